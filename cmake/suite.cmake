@@ -1,0 +1,25 @@
+# Helpers shared by all folders of the suite.
+
+# suite_test(NAME name SOURCES ... LIBS ...)
+# One GoogleTest executable; its cases are registered one by one so that ctest -j runs them in parallel.
+# Tests run in their own build folder and find their fixtures through SUITE_TEST_DATA.
+function(suite_test)
+  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
+  target_compile_definitions(${T_NAME} PRIVATE
+    SUITE_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
+    SUITE_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  include(GoogleTest)
+  gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+endfunction()
+
+# suite_benchmark(NAME name SOURCES ... LIBS ...): a Google Benchmark executable, built when the
+# library is present; benchmarks are run by hand, not by ctest.
+function(suite_benchmark)
+  cmake_parse_arguments(B "" "NAME" "SOURCES;LIBS" ${ARGN})
+  if(TARGET benchmark::benchmark)
+    add_executable(${B_NAME} ${B_SOURCES})
+    target_link_libraries(${B_NAME} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  endif()
+endfunction()

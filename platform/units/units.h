@@ -1,0 +1,108 @@
+// Numbered units with the semantics of the numeric routines' language runtime: formatted and
+// list-directed text records, unformatted sequential records (4-byte length markers on both
+// sides), direct-access records of fixed length, REWIND, BACKSPACE, internal files.
+// State: the table of connected units (process-wide). Unit 6 is the print protocol once
+// connected, standard output otherwise; unit 5 is standard input until connected.
+// Called by the numeric routines of vemolib, uvalgn3d, uvaldy3d and uvalnw3d.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace units {
+
+// Result codes of every operation (iostat): 0 success, End (-1) end of file,
+// a positive value an error.
+enum : int { Ok = 0, End = -1, Err_Not_Open = 1, Err_Open = 2, Err_Format = 3, Err_Data = 4,
+             Err_Record = 5, Err_Io = 6 };
+
+enum class Status { Unknown, Old, New, Replace, Scratch };
+enum class Form { Formatted, Unformatted };
+enum class Access { Sequential, Direct };
+enum class Action { ReadWrite, Read, Write };
+
+struct Open_Spec {
+    std::string file;  // Windows-style names are mapped by the platform's path layer
+    Status status = Status::Unknown;
+    Form form = Form::Formatted;
+    Access access = Access::Sequential;
+    Action action = Action::ReadWrite;
+    int recl = 0;         // record length in bytes for direct access
+    bool append = false;  // position at the end (sequential)
+};
+
+int Open(int unit, const Open_Spec& spec);
+// Close; with remove the file is deleted (scratch units are always deleted).
+int Close(int unit, bool remove = false);
+bool Is_Open(int unit);
+std::string File_Of(int unit);  // empty when not connected
+int Rewind(int unit);
+int Backspace(int unit);
+int Flush(int unit);
+// Closes every unit (end of program); scratch files are removed.
+void Close_All();
+
+// One item of an input/output list. Write items carry values; read items point at variables.
+// Arrays take one edit descriptor per element, as in the runtime ("10I10" on an array of 10).
+// Texts are fixed-length, blank-padded fields (CHARACTER*n): pointer and length.
+struct Item {
+    enum class Kind { I16, I32, I64, F32, F64, Text, L32 } kind;
+    void* ptr;          // variable (read) or value storage (write)
+    int64_t count = 1;  // number of elements (arrays)
+    int len = 0;        // text field length
+    // Value storage for write items built from rvalues.
+    union { int64_t i; double d; } val{};
+};
+
+// Builders for read lists (references) ...
+Item ref(int16_t& v);
+Item ref(int32_t& v);
+Item ref(int64_t& v);
+Item ref(float& v);
+Item ref(double& v);
+Item ref(int32_t* a, int64_t n);
+Item ref(int16_t* a, int64_t n);
+Item ref(float* a, int64_t n);
+Item ref(double* a, int64_t n);
+Item text(char* field, int len);  // fixed-length text field
+Item logical(int32_t& v);
+// ... and for write lists (values; arrays and texts by pointer, which must outlive the call).
+Item val(int64_t v);  // written with I
+Item val(int32_t v);
+Item val(double v);   // written with F, E, G
+Item val(float v);
+Item val(const int32_t* a, int64_t n);
+Item val(const float* a, int64_t n);
+Item val(const double* a, int64_t n);
+Item val(std::string_view s);     // written with A (A without width: the whole text)
+Item val(const char* field, int len);
+
+// Formatted transfer with a format such as "('#NO',i5,1x,a)"; edit descriptors I (Iw, Iw.m),
+// F, E, G, D, A, X, L, quoted texts and nH Hollerith texts, '/', repeat counts and groups,
+// BN/BZ, P scale factor, T/TL/TR, ':' and reversion. Blanks read as zero in numeric fields.
+// Format "*" is list-directed: reads stop at '/', accept r*value repeats and separators
+// of blanks or commas; writes use the runtime's list-directed layout.
+int Write(int unit, std::string_view format, std::initializer_list<Item> items);
+int Read(int unit, std::string_view format, std::initializer_list<Item> items);
+// Direct-access formatted or unformatted records (record numbers from 1).
+int Write_Direct(int unit, int64_t rec, std::string_view format, std::initializer_list<Item> items);
+int Read_Direct(int unit, int64_t rec, std::string_view format, std::initializer_list<Item> items);
+// Unformatted: format empty ("") means a binary record: items written as little-endian
+// raw values; a read of fewer items than the record holds skips the rest of the record.
+int Write_Raw(int unit, const void* data, int64_t bytes);
+int Read_Raw(int unit, void* data, int64_t bytes, int64_t* got = nullptr);
+
+// One whole text record (without its line end). End at end of file.
+int Read_Line(int unit, std::string& line);
+int Write_Line(int unit, std::string_view line);
+
+// Internal files: format into a text, read from a text.
+int Write_Internal(std::string& out, std::string_view format, std::initializer_list<Item> items);
+int Read_Internal(std::string_view in, std::string_view format, std::initializer_list<Item> items);
+
+// The line and column of the last failed read, and a short description, for messages.
+std::string Last_Error();
+
+}  // namespace units

@@ -1,0 +1,91 @@
+// Environment services of the runtime stand-in: environment variables, the current object,
+// user strings, path mapping, code pages, processes, clocks, temporary names and the memory figure.
+// State: the current object (read once from the environment) and the table of started processes.
+// Called by every program and library of the suite; nothing outside platform/ includes system
+// headers for processes or files.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+extern "C" {
+
+// Environment variable or null when unset (empty values count as unset for "EXEC", "TEMP",
+// "DATA", "DRAM": the callers treat them as "no folder").
+const char* QRNGetEnv(const char* name);
+
+// User setting by key from the settings file DRAM/usersettings.ini ("key=value" lines), or from
+// the environment variable VEMO_USER_<key>. Copies at most size-1 bytes; non-zero when found.
+int QRNGetUserString(const char* key, char* value, int size);
+
+// Current object. Taken from the environment that the project environment (vemoenv) sets:
+//   VEMO_BASICNAME   base name (component identifier with path prefix, e.g. "ABCD")
+//   VEMO_PROGRAMPATH program folder (default: EXEC, else the folder of the running binary)
+//   VEMO_PRIVATPATH  private data folder (default: DRAM, else the current directory)
+//   VEMO_SUFFIX      suffix name            VEMO_PROGRAMNAME  program name
+//   VEMO_VERSION     program version text   VEMO_APPNR        application number (int)
+//   VEMO_OBJID       object identifier (int)
+// Texts are never null (empty when unknown).
+const char* CurOb_Basicname(void);
+const char* CurOb_Programpath(void);
+const char* CurOb_Privat_Datapath(void);
+const char* CurOb_Suffixname(void);
+const char* CurOb_Programname(void);
+const char* CurOb_Versionname(void);
+int CurOb_Application_Number(void);
+int CurOb_Object_Id(void);
+
+// Processes. Mode 0: run and wait, answers the exit status (-1 when it cannot start);
+// mode 1: start, answers 0 or -1; mode 2: start tracked, answers a process number > 0 or -1.
+// The argument list is handed over as it is, without a command interpreter; argv ends with null.
+int QRNSpawnv(int mode, const char* path, const char* const* argv);
+// 1 when the tracked process has ended (or is unknown), 0 while it runs.
+int CheckQRNProcess(int pid);
+void QRNSleep(int ms);
+
+// Bytes the system can still grant: free physical memory, capped by RLIMIT_AS; 0 for no figure.
+uint64_t Available_Extended_Memory(void);
+
+// Milliseconds of a monotonic clock.
+int64_t QRNMilliseconds(void);
+}
+
+namespace plat {
+
+// Windows path to a host path: both separators accepted, a drive prefix ("D:") dropped.
+std::string Map_Path(std::string_view path);
+
+// Host path of an existing file: the mapped path when it exists, else a case-insensitive match
+// of the last component in its folder; empty when neither exists.
+std::string Find_Existing(std::string_view path);
+
+// fopen with the mapping above: for reading modes an existing file is found case-insensitively;
+// files are created with the name as given (mapped).
+FILE* Fopen(std::string_view path, const char* mode);
+
+bool File_Exists(std::string_view path);
+bool Remove_File(std::string_view path);
+bool Rename_File(std::string_view from, std::string_view to);
+bool Copy_File(std::string_view from, std::string_view to);
+
+// Files in the folder of the pattern whose names match its wildcards (* and ?), compared
+// case-insensitively as on Windows; sorted by name.
+std::vector<std::string> Find_Files(std::string_view pattern);
+
+// Creates a new empty file in the folder (TEMP when empty, else the current directory) with
+// the given prefix; answers its path, or empty on failure. The file is kept (no race).
+std::string Make_Temp_File(std::string_view folder, std::string_view prefix);
+
+// Code page 850 bytes to UTF-8 and back (characters outside code page 850 become '?').
+std::string Cp850_To_Utf8(std::string_view cp850);
+std::string Utf8_To_Cp850(std::string_view utf8);
+// Code page 1252 to UTF-8 (window titles the launchers look for).
+std::string Cp1252_To_Utf8(std::string_view cp1252);
+
+// Resets the cached current object so that a test can change the environment.
+void Reset_Current_Object();
+
+}  // namespace plat
