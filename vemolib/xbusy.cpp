@@ -54,9 +54,10 @@ const unsigned char kLayer3[24] = {0x00, 0x00, 0x02, 0x00, 0x06, 0x00, 0x0e, 0x0
 
 void Whole_Screen() { pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1); }
 
-void Clear_Scale(const Scale& s) {
+void Clear_Scale(Scale& s) {
   pxFgc(-1);
   pxRect(s.x0, s.y0, s.x1, s.y1);
+  s.fill = 0;
 }
 
 // Running buttons whose refresh time has passed move their scale to the step.

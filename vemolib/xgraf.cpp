@@ -8,7 +8,6 @@
 #include <cstring>
 #include <string>
 
-#include "vemowin/core.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "xgraf_internal.h"
@@ -120,7 +119,8 @@ void XINITS(int* width, int* height) {
   Window& s = windows[0];
   s = Window{1, 0, 0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, -6, 0};
   screen_colour = -6;
-  QRNSetFrameTitle(CurOb_Basicname());
+  const char* base = std::getenv("VEMO_BASICNAME");
+  QRNSetFrameTitle(base ? base : "");
   pxView(s.x0, s.y0, s.x1, s.y1);
   pxFgc(s.colour);
   pxRect(s.x0, s.y0, s.x1, s.y1);
