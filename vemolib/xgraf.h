@@ -43,9 +43,9 @@ void Draw_Busy_Picture(int x, int y, int state);
 // The global busy button the numeric routines step: its number (set by the program), the
 // current step and the total.
 typedef struct XBusyButton {
-  int button;
-  int step;
-  int total;
+    int button;
+    int step;
+    int total;
 } XBusyButton;
 extern XBusyButton XBUSY;
 
@@ -73,26 +73,26 @@ void Draw_Dot(int x, int y, int colour);
 // Layered mask image: offset and size (pixels) and a chain of layers, each a bitmap of 4 bytes
 // per row (top bit leftmost); the first layer is drawn in YELLOW_CI, the others in BLACK_CI.
 typedef struct MaskLayer {
-  const unsigned char* bits;
-  const struct MaskLayer* next;
+    const unsigned char* bits;
+    const struct MaskLayer* next;
 } MaskLayer;
 typedef struct LayeredMask {
-  int16_t dx, dy, width, height;
-  const MaskLayer* layers;
+    int16_t dx, dy, width, height;
+    const MaskLayer* layers;
 } LayeredMask;
 void Draw_Mask_Image(const LayeredMask* image, int x, int y);
 
 // World box and plot areas, filled by the caller (areas indexed 1..10 as [n - 1]).
 typedef struct PlotFrame {
-  float xmin, ymin, xmax, ymax;
-  float dx, dy;  // written by XSCALE
-  int width[10], height[10], xorigin[10], yorigin[10];
+    float xmin, ymin, xmax, ymax;
+    float dx, dy; // written by XSCALE
+    int width[10], height[10], xorigin[10], yorigin[10];
 } PlotFrame;
 extern PlotFrame XPLOT_FRAME;
 
 // Perspective of three-dimensional points, filled by the caller.
 typedef struct ProjectionRecord {
-  float cu, cv, e, a, b, c, s1, s2, s3, t1, t2, t3;
+    float cu, cv, e, a, b, c, s1, s2, s3, t1, t2, t3;
 } ProjectionRecord;
 extern ProjectionRecord XPROJ_RECORD;
 
@@ -105,9 +105,9 @@ namespace xgraf {
 
 // Plot mapping written by XSCALE.
 struct Mapping {
-  float scale;
-  int xoffset;
-  int ybase;
+    float scale;
+    int xoffset;
+    int ybase;
 };
 Mapping Plot_Mapping();
 
@@ -120,4 +120,4 @@ int Button_State(int button);
 bool Window_Entry(int window, int* defined, int* type, int* x0, int* y0, int* x1, int* y1);
 int Polygon_Count();
 
-}  // namespace xgraf
+} // namespace xgraf

@@ -5,23 +5,23 @@
 namespace xgraf {
 
 struct Window {
-  int defined;
-  int type;  // 0 screen, 1 raised panel, 2 sunken panel, 3 plain clip area
-  int x0, y0, x1, y1;
-  int saved;
-  int colour;
-  int handle;  // saved screen rectangle under the window
+    int defined;
+    int type; // 0 screen, 1 raised panel, 2 sunken panel, 3 plain clip area
+    int x0, y0, x1, y1;
+    int saved;
+    int colour;
+    int handle; // saved screen rectangle under the window
 };
 
 constexpr int kWindows = 21;
-Window* Windows();  // 21 entries
+Window* Windows(); // 21 entries
 bool Debug();
 
 // Graphics mode flag and interrupt stop of the console-signal layer.
 bool Graphics_On();
 void Set_Graphics_On(bool on);
 bool Interrupt_Pending();
-void Interrupt_Stop();  // ends the run through the error protocol
+void Interrupt_Stop(); // ends the run through the error protocol
 
 // Runs the interrupt stop when an interrupt is pending.
 void Check_Interrupt();
@@ -34,4 +34,4 @@ Window* Begin(const char* name, int window);
 void Reset_Busy();
 void Reset_Drawing();
 
-}  // namespace xgraf
+} // namespace xgraf

@@ -25,4 +25,4 @@ bool Write_Png(const std::string& path, const uint32_t* pixels, int w, int h);
 // (code page 850 or control code; Ctrl-C is 3); sets *quit when the window was closed.
 bool Display_Poll_Key(int* key, bool* quit);
 
-}  // namespace plat
+} // namespace plat

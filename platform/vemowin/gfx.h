@@ -27,13 +27,13 @@ extern int NPIXEL_X;
 extern int NPIXEL_Y;
 
 // Palette indices of the environment's display colours (set by the window graphics).
-extern int BLACK_CI;       // 0
-extern int BUTTON_CI;      // 10
-extern int MENUE_CI;       // 11
-extern int MENUE_SHAD_CI;  // 12
-extern int MENUE_SUN_CI;   // 13
-extern int MENUE_LIN_CI;   // 14
-extern int YELLOW_CI;      // 15
+extern int BLACK_CI;      // 0
+extern int BUTTON_CI;     // 10
+extern int MENUE_CI;      // 11
+extern int MENUE_SHAD_CI; // 12
+extern int MENUE_SUN_CI;  // 13
+extern int MENUE_LIN_CI;  // 14
+extern int YELLOW_CI;     // 15
 
 // Cell metrics of the selected raster font: height (ascent + descent), width of one
 // character, extra spacing between characters.
@@ -51,32 +51,32 @@ int Grafik_Mode_On(void);
 void QRNSetFrameTitle(const char* title);
 
 // Palette and colours.
-void pxSCR(int index, int red, int green, int blue);  // set palette entry (0..N_COLORS-1)
+void pxSCR(int index, int red, int green, int blue); // set palette entry (0..N_COLORS-1)
 void pxQCR(int colour, int* red, int* green, int* blue);
-int Nearest_Color_Index(int red, int green, int blue);  // palette index of least distance
-int Nearest_RGB_Color(int red, int green, int blue);    // packed RGB colour value
-int GetQRNColor(int code);  // palette index of an environment colour (code >= 0: itself)
-void Set_QRN_Color_Index(int code, int index);  // binds environment colour code to an index
+int Nearest_Color_Index(int red, int green, int blue); // palette index of least distance
+int Nearest_RGB_Color(int red, int green, int blue);   // packed RGB colour value
+int GetQRNColor(int code); // palette index of an environment colour (code >= 0: itself)
+void Set_QRN_Color_Index(int code, int index); // binds environment colour code to an index
 
 // Drawing state.
 void pxFgc(int colour);
 int pxQFgc(void);
 void pxBgc(int colour);
-void pxView(int x0, int y0, int x1, int y1);  // clip rectangle, cut to the screen
+void pxView(int x0, int y0, int x1, int y1); // clip rectangle, cut to the screen
 void pxQVwp(int* x0, int* y0, int* x1, int* y1);
-void pxSBop(int op);  // raster operation: 0 copy, 3 exclusive-or of the colour's RGB
-void pxSLn(int style);  // 0 solid, 1 dashed, 2 dotted, 3 dash-dot; pattern restarts
-void pxSULn(uint32_t pattern);  // user pattern, top bit first, one bit per pixel
-void pxSUFA(const int32_t rows[16]);  // user fill pattern: 16 rows, low 16 bits, top bit left
-void pxSFA(int mode);  // fill: 0 solid, else the user pattern (clear bits stay untouched)
+void pxSBop(int op);                 // raster operation: 0 copy, 3 exclusive-or of the colour's RGB
+void pxSLn(int style);               // 0 solid, 1 dashed, 2 dotted, 3 dash-dot; pattern restarts
+void pxSULn(uint32_t pattern);       // user pattern, top bit first, one bit per pixel
+void pxSUFA(const int32_t rows[16]); // user fill pattern: 16 rows, low 16 bits, top bit left
+void pxSFA(int mode); // fill: 0 solid, else the user pattern (clear bits stay untouched)
 
 // Primitives in the current colour, clipped to the view.
 void pxDot(int x, int y);
-void pxLine(int x1, int y1, int x2, int y2);           // both end points drawn
-void pxTkLn(int x1, int y1, int x2, int y2, int width);  // thick line (square brush)
+void pxLine(int x1, int y1, int x2, int y2);            // both end points drawn
+void pxTkLn(int x1, int y1, int x2, int y2, int width); // thick line (square brush)
 void pxRect(int x1, int y1, int x2, int y2);            // filled rectangle
-void pxFill(int n, const int* xy);  // filled polygon of n points (x, y pairs), edges included
-void pxCls(void);                   // fills the view with the background colour
+void pxFill(int n, const int* xy); // filled polygon of n points (x, y pairs), edges included
+void pxCls(void);                  // fills the view with the background colour
 // One-bit mask over (x0, y0)-(x1, y1): row r starts at bits + r * bytes_per_row, the top bit
 // of each byte is its leftmost pixel; set bits are drawn, clear bits left alone.
 void pxMask(int x0, int y0, int x1, int y1, const unsigned char* bits, int bytes_per_row);
@@ -97,7 +97,7 @@ void Push_RFont(void);
 int Current_RFont(void);
 // Text with its base line at y from x; len < 0: up to the terminating zero.
 void pxText(int x, int y, const char* text, int len);
-int pxQTxX(const char* text, int len);  // width in pixels in the current font
+int pxQTxX(const char* text, int len); // width in pixels in the current font
 // Text in the box (x1, y1)-(x2, y2) with an alignment code: horizontal 0x80 centred, else
 // 0x02 right, else left; vertical 0x40 centred, else 0x10 bottom, else top. With x1 == x2 the
 // box is the point itself.
@@ -139,9 +139,9 @@ uint32_t Gfx_Rgb(int colour);
 // one row per int (top bit of the cell width leftmost); false for an undrawn byte.
 bool Gfx_Glyph(unsigned char c, int* w, int* h, uint32_t rows[32]);
 
-}  // namespace plat
+} // namespace plat
 
 namespace plat {
 // UTF-8 of a code page 850 text, with the symbol bytes drawn as the fonts draw them.
 std::string Gfx_Text_Utf8(const char* text);
-}  // namespace plat
+} // namespace plat

@@ -9,10 +9,10 @@ namespace plat::gfx {
 
 std::recursive_mutex& Lock();
 bool Active();
-uint32_t* Target();  // selected buffer, NPIXEL_X * NPIXEL_Y pixels 0x00RRGGBB
+uint32_t* Target(); // selected buffer, NPIXEL_X * NPIXEL_Y pixels 0x00RRGGBB
 uint32_t Rgb(int colour);
-void Put(uint32_t* target, int x, int y, uint32_t rgb);  // clipped to the view, raster op
-void Start();  // fresh frame buffer and drawing state
-void Stop();   // closes the display
+void Put(uint32_t* target, int x, int y, uint32_t rgb); // clipped to the view, raster op
+void Start();                                           // fresh frame buffer and drawing state
+void Stop();                                            // closes the display
 
-}  // namespace plat::gfx
+} // namespace plat::gfx

@@ -15,9 +15,9 @@ extern "C" {
 
 // Event record: the time-out in ms (0: do not wait, < 0: wait for an event).
 typedef struct QRNMessage {
-  int timeout_ms;
-  int type;  // result bits of the last GetQRNMessage
-  int key;   // key code of a key event
+    int timeout_ms;
+    int type; // result bits of the last GetQRNMessage
+    int key;  // key code of a key event
 } QRNMessage;
 
 #define QRN_MSG_KEY 0x10000
@@ -44,4 +44,4 @@ void Input_Frame_Presented(int frame_count);
 // Drops the queue and reads the script again (tests).
 void Input_Reset();
 
-}  // namespace plat
+} // namespace plat
