@@ -47,6 +47,8 @@ extern int RFONT_SPACE;
 int Init_Grafik_Mode(void);
 void Exit_Grafik_Mode(void);
 int Grafik_Mode_On(void);
+// The same as Grafik_Mode_On: 1 while the graphics mode is on.
+int Grafik_Mode_Active(void);
 // Title of the program's frame window (code page 850).
 void QRNSetFrameTitle(const char* title);
 
