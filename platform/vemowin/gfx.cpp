@@ -263,6 +263,7 @@ extern "C" {
 int Grafik_Mode_On(void) {
     return S().on ? 1 : 0;
 }
+int Grafik_Mode_Active(void) { return Grafik_Mode_On(); }
 
 void pxSCR(int index, int red, int green, int blue) {
     Guard g(Lock());
