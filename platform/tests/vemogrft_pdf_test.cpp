@@ -143,3 +143,47 @@ TEST(VemogrftPdf, ListPrinterProgram) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(VemogrftPdf, PageReferencesReachForward) {
+    if (!Have_Poppler()) GTEST_SKIP() << "pdftotext missing";
+    grft::Document doc;
+    ASSERT_TRUE(grft::Parse_Oli("#SHOWTEXT\n Anhang auf Seite \xCE{\xCEP 5 }.\n#END_OF_TEXT\n"
+                                "#NEWPAGE\n#NEWPAGE\n#SHOWTEXT\n x\n#END_OF_TEXT\n#NEWPAGE\n"
+                                "#STOREPAGENR\n5\n#SHOWTEXT\n Anhang\n#END_OF_TEXT\n",
+                                doc));
+    std::string pdf = testing::TempDir() + "pageref.pdf";
+    grft::Render_Report rep;
+    ASSERT_TRUE(grft::Render_Pdf(doc, pdf, ".", &rep));
+    EXPECT_EQ(rep.pages, 3);
+    EXPECT_NE(Shell("pdftotext '" + pdf + "' -").find("Anhang auf Seite 3."), std::string::npos);
+}
+
+TEST(VemogrftPdf, TruncatedListsRenderWithoutFault) {
+    std::ifstream in(Data_Path("sample.oli"), std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string full = ss.str();
+    std::string pdf = testing::TempDir() + "truncated.pdf";
+    for (size_t n = 0; n < full.size(); n += 29) {
+        grft::Document doc;
+        grft::Parse_Oli(std::string_view(full).substr(0, n), doc, "cut");
+        grft::Render_Report rep;
+        EXPECT_TRUE(grft::Render_Pdf(doc, pdf, ".", &rep)) << n;
+        EXPECT_GE(rep.pages, 1);
+    }
+}
+
+TEST(VemogrftPdf, QuickViewWritesThePdfBesideTheList) {
+    std::string dir = testing::TempDir() + "quickview";
+    ASSERT_EQ(std::system(("rm -rf " + dir + " && mkdir -p " + dir).c_str()), 0);
+    std::ofstream(dir + "/_TLX.TMP", std::ios::binary) << "#SHOWTEXT\n Tabelle\n#END_OF_TEXT\n";
+    EXPECT_EQ(Quick_OLI_View(dir.c_str(), "_TLX.TMP"), 1);
+    EXPECT_TRUE(std::ifstream(dir + "/_TLX.pdf").good());
+    EXPECT_EQ(Quick_OLI_Print(dir.c_str(), (dir + "/_TLX.TMP").c_str()), 1);
+    EXPECT_EQ(Quick_OLI_View(dir.c_str(), "FEHLT.TMP"), 0);
+    EXPECT_EQ(Quick_OLI_View(nullptr, nullptr), 0);
+}
+
+} // namespace

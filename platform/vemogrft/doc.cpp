@@ -4,6 +4,7 @@
 #include "vemowin/core.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -11,6 +12,10 @@
 
 namespace grft {
 namespace {
+
+// Numbers beyond this size are refused: no field of the format needs them, and every count,
+// flag word and coordinate read stays within the range of an int.
+constexpr double kLargest = 2.0e9;
 
 bool Is_Blank(char c) {
     return c == ' ' || c == '\t' || c == '\r';
@@ -39,6 +44,7 @@ bool Parse_Number(std::string_view& s, double& v) {
         auto r = std::from_chars(p + 2, e, u, 16);
         if (r.ec != std::errc() || (r.ptr < e && !Is_Blank(*r.ptr))) return false;
         v = neg ? -double(u) : double(u);
+        if (std::fabs(v) > kLargest) return false;
         s.remove_prefix(r.ptr - b);
         return true;
     }
@@ -46,6 +52,7 @@ bool Parse_Number(std::string_view& s, double& v) {
     double d = 0;
     auto r = std::from_chars(b[0] == '+' ? b + 1 : b, e, d);
     if (r.ec != std::errc() || (r.ptr < e && !Is_Blank(*r.ptr))) return false;
+    if (!std::isfinite(d) || std::fabs(d) > kLargest) return false;
     v = d;
     s.remove_prefix(r.ptr - b);
     return true;

@@ -110,7 +110,8 @@ struct Document {
     std::vector<std::string> problems;
 };
 
-// Parses list text (code page 850 bytes). `name` labels the problems. Answers false when the text
+// Parses list text (code page 850 bytes). Numbers beyond 2e9 in magnitude, infinities and NaN are
+// refused as broken fields. `name` labels the problems. Answers false when the text
 // held problems; the blocks read are kept either way.
 bool Parse_Oli(std::string_view text, Document& doc, std::string_view name = "list");
 

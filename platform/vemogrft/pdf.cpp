@@ -2,15 +2,18 @@
 
 #include "oliformat.h"
 #include "vemowin/core.h"
+#include "vemowin/gfx.h"
 
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -32,30 +35,27 @@ double Style_Size(int style) {
     return 17.0 * kPt / n / 0.56;
 }
 
-// Symbols of the list font that stand on bytes with other characters in code page 850.
+// Code page 850 bytes as the list font shows them: the symbol table of the platform's fonts, and
+// the symbols that list texts put on further bytes (cubed and fourth power, arrow, diameter, and
+// the control bytes that stand for the currency, paragraph and section signs).
 struct Symbol {
     unsigned char byte;
     const char* utf8;
 };
-const Symbol kSymbols[] = {
-    {0x0F, "\u00A4"}, {0x14, "\u00B6"}, {0x15, "\u00A7"}, {0x88, "\u2192"}, {0x89, "\u2030"},
-    {0x8C, "\u2300"}, {0xA3, "\u0394"}, {0xB2, "\u03A3"}, {0xB8, "\u03C8"}, {0xBE, "\u03B5"},
-    {0xC0, "\u03B3"}, {0xCA, "\u03B8"}, {0xCB, "\u03C1"}, {0xCC, "\u03C3"}, {0xD0, "\u03C9"},
-    {0xD6, "\u03C4"}, {0xE5, "\u03C3"}, {0xE7, "\u03C4"}, {0xEC, "\u221E"}, {0xF2, "\u2265"},
-    {0xF3, "\u2264"}, {0xF7, "\u2248"}, {0xF8, "\u00B0"}, {0xF9, "\u2074"}, {0xFA, "\u00B3"},
-    {0xFD, "\u00B2"},
+const Symbol kListSymbols[] = {
+    {0x0F, "\u00A4"}, {0x14, "\u00B6"}, {0x15, "\u00A7"}, {0x88, "\u2192"},
+    {0x8C, "\u2300"}, {0xF9, "\u2074"}, {0xFA, "\u00B3"},
 };
 
 const std::array<std::string, 256>& Byte_Table() {
     static const std::array<std::string, 256> table = [] {
         std::array<std::string, 256> t;
-        for (int b = 0; b < 256; ++b) {
-            char c = char(b);
-            t[b] = plat::Cp850_To_Utf8(std::string_view(&c, 1));
+        for (int b = 1; b < 256; ++b) {
+            const char c[2] = {char(b), 0};
+            t[b] = plat::Gfx_Text_Utf8(c);
         }
-        for (const Symbol& s : kSymbols)
+        for (const Symbol& s : kListSymbols)
             t[s.byte] = s.utf8;
-        t[0] = "";
         t['\t'] = " ";
         t['\r'] = "";
         return t;
@@ -92,7 +92,7 @@ bool Parse_Double(std::string_view& s, double& v) {
     } else {
         v = std::strtod(tok.c_str(), &end);
     }
-    return end && *end == 0 && !tok.empty();
+    return end && *end == 0 && !tok.empty() && std::isfinite(v) && std::fabs(v) < 2.0e9;
 }
 
 class Markup_Builder {
@@ -367,10 +367,12 @@ class Renderer {
             PangoTabArray* ta = nullptr;
             if (st.tabs && !st.tabs->empty()) {
                 ta = pango_tab_array_new(int(st.tabs->size()), FALSE);
-                for (size_t k = 0; k < st.tabs->size(); ++k)
+                for (size_t k = 0; k < st.tabs->size(); ++k) {
+                    double cm = std::min(100.0, std::max(0.0, (*st.tabs)[k]));
                     pango_tab_array_set_tab(ta, int(k), PANGO_TAB_LEFT,
-                                            int((*st.tabs)[k] * kPt * PANGO_SCALE));
-            } else if (st.tab_distance > 0) {
+                                            int(cm * kPt * PANGO_SCALE));
+                }
+            } else if (st.tab_distance >= 0.05) {
                 int n = std::min(200, int(setup_.text_width / st.tab_distance) + 1);
                 ta = pango_tab_array_new(n, FALSE);
                 for (int k = 0; k < n; ++k)
@@ -526,7 +528,7 @@ class Renderer {
             widest = std::max(widest, n);
         }
         for (double s : stops)
-            widest = std::max(widest, size_t(std::max(0.0, s)));
+            widest = std::max(widest, size_t(std::min(10000.0, std::max(0.0, s))));
         Text_Style st;
         st.mono = true;
         st.size = kMonoSize;
@@ -647,7 +649,8 @@ class Renderer {
             dy = -hp / 2;
         else if (align & oli::kAlignBottom)
             dy = -hp;
-        if (align & oli::kAlignTurned90) angle += 90;
+        // The turned bit stands for a quarter turn when no text angle is given.
+        if ((align & oli::kAlignTurned90) && angle == 0) angle = 90;
         cairo_save(cr_);
         cairo_translate(cr_, fr.px(r.nums[0]), fr.py(r.nums[1], Top()));
         if (angle != 0) cairo_rotate(cr_, (fr.down() ? 1 : -1) * angle * M_PI / 180.0);
@@ -884,7 +887,9 @@ class Renderer {
             Ensure(h * s);
             Frame fr{x1, x2, y1, y2, X0(), y_, s};
             cairo_save(cr_);
-            cairo_rectangle(cr_, fr.ox * kPt, (Top() + fr.oy) * kPt, w * s * kPt, h * s * kPt);
+            // Lines on the window's edges keep their full width.
+            cairo_rectangle(cr_, fr.ox * kPt - 2, (Top() + fr.oy) * kPt - 2, w * s * kPt + 4,
+                            h * s * kPt + 4);
             cairo_clip(cr_);
             Records(b.records, fr);
             cairo_restore(cr_);
@@ -1034,6 +1039,19 @@ cairo_status_t Discard(void*, const unsigned char*, unsigned int) {
     return CAIRO_STATUS_SUCCESS;
 }
 
+// The font map and fontconfig keep their caches for the life of the process; they are given back
+// at its end, so that leak checks see only our own memory.
+void Release_Font_Caches() {
+    pango_cairo_font_map_set_default(nullptr);
+    cairo_debug_reset_static_data();
+    FcFini();
+}
+
+void Register_Font_Release() {
+    static const bool registered = [] { return std::atexit(Release_Font_Caches) == 0; }();
+    (void)registered;
+}
+
 bool Has_Page_References(const Document& doc) {
     for (const Block& b : doc.blocks)
         for (const std::string& l : b.lines)
@@ -1062,6 +1080,7 @@ std::string List_Line_Plain_Utf8(std::string_view line) {
 
 bool Render_Pdf(const Document& doc, const std::string& pdf_path, const std::string& base_folder,
                 Render_Report* report, const Page_Setup& setup) {
+    Register_Font_Release();
     std::map<long, int> pages;
     if (Has_Page_References(doc)) {
         // A first pass finds the pages stored for the references.
