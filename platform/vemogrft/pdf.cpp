@@ -6,7 +6,6 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
-#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
@@ -1039,19 +1038,6 @@ cairo_status_t Discard(void*, const unsigned char*, unsigned int) {
     return CAIRO_STATUS_SUCCESS;
 }
 
-// The font map and fontconfig keep their caches for the life of the process; they are given back
-// at its end, so that leak checks see only our own memory.
-void Release_Font_Caches() {
-    pango_cairo_font_map_set_default(nullptr);
-    cairo_debug_reset_static_data();
-    FcFini();
-}
-
-void Register_Font_Release() {
-    static const bool registered = [] { return std::atexit(Release_Font_Caches) == 0; }();
-    (void)registered;
-}
-
 bool Has_Page_References(const Document& doc) {
     for (const Block& b : doc.blocks)
         for (const std::string& l : b.lines)
@@ -1080,7 +1066,6 @@ std::string List_Line_Plain_Utf8(std::string_view line) {
 
 bool Render_Pdf(const Document& doc, const std::string& pdf_path, const std::string& base_folder,
                 Render_Report* report, const Page_Setup& setup) {
-    Register_Font_Release();
     std::map<long, int> pages;
     if (Has_Page_References(doc)) {
         // A first pass finds the pages stored for the references.
@@ -1163,4 +1148,10 @@ int Quick_OLI_View(const char* folder, const char* path) {
 int Quick_OLI_Print(const char* folder, const char* path) {
     return Show_As_Pdf(folder, path);
 }
+}
+
+// Fontconfig, under pango, keeps the font caches it builds for the life of the process and drops
+// its own pointers to some of them; leak checks of the programs skip those blocks.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
 }
