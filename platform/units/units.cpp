@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -47,7 +48,14 @@ std::map<int, Unit> g_units;
 Unit g_stdin, g_stdout;
 std::string g_last_error;
 bool g_atexit = false;
-std::string g_line;  // reused record buffer
+char g_print_path[4096];  // path of unit 6, for the signal-safe stop
+
+void Note_Print_Path(int unit, const std::string& path) {
+    if (unit != 6) return;
+    size_t n = std::min(path.size(), sizeof g_print_path - 1);
+    memcpy(g_print_path, path.data(), n);
+    g_print_path[n] = 0;
+}
 
 void Init_Std() {
     if (!g_stdin.f) {
@@ -1411,6 +1419,12 @@ int Open(int unit, const Open_Spec& spec) {
     setvbuf(u.f, nullptr, _IOFBF, 1 << 16);
     if (spec.append) fseeko(u.f, 0, SEEK_END);
     u.path = path;
+    if (path[0] != '/' && unit == 6) {
+        char cwd[4096];
+        Note_Print_Path(unit, getcwd(cwd, sizeof cwd) ? std::string(cwd) + "/" + path : path);
+    } else {
+        Note_Print_Path(unit, path);
+    }
     g_units[unit] = std::move(u);
     return Ok;
 }
@@ -1421,6 +1435,7 @@ int Close(int unit, bool remove) {
     Unit& u = it->second;
     int rc = fclose(u.f) == 0 ? Ok : Err_Io;
     if (remove || u.scratch) unlink(u.path.c_str());
+    Note_Print_Path(unit, "");
     g_units.erase(it);
     return rc;
 }
@@ -1696,5 +1711,7 @@ int Read_Internal(std::string_view in, std::string_view format, std::initializer
 }
 
 std::string Last_Error() { return g_last_error; }
+
+const char* Print_File_Path() { return g_print_path; }
 
 }  // namespace units

@@ -103,6 +103,10 @@ int Write_Line(int unit, std::string_view line);
 int Write_Internal(std::string& out, std::string_view format, std::initializer_list<Item> items);
 int Read_Internal(std::string_view in, std::string_view format, std::initializer_list<Item> items);
 
+// Path of the file connected to unit 6, or empty while it is standard output. The text lives in
+// a fixed buffer that a signal handler may read without allocating.
+const char* Print_File_Path();
+
 // The line and column of the last failed read, and a short description, for messages.
 std::string Last_Error();
 
