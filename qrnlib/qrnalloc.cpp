@@ -7,13 +7,23 @@
 
 extern "C" {
 
-void* QRN_Malloc(const char*, int, const char*, size_t size) { return malloc(size); }
+void* QRN_Malloc(const char*, int, const char*, size_t size) {
+    return malloc(size);
+}
 
-void* QRN_Calloc(const char*, int, const char*, size_t count, size_t size) { return calloc(count, size); }
+void* QRN_Calloc(const char*, int, const char*, size_t count, size_t size) {
+    return calloc(count, size);
+}
 
-void* QRN_Realloc(const char*, int, const char*, void* block, size_t size) { return realloc(block, size); }
+void* QRN_Realloc(const char*, int, const char*, void* block, size_t size) {
+    return realloc(block, size);
+}
 
-void QRN_Free(const char*, int, const char*, void* block) { free(block); }
+void QRN_Free(const char*, int, const char*, void* block) {
+    free(block);
+}
 
-char* QRN_Strdup(const char*, int, const char*, const char* text) { return text ? strdup(text) : nullptr; }
+char* QRN_Strdup(const char*, int, const char*, const char* text) {
+    return text ? strdup(text) : nullptr;
+}
 }

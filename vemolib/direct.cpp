@@ -28,7 +28,8 @@ bool g_args_set = false;
 
 void Ensure_Table() {
     if (!g_table_ready) {
-        for (int& fd : g_fd) fd = -1;
+        for (int& fd : g_fd)
+            fd = -1;
         g_table_ready = true;
     }
 }
@@ -48,9 +49,11 @@ int Free_Slot() {
 // longer than 259 characters.
 bool First_Word(const char* text, int32_t len, std::string& out) {
     int32_t i = 0;
-    while (i < len && isspace((unsigned char)text[i])) ++i;
+    while (i < len && isspace((unsigned char)text[i]))
+        ++i;
     int32_t j = i;
-    while (j < len && text[j] && !isspace((unsigned char)text[j])) ++j;
+    while (j < len && text[j] && !isspace((unsigned char)text[j]))
+        ++j;
     if (j == i || j - i > 259) return false;
     out.assign(text + i, size_t(j - i));
     return true;
@@ -61,18 +64,19 @@ const std::vector<std::string>& Args() {
         g_args_set = true;
         std::ifstream in("/proc/self/cmdline", std::ios::binary);
         std::string a;
-        while (std::getline(in, a, '\0')) g_args.push_back(a);
+        while (std::getline(in, a, '\0'))
+            g_args.push_back(a);
     }
     return g_args;
 }
 
 void Fill(char* buf, int32_t len, std::string_view s) {
     size_t n = std::min(s.size(), size_t(len > 0 ? len : 0));
-    memcpy(buf, s.data(), n);
+    if (n > 0) memcpy(buf, s.data(), n);
     if (len > int32_t(n)) memset(buf + n, ' ', size_t(len) - n);
 }
 
-}  // namespace
+} // namespace
 
 extern "C" {
 
@@ -167,7 +171,9 @@ int32_t Direct_Flush(int32_t slot) {
     return fsync(fd) == 0 ? 0 : -1;
 }
 
-int32_t Direct_Exists(const char* path) { return path && plat::File_Exists(path) ? 1 : 0; }
+int32_t Direct_Exists(const char* path) {
+    return path && plat::File_Exists(path) ? 1 : 0;
+}
 
 int32_t FOPEND(const char* name, int16_t* mode, int32_t name_len) {
     std::string w;
@@ -217,13 +223,20 @@ int64_t FSEEK(int16_t* slot, int32_t* distance, int16_t* method) {
 int64_t FSEEK8(int16_t* slot, int64_t* distance, int16_t* method) {
     return Direct_Seek(slot ? *slot : -1, distance ? *distance : 0, method ? *method : -1);
 }
-int32_t FCLOSD(int16_t* slot) { return Direct_Close(slot ? *slot : -1); }
-int32_t FFLUSD(int16_t* slot) { return Direct_Flush(slot ? *slot : -1); }
-int32_t FNOP16(int16_t*, void*, int16_t*) { return 0; }
+int32_t FCLOSD(int16_t* slot) {
+    return Direct_Close(slot ? *slot : -1);
+}
+int32_t FFLUSD(int16_t* slot) {
+    return Direct_Flush(slot ? *slot : -1);
+}
+int32_t FNOP16(int16_t*, void*, int16_t*) {
+    return 0;
+}
 
 void Vemo_Set_Args(int argc, char** argv) {
     g_args.clear();
-    for (int i = 0; i < argc; ++i) g_args.emplace_back(argv[i] ? argv[i] : "");
+    for (int i = 0; i < argc; ++i)
+        g_args.emplace_back(argv[i] ? argv[i] : "");
     g_args_set = true;
 }
 
@@ -232,7 +245,8 @@ int32_t ARGGET(int16_t* np, char* buffer, int16_t* length, int32_t buffer_len) {
     int32_t r;
     if (n == 0) {
         r = 0;
-    } else if (n < 0 || size_t(n) >= Args().size() || int32_t(Args()[size_t(n)].size()) > buffer_len) {
+    } else if (n < 0 || size_t(n) >= Args().size() ||
+               int32_t(Args()[size_t(n)].size()) > buffer_len) {
         r = -1;
     } else {
         const std::string& a = Args()[size_t(n)];
@@ -254,7 +268,8 @@ int32_t ENVGET(const char* name, char* value, int32_t name_len, int32_t value_le
 
 int32_t LENTRM(const char* text, int32_t len) {
     if (!text) return 0;
-    while (len > 0 && text[len - 1] == ' ') --len;
+    while (len > 0 && text[len - 1] == ' ')
+        --len;
     return len > 0 ? len : 0;
 }
 
@@ -292,4 +307,4 @@ int32_t GETFIL(const char*, int32_t* np, char* name, int32_t* length, int32_t, i
     return r;
 }
 
-}  // extern "C"
+} // extern "C"

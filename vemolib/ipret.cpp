@@ -9,12 +9,16 @@
 namespace {
 int32_t g_line_counter = 0;
 int32_t g_echo = 0;
-}  // namespace
+} // namespace
 
 extern "C" {
 
-int32_t* Ipret_Line_Counter(void) { return &g_line_counter; }
-int32_t* Ipret_Echo_Flag(void) { return &g_echo; }
+int32_t* Ipret_Line_Counter(void) {
+    return &g_line_counter;
+}
+int32_t* Ipret_Echo_Flag(void) {
+    return &g_echo;
+}
 
 void IPRET(int32_t* unitp, char*, int32_t* found, int32_t* modep, const char* key, int32_t,
            int32_t key_len) {
@@ -50,4 +54,4 @@ void IPRET(int32_t* unitp, char*, int32_t* found, int32_t* modep, const char* ke
     FEHLE1(&n);
 }
 
-}  // extern "C"
+} // extern "C"

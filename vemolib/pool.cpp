@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int kSlots = 10;
-constexpr int64_t kStep = 200000;  // the probe stops when its bracket is this narrow
+constexpr int64_t kStep = 200000; // the probe stops when its bracket is this narrow
 
 int g_initialised = 0;
 void* g_block[kSlots] = {};
@@ -25,12 +25,13 @@ int64_t g_budget = -1;
 int64_t Budget_From_Env() {
     const char* v = getenv("VEMOMEM");
     if (!v) return -1;
-    while (*v == ' ' || *v == '\t') ++v;
+    while (*v == ' ' || *v == '\t')
+        ++v;
     if (*v < '0' || *v > '9') return -1;
     long long mb = 0;
     for (; *v >= '0' && *v <= '9'; ++v) {
         mb = mb * 10 + (*v - '0');
-        if (mb > 100000) break;  // far above the cap
+        if (mb > 100000) break; // far above the cap
     }
     if (mb <= 0) return -1;
     if (mb <= 255) return 268435456;
@@ -50,7 +51,7 @@ void Ensure() {
     if (!g_initialised) Init_Memory_Pool();
 }
 
-}  // namespace
+} // namespace
 
 extern "C" {
 
@@ -144,16 +145,24 @@ int64_t Pool_Max_Block(int64_t elem) {
     return int64_t((good - uint64_t(elem) + 1) / uint64_t(elem));
 }
 
-int64_t POOLMX(int16_t* elem) { return Pool_Max_Block(elem ? *elem : 0); }
+int64_t POOLMX(int16_t* elem) {
+    return Pool_Max_Block(elem ? *elem : 0);
+}
 
 int32_t POOLAL(void* base, int16_t* elem, int64_t* count, int64_t* offset) {
     return Pool_Alloc(base, elem ? *elem : 0, count ? *count : 0, offset);
 }
 
-int32_t POOLFR(int16_t* slot) { return Pool_Free(slot ? *slot : -1); }
+int32_t POOLFR(int16_t* slot) {
+    return Pool_Free(slot ? *slot : -1);
+}
 
-void POOLFA(void) { Pool_Free_All(); }
+void POOLFA(void) {
+    Pool_Free_All();
+}
 
-void* Return_Argument(void* arg) { return arg; }
+void* Return_Argument(void* arg) {
+    return arg;
+}
 
-}  // extern "C"
+} // extern "C"

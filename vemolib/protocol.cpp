@@ -49,9 +49,13 @@ int g_installed = 0;
 char g_sig_name[5] = "";
 int32_t g_graphics_on = 0;
 
-std::string Name_With(const char* suffix) { return std::string(g_ident) + suffix; }
+std::string Name_With(const char* suffix) {
+    return std::string(g_ident) + suffix;
+}
 
-std::string Hist(const char* tail) { return "HIST " + std::string(g_title, size_t(g_title_len)) + tail; }
+std::string Hist(const char* tail) {
+    return "HIST " + std::string(g_title, size_t(g_title_len)) + tail;
+}
 
 void Abort_Line(int32_t n) {
     units::Write(6, "(1X,'Abbruch wegen FEHLER',1X,I11,1X,'.')", {units::val(n)});
@@ -60,7 +64,7 @@ void Abort_Line(int32_t n) {
 
 void Write_Fatal_Status() {
     units::Write_Line(kStatusUnit, "STAT 3");
-    units::Write_Line(kStatusUnit, Hist(" abgebrochen"));  // abgebrochen
+    units::Write_Line(kStatusUnit, Hist(" abgebrochen")); // abgebrochen
     units::Close(kStatusUnit);
 }
 
@@ -73,7 +77,8 @@ void Write_Fatal_Status() {
 // ---- async-signal-safe helpers ----------------------------------------------------------------
 
 size_t Put_Str(char* out, size_t at, size_t cap, const char* s) {
-    while (*s && at + 1 < cap) out[at++] = *s++;
+    while (*s && at + 1 < cap)
+        out[at++] = *s++;
     return at;
 }
 
@@ -88,11 +93,14 @@ size_t Put_Int(char* out, size_t at, size_t cap, long n, int width) {
     } while (a);
     if (n < 0) tmp[k++] = '-';
     if (k > width && width > 0) {
-        for (int i = 0; i < width && at + 1 < cap; ++i) out[at++] = '*';
+        for (int i = 0; i < width && at + 1 < cap; ++i)
+            out[at++] = '*';
         return at;
     }
-    for (int i = k; i < width && at + 1 < cap; ++i) out[at++] = ' ';
-    while (k > 0 && at + 1 < cap) out[at++] = tmp[--k];
+    for (int i = k; i < width && at + 1 < cap; ++i)
+        out[at++] = ' ';
+    while (k > 0 && at + 1 < cap)
+        out[at++] = tmp[--k];
     return at;
 }
 
@@ -106,7 +114,8 @@ size_t Put_Hex(char* out, size_t at, size_t cap, unsigned v) {
         tmp[k++] = "0123456789abcdef"[v & 15];
         v >>= 4;
     }
-    while (k > 0 && at + 1 < cap) out[at++] = tmp[--k];
+    while (k > 0 && at + 1 < cap)
+        out[at++] = tmp[--k];
     return at;
 }
 
@@ -135,7 +144,8 @@ void Safe_Append(const char* path, int flags, const char* text, size_t n) {
         n = Put_Int(line, n, sizeof line, stop, 5);
         n = Put_Str(line, n, sizeof line, "\n");
         Safe_Append(g_sig_erf, O_WRONLY | O_APPEND | O_CREAT, line, n);
-        Safe_Append(g_sig_rti, O_WRONLY | O_TRUNC | O_CREAT, g_sig_rti_text, strlen(g_sig_rti_text));
+        Safe_Append(g_sig_rti, O_WRONLY | O_TRUNC | O_CREAT, g_sig_rti_text,
+                    strlen(g_sig_rti_text));
     }
     size_t n = Put_Str(line, 0, sizeof line, " Abbruch wegen FEHLER ");
     n = Put_Int(line, n, sizeof line, stop, 11);
@@ -150,18 +160,30 @@ void Safe_Append(const char* path, int flags, const char* text, size_t n) {
 
 int32_t Fpe_Stop(int code) {
     switch (code) {
-        case 0x81: return -4;
-        case 0x82: return -5;
-        case 0x83: return -6;
-        case 0x84: return -7;
-        case 0x85: return -8;
-        case 0x86: return -9;
-        case 0x87: return -10;
-        case 0x88: return -11;
-        case 0x8A: return -12;
-        case 0x8B: return -13;
-        case 0x8C: return -14;
-        default: return -15;
+    case 0x81:
+        return -4;
+    case 0x82:
+        return -5;
+    case 0x83:
+        return -6;
+    case 0x84:
+        return -7;
+    case 0x85:
+        return -8;
+    case 0x86:
+        return -9;
+    case 0x87:
+        return -10;
+    case 0x88:
+        return -11;
+    case 0x8A:
+        return -12;
+    case 0x8B:
+        return -13;
+    case 0x8C:
+        return -14;
+    default:
+        return -15;
     }
 }
 
@@ -177,14 +199,21 @@ int32_t Stop_Number(int sig, int code) {
 int Fpe_Code(const siginfo_t* info) {
     if (!info) return 0;
     switch (info->si_code) {
-        case FPE_FLTINV: return 0x81;
-        case FPE_INTDIV:
-        case FPE_FLTDIV: return 0x83;
-        case FPE_FLTOVF: return 0x84;
-        case FPE_FLTUND: return 0x85;
-        case FPE_FLTRES: return 0x86;
-        case FPE_FLTSUB: return 0x8C;
-        default: return 0;
+    case FPE_FLTINV:
+        return 0x81;
+    case FPE_INTDIV:
+    case FPE_FLTDIV:
+        return 0x83;
+    case FPE_FLTOVF:
+        return 0x84;
+    case FPE_FLTUND:
+        return 0x85;
+    case FPE_FLTRES:
+        return 0x86;
+    case FPE_FLTSUB:
+        return 0x8C;
+    default:
+        return 0;
     }
 }
 
@@ -192,10 +221,13 @@ void Ignore_Signals() {
     struct sigaction sa;
     memset(&sa, 0, sizeof sa);
     sa.sa_handler = SIG_IGN;
-    for (int s : {SIGABRT, SIGTERM, SIGFPE, SIGINT}) sigaction(s, &sa, nullptr);
+    for (int s : {SIGABRT, SIGTERM, SIGFPE, SIGINT})
+        sigaction(s, &sa, nullptr);
 }
 
-void On_Interrupt(int) { g_interrupts.fetch_add(1, std::memory_order_relaxed); }
+void On_Interrupt(int) {
+    g_interrupts.fetch_add(1, std::memory_order_relaxed);
+}
 
 void On_Fault(int sig, siginfo_t* info, void*) {
     if (g_handler_running.exchange(1)) _exit(3);
@@ -211,14 +243,16 @@ void On_Fault(int sig, siginfo_t* info, void*) {
     Safe_Stop(Stop_Number(sig, code));
 }
 
-}  // namespace
+} // namespace
 
 extern "C" {
 
 void Vemo_Set_Identifier(const char* text) {
     size_t n = 0;
-    while (text && n < 4 && text[n]) ++n;
-    while (n > 0 && text[n - 1] == ' ') --n;
+    while (text && n < 4 && text[n])
+        ++n;
+    while (n > 0 && text[n - 1] == ' ')
+        --n;
     memcpy(g_ident, text ? text : "", n);
     g_ident[n] = 0;
 }
@@ -233,13 +267,20 @@ void Vemo_Set_Save_Mark(int32_t slot) {
     if (slot >= 1 && slot <= 10) g_marks[slot - 1] = 1;
 }
 
-int32_t Vemo_Error_Unit(void) { return g_error_unit; }
-int32_t Vemo_Message_Count(void) { return g_count; }
-int32_t Vemo_Protocol_Open(void) { return g_open; }
+int32_t Vemo_Error_Unit(void) {
+    return g_error_unit;
+}
+int32_t Vemo_Message_Count(void) {
+    return g_count;
+}
+int32_t Vemo_Protocol_Open(void) {
+    return g_open;
+}
 
 void Vemo_Message(int32_t no, const char* text) {
     if (text && *text)
-        units::Write(g_error_unit, "('#NO',I5,1X,A)", {units::val(no), units::val(std::string_view(text))});
+        units::Write(g_error_unit, "('#NO',I5,1X,A)",
+                     {units::val(no), units::val(std::string_view(text))});
     else
         units::Write(g_error_unit, "('#NO',I5)", {units::val(no)});
     int32_t count = -1;
@@ -261,7 +302,8 @@ int32_t FEHLE1(int32_t* np) {
         s.status = units::Status::Replace;
         units::Open(kStatusUnit, s);
         g_count = 0;
-        for (int32_t& m : g_marks) m = 0;
+        for (int32_t& m : g_marks)
+            m = 0;
         g_open = 1;
         // Texts of the signal-safe stop.
         char cwd[4000];
@@ -283,12 +325,14 @@ int32_t FEHLE1(int32_t* np) {
         units::Close(kErrorUnit, g_count == 0);
         if (g_count == 0) {
             for (int slot = 1; slot <= 10; ++slot)
-                if (g_marks[slot - 1]) units::Write(kStatusUnit, "('SAVE',I3)", {units::val(int32_t(slot))});
+                if (g_marks[slot - 1])
+                    units::Write(kStatusUnit, "('SAVE',I3)", {units::val(int32_t(slot))});
             units::Write_Line(kStatusUnit, "STAT 1");
-            units::Write_Line(kStatusUnit, Hist(" durchgef\x81hrt"));  // durchgeführt
+            units::Write_Line(kStatusUnit, Hist(" durchgef\x81hrt")); // durchgeführt
         } else {
             units::Write_Line(kStatusUnit, "STAT 2");
-            units::Write_Line(kStatusUnit, Hist(" bedingt durchgef\x81hrt"));  // bedingt durchgeführt
+            units::Write_Line(kStatusUnit,
+                              Hist(" bedingt durchgef\x81hrt")); // bedingt durchgeführt
         }
         units::Close(kStatusUnit);
         g_open = 0;
@@ -335,14 +379,19 @@ void XEXITS(void) {
     }
 }
 
-int32_t Graphics_On(void) { return g_graphics_on; }
-void Set_Graphics_On(int32_t on) { g_graphics_on = on ? 1 : 0; }
+int32_t Graphics_On(void) {
+    return g_graphics_on;
+}
+void Set_Graphics_On(int32_t on) {
+    g_graphics_on = on ? 1 : 0;
+}
 
 void SIGHND(const char* name, int32_t name_len) {
     if (g_installed) return;
     g_installed = 1;
     size_t n = 0;
-    while (name && n < 4 && int32_t(n) < name_len && name[n]) ++n;
+    while (name && n < 4 && int32_t(n) < name_len && name[n])
+        ++n;
     memcpy(g_sig_name, name ? name : "", n);
     g_sig_name[n] = 0;
     printf("SIGHND(%s)\n", g_sig_name);
@@ -363,9 +412,13 @@ void SIGHND(const char* name, int32_t name_len) {
     sigaction(SIGABRT, &sf, nullptr);
 }
 
-void Interrupt_Counter(int32_t*) { On_Interrupt(0); }
+void Interrupt_Counter(int32_t*) {
+    On_Interrupt(0);
+}
 
-int32_t Interrupt_Pending(void) { return g_interrupts.load(std::memory_order_relaxed); }
+int32_t Interrupt_Pending(void) {
+    return g_interrupts.load(std::memory_order_relaxed);
+}
 
 void Interrupt_Stop_Check(void) {
     if (g_interrupts.load(std::memory_order_relaxed) != 0) {
@@ -389,4 +442,4 @@ void Signal_Handler(int32_t* sigp, int32_t* codep) {
     FEHSTP(&stop);
 }
 
-}  // extern "C"
+} // extern "C"

@@ -108,12 +108,12 @@ int32_t* Ipret_Echo_Flag(void);
 // ---------------------------------------------------------------------------------------------
 // Direct-access files: 20 slots of binary files addressed by byte position.
 
-int32_t Direct_Open(const char* path, int32_t mode);  // 0 read, 1 new for writing, 2 read/write
+int32_t Direct_Open(const char* path, int32_t mode); // 0 read, 1 new for writing, 2 read/write
 int32_t Direct_Create(const char* path);
 int32_t Direct_Close(int32_t slot);
 int64_t Direct_Read(int32_t slot, void* buffer, int64_t bytes);
 int64_t Direct_Write(int32_t slot, const void* buffer, int64_t bytes);
-int64_t Direct_Seek(int32_t slot, int64_t distance, int32_t method);  // 0 start, 1 current, 2 end
+int64_t Direct_Seek(int32_t slot, int64_t distance, int32_t method); // 0 start, 1 current, 2 end
 int32_t Direct_Flush(int32_t slot);
 int32_t Direct_Exists(const char* path);
 
@@ -150,4 +150,4 @@ int32_t GETFIL(const char* label, int32_t* n, char* name, int32_t* length, int32
 // Window graphics of the numeric programs
 // (XINITS and the other drawing entry points are declared here by the graphics module.)
 
-}  // extern "C"
+} // extern "C"

@@ -15,7 +15,11 @@ int Init_Grafik_Mode(void) {
     return 1;
 }
 
-void Exit_Grafik_Mode(void) { g_mode_on = 0; }
+void Exit_Grafik_Mode(void) {
+    g_mode_on = 0;
+}
 
-int Grafik_Mode_Active(void) { return g_mode_on.load(); }
+int Grafik_Mode_Active(void) {
+    return g_mode_on.load();
+}
 }

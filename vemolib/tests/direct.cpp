@@ -22,7 +22,7 @@ TEST(Direct, SlotsWriteReadSeek) {
     int32_t s = Direct_Open(f.c_str(), 2);
     ASSERT_GE(s, 0);
     double rec[3] = {1.5, -2.0, 3.25};
-    EXPECT_EQ(Direct_Seek(s, 48, 0), 48);  // slot 3 of 16-byte records... past the end
+    EXPECT_EQ(Direct_Seek(s, 48, 0), 48); // slot 3 of 16-byte records... past the end
     EXPECT_EQ(Direct_Write(s, rec, sizeof rec), int64_t(sizeof rec));
     EXPECT_EQ(Direct_Seek(s, 0, 2), 72);
     EXPECT_EQ(Direct_Seek(s, 0, 3), -1);
@@ -31,7 +31,7 @@ TEST(Direct, SlotsWriteReadSeek) {
     EXPECT_EQ(Direct_Read(s, &back, 8), 8);
     EXPECT_EQ(back, -2.0);
     EXPECT_EQ(Direct_Seek(s, 0, 2), 72);
-    EXPECT_EQ(Direct_Read(s, &back, 8), 0);  // end of file is 0, not -1
+    EXPECT_EQ(Direct_Read(s, &back, 8), 0); // end of file is 0, not -1
     EXPECT_EQ(Direct_Flush(s), 0);
     EXPECT_EQ(Direct_Close(s), 0);
     EXPECT_EQ(Direct_Close(s), -1);
@@ -57,7 +57,8 @@ TEST(Direct, TableOfTwentyAndReuse) {
     EXPECT_EQ(Direct_Open((d + "/x").c_str(), 2), -1);
     EXPECT_EQ(Direct_Close(4), 0);
     EXPECT_EQ(Direct_Open((d + "/x").c_str(), 2), 4);
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(Direct_Close(i), 0);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(Direct_Close(i), 0);
 }
 
 TEST(Direct, ByReferenceEntryPoints) {
@@ -95,7 +96,7 @@ TEST(Direct, ByReferenceEntryPoints) {
     EXPECT_EQ(ARGGET(&i1, buf, &len, 25), 12);
     EXPECT_EQ(len, 12);
     EXPECT_EQ(std::string(buf, 25), "ABCDXXUV.000" + std::string(13, ' '));
-    EXPECT_EQ(ARGGET(&i2, buf, &len, 25), -1);  // longer than the buffer
+    EXPECT_EQ(ARGGET(&i2, buf, &len, 25), -1); // longer than the buffer
     EXPECT_EQ(ARGGET(&i0, buf, &len, 25), 0);
     EXPECT_EQ(ARGGET(&im, buf, &len, 25), -1);
     int16_t i5 = 5;
@@ -121,7 +122,8 @@ TEST(Direct, ByReferenceEntryPoints) {
 }
 
 TEST(Direct, GetfilReturnsNameWithoutTestForNegativeIndex) {
-    char* argv[] = {const_cast<char*>("prog"), const_cast<char*>("A"), const_cast<char*>("nofile.dat")};
+    char* argv[] = {const_cast<char*>("prog"), const_cast<char*>("A"),
+                    const_cast<char*>("nofile.dat")};
     Vemo_Set_Args(3, argv);
     char name[25];
     int32_t n = -2, len = 0;
@@ -130,4 +132,4 @@ TEST(Direct, GetfilReturnsNameWithoutTestForNegativeIndex) {
     EXPECT_EQ(std::string(name, 10), "nofile.dat");
 }
 
-}  // namespace
+} // namespace

@@ -20,7 +20,9 @@ std::string Slurp(const std::string& p) {
     return ss.str();
 }
 
-bool Exists(const std::string& p) { return access(p.c_str(), F_OK) == 0; }
+bool Exists(const std::string& p) {
+    return access(p.c_str(), F_OK) == 0;
+}
 
 std::string Component_Folder() {
     char templ[] = "/tmp/frameXXXXXX";
@@ -31,8 +33,8 @@ std::string Component_Folder() {
 }
 
 // Starts the program in the folder; answers its exit status (-1 for a crash).
-int Run_Program(const std::string& dir, const std::string& scenario, const std::vector<std::string>& args,
-        std::string* out = nullptr) {
+int Run_Program(const std::string& dir, const std::string& scenario,
+                const std::vector<std::string>& args, std::string* out = nullptr) {
     std::string exe = std::string(SUITE_BINARY_DIR) + "/vemolib/vemo_frame_run";
     pid_t pid = fork();
     if (pid == 0) {
@@ -42,7 +44,8 @@ int Run_Program(const std::string& dir, const std::string& scenario, const std::
         (void)f;
         std::vector<char*> argv{exe.data()};
         std::vector<std::string> copy = args;
-        for (std::string& a : copy) argv.push_back(a.data());
+        for (std::string& a : copy)
+            argv.push_back(a.data());
         argv.push_back(nullptr);
         execv(exe.c_str(), argv.data());
         _exit(121);
@@ -53,13 +56,15 @@ int Run_Program(const std::string& dir, const std::string& scenario, const std::
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::string Golden(const char* name) { return Slurp(std::string(SUITE_TEST_DATA) + "/" + name); }
+std::string Golden(const char* name) {
+    return Slurp(std::string(SUITE_TEST_DATA) + "/" + name);
+}
 
 struct Case {
     const char* scenario;
     std::vector<std::string> args;
-    const char* id;   // file prefix the run writes
-    const char* erf;  // expected error file, or null when it must be deleted
+    const char* id;  // file prefix the run writes
+    const char* erf; // expected error file, or null when it must be deleted
     const char* rti;
     int status;
 };
@@ -77,7 +82,8 @@ TEST(FrameRun, ErrorAndStatusFiles) {
         {"clean", {"ABCDXXUV.001"}, "ABCD", "missing.ERF", "abort.RTI", 3},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.scenario) + (c.args.empty() ? " without argument" : " " + c.args[0]));
+        SCOPED_TRACE(std::string(c.scenario) +
+                     (c.args.empty() ? " without argument" : " " + c.args[0]));
         std::string dir = Component_Folder();
         // A stale error file of an earlier run must not survive.
         std::ofstream(dir + "/" + c.id + ".ERF") << "#NO 1111 alt\n";
@@ -95,7 +101,8 @@ TEST(FrameRun, PrintProtocolAndConsoleLines) {
     std::string dir = Component_Folder();
     std::string out;
     EXPECT_EQ(Run_Program(dir, "fatal", {"ABCDXXUV.000"}, &out), 3);
-    EXPECT_EQ(Slurp(dir + "/ABCDXXUV.DRU"), " Eingabe ABCDXXUV.000\n Abbruch wegen FEHLER        4711 .\n\n");
+    EXPECT_EQ(Slurp(dir + "/ABCDXXUV.DRU"),
+              " Eingabe ABCDXXUV.000\n Abbruch wegen FEHLER        4711 .\n\n");
     EXPECT_EQ(out, "SIGHND(ABCD)\n");
 
     dir = Component_Folder();
@@ -107,8 +114,9 @@ TEST(FrameRun, PrintProtocolAndConsoleLines) {
     dir = Component_Folder();
     EXPECT_EQ(Run_Program(dir, "interrupt", {"ABCDXXUV.000"}, &out), 3);
     EXPECT_EQ(out, "SIGHND(ABCD)\nSignal_Handler 0x2 0\n");
-    EXPECT_EQ(Slurp(dir + "/ABCDXXUV.DRU"),
-              " Eingabe ABCDXXUV.000\n nach dem Interrupt\n Abbruch wegen FEHLER          -3 .\n\n");
+    EXPECT_EQ(
+        Slurp(dir + "/ABCDXXUV.DRU"),
+        " Eingabe ABCDXXUV.000\n nach dem Interrupt\n Abbruch wegen FEHLER          -3 .\n\n");
 }
 
-}  // namespace
+} // namespace

@@ -33,18 +33,18 @@ TEST(Ipret, FindsBlocksByFourOrEightCharacters) {
         const char* text;
         const char* key;
         int32_t unit, mode, found, counter;
-        const char* next;  // the line read after the search, or null
+        const char* next; // the line read after the search, or null
     };
     const Case cases[] = {
         {"TITEL\nX\nALLG\nnext\n", "ALLG", 5, 1, 1, 4, "next"},
-        {"XELTYP2\nrest\n", "XELTYP", 5, 1, 1, 2, "rest"},          // 4 characters decide
+        {"XELTYP2\nrest\n", "XELTYP", 5, 1, 1, 2, "rest"}, // 4 characters decide
         {"XELT\n", "XELTYP", 5, 0, 1, 2, nullptr},
-        {"RANDX\nRAND\nafter\n", "RAND", 5, 100, 1, 3, "after"},   // all 8 characters
-        {"RANDX\nother\n", "RAND", 5, 100, -1, 3, nullptr},         // never fatal with 100
-        {"A\nB\n", "ALLG", 5, 0, -1, 3, nullptr},                   // mode 0: not fatal
-        {"A\nSCHLUSS\nALLG\n", "ALLG", 5, 0, -1, 2, "ALLG"},        // stops at SCHLUSS
-        {"SCHLUSSX\nALLG\nz\n", "ALLG", 5, 0, 1, 3, "z"},           // not the terminating line
-        {"allg\nALLG\nz\n", "ALLG", 5, 1, 1, 3, "z"},               // case-sensitive
+        {"RANDX\nRAND\nafter\n", "RAND", 5, 100, 1, 3, "after"}, // all 8 characters
+        {"RANDX\nother\n", "RAND", 5, 100, -1, 3, nullptr},      // never fatal with 100
+        {"A\nB\n", "ALLG", 5, 0, -1, 3, nullptr},                // mode 0: not fatal
+        {"A\nSCHLUSS\nALLG\n", "ALLG", 5, 0, -1, 2, "ALLG"},     // stops at SCHLUSS
+        {"SCHLUSSX\nALLG\nz\n", "ALLG", 5, 0, 1, 3, "z"},        // not the terminating line
+        {"allg\nALLG\nz\n", "ALLG", 5, 1, 1, 3, "z"},            // case-sensitive
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -65,15 +65,15 @@ TEST(Ipret, NegativeUnitContinuesAndEchoSwitches) {
     *Ipret_Echo_Flag() = 0;
     EXPECT_EQ(Search(5, "ALLG", 1), 1);
     EXPECT_EQ(*Ipret_Echo_Flag(), 0);
-    EXPECT_EQ(Search(-5, "ALLG", 1), 1);  // the second ALLG, no rewind
+    EXPECT_EQ(Search(-5, "ALLG", 1), 1); // the second ALLG, no rewind
     EXPECT_EQ(*Ipret_Echo_Flag(), 1);
     std::string l;
     ASSERT_EQ(units::Read_Line(5, l), units::Ok);
     EXPECT_EQ(l, "end");
-    EXPECT_EQ(Search(5, "KNOT", 1), 1);  // positive: from the start again
+    EXPECT_EQ(Search(5, "KNOT", 1), 1); // positive: from the start again
     *Ipret_Echo_Flag() = 0;
     EXPECT_EQ(Search(5, "NONE", 0), -1);
-    EXPECT_EQ(*Ipret_Echo_Flag(), 1);  // the ECHO line sets it also when the key is missing
+    EXPECT_EQ(*Ipret_Echo_Flag(), 1); // the ECHO line sets it also when the key is missing
     units::Close(5);
 }
 
@@ -87,4 +87,4 @@ TEST(IpretDeathTest, MissingBlockIsFatal) {
         testing::ExitedWithCode(3), "");
 }
 
-}  // namespace
+} // namespace

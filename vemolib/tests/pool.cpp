@@ -8,7 +8,9 @@
 
 // The probe allocates up to the reported figure; under the address sanitizer a refused
 // allocation must answer null instead of ending the test.
-extern "C" const char* __asan_default_options() { return "allocator_may_return_null=1"; }
+extern "C" const char* __asan_default_options() {
+    return "allocator_may_return_null=1";
+}
 
 namespace {
 
@@ -25,10 +27,10 @@ TEST(Pool, BudgetFromEnvironment) {
         const char* v;
         int64_t budget;
     };
-    const Case cases[] = {{"100", 268435456},  {"1", 268435456},     {"255", 268435456},
-                          {"256", 268435456},  {"2000", 2097152000}, {"2001", 2097152000},
-                          {" 512MB", 536870912}, {"0", -1},          {"-5", -1},
-                          {"abc", -1},         {nullptr, -1}};
+    const Case cases[] = {
+        {"100", 268435456},   {"1", 268435456},     {"255", 268435456},    {"256", 268435456},
+        {"2000", 2097152000}, {"2001", 2097152000}, {" 512MB", 536870912}, {"0", -1},
+        {"-5", -1},           {"abc", -1},          {nullptr, -1}};
     for (const Case& c : cases) {
         Budget(c.v);
         EXPECT_EQ(Pool_Budget(), c.budget) << (c.v ? c.v : "(unset)");
@@ -40,14 +42,15 @@ TEST(Pool, TenSlotsAndReuse) {
     Budget(nullptr);
     double base[2];
     int64_t off = 0;
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(Pool_Alloc(base, 8, 100, &off), i);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(Pool_Alloc(base, 8, 100, &off), i);
     EXPECT_EQ(Pool_Alloc(base, 8, 100, &off), -1);
     EXPECT_EQ(Pool_Free(3), 0);
     EXPECT_EQ(Pool_Alloc(base, 8, 100, &off), 3);
     EXPECT_EQ(Pool_Free(-1), -1);
     EXPECT_EQ(Pool_Free(10), -1);
     EXPECT_EQ(Pool_Free(3), 0);
-    EXPECT_EQ(Pool_Free(3), -1);  // empty slot
+    EXPECT_EQ(Pool_Free(3), -1); // empty slot
     EXPECT_EQ(Pool_Alloc(base, 0, 100, &off), -1);
     EXPECT_EQ(Pool_Alloc(base, 8, 0, &off), -1);
     EXPECT_EQ(Pool_Alloc(nullptr, 8, 10, &off), -1);
@@ -65,7 +68,7 @@ TEST(Pool, BudgetHoldsSumOfBlocksAndFreeGivesBack) {
     EXPECT_EQ(Pool_Budget(), 268435456 - 240000007);
     EXPECT_EQ(Pool_Budget(), 28435449);
     EXPECT_EQ(Pool_Alloc(base, 8, 30000000, &off), -1);
-    EXPECT_EQ(Pool_Budget(), 28435449);  // a refused request changes nothing
+    EXPECT_EQ(Pool_Budget(), 28435449); // a refused request changes nothing
     EXPECT_EQ(Pool_Free(s), 0);
     EXPECT_EQ(Pool_Budget(), 268435456);
     EXPECT_EQ(Pool_Alloc(base, 8, 30000000, &off), 0);
@@ -78,7 +81,7 @@ TEST(Pool, ProbeWithinBudget) {
     EXPECT_EQ(Pool_Max_Block(0), -1);
     Budget("100");
     if (Available_Extended_Memory() > 300000000ull) {
-        EXPECT_EQ(Pool_Max_Block(8), 33554431);  // (268435456 - 8 + 1) / 8
+        EXPECT_EQ(Pool_Max_Block(8), 33554431); // (268435456 - 8 + 1) / 8
         int16_t e = 8;
         EXPECT_EQ(POOLMX(&e), 33554431);
     }
@@ -89,7 +92,7 @@ TEST(Pool, ProbeWithinBudget) {
     int64_t off = 0;
     int s = Pool_Alloc(base, 4, n, &off);
     EXPECT_GE(s, 0);
-    EXPECT_EQ(Pool_Max_Block(4), 0);  // the budget is used up
+    EXPECT_EQ(Pool_Max_Block(4), 0); // the budget is used up
     Pool_Free_All();
     Budget(nullptr);
     // Without a budget the probe stays within the memory the system reports.
@@ -100,15 +103,16 @@ TEST(Pool, ProbeWithinBudget) {
 
 TEST(Pool, OffsetReachesIntoTheBlock) {
     Budget(nullptr);
-    static double high_base[4];  // static data lies below the heap
-    double* stack_base = reinterpret_cast<double*>(__builtin_frame_address(0));  // above it
+    static double high_base[4]; // static data lies below the heap
+    double* stack_base = reinterpret_cast<double*>(__builtin_frame_address(0)); // above it
     for (double* base : {high_base, stack_base}) {
         for (int16_t elem : {int16_t(4), int16_t(8), int16_t(12)}) {
             int64_t count = 1000, off = 0;
             int32_t s = POOLAL(base, &elem, &count, &off);
             ASSERT_GE(s, 0);
             uintptr_t first = reinterpret_cast<uintptr_t>(base) + uintptr_t(off * elem);
-            uintptr_t last_end = reinterpret_cast<uintptr_t>(base) + uintptr_t((off + count) * elem);
+            uintptr_t last_end =
+                reinterpret_cast<uintptr_t>(base) + uintptr_t((off + count) * elem);
             uintptr_t block = reinterpret_cast<uintptr_t>(Pool_Block(s));
             // elements off+1 .. off+count (1-based) lie inside the block of elem*(count+1)-1 bytes
             EXPECT_GE(first, block);
@@ -123,4 +127,4 @@ TEST(Pool, OffsetReachesIntoTheBlock) {
     EXPECT_EQ(Return_Argument(&x), &x);
 }
 
-}  // namespace
+} // namespace

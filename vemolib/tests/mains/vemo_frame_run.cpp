@@ -52,7 +52,8 @@ int main(int argc, char** argv) {
         Vemo_Message(1234, "Warnung");
         Vemo_Set_Save_Mark(3);
     } else if (scenario == "fatal") {
-        units::Write(Vemo_Error_Unit(), "('#NO',I5,1X,A)", {units::val(int32_t(4711)), units::val("Knoten fehlt")});
+        units::Write(Vemo_Error_Unit(), "('#NO',I5,1X,A)",
+                     {units::val(int32_t(4711)), units::val("Knoten fehlt")});
         int32_t n = 4711;
         FEHLE1(&n);
     } else if (scenario == "keyword") {
