@@ -1,25 +1,29 @@
-// Graphics mode switch. Without a display the mode is a flag, so that the numeric programs run
-// their progress windows headless.
+// Switching the graphics mode on and off.
+#include <cstdlib>
+#include <string>
+
+#include "vemowin/display.h"
 #include "vemowin/gfx.h"
-
-#include <atomic>
-
-namespace {
-std::atomic<int> g_mode_on{0};
-}
+#include "vemowin/gfx_internal.h"
 
 extern "C" {
 
 int Init_Grafik_Mode(void) {
-    g_mode_on = 1;
+    std::lock_guard<std::recursive_mutex> g(plat::gfx::Lock());
+    if (plat::gfx::Active()) return 1;
+    // A program that ends without leaving the mode still shows (and writes) its last frame.
+    static bool at_exit = false;
+    if (!at_exit) {
+        at_exit = true;
+        std::atexit([] { plat::gfx::Stop(); });
+    }
+    plat::gfx::Start();
+    plat::Display_Open(NPIXEL_X, NPIXEL_Y, "vemo");
     return 1;
 }
 
 void Exit_Grafik_Mode(void) {
-    g_mode_on = 0;
-}
-
-int Grafik_Mode_Active(void) {
-    return g_mode_on.load();
+    std::lock_guard<std::recursive_mutex> g(plat::gfx::Lock());
+    plat::gfx::Stop();
 }
 }
