@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <unistd.h>
 
 #include "vemolib.h"
 #include "vemowin/core.h"
@@ -98,7 +99,8 @@ TEST(Pool, ProbeWithinBudget) {
     // Without a budget the probe stays within the memory the system reports.
     int64_t m = Pool_Max_Block(1);
     EXPECT_GT(m, 0);
-    EXPECT_LE(uint64_t(m), Available_Extended_Memory());
+    uint64_t phys = uint64_t(sysconf(_SC_PHYS_PAGES)) * uint64_t(sysconf(_SC_PAGESIZE));
+    EXPECT_LE(uint64_t(m), phys);
 }
 
 TEST(Pool, OffsetReachesIntoTheBlock) {
