@@ -72,7 +72,7 @@ char* Read_Text_Block_Checked(FILE* file, bool* complete) {
     int length = 0;
     if (std::fscanf(file, "XB%d", &length) != 1) return nullptr;
     if (length <= 0) {
-        *complete = true;
+        *complete = length == 0;
         return nullptr;
     }
     // The text grows with what is read, so that a damaged length cannot demand a huge buffer.

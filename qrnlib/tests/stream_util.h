@@ -40,7 +40,8 @@ inline std::string Read_File(const std::string& path) {
 }
 
 inline std::string Data_File(const std::string& name) {
-    return Read_File(std::string(SUITE_TEST_DATA) + "/" + name);
+    // The fixtures lie in data/ beside the test sources.
+    return Read_File((std::filesystem::path(__FILE__).parent_path() / "data" / name).string());
 }
 
 struct Temp_Dir {
