@@ -419,8 +419,8 @@ int QRNValues_Read_Selected(FILE* stream, int n_int, int n_real, int n_str, QRNV
     std::string text;
     for (int i = 0; i < announced[2]; i++) {
         bool closed = false;
-        int n = qrn::Read_Enclosed(stream, QRN_NAME_OPEN, QRN_NAME_CLOSE, text, qrn::Skip::Blanks,
-                                   false, &closed);
+        int n = qrn::Read_Enclosed(stream, QRN_NAME_OPEN, QRN_NAME_CLOSE, text,
+                                   qrn::Skip::WhiteSpace, false, &closed);
         // A line without the opening byte holds an empty text; the end of the file does not.
         if ((n < 0 && std::feof(stream)) || (n >= 0 && !closed)) {
             set_error(stream, "im Werteblock: Text %d von %d fehlt", i + 1, announced[2]);

@@ -67,7 +67,7 @@ char* Read_Text_Block_Checked(FILE* file, bool* complete) {
     int c;
     do {
         c = std::fgetc(file);
-    } while (c == '\n' || c == ' ');
+    } while (c == '\n' || c == ' ' || c == '\r'); // \r: files written with CR LF line ends
     if (c != 'T') return nullptr;
     int length = 0;
     if (std::fscanf(file, "XB%d", &length) != 1) return nullptr;
@@ -80,7 +80,7 @@ char* Read_Text_Block_Checked(FILE* file, bool* complete) {
     std::string chunk;
     for (int i = 0; i < max_chunks; i++) {
         // A character that does not open a chunk is put back for the caller's next read.
-        int n = Read_Enclosed(file, QRN_NAME_OPEN, QRN_NAME_CLOSE, chunk, Skip::Blanks, true);
+        int n = Read_Enclosed(file, QRN_NAME_OPEN, QRN_NAME_CLOSE, chunk, Skip::WhiteSpace, true);
         if (n < 0) break;
         size_t rest = size_t(length) - text.size();
         for (char& ch : chunk)

@@ -15,6 +15,14 @@ namespace {
 
 const std::string O = "\xAE", C = "\xAF";
 
+std::string Skip_Line_Text(FILE* f) {
+    std::string line;
+    int c;
+    while ((c = std::fgetc(f)) != EOF && c != '\n')
+        line.push_back(static_cast<char>(c));
+    return line;
+}
+
 struct Header {
     QRNParamHeader h{};
     ~Header() { QRNParam_Destroy(&h); }
@@ -69,6 +77,28 @@ TEST(QrnParam, HeaderWithTextEndsAfterEocLine) {
     std::fclose(f);
     // Written again it gives the same bytes.
     EXPECT_EQ(write_header(r.h) + "next\n", Data_File("header_text.txt"));
+}
+
+// Files copied from Windows carry CR LF line ends; the records read the same.
+TEST(QrnParam, RecordsWithCrLfLineEnds) {
+    std::string bytes = Data_File("header_text.txt") + Data_File("values_full.txt");
+    std::string crlf;
+    for (char ch : bytes) {
+        if (ch == '\n') crlf += '\r';
+        crlf += ch;
+    }
+    FILE* f = Stream_Of(crlf);
+    Header r;
+    ASSERT_EQ(QRNParam_Read(f, &r.h), 1) << QRNParam_Read_Error();
+    EXPECT_EQ(r.h.flags, 6);
+    EXPECT_STREQ(r.h.name, "Wind links");
+    EXPECT_STREQ(r.h.text, "Zeile 1\nZeile 2");
+    EXPECT_EQ(Skip_Line_Text(f), "next\r");
+    Block b;
+    ASSERT_EQ(QRNValues_Read_Selected(f, 0, 0, 0, &b.b, 1), 1) << QRNParam_Read_Error();
+    EXPECT_EQ(b.b.n_str, 2);
+    EXPECT_STREQ(b.b.strs[1], "B500");
+    std::fclose(f);
 }
 
 TEST(QrnParam, HeaderRoundTripTable) {
