@@ -1,6 +1,7 @@
 #include "textinput.h"
 
 #include "vemowin/core.h"
+#include "vemowin/gfx.h"
 
 #include <algorithm>
 #include <cmath>
@@ -143,6 +144,19 @@ int Question_Marks_to_Blanks(char* text) {
     for (; text[n]; n++)
         if (text[n] == '?') text[n] = ' ';
     return n;
+}
+
+int Text_Pixel_Width(const char* text) {
+    if (!text) return 0;
+    return pxQTxX(text, static_cast<int>(std::strlen(text)));
+}
+
+int Text_Pixel_Width_in_Font(const char* text, int font_flags) {
+    if (!text) return 0;
+    Pop_RFont(font_flags);
+    int width = Text_Pixel_Width(text);
+    Push_RFont();
+    return width;
 }
 
 void Set_Pick_Tolerance(int tolerance) {

@@ -20,6 +20,10 @@ char* Pad_String(const char* text, int width);
 int Blanks_to_Question_Marks(char* text);
 int Question_Marks_to_Blanks(char* text);
 
+// Width of a text in pixels in the current font, or in the font of the flags; 0 for none.
+int Text_Pixel_Width(const char* text);
+int Text_Pixel_Width_in_Font(const char* text, int font_flags);
+
 void Set_Pick_Tolerance(int tolerance);
 int Pick_Tolerance(void);
 int Point_Near_Segment(int x0, int y0, int x1, int y1, int x, int y);

@@ -1,5 +1,7 @@
 #include "textinput.h"
 
+#include "vemowin/gfx.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -135,6 +137,21 @@ TEST(TextInput, CodePages) {
                  "Stra&szlig;e &Auml;&auml;&Ouml;&ouml;&Uuml;&uuml;");
     std::string longtext(502, 'a');
     EXPECT_EQ(std::string(Cp850_to_Html((longtext + "\x84xyz").c_str())), longtext + "&auml;");
+}
+
+} // namespace
+
+namespace {
+
+// The raster fonts are fixed cells: 8 pixels a character in font 0, 6 in font 2.
+TEST(TextInput, TextPixelWidths) {
+    Set_RFont(0);
+    EXPECT_EQ(Text_Pixel_Width("abcd"), 32);
+    EXPECT_EQ(Text_Pixel_Width(""), 0);
+    EXPECT_EQ(Text_Pixel_Width(nullptr), 0);
+    EXPECT_EQ(Text_Pixel_Width_in_Font("abcd", 2), 24);
+    EXPECT_EQ(Current_RFont(), 0); // the previous font is back
+    EXPECT_EQ(Text_Pixel_Width_in_Font(nullptr, 2), 0);
 }
 
 } // namespace
