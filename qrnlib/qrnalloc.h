@@ -1,6 +1,6 @@
-// Allocation wrappers: the single entry to the heap for the library and model code.
-// Each takes the calling source unit, the line and a label of the object in front of the usual
-// arguments; they forward to the standard heap functions. No state.
+// Allocation wrappers: the single entry to the heap for the library and model code. Each takes
+// the calling source unit, the line and a label in front of the heap function's arguments and
+// otherwise behaves as the heap function. The macros supply the first three arguments.
 #pragma once
 
 #include <cstddef>
@@ -12,3 +12,9 @@ void* QRN_Realloc(const char* source, int line, const char* name, void* block, s
 void QRN_Free(const char* source, int line, const char* name, void* block);
 char* QRN_Strdup(const char* source, int line, const char* name, const char* text);
 }
+
+#define QRN_MALLOC(size) QRN_Malloc(__FILE__, __LINE__, "null", (size))
+#define QRN_CALLOC(count, size) QRN_Calloc(__FILE__, __LINE__, "null", (count), (size))
+#define QRN_REALLOC(block, size) QRN_Realloc(__FILE__, __LINE__, "null", (block), (size))
+#define QRN_FREE(block) QRN_Free(__FILE__, __LINE__, "null", (block))
+#define QRN_STRDUP(text) QRN_Strdup(__FILE__, __LINE__, "null", (text))
