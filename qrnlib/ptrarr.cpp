@@ -10,8 +10,7 @@ namespace {
 // Resizes the slot array to n > 0 slots, zero-filling new slots. 0 when memory is exhausted
 // (the array is then unchanged).
 int resize_slots(PtrArr* a, int32_t n) {
-    void** items = static_cast<void**>(
-        QRN_Realloc(__FILE__, __LINE__, "null", a->items, sizeof(void*) * size_t(n)));
+    void** items = static_cast<void**>(QRN_REALLOC(a->items, sizeof(void*) * size_t(n)));
     if (!items) return 0;
     if (n > a->capacity)
         std::memset(items + a->capacity, 0, sizeof(void*) * size_t(n - a->capacity));
@@ -45,10 +44,10 @@ int compare_slots(const void* pa, const void* pb) {
 } // namespace
 
 PtrArr* PtrArr_New(int32_t capacity) {
-    PtrArr* a = static_cast<PtrArr*>(QRN_Malloc(__FILE__, __LINE__, "null", sizeof(PtrArr)));
+    PtrArr* a = static_cast<PtrArr*>(QRN_MALLOC(sizeof(PtrArr)));
     if (!a) return nullptr;
     if (!PtrArr_Init(a, capacity)) {
-        QRN_Free(__FILE__, __LINE__, "null", a);
+        QRN_FREE(a);
         return nullptr;
     }
     return a;
@@ -65,7 +64,7 @@ int PtrArr_Init(PtrArr* array, int32_t capacity) {
 
 void PtrArr_Release(PtrArr* array) {
     if (!array) return;
-    QRN_Free(__FILE__, __LINE__, "null", array->items);
+    QRN_FREE(array->items);
     array->items = nullptr;
     array->count = 0;
     array->capacity = 0;
@@ -74,7 +73,7 @@ void PtrArr_Release(PtrArr* array) {
 void PtrArr_Delete(PtrArr* array) {
     if (!array) return;
     PtrArr_Release(array);
-    QRN_Free(__FILE__, __LINE__, "null", array);
+    QRN_FREE(array);
 }
 
 int PtrArr_Set_Capacity(PtrArr* array, int32_t n) {

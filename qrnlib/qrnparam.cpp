@@ -29,7 +29,7 @@ void set_error(FILE* stream, const char* format, ...) {
 }
 
 char* dup_text(const char* text, size_t n) {
-    char* copy = static_cast<char*>(QRN_Malloc(__FILE__, __LINE__, "null", n + 1));
+    char* copy = static_cast<char*>(QRN_MALLOC(n + 1));
     if (!copy) return nullptr;
     std::memcpy(copy, text, n);
     copy[n] = 0;
@@ -37,7 +37,7 @@ char* dup_text(const char* text, size_t n) {
 }
 
 void free_ptr(void* p) {
-    QRN_Free(__FILE__, __LINE__, "null", p);
+    QRN_FREE(p);
 }
 
 int32_t count_of(int32_t n, const void* array) {
@@ -53,8 +53,7 @@ template <typename T> bool resize_numbers(T*& array, int32_t& count, int n) {
         count = 0;
         return true;
     }
-    T* grown =
-        static_cast<T*>(QRN_Realloc(__FILE__, __LINE__, "null", array, sizeof(T) * size_t(n)));
+    T* grown = static_cast<T*>(QRN_REALLOC(array, sizeof(T) * size_t(n)));
     if (!grown) return false;
     for (int i = old; i < n; i++)
         grown[i] = T(0);
@@ -192,8 +191,7 @@ int QRNValues_Resize(QRNValueBlock* block, int n_int, int n_real, int n_str) {
         block->strs = nullptr;
         block->n_str = 0;
     } else {
-        char** grown = static_cast<char**>(
-            QRN_Realloc(__FILE__, __LINE__, "null", block->strs, sizeof(char*) * size_t(n_str)));
+        char** grown = static_cast<char**>(QRN_REALLOC(block->strs, sizeof(char*) * size_t(n_str)));
         if (grown) {
             for (int i = old; i < n_str; i++)
                 grown[i] = nullptr;

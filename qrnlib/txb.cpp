@@ -15,7 +15,7 @@ char* Dup_String_N(const char* text, int n) {
     if (n < 0) n = 0;
     // A missing text is kept as a single line feed, which needs two bytes.
     size_t bytes = size_t(n) + 1 < 2 && !text ? 2 : size_t(n) + 1;
-    char* copy = static_cast<char*>(QRN_Calloc(__FILE__, __LINE__, "null", bytes, 1));
+    char* copy = static_cast<char*>(QRN_CALLOC(bytes, 1));
     if (!copy) return nullptr;
     if (!text) {
         copy[0] = '\n';
@@ -89,7 +89,7 @@ char* Read_Text_Block_Checked(FILE* file, bool* complete) {
         if (size_t(n) == rest || text.size() == size_t(length)) break;
     }
     *complete = text.size() == size_t(length);
-    char* result = static_cast<char*>(QRN_Malloc(__FILE__, __LINE__, "null", text.size() + 1));
+    char* result = static_cast<char*>(QRN_MALLOC(text.size() + 1));
     if (!result) {
         *complete = false;
         return nullptr;
@@ -109,6 +109,6 @@ int String_Size(const char* text) {
 }
 
 void* Free_If_Set(void* pointer) {
-    if (pointer) QRN_Free(__FILE__, __LINE__, "null", pointer);
+    if (pointer) QRN_FREE(pointer);
     return nullptr;
 }
