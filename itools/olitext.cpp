@@ -1,6 +1,8 @@
 #include "olitext.h"
 
+#include "qrnstream.h"
 #include "vemogrft/oliformat.h"
+#include "workfile.h"
 #include "vemowin/core.h"
 
 #include <cstdarg>
@@ -469,20 +471,6 @@ void Default_Info(OliPictureInfo* info) {
     info->third = 300;
 }
 
-// The name between 0xAE and 0xAF, at most size - 1 bytes kept; the rest of a longer name is read
-// and dropped.
-bool Read_Name(FILE* f, char* buf, size_t size) {
-    int c;
-    while ((c = std::fgetc(f)) == ' ' || c == '\t' || c == '\n' || c == '\r') {
-    }
-    if (c != (unsigned char)oli::kTextOpen) return false;
-    size_t n = 0;
-    while ((c = std::fgetc(f)) != EOF && c != (unsigned char)oli::kTextClose)
-        if (n + 1 < size) buf[n++] = char(c);
-    buf[n] = 0;
-    return c != EOF;
-}
-
 } // namespace
 
 int Read_Picture_Info(FILE* file, OliPictureInfo* info) {
@@ -492,7 +480,9 @@ int Read_Picture_Info(FILE* file, OliPictureInfo* info) {
     char word[64];
     if (std::fscanf(file, " %63s", word) != 1 || std::strcmp(word, "OLI_GRAPHIC_Picture_Info"))
         return 0;
-    if (!Read_Name(file, info->name, sizeof info->name)) return 0;
+    if (Read_Delimited_String(file, info->name, int(sizeof info->name),
+                              (unsigned char)oli::kTextOpen, (unsigned char)oli::kTextClose) < 0)
+        return 0;
     if (std::fscanf(file, " %d%d", &info->width, &info->height) != 2) return 0;
     if (std::fscanf(file, " %d", &info->third) != 1) return 0;
     if (std::fscanf(file, " %lf%lf", &info->real1, &info->real2) != 2) return 0;
@@ -503,9 +493,9 @@ int Get_Picture_Info(const char* path, OliPictureInfo* info) {
     if (!info) return 0;
     Default_Info(info);
     if (!path) return 0;
-    const char* temp = QRNGetEnv("TEMP");
-    std::string tmp = plat::Make_Temp_File(temp ? temp : "", "pif");
-    if (tmp.empty()) return 0;
+    char name[QRN_PATH_MAX + 1];
+    if (!Make_Temp_Name(name)) return 0;
+    std::string tmp = name;
     const char* exec = QRNGetEnv("EXEC");
     int ok = 0;
     if (exec) {
