@@ -148,6 +148,9 @@ int32_t GETFIL(const char* label, int32_t* n, char* name, int32_t* length, int32
 
 // ---------------------------------------------------------------------------------------------
 // Window graphics of the numeric programs
-// (XINITS and the other drawing entry points are declared here by the graphics module.)
+// (XINITS, the busy buttons, the drawing primitives and the plot scaling: xgraf.h, included
+// below.)
 
 } // extern "C"
+
+#include "xgraf.h"
