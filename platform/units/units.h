@@ -31,6 +31,7 @@ struct Open_Spec {
     Action action = Action::ReadWrite;
     int recl = 0;         // record length in bytes for direct access
     bool append = false;  // position at the end (sequential)
+    bool flush = false;   // hand every record to the system at once (protocol files)
 };
 
 int Open(int unit, const Open_Spec& spec);

@@ -1,0 +1,376 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "units/units.h"
+
+using namespace units;
+
+namespace {
+
+std::string Temp_Dir() {
+    char templ[] = "/tmp/unitstestXXXXXX";
+    const char* d = mkdtemp(templ);
+    return d ? std::string(d) : std::string();
+}
+
+std::string Slurp(const std::string& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::string W(std::string_view fmt, std::initializer_list<Item> items) {
+    std::string out;
+    Write_Internal(out, fmt, items);
+    return out;
+}
+
+struct Out_Case {
+    const char* fmt;
+    double v;
+    const char* want;
+};
+
+TEST(UnitsWrite, RealEditForms) {
+    const Out_Case cases[] = {
+        {"(F10.3)", 1.23456, "     1.235"},
+        {"(F10.3)", -0.5, "    -0.500"},
+        {"(F5.3)", 0.5, "0.500"},
+        {"(F4.3)", 0.5, ".500"},
+        {"(F4.3)", 12.0, "****"},
+        {"(F6.0)", 3.7, "    4."},
+        {"(F8.2)", 1e10, "********"},
+        {"(F8.2)", 0.0, "    0.00"},
+        {"(F6.2)", -0.0, "  0.00"},
+        {"(E15.7)", 1.234567, "  0.1234567E+01"},
+        {"(E14.7)", 1.234567, " 0.1234567E+01"},
+        {"(E12.4)", -0.000123456, " -0.1235E-03"},
+        {"(E10.3)", 0.0, " 0.000E+00"},
+        {"(E12.4E3)", 1.5e100, " 0.1500E+101"},
+        {"(E10.3)", 1.5e200, " 0.150+201"},
+        {"(1PE12.4)", 1.5, "  1.5000E+00"},
+        {"(D15.7)", 1.234567, "  0.1234567D+01"},
+        {"(E9.3)", -1.0, "-.100E+01"},
+        {"(G12.4)", 1.5, "   1.500    "},
+        {"(G12.4)", 12345.0, "  0.1235E+05"},
+        {"(G12.4)", 0.01, "  0.1000E-01"},
+        {"(G12.4)", 0.5, "  0.5000    "},
+        {"(G12.4)", 1000.0, "   1000.    "},
+        {"(G12.4)", 9999.6, "  0.1000E+05"},
+        {"(G12.4)", 0.0, "   0.000    "},
+        {"(2P,F8.2)", 1.5, "  150.00"},
+        {"(F4.2)", 0.125, "0.13"},   // an exact tie rounds away from zero
+        {"(F5.2)", 2.675, " 2.67"},  // 2.675 is stored a little below the tie
+        {"(F6.1)", -0.04, "  -0.0"},
+        {"(F12.1)", 123456789.25, " 123456789.3"},
+    };
+    for (const Out_Case& c : cases) EXPECT_EQ(W(c.fmt, {val(c.v)}), c.want) << c.fmt << " " << c.v;
+}
+
+struct Int_Case {
+    const char* fmt;
+    int32_t v;
+    const char* want;
+};
+
+TEST(UnitsWrite, IntegerAndLogicalForms) {
+    const Int_Case cases[] = {
+        {"(I5)", 42, "   42"},        {"(I5)", 123456, "*****"}, {"(I5)", -1234, "-1234"},
+        {"(I5)", -12345, "*****"},    {"(I5.3)", 7, "  007"},    {"(I3.0)", 0, "   "},
+        {"(SP,I3)", 5, " +5"},        {"(G10.3)", 42, "        42"}, {"(I0)", -17, "-17"},
+    };
+    for (const Int_Case& c : cases) EXPECT_EQ(W(c.fmt, {val(c.v)}), c.want) << c.fmt << " " << c.v;
+    int32_t t = 1;
+    EXPECT_EQ(W("(L3)", {logical(t)}), "  T");
+}
+
+struct Rec_Case {
+    const char* fmt;
+    std::vector<int32_t> v;
+    const char* want;  // records joined by newlines
+};
+
+TEST(UnitsWrite, ControlRepeatGroupsAndReversion) {
+    const Rec_Case cases[] = {
+        {"('#NO ',I5)", {-4}, "#NO    -4"},
+        {"(5HHello,I3)", {7}, "Hello  7"},
+        {"(3I3)", {1, 2, 3}, "  1  2  3"},
+        {"(2(I2,'x'))", {1, 2}, " 1x 2x"},
+        {"(I3,(I2))", {1, 2, 3}, "  1 2\n 3"},
+        {"(2I3)", {1, 2, 3, 4, 5}, "  1  2\n  3  4\n  5"},
+        {"(I3,' end')", {1}, "  1 end"},
+        {"(I3,' a',I3,' b')", {1}, "  1 a"},
+        {"(I3,:,' a')", {1}, "  1"},
+        {"(I2/I2)", {1, 2}, " 1\n 2"},
+        {"(I1,2X,I1)", {1, 2}, "1  2"},
+        {"(T5,'x',T1,'y')", {}, "y   x"},
+        {"('it''s',\"q\")", {}, "it'sq"},
+        {"(1X,2(I1,1X),'|')", {3, 4}, " 3 4 |"},
+    };
+    for (const Rec_Case& c : cases) {
+        std::string out;
+        if (c.v.empty()) {
+            Write_Internal(out, c.fmt, {});
+        } else {
+            Write_Internal(out, c.fmt, {val(c.v.data(), int64_t(c.v.size()))});
+        }
+        EXPECT_EQ(out, c.want) << c.fmt;
+    }
+    EXPECT_EQ(W("('#NO',i5,1x,a)", {val(int32_t(9903)), val("FILE")}), "#NO 9903 FILE");
+    EXPECT_EQ(W("(A5,A2,A)", {val("ab"), val("abcd"), val("xyz")}), "   ababxyz");
+}
+
+TEST(UnitsWrite, BadFormatsAndMismatchesAreErrors) {
+    std::string out;
+    EXPECT_EQ(Write_Internal(out, "(I5", {val(int32_t(1))}), Err_Format);
+    EXPECT_EQ(Write_Internal(out, "(Q5)", {val(int32_t(1))}), Err_Format);
+    EXPECT_EQ(Write_Internal(out, "(I5)", {val(1.5)}), Err_Format);
+    EXPECT_EQ(out, "*****");
+}
+
+TEST(UnitsRead, NumericFields) {
+    struct Case {
+        const char* fmt;
+        const char* rec;
+        double want;
+    };
+    const Case reals[] = {
+        {"(F10.3)", "    123456", 123.456}, {"(F10.3)", "     1.5  ", 1.5},
+        {"(F10.0)", "1.5E2", 150.0},       {"(E10.3)", "   1.5D+02", 150.0},
+        {"(F10.2)", "   -2.5e-1", -0.25},   {"(F5.1)", "", 0.0},
+        {"(F7.2)", "  1.5+2", 150.0},       {"(2P,F8.2)", "  150.00", 1.5},
+    };
+    for (const Case& c : reals) {
+        double x = -99;
+        ASSERT_EQ(Read_Internal(c.rec, c.fmt, {ref(x)}), Ok) << c.fmt << " [" << c.rec << "]";
+        EXPECT_DOUBLE_EQ(x, c.want) << c.fmt << " [" << c.rec << "]";
+    }
+    struct ICase {
+        const char* fmt;
+        const char* rec;
+        int32_t want;
+    };
+    const ICase ints[] = {
+        {"(I5)", "   12", 12},   {"(I5)", "12   ", 12000}, {"(BN,I5)", "12   ", 12},
+        {"(I5)", "12", 12},      {"(I5)", "", 0},           {"(I5)", " -1 2", -102},
+        {"(2X,I3)", "xx 42", 42},
+    };
+    for (const ICase& c : ints) {
+        int32_t i = -99;
+        ASSERT_EQ(Read_Internal(c.rec, c.fmt, {ref(i)}), Ok) << c.fmt;
+        EXPECT_EQ(i, c.want) << c.fmt << " [" << c.rec << "]";
+    }
+    int32_t i = 0;
+    EXPECT_EQ(Read_Internal("1x3", "(I3)", {ref(i)}), Err_Data);
+    double x = 0;
+    EXPECT_EQ(Read_Internal("1.2.3", "(F5.1)", {ref(x)}), Err_Data);
+    int16_t s = 0;
+    EXPECT_EQ(Read_Internal("99999", "(I5)", {ref(s)}), Err_Data);
+}
+
+TEST(UnitsRead, CommaEndsFieldTextsLogicalsRecords) {
+    double a = 0, b = 0;
+    ASSERT_EQ(Read_Internal("1.0,2.5", "(2F5.1)", {ref(a), ref(b)}), Ok);
+    EXPECT_DOUBLE_EQ(a, 1.0);
+    EXPECT_DOUBLE_EQ(b, 2.5);
+    char t6[6], t4[4];
+    ASSERT_EQ(Read_Internal("abcdabcdef", "(A4,A6)", {text(t6, 6), text(t4, 4)}), Ok);
+    EXPECT_EQ(std::string(t6, 6), "abcd  ");
+    EXPECT_EQ(std::string(t4, 4), "cdef");
+    int32_t l = 0;
+    ASSERT_EQ(Read_Internal(" .T", "(L3)", {logical(l)}), Ok);
+    EXPECT_EQ(l, 1);
+    int32_t v[4] = {};
+    ASSERT_EQ(Read_Internal("  1  2\n  3  4", "(2I3)", {ref(v, 4)}), Ok);
+    EXPECT_EQ(v[3], 4);
+    int32_t p = 0, q = 0;
+    ASSERT_EQ(Read_Internal(" 1\n 2", "(I2/I2)", {ref(p), ref(q)}), Ok);
+    EXPECT_EQ(q, 2);
+    EXPECT_EQ(Read_Internal(" 1", "(I2/I2)", {ref(p), ref(q)}), End);
+}
+
+TEST(UnitsRead, ListDirected) {
+    int32_t a = 0, b = 9, c = 0;
+    ASSERT_EQ(Read_Internal("1 2,3", "*", {ref(a), ref(b), ref(c)}), Ok);
+    EXPECT_EQ(a + b + c, 6);
+    int32_t r[3] = {};
+    ASSERT_EQ(Read_Internal("2*5 7", "*", {ref(r, 3)}), Ok);
+    EXPECT_EQ(r[0], 5);
+    EXPECT_EQ(r[1], 5);
+    EXPECT_EQ(r[2], 7);
+    b = 9;
+    ASSERT_EQ(Read_Internal("1,,3", "*", {ref(a), ref(b), ref(c)}), Ok);
+    EXPECT_EQ(b, 9);
+    EXPECT_EQ(c, 3);
+    b = 9;
+    ASSERT_EQ(Read_Internal("4 / 99", "*", {ref(a), ref(b)}), Ok);
+    EXPECT_EQ(a, 4);
+    EXPECT_EQ(b, 9);
+    char t[6];
+    double d = 0;
+    ASSERT_EQ(Read_Internal("'it''s' 2.5D0", "*", {text(t, 6), ref(d)}), Ok);
+    EXPECT_EQ(std::string(t, 6), "it's  ");
+    EXPECT_DOUBLE_EQ(d, 2.5);
+    a = b = c = 7;
+    ASSERT_EQ(Read_Internal("1\n\n2 ,3", "*", {ref(a), ref(b), ref(c)}), Ok);
+    EXPECT_EQ(b, 2);
+    EXPECT_EQ(c, 3);
+    a = b = c = 7;
+    ASSERT_EQ(Read_Internal("3*", "*", {ref(a), ref(b), ref(c)}), Ok);
+    EXPECT_EQ(a + b + c, 21);
+    int32_t l1 = 0, l2 = 1;
+    ASSERT_EQ(Read_Internal(".TRUE. F", "*", {logical(l1), logical(l2)}), Ok);
+    EXPECT_EQ(l1, 1);
+    EXPECT_EQ(l2, 0);
+    EXPECT_EQ(Read_Internal("1", "*", {ref(a), ref(b)}), End);
+    EXPECT_EQ(Read_Internal("1 x", "*", {ref(a), ref(b)}), Err_Data);
+}
+
+TEST(UnitsFiles, SequentialRewindBackspaceAndTruncatingWrite) {
+    std::string d = Temp_Dir();
+    Open_Spec s;
+    s.file = d + "\\SEQ.TXT";
+    s.status = Status::Replace;
+    ASSERT_EQ(Open(11, s), Ok);
+    for (int i = 1; i <= 3; ++i) ASSERT_EQ(Write(11, "('line',I2)", {val(int32_t(i))}), Ok);
+    ASSERT_EQ(Rewind(11), Ok);
+    std::string l;
+    ASSERT_EQ(Read_Line(11, l), Ok);
+    ASSERT_EQ(Read_Line(11, l), Ok);
+    EXPECT_EQ(l, "line 2");
+    ASSERT_EQ(Backspace(11), Ok);
+    ASSERT_EQ(Read_Line(11, l), Ok);
+    EXPECT_EQ(l, "line 2");
+    ASSERT_EQ(Read_Line(11, l), Ok);
+    EXPECT_EQ(Read_Line(11, l), End);
+    ASSERT_EQ(Backspace(11), Ok);  // before the end of the file
+    ASSERT_EQ(Backspace(11), Ok);
+    ASSERT_EQ(Read_Line(11, l), Ok);
+    EXPECT_EQ(l, "line 3");
+    // A write after reading the first record makes it the last record.
+    ASSERT_EQ(Rewind(11), Ok);
+    ASSERT_EQ(Read_Line(11, l), Ok);
+    ASSERT_EQ(Write_Line(11, "new"), Ok);
+    ASSERT_EQ(Close(11), Ok);
+    EXPECT_EQ(Slurp(d + "/SEQ.TXT"), "line 1\nnew\n");
+    // Case-insensitive reopen, append, statuses.
+    Open_Spec o;
+    o.file = d + "/seq.txt";
+    o.status = Status::Old;
+    o.append = true;
+    ASSERT_EQ(Open(12, o), Ok);
+    ASSERT_EQ(Write_Line(12, "end"), Ok);
+    ASSERT_EQ(Close(12), Ok);
+    EXPECT_EQ(Slurp(d + "/SEQ.TXT"), "line 1\nnew\nend\n");
+    o.file = d + "/missing.txt";
+    EXPECT_EQ(Open(12, o), Err_Open);
+    o.file = d + "/seq.txt";
+    o.status = Status::New;
+    EXPECT_EQ(Open(12, o), Err_Open);
+    EXPECT_EQ(Read_Line(77, l), Err_Not_Open);
+}
+
+TEST(UnitsFiles, PrintUnitWhenConnected) {
+    std::string d = Temp_Dir();
+    Open_Spec s;
+    s.file = d + "/ABCD.DRU";
+    s.status = Status::Replace;
+    ASSERT_EQ(Open(6, s), Ok);
+    ASSERT_EQ(Write(6, "(1X,'Abbruch wegen FEHLER',1X,I11,1X,'.')", {val(int32_t(9901))}), Ok);
+    ASSERT_EQ(Close(6), Ok);
+    EXPECT_EQ(Slurp(d + "/ABCD.DRU"), " Abbruch wegen FEHLER        9901 .\n");
+}
+
+TEST(UnitsFiles, UnformattedSequentialMarkers) {
+    std::string d = Temp_Dir();
+    Open_Spec s;
+    s.file = d + "/bin.dat";
+    s.status = Status::Replace;
+    s.form = Form::Unformatted;
+    ASSERT_EQ(Open(20, s), Ok);
+    ASSERT_EQ(Write_Raw(20, "abc", 3), Ok);
+    int32_t n = 7;
+    double x = 2.5;
+    ASSERT_EQ(Write(20, "", {ref(n), ref(x)}), Ok);
+    ASSERT_EQ(Rewind(20), Ok);
+    char buf[2];
+    int64_t got = 0;
+    ASSERT_EQ(Read_Raw(20, buf, 2, &got), Ok);  // a short read skips the rest of the record
+    EXPECT_EQ(got, 3);
+    int32_t n2 = 0;
+    double x2 = 0;
+    ASSERT_EQ(Read(20, "", {ref(n2), ref(x2)}), Ok);
+    EXPECT_EQ(n2, 7);
+    EXPECT_EQ(x2, 2.5);
+    ASSERT_EQ(Backspace(20), Ok);
+    n2 = 0;
+    ASSERT_EQ(Read(20, "", {ref(n2)}), Ok);
+    EXPECT_EQ(n2, 7);
+    EXPECT_EQ(Read(20, "", {ref(n2)}), End);
+    ASSERT_EQ(Close(20), Ok);
+    std::string raw = Slurp(d + "/bin.dat");
+    ASSERT_EQ(raw.size(), 11u + 20u);
+    EXPECT_EQ(raw.substr(0, 11), std::string("\x03\0\0\0abc\x03\0\0\0", 11));
+    EXPECT_EQ(raw.substr(11, 4), std::string("\x0c\0\0\0", 4));
+}
+
+TEST(UnitsFiles, DirectAccessRecords) {
+    std::string d = Temp_Dir();
+    Open_Spec s;
+    s.file = d + "/da.bin";
+    s.status = Status::Replace;
+    s.form = Form::Unformatted;
+    s.access = Access::Direct;
+    s.recl = 8;
+    ASSERT_EQ(Open(30, s), Ok);
+    double v3 = 3.25, v1 = -1.0;
+    ASSERT_EQ(Write_Direct(30, 3, "", {ref(v3)}), Ok);
+    ASSERT_EQ(Write_Direct(30, 1, "", {ref(v1)}), Ok);
+    double r = 0;
+    ASSERT_EQ(Read_Direct(30, 3, "", {ref(r)}), Ok);
+    EXPECT_EQ(r, 3.25);
+    EXPECT_EQ(Read_Direct(30, 5, "", {ref(r)}), Err_Record);
+    EXPECT_EQ(Read_Direct(30, 0, "", {ref(r)}), Err_Record);
+    int32_t big[3] = {};
+    EXPECT_EQ(Write_Direct(30, 2, "", {ref(big, 3)}), Err_Record);
+    ASSERT_EQ(Close(30), Ok);
+    EXPECT_EQ(Slurp(d + "/da.bin").size(), 24u);
+
+    Open_Spec f = s;
+    f.file = d + "/da.txt";
+    f.form = Form::Formatted;
+    f.recl = 10;
+    ASSERT_EQ(Open(31, f), Ok);
+    ASSERT_EQ(Write_Direct(31, 2, "(I4,F6.2)", {val(int32_t(12)), val(1.5)}), Ok);
+    int32_t k = 0;
+    double y = 0;
+    ASSERT_EQ(Read_Direct(31, 2, "(I4,F6.2)", {ref(k), ref(y)}), Ok);
+    EXPECT_EQ(k, 12);
+    EXPECT_EQ(y, 1.5);
+    ASSERT_EQ(Close(31), Ok);
+}
+
+TEST(UnitsFiles, ScratchRemovedAndListWrite) {
+    Open_Spec s;
+    s.status = Status::Scratch;
+    ASSERT_EQ(Open(40, s), Ok);
+    std::string path = File_Of(40);
+    ASSERT_FALSE(path.empty());
+    ASSERT_EQ(Write(40, "*", {val(int32_t(5)), val("ab")}), Ok);
+    ASSERT_EQ(Rewind(40), Ok);
+    int32_t i = 0;
+    char t[2];
+    ASSERT_EQ(Read(40, "*", {ref(i), text(t, 2)}), Ok);
+    EXPECT_EQ(i, 5);
+    EXPECT_EQ(std::string(t, 2), "ab");
+    ASSERT_EQ(Close(40), Ok);
+    EXPECT_NE(access(path.c_str(), F_OK), 0);
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+#include "vemowin/core.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+namespace {
+
+std::string Temp_Dir() {
+    char templ[] = "/tmp/coretestXXXXXX";
+    const char* d = mkdtemp(templ);
+    return d ? std::string(d) : std::string();
+}
+
+void Touch(const std::string& p, const std::string& text = "x") { std::ofstream(p) << text; }
+
+TEST(CoreEnv, FolderVariablesEmptyCountAsUnset) {
+    setenv("TEMP", "", 1);
+    EXPECT_EQ(QRNGetEnv("TEMP"), nullptr);
+    setenv("VEMO_TEST_X", "", 1);
+    ASSERT_NE(QRNGetEnv("VEMO_TEST_X"), nullptr);
+    setenv("EXEC", "/opt/prog", 1);
+    EXPECT_STREQ(QRNGetEnv("EXEC"), "/opt/prog");
+    unsetenv("EXEC");
+    EXPECT_EQ(QRNGetEnv("EXEC"), nullptr);
+}
+
+TEST(CoreEnv, UserStringFromFileAndEnvironment) {
+    std::string d = Temp_Dir();
+    Touch(d + "/usersettings.ini", "Other=1\nUseSheetOkShortKey=yes\r\n");
+    setenv("DRAM", d.c_str(), 1);
+    char buf[8];
+    EXPECT_EQ(QRNGetUserString("UseSheetOkShortKey", buf, sizeof buf), 1);
+    EXPECT_STREQ(buf, "yes");
+    EXPECT_EQ(QRNGetUserString("Missing", buf, sizeof buf), 0);
+    setenv("VEMO_USER_Missing", "abcdefghijk", 1);
+    EXPECT_EQ(QRNGetUserString("Missing", buf, sizeof buf), 1);
+    EXPECT_STREQ(buf, "abcdefg");  // cut to the buffer
+    unsetenv("VEMO_USER_Missing");
+    unsetenv("DRAM");
+}
+
+TEST(CoreCurrentObject, TakenFromEnvironment) {
+    setenv("VEMO_BASICNAME", "ABCD", 1);
+    setenv("VEMO_APPNR", "3", 1);
+    plat::Reset_Current_Object();
+    EXPECT_STREQ(CurOb_Basicname(), "ABCD");
+    EXPECT_EQ(CurOb_Application_Number(), 3);
+    EXPECT_STREQ(CurOb_Suffixname(), "");
+    unsetenv("VEMO_BASICNAME");
+    unsetenv("VEMO_APPNR");
+    plat::Reset_Current_Object();
+    EXPECT_STREQ(CurOb_Basicname(), "");
+}
+
+TEST(CorePaths, MappingAndCaseInsensitiveLookup) {
+    struct Case { const char* in; const char* out; };
+    const Case cases[] = {{"D:\\data\\X.ERF", "/data/X.ERF"}, {"a\\b/c", "a/b/c"}, {"ABUV.EIN", "ABUV.EIN"}};
+    for (const Case& c : cases) EXPECT_EQ(plat::Map_Path(c.in), c.out) << c.in;
+
+    std::string d = Temp_Dir();
+    Touch(d + "/syst.tlx");
+    EXPECT_EQ(plat::Find_Existing(d + "\\SYST.TLX"), d + "/syst.tlx");
+    EXPECT_EQ(plat::Find_Existing(d + "/nothere"), "");
+    FILE* f = plat::Fopen(d + "/Syst.Tlx", "r");
+    ASSERT_NE(f, nullptr);
+    fclose(f);
+    EXPECT_EQ(plat::Fopen(d + "/missing.txt", "r"), nullptr);
+    // Writing an existing name in another case overwrites that file, as on Windows.
+    f = plat::Fopen(d + "/SYST.TLX", "w");
+    ASSERT_NE(f, nullptr);
+    fputs("new", f);
+    fclose(f);
+    EXPECT_EQ(plat::Find_Files(d + "/*.TLX").size(), 1u);
+    EXPECT_TRUE(plat::File_Exists(d + "/SYST.tlx"));
+    EXPECT_TRUE(plat::Copy_File(d + "/SYST.TLX", d + "/copy.txt"));
+    EXPECT_TRUE(plat::Rename_File(d + "/COPY.TXT", d + "/moved.txt"));
+    EXPECT_TRUE(plat::Remove_File(d + "/MOVED.txt"));
+    EXPECT_FALSE(plat::File_Exists(d + "/moved.txt"));
+}
+
+TEST(CorePaths, WildcardSearchSortedAndCaseFree) {
+    std::string d = Temp_Dir();
+    for (const char* n : {"L002.tlx", "L001.TLX", "l003.Tlx", "X001.tlx", "L1.txt"}) Touch(d + "/" + n);
+    auto v = plat::Find_Files(d + "/L*.TLX");
+    ASSERT_EQ(v.size(), 3u);
+    EXPECT_EQ(v[0], d + "/L001.TLX");
+    EXPECT_EQ(v[1], d + "/L002.tlx");
+    EXPECT_EQ(v[2], d + "/l003.Tlx");
+    EXPECT_EQ(plat::Find_Files(d + "/L00?.tlx").size(), 3u);
+    EXPECT_TRUE(plat::Find_Files(d + "/nofolder/*").empty());
+}
+
+TEST(CoreCodePages, RoundTripAndKnownBytes) {
+    EXPECT_EQ(plat::Cp850_To_Utf8("durchgef\x81hrt"), "durchgeführt");
+    EXPECT_EQ(plat::Cp850_To_Utf8("\xAE" "A" "\xAF"), "«A»");
+    EXPECT_EQ(plat::Cp850_To_Utf8("\xF8\xFD\xE1"), "°²ß");
+    EXPECT_EQ(plat::Utf8_To_Cp850("Größe €"), "Gr\x94\xE1" "e ?");
+    std::string all;
+    for (int c = 1; c < 256; ++c) all += char(c);
+    EXPECT_EQ(plat::Utf8_To_Cp850(plat::Cp850_To_Utf8(all)), all);
+    EXPECT_EQ(plat::Cp1252_To_Utf8("\x80 \xE4"), "€ ä");
+}
+
+TEST(CoreProcesses, SpawnWaitStartTracked) {
+    const char* args_ok[] = {"sh", "-c", "exit 7", nullptr};
+    EXPECT_EQ(QRNSpawnv(0, "/bin/sh", args_ok), 7);
+    // The argument list is passed as it is: a shell meta character stays a plain argument.
+    std::string d = Temp_Dir();
+    std::string target = d + "/out;touch pwned";
+    const char* args_touch[] = {"touch", target.c_str(), nullptr};
+    EXPECT_EQ(QRNSpawnv(0, "touch", args_touch), 0);
+    EXPECT_FALSE(plat::File_Exists("pwned"));
+    EXPECT_TRUE(plat::File_Exists(target));
+    const char* args_missing[] = {"x", nullptr};
+    EXPECT_NE(QRNSpawnv(0, "/no/such/program", args_missing), 0);
+    const char* args_sleep[] = {"sleep", "0.2", nullptr};
+    int pid = QRNSpawnv(2, "sleep", args_sleep);
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(CheckQRNProcess(pid), 0);
+    int64_t t0 = QRNMilliseconds();
+    while (!CheckQRNProcess(pid) && QRNMilliseconds() - t0 < 5000) QRNSleep(10);
+    EXPECT_EQ(CheckQRNProcess(pid), 1);
+    EXPECT_GE(QRNMilliseconds() - t0, 100);
+    EXPECT_EQ(QRNSpawnv(1, "true", nullptr), 0);
+}
+
+TEST(CoreFiles, TempFilesAreDistinctAndKept) {
+    std::string d = Temp_Dir();
+    std::string a = plat::Make_Temp_File(d, "ab"), b = plat::Make_Temp_File(d, "ab");
+    ASSERT_FALSE(a.empty());
+    EXPECT_NE(a, b);
+    EXPECT_TRUE(plat::File_Exists(a));
+    EXPECT_EQ(a.rfind(d + "/ab", 0), 0u);
+}
+
+TEST(CoreMemory, FigureIsPositiveAndBelowPhysical) {
+    uint64_t m = Available_Extended_Memory();
+    EXPECT_GT(m, 0u);
+    uint64_t phys = uint64_t(sysconf(_SC_PHYS_PAGES)) * uint64_t(sysconf(_SC_PAGESIZE));
+    EXPECT_LE(m, phys);
+}
+
+}  // namespace

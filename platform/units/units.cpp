@@ -1,0 +1,1700 @@
+// Numbered units of the numeric routines: the unit table, record input and output on files,
+// the format interpreter (edit descriptors, groups, reversion) and list-directed transfer.
+// Formats are parsed once and cached by their text, so that reading large input files costs
+// little more than splitting their lines.
+#include "units/units.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "vemowin/core.h"
+
+static_assert(std::endian::native == std::endian::little, "binary records are little-endian");
+
+namespace units {
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// Unit table
+
+struct Unit {
+    FILE* f = nullptr;
+    bool owned = true;  // false for standard input and output
+    std::string path;
+    Form form = Form::Formatted;
+    Access access = Access::Sequential;
+    int recl = 0;
+    bool scratch = false;
+    bool flush = false;
+    enum { None, Reading, Writing } last = None;
+    bool at_end = false;  // a read met the end of the file
+    int64_t recno = 0;    // records read since the last rewind (for messages)
+};
+
+std::map<int, Unit> g_units;
+Unit g_stdin, g_stdout;
+std::string g_last_error;
+bool g_atexit = false;
+std::string g_line;  // reused record buffer
+
+void Init_Std() {
+    if (!g_stdin.f) {
+        g_stdin.f = stdin;
+        g_stdin.owned = false;
+        g_stdin.path = "(stdin)";
+        g_stdout.f = stdout;
+        g_stdout.owned = false;
+        g_stdout.path = "(stdout)";
+    }
+}
+
+Unit* Find_Unit(int unit) {
+    auto it = g_units.find(unit);
+    if (it != g_units.end()) return &it->second;
+    Init_Std();
+    if (unit == 5) return &g_stdin;
+    if (unit == 6) return &g_stdout;
+    return nullptr;
+}
+
+void Set_Error(const Unit* u, const std::string& what) {
+    g_last_error = (u ? u->path + ", record " + std::to_string(u->recno) + ": " : std::string()) + what;
+}
+
+void Prepare_Read(Unit& u) {
+    if (u.last == Unit::Writing) fflush(u.f);
+    if (u.last == Unit::Writing && u.owned) fseeko(u.f, 0, SEEK_CUR);
+    u.last = Unit::Reading;
+}
+
+// A sequential write makes its record the last one of the file, as in the numeric runtime.
+void Prepare_Write(Unit& u) {
+    if (u.last == Unit::Writing) return;
+    if (u.owned) {
+        fseeko(u.f, 0, SEEK_CUR);
+        if (u.access == Access::Sequential) {
+            fflush(u.f);
+            off_t pos = ftello(u.f);
+            if (pos >= 0 && ftruncate(fileno(u.f), pos) != 0) { /* a pipe or device: nothing to cut */ }
+        }
+    }
+    u.last = Unit::Writing;
+    u.at_end = false;
+}
+
+int Get_Record(Unit& u, std::string& rec) {
+    Prepare_Read(u);
+    rec.clear();
+    int c;
+    FILE* f = u.f;
+    // getc_unlocked keeps a line read cheap; the units are used from one thread.
+    while ((c = getc_unlocked(f)) != EOF) {
+        if (c == '\n') break;
+        rec.push_back(char(c));
+    }
+    if (c == EOF) {
+        if (ferror(f)) {
+            clearerr(f);
+            Set_Error(&u, "read error");
+            return Err_Io;
+        }
+        if (rec.empty()) {
+            u.at_end = true;
+            return End;
+        }
+    }
+    if (!rec.empty() && rec.back() == '\r') rec.pop_back();
+    ++u.recno;
+    return Ok;
+}
+
+int Put_Record(Unit& u, std::string_view rec) {
+    Prepare_Write(u);
+    if (fwrite(rec.data(), 1, rec.size(), u.f) != rec.size() || putc_unlocked('\n', u.f) == EOF) {
+        Set_Error(&u, "write error");
+        return Err_Io;
+    }
+    if (u.flush || !u.owned) {
+        if (u.flush) fflush(u.f);
+    }
+    return Ok;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Formats
+
+enum class Op : uint8_t { Data, Lit, X, TL, TR, T, Slash, Colon, P, BN, BZ, SP, SS, GStart, GEnd };
+
+struct FItem {
+    Op op;
+    char code = 0;  // I F E D G A L (Data); 'S' for ES
+    int rep = 1;
+    int w = -1, d = -1, e = -1;  // -1: not given
+    int n = 0;                   // X, T, TL, TR, P, group start index for GEnd
+    std::string text;
+};
+
+struct Format {
+    std::vector<FItem> items;
+    int revert = 0;  // where reversion resumes
+    bool list = false;
+    bool has_data = false;
+    bool ok = true;
+    std::string error;
+};
+
+struct Parser {
+    std::string_view s;
+    size_t i = 0;
+    Format* fmt;
+
+    void skip() {
+        while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+    }
+    bool digit() { return i < s.size() && s[i] >= '0' && s[i] <= '9'; }
+    int number() {
+        int v = 0;
+        while (digit()) v = v * 10 + (s[i++] - '0');
+        return v;
+    }
+    char up() { return i < s.size() ? char(toupper((unsigned char)s[i])) : 0; }
+    bool fail(const char* what) {
+        fmt->ok = false;
+        fmt->error = std::string(what) + " in format " + std::string(s);
+        return false;
+    }
+
+    // Parses items up to the closing parenthesis of the current level.
+    bool list(int level) {
+        for (;;) {
+            skip();
+            if (i >= s.size()) return fail("missing )");
+            if (s[i] == ')') {
+                ++i;
+                return true;
+            }
+            if (s[i] == ',') {
+                ++i;
+                continue;
+            }
+            if (!item(level)) return false;
+        }
+    }
+
+    bool item(int level) {
+        int sign = 1;
+        if (s[i] == '-' || s[i] == '+') {
+            sign = s[i] == '-' ? -1 : 1;
+            ++i;
+            skip();
+        }
+        bool has_rep = digit();
+        int rep = has_rep ? number() : 1;
+        skip();
+        char c = up();
+        auto& v = fmt->items;
+        if (c == 'P' && has_rep) {
+            ++i;
+            v.push_back({Op::P, 0, 1, -1, -1, -1, sign * rep, {}});
+            return true;
+        }
+        if (sign < 0) return fail("misplaced sign");
+        if (c == '(') {
+            ++i;
+            int start = int(v.size());
+            if (level == 0) fmt->revert = start;
+            v.push_back({Op::GStart, 0, rep, -1, -1, -1, 0, {}});
+            if (!list(level + 1)) return false;
+            v.push_back({Op::GEnd, 0, 1, -1, -1, -1, start, {}});
+            return true;
+        }
+        if (c == '\'' || c == '"') {
+            char q = s[i++];
+            std::string t;
+            for (;;) {
+                if (i >= s.size()) return fail("unterminated text");
+                if (s[i] == q) {
+                    if (i + 1 < s.size() && s[i + 1] == q) {
+                        t += q;
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                t += s[i++];
+            }
+            std::string all;
+            for (int k = 0; k < rep; ++k) all += t;
+            v.push_back({Op::Lit, 0, 1, -1, -1, -1, 0, all});
+            return true;
+        }
+        if (c == 'H' && has_rep) {
+            ++i;
+            if (i + size_t(rep) > s.size()) return fail("short Hollerith text");
+            v.push_back({Op::Lit, 0, 1, -1, -1, -1, 0, std::string(s.substr(i, size_t(rep)))});
+            i += size_t(rep);
+            return true;
+        }
+        if (c == 'X') {
+            ++i;
+            v.push_back({Op::X, 0, 1, -1, -1, -1, rep, {}});
+            return true;
+        }
+        if (c == '/') {
+            ++i;
+            for (int k = 0; k < rep; ++k) v.push_back({Op::Slash, 0, 1, -1, -1, -1, 0, {}});
+            return true;
+        }
+        if (c == ':') {
+            ++i;
+            v.push_back({Op::Colon, 0, 1, -1, -1, -1, 0, {}});
+            return true;
+        }
+        if (c == 'T') {
+            ++i;
+            char c2 = up();
+            Op op = Op::T;
+            if (c2 == 'L' || c2 == 'R') {
+                op = c2 == 'L' ? Op::TL : Op::TR;
+                ++i;
+            }
+            skip();
+            if (!digit()) return fail("T without position");
+            v.push_back({op, 0, 1, -1, -1, -1, number(), {}});
+            return true;
+        }
+        if (c == 'B') {
+            ++i;
+            char c2 = up();
+            if (c2 != 'N' && c2 != 'Z') return fail("unknown descriptor B");
+            ++i;
+            v.push_back({c2 == 'N' ? Op::BN : Op::BZ, 0, 1, -1, -1, -1, 0, {}});
+            return true;
+        }
+        if (c == 'S' && !has_rep) {
+            ++i;
+            char c2 = up();
+            Op op = Op::SS;
+            if (c2 == 'P') {
+                op = Op::SP;
+                ++i;
+            } else if (c2 == 'S') {
+                ++i;
+            }
+            v.push_back({op, 0, 1, -1, -1, -1, 0, {}});
+            return true;
+        }
+        if (c == 'I' || c == 'F' || c == 'E' || c == 'D' || c == 'G' || c == 'A' || c == 'L') {
+            ++i;
+            FItem it{Op::Data, c, rep, -1, -1, -1, 0, {}};
+            if (c == 'E' && (up() == 'S' || up() == 'N')) {
+                it.code = up() == 'S' ? 'S' : 'E';
+                ++i;
+            }
+            skip();
+            if (digit()) it.w = number();
+            if (i < s.size() && s[i] == '.') {
+                ++i;
+                if (!digit()) return fail("missing digits after .");
+                it.d = number();
+            }
+            if ((it.code == 'E' || it.code == 'S' || it.code == 'G' || it.code == 'D') && up() == 'E') {
+                ++i;
+                if (!digit()) return fail("missing exponent width");
+                it.e = number();
+            }
+            if ((c == 'F' || c == 'E' || c == 'D') && (it.w < 0 || it.d < 0))
+                return fail("real descriptor without w.d");
+            if (c == 'I' && it.w < 0) return fail("I without width");
+            v.push_back(it);
+            fmt->has_data = true;
+            return true;
+        }
+        return fail("unknown edit descriptor");
+    }
+};
+
+struct Sv_Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+std::unordered_map<std::string, std::unique_ptr<Format>, Sv_Hash, std::equal_to<>> g_formats;
+
+const Format& Get_Format(std::string_view text) {
+    auto it = g_formats.find(text);
+    if (it != g_formats.end()) return *it->second;
+    auto f = std::make_unique<Format>();
+    Parser p{text, 0, f.get()};
+    p.skip();
+    if (p.i < text.size() && text[p.i] == '*') {
+        f->list = true;
+    } else if (p.i < text.size() && text[p.i] == '(') {
+        ++p.i;
+        if (p.list(0)) {
+            p.skip();
+            if (p.i != text.size()) p.fail("text after the closing )");
+        }
+    } else {
+        p.fail("format does not begin with (");
+    }
+    const Format& ref = *f;
+    g_formats.emplace(std::string(text), std::move(f));
+    return ref;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Items
+
+struct Cursor {
+    const Item* items;
+    size_t n;
+    size_t idx = 0;
+    int64_t elem = 0;
+    Cursor(const Item* b, size_t count) : items(b), n(count) { settle(); }
+    void settle() {
+        while (idx < n && elem >= items[idx].count) {
+            ++idx;
+            elem = 0;
+        }
+    }
+    bool more() const { return idx < n; }
+    const Item& item() const { return items[idx]; }
+    void next() {
+        ++elem;
+        settle();
+    }
+};
+
+bool Is_Int(Item::Kind k) { return k == Item::Kind::I16 || k == Item::Kind::I32 || k == Item::Kind::I64; }
+bool Is_Real(Item::Kind k) { return k == Item::Kind::F32 || k == Item::Kind::F64; }
+
+int64_t Get_Int(const Item& it, int64_t k) {
+    if (!it.ptr) return it.val.i;
+    switch (it.kind) {
+        case Item::Kind::I16: return static_cast<const int16_t*>(it.ptr)[k];
+        case Item::Kind::I32:
+        case Item::Kind::L32: return static_cast<const int32_t*>(it.ptr)[k];
+        case Item::Kind::I64: return static_cast<const int64_t*>(it.ptr)[k];
+        default: return 0;
+    }
+}
+double Get_Real(const Item& it, int64_t k) {
+    if (Is_Int(it.kind)) return double(Get_Int(it, k));
+    if (!it.ptr) return it.val.d;
+    if (it.kind == Item::Kind::F32) return static_cast<const float*>(it.ptr)[k];
+    return static_cast<const double*>(it.ptr)[k];
+}
+bool Set_Int(const Item& it, int64_t k, int64_t v) {
+    switch (it.kind) {
+        case Item::Kind::I16:
+            if (v < INT16_MIN || v > INT16_MAX) return false;
+            static_cast<int16_t*>(it.ptr)[k] = int16_t(v);
+            return true;
+        case Item::Kind::I32:
+            if (v < INT32_MIN || v > INT32_MAX) return false;
+            static_cast<int32_t*>(it.ptr)[k] = int32_t(v);
+            return true;
+        case Item::Kind::I64: static_cast<int64_t*>(it.ptr)[k] = v; return true;
+        case Item::Kind::F32: static_cast<float*>(it.ptr)[k] = float(v); return true;
+        case Item::Kind::F64: static_cast<double*>(it.ptr)[k] = double(v); return true;
+        default: return false;
+    }
+}
+bool Set_Real(const Item& it, int64_t k, double v) {
+    if (it.kind == Item::Kind::F32) {
+        static_cast<float*>(it.ptr)[k] = float(v);
+        return true;
+    }
+    if (it.kind == Item::Kind::F64) {
+        static_cast<double*>(it.ptr)[k] = v;
+        return true;
+    }
+    return false;
+}
+size_t Raw_Size(const Item& it) {
+    switch (it.kind) {
+        case Item::Kind::I16: return 2;
+        case Item::Kind::I32:
+        case Item::Kind::F32:
+        case Item::Kind::L32: return 4;
+        case Item::Kind::I64:
+        case Item::Kind::F64: return 8;
+        case Item::Kind::Text: return size_t(it.len);
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Output editing
+
+std::string Stars(int w) { return std::string(size_t(w > 0 ? w : 1), '*'); }
+
+std::string Pad(std::string s, int w) {
+    if (w <= 0) return s;
+    if (int(s.size()) > w) return Stars(w);
+    return std::string(size_t(w) - s.size(), ' ') + s;
+}
+
+std::string Edit_I(int64_t v, int w, int m, bool sp) {
+    std::string digits;
+    uint64_t a = v < 0 ? uint64_t(0) - uint64_t(v) : uint64_t(v);
+    if (!(m == 0 && v == 0)) digits = std::to_string(a);
+    if (m > 0 && int(digits.size()) < m) digits = std::string(size_t(m) - digits.size(), '0') + digits;
+    std::string s = (v < 0 ? "-" : sp ? "+" : "") + digits;
+    return Pad(s, w);
+}
+
+std::string Non_Finite(double v, int w) {
+    std::string s = std::isnan(v) ? "NaN" : (v < 0 ? "-Infinity" : "Infinity");
+    if (w > 0 && int(s.size()) > w && std::isinf(v)) s = v < 0 ? "-Inf" : "Inf";
+    return Pad(s, w);
+}
+
+// Decimal digits of a positive finite value: value = 0.dig x 10^exp. Seventeen significant
+// digits identify a double; rounding from them half away from zero gives the printed forms of
+// the numeric runtime (12345 to four digits is 0.1235E+05).
+struct Dec {
+    std::string dig;
+    int exp = 0;
+};
+
+Dec To_Dec(double a) {
+    char buf[48];
+    auto res = std::to_chars(buf, buf + sizeof buf - 1, a, std::chars_format::scientific, 16);
+    *res.ptr = 0;
+    Dec d;
+    d.dig.reserve(20);
+    d.dig += buf[0];
+    const char* p = buf + 2;
+    for (; *p && *p != 'e'; ++p) d.dig += *p;
+    d.exp = (*p == 'e' ? atoi(p + 1) : 0) + 1;
+    return d;
+}
+
+// Keeps n significant digits (n >= 0), rounding half away from zero; a carry raises exp.
+// An all-zero result is reported by an empty digit string.
+Dec Round_Dec(Dec d, int n) {
+    if (n < 0) return Dec{{}, d.exp};
+    if (size_t(n) >= d.dig.size()) {
+        d.dig.append(size_t(n) - d.dig.size(), '0');
+        return d;
+    }
+    bool up = d.dig[size_t(n)] >= '5';
+    d.dig.resize(size_t(n));
+    if (up) {
+        int i = n - 1;
+        while (i >= 0 && d.dig[size_t(i)] == '9') d.dig[size_t(i--)] = '0';
+        if (i >= 0) {
+            ++d.dig[size_t(i)];
+        } else {
+            d.dig.insert(d.dig.begin(), '1');
+            ++d.exp;
+            if (n > 0) d.dig.resize(size_t(n));
+        }
+    } else if (d.dig.find_first_not_of('0') == std::string::npos) {
+        d.dig.clear();
+    }
+    return d;
+}
+
+std::string Edit_F(double v, int w, int d, int scale, bool sp) {
+    if (!std::isfinite(v)) return Non_Finite(v, w);
+    double x = scale ? v * std::pow(10.0, scale) : v;
+    std::string ip = "0", fp(size_t(d), '0');
+    if (x != 0) {
+        Dec dec = To_Dec(std::fabs(x));
+        if (dec.exp > 330) return Stars(w);
+        Dec r = Round_Dec(dec, dec.exp + d);
+        if (!r.dig.empty()) {
+            std::string all = r.dig;
+            if (r.exp <= 0) {
+                all = std::string(size_t(-r.exp), '0') + all;
+                ip = "0";
+                fp = all;
+            } else {
+                if (all.size() < size_t(r.exp)) all.append(size_t(r.exp) - all.size(), '0');
+                ip = all.substr(0, size_t(r.exp));
+                fp = all.substr(size_t(r.exp));
+            }
+            fp.resize(size_t(d), '0');
+        }
+    }
+    std::string body = ip + "." + fp;
+    bool neg = x < 0;  // an exact zero (also -0.0) prints without a sign
+    std::string sign = neg ? "-" : sp ? "+" : "";
+    if (w > 0 && int(sign.size() + body.size()) > w && body.size() > 1 && body[0] == '0' && body[1] == '.')
+        body.erase(0, 1);  // the leading zero is optional
+    return Pad(sign + body, w);
+}
+
+std::string Edit_E(double v, int w, int d, int e, int scale, char letter, bool sp, bool es = false) {
+    if (!std::isfinite(v)) return Non_Finite(v, w);
+    if (es) scale = 1;
+    int nd;  // significant digits
+    if (scale <= 0) {
+        nd = d + scale;
+        if (nd < 1) return Stars(w);
+    } else {
+        if (scale > d + 1) return Stars(w);
+        nd = d + 1;
+    }
+    if (es) nd = d + 1;
+    std::string digits;
+    int exp10 = 0;
+    if (v == 0) {
+        digits.assign(size_t(nd), '0');
+    } else {
+        Dec r = Round_Dec(To_Dec(std::fabs(v)), nd);
+        digits = r.dig;
+        exp10 = r.exp;
+    }
+    int expo = (v == 0) ? 0 : exp10 - scale;
+    std::string mant;
+    if (scale <= 0) {
+        mant = "0." + std::string(size_t(-scale), '0') + digits;
+    } else {
+        mant = digits.substr(0, size_t(scale)) + "." + digits.substr(size_t(scale));
+    }
+    std::string ex;
+    int ae = expo < 0 ? -expo : expo;
+    char esign = expo < 0 ? '-' : '+';
+    if (e > 0) {
+        std::string ds = std::to_string(ae);
+        if (int(ds.size()) > e) return Stars(w);
+        ex = std::string(1, letter) + esign + std::string(size_t(e) - ds.size(), '0') + ds;
+    } else if (ae <= 99) {
+        char b[8];
+        snprintf(b, sizeof b, "%c%c%02d", letter, esign, ae);
+        ex = b;
+    } else if (ae <= 999) {
+        char b[8];
+        snprintf(b, sizeof b, "%c%03d", esign, ae);
+        ex = b;
+    } else {
+        return Stars(w);
+    }
+    std::string sign = v < 0 ? "-" : sp ? "+" : "";
+    if (w > 0 && int(sign.size() + mant.size() + ex.size()) > w && mant.size() > 1 && mant[0] == '0' && mant[1] == '.')
+        mant.erase(0, 1);
+    return Pad(sign + mant + ex, w);
+}
+
+std::string Edit_G(double v, int w, int d, int e, int scale, bool sp) {
+    if (!std::isfinite(v)) return Non_Finite(v, w);
+    if (d < 0) d = 6;  // G without d on a real: the runtime's default precision
+    int n = e > 0 ? e + 2 : 4;
+    if (v == 0) return Edit_F(0.0, w - n, d > 0 ? d - 1 : 0, 0, sp) + std::string(size_t(n), ' ');
+    Dec r = Round_Dec(To_Dec(std::fabs(v)), d);
+    int k = r.exp;  // 10^(k-1) <= |v| < 10^k after rounding
+    if (k >= 0 && k <= d) return Edit_F(v, w - n, d - k, 0, sp) + std::string(size_t(n), ' ');
+    return Edit_E(v, w, d, e, scale, 'E', sp);
+}
+
+std::string Edit_A(const char* p, int len, int w) {
+    if (w < 0 || w == len) return std::string(p, size_t(len));
+    if (w > len) return std::string(size_t(w - len), ' ') + std::string(p, size_t(len));
+    return std::string(p, size_t(w));
+}
+
+struct Out_Record {
+    std::string rec;
+    size_t pos = 0;
+    void put(std::string_view s) {
+        if (rec.size() < pos) rec.resize(pos, ' ');
+        if (pos + s.size() > rec.size()) rec.resize(pos + s.size(), ' ');
+        memcpy(rec.data() + pos, s.data(), s.size());
+        pos += s.size();
+    }
+    void clear() {
+        rec.clear();
+        pos = 0;
+    }
+};
+
+struct Edit_State {
+    int scale = 0;
+    bool blank_zero = true;  // blanks in numeric input fields read as zeros
+    bool sp = false;
+};
+
+// Edits one element; false when descriptor and item do not fit together.
+bool Edit_Out(const FItem& f, const Item& it, int64_t k, Edit_State& st, Out_Record& o) {
+    char c = f.code;
+    if (c == 'G') {
+        if (Is_Int(it.kind)) c = 'I';
+        else if (it.kind == Item::Kind::Text) c = 'A';
+        else if (it.kind == Item::Kind::L32) c = 'L';
+    }
+    switch (c) {
+        case 'I':
+            if (!Is_Int(it.kind)) {
+                o.put(Stars(f.w));
+                return false;
+            }
+            o.put(Edit_I(Get_Int(it, k), f.w, f.code == 'I' ? f.d : -1, st.sp));
+            return true;
+        case 'F':
+        case 'E':
+        case 'S':
+        case 'D':
+        case 'G': {
+            if (!Is_Int(it.kind) && !Is_Real(it.kind)) {
+                o.put(Stars(f.w));
+                return false;
+            }
+            double v = Get_Real(it, k);
+            if (c == 'F') o.put(Edit_F(v, f.w, f.d, st.scale, st.sp));
+            else if (c == 'G') o.put(Edit_G(v, f.w, f.d, f.e, st.scale, st.sp));
+            else o.put(Edit_E(v, f.w, f.d, f.e, st.scale, c == 'D' ? 'D' : 'E', st.sp, c == 'S'));
+            return true;
+        }
+        case 'A':
+            if (it.kind != Item::Kind::Text) {
+                o.put(Stars(f.w));
+                return false;
+            }
+            o.put(Edit_A(static_cast<const char*>(it.ptr) + k * it.len, it.len, f.w));
+            return true;
+        case 'L': {
+            if (it.kind != Item::Kind::L32 && !Is_Int(it.kind)) {
+                o.put(Stars(f.w));
+                return false;
+            }
+            o.put(Pad(Get_Int(it, k) ? "T" : "F", f.w < 0 ? 1 : f.w));
+            return true;
+        }
+    }
+    return false;
+}
+
+// Runs a format over a write list; emit receives each finished record.
+template <class Emit>
+int Run_Write(const Format& fmt, std::initializer_list<Item> items, Emit emit) {
+    if (!fmt.ok) {
+        g_last_error = fmt.error;
+        return Err_Format;
+    }
+    Cursor cur(items.begin(), items.size());
+    Out_Record o;
+    Edit_State st;
+    static std::vector<int> reps;
+    reps.clear();
+    int rc = Ok;
+    size_t pc = 0;
+    const auto& v = fmt.items;
+    for (;;) {
+        if (pc >= v.size()) {
+            if (!cur.more()) break;
+            if (!fmt.has_data) break;  // nothing would consume the items
+            if (int e = emit(o.rec); e != Ok) return e;
+            o.clear();
+            pc = size_t(fmt.revert);
+            reps.clear();
+            // Reversion into a group starts that group anew with its repeat count.
+            continue;
+        }
+        const FItem& f = v[pc];
+        switch (f.op) {
+            case Op::Data: {
+                bool stop = false;
+                for (int r = 0; r < f.rep; ++r) {
+                    if (!cur.more()) {
+                        stop = true;
+                        break;
+                    }
+                    if (!Edit_Out(f, cur.item(), cur.elem, st, o)) {
+                        rc = Err_Format;
+                        g_last_error = std::string("edit descriptor ") + f.code + " does not fit the item";
+                    }
+                    cur.next();
+                }
+                if (stop) goto done;
+                ++pc;
+                break;
+            }
+            case Op::Lit: o.put(f.text); ++pc; break;
+            case Op::X:
+            case Op::TR: o.pos += size_t(f.n); ++pc; break;
+            case Op::TL: o.pos = o.pos > size_t(f.n) ? o.pos - size_t(f.n) : 0; ++pc; break;
+            case Op::T: o.pos = f.n > 0 ? size_t(f.n - 1) : 0; ++pc; break;
+            case Op::Slash:
+                if (int e = emit(o.rec); e != Ok) return e;
+                o.clear();
+                ++pc;
+                break;
+            case Op::Colon:
+                if (!cur.more()) goto done;
+                ++pc;
+                break;
+            case Op::P: st.scale = f.n; ++pc; break;
+            case Op::BN: st.blank_zero = false; ++pc; break;
+            case Op::BZ: st.blank_zero = true; ++pc; break;
+            case Op::SP: st.sp = true; ++pc; break;
+            case Op::SS: st.sp = false; ++pc; break;
+            case Op::GStart: reps.push_back(f.rep); ++pc; break;
+            case Op::GEnd:
+                if (!reps.empty() && --reps.back() > 0) {
+                    pc = size_t(f.n) + 1;
+                } else {
+                    if (!reps.empty()) reps.pop_back();
+                    ++pc;
+                }
+                break;
+        }
+    }
+done:
+    if (int e = emit(o.rec); e != Ok) return e;
+    return rc;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Input editing
+
+struct In_Record {
+    std::string_view rec;
+    size_t pos = 0;
+    // The next w characters; characters beyond the record's end are absent (not blanks), so a
+    // short record never turns into trailing zeros.
+    std::string_view take(int w, bool stop_at_comma) {
+        if (pos >= rec.size()) {
+            pos += size_t(w);
+            return {};
+        }
+        size_t end = std::min(rec.size(), pos + size_t(w));
+        std::string_view f = rec.substr(pos, end - pos);
+        if (stop_at_comma) {
+            size_t c = f.find(',');
+            if (c != std::string_view::npos) {
+                pos += c + 1;
+                return f.substr(0, c);
+            }
+        }
+        pos += size_t(w);
+        return f;
+    }
+};
+
+// Numeric field text with blanks resolved: leading blanks dropped, the others zeros or dropped.
+std::string Blanks(std::string_view f, bool zero) {
+    std::string s;
+    s.reserve(f.size());
+    size_t i = 0;
+    while (i < f.size() && (f[i] == ' ' || f[i] == '\t')) ++i;
+    size_t last = f.size();
+    while (last > i && (f[last - 1] == ' ' || f[last - 1] == '\t') && !zero) --last;
+    for (; i < last; ++i) {
+        char c = f[i];
+        if (c == ' ' || c == '\t') {
+            if (zero) s += '0';
+        } else {
+            s += c;
+        }
+    }
+    return s;
+}
+
+bool Parse_Int(std::string_view f, bool zero, int64_t& out) {
+    std::string s = Blanks(f, zero);
+    size_t i = 0;
+    bool neg = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) neg = s[i++] == '-';
+    if (i == s.size()) {
+        out = 0;  // an empty field reads as zero
+        return true;
+    }
+    uint64_t v = 0;
+    for (; i < s.size(); ++i) {
+        if (s[i] < '0' || s[i] > '9') return false;
+        if (v > (UINT64_MAX - 9) / 10) return false;
+        v = v * 10 + uint64_t(s[i] - '0');
+    }
+    if (v > uint64_t(INT64_MAX) + (neg ? 1 : 0)) return false;
+    out = neg ? int64_t(0 - v) : int64_t(v);
+    return true;
+}
+
+bool Parse_Real(std::string_view f, int d, int scale, bool zero, double& out) {
+    std::string s = Blanks(f, zero);
+    size_t i = 0;
+    std::string mant;
+    bool neg = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) neg = s[i++] == '-';
+    bool point = false, any = false;
+    std::string digits;
+    int frac = 0;
+    for (; i < s.size(); ++i) {
+        char c = s[i];
+        if (c >= '0' && c <= '9') {
+            digits += c;
+            any = true;
+            if (point) ++frac;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    long ex = 0;
+    bool has_exp = false;
+    if (i < s.size()) {
+        char c = char(toupper((unsigned char)s[i]));
+        if (c == 'E' || c == 'D' || c == 'Q') {
+            ++i;
+        } else if (c != '+' && c != '-') {
+            return false;
+        }
+        has_exp = true;
+        bool eneg = false;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) eneg = s[i++] == '-';
+        if (i == s.size()) return false;
+        for (; i < s.size(); ++i) {
+            if (s[i] < '0' || s[i] > '9') return false;
+            if (ex < 100000) ex = ex * 10 + (s[i] - '0');
+        }
+        if (eneg) ex = -ex;
+    }
+    if (!any) {
+        if (point || has_exp) return false;
+        out = 0;  // an empty field reads as zero
+        return true;
+    }
+    if (!point && d > 0) frac = d;  // implied decimal point
+    long e10 = ex - frac - (has_exp ? 0 : scale);
+    char t[400];
+    int n = snprintf(t, sizeof t, "%s%.300se%ld", neg ? "-" : "", digits.c_str(), e10);
+    if (n <= 0 || n >= int(sizeof t)) return false;
+    auto res = std::from_chars(t, t + n, out);
+    if (res.ec == std::errc::result_out_of_range) out = (e10 > 0 ? HUGE_VAL : 0.0) * (neg ? -1 : 1);
+    return true;
+}
+
+// Edits one input field into one element; answers Ok or an error code.
+int Edit_In(const FItem& f, const Item& it, int64_t k, Edit_State& st, In_Record& in) {
+    char c = f.code;
+    if (c == 'G') {
+        if (Is_Int(it.kind)) c = 'I';
+        else if (it.kind == Item::Kind::Text) c = 'A';
+        else if (it.kind == Item::Kind::L32) c = 'L';
+    }
+    switch (c) {
+        case 'I': {
+            std::string_view fld = in.take(f.w, true);
+            int64_t v;
+            if (!Parse_Int(fld, st.blank_zero, v)) {
+                g_last_error = "invalid integer field \"" + std::string(fld) + "\"";
+                return Err_Data;
+            }
+            if (!Set_Int(it, k, v)) {
+                g_last_error = "integer field \"" + std::string(fld) + "\" out of range or wrong item";
+                return Err_Data;
+            }
+            return Ok;
+        }
+        case 'F':
+        case 'E':
+        case 'S':
+        case 'D':
+        case 'G': {
+            int w = f.w > 0 ? f.w : 15;
+            std::string_view fld = in.take(w, true);
+            double v;
+            if (!Parse_Real(fld, f.d < 0 ? 0 : f.d, st.scale, st.blank_zero, v)) {
+                g_last_error = "invalid number field \"" + std::string(fld) + "\"";
+                return Err_Data;
+            }
+            if (!Set_Real(it, k, v)) {
+                g_last_error = std::string("real field read into an item of another type");
+                return Err_Format;
+            }
+            return Ok;
+        }
+        case 'A': {
+            if (it.kind != Item::Kind::Text) {
+                g_last_error = "A field read into a non-text item";
+                return Err_Format;
+            }
+            char* dst = static_cast<char*>(it.ptr) + k * it.len;
+            int len = it.len;
+            int w = f.w < 0 ? len : f.w;
+            std::string_view fld = in.take(w, false);
+            std::string padded(fld);
+            padded.resize(size_t(w), ' ');
+            if (w >= len) {
+                memcpy(dst, padded.data() + (w - len), size_t(len));
+            } else {
+                memcpy(dst, padded.data(), size_t(w));
+                memset(dst + w, ' ', size_t(len - w));
+            }
+            return Ok;
+        }
+        case 'L': {
+            std::string_view fld = in.take(f.w < 0 ? 1 : f.w, true);
+            size_t i = 0;
+            while (i < fld.size() && fld[i] == ' ') ++i;
+            if (i < fld.size() && fld[i] == '.') ++i;
+            char t = i < fld.size() ? char(toupper((unsigned char)fld[i])) : 0;
+            if (t != 'T' && t != 'F') {
+                g_last_error = "invalid logical field \"" + std::string(fld) + "\"";
+                return Err_Data;
+            }
+            if (it.kind == Item::Kind::L32 || it.kind == Item::Kind::I32) {
+                static_cast<int32_t*>(it.ptr)[k] = t == 'T';
+                return Ok;
+            }
+            return Err_Format;
+        }
+    }
+    return Err_Format;
+}
+
+// Runs a format over a read list. rec holds the first record; next fetches the following ones.
+template <class Next>
+int Run_Read(const Format& fmt, std::initializer_list<Item> items, std::string_view first, Next next) {
+    if (!fmt.ok) {
+        g_last_error = fmt.error;
+        return Err_Format;
+    }
+    Cursor cur(items.begin(), items.size());
+    In_Record in{first, 0};
+    std::string_view rec;
+    Edit_State st;
+    std::vector<int> reps;
+    size_t pc = 0;
+    const auto& v = fmt.items;
+    auto advance = [&]() -> int {
+        int e = next(rec);
+        if (e != Ok) return e;
+        in.rec = rec;
+        in.pos = 0;
+        return Ok;
+    };
+    for (;;) {
+        if (pc >= v.size()) {
+            if (!cur.more() || !fmt.has_data) return Ok;
+            if (int e = advance(); e != Ok) return e;
+            pc = size_t(fmt.revert);
+            reps.clear();
+            continue;
+        }
+        const FItem& f = v[pc];
+        switch (f.op) {
+            case Op::Data:
+                for (int r = 0; r < f.rep; ++r) {
+                    if (!cur.more()) return Ok;
+                    if (int e = Edit_In(f, cur.item(), cur.elem, st, in); e != Ok) return e;
+                    cur.next();
+                }
+                ++pc;
+                break;
+            case Op::Lit: in.pos += f.text.size(); ++pc; break;
+            case Op::X:
+            case Op::TR: in.pos += size_t(f.n); ++pc; break;
+            case Op::TL: in.pos = in.pos > size_t(f.n) ? in.pos - size_t(f.n) : 0; ++pc; break;
+            case Op::T: in.pos = f.n > 0 ? size_t(f.n - 1) : 0; ++pc; break;
+            case Op::Slash:
+                if (int e = advance(); e != Ok) return e;
+                ++pc;
+                break;
+            case Op::Colon:
+                if (!cur.more()) return Ok;
+                ++pc;
+                break;
+            case Op::P: st.scale = f.n; ++pc; break;
+            case Op::BN: st.blank_zero = false; ++pc; break;
+            case Op::BZ: st.blank_zero = true; ++pc; break;
+            case Op::SP:
+            case Op::SS: ++pc; break;
+            case Op::GStart: reps.push_back(f.rep); ++pc; break;
+            case Op::GEnd:
+                if (!reps.empty() && --reps.back() > 0) {
+                    pc = size_t(f.n) + 1;
+                } else {
+                    if (!reps.empty()) reps.pop_back();
+                    ++pc;
+                }
+                break;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// List-directed transfer
+
+struct List_Reader {
+    std::string_view rec;
+    size_t pos = 0;
+    std::string value;
+    bool value_quoted = false;
+    int repeat = 0;  // remaining copies of value (or nulls when null_rep)
+    bool null_rep = false;
+
+    enum Tok { Value, Null, Slash, Eof, Error };
+
+    template <class Next>
+    Tok raw(Next& next) {
+        for (;;) {
+            while (pos < rec.size() && (rec[pos] == ' ' || rec[pos] == '\t')) ++pos;
+            if (pos < rec.size()) break;
+            int e = next(rec);
+            if (e != Ok) return e == End ? Eof : Error;
+            pos = 0;
+        }
+        char c = rec[pos];
+        if (c == ',') {
+            ++pos;
+            return Null;
+        }
+        if (c == '/') return Slash;
+        value.clear();
+        value_quoted = false;
+        if (c == '\'' || c == '"') {
+            char q = c;
+            ++pos;
+            for (;;) {
+                if (pos >= rec.size()) break;
+                if (rec[pos] == q) {
+                    if (pos + 1 < rec.size() && rec[pos + 1] == q) {
+                        value += q;
+                        pos += 2;
+                        continue;
+                    }
+                    ++pos;
+                    break;
+                }
+                value += rec[pos++];
+            }
+            value_quoted = true;
+        } else {
+            while (pos < rec.size() && rec[pos] != ' ' && rec[pos] != '\t' && rec[pos] != ',' && rec[pos] != '/')
+                value += rec[pos++];
+        }
+        // The separator after a value: blanks and at most one comma.
+        while (pos < rec.size() && (rec[pos] == ' ' || rec[pos] == '\t')) ++pos;
+        if (pos < rec.size() && rec[pos] == ',') ++pos;
+        return Value;
+    }
+
+    template <class Next>
+    Tok get(Next& next) {
+        if (repeat > 0) {
+            --repeat;
+            return null_rep ? Null : Value;
+        }
+        Tok t = raw(next);
+        if (t == Value && !value_quoted) {
+            size_t star = value.find('*');
+            if (star != std::string::npos && star > 0 &&
+                value.find_first_not_of("0123456789") == star) {
+                int r = atoi(value.substr(0, star).c_str());
+                if (r < 1) return Error;
+                value.erase(0, star + 1);
+                null_rep = value.empty();
+                repeat = r - 1;
+                return null_rep ? Null : Value;
+            }
+        }
+        return t;
+    }
+};
+
+int Store_List_Value(const Item& it, int64_t k, const std::string& v, bool quoted) {
+    if (it.kind == Item::Kind::Text) {
+        char* dst = static_cast<char*>(it.ptr) + k * it.len;
+        size_t n = std::min(v.size(), size_t(it.len));
+        memcpy(dst, v.data(), n);
+        memset(dst + n, ' ', size_t(it.len) - n);
+        return Ok;
+    }
+    if (quoted) {
+        g_last_error = "text value \"" + v + "\" for a numeric item";
+        return Err_Data;
+    }
+    if (it.kind == Item::Kind::L32) {
+        size_t i = (!v.empty() && v[0] == '.') ? 1 : 0;
+        char t = i < v.size() ? char(toupper((unsigned char)v[i])) : 0;
+        if (t != 'T' && t != 'F') {
+            g_last_error = "invalid logical value \"" + v + "\"";
+            return Err_Data;
+        }
+        static_cast<int32_t*>(it.ptr)[k] = t == 'T';
+        return Ok;
+    }
+    if (Is_Int(it.kind)) {
+        int64_t x;
+        if (!Parse_Int(v, false, x) || !Set_Int(it, k, x)) {
+            g_last_error = "invalid integer value \"" + v + "\"";
+            return Err_Data;
+        }
+        return Ok;
+    }
+    double x;
+    if (!Parse_Real(v, 0, 0, false, x) || v.empty()) {
+        g_last_error = "invalid number \"" + v + "\"";
+        return Err_Data;
+    }
+    Set_Real(it, k, x);
+    return Ok;
+}
+
+template <class Next>
+int Run_List_Read(std::initializer_list<Item> items, std::string_view first, Next next) {
+    Cursor cur(items.begin(), items.size());
+    List_Reader r;
+    r.rec = first;
+    while (cur.more()) {
+        List_Reader::Tok t = r.get(next);
+        if (t == List_Reader::Slash) return Ok;
+        if (t == List_Reader::Eof) return End;
+        if (t == List_Reader::Error) {
+            if (g_last_error.empty()) g_last_error = "bad repeat count";
+            return Err_Data;
+        }
+        if (t == List_Reader::Value) {
+            if (int e = Store_List_Value(cur.item(), cur.elem, r.value, r.value_quoted); e != Ok) return e;
+        }
+        cur.next();
+    }
+    return Ok;
+}
+
+std::string List_Write_Record(std::initializer_list<Item> items) {
+    std::string rec;
+    Cursor cur(items.begin(), items.size());
+    bool prev_text = false;
+    while (cur.more()) {
+        const Item& it = cur.item();
+        char buf[64];
+        switch (it.kind) {
+            case Item::Kind::I16:
+            case Item::Kind::I32: snprintf(buf, sizeof buf, "%12lld", (long long)Get_Int(it, cur.elem)); rec += buf; break;
+            case Item::Kind::I64: snprintf(buf, sizeof buf, "%21lld", (long long)Get_Int(it, cur.elem)); rec += buf; break;
+            case Item::Kind::F32: rec += ' ' + Edit_G(Get_Real(it, cur.elem), 15, 7, 2, 0, false); break;
+            case Item::Kind::F64: rec += ' ' + Edit_G(Get_Real(it, cur.elem), 25, 16, 3, 0, false); break;
+            case Item::Kind::L32: rec += Get_Int(it, cur.elem) ? " T" : " F"; break;
+            case Item::Kind::Text:
+                if (!prev_text) rec += ' ';
+                rec.append(static_cast<const char*>(it.ptr) + cur.elem * it.len, size_t(it.len));
+                break;
+        }
+        prev_text = it.kind == Item::Kind::Text;
+        cur.next();
+    }
+    if (rec.empty()) rec = " ";
+    return rec;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Binary records
+
+std::string Serialize(std::initializer_list<Item> items) {
+    std::string out;
+    for (const Item& it : items) {
+        size_t sz = Raw_Size(it);
+        if (!it.ptr) {
+            // Scalar write values: integers as their declared width, reals as double or float.
+            if (it.kind == Item::Kind::F32) {
+                float f = float(it.val.d);
+                out.append(reinterpret_cast<const char*>(&f), 4);
+            } else if (it.kind == Item::Kind::F64) {
+                out.append(reinterpret_cast<const char*>(&it.val.d), 8);
+            } else if (sz == 4) {
+                int32_t v = int32_t(it.val.i);
+                out.append(reinterpret_cast<const char*>(&v), 4);
+            } else if (sz == 2) {
+                int16_t v = int16_t(it.val.i);
+                out.append(reinterpret_cast<const char*>(&v), 2);
+            } else {
+                out.append(reinterpret_cast<const char*>(&it.val.i), 8);
+            }
+            continue;
+        }
+        out.append(static_cast<const char*>(it.ptr), sz * size_t(it.count));
+    }
+    return out;
+}
+
+int Deserialize(std::string_view data, std::initializer_list<Item> items) {
+    size_t off = 0;
+    for (const Item& it : items) {
+        size_t n = Raw_Size(it) * size_t(it.count);
+        if (off + n > data.size()) {
+            g_last_error = "record shorter than the input list";
+            return Err_Record;
+        }
+        memcpy(it.ptr, data.data() + off, n);
+        off += n;
+    }
+    return Ok;
+}
+
+int Read_Marker(Unit& u, int32_t& len) {
+    unsigned char b[4];
+    size_t n = fread(b, 1, 4, u.f);
+    if (n == 0 && feof(u.f)) {
+        u.at_end = true;
+        return End;
+    }
+    if (n != 4) {
+        Set_Error(&u, "truncated record marker");
+        return Err_Record;
+    }
+    len = int32_t(uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24);
+    if (len < 0) {
+        Set_Error(&u, "bad record marker");
+        return Err_Record;
+    }
+    return Ok;
+}
+
+int Read_Binary_Record(Unit& u, std::string& data) {
+    Prepare_Read(u);
+    int32_t len = 0, len2 = 0;
+    if (int e = Read_Marker(u, len); e != Ok) return e;
+    data.resize(size_t(len));
+    if (len > 0 && fread(data.data(), 1, size_t(len), u.f) != size_t(len)) {
+        Set_Error(&u, "truncated record");
+        return Err_Record;
+    }
+    int e = Read_Marker(u, len2);
+    if (e != Ok || len2 != len) {
+        Set_Error(&u, "record markers do not match");
+        return Err_Record;
+    }
+    ++u.recno;
+    return Ok;
+}
+
+int Write_Binary_Record(Unit& u, std::string_view data) {
+    if (data.size() > size_t(INT32_MAX)) {
+        Set_Error(&u, "record too long");
+        return Err_Record;
+    }
+    Prepare_Write(u);
+    uint32_t len = uint32_t(data.size());
+    unsigned char m[4] = {uint8_t(len), uint8_t(len >> 8), uint8_t(len >> 16), uint8_t(len >> 24)};
+    if (fwrite(m, 1, 4, u.f) != 4 || fwrite(data.data(), 1, data.size(), u.f) != data.size() ||
+        fwrite(m, 1, 4, u.f) != 4) {
+        Set_Error(&u, "write error");
+        return Err_Io;
+    }
+    if (u.flush) fflush(u.f);
+    return Ok;
+}
+
+Unit* Need(int unit) {
+    Unit* u = Find_Unit(unit);
+    if (!u) g_last_error = "unit " + std::to_string(unit) + " is not connected";
+    return u;
+}
+
+void At_Exit() { Close_All(); }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Item builders
+
+Item ref(int16_t& v) { return Item{Item::Kind::I16, &v}; }
+Item ref(int32_t& v) { return Item{Item::Kind::I32, &v}; }
+Item ref(int64_t& v) { return Item{Item::Kind::I64, &v}; }
+Item ref(float& v) { return Item{Item::Kind::F32, &v}; }
+Item ref(double& v) { return Item{Item::Kind::F64, &v}; }
+Item ref(int32_t* a, int64_t n) { return Item{Item::Kind::I32, a, n}; }
+Item ref(int16_t* a, int64_t n) { return Item{Item::Kind::I16, a, n}; }
+Item ref(float* a, int64_t n) { return Item{Item::Kind::F32, a, n}; }
+Item ref(double* a, int64_t n) { return Item{Item::Kind::F64, a, n}; }
+Item text(char* field, int len) { return Item{Item::Kind::Text, field, 1, len}; }
+Item logical(int32_t& v) { return Item{Item::Kind::L32, &v}; }
+
+Item val(int64_t v) {
+    Item it{Item::Kind::I64, nullptr};
+    it.val.i = v;
+    return it;
+}
+Item val(int32_t v) {
+    Item it{Item::Kind::I32, nullptr};
+    it.val.i = v;
+    return it;
+}
+Item val(double v) {
+    Item it{Item::Kind::F64, nullptr};
+    it.val.d = v;
+    return it;
+}
+Item val(float v) {
+    Item it{Item::Kind::F32, nullptr};
+    it.val.d = v;
+    return it;
+}
+Item val(const int32_t* a, int64_t n) { return Item{Item::Kind::I32, const_cast<int32_t*>(a), n}; }
+Item val(const float* a, int64_t n) { return Item{Item::Kind::F32, const_cast<float*>(a), n}; }
+Item val(const double* a, int64_t n) { return Item{Item::Kind::F64, const_cast<double*>(a), n}; }
+Item val(std::string_view s) {
+    return Item{Item::Kind::Text, const_cast<char*>(s.data()), 1, int(s.size())};
+}
+Item val(const char* field, int len) { return Item{Item::Kind::Text, const_cast<char*>(field), 1, len}; }
+
+// ---------------------------------------------------------------------------------------------
+// Connection
+
+int Open(int unit, const Open_Spec& spec) {
+    if (!g_atexit) {
+        g_atexit = true;
+        std::atexit(At_Exit);
+    }
+    if (g_units.count(unit)) Close(unit);
+    Unit u;
+    u.form = spec.form;
+    u.access = spec.access;
+    u.recl = spec.recl;
+    u.flush = spec.flush;
+    if (spec.access == Access::Direct && spec.recl < 1) {
+        g_last_error = "direct access without record length";
+        return Err_Open;
+    }
+    std::string path;
+    if (spec.status == Status::Scratch) {
+        path = plat::Make_Temp_File("", "unit");
+        if (path.empty()) {
+            g_last_error = "cannot create a scratch file";
+            return Err_Open;
+        }
+        u.scratch = true;
+    } else {
+        if (spec.file.empty()) {
+            g_last_error = "no file name for unit " + std::to_string(unit);
+            return Err_Open;
+        }
+        path = plat::Find_Existing(spec.file);
+    }
+    bool exists = !path.empty();
+    if (spec.status == Status::Old && !exists) {
+        g_last_error = "file " + spec.file + " not found";
+        return Err_Open;
+    }
+    if (spec.status == Status::New && exists) {
+        g_last_error = "file " + spec.file + " exists already";
+        return Err_Open;
+    }
+    if (!exists) path = plat::Map_Path(spec.file);
+    const char* mode;
+    if (spec.action == Action::Read) {
+        if (!exists) {
+            g_last_error = "file " + spec.file + " not found";
+            return Err_Open;
+        }
+        mode = "rb";
+    } else if (exists && spec.status != Status::Replace && !u.scratch) {
+        mode = "r+b";
+    } else {
+        mode = "w+b";
+    }
+    u.f = fopen(path.c_str(), mode);
+    if (!u.f && spec.action == Action::ReadWrite && exists && !strcmp(mode, "r+b")) u.f = fopen(path.c_str(), "rb");
+    if (!u.f) {
+        g_last_error = "cannot open " + path + ": " + strerror(errno);
+        return Err_Open;
+    }
+    setvbuf(u.f, nullptr, _IOFBF, 1 << 16);
+    if (spec.append) fseeko(u.f, 0, SEEK_END);
+    u.path = path;
+    g_units[unit] = std::move(u);
+    return Ok;
+}
+
+int Close(int unit, bool remove) {
+    auto it = g_units.find(unit);
+    if (it == g_units.end()) return Ok;  // closing an unconnected unit does nothing
+    Unit& u = it->second;
+    int rc = fclose(u.f) == 0 ? Ok : Err_Io;
+    if (remove || u.scratch) unlink(u.path.c_str());
+    g_units.erase(it);
+    return rc;
+}
+
+bool Is_Open(int unit) { return g_units.count(unit) != 0; }
+
+std::string File_Of(int unit) {
+    auto it = g_units.find(unit);
+    return it == g_units.end() ? std::string() : it->second.path;
+}
+
+int Rewind(int unit) {
+    auto it = g_units.find(unit);
+    if (it == g_units.end()) return Err_Not_Open;
+    Unit& u = it->second;
+    fflush(u.f);
+    rewind(u.f);
+    u.last = Unit::None;
+    u.at_end = false;
+    u.recno = 0;
+    return Ok;
+}
+
+int Backspace(int unit) {
+    auto it = g_units.find(unit);
+    if (it == g_units.end()) return Err_Not_Open;
+    Unit& u = it->second;
+    if (u.access != Access::Sequential) return Err_Io;
+    fflush(u.f);
+    u.last = Unit::None;
+    if (u.at_end) {  // behind the end of the file: step back before the end only
+        u.at_end = false;
+        fseeko(u.f, 0, SEEK_END);
+        return Ok;
+    }
+    off_t pos = ftello(u.f);
+    if (pos <= 0) return Ok;
+    if (u.form == Form::Unformatted) {
+        if (pos < 8) return Err_Record;
+        unsigned char b[4];
+        if (fseeko(u.f, pos - 4, SEEK_SET) != 0 || fread(b, 1, 4, u.f) != 4) return Err_Io;
+        uint32_t len = uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
+        if (off_t(len) + 8 > pos) return Err_Record;
+        fseeko(u.f, pos - 8 - off_t(len), SEEK_SET);
+        if (u.recno > 0) --u.recno;
+        return Ok;
+    }
+    // Formatted: find the line end before the record just passed.
+    off_t q = pos;
+    char c;
+    if (fseeko(u.f, q - 1, SEEK_SET) == 0 && fread(&c, 1, 1, u.f) == 1 && c == '\n') --q;
+    off_t start = 0;
+    char buf[4096];
+    off_t hi = q;
+    while (hi > 0) {
+        off_t lo = hi > off_t(sizeof buf) ? hi - off_t(sizeof buf) : 0;
+        fseeko(u.f, lo, SEEK_SET);
+        size_t n = fread(buf, 1, size_t(hi - lo), u.f);
+        bool found = false;
+        for (size_t k = n; k-- > 0;) {
+            if (buf[k] == '\n') {
+                start = lo + off_t(k) + 1;
+                found = true;
+                break;
+            }
+        }
+        if (found) break;
+        hi = lo;
+    }
+    fseeko(u.f, start, SEEK_SET);
+    if (u.recno > 0) --u.recno;
+    return Ok;
+}
+
+int Flush(int unit) {
+    Unit* u = Find_Unit(unit);
+    if (!u) return Err_Not_Open;
+    return fflush(u->f) == 0 ? Ok : Err_Io;
+}
+
+void Close_All() {
+    while (!g_units.empty()) Close(g_units.begin()->first);
+    fflush(stdout);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Transfers
+
+int Write(int unit, std::string_view format, std::initializer_list<Item> items) {
+    Unit* u = Need(unit);
+    if (!u) return Err_Not_Open;
+    if (u->access == Access::Direct) return Err_Io;
+    if (u->form == Form::Unformatted || format.empty()) {
+        if (u->form != Form::Unformatted) return Err_Format;
+        return Write_Binary_Record(*u, Serialize(items));
+    }
+    const Format& fmt = Get_Format(format);
+    if (fmt.list) return Put_Record(*u, List_Write_Record(items));
+    if (!fmt.ok) {
+        g_last_error = fmt.error;
+        return Err_Format;
+    }
+    return Run_Write(fmt, items, [u](const std::string& rec) { return Put_Record(*u, rec); });
+}
+
+int Read(int unit, std::string_view format, std::initializer_list<Item> items) {
+    Unit* u = Need(unit);
+    if (!u) return Err_Not_Open;
+    if (u->access == Access::Direct) return Err_Io;
+    if (u->form == Form::Unformatted || format.empty()) {
+        if (u->form != Form::Unformatted) return Err_Format;
+        std::string data;
+        if (int e = Read_Binary_Record(*u, data); e != Ok) return e;
+        return Deserialize(data, items);
+    }
+    const Format& fmt = Get_Format(format);
+    if (!fmt.list && !fmt.ok) {
+        g_last_error = fmt.error;
+        return Err_Format;
+    }
+    // Each record is read into its own buffer; the views the editors hold stay valid.
+    std::string first;
+    if (int e = Get_Record(*u, first); e != Ok) return e;
+    std::string more;
+    auto next = [u, &more](std::string_view& rec) -> int {
+        int e = Get_Record(*u, more);
+        rec = more;
+        return e;
+    };
+    int rc = fmt.list ? Run_List_Read(items, first, next) : Run_Read(fmt, items, first, next);
+    if (rc > 0) Set_Error(u, g_last_error);
+    return rc;
+}
+
+namespace {
+int Seek_Record(Unit& u, int64_t rec) {
+    if (rec < 1) {
+        Set_Error(&u, "record number below 1");
+        return Err_Record;
+    }
+    fflush(u.f);
+    if (fseeko(u.f, off_t((rec - 1) * u.recl), SEEK_SET) != 0) return Err_Io;
+    u.last = Unit::None;
+    return Ok;
+}
+}  // namespace
+
+int Write_Direct(int unit, int64_t rec, std::string_view format, std::initializer_list<Item> items) {
+    auto it = g_units.find(unit);
+    if (it == g_units.end()) return Err_Not_Open;
+    Unit& u = it->second;
+    if (u.access != Access::Direct) return Err_Io;
+    std::string data;
+    if (u.form == Form::Unformatted) {
+        data = Serialize(items);
+    } else {
+        const Format& fmt = Get_Format(format);
+        int nrec = 0;
+        int rc = Run_Write(fmt, items, [&](const std::string& r) {
+            data = r;
+            return ++nrec > 1 ? Err_Record : Ok;
+        });
+        if (rc != Ok) return rc;
+    }
+    if (int(data.size()) > u.recl) {
+        Set_Error(&u, "record longer than the record length");
+        return Err_Record;
+    }
+    data.resize(size_t(u.recl), u.form == Form::Unformatted ? '\0' : ' ');
+    if (int e = Seek_Record(u, rec); e != Ok) return e;
+    if (fwrite(data.data(), 1, data.size(), u.f) != data.size()) return Err_Io;
+    u.last = Unit::Writing;
+    if (u.flush) fflush(u.f);
+    return Ok;
+}
+
+int Read_Direct(int unit, int64_t rec, std::string_view format, std::initializer_list<Item> items) {
+    auto it = g_units.find(unit);
+    if (it == g_units.end()) return Err_Not_Open;
+    Unit& u = it->second;
+    if (u.access != Access::Direct) return Err_Io;
+    if (int e = Seek_Record(u, rec); e != Ok) return e;
+    std::string data(size_t(u.recl), '\0');
+    if (fread(data.data(), 1, data.size(), u.f) != data.size()) {
+        Set_Error(&u, "record " + std::to_string(rec) + " does not exist");
+        return Err_Record;
+    }
+    u.last = Unit::Reading;
+    if (u.form == Form::Unformatted) return Deserialize(data, items);
+    const Format& fmt = Get_Format(format);
+    auto next = [](std::string_view&) -> int {
+        g_last_error = "a direct-access read covers one record";
+        return Err_Record;
+    };
+    return fmt.list ? Run_List_Read(items, data, next) : Run_Read(fmt, items, data, next);
+}
+
+int Write_Raw(int unit, const void* data, int64_t bytes) {
+    Unit* u = Need(unit);
+    if (!u) return Err_Not_Open;
+    if (u->form != Form::Unformatted || u->access != Access::Sequential || bytes < 0) return Err_Io;
+    return Write_Binary_Record(*u, std::string_view(static_cast<const char*>(data), size_t(bytes)));
+}
+
+int Read_Raw(int unit, void* data, int64_t bytes, int64_t* got) {
+    Unit* u = Need(unit);
+    if (!u) return Err_Not_Open;
+    if (u->form != Form::Unformatted || u->access != Access::Sequential || bytes < 0) return Err_Io;
+    std::string rec;
+    if (int e = Read_Binary_Record(*u, rec); e != Ok) return e;
+    if (got) *got = int64_t(rec.size());
+    if (int64_t(rec.size()) < bytes) {
+        memcpy(data, rec.data(), rec.size());
+        Set_Error(u, "record shorter than requested");
+        return Err_Record;
+    }
+    memcpy(data, rec.data(), size_t(bytes));
+    return Ok;
+}
+
+int Read_Line(int unit, std::string& line) {
+    Unit* u = Need(unit);
+    if (!u) return Err_Not_Open;
+    if (u->form != Form::Formatted || u->access != Access::Sequential) return Err_Io;
+    return Get_Record(*u, line);
+}
+
+int Write_Line(int unit, std::string_view line) {
+    Unit* u = Need(unit);
+    if (!u) return Err_Not_Open;
+    if (u->form != Form::Formatted || u->access != Access::Sequential) return Err_Io;
+    return Put_Record(*u, line);
+}
+
+int Write_Internal(std::string& out, std::string_view format, std::initializer_list<Item> items) {
+    out.clear();
+    const Format& fmt = Get_Format(format);
+    if (fmt.list) {
+        out = List_Write_Record(items);
+        return Ok;
+    }
+    bool first = true;
+    return Run_Write(fmt, items, [&](const std::string& rec) {
+        if (!first) out += '\n';
+        first = false;
+        out += rec;
+        return Ok;
+    });
+}
+
+int Read_Internal(std::string_view in, std::string_view format, std::initializer_list<Item> items) {
+    size_t nl = in.find('\n');
+    std::string_view first = in.substr(0, nl);
+    std::string_view rest = nl == std::string_view::npos ? std::string_view() : in.substr(nl + 1);
+    bool more = nl != std::string_view::npos;
+    auto next = [&](std::string_view& rec) -> int {
+        if (!more) return End;
+        size_t k = rest.find('\n');
+        rec = rest.substr(0, k);
+        if (k == std::string_view::npos) {
+            more = false;
+        } else {
+            rest = rest.substr(k + 1);
+        }
+        return Ok;
+    };
+    const Format& fmt = Get_Format(format);
+    if (!fmt.list && !fmt.ok) {
+        g_last_error = fmt.error;
+        return Err_Format;
+    }
+    return fmt.list ? Run_List_Read(items, first, next) : Run_Read(fmt, items, first, next);
+}
+
+std::string Last_Error() { return g_last_error; }
+
+}  // namespace units

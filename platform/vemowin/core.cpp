@@ -1,0 +1,459 @@
+// Environment services of the runtime stand-in on Linux: environment, current object, user
+// strings, paths with the case-insensitive lookup the programs expect from Windows, code pages,
+// processes started from an argument list, clocks, temporary files and the memory figure.
+#include "vemowin/core.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <fnmatch.h>
+#include <spawn.h>
+#include <strings.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <thread>
+
+extern char** environ;
+
+namespace {
+
+bool Folder_Name(const char* name) {
+    return !strcmp(name, "EXEC") || !strcmp(name, "TEMP") || !strcmp(name, "DATA") ||
+           !strcmp(name, "DRAM");
+}
+
+struct Current_Object {
+    bool loaded = false;
+    std::string basic, program_path, private_path, suffix, program_name, version;
+    int appnr = 0, objid = 0;
+};
+Current_Object g_curob;
+std::mutex g_curob_lock;
+
+std::string Env_Or(const char* name, const std::string& dflt) {
+    const char* v = getenv(name);
+    return (v && *v) ? std::string(v) : dflt;
+}
+
+std::string Exe_Folder() {
+    char buf[4096];
+    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return ".";
+    buf[n] = 0;
+    std::string p(buf);
+    size_t s = p.rfind('/');
+    return s == std::string::npos ? std::string(".") : p.substr(0, s);
+}
+
+const Current_Object& Curob() {
+    std::lock_guard<std::mutex> lock(g_curob_lock);
+    if (!g_curob.loaded) {
+        Current_Object& c = g_curob;
+        c.basic = Env_Or("VEMO_BASICNAME", "");
+        const char* exec = QRNGetEnv("EXEC");
+        c.program_path = Env_Or("VEMO_PROGRAMPATH", exec ? exec : Exe_Folder());
+        const char* dram = QRNGetEnv("DRAM");
+        c.private_path = Env_Or("VEMO_PRIVATPATH", dram ? dram : ".");
+        c.suffix = Env_Or("VEMO_SUFFIX", "");
+        c.program_name = Env_Or("VEMO_PROGRAMNAME", "");
+        c.version = Env_Or("VEMO_VERSION", "");
+        c.appnr = atoi(Env_Or("VEMO_APPNR", "0").c_str());
+        c.objid = atoi(Env_Or("VEMO_OBJID", "0").c_str());
+        c.loaded = true;
+    }
+    return g_curob;
+}
+
+// Started processes whose end has not been collected yet.
+std::mutex g_proc_lock;
+std::map<int, bool> g_procs;  // pid -> tracked
+
+void Reap_Untracked() {
+    for (auto it = g_procs.begin(); it != g_procs.end();) {
+        if (!it->second && waitpid(it->first, nullptr, WNOHANG) != 0)
+            it = g_procs.erase(it);
+        else
+            ++it;
+    }
+}
+
+const uint16_t kCp850[128] = {
+    0xc7,   0xfc,   0xe9,   0xe2,   0xe4,   0xe0,   0xe5,   0xe7,   0xea,   0xeb,   0xe8,
+    0xef,   0xee,   0xec,   0xc4,   0xc5,   0xc9,   0xe6,   0xc6,   0xf4,   0xf6,   0xf2,
+    0xfb,   0xf9,   0xff,   0xd6,   0xdc,   0xf8,   0xa3,   0xd8,   0xd7,   0x192,  0xe1,
+    0xed,   0xf3,   0xfa,   0xf1,   0xd1,   0xaa,   0xba,   0xbf,   0xae,   0xac,   0xbd,
+    0xbc,   0xa1,   0xab,   0xbb,   0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0xc1,   0xc2,
+    0xc0,   0xa9,   0x2563, 0x2551, 0x2557, 0x255d, 0xa2,   0xa5,   0x2510, 0x2514, 0x2534,
+    0x252c, 0x251c, 0x2500, 0x253c, 0xe3,   0xc3,   0x255a, 0x2554, 0x2569, 0x2566, 0x2560,
+    0x2550, 0x256c, 0xa4,   0xf0,   0xd0,   0xca,   0xcb,   0xc8,   0x131,  0xcd,   0xce,
+    0xcf,   0x2518, 0x250c, 0x2588, 0x2584, 0xa6,   0xcc,   0x2580, 0xd3,   0xdf,   0xd4,
+    0xd2,   0xf5,   0xd5,   0xb5,   0xfe,   0xde,   0xda,   0xdb,   0xd9,   0xfd,   0xdd,
+    0xaf,   0xb4,   0xad,   0xb1,   0x2017, 0xbe,   0xb6,   0xa7,   0xf7,   0xb8,   0xb0,
+    0xa8,   0xb7,   0xb9,   0xb3,   0xb2,   0x25a0, 0xa0};
+
+const uint16_t kCp1252[32] = {0x20ac, 0xfffd, 0x201a, 0x192,  0x201e, 0x2026, 0x2020, 0x2021,
+                              0x2c6,  0x2030, 0x160,  0x2039, 0x152,  0xfffd, 0x17d,  0xfffd,
+                              0xfffd, 0x2018, 0x2019, 0x201c, 0x201d, 0x2022, 0x2013, 0x2014,
+                              0x2dc,  0x2122, 0x161,  0x203a, 0x153,  0xfffd, 0x17e,  0x178};
+
+void Put_Utf8(std::string& out, uint32_t c) {
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
+        out += char(0xC0 | (c >> 6));
+        out += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xF0 | (c >> 18));
+        out += char(0x80 | ((c >> 12) & 0x3F));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+}
+
+void Split(const std::string& path, std::string& folder, std::string& name) {
+    size_t s = path.rfind('/');
+    if (s == std::string::npos) {
+        folder.clear();
+        name = path;
+    } else {
+        folder = path.substr(0, s + 1);
+        name = path.substr(s + 1);
+    }
+}
+
+bool Exists_Host(const std::string& p) {
+    struct stat st;
+    return !p.empty() && stat(p.c_str(), &st) == 0;
+}
+
+}  // namespace
+
+extern "C" {
+
+const char* QRNGetEnv(const char* name) {
+    if (!name) return nullptr;
+    const char* v = getenv(name);
+    if (v && !*v && Folder_Name(name)) return nullptr;
+    return v;
+}
+
+int QRNGetUserString(const char* key, char* value, int size) {
+    if (!key || !value || size < 1) return 0;
+    std::string found;
+    bool have = false;
+    std::string envname = std::string("VEMO_USER_") + key;
+    if (const char* v = getenv(envname.c_str())) {
+        found = v;
+        have = true;
+    } else if (const char* dram = QRNGetEnv("DRAM")) {
+        std::ifstream in(std::string(dram) + "/usersettings.ini");
+        std::string line;
+        size_t klen = strlen(key);
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (line.size() > klen && line.compare(0, klen, key) == 0 && line[klen] == '=') {
+                found = line.substr(klen + 1);
+                have = true;
+                break;
+            }
+        }
+    }
+    if (!have) return 0;
+    size_t n = std::min(found.size(), size_t(size - 1));
+    memcpy(value, found.data(), n);
+    value[n] = 0;
+    return 1;
+}
+
+const char* CurOb_Basicname(void) { return Curob().basic.c_str(); }
+const char* CurOb_Programpath(void) { return Curob().program_path.c_str(); }
+const char* CurOb_Privat_Datapath(void) { return Curob().private_path.c_str(); }
+const char* CurOb_Suffixname(void) { return Curob().suffix.c_str(); }
+const char* CurOb_Programname(void) { return Curob().program_name.c_str(); }
+const char* CurOb_Versionname(void) { return Curob().version.c_str(); }
+int CurOb_Application_Number(void) { return Curob().appnr; }
+int CurOb_Object_Id(void) { return Curob().objid; }
+
+int QRNSpawnv(int mode, const char* path, const char* const* argv) {
+    if (!path || mode < 0 || mode > 2) return -1;
+    std::string prog = plat::Map_Path(path);
+    if (prog.find('/') != std::string::npos) {
+        std::string ex = plat::Find_Existing(prog);
+        if (!ex.empty()) prog = ex;
+    }
+    std::vector<char*> args;
+    std::string arg0 = prog;
+    if (argv && argv[0]) {
+        for (int i = 0; argv[i]; ++i) args.push_back(const_cast<char*>(argv[i]));
+    } else {
+        args.push_back(arg0.data());
+    }
+    args.push_back(nullptr);
+    pid_t pid = 0;
+    int rc = prog.find('/') == std::string::npos
+                 ? posix_spawnp(&pid, prog.c_str(), nullptr, nullptr, args.data(), environ)
+                 : posix_spawn(&pid, prog.c_str(), nullptr, nullptr, args.data(), environ);
+    if (rc != 0) return -1;
+    if (mode == 0) {
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0) {
+            if (errno != EINTR) return -1;
+        }
+        if (WIFEXITED(status)) return WEXITSTATUS(status);
+        // posix_spawn reports a missing program through exit status 127 of the child.
+        return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
+    }
+    std::lock_guard<std::mutex> lock(g_proc_lock);
+    Reap_Untracked();
+    g_procs[pid] = (mode == 2);
+    return mode == 2 ? int(pid) : 0;
+}
+
+int CheckQRNProcess(int pid) {
+    if (pid <= 0) return 1;
+    std::lock_guard<std::mutex> lock(g_proc_lock);
+    auto it = g_procs.find(pid);
+    if (it == g_procs.end()) return 1;
+    pid_t r = waitpid(pid, nullptr, WNOHANG);
+    if (r == 0) return 0;
+    g_procs.erase(it);
+    return 1;
+}
+
+void QRNSleep(int ms) {
+    if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+uint64_t Available_Extended_Memory(void) {
+    uint64_t avail = 0;
+    if (FILE* f = fopen("/proc/meminfo", "r")) {
+        char line[256];
+        while (fgets(line, sizeof line, f)) {
+            unsigned long long kb;
+            if (sscanf(line, "MemAvailable: %llu kB", &kb) == 1) {
+                avail = uint64_t(kb) * 1024;
+                break;
+            }
+        }
+        fclose(f);
+    }
+    if (avail == 0) {
+        long pages = sysconf(_SC_AVPHYS_PAGES), psize = sysconf(_SC_PAGESIZE);
+        if (pages > 0 && psize > 0) avail = uint64_t(pages) * uint64_t(psize);
+    }
+    // Under overcommit the allocator grants far more than exists; the address-space limit is
+    // the other hard bound.
+    struct rlimit rl;
+    if (getrlimit(RLIMIT_AS, &rl) == 0 && rl.rlim_cur != RLIM_INFINITY) {
+        uint64_t used = 0;
+        if (FILE* f = fopen("/proc/self/statm", "r")) {
+            unsigned long long size_pages = 0;
+            if (fscanf(f, "%llu", &size_pages) == 1) used = size_pages * uint64_t(sysconf(_SC_PAGESIZE));
+            fclose(f);
+        }
+        uint64_t room = uint64_t(rl.rlim_cur) > used ? uint64_t(rl.rlim_cur) - used : 0;
+        if (avail == 0 || room < avail) avail = room;
+    }
+    return avail;
+}
+
+int64_t QRNMilliseconds(void) {
+    struct timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return int64_t(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+
+}  // extern "C"
+
+namespace plat {
+
+std::string Map_Path(std::string_view path) {
+    std::string p(path);
+    if (p.size() >= 2 && p[1] == ':' && isalpha((unsigned char)p[0])) p.erase(0, 2);
+    for (char& c : p)
+        if (c == '\\') c = '/';
+    return p;
+}
+
+std::string Find_Existing(std::string_view path) {
+    std::string p = Map_Path(path);
+    if (p.empty()) return {};
+    if (Exists_Host(p)) return p;
+    std::string folder, name;
+    Split(p, folder, name);
+    if (name.empty()) return {};
+    DIR* d = opendir(folder.empty() ? "." : folder.c_str());
+    if (!d) return {};
+    std::string found;
+    while (struct dirent* e = readdir(d)) {
+        if (strcasecmp(e->d_name, name.c_str()) == 0) {
+            std::string cand = folder + e->d_name;
+            // Several names may differ only in case; take the smallest for a stable answer.
+            if (found.empty() || cand < found) found = cand;
+        }
+    }
+    closedir(d);
+    return found;
+}
+
+FILE* Fopen(std::string_view path, const char* mode) {
+    if (!mode) return nullptr;
+    std::string p = Find_Existing(path);
+    if (p.empty()) {
+        if (mode[0] == 'r') return nullptr;
+        p = Map_Path(path);
+        if (p.empty()) return nullptr;
+    }
+    return fopen(p.c_str(), mode);
+}
+
+bool File_Exists(std::string_view path) { return !Find_Existing(path).empty(); }
+
+bool Remove_File(std::string_view path) {
+    std::string p = Find_Existing(path);
+    return !p.empty() && unlink(p.c_str()) == 0;
+}
+
+bool Rename_File(std::string_view from, std::string_view to) {
+    std::string f = Find_Existing(from);
+    if (f.empty()) return false;
+    std::string t = Find_Existing(to);
+    if (t.empty()) t = Map_Path(to);
+    return rename(f.c_str(), t.c_str()) == 0;
+}
+
+bool Copy_File(std::string_view from, std::string_view to) {
+    std::string f = Find_Existing(from);
+    if (f.empty()) return false;
+    std::string t = Find_Existing(to);
+    if (t.empty()) t = Map_Path(to);
+    if (t == f) return true;
+    FILE* in = fopen(f.c_str(), "rb");
+    if (!in) return false;
+    FILE* out = fopen(t.c_str(), "wb");
+    if (!out) {
+        fclose(in);
+        return false;
+    }
+    char buf[65536];
+    bool ok = true;
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, in)) > 0)
+        if (fwrite(buf, 1, n, out) != n) {
+            ok = false;
+            break;
+        }
+    if (ferror(in)) ok = false;
+    fclose(in);
+    if (fclose(out) != 0) ok = false;
+    return ok;
+}
+
+std::vector<std::string> Find_Files(std::string_view pattern) {
+    std::vector<std::string> out;
+    std::string p = Map_Path(pattern);
+    std::string folder, name;
+    Split(p, folder, name);
+    if (name.empty()) return out;
+    DIR* d = opendir(folder.empty() ? "." : folder.c_str());
+    if (!d) return out;
+    while (struct dirent* e = readdir(d)) {
+        if (!strcmp(e->d_name, ".") || !strcmp(e->d_name, "..")) continue;
+        if (fnmatch(name.c_str(), e->d_name, FNM_CASEFOLD | FNM_NOESCAPE) == 0)
+            out.push_back(folder + e->d_name);
+    }
+    closedir(d);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::string Make_Temp_File(std::string_view folder, std::string_view prefix) {
+    std::string dir = Map_Path(folder);
+    if (dir.empty()) {
+        const char* t = QRNGetEnv("TEMP");
+        dir = t ? Map_Path(t) : std::string(".");
+    }
+    if (dir.back() != '/') dir += '/';
+    std::string templ = dir + std::string(prefix) + "XXXXXX";
+    std::vector<char> buf(templ.begin(), templ.end());
+    buf.push_back(0);
+    int fd = mkstemp(buf.data());
+    if (fd < 0) return {};
+    close(fd);
+    return std::string(buf.data());
+}
+
+std::string Cp850_To_Utf8(std::string_view cp850) {
+    std::string out;
+    out.reserve(cp850.size() + 8);
+    for (unsigned char c : cp850) Put_Utf8(out, c < 0x80 ? c : kCp850[c - 0x80]);
+    return out;
+}
+
+namespace {
+// Decodes one UTF-8 sequence; answers 0xFFFD for malformed input.
+uint32_t Next_Utf8(std::string_view s, size_t& i) {
+    unsigned char c = s[i++];
+    if (c < 0x80) return c;
+    int more = (c >= 0xF0) ? 3 : (c >= 0xE0) ? 2 : (c >= 0xC0) ? 1 : -1;
+    if (more < 0) return 0xFFFD;
+    uint32_t v = c & (0x3F >> more);
+    for (int k = 0; k < more; ++k) {
+        if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return 0xFFFD;
+        v = (v << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
+    }
+    return v;
+}
+}  // namespace
+
+std::string Utf8_To_Cp850(std::string_view utf8) {
+    static std::map<uint32_t, unsigned char> back = [] {
+        std::map<uint32_t, unsigned char> m;
+        for (int i = 0; i < 128; ++i) m[kCp850[i]] = static_cast<unsigned char>(0x80 + i);
+        return m;
+    }();
+    std::string out;
+    out.reserve(utf8.size());
+    size_t i = 0;
+    while (i < utf8.size()) {
+        uint32_t c = Next_Utf8(utf8, i);
+        if (c < 0x80) {
+            out += char(c);
+        } else {
+            auto it = back.find(c);
+            out += it == back.end() ? '?' : char(it->second);
+        }
+    }
+    return out;
+}
+
+std::string Cp1252_To_Utf8(std::string_view cp1252) {
+    std::string out;
+    for (unsigned char c : cp1252) {
+        uint32_t u = c;
+        if (c >= 0x80 && c < 0xA0) u = kCp1252[c - 0x80];
+        Put_Utf8(out, u);
+    }
+    return out;
+}
+
+void Reset_Current_Object() {
+    std::lock_guard<std::mutex> lock(g_curob_lock);
+    g_curob = Current_Object{};
+}
+
+}  // namespace plat
