@@ -11,13 +11,26 @@
 #include <vemolib.h>
 
 #include <units/units.h>
+#include <vemowin/core.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
 
 namespace {
+
+// Run values of the status protocol.
+void Fe_Set_Activity(const char* text) {
+    Fe_Shim_Title(text);
+}
+void Fe_Set_Identifier(const std::string& id) {
+    Fe_Shim_Id(id.c_str());
+}
+void Fe_Set_Save_Mark(int32_t slot) {
+    Fe_Shim_Save(slot);
+}
 
 // Removes what only this run needs, also when it ends through a fatal message or a signal:
 // the scratch tapes of the matrix blocks, the scratch files and the load-record file.
@@ -29,7 +42,8 @@ void remove_run_files() {
 }
 
 void clear_test_flags() {
-    for (int32_t& f : FE_GEN.test_flags) f = 0;
+    for (int32_t& f : FE_GEN.test_flags)
+        f = 0;
 }
 
 // Writes the element-block buffer into the record of block b of file 10.
@@ -41,7 +55,7 @@ void write_block_record(int32_t b) {
     HIO_WRITE_INTS(&unit, &rec, &zero, &FE_I[g.block_start], &n, &tag);
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int FEBAHP(int argc, char** argv) {
     (void)argc;
@@ -55,7 +69,10 @@ extern "C" int FEBAHP(int argc, char** argv) {
     int16_t index = 1, len = 0;
     ARGGET(&index, arg, &len, 25);
     std::string name(arg, len > 0 ? static_cast<size_t>(len) : 0);
-    Fe_Set_Identifier(name.substr(0, std::min<size_t>(4, name.size())));
+    std::string id = name.substr(0, std::min<size_t>(4, name.size()));
+    // Without an argument the protocol still needs a component: the current object's.
+    if (id.empty()) id = std::string(CurOb_Basicname()).substr(0, 4);
+    Fe_Set_Identifier(id);
     if (len < 1) {
         int32_t open = 99;
         FEHLE1(&open);
@@ -92,7 +109,8 @@ extern "C" int FEBAHP(int argc, char** argv) {
     Set_Work_Folder(FE_INP.id4.c_str());
 
     // Every element-block record exists from here on.
-    for (int32_t b = 1; b <= FE_GEN.nblocks; ++b) write_block_record(b);
+    for (int32_t b = 1; b <= FE_GEN.nblocks; ++b)
+        write_block_record(b);
     {
         int32_t m2 = -2, one = 1;
         FEREA(&m2, &m2, &one);
@@ -115,8 +133,9 @@ extern "C" int FEBAHP(int argc, char** argv) {
         LASRW_CLOSE(&u11);
     }
     XEXITS();
-    for (int32_t slot : {3, 4, 5, 6}) Fe_Set_Save_Mark(slot);
-    units::Close(6, true);  // a normal end leaves no print protocol
+    for (int32_t slot : {3, 4, 5, 6})
+        Fe_Set_Save_Mark(slot);
+    units::Close(6, true); // a normal end leaves no print protocol
     remove_run_files();
     int32_t end = -99;
     FEHLE1(&end);

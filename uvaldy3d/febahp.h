@@ -10,13 +10,13 @@
 
 struct Fe_Memory {
     int32_t slot1 = -1, slot2 = -1;
-    int32_t first = 0, length = 1;    // block 1: real indices first + 1 .. first + length
-    int32_t first2 = 1, length2 = 0;  // block 2: real indices first2 + 1 .. first2 + length2
-    int32_t last = 1;                 // highest real index
-    int32_t inf000 = 1, infend = 2;   // integer area of the data base (integer indices)
-    int32_t kspele = 2;               // end of the element-record area
-    int32_t free_mark = 2;            // free-space mark
-    float fig_last = 0, fig_first2 = 0, ribyte = 4, rrbyte = 8;  // figures of the progress window
+    int32_t first = 0, length = 1;   // block 1: real indices first + 1 .. first + length
+    int32_t first2 = 1, length2 = 0; // block 2: real indices first2 + 1 .. first2 + length2
+    int32_t last = 1;                // highest real index
+    int32_t inf000 = 1, infend = 2;  // integer area of the data base (integer indices)
+    int32_t kspele = 2;              // end of the element-record area
+    int32_t free_mark = 2;           // free-space mark
+    float fig_last = 0, fig_first2 = 0, ribyte = 4, rrbyte = 8; // figures of the progress window
     char version[9] = "3/2008  ";
     char platform[9] = "  WC-WIN";
 };

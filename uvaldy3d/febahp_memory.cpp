@@ -27,12 +27,18 @@ constexpr int64_t kMaxReals = (int64_t(1) << 30) - 64;
 
 void set_origin(unsigned char* o) {
     origin = o;
-    FE_R = reinterpret_cast<double*>(o) - 1;
-    FE_I = reinterpret_cast<int32_t*>(o) - 1;
+    // Index 1 is the origin: the views start one element in front of it.
+    auto a = reinterpret_cast<uintptr_t>(o);
+    FE_R = reinterpret_cast<double*>(a - sizeof(double));
+    FE_I = reinterpret_cast<int32_t*>(a - sizeof(int32_t));
 }
 
-void trace_text(std::string_view t) { units::Write(6, "*", {units::val(t)}); }
-void trace_int(std::string_view t, int64_t v) { units::Write(6, "*", {units::val(t), units::val(v)}); }
+void trace_text(std::string_view t) {
+    units::Write(6, "*", {units::val(t)});
+}
+void trace_int(std::string_view t, int64_t v) {
+    units::Write(6, "*", {units::val(t), units::val(v)});
+}
 
 // The largest count of 8-byte elements the pool grants. Under overcommit an allocation probe
 // succeeds far beyond what the machine holds; the work array is capped by physical memory and
@@ -46,21 +52,26 @@ int64_t probe() {
 }
 
 // Address of real index 1 of a pool block from its offset to the static array.
-unsigned char* block_address(int32_t offset) {
+unsigned char* block_address(int64_t offset) {
     auto base = reinterpret_cast<uintptr_t>(static_array);
-    return reinterpret_cast<unsigned char*>(base + uintptr_t(int64_t(offset)) * 8);
+    return reinterpret_cast<unsigned char*>(base + uintptr_t(offset) * 8);
 }
 
-}  // namespace
+} // namespace
 
-float& Fe_Int_As_Float(int64_t i) { return *reinterpret_cast<float*>(&FE_I[i]); }
+float& Fe_Int_As_Float(int64_t i) {
+    return *reinterpret_cast<float*>(&FE_I[i]);
+}
 
 int64_t Fe_Area_Rule(int64_t start, int64_t length, int kind) {
     switch (kind) {
     case 3:
-    case 4: return start + length;
-    case 2: return ((start + length - 1) * 4 + 16) / 8;
-    default: return ((start + length - 1) * 8 + 8) / 4;
+    case 4:
+        return start + length;
+    case 2:
+        return ((start + length - 1) * 4 + 16) / 8;
+    default:
+        return ((start + length - 1) * 8 + 8) / 4;
     }
 }
 
@@ -92,7 +103,8 @@ void FEBAHP_MEMORY_MAP(int32_t* total) {
         first = 0;
     } else {
         int16_t elem = 8;
-        int32_t count = static_cast<int32_t>(length), off1 = 0;
+        int32_t count = static_cast<int32_t>(length);
+        int64_t off1 = 0;
         slot1 = POOLAL(static_array, &elem, &count, &off1);
         if (slot1 >= 0) {
             unsigned char* b1 = block_address(off1);
@@ -101,7 +113,8 @@ void FEBAHP_MEMORY_MAP(int32_t* total) {
             length2 = probe();
             trace_int(" length2===================>", length2);
             if (length2 > 0) {
-                int32_t count2 = static_cast<int32_t>(length2), off2 = 0;
+                int32_t count2 = static_cast<int32_t>(length2);
+                int64_t off2 = 0;
                 slot2 = POOLAL(static_array, &elem, &count2, &off2);
                 if (slot2 >= 0) {
                     // Block 2 counts from the origin of block 1; it must lie behind block 1
@@ -112,7 +125,7 @@ void FEBAHP_MEMORY_MAP(int32_t* total) {
                     else {
                         int16_t s = static_cast<int16_t>(slot2);
                         POOLFR(&s);
-                        slot2 = -2;  // unusable: carved out of block 1 below
+                        slot2 = -2; // unusable: carved out of block 1 below
                     }
                 }
             }

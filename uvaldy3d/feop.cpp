@@ -10,6 +10,7 @@
 #include <vemolib.h>
 
 #include <units/units.h>
+#include <vemowin/core.h>
 
 #include <algorithm>
 #include <cstring>
@@ -67,7 +68,8 @@ void read_ste() {
         ++row;
         // The table keeps 20 rows; further rows only set the last type.
         if (row <= 20)
-            for (int k = 0; k < 5; ++k) in.ste[k * 20 + row - 1] = v[k];
+            for (int k = 0; k < 5; ++k)
+                in.ste[k * 20 + row - 1] = v[k];
         in.ste_rows = std::min(row, 20);
         in.ste_last_type = t;
     }
@@ -85,13 +87,15 @@ void read_drp() {
         if (i2 == 0) i2 = i1;
         if (s < 1) s = 1;
         if (i2 < i1) continue;
-        for (int64_t i = i1; i <= i2 && i <= 10000; i += s) in.drp[i] = 0;
+        for (int64_t i = i1; i <= i2 && i <= 10000; i += s)
+            in.drp[i] = 0;
     }
 }
 
 void read_extpos() {
     Fe_Input& in = FE_INP;
-    for (int32_t k = 0; k <= 10000; ++k) in.extpos[k] = k;
+    for (int32_t k = 0; k <= 10000; ++k)
+        in.extpos[k] = k;
     if (!Fe_Find_Block("EXTPOS", 0)) return;
     int32_t n = 0;
     if (units::Read(kIn, "*", {units::ref(n)}) != units::Ok) return;
@@ -114,11 +118,14 @@ void words_from_text(int32_t* w, int32_t n, std::string_view t) {
     }
 }
 
-}  // namespace
+} // namespace
 
 void Feop_Remove_Scratch() {
+    // The units may already be closed by the end of the program: remove the files by name.
     if (units::Is_Open(21)) units::Close(21, true);
     if (units::Is_Open(22)) units::Close(22, true);
+    if (!FE_INP.scratch21.empty()) plat::Remove_File(FE_INP.scratch21);
+    if (!FE_INP.scratch22.empty()) plat::Remove_File(FE_INP.scratch22);
 }
 
 void Fe_State_Area(int32_t record, int32_t* w, int32_t n) {
@@ -150,9 +157,12 @@ void Fe_State_Area(int32_t record, int32_t* w, int32_t n) {
         // drilling switch, epsilon, D(1..6) as pairs of words.
         int32_t k = 0;
         w[k++] = g.eltype;
-        for (int i = 1; i <= 12; ++i) w[k++] = g.F[i];
-        for (int i = 1; i <= 6; ++i) w[k++] = g.K[i];
-        for (int i = 1; i <= 6; ++i) w[k++] = g.G[i];
+        for (int i = 1; i <= 12; ++i)
+            w[k++] = g.F[i];
+        for (int i = 1; i <= 6; ++i)
+            w[k++] = g.K[i];
+        for (int i = 1; i <= 6; ++i)
+            w[k++] = g.G[i];
         w[k++] = g.cst_count;
         w[k++] = g.cst_switch;
         w[k++] = g.drilling;
@@ -164,16 +174,21 @@ void Fe_State_Area(int32_t record, int32_t* w, int32_t n) {
         words_from_text(w + k, 2, std::string_view(g.formulation, 5));
         break;
     }
-    case 5: put({in.einf, in.two_d}); break;
+    case 5:
+        put({in.einf, in.two_d});
+        break;
     case 6:
-        put({g.rec_len, g.nele, g.rec_per_block, g.block_len, g.nblocks, g.first_block_record,
-             g.block_unit, g.block_start, g.int_end, g.real_start, FE_MEM.inf000, FE_MEM.infend,
-             FE_MEM.kspele, FE_MEM.free_mark, FE_MEM.first, FE_MEM.length, FE_MEM.first2,
-             FE_MEM.length2, FE_MEM.last, in.result_switch});
+        put({g.rec_len,     g.nele,           g.rec_per_block,
+             g.block_len,   g.nblocks,        g.first_block_record,
+             g.block_unit,  g.block_start,    g.int_end,
+             g.real_start,  FE_MEM.inf000,    FE_MEM.infend,
+             FE_MEM.kspele, FE_MEM.free_mark, FE_MEM.first,
+             FE_MEM.length, FE_MEM.first2,    FE_MEM.length2,
+             FE_MEM.last,   in.result_switch});
         break;
     case 7: {
-        std::string kw = std::string(g.kw_lftx, 4) + std::string(g.kw_sumv, 4) +
-                         std::string(g.kw_last, 4);
+        std::string kw =
+            std::string(g.kw_lftx, 4) + std::string(g.kw_sumv, 4) + std::string(g.kw_last, 4);
         words_from_text(w, 3, kw);
         w[3] = g.pass_code;
         w[4] = g.result_mode;
@@ -194,35 +209,39 @@ void Fe_State_Area(int32_t record, int32_t* w, int32_t n) {
         break;
     }
     case 9:
-        put({f2i(FE_MEM.fig_last), f2i(FE_MEM.fig_first2), f2i(FE_MEM.ribyte),
-             f2i(FE_MEM.rrbyte)});
+        put({f2i(FE_MEM.fig_last), f2i(FE_MEM.fig_first2), f2i(FE_MEM.ribyte), f2i(FE_MEM.rrbyte)});
         words_from_text(w + 4, 2, std::string_view(FE_MEM.version, 8));
         words_from_text(w + 6, 2, std::string_view(FE_MEM.platform, 8));
         break;
     case 10: {
         int32_t k = 0;
-        for (int32_t v : {g.iefg, g.lefg, g.nefg_systems, g.knot, g.iexk, g.konn, g.mht, g.maxa,
-                          g.fest, g.koor, g.dick, g.cw, g.db_end, g.ipsum, g.lpsum, g.inwobj,
-                          g.nnwobj, g.irand, g.lrand, g.iscratch})
+        for (int32_t v : {g.iefg,  g.lefg,   g.nefg_systems, g.knot,  g.iexk,  g.konn,    g.mht,
+                          g.maxa,  g.fest,   g.koor,         g.dick,  g.cw,    g.db_end,  g.ipsum,
+                          g.lpsum, g.inwobj, g.nnwobj,       g.irand, g.lrand, g.iscratch})
             if (k < n) w[k++] = v;
         break;
     }
     case 11: {
         // Print flags of "$DRP", the external position numbers and the "$STE" table.
         int32_t k = 0;
-        for (int i = 1; i <= 10000 && k < n; ++i) w[k++] = in.drp[i];
-        for (int i = 1; i <= 10000 && k < n; ++i) w[k++] = in.extpos[i];
-        for (int i = 0; i < 100 && k < n; ++i) w[k++] = f2i(in.ste[i]);
+        for (int i = 1; i <= 10000 && k < n; ++i)
+            w[k++] = in.drp[i];
+        for (int i = 1; i <= 10000 && k < n; ++i)
+            w[k++] = in.extpos[i];
+        for (int i = 0; i < 100 && k < n; ++i)
+            w[k++] = f2i(in.ste[i]);
         if (k < n) w[k++] = in.ste_last_type;
         if (k < n) w[k++] = in.soil_count;
         for (int i = 0; i < in.soil_count && k + 3 < n; ++i) {
             w[k++] = in.soil_layer[i];
-            for (int j = 0; j < 3; ++j) w[k++] = f2i(in.soil_values[i][j]);
+            for (int j = 0; j < 3; ++j)
+                w[k++] = f2i(in.soil_values[i][j]);
         }
         break;
     }
     case 13: {
-        for (int i = 1; i <= 83 && i - 1 < n; ++i) w[i - 1] = g.test_flags[i];
+        for (int i = 1; i <= 83 && i - 1 < n; ++i)
+            w[i - 1] = g.test_flags[i];
         break;
     }
     default:
@@ -253,7 +272,8 @@ void FEOP(int32_t* result, const int32_t* mode) {
     int32_t index = 1, length = 0;
     GETFIL(label, &index, name, &length, 1, 25);
     in.name.assign(name, static_cast<size_t>(std::clamp(length, 0, 25)));
-    while (!in.name.empty() && in.name.back() == ' ') in.name.pop_back();
+    while (!in.name.empty() && in.name.back() == ' ')
+        in.name.pop_back();
     if (!open_text(kIn, in.name, units::Status::Old)) {
         units::Write(90, "(A,A)", {units::val(std::string_view("#NO 9903 ")), units::val(in.name)});
         int32_t code = 9903;

@@ -8,9 +8,9 @@
 #include <string>
 
 struct Fe_Input {
-    std::string name;        // the input name (first argument, at most 25 characters)
-    std::string id4, id6;    // its first four and six characters
-    std::string name10, name11;  // record-file names of units 10 and 11
+    std::string name;           // the input name (first argument, at most 25 characters)
+    std::string id4, id6;       // its first four and six characters
+    std::string name10, name11; // record-file names of units 10 and 11
     std::string scratch21, scratch22;
     int32_t einf = 0, two_d = 0, result_switch = 0;
     // "$STE": 20 rows of five values, by columns (value k of row r at (k - 1) x 20 + r - 1).
@@ -21,8 +21,8 @@ struct Fe_Input {
     int32_t soil_count = 0;
     int32_t soil_layer[100] = {};
     float soil_values[100][3] = {};
-    uint8_t drp[10001];      // 1..10000: 0 excludes the number from the prints
-    int32_t extpos[10001];   // 1..10000
+    uint8_t drp[10001];    // 1..10000: 0 excludes the number from the prints
+    int32_t extpos[10001]; // 1..10000
 };
 
 extern Fe_Input FE_INP;

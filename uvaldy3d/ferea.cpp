@@ -19,7 +19,9 @@ int32_t current_block = 0;
 int32_t requested_block = 0;
 
 // Test flag 4 of the general data switches the record trace on.
-bool tracing() { return FE_GEN.test_flags[4] != 0; }
+bool tracing() {
+    return FE_GEN.test_flags[4] != 0;
+}
 
 void trace(std::initializer_list<units::Item> items) {
     if (tracing()) units::Write(6, "*", items);
@@ -60,13 +62,15 @@ void set_pointers(int32_t n) {
     p.w5 = p.axes + r.axes;
     p.frot = p.w5 + r.w5;
     p.ind2 = p.frot + r.frot;
-    trace({units::val(std::string_view("FEREA:index,jjl.....>")), units::val(n),
-           units::val(offset), units::val(s)});
+    trace({units::val(std::string_view("FEREA:index,jjl.....>")), units::val(n), units::val(offset),
+           units::val(s)});
 }
 
-}  // namespace
+} // namespace
 
-int32_t Ferea_Current_Block() { return current_block; }
+int32_t Ferea_Current_Block() {
+    return current_block;
+}
 
 extern "C" {
 

@@ -20,9 +20,13 @@ namespace {
 
 constexpr int kIn = 5;
 
-void trace(std::initializer_list<units::Item> items) { units::Write(6, "*", items); }
+void trace(std::initializer_list<units::Item> items) {
+    units::Write(6, "*", items);
+}
 
-units::Item text(std::string_view s) { return units::val(s); }
+units::Item text(std::string_view s) {
+    return units::val(s);
+}
 
 int32_t next_area(int32_t start, int32_t length, int32_t kind) {
     return FEBAHP_NEXT_AREA(&start, &length, &kind);
@@ -39,24 +43,52 @@ template <typename Set> void read_ranges(Set set) {
         if (i2 == 0) i2 = i1;
         if (s < 1) s = 1;
         if (i2 < i1) continue;
-        for (int64_t i = i1; i <= i2; i += s) set(static_cast<int32_t>(i));
+        for (int64_t i = i1; i <= i2; i += s)
+            set(static_cast<int32_t>(i));
     }
 }
 
-}  // namespace
+} // namespace
 
 void Fe_Pack_Words(int32_t* ptr, int32_t* dim, int32_t* unit) {
     const Fe_General& g = FE_GEN;
-    for (int k = 0; k < 83; ++k) ptr[k] = dim[k] = unit[k] = 0;
-    const int32_t p[] = {g.irand, g.lrand,  g.ipsum, g.lpsum, g.ipres, g.inwobj, g.iscratch,
-                         g.iscratch_real, g.block_start, g.real_start, g.iefg, g.lefg,
-                         g.knot, g.iexk, g.konn, g.mht, g.maxa, g.fest, g.koor, g.dick, g.cw,
-                         g.db_end, g.int_end};
-    const int32_t d[] = {g.nit_code, g.npos, g.nkoor, g.ndof, g.nsum, g.unused6, g.node_level,
-                         g.switch8, g.dyn_code, g.nev, g.niv, g.nknot, g.neq, g.ndim, g.ndof2,
-                         g.ndof8, g.nefg, g.nele, g.rec_len, g.rec_per_block, g.block_len,
-                         g.nblocks, g.nnwobj, g.nefg_systems, g.pass_code, g.result_mode,
-                         g.nit_value, g.dynamics, g.cracked_options, g.eltype};
+    for (int k = 0; k < 83; ++k)
+        ptr[k] = dim[k] = unit[k] = 0;
+    const int32_t p[] = {g.irand,  g.lrand,    g.ipsum,         g.lpsum,       g.ipres,
+                         g.inwobj, g.iscratch, g.iscratch_real, g.block_start, g.real_start,
+                         g.iefg,   g.lefg,     g.knot,          g.iexk,        g.konn,
+                         g.mht,    g.maxa,     g.fest,          g.koor,        g.dick,
+                         g.cw,     g.db_end,   g.int_end};
+    const int32_t d[] = {g.nit_code,
+                         g.npos,
+                         g.nkoor,
+                         g.ndof,
+                         g.nsum,
+                         g.unused6,
+                         g.node_level,
+                         g.switch8,
+                         g.dyn_code,
+                         g.nev,
+                         g.niv,
+                         g.nknot,
+                         g.neq,
+                         g.ndim,
+                         g.ndof2,
+                         g.ndof8,
+                         g.nefg,
+                         g.nele,
+                         g.rec_len,
+                         g.rec_per_block,
+                         g.block_len,
+                         g.nblocks,
+                         g.nnwobj,
+                         g.nefg_systems,
+                         g.pass_code,
+                         g.result_mode,
+                         g.nit_value,
+                         g.dynamics,
+                         g.cracked_options,
+                         g.eltype};
     const int32_t u[] = {5, 6, 10, 11, 21, 22, 89, 90, 99};
     std::copy(std::begin(p), std::end(p), ptr);
     std::copy(std::begin(d), std::end(d), dim);
@@ -74,7 +106,7 @@ void Fe_Pack_Words(int32_t* ptr, int32_t* dim, int32_t* unit) {
     units::Write(90, "(A,A)", {units::val(std::string_view("#NO 9998 ")), units::val(key, 4)});
     int32_t code = 9998;
     FEHLE1(&code);
-    std::abort();  // FEHLE1 ends the run
+    std::abort(); // FEHLE1 ends the run
 }
 
 bool Fe_Find_Block(const char* keyword, int32_t mode) {
@@ -128,10 +160,12 @@ void Fe_Select_Element_Type(Fe_General& g, bool xeltyp_found, int32_t xeltyp) {
     };
     if (g.ndof == 3) {
         g.eltype = 1;
-        for (int k = 1; k <= 3; ++k) g.F[k] = g.K[k] = k;
+        for (int k = 1; k <= 3; ++k)
+            g.F[k] = g.K[k] = k;
     } else if (g.ndof == 2) {
         g.eltype = 3;
-        for (int k = 1; k <= 2; ++k) g.F[k] = g.K[k] = k;
+        for (int k = 1; k <= 2; ++k)
+            g.F[k] = g.K[k] = k;
     } else {
         g.eltype = 5;
         for (int k = 1; k <= std::min(g.ndof, 6); ++k) {
@@ -177,14 +211,16 @@ void Fe_Select_Element_Type(Fe_General& g, bool xeltyp_found, int32_t xeltyp) {
     g.max_iter = 20;
     g.tol[0] = 0.002;
     g.tol[1] = 0.02;
-    for (int k = 1; k <= 6; ++k) g.G[k] = 0;
+    for (int k = 1; k <= 6; ++k)
+        g.G[k] = 0;
     if (g.ndof == 2) {
         g.G[1] = g.G[2] = 1;
     } else if (g.ndof == 3) {
         g.G[1] = 1;
         g.G[2] = g.G[3] = 2;
     } else {
-        for (int k = 1; k <= std::min(g.ndof, 6); ++k) g.G[k] = k <= 3 ? 1 : 2;
+        for (int k = 1; k <= std::min(g.ndof, 6); ++k)
+            g.G[k] = k <= 3 ? 1 : 2;
     }
 }
 
@@ -250,7 +286,9 @@ int32_t FEVOR_NEXT_AREA(const int32_t* start, const int32_t* length, const int32
     return static_cast<int32_t>(Fe_Area_Rule(*start, *length, *kind));
 }
 
-int32_t NIT_ITERATES(void) { return FE_GEN.nit_value > 1 ? 1 : 0; }
+int32_t NIT_ITERATES(void) {
+    return FE_GEN.nit_value > 1 ? 1 : 0;
+}
 
 void FEVOR_READ_RAND(const int32_t* start, int32_t* length) {
     Fe_Find_Block("RAND", 1);
@@ -262,10 +300,11 @@ void FEVOR_READ_RAND(const int32_t* start, int32_t* length) {
                              {units::ref(code), units::ref(kind), units::ref(third), units::ref(x),
                               units::ref(y), units::ref(z)});
         if (rc != units::Ok) Fe_Broken_Block("RAND", "Liste nicht mit -100 abgeschlossen");
-        next_area(at, 6, 3);  // memory check
+        next_area(at, 6, 3); // memory check
         FE_I[at] = code;
         if (code < 0) {
-            for (int k = 1; k < 6; ++k) FE_I[at + k] = 0;
+            for (int k = 1; k < 6; ++k)
+                FE_I[at + k] = 0;
         } else {
             FE_I[at + 1] = kind;
             FE_I[at + 2] = third;
@@ -283,7 +322,8 @@ void FEVOR_READ_RAND(const int32_t* start, int32_t* length) {
 void FEVOR(void) {
     Fe_General& g = FE_GEN;
     g = Fe_General{};
-    for (int k = 7; k <= 12; ++k) g.F[k] = (k <= 8) ? k - 4 : k - 8;  // 3, 4, 1, 2, 3, 4
+    for (int k = 7; k <= 12; ++k)
+        g.F[k] = (k <= 8) ? k - 4 : k - 8; // 3, 4, 1, 2, 3, 4
     g.cst_count = 0;
     g.cst_switch = 1;
     g.total = FE_MEM.last;
@@ -377,9 +417,9 @@ void FEVOR(void) {
     {
         Fe_Iter_Input in;
         if (g.nit_value >= 1 && Fe_Find_Block("$ITER", 0)) {
-            in.iter = units::Read(kIn, "*",
-                                  {units::ref(in.max), units::ref(in.t1), units::ref(in.t2)}) ==
-                      units::Ok;
+            in.iter =
+                units::Read(kIn, "*", {units::ref(in.max), units::ref(in.t1), units::ref(in.t2)}) ==
+                units::Ok;
         }
         if (g.nit_value >= 1 && g.pass_code == 2 && Fe_Find_Block("$XITER", 0)) {
             in.xiter = units::Read(kIn, "*",
@@ -395,7 +435,8 @@ void FEVOR(void) {
         for (;;) {
             int32_t p = 0;
             float a = 0, b = 0, c = 0;
-            if (units::Read(kIn, "*", {units::ref(p), units::ref(a), units::ref(b), units::ref(c)}) !=
+            if (units::Read(kIn, "*",
+                            {units::ref(p), units::ref(a), units::ref(b), units::ref(c)}) !=
                 units::Ok)
                 break;
             if (p < 1) break;
@@ -412,7 +453,7 @@ void FEVOR(void) {
         if (Fe_Find_Block("NWOBJ", 0)) {
             int32_t n = 0;
             if (units::Read(kIn, "*", {units::ref(n)}) == units::Ok && n > 0) {
-                next_area(g.inwobj, n, 3);  // memory check
+                next_area(g.inwobj, n, 3); // memory check
                 for (int32_t k = 0; k < n; ++k) {
                     int32_t num = 0, value = 0;
                     if (units::Read(kIn, "*", {units::ref(num), units::ref(value)}) != units::Ok)
@@ -472,9 +513,9 @@ void FEVOR(void) {
         if (per < 1) {
             // Not even one record fits into the integer area.
             int64_t need = 4 * (int64_t(e) + g.rec_len - 1);
-            units::Write(90, "('#NO',i5,4i12)",
-                         {units::val(int32_t(9996)), units::val(need),
-                          units::val(int64_t(4) * g.int_end)});
+            units::Write(
+                90, "('#NO',i5,4i12)",
+                {units::val(int32_t(9996)), units::val(need), units::val(int64_t(4) * g.int_end)});
             int32_t code = 9996;
             FEHLE1(&code);
         }

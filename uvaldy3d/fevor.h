@@ -9,8 +9,8 @@
 
 // Sub-array lengths of one element record (integer sub-arrays, then real sub-arrays).
 struct Fe_Record_Layout {
-    int32_t ind0, inda, kefg, lm;                                    // integers
-    int32_t koor, mpar, dick, w1, w2, closing, w3, w4, axes, w5, frot, ind2;  // reals
+    int32_t ind0, inda, kefg, lm;                                            // integers
+    int32_t koor, mpar, dick, w1, w2, closing, w3, w4, axes, w5, frot, ind2; // reals
 };
 
 struct Fe_General {
@@ -21,16 +21,16 @@ struct Fe_General {
     int32_t neq = 0, ndim = 0, ndof2 = 0, ndof8 = 0, nefg = 10;
 
     // Analysis switches.
-    int32_t pass_code = 0;         // 2 second pass, 1 first pass of a cracked-state run, else 0
-    int32_t result_mode = 0;       // cracked-state result mode
-    int32_t nit_value = 0;         // iterations requested; the iteration runs when >= 1
-    int32_t cracked_options = 0;   // dynamics code / 100
-    int32_t dynamics = 0;          // dynamics code mod 100; >= 1 eigenfrequencies
+    int32_t pass_code = 0;       // 2 second pass, 1 first pass of a cracked-state run, else 0
+    int32_t result_mode = 0;     // cracked-state result mode
+    int32_t nit_value = 0;       // iterations requested; the iteration runs when >= 1
+    int32_t cracked_options = 0; // dynamics code / 100
+    int32_t dynamics = 0;        // dynamics code mod 100; >= 1 eigenfrequencies
     char kw_lftx[5] = "LFTX", kw_sumv[5] = "SUMV", kw_last[5] = "LAST";
     char formulation[6] = "FF   ";
     int32_t cst_count = 0;
     int32_t cst_switch = 1;
-    int32_t drilling = 1;          // drilling freedoms of the membrane elements
+    int32_t drilling = 1; // drilling freedoms of the membrane elements
 
     // Element-type selection (F and K 1-based: F[1..12], K[1..6]).
     int32_t eltype = 0;
@@ -38,7 +38,7 @@ struct Fe_General {
     int32_t K[7] = {};
     float eps = 1.0e-8f;
     double D[7] = {};
-    int32_t G[7] = {};  // freedom kinds 1 translation, 2 rotation
+    int32_t G[7] = {}; // freedom kinds 1 translation, 2 rotation
 
     // Iteration controls.
     int32_t max_iter = 20, min_iter = 1;
@@ -47,33 +47,33 @@ struct Fe_General {
     int32_t xiter_switch = 0;
 
     double xyztol = 0.02;
-    int32_t total = 0;  // highest real index of the work array
+    int32_t total = 0; // highest real index of the work array
 
     // Areas (integer indices unless said).
-    int32_t irand = 0, lrand = 0;          // drawing list
-    int32_t ipsum = 0, lpsum = 0;          // position sums
-    int32_t ipres = 0;                     // shells: 12 words per position
-    int32_t inwobj = 0, nnwobj = 0;        // check objects
-    int32_t iscratch = 0;                  // element scratch start
+    int32_t irand = 0, lrand = 0;   // drawing list
+    int32_t ipsum = 0, lpsum = 0;   // position sums
+    int32_t ipres = 0;              // shells: 12 words per position
+    int32_t inwobj = 0, nnwobj = 0; // check objects
+    int32_t iscratch = 0;           // element scratch start
     int32_t iscratch_real = 0, lscratch_int = 0, lscratch_real = 0;
 
     // Element record and paging.
     Fe_Record_Layout rec{};
-    int32_t nele = 0;                      // element count of the general data
-    int32_t rec_len = 0;                   // U, words
+    int32_t nele = 0;    // element count of the general data
+    int32_t rec_len = 0; // U, words
     int32_t rec_per_block = 0, block_len = 0, nblocks = 0;
-    int32_t block_start = 0;               // E
-    int32_t first_block_record = 16;       // record of block 1 in file 10
+    int32_t block_start = 0;         // E
+    int32_t first_block_record = 16; // record of block 1 in file 10
     int32_t block_unit = 10;
-    int32_t int_end = 0;                   // end of the integer area
-    int32_t real_start = 0;                // first real index of the real area
+    int32_t int_end = 0;    // end of the integer area
+    int32_t real_start = 0; // first real index of the real area
 
     // Local node systems and node tables.
-    int32_t iefg = 0, lefg = 1, nefg_systems = 0;  // real area
+    int32_t iefg = 0, lefg = 1, nefg_systems = 0;             // real area
     int32_t knot = 0, iexk = 0, konn = 0, mht = 0, maxa = 0;  // integers
-    int32_t fest = 0, koor = 0, dick = 0, cw = 0, db_end = 0;  // reals
+    int32_t fest = 0, koor = 0, dick = 0, cw = 0, db_end = 0; // reals
 
-    int32_t test_flags[84] = {};  // 1..83
+    int32_t test_flags[84] = {}; // 1..83
 };
 
 extern Fe_General FE_GEN;
@@ -81,7 +81,7 @@ extern Fe_General FE_GEN;
 // Result of decoding the NIT code of "ALLG" (cracked-state request).
 struct Fe_Nit {
     int32_t result_mode, nit_value, pass_code, cst_switch;
-    const char* keywords;  // "LFTXSUMVLAST", "LFT1SMV1LST1" or "LFTYSUMYLABI"
+    const char* keywords; // "LFTXSUMVLAST", "LFT1SMV1LST1" or "LFTYSUMYLABI"
 };
 Fe_Nit Fe_Decode_Nit(int32_t nit_code, int32_t pass_code);
 

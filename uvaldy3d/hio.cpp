@@ -19,7 +19,7 @@ static_assert(std::endian::native == std::endian::little,
 namespace {
 
 constexpr int kUnits = 99;
-std::array<int16_t, kUnits + 1> unit_file;  // 0 = not open
+std::array<int16_t, kUnits + 1> unit_file; // 0 = not open
 bool table_ready = false;
 
 struct Error_State {
@@ -47,7 +47,9 @@ void ensure_table() {
     }
 }
 
-bool unit_valid(int32_t u) { return u >= 1 && u <= kUnits; }
+bool unit_valid(int32_t u) {
+    return u >= 1 && u <= kUnits;
+}
 
 // The file of an open unit; otherwise code 31 (bad unit) or 12 (not open).
 int16_t open_file(int32_t u, const char* routine, std::initializer_list<int32_t> params) {
@@ -70,20 +72,34 @@ std::string unit_name(int32_t u) {
 
 const char* error_text(int32_t code, char* buf, size_t size) {
     switch (code) {
-    case 1: return "END OF FILE.";
-    case 2: return "Lesefehler.";
-    case 3: return "Schreibfehler.";
-    case 4: return "Datei kann nicht erzeugt werden.";
-    case 5: return "Datei kann nicht geloescht werden.";
-    case 6: return "Datei kann nicht eroeffnet werden.";
-    case 7: return "Datei kann nicht geschlossen werden.";
-    case 8: return "Datei kann nicht positioniert werden.";
-    case 9: return "Datei existiert bereits.";
-    case 10: return "Datei existiert nicht.";
-    case 11: return "Datei ist bereits geoeffnet.";
-    case 12: return "Datei ist nicht geoeffnet.";
-    case 31: return "Unzulaessiger Parameter.";
-    default: break;
+    case 1:
+        return "END OF FILE.";
+    case 2:
+        return "Lesefehler.";
+    case 3:
+        return "Schreibfehler.";
+    case 4:
+        return "Datei kann nicht erzeugt werden.";
+    case 5:
+        return "Datei kann nicht geloescht werden.";
+    case 6:
+        return "Datei kann nicht eroeffnet werden.";
+    case 7:
+        return "Datei kann nicht geschlossen werden.";
+    case 8:
+        return "Datei kann nicht positioniert werden.";
+    case 9:
+        return "Datei existiert bereits.";
+    case 10:
+        return "Datei existiert nicht.";
+    case 11:
+        return "Datei ist bereits geoeffnet.";
+    case 12:
+        return "Datei ist nicht geoeffnet.";
+    case 31:
+        return "Unzulaessiger Parameter.";
+    default:
+        break;
     }
     if (code <= 0) return "Undefinierter Fehler.";
     std::snprintf(buf, size, "FEHLER=%05d.", code);
@@ -98,8 +114,8 @@ void write_record(int32_t u, int16_t f, const char* routine, int32_t id1, int32_
     if (VFILE_PUT_TAG(&f, &c, &tag) != 0) fail(3, routine, {u, id1, id2, n, tag});
 }
 
-void read_record(int32_t u, int16_t f, const char* routine, int32_t id1, int32_t id2,
-                 void* buffer, int32_t n, int32_t bytes, int32_t* tag) {
+void read_record(int32_t u, int16_t f, const char* routine, int32_t id1, int32_t id2, void* buffer,
+                 int32_t n, int32_t bytes, int32_t* tag) {
     int32_t c = VFILE_CURRENT(&f);
     if (c < 0) fail(2, routine, {u, id1, id2, n});
     if (VFILE_READ(&f, buffer, &bytes) != bytes) fail(2, routine, {u, id1, id2, n});
@@ -108,7 +124,7 @@ void read_record(int32_t u, int16_t f, const char* routine, int32_t id1, int32_t
     if (tag) *tag = t;
 }
 
-}  // namespace
+} // namespace
 
 extern "C" {
 

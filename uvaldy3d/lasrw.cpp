@@ -26,7 +26,8 @@ constexpr int32_t kRecord = 160;
 
 void put32(unsigned char* p, int32_t v) {
     auto u = static_cast<uint32_t>(v);
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>((u >> (8 * i)) & 0xff);
+    for (int i = 0; i < 4; ++i)
+        p[i] = static_cast<unsigned char>((u >> (8 * i)) & 0xff);
 }
 int32_t get32(const unsigned char* p) {
     return static_cast<int32_t>(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 |
@@ -39,14 +40,17 @@ bool seek(int32_t n) {
     return slot >= 0 && n >= 1 && n <= INT32_MAX / kRecord && FSEEK(&slot, &pos, &method) == pos;
 }
 
-}  // namespace
+} // namespace
 
-bool Lasrw_Is_Open() { return slot >= 0; }
+bool Lasrw_Is_Open() {
+    return slot >= 0;
+}
 
 extern "C" {
 
 void LASRW_ERROR(const int32_t* a, const int32_t* b) {
-    units::Write(90, "('#NO',i5,2i10)", {units::val(int32_t(2117)), units::val(*a), units::val(*b)});
+    units::Write(90, "('#NO',i5,2i10)",
+                 {units::val(int32_t(2117)), units::val(*a), units::val(*b)});
     int32_t code = 2117;
     FEHLE1(&code);
 }
@@ -57,7 +61,8 @@ void LASRW(const int32_t* n, int32_t* int1, int32_t* int2, int32_t* lc, int32_t*
     if (!seek(*n)) LASRW_ERROR(n, int1);
     unsigned char rec[kRecord];
     if (*direction > 0) {
-        for (int i = 1; i <= 100; ++i) FE_LOADBUF.r[i] = 0.0;
+        for (int i = 1; i <= 100; ++i)
+            FE_LOADBUF.r[i] = 0.0;
         int32_t bytes = kRecord;
         if (FREADB(&slot, rec, &bytes) != kRecord) LASRW_ERROR(n, int1);
         *int1 = get32(rec);
@@ -66,7 +71,8 @@ void LASRW(const int32_t* n, int32_t* int1, int32_t* int2, int32_t* lc, int32_t*
         *kind = get32(rec + 12);
         for (int i = 0; i < 18; ++i) {
             uint64_t bits = 0;
-            for (int b = 0; b < 8; ++b) bits |= uint64_t(rec[16 + 8 * i + b]) << (8 * b);
+            for (int b = 0; b < 8; ++b)
+                bits |= uint64_t(rec[16 + 8 * i + b]) << (8 * b);
             std::memcpy(&FE_LOADBUF.r[i + 1], &bits, 8);
         }
         FE_LOADBUF.ints[0] = *int1;
@@ -81,7 +87,8 @@ void LASRW(const int32_t* n, int32_t* int1, int32_t* int2, int32_t* lc, int32_t*
         for (int i = 0; i < 18; ++i) {
             uint64_t bits = 0;
             std::memcpy(&bits, &FE_LOADBUF.r[i + 1], 8);
-            for (int b = 0; b < 8; ++b) rec[16 + 8 * i + b] = static_cast<unsigned char>(bits >> (8 * b));
+            for (int b = 0; b < 8; ++b)
+                rec[16 + 8 * i + b] = static_cast<unsigned char>(bits >> (8 * b));
         }
         int32_t bytes = kRecord;
         if (FWRITB(&slot, rec, &bytes) != kRecord) LASRW_ERROR(n, int1);
@@ -92,7 +99,8 @@ void LASRW(const int32_t* n, int32_t* int1, int32_t* int2, int32_t* lc, int32_t*
 void LASRW_OPEN(const char* name, const int32_t* file, int32_t name_len) {
     if (slot >= 0) LASRW_CLOSE(file);
     std::string n(name, static_cast<size_t>(std::clamp(name_len, 0, 32)));
-    while (!n.empty() && n.back() == ' ') n.pop_back();
+    while (!n.empty() && n.back() == ' ')
+        n.pop_back();
     int32_t m1 = -1;
     if (n.empty()) LASRW_ERROR(&m1, &m1);
     file_name = n + ".DAT";
@@ -108,6 +116,7 @@ void LASRW_CLOSE(const int32_t*) {
     FCLOSD(&slot);
     slot = -1;
     FDELET(file_name.c_str(), static_cast<int>(file_name.size()));
+    file_name.clear();
 }
 
 void SAVE_PROGRAM_STATE(const int32_t* mode) {

@@ -11,7 +11,7 @@
 // 19..100 work space of the load routines).
 struct Fe_Load_Buffer {
     int32_t ints[4];
-    double r[101];  // 1-based
+    double r[101]; // 1-based
 };
 extern Fe_Load_Buffer FE_LOADBUF;
 
@@ -30,5 +30,5 @@ void SAVE_PROGRAM_STATE(const int32_t* mode);
 bool Lasrw_Is_Open();
 
 // Word counts of the fifteen snapshot records.
-inline constexpr int32_t FE_STATE_WORDS[15] = {83, 83, 83, 73, 2,     20,    6,   27,
+inline constexpr int32_t FE_STATE_WORDS[15] = {83, 83, 83,    73,    2,  20,   6, 27,
                                                16, 20, 90000, 50000, 50, 1021, 40};

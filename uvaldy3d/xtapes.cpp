@@ -24,15 +24,15 @@ constexpr int kEntries = kGroup * kGroups;
 struct Tape {
     int handle = -1;
     int32_t unit = -1;
-    int32_t first = 0;  // unit record (0-based) held by tape record 0
-    int32_t count = 0;  // records of the tape
+    int32_t first = 0; // unit record (0-based) held by tape record 0
+    int32_t count = 0; // records of the tape
     int64_t written = 0;
     std::string name;
 };
 
 std::array<Tape, kEntries> tapes;
-int used = 0;        // entries in use: 0, 40, ... 200
-int last_group = 0;  // start of the group used last
+int used = 0;       // entries in use: 0, 40, ... 200
+int last_group = 0; // start of the group used last
 bool ready = false;
 int64_t limit = 1200000000;
 
@@ -50,7 +50,7 @@ void lookup_trace(const Call& c) {
                 c.mode, c.nreals, c.parts);
     std::fflush(stdout);
     CTAPES();
-    std::abort();  // CTAPES ends the run
+    std::abort(); // CTAPES ends the run
 }
 
 // The tape prefix: the work folder, that is the component identifier.
@@ -150,10 +150,14 @@ bool read_parts(const Tape& t, int32_t r, const Parts& p) {
     return true;
 }
 
-}  // namespace
+} // namespace
 
-void Xtapes_Set_Limit(int64_t bytes) { limit = bytes; }
-int64_t Xtapes_Limit() { return limit; }
+void Xtapes_Set_Limit(int64_t bytes) {
+    limit = bytes;
+}
+int64_t Xtapes_Limit() {
+    return limit;
+}
 
 extern "C" {
 
@@ -173,7 +177,8 @@ void XTAPES(const int32_t* unit, const int32_t* base, const int32_t* block, doub
         r + 3 > INT32_MAX)
         fail(c, true);
     if (!ready) {
-        for (auto& t : tapes) t = Tape{};
+        for (auto& t : tapes)
+            t = Tape{};
         used = 0;
         last_group = 0;
         ready = true;
@@ -211,7 +216,7 @@ void XTAPES(const int32_t* unit, const int32_t* base, const int32_t* block, doub
         for (;;) {
             Tape& t = tapes[static_cast<size_t>(g + j)];
             if (int64_t(t.first) + t.count > int64_t(rr) + 2) {
-                target = &t;  // the tape already holds the block: rewrite in place
+                target = &t; // the tape already holds the block: rewrite in place
                 break;
             }
             if (j == kGroup - 1) {
@@ -247,8 +252,8 @@ void XTAPES(const int32_t* unit, const int32_t* base, const int32_t* block, doub
 }
 
 void TAPE_BLOCK_IO(const int32_t* unit, const int32_t* base, const int32_t* block, double* reals,
-                   const int32_t* ignored, int32_t* ints, const int32_t* nints,
-                   int32_t* descriptor, const int32_t* mode, const int32_t* nreals) {
+                   const int32_t* ignored, int32_t* ints, const int32_t* nints, int32_t* descriptor,
+                   const int32_t* mode, const int32_t* nreals) {
     int32_t R = *base + 3 * *block - 3;
     if (*mode != 1) {
         int32_t zero = 0, t300 = 300, t301 = 301, t302 = 302, id2 = 0;
@@ -265,8 +270,8 @@ void TAPE_BLOCK_IO(const int32_t* unit, const int32_t* base, const int32_t* bloc
     XTAPES(unit, base, block, reals, ignored, ints, nints, descriptor, mode, nreals, &all);
 }
 
-void TAPE_BLOCK_STORE(const int32_t* unit, const int32_t* base, const int32_t* block,
-                      double* reals, const int32_t* ignored, int32_t* ints, const int32_t* nints,
+void TAPE_BLOCK_STORE(const int32_t* unit, const int32_t* base, const int32_t* block, double* reals,
+                      const int32_t* ignored, int32_t* ints, const int32_t* nints,
                       int32_t* descriptor, const int32_t* mode, const int32_t* kind) {
     if (*kind != 1 && *kind != 2) return;
     int32_t R = *base + 3 * *block - 3;

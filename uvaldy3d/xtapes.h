@@ -16,11 +16,11 @@ void XTAPES(const int32_t* unit, const int32_t* base, const int32_t* block, doub
             const int32_t* mode, const int32_t* nreals, const int32_t* parts);
 // All three parts; writing first leaves the placeholders 300, 301, 302 in the unit.
 void TAPE_BLOCK_IO(const int32_t* unit, const int32_t* base, const int32_t* block, double* reals,
-                   const int32_t* ignored, int32_t* ints, const int32_t* nints,
-                   int32_t* descriptor, const int32_t* mode, const int32_t* nreals);
+                   const int32_t* ignored, int32_t* ints, const int32_t* nints, int32_t* descriptor,
+                   const int32_t* mode, const int32_t* nreals);
 // One part: kind 1 the integer table, kind 2 the descriptor; other kinds do nothing.
-void TAPE_BLOCK_STORE(const int32_t* unit, const int32_t* base, const int32_t* block,
-                      double* reals, const int32_t* ignored, int32_t* ints, const int32_t* nints,
+void TAPE_BLOCK_STORE(const int32_t* unit, const int32_t* base, const int32_t* block, double* reals,
+                      const int32_t* ignored, int32_t* ints, const int32_t* nints,
                       int32_t* descriptor, const int32_t* mode, const int32_t* kind);
 // One vector as part 1 of block 1 at base R, with one placeholder record carrying the tag.
 void TAPE_BLOCK_WRITE(const int32_t* unit, const int32_t* record, const int32_t* ignored,

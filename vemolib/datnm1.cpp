@@ -23,16 +23,16 @@ const char kMagic[4] = {'B', 'S', 'Q', 'F'};
 
 struct Record_File {
     bool open = false;
-    int16_t dat = -1, dir = -1;  // direct-file slots
-    int32_t count = 0;           // N
-    int32_t end = 4;             // first free byte of the data file
+    int16_t dat = -1, dir = -1; // direct-file slots
+    int32_t count = 0;          // N
+    int32_t end = 4;            // first free byte of the data file
     int32_t index_offset = 16;
-    int32_t cur = 0;             // current record 0..N
-    int32_t cached = -1;         // record whose entry is loaded
+    int32_t cur = 0;     // current record 0..N
+    int32_t cached = -1; // record whose entry is loaded
     int32_t start = 0, tag = 0, capacity = -1;
 };
 
-std::array<Record_File, kFiles + 1> files;  // numbers 1..10
+std::array<Record_File, kFiles + 1> files; // numbers 1..10
 bool files_ready = false;
 
 // --- direct files ------------------------------------------------------------------------
@@ -40,12 +40,16 @@ bool files_ready = false;
 int16_t df_open(const std::string& path, int16_t mode) {
     return static_cast<int16_t>(FOPEND(path.c_str(), &mode, static_cast<int>(path.size())));
 }
-bool df_close(int16_t slot) { return FCLOSD(&slot) == 0; }
+bool df_close(int16_t slot) {
+    return FCLOSD(&slot) == 0;
+}
 bool df_seek(int16_t slot, int32_t pos) {
     int16_t method = 0;
     return FSEEK(&slot, &pos, &method) == pos;
 }
-int32_t df_read(int16_t slot, void* buf, int32_t n) { return FREADB(&slot, buf, &n); }
+int32_t df_read(int16_t slot, void* buf, int32_t n) {
+    return FREADB(&slot, buf, &n);
+}
 int32_t df_write(int16_t slot, const void* buf, int32_t n) {
     return FWRITB(&slot, const_cast<void*>(buf), &n);
 }
@@ -80,9 +84,11 @@ std::string trimmed_name(const char* name, int32_t len) {
     std::string_view s(name, static_cast<size_t>(len));
     size_t nul = s.find('\0');
     if (nul != std::string_view::npos) s = s.substr(0, nul);
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    while (!s.empty() && s.back() == ' ')
+        s.remove_suffix(1);
     size_t lead = 0;
-    while (lead < s.size() && s[lead] == ' ') ++lead;
+    while (lead < s.size() && s[lead] == ' ')
+        ++lead;
     if (lead == s.size() || s.size() > static_cast<size_t>(kMaxName)) return {};
     return std::string(s);
 }
@@ -150,7 +156,7 @@ void names_init() {
     names_ready = true;
 }
 
-}  // namespace
+} // namespace
 
 extern "C" {
 
@@ -164,7 +170,7 @@ int32_t VFILE_CREATE(const char* name, const int32_t*, int32_t name_len) {
     bool ok = df_write(s, kMagic, 4) == 4;
     ok = df_close(s) && ok;
     if (!ok) return -1;
-    s = df_open(dir, 1);  // an existing directory file is replaced
+    s = df_open(dir, 1); // an existing directory file is replaced
     if (s < 0) return -1;
     unsigned char h[20];
     std::memcpy(h, kMagic, 4);
@@ -193,11 +199,13 @@ int32_t VFILE_DELETE(const char* name, int32_t name_len) {
 
 int32_t VFILE_OPEN(const char* name, const int32_t* mode, int32_t name_len) {
     if (!files_ready) {
-        for (auto& f : files) f = Record_File{};
+        for (auto& f : files)
+            f = Record_File{};
         files_ready = true;
     }
     int n = 1;
-    while (n <= kFiles && files[static_cast<size_t>(n)].open) ++n;
+    while (n <= kFiles && files[static_cast<size_t>(n)].open)
+        ++n;
     if (n > kFiles) return -1;
     std::string fn = trimmed_name(name, name_len);
     if (fn.empty()) return -1;
@@ -397,8 +405,9 @@ void DATNM1(const int32_t* unit, char* name, int32_t* length, int32_t name_len) 
     if (passed < 0) passed = 0;
     if (passed > name_len) passed = name_len;
     std::string shown = name ? std::string(name, static_cast<size_t>(passed)) : std::string();
-    units::Write(90, "*", {units::val(std::string_view(" DATEI ")), units::val(shown),
-                           units::val(std::string_view(" MIT NR.")), units::val(u)});
+    units::Write(90, "*",
+                 {units::val(std::string_view(" DATEI ")), units::val(shown),
+                  units::val(std::string_view(" MIT NR.")), units::val(u)});
     units::Write(90, "*", {units::val(std::string_view(" GIBT ES NICHT"))});
     int32_t code = 9998;
     FEHLE1(&code);
@@ -421,5 +430,7 @@ int32_t DATNM1_SET(const int32_t* unit, const char* name, int32_t name_len) {
     return 0;
 }
 
-void DATNM1_RESET(void) { names_init(); }
+void DATNM1_RESET(void) {
+    names_init();
+}
 }

@@ -34,11 +34,13 @@ struct Vio_File {
 std::vector<Vio_File> table;
 
 void put(unsigned char* p, uint64_t v, int n) {
-    for (int i = 0; i < n; ++i) p[i] = static_cast<unsigned char>(v >> (8 * i));
+    for (int i = 0; i < n; ++i)
+        p[i] = static_cast<unsigned char>(v >> (8 * i));
 }
 uint64_t get(const unsigned char* p, int n) {
     uint64_t v = 0;
-    for (int i = 0; i < n; ++i) v |= uint64_t(p[i]) << (8 * i);
+    for (int i = 0; i < n; ++i)
+        v |= uint64_t(p[i]) << (8 * i);
     return v;
 }
 
@@ -81,7 +83,7 @@ Vio_File* file_of(int h) {
     return &table[size_t(h)];
 }
 
-}  // namespace
+} // namespace
 
 extern "C" {
 

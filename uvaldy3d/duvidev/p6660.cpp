@@ -13,9 +13,11 @@ void node_error(int32_t number, int32_t node, int32_t n) {
                  {units::val(number), units::val(node), units::val(n), units::val(node)});
     FEHLE1(&number);
 }
-}  // namespace
+} // namespace
 
-int32_t Table_Search_Position() { return last_search; }
+int32_t Table_Search_Position() {
+    return last_search;
+}
 
 extern "C" {
 
@@ -35,7 +37,8 @@ int32_t TABLE_SEARCH_BACK(const int32_t* table, const int32_t* stride, const int
 int32_t TABLE_FILL(int32_t* table, const int32_t* stride, const int32_t* n, const int32_t* value) {
     int32_t d = *stride;
     if (d <= 0) return 0;
-    for (int32_t k = 0; k < *n; ++k) table[int64_t(k) * d] = *value;
+    for (int32_t k = 0; k < *n; ++k)
+        table[int64_t(k) * d] = *value;
     return *n > 0 ? *n * d : 0;
 }
 
@@ -61,7 +64,8 @@ void P6660(const int32_t* N, const int32_t* lists, const int32_t* L, const int32
            int32_t* adjacency, int32_t* largest) {
     int32_t nn = *N, nl = *L, len = *g;
     if (*largest < 1)
-        for (int32_t i = 0; i < nn; ++i) adjacency[i] = 0;
+        for (int32_t i = 0; i < nn; ++i)
+            adjacency[i] = 0;
     for (int32_t l = 0; l < nl; ++l) {
         const int32_t* list = lists + int64_t(l) * len;
         for (int32_t a = 0; a < len; ++a) {
@@ -69,7 +73,7 @@ void P6660(const int32_t* N, const int32_t* lists, const int32_t* L, const int32
                 int32_t na = list[a], nb = list[b];
                 if (na < 0 || na >= nn) node_error(6660, na, nn);
                 if (nb < 0 || nb >= nn) node_error(6661, nb, nn);
-                if (na == nb) continue;  // a node is no neighbour of itself
+                if (na == nb) continue; // a node is no neighbour of itself
                 int32_t ca = adjacency[na];
                 bool known = false;
                 for (int32_t k = 1; k <= ca && !known; ++k)
