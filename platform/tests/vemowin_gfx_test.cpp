@@ -1,0 +1,410 @@
+// Pixel graphics, fonts, pictures, display back ends and the key script of the runtime stand-in.
+#include <cairo.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "vemowin/display.h"
+#include "vemowin/gfx.h"
+#include "vemowin/input.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Gfx : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("VEMO_HEADLESS", "1", 1);
+        unsetenv("VEMO_PNG_DIR");
+        unsetenv("VEMO_PNG_EVERY");
+        unsetenv("VEMO_INPUT_SCRIPT");
+        Exit_Grafik_Mode();
+        Init_Grafik_Mode();
+        pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+        pxSBop(0);
+        pxSLn(0);
+        pxSFA(0);
+        pxBuff(-1);
+        Set_RFont(0);
+        plat::Input_Reset();
+    }
+    void TearDown() override { Exit_Grafik_Mode(); }
+
+    // Counts the pixels of colour rgb inside a rectangle.
+    static int Count(uint32_t rgb, int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                n += plat::Gfx_Pixel(x, y) == rgb;
+        return n;
+    }
+};
+
+TEST_F(Gfx, ColourValuesSharePaletteEnvironmentAndPackedRgb) {
+    pxSCR(7, 300, -4, 128); // components are clamped
+    int r, g, b;
+    pxQCR(7, &r, &g, &b);
+    EXPECT_EQ(r, 255);
+    EXPECT_EQ(g, 0);
+    EXPECT_EQ(b, 128);
+    int packed = Nearest_RGB_Color(1, 2, 3);
+    EXPECT_EQ(packed & 0xFFFFFF, 0x030201); // 0xBBGGRR in the low 24 bits
+    EXPECT_EQ(plat::Gfx_Rgb(packed), 0x010203u);
+    // The panel colours follow the palette entries of the display keys.
+    pxSCR(11, 10, 20, 30);
+    EXPECT_EQ(GetQRNColor(-1), 11);
+    EXPECT_EQ(plat::Gfx_Rgb(-1), 0x0A141Eu);
+    pxSCR(200, 12, 34, 56);
+    EXPECT_EQ(Nearest_Color_Index(12, 34, 56), 200);
+    // Out-of-range palette entries are ignored.
+    pxSCR(-1, 1, 1, 1);
+    pxSCR(N_COLORS, 1, 1, 1);
+}
+
+TEST_F(Gfx, RectanglesAreInclusiveInAnyCornerOrderAndClipped) {
+    pxSCR(5, 255, 0, 0);
+    pxFgc(5);
+    pxRect(30, 20, 10, 5);
+    EXPECT_EQ(plat::Gfx_Pixel(10, 5), 0xFF0000u);
+    EXPECT_EQ(plat::Gfx_Pixel(30, 20), 0xFF0000u);
+    EXPECT_EQ(plat::Gfx_Pixel(31, 20), 0u);
+    EXPECT_EQ(plat::Gfx_Pixel(30, 21), 0u);
+    EXPECT_EQ(Count(0xFF0000u, 0, 0, 50, 50), 21 * 16);
+    pxView(100, 100, 104, 102);
+    pxRect(90, 90, 200, 200);
+    EXPECT_EQ(Count(0xFF0000u, 80, 80, 220, 220), 5 * 3);
+    int x0, y0, x1, y1;
+    pxQVwp(&x0, &y0, &x1, &y1);
+    EXPECT_EQ(x1, 104);
+    EXPECT_EQ(y1, 102);
+}
+
+TEST_F(Gfx, LinesDrawBothEndsAndFollowTheirPattern) {
+    pxFgc(Nearest_RGB_Color(0, 255, 0));
+    pxLine(5, 5, 15, 5);
+    EXPECT_EQ(Count(0x00FF00u, 0, 0, 30, 10), 11);
+    pxLine(40, 40, 40, 40); // a point
+    EXPECT_EQ(plat::Gfx_Pixel(40, 40), 0x00FF00u);
+    pxLine(50, 50, 60, 60);
+    EXPECT_EQ(plat::Gfx_Pixel(55, 55), 0x00FF00u);
+    EXPECT_EQ(plat::Gfx_Pixel(60, 60), 0x00FF00u);
+    pxSULn(0xAAAAAAAAu); // every other pixel, starting with the first
+    pxLine(0, 100, 9, 100);
+    EXPECT_EQ(Count(0x00FF00u, 0, 100, 9, 100), 5);
+    EXPECT_EQ(plat::Gfx_Pixel(0, 100), 0x00FF00u);
+    EXPECT_EQ(plat::Gfx_Pixel(1, 100), 0u);
+    pxSLn(0);
+    pxTkLn(100, 200, 110, 200, 3);
+    // A square brush three pixels wide, centred on the line, one pixel beyond each end.
+    EXPECT_EQ(Count(0x00FF00u, 95, 195, 115, 205), 13 * 3);
+    EXPECT_EQ(Count(0x00FF00u, 99, 199, 111, 201), 13 * 3);
+}
+
+TEST_F(Gfx, MaskTopBitIsTheLeftmostPixel) {
+    const unsigned char bits[4] = {0x80, 0x01, 0x40, 0x00}; // two rows of two bytes
+    pxFgc(Nearest_RGB_Color(255, 255, 255));
+    pxMask(200, 10, 215, 11, bits, 2);
+    EXPECT_EQ(plat::Gfx_Pixel(200, 10), 0xFFFFFFu);
+    EXPECT_EQ(plat::Gfx_Pixel(215, 10), 0xFFFFFFu);
+    EXPECT_EQ(plat::Gfx_Pixel(201, 11), 0xFFFFFFu);
+    EXPECT_EQ(Count(0xFFFFFFu, 195, 5, 220, 15), 3);
+}
+
+TEST_F(Gfx, ExclusiveOrTwiceRestoresTheScreen) {
+    pxFgc(Nearest_RGB_Color(10, 200, 30));
+    pxRect(0, 0, 100, 100);
+    pxSBop(3);
+    pxFgc(Nearest_RGB_Color(255, 0, 255));
+    const int tri[] = {10, 10, 90, 20, 40, 80};
+    for (int pass = 0; pass < 2; ++pass) {
+        pxRect(20, 20, 60, 60);
+        pxLine(0, 0, 100, 37);
+        pxFill(3, tri);
+        pxTkLn(5, 90, 95, 60, 4);
+        if (pass == 0) {
+            EXPECT_NE(plat::Gfx_Pixel(21, 59), 0x0AC81Eu);
+        }
+    }
+    EXPECT_EQ(Count(0x0AC81Eu, 0, 0, 100, 100), 101 * 101);
+}
+
+TEST_F(Gfx, PolygonsIncludeTheirEdgesAndFillPatterns) {
+    uint32_t c = 0x123456;
+    pxFgc(Nearest_RGB_Color(0x12, 0x34, 0x56));
+    const int square[] = {10, 10, 20, 10, 20, 15, 10, 15};
+    pxFill(4, square);
+    EXPECT_EQ(Count(c, 0, 0, 40, 40), 11 * 6); // the same pixels as pxRect(10, 10, 20, 15)
+    const int tri[] = {100, 100, 140, 100, 100, 140};
+    pxFill(3, tri);
+    EXPECT_EQ(plat::Gfx_Pixel(105, 105), c);
+    EXPECT_EQ(plat::Gfx_Pixel(139, 139), 0u);
+    EXPECT_EQ(plat::Gfx_Pixel(120, 120), c); // on the slanted edge
+    int32_t rows[16];
+    for (int i = 0; i < 16; ++i)
+        rows[i] = (i % 2 == 0) ? 0xFFFF : 0x0000; // every other row
+    pxSUFA(rows);
+    pxSFA(1);
+    pxRect(200, 0, 215, 15);
+    EXPECT_EQ(Count(c, 200, 0, 215, 15), 16 * 8);
+    EXPECT_EQ(plat::Gfx_Pixel(200, 1), 0u);
+    pxSFA(0);
+}
+
+TEST_F(Gfx, SavedRectanglesAndTheClipboardPutPixelsBack) {
+    pxFgc(Nearest_RGB_Color(1, 1, 1));
+    pxRect(0, 0, 50, 50);
+    int h = Save_Screen_Rectangle(10, 10, 20, 20);
+    ASSERT_GT(h, 0);
+    pxFgc(Nearest_RGB_Color(9, 9, 9));
+    pxRect(0, 0, 50, 50);
+    EXPECT_EQ(Restore_Screen_Rectangle(h), 1);
+    EXPECT_EQ(Count(0x010101u, 0, 0, 50, 50), 11 * 11);
+    EXPECT_EQ(Restore_Screen_Rectangle(h), 0);         // used up
+    EXPECT_EQ(Paste_Screen_Rectangle(0, 0, 5, 5), -1); // nothing copied yet
+    EXPECT_EQ(Copy_Screen_Rectangle(10, 10, 12, 12), 0);
+    EXPECT_EQ(Paste_Screen_Rectangle(100, 100, 101, 200), 0);
+    EXPECT_EQ(Count(0x010101u, 90, 90, 120, 120), 2 * 3); // cut at x = 101
+}
+
+TEST_F(Gfx, FontsHaveFixedCellsAndTheSymbolBytes) {
+    Set_RFont(0);
+    EXPECT_EQ(RFONT_HEIGHT, 13);
+    EXPECT_EQ(RFONT_WIDTH, 8);
+    EXPECT_EQ(pxQTxX("abc", -1), 24);
+    EXPECT_EQ(pxQTxX("ab\xCE"
+                     "c",
+                     4),
+              24); // the markup byte takes no room
+    Pop_RFont(2);
+    EXPECT_EQ(RFONT_WIDTH, 6);
+    Push_RFont();
+    EXPECT_EQ(RFONT_WIDTH, 8);
+    int w, h;
+    uint32_t rows[32];
+    for (unsigned char c : {0xF8, 0xF2, 0xF3, 0xEC, 0xE5, 0xBA, 0x81}) // ° ≥ ≤ ∞ σ α ü
+        EXPECT_TRUE(plat::Gfx_Glyph(c, &w, &h, rows)) << int(c);
+    // The degree sign differs from the fallback glyph of an unknown character.
+    uint32_t q[32];
+    plat::Gfx_Glyph('?', &w, &h, q);
+    plat::Gfx_Glyph(0xF8, &w, &h, rows);
+    EXPECT_NE(std::vector<uint32_t>(rows, rows + 13), std::vector<uint32_t>(q, q + 13));
+    EXPECT_FALSE(plat::Gfx_Glyph(0xCE, &w, &h, rows));
+    EXPECT_EQ(plat::Gfx_Text_Utf8("90\xF8"), "90\xC2\xB0");
+}
+
+TEST_F(Gfx, TextsSitOnTheirBaseLineAndAlignInBoxes) {
+    pxFgc(Nearest_RGB_Color(255, 255, 255));
+    pxText(10, 50, "H", 1);
+    int top = 1000, bottom = -1, left = 1000, right = -1;
+    auto bounds = [&](int x0, int y0, int x1, int y1) {
+        top = 1000, bottom = -1, left = 1000, right = -1;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                if (plat::Gfx_Pixel(x, y)) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+    };
+    bounds(0, 0, 100, 100);
+    EXPECT_EQ(bottom, 49); // the letter stands on the base line
+    EXPECT_GE(top, 50 - 11);
+    EXPECT_GE(left, 10);
+    EXPECT_LE(right, 17);
+    // Centred in a 100 x 40 box: the ink lies around the box centre.
+    pxBTxt(200, 200, 299, 239, "HH", 2, 0xC0);
+    bounds(150, 150, 350, 300);
+    EXPECT_NEAR((left + right) / 2.0, 249.5, 2.0);
+    EXPECT_NEAR((top + bottom) / 2.0, 219.5, 3.0);
+    pxBTxt(400, 300, 499, 339, "HH", 2, 0x02 | 0x10); // right, bottom
+    bounds(350, 250, 520, 360);
+    EXPECT_LE(right, 499);
+    EXPECT_GE(right, 496);
+    EXPECT_LE(bottom, 339);
+}
+
+// Writes a 24-bit BMP field by field: w x h pixels of the colours given top row first.
+void Write_Bmp(const std::string& path, int w, int h, const std::vector<uint32_t>& px) {
+    int stride = (w * 3 + 3) / 4 * 4;
+    std::vector<unsigned char> d(54 + size_t(stride) * h, 0);
+    auto le32 = [&](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            d[at + i] = (v >> (8 * i)) & 0xFF;
+    };
+    d[0] = 'B';
+    d[1] = 'M';
+    le32(2, uint32_t(d.size()));
+    le32(10, 54);
+    le32(14, 40);
+    le32(18, uint32_t(w));
+    le32(22, uint32_t(h));
+    d[26] = 1;
+    d[28] = 24;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint32_t c = px[size_t(y) * w + x];
+            size_t at = 54 + size_t(h - 1 - y) * stride + size_t(x) * 3; // bottom-up rows
+            d[at] = c & 0xFF;
+            d[at + 1] = (c >> 8) & 0xFF;
+            d[at + 2] = (c >> 16) & 0xFF;
+        }
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<char*>(d.data()), d.size());
+}
+
+TEST_F(Gfx, PicturesKeepTheirTransparentColour) {
+    std::string path =
+        (fs::temp_directory_path() / ("gfx_pic_" + std::to_string(getpid()) + ".bmp"));
+    Write_Bmp(path, 3, 2, {0xFF0000, 0xC0C0C0, 0x00FF00, 0x0000FF, 0xC0C0C0, 0xFFFFFF});
+    pxFgc(Nearest_RGB_Color(7, 7, 7));
+    pxRect(0, 0, 20, 20);
+    EXPECT_EQ(pxDrawTransparentDIB(path.c_str(), 5, 5, 30, 30, 210, -1, 192, 192, 192), 0);
+    EXPECT_EQ(plat::Gfx_Pixel(5, 5), 0xFF0000u);
+    EXPECT_EQ(plat::Gfx_Pixel(6, 5), 0x070707u); // transparent
+    EXPECT_EQ(plat::Gfx_Pixel(7, 5), 0x00FF00u);
+    EXPECT_EQ(plat::Gfx_Pixel(5, 6), 0x0000FFu);
+    EXPECT_EQ(plat::Gfx_Pixel(7, 6), 0xFFFFFFu);
+    EXPECT_EQ(
+        pxDrawPartialTransparentDIB(path.c_str(), 2, 1, 2, 1, 50, 50, 60, 60, 201, -1, 0, 0, 0), 0);
+    EXPECT_EQ(plat::Gfx_Pixel(50, 50), 0xFFFFFFu);
+    EXPECT_EQ(pxDrawDIB("/nonexistent/none.bmp", 0, 0, 10, 10), -1);
+    std::ofstream(path, std::ios::binary) << "BM broken";
+    EXPECT_EQ(pxDrawDIB(path.c_str(), 0, 0, 10, 10), -1);
+    fs::remove(path);
+}
+
+TEST_F(Gfx, DrawingOutsideTheModeIsIgnored) {
+    Exit_Grafik_Mode();
+    pxRect(0, 0, 10, 10);
+    pxLine(0, 0, 1000, 1000);
+    pxText(0, 0, nullptr, 5);
+    pxFill(3, nullptr);
+    pxMask(0, 0, 10, 10, nullptr, 2);
+    pxFlsh();
+    EXPECT_EQ(Save_Screen_Rectangle(0, 0, 5, 5), 0);
+    EXPECT_EQ(Grafik_Mode_On(), 0);
+    Init_Grafik_Mode();
+    EXPECT_EQ(plat::Gfx_Pixel(5, 5), 0u);
+    EXPECT_EQ(plat::Gfx_Pixel(-5, 5000), 0u);
+}
+
+TEST_F(Gfx, HeadlessDisplayWritesTheLastAndEveryFrame) {
+    fs::path dir = fs::temp_directory_path() / ("gfx_png_" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    Exit_Grafik_Mode();
+    setenv("VEMO_PNG_DIR", dir.c_str(), 1);
+    setenv("VEMO_PNG_EVERY", "1", 1);
+    Init_Grafik_Mode();
+    EXPECT_FALSE(plat::Display_Is_Window());
+    pxFgc(Nearest_RGB_Color(0, 0, 255));
+    pxRect(0, 0, 9, 9);
+    pxFlsh();
+    pxFlsh();
+    EXPECT_EQ(plat::Gfx_Frame_Count(), 2);
+    Exit_Grafik_Mode();
+    EXPECT_TRUE(fs::exists(dir / "frame_00001.png"));
+    EXPECT_TRUE(fs::exists(dir / "frame_00002.png"));
+    ASSERT_TRUE(fs::exists(dir / "frame.png"));
+    cairo_surface_t* s = cairo_image_surface_create_from_png((dir / "frame.png").c_str());
+    ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(cairo_image_surface_get_width(s), 640);
+    EXPECT_EQ(cairo_image_surface_get_height(s), 480);
+    const uint32_t* px = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s));
+    EXPECT_EQ(px[0] & 0xFFFFFF, 0x0000FFu);
+    EXPECT_EQ(px[10] & 0xFFFFFF, 0u);
+    cairo_surface_destroy(s);
+    fs::remove_all(dir);
+}
+
+TEST_F(Gfx, ScriptedKeysWaitForTheirFrame) {
+    fs::path script = fs::temp_directory_path() / ("gfx_keys_" + std::to_string(getpid()));
+    std::ofstream(script) << "# keys\nkey 65\nkey 'b'\nframe 2\nkey ^C\n";
+    setenv("VEMO_INPUT_SCRIPT", script.c_str(), 1);
+    plat::Input_Reset();
+    EXPECT_EQ(hitkey(), 65);
+    EXPECT_EQ(getkey(), 65);
+    EXPECT_EQ(getkey(), 'b');
+    EXPECT_EQ(hitkey(), -1); // Ctrl-C waits for the second frame
+    EXPECT_EQ(getkey(), 13); // nobody there: Enter at once
+    pxFlsh();
+    EXPECT_EQ(hitkey(), -1);
+    pxFlsh();
+    QRNMessage m;
+    InitQRNMessage(&m, 0);
+    EXPECT_EQ(GetQRNMessage(&m), QRN_MSG_KEY);
+    EXPECT_EQ(m.key, 3);
+    unsetenv("VEMO_INPUT_SCRIPT");
+    fs::remove(script);
+}
+
+// Runs f in a child process that leaves with _exit, so that the libraries of the window
+// system are not held to the leak check; answers the child's exit status.
+template <class F> int In_Child(F f) {
+    pid_t pid = fork();
+    if (pid == 0) _exit(f());
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
+}
+
+TEST(Display, OpensARealWindowUnderXvfb) {
+    if (system("command -v Xvfb > /dev/null 2>&1") != 0) GTEST_SKIP() << "no Xvfb";
+    // A free display number: one without a lock file.
+    int n = 0;
+    for (n = 90 + getpid() % 50; n < 400; ++n)
+        if (!fs::exists("/tmp/.X" + std::to_string(n) + "-lock")) break;
+    std::string disp = ":" + std::to_string(n);
+    pid_t xvfb = fork();
+    if (xvfb == 0) {
+        execlp("Xvfb", "Xvfb", disp.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp",
+               (char*)nullptr);
+        _exit(127);
+    }
+    // Wait for the server's socket.
+    std::string sock = "/tmp/.X11-unix/X" + std::to_string(n);
+    for (int i = 0; i < 100 && !fs::exists(sock); ++i)
+        usleep(50000);
+    int rc = In_Child([&] {
+        setenv("DISPLAY", disp.c_str(), 1);
+        unsetenv("VEMO_HEADLESS");
+        Init_Grafik_Mode();
+        if (!plat::Display_Is_Window()) return 2; // no SDL2 built in, or it failed
+        pxFgc(Nearest_RGB_Color(255, 0, 0));
+        pxRect(10, 10, 100, 100);
+        QRNSetFrameTitle("Fenster \x84"); // Fenster ä
+        pxFlsh();
+        if (plat::Gfx_Pixel(50, 50) != 0xFF0000u) return 3;
+        Exit_Grafik_Mode();
+        return plat::Display_Is_Window() ? 4 : 0;
+    });
+    kill(xvfb, SIGTERM);
+    waitpid(xvfb, nullptr, 0);
+    if (rc == 2) GTEST_SKIP() << "no SDL2 window could be opened";
+    EXPECT_EQ(rc, 0);
+}
+
+TEST(Display, WithoutADisplayTheProgramFallsBackToHeadless) {
+    int rc = In_Child([] {
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        unsetenv("VEMO_HEADLESS");
+        Init_Grafik_Mode();
+        pxRect(0, 0, 5, 5);
+        pxFlsh();
+        bool window = plat::Display_Is_Window();
+        Exit_Grafik_Mode();
+        return window ? 1 : 0;
+    });
+    EXPECT_EQ(rc, 0);
+}
+
+} // namespace

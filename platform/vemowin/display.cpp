@@ -1,0 +1,176 @@
+// Display back ends: an SDL2 window (when built in and a display exists) or headless PNG files.
+#include "vemowin/display.h"
+
+#include <cairo.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "vemowin/gfx.h"
+
+#ifdef VEMOWIN_HAVE_SDL2
+#include <SDL.h>
+#endif
+
+namespace plat {
+namespace {
+
+struct Window {
+    bool open = false;
+    int frame = 0;
+#ifdef VEMOWIN_HAVE_SDL2
+    SDL_Window* win = nullptr;
+    SDL_Renderer* ren = nullptr;
+    SDL_Texture* tex = nullptr;
+#endif
+} wnd;
+
+std::string Png_Dir() {
+    const char* d = std::getenv("VEMO_PNG_DIR");
+    return d && *d ? std::string(d) : std::string();
+}
+
+#ifdef VEMOWIN_HAVE_SDL2
+bool Sdl_Open(int w, int h, const std::string& title) {
+    if (std::getenv("VEMO_HEADLESS")) return false;
+    const char* x = std::getenv("DISPLAY");
+    const char* wl = std::getenv("WAYLAND_DISPLAY");
+    if (!(x && *x) && !(wl && *wl)) return false;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    wnd.win =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, 0);
+    if (wnd.win) wnd.ren = SDL_CreateRenderer(wnd.win, -1, SDL_RENDERER_SOFTWARE);
+    if (wnd.ren)
+        wnd.tex =
+            SDL_CreateTexture(wnd.ren, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (!wnd.tex) {
+        if (wnd.ren) SDL_DestroyRenderer(wnd.ren);
+        if (wnd.win) SDL_DestroyWindow(wnd.win);
+        wnd.ren = nullptr;
+        wnd.win = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    return true;
+}
+
+void Sdl_Close() {
+    if (wnd.tex) SDL_DestroyTexture(wnd.tex);
+    if (wnd.ren) SDL_DestroyRenderer(wnd.ren);
+    if (wnd.win) SDL_DestroyWindow(wnd.win);
+    wnd.tex = nullptr;
+    wnd.ren = nullptr;
+    wnd.win = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+#endif
+
+} // namespace
+
+bool Write_Png(const std::string& path, const uint32_t* pixels, int w, int h) {
+    if (!pixels || w <= 0 || h <= 0) return false;
+    int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, w);
+    std::vector<unsigned char> data(size_t(stride) * h);
+    for (int y = 0; y < h; ++y)
+        std::memcpy(&data[size_t(y) * stride], pixels + size_t(y) * w, sizeof(uint32_t) * w);
+    cairo_surface_t* s =
+        cairo_image_surface_create_for_data(data.data(), CAIRO_FORMAT_RGB24, w, h, stride);
+    bool ok = cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(s);
+    return ok;
+}
+
+bool Display_Open(int w, int h, const std::string& title) {
+    wnd.frame = 0;
+    wnd.open = false;
+#ifdef VEMOWIN_HAVE_SDL2
+    wnd.open = Sdl_Open(w, h, title);
+#else
+    (void)w;
+    (void)h;
+    (void)title;
+#endif
+    return wnd.open;
+}
+
+bool Display_Is_Window() {
+    return wnd.open;
+}
+
+void Display_Present(const uint32_t* pixels, int w, int h) {
+    ++wnd.frame;
+#ifdef VEMOWIN_HAVE_SDL2
+    if (wnd.open) {
+        SDL_UpdateTexture(wnd.tex, nullptr, pixels, w * 4);
+        SDL_RenderClear(wnd.ren);
+        SDL_RenderCopy(wnd.ren, wnd.tex, nullptr, nullptr);
+        SDL_RenderPresent(wnd.ren);
+        SDL_PumpEvents();
+    }
+#endif
+    std::string dir = Png_Dir();
+    if (!dir.empty() && std::getenv("VEMO_PNG_EVERY")) {
+        char name[32];
+        std::snprintf(name, sizeof name, "/frame_%05d.png", wnd.frame);
+        Write_Png(dir + name, pixels, w, h);
+    }
+}
+
+void Display_Close(const uint32_t* pixels, int w, int h) {
+    std::string dir = Png_Dir();
+    if (!dir.empty()) Write_Png(dir + "/frame.png", pixels, w, h);
+#ifdef VEMOWIN_HAVE_SDL2
+    if (wnd.open) Sdl_Close();
+#endif
+    wnd.open = false;
+}
+
+void Display_Set_Title(const std::string& title_utf8) {
+#ifdef VEMOWIN_HAVE_SDL2
+    if (wnd.open) SDL_SetWindowTitle(wnd.win, title_utf8.c_str());
+#else
+    (void)title_utf8;
+#endif
+}
+
+bool Display_Poll_Key(int* key, bool* quit) {
+    *quit = false;
+#ifdef VEMOWIN_HAVE_SDL2
+    if (!wnd.open) return false;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) {
+            *quit = true;
+            return false;
+        }
+        if (e.type == SDL_KEYDOWN) {
+            SDL_Keycode k = e.key.keysym.sym;
+            bool ctrl = e.key.keysym.mod & KMOD_CTRL;
+            if (ctrl && k >= SDLK_a && k <= SDLK_z) {
+                *key = int(k - SDLK_a + 1); // Ctrl-C is 3
+                return true;
+            }
+            if (k == SDLK_RETURN || k == SDLK_KP_ENTER) return *key = 13, true;
+            if (k == SDLK_ESCAPE) return *key = 27, true;
+            if (k == SDLK_BACKSPACE) return *key = 8, true;
+            if (k == SDLK_TAB) return *key = 9, true;
+        }
+        if (e.type == SDL_TEXTINPUT) {
+            unsigned char c = (unsigned char)e.text.text[0];
+            if (c < 0x80 && c >= 0x20) return *key = c, true;
+        }
+    }
+#else
+    (void)key;
+#endif
+    return false;
+}
+
+} // namespace plat
+
+extern "C" void QRNSetFrameTitle(const char* title) {
+    plat::Display_Set_Title(plat::Gfx_Text_Utf8(title));
+}

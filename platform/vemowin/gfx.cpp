@@ -1,0 +1,601 @@
+// Palette, drawing state, primitives, buffers and saved rectangles of the pixel graphics.
+#include "vemowin/gfx.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <vector>
+
+#include "vemowin/display.h"
+#include "vemowin/gfx_internal.h"
+#include "vemowin/input.h"
+
+extern "C" {
+int NPIXEL_X = 640;
+int NPIXEL_Y = 480;
+int BLACK_CI = 0;
+int BUTTON_CI = 10;
+int MENUE_CI = 11;
+int MENUE_SHAD_CI = 12;
+int MENUE_SUN_CI = 13;
+int MENUE_LIN_CI = 14;
+int YELLOW_CI = 15;
+}
+
+namespace plat::gfx {
+
+std::recursive_mutex& Lock() {
+    static std::recursive_mutex m;
+    return m;
+}
+
+namespace {
+
+struct Buffer {
+    std::vector<uint32_t> px;
+};
+
+struct State {
+    bool on = false;
+    std::array<uint32_t, N_COLORS> palette{};
+    std::array<int, 10> env_index{}; // environment code -k -> palette index (k = 1..9)
+    int fg = 0, bg = 0;
+    int vx0 = 0, vy0 = 0, vx1 = 639, vy1 = 479;
+    int op = 0;
+    uint32_t line_pattern = 0xFFFFFFFFu;
+    int line_phase = 0;
+    std::array<uint16_t, 16> fill_rows{};
+    bool fill_user = false;
+    int cur = -1; // selected buffer
+    Buffer screen;
+    std::array<Buffer, 4> off;
+    int frames = 0;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+struct SavedRect {
+    int x0, y0, w, h;
+    std::vector<uint32_t> px;
+};
+std::map<int, SavedRect>& Saved() {
+    static std::map<int, SavedRect> m;
+    return m;
+}
+int next_handle = 1;
+SavedRect clipboard{0, 0, 0, 0, {}};
+
+uint32_t Pack(int r, int g, int b) {
+    return (uint32_t(std::clamp(r, 0, 255)) << 16) | (uint32_t(std::clamp(g, 0, 255)) << 8) |
+           uint32_t(std::clamp(b, 0, 255));
+}
+
+void Default_Palette(State& s) {
+    // 0..15: the sixteen classic colours; 16..24 the environment colours; 32..247 a 6x6x6 cube;
+    // 248..255 greys. The window graphics overwrite what they need.
+    static const uint32_t base[16] = {0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080,
+                                      0x808000, 0xC0C0C0, 0x808080, 0x0000FF, 0xB18B5F, 0x94744F,
+                                      0x614C34, 0xE5AF71, 0x2E2418, 0xE6E600};
+    for (int i = 0; i < 16; ++i)
+        s.palette[i] = base[i];
+    for (int i = 16; i < 32; ++i)
+        s.palette[i] = 0;
+    for (int r = 0; r < 6; ++r)
+        for (int g = 0; g < 6; ++g)
+            for (int b = 0; b < 6; ++b)
+                s.palette[32 + r * 36 + g * 6 + b] = Pack(r * 51, g * 51, b * 51);
+    for (int i = 0; i < 8; ++i) {
+        int v = 32 + i * 28;
+        s.palette[248 + i] = Pack(v, v, v);
+    }
+    // -1 panel, -2 light, -3 dark, -4 lines, -5 button follow the display keys; -6 screen,
+    // -7 text, -8 white, -9 field have entries of their own.
+    s.env_index = {0, 11, 13, 12, 14, 10, 16, 18, 19, 20};
+    s.palette[16] = 0x2C4A6E;
+    s.palette[17] = 0x000000;
+    s.palette[18] = 0x000000;
+    s.palette[19] = 0xFFFFFF;
+    s.palette[20] = 0xFFFBF0;
+}
+
+struct PaletteInit {
+    PaletteInit() { Default_Palette(S()); }
+} palette_init;
+
+} // namespace
+
+uint32_t* Target() {
+    State& s = S();
+    Buffer& b = s.cur < 0 ? s.screen : s.off[s.cur];
+    if (b.px.size() != size_t(NPIXEL_X) * NPIXEL_Y) b.px.assign(size_t(NPIXEL_X) * NPIXEL_Y, 0);
+    return b.px.data();
+}
+
+bool Active() {
+    return S().on;
+}
+
+uint32_t Rgb(int colour) {
+    State& s = S();
+    if (colour & PX_RGB_FLAG && colour > 0) {
+        uint32_t c = uint32_t(colour);
+        return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+    }
+    if (colour < 0) {
+        int k = -colour;
+        if (k > 9) return 0;
+        return s.palette[s.env_index[k]];
+    }
+    return s.palette[colour % N_COLORS];
+}
+
+// Writes one pixel in the current colour and raster operation, inside the view.
+void Put(uint32_t* t, int x, int y, uint32_t rgb) {
+    State& s = S();
+    if (x < s.vx0 || x > s.vx1 || y < s.vy0 || y > s.vy1) return;
+    uint32_t& p = t[size_t(y) * NPIXEL_X + x];
+    if (s.op == 3)
+        p ^= rgb;
+    else
+        p = rgb;
+}
+
+// Fill pattern test at a screen pixel.
+bool Fill_Bit(int x, int y) {
+    State& s = S();
+    if (!s.fill_user) return true;
+    return (s.fill_rows[y & 15] >> (15 - (x & 15))) & 1;
+}
+
+// Coverage mask over a bounding box: each covered pixel is painted once, so exclusive-or
+// drawing of shapes whose parts overlap (polygon edges, brush steps) stays reversible.
+struct Coverage {
+    int x0, y0, w, h;
+    std::vector<uint8_t> bits;
+    Coverage(int ax0, int ay0, int ax1, int ay1) {
+        State& s = S();
+        x0 = std::max(ax0, s.vx0);
+        y0 = std::max(ay0, s.vy0);
+        int x1 = std::min(ax1, s.vx1), y1 = std::min(ay1, s.vy1);
+        w = x1 - x0 + 1;
+        h = y1 - y0 + 1;
+        if (w < 0 || h < 0 || x1 < x0 || y1 < y0) w = h = 0;
+        bits.assign(size_t(w) * h, 0);
+    }
+    void Set(int x, int y) {
+        x -= x0;
+        y -= y0;
+        if (x >= 0 && y >= 0 && x < w && y < h) bits[size_t(y) * w + x] = 1;
+    }
+    void Span(int y, int xa, int xb) {
+        if (y < y0 || y >= y0 + h) return;
+        xa = std::max(xa, x0);
+        xb = std::min(xb, x0 + w - 1);
+        for (int x = xa; x <= xb; ++x)
+            bits[size_t(y - y0) * w + x - x0] = 1;
+    }
+    void Paint(bool patterned) {
+        uint32_t* t = Target();
+        uint32_t rgb = Rgb(S().fg);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (bits[size_t(y) * w + x] && (!patterned || Fill_Bit(x0 + x, y0 + y)))
+                    Put(t, x0 + x, y0 + y, rgb);
+    }
+};
+
+template <class F> void Bresenham(int x1, int y1, int x2, int y2, F f) {
+    int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
+    int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+    int err = dx + dy;
+    for (;;) {
+        f(x1, y1);
+        if (x1 == x2 && y1 == y2) break;
+        int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x1 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y1 += sy;
+        }
+    }
+}
+
+bool Pattern_Step() {
+    State& s = S();
+    bool on = (s.line_pattern >> (31 - s.line_phase)) & 1;
+    s.line_phase = (s.line_phase + 1) & 31;
+    return on;
+}
+
+void Frame_Presented() {
+    State& s = S();
+    ++s.frames;
+    Display_Present(s.screen.px.data(), NPIXEL_X, NPIXEL_Y);
+    Input_Frame_Presented(s.frames);
+}
+
+void Start() {
+    State& s = S();
+    s.screen.px.assign(size_t(NPIXEL_X) * NPIXEL_Y, 0);
+    for (auto& b : s.off)
+        b.px.clear();
+    s.cur = -1;
+    s.fg = 0;
+    s.bg = 0;
+    s.vx0 = s.vy0 = 0;
+    s.vx1 = NPIXEL_X - 1;
+    s.vy1 = NPIXEL_Y - 1;
+    s.op = 0;
+    s.line_pattern = 0xFFFFFFFFu;
+    s.line_phase = 0;
+    s.fill_user = false;
+    s.frames = 0;
+    Saved().clear();
+    clipboard = SavedRect{0, 0, 0, 0, {}};
+    s.on = true;
+}
+
+void Stop() {
+    State& s = S();
+    if (!s.on) return;
+    Display_Close(s.screen.px.data(), NPIXEL_X, NPIXEL_Y);
+    s.on = false;
+}
+
+} // namespace plat::gfx
+
+using namespace plat::gfx;
+using Guard = std::lock_guard<std::recursive_mutex>;
+
+extern "C" {
+
+int Grafik_Mode_On(void) {
+    return S().on ? 1 : 0;
+}
+int Grafik_Mode_Active(void) { return Grafik_Mode_On(); }
+
+void pxSCR(int index, int red, int green, int blue) {
+    Guard g(Lock());
+    if (index < 0 || index >= N_COLORS) return;
+    S().palette[index] = Pack(red, green, blue);
+}
+
+void pxQCR(int colour, int* red, int* green, int* blue) {
+    Guard g(Lock());
+    uint32_t c = Rgb(colour);
+    if (red) *red = int(c >> 16) & 0xFF;
+    if (green) *green = int(c >> 8) & 0xFF;
+    if (blue) *blue = int(c) & 0xFF;
+}
+
+int Nearest_Color_Index(int red, int green, int blue) {
+    Guard g(Lock());
+    int best = 0;
+    long bestd = -1;
+    for (int i = 0; i < N_COLORS; ++i) {
+        uint32_t c = S().palette[i];
+        long dr = long(c >> 16 & 0xFF) - red, dg = long(c >> 8 & 0xFF) - green,
+             db = long(c & 0xFF) - blue;
+        long d = dr * dr + dg * dg + db * db;
+        if (bestd < 0 || d < bestd) {
+            bestd = d;
+            best = i;
+        }
+    }
+    return best;
+}
+
+int Nearest_RGB_Color(int red, int green, int blue) {
+    uint32_t c = Pack(red, green, blue); // 0xRRGGBB
+    uint32_t bgr = ((c & 0xFF) << 16) | (c & 0xFF00) | (c >> 16);
+    return int(PX_RGB_FLAG | bgr);
+}
+
+int GetQRNColor(int code) {
+    Guard g(Lock());
+    if (code >= 0) return code % N_COLORS;
+    if (code < -9) return 0;
+    return S().env_index[-code];
+}
+
+void Set_QRN_Color_Index(int code, int index) {
+    Guard g(Lock());
+    if (code < -9 || code > -1 || index < 0 || index >= N_COLORS) return;
+    S().env_index[-code] = index;
+}
+
+void pxFgc(int colour) {
+    S().fg = colour;
+}
+int pxQFgc(void) {
+    return S().fg;
+}
+void pxBgc(int colour) {
+    S().bg = colour;
+}
+
+void pxView(int x0, int y0, int x1, int y1) {
+    Guard g(Lock());
+    State& s = S();
+    if (x0 > x1) std::swap(x0, x1);
+    if (y0 > y1) std::swap(y0, y1);
+    s.vx0 = std::clamp(x0, 0, NPIXEL_X - 1);
+    s.vy0 = std::clamp(y0, 0, NPIXEL_Y - 1);
+    s.vx1 = std::clamp(x1, 0, NPIXEL_X - 1);
+    s.vy1 = std::clamp(y1, 0, NPIXEL_Y - 1);
+    // A view entirely outside the screen clips everything away.
+    if (x1 < 0 || y1 < 0 || x0 >= NPIXEL_X || y0 >= NPIXEL_Y) {
+        s.vx0 = s.vy0 = 1;
+        s.vx1 = s.vy1 = 0;
+    }
+}
+
+void pxQVwp(int* x0, int* y0, int* x1, int* y1) {
+    State& s = S();
+    if (x0) *x0 = s.vx0;
+    if (y0) *y0 = s.vy0;
+    if (x1) *x1 = s.vx1;
+    if (y1) *y1 = s.vy1;
+}
+
+void pxSBop(int op) {
+    S().op = op == 3 ? 3 : 0;
+}
+
+void pxSLn(int style) {
+    static const uint32_t styles[4] = {0xFFFFFFFFu, 0xFFF0FFF0u, 0xCCCCCCCCu, 0xFFC3FFC3u};
+    S().line_pattern = styles[style >= 0 && style < 4 ? style : 0];
+    S().line_phase = 0;
+}
+
+void pxSULn(uint32_t pattern) {
+    S().line_pattern = pattern;
+    S().line_phase = 0;
+}
+
+void pxSUFA(const int32_t rows[16]) {
+    if (!rows) return;
+    for (int i = 0; i < 16; ++i)
+        S().fill_rows[i] = uint16_t(rows[i] & 0xFFFF);
+    S().fill_user = true;
+}
+
+void pxSFA(int mode) {
+    // Mode 0 returns to solid fills; any other mode keeps the user pattern set by pxSUFA.
+    if (mode == 0) S().fill_user = false;
+}
+
+void pxDot(int x, int y) {
+    Guard g(Lock());
+    if (!Active()) return;
+    Put(Target(), x, y, Rgb(S().fg));
+}
+
+void pxLine(int x1, int y1, int x2, int y2) {
+    Guard g(Lock());
+    if (!Active()) return;
+    uint32_t* t = Target();
+    uint32_t rgb = Rgb(S().fg);
+    Bresenham(x1, y1, x2, y2, [&](int x, int y) {
+        if (Pattern_Step()) Put(t, x, y, rgb);
+    });
+}
+
+void pxTkLn(int x1, int y1, int x2, int y2, int width) {
+    Guard g(Lock());
+    if (!Active()) return;
+    if (width <= 1) {
+        pxLine(x1, y1, x2, y2);
+        return;
+    }
+    int lo = -(width - 1) / 2, hi = width / 2;
+    Coverage c(std::min(x1, x2) + lo, std::min(y1, y2) + lo, std::max(x1, x2) + hi,
+               std::max(y1, y2) + hi);
+    Bresenham(x1, y1, x2, y2, [&](int x, int y) {
+        if (!Pattern_Step()) return;
+        for (int dy = lo; dy <= hi; ++dy)
+            c.Span(y + dy, x + lo, x + hi);
+    });
+    c.Paint(false);
+}
+
+void pxRect(int x1, int y1, int x2, int y2) {
+    Guard g(Lock());
+    if (!Active()) return;
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    State& s = S();
+    uint32_t* t = Target();
+    uint32_t rgb = Rgb(s.fg);
+    int xa = std::max(x1, s.vx0), xb = std::min(x2, s.vx1);
+    int ya = std::max(y1, s.vy0), yb = std::min(y2, s.vy1);
+    for (int y = ya; y <= yb; ++y)
+        for (int x = xa; x <= xb; ++x)
+            if (Fill_Bit(x, y)) Put(t, x, y, rgb);
+}
+
+void pxFill(int n, const int* xy) {
+    Guard g(Lock());
+    if (!Active() || n <= 0 || !xy) return;
+    int minx = xy[0], maxx = xy[0], miny = xy[1], maxy = xy[1];
+    for (int i = 1; i < n; ++i) {
+        minx = std::min(minx, xy[2 * i]);
+        maxx = std::max(maxx, xy[2 * i]);
+        miny = std::min(miny, xy[2 * i + 1]);
+        maxy = std::max(maxy, xy[2 * i + 1]);
+    }
+    Coverage c(minx, miny, maxx, maxy);
+    if (c.w == 0) return;
+    // Interior: even-odd rule at the pixel centres of each row.
+    std::vector<double> xs;
+    for (int y = c.y0; y < c.y0 + c.h; ++y) {
+        xs.clear();
+        double yc = y;
+        for (int i = 0; i < n; ++i) {
+            int j = (i + 1) % n;
+            double ya = xy[2 * i + 1], yb = xy[2 * j + 1];
+            double xa = xy[2 * i], xb = xy[2 * j];
+            if ((ya <= yc && yb > yc) || (yb <= yc && ya > yc))
+                xs.push_back(xa + (yc - ya) * (xb - xa) / (yb - ya));
+        }
+        std::sort(xs.begin(), xs.end());
+        for (size_t k = 0; k + 1 < xs.size(); k += 2) {
+            int xa = int(std::ceil(xs[k] - 1e-9)), xb = int(std::floor(xs[k + 1] + 1e-9));
+            c.Span(y, xa, xb);
+        }
+    }
+    // Edges belong to the polygon.
+    for (int i = 0; i < n; ++i) {
+        int j = (i + 1) % n;
+        Bresenham(xy[2 * i], xy[2 * i + 1], xy[2 * j], xy[2 * j + 1],
+                  [&](int x, int y) { c.Set(x, y); });
+    }
+    c.Paint(true);
+}
+
+void pxCls(void) {
+    Guard g(Lock());
+    if (!Active()) return;
+    State& s = S();
+    int keep = s.fg;
+    bool pat = s.fill_user;
+    s.fg = s.bg;
+    s.fill_user = false;
+    pxRect(s.vx0, s.vy0, s.vx1, s.vy1);
+    s.fg = keep;
+    s.fill_user = pat;
+}
+
+void pxMask(int x0, int y0, int x1, int y1, const unsigned char* bits, int bytes_per_row) {
+    Guard g(Lock());
+    if (!Active() || !bits || bytes_per_row <= 0) return;
+    if (x0 > x1) std::swap(x0, x1);
+    if (y0 > y1) std::swap(y0, y1);
+    int w = std::min(x1 - x0 + 1, bytes_per_row * 8);
+    uint32_t* t = Target();
+    uint32_t rgb = Rgb(S().fg);
+    for (int r = 0; r <= y1 - y0; ++r) {
+        const unsigned char* row = bits + size_t(r) * bytes_per_row;
+        for (int c = 0; c < w; ++c)
+            if ((row[c >> 3] >> (7 - (c & 7))) & 1) Put(t, x0 + c, y0 + r, rgb);
+    }
+}
+
+int pxBuff(int n) {
+    Guard g(Lock());
+    State& s = S();
+    int prev = s.cur;
+    if (n >= -1 && n < int(s.off.size())) s.cur = n;
+    return prev;
+}
+
+void pxFlsh(void) {
+    Guard g(Lock());
+    if (!Active()) return;
+    Frame_Presented();
+}
+
+int Save_Screen_Rectangle(int x0, int y0, int x1, int y1) {
+    Guard g(Lock());
+    if (!Active()) return 0;
+    if (x0 > x1) std::swap(x0, x1);
+    if (y0 > y1) std::swap(y0, y1);
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, NPIXEL_X - 1);
+    y1 = std::min(y1, NPIXEL_Y - 1);
+    if (x1 < x0 || y1 < y0) return 0;
+    SavedRect r{x0, y0, x1 - x0 + 1, y1 - y0 + 1, {}};
+    const uint32_t* t = Target();
+    r.px.resize(size_t(r.w) * r.h);
+    for (int y = 0; y < r.h; ++y)
+        std::memcpy(&r.px[size_t(y) * r.w], &t[size_t(y0 + y) * NPIXEL_X + x0],
+                    sizeof(uint32_t) * r.w);
+    int h = next_handle++;
+    Saved()[h] = std::move(r);
+    return h;
+}
+
+static void Put_Back(const SavedRect& r, int x0, int y0, int x1, int y1) {
+    uint32_t* t = Target();
+    for (int y = 0; y < r.h; ++y) {
+        int sy = y0 + y;
+        if (sy < 0 || sy >= NPIXEL_Y || sy > y1) continue;
+        for (int x = 0; x < r.w; ++x) {
+            int sx = x0 + x;
+            if (sx < 0 || sx >= NPIXEL_X || sx > x1) continue;
+            t[size_t(sy) * NPIXEL_X + sx] = r.px[size_t(y) * r.w + x];
+        }
+    }
+}
+
+int Restore_Screen_Rectangle(int handle) {
+    Guard g(Lock());
+    auto it = Saved().find(handle);
+    if (it == Saved().end()) return 0;
+    if (Active()) Put_Back(it->second, it->second.x0, it->second.y0, NPIXEL_X, NPIXEL_Y);
+    Saved().erase(it);
+    return 1;
+}
+
+void Free_Screen_Rectangle(int handle) {
+    Guard g(Lock());
+    Saved().erase(handle);
+}
+
+int Copy_Screen_Rectangle(int x0, int y0, int x1, int y1) {
+    Guard g(Lock());
+    int h = Save_Screen_Rectangle(x0, y0, x1, y1);
+    if (h == 0) return -1;
+    clipboard = std::move(Saved()[h]);
+    Saved().erase(h);
+    return 0;
+}
+
+int Paste_Screen_Rectangle(int x0, int y0, int x1, int y1) {
+    Guard g(Lock());
+    if (!Active() || clipboard.px.empty()) return -1;
+    Put_Back(clipboard, std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
+    return 0;
+}
+
+} // extern "C"
+
+namespace plat {
+
+uint32_t Gfx_Pixel(int x, int y) {
+    Guard g(Lock());
+    State& s = S();
+    if (x < 0 || y < 0 || x >= NPIXEL_X || y >= NPIXEL_Y) return 0;
+    if (s.screen.px.size() != size_t(NPIXEL_X) * NPIXEL_Y) return 0;
+    return s.screen.px[size_t(y) * NPIXEL_X + x] & 0xFFFFFF;
+}
+
+bool Gfx_Write_Png(const std::string& path) {
+    Guard g(Lock());
+    State& s = S();
+    if (s.screen.px.size() != size_t(NPIXEL_X) * NPIXEL_Y) return false;
+    return Write_Png(path, s.screen.px.data(), NPIXEL_X, NPIXEL_Y);
+}
+
+int Gfx_Frame_Count() {
+    return S().frames;
+}
+
+uint32_t Gfx_Rgb(int colour) {
+    Guard g(Lock());
+    return Rgb(colour);
+}
+
+} // namespace plat

@@ -1,0 +1,149 @@
+// Pixel graphics of the runtime stand-in: the palette, one 32-bit frame buffer (plus a few
+// off-screen buffers), clipped pixel-exact primitives, raster fonts, BMP pictures and saved
+// screen rectangles. State: the palette, the current colour, clip view, line style, fill
+// pattern, raster operation and font of the one drawing state. Called by the window graphics of
+// the numeric programs and by every screen-drawing library; pxFlsh hands the frame to display.
+//
+// Colour values share one space:
+//   0 .. N_COLORS-1         palette index (its RGB is taken when a pixel is drawn)
+//   -1 .. -9                environment colours (-1 panel, -2 light, -3 dark, -4 lines,
+//                           -5 button, -6 screen, -7 text, -8 white, -9 field), see GetQRNColor
+//   0x01000000 | 0xBBGGRR   packed RGB, as Nearest_RGB_Color answers it
+// Anything else is taken modulo N_COLORS as a palette index. Coordinates are screen pixels,
+// y downwards; rectangles are inclusive of both corners and may be given in any corner order.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+extern "C" {
+
+#define N_COLORS 256
+// Bit that marks a packed RGB colour value.
+#define PX_RGB_FLAG 0x01000000
+
+// Screen size in pixels (640 x 480).
+extern int NPIXEL_X;
+extern int NPIXEL_Y;
+
+// Palette indices of the environment's display colours (set by the window graphics).
+extern int BLACK_CI;      // 0
+extern int BUTTON_CI;     // 10
+extern int MENUE_CI;      // 11
+extern int MENUE_SHAD_CI; // 12
+extern int MENUE_SUN_CI;  // 13
+extern int MENUE_LIN_CI;  // 14
+extern int YELLOW_CI;     // 15
+
+// Cell metrics of the selected raster font: height (ascent + descent), width of one
+// character, extra spacing between characters.
+extern int RFONT_HEIGHT;
+extern int RFONT_WIDTH;
+extern int RFONT_SPACE;
+
+// Graphics mode: the frame buffer is (re)initialised and the display opened (a window where a
+// display exists, else headless). Answers 1. Exit closes the display after presenting the frame
+// once more (headless: the last PNG is written). Drawing before Init or after Exit is ignored.
+int Init_Grafik_Mode(void);
+void Exit_Grafik_Mode(void);
+int Grafik_Mode_On(void);
+// The same as Grafik_Mode_On: 1 while the graphics mode is on.
+int Grafik_Mode_Active(void);
+// Title of the program's frame window (code page 850).
+void QRNSetFrameTitle(const char* title);
+
+// Palette and colours.
+void pxSCR(int index, int red, int green, int blue); // set palette entry (0..N_COLORS-1)
+void pxQCR(int colour, int* red, int* green, int* blue);
+int Nearest_Color_Index(int red, int green, int blue); // palette index of least distance
+int Nearest_RGB_Color(int red, int green, int blue);   // packed RGB colour value
+int GetQRNColor(int code); // palette index of an environment colour (code >= 0: itself)
+void Set_QRN_Color_Index(int code, int index); // binds environment colour code to an index
+
+// Drawing state.
+void pxFgc(int colour);
+int pxQFgc(void);
+void pxBgc(int colour);
+void pxView(int x0, int y0, int x1, int y1); // clip rectangle, cut to the screen
+void pxQVwp(int* x0, int* y0, int* x1, int* y1);
+void pxSBop(int op);                 // raster operation: 0 copy, 3 exclusive-or of the colour's RGB
+void pxSLn(int style);               // 0 solid, 1 dashed, 2 dotted, 3 dash-dot; pattern restarts
+void pxSULn(uint32_t pattern);       // user pattern, top bit first, one bit per pixel
+void pxSUFA(const int32_t rows[16]); // user fill pattern: 16 rows, low 16 bits, top bit left
+void pxSFA(int mode); // fill: 0 solid, else the user pattern (clear bits stay untouched)
+
+// Primitives in the current colour, clipped to the view.
+void pxDot(int x, int y);
+void pxLine(int x1, int y1, int x2, int y2);            // both end points drawn
+void pxTkLn(int x1, int y1, int x2, int y2, int width); // thick line (square brush)
+void pxRect(int x1, int y1, int x2, int y2);            // filled rectangle
+void pxFill(int n, const int* xy); // filled polygon of n points (x, y pairs), edges included
+void pxCls(void);                  // fills the view with the background colour
+// One-bit mask over (x0, y0)-(x1, y1): row r starts at bits + r * bytes_per_row, the top bit
+// of each byte is its leftmost pixel; set bits are drawn, clear bits left alone.
+void pxMask(int x0, int y0, int x1, int y1, const unsigned char* bits, int bytes_per_row);
+
+// Buffers: -1 the frame buffer (presented by pxFlsh), 0..3 off-screen buffers of screen size.
+// Answers the previously selected buffer.
+int pxBuff(int n);
+void pxFlsh(void);
+
+// Raster fonts by code: low bits the font (0 8x13, 1 8x13 bold, 2 6x13, 3 9x15), 0x1000 (and
+// the other high bits) accepted for compatibility; texts are code page 850 bytes, drawn
+// without background. Pop_RFont selects and keeps the previous font on a stack, Push_RFont
+// gives it back.
+void Set_RFont(int code);
+void pxSFnt(int code);
+void Pop_RFont(int code);
+void Push_RFont(void);
+int Current_RFont(void);
+// Text with its base line at y from x; len < 0: up to the terminating zero.
+void pxText(int x, int y, const char* text, int len);
+int pxQTxX(const char* text, int len); // width in pixels in the current font
+// Text in the box (x1, y1)-(x2, y2) with an alignment code: horizontal 0x80 centred, else
+// 0x02 right, else left; vertical 0x40 centred, else 0x10 bottom, else top. With x1 == x2 the
+// box is the point itself.
+void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int len, int align);
+
+// BMP pictures (uncompressed 1, 4, 8, 24, 32 bit). The picture is placed unscaled with its top
+// left corner at (x1, y1) and cut at the box; mode and flag are accepted and not used. The
+// transparent variants skip pixels of the colour (red, green, blue). Answer 0, or -1 when
+// the file cannot be read.
+int pxDrawDIB(const char* file, int x1, int y1, int x2, int y2);
+int pxDrawTransparentDIB(const char* file, int x1, int y1, int x2, int y2, int mode, int flag,
+                         int red, int green, int blue);
+int pxDrawPartialTransparentDIB(const char* file, int sx0, int sy0, int sx1, int sy1, int x1,
+                                int y1, int x2, int y2, int mode, int flag, int red, int green,
+                                int blue);
+
+// Saved rectangles of the selected buffer: Save answers a handle > 0 (0 when it cannot),
+// Restore puts it back where it was taken and frees it; Free drops it.
+int Save_Screen_Rectangle(int x0, int y0, int x1, int y1);
+int Restore_Screen_Rectangle(int handle);
+void Free_Screen_Rectangle(int handle);
+// One screen clipboard: Copy answers 0 (or -1 for an empty rectangle), Paste puts the copy
+// with its corner at (x0, y0), cut to (x1, y1); -1 when nothing was copied.
+int Copy_Screen_Rectangle(int x0, int y0, int x1, int y1);
+int Paste_Screen_Rectangle(int x0, int y0, int x1, int y1);
+}
+
+namespace plat {
+
+// 0xRRGGBB of a pixel of the frame buffer (0 outside).
+uint32_t Gfx_Pixel(int x, int y);
+// Writes the frame buffer as PNG; true on success.
+bool Gfx_Write_Png(const std::string& path);
+// Number of frames presented since Init_Grafik_Mode.
+int Gfx_Frame_Count();
+// RGB (0xRRGGBB) of a colour value.
+uint32_t Gfx_Rgb(int colour);
+// Glyph bitmap of a code page 850 byte in the current font: width and height of the cell and
+// one row per int (top bit of the cell width leftmost); false for an undrawn byte.
+bool Gfx_Glyph(unsigned char c, int* w, int* h, uint32_t rows[32]);
+
+} // namespace plat
+
+namespace plat {
+// UTF-8 of a code page 850 text, with the symbol bytes drawn as the fonts draw them.
+std::string Gfx_Text_Utf8(const char* text);
+} // namespace plat

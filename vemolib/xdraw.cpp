@@ -1,0 +1,316 @@
+// Drawing primitives of the numeric programs (lines, rectangles, plot symbols, polygons, logos,
+// texts, numbers, the status line) and the scaling of world coordinates into plot areas.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "vemowin/gfx.h"
+#include "xgraf.h"
+#include "xgraf_internal.h"
+
+extern "C" {
+PlotFrame XPLOT_FRAME = {};
+ProjectionRecord XPROJ_RECORD = {};
+}
+
+namespace xgraf {
+namespace {
+
+const unsigned char kSymbols[32][7] = {
+    {0x00, 0x00, 0x00, 0x10, 0x00, 0x00, 0x00}, {0x00, 0x00, 0x38, 0x38, 0x38, 0x00, 0x00},
+    {0x00, 0x10, 0x38, 0x7c, 0x38, 0x10, 0x00}, {0x00, 0x38, 0x7c, 0x7c, 0x7c, 0x38, 0x00},
+    {0x00, 0x7c, 0x7c, 0x7c, 0x7c, 0x7c, 0x00}, {0x10, 0x38, 0x7c, 0xfe, 0x7c, 0x38, 0x10},
+    {0x38, 0x7c, 0xfe, 0xfe, 0xfe, 0x7c, 0x38}, {0x7c, 0xfe, 0xfe, 0xfe, 0xfe, 0xfe, 0x7c},
+    {0xfe, 0xfe, 0xfe, 0xfe, 0xfe, 0xfe, 0xfe}, {0x00, 0x00, 0x10, 0x38, 0x10, 0x00, 0x00},
+    {0x00, 0x10, 0x10, 0x7c, 0x10, 0x10, 0x00}, {0x10, 0x10, 0x10, 0xfe, 0x10, 0x10, 0x10},
+    {0x38, 0x38, 0xfe, 0xfe, 0xfe, 0x38, 0x38}, {0x00, 0x00, 0x28, 0x10, 0x28, 0x00, 0x00},
+    {0x00, 0x44, 0x28, 0x10, 0x28, 0x44, 0x00}, {0x82, 0x44, 0x28, 0x10, 0x28, 0x44, 0x82},
+    {0x00, 0x6c, 0x7c, 0x38, 0x7c, 0x6c, 0x00}, {0xc6, 0xee, 0x7c, 0x38, 0x7c, 0xee, 0xc6},
+    {0x10, 0x54, 0x38, 0xfe, 0x38, 0x54, 0x10}, {0x00, 0x00, 0x10, 0x28, 0x10, 0x00, 0x00},
+    {0x00, 0x10, 0x28, 0x44, 0x28, 0x10, 0x00}, {0x10, 0x28, 0x44, 0x82, 0x44, 0x28, 0x10},
+    {0x10, 0x38, 0x6c, 0xc6, 0x6c, 0x38, 0x10}, {0x00, 0x38, 0x44, 0x44, 0x44, 0x38, 0x00},
+    {0x38, 0x44, 0x82, 0x82, 0x82, 0x44, 0x38}, {0x00, 0x38, 0x7c, 0x6c, 0x7c, 0x38, 0x00},
+    {0x38, 0x7c, 0xee, 0xc6, 0xee, 0x7c, 0x38}, {0x7c, 0xfe, 0xc6, 0xc6, 0xc6, 0xfe, 0x7c},
+    {0x00, 0x00, 0x38, 0x28, 0x38, 0x00, 0x00}, {0x00, 0x7c, 0x44, 0x44, 0x44, 0x7c, 0x00},
+    {0xfe, 0x82, 0x82, 0x82, 0x82, 0x82, 0xfe}, {0xfe, 0xfe, 0xc6, 0xc6, 0xc6, 0xfe, 0xfe}};
+
+const unsigned char kDot[5] = {0x70, 0xb8, 0xf8, 0xf8, 0x70};
+
+constexpr int kMaxPoints = 500;
+int poly_n = 0;
+int poly_x[kMaxPoints], poly_y[kMaxPoints];
+
+Mapping mapping = {1.0f, 0, 0};
+float rot[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+
+char status_text[41];
+bool status_shown = false;
+
+bool logo_shades_known = false;
+int logo_shades[4];
+
+std::string Text(const char* text, int len) {
+    if (!text || len <= 0) return std::string();
+    return std::string(text, strnlen(text, size_t(len)));
+}
+
+// The interrupt test and the window checks that every drawing operation makes first.
+Window* Enter(const char* name, int* window) {
+    Check_Interrupt();
+    if (!window) return nullptr;
+    return Begin(name, *window);
+}
+
+bool Font_Ok(const char* name, int font) {
+    int base = font >= 4096 ? font - 4096 : font;
+    if (base >= 0 && base <= 2) return true;
+    Report("%s: unknown Font-Number", name);
+    return false;
+}
+
+void Draw_Text(const Window& w, int font, int colour, int x, int y, const std::string& s) {
+    pxSFnt(font);
+    pxFgc(colour);
+    pxText(w.x0 + x, w.y0 + y, s.c_str(), int(s.size()));
+}
+
+} // namespace
+
+void Reset_Drawing() {
+    poly_n = 0;
+    status_shown = false;
+    std::memset(status_text, ' ', 40);
+    status_text[40] = 0;
+}
+
+Mapping Plot_Mapping() {
+    return mapping;
+}
+int Polygon_Count() {
+    return poly_n;
+}
+
+} // namespace xgraf
+
+using namespace xgraf;
+
+extern "C" {
+
+void XLINE(int* window, int* colour, int* x1, int* y1, int* x2, int* y2) {
+    Window* w = Enter("XLINE", window);
+    if (!w || !colour || !x1 || !y1 || !x2 || !y2) return;
+    pxFgc(*colour);
+    pxLine(w->x0 + *x1, w->y0 + *y1, w->x0 + *x2, w->y0 + *y2);
+}
+
+void XRECTE(int* window, int* colour, int* x1, int* y1, int* x2, int* y2) {
+    Window* w = Enter("XRECTE", window);
+    if (!w || !colour || !x1 || !y1 || !x2 || !y2) return;
+    pxFgc(*colour);
+    pxRect(w->x0 + *x1, w->y0 + *y1, w->x0 + *x2, w->y0 + *y2);
+}
+
+void XSYMB(int* window, int* colour, int* symbol, int* x, int* y) {
+    Window* w = Enter("XSYMB", window);
+    if (!w || !colour || !symbol || !x || !y) return;
+    if (*symbol < 0 || *symbol > 31) {
+        Report("XSYMB: Symbol-Number out of Range");
+        return;
+    }
+    int cx = w->x0 + *x, cy = w->y0 + *y;
+    pxFgc(*colour);
+    pxMask(cx - 3, cy - 3, cx + 3, cy + 3, kSymbols[*symbol], 1);
+}
+
+void XBGPLY(int* x, int* y) {
+    if (!x || !y) return;
+    poly_x[0] = *x;
+    poly_y[0] = *y;
+    poly_n = 1;
+}
+
+void XDFPLY(int* x, int* y) {
+    if (!x || !y) return;
+    if (poly_n >= kMaxPoints) {
+        Report("XDFPLY: Zu viele Punkte im Polygonzug");
+        return;
+    }
+    poly_x[poly_n] = *x;
+    poly_y[poly_n] = *y;
+    ++poly_n;
+}
+
+void XFIPLY(int* window, int* colour) {
+    Window* w = Enter("XFIPLY", window);
+    if (!w || !colour) return;
+    if (poly_n == 0) {
+        Report("XFIPLY: Es ist kein Polygonzug definiert");
+        return;
+    }
+    int xy[2 * kMaxPoints];
+    for (int i = 0; i < poly_n; ++i) {
+        xy[2 * i] = w->x0 + poly_x[i];
+        xy[2 * i + 1] = w->y0 + poly_y[i];
+    }
+    pxFgc(*colour);
+    pxFill(poly_n, xy);
+}
+
+void XDRPLY(int* window, int* colour) {
+    Window* w = Enter("XDRPLY", window);
+    if (!w || !colour) return;
+    if (poly_n == 0) {
+        Report("XDRPLY: Es ist kein Polygonzug definiert");
+        return;
+    }
+    pxFgc(*colour);
+    for (int i = 0; i < poly_n; ++i) {
+        int j = i + 1 < poly_n ? i + 1 : 0;
+        pxLine(w->x0 + poly_x[i], w->y0 + poly_y[i], w->x0 + poly_x[j], w->y0 + poly_y[j]);
+    }
+}
+
+void XLOGO(int* window, int* kind, int* x, int* y) {
+    Window* w = Enter("XLOGO", window);
+    if (!w || !kind || !x || !y) return;
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    if (*kind >= 1 && *kind <= 9) {
+        // The vector logos are drawn in four shades looked up once; the logo files of the
+        // maker are not part of this system, so nothing further is drawn for them.
+        if (!logo_shades_known) {
+            logo_shades[0] = Nearest_Color_Index(33, 33, 40);
+            logo_shades[1] = Nearest_Color_Index(80, 80, 95);
+            logo_shades[2] = Nearest_Color_Index(145, 145, 170);
+            logo_shades[3] = Nearest_Color_Index(190, 190, 220);
+            logo_shades_known = true;
+        }
+        Report("XLOGO: Logo %d nicht vorhanden", *kind);
+    } else {
+        std::string file = "VEMOLOGO.BMP";
+        const char* exec = std::getenv("EXEC");
+        if (pxDrawTransparentDIB(file.c_str(), *x, *y, *x + 80, *y + 57, 210, -1, 192, 192, 192) !=
+                0 &&
+            exec && *exec)
+            pxDrawTransparentDIB((std::string(exec) + "/" + file).c_str(), *x, *y, *x + 80, *y + 57,
+                                 210, -1, 192, 192, 192);
+    }
+    pxFlsh();
+}
+
+void XTEXT(int* window, int* font, int* colour, int* x, int* y, const char* text, int len) {
+    Window* w = Enter("XTEXT", window);
+    if (!w || !font || !colour || !x || !y) return;
+    if (!Font_Ok("XTEXT", *font)) return;
+    Draw_Text(*w, *font, *colour, *x, *y, Text(text, len));
+}
+
+void XTEXT_Shadowed(int* window, int* font, int* x, int* y, const char* text, int len) {
+    Window* w = Enter("XTEXT", window);
+    if (!w || !font || !x || !y) return;
+    if (!Font_Ok("XTEXT", *font)) return;
+    std::string s = Text(text, len);
+    Draw_Text(*w, *font, -2, *x, *y, s);
+    Draw_Text(*w, *font, -3, *x - 1, *y - 1, s);
+}
+
+void XNUMB(int* window, int* font, int* colour, int* x, int* y, int* number) {
+    Window* w = Enter("XNUMB", window);
+    if (!w || !font || !colour || !x || !y || !number) return;
+    if (!Font_Ok("XNUMB", *font)) return;
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%ld", long(*number));
+    Draw_Text(*w, *font, *colour, *x, *y, buf);
+}
+
+void XPRTXT(const char* text, int len) {
+    int window = 2;
+    Window* w = Enter("XPRTXT", &window);
+    if (!w) return;
+    if (status_shown) Draw_Text(*w, 4097, 9, 5, 15, std::string(status_text, 40));
+    std::string s = Text(text, len);
+    s.resize(40, ' ');
+    std::memcpy(status_text, s.data(), 40);
+    Draw_Text(*w, 4097, 0, 5, 15, s);
+    status_shown = true;
+    pxFlsh();
+}
+
+void Draw_Dot(int x, int y, int colour) {
+    pxFgc(colour);
+    pxMask(x - 2, y - 2, x + 2, y + 2, kDot, 1);
+}
+
+void Draw_Mask_Image(const LayeredMask* image, int x, int y) {
+    if (!image || image->width <= 0 || image->height <= 0) return;
+    int x0 = x + image->dx, y0 = y + image->dy;
+    int x1 = x0 + std::min<int>(image->width, 32) - 1, y1 = y0 + image->height - 1;
+    int n = 0;
+    for (const MaskLayer* l = image->layers; l && n < 64; l = l->next, ++n) {
+        if (!l->bits) continue;
+        pxFgc(n == 0 ? YELLOW_CI : BLACK_CI);
+        pxMask(x0, y0, x1, y1, l->bits, 4);
+    }
+}
+
+void XSCALE(int* n) {
+    if (!n || *n < 1 || *n > 10) return;
+    PlotFrame& f = XPLOT_FRAME;
+    int k = *n - 1;
+    f.dx = f.xmax - f.xmin;
+    f.dy = f.ymax - f.ymin;
+    bool x_counts = std::fabs(f.dx) >= 0.001f, y_counts = std::fabs(f.dy) >= 0.001f;
+    float sx = x_counts ? float(f.width[k]) / f.dx : 0.0f;
+    float sy = y_counts ? float(f.height[k]) / f.dy : 0.0f;
+    float scale = 1.0f;
+    if (x_counts && y_counts)
+        scale = std::min(sx, sy);
+    else if (x_counts)
+        scale = sx;
+    else if (y_counts)
+        scale = sy;
+    mapping.scale = scale;
+    mapping.xoffset = int(float(f.xorigin[k]) + (float(f.width[k]) - f.dx * scale) / 2.0f);
+    mapping.ybase = f.yorigin[k] + f.height[k];
+}
+
+void XTRANS(float* x, float* y, int* px, int* py) {
+    if (!x || !y || !px || !py) return;
+    const PlotFrame& f = XPLOT_FRAME;
+    *px = int(mapping.scale * (*x - f.xmin) + float(mapping.xoffset));
+    *py = int(mapping.scale * (f.ymin - *y) + float(mapping.ybase));
+}
+
+void XPROJ(float* p1, float* p2, float* p3, float* u, float* v, int* mode) {
+    if (!mode) return;
+    const ProjectionRecord& r = XPROJ_RECORD;
+    if (*mode != 1) {
+        const float k = 0.017453292f;
+        float ca = std::cos(r.a * k), sa = std::sin(r.a * k);
+        float cb = std::cos(r.b * k), sb = std::sin(r.b * k);
+        float cc = std::cos(r.c * k), sc = std::sin(r.c * k);
+        float m[3][3] = {{sb, cb * cc, -cb * sc},
+                         {-sa * cb, sa * cc * sb + sc * ca, cc * ca - sb * sa * sc},
+                         {ca * cb, sa * sc - cc * sb * ca, sb * ca * sc + sa * cc}};
+        std::memcpy(rot, m, sizeof rot);
+        return;
+    }
+    if (!p1 || !p2 || !p3 || !u || !v) return;
+    float p[3] = {*p1, *p2, *p3};
+    auto dot = [&](int row) {
+        return rot[row][0] * p[0] + rot[row][1] * p[1] + rot[row][2] * p[2];
+    };
+    float w = dot(2) * r.s3 + r.t3;
+    if (std::fabs(r.e - w) <= 0.0001f) {
+        *u = 0.0f;
+        *v = 0.0f;
+        return;
+    }
+    float uw = dot(0) * r.s1 + r.t1, vw = dot(1) * r.s2 + r.t2;
+    float f = w / (w - r.e);
+    *u = uw + (r.cu - uw) * f;
+    *v = vw + (r.cv - vw) * f;
+}
+}

@@ -1,0 +1,123 @@
+// Window graphics of the numeric programs: the graphics mode, the program colours, up to 20
+// windows on the 640 x 480 screen, the debug message band, busy buttons and busy scales, the
+// drawing primitives and the plot scaling. State: the window table, buttons, scales, polygon,
+// plot mapping, rotation matrix and status line (file-level, main thread only). Called by the
+// mesh generator, the FE calculation and the design module; every entry point takes its
+// arguments by pointer, texts followed by their lengths.
+#pragma once
+
+#include <cstdint>
+
+extern "C" {
+
+// ---- Start, colours, windows, messages and keys ----
+
+void XINITS(int* width, int* height);
+void XCOLOR(int* index, int* red, int* green, int* blue);
+int XCOLIX(int* n);
+void XPALET(void);
+void XINITW(int* window, int* type, int* xa, int* ya, int* xb, int* yb, int* colour, int* save);
+void XCLW(int* window, int* mode);
+void XEXITW(int* window);
+int XSAVE(int* window);
+int XRSTO(int* window);
+void XFLUSH(void);
+void XMSG(const char* text, int len);
+int XGETKY(void);
+
+void Show_Message_Band(const char* text);
+void Show_Debug_Text(const char* text);
+void Print_Text_Line(const char* text, int len);
+int Check_Graphics_Window(const char* name, int window);
+
+// ---- Busy buttons and busy scales ----
+
+void XDEFBB(int* window, int* button, int* x, int* y);
+void XDEFBS(int* window, int* scale, int* xa, int* ya, int* xb, int* yb);
+void XINIBB(int* button, int* total, int* scale);
+void XSHWBB(int* button, int* step);
+void XEXIBB(int* button);
+void Animate_Busy_Wait(int t);
+void Draw_Busy_Picture(int x, int y, int state);
+
+// The global busy button the numeric routines step: its number (set by the program), the
+// current step and the total.
+typedef struct XBusyButton {
+    int button;
+    int step;
+    int total;
+} XBusyButton;
+extern XBusyButton XBUSY;
+
+void XBUSY_Start(int* n);
+void Step_Busy_Button(void);
+void XBUSY_Add(int* n);
+void XBUSY_Reset(void);
+
+// ---- Drawing primitives and plot scaling ----
+
+void XLINE(int* window, int* colour, int* x1, int* y1, int* x2, int* y2);
+void XRECTE(int* window, int* colour, int* x1, int* y1, int* x2, int* y2);
+void XSYMB(int* window, int* colour, int* symbol, int* x, int* y);
+void XBGPLY(int* x, int* y);
+void XDFPLY(int* x, int* y);
+void XFIPLY(int* window, int* colour);
+void XDRPLY(int* window, int* colour);
+void XLOGO(int* window, int* kind, int* x, int* y);
+void XTEXT(int* window, int* font, int* colour, int* x, int* y, const char* text, int len);
+void XTEXT_Shadowed(int* window, int* font, int* x, int* y, const char* text, int len);
+void XNUMB(int* window, int* font, int* colour, int* x, int* y, int* number);
+void XPRTXT(const char* text, int len);
+void Draw_Dot(int x, int y, int colour);
+
+// Layered mask image: offset and size (pixels) and a chain of layers, each a bitmap of 4 bytes
+// per row (top bit leftmost); the first layer is drawn in YELLOW_CI, the others in BLACK_CI.
+typedef struct MaskLayer {
+    const unsigned char* bits;
+    const struct MaskLayer* next;
+} MaskLayer;
+typedef struct LayeredMask {
+    int16_t dx, dy, width, height;
+    const MaskLayer* layers;
+} LayeredMask;
+void Draw_Mask_Image(const LayeredMask* image, int x, int y);
+
+// World box and plot areas, filled by the caller (areas indexed 1..10 as [n - 1]).
+typedef struct PlotFrame {
+    float xmin, ymin, xmax, ymax;
+    float dx, dy; // written by XSCALE
+    int width[10], height[10], xorigin[10], yorigin[10];
+} PlotFrame;
+extern PlotFrame XPLOT_FRAME;
+
+// Perspective of three-dimensional points, filled by the caller.
+typedef struct ProjectionRecord {
+    float cu, cv, e, a, b, c, s1, s2, s3, t1, t2, t3;
+} ProjectionRecord;
+extern ProjectionRecord XPROJ_RECORD;
+
+void XSCALE(int* n);
+void XTRANS(float* x, float* y, int* px, int* py);
+void XPROJ(float* p1, float* p2, float* p3, float* u, float* v, int* mode);
+}
+
+namespace xgraf {
+
+// Plot mapping written by XSCALE.
+struct Mapping {
+    float scale;
+    int xoffset;
+    int ybase;
+};
+Mapping Plot_Mapping();
+
+// Test access: a clock in ms for the busy refresh (null: the process clock).
+void Set_Clock(int64_t (*clock)());
+// State of a busy scale: fill and state (-1 for an invalid number).
+int Scale_Fill(int scale);
+int Button_State(int button);
+// Window entry: defined, type, corners; false for an invalid number.
+bool Window_Entry(int window, int* defined, int* type, int* x0, int* y0, int* x1, int* y1);
+int Polygon_Count();
+
+} // namespace xgraf
