@@ -21,17 +21,6 @@
 
 namespace {
 
-// Run values of the status protocol.
-void Fe_Set_Activity(const char* text) {
-    Fe_Shim_Title(text);
-}
-void Fe_Set_Identifier(const std::string& id) {
-    Fe_Shim_Id(id.c_str());
-}
-void Fe_Set_Save_Mark(int32_t slot) {
-    Fe_Shim_Save(slot);
-}
-
 // Removes what only this run needs, also when it ends through a fatal message or a signal:
 // the scratch tapes of the matrix blocks, the scratch files and the load-record file.
 void remove_run_files() {
@@ -58,9 +47,8 @@ void write_block_record(int32_t b) {
 } // namespace
 
 extern "C" int FEBAHP(int argc, char** argv) {
-    (void)argc;
-    (void)argv;
-    Fe_Set_Activity("Berechnung");
+    Vemo_Set_Args(argc, argv);
+    Vemo_Set_Title("Berechnung");
     std::atexit(remove_run_files);
 
     // The input name and the component identifier.
@@ -72,7 +60,7 @@ extern "C" int FEBAHP(int argc, char** argv) {
     std::string id = name.substr(0, std::min<size_t>(4, name.size()));
     // Without an argument the protocol still needs a component: the current object's.
     if (id.empty()) id = std::string(CurOb_Basicname()).substr(0, 4);
-    Fe_Set_Identifier(id);
+    Vemo_Set_Identifier(id.c_str());
     if (len < 1) {
         int32_t open = 99;
         FEHLE1(&open);
@@ -134,7 +122,7 @@ extern "C" int FEBAHP(int argc, char** argv) {
     }
     XEXITS();
     for (int32_t slot : {3, 4, 5, 6})
-        Fe_Set_Save_Mark(slot);
+        Vemo_Set_Save_Mark(slot);
     units::Close(6, true); // a normal end leaves no print protocol
     remove_run_files();
     int32_t end = -99;

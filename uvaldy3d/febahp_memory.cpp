@@ -103,8 +103,7 @@ void FEBAHP_MEMORY_MAP(int32_t* total) {
         first = 0;
     } else {
         int16_t elem = 8;
-        int32_t count = static_cast<int32_t>(length);
-        int64_t off1 = 0;
+        int64_t count = length, off1 = 0;
         slot1 = POOLAL(static_array, &elem, &count, &off1);
         if (slot1 >= 0) {
             unsigned char* b1 = block_address(off1);
@@ -113,8 +112,7 @@ void FEBAHP_MEMORY_MAP(int32_t* total) {
             length2 = probe();
             trace_int(" length2===================>", length2);
             if (length2 > 0) {
-                int32_t count2 = static_cast<int32_t>(length2);
-                int64_t off2 = 0;
+                int64_t count2 = length2, off2 = 0;
                 slot2 = POOLAL(static_array, &elem, &count2, &off2);
                 if (slot2 >= 0) {
                     // Block 2 counts from the origin of block 1; it must lie behind block 1

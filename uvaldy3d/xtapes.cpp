@@ -152,6 +152,17 @@ bool read_parts(const Tape& t, int32_t r, const Parts& p) {
 
 } // namespace
 
+bool Xtapes_Tape_Info(int32_t unit, int j, int32_t* first, int32_t* count) {
+    if (!ready || j < 0 || j >= kGroup) return false;
+    int g = find_group(unit);
+    if (g < 0) return false;
+    const Tape& t = tapes[static_cast<size_t>(g + j)];
+    if (t.handle < 0) return false;
+    *first = t.first;
+    *count = t.count;
+    return true;
+}
+
 void Xtapes_Set_Limit(int64_t bytes) {
     limit = bytes;
 }

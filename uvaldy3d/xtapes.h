@@ -34,6 +34,9 @@ void CTAPES(void);
 void XTAPES_REMOVE_ALL(void);
 }
 
+// First record and record count of tape j of the unit's group; false when there is none.
+bool Xtapes_Tape_Info(int32_t unit, int j, int32_t* first, int32_t* count);
+
 // Bytes a tape takes before a block starts a new one (1.2e9; tests lower it).
 void Xtapes_Set_Limit(int64_t bytes);
 int64_t Xtapes_Limit();

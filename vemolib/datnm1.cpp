@@ -51,7 +51,7 @@ int32_t df_read(int16_t slot, void* buf, int32_t n) {
     return FREADB(&slot, buf, &n);
 }
 int32_t df_write(int16_t slot, const void* buf, int32_t n) {
-    return FWRITB(&slot, const_cast<void*>(buf), &n);
+    return FWRITB(&slot, buf, &n);
 }
 bool df_exists(const std::string& path) {
     return FEXIST(path.c_str(), static_cast<int>(path.size())) == 1;
