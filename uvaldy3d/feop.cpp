@@ -30,7 +30,9 @@ bool open_text(int unit, const std::string& name, units::Status status) {
     return units::Open(unit, spec) == units::Ok;
 }
 
-void read_ste() {
+} // namespace
+
+void Feop_Read_Ste() {
     Fe_Input& in = FE_INP;
     if (!Fe_Find_Block("$STE", 0)) return;
     int32_t row = 0;
@@ -75,7 +77,7 @@ void read_ste() {
     }
 }
 
-void read_drp() {
+void Feop_Read_Drp() {
     Fe_Input& in = FE_INP;
     std::fill(std::begin(in.drp), std::end(in.drp), uint8_t(1));
     if (!Fe_Find_Block("$DRP", 0)) return;
@@ -92,7 +94,7 @@ void read_drp() {
     }
 }
 
-void read_extpos() {
+void Feop_Read_Extpos() {
     Fe_Input& in = FE_INP;
     for (int32_t k = 0; k <= 10000; ++k)
         in.extpos[k] = k;
@@ -106,6 +108,8 @@ void read_extpos() {
         in.extpos[k] = v;
     }
 }
+
+namespace {
 
 void words_from_text(int32_t* w, int32_t n, std::string_view t) {
     for (int32_t k = 0; k < n; ++k) {
@@ -312,9 +316,9 @@ void FEOP(int32_t* result, const int32_t* mode) {
     in.two_d = Fe_Find_Block("$-2D", 0) ? 1 : 0;
     in.result_switch = 1;
 
-    read_ste();
-    read_drp();
-    read_extpos();
+    Feop_Read_Ste();
+    Feop_Read_Drp();
+    Feop_Read_Extpos();
     *result = 0;
 }
 }

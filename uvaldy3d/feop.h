@@ -32,6 +32,11 @@ extern "C" {
 void FEOP(int32_t* result, const int32_t* mode);
 }
 
+// Readers of the switch blocks on the open system data (unit 5).
+void Feop_Read_Ste();
+void Feop_Read_Drp();
+void Feop_Read_Extpos();
+
 // Closes and removes the scratch files of units 21 and 22 (end of the run, normal or not).
 void Feop_Remove_Scratch();
 
