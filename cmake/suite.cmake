@@ -7,8 +7,13 @@ function(suite_test)
   cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
+  # Fixtures live in tests/data/ beside the tests (data/ is still accepted).
+  set(data_dir ${CMAKE_CURRENT_SOURCE_DIR}/tests/data)
+  if(NOT EXISTS ${data_dir} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/data)
+    set(data_dir ${CMAKE_CURRENT_SOURCE_DIR}/data)
+  endif()
   target_compile_definitions(${T_NAME} PRIVATE
-    SUITE_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
+    SUITE_TEST_DATA="${data_dir}"
     SUITE_BINARY_DIR="${CMAKE_BINARY_DIR}")
   include(GoogleTest)
   gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)

@@ -9,6 +9,7 @@
 #include "xtapes.h"
 
 #include <vemolib.h>
+#include <workfile.h>
 
 #include <units/units.h>
 #include <vemowin/core.h>

@@ -286,6 +286,13 @@ int32_t FEVOR_NEXT_AREA(const int32_t* start, const int32_t* length, const int32
     return static_cast<int32_t>(Fe_Area_Rule(*start, *length, *kind));
 }
 
+int Fevor_Cst_Count(void) {
+    return FE_GEN.cst_count;
+}
+void Fevor_Set_Cst_Count(int count) {
+    FE_GEN.cst_count = count;
+}
+
 int32_t NIT_ITERATES(void) {
     return FE_GEN.nit_value > 1 ? 1 : 0;
 }

@@ -108,6 +108,10 @@ Fe_Record_Layout Fe_Record_Lengths(int32_t ndof, int32_t node_level);
 int32_t Fe_Record_Length(const Fe_Record_Layout& r, int32_t e);
 
 extern "C" {
+// The count of constant-strain settings of the general data (read by the matrix kernels).
+int Fevor_Cst_Count(void);
+void Fevor_Set_Cst_Count(int count);
+
 void FEVOR(void);
 // Reads the drawing list "RAND" into the integer area from list start; returns the length.
 void FEVOR_READ_RAND(const int32_t* start, int32_t* length);

@@ -7,6 +7,7 @@
 #include "hio.h"
 
 #include <vemolib.h>
+#include <workfile.h>
 #include <vemowin/store.h>
 
 #include <units/units.h>

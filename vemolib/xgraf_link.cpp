@@ -1,27 +1,17 @@
 // Link to the console-signal layer: the graphics-mode flag and the interrupt stop.
-#include <csignal>
-#include <cstdio>
-#include <cstdlib>
-
+#include "vemolib.h"
 #include "xgraf_internal.h"
 
 namespace xgraf {
 
-static bool graphics_on = false;
-
-bool Graphics_On() {
-    return graphics_on;
-}
-void Set_Graphics_On(bool on) {
-    graphics_on = on;
-}
-bool Interrupt_Pending() {
-    return false;
-}
+bool Graphics_On() { return ::Graphics_On() != 0; }
+void Set_Graphics_On(bool on) { ::Set_Graphics_On(on ? 1 : 0); }
+bool Interrupt_Pending() { return ::Interrupt_Pending() != 0; }
+// Ends the run through the error protocol with stop number -3 (exit status 3 when the console
+// handlers were never installed).
 void Interrupt_Stop() {
-    std::printf("Signal_Handler %#x %#x\n", SIGINT, 0);
-    std::fflush(stdout);
-    std::exit(3);
+    int32_t sig = 2, code = 0;
+    ::Signal_Handler(&sig, &code);
 }
 
-} // namespace xgraf
+}  // namespace xgraf

@@ -36,8 +36,8 @@ void BM_Read_Formatted(benchmark::State& state) {
         int32_t a, b;
         double x, y, z, sum = 0;
         while (units::Read(51, "(2I5,3F10.3)",
-                           {units::ref(a), units::ref(b), units::ref(x), units::ref(y), units::ref(z)}) ==
-               units::Ok)
+                           {units::ref(a), units::ref(b), units::ref(x), units::ref(y),
+                            units::ref(z)}) == units::Ok)
             sum += x;
         benchmark::DoNotOptimize(sum);
         units::Close(51);
@@ -57,4 +57,4 @@ void BM_Write_Formatted(benchmark::State& state) {
 }
 BENCHMARK(BM_Write_Formatted)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace

@@ -65,12 +65,13 @@ TEST(UnitsWrite, RealEditForms) {
         {"(G12.4)", 9999.6, "  0.1000E+05"},
         {"(G12.4)", 0.0, "   0.000    "},
         {"(2P,F8.2)", 1.5, "  150.00"},
-        {"(F4.2)", 0.125, "0.13"},   // an exact tie rounds away from zero
-        {"(F5.2)", 2.675, " 2.67"},  // 2.675 is stored a little below the tie
+        {"(F4.2)", 0.125, "0.13"},  // an exact tie rounds away from zero
+        {"(F5.2)", 2.675, " 2.67"}, // 2.675 is stored a little below the tie
         {"(F6.1)", -0.04, "  -0.0"},
         {"(F12.1)", 123456789.25, " 123456789.3"},
     };
-    for (const Out_Case& c : cases) EXPECT_EQ(W(c.fmt, {val(c.v)}), c.want) << c.fmt << " " << c.v;
+    for (const Out_Case& c : cases)
+        EXPECT_EQ(W(c.fmt, {val(c.v)}), c.want) << c.fmt << " " << c.v;
 }
 
 struct Int_Case {
@@ -81,11 +82,12 @@ struct Int_Case {
 
 TEST(UnitsWrite, IntegerAndLogicalForms) {
     const Int_Case cases[] = {
-        {"(I5)", 42, "   42"},        {"(I5)", 123456, "*****"}, {"(I5)", -1234, "-1234"},
-        {"(I5)", -12345, "*****"},    {"(I5.3)", 7, "  007"},    {"(I3.0)", 0, "   "},
-        {"(SP,I3)", 5, " +5"},        {"(G10.3)", 42, "        42"}, {"(I0)", -17, "-17"},
+        {"(I5)", 42, "   42"},     {"(I5)", 123456, "*****"},     {"(I5)", -1234, "-1234"},
+        {"(I5)", -12345, "*****"}, {"(I5.3)", 7, "  007"},        {"(I3.0)", 0, "   "},
+        {"(SP,I3)", 5, " +5"},     {"(G10.3)", 42, "        42"}, {"(I0)", -17, "-17"},
     };
-    for (const Int_Case& c : cases) EXPECT_EQ(W(c.fmt, {val(c.v)}), c.want) << c.fmt << " " << c.v;
+    for (const Int_Case& c : cases)
+        EXPECT_EQ(W(c.fmt, {val(c.v)}), c.want) << c.fmt << " " << c.v;
     int32_t t = 1;
     EXPECT_EQ(W("(L3)", {logical(t)}), "  T");
 }
@@ -93,25 +95,18 @@ TEST(UnitsWrite, IntegerAndLogicalForms) {
 struct Rec_Case {
     const char* fmt;
     std::vector<int32_t> v;
-    const char* want;  // records joined by newlines
+    const char* want; // records joined by newlines
 };
 
 TEST(UnitsWrite, ControlRepeatGroupsAndReversion) {
     const Rec_Case cases[] = {
-        {"('#NO ',I5)", {-4}, "#NO    -4"},
-        {"(5HHello,I3)", {7}, "Hello  7"},
-        {"(3I3)", {1, 2, 3}, "  1  2  3"},
-        {"(2(I2,'x'))", {1, 2}, " 1x 2x"},
-        {"(I3,(I2))", {1, 2, 3}, "  1 2\n 3"},
-        {"(2I3)", {1, 2, 3, 4, 5}, "  1  2\n  3  4\n  5"},
-        {"(I3,' end')", {1}, "  1 end"},
-        {"(I3,' a',I3,' b')", {1}, "  1 a"},
-        {"(I3,:,' a')", {1}, "  1"},
-        {"(I2/I2)", {1, 2}, " 1\n 2"},
-        {"(I1,2X,I1)", {1, 2}, "1  2"},
-        {"(T5,'x',T1,'y')", {}, "y   x"},
-        {"('it''s',\"q\")", {}, "it'sq"},
-        {"(1X,2(I1,1X),'|')", {3, 4}, " 3 4 |"},
+        {"('#NO ',I5)", {-4}, "#NO    -4"},    {"(5HHello,I3)", {7}, "Hello  7"},
+        {"(3I3)", {1, 2, 3}, "  1  2  3"},     {"(2(I2,'x'))", {1, 2}, " 1x 2x"},
+        {"(I3,(I2))", {1, 2, 3}, "  1 2\n 3"}, {"(2I3)", {1, 2, 3, 4, 5}, "  1  2\n  3  4\n  5"},
+        {"(I3,' end')", {1}, "  1 end"},       {"(I3,' a',I3,' b')", {1}, "  1 a"},
+        {"(I3,:,' a')", {1}, "  1"},           {"(I2/I2)", {1, 2}, " 1\n 2"},
+        {"(I1,2X,I1)", {1, 2}, "1  2"},        {"(T5,'x',T1,'y')", {}, "y   x"},
+        {"('it''s',\"q\")", {}, "it'sq"},      {"(1X,2(I1,1X),'|')", {3, 4}, " 3 4 |"},
     };
     for (const Rec_Case& c : cases) {
         std::string out;
@@ -142,7 +137,7 @@ TEST(UnitsRead, NumericFields) {
     };
     const Case reals[] = {
         {"(F10.3)", "    123456", 123.456}, {"(F10.3)", "     1.5  ", 1.5},
-        {"(F10.0)", "1.5E2", 150.0},       {"(E10.3)", "   1.5D+02", 150.0},
+        {"(F10.0)", "1.5E2", 150.0},        {"(E10.3)", "   1.5D+02", 150.0},
         {"(F10.2)", "   -2.5e-1", -0.25},   {"(F5.1)", "", 0.0},
         {"(F7.2)", "  1.5+2", 150.0},       {"(2P,F8.2)", "  150.00", 1.5},
     };
@@ -157,8 +152,8 @@ TEST(UnitsRead, NumericFields) {
         int32_t want;
     };
     const ICase ints[] = {
-        {"(I5)", "   12", 12},   {"(I5)", "12   ", 12000}, {"(BN,I5)", "12   ", 12},
-        {"(I5)", "12", 12},      {"(I5)", "", 0},           {"(I5)", " -1 2", -102},
+        {"(I5)", "   12", 12},    {"(I5)", "12   ", 12000}, {"(BN,I5)", "12   ", 12},
+        {"(I5)", "12", 12},       {"(I5)", "", 0},          {"(I5)", " -1 2", -102},
         {"(2X,I3)", "xx 42", 42},
     };
     for (const ICase& c : ints) {
@@ -238,7 +233,8 @@ TEST(UnitsFiles, SequentialRewindBackspaceAndTruncatingWrite) {
     s.file = d + "\\SEQ.TXT";
     s.status = Status::Replace;
     ASSERT_EQ(Open(11, s), Ok);
-    for (int i = 1; i <= 3; ++i) ASSERT_EQ(Write(11, "('line',I2)", {val(int32_t(i))}), Ok);
+    for (int i = 1; i <= 3; ++i)
+        ASSERT_EQ(Write(11, "('line',I2)", {val(int32_t(i))}), Ok);
     ASSERT_EQ(Rewind(11), Ok);
     std::string l;
     ASSERT_EQ(Read_Line(11, l), Ok);
@@ -249,7 +245,7 @@ TEST(UnitsFiles, SequentialRewindBackspaceAndTruncatingWrite) {
     EXPECT_EQ(l, "line 2");
     ASSERT_EQ(Read_Line(11, l), Ok);
     EXPECT_EQ(Read_Line(11, l), End);
-    ASSERT_EQ(Backspace(11), Ok);  // before the end of the file
+    ASSERT_EQ(Backspace(11), Ok); // before the end of the file
     ASSERT_EQ(Backspace(11), Ok);
     ASSERT_EQ(Read_Line(11, l), Ok);
     EXPECT_EQ(l, "line 3");
@@ -301,7 +297,7 @@ TEST(UnitsFiles, UnformattedSequentialMarkers) {
     ASSERT_EQ(Rewind(20), Ok);
     char buf[2];
     int64_t got = 0;
-    ASSERT_EQ(Read_Raw(20, buf, 2, &got), Ok);  // a short read skips the rest of the record
+    ASSERT_EQ(Read_Raw(20, buf, 2, &got), Ok); // a short read skips the rest of the record
     EXPECT_EQ(got, 3);
     int32_t n2 = 0;
     double x2 = 0;
@@ -373,4 +369,4 @@ TEST(UnitsFiles, ScratchRemovedAndListWrite) {
     EXPECT_NE(access(path.c_str(), F_OK), 0);
 }
 
-}  // namespace
+} // namespace

@@ -16,7 +16,9 @@ std::string Temp_Dir() {
     return d ? std::string(d) : std::string();
 }
 
-void Touch(const std::string& p, const std::string& text = "x") { std::ofstream(p) << text; }
+void Touch(const std::string& p, const std::string& text = "x") {
+    std::ofstream(p) << text;
+}
 
 TEST(CoreEnv, FolderVariablesEmptyCountAsUnset) {
     setenv("TEMP", "", 1);
@@ -39,7 +41,7 @@ TEST(CoreEnv, UserStringFromFileAndEnvironment) {
     EXPECT_EQ(QRNGetUserString("Missing", buf, sizeof buf), 0);
     setenv("VEMO_USER_Missing", "abcdefghijk", 1);
     EXPECT_EQ(QRNGetUserString("Missing", buf, sizeof buf), 1);
-    EXPECT_STREQ(buf, "abcdefg");  // cut to the buffer
+    EXPECT_STREQ(buf, "abcdefg"); // cut to the buffer
     unsetenv("VEMO_USER_Missing");
     unsetenv("DRAM");
 }
@@ -58,9 +60,14 @@ TEST(CoreCurrentObject, TakenFromEnvironment) {
 }
 
 TEST(CorePaths, MappingAndCaseInsensitiveLookup) {
-    struct Case { const char* in; const char* out; };
-    const Case cases[] = {{"D:\\data\\X.ERF", "/data/X.ERF"}, {"a\\b/c", "a/b/c"}, {"ABUV.EIN", "ABUV.EIN"}};
-    for (const Case& c : cases) EXPECT_EQ(plat::Map_Path(c.in), c.out) << c.in;
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"D:\\data\\X.ERF", "/data/X.ERF"}, {"a\\b/c", "a/b/c"}, {"ABUV.EIN", "ABUV.EIN"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(plat::Map_Path(c.in), c.out) << c.in;
 
     std::string d = Temp_Dir();
     Touch(d + "/syst.tlx");
@@ -85,7 +92,8 @@ TEST(CorePaths, MappingAndCaseInsensitiveLookup) {
 
 TEST(CorePaths, WildcardSearchSortedAndCaseFree) {
     std::string d = Temp_Dir();
-    for (const char* n : {"L002.tlx", "L001.TLX", "l003.Tlx", "X001.tlx", "L1.txt"}) Touch(d + "/" + n);
+    for (const char* n : {"L002.tlx", "L001.TLX", "l003.Tlx", "X001.tlx", "L1.txt"})
+        Touch(d + "/" + n);
     auto v = plat::Find_Files(d + "/L*.TLX");
     ASSERT_EQ(v.size(), 3u);
     EXPECT_EQ(v[0], d + "/L001.TLX");
@@ -97,11 +105,16 @@ TEST(CorePaths, WildcardSearchSortedAndCaseFree) {
 
 TEST(CoreCodePages, RoundTripAndKnownBytes) {
     EXPECT_EQ(plat::Cp850_To_Utf8("durchgef\x81hrt"), "durchgeführt");
-    EXPECT_EQ(plat::Cp850_To_Utf8("\xAE" "A" "\xAF"), "«A»");
+    EXPECT_EQ(plat::Cp850_To_Utf8("\xAE"
+                                  "A"
+                                  "\xAF"),
+              "«A»");
     EXPECT_EQ(plat::Cp850_To_Utf8("\xF8\xFD\xE1"), "°²ß");
-    EXPECT_EQ(plat::Utf8_To_Cp850("Größe €"), "Gr\x94\xE1" "e ?");
+    EXPECT_EQ(plat::Utf8_To_Cp850("Größe €"), "Gr\x94\xE1"
+                                              "e ?");
     std::string all;
-    for (int c = 1; c < 256; ++c) all += char(c);
+    for (int c = 1; c < 256; ++c)
+        all += char(c);
     EXPECT_EQ(plat::Utf8_To_Cp850(plat::Cp850_To_Utf8(all)), all);
     EXPECT_EQ(plat::Cp1252_To_Utf8("\x80 \xE4"), "€ ä");
 }
@@ -123,7 +136,8 @@ TEST(CoreProcesses, SpawnWaitStartTracked) {
     ASSERT_GT(pid, 0);
     EXPECT_EQ(CheckQRNProcess(pid), 0);
     int64_t t0 = QRNMilliseconds();
-    while (!CheckQRNProcess(pid) && QRNMilliseconds() - t0 < 5000) QRNSleep(10);
+    while (!CheckQRNProcess(pid) && QRNMilliseconds() - t0 < 5000)
+        QRNSleep(10);
     EXPECT_EQ(CheckQRNProcess(pid), 1);
     EXPECT_GE(QRNMilliseconds() - t0, 100);
     EXPECT_EQ(QRNSpawnv(1, "true", nullptr), 0);
@@ -145,4 +159,4 @@ TEST(CoreMemory, FigureIsPositiveAndBelowPhysical) {
     EXPECT_LE(m, phys);
 }
 
-}  // namespace
+} // namespace

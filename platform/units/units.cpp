@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -31,7 +32,7 @@ namespace {
 
 struct Unit {
     FILE* f = nullptr;
-    bool owned = true;  // false for standard input and output
+    bool owned = true; // false for standard input and output
     std::string path;
     Form form = Form::Formatted;
     Access access = Access::Sequential;
@@ -39,15 +40,22 @@ struct Unit {
     bool scratch = false;
     bool flush = false;
     enum { None, Reading, Writing } last = None;
-    bool at_end = false;  // a read met the end of the file
-    int64_t recno = 0;    // records read since the last rewind (for messages)
+    bool at_end = false; // a read met the end of the file
+    int64_t recno = 0;   // records read since the last rewind (for messages)
 };
 
 std::map<int, Unit> g_units;
 Unit g_stdin, g_stdout;
 std::string g_last_error;
 bool g_atexit = false;
-std::string g_line;  // reused record buffer
+char g_print_path[4096]; // path of unit 6, for the signal-safe stop
+
+void Note_Print_Path(int unit, const std::string& path) {
+    if (unit != 6) return;
+    size_t n = std::min(path.size(), sizeof g_print_path - 1);
+    memcpy(g_print_path, path.data(), n);
+    g_print_path[n] = 0;
+}
 
 void Init_Std() {
     if (!g_stdin.f) {
@@ -70,7 +78,8 @@ Unit* Find_Unit(int unit) {
 }
 
 void Set_Error(const Unit* u, const std::string& what) {
-    g_last_error = (u ? u->path + ", record " + std::to_string(u->recno) + ": " : std::string()) + what;
+    g_last_error =
+        (u ? u->path + ", record " + std::to_string(u->recno) + ": " : std::string()) + what;
 }
 
 void Prepare_Read(Unit& u) {
@@ -87,7 +96,9 @@ void Prepare_Write(Unit& u) {
         if (u.access == Access::Sequential) {
             fflush(u.f);
             off_t pos = ftello(u.f);
-            if (pos >= 0 && ftruncate(fileno(u.f), pos) != 0) { /* a pipe or device: nothing to cut */ }
+            if (pos >= 0 &&
+                ftruncate(fileno(u.f), pos) != 0) { /* a pipe or device: nothing to cut */
+            }
         }
     }
     u.last = Unit::Writing;
@@ -139,16 +150,16 @@ enum class Op : uint8_t { Data, Lit, X, TL, TR, T, Slash, Colon, P, BN, BZ, SP, 
 
 struct FItem {
     Op op;
-    char code = 0;  // I F E D G A L (Data); 'S' for ES
+    char code = 0; // I F E D G A L (Data); 'S' for ES
     int rep = 1;
-    int w = -1, d = -1, e = -1;  // -1: not given
-    int n = 0;                   // X, T, TL, TR, P, group start index for GEnd
+    int w = -1, d = -1, e = -1; // -1: not given
+    int n = 0;                  // X, T, TL, TR, P, group start index for GEnd
     std::string text;
 };
 
 struct Format {
     std::vector<FItem> items;
-    int revert = 0;  // where reversion resumes
+    int revert = 0; // where reversion resumes
     bool list = false;
     bool has_data = false;
     bool ok = true;
@@ -161,12 +172,14 @@ struct Parser {
     Format* fmt;
 
     void skip() {
-        while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+        while (i < s.size() && (s[i] == ' ' || s[i] == '\t'))
+            ++i;
     }
     bool digit() { return i < s.size() && s[i] >= '0' && s[i] <= '9'; }
     int number() {
         int v = 0;
-        while (digit()) v = v * 10 + (s[i++] - '0');
+        while (digit())
+            v = v * 10 + (s[i++] - '0');
         return v;
     }
     char up() { return i < s.size() ? char(toupper((unsigned char)s[i])) : 0; }
@@ -237,7 +250,8 @@ struct Parser {
                 t += s[i++];
             }
             std::string all;
-            for (int k = 0; k < rep; ++k) all += t;
+            for (int k = 0; k < rep; ++k)
+                all += t;
             v.push_back({Op::Lit, 0, 1, -1, -1, -1, 0, all});
             return true;
         }
@@ -255,7 +269,8 @@ struct Parser {
         }
         if (c == '/') {
             ++i;
-            for (int k = 0; k < rep; ++k) v.push_back({Op::Slash, 0, 1, -1, -1, -1, 0, {}});
+            for (int k = 0; k < rep; ++k)
+                v.push_back({Op::Slash, 0, 1, -1, -1, -1, 0, {}});
             return true;
         }
         if (c == ':') {
@@ -311,7 +326,8 @@ struct Parser {
                 if (!digit()) return fail("missing digits after .");
                 it.d = number();
             }
-            if ((it.code == 'E' || it.code == 'S' || it.code == 'G' || it.code == 'D') && up() == 'E') {
+            if ((it.code == 'E' || it.code == 'S' || it.code == 'G' || it.code == 'D') &&
+                up() == 'E') {
                 ++i;
                 if (!digit()) return fail("missing exponent width");
                 it.e = number();
@@ -378,17 +394,25 @@ struct Cursor {
     }
 };
 
-bool Is_Int(Item::Kind k) { return k == Item::Kind::I16 || k == Item::Kind::I32 || k == Item::Kind::I64; }
-bool Is_Real(Item::Kind k) { return k == Item::Kind::F32 || k == Item::Kind::F64; }
+bool Is_Int(Item::Kind k) {
+    return k == Item::Kind::I16 || k == Item::Kind::I32 || k == Item::Kind::I64;
+}
+bool Is_Real(Item::Kind k) {
+    return k == Item::Kind::F32 || k == Item::Kind::F64;
+}
 
 int64_t Get_Int(const Item& it, int64_t k) {
     if (!it.ptr) return it.val.i;
     switch (it.kind) {
-        case Item::Kind::I16: return static_cast<const int16_t*>(it.ptr)[k];
-        case Item::Kind::I32:
-        case Item::Kind::L32: return static_cast<const int32_t*>(it.ptr)[k];
-        case Item::Kind::I64: return static_cast<const int64_t*>(it.ptr)[k];
-        default: return 0;
+    case Item::Kind::I16:
+        return static_cast<const int16_t*>(it.ptr)[k];
+    case Item::Kind::I32:
+    case Item::Kind::L32:
+        return static_cast<const int32_t*>(it.ptr)[k];
+    case Item::Kind::I64:
+        return static_cast<const int64_t*>(it.ptr)[k];
+    default:
+        return 0;
     }
 }
 double Get_Real(const Item& it, int64_t k) {
@@ -399,18 +423,25 @@ double Get_Real(const Item& it, int64_t k) {
 }
 bool Set_Int(const Item& it, int64_t k, int64_t v) {
     switch (it.kind) {
-        case Item::Kind::I16:
-            if (v < INT16_MIN || v > INT16_MAX) return false;
-            static_cast<int16_t*>(it.ptr)[k] = int16_t(v);
-            return true;
-        case Item::Kind::I32:
-            if (v < INT32_MIN || v > INT32_MAX) return false;
-            static_cast<int32_t*>(it.ptr)[k] = int32_t(v);
-            return true;
-        case Item::Kind::I64: static_cast<int64_t*>(it.ptr)[k] = v; return true;
-        case Item::Kind::F32: static_cast<float*>(it.ptr)[k] = float(v); return true;
-        case Item::Kind::F64: static_cast<double*>(it.ptr)[k] = double(v); return true;
-        default: return false;
+    case Item::Kind::I16:
+        if (v < INT16_MIN || v > INT16_MAX) return false;
+        static_cast<int16_t*>(it.ptr)[k] = int16_t(v);
+        return true;
+    case Item::Kind::I32:
+        if (v < INT32_MIN || v > INT32_MAX) return false;
+        static_cast<int32_t*>(it.ptr)[k] = int32_t(v);
+        return true;
+    case Item::Kind::I64:
+        static_cast<int64_t*>(it.ptr)[k] = v;
+        return true;
+    case Item::Kind::F32:
+        static_cast<float*>(it.ptr)[k] = float(v);
+        return true;
+    case Item::Kind::F64:
+        static_cast<double*>(it.ptr)[k] = double(v);
+        return true;
+    default:
+        return false;
     }
 }
 bool Set_Real(const Item& it, int64_t k, double v) {
@@ -426,13 +457,17 @@ bool Set_Real(const Item& it, int64_t k, double v) {
 }
 size_t Raw_Size(const Item& it) {
     switch (it.kind) {
-        case Item::Kind::I16: return 2;
-        case Item::Kind::I32:
-        case Item::Kind::F32:
-        case Item::Kind::L32: return 4;
-        case Item::Kind::I64:
-        case Item::Kind::F64: return 8;
-        case Item::Kind::Text: return size_t(it.len);
+    case Item::Kind::I16:
+        return 2;
+    case Item::Kind::I32:
+    case Item::Kind::F32:
+    case Item::Kind::L32:
+        return 4;
+    case Item::Kind::I64:
+    case Item::Kind::F64:
+        return 8;
+    case Item::Kind::Text:
+        return size_t(it.len);
     }
     return 0;
 }
@@ -440,7 +475,9 @@ size_t Raw_Size(const Item& it) {
 // ---------------------------------------------------------------------------------------------
 // Output editing
 
-std::string Stars(int w) { return std::string(size_t(w > 0 ? w : 1), '*'); }
+std::string Stars(int w) {
+    return std::string(size_t(w > 0 ? w : 1), '*');
+}
 
 std::string Pad(std::string s, int w) {
     if (w <= 0) return s;
@@ -452,7 +489,8 @@ std::string Edit_I(int64_t v, int w, int m, bool sp) {
     std::string digits;
     uint64_t a = v < 0 ? uint64_t(0) - uint64_t(v) : uint64_t(v);
     if (!(m == 0 && v == 0)) digits = std::to_string(a);
-    if (m > 0 && int(digits.size()) < m) digits = std::string(size_t(m) - digits.size(), '0') + digits;
+    if (m > 0 && int(digits.size()) < m)
+        digits = std::string(size_t(m) - digits.size(), '0') + digits;
     std::string s = (v < 0 ? "-" : sp ? "+" : "") + digits;
     return Pad(s, w);
 }
@@ -479,7 +517,8 @@ Dec To_Dec(double a) {
     d.dig.reserve(20);
     d.dig += buf[0];
     const char* p = buf + 2;
-    for (; *p && *p != 'e'; ++p) d.dig += *p;
+    for (; *p && *p != 'e'; ++p)
+        d.dig += *p;
     d.exp = (*p == 'e' ? atoi(p + 1) : 0) + 1;
     return d;
 }
@@ -496,7 +535,8 @@ Dec Round_Dec(Dec d, int n) {
     d.dig.resize(size_t(n));
     if (up) {
         int i = n - 1;
-        while (i >= 0 && d.dig[size_t(i)] == '9') d.dig[size_t(i--)] = '0';
+        while (i >= 0 && d.dig[size_t(i)] == '9')
+            d.dig[size_t(i--)] = '0';
         if (i >= 0) {
             ++d.dig[size_t(i)];
         } else {
@@ -533,17 +573,19 @@ std::string Edit_F(double v, int w, int d, int scale, bool sp) {
         }
     }
     std::string body = ip + "." + fp;
-    bool neg = x < 0;  // an exact zero (also -0.0) prints without a sign
+    bool neg = x < 0; // an exact zero (also -0.0) prints without a sign
     std::string sign = neg ? "-" : sp ? "+" : "";
-    if (w > 0 && int(sign.size() + body.size()) > w && body.size() > 1 && body[0] == '0' && body[1] == '.')
-        body.erase(0, 1);  // the leading zero is optional
+    if (w > 0 && int(sign.size() + body.size()) > w && body.size() > 1 && body[0] == '0' &&
+        body[1] == '.')
+        body.erase(0, 1); // the leading zero is optional
     return Pad(sign + body, w);
 }
 
-std::string Edit_E(double v, int w, int d, int e, int scale, char letter, bool sp, bool es = false) {
+std::string Edit_E(double v, int w, int d, int e, int scale, char letter, bool sp,
+                   bool es = false) {
     if (!std::isfinite(v)) return Non_Finite(v, w);
     if (es) scale = 1;
-    int nd;  // significant digits
+    int nd; // significant digits
     if (scale <= 0) {
         nd = d + scale;
         if (nd < 1) return Stars(w);
@@ -587,18 +629,19 @@ std::string Edit_E(double v, int w, int d, int e, int scale, char letter, bool s
         return Stars(w);
     }
     std::string sign = v < 0 ? "-" : sp ? "+" : "";
-    if (w > 0 && int(sign.size() + mant.size() + ex.size()) > w && mant.size() > 1 && mant[0] == '0' && mant[1] == '.')
+    if (w > 0 && int(sign.size() + mant.size() + ex.size()) > w && mant.size() > 1 &&
+        mant[0] == '0' && mant[1] == '.')
         mant.erase(0, 1);
     return Pad(sign + mant + ex, w);
 }
 
 std::string Edit_G(double v, int w, int d, int e, int scale, bool sp) {
     if (!std::isfinite(v)) return Non_Finite(v, w);
-    if (d < 0) d = 6;  // G without d on a real: the runtime's default precision
+    if (d < 0) d = 6; // G without d on a real: the runtime's default precision
     int n = e > 0 ? e + 2 : 4;
     if (v == 0) return Edit_F(0.0, w - n, d > 0 ? d - 1 : 0, 0, sp) + std::string(size_t(n), ' ');
     Dec r = Round_Dec(To_Dec(std::fabs(v)), d);
-    int k = r.exp;  // 10^(k-1) <= |v| < 10^k after rounding
+    int k = r.exp; // 10^(k-1) <= |v| < 10^k after rounding
     if (k >= 0 && k <= d) return Edit_F(v, w - n, d - k, 0, sp) + std::string(size_t(n), ' ');
     return Edit_E(v, w, d, e, scale, 'E', sp);
 }
@@ -615,7 +658,7 @@ struct Out_Record {
     void put(std::string_view s) {
         if (rec.size() < pos) rec.resize(pos, ' ');
         if (pos + s.size() > rec.size()) rec.resize(pos + s.size(), ' ');
-        memcpy(rec.data() + pos, s.data(), s.size());
+        if (!s.empty()) memcpy(rec.data() + pos, s.data(), s.size());
         pos += s.size();
     }
     void clear() {
@@ -626,7 +669,7 @@ struct Out_Record {
 
 struct Edit_State {
     int scale = 0;
-    bool blank_zero = true;  // blanks in numeric input fields read as zeros
+    bool blank_zero = true; // blanks in numeric input fields read as zeros
     bool sp = false;
 };
 
@@ -634,48 +677,54 @@ struct Edit_State {
 bool Edit_Out(const FItem& f, const Item& it, int64_t k, Edit_State& st, Out_Record& o) {
     char c = f.code;
     if (c == 'G') {
-        if (Is_Int(it.kind)) c = 'I';
-        else if (it.kind == Item::Kind::Text) c = 'A';
-        else if (it.kind == Item::Kind::L32) c = 'L';
+        if (Is_Int(it.kind))
+            c = 'I';
+        else if (it.kind == Item::Kind::Text)
+            c = 'A';
+        else if (it.kind == Item::Kind::L32)
+            c = 'L';
     }
     switch (c) {
-        case 'I':
-            if (!Is_Int(it.kind)) {
-                o.put(Stars(f.w));
-                return false;
-            }
-            o.put(Edit_I(Get_Int(it, k), f.w, f.code == 'I' ? f.d : -1, st.sp));
-            return true;
-        case 'F':
-        case 'E':
-        case 'S':
-        case 'D':
-        case 'G': {
-            if (!Is_Int(it.kind) && !Is_Real(it.kind)) {
-                o.put(Stars(f.w));
-                return false;
-            }
-            double v = Get_Real(it, k);
-            if (c == 'F') o.put(Edit_F(v, f.w, f.d, st.scale, st.sp));
-            else if (c == 'G') o.put(Edit_G(v, f.w, f.d, f.e, st.scale, st.sp));
-            else o.put(Edit_E(v, f.w, f.d, f.e, st.scale, c == 'D' ? 'D' : 'E', st.sp, c == 'S'));
-            return true;
+    case 'I':
+        if (!Is_Int(it.kind)) {
+            o.put(Stars(f.w));
+            return false;
         }
-        case 'A':
-            if (it.kind != Item::Kind::Text) {
-                o.put(Stars(f.w));
-                return false;
-            }
-            o.put(Edit_A(static_cast<const char*>(it.ptr) + k * it.len, it.len, f.w));
-            return true;
-        case 'L': {
-            if (it.kind != Item::Kind::L32 && !Is_Int(it.kind)) {
-                o.put(Stars(f.w));
-                return false;
-            }
-            o.put(Pad(Get_Int(it, k) ? "T" : "F", f.w < 0 ? 1 : f.w));
-            return true;
+        o.put(Edit_I(Get_Int(it, k), f.w, f.code == 'I' ? f.d : -1, st.sp));
+        return true;
+    case 'F':
+    case 'E':
+    case 'S':
+    case 'D':
+    case 'G': {
+        if (!Is_Int(it.kind) && !Is_Real(it.kind)) {
+            o.put(Stars(f.w));
+            return false;
         }
+        double v = Get_Real(it, k);
+        if (c == 'F')
+            o.put(Edit_F(v, f.w, f.d, st.scale, st.sp));
+        else if (c == 'G')
+            o.put(Edit_G(v, f.w, f.d, f.e, st.scale, st.sp));
+        else
+            o.put(Edit_E(v, f.w, f.d, f.e, st.scale, c == 'D' ? 'D' : 'E', st.sp, c == 'S'));
+        return true;
+    }
+    case 'A':
+        if (it.kind != Item::Kind::Text) {
+            o.put(Stars(f.w));
+            return false;
+        }
+        o.put(Edit_A(static_cast<const char*>(it.ptr) + k * it.len, it.len, f.w));
+        return true;
+    case 'L': {
+        if (it.kind != Item::Kind::L32 && !Is_Int(it.kind)) {
+            o.put(Stars(f.w));
+            return false;
+        }
+        o.put(Pad(Get_Int(it, k) ? "T" : "F", f.w < 0 ? 1 : f.w));
+        return true;
+    }
     }
     return false;
 }
@@ -698,7 +747,7 @@ int Run_Write(const Format& fmt, std::initializer_list<Item> items, Emit emit) {
     for (;;) {
         if (pc >= v.size()) {
             if (!cur.more()) break;
-            if (!fmt.has_data) break;  // nothing would consume the items
+            if (!fmt.has_data) break; // nothing would consume the items
             if (int e = emit(o.rec); e != Ok) return e;
             o.clear();
             pc = size_t(fmt.revert);
@@ -708,51 +757,82 @@ int Run_Write(const Format& fmt, std::initializer_list<Item> items, Emit emit) {
         }
         const FItem& f = v[pc];
         switch (f.op) {
-            case Op::Data: {
-                bool stop = false;
-                for (int r = 0; r < f.rep; ++r) {
-                    if (!cur.more()) {
-                        stop = true;
-                        break;
-                    }
-                    if (!Edit_Out(f, cur.item(), cur.elem, st, o)) {
-                        rc = Err_Format;
-                        g_last_error = std::string("edit descriptor ") + f.code + " does not fit the item";
-                    }
-                    cur.next();
+        case Op::Data: {
+            bool stop = false;
+            for (int r = 0; r < f.rep; ++r) {
+                if (!cur.more()) {
+                    stop = true;
+                    break;
                 }
-                if (stop) goto done;
-                ++pc;
-                break;
+                if (!Edit_Out(f, cur.item(), cur.elem, st, o)) {
+                    rc = Err_Format;
+                    g_last_error =
+                        std::string("edit descriptor ") + f.code + " does not fit the item";
+                }
+                cur.next();
             }
-            case Op::Lit: o.put(f.text); ++pc; break;
-            case Op::X:
-            case Op::TR: o.pos += size_t(f.n); ++pc; break;
-            case Op::TL: o.pos = o.pos > size_t(f.n) ? o.pos - size_t(f.n) : 0; ++pc; break;
-            case Op::T: o.pos = f.n > 0 ? size_t(f.n - 1) : 0; ++pc; break;
-            case Op::Slash:
-                if (int e = emit(o.rec); e != Ok) return e;
-                o.clear();
+            if (stop) goto done;
+            ++pc;
+            break;
+        }
+        case Op::Lit:
+            o.put(f.text);
+            ++pc;
+            break;
+        case Op::X:
+        case Op::TR:
+            o.pos += size_t(f.n);
+            ++pc;
+            break;
+        case Op::TL:
+            o.pos = o.pos > size_t(f.n) ? o.pos - size_t(f.n) : 0;
+            ++pc;
+            break;
+        case Op::T:
+            o.pos = f.n > 0 ? size_t(f.n - 1) : 0;
+            ++pc;
+            break;
+        case Op::Slash:
+            if (int e = emit(o.rec); e != Ok) return e;
+            o.clear();
+            ++pc;
+            break;
+        case Op::Colon:
+            if (!cur.more()) goto done;
+            ++pc;
+            break;
+        case Op::P:
+            st.scale = f.n;
+            ++pc;
+            break;
+        case Op::BN:
+            st.blank_zero = false;
+            ++pc;
+            break;
+        case Op::BZ:
+            st.blank_zero = true;
+            ++pc;
+            break;
+        case Op::SP:
+            st.sp = true;
+            ++pc;
+            break;
+        case Op::SS:
+            st.sp = false;
+            ++pc;
+            break;
+        case Op::GStart:
+            reps.push_back(f.rep);
+            ++pc;
+            break;
+        case Op::GEnd:
+            if (!reps.empty() && --reps.back() > 0) {
+                pc = size_t(f.n) + 1;
+            } else {
+                if (!reps.empty()) reps.pop_back();
                 ++pc;
-                break;
-            case Op::Colon:
-                if (!cur.more()) goto done;
-                ++pc;
-                break;
-            case Op::P: st.scale = f.n; ++pc; break;
-            case Op::BN: st.blank_zero = false; ++pc; break;
-            case Op::BZ: st.blank_zero = true; ++pc; break;
-            case Op::SP: st.sp = true; ++pc; break;
-            case Op::SS: st.sp = false; ++pc; break;
-            case Op::GStart: reps.push_back(f.rep); ++pc; break;
-            case Op::GEnd:
-                if (!reps.empty() && --reps.back() > 0) {
-                    pc = size_t(f.n) + 1;
-                } else {
-                    if (!reps.empty()) reps.pop_back();
-                    ++pc;
-                }
-                break;
+            }
+            break;
         }
     }
 done:
@@ -792,9 +872,11 @@ std::string Blanks(std::string_view f, bool zero) {
     std::string s;
     s.reserve(f.size());
     size_t i = 0;
-    while (i < f.size() && (f[i] == ' ' || f[i] == '\t')) ++i;
+    while (i < f.size() && (f[i] == ' ' || f[i] == '\t'))
+        ++i;
     size_t last = f.size();
-    while (last > i && (f[last - 1] == ' ' || f[last - 1] == '\t') && !zero) --last;
+    while (last > i && (f[last - 1] == ' ' || f[last - 1] == '\t') && !zero)
+        --last;
     for (; i < last; ++i) {
         char c = f[i];
         if (c == ' ' || c == '\t') {
@@ -812,7 +894,7 @@ bool Parse_Int(std::string_view f, bool zero, int64_t& out) {
     bool neg = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) neg = s[i++] == '-';
     if (i == s.size()) {
-        out = 0;  // an empty field reads as zero
+        out = 0; // an empty field reads as zero
         return true;
     }
     uint64_t v = 0;
@@ -868,10 +950,10 @@ bool Parse_Real(std::string_view f, int d, int scale, bool zero, double& out) {
     }
     if (!any) {
         if (point || has_exp) return false;
-        out = 0;  // an empty field reads as zero
+        out = 0; // an empty field reads as zero
         return true;
     }
-    if (!point && d > 0) frac = d;  // implied decimal point
+    if (!point && d > 0) frac = d; // implied decimal point
     long e10 = ex - frac - (has_exp ? 0 : scale);
     char t[400];
     int n = snprintf(t, sizeof t, "%s%.300se%ld", neg ? "-" : "", digits.c_str(), e10);
@@ -885,84 +967,89 @@ bool Parse_Real(std::string_view f, int d, int scale, bool zero, double& out) {
 int Edit_In(const FItem& f, const Item& it, int64_t k, Edit_State& st, In_Record& in) {
     char c = f.code;
     if (c == 'G') {
-        if (Is_Int(it.kind)) c = 'I';
-        else if (it.kind == Item::Kind::Text) c = 'A';
-        else if (it.kind == Item::Kind::L32) c = 'L';
+        if (Is_Int(it.kind))
+            c = 'I';
+        else if (it.kind == Item::Kind::Text)
+            c = 'A';
+        else if (it.kind == Item::Kind::L32)
+            c = 'L';
     }
     switch (c) {
-        case 'I': {
-            std::string_view fld = in.take(f.w, true);
-            int64_t v;
-            if (!Parse_Int(fld, st.blank_zero, v)) {
-                g_last_error = "invalid integer field \"" + std::string(fld) + "\"";
-                return Err_Data;
-            }
-            if (!Set_Int(it, k, v)) {
-                g_last_error = "integer field \"" + std::string(fld) + "\" out of range or wrong item";
-                return Err_Data;
-            }
-            return Ok;
+    case 'I': {
+        std::string_view fld = in.take(f.w, true);
+        int64_t v;
+        if (!Parse_Int(fld, st.blank_zero, v)) {
+            g_last_error = "invalid integer field \"" + std::string(fld) + "\"";
+            return Err_Data;
         }
-        case 'F':
-        case 'E':
-        case 'S':
-        case 'D':
-        case 'G': {
-            int w = f.w > 0 ? f.w : 15;
-            std::string_view fld = in.take(w, true);
-            double v;
-            if (!Parse_Real(fld, f.d < 0 ? 0 : f.d, st.scale, st.blank_zero, v)) {
-                g_last_error = "invalid number field \"" + std::string(fld) + "\"";
-                return Err_Data;
-            }
-            if (!Set_Real(it, k, v)) {
-                g_last_error = std::string("real field read into an item of another type");
-                return Err_Format;
-            }
-            return Ok;
+        if (!Set_Int(it, k, v)) {
+            g_last_error = "integer field \"" + std::string(fld) + "\" out of range or wrong item";
+            return Err_Data;
         }
-        case 'A': {
-            if (it.kind != Item::Kind::Text) {
-                g_last_error = "A field read into a non-text item";
-                return Err_Format;
-            }
-            char* dst = static_cast<char*>(it.ptr) + k * it.len;
-            int len = it.len;
-            int w = f.w < 0 ? len : f.w;
-            std::string_view fld = in.take(w, false);
-            std::string padded(fld);
-            padded.resize(size_t(w), ' ');
-            if (w >= len) {
-                memcpy(dst, padded.data() + (w - len), size_t(len));
-            } else {
-                memcpy(dst, padded.data(), size_t(w));
-                memset(dst + w, ' ', size_t(len - w));
-            }
-            return Ok;
+        return Ok;
+    }
+    case 'F':
+    case 'E':
+    case 'S':
+    case 'D':
+    case 'G': {
+        int w = f.w > 0 ? f.w : 15;
+        std::string_view fld = in.take(w, true);
+        double v;
+        if (!Parse_Real(fld, f.d < 0 ? 0 : f.d, st.scale, st.blank_zero, v)) {
+            g_last_error = "invalid number field \"" + std::string(fld) + "\"";
+            return Err_Data;
         }
-        case 'L': {
-            std::string_view fld = in.take(f.w < 0 ? 1 : f.w, true);
-            size_t i = 0;
-            while (i < fld.size() && fld[i] == ' ') ++i;
-            if (i < fld.size() && fld[i] == '.') ++i;
-            char t = i < fld.size() ? char(toupper((unsigned char)fld[i])) : 0;
-            if (t != 'T' && t != 'F') {
-                g_last_error = "invalid logical field \"" + std::string(fld) + "\"";
-                return Err_Data;
-            }
-            if (it.kind == Item::Kind::L32 || it.kind == Item::Kind::I32) {
-                static_cast<int32_t*>(it.ptr)[k] = t == 'T';
-                return Ok;
-            }
+        if (!Set_Real(it, k, v)) {
+            g_last_error = std::string("real field read into an item of another type");
             return Err_Format;
         }
+        return Ok;
+    }
+    case 'A': {
+        if (it.kind != Item::Kind::Text) {
+            g_last_error = "A field read into a non-text item";
+            return Err_Format;
+        }
+        char* dst = static_cast<char*>(it.ptr) + k * it.len;
+        int len = it.len;
+        int w = f.w < 0 ? len : f.w;
+        std::string_view fld = in.take(w, false);
+        std::string padded(fld);
+        padded.resize(size_t(w), ' ');
+        if (w >= len) {
+            memcpy(dst, padded.data() + (w - len), size_t(len));
+        } else {
+            memcpy(dst, padded.data(), size_t(w));
+            memset(dst + w, ' ', size_t(len - w));
+        }
+        return Ok;
+    }
+    case 'L': {
+        std::string_view fld = in.take(f.w < 0 ? 1 : f.w, true);
+        size_t i = 0;
+        while (i < fld.size() && fld[i] == ' ')
+            ++i;
+        if (i < fld.size() && fld[i] == '.') ++i;
+        char t = i < fld.size() ? char(toupper((unsigned char)fld[i])) : 0;
+        if (t != 'T' && t != 'F') {
+            g_last_error = "invalid logical field \"" + std::string(fld) + "\"";
+            return Err_Data;
+        }
+        if (it.kind == Item::Kind::L32 || it.kind == Item::Kind::I32) {
+            static_cast<int32_t*>(it.ptr)[k] = t == 'T';
+            return Ok;
+        }
+        return Err_Format;
+    }
     }
     return Err_Format;
 }
 
 // Runs a format over a read list. rec holds the first record; next fetches the following ones.
 template <class Next>
-int Run_Read(const Format& fmt, std::initializer_list<Item> items, std::string_view first, Next next) {
+int Run_Read(const Format& fmt, std::initializer_list<Item> items, std::string_view first,
+             Next next) {
     if (!fmt.ok) {
         g_last_error = fmt.error;
         return Err_Format;
@@ -991,41 +1078,67 @@ int Run_Read(const Format& fmt, std::initializer_list<Item> items, std::string_v
         }
         const FItem& f = v[pc];
         switch (f.op) {
-            case Op::Data:
-                for (int r = 0; r < f.rep; ++r) {
-                    if (!cur.more()) return Ok;
-                    if (int e = Edit_In(f, cur.item(), cur.elem, st, in); e != Ok) return e;
-                    cur.next();
-                }
-                ++pc;
-                break;
-            case Op::Lit: in.pos += f.text.size(); ++pc; break;
-            case Op::X:
-            case Op::TR: in.pos += size_t(f.n); ++pc; break;
-            case Op::TL: in.pos = in.pos > size_t(f.n) ? in.pos - size_t(f.n) : 0; ++pc; break;
-            case Op::T: in.pos = f.n > 0 ? size_t(f.n - 1) : 0; ++pc; break;
-            case Op::Slash:
-                if (int e = advance(); e != Ok) return e;
-                ++pc;
-                break;
-            case Op::Colon:
+        case Op::Data:
+            for (int r = 0; r < f.rep; ++r) {
                 if (!cur.more()) return Ok;
+                if (int e = Edit_In(f, cur.item(), cur.elem, st, in); e != Ok) return e;
+                cur.next();
+            }
+            ++pc;
+            break;
+        case Op::Lit:
+            in.pos += f.text.size();
+            ++pc;
+            break;
+        case Op::X:
+        case Op::TR:
+            in.pos += size_t(f.n);
+            ++pc;
+            break;
+        case Op::TL:
+            in.pos = in.pos > size_t(f.n) ? in.pos - size_t(f.n) : 0;
+            ++pc;
+            break;
+        case Op::T:
+            in.pos = f.n > 0 ? size_t(f.n - 1) : 0;
+            ++pc;
+            break;
+        case Op::Slash:
+            if (int e = advance(); e != Ok) return e;
+            ++pc;
+            break;
+        case Op::Colon:
+            if (!cur.more()) return Ok;
+            ++pc;
+            break;
+        case Op::P:
+            st.scale = f.n;
+            ++pc;
+            break;
+        case Op::BN:
+            st.blank_zero = false;
+            ++pc;
+            break;
+        case Op::BZ:
+            st.blank_zero = true;
+            ++pc;
+            break;
+        case Op::SP:
+        case Op::SS:
+            ++pc;
+            break;
+        case Op::GStart:
+            reps.push_back(f.rep);
+            ++pc;
+            break;
+        case Op::GEnd:
+            if (!reps.empty() && --reps.back() > 0) {
+                pc = size_t(f.n) + 1;
+            } else {
+                if (!reps.empty()) reps.pop_back();
                 ++pc;
-                break;
-            case Op::P: st.scale = f.n; ++pc; break;
-            case Op::BN: st.blank_zero = false; ++pc; break;
-            case Op::BZ: st.blank_zero = true; ++pc; break;
-            case Op::SP:
-            case Op::SS: ++pc; break;
-            case Op::GStart: reps.push_back(f.rep); ++pc; break;
-            case Op::GEnd:
-                if (!reps.empty() && --reps.back() > 0) {
-                    pc = size_t(f.n) + 1;
-                } else {
-                    if (!reps.empty()) reps.pop_back();
-                    ++pc;
-                }
-                break;
+            }
+            break;
         }
     }
 }
@@ -1038,15 +1151,15 @@ struct List_Reader {
     size_t pos = 0;
     std::string value;
     bool value_quoted = false;
-    int repeat = 0;  // remaining copies of value (or nulls when null_rep)
+    int repeat = 0; // remaining copies of value (or nulls when null_rep)
     bool null_rep = false;
 
     enum Tok { Value, Null, Slash, Eof, Error };
 
-    template <class Next>
-    Tok raw(Next& next) {
+    template <class Next> Tok raw(Next& next) {
         for (;;) {
-            while (pos < rec.size() && (rec[pos] == ' ' || rec[pos] == '\t')) ++pos;
+            while (pos < rec.size() && (rec[pos] == ' ' || rec[pos] == '\t'))
+                ++pos;
             if (pos < rec.size()) break;
             int e = next(rec);
             if (e != Ok) return e == End ? Eof : Error;
@@ -1078,17 +1191,18 @@ struct List_Reader {
             }
             value_quoted = true;
         } else {
-            while (pos < rec.size() && rec[pos] != ' ' && rec[pos] != '\t' && rec[pos] != ',' && rec[pos] != '/')
+            while (pos < rec.size() && rec[pos] != ' ' && rec[pos] != '\t' && rec[pos] != ',' &&
+                   rec[pos] != '/')
                 value += rec[pos++];
         }
         // The separator after a value: blanks and at most one comma.
-        while (pos < rec.size() && (rec[pos] == ' ' || rec[pos] == '\t')) ++pos;
+        while (pos < rec.size() && (rec[pos] == ' ' || rec[pos] == '\t'))
+            ++pos;
         if (pos < rec.size() && rec[pos] == ',') ++pos;
         return Value;
     }
 
-    template <class Next>
-    Tok get(Next& next) {
+    template <class Next> Tok get(Next& next) {
         if (repeat > 0) {
             --repeat;
             return null_rep ? Null : Value;
@@ -1163,7 +1277,8 @@ int Run_List_Read(std::initializer_list<Item> items, std::string_view first, Nex
             return Err_Data;
         }
         if (t == List_Reader::Value) {
-            if (int e = Store_List_Value(cur.item(), cur.elem, r.value, r.value_quoted); e != Ok) return e;
+            if (int e = Store_List_Value(cur.item(), cur.elem, r.value, r.value_quoted); e != Ok)
+                return e;
         }
         cur.next();
     }
@@ -1178,16 +1293,28 @@ std::string List_Write_Record(std::initializer_list<Item> items) {
         const Item& it = cur.item();
         char buf[64];
         switch (it.kind) {
-            case Item::Kind::I16:
-            case Item::Kind::I32: snprintf(buf, sizeof buf, "%12lld", (long long)Get_Int(it, cur.elem)); rec += buf; break;
-            case Item::Kind::I64: snprintf(buf, sizeof buf, "%21lld", (long long)Get_Int(it, cur.elem)); rec += buf; break;
-            case Item::Kind::F32: rec += ' ' + Edit_G(Get_Real(it, cur.elem), 15, 7, 2, 0, false); break;
-            case Item::Kind::F64: rec += ' ' + Edit_G(Get_Real(it, cur.elem), 25, 16, 3, 0, false); break;
-            case Item::Kind::L32: rec += Get_Int(it, cur.elem) ? " T" : " F"; break;
-            case Item::Kind::Text:
-                if (!prev_text) rec += ' ';
-                rec.append(static_cast<const char*>(it.ptr) + cur.elem * it.len, size_t(it.len));
-                break;
+        case Item::Kind::I16:
+        case Item::Kind::I32:
+            snprintf(buf, sizeof buf, "%12lld", (long long)Get_Int(it, cur.elem));
+            rec += buf;
+            break;
+        case Item::Kind::I64:
+            snprintf(buf, sizeof buf, "%21lld", (long long)Get_Int(it, cur.elem));
+            rec += buf;
+            break;
+        case Item::Kind::F32:
+            rec += ' ' + Edit_G(Get_Real(it, cur.elem), 15, 7, 2, 0, false);
+            break;
+        case Item::Kind::F64:
+            rec += ' ' + Edit_G(Get_Real(it, cur.elem), 25, 16, 3, 0, false);
+            break;
+        case Item::Kind::L32:
+            rec += Get_Int(it, cur.elem) ? " T" : " F";
+            break;
+        case Item::Kind::Text:
+            if (!prev_text) rec += ' ';
+            rec.append(static_cast<const char*>(it.ptr) + cur.elem * it.len, size_t(it.len));
+            break;
         }
         prev_text = it.kind == Item::Kind::Text;
         cur.next();
@@ -1251,7 +1378,8 @@ int Read_Marker(Unit& u, int32_t& len) {
         Set_Error(&u, "truncated record marker");
         return Err_Record;
     }
-    len = int32_t(uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24);
+    len =
+        int32_t(uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24);
     if (len < 0) {
         Set_Error(&u, "bad record marker");
         return Err_Record;
@@ -1300,24 +1428,48 @@ Unit* Need(int unit) {
     return u;
 }
 
-void At_Exit() { Close_All(); }
+void At_Exit() {
+    Close_All();
+}
 
-}  // namespace
+} // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Item builders
 
-Item ref(int16_t& v) { return Item{Item::Kind::I16, &v}; }
-Item ref(int32_t& v) { return Item{Item::Kind::I32, &v}; }
-Item ref(int64_t& v) { return Item{Item::Kind::I64, &v}; }
-Item ref(float& v) { return Item{Item::Kind::F32, &v}; }
-Item ref(double& v) { return Item{Item::Kind::F64, &v}; }
-Item ref(int32_t* a, int64_t n) { return Item{Item::Kind::I32, a, n}; }
-Item ref(int16_t* a, int64_t n) { return Item{Item::Kind::I16, a, n}; }
-Item ref(float* a, int64_t n) { return Item{Item::Kind::F32, a, n}; }
-Item ref(double* a, int64_t n) { return Item{Item::Kind::F64, a, n}; }
-Item text(char* field, int len) { return Item{Item::Kind::Text, field, 1, len}; }
-Item logical(int32_t& v) { return Item{Item::Kind::L32, &v}; }
+Item ref(int16_t& v) {
+    return Item{Item::Kind::I16, &v};
+}
+Item ref(int32_t& v) {
+    return Item{Item::Kind::I32, &v};
+}
+Item ref(int64_t& v) {
+    return Item{Item::Kind::I64, &v};
+}
+Item ref(float& v) {
+    return Item{Item::Kind::F32, &v};
+}
+Item ref(double& v) {
+    return Item{Item::Kind::F64, &v};
+}
+Item ref(int32_t* a, int64_t n) {
+    return Item{Item::Kind::I32, a, n};
+}
+Item ref(int16_t* a, int64_t n) {
+    return Item{Item::Kind::I16, a, n};
+}
+Item ref(float* a, int64_t n) {
+    return Item{Item::Kind::F32, a, n};
+}
+Item ref(double* a, int64_t n) {
+    return Item{Item::Kind::F64, a, n};
+}
+Item text(char* field, int len) {
+    return Item{Item::Kind::Text, field, 1, len};
+}
+Item logical(int32_t& v) {
+    return Item{Item::Kind::L32, &v};
+}
 
 Item val(int64_t v) {
     Item it{Item::Kind::I64, nullptr};
@@ -1339,13 +1491,21 @@ Item val(float v) {
     it.val.d = v;
     return it;
 }
-Item val(const int32_t* a, int64_t n) { return Item{Item::Kind::I32, const_cast<int32_t*>(a), n}; }
-Item val(const float* a, int64_t n) { return Item{Item::Kind::F32, const_cast<float*>(a), n}; }
-Item val(const double* a, int64_t n) { return Item{Item::Kind::F64, const_cast<double*>(a), n}; }
+Item val(const int32_t* a, int64_t n) {
+    return Item{Item::Kind::I32, const_cast<int32_t*>(a), n};
+}
+Item val(const float* a, int64_t n) {
+    return Item{Item::Kind::F32, const_cast<float*>(a), n};
+}
+Item val(const double* a, int64_t n) {
+    return Item{Item::Kind::F64, const_cast<double*>(a), n};
+}
 Item val(std::string_view s) {
     return Item{Item::Kind::Text, const_cast<char*>(s.data()), 1, int(s.size())};
 }
-Item val(const char* field, int len) { return Item{Item::Kind::Text, const_cast<char*>(field), 1, len}; }
+Item val(const char* field, int len) {
+    return Item{Item::Kind::Text, const_cast<char*>(field), 1, len};
+}
 
 // ---------------------------------------------------------------------------------------------
 // Connection
@@ -1403,7 +1563,8 @@ int Open(int unit, const Open_Spec& spec) {
         mode = "w+b";
     }
     u.f = fopen(path.c_str(), mode);
-    if (!u.f && spec.action == Action::ReadWrite && exists && !strcmp(mode, "r+b")) u.f = fopen(path.c_str(), "rb");
+    if (!u.f && spec.action == Action::ReadWrite && exists && !strcmp(mode, "r+b"))
+        u.f = fopen(path.c_str(), "rb");
     if (!u.f) {
         g_last_error = "cannot open " + path + ": " + strerror(errno);
         return Err_Open;
@@ -1411,21 +1572,30 @@ int Open(int unit, const Open_Spec& spec) {
     setvbuf(u.f, nullptr, _IOFBF, 1 << 16);
     if (spec.append) fseeko(u.f, 0, SEEK_END);
     u.path = path;
+    if (path[0] != '/' && unit == 6) {
+        char cwd[4096];
+        Note_Print_Path(unit, getcwd(cwd, sizeof cwd) ? std::string(cwd) + "/" + path : path);
+    } else {
+        Note_Print_Path(unit, path);
+    }
     g_units[unit] = std::move(u);
     return Ok;
 }
 
 int Close(int unit, bool remove) {
     auto it = g_units.find(unit);
-    if (it == g_units.end()) return Ok;  // closing an unconnected unit does nothing
+    if (it == g_units.end()) return Ok; // closing an unconnected unit does nothing
     Unit& u = it->second;
     int rc = fclose(u.f) == 0 ? Ok : Err_Io;
     if (remove || u.scratch) unlink(u.path.c_str());
+    Note_Print_Path(unit, "");
     g_units.erase(it);
     return rc;
 }
 
-bool Is_Open(int unit) { return g_units.count(unit) != 0; }
+bool Is_Open(int unit) {
+    return g_units.count(unit) != 0;
+}
 
 std::string File_Of(int unit) {
     auto it = g_units.find(unit);
@@ -1451,7 +1621,7 @@ int Backspace(int unit) {
     if (u.access != Access::Sequential) return Err_Io;
     fflush(u.f);
     u.last = Unit::None;
-    if (u.at_end) {  // behind the end of the file: step back before the end only
+    if (u.at_end) { // behind the end of the file: step back before the end only
         u.at_end = false;
         fseeko(u.f, 0, SEEK_END);
         return Ok;
@@ -1462,7 +1632,8 @@ int Backspace(int unit) {
         if (pos < 8) return Err_Record;
         unsigned char b[4];
         if (fseeko(u.f, pos - 4, SEEK_SET) != 0 || fread(b, 1, 4, u.f) != 4) return Err_Io;
-        uint32_t len = uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
+        uint32_t len =
+            uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
         if (off_t(len) + 8 > pos) return Err_Record;
         fseeko(u.f, pos - 8 - off_t(len), SEEK_SET);
         if (u.recno > 0) --u.recno;
@@ -1502,7 +1673,8 @@ int Flush(int unit) {
 }
 
 void Close_All() {
-    while (!g_units.empty()) Close(g_units.begin()->first);
+    while (!g_units.empty())
+        Close(g_units.begin()->first);
     fflush(stdout);
 }
 
@@ -1566,9 +1738,10 @@ int Seek_Record(Unit& u, int64_t rec) {
     u.last = Unit::None;
     return Ok;
 }
-}  // namespace
+} // namespace
 
-int Write_Direct(int unit, int64_t rec, std::string_view format, std::initializer_list<Item> items) {
+int Write_Direct(int unit, int64_t rec, std::string_view format,
+                 std::initializer_list<Item> items) {
     auto it = g_units.find(unit);
     if (it == g_units.end()) return Err_Not_Open;
     Unit& u = it->second;
@@ -1695,6 +1868,12 @@ int Read_Internal(std::string_view in, std::string_view format, std::initializer
     return fmt.list ? Run_List_Read(items, first, next) : Run_Read(fmt, items, first, next);
 }
 
-std::string Last_Error() { return g_last_error; }
+std::string Last_Error() {
+    return g_last_error;
+}
 
-}  // namespace units
+const char* Print_File_Path() {
+    return g_print_path;
+}
+
+} // namespace units

@@ -15,8 +15,16 @@ namespace units {
 
 // Result codes of every operation (iostat): 0 success, End (-1) end of file,
 // a positive value an error.
-enum : int { Ok = 0, End = -1, Err_Not_Open = 1, Err_Open = 2, Err_Format = 3, Err_Data = 4,
-             Err_Record = 5, Err_Io = 6 };
+enum : int {
+    Ok = 0,
+    End = -1,
+    Err_Not_Open = 1,
+    Err_Open = 2,
+    Err_Format = 3,
+    Err_Data = 4,
+    Err_Record = 5,
+    Err_Io = 6
+};
 
 enum class Status { Unknown, Old, New, Replace, Scratch };
 enum class Form { Formatted, Unformatted };
@@ -24,21 +32,21 @@ enum class Access { Sequential, Direct };
 enum class Action { ReadWrite, Read, Write };
 
 struct Open_Spec {
-    std::string file;  // Windows-style names are mapped by the platform's path layer
+    std::string file; // Windows-style names are mapped by the platform's path layer
     Status status = Status::Unknown;
     Form form = Form::Formatted;
     Access access = Access::Sequential;
     Action action = Action::ReadWrite;
-    int recl = 0;         // record length in bytes for direct access
-    bool append = false;  // position at the end (sequential)
-    bool flush = false;   // hand every record to the system at once (protocol files)
+    int recl = 0;        // record length in bytes for direct access
+    bool append = false; // position at the end (sequential)
+    bool flush = false;  // hand every record to the system at once (protocol files)
 };
 
 int Open(int unit, const Open_Spec& spec);
 // Close; with remove the file is deleted (scratch units are always deleted).
 int Close(int unit, bool remove = false);
 bool Is_Open(int unit);
-std::string File_Of(int unit);  // empty when not connected
+std::string File_Of(int unit); // empty when not connected
 int Rewind(int unit);
 int Backspace(int unit);
 int Flush(int unit);
@@ -50,11 +58,14 @@ void Close_All();
 // Texts are fixed-length, blank-padded fields (CHARACTER*n): pointer and length.
 struct Item {
     enum class Kind { I16, I32, I64, F32, F64, Text, L32 } kind;
-    void* ptr;          // variable (read) or value storage (write)
-    int64_t count = 1;  // number of elements (arrays)
-    int len = 0;        // text field length
+    void* ptr;         // variable (read) or value storage (write)
+    int64_t count = 1; // number of elements (arrays)
+    int len = 0;       // text field length
     // Value storage for write items built from rvalues.
-    union { int64_t i; double d; } val{};
+    union {
+        int64_t i;
+        double d;
+    } val{};
 };
 
 // Builders for read lists (references) ...
@@ -67,17 +78,17 @@ Item ref(int32_t* a, int64_t n);
 Item ref(int16_t* a, int64_t n);
 Item ref(float* a, int64_t n);
 Item ref(double* a, int64_t n);
-Item text(char* field, int len);  // fixed-length text field
+Item text(char* field, int len); // fixed-length text field
 Item logical(int32_t& v);
 // ... and for write lists (values; arrays and texts by pointer, which must outlive the call).
-Item val(int64_t v);  // written with I
+Item val(int64_t v); // written with I
 Item val(int32_t v);
-Item val(double v);   // written with F, E, G
+Item val(double v); // written with F, E, G
 Item val(float v);
 Item val(const int32_t* a, int64_t n);
 Item val(const float* a, int64_t n);
 Item val(const double* a, int64_t n);
-Item val(std::string_view s);     // written with A (A without width: the whole text)
+Item val(std::string_view s); // written with A (A without width: the whole text)
 Item val(const char* field, int len);
 
 // Formatted transfer with a format such as "('#NO',i5,1x,a)"; edit descriptors I (Iw, Iw.m),
@@ -103,7 +114,11 @@ int Write_Line(int unit, std::string_view line);
 int Write_Internal(std::string& out, std::string_view format, std::initializer_list<Item> items);
 int Read_Internal(std::string_view in, std::string_view format, std::initializer_list<Item> items);
 
+// Path of the file connected to unit 6, or empty while it is standard output. The text lives in
+// a fixed buffer that a signal handler may read without allocating.
+const char* Print_File_Path();
+
 // The line and column of the last failed read, and a short description, for messages.
 std::string Last_Error();
 
-}  // namespace units
+} // namespace units

@@ -76,7 +76,7 @@ const Current_Object& Curob() {
 
 // Started processes whose end has not been collected yet.
 std::mutex g_proc_lock;
-std::map<int, bool> g_procs;  // pid -> tracked
+std::map<int, bool> g_procs; // pid -> tracked
 
 void Reap_Untracked() {
     for (auto it = g_procs.begin(); it != g_procs.end();) {
@@ -88,18 +88,17 @@ void Reap_Untracked() {
 }
 
 const uint16_t kCp850[128] = {
-    0xc7,   0xfc,   0xe9,   0xe2,   0xe4,   0xe0,   0xe5,   0xe7,   0xea,   0xeb,   0xe8,
-    0xef,   0xee,   0xec,   0xc4,   0xc5,   0xc9,   0xe6,   0xc6,   0xf4,   0xf6,   0xf2,
-    0xfb,   0xf9,   0xff,   0xd6,   0xdc,   0xf8,   0xa3,   0xd8,   0xd7,   0x192,  0xe1,
-    0xed,   0xf3,   0xfa,   0xf1,   0xd1,   0xaa,   0xba,   0xbf,   0xae,   0xac,   0xbd,
-    0xbc,   0xa1,   0xab,   0xbb,   0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0xc1,   0xc2,
-    0xc0,   0xa9,   0x2563, 0x2551, 0x2557, 0x255d, 0xa2,   0xa5,   0x2510, 0x2514, 0x2534,
-    0x252c, 0x251c, 0x2500, 0x253c, 0xe3,   0xc3,   0x255a, 0x2554, 0x2569, 0x2566, 0x2560,
-    0x2550, 0x256c, 0xa4,   0xf0,   0xd0,   0xca,   0xcb,   0xc8,   0x131,  0xcd,   0xce,
-    0xcf,   0x2518, 0x250c, 0x2588, 0x2584, 0xa6,   0xcc,   0x2580, 0xd3,   0xdf,   0xd4,
-    0xd2,   0xf5,   0xd5,   0xb5,   0xfe,   0xde,   0xda,   0xdb,   0xd9,   0xfd,   0xdd,
-    0xaf,   0xb4,   0xad,   0xb1,   0x2017, 0xbe,   0xb6,   0xa7,   0xf7,   0xb8,   0xb0,
-    0xa8,   0xb7,   0xb9,   0xb3,   0xb2,   0x25a0, 0xa0};
+    0xc7,   0xfc,   0xe9,   0xe2,   0xe4,   0xe0,   0xe5,   0xe7,   0xea,   0xeb,   0xe8,   0xef,
+    0xee,   0xec,   0xc4,   0xc5,   0xc9,   0xe6,   0xc6,   0xf4,   0xf6,   0xf2,   0xfb,   0xf9,
+    0xff,   0xd6,   0xdc,   0xf8,   0xa3,   0xd8,   0xd7,   0x192,  0xe1,   0xed,   0xf3,   0xfa,
+    0xf1,   0xd1,   0xaa,   0xba,   0xbf,   0xae,   0xac,   0xbd,   0xbc,   0xa1,   0xab,   0xbb,
+    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0xc1,   0xc2,   0xc0,   0xa9,   0x2563, 0x2551, 0x2557,
+    0x255d, 0xa2,   0xa5,   0x2510, 0x2514, 0x2534, 0x252c, 0x251c, 0x2500, 0x253c, 0xe3,   0xc3,
+    0x255a, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256c, 0xa4,   0xf0,   0xd0,   0xca,   0xcb,
+    0xc8,   0x131,  0xcd,   0xce,   0xcf,   0x2518, 0x250c, 0x2588, 0x2584, 0xa6,   0xcc,   0x2580,
+    0xd3,   0xdf,   0xd4,   0xd2,   0xf5,   0xd5,   0xb5,   0xfe,   0xde,   0xda,   0xdb,   0xd9,
+    0xfd,   0xdd,   0xaf,   0xb4,   0xad,   0xb1,   0x2017, 0xbe,   0xb6,   0xa7,   0xf7,   0xb8,
+    0xb0,   0xa8,   0xb7,   0xb9,   0xb3,   0xb2,   0x25a0, 0xa0};
 
 const uint16_t kCp1252[32] = {0x20ac, 0xfffd, 0x201a, 0x192,  0x201e, 0x2026, 0x2020, 0x2021,
                               0x2c6,  0x2030, 0x160,  0x2039, 0x152,  0xfffd, 0x17d,  0xfffd,
@@ -140,7 +139,7 @@ bool Exists_Host(const std::string& p) {
     return !p.empty() && stat(p.c_str(), &st) == 0;
 }
 
-}  // namespace
+} // namespace
 
 extern "C" {
 
@@ -179,14 +178,30 @@ int QRNGetUserString(const char* key, char* value, int size) {
     return 1;
 }
 
-const char* CurOb_Basicname(void) { return Curob().basic.c_str(); }
-const char* CurOb_Programpath(void) { return Curob().program_path.c_str(); }
-const char* CurOb_Privat_Datapath(void) { return Curob().private_path.c_str(); }
-const char* CurOb_Suffixname(void) { return Curob().suffix.c_str(); }
-const char* CurOb_Programname(void) { return Curob().program_name.c_str(); }
-const char* CurOb_Versionname(void) { return Curob().version.c_str(); }
-int CurOb_Application_Number(void) { return Curob().appnr; }
-int CurOb_Object_Id(void) { return Curob().objid; }
+const char* CurOb_Basicname(void) {
+    return Curob().basic.c_str();
+}
+const char* CurOb_Programpath(void) {
+    return Curob().program_path.c_str();
+}
+const char* CurOb_Privat_Datapath(void) {
+    return Curob().private_path.c_str();
+}
+const char* CurOb_Suffixname(void) {
+    return Curob().suffix.c_str();
+}
+const char* CurOb_Programname(void) {
+    return Curob().program_name.c_str();
+}
+const char* CurOb_Versionname(void) {
+    return Curob().version.c_str();
+}
+int CurOb_Application_Number(void) {
+    return Curob().appnr;
+}
+int CurOb_Object_Id(void) {
+    return Curob().objid;
+}
 
 int QRNSpawnv(int mode, const char* path, const char* const* argv) {
     if (!path || mode < 0 || mode > 2) return -1;
@@ -198,7 +213,8 @@ int QRNSpawnv(int mode, const char* path, const char* const* argv) {
     std::vector<char*> args;
     std::string arg0 = prog;
     if (argv && argv[0]) {
-        for (int i = 0; argv[i]; ++i) args.push_back(const_cast<char*>(argv[i]));
+        for (int i = 0; argv[i]; ++i)
+            args.push_back(const_cast<char*>(argv[i]));
     } else {
         args.push_back(arg0.data());
     }
@@ -262,7 +278,8 @@ uint64_t Available_Extended_Memory(void) {
         uint64_t used = 0;
         if (FILE* f = fopen("/proc/self/statm", "r")) {
             unsigned long long size_pages = 0;
-            if (fscanf(f, "%llu", &size_pages) == 1) used = size_pages * uint64_t(sysconf(_SC_PAGESIZE));
+            if (fscanf(f, "%llu", &size_pages) == 1)
+                used = size_pages * uint64_t(sysconf(_SC_PAGESIZE));
             fclose(f);
         }
         uint64_t room = uint64_t(rl.rlim_cur) > used ? uint64_t(rl.rlim_cur) - used : 0;
@@ -277,7 +294,7 @@ int64_t QRNMilliseconds(void) {
     return int64_t(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
 }
 
-}  // extern "C"
+} // extern "C"
 
 namespace plat {
 
@@ -321,7 +338,9 @@ FILE* Fopen(std::string_view path, const char* mode) {
     return fopen(p.c_str(), mode);
 }
 
-bool File_Exists(std::string_view path) { return !Find_Existing(path).empty(); }
+bool File_Exists(std::string_view path) {
+    return !Find_Existing(path).empty();
+}
 
 bool Remove_File(std::string_view path) {
     std::string p = Find_Existing(path);
@@ -400,7 +419,8 @@ std::string Make_Temp_File(std::string_view folder, std::string_view prefix) {
 std::string Cp850_To_Utf8(std::string_view cp850) {
     std::string out;
     out.reserve(cp850.size() + 8);
-    for (unsigned char c : cp850) Put_Utf8(out, c < 0x80 ? c : kCp850[c - 0x80]);
+    for (unsigned char c : cp850)
+        Put_Utf8(out, c < 0x80 ? c : kCp850[c - 0x80]);
     return out;
 }
 
@@ -418,12 +438,13 @@ uint32_t Next_Utf8(std::string_view s, size_t& i) {
     }
     return v;
 }
-}  // namespace
+} // namespace
 
 std::string Utf8_To_Cp850(std::string_view utf8) {
     static std::map<uint32_t, unsigned char> back = [] {
         std::map<uint32_t, unsigned char> m;
-        for (int i = 0; i < 128; ++i) m[kCp850[i]] = static_cast<unsigned char>(0x80 + i);
+        for (int i = 0; i < 128; ++i)
+            m[kCp850[i]] = static_cast<unsigned char>(0x80 + i);
         return m;
     }();
     std::string out;
@@ -456,4 +477,4 @@ void Reset_Current_Object() {
     g_curob = Current_Object{};
 }
 
-}  // namespace plat
+} // namespace plat

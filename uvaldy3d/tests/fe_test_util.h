@@ -17,8 +17,7 @@ namespace fetest {
 
 // Fixtures of the FE calculation lie in uvaldy3d/tests/data.
 inline std::string data_dir() {
-    std::string d = SUITE_TEST_DATA; // <folder>/data
-    return d.substr(0, d.rfind('/')) + "/tests/data";
+    return SUITE_TEST_DATA;
 }
 
 inline std::string slurp(const std::string& path) {

@@ -19,7 +19,7 @@ void expect_no_scratch(const ProgramRun& t) {
 
 TEST_F(ProgramRun, NormalEndWithSaveMarks) {
     copy_fixture("ABCDXXUV.000", "ABCDXXUV.000");
-    EXPECT_EQ(run({"ABCDXXUV.000"}), 0);
+    EXPECT_EQ(run({"ABCDXXUV.000"}), 0) << file("ABCD.ERF") << file("ABCDXXUV.DRU");
     EXPECT_EQ(file("ABCD.RTI"), fetest::slurp(fetest::data_dir() + "/normal_run.rti"));
     EXPECT_FALSE(has("ABCD.ERF"));     // no message: no error file
     EXPECT_FALSE(has("ABCDXXUV.DRU")); // a normal end leaves no print protocol

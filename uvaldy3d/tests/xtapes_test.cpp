@@ -7,6 +7,7 @@
 
 #include <datnm1.h>
 #include <vemolib.h>
+#include <workfile.h>
 #include <vemowin/store.h>
 
 #include <cstring>

@@ -10,7 +10,7 @@
 
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
-#include "xgraf.h"
+#include "vemolib.h"
 #include "xgraf_internal.h"
 
 namespace {
@@ -29,8 +29,7 @@ int64_t Fake_Clock() {
 
 // Leaves the graphics mode the way the stop paths do.
 void Leave() {
-    Exit_Grafik_Mode();
-    xgraf::Set_Graphics_On(false);
+    XEXITS();
 }
 
 class XGraf : public ::testing::Test {

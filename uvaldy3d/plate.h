@@ -1,0 +1,27 @@
+// Plate bending elements (shear-deformable and discrete-Kirchhoff types), the flat shell element
+// joining a membrane and a plate part, plate and wall bedding matrices, plate loads and plate
+// internal forces. Corner coordinates in element axes (x1, y1, x2, y2, ...), material (E, nu, t),
+// plate freedoms (w, th_x, th_y) per corner, matrices packed. No state.
+#pragma once
+
+extern "C" {
+
+void PLATE_STIFFNESS(const int* type, const double* X, const double* mat, int* status, double* Kp);
+void SHELL_STIFFNESS(const int* kind, const double* X, const double* E, const double* mat,
+                     int* status, double* Kp, const int* mode);
+void SHELL_STIFFNESS_II(const int* kind, const double* X, const double* E, const double* mat,
+                        int* status, double* Kp, const int* mode, const int* sw);
+// Adds the bedding matrix of modulus *k; U holds the 3n plate freedoms (read for option 1, 2).
+void PLATE_BEDDING_MATRIX(const int* type, const double* X, const double* k, const double* U,
+                          const int* option, int* status, double* Kp);
+// Adds the in-plane bedding (kxx, kyy, kxy); w holds one deflection per corner (read for option 1,
+// 2).
+void MEMBRANE_BEDDING_MATRIX(const int* shape, const double* X, const double* kin, const double* w,
+                             const int* option, int* status, double* Kp);
+// Adds consistent forces: mode 1, X the two edge ends and (p, mx, my) at both ends, out 6 values;
+// mode 2, X the corners and (p, mx, my) per corner, out 3n values.
+void PLATE_LOAD_VECTOR(const int* type, const double* X, const double* loads, const int* stride,
+                       const int* mode, int* status, double* out);
+void PLATE_INTERNAL_FORCES(const int* type, const double* X, const double* mat, const double* U,
+                           const int* stride, int* status, double* out);
+}

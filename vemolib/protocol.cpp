@@ -1,0 +1,445 @@
+// Error and status protocol of the numeric programs, and their console signals.
+// The protocol writes the numbered messages into <id>.ERF (unit 90) and the end state into
+// <id>.RTI (unit 89). A fatal error or a signal ends the process with exit status 3.
+//
+// Signals: interrupt (SIGINT) and break (SIGTERM) only raise an atomic counter; the graphics
+// operations test it between two drawing steps and stop the run there, in normal context.
+// Abort (SIGABRT) and floating-point (SIGFPE) signals are synchronous faults after which the
+// program cannot go on: their handler does only async-signal-safe work on texts prepared when
+// the protocol opened (open/write/close of the error, status and print files, then _exit), so
+// that a fault inside the heap or stdio cannot hang the stop. Records still held in the print
+// file's buffer are lost in that case; the error file is flushed record by record.
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "units/units.h"
+#include "vemolib.h"
+#include "vemowin/gfx.h"
+
+namespace {
+
+constexpr int32_t kErrorUnit = 90;
+constexpr int32_t kStatusUnit = 89;
+
+char g_ident[5] = "";
+char g_title[45] = "";
+int32_t g_title_len = 0;
+int32_t g_error_unit = kErrorUnit;
+int g_open = 0;
+int32_t g_count = 0;
+int32_t g_marks[10] = {};
+
+// Texts for the signal-safe stop, prepared at the opening call.
+char g_sig_erf[4096];
+char g_sig_rti[4096];
+char g_sig_rti_text[128];
+std::atomic<int> g_sig_ready{0};
+
+std::atomic<int32_t> g_interrupts{0};
+static_assert(std::atomic<int32_t>::is_always_lock_free);
+std::atomic<int> g_handler_running{0};
+int g_installed = 0;
+char g_sig_name[5] = "";
+int32_t g_graphics_on = 0;
+
+std::string Name_With(const char* suffix) {
+    return std::string(g_ident) + suffix;
+}
+
+std::string Hist(const char* tail) {
+    return "HIST " + std::string(g_title, size_t(g_title_len)) + tail;
+}
+
+void Abort_Line(int32_t n) {
+    units::Write(6, "(1X,'Abbruch wegen FEHLER',1X,I11,1X,'.')", {units::val(n)});
+    units::Write_Line(6, "");
+}
+
+void Write_Fatal_Status() {
+    units::Write_Line(kStatusUnit, "STAT 3");
+    units::Write_Line(kStatusUnit, Hist(" abgebrochen")); // abgebrochen
+    units::Close(kStatusUnit);
+}
+
+[[noreturn]] void End_Process() {
+    units::Close_All();
+    fflush(stdout);
+    exit(3);
+}
+
+// ---- async-signal-safe helpers ----------------------------------------------------------------
+
+size_t Put_Str(char* out, size_t at, size_t cap, const char* s) {
+    while (*s && at + 1 < cap)
+        out[at++] = *s++;
+    return at;
+}
+
+// n right-justified in width columns (stars when it does not fit).
+size_t Put_Int(char* out, size_t at, size_t cap, long n, int width) {
+    char tmp[24];
+    int k = 0;
+    unsigned long a = n < 0 ? 0ul - (unsigned long)n : (unsigned long)n;
+    do {
+        tmp[k++] = char('0' + a % 10);
+        a /= 10;
+    } while (a);
+    if (n < 0) tmp[k++] = '-';
+    if (k > width && width > 0) {
+        for (int i = 0; i < width && at + 1 < cap; ++i)
+            out[at++] = '*';
+        return at;
+    }
+    for (int i = k; i < width && at + 1 < cap; ++i)
+        out[at++] = ' ';
+    while (k > 0 && at + 1 < cap)
+        out[at++] = tmp[--k];
+    return at;
+}
+
+// printf's "%#x": 0 stays "0", other values get the 0x prefix.
+size_t Put_Hex(char* out, size_t at, size_t cap, unsigned v) {
+    if (v == 0) return Put_Str(out, at, cap, "0");
+    at = Put_Str(out, at, cap, "0x");
+    char tmp[16];
+    int k = 0;
+    while (v) {
+        tmp[k++] = "0123456789abcdef"[v & 15];
+        v >>= 4;
+    }
+    while (k > 0 && at + 1 < cap)
+        out[at++] = tmp[--k];
+    return at;
+}
+
+void Write_All(int fd, const char* p, size_t n) {
+    while (n > 0) {
+        ssize_t w = write(fd, p, n);
+        if (w <= 0) return;
+        p += w;
+        n -= size_t(w);
+    }
+}
+
+void Safe_Append(const char* path, int flags, const char* text, size_t n) {
+    if (!path[0]) return;
+    int fd = open(path, flags, 0666);
+    if (fd < 0) return;
+    Write_All(fd, text, n);
+    close(fd);
+}
+
+// The stop of FEHSTP with async-signal-safe calls only.
+[[noreturn]] void Safe_Stop(int32_t stop) {
+    char line[96];
+    if (g_sig_ready.load()) {
+        size_t n = Put_Str(line, 0, sizeof line, "#NO ");
+        n = Put_Int(line, n, sizeof line, stop, 5);
+        n = Put_Str(line, n, sizeof line, "\n");
+        Safe_Append(g_sig_erf, O_WRONLY | O_APPEND | O_CREAT, line, n);
+        Safe_Append(g_sig_rti, O_WRONLY | O_TRUNC | O_CREAT, g_sig_rti_text,
+                    strlen(g_sig_rti_text));
+    }
+    size_t n = Put_Str(line, 0, sizeof line, " Abbruch wegen FEHLER ");
+    n = Put_Int(line, n, sizeof line, stop, 11);
+    n = Put_Str(line, n, sizeof line, " .\n\n");
+    const char* print = units::Print_File_Path();
+    if (print[0])
+        Safe_Append(print, O_WRONLY | O_APPEND, line, n);
+    else
+        Write_All(1, line, n);
+    _exit(3);
+}
+
+int32_t Fpe_Stop(int code) {
+    switch (code) {
+    case 0x81:
+        return -4;
+    case 0x82:
+        return -5;
+    case 0x83:
+        return -6;
+    case 0x84:
+        return -7;
+    case 0x85:
+        return -8;
+    case 0x86:
+        return -9;
+    case 0x87:
+        return -10;
+    case 0x88:
+        return -11;
+    case 0x8A:
+        return -12;
+    case 0x8B:
+        return -13;
+    case 0x8C:
+        return -14;
+    default:
+        return -15;
+    }
+}
+
+int32_t Stop_Number(int sig, int code) {
+    if (sig == SIGFPE) return Fpe_Stop(code);
+    if (sig == SIGABRT) return -1;
+    if (sig == SIGTERM) return -2;
+    if (sig == SIGINT) return -3;
+    return 0;
+}
+
+// Floating-point sub-codes in the numbering of the numeric programs' messages.
+int Fpe_Code(const siginfo_t* info) {
+    if (!info) return 0;
+    switch (info->si_code) {
+    case FPE_FLTINV:
+        return 0x81;
+    case FPE_INTDIV:
+    case FPE_FLTDIV:
+        return 0x83;
+    case FPE_FLTOVF:
+        return 0x84;
+    case FPE_FLTUND:
+        return 0x85;
+    case FPE_FLTRES:
+        return 0x86;
+    case FPE_FLTSUB:
+        return 0x8C;
+    default:
+        return 0;
+    }
+}
+
+void Ignore_Signals() {
+    struct sigaction sa;
+    memset(&sa, 0, sizeof sa);
+    sa.sa_handler = SIG_IGN;
+    for (int s : {SIGABRT, SIGTERM, SIGFPE, SIGINT})
+        sigaction(s, &sa, nullptr);
+}
+
+void On_Interrupt(int) {
+    g_interrupts.fetch_add(1, std::memory_order_relaxed);
+}
+
+void On_Fault(int sig, siginfo_t* info, void*) {
+    if (g_handler_running.exchange(1)) _exit(3);
+    Ignore_Signals();
+    int code = sig == SIGFPE ? Fpe_Code(info) : 0;
+    char line[64];
+    size_t n = Put_Str(line, 0, sizeof line, "Signal_Handler ");
+    n = Put_Hex(line, n, sizeof line, unsigned(sig));
+    n = Put_Str(line, n, sizeof line, " ");
+    n = Put_Hex(line, n, sizeof line, unsigned(code));
+    n = Put_Str(line, n, sizeof line, "\n");
+    Write_All(1, line, n);
+    Safe_Stop(Stop_Number(sig, code));
+}
+
+} // namespace
+
+extern "C" {
+
+void Vemo_Set_Identifier(const char* text) {
+    size_t n = 0;
+    while (text && n < 4 && text[n])
+        ++n;
+    while (n > 0 && text[n - 1] == ' ')
+        --n;
+    memcpy(g_ident, text ? text : "", n);
+    g_ident[n] = 0;
+}
+
+void Vemo_Set_Title(const char* title) {
+    size_t n = title ? strnlen(title, 44) : 0;
+    memcpy(g_title, title ? title : "", n);
+    g_title_len = int32_t(n);
+}
+
+void Vemo_Set_Save_Mark(int32_t slot) {
+    if (slot >= 1 && slot <= 10) g_marks[slot - 1] = 1;
+}
+
+int32_t Vemo_Error_Unit(void) {
+    return g_error_unit;
+}
+int32_t Vemo_Message_Count(void) {
+    return g_count;
+}
+int32_t Vemo_Protocol_Open(void) {
+    return g_open;
+}
+
+void Vemo_Message(int32_t no, const char* text) {
+    if (text && *text)
+        units::Write(g_error_unit, "('#NO',I5,1X,A)",
+                     {units::val(no), units::val(std::string_view(text))});
+    else
+        units::Write(g_error_unit, "('#NO',I5)", {units::val(no)});
+    int32_t count = -1;
+    FEHLE1(&count);
+}
+
+int32_t FEHLE1(int32_t* np) {
+    int32_t n = np ? *np : 0;
+    g_error_unit = kErrorUnit;
+    if (n == 99) {
+        if (g_open) return 0;
+        units::Open_Spec e;
+        e.file = Name_With(".ERF");
+        e.status = units::Status::Replace;
+        e.flush = true;
+        units::Open(kErrorUnit, e);
+        units::Open_Spec s;
+        s.file = Name_With(".RTI");
+        s.status = units::Status::Replace;
+        units::Open(kStatusUnit, s);
+        g_count = 0;
+        for (int32_t& m : g_marks)
+            m = 0;
+        g_open = 1;
+        // Texts of the signal-safe stop.
+        char cwd[4000];
+        std::string dir = getcwd(cwd, sizeof cwd) ? std::string(cwd) + "/" : std::string();
+        std::string erf = units::File_Of(kErrorUnit), rti = units::File_Of(kStatusUnit);
+        if (erf.empty()) erf = Name_With(".ERF");
+        if (rti.empty()) rti = Name_With(".RTI");
+        if (erf[0] != '/') erf = dir + erf;
+        if (rti[0] != '/') rti = dir + rti;
+        std::string text = "STAT 3\n" + Hist(" abgebrochen") + "\n";
+        snprintf(g_sig_erf, sizeof g_sig_erf, "%s", erf.c_str());
+        snprintf(g_sig_rti, sizeof g_sig_rti, "%s", rti.c_str());
+        snprintf(g_sig_rti_text, sizeof g_sig_rti_text, "%s", text.c_str());
+        g_sig_ready = 1;
+        return 0;
+    }
+    if (n == -99) {
+        if (!g_open) return 0;
+        units::Close(kErrorUnit, g_count == 0);
+        if (g_count == 0) {
+            for (int slot = 1; slot <= 10; ++slot)
+                if (g_marks[slot - 1])
+                    units::Write(kStatusUnit, "('SAVE',I3)", {units::val(int32_t(slot))});
+            units::Write_Line(kStatusUnit, "STAT 1");
+            units::Write_Line(kStatusUnit, Hist(" durchgef\x81hrt")); // durchgeführt
+        } else {
+            units::Write_Line(kStatusUnit, "STAT 2");
+            units::Write_Line(kStatusUnit,
+                              Hist(" bedingt durchgef\x81hrt")); // bedingt durchgeführt
+        }
+        units::Close(kStatusUnit);
+        g_open = 0;
+        g_sig_ready = 0;
+        return 0;
+    }
+    if (n > 0) {
+        if (g_open) {
+            units::Close(kErrorUnit);
+            Write_Fatal_Status();
+            g_open = 0;
+            g_sig_ready = 0;
+        }
+        XEXITS();
+        Abort_Line(n);
+        End_Process();
+    }
+    if (n < 0) {
+        ++g_count;
+        units::Flush(kErrorUnit);
+    }
+    return 0;
+}
+
+void FEHSTP(int32_t* np) {
+    int32_t n = np ? *np : 0;
+    g_error_unit = kErrorUnit;
+    g_sig_ready = 0;
+    units::Write(kErrorUnit, "('#NO ',I5)", {units::val(n)});
+    units::Close(kErrorUnit);
+    Write_Fatal_Status();
+    g_open = 0;
+    XEXITS();
+    Abort_Line(n);
+    End_Process();
+}
+
+// ---- signals ----------------------------------------------------------------------------------
+
+void XEXITS(void) {
+    if (g_graphics_on) {
+        Exit_Grafik_Mode();
+        g_graphics_on = 0;
+    }
+}
+
+int32_t Graphics_On(void) {
+    return g_graphics_on;
+}
+void Set_Graphics_On(int32_t on) {
+    g_graphics_on = on ? 1 : 0;
+}
+
+void SIGHND(const char* name, int32_t name_len) {
+    if (g_installed) return;
+    g_installed = 1;
+    size_t n = 0;
+    while (name && n < 4 && int32_t(n) < name_len && name[n])
+        ++n;
+    memcpy(g_sig_name, name ? name : "", n);
+    g_sig_name[n] = 0;
+    printf("SIGHND(%s)\n", g_sig_name);
+    fflush(stdout);
+    struct sigaction sa;
+    memset(&sa, 0, sizeof sa);
+    sigemptyset(&sa.sa_mask);
+    sa.sa_handler = On_Interrupt;
+    sa.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &sa, nullptr);
+    sigaction(SIGTERM, &sa, nullptr);
+    struct sigaction sf;
+    memset(&sf, 0, sizeof sf);
+    sigemptyset(&sf.sa_mask);
+    sf.sa_sigaction = On_Fault;
+    sf.sa_flags = SA_SIGINFO;
+    sigaction(SIGFPE, &sf, nullptr);
+    sigaction(SIGABRT, &sf, nullptr);
+}
+
+void Interrupt_Counter(int32_t*) {
+    On_Interrupt(0);
+}
+
+int32_t Interrupt_Pending(void) {
+    return g_interrupts.load(std::memory_order_relaxed);
+}
+
+void Interrupt_Stop_Check(void) {
+    if (g_interrupts.load(std::memory_order_relaxed) != 0) {
+        int32_t sig = SIGINT, code = 0;
+        Signal_Handler(&sig, &code);
+    }
+}
+
+void Signal_Handler(int32_t* sigp, int32_t* codep) {
+    if (g_handler_running.exchange(1)) return;
+    int sig = sigp ? *sigp : 0;
+    int code = codep ? *codep : 0;
+    Ignore_Signals();
+    printf("Signal_Handler %#x %#x\n", unsigned(sig), unsigned(code));
+    fflush(stdout);
+    if (!g_installed) {
+        units::Close_All();
+        exit(3);
+    }
+    int32_t stop = Stop_Number(sig, code);
+    FEHSTP(&stop);
+}
+
+} // extern "C"

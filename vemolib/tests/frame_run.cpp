@@ -1,0 +1,122 @@
+// Runs the small numeric main in a temporary component folder and compares the error and
+// status files it leaves with the expected files, byte for byte.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Slurp(const std::string& p) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return "<missing>";
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+bool Exists(const std::string& p) {
+    return access(p.c_str(), F_OK) == 0;
+}
+
+std::string Component_Folder() {
+    char templ[] = "/tmp/frameXXXXXX";
+    std::string d = mkdtemp(templ);
+    std::string src = std::string(SUITE_TEST_DATA) + "/ABCDXXUV.000";
+    std::ofstream(d + "/ABCDXXUV.000", std::ios::binary) << Slurp(src);
+    return d;
+}
+
+// Starts the program in the folder; answers its exit status (-1 for a crash).
+int Run_Program(const std::string& dir, const std::string& scenario,
+                const std::vector<std::string>& args, std::string* out = nullptr) {
+    std::string exe = std::string(SUITE_BINARY_DIR) + "/vemolib/vemo_frame_run";
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(dir.c_str()) != 0) _exit(120);
+        setenv("VEMO_SCENARIO", scenario.c_str(), 1);
+        FILE* f = freopen("stdout.txt", "w", stdout);
+        (void)f;
+        std::vector<char*> argv{exe.data()};
+        std::vector<std::string> copy = args;
+        for (std::string& a : copy)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(exe.c_str(), argv.data());
+        _exit(121);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (out) *out = Slurp(dir + "/stdout.txt");
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string Golden(const char* name) {
+    return Slurp(std::string(SUITE_TEST_DATA) + "/" + name);
+}
+
+struct Case {
+    const char* scenario;
+    std::vector<std::string> args;
+    const char* id;  // file prefix the run writes
+    const char* erf; // expected error file, or null when it must be deleted
+    const char* rti;
+    int status;
+};
+
+TEST(FrameRun, ErrorAndStatusFiles) {
+    const Case cases[] = {
+        {"clean", {"ABCDXXUV.000"}, "ABCD", nullptr, "clean.RTI", 0},
+        {"message", {"ABCDXXUV.000"}, "ABCD", "message.ERF", "message.RTI", 0},
+        {"fatal", {"ABCDXXUV.000"}, "ABCD", "fatal.ERF", "abort.RTI", 3},
+        {"keyword", {"ABCDXXUV.000"}, "ABCD", "keyword.ERF", "abort.RTI", 3},
+        {"fpe", {"ABCDXXUV.000"}, "ABCD", "fpe.ERF", "abort.RTI", 3},
+        {"abort", {"ABCDXXUV.000"}, "ABCD", "abort.ERF", "abort.RTI", 3},
+        {"interrupt", {"ABCDXXUV.000"}, "ABCD", "interrupt.ERF", "abort.RTI", 3},
+        {"clean", {}, "", "noarg.ERF", "abort.RTI", 3},
+        {"clean", {"ABCDXXUV.001"}, "ABCD", "missing.ERF", "abort.RTI", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.scenario) +
+                     (c.args.empty() ? " without argument" : " " + c.args[0]));
+        std::string dir = Component_Folder();
+        // A stale error file of an earlier run must not survive.
+        std::ofstream(dir + "/" + c.id + ".ERF") << "#NO 1111 alt\n";
+        EXPECT_EQ(Run_Program(dir, c.scenario, c.args), c.status);
+        std::string erf = dir + "/" + c.id + ".ERF";
+        if (c.erf)
+            EXPECT_EQ(Slurp(erf), Golden(c.erf));
+        else
+            EXPECT_FALSE(Exists(erf));
+        EXPECT_EQ(Slurp(dir + "/" + c.id + ".RTI"), Golden(c.rti));
+    }
+}
+
+TEST(FrameRun, PrintProtocolAndConsoleLines) {
+    std::string dir = Component_Folder();
+    std::string out;
+    EXPECT_EQ(Run_Program(dir, "fatal", {"ABCDXXUV.000"}, &out), 3);
+    EXPECT_EQ(Slurp(dir + "/ABCDXXUV.DRU"),
+              " Eingabe ABCDXXUV.000\n Abbruch wegen FEHLER        4711 .\n\n");
+    EXPECT_EQ(out, "SIGHND(ABCD)\n");
+
+    dir = Component_Folder();
+    EXPECT_EQ(Run_Program(dir, "fpe", {"ABCDXXUV.000"}, &out), 3);
+    EXPECT_EQ(out, "SIGHND(ABCD)\nSignal_Handler 0x8 0x83\n");
+    std::string dru = Slurp(dir + "/ABCDXXUV.DRU");
+    EXPECT_NE(dru.find(" Abbruch wegen FEHLER          -6 .\n\n"), std::string::npos) << dru;
+
+    dir = Component_Folder();
+    EXPECT_EQ(Run_Program(dir, "interrupt", {"ABCDXXUV.000"}, &out), 3);
+    EXPECT_EQ(out, "SIGHND(ABCD)\nSignal_Handler 0x2 0\n");
+    EXPECT_EQ(
+        Slurp(dir + "/ABCDXXUV.DRU"),
+        " Eingabe ABCDXXUV.000\n nach dem Interrupt\n Abbruch wegen FEHLER          -3 .\n\n");
+}
+
+} // namespace

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+
+#include "units/units.h"
+#include "vemolib.h"
+
+namespace {
+
+// Connects unit 5 to a file with the given lines.
+void Input(const std::string& text) {
+    char templ[] = "/tmp/ipretXXXXXX";
+    int fd = mkstemp(templ);
+    close(fd);
+    std::ofstream(templ) << text;
+    units::Open_Spec s;
+    s.file = templ;
+    s.status = units::Status::Old;
+    ASSERT_EQ(units::Open(5, s), units::Ok);
+}
+
+int32_t Search(int32_t unit, const char* key, int32_t mode) {
+    char line[80];
+    int32_t found = 0;
+    IPRET(&unit, line, &found, &mode, key, 80, int32_t(strlen(key)));
+    return found;
+}
+
+TEST(Ipret, FindsBlocksByFourOrEightCharacters) {
+    struct Case {
+        const char* text;
+        const char* key;
+        int32_t unit, mode, found, counter;
+        const char* next; // the line read after the search, or null
+    };
+    const Case cases[] = {
+        {"TITEL\nX\nALLG\nnext\n", "ALLG", 5, 1, 1, 4, "next"},
+        {"XELTYP2\nrest\n", "XELTYP", 5, 1, 1, 2, "rest"}, // 4 characters decide
+        {"XELT\n", "XELTYP", 5, 0, 1, 2, nullptr},
+        {"RANDX\nRAND\nafter\n", "RAND", 5, 100, 1, 3, "after"}, // all 8 characters
+        {"RANDX\nother\n", "RAND", 5, 100, -1, 3, nullptr},      // never fatal with 100
+        {"A\nB\n", "ALLG", 5, 0, -1, 3, nullptr},                // mode 0: not fatal
+        {"A\nSCHLUSS\nALLG\n", "ALLG", 5, 0, -1, 2, "ALLG"},     // stops at SCHLUSS
+        {"SCHLUSSX\nALLG\nz\n", "ALLG", 5, 0, 1, 3, "z"},        // not the terminating line
+        {"allg\nALLG\nz\n", "ALLG", 5, 1, 1, 3, "z"},            // case-sensitive
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Input(c.text);
+        EXPECT_EQ(Search(c.unit, c.key, c.mode), c.found);
+        EXPECT_EQ(*Ipret_Line_Counter(), c.counter);
+        if (c.next) {
+            std::string l;
+            ASSERT_EQ(units::Read_Line(5, l), units::Ok);
+            EXPECT_EQ(l, c.next);
+        }
+        units::Close(5);
+    }
+}
+
+TEST(Ipret, NegativeUnitContinuesAndEchoSwitches) {
+    Input("ALLG\nECHO\nKNOT\nALLG\nend\n");
+    *Ipret_Echo_Flag() = 0;
+    EXPECT_EQ(Search(5, "ALLG", 1), 1);
+    EXPECT_EQ(*Ipret_Echo_Flag(), 0);
+    EXPECT_EQ(Search(-5, "ALLG", 1), 1); // the second ALLG, no rewind
+    EXPECT_EQ(*Ipret_Echo_Flag(), 1);
+    std::string l;
+    ASSERT_EQ(units::Read_Line(5, l), units::Ok);
+    EXPECT_EQ(l, "end");
+    EXPECT_EQ(Search(5, "KNOT", 1), 1); // positive: from the start again
+    *Ipret_Echo_Flag() = 0;
+    EXPECT_EQ(Search(5, "NONE", 0), -1);
+    EXPECT_EQ(*Ipret_Echo_Flag(), 1); // the ECHO line sets it also when the key is missing
+    units::Close(5);
+}
+
+TEST(IpretDeathTest, MissingBlockIsFatal) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Input("A\nSCHLUSS\n");
+            Search(5, "ALLG", 1);
+        },
+        testing::ExitedWithCode(3), "");
+}
+
+} // namespace
