@@ -341,9 +341,13 @@ TEST(MembraneElement, StiffnessHasOnlyTheRigidModes) {
     double K[78];
     int st = -1;
     MEMBRANE_STIFFNESS(&two, cw, MAT, &st, K);
-    EXPECT_EQ(st, 0);
+    EXPECT_EQ(st, 2); // a clockwise element is reported, with an empty matrix
     for (double v : K)
         EXPECT_EQ(v, 0);
+    double out[12], U[12] = {};
+    const int stride = 3;
+    MEMBRANE_NODE_STRESSES(&two, cw, MAT, U, &stride, &st, out);
+    EXPECT_EQ(st, 2);
     const int quad8 = 4;
     MEMBRANE_STIFFNESS(&quad8, cw, MAT, &st, K);
     EXPECT_EQ(st, 1);
@@ -532,4 +536,46 @@ TEST(MembraneElement, DrillingElementsBendInPlane) {
         EXPECT_LT(w / exact, c.high) << c.type << " triangles " << c.triangles;
     }
     std::memcpy(MEMBRANE_TYPE, "FF   ", 5);
+}
+
+// Wall elements of 3 and 4 nodes in a distorted patch reproduce a linear displacement field.
+TEST(IsoMembrane, PatchTestOfDistortedElements) {
+    const double P[9][2] = {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1.2, 0.85},
+                            {2, 1}, {0, 2}, {1, 2}, {2, 2}};
+    const std::vector<std::vector<int>> quads = {
+        {0, 1, 4, 3}, {1, 2, 5, 4}, {3, 4, 7, 6}, {4, 5, 8, 7}};
+    const std::vector<std::vector<int>> tris = {{0, 1, 4}, {0, 4, 3}, {1, 2, 5}, {1, 5, 4},
+                                                {3, 4, 7}, {3, 7, 6}, {4, 5, 8}, {4, 8, 7}};
+    auto field = [](double x, double y, double* u) {
+        u[0] = 0.01 + 2e-3 * x - 1e-3 * y, u[1] = -0.02 + 3e-3 * x + 1e-3 * y;
+    };
+    for (int shape : {1, 2, 5, 6, 7, 8}) {
+        const auto& els = ELEMENT_SHAPES[shape - 1][0] == 3 ? tris : quads;
+        const int n = ELEMENT_SHAPES[shape - 1][0], N = 2 * n, plane = 2;
+        fe_test::System sys(18);
+        for (const auto& nodes : els) {
+            std::vector<double> X;
+            std::vector<int> map;
+            for (int k : nodes)
+                X.push_back(P[k][0]), X.push_back(P[k][1]), map.push_back(2 * k),
+                    map.push_back(2 * k + 1);
+            std::vector<double> K(N * (N + 1) / 2);
+            int st;
+            ISO_MEMBRANE_STIFFNESS(&shape, X.data(), &plane, MAT, &st, K.data());
+            ASSERT_EQ(st, 0);
+            sys.Add(K.data(), map);
+        }
+        std::vector<std::pair<int, double>> fixed;
+        for (int k = 0; k < 9; ++k) {
+            if (k == 4) continue;
+            double u[2];
+            field(P[k][0], P[k][1], u);
+            fixed.push_back({2 * k, u[0]}), fixed.push_back({2 * k + 1, u[1]});
+        }
+        const std::vector<double> u = sys.Solve(fixed);
+        double ex[2];
+        field(P[4][0], P[4][1], ex);
+        EXPECT_NEAR(u[8], ex[0], 1e-7 * std::fabs(ex[0])) << "shape " << shape;
+        EXPECT_NEAR(u[9], ex[1], 1e-7 * std::fabs(ex[1])) << "shape " << shape;
+    }
 }
