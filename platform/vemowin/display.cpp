@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "vemowin/core.h"
 #include "vemowin/gfx.h"
 
 #ifdef VEMOWIN_HAVE_SDL2
@@ -159,8 +160,10 @@ bool Display_Poll_Key(int* key, bool* quit) {
             if (k == SDLK_TAB) return *key = 9, true;
         }
         if (e.type == SDL_TEXTINPUT) {
-            unsigned char c = (unsigned char)e.text.text[0];
-            if (c < 0x80 && c >= 0x20) return *key = c, true;
+            // Typed text arrives as UTF-8; the programs read code page 850 keys.
+            std::string cp = Utf8_To_Cp850(e.text.text);
+            unsigned char c = cp.empty() ? 0 : (unsigned char)cp[0];
+            if (c >= 0x20) return *key = c, true;
         }
     }
 #else
