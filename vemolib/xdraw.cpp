@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "vemowin/core.h"
 #include "vemowin/gfx.h"
 #include "xgraf.h"
 #include "xgraf_internal.h"
@@ -190,7 +191,7 @@ void XLOGO(int* window, int* kind, int* x, int* y) {
         Report("XLOGO: Logo %d nicht vorhanden", *kind);
     } else {
         std::string file = "VEMOLOGO.BMP";
-        const char* exec = std::getenv("EXEC");
+        const char* exec = QRNGetEnv("EXEC");
         if (pxDrawTransparentDIB(file.c_str(), *x, *y, *x + 80, *y + 57, 210, -1, 192, 192, 192) !=
                 0 &&
             exec && *exec)

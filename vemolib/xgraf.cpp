@@ -8,6 +8,8 @@
 #include <cstring>
 #include <string>
 
+#include "qrnstream.h"
+#include "vemowin/core.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "xgraf_internal.h"
@@ -119,14 +121,14 @@ void XINITS(int* width, int* height) {
         if (height) *height = NPIXEL_Y;
         return;
     }
+    Init_Runtime_Hooks();
     debug = std::getenv("VEMODBG") != nullptr;
     Init_Grafik_Mode();
     Env_Colour(12, "SHADOW.CI", 97, 76, 52);
     Window& s = windows[0];
     s = Window{1, 0, 0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, -6, 0};
     screen_colour = -6;
-    const char* base = std::getenv("VEMO_BASICNAME");
-    QRNSetFrameTitle(base ? base : "");
+    QRNSetFrameTitle(CurOb_Basicname());
     pxView(s.x0, s.y0, s.x1, s.y1);
     pxFgc(s.colour);
     pxRect(s.x0, s.y0, s.x1, s.y1);

@@ -69,6 +69,8 @@ TEST(UnitsWrite, RealEditForms) {
         {"(F5.2)", 2.675, " 2.67"}, // 2.675 is stored a little below the tie
         {"(F6.1)", -0.04, "  -0.0"},
         {"(F12.1)", 123456789.25, " 123456789.3"},
+        {"(G6.4)", 1.5, "******"}, // no room for the F form
+        {"(E10.3E1)", 1e-12, "**********"},
     };
     for (const Out_Case& c : cases)
         EXPECT_EQ(W(c.fmt, {val(c.v)}), c.want) << c.fmt << " " << c.v;

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -340,8 +341,40 @@ TEST_F(Gfx, ScriptedKeysWaitForTheirFrame) {
     pxFlsh();
     QRNMessage m;
     InitQRNMessage(&m, 0);
-    EXPECT_EQ(GetQRNMessage(&m), QRN_MSG_KEY);
+    EXPECT_EQ(GetQRNMessage(QRN_EV_KEY | QRN_EV_TIMEOUT, &m), QRN_MSG_KEY);
     EXPECT_EQ(m.key, 3);
+    EXPECT_EQ(getkey(), 3); // the event leaves the key for getkey
+    EXPECT_EQ(GetQRNMessage(QRN_EV_KEY | QRN_EV_TIMEOUT, &m), 0);
+    unsetenv("VEMO_INPUT_SCRIPT");
+    fs::remove(script);
+}
+
+TEST_F(Gfx, ScriptedMouseEventsFeedTheMouseState) {
+    fs::path script = fs::temp_directory_path() / ("gfx_mouse_" + std::to_string(getpid()));
+    std::ofstream(script) << "mouse 10 20\npress 30 40\nkey 'q'\nwheel -2\nrelease 31 41\n";
+    setenv("VEMO_INPUT_SCRIPT", script.c_str(), 1);
+    plat::Input_Reset();
+    QRNMessage m;
+    InitQRNMessage(&m, 100);
+    // Waiting for a press passes over the move, which still sets the position.
+    EXPECT_EQ(GetQRNMessage(QRN_EV_LEFT_DOWN | QRN_EV_TIMEOUT, &m), QRN_EV_LEFT_DOWN);
+    EXPECT_EQ(m.x, 30);
+    EXPECT_EQ(M_LEFT, 1);
+    EXPECT_EQ(M_XPOS, 30);
+    // Keys outside the mask stay queued while the mouse events behind them are taken.
+    EXPECT_EQ(GetQRNMessage(QRN_EV_WHEEL | QRN_EV_TIMEOUT, &m), QRN_EV_WHEEL);
+    EXPECT_EQ(M_SCROLL, -2);
+    EXPECT_EQ(Get_Mouse_Event(), 1);
+    EXPECT_EQ(M_LEFT, 0);
+    EXPECT_EQ(M_YPOS, 41);
+    EXPECT_EQ(getkey(), 'q');
+    EXPECT_EQ(Get_Mouse_Event(), 0);
+    // Headless, a wait with its time-out returns after it; without one at once.
+    auto t0 = std::chrono::steady_clock::now();
+    InitQRNMessage(&m, 30);
+    EXPECT_EQ(GetQRNMessage(QRN_EV_MOUSE_MOVE | QRN_EV_TIMEOUT, &m), 0);
+    EXPECT_GE(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(30));
+    EXPECT_EQ(GetQRNMessage(QRN_EV_MOUSE_MOVE, &m), 0);
     unsetenv("VEMO_INPUT_SCRIPT");
     fs::remove(script);
 }

@@ -263,7 +263,9 @@ extern "C" {
 int Grafik_Mode_On(void) {
     return S().on ? 1 : 0;
 }
-int Grafik_Mode_Active(void) { return Grafik_Mode_On(); }
+int Grafik_Mode_Active(void) {
+    return Grafik_Mode_On();
+}
 
 void pxSCR(int index, int red, int green, int blue) {
     Guard g(Lock());
@@ -316,12 +318,15 @@ void Set_QRN_Color_Index(int code, int index) {
 }
 
 void pxFgc(int colour) {
+    Guard g(Lock());
     S().fg = colour;
 }
 int pxQFgc(void) {
+    Guard g(Lock());
     return S().fg;
 }
 void pxBgc(int colour) {
+    Guard g(Lock());
     S().bg = colour;
 }
 
@@ -342,6 +347,7 @@ void pxView(int x0, int y0, int x1, int y1) {
 }
 
 void pxQVwp(int* x0, int* y0, int* x1, int* y1) {
+    Guard g(Lock());
     State& s = S();
     if (x0) *x0 = s.vx0;
     if (y0) *y0 = s.vy0;
@@ -350,21 +356,25 @@ void pxQVwp(int* x0, int* y0, int* x1, int* y1) {
 }
 
 void pxSBop(int op) {
+    Guard g(Lock());
     S().op = op == 3 ? 3 : 0;
 }
 
 void pxSLn(int style) {
+    Guard g(Lock());
     static const uint32_t styles[4] = {0xFFFFFFFFu, 0xFFF0FFF0u, 0xCCCCCCCCu, 0xFFC3FFC3u};
     S().line_pattern = styles[style >= 0 && style < 4 ? style : 0];
     S().line_phase = 0;
 }
 
 void pxSULn(uint32_t pattern) {
+    Guard g(Lock());
     S().line_pattern = pattern;
     S().line_phase = 0;
 }
 
 void pxSUFA(const int32_t rows[16]) {
+    Guard g(Lock());
     if (!rows) return;
     for (int i = 0; i < 16; ++i)
         S().fill_rows[i] = uint16_t(rows[i] & 0xFFFF);
@@ -372,6 +382,7 @@ void pxSUFA(const int32_t rows[16]) {
 }
 
 void pxSFA(int mode) {
+    Guard g(Lock());
     // Mode 0 returns to solid fills; any other mode keeps the user pattern set by pxSUFA.
     if (mode == 0) S().fill_user = false;
 }

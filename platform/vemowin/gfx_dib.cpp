@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "vemowin/core.h"
 #include "vemowin/gfx.h"
 #include "vemowin/gfx_internal.h"
 
@@ -25,7 +26,7 @@ uint16_t Le16(const std::vector<uint8_t>& d, size_t at) {
 
 bool Read_Bmp(const char* file, Picture& pic) {
     if (!file) return false;
-    FILE* f = std::fopen(file, "rb");
+    FILE* f = plat::Fopen(file, "rb");
     if (!f) return false;
     std::vector<uint8_t> d;
     uint8_t buf[65536];

@@ -296,7 +296,7 @@ TEST(PlateElements, DiscreteKirchhoffConvergesOnTheSimplySupportedSquare) {
     const double a = 2, q = 1;
     const double mat[3] = {10920.0, 0.3, 0.1}; // D = 1
     const double exact = 0.00406235 * q * a * a * a * a / Rigidity(mat);
-    for (int type : {3, 4}) {
+    for (int type : {3, 4, 5, 6, 9, 10}) {
         std::vector<double> err;
         for (int n : {2, 4, 8}) { // elements per quarter side
             const double h = a / 2;

@@ -1,6 +1,7 @@
 // Window graphics of the numeric programs: windows, colours, busy buttons and scales, drawing
 // primitives and plot scaling, checked on the pixels of the headless frame buffer.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -10,7 +11,7 @@
 
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
-#include "xgraf.h"
+#include "vemolib.h"
 #include "xgraf_internal.h"
 
 namespace {
@@ -29,8 +30,7 @@ int64_t Fake_Clock() {
 
 // Leaves the graphics mode the way the stop paths do.
 void Leave() {
-    Exit_Grafik_Mode();
-    xgraf::Set_Graphics_On(false);
+    XEXITS();
 }
 
 class XGraf : public ::testing::Test {
@@ -568,3 +568,41 @@ TEST(XProj, ProjectsThroughTheEye) {
 }
 
 } // namespace
+
+TEST_F(XGraf, CtrlCReadByTheKeyCallStopsTheRun) {
+    plat::Input_Push_Key('x');
+    EXPECT_EQ(XGETKY(), 'x');
+    plat::Input_Push_Key(3);
+    // Without installed console handlers the stop ends the process at once with status 3.
+    EXPECT_EXIT(XGETKY(), testing::ExitedWithCode(3), "");
+    XPALET();
+    Window(1, 2, 10, 10, 100, 100, 9, 0);
+    int one = 1, b = 0, x = 0, y = 0;
+    plat::Input_Push_Key(3);
+    EXPECT_EXIT(XDEFBB(&one, &b, &x, &y), testing::ExitedWithCode(3), "");
+}
+
+TEST_F(XGraf, BitmapLogoIsDrawnWithItsTransparentGrey) {
+    std::string dir = testing::TempDir() + "xgraf_logo_" + std::to_string(getpid());
+    mkdir(dir.c_str(), 0700);
+    // 2 x 1 picture, 24 bits: a blue pixel and one of the transparent grey 192, 192, 192.
+    unsigned char bmp[62] = {'B', 'M', 62, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0,
+                             2,   0,   0,  0, 1, 0, 0, 0, 1, 0, 24, 0};
+    bmp[54] = 255;  // blue, green, red of the first pixel
+    bmp[57] = bmp[58] = bmp[59] = 192;
+    FILE* f = std::fopen((dir + "/VEMOLOGO.BMP").c_str(), "wb");
+    ASSERT_TRUE(f);
+    std::fwrite(bmp, 1, sizeof bmp, f);
+    std::fclose(f);
+    setenv("EXEC", dir.c_str(), 1);
+    Window(1, 3, 100, 100, 120, 120, 9, 0);  // the logo ignores the window's clipping
+    int one = 1, kind = 0, x = 300, y = 200;
+    XLOGO(&one, &kind, &x, &y);
+    EXPECT_EQ(Px(300, 200), Rgb(0, 0, 255));
+    EXPECT_EQ(Px(301, 200), screen);
+    int vector_logo = 3;
+    XLOGO(&one, &vector_logo, &x, &y);  // not present: nothing further, no failure
+    unsetenv("EXEC");
+    std::remove((dir + "/VEMOLOGO.BMP").c_str());
+    rmdir(dir.c_str());
+}

@@ -1,16 +1,25 @@
 // A small numeric program that shows its progress window: title and status panels, a plot
-// area with a scaled curve, symbols, a polygon, a busy button with its scale. With the argument
-// "steps N" it runs N busy steps (each a graphics call, so a Ctrl-C stops it in between).
+// area with a scaled curve, symbols, a polygon, a busy button with its scale. Arguments: the
+// component identifier, then "steps N" for N busy steps (each a graphics call, so that a
+// Ctrl-C stops the run in between). It ends through the protocol like the numeric programs.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <unistd.h>
 
-#include "xgraf.h"
+#include "vemolib.h"
 
 int main(int argc, char** argv) {
+    Vemo_Set_Args(argc, argv);
+    const char* id = argc > 1 ? argv[1] : "";
+    SIGHND(id, int32_t(std::strlen(id)));
+    Vemo_Set_Identifier(id);
+    Vemo_Set_Title("Grafiktest");
+    int32_t open = 99;
+    FEHLE1(&open);
     int steps = 10;
-    if (argc > 2 && std::strcmp(argv[1], "steps") == 0) steps = std::atoi(argv[2]);
+    if (argc > 3 && std::strcmp(argv[2], "steps") == 0) steps = std::atoi(argv[3]);
     int w = 0, h = 0;
     XINITS(&w, &h);
     XPALET();
@@ -81,7 +90,13 @@ int main(int argc, char** argv) {
         Animate_Busy_Wait(1);
     }
     XPRTXT("fertig", 6);
+    // One more step after the refresh interval, so that the scale shows the last step.
+    usleep(210 * 1000);
+    XSHWBB(&b, &steps);
     XFLUSH();
     std::printf("XGRAF_DEMO %d %d\n", w, h);
+    std::fflush(stdout);
+    int32_t end = -99;
+    FEHLE1(&end);
     return 0;
 }

@@ -1,0 +1,157 @@
+#include "textinput.h"
+
+#include "vemowin/gfx.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+FILE* stream_of(const std::string& bytes) {
+    FILE* f = std::tmpfile();
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::rewind(f);
+    return f;
+}
+
+std::string rest_of(FILE* f) {
+    std::string out;
+    int c;
+    while ((c = std::fgetc(f)) != EOF)
+        out.push_back(static_cast<char>(c));
+    return out;
+}
+
+TEST(TextInput, FindKeyLine) {
+    FILE* f = stream_of(" RESULTS 9\n" + std::string(600, 'x') + "RESULTS 7\nRESULTS 4\nnext\n");
+    int number = -1;
+    EXPECT_EQ(Find_Key_Line("RESULTS", f, &number), 1);
+    // A blank before the key and a long line with the key inside do not match.
+    EXPECT_EQ(number, 4);
+    EXPECT_EQ(rest_of(f), "next\n");
+    number = -1;
+    EXPECT_EQ(Find_Key_Line("next", f, &number), 1); // the file is rewound first
+    EXPECT_EQ(number, -1);                           // no number behind the key
+    EXPECT_EQ(Find_Key_Line("MISSING", f, nullptr), 0);
+    EXPECT_EQ(Find_Key_Line("RESULTS", nullptr, nullptr), 0);
+    std::fclose(f);
+}
+
+TEST(TextInput, ReadLine) {
+    FILE* f = stream_of("erste\r\nzweite\nlast");
+    char buf[16];
+    EXPECT_STREQ(Read_Line(buf, sizeof buf, f), "erste");
+    EXPECT_STREQ(Read_Line(buf, sizeof buf, f), "zweite");
+    EXPECT_STREQ(Read_Line(buf, sizeof buf, f), "last");
+    EXPECT_EQ(Read_Line(buf, sizeof buf, f), nullptr);
+    EXPECT_EQ(Read_Line(buf, 0, f), nullptr);
+    EXPECT_EQ(Read_Line(nullptr, 4, f), nullptr);
+    EXPECT_EQ(Read_Line(buf, 4, nullptr), nullptr);
+    std::fclose(f);
+}
+
+TEST(TextInput, ReadQuotedString) {
+    struct Case {
+        std::string input;
+        int want;
+        std::string want_name, want_rest;
+    } cases[] = {
+        {"  \xae"
+         "Abc\xaf rest",
+         3, "Abc", " rest"},
+        {"Abc", -1, "", "bc"},
+        {"\t\n\xae\xaf", 0, "", ""},
+        // A name longer than the buffer is cut; its rest is not left in the file.
+        {"\xae" + std::string(300, 'n') +
+             "\xaf"
+             "next",
+         255, std::string(255, 'n'), "next"},
+    };
+    for (const Case& c : cases) {
+        FILE* f = stream_of(c.input);
+        char buf[256];
+        EXPECT_EQ(Read_Quoted_String(f, buf), c.want);
+        EXPECT_EQ(std::string(buf), c.want_name);
+        EXPECT_EQ(rest_of(f), c.want_rest);
+        std::fclose(f);
+    }
+}
+
+TEST(TextInput, TrimAndPad) {
+    EXPECT_STREQ(Trim_Blanks("  a b  "), "a b");
+    EXPECT_STREQ(Trim_Blanks("    "), "");
+    EXPECT_STREQ(Trim_Blanks("\ta\t"), "\ta\t"); // only blanks count
+    EXPECT_STREQ(Trim_Blanks(nullptr), "");
+    EXPECT_EQ(std::strlen(Trim_Blanks(std::string(600, 'x').c_str())), 511u);
+    EXPECT_EQ(Trailing_Blank_Length("ab  "), 2);
+    EXPECT_EQ(Trailing_Blank_Length("   "), 0);
+    EXPECT_STREQ(Pad_String("ab", 5), "ab   ");
+    EXPECT_STREQ(Pad_String("abcdef", 3), "abc");
+    EXPECT_EQ(std::strlen(Pad_String("x", 900)), 511u);
+    EXPECT_STREQ(Pad_String(nullptr, 2), "  ");
+    char t[] = "a b ?c";
+    EXPECT_EQ(Blanks_to_Question_Marks(t), 6);
+    EXPECT_STREQ(t, "a?b??c");
+    EXPECT_EQ(Question_Marks_to_Blanks(t), 6);
+    EXPECT_STREQ(t, "a b  c");
+}
+
+TEST(TextInput, PointNearSegment) {
+    EXPECT_EQ(Pick_Tolerance(), 3);
+    struct Case {
+        int x0, y0, x1, y1, x, y, want;
+    } cases[] = {
+        {0, 0, 10, 0, 5, 3, 1},  {0, 0, 10, 0, 5, 4, 0},  {0, 0, 10, 0, 14, 0, 0},
+        {0, 0, 10, 0, 13, 0, 1}, {0, 0, 10, 10, 5, 5, 1}, {0, 0, 10, 10, 7, 3, 1}, // 2.83 away
+        {0, 0, 10, 10, 8, 2, 0}, {4, 4, 4, 4, 4, 4, 0}, // a point is no segment
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Point_Near_Segment(c.x0, c.y0, c.x1, c.y1, c.x, c.y), c.want)
+            << c.x << "," << c.y;
+    Set_Pick_Tolerance(5);
+    EXPECT_EQ(Point_Near_Segment(0, 0, 10, 0, 5, 5), 1);
+    Set_Pick_Tolerance(3);
+}
+
+TEST(TextInput, SignOf) {
+    EXPECT_EQ(Sign_Of(0.0), 1);
+    EXPECT_EQ(Sign_Of(-0.5), -1);
+    EXPECT_EQ(Sign_Of(1e-300), 1);
+}
+
+TEST(TextInput, CodePages) {
+    // Ä Ö Ü ß ä ö ü in code page 1252 and in code page 850.
+    const char* ansi = "\xc4\xd6\xdc\xdf\xe4\xf6\xfc Ma\xdf";
+    const char* oem = "\x8e\x99\x9a\xe1\x84\x94\x81 Ma\xe1";
+    EXPECT_STREQ(Ansi_to_Cp850(ansi), oem);
+    EXPECT_STREQ(Cp850_to_Ansi(oem), ansi);
+    EXPECT_STREQ(Cp850_to_Ansi("\xf8"), "\xb0"); // degree sign
+    EXPECT_STREQ(Ansi_to_Cp850("\x80"), "\x80"); // the euro sign has no place in 850: kept
+    EXPECT_STREQ(Ansi_to_Cp850(nullptr), "");
+    EXPECT_EQ(std::strlen(Ansi_to_Cp850(std::string(700, 'a').c_str())), 511u);
+    EXPECT_STREQ(Cp850_to_Html("Stra\xe1"
+                               "e \x8e\x84\x99\x94\x9a\x81"),
+                 "Stra&szlig;e &Auml;&auml;&Ouml;&ouml;&Uuml;&uuml;");
+    std::string longtext(502, 'a');
+    EXPECT_EQ(std::string(Cp850_to_Html((longtext + "\x84xyz").c_str())), longtext + "&auml;");
+}
+
+} // namespace
+
+namespace {
+
+// The raster fonts are fixed cells: 8 pixels a character in font 0, 6 in font 2.
+TEST(TextInput, TextPixelWidths) {
+    Set_RFont(0);
+    EXPECT_EQ(Text_Pixel_Width("abcd"), 32);
+    EXPECT_EQ(Text_Pixel_Width(""), 0);
+    EXPECT_EQ(Text_Pixel_Width(nullptr), 0);
+    EXPECT_EQ(Text_Pixel_Width_in_Font("abcd", 2), 24);
+    EXPECT_EQ(Current_RFont(), 0); // the previous font is back
+    EXPECT_EQ(Text_Pixel_Width_in_Font(nullptr, 2), 0);
+}
+
+} // namespace

@@ -1,0 +1,222 @@
+#include "textinput.h"
+
+#include "vemowin/core.h"
+#include "vemowin/gfx.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+namespace {
+
+char trim_buffer[512];
+char pad_buffer[512];
+char ansi_buffer[512];
+char oem_buffer[512];
+char html_buffer[512];
+
+int pick_tolerance = 3;
+
+// Byte tables between code pages 1252 and 850, derived once from the platform's conversions so
+// that there is one definition of the code pages. A byte without a counterpart stays as it is.
+struct CodePageTables {
+    unsigned char to_850[256];
+    unsigned char to_1252[256];
+    CodePageTables() {
+        for (int b = 0; b < 256; b++)
+            to_850[b] = to_1252[b] = static_cast<unsigned char>(b);
+        for (int b = 0x80; b < 256; b++) {
+            std::string one(1, static_cast<char>(b));
+            std::string oem = plat::Utf8_To_Cp850(plat::Cp1252_To_Utf8(one));
+            if (oem.size() == 1 && oem[0] != '?') {
+                unsigned char c = static_cast<unsigned char>(oem[0]);
+                to_850[b] = c;
+                to_1252[c] = static_cast<unsigned char>(b);
+            }
+        }
+    }
+};
+
+const CodePageTables& tables() {
+    static const CodePageTables t;
+    return t;
+}
+
+char* convert(const char* text, char* out, const unsigned char* table) {
+    size_t n = 0;
+    if (text)
+        for (; n < 511 && text[n]; n++)
+            out[n] = static_cast<char>(table[static_cast<unsigned char>(text[n])]);
+    out[n] = 0;
+    return out;
+}
+
+} // namespace
+
+// Whole lines are read, however long, so that a piece of a long line is never taken for a
+// line of its own.
+int Find_Key_Line(const char* key, FILE* file, int* number) {
+    if (!key || !file) return 0;
+    std::rewind(file);
+    size_t n = std::strlen(key);
+    std::string line;
+    while (qrn::Read_Whole_Line(file, line)) {
+        if (line.compare(0, n, key) != 0) continue;
+        int value;
+        if (number && std::sscanf(line.c_str() + n, " %d", &value) == 1) *number = value;
+        return 1;
+    }
+    return 0;
+}
+
+char* Read_Line(char* buffer, int size, FILE* file) {
+    if (!buffer || size <= 0 || !file) return nullptr;
+    if (!std::fgets(buffer, size, file)) return nullptr;
+    size_t len = std::strlen(buffer);
+    while (len > 0 && (buffer[len - 1] == '\n' || buffer[len - 1] == '\r'))
+        buffer[--len] = 0;
+    return buffer;
+}
+
+// A longer name is read to its closing 0xAF and cut to 255 characters, so that the rest of the
+// name is never read as what follows it.
+int Read_Quoted_String(FILE* file, char buffer[256]) {
+    if (buffer) buffer[0] = 0;
+    std::string name;
+    if (qrn::Read_Enclosed(file, QRN_NAME_OPEN, QRN_NAME_CLOSE, name, qrn::Skip::Blanks) < 0)
+        return -1;
+    size_t n = name.size() < 255 ? name.size() : 255;
+    if (buffer) {
+        std::memcpy(buffer, name.data(), n);
+        buffer[n] = 0;
+    }
+    return static_cast<int>(n);
+}
+
+char* Trim_Blanks(const char* text) {
+    size_t start = 0, end = 0;
+    if (text) {
+        while (end < 511 && text[end])
+            end++;
+        while (start < end && text[start] == ' ')
+            start++;
+        while (end > start && text[end - 1] == ' ')
+            end--;
+        std::memcpy(trim_buffer, text + start, end - start);
+    }
+    trim_buffer[end - start] = 0;
+    return trim_buffer;
+}
+
+int Trailing_Blank_Length(const char* text) {
+    if (!text) return 0;
+    size_t len = std::strlen(text);
+    while (len > 0 && text[len - 1] == ' ')
+        len--;
+    return static_cast<int>(len);
+}
+
+char* Pad_String(const char* text, int width) {
+    if (width > 511) width = 511;
+    if (width < 0) width = 0;
+    int n = 0;
+    if (text)
+        for (; n < width && text[n]; n++)
+            pad_buffer[n] = text[n];
+    for (; n < width; n++)
+        pad_buffer[n] = ' ';
+    pad_buffer[width] = 0;
+    return pad_buffer;
+}
+
+int Blanks_to_Question_Marks(char* text) {
+    if (!text) return 0;
+    int n = 0;
+    for (; text[n]; n++)
+        if (text[n] == ' ') text[n] = '?';
+    return n;
+}
+
+int Question_Marks_to_Blanks(char* text) {
+    if (!text) return 0;
+    int n = 0;
+    for (; text[n]; n++)
+        if (text[n] == '?') text[n] = ' ';
+    return n;
+}
+
+int Text_Pixel_Width(const char* text) {
+    if (!text) return 0;
+    return pxQTxX(text, static_cast<int>(std::strlen(text)));
+}
+
+int Text_Pixel_Width_in_Font(const char* text, int font_flags) {
+    if (!text) return 0;
+    Pop_RFont(font_flags);
+    int width = Text_Pixel_Width(text);
+    Push_RFont();
+    return width;
+}
+
+void Set_Pick_Tolerance(int tolerance) {
+    pick_tolerance = tolerance;
+}
+
+int Pick_Tolerance(void) {
+    return pick_tolerance;
+}
+
+int Point_Near_Segment(int x0, int y0, int x1, int y1, int x, int y) {
+    double t = pick_tolerance;
+    if (x < std::min(x0, x1) - t || x > std::max(x0, x1) + t || y < std::min(y0, y1) - t ||
+        y > std::max(y0, y1) + t)
+        return 0;
+    double dx = double(x1) - x0, dy = double(y1) - y0;
+    double len = std::sqrt(dx * dx + dy * dy);
+    if (len == 0.0) return 0;
+    double dist = std::fabs(dx * (double(y) - y0) - dy * (double(x) - x0)) / len;
+    return dist <= t ? 1 : 0;
+}
+
+int Sign_Of(double value) {
+    return value >= 0.0 ? 1 : -1;
+}
+
+char* Ansi_to_Cp850(const char* text) {
+    return convert(text, oem_buffer, tables().to_850);
+}
+
+char* Cp850_to_Ansi(const char* text) {
+    return convert(text, ansi_buffer, tables().to_1252);
+}
+
+// The seven German letters become their HTML entities; the letters are recognised through the
+// platform's code-page table.
+char* Cp850_to_Html(const char* text) {
+    static const struct {
+        const char* utf8;
+        const char* entity;
+    } entities[] = {{"\u00c4", "&Auml;"}, {"\u00e4", "&auml;"}, {"\u00d6", "&Ouml;"},
+                    {"\u00f6", "&ouml;"}, {"\u00dc", "&Uuml;"}, {"\u00fc", "&uuml;"},
+                    {"\u00df", "&szlig;"}};
+    std::string out;
+    if (text) {
+        for (const char* p = text; *p; p++) {
+            const char* entity = nullptr;
+            if (static_cast<unsigned char>(*p) >= 0x80) {
+                std::string u = plat::Cp850_To_Utf8(std::string_view(p, 1));
+                for (const auto& e : entities)
+                    if (u == e.utf8) entity = e.entity;
+            }
+            if (entity)
+                out += entity;
+            else
+                out += *p;
+            if (out.size() > 503) break;
+        }
+    }
+    std::memcpy(html_buffer, out.data(), out.size());
+    html_buffer[out.size()] = 0;
+    return html_buffer;
+}
