@@ -9,7 +9,8 @@
 #include <memory>
 
 #include "netutil.h"
-#include "vemowin/core.h"
+#include "qrnstream.h"
+#include "workfile.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ struct Reader {
         return true;
     }
     // Text between the bytes 0xAE and 0xAF, at most 100 characters kept, trailing blanks removed.
+    // A name without its closing byte fails the record; an empty name is a valid one.
     bool name(std::string& s) {
         if (!ok) return false;
         int c;
@@ -82,20 +84,7 @@ struct Reader {
             if (!real(x)) return false;
         return true;
     }
-    // Positions the stream behind the first line that begins with the key.
-    bool seek_line(const char* key) {
-        std::rewind(f);
-        size_t n = std::strlen(key);
-        char line[4096];
-        while (std::fgets(line, sizeof line, f)) {
-            bool whole = std::strchr(line, '\n') != nullptr;
-            bool match = std::strncmp(line, key, n) == 0;
-            while (!whole && std::fgets(line, sizeof line, f))
-                whole = std::strchr(line, '\n') != nullptr;
-            if (match) return true;
-        }
-        return false;
-    }
+    bool seek_line(const char* key) { return Seek_Line(f, key, 1) == 1; }
 };
 
 template <typename T> void sort_by_object(std::vector<T*>& v) {
@@ -488,7 +477,8 @@ extern "C" int32_t PROJECT_INFO_READ(const char* ident, const char* text1, const
     pi.text2 = Uv_Trim(std::string(text2, static_cast<size_t>(std::min(text2_len, 199))));
     Uv_Console("SetProjectName(\"" + pi.ident + "\")");
     Uv_Console("OpenProjectFILE(\"XXQZ.EIN\")");
-    FILE* f = plat::Fopen(pi.ident + "XXQZ.EIN", "rb");
+    Set_Work_Folder(pi.ident.c_str());
+    FILE* f = Fopen_Work("XXQZ.EIN", "rb");
     if (!f) return 0;
     Reader r{f};
     char word[64] = {};
