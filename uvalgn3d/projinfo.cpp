@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <functional>
 #include <map>
 #include <memory>
 
@@ -16,13 +15,13 @@ namespace {
 
 ProjectInfo g_info;
 
-// Every record lives in one owner list, released together.
-std::vector<std::function<void()>> g_free;
+// Every record lives in one owner list, released together (and at the end of the process).
+std::vector<std::shared_ptr<void>> g_owned;
 
 template <typename T> T* make() {
-    T* p = new T();
-    g_free.push_back([p] { delete p; });
-    return p;
+    auto p = std::make_shared<T>();
+    g_owned.push_back(p);
+    return p.get();
 }
 
 struct Reader {
@@ -320,9 +319,7 @@ ProjectInfo& Project_Info() {
 }
 
 void Project_Info_Release(ProjectInfo& pi) {
-    for (auto& f : g_free)
-        f();
-    g_free.clear();
+    g_owned.clear();
     pi = ProjectInfo{};
 }
 
