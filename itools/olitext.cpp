@@ -4,6 +4,8 @@
 #include "vemogrft/oliformat.h"
 #include "workfile.h"
 #include "vemowin/core.h"
+#include "vemowin/input.h"
+#include "vemowin/ui.h"
 
 #include <cstdarg>
 #include <cstring>
@@ -591,4 +593,15 @@ extern "C" void Strip_Oli_Markup(char* text, int strip, int to_ansi) {
         for (char* p = text; *p; ++p)
             *p = char(t[(unsigned char)*p]);
     }
+}
+
+extern "C" int Ask_On_Key(const char* question, int key) {
+    int result = -1;
+    while (hitkey() != -1) {
+        if (getkey() != key) continue;
+        Init_Message();
+        Fill_Message(question ? question : "");
+        result = Answer_is_Yes(0) ? 1 : 0;
+    }
+    return result;
 }

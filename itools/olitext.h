@@ -122,4 +122,8 @@ const char* Format_Short_Text(const char* format, ...) __attribute__((format(pri
 
 // In place: removes markup codes (strip) and maps code page 850 to code page 1252 (to_ansi).
 void Strip_Oli_Markup(char* text, int strip, int to_ansi);
+
+// Takes every waiting key; when one of them is `key`, asks the question (default no). Answers -1
+// when the key was not among them, else 1 for yes or 0 for no (the last question asked).
+int Ask_On_Key(const char* question, int key);
 }

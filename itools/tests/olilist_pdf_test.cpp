@@ -43,6 +43,8 @@ std::string Make_Png(const std::string& path) {
 void Write_List(FILE* f, const std::string& png) {
     Oli_Writer_End(nullptr);
     Oli_Writer_Begin();
+    OLI_setPageHeaderString(f, "Pos. 1 Decke \x81"
+                               "ber EG"); // über
     OLI_setBookmark(f, 16, "\xCE@1. Eingabedaten");
     const double stop = 0.8;
     Oli_Para_Set_Style(5);
@@ -130,9 +132,15 @@ TEST(OliListPdf, WrittenListReadsBackFromThePdf) {
           "Fehler:",      "ä geprüft",    "Wort149",    "Schluss",    "Lastfälle", "Eigengewicht",
           "Schnee",       "kN/m²",        "Seite 1"})
         EXPECT_NE(page1.find(want), std::string::npos) << want << "\n" << page1;
-    for (const char* want : {"Systemskizze", "Pos. 1 σ", "Bild 1: Platte", "Seite 2"})
+    for (const char* want :
+         {"Pos. 1 Decke über EG", "Systemskizze", "Pos. 1 σ", "Bild 1: Platte", "Seite 2"})
         EXPECT_NE(page2.find(want), std::string::npos) << want << "\n" << page2;
     EXPECT_EQ(page1.find("Systemskizze"), std::string::npos);
+    // Both headings are entries of the PDF outline.
+    std::string raw = Shell("cat '" + pdf + "'");
+    EXPECT_NE(raw.find("/Outlines"), std::string::npos);
+    EXPECT_NE(raw.find("(1. Eingabedaten)"), std::string::npos);
+    EXPECT_NE(raw.find("(2. Ergebnisse)"), std::string::npos);
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "olitext.h"
+#include "vemowin/input.h"
+#include "vemowin/ui.h"
 
 #include <gtest/gtest.h>
 
@@ -357,6 +359,23 @@ TEST_F(OliText, ShortTextIsCutToItsBuffer) {
     EXPECT_STREQ(Format_Short_Text("%d-%s", 12, "ab"), "12-ab");
     std::string big(300, 'y');
     EXPECT_EQ(std::string(Format_Short_Text("%s", big.c_str())), std::string(99, 'y'));
+}
+
+TEST_F(OliText, AskOnKeyConsumesTheWaitingKeys) {
+    plat::Input_Reset();
+    EXPECT_EQ(Ask_On_Key("Abbrechen?", 27), -1); // nothing waiting
+    plat::Input_Push_Key('a');
+    EXPECT_EQ(Ask_On_Key("Abbrechen?", 27), -1);
+    EXPECT_EQ(hitkey(), -1);
+    plat::Message_Push_Answer(-1);
+    plat::Message_Push_Answer(1);
+    plat::Input_Push_Key('a');
+    plat::Input_Push_Key(27);
+    plat::Input_Push_Key('b');
+    EXPECT_EQ(Ask_On_Key("Abbrechen?", 27), 1);
+    EXPECT_EQ(hitkey(), -1);
+    plat::Input_Push_Key(27);
+    EXPECT_EQ(Ask_On_Key("Abbrechen?", 27), 0); // no scripted answer: the default no
 }
 
 } // namespace

@@ -40,6 +40,10 @@ TEST(VemogrftWriter, LayoutCallsWriteTheirBlocks) {
         {[](FILE* f) { return OLI_setBookmark(f, 17, nullptr); }, "\n#SETBOOKMARK\n17\n \n"},
         {[](FILE* f) { return OLI_setFlags(f, 0x380); }, "\n#SETFLAGS\n0x380\n"},
         {[](FILE* f) { return OLI_setConvertionFlags(f, 1); }, "\n#SETCONVERSION\n1\n"},
+        {[](FILE* f) { return OLI_setPageHeaderString(f, "Pos. 1\nDecke"); },
+         "\n#SETPAGEHEADER\n Pos. 1 Decke\n"},
+        {[](FILE* f) { return OLI_setBookmarkInt(f, 18, 1); }, "\n#SETBOOKMARKINT\n18 1\n"},
+        {[](FILE* f) { return OLI_resetMaxMargin(f); }, "\n#RESETMAXMARGIN\n"},
     };
     for (const Case& c : cases) {
         int r = -2;

@@ -501,6 +501,23 @@ void Parse_Block(Cursor& c, std::string_view kw, Document& doc, const std::strin
         push(BlockKind::Bookmark);
         return;
     }
+    if (Is_Keyword(kw, oli::kSetPageHeader)) {
+        c.Finish_Line();
+        if (!c.At_End() && !Is_Keyword_Line(c.Peek())) b.text = Body_Text(c.Next_Line());
+        push(BlockKind::PageHeader);
+        return;
+    }
+    if (Is_Keyword(kw, oli::kSetBookmarkInt)) {
+        b.mode = c.Int("the bookmark code");
+        b.value = c.Int("the bookmark value");
+        c.Finish_Line();
+        push(BlockKind::BookmarkInt);
+        return;
+    }
+    if (Is_Keyword(kw, oli::kResetMaxMargin)) {
+        push(BlockKind::ResetMaxMargin);
+        return;
+    }
     if (Is_Keyword(kw, oli::kNewPage)) {
         push(BlockKind::NewPage);
         return;

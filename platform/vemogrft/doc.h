@@ -32,8 +32,11 @@ enum class BlockKind {
     RestoreYPos,  // value: slot
     PushMargins,
     PopMargins,
-    Bookmark,   // mode, text
-    Conversion, // value
+    Bookmark,    // mode, text
+    Conversion,  // value
+    PageHeader,  // text
+    BookmarkInt, // mode: code, value
+    ResetMaxMargin,
 };
 
 // Paragraph header as written by the text writer.

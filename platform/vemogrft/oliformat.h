@@ -33,13 +33,16 @@ inline constexpr const char* kEndOfText = "#END_OF_TEXT";
 
 // Blocks of the list library's own page-layout calls (OLI_*): one keyword line and at most
 // one line of fields.
-inline constexpr const char* kReserveSpace = "#RESERVESPACE";   // "%g": height in cm
-inline constexpr const char* kStoreYPos = "#STOREYPOS";         // "%d": slot
-inline constexpr const char* kRestoreYPos = "#RESTOREYPOS";     // "%d": slot
-inline constexpr const char* kPushMargins = "#PUSHMARGINS";     // no fields
-inline constexpr const char* kPopMargins = "#POPMARGINS";       // no fields
-inline constexpr const char* kSetBookmark = "#SETBOOKMARK";     // "%d", then " text"
-inline constexpr const char* kSetConversion = "#SETCONVERSION"; // "%d": 0 or 1
+inline constexpr const char* kReserveSpace = "#RESERVESPACE";     // "%g": height in cm
+inline constexpr const char* kStoreYPos = "#STOREYPOS";           // "%d": slot
+inline constexpr const char* kRestoreYPos = "#RESTOREYPOS";       // "%d": slot
+inline constexpr const char* kPushMargins = "#PUSHMARGINS";       // no fields
+inline constexpr const char* kPopMargins = "#POPMARGINS";         // no fields
+inline constexpr const char* kSetBookmark = "#SETBOOKMARK";       // "%d", then " text"
+inline constexpr const char* kSetConversion = "#SETCONVERSION";   // "%d": 0 or 1
+inline constexpr const char* kSetPageHeader = "#SETPAGEHEADER";   // " text": running page header
+inline constexpr const char* kSetBookmarkInt = "#SETBOOKMARKINT"; // "%d %d": code and value
+inline constexpr const char* kResetMaxMargin = "#RESETMAXMARGIN"; // no fields
 
 // Mode word of "#SETYPOS": the operation in the high byte (mode << 8); a word below 256 is the
 // operation itself.

@@ -303,6 +303,25 @@ class Renderer {
             --page_;
             return;
         }
+        if (!page_header_.empty()) {
+            pango_layout_set_width(layout_, -1);
+            pango_layout_set_attributes(layout_, nullptr);
+            pango_layout_set_tabs(layout_, nullptr);
+            pango_font_description_set_size(sans_, 8 * PANGO_SCALE);
+            pango_layout_set_font_description(layout_, sans_);
+            std::string h = List_Line_Plain_Utf8(page_header_);
+            pango_layout_set_text(layout_, h.data(), int(h.size()));
+            int w, hh;
+            pango_layout_get_size(layout_, &w, &hh);
+            double base = setup_.top * 0.7 * kPt;
+            cairo_set_source_rgb(cr_, 0.3, 0.3, 0.3);
+            cairo_move_to(cr_, setup_.left * kPt, base - double(hh) / PANGO_SCALE);
+            pango_cairo_show_layout(cr_, layout_);
+            cairo_set_line_width(cr_, 0.4);
+            cairo_move_to(cr_, setup_.left * kPt, base + 2);
+            cairo_line_to(cr_, (setup_.left + setup_.text_width) * kPt, base + 2);
+            cairo_stroke(cr_);
+        }
         if (setup_.page_numbers) {
             char buf[32];
             std::snprintf(buf, sizeof buf, "Seite %d", page_);
@@ -1011,6 +1030,12 @@ class Renderer {
         case BlockKind::Bookmark:
             Bookmark(b);
             break;
+        case BlockKind::PageHeader:
+            page_header_ = b.text;
+            break;
+        case BlockKind::BookmarkInt:
+        case BlockKind::ResetMaxMargin:
+            break;
         }
     }
 
@@ -1031,6 +1056,7 @@ class Renderer {
     std::map<long, std::pair<int, double>> slots_;
     std::map<long, int> stored_pages_;
     std::vector<int> outline_;
+    std::string page_header_;
     std::set<std::string> reported_;
 };
 

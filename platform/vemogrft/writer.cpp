@@ -82,6 +82,22 @@ int OLI_setConvertionFlags(FILE* stream, int on) {
     return Write_Block(stream, oli::kSetConversion, Format("%d", on));
 }
 
+int OLI_setPageHeaderString(FILE* stream, const char* text) {
+    std::string fields = " ";
+    if (text)
+        for (const char* p = text; *p; ++p)
+            fields += (*p == '\n' || *p == '\r') ? ' ' : *p;
+    return Write_Block(stream, oli::kSetPageHeader, fields);
+}
+
+int OLI_setBookmarkInt(FILE* stream, int code, int value) {
+    return Write_Block(stream, oli::kSetBookmarkInt, Format("%d %d", code, value));
+}
+
+int OLI_resetMaxMargin(FILE* stream) {
+    return Write_Block(stream, oli::kResetMaxMargin, {});
+}
+
 int MT_String_Length(const char* text) {
     if (!text) return 0;
     int n = 0;

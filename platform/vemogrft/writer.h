@@ -30,6 +30,13 @@ int OLI_setBookmark(FILE* stream, int mode, const char* text);
 int OLI_setFlags(FILE* stream, int flags);
 // "#SETCONVERSION" with 0 or 1.
 int OLI_setConvertionFlags(FILE* stream, int on);
+// "#SETPAGEHEADER": the running header of the page and the pages after it (line feeds become
+// blanks; none clears it).
+int OLI_setPageHeaderString(FILE* stream, const char* text);
+// "#SETBOOKMARKINT": an integer setting of the list's bookmarks, for the print management.
+int OLI_setBookmarkInt(FILE* stream, int code, int value);
+// "#RESETMAXMARGIN": forgets the widest margin reached.
+int OLI_resetMaxMargin(FILE* stream);
 
 // Characters a text shows: every markup code (0xCE and its code byte) is left out, a brace command
 // (0xCE '{' up to '}' or the line end) wholly. A null text has length 0.
