@@ -184,7 +184,7 @@ TEST(PlateLoads, UniformEdgeLoadGivesHalfForcesAndFixedEndMoments) {
     const double X[4] = {1, 1, 1 + dx, 1 + dy};
     const double loads[6] = {p, 0, 0, p, 0, 0};
     for (int type : {1, 2, 3, 4}) {
-        double f[6] = {9, 9, 9, 9, 9, 9};  // stored, not added to
+        double f[6] = {9, 9, 9, 9, 9, 9}; // stored, not added to
         const int stride = 3, mode = 1;
         int st;
         PLATE_LOAD_VECTOR(&type, X, loads, &stride, &mode, &st, f);
@@ -431,4 +431,23 @@ TEST(ShellElements, ElementBeddingSelectorsAndCodes) {
     EXPECT_EQ(st, 1);
     for (double v : L)
         EXPECT_EQ(v, 0);
+}
+
+TEST(ShellElements, LiftedElementLosesItsBedding) {
+    const double E[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    const int kind = 4, lift = 1, part = 0;
+    double U[24] = {};
+    for (int a = 0; a < 4; ++a)
+        U[6 * a + 2] = -0.01; // the whole element moves against its bedding
+    const double bedding[4] = {800, 50, 50, 0};
+    double K[300] = {};
+    int st;
+    ELEMENT_BEDDING(&kind, QUAD, E, bedding, U, &lift, &st, K, &part);
+    EXPECT_EQ(st, 0);
+    for (double v : K)
+        EXPECT_EQ(v, 0); // normal and in-plane bedding both lift off with the element
+    const int pressed = 2;
+    ELEMENT_BEDDING(&kind, QUAD, E, bedding, U, &pressed, &st, K, &part);
+    EXPECT_GT(K[Packed_Index(3, 3)], 0);
+    EXPECT_GT(K[Packed_Index(1, 1)], 0);
 }
