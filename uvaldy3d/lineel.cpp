@@ -291,6 +291,12 @@ void LINE_ELEMENT_STIFFNESS(const int* element, const int* kind, const double* r
     LINE_ELEMENT_CONSTANTS(record, iteration, kind);
     const Values v = Read(record, geometry, *kind == 2);
     std::vector<double> K(static_cast<std::size_t>(n) * n, 0.0);
+    if (!(v.L > 0) || !std::isfinite(v.L)) {
+        // a zero length would put infinities into the system: the element is reported instead
+        Pack(K, n, Kp);
+        *status = 2;
+        return;
+    }
     if (*kind == 1 || *kind == 3) {
         const int dim = *kind == 1 ? 2 : 3;
         const double* d = geometry;
@@ -366,6 +372,10 @@ void LINE_ELEMENT_FORCES(const int* element, const int* kind, const double* geom
     *status = 0;
     const Values v = Read(record, geometry, true);
     const double L = v.L;
+    if (Line_Element_Freedoms(*kind) > 0 && (!(L > 0) || !std::isfinite(L))) {
+        *status = 2;
+        return;
+    }
     if (*kind == 1) {
         double ul[4];
         LINE_ELEMENT_TRANSFORM(kind, geometry, U, ul);

@@ -5,6 +5,7 @@
 // 6 and 8 bending inertias, 7, 9, 10 bedding per length along local z, y, x. Geometry: the local
 // axes as the columns of a 3 x 3 matrix in values 1..9, the length in value 13.
 // State: the coefficient sets of the element being computed (set by LINE_ELEMENT_CONSTANTS).
+// Status 0, or 2 for an element without a positive length (empty matrix, end values untouched).
 #pragma once
 
 extern "C" {

@@ -273,3 +273,43 @@ TEST(LineElements, PlateBeamLiftOffKeepsTheCoupling) {
     EXPECT_NEAR(At(Ki, 1, 1), At(K0, 1, 1), 1e-9);
     EXPECT_NEAR(At(Ki, 4, 4) - At(K0, 4, 4), k * L / 2, 1e-9);
 }
+
+TEST(LineElements, ZeroLengthIsReportedNotAssembled) {
+    const std::vector<double> rec = Record(30000, 0.02, 12000, 3e-4, 2e-4, 0, 1e-4, 0, 0);
+    for (int kind : {1, 2, 3, 4, 14}) {
+        const int n = Line_Element_Freedoms(kind), element = 3, it = 0;
+        std::vector<double> K(n * (n + 1) / 2, 7.0);
+        int st = 0;
+        LINE_ELEMENT_STIFFNESS(&element, &kind, rec.data(), Along_X(0).data(), &st, K.data(),
+                               nullptr, &it);
+        EXPECT_EQ(st, 2) << kind;
+        for (double v : K)
+            EXPECT_EQ(v, 0) << kind;
+        double U[24] = {}, block[18] = {1, 2, 3}, fwork[24], uwork[24], R[3];
+        LINE_ELEMENT_FORCES(&element, &kind, Along_X(0).data(), rec.data(), U, &st, fwork, uwork,
+                            block, &it, R);
+        EXPECT_EQ(st, 2) << kind;
+        EXPECT_EQ(block[0], 1) << kind;
+    }
+}
+
+// A line spring displaced bodily along its axis: the end line values are the spring reaction
+// per length and the resultant is that value times the length.
+TEST(LineElements, SpringLineValuesOfAUniformMotion) {
+    const double kl = 40, L = 2, d = 0.01;
+    const std::vector<double> rec = Record(0, -1, 0, 0, 0, 0, 0, 0, kl);
+    const std::vector<double> g = Along_X(L);
+    const double U[4] = {d, 0, d, 0};
+    double block[4] = {}, fwork[4], uwork[4], R[3];
+    int st;
+    const int element = 1, it = 0, kind = 1;
+    LINE_ELEMENT_FORCES(&element, &kind, g.data(), rec.data(), U, &st, fwork, uwork, block, &it, R);
+    EXPECT_NEAR(block[0], -kl * d, 1e-12);
+    EXPECT_NEAR(block[2], -kl * d, 1e-12);
+    EXPECT_NEAR(block[1], 0, 1e-12);
+    EXPECT_NEAR(R[0], -kl * d * L, 1e-12);
+    // the stiffness gives the same total: half of kl L at each end
+    const std::vector<double> K = Stiffness(1, rec, g);
+    const std::vector<double> f = fe_test::Packed_Times(K.data(), 4, {d, 0, d, 0});
+    EXPECT_NEAR(f[0] + f[2], kl * d * L, 1e-12);
+}

@@ -478,6 +478,14 @@ TEST(MembraneElement, TemperatureLoad) {
     const int nine = 9;
     SHELL_MEMBRANE_TEMPERATURE_LOAD(&nine, rect, nullptr, mat, T, &tstride, &st, G);
     EXPECT_EQ(st, 1);
+    // the same membrane forces given as a prestress at the corners give the same nodal forces
+    const double S[12] = {sig, sig, 0, sig, sig, 0, sig, sig, 0, sig, sig, 0};
+    const int sstride = 3;
+    double H[12] = {};
+    SHELL_MEMBRANE_PRESTRESS_LOAD(&quad, rect, S, &sstride, &st, H);
+    EXPECT_EQ(st, 0);
+    for (int k = 0; k < 12; ++k)
+        EXPECT_NEAR(H[k], F[k], 1e-12);
 }
 
 // In-plane cantilever of drilling elements under a tip shear: the tip deflection approaches the
