@@ -20,16 +20,20 @@
 #include <string>
 #include <string_view>
 
-namespace {
-
-// Removes what only this run needs, also when it ends through a fatal message or a signal:
-// the scratch tapes of the matrix blocks, the scratch files and the load-record file.
-void remove_run_files() {
+void Fe_Remove_Run_Files() {
     XTAPES_REMOVE_ALL();
     Feop_Remove_Scratch();
     int32_t u11 = 11;
     LASRW_CLOSE(&u11);
 }
+
+void Fe_Install_Cleanup() {
+    static bool installed = false;
+    if (!installed) std::atexit(Fe_Remove_Run_Files);
+    installed = true;
+}
+
+namespace {
 
 void clear_test_flags() {
     for (int32_t& f : FE_GEN.test_flags)
@@ -50,7 +54,7 @@ void write_block_record(int32_t b) {
 extern "C" int FEBAHP(int argc, char** argv) {
     Vemo_Set_Args(argc, argv);
     Vemo_Set_Title("Berechnung");
-    std::atexit(remove_run_files);
+    Fe_Install_Cleanup();
 
     // The input name and the component identifier.
     char arg[25];
@@ -125,7 +129,7 @@ extern "C" int FEBAHP(int argc, char** argv) {
     for (int32_t slot : {3, 4, 5, 6})
         Vemo_Set_Save_Mark(slot);
     units::Close(6, true); // a normal end leaves no print protocol
-    remove_run_files();
+    Fe_Remove_Run_Files();
     int32_t end = -99;
     FEHLE1(&end);
     return 0;

@@ -45,5 +45,11 @@ int FEBAHP(int argc, char** argv);
 // The same index rule without the memory check (shared with the general-data reader).
 int64_t Fe_Area_Rule(int64_t start, int64_t length, int kind);
 
+// Removes what only one run needs: the scratch tapes of the matrix blocks, the scratch files
+// and the load-record file. Installed at the start of a run so that it also acts when the run
+// ends through a fatal message or a signal.
+void Fe_Remove_Run_Files();
+void Fe_Install_Cleanup();
+
 // Gives the work array back (tests run several maps in one process).
 void Fe_Memory_Release();

@@ -379,6 +379,23 @@ TEST_F(Gfx, ScriptedMouseEventsFeedTheMouseState) {
     fs::remove(script);
 }
 
+TEST_F(Gfx, FarCoordinatesAreClippedWithoutOverflow) {
+    pxFgc(Nearest_RGB_Color(255, 255, 255));
+    const int far = INT32_MAX, nfar = INT32_MIN;
+    pxLine(nfar, 240, far, 240); // across the screen: the whole row
+    EXPECT_EQ(Count(0xFFFFFFu, 0, 240, 639, 240), 640);
+    pxLine(nfar, nfar, far, far);
+    pxTkLn(nfar, 0, far, 5, INT32_MAX);
+    const int poly[] = {nfar, nfar, far, 0, 0, far};
+    pxFill(3, poly);
+    const unsigned char bits[1] = {0xFF};
+    pxMask(far - 3, far - 3, far, far, bits, 1);
+    pxText(far - 10, far, "abc", 3);
+    pxBTxt(nfar, nfar, far, far, "abc", 3, 0xC0);
+    pxRect(nfar, nfar, far, far);
+    EXPECT_EQ(Count(0xFFFFFFu, 0, 0, 639, 479), 640 * 480);
+}
+
 // Runs f in a child process that leaves with _exit, so that the libraries of the window
 // system are not held to the leak check; answers the child's exit status.
 template <class F> int In_Child(F f) {

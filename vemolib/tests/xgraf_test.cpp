@@ -586,23 +586,81 @@ TEST_F(XGraf, BitmapLogoIsDrawnWithItsTransparentGrey) {
     std::string dir = testing::TempDir() + "xgraf_logo_" + std::to_string(getpid());
     mkdir(dir.c_str(), 0700);
     // 2 x 1 picture, 24 bits: a blue pixel and one of the transparent grey 192, 192, 192.
-    unsigned char bmp[62] = {'B', 'M', 62, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0,
-                             2,   0,   0,  0, 1, 0, 0, 0, 1, 0, 24, 0};
-    bmp[54] = 255;  // blue, green, red of the first pixel
+    unsigned char bmp[62] = {'B', 'M', 62, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,  40,
+                             0,   0,   0,  2, 0, 0, 0, 1, 0, 0, 0,  1, 0, 24, 0};
+    bmp[54] = 255; // blue, green, red of the first pixel
     bmp[57] = bmp[58] = bmp[59] = 192;
     FILE* f = std::fopen((dir + "/VEMOLOGO.BMP").c_str(), "wb");
     ASSERT_TRUE(f);
     std::fwrite(bmp, 1, sizeof bmp, f);
     std::fclose(f);
     setenv("EXEC", dir.c_str(), 1);
-    Window(1, 3, 100, 100, 120, 120, 9, 0);  // the logo ignores the window's clipping
+    Window(1, 3, 100, 100, 120, 120, 9, 0); // the logo ignores the window's clipping
     int one = 1, kind = 0, x = 300, y = 200;
     XLOGO(&one, &kind, &x, &y);
     EXPECT_EQ(Px(300, 200), Rgb(0, 0, 255));
     EXPECT_EQ(Px(301, 200), screen);
     int vector_logo = 3;
-    XLOGO(&one, &vector_logo, &x, &y);  // not present: nothing further, no failure
+    XLOGO(&one, &vector_logo, &x, &y); // not present: nothing further, no failure
     unsetenv("EXEC");
     std::remove((dir + "/VEMOLOGO.BMP").c_str());
     rmdir(dir.c_str());
+}
+
+TEST_F(XGraf, WildArgumentsNeitherCrashNorHang) {
+    XPALET();
+    Window(1, 2, 10, 10, 630, 470, 9, 0);
+    const int wild[] = {INT32_MIN, -100000, -1, 0, 5, 100000, INT32_MAX};
+    int one = 1, c = 6;
+    for (int a : wild)
+        for (int b : wild) {
+            int p = a, q = b, r = b, t = a;
+            XLINE(&one, &c, &p, &q, &r, &t);
+            XRECTE(&one, &c, &p, &q, &r, &t);
+            XSYMB(&one, &c, &c, &p, &q);
+            XTEXT(&one, &c, &c, &p, &q, "Text", 4);
+            int zero = 0;
+            XTEXT_Shadowed(&one, &zero, &p, &q, "Text", 4);
+            XNUMB(&one, &zero, &c, &p, &q, &r);
+            XBGPLY(&p, &q);
+            XDFPLY(&r, &t);
+            XDFPLY(&q, &p);
+            XFIPLY(&one, &c);
+            XDRPLY(&one, &c);
+        }
+    // The window's outside stays untouched by the drawing operations.
+    EXPECT_EQ(Px(5, 5), screen);
+    EXPECT_EQ(Px(635, 475), screen);
+    for (int a : wild)
+        for (int b : wild) {
+            int p = a, q = b, r = b, t = a;
+            Draw_Dot(a, b, c);
+            int bb = 1, s = 1;
+            XDEFBB(&one, &bb, &p, &q);
+            XDEFBS(&one, &s, &p, &q, &r, &t);
+            int total = b, step = a;
+            XINIBB(&bb, &total, &s);
+            XSHWBB(&bb, &step);
+            XEXIBB(&bb);
+        }
+    int bad_font = INT32_MIN, text_len = -5;
+    XTEXT(&one, &bad_font, &c, &one, &one, "x", 1);
+    XTEXT(&one, &c, &c, &one, &one, nullptr, 10);
+    XPRTXT("x", text_len);
+    // Non-finite and huge world coordinates give clamped pixels, not undefined values.
+    XPLOT_FRAME = PlotFrame{};
+    XPLOT_FRAME.xmax = 1e-30f;
+    XPLOT_FRAME.ymax = 1e30f;
+    XPLOT_FRAME.width[0] = 400;
+    XPLOT_FRAME.height[0] = 300;
+    int n = 1;
+    XSCALE(&n);
+    const float values[] = {NAN, INFINITY, -INFINITY, 3e38f, -3e38f};
+    for (float v : values) {
+        float x = v, y = v;
+        int px = 7, py = 7;
+        XTRANS(&x, &y, &px, &py);
+        EXPECT_TRUE(px == 0 || px == INT32_MAX || px == INT32_MIN) << v << " " << px;
+        EXPECT_TRUE(py == 0 || py == INT32_MAX || py == INT32_MIN) << v << " " << py;
+    }
 }
