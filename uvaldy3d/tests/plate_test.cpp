@@ -184,7 +184,7 @@ TEST(PlateLoads, UniformEdgeLoadGivesHalfForcesAndFixedEndMoments) {
     const double X[4] = {1, 1, 1 + dx, 1 + dy};
     const double loads[6] = {p, 0, 0, p, 0, 0};
     for (int type : {1, 2, 3, 4}) {
-        double f[6] = {9, 9, 9, 9, 9, 9};  // stored, not added to
+        double f[6] = {9, 9, 9, 9, 9, 9}; // stored, not added to
         const int stride = 3, mode = 1;
         int st;
         PLATE_LOAD_VECTOR(&type, X, loads, &stride, &mode, &st, f);
