@@ -190,6 +190,27 @@ TEST_F(OliText, HeaderCarriesEveryValueThatDiffersFromTheDefault) {
     EXPECT_EQ(cap.Text(), "0xeb8\n4\n2 0.25\n2 1 2 0\n1.5\n1 2\n0 7\n-1\n");
 }
 
+TEST_F(OliText, SettersTakeOnlyTheCallerBitsAndAreReadBack) {
+    Oli_Para_Set_Flags(0xFFFFFFFFu);
+    Oli_Para_Set_Style(7);
+    Oli_Para_Set_Right_Indent(0.5);
+    Oli_Para_Set_Factor(1.25);
+    Oli_Para_Set_Extra(3);
+    EXPECT_EQ(Oli_Para_Get_Style(), 7);
+    EXPECT_DOUBLE_EQ(Oli_Para_Get_Right_Indent(), 0.5);
+    EXPECT_DOUBLE_EQ(Oli_Para_Get_Left_Indent(), 0);
+    EXPECT_DOUBLE_EQ(Oli_Para_Get_Factor(), 1.25);
+    EXPECT_DOUBLE_EQ(Oli_Para_Get_Extra(), 3);
+    Capture cap;
+    Write_Oli_Text(cap.f, "x\n");
+    Oli_Writer_End(cap.f);
+    EXPECT_EQ(cap.Text(),
+              "\n#SHOWPARA\n0xda8\n7\n2 0 2 0.5\n1.25\n2 3\n-1\n x\n#END_OF_TEXT\n0x0\n-1\n");
+    // End restores the defaults.
+    EXPECT_EQ(Oli_Para_Get_Style(), 4);
+    EXPECT_DOUBLE_EQ(Oli_Para_Get_Factor(), 1.0);
+}
+
 TEST_F(OliText, FailingHeaderCallbackFailsTheHeader) {
     OliParaState s = *Oli_Writer_Begin();
     s.header1 = [](FILE*, void*) { return 0; };

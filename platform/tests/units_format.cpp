@@ -372,3 +372,32 @@ TEST(UnitsFiles, ScratchRemovedAndListWrite) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(UnitsFiles, BackspaceOverLongAndUnterminatedRecords) {
+    char templ[] = "/tmp/unitsbsXXXXXX";
+    std::string d = mkdtemp(templ);
+    std::string long_line(10000, 'x');
+    std::ofstream(d + "/f.txt", std::ios::binary) << "first\r\n" << long_line << "\nlast";
+    Open_Spec s;
+    s.file = d + "/F.TXT";
+    s.status = Status::Old;
+    ASSERT_EQ(Open(13, s), Ok);
+    std::string l;
+    ASSERT_EQ(Read_Line(13, l), Ok);
+    EXPECT_EQ(l, "first"); // the carriage return of a Windows line end is dropped
+    ASSERT_EQ(Read_Line(13, l), Ok);
+    ASSERT_EQ(Backspace(13), Ok);
+    ASSERT_EQ(Read_Line(13, l), Ok);
+    EXPECT_EQ(l, long_line);
+    ASSERT_EQ(Read_Line(13, l), Ok);
+    EXPECT_EQ(l, "last");
+    ASSERT_EQ(Backspace(13), Ok);
+    ASSERT_EQ(Read_Line(13, l), Ok);
+    EXPECT_EQ(l, "last");
+    EXPECT_EQ(Read_Line(13, l), End);
+    ASSERT_EQ(Close(13), Ok);
+}
+
+} // namespace

@@ -130,7 +130,17 @@ void Display_Close(const uint32_t* pixels, int w, int h) {
     wnd.open = false;
 }
 
+std::string& Title() {
+    static std::string t;
+    return t;
+}
+
+std::string Display_Title() {
+    return Title();
+}
+
 void Display_Set_Title(const std::string& title_utf8) {
+    Title() = title_utf8;
 #ifdef VEMOWIN_HAVE_SDL2
     if (wnd.open) SDL_SetWindowTitle(wnd.win, title_utf8.c_str());
 #else

@@ -17,6 +17,8 @@ void Display_Close(const uint32_t* pixels, int w, int h);
 // numbered PNG.
 void Display_Present(const uint32_t* pixels, int w, int h);
 void Display_Set_Title(const std::string& title_utf8);
+// The title last set (UTF-8), also headless.
+std::string Display_Title();
 bool Display_Is_Window();
 // Writes pixels as PNG (cairo); true on success.
 bool Write_Png(const std::string& path, const uint32_t* pixels, int w, int h);

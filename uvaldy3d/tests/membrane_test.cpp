@@ -587,3 +587,37 @@ TEST(IsoMembrane, PatchTestOfDistortedElements) {
         EXPECT_NEAR(u[9], ex[1], 1e-7 * std::fabs(ex[1])) << "shape " << shape;
     }
 }
+
+TEST(MembraneQuadrilateral, StressFitsOfAConstantStrainState) {
+    const double d = 100, E[9] = {d, 0.3 * d, 0, 0.3 * d, d, 0, 0, 0, 0.35 * d};
+    const double x[4] = {0, 2, 1.6, 0.2}, y[4] = {0, 0.3, 1.4, 1};
+    const double eps[3] = {1e-3, -2e-4, 5e-4};
+    double U[12];
+    for (int a = 0; a < 4; ++a)
+        U[3 * a] = eps[0] * x[a] + eps[2] * y[a], U[3 * a + 1] = eps[1] * y[a],
+              U[3 * a + 2] = -0.5 * eps[2];
+    double s[3] = {0, 0, 0};
+    for (int r = 0; r < 3; ++r)
+        for (int k = 0; k < 3; ++k)
+            s[r] += E[r + 3 * k] * eps[k];
+    const double alpha = 1.5, fb = 0.5;
+    const int c3 = 3, zero = 0;
+    char msg[10];
+    double corner[12] = {}, sub[12] = {};
+    SM4M_FORCE_STRESS("FF   ", "A", x, y, E, &zero, &alpha, &fb, &c3, MEMBRANE_FREEDOMS, U, corner,
+                      sub, msg, 5, 1, 10);
+    for (int i = 0; i < 4; ++i)
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_NEAR(sub[3 * i + k], s[k], 1e-9) << i;
+            EXPECT_NEAR(corner[3 * i + k], s[k], 1e-9) << i;
+        }
+    // the nodal forces of these stresses fit back to them triangle by triangle
+    const double tx[3] = {0, 2, 1.6}, ty[3] = {0, 0.3, 1.4};
+    double f[12] = {}, fit[12] = {};
+    const int c0 = 0, sstride = 3;
+    SM4M_FORCES("FF   ", "A", sub, &sstride, tx, ty, &alpha, &fb, &c0, MEMBRANE_FREEDOMS, f, msg, 5,
+                1, 10);
+    SM4M_FIT("FF   ", "A", f, tx, ty, &alpha, &c0, MEMBRANE_FREEDOMS, fit, msg, 5, 1, 10);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_NEAR(fit[k], s[k], 1e-9);
+}

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "vemowin/core.h"
+#include "vemowin/display.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "vemolib.h"
@@ -84,6 +86,17 @@ TEST_F(XGraf, StartSetsScreenColoursAndRefusesASecondStart) {
     XINITS(&w, &h);
     EXPECT_EQ(w, 640);
     EXPECT_EQ(Px(5, 5), Rgb(255, 0, 0));
+}
+
+TEST_F(XGraf, FrameTitleIsTheComponentName) {
+    Leave();
+    setenv("VEMO_BASICNAME", "PLAT\x8E", 1); // PLATÄ
+    plat::Reset_Current_Object();
+    int w, h;
+    XINITS(&w, &h);
+    EXPECT_EQ(plat::Display_Title(), "PLAT\xC3\x84");
+    unsetenv("VEMO_BASICNAME");
+    plat::Reset_Current_Object();
 }
 
 TEST_F(XGraf, DisplayKeysNeedThreeNumbers) {
@@ -222,8 +235,12 @@ TEST_F(XGraf, DebugSwitchShowsMisuseInTheMessageBand) {
     testing::internal::CaptureStderr();
     int one = 1, type = 9, a = 1;
     XINITW(&one, &type, &a, &a, &a, &a, &a, &a);
-    int bb = 3;
+    int bb = 3, zero = 0, x = 40, y = 40;
+    XDEFBB(&zero, &bb, &x, &y); // defined but not started
+    uint32_t body = Px(40 + 10 - 8 + 2, 40 + 10 - 8 + 5);
     XEXIBB(&bb);
+    EXPECT_EQ(xgraf::Button_State(3), 1);
+    EXPECT_EQ(Px(40 + 10 - 8 + 2, 40 + 10 - 8 + 5), body);
     XPRTXT("x", 1);
     std::string out = testing::internal::GetCapturedStderr();
     EXPECT_NE(out.find("XINITW: nicht definierter Window-Typ"), std::string::npos);
