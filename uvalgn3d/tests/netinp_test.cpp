@@ -78,9 +78,9 @@ TEST(RunOptions, ShortTitleIsNoDynamicRunAndZeroCountsChangeNothing) {
 }
 
 TEST(RunOptionsDeath, CountAboveTheLimit) {
+    Temp_Folder t; // removed by the parent after the child has stopped
     EXPECT_EXIT(
         {
-            Temp_Folder t;
             Generator_State g("ALLGEM\n\n1 1 1 5 0.5 1\nELSIZE\n10001\n");
             int32_t mode = 0;
             NET000(&mode);
