@@ -75,6 +75,12 @@ TEST_F(ProgramRun, NoArgument) {
     EXPECT_NE(file("ABCD.ERF").find("#NO 2100 q7-UVAL"), std::string::npos) << file("ABCD.ERF");
 }
 
+TEST_F(ProgramRun, ArgumentTooLongForTheInputName) {
+    EXPECT_EQ(run({"ABCDXXUV.000.with.a.very.long.name"}), 3);
+    EXPECT_EQ(file("ABCD.RTI"), kAborted);
+    EXPECT_NE(file("ABCD.ERF").find("#NO 2100 q7-UVAL"), std::string::npos);
+}
+
 TEST_F(ProgramRun, MissingSystemData) {
     EXPECT_EQ(run({"ABCDXXUV.000"}), 3);
     EXPECT_EQ(file("ABCD.RTI"), kAborted);
