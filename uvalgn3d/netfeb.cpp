@@ -281,6 +281,25 @@ bool positive_side(const float* x) {
     return s > 0;
 }
 
+// The element edge a-b (either direction, the closing edge included) of an area element: the
+// position's own nodes at a and b.
+bool hinge_edge(const Uv_Mesh& m, int32_t a, int32_t b, int32_t& oa, int32_t& ob) {
+    for (const Uv_Mesh_Position& P : m.pos)
+        for (const Uv_Mesh_Element& e : P.elems)
+            for (int i = 0; i < e.n; ++i) {
+                int j = (i + 1) % e.n;
+                if (e.corner[i] == a && e.corner[j] == b) {
+                    oa = e.own[i], ob = e.own[j];
+                    return true;
+                }
+                if (e.corner[i] == b && e.corner[j] == a) {
+                    oa = e.own[j], ob = e.own[i];
+                    return true;
+                }
+            }
+    return false;
+}
+
 void header(int32_t no, const std::string& name, const float* plane) {
     put("(2i5,2h ',A20,1h')", {units::val(no), units::val(0), units::val(Uv_Pad(name, 20))});
     put("(3E15.7)", {units::val(plane, 12)});
@@ -349,9 +368,11 @@ void block_syst(Uv_Mesh& m, int32_t nx) {
             }
             if (kind == 999) {
                 if (joint) {
-                    // the position's own nodes at the edge are those of the merged nodes here
-                    // (a joint line keeps one node per side only through the hinge nodes)
-                    int32_t nodes[4] = {a, bb, a, bb};
+                    int32_t oa = 0, ob = 0;
+                    if (!hinge_edge(m, a, bb, oa, ob))
+                        Uv_Message(2043, {NODE_NUMBER_LOOKUP(&obj), point_no(L.rec[0]),
+                                          point_no(L.rec[1])});
+                    int32_t nodes[4] = {oa, ob, a, bb};
                     put("(2I5,15E13.5/4I6)", {units::val(1), units::val(4),
                                               units::val(&L.rec[2], 15), units::val(nodes, 4)});
                 } else {

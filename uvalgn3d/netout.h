@@ -70,6 +70,9 @@ struct Uv_Mesh {
 };
 extern Uv_Mesh uv_mesh;
 
+// Takes the connected net of the generation (work array) into the record.
+void Uv_Mesh_From_Gen(Uv_Mesh& m);
+
 // Surviving node at the coordinates (each within the tolerance), -1 when none.
 int32_t Uv_Node_At(const Uv_Mesh& m, const float* x, float tol);
 // Surviving nodes on the straight segment a-b (within the tolerance), ordered from a to b.
