@@ -187,3 +187,27 @@ TEST(VemogrftPdf, QuickViewWritesThePdfBesideTheList) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(VemogrftPdf, MutatedListsRenderWithoutFault) {
+    std::ifstream in(Data_Path("sample.oli"), std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string full = ss.str();
+    const char pool[] = {'\n', ' ', '-', '0', '9', 'x', '#', '\xCE', '{', '}', '\xAE', '\xAF', 'L'};
+    unsigned seed = 12345;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 8); };
+    std::string pdf = testing::TempDir() + "mutated.pdf";
+    for (int round = 0; round < 60; ++round) {
+        std::string text = full;
+        for (int k = 0; k < 6; ++k)
+            text[next() % text.size()] = pool[next() % sizeof pool];
+        grft::Document doc;
+        grft::Parse_Oli(text, doc, "mutated");
+        grft::Render_Report rep;
+        EXPECT_TRUE(grft::Render_Pdf(doc, pdf, ".", &rep)) << round;
+    }
+}
+
+} // namespace

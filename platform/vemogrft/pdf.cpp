@@ -1181,3 +1181,6 @@ int Quick_OLI_Print(const char* folder, const char* path) {
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\n";
 }
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
