@@ -50,6 +50,7 @@ TEST(VemogrftPdf, ListFontSymbolsAndUmlautsToUtf8) {
          "C, m\xFD, m\xFA",
          "20°C, m², m³"},
         {"\xC0 \xB8 \xBE \xA3 \x89 \x8C", "γ ψ ε Δ ‰ ⌀"},
+        {"\xCC \xD6 \xD0 \x88", "σ τ ω →"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(grft::List_Text_To_Utf8(c.cp850), c.utf8);
@@ -208,6 +209,59 @@ TEST(VemogrftPdf, MutatedListsRenderWithoutFault) {
         grft::Render_Report rep;
         EXPECT_TRUE(grft::Render_Pdf(doc, pdf, ".", &rep)) << round;
     }
+}
+
+} // namespace
+
+namespace {
+
+// A stress-strain line as the section checks write it: four segments, one curve.
+const char kStressStrain[] =
+    "#SHOWXYPLOT\n0 1 0\n Spannungsdehnungslinie C30/37\n"
+    "0 2.00 16.00 3.00\n4 -3.500000 0.500000\n"
+    "-1 -3.500000 -1 -2.000000\n-1 -2.000000 -1 -1.000000\n-1 -1.000000 -1 0.000000\n"
+    "-1 0.000000 -1 0.500000\n64 1\n0 2 2\n \xCC in MN/m\xCE/2\xCEr\n \xBE in \x89\n"
+    " min \xCC = -17.0\n max \xCC = 0.0\n61 1 -17.000000 0.000000\n0 0 0\n0\n"
+    "-17.000000 -17.000000\n-17.000000 -12.750000\n-12.750000 0.000000\n0.000000 0.000000\n"
+    "#NEWPAGE\n";
+
+TEST(VemogrftPdf, XYPlotIsReadAndDrawn) {
+    grft::Document doc;
+    ASSERT_TRUE(grft::Parse_Oli(kStressStrain, doc)) << doc.problems[0];
+    ASSERT_EQ(doc.blocks.size(), 2u);
+    const grft::Block& b = doc.blocks[0];
+    ASSERT_EQ(b.kind, grft::BlockKind::XYPlot);
+    EXPECT_EQ(b.titles[1][0], "Spannungsdehnungslinie C30/37");
+    EXPECT_DOUBLE_EQ(b.xy_size[2], 16);
+    EXPECT_DOUBLE_EQ(b.x_min, -3.5);
+    ASSERT_EQ(b.segments.size(), 4u);
+    EXPECT_DOUBLE_EQ(b.segments[3].second, 0.5);
+    ASSERT_EQ(b.curves.size(), 1u);
+    EXPECT_EQ(b.curves[0].labels.size(), 4u);
+    EXPECT_DOUBLE_EQ(b.curves[0].range[2], -17);
+    ASSERT_EQ(b.curves[0].values.size(), 4u);
+    EXPECT_DOUBLE_EQ(b.curves[0].values[1].second, -12.75);
+    EXPECT_EQ(doc.blocks[1].kind, grft::BlockKind::NewPage);
+
+    if (!Have_Poppler()) GTEST_SKIP() << "pdftotext missing";
+    std::string pdf = testing::TempDir() + "xyplot.pdf";
+    grft::Render_Report rep;
+    ASSERT_TRUE(grft::Render_Pdf(doc, pdf, ".", &rep));
+    EXPECT_TRUE(rep.problems.empty());
+    std::string text = Shell("pdftotext '" + pdf + "' -");
+    for (const char* want : {"Spannungsdehnungslinie C30/37", "σ in MN/m2", "ε in ‰",
+                             "min σ = -17.0", "-3.5", "0.5", "-17"})
+        EXPECT_NE(text.find(want), std::string::npos) << want << "\n" << text;
+}
+
+TEST(VemogrftPdf, BrokenXYPlotIsReported) {
+    grft::Document doc;
+    std::string broken = kStressStrain;
+    broken.replace(broken.find("61 1"), 4, "61 x");
+    EXPECT_FALSE(grft::Parse_Oli(broken, doc));
+    ASSERT_FALSE(doc.problems.empty());
+    EXPECT_NE(doc.problems[0].find("XY plot"), std::string::npos) << doc.problems[0];
+    EXPECT_EQ(doc.blocks.back().kind, grft::BlockKind::NewPage);
 }
 
 } // namespace
