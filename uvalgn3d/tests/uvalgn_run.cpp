@@ -97,6 +97,8 @@ const Fatal_Case kFatal[] = {
     {"NotUV", "PLATXXAB.EIN",
      [](const std::string& f) { fs::copy_file(f + "/PLATXXUV.EIN", f + "/PLATXXAB.EIN"); },
      "#NO 2000"},
+    {"NoCalculationInput", "PLATXXUV.EIN",
+     [](const std::string& f) { fs::remove(f + "/PLATXXUV.EIN"); }, "#NO 9900"},
     {"NoProjectInformation", "PLATXXUV.EIN",
      [](const std::string& f) { fs::remove(f + "/PLATXXQZ.EIN"); }, "#NO 5001"},
     {"MissingBlock", "PLATXXUV.EIN",
