@@ -541,7 +541,7 @@ struct Offsets : fetest::Component_Folder {
 
 TEST_F(Offsets, RecordsRangesAndBuffers) {
     // Last node 0 sets the first only; step 0 acts as 1; entries beyond S are ignored.
-    FE_R[101 + 4 * 3] = 7.0;  // the value behind the area
+    FE_R[101 + 4 * 3] = 7.0; // the value behind the area
     read(" 2 0 0 0.1 0.2 0.3\n 3 9 0 0.0 0.0 -0.5\n 1 0 1 0.0 0.0 0.0\n -1 /\n");
     int32_t both[2] = {0, 1}, n2 = 2, first[1] = {0}, n1 = 1, none = 0;
     EXPECT_EQ(EXZA_NODE_OFFSETS(both, &n2), 1);
