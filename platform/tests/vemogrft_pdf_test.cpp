@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -62,7 +64,7 @@ TEST(VemogrftPdf, ListFontSymbolsAndUmlautsToUtf8) {
 
 TEST(VemogrftPdf, SampleListRendersWithTextPagesAndOutline) {
     if (!Have_Poppler()) GTEST_SKIP() << "pdftotext missing";
-    std::string pdf = testing::TempDir() + "sample_render.pdf";
+    std::string pdf = testing::TempDir() + std::to_string(getpid()) + "_sample_render.pdf";
     grft::Render_Report rep;
     ASSERT_TRUE(grft::Render_Oli_File(Data_Path("sample.oli"), pdf, &rep));
     EXPECT_EQ(rep.pages, 2);
@@ -95,7 +97,7 @@ TEST(VemogrftPdf, PageBreaksFromNewPageAndLongTables) {
     list += "#END_OF_TEXT\n";
     grft::Document doc;
     ASSERT_TRUE(grft::Parse_Oli(list, doc));
-    std::string pdf = testing::TempDir() + "breaks.pdf";
+    std::string pdf = testing::TempDir() + std::to_string(getpid()) + "_breaks.pdf";
     grft::Render_Report rep;
     ASSERT_TRUE(grft::Render_Pdf(doc, pdf, ".", &rep));
     // One page of text; a second NEWPAGE on an empty page adds none; 201 table lines of 0.38 cm
@@ -120,7 +122,7 @@ TEST(VemogrftPdf, UnwritablePdfFails) {
 }
 
 TEST(VemogrftPdf, ListPrinterProgram) {
-    std::string dir = testing::TempDir() + "oliprint_run";
+    std::string dir = testing::TempDir() + std::to_string(getpid()) + "_oliprint_run";
     ASSERT_EQ(std::system(("rm -rf " + dir + " && mkdir -p " + dir).c_str()), 0);
     std::ofstream(dir + "/LISTE.OLI", std::ios::binary) << "#SHOWTEXT\n Gr\x94\xE1"
                                                            "e \xE5 = 1.5\n#END_OF_TEXT\n";
@@ -154,7 +156,7 @@ TEST(VemogrftPdf, PageReferencesReachForward) {
                                 "#NEWPAGE\n#NEWPAGE\n#SHOWTEXT\n x\n#END_OF_TEXT\n#NEWPAGE\n"
                                 "#STOREPAGENR\n5\n#SHOWTEXT\n Anhang\n#END_OF_TEXT\n",
                                 doc));
-    std::string pdf = testing::TempDir() + "pageref.pdf";
+    std::string pdf = testing::TempDir() + std::to_string(getpid()) + "_pageref.pdf";
     grft::Render_Report rep;
     ASSERT_TRUE(grft::Render_Pdf(doc, pdf, ".", &rep));
     EXPECT_EQ(rep.pages, 3);
@@ -166,7 +168,7 @@ TEST(VemogrftPdf, TruncatedListsRenderWithoutFault) {
     std::stringstream ss;
     ss << in.rdbuf();
     const std::string full = ss.str();
-    std::string pdf = testing::TempDir() + "truncated.pdf";
+    std::string pdf = testing::TempDir() + std::to_string(getpid()) + "_truncated.pdf";
     for (size_t n = 0; n < full.size(); n += 29) {
         grft::Document doc;
         grft::Parse_Oli(std::string_view(full).substr(0, n), doc, "cut");
@@ -177,7 +179,7 @@ TEST(VemogrftPdf, TruncatedListsRenderWithoutFault) {
 }
 
 TEST(VemogrftPdf, QuickViewWritesThePdfBesideTheList) {
-    std::string dir = testing::TempDir() + "quickview";
+    std::string dir = testing::TempDir() + std::to_string(getpid()) + "_quickview";
     ASSERT_EQ(std::system(("rm -rf " + dir + " && mkdir -p " + dir).c_str()), 0);
     std::ofstream(dir + "/_TLX.TMP", std::ios::binary) << "#SHOWTEXT\n Tabelle\n#END_OF_TEXT\n";
     EXPECT_EQ(Quick_OLI_View(dir.c_str(), "_TLX.TMP"), 1);
@@ -199,7 +201,7 @@ TEST(VemogrftPdf, MutatedListsRenderWithoutFault) {
     const char pool[] = {'\n', ' ', '-', '0', '9', 'x', '#', '\xCE', '{', '}', '\xAE', '\xAF', 'L'};
     unsigned seed = 12345;
     auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 8); };
-    std::string pdf = testing::TempDir() + "mutated.pdf";
+    std::string pdf = testing::TempDir() + std::to_string(getpid()) + "_mutated.pdf";
     for (int round = 0; round < 60; ++round) {
         std::string text = full;
         for (int k = 0; k < 6; ++k)
@@ -244,7 +246,7 @@ TEST(VemogrftPdf, XYPlotIsReadAndDrawn) {
     EXPECT_EQ(doc.blocks[1].kind, grft::BlockKind::NewPage);
 
     if (!Have_Poppler()) GTEST_SKIP() << "pdftotext missing";
-    std::string pdf = testing::TempDir() + "xyplot.pdf";
+    std::string pdf = testing::TempDir() + std::to_string(getpid()) + "_xyplot.pdf";
     grft::Render_Report rep;
     ASSERT_TRUE(grft::Render_Pdf(doc, pdf, ".", &rep));
     EXPECT_TRUE(rep.problems.empty());
