@@ -1,0 +1,92 @@
+#include "netutil.h"
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+
+#include "netcom.h"
+#include "rtl.h"
+
+void Uv_Console(std::string_view line) {
+    units::Write_Line(UV_CON, line);
+    units::Flush(UV_CON);
+}
+
+std::string Uv_Trim(std::string_view s) {
+    size_t n = s.size();
+    while (n > 0 && (s[n - 1] == ' ' || s[n - 1] == '\0'))
+        --n;
+    return std::string(s.substr(0, n));
+}
+
+std::string Uv_Pad(std::string_view s, size_t n) {
+    std::string r(s.substr(0, std::min(n, s.size())));
+    r.resize(n, ' ');
+    return r;
+}
+
+std::string Uv_F(const char* fmt, ...) {
+    char buf[1024];
+    va_list ap;
+    va_start(ap, fmt);
+    std::vsnprintf(buf, sizeof buf, fmt, ap);
+    va_end(ap);
+    return buf;
+}
+
+std::string Uv_E(double v, int w, int d) {
+    std::string s;
+    if (!std::isfinite(v)) return std::string(static_cast<size_t>(w), '*');
+    int e = 0;
+    double m = std::fabs(v);
+    if (m != 0.0) {
+        e = static_cast<int>(std::floor(std::log10(m))) + 1;
+        double mm = m / std::pow(10.0, e);
+        // rounding to d digits may carry into the next decade
+        double r = std::round(mm * std::pow(10.0, d)) / std::pow(10.0, d);
+        if (r >= 1.0) {
+            ++e;
+            mm = m / std::pow(10.0, e);
+        }
+        m = mm;
+    }
+    s = Uv_F("%s0.%0*lld%c%c%02d", v < 0 ? "-" : "", d,
+             static_cast<long long>(std::llround(m * std::pow(10.0, d))), 'E', e < 0 ? '-' : '+',
+             std::abs(e));
+    if (static_cast<int>(s.size()) > w && s.size() > 1 && s[0] == '0') s.erase(0, 1);
+    if (static_cast<int>(s.size()) > w) return std::string(static_cast<size_t>(w), '*');
+    return std::string(static_cast<size_t>(w) - s.size(), ' ') + s;
+}
+
+std::string Uv_I(long long v, int w) {
+    std::string s = std::to_string(v);
+    if (static_cast<int>(s.size()) > w) return std::string(static_cast<size_t>(w), '*');
+    return std::string(static_cast<size_t>(w) - s.size(), ' ') + s;
+}
+
+std::string Uv_Fx(double v, int w, int d) {
+    std::string s = Uv_F("%.*f", d, v);
+    if (s == "-0" || s.rfind("-0.", 0) == 0) {
+        bool zero = s.find_first_not_of("-0.") == std::string::npos;
+        if (zero) s.erase(0, 1);
+    }
+    if (static_cast<int>(s.size()) > w && s.rfind("0.", 0) == 0) s.erase(0, 1);
+    if (static_cast<int>(s.size()) > w && s.rfind("-0.", 0) == 0) s.erase(1, 1);
+    if (static_cast<int>(s.size()) > w) return std::string(static_cast<size_t>(w), '*');
+    return std::string(static_cast<size_t>(w) - s.size(), ' ') + s;
+}
+
+void Uv_Write_Line(int unit, std::string_view line) {
+    int rc = units::Write_Line(unit, line);
+    if (rc != units::Ok) Uv_Message(9997, {unit, rc});
+}
+
+void Uv_Row(std::string_view line) {
+    Uv_Write_Line(UV_SCRATCH, line);
+    ++net.scratch_lines;
+}
+
+void Uv_Read_Failure(std::string_view where) {
+    Uv_Console("Lesefehler in der Eingabe (" + std::string(where) + "): " + units::Last_Error());
+    Uv_Message(1449, {6});
+}

@@ -1,0 +1,32 @@
+// Small helpers of the mesh generator: console trace lines, blank-padded fields, number fields
+// in the runtime's edit descriptors, and the writes of print-list lines and table rows.
+// State: none.
+// Called by the routines of uvalgn3d.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "units/units.h"
+
+// One trace line on the console (unit 6), flushed at once.
+void Uv_Console(std::string_view line);
+// Text without trailing blanks.
+std::string Uv_Trim(std::string_view s);
+// Text cut or blank-padded to n characters.
+std::string Uv_Pad(std::string_view s, size_t n);
+// printf into a string ("C" locale number formats).
+std::string Uv_F(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+// A real in the edit descriptor Ew.d: "0.ddd" mantissa and a signed two-digit exponent,
+// right-justified in w columns (asterisks when it does not fit).
+std::string Uv_E(double v, int w, int d);
+// Iw and Fw.d with the runtime's overflow rule (asterisks when the value does not fit).
+std::string Uv_I(long long v, int w);
+std::string Uv_Fx(double v, int w, int d);
+// One line into a print list or the scratch unit; a failed write ends the run with 9997 (a print
+// list with holes would read as complete).
+void Uv_Write_Line(int unit, std::string_view line);
+// One row of a system-description table: written to the scratch unit and counted.
+void Uv_Row(std::string_view line);
+// A real read free-format from the calculation input failed: 1449 with sub-code 6.
+void Uv_Read_Failure(std::string_view where);

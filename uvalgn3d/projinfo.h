@@ -1,0 +1,142 @@
+// Project information of the component: the object structure of the model (points, lines with
+// their position sides, positions, load cases, beams, line supports, hinge lines, their groups and
+// the verification points) from the sections "POSTINFO" and "NACHWEISPUNKTE" of <id>XXQZ.EIN,
+// linked and with the additional hinge nodes numbered.
+// State: one ProjectInfo for the process, read once at start and kept for the run.
+// Called by the main program (reader), the object-number lookup and the writers of the system
+// files (queries, numbering base).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct ProjectHead {
+    int32_t object = 0;  // object number (the user's number)
+    int32_t running = 0; // running number by which other records refer to it
+    std::string name;
+};
+
+// Up to the capacity of integers and reals; the values the file holds beyond it are dropped.
+struct ValueBlock {
+    std::vector<int32_t> i;
+    std::vector<double> r;
+};
+
+struct MemberStation {
+    int32_t a = 0, b = 0;
+    double r[14] = {};
+};
+
+struct ProjectPoint {
+    ProjectHead head;
+    ValueBlock values; // 4 integers (support kind, three direction codes), 12 reals (x, y, z, ...)
+};
+
+struct ProjectPosition;
+
+struct LineSide {
+    ValueBlock values; // 5 integers (side kind 1..6, running number of its position, ...), 7 reals
+    ProjectPosition* position = nullptr;
+    int group = 0;  // 0 without group, else group index + 1
+    int index = -1; // index within that list
+    int sign = 1;
+    int code = 0; // 1 (kinds 1, 2), 4 (3, 4), 12 (5, 6), 0 otherwise
+    int start_code = 0, end_code = 0;
+    std::vector<int32_t> node_found; // per line point, -1 until the edge search stores one
+    std::vector<int32_t> extra_node; // per line point, -1 where none
+};
+
+struct ProjectLine {
+    ProjectHead head;
+    std::vector<int32_t> point_runs;
+    std::vector<ProjectPoint*> points; // null where a number names no point
+    ValueBlock values;                 // 1 integer (side count), 1 real
+    std::vector<LineSide> sides;
+};
+
+struct ProjectPosition {
+    ProjectHead head;
+    double reals[14] = {};
+    ValueBlock material; // 5 integers, 13 reals
+    ValueBlock options;  // 77 integers, 110 reals
+    int extra_count = 0;
+    int32_t extra_first = -1;
+};
+
+struct ProjectLoadCase {
+    ProjectHead head;
+};
+
+struct BeamRelease {
+    ValueBlock values; // 2 integers, 3 reals
+    int kind = 0;      // 0x10, 0x20, 0x40 or 0
+    int at_end = 0;    // 1 at the beam's end, 0 at its start
+    double dir[3] = {};
+    int32_t node = -1;
+    int32_t extra_node = -1;
+};
+
+// Beams, line supports and hinge lines share one record shape.
+struct ProjectMember {
+    ProjectHead head;
+    int32_t first = 0, last = 0, check = 0, start_run = 0, end_run = 0;
+    int32_t side_index = -1; // hinge lines: the side record of the line
+    std::vector<MemberStation> stations;
+    ValueBlock values; // beams 4 + 21, supports and hinges 3 + 7
+    std::vector<BeamRelease> releases;
+    ValueBlock options; // beams: 70 integers, 116 reals
+    ProjectLine* line = nullptr;
+    ProjectPoint* start = nullptr;
+    ProjectPoint* end = nullptr;
+    double length = 0;
+    double offset = 0; // within its group
+};
+
+template <typename T> struct MemberGroup {
+    ProjectHead head;
+    std::vector<T*> members;
+};
+
+struct CheckPoint {
+    int kind = 0;
+    int32_t point = 0;
+    double r[3] = {};
+};
+
+enum { PI_BEAM = 0, PI_SUPPORT = 1, PI_HINGE = 2 };
+
+struct ProjectInfo {
+    std::string ident, text1, text2;
+    int read = 0;
+    int version = 0;
+    std::vector<ProjectPoint*> points;
+    int supported_points = 0; // points at the front without support kind 2 or 4
+    std::vector<ProjectLine*> lines;
+    std::vector<ProjectPosition*> positions; // without group
+    std::vector<ProjectLoadCase*> load_cases;
+    std::vector<ProjectMember*> members[3]; // without group: beams, supports, hinges
+    std::vector<MemberGroup<ProjectMember>*> groups[3];
+    std::vector<MemberGroup<ProjectPosition>*> position_groups;
+    std::vector<CheckPoint> check_points;
+    int check_point_count = 0;
+    int32_t node_base = 0;
+    int32_t node_counter = 0; // numbers handed out so far, counted from the base
+};
+
+ProjectInfo& Project_Info();
+
+extern "C" {
+// Reads the project information of the component; 1 when read, else 0.
+int32_t PROJECT_INFO_READ(const char* ident, const char* text1, const char* text2, int ident_len,
+                          int text1_len, int text2_len);
+}
+void Project_Info_Release(ProjectInfo& pi);
+void Project_Info_Relink(ProjectInfo& pi);
+void Project_Set_Node_Base(int32_t base);
+int32_t Project_Extra_Node_Count();
+
+// User's number of position K (its running number in the calculation input), 0 when unknown.
+int32_t Project_Position_Number(int32_t k);
+// User's number of the beam, support line or hinge line whose index range holds K, 0 when none.
+int32_t Project_Member_Number(int kind, int32_t k);
