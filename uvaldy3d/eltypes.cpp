@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "matkern.h"
@@ -251,12 +252,20 @@ double Single(double x) {
 
 struct Builder {
     Table& t;
+    // Appends a block, or reuses an equal block already stored (rules share many blocks).
     int Append(const std::vector<double>& block, bool single) {
+        std::vector<double> b(block);
+        if (single)
+            for (double& x : b)
+                x = Single(x);
+        for (const auto& [index, stored] : blocks)
+            if (stored == b) return index;
         const int index = static_cast<int>(t.v.size()) + 1;
-        for (double x : block)
-            t.v.push_back(single ? Single(x) : x);
+        t.v.insert(t.v.end(), b.begin(), b.end());
+        blocks.push_back({index, b});
         return index;
     }
+    std::vector<std::pair<int, std::vector<double>>> blocks;
     static std::vector<double> Values(Space s, const std::vector<Pt>& pts) {
         std::vector<double> out;
         const int n = Space_Size(s);
@@ -344,7 +353,7 @@ std::vector<std::vector<double>> Rotated_Rows(const std::vector<double>& first, 
 const Table& Rules() {
     static const Table table = [] {
         Table t;
-        Builder b{t};
+        Builder b{t, {}};
         const PointSet tc = Node_Set(TRI3), qc = Node_Set(QUAD4);
         b.Rule(1, Gauss_Line(2), LINE2, DERIV, LINE2, LINE2);
         b.Rule(2, Gauss_Line(3), LINE3, DERIV, LINE3, LINE3);

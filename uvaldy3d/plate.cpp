@@ -305,7 +305,7 @@ void PLATE_LOAD_VECTOR(const int* type, const double* X, const double* loads, co
             double s = 0;
             for (int j = 0; j < 6; ++j)
                 s += M[i][j] * v[j];
-            out[i] += s;
+            out[i] = s;
         }
         *status = 0;
         return;
@@ -344,7 +344,7 @@ void PLATE_LOAD_VECTOR(const int* type, const double* X, const double* loads, co
         double s = F[j];
         for (int i = 0; i < nw; ++i)
             s += Bw[i + nw * j] * fw[i];
-        out[j] += s;
+        out[j] = s;
     }
     *status = 0;
 }

@@ -18,8 +18,8 @@ void PLATE_BEDDING_MATRIX(const int* type, const double* X, const double* k, con
 // 2).
 void MEMBRANE_BEDDING_MATRIX(const int* shape, const double* X, const double* kin, const double* w,
                              const int* option, int* status, double* Kp);
-// Adds consistent forces: mode 1, X the two edge ends and (p, mx, my) at both ends, out 6 values;
-// mode 2, X the corners and (p, mx, my) per corner, out 3n values.
+// Consistent forces, stored into out: mode 1, X the two edge ends and (p, mx, my) at both ends,
+// out 6 values; mode 2, X the corners and (p, mx, my) per corner, out 3n values.
 void PLATE_LOAD_VECTOR(const int* type, const double* X, const double* loads, const int* stride,
                        const int* mode, int* status, double* out);
 void PLATE_INTERNAL_FORCES(const int* type, const double* X, const double* mat, const double* U,

@@ -294,10 +294,13 @@ void MEMBRANE_STIFFNESS(const int* code, const double* X, const double* mat, int
     char msg[MSG];
     SM4M_ONE(MEMBRANE_TYPE, MEMBRANE_PART, x, y, E, &ALPHA_B, &fb, &config, MEMBRANE_FREEDOMS, K,
              &N, msg, 5, 1, MSG);
+    // A clockwise or degenerate sub-triangle leaves a partial matrix: the element is reported
+    // as degenerate with an empty matrix instead of entering the system with too little stiffness.
+    const bool failed = Failed(msg, MSG);
     for (int j = 1; j <= N; ++j)
         for (int i = 1; i <= j; ++i)
-            Kp[j * (j - 1) / 2 + i - 1] = K[(i - 1) + (j - 1) * N];
-    *status = 0;
+            Kp[j * (j - 1) / 2 + i - 1] = failed ? 0.0 : K[(i - 1) + (j - 1) * N];
+    *status = failed ? 2 : 0;
 }
 
 void MEMBRANE_EDGE_LOAD(const int* code, const double* X, const double* loads, const int* stride,
@@ -375,6 +378,10 @@ void MEMBRANE_NODE_STRESSES(const int* code, const double* X, const double* mat,
     char msg[MSG];
     SM4M_STRESS_ONE(MEMBRANE_TYPE, MEMBRANE_PART, U, x, y, E, &ALPHA_B, &config, MEMBRANE_FREEDOMS,
                     corner, sub, msg, 5, 1, MSG);
+    if (Failed(msg, MSG)) {
+        *status = 2;
+        return;
+    }
     double res[12];
     if (n == 3) {
         for (int i = 0; i < 3; ++i)
@@ -427,8 +434,15 @@ void SHELL_MEMBRANE_TEMPERATURE_LOAD(const int* a, const double* X, const double
     const double fb = 1 - BETA_0;
     const int config = n == 4 ? 3 : 0;
     char msg[MSG];
+    double f[12] = {};
     SM4M_FORCES_ONE(MEMBRANE_TYPE, MEMBRANE_PART, s3, x, y, &ALPHA_B, &fb, &config,
-                    MEMBRANE_FREEDOMS, F, msg, 5, 1, MSG);
+                    MEMBRANE_FREEDOMS, f, msg, 5, 1, MSG);
+    if (Failed(msg, MSG)) {
+        *status = 2;
+        return;
+    }
+    for (int k = 0; k < 3 * n; ++k)
+        F[k] += f[k];
     *status = 0;
 }
 
@@ -449,8 +463,15 @@ void SHELL_MEMBRANE_PRESTRESS_LOAD(const int* a, const double* X, const double* 
     const double fb = 1 - BETA_0;
     const int config = n == 4 ? 3 : 0;
     char msg[MSG];
+    double f[12] = {};
     SM4M_FORCES_ONE(MEMBRANE_TYPE, MEMBRANE_PART, m, x, y, &ALPHA_B, &fb, &config,
-                    MEMBRANE_FREEDOMS, F, msg, 5, 1, MSG);
+                    MEMBRANE_FREEDOMS, f, msg, 5, 1, MSG);
+    if (Failed(msg, MSG)) {
+        *status = 2;
+        return;
+    }
+    for (int k = 0; k < 3 * n; ++k)
+        F[k] += f[k];
     *status = 0;
 }
 }

@@ -215,6 +215,7 @@ extern "C" void NETI01_HEAD(void) {
             b[2 * k + 1] = std::max(b[2 * k + 1], p[k]);
         }
     }
+    Uv_Write_Line(UV_SYSOLI, "#END_OF_TEXT");
     // Automatic eye: outside the system, in front of it.
     float* e = net.eye;
     bool zero = e[0] == 0 && e[1] == 0 && e[2] == 0;
@@ -406,7 +407,7 @@ extern "C" void NETI02_HEAD(void) {
     Uv_Write_Line(UV_SYSOLI, " 1 0 0");
     Uv_Write_Line(UV_SYSOLI, " Fixpunkte, -sterne, -geraden");
     Uv_Write_Line(UV_SYSOLI, " 0 0" + Uv_I(net.scratch_lines, 7) + Uv_I(-1, 3));
-    Uv_Copy_Scratch_Rows();
+    Uv_Copy_Scratch_Rows(true);
 }
 
 extern "C" void NETI02(void) {
@@ -492,7 +493,7 @@ extern "C" void NETI03_HEAD(const int32_t* p) {
         Uv_Write_Line(UV_SYSOLI, " Randbeschreibung");
         Uv_Write_Line(UV_SYSOLI, " 0 0 -1" + Uv_I(-1, 3));
     }
-    Uv_Copy_Scratch_Rows();
+    Uv_Copy_Scratch_Rows(false);
 }
 
 extern "C" void NETI03(void) {

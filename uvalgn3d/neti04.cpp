@@ -68,7 +68,7 @@ extern "C" void NETI04_HEAD(const int32_t* group) {
                                      sup("2") + "      m" + sup("4") + "       m" + sup("4") +
                                      "       m" + sup("4") + "      kN/m" + sup("2") + "    kN/m" +
                                      sup("2") + "    1/K   ");
-        Uv_Copy_Scratch_Rows();
+        Uv_Copy_Scratch_Rows(true);
         return;
     }
     Uv_Write_Line(UV_SYSOLI, " Linienlager");
@@ -93,6 +93,7 @@ extern "C" void NETI04_HEAD(const int32_t* group) {
         Uv_Write_Line(UV_SYSOLI,
                       row.substr(0, 20) + row.substr(20, 60) + "  " + Uv_Trim(row.substr(80)));
     }
+    Uv_Write_Line(UV_SYSOLI, "#END_OF_TEXT");
     Uv_Scratch_Done();
 }
 
@@ -339,7 +340,7 @@ extern "C" void NETI06_HEAD(void) {
     Uv_Write_Line(UV_SYSOLI, " Lagerkoordinatensysteme (e-f-g)");
     Uv_Write_Line(UV_SYSOLI, " (abweichend vom X-Y-Z-System)");
     Uv_Write_Line(UV_SYSOLI, " 0 0" + Uv_I(net.scratch_lines, 7) + Uv_I(-1, 3));
-    Uv_Copy_Scratch_Rows();
+    Uv_Copy_Scratch_Rows(true);
 }
 
 extern "C" void NETI06(void) {

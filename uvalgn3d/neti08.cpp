@@ -208,14 +208,14 @@ extern "C" void NETI08_HEAD(const int32_t* mode) {
             Uv_Write_Line(UV_SYSOLI, h1 + "       d");
             Uv_Write_Line(UV_SYSOLI, h2 + "     m");
         }
-        Uv_Copy_Scratch_Rows();
+        Uv_Copy_Scratch_Rows(false);
         Uv_Write_Line(UV_SYSOLI, "#END_OF_TEXT");
         return;
     }
     Uv_Write_Line(UV_SYSOLI, *mode == 2 ? " \x94rtliche Verst\x84rkungen"
                                         : " \x94rtliche Bettung"); // örtliche Verstärkungen
     Uv_Write_Line(UV_SYSOLI, " 0 0" + Uv_I(net.scratch_lines, 7) + Uv_I(80, 3));
-    Uv_Copy_Scratch_Rows();
+    Uv_Copy_Scratch_Rows(true);
 }
 
 extern "C" void NETI08(void) {

@@ -295,10 +295,11 @@ void Uv_Scratch_Done() {
     net.scratch_lines = 0;
 }
 
-void Uv_Copy_Scratch_Rows() {
+void Uv_Copy_Scratch_Rows(bool end_table) {
     Uv_Scratch_Rewind();
     std::string row;
     for (int i = 0; i < net.scratch_lines && Uv_Scratch_Read(row); ++i)
         Uv_Write_Line(UV_SYSOLI, Uv_Trim(row.substr(0, std::min<size_t>(row.size(), 200))));
+    if (end_table) Uv_Write_Line(UV_SYSOLI, "#END_OF_TEXT");
     Uv_Scratch_Done();
 }

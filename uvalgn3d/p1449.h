@@ -37,8 +37,9 @@ bool P1449_Special_Mode();
 void P1449_Reset();
 
 // Copies the counted scratch rows behind a table head that the caller has just written, each
-// row without its trailing blanks, then empties the scratch unit.
-void Uv_Copy_Scratch_Rows();
+// row without its trailing blanks, then empties the scratch unit. With end_table the table is
+// closed with "#END_OF_TEXT", which the list format asks of every table with a body.
+void Uv_Copy_Scratch_Rows(bool end_table);
 // The scratch rows themselves, for head routines that copy them in pieces.
 bool Uv_Scratch_Rewind();
 bool Uv_Scratch_Read(std::string& row);

@@ -4,24 +4,24 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <functional>
 #include <map>
 #include <memory>
 
 #include "netutil.h"
-#include "vemowin/core.h"
+#include "qrnstream.h"
+#include "workfile.h"
 
 namespace {
 
 ProjectInfo g_info;
 
-// Every record lives in one owner list, released together.
-std::vector<std::function<void()>> g_free;
+// Every record lives in one owner list, released together (and at the end of the process).
+std::vector<std::shared_ptr<void>> g_owned;
 
 template <typename T> T* make() {
-    T* p = new T();
-    g_free.push_back([p] { delete p; });
-    return p;
+    auto p = std::make_shared<T>();
+    g_owned.push_back(p);
+    return p.get();
 }
 
 struct Reader {
@@ -41,6 +41,7 @@ struct Reader {
         return true;
     }
     // Text between the bytes 0xAE and 0xAF, at most 100 characters kept, trailing blanks removed.
+    // A name without its closing byte fails the record; an empty name is a valid one.
     bool name(std::string& s) {
         if (!ok) return false;
         int c;
@@ -82,20 +83,7 @@ struct Reader {
             if (!real(x)) return false;
         return true;
     }
-    // Positions the stream behind the first line that begins with the key.
-    bool seek_line(const char* key) {
-        std::rewind(f);
-        size_t n = std::strlen(key);
-        char line[4096];
-        while (std::fgets(line, sizeof line, f)) {
-            bool whole = std::strchr(line, '\n') != nullptr;
-            bool match = std::strncmp(line, key, n) == 0;
-            while (!whole && std::fgets(line, sizeof line, f))
-                whole = std::strchr(line, '\n') != nullptr;
-            if (match) return true;
-        }
-        return false;
-    }
+    bool seek_line(const char* key) { return Seek_Line(f, key, 1) == 1; }
 };
 
 template <typename T> void sort_by_object(std::vector<T*>& v) {
@@ -331,9 +319,7 @@ ProjectInfo& Project_Info() {
 }
 
 void Project_Info_Release(ProjectInfo& pi) {
-    for (auto& f : g_free)
-        f();
-    g_free.clear();
+    g_owned.clear();
     pi = ProjectInfo{};
 }
 
@@ -488,7 +474,8 @@ extern "C" int32_t PROJECT_INFO_READ(const char* ident, const char* text1, const
     pi.text2 = Uv_Trim(std::string(text2, static_cast<size_t>(std::min(text2_len, 199))));
     Uv_Console("SetProjectName(\"" + pi.ident + "\")");
     Uv_Console("OpenProjectFILE(\"XXQZ.EIN\")");
-    FILE* f = plat::Fopen(pi.ident + "XXQZ.EIN", "rb");
+    Set_Work_Folder(pi.ident.c_str());
+    FILE* f = Fopen_Work("XXQZ.EIN", "rb");
     if (!f) return 0;
     Reader r{f};
     char word[64] = {};

@@ -91,5 +91,6 @@ extern "C" void UVALGN(void) {
     units::Close(UV_FIXSEG, true);
     if (units::Write_Line(UV_NETOLI, " ") == units::Ok) units::Close(UV_NETOLI);
     // 12.
+    Project_Info_Release(Project_Info());
     Rtl_Protocol(-99);
 }

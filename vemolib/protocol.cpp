@@ -277,6 +277,16 @@ int32_t Vemo_Protocol_Open(void) {
     return g_open;
 }
 
+int32_t Vemo_Connect_Print_Unit(const char* argument) {
+    std::string a = argument ? std::string(argument).substr(0, 8) : std::string();
+    while (!a.empty() && a.back() == ' ')
+        a.pop_back();
+    units::Open_Spec s;
+    s.file = a + ".DRU";
+    s.status = units::Status::Replace;
+    return units::Open(6, s);
+}
+
 void Vemo_Message(int32_t no, const char* text) {
     if (text && *text)
         units::Write(g_error_unit, "('#NO',I5,1X,A)",

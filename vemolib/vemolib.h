@@ -16,7 +16,7 @@
 //     Vemo_Set_Title("Bemessung");
 //     int32_t open = 99;  FEHLE1(&open);   // error file on unit 90, status file on unit 89
 //     GETFIL(...);                          // input file name from the command line
-//     units::Open(5, ...); units::Open(6, {"<first 8 chars>.DRU", ...});  // as needed
+//     units::Open(5, ...); Vemo_Connect_Print_Unit(argv[1]);  // as the program needs
 //     ...  Vemo_Message(no, text) or "#NO" lines on Vemo_Error_Unit() plus FEHLE1(-n)
 //     Vemo_Set_Save_Mark(3);  int32_t end = -99;  FEHLE1(&end);  return 0;
 #pragma once
@@ -48,6 +48,9 @@ int32_t Vemo_Error_Unit(void);
 int32_t Vemo_Message_Count(void);
 // Writes "#NO" + number (5 columns) [+ blank + text] into the error file and counts it.
 void Vemo_Message(int32_t no, const char* text);
+// Connects unit 6 (the print protocol) to the first eight characters of the argument followed
+// by ".DRU", replacing an old file; 0, or the units error code.
+int32_t Vemo_Connect_Print_Unit(const char* argument);
 // 1 between FEHLE1(99) and the end of the run.
 int32_t Vemo_Protocol_Open(void);
 

@@ -70,8 +70,9 @@ void Refresh(Button& b, int step) {
     pxFlsh();
     if (b.total != 0 && b.scale) {
         Scale& s = *b.scale;
-        int fill = int(int64_t(s.x1 - s.x0) * std::min(step, b.total) / b.total);
-        fill = std::min(fill, s.x1 - s.x0); // a negative total must not run past the bar
+        int64_t width = int64_t(s.x1) - s.x0;
+        // Held within the bar: a negative step or total must neither wrap nor run past it.
+        int fill = int(std::clamp<int64_t>(width * std::min(step, b.total) / b.total, 0, width));
         if (fill > s.fill) {
             pxFgc(-6);
             pxRect(s.x0 + s.fill, s.y0, s.x0 + fill, s.y1);
@@ -120,7 +121,7 @@ extern "C" {
 void Draw_Busy_Picture(int x, int y, int state) {
     int colour = state == -1 ? YELLOW_CI : state == 1 ? 6 : BUTTON_CI;
     int fg = pxQFgc();
-    int left = x - 8, top = y - 8;
+    int left = Add(x, -8), top = Add(y, -8);
     pxFgc(MENUE_SUN_CI);
     pxMask(left, top, left + 13, top + 11, kLayer1, 2);
     pxFgc(MENUE_LIN_CI);
@@ -147,7 +148,7 @@ void XDEFBB(int* window, int* button, int* x, int* y) {
     if (!w) return;
     Button& b = buttons[*button];
     if (b.state == 2 && b.scale) b.scale->state = 1;
-    b = Button{w->x0 + *x + 10, w->y0 + *y + 10, 1, 0, 0, nullptr};
+    b = Button{Add(Add(w->x0, *x), 10), Add(Add(w->y0, *y), 10), 1, 0, 0, nullptr};
     Draw_Busy_Picture(b.x, b.y, 0);
     pxFlsh();
 }
@@ -162,8 +163,8 @@ void XDEFBS(int* window, int* scale, int* xa, int* ya, int* xb, int* yb) {
     }
     const Window& w = Windows()[*window];
     // The corners are sorted, so that a bar given right to left still fills.
-    int x0 = w.x0 + std::min(*xa, *xb), x1 = w.x0 + std::max(*xa, *xb);
-    int y0 = w.y0 + std::min(*ya, *yb), y1 = w.y0 + std::max(*ya, *yb);
+    int x0 = Add(w.x0, std::min(*xa, *xb)), x1 = Add(w.x0, std::max(*xa, *xb));
+    int y0 = Add(w.y0, std::min(*ya, *yb)), y1 = Add(w.y0, std::max(*ya, *yb));
     Scale& s = scales[*scale];
     if (s.state == 2)
         for (auto& b : buttons)

@@ -75,7 +75,7 @@ bool Font_Ok(const char* name, int font) {
 void Draw_Text(const Window& w, int font, int colour, int x, int y, const std::string& s) {
     pxSFnt(font);
     pxFgc(colour);
-    pxText(w.x0 + x, w.y0 + y, s.c_str(), int(s.size()));
+    pxText(Add(w.x0, x), Add(w.y0, y), s.c_str(), int(s.size()));
 }
 
 } // namespace
@@ -104,14 +104,14 @@ void XLINE(int* window, int* colour, int* x1, int* y1, int* x2, int* y2) {
     Window* w = Enter("XLINE", window);
     if (!w || !colour || !x1 || !y1 || !x2 || !y2) return;
     pxFgc(*colour);
-    pxLine(w->x0 + *x1, w->y0 + *y1, w->x0 + *x2, w->y0 + *y2);
+    pxLine(Add(w->x0, *x1), Add(w->y0, *y1), Add(w->x0, *x2), Add(w->y0, *y2));
 }
 
 void XRECTE(int* window, int* colour, int* x1, int* y1, int* x2, int* y2) {
     Window* w = Enter("XRECTE", window);
     if (!w || !colour || !x1 || !y1 || !x2 || !y2) return;
     pxFgc(*colour);
-    pxRect(w->x0 + *x1, w->y0 + *y1, w->x0 + *x2, w->y0 + *y2);
+    pxRect(Add(w->x0, *x1), Add(w->y0, *y1), Add(w->x0, *x2), Add(w->y0, *y2));
 }
 
 void XSYMB(int* window, int* colour, int* symbol, int* x, int* y) {
@@ -121,7 +121,7 @@ void XSYMB(int* window, int* colour, int* symbol, int* x, int* y) {
         Report("XSYMB: Symbol-Number out of Range");
         return;
     }
-    int cx = w->x0 + *x, cy = w->y0 + *y;
+    int cx = Add(w->x0, *x), cy = Add(w->y0, *y);
     pxFgc(*colour);
     pxMask(cx - 3, cy - 3, cx + 3, cy + 3, kSymbols[*symbol], 1);
 }
@@ -153,8 +153,8 @@ void XFIPLY(int* window, int* colour) {
     }
     int xy[2 * kMaxPoints];
     for (int i = 0; i < poly_n; ++i) {
-        xy[2 * i] = w->x0 + poly_x[i];
-        xy[2 * i + 1] = w->y0 + poly_y[i];
+        xy[2 * i] = Add(w->x0, poly_x[i]);
+        xy[2 * i + 1] = Add(w->y0, poly_y[i]);
     }
     pxFgc(*colour);
     pxFill(poly_n, xy);
@@ -170,7 +170,8 @@ void XDRPLY(int* window, int* colour) {
     pxFgc(*colour);
     for (int i = 0; i < poly_n; ++i) {
         int j = i + 1 < poly_n ? i + 1 : 0;
-        pxLine(w->x0 + poly_x[i], w->y0 + poly_y[i], w->x0 + poly_x[j], w->y0 + poly_y[j]);
+        pxLine(Add(w->x0, poly_x[i]), Add(w->y0, poly_y[i]), Add(w->x0, poly_x[j]),
+               Add(w->y0, poly_y[j]));
     }
 }
 
@@ -192,11 +193,11 @@ void XLOGO(int* window, int* kind, int* x, int* y) {
     } else {
         std::string file = "VEMOLOGO.BMP";
         const char* exec = QRNGetEnv("EXEC");
-        if (pxDrawTransparentDIB(file.c_str(), *x, *y, *x + 80, *y + 57, 210, -1, 192, 192, 192) !=
-                0 &&
+        if (pxDrawTransparentDIB(file.c_str(), *x, *y, Add(*x, 80), Add(*y, 57), 210, -1, 192, 192,
+                                 192) != 0 &&
             exec && *exec)
-            pxDrawTransparentDIB((std::string(exec) + "/" + file).c_str(), *x, *y, *x + 80, *y + 57,
-                                 210, -1, 192, 192, 192);
+            pxDrawTransparentDIB((std::string(exec) + "/" + file).c_str(), *x, *y, Add(*x, 80),
+                                 Add(*y, 57), 210, -1, 192, 192, 192);
     }
     pxFlsh();
 }
@@ -214,7 +215,7 @@ void XTEXT_Shadowed(int* window, int* font, int* x, int* y, const char* text, in
     if (!Font_Ok("XTEXT", *font)) return;
     std::string s = Text(text, len);
     Draw_Text(*w, *font, -2, *x, *y, s);
-    Draw_Text(*w, *font, -3, *x - 1, *y - 1, s);
+    Draw_Text(*w, *font, -3, Add(*x, -1), Add(*y, -1), s);
 }
 
 void XNUMB(int* window, int* font, int* colour, int* x, int* y, int* number) {
@@ -241,7 +242,7 @@ void XPRTXT(const char* text, int len) {
 
 void Draw_Dot(int x, int y, int colour) {
     pxFgc(colour);
-    pxMask(x - 2, y - 2, x + 2, y + 2, kDot, 1);
+    pxMask(Add(x, -2), Add(y, -2), Add(x, 2), Add(y, 2), kDot, 1);
 }
 
 void Draw_Mask_Image(const LayeredMask* image, int x, int y) {
@@ -273,15 +274,15 @@ void XSCALE(int* n) {
     else if (y_counts)
         scale = sy;
     mapping.scale = scale;
-    mapping.xoffset = int(float(f.xorigin[k]) + (float(f.width[k]) - f.dx * scale) / 2.0f);
-    mapping.ybase = f.yorigin[k] + f.height[k];
+    mapping.xoffset = Trunc(float(f.xorigin[k]) + (float(f.width[k]) - f.dx * scale) / 2.0f);
+    mapping.ybase = Add(f.yorigin[k], f.height[k]);
 }
 
 void XTRANS(float* x, float* y, int* px, int* py) {
     if (!x || !y || !px || !py) return;
     const PlotFrame& f = XPLOT_FRAME;
-    *px = int(mapping.scale * (*x - f.xmin) + float(mapping.xoffset));
-    *py = int(mapping.scale * (f.ymin - *y) + float(mapping.ybase));
+    *px = Trunc(mapping.scale * (*x - f.xmin) + float(mapping.xoffset));
+    *py = Trunc(mapping.scale * (f.ymin - *y) + float(mapping.ybase));
 }
 
 void XPROJ(float* p1, float* p2, float* p3, float* u, float* v, int* mode) {

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "qrnstream.h"
 #include "vemowin/core.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
@@ -120,6 +121,7 @@ void XINITS(int* width, int* height) {
         if (height) *height = NPIXEL_Y;
         return;
     }
+    Init_Runtime_Hooks();
     debug = std::getenv("VEMODBG") != nullptr;
     Init_Grafik_Mode();
     Env_Colour(12, "SHADOW.CI", 97, 76, 52);

@@ -2,6 +2,8 @@
 // checks that every operation makes before it draws.
 #pragma once
 
+#include <cstdint>
+
 namespace xgraf {
 
 struct Window {
@@ -32,6 +34,20 @@ void Report(const char* format, ...);
 Window* Begin(const char* name, int window);
 // Resets buttons, scales, polygon (called by XINITS).
 void Reset_Busy();
+// Sum of screen coordinates, held within +-2^30 so that wild arguments cannot overflow
+// the pixel graphics (their far ends are clipped away anyway).
+inline int Add(int64_t a, int64_t b) {
+    int64_t v = a + b;
+    const int64_t lim = int64_t(1) << 30;
+    return int(v < -lim ? -lim : v > lim ? lim : v);
+}
+// A real truncated to an int, held within the int range (NaN gives 0).
+inline int Trunc(float v) {
+    if (!(v == v)) return 0;
+    if (v >= 2147483520.0f) return INT32_MAX;
+    if (v <= -2147483648.0f) return INT32_MIN;
+    return int(v);
+}
 void Reset_Drawing();
 
 } // namespace xgraf

@@ -4,9 +4,15 @@
 
 namespace xgraf {
 
-bool Graphics_On() { return ::Graphics_On() != 0; }
-void Set_Graphics_On(bool on) { ::Set_Graphics_On(on ? 1 : 0); }
-bool Interrupt_Pending() { return ::Interrupt_Pending() != 0; }
+bool Graphics_On() {
+    return ::Graphics_On() != 0;
+}
+void Set_Graphics_On(bool on) {
+    ::Set_Graphics_On(on ? 1 : 0);
+}
+bool Interrupt_Pending() {
+    return ::Interrupt_Pending() != 0;
+}
 // Ends the run through the error protocol with stop number -3 (exit status 3 when the console
 // handlers were never installed).
 void Interrupt_Stop() {
@@ -14,4 +20,4 @@ void Interrupt_Stop() {
     ::Signal_Handler(&sig, &code);
 }
 
-}  // namespace xgraf
+} // namespace xgraf

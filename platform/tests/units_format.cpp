@@ -69,6 +69,8 @@ TEST(UnitsWrite, RealEditForms) {
         {"(F5.2)", 2.675, " 2.67"}, // 2.675 is stored a little below the tie
         {"(F6.1)", -0.04, "  -0.0"},
         {"(F12.1)", 123456789.25, " 123456789.3"},
+        {"(G6.4)", 1.5, "******"}, // no room for the F form
+        {"(E10.3E1)", 1e-12, "**********"},
     };
     for (const Out_Case& c : cases)
         EXPECT_EQ(W(c.fmt, {val(c.v)}), c.want) << c.fmt << " " << c.v;
@@ -367,6 +369,35 @@ TEST(UnitsFiles, ScratchRemovedAndListWrite) {
     EXPECT_EQ(std::string(t, 2), "ab");
     ASSERT_EQ(Close(40), Ok);
     EXPECT_NE(access(path.c_str(), F_OK), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(UnitsFiles, BackspaceOverLongAndUnterminatedRecords) {
+    char templ[] = "/tmp/unitsbsXXXXXX";
+    std::string d = mkdtemp(templ);
+    std::string long_line(10000, 'x');
+    std::ofstream(d + "/f.txt", std::ios::binary) << "first\r\n" << long_line << "\nlast";
+    Open_Spec s;
+    s.file = d + "/F.TXT";
+    s.status = Status::Old;
+    ASSERT_EQ(Open(13, s), Ok);
+    std::string l;
+    ASSERT_EQ(Read_Line(13, l), Ok);
+    EXPECT_EQ(l, "first"); // the carriage return of a Windows line end is dropped
+    ASSERT_EQ(Read_Line(13, l), Ok);
+    ASSERT_EQ(Backspace(13), Ok);
+    ASSERT_EQ(Read_Line(13, l), Ok);
+    EXPECT_EQ(l, long_line);
+    ASSERT_EQ(Read_Line(13, l), Ok);
+    EXPECT_EQ(l, "last");
+    ASSERT_EQ(Backspace(13), Ok);
+    ASSERT_EQ(Read_Line(13, l), Ok);
+    EXPECT_EQ(l, "last");
+    EXPECT_EQ(Read_Line(13, l), End);
+    ASSERT_EQ(Close(13), Ok);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -157,6 +158,61 @@ TEST(CoreMemory, FigureIsPositiveAndBelowPhysical) {
     EXPECT_GT(m, 0u);
     uint64_t phys = uint64_t(sysconf(_SC_PHYS_PAGES)) * uint64_t(sysconf(_SC_PAGESIZE));
     EXPECT_LE(m, phys);
+}
+
+} // namespace
+
+namespace {
+
+TEST(CoreNumbers, FormatNumberTexts) {
+    struct Case {
+        double v;
+        int flags, width, digits, decimals;
+        const char* want;
+    };
+    const Case cases[] = {
+        {1.23456, 0, 8, 0, 2, "    1.23"}, {-0.004, 0, 6, 0, 2, "  0.00"},
+        {12.5, 16, 5, 0, 3, "   13"},      {-7.25, 0, 3, 0, 1, "-7.3"},
+        {1e30, 0, 8, 3, 2, "1.00E+30"},    {0.0, 0, 0, 0, 3, "0.000"},
+    };
+    for (const Case& c : cases) {
+        char buf[64];
+        EXPECT_STREQ(formatNumber(c.v, c.flags, c.width, c.digits, c.decimals, buf), c.want) << c.v;
+    }
+    // Without a buffer eight results stay valid together.
+    const char* t[8];
+    for (int i = 0; i < 8; ++i)
+        t[i] = formatNumber(i, 16, 2, 0, 0, nullptr);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(t[i], " " + std::to_string(i));
+}
+
+TEST(CoreNumbers, StepsAndPrincipalValues) {
+    struct Case {
+        double lo, hi;
+        int n;
+        double want;
+    };
+    const Case cases[] = {{0, 10, 10, 1},   {0, 0.3, 1, 0.25}, {0, 7, 1, 5}, {0, 8, 1, 10},
+                          {-1, 1, 10, 0.2}, {0, 0, 1, 0},      {0, 1, 0, 0}, {0, 0.017, 1, 0.02}};
+    for (const Case& c : cases)
+        EXPECT_NEAR(calcNumberStep(c.lo, c.hi, c.n), c.want, 1e-12) << c.lo << " " << c.hi;
+    double p1, p2, a;
+    // Mohr's circle: centre 2, radius sqrt(2), direction 0.5 atan(2*1/(3-1)) = 22.5 degrees.
+    calcEigenValues(3, 1, 1, &p1, &p2, &a);
+    EXPECT_NEAR(p1, 2 + std::sqrt(2.0), 1e-12);
+    EXPECT_NEAR(p2, 2 - std::sqrt(2.0), 1e-12);
+    EXPECT_NEAR(a, 22.5, 1e-12);
+    // The first value belongs to the direction: stretching along a is p1.
+    double c = std::cos(a * M_PI / 180), s = std::sin(a * M_PI / 180);
+    EXPECT_NEAR(3 * c * c + 1 * s * s + 2 * 1 * s * c, p1, 1e-12);
+    calcEigenValues(0, 5, 0, &p1, &p2, &a);
+    EXPECT_EQ(p1, 5);
+    EXPECT_NEAR(a, 90, 1e-12);
+    double m, d;
+    calcPolarValues(3, 4, &m, &d);
+    EXPECT_NEAR(m, 5, 1e-12);
+    EXPECT_NEAR(d, std::atan2(4.0, 3.0) * 180 / M_PI, 1e-12);
 }
 
 } // namespace

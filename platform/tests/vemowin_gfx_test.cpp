@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -340,10 +341,59 @@ TEST_F(Gfx, ScriptedKeysWaitForTheirFrame) {
     pxFlsh();
     QRNMessage m;
     InitQRNMessage(&m, 0);
-    EXPECT_EQ(GetQRNMessage(&m), QRN_MSG_KEY);
+    EXPECT_EQ(GetQRNMessage(QRN_EV_KEY | QRN_EV_TIMEOUT, &m), QRN_MSG_KEY);
     EXPECT_EQ(m.key, 3);
+    EXPECT_EQ(getkey(), 3); // the event leaves the key for getkey
+    EXPECT_EQ(GetQRNMessage(QRN_EV_KEY | QRN_EV_TIMEOUT, &m), 0);
     unsetenv("VEMO_INPUT_SCRIPT");
     fs::remove(script);
+}
+
+TEST_F(Gfx, ScriptedMouseEventsFeedTheMouseState) {
+    fs::path script = fs::temp_directory_path() / ("gfx_mouse_" + std::to_string(getpid()));
+    std::ofstream(script) << "mouse 10 20\npress 30 40\nkey 'q'\nwheel -2\nrelease 31 41\n";
+    setenv("VEMO_INPUT_SCRIPT", script.c_str(), 1);
+    plat::Input_Reset();
+    QRNMessage m;
+    InitQRNMessage(&m, 100);
+    // Waiting for a press passes over the move, which still sets the position.
+    EXPECT_EQ(GetQRNMessage(QRN_EV_LEFT_DOWN | QRN_EV_TIMEOUT, &m), QRN_EV_LEFT_DOWN);
+    EXPECT_EQ(m.x, 30);
+    EXPECT_EQ(M_LEFT, 1);
+    EXPECT_EQ(M_XPOS, 30);
+    // Keys outside the mask stay queued while the mouse events behind them are taken.
+    EXPECT_EQ(GetQRNMessage(QRN_EV_WHEEL | QRN_EV_TIMEOUT, &m), QRN_EV_WHEEL);
+    EXPECT_EQ(M_SCROLL, -2);
+    EXPECT_EQ(Get_Mouse_Event(), 1);
+    EXPECT_EQ(M_LEFT, 0);
+    EXPECT_EQ(M_YPOS, 41);
+    EXPECT_EQ(getkey(), 'q');
+    EXPECT_EQ(Get_Mouse_Event(), 0);
+    // Headless, a wait with its time-out returns after it; without one at once.
+    auto t0 = std::chrono::steady_clock::now();
+    InitQRNMessage(&m, 30);
+    EXPECT_EQ(GetQRNMessage(QRN_EV_MOUSE_MOVE | QRN_EV_TIMEOUT, &m), 0);
+    EXPECT_GE(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(30));
+    EXPECT_EQ(GetQRNMessage(QRN_EV_MOUSE_MOVE, &m), 0);
+    unsetenv("VEMO_INPUT_SCRIPT");
+    fs::remove(script);
+}
+
+TEST_F(Gfx, FarCoordinatesAreClippedWithoutOverflow) {
+    pxFgc(Nearest_RGB_Color(255, 255, 255));
+    const int far = INT32_MAX, nfar = INT32_MIN;
+    pxLine(nfar, 240, far, 240); // across the screen: the whole row
+    EXPECT_EQ(Count(0xFFFFFFu, 0, 240, 639, 240), 640);
+    pxLine(nfar, nfar, far, far);
+    pxTkLn(nfar, 0, far, 5, INT32_MAX);
+    const int poly[] = {nfar, nfar, far, 0, 0, far};
+    pxFill(3, poly);
+    const unsigned char bits[1] = {0xFF};
+    pxMask(far - 3, far - 3, far, far, bits, 1);
+    pxText(far - 10, far, "abc", 3);
+    pxBTxt(nfar, nfar, far, far, "abc", 3, 0xC0);
+    pxRect(nfar, nfar, far, far);
+    EXPECT_EQ(Count(0xFFFFFFu, 0, 0, 639, 479), 640 * 480);
 }
 
 // Runs f in a child process that leaves with _exit, so that the libraries of the window

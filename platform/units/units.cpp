@@ -642,7 +642,11 @@ std::string Edit_G(double v, int w, int d, int e, int scale, bool sp) {
     if (v == 0) return Edit_F(0.0, w - n, d > 0 ? d - 1 : 0, 0, sp) + std::string(size_t(n), ' ');
     Dec r = Round_Dec(To_Dec(std::fabs(v)), d);
     int k = r.exp; // 10^(k-1) <= |v| < 10^k after rounding
-    if (k >= 0 && k <= d) return Edit_F(v, w - n, d - k, 0, sp) + std::string(size_t(n), ' ');
+    if (k >= 0 && k <= d) {
+        std::string f = Edit_F(v, w - n, d - k, 0, sp);
+        if (w > 0 && (w - n < 1 || f[0] == '*')) return Stars(w);
+        return f + std::string(size_t(n), ' ');
+    }
     return Edit_E(v, w, d, e, scale, 'E', sp);
 }
 

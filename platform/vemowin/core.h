@@ -49,8 +49,30 @@ void QRNSleep(int ms);
 // Bytes the system can still grant: free physical memory, capped by RLIMIT_AS; 0 for no figure.
 uint64_t Available_Extended_Memory(void);
 
+// The program's stream-function table, handed over at start-up; the runtime keeps it for
+// the code that asks for it (null until handed over).
+void QRNSetStdioFctPtr(const void* table);
+const void* QRNGetStdioFctPtr(void);
+
 // Milliseconds of a monotonic clock.
 int64_t QRNMilliseconds(void);
+
+// Number text of value, right-aligned in width characters with the given decimals (flags bit
+// 16: a whole number, no decimals). A value that rounds to zero prints without a sign; a text
+// that does not fit the field widens it rather than hide digits, and values whose fixed text
+// would pass 24 characters use an exponent with digits significant digits (at least 2).
+// The text goes into buffer (at least max(width, 24) + 1 bytes) or, when buffer is null, into
+// one of eight rotating buffers, so that eight successive results stay valid together.
+const char* formatNumber(double value, int flags, int width, int digits, int decimals,
+                         char* buffer);
+// A rounded step for dividing low .. high into parts: 1, 2, 2.5 or 5 times a power of ten,
+// the nearest to (high - low) / parts; 0 for an empty or invalid span.
+double calcNumberStep(double low, double high, int parts);
+// Principal values of the symmetric 2 x 2 tensor (xx, yy, xy): first the larger, second the
+// smaller, angle the direction of the first in degrees (-90 .. 90] from the x axis.
+void calcEigenValues(double xx, double yy, double xy, double* first, double* second, double* angle);
+// Magnitude and direction (degrees, -180 .. 180] of the vector (x, y).
+void calcPolarValues(double x, double y, double* magnitude, double* angle);
 }
 
 namespace plat {
@@ -88,4 +110,4 @@ std::string Cp1252_To_Utf8(std::string_view cp1252);
 // Resets the cached current object so that a test can change the environment.
 void Reset_Current_Object();
 
-}  // namespace plat
+} // namespace plat

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "vemowin/core.h"
 #include "vemowin/gfx.h"
+#include "vemowin/input.h"
 
 #ifdef VEMOWIN_HAVE_SDL2
 #include <SDL.h>
@@ -128,7 +130,17 @@ void Display_Close(const uint32_t* pixels, int w, int h) {
     wnd.open = false;
 }
 
+std::string& Title() {
+    static std::string t;
+    return t;
+}
+
+std::string Display_Title() {
+    return Title();
+}
+
 void Display_Set_Title(const std::string& title_utf8) {
+    Title() = title_utf8;
 #ifdef VEMOWIN_HAVE_SDL2
     if (wnd.open) SDL_SetWindowTitle(wnd.win, title_utf8.c_str());
 #else
@@ -136,37 +148,93 @@ void Display_Set_Title(const std::string& title_utf8) {
 #endif
 }
 
-bool Display_Poll_Key(int* key, bool* quit) {
+bool Display_Poll(Display_Event* ev, bool* quit) {
     *quit = false;
 #ifdef VEMOWIN_HAVE_SDL2
     if (!wnd.open) return false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_QUIT) {
+        *ev = Display_Event{};
+        switch (e.type) {
+        case SDL_QUIT:
             *quit = true;
             return false;
-        }
-        if (e.type == SDL_KEYDOWN) {
+        case SDL_KEYDOWN: {
             SDL_Keycode k = e.key.keysym.sym;
             bool ctrl = e.key.keysym.mod & KMOD_CTRL;
-            if (ctrl && k >= SDLK_a && k <= SDLK_z) {
-                *key = int(k - SDLK_a + 1); // Ctrl-C is 3
-                return true;
-            }
-            if (k == SDLK_RETURN || k == SDLK_KP_ENTER) return *key = 13, true;
-            if (k == SDLK_ESCAPE) return *key = 27, true;
-            if (k == SDLK_BACKSPACE) return *key = 8, true;
-            if (k == SDLK_TAB) return *key = 9, true;
+            ev->kind = QRN_EV_KEY;
+            if (ctrl && k >= SDLK_a && k <= SDLK_z) return ev->key = int(k - SDLK_a + 1), true;
+            // Extended keys as 256 + their scan code of the PC keyboard.
+            struct {
+                SDL_Keycode sdl;
+                int code;
+            } static const keys[] = {
+                {SDLK_RETURN, 13}, {SDLK_KP_ENTER, 13}, {SDLK_ESCAPE, 27},    {SDLK_BACKSPACE, 8},
+                {SDLK_TAB, 9},     {SDLK_F1, 315},      {SDLK_F2, 316},       {SDLK_F3, 317},
+                {SDLK_F4, 318},    {SDLK_F5, 319},      {SDLK_F6, 320},       {SDLK_F7, 321},
+                {SDLK_F8, 322},    {SDLK_F9, 323},      {SDLK_F10, 324},      {SDLK_HOME, 327},
+                {SDLK_UP, 328},    {SDLK_PAGEUP, 329},  {SDLK_LEFT, 331},     {SDLK_RIGHT, 333},
+                {SDLK_END, 335},   {SDLK_DOWN, 336},    {SDLK_PAGEDOWN, 337}, {SDLK_INSERT, 338},
+                {SDLK_DELETE, 339}};
+            for (const auto& m : keys)
+                if (m.sdl == k) return ev->key = m.code, true;
+            continue;
         }
-        if (e.type == SDL_TEXTINPUT) {
-            unsigned char c = (unsigned char)e.text.text[0];
-            if (c < 0x80 && c >= 0x20) return *key = c, true;
+        case SDL_TEXTINPUT: {
+            // Typed text arrives as UTF-8; the programs read code page 850 keys.
+            std::string cp = Utf8_To_Cp850(e.text.text);
+            unsigned char c = cp.empty() ? 0 : (unsigned char)cp[0];
+            if (c < 0x20) continue;
+            ev->kind = QRN_EV_KEY;
+            ev->key = c;
+            return true;
+        }
+        case SDL_MOUSEMOTION:
+            ev->kind = QRN_EV_MOUSE_MOVE;
+            ev->x = e.motion.x;
+            ev->y = e.motion.y;
+            return true;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            bool down = e.type == SDL_MOUSEBUTTONDOWN;
+            ev->x = e.button.x;
+            ev->y = e.button.y;
+            if (e.button.button == SDL_BUTTON_LEFT)
+                ev->kind = down ? (e.button.clicks >= 2 ? QRN_EV_LEFT_DOUBLE : QRN_EV_LEFT_DOWN)
+                                : QRN_EV_LEFT_UP;
+            else if (e.button.button == SDL_BUTTON_RIGHT)
+                ev->kind = down ? QRN_EV_RIGHT_DOWN : QRN_EV_RIGHT_UP;
+            else
+                continue;
+            return true;
+        }
+        case SDL_MOUSEWHEEL:
+            ev->kind = QRN_EV_WHEEL;
+            ev->wheel = e.wheel.y;
+            SDL_GetMouseState(&ev->x, &ev->y);
+            return true;
+        case SDL_WINDOWEVENT:
+            if (e.window.event != SDL_WINDOWEVENT_LEAVE) continue;
+            ev->kind = QRN_EV_LEAVE;
+            return true;
+        default:
+            continue;
         }
     }
 #else
-    (void)key;
+    (void)ev;
 #endif
     return false;
+}
+
+int Display_Modifiers() {
+#ifdef VEMOWIN_HAVE_SDL2
+    if (!wnd.open) return 0;
+    SDL_Keymod m = SDL_GetModState();
+    return ((m & KMOD_SHIFT) ? 1 : 0) | ((m & KMOD_CTRL) ? 2 : 0) | ((m & KMOD_ALT) ? 4 : 0);
+#else
+    return 0;
+#endif
 }
 
 } // namespace plat

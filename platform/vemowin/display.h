@@ -17,12 +17,24 @@ void Display_Close(const uint32_t* pixels, int w, int h);
 // numbered PNG.
 void Display_Present(const uint32_t* pixels, int w, int h);
 void Display_Set_Title(const std::string& title_utf8);
+// The title last set (UTF-8), also headless.
+std::string Display_Title();
 bool Display_Is_Window();
 // Writes pixels as PNG (cairo); true on success.
 bool Write_Png(const std::string& path, const uint32_t* pixels, int w, int h);
 
-// Window events for the input module: answers true and a key code when a key was pressed
-// (code page 850 or control code; Ctrl-C is 3); sets *quit when the window was closed.
-bool Display_Poll_Key(int* key, bool* quit);
+// One window event for the input module: kind is an event bit of input.h (QRN_EV_KEY,
+// QRN_EV_MOUSE_MOVE, ...), with the key code (code page 850 or control code; Ctrl-C is 3;
+// extended keys 256 + scan code), the mouse position and the wheel movement.
+struct Display_Event {
+    int kind = 0;
+    int key = 0;
+    int x = 0, y = 0;
+    int wheel = 0;
+};
+// Takes the next window event; false when none waits. Sets *quit when the window was closed.
+bool Display_Poll(Display_Event* e, bool* quit);
+// Modifier keys held in the window: 1 shift, 2 ctrl, 4 alt.
+int Display_Modifiers();
 
 } // namespace plat

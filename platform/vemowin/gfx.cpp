@@ -192,7 +192,39 @@ struct Coverage {
     }
 };
 
+// Cuts a segment with an end point far outside the screen to the screen grown by a margin,
+// so that a wild coordinate neither overflows nor walks billions of pixels; false when
+// nothing of it is left. Segments near the screen are left exactly as given.
+bool Clip_Far(int& x1, int& y1, int& x2, int& y2) {
+    const int64_t far = 16384;
+    auto near = [&](int v) { return v > -far && v < far; };
+    if (near(x1) && near(y1) && near(x2) && near(y2)) return true;
+    const double lo_x = -64, lo_y = -64, hi_x = NPIXEL_X + 64, hi_y = NPIXEL_Y + 64;
+    double ax = x1, ay = y1, dx = double(x2) - ax, dy = double(y2) - ay;
+    double t0 = 0, t1 = 1;
+    auto cut = [&](double p, double q) {
+        if (p == 0) return q >= 0;
+        double r = q / p;
+        if (p < 0) {
+            if (r > t1) return false;
+            if (r > t0) t0 = r;
+        } else {
+            if (r < t0) return false;
+            if (r < t1) t1 = r;
+        }
+        return true;
+    };
+    if (!cut(-dx, ax - lo_x) || !cut(dx, hi_x - ax) || !cut(-dy, ay - lo_y) || !cut(dy, hi_y - ay))
+        return false;
+    x1 = int(std::lround(ax + t0 * dx));
+    y1 = int(std::lround(ay + t0 * dy));
+    x2 = int(std::lround(ax + t1 * dx));
+    y2 = int(std::lround(ay + t1 * dy));
+    return true;
+}
+
 template <class F> void Bresenham(int x1, int y1, int x2, int y2, F f) {
+    if (!Clip_Far(x1, y1, x2, y2)) return;
     int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
     int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
     int err = dx + dy;
@@ -410,6 +442,8 @@ void pxTkLn(int x1, int y1, int x2, int y2, int width) {
         pxLine(x1, y1, x2, y2);
         return;
     }
+    width = std::min(width, 64);
+    if (!Clip_Far(x1, y1, x2, y2)) return;
     int lo = -(width - 1) / 2, hi = width / 2;
     Coverage c(std::min(x1, x2) + lo, std::min(y1, y2) + lo, std::max(x1, x2) + hi,
                std::max(y1, y2) + hi);
@@ -462,7 +496,9 @@ void pxFill(int n, const int* xy) {
         }
         std::sort(xs.begin(), xs.end());
         for (size_t k = 0; k + 1 < xs.size(); k += 2) {
-            int xa = int(std::ceil(xs[k] - 1e-9)), xb = int(std::floor(xs[k + 1] + 1e-9));
+            double fa = std::clamp(std::ceil(xs[k] - 1e-9), -1e9, 1e9);
+            double fb = std::clamp(std::floor(xs[k + 1] + 1e-9), -1e9, 1e9);
+            int xa = int(fa), xb = int(fb);
             c.Span(y, xa, xb);
         }
     }
@@ -493,13 +529,20 @@ void pxMask(int x0, int y0, int x1, int y1, const unsigned char* bits, int bytes
     if (!Active() || !bits || bytes_per_row <= 0) return;
     if (x0 > x1) std::swap(x0, x1);
     if (y0 > y1) std::swap(y0, y1);
-    int w = std::min(x1 - x0 + 1, bytes_per_row * 8);
+    State& s = S();
+    // Only the rows and columns inside the view are visited (64-bit, so that no corner
+    // overflows).
+    int64_t w = std::min<int64_t>(int64_t(x1) - x0 + 1, int64_t(bytes_per_row) * 8);
+    int64_t r0 = std::max<int64_t>(0, int64_t(s.vy0) - y0);
+    int64_t r1 = std::min<int64_t>(int64_t(y1) - y0, int64_t(s.vy1) - y0);
+    int64_t c0 = std::max<int64_t>(0, int64_t(s.vx0) - x0);
+    int64_t c1 = std::min<int64_t>(w - 1, int64_t(s.vx1) - x0);
     uint32_t* t = Target();
-    uint32_t rgb = Rgb(S().fg);
-    for (int r = 0; r <= y1 - y0; ++r) {
+    uint32_t rgb = Rgb(s.fg);
+    for (int64_t r = r0; r <= r1; ++r) {
         const unsigned char* row = bits + size_t(r) * bytes_per_row;
-        for (int c = 0; c < w; ++c)
-            if ((row[c >> 3] >> (7 - (c & 7))) & 1) Put(t, x0 + c, y0 + r, rgb);
+        for (int64_t c = c0; c <= c1; ++c)
+            if ((row[c >> 3] >> (7 - (c & 7))) & 1) Put(t, int(x0 + c), int(y0 + r), rgb);
     }
 }
 
@@ -541,10 +584,10 @@ int Save_Screen_Rectangle(int x0, int y0, int x1, int y1) {
 static void Put_Back(const SavedRect& r, int x0, int y0, int x1, int y1) {
     uint32_t* t = Target();
     for (int y = 0; y < r.h; ++y) {
-        int sy = y0 + y;
+        int64_t sy = int64_t(y0) + y;
         if (sy < 0 || sy >= NPIXEL_Y || sy > y1) continue;
         for (int x = 0; x < r.w; ++x) {
-            int sx = x0 + x;
+            int64_t sx = int64_t(x0) + x;
             if (sx < 0 || sx >= NPIXEL_X || sx > x1) continue;
             t[size_t(sy) * NPIXEL_X + sx] = r.px[size_t(y) * r.w + x];
         }

@@ -87,16 +87,21 @@ int Draw(const char* file, int sx0, int sy0, int sx1, int sy1, int x1, int y1, i
     if (sy0 > sy1) std::swap(sy0, sy1);
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
+    // Source rows and columns outside the picture are skipped; target positions in 64 bits.
+    sx0 = std::max(sx0, 0);
+    sy0 = std::max(sy0, 0);
     uint32_t* t = plat::gfx::Target();
     for (int r = sy0; r <= sy1 && r < pic.h; ++r) {
-        int y = y1 + r - sy0;
+        int64_t y = int64_t(y1) + r - sy0;
         if (y > y2) break;
+        if (y < 0 || y >= NPIXEL_Y) continue;
         for (int c = sx0; c <= sx1 && c < pic.w; ++c) {
-            int x = x1 + c - sx0;
+            int64_t x = int64_t(x1) + c - sx0;
             if (x > x2) break;
+            if (x < 0 || x >= NPIXEL_X) continue;
             uint32_t v = pic.px[size_t(r) * pic.w + c];
             if (transparent && v == key) continue;
-            plat::gfx::Put(t, x, y, v);
+            plat::gfx::Put(t, int(x), int(y), v);
         }
     }
     return 0;

@@ -294,16 +294,21 @@ void pxText(int x, int y, const char* text, int len) {
     Font& f = Font_Of(current);
     uint32_t* t = plat::gfx::Target();
     uint32_t rgb = plat::gfx::Rgb(pxQFgc());
-    for (size_t i = 0; i < n; ++i) {
+    // The pen runs in 64 bits; glyphs off the screen are passed over.
+    int64_t pen = x, base = y;
+    if (base < -64 || base > NPIXEL_Y + 64) return;
+    for (size_t i = 0; i < n && pen <= NPIXEL_X + 64; ++i) {
         int gi = f.index[uint8_t(text[i])];
         if (gi < 0) continue;
         const Glyph& gl = f.glyphs[gi];
-        int w = gl.rsb - gl.lsb, stride = (w + 7) / 8;
-        for (int r = 0; r < gl.ascent + gl.descent; ++r)
-            for (int c = 0; c < w; ++c)
-                if ((gl.bits[size_t(r) * stride + (c >> 3)] >> (7 - (c & 7))) & 1)
-                    plat::gfx::Put(t, x + gl.lsb + c, y - gl.ascent + r, rgb);
-        x += gl.width;
+        if (pen >= -64) {
+            int w = gl.rsb - gl.lsb, stride = (w + 7) / 8;
+            for (int r = 0; r < gl.ascent + gl.descent; ++r)
+                for (int c = 0; c < w; ++c)
+                    if ((gl.bits[size_t(r) * stride + (c >> 3)] >> (7 - (c & 7))) & 1)
+                        plat::gfx::Put(t, int(pen + gl.lsb + c), int(base - gl.ascent + r), rgb);
+        }
+        pen += gl.width;
     }
 }
 
@@ -319,18 +324,20 @@ void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int len, int align
     if (y1 > y2) std::swap(y1, y2);
     Font& f = Font_Of(current);
     size_t n = Length(text, len);
-    int w = Width(f, text, n), h = f.ascent + f.descent;
-    int x = x1;
+    int64_t w = Width(f, text, n), h = f.ascent + f.descent;
+    int64_t x = x1;
     if (align & 0x80)
-        x = x1 + (x2 - x1 + 1 - w) / 2;
+        x = x1 + (int64_t(x2) - x1 + 1 - w) / 2;
     else if (align & 0x02)
         x = x2 + 1 - w;
-    int top = y1;
+    int64_t top = y1;
     if (align & 0x40)
-        top = y1 + (y2 - y1 + 1 - h) / 2;
+        top = y1 + (int64_t(y2) - y1 + 1 - h) / 2;
     else if (align & 0x10)
         top = y2 + 1 - h;
-    pxText(x, top + f.ascent, text, int(n));
+    x = std::clamp<int64_t>(x, INT32_MIN / 2, INT32_MAX / 2);
+    top = std::clamp<int64_t>(top, INT32_MIN / 2, INT32_MAX / 2);
+    pxText(int(x), int(top + f.ascent), text, int(n));
 }
 }
 

@@ -1,4 +1,4 @@
-// Key queue fed by the window or by the headless script.
+// Event queue fed by the window or by the headless script; keys, mouse state and waits.
 #include "vemowin/input.h"
 
 #include <chrono>
@@ -13,19 +13,33 @@
 
 #include "vemowin/display.h"
 
+extern "C" {
+int M_LEFT = 0;
+int M_RIGHT = 0;
+int M_XPOS = 0;
+int M_YPOS = 0;
+int M_SCROLL = 0;
+
+static int wheel_activity = 1;
+
+void Set_MouseWheel_Activity(int on) {
+    wheel_activity = on != 0;
+}
+}
+
 namespace plat {
 namespace {
 
-struct Event {
-    int frame = 0; // released once this many frames were presented
-    int kind = 0;  // 0 key, 1 signal
-    int value = 0;
+struct Scripted {
+    int frame = 0;  // released once this many frames were presented
+    int signal = 0; // a signal to raise instead of an event
+    Display_Event ev;
 };
 
 struct Input {
     bool loaded = false;
-    std::deque<Event> script;
-    std::deque<int> keys;
+    std::deque<Scripted> script;
+    std::deque<Display_Event> queue;
     int frames = 0;
 } in;
 
@@ -51,6 +65,14 @@ void Load() {
     if (!name || !*name) return;
     FILE* f = std::fopen(name, "r");
     if (!f) return;
+    static const struct {
+        const char* word;
+        int kind;
+    } mouse_words[] = {{"mouse", QRN_EV_MOUSE_MOVE},
+                       {"press", QRN_EV_LEFT_DOWN},
+                       {"release", QRN_EV_LEFT_UP},
+                       {"rpress", QRN_EV_RIGHT_DOWN},
+                       {"rrelease", QRN_EV_RIGHT_UP}};
     char line[256];
     int frame = 0;
     while (std::fgets(line, sizeof line, f)) {
@@ -60,59 +82,142 @@ void Load() {
         int used = 0;
         if (std::sscanf(line, "%31s %n", word, &used) < 1) continue;
         const char* rest = line + used;
+        Scripted s;
+        s.frame = frame;
         if (!std::strcmp(word, "key")) {
-            int k = Parse_Key(rest);
-            if (k >= 0) in.script.push_back({frame, 0, k});
+            s.ev.kind = QRN_EV_KEY;
+            s.ev.key = Parse_Key(rest);
+            if (s.ev.key < 0) continue;
         } else if (!std::strcmp(word, "frame")) {
             frame = std::atoi(rest);
+            continue;
         } else if (!std::strcmp(word, "signal")) {
-            int sig = std::strncmp(rest, "TERM", 4) == 0 ? SIGTERM : SIGINT;
-            in.script.push_back({frame, 1, sig});
+            s.signal = std::strncmp(rest, "TERM", 4) == 0 ? SIGTERM : SIGINT;
+        } else if (!std::strcmp(word, "wheel")) {
+            s.ev.kind = QRN_EV_WHEEL;
+            s.ev.wheel = std::atoi(rest);
+            s.ev.x = M_XPOS;
+            s.ev.y = M_YPOS;
+        } else {
+            bool known = false;
+            for (const auto& m : mouse_words)
+                if (!std::strcmp(word, m.word)) {
+                    known = std::sscanf(rest, "%d %d", &s.ev.x, &s.ev.y) == 2;
+                    s.ev.kind = m.kind;
+                }
+            if (!known) continue;
         }
+        in.script.push_back(s);
     }
     std::fclose(f);
 }
 
-// Moves released script events into the key queue (signals are raised on the spot).
+// Moves released script events into the queue (signals are raised on the spot).
 void Release() {
     Load();
     while (!in.script.empty() && in.script.front().frame <= in.frames) {
-        Event e = in.script.front();
+        Scripted s = in.script.front();
         in.script.pop_front();
-        if (e.kind == 0)
-            in.keys.push_back(e.value);
+        if (s.signal)
+            std::raise(s.signal);
         else
-            std::raise(e.value);
+            in.queue.push_back(s.ev);
     }
 }
 
 void Poll_Window() {
-    int key = 0;
+    Display_Event e;
     bool quit = false;
-    while (Display_Poll_Key(&key, &quit))
-        in.keys.push_back(key);
+    while (Display_Poll(&e, &quit))
+        in.queue.push_back(e);
     // Closing the window is a break of the run, like Ctrl-C on the console.
     if (quit) std::raise(SIGINT);
 }
 
-// Waits up to ms (< 0: without end while a window is open) for a key; true when one waits.
-bool Wait_Key(int ms) {
+void Apply_Mouse(const Display_Event& e) {
+    if (e.kind != QRN_EV_KEY && e.kind != QRN_EV_LEAVE) {
+        M_XPOS = e.x;
+        M_YPOS = e.y;
+    }
+    switch (e.kind) {
+    case QRN_EV_LEFT_DOWN:
+    case QRN_EV_LEFT_DOUBLE:
+        M_LEFT = 1;
+        break;
+    case QRN_EV_LEFT_UP:
+        M_LEFT = 0;
+        break;
+    case QRN_EV_RIGHT_DOWN:
+        M_RIGHT = 1;
+        break;
+    case QRN_EV_RIGHT_UP:
+        M_RIGHT = 0;
+        break;
+    case QRN_EV_WHEEL:
+        M_SCROLL += e.wheel;
+        break;
+    default:
+        break;
+    }
+}
+
+// Looks through the queue for an event of the mask: mouse events before it go into the mouse
+// state; a matching mouse event is taken, a matching key stays for getkey. Keys outside the
+// mask stay queued as well.
+int Find(int mask, QRNMessage* msg) {
+    for (auto it = in.queue.begin(); it != in.queue.end();) {
+        Display_Event e = *it;
+        if (e.kind == QRN_EV_KEY) {
+            if (mask & QRN_EV_KEY) {
+                if (msg) msg->key = e.key, msg->x = M_XPOS, msg->y = M_YPOS, msg->wheel = 0;
+                return QRN_EV_KEY;
+            }
+            ++it;
+            continue;
+        }
+        it = in.queue.erase(it);
+        if (e.kind == QRN_EV_WHEEL && !wheel_activity) continue;
+        Apply_Mouse(e);
+        if (e.kind & mask) {
+            if (msg) msg->key = 0, msg->x = e.x, msg->y = e.y, msg->wheel = e.wheel;
+            return e.kind;
+        }
+    }
+    return 0;
+}
+
+// Waits up to ms (< 0: while a window is open) for an event of the mask; answers its bit.
+int Wait(int mask, int ms, QRNMessage* msg) {
     auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms < 0 ? 0 : ms);
     for (;;) {
         Release();
         Poll_Window();
-        if (!in.keys.empty()) return true;
-        if (!Display_Is_Window()) return false; // nobody there to type
-        if (ms >= 0 && std::chrono::steady_clock::now() >= until) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (int r = Find(mask, msg)) return r;
+        if (!Display_Is_Window()) return 0; // nobody there to type
+        if (ms >= 0 && std::chrono::steady_clock::now() >= until) return 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+}
+
+// Takes the first queued key (the queue holds one when Wait answered a key).
+int Take_Key() {
+    for (auto it = in.queue.begin(); it != in.queue.end(); ++it)
+        if (it->kind == QRN_EV_KEY) {
+            int k = it->key;
+            in.queue.erase(it);
+            return k;
+        }
+    return -1;
 }
 
 } // namespace
 
 void Input_Push_Key(int key) {
     std::lock_guard<std::recursive_mutex> g(Mutex());
-    in.keys.push_back(key);
+    Display_Event e;
+    e.kind = QRN_EV_KEY;
+    e.key = key;
+    in.queue.push_back(e);
 }
 
 void Input_Frame_Presented(int frame_count) {
@@ -124,6 +229,7 @@ void Input_Frame_Presented(int frame_count) {
 void Input_Reset() {
     std::lock_guard<std::recursive_mutex> g(Mutex());
     in = Input{};
+    M_LEFT = M_RIGHT = M_XPOS = M_YPOS = M_SCROLL = 0;
 }
 
 } // namespace plat
@@ -132,41 +238,48 @@ extern "C" {
 
 void InitQRNMessage(QRNMessage* msg, int timeout_ms) {
     if (!msg) return;
+    *msg = QRNMessage{};
     msg->timeout_ms = timeout_ms;
-    msg->type = 0;
-    msg->key = 0;
 }
 
-int GetQRNMessage(QRNMessage* msg) {
+int GetQRNMessage(int mask, QRNMessage* msg) {
     std::lock_guard<std::recursive_mutex> g(plat::Mutex());
-    if (!msg) return 0;
-    msg->type = 0;
-    if (plat::Wait_Key(msg->timeout_ms)) {
-        msg->key = plat::in.keys.front();
-        plat::in.keys.pop_front();
-        msg->type = QRN_MSG_KEY;
-    } else if (!plat::Display_Is_Window() && msg->timeout_ms > 0) {
+    bool timed = mask & QRN_EV_TIMEOUT;
+    int ms = timed && msg ? msg->timeout_ms : -1;
+    if (timed && ms < 0) ms = 0;
+    int r = plat::Wait(mask & ~QRN_EV_TIMEOUT, ms, msg);
+    if (r == 0 && timed && ms > 0 && !plat::Display_Is_Window()) {
         // Headless: the time-out passes as time, so that timed loops keep their pace.
-        std::this_thread::sleep_for(std::chrono::milliseconds(msg->timeout_ms));
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
     }
-    return msg->type;
+    if (msg) msg->type = r;
+    return r;
+}
+
+int Get_Mouse_Event(void) {
+    std::lock_guard<std::recursive_mutex> g(plat::Mutex());
+    int any = 0;
+    // Every pending mouse event goes into the mouse state; keys stay queued.
+    while (plat::Wait(~QRN_EV_KEY & ~QRN_EV_TIMEOUT, 0, nullptr))
+        any = 1;
+    return any;
 }
 
 int getkey(void) {
     std::lock_guard<std::recursive_mutex> g(plat::Mutex());
-    if (!plat::Wait_Key(-1)) return 13; // headless without a scripted key: Enter
-    int k = plat::in.keys.front();
-    plat::in.keys.pop_front();
-    return k;
+    if (!plat::Wait(QRN_EV_KEY, -1, nullptr)) return 13; // headless without a key: Enter
+    return plat::Take_Key();
 }
 
 int hitkey(void) {
     std::lock_guard<std::recursive_mutex> g(plat::Mutex());
-    if (!plat::Wait_Key(0)) return -1;
-    return plat::in.keys.front();
+    if (!plat::Wait(QRN_EV_KEY, 0, nullptr)) return -1;
+    for (const auto& e : plat::in.queue)
+        if (e.kind == QRN_EV_KEY) return e.key;
+    return -1;
 }
 
 int getkeymask(void) {
-    return 0;
+    return plat::Display_Modifiers();
 }
 }

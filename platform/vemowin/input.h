@@ -1,10 +1,16 @@
-// Keys and time-outs of the runtime stand-in: one key queue fed by the window (SDL2) or, in
-// headless runs, by a script file named by VEMO_INPUT_SCRIPT. Nothing waits for a person who
-// is not there: without a window and without a scripted key, getkey answers 13 (Enter) at once.
-// State: the key queue, the script position. Called by the window graphics and the dialogs.
+// Keys, mouse and time-outs of the runtime stand-in: one event queue fed by the window (SDL2)
+// or, in headless runs, by a script file named by VEMO_INPUT_SCRIPT. Nothing waits for a person
+// who is not there: without a window and without a scripted event, getkey answers 13 (Enter)
+// and GetQRNMessage answers 0 (its time-out) at once.
+// State: the event queue, the mouse state, the script position. Called by the window graphics
+// and the dialogs, on the main thread.
 //
 // Script lines ('#' starts a comment):
 //   key N | key 'c' | key ^C     queue a key (decimal code, a character, Ctrl + letter)
+//   mouse X Y                    the mouse moves to (X, Y)
+//   press X Y | release X Y      left button pressed / released at (X, Y)
+//   rpress X Y | rrelease X Y    the same for the right button
+//   wheel N                      wheel moved by N (negative: towards the end of the content)
 //   frame N                      later lines wait until N frames have been presented
 //   signal INT | signal TERM     raise the signal (a console Ctrl-C or break)
 #pragma once
@@ -13,26 +19,55 @@
 
 extern "C" {
 
-// Event record: the time-out in ms (0: do not wait, < 0: wait for an event).
+// Event bits: a mask passed to GetQRNMessage selects the events to wait for; its result has
+// the bit of the event that ended the wait (0 for the time-out).
+#define QRN_EV_MOUSE_MOVE 0x00000001
+#define QRN_EV_LEFT_DOWN 0x00000002
+#define QRN_EV_LEFT_DOUBLE 0x00000004
+#define QRN_EV_RIGHT_DOWN 0x00000008
+#define QRN_EV_RIGHT_UP 0x00000010
+#define QRN_EV_LEFT_UP 0x00000020
+#define QRN_EV_WHEEL 0x00004000
+#define QRN_EV_KEY 0x00010000
+#define QRN_EV_LEAVE 0x00080000    // the mouse left the window
+#define QRN_EV_MODIFIER 0x00100000 // a modifier key changed
+#define QRN_EV_TIMEOUT 0x40000000  // in a mask: end the wait after the record's time-out
+#define QRN_MSG_KEY QRN_EV_KEY
+
+// Event record: prepared by InitQRNMessage, filled by GetQRNMessage.
 typedef struct QRNMessage {
-    int timeout_ms;
-    int type; // result bits of the last GetQRNMessage
-    int key;  // key code of a key event
+    int32_t timeout_ms; // wait at most this long when the mask has QRN_EV_TIMEOUT
+    int32_t type;       // result bits of the last GetQRNMessage
+    int32_t key;        // key code of a key event
+    int32_t x, y;       // mouse position at the event
+    int32_t wheel;      // wheel movement of a wheel event
 } QRNMessage;
 
-#define QRN_MSG_KEY 0x10000
-#define QRN_MSG_TIMEOUT 0
-
 void InitQRNMessage(QRNMessage* msg, int timeout_ms);
-// Waits up to the time-out for an event; answers QRN_MSG_KEY with msg->key for a key, else 0.
-int GetQRNMessage(QRNMessage* msg);
+// Waits for an event of the mask (with QRN_EV_TIMEOUT at most the record's time-out; without
+// it as long as a window is open). A key event leaves the key waiting for getkey; the record
+// carries its code. Answers the event's bit, or 0.
+int GetQRNMessage(int mask, QRNMessage* msg);
 
-// Waits for a key and takes it (3 is Ctrl-C).
+// Mouse state, kept current by the events taken: buttons non-zero while down, the position on
+// the screen, the wheel movement (the callers set it back to 0 after using it).
+extern int M_LEFT;
+extern int M_RIGHT;
+extern int M_XPOS;
+extern int M_YPOS;
+extern int M_SCROLL;
+// Takes the pending mouse events into the mouse state; answers 1 when there were any.
+int Get_Mouse_Event(void);
+
+// Waits for a key and takes it (3 is Ctrl-C; characters as code page 850 bytes, Enter 13,
+// Esc 27, extended keys 256 + scan code: F1 315, Up 328, Down 336, Left 331, Right 333).
 int getkey(void);
 // The waiting key without taking it, or -1.
 int hitkey(void);
-// Modifier-key mask (1 shift, 2 ctrl, 4 alt); headless 0.
+// Modifier-key mask: 1 shift, 2 ctrl, 4 alt; headless 0.
 int getkeymask(void);
+// Wheel events on (1, the default) or off (0): while off, wheel events are dropped unread.
+void Set_MouseWheel_Activity(int on);
 }
 
 namespace plat {
@@ -41,7 +76,7 @@ namespace plat {
 void Input_Push_Key(int key);
 // Releases scripted events up to the current frame count (called by gfx after each frame).
 void Input_Frame_Presented(int frame_count);
-// Drops the queue and reads the script again (tests).
+// Drops the queue and the mouse state and reads the script again (tests).
 void Input_Reset();
 
 } // namespace plat

@@ -10,6 +10,7 @@
 #include "isomemb.h"
 #include "matkern.h"
 #include "sm3m.h"
+#include "plate_mesh.h"
 #include "sm4m.h"
 
 namespace {
@@ -340,9 +341,13 @@ TEST(MembraneElement, StiffnessHasOnlyTheRigidModes) {
     double K[78];
     int st = -1;
     MEMBRANE_STIFFNESS(&two, cw, MAT, &st, K);
-    EXPECT_EQ(st, 0);
+    EXPECT_EQ(st, 2); // a clockwise element is reported, with an empty matrix
     for (double v : K)
         EXPECT_EQ(v, 0);
+    double out[12], U[12] = {};
+    const int stride = 3;
+    MEMBRANE_NODE_STRESSES(&two, cw, MAT, U, &stride, &st, out);
+    EXPECT_EQ(st, 2);
     const int quad8 = 4;
     MEMBRANE_STIFFNESS(&quad8, cw, MAT, &st, K);
     EXPECT_EQ(st, 1);
@@ -473,4 +478,146 @@ TEST(MembraneElement, TemperatureLoad) {
     const int nine = 9;
     SHELL_MEMBRANE_TEMPERATURE_LOAD(&nine, rect, nullptr, mat, T, &tstride, &st, G);
     EXPECT_EQ(st, 1);
+    // the same membrane forces given as a prestress at the corners give the same nodal forces
+    const double S[12] = {sig, sig, 0, sig, sig, 0, sig, sig, 0, sig, sig, 0};
+    const int sstride = 3;
+    double H[12] = {};
+    SHELL_MEMBRANE_PRESTRESS_LOAD(&quad, rect, S, &sstride, &st, H);
+    EXPECT_EQ(st, 0);
+    for (int k = 0; k < 12; ++k)
+        EXPECT_NEAR(H[k], F[k], 1e-12);
+}
+
+// In-plane cantilever of drilling elements under a tip shear: the tip deflection approaches the
+// shear-flexible beam P L^3 / 3EI + P L / (5/6 G A) from below; the constant-strain triangle
+// without drilling is far stiffer on the same mesh.
+TEST(MembraneElement, DrillingElementsBendInPlane) {
+    const double L = 10, H = 1, E = 1000, nu = 0.25, t = 1, P = 1;
+    const double mat[3] = {E, nu, t};
+    const double I = t * H * H * H / 12, G = E / (2 * (1 + nu));
+    const double exact = P * L * L * L / (3 * E * I) + P * L / (5.0 / 6 * G * H * t);
+    struct Case {
+        const char* type;
+        bool triangles;
+        double low, high; // bounds of w / exact at 20 x 4 elements
+    };
+    const Case cases[] = {{"FF   ", false, 0.98, 1.0},
+                          {"FF   ", true, 0.98, 1.0},
+                          {"AND  ", false, 0.98, 1.0},
+                          {"AND  ", true, 0.98, 1.0},
+                          {"CST  ", true, 0.6, 0.8}};
+    for (const Case& c : cases) {
+        std::memcpy(MEMBRANE_TYPE, c.type, 5);
+        const fe_test::Mesh m = fe_test::Rectangle(L, H, 20, 4, c.triangles);
+        fe_test::System sys(3 * static_cast<int>(m.nodes.size()));
+        const int code = c.triangles ? 1 : 2, n = c.triangles ? 3 : 4;
+        for (std::size_t e = 0; e < m.elements.size(); ++e) {
+            const std::vector<double> X = fe_test::Corners(m, static_cast<int>(e));
+            std::vector<double> K(3 * n * (3 * n + 1) / 2);
+            int st;
+            MEMBRANE_STIFFNESS(&code, X.data(), mat, &st, K.data());
+            std::vector<int> map;
+            for (int node : m.elements[e])
+                for (int k = 0; k < 3; ++k)
+                    map.push_back(3 * node + k);
+            sys.Add(K.data(), map);
+        }
+        const bool cst = std::strncmp(c.type, "CST", 3) == 0;
+        std::vector<std::pair<int, double>> fixed;
+        std::vector<int> tip;
+        for (std::size_t k = 0; k < m.nodes.size(); ++k) {
+            const int b = 3 * static_cast<int>(k);
+            if (m.nodes[k][0] == 0)
+                fixed.push_back({b, 0}), fixed.push_back({b + 1, 0}), fixed.push_back({b + 2, 0});
+            else if (cst)
+                fixed.push_back({b + 2, 0}); // no drilling stiffness to carry
+            if (m.nodes[k][0] == L) tip.push_back(static_cast<int>(k));
+        }
+        for (std::size_t i = 0; i < tip.size(); ++i)
+            sys.f[3 * tip[i] + 1] +=
+                P / (tip.size() - 1) * (i == 0 || i + 1 == tip.size() ? 0.5 : 1.0);
+        const std::vector<double> u = sys.Solve(fixed);
+        double w = 0;
+        for (int k : tip)
+            w += u[3 * k + 1] / tip.size();
+        EXPECT_GT(w / exact, c.low) << c.type << " triangles " << c.triangles;
+        EXPECT_LT(w / exact, c.high) << c.type << " triangles " << c.triangles;
+    }
+    std::memcpy(MEMBRANE_TYPE, "FF   ", 5);
+}
+
+// Wall elements of 3 and 4 nodes in a distorted patch reproduce a linear displacement field.
+TEST(IsoMembrane, PatchTestOfDistortedElements) {
+    const double P[9][2] = {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1.2, 0.85},
+                            {2, 1}, {0, 2}, {1, 2}, {2, 2}};
+    const std::vector<std::vector<int>> quads = {
+        {0, 1, 4, 3}, {1, 2, 5, 4}, {3, 4, 7, 6}, {4, 5, 8, 7}};
+    const std::vector<std::vector<int>> tris = {{0, 1, 4}, {0, 4, 3}, {1, 2, 5}, {1, 5, 4},
+                                                {3, 4, 7}, {3, 7, 6}, {4, 5, 8}, {4, 8, 7}};
+    auto field = [](double x, double y, double* u) {
+        u[0] = 0.01 + 2e-3 * x - 1e-3 * y, u[1] = -0.02 + 3e-3 * x + 1e-3 * y;
+    };
+    for (int shape : {1, 2, 5, 6, 7, 8}) {
+        const auto& els = ELEMENT_SHAPES[shape - 1][0] == 3 ? tris : quads;
+        const int n = ELEMENT_SHAPES[shape - 1][0], N = 2 * n, plane = 2;
+        fe_test::System sys(18);
+        for (const auto& nodes : els) {
+            std::vector<double> X;
+            std::vector<int> map;
+            for (int k : nodes)
+                X.push_back(P[k][0]), X.push_back(P[k][1]), map.push_back(2 * k),
+                    map.push_back(2 * k + 1);
+            std::vector<double> K(N * (N + 1) / 2);
+            int st;
+            ISO_MEMBRANE_STIFFNESS(&shape, X.data(), &plane, MAT, &st, K.data());
+            ASSERT_EQ(st, 0);
+            sys.Add(K.data(), map);
+        }
+        std::vector<std::pair<int, double>> fixed;
+        for (int k = 0; k < 9; ++k) {
+            if (k == 4) continue;
+            double u[2];
+            field(P[k][0], P[k][1], u);
+            fixed.push_back({2 * k, u[0]}), fixed.push_back({2 * k + 1, u[1]});
+        }
+        const std::vector<double> u = sys.Solve(fixed);
+        double ex[2];
+        field(P[4][0], P[4][1], ex);
+        EXPECT_NEAR(u[8], ex[0], 1e-7 * std::fabs(ex[0])) << "shape " << shape;
+        EXPECT_NEAR(u[9], ex[1], 1e-7 * std::fabs(ex[1])) << "shape " << shape;
+    }
+}
+
+TEST(MembraneQuadrilateral, StressFitsOfAConstantStrainState) {
+    const double d = 100, E[9] = {d, 0.3 * d, 0, 0.3 * d, d, 0, 0, 0, 0.35 * d};
+    const double x[4] = {0, 2, 1.6, 0.2}, y[4] = {0, 0.3, 1.4, 1};
+    const double eps[3] = {1e-3, -2e-4, 5e-4};
+    double U[12];
+    for (int a = 0; a < 4; ++a)
+        U[3 * a] = eps[0] * x[a] + eps[2] * y[a], U[3 * a + 1] = eps[1] * y[a],
+              U[3 * a + 2] = -0.5 * eps[2];
+    double s[3] = {0, 0, 0};
+    for (int r = 0; r < 3; ++r)
+        for (int k = 0; k < 3; ++k)
+            s[r] += E[r + 3 * k] * eps[k];
+    const double alpha = 1.5, fb = 0.5;
+    const int c3 = 3, zero = 0;
+    char msg[10];
+    double corner[12] = {}, sub[12] = {};
+    SM4M_FORCE_STRESS("FF   ", "A", x, y, E, &zero, &alpha, &fb, &c3, MEMBRANE_FREEDOMS, U, corner,
+                      sub, msg, 5, 1, 10);
+    for (int i = 0; i < 4; ++i)
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_NEAR(sub[3 * i + k], s[k], 1e-9) << i;
+            EXPECT_NEAR(corner[3 * i + k], s[k], 1e-9) << i;
+        }
+    // the nodal forces of these stresses fit back to them triangle by triangle
+    const double tx[3] = {0, 2, 1.6}, ty[3] = {0, 0.3, 1.4};
+    double f[12] = {}, fit[12] = {};
+    const int c0 = 0, sstride = 3;
+    SM4M_FORCES("FF   ", "A", sub, &sstride, tx, ty, &alpha, &fb, &c0, MEMBRANE_FREEDOMS, f, msg, 5,
+                1, 10);
+    SM4M_FIT("FF   ", "A", f, tx, ty, &alpha, &c0, MEMBRANE_FREEDOMS, fit, msg, 5, 1, 10);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_NEAR(fit[k], s[k], 1e-9);
 }

@@ -10,6 +10,7 @@
 #include "fe_assembly.h"
 #include "isomemb.h"
 #include "matkern.h"
+#include "nodetrans.h"
 #include "plate_mesh.h"
 #include "sm4m.h"
 
@@ -184,7 +185,7 @@ TEST(PlateLoads, UniformEdgeLoadGivesHalfForcesAndFixedEndMoments) {
     const double X[4] = {1, 1, 1 + dx, 1 + dy};
     const double loads[6] = {p, 0, 0, p, 0, 0};
     for (int type : {1, 2, 3, 4}) {
-        double f[6] = {};
+        double f[6] = {9, 9, 9, 9, 9, 9}; // stored, not added to
         const int stride = 3, mode = 1;
         int st;
         PLATE_LOAD_VECTOR(&type, X, loads, &stride, &mode, &st, f);
@@ -296,7 +297,7 @@ TEST(PlateElements, DiscreteKirchhoffConvergesOnTheSimplySupportedSquare) {
     const double a = 2, q = 1;
     const double mat[3] = {10920.0, 0.3, 0.1}; // D = 1
     const double exact = 0.00406235 * q * a * a * a * a / Rigidity(mat);
-    for (int type : {3, 4}) {
+    for (int type : {3, 4, 5, 6, 9, 10}) {
         std::vector<double> err;
         for (int n : {2, 4, 8}) { // elements per quarter side
             const double h = a / 2;
@@ -431,4 +432,45 @@ TEST(ShellElements, ElementBeddingSelectorsAndCodes) {
     EXPECT_EQ(st, 1);
     for (double v : L)
         EXPECT_EQ(v, 0);
+}
+
+TEST(ShellElements, LiftedElementLosesItsBedding) {
+    const double E[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    const int kind = 4, lift = 1, part = 0;
+    double U[24] = {};
+    for (int a = 0; a < 4; ++a)
+        U[6 * a + 2] = -0.01; // the whole element moves against its bedding
+    const double bedding[4] = {800, 50, 50, 0};
+    double K[300] = {};
+    int st;
+    ELEMENT_BEDDING(&kind, QUAD, E, bedding, U, &lift, &st, K, &part);
+    EXPECT_EQ(st, 0);
+    for (double v : K)
+        EXPECT_EQ(v, 0); // normal and in-plane bedding both lift off with the element
+    const int pressed = 2;
+    ELEMENT_BEDDING(&kind, QUAD, E, bedding, U, &pressed, &st, K, &part);
+    EXPECT_GT(K[Packed_Index(3, 3)], 0);
+    EXPECT_GT(K[Packed_Index(1, 1)], 0);
+}
+
+// An eccentric connection moves the element rigidly: node rigid motions stay free of strain.
+TEST(ShellElements, EccentricShellKeepsItsRigidModes) {
+    const double E[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    for (int kind : {1, 4}) {
+        const int n = kind == 1 ? 3 : 4, N = 6 * n, mode = 0, step = 3, two = 2;
+        std::vector<double> K(N * (N + 1) / 2);
+        int st;
+        SHELL_STIFFNESS(&kind, n == 3 ? TRI : QUAD, E, MAT, &st, K.data(), &mode);
+        const double d[12] = {0, 0, 0.3, 0, 0, 0.3, 0, 0, 0.3, 0, 0, 0.3};
+        ECCENTRICITY_TRANSFORM(&n, d, &step, &two, K.data());
+        EXPECT_EQ(fe_test::Null_Space(K.data(), N, 1e-10), 6) << kind;
+        // a rotation about the global x axis through the origin
+        std::vector<double> u(N, 0.0);
+        const double* X = n == 3 ? TRI : QUAD;
+        for (int a = 0; a < n; ++a)
+            u[6 * a + 1] = 0, u[6 * a + 2] = X[2 * a + 1], u[6 * a + 3] = 1;
+        const auto f = fe_test::Packed_Times(K.data(), N, u);
+        for (double v : f)
+            EXPECT_NEAR(v, 0, 1e-8 * K[0]) << kind;
+    }
 }

@@ -1,6 +1,7 @@
 // Window graphics of the numeric programs: windows, colours, busy buttons and scales, drawing
 // primitives and plot scaling, checked on the pixels of the headless frame buffer.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -8,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "vemowin/core.h"
+#include "vemowin/display.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "vemolib.h"
@@ -83,6 +86,17 @@ TEST_F(XGraf, StartSetsScreenColoursAndRefusesASecondStart) {
     XINITS(&w, &h);
     EXPECT_EQ(w, 640);
     EXPECT_EQ(Px(5, 5), Rgb(255, 0, 0));
+}
+
+TEST_F(XGraf, FrameTitleIsTheComponentName) {
+    Leave();
+    setenv("VEMO_BASICNAME", "PLAT\x8E", 1); // PLATÄ
+    plat::Reset_Current_Object();
+    int w, h;
+    XINITS(&w, &h);
+    EXPECT_EQ(plat::Display_Title(), "PLAT\xC3\x84");
+    unsetenv("VEMO_BASICNAME");
+    plat::Reset_Current_Object();
 }
 
 TEST_F(XGraf, DisplayKeysNeedThreeNumbers) {
@@ -221,8 +235,12 @@ TEST_F(XGraf, DebugSwitchShowsMisuseInTheMessageBand) {
     testing::internal::CaptureStderr();
     int one = 1, type = 9, a = 1;
     XINITW(&one, &type, &a, &a, &a, &a, &a, &a);
-    int bb = 3;
+    int bb = 3, zero = 0, x = 40, y = 40;
+    XDEFBB(&zero, &bb, &x, &y); // defined but not started
+    uint32_t body = Px(40 + 10 - 8 + 2, 40 + 10 - 8 + 5);
     XEXIBB(&bb);
+    EXPECT_EQ(xgraf::Button_State(3), 1);
+    EXPECT_EQ(Px(40 + 10 - 8 + 2, 40 + 10 - 8 + 5), body);
     XPRTXT("x", 1);
     std::string out = testing::internal::GetCapturedStderr();
     EXPECT_NE(out.find("XINITW: nicht definierter Window-Typ"), std::string::npos);
@@ -567,3 +585,99 @@ TEST(XProj, ProjectsThroughTheEye) {
 }
 
 } // namespace
+
+TEST_F(XGraf, CtrlCReadByTheKeyCallStopsTheRun) {
+    plat::Input_Push_Key('x');
+    EXPECT_EQ(XGETKY(), 'x');
+    plat::Input_Push_Key(3);
+    // Without installed console handlers the stop ends the process at once with status 3.
+    EXPECT_EXIT(XGETKY(), testing::ExitedWithCode(3), "");
+    XPALET();
+    Window(1, 2, 10, 10, 100, 100, 9, 0);
+    int one = 1, b = 0, x = 0, y = 0;
+    plat::Input_Push_Key(3);
+    EXPECT_EXIT(XDEFBB(&one, &b, &x, &y), testing::ExitedWithCode(3), "");
+}
+
+TEST_F(XGraf, BitmapLogoIsDrawnWithItsTransparentGrey) {
+    std::string dir = testing::TempDir() + "xgraf_logo_" + std::to_string(getpid());
+    mkdir(dir.c_str(), 0700);
+    // 2 x 1 picture, 24 bits: a blue pixel and one of the transparent grey 192, 192, 192.
+    unsigned char bmp[62] = {'B', 'M', 62, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,  40,
+                             0,   0,   0,  2, 0, 0, 0, 1, 0, 0, 0,  1, 0, 24, 0};
+    bmp[54] = 255; // blue, green, red of the first pixel
+    bmp[57] = bmp[58] = bmp[59] = 192;
+    FILE* f = std::fopen((dir + "/VEMOLOGO.BMP").c_str(), "wb");
+    ASSERT_TRUE(f);
+    std::fwrite(bmp, 1, sizeof bmp, f);
+    std::fclose(f);
+    setenv("EXEC", dir.c_str(), 1);
+    Window(1, 3, 100, 100, 120, 120, 9, 0); // the logo ignores the window's clipping
+    int one = 1, kind = 0, x = 300, y = 200;
+    XLOGO(&one, &kind, &x, &y);
+    EXPECT_EQ(Px(300, 200), Rgb(0, 0, 255));
+    EXPECT_EQ(Px(301, 200), screen);
+    int vector_logo = 3;
+    XLOGO(&one, &vector_logo, &x, &y); // not present: nothing further, no failure
+    unsetenv("EXEC");
+    std::remove((dir + "/VEMOLOGO.BMP").c_str());
+    rmdir(dir.c_str());
+}
+
+TEST_F(XGraf, WildArgumentsNeitherCrashNorHang) {
+    XPALET();
+    Window(1, 2, 10, 10, 630, 470, 9, 0);
+    const int wild[] = {INT32_MIN, -100000, -1, 0, 5, 100000, INT32_MAX};
+    int one = 1, c = 6;
+    for (int a : wild)
+        for (int b : wild) {
+            int p = a, q = b, r = b, t = a;
+            XLINE(&one, &c, &p, &q, &r, &t);
+            XRECTE(&one, &c, &p, &q, &r, &t);
+            XSYMB(&one, &c, &c, &p, &q);
+            XTEXT(&one, &c, &c, &p, &q, "Text", 4);
+            int zero = 0;
+            XTEXT_Shadowed(&one, &zero, &p, &q, "Text", 4);
+            XNUMB(&one, &zero, &c, &p, &q, &r);
+            XBGPLY(&p, &q);
+            XDFPLY(&r, &t);
+            XDFPLY(&q, &p);
+            XFIPLY(&one, &c);
+            XDRPLY(&one, &c);
+        }
+    // The window's outside stays untouched by the drawing operations.
+    EXPECT_EQ(Px(5, 5), screen);
+    EXPECT_EQ(Px(635, 475), screen);
+    for (int a : wild)
+        for (int b : wild) {
+            int p = a, q = b, r = b, t = a;
+            Draw_Dot(a, b, c);
+            int bb = 1, s = 1;
+            XDEFBB(&one, &bb, &p, &q);
+            XDEFBS(&one, &s, &p, &q, &r, &t);
+            int total = b, step = a;
+            XINIBB(&bb, &total, &s);
+            XSHWBB(&bb, &step);
+            XEXIBB(&bb);
+        }
+    int bad_font = INT32_MIN, text_len = -5;
+    XTEXT(&one, &bad_font, &c, &one, &one, "x", 1);
+    XTEXT(&one, &c, &c, &one, &one, nullptr, 10);
+    XPRTXT("x", text_len);
+    // Non-finite and huge world coordinates give clamped pixels, not undefined values.
+    XPLOT_FRAME = PlotFrame{};
+    XPLOT_FRAME.xmax = 1e-30f;
+    XPLOT_FRAME.ymax = 1e30f;
+    XPLOT_FRAME.width[0] = 400;
+    XPLOT_FRAME.height[0] = 300;
+    int n = 1;
+    XSCALE(&n);
+    const float values[] = {NAN, INFINITY, -INFINITY, 3e38f, -3e38f};
+    for (float v : values) {
+        float x = v, y = v;
+        int px = 7, py = 7;
+        XTRANS(&x, &y, &px, &py);
+        EXPECT_TRUE(px == 0 || px == INT32_MAX || px == INT32_MIN) << v << " " << px;
+        EXPECT_TRUE(py == 0 || py == INT32_MAX || py == INT32_MIN) << v << " " << py;
+    }
+}

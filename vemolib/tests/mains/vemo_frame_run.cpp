@@ -31,10 +31,7 @@ int main(int argc, char** argv) {
     int32_t one = 1, len = 0;
     GETFIL("EINGABE", &one, name, &len, 7, 25);
 
-    units::Open_Spec dru;
-    dru.file = std::string(arg).substr(0, 8) + ".DRU";
-    dru.status = units::Status::Replace;
-    units::Open(6, dru);
+    Vemo_Connect_Print_Unit(arg);
     units::Write(6, "(' Eingabe ',A)", {units::val(name, len)});
 
     units::Open_Spec in;

@@ -1,0 +1,189 @@
+#include "vemogrft/pdf.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+std::string Data_Path(const char* name) {
+    std::string here = __FILE__;
+    return here.substr(0, here.find_last_of('/')) + "/data/" + name;
+}
+
+std::string Shell(const std::string& cmd, int* status = nullptr) {
+    std::string out;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return out;
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
+        out.append(buf, n);
+    int st = pclose(p);
+    if (status) *status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return out;
+}
+
+bool Have_Poppler() {
+    return std::system("command -v pdftotext >/dev/null 2>&1") == 0;
+}
+
+int Pdf_Pages(const std::string& pdf) {
+    std::string info = Shell("pdfinfo '" + pdf + "' 2>/dev/null");
+    size_t p = info.find("Pages:");
+    return p == std::string::npos ? -1 : std::atoi(info.c_str() + p + 6);
+}
+
+TEST(VemogrftPdf, ListFontSymbolsAndUmlautsToUtf8) {
+    struct Case {
+        const char* cp850;
+        const char* utf8;
+    };
+    const Case cases[] = {
+        {"St\x84rke \x8E\x99\x9A\xE1", "Stärke ÄÖÜß"},
+        {"\xE5 \xF3 \xF2 \xF7 \xEC", "σ ≤ ≥ ≈ ∞"},
+        {"20\xF8"
+         "C, m\xFD, m\xFA",
+         "20°C, m², m³"},
+        {"\xC0 \xB8 \xBE \xA3 \x89 \x8C", "γ ψ ε Δ ‰ ⌀"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(grft::List_Text_To_Utf8(c.cp850), c.utf8);
+    EXPECT_EQ(grft::List_Line_Plain_Utf8("\xCE"
+                                         "bSt\x84rke\xCE"
+                                         "r \xCE{\xCEL}x\xCE\\c\xCEr"),
+              "Stärke xc");
+}
+
+TEST(VemogrftPdf, SampleListRendersWithTextPagesAndOutline) {
+    if (!Have_Poppler()) GTEST_SKIP() << "pdftotext missing";
+    std::string pdf = testing::TempDir() + "sample_render.pdf";
+    grft::Render_Report rep;
+    ASSERT_TRUE(grft::Render_Oli_File(Data_Path("sample.oli"), pdf, &rep));
+    EXPECT_EQ(rep.pages, 2);
+    EXPECT_EQ(Pdf_Pages(pdf), 2);
+    // The missing picture file is reported, nothing else.
+    ASSERT_EQ(rep.problems.size(), 1u) << rep.problems[0];
+    EXPECT_NE(rep.problems[0].find("BILD.BMP"), std::string::npos);
+
+    std::string text = Shell("pdftotext -layout '" + pdf + "' -");
+    for (const char* want :
+         {"1.",         "Tragwerk", "Stärke", "nicht",         "erfüllt",
+          "σ",          "≤",        "γ",      "20°C",          "Tabelle der Lasten",
+          "Lastfall 1", "12.50",    "n.e.",   "Nur ein Titel", "Siehe Seite 1",
+          "Mitte σ",    "System",   "Bild 1", "Seite 1",       "Seite 2"})
+        EXPECT_NE(text.find(want), std::string::npos) << want << "\n" << text;
+    EXPECT_EQ(text.find("╬"), std::string::npos); // no markup byte leaks
+
+    std::ifstream in(pdf, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    EXPECT_NE(ss.str().find("/Outlines"), std::string::npos);
+}
+
+TEST(VemogrftPdf, PageBreaksFromNewPageAndLongTables) {
+    if (!Have_Poppler()) GTEST_SKIP() << "pdftotext missing";
+    std::string list = "#SHOWTEXT\n eins\n#END_OF_TEXT\n#NEWPAGE\n#NEWPAGE\n"
+                       "#SHOWTABLE\n0 0 0\n 1 0 -1 -1\n Kopfzeile\n";
+    for (int i = 0; i < 200; ++i)
+        list += " Zeile " + std::to_string(i) + "\n";
+    list += "#END_OF_TEXT\n";
+    grft::Document doc;
+    ASSERT_TRUE(grft::Parse_Oli(list, doc));
+    std::string pdf = testing::TempDir() + "breaks.pdf";
+    grft::Render_Report rep;
+    ASSERT_TRUE(grft::Render_Pdf(doc, pdf, ".", &rep));
+    // One page of text; a second NEWPAGE on an empty page adds none; 201 table lines of 0.38 cm
+    // on pages of 26.2 cm (68 lines) take three pages with the head repeated.
+    EXPECT_EQ(rep.pages, 4);
+    EXPECT_EQ(Pdf_Pages(pdf), 4);
+    std::string text = Shell("pdftotext '" + pdf + "' -");
+    size_t heads = 0;
+    for (size_t p = 0; (p = text.find("Kopfzeile", p)) != std::string::npos; ++p)
+        ++heads;
+    EXPECT_EQ(heads, 3u);
+    EXPECT_NE(text.find("Zeile 199"), std::string::npos);
+}
+
+TEST(VemogrftPdf, UnwritablePdfFails) {
+    grft::Document doc;
+    grft::Render_Report rep;
+    EXPECT_FALSE(grft::Render_Pdf(doc, "/nonexistent/dir/x.pdf", ".", &rep));
+    EXPECT_FALSE(rep.problems.empty());
+    EXPECT_EQ(grft::Pdf_Path_For("/a/b/LISTE.OLI"), "/a/b/LISTE.pdf");
+    EXPECT_EQ(grft::Pdf_Path_For("/a.b/LISTE"), "/a.b/LISTE.pdf");
+}
+
+TEST(VemogrftPdf, ListPrinterProgram) {
+    std::string dir = testing::TempDir() + "oliprint_run";
+    ASSERT_EQ(std::system(("rm -rf " + dir + " && mkdir -p " + dir).c_str()), 0);
+    std::ofstream(dir + "/LISTE.OLI", std::ios::binary) << "#SHOWTEXT\n Gr\x94\xE1"
+                                                           "e \xE5 = 1.5\n#END_OF_TEXT\n";
+    std::string prog = std::string(SUITE_BINARY_DIR) + "/platform/oliprint";
+    int st = -1;
+    Shell(prog + " " + dir + "/LISTE.OLI 2>&1", &st);
+    EXPECT_EQ(st, 0);
+    std::ifstream pdf(dir + "/LISTE.pdf");
+    EXPECT_TRUE(pdf.good());
+    if (Have_Poppler()) {
+        EXPECT_NE(Shell("pdftotext " + dir + "/LISTE.pdf -").find("Größe σ = 1.5"),
+                  std::string::npos);
+    }
+    std::string err = Shell(prog + " " + dir + "/FEHLT.OLI 2>&1", &st);
+    EXPECT_EQ(st, 2);
+    EXPECT_NE(err.find("not found"), std::string::npos);
+    std::ofstream(dir + "/KAPUTT.OLI", std::ios::binary) << "#SHOWGRAFIC\n0 0 0\n";
+    err = Shell(prog + " " + dir + "/KAPUTT.OLI 2>&1", &st);
+    EXPECT_EQ(st, 1);
+    EXPECT_NE(err.find("KAPUTT.OLI:1"), std::string::npos) << err;
+}
+
+} // namespace
+
+namespace {
+
+TEST(VemogrftPdf, PageReferencesReachForward) {
+    if (!Have_Poppler()) GTEST_SKIP() << "pdftotext missing";
+    grft::Document doc;
+    ASSERT_TRUE(grft::Parse_Oli("#SHOWTEXT\n Anhang auf Seite \xCE{\xCEP 5 }.\n#END_OF_TEXT\n"
+                                "#NEWPAGE\n#NEWPAGE\n#SHOWTEXT\n x\n#END_OF_TEXT\n#NEWPAGE\n"
+                                "#STOREPAGENR\n5\n#SHOWTEXT\n Anhang\n#END_OF_TEXT\n",
+                                doc));
+    std::string pdf = testing::TempDir() + "pageref.pdf";
+    grft::Render_Report rep;
+    ASSERT_TRUE(grft::Render_Pdf(doc, pdf, ".", &rep));
+    EXPECT_EQ(rep.pages, 3);
+    EXPECT_NE(Shell("pdftotext '" + pdf + "' -").find("Anhang auf Seite 3."), std::string::npos);
+}
+
+TEST(VemogrftPdf, TruncatedListsRenderWithoutFault) {
+    std::ifstream in(Data_Path("sample.oli"), std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string full = ss.str();
+    std::string pdf = testing::TempDir() + "truncated.pdf";
+    for (size_t n = 0; n < full.size(); n += 29) {
+        grft::Document doc;
+        grft::Parse_Oli(std::string_view(full).substr(0, n), doc, "cut");
+        grft::Render_Report rep;
+        EXPECT_TRUE(grft::Render_Pdf(doc, pdf, ".", &rep)) << n;
+        EXPECT_GE(rep.pages, 1);
+    }
+}
+
+TEST(VemogrftPdf, QuickViewWritesThePdfBesideTheList) {
+    std::string dir = testing::TempDir() + "quickview";
+    ASSERT_EQ(std::system(("rm -rf " + dir + " && mkdir -p " + dir).c_str()), 0);
+    std::ofstream(dir + "/_TLX.TMP", std::ios::binary) << "#SHOWTEXT\n Tabelle\n#END_OF_TEXT\n";
+    EXPECT_EQ(Quick_OLI_View(dir.c_str(), "_TLX.TMP"), 1);
+    EXPECT_TRUE(std::ifstream(dir + "/_TLX.pdf").good());
+    EXPECT_EQ(Quick_OLI_Print(dir.c_str(), (dir + "/_TLX.TMP").c_str()), 1);
+    EXPECT_EQ(Quick_OLI_View(dir.c_str(), "FEHLT.TMP"), 0);
+    EXPECT_EQ(Quick_OLI_View(nullptr, nullptr), 0);
+}
+
+} // namespace

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "vemowin/store.h"
+
+namespace {
+
+std::string Temp_Dir() {
+    char templ[] = "/tmp/storetestXXXXXX";
+    const char* d = mkdtemp(templ);
+    return d ? std::string(d) : std::string();
+}
+
+std::string Slurp(const std::string& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+TEST(RecordFile, TapeOfMatrixBlocks) {
+    std::string d = Temp_Dir();
+    std::string name = d + "/TAPE01.TMP";
+    vioUnlink(name.c_str());
+    ASSERT_EQ(vioCreat(name.c_str(), 1024, 0), 0);
+    int h = vioOpen(name.c_str(), 2, 10000);
+    ASSERT_GE(h, 0);
+    EXPECT_EQ(vioNumRec(h), 0);
+    // Empty placeholder records appended one by one, as the tape manager extends a tape.
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(vioWrite(h, r, nullptr, 0), 0);
+    EXPECT_EQ(vioNumRec(h), 3);
+    EXPECT_EQ(vioWrite(h, 5, "x", 1), -1); // no gaps
+    std::vector<double> block(1000);
+    for (size_t i = 0; i < block.size(); ++i)
+        block[i] = double(i) * 0.5;
+    EXPECT_EQ(vioWrite(h, 1, block.data(), 8000), 8000);
+    EXPECT_EQ(vioWrite(h, 3, "tail", 4), 4);
+    double part[2] = {};
+    EXPECT_EQ(vioRdPrt(h, 1, 8 * 10, part, 16), 16);
+    EXPECT_EQ(part[0], 5.0);
+    EXPECT_EQ(part[1], 5.5);
+    EXPECT_EQ(vioRdPrt(h, 1, 7992, part, 16), 8); // cut at the record's end
+    EXPECT_EQ(vioRdPrt(h, 0, 0, part, 16), 0);
+    EXPECT_EQ(vioRdPrt(h, 9, 0, part, 16), -1);
+    // A smaller rewrite stays in place, a larger one moves; both read back.
+    EXPECT_EQ(vioWrite(h, 3, "ab", 2), 2);
+    EXPECT_EQ(vioRecSize(h, 3), 2);
+    std::vector<double> big(2000, 7.0);
+    EXPECT_EQ(vioWrite(h, 1, big.data(), 16000), 16000);
+    ASSERT_EQ(vioClose(h), 0);
+    EXPECT_EQ(vioNumRec(h), -1);
+
+    h = vioOpen(name.c_str(), 0, 0);
+    ASSERT_GE(h, 0);
+    EXPECT_EQ(vioNumRec(h), 4);
+    std::vector<double> back(2000);
+    EXPECT_EQ(vioRdPrt(h, 1, 0, back.data(), 16000), 16000);
+    EXPECT_EQ(back, big);
+    char t[4] = {};
+    EXPECT_EQ(vioRdPrt(h, 3, 0, t, 4), 2);
+    EXPECT_EQ(std::string(t, 2), "ab");
+    EXPECT_EQ(vioWrite(h, 0, "x", 1), -1); // opened for reading
+    EXPECT_EQ(vioClose(h), 0);
+    EXPECT_EQ(vioUnlink(name.c_str()), 0);
+    EXPECT_EQ(vioOpen(name.c_str(), 2, 0), -1);
+}
+
+TEST(RecordFile, DamagedFilesAreRefused) {
+    std::string d = Temp_Dir();
+    std::string name = d + "/bad.tmp";
+    std::ofstream(name) << "not a record file at all, but long enough";
+    EXPECT_EQ(vioOpen(name.c_str(), 2, 0), -1);
+    ASSERT_EQ(vioCreat(name.c_str(), 0, 0), 0);
+    int h = vioOpen(name.c_str(), 2, 0);
+    ASSERT_GE(h, 0);
+    EXPECT_EQ(vioWrite(h, 0, "abcdef", 6), 6);
+    ASSERT_EQ(vioClose(h), 0);
+    std::string bytes = Slurp(name);
+    ASSERT_EQ(bytes.size(), 32u + 6u + 24u);
+    EXPECT_EQ(bytes.substr(0, 8), "VIOREC01");
+    // A truncated index is reported, never read past the end.
+    std::ofstream(name, std::ios::binary) << bytes.substr(0, bytes.size() - 10);
+    EXPECT_EQ(vioOpen(name.c_str(), 2, 0), -1);
+    EXPECT_EQ(vioRdPrt(-1, 0, 0, nullptr, 0), -1);
+}
+
+TEST(KeyedFile, EntriesCursorsAndOrder) {
+    std::string d = Temp_Dir();
+    std::string path = d + "/SETTINGS";
+    EXPECT_EQ(QRNKeyFileExist(path.c_str()), 0);
+    int h = QRNKeyFileOpen(path.c_str());
+    ASSERT_GE(h, 0);
+    EXPECT_EQ(QRNKeyFileExist(path.c_str()), 1);
+    QRNKeyData c;
+    for (const char* name : {"0003", "0001", "0002"}) {
+        ASSERT_EQ(QRNKeyFileNew(h, 2032, name, &c), 0);
+        std::string data = std::string("element ") + name;
+        EXPECT_EQ(QRNKeyFileWrite(&c, data.data(), int64_t(data.size())), int64_t(data.size()));
+    }
+    ASSERT_EQ(QRNKeyFileNew(h, 1, "HEADER", &c), 0);
+    ASSERT_EQ(QRNKeyFileNew(h, 3000, "other", &c), 0);
+    EXPECT_EQ(QRNKeyFileNoOfKeys(h), 5);
+    // The walk over a type visits its names in ascending order and not the header key.
+    std::vector<std::string> seen;
+    for (int rc = QRNKeyFileFirst(h, 2032, &c); rc == 0 && QRNKeyDataType(&c) == 2032;
+         rc = QRNKeyFileNext(&c))
+        seen.push_back(QRNKeyDataKey(&c));
+    EXPECT_EQ(seen, (std::vector<std::string>{"0001", "0002", "0003"}));
+    ASSERT_EQ(QRNKeyFileSearchNext(h, 2032, "0001", &c), 0);
+    EXPECT_STREQ(QRNKeyDataKey(&c), "0002");
+    EXPECT_EQ(QRNKeyFileSearchNext(h, 2032, "0003", &c), -1);
+
+    ASSERT_EQ(QRNKeyFileSearch(h, 2032, "0002", &c), 0);
+    EXPECT_EQ(QRNKeyFileSize(&c), 12);
+    EXPECT_EQ(QRNKeyFileSeek(&c, 8, 0), 8);
+    char buf[16] = {};
+    EXPECT_EQ(QRNKeyFileRead(&c, buf, 16), 4);
+    EXPECT_EQ(std::string(buf, 4), "0002");
+    EXPECT_EQ(QRNKeyFileSeek(&c, -4, 1), 8);
+    EXPECT_EQ(QRNKeyFileTruncate(&c), 0);
+    EXPECT_EQ(QRNKeyFileSize(&c), 8);
+    EXPECT_EQ(QRNKeyFileSeek(&c, -1, 0), -1);
+    EXPECT_EQ(QRNKeyFileSearch(h, 2032, "0009", &c), -1);
+
+    EXPECT_EQ(QRNKeyFileRename(h, 2032, "0001", "\n\r\t"), 0);
+    EXPECT_EQ(QRNKeyFileRename(h, 2032, "0002", "\n\r\t"), -1); // name taken
+    EXPECT_EQ(QRNKeyFileDelete(h, 2032, "\n\r\t"), 0);
+    EXPECT_EQ(QRNKeyFileDelete(h, 2032, "\n\r\t"), -1);
+    EXPECT_EQ(QRNKeyFileFlush(h), 0);
+    QRNKeyFileClose(h);
+
+    // Everything written reads back after reopening, byte for byte.
+    h = QRNKeyFileOpen(path.c_str());
+    ASSERT_GE(h, 0);
+    EXPECT_EQ(QRNKeyFileNoOfKeys(h), 4);
+    ASSERT_EQ(QRNKeyFileSearch(h, 2032, "0003", &c), 0);
+    EXPECT_EQ(QRNKeyFileRead(&c, buf, 16), 12);
+    EXPECT_EQ(std::string(buf, 12), "element 0003");
+    std::string src = d + "/view.tmp", dst = d + "/view.out";
+    std::ofstream(src, std::ios::binary) << std::string("bin\0ary", 7);
+    EXPECT_EQ(QRNKeyFileArchive(h, 1000, "Ansicht", src.c_str()), 0);
+    EXPECT_EQ(QRNKeyFileExtract(h, 1000, "Ansicht", dst.c_str()), 0);
+    EXPECT_EQ(Slurp(dst), std::string("bin\0ary", 7));
+    EXPECT_EQ(QRNKeyFileExtract(h, 1000, "Fehlt", dst.c_str()), -1);
+    QRNKeyFileClose(h);
+    EXPECT_EQ(QRNKeyFileRead(&c, buf, 1), -1); // handle closed
+
+    std::string moved = d + "/MOVED";
+    EXPECT_EQ(QRNKeyFileRenameLib(path.c_str(), moved.c_str()), 0);
+    EXPECT_EQ(QRNKeyFileRemove(moved.c_str()), 0);
+    EXPECT_EQ(QRNKeyFileRemove(moved.c_str()), -1);
+    std::ofstream(path) << "garbage";
+    EXPECT_LT(QRNKeyFileOpen(path.c_str()), 0);
+}
+
+} // namespace

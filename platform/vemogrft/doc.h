@@ -1,0 +1,132 @@
+// Document model of an output list and its parser: the file's blocks in order, with headers
+// decoded, body lines kept as code page 850 bytes with their inline markup, drawing records split
+// into numbers and text. State: none; a Document is a value. Called by the renderer (pdf) and by
+// tests and tools that inspect lists.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace grft {
+
+enum class BlockKind {
+    Para,        // one paragraph of a "#SHOWPARA" chain
+    Text,        // "#SHOWTEXT"
+    Table,       // "#SHOWTABLE" (a title-only table has no lines)
+    Grafic,      // "#SHOWGRAFIC": drawing or picture block
+    Stripes,     // "#STRIPEGRAFIC"
+    XYPlot,      // "#SHOWXYPLOT"
+    Net,         // "#SHOWNET", "#SHOWPOS", "#LOADNODES": mesh data, titles only
+    SetFlags,    // value
+    SetYPos,     // mode, distance
+    SetMargins,  // mode, left, right
+    Contents,    // text
+    Include,     // text: the file name (already resolved by Parse_Oli_File)
+    LibMask,     // text
+    StorePageNr, // value
+    NewPage,
+    ReserveSpace, // distance
+    StoreYPos,    // value: slot
+    RestoreYPos,  // value: slot
+    PushMargins,
+    PopMargins,
+    Bookmark,    // mode, text
+    Conversion,  // value
+    PageHeader,  // text
+    BookmarkInt, // mode: code, value
+    ResetMaxMargin,
+};
+
+// Paragraph header as written by the text writer.
+struct ParaFormat {
+    unsigned flags = 0;
+    std::vector<std::string> header_lines; // lines of the header callbacks, uninterpreted
+    int style = 4;
+    int space_kind = 2;
+    double space_before = 0;
+    int left_kind = 2, right_kind = 2;
+    double left_indent = 0, right_indent = 0;
+    bool equal_tabs = false;
+    double tab_distance = 0;  // equal spacing
+    std::vector<double> tabs; // explicit stops, cm from the paragraph's left edge
+    double factor = 1.0;
+    int extra_kind = 2;
+    double extra = 0;
+    int int1 = 0, int2 = 0;
+};
+
+// One drawing record: its number, the numbers after it, the text between 0xAE and 0xAF and, for
+// picture records with embedded data, the decoded bytes.
+struct Record {
+    int number = 0;
+    std::vector<double> nums;
+    bool has_text = false;
+    std::string text;
+    std::vector<uint8_t> data;
+    bool has_data = false;
+};
+
+struct Stripe {
+    std::vector<double> head; // extent line or the two numbers that start the stripe
+    std::vector<Record> records;
+};
+
+struct Block {
+    BlockKind kind = BlockKind::Text;
+    int line = 0; // line number of the keyword (1-based) in its file
+    // One-line blocks.
+    int mode = 0;
+    long value = 0;
+    double a = 0, b = 0, c = 0;
+    std::string text;
+    // Titles (tables, drawings, plots) and captions (drawings): three groups each.
+    std::vector<std::string> titles[3];
+    std::vector<std::string> captions[3];
+    // Tables: head and unit rows at the start of lines; column stops in characters.
+    int head_rows = 0, unit_rows = 0;
+    std::vector<double> table_fields; // the table line as read
+    std::vector<double> stops;
+    bool title_only = false;
+    // Text bodies of tables, paragraphs and texts: one entry per line, leading blank removed.
+    std::vector<std::string> lines;
+    bool last_line_open = false; // (unused by writers; kept for symmetry)
+    // Paragraphs.
+    ParaFormat para;
+    unsigned trailer = 0;
+    double space_after = 0;
+    // Drawings.
+    int grafic_kind = -1;
+    int grafic_flags = 0;
+    double second_rect[4] = {0, 0, 0, 0};
+    double window[4] = {0, 10, 0, 5}; // x1 x2 y1 y2 in list units (cm)
+    double extra = 0;
+    std::vector<Record> records;
+    std::vector<Stripe> stripes;
+};
+
+struct Document {
+    std::vector<Block> blocks;
+    // Problems met while reading: "file:line: text". A broken block is skipped up to the next
+    // keyword line and reported here; nothing is dropped silently.
+    std::vector<std::string> problems;
+};
+
+// Parses list text (code page 850 bytes). Numbers beyond 2e9 in magnitude, infinities and NaN are
+// refused as broken fields. `name` labels the problems. Answers false when the text
+// held problems; the blocks read are kept either way.
+bool Parse_Oli(std::string_view text, Document& doc, std::string_view name = "list");
+
+// Reads and parses a list file and the files its "#INCLUDE" blocks name (the placeholder %EXEC%
+// is the environment's program folder, %FONT% the same; names go through the platform's path
+// mapping; a name without a folder is looked for beside the including file). An include that
+// cannot be read is reported as a problem. Answers false when the file cannot be read or problems
+// were met.
+bool Parse_Oli_File(const std::string& path, Document& doc);
+
+// Decodes the text fields of one drawing record line (after the record number): numbers up to a
+// 0xAE, then the text up to 0xAF. Exposed for tests.
+bool Parse_Record_Line(std::string_view line, Record& rec);
+
+} // namespace grft

@@ -1,0 +1,1183 @@
+#include "pdf.h"
+
+#include "oliformat.h"
+#include "vemowin/core.h"
+#include "vemowin/gfx.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <set>
+
+namespace grft {
+namespace {
+
+constexpr double kPt = 72.0 / 2.54;     // points per cm
+constexpr double kBlockGap = 0.6;       // space after a table, text or drawing block, cm
+constexpr double kMonoSize = 7.5;       // table font, pt: 106 characters fill 17 cm
+constexpr double kMonoAdvance = 0.6021; // advance of DejaVu Sans Mono per em
+constexpr double kLinePitch = 0.38;     // one text line of a table, cm
+
+// Font size of the paragraph styles, from their characters per full line of 17 cm.
+double Style_Size(int style) {
+    static const int cpl[] = {106, 106, 165, 125, 96, 73, 106, 106, 132, 132, 165};
+    int n = (style >= 0 && style <= 10) ? cpl[style] : 96;
+    return 17.0 * kPt / n / 0.56;
+}
+
+// Code page 850 bytes as the list font shows them: the symbol table of the platform's fonts, and
+// the symbols that list texts put on further bytes (cubed and fourth power, arrow, diameter, and
+// the control bytes that stand for the currency, paragraph and section signs).
+struct Symbol {
+    unsigned char byte;
+    const char* utf8;
+};
+const Symbol kListSymbols[] = {
+    {0x0F, "\u00A4"}, {0x14, "\u00B6"}, {0x15, "\u00A7"}, {0x88, "\u2192"},
+    {0x8C, "\u2300"}, {0xF9, "\u2074"}, {0xFA, "\u00B3"},
+};
+
+const std::array<std::string, 256>& Byte_Table() {
+    static const std::array<std::string, 256> table = [] {
+        std::array<std::string, 256> t;
+        for (int b = 1; b < 256; ++b) {
+            const char c[2] = {char(b), 0};
+            t[b] = plat::Gfx_Text_Utf8(c);
+        }
+        for (const Symbol& s : kListSymbols)
+            t[s.byte] = s.utf8;
+        t['\t'] = " ";
+        t['\r'] = "";
+        return t;
+    }();
+    return table;
+}
+
+// Inline markup of one line, as pango attributes.
+enum : unsigned { F_Bold = 1, F_Under = 2, F_Sub = 4, F_Sup = 8, F_Note = 16, F_Chapter = 32 };
+
+struct Brace {
+    char letter = 0;
+    std::vector<double> nums;
+    std::string text;
+};
+
+struct Line_Markup {
+    std::string utf8;
+    std::vector<Brace> braces;
+};
+
+bool Parse_Double(std::string_view& s, double& v) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == ','))
+        s.remove_prefix(1);
+    if (s.empty()) return false;
+    std::string tok;
+    while (!s.empty() && s.front() != ' ' && s.front() != ',' && s.front() != '"') {
+        tok += s.front();
+        s.remove_prefix(1);
+    }
+    char* end = nullptr;
+    if (tok.size() > 2 && (tok[1] == 'x' || tok[1] == 'X')) {
+        v = double(std::strtol(tok.c_str(), &end, 16));
+    } else {
+        v = std::strtod(tok.c_str(), &end);
+    }
+    return end && *end == 0 && !tok.empty() && std::isfinite(v) && std::fabs(v) < 2.0e9;
+}
+
+class Markup_Builder {
+  public:
+    Markup_Builder(double size, const std::map<long, int>* pages) : size_(size), pages_(pages) {}
+
+    // Converts the line; the attributes go into `attrs` (owned by the caller).
+    void Build(std::string_view line, Line_Markup& out, PangoAttrList* attrs) {
+        const auto& table = Byte_Table();
+        out.utf8.clear();
+        out.braces.clear();
+        flags_ = 0;
+        seg_start_ = 0;
+        size_t i = 0;
+        while (i < line.size()) {
+            unsigned char c = line[i];
+            if (c != (unsigned char)oli::kMarkup) {
+                out.utf8 += table[c];
+                ++i;
+                continue;
+            }
+            if (i + 1 >= line.size()) break; // a code byte at the very end is dropped
+            char code = line[i + 1];
+            i += 2;
+            switch (code) {
+            case oli::kCodeReset:
+                Set(0, out, attrs);
+                break;
+            case oli::kCodeBold:
+            case oli::kCodeHeading:
+                Set(flags_ | F_Bold, out, attrs);
+                break;
+            case oli::kCodeUnderline:
+            case oli::kCodeUnderlineMark:
+                Set(flags_ | F_Under, out, attrs);
+                break;
+            case oli::kCodeIndex:
+            case oli::kCodeIndex2:
+                Set((flags_ & ~F_Sup) | F_Sub, out, attrs);
+                break;
+            case oli::kCodeSuper:
+                Set((flags_ & ~F_Sub) | F_Sup, out, attrs);
+                break;
+            case oli::kCodeTab:
+                out.utf8 += '\t';
+                break;
+            case oli::kCodeNote:
+                Set(flags_ | F_Note, out, attrs);
+                break;
+            case oli::kCodeChapter:
+                Set(flags_ | F_Chapter, out, attrs);
+                break;
+            case oli::kCodeBrace: {
+                Brace br;
+                if (i < line.size() && line[i] == oli::kMarkup) ++i;
+                if (i < line.size()) br.letter = line[i++];
+                size_t close = line.find('}', i);
+                size_t stop = close == std::string_view::npos ? line.size() : close;
+                std::string_view body = line.substr(i, stop - i);
+                i = close == std::string_view::npos ? line.size() : close + 1;
+                double v;
+                while (Parse_Double(body, v))
+                    br.nums.push_back(v);
+                size_t q1 = body.find('"');
+                if (q1 != std::string_view::npos) {
+                    size_t q2 = body.find('"', q1 + 1);
+                    br.text = std::string(body.substr(q1 + 1, q2 == std::string_view::npos
+                                                                  ? std::string_view::npos
+                                                                  : q2 - q1 - 1));
+                }
+                if (br.letter == oli::kBracePage)
+                    out.utf8 += Page_Text(br);
+                else
+                    out.braces.push_back(std::move(br));
+                break;
+            }
+            default:
+                break; // codes without a rendering (s) and unknown ones
+            }
+        }
+        Set(0, out, attrs);
+    }
+
+  private:
+    std::string Page_Text(const Brace& br) {
+        long n = br.nums.empty() ? -1 : long(br.nums[0]);
+        std::string num = "?";
+        if (pages_) {
+            auto it = pages_->find(n);
+            if (it != pages_->end()) num = std::to_string(it->second);
+        }
+        if (br.text.empty()) return num;
+        std::string t = List_Text_To_Utf8(br.text);
+        size_t p = t.find("%d");
+        return p == std::string::npos ? t + " " + num : t.replace(p, 2, num);
+    }
+
+    void Set(unsigned flags, Line_Markup& out, PangoAttrList* attrs) {
+        if (flags == flags_) return;
+        Emit(out, attrs);
+        flags_ = flags;
+        seg_start_ = out.utf8.size();
+    }
+
+    void Add(PangoAttrList* attrs, PangoAttribute* a, size_t s, size_t e) {
+        a->start_index = guint(s);
+        a->end_index = guint(e);
+        pango_attr_list_insert(attrs, a);
+    }
+
+    void Emit(const Line_Markup& out, PangoAttrList* attrs) {
+        size_t s = seg_start_, e = out.utf8.size();
+        if (!attrs || flags_ == 0 || e <= s) return;
+        if (flags_ & (F_Bold | F_Chapter))
+            Add(attrs, pango_attr_weight_new(PANGO_WEIGHT_BOLD), s, e);
+        if (flags_ & F_Under) Add(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), s, e);
+        if (flags_ & F_Note) Add(attrs, pango_attr_style_new(PANGO_STYLE_ITALIC), s, e);
+        if (flags_ & (F_Sub | F_Sup)) {
+            Add(attrs, pango_attr_size_new(int(size_ * 0.8 * PANGO_SCALE)), s, e);
+            double rise = (flags_ & F_Sub) ? -0.22 * size_ : 0.38 * size_;
+            Add(attrs, pango_attr_rise_new(int(rise * PANGO_SCALE)), s, e);
+        }
+    }
+
+    double size_;
+    const std::map<long, int>* pages_;
+    unsigned flags_ = 0;
+    size_t seg_start_ = 0;
+};
+
+struct Rgb {
+    double r = 0, g = 0, b = 0;
+};
+
+// Shading colours by number: light tones that keep black text readable.
+Rgb Shade_Colour(int c) {
+    static const Rgb base[] = {{0.88, 0.88, 0.88}, {1.0, 0.97, 0.75}, {0.82, 0.94, 0.82},
+                               {0.80, 0.88, 1.0},  {1.0, 0.84, 0.84}, {1.0, 0.90, 0.75},
+                               {0.80, 0.96, 0.96}, {0.96, 0.84, 0.96}};
+    bool marked = c >= oli::kShadeMarked;
+    if (marked) c -= oli::kShadeMarked;
+    if (c < 0 || c > 64) c = 0;
+    Rgb k = base[c % 8];
+    double f = 1.0 - 0.06 * ((c / 8) % 4) - (marked ? 0.08 : 0.0);
+    return {k.r * f, k.g * f, k.b * f};
+}
+
+struct Draw_State {
+    double pen = 0.5;         // pt
+    std::vector<double> dash; // cm
+    Rgb pen_colour;
+    Rgb fill_colour;
+    bool fill_colour_set = false;
+    int pattern = 0;
+    double text_height = 0.25; // cm
+    double text_size_pt = 0;   // from a style record, else from the height
+    double angle = 0;          // degrees
+};
+
+struct Outline_Entry {
+    int id;
+};
+
+class Renderer {
+  public:
+    Renderer(cairo_surface_t* surface, const Page_Setup& setup, const std::string& base,
+             Render_Report* report, const std::map<long, int>* pages)
+        : surface_(surface), setup_(setup), base_(base), report_(report), known_pages_(pages) {
+        cr_ = cairo_create(surface);
+        layout_ = pango_cairo_create_layout(cr_);
+        // Font sizes are points of the page: one point per device unit.
+        pango_cairo_context_set_resolution(pango_layout_get_context(layout_), 72.0);
+        pango_layout_context_changed(layout_);
+        sans_ = pango_font_description_from_string("DejaVu Sans 9");
+        mono_ = pango_font_description_from_string("DejaVu Sans Mono 7.5");
+        pango_layout_set_wrap(layout_, PANGO_WRAP_WORD_CHAR);
+    }
+    ~Renderer() {
+        pango_font_description_free(sans_);
+        pango_font_description_free(mono_);
+        g_object_unref(layout_);
+        cairo_destroy(cr_);
+    }
+
+    void Run(const Document& doc) {
+        for (const Block& b : doc.blocks)
+            Block_(b);
+        Finish_Page(true);
+        if (cairo_status(cr_) != CAIRO_STATUS_SUCCESS)
+            Problem(std::string("drawing failed: ") + cairo_status_to_string(cairo_status(cr_)));
+    }
+
+    int Pages() const { return page_; }
+    const std::map<long, int>& Stored_Pages() const { return stored_pages_; }
+
+  private:
+    // ---- page geometry ------------------------------------------------------------------
+    double Body_Height() const { return setup_.height - setup_.top - setup_.bottom; }
+    double X0() const { return setup_.left + margin_l_; }
+    double Avail() const { return std::max(1.0, setup_.text_width - margin_l_ - margin_r_); }
+    double Top() const { return setup_.top; }
+
+    void Problem(const std::string& what) {
+        if (report_ && reported_.insert(what).second) report_->problems.push_back(what);
+    }
+
+    void Finish_Page(bool last) {
+        if (!dirty_ && (last && page_ > 1)) {
+            --page_;
+            return;
+        }
+        if (!page_header_.empty()) {
+            pango_layout_set_width(layout_, -1);
+            pango_layout_set_attributes(layout_, nullptr);
+            pango_layout_set_tabs(layout_, nullptr);
+            pango_font_description_set_size(sans_, 8 * PANGO_SCALE);
+            pango_layout_set_font_description(layout_, sans_);
+            std::string h = List_Line_Plain_Utf8(page_header_);
+            pango_layout_set_text(layout_, h.data(), int(h.size()));
+            int w, hh;
+            pango_layout_get_size(layout_, &w, &hh);
+            double base = setup_.top * 0.7 * kPt;
+            cairo_set_source_rgb(cr_, 0.3, 0.3, 0.3);
+            cairo_move_to(cr_, setup_.left * kPt, base - double(hh) / PANGO_SCALE);
+            pango_cairo_show_layout(cr_, layout_);
+            cairo_set_line_width(cr_, 0.4);
+            cairo_move_to(cr_, setup_.left * kPt, base + 2);
+            cairo_line_to(cr_, (setup_.left + setup_.text_width) * kPt, base + 2);
+            cairo_stroke(cr_);
+        }
+        if (setup_.page_numbers) {
+            char buf[32];
+            std::snprintf(buf, sizeof buf, "Seite %d", page_);
+            pango_layout_set_width(layout_, -1);
+            pango_layout_set_attributes(layout_, nullptr);
+            pango_font_description_set_size(sans_, 8 * PANGO_SCALE);
+            pango_layout_set_font_description(layout_, sans_);
+            pango_layout_set_text(layout_, buf, -1);
+            int w, h;
+            pango_layout_get_size(layout_, &w, &h);
+            cairo_set_source_rgb(cr_, 0.3, 0.3, 0.3);
+            cairo_move_to(cr_, (setup_.left + setup_.text_width / 2) * kPt - w / 2.0 / PANGO_SCALE,
+                          (setup_.height - setup_.bottom / 2) * kPt - h / 2.0 / PANGO_SCALE);
+            pango_cairo_show_layout(cr_, layout_);
+        }
+        cairo_show_page(cr_);
+        if (!last) {
+            ++page_;
+            y_ = 0;
+            lowest_ = 0;
+            dirty_ = false;
+        }
+    }
+
+    void New_Page() { Finish_Page(false); }
+
+    // Breaks the page unless the height fits below the current position.
+    void Ensure(double h) {
+        if (y_ > 0 && y_ + h > Body_Height() + 1e-9) New_Page();
+    }
+
+    void Advance(double h) {
+        y_ += h;
+        lowest_ = std::max(lowest_, y_);
+        dirty_ = true;
+    }
+
+    // ---- text ---------------------------------------------------------------------------
+    struct Text_Style {
+        bool mono = false;
+        double size = 9;                           // pt
+        double pitch = 0;                          // minimum line height, cm
+        double width = -1;                         // wrap width, cm (-1: none)
+        const std::vector<double>* tabs = nullptr; // cm
+        double tab_distance = 0;                   // cm
+    };
+
+    // Prepares the layout for one list line; answers its braces.
+    void Prepare(std::string_view raw, const Text_Style& st, Line_Markup& lm) {
+        PangoFontDescription* fd = st.mono ? mono_ : sans_;
+        pango_font_description_set_size(fd, int(st.size * PANGO_SCALE));
+        pango_layout_set_font_description(layout_, fd);
+        pango_layout_set_width(layout_, st.width > 0 ? int(st.width * kPt * PANGO_SCALE) : -1);
+        PangoAttrList* attrs = pango_attr_list_new();
+        Markup_Builder mb(st.size, known_pages_);
+        mb.Build(raw, lm, attrs);
+        pango_layout_set_text(layout_, lm.utf8.data(), int(lm.utf8.size()));
+        pango_layout_set_attributes(layout_, attrs);
+        pango_attr_list_unref(attrs);
+        if (lm.utf8.find('\t') != std::string::npos) {
+            PangoTabArray* ta = nullptr;
+            if (st.tabs && !st.tabs->empty()) {
+                ta = pango_tab_array_new(int(st.tabs->size()), FALSE);
+                for (size_t k = 0; k < st.tabs->size(); ++k) {
+                    double cm = std::min(100.0, std::max(0.0, (*st.tabs)[k]));
+                    pango_tab_array_set_tab(ta, int(k), PANGO_TAB_LEFT,
+                                            int(cm * kPt * PANGO_SCALE));
+                }
+            } else if (st.tab_distance >= 0.05) {
+                int n = std::min(200, int(setup_.text_width / st.tab_distance) + 1);
+                ta = pango_tab_array_new(n, FALSE);
+                for (int k = 0; k < n; ++k)
+                    pango_tab_array_set_tab(ta, k, PANGO_TAB_LEFT,
+                                            int((k + 1) * st.tab_distance * kPt * PANGO_SCALE));
+            }
+            pango_layout_set_tabs(layout_, ta);
+            if (ta) pango_tab_array_free(ta);
+        } else {
+            pango_layout_set_tabs(layout_, nullptr);
+        }
+    }
+
+    double Char_Advance(const Text_Style& st) const {
+        return st.size * kMonoAdvance / kPt; // cm per character
+    }
+
+    // Shading, rules and underlines of a row at [top, top + h), x in characters.
+    void Row_Braces(const std::vector<Brace>& braces, double x0, double top, double h, double row_w,
+                    double adv, bool before_text) {
+        for (const Brace& br : braces) {
+            auto xs = [&](size_t i1, size_t i2, double& a, double& b) {
+                a = x0;
+                b = x0 + row_w;
+                if (br.nums.size() > i2 && !(br.nums[i1] < 0 && br.nums[i2] < 0)) {
+                    a = x0 + std::max(0.0, br.nums[i1]) * adv;
+                    b = x0 + std::max(0.0, br.nums[i2]) * adv;
+                }
+            };
+            auto clamp = [](double v) { return std::min(1.0, std::max(0.0, v)); };
+            if (br.letter == oli::kBraceShade && before_text) {
+                int c = br.nums.empty() ? 0 : int(br.nums[0]);
+                double a, b;
+                xs(1, 2, a, b);
+                double y1 = 0, y2 = 1;
+                if (br.nums.size() >= 5 && !(br.nums[3] < 0 && br.nums[4] < 0)) {
+                    y1 = clamp(std::min(br.nums[3], br.nums[4]));
+                    y2 = clamp(std::max(br.nums[3], br.nums[4]));
+                }
+                Rgb k = Shade_Colour(c);
+                cairo_set_source_rgb(cr_, k.r, k.g, k.b);
+                // Kept 0.3 pt inside the row, so that the rule of the row above stays visible.
+                double ry1 = (Top() + top + y1 * h) * kPt + 0.3;
+                double ry2 = (Top() + top + y2 * h) * kPt - 0.3;
+                cairo_rectangle(cr_, a * kPt, ry1, (b - a) * kPt, std::max(0.0, ry2 - ry1));
+                cairo_fill(cr_);
+            } else if (br.letter == oli::kBraceLine && !before_text) {
+                double a = x0, b = x0 + row_w, yy = 1;
+                if (br.nums.size() >= 5) {
+                    xs(1, 2, a, b);
+                    yy = clamp(br.nums[3]);
+                }
+                cairo_set_source_rgb(cr_, 0, 0, 0);
+                cairo_set_line_width(cr_, 0.5);
+                cairo_move_to(cr_, a * kPt, (Top() + top + yy * h) * kPt);
+                cairo_line_to(cr_, b * kPt, (Top() + top + yy * h) * kPt);
+                cairo_stroke(cr_);
+            } else if (br.letter == oli::kBraceUnderline && !before_text && br.nums.size() >= 2) {
+                double a = x0 + br.nums[0] * adv, b = x0 + br.nums[1] * adv;
+                cairo_set_source_rgb(cr_, 0, 0, 0);
+                cairo_set_line_width(cr_, 0.6);
+                cairo_move_to(cr_, a * kPt, (Top() + top + 0.92 * h) * kPt);
+                cairo_line_to(cr_, b * kPt, (Top() + top + 0.92 * h) * kPt);
+                cairo_stroke(cr_);
+            } else if (before_text && br.letter != oli::kBraceShade &&
+                       br.letter != oli::kBraceLine && br.letter != oli::kBraceUnderline) {
+                Problem(std::string("brace command not shown: ") + br.letter);
+            }
+        }
+    }
+
+    // Writes one list line at the current position, breaking pages between wrapped lines.
+    // on_break is called after a page break (tables repeat their head there).
+    template <class F>
+    void Flow_Line(std::string_view raw, const Text_Style& st, double x, double row_w, F on_break) {
+        Line_Markup lm;
+        Prepare(raw, st, lm);
+        PangoLayoutIter* it = pango_layout_get_iter(layout_);
+        bool first = true;
+        int visual = 0;
+        do {
+            PangoRectangle logical;
+            pango_layout_iter_get_line_extents(it, nullptr, &logical);
+            int baseline = pango_layout_iter_get_baseline(it);
+            double lh = double(logical.height) / PANGO_SCALE / kPt;
+            double h = std::max(lh, st.pitch);
+            if (y_ > 0 && y_ + h > Body_Height() + 1e-9) {
+                New_Page();
+                on_break();
+                // The head drawn by on_break used the shared layout: lay the line out again.
+                pango_layout_iter_free(it);
+                Prepare(raw, st, lm);
+                it = pango_layout_get_iter(layout_);
+                // Skip to the same visual line.
+                for (int k = 0; k < visual; ++k)
+                    pango_layout_iter_next_line(it);
+                pango_layout_iter_get_line_extents(it, nullptr, &logical);
+                baseline = pango_layout_iter_get_baseline(it);
+            }
+            if (first) Row_Braces(lm.braces, x, y_, h, row_w, Char_Advance(st), true);
+            PangoLayoutLine* line = pango_layout_iter_get_line_readonly(it);
+            cairo_set_source_rgb(cr_, 0, 0, 0);
+            double pad = (h - lh) / 2;
+            cairo_move_to(cr_, x * kPt + double(logical.x) / PANGO_SCALE,
+                          (Top() + y_ + pad) * kPt + double(baseline - logical.y) / PANGO_SCALE);
+            pango_cairo_show_layout_line(cr_, line);
+            if (first) Row_Braces(lm.braces, x, y_, h, row_w, Char_Advance(st), false);
+            Advance(h);
+            first = false;
+            ++visual;
+        } while (pango_layout_iter_next_line(it));
+        pango_layout_iter_free(it);
+    }
+
+    void Plain_Lines(const std::vector<std::string>& lines, const Text_Style& st, double x,
+                     double row_w) {
+        for (const std::string& l : lines)
+            Flow_Line(l, st, x, row_w, [] {});
+    }
+
+    Text_Style Title_Style(int group) const {
+        Text_Style st;
+        st.size = group == 0 ? 10.5 : 9;
+        st.width = Avail();
+        return st;
+    }
+
+    void Titles(const std::vector<std::string> (&groups)[3]) {
+        for (int g = 0; g < 3; ++g)
+            for (const std::string& t : groups[g]) {
+                std::string line = g < 2 ? std::string("\xCE") + "b" + t : t;
+                Flow_Line(line, Title_Style(g), X0(), Avail(), [] {});
+            }
+    }
+
+    // Monospace style for a block of character lines, shrunk when its widest line does not fit.
+    Text_Style Mono_For(const std::vector<std::string>& lines, const std::vector<double>& stops) {
+        size_t widest = 0;
+        for (const std::string& l : lines) {
+            size_t n = 0;
+            for (size_t i = 0; i < l.size(); ++i) {
+                if (l[i] == oli::kMarkup) {
+                    if (i + 1 < l.size() && l[i + 1] == oli::kCodeBrace) {
+                        size_t c = l.find('}', i);
+                        i = c == std::string::npos ? l.size() : c;
+                    } else {
+                        ++i;
+                    }
+                    continue;
+                }
+                ++n;
+            }
+            widest = std::max(widest, n);
+        }
+        for (double s : stops)
+            widest = std::max(widest, size_t(std::min(10000.0, std::max(0.0, s))));
+        Text_Style st;
+        st.mono = true;
+        st.size = kMonoSize;
+        double need = widest * kMonoSize * kMonoAdvance / kPt;
+        if (need > Avail()) st.size = kMonoSize * Avail() / need;
+        st.pitch = kLinePitch * st.size / kMonoSize;
+        return st;
+    }
+
+    void Table(const Block& b) {
+        Titles(b.titles);
+        if (b.title_only) {
+            Advance(kBlockGap);
+            return;
+        }
+        Text_Style st = Mono_For(b.lines, b.stops);
+        double adv = Char_Advance(st);
+        double row_w = b.stops.empty() ? Avail() : std::min(Avail(), b.stops.back() * adv);
+        size_t head = size_t(std::max(0, b.head_rows) + std::max(0, b.unit_rows));
+        head = std::min(head, b.lines.size());
+        // Keep the head with the first body row.
+        if (head > 0) Ensure(st.pitch * double(head + 1));
+        bool in_head = false;
+        auto repeat_head = [&] {
+            if (in_head) return;
+            in_head = true;
+            for (size_t k = 0; k < head; ++k)
+                Flow_Line(b.lines[k], st, X0(), row_w, [] {});
+            in_head = false;
+        };
+        for (size_t k = 0; k < b.lines.size(); ++k) {
+            if (k < head)
+                Flow_Line(b.lines[k], st, X0(), row_w, [] {});
+            else
+                Flow_Line(b.lines[k], st, X0(), row_w, repeat_head);
+        }
+        Advance(kBlockGap);
+    }
+
+    void Text(const Block& b) {
+        std::vector<double> none;
+        Text_Style st = Mono_For(b.lines, none);
+        Plain_Lines(b.lines, st, X0(), Avail());
+        Advance(kBlockGap);
+    }
+
+    void Para(const Block& b) {
+        const ParaFormat& f = b.para;
+        Text_Style st;
+        st.size = Style_Size(f.style) * (f.factor > 0 ? f.factor : 1.0);
+        st.pitch = st.size * 1.22 / kPt;
+        double left = X0() + f.left_indent;
+        st.width = std::max(1.0, Avail() - f.left_indent - f.right_indent);
+        st.tabs = &f.tabs;
+        st.tab_distance = f.equal_tabs ? f.tab_distance : 0;
+        if (f.space_before != 0 && y_ > 0) Advance(f.space_before);
+        Plain_Lines(b.lines, st, left, st.width);
+        if (b.space_after != 0) Advance(b.space_after);
+        if (y_ < 0) y_ = 0;
+    }
+
+    // ---- drawings -----------------------------------------------------------------------
+    struct Frame {
+        double x1, x2, y1, y2; // window
+        double ox, oy;         // top left on the page, cm (oy from the text area's top)
+        double s;              // cm on paper per list unit
+        double px(double x) const { return (ox + (x - x1) * (x2 >= x1 ? 1 : -1) * s) * kPt; }
+        double py(double y, double top) const {
+            return (top + oy + (y1 > y2 ? (y - y2) : (y2 - y)) * s) * kPt;
+        }
+        bool down() const { return y1 > y2; }
+    };
+
+    void Set_Pen(const Draw_State& ds, const Frame& fr) {
+        cairo_set_source_rgb(cr_, ds.pen_colour.r, ds.pen_colour.g, ds.pen_colour.b);
+        cairo_set_line_width(cr_, ds.pen);
+        if (ds.dash.empty()) {
+            cairo_set_dash(cr_, nullptr, 0, 0);
+        } else {
+            std::vector<double> d;
+            for (double v : ds.dash)
+                d.push_back(std::max(0.05, v * fr.s * kPt));
+            cairo_set_dash(cr_, d.data(), int(d.size()), 0);
+        }
+    }
+
+    void Set_Fill(const Draw_State& ds) {
+        if (ds.fill_colour_set) {
+            cairo_set_source_rgb(cr_, ds.fill_colour.r, ds.fill_colour.g, ds.fill_colour.b);
+        } else if (ds.pattern == 0) {
+            cairo_set_source_rgb(cr_, 1, 1, 1);
+        } else {
+            double g = 1.0 - 0.07 * std::min(10, std::abs(ds.pattern));
+            cairo_set_source_rgb(cr_, g, g, g);
+        }
+    }
+
+    void Draw_Text(const Record& r, const Draw_State& ds, const Frame& fr, int align,
+                   double angle) {
+        if (r.nums.size() < 2) {
+            Problem("text record without its point");
+            return;
+        }
+        Text_Style st;
+        double size = ds.text_size_pt > 0 ? ds.text_size_pt : ds.text_height * kPt / 0.72;
+        st.size = std::max(1.0, size * fr.s);
+        Line_Markup lm;
+        Prepare(r.text, st, lm);
+        int w, h;
+        pango_layout_get_size(layout_, &w, &h);
+        double wp = double(w) / PANGO_SCALE, hp = double(h) / PANGO_SCALE;
+        double dx = 0, dy = 0;
+        if (align & oli::kAlignCentre)
+            dx = -wp / 2;
+        else if (align & oli::kAlignRight)
+            dx = -wp;
+        if (align & oli::kAlignMiddle)
+            dy = -hp / 2;
+        else if (align & oli::kAlignBottom)
+            dy = -hp;
+        // The turned bit stands for a quarter turn when no text angle is given.
+        if ((align & oli::kAlignTurned90) && angle == 0) angle = 90;
+        cairo_save(cr_);
+        cairo_translate(cr_, fr.px(r.nums[0]), fr.py(r.nums[1], Top()));
+        if (angle != 0) cairo_rotate(cr_, (fr.down() ? 1 : -1) * angle * M_PI / 180.0);
+        cairo_move_to(cr_, dx, dy);
+        cairo_set_source_rgb(cr_, ds.pen_colour.r, ds.pen_colour.g, ds.pen_colour.b);
+        pango_cairo_update_layout(cr_, layout_);
+        pango_cairo_show_layout(cr_, layout_);
+        cairo_restore(cr_);
+        pango_cairo_update_layout(cr_, layout_);
+    }
+
+    static cairo_status_t Read_Png(void* closure, unsigned char* data, unsigned int length) {
+        auto* src = static_cast<std::pair<const uint8_t*, size_t>*>(closure);
+        if (src->second < length) return CAIRO_STATUS_READ_ERROR;
+        std::memcpy(data, src->first, length);
+        src->first += length;
+        src->second -= length;
+        return CAIRO_STATUS_SUCCESS;
+    }
+
+    void Draw_Picture(const Record& r, const Frame& fr) {
+        // 75 flags x y [integer] [two scale reals] [two size reals] «name»
+        if (r.nums.size() < 3) {
+            Problem("picture record without its point");
+            return;
+        }
+        int flags = int(r.nums[0]);
+        size_t k = 3;
+        int dpi = 300;
+        double sx = 1, sy = 1, w = 0, h = 0;
+        if (flags & oli::kPicInteger && k < r.nums.size()) dpi = int(r.nums[k++]);
+        if (flags & oli::kPicScale && k + 1 < r.nums.size()) {
+            sx = r.nums[k++];
+            sy = r.nums[k++];
+        }
+        if (flags & oli::kPicSize && k + 1 < r.nums.size()) {
+            w = r.nums[k++];
+            h = r.nums[k++];
+        }
+        std::vector<uint8_t> bytes;
+        if (r.has_data) {
+            bytes = r.data;
+        } else {
+            std::string path = plat::Map_Path(r.text);
+            if (!path.empty() && path[0] != '/' && !base_.empty()) path = base_ + "/" + path;
+            std::string found = plat::Find_Existing(path);
+            if (FILE* f = found.empty() ? nullptr : plat::Fopen(found, "rb")) {
+                uint8_t buf[65536];
+                size_t n;
+                while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+                    bytes.insert(bytes.end(), buf, buf + n);
+                std::fclose(f);
+            } else {
+                Problem("picture file not found: " + List_Text_To_Utf8(r.text));
+            }
+        }
+        cairo_surface_t* img = nullptr;
+        static const uint8_t png_sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+        if (bytes.size() > 8 && std::memcmp(bytes.data(), png_sig, 8) == 0) {
+            std::pair<const uint8_t*, size_t> src(bytes.data(), bytes.size());
+            img = cairo_image_surface_create_from_png_stream(Read_Png, &src);
+            if (cairo_surface_status(img) != CAIRO_STATUS_SUCCESS) {
+                cairo_surface_destroy(img);
+                img = nullptr;
+            }
+        }
+        if (!img && !bytes.empty())
+            Problem("picture format not shown (PNG only): " + List_Text_To_Utf8(r.text));
+        if (w <= 0 || h <= 0) {
+            if (img) {
+                double d = dpi > 0 ? dpi : 300;
+                w = cairo_image_surface_get_width(img) / d * 2.54 * sx;
+                h = cairo_image_surface_get_height(img) / d * 2.54 * sy;
+            } else {
+                w = 4;
+                h = 3;
+            }
+        }
+        double ax = fr.px(r.nums[1]), bx = fr.px(r.nums[1] + w);
+        double ay = fr.py(r.nums[2], Top()), by = fr.py(r.nums[2] + h, Top());
+        double left = std::min(ax, bx), top = std::min(ay, by);
+        double pw = std::fabs(bx - ax), ph = std::fabs(by - ay);
+        if (img) {
+            cairo_save(cr_);
+            cairo_translate(cr_, left, top);
+            cairo_scale(cr_, pw / cairo_image_surface_get_width(img),
+                        ph / cairo_image_surface_get_height(img));
+            cairo_set_source_surface(cr_, img, 0, 0);
+            cairo_paint(cr_);
+            cairo_restore(cr_);
+            cairo_surface_destroy(img);
+        } else {
+            cairo_set_source_rgb(cr_, 0.5, 0.5, 0.5);
+            cairo_set_line_width(cr_, 0.5);
+            cairo_rectangle(cr_, left, top, pw, ph);
+            cairo_stroke(cr_);
+        }
+    }
+
+    void Records(const std::vector<Record>& recs, const Frame& fr) {
+        Draw_State ds;
+        auto point_count_ok = [&](const Record& r, size_t n) {
+            if (r.nums.size() >= n) return true;
+            Problem("drawing record " + std::to_string(r.number) + " with too few numbers");
+            return false;
+        };
+        cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+        for (const Record& r : recs) {
+            switch (r.number) {
+            case oli::kRecLine:
+                if (!point_count_ok(r, 4)) break;
+                Set_Pen(ds, fr);
+                cairo_move_to(cr_, fr.px(r.nums[0]), fr.py(r.nums[1], Top()));
+                cairo_line_to(cr_, fr.px(r.nums[2]), fr.py(r.nums[3], Top()));
+                cairo_stroke(cr_);
+                break;
+            case oli::kRecText:
+                Draw_Text(r, ds, fr, oli::kAlignLeft | oli::kAlignTop, 0);
+                break;
+            case oli::kRecTextTurned:
+                Draw_Text(r, ds, fr, oli::kAlignLeft | oli::kAlignTop, ds.angle);
+                break;
+            case oli::kRecTextAligned:
+            case oli::kRecTextAlignedTurned: {
+                if (!point_count_ok(r, 5)) break;
+                Record t = r;
+                int align = int(r.nums[4]);
+                Draw_Text(t, ds, fr, align, r.number == oli::kRecTextAlignedTurned ? ds.angle : 0);
+                break;
+            }
+            case oli::kRecPen:
+                if (!point_count_ok(r, 1)) break;
+                ds.pen = r.nums[0] <= 1 ? 0.5 : 0.5 * r.nums[0];
+                break;
+            case oli::kRecLineWidth:
+                if (!point_count_ok(r, 1)) break;
+                ds.pen = std::max(0.2, r.nums[0] * kPt * fr.s);
+                break;
+            case oli::kRecTextStyle:
+                if (!point_count_ok(r, 1)) break;
+                ds.text_size_pt = Style_Size(int(r.nums[0]));
+                break;
+            case oli::kRecTextHeight:
+                if (!point_count_ok(r, 1)) break;
+                ds.text_height = r.nums[0];
+                ds.text_size_pt = 0;
+                break;
+            case oli::kRecTextAngle:
+                if (!point_count_ok(r, 1)) break;
+                ds.angle = r.nums[0];
+                break;
+            case oli::kRecPolygon: {
+                if (!point_count_ok(r, 1)) break;
+                size_t n = size_t(std::max(0.0, r.nums[0]));
+                if (r.nums.size() != 1 + 2 * n) {
+                    Problem("polygon record whose count differs from its points");
+                    n = (r.nums.size() - 1) / 2;
+                }
+                if (n < 2) break;
+                for (size_t k = 0; k < n; ++k) {
+                    double x = fr.px(r.nums[1 + 2 * k]), y = fr.py(r.nums[2 + 2 * k], Top());
+                    if (k == 0)
+                        cairo_move_to(cr_, x, y);
+                    else
+                        cairo_line_to(cr_, x, y);
+                }
+                cairo_close_path(cr_);
+                Set_Fill(ds);
+                cairo_fill(cr_);
+                break;
+            }
+            case oli::kRecFillPattern:
+                if (!point_count_ok(r, 1)) break;
+                ds.pattern = int(r.nums[0]);
+                break;
+            case oli::kRecRectangle: {
+                if (!point_count_ok(r, 4)) break;
+                double ax = fr.px(r.nums[0]), ay = fr.py(r.nums[1], Top());
+                double bx = fr.px(r.nums[2]), by = fr.py(r.nums[3], Top());
+                cairo_rectangle(cr_, std::min(ax, bx), std::min(ay, by), std::fabs(bx - ax),
+                                std::fabs(by - ay));
+                Set_Fill(ds);
+                cairo_fill(cr_);
+                break;
+            }
+            case oli::kRecLineType: {
+                if (!point_count_ok(r, 1)) break;
+                size_t n = size_t(std::max(0.0, r.nums[0]));
+                ds.dash.clear();
+                for (size_t k = 0; k < n && 1 + k < r.nums.size(); ++k)
+                    ds.dash.push_back(r.nums[1 + k]);
+                break;
+            }
+            case oli::kRecPenColour:
+                if (!point_count_ok(r, 3)) break;
+                ds.pen_colour = {r.nums[0] / 255, r.nums[1] / 255, r.nums[2] / 255};
+                break;
+            case oli::kRecFillColour:
+                if (!point_count_ok(r, 3)) break;
+                ds.fill_colour = {r.nums[0] / 255, r.nums[1] / 255, r.nums[2] / 255};
+                ds.fill_colour_set = true;
+                break;
+            case oli::kRecPicture:
+                Draw_Picture(r, fr);
+                break;
+            case oli::kRecGroupOpen:
+            case oli::kRecGroupClose:
+            case oli::kRecColourGroupOpen:
+            case oli::kRecColourGroupClose:
+            case oli::kRecLevelBegin:
+            case oli::kRecLevelEnd:
+            case oli::kRecLevelFill:
+            case oli::kRecLevel:
+            case oli::kRecTextSetting:
+                break; // structure only; nothing to draw
+            default:
+                Problem("drawing record " + std::to_string(r.number) + " not shown");
+                break;
+            }
+        }
+        cairo_set_dash(cr_, nullptr, 0, 0);
+    }
+
+    void Grafic(const Block& b) {
+        Titles(b.titles);
+        double x1 = b.window[0], x2 = b.window[1], y1 = b.window[2], y2 = b.window[3];
+        double w = std::fabs(x2 - x1), h = std::fabs(y2 - y1);
+        if (!(w > 0) || !(h > 0)) {
+            Problem("drawing with an empty window (line " + std::to_string(b.line) + ")");
+        } else {
+            double s = std::min(1.0, Avail() / w);
+            if (h * s > Body_Height()) s = Body_Height() / h;
+            Ensure(h * s);
+            Frame fr{x1, x2, y1, y2, X0(), y_, s};
+            cairo_save(cr_);
+            // Lines on the window's edges keep their full width.
+            cairo_rectangle(cr_, fr.ox * kPt - 2, (Top() + fr.oy) * kPt - 2, w * s * kPt + 4,
+                            h * s * kPt + 4);
+            cairo_clip(cr_);
+            Records(b.records, fr);
+            cairo_restore(cr_);
+            Advance(h * s);
+        }
+        Titles(b.captions);
+        Advance(kBlockGap);
+    }
+
+    // ---- outline ------------------------------------------------------------------------
+    void Bookmark(const Block& b) {
+        int parent = outline_.empty() ? CAIRO_PDF_OUTLINE_ROOT : outline_.back();
+        switch (b.mode) {
+        case oli::kBookmarkClose:
+            if (!outline_.empty()) outline_.pop_back();
+            return;
+        case oli::kBookmarkEnd:
+            return;
+        default:
+            break;
+        }
+        std::string name = List_Line_Plain_Utf8(b.text);
+        while (!name.empty() && name.front() == ' ')
+            name.erase(0, 1);
+        if (name.empty()) {
+            if (b.mode == oli::kBookmarkOpen) outline_.push_back(parent);
+            return;
+        }
+        char dest[96];
+        std::snprintf(dest, sizeof dest, "page=%d pos=[%.2f %.2f]", page_, setup_.left * kPt,
+                      (Top() + y_) * kPt);
+        int id = cairo_pdf_surface_add_outline(surface_, parent, name.c_str(), dest,
+                                               CAIRO_PDF_OUTLINE_FLAG_OPEN);
+        if (b.mode == oli::kBookmarkOpen) outline_.push_back(id);
+    }
+
+    // ---- blocks -------------------------------------------------------------------------
+    void Block_(const Block& b) {
+        switch (b.kind) {
+        case BlockKind::Para:
+            Para(b);
+            break;
+        case BlockKind::Text:
+            Text(b);
+            break;
+        case BlockKind::Table:
+            Table(b);
+            break;
+        case BlockKind::Grafic:
+            Grafic(b);
+            break;
+        case BlockKind::Stripes:
+        case BlockKind::XYPlot:
+        case BlockKind::Net:
+            Titles(b.titles);
+            Problem("block kind not shown (line " + std::to_string(b.line) + ")");
+            Advance(kBlockGap);
+            break;
+        case BlockKind::SetFlags:
+        case BlockKind::Conversion:
+        case BlockKind::LibMask:
+        case BlockKind::Include:
+            break;
+        case BlockKind::SetYPos: {
+            int op = b.mode >= 256 ? b.mode >> 8 : b.mode;
+            if (op == oli::kYPosRelative)
+                y_ += b.a;
+            else if (op == oli::kYPosAbsolute)
+                y_ = b.a;
+            else if (op == oli::kYPosLowest)
+                y_ = lowest_ + b.a;
+            else
+                y_ += b.a;
+            if (y_ < 0) y_ = 0;
+            lowest_ = std::max(lowest_, y_);
+            if (y_ > Body_Height()) New_Page();
+            break;
+        }
+        case BlockKind::SetMargins:
+            margin_l_ = std::max(0.0, b.a);
+            margin_r_ = std::max(0.0, b.b);
+            if (margin_l_ + margin_r_ > setup_.text_width - 1) {
+                Problem("margins wider than the page (line " + std::to_string(b.line) + ")");
+                margin_l_ = margin_r_ = 0;
+            }
+            break;
+        case BlockKind::PushMargins:
+            margin_stack_.push_back({margin_l_, margin_r_});
+            break;
+        case BlockKind::PopMargins:
+            if (!margin_stack_.empty()) {
+                margin_l_ = margin_stack_.back().first;
+                margin_r_ = margin_stack_.back().second;
+                margin_stack_.pop_back();
+            }
+            break;
+        case BlockKind::Contents: {
+            Block bm = b;
+            bm.mode = oli::kBookmarkLeaf;
+            Bookmark(bm);
+            break;
+        }
+        case BlockKind::StorePageNr:
+            stored_pages_[b.value] = page_;
+            break;
+        case BlockKind::NewPage:
+            if (dirty_) New_Page();
+            break;
+        case BlockKind::ReserveSpace:
+            Ensure(b.a);
+            break;
+        case BlockKind::StoreYPos:
+            slots_[b.value] = {page_, y_};
+            break;
+        case BlockKind::RestoreYPos: {
+            auto it = slots_.find(b.value);
+            if (it != slots_.end() && it->second.first == page_) y_ = it->second.second;
+            break;
+        }
+        case BlockKind::Bookmark:
+            Bookmark(b);
+            break;
+        case BlockKind::PageHeader:
+            page_header_ = b.text;
+            break;
+        case BlockKind::BookmarkInt:
+        case BlockKind::ResetMaxMargin:
+            break;
+        }
+    }
+
+    cairo_surface_t* surface_;
+    Page_Setup setup_;
+    std::string base_;
+    Render_Report* report_;
+    const std::map<long, int>* known_pages_;
+    cairo_t* cr_;
+    PangoLayout* layout_;
+    PangoFontDescription* sans_;
+    PangoFontDescription* mono_;
+    int page_ = 1;
+    double y_ = 0, lowest_ = 0;
+    bool dirty_ = false;
+    double margin_l_ = 0, margin_r_ = 0;
+    std::vector<std::pair<double, double>> margin_stack_;
+    std::map<long, std::pair<int, double>> slots_;
+    std::map<long, int> stored_pages_;
+    std::vector<int> outline_;
+    std::string page_header_;
+    std::set<std::string> reported_;
+};
+
+cairo_status_t Discard(void*, const unsigned char*, unsigned int) {
+    return CAIRO_STATUS_SUCCESS;
+}
+
+bool Has_Page_References(const Document& doc) {
+    for (const Block& b : doc.blocks)
+        for (const std::string& l : b.lines)
+            if (l.find("\xCE{P") != std::string::npos || l.find("\xCE{\xCEP") != std::string::npos)
+                return true;
+    return false;
+}
+
+} // namespace
+
+std::string List_Text_To_Utf8(std::string_view text) {
+    const auto& table = Byte_Table();
+    std::string out;
+    out.reserve(text.size() + text.size() / 4);
+    for (unsigned char c : text)
+        out += table[c];
+    return out;
+}
+
+std::string List_Line_Plain_Utf8(std::string_view line) {
+    Line_Markup lm;
+    Markup_Builder mb(9, nullptr);
+    mb.Build(line, lm, nullptr);
+    return lm.utf8;
+}
+
+bool Render_Pdf(const Document& doc, const std::string& pdf_path, const std::string& base_folder,
+                Render_Report* report, const Page_Setup& setup) {
+    std::map<long, int> pages;
+    if (Has_Page_References(doc)) {
+        // A first pass finds the pages stored for the references.
+        cairo_surface_t* s = cairo_pdf_surface_create_for_stream(
+            Discard, nullptr, setup.width * kPt, setup.height * kPt);
+        {
+            Renderer r(s, setup, base_folder, nullptr, nullptr);
+            r.Run(doc);
+            pages = r.Stored_Pages();
+        }
+        cairo_surface_destroy(s);
+    }
+    std::string host = plat::Map_Path(pdf_path);
+    cairo_surface_t* surface =
+        cairo_pdf_surface_create(host.c_str(), setup.width * kPt, setup.height * kPt);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        if (report) report->problems.push_back(host + ": cannot be written");
+        cairo_surface_destroy(surface);
+        return false;
+    }
+    int n = 0;
+    {
+        Renderer r(surface, setup, base_folder, report, &pages);
+        r.Run(doc);
+        n = r.Pages();
+    }
+    cairo_surface_finish(surface);
+    bool ok = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    if (!ok && report) report->problems.push_back(host + ": cannot be written");
+    if (report) report->pages = n;
+    return ok;
+}
+
+std::string Pdf_Path_For(const std::string& list_path) {
+    std::string p = plat::Map_Path(list_path);
+    size_t slash = p.find_last_of('/');
+    size_t dot = p.find_last_of('.');
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) p.erase(dot);
+    return p + ".pdf";
+}
+
+bool Render_Oli_File(const std::string& list_path, const std::string& pdf_path,
+                     Render_Report* report, const Page_Setup& setup) {
+    Document doc;
+    bool parsed = Parse_Oli_File(list_path, doc);
+    if (report)
+        for (const auto& p : doc.problems)
+            report->problems.push_back(p);
+    if (!parsed && doc.blocks.empty() && !plat::File_Exists(list_path)) return false;
+    std::string host = plat::Map_Path(list_path);
+    size_t slash = host.find_last_of('/');
+    std::string base = slash == std::string::npos ? "." : host.substr(0, slash);
+    return Render_Pdf(doc, pdf_path, base, report, setup);
+}
+
+} // namespace grft
+
+namespace {
+
+int Show_As_Pdf(const char* folder, const char* path) {
+    if (!path || !*path) return 0;
+    std::string p = path;
+    std::string mapped = plat::Map_Path(p);
+    if (mapped.find('/') == std::string::npos && folder && *folder)
+        p = std::string(folder) + "/" + p;
+    grft::Render_Report rep;
+    bool ok = grft::Render_Oli_File(p, grft::Pdf_Path_For(p), &rep);
+    for (const auto& m : rep.problems)
+        std::fprintf(stderr, "%s\n", m.c_str());
+    return ok ? 1 : 0;
+}
+
+} // namespace
+
+extern "C" {
+int Quick_OLI_View(const char* folder, const char* path) {
+    return Show_As_Pdf(folder, path);
+}
+int Quick_OLI_Print(const char* folder, const char* path) {
+    return Show_As_Pdf(folder, path);
+}
+}
+
+// Fontconfig, under pango, keeps the font caches it builds for the life of the process and drops
+// its own pointers to some of them; leak checks of the programs skip those blocks.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}

@@ -1,0 +1,76 @@
+// Number texts, rounded steps and principal values of the runtime stand-in.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "vemowin/core.h"
+
+namespace {
+constexpr int kRing = 8;
+constexpr int kMax = 24; // longest fixed text before the exponent form
+thread_local char g_ring[kRing][64];
+thread_local int g_next = 0;
+} // namespace
+
+extern "C" {
+
+const char* formatNumber(double value, int flags, int width, int digits, int decimals,
+                         char* buffer) {
+    if (width < 0) width = 0;
+    if (width > 60) width = 60;
+    if (flags & 16) decimals = 0;
+    if (decimals < 0) decimals = 0;
+    if (decimals > 15) decimals = 15;
+    char text[400];
+    if (!std::isfinite(value)) {
+        snprintf(text, sizeof text, "%s", std::isnan(value) ? "NaN" : value > 0 ? "Inf" : "-Inf");
+    } else {
+        // Halves round away from zero, as tables of the programs show them (12.5 -> 13).
+        double scale = std::pow(10.0, decimals), scaled = std::fabs(value) * scale;
+        double shown = value;
+        if (scaled < 4503599627370496.0) shown = std::copysign(std::round(scaled) / scale, value);
+        snprintf(text, sizeof text, "%.*f", decimals, shown);
+        // "-0.00" reads as a negative result in a table; a value that rounds to zero is zero.
+        if (text[0] == '-' && strspn(text + 1, "0.") == strlen(text + 1))
+            memmove(text, text + 1, strlen(text));
+        if (strlen(text) > size_t(kMax)) {
+            int sig = digits >= 2 ? (digits > 15 ? 15 : digits) : 2;
+            snprintf(text, sizeof text, "%.*E", sig - 1, value);
+        }
+    }
+    char* out = buffer;
+    if (!out) {
+        out = g_ring[g_next];
+        g_next = (g_next + 1) % kRing;
+    }
+    snprintf(out, size_t(std::max(width, kMax) + 1), "%*s", width, text);
+    return out;
+}
+
+double calcNumberStep(double low, double high, int parts) {
+    if (parts < 1 || !std::isfinite(low) || !std::isfinite(high)) return 0.0;
+    double raw = std::fabs(high - low) / parts;
+    if (!(raw > 0)) return 0.0;
+    double p = std::pow(10.0, std::floor(std::log10(raw)));
+    double f = raw / p;
+    double nice = f < 1.5 ? 1.0 : f < 2.25 ? 2.0 : f < 3.5 ? 2.5 : f < 7.5 ? 5.0 : 10.0;
+    return nice * p;
+}
+
+void calcEigenValues(double xx, double yy, double xy, double* first, double* second,
+                     double* angle) {
+    double m = 0.5 * (xx + yy);
+    double r = std::hypot(0.5 * (xx - yy), xy);
+    double a = 0.5 * std::atan2(2.0 * xy, xx - yy) * 180.0 / M_PI; // direction of the larger
+    if (a <= -90.0) a += 180.0;
+    if (first) *first = m + r;
+    if (second) *second = m - r;
+    if (angle) *angle = a;
+}
+
+void calcPolarValues(double x, double y, double* magnitude, double* angle) {
+    if (magnitude) *magnitude = std::hypot(x, y);
+    if (angle) *angle = (x == 0 && y == 0) ? 0.0 : std::atan2(y, x) * 180.0 / M_PI;
+}
+}

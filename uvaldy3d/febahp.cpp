@@ -1,0 +1,136 @@
+// Main program of the FE calculation: start-up, input phase and the end of the run.
+#include "febahp.h"
+
+#include "feop.h"
+#include "ferea.h"
+#include "fevor.h"
+#include "hio.h"
+#include "lasrw.h"
+#include "xtapes.h"
+
+#include <vemolib.h>
+#include <workfile.h>
+
+#include <units/units.h>
+#include <vemowin/core.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+void Fe_Remove_Run_Files() {
+    XTAPES_REMOVE_ALL();
+    Feop_Remove_Scratch();
+    int32_t u11 = 11;
+    LASRW_CLOSE(&u11);
+}
+
+void Fe_Install_Cleanup() {
+    static bool installed = false;
+    if (!installed) std::atexit(Fe_Remove_Run_Files);
+    installed = true;
+}
+
+namespace {
+
+void clear_test_flags() {
+    for (int32_t& f : FE_GEN.test_flags)
+        f = 0;
+}
+
+// Writes the element-block buffer into the record of block b of file 10.
+void write_block_record(int32_t b) {
+    const Fe_General& g = FE_GEN;
+    int32_t unit = g.block_unit, rec = g.first_block_record - 1 + b, zero = 0, tag = 9988;
+    int32_t n = g.block_len;
+    HIO_SEEK(&unit, &rec);
+    HIO_WRITE_INTS(&unit, &rec, &zero, &FE_I[g.block_start], &n, &tag);
+}
+
+} // namespace
+
+extern "C" int FEBAHP(int argc, char** argv) {
+    Vemo_Set_Args(argc, argv);
+    Vemo_Set_Title("Berechnung");
+    Fe_Install_Cleanup();
+
+    // The input name and the component identifier.
+    char arg[25];
+    std::memset(arg, ' ', sizeof arg);
+    int16_t index = 1, len = 0;
+    ARGGET(&index, arg, &len, 25);
+    std::string name(arg, len > 0 ? static_cast<size_t>(len) : 0);
+    std::string id = name.substr(0, std::min<size_t>(4, name.size()));
+    // Without an argument the protocol still needs a component: the current object's.
+    if (id.empty()) id = std::string(CurOb_Basicname()).substr(0, 4);
+    Vemo_Set_Identifier(id.c_str());
+    if (len < 1) {
+        int32_t open = 99;
+        FEHLE1(&open);
+        units::Write(90, "('#NO',i5,1x,a)",
+                     {units::val(int32_t(2100)), units::val(std::string_view("q7-UVAL"))});
+        int32_t code = 2100;
+        FEHLE1(&code);
+    }
+    {
+        int32_t open = 99;
+        FEHLE1(&open);
+    }
+
+    // Print protocol.
+    {
+        units::Open_Spec spec;
+        spec.file = name.substr(0, std::min<size_t>(8, name.size())) + ".DRU";
+        spec.status = units::Status::Unknown;
+        units::Open(6, spec);
+    }
+    {
+        char id[4] = {' ', ' ', ' ', ' '};
+        std::memcpy(id, name.data(), std::min<size_t>(4, name.size()));
+        SIGHND(id, 4);
+    }
+
+    int32_t total = 0;
+    FEBAHP_MEMORY_MAP(&total);
+
+    // Input: system data, scratch files, data-base and load-record files, general data.
+    int32_t result = 0, mode = 0;
+    FEOP(&result, &mode);
+    // The tapes of the matrix blocks carry the component identifier in their names.
+    Set_Work_Folder(FE_INP.id4.c_str());
+
+    // Every element-block record exists from here on.
+    for (int32_t b = 1; b <= FE_GEN.nblocks; ++b)
+        write_block_record(b);
+    {
+        int32_t m2 = -2, one = 1;
+        FEREA(&m2, &m2, &one);
+    }
+    // The block that the data base leaves in memory is stored.
+    write_block_record(FE_GEN.nblocks);
+
+    // Phase 2: the test flags act only in the input phase.
+    clear_test_flags();
+    // Phase 7: load input.
+    clear_test_flags();
+
+    // Phase 19: a shell of a "$-2D" system is a plate-and-wall shell of five freedoms.
+    if (FE_GEN.ndof == 6 && FE_INP.two_d) FE_GEN.ndof = 5;
+
+    // End of the run.
+    {
+        int32_t u10 = 10, keep = 1, u11 = 11;
+        HIO_CLOSE(&u10, &keep);
+        LASRW_CLOSE(&u11);
+    }
+    XEXITS();
+    for (int32_t slot : {3, 4, 5, 6})
+        Vemo_Set_Save_Mark(slot);
+    units::Close(6, true); // a normal end leaves no print protocol
+    Fe_Remove_Run_Files();
+    int32_t end = -99;
+    FEHLE1(&end);
+    return 0;
+}

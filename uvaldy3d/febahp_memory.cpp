@@ -1,0 +1,201 @@
+// The work array: two blocks from the memory pool, addressed by real and integer indices from
+// one origin, the start of block 1. Block 2 is used where the pool puts it when it lies behind
+// block 1 within the reach of 32-bit integer indices; otherwise it is carved out of block 1.
+#include "febahp.h"
+
+#include <vemolib.h>
+#include <vemowin/core.h>
+
+#include <units/units.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+
+Fe_Memory FE_MEM;
+double* FE_R = nullptr;
+int32_t* FE_I = nullptr;
+
+namespace {
+
+// Origin when no block is taken: room for the smallest work array.
+alignas(8) double static_array[4];
+unsigned char* origin = reinterpret_cast<unsigned char*>(static_array);
+
+// Integer indices run up to 2 x last: keep them inside 32 bits.
+constexpr int64_t kMaxReals = (int64_t(1) << 30) - 64;
+
+void set_origin(unsigned char* o) {
+    origin = o;
+    // Index 1 is the origin: the views start one element in front of it.
+    auto a = reinterpret_cast<uintptr_t>(o);
+    FE_R = reinterpret_cast<double*>(a - sizeof(double));
+    FE_I = reinterpret_cast<int32_t*>(a - sizeof(int32_t));
+}
+
+void trace_text(std::string_view t) {
+    units::Write(6, "*", {units::val(t)});
+}
+void trace_int(std::string_view t, int64_t v) {
+    units::Write(6, "*", {units::val(t), units::val(v)});
+}
+
+// The largest count of 8-byte elements the pool grants. Under overcommit an allocation probe
+// succeeds far beyond what the machine holds; the work array is capped by physical memory and
+// the address-space limit, and by the reach of the 32-bit indices.
+int64_t probe() {
+    int16_t elem = 8;
+    int64_t n = POOLMX(&elem);
+    uint64_t avail = Available_Extended_Memory();
+    if (avail > 0) n = std::min<int64_t>(n, static_cast<int64_t>(avail / 8));
+    return std::min<int64_t>(n, kMaxReals);
+}
+
+// Address of real index 1 of a pool block from its offset to the static array.
+unsigned char* block_address(int64_t offset) {
+    auto base = reinterpret_cast<uintptr_t>(static_array);
+    return reinterpret_cast<unsigned char*>(base + uintptr_t(offset) * 8);
+}
+
+} // namespace
+
+float& Fe_Int_As_Float(int64_t i) {
+    return *reinterpret_cast<float*>(&FE_I[i]);
+}
+
+int64_t Fe_Area_Rule(int64_t start, int64_t length, int kind) {
+    switch (kind) {
+    case 3:
+    case 4:
+        return start + length;
+    case 2:
+        return ((start + length - 1) * 4 + 16) / 8;
+    default:
+        return ((start + length - 1) * 8 + 8) / 4;
+    }
+}
+
+void Fe_Memory_Release() {
+    if (FE_MEM.slot2 >= 0) {
+        int16_t s = static_cast<int16_t>(FE_MEM.slot2);
+        POOLFR(&s);
+    }
+    if (FE_MEM.slot1 >= 0) {
+        int16_t s = static_cast<int16_t>(FE_MEM.slot1);
+        POOLFR(&s);
+    }
+    FE_MEM = Fe_Memory{};
+    set_origin(reinterpret_cast<unsigned char*>(static_array));
+}
+
+extern "C" {
+
+void FEBAHP_MEMORY_MAP(int32_t* total) {
+    Fe_Memory& m = FE_MEM;
+    set_origin(reinterpret_cast<unsigned char*>(static_array));
+    trace_text(" IN UVAL00");
+    int64_t length = probe() - 20000;
+    trace_int(" length===================>", length);
+    int32_t slot1 = 0, slot2 = -1;
+    int64_t first = 0, first2 = 0, length2 = 0;
+    if (length <= 1) {
+        length = 1;
+        first = 0;
+    } else {
+        int16_t elem = 8;
+        int64_t count = length, off1 = 0;
+        slot1 = POOLAL(static_array, &elem, &count, &off1);
+        if (slot1 >= 0) {
+            unsigned char* b1 = block_address(off1);
+            set_origin(b1);
+            first = 0;
+            length2 = probe();
+            trace_int(" length2===================>", length2);
+            if (length2 > 0) {
+                int64_t count2 = length2, off2 = 0;
+                slot2 = POOLAL(static_array, &elem, &count2, &off2);
+                if (slot2 >= 0) {
+                    // Block 2 counts from the origin of block 1; it must lie behind block 1
+                    // and within the index range.
+                    int64_t d = (int64_t(off2) - int64_t(off1));
+                    if (d >= first + length && d + length2 <= kMaxReals)
+                        first2 = d;
+                    else {
+                        int16_t s = static_cast<int16_t>(slot2);
+                        POOLFR(&s);
+                        slot2 = -2; // unusable: carved out of block 1 below
+                    }
+                }
+            }
+        }
+    }
+    if (slot2 < 0 || length2 < length / 4) {
+        if (slot2 >= 0) {
+            int16_t s = static_cast<int16_t>(slot2);
+            POOLFR(&s);
+        }
+        slot2 = slot2 >= 0 ? -1 : slot2;
+        length2 = length / 3;
+        length -= length2;
+        first2 = first + length;
+        trace_int(" length2 korregiert========>", length2);
+    }
+    if (slot1 < 0) {
+        units::Write(90, "('#NO',i5,i10,1x,a)",
+                     {units::val(int32_t(9901)), units::val(slot1),
+                      units::val(std::string_view("Q7-UVAL"))});
+        int32_t code = 9901;
+        FEHLE1(&code);
+    }
+    units::Write(6, "*",
+                 {units::val(std::string_view("first,length..")), units::val(slot1),
+                  units::val(first), units::val(length)});
+    units::Write(6, "*",
+                 {units::val(std::string_view("first2,length2..")), units::val(slot2),
+                  units::val(first2), units::val(length2)});
+    m.slot1 = length > 1 || slot1 > 0 ? slot1 : -1;
+    m.slot2 = slot2;
+    m.first = static_cast<int32_t>(first);
+    m.length = static_cast<int32_t>(length);
+    m.first2 = static_cast<int32_t>(first2);
+    m.length2 = static_cast<int32_t>(length2);
+    m.last = static_cast<int32_t>(first2 + length2);
+    m.fig_last = static_cast<float>(m.last + 0.1);
+    m.fig_first2 = static_cast<float>(m.first2 + 1.1);
+    m.ribyte = 4.0f;
+    m.rrbyte = 8.0f;
+    trace_int(" first(*8)==============>", int64_t(m.first2) + 1);
+    trace_int(" last=(*8)==============>", m.last);
+    units::Write(6, "*",
+                 {units::val(std::string_view(" ribyte ,rrbyte=========>")), units::val(4.0),
+                  units::val(8.0)});
+    m.inf000 = 2 * m.first + 1;
+    m.infend = 2 * m.first + 2 * m.length;
+    m.kspele = m.infend;
+    m.free_mark = m.infend;
+    units::Write(6, "*",
+                 {units::val(std::string_view("inf000,infend,kspele..")), units::val(m.inf000),
+                  units::val(m.infend), units::val(m.kspele)});
+    if (total) *total = m.last;
+}
+
+int32_t FEBAHP_NEXT_AREA(const int32_t* start, const int32_t* length, const int32_t* kind) {
+    int64_t s = *start, l = *length;
+    int k = *kind;
+    if (s < 1) {
+        units::Write(90, "('#NO',i5,4i12)", {units::val(int32_t(9995)), units::val(s)});
+        int32_t code = 9995;
+        FEHLE1(&code);
+    }
+    // Byte position of the end of the area.
+    int64_t end_byte = (k == 1 || k == 4) ? 8 * (s + l - 1) : 4 * (s + l - 1);
+    int64_t avail = 8 * int64_t(FE_MEM.last);
+    if (end_byte > avail) {
+        units::Write(90, "('#NO',i5,4i12)",
+                     {units::val(int32_t(9996)), units::val(end_byte), units::val(avail)});
+        int32_t code = 9996;
+        FEHLE1(&code);
+    }
+    return static_cast<int32_t>(Fe_Area_Rule(s, l, k));
+}
+}

@@ -1,0 +1,29 @@
+// Element records: fixed-length records of the elements, paged in blocks of consecutive
+// records between the block buffer of the work array and the data-base file (unit 10).
+// State: the current block and the sub-array starts of the current record (FE_RECPTR).
+// Called by every phase that walks the elements.
+#pragma once
+
+#include <cstdint>
+
+// Sub-array starts of the current element record: integer indices for the integer
+// sub-arrays, real indices for the real ones.
+struct Fe_Record_Pointers {
+    int32_t ind0, inda, kefg, lm;
+    int32_t koor, mpar, dick, indv, indz, closing, indm, w4, axes, w5, frot, ind2;
+};
+
+extern Fe_Record_Pointers FE_RECPTR;
+
+extern "C" {
+// (-2, -2, 1) initialises the paging (reads block 1); otherwise makes record n current,
+// bringing its block into the buffer (the block in memory is written back first).
+void FEREA(const int32_t* mode1, const int32_t* mode2, const int32_t* n);
+// Makes record n current; n must lie in the block in memory.
+void FEWRI(const int32_t* mode1, const int32_t* mode2, const int32_t* n);
+// Writes the block in memory back into its record.
+void FEREA_FLUSH(void);
+}
+
+// The block currently in memory (1-based; 0 before the initialisation).
+int32_t Ferea_Current_Block();

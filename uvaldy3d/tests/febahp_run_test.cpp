@@ -1,0 +1,84 @@
+// The program as the launcher runs it: a component folder, the name of the system data.
+#include "fe_test_util.h"
+
+#include <regex>
+
+namespace {
+
+using ProgramRun = fetest::Component_Folder;
+
+const char* kAborted = "STAT 3\nHIST Berechnung abgebrochen\n";
+
+// Files of a run that must not outlive it.
+void expect_no_scratch(const ProgramRun& t) {
+    for (const char* f : {"ABCDU022.TMP", "ABCDdy3d.tmp", "ABCDXX11.DAT"})
+        EXPECT_FALSE(t.has(f)) << f;
+    for (const auto& f : fetest::listing(t.dir))
+        EXPECT_EQ(f.find(".XDT"), std::string::npos) << f;
+}
+
+TEST_F(ProgramRun, NormalEndWithSaveMarks) {
+    copy_fixture("ABCDXXUV.000", "ABCDXXUV.000");
+    EXPECT_EQ(run({"ABCDXXUV.000"}), 0) << file("ABCD.ERF") << file("ABCDXXUV.DRU");
+    EXPECT_EQ(file("ABCD.RTI"), fetest::slurp(fetest::data_dir() + "/normal_run.rti"));
+    EXPECT_FALSE(has("ABCD.ERF"));     // no message: no error file
+    EXPECT_FALSE(has("ABCDXXUV.DRU")); // a normal end leaves no print protocol
+    EXPECT_TRUE(has("ABCDXX10.DAT"));  // the data-base file is kept
+    EXPECT_TRUE(has("ABCDXX10.DIR"));
+    expect_no_scratch(*this);
+    // The data base holds the fifteen state records and the element block.
+    std::string dir = file("ABCDXX10.DIR");
+    ASSERT_GE(dir.size(), 16u);
+    EXPECT_EQ(dir.substr(0, 4), "BSQF");
+    EXPECT_EQ(fetest::word(dir, 4), 16);
+}
+
+TEST_F(ProgramRun, NoArgument) {
+    setenv("VEMO_BASICNAME", "ABCD", 1);
+    EXPECT_EQ(run({}), 3);
+    unsetenv("VEMO_BASICNAME");
+    EXPECT_EQ(file("ABCD.RTI"), kAborted);
+    EXPECT_NE(file("ABCD.ERF").find("#NO 2100 q7-UVAL"), std::string::npos) << file("ABCD.ERF");
+}
+
+TEST_F(ProgramRun, MissingSystemData) {
+    EXPECT_EQ(run({"ABCDXXUV.000"}), 3);
+    EXPECT_EQ(file("ABCD.RTI"), kAborted);
+    EXPECT_NE(file("ABCD.ERF").find("#NO 9903 ABCDXXUV.000"), std::string::npos);
+    // An aborted run keeps its print protocol with the abort line.
+    EXPECT_NE(file("ABCDXXUV.DRU").find("Abbruch wegen FEHLER"), std::string::npos);
+    expect_no_scratch(*this);
+}
+
+TEST_F(ProgramRun, BrokenGeneralData) {
+    struct Case {
+        const char* what;
+        const char* from; // regular expression on the fixture
+        const char* to;
+        const char* message;
+    } cases[] = {
+        {"ALLG line cut", "(\n +0 +1 +4 +6 +1) .*\n", "$1\n", "#NO 9998 ALLG"},
+        {"ALLG missing", "ALLGemeine Angaben", "Allgemeine Angaben", "#NO 9998 ALLG"},
+        {"ALLG not numeric", "\n +0 +1 +4 +6 +1 +0 .*\n", "\n 0 1 vier 6 1 0 0 0 0 0 0 4\n",
+         "#NO 9998 ALLG"},
+        {"freedoms 4", "\n( +0 +1 +4) +6", "\n$1      4", "#NO 9998 ALLG"},
+        {"no nodes", "\n( +0 +1) +4( +6 +1 +0 +0 +0 +0 +0 +0) +4\n", "\n$1      0$2      0\n",
+         "#NO 9998 ALLG"},
+        {"RAND missing", "\nRAND\n", "\nRANX\n", "#NO 9998 RAND"},
+        {"RAND open", " -100 /\n", "", "#NO 9998 RAND"},
+    };
+    std::string fixture = fetest::slurp(fetest::data_dir() + "/ABCDXXUV.000");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string broken = std::regex_replace(fixture, std::regex(c.from), c.to,
+                                                std::regex_constants::format_first_only);
+        ASSERT_NE(broken, fixture);
+        fetest::spit(dir + "/ABCDXXUV.000", broken);
+        EXPECT_EQ(run({"ABCDXXUV.000"}), 3);
+        EXPECT_EQ(file("ABCD.RTI"), kAborted);
+        EXPECT_NE(file("ABCD.ERF").find(c.message), std::string::npos) << file("ABCD.ERF");
+        expect_no_scratch(*this);
+    }
+}
+
+} // namespace

@@ -1,0 +1,90 @@
+#include "helpers.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "i0060.h"
+#include "netcom.h"
+#include "p1449.h"
+#include "units/units.h"
+
+namespace fs = std::filesystem;
+
+Temp_Folder::Temp_Folder() {
+    char tmpl[] = "/tmp/uvalgn3d_test_XXXXXX";
+    path = mkdtemp(tmpl);
+    old_cwd = fs::current_path().string();
+    fs::current_path(path);
+}
+
+Temp_Folder::~Temp_Folder() {
+    units::Close_All();
+    fs::current_path(old_cwd);
+    std::error_code ec;
+    fs::remove_all(path, ec);
+}
+
+void Write_File(const std::string& path, const std::string& text) {
+    std::ofstream f(path, std::ios::binary);
+    f << text;
+}
+
+std::string Read_File(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+bool Exists(const std::string& path) {
+    return fs::exists(path);
+}
+
+Generator_State::Generator_State(const std::string& input, int32_t words) {
+    units::Close_All();
+    Uv_Reset_State();
+    std::memcpy(uv_run.base, "ABCDXX", 6);
+    std::memcpy(uv_run.ident, "ABCD", 4);
+    storage.assign(static_cast<size_t>(words), 0);
+    Uv_Memory_Over(storage.data(), words);
+    Write_File("ABCDXXUV.EIN", input);
+    units::Open_Spec in;
+    in.file = "ABCDXXUV.EIN";
+    in.status = units::Status::Old;
+    in.action = units::Action::Read;
+    units::Open(UV_IN, in);
+    for (auto [unit, name] :
+         {std::pair{UV_SYSOLI, "ABCD_SYS.OLI"}, std::pair{UV_NETOLI, "ABCD_NET.OLI"},
+          std::pair{UV_SCRATCH, "ABCDU087.TMP"}}) {
+        units::Open_Spec s;
+        s.file = name;
+        s.status = units::Status::Replace;
+        units::Open(unit, s);
+    }
+    P1449_Reset();
+    for (int p = 1; p <= UV_MAXPOS; ++p)
+        net.size_factor[p] = 1.0f;
+}
+
+Generator_State::~Generator_State() {
+    units::Close_All();
+}
+
+int Run_Program(const std::string& folder, const std::string& argument, std::string* console) {
+    std::string exe = std::string(SUITE_BINARY_DIR) + "/uvalgn3d/uvalgn3d";
+    std::string cmd =
+        "cd '" + folder + "' && VEMOMEM=300 '" + exe + "' '" + argument + "' > console.txt 2>&1";
+    int rc = std::system(cmd.c_str());
+    if (console) *console = Read_File(folder + "/console.txt");
+    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+}
+
+std::string Example(const std::string& name) {
+    return std::string(SUITE_TEST_DATA) + "/../../../examples/" + name;
+}

@@ -1,0 +1,117 @@
+// Project information: record order, groups, links and the numbering of the additional nodes.
+#include <gtest/gtest.h>
+
+#include "helpers.h"
+#include "projinfo.h"
+
+namespace {
+
+std::string Point(int obj, int run, int kind) {
+    return " " + std::to_string(obj) + " " + std::to_string(run) + " \xAEP\xAF\n    4 12 " +
+           std::to_string(kind) + " 0 0 0  0 0 0 0 0 0 0 0 0 0 0 0\n";
+}
+
+std::string Position(int obj, int run) {
+    std::string s = "  " + std::to_string(obj) + " " + std::to_string(run) + " \xAEPos\xAF\n   ";
+    for (int k = 0; k < 14; ++k)
+        s += " 0";
+    s += "\n   5 13";
+    for (int k = 0; k < 18; ++k)
+        s += " 0";
+    s += "\n   77 110";
+    for (int k = 0; k < 187; ++k)
+        s += " 0";
+    return s + "\n";
+}
+
+// Three points; line 11 runs 1-2-3 and line 12 runs 3-1, each with one side of kind 1 for
+// position 1.
+std::string Small_File(const char* version, int kind_of_point_2) {
+    std::string s = std::string(version) + "POSTINFO\n3\n" + Point(1, 1, 0) +
+                    Point(2, 2, kind_of_point_2) + Point(3, 3, 1);
+    s += "2\n 11 1 \xAEL1\xAF\n  3 1 2 3\n  1 1 1 0.0\n  5 7 1 1 0 0 0 0 0 0 0 0 0 0\n";
+    s += " 12 2 \xAEL2\xAF\n  2 3 1\n  1 1 1 0.0\n  5 7 1 1 0 0 0 0 0 0 0 0 0 0\n";
+    s += "1\n" + Position(5, 1);
+    s += "0\n0\n0\n0\n0\n0\n";
+    s += "0\n0\n"; // hinges and hinge groups (version 3 only)
+    return s;
+}
+
+} // namespace
+
+TEST(ProjectInfo, MissingFileGivesZero) {
+    Temp_Folder t;
+    EXPECT_EQ(PROJECT_INFO_READ("ABCD", " ", " ", 4, 1, 1), 0);
+}
+
+TEST(ProjectInfo, SupportKindFourStandsBehindTheOthers) {
+    Temp_Folder t;
+    Write_File(t.File("ABCDXXQZ.EIN"), Small_File("VERSION 3\n", 4));
+    ASSERT_EQ(PROJECT_INFO_READ("ABCD", " ", " ", 4, 1, 1), 1);
+    ProjectInfo& pi = Project_Info();
+    ASSERT_EQ(pi.points.size(), 3u);
+    EXPECT_EQ(pi.points[0]->head.object, 1);
+    EXPECT_EQ(pi.points[1]->head.object, 3);
+    EXPECT_EQ(pi.points[2]->head.object, 2);
+    EXPECT_EQ(pi.supported_points, 2);
+    EXPECT_EQ(pi.version, 3);
+    Project_Info_Release(pi);
+}
+
+TEST(ProjectInfo, SidesShareTheirEndNumbersAndNumberTheirInnerPoints) {
+    Temp_Folder t;
+    Write_File(t.File("ABCDXXQZ.EIN"), Small_File("VERSION 3\n", 0));
+    ASSERT_EQ(PROJECT_INFO_READ("ABCD", " ", " ", 4, 1, 1), 1);
+    ProjectInfo& pi = Project_Info();
+    ASSERT_EQ(pi.lines.size(), 2u);
+    const LineSide& a = pi.lines[0]->sides[0];
+    const LineSide& b = pi.lines[1]->sides[0];
+    ASSERT_EQ(a.position, pi.positions[0]);
+    EXPECT_EQ(a.start_code, 1);
+    EXPECT_EQ(a.end_code, 1);
+    // line 1-2-3: both ends and the inner point 2 get numbers
+    EXPECT_NE(a.extra_node[0], a.extra_node[2]);
+    EXPECT_GE(a.extra_node[1], 1);
+    // line 3-1 meets line 1-2-3 at both ends: it shares the numbers there
+    EXPECT_EQ(b.extra_node[0], a.extra_node[2]);
+    EXPECT_EQ(b.extra_node[1], a.extra_node[0]);
+    EXPECT_EQ(Project_Extra_Node_Count(), 3);
+    EXPECT_EQ(pi.positions[0]->extra_count, 3);
+    int32_t before = a.extra_node[1];
+    Project_Set_Node_Base(1000);
+    EXPECT_EQ(a.extra_node[1], before + 1000);
+    EXPECT_EQ(Project_Position_Number(1), 5);
+    EXPECT_EQ(Project_Position_Number(2), 0);
+    Project_Info_Release(pi);
+}
+
+TEST(ProjectInfo, WithoutVersionNoHingesAreRead) {
+    Temp_Folder t;
+    // version 0: the two counts of the hinge blocks are not read, so the file may end before them
+    std::string s = Small_File("", 0);
+    Write_File(t.File("ABCDXXQZ.EIN"), s.substr(0, s.size() - 4));
+    ASSERT_EQ(PROJECT_INFO_READ("ABCD", " ", " ", 4, 1, 1), 1);
+    EXPECT_EQ(Project_Info().version, 0);
+    Project_Info_Release(Project_Info());
+}
+
+TEST(ProjectInfo, ANameWithoutItsClosingByteFails) {
+    Temp_Folder t;
+    Write_File(t.File("ABCDXXQZ.EIN"), "VERSION 3\nPOSTINFO\n1\n 1 1 \xAEP\n");
+    EXPECT_EQ(PROJECT_INFO_READ("ABCD", " ", " ", 4, 1, 1), 0);
+}
+
+TEST(ProjectInfo, ExampleWithBeamSupportAndCheckPoint) {
+    Temp_Folder t;
+    Write_File(t.File("ABCDXXQZ.EIN"), Read_File(Example("twopos") + "/ZWEIXXQZ.EIN"));
+    ASSERT_EQ(PROJECT_INFO_READ("ABCD", " ", " ", 4, 1, 1), 1);
+    ProjectInfo& pi = Project_Info();
+    EXPECT_EQ(pi.positions.size(), 2u);
+    ASSERT_EQ(pi.members[PI_BEAM].size(), 1u);
+    EXPECT_DOUBLE_EQ(pi.members[PI_BEAM][0]->length, 5.0);
+    EXPECT_EQ(pi.members[PI_BEAM][0]->start->head.object, 3);
+    EXPECT_EQ(Project_Member_Number(PI_BEAM, 3), 7);
+    EXPECT_EQ(Project_Member_Number(PI_SUPPORT, 4), 8);
+    EXPECT_EQ(pi.check_point_count, 1);
+    Project_Info_Release(pi);
+}

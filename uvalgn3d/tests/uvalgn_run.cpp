@@ -1,0 +1,173 @@
+// The program as the launcher runs it: a component folder, the calculation input as argument,
+// the status file, error file and print lists it leaves.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+
+#include "helpers.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void Copy_Example(const std::string& name, const std::string& to) {
+    for (auto& e : fs::directory_iterator(Example(name)))
+        fs::copy_file(e.path(), to + "/" + e.path().filename().string());
+}
+
+std::string Without_Cr(std::string s) {
+    return std::regex_replace(s, std::regex("\r"), "");
+}
+
+} // namespace
+
+TEST(UvalgnRun, PlateEndsCleanWithTheSystemDescription) {
+    Temp_Folder t;
+    Copy_Example("plate", t.path);
+    std::string console;
+    ASSERT_EQ(Run_Program(t.path, "PLATXXUV.EIN", &console), 0) << console;
+    EXPECT_EQ(Read_File(t.File("PLAT.RTI")),
+              Read_File(std::string(SUITE_TEST_DATA) + "/clean.RTI"));
+    EXPECT_FALSE(Exists(t.File("PLAT.ERF")));
+    std::string sys = Without_Cr(Read_File(t.File("PLAT_SYS.OLI")));
+    // the general data: one position, element edge 0.5 m
+    EXPECT_NE(sys.find(" System mit    1 Fl\x84"
+                       "chenpositionen\n"),
+              std::string::npos);
+    EXPECT_NE(sys.find(" Mittlere Elementkantenl\x84nge  0.50 m\n"), std::string::npos);
+    // seven points, the corner at the origin still printed as 0.00
+    EXPECT_NE(sys.find(" 1 1      7 -1 1\n"), std::string::npos);
+    EXPECT_NE(sys.find(" \xCE"
+                       "b    3\xCE"
+                       "r    6.00    4.00    0.00\n"),
+              std::string::npos);
+    // four boundary lines without given counts, the plate's material and four supports fixed in z
+    EXPECT_NE(sys.find(" Gerade von    4 nach    1\n"), std::string::npos);
+    EXPECT_NE(sys.find("   0.300E+08  0.20 0.10E-04 0.00E+00  0.250\n"), std::string::npos);
+    EXPECT_NE(sys.find(" 1 1      4  -1 1\n"), std::string::npos);
+    EXPECT_NE(sys.find("      --        --       fest       --        --        --"),
+              std::string::npos);
+    // nothing was generated: no system data that would read as "ready to calculate"
+    EXPECT_FALSE(Exists(t.File("PLATXXUV.000")));
+    EXPECT_FALSE(Exists(t.File("PLATXXUV.000.TMP")));
+    EXPECT_TRUE(Exists(t.File("PLATXXUV.BEZ")));
+    EXPECT_EQ(Read_File(t.File("PLATXXUV.BEZ")), "");
+    EXPECT_NE(console.find("XGRAFT(EXIT)"), std::string::npos);
+}
+
+TEST(UvalgnRun, TwoPositionsWithBeamSupportsStarAndRegions) {
+    Temp_Folder t;
+    Copy_Example("twopos", t.path);
+    std::string console;
+    ASSERT_EQ(Run_Program(t.path, "ZWEIXXUV.EIN", &console), 0) << console;
+    EXPECT_EQ(Read_File(t.File("ZWEI.RTI")),
+              Read_File(std::string(SUITE_TEST_DATA) + "/clean.RTI"));
+    std::string sys = Without_Cr(Read_File(t.File("ZWEI_SYS.OLI")));
+    // the step list 1 -1 9 gives the points 1 to 9: sixteen points in all
+    EXPECT_NE(sys.find(" 1 1     16 -1 1\n"), std::string::npos);
+    // fixed line of 3 m with h = 0.5 m: trunc(6 - 0.05) = 5 intermediate nodes, 7 in all
+    EXPECT_NE(sys.find(" Gerade von Punkt    8 nach    9,  7 Knoten\n"), std::string::npos);
+    // the wall has no given system: its plane comes from its boundary (x along X, y along Z)
+    EXPECT_NE(sys.find("  102\xCE"
+                       "r    1.00  0.00  0.00    0.00  0.00  1.00    0.00 -1.00  0.00\n"),
+              std::string::npos);
+    // the edge beam runs against X: its axes as given by its orientation point
+    EXPECT_NE(sys.find("    7\xCE"
+                       "r   -1.00  0.00  0.00    0.00 -1.00  0.00    0.00  0.00  1.00\n"),
+              std::string::npos);
+    // the line support behind -999 with its three fixed directions
+    EXPECT_NE(sys.find(" \xCE"
+                       "b    4\xCE"
+                       "r    5    6    fest      fest      fest       --"),
+              std::string::npos);
+    EXPECT_NE(sys.find(" Punkt    3 mit e-Achse nach Punkt 10003 und f-Achse nach Punkt 20003\n"),
+              std::string::npos);
+    EXPECT_NE(sys.find("          R:  1.00m, Dicke:  0.400m\n"), std::string::npos);
+}
+
+struct Fatal_Case {
+    const char* name;
+    const char* argument;
+    void (*spoil)(const std::string& folder);
+    const char* erf; // expected first line of the error file
+};
+
+const Fatal_Case kFatal[] = {
+    {"NotUV", "PLATXXAB.EIN",
+     [](const std::string& f) { fs::copy_file(f + "/PLATXXUV.EIN", f + "/PLATXXAB.EIN"); },
+     "#NO 2000"},
+    {"NoCalculationInput", "PLATXXUV.EIN",
+     [](const std::string& f) { fs::remove(f + "/PLATXXUV.EIN"); }, "#NO 9900"},
+    {"NoProjectInformation", "PLATXXUV.EIN",
+     [](const std::string& f) { fs::remove(f + "/PLATXXQZ.EIN"); }, "#NO 5001"},
+    {"MissingBlock", "PLATXXUV.EIN",
+     [](const std::string& f) {
+         std::string s = Read_File(f + "/PLATXXUV.EIN");
+         s.replace(s.find("\nEXTERN\n"), 8, "\nEXTRN\n");
+         Write_File(f + "/PLATXXUV.EIN", s);
+     },
+     "#NO 9998 EXTERN"},
+    {"BrokenNumber", "PLATXXUV.EIN",
+     [](const std::string& f) {
+         std::string s = Read_File(f + "/PLATXXUV.EIN");
+         s.replace(s.find("1 1 1 1 0.500"), 13, "1 1 1 1 0.5.0");
+         Write_File(f + "/PLATXXUV.EIN", s);
+     },
+     "#NO 1449         4"},
+    {"BrokenCoordinate", "PLATXXUV.EIN",
+     [](const std::string& f) {
+         std::string s = Read_File(f + "/PLATXXUV.EIN");
+         s.replace(s.find("6.000000000e+00"), 15, "6.0000x0000e+00");
+         Write_File(f + "/PLATXXUV.EIN", s);
+     },
+     "#NO 1449         4"},
+    {"InputEndsInsideABlock", "PLATXXUV.EIN",
+     [](const std::string& f) {
+         std::string s = Read_File(f + "/PLATXXUV.EIN");
+         Write_File(f + "/PLATXXUV.EIN",
+                    s.substr(0, s.find("\nMATERIAL\n") + 10) + "0.25 30000000.0\n");
+     },
+     "#NO 1449         0"},
+};
+
+void PrintTo(const Fatal_Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UvalgnFatal : public ::testing::TestWithParam<Fatal_Case> {};
+
+TEST_P(UvalgnFatal, EndsWithStat3AndTheMessage) {
+    const Fatal_Case& c = GetParam();
+    Temp_Folder t;
+    Copy_Example("plate", t.path);
+    c.spoil(t.path);
+    std::string console;
+    EXPECT_EQ(Run_Program(t.path, c.argument, &console), 3) << console;
+    EXPECT_EQ(Read_File(t.File("PLAT.RTI")),
+              Read_File(std::string(SUITE_TEST_DATA) + "/fatal.RTI"));
+    std::string erf = Read_File(t.File("PLAT.ERF"));
+    EXPECT_EQ(erf.substr(0, erf.find('\n')), c.erf);
+    EXPECT_NE(console.find("Abbruch wegen FEHLER"), std::string::npos);
+    // neither a system data file nor its partial temporary file is left behind
+    EXPECT_FALSE(Exists(t.File("PLATXXUV.000")));
+    EXPECT_FALSE(Exists(t.File("PLATXXUV.000.TMP")));
+    EXPECT_FALSE(Exists(t.File("PLATU087.TMP")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UvalgnFatal, ::testing::ValuesIn(kFatal),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(UvalgnRun, AbortAfterTheSystemDescriptionLeavesNoSystemData) {
+    Temp_Folder t;
+    Copy_Example("plate", t.path);
+    Write_File(t.File("PLATXXUV.000"), "old system data of an earlier model\n");
+    std::string s = Read_File(t.File("PLATXXUV.EIN"));
+    Write_File(t.File("PLATXXUV.EIN"), s + "\nABBRUC\n");
+    std::string console;
+    ASSERT_EQ(Run_Program(t.path, "PLATXXUV.EIN", &console), 0) << console;
+    EXPECT_NE(Read_File(t.File("PLAT_SYS.OLI")).find("Punktkoordinaten"), std::string::npos);
+    EXPECT_FALSE(Exists(t.File("PLATXXUV.000")));
+    EXPECT_EQ(console.find("XGRAFT(ZWEIG=3)"), std::string::npos);
+    EXPECT_NE(console.find("XGRAFT(EXIT)"), std::string::npos);
+}

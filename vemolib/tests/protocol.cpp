@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "vemolib.h"
+
+namespace {
+
+std::string Slurp(const std::string& p) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return "<missing>";
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+TEST(Protocol, OpeningEndAndSaveMarksInSlotOrder) {
+    char templ[] = "/tmp/protoXXXXXX";
+    std::string d = mkdtemp(templ);
+    char old[4096];
+    ASSERT_NE(getcwd(old, sizeof old), nullptr);
+    ASSERT_EQ(chdir(d.c_str()), 0);
+    Vemo_Set_Identifier("WXYZUV.000");
+    Vemo_Set_Title("Bemessung");
+    int32_t zero = 0, end = -99, open = 99;
+    FEHLE1(&zero);
+    FEHLE1(&end); // not open: nothing
+    EXPECT_EQ(access("WXYZ.RTI", F_OK), -1);
+    EXPECT_EQ(FEHLE1(&open), 0);
+    EXPECT_EQ(Vemo_Protocol_Open(), 1);
+    EXPECT_EQ(Vemo_Error_Unit(), 90);
+    Vemo_Set_Save_Mark(7);
+    Vemo_Set_Save_Mark(2);
+    Vemo_Set_Save_Mark(11); // no such slot
+    FEHLE1(&open);          // a second opening changes nothing
+    EXPECT_EQ(Vemo_Message_Count(), 0);
+    FEHLE1(&end);
+    EXPECT_EQ(Vemo_Protocol_Open(), 0);
+    EXPECT_EQ(access("WXYZ.ERF", F_OK), -1);
+    EXPECT_EQ(Slurp("WXYZ.RTI"), "SAVE  2\nSAVE  7\nSTAT 1\nHIST Bemessung durchgef\x81hrt\n");
+
+    // Marks are cleared by the opening; a counted message keeps the error file.
+    FEHLE1(&open);
+    Vemo_Message(5, nullptr);
+    int32_t count = -5;
+    FEHLE1(&count);
+    EXPECT_EQ(Vemo_Message_Count(), 2);
+    Vemo_Set_Save_Mark(3);
+    FEHLE1(&end);
+    EXPECT_EQ(Slurp("WXYZ.ERF"), "#NO    5\n");
+    EXPECT_EQ(Slurp("WXYZ.RTI"), "STAT 2\nHIST Bemessung bedingt durchgef\x81hrt\n");
+    ASSERT_EQ(chdir(old), 0);
+}
+
+} // namespace
