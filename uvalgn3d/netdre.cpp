@@ -1,5 +1,8 @@
 // Advancing-front triangulation of the current position and the element list it leaves.
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -416,11 +419,12 @@ extern "C" void NETDRE(void) {
         }
     }
     // A front edge without a point to its left leaves a hole: compare the meshed area with the
-    // area of the position and say so.
+    // area of the position and report the missing part. Elements that cover more than the
+    // position (a front that ran over itself) are traced on the console.
     double want = gen.pos_area[p];
     double miss = want - area;
-    if (std::fabs(miss) > 1e-4 * std::fabs(want) + 1e-6 * double(h) * h ||
-        (dropped > 0 && nel == 0)) {
+    double tol = 1e-4 * std::fabs(want) + 1e-6 * double(h) * h;
+    if (miss > tol || (dropped > 0 && nel == 0)) {
         ++gen.area_warnings;
         Uv_Message_Line(-2066, "#NO" + Uv_I(-2066, 5) + " Position" + Uv_I(pos_user(), 6) +
                                    ": Fl\x84"
@@ -429,5 +433,13 @@ extern "C" void NETDRE(void) {
                                    "che" +
                                    Uv_F("%12.4f", miss) +
                                    " m\xFD"); // Fläche nicht vollständig vernetzt, Fehlfläche m²
+    } else if (-miss > tol) {
+        ++gen.overlap_traces;
+        Uv_Console(" NETDRE: Position" + Uv_I(pos_user(), 6) +
+                   ": Elemente \x81"
+                   "berdecken sich," +
+                   Uv_F("%12.4f", -miss) +
+                   " m\xFD mehr als die Positionsfl\x84"
+                   "che"); // überdecken, m², Positionsfläche
     }
 }

@@ -62,6 +62,7 @@ struct Net_Gen {
     bool scratch19_open = false;
     // warnings of the generation (counted for tests)
     int area_warnings = 0;
+    int overlap_traces = 0;
 };
 extern Net_Gen gen;
 
