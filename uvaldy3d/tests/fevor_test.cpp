@@ -5,6 +5,7 @@
 #include "febahp.h"
 #include "feop.h"
 #include "fevor.h"
+#include "sm4m.h"
 
 #include <vemolib.h>
 
@@ -187,6 +188,9 @@ TEST(GeneralData, ElementTypeSelection) {
         EXPECT_EQ(g.cst_count, c.cst_count);
         EXPECT_EQ(g.drilling, c.drilling);
         EXPECT_EQ(g.max_iter, 20);
+        // The selection reaches the element library's own settings.
+        EXPECT_EQ(std::string(MEMBRANE_TYPE, 5), std::string(c.formulation));
+        EXPECT_EQ(ALPHA_B, c.drilling ? 1.5 : 0.0);
     }
     // Freedom kinds for the convergence test.
     Fe_General g;
@@ -541,7 +545,7 @@ struct Offsets : fetest::Component_Folder {
 
 TEST_F(Offsets, RecordsRangesAndBuffers) {
     // Last node 0 sets the first only; step 0 acts as 1; entries beyond S are ignored.
-    FE_R[101 + 4 * 3] = 7.0;  // the value behind the area
+    FE_R[101 + 4 * 3] = 7.0; // the value behind the area
     read(" 2 0 0 0.1 0.2 0.3\n 3 9 0 0.0 0.0 -0.5\n 1 0 1 0.0 0.0 0.0\n -1 /\n");
     int32_t both[2] = {0, 1}, n2 = 2, first[1] = {0}, n1 = 1, none = 0;
     EXPECT_EQ(EXZA_NODE_OFFSETS(both, &n2), 1);
