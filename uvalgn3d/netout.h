@@ -95,6 +95,10 @@ bool Uv_Result_Reset(const std::string& file, int32_t rows, int32_t columns);
 void Uv_Write_Element_Data(const Uv_Mesh& m);
 
 extern "C" {
+// Return file UV.RET: saves the net and the state of the run; the restore fills uv_mesh and
+// the general data again (a missing file 1450, a damaged one 2051, both fatal).
+void NETRET1(void);
+void NETIIN1(void);
 // Creates the element data file with the six item counts (groups 1 to 6) and registers the
 // message routine; 1 on success.
 int32_t F_CLC_CREATE(const int32_t* counts);
