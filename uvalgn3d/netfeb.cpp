@@ -633,7 +633,9 @@ void Uv_Write_System_Data(Uv_Mesh& m, int unit, int input_unit) {
             float x[3] = {0, 0, 0};
             for (int i = 0; i < 3 && i < int(p->values.r.size()); ++i)
                 x[i] = float(p->values.r[i]);
-            put("*", {units::val(p->head.object), units::val(Uv_Node_At(m, x, m.xyztol))});
+            int32_t k = Uv_Node_At(m, x, m.xyztol);
+            if (k < 1) Uv_Message_Line(-2024, Uv_F("#NO -2024%5d", p->head.object));
+            put("*", {units::val(p->head.object), units::val(k)});
         }
         Uv_Write_Check_Files(m);
         Uv_Write_Element_Data(m);

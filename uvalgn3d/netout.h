@@ -95,6 +95,10 @@ bool Uv_Result_Reset(const std::string& file, int32_t rows, int32_t columns);
 void Uv_Write_Element_Data(const Uv_Mesh& m);
 
 extern "C" {
+// Number (absolute) of the first point of the list (numbers and 3 coordinates per point, word
+// indices of the work array) within the capture distance of (x, y, z); -1 when none is.
+int32_t FIND_POINT(const float* x, const float* y, const float* z, const int32_t* numbers,
+                   const int32_t* coords, const int32_t* count, const float* capture);
 // Return file UV.RET: saves the net and the state of the run; the restore fills uv_mesh and
 // the general data again (a missing file 1450, a damaged one 2051, both fatal).
 void NETRET1(void);
