@@ -148,6 +148,7 @@ void Feerg_Create(bool eigen) {
         }
     }
     FE_ERG.last_record = rec;
+    units::Flush(kUnit);
 }
 
 extern "C" {

@@ -72,7 +72,8 @@ void H6304A(int32_t* ends, const int32_t* heights, int32_t* maxa, const int64_t*
         std::abort(); // FEHLE1 ends the run
     }
     const int64_t Wc = (H + N - 1) / N, Xc = (H + U - 1) / U;
-    int64_t blen = Wc <= Xc ? N : U;
+    // A block holds up to U words: the reserve is never below that.
+    int64_t blen = Wc <= Xc ? std::max<int64_t>(N, U) : U;
     *block_length = blen;
     std::fill(buffer, buffer + blen, 0.0);
     int32_t nreals = static_cast<int32_t>(blen), nints = N;
