@@ -42,6 +42,9 @@ void Uv_Mesh_From_Gen(Uv_Mesh& m) {
         int32_t back = -1;
         ELEREA(&own, &back);
     }
+    // the element scratch copies have served their purpose once the writers hold the net
+    int32_t drop = 3;
+    ELEREA(&own, &drop);
     m.pos.resize(size_t(net.npos));
     for (int p = 1; p <= net.npos; ++p) {
         Uv_Mesh_Position& P = m.pos[size_t(p - 1)];

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "clcfile.h"
+#include "objerr.h"
 #include "netcom.h"
 #include "netinp.h"
 #include "netout.h"
@@ -200,7 +201,7 @@ void Uv_Write_Check_Files(const Uv_Mesh& m) {
 }
 
 extern "C" void Clc_Report_Error(const char* operation) {
-    Uv_Message_Text(5102, operation ? operation : "");
+    OBJERR(operation, operation ? int(std::strlen(operation)) : 0);
 }
 
 extern "C" int32_t F_CLC_CREATE(const int32_t* counts) {

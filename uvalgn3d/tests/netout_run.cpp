@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -148,6 +149,35 @@ TEST(OutputRun, PlateSystemDataAgreesWithTheNet) {
          {"PLATsys1.xtr", "PLATsys2.xtr", "PLATsys3.xtr", "PLATsys4.xtr", "PLATsys5.xtr",
           "PLATsys6.xtr", "PLATlfr1.xtr", "PLATlzr6.xtr", "PLATXXUV.RET"})
         EXPECT_TRUE(Exists(t.File(f))) << f;
+}
+
+// A plate with an opening: two boundary loops in RAND, every vertex on the node that stands at
+// its coordinates in KOORdinaten, and no element scratch copies left behind.
+TEST(OutputRun, OpeningGivesTwoBoundaryLoops) {
+    Temp_Folder t;
+    Copy_Example("meshplate", t.path);
+    ASSERT_EQ(Run_Program(t.path, "MESHXXUV.EIN"), 0);
+    auto all = Lines(Read_File(t.File("MESHXXUV.000")));
+    Node_Table n = Nodes(all);
+    auto rand = Block(all, "RAND");
+    std::vector<std::string> terms;
+    std::set<int> loops;
+    for (const auto& l : rand) {
+        auto v = Numbers(l);
+        if (v.size() == 6) {
+            loops.insert(int(v[1]));
+            ASSERT_TRUE(n.xyz.count(int(v[2]))) << l;
+            const auto& c = n.xyz[int(v[2])];
+            for (int i = 0; i < 3; ++i)
+                EXPECT_NEAR(c[size_t(i)], v[size_t(3 + i)], 0.02) << l;
+        } else if (v.size() == 1) {
+            terms.push_back(l);
+        }
+    }
+    EXPECT_EQ(loops, (std::set<int>{1, 2}));
+    EXPECT_EQ(terms, (std::vector<std::string>{"   -1 /", "   -2 /", " -100 /"}));
+    EXPECT_FALSE(Exists(t.File("MESHU017.TMP")));
+    EXPECT_FALSE(Exists(t.File("MESHU018.TMP")));
 }
 
 // A second run with EINSTI takes the saved net over and writes the same system data.
