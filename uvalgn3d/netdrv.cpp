@@ -86,6 +86,7 @@ extern "C" void MESH_DRIVER(void) {
             Uv_Mesh_From_Gen(uv_mesh);
             Uv_Write_System_Data(uv_mesh, UV_SYSDATA, UV_IN);
             written = true;
+            Uv_Net_Plot(uv_mesh, UV_NETOLI);
             progress(-5);
         }
         // 4.11 backup

@@ -118,19 +118,3 @@ void Uv_Supports_On_Net(Uv_Mesh& m) {
             }
         }
 }
-
-// The point of the list at the coordinates: the first one within the capture distance. A point
-// farther away is no match (taking the nearest however far would map points off the net onto
-// some node without notice): -1, and the caller reports it.
-extern "C" int32_t FIND_POINT(const float* x, const float* y, const float* z,
-                              const int32_t* numbers, const int32_t* coords, const int32_t* count,
-                              const float* capture) {
-    double c2 = double(*capture) * *capture;
-    for (int32_t i = 0; i < *count; ++i) {
-        const float* q = &W(*coords + 3 * int64_t(i)).r;
-        double dx = q[0] - *x, dy = q[1] - *y, dz = q[2] - *z;
-        if (dx * dx + dy * dy + dz * dz < c2 || (c2 == 0 && dx == 0 && dy == 0 && dz == 0))
-            return std::abs(W(*numbers + i).i);
-    }
-    return -1;
-}

@@ -24,6 +24,10 @@ void Uv_Mesh_From_Gen(Uv_Mesh& m) {
     m.xyztol = uv_run.xyztol;
     m.elsize = net.elsize;
     m.nkno = gen.nkno;
+    m.extent[0] = gen.sys_xmin;
+    m.extent[1] = gen.sys_xmax;
+    m.extent[2] = gen.sys_ymin;
+    m.extent[3] = gen.sys_ymax;
     m.xyz.resize(3 * size_t(m.nkno));
     m.map.resize(size_t(m.nkno));
     m.node_thick.assign(size_t(m.nkno), 0.0f);

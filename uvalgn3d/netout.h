@@ -64,6 +64,7 @@ struct Uv_Mesh {
     // derived by Uv_Supports_On_Net: 6 per node slot (0 free, -1 rigid, > 0 spring) and the
     // node bedding (largest of the elements at the node)
     std::vector<float> springs, node_bed;
+    float extent[4] = {0, 0, 0, 0}; // xmin, xmax, ymin, ymax of all positions
     // eccentricities: 3 per node slot, then 3 per line object
     std::vector<float> ecc;
     int32_t elements() const;
@@ -85,6 +86,10 @@ void Uv_Supports_On_Net(Uv_Mesh& m);
 // open unit; the input unit supplies the copied blocks. Fatal errors end the run.
 void Uv_Write_System_Data(Uv_Mesh& m, int unit, int input_unit);
 
+// Net plot of the print list (node list and "#SHOWNET" block) on the unit; written for the
+// input system kinds 1 and 3 only.
+void Uv_Net_Plot(const Uv_Mesh& m, int unit);
+
 // Check-type system files sys1..sys6.xtr and the empty result files of the six check types
 // (component identifier + name).
 void Uv_Write_Check_Files(const Uv_Mesh& m);
@@ -95,10 +100,6 @@ bool Uv_Result_Reset(const std::string& file, int32_t rows, int32_t columns);
 void Uv_Write_Element_Data(const Uv_Mesh& m);
 
 extern "C" {
-// Number (absolute) of the first point of the list (numbers and 3 coordinates per point, word
-// indices of the work array) within the capture distance of (x, y, z); -1 when none is.
-int32_t FIND_POINT(const float* x, const float* y, const float* z, const int32_t* numbers,
-                   const int32_t* coords, const int32_t* count, const float* capture);
 // Return file UV.RET: saves the net and the state of the run; the restore fills uv_mesh and
 // the general data again (a missing file 1450, a damaged one 2051, both fatal).
 void NETRET1(void);

@@ -13,6 +13,7 @@
 
 #include "clcfile.h"
 #include "helpers.h"
+#include "netutil.h"
 #include "workfile.h"
 
 namespace fs = std::filesystem;

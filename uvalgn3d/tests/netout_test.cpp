@@ -485,35 +485,3 @@ TEST(SystemData, BeamChainGivesLineElements) {
 }
 
 } // namespace
-
-namespace {
-
-TEST(FindPoint, OnlyWithinTheCaptureDistance) {
-    Temp_Folder t;
-    Generator_State g("");
-    // three points: numbers 7, -8, 9 at x = 0, 1, 2
-    int32_t nums = 1, coords = 10, n = 3;
-    W(1).i = 7, W(2).i = -8, W(3).i = 9;
-    for (int i = 0; i < 3; ++i) {
-        W(coords + 3 * i).r = float(i);
-        W(coords + 3 * i + 1).r = 0;
-        W(coords + 3 * i + 2).r = 0;
-    }
-    struct Case {
-        float x, cap;
-        int32_t want;
-    } cases[] = {{1.005f, 0.01f, 8},
-                 {0.0f, 0.01f, 7},
-                 {1.5f, 0.01f, -1},
-                 {50.0f, 0.01f, -1},
-                 {1.5f, 0.6f, 8}};
-    for (const Case& c : cases) {
-        float y = 0, z = 0;
-        EXPECT_EQ(FIND_POINT(&c.x, &y, &z, &nums, &coords, &n, &c.cap), c.want) << c.x;
-    }
-    int32_t none = 0;
-    float x = 0, y = 0, z = 0, cap = 1;
-    EXPECT_EQ(FIND_POINT(&x, &y, &z, &nums, &coords, &none, &cap), -1);
-}
-
-} // namespace
