@@ -11,6 +11,10 @@
 #include <thread>
 #include <vector>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 // ---- worker pool: every worker runs the same task, which takes its items from a counter ----
@@ -102,23 +106,95 @@ template <class F> void Parallel_For(int n, F&& fn) {
 
 // ---- arithmetic ----
 
-inline long double Dot(const double* x, const double* y, int n) {
-    long double s0 = 0, s1 = 0, s2 = 0, s3 = 0, s4 = 0, s5 = 0, s6 = 0, s7 = 0;
+// Compensated dot product: every product and every sum is split into its rounded value and its
+// exact error, so that the sum is as accurate as in twice the working precision and is rounded
+// once at the end. Eight lanes, lane k taking the products k, k + 8, ...; the vector and the
+// scalar forms do the same exact operations and give the same result.
+inline void Two_Sum(double a, double b, double& s, double& e) {
+    s = a + b;
+    const double z = s - a;
+    e = (a - (s - z)) + (b - z);
+}
+
+inline void Two_Product(double a, double b, double& p, double& e) {
+    p = a * b;
+    const double f = 134217729.0; // 2^27 + 1
+    double t = f * a;
+    const double ah = t - (t - a), al = a - ah;
+    t = f * b;
+    const double bh = t - (t - b), bl = b - bh;
+    e = ((ah * bh - p) + ah * bl + al * bh) + al * bl;
+}
+
+inline double Dot_Finish(const double* s, const double* c, const double* x, const double* y, int i,
+                         int n) {
+    double t = s[0], cc = c[0];
+    for (int k = 1; k < 8; ++k) {
+        double u, e;
+        Two_Sum(t, s[k], u, e);
+        cc += e + c[k];
+        t = u;
+    }
+    for (; i < n; ++i) {
+        double p, ep, u, es;
+        Two_Product(x[i], y[i], p, ep);
+        Two_Sum(t, p, u, es);
+        cc += es + ep;
+        t = u;
+    }
+    return t + cc;
+}
+
+double Dot_Generic(const double* x, const double* y, int n, double start) {
+    double s[8] = {start, 0, 0, 0, 0, 0, 0, 0}, c[8] = {};
+    int i = 0;
+    for (; i + 8 <= n; i += 8)
+        for (int k = 0; k < 8; ++k) {
+            double p, ep, u, es;
+            Two_Product(x[i + k], y[i + k], p, ep);
+            Two_Sum(s[k], p, u, es);
+            s[k] = u;
+            c[k] += es + ep;
+        }
+    return Dot_Finish(s, c, x, y, i, n);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx2,fma"))) double Dot_Avx(const double* x, const double* y, int n,
+                                                   double start) {
+    __m256d s0 = _mm256_set_pd(0, 0, 0, start), s1 = _mm256_setzero_pd();
+    __m256d c0 = _mm256_setzero_pd(), c1 = c0;
     int i = 0;
     for (; i + 8 <= n; i += 8) {
-        s0 += static_cast<long double>(x[i]) * y[i];
-        s1 += static_cast<long double>(x[i + 1]) * y[i + 1];
-        s2 += static_cast<long double>(x[i + 2]) * y[i + 2];
-        s3 += static_cast<long double>(x[i + 3]) * y[i + 3];
-        s4 += static_cast<long double>(x[i + 4]) * y[i + 4];
-        s5 += static_cast<long double>(x[i + 5]) * y[i + 5];
-        s6 += static_cast<long double>(x[i + 6]) * y[i + 6];
-        s7 += static_cast<long double>(x[i + 7]) * y[i + 7];
+        const __m256d a0 = _mm256_loadu_pd(x + i), b0 = _mm256_loadu_pd(y + i);
+        const __m256d a1 = _mm256_loadu_pd(x + i + 4), b1 = _mm256_loadu_pd(y + i + 4);
+        const __m256d p0 = _mm256_mul_pd(a0, b0), p1 = _mm256_mul_pd(a1, b1);
+        const __m256d e0 = _mm256_fmsub_pd(a0, b0, p0), e1 = _mm256_fmsub_pd(a1, b1, p1);
+        const __m256d u0 = _mm256_add_pd(s0, p0), u1 = _mm256_add_pd(s1, p1);
+        const __m256d z0 = _mm256_sub_pd(u0, s0), z1 = _mm256_sub_pd(u1, s1);
+        const __m256d q0 =
+            _mm256_add_pd(_mm256_sub_pd(s0, _mm256_sub_pd(u0, z0)), _mm256_sub_pd(p0, z0));
+        const __m256d q1 =
+            _mm256_add_pd(_mm256_sub_pd(s1, _mm256_sub_pd(u1, z1)), _mm256_sub_pd(p1, z1));
+        c0 = _mm256_add_pd(c0, _mm256_add_pd(q0, e0));
+        c1 = _mm256_add_pd(c1, _mm256_add_pd(q1, e1));
+        s0 = u0, s1 = u1;
     }
-    long double s = ((s0 + s1) + (s2 + s3)) + ((s4 + s5) + (s6 + s7));
-    for (; i < n; ++i)
-        s += static_cast<long double>(x[i]) * y[i];
-    return s;
+    double s[8], c[8];
+    _mm256_storeu_pd(s, s0), _mm256_storeu_pd(s + 4, s1);
+    _mm256_storeu_pd(c, c0), _mm256_storeu_pd(c + 4, c1);
+    return Dot_Finish(s, c, x, y, i, n);
+}
+
+const bool g_avx = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+#endif
+
+// start + x . y over n values.
+inline double Dot(const double* x, const double* y, int n, double start = 0.0) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (g_avx) return Dot_Avx(x, y, n, start);
+#endif
+    return Dot_Generic(x, y, n, start);
 }
 
 // View of one block: column J (global) has its diagonal at values[diag(J)] (0-based) and its
@@ -152,7 +228,7 @@ void Reduce_Columns(const View& A, const View& P, int32_t I0, int32_t I1, int32_
             const int32_t k0 = std::max(tI, tJ), k1 = std::min(I - 1, s);
             if (k1 < k0) continue;
             double* colJ = A.v + A.Diag(J) - J;
-            colJ[I] = static_cast<double>(colJ[I] - Dot(colI + k0, colJ + k0, k1 - k0 + 1));
+            colJ[I] -= Dot(colI + k0, colJ + k0, k1 - k0 + 1);
         }
     }
 }
@@ -175,8 +251,8 @@ void Pivot_Column(const View& A, int32_t J, double* D, int32_t s) {
     D[J - 1] = col[J];
 }
 
-constexpr int32_t kChunk = 4;  // columns of A per task
-constexpr int32_t kPanel = 64; // columns of A reduced together by their own block
+constexpr int32_t kChunk = 8; // columns of A per task: each partner column is read once for all
+constexpr int32_t kPipe = 2;  // columns taken together by a worker of the pipelined reduction
 
 void Reduce_By_Block(const View& A, const View& B, int32_t s) {
     const int32_t ncol = A.L - A.F + 1, tasks = (ncol + kChunk - 1) / kChunk;
@@ -186,21 +262,45 @@ void Reduce_By_Block(const View& A, const View& B, int32_t s) {
     });
 }
 
+// Columns of a block by its own earlier columns. Serially column after column; in parallel
+// every worker takes the next column and reduces it by the columns finished so far, waiting for
+// the others as it reaches them; a column is published finished only after its predecessor.
 void Reduce_By_Itself(const View& A, double* D, int32_t s) {
-    for (int32_t p0 = A.F; p0 <= A.L; p0 += kPanel) {
-        const int32_t p1 = std::min(A.L, p0 + kPanel - 1);
-        if (p0 > A.F) {
-            const int32_t tasks = (p1 - p0 + kChunk) / kChunk;
-            Parallel_For(tasks, [&](int t) {
-                const int32_t J0 = p0 + t * kChunk, J1 = std::min(p1, J0 + kChunk - 1);
-                Reduce_Columns(A, A, A.F, p0 - 1, J0, J1, s);
-            });
-        }
-        for (int32_t J = p0; J <= p1; ++J) {
-            Reduce_Columns(A, A, p0, J - 1, J, J, s);
+    Pool* pool = A.L - A.F >= 64 ? The_Pool() : nullptr;
+    if (!pool || pool->Size() == 1) {
+        for (int32_t J = A.F; J <= A.L; ++J) {
+            Reduce_Columns(A, A, A.F, J - 1, J, J, s);
             Pivot_Column(A, J, D, s);
         }
+        return;
     }
+    std::atomic<int32_t> next{A.F}, done{A.F - 1};
+    auto wait_for = [&](int32_t col) {
+        int32_t ready;
+        for (int spins = 0; (ready = done.load(std::memory_order_acquire)) < col; ++spins)
+            if (spins > 64) std::this_thread::yield();
+        return ready;
+    };
+    const std::function<void()> task = [&] {
+        for (int32_t J0; (J0 = next.fetch_add(kPipe, std::memory_order_relaxed)) <= A.L;) {
+            const int32_t J1 = std::min(A.L, J0 + kPipe - 1);
+            int32_t top = J0;
+            for (int32_t J = J0; J <= J1; ++J)
+                top = std::min(top, A.Top(J));
+            for (int32_t I = std::max(A.F, top); I < J0;) {
+                const int32_t upto = std::min(wait_for(I), J0 - 1);
+                Reduce_Columns(A, A, I, upto, J0, J1, s);
+                I = upto + 1;
+            }
+            for (int32_t J = J0; J <= J1; ++J) {
+                Reduce_Columns(A, A, J0, J - 1, J, J, s);
+                Pivot_Column(A, J, D, s);
+            }
+            wait_for(J0 - 1);
+            done.store(J1, std::memory_order_release);
+        }
+    };
+    pool->Run(task);
 }
 
 void Forward(double* v, const View& B, int32_t s) {
@@ -208,7 +308,7 @@ void Forward(double* v, const View& B, int32_t s) {
         const int32_t k0 = B.Top(I), k1 = std::min(I - 1, s);
         if (k1 < k0) continue;
         const double* colI = B.v + B.Diag(I) - I;
-        v[I - 1] = static_cast<double>(v[I - 1] - Dot(colI + k0, v + k0 - 1, k1 - k0 + 1));
+        v[I - 1] -= Dot(colI + k0, v + k0 - 1, k1 - k0 + 1);
     }
 }
 
@@ -228,7 +328,7 @@ void Backward(double* v, const View& B, int32_t s) {
 extern "C" {
 
 void BLOCK_DOT(const double* x, const double* y, const int32_t* n, double* sum) {
-    *sum = static_cast<double>(*sum + Dot(x, y, std::max(0, *n)));
+    *sum = Dot(x, y, std::max(0, *n), *sum);
 }
 
 void BLOCK_REDUCE(double* A, double* B, double* D, int32_t* IA, int32_t* IB, int32_t* descA,
