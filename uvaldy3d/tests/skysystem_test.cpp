@@ -2,9 +2,12 @@
 // supported square plate, a wall in tension, and the pivot messages of faulty systems.
 #include "fe_test_util.h"
 #include "isomemb.h"
+#include "equil.h"
+#include "fe_assembly.h"
 #include "pivot.h"
 #include "sky_plate.h"
 
+#include <units/units.h>
 #include <vemolib.h>
 
 namespace {
@@ -241,6 +244,98 @@ TEST_F(Pivots, FreePlateIsAMechanism) {
     // Three rigid modes: three pivots vanish (or turn negative through rounding).
     EXPECT_EQ(Pivot_Check_Counts().small + Pivot_Check_Counts().negative, 3);
     EXPECT_NE(file("ABCD.ERF").find("#NO -3759"), std::string::npos) << file("ABCD.ERF");
+    EXPECT_NE(end_run().find("STAT 2"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+// ---- reactions and the equilibrium table ----
+
+struct Equilibrium : Pivots {
+    void SetUp() override {
+        Pivots::SetUp();
+        units::Open_Spec spec;
+        spec.file = "ABCDdy3d.tmp";
+        spec.status = units::Status::Replace;
+        ASSERT_EQ(units::Open(21, spec), 0);
+    }
+    void TearDown() override {
+        units::Close(21);
+        Pivots::TearDown();
+    }
+};
+
+TEST_F(Equilibrium, PlateReactionsCarryTheLoad) {
+    const int n = 8;
+    const double q = 2.5;
+    fe_test::Plate_Model p;
+    fe_test::Build_Plate(p, 1, n, 0, 0, q);
+    Sky_Factor(p.K);
+    std::vector<std::vector<double>> rhs{p.load};
+    Sky_Solve(p.K, rhs);
+    // Residual of the element forces: the support reactions, zero at free freedoms.
+    std::vector<double> r = p.load;
+    for (std::size_t e = 0; e < p.mesh.elements.size(); ++e) {
+        const auto eqs = fe_test::Element_Equations(p, static_cast<int>(e));
+        const std::vector<double> X = fe_test::Corners(p.mesh, static_cast<int>(e));
+        double Ke[78];
+        int st = 0;
+        PLATE_STIFFNESS(&p.type, X.data(), p.mat, &st, Ke);
+        std::vector<double> ue(12);
+        for (int i = 0; i < 12; ++i)
+            ue[i] = rhs[0][eqs[i] - 1];
+        const std::vector<double> fe = fe_test::Packed_Times(Ke, 12, ue);
+        for (int i = 0; i < 12; ++i)
+            r[eqs[i] - 1] -= fe[i];
+    }
+    double supported = 0;
+    for (int32_t j = 0; j < p.K.neq; ++j) {
+        if (p.support[j] < 1e11) {
+            EXPECT_NEAR(r[j], 0, 1e-9 * q) << j;
+        }
+        if (j % 3 == 0 && p.support[j] >= 1e11) supported += r[j];
+    }
+    EXPECT_NEAR(supported, q, 1e-9 * q);
+    double sums[9] = {};
+    const int32_t ndof = 3, nodes = p.K.neq / 3, lk = 1, nw = 0, cs = 0, eig = 0;
+    REACTION_SUMS(&ndof, &nodes, r.data(), sums);
+    const float loads[3] = {0, 0, static_cast<float>(q)};
+    EXPECT_EQ(EQUILIBRIUM_TABLE(&ndof, sums, loads, &lk, &nw, &cs, &eig), 0);
+    units::Close(21);
+    const std::string t = file("ABCDdy3d.tmp");
+    EXPECT_NE(t.find("#SHOWTABLE\n 1 0 0\n Gleichgewichtskontrolle"), std::string::npos) << t;
+    EXPECT_NE(t.find(" 0 0    2 80"), std::string::npos) << t;
+    EXPECT_NE(t.find(" Summe der Belastung       Z:         2.50  kN"), std::string::npos) << t;
+    EXPECT_NE(t.find(" Summe der Lagerkr\x84"
+                     "fte   APZ:         2.50  kN"),
+              std::string::npos)
+        << t;
+    EXPECT_NE(end_run().find("STAT 1"), std::string::npos);
+}
+
+TEST_F(Equilibrium, DeviationBeyondOnePercentIsReported) {
+    struct Case {
+        int32_t ndof;
+        float lz;
+        double apz;
+        int32_t failed;
+    } cases[] = {
+        {3, -100.f, -100.9, 0}, {3, -100.f, -101.2, 1}, {3, 0.01f, 0.0104, 0},
+        {3, 0.01f, 0.0106, 1},  {6, -100.f, 99.5, 0},   {6, -100.f, 98.5, 1},
+    };
+    int failures = 0;
+    for (const Case& c : cases) {
+        double sums[9] = {0, 0, 0, 0, 0, c.apz, 0, 0, 0};
+        const float loads[3] = {0, 0, c.lz};
+        const int32_t lk = 4, nw = 0, cs = 0, eig = 0;
+        EXPECT_EQ(EQUILIBRIUM_TABLE(&c.ndof, sums, loads, &lk, &nw, &cs, &eig), c.failed)
+            << c.lz << " " << c.apz;
+        failures += c.failed;
+    }
+    const std::string erf = file("ABCD.ERF");
+    EXPECT_EQ(lines(erf, "#NO-2129    4"), failures) << erf;
     EXPECT_NE(end_run().find("STAT 2"), std::string::npos);
 }
 
