@@ -1,14 +1,11 @@
 #include "qrnstream.h"
 
+#include "vemowin/core.h"
+#include "vemowin/input.h"
+
 #include <cctype>
 #include <cstring>
 
-// The runtime's receivers of the table and of the mouse-wheel switch. They live in the runtime
-// layer; a program that does not link the runtime's part holding them skips the hand-over.
-extern "C" {
-void QRNSetStdioFctPtr(const void* table) __attribute__((weak));
-void Set_MouseWheel_Activity(int on) __attribute__((weak));
-}
 
 namespace {
 
@@ -44,12 +41,12 @@ const QRNStdioTable QRN_Stdio_Table = {
      fn(&std::ungetc), fn(&std::sscanf), fn(&std::sprintf)}};
 
 void Set_Stdio_Table(void) {
-    if (QRNSetStdioFctPtr) QRNSetStdioFctPtr(&QRN_Stdio_Table);
+    QRNSetStdioFctPtr(&QRN_Stdio_Table);
 }
 
 void Init_Runtime_Hooks(void) {
     Set_Stdio_Table();
-    if (Set_MouseWheel_Activity) Set_MouseWheel_Activity(1);
+    Set_MouseWheel_Activity(1);
 }
 
 namespace qrn {

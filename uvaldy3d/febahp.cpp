@@ -62,7 +62,8 @@ extern "C" int FEBAHP(int argc, char** argv) {
     int16_t index = 1, len = 0;
     ARGGET(&index, arg, &len, 25);
     std::string name(arg, len > 0 ? static_cast<size_t>(len) : 0);
-    std::string id = name.substr(0, std::min<size_t>(4, name.size()));
+    // An argument too long for the input name still names the component.
+    std::string id = argc > 1 && argv[1] ? std::string(argv[1]).substr(0, 4) : std::string();
     // Without an argument the protocol still needs a component: the current object's.
     if (id.empty()) id = std::string(CurOb_Basicname()).substr(0, 4);
     Vemo_Set_Identifier(id.c_str());

@@ -42,6 +42,25 @@ int32_t FEBAHP_NEXT_AREA(const int32_t* start, const int32_t* length, const int3
 int FEBAHP(int argc, char** argv);
 }
 
+// Node offsets of eccentric connections ("EXZA("): a real area of S = NKNOT + 2 x beams entries
+// of NDIM values, entry k (1-based) for node index k - 1, then two entries per beam.
+struct Fe_Exza {
+    int32_t area = 0;  // real index of entry 1, 0 while there is no area
+    int32_t count = 0; // S
+    int32_t ndim = 3, nknot = 0, beams = 0, nelem = 0;
+    double buffer[3 * 10] = {}; // offsets of the current element, node after node
+};
+extern Fe_Exza FE_EXZA;
+
+extern "C" {
+// Copies the offsets of the n nodes (indices from 0) into the buffer; true when one is not 0.
+int32_t EXZA_NODE_OFFSETS(const int32_t* nodes, const int32_t* n);
+// The two end entries of a beam element into the buffer; true when one is not 0.
+int32_t EXZA_BEAM_OFFSETS(const int32_t* element);
+// Reads the records of the block from unit 5, positioned behind its title, into the area.
+void FEBAHP_READ_EXZA(void);
+}
+
 // The same index rule without the memory check (shared with the general-data reader).
 int64_t Fe_Area_Rule(int64_t start, int64_t length, int kind);
 

@@ -1,5 +1,6 @@
 // Reader of the general data and the element-record layout.
 #include "fevor.h"
+#include "sm4m.h"
 
 #include "febahp.h"
 
@@ -208,6 +209,10 @@ void Fe_Select_Element_Type(Fe_General& g, bool xeltyp_found, int32_t xeltyp) {
             }
         }
     }
+    // The element library reads the membrane formulation and the drilling switch from its own
+    // settings; without this hand-over a "CST" selection would never reach the elements.
+    std::memcpy(MEMBRANE_TYPE, g.formulation, 5);
+    ALPHA_B = g.drilling ? 1.5 : 0.0;
     g.max_iter = 20;
     g.tol[0] = 0.002;
     g.tol[1] = 0.02;

@@ -10,6 +10,7 @@
 
 #include <units/units.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
@@ -372,6 +373,94 @@ int32_t VFILE_RECORD_COUNT(const int16_t* file) {
 int32_t VFILE_CURRENT(const int16_t* file) {
     Record_File* f = file_of(file);
     return f ? f->cur : -1;
+}
+
+int32_t VFILE_READ_AT(const int16_t* file, const int32_t* offset, void* buffer,
+                      const int32_t* bytes) {
+    Record_File* f = file_of(file);
+    if (!f || !offset || !bytes || *offset < 0 || *bytes < 0) return -1;
+    int32_t c = f->cur;
+    if (c >= f->count || !position_on(*f, c)) return -1;
+    if (*offset > f->capacity) return -1;
+    int32_t n = std::min(*bytes, f->capacity - *offset);
+    if (n == 0) return 0;
+    if (!buffer || !df_seek(f->dat, f->start + *offset)) return -1;
+    return df_read(f->dat, buffer, n);
+}
+
+int32_t VFILE_WRITE_AT(const int16_t* file, const int32_t* offset, const void* data,
+                       const int32_t* bytes) {
+    Record_File* f = file_of(file);
+    if (!f || !offset || !bytes || *offset < 0 || *bytes < 0 || (*bytes > 0 && !data)) return -1;
+    int32_t c = f->cur;
+    if (!position_on(*f, c)) return -1;
+    int64_t need = int64_t(*offset) + *bytes;
+    int32_t n = *bytes;
+    if (c + 1 < f->count) {
+        if (*offset > f->capacity) return -1;
+        n = static_cast<int32_t>(std::min<int64_t>(n, f->capacity - *offset));
+    } else if (c == f->count || need > f->capacity) {
+        if (f->start + need > VFILE_MAX_BYTES) return -1;
+        bool appended = c == f->count;
+        int32_t new_end = static_cast<int32_t>(f->start + need);
+        if (appended) ++f->count;
+        int32_t old_end = f->end;
+        f->end = new_end;
+        bool ok = (!appended || write32_at(f->dir, f->index_offset + 8 * c + 4, 0)) &&
+                  write32_at(f->dir, f->index_offset + 8 * (c + 1), f->end) && write_header(*f);
+        if (!ok) {
+            if (appended) --f->count;
+            f->end = old_end;
+            return -1;
+        }
+    }
+    f->cached = -1;
+    if (n == 0) return 0;
+    if (!df_seek(f->dat, f->start + *offset) || df_write(f->dat, data, n) != n) return -1;
+    return n;
+}
+
+int32_t VFILE_APPEND(const int16_t* file, const void* data, const int32_t* bytes) {
+    Record_File* f = file_of(file);
+    if (!f) return -1;
+    int32_t zero = 0, end = 2;
+    if (VFILE_POSITION(file, &zero, &end) < 0) return -1;
+    int32_t r = VFILE_WRITE_AT(file, &zero, data, bytes);
+    f->cur = f->count;
+    return r;
+}
+
+int32_t VFILE_EXTEND_LAST(const int16_t* file, const void* data, const int32_t* bytes) {
+    Record_File* f = file_of(file);
+    if (!f || f->count < 1) return -1;
+    int32_t last = f->count - 1, from_start = 0;
+    if (VFILE_POSITION(file, &last, &from_start) != last) return -1;
+    int32_t at = f->capacity;
+    return VFILE_WRITE_AT(file, &at, data, bytes);
+}
+
+int32_t VFILE_FIND_TAG(const int16_t* file, const char* tag, const int32_t* step) {
+    Record_File* f = file_of(file);
+    if (!f || !tag || !step) return -1;
+    int32_t r = f->cur;
+    if (r == f->count && *step < 0) r = f->count - 1;
+    unsigned char want[4];
+    std::memcpy(want, tag, 4);
+    int32_t t = get32(want);
+    while (r >= 0 && r < f->count) {
+        if (!load_entry(*f, r)) return -1;
+        if (f->tag == t) return r;
+        if (*step == 0) return -1;
+        r += *step;
+    }
+    return -1;
+}
+
+int32_t VFILE_TRIMMED_LENGTH(const char* text, int32_t len) {
+    if (!text) return 0;
+    while (len > 0 && text[len - 1] == ' ')
+        --len;
+    return len < 0 ? 0 : len;
 }
 
 int32_t VFILE_RECORD_LENGTH(const int16_t* file, const int32_t* record) {

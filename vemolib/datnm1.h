@@ -27,6 +27,22 @@ int32_t VFILE_GET_TAG(const int16_t* file, const int32_t* record, int32_t* tag);
 int32_t VFILE_TRUNCATE(const int16_t* file);
 int32_t VFILE_RECORD_COUNT(const int16_t* file);
 int32_t VFILE_CURRENT(const int16_t* file);
+// Operations the calculation does not call. READ_AT and WRITE_AT act at a byte offset inside
+// the current record without moving on; a write to the last record or at the end grows it as
+// far as needed, a write to an inner record is cut at its capacity. APPEND writes a new record
+// at the end and moves on; EXTEND_LAST lengthens the last record by the bytes.
+int32_t VFILE_READ_AT(const int16_t* file, const int32_t* offset, void* buffer,
+                      const int32_t* bytes);
+int32_t VFILE_WRITE_AT(const int16_t* file, const int32_t* offset, const void* data,
+                       const int32_t* bytes);
+int32_t VFILE_APPEND(const int16_t* file, const void* data, const int32_t* bytes);
+int32_t VFILE_EXTEND_LAST(const int16_t* file, const void* data, const int32_t* bytes);
+// From the current record (the last one when it is the end and the step is negative), the
+// first record whose tag equals the four bytes, stepping by step records; -1 when the search
+// leaves the file. Step 0 tests the current record only.
+int32_t VFILE_FIND_TAG(const int16_t* file, const char* tag, const int32_t* step);
+int32_t VFILE_TRIMMED_LENGTH(const char* text, int32_t len);
+
 // Capacity in bytes of a record (-1 for the end), without moving the current record.
 int32_t VFILE_RECORD_LENGTH(const int16_t* file, const int32_t* record);
 int32_t VFILE_END_OFFSET(const int16_t* file);

@@ -288,6 +288,16 @@ uint64_t Available_Extended_Memory(void) {
     return avail;
 }
 
+static const void* stdio_table = nullptr;
+
+void QRNSetStdioFctPtr(const void* table) {
+    stdio_table = table;
+}
+
+const void* QRNGetStdioFctPtr(void) {
+    return stdio_table;
+}
+
 int64_t QRNMilliseconds(void) {
     struct timespec ts;
     clock_gettime(CLOCK_MONOTONIC, &ts);

@@ -49,6 +49,11 @@ void QRNSleep(int ms);
 // Bytes the system can still grant: free physical memory, capped by RLIMIT_AS; 0 for no figure.
 uint64_t Available_Extended_Memory(void);
 
+// The program's stream-function table, handed over at start-up; the runtime keeps it for
+// the code that asks for it (null until handed over).
+void QRNSetStdioFctPtr(const void* table);
+const void* QRNGetStdioFctPtr(void);
+
 // Milliseconds of a monotonic clock.
 int64_t QRNMilliseconds(void);
 

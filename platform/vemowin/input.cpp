@@ -19,6 +19,12 @@ int M_RIGHT = 0;
 int M_XPOS = 0;
 int M_YPOS = 0;
 int M_SCROLL = 0;
+
+static int wheel_activity = 1;
+
+void Set_MouseWheel_Activity(int on) {
+    wheel_activity = on != 0;
+}
 }
 
 namespace plat {
@@ -170,6 +176,7 @@ int Find(int mask, QRNMessage* msg) {
             continue;
         }
         it = in.queue.erase(it);
+        if (e.kind == QRN_EV_WHEEL && !wheel_activity) continue;
         Apply_Mouse(e);
         if (e.kind & mask) {
             if (msg) msg->key = 0, msg->x = e.x, msg->y = e.y, msg->wheel = e.wheel;

@@ -66,6 +66,8 @@ int getkey(void);
 int hitkey(void);
 // Modifier-key mask: 1 shift, 2 ctrl, 4 alt; headless 0.
 int getkeymask(void);
+// Wheel events on (1, the default) or off (0): while off, wheel events are dropped unread.
+void Set_MouseWheel_Activity(int on);
 }
 
 namespace plat {

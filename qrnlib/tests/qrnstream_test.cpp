@@ -1,4 +1,6 @@
 #include "qrnstream.h"
+#include "vemowin/core.h"
+#include "vemowin/input.h"
 #include "stream_util.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +20,9 @@ TEST(QrnStream, TableHoldsTheEighteenFunctionsInOrder) {
     EXPECT_EQ(QRN_Stdio_Table.functions[0], reinterpret_cast<void*>(&std::fopen));
     EXPECT_EQ(QRN_Stdio_Table.functions[12], reinterpret_cast<void*>(&std::fgetc));
     EXPECT_EQ(QRN_Stdio_Table.functions[17], reinterpret_cast<void*>(&std::sprintf));
-    Init_Runtime_Hooks(); // hands the table over where the runtime takes it; never fails
+    Set_MouseWheel_Activity(0);
+    Init_Runtime_Hooks();
+    EXPECT_EQ(QRNGetStdioFctPtr(), static_cast<const void*>(&QRN_Stdio_Table));
 }
 
 TEST(QrnStream, ReadQuotedName) {

@@ -26,11 +26,45 @@ TEST_F(ProgramRun, NormalEndWithSaveMarks) {
     EXPECT_TRUE(has("ABCDXX10.DAT"));  // the data-base file is kept
     EXPECT_TRUE(has("ABCDXX10.DIR"));
     expect_no_scratch(*this);
-    // The data base holds the fifteen state records and the element block.
+    // The data base holds the fifteen state records and the element block (tag 9988).
     std::string dir = file("ABCDXX10.DIR");
-    ASSERT_GE(dir.size(), 16u);
+    ASSERT_EQ(dir.size(), 16u + 16 * 8 + 4);
     EXPECT_EQ(dir.substr(0, 4), "BSQF");
     EXPECT_EQ(fetest::word(dir, 4), 16);
+    const int32_t words[15] = {83, 83, 83, 73, 2, 20, 6, 27, 16, 20, 90000, 50000, 50, 1021, 40};
+    int32_t start = 4;
+    for (int r = 0; r < 15; ++r) {
+        EXPECT_EQ(fetest::word(dir, 16 + 8 * r), start) << r;
+        EXPECT_EQ(fetest::word(dir, 20 + 8 * r), r + 1) << r; // tagged with its number
+        start += 4 * words[r];
+    }
+    EXPECT_EQ(fetest::word(dir, 20 + 8 * 15), 9988);
+    // One element record of the shell in one block: 56 integers and 137 reals take 332 or 334
+    // words by the alignment of the record start.
+    int32_t block = fetest::word(dir, 16 + 8 * 16) - fetest::word(dir, 16 + 8 * 15);
+    EXPECT_TRUE(block == 4 * 332 || block == 4 * 334) << block;
+    EXPECT_EQ(file("ABCDXX10.DAT").size(), size_t(fetest::word(dir, 8)));
+}
+
+// The second argument "2" is the second pass of a cracked-state run: with NIT code 100 the
+// pass keeps one iteration in result mode 1, as the state records of the data base show.
+TEST_F(ProgramRun, SecondPassArgument) {
+    std::string text = fetest::slurp(fetest::data_dir() + "/ABCDXXUV.000");
+    text = std::regex_replace(text, std::regex("\n +0( +1 +4 +6 +1 +0)"), "\n    100$1",
+                              std::regex_constants::format_first_only);
+    fetest::spit(dir + "/ABCDXXUV.000", text);
+    for (const char* pass : {"2", "1"}) {
+        SCOPED_TRACE(pass);
+        EXPECT_EQ(run({"ABCDXXUV.000", pass}), 0);
+        std::string d = file("ABCDXX10.DIR"), data = file("ABCDXX10.DAT");
+        int32_t rec7 = fetest::word(d, 16 + 8 * 6);
+        ASSERT_EQ(fetest::word(d, 16 + 8 * 7) - rec7, 4 * 6);
+        bool second = std::string(pass) == "2";
+        EXPECT_EQ(data.substr(size_t(rec7), 12), second ? "LFTXSUMVLAST" : "LFTYSUMYLABI");
+        EXPECT_EQ(fetest::word(data, size_t(rec7) + 12), second ? 2 : 1); // pass code
+        EXPECT_EQ(fetest::word(data, size_t(rec7) + 16), second ? 1 : 0); // result mode
+        EXPECT_EQ(fetest::word(data, size_t(rec7) + 20), second ? 1 : 0); // iterations
+    }
 }
 
 TEST_F(ProgramRun, NoArgument) {
@@ -39,6 +73,12 @@ TEST_F(ProgramRun, NoArgument) {
     unsetenv("VEMO_BASICNAME");
     EXPECT_EQ(file("ABCD.RTI"), kAborted);
     EXPECT_NE(file("ABCD.ERF").find("#NO 2100 q7-UVAL"), std::string::npos) << file("ABCD.ERF");
+}
+
+TEST_F(ProgramRun, ArgumentTooLongForTheInputName) {
+    EXPECT_EQ(run({"ABCDXXUV.000.with.a.very.long.name"}), 3);
+    EXPECT_EQ(file("ABCD.RTI"), kAborted);
+    EXPECT_NE(file("ABCD.ERF").find("#NO 2100 q7-UVAL"), std::string::npos);
 }
 
 TEST_F(ProgramRun, MissingSystemData) {

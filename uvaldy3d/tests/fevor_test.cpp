@@ -5,6 +5,7 @@
 #include "febahp.h"
 #include "feop.h"
 #include "fevor.h"
+#include "sm4m.h"
 
 #include <vemolib.h>
 
@@ -187,6 +188,9 @@ TEST(GeneralData, ElementTypeSelection) {
         EXPECT_EQ(g.cst_count, c.cst_count);
         EXPECT_EQ(g.drilling, c.drilling);
         EXPECT_EQ(g.max_iter, 20);
+        // The selection reaches the element library's own settings.
+        EXPECT_EQ(std::string(MEMBRANE_TYPE, 5), std::string(c.formulation));
+        EXPECT_EQ(ALPHA_B, c.drilling ? 1.5 : 0.0);
     }
     // Freedom kinds for the convergence test.
     Fe_General g;
@@ -501,6 +505,72 @@ TEST_F(Reader, SwitchBlocks) {
     open_data(big + "SCHLUSS\n");
     Feop_Read_Extpos();
     EXPECT_EQ(FE_INP.extpos[10000], 30000);
+}
+
+} // namespace
+
+namespace {
+
+// Node offsets of eccentric connections: two nodes and one beam (S = 2 + 2).
+struct Offsets : fetest::Component_Folder {
+    void SetUp() override {
+        Component_Folder::SetUp();
+        int32_t total = 0;
+        FEBAHP_MEMORY_MAP(&total);
+        FE_EXZA = Fe_Exza{};
+        FE_EXZA.area = 101;
+        FE_EXZA.ndim = 3;
+        FE_EXZA.nknot = 2;
+        FE_EXZA.beams = 1;
+        FE_EXZA.nelem = 5;
+        FE_EXZA.count = 4;
+    }
+    void TearDown() override {
+        units::Close(5);
+        FE_EXZA = Fe_Exza{};
+        Fe_Memory_Release();
+        Component_Folder::TearDown();
+    }
+    void read(const std::string& records) {
+        fetest::spit(dir + "/X.000", "EXZA\n" + records);
+        units::Open_Spec s;
+        s.file = "X.000";
+        s.status = units::Status::Old;
+        ASSERT_EQ(units::Open(5, s), units::Ok);
+        std::string title;
+        units::Read_Line(5, title);
+        FEBAHP_READ_EXZA();
+    }
+};
+
+TEST_F(Offsets, RecordsRangesAndBuffers) {
+    // Last node 0 sets the first only; step 0 acts as 1; entries beyond S are ignored.
+    FE_R[101 + 4 * 3] = 7.0; // the value behind the area
+    read(" 2 0 0 0.1 0.2 0.3\n 3 9 0 0.0 0.0 -0.5\n 1 0 1 0.0 0.0 0.0\n -1 /\n");
+    int32_t both[2] = {0, 1}, n2 = 2, first[1] = {0}, n1 = 1, none = 0;
+    EXPECT_EQ(EXZA_NODE_OFFSETS(both, &n2), 1);
+    EXPECT_DOUBLE_EQ(FE_EXZA.buffer[3], 0.1);
+    EXPECT_DOUBLE_EQ(FE_EXZA.buffer[5], 0.3);
+    EXPECT_EQ(EXZA_NODE_OFFSETS(first, &n1), 0); // node 0 has no offset
+    EXPECT_EQ(EXZA_NODE_OFFSETS(both, &none), 0);
+    // The beam is the last element (5): its end entries are 3 and 4.
+    int32_t beam = 5, other = 4;
+    EXPECT_EQ(EXZA_BEAM_OFFSETS(&beam), 1);
+    EXPECT_DOUBLE_EQ(FE_EXZA.buffer[2], -0.5);
+    EXPECT_DOUBLE_EQ(FE_EXZA.buffer[5], -0.5);
+    EXPECT_EQ(EXZA_BEAM_OFFSETS(&other), 0);
+    EXPECT_DOUBLE_EQ(FE_EXZA.buffer[2], 0.0); // cleared also when nothing is copied
+    // The entry behind the area stayed untouched.
+    EXPECT_DOUBLE_EQ(FE_R[101 + 4 * 3], 7.0);
+}
+
+TEST_F(Offsets, ReversedRangeIsSkipped) {
+    read(" 2 1 1 1.0 1.0 1.0\n 1 2 1 0.5 0.0 0.0\n 0 0 0\n");
+    int32_t nodes[2] = {0, 1}, n = 2;
+    EXPECT_EQ(EXZA_NODE_OFFSETS(nodes, &n), 1);
+    EXPECT_DOUBLE_EQ(FE_EXZA.buffer[0], 0.5);
+    EXPECT_DOUBLE_EQ(FE_EXZA.buffer[3], 0.5);
+    EXPECT_DOUBLE_EQ(FE_EXZA.buffer[4], 0.0);
 }
 
 } // namespace

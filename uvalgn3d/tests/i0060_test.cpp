@@ -63,9 +63,9 @@ TEST(WorkArray, ReleaseToTheExactLimits) {
 }
 
 TEST(WorkArrayDeath, ReservationBeyondTheEnd) {
+    Temp_Folder t; // removed by the parent after the child has stopped
     EXPECT_EXIT(
         {
-            Temp_Folder t;
             Work w(10);
             Uv_Alloc(11);
         },
@@ -73,9 +73,9 @@ TEST(WorkArrayDeath, ReservationBeyondTheEnd) {
 }
 
 TEST(WorkArrayDeath, ReleaseBeyondTheEnd) {
+    Temp_Folder t; // removed by the parent after the child has stopped
     EXPECT_EXIT(
         {
-            Temp_Folder t;
             Work w(10);
             Uv_Release(12);
         },
@@ -83,9 +83,9 @@ TEST(WorkArrayDeath, ReleaseBeyondTheEnd) {
 }
 
 TEST(WorkArrayDeath, RestoreThatDoesNotFit) {
+    Temp_Folder t; // removed by the parent after the child has stopped
     EXPECT_EXIT(
         {
-            Temp_Folder t;
             Work w(10);
             Uv_Check_Restore(int64_t(3) << 31);
         },

@@ -78,9 +78,9 @@ TEST(RunOptions, ShortTitleIsNoDynamicRunAndZeroCountsChangeNothing) {
 }
 
 TEST(RunOptionsDeath, CountAboveTheLimit) {
+    Temp_Folder t; // removed by the parent after the child has stopped
     EXPECT_EXIT(
         {
-            Temp_Folder t;
             Generator_State g("ALLGEM\n\n1 1 1 5 0.5 1\nELSIZE\n10001\n");
             int32_t mode = 0;
             NET000(&mode);
@@ -238,4 +238,106 @@ TEST_F(TwoPositions, MaterialsAndObjectNumbers) {
     EXPECT_FLOAT_EQ(R(b), 3.0f);
     EXPECT_FLOAT_EQ(R(b + 1), 4.0f);
     EXPECT_NEAR(R(b + 17 + 10), 999.1f, 1e-3);
+}
+
+// Materials and local regions read in process: thickness signs, a variable thickness and a
+// polygon that adds its value.
+TEST(Materials, ThicknessSignVariableThicknessAndAddingPolygon) {
+    Temp_Folder t;
+    Generator_State g("EXTERN\n11 -1 13 0\nKOORDI\n11 0 0 1\n12 2 0 1\n13 0 2 1\nENDE\n"
+                      "MATERI\n-0.25 3e7 0.2 1e-5 0\n0 3e7 0.2 1e-5 0 11 0.2 12 0.25 13 0.3\n-1\n"
+                      "ORTVER\n"
+                      "    0       1.0\n"
+                      "   11         0         0     0.400\n"
+                      "   12         0         0     0.400\n"
+                      "   13         0         0     0.400\n"
+                      "    0\n"
+                      "   -1\n"
+                      "ORTBET\n"
+                      "   12       2.0       0.0       0.0   50000.0\n"
+                      "   -1\n");
+    net.npos = 2;
+    net.var_thick = Uv_Alloc(12);
+    NETI01();
+    NETI08();
+    EXPECT_FLOAT_EQ(net.mat[0][1], 0.25f);
+    EXPECT_FLOAT_EQ(net.mat[0][2], 0.0f);
+    EXPECT_EQ(net.var_thick_flag, 1);
+    int64_t v = net.var_thick + 6;
+    EXPECT_FLOAT_EQ(R(v), 0.2f);
+    EXPECT_EQ(I(v + 1), 11);
+    EXPECT_FLOAT_EQ(R(v + 2), 0.25f);
+    EXPECT_EQ(I(v + 3), 12);
+    EXPECT_FLOAT_EQ(R(v + 4), 0.3f);
+    EXPECT_EQ(I(v + 5), 13);
+    // the polygon: three points and the closing one, adding its value
+    ASSERT_EQ(net.region_count[0], 1);
+    int64_t r = net.region_start[0];
+    EXPECT_NEAR(R(r), -4.1f, 1e-5);
+    EXPECT_FLOAT_EQ(R(r + 1), 0.4f);
+    EXPECT_FLOAT_EQ(R(r + 2 + 3 * 3), R(r + 2));
+    // a circle directly before the end of its block still counts, its points at the centre's z
+    ASSERT_EQ(net.region_count[1], 1);
+    int64_t c = net.region_start[1];
+    EXPECT_NEAR(R(c), 19.1f, 1e-5);
+    EXPECT_FLOAT_EQ(R(c + 1), 50000.0f);
+    EXPECT_NEAR(R(c + 2), 3.0f, 1e-5); // (x + 0.5 * 2, y)
+    EXPECT_FLOAT_EQ(R(c + 4), 1.0f);
+    units::Flush(UV_SYSOLI);
+    std::string sys = Read_File(t.File("ABCD_SYS.OLI"));
+    EXPECT_NE(sys.find("   d0    Kn0   d1    Kn1   d2    Kn2"), std::string::npos) << sys;
+    EXPECT_NE(sys.find("  0.200   11  0.250   12  0.300   13"), std::string::npos);
+}
+
+// General data of the system description.
+TEST(GeneralData, ModesToleranceAndView) {
+    struct {
+        const char* label;
+        const char* input;
+        int calc_mode;
+        float xyztol;
+        const char* text;
+    } cases[] = {
+        {"TensionSpringsExcluded", "ALLGEM\n\n1 3 1 5 0.5 1\n", 1003, 0.02f,
+         " Berechnung mit Ausschlu\xE1 von Zugfedern"},
+        {"LinearElastic", "ALLGEM\n\n1 1 1 5 0.5 1\n", 1, 0.02f, " Linear-elastische Berechnung"},
+        {"SmallElementsLowerTheTolerance", "ALLGEM\n\n1 1 1 5 0.2 1\n", 1, 0.01f,
+         " Mittlere Elementkantenl\x84nge  0.20 m"},
+        {"ToleranceAboveATenthOfTheElementSize", "ALLGEM\n\n1 1 1 5 0.2 1\nXYZTOL\n0.05\n", 1,
+         0.02f, " Knotenweise Mittelung"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        Temp_Folder t;
+        Generator_State g(c.input);
+        NETI00();
+        EXPECT_EQ(net.npos, 1);
+        EXPECT_EQ(net.calc_mode, c.calc_mode);
+        EXPECT_NEAR(uv_run.xyztol, c.xyztol, 1e-7);
+        // kind 5 without a "3DPLOT" block: the far eye and the mirrored first scale
+        EXPECT_FLOAT_EQ(net.eye[2], -1000000.0f);
+        EXPECT_FLOAT_EQ(net.scl[0], -1.0f);
+        units::Flush(UV_SYSOLI);
+        EXPECT_NE(Read_File(t.File("ABCD_SYS.OLI")).find(c.text), std::string::npos);
+    }
+}
+
+TEST(GeneralDataDeath, TooManyPositions) {
+    Temp_Folder t; // removed by the parent after the child has stopped
+    EXPECT_EXIT(
+        {
+            Generator_State g("ALLGEM\n\n10001 1 1 5 0.5 1\n");
+            NETI00();
+        },
+        ::testing::ExitedWithCode(3), "");
+}
+
+TEST(GeneralDataDeath, ElementSizeOfZero) {
+    Temp_Folder t; // removed by the parent after the child has stopped
+    EXPECT_EXIT(
+        {
+            Generator_State g("ALLGEM\n\n1 1 1 5 0 1\n");
+            NETI00();
+        },
+        ::testing::ExitedWithCode(3), "");
 }

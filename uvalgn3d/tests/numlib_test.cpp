@@ -34,9 +34,9 @@ TEST(IndexCheck, EndAtTheLastWordPasses) {
 }
 
 TEST(IndexCheckDeath, OneWordFurtherStops) {
+    Temp_Folder t; // removed by the parent after the child has stopped
     EXPECT_EXIT(
         {
-            Temp_Folder t;
             std::vector<int32_t> s(100);
             Uv_Reset_State();
             Uv_Memory_Over(s.data(), 100);

@@ -110,9 +110,9 @@ TEST(ScannerState, SpecialModeEndsWithTheRecord) {
 }
 
 TEST(ScannerDeath, NumberFollowedBySemicolonIsAnError) {
+    Temp_Folder t; // removed by the parent after the child has stopped
     EXPECT_EXIT(
         {
-            Temp_Folder t;
             Generator_State g("12;\n");
             Uv_Next_Token();
         },
@@ -120,9 +120,9 @@ TEST(ScannerDeath, NumberFollowedBySemicolonIsAnError) {
 }
 
 TEST(ScannerDeath, SecondDecimalPointIsAnError) {
+    Temp_Folder t; // removed by the parent after the child has stopped
     EXPECT_EXIT(
         {
-            Temp_Folder t;
             Generator_State g("1.2.3\n");
             Uv_Next_Token();
         },
@@ -130,9 +130,9 @@ TEST(ScannerDeath, SecondDecimalPointIsAnError) {
 }
 
 TEST(ScannerDeath, EndOfInputWhileAValueIsExpected) {
+    Temp_Folder t; // removed by the parent after the child has stopped
     EXPECT_EXIT(
         {
-            Temp_Folder t;
             Generator_State g("5\n");
             Uv_Next_Token();
             Uv_Next_Token();

@@ -1,11 +1,13 @@
 // Record files of F.DAT/F.DIR pairs: bytes on disk, growth, truncation, slot limits.
 #include "datnm1.h"
+#include "vemolib.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -192,6 +194,75 @@ TEST(NameTable, UnitsAndNames) {
     EXPECT_EQ(len, 8);
     EXPECT_EQ(std::string(name, 8), "ABCDXX10");
     DATNM1_RESET();
+}
+
+} // namespace
+
+namespace {
+
+using RecordFileParts = In_Temp_Folder;
+
+TEST_F(RecordFileParts, WriteAtReadAtAppendExtendFindTag) {
+    int16_t f = open_new("P1");
+    int32_t at = 2, n = 3;
+    EXPECT_EQ(VFILE_WRITE_AT(&f, &at, "abc", &n), 3); // a new record of 5 bytes at the end
+    EXPECT_EQ(VFILE_RECORD_COUNT(&f), 1);
+    EXPECT_EQ(VFILE_CURRENT(&f), 0); // without moving on
+    int32_t len = 0;
+    EXPECT_EQ(VFILE_RECORD_LENGTH(&f, &len), 5);
+    n = 2;
+    EXPECT_EQ(VFILE_APPEND(&f, "XY", &n), 2);
+    EXPECT_EQ(VFILE_CURRENT(&f), 2);
+    n = 4;
+    EXPECT_EQ(VFILE_EXTEND_LAST(&f, "1234", &n), 4);
+    int32_t one = 1;
+    EXPECT_EQ(VFILE_RECORD_LENGTH(&f, &one), 6);
+    // An inner record is cut at its capacity.
+    int32_t zero = 0, from_start = 0, four = 4, ten = 10;
+    VFILE_POSITION(&f, &zero, &from_start);
+    EXPECT_EQ(VFILE_WRITE_AT(&f, &four, "zzz", &n), 1);
+    char buf[8] = {};
+    EXPECT_EQ(VFILE_READ_AT(&f, &at, buf, &ten), 3);
+    EXPECT_EQ(std::string(buf, 3), "abz");
+    int32_t rec1 = 1, tag = 0;
+    std::memcpy(&tag, "TAGX", 4);
+    VFILE_PUT_TAG(&f, &rec1, &tag);
+    int32_t up = 1, down = -1, stay = 0;
+    EXPECT_EQ(VFILE_FIND_TAG(&f, "TAGX", &up), 1);
+    int32_t end = 0, rel_end = 2;
+    VFILE_POSITION(&f, &end, &rel_end);
+    EXPECT_EQ(VFILE_FIND_TAG(&f, "TAGX", &down), 1); // from the last record backwards
+    EXPECT_EQ(VFILE_FIND_TAG(&f, "NONE", &down), -1);
+    VFILE_POSITION(&f, &zero, &from_start);
+    EXPECT_EQ(VFILE_FIND_TAG(&f, "TAGX", &stay), -1);
+    EXPECT_EQ(VFILE_CLOSE(&f), 0);
+    auto dat = bytes_of("P1.DAT");
+    EXPECT_EQ(std::string(dat.begin() + 4, dat.end()), std::string("\0\0abzXY1234", 11));
+    EXPECT_EQ(VFILE_TRIMMED_LENGTH("ab  ", 4), 2);
+}
+
+TEST(NameTable, UnknownUnitEndsTheRun) {
+    char tmpl[] = "/tmp/datnm1_XXXXXX";
+    std::string dir = mkdtemp(tmpl);
+    auto act = [&] {
+        if (chdir(dir.c_str()) != 0) std::abort();
+        Vemo_Set_Identifier("ABCD");
+        int32_t open = 99;
+        FEHLE1(&open);
+        DATNM1_RESET();
+        char name[36] = "FILEX";
+        int32_t unit = 12, len = 5;
+        DATNM1(&unit, name, &len, 36);
+    };
+    EXPECT_EXIT(act(), ::testing::ExitedWithCode(3), "");
+    std::ifstream in(dir + "/ABCD.ERF");
+    std::string l1, l2;
+    std::getline(in, l1);
+    std::getline(in, l2);
+    EXPECT_NE(l1.find("DATEI FILEX MIT NR."), std::string::npos) << l1;
+    EXPECT_NE(l1.find("12"), std::string::npos);
+    EXPECT_NE(l2.find("GIBT ES NICHT"), std::string::npos);
+    std::system(("rm -rf " + dir).c_str());
 }
 
 } // namespace
