@@ -340,3 +340,115 @@ TEST_F(Equilibrium, DeviationBeyondOnePercentIsReported) {
 }
 
 } // namespace
+
+namespace {
+
+// Folded plate: an angle of a horizontal and a vertical panel, clamped at one end, its other end
+// pulled by an imposed elongation d; with nu = 0 the stress state is uniaxial: the elongation
+// grows linearly, nothing else moves, and the end carries N = E A d / L. (The shell
+// quadrilaterals of this coarse mesh come out about 0.7 % soft in tension and let the angle
+// move sideways by a few per cent of d, hence the bounds.)
+TEST(FoldedPlate, AngleInTensionGivesTheBarElongation) {
+    const double b = 1.2, h = 0.8, L = 3.0, E = 30000, t = 0.15, d = 0.004;
+    const double mat[3] = {E, 0.0, t};
+    const int kind = 4; // four-node shell
+    struct Panel {
+        double width;
+        int n;
+        double axes[9]; // e1, e2, n as columns
+        // global point of the local (x, y)
+        std::array<double, 3> at(double x, double y) const {
+            return {axes[0] * x + axes[3] * y, axes[1] * x + axes[4] * y,
+                    axes[2] * x + axes[5] * y};
+        }
+    };
+    const Panel panels[2] = {{b, 3, {1, 0, 0, 0, 1, 0, 0, 0, 1}},
+                             {h, 2, {0, 0, -1, 0, 1, 0, 1, 0, 0}}};
+    const int nl = 4;
+    std::vector<std::array<double, 3>> nodes;
+    auto node_of = [&](const std::array<double, 3>& p) {
+        for (std::size_t k = 0; k < nodes.size(); ++k)
+            if (std::fabs(nodes[k][0] - p[0]) + std::fabs(nodes[k][1] - p[1]) +
+                    std::fabs(nodes[k][2] - p[2]) <
+                1e-12)
+                return static_cast<int32_t>(k);
+        nodes.push_back(p);
+        return static_cast<int32_t>(nodes.size() - 1);
+    };
+    struct Element {
+        const Panel* panel;
+        std::vector<double> X;
+        std::vector<int32_t> nodes;
+    };
+    std::vector<Element> elements;
+    for (const Panel& pn : panels) {
+        const fe_test::Mesh m = fe_test::Rectangle(pn.width, L, pn.n, nl, false);
+        for (std::size_t e = 0; e < m.elements.size(); ++e) {
+            Element el{&pn, fe_test::Corners(m, static_cast<int>(e)), {}};
+            for (int k : m.elements[e])
+                el.nodes.push_back(node_of(pn.at(m.nodes[k][0], m.nodes[k][1])));
+            elements.push_back(el);
+        }
+    }
+    const int32_t neq = 6 * static_cast<int32_t>(nodes.size());
+    auto eqs_of = [&](const Element& el) {
+        std::vector<int32_t> eqs;
+        for (int32_t k : el.nodes)
+            for (int c = 1; c <= 6; ++c)
+                eqs.push_back(6 * k + c);
+        return eqs;
+    };
+    std::vector<int32_t> hgt(neq, 1);
+    for (const Element& el : elements) {
+        const auto eqs = eqs_of(el);
+        Sky_Profile_Add(hgt, eqs.data(), 24);
+    }
+    Sky_Matrix K;
+    ASSERT_TRUE(Sky_Layout(K, hgt, 400));
+    for (const Element& el : elements) {
+        std::vector<double> Ke(24 * 25 / 2);
+        int st = 0;
+        const int both = 0;
+        SHELL_STIFFNESS(&kind, el.X.data(), el.panel->axes, mat, &st, Ke.data(), &both);
+        ASSERT_EQ(st, 0);
+        const auto eqs = eqs_of(el);
+        Sky_Add(K, Ke.data(), eqs.data(), 24);
+    }
+    const double A = (b + h) * t;
+    std::vector<double> support(neq, 0.0), f(neq, 0.0);
+    for (std::size_t k = 0; k < nodes.size(); ++k) {
+        if (nodes[k][1] == 0)
+            for (int c = 0; c < 6; ++c)
+                support[6 * k + c] = -1;
+        if (nodes[k][1] == L) support[6 * k + 1] = -1, f[6 * k + 1] = 1e12 * d;
+    }
+    const int32_t codes[6] = {1, 2, 3, 4, 5, 6};
+    const double small[6] = {};
+    Sky_Supports(K, support, codes, codes, small, 6);
+    Sky_Factor(K);
+    std::vector<std::vector<double>> rhs{f};
+    Sky_Solve(K, rhs);
+    const std::vector<double>& u = rhs[0];
+    for (std::size_t k = 0; k < nodes.size(); ++k) {
+        EXPECT_NEAR(u[6 * k + 1], d * nodes[k][1] / L, 0.01 * d) << k;
+        for (int c : {0, 2})
+            EXPECT_NEAR(u[6 * k + c], 0, 0.05 * d) << k << " " << c;
+    }
+    // End force from the element forces of the loaded end.
+    double N = 0;
+    for (const Element& el : elements) {
+        std::vector<double> Ke(24 * 25 / 2), ue(24);
+        int st = 0;
+        const int both = 0;
+        SHELL_STIFFNESS(&kind, el.X.data(), el.panel->axes, mat, &st, Ke.data(), &both);
+        const auto eqs = eqs_of(el);
+        for (int i = 0; i < 24; ++i)
+            ue[i] = u[eqs[i] - 1];
+        const std::vector<double> fe = fe_test::Packed_Times(Ke.data(), 24, ue);
+        for (int a = 0; a < 4; ++a)
+            if (nodes[el.nodes[a]][1] == L) N += fe[6 * a + 1];
+    }
+    EXPECT_NEAR(N, E * A * d / L, 0.01 * E * A * d / L);
+}
+
+} // namespace
