@@ -3,6 +3,7 @@
 #include "sm4m.h"
 
 #include "febahp.h"
+#include "febop.h"
 
 #include <vemolib.h>
 
@@ -578,6 +579,9 @@ void FEVOR(void) {
     g.dick = next_area(g.koor, g.ndim * g.nknot, 4);
     g.cw = next_area(g.dick, g.nknot, 4);
     g.db_end = next_area(g.cw, g.nknot, 4);
+
+    // Internal node numbering for a small profile.
+    FEBOP();
 
     if (g.test_flags[2]) {
         int32_t ptr[83], dim[83], unit[83];

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "gen_model.h"
+#include "helpers.h"
 #include "units/units.h"
 #include "vemolib.h"
 
@@ -470,3 +471,260 @@ TEST(BadGeometry, CrossingBoundaryEndsWithAMessage) {
 }
 
 } // namespace
+
+// ------------------------------------------------------------ the program on a component
+
+TEST(GenerationRun, PlateWithOpeningMeshesCleanly) {
+    Temp_Folder t;
+    for (const char* f : {"MESHXXUV.EIN", "MESHXXQZ.EIN"})
+        Write_File(t.File(f), Read_File(Example("meshplate") + "/" + f));
+    std::string console;
+    ASSERT_EQ(Run_Program(t.path, "MESHXXUV.EIN", &console), 0) << console;
+    EXPECT_EQ(Read_File(t.File("MESH.RTI")).substr(0, 7), "STAT 1\n");
+    EXPECT_FALSE(Exists(t.File("MESH.ERF")));
+    EXPECT_EQ(console.find("berdecken"), std::string::npos) << console;
+    // the position scratch file: one position, its points and its elements
+    std::string u19 = Read_File(t.File("MESHU019.TMP"));
+    ASSERT_GE(u19.size(), 20u);
+    int32_t head[5];
+    std::memcpy(head, u19.data(), sizeof head); // length mark, base, points, elements, mark
+    EXPECT_EQ(head[0], 12);
+    int32_t m = head[2], e = head[3];
+    // 6 x 4 m with an opening of 2 x 1 m, h = 0.5 m: about 22 m2 / 0.25 m2 quadrilaterals
+    EXPECT_GT(e, 50);
+    EXPECT_LT(e, 200);
+    EXPECT_GT(m, 40 + 12);
+    EXPECT_EQ(u19.size(), size_t(3 * 8 + 12 + 8 * m + 20 * e));
+}
+
+// ------------------------------------------------------------ single steps
+
+namespace {
+
+// A model of one position given by its corner points only (no subdivision), built.
+Gen_Model& corners(Gen_Model& m, const V& c, float h) {
+    m.elsize = h;
+    m.add({m.run(c, 0)});
+    m.build();
+    return m;
+}
+
+} // namespace
+
+TEST(Chain, EntriesOfOneRunAndOfAnOpening) {
+    Folder f;
+    Gen_Model m;
+    Gen_Model::Run outer = m.run(V{{0, 0, 0}, {4, 0, 0}, {4, 3, 0}, {0, 3, 0}}, 0);
+    Gen_Model::Run hole = m.run(V{{1, 1, 0}, {1, 2, 0}, {2, 2, 0}, {2, 1, 0}}, 0);
+    m.add({outer, hole});
+    m.build();
+    RASTER_BOUNDARIES();
+    ASSERT_EQ(gen.chain_len[1], 12);
+    std::vector<int32_t> n;
+    for (int i = 0; i < 12; ++i)
+        n.push_back(W(gen.chain_start[1] + i).i);
+    const std::vector<int32_t>& o = outer.pts;
+    const std::vector<int32_t>& h = hole.pts;
+    EXPECT_EQ(n, (std::vector<int32_t>{o[0], o[1], o[2], o[3], o[0], -1, h[0], h[1], h[2], h[3],
+                                       h[0], -2}));
+    // the marker slots hold zeros, the closing entry the first point's coordinates
+    int32_t len = gen.chain_len[1];
+    EXPECT_EQ(W(gen.chain_start[1] + len + 5).r, 0.0f);
+    EXPECT_EQ(W(gen.chain_start[1] + 2 * len + 10).r, 1.0f);
+    EXPECT_EQ(W(gen.chain_start[1] + len + 11).r, 0.0f);
+}
+
+TEST(RasterLines, CountAndSpacingFollowTheRange) {
+    struct Case {
+        float range_in_h;
+        int lines;
+        float spacing_in_range;
+    };
+    const Case cases[] = {{3.1f, 3, 0.25f}, {3.04f, 2, 1.0f / 3}, {2.0f, 1, 0.5f}, {0.3f, 1, 0.5f}};
+    for (const Case& c : cases) {
+        Folder f;
+        Gen_Model m;
+        float h = 0.5f, r = c.range_in_h * h;
+        corners(m, V{{0, 0, 0}, {4, 0, 0}, {4, r, 0}, {0, r, 0}}, h);
+        Gen_Boundaries();
+        net.current_pos = 1;
+        int32_t zero = 0, one = 1;
+        NETRAF(&zero);
+        NETRAF(&one); // the plane of a flat position z = 0 is the identity here
+        POSITION_RESET();
+        NETHIL();
+        EXPECT_EQ(gen.rl_lines, c.lines) << c.range_in_h;
+        EXPECT_NEAR(gen.rl_spacing, c.spacing_in_range * r, 1e-5) << c.range_in_h;
+        // every line of a rectangle has one stretch across it
+        EXPECT_NEAR(W(gen.rl_start + 1).r, 0.0f, 1e-5);
+        EXPECT_NEAR(W(gen.rl_start + 2).r, 4.0f, 1e-5);
+    }
+}
+
+TEST(RasterPoints, StretchesAndDistanceToTheBoundary) {
+    // one raster line in the middle of a strip 0.4 high; stretch lengths in units of h
+    struct Case {
+        float length_in_h;
+        int points;
+    };
+    const Case cases[] = {{1.04f, 0}, {1.06f, 1}, {2.04f, 1}, {2.06f, 2}};
+    for (const Case& c : cases) {
+        Folder f;
+        Gen_Model m;
+        float h = 1.0f; // boundary points lie at the ends, 0.2 below and above the line
+        float L = c.length_in_h * h;
+        corners(m, V{{0, 0, 0}, {L, 0, 0}, {L, 0.4f, 0}, {0, 0.4f, 0}}, h);
+        m.pos[0].factor = 1;
+        Gen_Boundaries();
+        net.current_pos = 1;
+        int32_t zero = 0, one = 1;
+        NETRAF(&zero);
+        NETRAF(&one);
+        POSITION_RESET();
+        NETHIL();
+        // the corners are 0.7 h from the candidates only for long stretches: count those kept
+        NETLEF_RASTER_POINTS();
+        int expect = 0;
+        int n = static_cast<int>(c.length_in_h - 0.05f);
+        for (int i = 1; i <= n; ++i) {
+            float u = L * i / (n + 1);
+            bool near = false;
+            for (float cx : {0.0f, L})
+                near = near || (u - cx) * (u - cx) + 0.04f < 0.49f;
+            expect += !near;
+        }
+        EXPECT_EQ(gen.nras, expect) << c.length_in_h;
+        EXPECT_LE(n, c.points);
+        EXPECT_EQ(n, c.points) << c.length_in_h;
+        EXPECT_EQ(gen.npt, gen.nras + 4);
+    }
+}
+
+TEST(RasterPoints, CandidateExactlyAtTheLimitStays) {
+    Folder f;
+    Gen_Model m;
+    m.elsize = 1.0f;
+    m.add({m.run(V{{0, 0, 0}, {3, 0, 0}, {3, 2, 0}, {0, 2, 0}}, 0)});
+    m.build();
+    Gen_Boundaries();
+    net.current_pos = 1;
+    float r = 0.7f; // r = 0.7 h: a point at exactly r from a corner is not near
+    float x = 3.0f - r, y = 2.0f;
+    int32_t zero = 0, one = 1;
+    NETRAF(&zero);
+    NETRAF(&one);
+    EXPECT_EQ(POINT_NEAR_BOUNDARY(&x, &y), 0);
+    float x2 = 3.0f - 0.69f;
+    EXPECT_EQ(POINT_NEAR_BOUNDARY(&x2, &y), 1);
+}
+
+TEST(Triangles, LargestAngleFirstCounterClockwise) {
+    Gen_Model m;
+    m.build(1000);
+    int32_t p = Uv_Alloc(6);
+    float xy[6] = {0, 0, 4, 0, 0, 3}; // right angle at the first point
+    for (int k = 0; k < 6; ++k)
+        W(p + k).r = xy[k];
+    int32_t orders[3][3] = {{p, p + 2, p + 4}, {p + 4, p + 2, p}, {p + 2, p, p + 4}};
+    for (auto& o : orders) {
+        int32_t a = o[0], b = o[1], c = o[2];
+        NET013(&a, &b, &c);
+        EXPECT_EQ(a, p);
+        EXPECT_GT(TRIANGLE_AREA_SIGNED(&W(a).r, &W(b).r, &W(c).r), 0);
+    }
+}
+
+TEST(Triangles, ZeroAreaEndsTheRun) {
+    Folder f;
+    Gen_Model m;
+    m.build(1000);
+    int32_t p = Uv_Alloc(6);
+    float xy[6] = {0, 0, 1, 1, 2, 2};
+    for (int k = 0; k < 6; ++k)
+        W(p + k).r = xy[k];
+    EXPECT_EXIT(
+        {
+            open_protocol();
+            int32_t a = p;
+            int32_t b = p + 2;
+            int32_t c = p + 4;
+            NET013(&a, &b, &c);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(3), "");
+    EXPECT_NE(f.read("TEST.ERF").find("#NO 2001"), std::string::npos);
+}
+
+TEST(Elements, MergeOfTrianglePairsByQuality) {
+    // two triangles (A, B, C1) and (B, A, C2) over the diagonal A-B of a quadrilateral: a square
+    // (quality 1000) merges, a rhombus of 30 and 150 degrees (quality 3) stays two triangles
+    struct Case {
+        float pts[8]; // A, B, C1, C2
+        int quads;
+    };
+    const Case cases[] = {
+        {{0, 0, 1, 1, 0, 1, 1, 0}, 1},
+        {{0, 0, 1.9318517f, 0, 0.9659258f, 0.258819f, 0.9659258f, -0.258819f}, 0},
+    };
+    for (const Case& k : cases) {
+        Gen_Model m;
+        m.elsize = 1.0f;
+        m.add({Rect_Run(m, 0, 0, 1, 1)});
+        m.build(10000);
+        net.current_pos = 1;
+        gen.pts_start = Uv_Alloc(8);
+        for (int i = 0; i < 8; ++i)
+            W(gen.pts_start + i).r = k.pts[i];
+        gen.npt = 4;
+        gen.nras = 4; // all four movable: the common edge may go
+        gen.pts_fix = gen.pts_start + 8;
+        int32_t base = gen.pts_start - 1;
+        int32_t A = 1, B = 3, C1 = 5, C2 = 7; // relative addresses
+        std::vector<int32_t> rec;
+        Gen_Smooth({A, B, C1, B, A, C2}, base, rec);
+        int quads = 0, tris = 0;
+        for (size_t r = 0; r < rec.size(); r += UV_ELEM_W)
+            (rec[r] == 4 ? quads : tris) += 1;
+        EXPECT_EQ(quads, k.quads);
+        EXPECT_EQ(tris, 2 - 2 * k.quads);
+    }
+}
+
+TEST(Elements, ChordBetweenBoundaryPointsStays) {
+    Gen_Model m;
+    m.elsize = 1.0f;
+    m.add({Rect_Run(m, 0, 0, 1, 1)});
+    m.build(10000);
+    net.current_pos = 1;
+    float pts[8] = {0, 0, 1, 1, 0, 1, 1, 0};
+    gen.pts_start = Uv_Alloc(8);
+    for (int i = 0; i < 8; ++i)
+        W(gen.pts_start + i).r = pts[i];
+    gen.npt = 4;
+    gen.nras = 0;
+    gen.pts_fix = gen.pts_bnd = gen.pts_start; // all boundary points
+    std::vector<int32_t> rec;
+    Gen_Smooth({1, 3, 5, 3, 1, 7}, gen.pts_start - 1, rec);
+    ASSERT_EQ(rec.size(), size_t(2 * UV_ELEM_W));
+    EXPECT_EQ(rec[0], 3);
+    EXPECT_EQ(rec[UV_ELEM_W], 3);
+}
+
+TEST(Segment, NodesOnASegmentSortedFromTheFirstPoint) {
+    Folder f;
+    Gen_Model m;
+    m.add({Rect_Run(m, 0, 0, 4, 3)});
+    m.build();
+    open_protocol();
+    m.generate();
+    int32_t a = m.point(0, 0), b = m.point(4, 0), list = 0, count = 0;
+    float angle = 7;
+    NETGOP_ARGS(&a, &b, &list, &count, &angle);
+    ASSERT_EQ(count, 9); // the boundary points every 0.5 m, both ends included
+    EXPECT_EQ(angle, 7);
+    EXPECT_NEAR(W(list).r, 1.0f, 1e-6);         // the first point
+    EXPECT_NEAR(W(list + 5 * 8).r, 0.0f, 1e-6); // the second point
+    EXPECT_NEAR(W(list + 1).r, 0.0f, 1e-6);     // x of the first record
+    for (int i = 1; i < count; ++i)
+        EXPECT_GT(W(list + 5 * (i - 1)).r, W(list + 5 * i).r);
+}
