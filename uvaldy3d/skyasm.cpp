@@ -214,3 +214,58 @@ std::vector<double> Sky_Multiply(const Sky_Matrix& m, const std::vector<double>&
     }
     return y;
 }
+
+#include "xtapes.h"
+
+extern "C" void ADD_ELEMENT_TO_BLOCKS(double* values, int32_t* table, const int32_t* ends,
+                                      const double* Kp, const int32_t* eqs, const int32_t* n,
+                                      const int32_t* unit, const int32_t* base,
+                                      const int32_t* nreals, const int32_t* nints,
+                                      const int32_t* nblocks, int32_t* current, int32_t* desc,
+                                      const int32_t* NDOF, const int32_t* flags) {
+    const int32_t cnt = std::abs(*n), nb = std::max(1, *nblocks), ndof = *NDOF;
+    if (cnt == 0) return;
+    std::vector<int32_t> block(cnt);
+    for (int32_t u = 0; u < cnt; ++u) {
+        if (nb == 1) {
+            block[u] = 1;
+        } else {
+            const int32_t k =
+                static_cast<int32_t>(std::lower_bound(ends, ends + nb, eqs[u]) - ends);
+            block[u] = std::min(k + 1, nb);
+        }
+    }
+    if (*current == 0) {
+        const int32_t rd = 1, ignored = 0;
+        *current = block[0];
+        TAPE_BLOCK_IO(unit, base, current, values, &ignored, table, nints, desc, &rd, nreals);
+    }
+    const int32_t cur = *current, F = desc[2];
+    auto active = [&](int32_t u) {
+        return eqs[u] >= 1 && (ndof < 1 || flags[(eqs[u] - 1) % ndof] >= 1);
+    };
+    auto add = [&](int32_t r, int32_t c, double v) {
+        if (r > c) std::swap(r, c);
+        const int32_t diag = table[c - F] - 1;
+        const int32_t h = table[c - F] - (c > F ? table[c - F - 1] : 0);
+        if (c - r < h) values[diag - (c - r)] += v;
+    };
+    if (*n < 0) {
+        for (int32_t u = 0; u < cnt; ++u)
+            if (active(u) && block[u] == cur) add(eqs[u], eqs[u], Kp[u]);
+        return;
+    }
+    for (int32_t u = 1; u <= cnt; ++u) {
+        if (!active(u - 1)) continue;
+        const int32_t bu = block[u - 1];
+        for (int32_t i = 1; i <= u; ++i) {
+            if (!active(i - 1)) continue;
+            const int32_t bi = block[i - 1];
+            // the entry lives in the column of the later freedom; only that block takes it
+            if (std::max(bu, bi) != cur) continue;
+            const double v = Kp[u * (u - 1) / 2 + i - 1];
+            const bool twin = i != u && eqs[i - 1] == eqs[u - 1];
+            add(eqs[i - 1], eqs[u - 1], twin ? 2 * v : v);
+        }
+    }
+}

@@ -63,3 +63,19 @@ void Sky_Solve(const Sky_Matrix& m, std::vector<std::vector<double>>& rhs);
 
 // y = K x with the assembled (not factorised) matrix.
 std::vector<double> Sky_Multiply(const Sky_Matrix& m, const std::vector<double>& x);
+
+extern "C" {
+
+// Adds the part of an element matrix that belongs to the block in memory (values, column-address
+// table counted from the block's first column, descriptor desc) of the blocked skyline matrix
+// with the block-end table ends (nblocks entries; one block: any). Kp: packed element matrix of
+// order n (n > 0) or |n| diagonal values (n < 0); eqs: its equations (from 1). When no block is
+// in memory (*current 0) the block of the first freedom is read from the tapes of unit at base
+// (nreals, nints per block) and becomes current. Freedoms of a kind whose flag (flags[(J - 1)
+// mod NDOF]) is below 1 take no part (no test when NDOF is below 1).
+void ADD_ELEMENT_TO_BLOCKS(double* values, int32_t* table, const int32_t* ends, const double* Kp,
+                           const int32_t* eqs, const int32_t* n, const int32_t* unit,
+                           const int32_t* base, const int32_t* nreals, const int32_t* nints,
+                           const int32_t* nblocks, int32_t* current, int32_t* desc,
+                           const int32_t* NDOF, const int32_t* flags);
+}

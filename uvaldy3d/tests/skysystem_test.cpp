@@ -1,6 +1,7 @@
 // Whole systems through assembly, supports, pivot check and blocked solution: the simply
 // supported square plate, a wall in tension, and the pivot messages of faulty systems.
 #include "fe_test_util.h"
+#include "h6304a.h"
 #include "isomemb.h"
 #include "equil.h"
 #include "fe_assembly.h"
@@ -449,6 +450,49 @@ TEST(FoldedPlate, AngleInTensionGivesTheBarElongation) {
             if (nodes[el.nodes[a]][1] == L) N += fe[6 * a + 1];
     }
     EXPECT_NEAR(N, E * A * d / L, 0.01 * E * A * d / L);
+}
+
+} // namespace
+
+namespace {
+
+// Element matrices added block by block, each block in memory in turn, give the matrix of the
+// dense assembly.
+TEST(BlockAssembly, ElementsAddedBlockByBlockMatchTheDenseMatrix) {
+    fe_test::Plate_Model p;
+    fe_test::Build_Plate(p, 1, 4, 0, 777, 1.0, false); // shuffled numbering, no supports
+    std::vector<int32_t> h(p.K.height);
+    Sky_Matrix blocks;
+    ASSERT_TRUE(Sky_Layout(blocks, h, 300));
+    const int32_t nb = static_cast<int32_t>(blocks.values.size());
+    ASSERT_GT(nb, 3);
+    fe_test::System dense(p.K.neq);
+    const int32_t flags[3] = {1, 2, 3}, ndof = 3, n = 12, zero = 0;
+    for (int32_t b = 1; b <= nb; ++b) {
+        int32_t current = b;
+        for (std::size_t e = 0; e < p.mesh.elements.size(); ++e) {
+            const auto eqs = fe_test::Element_Equations(p, static_cast<int>(e));
+            if (BLOCK_TOUCHES(blocks.block_end.data(), eqs.data(), &n, &nb, &b) == 0) continue;
+            const std::vector<double> X = fe_test::Corners(p.mesh, static_cast<int>(e));
+            double Ke[78];
+            int st = 0;
+            PLATE_STIFFNESS(&p.type, X.data(), p.mat, &st, Ke);
+            ADD_ELEMENT_TO_BLOCKS(blocks.values[b - 1].data(), blocks.table[b - 1].data(),
+                                  blocks.block_end.data(), Ke, eqs.data(), &n, &zero, &zero, &zero,
+                                  &zero, &nb, &current, blocks.descriptor[b - 1].data(), &ndof,
+                                  flags);
+            if (b == 1) {
+                std::vector<int> map(eqs.begin(), eqs.end());
+                for (int& m : map)
+                    m -= 1;
+                dense.Add(Ke, map);
+            }
+        }
+    }
+    for (int32_t j = 1; j <= p.K.neq; ++j)
+        for (int32_t i = 1; i <= j; ++i)
+            ASSERT_NEAR(Sky_Entry(blocks, i, j), dense.k(i - 1, j - 1), 1e-9 * dense.k(0, 0))
+                << i << " " << j;
 }
 
 } // namespace
