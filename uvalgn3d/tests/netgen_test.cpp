@@ -481,7 +481,8 @@ TEST(GenerationRun, PlateWithOpeningMeshesCleanly) {
         Write_File(t.File(f), Read_File(Example("meshplate") + "/" + f));
     std::string console;
     ASSERT_EQ(Run_Program(t.path, "MESHXXUV.EIN", &console), 0) << console;
-    EXPECT_EQ(Read_File(t.File("MESH.RTI")).substr(0, 7), "STAT 1\n");
+    // clean end; the written system data marks its result groups as saved
+    EXPECT_NE(Read_File(t.File("MESH.RTI")).find("STAT 1\n"), std::string::npos);
     EXPECT_FALSE(Exists(t.File("MESH.ERF")));
     EXPECT_EQ(console.find("berdecken"), std::string::npos) << console;
     // the position scratch file: one position, its points and its elements
