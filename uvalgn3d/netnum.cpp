@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "h89xlib/h89xx.h"
 #include "i0060.h"
 #include "netcom.h"
 #include "netgen.h"
@@ -274,6 +275,32 @@ int32_t STRING_SEARCH(const char* text, const char* pattern, const int32_t* mode
 }
 
 void NOOP(void) {}
+
+void SPRING_SYMBOL_PLOT(const int32_t* kind, const float* size, const float* x0, const float* y0,
+                        const float* angle) {
+    static const float su[11] = {0, 0.25f, 0, -0.25f, 0, 0.25f, 0, -0.25f, 0, 0.25f, -0.25f};
+    static const float sv[11] = {0, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.8f, 0.8f};
+    static const float ru[11] = {0, 0, 0.1f, 0.17f, 0.2f, 0.17f, 0.1f, 0, 0, 0.25f, -0.25f};
+    static const float rv[11] = {0, 0.2f, 0.26f, 0.3f, 0.4f, 0.5f, 0.57f, 0.6f, 0.8f, 0.8f, 0.8f};
+    float phi = *angle * 0.017452f, c = *size * std::cos(phi), s = *size * std::sin(phi);
+    bool rot = std::abs(*kind) == 2;
+    float X[13], Y[13];
+    for (int i = 0; i < 11; ++i) {
+        float u = rot ? ru[i] : su[i], v = rot ? rv[i] : sv[i];
+        X[i] = *x0 + v * c + u * s;
+        Y[i] = *y0 + u * c - v * s;
+    }
+    int32_t n = 11, k = 1, z = 0;
+    float f = 0, one = 1;
+    PLOT_POLYLINE(X, Y, &n, &k, &z, &z, &f, &one, &f, &one);
+    if (*kind <= 0) {
+        float mx = *x0 + c + 0.25f * s, my = *y0 + 0.25f * c - s;
+        float dx = *x0 + c - 0.25f * s, dy = *y0 - 0.25f * c - s;
+        int32_t three = 3, two = 2;
+        PLOT_MOVE_DRAW(&mx, &my, &three);
+        PLOT_MOVE_DRAW(&dx, &dy, &two);
+    }
+}
 
 // ------------------------------------------------------------ sorts and searches
 

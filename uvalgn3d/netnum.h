@@ -42,6 +42,10 @@ int32_t LINEAR_INTERPOLATE(const float* y1, const float* x1, const float* y2, co
 int32_t STRING_SEARCH(const char* text, const char* pattern, const int32_t* mode,
                       const int32_t* text_len, const int32_t* pattern_len);
 void NOOP(void);
+// Spring (|kind| 2: rotational spring) of the given size at (x0, y0), turned by the angle in
+// degrees; kind <= 0 adds a bar across the far end.
+void SPRING_SYMBOL_PLOT(const int32_t* kind, const float* size, const float* x0, const float* y0,
+                        const float* angle);
 // ---- sorts and searches of integer records
 void Sort_Index_By_Count(int32_t* index, const int32_t* records, const int32_t* count);
 void Sort_Index_By_YX(int32_t* index, const float* pairs, const int32_t* count);
