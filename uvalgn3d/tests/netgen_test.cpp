@@ -973,3 +973,16 @@ TEST(Thickness, VariableThicknessIsTheMeanOfTheCorners) {
         vol += gen.pos_vol_sum[p];
     EXPECT_NEAR(vol, 8 * 0.3, 0.01);
 }
+
+TEST(Generation, NoPositionsStillConnects) {
+    Folder f;
+    Gen_Model m;
+    m.point(0, 0, 0);
+    m.build();
+    open_protocol();
+    m.generate();
+    EXPECT_EQ(gen.nkno, 0);
+    EXPECT_EQ(gen.nele, 0);
+    EXPECT_EQ(gen.surv_count, 0);
+    EXPECT_EQ(gen.nsys_count, 0);
+}
