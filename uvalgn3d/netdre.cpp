@@ -426,7 +426,7 @@ extern "C" void NETDRE(void) {
         for (int k = 0; k < 3; ++k)
             base = std::min(base, tri[3 * t + k]);
     }
-    base -= 1;
+    if (ntri > 0) base -= 1;
     for (int32_t& v : tri)
         v -= base;
     std::vector<int32_t> rec;
