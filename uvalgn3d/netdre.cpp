@@ -218,6 +218,29 @@ struct Edge {
     int32_t a, b;
 };
 
+// Pixel point of a point of the current position's plane in the progress window.
+void to_pixel(int32_t addr, int* px, int* py) {
+    const float* t = &W(net.local_sys + 12 * int64_t(net.current_pos - 1)).r;
+    float g[3], u = 0, v = 0;
+    PLANE_POINT_TO_GLOBAL(t, P(addr), g);
+    int one = 1;
+    XPROJ(&g[0], &g[1], &g[2], &u, &v, &one);
+    XTRANS(&u, &v, px, py);
+}
+
+void draw_front_triangle(const int32_t* t, int colour) {
+    int window = 2;
+    for (int k = 0; k < 3; ++k) {
+        int x, y;
+        to_pixel(t[k], &x, &y);
+        if (k == 0)
+            XBGPLY(&x, &y);
+        else
+            XDFPLY(&x, &y);
+    }
+    XFIPLY(&window, &colour);
+}
+
 } // namespace
 
 bool gen_linear_search = false;
@@ -341,6 +364,7 @@ extern "C" void NETDRE(void) {
         tri.push_back(a);
         tri.push_back(c);
         tri.push_back(b);
+        draw_front_triangle(&tri[tri.size() - 3], 5);
         ++ntri;
         {
             const int32_t t[3] = {a, c, b}, red = 5;
