@@ -16,7 +16,6 @@
 #include "units/units.h"
 #include "xgraf.h"
 #include "xgraft.h"
-#include "xgrsys.h"
 
 namespace {
 
@@ -366,10 +365,6 @@ extern "C" void NETDRE(void) {
         tri.push_back(b);
         draw_front_triangle(&tri[tri.size() - 3], 5);
         ++ntri;
-        {
-            const int32_t t[3] = {a, c, b}, red = 5;
-            DRAW_FRONT_TRIANGLE(t, &red);
-        }
         if (!one_run) {
             // join every earlier run that has an edge leaving c into the top run
             int32_t k = RUNSEP - 2;
@@ -439,7 +434,6 @@ extern "C" void NETDRE(void) {
         if (rec[r] < 0) continue;
         for (int k = 0; k < UV_ELEM_W; ++k)
             W(w + k).i = rec[r + k];
-        DRAW_ELEMENT_OUTLINE(&rec[r]);
         w += UV_ELEM_W;
         int32_t n = rec[r];
         for (int k = 0; k < n; ++k) {

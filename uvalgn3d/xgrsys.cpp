@@ -98,21 +98,6 @@ void bar(int window, int colour, const float* a, const float* b, float h) {
     DRAW_THICK_LINE(&w, &c, x, y, &h, &one);
 }
 
-// Plane record of the current position.
-const float* current_plane() {
-    int p = net.current_pos;
-    if (p < 1 || net.local_sys <= 0) return nullptr;
-    return &W(net.local_sys + 12 * int64_t(p - 1)).r;
-}
-
-// Pixel of a point of the current position's point list (its name is the word of its x).
-void plane_pixel(const float* plane, int32_t name, int* x, int* y) {
-    float pt[2] = {W(name).r, W(name + 1).r}, g[3], u, v;
-    PLANE_POINT_TO_GLOBAL(plane, pt, g);
-    project(g, &u, &v);
-    XTRANS(&u, &v, x, y);
-}
-
 } // namespace
 
 float Uv_Bar_Halfwidth() {
@@ -332,36 +317,6 @@ void DRAW_POLYLINE_SCALED(const int32_t* window, const int32_t* colour, const fl
     }
     int w = *window, c = *colour;
     XFIPLY(&w, &c);
-}
-
-void DRAW_FRONT_TRIANGLE(const int32_t* corners, const int32_t* colour) {
-    const float* plane = current_plane();
-    if (!plane) return;
-    for (int k = 0; k < 3; ++k) {
-        int x, y;
-        plane_pixel(plane, corners[k], &x, &y);
-        if (k == 0)
-            XBGPLY(&x, &y);
-        else
-            XDFPLY(&x, &y);
-    }
-    int w = 2, c = *colour;
-    XFIPLY(&w, &c);
-}
-
-void DRAW_ELEMENT_OUTLINE(const int32_t* record) {
-    static const int kColours[4] = {2, 7, 3, 8};
-    const float* plane = current_plane();
-    int32_t m = record[0];
-    if (!plane || (m != 3 && m != 4)) return;
-    int w = 2, c = kColours[net.current_pos % 4];
-    int x[4], y[4];
-    for (int k = 0; k < m; ++k)
-        plane_pixel(plane, record[1 + k], &x[k], &y[k]);
-    for (int k = 0; k < m; ++k) {
-        int j = (k + 1) % m;
-        XLINE(&w, &c, &x[k], &y[k], &x[j], &y[j]);
-    }
 }
 
 } // extern "C"

@@ -1,11 +1,11 @@
 // System drawings of the progress window: the outlines of the positions with the beams (drawn
 // once and kept as a saved picture of the window), the overview of points, fixed points,
-// supports and regions, thick bars and filled polygons, and the triangles and elements that the
-// generation of a position draws while it works. Also the plot window of the system plots (the
-// extent of the projected system), which the drawings scale to.
+// supports and regions, thick bars and filled polygons. Also the plot window of the system plots
+// (the extent of the projected system), which the drawings and the generation's triangles scale
+// to.
 // State: the plot window, the mapping of the print-list plots used by mode 0 of the polygon, and
 // the number of the window whose outline picture is saved (-1: none).
-// Called by the progress window (xgraft.cpp), the driver, the triangulation and the load input.
+// Called by the progress window (xgraft.cpp), the driver and the load input.
 #pragma once
 
 #include <cstdint>
@@ -50,12 +50,6 @@ void DRAW_THICK_LINE(const int32_t* window, const int32_t* colour, float* x, flo
 // any other mode takes them as they are. More than 494 points: nothing is drawn.
 void DRAW_POLYLINE_SCALED(const int32_t* window, const int32_t* colour, const float* x,
                           const float* y, const int32_t* n, const int32_t* mode);
-// Fills a triangle of the current position (three point names of its point list, plane
-// coordinates) in window 2.
-void DRAW_FRONT_TRIANGLE(const int32_t* corners, const int32_t* colour);
-// Draws the sides of an element record of the current position (corner count, corners as point
-// names) in window 2, in a colour that changes from position to position.
-void DRAW_ELEMENT_OUTLINE(const int32_t* record);
 }
 
 // Half-width of the beam bars in plot units: 0.05, or 0.003 x (width + height of the plot window)
