@@ -262,6 +262,14 @@ extern "C" int32_t FRONT_BEST_POINT(const int32_t* a, const int32_t* b) {
     return best_grid(*a, *b);
 }
 
+extern "C" int32_t FRONT_REMOVE_NODE(const int32_t* n) {
+    return cand.active ? cand.remove(*n) : 0;
+}
+
+extern "C" int32_t REMOVE_CANDIDATE(const int32_t* n) {
+    return FRONT_REMOVE_NODE(n);
+}
+
 extern "C" void NET013(int32_t* a, int32_t* b, int32_t* c) {
     const float *A = P(*a), *B = P(*b), *C = P(*c);
     const float pi = 3.1415927f, two_pi = 6.2831855f;
@@ -418,7 +426,7 @@ extern "C" void NETDRE(void) {
         for (int k = 0; k < 3; ++k)
             base = std::min(base, tri[3 * t + k]);
     }
-    base -= 1;
+    if (ntri > 0) base -= 1;
     for (int32_t& v : tri)
         v -= base;
     std::vector<int32_t> rec;

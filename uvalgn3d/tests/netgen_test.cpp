@@ -481,7 +481,8 @@ TEST(GenerationRun, PlateWithOpeningMeshesCleanly) {
         Write_File(t.File(f), Read_File(Example("meshplate") + "/" + f));
     std::string console;
     ASSERT_EQ(Run_Program(t.path, "MESHXXUV.EIN", &console), 0) << console;
-    EXPECT_EQ(Read_File(t.File("MESH.RTI")).substr(0, 7), "STAT 1\n");
+    // clean end; the written system data marks its result groups as saved
+    EXPECT_NE(Read_File(t.File("MESH.RTI")).find("STAT 1\n"), std::string::npos);
     EXPECT_FALSE(Exists(t.File("MESH.ERF")));
     EXPECT_EQ(console.find("berdecken"), std::string::npos) << console;
     // the position scratch file: one position, its points and its elements
@@ -971,4 +972,17 @@ TEST(Thickness, VariableThicknessIsTheMeanOfTheCorners) {
     for (int p = 1; p <= net.npos; ++p)
         vol += gen.pos_vol_sum[p];
     EXPECT_NEAR(vol, 8 * 0.3, 0.01);
+}
+
+TEST(Generation, NoPositionsStillConnects) {
+    Folder f;
+    Gen_Model m;
+    m.point(0, 0, 0);
+    m.build();
+    open_protocol();
+    m.generate();
+    EXPECT_EQ(gen.nkno, 0);
+    EXPECT_EQ(gen.nele, 0);
+    EXPECT_EQ(gen.surv_count, 0);
+    EXPECT_EQ(gen.nsys_count, 0);
 }
