@@ -96,8 +96,12 @@ void Uv_Write_Check_Files(const Uv_Mesh& m);
 // Writes the six-word header of an empty result file.
 bool Uv_Result_Reset(const std::string& file, int32_t rows, int32_t columns);
 
-// Element data file with the group counts of the net.
+// Element data file with the group counts of the net, and its items.
 void Uv_Write_Element_Data(const Uv_Mesh& m);
+// Items of the open element data file: flag words and orthotropy records of the area
+// elements, direction codes of the line-support elements and of the supported nodes. A model
+// with hinge lines or beam end releases is refused (5001): their edge records are not written.
+void Uv_Fill_Element_Data(const Uv_Mesh& m);
 
 extern "C" {
 // Return file UV.RET: saves the net and the state of the run; the restore fills uv_mesh and

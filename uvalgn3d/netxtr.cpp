@@ -228,6 +228,7 @@ void Uv_Write_Element_Data(const Uv_Mesh& m) {
         slots[kind] += n;
     }
     int32_t counts[6] = {m.elements(), slots[0], slots[1], m.nkno, 1, slots[2]};
-    F_CLC_CREATE(counts);
+    if (!F_CLC_CREATE(counts)) Uv_Message(5100);
+    Uv_Fill_Element_Data(m);
     F_CLC_CLOSE();
 }
