@@ -63,6 +63,52 @@ TEST(UvalgnRun, PlateEndsCleanWithTheSystemDescription) {
     EXPECT_NE(console.find("XGRAFT(EXIT)"), std::string::npos);
 }
 
+// A boundary given by its corners only (without the nodes every element length that the input
+// module writes) lets the front run over itself: the surplus area is a counted warning.
+TEST(UvalgnRun, CornersOnlyBoundaryReportsOverlappingElements) {
+    Temp_Folder t;
+    Copy_Example("plate", t.path);
+    std::string in = Read_File(t.File("PLATXXUV.EIN"));
+    size_t a = in.find("POSITIONSBESCHREIBUNG   1,Platte\n");
+    size_t b = in.find("ENDRAN\n");
+    ASSERT_NE(a, std::string::npos);
+    ASSERT_NE(b, std::string::npos);
+    a = in.find('\n', a) + 1;
+    in.replace(a, b - a, "GERAD 1 2 0\nGERAD 2 3 0\nGERAD 3 4 0\nGERAD 4 1 0\n");
+    Write_File(t.File("PLATXXUV.EIN"), in);
+    ASSERT_EQ(Run_Program(t.path, "PLATXXUV.EIN"), 0);
+    EXPECT_NE(Read_File(t.File("PLAT.ERF"))
+                  .find("#NO-2067 Position     1: Elemente \x81"
+                        "berdecken sich,"),
+              std::string::npos);
+    EXPECT_NE(Read_File(t.File("PLAT.RTI")).find("STAT 2\n"), std::string::npos);
+}
+
+TEST(UvalgnRun, SquareSupportedAlongItsEdges) {
+    Temp_Folder t;
+    Copy_Example("square", t.path);
+    std::string console;
+    ASSERT_EQ(Run_Program(t.path, "QUADXXUV.EIN", &console), 0) << console;
+    EXPECT_NE(Read_File(t.File("QUAD.RTI")).find("STAT 1\n"), std::string::npos);
+    EXPECT_FALSE(Exists(t.File("QUAD.ERF")));
+    std::string sys = Without_Cr(Read_File(t.File("QUAD_SYS.OLI")));
+    // 4 m edges at h = 0.5 m: 7 inner nodes, 8 support elements per edge, numbered from 2 on
+    // (after the one position); each holds the vertical direction only
+    std::regex row(" \xCE"
+                   "b +([0-9]+)\xCE"
+                   "r[ 0-9]{10} +-- +-- +fest +-- +-- +--");
+    int rows = 0, last = 0;
+    for (auto it = std::sregex_iterator(sys.begin(), sys.end(), row); it != std::sregex_iterator();
+         ++it, ++rows)
+        last = std::stoi((*it)[1]);
+    EXPECT_EQ(rows, 32);
+    EXPECT_EQ(last, 33);
+    EXPECT_NE(sys.find(" \xCE"
+                       "b    2\xCE"
+                       "r    160001"),
+              std::string::npos);
+}
+
 TEST(UvalgnRun, TwoPositionsWithBeamSupportsStarAndRegions) {
     Temp_Folder t;
     Copy_Example("twopos", t.path);
