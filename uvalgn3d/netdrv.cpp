@@ -6,6 +6,7 @@
 #include "ipret.h"
 #include "netcom.h"
 #include "netinp.h"
+#include "netload.h"
 #include "netutil.h"
 #include "projinfo.h"
 #include "rtl.h"
@@ -105,7 +106,10 @@ extern "C" void MESH_DRIVER(void) {
     if (net.dynamic) {
         progress(18);
         progress(8);
+        Uv_Load_Step();
         progress(-8);
         progress(-18);
+    } else {
+        Uv_Load_Step();
     }
 }

@@ -60,6 +60,13 @@ void beam_mass(int32_t o, int type, float a0) {
         L += d * d;
     }
     L = std::sqrt(L);
+    if (type == 1 && B.section <= 0) {
+        // without its cross-section a density gives no mass: say so rather than write none
+        Uv_Row(" *** Stab" + Uv_I(user_number(o), 5) +
+               ": Querschnittswert fehlt, Masse ignoriert ***");
+        Uv_Load_Warning(-2033, "#NO-2033" + Uv_I(0, 10) + Uv_I(o, 10) + Uv_I(type, 10));
+        return;
+    }
     float ms = type == 1 ? float(a0 * B.section * L) : float(a0 * L);
     mass_row(o, type, a0, ms);
     float v[3] = {a0, a0, a0};

@@ -77,6 +77,12 @@ bool Uv_Load_In_Plane(const Uv_Load_Net& m, int32_t p, const float* g);
 // the area weights of its corners; 0 when none. pos receives the position.
 int32_t Uv_Load_Find_Element(const Uv_Load_Net& m, const float* g, int32_t* pos, float* w);
 
+// The net is available to the loads: filled by a test, or taken over from the generation.
+bool Uv_Load_Net_Ready();
+// The load step of the driver: influence points or the load input of a static run, the masses
+// of a dynamic one; nothing without a net or without the open system data.
+void Uv_Load_Step();
+
 // ---------------------------------------------------------------- load-step state
 
 struct Uv_Load_State {

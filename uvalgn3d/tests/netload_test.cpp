@@ -20,11 +20,12 @@ namespace {
 
 // Plate 4 m x 3 m in the plane z = 0, quadrilaterals of 1 m (counter-clockwise), thickness 0.2,
 // E = 3e7; input points 1..4 at the corners, 5 at (2, 1), 6 at (2.5, 1.5), 7 at (9, 9).
-void plate_net(int nfree = 3) {
+void plate_net(int nfree = 3, bool d3 = false) {
     Uv_Load_Net& m = uv_load_net;
     m = Uv_Load_Net();
     m.nfree = nfree;
-    m.d3 = false;
+    m.d3 = d3;
+    m.program = d3 ? 5 : 3;
     m.tol = 0.02f;
     m.elsize = 1.0f;
     for (int j = 0; j <= 3; ++j)
@@ -167,42 +168,45 @@ TEST(LoadsOnNet, ForceSumsEqualTheAppliedLoad) {
         {"FreeLineLoadOnAnInnerEdge", "", "8 -9 0 0 0 0 2 2 0 0 0 0 1 /\n", 6.0, 4},
         {"PointLoads", "", "", 7.5, 2},
     };
-    for (auto& c : cases) {
-        SCOPED_TRACE(c.label);
-        std::string point;
-        if (std::string(c.label) == "PointLoads")
-            point = I5(5) + F10(0) + F10(0) + F10(0) + F10(0) + F10(5) + "\n" + I5(0) + F10(2.5) +
-                    F10(1.5) + F10(0) + F10(0) + F10(2.5) + "\n";
-        Load_Run r(input(load_case(1, c.area, c.line, point, "")));
-        plate_net();
-        uv_load_net.pt_num.push_back(8);
-        uv_load_net.pt_num.push_back(9);
-        for (float v : {0.5f, 1.0f, 0.0f, 3.5f, 1.0f, 0.0f})
-            uv_load_net.pt_xyz.push_back(v);
-        NETLIN();
-        std::string sys = r.sysdata();
-        EXPECT_NE(r.list().find(sums_line(0, 0, c.sum_z)), std::string::npos) << r.list();
-        auto rec = records(sys);
-        EXPECT_EQ(rec.size(), c.records) << sys;
-        // the records themselves carry the load: their resultant is the sum printed
-        double total = 0;
-        for (auto& v : rec) {
-            int code = int(v[3]);
-            if (code == 1 && v[1] == -1)
-                total += v[6] * 12;
-            else if (code == 1)
-                total += (v[6] + v[9] + v[12] + v[15]) / 4; // unit elements
-            else if (code == 3)
-                total += 0.5 * (v[12] + v[15]) * std::hypot(v[6] - v[4], v[7] - v[5]);
-            else if (code == 6 || code == 4)
-                total += v[8];
-            else if (code == 10)
-                total += v[6];
+    // the plate as a plate net and as the spatial net with six freedoms that the generator makes
+    for (bool spatial : {false, true})
+        for (auto& c : cases) {
+            SCOPED_TRACE(c.label);
+            SCOPED_TRACE(spatial ? "spatial" : "plate");
+            std::string point;
+            if (std::string(c.label) == "PointLoads")
+                point = I5(5) + F10(0) + F10(0) + F10(0) + F10(0) + F10(5) + "\n" + I5(0) +
+                        F10(2.5) + F10(1.5) + F10(0) + F10(0) + F10(2.5) + "\n";
+            Load_Run r(input(load_case(1, c.area, c.line, point, "")));
+            plate_net(spatial ? 6 : 3, spatial);
+            uv_load_net.pt_num.push_back(8);
+            uv_load_net.pt_num.push_back(9);
+            for (float v : {0.5f, 1.0f, 0.0f, 3.5f, 1.0f, 0.0f})
+                uv_load_net.pt_xyz.push_back(v);
+            NETLIN();
+            std::string sys = r.sysdata();
+            EXPECT_NE(r.list().find(sums_line(0, 0, c.sum_z)), std::string::npos) << r.list();
+            auto rec = records(sys);
+            EXPECT_EQ(rec.size(), c.records) << sys;
+            // the records themselves carry the load: their resultant is the sum printed
+            double total = 0;
+            for (auto& v : rec) {
+                int code = int(v[3]);
+                if (code == 1 && v[1] == -1)
+                    total += v[6] * 12;
+                else if (code == 1)
+                    total += (v[6] + v[9] + v[12] + v[15]) / 4; // unit elements
+                else if (code == 3)
+                    total += 0.5 * (v[12] + v[15]) * std::hypot(v[6] - v[4], v[7] - v[5]);
+                else if (code == 6 || code == 4)
+                    total += v[8];
+                else if (code == 10)
+                    total += v[6];
+            }
+            EXPECT_NEAR(total, c.sum_z, 5e-3); // the records carry three decimals
+            EXPECT_NE(sys.find("SUMV"), std::string::npos);
+            EXPECT_EQ(uv_load.warnings, 0) << r.errors();
         }
-        EXPECT_NEAR(total, c.sum_z, 5e-3); // the records carry three decimals
-        EXPECT_NE(sys.find("SUMV"), std::string::npos);
-        EXPECT_EQ(uv_load.warnings, 0) << r.errors();
-    }
 }
 
 // A uniform load writes its element-load record with W0 in the slot of its type.
