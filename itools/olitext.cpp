@@ -526,13 +526,14 @@ const char* Compare_Symbol_Reverse(float a, float b) {
 }
 
 const char* Format_Short_Text(const char* format, ...) {
-    static char buf[100];
+    // One buffer that grows with the text, so that a long text is not cut; the next call
+    // overwrites it.
+    static std::string buf;
     va_list ap;
     va_start(ap, format);
-    int n = format ? std::vsnprintf(buf, sizeof buf, format, ap) : -1;
+    buf = format ? Vformat(format, ap) : std::string();
     va_end(ap);
-    if (n < 0) buf[0] = 0;
-    return buf;
+    return buf.c_str();
 }
 
 } // extern "C"

@@ -117,7 +117,7 @@ int Get_Picture_Info(const char* path, OliPictureInfo* info);
 const char* Compare_Symbol(float a, float b);
 const char* Compare_Symbol_Reverse(float a, float b);
 
-// Formats into a static buffer of 100 bytes (longer texts are cut; empty when formatting fails).
+// Formats into a static buffer that the next call overwrites (empty when formatting fails).
 const char* Format_Short_Text(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // In place: removes markup codes (strip) and maps code page 850 to code page 1252 (to_ansi).

@@ -1,6 +1,8 @@
 // Main program of the FE calculation: start-up, input phase and the end of the run.
 #include "febahp.h"
 
+#include "feba05.h"
+#include "feerg.h"
 #include "feop.h"
 #include "ferea.h"
 #include "fevor.h"
@@ -109,11 +111,15 @@ extern "C" int FEBAHP(int argc, char** argv) {
         int32_t m2 = -2, one = 1;
         FEREA(&m2, &m2, &one);
     }
+    // Node and element data base.
+    FEBA05();
     // The block that the data base leaves in memory is stored.
     write_block_record(FE_GEN.nblocks);
 
     // Phase 2: the test flags act only in the input phase.
     clear_test_flags();
+    // Phase 3: the result file with its header records.
+    FEERG();
     // Phase 7: load input.
     clear_test_flags();
 

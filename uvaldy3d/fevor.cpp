@@ -1,7 +1,9 @@
 // Reader of the general data and the element-record layout.
 #include "fevor.h"
+#include "sm4m.h"
 
 #include "febahp.h"
+#include "febop.h"
 
 #include <vemolib.h>
 
@@ -208,6 +210,10 @@ void Fe_Select_Element_Type(Fe_General& g, bool xeltyp_found, int32_t xeltyp) {
             }
         }
     }
+    // The element library reads the membrane formulation and the drilling switch from its own
+    // settings; without this hand-over a "CST" selection would never reach the elements.
+    std::memcpy(MEMBRANE_TYPE, g.formulation, 5);
+    ALPHA_B = g.drilling ? 1.5 : 0.0;
     g.max_iter = 20;
     g.tol[0] = 0.002;
     g.tol[1] = 0.02;
@@ -573,6 +579,9 @@ void FEVOR(void) {
     g.dick = next_area(g.koor, g.ndim * g.nknot, 4);
     g.cw = next_area(g.dick, g.nknot, 4);
     g.db_end = next_area(g.cw, g.nknot, 4);
+
+    // Internal node numbering for a small profile.
+    FEBOP();
 
     if (g.test_flags[2]) {
         int32_t ptr[83], dim[83], unit[83];

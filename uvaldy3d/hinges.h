@@ -1,10 +1,59 @@
-// What the element library asks of the hinge module that reads the element data file: the 4-bit
-// codes of an element's entry in a group of that file (one-sided springs and bedding, lift-off).
-// Owned by the hinge module; the line elements only query it.
+// Hinge module: the twin nodes of released rotations recorded in the element data file, their
+// node records and hinge records (release directions and the projections R onto the released
+// rotations and P onto the rest), the widening of element freedom lists at hinged nodes and
+// the per-element code queries.
+// State: the node-record and hinge-record tables and the item source (file-level, one run).
+// Called by the band optimisation, the data base, the assembly and the result phases; the
+// line elements query Hinge_Element_Code.
 #pragma once
 
+#include <cstdint>
+
+// Items of the element data file: group g, item n (from 1); fixed part (32-bit words) and
+// variable part (bytes). Answers 0 when the item is absent.
+struct Hinge_Item {
+    const int32_t* fixed = nullptr;
+    int32_t nfixed = 0;
+    const unsigned char* var = nullptr;
+    int32_t nvar = 0;
+};
+typedef int (*Hinge_Item_Reader)(int group, int item, Hinge_Item* out);
+// Installs the reader of the element data file (none: the file holds no hinges); the item
+// count of a group comes from count(group).
+void Hinge_Set_Source(Hinge_Item_Reader read, int (*count)(int group));
+// True when a source is installed.
+bool Hinge_Source_Active();
+
+struct Hinge_Node {
+    int32_t flags, partner, main, external, extra_internal, regular_internal, hinge;
+};
+struct Hinge_Record {
+    int32_t flags;
+    double axes[9];
+    double d[3][3];
+    double R[36], P[36];
+};
+
+// Tables for tests and the result phases (index from 0 = node 1).
+const Hinge_Node* Hinge_Nodes(int32_t* count);
+const Hinge_Record* Hinge_Records(int32_t* count);
+
 extern "C" {
-// Code k (1..3) of the element's entry in group 1, 3, 4 or 6; the default when the entry is absent
-// or the group is another; 0 when the default is 0.
+// Node tables: n nodes of the node list, m coordinate positions.
+void Hinge_Setup(const int32_t* n, const int32_t* m, const int32_t* iexk, const int32_t* knot,
+                 const int32_t* konn);
+// info: kind, node count, freedoms per node f, out new length. nodes from 0.
+void Gelenk_Einbau_Add_Dofs(int32_t* info, const int32_t* nodes, const int32_t* dofs, int32_t* out);
+int Hinge_Node_Active(int kind, int node);
+// info: element ordinal, node count, capacity. count in/out; extra node list (indices from 1);
+// element node numbers (external).
+void Hinge_Element_Twins(const int32_t* info, int32_t* count, int32_t* list,
+                         const int32_t* numbers);
+void Hinge_Beam_Nodes(const int32_t* info, int32_t* count, int32_t* list, const int32_t* numbers);
+void Hinge_Coupling_Nodes(const int32_t* info, int32_t* kind, int32_t* pairs);
+void Hinge_Transform(const double* K, const double* A, const double* B, double* out);
+// Code k (1..3) of the element's entry in group 1, 3, 4 or 6; the default when the entry is
+// absent or the group is another; 0 when the default is 0.
 int Hinge_Element_Code(int group, int element, int k, int deflt);
+int Hinge_Element_Code2(int group, int element, int k, int deflt);
 }

@@ -8,12 +8,6 @@
 
 #include "hinges.h"
 
-// Without the hinge module every code query falls back to its default.
-extern "C" __attribute__((weak)) int Hinge_Element_Code(int group, int element, int k, int deflt) {
-    (void)group, (void)element, (void)k;
-    return deflt;
-}
-
 namespace {
 
 constexpr double RIGID = 1.0e10;

@@ -5,6 +5,7 @@
 #include "i0060.h"
 #include "ipret.h"
 #include "netcom.h"
+#include "netgen.h"
 #include "netinp.h"
 #include "netload.h"
 #include "netutil.h"
@@ -70,6 +71,7 @@ extern "C" void MESH_DRIVER(void) {
         progress(-1);
         // 4.2 boundary chains, reference points and the extent of the system plots
         progress(2);
+        Gen_Boundaries();
         progress(-2);
         // 4.4 a run that only shows the system description
         if (Uv_Find_Block(UV_IN, "ABBRUC", false, true)) {
@@ -81,15 +83,11 @@ extern "C" void MESH_DRIVER(void) {
         if (!test) {
             // 4.6 to 4.8 the positions, one after another
             progress(3);
-            for (int p = 1; p <= net.npos; ++p) {
-                net.current_pos = p;
-                int32_t user = NODE_NUMBER_LOOKUP(&p);
-                std::string t = "Pos" + Uv_I(user, 4) + ": " + Uv_Pad(net.obj_name[p], 20);
-                Uv_Status_Text(t);
-            }
+            Gen_Positions();
             progress(-3);
             // 4.9 connection
             progress(4);
+            Gen_Connect();
             progress(-4);
             // 4.10 files
             progress(5);

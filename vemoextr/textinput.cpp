@@ -18,22 +18,24 @@ char html_buffer[512];
 
 int pick_tolerance = 3;
 
-// Byte tables between code pages 1252 and 850, derived once from the platform's conversions so
-// that there is one definition of the code pages. A byte without a counterpart stays as it is.
+// The German letters Ä Ö Ü ß ä ö ü in code page 1252 and in code page 850; the conversions
+// between the two code pages touch these letters only.
+const struct {
+    unsigned char ansi, oem;
+    const char* entity;
+} kGermanLetters[] = {{0xC4, 0x8E, "&Auml;"}, {0xD6, 0x99, "&Ouml;"}, {0xDC, 0x9A, "&Uuml;"},
+                      {0xDF, 0xE1, "&szlig;"}, {0xE4, 0x84, "&auml;"}, {0xF6, 0x94, "&ouml;"},
+                      {0xFC, 0x81, "&uuml;"}};
+
 struct CodePageTables {
     unsigned char to_850[256];
     unsigned char to_1252[256];
     CodePageTables() {
         for (int b = 0; b < 256; b++)
             to_850[b] = to_1252[b] = static_cast<unsigned char>(b);
-        for (int b = 0x80; b < 256; b++) {
-            std::string one(1, static_cast<char>(b));
-            std::string oem = plat::Utf8_To_Cp850(plat::Cp1252_To_Utf8(one));
-            if (oem.size() == 1 && oem[0] != '?') {
-                unsigned char c = static_cast<unsigned char>(oem[0]);
-                to_850[b] = c;
-                to_1252[c] = static_cast<unsigned char>(b);
-            }
+        for (const auto& l : kGermanLetters) {
+            to_850[l.ansi] = l.oem;
+            to_1252[l.oem] = l.ansi;
         }
     }
 };
@@ -191,24 +193,14 @@ char* Cp850_to_Ansi(const char* text) {
     return convert(text, ansi_buffer, tables().to_1252);
 }
 
-// The seven German letters become their HTML entities; the letters are recognised through the
-// platform's code-page table.
+// The seven German letters become their HTML entities.
 char* Cp850_to_Html(const char* text) {
-    static const struct {
-        const char* utf8;
-        const char* entity;
-    } entities[] = {{"\u00c4", "&Auml;"}, {"\u00e4", "&auml;"}, {"\u00d6", "&Ouml;"},
-                    {"\u00f6", "&ouml;"}, {"\u00dc", "&Uuml;"}, {"\u00fc", "&uuml;"},
-                    {"\u00df", "&szlig;"}};
     std::string out;
     if (text) {
         for (const char* p = text; *p; p++) {
             const char* entity = nullptr;
-            if (static_cast<unsigned char>(*p) >= 0x80) {
-                std::string u = plat::Cp850_To_Utf8(std::string_view(p, 1));
-                for (const auto& e : entities)
-                    if (u == e.utf8) entity = e.entity;
-            }
+            for (const auto& l : kGermanLetters)
+                if (static_cast<unsigned char>(*p) == l.oem) entity = l.entity;
             if (entity)
                 out += entity;
             else

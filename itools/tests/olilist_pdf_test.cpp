@@ -7,6 +7,8 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -106,7 +108,7 @@ void Write_List(FILE* f, const std::string& png) {
 
 TEST(OliListPdf, WrittenListReadsBackFromThePdf) {
     if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "no pdftotext";
-    std::string dir = testing::TempDir() + "olilist_pdf";
+    std::string dir = testing::TempDir() + std::to_string(getpid()) + "_olilist_pdf";
     ASSERT_EQ(std::system(("rm -rf " + dir + " && mkdir -p " + dir).c_str()), 0);
     std::string list = dir + "/LISTE.OLI";
     FILE* f = std::fopen(list.c_str(), "wb");

@@ -376,10 +376,10 @@ TEST_F(OliText, StripMarkupAndConvert) {
     }
 }
 
-TEST_F(OliText, ShortTextIsCutToItsBuffer) {
+TEST_F(OliText, ShortTextKeepsLongTextsWhole) {
     EXPECT_STREQ(Format_Short_Text("%d-%s", 12, "ab"), "12-ab");
     std::string big(300, 'y');
-    EXPECT_EQ(std::string(Format_Short_Text("%s", big.c_str())), std::string(99, 'y'));
+    EXPECT_EQ(std::string(Format_Short_Text("%s", big.c_str())), big);
 }
 
 TEST_F(OliText, AskOnKeyConsumesTheWaitingKeys) {

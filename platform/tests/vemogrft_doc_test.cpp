@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -135,7 +137,7 @@ TEST(VemogrftDoc, BrokenBlocksAreReportedAndTheNextBlockIsRead) {
 }
 
 TEST(VemogrftDoc, IncludesAreInsertedAndMissingOnesReported) {
-    std::string dir = testing::TempDir() + "oli_inc";
+    std::string dir = testing::TempDir() + std::to_string(getpid()) + "_oli_inc";
     std::string cmd = "mkdir -p " + dir;
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -50,6 +52,7 @@ TEST(VemogrftPdf, ListFontSymbolsAndUmlautsToUtf8) {
          "C, m\xFD, m\xFA",
          "20°C, m², m³"},
         {"\xC0 \xB8 \xBE \xA3 \x89 \x8C", "γ ψ ε Δ ‰ ⌀"},
+        {"\xCC \xD6 \xD0 \x88", "σ τ ω →"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(grft::List_Text_To_Utf8(c.cp850), c.utf8);
@@ -61,7 +64,7 @@ TEST(VemogrftPdf, ListFontSymbolsAndUmlautsToUtf8) {
 
 TEST(VemogrftPdf, SampleListRendersWithTextPagesAndOutline) {
     if (!Have_Poppler()) GTEST_SKIP() << "pdftotext missing";
-    std::string pdf = testing::TempDir() + "sample_render.pdf";
+    std::string pdf = testing::TempDir() + std::to_string(getpid()) + "_sample_render.pdf";
     grft::Render_Report rep;
     ASSERT_TRUE(grft::Render_Oli_File(Data_Path("sample.oli"), pdf, &rep));
     EXPECT_EQ(rep.pages, 2);
@@ -94,7 +97,7 @@ TEST(VemogrftPdf, PageBreaksFromNewPageAndLongTables) {
     list += "#END_OF_TEXT\n";
     grft::Document doc;
     ASSERT_TRUE(grft::Parse_Oli(list, doc));
-    std::string pdf = testing::TempDir() + "breaks.pdf";
+    std::string pdf = testing::TempDir() + std::to_string(getpid()) + "_breaks.pdf";
     grft::Render_Report rep;
     ASSERT_TRUE(grft::Render_Pdf(doc, pdf, ".", &rep));
     // One page of text; a second NEWPAGE on an empty page adds none; 201 table lines of 0.38 cm
@@ -119,7 +122,7 @@ TEST(VemogrftPdf, UnwritablePdfFails) {
 }
 
 TEST(VemogrftPdf, ListPrinterProgram) {
-    std::string dir = testing::TempDir() + "oliprint_run";
+    std::string dir = testing::TempDir() + std::to_string(getpid()) + "_oliprint_run";
     ASSERT_EQ(std::system(("rm -rf " + dir + " && mkdir -p " + dir).c_str()), 0);
     std::ofstream(dir + "/LISTE.OLI", std::ios::binary) << "#SHOWTEXT\n Gr\x94\xE1"
                                                            "e \xE5 = 1.5\n#END_OF_TEXT\n";
@@ -153,7 +156,7 @@ TEST(VemogrftPdf, PageReferencesReachForward) {
                                 "#NEWPAGE\n#NEWPAGE\n#SHOWTEXT\n x\n#END_OF_TEXT\n#NEWPAGE\n"
                                 "#STOREPAGENR\n5\n#SHOWTEXT\n Anhang\n#END_OF_TEXT\n",
                                 doc));
-    std::string pdf = testing::TempDir() + "pageref.pdf";
+    std::string pdf = testing::TempDir() + std::to_string(getpid()) + "_pageref.pdf";
     grft::Render_Report rep;
     ASSERT_TRUE(grft::Render_Pdf(doc, pdf, ".", &rep));
     EXPECT_EQ(rep.pages, 3);
@@ -165,7 +168,7 @@ TEST(VemogrftPdf, TruncatedListsRenderWithoutFault) {
     std::stringstream ss;
     ss << in.rdbuf();
     const std::string full = ss.str();
-    std::string pdf = testing::TempDir() + "truncated.pdf";
+    std::string pdf = testing::TempDir() + std::to_string(getpid()) + "_truncated.pdf";
     for (size_t n = 0; n < full.size(); n += 29) {
         grft::Document doc;
         grft::Parse_Oli(std::string_view(full).substr(0, n), doc, "cut");
@@ -176,7 +179,7 @@ TEST(VemogrftPdf, TruncatedListsRenderWithoutFault) {
 }
 
 TEST(VemogrftPdf, QuickViewWritesThePdfBesideTheList) {
-    std::string dir = testing::TempDir() + "quickview";
+    std::string dir = testing::TempDir() + std::to_string(getpid()) + "_quickview";
     ASSERT_EQ(std::system(("rm -rf " + dir + " && mkdir -p " + dir).c_str()), 0);
     std::ofstream(dir + "/_TLX.TMP", std::ios::binary) << "#SHOWTEXT\n Tabelle\n#END_OF_TEXT\n";
     EXPECT_EQ(Quick_OLI_View(dir.c_str(), "_TLX.TMP"), 1);
@@ -184,6 +187,83 @@ TEST(VemogrftPdf, QuickViewWritesThePdfBesideTheList) {
     EXPECT_EQ(Quick_OLI_Print(dir.c_str(), (dir + "/_TLX.TMP").c_str()), 1);
     EXPECT_EQ(Quick_OLI_View(dir.c_str(), "FEHLT.TMP"), 0);
     EXPECT_EQ(Quick_OLI_View(nullptr, nullptr), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(VemogrftPdf, MutatedListsRenderWithoutFault) {
+    std::ifstream in(Data_Path("sample.oli"), std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string full = ss.str();
+    const char pool[] = {'\n', ' ', '-', '0', '9', 'x', '#', '\xCE', '{', '}', '\xAE', '\xAF', 'L'};
+    unsigned seed = 12345;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 8); };
+    std::string pdf = testing::TempDir() + std::to_string(getpid()) + "_mutated.pdf";
+    for (int round = 0; round < 60; ++round) {
+        std::string text = full;
+        for (int k = 0; k < 6; ++k)
+            text[next() % text.size()] = pool[next() % sizeof pool];
+        grft::Document doc;
+        grft::Parse_Oli(text, doc, "mutated");
+        grft::Render_Report rep;
+        EXPECT_TRUE(grft::Render_Pdf(doc, pdf, ".", &rep)) << round;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A stress-strain line as the section checks write it: four segments, one curve.
+const char kStressStrain[] =
+    "#SHOWXYPLOT\n0 1 0\n Spannungsdehnungslinie C30/37\n"
+    "0 2.00 16.00 3.00\n4 -3.500000 0.500000\n"
+    "-1 -3.500000 -1 -2.000000\n-1 -2.000000 -1 -1.000000\n-1 -1.000000 -1 0.000000\n"
+    "-1 0.000000 -1 0.500000\n64 1\n0 2 2\n \xCC in MN/m\xCE/2\xCEr\n \xBE in \x89\n"
+    " min \xCC = -17.0\n max \xCC = 0.0\n61 1 -17.000000 0.000000\n0 0 0\n0\n"
+    "-17.000000 -17.000000\n-17.000000 -12.750000\n-12.750000 0.000000\n0.000000 0.000000\n"
+    "#NEWPAGE\n";
+
+TEST(VemogrftPdf, XYPlotIsReadAndDrawn) {
+    grft::Document doc;
+    ASSERT_TRUE(grft::Parse_Oli(kStressStrain, doc)) << doc.problems[0];
+    ASSERT_EQ(doc.blocks.size(), 2u);
+    const grft::Block& b = doc.blocks[0];
+    ASSERT_EQ(b.kind, grft::BlockKind::XYPlot);
+    EXPECT_EQ(b.titles[1][0], "Spannungsdehnungslinie C30/37");
+    EXPECT_DOUBLE_EQ(b.xy_size[2], 16);
+    EXPECT_DOUBLE_EQ(b.x_min, -3.5);
+    ASSERT_EQ(b.segments.size(), 4u);
+    EXPECT_DOUBLE_EQ(b.segments[3].second, 0.5);
+    ASSERT_EQ(b.curves.size(), 1u);
+    EXPECT_EQ(b.curves[0].labels.size(), 4u);
+    EXPECT_DOUBLE_EQ(b.curves[0].range[2], -17);
+    ASSERT_EQ(b.curves[0].values.size(), 4u);
+    EXPECT_DOUBLE_EQ(b.curves[0].values[1].second, -12.75);
+    EXPECT_EQ(doc.blocks[1].kind, grft::BlockKind::NewPage);
+
+    if (!Have_Poppler()) GTEST_SKIP() << "pdftotext missing";
+    std::string pdf = testing::TempDir() + std::to_string(getpid()) + "_xyplot.pdf";
+    grft::Render_Report rep;
+    ASSERT_TRUE(grft::Render_Pdf(doc, pdf, ".", &rep));
+    EXPECT_TRUE(rep.problems.empty());
+    std::string text = Shell("pdftotext '" + pdf + "' -");
+    for (const char* want : {"Spannungsdehnungslinie C30/37", "σ in MN/m2", "ε in ‰",
+                             "min σ = -17.0", "-3.5", "0.5", "-17"})
+        EXPECT_NE(text.find(want), std::string::npos) << want << "\n" << text;
+}
+
+TEST(VemogrftPdf, BrokenXYPlotIsReported) {
+    grft::Document doc;
+    std::string broken = kStressStrain;
+    broken.replace(broken.find("61 1"), 4, "61 x");
+    EXPECT_FALSE(grft::Parse_Oli(broken, doc));
+    ASSERT_FALSE(doc.problems.empty());
+    EXPECT_NE(doc.problems[0].find("XY plot"), std::string::npos) << doc.problems[0];
+    EXPECT_EQ(doc.blocks.back().kind, grft::BlockKind::NewPage);
 }
 
 } // namespace

@@ -303,6 +303,66 @@ void Skip_To_Keyword(Cursor& c) {
     if (!c.At_End() && Is_Keyword(c.Peek(), oli::kEndOfText)) c.Next_Line();
 }
 
+// XY plot after its titles: the size line, "n x_min x_max", n abscissa segments ("-1 a -1 b"),
+// then curves: setting, label groups and range lines up to a line "0", followed by n pairs of
+// ordinates. The plot ends where no further curve line follows.
+void Read_XY_Plot(Cursor& c, Block& b) {
+    Read_Title_Groups(c, b.titles);
+    bool ok = false;
+    b.xy_size = Numbers_Of(c.Next_Line(), &ok);
+    if (!ok || b.xy_size.size() < 3) throw Broken{"broken XY plot size line"};
+    std::vector<double> range = Numbers_Of(c.Next_Line(), &ok);
+    if (!ok || range.size() != 3) throw Broken{"broken XY plot abscissa line"};
+    int n = int(range[0]);
+    if (n > 100000) throw Broken{"XY plot segment count out of range"};
+    b.x_min = range[1];
+    b.x_max = range[2];
+    for (int k = 0; k < n; ++k) {
+        std::vector<double> seg = Numbers_Of(c.Next_Line(), &ok);
+        if (!ok || seg.size() != 4) throw Broken{"broken XY plot segment line"};
+        b.segments.push_back({seg[1], seg[3]});
+    }
+    for (;;) {
+        while (!c.At_End() && Trim(c.Peek()).empty())
+            c.Next_Line();
+        if (c.At_End() || Is_Keyword_Line(c.Peek())) break;
+        XYCurve cv;
+        for (;;) {
+            if (c.At_End() || Is_Keyword_Line(c.Peek()))
+                throw Broken{"XY plot curve without values"};
+            std::string_view l = c.Next_Line();
+            std::vector<double> nums = Numbers_Of(l, &ok);
+            if (!ok) throw Broken{"broken XY plot line: " + std::string(Trim(l))};
+            if (nums.size() == 1 && nums[0] == 0) break;
+            if (nums.size() == 3) {
+                int g = 0;
+                for (double v : nums) {
+                    if (v < 0 || v > 1000) throw Broken{"XY plot label count out of range"};
+                    g += int(v);
+                }
+                for (int k = 0; k < g; ++k) {
+                    std::string_view t = c.Next_Line();
+                    if (Is_Keyword_Line(t)) throw Broken{"keyword line instead of a label"};
+                    cv.labels.push_back(Body_Text(t));
+                }
+            } else if (nums.size() == 2 && cv.setting.empty()) {
+                cv.setting = nums;
+            } else if (nums.size() == 4) {
+                cv.range = nums;
+            } else {
+                throw Broken{"unexpected XY plot line: " + std::string(Trim(l))};
+            }
+        }
+        for (int k = 0; k < n; ++k) {
+            std::vector<double> v = Numbers_Of(c.Next_Line(), &ok);
+            if (!ok || v.size() != 2) throw Broken{"broken XY plot value line"};
+            cv.values.push_back({v[0], v[1]});
+        }
+        b.curves.push_back(std::move(cv));
+    }
+    if (!c.At_End() && Is_Keyword(c.Peek(), oli::kEndOfText)) c.Next_Line();
+}
+
 struct Keyword {
     const char* name;
     BlockKind kind;
@@ -411,15 +471,7 @@ void Parse_Block(Cursor& c, std::string_view kw, Document& doc, const std::strin
         return;
     }
     if (Is_Keyword(kw, oli::kShowXYPlot)) {
-        Read_Title_Groups(c, b.titles);
-        for (;;) {
-            std::string_view l = c.Peek();
-            if (c.At_End() || Is_Keyword_Line(l)) throw Broken{"XY plot without its end line"};
-            c.Next_Line();
-            if (Trim(l) == "0") break;
-            b.lines.push_back(std::string(l));
-        }
-        Skip_Optional_End(c);
+        Read_XY_Plot(c, b);
         push(BlockKind::XYPlot);
         return;
     }

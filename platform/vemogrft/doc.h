@@ -73,6 +73,15 @@ struct Stripe {
     std::vector<Record> records;
 };
 
+// One curve of an XY plot: its setting line (such as "64 1"), the label lines of its groups, its
+// value range line (such as "61 1 min max") and one pair of ordinates per abscissa segment.
+struct XYCurve {
+    std::vector<double> setting;
+    std::vector<std::string> labels;
+    std::vector<double> range;
+    std::vector<std::pair<double, double>> values;
+};
+
 struct Block {
     BlockKind kind = BlockKind::Text;
     int line = 0; // line number of the keyword (1-based) in its file
@@ -104,6 +113,11 @@ struct Block {
     double extra = 0;
     std::vector<Record> records;
     std::vector<Stripe> stripes;
+    // XY plots: the size line, the abscissa range and segments, the curves.
+    std::vector<double> xy_size;
+    double x_min = 0, x_max = 0;
+    std::vector<std::pair<double, double>> segments;
+    std::vector<XYCurve> curves;
 };
 
 struct Document {

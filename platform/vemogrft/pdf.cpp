@@ -35,15 +35,16 @@ double Style_Size(int style) {
 }
 
 // Code page 850 bytes as the list font shows them: the symbol table of the platform's fonts, and
-// the symbols that list texts put on further bytes (cubed and fourth power, arrow, diameter, and
-// the control bytes that stand for the currency, paragraph and section signs).
+// the symbols that list texts put on further bytes (cubed and fourth power, arrow, diameter,
+// normal and shear stress, omega, and the control bytes that stand for the currency, paragraph
+// and section signs).
 struct Symbol {
     unsigned char byte;
     const char* utf8;
 };
 const Symbol kListSymbols[] = {
-    {0x0F, "\u00A4"}, {0x14, "\u00B6"}, {0x15, "\u00A7"}, {0x88, "\u2192"},
-    {0x8C, "\u2300"}, {0xF9, "\u2074"}, {0xFA, "\u00B3"},
+    {0x0F, "\u00A4"}, {0x14, "\u00B6"}, {0x15, "\u00A7"}, {0x88, "\u2192"}, {0x8C, "\u2300"},
+    {0xCC, "\u03C3"}, {0xD0, "\u03C9"}, {0xD6, "\u03C4"}, {0xF9, "\u2074"}, {0xFA, "\u00B3"},
 };
 
 const std::array<std::string, 256>& Byte_Table() {
@@ -917,6 +918,120 @@ class Renderer {
         Advance(kBlockGap);
     }
 
+    // ---- XY plots -----------------------------------------------------------------------
+    void Small_Text(const std::string& raw, double size, double x, double y, int align) {
+        Text_Style st;
+        st.size = size;
+        Line_Markup lm;
+        Prepare(raw, st, lm);
+        int w, h;
+        pango_layout_get_size(layout_, &w, &h);
+        double dx = (align & oli::kAlignRight)    ? -double(w) / PANGO_SCALE
+                    : (align & oli::kAlignCentre) ? -double(w) / PANGO_SCALE / 2
+                                                  : 0;
+        double dy = (align & oli::kAlignMiddle) ? -double(h) / PANGO_SCALE / 2 : 0;
+        cairo_set_source_rgb(cr_, 0, 0, 0);
+        cairo_move_to(cr_, x + dx, y + dy);
+        pango_cairo_show_layout(cr_, layout_);
+    }
+
+    static std::string Number_Text(double v) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.4g", v);
+        return buf;
+    }
+
+    // A frame of the size line's width and height (cm), the abscissa range across it, every curve
+    // drawn segment by segment over its value range, the range numbers at the axes and the label
+    // lines of the curves below.
+    void XY_Plot(const Block& b) {
+        Titles(b.titles);
+        double w = b.xy_size.size() >= 3 ? b.xy_size[2] : 10;
+        double h = b.xy_size.size() >= 4 ? b.xy_size[3] : 5;
+        if (!(w > 0.5)) w = 10;
+        if (!(h > 0.5)) h = 5;
+        w = std::min(w, Avail() - 1.5);
+        h = std::min(h, Body_Height() * 0.8);
+        double x0 = b.x_min, x1 = b.x_max;
+        if (!(x1 > x0)) {
+            x0 -= 1;
+            x1 += 1;
+        }
+        double y0 = 0, y1 = 0;
+        bool have = false;
+        for (const XYCurve& cv : b.curves) {
+            if (cv.range.size() == 4 && cv.range[3] >= cv.range[2]) {
+                y0 = have ? std::min(y0, cv.range[2]) : cv.range[2];
+                y1 = have ? std::max(y1, cv.range[3]) : cv.range[3];
+                have = true;
+            }
+            for (const auto& v : cv.values) {
+                y0 = have ? std::min({y0, v.first, v.second}) : std::min(v.first, v.second);
+                y1 = have ? std::max({y1, v.first, v.second}) : std::max(v.first, v.second);
+                have = true;
+            }
+        }
+        if (!(y1 > y0)) {
+            y0 -= 1;
+            y1 += 1;
+        }
+        Ensure(h + 0.8);
+        double left = (X0() + 1.2) * kPt, top = (Top() + y_ + 0.2) * kPt;
+        double pw = w * kPt, ph = h * kPt;
+        auto px = [&](double x) { return left + (x - x0) / (x1 - x0) * pw; };
+        auto py = [&](double y) { return top + (y1 - y) / (y1 - y0) * ph; };
+        cairo_set_source_rgb(cr_, 0.4, 0.4, 0.4);
+        cairo_set_line_width(cr_, 0.5);
+        cairo_rectangle(cr_, left, top, pw, ph);
+        cairo_stroke(cr_);
+        double dash[] = {2, 2};
+        cairo_set_dash(cr_, dash, 2, 0);
+        if (x0 < 0 && x1 > 0) {
+            cairo_move_to(cr_, px(0), top);
+            cairo_line_to(cr_, px(0), top + ph);
+        }
+        if (y0 < 0 && y1 > 0) {
+            cairo_move_to(cr_, left, py(0));
+            cairo_line_to(cr_, left + pw, py(0));
+        }
+        cairo_stroke(cr_);
+        cairo_set_dash(cr_, nullptr, 0, 0);
+        cairo_save(cr_);
+        cairo_rectangle(cr_, left - 1, top - 1, pw + 2, ph + 2);
+        cairo_clip(cr_);
+        cairo_set_source_rgb(cr_, 0, 0, 0);
+        cairo_set_line_width(cr_, 1.0);
+        for (const XYCurve& cv : b.curves)
+            for (size_t k = 0; k < cv.values.size() && k < b.segments.size(); ++k) {
+                cairo_move_to(cr_, px(b.segments[k].first), py(cv.values[k].first));
+                cairo_line_to(cr_, px(b.segments[k].second), py(cv.values[k].second));
+            }
+        cairo_stroke(cr_);
+        cairo_restore(cr_);
+        Small_Text(Number_Text(x0), 6.5, left, top + ph + 1, oli::kAlignLeft);
+        Small_Text(Number_Text(x1), 6.5, left + pw, top + ph + 1, oli::kAlignRight);
+        Small_Text(Number_Text(y1), 6.5, left - 3, top, oli::kAlignRight);
+        Small_Text(Number_Text(y0), 6.5, left - 3, top + ph - 8, oli::kAlignRight);
+        Advance(h + 0.2 + 0.35);
+        std::string legend;
+        for (const XYCurve& cv : b.curves)
+            for (const std::string& l : cv.labels) {
+                std::string t = l;
+                while (!t.empty() && t.front() == ' ')
+                    t.erase(0, 1);
+                if (t.empty()) continue;
+                if (!legend.empty()) legend += "     ";
+                legend += t;
+            }
+        if (!legend.empty()) {
+            Text_Style st;
+            st.size = 7.5;
+            st.width = Avail() - 1.2;
+            Flow_Line(legend, st, X0() + 1.2, Avail(), [] {});
+        }
+        Advance(kBlockGap);
+    }
+
     // ---- outline ------------------------------------------------------------------------
     void Bookmark(const Block& b) {
         int parent = outline_.empty() ? CAIRO_PDF_OUTLINE_ROOT : outline_.back();
@@ -959,8 +1074,10 @@ class Renderer {
         case BlockKind::Grafic:
             Grafic(b);
             break;
-        case BlockKind::Stripes:
         case BlockKind::XYPlot:
+            XY_Plot(b);
+            break;
+        case BlockKind::Stripes:
         case BlockKind::Net:
             Titles(b.titles);
             Problem("block kind not shown (line " + std::to_string(b.line) + ")");
@@ -1180,4 +1297,7 @@ int Quick_OLI_Print(const char* folder, const char* path) {
 // its own pointers to some of them; leak checks of the programs skip those blocks.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\n";
+}
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
 }

@@ -5,6 +5,7 @@
 #include "febahp.h"
 #include "feop.h"
 #include "fevor.h"
+#include "sm4m.h"
 
 #include <vemolib.h>
 
@@ -187,6 +188,9 @@ TEST(GeneralData, ElementTypeSelection) {
         EXPECT_EQ(g.cst_count, c.cst_count);
         EXPECT_EQ(g.drilling, c.drilling);
         EXPECT_EQ(g.max_iter, 20);
+        // The selection reaches the element library's own settings.
+        EXPECT_EQ(std::string(MEMBRANE_TYPE, 5), std::string(c.formulation));
+        EXPECT_EQ(ALPHA_B, c.drilling ? 1.5 : 0.0);
     }
     // Freedom kinds for the convergence test.
     Fe_General g;

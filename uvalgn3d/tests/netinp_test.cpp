@@ -288,3 +288,56 @@ TEST(Materials, ThicknessSignVariableThicknessAndAddingPolygon) {
     EXPECT_NE(sys.find("   d0    Kn0   d1    Kn1   d2    Kn2"), std::string::npos) << sys;
     EXPECT_NE(sys.find("  0.200   11  0.250   12  0.300   13"), std::string::npos);
 }
+
+// General data of the system description.
+TEST(GeneralData, ModesToleranceAndView) {
+    struct {
+        const char* label;
+        const char* input;
+        int calc_mode;
+        float xyztol;
+        const char* text;
+    } cases[] = {
+        {"TensionSpringsExcluded", "ALLGEM\n\n1 3 1 5 0.5 1\n", 1003, 0.02f,
+         " Berechnung mit Ausschlu\xE1 von Zugfedern"},
+        {"LinearElastic", "ALLGEM\n\n1 1 1 5 0.5 1\n", 1, 0.02f, " Linear-elastische Berechnung"},
+        {"SmallElementsLowerTheTolerance", "ALLGEM\n\n1 1 1 5 0.2 1\n", 1, 0.01f,
+         " Mittlere Elementkantenl\x84nge  0.20 m"},
+        {"ToleranceAboveATenthOfTheElementSize", "ALLGEM\n\n1 1 1 5 0.2 1\nXYZTOL\n0.05\n", 1,
+         0.02f, " Knotenweise Mittelung"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        Temp_Folder t;
+        Generator_State g(c.input);
+        NETI00();
+        EXPECT_EQ(net.npos, 1);
+        EXPECT_EQ(net.calc_mode, c.calc_mode);
+        EXPECT_NEAR(uv_run.xyztol, c.xyztol, 1e-7);
+        // kind 5 without a "3DPLOT" block: the far eye and the mirrored first scale
+        EXPECT_FLOAT_EQ(net.eye[2], -1000000.0f);
+        EXPECT_FLOAT_EQ(net.scl[0], -1.0f);
+        units::Flush(UV_SYSOLI);
+        EXPECT_NE(Read_File(t.File("ABCD_SYS.OLI")).find(c.text), std::string::npos);
+    }
+}
+
+TEST(GeneralDataDeath, TooManyPositions) {
+    Temp_Folder t; // removed by the parent after the child has stopped
+    EXPECT_EXIT(
+        {
+            Generator_State g("ALLGEM\n\n10001 1 1 5 0.5 1\n");
+            NETI00();
+        },
+        ::testing::ExitedWithCode(3), "");
+}
+
+TEST(GeneralDataDeath, ElementSizeOfZero) {
+    Temp_Folder t; // removed by the parent after the child has stopped
+    EXPECT_EXIT(
+        {
+            Generator_State g("ALLGEM\n\n1 1 1 5 0 1\n");
+            NETI00();
+        },
+        ::testing::ExitedWithCode(3), "");
+}

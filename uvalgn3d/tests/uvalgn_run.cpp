@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <regex>
+#include <sys/wait.h>
 
 #include "helpers.h"
 
@@ -170,4 +171,17 @@ TEST(UvalgnRun, AbortAfterTheSystemDescriptionLeavesNoSystemData) {
     EXPECT_FALSE(Exists(t.File("PLATXXUV.000")));
     EXPECT_EQ(console.find("XGRAFT(ZWEIG=3)"), std::string::npos);
     EXPECT_NE(console.find("XGRAFT(EXIT)"), std::string::npos);
+}
+
+// The system print list reads without problems in the list printer.
+TEST(UvalgnRun, SystemPrintListRendersCleanly) {
+    std::string printer = std::string(SUITE_BINARY_DIR) + "/platform/oliprint";
+    if (!Exists(printer)) GTEST_SKIP() << "list printer not built";
+    Temp_Folder t;
+    Copy_Example("twopos", t.path);
+    ASSERT_EQ(Run_Program(t.path, "ZWEIXXUV.EIN"), 0);
+    std::string cmd = "cd '" + t.path + "' && '" + printer + "' ZWEI_SYS.OLI > printer.txt 2>&1";
+    int rc = std::system(cmd.c_str());
+    EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << Read_File(t.File("printer.txt"));
+    EXPECT_TRUE(Exists(t.File("ZWEI_SYS.pdf")));
 }

@@ -128,8 +128,9 @@ TEST(TextInput, CodePages) {
     const char* oem = "\x8e\x99\x9a\xe1\x84\x94\x81 Ma\xe1";
     EXPECT_STREQ(Ansi_to_Cp850(ansi), oem);
     EXPECT_STREQ(Cp850_to_Ansi(oem), ansi);
-    EXPECT_STREQ(Cp850_to_Ansi("\xf8"), "\xb0"); // degree sign
-    EXPECT_STREQ(Ansi_to_Cp850("\x80"), "\x80"); // the euro sign has no place in 850: kept
+    // Only the German letters are converted; every other byte stays.
+    EXPECT_STREQ(Cp850_to_Ansi("\xf8\x82"), "\xf8\x82");
+    EXPECT_STREQ(Ansi_to_Cp850("\x80\xb0\xe9"), "\x80\xb0\xe9");
     EXPECT_STREQ(Ansi_to_Cp850(nullptr), "");
     EXPECT_EQ(std::strlen(Ansi_to_Cp850(std::string(700, 'a').c_str())), 511u);
     EXPECT_STREQ(Cp850_to_Html("Stra\xe1"

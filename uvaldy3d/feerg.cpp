@@ -1,0 +1,254 @@
+// Result file: creation, slot writer and node reader.
+#include "feerg.h"
+
+#include "feba05.h"
+#include "febahp.h"
+#include "feop.h"
+#include "ferea.h"
+#include "fevor.h"
+#include "sysread.h"
+
+#include <vemolib.h>
+#include <xgraf.h>
+
+#include <units/units.h>
+#include <vemowin/core.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+Fe_Result_File FE_ERG;
+
+namespace {
+
+constexpr int kUnit = 99;
+
+float with_tenth(int32_t n) {
+    return float(n) + 0.1f;
+}
+
+[[noreturn]] void file_error(int32_t rec) {
+    int32_t no = 2105;
+    units::Write(90, "('#NO',i5,4i10)", {units::val(no), units::val(rec)});
+    FEHLE1(&no);
+    std::abort();
+}
+
+void put(int32_t rec, const float* w, int32_t n) {
+    if (units::Write_Direct(kUnit, rec, "", {units::val(w, n)}) != units::Ok) file_error(rec);
+}
+
+void get(int32_t rec, float* w, int32_t n) {
+    if (units::Read_Direct(kUnit, rec, "", {units::ref(w, n)}) != units::Ok) file_error(rec);
+}
+
+void note_maxima(const float* w) {
+    for (int32_t i = 0; i < FE_ERG.W; ++i)
+        FE_ERG.maxima[i] = std::max(FE_ERG.maxima[i], std::fabs(w[i]));
+}
+
+} // namespace
+
+void Feerg_Create(bool eigen) {
+    const Fe_General& g = FE_GEN;
+    Fe_Database& db = FE_DB;
+    const int32_t base = g.ndof < 5 ? 21 : 31;
+    std::string name = FE_INP.name.substr(0, std::min<size_t>(6, FE_INP.name.size())) + ".ERG";
+    if (eigen && name.size() >= 10) name[9] = '1';
+    if (eigen && name.size() < 10) name.back() = '1';
+    // An old file is never taken over: its slots would mix results of another calculation.
+    int32_t A = g.unused6 > 0 ? g.unused6 : 0;
+    if (A == 0) A = base;
+    const int32_t W = g.ndof < 5 ? 15 : 24;
+    if (units::Is_Open(kUnit)) units::Close(kUnit);
+    std::remove(plat::Map_Path(name).c_str());
+    units::Open_Spec spec;
+    spec.file = name;
+    spec.status = units::Status::Replace;
+    spec.form = units::Form::Unformatted;
+    spec.access = units::Access::Direct;
+    spec.recl = 4 * W;
+    if (units::Open(kUnit, spec) != units::Ok) file_error(0);
+    if (!eigen) {
+        int32_t s = 0;
+        if (g.dynamics >= 1) {
+            s = g.niv + 3;
+        } else if (Fe_Find_Block("EXT1", 0)) {
+            int32_t v[2] = {0, 0};
+            if (Sys_Ints(v, 2)) s = v[0] + v[1] + base;
+        }
+        A = std::max(base + A, s);
+    }
+    FE_ERG.A = A;
+    FE_ERG.W = W;
+    FE_ERG.name = name;
+    std::fill(std::begin(FE_ERG.maxima), std::end(FE_ERG.maxima), 0.0f);
+    std::vector<float> w(W, 0.0f), zero(W, 0.0f);
+    w[6] = with_tenth(A);
+    w[7] = 0.1f;
+    w[8] = with_tenth(g.nknot);
+    w[9] = with_tenth(g.ndof);
+    w[10] = with_tenth(W);
+    int32_t rec = 0;
+    for (int32_t e = 1; e <= g.nknot; ++e) {
+        if (e % 50 == 1) Step_Busy_Button();
+        w[0] = with_tenth(e);
+        int32_t ext = FE_I[g.knot + e - 1];
+        auto it = db.iexk_index.find(ext < 0 ? -ext : ext);
+        w[1] = w[2] = w[14] = 0.0f;
+        if (it != db.iexk_index.end()) {
+            const double* x = &FE_R[g.koor + g.ndim * it->second];
+            w[1] = float(x[0]);
+            w[2] = float(x[1]);
+            if (g.ndof >= 5) w[14] = float(x[2]);
+        }
+        w[3] = float(FE_R[g.dick + e - 1]);
+        w[5] = float(FE_R[g.cw + e - 1]);
+        w[13] =
+            e - 1 < static_cast<int32_t>(db.dick_third.size()) ? float(db.dick_third[e - 1]) : 0.0f;
+        put(++rec, w.data(), W);
+        for (int32_t k = 0; k < A; ++k)
+            put(++rec, zero.data(), W);
+    }
+    XFLUSH();
+    // Beam blocks of the line positions.
+    std::vector<float> h(W, 0.0f);
+    for (int32_t p = 1; p <= db.npos; ++p) {
+        if (Fe_Position_Word(p, 3) != 1) continue;
+        Fe_Position_Word(p, 6) = rec + 1;
+        float closing[8] = {};
+        for (int32_t el = Fe_Position_Word(p, 1); el <= Fe_Position_Word(p, 2); ++el) {
+            int32_t m1 = -1;
+            FEREA(&m1, &m1, &el);
+            const Fe_Record_Pointers& r = FE_RECPTR;
+            if (el == Fe_Position_Word(p, 1))
+                for (int k = 0; k < 8; ++k)
+                    closing[k] = float(FE_R[r.closing + k]);
+            std::fill(h.begin(), h.end(), 0.0f);
+            int32_t nkn = FE_I[r.ind0 + 1];
+            h[0] = with_tenth(FE_I[r.inda]);
+            h[1] = nkn >= 2 ? with_tenth(FE_I[r.inda + 1]) : 0.0f;
+            for (int k = 0; k < 8; ++k)
+                h[2 + k] = closing[k];
+            if (Fe_Position_Word(p, 9) == 1 && nkn >= 2) {
+                double d2 = 0;
+                for (int c = 0; c < g.ndim; ++c) {
+                    double d = FE_R[r.koor + g.ndim + c] - FE_R[r.koor + c];
+                    d2 += d * d;
+                }
+                h[2] = float(std::sqrt(d2));
+            }
+            h[10] = with_tenth(W);
+            put(++rec, h.data(), W);
+            for (int32_t k = 0; k < A; ++k)
+                put(++rec, zero.data(), W);
+        }
+    }
+    FE_ERG.last_record = rec;
+    units::Flush(kUnit);
+}
+
+extern "C" {
+
+void FEERG(void) {
+    Feerg_Create(false);
+}
+
+void FEERS(const int32_t* record, const int32_t* A_, const int32_t* k_, const int32_t* first1,
+           const int32_t* count1, const int32_t* first2, const int32_t* count2,
+           const int32_t* first3, const int32_t* mode_) {
+    const int32_t A = *A_, k = *k_, mode = *mode_, W = FE_ERG.W;
+    if (A == 0) return;
+    if (mode != 98 && (k < 1 || k > A)) {
+        // A load case without a slot would overwrite the records of other nodes.
+        int32_t no = 2109;
+        units::Write(90, "('#NO',i5,4i10)", {units::val(no), units::val(k), units::val(A)});
+        FEHLE1(&no);
+        std::abort();
+    }
+    float w[24] = {};
+    int32_t rec = 0;
+    if (mode == 98) {
+        get(1, w, W);
+        if (int32_t(w[7]) < k) {
+            w[7] = with_tenth(k);
+            put(1, w, W);
+        }
+        return;
+    }
+    if (mode > 0) {
+        int32_t e = *record;
+        get((A + 1) * (e - 1) + 1, w, W);
+        int32_t at = 0;
+        for (int32_t i = 0; i < *count1 && at < W; ++i)
+            w[at++] = float(FE_R[*first1 + i]);
+        for (int32_t i = 0; i < *count2 && at < W; ++i)
+            w[at++] = float(FE_R[*first2 + i]);
+        for (int32_t i = 0; i < mode && at < W; ++i)
+            w[at++] = float(FE_R[*first3 + i]);
+        rec = (A + 1) * (e - 1) + 1 + k;
+    } else {
+        for (int32_t i = 0; i < -mode && i < W; ++i)
+            w[i] = float(FE_R[*first3 + i]);
+        rec = *record + (A + 1) * (*count2 - 1) + k;
+    }
+    put(rec, w, W);
+    note_maxima(w);
+    if (rec % 50 == 1) Step_Busy_Button();
+}
+
+void FEERL(const int32_t* n, const int32_t* A_, const int32_t* s, float* V, float* X, float* Y,
+           const int32_t* t_, const int32_t* k) {
+    const int32_t A = *A_, t = *t_, W = FE_ERG.W;
+    if (A == 0) {
+        int32_t no = 2105;
+        units::Write(90, "('#NO',i5,4i10)", {units::val(no)});
+        FEHLE1(&no);
+        std::abort();
+    }
+    float w[24] = {};
+    get((*n - 1) * (A + 1) + 1, w, W);
+    *X = w[1];
+    *Y = w[2];
+    float w14 = w[13], w15 = w[14];
+    get((*n - 1) * (A + 1) + 1 + *s, w, W);
+    switch (*k) {
+    case 2:
+        if (t == 2) V[0] = w[3];
+        if (t == 3) V[0] = w[2], V[1] = w[3];
+        break;
+    case 3:
+        for (int i = 0; i < 3; ++i)
+            V[i] = t == 3 ? w[4 + i] : w[6 + i];
+        break;
+    case 4:
+        V[0] = w[9];
+        V[1] = w[10];
+        break;
+    case 5:
+        for (int i = 0; i < 3; ++i)
+            if (t >= 0 && 11 + 3 * t + i < W) V[i] = w[11 + 3 * t + i];
+        break;
+    case 98:
+        V[0] = *X;
+        V[1] = *Y;
+        V[2] = w14;
+        if (t == 5) V[2] = w15, V[3] = w14;
+        break;
+    case 99: {
+        V[0] = *X;
+        V[1] = *Y;
+        int at = 2;
+        if (t == 5) V[at++] = w15;
+        for (int i = 0; i < W; ++i)
+            V[at + i] = w[i];
+        break;
+    }
+    default:
+        break;
+    }
+}
+}

@@ -1,0 +1,88 @@
+// Record reader of the system data.
+#include "sysread.h"
+
+#include <units/units.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+constexpr int kIn = 5;
+}
+
+bool Sys_Record(std::vector<Sys_Token>& out) {
+    out.clear();
+    std::string line;
+    if (units::Read_Line(kIn, line) != units::Ok) return false;
+    size_t i = 0, n = line.size();
+    while (i < n) {
+        char c = line[i];
+        if (c == ' ' || c == ',' || c == '\t' || c == '\r') {
+            ++i;
+            continue;
+        }
+        if (c == '/') break;
+        Sys_Token t;
+        if (c == '\'' || c == '"') {
+            char q = c;
+            ++i;
+            while (i < n) {
+                if (line[i] == q) {
+                    if (i + 1 < n && line[i + 1] == q) {
+                        t.text += q;
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                t.text += line[i++];
+            }
+            t.quoted = true;
+        } else {
+            while (i < n && line[i] != ' ' && line[i] != ',' && line[i] != '\t' && line[i] != '/' &&
+                   line[i] != '\r')
+                t.text += line[i++];
+        }
+        out.push_back(std::move(t));
+    }
+    return true;
+}
+
+bool Sys_Int(const Sys_Token& t, int32_t& v) {
+    if (t.quoted || t.text.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    long long x = std::strtoll(t.text.c_str(), &end, 10);
+    if (*end == '\0' && errno == 0 && x >= INT32_MIN && x <= INT32_MAX) {
+        v = static_cast<int32_t>(x);
+        return true;
+    }
+    // A whole number written as a real.
+    double d = 0;
+    if (!Sys_Real(t, d) || d != std::floor(d) || std::fabs(d) > 2.0e9) return false;
+    v = static_cast<int32_t>(d);
+    return true;
+}
+
+bool Sys_Real(const Sys_Token& t, double& v) {
+    if (t.quoted || t.text.empty()) return false;
+    std::string s = t.text;
+    for (char& c : s)
+        if (c == 'd' || c == 'D') c = 'E';
+    char* end = nullptr;
+    v = std::strtod(s.c_str(), &end);
+    return *end == '\0' && std::isfinite(v);
+}
+
+bool Sys_Ints(int32_t* out, int32_t n) {
+    int32_t got = 0;
+    std::vector<Sys_Token> t;
+    while (got < n) {
+        if (!Sys_Record(t)) return false;
+        for (size_t k = 0; k < t.size() && got < n; ++k)
+            if (!Sys_Int(t[k], out[got++])) return false;
+    }
+    return true;
+}

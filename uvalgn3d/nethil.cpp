@@ -1,0 +1,444 @@
+// Boundary chains of the positions, extents, raster lines and raster points of the current
+// position.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <unordered_map>
+#include <vector>
+
+#include "i0060.h"
+#include "netcom.h"
+#include "netgen.h"
+#include "netgeo.h"
+#include "netinp.h"
+#include "netutil.h"
+#include "rtl.h"
+
+Net_Gen gen;
+
+void Gen_Reset() {
+    gen = Net_Gen();
+    size_t n = size_t(net.npos) + 2;
+    gen.chain_start.assign(n, 0);
+    gen.chain_len.assign(n, 0);
+    gen.xmin.assign(n, 0);
+    gen.xmax.assign(n, 0);
+    gen.ymin.assign(n, 0);
+    gen.ymax.assign(n, 0);
+    gen.ixmin.assign(n, 0);
+    gen.ixmax.assign(n, 0);
+    gen.iymin.assign(n, 0);
+    gen.iymax.assign(n, 0);
+    gen.nel.assign(n, 0);
+    gen.npts.assign(n, 0);
+    gen.nbnd.assign(n, 0);
+    gen.pos_area.assign(n, 0);
+    gen.ref_x.assign(n, 0);
+    gen.ref_y.assign(n, 0);
+    gen.first_node.assign(n, 0);
+    gen.first_elem.assign(n, 0);
+    gen.pos_area_sum.assign(n, 0);
+    gen.pos_vol_sum.assign(n, 0);
+}
+
+namespace {
+
+int32_t& I(int64_t i) {
+    return W(i).i;
+}
+float& R(int64_t i) {
+    return W(i).r;
+}
+
+float elem_size(int p) {
+    float f = net.size_factor[p];
+    if (f == 0) f = 1.0f;
+    return f * net.elsize;
+}
+
+// Chain lists of position p.
+int32_t chN(int p) {
+    return gen.chain_start[p];
+}
+int32_t chX(int p) {
+    return gen.chain_start[p] + gen.chain_len[p];
+}
+int32_t chY(int p) {
+    return gen.chain_start[p] + 2 * gen.chain_len[p];
+}
+int32_t chZ(int p) {
+    return gen.chain_start[p] + 3 * gen.chain_len[p];
+}
+
+float near_r(int p) {
+    float f = net.size_factor[p] == 0 ? 1.0f : net.size_factor[p];
+    return net.elsize * 0.7f * f;
+}
+
+int32_t point_number(int32_t idx) {
+    return I(net.pt_num + idx);
+}
+
+} // namespace
+
+extern "C" void RASTER_BOUNDARIES(void) {
+    if (gen.chain_start.size() < size_t(net.npos) + 2) Gen_Reset();
+    for (int p = 1; p <= net.npos; ++p) {
+        // first walk: the chain entries
+        std::vector<int32_t> n;
+        std::vector<int32_t> idx; // input point index of each entry, -1 for markers
+        int64_t w = net.bnd_start[p];
+        int32_t prev_end = -1;
+        for (;;) {
+            int32_t kind = I(w);
+            if (kind < 0) {
+                if (!n.empty()) {
+                    n.back() = -2;
+                    idx.back() = -1;
+                }
+                break;
+            }
+            if (kind == 0) {
+                if (prev_end < 0) {
+                    ++w;
+                    continue;
+                }
+                n.push_back(point_number(prev_end));
+                idx.push_back(prev_end);
+                n.push_back(-1);
+                idx.push_back(-1);
+                prev_end = -1;
+                ++w;
+                continue;
+            }
+            int32_t a = I(w + 1), b = I(w + 2);
+            n.push_back(point_number(a));
+            idx.push_back(a);
+            prev_end = b;
+            w += kind == 2 ? 6 : 4;
+        }
+        int32_t len = static_cast<int32_t>(n.size());
+        gen.chain_len[p] = len;
+        gen.chain_start[p] = Uv_Alloc(len);
+        Uv_Alloc(3 * len);
+        // second walk: coordinates
+        for (int32_t i = 0; i < len; ++i) {
+            I(chN(p) + i) = n[i];
+            float xyz[3] = {0, 0, 0};
+            if (idx[i] >= 0) Uv_Point(idx[i], xyz);
+            R(chX(p) + i) = xyz[0];
+            R(chY(p) + i) = xyz[1];
+            R(chZ(p) + i) = xyz[2];
+        }
+    }
+}
+
+extern "C" void POSITION_RESET(void) {
+    int p = net.current_pos;
+    int32_t len = gen.chain_len[p];
+    if (len < 1) return;
+    gen.xmin[p] = gen.xmax[p] = R(chX(p));
+    gen.ymin[p] = gen.ymax[p] = R(chY(p));
+    gen.ixmin[p] = gen.ixmax[p] = gen.iymin[p] = gen.iymax[p] = 0;
+    for (int32_t i = 1; i < len; ++i) {
+        if (I(chN(p) + i) < 0) continue;
+        float x = R(chX(p) + i), y = R(chY(p) + i);
+        if (x < gen.xmin[p]) {
+            gen.xmin[p] = x;
+            gen.ixmin[p] = i;
+        } else if (x > gen.xmax[p]) {
+            gen.xmax[p] = x;
+            gen.ixmax[p] = i;
+        }
+        if (y < gen.ymin[p]) {
+            gen.ymin[p] = y;
+            gen.iymin[p] = i;
+        } else if (y > gen.ymax[p]) {
+            gen.ymax[p] = y;
+            gen.iymax[p] = i;
+        }
+    }
+}
+
+extern "C" void SYSTEM_EXTENT(void) {
+    int keep = net.current_pos;
+    gen.sys_xmin = gen.sys_ymin = 1e10f;
+    gen.sys_xmax = gen.sys_ymax = -1e10f;
+    for (int p = 1; p <= net.npos; ++p) {
+        net.current_pos = p;
+        POSITION_RESET();
+        gen.sys_xmin = std::min(gen.sys_xmin, gen.xmin[p]);
+        gen.sys_xmax = std::max(gen.sys_xmax, gen.xmax[p]);
+        gen.sys_ymin = std::min(gen.sys_ymin, gen.ymin[p]);
+        gen.sys_ymax = std::max(gen.sys_ymax, gen.ymax[p]);
+    }
+    net.current_pos = keep;
+}
+
+extern "C" void RASTER_RANGE(float* vmin, float* vmax) {
+    int p = net.current_pos;
+    float c = std::cos(net.raster_angle[p]), s = std::sin(net.raster_angle[p]);
+    float v0 = R(chY(p)) * c - R(chX(p)) * s;
+    *vmin = *vmax = v0;
+    for (int32_t i = 1; i < gen.chain_len[p]; ++i) {
+        if (I(chN(p) + i) < 0) continue;
+        float v = R(chY(p) + i) * c - R(chX(p) + i) * s;
+        *vmin = std::min(*vmin, v);
+        *vmax = std::max(*vmax, v);
+    }
+}
+
+extern "C" int32_t SEGMENT_CROSSING(const float* ua, const float* va, const float* ub,
+                                    const float* vb, float* c) {
+    if (*va == *vb) return 0;
+    float lo = std::min(*va, *vb), hi = std::max(*va, *vb);
+    if (!(lo <= *c && *c < hi)) return 0;
+    *c = *ua + (*c - *va) * (*ub - *ua) / (*vb - *va);
+    return 1;
+}
+
+// A boundary whose sides cross each other (within a run or between runs) has no inside that
+// could be meshed: refuse it with the position's number instead of meshing something.
+static void Check_Chain_Crossing(int p) {
+    std::vector<std::array<float, 4>> seg;
+    int32_t len = gen.chain_len[p];
+    for (int32_t i = 0; i + 1 < len; ++i) {
+        int32_t n0 = I(chN(p) + i), n1 = I(chN(p) + i + 1);
+        if (n0 == -2) break;
+        if (n0 < 0 || n1 < 0) continue;
+        seg.push_back({R(chX(p) + i), R(chY(p) + i), R(chX(p) + i + 1), R(chY(p) + i + 1)});
+    }
+    auto side = [](double ax, double ay, double bx, double by, double cx, double cy) {
+        double d = (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
+        return d > 0 ? 1 : (d < 0 ? -1 : 0);
+    };
+    // sort by the lower x so that only overlapping ranges are compared
+    std::vector<int32_t> ord(seg.size());
+    for (size_t i = 0; i < ord.size(); ++i)
+        ord[i] = static_cast<int32_t>(i);
+    auto lo = [&](int32_t i) { return std::min(seg[i][0], seg[i][2]); };
+    auto hi = [&](int32_t i) { return std::max(seg[i][0], seg[i][2]); };
+    std::sort(ord.begin(), ord.end(), [&](int32_t a, int32_t b) { return lo(a) < lo(b); });
+    for (size_t a = 0; a < ord.size(); ++a)
+        for (size_t b = a + 1; b < ord.size() && lo(ord[b]) <= hi(ord[a]); ++b) {
+            const auto& s = seg[ord[a]];
+            const auto& t = seg[ord[b]];
+            int d1 = side(s[0], s[1], s[2], s[3], t[0], t[1]);
+            int d2 = side(s[0], s[1], s[2], s[3], t[2], t[3]);
+            int d3 = side(t[0], t[1], t[2], t[3], s[0], s[1]);
+            int d4 = side(t[0], t[1], t[2], t[3], s[2], s[3]);
+            // proper crossing only: sides that meet at a shared point are neighbours
+            if (d1 * d2 < 0 && d3 * d4 < 0) {
+                int32_t user = NODE_NUMBER_LOOKUP(&p);
+                Uv_Message_Line(2040, "#NO" + Uv_I(2040, 5) + Uv_I(user, 10) +
+                                          " Rand der Position schneidet sich bei" +
+                                          Uv_Fx(s[0], 10, 3) + Uv_Fx(s[1], 10, 3));
+                return;
+            }
+        }
+}
+
+extern "C" void NETHIL(void) {
+    int p = net.current_pos;
+    float h = elem_size(p);
+    float c = std::cos(net.raster_angle[p]), s = std::sin(net.raster_angle[p]);
+    float vmin, vmax;
+    RASTER_RANGE(&vmin, &vmax);
+    float range = vmax - vmin;
+    int32_t t = static_cast<int32_t>(range / h - 0.05f);
+    float d;
+    if (t < 1) {
+        t = 1;
+        d = range / 2;
+    } else {
+        d = range / float(t + 1);
+    }
+    int32_t len = gen.chain_len[p];
+    Check_Chain_Crossing(p);
+    std::vector<float> u(len), v(len);
+    for (int32_t i = 0; i < len; ++i) {
+        float x = R(chX(p) + i), y = R(chY(p) + i);
+        u[i] = x * c + y * s;
+        v[i] = y * c - x * s;
+    }
+    std::vector<float> rl;
+    std::vector<float> cross;
+    for (int32_t k = 1; k <= t; ++k) {
+        float vk = vmin + float(k) * d;
+        rl.push_back(vk);
+        cross.clear();
+        for (int32_t i = 0; i + 1 < len; ++i) {
+            int32_t n0 = I(chN(p) + i), n1 = I(chN(p) + i + 1);
+            if (n0 == -2) break;
+            if (n0 < 0 || n1 < 0) continue;
+            float cc = vk;
+            if (SEGMENT_CROSSING(&u[i], &v[i], &u[i + 1], &v[i + 1], &cc)) cross.push_back(cc);
+        }
+        if (cross.size() % 2 != 0) {
+            int32_t user = NODE_NUMBER_LOOKUP(&p);
+            Uv_Message_Line(2030, Uv_F("#NO%5d%5d%5d%11.3G%11.3G", 2030, user, t, vk, d));
+            return;
+        }
+        std::sort(cross.begin(), cross.end());
+        rl.insert(rl.end(), cross.begin(), cross.end());
+        rl.push_back(1e10f);
+    }
+    rl.back() = 1e20f;
+    gen.rl_start = Uv_Alloc(static_cast<int32_t>(rl.size()));
+    for (size_t i = 0; i < rl.size(); ++i)
+        R(gen.rl_start + int64_t(i)) = rl[i];
+    gen.rl_count = static_cast<int32_t>(rl.size());
+    gen.rl_lines = t;
+    gen.rl_spacing = d;
+}
+
+namespace {
+
+// Points of the current position with a uniform grid of cell r: "is any point closer than r"
+// answers exactly as the scan over all points does, but looks at the nine cells around.
+struct Near_Grid {
+    float r = 0, r2 = 0;
+    std::unordered_map<int64_t, std::vector<int32_t>> cells;
+    std::vector<float> x, y;
+    static int64_t key(int64_t i, int64_t j) { return (i << 32) ^ (j & 0xffffffff); }
+    int64_t cell(float v) const { return static_cast<int64_t>(std::floor(double(v) / r)); }
+    void add(float px, float py) {
+        int32_t k = static_cast<int32_t>(x.size());
+        x.push_back(px);
+        y.push_back(py);
+        cells[key(cell(px), cell(py))].push_back(k);
+    }
+    bool near(float X, float Y) const {
+        if (x.empty()) return false;
+        int64_t ci = cell(X), cj = cell(Y);
+        for (int64_t i = ci - 1; i <= ci + 1; ++i)
+            for (int64_t j = cj - 1; j <= cj + 1; ++j) {
+                auto it = cells.find(key(i, j));
+                if (it == cells.end()) continue;
+                for (int32_t k : it->second) {
+                    float dx = X - x[k], dy = Y - y[k];
+                    if (std::fabs(dx) < r && std::fabs(dy) < r && dx * dx + dy * dy < r2)
+                        return true;
+                }
+            }
+        return false;
+    }
+};
+
+void fixed_point_plane(int p, int32_t k, float* xy) {
+    int32_t idx = I(net.fix_start[p] + k);
+    float g[3];
+    Uv_Point(idx, g);
+    int32_t one = 1, zero = 0;
+    TRANSFORM_POINTS(&one, g, &R(net.local_sys + 12 * int64_t(p - 1)), xy, &zero);
+}
+
+bool near_linear(float X, float Y, const std::vector<float>& px, const std::vector<float>& py,
+                 float r) {
+    for (size_t i = 0; i < px.size(); ++i) {
+        float dx = X - px[i], dy = Y - py[i];
+        if (std::fabs(dx) < r && std::fabs(dy) < r && dx * dx + dy * dy < r * r) return true;
+    }
+    return false;
+}
+
+void chain_points(int p, std::vector<float>& px, std::vector<float>& py) {
+    for (int32_t i = 0; i < gen.chain_len[p]; ++i) {
+        int32_t n = I(chN(p) + i);
+        if (n == -2) break;
+        if (n == -1) continue;
+        px.push_back(R(chX(p) + i));
+        py.push_back(R(chY(p) + i));
+    }
+}
+
+} // namespace
+
+extern "C" int32_t POINT_NEAR_BOUNDARY(const float* x, const float* y) {
+    int p = net.current_pos;
+    std::vector<float> px, py;
+    chain_points(p, px, py);
+    return near_linear(*x, *y, px, py, near_r(p)) ? 1 : 0;
+}
+
+extern "C" int32_t POINT_NEAR_FIXED(const float* x, const float* y) {
+    int p = net.current_pos;
+    std::vector<float> px, py;
+    for (int32_t k = 0; k < net.nfix[p]; ++k) {
+        float xy[2];
+        fixed_point_plane(p, k, xy);
+        px.push_back(xy[0]);
+        py.push_back(xy[1]);
+    }
+    return near_linear(*x, *y, px, py, near_r(p)) ? 1 : 0;
+}
+
+extern "C" void NETLEF_RASTER_POINTS(void) {
+    int p = net.current_pos;
+    float h = elem_size(p);
+    float r = near_r(p);
+    float c = std::cos(net.raster_angle[p]), s = std::sin(net.raster_angle[p]);
+    Near_Grid bnd, fix;
+    bnd.r = fix.r = r;
+    bnd.r2 = fix.r2 = r * r;
+    {
+        std::vector<float> px, py;
+        chain_points(p, px, py);
+        for (size_t i = 0; i < px.size(); ++i)
+            bnd.add(px[i], py[i]);
+    }
+    std::vector<float> fxy;
+    for (int32_t k = 0; k < net.nfix[p]; ++k) {
+        float xy[2];
+        fixed_point_plane(p, k, xy);
+        fix.add(xy[0], xy[1]);
+        fxy.push_back(xy[0]);
+        fxy.push_back(xy[1]);
+    }
+    std::vector<float> pts;
+    int64_t k = gen.rl_start, end = gen.rl_start + gen.rl_count;
+    while (k < end) {
+        float v = R(k++);
+        for (;;) {
+            float ua = R(k);
+            if (ua > 1e9f) {
+                ++k;
+                break;
+            }
+            float ub = R(k + 1);
+            k += 2;
+            float L = ub - ua;
+            int32_t n = static_cast<int32_t>(L / h - 0.05f);
+            if (n < 1) continue;
+            float e = L / float(n + 1);
+            for (int32_t i = 1; i <= n; ++i) {
+                float u = ua + float(i) * e;
+                float x = u * c - v * s, y = u * s + v * c;
+                if (bnd.near(x, y) || fix.near(x, y)) continue;
+                pts.push_back(x);
+                pts.push_back(y);
+            }
+        }
+    }
+    int32_t nras = static_cast<int32_t>(pts.size() / 2);
+    pts.insert(pts.end(), fxy.begin(), fxy.end());
+    int32_t nfixp = static_cast<int32_t>(fxy.size() / 2);
+    for (int32_t i = 0; i < gen.chain_len[p]; ++i) {
+        int32_t n = I(chN(p) + i);
+        if (n < 0) {
+            pts.pop_back();
+            pts.pop_back();
+            if (n == -2) break;
+            continue;
+        }
+        pts.push_back(R(chX(p) + i));
+        pts.push_back(R(chY(p) + i));
+    }
+    gen.npt = static_cast<int32_t>(pts.size() / 2);
+    gen.pts_start = Uv_Alloc(2 * gen.npt);
+    for (size_t i = 0; i < pts.size(); ++i)
+        R(gen.pts_start + int64_t(i)) = pts[i];
+    gen.nras = nras;
+    gen.pts_fix = gen.pts_start + 2 * nras;
+    gen.pts_bnd = gen.pts_fix + 2 * nfixp;
+}
