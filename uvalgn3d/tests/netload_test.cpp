@@ -153,6 +153,9 @@ TEST(LoadsOnNet, ForceSumsEqualTheAppliedLoad) {
         size_t records;
     } cases[] = {
         {"UniformAreaLoad", I5(1) + I5(6) + F10(5) + I5(0) + "\n", "", 60.0, 1},
+        // q = x through (0, 0): 0, (4, 0): 4, (4, 3): 4; the integral of x over 4 x 3 is 24
+        {"ThreePointAreaLoad",
+         I5(1) + I5(6) + F10(0) + I5(1) + F10(4) + I5(2) + F10(4) + I5(3) + "\n", "", 24.0, 12},
         {"PartialAreaOnBorders",
          "    0\n" + I5(1) + F10(0) + F10(0) + I5(6) + F10(4) + "\n" + I5(11) + F10(2) + F10(0) +
              I5(6) + F10(4) + "\n" + I5(12) + F10(2) + F10(3) + I5(6) + F10(4) + "\n" + I5(4) +
@@ -472,4 +475,111 @@ TEST(LineLoadCuts, SegmentAlongEdges) {
         EXPECT_EQ(i1, c.first_id);
         EXPECT_NEAR(t1, 0, 1e-5);
     }
+}
+
+// Split collective mode with two passes: the collectives of other verification types go to
+// "LST1" with "SMV1" and "LFT1", those of type 48 to "LAST" with "SUMV" and "LFTX"; the
+// numbering starts again in the second pass.
+TEST(LoadsOnNet, SplitCollectivesInTwoPasses) {
+    std::string in = input(load_case(1, I5(1) + I5(6) + F10(5) + I5(0) + "\n", "", "", "")) +
+                     "\n#NACHWEISE\n"
+                     "1 10 0 1 0 'Tragf\x84higkeit' /\n"
+                     "0.0 /\n"
+                     "1 0 0 0 0 /\n"
+                     "7 1 1 'Kollektiv 7' /\n"
+                     "1 1.35 1.0 /\n"
+                     "2 48 0 1 0 'Ermuedung' /\n"
+                     "0.0 /\n"
+                     "2 0 0 0 0 /\n"
+                     "8 1 1 'Kollektiv 8' /\n"
+                     "1 0.5 2.0 /\n"
+                     "0 /\n";
+    Load_Run r(in);
+    plate_net();
+    net.calc_mode = 1013;
+    ProjectLoadCase lc;
+    lc.head.object = 1;
+    lc.head.running = 1;
+    lc.head.name = "G";
+    Project_Info().load_cases.push_back(&lc);
+    NETLIN();
+    Project_Info().load_cases.clear();
+    std::string sys = r.sysdata();
+    auto lst1 = records(sys, "LST1");
+    ASSERT_EQ(lst1.size(), 1u) << sys;
+    EXPECT_NEAR(lst1[0][6], 6.75, 1e-9);
+    auto last = records(sys, "LAST");
+    ASSERT_EQ(last.size(), 1u) << sys;
+    EXPECT_EQ(int(last[0][2]), 1);
+    EXPECT_NEAR(last[0][6], 5.0, 1e-9);
+    EXPECT_NE(sys.find("LFT1\n     1 'Kollektiv 7'     7     1    10      1001 /"),
+              std::string::npos)
+        << sys;
+    EXPECT_NE(sys.find("LFTX\n     1 'Kollektiv 8'     8     2    48      2001 /"),
+              std::string::npos)
+        << sys;
+    for (const char* key : {"SMV1", "SUMV", "SUMY"})
+        EXPECT_NE(sys.find(std::string("\n") + key + "\n"), std::string::npos) << key;
+    // the first pass lies before the second
+    EXPECT_LT(sys.find("LST1"), sys.find("SMV1"));
+    EXPECT_LT(sys.find("LFT1"), sys.find("\nLAST\n", sys.find("LFT1")));
+}
+
+// Load-case types: the type text in the print list and the list of traffic-type load cases.
+TEST(LoadsOnNet, LoadCaseTypes) {
+    Load_Run r(input(load_case(1, "", "", "", "", 25) + load_case(2, "", "", "", "", 5012)));
+    plate_net();
+    NETLIN();
+    std::string list = r.list();
+    EXPECT_NE(list.find(" \x9A"
+                        "berlagerungstyp:  Verkehrslast additiv, Gruppe 25"),
+              std::string::npos)
+        << list;
+    EXPECT_NE(list.find("\n DS (Achse/Punkt) 12"), std::string::npos) << list;
+    std::string lfb = Read_File("ABCDXXAV.LFB");
+    EXPECT_NE(lfb.find("5012"), std::string::npos) << lfb;
+}
+
+// An input with influence points and ordinary loads: the loads are not read, and the
+// protocol says so.
+TEST(LoadsOnNet, InfluencePointsWithOrdinaryLoadsWarn) {
+    std::string in = input(load_case(1, I5(1) + I5(6) + F10(5) + I5(0) + "\n", "", "", "")) +
+                     "\nEINF\n" + I5(5) + F10(0) + F10(0) + F10(0) + I5(2) + "x\n   -1\n";
+    Load_Run r(in);
+    plate_net();
+    int32_t found = 0;
+    NETLEF(&found);
+    EXPECT_EQ(found, 1);
+    EXPECT_EQ(uv_load.warnings, 1) << r.errors();
+    EXPECT_NE(r.errors().find("#NO-2043"), std::string::npos);
+    auto rec = records(r.sysdata(), "LAST");
+    EXPECT_EQ(rec.size(), 3u); // the pattern of point 5 at (2, 1), nothing of load case 1
+}
+
+// The program on the example plate (6 x 4 m with an opening of 2 x 1 m, 22 m2) with 5 kN/m2
+// on the whole position: the print list shows 110 kN as the sum of the load case.
+TEST(LoadsRun, UniformLoadOnTheExamplePlate) {
+    Temp_Folder t;
+    std::string in = Read_File(Example("meshplate") + "/MESHXXUV.EIN");
+    std::string head = "LASTEINGABE\n    1    1    1                                        \n";
+    size_t at = in.find(head);
+    ASSERT_NE(at, std::string::npos);
+    in.insert(at + head.size(), I5(1) + I5(6) + F10(5) + I5(0) + "\n");
+    Write_File(t.File("MESHXXUV.EIN"), in);
+    Write_File(t.File("MESHXXQZ.EIN"), Read_File(Example("meshplate") + "/MESHXXQZ.EIN"));
+    std::string console;
+    ASSERT_EQ(Run_Program(t.path, "MESHXXUV.EIN", &console), 0) << console;
+    std::string list = Read_File(t.File("MESH_SYS.OLI"));
+    size_t s = list.find(" Summe der Kr\x84"
+                         "fte X-Y-Z: ");
+    ASSERT_NE(s, std::string::npos) << list;
+    std::string sums = list.substr(s + 25, 36);
+    double x = std::stod(sums.substr(0, 12)), y = std::stod(sums.substr(12, 12)),
+           z = std::stod(sums.substr(24, 12));
+    EXPECT_EQ(x, 0.0);
+    EXPECT_EQ(y, 0.0);
+    EXPECT_EQ(std::fabs(z), 110.0) << sums;
+    EXPECT_NE(list.find(" Fl\x84"
+                        "chenpositions- und Stablasten"),
+              std::string::npos);
 }
