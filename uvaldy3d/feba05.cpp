@@ -8,6 +8,7 @@
 #include "fevor.h"
 #include "hinges.h"
 #include "sysread.h"
+#include "xsypl.h"
 
 #include <vemolib.h>
 #include <xgraf.h>
@@ -376,6 +377,10 @@ void FEBA05(void) {
     // 9. Positions and elements.
     ELEMENT_COUNTERS_RESET();
     db.nkind1 = 0;
+    {
+        int32_t one = 1, two = 2;
+        XSYPL_Cached(&one, &two);
+    }
     Fe_Find_Block("SYST", 1);
     const Fe_Record_Layout& L = g.rec;
     const int32_t cap_nodes = L.inda / 3;
@@ -673,6 +678,11 @@ void FEBA05(void) {
     }
     for (int32_t i = 0; i < nknot; ++i)
         mhtm[i] = g.node_level == 0 ? 1 : mhtm[i] + 1;
-    show("");
+    // 12. A plan picture is drawn anew and saved.
+    if (!Xsypl_Projection()) {
+        show("");
+        int32_t zero = 0, two = 2;
+        XSYPL_Cached(&zero, &two);
+    }
 }
 }

@@ -1,14 +1,16 @@
 // Main program of the FE calculation: start-up, input phase and the end of the run.
 #include "febahp.h"
 
+#include "calcdisp.h"
+#include "dbphase.h"
 #include "feba05.h"
-#include "feerg.h"
 #include "feop.h"
 #include "ferea.h"
 #include "fevor.h"
 #include "hio.h"
 #include "lasrw.h"
 #include "xtapes.h"
+#include "xsypl.h"
 
 #include <vemolib.h>
 #include <workfile.h>
@@ -36,6 +38,10 @@ void Fe_Install_Cleanup() {
 }
 
 namespace {
+
+void show_phase(int32_t code) {
+    CALC_PHASE_DISPLAY(&code);
+}
 
 void clear_test_flags() {
     for (int32_t& f : FE_GEN.test_flags)
@@ -97,12 +103,18 @@ extern "C" int FEBAHP(int argc, char** argv) {
 
     int32_t total = 0;
     FEBAHP_MEMORY_MAP(&total);
+    show_phase(0);
+    show_phase(1);
 
     // Input: system data, scratch files, data-base and load-record files, general data.
     int32_t result = 0, mode = 0;
     FEOP(&result, &mode);
     // The tapes of the matrix blocks carry the component identifier in their names.
     Set_Work_Folder(FE_INP.id4.c_str());
+    {
+        int32_t zero = 0, two = 2;
+        XSYPL_Cached(&zero, &two);
+    }
 
     // Every element-block record exists from here on.
     for (int32_t b = 1; b <= FE_GEN.nblocks; ++b)
@@ -113,13 +125,17 @@ extern "C" int FEBAHP(int argc, char** argv) {
     }
     // Node and element data base.
     FEBA05();
+    show_phase(-1);
     // The block that the data base leaves in memory is stored.
     write_block_record(FE_GEN.nblocks);
 
     // Phase 2: the test flags act only in the input phase.
+    show_phase(2);
     clear_test_flags();
-    // Phase 3: the result file with its header records.
-    FEERG();
+    show_phase(-2);
+    // Phase 3: result file and index tables; phase 4: block layout of both matrices.
+    Fe_Database_Phase();
+    Fe_Band_Matrix_Phase();
     // Phase 7: load input.
     clear_test_flags();
 
@@ -132,6 +148,7 @@ extern "C" int FEBAHP(int argc, char** argv) {
         HIO_CLOSE(&u10, &keep);
         LASRW_CLOSE(&u11);
     }
+    show_phase(999);
     XEXITS();
     for (int32_t slot : {3, 4, 5, 6})
         Vemo_Set_Save_Mark(slot);

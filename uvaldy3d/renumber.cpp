@@ -67,6 +67,11 @@ void pseudo_diameter(const Graph& g, int32_t& s, int32_t& e, Levels& ls, Levels&
         int32_t best = g.n + 1;
         std::vector<int32_t> cand(ls.list.begin() + ls.first[D - 1], ls.list.begin() + ls.first[D]);
         sort_by_degree(g, cand);
+        // Of the nodes of equal degree only the first is tried: the last level of a large mesh
+        // holds hundreds of nodes, and each trial is a search over the whole mesh.
+        cand.erase(std::unique(cand.begin(), cand.end(),
+                               [&](int32_t a, int32_t b) { return g.degree(a) == g.degree(b); }),
+                   cand.end());
         bool restart = false;
         for (int32_t c : cand) {
             lc.build(g, c);

@@ -26,11 +26,12 @@ TEST_F(ProgramRun, NormalEndWithSaveMarks) {
     EXPECT_TRUE(has("ABCDXX10.DAT"));  // the data-base file is kept
     EXPECT_TRUE(has("ABCDXX10.DIR"));
     expect_no_scratch(*this);
-    // The data base holds the fifteen state records and the element block (tag 9988).
+    // The data base holds the fifteen state records and the element block (tag 9988), then
+    // the index tables and the matrix blocks.
     std::string dir = file("ABCDXX10.DIR");
-    ASSERT_EQ(dir.size(), 16u + 16 * 8 + 4);
+    ASSERT_GE(dir.size(), 16u + 17 * 8 + 4);
     EXPECT_EQ(dir.substr(0, 4), "BSQF");
-    EXPECT_EQ(fetest::word(dir, 4), 16);
+    EXPECT_GT(fetest::word(dir, 4), 16);
     const int32_t words[15] = {83, 83, 83, 73, 2, 20, 6, 27, 16, 20, 90000, 50000, 50, 1021, 40};
     int32_t start = 4;
     for (int r = 0; r < 15; ++r) {

@@ -6,6 +6,7 @@
 #include "febahp.h"
 #include "feerg.h"
 #include "feop.h"
+#include "feretx.h"
 #include "ferea.h"
 #include "fevor.h"
 #include "h6304a.h"
@@ -390,6 +391,51 @@ TEST_F(Database, ResultFileHeaderAndNodeRecordsReadBack) {
     EXPECT_EQ(int32_t(word(44, 1)), 2);
 }
 
+TEST_F(Database, IndexTablesAndPositionRecords) {
+    build(plate_data());
+    const Fe_General& g = FE_GEN;
+    int32_t first = 16 + g.nblocks, end = 0;
+    int64_t l1 = 0, l2 = 0;
+    double s1 = 0, s2 = 0;
+    FERETX(&U10, &first, &end, &l1, &l2, &s1, &s2);
+    // Heights 1 .. 12, 7 .. 12: 135 entries; the height sum leaves out column 1.
+    EXPECT_EQ(l1, 135);
+    EXPECT_DOUBLE_EQ(s1, 134.0);
+    // Node level 1, 2, 3, 4, 3, 4.
+    EXPECT_EQ(l2, 17);
+    EXPECT_DOUBLE_EQ(s2, 16.0);
+    const Fe_Db_Records& r = FE_DBREC;
+    EXPECT_EQ(r.iexk, first + 1);
+    EXPECT_EQ(r.ielk, first + 11);
+    EXPECT_EQ(r.mht, first + 12); // one position
+    EXPECT_EQ(r.positions, r.mht + 5);
+    auto read = [&](int32_t rec, int32_t n) {
+        std::vector<int32_t> v(n);
+        int32_t zero = 0, tag = 0;
+        HIO_SEEK(&U10, &rec);
+        HIO_READ_INTS(&U10, &rec, &zero, v.data(), &n, &tag);
+        return v;
+    };
+    std::vector<int32_t> maxa = read(r.maxa, 18);
+    EXPECT_EQ(maxa[0], 1);
+    EXPECT_EQ(maxa[11], 78);
+    EXPECT_EQ(maxa[17], 135);
+    EXPECT_EQ(read(r.ielk, 6), (std::vector<int32_t>{1, 3, 4, 2, 5, 6}));
+    // Position record: 2 elements of kind 2; per element 4 nodes and (x, y) of each.
+    EXPECT_EQ(Fe_Position_Word(1, 5), 2 + 2 * (1 + 4 + 8));
+    std::vector<int32_t> pos = read(r.positions, 28);
+    EXPECT_EQ(pos[0], 2);
+    EXPECT_EQ(pos[1], 2);
+    EXPECT_EQ(pos[2], 4);
+    EXPECT_EQ(std::vector<int32_t>(pos.begin() + 3, pos.begin() + 7),
+              (std::vector<int32_t>{10, 30, 40, 20}));
+    float x = 0;
+    std::memcpy(&x, &pos[7 + 2 * 2], 4); // x of node 40
+    EXPECT_FLOAT_EQ(x, 1.0f);
+    std::memcpy(&x, &pos[7 + 2 * 3 + 1], 4); // y of node 20
+    EXPECT_FLOAT_EQ(x, 1.0f);
+}
+
 TEST_F(Database, ResultSlotBeyondTheSlotCountIsRefused) {
     build(plate_data());
     FEERG();
@@ -715,6 +761,32 @@ TEST_F(Blocks, NineHundredNinetyEightBlocksAreAcceptedNineHundredNinetyNineRefus
     b = 499;
     EXPECT_EXIT(H6304A_CHECK_TOTAL(&a, &b), ::testing::ExitedWithCode(3), "");
     EXPECT_NE(file("ABCD.ERF").find("#NO 6305    500    499"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+using DatabaseRun = fetest::Component_Folder;
+
+TEST_F(DatabaseRun, ProgramWritesTheResultFileOfItsNodes) {
+    copy_fixture("ABCDXXUV.000", "ABCDXXUV.000");
+    ASSERT_EQ(run({"ABCDXXUV.000"}), 0) << file("ABCD.ERF");
+    // Shell (6 freedoms): 24 words, 2 x 31 slots; four nodes, no line positions.
+    std::string erg = file("ABCDXX.ERG");
+    ASSERT_EQ(erg.size(), size_t(63 * 4 * 96));
+    auto word = [&](size_t rec, size_t w) {
+        float f;
+        int32_t i = fetest::word(erg, (rec - 1) * 96 + 4 * (w - 1));
+        std::memcpy(&f, &i, 4);
+        return f;
+    };
+    EXPECT_EQ(int32_t(word(1, 7)), 62);
+    EXPECT_EQ(int32_t(word(1, 9)), 4);
+    EXPECT_EQ(int32_t(word(1 + 63 * 2, 1)), 3);
+    EXPECT_FLOAT_EQ(word(1 + 63 * 2, 2), 4.0f); // node 3 at (4, 3)
+    EXPECT_FLOAT_EQ(word(1 + 63 * 2, 3), 3.0f);
+    EXPECT_FLOAT_EQ(word(1 + 63 * 2, 4), 0.2f);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 
 #include "gen_model.h"
 #include "helpers.h"
+#include "netnum.h"
 #include "units/units.h"
 #include "vemolib.h"
 
@@ -727,4 +728,165 @@ TEST(Segment, NodesOnASegmentSortedFromTheFirstPoint) {
     EXPECT_NEAR(W(list + 1).r, 0.0f, 1e-6);     // x of the first record
     for (int i = 1; i < count; ++i)
         EXPECT_GT(W(list + 5 * (i - 1)).r, W(list + 5 * i).r);
+}
+
+// ------------------------------------------------------------ numeric and geometric helpers
+
+TEST(Helpers, AreaCoordinatesTolerance) {
+    float cx[3] = {0, 1, 0}, cy[3] = {0, 0, 1}, w[3];
+    float px = 0.5f, in_y = -0.004f, out_y = -0.006f;
+    EXPECT_EQ(TRIANGLE_AREA_COORDS(&px, &in_y, cx, cy, w), 1);
+    EXPECT_EQ(TRIANGLE_AREA_COORDS(&px, &out_y, cx, cy, w), 0);
+    float qx[4] = {0, 2, 2, 0}, qy[4] = {0, 0, 2, 2}, q[4];
+    float x = 1.5f, y = 0.5f;
+    ASSERT_EQ(QUAD_AREA_COORDS(&x, &y, qx, qy, q), 1);
+    EXPECT_NEAR(q[0] + q[1] + q[2] + q[3], 1.0f, 1e-6);
+    EXPECT_NEAR(q[0] * qx[0] + q[1] * qx[1] + q[2] * qx[2] + q[3] * qx[3], x, 1e-6);
+    EXPECT_NEAR(q[0] * qy[0] + q[1] * qy[1] + q[2] * qy[2] + q[3] * qy[3], y, 1e-6);
+}
+
+TEST(Helpers, InterpolationAndTextSearch) {
+    float y1 = 10, x1 = 4, y2 = 20, x2 = 2, at2 = 2, at4 = 4;
+    EXPECT_EQ(LINEAR_INTERPOLATE(&y1, &x1, &y2, &x2, &at2), 1);
+    EXPECT_EQ(at2, 20);
+    EXPECT_EQ(LINEAR_INTERPOLATE(&y1, &x1, &y2, &x2, &at4), 0);
+    const char* t = "AB CD   ";
+    int32_t three = 3, zero = 0, tl = 8, pl = 1, pl2 = 2;
+    EXPECT_EQ(STRING_SEARCH(t, " ", &three, &tl, &pl), 5);
+    EXPECT_EQ(STRING_SEARCH(t, "CD", &zero, &tl, &pl2), 4);
+    EXPECT_EQ(STRING_SEARCH(t, "XY", &zero, &tl, &pl2), 0);
+}
+
+TEST(Helpers, SortsAndBinarySearches) {
+    int32_t tr[15] = {1, 0, 0, 2, 1, 0, 2, 2, 0, 2, 3, 0, 5, 0, 0}, n = 5, key = 2, off = -7;
+    EXPECT_EQ(Find_Triples(tr, &n, &key, &off), 3);
+    EXPECT_EQ(off, 3);
+    int32_t k3 = 3;
+    EXPECT_EQ(Find_Triples(tr, &n, &k3, &off), -1);
+    float xy[6] = {0.5f, 1.0f, 0.2f, 2.0f, 0.1f, 2.0f};
+    int32_t idx[3] = {1, 0, 2}, three = 3;
+    Sort_Index_By_YX(idx, xy, &three);
+    EXPECT_EQ(idx[0], 0);
+    EXPECT_EQ(idx[1], 2);
+    EXPECT_EQ(idx[2], 1);
+    int32_t pairs[8] = {3, 1, 1, 2, 1, 1, 2, 9}, four = 4, a = 2, b = 9, c = 2, d = 8;
+    SORT_PAIRS(pairs, &four);
+    EXPECT_EQ(pairs[0], 1);
+    EXPECT_EQ(pairs[1], 1);
+    EXPECT_EQ(Find_Pair(pairs, &four, &a, &b), 2);
+    EXPECT_EQ(Find_Pair(pairs, &four, &c, &d), -1);
+}
+
+TEST(Helpers, PointInPolygonBoundaryRules) {
+    Gen_Model m;
+    m.build(1000);
+    int32_t xs = Uv_Alloc(4), ys = Uv_Alloc(4);
+    float X[4] = {0, 2, 2, 0}, Y[4] = {0, 0, 1, 1};
+    for (int k = 0; k < 4; ++k)
+        W(xs + k).r = X[k], W(ys + k).r = Y[k];
+    struct Case {
+        float x, y;
+        int expect;
+    } cases[] = {{1, 0.5f, 1},  {1, 0, 1},        {2, 0.5f, 1},     {2, 1, 1},
+                 {3, 0.5f, -1}, {2.01f, 0.5f, 1}, {2.03f, 0.5f, -1}};
+    int32_t n = 4, r = 0;
+    for (const Case& c : cases) {
+        POINT_IN_POLYGON_TOL(&xs, &ys, &c.x, &c.y, &n, &r);
+        EXPECT_EQ(r, c.expect) << c.x << " " << c.y;
+    }
+}
+
+TEST(Helpers, PolygonValues) {
+    float X[4] = {0, 1, 1, 0}, Y[4] = {0, 0, 1, 1};
+    int32_t one = 1, n = 4;
+    float a, xs, ys, myy, mxx, mxy;
+    POLYGON_SECTION_VALUES(X, Y, &one, &one, &n, &a, &xs, &ys, &myy, &mxx, &mxy);
+    EXPECT_NEAR(a, 1, 1e-6);
+    EXPECT_NEAR(xs, 0.5f, 1e-6);
+    EXPECT_NEAR(myy, 1.0f / 12, 1e-6); // square of side 1: b h^3 / 12 per unit area
+    EXPECT_NEAR(mxy, 0, 1e-6);
+    float Xc[4] = {0, 0, 2, 2}, Yc[4] = {0, 1, 1, 0};
+    POLYGON_CENTROID(Xc, Yc, &one, &one, &n, &xs, &ys, &a);
+    EXPECT_LT(a, 0);
+    EXPECT_EQ(xs, 1.0f);
+    EXPECT_EQ(ys, 0.5f);
+}
+
+TEST(Helpers, SegmentWhollyInsideAnElement) {
+    Gen_Model m;
+    m.build(1000);
+    int32_t xs = Uv_Alloc(4), ys = Uv_Alloc(4), seg = Uv_Alloc(4), out = Uv_Alloc(10);
+    float X[4] = {0, 2, 2, 0}, Y[4] = {0, 0, 2, 2}, S[4] = {0.5f, 0.5f, 1.5f, 1.0f};
+    for (int k = 0; k < 4; ++k)
+        W(xs + k).r = X[k], W(ys + k).r = Y[k], W(seg + k).r = S[k];
+    int32_t n = 4, one = 1, nout = 0;
+    float x = 0, y = 0, len = 0;
+    SEGMENT_PART_IN_POLYGON(&xs, &ys, &n, &seg, &one, &out, &nout, &x, &y, &len);
+    ASSERT_EQ(nout, 2);
+    EXPECT_NEAR(len, std::sqrt(1.25f), 1e-5);
+    EXPECT_NEAR(W(out + 4).r, 0.0f, 1e-5);
+    EXPECT_NEAR(W(out + 5).r, len, 1e-5);
+}
+
+TEST(Helpers, EdgeFlagsOfAnIsolatedAndOfASurroundedElement) {
+    Folder f;
+    Gen_Model m;
+    m.add({Rect_Run(m, 0, 0, 4, 3)});
+    m.build();
+    open_protocol();
+    m.generate();
+    // edge table of all elements
+    std::vector<std::array<int32_t, 2>> pairs;
+    for (int32_t e = 0; e < gen.nele; ++e) {
+        int64_t w = gen.elem + int64_t(e) * UV_ELEM_W;
+        int n = W(w).i;
+        for (int k = 0; k < n; ++k)
+            pairs.push_back({W(w + 1 + k).i, W(w + 1 + (k + 1) % n).i});
+    }
+    std::sort(pairs.begin(), pairs.end());
+    int32_t np = static_cast<int32_t>(pairs.size());
+    int inner = 0, outer = 0;
+    for (int32_t e = 0; e < gen.nele; ++e) {
+        int64_t w = gen.elem + int64_t(e) * UV_ELEM_W;
+        int32_t n = W(w).i, F[16];
+        ELEMENT_EDGE_FLAGS(&W(w + 1).i, F, &n, &pairs[0][0], &np);
+        for (int k = 0; k < n; ++k) {
+            EXPECT_TRUE(F[k] == 1 || F[k] == 7) << F[k];
+            (F[k] == 7 ? outer : inner) += 1;
+        }
+    }
+    EXPECT_GT(inner, 0);
+    EXPECT_GT(outer, 0);
+    int32_t zero = 0;
+    int32_t tri[3] = {1, 2, 3}, F[16], three = 3;
+    ELEMENT_EDGE_FLAGS(tri, F, &three, &pairs[0][0], &zero);
+    EXPECT_EQ(F[0], 7);
+    EXPECT_EQ(F[1], 7);
+    EXPECT_EQ(F[2], 7);
+}
+
+TEST(Helpers, IndexedNearestPointAnswersAsTheScan) {
+    Gen_Model m;
+    m.build(200000);
+    int32_t n = 3000;
+    int32_t nums = Uv_Alloc(n), coords = Uv_Alloc(3 * n);
+    uint32_t seed = 12345;
+    auto rnd = [&]() {
+        seed = seed * 1664525u + 1013904223u;
+        return float(seed >> 8) / float(1 << 24);
+    };
+    for (int32_t i = 0; i < n; ++i) {
+        W(nums + i).i = (i % 7 == 0) ? -(i + 1) : i + 1;
+        // points on a coarse lattice: many equal distances
+        W(coords + 3 * i).r = std::floor(rnd() * 40) * 0.25f;
+        W(coords + 3 * i + 1).r = std::floor(rnd() * 40) * 0.25f;
+        W(coords + 3 * i + 2).r = std::floor(rnd() * 3) * 0.25f;
+    }
+    Uv_Point_Index index(nums, coords, n);
+    for (int k = 0; k < 2000; ++k) {
+        float x = rnd() * 12 - 1, y = rnd() * 12 - 1, z = rnd() - 0.2f;
+        float cap = (k % 3 == 0) ? 0.0f : ((k % 3 == 1) ? 0.02f : 0.3f);
+        int32_t want = FIND_POINT(&x, &y, &z, &nums, &coords, &n, &cap);
+        ASSERT_EQ(index.Find(x, y, z, cap), want) << k;
+    }
 }

@@ -1,0 +1,222 @@
+// Progress window and phase display.
+#include "calcdisp.h"
+
+#include "febahp.h"
+#include "xsypl.h"
+
+#include <vemolib.h>
+#include <xgraf.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+int width = 640, height = 480;
+bool built = false;
+bool dynamics = false, cracked = false;
+int32_t current_case = -1, iteration = 0;
+char title[31] = "";
+int phase = 1;
+
+const struct {
+    const char* text;
+    int y, button_y;
+} labels[7] = {{"Eingabe", 30, 20},    {"Datenbasis", 60, 50},
+               {"Bandmatrix", 90, 80}, {"Einspeichern", 120, 110},
+               {"Staffeln", 150, 140}, {"Belastung", 180, 170},
+               {"", 210, 200}};
+// Schnittgrößen, with the code-page 850 letters ß (0xE1) and ö (0x94).
+const char kForces[] = "Schnittgr\x94\xe1"
+                       "en";
+
+void text(int window, int x, int y, const char* s, int colour = 1) {
+    int font = 4096, c = colour;
+    XTEXT(&window, &font, &c, &x, &y, s, static_cast<int>(std::strlen(s)));
+}
+
+void build() {
+    int w = 0, h = 0;
+    if (!Graphics_On())
+        XINITS(&w, &h);
+    else
+        w = 640, h = 480;
+    if (w > 0) width = w;
+    if (h > 0) height = h;
+    int one = 1, two = 2, three = 3, type1 = 1, type2 = 2, colour = 0, save = 0;
+    int x1 = 10, y1 = 70, x2 = 180, y2 = height - 10;
+    XINITW(&one, &type1, &x1, &y1, &x2, &y2, &colour, &save);
+    int x3 = 190, x4 = width - 10;
+    XINITW(&two, &type2, &x3, &y1, &x4, &y2, &colour, &save);
+    int ya = 20, yb = 50;
+    XINITW(&three, &type1, &x1, &ya, &x4, &yb, &colour, &save);
+    int zero = 0, kind = 10, lx = 30, ly = 5, rx = width - 150, ry = 10;
+    XLOGO(&zero, &kind, &lx, &ly);
+    XLOGO(&zero, &kind, &rx, &ry);
+    int font = 4097, tx = 136, ty = 19;
+    static const char t[] = "BERECHNUNG";
+    XTEXT_Shadowed(&three, &font, &tx, &ty, t, 10);
+    for (int i = 0; i < 7; ++i) {
+        const char* s = i == 6 ? (dynamics ? "Eigenformen" : kForces) : labels[i].text;
+        text(1, 15, labels[i].y, s);
+        int b = i == 0 ? 1 : i + 2, bx = 135, by = labels[i].button_y;
+        XDEFBB(&one, &b, &bx, &by);
+    }
+    int scale = 0, sx1 = 15, sx2 = 155, sy1 = height - 106, sy2 = height - 90;
+    XDEFBS(&one, &scale, &sx1, &sy1, &sx2, &sy2);
+    PlotFrame& f = XPLOT_FRAME;
+    f.xorigin[1] = width - 280, f.yorigin[1] = height - 160, f.width[1] = 40, f.height[1] = 40;
+    f.xorigin[3] = 130, f.yorigin[3] = 110, f.width[3] = 10, f.height[3] = 10;
+    built = true;
+}
+
+void resets() {
+    XBUSY.step = 0;
+    XBUSY.total = 0;
+}
+
+void redraw() {
+    int32_t one = 1, two = 2;
+    XSYPL_Cached(&one, &two);
+}
+
+void start_button(int n, int total) {
+    XBUSY.button = n;
+    XBUSY_Start(&total);
+}
+
+void end_button(int n) {
+    int b = n;
+    XEXIBB(&b);
+}
+
+void case_line(const std::string& s) {
+    XPRTXT(s.data(), static_cast<int>(s.size()));
+}
+
+} // namespace
+
+void Calc_Set_Load_Case(int32_t c, int32_t it, const char* t) {
+    current_case = c;
+    iteration = it;
+    std::snprintf(title, sizeof title, "%-30.30s", t ? t : "");
+}
+
+void Calc_Set_Dynamics(bool d, bool c) {
+    dynamics = d;
+    cracked = c;
+}
+
+extern "C" {
+
+void CALC_PHASE_DISPLAY(const int32_t* code_) {
+    int32_t code = *code_;
+    int32_t n = code < 0 ? -code : code;
+    bool start = code > 0;
+    if (n > 100) {
+        XFLUSH();
+        XEXITS();
+        built = false;
+        return;
+    }
+    switch (n) {
+    case 1:
+        resets();
+        if (start) {
+            phase = 1;
+            start_button(1, 0);
+        } else {
+            end_button(1);
+        }
+        return;
+    case 2:
+    case 9:
+    case 19:
+        return;
+    case 3:
+    case 4:
+    case 6:
+    case 7:
+    case 5: {
+        if (n == 5)
+            XBUSY.step = 0;
+        else
+            resets();
+        if (start) {
+            phase = n;
+            start_button(n, n == 5 ? XBUSY.total : 0);
+            redraw();
+        } else {
+            redraw();
+            XFLUSH();
+            Animate_Busy_Wait(0);
+            end_button(n);
+        }
+        return;
+    }
+    case 8:
+        if (start) {
+            if (XBUSY.step == 0) start_button(8, 0);
+            XBUSY.step = 0;
+            redraw();
+            if (current_case >= 0) {
+                char line[64];
+                if (!dynamics && !cracked)
+                    std::snprintf(line, sizeof line, "Lf%4d:  %-20.20s", current_case % 10000,
+                                  title);
+                else
+                    std::snprintf(line, sizeof line, "%-30.30s", title);
+                case_line(line);
+            }
+        } else {
+            XFLUSH();
+            Animate_Busy_Wait(0);
+        }
+        return;
+    case 14: {
+        int32_t mone = -1, two = 2;
+        redraw();
+        if (!dynamics && cracked && current_case >= 0) {
+            char line[64];
+            std::snprintf(line, sizeof line, "Nw%4d/Lk%4d/%3d:  %-20.20s", current_case / 10000,
+                          current_case % 10000, iteration, title);
+            case_line(line);
+        }
+        XSYPL_Cached(&mone, &two);
+        int one = 1, colour = 9, x1 = 130, y1 = 103, x2 = 165, y2 = 230;
+        XRECTE(&one, &colour, &x1, &y1, &x2, &y2);
+        for (int b = 5; b <= 8; ++b) {
+            int bx = 135, by = labels[b - 2].button_y;
+            XDEFBB(&one, &b, &bx, &by);
+        }
+        return;
+    }
+    case 18:
+        if (start) {
+            XBUSY.step = 0;
+        } else {
+            XFLUSH();
+            Animate_Busy_Wait(0);
+            if (XBUSY.step >= 1) end_button(8);
+        }
+        return;
+    default:
+        build();
+        return;
+    }
+}
+
+void KSP_DISPLAY(const int32_t* mode) {
+    if (*mode == 1) return;
+    double fig = (double(FE_MEM.last) - (double(FE_MEM.first2) + 1.0)) / 1000.0;
+    fig = std::trunc(fig);
+    if (*mode == 0) fig = std::round(fig + (double(FE_MEM.infend) - FE_MEM.inf000) * 0.0005);
+    int number = static_cast<int>(fig);
+    int x = number < 10000 ? 602 : number < 100000 ? 594 : number < 1000000 ? 586 : 578;
+    int zero = 0, font = 2, colour = 0, y = 65, tx = x - 30;
+    XNUMB(&zero, &font, &colour, &x, &y, &number);
+    XTEXT(&zero, &font, &colour, &tx, &y, "KSP", 3);
+}
+}

@@ -1,0 +1,56 @@
+// Blocked skyline factorisation K = L^T D L and substitution of the numeric library: the block
+// kernels (Crout reduction of one block by an earlier one or by itself, forward reduction and
+// back substitution of right-hand sides), the extended-precision dot product and the driver
+// that moves the blocks through the scratch tapes.
+//
+// A block holds the consecutive columns F..L (descriptor words 3 and 4), each column from its
+// top row down to its diagonal, the diagonal last; its integer table holds the 1-based address
+// of every column's diagonal. Descriptor word 2 is the first earlier block that holds rows of
+// the block's columns. After the factorisation a block holds the multipliers above the diagonal
+// and the pivot on it. A zero pivot gives zero multipliers and a zero reduced right-hand side.
+//
+// The reductions of the columns of one block are spread over the worker threads; every entry
+// is formed by the same sequence of operations whatever the thread count or the block cut, so
+// the results do not depend on either. State: the worker pool (process-wide, started on first
+// use). Called by the factorisation phase, the load-case loop, the averaging and the eigen solver.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+extern "C" {
+
+// sum = sum + x . y over n values, accumulated in extended precision eight products at a time
+// and rounded once.
+void BLOCK_DOT(const double* x, const double* y, const int32_t* n, double* sum);
+
+// Mode 1 copy A into B; 2 reduce the columns of matrix block A by the factorised earlier block B;
+// 3 reduce A by its own earlier columns and set their pivots in D; 4 forward-reduce the
+// right-hand sides in A by factor block B (dividing by the pivots after the last block);
+// 5 back-substitute the right-hand sides in A with factor block B. Rows above s take no part.
+void BLOCK_REDUCE(double* A, double* B, double* D, int32_t* IA, int32_t* IB, int32_t* descA,
+                  int32_t* descB, const int32_t* r, const int32_t* s, const int32_t* nreals,
+                  const int32_t* nints, const int32_t* mode);
+
+// Driver over the tapes of the unit: mode 3 factorises the n blocks at base R into base S;
+// 4 forward-reduces and divides, 5 back-substitutes the m right-hand-side blocks at R with the
+// factor at S; 2 factorises and reduces; any other mode factorises, reduces and substitutes.
+void BLOCK_SKYLINE_SOLVE(double* A, double* B, double* D, int32_t* IA, int32_t* IB,
+                         const int32_t* unit, const int32_t* R, const int32_t* S, const int32_t* r,
+                         const int32_t* s, const int32_t* n, const int32_t* m,
+                         const int32_t* nreals, const int32_t* nints, const int32_t* mode);
+}
+
+// Block transport of the driver: read (write = false) or write block k (1-based) of the matrix
+// (rhs = false) or of the right-hand sides (rhs = true) at base (the tape base record, or any
+// key of an in-memory store).
+using Block_Io = std::function<void(bool write, bool rhs, int32_t base, int32_t k, double* values,
+                                    int32_t* table, int32_t* descriptor)>;
+
+// The driver with its own block transport (the tapes for BLOCK_SKYLINE_SOLVE).
+void Block_Skyline_Solve(const Block_Io& io, double* A, double* B, double* D, int32_t* IA,
+                         int32_t* IB, int32_t R, int32_t S, int32_t r, int32_t s, int32_t n,
+                         int32_t m, int32_t nreals, int32_t nints, int32_t mode);
+
+// Worker threads of the kernels (0: one per hardware thread, the default; 1: serial).
+void Block_Solver_Threads(int count);

@@ -1,0 +1,214 @@
+// Blocked skyline factorisation and substitution: against a dense solution, independent of the
+// block cut and the thread count, through the scratch tapes, and the zero-pivot rules.
+#include "duvidev/blksolve.h"
+#include "fe_assembly.h"
+#include "fe_test_util.h"
+#include "hio.h"
+#include "skyasm.h"
+#include "xtapes.h"
+
+#include <datnm1.h>
+#include <vemolib.h>
+#include <workfile.h>
+
+#include <random>
+
+namespace {
+
+// A symmetric positive definite matrix with a ragged profile: column j reaches up h_j rows.
+struct Problem {
+    int n;
+    std::vector<int32_t> height;
+    std::vector<double> dense; // column major, n x n
+    std::vector<double> b;
+};
+
+Problem Make_Problem(int n, int maxh, unsigned seed) {
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int> hd(1, maxh);
+    std::uniform_real_distribution<double> vd(-1.0, 1.0);
+    Problem p{n, std::vector<int32_t>(n), std::vector<double>(size_t(n) * n, 0.0),
+              std::vector<double>(n)};
+    for (int j = 0; j < n; ++j) {
+        p.height[j] = std::min(j + 1, hd(rng));
+        for (int i = j - p.height[j] + 1; i < j; ++i)
+            p.dense[i + size_t(j) * n] = p.dense[j + size_t(i) * n] = vd(rng);
+    }
+    for (int j = 0; j < n; ++j) {
+        double s = 0;
+        for (int i = 0; i < n; ++i)
+            s += std::fabs(p.dense[i + size_t(j) * n]);
+        p.dense[j + size_t(j) * n] = s + 1.0 + (j % 7); // diagonally dominant
+        p.b[j] = vd(rng);
+    }
+    return p;
+}
+
+Sky_Matrix Load(const Problem& p, int64_t cap) {
+    Sky_Matrix m;
+    EXPECT_TRUE(Sky_Layout(m, p.height, cap));
+    for (int j = 1; j <= p.n; ++j) {
+        for (int i = j - p.height[j - 1] + 1; i <= j; ++i) {
+            const int32_t eq[2] = {i, j};
+            if (i == j) {
+                const double k = p.dense[(j - 1) + size_t(j - 1) * p.n];
+                Sky_Add(m, &k, eq, 1);
+            } else {
+                const double k[3] = {0, p.dense[(i - 1) + size_t(j - 1) * p.n], 0};
+                Sky_Add(m, k, eq, 2);
+            }
+        }
+    }
+    return m;
+}
+
+std::vector<double> Solve(const Problem& p, int64_t cap) {
+    Sky_Matrix m = Load(p, cap);
+    Sky_Factor(m);
+    std::vector<std::vector<double>> rhs{p.b};
+    Sky_Solve(m, rhs);
+    return rhs[0];
+}
+
+TEST(BlockSolver, MatchesDenseSolution) {
+    const Problem p = Make_Problem(300, 40, 7);
+    fe_test::System sys(p.n);
+    sys.K = p.dense;
+    sys.f = p.b;
+    const std::vector<double> ref = sys.Solve({});
+    const std::vector<double> x = Solve(p, 0);
+    for (int i = 0; i < p.n; ++i)
+        EXPECT_NEAR(x[i], ref[i], 1e-12 * (1 + std::fabs(ref[i]))) << i;
+}
+
+TEST(BlockSolver, SameResultForAnyBlockCutAndThreadCount) {
+    const Problem p = Make_Problem(500, 60, 11);
+    Block_Solver_Threads(1);
+    const std::vector<double> one = Solve(p, 0);
+    for (int threads : {1, 3, 8})
+        for (int64_t cap : {int64_t(0), int64_t(60), int64_t(200), int64_t(3000)}) {
+            Block_Solver_Threads(threads);
+            Sky_Matrix m = Load(p, cap);
+            if (cap == 200) {
+                EXPECT_GT(m.values.size(), 50u);
+                EXPECT_LT(m.descriptor.back()[1], int32_t(m.values.size()) - 1);
+            }
+            const std::vector<double> x = Solve(p, cap);
+            for (int i = 0; i < p.n; ++i)
+                ASSERT_EQ(x[i], one[i]) << "threads " << threads << " cap " << cap << " eq " << i;
+        }
+    Block_Solver_Threads(0);
+}
+
+TEST(BlockSolver, ColumnOfHeightOneKeepsItsDiagonalAsPivot) {
+    Problem p = Make_Problem(40, 8, 3);
+    // Column 21 (index 20) starts at its diagonal: no coupling upwards.
+    for (int i = 0; i < 20; ++i)
+        p.dense[i + size_t(20) * p.n] = p.dense[20 + size_t(i) * p.n] = 0;
+    p.height[20] = 1;
+    Sky_Matrix m = Load(p, 50);
+    Sky_Factor(m);
+    EXPECT_EQ(m.pivots[20], p.dense[20 + size_t(20) * p.n]);
+}
+
+TEST(BlockSolver, ZeroPivotGivesZeroMultipliersAndZeroSolution) {
+    // [[0, 0], [0, 4]] with a coupling column: pivot 1 is zero, equation 2 stays solvable.
+    const std::vector<int32_t> h = {1, 2, 3};
+    Sky_Matrix m;
+    ASSERT_TRUE(Sky_Layout(m, h, 0));
+    const int32_t eqs[3] = {1, 2, 3};
+    const double K[6] = {0,    0.5, 4,
+                         0.25, 1,   5}; // (1,1)=0 (1,2)=.5 (2,2)=4 (1,3)=.25 (2,3)=1 (3,3)=5
+    Sky_Add(m, K, eqs, 3);
+    Sky_Factor(m);
+    EXPECT_EQ(m.pivots[0], 0.0);
+    EXPECT_EQ(Sky_Entry(m, 1, 2), 0.0); // multiplier over the zero pivot
+    EXPECT_EQ(Sky_Entry(m, 1, 3), 0.0);
+    EXPECT_DOUBLE_EQ(m.pivots[1], 4.0);
+    EXPECT_DOUBLE_EQ(m.pivots[2], 5.0 - 0.25);
+    std::vector<std::vector<double>> rhs{{7.0, 8.0, 4.75 * 2 + 2.0}};
+    Sky_Solve(m, rhs);
+    EXPECT_EQ(rhs[0][0], 0.0);
+    EXPECT_DOUBLE_EQ(rhs[0][2], 2.0);
+    EXPECT_DOUBLE_EQ(rhs[0][1], 1.5);
+}
+
+TEST(BlockSolver, DotSumsInExtendedPrecision) {
+    // 1e16 + 1 - 1e16 in double would lose the 1.
+    const double x[9] = {1e16, 1, -1e16, 0, 0, 0, 0, 0, 1};
+    const double y[9] = {1, 1, 1, 1, 1, 1, 1, 1, 2};
+    const int32_t n = 9;
+    double s = 0.5;
+    BLOCK_DOT(x, y, &n, &s);
+    EXPECT_EQ(s, 3.5);
+}
+
+int32_t U20 = 20;
+
+struct TapeSolve : fetest::Component_Folder {
+    void SetUp() override {
+        Component_Folder::SetUp();
+        DATNM1_RESET();
+        DATNM1_SET(&U20, "ABCDXX20", 8);
+        Set_Work_Folder("ABCD");
+        int32_t mm = 0, c = 0, z = 0, t = 0;
+        HIO_OPEN(&U20, &mm, &c);
+        for (int r = 1; r <= 15; ++r)
+            HIO_WRITE_INTS(&U20, &r, &z, nullptr, &z, &t);
+    }
+    void TearDown() override {
+        XTAPES_REMOVE_ALL();
+        int32_t close = 1;
+        if (HIO_IS_OPEN(&U20)) HIO_CLOSE(&U20, &close);
+        Component_Folder::TearDown();
+    }
+};
+
+TEST_F(TapeSolve, FactorAndSolveThroughTheTapes) {
+    const Problem p = Make_Problem(200, 30, 5);
+    const std::vector<double> ref = Solve(p, 0);
+    Sky_Matrix m = Load(p, 400);
+    const int32_t nb = static_cast<int32_t>(m.values.size());
+    ASSERT_GT(nb, 5);
+    const int32_t R = 16, S = R + 3 * nb, V = S + 3 * nb, ignored = 0, wr = 2;
+    const int32_t nreals = std::max(m.block_length, p.n), nints = std::max(m.block_columns, p.n);
+    for (int32_t k = 1; k <= nb; ++k) {
+        std::vector<double> v(nreals, 0.0);
+        std::copy(m.values[k - 1].begin(), m.values[k - 1].end(), v.begin());
+        std::vector<int32_t> t(nints, 0);
+        std::copy(m.table[k - 1].begin(), m.table[k - 1].end(), t.begin());
+        TAPE_BLOCK_IO(&U20, &R, &k, v.data(), &ignored, t.data(), &nints,
+                      m.descriptor[k - 1].data(), &wr, &nreals);
+    }
+    // Placeholders of the factor before the right-hand side, as the run lays them out.
+    for (int32_t k = 1; k <= nb; ++k) {
+        std::vector<double> v(nreals, 0.0);
+        std::vector<int32_t> t(nints, 0);
+        int32_t d[4] = {k, k, 1, 1};
+        TAPE_BLOCK_IO(&U20, &S, &k, v.data(), &ignored, t.data(), &nints, d, &wr, &nreals);
+    }
+    {
+        std::vector<double> v(p.b);
+        v.resize(nints, 0.0);
+        std::vector<int32_t> t(nints, 0);
+        int32_t d[4] = {1, 1, 1, 1}, one = 1;
+        TAPE_BLOCK_IO(&U20, &V, &one, v.data(), &ignored, t.data(), &nints, d, &wr, &nints);
+    }
+    std::vector<double> A(nreals), B(nreals), D(p.n);
+    std::vector<int32_t> IA(nints), IB(nints);
+    const int32_t r = p.n, one = 1, m3 = 3, m4 = 4, m5 = 5;
+    BLOCK_SKYLINE_SOLVE(A.data(), B.data(), D.data(), IA.data(), IB.data(), &U20, &R, &S, &r, &r,
+                        &nb, &one, &nreals, &nints, &m3);
+    BLOCK_SKYLINE_SOLVE(A.data(), B.data(), D.data(), IA.data(), IB.data(), &U20, &V, &S, &r, &r,
+                        &nb, &one, &nreals, &nints, &m4);
+    BLOCK_SKYLINE_SOLVE(A.data(), B.data(), D.data(), IA.data(), IB.data(), &U20, &V, &S, &r, &r,
+                        &nb, &one, &nreals, &nints, &m5);
+    std::vector<double> x(nints);
+    std::vector<int32_t> t(nints);
+    int32_t d[4], rd = 1;
+    TAPE_BLOCK_IO(&U20, &V, &one, x.data(), &ignored, t.data(), &nints, d, &rd, &nints);
+    for (int i = 0; i < p.n; ++i)
+        ASSERT_EQ(x[i], ref[i]) << i;
+}
+
+} // namespace
