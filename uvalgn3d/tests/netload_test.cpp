@@ -583,3 +583,43 @@ TEST(LoadsRun, UniformLoadOnTheExamplePlate) {
                         "chenpositions- und Stablasten"),
               std::string::npos);
 }
+
+// A beam load along a beam of the net, in the plate net and in the spatial net (whose beam
+// axes come from the beam's direction): 3 kN/m over 4 m acting in Z.
+TEST(LoadsOnNet, BeamLoadAlongItsAxes) {
+    for (bool spatial : {false, true}) {
+        SCOPED_TRACE(spatial ? "spatial" : "plate");
+        Load_Run r(input(load_case(1, I5(2) + I5(6) + F10(3) + I5(0) + "\n", "", "", "")));
+        plate_net(spatial ? 6 : 3, spatial);
+        Uv_Load_Beam b;
+        b.a = 1, b.b = 5; // along the edge y = 0
+        uv_load_net.beam.push_back(b);
+        NETLIN();
+        auto rec = records(r.sysdata());
+        ASSERT_EQ(rec.size(), 1u);
+        EXPECT_EQ(int(rec[0][0]), 2);
+        EXPECT_EQ(int(rec[0][1]), -1);
+        EXPECT_EQ(int(rec[0][3]), 1);
+        EXPECT_NEAR(rec[0][6], 3.0, 1e-9);
+        EXPECT_NE(r.list().find(sums_line(0, 0, 12)), std::string::npos) << r.list();
+    }
+}
+
+// A partial area smaller than an element and away from the element centroids: the element
+// that holds the polygon's centroid takes it, lifted so that it carries exactly the load on
+// the polygon.
+TEST(LoadsOnNet, SmallPartialAreaGoesToItsElement) {
+    std::string area = "    0\n" + I5(11) + F10(2.1) + F10(1.1) + I5(6) + F10(10) + "\n" + I5(12) +
+                       F10(2.4) + F10(1.1) + I5(6) + F10(10) + "\n" + I5(13) + F10(2.4) + F10(1.4) +
+                       I5(6) + F10(10) + "\n" + I5(14) + F10(2.1) + F10(1.4) + I5(6) + F10(10) +
+                       "\n    0\n";
+    Load_Run r(input(load_case(1, area, "", "", "")));
+    plate_net();
+    NETLIN();
+    auto rec = records(r.sysdata());
+    ASSERT_EQ(rec.size(), 1u) << r.sysdata();
+    EXPECT_EQ(int(rec[0][1]), 7); // the element of (2..3, 1..2)
+    // 10 kN/m2 on 0.3 x 0.3 m = 0.9 kN over the element's 1 m2
+    EXPECT_NEAR(rec[0][6], 0.9, 1e-9);
+    EXPECT_NE(r.list().find(sums_line(0, 0, 0.9)), std::string::npos) << r.list();
+}
