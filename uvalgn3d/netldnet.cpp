@@ -72,6 +72,7 @@ bool take_over_generation(Uv_Load_Net& m) {
         m.pt_xyz.push_back(W(net.pt_y + i).r);
         m.pt_xyz.push_back(W(net.pt_z + i).r);
     }
+    m.chains = gen.chain_start.size() > size_t(net.npos);
     Uv_Load_Net_Index(m);
     return true;
 #else

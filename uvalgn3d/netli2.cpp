@@ -10,6 +10,7 @@
 
 #include "i0060.h"
 #include "netcom.h"
+#include "netgen.h"
 #include "netinp.h"
 #include "netload.h"
 #include "netutil.h"
@@ -352,7 +353,22 @@ extern "C" void NETLI2(const int32_t* lc) {
             continue;
         }
         std::vector<int32_t> chain;
-        {
+        if (m.chains) {
+            // the boundary of a position from the start to the end point, in either direction;
+            // the chain is kept from start to end, the placing below finds the running direction
+            int32_t st = 0, cnt0 = 0, nk = m.nkno;
+            NETRS1(&A, &E, &nk, &st, &cnt0, &pos);
+            bool back = false;
+            if (cnt0 < 2) {
+                NETRS1(&E, &A, &nk, &st, &cnt0, &pos);
+                back = cnt0 >= 2;
+            }
+            for (int32_t k = 0; cnt0 >= 2 && k < cnt0; ++k)
+                chain.push_back(int32_t(W(st + 5 * k + 4).r));
+            if (back) std::reverse(chain.begin(), chain.end());
+        }
+        if (chain.size() < 2) {
+            chain.clear();
             double dx = xe[0] - xa[0], dy = xe[1] - xa[1], dz = xe[2] - xa[2];
             double l2 = dx * dx + dy * dy + dz * dz;
             std::vector<std::pair<double, int32_t>> on;

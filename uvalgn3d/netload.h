@@ -38,6 +38,7 @@ struct Uv_Load_Beam {
 
 struct Uv_Load_Net {
     bool ready = false;
+    bool chains = false; // the boundary chains of the generation are at hand (line loads)
     int nfree = 3;       // load components per node: 2 wall, 3 plate, else folded plate
     bool d3 = false;     // spatial net: positions have their own planes
     int program = 3;     // program number of the input (5 folded plate), for node systems

@@ -623,3 +623,32 @@ TEST(LoadsOnNet, SmallPartialAreaGoesToItsElement) {
     EXPECT_NEAR(rec[0][6], 0.9, 1e-9);
     EXPECT_NE(r.list().find(sums_line(0, 0, 0.9)), std::string::npos) << r.list();
 }
+
+// Line loads on the example plate: along one boundary segment, the same segment given against
+// the boundary's direction, a whole edge over its intermediate points and an edge of the
+// opening; 2 kN/m over 0.5 + 0.5 + 6 + 1 m gives 16 kN, with no warning.
+TEST(LoadsRun, LineLoadsOnTheExamplePlate) {
+    Temp_Folder t;
+    std::string in = Read_File(Example("meshplate") + "/MESHXXUV.EIN");
+    std::string head = "LASTEINGABE\n    1    1    1                                        \n-1\n";
+    size_t at = in.find(head);
+    ASSERT_NE(at, std::string::npos);
+    in.insert(at + head.size(), "1 60001 0 0 0 0 2 2 0 0 0 0 1 /\n"
+                                "60002 60001 0 0 0 0 2 2 0 0 0 0 1 /\n"
+                                "1 2 0 0 0 0 2 2 0 0 0 0 1 /\n"
+                                "5 6 0 0 0 0 2 2 0 0 0 0 1 /\n");
+    Write_File(t.File("MESHXXUV.EIN"), in);
+    Write_File(t.File("MESHXXQZ.EIN"), Read_File(Example("meshplate") + "/MESHXXQZ.EIN"));
+    std::string console;
+    ASSERT_EQ(Run_Program(t.path, "MESHXXUV.EIN", &console), 0) << console;
+    EXPECT_FALSE(Exists(t.File("MESH.ERF"))) << Read_File(t.File("MESH.ERF"));
+    std::string list = Read_File(t.File("MESH_SYS.OLI"));
+    size_t s = list.find(" Summe der Kr\x84"
+                         "fte X-Y-Z: ");
+    ASSERT_NE(s, std::string::npos);
+    std::string sums = list.substr(s + 25, 36);
+    EXPECT_EQ(std::stod(sums.substr(0, 12)), 0.0);
+    EXPECT_EQ(std::stod(sums.substr(12, 12)), 0.0);
+    EXPECT_EQ(std::fabs(std::stod(sums.substr(24, 12))), 16.0) << sums;
+    EXPECT_NE(list.find(" Linienlasten"), std::string::npos);
+}
