@@ -52,6 +52,17 @@ void Hinge_Element_Twins(const int32_t* info, int32_t* count, int32_t* list,
 void Hinge_Beam_Nodes(const int32_t* info, int32_t* count, int32_t* list, const int32_t* numbers);
 void Hinge_Coupling_Nodes(const int32_t* info, int32_t* kind, int32_t* pairs);
 void Hinge_Transform(const double* K, const double* A, const double* B, double* out);
+// info: kind, node count, freedoms per node f, out new length. The packed element matrix is
+// expanded by one twin block per hinged node (after all node blocks) and projected: P on the
+// hinged node's block, R on the twin's, with a small stiffness on the twin's kept freedoms.
+void Hinge_Expand_Matrix(int32_t* info, const int32_t* nodes, const double* K, double* out);
+// Element vector onto regular (P^T v) and twin parts (R^T v, behind the regular freedoms).
+void Hinge_Split_Vector(int32_t* info, const int32_t* nodes, const double* v, double* out);
+// Element displacements: P^T u(regular) + R^T u(twin), the twin part from the global vector.
+void Hinge_Join_Vector(int32_t* info, const int32_t* nodes, const double* u, double* v);
+// Node results of a node whose hinge came from the shell group.
+void Hinge_Node_Displacement(const int32_t* node, const int32_t* external, const int32_t* f,
+                             const double* u, double* values);
 // Code k (1..3) of the element's entry in group 1, 3, 4 or 6; the default when the entry is
 // absent or the group is another; 0 when the default is 0.
 int Hinge_Element_Code(int group, int element, int k, int deflt);

@@ -217,6 +217,29 @@ struct Edge {
     int32_t a, b;
 };
 
+// Pixel point of a point of the current position's plane in the progress window.
+void to_pixel(int32_t addr, int* px, int* py) {
+    const float* t = &W(net.local_sys + 12 * int64_t(net.current_pos - 1)).r;
+    float g[3], u = 0, v = 0;
+    PLANE_POINT_TO_GLOBAL(t, P(addr), g);
+    int one = 1;
+    XPROJ(&g[0], &g[1], &g[2], &u, &v, &one);
+    XTRANS(&u, &v, px, py);
+}
+
+void draw_front_triangle(const int32_t* t, int colour) {
+    int window = 2;
+    for (int k = 0; k < 3; ++k) {
+        int x, y;
+        to_pixel(t[k], &x, &y);
+        if (k == 0)
+            XBGPLY(&x, &y);
+        else
+            XDFPLY(&x, &y);
+    }
+    XFIPLY(&window, &colour);
+}
+
 } // namespace
 
 bool gen_linear_search = false;
@@ -237,6 +260,14 @@ extern "C" float FRONT_MEASURE(const float* a, const float* b, const float* c) {
 extern "C" int32_t FRONT_BEST_POINT(const int32_t* a, const int32_t* b) {
     if (gen_linear_search || !cand.active) return best_linear(*a, *b);
     return best_grid(*a, *b);
+}
+
+extern "C" int32_t FRONT_REMOVE_NODE(const int32_t* n) {
+    return cand.active ? cand.remove(*n) : 0;
+}
+
+extern "C" int32_t REMOVE_CANDIDATE(const int32_t* n) {
+    return FRONT_REMOVE_NODE(n);
 }
 
 extern "C" void NET013(int32_t* a, int32_t* b, int32_t* c) {
@@ -340,6 +371,7 @@ extern "C" void NETDRE(void) {
         tri.push_back(a);
         tri.push_back(c);
         tri.push_back(b);
+        draw_front_triangle(&tri[tri.size() - 3], 5);
         ++ntri;
         if (!one_run) {
             // join every earlier run that has an edge leaving c into the top run
@@ -394,7 +426,7 @@ extern "C" void NETDRE(void) {
         for (int k = 0; k < 3; ++k)
             base = std::min(base, tri[3 * t + k]);
     }
-    base -= 1;
+    if (ntri > 0) base -= 1;
     for (int32_t& v : tri)
         v -= base;
     std::vector<int32_t> rec;

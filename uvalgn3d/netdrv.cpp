@@ -8,6 +8,7 @@
 #include "netgen.h"
 #include "netinp.h"
 #include "netload.h"
+#include "netout.h"
 #include "netutil.h"
 #include "projinfo.h"
 #include "rtl.h"
@@ -18,15 +19,6 @@ namespace {
 
 void progress(int32_t code) {
     XGRAFT(&code);
-}
-
-// The saved net of an earlier run cannot be taken over by this program yet: say so clearly
-// instead of generating nothing.
-void take_over_saved_net() {
-    std::string ret = Uv_Base_File("UV.RET");
-    if (!plat::File_Exists(ret)) Uv_Message(1450);
-    Uv_Console("NETIIN1: Die Uebernahme eines gesicherten Netzes ist nicht verfuegbar");
-    Uv_Message(2051, {0, uv_mem.iend});
 }
 
 } // namespace
@@ -64,6 +56,7 @@ extern "C" void MESH_DRIVER(void) {
     NETGOP(&in);
     int32_t mode = 0;
     NET000(&mode);
+    bool written = false;
     if (mode == 0) {
         // 4.1 input
         progress(1);
@@ -91,14 +84,21 @@ extern "C" void MESH_DRIVER(void) {
             progress(-4);
             // 4.10 files
             progress(5);
+            Uv_Mesh_From_Gen(uv_mesh);
+            Uv_Write_System_Data(uv_mesh, UV_SYSDATA, UV_IN);
+            written = true;
+            Uv_Net_Plot(uv_mesh, UV_NETOLI);
             progress(-5);
         }
         // 4.11 backup
         progress(7);
+        NETRET1();
         progress(-7);
     } else {
-        // 5.
-        take_over_saved_net();
+        // 5. the saved net, and the system data written anew from it
+        NETIIN1();
+        Uv_Write_System_Data(uv_mesh, UV_SYSDATA, UV_IN);
+        written = true;
     }
     // 6. loads, or the masses of a dynamic analysis
     if (net.dynamic) {
@@ -110,4 +110,6 @@ extern "C" void MESH_DRIVER(void) {
     } else {
         Uv_Load_Step();
     }
+    // the system data is complete once its blocks (and the loads behind them) are written
+    if (written) uv_run.system_data_complete = true;
 }

@@ -88,6 +88,10 @@ void ELEMENT_LIST_RESERVE(void);
 // third point of the front edge a -> b among the candidates (0 when none); the candidate list
 // is the one of the running triangulation
 int32_t FRONT_BEST_POINT(const int32_t* a, const int32_t* b);
+// removes point n from the candidate list of the running triangulation (the last entry takes
+// its place): 1, or 0 when it is not there
+int32_t FRONT_REMOVE_NODE(const int32_t* n);
+int32_t REMOVE_CANDIDATE(const int32_t* n);
 float TRIANGLE_AREA_SIGNED(const float* a, const float* b, const float* c);
 float DIST2(const float* a, const float* b);
 float FRONT_MEASURE(const float* a, const float* b, const float* c);

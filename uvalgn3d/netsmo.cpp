@@ -535,6 +535,22 @@ void Gen_Smooth(const std::vector<int32_t>& tri_in, int32_t base, std::vector<in
     });
     rec.clear();
     rec.reserve(out.size());
-    for (int32_t r : ord)
+    const int colours[4] = {2, 7, 3, 8};
+    int colour = colours[p % 4], window = 2;
+    const float* plane = &W(net.local_sys + 12 * int64_t(p - 1)).r;
+    for (int32_t r : ord) {
         rec.insert(rec.end(), out.begin() + r * UV_ELEM_W, out.begin() + (r + 1) * UV_ELEM_W);
+        // the element's sides in the progress window
+        int m = out[r * UV_ELEM_W], px[4], py[4];
+        for (int k = 0; k < m; ++k) {
+            float g[3], u = 0, v = 0;
+            PLANE_POINT_TO_GLOBAL(plane, &W(out[r * UV_ELEM_W + 1 + k]).r, g);
+            int one = 1;
+            XPROJ(&g[0], &g[1], &g[2], &u, &v, &one);
+            XTRANS(&u, &v, &px[k], &py[k]);
+        }
+        for (int k = 0; k < m; ++k)
+            XLINE(&window, &colour, &px[k], &py[k], &px[(k + 1) % m], &py[(k + 1) % m]);
+    }
+    XFLUSH();
 }

@@ -339,6 +339,65 @@ TEST_F(Database, UnconnectedPartsAndUnusedNodesAreReported) {
     EXPECT_EQ(FE_I[FE_GEN.konn + 10], 10);
 }
 
+// Hinge entries of the element data file for the data-base tests: element 1 of the shell
+// group, its node at local position 1 hinged with twin node 5.
+std::vector<unsigned char> g_db_var;
+int32_t g_db_fixed[2] = {0, 1};
+int db_read(int group, int n, Hinge_Item* out) {
+    if (group != 1 || n != 1) return 0;
+    out->fixed = g_db_fixed;
+    out->nfixed = 2;
+    out->var = g_db_var.data();
+    out->nvar = static_cast<int32_t>(g_db_var.size());
+    return 1;
+}
+int db_count(int group) {
+    return group == 1 ? 1 : 0;
+}
+
+TEST_F(Database, TwinNodeWidensTheShellFreedoms) {
+    g_db_var.clear();
+    auto put32 = [](int32_t x) {
+        for (int i = 0; i < 4; ++i)
+            g_db_var.push_back(static_cast<unsigned char>(uint32_t(x) >> (8 * i)));
+    };
+    put32(0x01 | (1 << 8));
+    put32(2);
+    put32(5);
+    put32(0);
+    const double a[6] = {1, 0, 0, 0, 1, 0};
+    for (double d : a) {
+        uint64_t u;
+        std::memcpy(&u, &d, 8);
+        for (int i = 0; i < 8; ++i)
+            g_db_var.push_back(static_cast<unsigned char>(u >> (8 * i)));
+    }
+    Hinge_Set_Source(db_read, db_count);
+    std::string text = "RAND\n 1 1 1 0.0 0.0 0.0\n -1 /\n -100 /\nALLG\n Schale\n"
+                       " 0 1 5 6 1 0 0 0 0 0 0 5\n"
+                       "KNOT\n 1 2 3 4 5\n-9999 /\n"
+                       "KOOR\n 1 0.0 0.0 0.0\n 2 1.0 0.0 0.0\n 3 1.0 1.0 0.0\n 4 0.0 1.0 0.0\n"
+                       " 5 1.0 0.0 0.0\n -1 /\n"
+                       "DICK\n 1 1 0.2 0 0\n 2 2 0.2 0 0\n 3 3 0.2 0 0\n 4 4 0.2 0 0\n"
+                       " 5 5 0.2 0 0\n"
+                       "SYST\n    1    0 'Schale              '\n"
+                       " 1.0 0.0 0.0\n 0.0 1.0 0.0\n 0.0 0.0 1.0\n 0.0 0.0 0.0\n"
+                       " 4 4 3.0E7 0.2 0.2 1.0E-5 0.0 /\n 1 2 3 4 1 2 3 4\n"
+                       " -1 /\n   -1    0 'Ende                '\n$ELE\n 1 /\nSCHLUSS\n";
+    build(text);
+    const Fe_General& g = FE_GEN;
+    ASSERT_EQ(g.neq, 30);
+    // The twin is a neighbour of the shell's nodes: no node without neighbours, one part, and
+    // all five nodes mutually connected, so the given numbering stays.
+    std::string e = errors();
+    EXPECT_EQ(e.find("#NO"), std::string::npos) << e;
+    for (int32_t i = 0; i < 5; ++i)
+        EXPECT_EQ(FE_I[g.konn + i], i);
+    // Freedoms 1 .. 24 of the shell and 25 .. 30 of the twin: one full triangle.
+    for (int32_t c = 0; c < 30; ++c)
+        EXPECT_EQ(FE_I[g.mht + c], c + 1) << c;
+}
+
 TEST_F(Database, MissingThicknessBlockEndsTheRun) {
     std::string text = plate_data();
     size_t a = text.find("DICK\n"), b = text.find("FEST\n");

@@ -481,7 +481,8 @@ TEST(GenerationRun, PlateWithOpeningMeshesCleanly) {
         Write_File(t.File(f), Read_File(Example("meshplate") + "/" + f));
     std::string console;
     ASSERT_EQ(Run_Program(t.path, "MESHXXUV.EIN", &console), 0) << console;
-    EXPECT_EQ(Read_File(t.File("MESH.RTI")).substr(0, 7), "STAT 1\n");
+    // clean end; the written system data marks its result groups as saved
+    EXPECT_NE(Read_File(t.File("MESH.RTI")).find("STAT 1\n"), std::string::npos);
     EXPECT_FALSE(Exists(t.File("MESH.ERF")));
     EXPECT_EQ(console.find("berdecken"), std::string::npos) << console;
     // the position scratch file: one position, its points and its elements
@@ -889,4 +890,99 @@ TEST(Helpers, IndexedNearestPointAnswersAsTheScan) {
         int32_t want = FIND_POINT(&x, &y, &z, &nums, &coords, &n, &cap);
         ASSERT_EQ(index.Find(x, y, z, cap), want) << k;
     }
+}
+
+namespace {
+
+void add_beams(Gen_Model& m, const std::vector<std::pair<int32_t, int32_t>>& ends) {
+    net.nstab = static_cast<int>(ends.size());
+    net.beam_start = Uv_Alloc(17 * std::max(net.nstab, 1));
+    for (size_t s = 0; s < ends.size(); ++s) {
+        W(net.beam_start + 17 * int64_t(s)).r = float(ends[s].first);
+        W(net.beam_start + 17 * int64_t(s) + 1).r = float(ends[s].second);
+    }
+    (void)m;
+}
+
+} // namespace
+
+TEST(Connection, BeamEndsTakeMeshNodesOrNewOnes) {
+    Folder f;
+    Gen_Model m;
+    m.add({Rect_Run(m, 0, 0, 4, 3)});
+    int32_t corner = m.point(4, 3), off1 = m.point(4, 3, 3), off2 = m.point(0, 3, 3);
+    m.build();
+    // a column from the plate's corner up, and a beam between the two column heads
+    add_beams(m, {{corner, off1}, {off1, off2}});
+    open_protocol();
+    m.generate();
+    EXPECT_EQ(gen.nkno, gen.ngen + 2); // the two heads, the foot is a mesh node
+    const float* foot = &W(gen.node_xyz + 3 * int64_t(gen.beam_nodes[0] - 1)).r;
+    EXPECT_NEAR(foot[0], 4, 1e-5);
+    EXPECT_NEAR(foot[1], 3, 1e-5);
+    EXPECT_LE(gen.beam_nodes[0], gen.ngen);
+    EXPECT_EQ(gen.beam_nodes[1], gen.beam_nodes[2]); // one node for the shared head
+    EXPECT_EQ(gen.beam_nodes[3], gen.ngen + 2);
+}
+
+TEST(Connection, BeamConnectedToNothingEndsTheRun) {
+    Folder f;
+    Gen_Model m;
+    m.add({Rect_Run(m, 0, 0, 4, 3)});
+    int32_t a = m.point(10, 10, 0), b = m.point(12, 10, 0);
+    m.build();
+    add_beams(m, {{a, b}});
+    EXPECT_EXIT(
+        {
+            open_protocol();
+            m.generate();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(3), "");
+    std::string erf = f.read("TEST.ERF");
+    EXPECT_NE(erf.find("#NO-3011"), std::string::npos) << erf;
+    EXPECT_NE(erf.find("#NO 3011         1"), std::string::npos) << erf;
+}
+
+TEST(Thickness, VariableThicknessIsTheMeanOfTheCorners) {
+    Folder f;
+    Gen_Model m;
+    m.add({Rect_Run(m, 0, 0, 4, 2)});
+    int32_t p1 = m.point(0, 0), p2 = m.point(4, 0), p3 = m.point(0, 2);
+    m.pos[0].thick = 0; // linear: 0.2 at x = 0, 0.4 at x = 4
+    m.build();
+    Uv_Word* v = &W(net.var_thick);
+    v[0].r = 0.2f, v[1].i = p1, v[2].r = 0.4f, v[3].i = p2, v[4].r = 0.2f, v[5].i = p3;
+    open_protocol();
+    m.generate();
+    for (int32_t e = 0; e < gen.nele; ++e) {
+        int64_t w = gen.elem + int64_t(e) * UV_ELEM_W;
+        int n = W(w).i;
+        double mean = 0;
+        for (int k = 0; k < n; ++k)
+            mean += 0.2 + 0.05 * W(gen.node_xyz + 3 * int64_t(W(w + 1 + k).i - 1)).r;
+        EXPECT_NEAR(W(gen.elem_thick + e).r, mean / n, 1e-5);
+    }
+    // a node's thickness is the field at the node
+    for (int32_t k = 1; k <= gen.nkno; ++k)
+        EXPECT_NEAR(W(gen.node_thick + k - 1).r,
+                    0.2 + 0.05 * W(gen.node_xyz + 3 * int64_t(k - 1)).r, 1e-5);
+    // the volume is the integral of the element thicknesses: between the plane's and a bound
+    double vol = 0;
+    for (int p = 1; p <= net.npos; ++p)
+        vol += gen.pos_vol_sum[p];
+    EXPECT_NEAR(vol, 8 * 0.3, 0.01);
+}
+
+TEST(Generation, NoPositionsStillConnects) {
+    Folder f;
+    Gen_Model m;
+    m.point(0, 0, 0);
+    m.build();
+    open_protocol();
+    m.generate();
+    EXPECT_EQ(gen.nkno, 0);
+    EXPECT_EQ(gen.nele, 0);
+    EXPECT_EQ(gen.surv_count, 0);
+    EXPECT_EQ(gen.nsys_count, 0);
 }

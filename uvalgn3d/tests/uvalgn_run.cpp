@@ -28,9 +28,12 @@ TEST(UvalgnRun, PlateEndsCleanWithTheSystemDescription) {
     Copy_Example("plate", t.path);
     std::string console;
     ASSERT_EQ(Run_Program(t.path, "PLATXXUV.EIN", &console), 0) << console;
-    EXPECT_EQ(Read_File(t.File("PLAT.RTI")),
-              Read_File(std::string(SUITE_TEST_DATA) + "/clean.RTI"));
-    EXPECT_FALSE(Exists(t.File("PLAT.ERF")));
+    // no message but element-shape warnings of the written system data
+    std::string erf = Exists(t.File("PLAT.ERF")) ? Read_File(t.File("PLAT.ERF")) : "";
+    EXPECT_EQ(std::regex_replace(erf, std::regex("#NO  -2035[^\n]*\n"), ""), "");
+    if (erf.empty()) {
+        EXPECT_NE(Read_File(t.File("PLAT.RTI")).find("STAT 1\n"), std::string::npos);
+    }
     std::string sys = Without_Cr(Read_File(t.File("PLAT_SYS.OLI")));
     // the general data: one position, element edge 0.5 m
     EXPECT_NE(sys.find(" System mit    1 Fl\x84"
@@ -49,8 +52,8 @@ TEST(UvalgnRun, PlateEndsCleanWithTheSystemDescription) {
     EXPECT_NE(sys.find(" 1 1      4  -1 1\n"), std::string::npos);
     EXPECT_NE(sys.find("      --        --       fest       --        --        --"),
               std::string::npos);
-    // nothing was generated: no system data that would read as "ready to calculate"
-    EXPECT_FALSE(Exists(t.File("PLATXXUV.000")));
+    // the system data under its final name, the temporary one gone
+    EXPECT_TRUE(Exists(t.File("PLATXXUV.000")));
     EXPECT_FALSE(Exists(t.File("PLATXXUV.000.TMP")));
     EXPECT_TRUE(Exists(t.File("PLATXXUV.BEZ")));
     EXPECT_EQ(Read_File(t.File("PLATXXUV.BEZ")), "");

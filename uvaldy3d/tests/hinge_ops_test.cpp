@@ -1,0 +1,114 @@
+// Element matrices and vectors on the twin freedoms of a hinge.
+#include "hinges.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+std::vector<unsigned char> entry(int32_t flags, int32_t main, int32_t twin, const double* a,
+                                 const double* b) {
+    std::vector<unsigned char> v;
+    auto put32 = [&](int32_t x) {
+        for (int i = 0; i < 4; ++i)
+            v.push_back(static_cast<unsigned char>(uint32_t(x) >> (8 * i)));
+    };
+    auto put64 = [&](double d) {
+        uint64_t u;
+        std::memcpy(&u, &d, 8);
+        for (int i = 0; i < 8; ++i)
+            v.push_back(static_cast<unsigned char>(u >> (8 * i)));
+    };
+    put32(flags);
+    put32(main);
+    put32(twin);
+    put32(0);
+    for (int k = 0; k < 3; ++k)
+        put64(a[k]);
+    for (int k = 0; k < 3; ++k)
+        put64(b[k]);
+    return v;
+}
+
+// One shell element (group 1, item 1): node 1 (index 0) hinged about x with twin node 3.
+std::vector<unsigned char> g_var;
+int32_t g_fixed[2] = {0, 1};
+int read(int group, int n, Hinge_Item* out) {
+    if (group != 1 || n != 1) return 0;
+    out->fixed = g_fixed;
+    out->nfixed = 2;
+    out->var = g_var.data();
+    out->nvar = static_cast<int32_t>(g_var.size());
+    return 1;
+}
+int count(int group) {
+    return group == 1 ? 1 : 0;
+}
+
+double packed(const std::vector<double>& K, int i, int j) {
+    if (i > j) std::swap(i, j);
+    return K[size_t(j) * (j - 1) / 2 + i - 1];
+}
+
+TEST(HingeMatrices, TwinFreedomsCarryTheReleasedRotations) {
+    const double a[3] = {1, 0, 0}, b[3] = {0, 1, 0};
+    g_var = entry(0x10, 1, 3, a, b); // release the rotation about x only
+    Hinge_Set_Source(read, count);
+    int32_t n = 3, ext[3] = {1, 2, 3}, konn[3] = {0, 1, 2};
+    Hinge_Setup(&n, &n, ext, ext, konn);
+    // A two-node element matrix of 12 freedoms (f = 6), symmetric and dense.
+    const int f = 6, m = 12;
+    std::vector<double> K(m * (m + 1) / 2);
+    for (int j = 1; j <= m; ++j)
+        for (int i = 1; i <= j; ++i)
+            K[size_t(j) * (j - 1) / 2 + i - 1] = (i == j ? 10.0 + i : 1.0 / (i + j));
+    int32_t nodes[2] = {0, 1}, info[4] = {4, 2, f, 0};
+    std::vector<double> E(18 * 19 / 2);
+    Hinge_Expand_Matrix(info, nodes, K.data(), E.data());
+    ASSERT_EQ(info[3], 18);
+    // When the twin moves with its node the expanded matrix acts like the original one, apart
+    // from the small stiffness on the twin's kept freedoms.
+    double S = 0;
+    for (int d = 1; d <= 6; ++d)
+        S += packed(K, d, d);
+    const double small = 1e-4 * S / (3.0 * f);
+    for (int i = 1; i <= m; ++i)
+        for (int j = 1; j <= m; ++j) {
+            auto T = [&](int r) { return r <= 12 ? r : r - 12; }; // twin rows 13..18 = node 1
+            double sum = 0;
+            for (int r = 1; r <= 18; ++r)
+                for (int c = 1; c <= 18; ++c)
+                    if (T(r) == i && T(c) == j) sum += packed(E, r, c);
+            double want = packed(K, i, j);
+            if (i <= 6 && j <= 6 && i == j && i != 4) want += small;
+            EXPECT_NEAR(sum, want, 1e-12) << i << "," << j;
+        }
+    // The twin's block couples to the rest only through the released rotation about x.
+    for (int c = 1; c <= 12; ++c)
+        for (int r = 13; r <= 18; ++r)
+            if (r != 16) {
+                EXPECT_NEAR(packed(E, r, c), 0.0, 1e-14) << r << "," << c;
+            }
+    // A vector split onto the twin and joined back is unchanged when the twin follows the node.
+    std::vector<double> v(12), s(18, 0.0);
+    for (int k = 0; k < 12; ++k)
+        v[k] = k + 1;
+    int32_t vi[4] = {4, 2, f, 0};
+    Hinge_Split_Vector(vi, nodes, v.data(), s.data());
+    ASSERT_EQ(vi[3], 18);
+    EXPECT_DOUBLE_EQ(s[3], 0.0);  // released part leaves the node
+    EXPECT_DOUBLE_EQ(s[15], 4.0); // and goes to the twin
+    EXPECT_DOUBLE_EQ(s[4], 5.0);
+    std::vector<double> u(18, 0.0), e(v);
+    for (int k = 0; k < 6; ++k)
+        u[12 + k] = v[k]; // the twin's equations (internal number 2)
+    Hinge_Join_Vector(vi, nodes, u.data(), e.data());
+    for (int k = 0; k < 12; ++k)
+        EXPECT_DOUBLE_EQ(e[k], v[k]) << k;
+    Hinge_Set_Source(nullptr, nullptr);
+}
+
+} // namespace

@@ -1,0 +1,647 @@
+// The calculation's system data: the general blocks, the node blocks, the boundary and element
+// blocks and the node thicknesses, written in one pass in their fixed order.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "ipret.h"
+#include "netcom.h"
+#include "netinp.h"
+#include "netout.h"
+#include "netutil.h"
+#include "projinfo.h"
+#include "rtl.h"
+#include "units/units.h"
+#include "xgraft.h"
+
+namespace {
+
+int out_unit = UV_SYSDATA;
+int in_unit = UV_IN;
+
+// A record of the system data; a failed write ends the run (a system data file with holes
+// would be read as complete).
+void put(std::string_view fmt, std::initializer_list<units::Item> items) {
+    if (units::Write(out_unit, fmt, items) != units::Ok) Uv_Message_Text(9997, "XXUV.000");
+}
+void line(std::string_view text) {
+    if (units::Write_Line(out_unit, text) != units::Ok) Uv_Message_Text(9997, "XXUV.000");
+}
+void term(int v) {
+    put("(i5,' /')", {units::val(v)});
+}
+
+bool read_ints(int32_t* v, int n) {
+    return units::Read(in_unit, "*", {units::ref(v, n)}) == units::Ok;
+}
+bool read_reals(float* v, int n) {
+    return units::Read(in_unit, "*", {units::ref(v, n)}) == units::Ok;
+}
+
+const float* xyz(const Uv_Mesh& m, int32_t k) {
+    return &m.xyz[3 * size_t(k - 1)];
+}
+
+int kind_of(const Uv_Mesh_Line& l) {
+    return int(l.rec[10] + 0.1f);
+}
+int point_no(float w) {
+    return int(w + 0.1f);
+}
+
+// Nodes of a line object from its start to its end point: the nodes on the segment, else the
+// nodes at its two ends (2037 when one of them is missing).
+std::vector<int32_t> line_chain(const Uv_Mesh& m, const Uv_Mesh_Line& l) {
+    std::vector<int32_t> c;
+    if (kind_of(l) != 1) c = Uv_Nodes_Between(m, l.a, l.b, m.xyztol);
+    if (c.size() < 2) {
+        int32_t na = Uv_Node_At(m, l.a, m.xyztol), nb = Uv_Node_At(m, l.b, m.xyztol);
+        if (na < 1 || nb < 1) {
+            int32_t pa = point_no(l.rec[0]), pb = point_no(l.rec[1]);
+            Uv_Message(2037, {TABLE_LOOKUP_ID(&pa), TABLE_LOOKUP_ID(&pb)});
+        }
+        c = {na, nb};
+    }
+    return c;
+}
+
+void rand_record(int32_t obj, int32_t loop, int32_t node, const float* x) {
+    put("(3I7,3E13.5)", {units::val(obj), units::val(loop), units::val(node), units::val(x, 3)});
+}
+
+void block_rand(const Uv_Mesh& m) {
+    put("(//a)", {units::val("RAND")});
+    int32_t npos = int32_t(m.pos.size());
+    for (int32_t p = 1; p <= npos; ++p) {
+        const Uv_Mesh_Position& P = m.pos[size_t(p - 1)];
+        int32_t loop = 1;
+        bool closed = false;
+        for (size_t i = 0; i < P.chain_code.size(); ++i) {
+            int32_t code = P.chain_code[i];
+            if (code == -2) {
+                closed = true;
+                break;
+            }
+            if (code == -1) {
+                term(-1);
+                ++loop;
+                continue;
+            }
+            const float* x = &P.chain_xyz[3 * i];
+            rand_record(p, loop, Uv_Node_At(m, x, m.xyztol), x);
+        }
+        (void)closed;
+        term(-2);
+    }
+    int32_t nbeam = int32_t(m.lines.size()) - m.lag;
+    for (int32_t b = 1; b <= nbeam; ++b) {
+        const Uv_Mesh_Line& L = m.lines[size_t(b - 1)];
+        std::vector<int32_t> c = line_chain(m, L);
+        for (size_t i = 0; i + 1 < c.size(); ++i) {
+            rand_record(npos + b, -1, c[i], xyz(m, c[i]));
+            rand_record(npos + b, -1, c[i + 1], xyz(m, c[i + 1]));
+        }
+        term(-2);
+    }
+    term(-100);
+}
+
+void block_drp() {
+    if (!Uv_Find_Block(in_unit, "$DRP", false, true)) return;
+    line("$DRP");
+    for (;;) {
+        int32_t v[3];
+        if (!read_ints(v, 3)) break;
+        put("(3I7)", {units::val(v, 3)});
+        if (v[0] <= 0) break;
+    }
+    line("-1 /");
+}
+
+void ste_record(int32_t k, float v) {
+    put("(I5,5E13.5)", {units::val(k), units::val(-1.0e10f), units::val(-1.0e10f),
+                        units::val(1.0e10f), units::val(1.0e10f), units::val(v)});
+}
+
+void block_mode(int C) {
+    if (C % 1000 >= 3 && Uv_Find_Block(in_unit, "$ITER", false, true)) {
+        int32_t i = 0;
+        float r[2] = {0, 0};
+        if (read_ints(&i, 1) && read_reals(r, 2))
+            put("(/'$ITER'/I6,2E12.4,' /')",
+                {units::val(i), units::val(r[0] * 0.001f), units::val(r[1] * 0.001f)});
+    }
+    if (C % 1000 >= 10 && Uv_Find_Block(in_unit, "$ZST2", false, true)) {
+        int32_t unused = 0, i2 = 0, i3 = 0;
+        float d[4] = {0, 0, 0, 0};
+        bool ok = read_ints(&unused, 1);
+        ok = ok && units::Read(in_unit, "*", {units::ref(i2), units::ref(d, 2)}) == units::Ok;
+        ok = ok && units::Read(in_unit, "*", {units::ref(i3), units::ref(d + 2, 2)}) == units::Ok;
+        if (ok)
+            put("(/'$XITER'/2I6,3E12.4,' /')",
+                {units::val(2 * (i2 != 0) + (i3 != 0)), units::val(int32_t(d[1] + 0.1f)),
+                 units::val(d[2]), units::val(d[3]), units::val(d[0])});
+    }
+    if (C % 10 == 4 && Uv_Find_Block(in_unit, "$STX", false, true)) {
+        int32_t k = 0;
+        if (read_ints(&k, 1)) {
+            if (k == 2) {
+                int32_t n = 0;
+                if (read_ints(&n, 1)) {
+                    line("$STE");
+                    put("(I5,5E13.5)", {units::val(2)});
+                    put("(I5,5E13.5)", {units::val(n)});
+                    if (n < 1) Uv_Message(2136);
+                    for (int32_t j = 0; j < n; ++j) {
+                        int32_t a = 0;
+                        float r[3] = {0, 0, 0};
+                        if (units::Read(in_unit, "*", {units::ref(a), units::ref(r, 3)}) !=
+                            units::Ok)
+                            Uv_Read_Failure("$STX");
+                        put("(I5,5E13.5)", {units::val(a), units::val(r, 3)});
+                    }
+                    line("-1 /");
+                    return;
+                }
+            } else {
+                float v = 0;
+                if (read_reals(&v, 1)) {
+                    line("$STE");
+                    ste_record(1, v);
+                    line("-1 /");
+                    return;
+                }
+            }
+        }
+        Uv_Message(2036);
+    }
+    // An input without a subgrade block (only one calculation mode writes it) has modulus 0;
+    // a block that is present but unreadable stops the run.
+    float v = 0;
+    if (Uv_Find_Block(in_unit, "$STE", false, true) && !read_reals(&v, 1)) Uv_Message(2036);
+    line("$STE");
+    ste_record(1, v);
+    line("-1 /");
+}
+
+void block_erd(const char* key) {
+    if (!Uv_Find_Block(in_unit, key, false, true)) return;
+    std::string rec;
+    if (units::Read_Line(in_unit, rec) != units::Ok) return;
+    int32_t n = 0;
+    if (!read_ints(&n, 1) || n <= 0) return;
+    line(key);
+    line(Uv_Pad(rec, 4));
+    put("*", {units::val(n)});
+}
+
+void node_blocks(const Uv_Mesh& m, int32_t nx) {
+    int32_t nkno = m.nkno;
+    put("(//'KNOTennummern')", {});
+    if (nkno > 0) put("(12i7)", {units::val(m.map.data(), nkno)});
+    if (nx > 0) {
+        std::vector<int32_t> ex(static_cast<size_t>(nx));
+        for (int32_t i = 0; i < nx; ++i)
+            ex[size_t(i)] = nkno + 1 + i;
+        put("(12i7)", {units::val(ex.data(), nx)});
+    } else {
+        line("");
+    }
+    term(-9999);
+
+    put("(//'KOORdinaten')", {});
+    for (int32_t k = 1; k <= nkno; ++k)
+        if (m.map[size_t(k - 1)] == k)
+            put("(I7,6E15.7)", {units::val(k), units::val(xyz(m, k), 3)});
+    term(-1);
+
+    size_t ns = m.nsys.size() / 10;
+    if (ns > 0) {
+        put("(//'EFG-Systeme')", {});
+        for (size_t s = 0; s < ns; ++s) {
+            put("(I7,6E15.7)", {units::val(int32_t(m.nsys[10 * s] + 1.0f))});
+            put("(9G13.5)", {units::val(&m.nsys[10 * s + 1], 9)});
+        }
+        term(-1);
+    }
+
+    put("(//'FEST')", {});
+    for (int32_t k = 1; k <= nkno; ++k) {
+        const float* s = &m.springs[6 * size_t(k - 1)];
+        float sum = s[0] + s[1] + s[2] + s[3] + s[4] + s[5];
+        if (sum != 0) put("*", {units::val(k), units::val(s, 6)});
+    }
+    term(-1);
+}
+
+void block_thick(const Uv_Mesh& m, int32_t nx) {
+    put("(//'DICKen und Bettung an den Knoten')", {});
+    for (int32_t k = 1; k <= m.nkno; ++k) {
+        const float* s = &m.springs[6 * size_t(k - 1)];
+        float sum = s[0] + s[1] + s[2] + s[3] + s[4] + s[5];
+        put("(2i7,3e13.5)",
+            {units::val(k), units::val(m.map[size_t(k - 1)]),
+             units::val(m.node_thick[size_t(k - 1)]), units::val(m.node_bed[size_t(k - 1)]),
+             units::val(sum != 0 ? -999.0f : 0.0f)});
+    }
+    for (int32_t k = m.nkno + 1; k <= m.nkno + nx; ++k)
+        put("(2i7,3e13.5)",
+            {units::val(k), units::val(k), units::val(0.0f), units::val(0.0f), units::val(0.0f)});
+}
+
+// Smallest corner angle against 180 minus the largest, in degrees; negative for a corner that
+// turns the wrong way, 0 for a degenerate corner.
+float shape_measure(const float* x, const float* y, int n) {
+    float lo = 1e30f, hi = -1e30f;
+    for (int i = 0; i < n; ++i) {
+        int ip = (i + n - 1) % n, in = (i + 1) % n;
+        double ax = x[ip] - x[i], ay = y[ip] - y[i], bx = x[in] - x[i], by = y[in] - y[i];
+        double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
+        if (la * lb <= 1.0e-12) return 0;
+        double c = std::clamp((ax * bx + ay * by) / (la * lb), -1.0, 1.0);
+        double a = std::acos(c) * 180.0 / 3.14159265358979;
+        if (bx * ay - by * ax < 0) a = -a; // next edge turns clockwise from the previous one
+        lo = std::min(lo, float(a));
+        hi = std::max(hi, float(a));
+    }
+    return std::min(lo, 180.0f - hi);
+}
+
+void local_of(const float* pl, const float* g, float* l) {
+    for (int r = 0; r < 3; ++r)
+        l[r] = pl[3 * r] * g[0] + pl[3 * r + 1] * g[1] + pl[3 * r + 2] * g[2] + pl[9 + r];
+}
+
+bool positive_side(const float* x) {
+    double s = 0;
+    for (int i = 0; i < 3; ++i)
+        s += (double(x[i]) - net.bauzu_p[i]) * net.bauzu_n[i];
+    return s > 0;
+}
+
+// The element edge a-b (either direction, the closing edge included) of an area element: the
+// position's own nodes at a and b.
+bool hinge_edge(const Uv_Mesh& m, int32_t a, int32_t b, int32_t& oa, int32_t& ob) {
+    for (const Uv_Mesh_Position& P : m.pos)
+        for (const Uv_Mesh_Element& e : P.elems)
+            for (int i = 0; i < e.n; ++i) {
+                int j = (i + 1) % e.n;
+                if (e.corner[i] == a && e.corner[j] == b) {
+                    oa = e.own[i], ob = e.own[j];
+                    return true;
+                }
+                if (e.corner[i] == b && e.corner[j] == a) {
+                    oa = e.own[j], ob = e.own[i];
+                    return true;
+                }
+            }
+    return false;
+}
+
+void header(int32_t no, const std::string& name, const float* plane) {
+    put("(2i5,2h ',A20,1h')", {units::val(no), units::val(0), units::val(Uv_Pad(name, 20))});
+    put("(3E15.7)", {units::val(plane, 12)});
+}
+
+void block_syst(Uv_Mesh& m, int32_t nx) {
+    put("(//'SYST')", {});
+    int32_t npos = int32_t(m.pos.size());
+    int bad = 0;
+    for (int32_t p = 1; p <= npos; ++p) {
+        const Uv_Mesh_Position& P = m.pos[size_t(p - 1)];
+        header(p, P.name, P.plane);
+        for (const Uv_Mesh_Element& e : P.elems) {
+            float lx[4], ly[4];
+            bool all_pos = true;
+            for (int i = 0; i < e.n; ++i) {
+                float l[3];
+                local_of(P.plane, xyz(m, e.corner[i]), l);
+                lx[i] = l[0];
+                ly[i] = l[1];
+                if (!positive_side(xyz(m, e.corner[i]))) all_pos = false;
+            }
+            float meas = shape_measure(lx, ly, e.n);
+            if (meas < 17.5f || meas > 162.5f) {
+                int no = meas <= 0 ? -2042 : -2035;
+                if (no == -2042) ++bad;
+                float cx = 0, cy = 0;
+                for (int i = 0; i < e.n; ++i) {
+                    cx += lx[i] / e.n;
+                    cy += ly[i] / e.n;
+                }
+                Uv_Message_Line(no, "#NO" + Uv_I(no, 7) + Uv_I(NODE_NUMBER_LOOKUP(&p), 7) +
+                                        Uv_Fx(cx, 9, 2) + Uv_Fx(cy, 9, 2) + Uv_Fx(meas, 9, 2) +
+                                        Uv_I(e.corner[0], 7) + Uv_I(e.corner[1], 7) +
+                                        Uv_I(e.corner[2], 7));
+            }
+            float E = P.E, t = std::fabs(e.thick);
+            if (net.bauzu && !all_pos) E = t = 0;
+            std::vector<int32_t> nodes(e.corner, e.corner + e.n);
+            nodes.insert(nodes.end(), e.own, e.own + e.n);
+            put("(2I5,5E13.5,'  /'/16I6)",
+                {units::val(4), units::val(e.n), units::val(E), units::val(P.mu), units::val(t),
+                 units::val(P.alpha), units::val(std::fabs(e.bed)),
+                 units::val(nodes.data(), int64_t(nodes.size()))});
+        }
+        term(-1);
+    }
+    if (bad > 0) Uv_Message_Line(2034, "#NO" + Uv_I(2034, 7) + Uv_I(bad, 7));
+
+    // line objects: two end slots per line element behind the area elements and extra nodes
+    int32_t nstab = int32_t(m.lines.size());
+    int equal_ends = 0;
+    for (int32_t b = 1; b <= nstab; ++b) {
+        const Uv_Mesh_Line& L = m.lines[size_t(b - 1)];
+        header(b, L.name, L.plane);
+        int kind = kind_of(L);
+        bool joint = b > nstab - m.lag2;
+        std::vector<int32_t> c = line_chain(m, L);
+        for (size_t i = 0; i + 1 < c.size(); ++i) {
+            int32_t a = c[i], bb = c[i + 1];
+            int32_t obj = npos + b;
+            if (a == bb) {
+                Uv_Message(-2033,
+                           {NODE_NUMBER_LOOKUP(&obj), point_no(L.rec[0]), point_no(L.rec[1])});
+                ++equal_ends;
+            }
+            if (kind == 999) {
+                if (joint) {
+                    int32_t oa = 0, ob = 0;
+                    if (!hinge_edge(m, a, bb, oa, ob))
+                        Uv_Message(2043, {NODE_NUMBER_LOOKUP(&obj), point_no(L.rec[0]),
+                                          point_no(L.rec[1])});
+                    int32_t nodes[4] = {oa, ob, a, bb};
+                    put("(2I5,15E13.5/4I6)", {units::val(1), units::val(4),
+                                              units::val(&L.rec[2], 15), units::val(nodes, 4)});
+                } else {
+                    int32_t nodes[2] = {a, bb};
+                    put("(2I5,15E13.5/2I6)", {units::val(1), units::val(2),
+                                              units::val(&L.rec[2], 15), units::val(nodes, 2)});
+                }
+                continue;
+            }
+            float three[3] = {L.rec[2], L.rec[3], std::max(L.rec[4], 0.0f)};
+            if (net.bauzu && positive_side(xyz(m, a)) && positive_side(xyz(m, bb)))
+                three[0] = three[1] = three[2] = 0;
+            int32_t nodes[2] = {a, bb};
+            put("(2I5,15E13.5/2I6)", {units::val(1), units::val(2), units::val(three, 3),
+                                      units::val(&L.rec[5], 12), units::val(nodes, 2)});
+        }
+        term(-1);
+    }
+    term(-1);
+    (void)nx;
+    put("(//'$ELE')", {});
+    int32_t line_elems = 0;
+    for (const Uv_Mesh_Line& L : m.lines)
+        line_elems += int32_t(line_chain(m, L).size()) - 1;
+    term(m.elements() + line_elems);
+    if (equal_ends) Uv_Message(2033);
+}
+
+void block_exza(Uv_Mesh& m) {
+    m.ecc.assign(3 * (size_t(m.nkno) + m.lines.size()), 0.0f);
+    if (net.input_kind == 1 || net.input_kind == 3) return;
+    if (!Uv_Find_Block(in_unit, "EXZEN", false, true)) return;
+    put("(/,'EXZA')", {});
+    int32_t npos = int32_t(m.pos.size()), nstab = int32_t(m.lines.size());
+    bool table = false;
+    int32_t elems_before = 0;
+    std::vector<int32_t> first_slot(size_t(nstab) + 1, 0);
+    {
+        int32_t s = m.elements();
+        for (int32_t b = 1; b <= nstab; ++b) {
+            first_slot[size_t(b - 1)] = s;
+            s += int32_t(line_chain(m, m.lines[size_t(b - 1)]).size()) - 1;
+        }
+        first_slot[size_t(nstab)] = s;
+    }
+    (void)elems_before;
+    for (;;) {
+        int32_t o = 0, flag = 0;
+        float e[3] = {0, 0, 0};
+        if (units::Read(in_unit, "*", {units::ref(o), units::ref(flag), units::ref(e, 3)}) !=
+            units::Ok)
+            break;
+        if (o < 1 || o > npos + nstab) break;
+        if (e[0] == 0 && e[1] == 0 && e[2] == 0) continue;
+        for (float& v : e)
+            v = -v;
+        const float* R =
+            o <= npos ? m.pos[size_t(o - 1)].plane : m.lines[size_t(o - npos - 1)].plane;
+        if (flag == 1) {
+            float r0 = R[0];
+            if (o > npos && R[0] >= -1.5f) {
+                // axes from the two end points: l along the line, m, n completing the system
+                const Uv_Mesh_Line& L = m.lines[size_t(o - npos - 1)];
+                float l[3] = {L.b[0] - L.a[0], L.b[1] - L.a[1], L.b[2] - L.a[2]};
+                float len = std::sqrt(l[0] * l[0] + l[1] * l[1] + l[2] * l[2]);
+                if (len > 0)
+                    for (float& v : l)
+                        v /= len;
+                float z[3] = {0, 0, 1};
+                float mm[3] = {z[1] * l[2] - z[2] * l[1], z[2] * l[0] - z[0] * l[2],
+                               z[0] * l[1] - z[1] * l[0]};
+                float ml = std::sqrt(mm[0] * mm[0] + mm[1] * mm[1] + mm[2] * mm[2]);
+                if (ml < 1e-6f) {
+                    mm[0] = 0;
+                    mm[1] = 1;
+                    mm[2] = 0;
+                    ml = 1;
+                }
+                for (float& v : mm)
+                    v /= ml;
+                float n[3] = {l[1] * mm[2] - l[2] * mm[1], l[2] * mm[0] - l[0] * mm[2],
+                              l[0] * mm[1] - l[1] * mm[0]};
+                float g[3];
+                for (int i = 0; i < 3; ++i)
+                    g[i] = l[i] * e[0] + mm[i] * e[1] + n[i] * e[2];
+                std::memcpy(e, g, sizeof g);
+            } else {
+                float Rm[9];
+                std::memcpy(Rm, R, sizeof Rm);
+                if (o > npos) Rm[0] = r0 + 3;
+                float g[3];
+                for (int i = 0; i < 3; ++i)
+                    g[i] = Rm[i] * e[0] + Rm[3 + i] * e[1] + Rm[6 + i] * e[2];
+                std::memcpy(e, g, sizeof g);
+            }
+        }
+        if (!table) {
+            table = true;
+            for (const char* t :
+                 {"", "", "#SHOWTABLE", " 1 0 1", " Exzentrisch angeschlossene Positionen",
+                  " (Verschiebung der Mittelfl\x84"
+                  "che bzw. Schwerachse von der Bezugsebene)",
+                  " 1 1 -1 -1 1", " 5.5", "  Pos.   Exze-X   Exze-Y   Exze-Z",
+                  "   -       m        m        m   "})
+                Uv_Write_Line(UV_SYSOLI, t);
+        }
+        Uv_Write_Line(UV_SYSOLI, " \xCE"
+                                 "b" +
+                                     Uv_I(NODE_NUMBER_LOOKUP(&o), 5) +
+                                     "\xCE"
+                                     "r" +
+                                     Uv_Fx(e[0], 9, 3) + Uv_Fx(e[1], 9, 3) + Uv_Fx(e[2], 9, 3));
+        int32_t first, last;
+        if (o <= npos) {
+            const Uv_Mesh_Position& P = m.pos[size_t(o - 1)];
+            first = P.first_node;
+            last = P.first_node + P.node_count - 1;
+            for (int32_t k = first; k <= last && k <= m.nkno; ++k)
+                std::memcpy(&m.ecc[3 * size_t(k - 1)], e, sizeof e);
+        } else {
+            int32_t L = o - npos;
+            int32_t base = m.nkno; // slots follow the nodes and extra nodes
+            first = base + 2 * first_slot[size_t(L - 1)] - 2 * m.elements() + 1;
+            last = base + 2 * first_slot[size_t(L)] - 2 * m.elements();
+            std::memcpy(&m.ecc[3 * (size_t(m.nkno) + size_t(L - 1))], e, sizeof e);
+        }
+        put("*", {units::val(first), units::val(last), units::val(1), units::val(e, 3)});
+    }
+    if (table) Uv_Write_Line(UV_SYSOLI, "#END_OF_TEXT");
+    line("-1 /");
+}
+
+void block_lftx() {
+    const ProjectInfo& pi = Project_Info();
+    line("");
+    line("");
+    line(net.calc_mode >= 1000 ? "LFTY" : "LFTX");
+    for (size_t i = 0; i < pi.load_cases.size(); ++i) {
+        const ProjectLoadCase* lc = pi.load_cases[i];
+        int32_t n = int32_t(i + 1);
+        if (!lc) {
+            put("(I6,2h ',A,1h',I6,' /')", {units::val(n), units::val(" "), units::val(n)});
+            continue;
+        }
+        std::string name = Uv_Trim(lc->head.name);
+        if (name.empty()) name = " ";
+        std::replace(name.begin(), name.end(), '\'', '`');
+        put("(I6,2h ',A,1h',I6,' /')",
+            {units::val(n), units::val(name), units::val(lc->head.object)});
+    }
+    put("*", {units::val(-1), units::val("/")});
+}
+
+} // namespace
+
+void Uv_Write_System_Data(Uv_Mesh& m, int unit, int input_unit) {
+    out_unit = unit;
+    in_unit = input_unit;
+    int32_t npos = int32_t(m.pos.size()), nstab = int32_t(m.lines.size());
+    // 1. supports and bedding at the nodes; extra nodes of the project information
+    Uv_Supports_On_Net(m);
+    Project_Set_Node_Base(m.nkno + 1);
+    int32_t nx = Project_Extra_Node_Count();
+    if (nx < 0) nx = 0;
+    if (nx + m.nkno >= 100000)
+        Uv_Message_Line(2028, "#NO" + Uv_I(2028, 7) + Uv_I(nx + m.nkno, 10) + Uv_I(99999, 10));
+    if (nx > 0)
+        Uv_Message_Text(2028, "Zusatzknoten der Projektinformation werden nicht unterst\x81tzt");
+    // 2. view of the 3D plots, in the order of the input block
+    line("3DPL");
+    {
+        bool flipped = net.input_kind != 1 && net.input_kind != 3;
+        const float* g[4] = {net.eye, net.ang, net.scl, net.off};
+        for (const float* v : g) {
+            float r[3] = {v[2], flipped ? -v[0] : v[0], v[1]};
+            put("(3f10.0)", {units::val(r, 3)});
+        }
+    }
+    // 3.
+    Uv_Status_Text("Randbeschreibung");
+    block_rand(m);
+    // 4.
+    put("(//'$DTH'//)", {});
+    // 5.
+    block_drp();
+    // 6.
+    line("EXTPOS");
+    put("*", {units::val(npos + nstab)});
+    for (int32_t k = 1; k <= npos + nstab; ++k)
+        put("*", {units::val(NODE_NUMBER_LOOKUP(&k))});
+    // 7.
+    int C = net.calc_mode;
+    int code = (C >= 1000 ? 1000 : 0) + (C % 1000 >= 10 ? 100 : 0) + (C % 10 >= 3 ? 20 : 0);
+    block_mode(C);
+    // 8.
+    block_erd("ERDY");
+    block_erd("ERDZ");
+    // 9., 10.
+    put("(//'$VER'/' 1  /')", {});
+    if (net.plot_device > 1) put("(//'$GKS'/I5)", {units::val(net.plot_device)});
+    // 11. limits of a dynamic run
+    int32_t nev = net.dynamic ? net.dyn_values[0] : 0, nsub = net.dynamic ? net.dyn_values[1] : 0;
+    if (net.dynamic) {
+        if (nev <= 64) {
+            if (nsub < nev) nsub = std::min(2 * nev, nev + 8);
+            if (nsub >= 65) {
+                Uv_Message(-1470, {nsub});
+                nsub = 65;
+            }
+        } else {
+            int before = nsub < 65 ? 73 : nsub;
+            nev = 65;
+            nsub = 65;
+            Uv_Message(-1470, {before});
+        }
+    }
+    // 12.
+    {
+        const ProjectInfo& pi = Project_Info();
+        int32_t nlc = std::max<int32_t>(net.lc_word, int32_t(pi.load_cases.size()));
+        int32_t nodes = nx;
+        for (int32_t k = 1; k <= m.nkno; ++k)
+            if (m.map[size_t(k - 1)] == k) ++nodes;
+        int32_t allg[12] = {code, npos, nodes,      6, nlc, 0, 0, 0, net.dynamic ? 1 : 0,
+                            nev,  nsub, nx + m.nkno};
+        put("(//'AUFT'/1X,A)", {units::val(Uv_Pad(pi.text1, 48))});
+        line("");
+        line("ALLGemeine Angaben");
+        line(" " + Uv_Pad(pi.text2, 80));
+        put("(16I7)", {units::val(allg, 12)});
+    }
+    // 13., 14.
+    put("(//'XYZTOL'/E12.5)", {units::val(m.xyztol)});
+    if (net.input_kind != 5) put("(//'XELTYP'/I5)", {units::val(net.input_kind)});
+    // 15.
+    Uv_Status_Text("Knotennummern");
+    node_blocks(m, nx);
+    // 17.
+    Uv_Status_Text("Elementbeschreibung");
+    block_syst(m, nx);
+    block_exza(m);
+    // 18.
+    put("(//'$DTH'//)", {});
+    // 19. design objects and load cases
+    {
+        const ProjectInfo& pi = Project_Info();
+        line("NWOBJ");
+        int32_t cnt[7] = {int32_t(pi.points.size()),
+                          int32_t(pi.position_groups.size()),
+                          int32_t(pi.positions.size()),
+                          int32_t(pi.groups[PI_BEAM].size()),
+                          int32_t(pi.members[PI_BEAM].size()),
+                          int32_t(pi.groups[PI_SUPPORT].size()),
+                          int32_t(pi.members[PI_SUPPORT].size())};
+        put("*", {units::val(cnt, 7)});
+        for (const ProjectPoint* p : pi.points) {
+            if (!p) continue;
+            float x[3] = {0, 0, 0};
+            for (int i = 0; i < 3 && i < int(p->values.r.size()); ++i)
+                x[i] = float(p->values.r[i]);
+            int32_t k = Uv_Node_At(m, x, m.xyztol);
+            if (k < 1) Uv_Message_Line(-2024, Uv_F("#NO -2024%5d", p->head.object));
+            put("*", {units::val(p->head.object), units::val(k)});
+        }
+        Uv_Write_Check_Files(m);
+        Uv_Write_Element_Data(m);
+        block_lftx();
+    }
+    // 20.
+    Uv_Status_Text("Knotendicken");
+    block_thick(m, nx);
+}

@@ -1,0 +1,120 @@
+// Supports, springs and bedding carried onto the nodes of the generated net.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "netcom.h"
+#include "netout.h"
+#include "netutil.h"
+#include "rtl.h"
+
+Uv_Mesh uv_mesh;
+
+int32_t Uv_Mesh::elements() const {
+    int32_t n = 0;
+    for (const Uv_Mesh_Position& p : pos)
+        n += int32_t(p.elems.size());
+    return n;
+}
+
+namespace {
+
+const float* node(const Uv_Mesh& m, int32_t k) {
+    return &m.xyz[3 * size_t(k - 1)];
+}
+
+double dist(const float* a, const float* b) {
+    double dx = a[0] - b[0], dy = a[1] - b[1], dz = a[2] - b[2];
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+// One value onto a component: 0 changes nothing, a negative value makes it rigid, a positive one
+// adds with its weight unless the component is rigid already.
+void add(float& c, float v, double w) {
+    if (v == 0) return;
+    if (v < 0) {
+        c = -1;
+        return;
+    }
+    if (c >= 0) c = float(c + v * w);
+}
+
+} // namespace
+
+int32_t Uv_Node_At(const Uv_Mesh& m, const float* x, float tol) {
+    for (int32_t k = 1; k <= m.nkno; ++k) {
+        const float* q = node(m, k);
+        if (std::fabs(q[0] - x[0]) <= tol && std::fabs(q[1] - x[1]) <= tol &&
+            std::fabs(q[2] - x[2]) <= tol)
+            return std::abs(m.map[size_t(k - 1)]);
+    }
+    return -1;
+}
+
+std::vector<int32_t> Uv_Nodes_Between(const Uv_Mesh& m, const float* a, const float* b, float tol) {
+    double d[3] = {double(b[0]) - a[0], double(b[1]) - a[1], double(b[2]) - a[2]};
+    double L = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+    std::vector<std::pair<double, int32_t>> hits;
+    if (L <= 0) return {};
+    for (int32_t k = 1; k <= m.nkno; ++k) {
+        if (m.map[size_t(k - 1)] != k) continue;
+        const float* q = node(m, k);
+        double r[3] = {double(q[0]) - a[0], double(q[1]) - a[1], double(q[2]) - a[2]};
+        double t = (r[0] * d[0] + r[1] * d[1] + r[2] * d[2]) / L;
+        if (t < -tol || t > L + tol) continue;
+        double e2 = 0;
+        for (int i = 0; i < 3; ++i) {
+            double e = r[i] - t * d[i] / L;
+            e2 += e * e;
+        }
+        if (e2 <= double(tol) * tol) hits.push_back({t, k});
+    }
+    std::sort(hits.begin(), hits.end());
+    std::vector<int32_t> out;
+    for (auto& h : hits)
+        out.push_back(h.second);
+    return out;
+}
+
+void Uv_Supports_On_Net(Uv_Mesh& m) {
+    m.springs.assign(6 * size_t(m.nkno), 0.0f);
+    m.node_bed.assign(size_t(m.nkno), 0.0f);
+    // Support lines: the chain of nodes between the two points; every segment gives half its
+    // length to each of its two end nodes.
+    for (const Uv_Line_Support& s : m.line_supports) {
+        std::vector<int32_t> chain = Uv_Nodes_Between(m, s.a, s.b, m.xyztol);
+        double spacing = chain.size() >= 2 ? dist(node(m, chain.front()), node(m, chain.back())) /
+                                                 (chain.size() - 1)
+                                           : 0;
+        if (chain.size() < 2 || spacing >= 2 * m.elsize)
+            Uv_Message_Line(-2026, Uv_F("#NO -2026%6d%6d", s.p1, s.p2));
+        for (size_t i = 0; i + 1 < chain.size(); ++i) {
+            int32_t a = chain[i], b = chain[i + 1];
+            if (a == b) continue;
+            double L = dist(node(m, a), node(m, b));
+            for (int c = 0; c < 6; ++c) {
+                add(m.springs[6 * size_t(a - 1) + c], s.k[c], L / 2);
+                add(m.springs[6 * size_t(b - 1) + c], s.k[c], L / 2);
+            }
+        }
+    }
+    for (const Uv_Point_Support& s : m.point_supports) {
+        int32_t k = Uv_Node_At(m, s.x, m.xyztol);
+        if (k < 1) {
+            Uv_Message_Line(-2024, Uv_F("#NO -2024%5d", s.p));
+            continue;
+        }
+        for (int c = 0; c < 6; ++c)
+            add(m.springs[6 * size_t(k - 1) + c], s.k[c], 1.0);
+    }
+    for (const Uv_Mesh_Position& p : m.pos)
+        for (const Uv_Mesh_Element& e : p.elems) {
+            if (e.bed == 0) continue;
+            for (int i = 0; i < e.n; ++i) {
+                int32_t k = e.corner[i];
+                if (k < 1 || k > m.nkno) continue;
+                float& b = m.node_bed[size_t(k - 1)];
+                b = std::max(b, e.bed);
+            }
+        }
+}

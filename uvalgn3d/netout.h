@@ -1,0 +1,117 @@
+// Output side of the mesh generator: the connected net as the writers see it, the supports,
+// springs and bedding carried onto its nodes, the calculation's system data (XXUV.000), the
+// design module's check-type files and the empty result files.
+// State: the net record `uv_mesh` below (process-wide, filled once per run after the
+// connection, or restored from a saved net) and the node support lists derived from it.
+// Called by the generation driver (netdrv.cpp); tests fill the record directly.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct Uv_Mesh_Element {
+    int32_t n = 0;          // corner count 3 or 4
+    int32_t corner[4] = {}; // nodes after the merge (surviving nodes)
+    int32_t own[4] = {};    // the position's own nodes (before the merge)
+    float thick = 0;        // element thickness (m)
+    float bed = 0;          // element bedding modulus (kN/m3)
+};
+
+struct Uv_Mesh_Position {
+    std::string name;     // 20 characters at most
+    float plane[12] = {}; // rows R1, R2, R3 and offset o: local = R*global + o
+    float E = 0, mu = 0, alpha = 0;
+    // boundary chains: code (input point number, -1 end of a loop, -2 end), then X, Y, Z
+    std::vector<int32_t> chain_code;
+    std::vector<float> chain_xyz;
+    int32_t first_node = 1, node_count = 0; // the position's own generated nodes
+    std::vector<Uv_Mesh_Element> elems;
+};
+
+// A line object of the beam list: beams, then support lines, then joint lines.
+struct Uv_Mesh_Line {
+    std::string name;
+    float rec[17] = {};         // words 1..17 of the beam list record
+    float plane[12] = {};       // local axes of the object
+    float a[3] = {}, b[3] = {}; // coordinates of its start and end point
+};
+
+struct Uv_Line_Support {
+    int32_t p1 = 0, p2 = 0; // input point numbers
+    float a[3] = {}, b[3] = {};
+    float k[6] = {}; // per unit length: 0 free, < 0 rigid, > 0 spring
+};
+struct Uv_Point_Support {
+    int32_t p = 0;
+    float x[3] = {};
+    float k[6] = {};
+};
+
+struct Uv_Mesh {
+    int32_t nkno = 0;              // node slots 1..nkno
+    std::vector<float> xyz;        // 3 per node slot
+    std::vector<int32_t> map;      // k for a surviving node, -r when merged into r
+    std::vector<float> node_thick; // per node slot
+    std::vector<Uv_Mesh_Position> pos;
+    std::vector<Uv_Mesh_Line> lines;
+    int32_t lag = 0, lag2 = 0; // the last lag lines are support lines, the last lag2 joint lines
+    std::vector<float> nsys;   // 10 per node system: node index (from 0) as real, 3x3 by columns
+    std::vector<Uv_Line_Support> line_supports;
+    std::vector<Uv_Point_Support> point_supports;
+    float xyztol = 0.02f;
+    float elsize = 1.0f;
+    // derived by Uv_Supports_On_Net: 6 per node slot (0 free, -1 rigid, > 0 spring) and the
+    // node bedding (largest of the elements at the node)
+    std::vector<float> springs, node_bed;
+    float extent[4] = {0, 0, 0, 0}; // xmin, xmax, ymin, ymax of all positions
+    // eccentricities: 3 per node slot, then 3 per line object
+    std::vector<float> ecc;
+    int32_t elements() const;
+};
+extern Uv_Mesh uv_mesh;
+
+// Takes the connected net of the generation (work array) into the record.
+void Uv_Mesh_From_Gen(Uv_Mesh& m);
+
+// Surviving node at the coordinates (each within the tolerance), -1 when none.
+int32_t Uv_Node_At(const Uv_Mesh& m, const float* x, float tol);
+// Surviving nodes on the straight segment a-b (within the tolerance), ordered from a to b.
+std::vector<int32_t> Uv_Nodes_Between(const Uv_Mesh& m, const float* a, const float* b, float tol);
+
+// Supports, springs and bedding onto the nodes: fills m.springs and m.node_bed.
+void Uv_Supports_On_Net(Uv_Mesh& m);
+
+// The calculation's system data, blocks "3DPL" to "DICKen und Bettung an den Knoten", on the
+// open unit; the input unit supplies the copied blocks. Fatal errors end the run.
+void Uv_Write_System_Data(Uv_Mesh& m, int unit, int input_unit);
+
+// Net plot of the print list (node list and "#SHOWNET" block) on the unit; written for the
+// input system kinds 1 and 3 only.
+void Uv_Net_Plot(const Uv_Mesh& m, int unit);
+
+// Check-type system files sys1..sys6.xtr and the empty result files of the six check types
+// (component identifier + name).
+void Uv_Write_Check_Files(const Uv_Mesh& m);
+// Writes the six-word header of an empty result file.
+bool Uv_Result_Reset(const std::string& file, int32_t rows, int32_t columns);
+
+// Element data file with the group counts of the net, and its items.
+void Uv_Write_Element_Data(const Uv_Mesh& m);
+// Items of the open element data file: flag words and orthotropy records of the area
+// elements, direction codes of the line-support elements and of the supported nodes. A model
+// with hinge lines or beam end releases is refused (5001): their edge records are not written.
+void Uv_Fill_Element_Data(const Uv_Mesh& m);
+
+extern "C" {
+// Return file UV.RET: saves the net and the state of the run; the restore fills uv_mesh and
+// the general data again (a missing file 1450, a damaged one 2051, both fatal).
+void NETRET1(void);
+void NETIIN1(void);
+// Creates the element data file with the six item counts (groups 1 to 6) and registers the
+// message routine; 1 on success.
+int32_t F_CLC_CREATE(const int32_t* counts);
+void F_CLC_CLOSE(void);
+// Message routine of the element data file: 5102 with the operation name, fatal.
+void Clc_Report_Error(const char* operation);
+}

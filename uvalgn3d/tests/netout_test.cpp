@@ -1,0 +1,487 @@
+// Output files of a generated net: the calculation's system data with its blocks in order, the
+// supports and springs at the nodes, the element blocks, the check-type files, the empty result
+// files and the element data file. The nets are built here, node by node.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "clcfile.h"
+#include "helpers.h"
+#include "netcom.h"
+#include "netout.h"
+#include "units/units.h"
+#include "workfile.h"
+
+namespace {
+
+// A rectangular plate a x b in the plane z = 0, nx x ny quadrilaterals, nodes row by row.
+Uv_Mesh Plate(float a, float b, int nx, int ny) {
+    Uv_Mesh m;
+    m.xyztol = 0.01f;
+    m.elsize = a / nx;
+    m.nkno = (nx + 1) * (ny + 1);
+    for (int j = 0; j <= ny; ++j)
+        for (int i = 0; i <= nx; ++i) {
+            m.xyz.push_back(a * i / nx);
+            m.xyz.push_back(b * j / ny);
+            m.xyz.push_back(0);
+        }
+    for (int k = 1; k <= m.nkno; ++k) {
+        m.map.push_back(k);
+        m.node_thick.push_back(0.2f);
+    }
+    Uv_Mesh_Position p;
+    p.name = "Platte";
+    p.plane[0] = p.plane[4] = p.plane[8] = 1; // local = global
+    p.E = 3.0e7f;
+    p.mu = 0.2f;
+    p.alpha = 1.0e-5f;
+    p.first_node = 1;
+    p.node_count = m.nkno;
+    float corners[5][3] = {{0, 0, 0}, {a, 0, 0}, {a, b, 0}, {0, b, 0}, {0, 0, 0}};
+    int codes[5] = {1, 2, 3, 4, 1};
+    for (int i = 0; i < 5; ++i) {
+        p.chain_code.push_back(codes[i]);
+        p.chain_xyz.insert(p.chain_xyz.end(), corners[i], corners[i] + 3);
+    }
+    p.chain_code.push_back(-2);
+    p.chain_xyz.insert(p.chain_xyz.end(), {0, 0, 0});
+    for (int j = 0; j < ny; ++j)
+        for (int i = 0; i < nx; ++i) {
+            Uv_Mesh_Element e;
+            e.n = 4;
+            int n0 = j * (nx + 1) + i + 1;
+            int c[4] = {n0, n0 + 1, n0 + nx + 2, n0 + nx + 1};
+            for (int k = 0; k < 4; ++k)
+                e.corner[k] = e.own[k] = c[k];
+            e.thick = 0.2f;
+            p.elems.push_back(e);
+        }
+    m.pos.push_back(p);
+    return m;
+}
+
+Uv_Line_Support Line(float x1, float y1, float x2, float y2, int comp, float k) {
+    Uv_Line_Support s;
+    s.p1 = 1;
+    s.p2 = 2;
+    s.a[0] = x1, s.a[1] = y1, s.b[0] = x2, s.b[1] = y2;
+    s.k[comp] = k;
+    return s;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);)
+        out.push_back(l);
+    return out;
+}
+
+// Lines of the block with the title, up to the next line that begins with a letter or '$'.
+std::vector<std::string> Block(const std::vector<std::string>& all, const std::string& title) {
+    std::vector<std::string> out;
+    size_t i = 0;
+    while (i < all.size() && all[i].rfind(title, 0) != 0)
+        ++i;
+    for (++i; i < all.size(); ++i) {
+        const std::string& l = all[i];
+        if (!l.empty() && (std::isalpha(static_cast<unsigned char>(l[0])) || l[0] == '$')) break;
+        out.push_back(l);
+    }
+    return out;
+}
+
+std::vector<double> Numbers(const std::string& l) {
+    std::vector<double> v;
+    std::istringstream in(l);
+    for (std::string t; in >> t;) {
+        try {
+            v.push_back(std::stod(t));
+        } catch (...) { // texts between the numbers
+        }
+    }
+    return v;
+}
+
+std::vector<unsigned char> Bytes(const std::string& path) {
+    std::string s = Read_File(path);
+    return {s.begin(), s.end()};
+}
+int32_t Word(const std::vector<unsigned char>& b, size_t i) {
+    return int32_t(uint32_t(b[4 * i]) | uint32_t(b[4 * i + 1]) << 8 | uint32_t(b[4 * i + 2]) << 16 |
+                   uint32_t(b[4 * i + 3]) << 24);
+}
+float Real(const std::vector<unsigned char>& b, size_t i) {
+    int32_t w = Word(b, i);
+    float r;
+    std::memcpy(&r, &w, 4);
+    return r;
+}
+
+// A component folder with the calculation input, the system data unit and the error file open.
+struct Out_Run {
+    Temp_Folder t;
+    Generator_State g;
+    explicit Out_Run(const std::string& input) : g(input) {
+        net.input_kind = 5;
+        Set_Work_Folder("ABCD");
+        net.npos = 1;
+        for (auto [unit, name] : {std::pair<int, const char*>{UV_SYSDATA, "ABCDXXUV.000"},
+                                  std::pair<int, const char*>{90, "ABCD.ERF"}}) {
+            units::Open_Spec s;
+            s.file = name;
+            s.status = units::Status::Replace;
+            units::Open(unit, s);
+        }
+    }
+    std::vector<std::string> Write(Uv_Mesh& m) {
+        Uv_Write_System_Data(m, UV_SYSDATA, UV_IN);
+        units::Close(UV_SYSDATA);
+        units::Close(90);
+        return Lines(Read_File("ABCDXXUV.000"));
+    }
+    std::string Errors() { return Read_File("ABCD.ERF"); }
+};
+
+const char* kInput = "ALLGEM\n1 1 1 5 0.5\n\n$STE\n12345.0\n";
+
+TEST(SystemData, BlocksStandInTheirOrder) {
+    Out_Run r(kInput);
+    Uv_Mesh m = Plate(2, 1, 4, 2);
+    auto all = r.Write(m);
+    const char* order[] = {"3DPL",
+                           "RAND",
+                           "$DTH",
+                           "EXTPOS",
+                           "$STE",
+                           "$VER",
+                           "$GKS",
+                           "AUFT",
+                           "ALLGemeine Angaben",
+                           "XYZTOL",
+                           "KNOTennummern",
+                           "KOORdinaten",
+                           "FEST",
+                           "SYST",
+                           "$ELE",
+                           "$DTH",
+                           "NWOBJ",
+                           "LFTX",
+                           "DICKen und Bettung an den Knoten"};
+    size_t at = 0;
+    for (const char* title : order) {
+        while (at < all.size() && all[at] != title)
+            ++at;
+        EXPECT_LT(at, all.size()) << "block " << title << " missing or out of order";
+        ++at;
+    }
+    // no node systems: no block at all; system type 5: no XELTYP
+    for (const auto& l : all) {
+        EXPECT_NE(l, "EFG-Systeme");
+        EXPECT_NE(l, "XELTYP");
+    }
+    // the subgrade modulus of the input in the single whole-area record
+    auto ste = Block(all, "$STE");
+    ASSERT_GE(ste.size(), 2u);
+    EXPECT_EQ(ste[0], "    1 -0.10000E+11 -0.10000E+11  0.10000E+11  0.10000E+11  0.12345E+05");
+    EXPECT_EQ(ste[1], "-1 /");
+    // the ALLG line: 15 nodes, 6 degrees of freedom, highest node 15
+    auto allg = Block(all, "ALLGemeine Angaben");
+    ASSERT_GE(allg.size(), 2u);
+    auto v = Numbers(allg[1]);
+    ASSERT_EQ(v.size(), 12u);
+    EXPECT_EQ(v[1], 1);
+    EXPECT_EQ(v[2], 15);
+    EXPECT_EQ(v[3], 6);
+    EXPECT_EQ(v[11], 15);
+}
+
+TEST(SystemData, MissingSubgradeBlockMeansModulusZero) {
+    Out_Run r("ALLGEM\n1 1 1 5 0.5\n");
+    Uv_Mesh m = Plate(2, 1, 2, 1);
+    auto ste = Block(r.Write(m), "$STE");
+    ASSERT_GE(ste.size(), 2u);
+    EXPECT_EQ(Numbers(ste[0]).back(), 0.0);
+    EXPECT_EQ(r.Errors(), "");
+}
+
+TEST(SystemDataDeath, UnreadableSubgradeBlockStops) {
+    Temp_Folder t;
+    EXPECT_EXIT(
+        {
+            Out_Run r("ALLGEM\n1 1 1 5 0.5\n$STE\nabc\n");
+            Uv_Mesh m = Plate(2, 1, 2, 1);
+            r.Write(m);
+        },
+        ::testing::ExitedWithCode(3), "");
+}
+
+// Every node of a rigidly supported edge stands in FEST with its fixed component; springs along
+// a line add up to k*L, the end nodes getting half the share of the inner ones.
+TEST(SystemData, SupportsOfLinesAndPointsReachTheNodes) {
+    Out_Run r(kInput);
+    const float a = 3, b = 2, k = 500;
+    Uv_Mesh m = Plate(a, b, 6, 4);
+    m.line_supports.push_back(Line(0, 0, a, 0, 2, -1)); // rigid in z along y = 0
+    m.line_supports.push_back(Line(0, b, a, b, 2, k));  // spring in z along y = b
+    m.line_supports.push_back(Line(0, 0, 0, b, 2, k));  // spring meeting the rigid edge
+    Uv_Point_Support ps;
+    ps.p = 9;
+    ps.x[0] = a, ps.x[1] = b;
+    ps.k[5] = 70;
+    m.point_supports.push_back(ps);
+    auto all = r.Write(m);
+    std::map<int, std::vector<double>> fest;
+    for (const auto& l : Block(all, "FEST")) {
+        auto v = Numbers(l);
+        if (v.size() == 7) fest[int(v[0])] = std::vector<double>(v.begin() + 1, v.end());
+    }
+    double top = 0;
+    for (int kk = 1; kk <= m.nkno; ++kk) {
+        const float* x = &m.xyz[3 * size_t(kk - 1)];
+        if (x[1] == 0) {
+            ASSERT_TRUE(fest.count(kk)) << "node " << kk;
+            EXPECT_EQ(fest[kk][2], -1.0) << "node " << kk;
+        }
+        if (x[1] == b && x[0] > 0) {
+            ASSERT_TRUE(fest.count(kk));
+            top += fest[kk][2];
+        }
+    }
+    // the corner (0, b) carries half a segment of each of the two spring lines
+    const float* c = &m.xyz[3 * size_t(4 * 7)];
+    ASSERT_EQ(c[0], 0.0f);
+    ASSERT_EQ(c[1], b);
+    double corner = fest.at(4 * 7 + 1)[2];
+    EXPECT_NEAR(top + corner, k * a + k * (b / 4) / 2, 1e-3);
+    EXPECT_NEAR(corner, k * (a / 6) / 2 + k * (b / 4) / 2, 1e-3);
+    // the corner (0, 0): rigid stays rigid under the spring of the side x = 0
+    EXPECT_EQ(fest.at(1)[2], -1.0);
+    // the point support adds its spring at the corner (a, b)
+    EXPECT_NEAR(fest.at(m.nkno)[5], 70.0, 1e-4);
+    // the support flag of the node table follows the sum of the six values
+    auto dick = Block(all, "DICKen und Bettung an den Knoten");
+    ASSERT_EQ(dick.size(), size_t(m.nkno));
+    EXPECT_EQ(Numbers(dick[0])[4], -999.0);
+    EXPECT_EQ(Numbers(dick[8])[4], 0.0); // an inner node
+    EXPECT_EQ(r.Errors(), "");
+}
+
+TEST(SystemData, PointSupportWithoutNodeIsReported) {
+    Out_Run r(kInput);
+    Uv_Mesh m = Plate(2, 1, 2, 1);
+    Uv_Point_Support ps;
+    ps.p = 17;
+    ps.x[0] = 0.4f; // between the nodes
+    ps.k[2] = -1;
+    m.point_supports.push_back(ps);
+    auto all = r.Write(m);
+    auto fest = Block(all, "FEST");
+    ASSERT_FALSE(fest.empty());
+    EXPECT_EQ(fest.front(), "   -1 /");
+    EXPECT_NE(r.Errors().find("#NO -2024   17"), std::string::npos);
+}
+
+// The element block agrees with the net: one record per element with its corners, the
+// position's material, and the total in $ELE.
+TEST(SystemData, ElementBlockMatchesTheNet) {
+    Out_Run r(kInput);
+    Uv_Mesh m = Plate(2, 1, 4, 2);
+    m.pos[0].elems[3].bed = -800; // bedding is written as its amount
+    auto all = r.Write(m);
+    auto syst = Block(all, "SYST");
+    int records = 0;
+    for (size_t i = 0; i < syst.size(); ++i) {
+        auto v = Numbers(syst[i]);
+        if (v.size() == 7 && v[0] == 4) {
+            ASSERT_LT(i + 1, syst.size());
+            auto nodes = Numbers(syst[i + 1]);
+            ASSERT_EQ(nodes.size(), 8u);
+            const Uv_Mesh_Element& e = m.pos[0].elems[size_t(records)];
+            for (int c = 0; c < 4; ++c)
+                EXPECT_EQ(nodes[size_t(c)], e.corner[c]);
+            EXPECT_NEAR(v[2], 3.0e7, 1);
+            EXPECT_NEAR(v[4], 0.2, 1e-6);
+            EXPECT_NEAR(v[6], records == 3 ? 800 : 0, 1e-3);
+            ++records;
+        }
+    }
+    EXPECT_EQ(records, 8);
+    auto ele = Block(all, "$ELE");
+    ASSERT_FALSE(ele.empty());
+    EXPECT_EQ(Numbers(ele[0]).front(), records);
+    // RAND: the corners with their nodes, closed by -2 and -100
+    auto rand = Block(all, "RAND");
+    ASSERT_GE(rand.size(), 7u);
+    EXPECT_EQ(Numbers(rand[1])[2], 5); // corner (2, 0) is node 5
+    EXPECT_EQ(rand[5], "   -2 /");
+    EXPECT_EQ(rand[6], " -100 /");
+}
+
+TEST(SystemData, MergedNodeIsAbsentFromTheCoordinates) {
+    Out_Run r(kInput);
+    Uv_Mesh m = Plate(2, 1, 2, 1);
+    // a seventh slot at the place of node 2, merged into it
+    m.nkno = 7;
+    m.xyz.insert(m.xyz.end(), {1, 0, 0});
+    m.map.push_back(-2);
+    m.node_thick.push_back(0.3f);
+    auto all = r.Write(m);
+    auto knot = Block(all, "KNOTennummern");
+    ASSERT_GE(knot.size(), 3u);
+    EXPECT_EQ(Numbers(knot[0]).back(), -2);
+    EXPECT_EQ(knot[1], ""); // no extra nodes
+    EXPECT_EQ(knot[2], "-9999 /");
+    auto koor = Block(all, "KOORdinaten");
+    EXPECT_EQ(koor.size(), 6u + 1 + 2); // six nodes, the terminator, two empty lines
+    auto dick = Block(all, "DICKen und Bettung an den Knoten");
+    ASSERT_EQ(dick.size(), 7u);
+    auto v = Numbers(dick[6]);
+    EXPECT_EQ(v[0], 7);
+    EXPECT_EQ(v[1], -2);
+    EXPECT_NEAR(v[2], 0.3, 1e-6);
+}
+
+TEST(SystemData, BadlyShapedElementsAreWarned) {
+    Out_Run r(kInput);
+    Uv_Mesh m = Plate(2, 1, 2, 1);
+    // node 4 near the diagonal 5-1: a corner of about 168 degrees
+    m.xyz[3 * 3 + 0] = 0.45f;
+    m.xyz[3 * 3 + 1] = 0.55f;
+    r.Write(m);
+    EXPECT_NE(r.Errors().find("#NO  -2035"), std::string::npos);
+}
+
+TEST(SystemDataDeath, ClockwiseElementStopsAfterTheElements) {
+    Temp_Folder t;
+    EXPECT_EXIT(
+        {
+            Out_Run r(kInput);
+            Uv_Mesh m = Plate(2, 1, 2, 1);
+            std::swap(m.pos[0].elems[0].corner[1], m.pos[0].elems[0].corner[3]);
+            r.Write(m);
+        },
+        ::testing::ExitedWithCode(3), "");
+}
+
+TEST(SystemData, EccentricPositionCoversItsNodes) {
+    Out_Run r(std::string(kInput) + "EXZEN\n1 0 0.0 0.0 0.1\n1 0 0 0 0\n-1 /\n");
+    Uv_Mesh m = Plate(2, 1, 2, 1);
+    auto exza = Block(r.Write(m), "EXZA");
+    ASSERT_GE(exza.size(), 2u);
+    auto v = Numbers(exza[0]);
+    ASSERT_EQ(v.size(), 6u);
+    EXPECT_EQ(v[0], 1);
+    EXPECT_EQ(v[1], 6);
+    EXPECT_NEAR(v[5], -0.1, 1e-6);
+    EXPECT_EQ(exza[1], "-1 /");
+    EXPECT_NEAR(m.ecc[3 * 5 + 2], -0.1f, 1e-6);
+}
+
+TEST(CheckFiles, HeadersRowsAndEmptyResults) {
+    Out_Run r(kInput);
+    Uv_Mesh m = Plate(2, 1, 2, 1);
+    m.pos[0].plane[9] = 10; // local x = X + 10
+    r.Write(m);
+    auto s5 = Bytes("ABCDsys5.xtr");
+    ASSERT_EQ(s5.size(), 20u);
+    EXPECT_EQ(Word(s5, 0), 1);
+    EXPECT_EQ(Word(s5, 1), 1);
+    EXPECT_EQ(Word(s5, 4), -1);
+    // no points: header and the detail count 0
+    auto s4 = Bytes("ABCDsys4.xtr");
+    ASSERT_EQ(s4.size(), 20u);
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(Word(s4, i), 0);
+    // one position of six nodes, each with its plane coordinates
+    auto s1 = Bytes("ABCDsys1.xtr");
+    ASSERT_EQ(s1.size(), 16u + 6 * 12 + 4);
+    EXPECT_EQ(Word(s1, 0), 1);
+    EXPECT_EQ(Word(s1, 1), 6);
+    EXPECT_FLOAT_EQ(Real(s1, 4 + 3 * 2 + 1), 12.0f); // node 3 at X = 2
+    EXPECT_EQ(Word(s1, 4 + 18), 0);
+    struct Result {
+        const char* file;
+        int32_t rows, cols;
+    } results[] = {{"ABCDlfr1.xtr", 6, 18}, {"ABCDlkr1.xtr", 6, 18}, {"ABCDlzr1.xtr", 6, 40},
+                   {"ABCDlfr4.xtr", 0, 12}, {"ABCDlzr5.xtr", 1, 9},  {"ABCDlfr2.xtr", 0, 12},
+                   {"ABCDlkr3.xtr", 0, 12}, {"ABCDlzr6.xtr", 0, 12}};
+    for (const Result& e : results) {
+        SCOPED_TRACE(e.file);
+        auto b = Bytes(e.file);
+        ASSERT_EQ(b.size(), 24u);
+        int32_t want[6] = {0, 0, e.rows, e.cols, e.rows * e.cols, 4024};
+        for (size_t i = 0; i < 6; ++i)
+            EXPECT_EQ(Word(b, i), want[i]);
+    }
+}
+
+TEST(ElementData, FileOpensWithTheCountsOfTheNet) {
+    Out_Run r(kInput);
+    Uv_Mesh m = Plate(2, 1, 4, 2);
+    r.Write(m);
+    ASSERT_TRUE(Exists("ABCDXELE.CLC"));
+    ASSERT_EQ(Clc_Open(), 1);
+    int32_t want[6] = {8, 0, 0, 15, 1, 0};
+    for (int g = 1; g <= 6; ++g) {
+        const ClcGroupEntry* e = Clc_Find_Group(g);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->count, want[g - 1]);
+    }
+    ClcItem it{};
+    EXPECT_EQ(Clc_Read(4, 15, 1, &it), 1);
+    Clc_Close();
+}
+
+} // namespace
+
+namespace {
+
+// A beam along the edge y = 0 over three nodes: two line elements in RAND, SYST, $ELE and the
+// beam check file.
+TEST(SystemData, BeamChainGivesLineElements) {
+    Out_Run r(kInput);
+    Uv_Mesh m = Plate(2, 1, 2, 1);
+    Uv_Mesh_Line beam;
+    beam.name = "Balken";
+    beam.rec[0] = 1, beam.rec[1] = 2;
+    beam.rec[2] = 0.3f, beam.rec[3] = 0.5f, beam.rec[4] = -1; // a negative third value is 0
+    beam.b[0] = 2;
+    m.lines.push_back(beam);
+    auto all = r.Write(m);
+    auto rand = Block(all, "RAND");
+    std::vector<int> beam_nodes;
+    for (const auto& l : rand) {
+        auto v = Numbers(l);
+        if (v.size() == 6 && v[0] == 2) beam_nodes.push_back(int(v[2]));
+    }
+    EXPECT_EQ(beam_nodes, (std::vector<int>{1, 2, 2, 3}));
+    auto syst = Block(all, "SYST");
+    int line_records = 0;
+    for (size_t i = 0; i + 1 < syst.size(); ++i) {
+        auto v = Numbers(syst[i]);
+        if (v.size() == 17 && v[0] == 1 && v[1] == 2) {
+            EXPECT_NEAR(v[2], 0.3, 1e-6);
+            EXPECT_EQ(v[4], 0.0);
+            ++line_records;
+        }
+    }
+    EXPECT_EQ(line_records, 2);
+    EXPECT_EQ(Numbers(Block(all, "$ELE").at(0)).front(), 4);
+    auto s2 = Bytes("ABCDsys2.xtr");
+    ASSERT_EQ(s2.size(), 16u + 4 * 8 + 4);
+    EXPECT_EQ(Word(s2, 0), 1);
+    EXPECT_EQ(Word(s2, 1), 4);
+    float stations[4] = {0, 1, 1, 2};
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_FLOAT_EQ(Real(s2, 4 + 2 * i + 1), stations[i]);
+}
+
+} // namespace
