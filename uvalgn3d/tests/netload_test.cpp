@@ -579,6 +579,13 @@ TEST(LoadsRun, UniformLoadOnTheExamplePlate) {
     EXPECT_EQ(x, 0.0);
     EXPECT_EQ(y, 0.0);
     EXPECT_EQ(std::fabs(z), 110.0) << sums;
+    // the system data carries the load as one record for the whole position, then the sums
+    std::string sys = Read_File(t.File("MESHXXUV.000"));
+    auto rec = records(sys);
+    ASSERT_EQ(rec.size(), 1u) << sys.substr(sys.size() > 400 ? sys.size() - 400 : 0);
+    EXPECT_EQ(int(rec[0][1]), -1);
+    EXPECT_NEAR(rec[0][6], 5.0, 1e-9);
+    EXPECT_NE(sys.find("SUMV\n"), std::string::npos);
     EXPECT_NE(list.find(" Fl\x84"
                         "chenpositions- und Stablasten"),
               std::string::npos);
