@@ -39,6 +39,12 @@ const Hinge_Node* Hinge_Nodes(int32_t* count);
 const Hinge_Record* Hinge_Records(int32_t* count);
 
 extern "C" {
+// Makes the identifier (at most 19 characters, trailing blanks removed) the work-file prefix,
+// registers the object message as the failure routine of the element data file, opens the
+// identifier's XELE.CLC and, when that succeeds, reads the hinges from it; 1 or 0.
+int Clc_Open_In_Folder(const char* id, int len);
+// Failure routine of the element data file: the operation's name to the object message.
+void Clc_Report_Error(const char* name, int len);
 // Node tables: n nodes of the node list, m coordinate positions.
 void Hinge_Setup(const int32_t* n, const int32_t* m, const int32_t* iexk, const int32_t* knot,
                  const int32_t* konn);

@@ -115,9 +115,10 @@ void Uv_Fill_Element_Data(const Uv_Mesh& m) {
         } else {
             flag |= code_field(0, 3);
         }
+        std::vector<int32_t> masks = Uv_Element_Fixed_Masks(m, P);
         for (size_t e = 0; e < P.elems.size(); ++e) {
             ++number;
-            int32_t fixed[3] = {int32_t(flag), 0, 0};
+            int32_t fixed[3] = {int32_t(flag), 0, masks[e]};
             write_item(1, number, fixed, 12, ortho);
         }
     }

@@ -14,6 +14,7 @@
 #include "rtl.h"
 #include "vemowin/core.h"
 #include "xgraft.h"
+#include "xgrsys.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ extern "C" void MESH_DRIVER(void) {
         // 4.2 boundary chains, reference points and the extent of the system plots
         progress(2);
         Gen_Boundaries();
+        SYSTEM_PLOTS();
         progress(-2);
         // 4.4 a run that only shows the system description
         if (Uv_Find_Block(UV_IN, "ABBRUC", false, true)) {

@@ -8,6 +8,7 @@
 #include "netgen.h"
 #include "netinp.h"
 #include "netout.h"
+#include "units/units.h"
 
 namespace {
 
@@ -94,6 +95,13 @@ void Uv_Mesh_From_Gen(Uv_Mesh& m) {
         point_xyz(int32_t(L.rec[0] + 0.1f), L.a);
         point_xyz(int32_t(L.rec[1] + 0.1f), L.b);
     }
+    // the fixed segments of the drawing scratch file (records 1 .. N1)
+    if (net.fixseg_open == 1)
+        for (int32_t r = 1; r <= net.fixseg_n1; ++r) {
+            float rec[6];
+            if (units::Read_Direct(UV_FIXSEG, r, "", {units::ref(rec, 6)}) != units::Ok) break;
+            m.fixseg.insert(m.fixseg.end(), rec, rec + 6);
+        }
     for (int32_t i = 0; i < 10 * gen.nsys_count; ++i)
         m.nsys.push_back(W(gen.nsys + i).r);
     for (int32_t r = 0; r < net.randbe_count; ++r) {

@@ -65,6 +65,7 @@ struct Uv_Mesh {
     // node bedding (largest of the elements at the node)
     std::vector<float> springs, node_bed;
     float extent[4] = {0, 0, 0, 0}; // xmin, xmax, ymin, ymax of all positions
+    std::vector<float> fixseg;      // fixed segments of the input: 6 reals (two end points) each
     // eccentricities: 3 per node slot, then 3 per line object
     std::vector<float> ecc;
     int32_t elements() const;
@@ -85,6 +86,10 @@ void Uv_Supports_On_Net(Uv_Mesh& m);
 // The calculation's system data, blocks "3DPL" to "DICKen und Bettung an den Knoten", on the
 // open unit; the input unit supplies the copied blocks. Fatal errors end the run.
 void Uv_Write_System_Data(Uv_Mesh& m, int unit, int input_unit);
+
+// Per element of the position the corners it fixes: bit 20 + i for corner i at a point
+// support or beside an interior edge on a fixed segment.
+std::vector<int32_t> Uv_Element_Fixed_Masks(const Uv_Mesh& m, const Uv_Mesh_Position& P);
 
 // Net plot of the print list (node list and "#SHOWNET" block) on the unit; written for the
 // input system kinds 1 and 3 only.

@@ -247,6 +247,8 @@ extern "C" void NETRET1(void) {
     }
     p.i(int32_t(m.nsys.size() / 10));
     p.rs(m.nsys.data(), m.nsys.size());
+    p.i(int32_t(m.fixseg.size() / 6));
+    p.rs(m.fixseg.data(), m.fixseg.size());
     put(p);
     // 11. the used part of the work array
     int64_t first = uv_mem.ianf / 4 + 1, last = (uv_mem.ifrei + 3) / 4;
@@ -385,6 +387,8 @@ extern "C" void NETIIN1(void) {
     }
     m.nsys.resize(10 * u.count(40));
     u.rs(m.nsys.data(), m.nsys.size());
+    m.fixseg.resize(6 * u.count(24));
+    u.rs(m.fixseg.data(), m.fixseg.size());
     // 11. the work array up to the restored mark
     get(u, 11, size);
     Uv_Check_Restore(ifrei);

@@ -9,6 +9,7 @@
 #include "netutil.h"
 #include "rtl.h"
 #include "xgraf.h"
+#include "xgrsys.h"
 
 namespace {
 
@@ -61,11 +62,18 @@ void build_window() {
     }
     int win1 = 1, s0 = 0, xa = 15, ya = H - 106, xb = 155, yb = H - 90;
     XDEFBS(&win1, &s0, &xa, &ya, &xb, &yb);
+    Uv_Forget_Outline();
     window_built = true;
 }
 
 void trace_step(int n) {
     Uv_Console("XGRAFT(ZWEIG=" + std::to_string(n) + ")");
+}
+
+// Outline picture of the system in the drawing area.
+void show_outline() {
+    int32_t two = 2;
+    SHOW_SYSTEM_OUTLINE(&two);
 }
 
 void start_button(int n) {
@@ -100,6 +108,20 @@ extern "C" void XGRAFT(const int32_t* code) {
             text_at(1, 4096, XCOLIX_Background(), 15, 210, "Belastung");
             text_at(1, 4096, 1, 15, 210, "Dynamik");
         }
+        if (c >= 3) show_outline();
+        // the next status text starts on a fresh picture
+        if (c == 4 || c == 5) XPRTXT_Reset();
+        return;
+    }
+    if (c == -2) {
+        // the boundary chains exist: the whole system is shown
+        trace_step(2);
+        int32_t two = 2;
+        SHOW_SYSTEM_OUTLINE(&two);
+        DRAW_SYSTEM_OVERVIEW(&two);
+        int b = 2;
+        XEXIBB(&b);
+        XFLUSH();
         return;
     }
     if ((c <= -1 && c >= -5) || c == -7) {
@@ -110,11 +132,13 @@ extern "C" void XGRAFT(const int32_t* code) {
         return;
     }
     if (c == 8) {
+        show_outline();
         std::string t = Uv_Pad(net.current_title, 30);
         XPRTXT(t.c_str(), 30);
         return;
     }
     if (c == 10) {
+        show_outline();
         XPRTXT("Lastkollektive", 14);
         return;
     }

@@ -240,6 +240,10 @@ void XPRTXT(const char* text, int len) {
     pxFlsh();
 }
 
+void XPRTXT_Reset(void) {
+    status_shown = false;
+}
+
 void Draw_Dot(int x, int y, int colour) {
     pxFgc(colour);
     pxMask(Add(x, -2), Add(y, -2), Add(x, 2), Add(y, 2), kDot, 1);

@@ -68,6 +68,8 @@ void XTEXT(int* window, int* font, int* colour, int* x, int* y, const char* text
 void XTEXT_Shadowed(int* window, int* font, int* x, int* y, const char* text, int len);
 void XNUMB(int* window, int* font, int* colour, int* x, int* y, int* number);
 void XPRTXT(const char* text, int len);
+// Forgets the status text shown, so that the next one is written without erasing it first.
+void XPRTXT_Reset(void);
 void Draw_Dot(int x, int y, int colour);
 
 // Layered mask image: offset and size (pixels) and a chain of layers, each a bitmap of 4 bytes

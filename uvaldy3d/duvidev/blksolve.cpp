@@ -252,7 +252,7 @@ void Pivot_Column(const View& A, int32_t J, double* D, int32_t s) {
 }
 
 constexpr int32_t kChunk = 8; // columns of A per task: each partner column is read once for all
-constexpr int32_t kPipe = 2;  // columns taken together by a worker of the pipelined reduction
+constexpr int32_t kPipe = 4;  // columns taken together by a worker of the pipelined reduction
 
 void Reduce_By_Block(const View& A, const View& B, int32_t s) {
     const int32_t ncol = A.L - A.F + 1, tasks = (ncol + kChunk - 1) / kChunk;
@@ -268,17 +268,27 @@ void Reduce_By_Block(const View& A, const View& B, int32_t s) {
 void Reduce_By_Itself(const View& A, double* D, int32_t s) {
     Pool* pool = A.L - A.F >= 64 ? The_Pool() : nullptr;
     if (!pool || pool->Size() == 1) {
-        for (int32_t J = A.F; J <= A.L; ++J) {
-            Reduce_Columns(A, A, A.F, J - 1, J, J, s);
-            Pivot_Column(A, J, D, s);
+        for (int32_t J0 = A.F; J0 <= A.L; J0 += kChunk) {
+            const int32_t J1 = std::min(A.L, J0 + kChunk - 1);
+            Reduce_Columns(A, A, A.F, J0 - 1, J0, J1, s);
+            for (int32_t J = J0; J <= J1; ++J) {
+                Reduce_Columns(A, A, J0, J - 1, J, J, s);
+                Pivot_Column(A, J, D, s);
+            }
         }
         return;
     }
     std::atomic<int32_t> next{A.F}, done{A.F - 1};
+    // Waits until the columns up to col are finished: a short spin, then asleep until the
+    // count moves (the pool may share the machine with other work).
     auto wait_for = [&](int32_t col) {
-        int32_t ready;
-        for (int spins = 0; (ready = done.load(std::memory_order_acquire)) < col; ++spins)
-            if (spins > 64) std::this_thread::yield();
+        int32_t ready = done.load(std::memory_order_acquire);
+        for (int spins = 0; ready < col && spins < 256; ++spins)
+            ready = done.load(std::memory_order_acquire);
+        while (ready < col) {
+            done.wait(ready, std::memory_order_acquire);
+            ready = done.load(std::memory_order_acquire);
+        }
         return ready;
     };
     const std::function<void()> task = [&] {
@@ -298,6 +308,7 @@ void Reduce_By_Itself(const View& A, double* D, int32_t s) {
             }
             wait_for(J0 - 1);
             done.store(J1, std::memory_order_release);
+            done.notify_all();
         }
     };
     pool->Run(task);

@@ -112,3 +112,57 @@ TEST(HingeMatrices, TwinFreedomsCarryTheReleasedRotations) {
 }
 
 } // namespace
+
+#include "fe_test_util.h"
+
+#include <clcfile.h>
+#include <vemolib.h>
+#include <workfile.h>
+
+namespace {
+
+using ElementDataFile = fetest::Component_Folder;
+
+TEST_F(ElementDataFile, HingesAreReadFromTheComponentsFile) {
+    Set_Work_Folder("ABCD");
+    ClcGroupEntry table[2] = {{1, 1, 8, 0}, {2, 0, 4, 0}};
+    ASSERT_EQ(Clc_Create(2, table), 1);
+    const double a[3] = {0, 1, 0}, b[3] = {0, 0, 1};
+    std::vector<unsigned char> var = entry(0x01 | (2 << 8), 3, 4, a, b);
+    int32_t fixed[2] = {0x321, 1};
+    ClcItem it{1, 1, fixed, var.data(), 8, static_cast<int32_t>(var.size())};
+    ASSERT_EQ(Clc_Write(3, &it), 1);
+    Clc_Close();
+    ASSERT_EQ(Clc_Open_In_Folder("ABCD  ", 6), 1);
+    int32_t n = 4, ext[4] = {7, 8, 9, 10}, konn[4] = {3, 2, 1, 0};
+    Hinge_Setup(&n, &n, ext, ext, konn);
+    int32_t nn = 0, nh = 0;
+    const Hinge_Node* node = Hinge_Nodes(&nn);
+    const Hinge_Record* h = Hinge_Records(&nh);
+    ASSERT_EQ(nh, 1);
+    EXPECT_EQ(node[2].partner, 4);
+    EXPECT_EQ(node[2].extra_internal, 0);
+    EXPECT_EQ(node[3].regular_internal, 1);
+    EXPECT_DOUBLE_EQ(h->d[0][1], 1.0);
+    EXPECT_DOUBLE_EQ(h->R[6 * 4 + 4], 1.0); // rotation about y released
+    EXPECT_EQ(Hinge_Element_Code(1, 1, 2, 9), 2);
+    Clc_Close();
+    Hinge_Set_Source(nullptr, nullptr);
+}
+
+TEST_F(ElementDataFile, MissingFileEndsTheRunWithTheObjectMessage) {
+    auto act = [] {
+        Vemo_Set_Identifier("ABCD");
+        int32_t open = 99;
+        FEHLE1(&open);
+        Clc_Open_In_Folder("ABCD", 4);
+    };
+    EXPECT_EXIT(act(), ::testing::ExitedWithCode(3), "");
+    EXPECT_NE(file("ABCD.ERF")
+                  .find("#NO      5102 \x99"
+                        "ffnen"),
+              std::string::npos)
+        << file("ABCD.ERF");
+}
+
+} // namespace

@@ -129,3 +129,37 @@ TEST(ElementDataContents, ItemsOfAPositionAndANode) {
 }
 
 } // namespace
+
+namespace {
+
+// Corner flags of the element data: a point support at a corner and a fixed segment along the
+// interior edge between the two elements; free edges fix nothing.
+TEST(ElementDataContents, FixedCornersOfPointSupportsAndFixedSegments) {
+    Uv_Mesh m;
+    m.xyztol = 0.01f;
+    m.nkno = 6;
+    m.xyz = {0, 0, 0, 1, 0, 0, 2, 0, 0, 0, 1, 0, 1, 1, 0, 2, 1, 0};
+    m.map = {1, 2, 3, 4, 5, 6};
+    Uv_Mesh_Position p;
+    int c[2][4] = {{1, 2, 5, 4}, {2, 3, 6, 5}};
+    for (auto& q : c) {
+        Uv_Mesh_Element e;
+        e.n = 4;
+        for (int k = 0; k < 4; ++k)
+            e.corner[k] = e.own[k] = q[k];
+        p.elems.push_back(e);
+    }
+    auto free_only = Uv_Element_Fixed_Masks(m, p);
+    EXPECT_EQ(free_only, (std::vector<int32_t>{0, 0}));
+    Uv_Point_Support s;
+    s.x[0] = s.x[1] = 0.005f; // within the tolerance of node 1
+    m.point_supports.push_back(s);
+    m.fixseg = {1, 1, 0, 1, 0, 0}; // along x = 1, given from top to bottom
+    auto masks = Uv_Element_Fixed_Masks(m, p);
+    // element 1: corner 0 at the support, corners 1 and 2 beside the edge 2-5
+    EXPECT_EQ(masks[0], (1 << 20) | (1 << 21) | (1 << 22));
+    // element 2: the edge 5-2 closes the element, beside corners 3 and 0
+    EXPECT_EQ(masks[1], (1 << 23) | (1 << 20));
+}
+
+} // namespace

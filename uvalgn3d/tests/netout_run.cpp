@@ -144,6 +144,12 @@ TEST(OutputRun, PlateSystemDataAgreesWithTheNet) {
     EXPECT_EQ(Clc_Find_Group(1)->count, area);
     auto allg = Numbers(Block(all, "ALLGemeine Angaben").at(1));
     EXPECT_EQ(Clc_Find_Group(4)->count, int(allg.at(11)));
+    // the elements at the four supported corners fix those corners
+    int fixed = 0;
+    for (int32_t e = 1; e <= area; ++e)
+        if (Clc_Get_Item_Value(&e) != 0) ++fixed;
+    EXPECT_GE(fixed, 4);
+    EXPECT_LT(fixed, area);
     Clc_Close();
     Set_Work_Folder(nullptr);
     for (const char* f :

@@ -1,0 +1,74 @@
+// Fixed corners of the area elements: the corners at point supports and the corners beside
+// interior element edges that lie on a fixed segment of the input (fixed lines and stars).
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "netout.h"
+
+namespace {
+
+bool same_point(const float* a, const float* b, float tol) {
+    double dx = a[0] - b[0], dy = a[1] - b[1], dz = a[2] - b[2];
+    return std::fabs(dx) <= tol && std::fabs(dy) <= tol && std::fabs(dz) <= tol &&
+           dx * dx + dy * dy + dz * dz <= double(tol) * tol;
+}
+
+const float* node(const Uv_Mesh& m, int32_t k) {
+    return &m.xyz[3 * size_t(k - 1)];
+}
+
+} // namespace
+
+std::vector<int32_t> Uv_Element_Fixed_Masks(const Uv_Mesh& m, const Uv_Mesh_Position& P) {
+    // edge pairs of the position (its own nodes), sorted for the search of reversed edges
+    std::vector<std::pair<int32_t, int32_t>> pairs;
+    for (const Uv_Mesh_Element& e : P.elems)
+        for (int j = 0; j < e.n; ++j)
+            pairs.push_back({e.own[(j + e.n - 1) % e.n], e.own[j]});
+    std::sort(pairs.begin(), pairs.end());
+    auto has = [&](int32_t a, int32_t b) {
+        return std::binary_search(pairs.begin(), pairs.end(), std::make_pair(a, b));
+    };
+    float tol = m.xyztol;
+    std::vector<int32_t> masks;
+    masks.reserve(P.elems.size());
+    for (const Uv_Mesh_Element& e : P.elems) {
+        int n = e.n;
+        int edge[4] = {0, 0, 0, 0}, corner[4] = {0, 0, 0, 0};
+        for (int i = 0; i < n; ++i) {
+            int32_t a = e.own[i], b = e.own[(i + 1) % n];
+            edge[i] = 1;
+            if (!has(b, a)) {
+                edge[i] += 6; // free edge of the position
+            } else {
+                const float* pa = node(m, a);
+                const float* pb = node(m, b);
+                for (size_t s = 0; s + 6 <= m.fixseg.size(); s += 6) {
+                    const float* s0 = &m.fixseg[s];
+                    const float* s1 = &m.fixseg[s + 3];
+                    if ((same_point(pa, s0, tol) && same_point(pb, s1, tol)) ||
+                        (same_point(pa, s1, tol) && same_point(pb, s0, tol))) {
+                        edge[i] += 2;
+                        break;
+                    }
+                }
+            }
+            for (const Uv_Point_Support& ps : m.point_supports)
+                if (same_point(node(m, a), ps.x, tol)) {
+                    corner[i] = 10;
+                    break;
+                }
+        }
+        // a code with both the values 2 and 4 (a free edge) does not fix its corners
+        auto fixes = [](int c) { return (c & 2) && !((c & 2) && (c & 4)); };
+        int32_t mask = 0;
+        for (int i = 0; i < n; ++i) {
+            int prev = edge[(i + n - 1) % n];
+            if (fixes(prev) || fixes(corner[i]) || fixes(edge[i])) mask |= 1 << (20 + i);
+        }
+        masks.push_back(mask);
+    }
+    return masks;
+}
