@@ -186,7 +186,8 @@ __attribute__((target("avx2,fma"))) double Dot_Avx(const double* x, const double
     return Dot_Finish(s, c, x, y, i, n);
 }
 
-const bool g_avx = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+const bool g_has_avx = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+bool g_avx = g_has_avx;
 #endif
 
 // start + x . y over n values.
@@ -450,4 +451,14 @@ void Block_Solver_Threads(int count) {
     std::lock_guard<std::mutex> l(g_pool_mutex);
     g_threads = std::max(0, count);
     g_pool.reset();
+}
+
+bool Block_Solver_Vector_Kernels(bool on) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    g_avx = on && g_has_avx;
+    return g_avx;
+#else
+    (void)on;
+    return false;
+#endif
 }

@@ -54,3 +54,7 @@ void Block_Skyline_Solve(const Block_Io& io, double* A, double* B, double* D, in
 
 // Worker threads of the kernels (0: one per hardware thread, the default; 1: serial).
 void Block_Solver_Threads(int count);
+
+// Vector forms of the dot products on (when the processor has them, the default) or off;
+// answers whether they are on. Both forms give the same results.
+bool Block_Solver_Vector_Kernels(bool on);

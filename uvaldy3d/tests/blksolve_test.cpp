@@ -100,6 +100,18 @@ TEST(BlockSolver, SameResultForAnyBlockCutAndThreadCount) {
     Block_Solver_Threads(0);
 }
 
+TEST(BlockSolver, VectorAndScalarKernelsAgree) {
+    const Problem p = Make_Problem(400, 70, 19);
+    const bool vector = Block_Solver_Vector_Kernels(true);
+    const std::vector<double> a = Solve(p, 500);
+    Block_Solver_Vector_Kernels(false);
+    const std::vector<double> b = Solve(p, 0);
+    Block_Solver_Vector_Kernels(true);
+    if (!vector) GTEST_SKIP() << "no vector kernels on this processor";
+    for (int i = 0; i < p.n; ++i)
+        ASSERT_EQ(a[i], b[i]) << i;
+}
+
 TEST(BlockSolver, ColumnOfHeightOneKeepsItsDiagonalAsPivot) {
     Problem p = Make_Problem(40, 8, 3);
     // Column 21 (index 20) starts at its diagonal: no coupling upwards.

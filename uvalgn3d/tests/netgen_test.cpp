@@ -484,7 +484,7 @@ TEST(GenerationRun, PlateWithOpeningMeshesCleanly) {
     // clean end; the written system data marks its result groups as saved
     EXPECT_NE(Read_File(t.File("MESH.RTI")).find("STAT 1\n"), std::string::npos);
     EXPECT_FALSE(Exists(t.File("MESH.ERF")));
-    EXPECT_EQ(console.find("berdecken"), std::string::npos) << console;
+    EXPECT_EQ(Read_File(t.File("MESH.RTI")).find("berdecken"), std::string::npos);
     // the position scratch file: one position, its points and its elements
     std::string u19 = Read_File(t.File("MESHU019.TMP"));
     ASSERT_GE(u19.size(), 20u);
