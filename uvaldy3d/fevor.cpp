@@ -382,6 +382,10 @@ void FEVOR(void) {
         Fe_Broken_Block("ALLG", "Freiheitsgrade je Knoten nicht 2, 3, 5 oder 6");
     if (g.npos < 0 || g.nkoor < 1 || g.nknot < 1 || g.nsum < 0)
         Fe_Broken_Block("ALLG", "Anzahl der Positionen oder Knoten unzulaessig");
+    // The node tables are laid out for the highest node number; more coordinate nodes than
+    // node numbers would let the tables run into each other.
+    if (g.nkoor > g.nknot)
+        Fe_Broken_Block("ALLG", "mehr Koordinatenknoten als Knotennummern");
     if (int64_t(g.nkoor) * g.ndof > (int64_t(1) << 30) || g.nknot > (1 << 28) ||
         g.npos > (1 << 24) || g.nsum > (1 << 24))
         Fe_Broken_Block("ALLG", "Anzahl der Knoten zu gross");

@@ -452,7 +452,7 @@ extern "C" void NETDRE(void) {
     }
     // A front edge without a point to its left leaves a hole: compare the meshed area with the
     // area of the position and report the missing part. Elements that cover more than the
-    // position (a front that ran over itself) are traced on the console.
+    // position (a front that ran over itself) are reported the same way with the surplus.
     double want = gen.pos_area[p];
     double miss = want - area;
     double tol = 1e-4 * std::fabs(want) + 1e-6 * double(h) * h;
@@ -467,11 +467,11 @@ extern "C" void NETDRE(void) {
                                    " m\xFD"); // Fläche nicht vollständig vernetzt, Fehlfläche m²
     } else if (-miss > tol) {
         ++gen.overlap_traces;
-        Uv_Console(" NETDRE: Position" + Uv_I(pos_user(), 6) +
-                   ": Elemente \x81"
-                   "berdecken sich," +
-                   Uv_F("%12.4f", -miss) +
-                   " m\xFD mehr als die Positionsfl\x84"
-                   "che"); // überdecken, m², Positionsfläche
+        Uv_Message_Line(-2067, "#NO" + Uv_I(-2067, 5) + " Position" + Uv_I(pos_user(), 6) +
+                                   ": Elemente \x81"
+                                   "berdecken sich," +
+                                   Uv_F("%12.4f", -miss) +
+                                   " m\xFD mehr als die Positionsfl\x84"
+                                   "che"); // überdecken, m², Positionsfläche
     }
 }

@@ -7,6 +7,7 @@
 #include "netcom.h"
 #include "netgen.h"
 #include "netinp.h"
+#include "netload.h"
 #include "netout.h"
 #include "netutil.h"
 #include "projinfo.h"
@@ -105,8 +106,11 @@ extern "C" void MESH_DRIVER(void) {
     if (net.dynamic) {
         progress(18);
         progress(8);
+        Uv_Load_Step();
         progress(-8);
         progress(-18);
+    } else {
+        Uv_Load_Step();
     }
     // the system data is complete once its blocks (and the loads behind them) are written
     if (written) uv_run.system_data_complete = true;

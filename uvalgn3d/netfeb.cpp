@@ -8,6 +8,7 @@
 
 #include "ipret.h"
 #include "netcom.h"
+#include "netgeo.h"
 #include "netinp.h"
 #include "netout.h"
 #include "netutil.h"
@@ -434,30 +435,14 @@ void block_exza(Uv_Mesh& m) {
         if (flag == 1) {
             float r0 = R[0];
             if (o > npos && R[0] >= -1.5f) {
-                // axes from the two end points: l along the line, m, n completing the system
+                // the object's axes l, m, n from its two end points
                 const Uv_Mesh_Line& L = m.lines[size_t(o - npos - 1)];
-                float l[3] = {L.b[0] - L.a[0], L.b[1] - L.a[1], L.b[2] - L.a[2]};
-                float len = std::sqrt(l[0] * l[0] + l[1] * l[1] + l[2] * l[2]);
-                if (len > 0)
-                    for (float& v : l)
-                        v /= len;
-                float z[3] = {0, 0, 1};
-                float mm[3] = {z[1] * l[2] - z[2] * l[1], z[2] * l[0] - z[0] * l[2],
-                               z[0] * l[1] - z[1] * l[0]};
-                float ml = std::sqrt(mm[0] * mm[0] + mm[1] * mm[1] + mm[2] * mm[2]);
-                if (ml < 1e-6f) {
-                    mm[0] = 0;
-                    mm[1] = 1;
-                    mm[2] = 0;
-                    ml = 1;
-                }
-                for (float& v : mm)
-                    v /= ml;
-                float n[3] = {l[1] * mm[2] - l[2] * mm[1], l[2] * mm[0] - l[0] * mm[2],
-                              l[0] * mm[1] - l[1] * mm[0]};
+                int32_t four = 4, three = 3, status = 0;
+                float M[13];
+                BEAM_AXES(&four, L.a, L.b, &three, &status, M);
                 float g[3];
                 for (int i = 0; i < 3; ++i)
-                    g[i] = l[i] * e[0] + mm[i] * e[1] + n[i] * e[2];
+                    g[i] = M[i] * e[0] + M[3 + i] * e[1] + M[6 + i] * e[2];
                 std::memcpy(e, g, sizeof g);
             } else {
                 float Rm[9];

@@ -105,6 +105,8 @@ TEST_F(ProgramRun, BrokenGeneralData) {
         {"freedoms 4", "\n( +0 +1 +4) +6", "\n$1      4", "#NO 9998 ALLG"},
         {"no nodes", "\n( +0 +1) +4( +6 +1 +0 +0 +0 +0 +0 +0) +4\n", "\n$1      0$2      0\n",
          "#NO 9998 ALLG"},
+        {"more coordinate nodes than node numbers", "\n( +0 +1) +4( +6 +1 +0 +0 +0 +0 +0 +0) +4\n",
+         "\n$1      5$2      4\n", "#NO 9998 ALLG"},
         {"RAND missing", "\nRAND\n", "\nRANX\n", "#NO 9998 RAND"},
         {"RAND open", " -100 /\n", "", "#NO 9998 RAND"},
     };

@@ -483,8 +483,8 @@ TEST(GenerationRun, PlateWithOpeningMeshesCleanly) {
     ASSERT_EQ(Run_Program(t.path, "MESHXXUV.EIN", &console), 0) << console;
     // clean end; the written system data marks its result groups as saved
     EXPECT_NE(Read_File(t.File("MESH.RTI")).find("STAT 1\n"), std::string::npos);
+    // no message at all: in particular no missing (-2066) or overlapping (-2067) element area
     EXPECT_FALSE(Exists(t.File("MESH.ERF")));
-    EXPECT_EQ(console.find("berdecken"), std::string::npos) << console;
     // the position scratch file: one position, its points and its elements
     std::string u19 = Read_File(t.File("MESHU019.TMP"));
     ASSERT_GE(u19.size(), 20u);

@@ -148,8 +148,10 @@ TEST_F(TwoPositions, GeneralDataAndCounts) {
     EXPECT_EQ(net.npos, 2);
     EXPECT_FLOAT_EQ(net.elsize, 0.5f);
     EXPECT_FLOAT_EQ(uv_run.xyztol, 0.015f);
-    EXPECT_EQ(net.nstab, 2);
-    EXPECT_EQ(net.lag, 1);
+    // the 5 m edge beam at h = 0.5 m: 9 inner nodes, 10 elements; the 5 m wall foot at
+    // h = 0.25 m: 19 inner nodes, 20 support elements
+    EXPECT_EQ(net.nstab, 30);
+    EXPECT_EQ(net.lag, 20);
     EXPECT_EQ(net.lag2, 0);
     EXPECT_EQ(net.lageru_count, 2);
     EXPECT_EQ(net.efgsys_count, 1);
@@ -171,8 +173,9 @@ TEST_F(TwoPositions, WallPlaneComesFromItsBoundary) {
 }
 
 TEST_F(TwoPositions, StarPointsLieOnTheirRingInThePlane) {
-    // fixed points of position 1: the centre 7, six ring points, 8 and 9
-    ASSERT_EQ(net.nfix[1], 9);
+    // fixed points of position 1: the centre 7, six ring points, 8, 9 and the five inner
+    // nodes of the 3 m fixed line at h = 0.5 m
+    ASSERT_EQ(net.nfix[1], 14);
     EXPECT_EQ(net.nfix[2], 0);
     float c[3];
     Uv_Point(I(net.fix_start[1]), c);
@@ -186,22 +189,26 @@ TEST_F(TwoPositions, StarPointsLieOnTheirRingInThePlane) {
     float p8[3];
     Uv_Point(I(net.fix_start[1] + 7), p8);
     EXPECT_NEAR(p8[0], 1.0f, 1e-5); // every x moved by 1e-6: point 5 lies at the origin
-    // the star's ring records and the fixed line went to the drawing file
-    EXPECT_EQ(net.fixseg_n1, 6 + 6 + 1);
+    // the star's ring records and the fixed line's six pieces went to the drawing file
+    EXPECT_EQ(net.fixseg_n1, 6 + 6 + 6);
     EXPECT_EQ(net.fixseg_n2, 2);
 }
 
 TEST_F(TwoPositions, BoundaryRecordsAndLineTable) {
     int64_t b = net.bnd_start[2];
-    // GERAD 5 6 of 5 m, the wall's factor 0.5 gives h = 0.25 m: trunc(20 - 0.05) = 19 nodes
+    // the wall's boundary starts with the first 0.25 m piece of the 5 m foot line, which the
+    // wall's factor 0.5 (h = 0.25 m) leaves without further nodes: trunc(1 - 0.05) = 0
     EXPECT_EQ(I(b), 1);
     EXPECT_EQ(I(b + 1), Uv_Point_Index(5));
-    EXPECT_EQ(I(b + 2), Uv_Point_Index(6));
-    EXPECT_EQ(I(b + 3), 19);
-    EXPECT_EQ(I(b + 16), 0);
-    EXPECT_EQ(I(b + 17), -1);
-    // one fixed line and eight boundary lines
-    EXPECT_EQ(net.line_count, 9);
+    EXPECT_EQ(I(b + 2), Uv_Point_Index(60053));
+    EXPECT_EQ(I(b + 3), 0);
+    // 5 m and 3 m sides in 0.25 m pieces: 20 + 12 + 20 + 12 = 64 segments, then the end mark
+    EXPECT_EQ(I(b + 4 * 63 + 2), Uv_Point_Index(5));
+    EXPECT_EQ(I(b + 4 * 64), 0);
+    EXPECT_EQ(I(b + 4 * 64 + 1), -1);
+    // the slab: the edge shared with the wall in the wall's 0.25 m pieces (20), the others in
+    // 0.5 m pieces (8 + 10 + 8); the wall's 64 and the fixed line's 6
+    EXPECT_EQ(net.line_count, 46 + 64 + 6);
 }
 
 TEST_F(TwoPositions, RegionsCarryThreeCoordinatesPerPoint) {
@@ -232,12 +239,19 @@ TEST_F(TwoPositions, MaterialsAndObjectNumbers) {
     int32_t k1 = 1, k3 = 3, k4 = 4;
     EXPECT_EQ(NODE_NUMBER_LOOKUP(&k1), 101);
     EXPECT_EQ(NODE_NUMBER_LOOKUP(&k3), 7);
-    EXPECT_EQ(NODE_NUMBER_LOOKUP(&k4), 8);
+    // ten elements of the edge beam (objects 3 to 12), then the wall foot's twenty
+    int32_t k12 = 12, k13 = 13, k32 = 32;
+    EXPECT_EQ(NODE_NUMBER_LOOKUP(&k4), 7);
+    EXPECT_EQ(NODE_NUMBER_LOOKUP(&k12), 7);
+    EXPECT_EQ(NODE_NUMBER_LOOKUP(&k13), 8);
+    EXPECT_EQ(NODE_NUMBER_LOOKUP(&k32), 8);
     // the beam list: end points as reals, type word of the support line
     int64_t b = net.beam_start;
     EXPECT_FLOAT_EQ(R(b), 3.0f);
-    EXPECT_FLOAT_EQ(R(b + 1), 4.0f);
-    EXPECT_NEAR(R(b + 17 + 10), 999.1f, 1e-3);
+    EXPECT_FLOAT_EQ(R(b + 1), 60027.0f);
+    EXPECT_FLOAT_EQ(R(b + 17 * 9 + 1), 4.0f);
+    EXPECT_NEAR(R(b + 17 * 9 + 10), 0.1f, 1e-3);
+    EXPECT_NEAR(R(b + 17 * 10 + 10), 999.1f, 1e-3);
 }
 
 // Materials and local regions read in process: thickness signs, a variable thickness and a

@@ -485,3 +485,28 @@ TEST(SystemData, BeamChainGivesLineElements) {
 }
 
 } // namespace
+
+namespace {
+
+// An eccentricity in the beam's own axes (l along the beam, m horizontal, n completing) turned
+// into global axes; the record covers the end slots of the beam's line element.
+TEST(SystemData, LocalEccentricityOfABeamTurnsIntoGlobalAxes) {
+    Out_Run r(std::string(kInput) + "EXZEN\n2 1 0.0 0.2 0.1\n-1 /\n");
+    Uv_Mesh m = Plate(2, 1, 2, 1);
+    Uv_Mesh_Line beam;
+    beam.rec[0] = 1, beam.rec[1] = 4;
+    beam.b[1] = 1; // along y from (0, 0) to (0, 1)
+    m.lines.push_back(beam);
+    auto exza = Block(r.Write(m), "EXZA");
+    ASSERT_GE(exza.size(), 2u);
+    auto v = Numbers(exza[0]);
+    ASSERT_EQ(v.size(), 6u);
+    EXPECT_EQ(v[0], 7); // the end slots behind the six nodes
+    EXPECT_EQ(v[1], 8);
+    EXPECT_NEAR(v[3], 0.2, 1e-6); // m = (-1, 0, 0), n = (0, 0, 1), the vector negated
+    EXPECT_NEAR(v[4], 0.0, 1e-6);
+    EXPECT_NEAR(v[5], -0.1, 1e-6);
+    EXPECT_NEAR(m.ecc[3 * 6 + 0], 0.2f, 1e-6);
+}
+
+} // namespace

@@ -110,8 +110,11 @@ TEST(ProjectInfo, ExampleWithBeamSupportAndCheckPoint) {
     ASSERT_EQ(pi.members[PI_BEAM].size(), 1u);
     EXPECT_DOUBLE_EQ(pi.members[PI_BEAM][0]->length, 5.0);
     EXPECT_EQ(pi.members[PI_BEAM][0]->start->head.object, 3);
+    // the edge beam's ten elements 3 to 12, the wall foot's twenty 13 to 32
     EXPECT_EQ(Project_Member_Number(PI_BEAM, 3), 7);
-    EXPECT_EQ(Project_Member_Number(PI_SUPPORT, 4), 8);
+    EXPECT_EQ(Project_Member_Number(PI_BEAM, 12), 7);
+    EXPECT_EQ(Project_Member_Number(PI_SUPPORT, 13), 8);
+    EXPECT_EQ(Project_Member_Number(PI_SUPPORT, 32), 8);
     EXPECT_EQ(pi.check_point_count, 1);
     Project_Info_Release(pi);
 }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <regex>
+#include <sstream>
 #include <sys/wait.h>
 
 #include "helpers.h"
@@ -40,14 +41,17 @@ TEST(UvalgnRun, PlateEndsCleanWithTheSystemDescription) {
                        "chenpositionen\n"),
               std::string::npos);
     EXPECT_NE(sys.find(" Mittlere Elementkantenl\x84nge  0.50 m\n"), std::string::npos);
-    // seven points, the corner at the origin still printed as 0.00
-    EXPECT_NE(sys.find(" 1 1      7 -1 1\n"), std::string::npos);
+    // four corners, 11 + 7 + 11 + 7 boundary nodes (6 m and 4 m sides at 0.5 m) and the three
+    // points of the position's system: 43 points, the corner at the origin still printed as 0.00
+    EXPECT_NE(sys.find(" 1 1     43 -1 1\n"), std::string::npos);
     EXPECT_NE(sys.find(" \xCE"
                        "b    3\xCE"
                        "r    6.00    4.00    0.00\n"),
               std::string::npos);
-    // four boundary lines without given counts, the plate's material and four supports fixed in z
-    EXPECT_NE(sys.find(" Gerade von    4 nach    1\n"), std::string::npos);
+    // the boundary in 0.5 m pieces, the last one back to the corner 1; the plate's material and
+    // four supports fixed in z
+    EXPECT_NE(sys.find(" Gerade von    1 nach60001\n"), std::string::npos);
+    EXPECT_NE(sys.find(" Gerade von60036 nach    1\n"), std::string::npos);
     EXPECT_NE(sys.find("   0.300E+08  0.20 0.10E-04 0.00E+00  0.250\n"), std::string::npos);
     EXPECT_NE(sys.find(" 1 1      4  -1 1\n"), std::string::npos);
     EXPECT_NE(sys.find("      --        --       fest       --        --        --"),
@@ -60,18 +64,79 @@ TEST(UvalgnRun, PlateEndsCleanWithTheSystemDescription) {
     EXPECT_NE(console.find("XGRAFT(EXIT)"), std::string::npos);
 }
 
+// A boundary given by its corners only (without the nodes every element length that the input
+// module writes) lets the front run over itself: the surplus area is a counted warning.
+TEST(UvalgnRun, CornersOnlyBoundaryReportsOverlappingElements) {
+    Temp_Folder t;
+    Copy_Example("plate", t.path);
+    std::string in = Read_File(t.File("PLATXXUV.EIN"));
+    size_t a = in.find("POSITIONSBESCHREIBUNG   1,Platte\n");
+    size_t b = in.find("ENDRAN\n");
+    ASSERT_NE(a, std::string::npos);
+    ASSERT_NE(b, std::string::npos);
+    a = in.find('\n', a) + 1;
+    in.replace(a, b - a, "GERAD 1 2 0\nGERAD 2 3 0\nGERAD 3 4 0\nGERAD 4 1 0\n");
+    Write_File(t.File("PLATXXUV.EIN"), in);
+    ASSERT_EQ(Run_Program(t.path, "PLATXXUV.EIN"), 0);
+    EXPECT_NE(Read_File(t.File("PLAT.ERF"))
+                  .find("#NO-2067 Position     1: Elemente \x81"
+                        "berdecken sich,"),
+              std::string::npos);
+    EXPECT_NE(Read_File(t.File("PLAT.RTI")).find("STAT 2\n"), std::string::npos);
+}
+
+TEST(UvalgnRun, SquareSupportedAlongItsEdges) {
+    Temp_Folder t;
+    Copy_Example("square", t.path);
+    std::string console;
+    ASSERT_EQ(Run_Program(t.path, "QUADXXUV.EIN", &console), 0) << console;
+    EXPECT_NE(Read_File(t.File("QUAD.RTI")).find("STAT 1\n"), std::string::npos);
+    EXPECT_FALSE(Exists(t.File("QUAD.ERF")));
+    std::string sys = Without_Cr(Read_File(t.File("QUAD_SYS.OLI")));
+    // 4 m edges at h = 0.5 m: 7 inner nodes, 8 support elements per edge, numbered from 2 on
+    // (after the one position); each holds the vertical direction only
+    std::regex row(" \xCE"
+                   "b +([0-9]+)\xCE"
+                   "r[ 0-9]{10} +-- +-- +fest +-- +-- +--");
+    int rows = 0, last = 0;
+    for (auto it = std::sregex_iterator(sys.begin(), sys.end(), row); it != std::sregex_iterator();
+         ++it, ++rows)
+        last = std::stoi((*it)[1]);
+    EXPECT_EQ(rows, 32);
+    EXPECT_EQ(last, 33);
+    EXPECT_NE(sys.find(" \xCE"
+                       "b    2\xCE"
+                       "r    160001"),
+              std::string::npos);
+    // the uniform load of 5 kN/m² on 4 m × 4 m: 80 kN downwards in all
+    size_t at = sys.find(" Summe der Kr\x84"
+                         "fte X-Y-Z:");
+    ASSERT_NE(at, std::string::npos);
+    std::istringstream sums(sys.substr(at + 25, 40));
+    double fx = 1, fy = 1, fz = 0;
+    sums >> fx >> fy >> fz;
+    EXPECT_NEAR(fx, 0.0, 0.005);
+    EXPECT_NEAR(fy, 0.0, 0.005);
+    EXPECT_NEAR(fz, -80.0, 0.005);
+}
+
 TEST(UvalgnRun, TwoPositionsWithBeamSupportsStarAndRegions) {
     Temp_Folder t;
     Copy_Example("twopos", t.path);
     std::string console;
     ASSERT_EQ(Run_Program(t.path, "ZWEIXXUV.EIN", &console), 0) << console;
-    EXPECT_EQ(Read_File(t.File("ZWEI.RTI")),
-              Read_File(std::string(SUITE_TEST_DATA) + "/clean.RTI"));
+    // meshed to the end: the system data written, no message
+    EXPECT_NE(Read_File(t.File("ZWEI.RTI")).find("STAT 1\n"), std::string::npos);
+    EXPECT_FALSE(Exists(t.File("ZWEI.ERF")));
+    EXPECT_TRUE(Exists(t.File("ZWEIXXUV.000")));
     std::string sys = Without_Cr(Read_File(t.File("ZWEI_SYS.OLI")));
-    // the step list 1 -1 9 gives the points 1 to 9: sixteen points in all
-    EXPECT_NE(sys.find(" 1 1     16 -1 1\n"), std::string::npos);
-    // fixed line of 3 m with h = 0.5 m: trunc(6 - 0.05) = 5 intermediate nodes, 7 in all
-    EXPECT_NE(sys.find(" Gerade von Punkt    8 nach    9,  7 Knoten\n"), std::string::npos);
+    // the step list 1 -1 9 gives the points 1 to 9; with the two axis points of point 3, the
+    // 118 line nodes (19 + 7 + 9 + 10 + 7 + 19 + 20 + 11 + 11 + 5) and the three points of the
+    // position's system 132 points in all
+    EXPECT_NE(sys.find(" 1 1    132 -1 1\n"), std::string::npos);
+    // fixed line of 3 m with h = 0.5 m in six pieces of two nodes each
+    EXPECT_NE(sys.find(" Gerade von Punkt    8 nach60114,  2 Knoten\n"), std::string::npos);
+    EXPECT_NE(sys.find(" Gerade von Punkt60118 nach    9,  2 Knoten\n"), std::string::npos);
     // the wall has no given system: its plane comes from its boundary (x along X, y along Z)
     EXPECT_NE(sys.find("  102\xCE"
                        "r    1.00  0.00  0.00    0.00  0.00  1.00    0.00 -1.00  0.00\n"),
@@ -80,10 +145,10 @@ TEST(UvalgnRun, TwoPositionsWithBeamSupportsStarAndRegions) {
     EXPECT_NE(sys.find("    7\xCE"
                        "r   -1.00  0.00  0.00    0.00 -1.00  0.00    0.00  0.00  1.00\n"),
               std::string::npos);
-    // the line support behind -999 with its three fixed directions
+    // the line support behind -999, element 13 after the ten beam elements, fixed three ways
     EXPECT_NE(sys.find(" \xCE"
-                       "b    4\xCE"
-                       "r    5    6    fest      fest      fest       --"),
+                       "b   13\xCE"
+                       "r    560053    fest      fest      fest       --"),
               std::string::npos);
     EXPECT_NE(sys.find(" Punkt    3 mit e-Achse nach Punkt 10003 und f-Achse nach Punkt 20003\n"),
               std::string::npos);

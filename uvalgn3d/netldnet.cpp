@@ -1,0 +1,107 @@
+// The net as the load routines see it, taken over from the net of the output side (node
+// coordinates, node map, elements with areas, volumes and thicknesses, position planes, beams,
+// node systems and the input points), and the load step of the driver.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "netcom.h"
+#include "netload.h"
+#include "units/units.h"
+#include "netgen.h"
+#include "netout.h"
+
+namespace {
+
+double polygon_area(const float (*c)[2], int n) {
+    double a = 0;
+    for (int i = 0; i < n; ++i) {
+        int j = (i + 1) % n;
+        a += double(c[i][0]) * c[j][1] - double(c[j][0]) * c[i][1];
+    }
+    return 0.5 * std::fabs(a);
+}
+
+// The net of the output side (filled after the generation and after restoring a saved net).
+bool take_over_mesh(Uv_Load_Net& m, const Uv_Mesh& src) {
+    if (src.nkno <= 0 || src.pos.empty()) return false;
+    m = Uv_Load_Net();
+    m.nfree = net.nfree;
+    m.d3 = net.flag3d != 0;
+    m.program = net.sys_kind;
+    m.tol = src.xyztol > 0 ? src.xyztol : uv_run.xyztol;
+    m.elsize = src.elsize > 0 ? src.elsize : 1.0f;
+    m.plot_scale[0] = net.scl[0];
+    m.plot_scale[1] = net.scl[1];
+    m.xyz = src.xyz;
+    m.xyz.resize(size_t(3) * size_t(src.nkno));
+    m.alive.assign(size_t(src.nkno), 1);
+    for (int32_t k = 1; k <= src.nkno && size_t(k) <= src.map.size(); ++k)
+        m.alive[size_t(k - 1)] = src.map[size_t(k - 1)] == k;
+    for (const Uv_Mesh_Position& P : src.pos) {
+        Uv_Load_Position Q;
+        std::memcpy(Q.sys, P.plane, sizeof Q.sys);
+        // the position's plane is local z = 0: R3 . X + o3 = 0
+        Q.plane[0] = P.plane[6], Q.plane[1] = P.plane[7], Q.plane[2] = P.plane[8],
+        Q.plane[3] = P.plane[11];
+        Q.E = P.E;
+        Q.nel = int32_t(P.elems.size());
+        int32_t p = int32_t(m.pos.size()) + 1;
+        m.pos.push_back(Q);
+        for (const Uv_Mesh_Element& e : P.elems) {
+            Uv_Load_Element E;
+            E.n = e.n;
+            float c[4][2];
+            for (int i = 0; i < 4; ++i)
+                E.c[i] = e.corner[i];
+            for (int i = 0; i < e.n && i < 4; ++i)
+                Uv_Load_To_Plane(m, p, &m.xyz[size_t(3 * (e.corner[i] - 1))], c[i]);
+            E.area = e.n >= 3 ? float(polygon_area(c, std::min(e.n, 4))) : 0;
+            E.thick = e.thick;
+            E.vol = E.area * e.thick;
+            m.pos.back().area += E.area;
+            m.pos.back().vol += E.vol;
+            m.elem.push_back(E);
+        }
+    }
+    m.nsys = src.nsys;
+    for (int32_t i = 0; i < net.np; ++i) {
+        m.pt_num.push_back(W(net.pt_num + i).i);
+        m.pt_xyz.push_back(W(net.pt_x + i).r);
+        m.pt_xyz.push_back(W(net.pt_y + i).r);
+        m.pt_xyz.push_back(W(net.pt_z + i).r);
+    }
+    m.chains = gen.chain_start.size() > size_t(net.npos);
+    Uv_Load_Net_Index(m);
+    // beams: the nodes at their two end points
+    int32_t nbeam = int32_t(src.lines.size()) - src.lag;
+    for (int32_t b = 0; b < nbeam; ++b) {
+        const Uv_Mesh_Line& L = src.lines[size_t(b)];
+        Uv_Load_Beam B;
+        B.a = Uv_Load_Node_At(m, L.a);
+        B.b = Uv_Load_Node_At(m, L.b);
+        std::memcpy(B.axes, L.plane, sizeof B.axes);
+        m.beam.push_back(B);
+    }
+    return true;
+}
+
+} // namespace
+
+bool Uv_Load_Net_Ready() {
+    if (uv_load_net.ready) return true;
+    return take_over_mesh(uv_load_net, uv_mesh);
+}
+
+void Uv_Load_Step() {
+    // Loads need the net and the open system data they are appended to.
+    if (!units::Is_Open(UV_SYSDATA) || !Uv_Load_Net_Ready()) return;
+    uv_load.unit = UV_SYSDATA;
+    if (net.dynamic) {
+        NETLDY();
+        return;
+    }
+    int32_t found = 0;
+    NETLEF(&found);
+    if (!found) NETLIN();
+}

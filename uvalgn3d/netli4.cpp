@@ -1,0 +1,106 @@
+// Imposed deformations of one load case: at a point or at every node on the line between two
+// points, as nodal records of the system data, with the table "Zwangsverformungen".
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "netcom.h"
+#include "netload.h"
+#include "netutil.h"
+#include "rtl.h"
+#include "units/units.h"
+#include "xgraft.h"
+
+namespace {
+
+// Net nodes on the straight line a-b within the tolerance, ordered from a to b.
+std::vector<int32_t> nodes_on_line(const Uv_Load_Net& m, const float* a, const float* b) {
+    std::vector<std::pair<double, int32_t>> on;
+    double dx = b[0] - a[0], dy = b[1] - a[1], dz = b[2] - a[2];
+    double l2 = dx * dx + dy * dy + dz * dz;
+    if (l2 <= 0) return {};
+    double tl = m.tol / std::sqrt(l2);
+    for (int32_t k = 1; k <= m.nkno; ++k) {
+        if (!m.alive[size_t(k - 1)]) continue;
+        const float* q = &m.xyz[size_t(3 * (k - 1))];
+        double t = ((q[0] - a[0]) * dx + (q[1] - a[1]) * dy + (q[2] - a[2]) * dz) / l2;
+        if (t < -tl || t > 1 + tl) continue;
+        double px = a[0] + t * dx - q[0], py = a[1] + t * dy - q[1], pz = a[2] + t * dz - q[2];
+        if (px * px + py * py + pz * pz > double(m.tol) * m.tol) continue;
+        on.push_back({t, k});
+    }
+    std::sort(on.begin(), on.end());
+    std::vector<int32_t> r;
+    for (auto& o : on)
+        r.push_back(o.second);
+    return r;
+}
+
+std::string col_line(int len, std::initializer_list<std::pair<int, std::string>> items) {
+    std::string s(size_t(len), ' ');
+    for (auto& [col, text] : items)
+        s.replace(size_t(col - 1), text.size(), text);
+    return s;
+}
+
+} // namespace
+
+extern "C" void NETLI4_HEAD(void) {
+    std::string h1 = col_line(64, {{1, "  von nach"},
+                                   {15, "\xEBu-e"},
+                                   {24, "\xEBu-f"},
+                                   {33, "\xEBu-g"},
+                                   {42, "\xEBv-e"},
+                                   {51, "\xEBv-f"},
+                                   {60, "\xEBv-g"}});
+    std::string h2 = col_line(
+        62, {{4, "-"}, {9, "-"}, {17, "m"}, {26, "m"}, {35, "m"}, {44, "-"}, {53, "-"}, {62, "-"}});
+    Uv_Load_Table(" Zwangsverformungen", " 1 1", 63, {h1, h2});
+}
+
+extern "C" void NETLI4(const int32_t* lc) {
+    Uv_Load_Net& m = uv_load_net;
+    int32_t records = 0;
+    int k = std::min(m.nfree, 6);
+    for (;;) {
+        Uv_Progress_Text("");
+        int32_t A = 0, B = 0;
+        float D[6] = {};
+        if (units::Read(UV_IN, "(2I5,6F10.0)", {units::ref(A), units::ref(B), units::ref(D, 6)}) !=
+            units::Ok)
+            Uv_Read_Failure("Zwangsverformungen");
+        if (A < 0) break;
+        ++records;
+        int32_t ia = Uv_Load_Point_Index(m, A), ib = B != 0 ? Uv_Load_Point_Index(m, B) : 0;
+        int32_t node = ia >= 0 ? Uv_Load_Node_At(m, &m.pt_xyz[size_t(3 * ia)]) : 0;
+        if (ia < 0 || ib < 0 || (B == 0 && node == 0)) {
+            // a deformation without its node would be written to node -1: refuse it
+            int32_t bad = ia < 0 ? A : (ib < 0 ? B : A);
+            Uv_Row(" *** Punkt" + Uv_I(bad, 5) +
+                   (ia < 0 || ib < 0 ? " nicht definiert" : " ohne Netzknoten") +
+                   ", Zwangsverformung ignoriert ***");
+            Uv_Load_Warning(-2034, "#NO-2034" + Uv_I(*lc, 10) + Uv_I(bad, 10));
+            continue;
+        }
+        std::string row;
+        if (B == 0) {
+            units::Write_Internal(row, "(1X,I4,5X,6F9.3)", {units::val(A), units::val(D, 6)});
+            Uv_Row(row);
+            Uv_Load_Write("(4I6,6F10.4)", 0, node, *lc, 20, D, 6);
+            continue;
+        }
+        units::Write_Internal(row, "(2(1X,I4),6F9.3)",
+                              {units::val(A), units::val(B), units::val(D, k)});
+        Uv_Row(row);
+        std::vector<int32_t> on =
+            nodes_on_line(m, &m.pt_xyz[size_t(3 * ia)], &m.pt_xyz[size_t(3 * ib)]);
+        if (on.empty()) {
+            Uv_Row(" *** kein Netzknoten auf der Linie ***");
+            Uv_Load_Warning(-2034, "#NO-2034" + Uv_I(*lc, 10) + Uv_I(A, 10) + Uv_I(B, 10));
+        }
+        for (int32_t nd : on)
+            Uv_Load_Write("(4I6,6F10.4)", 0, nd, *lc, 20, D, 6);
+    }
+    if (records > 0 && net.scratch_lines > 0) NETLI4_HEAD();
+}
