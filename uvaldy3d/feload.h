@@ -1,0 +1,42 @@
+// Loads and solution of the load cases: the load block of the system data into the load-record
+// file, the load vector of a load case (plate area loads and node forces), the substitution with
+// the factor on the tapes, the support reactions as the residual of the element forces, the
+// equilibrium table and the displacements and reactions of every node in the result file.
+// State: FE_LOADS, the load-case range and record counts, and the last solution. Called by the
+// main program after the factorisation.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+struct Fe_Loads {
+    int32_t lcmin = 1000, lcmax = 0;
+    int32_t first = 1, records = 0, element_records = 0, node_records = 0, imposed_records = 0;
+    // Load sums X, Y, Z per load case (entry 3 lc - 3 .. 3 lc - 1), all cleared before reading.
+    std::vector<float> sums;
+    // Solution and reactions of the last load case (NEQ values each, in calculation units and
+    // signs: u in m and rad, reactions = F - K u at every freedom).
+    std::vector<double> u, reactions;
+};
+
+extern Fe_Loads FE_LOADS;
+
+extern "C" {
+// Reads the load block into the load-record file from record first on; returns the range.
+// A node record on a node that the system does not have ends the run with 2122.
+void FEBEL(const int32_t* file, int32_t* lcmin, int32_t* lcmax, const int32_t* first);
+}
+
+// The load vector F (NEQ values) of load case lc. A load the calculation cannot apply yet
+// (element loads other than distributed and self-weight loads on plates, imposed displacements)
+// ends the run with 2124 rather than being left out.
+void Fe_Load_Vector(int32_t lc, std::vector<double>& F);
+// Solves K u = F in place with the factor of the factorisation phase.
+void Fe_Solve(std::vector<double>& F);
+// r = F - sum of the element forces K_e u_e (supports not included); supports, when given,
+// receives the forces K_e u_e of the support and coupling line elements.
+void Fe_Residual(const std::vector<double>& u, const std::vector<double>& F,
+                 std::vector<double>& r, std::vector<double>* supports = nullptr);
+// Phase 7 and the load-case loop of the linear calculation.
+void Fe_Load_Phase();
+void Fe_Load_Case_Loop();
