@@ -145,9 +145,11 @@ extern "C" int FEBAHP(int argc, char** argv) {
     }
     // Phase 7: load input.
     clear_test_flags();
-    Fe_Load_Phase();
-    // The load cases of the linear calculation with the factor of phase 6.
-    if (FE_GEN.nit_value < 1 && FE_GEN.dynamics == 0) Fe_Load_Case_Loop();
+    // The loads and load cases of the linear calculation, with the factor of phase 6.
+    if (FE_GEN.nit_value < 1 && FE_GEN.dynamics == 0) {
+        Fe_Load_Phase();
+        Fe_Load_Case_Loop();
+    }
 
     // Phase 19: a shell of a "$-2D" system is a plate-and-wall shell of five freedoms.
     if (FE_GEN.ndof == 6 && FE_INP.two_d) FE_GEN.ndof = 5;

@@ -48,9 +48,9 @@ void phase(int32_t code) {
 [[noreturn]] void unusable_load(int32_t no, const char* why, int32_t kind, int32_t int1,
                                 int32_t int2, int32_t lc) {
     units::Write(90, "('#TX',/,a)", {units::val(std::string_view(why))});
-    units::Write(90, "('#NO',i5,4i10)",
-                 {units::val(no), units::val(kind), units::val(int1), units::val(int2),
-                  units::val(lc)});
+    units::Write(
+        90, "('#NO',i5,4i10)",
+        {units::val(no), units::val(kind), units::val(int1), units::val(int2), units::val(lc)});
     FEHLE1(&no);
     std::abort(); // FEHLE1 ends the run
 }
@@ -292,8 +292,9 @@ void Fe_Load_Vector(int32_t lc, std::vector<double>& F) {
         if (rlc != lc) continue;
         const double* r = FE_LOADBUF.r; // 1-based
         if (kind == 20)
-            unusable_load(2124, "Eingepr\x84gte Verschiebungen sind in dieser Berechnung nicht "
-                                "verf\x81gbar", // Eingeprägte ... verfügbar
+            unusable_load(2124,
+                          "Eingepr\x84gte Verschiebungen sind in dieser Berechnung nicht "
+                          "verf\x81gbar", // Eingeprägte ... verfügbar
                           kind, i1, i2, lc);
         if (kind == 10) {
             const int32_t base = i1 * ndof;
@@ -338,9 +339,8 @@ void Fe_Load_Vector(int32_t lc, std::vector<double>& F) {
                                   "dieser Berechnung nicht verf\x81gbar", // verfügbar
                                   kind, i1, e, lc);
             } else {
-                unusable_load(2124,
-                              "Diese Elementlast ist in dieser Berechnung nicht verf\x81gbar", kind,
-                              i1, e, lc); // verfügbar
+                unusable_load(2124, "Diese Elementlast ist in dieser Berechnung nicht verf\x81gbar",
+                              kind, i1, e, lc); // verfügbar
             }
         }
     }
@@ -376,8 +376,8 @@ void Fe_Solve(std::vector<double>& F) {
     std::copy(v.begin(), v.begin() + neq, F.begin());
 }
 
-void Fe_Residual(const std::vector<double>& u, const std::vector<double>& F,
-                 std::vector<double>& r, std::vector<double>* supports) {
+void Fe_Residual(const std::vector<double>& u, const std::vector<double>& F, std::vector<double>& r,
+                 std::vector<double>* supports) {
     const Fe_General& g = FE_GEN;
     const int32_t ndof = g.ndof;
     r = F;

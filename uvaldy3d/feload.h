@@ -35,8 +35,8 @@ void Fe_Load_Vector(int32_t lc, std::vector<double>& F);
 void Fe_Solve(std::vector<double>& F);
 // r = F - sum of the element forces K_e u_e (supports not included); supports, when given,
 // receives the forces K_e u_e of the support and coupling line elements.
-void Fe_Residual(const std::vector<double>& u, const std::vector<double>& F,
-                 std::vector<double>& r, std::vector<double>* supports = nullptr);
+void Fe_Residual(const std::vector<double>& u, const std::vector<double>& F, std::vector<double>& r,
+                 std::vector<double>* supports = nullptr);
 // Phase 7 and the load-case loop of the linear calculation.
 void Fe_Load_Phase();
 void Fe_Load_Case_Loop();

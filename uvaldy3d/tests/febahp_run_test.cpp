@@ -53,6 +53,10 @@ TEST_F(ProgramRun, SecondPassArgument) {
     std::string text = fetest::slurp(fetest::data_dir() + "/ABCDXXUV.000");
     text = std::regex_replace(text, std::regex("\n +0( +1 +4 +6 +1 +0)"), "\n    100$1",
                               std::regex_constants::format_first_only);
+    // The first pass reads its loads from the block "LABI": an empty one.
+    text =
+        std::regex_replace(text, std::regex("\nLAST\n"), "\nLABI\n    -1     0     0     0\nLAST\n",
+                           std::regex_constants::format_first_only);
     fetest::spit(dir + "/ABCDXXUV.000", text);
     for (const char* pass : {"2", "1"}) {
         SCOPED_TRACE(pass);

@@ -1,0 +1,126 @@
+// Load cases as a user runs them: the mesh generator and the calculation on the example square
+// plate, the centre deflection read back from the result file against the closed form, the
+// equilibrium of loads and support forces, and load records that cannot be applied.
+#include "fe_test_util.h"
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+namespace {
+
+using LoadRun = fetest::Component_Folder;
+
+int run_program(const std::string& dir, const std::string& program, const std::string& arg) {
+    std::string exe = std::string(SUITE_BINARY_DIR) + "/" + program + "/" + program;
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(dir.c_str()) != 0) _exit(127);
+        int devnull = open("/dev/null", O_WRONLY);
+        if (devnull >= 0) dup2(devnull, 1), dup2(devnull, 2);
+        execl(exe.c_str(), exe.c_str(), arg.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+std::string replaced(std::string text, const std::string& old, const std::string& now) {
+    size_t at = text.find(old);
+    EXPECT_NE(at, std::string::npos) << old;
+    if (at != std::string::npos) text.replace(at, old.size(), now);
+    return text;
+}
+
+struct Result_File {
+    std::string bytes;
+    int W = 0, A = 0, nodes = 0;
+    float word(long rec, int k) const { // rec from 1
+        float v = 0;
+        std::memcpy(&v, bytes.data() + (rec - 1) * 4 * W + 4 * k, 4);
+        return v;
+    }
+};
+
+Result_File read_result(const std::string& path) {
+    Result_File r;
+    r.bytes = fetest::slurp(path);
+    if (r.bytes.size() < 4 * 11) return r;
+    float w[11];
+    std::memcpy(w, r.bytes.data(), sizeof w);
+    r.W = int(w[10]), r.A = int(w[6]), r.nodes = int(w[8]);
+    return r;
+}
+
+const char* kNormal =
+    "SAVE  3\nSAVE  4\nSAVE  5\nSAVE  6\nSTAT 1\nHIST Berechnung durchgef\x81hrt\n";
+
+// The example: a 4 m x 4 m plate, 0.20 m thick, E = 3e7 kN/m2, nu = 0.2, supported vertically
+// along all four edges, 5 kN/m2 over the whole area, meshed by the generator.
+struct Square : LoadRun {
+    void SetUp() override {
+        LoadRun::SetUp();
+        const std::string ex = fetest::data_dir() + "/../../../examples/square/";
+        for (const char* f : {"QUADXXUV.EIN", "QUADXXQZ.EIN"})
+            fetest::spit(dir + "/" + f, fetest::slurp(ex + f));
+        ASSERT_EQ(run_program(dir, "uvalgn3d", "QUADXXUV.EIN"), 0);
+        ASSERT_TRUE(has("QUADXXUV.000"));
+    }
+};
+
+TEST_F(Square, CentreDeflectionMatchesKirchhoffAndSupportsCarryTheLoad) {
+    EXPECT_EQ(run({"QUADXXUV.000"}), 0);
+    EXPECT_EQ(file("QUAD.RTI"), kNormal) << file("QUAD.ERF");
+    const Result_File r = read_result(dir + "/QUADXX.ERG");
+    ASSERT_EQ(r.W, 24);
+    ASSERT_GE(r.A, 1);
+    // Centre deflection of the simply supported square plate: w = 0.00406235 q a^4 / D.
+    const double E = 3.0e7, nu = 0.2, t = 0.2, a = 4.0, q = 5.0;
+    const double D = E * t * t * t / (12.0 * (1.0 - nu * nu));
+    const double w_mm = 1000.0 * 0.00406235 * q * a * a * a * a / D;
+    int centre = 0;
+    for (int e = 1; e <= r.nodes; ++e) {
+        const long head = long(r.A + 1) * (e - 1) + 1;
+        if (std::fabs(r.word(head, 1) - 2.0f) < 1e-4f && std::fabs(r.word(head, 2) - 2.0f) < 1e-4f)
+            centre = e;
+    }
+    ASSERT_NE(centre, 0) << "no node at the centre";
+    const long slot = long(r.A + 1) * (centre - 1) + 2; // load case 1
+    const double w = r.word(slot, 6 + 2);               // u_z in mm, after six reactions
+    // The mesh has 8 x 8 elements (h = a/8). The plate part converges at second order; on this
+    // mesh its error in the centre deflection is about 2 % (stiffer supports and shear
+    // deformation of t/a = 0.05 add some tenths of a per cent), so 3 % bounds the
+    // discretisation error while a wrong load (a factor, a lost element row) or a wrong
+    // stiffness is well outside it.
+    EXPECT_LT(w, 0.0); // the load acts downwards
+    EXPECT_NEAR(-w, w_mm, 0.03 * w_mm) << "centre node " << centre;
+    // Equilibrium: the load sum of the generator (-80 kN = 5 kN/m2 x 16 m2) is carried by the
+    // supports within the 1 % of the check: no -2129 message.
+    EXPECT_EQ(file("QUAD.ERF").find("2129"), std::string::npos) << file("QUAD.ERF");
+}
+
+TEST_F(Square, WrongLoadSumIsReportedWithTheSupportForce) {
+    // A load sum that does not match the applied load: the check names the support force.
+    fetest::spit(dir + "/QUADXXUV.000", replaced(file("QUADXXUV.000"), "-80.00000", "-100.0000"));
+    EXPECT_EQ(run({"QUADXXUV.000"}), 0);
+    EXPECT_EQ(file("QUAD.RTI").find("STAT 2"), 0u) << file("QUAD.RTI");
+    const std::string erf = file("QUAD.ERF");
+    // Reported values (-X, -Y, -Z) of the support forces: Z = 80 kN against the load -100.
+    EXPECT_NE(erf.find("#NO-2129"), std::string::npos) << erf;
+    EXPECT_NE(erf.find("-100.00"), std::string::npos) << erf;
+    EXPECT_NE(erf.find("-80.000"), std::string::npos) << erf;
+}
+
+TEST_F(LoadRun, NodeForceOnAnUnknownNodeEndsTheRun) {
+    std::string text = fetest::slurp(fetest::data_dir() + "/ABCDXXUV.000");
+    fetest::spit(dir + "/ABCDXXUV.000",
+                 replaced(text, "     0     3     1    10", "     0    99     1    10"));
+    EXPECT_EQ(run({"ABCDXXUV.000"}), 3); // a fatal message
+    EXPECT_EQ(file("ABCD.RTI").find("STAT 3"), 0u) << file("ABCD.RTI");
+    const std::string erf = file("ABCD.ERF");
+    EXPECT_NE(erf.find("#NO 2122"), std::string::npos) << erf;
+    EXPECT_NE(erf.find("99"), std::string::npos) << erf;
+}
+
+} // namespace
