@@ -140,3 +140,18 @@ int32_t Project_Extra_Node_Count();
 int32_t Project_Position_Number(int32_t k);
 // User's number of the beam, support line or hinge line whose index range holds K, 0 when none.
 int32_t Project_Member_Number(int kind, int32_t k);
+
+// ---- queries of the writers: members by (group, index); group 0 holds the members without
+// group, groups count from 1, indices from 1; null when there is none.
+ProjectPosition* Project_Find_Position(int32_t group, int32_t index);
+ProjectMember* Project_Find_Member(int kind, int32_t group, int32_t index);
+// Element-kind code of a position for the design module: 0, 4, 1 or -1.
+int32_t Project_Position_Check_Code(const ProjectPosition& p);
+// Reinforcement directions of the position at the plane point (x, y): the two angles (degrees),
+// written twice, then the position's three orthotropy values; false when not found (zeros).
+bool Project_Position_Directions(int32_t group, int32_t index, double x, double y, double* out7);
+// The two section values of a beam interpolated at abscissa x along it; 0.1 and 0.1 when the
+// beam is not found.
+void Project_Beam_Values_At(int32_t group, int32_t index, double x, double* out2);
+// End kind of a beam (1, 2 or 3); supports and hinges always 1.
+int32_t Project_Member_End_Kind(int kind, const ProjectMember& m);
