@@ -346,9 +346,12 @@ namespace {
 
 // Folded plate: an angle of a horizontal and a vertical panel, clamped at one end, its other end
 // pulled by an imposed elongation d; with nu = 0 the stress state is uniaxial: the elongation
-// grows linearly, nothing else moves, and the end carries N = E A d / L. (The shell
-// quadrilaterals of this coarse mesh come out about 0.7 % soft in tension and let the angle
-// move sideways by a few per cent of d, hence the bounds.)
+// grows linearly, nothing else moves, and the end carries N = E A d / L. The uniform stress of
+// the drilling membrane has corner moments about the panel normal among its nodal forces, so
+// the pulled end also holds the in-plane rotations of both panels (r_z of the horizontal, r_x of
+// the vertical one), which are zero in the exact state; left free, the missing end moments make
+// the angle about 0.7 % soft and let it move sideways. Held, the result is exact up to the
+// penalty of the imposed values (1e12 against diagonals of a few thousand).
 TEST(FoldedPlate, AngleInTensionGivesTheBarElongation) {
     const double b = 1.2, h = 0.8, L = 3.0, E = 30000, t = 0.15, d = 0.004;
     const double mat[3] = {E, 0.0, t};
@@ -421,7 +424,10 @@ TEST(FoldedPlate, AngleInTensionGivesTheBarElongation) {
         if (nodes[k][1] == 0)
             for (int c = 0; c < 6; ++c)
                 support[6 * k + c] = -1;
-        if (nodes[k][1] == L) support[6 * k + 1] = -1, f[6 * k + 1] = 1e12 * d;
+        if (nodes[k][1] == L) {
+            support[6 * k + 1] = -1, f[6 * k + 1] = 1e12 * d;
+            support[6 * k + 3] = -1, support[6 * k + 5] = -1;
+        }
     }
     const int32_t codes[6] = {1, 2, 3, 4, 5, 6};
     const double small[6] = {};
@@ -431,9 +437,9 @@ TEST(FoldedPlate, AngleInTensionGivesTheBarElongation) {
     Sky_Solve(K, rhs);
     const std::vector<double>& u = rhs[0];
     for (std::size_t k = 0; k < nodes.size(); ++k) {
-        EXPECT_NEAR(u[6 * k + 1], d * nodes[k][1] / L, 0.01 * d) << k;
-        for (int c : {0, 2})
-            EXPECT_NEAR(u[6 * k + c], 0, 0.05 * d) << k << " " << c;
+        EXPECT_NEAR(u[6 * k + 1], d * nodes[k][1] / L, 1e-7 * d) << k;
+        for (int c : {0, 2, 3, 4, 5})
+            EXPECT_NEAR(u[6 * k + c], 0, 1e-7 * d) << k << " " << c;
     }
     // End force from the element forces of the loaded end.
     double N = 0;
@@ -449,7 +455,7 @@ TEST(FoldedPlate, AngleInTensionGivesTheBarElongation) {
         for (int a = 0; a < 4; ++a)
             if (nodes[el.nodes[a]][1] == L) N += fe[6 * a + 1];
     }
-    EXPECT_NEAR(N, E * A * d / L, 0.01 * E * A * d / L);
+    EXPECT_NEAR(N, E * A * d / L, 1e-7 * E * A * d / L);
 }
 
 } // namespace
