@@ -155,3 +155,12 @@ bool Project_Position_Directions(int32_t group, int32_t index, double x, double 
 void Project_Beam_Values_At(int32_t group, int32_t index, double x, double* out2);
 // End kind of a beam (1, 2 or 3); supports and hinges always 1.
 int32_t Project_Member_End_Kind(int kind, const ProjectMember& m);
+// Size of the check-point record of the record type: 940 (positions), 1000 (beams), else 0.
+int32_t Project_Check_Record_Size(int32_t type);
+// Check-point record of a member into out (32-bit words, integers or floats as the design
+// module reads them): type 1 a position with point = x, y, z and four more values (z: the
+// node thickness, then the four region values), type 2 a beam with point[0] the abscissa along
+// the group and a second abscissa; zeros when the member does not exist; any other type leaves
+// out untouched. system_type is the input system kind (1 plate, 3 wall, else shell).
+void Project_Check_Record(int32_t type, int32_t group, int32_t index, const float* point,
+                          float second, int32_t system_type, uint32_t* out);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -145,6 +146,34 @@ TEST(ViewerRun, PlateFileFollowsTheGeometry) {
     at += size_t(e);
     ASSERT_EQ(at + 1, all.size());
     EXPECT_EQ(Numbers(all[at]), (std::vector<double>{5, double(n), 0, 0, 4, 0}));
+    // one check-point record of 940 bytes per area node: a plate area (word 0 = 3) of a plate
+    // system (word 3 = 0), the thickness 0.25 m in cm (word 100), default reinforcement
+    // directions 0 and 90 degrees (words 101 to 104); no beams, so no beam records
+    std::string nwp1 = Read_File(t.File("PLATnwp1.xtr"));
+    ASSERT_EQ(nwp1.size(), size_t(940) * size_t(n));
+    auto word = [&](size_t rec, size_t w) {
+        uint32_t v = 0;
+        for (int b = 0; b < 4; ++b)
+            v |= uint32_t(static_cast<unsigned char>(nwp1[940 * rec + 4 * w + size_t(b)]))
+                 << (8 * b);
+        return v;
+    };
+    auto real = [&](size_t rec, size_t w) {
+        uint32_t v = word(rec, w);
+        float f;
+        std::memcpy(&f, &v, 4);
+        return f;
+    };
+    for (size_t r : {size_t(0), size_t(n - 1)}) {
+        EXPECT_EQ(word(r, 0), 3u);
+        EXPECT_EQ(word(r, 3), 0u);
+        EXPECT_FLOAT_EQ(real(r, 100), 25.0f);
+        EXPECT_FLOAT_EQ(real(r, 101), 0.0f);
+        EXPECT_FLOAT_EQ(real(r, 102), 90.0f);
+        EXPECT_FLOAT_EQ(real(r, 104), 90.0f);
+    }
+    EXPECT_TRUE(Exists(t.File("PLATnwp2.xtr")));
+    EXPECT_EQ(Read_File(t.File("PLATnwp2.xtr")).size(), 0u);
 }
 
 // A project point 54 m beyond the plate names no node: the run ends with a message naming the
