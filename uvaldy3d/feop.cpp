@@ -81,17 +81,7 @@ void Feop_Read_Drp() {
     Fe_Input& in = FE_INP;
     std::fill(std::begin(in.drp), std::end(in.drp), uint8_t(1));
     if (!Fe_Find_Block("$DRP", 0)) return;
-    for (;;) {
-        int32_t i1 = 0, i2 = 0, s = 0;
-        if (units::Read(kIn, "*", {units::ref(i1), units::ref(i2), units::ref(s)}) != units::Ok)
-            return;
-        if (i1 < 1) return;
-        if (i2 == 0) i2 = i1;
-        if (s < 1) s = 1;
-        if (i2 < i1) continue;
-        for (int64_t i = i1; i <= i2 && i <= 10000; i += s)
-            in.drp[i] = 0;
-    }
+    Fe_Read_Ranges(10000, [&](int32_t i) { in.drp[i] = 0; });
 }
 
 void Feop_Read_Extpos() {

@@ -10,6 +10,7 @@
 #include <units/units.h>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <cstdio>
 #include <cstring>
@@ -34,9 +35,9 @@ int32_t next_area(int32_t start, int32_t length, int32_t kind) {
     return FEBAHP_NEXT_AREA(&start, &length, &kind);
 }
 
-// Reads the records "first, last, step" of a block into flags: every number in range up to
-// limit gets value. Stops at a read error, the end of the data or first < 1.
-template <typename Set> void read_ranges(Set set) {
+} // namespace
+
+void Fe_Read_Ranges(int32_t limit, const std::function<void(int32_t)>& set) {
     for (;;) {
         int32_t i1 = 0, i2 = 0, s = 0;
         if (units::Read(kIn, "*", {units::ref(i1), units::ref(i2), units::ref(s)}) != units::Ok)
@@ -45,12 +46,10 @@ template <typename Set> void read_ranges(Set set) {
         if (i2 == 0) i2 = i1;
         if (s < 1) s = 1;
         if (i2 < i1) continue;
-        for (int64_t i = i1; i <= i2; i += s)
+        for (int64_t i = i1; i <= i2 && i <= limit; i += s)
             set(static_cast<int32_t>(i));
     }
 }
-
-} // namespace
 
 void Fe_Pack_Words(int32_t* ptr, int32_t* dim, int32_t* unit) {
     const Fe_General& g = FE_GEN;
@@ -569,9 +568,7 @@ void FEVOR(void) {
 
     // Test flags.
     if (Fe_Find_Block("DUMP", 0)) {
-        read_ranges([&](int32_t i) {
-            if (i < 84) g.test_flags[i] = 1;
-        });
+        Fe_Read_Ranges(83, [&](int32_t i) { g.test_flags[i] = 1; });
     }
 
     // Data-base areas: the internal node numbers follow the external ones.

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 // Sub-array lengths of one element record (integer sub-arrays, then real sub-arrays).
 struct Fe_Record_Layout {
@@ -125,6 +126,10 @@ void Fe_Pack_Words(int32_t* ptr, int32_t* dim, int32_t* unit);
 // Ends the run for an unreadable or inconsistent block of the system data: "#TX" lines with
 // the reason, then "#NO 9998" with the keyword.
 [[noreturn]] void Fe_Broken_Block(const char* keyword, const char* reason);
+
+// Reads the records "first, last, step" of the current block (unit 5) and calls set for every
+// number of the ranges up to limit; stops at a read error, the end of the data or first < 1.
+void Fe_Read_Ranges(int32_t limit, const std::function<void(int32_t)>& set);
 
 // Searches a block of the system data (unit 5) from its start; mode 0 a missing block is no
 // error, mode 1 it ends the run with 9998.

@@ -9,6 +9,7 @@
 #include "netgen.h"
 #include "netgeo.h"
 #include "netinp.h"
+#include "netnum.h"
 #include "netutil.h"
 #include "rtl.h"
 
@@ -125,48 +126,8 @@ extern "C" int32_t FIND_POSITION_PLANE(const float* x, const float* y, const flo
 
 extern "C" void FIND_NEAR_POINT(const float* xl, const float* yl, const float* px, const float* py,
                                 const int32_t* n, int32_t* result) {
-    // crossing number with boundary rules, in double precision
-    double X = *px, Y = *py, dmin = 1e30;
-    int crossings = 0;
-    int32_t N = *n;
-    for (int32_t i = 0; i < N; ++i) {
-        int32_t a = (i == 0) ? N - 1 : i - 1, b = i;
-        double xa = xl[a], ya = yl[a], xb = xl[b], yb = yl[b];
-        dmin = std::min(dmin, (X - xa) * (X - xa) + (Y - ya) * (Y - ya));
-        double L2 = (xb - xa) * (xb - xa) + (yb - ya) * (yb - ya);
-        if (L2 > 0) {
-            double t = ((X - xa) * (xb - xa) + (Y - ya) * (yb - ya)) / L2;
-            if (t >= 0 && t <= 1) {
-                double cr = (X - xa) * (yb - ya) - (Y - ya) * (xb - xa);
-                dmin = std::min(dmin, cr * cr / L2);
-            }
-        }
-        if (ya == yb) {
-            if (Y == ya && X >= std::min(xa, xb) && X <= std::max(xa, xb)) {
-                *result = 1;
-                return;
-            }
-            continue;
-        }
-        double xlw = xa, ylw = ya, xu = xb, yu = yb;
-        if (ya > yb) {
-            xlw = xb, ylw = yb, xu = xa, yu = ya;
-        }
-        if (!(ylw <= Y && Y < yu)) continue;
-        if (X < xlw && X < xu) {
-            ++crossings;
-            continue;
-        }
-        if (X > xlw && X > xu) continue;
-        double c = (Y - ylw) * (xu - xlw) + (X - xlw) * (ylw - yu);
-        if (c > 0) ++crossings;
-        if (c == 0) {
-            *result = 1;
-            return;
-        }
-    }
     double tol = uv_run.xyztol;
-    *result = (crossings % 2 == 1 || dmin < tol * tol) ? 1 : -1;
+    *result = Uv_Point_In_Polygon(xl, yl, *n, *px, *py, tol * tol);
 }
 
 extern "C" void POLYGON_AREA_CENTROID(const float* x, const float* y, const int32_t* sx,

@@ -26,8 +26,27 @@ const float* at(int32_t k) {
     return &W(k).r;
 }
 
+bool support_match(const float* p, const float* s) {
+    float tol = uv_run.xyztol;
+    float dx = p[0] - s[0], dy = p[1] - s[1], dz = p[2] - s[2];
+    if (!net.flag3d) {
+        if (s[2] != 0) return false;
+        dz = 0;
+    }
+    return std::fabs(dx) <= tol && std::fabs(dy) <= tol && std::fabs(dz) <= tol &&
+           dx * dx + dy * dy + dz * dz <= tol * tol;
+}
+
+void point_xyz(int32_t ref, float* p) {
+    p[0] = W(ref).r;
+    p[1] = W(ref + 1).r;
+    p[2] = net.flag3d ? W(ref + 2).r : 0.0f;
+}
+
+} // namespace
+
 // Point-in-polygon over two arrays of n vertices; the edges run n -> 1, 1 -> 2, ...
-int32_t in_polygon(const float* xl, const float* yl, int32_t n, double X, double Y,
+int32_t Uv_Point_In_Polygon(const float* xl, const float* yl, int32_t n, double X, double Y,
                    double capture2) {
     double dmin = 1e30;
     int crossings = 0;
@@ -62,25 +81,6 @@ int32_t in_polygon(const float* xl, const float* yl, int32_t n, double X, double
     if (crossings % 2 == 1) return 1;
     return dmin < capture2 ? 1 : -1;
 }
-
-bool support_match(const float* p, const float* s) {
-    float tol = uv_run.xyztol;
-    float dx = p[0] - s[0], dy = p[1] - s[1], dz = p[2] - s[2];
-    if (!net.flag3d) {
-        if (s[2] != 0) return false;
-        dz = 0;
-    }
-    return std::fabs(dx) <= tol && std::fabs(dy) <= tol && std::fabs(dz) <= tol &&
-           dx * dx + dy * dy + dz * dz <= tol * tol;
-}
-
-void point_xyz(int32_t ref, float* p) {
-    p[0] = W(ref).r;
-    p[1] = W(ref + 1).r;
-    p[2] = net.flag3d ? W(ref + 2).r : 0.0f;
-}
-
-} // namespace
 
 extern "C" {
 
@@ -453,7 +453,7 @@ int32_t FIND_POINT_AT(const float* x, const float* y, const float* z) {
 
 void POINT_IN_POLYGON(const int32_t* xs, const int32_t* ys, const float* x, const float* y,
                       const int32_t* n, int32_t* result, const float* capture2) {
-    *result = in_polygon(at(*xs), at(*ys), *n, *x, *y, *capture2);
+    *result = Uv_Point_In_Polygon(at(*xs), at(*ys), *n, *x, *y, *capture2);
 }
 
 void POINT_IN_POLYGON_TOL(const int32_t* xs, const int32_t* ys, const float* x, const float* y,
@@ -530,7 +530,7 @@ void SEGMENT_PART_IN_POLYGON(const int32_t* xs, const int32_t* ys, const int32_t
     };
     *nout = 0;
     for (const float* P : {S, E})
-        if (in_polygon(px, py, *n, P[0], P[1], 0.0) == 1) add(P[0], P[1], 0);
+        if (Uv_Point_In_Polygon(px, py, *n, P[0], P[1], 0.0) == 1) add(P[0], P[1], 0);
     for (int32_t i = 0; i < *n; ++i) {
         int32_t j = (i + 1) % *n;
         float X[4] = {px[i], px[j], S[0], E[0]}, Y[4] = {py[i], py[j], S[1], E[1]};

@@ -19,6 +19,11 @@ struct Uv_Support_List {
 };
 extern Uv_Support_List uv_support;
 
+// Point (X, Y) against the polygon of n vertices in xl, yl (edges n -> 1, 1 -> 2, ...): 1 inside
+// or on the boundary, or within sqrt(capture2) of it; -1 outside.
+int32_t Uv_Point_In_Polygon(const float* xl, const float* yl, int32_t n, double X, double Y,
+                            double capture2);
+
 extern "C" {
 // ---- planes, area coordinates, vectors, text search
 void FIND_PLANE_OF_POINT(const float* x, const float* y, const float* z, const float* planes,
