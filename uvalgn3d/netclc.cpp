@@ -59,7 +59,6 @@ const ProjectMember* member_of(const ProjectInfo& pi, int kind, int32_t k) {
     return nullptr;
 }
 
-
 // One edge record of an item: code word, node, marker and the two vectors.
 struct Edge_Record {
     uint32_t code = 0;
@@ -148,8 +147,8 @@ bool edge_search(const ProjectLine& line, LineSide& side, const double* normal,
                            : p == 0        ? side.start_code
                            : p + 1 == m    ? side.end_code
                                            : side.code;
-                r.code = pack_edge(uint32_t(kind), uint32_t(v),
-                                   loc[v] | (v == i ? 0x2000000u : 0u));
+                r.code =
+                    pack_edge(uint32_t(kind), uint32_t(v), loc[v] | (v == i ? 0x2000000u : 0u));
                 r.node = nodes[v];
                 r.marker = p != size_t(-1) && p < side.extra_node.size() ? side.extra_node[p] : -1;
                 for (int c = 0; c < 3; ++c) {
@@ -168,7 +167,8 @@ bool edge_search(const ProjectLine& line, LineSide& side, const double* normal,
 // marker.
 bool sort_and_merge(std::vector<Edge_Record>& r) {
     auto key = [](const Edge_Record& a) {
-        return std::make_tuple((a.code >> 8) & 0xffu, a.marker, a.node, a.code >> 24, a.code & 0xffu);
+        return std::make_tuple((a.code >> 8) & 0xffu, a.marker, a.node, a.code >> 24,
+                               a.code & 0xffu);
     };
     std::stable_sort(r.begin(), r.end(),
                      [&](const Edge_Record& a, const Edge_Record& b) { return key(a) < key(b); });
@@ -184,8 +184,8 @@ bool sort_and_merge(std::vector<Edge_Record>& r) {
             }
             if (r[i].node != r[j].node || r[i].marker != r[j].marker) return false;
             if (!same && (ka & 1u) && (kb & 1u) && !(kor & 6u)) kor |= 2u;
-            r[i].code = pack_edge(kor, (r[i].code >> 8) & 0xffu,
-                                  (r[i].code | r[j].code) & 0xff000000u);
+            r[i].code =
+                pack_edge(kor, (r[i].code >> 8) & 0xffu, (r[i].code | r[j].code) & 0xff000000u);
             r.erase(r.begin() + std::ptrdiff_t(j));
         }
     }
@@ -334,10 +334,9 @@ void Uv_Fill_Element_Data(const Uv_Mesh& m) {
                     return std::make_tuple((a.code >> 8) & 0xffu, a.marker, a.node, a.code >> 24,
                                            a.code & 0xffu);
                 };
-                std::stable_sort(edges.begin(), edges.end(),
-                                 [&](const Edge_Record& x, const Edge_Record& y) {
-                                     return key(x) < key(y);
-                                 });
+                std::stable_sort(
+                    edges.begin(), edges.end(),
+                    [&](const Edge_Record& x, const Edge_Record& y) { return key(x) < key(y); });
             }
             std::vector<unsigned char> var;
             put_edges(var, edges);

@@ -409,3 +409,78 @@ TEST(ElementDataContents, BeamEndReleasesOfAOneElementBeam) {
 }
 
 } // namespace
+
+namespace {
+
+// A hinge-line element along the edge 2-5: its direction codes, the flag word of the position
+// that owns the side, the side sign and the two end records of the element.
+TEST(ElementDataContents, HingeLineElementItem) {
+    Temp_Folder t;
+    Generator_State g("");
+    Set_Work_Folder("ABCD");
+    Uv_Mesh m = two_quads();
+    Uv_Mesh_Line L;
+    L.rec[10] = 1;
+    L.a[0] = L.b[0] = 1;
+    L.b[1] = 1;
+    m.lines.push_back(L);
+    m.lag = m.lag2 = 1;
+    {
+        Hinge_Model h(1.0, {2});
+        h.pos.material.i[2] = 3; // element code 3, stored as 2
+        ProjectMember hinge;
+        hinge.first = hinge.last = 2;
+        hinge.values.i = {2, 3, 0};
+        hinge.line = &h.line;
+        hinge.side_index = 0;
+        ProjectInfo& pi = Project_Info();
+        pi.members[PI_HINGE].push_back(&hinge);
+        int32_t counts[6] = {2, 0, 0, 6, 1, 1};
+        ASSERT_EQ(F_CLC_CREATE(counts), 1);
+        Uv_Fill_Element_Data(m);
+        F_CLC_CLOSE();
+        pi.members[PI_HINGE].pop_back();
+    }
+    ASSERT_EQ(Clc_Open(), 1);
+    ClcItem it{};
+    ASSERT_EQ(Clc_Read(6, 1, 3, &it), 1);
+    const int32_t* w = static_cast<const int32_t*>(it.fixed);
+    EXPECT_EQ(w[0], 1 | (2 << 4) | (1 << 8));
+    EXPECT_EQ(w[2], 2 << 8);
+    EXPECT_EQ(w[3], -1);
+    ASSERT_EQ(w[1], 2);
+    auto r = edges_of(it, 0, 2);
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0].code, 0x7000001u);
+    EXPECT_EQ(r[0].node, 2);
+    EXPECT_EQ(r[0].marker, 7);
+    EXPECT_EQ(r[1].code, 0x9000101u);
+    EXPECT_EQ(r[1].node, 5);
+    EXPECT_EQ(r[1].marker, 8);
+    // side sign -1: the line direction and its normal turned round
+    EXPECT_NEAR(r[0].d[1], -1, 1e-12);
+    EXPECT_NEAR(r[0].q[0], 1, 1e-12);
+    Clc_Close();
+    Set_Work_Folder(nullptr);
+}
+
+// Two different nodes at one point of the hinge line (a net not merged there) end the run.
+TEST(ElementDataContentsDeath, TwoNodesClaimOneHingePoint) {
+    Temp_Folder t;
+    EXPECT_EXIT(
+        {
+            Generator_State g("");
+            Set_Work_Folder("ABCD");
+            Uv_Mesh m = two_quads();
+            m.nkno = 7;
+            m.xyz.insert(m.xyz.end(), {1, 0, 0});
+            m.map.push_back(7);
+            m.node_thick.push_back(0.2f);
+            m.pos[0].elems[1].corner[0] = 7;
+            Hinge_Model h(1.0, {1});
+            write_net(m, 0);
+        },
+        ::testing::ExitedWithCode(3), "");
+}
+
+} // namespace
