@@ -3,6 +3,7 @@
 
 #include "calcdisp.h"
 #include "dbphase.h"
+#include "feasm.h"
 #include "feba05.h"
 #include "feop.h"
 #include "ferea.h"
@@ -136,6 +137,11 @@ extern "C" int FEBAHP(int argc, char** argv) {
     // Phase 3: result file and index tables; phase 4: block layout of both matrices.
     Fe_Database_Phase();
     Fe_Band_Matrix_Phase();
+    // Phases 5 and 6: the linear calculation assembles and factorises once.
+    if (FE_GEN.nit_value < 1) {
+        Fe_Assembly_Phase();
+        Fe_Factorisation_Phase();
+    }
     // Phase 7: load input.
     clear_test_flags();
 

@@ -643,6 +643,7 @@ void Uv_Write_System_Data(Uv_Mesh& m, int unit, int input_unit) {
             put("*", {units::val(p->head.object), units::val(k)});
         }
         Uv_Write_Check_Files(m);
+        if (pi.read) Uv_Write_Viewer_File(m); // the main program refuses a run without it
         Uv_Write_Element_Data(m);
         block_lftx();
     }

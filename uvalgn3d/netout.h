@@ -121,3 +121,7 @@ void F_CLC_CLOSE(void);
 // Message routine of the element data file: 5102 with the operation name, fatal.
 void Clc_Report_Error(const char* operation);
 }
+
+// Viewer system file of the component (<id>syst.tlx): the net grouped by the verification
+// objects of the project information. Missing project information or objects end the run.
+void Uv_Write_Viewer_File(const Uv_Mesh& m);

@@ -1,0 +1,249 @@
+// Assembly of the element matrices and factorisation of the system matrix.
+#include "feasm.h"
+
+#include "calcdisp.h"
+#include "dbphase.h"
+#include "feba05.h"
+#include "febahp.h"
+#include "ferea.h"
+#include "feretx.h"
+#include "fevor.h"
+#include "h6304a.h"
+#include "hinges.h"
+#include "hio.h"
+#include "isomemb.h"
+#include "lineel.h"
+#include "nodetrans.h"
+#include "pivot.h"
+#include "plate.h"
+#include "skyasm.h"
+#include "xtapes.h"
+#include "duvidev/blksolve.h"
+
+#include <vemolib.h>
+#include <xgraf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+Fe_Factor FE_FACTOR;
+
+namespace {
+
+void phase(int32_t code) {
+    CALC_PHASE_DISPLAY(&code);
+}
+
+// Largest element freedom count: ten nodes of six freedoms with hinge freedoms.
+constexpr int32_t kMaxFreedoms = 128;
+
+} // namespace
+
+extern "C" {
+
+void ELEMENT_MATRIX_DRIVER(const int32_t* element, double* Kp, int32_t* status) {
+    (void)element;
+    const Fe_Record_Pointers& p = FE_RECPTR;
+    const int32_t kind = FE_I[p.ind0], nkn = FE_I[p.ind0 + 1], nf = FE_I[p.ind0 + 3];
+    const int32_t ndim = FE_GEN.ndim;
+    *status = 0;
+    const int32_t packed = nf * (nf + 1) / 2;
+    std::fill(Kp, Kp + packed, 0.0);
+    // Corner coordinates in the element plane.
+    double X[2 * 10] = {};
+    for (int32_t j = 0; j < nkn && j < 10; ++j) {
+        X[2 * j] = FE_R[p.koor + ndim * j];
+        X[2 * j + 1] = FE_R[p.koor + ndim * j + 1];
+    }
+    const double* mat = &FE_R[p.mpar]; // E, nu, t
+    int st = 0;
+    if (kind == 2) {
+        int type = FE_I[p.ind0 + 2];
+        PLATE_STIFFNESS(&type, X, mat, &st, Kp);
+    } else if (kind == 3) {
+        int shape = FE_I[p.ind0 + 5], plane = 1;
+        ISO_MEMBRANE_STIFFNESS(&shape, X, &plane, mat, &st, Kp);
+    } else if (kind == 1) {
+        // Line elements: bars, springs and beams, by their ordinal within their class.
+        int type = FE_I[p.ind0 + 2], ordinal = Fe_Counter_Of(1, FE_R[p.mpar + 1]), it = 0;
+        if (Line_Element_Freedoms(type) != nf) {
+            st = 8;
+        } else {
+            LINE_ELEMENT_STIFFNESS(&ordinal, &type, mat, &FE_R[p.axes], &st, Kp, &FE_R[p.indv],
+                                   &it);
+        }
+    } else if (kind == 4) {
+        // Shells: plane coordinates of the corners, then membrane and plate parts.
+        if (ndim == 3)
+            for (int32_t j = 0; j < 2 * nkn && j < 20; ++j)
+                X[j] = FE_R[p.ind2 + j];
+        int shell = FE_I[p.ind0 + 2], both = 0;
+        SHELL_STIFFNESS(&shell, X, &FE_R[p.axes], mat, &st, Kp, &both);
+    } else {
+        st = 9;
+    }
+    *status = st;
+}
+
+void ASSEMBLE_BLOCKS(const int32_t* unit, const int32_t* base, int32_t* result) {
+    const Fe_General& g = FE_GEN;
+    const Fe_Band_Layout& band = FE_BAND;
+    const int32_t neq = g.neq, ndof = g.ndof, nb = band.system_blocks;
+    // Support values: 0 free, > 0 elastic, < 0 fixed.
+    std::vector<double> support(neq, 0.0);
+    {
+        int32_t u = *unit, rec = FE_DBREC.lager, zero = 0, tag = 0, n = neq;
+        HIO_SEEK(&u, &rec);
+        HIO_READ_REALS(&u, &rec, &zero, support.data(), &n, &tag);
+    }
+    const int32_t nreals = static_cast<int32_t>(band.system_block_length), nints = neq;
+    std::vector<double> values(std::max(1, nreals));
+    std::vector<int32_t> table(std::max(1, nints));
+    int32_t desc[4] = {0, 0, 0, 0};
+    std::vector<double> Kp(kMaxFreedoms * (kMaxFreedoms + 1) / 2),
+        Kh(kMaxFreedoms * (kMaxFreedoms + 1) / 2);
+    std::vector<int32_t> hinge_eqs(kMaxFreedoms);
+    int32_t K[13] = {}, Fl[13] = {};
+    double Ds[13] = {};
+    for (int32_t k = 1; k <= ndof && k <= 6; ++k) {
+        K[k - 1] = g.K[k];
+        Fl[k - 1] = g.F[k];
+        Ds[k - 1] = g.D[k];
+    }
+    // Elements that failed are reported once, not once per block.
+    std::vector<char> reported(static_cast<size_t>(FE_DB.nelem) + 1, 0);
+    for (int32_t b = 1; b <= nb; ++b) {
+        const int32_t rd = 1, wr = 2, ignored = 0;
+        TAPE_BLOCK_IO(unit, base, &b, values.data(), &ignored, table.data(), &nints, desc, &rd,
+                      &nreals);
+        ELEMENT_COUNTERS_RESET();
+        for (int32_t e = 1; e <= FE_DB.nelem; ++e) {
+            Step_Busy_Button();
+            int32_t m1 = -1;
+            FEREA(&m1, &m1, &e);
+            ELEMENT_COUNTERS_ADD();
+            const Fe_Record_Pointers& p = FE_RECPTR;
+            const int32_t kind = FE_I[p.ind0], nkn = FE_I[p.ind0 + 1], nf = FE_I[p.ind0 + 3];
+            const int32_t* lm = &FE_I[p.lm];
+            if (nf < 1 || nf > kMaxFreedoms) continue;
+            if (nb >= 2 && !BLOCK_TOUCHES(band.system_ends.data(), lm, &nf, &nb, &b)) continue;
+            int32_t status = 0;
+            ELEMENT_MATRIX_DRIVER(&e, Kp.data(), &status);
+            if (status != 0) {
+                if (!reported[e]) {
+                    int32_t code = status;
+                    static const char t20[] = "20";
+                    FEBA20(&code, &e, t20, &FE_I[p.inda], &nkn, 2);
+                    reported[e] = 1;
+                }
+                continue;
+            }
+            // Local node systems.
+            bool local = false;
+            const int32_t per = ndof >= 4 ? 2 : 1;
+            for (int32_t j = 0; j < nkn * per; ++j)
+                local = local || FE_I[p.kefg + j] > 0;
+            if (local && kind != 1) {
+                int m = ndof >= 4 ? ndof / 2 : ndof, n = nkn * per, N = nf, flag = 0;
+                NODE_MATRIX_TRANSFORM(Kp.data(), &m, &n, &N, &FE_R[1], &FE_I[p.kefg], &flag);
+            }
+            // Hinge freedoms of beams and shells widen the element.
+            const int32_t* eqs = lm;
+            const double* Ke = Kp.data();
+            int32_t n = nf;
+            if (kind == 1 || kind == 4) {
+                int32_t info[4] = {kind, nkn, ndof, 0};
+                Gelenk_Einbau_Add_Dofs(info, &FE_I[p.inda + 2 * nkn], lm, hinge_eqs.data());
+                if (info[3] > nf && info[3] <= kMaxFreedoms) {
+                    int32_t xinfo[4] = {kind, nkn, ndof, 0};
+                    Hinge_Expand_Matrix(xinfo, &FE_I[p.inda + 2 * nkn], Kp.data(), Kh.data());
+                    eqs = hinge_eqs.data();
+                    Ke = Kh.data();
+                    n = info[3];
+                }
+            }
+            int32_t cur = b;
+            ADD_ELEMENT_TO_BLOCKS(values.data(), table.data(), band.system_ends.data(), Ke, eqs, &n,
+                                  unit, base, &nreals, &nints, &nb, &cur, desc, &ndof, Fl);
+            FEWRI(&m1, &m1, &e);
+        }
+        const int32_t F = desc[2], L = desc[3];
+        ASSEMBLY_SUPPORTS(values.data(), table.data(), &F, &L, support.data(), K, Fl, Ds, &ndof);
+        TAPE_BLOCK_IO(unit, base, &b, values.data(), &ignored, table.data(), &nints, desc, &wr,
+                      &nreals);
+    }
+    *result = *base;
+}
+
+} // extern "C"
+
+void Fe_Assembly_Phase() {
+    phase(5);
+    int32_t unit = 10, result = 0;
+    ASSEMBLE_BLOCKS(&unit, &FE_BAND.system_base, &result);
+    phase(-5);
+}
+
+void Fe_Factorisation_Phase() {
+    const Fe_General& g = FE_GEN;
+    const Fe_Band_Layout& band = FE_BAND;
+    phase(6);
+    int32_t unit = 10, neq = g.neq, ndof = g.ndof, nb = band.system_blocks;
+    const int32_t nreals = static_cast<int32_t>(band.system_block_length), nints = neq;
+    std::vector<double> A(std::max(1, nreals)), B(std::max(1, nreals)), D(std::max(1, neq));
+    std::vector<int32_t> IA(std::max(1, nints)), IB(std::max(1, nints));
+    // The diagonal of the assembled matrix for the check before the factorisation.
+    {
+        int32_t desc[4];
+        const int32_t rd = 1, wr = 2, ignored = 0;
+        for (int32_t b = 1; b <= nb; ++b) {
+            TAPE_BLOCK_IO(&unit, &band.system_base, &b, A.data(), &ignored, IA.data(), &nints, desc,
+                          &rd, &nreals);
+            std::vector<double> diag(desc[3] - desc[2] + 1);
+            for (int32_t c = desc[2]; c <= desc[3]; ++c)
+                diag[c - desc[2]] = A[IA[c - desc[2]] - 1];
+            bool changed = false;
+            for (size_t i = 0; i < diag.size(); ++i)
+                D[desc[2] - 1 + i] = diag[i];
+            (void)changed;
+            (void)wr;
+        }
+        std::vector<double> before(D.begin(), D.begin() + neq);
+        int32_t mode0 = 0, nw = 0, lk = 0;
+        double tol = 0;
+        PIVOT_CHECK(D.data(), &neq, &FE_I[g.knot], &FE_I[g.iexk], &ndof, &mode0, &tol, &nw, &lk);
+        // Replaced zeros go back into the blocks.
+        for (int32_t b = 1; b <= nb; ++b) {
+            TAPE_BLOCK_IO(&unit, &band.system_base, &b, A.data(), &ignored, IA.data(), &nints, desc,
+                          &rd, &nreals);
+            bool changed = false;
+            for (int32_t c = desc[2]; c <= desc[3]; ++c)
+                if (D[c - 1] != before[c - 1]) {
+                    A[IA[c - desc[2]] - 1] = D[c - 1];
+                    changed = true;
+                }
+            if (changed)
+                TAPE_BLOCK_IO(&unit, &band.system_base, &b, A.data(), &ignored, IA.data(), &nints,
+                              desc, &wr, &nreals);
+        }
+    }
+    FE_FACTOR.base = HIO_RECORD_COUNT(&unit);
+    int32_t R = band.system_base, S = FE_FACTOR.base, r = neq, m = 1, mode3 = 3;
+    BLOCK_SKYLINE_SOLVE(A.data(), B.data(), D.data(), IA.data(), IB.data(), &unit, &R, &S, &r, &r,
+                        &nb, &m, &nreals, &nints, &mode3);
+    {
+        int32_t mode1 = 1, nw = 0, lk = 0;
+        double tol = 0;
+        std::vector<double> piv(D.begin(), D.begin() + neq);
+        PIVOT_CHECK(piv.data(), &neq, &FE_I[g.knot], &FE_I[g.iexk], &ndof, &mode1, &tol, &nw, &lk);
+    }
+    FE_FACTOR.diagonal = HIO_RECORD_COUNT(&unit);
+    {
+        int32_t rec = FE_FACTOR.diagonal, zero = 0, tag = 11;
+        HIO_SEEK(&unit, &rec);
+        HIO_WRITE_REALS(&unit, &rec, &zero, D.data(), &neq, &tag);
+    }
+    FE_FACTOR.done = true;
+    phase(-6);
+}

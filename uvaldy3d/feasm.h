@@ -1,0 +1,28 @@
+// Assembly and factorisation phases of the linear calculation: every element matrix into the
+// blocks of the system matrix on the tapes with the supports on the diagonal, then the pivot
+// check and the blocked factorisation into the factor blocks, whose diagonal is stored in the
+// data-base file.
+// State: FE_FACTOR, where the factor stands. Called by the main program after the block layout.
+#pragma once
+
+#include <cstdint>
+
+struct Fe_Factor {
+    int32_t base = 0;     // first record of the factor blocks in file 10
+    int32_t diagonal = 0; // record of the factor's diagonal (tag 11)
+    bool done = false;
+};
+extern Fe_Factor FE_FACTOR;
+
+extern "C" {
+// Element matrix of the current element record into Kp (packed, order IND0 word 4); status 0
+// when it was computed. Kinds 2 (plates) and 3 (walls) are built here; the other kinds give
+// status 9 (not available in this calculation).
+void ELEMENT_MATRIX_DRIVER(const int32_t* element, double* Kp, int32_t* status);
+// The assembly of the linear calculation over the blocks at base of unit; returns the base.
+void ASSEMBLE_BLOCKS(const int32_t* unit, const int32_t* base, int32_t* result);
+}
+
+// Phase 5 and phase 6 of the main program.
+void Fe_Assembly_Phase();
+void Fe_Factorisation_Phase();
