@@ -135,6 +135,9 @@ void Project_Info_Release(ProjectInfo& pi);
 void Project_Info_Relink(ProjectInfo& pi);
 void Project_Set_Node_Base(int32_t base);
 int32_t Project_Extra_Node_Count();
+// Coordinates of additional node k (a hinge-line point or a released beam end): the model
+// point it belongs to; false when k is none of them or its point has no coordinates.
+bool Project_Extra_Node_Point(int32_t k, double* xyz);
 
 // User's number of position K (its running number in the calculation input), 0 when unknown.
 int32_t Project_Position_Number(int32_t k);
