@@ -1,8 +1,11 @@
 // Contents of the element data file: per area element its flag word and orthotropy record, per
 // line-support element and per node its direction codes.
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "clcfile.h"
@@ -56,6 +59,158 @@ const ProjectMember* member_of(const ProjectInfo& pi, int kind, int32_t k) {
     return nullptr;
 }
 
+// One edge record of an item: code word, node, marker and the two vectors.
+struct Edge_Record {
+    uint32_t code = 0;
+    int32_t node = 0, marker = -1;
+    double d[3] = {}, q[3] = {};
+};
+
+uint32_t pack_edge(uint32_t kind, uint32_t edge, uint32_t flags) {
+    return (kind & 0xffu) | (edge & 0xffu) << 8 | flags;
+}
+
+bool same_directions(const Edge_Record& a, const Edge_Record& b) {
+    double x = a.d[0] * b.d[0] + a.d[1] * b.d[1] + a.d[2] * b.d[2];
+    double y = a.q[0] * b.q[0] + a.q[1] * b.q[1] + a.q[2] * b.q[2];
+    return x >= 0.9999 && y >= 0.9999;
+}
+
+// Records of the element edges on one side record of a line: nodes (numbers and coordinates)
+// as the element's polygon, closed unless two nodes form a line element. False when two
+// different nodes claim one line point.
+bool edge_search(const ProjectLine& line, LineSide& side, const double* normal,
+                 const std::vector<int32_t>& nodes, const std::vector<const float*>& x,
+                 std::vector<Edge_Record>& out) {
+    const double t = 0.02;
+    size_t m = line.points.size(), n = nodes.size();
+    if (m < 2 || n < 2) return true;
+    size_t edges = n == 2 ? 1 : n;
+    for (size_t k = 1; k < m; ++k) {
+        const ProjectPoint* A = line.points[k - 1];
+        const ProjectPoint* B = line.points[k];
+        if (!A || !B || A->values.r.size() < 3 || B->values.r.size() < 3) continue;
+        double d[3], q[3], L = 0, Q = 0;
+        for (int c = 0; c < 3; ++c) {
+            d[c] = B->values.r[size_t(c)] - A->values.r[size_t(c)];
+            L += d[c] * d[c];
+        }
+        L = std::sqrt(L);
+        if (L == 0) continue;
+        for (double& v : d)
+            v /= L;
+        q[0] = normal[1] * d[2] - normal[2] * d[1];
+        q[1] = normal[2] * d[0] - normal[0] * d[2];
+        q[2] = normal[0] * d[1] - normal[1] * d[0];
+        Q = std::sqrt(q[0] * q[0] + q[1] * q[1] + q[2] * q[2]);
+        if (Q == 0) continue;
+        for (double& v : q)
+            v /= Q;
+        // per node: 0 off the segment, else the location flags; the line point it lies at
+        std::vector<uint32_t> loc(n, 0);
+        std::vector<size_t> at(n, size_t(-1));
+        for (size_t i = 0; i < n; ++i) {
+            double r[3];
+            for (int c = 0; c < 3; ++c)
+                r[c] = double(x[i][c]) - A->values.r[size_t(c)];
+            double across = side.sign * (q[0] * r[0] + q[1] * r[1] + q[2] * r[2]);
+            double along = d[0] * r[0] + d[1] * r[1] + d[2] * r[2];
+            if (std::fabs(across) > t || along < -t || along > L + t) continue;
+            loc[i] = 0x1000000u;
+            if (along <= t) {
+                loc[i] |= 0x4000000u;
+                at[i] = k - 1;
+            } else if (along >= L - t) {
+                loc[i] |= 0x8000000u;
+                at[i] = k;
+            }
+            if (at[i] != size_t(-1)) {
+                size_t p = at[i];
+                if (p > 0 && p + 1 < m) loc[i] |= 0x10000000u;
+                int code = p == 0 ? side.start_code : p + 1 == m ? side.end_code : side.code;
+                if (p < side.node_found.size() && code != 0) {
+                    int32_t& f = side.node_found[p];
+                    if (f < 0)
+                        f = nodes[i];
+                    else if (f != nodes[i])
+                        return false;
+                }
+            }
+        }
+        for (size_t e = 0; e < edges; ++e) {
+            size_t i = e, j = (e + 1) % n;
+            if (!loc[i] || !loc[j]) continue;
+            for (size_t v : {i, j}) {
+                Edge_Record r;
+                size_t p = at[v];
+                int kind = p == size_t(-1) ? side.code
+                           : p == 0        ? side.start_code
+                           : p + 1 == m    ? side.end_code
+                                           : side.code;
+                r.code =
+                    pack_edge(uint32_t(kind), uint32_t(v), loc[v] | (v == i ? 0x2000000u : 0u));
+                r.node = nodes[v];
+                r.marker = p != size_t(-1) && p < side.extra_node.size() ? side.extra_node[p] : -1;
+                for (int c = 0; c < 3; ++c) {
+                    r.d[c] = side.sign * d[c];
+                    r.q[c] = side.sign * q[c];
+                }
+                out.push_back(r);
+            }
+        }
+    }
+    return true;
+}
+
+// Sorts the records by edge index, marker, node, location and kind and merges the pairs of
+// one edge index that describe the same hinge; false when merged records disagree in node or
+// marker.
+bool sort_and_merge(std::vector<Edge_Record>& r) {
+    auto key = [](const Edge_Record& a) {
+        return std::make_tuple((a.code >> 8) & 0xffu, a.marker, a.node, a.code >> 24,
+                               a.code & 0xffu);
+    };
+    std::stable_sort(r.begin(), r.end(),
+                     [&](const Edge_Record& a, const Edge_Record& b) { return key(a) < key(b); });
+    for (size_t i = 0; i < r.size(); ++i) {
+        for (size_t j = i + 1; j < r.size();) {
+            if (((r[j].code >> 8) & 0xffu) != ((r[i].code >> 8) & 0xffu)) break;
+            uint32_t ka = r[i].code & 0xffu, kb = r[j].code & 0xffu, kor = ka | kb;
+            bool same = same_directions(r[i], r[j]);
+            bool merge = same || (kor & 6u) != 0 || ((ka & 1u) && (kb & 1u));
+            if (!merge) {
+                ++j;
+                continue;
+            }
+            if (r[i].node != r[j].node || r[i].marker != r[j].marker) return false;
+            if (!same && (ka & 1u) && (kb & 1u) && !(kor & 6u)) kor |= 2u;
+            r[i].code =
+                pack_edge(kor, (r[i].code >> 8) & 0xffu, (r[i].code | r[j].code) & 0xff000000u);
+            r.erase(r.begin() + std::ptrdiff_t(j));
+        }
+    }
+    return true;
+}
+
+void put_edges(std::vector<unsigned char>& b, const std::vector<Edge_Record>& r) {
+    for (const Edge_Record& e : r) {
+        put_i32(b, int32_t(e.code));
+        put_i32(b, e.node);
+        put_i32(b, e.marker);
+        put_i32(b, 0);
+        for (double v : e.d)
+            put_f64(b, v);
+        for (double v : e.q)
+            put_f64(b, v);
+    }
+}
+
+void edge_failure(const char* what, int32_t k) {
+    char text[80];
+    std::snprintf(text, sizeof text, "%7d. %s", int(k), what);
+    Uv_Message_Text(5001, text);
+}
+
 void write_item(int32_t group, int32_t number, const void* fixed, int32_t fixed_len,
                 const std::vector<unsigned char>& var) {
     ClcItem it{group,
@@ -85,18 +240,23 @@ std::vector<unsigned char> Uv_Orthotropy_Record(double iso, double A, double B, 
     return r;
 }
 
+// Flag word of a position's area elements: element code, the flag of integer 4 and the bit of
+// the orthotropy record.
+uint32_t position_flag(const ProjectPosition& pp) {
+    const auto& iv = pp.material.i;
+    const auto& rv = pp.material.r;
+    uint32_t flag = code_field(iv.size() > 2 ? iv[2] : 0, 3);
+    if (iv.size() > 3 && iv[3] != 0) flag |= 1u << 24;
+    auto r = [&](size_t k) { return k < rv.size() ? rv[k] : 0.0; };
+    if (!Uv_Orthotropy_Record(r(9), r(10), r(11), r(12)).empty()) flag |= 1u << 25;
+    return flag;
+}
+
 void Uv_Fill_Element_Data(const Uv_Mesh& m) {
     const ProjectInfo& pi = Project_Info();
-    // Hinges are carried by the edge records of the items; a model with hinge lines or beam end
-    // releases would lose them here, so it is refused instead of calculated without them.
-    bool releases = !pi.members[PI_HINGE].empty() || !pi.groups[PI_HINGE].empty();
-    for (const ProjectMember* b : pi.members[PI_BEAM])
-        if (b && !b->releases.empty()) releases = true;
-    for (const auto* g : pi.groups[PI_BEAM])
-        for (const ProjectMember* b : g->members)
-            if (b && !b->releases.empty()) releases = true;
-    if (releases)
-        Uv_Message_Text(5001, "Gelenke und Stabendgelenke: Elementdaten nicht verf\x81gbar");
+    for (ProjectLine* l : pi.lines)
+        for (LineSide& sd : l->sides)
+            std::fill(sd.node_found.begin(), sd.node_found.end(), -1);
     // 1. area elements
     int32_t number = 0;
     for (int32_t p = 1; p <= int32_t(m.pos.size()); ++p) {
@@ -105,25 +265,86 @@ void Uv_Fill_Element_Data(const Uv_Mesh& m) {
         uint32_t flag = 0;
         std::vector<unsigned char> ortho;
         if (pp) {
-            const auto& iv = pp->material.i;
             const auto& rv = pp->material.r;
-            flag |= code_field(iv.size() > 2 ? iv[2] : 0, 3);
-            if (iv.size() > 3 && iv[3] != 0) flag |= 1u << 24;
             auto r = [&](size_t k) { return k < rv.size() ? rv[k] : 0.0; };
             ortho = Uv_Orthotropy_Record(r(9), r(10), r(11), r(12));
-            if (!ortho.empty()) flag |= 1u << 25;
+            flag = position_flag(*pp);
         } else {
             flag |= code_field(0, 3);
         }
         std::vector<int32_t> masks = Uv_Element_Fixed_Masks(m, P);
+        const double normal[3] = {P.plane[6], P.plane[7], P.plane[8]};
         for (size_t e = 0; e < P.elems.size(); ++e) {
             ++number;
-            int32_t fixed[3] = {int32_t(flag), 0, masks[e]};
-            write_item(1, number, fixed, 12, ortho);
+            const Uv_Mesh_Element& el = P.elems[e];
+            std::vector<Edge_Record> edges;
+            if (pp) {
+                std::vector<int32_t> nodes;
+                std::vector<const float*> x;
+                for (int k = 0; k < el.n; ++k) {
+                    nodes.push_back(el.corner[k]);
+                    x.push_back(&m.xyz[3 * size_t(el.corner[k] - 1)]);
+                }
+                for (ProjectLine* l : pi.lines)
+                    for (LineSide& sd : l->sides)
+                        if (sd.position == pp && !edge_search(*l, sd, normal, nodes, x, edges))
+                            edge_failure("Element: zwei Knoten an einem Gelenkpunkt", number);
+                if (!sort_and_merge(edges))
+                    edge_failure("Element: Gelenkkanten widersprechen sich", number);
+            }
+            std::vector<unsigned char> var = ortho;
+            put_edges(var, edges);
+            int32_t fixed[3] = {int32_t(flag), int32_t(edges.size()), masks[e]};
+            write_item(1, number, fixed, 12, var);
+        }
+    }
+    int32_t nstab = int32_t(m.lines.size()), npos = int32_t(m.pos.size());
+    auto line_nodes = [&](const Uv_Mesh_Line& L) {
+        std::vector<int32_t> c = Uv_Nodes_Between(m, L.a, L.b, m.xyztol);
+        if (int(L.rec[10] + 0.1f) == 1 && c.size() > 2) c = {c.front(), c.back()};
+        return c;
+    };
+    // 2. beam elements: the end releases as edge records of the first and last element
+    int32_t beam_item = 0;
+    for (int32_t b = 1; b <= nstab - m.lag; ++b) {
+        std::vector<int32_t> c = line_nodes(m.lines[size_t(b - 1)]);
+        int32_t n = c.size() < 2 ? 1 : int32_t(c.size()) - 1;
+        ProjectMember* beam = const_cast<ProjectMember*>(member_of(pi, PI_BEAM, npos + b));
+        for (int32_t k = 0; k < n; ++k) {
+            ++beam_item;
+            int end_code = (k == 0 ? 1 : 0) | (k == n - 1 ? 2 : 0);
+            std::vector<Edge_Record> edges;
+            if (beam && c.size() >= 2) {
+                for (BeamRelease& r : beam->releases) {
+                    if (r.kind == 0 || !(end_code & (r.at_end ? 2 : 1))) continue;
+                    int32_t node = r.at_end ? c[size_t(k + 1)] : c[size_t(k)];
+                    if (r.node < 0)
+                        r.node = node;
+                    else if (r.node != node)
+                        edge_failure("Stab: Stabendgelenk an zwei Knoten", beam->head.object);
+                    Edge_Record e;
+                    e.code = pack_edge(uint32_t(r.kind), r.at_end ? 1u : 0u, 0x1000000u);
+                    e.node = -node;
+                    e.marker = r.extra_node;
+                    for (int d = 0; d < 3; ++d)
+                        e.d[d] = e.q[d] = r.dir[d];
+                    edges.push_back(e);
+                }
+                auto key = [](const Edge_Record& a) {
+                    return std::make_tuple((a.code >> 8) & 0xffu, a.marker, a.node, a.code >> 24,
+                                           a.code & 0xffu);
+                };
+                std::stable_sort(
+                    edges.begin(), edges.end(),
+                    [&](const Edge_Record& x, const Edge_Record& y) { return key(x) < key(y); });
+            }
+            std::vector<unsigned char> var;
+            put_edges(var, edges);
+            int32_t count = int32_t(edges.size());
+            write_item(2, beam_item, &count, 4, var);
         }
     }
     // 3. line-support elements: the direction codes of their support line
-    int32_t nstab = int32_t(m.lines.size()), npos = int32_t(m.pos.size());
     int32_t item = 0;
     for (int32_t b = nstab - m.lag + 1; b <= nstab - m.lag2; ++b) {
         const Uv_Mesh_Line& L = m.lines[size_t(b - 1)];
@@ -133,6 +354,46 @@ void Uv_Fill_Element_Data(const Uv_Mesh& m) {
         int32_t w = int32_t(s ? codes3(s->values.i, 0) : codes3({}, 0));
         for (int32_t k = 0; k < n; ++k)
             write_item(3, ++item, &w, 4, {});
+    }
+    // 6. hinge-line elements: direction codes, the owning position's flag word, the edge
+    // records of the element as a two-node element and the side sign
+    int32_t hinge_item = 0;
+    for (int32_t b = nstab - m.lag2 + 1; b <= nstab; ++b) {
+        std::vector<int32_t> c = line_nodes(m.lines[size_t(b - 1)]);
+        int32_t n = c.size() < 2 ? 1 : int32_t(c.size()) - 1;
+        const ProjectMember* h = member_of(pi, PI_HINGE, npos + b);
+        for (int32_t k = 0; k < n; ++k) {
+            ++hinge_item;
+            int32_t fixed[4] = {int32_t(h ? codes3(h->values.i, 0) : codes3({}, 0)), 0, 0, 1};
+            std::vector<Edge_Record> edges;
+            if (h && h->line && h->side_index >= 0 &&
+                size_t(h->side_index) < h->line->sides.size() && c.size() >= 2) {
+                ProjectLine& line = *h->line;
+                const ProjectPosition* owner = line.sides[size_t(h->side_index)].position;
+                int32_t op = owner ? owner->head.running : 0;
+                if (owner && op >= 1 && op <= npos) {
+                    const Uv_Mesh_Position& P = m.pos[size_t(op - 1)];
+                    fixed[2] = int32_t(position_flag(*owner));
+                    const double normal[3] = {P.plane[6], P.plane[7], P.plane[8]};
+                    std::vector<int32_t> nodes = {c[size_t(k)], c[size_t(k + 1)]};
+                    std::vector<const float*> x = {&m.xyz[3 * size_t(nodes[0] - 1)],
+                                                   &m.xyz[3 * size_t(nodes[1] - 1)]};
+                    for (LineSide& sd : line.sides) {
+                        if (sd.position != owner) continue;
+                        if (!edge_search(line, sd, normal, nodes, x, edges))
+                            edge_failure("Gelenk: zwei Knoten an einem Gelenkpunkt",
+                                         h->head.object);
+                        fixed[3] = sd.sign;
+                    }
+                    if (!sort_and_merge(edges))
+                        edge_failure("Gelenk: Gelenkkanten widersprechen sich", h->head.object);
+                }
+            }
+            fixed[1] = int32_t(edges.size());
+            std::vector<unsigned char> var;
+            put_edges(var, edges);
+            write_item(6, hinge_item, fixed, 16, var);
+        }
     }
     // 4. nodes: the direction codes of a supported model point at the node
     for (int32_t k = 1; k <= m.nkno; ++k) {

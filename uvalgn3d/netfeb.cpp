@@ -216,6 +216,12 @@ void node_blocks(const Uv_Mesh& m, int32_t nx) {
     for (int32_t k = 1; k <= nkno; ++k)
         if (m.map[size_t(k - 1)] == k)
             put("(I7,6E15.7)", {units::val(k), units::val(xyz(m, k), 3)});
+    for (int32_t k = nkno + 1; k <= nkno + nx; ++k) {
+        double x[3] = {0, 0, 0};
+        Project_Extra_Node_Point(k, x);
+        float f[3] = {float(x[0]), float(x[1]), float(x[2])};
+        put("(I7,6E15.7)", {units::val(k), units::val(f, 3)});
+    }
     term(-1);
 
     size_t ns = m.nsys.size() / 10;
@@ -247,9 +253,24 @@ void block_thick(const Uv_Mesh& m, int32_t nx) {
              units::val(m.node_thick[size_t(k - 1)]), units::val(m.node_bed[size_t(k - 1)]),
              units::val(sum != 0 ? -999.0f : 0.0f)});
     }
-    for (int32_t k = m.nkno + 1; k <= m.nkno + nx; ++k)
+    // an additional node takes thickness, bedding and support flag of the node it stands on
+    for (int32_t k = m.nkno + 1; k <= m.nkno + nx; ++k) {
+        double x[3];
+        int32_t j = -1;
+        if (Project_Extra_Node_Point(k, x)) {
+            float f[3] = {float(x[0]), float(x[1]), float(x[2])};
+            j = Uv_Node_At(m, f, m.xyztol);
+        }
+        float t = 0, b = 0, flag = 0;
+        if (j >= 1) {
+            const float* s = &m.springs[6 * size_t(j - 1)];
+            t = m.node_thick[size_t(j - 1)];
+            b = m.node_bed[size_t(j - 1)];
+            flag = s[0] + s[1] + s[2] + s[3] + s[4] + s[5] != 0 ? -999.0f : 0.0f;
+        }
         put("(2i7,3e13.5)",
-            {units::val(k), units::val(k), units::val(0.0f), units::val(0.0f), units::val(0.0f)});
+            {units::val(k), units::val(k), units::val(t), units::val(b), units::val(flag)});
+    }
 }
 
 // Smallest corner angle against 180 minus the largest, in degrees; negative for a corner that
@@ -519,13 +540,12 @@ void Uv_Write_System_Data(Uv_Mesh& m, int unit, int input_unit) {
     int32_t npos = int32_t(m.pos.size()), nstab = int32_t(m.lines.size());
     // 1. supports and bedding at the nodes; extra nodes of the project information
     Uv_Supports_On_Net(m);
-    Project_Set_Node_Base(m.nkno + 1);
+    // the additional nodes are numbered from the base on: nkno + 1, nkno + 2, ...
+    Project_Set_Node_Base(m.nkno);
     int32_t nx = Project_Extra_Node_Count();
     if (nx < 0) nx = 0;
     if (nx + m.nkno >= 100000)
         Uv_Message_Line(2028, "#NO" + Uv_I(2028, 7) + Uv_I(nx + m.nkno, 10) + Uv_I(99999, 10));
-    if (nx > 0)
-        Uv_Message_Text(2028, "Zusatzknoten der Projektinformation werden nicht unterst\x81tzt");
     // 2. view of the 3D plots, in the order of the input block
     line("3DPL");
     {
@@ -623,6 +643,7 @@ void Uv_Write_System_Data(Uv_Mesh& m, int unit, int input_unit) {
             put("*", {units::val(p->head.object), units::val(k)});
         }
         Uv_Write_Check_Files(m);
+        if (pi.read) Uv_Write_Viewer_File(m); // the main program refuses a run without it
         Uv_Write_Element_Data(m);
         block_lftx();
     }

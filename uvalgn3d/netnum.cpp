@@ -393,6 +393,14 @@ int32_t FIND_POINT_TOL(const float* x, const float* y, const float* z, const int
     return FIND_POINT_IN_BOX(x, y, z, nums, coords, count, &uv_run.xyztol);
 }
 
+// A found point counts only when it lies within the coordinate tolerance of the asked place:
+// the nearest point of a list far from it is no answer.
+static bool within_tolerance(const float* q, int32_t s, float x, float y, float z) {
+    float tol = uv_run.xyztol;
+    return std::fabs(q[0] - x) <= tol && std::fabs(q[1] - y) <= tol &&
+           (s == 2 || std::fabs(q[2] - z) <= tol);
+}
+
 int32_t FIND_POINT(const float* x, const float* y, const float* z, const int32_t* nums,
                    const int32_t* coords, const int32_t* count, const float* capture) {
     if (*count < 1) return -1;
@@ -408,6 +416,7 @@ int32_t FIND_POINT(const float* x, const float* y, const float* z, const int32_t
             if (d < c2) break;
         }
     }
+    if (!within_tolerance(at(*coords + s * best), s, *x, *y, *z)) return -1;
     return std::abs(W(*nums + best).i);
 }
 
@@ -779,35 +788,32 @@ int32_t Uv_Point_Index::Find(float x, float y, float z, float capture) const {
         float cap = capture;
         return FIND_POINT(&x, &y, &z, &m.nums, &m.coords, &m.count, &cap);
     }
-    // nearest by expanding rings
-    int64_t ci = m.c(x), cj = m.c(y), ck = m.s == 3 ? m.c(z) : 0;
+    // Only a point within the tolerance box can be the answer, and a point within the capture
+    // distance can stop the scan: collect the points of the cells within that reach (clamped
+    // to the list's extent). When the nearest point lies beyond the reach, the answer is none.
+    double reach = std::max(double(capture), double(uv_run.xyztol) * std::sqrt(3.0)) * 1.0001;
+    float q0[3] = {x, y, z};
+    int64_t lo[3] = {0, 0, 0}, hi[3] = {0, 0, 0};
+    for (int k = 0; k < m.s; ++k) {
+        lo[k] = m.c(float(std::max(double(q0[k]) - reach, double(m.lo[k]))));
+        hi[k] = m.c(float(std::min(double(q0[k]) + reach, double(m.hi[k]))));
+        if (lo[k] > hi[k]) return -1;
+    }
     int32_t best = -1;
     float bd = 1e30f;
     std::vector<int32_t> near;
-    int64_t span = 0;
-    for (int k = 0; k < m.s; ++k)
-        span = std::max(span, int64_t((m.hi[k] - m.lo[k]) / m.cs) + 2);
-    int64_t far = span + std::abs(ci - m.c(m.lo[0])) + std::abs(cj - m.c(m.lo[1])) +
-                  (m.s == 3 ? std::abs(ck - m.c(m.lo[2])) : 0);
-    for (int64_t r = 0; r <= far; ++r) {
-        for (int64_t i = ci - r; i <= ci + r; ++i)
-            for (int64_t j = cj - r; j <= cj + r; ++j)
-                for (int64_t k = (m.s == 3 ? ck - r : 0); k <= (m.s == 3 ? ck + r : 0); ++k) {
-                    if (std::max({std::abs(i - ci), std::abs(j - cj), std::abs(k - ck)}) != r)
-                        continue;
-                    auto it = m.cells.find(Impl::key(i, j, k));
-                    if (it == m.cells.end()) continue;
-                    for (int32_t p : it->second) {
-                        float d = d2(p);
-                        if (d < bd || (d == bd && p < best)) bd = d, best = p;
-                        if (d < c2) near.push_back(p);
-                    }
+    for (int64_t i = lo[0]; i <= hi[0]; ++i)
+        for (int64_t j = lo[1]; j <= hi[1]; ++j)
+            for (int64_t k = lo[2]; k <= hi[2]; ++k) {
+                auto it = m.cells.find(Impl::key(i, j, k));
+                if (it == m.cells.end()) continue;
+                for (int32_t p : it->second) {
+                    float d = d2(p);
+                    if (d < bd || (d == bd && p < best)) bd = d, best = p;
+                    if (d < c2) near.push_back(p);
                 }
-        double reach = double(r) * m.cs;
-        if (best >= 0 && double(bd) < reach * reach * (1 - 1e-5) &&
-            (c2 <= 0 || double(c2) < reach * reach * (1 - 1e-5)))
-            break;
-    }
+            }
+    if (best < 0) return -1;
     // replay the scan in list order over the points that could stop it or win it
     near.push_back(best);
     std::sort(near.begin(), near.end());
@@ -822,5 +828,6 @@ int32_t Uv_Point_Index::Find(float x, float y, float z, float capture) const {
             if (d < c2) break;
         }
     }
+    if (!within_tolerance(at(m.coords + m.s * pick), m.s, x, y, z)) return -1;
     return std::abs(W(m.nums + pick).i);
 }

@@ -65,6 +65,8 @@ int32_t FIND_POINT_IN_BOX(const float* x, const float* y, const float* z, const 
                           const int32_t* coords, const int32_t* count, const float* tol);
 int32_t FIND_POINT_TOL(const float* x, const float* y, const float* z, const int32_t* nums,
                        const int32_t* coords, const int32_t* count);
+// Nearest point of the list (the first within the capture distance stops the scan); -1 when the
+// list is empty or that point lies beyond the coordinate tolerance XYZTOL in any coordinate.
 int32_t FIND_POINT(const float* x, const float* y, const float* z, const int32_t* nums,
                    const int32_t* coords, const int32_t* count, const float* capture);
 int32_t FIND_NODE_OF_POINT(const int32_t* point, const int32_t* nums, const int32_t* coords,
@@ -104,7 +106,8 @@ void SEGMENT_INTERSECTION_FINE(const float* X, const float* Y, float* xs, float*
 
 // Nearest-point search over a fixed coordinate list with a grid: the same answer as FIND_POINT
 // (the first point within the capture distance in list order, else the nearest, the first of
-// equally near ones) for callers that search one list many times.
+// equally near ones; -1 beyond the coordinate tolerance) for callers that search one list many
+// times.
 struct Uv_Point_Index {
     Uv_Point_Index(int32_t nums, int32_t coords, int32_t count);
     ~Uv_Point_Index();

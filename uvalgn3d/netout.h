@@ -103,9 +103,10 @@ bool Uv_Result_Reset(const std::string& file, int32_t rows, int32_t columns);
 
 // Element data file with the group counts of the net, and its items.
 void Uv_Write_Element_Data(const Uv_Mesh& m);
-// Items of the open element data file: flag words and orthotropy records of the area
-// elements, direction codes of the line-support elements and of the supported nodes. A model
-// with hinge lines or beam end releases is refused (5001): their edge records are not written.
+// Items of the open element data file: flag words, orthotropy records and hinge-line edge
+// records of the area elements, end-release records of the beam elements, direction codes of
+// the line-support elements and of the supported nodes, and the hinge-line elements. Two nodes
+// claiming one hinge-line point, or edge records of one corner that disagree, end the run (5001).
 void Uv_Fill_Element_Data(const Uv_Mesh& m);
 
 extern "C" {
@@ -120,3 +121,7 @@ void F_CLC_CLOSE(void);
 // Message routine of the element data file: 5102 with the operation name, fatal.
 void Clc_Report_Error(const char* operation);
 }
+
+// Viewer system file of the component (<id>syst.tlx): the net grouped by the verification
+// objects of the project information. Missing project information or objects end the run.
+void Uv_Write_Viewer_File(const Uv_Mesh& m);

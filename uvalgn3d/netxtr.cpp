@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,60 @@ double dist(const float* a, const float* b) {
     return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
+// Group (0 without) and member index (from 1) of the project's position with this running
+// number, or of the beam whose element range holds the object id; index 0 when none.
+std::pair<int32_t, int32_t> position_address(const ProjectInfo& pi, int32_t running) {
+    for (size_t g = 0; g < pi.position_groups.size(); ++g)
+        if (pi.position_groups[g])
+            for (size_t i = 0; i < pi.position_groups[g]->members.size(); ++i) {
+                const ProjectPosition* q = pi.position_groups[g]->members[i];
+                if (q && q->head.running == running) return {int32_t(g + 1), int32_t(i + 1)};
+            }
+    for (size_t i = 0; i < pi.positions.size(); ++i)
+        if (pi.positions[i] && pi.positions[i]->head.running == running) return {0, int32_t(i + 1)};
+    return {0, 0};
+}
+
+std::pair<int32_t, int32_t> beam_address(const ProjectInfo& pi, int32_t id) {
+    auto holds = [&](const ProjectMember* b) { return b && b->first <= id && id <= b->last; };
+    for (size_t g = 0; g < pi.groups[PI_BEAM].size(); ++g)
+        if (pi.groups[PI_BEAM][g])
+            for (size_t i = 0; i < pi.groups[PI_BEAM][g]->members.size(); ++i)
+                if (holds(pi.groups[PI_BEAM][g]->members[i]))
+                    return {int32_t(g + 1), int32_t(i + 1)};
+    for (size_t i = 0; i < pi.members[PI_BEAM].size(); ++i)
+        if (holds(pi.members[PI_BEAM][i])) return {0, int32_t(i + 1)};
+    return {0, 0};
+}
+
+// Check-point parameter file: fixed-size records placed by row index.
+struct Check_Points {
+    FILE* f = nullptr;
+    int32_t size = 0;
+    std::string name;
+    Check_Points(const std::string& n, int32_t record) : size(record), name(n) {
+        plat::Remove_File(n);
+        f = plat::Fopen(n, "wb");
+        if (!f) Uv_Message_Text(5001, "Erzeugen von " + n);
+    }
+    ~Check_Points() {
+        if (f) std::fclose(f);
+    }
+    void put(int64_t row, const uint32_t* w, const char* seek_text, const char* text) {
+        if (std::fseek(f, long(row * size), SEEK_SET) != 0) Uv_Message_Text(5001, seek_text);
+        unsigned char b[1000];
+        for (int32_t i = 0; i < size / 4; ++i)
+            for (int j = 0; j < 4; ++j)
+                b[4 * i + j] = static_cast<unsigned char>(w[i] >> (8 * j));
+        if (std::fwrite(b, 1, size_t(size), f) != size_t(size)) Uv_Message_Text(5001, text);
+    }
+    void close(const char* text) {
+        bool ok = std::fclose(f) == 0;
+        f = nullptr;
+        if (!ok) Uv_Message_Text(5001, text);
+    }
+};
+
 // Vertex rows of one kind of line objects (beams, support lines or joint lines): two per line
 // element, at slot c - c0; returns the slot count.
 int32_t line_rows(const Uv_Mesh& m, int32_t from, int32_t to, int n, int row_bytes,
@@ -91,6 +146,10 @@ int32_t line_rows(const Uv_Mesh& m, int32_t from, int32_t to, int n, int row_byt
         x.word(0, text);
     int32_t slots = 0, written = 0;
     int32_t npos = int32_t(m.pos.size());
+    const ProjectInfo& pi = Project_Info();
+    std::unique_ptr<Check_Points> nwp;
+    if (n == 2) nwp = std::make_unique<Check_Points>(Uv_Ident_File("nwp2.xtr"), 1000);
+    std::vector<double> along(m.lines.size() + 1, 0.0); // length of the member before object b
     for (int32_t b = from; b <= to; ++b) {
         const Uv_Mesh_Line& L = m.lines[size_t(b - 1)];
         std::vector<int32_t> c = Uv_Nodes_Between(m, L.a, L.b, m.xyztol);
@@ -100,10 +159,32 @@ int32_t line_rows(const Uv_Mesh& m, int32_t from, int32_t to, int n, int row_byt
         int32_t obj = npos + b;
         int32_t no = NODE_NUMBER_LOOKUP(&obj);
         x.seek(16 + int64_t(row_bytes) * slots, text);
+        std::pair<int32_t, int32_t> owner = {0, 0};
+        double base = 0;
+        if (nwp) {
+            owner = beam_address(pi, obj);
+            const ProjectMember* pm =
+                owner.second ? Project_Find_Member(PI_BEAM, owner.first, owner.second) : nullptr;
+            if (pm && pm->first < obj && b > from) along[size_t(b)] = along[size_t(b - 1)];
+            base = (pm ? pm->offset : 0.0) + along[size_t(b)];
+            along[size_t(b)] += dist(L.a, L.b);
+        }
+        auto station = [&](int32_t k) {
+            return k > 0 ? float(dist(L.a, &m.xyz[3 * size_t(k - 1)])) : 0.0f;
+        };
         for (size_t i = 0; i + 1 < c.size(); ++i)
             for (int e = 0; e < 2; ++e) {
                 int32_t k = c[i + e];
-                float st = k > 0 ? float(dist(L.a, &m.xyz[3 * size_t(k - 1)])) : 0.0f;
+                float st = station(k);
+                if (nwp) {
+                    uint32_t rec[250];
+                    float at[7] = {float(base + st), 0, 0, 0, 0, 0, 0};
+                    float half = float(base + 0.5 * (station(c[i]) + station(c[i + 1])));
+                    Project_Check_Record(2, owner.first, owner.second, at, half, net.input_kind,
+                                         rec);
+                    nwp->put(slots, rec, "Schreiben der Stabnachweisparameter",
+                             "Schreiben der Stabnachweisparameter");
+                }
                 x.word(-no, text);
                 x.real(st, text);
                 if (row_bytes == 32)
@@ -112,6 +193,7 @@ int32_t line_rows(const Uv_Mesh& m, int32_t from, int32_t to, int n, int row_byt
                 ++slots;
             }
     }
+    if (nwp) nwp->close("Schreiben der Stabnachweisparameter");
     x.seek(16 + int64_t(row_bytes) * slots, text);
     x.word(0, text); // detail stations
     finish(x, written, slots, text);
@@ -171,10 +253,12 @@ void Uv_Write_Check_Files(const Uv_Mesh& m) {
         for (int i = 0; i < 4; ++i)
             x.word(0, text);
         int32_t written = 0, nodes = 0;
+        Check_Points nwp(Uv_Ident_File("nwp1.xtr"), Project_Check_Record_Size(1));
         for (int32_t p = 1; p <= int32_t(m.pos.size()); ++p) {
             const Uv_Mesh_Position& P = m.pos[size_t(p - 1)];
             ++written;
             nodes += P.node_count;
+            std::pair<int32_t, int32_t> owner = position_address(pi, p);
             x.seek(16 + 12 * int64_t(P.first_node - 1), text);
             int32_t no = NODE_NUMBER_LOOKUP(&p);
             for (int32_t k = P.first_node; k < P.first_node + P.node_count; ++k) {
@@ -186,8 +270,19 @@ void Uv_Write_Check_Files(const Uv_Mesh& m) {
                 x.word(-no, text);
                 x.real(l[0], text);
                 x.real(l[1], text);
+                // the node's check-point record: plane point, thickness, region values (none
+                // carried by the net: zeros)
+                uint32_t rec[250];
+                float at[7] = {
+                    l[0], l[1], size_t(k) <= m.node_thick.size() ? m.node_thick[size_t(k - 1)] : 0,
+                    0,    0,    0,
+                    0};
+                Project_Check_Record(1, owner.first, owner.second, at, 0, net.input_kind, rec);
+                nwp.put(k - 1, rec, "Schreiben der Knotennachweisparameter",
+                        "Schreiben der Knotennachweisparameter");
             }
         }
+        nwp.close("Schreiben der Positionsnachweisparameter");
         x.seek(16 + 12 * int64_t(nodes), "Schreiben der Positionsergebnisparameter");
         x.word(0, text);
         finish(x, written, nodes, "Schreiben der Positionsnachweisparameter");

@@ -448,6 +448,31 @@ int32_t Project_Extra_Node_Count() {
     return g_info.node_counter;
 }
 
+bool Project_Extra_Node_Point(int32_t k, double* xyz) {
+    const ProjectInfo& pi = g_info;
+    auto take = [&](const ProjectPoint* p) {
+        if (!p || p->values.r.size() < 3) return false;
+        for (int c = 0; c < 3; ++c)
+            xyz[c] = p->values.r[size_t(c)];
+        return true;
+    };
+    for (const ProjectLine* l : pi.lines)
+        for (const LineSide& s : l->sides)
+            for (size_t q = 0; q < s.extra_node.size() && q < l->points.size(); ++q)
+                if (s.extra_node[q] == k) return take(l->points[q]);
+    auto in_beam = [&](const ProjectMember* b) {
+        for (const BeamRelease& r : b->releases)
+            if (r.extra_node == k) return take(r.at_end ? b->end : b->start);
+        return false;
+    };
+    for (const ProjectMember* b : pi.members[PI_BEAM])
+        if (in_beam(b)) return true;
+    for (const auto* g : pi.groups[PI_BEAM])
+        for (const ProjectMember* b : g->members)
+            if (in_beam(b)) return true;
+    return false;
+}
+
 int32_t Project_Position_Number(int32_t k) {
     for (ProjectPosition* p : all_positions(g_info))
         if (p->head.running == k) return p->head.object;

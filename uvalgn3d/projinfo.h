@@ -135,8 +135,35 @@ void Project_Info_Release(ProjectInfo& pi);
 void Project_Info_Relink(ProjectInfo& pi);
 void Project_Set_Node_Base(int32_t base);
 int32_t Project_Extra_Node_Count();
+// Coordinates of additional node k (a hinge-line point or a released beam end): the model
+// point it belongs to; false when k is none of them or its point has no coordinates.
+bool Project_Extra_Node_Point(int32_t k, double* xyz);
 
 // User's number of position K (its running number in the calculation input), 0 when unknown.
 int32_t Project_Position_Number(int32_t k);
 // User's number of the beam, support line or hinge line whose index range holds K, 0 when none.
 int32_t Project_Member_Number(int kind, int32_t k);
+
+// ---- queries of the writers: members by (group, index); group 0 holds the members without
+// group, groups count from 1, indices from 1; null when there is none.
+ProjectPosition* Project_Find_Position(int32_t group, int32_t index);
+ProjectMember* Project_Find_Member(int kind, int32_t group, int32_t index);
+// Element-kind code of a position for the design module: 0, 4, 1 or -1.
+int32_t Project_Position_Check_Code(const ProjectPosition& p);
+// Reinforcement directions of the position at the plane point (x, y): the two angles (degrees),
+// written twice, then the position's three orthotropy values; false when not found (zeros).
+bool Project_Position_Directions(int32_t group, int32_t index, double x, double y, double* out7);
+// The two section values of a beam interpolated at abscissa x along it; 0.1 and 0.1 when the
+// beam is not found.
+void Project_Beam_Values_At(int32_t group, int32_t index, double x, double* out2);
+// End kind of a beam (1, 2 or 3); supports and hinges always 1.
+int32_t Project_Member_End_Kind(int kind, const ProjectMember& m);
+// Size of the check-point record of the record type: 940 (positions), 1000 (beams), else 0.
+int32_t Project_Check_Record_Size(int32_t type);
+// Check-point record of a member into out (32-bit words, integers or floats as the design
+// module reads them): type 1 a position with point = x, y, z and four more values (z: the
+// node thickness, then the four region values), type 2 a beam with point[0] the abscissa along
+// the group and a second abscissa; zeros when the member does not exist; any other type leaves
+// out untouched. system_type is the input system kind (1 plate, 3 wall, else shell).
+void Project_Check_Record(int32_t type, int32_t group, int32_t index, const float* point,
+                          float second, int32_t system_type, uint32_t* out);

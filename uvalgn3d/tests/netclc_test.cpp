@@ -163,3 +163,324 @@ TEST(ElementDataContents, FixedCornersOfPointSupportsAndFixedSegments) {
 }
 
 } // namespace
+
+namespace {
+
+// A plane net of two quadrilaterals of one position, 1 x 1 each, side by side along x; the
+// interior edge between nodes 2 (1, 0) and 5 (1, 1).
+Uv_Mesh two_quads() {
+    Uv_Mesh m;
+    m.nkno = 6;
+    m.xyz = {0, 0, 0, 1, 0, 0, 2, 0, 0, 0, 1, 0, 1, 1, 0, 2, 1, 0};
+    m.map = {1, 2, 3, 4, 5, 6};
+    m.node_thick.assign(6, 0.2f);
+    Uv_Mesh_Position p;
+    p.plane[0] = p.plane[4] = p.plane[8] = 1; // local = global, normal +z
+    int c[2][4] = {{1, 2, 5, 4}, {2, 3, 6, 5}};
+    for (auto& q : c) {
+        Uv_Mesh_Element e;
+        e.n = 4;
+        for (int k = 0; k < 4; ++k)
+            e.corner[k] = e.own[k] = q[k];
+        p.elems.push_back(e);
+    }
+    p.node_count = 6;
+    m.pos.push_back(p);
+    return m;
+}
+
+struct Edge {
+    uint32_t code;
+    int32_t node, marker;
+    double d[3], q[3];
+};
+
+std::vector<Edge> edges_of(const ClcItem& it, size_t skip, int32_t count) {
+    std::vector<Edge> out;
+    EXPECT_EQ(it.var_len, int32_t(skip) + 64 * count);
+    if (it.var_len != int32_t(skip) + 64 * count) return out;
+    std::vector<unsigned char> b(static_cast<unsigned char*>(it.var),
+                                 static_cast<unsigned char*>(it.var) + it.var_len);
+    for (int32_t k = 0; k < count; ++k) {
+        size_t at = skip + 64 * size_t(k);
+        Edge e{uint32_t(i32(b, at)), i32(b, at + 4), i32(b, at + 8), {}, {}};
+        EXPECT_EQ(i32(b, at + 12), 0);
+        for (int c = 0; c < 3; ++c) {
+            e.d[c] = f64(b, at + 16 + 8 * size_t(c));
+            e.q[c] = f64(b, at + 40 + 8 * size_t(c));
+        }
+        out.push_back(e);
+    }
+    return out;
+}
+
+// A hinge line of two points along the interior edge, the side(s) belonging to the position;
+// the additional nodes 7 and 8 at its two points.
+struct Hinge_Model {
+    ProjectPosition pos;
+    ProjectPoint a, b;
+    ProjectLine line;
+    Hinge_Model(double x, std::vector<int> kinds) {
+        pos.head.running = 1;
+        pos.material.i = {0, 0, 1, 0, 0};
+        pos.material.r.assign(13, 0.0);
+        a.values.r = {x, 0, 0};
+        b.values.r = {x, 1, 0};
+        line.points = {&a, &b};
+        for (int k : kinds) {
+            LineSide s;
+            s.values.i = {k, 1, 0, 0, 0};
+            s.position = &pos;
+            s.sign = k % 2 == 0 ? -1 : 1;
+            s.code = s.start_code = s.end_code = 1;
+            s.node_found = {-1, -1};
+            s.extra_node = {7, 8};
+            line.sides.push_back(s);
+        }
+        ProjectInfo& pi = Project_Info();
+        pi.positions.push_back(&pos);
+        pi.lines.push_back(&line);
+    }
+    ~Hinge_Model() {
+        ProjectInfo& pi = Project_Info();
+        pi.positions.pop_back();
+        pi.lines.pop_back();
+    }
+};
+
+void write_net(const Uv_Mesh& m, int32_t beams) {
+    int32_t counts[6] = {m.elements(), beams, 0, m.nkno, 1, 0};
+    ASSERT_EQ(F_CLC_CREATE(counts), 1);
+    Uv_Fill_Element_Data(m);
+    F_CLC_CLOSE();
+}
+
+// The edge on the hinge line gives each element one record per end node: the edge index of
+// the node in the element, the line-point flags, the additional node of the point, the line
+// direction and the in-plane normal. A line 0.015 off the edge is still on it, 0.025 is not.
+TEST(ElementDataContents, HingeLineEdgesOfTwoElements) {
+    struct Case {
+        double x;
+        bool on;
+    } cases[] = {{1.0, true}, {1.015, true}, {0.985, true}, {1.025, false}, {0.975, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        Temp_Folder t;
+        Generator_State g("");
+        Set_Work_Folder("ABCD");
+        Uv_Mesh m = two_quads();
+        {
+            Hinge_Model h(c.x, {1});
+            write_net(m, 0);
+            if (c.on) {
+                EXPECT_EQ(h.line.sides[0].node_found, (std::vector<int32_t>{2, 5}));
+            }
+        }
+        ASSERT_EQ(Clc_Open(), 1);
+        ClcItem it{};
+        // element 1 (1, 2, 5, 4): edge 2-5 from corner 1; element 2 (2, 3, 6, 5): edge 5-2
+        // closes the polygon from corner 3
+        struct Want {
+            uint32_t code;
+            int32_t node, marker;
+        } want[2][2] = {{{0x7000101u, 2, 7}, {0x9000201u, 5, 8}},
+                        {{0x5000001u, 2, 7}, {0xB000301u, 5, 8}}};
+        for (int32_t e = 1; e <= 2; ++e) {
+            ASSERT_EQ(Clc_Read(1, e, 3, &it), 1);
+            const int32_t* w = static_cast<const int32_t*>(it.fixed);
+            if (!c.on) {
+                EXPECT_EQ(w[1], 0);
+                EXPECT_EQ(it.var_len, 0);
+                continue;
+            }
+            ASSERT_EQ(w[1], 2);
+            auto r = edges_of(it, 0, 2);
+            ASSERT_EQ(r.size(), 2u);
+            for (int k = 0; k < 2; ++k) {
+                EXPECT_EQ(r[size_t(k)].code, want[e - 1][k].code) << e << " " << k;
+                EXPECT_EQ(r[size_t(k)].node, want[e - 1][k].node);
+                EXPECT_EQ(r[size_t(k)].marker, want[e - 1][k].marker);
+                EXPECT_NEAR(r[size_t(k)].d[1], 1, 1e-12);
+                EXPECT_NEAR(r[size_t(k)].d[0], 0, 1e-12);
+                EXPECT_NEAR(r[size_t(k)].q[0], -1, 1e-12); // +z cross +y
+                EXPECT_NEAR(r[size_t(k)].q[1], 0, 1e-12);
+            }
+        }
+        Clc_Close();
+        Set_Work_Folder(nullptr);
+    }
+}
+
+// Two sides of one position on the same line (kinds 1 and 2, opposite signs): the records of
+// each node meet with opposite vectors and merge into one with kind bit 2 added.
+TEST(ElementDataContents, TwoSidesOfAHingeLineMerge) {
+    Temp_Folder t;
+    Generator_State g("");
+    Set_Work_Folder("ABCD");
+    Uv_Mesh m = two_quads();
+    {
+        Hinge_Model h(1.0, {1, 2});
+        write_net(m, 0);
+    }
+    ASSERT_EQ(Clc_Open(), 1);
+    ClcItem it{};
+    ASSERT_EQ(Clc_Read(1, 1, 3, &it), 1);
+    ASSERT_EQ(static_cast<const int32_t*>(it.fixed)[1], 2);
+    auto r = edges_of(it, 0, 2);
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0].code, 0x7000103u);
+    EXPECT_EQ(r[1].code, 0x9000203u);
+    Clc_Close();
+    Set_Work_Folder(nullptr);
+}
+
+// An orthotropic position: the edge records follow the orthotropy record.
+TEST(ElementDataContents, HingeEdgesBehindTheOrthotropyRecord) {
+    Temp_Folder t;
+    Generator_State g("");
+    Set_Work_Folder("ABCD");
+    Uv_Mesh m = two_quads();
+    {
+        Hinge_Model h(1.0, {1});
+        h.pos.material.r[9] = 5;
+        write_net(m, 0);
+    }
+    ASSERT_EQ(Clc_Open(), 1);
+    ClcItem it{};
+    ASSERT_EQ(Clc_Read(1, 2, 3, &it), 1);
+    const int32_t* w = static_cast<const int32_t*>(it.fixed);
+    EXPECT_TRUE(uint32_t(w[0]) & (1u << 25));
+    ASSERT_EQ(w[1], 2);
+    auto r = edges_of(it, 40, 2);
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0].node, 2);
+    EXPECT_EQ(r[1].node, 5);
+    Clc_Close();
+    Set_Work_Folder(nullptr);
+}
+
+// A one-element beam with releases at both ends: one group-2 item with a record per end, the
+// negated end node, the end's additional node and the release direction in both vectors.
+TEST(ElementDataContents, BeamEndReleasesOfAOneElementBeam) {
+    Temp_Folder t;
+    Generator_State g("");
+    Set_Work_Folder("ABCD");
+    Uv_Mesh m = two_quads();
+    Uv_Mesh_Line L;
+    L.rec[10] = 1; // one element
+    L.b[0] = 1;    // from node 1 (0, 0) to node 2 (1, 0)
+    m.lines.push_back(L);
+    ProjectMember beam;
+    beam.first = beam.last = 2; // the first line object after the one position
+    BeamRelease start, end;
+    start.kind = 0x10;
+    start.at_end = 0;
+    start.dir[0] = 1;
+    start.extra_node = 7;
+    end.kind = 0x20;
+    end.at_end = 1;
+    end.dir[2] = 1;
+    end.extra_node = 8;
+    beam.releases = {start, end};
+    ProjectInfo& pi = Project_Info();
+    pi.members[PI_BEAM].push_back(&beam);
+    write_net(m, 1);
+    pi.members[PI_BEAM].pop_back();
+    EXPECT_EQ(beam.releases[0].node, 1);
+    EXPECT_EQ(beam.releases[1].node, 2);
+    ASSERT_EQ(Clc_Open(), 1);
+    ClcItem it{};
+    ASSERT_EQ(Clc_Read(2, 1, 3, &it), 1);
+    ASSERT_EQ(*static_cast<const int32_t*>(it.fixed), 2);
+    auto r = edges_of(it, 0, 2);
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0].code, 0x1000010u);
+    EXPECT_EQ(r[0].node, -1);
+    EXPECT_EQ(r[0].marker, 7);
+    EXPECT_EQ(r[0].d[0], 1);
+    EXPECT_EQ(r[0].q[0], 1);
+    EXPECT_EQ(r[1].code, 0x1000120u);
+    EXPECT_EQ(r[1].node, -2);
+    EXPECT_EQ(r[1].marker, 8);
+    EXPECT_EQ(r[1].d[2], 1);
+    EXPECT_EQ(r[1].q[2], 1);
+    Clc_Close();
+    Set_Work_Folder(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// A hinge-line element along the edge 2-5: its direction codes, the flag word of the position
+// that owns the side, the side sign and the two end records of the element.
+TEST(ElementDataContents, HingeLineElementItem) {
+    Temp_Folder t;
+    Generator_State g("");
+    Set_Work_Folder("ABCD");
+    Uv_Mesh m = two_quads();
+    Uv_Mesh_Line L;
+    L.rec[10] = 1;
+    L.a[0] = L.b[0] = 1;
+    L.b[1] = 1;
+    m.lines.push_back(L);
+    m.lag = m.lag2 = 1;
+    {
+        Hinge_Model h(1.0, {2});
+        h.pos.material.i[2] = 3; // element code 3, stored as 2
+        ProjectMember hinge;
+        hinge.first = hinge.last = 2;
+        hinge.values.i = {2, 3, 0};
+        hinge.line = &h.line;
+        hinge.side_index = 0;
+        ProjectInfo& pi = Project_Info();
+        pi.members[PI_HINGE].push_back(&hinge);
+        int32_t counts[6] = {2, 0, 0, 6, 1, 1};
+        ASSERT_EQ(F_CLC_CREATE(counts), 1);
+        Uv_Fill_Element_Data(m);
+        F_CLC_CLOSE();
+        pi.members[PI_HINGE].pop_back();
+    }
+    ASSERT_EQ(Clc_Open(), 1);
+    ClcItem it{};
+    ASSERT_EQ(Clc_Read(6, 1, 3, &it), 1);
+    const int32_t* w = static_cast<const int32_t*>(it.fixed);
+    EXPECT_EQ(w[0], 1 | (2 << 4) | (1 << 8));
+    EXPECT_EQ(w[2], 2 << 8);
+    EXPECT_EQ(w[3], -1);
+    ASSERT_EQ(w[1], 2);
+    auto r = edges_of(it, 0, 2);
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0].code, 0x7000001u);
+    EXPECT_EQ(r[0].node, 2);
+    EXPECT_EQ(r[0].marker, 7);
+    EXPECT_EQ(r[1].code, 0x9000101u);
+    EXPECT_EQ(r[1].node, 5);
+    EXPECT_EQ(r[1].marker, 8);
+    // side sign -1: the line direction and its normal turned round
+    EXPECT_NEAR(r[0].d[1], -1, 1e-12);
+    EXPECT_NEAR(r[0].q[0], 1, 1e-12);
+    Clc_Close();
+    Set_Work_Folder(nullptr);
+}
+
+// Two different nodes at one point of the hinge line (a net not merged there) end the run.
+TEST(ElementDataContentsDeath, TwoNodesClaimOneHingePoint) {
+    Temp_Folder t;
+    EXPECT_EXIT(
+        {
+            Generator_State g("");
+            Set_Work_Folder("ABCD");
+            Uv_Mesh m = two_quads();
+            m.nkno = 7;
+            m.xyz.insert(m.xyz.end(), {1, 0, 0});
+            m.map.push_back(7);
+            m.node_thick.push_back(0.2f);
+            m.pos[0].elems[1].corner[0] = 7;
+            Hinge_Model h(1.0, {1});
+            write_net(m, 0);
+        },
+        ::testing::ExitedWithCode(3), "");
+}
+
+} // namespace

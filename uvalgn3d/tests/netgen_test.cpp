@@ -866,6 +866,44 @@ TEST(Helpers, EdgeFlagsOfAnIsolatedAndOfASurroundedElement) {
     EXPECT_EQ(F[2], 7);
 }
 
+// A place far from every point of the list has no point: the nearest one is no answer unless
+// it lies within the coordinate tolerance; the indexed search agrees.
+TEST(Helpers, NearestPointOnlyWithinTheTolerance) {
+    Gen_Model m;
+    m.build(200000);
+    uv_run.xyztol = 0.02f;
+    int32_t n = 40;
+    int32_t nums = Uv_Alloc(n), coords = Uv_Alloc(3 * n);
+    for (int32_t i = 0; i < n; ++i) {
+        W(nums + i).i = 101 + i;
+        W(coords + 3 * i).r = float(i % 8);
+        W(coords + 3 * i + 1).r = float(i / 8);
+        W(coords + 3 * i + 2).r = 0.0f;
+    }
+    Uv_Point_Index index(nums, coords, n);
+    struct Case {
+        float x, y, z;
+        int32_t want;
+    } cases[] = {
+        {3.0f, 2.0f, 0.0f, 101 + 19},     // on point 19
+        {3.015f, 1.99f, 0.01f, 101 + 19}, // within the tolerance in every coordinate
+        {3.03f, 2.0f, 0.0f, -1},          // nearest is 0.03 away in x
+        {3.0f, 2.0f, 0.05f, -1},          // and in z
+        {60.0f, 0.0f, 0.0f, -1},          // far beyond the list
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        for (float cap : {0.0f, 0.02f, 0.5f}) {
+            float x = c.x, y = c.y, z = c.z;
+            EXPECT_EQ(FIND_POINT(&x, &y, &z, &nums, &coords, &n, &cap), c.want);
+            EXPECT_EQ(index.Find(x, y, z, cap), c.want);
+        }
+    }
+    int32_t none = 0;
+    float x = 0, y = 0, z = 0, cap = 1;
+    EXPECT_EQ(FIND_POINT(&x, &y, &z, &nums, &coords, &none, &cap), -1);
+}
+
 TEST(Helpers, IndexedNearestPointAnswersAsTheScan) {
     Gen_Model m;
     m.build(200000);

@@ -1,0 +1,371 @@
+// Viewer system file of the component (<id>syst.tlx): the generated net grouped by the
+// verification objects of the project information, as the viewer's object stream.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "netcom.h"
+#include "netout.h"
+#include "netutil.h"
+#include "projinfo.h"
+#include "rtl.h"
+#include "xgraft.h"
+#include "vemolib.h"
+#include "vemowin/core.h"
+#include "units/units.h"
+
+namespace {
+
+// Ends the run: the text as "#TX" record, then the message number.
+[[noreturn]] void viewer_fail(int number, const std::string& text) {
+    units::Write_Line(Vemo_Error_Unit(), "#TX");
+    units::Write_Line(Vemo_Error_Unit(), " " + text.substr(0, 60));
+    Uv_Message(number);
+    std::abort(); // not reached: a positive number ends the run
+}
+
+struct Viewer {
+    FILE* f = nullptr;
+    explicit Viewer(const std::string& name) {
+        plat::Remove_File(name);
+        f = plat::Fopen(name, "w");
+        if (!f) viewer_fail(5001, "Erzeugen von " + name);
+    }
+    ~Viewer() {
+        if (f) std::fclose(f);
+    }
+    void line(const std::string& s) {
+        if (std::fputs(s.c_str(), f) < 0 || std::fputc('\n', f) == EOF)
+            viewer_fail(5001, "Schreiben der Visualisierungsdatei");
+    }
+    // class names, names and numbers between the bytes 0xAE and 0xAF
+    void tag(const std::string& text) {
+        std::string t = Uv_Trim(text);
+        if (t.empty()) t = " ";
+        line("\xae" + t + "\xaf");
+    }
+    void tag(int32_t n) { line("\xae" + Uv_I(n, 5) + "\xaf"); }
+    void free_ints(std::initializer_list<int64_t> v) {
+        std::string s;
+        for (int64_t x : v)
+            s += " " + Uv_I(x, 11);
+        line(s);
+    }
+    void node(int32_t a, int32_t b, const std::vector<double>& r) {
+        std::string s = Uv_I(a, 5) + " " + Uv_I(b, 5);
+        for (double x : r)
+            s += " " + Uv_E(x, 14, 6);
+        line(s);
+    }
+    void node_int(int32_t a) { line(Uv_I(a, 5)); }
+    void reals(const std::vector<double>& r, int per_line, int w, int d) {
+        std::string s;
+        for (size_t i = 0; i < r.size(); ++i) {
+            s += " " + Uv_E(r[i], w, d);
+            if ((i + 1) % size_t(per_line) == 0 || i + 1 == r.size()) {
+                line(s);
+                s.clear();
+            }
+        }
+    }
+    void frame(const float* p) {
+        for (int row = 0; row < 2; ++row) {
+            std::string s;
+            for (int i = 0; i < 6; ++i)
+                s += Uv_Fx(p ? p[6 * row + i] : 0.0f, 12, 6);
+            line(s);
+        }
+    }
+    void close() {
+        bool ok = std::fflush(f) == 0;
+        ok = std::fclose(f) == 0 && ok;
+        f = nullptr;
+        if (!ok) viewer_fail(5001, "Schreiben der Visualisierungsdatei");
+    }
+};
+
+double tiny0(double v) {
+    return std::fabs(v) < 1e-16 ? 0.0 : v;
+}
+
+bool same_point(const float* a, const float* b, float tol) {
+    double d2 = 0;
+    for (int i = 0; i < 3; ++i) {
+        double d = double(a[i]) - b[i];
+        if (std::fabs(d) > tol) return false;
+        d2 += d * d;
+    }
+    return std::sqrt(d2) <= tol;
+}
+
+// Edge codes (1 interior, 3 interior on a fixed segment, 7 free) and corner codes (10 at a point
+// support) of one element; the position's sorted edge pairs decide which edges are free.
+void element_codes(const Uv_Mesh& m, const Uv_Mesh_Element& e,
+                   const std::vector<std::pair<int32_t, int32_t>>& pairs, int32_t* edge,
+                   int32_t* corner) {
+    for (int i = 0; i < e.n; ++i) {
+        int32_t a = e.own[i], b = e.own[(i + 1) % e.n];
+        edge[i] = 1;
+        if (!std::binary_search(pairs.begin(), pairs.end(), std::pair{b, a})) {
+            edge[i] += 6;
+        } else {
+            const float* pa = &m.xyz[3 * size_t(a - 1)];
+            const float* pb = &m.xyz[3 * size_t(b - 1)];
+            for (size_t s = 0; s + 6 <= m.fixseg.size(); s += 6) {
+                const float* s1 = &m.fixseg[s];
+                const float* s2 = &m.fixseg[s + 3];
+                if ((same_point(pa, s1, m.xyztol) && same_point(pb, s2, m.xyztol)) ||
+                    (same_point(pa, s2, m.xyztol) && same_point(pb, s1, m.xyztol))) {
+                    edge[i] += 2;
+                    break;
+                }
+            }
+        }
+        corner[i] = 0;
+        const float* pc = &m.xyz[3 * size_t(e.own[i] - 1)];
+        for (const Uv_Point_Support& s : m.point_supports)
+            if (same_point(pc, s.x, m.xyztol)) {
+                corner[i] += 10;
+                break;
+            }
+    }
+}
+
+const float* ecc_of(const Uv_Mesh& m, size_t slot) {
+    static const float zero[3] = {0, 0, 0};
+    return 3 * slot + 3 <= m.ecc.size() ? &m.ecc[3 * slot] : zero;
+}
+
+void write_position(Viewer& v, const Uv_Mesh& m, const ProjectPosition& pp, int32_t group,
+                    int32_t index, int32_t& nodes_written) {
+    int32_t p = pp.head.running;
+    if (p < 1 || size_t(p) > m.pos.size())
+        viewer_fail(5001, Uv_F("%7d. Position, %7d. Gruppe", index, group));
+    const Uv_Mesh_Position& P = m.pos[size_t(p - 1)];
+    Uv_Status_Text(("Visualisierung: " + Uv_Trim(pp.head.name)).c_str());
+    v.tag("FEShellPosition");
+    v.tag(pp.head.object);
+    v.tag(pp.head.name);
+    v.free_ints({Project_Position_Check_Code(pp), 0});
+    v.frame(P.plane);
+    v.free_ints({P.node_count, int64_t(P.elems.size())});
+    nodes_written += P.node_count;
+    for (int32_t k = P.first_node; k < P.first_node + P.node_count; ++k) {
+        const float* g = &m.xyz[3 * size_t(k - 1)];
+        const float* e = ecc_of(m, size_t(k - 1));
+        double X[3];
+        for (int i = 0; i < 3; ++i)
+            X[i] = tiny0(double(g[i]) - e[i]);
+        double l[2];
+        for (int r = 0; r < 2; ++r)
+            l[r] = tiny0(P.plane[3 * r] * X[0] + P.plane[3 * r + 1] * X[1] +
+                         P.plane[3 * r + 2] * X[2] + P.plane[9 + r]);
+        double dirs[7];
+        Project_Position_Directions(group, index, l[0], l[1], dirs);
+        std::vector<double> r = {X[0], X[1], X[2], l[0], l[1]};
+        r.push_back(size_t(k) <= m.node_thick.size() ? m.node_thick[size_t(k - 1)] : 0.0);
+        r.push_back(size_t(k) <= m.node_bed.size() ? m.node_bed[size_t(k - 1)] : 0.0);
+        r.insert(r.end(), dirs, dirs + 7);
+        v.node(k, k - 1, r);
+    }
+    std::vector<std::pair<int32_t, int32_t>> pairs;
+    for (const Uv_Mesh_Element& e : P.elems)
+        for (int j = 0; j < e.n; ++j)
+            pairs.emplace_back(e.own[(j + e.n - 1) % e.n], e.own[j]);
+    std::sort(pairs.begin(), pairs.end());
+    for (const Uv_Mesh_Element& e : P.elems) {
+        int32_t edge[4], corner[4];
+        element_codes(m, e, pairs, edge, corner);
+        std::string s = Uv_I(e.n == 3 ? 1 : 2, 5);
+        for (int i = 0; i < e.n; ++i)
+            s += Uv_I(e.own[i] - P.first_node, 6);
+        for (int i = 0; i < e.n; ++i)
+            s += Uv_I(edge[i], 6);
+        for (int i = 0; i < e.n; ++i)
+            s += Uv_I(corner[i], 6);
+        v.line(s);
+    }
+}
+
+const char* const kind_class[3] = {"FEShellBeam", "FEShellLine", "FEShellJoint"};
+const char* const kind_group[3] = {"FEShellBeamGroup", "FEShellLineGroup", "FEShellJointGroup"};
+const char* const kind_missing[3] = {"%7d. Stab, %7d. Gruppe", "%7d. Lager, %7d. Gruppe",
+                                     "%7d. Gelenk, %7d. Gruppe"};
+const char* const kind_below[3] = {"Stab%7d", "Linie%7d", "Gelenk%7d"};
+
+// One beam, line support or joint line: its header records and its element blocks, the
+// vertices taken from the net along each generator line object; slots count per kind.
+void write_member(Viewer& v, const Uv_Mesh& m, int kind, const ProjectMember& pm, int32_t group,
+                  int32_t index, int32_t& c, int32_t c0, int32_t& slots) {
+    if (pm.head.object < 1) viewer_fail(5002, Uv_F(kind_below[kind], pm.head.object));
+    Uv_Status_Text(("Visualisierung: " + Uv_Trim(pm.head.name)).c_str());
+    v.tag(kind_class[kind]);
+    v.tag(pm.head.object);
+    v.tag(pm.head.name);
+    int32_t sv = pm.start ? pm.start->head.object : -1;
+    int32_t ev = pm.end ? pm.end->head.object : -1;
+    auto val = [&](size_t i) { return i < pm.values.r.size() ? pm.values.r[i] : 0.0; };
+    if (kind == PI_BEAM) {
+        v.free_ints({sv, ev, 0, 0, 0, 0, 0, 0});
+        v.free_ints({1, Project_Member_End_Kind(kind, pm), 0});
+        v.reals({pm.length, 0, 0, 0, 0, 0, 0, val(0), 0}, 10, 14, 6);
+    } else {
+        v.free_ints({sv, ev, 0, 0, 0, 0});
+        std::vector<double> r = {pm.length, 0, 0, 0, 0, 0, 0};
+        for (size_t i = 0; i < 7; ++i)
+            r.push_back(val(i));
+        v.reals(r, 10, 14, 6);
+    }
+    int32_t E = pm.last - pm.first + 1;
+    v.free_ints({std::max<int32_t>(E, 0)});
+    int32_t npos = int32_t(m.pos.size());
+    double station = pm.offset;
+    for (int32_t id = pm.first; id <= pm.last; ++id) {
+        int32_t b = id - npos;
+        if (b < 1 || size_t(b) > m.lines.size())
+            viewer_fail(5001, Uv_F("TLX3D%06d  nicht gefunden", id));
+        const Uv_Mesh_Line& L = m.lines[size_t(b - 1)];
+        std::vector<int32_t> nodes = Uv_Nodes_Between(m, L.a, L.b, m.xyztol);
+        if (nodes.size() < 2 || int(L.rec[10] + 0.1f) == 1)
+            nodes = {Uv_Node_At(m, L.a, m.xyztol), Uv_Node_At(m, L.b, m.xyztol)};
+        v.free_ints({b});
+        v.reals(std::vector<double>(L.plane, L.plane + 12), 12, 12, 5);
+        v.free_ints({int64_t(nodes.size()) - 1});
+        const float* e = ecc_of(m, size_t(m.nkno) + size_t(b - 1));
+        const float* prev = nullptr;
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            const float* x = nodes[i] > 0 ? &m.xyz[3 * size_t(nodes[i] - 1)] : L.a;
+            if (i == 0 && nodes[i] < 1) x = L.a;
+            if (i + 1 == nodes.size() && nodes[i] < 1) x = L.b;
+            if (prev) {
+                double d2 = 0;
+                for (int j = 0; j < 3; ++j)
+                    d2 += (double(x[j]) - prev[j]) * (double(x[j]) - prev[j]);
+                station += std::sqrt(d2);
+            }
+            prev = x;
+            int32_t flag = -1;
+            if (i == 0 && id == pm.first) flag = sv;
+            if (i + 1 == nodes.size() && id == pm.last) flag = ev;
+            int copies = i > 0 && i + 1 < nodes.size() ? 2 : 1;
+            for (int cp = 0; cp < copies; ++cp) {
+                std::string s = Uv_I(c, 5) + " " + Uv_I(c - c0, 5);
+                for (int j = 0; j < 3; ++j)
+                    s += " " + Uv_E(tiny0(double(x[j]) - e[j]), 14, 6);
+                s += " " + Uv_E(station, 14, 6) + " " + Uv_I(cp ? -1 : flag, 5);
+                v.line(s);
+                if (kind == PI_BEAM) {
+                    double sec[2];
+                    Project_Beam_Values_At(group, index, station - pm.offset, sec);
+                    v.reals({sec[0], sec[1]}, 12, 12, 5);
+                }
+                ++c;
+            }
+        }
+        slots = std::max(slots, c - c0);
+    }
+}
+
+} // namespace
+
+void Uv_Write_Viewer_File(const Uv_Mesh& m) {
+    ProjectInfo& pi = Project_Info();
+    if (!pi.read) viewer_fail(5001, "Initialisierung");
+    Viewer v(Uv_Ident_File("syst.tlx"));
+    v.line("TALMURIX" + Uv_I(300, 5));
+    v.tag(net.input_kind == 1   ? "FEPlate3DView"
+          : net.input_kind == 3 ? "FEMembrane3DView"
+                                : "FEShellView");
+    v.tag(" ");
+    v.tag(" ");
+    int64_t members = int64_t(pi.points.size()) + int64_t(pi.position_groups.size()) +
+                      int64_t(pi.positions.size());
+    for (int k = 0; k < 3; ++k)
+        members += int64_t(pi.groups[k].size()) + int64_t(pi.members[k].size());
+    v.line(Uv_I(members, 5));
+
+    // points
+    Uv_Status_Text("Visualisierung: Punkte");
+    for (size_t i = 0; i < pi.points.size(); ++i) {
+        const ProjectPoint* p = pi.points[i];
+        if (!p) viewer_fail(5001, Uv_F("%7d. Punkt", int(i + 1)));
+        float x[3];
+        double r[12];
+        for (size_t j = 0; j < 12; ++j)
+            r[j] = j < p->values.r.size() ? p->values.r[j] : 0.0;
+        for (int j = 0; j < 3; ++j)
+            x[j] = float(r[j]);
+        std::string text = Uv_F("Punkt%7d (%7.2f%7.2f%7.2f)", p->head.object, r[0], r[1], r[2]);
+        if (p->head.object < 1) viewer_fail(5002, text);
+        if (Uv_Node_At(m, x, m.xyztol) < 1) viewer_fail(5001, text);
+        bool constraint = !p->values.i.empty() && p->values.i[0] == 1;
+        v.tag(constraint ? "FEShellConstraintNode" : "FEShellNode");
+        v.node(p->head.object, int32_t(i), {r[0], r[1], r[2]});
+        v.node_int(0);
+        v.reals({r[3], r[4], r[5]}, 10, 14, 6);
+        if (constraint) {
+            v.node_int(0);
+            v.reals({r[6], r[7], r[8], r[9], r[10], r[11]}, 10, 14, 6);
+        }
+    }
+
+    // area positions: the groups with their members, then those without group
+    int32_t nodes_written = 0;
+    for (size_t g = 0; g <= pi.position_groups.size(); ++g) {
+        int32_t group = g < pi.position_groups.size() ? int32_t(g + 1) : 0;
+        const std::vector<ProjectPosition*>* list = &pi.positions;
+        const float* last_plane = nullptr;
+        if (group) {
+            const MemberGroup<ProjectPosition>* G = pi.position_groups[g];
+            if (!G) viewer_fail(5001, Uv_F("%7d. Positionsgruppe", group));
+            if (G->head.object < 1) viewer_fail(5002, Uv_F("Positionsgruppe%7d", G->head.object));
+            v.tag("FEShellPositionGroup");
+            v.tag(G->head.object);
+            v.tag(G->head.name);
+            v.line(Uv_I(int64_t(G->members.size()), 5));
+            list = &G->members;
+        }
+        for (size_t i = 0; i < list->size(); ++i) {
+            const ProjectPosition* pp = (*list)[i];
+            if (!pp) viewer_fail(5001, Uv_F("%7d. Position, %7d. Gruppe", int(i + 1), group));
+            if (pp->head.object < 1) viewer_fail(5002, Uv_F("Position%7d", pp->head.object));
+            write_position(v, m, *pp, group, int32_t(i + 1), nodes_written);
+            last_plane = m.pos[size_t(pp->head.running - 1)].plane;
+        }
+        if (group) v.frame(last_plane);
+    }
+
+    // beams, line supports, joint lines: the groups with their members, then the others
+    int32_t slots[3] = {0, 0, 0};
+    int32_t c = 0;
+    const char* group_missing[3] = {"%7d. Stabgruppe", "%7d. Liniengruppe", "%7d. Gelenkgruppe"};
+    const char* group_below[3] = {"Stabgruppe%7d", "Liniengruppe%7d", "Gelenkgruppe%7d"};
+    for (int k = 0; k < 3; ++k) {
+        int32_t c0 = c;
+        for (size_t g = 0; g <= pi.groups[k].size(); ++g) {
+            int32_t group = g < pi.groups[k].size() ? int32_t(g + 1) : 0;
+            const std::vector<ProjectMember*>* list = &pi.members[k];
+            if (group) {
+                const MemberGroup<ProjectMember>* G = pi.groups[k][g];
+                if (!G) viewer_fail(5001, Uv_F(group_missing[k], group));
+                if (G->head.object < 1) viewer_fail(5002, Uv_F(group_below[k], G->head.object));
+                v.tag(kind_group[k]);
+                v.tag(G->head.object);
+                v.tag(G->head.name);
+                v.line(Uv_I(int64_t(G->members.size()), 5));
+                list = &G->members;
+            }
+            for (size_t i = 0; i < list->size(); ++i) {
+                const ProjectMember* pm = (*list)[i];
+                if (!pm) viewer_fail(5001, Uv_F(kind_missing[k], int(i + 1), group));
+                write_member(v, m, k, *pm, group, int32_t(i + 1), c, c0, slots[k]);
+            }
+        }
+    }
+    v.free_ints({5, nodes_written, slots[PI_BEAM], slots[PI_SUPPORT], int64_t(pi.points.size()),
+                 slots[PI_HINGE]});
+    v.close();
+}

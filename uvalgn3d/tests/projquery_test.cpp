@@ -1,0 +1,106 @@
+// Queries of the project information for the viewer and check-type writers: beam values along
+// the beam, reinforcement directions and the check-point records, worked out by hand.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "projinfo.h"
+
+namespace {
+
+float Real(const uint32_t* w, int i) {
+    float f;
+    std::memcpy(&f, &w[i], 4);
+    return f;
+}
+
+} // namespace
+
+TEST(ProjectQuery, BeamValuesAndSectionWords) {
+    ProjectInfo& pi = Project_Info();
+    ProjectMember beam;
+    beam.length = 4.0;
+    beam.values.i.assign(4, 0);
+    beam.values.i[0] = 1; // rectangular section, constant (integer 3 = 0)
+    beam.values.r.assign(21, 0.0);
+    beam.values.r[3] = 0.3;  // width at the start
+    beam.values.r[10] = 0.5; // width at the end
+    beam.values.r[4] = 0.6;  // depth at the start
+    beam.values.r[11] = 0.6;
+    beam.options.i.assign(70, 0);
+    beam.options.r.assign(116, 0.0);
+    pi.members[PI_BEAM].push_back(&beam);
+    double v[2];
+    Project_Beam_Values_At(0, 1, 2.0, v); // halfway: (0.3 + 0.5) / 2
+    EXPECT_NEAR(v[0], 0.4, 1e-12);
+    EXPECT_NEAR(v[1], 0.6, 1e-12);
+    Project_Beam_Values_At(0, 2, 2.0, v); // no such beam
+    EXPECT_EQ(v[0], 0.1);
+    EXPECT_EQ(v[1], 0.1);
+
+    uint32_t w[250];
+    float at[7] = {0.5f, 0, 0, 0, 0, 0, 0};
+    Project_Check_Record(2, 0, 1, at, 0.25f, 1, w);
+    EXPECT_EQ(w[0], 3u);
+    EXPECT_EQ(w[5], 1u);
+    EXPECT_EQ(int32_t(w[6]), -1);
+    EXPECT_FLOAT_EQ(Real(w, 10), 60.0f); // depth in cm
+    EXPECT_FLOAT_EQ(Real(w, 11), 30.0f); // width in cm (start value: integer 3 is 0)
+    // a constant beam keeps its block whatever the abscissa
+    uint32_t w2[250];
+    at[0] = 3.5f;
+    Project_Check_Record(2, 0, 1, at, 1.0f, 1, w2);
+    EXPECT_EQ(std::memcmp(w, w2, 1000), 0);
+    // missing members give zeros, an unknown type leaves the record alone
+    std::memset(w, 0xab, sizeof w);
+    Project_Check_Record(2, 0, 7, at, 0, 1, w);
+    for (int i = 0; i < 250; ++i)
+        ASSERT_EQ(w[i], 0u) << i;
+    std::memset(w, 0xab, sizeof w);
+    Project_Check_Record(1, 0, 7, at, 0, 1, w);
+    for (int i = 0; i < 235; ++i)
+        ASSERT_EQ(w[i], 0u) << i;
+    EXPECT_EQ(w[235], 0xababababu);
+    Project_Check_Record(3, 0, 1, at, 0, 1, w);
+    EXPECT_EQ(w[235], 0xababababu);
+    EXPECT_EQ(Project_Check_Record_Size(1), 940);
+    EXPECT_EQ(Project_Check_Record_Size(2), 1000);
+    EXPECT_EQ(Project_Check_Record_Size(3), 0);
+    pi = ProjectInfo{};
+}
+
+TEST(ProjectQuery, ReinforcementDirectionsTowardsTheReferencePoint) {
+    ProjectInfo& pi = Project_Info();
+    ProjectPosition pos;
+    pos.material.i.assign(5, 0);
+    pos.material.r.assign(13, 0.0);
+    pos.material.r[10] = 1.5; // orthotropy values
+    pos.material.r[11] = 2.5;
+    pos.material.r[12] = 3.5;
+    pos.options.i.assign(77, 0);
+    pos.options.r.assign(110, 0.0);
+    pos.options.i[2] = 1;   // first direction towards the reference point
+    pos.options.r[9] = 0.0; // reference point (0, 0)
+    pos.options.r[10] = 0.0;
+    pi.positions.push_back(&pos);
+    double d[7];
+    // from (1, 1) the reference point lies at 225 degrees, i.e. -135 in -180 .. 0
+    ASSERT_TRUE(Project_Position_Directions(0, 1, 1.0, 1.0, d));
+    EXPECT_NEAR(d[0], -135.0, 1e-9);
+    EXPECT_NEAR(d[1], -90.0, 1e-9);
+    EXPECT_NEAR(d[2], -135.0, 1e-9);
+    EXPECT_NEAR(d[4], 1.5, 1e-12);
+    EXPECT_NEAR(d[6], 3.5, 1e-12);
+    EXPECT_FALSE(Project_Position_Directions(0, 2, 1.0, 1.0, d));
+    // the check-point record of the plate area at the same point: atan2 gives -135 degrees,
+    // thickness 0.3 m as 30 cm
+    uint32_t w[250];
+    float at[7] = {1.0f, 1.0f, 0.3f, 0, 0, 0, 0};
+    Project_Check_Record(1, 0, 1, at, 0, 1, w);
+    EXPECT_EQ(w[0], 3u);
+    EXPECT_EQ(w[12], 1u); // design integers 1 to 77 in words 10 to 86
+    EXPECT_FLOAT_EQ(Real(w, 100), 30.0f);
+    EXPECT_NEAR(Real(w, 101), -135.0f, 1e-4);
+    EXPECT_FLOAT_EQ(Real(w, 102), 90.0f);
+    pi = ProjectInfo{};
+}

@@ -1,0 +1,195 @@
+// The viewer system file of a whole run of the plate example (a 6 m x 4 m plate supported at
+// its four corners), checked against the plate's geometry, and the refusal of a project point
+// that lies off the net.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "helpers.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void Copy_Example(const std::string& name, const std::string& to) {
+    for (auto& e : fs::directory_iterator(Example(name)))
+        fs::copy_file(e.path(), to + "/" + e.path().filename().string(),
+                      fs::copy_options::overwrite_existing);
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);)
+        out.push_back(l);
+    return out;
+}
+
+std::vector<double> Numbers(const std::string& l) {
+    std::vector<double> v;
+    std::istringstream in(l);
+    for (std::string t; in >> t;)
+        v.push_back(std::stod(t));
+    return v;
+}
+
+std::string Tag(const std::string& s) {
+    return "\xae" + s + "\xaf";
+}
+
+} // namespace
+
+TEST(ViewerRun, PlateFileFollowsTheGeometry) {
+    Temp_Folder t;
+    Copy_Example("plate", t.path);
+    ASSERT_EQ(Run_Program(t.path, "PLATXXUV.EIN"), 0);
+    auto all = Lines(Read_File(t.File("PLATsyst.tlx")));
+    ASSERT_GT(all.size(), 30u);
+    EXPECT_EQ(all[0], "TALMURIX  300");
+    EXPECT_EQ(all[1], Tag("FEPlate3DView"));
+    EXPECT_EQ(all[2], Tag(" "));
+    EXPECT_EQ(all[3], Tag(" "));
+    EXPECT_EQ(all[4], "    5"); // four points and one position
+    // the four supported corner points, in the order of the project information
+    const double corner[4][2] = {{0, 0}, {6, 0}, {6, 4}, {0, 4}};
+    size_t at = 5;
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(all[at], Tag("FEShellConstraintNode"));
+        auto v = Numbers(all[at + 1]);
+        ASSERT_EQ(v.size(), 5u);
+        EXPECT_EQ(v[0], i + 1);
+        EXPECT_EQ(v[1], i);
+        EXPECT_NEAR(v[2], corner[i][0], 1e-6);
+        EXPECT_NEAR(v[3], corner[i][1], 1e-6);
+        EXPECT_EQ(all[at + 2], "    0");
+        EXPECT_EQ(Numbers(all[at + 3]).size(), 3u);
+        EXPECT_EQ(all[at + 4], "    0");
+        EXPECT_EQ(Numbers(all[at + 5]).size(), 6u);
+        at += 6;
+    }
+    ASSERT_EQ(all[at], Tag("FEShellPosition"));
+    EXPECT_EQ(all[at + 1], Tag("    1"));
+    EXPECT_EQ(all[at + 2], Tag("Platte"));
+    EXPECT_EQ(Numbers(all[at + 3]), (std::vector<double>{1, 0})); // plate element code 0
+    auto f1 = Numbers(all[at + 4]), f2 = Numbers(all[at + 5]);
+    EXPECT_EQ(f1.size(), 6u);
+    EXPECT_EQ(f2.size(), 6u);
+    auto ne = Numbers(all[at + 6]);
+    ASSERT_EQ(ne.size(), 2u);
+    int n = int(ne[0]), e = int(ne[1]);
+    ASSERT_GT(n, 4);
+    ASSERT_GT(e, 0);
+    at += 7;
+    std::vector<std::array<double, 2>> xy;
+    for (int k = 0; k < n; ++k) {
+        auto v = Numbers(all[at + size_t(k)]);
+        ASSERT_EQ(v.size(), 16u) << all[at + size_t(k)];
+        EXPECT_EQ(v[1], v[0] - 1);
+        EXPECT_GE(v[2], -1e-5);
+        EXPECT_LE(v[2], 6 + 1e-5);
+        EXPECT_GE(v[3], -1e-5);
+        EXPECT_LE(v[3], 4 + 1e-5);
+        EXPECT_NEAR(v[4], 0, 1e-9);
+        // plane of the plate = global x, y
+        EXPECT_NEAR(v[5], v[2], 1e-4);
+        EXPECT_NEAR(v[6], v[3], 1e-4);
+        EXPECT_NEAR(v[7], 0.25, 1e-6); // thickness
+        EXPECT_NEAR(v[10], -90, 1e-6); // second reinforcement direction by default
+        xy.push_back({v[2], v[3]});
+    }
+    at += size_t(n);
+    // elements: their areas add up to the plate's 24 m2, their free edges to its 20 m perimeter,
+    // and exactly the four corner nodes carry the point-support code
+    double area = 0, free_length = 0;
+    std::map<int, int> support_corners;
+    for (int j = 0; j < e; ++j) {
+        auto v = Numbers(all[at + size_t(j)]);
+        ASSERT_FALSE(v.empty());
+        int c = v[0] == 1 ? 3 : 4;
+        ASSERT_EQ(v.size(), size_t(1 + 3 * c)) << all[at + size_t(j)];
+        std::vector<int> k(static_cast<size_t>(c));
+        for (int i = 0; i < c; ++i) {
+            k[size_t(i)] = int(v[size_t(1 + i)]);
+            ASSERT_GE(k[size_t(i)], 0);
+            ASSERT_LT(k[size_t(i)], n);
+        }
+        for (int i = 0; i < c; ++i) {
+            const auto& a = xy[size_t(k[size_t(i)])];
+            const auto& b = xy[size_t(k[size_t((i + 1) % c)])];
+            area += 0.5 * (a[0] * b[1] - b[0] * a[1]);
+            int edge = int(v[size_t(1 + c + i)]);
+            EXPECT_TRUE(edge == 1 || edge == 7) << edge;
+            if (edge == 7) free_length += std::hypot(b[0] - a[0], b[1] - a[1]);
+            int code = int(v[size_t(1 + 2 * c + i)]);
+            EXPECT_TRUE(code == 0 || code == 10);
+            if (code == 10) support_corners[k[size_t(i)]]++;
+        }
+    }
+    EXPECT_NEAR(area, 24.0, 1e-3);
+    EXPECT_NEAR(free_length, 20.0, 1e-3);
+    ASSERT_EQ(support_corners.size(), 4u);
+    for (auto [k, count] : support_corners) {
+        const auto& p = xy[size_t(k)];
+        bool at_corner = false;
+        for (const auto& q : corner)
+            at_corner |= std::hypot(p[0] - q[0], p[1] - q[1]) < 1e-4;
+        EXPECT_TRUE(at_corner) << p[0] << " " << p[1];
+    }
+    at += size_t(e);
+    ASSERT_EQ(at + 1, all.size());
+    EXPECT_EQ(Numbers(all[at]), (std::vector<double>{5, double(n), 0, 0, 4, 0}));
+    // one check-point record of 940 bytes per area node: a plate area (word 0 = 3) of a plate
+    // system (word 3 = 0), the thickness 0.25 m in cm (word 100), default reinforcement
+    // directions 0 and 90 degrees (words 101 to 104); no beams, so no beam records
+    std::string nwp1 = Read_File(t.File("PLATnwp1.xtr"));
+    ASSERT_EQ(nwp1.size(), size_t(940) * size_t(n));
+    auto word = [&](size_t rec, size_t w) {
+        uint32_t v = 0;
+        for (int b = 0; b < 4; ++b)
+            v |= uint32_t(static_cast<unsigned char>(nwp1[940 * rec + 4 * w + size_t(b)]))
+                 << (8 * b);
+        return v;
+    };
+    auto real = [&](size_t rec, size_t w) {
+        uint32_t v = word(rec, w);
+        float f;
+        std::memcpy(&f, &v, 4);
+        return f;
+    };
+    for (size_t r : {size_t(0), size_t(n - 1)}) {
+        EXPECT_EQ(word(r, 0), 3u);
+        EXPECT_EQ(word(r, 3), 0u);
+        EXPECT_FLOAT_EQ(real(r, 100), 25.0f);
+        EXPECT_FLOAT_EQ(real(r, 101), 0.0f);
+        EXPECT_FLOAT_EQ(real(r, 102), 90.0f);
+        EXPECT_FLOAT_EQ(real(r, 104), 90.0f);
+    }
+    EXPECT_TRUE(Exists(t.File("PLATnwp2.xtr")));
+    EXPECT_EQ(Read_File(t.File("PLATnwp2.xtr")).size(), 0u);
+}
+
+// A project point 54 m beyond the plate names no node: the run ends with a message naming the
+// point instead of tying it to the nearest node.
+TEST(ViewerRun, PointOffTheNetIsRefused) {
+    Temp_Folder t;
+    Copy_Example("plate", t.path);
+    std::string qz = Read_File(t.File("PLATXXQZ.EIN"));
+    const std::string from = "-1  6.000000 0.000000";
+    size_t p = qz.find(from);
+    ASSERT_NE(p, std::string::npos);
+    qz.replace(p, from.size(), "-1  60.000000 0.000000");
+    Write_File(t.File("PLATXXQZ.EIN"), qz);
+    EXPECT_EQ(Run_Program(t.path, "PLATXXUV.EIN"), 3);
+    std::string erf = Read_File(t.File("PLAT.ERF"));
+    EXPECT_NE(erf.find("#TX\n Punkt      2 (  60.00   0.00   0.00)"), std::string::npos) << erf;
+    EXPECT_NE(erf.find("#NO 5001"), std::string::npos);
+    EXPECT_NE(Read_File(t.File("PLAT.RTI")).find("STAT 3"), std::string::npos);
+}
