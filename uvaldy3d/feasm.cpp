@@ -40,6 +40,31 @@ constexpr int32_t kMaxFreedoms = 128;
 
 } // namespace
 
+Fe_System_Matrix Fe_Element_System_Matrix(double* Kp, double* Kh, int32_t* eqs_buf) {
+    const Fe_Record_Pointers& p = FE_RECPTR;
+    const int32_t ndof = FE_GEN.ndof;
+    const int32_t kind = FE_I[p.ind0], nkn = FE_I[p.ind0 + 1], nf = FE_I[p.ind0 + 3];
+    bool local = false;
+    const int32_t per = ndof >= 4 ? 2 : 1;
+    for (int32_t j = 0; j < nkn * per; ++j)
+        local = local || FE_I[p.kefg + j] > 0;
+    if (local && kind != 1) {
+        int m = ndof >= 4 ? ndof / 2 : ndof, n = nkn * per, N = nf, flag = 0;
+        NODE_MATRIX_TRANSFORM(Kp, &m, &n, &N, &FE_R[1], &FE_I[p.kefg], &flag);
+    }
+    Fe_System_Matrix sm{&FE_I[p.lm], Kp, nf};
+    if (kind == 1 || kind == 4) {
+        int32_t info[4] = {kind, nkn, ndof, 0};
+        Gelenk_Einbau_Add_Dofs(info, &FE_I[p.inda + 2 * nkn], sm.eqs, eqs_buf);
+        if (info[3] > nf && info[3] <= kMaxFreedoms) {
+            int32_t xinfo[4] = {kind, nkn, ndof, 0};
+            Hinge_Expand_Matrix(xinfo, &FE_I[p.inda + 2 * nkn], Kp, Kh);
+            sm = {eqs_buf, Kh, info[3]};
+        }
+    }
+    return sm;
+}
+
 extern "C" {
 
 void ELEMENT_MATRIX_DRIVER(const int32_t* element, double* Kp, int32_t* status) {
@@ -86,6 +111,7 @@ void ELEMENT_MATRIX_DRIVER(const int32_t* element, double* Kp, int32_t* status) 
     *status = st;
 }
 
+
 void ASSEMBLE_BLOCKS(const int32_t* unit, const int32_t* base, int32_t* result) {
     const Fe_General& g = FE_GEN;
     const Fe_Band_Layout& band = FE_BAND;
@@ -124,7 +150,7 @@ void ASSEMBLE_BLOCKS(const int32_t* unit, const int32_t* base, int32_t* result) 
             FEREA(&m1, &m1, &e);
             ELEMENT_COUNTERS_ADD();
             const Fe_Record_Pointers& p = FE_RECPTR;
-            const int32_t kind = FE_I[p.ind0], nkn = FE_I[p.ind0 + 1], nf = FE_I[p.ind0 + 3];
+            const int32_t nkn = FE_I[p.ind0 + 1], nf = FE_I[p.ind0 + 3];
             const int32_t* lm = &FE_I[p.lm];
             if (nf < 1 || nf > kMaxFreedoms) continue;
             if (nb >= 2 && !BLOCK_TOUCHES(band.system_ends.data(), lm, &nf, &nb, &b)) continue;
@@ -139,30 +165,11 @@ void ASSEMBLE_BLOCKS(const int32_t* unit, const int32_t* base, int32_t* result) 
                 }
                 continue;
             }
-            // Local node systems.
-            bool local = false;
-            const int32_t per = ndof >= 4 ? 2 : 1;
-            for (int32_t j = 0; j < nkn * per; ++j)
-                local = local || FE_I[p.kefg + j] > 0;
-            if (local && kind != 1) {
-                int m = ndof >= 4 ? ndof / 2 : ndof, n = nkn * per, N = nf, flag = 0;
-                NODE_MATRIX_TRANSFORM(Kp.data(), &m, &n, &N, &FE_R[1], &FE_I[p.kefg], &flag);
-            }
-            // Hinge freedoms of beams and shells widen the element.
-            const int32_t* eqs = lm;
-            const double* Ke = Kp.data();
-            int32_t n = nf;
-            if (kind == 1 || kind == 4) {
-                int32_t info[4] = {kind, nkn, ndof, 0};
-                Gelenk_Einbau_Add_Dofs(info, &FE_I[p.inda + 2 * nkn], lm, hinge_eqs.data());
-                if (info[3] > nf && info[3] <= kMaxFreedoms) {
-                    int32_t xinfo[4] = {kind, nkn, ndof, 0};
-                    Hinge_Expand_Matrix(xinfo, &FE_I[p.inda + 2 * nkn], Kp.data(), Kh.data());
-                    eqs = hinge_eqs.data();
-                    Ke = Kh.data();
-                    n = info[3];
-                }
-            }
+            const Fe_System_Matrix sm = Fe_Element_System_Matrix(Kp.data(), Kh.data(),
+                                                                 hinge_eqs.data());
+            const int32_t* eqs = sm.eqs;
+            const double* Ke = sm.K;
+            const int32_t n = sm.n;
             int32_t cur = b;
             ADD_ELEMENT_TO_BLOCKS(values.data(), table.data(), band.system_ends.data(), Ke, eqs, &n,
                                   unit, base, &nreals, &nints, &nb, &cur, desc, &ndof, Fl);

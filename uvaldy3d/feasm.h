@@ -23,6 +23,17 @@ void ELEMENT_MATRIX_DRIVER(const int32_t* element, double* Kp, int32_t* status);
 void ASSEMBLE_BLOCKS(const int32_t* unit, const int32_t* base, int32_t* result);
 }
 
+// The current element's matrix Kp (packed, IND0 word 4 freedoms) in the freedoms of the
+// system: turned into the local node systems of its nodes (not for beams) and, for beams and
+// shells at hinges, widened onto the twin freedoms. Kh and eqs_buf are work storage for the
+// largest element; the answer points into Kp or Kh and into the record's LM or eqs_buf.
+struct Fe_System_Matrix {
+    const int32_t* eqs;
+    const double* K;
+    int32_t n;
+};
+Fe_System_Matrix Fe_Element_System_Matrix(double* Kp, double* Kh, int32_t* eqs_buf);
+
 // Phase 5 and phase 6 of the main program.
 void Fe_Assembly_Phase();
 void Fe_Factorisation_Phase();

@@ -379,7 +379,6 @@ void Fe_Solve(std::vector<double>& F) {
 void Fe_Residual(const std::vector<double>& u, const std::vector<double>& F, std::vector<double>& r,
                  std::vector<double>* supports) {
     const Fe_General& g = FE_GEN;
-    const int32_t ndof = g.ndof;
     r = F;
     if (supports) supports->assign(F.size(), 0.0);
     std::vector<double> Kp(kMaxFreedoms * (kMaxFreedoms + 1) / 2),
@@ -391,30 +390,16 @@ void Fe_Residual(const std::vector<double>& u, const std::vector<double>& F, std
         FEREA(&m1, &m1, &e);
         ELEMENT_COUNTERS_ADD();
         const Fe_Record_Pointers& p = FE_RECPTR;
-        const int32_t kind = FE_I[p.ind0], nkn = FE_I[p.ind0 + 1], nf = FE_I[p.ind0 + 3];
+        const int32_t kind = FE_I[p.ind0], nf = FE_I[p.ind0 + 3];
         if (nf < 1 || nf > kMaxFreedoms) continue;
         int32_t status = 0;
         ELEMENT_MATRIX_DRIVER(&e, Kp.data(), &status);
         if (status != 0) continue; // not assembled either
-        if (element_local_systems(nkn) && kind != 1) {
-            const int32_t per = ndof >= 4 ? 2 : 1;
-            int m = ndof >= 4 ? ndof / 2 : ndof, n = nkn * per, N = nf, flag = 0;
-            NODE_MATRIX_TRANSFORM(Kp.data(), &m, &n, &N, &FE_R[1], &FE_I[p.kefg], &flag);
-        }
-        const int32_t* eqs = &FE_I[p.lm];
-        const double* Ke = Kp.data();
-        int32_t n = nf;
-        if (kind == 1 || kind == 4) {
-            int32_t info[4] = {kind, nkn, ndof, 0};
-            Gelenk_Einbau_Add_Dofs(info, &FE_I[p.inda + 2 * nkn], eqs, hinge_eqs.data());
-            if (info[3] > nf && info[3] <= kMaxFreedoms) {
-                int32_t xinfo[4] = {kind, nkn, ndof, 0};
-                Hinge_Expand_Matrix(xinfo, &FE_I[p.inda + 2 * nkn], Kp.data(), Kh.data());
-                eqs = hinge_eqs.data();
-                Ke = Kh.data();
-                n = info[3];
-            }
-        }
+        const Fe_System_Matrix sm =
+            Fe_Element_System_Matrix(Kp.data(), Kh.data(), hinge_eqs.data());
+        const int32_t* eqs = sm.eqs;
+        const double* Ke = sm.K;
+        const int32_t n = sm.n;
         for (int32_t i = 0; i < n; ++i) {
             ue[i] = eqs[i] >= 1 && eqs[i] <= g.neq ? u[eqs[i] - 1] : 0.0;
             fe[i] = 0.0;
