@@ -1,5 +1,6 @@
 // Main program of the FE calculation: start-up, input phase and the end of the run.
 #include "febahp.h"
+#include "hinges.h"
 
 #include "calcdisp.h"
 #include "dbphase.h"
@@ -116,6 +117,13 @@ extern "C" int FEBAHP(int argc, char** argv) {
     {
         int32_t zero = 0, two = 2;
         XSYPL_Cached(&zero, &two);
+    }
+
+    // The element data file of the component: the hinge records and element codes.
+    if (!Clc_Open_In_Folder(FE_INP.id4.c_str(), static_cast<int>(FE_INP.id4.size()))) {
+        units::Write(90, "('#NO',i5,f12.0,I11,f12.0)", {units::val(int32_t(5101))});
+        int32_t code = 5101;
+        FEHLE1(&code);
     }
 
     // Every element-block record exists from here on.

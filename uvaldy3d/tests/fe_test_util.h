@@ -2,6 +2,9 @@
 // files read back whole, and the program run as the launcher runs it.
 #pragma once
 
+#include <clcfile.h>
+#include <workfile.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -64,6 +67,15 @@ struct Component_Folder : ::testing::Test {
         old = getcwd(buf, sizeof buf);
         ASSERT_EQ(chdir(dir.c_str()), 0);
         setenv("VEMOMEM", "256", 1);
+        // An element data file without elements, as the mesh generator writes it for a system
+        // without hinges; the hand-written system data of the tests goes with it.
+        ClcGroupEntry t[6];
+        const int fixed[6] = {12, 4, 4, 4, 0, 16};
+        for (int i = 0; i < 6; ++i)
+            t[i] = {i + 1, 0, fixed[i], 0};
+        ASSERT_TRUE(Set_Work_Folder("ABCD"));
+        ASSERT_EQ(Clc_Create(6, t), 1);
+        Clc_Close();
     }
     void TearDown() override {
         ASSERT_EQ(chdir(old.c_str()), 0);

@@ -17,6 +17,16 @@ void expect_no_scratch(const ProgramRun& t) {
         EXPECT_EQ(f.find(".XDT"), std::string::npos) << f;
 }
 
+TEST_F(ProgramRun, MissingElementDataFileEndsTheRun) {
+    // Without its element data file the calculation would miss the hinges of the system.
+    copy_fixture("ABCDXXUV.000", "ABCDXXUV.000");
+    ASSERT_EQ(std::remove((dir + "/ABCDXELE.CLC").c_str()), 0);
+    EXPECT_EQ(run({"ABCDXXUV.000"}), 3);
+    EXPECT_EQ(file("ABCD.RTI"), kAborted);
+    EXPECT_NE(file("ABCD.ERF").find("5102"), std::string::npos) << file("ABCD.ERF");
+    expect_no_scratch(*this);
+}
+
 TEST_F(ProgramRun, NormalEndWithSaveMarks) {
     copy_fixture("ABCDXXUV.000", "ABCDXXUV.000");
     EXPECT_EQ(run({"ABCDXXUV.000"}), 0) << file("ABCD.ERF") << file("ABCDXXUV.DRU");

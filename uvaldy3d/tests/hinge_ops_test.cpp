@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -151,6 +153,7 @@ TEST_F(ElementDataFile, HingesAreReadFromTheComponentsFile) {
 }
 
 TEST_F(ElementDataFile, MissingFileEndsTheRunWithTheObjectMessage) {
+    ASSERT_EQ(std::remove("ABCDXELE.CLC"), 0);
     auto act = [] {
         Vemo_Set_Identifier("ABCD");
         int32_t open = 99;
