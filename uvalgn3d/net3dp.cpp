@@ -139,8 +139,41 @@ const float* ecc_of(const Uv_Mesh& m, size_t slot) {
     return 3 * slot + 3 <= m.ecc.size() ? &m.ecc[3 * slot] : zero;
 }
 
+// Table lines of the net print list.
+void oli(const std::string& s) {
+    Uv_Write_Line(UV_NETOLI, s);
+}
+std::string row_key(int32_t k) {
+    return " \xCE"
+           "b" +
+           Uv_I(k, 5) +
+           "\xCE"
+           "r";
+}
+
+// The user's number of the input point at the coordinates, 0 when there is none.
+int32_t input_point_at(const float* x, float tol) {
+    for (int i = 0; i < net.np; ++i) {
+        float d2 = 0;
+        bool near = true;
+        const float q[3] = {W(net.pt_x + i).r, W(net.pt_y + i).r, W(net.pt_z + i).r};
+        for (int c = 0; c < 3; ++c) {
+            float d = q[c] - x[c];
+            near = near && std::fabs(d) <= tol;
+            d2 += d * d;
+        }
+        if (near && d2 <= tol * tol) return W(net.pt_num + i).i;
+    }
+    return 0;
+}
+
+struct PointNode {
+    int32_t point, pos, node;
+};
+
 void write_position(Viewer& v, const Uv_Mesh& m, const ProjectPosition& pp, int32_t group,
-                    int32_t index, int32_t& nodes_written) {
+                    int32_t index, int32_t group_number, std::vector<PointNode>& point_nodes,
+                    int32_t& nodes_written) {
     int32_t p = pp.head.running;
     if (p < 1 || size_t(p) > m.pos.size())
         viewer_fail(5001, Uv_F("%7d. Position, %7d. Gruppe", index, group));
@@ -153,6 +186,20 @@ void write_position(Viewer& v, const Uv_Mesh& m, const ProjectPosition& pp, int3
     v.frame(P.plane);
     v.free_ints({P.node_count, int64_t(P.elems.size())});
     nodes_written += P.node_count;
+    oli("");
+    oli("");
+    oli("#SHOWTABLE");
+    oli(" 1 0 0");
+    if (group)
+        oli(" Generierte Knoten in Gruppe" + Uv_I(group_number, 6) + " Position" +
+            Uv_I(pp.head.object, 6) + ":  " + Uv_Trim(pp.head.name));
+    else
+        oli(" Generierte Knoten in Position" + Uv_I(pp.head.object, 6) + ":  " +
+            Uv_Trim(pp.head.name));
+    oli(" 1 1" + Uv_I(-1, 7) + Uv_I(-1, 3) + " 3");
+    oli(" 5.5 11.5 33.5");
+    oli(" Knonr Punkt     X      Y      Z       x      y");
+    oli("   -     -       m      m      m       m      m");
     for (int32_t k = P.first_node; k < P.first_node + P.node_count; ++k) {
         const float* g = &m.xyz[3 * size_t(k - 1)];
         const float* e = ecc_of(m, size_t(k - 1));
@@ -170,7 +217,15 @@ void write_position(Viewer& v, const Uv_Mesh& m, const ProjectPosition& pp, int3
         r.push_back(size_t(k) <= m.node_bed.size() ? m.node_bed[size_t(k - 1)] : 0.0);
         r.insert(r.end(), dirs, dirs + 7);
         v.node(k, k - 1, r);
+        int32_t pt = input_point_at(g, m.xyztol);
+        std::string row = row_key(k) + (pt > 0 ? Uv_I(pt, 6) : std::string("    --")) + " ";
+        for (int i = 0; i < 3; ++i)
+            row += Uv_Fx(g[i], 7, 2);
+        row += " " + Uv_Fx(l[0], 7, 2) + Uv_Fx(l[1], 7, 2);
+        oli(row);
+        if (pt > 0) point_nodes.push_back({pt, p, k});
     }
+    oli("#END_OF_TEXT");
     std::vector<std::pair<int32_t, int32_t>> pairs;
     for (const Uv_Mesh_Element& e : P.elems)
         for (int j = 0; j < e.n; ++j)
@@ -314,6 +369,7 @@ void Uv_Write_Viewer_File(const Uv_Mesh& m) {
 
     // area positions: the groups with their members, then those without group
     int32_t nodes_written = 0;
+    std::vector<PointNode> point_nodes;
     for (size_t g = 0; g <= pi.position_groups.size(); ++g) {
         int32_t group = g < pi.position_groups.size() ? int32_t(g + 1) : 0;
         const std::vector<ProjectPosition*>* list = &pi.positions;
@@ -332,10 +388,24 @@ void Uv_Write_Viewer_File(const Uv_Mesh& m) {
             const ProjectPosition* pp = (*list)[i];
             if (!pp) viewer_fail(5001, Uv_F("%7d. Position, %7d. Gruppe", int(i + 1), group));
             if (pp->head.object < 1) viewer_fail(5002, Uv_F("Position%7d", pp->head.object));
-            write_position(v, m, *pp, group, int32_t(i + 1), nodes_written);
+            write_position(v, m, *pp, group, int32_t(i + 1),
+                           group ? pi.position_groups[g]->head.object : 0, point_nodes,
+                           nodes_written);
             last_plane = m.pos[size_t(pp->head.running - 1)].plane;
         }
         if (group) v.frame(last_plane);
+    }
+    if (!point_nodes.empty()) {
+        std::stable_sort(point_nodes.begin(), point_nodes.end(),
+                         [](const PointNode& a, const PointNode& b) { return a.point < b.point; });
+        for (const char* t : {"", "", "#SHOWTABLE", " 1 0 0", " Knotennummern der Punkte"})
+            oli(t);
+        oli(" 1 0" + Uv_I(int64_t(point_nodes.size()), 7) + Uv_I(17, 3) + " 1");
+        oli(" 5.5");
+        oli(" Punkt  Pos. Knonr");
+        for (const PointNode& t : point_nodes)
+            oli(row_key(t.point) + Uv_I(Project_Position_Number(t.pos), 6) + Uv_I(t.node, 6));
+        oli("#END_OF_TEXT");
     }
 
     // beams, line supports, joint lines: the groups with their members, then the others
@@ -364,6 +434,20 @@ void Uv_Write_Viewer_File(const Uv_Mesh& m) {
                 write_member(v, m, k, *pm, group, int32_t(i + 1), c, c0, slots[k]);
             }
         }
+    }
+    int32_t nx = Project_Extra_Node_Count();
+    if (nx > 0) {
+        for (const char* t : {"", "", "#SHOWTABLE", " 1 0 0",
+                              " Zus\x84tzlich generierte interne Knoten", // Zusätzlich
+                              " 1 1     -1 -1 1", " 5.5", " Knonr     X      Y      Z",
+                              "   -       m      m      m"})
+            oli(t);
+        for (int32_t k = m.nkno + 1; k <= m.nkno + nx; ++k) {
+            double x[3] = {0, 0, 0};
+            if (!Project_Extra_Node_Point(k, x)) x[0] = x[1] = x[2] = 0;
+            oli(row_key(k) + " " + Uv_Fx(x[0], 7, 2) + Uv_Fx(x[1], 7, 2) + Uv_Fx(x[2], 7, 2));
+        }
+        oli("#END_OF_TEXT");
     }
     v.free_ints({5, nodes_written, slots[PI_BEAM], slots[PI_SUPPORT], int64_t(pi.points.size()),
                  slots[PI_HINGE]});
