@@ -253,8 +253,15 @@ const char* const kind_below[3] = {"Stab%7d", "Linie%7d", "Gelenk%7d"};
 
 // One beam, line support or joint line: its header records and its element blocks, the
 // vertices taken from the net along each generator line object; slots count per kind.
+const char* const kind_title[3] = {" Generierte Knoten in Stab", " Generierte Knoten in Lagerlinie",
+                                   " Generierte Knoten in Gelenklinie"};
+const char* const kind_group_title[3] = {" Generierte Knoten in Stabzug",
+                                         " Generierte Knoten in Lagerbank",
+                                         " Generierte Knoten in Gelenkgruppe"};
+const char* const kind_member_word[3] = {" Stab", " Linie", " Linie"};
+
 void write_member(Viewer& v, const Uv_Mesh& m, int kind, const ProjectMember& pm, int32_t group,
-                  int32_t index, int32_t& c, int32_t c0, int32_t& slots) {
+                  int32_t index, int32_t group_number, int32_t& c, int32_t c0, int32_t& slots) {
     if (pm.head.object < 1) viewer_fail(5002, Uv_F(kind_below[kind], pm.head.object));
     Uv_Status_Text(("Visualisierung: " + Uv_Trim(pm.head.name)).c_str());
     v.tag(kind_class[kind]);
@@ -276,6 +283,18 @@ void write_member(Viewer& v, const Uv_Mesh& m, int kind, const ProjectMember& pm
     }
     int32_t E = pm.last - pm.first + 1;
     v.free_ints({std::max<int32_t>(E, 0)});
+    for (const char* t : {"", "", "#SHOWTABLE", " 1 0 0"})
+        oli(t);
+    if (group)
+        oli(kind_group_title[kind] + Uv_I(group_number, 6) + kind_member_word[kind] +
+            Uv_I(pm.head.object, 6) + ":  " + Uv_Trim(pm.head.name));
+    else
+        oli(kind_title[kind] + Uv_I(pm.head.object, 6) + ":  " + Uv_Trim(pm.head.name));
+    for (const char* t :
+         {" 1 1     -1 -1 2", " 5.5 27.5", " Knonr     X      Y      Z       x      s",
+          "   -       m      m      m       m      m"})
+        oli(t);
+    int32_t last_listed = 0;
     int32_t npos = int32_t(m.pos.size());
     double station = pm.offset;
     for (int32_t id = pm.first; id <= pm.last; ++id) {
@@ -305,6 +324,12 @@ void write_member(Viewer& v, const Uv_Mesh& m, int kind, const ProjectMember& pm
             int32_t flag = -1;
             if (i == 0 && id == pm.first) flag = sv;
             if (i + 1 == nodes.size() && id == pm.last) flag = ev;
+            if (nodes[i] != last_listed) {
+                oli(row_key(nodes[i]) + " " + Uv_Fx(x[0], 7, 2) + Uv_Fx(x[1], 7, 2) +
+                    Uv_Fx(x[2], 7, 2) + " " + Uv_Fx(station - pm.offset, 7, 2) +
+                    Uv_Fx(station, 7, 2));
+                last_listed = nodes[i];
+            }
             int copies = i > 0 && i + 1 < nodes.size() ? 2 : 1;
             for (int cp = 0; cp < copies; ++cp) {
                 std::string s = Uv_I(c, 5) + " " + Uv_I(c - c0, 5);
@@ -322,6 +347,7 @@ void write_member(Viewer& v, const Uv_Mesh& m, int kind, const ProjectMember& pm
         }
         slots = std::max(slots, c - c0);
     }
+    oli("#END_OF_TEXT");
 }
 
 } // namespace
@@ -431,7 +457,8 @@ void Uv_Write_Viewer_File(const Uv_Mesh& m) {
             for (size_t i = 0; i < list->size(); ++i) {
                 const ProjectMember* pm = (*list)[i];
                 if (!pm) viewer_fail(5001, Uv_F(kind_missing[k], int(i + 1), group));
-                write_member(v, m, k, *pm, group, int32_t(i + 1), c, c0, slots[k]);
+                write_member(v, m, k, *pm, group, int32_t(i + 1),
+                             group ? pi.groups[k][g]->head.object : 0, c, c0, slots[k]);
             }
         }
     }

@@ -107,3 +107,87 @@ TEST(NetPrintRun, PlateNodeTablesFollowTheGeometry) {
     }
     EXPECT_TRUE(Exists(t.File("PLAT_NET.pdf")));
 }
+
+// A hinge line from point 1 (0, 0, 3) to point 2 (5, 0, 3) between deck and wall: each of its
+// two sides gets an internal node at both ends, numbered behind all generated nodes.
+TEST(NetPrintRun, HingeLineEndsAreListedAsInternalNodes) {
+    Temp_Folder t;
+    for (auto& e : fs::directory_iterator(Example("twopos")))
+        fs::copy_file(e.path(), t.File(e.path().filename().string()));
+    std::string qz = Read_File(t.File("ZWEIXXQZ.EIN"));
+    size_t at = qz.find("\n0\n2\n  101 1");
+    ASSERT_NE(at, std::string::npos);
+    qz.replace(at, 3,
+               "\n1\n  20 1 \xAEH1\xAF\n"
+               "    2 1 2\n"
+               "   1 1\n      2\n      0.000000\n"
+               "   5 7\n      1 1 0 0 0\n      0 0 0 0 0 0 0\n"
+               "   5 7\n      1 2 0 0 0\n      0 0 0 0 0 0 0\n");
+    Write_File(t.File("ZWEIXXQZ.EIN"), qz);
+    ASSERT_EQ(Run_Program(t.path, "ZWEIXXUV.EIN"), 0);
+    std::string oli = Read_File(t.File("ZWEI_NET.OLI"));
+
+    size_t generated = 0;
+    for (const char* title : {" Generierte Knoten in Position   101:  Decke",
+                              " Generierte Knoten in Position   102:  Wand"}) {
+        auto rows = Table(oli, title);
+        ASSERT_GT(rows.size(), 4u) << title;
+        generated += rows.size() - 4;
+    }
+    auto extra = Table(oli, " Zus\x84tzlich generierte interne Knoten");
+    ASSERT_EQ(extra.size(), 4u + 4);
+    EXPECT_EQ(extra[0], " 1 1     -1 -1 1");
+    EXPECT_EQ(extra[2], " Knonr     X      Y      Z");
+    int ends[2] = {0, 0};
+    for (size_t i = 4; i < extra.size(); ++i) {
+        auto r = Row(extra[i]);
+        ASSERT_EQ(r.size(), 4u) << extra[i];
+        EXPECT_EQ(r[0], double(generated + i - 3));
+        EXPECT_EQ(r[2], 0.0);
+        EXPECT_EQ(r[3], 3.0);
+        if (r[1] == 0.0) ++ends[0];
+        if (r[1] == 5.0) ++ends[1];
+    }
+    EXPECT_EQ(ends[0], 2);
+    EXPECT_EQ(ends[1], 2);
+}
+
+// The edge beam from (5, 4, 3) to (0, 4, 3) and the wall foot line support from (0, 0, 0) to
+// (5, 0, 0) of the two-position example: their nodes from end to end, x and s the distance
+// along the object from its start.
+TEST(NetPrintRun, LineObjectsListTheirNodesAlongTheLine) {
+    Temp_Folder t;
+    for (auto& e : fs::directory_iterator(Example("twopos")))
+        fs::copy_file(e.path(), t.File(e.path().filename().string()));
+    ASSERT_EQ(Run_Program(t.path, "ZWEIXXUV.EIN"), 0);
+    std::string oli = Read_File(t.File("ZWEI_NET.OLI"));
+    struct Case {
+        const char* title;
+        double start[3], end[3];
+    } cases[] = {{" Generierte Knoten in Stab     7:  Randbalken", {5, 4, 3}, {0, 4, 3}},
+                 {" Generierte Knoten in Lagerlinie     8:  Wandfuss", {0, 0, 0}, {5, 0, 0}}};
+    for (const Case& c : cases) {
+        auto rows = Table(oli, c.title);
+        ASSERT_GT(rows.size(), 5u) << c.title;
+        EXPECT_EQ(rows[0], " 1 1     -1 -1 2");
+        EXPECT_EQ(rows[2], " Knonr     X      Y      Z       x      s");
+        double last_x = -1;
+        std::vector<double> first, last;
+        for (size_t i = 4; i < rows.size(); ++i) {
+            auto r = Row(rows[i]);
+            ASSERT_EQ(r.size(), 6u) << rows[i];
+            double d = std::hypot(r[1] - c.start[0], r[2] - c.start[1], r[3] - c.start[2]);
+            EXPECT_NEAR(r[4], d, 0.011) << rows[i];
+            EXPECT_NEAR(r[5], r[4], 0.011) << rows[i]; // the objects start at station 0
+            EXPECT_GT(r[4], last_x) << rows[i];
+            last_x = r[4];
+            if (i == 4) first = r;
+            last = r;
+        }
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_NEAR(first[size_t(k + 1)], c.start[k], 1e-3) << c.title;
+            EXPECT_NEAR(last[size_t(k + 1)], c.end[k], 1e-3) << c.title;
+        }
+        EXPECT_NEAR(last[4], 5.0, 0.011) << c.title;
+    }
+}
