@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "netcom.h"
@@ -151,20 +152,52 @@ std::string row_key(int32_t k) {
            "r";
 }
 
+// The input points in a grid of cells of the tolerance's size, so that the point at a node is
+// found among its neighbours; the answer is the first point in list order within the
+// tolerance, as a scan of the whole list gives it.
+struct Point_Grid {
+    float cell = 1;
+    std::unordered_map<int64_t, std::vector<int32_t>> cells;
+    static int64_t key(int64_t i, int64_t j, int64_t k) {
+        return (i & 0x1FFFFF) << 42 | (j & 0x1FFFFF) << 21 | (k & 0x1FFFFF);
+    }
+    int64_t at(float v) const { return static_cast<int64_t>(std::floor(v / cell)); }
+    void build(float tol) {
+        cell = tol > 0 ? tol : 1e-6f;
+        cells.clear();
+        for (int32_t i = 0; i < net.np; ++i)
+            cells[key(at(W(net.pt_x + i).r), at(W(net.pt_y + i).r), at(W(net.pt_z + i).r))]
+                .push_back(i);
+    }
+};
+Point_Grid point_grid;
+
+bool point_near(int32_t i, const float* x, float tol) {
+    float d2 = 0;
+    bool near = true;
+    const float q[3] = {W(net.pt_x + i).r, W(net.pt_y + i).r, W(net.pt_z + i).r};
+    for (int c = 0; c < 3; ++c) {
+        float d = q[c] - x[c];
+        near = near && std::fabs(d) <= tol;
+        d2 += d * d;
+    }
+    return near && d2 <= tol * tol;
+}
+
 // The user's number of the input point at the coordinates, 0 when there is none.
 int32_t input_point_at(const float* x, float tol) {
-    for (int i = 0; i < net.np; ++i) {
-        float d2 = 0;
-        bool near = true;
-        const float q[3] = {W(net.pt_x + i).r, W(net.pt_y + i).r, W(net.pt_z + i).r};
-        for (int c = 0; c < 3; ++c) {
-            float d = q[c] - x[c];
-            near = near && std::fabs(d) <= tol;
-            d2 += d * d;
-        }
-        if (near && d2 <= tol * tol) return W(net.pt_num + i).i;
-    }
-    return 0;
+    const Point_Grid& g = point_grid;
+    int32_t best = -1;
+    const int64_t ci = g.at(x[0]), cj = g.at(x[1]), ck = g.at(x[2]);
+    for (int64_t i = ci - 1; i <= ci + 1; ++i)
+        for (int64_t j = cj - 1; j <= cj + 1; ++j)
+            for (int64_t k = ck - 1; k <= ck + 1; ++k) {
+                auto it = g.cells.find(Point_Grid::key(i, j, k));
+                if (it == g.cells.end()) continue;
+                for (int32_t q : it->second)
+                    if ((best < 0 || q < best) && point_near(q, x, tol)) best = q;
+            }
+    return best < 0 ? 0 : W(net.pt_num + best).i;
 }
 
 struct PointNode {
@@ -355,6 +388,7 @@ void write_member(Viewer& v, const Uv_Mesh& m, int kind, const ProjectMember& pm
 void Uv_Write_Viewer_File(const Uv_Mesh& m) {
     ProjectInfo& pi = Project_Info();
     if (!pi.read) viewer_fail(5001, "Initialisierung");
+    point_grid.build(m.xyztol);
     Viewer v(Uv_Ident_File("syst.tlx"));
     v.line("TALMURIX" + Uv_I(300, 5));
     v.tag(net.input_kind == 1   ? "FEPlate3DView"
