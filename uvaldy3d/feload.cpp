@@ -387,20 +387,6 @@ bool element_load(int32_t e, int32_t lc, int32_t kind, const double* r, double* 
     return true;
 }
 
-// Node values r (1-based) of a node record into the ndof freedoms v: value j to freedom j; with
-// three freedoms (plates) w, th_x, th_y from r3, r5 and r4 (sign of r4 by the caller).
-void node_record_values(const double* r, double sign4, double* v) {
-    const int32_t ndof = FE_GEN.ndof;
-    if (ndof == 3) {
-        v[0] += r[3];
-        v[1] += r[5];
-        v[2] += sign4 * r[4];
-        return;
-    }
-    for (int32_t j = 0; j < ndof && j < 6; ++j)
-        v[j] += r[j + 1];
-}
-
 void write_vector_record(int32_t rec, const std::vector<double>& v) {
     int32_t unit = 10, zero = 0, tag = rec, n = FE_GEN.neq;
     HIO_SEEK(&unit, &rec);
@@ -473,6 +459,17 @@ extern "C" void FEBEL(const int32_t* file, int32_t* lcmin, int32_t* lcmax, const
     *lcmax = L.lcmax;
 }
 
+void Fe_Node_Record_Values(const double* r, int32_t kind, int32_t ndof, double* v) {
+    if (ndof == 3) {
+        v[0] += r[3];
+        v[1] += r[5];
+        v[2] += kind == 10 ? -r[4] : r[4];
+        return;
+    }
+    for (int32_t j = 0; j < ndof && j < 6; ++j)
+        v[j] += r[j + 1];
+}
+
 bool Fe_Load_Vector(int32_t lc, std::vector<double>& F, std::vector<double>* V_out,
                     std::vector<double>* KV_out) {
     const Fe_General& g = FE_GEN;
@@ -516,7 +513,7 @@ bool Fe_Load_Vector(int32_t lc, std::vector<double>& F, std::vector<double>* V_o
                 unusable_load(2122, "Knotenlast auf einem Knoten, den das System nicht hat", kind,
                               i1, i2, lc);
             imposed = true;
-            node_record_values(FE_LOADBUF.r, 1.0, &V[static_cast<size_t>(i1) * ndof]);
+            Fe_Node_Record_Values(FE_LOADBUF.r, 20, ndof, &V[static_cast<size_t>(i1) * ndof]);
         }
         if (imposed) {
             write_vector_record(FE_DBREC.stuve, V);
@@ -568,7 +565,7 @@ bool Fe_Load_Vector(int32_t lc, std::vector<double>& F, std::vector<double>* V_o
             if (i1 < 0 || (i1 + 1) * ndof > neq)
                 unusable_load(2122, "Knotenlast auf einem Knoten, den das System nicht hat", kind,
                               i1, i2, lc);
-            node_record_values(FE_LOADBUF.r, -1.0, &F[static_cast<size_t>(i1) * ndof]);
+            Fe_Node_Record_Values(FE_LOADBUF.r, 10, ndof, &F[static_cast<size_t>(i1) * ndof]);
         }
     }
     write_vector_record(FE_DBREC.last, F);

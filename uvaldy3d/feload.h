@@ -34,6 +34,10 @@ void FEBEL(const int32_t* file, int32_t* lcmin, int32_t* lcmax, const int32_t* f
 // the run with 2124 rather than being left out.
 bool Fe_Load_Vector(int32_t lc, std::vector<double>& F, std::vector<double>* V = nullptr,
                     std::vector<double>* KV = nullptr);
+// Adds the values r (1-based) of a node record of kind 10 (force) or 20 (imposed displacement)
+// to the ndof freedoms v of its node: value j to freedom j; with three freedoms (plates)
+// w += r3, th_x += r5 and th_y -= r4 for a force, += r4 for a displacement.
+void Fe_Node_Record_Values(const double* r, int32_t kind, int32_t ndof, double* v);
 // Adds the imposed displacements of the STUVE record to the solution u.
 void Fe_Add_Stuve(std::vector<double>& u);
 extern "C" {
