@@ -66,6 +66,15 @@ struct Model {
         std::string t;
         char b[256];
         auto line = [&](const std::string& s) { t += s + "\n"; };
+        line("RAND");
+        for (const Node& n : nodes) {
+            std::snprintf(b, sizeof b, "      1      1 %6d %.6e %.6e %.6e", n.id, n.x, n.y, n.z);
+            line(b);
+        }
+        line("   -1 /");
+        line("   -2 /");
+        line(" -100 /");
+        line("");
         line("ALLGemeine Angaben");
         line(" Testsystem");
         std::snprintf(b, sizeof b, " 0 1 %zu %d %zu 0 0 0 0 0 0 %zu", nodes.size(), ndof,
