@@ -90,3 +90,178 @@ TEST_F(Plate, TemperatureDifferenceBendsThePlateAsThePoissonAnalogyGives) {
 }
 
 } // namespace
+
+namespace {
+
+// A wall strip L x b of nx x 1 four-node wall elements (E, nu, t, alpha), nodes 1..nx+1 along
+// the bottom and nx+2..2nx+2 along the top; elements 1..nx from left to right.
+struct Wall : Run {
+    const double L = 4, b = 1, E = 3e7, nu = 0.2, t = 0.2, alpha = 1e-5;
+    const int nx = 4;
+    fetest::Model strip() const {
+        fetest::Model m;
+        m.ndof = 2;
+        fetest::Rectangle_Mesh(m, 3, L, b, nx, 1, E, nu, t, alpha);
+        return m;
+    }
+    int bottom(int i) const { return i + 1; }
+    int top(int i) const { return nx + 2 + i; }
+    fetest::Results solve(const fetest::Model& m, const char* rti = kNormal) {
+        fetest::spit(dir + "/ABCDXXUV.000", m.text());
+        EXPECT_EQ(run({"ABCDXXUV.000"}), 0);
+        if (rti) {
+            EXPECT_EQ(file("ABCD.RTI"), rti) << file("ABCD.ERF");
+        }
+        return fetest::Read_Results(dir + "/ABCDXX.ERG");
+    }
+    // Slot value k of the node at (x, y) in load case lc.
+    static float at(const fetest::Results& r, double x, double y, int lc, int k) {
+        const int e = r.node_at(x, y);
+        EXPECT_NE(e, 0) << x << " " << y;
+        return e ? r.slot(e, lc, k) : 0.0f;
+    }
+};
+
+TEST_F(Wall, EdgeLoadStretchesTheStripByPLOverEA) {
+    fetest::Model m = strip();
+    m.supports = {{bottom(0), {-1, -1}}, {top(0), {-1, 0}}};
+    // Right edge (4, 0) to (4, 1) of element 4, normal value -p: a pull p along +x. Case 2 puts
+    // the upper end 0.01 beyond the corner (within the tolerance of 0.02): the segment is
+    // longer by 1 %, and so is the resultant.
+    const double p = 100;
+    m.load(0, nx, 1, 3, {L, 0, L, b, 0, -p, 0, -p});
+    m.load(0, nx, 2, 3, {L, 0, L, b + 0.01, 0, -p, 0, -p});
+    m.sums = {{p * b, 0, 0}, {p * (b + 0.01), 0, 0}};
+    const fetest::Results r = solve(m);
+    const double u = 1000 * p * b * L / (E * b * t); // mm
+    for (double y : {0.0, b}) {
+        EXPECT_NEAR(at(r, L, y, 1, 2), u, 1e-4 * u);
+        EXPECT_NEAR(at(r, L, y, 2, 2), 1.01 * u, 1e-4 * u);
+        EXPECT_NEAR(at(r, L / 2, y, 1, 2), u / 2, 1e-4 * u);
+    }
+}
+
+TEST_F(Wall, EdgeLoadPointOffEveryCornerIsReportedNotDropped) {
+    fetest::Model m = strip();
+    m.supports = {{bottom(0), {-1, -1}}, {top(0), {-1, 0}}};
+    // The upper end lies 0.03 above the corner: no node takes its half of the load.
+    m.load(0, nx, 1, 3, {L, 0, L, b + 0.03, 0, -100, 0, -100});
+    m.sums = {{50, 0, 0}};
+    solve(m, nullptr);
+    EXPECT_EQ(file("ABCD.RTI").find("STAT 2"), 0u) << file("ABCD.RTI");
+    const std::string erf = file("ABCD.ERF");
+    const size_t at = erf.find("#NO-2127");
+    ASSERT_NE(at, std::string::npos) << erf;
+    // Point, element and load case, then the element's nodes.
+    EXPECT_NE(erf.find("       4.000       0.000         4         1", at), std::string::npos)
+        << erf;
+}
+
+TEST_F(Wall, RestrainedUniformTemperatureChange) {
+    // Both ends held along x: sigma_x = -E alpha dT (plane stress, free to expand across), and
+    // with every node held across as well -E alpha dT / (1 - nu).
+    const double dT = 10;
+    for (bool across : {false, true}) {
+        SCOPED_TRACE(across);
+        fetest::Model m = strip();
+        for (int i = 0; i <= nx; ++i)
+            for (int id : {bottom(i), top(i)}) {
+                const bool end = i == 0 || i == nx;
+                const bool y = across || id == bottom(0);
+                if (end || y) m.supports.push_back({id, {end ? -1.0 : 0.0, y ? -1.0 : 0.0}});
+            }
+        m.load(1, -1, 1, 2, {dT});
+        m.sums = {{0, 0, 0}};
+        const fetest::Results r = solve(m);
+        const double N = E * alpha * dT * t * b / (across ? 1 - nu : 1.0);
+        const double left = at(r, 0, 0, 1, 0) + at(r, 0, b, 1, 0);
+        const double right = at(r, L, 0, 1, 0) + at(r, L, b, 1, 0);
+        EXPECT_NEAR(std::fabs(left), N, 1e-4 * N);
+        EXPECT_NEAR(left + right, 0, 1e-4 * N);
+        // The strip does not move along x anywhere.
+        EXPECT_NEAR(at(r, L / 2, b, 1, 2), 0, 1e-6);
+    }
+}
+
+TEST_F(Wall, ImposedDisplacementMovesADeterminateStripRigidly) {
+    fetest::Model m = strip();
+    m.supports = {{bottom(0), {-1, -1}}, {top(0), {-1, 0}}};
+    // The upper left support moves by d along x: a rigid rotation theta = -d / b about the
+    // lower left node, u = -theta y, v = theta x, with no reactions.
+    const double d = 0.001;
+    m.load(0, top(0), 1, 20, {d, 0});
+    m.sums = {{0, 0, 0}};
+    const fetest::Results r = solve(m);
+    const double theta = -d / b;
+    for (double x : {0.0, L / 2, L})
+        for (double y : {0.0, b}) {
+            EXPECT_NEAR(at(r, x, y, 1, 2), 1000 * -theta * y, 1e-4) << x << " " << y;
+            EXPECT_NEAR(at(r, x, y, 1, 3), 1000 * theta * x, 1e-4) << x << " " << y;
+            EXPECT_NEAR(at(r, x, y, 1, 0), 0, 1e-3);
+            EXPECT_NEAR(at(r, x, y, 1, 1), 0, 1e-3);
+        }
+}
+
+// Beams of a plate system along x: n elements of length h from x = 0, nodes 1..n+1.
+struct Beam : Run {
+    const double E = 2.1e8, G = 8e7, A = 0.01, J = 2e-4, I = 1e-4;
+    fetest::Model line(int n, double h) const {
+        fetest::Model m;
+        m.ndof = 3;
+        for (int k = 0; k <= n; ++k)
+            m.nodes.push_back({k + 1, k * h, 0, 0});
+        for (int k = 0; k < n; ++k)
+            m.elements.push_back({1, 2, {E, G, A, J, I, I, 1e-5, 0, 0, 0, 0}, {k + 1, k + 2}});
+        return m;
+    }
+    fetest::Results solve(const fetest::Model& m) {
+        fetest::spit(dir + "/ABCDXXUV.000", m.text());
+        EXPECT_EQ(run({"ABCDXXUV.000"}), 0);
+        EXPECT_EQ(file("ABCD.RTI"), kNormal) << file("ABCD.ERF");
+        return fetest::Read_Results(dir + "/ABCDXX.ERG");
+    }
+};
+
+TEST_F(Beam, CantileverUnderUniformLoad) {
+    // Cantilever of length 4 in four elements, clamped at x = 0; the consistent end forces of
+    // the cubic beam give the exact tip deflection q L^4 / (8 E I), in element axes (case 1)
+    // and as self weight in global axes (case 2).
+    const double q = -10, Lc = 4;
+    fetest::Model m = line(4, 1.0);
+    m.supports = {{1, {-1, -1, -1}}};
+    m.load(1, -1, 1, 1, {0, 0, q, 0});
+    m.load(1, -1, 2, 5, {0, 0, q, 0});
+    m.sums = {{0, 0, q * Lc}, {0, 0, q * Lc}};
+    const fetest::Results r = solve(m);
+    const int tip = r.node_at(Lc, 0);
+    ASSERT_NE(tip, 0);
+    const double w = 1000 * q * Lc * Lc * Lc * Lc / (8 * E * I);
+    for (int lc : {1, 2}) {
+        EXPECT_NEAR(r.slot(tip, lc, 3), w, 1e-4 * std::fabs(w)) << lc;
+        // The support force, reported with the sign of the load it carries.
+        EXPECT_NEAR(r.slot(r.node_at(0, 0), lc, 0), q * Lc, 1e-3) << lc;
+    }
+}
+
+TEST_F(Beam, SettlementOfTheMiddleSupportOfATwoSpanBeam) {
+    // Two spans of 3 m in three elements each; the middle support settles by d: the middle
+    // reaction is 6 E I d / L^3 and each end carries half of it the other way.
+    const double Ls = 3, d = -0.01;
+    fetest::Model m = line(6, 1.0);
+    // The first support also holds the twist about the beam axis (the support record's second
+    // value is the third freedom).
+    m.supports = {{1, {-1, -1, 0}}, {4, {-1, 0, 0}}, {7, {-1, 0, 0}}};
+    m.load(0, 4, 1, 20, {0, 0, d, 0, 0, 0});
+    m.sums = {{0, 0, 0}};
+    const fetest::Results r = solve(m);
+    const double R = 6 * E * I * std::fabs(d) / (Ls * Ls * Ls);
+    const double mid = r.slot(r.node_at(Ls, 0), 1, 0), end1 = r.slot(r.node_at(0, 0), 1, 0),
+                 end2 = r.slot(r.node_at(2 * Ls, 0), 1, 0);
+    EXPECT_NEAR(std::fabs(mid), R, 1e-4 * R);
+    EXPECT_NEAR(end1, -mid / 2, 1e-4 * R);
+    EXPECT_NEAR(end2, -mid / 2, 1e-4 * R);
+    // The middle node sits on its settled support, in mm.
+    EXPECT_NEAR(r.slot(r.node_at(Ls, 0), 1, 3), 1000 * d, 1e-3);
+}
+
+} // namespace
