@@ -9,6 +9,7 @@
 namespace {
 
 using Run = fetest::Component_Folder;
+using Shell = fetest::Component_Folder;
 
 const char* kNormal =
     "SAVE  3\nSAVE  4\nSAVE  5\nSAVE  6\nSTAT 1\nHIST Berechnung durchgef\x81hrt\n";
@@ -262,6 +263,56 @@ TEST_F(Beam, SettlementOfTheMiddleSupportOfATwoSpanBeam) {
     EXPECT_NEAR(end2, -mid / 2, 1e-4 * R);
     // The middle node sits on its settled support, in mm.
     EXPECT_NEAR(r.slot(r.node_at(Ls, 0), 1, 3), 1000 * d, 1e-3);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Shell, PlateUnderPointAreaSelfWeightAndTemperatureLoads) {
+    // The simply supported square of the plate tests as shells of six freedoms per node, held
+    // in its plane at two corners. Case 1 central point load, 2 area load q in element axes,
+    // 3 self weight gamma t = q in global axes, 4 temperature difference, 5 a uniform
+    // temperature change that the plate may follow freely.
+    const double a = 4, E = 3e7, nu = 0.2, t = 0.2, alpha = 1e-5;
+    const int n = 16;
+    fetest::Model m;
+    m.ndof = 6;
+    fetest::Rectangle_Mesh(m, 4, a, a, n, n, E, nu, t, alpha);
+    for (const auto& nd : m.nodes) {
+        const bool edge =
+            nd.x == 0 || nd.y == 0 || std::fabs(nd.x - a) < 1e-9 || std::fabs(nd.y - a) < 1e-9;
+        const double ux = nd.id == 1 ? -1 : 0, uy = nd.id == 1 || nd.id == n + 1 ? -1 : 0;
+        if (edge) m.supports.push_back({nd.id, {ux, uy, -1, 0, 0, 0}});
+    }
+    const int centre_element = (n / 2 - 1) * n + n / 2;
+    const double P = -10, gamma = -25, q = gamma * t, dT = 20;
+    m.load(0, centre_element, 1, 4, {a / 2, a / 2, 0, 0, P, 0, 0, 0, 0});
+    m.load(1, -1, 2, 1, {0, 0, q, 0, 0, q, 0, 0, q, 0, 0, q});
+    m.load(1, -1, 3, 5, {0, 0, gamma});
+    m.load(1, -1, 4, 2, {0, dT});
+    m.load(1, -1, 5, 2, {dT, 0});
+    m.sums = {{0, 0, P}, {0, 0, q * a * a}, {0, 0, q * a * a}, {0, 0, 0}, {0, 0, 0}};
+    fetest::spit(dir + "/ABCDXXUV.000", m.text());
+    EXPECT_EQ(run({"ABCDXXUV.000"}), 0);
+    EXPECT_EQ(file("ABCD.RTI"), kNormal) << file("ABCD.ERF");
+    const fetest::Results r = fetest::Read_Results(dir + "/ABCDXX.ERG");
+    const int c = r.node_at(a / 2, a / 2), far = r.node_at(a, a);
+    ASSERT_NE(c, 0);
+    ASSERT_NE(far, 0);
+    const double D = E * t * t * t / (12 * (1 - nu * nu));
+    const double wP = 1000 * 0.01160 * P * a * a / D;
+    EXPECT_NEAR(r.slot(c, 1, 8), wP, 0.02 * std::fabs(wP));
+    const double wq = 1000 * 0.00406235 * q * a * a * a * a / D;
+    EXPECT_NEAR(r.slot(c, 2, 8), wq, 0.03 * std::fabs(wq));
+    EXPECT_NEAR(r.slot(c, 3, 8), r.slot(c, 2, 8), 1e-5 * std::fabs(wq));
+    const double wT = 1000 * 0.07367 * (1 + nu) * alpha * dT * a * a / t;
+    EXPECT_NEAR(std::fabs(r.slot(c, 4, 8)), wT, 0.03 * wT);
+    // Free expansion from the held corner: u = v = alpha dT a at the far corner, no bending.
+    const double u = 1000 * alpha * dT * a;
+    EXPECT_NEAR(r.slot(far, 5, 6), u, 1e-3 * u);
+    EXPECT_NEAR(r.slot(far, 5, 7), u, 1e-3 * u);
+    EXPECT_NEAR(r.slot(c, 5, 8), 0, 1e-6);
 }
 
 } // namespace

@@ -66,6 +66,14 @@ struct Model {
         std::string t;
         char b[256];
         auto line = [&](const std::string& s) { t += s + "\n"; };
+        if (ndof == 6) {
+            line("3DPL"); // view of the system picture
+            line("      30.0      20.0       0.0");
+            line("       0.0       0.0       0.0");
+            line("       1.0       1.0       1.0");
+            line("       0.0       0.0       0.0");
+            line("");
+        }
         line("RAND");
         for (const Node& n : nodes) {
             std::snprintf(b, sizeof b, "      1      1 %6d %.6e %.6e %.6e", n.id, n.x, n.y, n.z);
