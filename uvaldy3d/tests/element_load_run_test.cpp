@@ -316,3 +316,49 @@ TEST_F(Shell, PlateUnderPointAreaSelfWeightAndTemperatureLoads) {
 }
 
 } // namespace
+
+namespace {
+
+// A plate strip L x b clamped along x = 0 with a line load p along its free edge x = L, as
+// plate (three freedoms) and as shell (six): with nu = 0 it bends as a cantilever beam,
+// w = P L^3 / (3 E I) with P = p b and I = b t^3 / 12.
+void Edge_Loaded_Strip(const fetest::Component_Folder& f, int ndof) {
+    const double L = 2, b = 1, E = 3e7, t = 0.2, p = -10;
+    const int nx = 8, ny = 2;
+    fetest::Model m;
+    m.ndof = ndof;
+    fetest::Rectangle_Mesh(m, ndof == 3 ? 2 : 4, L, b, nx, ny, E, 0.0, t, 0.0);
+    for (const auto& nd : m.nodes)
+        if (nd.x == 0) m.supports.push_back({nd.id, {-1, -1, -1, -1, -1, -1}});
+    for (int j = 0; j < ny; ++j) {
+        const int e = j * nx + nx;
+        const double y1 = j * b / ny, y2 = (j + 1) * b / ny;
+        if (ndof == 3)
+            m.load(0, e, 1, 3, {L, y1, L, y2, 0, 0, 0, 0, p, 0, 0, p, 0, 0});
+        else
+            m.load(0, e, 1, 3, {L, y1, L, y2, 0, 0, 0, 0, p, 0, 0, p, 0, 0, 0, 0, 0, 0});
+    }
+    m.sums = {{0, 0, p * b}};
+    fetest::spit(f.dir + "/ABCDXXUV.000", m.text());
+    EXPECT_EQ(f.run({"ABCDXXUV.000"}), 0);
+    EXPECT_EQ(f.file("ABCD.RTI"), kNormal) << f.file("ABCD.ERF");
+    const fetest::Results r = fetest::Read_Results(f.dir + "/ABCDXX.ERG");
+    const double w = 1000 * p * b * L * L * L / (3 * E * b * t * t * t / 12);
+    for (double y : {0.0, b / 2, b}) {
+        const int e = r.node_at(L, y);
+        ASSERT_NE(e, 0);
+        EXPECT_NEAR(r.slot(e, 1, ndof + (ndof == 3 ? 0 : 2)), w, 0.01 * std::fabs(w)) << y;
+    }
+}
+
+using EdgeLoad = fetest::Component_Folder;
+
+TEST_F(EdgeLoad, PlateStripBendsAsACantilever) {
+    Edge_Loaded_Strip(*this, 3);
+}
+
+TEST_F(EdgeLoad, ShellStripBendsAsACantilever) {
+    Edge_Loaded_Strip(*this, 6);
+}
+
+} // namespace
