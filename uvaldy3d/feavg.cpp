@@ -335,20 +335,6 @@ void Fe_Element_Results(const std::vector<double>& u) {
     FEBA42(&unit, &FE_FORCES.state);
 }
 
-void Fe_Line_Load_Slots_Clear() {
-    for (int32_t pos = 1; pos <= FE_DB.npos; ++pos) {
-        if (Fe_Position_Word(pos, 3) != 1) continue;
-        for (int32_t e = Fe_Position_Word(pos, 1); e <= Fe_Position_Word(pos, 2); ++e) {
-            int32_t m1 = -1;
-            FEREA(&m1, &m1, &e);
-            const Fe_Record_Pointers& p = FE_RECPTR;
-            if (FE_I[p.ind0] != 1) continue;
-            std::fill(&FE_R[p.indz], &FE_R[p.indz] + FE_I[p.ind0 + 3], 0.0);
-            FEWRI(&m1, &m1, &e);
-        }
-    }
-}
-
 double Fe_Node_Mean(int32_t c, int32_t e) {
     const Fe_Forces& f = FE_FORCES;
     const int32_t nknot = FE_GEN.nknot;

@@ -99,8 +99,5 @@ void Fe_Internal_Forces(const double* u, bool cracked);
 // The result pass of a load case after the solution: internal forces, averaging matrix (once),
 // node means, shear forces from the mean moments and node means again.
 void Fe_Element_Results(const std::vector<double>& u);
-// Clears the load slots of the line elements (the result blocks of the line positions), which
-// the element loads of a load case fill before the internal forces read them.
-void Fe_Line_Load_Slots_Clear();
 // The mean of component c (from 0) at node e of the node list (from 1); 0 without means.
 double Fe_Node_Mean(int32_t c, int32_t e);
