@@ -8,6 +8,7 @@
 #include "feba17.h"
 #include "febahp.h"
 #include "feerg.h"
+#include "feforce.h"
 #include "ferea.h"
 #include "feretx.h"
 #include "fevor.h"
@@ -680,12 +681,14 @@ int32_t g_case_lk = 0, g_case_nw = 0;
 
 // Displacements and reactions of every node into the result file, the reaction sums, and the
 // equilibrium table of load case lc.
-void node_results(int32_t lc, const std::vector<double>& u, const std::vector<double>& res,
-                  const std::vector<double>& line_supports) {
+void node_results(int32_t lc, const std::vector<double>& u, const std::vector<double>& res) {
     const Fe_General& g = FE_GEN;
     const int32_t ndof = g.ndof, cm = ndof == 2 ? 3 : (ndof == 3 ? 6 : 9);
     const double s = 1000.0f;
-    double sums[9] = {};
+    // The support forces of the line supports and the bedding forces of the beams come from
+    // the internal forces; the node reactions are added below.
+    double sums[9];
+    std::copy(std::begin(FE_FORCES.sums), std::end(FE_FORCES.sums), sums);
     // FEERS reads its values from the work array: a borrowed area at its top, restored after.
     const int32_t need = 2 * ndof + cm, at = FE_MEM.last - need + 1;
     std::vector<double> saved(FE_R + at, FE_R + at + need);
@@ -722,7 +725,7 @@ void node_results(int32_t lc, const std::vector<double>& u, const std::vector<do
             FE_R[fu + j] = U[j];
         }
         for (int32_t j = 0; j < cm; ++j)
-            FE_R[fm + j] = 0.0; // nodal mean forces: not computed in this calculation yet
+            FE_R[fm + j] = Fe_Node_Mean(j, e);
         int32_t first1 = fr, first2 = fu, first3 = fm, count = ndof, mode = cm;
         FEERS(&e, &A, &lc, &first1, &count, &first2, &count, &first3, &mode);
     }
@@ -732,8 +735,7 @@ void node_results(int32_t lc, const std::vector<double>& u, const std::vector<do
     }
     std::copy(saved.begin(), saved.end(), FE_R + at);
     XFLUSH();
-    // Reaction sums: every node of the system once, the reactions of the nodes and the forces of
-    // the support line elements, with the output signs and in global axes.
+    // Reaction sums: every node of the system once, with the output signs and in global axes.
     std::vector<int32_t> ext_of(static_cast<size_t>(g.neq / std::max(1, ndof)), 0);
     for (const auto& [ext, pos] : FE_DB.iexk_index) {
         const int32_t k = pos >= 0 && static_cast<size_t>(pos) < g_konn.size() ? g_konn[pos] : -1;
@@ -742,10 +744,10 @@ void node_results(int32_t lc, const std::vector<double>& u, const std::vector<do
     for (int32_t k = 0; k < static_cast<int32_t>(ext_of.size()); ++k) {
         const int32_t ext = ext_of[k];
         if (ext == 0) continue;
-        for (const std::vector<double>* v : {&res, &line_supports}) {
+        {
             double R[6] = {};
             for (int32_t j = 0; j < ndof && j < 6; ++j)
-                R[j] = (*v)[k * ndof + j];
+                R[j] = res[k * ndof + j];
             if (ndof == 3) {
                 const double b = R[1];
                 R[1] = R[2], R[2] = -b;
@@ -772,7 +774,7 @@ void node_results(int32_t lc, const std::vector<double>& u, const std::vector<do
 void Fe_Load_Case_Loop() {
     if (FE_LOADS.lcmax < FE_LOADS.lcmin || !FE_FACTOR.done) return;
     phase(18);
-    std::vector<double> F, u, r, line_supports, V, KV;
+    std::vector<double> F, u, r, V, KV;
     for (int32_t lc = FE_LOADS.lcmin; lc <= FE_LOADS.lcmax; ++lc) {
         {
             int32_t type = 0, digits[5] = {}, rest = 0;
@@ -789,8 +791,9 @@ void Fe_Load_Case_Loop() {
             for (size_t i = 0; i < F.size(); ++i)
                 F[i] -= KV[i];
         }
-        Fe_Residual(u, F, r, &line_supports);
-        node_results(lc, u, r, line_supports);
+        Fe_Residual(u, F, r);
+        Fe_Element_Results(u);
+        node_results(lc, u, r);
         FE_LOADS.u = u;
         FE_LOADS.reactions = r;
         const int32_t mode0 = 0;
