@@ -325,8 +325,9 @@ int32_t Pivot_Check_Rigid_Parts(const std::vector<Rigid_Check_Node>& nodes,
 int32_t Fe_Pivot_Check_Rigid_Parts(double tol, int32_t nw, int32_t lk) {
     const Fe_General& g = FE_GEN;
     g_counts.normal_rotation = 0;
-    if (g.ndof != 6 || g.nknot < 1 || g.neq < 1) return 0;
-    const int32_t nknot = g.nknot, ndof = g.ndof, ndim = std::max(1, std::min(g.ndim, 3));
+    if (g.ndof != 6 || g.neq < g.ndof) return 0;
+    // Internal nodes: one per coordinate node, each with NDOF equations.
+    const int32_t ndof = g.ndof, nknot = g.neq / ndof, ndim = std::max(1, std::min(g.ndim, 3));
     int32_t unit = 10, zero = 0, tag = 0;
     auto read = [&](int32_t rec, std::vector<double>& v, int32_t n) {
         v.assign(static_cast<size_t>(std::max(1, n)), 0.0);
@@ -336,7 +337,7 @@ int32_t Fe_Pivot_Check_Rigid_Parts(double tol, int32_t nw, int32_t lk) {
     std::vector<double> xyz, support, bedding;
     read(FE_DBREC.koor, xyz, ndim * g.nkoor);
     read(FE_DBREC.lager, support, g.neq);
-    read(FE_DBREC.cw, bedding, nknot);
+    read(FE_DBREC.cw, bedding, g.nknot);
     std::vector<Rigid_Check_Node> nodes(static_cast<size_t>(nknot));
     for (int32_t k = 0; k < nknot; ++k) {
         Rigid_Check_Node& n = nodes[k];
