@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -19,6 +20,8 @@
 #include "projinfo.h"
 #include "units/units.h"
 #include "workfile.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -682,6 +685,112 @@ TEST(CheckFiles, RegionValuesReachTheCheckPointRecords) {
         EXPECT_FLOAT_EQ(Real(b, 235 * k + 100), 20.0f);
         for (size_t j = 0; j < 4; ++j)
             EXPECT_FLOAT_EQ(Real(b, 235 * k + 115 + j), k == 4 ? v[j] : 0.0f);
+    }
+}
+
+} // namespace
+
+namespace {
+
+std::string Net_List() {
+    units::Close(UV_NETOLI);
+    return Read_File("ABCD_NET.OLI");
+}
+
+// Members of groups: the group objects of the viewer file with the closing frame of a position
+// group (its last member's plane, twelve zeros without members) and the group headers of the
+// tables of generated nodes in the net print list.
+TEST(ViewerFile, GroupsAndTheirTableHeaders) {
+    Out_Run r(kInput);
+    Project_Setup project(1);
+    ProjectInfo& pi = Project_Info();
+    for (int32_t no : {11, 12}) {
+        project.position_groups.push_back(std::make_unique<MemberGroup<ProjectPosition>>());
+        project.position_groups.back()->head = {no, no, no == 11 ? "Decke" : "Leer"};
+        pi.position_groups.push_back(project.position_groups.back().get());
+    }
+    pi.position_groups[0]->members.push_back(pi.positions[0]);
+    pi.positions.clear();
+    ProjectMember& beam = project.Member(PI_BEAM, 3, 2, 2, 2.0);
+    pi.members[PI_BEAM].clear();
+    project.member_groups.push_back(std::make_unique<MemberGroup<ProjectMember>>());
+    project.member_groups.back()->head = {21, 21, "Zug"};
+    project.member_groups.back()->members.push_back(&beam);
+    pi.groups[PI_BEAM].push_back(project.member_groups.back().get());
+    Uv_Mesh m = Plate(2, 1, 2, 1);
+    m.pos[0].plane[9] = 10;
+    m.lines.push_back(Edge_Beam());
+    r.Write(m);
+
+    auto all = Lines(Read_File("ABCDsyst.tlx"));
+    auto find = [&](const std::string& l, size_t from = 0) {
+        for (size_t i = from; i < all.size(); ++i)
+            if (all[i] == l) return i;
+        return all.size();
+    };
+    ASSERT_GE(all.size(), 5u);
+    EXPECT_EQ(all[4], "    3"); // two position groups, a beam group, no members outside
+    size_t g = find("\xae" "FEShellPositionGroup\xaf");
+    ASSERT_LT(g + 4, all.size());
+    EXPECT_EQ(all[g + 1], "\xae   11\xaf");
+    EXPECT_EQ(all[g + 2], "\xae" "Decke\xaf");
+    EXPECT_EQ(all[g + 3], "    1");
+    EXPECT_EQ(all[g + 4], "\xae" "FEShellPosition\xaf");
+    // behind the member's 6 node and 2 element records: the frame of its plane
+    size_t f = find("\xae" "FEShellPositionGroup\xaf", g + 1);
+    ASSERT_LT(f + 4, all.size());
+    EXPECT_EQ(all[f - 2], "    1.000000    0.000000    0.000000    0.000000    1.000000    0.000000");
+    EXPECT_EQ(all[f - 1], "    0.000000    0.000000    1.000000   10.000000    0.000000    0.000000");
+    EXPECT_EQ(all[f + 1], "\xae   12\xaf");
+    EXPECT_EQ(all[f + 3], "    0");
+    EXPECT_EQ(all[f + 4], "    0.000000    0.000000    0.000000    0.000000    0.000000    0.000000");
+    EXPECT_EQ(all[f + 5], all[f + 4]);
+    size_t b = find("\xae" "FEShellBeamGroup\xaf");
+    ASSERT_LT(b + 5, all.size());
+    EXPECT_EQ(all[b + 1], "\xae   21\xaf");
+    EXPECT_EQ(all[b + 2], "\xae" "Zug\xaf");
+    EXPECT_EQ(all[b + 3], "    1");
+    EXPECT_EQ(all[b + 4], "\xae" "FEShellBeam\xaf");
+    EXPECT_EQ(all[b + 5], "\xae    3\xaf");
+
+    std::string oli = Net_List();
+    EXPECT_NE(oli.find("\n Generierte Knoten in Gruppe    11 Position     1:  Pos\n"),
+              std::string::npos)
+        << oli;
+    EXPECT_NE(oli.find("\n Generierte Knoten in Stabzug    21 Stab     3:  Stab\n"),
+              std::string::npos)
+        << oli;
+    EXPECT_EQ(oli.find("Generierte Knoten in Position"), std::string::npos);
+    EXPECT_EQ(oli.find("Generierte Knoten in Stab "), std::string::npos);
+}
+
+// A member whose line objects the line element file does not hold ends the run with the key
+// that was not found, or with the file that ended too soon.
+TEST(ViewerFileDeath, MissingLineObjectsEndTheRun) {
+    struct Case {
+        int32_t first, last;
+        const char* text;
+    } cases[] = {{5, 5, "#TX\n TLX3D000005   nicht gefunden\n#NO 5001"},
+                 {2, 3, "#TX\n Lesen von ABCDU059.TMP\n#NO 5001"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Temp_Folder t;
+        EXPECT_EXIT(
+            {
+                Out_Run r(kInput);
+                fs::create_directory_symlink(r.t.path, t.File("run"));
+                Project_Setup project(1);
+                project.Member(PI_BEAM, 1, c.first, c.last, 2.0);
+                Uv_Mesh m = Plate(2, 1, 2, 1);
+                m.lines.push_back(Edge_Beam());
+                r.Write(m);
+            },
+            ::testing::ExitedWithCode(3), "");
+        std::string run = fs::read_symlink(t.File("run")).string();
+        std::string e = Read_File(run + "/ABCD.ERF");
+        EXPECT_NE(e.find(c.text), std::string::npos) << e;
+        std::error_code ec;
+        fs::remove_all(run, ec);
     }
 }
 
