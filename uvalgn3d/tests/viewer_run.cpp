@@ -241,4 +241,8 @@ TEST(ViewerRun, RegionValuesReachTheCheckPointRecords) {
     }
     EXPECT_GT(inside, 5u);
     EXPECT_GT(outside, 5u);
+    // a second run on the saved net writes the same records
+    Write_File(t.File("PLATXXUV.EIN"), ein + "\nEINSTI\n");
+    ASSERT_EQ(Run_Program(t.path, "PLATXXUV.EIN"), 0) << Read_File(t.File("PLAT.ERF"));
+    EXPECT_TRUE(Read_File(t.File("PLATnwp1.xtr")) == nwp1);
 }
