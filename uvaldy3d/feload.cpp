@@ -784,7 +784,7 @@ void Fe_Load_Case_Loop() {
                 F[i] -= KV[i];
         }
         Fe_Residual(u, F, r);
-        Fe_Element_Results(u);
+        Fe_Element_Results(lc, u);
         node_results(lc, u, r);
         FE_LOADS.u = u;
         FE_LOADS.reactions = r;
