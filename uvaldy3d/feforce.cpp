@@ -401,3 +401,37 @@ void Fe_Line_Element_Results(int32_t lc) {
     }
     std::copy(saved.begin(), saved.end(), FE_R + at);
 }
+
+Fe_Node_Adjust::Fe_Node_Adjust(const std::vector<double>& u) {
+    int32_t n = 0;
+    Hinge_Nodes(&n);
+    if (n < 1) return;
+    const int32_t ndof = FE_GEN.ndof;
+    const double s = 1000.0f;
+    uc = u;
+    for (size_t k = 0; k + ndof <= uc.size(); k += ndof) {
+        double* v = &uc[k];
+        if (ndof == 3) {
+            const double w = v[0], tx = v[1], ty = v[2];
+            v[0] = s * w, v[1] = -s * ty, v[2] = s * tx;
+        } else if (ndof == 2 || ndof == 6) {
+            for (int32_t j = 0; j < ndof; ++j)
+                v[j] *= s;
+        }
+    }
+}
+
+void Fe_Node_Adjust::Apply(int32_t node, int32_t ext, double* U) const {
+    const int32_t ndof = FE_GEN.ndof;
+    if (FE_EXZA.area != 0 && ndof >= 6) {
+        int32_t one = 1;
+        if (EXZA_NODE_OFFSETS(&node, &one)) {
+            int32_t sd = FE_EXZA.ndim, mode = 2, sv = ndof;
+            ECCENTRIC_NODE_SHIFT(&one, FE_EXZA.buffer, &sd, &mode, U, &sv);
+        }
+    }
+    if (!uc.empty()) {
+        int32_t e = ext < 0 ? -ext : ext, f = ndof;
+        Hinge_Node_Displacement(&node, &e, &f, uc.data(), U);
+    }
+}

@@ -103,5 +103,14 @@ void Fe_Element_Results(int32_t lc, const std::vector<double>& u);
 // The end forces of the line elements (2 NDOF values of their result blocks) into slot lc of
 // the result file.
 void Fe_Line_Element_Results(int32_t lc);
+// The last corrections of the node displacements of the result file, which stand in output
+// units (mm and per mille) and global axes: the rigid connection t + d x r of a node with an
+// offset, and at a hinged node the values formed from its regular and twin freedoms.
+struct Fe_Node_Adjust {
+    std::vector<double> uc; // the solution in output units (only when the system has hinges)
+    explicit Fe_Node_Adjust(const std::vector<double>& u);
+    // node: index in the node list from 0; ext: its external number.
+    void Apply(int32_t node, int32_t ext, double* U) const;
+};
 // The mean of component c (from 0) at node e of the node list (from 1); 0 without means.
 double Fe_Node_Mean(int32_t c, int32_t e);

@@ -4,6 +4,8 @@
 #include "feforce.h"
 
 #include "eltypes.h"
+#include "febahp.h"
+#include "fevor.h"
 #include "fe_test_util.h"
 #include "plate.h"
 #include "sky_plate.h"
@@ -206,6 +208,57 @@ TEST(EccentricNodeShift, RigidConnectionOfTheOffset) {
     mode = 1;
     ECCENTRIC_NODE_SHIFT(&n, d, &sd, &mode, V, &sv);
     EXPECT_DOUBLE_EQ(V[1], 1);
+}
+
+// The node displacements of the result file follow a node's eccentric connection: t + d x r.
+struct Node_Offsets : fetest::Component_Folder {
+    Fe_General saved = FE_GEN;
+    void SetUp() override {
+        Component_Folder::SetUp();
+        int32_t total = 0;
+        FEBAHP_MEMORY_MAP(&total);
+        FE_GEN.ndof = 6;
+        FE_EXZA = Fe_Exza{};
+        FE_EXZA.area = 101;
+        FE_EXZA.ndim = 3;
+        FE_EXZA.nknot = 2;
+        FE_EXZA.count = 2;
+        std::fill(&FE_R[101], &FE_R[101] + 6, 0.0);
+        FE_R[101 + 3 + 2] = 0.5; // node index 1: offset (0, 0, 0.5)
+    }
+    void TearDown() override {
+        FE_EXZA = Fe_Exza{};
+        FE_GEN = saved;
+        Fe_Memory_Release();
+        Component_Folder::TearDown();
+    }
+};
+
+TEST_F(Node_Offsets, DisplacementsOfAnEccentricNode) {
+    const std::vector<double> u(12, 0.0);
+    const Fe_Node_Adjust adjust(u);
+    // Translations in mm, rotations in per mille: d x r in mm for d in m.
+    double U0[6] = {1, 2, 3, 4, 5, 6}, U1[6] = {1, 2, 3, 4, 0, 0};
+    adjust.Apply(0, 1, U0);
+    adjust.Apply(1, 2, U1);
+    const double same[6] = {1, 2, 3, 4, 5, 6}, shifted[6] = {1, 2 + 0.5 * 4, 3, 4, 0, 0};
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_DOUBLE_EQ(U0[k], same[k]) << k;
+        EXPECT_DOUBLE_EQ(U1[k], shifted[k]) << k;
+    }
+}
+
+TEST(ElementGather, ValuesByEquationNumber) {
+    const Fe_General saved = FE_GEN;
+    FE_GEN.neq = 4;
+    const double U[4] = {10, 20, 30, 40};
+    const int32_t eqs[5] = {4, 1, 0, 5, 2}, n = 5, element = 1;
+    double v[5];
+    ELEMENT_GATHER(&element, v, eqs, &n, U);
+    const double expect[5] = {40, 10, 0, 0, 20}; // equations outside 1..NEQ give 0
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(v[k], expect[k]) << k;
+    FE_GEN = saved;
 }
 
 // Node means of corner values: each node takes the mean of the corner values of its elements.
