@@ -363,7 +363,7 @@ Result_File read_result(const std::string& path) {
 // (Fx, Fy, Fz) of load case 1 with its sum.
 std::string Strip(int nx, double L, double b, double nu, const std::map<int, std::string>& fest,
                   const std::map<int, std::array<double, 3>>& loads, bool plate,
-                  bool renumber = false, bool consistent = false) {
+                  bool renumber = false, bool consistent = false, int bowtie = 0) {
     const int nn = 2 * (nx + 1);
     // External numbers: in order, or reversed for a permuted numbering of the same system.
     auto ext = [&](int k) { return renumber ? nn + 1 - k : k; };
@@ -401,7 +401,8 @@ std::string Strip(int nx, double L, double b, double nu, const std::map<int, std
          "  0.0000000E+00  0.0000000E+00  0.1000000E+01\n"
          "  0.0000000E+00  0.0000000E+00  0.0000000E+00\n";
     for (int i = 1; i <= nx; ++i) {
-        const int c[4] = {i, i + 1, nx + 2 + i, nx + 1 + i};
+        int c[4] = {i, i + 1, nx + 2 + i, nx + 1 + i};
+        if (i == bowtie) std::swap(c[2], c[3]); // corners crossed: a degenerate element
         s << "    4    4  0.10000E+05 " << nu << "  0.20000E+00  0.00000E+00  0.00000E+00  /\n";
         for (int k : c)
             s << " " << ext(k);
@@ -500,6 +501,34 @@ TEST_F(Strip_Run, CantileverStripHasTheBeamMomentAndShear) {
         }
         EXPECT_EQ(file("ABCD.ERF").find("2129"), std::string::npos) << file("ABCD.ERF");
     }
+}
+
+TEST_F(Strip_Run, DegenerateElementIsReportedAndTheOthersComputed) {
+    // The second of three elements has no area (its top corners lie on its bottom ones): the
+    // assembly and the internal forces report it on the error file with its nodes, the run
+    // goes on and ends with the warning status.
+    const int nx = 3;
+    const std::string clamp = "-1.0 -1.0 -1.0 -1.0 -1.0 -1.0";
+    std::string text = Strip(
+        nx, 6, 2, 0.0, {{1, clamp}, {nx + 2, clamp}},
+        {{2, {0, 0, -1}}, {nx + 3, {0, 0, -1}}, {nx + 1, {0, 0, -1}}, {2 * nx + 2, {0, 0, -1}}},
+        true, false, false, 2);
+    fetest::spit(dir + "/ABCDXXUV.000", text);
+    ASSERT_EQ(run({"ABCDXXUV.000"}), 0) << file("ABCD.ERF");
+    const std::string erf = file("ABCD.ERF");
+    // Message 2132 (four nodes): status 2, element 2, the pass, the element's nodes.
+    for (const char* pass : {"20", "40", "43"})
+        EXPECT_NE(erf.find(std::string("#NO 2132         2         2 ") + pass +
+                           "         2         3         6         7"),
+                  std::string::npos)
+            << pass << "\n"
+            << erf;
+    EXPECT_EQ(file("ABCD.RTI").find("STAT 2"), file("ABCD.RTI").find("STAT")) << file("ABCD.RTI");
+    // The first element, between the clamped edge and the degenerate one, still carries the
+    // loads at its free end: m_x = 2 kN x 2 m / 2 m at the clamped edge.
+    const Result_File r = read_result(dir + "/ABCDXX.ERG");
+    ASSERT_EQ(r.nodes, 2 * nx + 2);
+    EXPECT_NEAR(std::fabs(r.slot(r.node_at(0, 0), 15)), 2.0, 0.02);
 }
 
 // System data of one spatial beam of length L along x (nodes 1 at x = 0 and 2 at x = L), node 1
