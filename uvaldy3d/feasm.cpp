@@ -40,6 +40,26 @@ constexpr int32_t kMaxFreedoms = 128;
 
 } // namespace
 
+bool Fe_Eccentric_Element_Offsets(int32_t element, int32_t& n) {
+    const Fe_Record_Pointers& p = FE_RECPTR;
+    const int32_t kind = FE_I[p.ind0], nkn = FE_I[p.ind0 + 1], nf = FE_I[p.ind0 + 3];
+    n = 0;
+    if (FE_EXZA.area < 1 || FE_GEN.ndof != 6) return false;
+    if (kind == 4 && nf == 6 * nkn && EXZA_NODE_OFFSETS(&FE_I[p.inda + 2 * nkn], &nkn)) {
+        n = nkn;
+    } else if (kind == 1 && nkn == 2 && nf == 12 && EXZA_BEAM_OFFSETS(&element)) {
+        n = 2;
+    }
+    return n > 0;
+}
+
+void Fe_Eccentric_Element_Matrix(int32_t element, double* Kp) {
+    int32_t n = 0;
+    if (!Fe_Eccentric_Element_Offsets(element, n)) return;
+    const int step = FE_EXZA.ndim, six = 2, nodes = n;
+    ECCENTRICITY_TRANSFORM(&nodes, FE_EXZA.buffer, &step, &six, Kp);
+}
+
 Fe_System_Matrix Fe_Element_System_Matrix(double* Kp, double* Kh, int32_t* eqs_buf) {
     const Fe_Record_Pointers& p = FE_RECPTR;
     const int32_t ndof = FE_GEN.ndof;
@@ -109,6 +129,7 @@ void ELEMENT_MATRIX_DRIVER(const int32_t* element, double* Kp, int32_t* status) 
         st = 9;
     }
     *status = st;
+    if (st == 0) Fe_Eccentric_Element_Matrix(*element, Kp);
 }
 
 

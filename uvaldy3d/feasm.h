@@ -16,12 +16,19 @@ extern Fe_Factor FE_FACTOR;
 
 extern "C" {
 // Element matrix of the current element record into Kp (packed, order IND0 word 4); status 0
-// when it was computed. Kinds 2 (plates) and 3 (walls) are built here; the other kinds give
-// status 9 (not available in this calculation).
+// when it was computed, moved to the nodes through the element's eccentric connections.
 void ELEMENT_MATRIX_DRIVER(const int32_t* element, double* Kp, int32_t* status);
 // The assembly of the linear calculation over the blocks at base of unit; returns the base.
 void ASSEMBLE_BLOCKS(const int32_t* unit, const int32_t* base, int32_t* result);
 }
+
+// The node offsets of the current element record (number element) into the offset buffer:
+// true for a shell or spatial beam of a six-freedom system with an offset that is not 0; n is
+// the number of its nodes that the offsets cover.
+bool Fe_Eccentric_Element_Offsets(int32_t element, int32_t& n);
+// The packed element matrix of the current record moved from the element's own axis or plane to
+// its nodes by the rigid links t_e = t + d x r (nothing for an element without offsets).
+void Fe_Eccentric_Element_Matrix(int32_t element, double* Kp);
 
 // The current element's matrix Kp (packed, IND0 word 4 freedoms) in the freedoms of the
 // system: turned into the local node systems of its nodes (not for beams) and, for beams and

@@ -158,14 +158,10 @@ void add_element_vector(int32_t e, int32_t cls, int32_t kind, double* f, std::ve
     const int32_t ndof = FE_GEN.ndof;
     const int32_t nkn = FE_I[p.ind0 + 1], nf = FE_I[p.ind0 + 3];
     const int32_t* nodes = &FE_I[p.inda + 2 * nkn];
-    if (FE_EXZA.area != 0 && kind != 4 && ndof == 6) {
-        const int two = 2, six = 6, step = FE_EXZA.ndim;
-        if (cls == 4 && EXZA_NODE_OFFSETS(nodes, &nkn)) {
-            LOAD_MOMENT_SHIFT(&nkn, FE_EXZA.buffer, &step, &two, f, &six);
-        } else if (cls == 1 && nkn == 2 && EXZA_BEAM_OFFSETS(&e)) {
-            const int n2 = 2;
-            LOAD_MOMENT_SHIFT(&n2, FE_EXZA.buffer, &step, &two, f, &six);
-        }
+    int32_t ne = 0;
+    if (kind != 4 && Fe_Eccentric_Element_Offsets(e, ne)) {
+        const int two = 2, six = 6, step = FE_EXZA.ndim, n_ecc = ne;
+        LOAD_MOMENT_SHIFT(&n_ecc, FE_EXZA.buffer, &step, &two, f, &six);
     }
     if (cls != 1 && element_local_systems(nkn)) {
         const int m = ndof >= 4 ? 3 : ndof, n = ndof >= 4 ? 2 * nkn : nkn, flag = 0;
