@@ -4,6 +4,7 @@
 #include "system_data.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -95,6 +96,101 @@ TEST_F(Eccentric, CantileverWithOffsetCentroidUnderTipForces) {
         EXPECT_NEAR(r.slot(root, c.lc, Rz), -c.Rz, 1e-4 * std::fabs(c.Rz) + 1e-3);
         EXPECT_NEAR(r.slot(root, c.lc, Ry_moment), -c.My, 1e-4 * std::fabs(c.My) + 1e-3);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Eccentric, PlateStripWithOffsetBeamBendsAsTheCompositeSection) {
+    // A shell strip L x b (thickness t, nu = 0) simply supported at x = 0 and x = L, with a
+    // beam under its centre line whose centroid lies e below the plate's middle plane (a
+    // T-section), under the uniform load q. Plate and beam act together about the common
+    // neutral axis: z_n = -A_b e / (A_p + A_b) and, by the parallel-axis theorem,
+    // I = I_p + A_p z_n^2 + I_b + A_b (e + z_n)^2; midspan deflection 5 q b L^4 / (384 E I).
+    // Without the links the beam would hang centred in the plate with a quarter of that
+    // stiffness.
+    const double L = 8, b = 1, t = 0.2, E = 3e7, G = 1.25e7, q = -10;
+    const double Ab = 0.1, Ib = 0.25 * 0.4 * 0.4 * 0.4 / 12, Jb = 1e-3, e = 0.3;
+    const int nx = 24, ny = 4;
+    fetest::Model m;
+    m.ndof = 6;
+    fetest::Rectangle_Mesh(m, 4, L, b, nx, ny, E, 0.0, t, 0.0);
+    const int row = ny / 2 * (nx + 1); // nodes of the centre line: row + 1 .. row + nx + 1
+    for (int i = 0; i < nx; ++i)
+        m.elements.push_back({1, 2, {E, G, Ab, Jb, Ib, Ib, 0, 0, 0, 0, 0},
+                              {row + i + 1, row + i + 2}, 2});
+    for (const auto& nd : m.nodes) {
+        if (nd.x == 0) m.supports.push_back({nd.id, {-1, nd.id == 1 ? -1.0 : 0.0, -1, 0, 0, 0}});
+        if (std::fabs(nd.x - L) < 1e-9) m.supports.push_back({nd.id, {0, 0, -1, 0, 0, 0}});
+    }
+    const int nknot = int(m.nodes.size());
+    m.blocks = Offsets(nknot + 1, nknot + 2 * nx, 0, 0, e);
+    m.load(1, -1, 1, 1, {0, 0, q, 0, 0, q, 0, 0, q, 0, 0, q});
+    m.sums = {{0, 0, q * b * L}};
+    const fetest::Results r = solve(m);
+    const double Ap = b * t, Ip = b * t * t * t / 12, zn = -Ab * e / (Ap + Ab);
+    const double I = Ip + Ap * zn * zn + Ib + Ab * (e + zn) * (e + zn);
+    const double w = 1000 * 5 * q * b * L * L * L * L / (384 * E * I);
+    for (double y : {0.0, b / 2, b}) {
+        const int c = r.node_at(L / 2, y);
+        ASSERT_NE(c, 0) << y;
+        EXPECT_NEAR(r.slot(c, 1, Uz), w, 0.03 * std::fabs(w)) << y;
+    }
+    // The supports hold the whole load.
+    double sum = 0;
+    for (const auto& s : m.supports) {
+        const auto& nd = m.nodes[size_t(m.index_of(s.id) - 1)];
+        sum += r.slot(r.node_at(nd.x, nd.y), 1, Rz);
+    }
+    EXPECT_NEAR(sum, -q * b * L, 1e-3 * std::fabs(q * b * L));
+}
+
+TEST_F(Eccentric, OffsetShellStripUnderAForceInTheReferencePlane) {
+    // A shell strip L x b (nu = 0) whose middle plane lies e above the plane of its nodes,
+    // clamped along x = 0, pulled along x by P at the nodes of its free edge: the middle plane
+    // takes P with the moment -P e about y, a constant curvature P e / (E I), I = b t^3 / 12:
+    // tip rotation -P e L / (E I), deflection P e L^2 / (2 E I); the middle plane stretches
+    // as the same strip centred on its nodes does. The support holds P and no moment (the force
+    // passes through it).
+    const double L = 2, b = 1, t = 0.2, E = 3e7, P = 50, e = 0.15;
+    const int nx = 8, ny = 2;
+    fetest::Model m;
+    m.ndof = 6;
+    fetest::Rectangle_Mesh(m, 4, L, b, nx, ny, E, 0.0, t, 0.0);
+    for (const auto& nd : m.nodes)
+        if (nd.x == 0) m.supports.push_back({nd.id, {-1, -1, -1, -1, -1, -1}});
+    for (int j = 0; j <= ny; ++j) {
+        const double share = (j == 0 || j == ny ? 0.5 : 1.0) * P / ny;
+        m.load(0, j * (nx + 1) + nx + 1, 1, 10, {share, 0, 0, 0, 0, 0});
+    }
+    m.sums = {{P, 0, 0}};
+    // The same strip centred on its nodes: the stretching of the middle plane.
+    const fetest::Results centred = solve(m);
+    std::remove((dir + "/ABCD.RTI").c_str());
+    m.blocks = Offsets(1, int(m.nodes.size()), 0, 0, -e);
+    const fetest::Results r = solve(m);
+    const double EI = E * b * t * t * t / 12;
+    const double w = 1000 * P * e * L * L / (2 * EI), ry = -1000 * P * e * L / EI;
+    for (double y : {0.0, b / 2, b}) {
+        const int c = r.node_at(L, y), c0 = centred.node_at(L, y);
+        ASSERT_NE(c, 0) << y;
+        ASSERT_NE(c0, 0) << y;
+        EXPECT_NEAR(r.slot(c, 1, Uz), w, 0.01 * w) << y;
+        EXPECT_NEAR(r.slot(c, 1, Rot_y), ry, 0.01 * std::fabs(ry)) << y;
+        // The node results of an offset position are those of its middle plane, which
+        // stretches as the centred strip does (no bending there).
+        EXPECT_NEAR(r.slot(c, 1, Ux), centred.slot(c0, 1, Ux), 1e-3 * std::fabs(centred.slot(c0, 1, Ux))) << y;
+        EXPECT_NEAR(centred.slot(c0, 1, Uz), 0, 1e-6) << y;
+    }
+    double Rx_sum = 0, My_sum = 0;
+    for (int j = 0; j <= ny; ++j) {
+        const int c = r.node_at(0, j * b / ny);
+        Rx_sum += r.slot(c, 1, Rx);
+        My_sum += r.slot(c, 1, Ry_moment);
+    }
+    EXPECT_NEAR(Rx_sum, -P, 1e-3 * P);
+    EXPECT_NEAR(My_sum, 0, 1e-3 * P * e);
 }
 
 } // namespace
