@@ -194,3 +194,76 @@ TEST_F(Eccentric, OffsetShellStripUnderAForceInTheReferencePlane) {
 }
 
 } // namespace
+
+namespace {
+
+using NodeSystem = fetest::Component_Folder;
+
+TEST_F(NodeSystem, NodeForceInTheNodeSystemActsAsTheGlobalForce) {
+    // A shell cantilever strip with a force and a moment at a free corner of its tip. The
+    // mesh generator writes the node loads of a node with its own system (e, f, g) in that
+    // system, v = M g with M by columns as in the node-system block; the calculation adds
+    // them as they stand and turns the results back into global axes. The displacements of
+    // every node and the reactions equal those of the global load on the same strip without
+    // the node system.
+    const double L = 2, b = 1, t = 0.2, E = 3e7;
+    const int nx = 4, ny = 2, corner = nx + 1;
+    fetest::Model m;
+    m.ndof = 6;
+    fetest::Rectangle_Mesh(m, 4, L, b, nx, ny, E, 0.2, t, 0.0);
+    for (const auto& nd : m.nodes)
+        if (nd.x == 0) m.supports.push_back({nd.id, {-1, -1, -1, -1, -1, -1}});
+    const double F[3] = {3, 4, -10}, Mo[3] = {1, -2, 0.5};
+    // The node system: rotations by 30 degrees about z, then 40 degrees about the new x.
+    const double a = 30 * M_PI / 180, c = 40 * M_PI / 180;
+    const double Az[3][3] = {{std::cos(a), std::sin(a), 0}, {-std::sin(a), std::cos(a), 0}, {0, 0, 1}};
+    const double Ax[3][3] = {{1, 0, 0}, {0, std::cos(c), std::sin(c)}, {0, -std::sin(c), std::cos(c)}};
+    double M[3][3] = {}; // local = M global
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            for (int k = 0; k < 3; ++k)
+                M[i][j] += Ax[i][k] * Az[k][j];
+    auto solve = [&](const fetest::Model& model) {
+        std::remove((dir + "/ABCD.RTI").c_str());
+        fetest::spit(dir + "/ABCDXXUV.000", model.text());
+        EXPECT_EQ(run({"ABCDXXUV.000"}), 0);
+        EXPECT_EQ(file("ABCD.RTI"), kNormal) << file("ABCD.ERF");
+        return fetest::Read_Results(dir + "/ABCDXX.ERG");
+    };
+    fetest::Model global = m;
+    global.load(0, corner, 1, 10, {F[0], F[1], F[2], Mo[0], Mo[1], Mo[2]});
+    global.sums = {{F[0], F[1], F[2]}};
+    const fetest::Results rg = solve(global);
+    fetest::Model local = m;
+    double f[3] = {}, mo[3] = {};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            f[i] += M[i][j] * F[j], mo[i] += M[i][j] * Mo[j];
+    local.load(0, corner, 1, 10, {f[0], f[1], f[2], mo[0], mo[1], mo[2]});
+    local.sums = global.sums;
+    std::string efg = "EFG-Systeme\n " + std::to_string(corner) + "\n";
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            char v[32];
+            std::snprintf(v, sizeof v, " %.12g", M[i][j]);
+            efg += v;
+        }
+    local.blocks = efg + "\n-1 /\n";
+    const fetest::Results rl = solve(local);
+    ASSERT_EQ(rl.nodes, rg.nodes);
+    const int tip = rg.node_at(L, 0);
+    ASSERT_NE(tip, 0);
+    const double scale = std::fabs(rg.slot(tip, 1, Uz));
+    ASSERT_GT(scale, 0.01);
+    for (const auto& nd : m.nodes) {
+        const int kg = rg.node_at(nd.x, nd.y), kl = rl.node_at(nd.x, nd.y);
+        ASSERT_NE(kg, 0);
+        ASSERT_NE(kl, 0);
+        for (int k = Ux; k <= Ux + 5; ++k)
+            EXPECT_NEAR(rl.slot(kl, 1, k), rg.slot(kg, 1, k), 1e-4 * scale) << nd.id << " " << k;
+        for (int k = Rx; k <= Rx + 5; ++k)
+            EXPECT_NEAR(rl.slot(kl, 1, k), rg.slot(kg, 1, k), 1e-4 * 10) << nd.id << " " << k;
+    }
+}
+
+} // namespace
