@@ -68,7 +68,7 @@ Fe_System_Matrix Fe_Element_System_Matrix(double* Kp, double* Kh, int32_t* eqs_b
     const int32_t per = ndof >= 4 ? 2 : 1;
     for (int32_t j = 0; j < nkn * per; ++j)
         local = local || FE_I[p.kefg + j] > 0;
-    if (local && kind != 1) {
+    if (local) {
         int m = ndof >= 4 ? ndof / 2 : ndof, n = nkn * per, N = nf, flag = 0;
         NODE_MATRIX_TRANSFORM(Kp, &m, &n, &N, &FE_R[1], &FE_I[p.kefg], &flag);
     }

@@ -31,7 +31,7 @@ bool Fe_Eccentric_Element_Offsets(int32_t element, int32_t& n);
 void Fe_Eccentric_Element_Matrix(int32_t element, double* Kp);
 
 // The current element's matrix Kp (packed, IND0 word 4 freedoms) in the freedoms of the
-// system: turned into the local node systems of its nodes (not for beams) and, for beams and
+// system: turned into the local node systems of its nodes and, for beams and
 // shells at hinges, widened onto the twin freedoms. Kh and eqs_buf are work storage for the
 // largest element; the answer points into Kp or Kh and into the record's LM or eqs_buf.
 struct Fe_System_Matrix {

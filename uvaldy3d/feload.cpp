@@ -150,8 +150,8 @@ void element_load_warning(int32_t no, double x, double y, int32_t e, int32_t lc)
 }
 
 // The finished element vector f of the current element into F: the moments of an eccentric
-// element grow by F x d, the vector is turned into the node systems as the element matrix is
-// (beams keep global axes), spread onto the hinge freedoms of beams and shells, and added at
+// element grow by F x d, the vector is turned into the node systems as the element matrix is,
+// spread onto the hinge freedoms of beams and shells, and added at
 // the element's equations.
 void add_element_vector(int32_t e, int32_t cls, int32_t kind, double* f, std::vector<double>& F) {
     const Fe_Record_Pointers& p = FE_RECPTR;
@@ -163,7 +163,7 @@ void add_element_vector(int32_t e, int32_t cls, int32_t kind, double* f, std::ve
         const int two = 2, six = 6, step = FE_EXZA.ndim, n_ecc = ne;
         LOAD_MOMENT_SHIFT(&n_ecc, FE_EXZA.buffer, &step, &two, f, &six);
     }
-    if (cls != 1 && element_local_systems(nkn)) {
+    if (element_local_systems(nkn)) {
         const int m = ndof >= 4 ? 3 : ndof, n = ndof >= 4 ? 2 * nkn : nkn, flag = 0;
         NODE_VECTOR_TRANSFORM(f, &m, &n, &FE_R[1], &FE_I[p.kefg], &flag);
     }

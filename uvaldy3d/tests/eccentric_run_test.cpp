@@ -199,61 +199,71 @@ namespace {
 
 using NodeSystem = fetest::Component_Folder;
 
-TEST_F(NodeSystem, NodeForceInTheNodeSystemActsAsTheGlobalForce) {
-    // A shell cantilever strip with a force and a moment at a free corner of its tip. The
-    // mesh generator writes the node loads of a node with its own system (e, f, g) in that
-    // system, v = M g with M by columns as in the node-system block; the calculation adds
-    // them as they stand and turns the results back into global axes. The displacements of
-    // every node and the reactions equal those of the global load on the same strip without
-    // the node system.
-    const double L = 2, b = 1, t = 0.2, E = 3e7;
-    const int nx = 4, ny = 2, corner = nx + 1;
-    fetest::Model m;
-    m.ndof = 6;
-    fetest::Rectangle_Mesh(m, 4, L, b, nx, ny, E, 0.2, t, 0.0);
-    for (const auto& nd : m.nodes)
-        if (nd.x == 0) m.supports.push_back({nd.id, {-1, -1, -1, -1, -1, -1}});
-    const double F[3] = {3, 4, -10}, Mo[3] = {1, -2, 0.5};
-    // The node system: rotations by 30 degrees about z, then 40 degrees about the new x.
-    const double a = 30 * M_PI / 180, c = 40 * M_PI / 180;
-    const double Az[3][3] = {{std::cos(a), std::sin(a), 0}, {-std::sin(a), std::cos(a), 0}, {0, 0, 1}};
-    const double Ax[3][3] = {{1, 0, 0}, {0, std::cos(c), std::sin(c)}, {0, -std::sin(c), std::cos(c)}};
-    double M[3][3] = {}; // local = M global
-    for (int i = 0; i < 3; ++i)
+// The node system of the tests: rotations by 30 degrees about z, then 40 degrees about the
+// new x; local = M global.
+struct Node_System {
+    double M[3][3] = {};
+    Node_System() {
+        const double a = 30 * M_PI / 180, c = 40 * M_PI / 180;
+        const double Az[3][3] = {
+            {std::cos(a), std::sin(a), 0}, {-std::sin(a), std::cos(a), 0}, {0, 0, 1}};
+        const double Ax[3][3] = {
+            {1, 0, 0}, {0, std::cos(c), std::sin(c)}, {0, -std::sin(c), std::cos(c)}};
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                for (int k = 0; k < 3; ++k)
+                    M[i][j] += Ax[i][k] * Az[k][j];
+    }
+    // The block of the system data for node id, M by columns.
+    std::string block(int id) const {
+        std::string efg = "EFG-Systeme\n " + std::to_string(id) + "\n";
         for (int j = 0; j < 3; ++j)
-            for (int k = 0; k < 3; ++k)
-                M[i][j] += Ax[i][k] * Az[k][j];
+            for (int i = 0; i < 3; ++i) {
+                char v[32];
+                std::snprintf(v, sizeof v, " %.12g", M[i][j]);
+                efg += v;
+            }
+        return efg + "\n-1 /\n";
+    }
+    void turn(const double* g, double* l) const {
+        for (int i = 0; i < 3; ++i) {
+            l[i] = 0;
+            for (int j = 0; j < 3; ++j)
+                l[i] += M[i][j] * g[j];
+        }
+    }
+};
+
+// Runs m with the force F and moment Mo at node id in global axes, then with node id in its
+// own system and the load written in that system: every node's displacements (mm, rad x
+// 1000) and reactions agree.
+void Compare_Node_System(const fetest::Component_Folder& f, const fetest::Model& m, int id,
+                         const double* F, const double* Mo) {
     auto solve = [&](const fetest::Model& model) {
-        std::remove((dir + "/ABCD.RTI").c_str());
-        fetest::spit(dir + "/ABCDXXUV.000", model.text());
-        EXPECT_EQ(run({"ABCDXXUV.000"}), 0);
-        EXPECT_EQ(file("ABCD.RTI"), kNormal) << file("ABCD.ERF");
-        return fetest::Read_Results(dir + "/ABCDXX.ERG");
+        std::remove((f.dir + "/ABCD.RTI").c_str());
+        fetest::spit(f.dir + "/ABCDXXUV.000", model.text());
+        EXPECT_EQ(f.run({"ABCDXXUV.000"}), 0);
+        EXPECT_EQ(f.file("ABCD.RTI"), kNormal) << f.file("ABCD.ERF");
+        return fetest::Read_Results(f.dir + "/ABCDXX.ERG");
     };
     fetest::Model global = m;
-    global.load(0, corner, 1, 10, {F[0], F[1], F[2], Mo[0], Mo[1], Mo[2]});
+    global.load(0, id, 1, 10, {F[0], F[1], F[2], Mo[0], Mo[1], Mo[2]});
     global.sums = {{F[0], F[1], F[2]}};
     const fetest::Results rg = solve(global);
+    const Node_System ns;
     fetest::Model local = m;
-    double f[3] = {}, mo[3] = {};
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-            f[i] += M[i][j] * F[j], mo[i] += M[i][j] * Mo[j];
-    local.load(0, corner, 1, 10, {f[0], f[1], f[2], mo[0], mo[1], mo[2]});
+    double fl[3], ml[3];
+    ns.turn(F, fl);
+    ns.turn(Mo, ml);
+    local.load(0, id, 1, 10, {fl[0], fl[1], fl[2], ml[0], ml[1], ml[2]});
     local.sums = global.sums;
-    std::string efg = "EFG-Systeme\n " + std::to_string(corner) + "\n";
-    for (int j = 0; j < 3; ++j)
-        for (int i = 0; i < 3; ++i) {
-            char v[32];
-            std::snprintf(v, sizeof v, " %.12g", M[i][j]);
-            efg += v;
-        }
-    local.blocks = efg + "\n-1 /\n";
+    local.blocks = ns.block(id);
     const fetest::Results rl = solve(local);
     ASSERT_EQ(rl.nodes, rg.nodes);
-    const int tip = rg.node_at(L, 0);
-    ASSERT_NE(tip, 0);
-    const double scale = std::fabs(rg.slot(tip, 1, Uz));
+    double scale = 0;
+    for (const auto& nd : m.nodes)
+        for (int k = Ux; k <= Ux + 2; ++k)
+            scale = std::max(scale, double(std::fabs(rg.slot(rg.node_at(nd.x, nd.y), 1, k))));
     ASSERT_GT(scale, 0.01);
     for (const auto& nd : m.nodes) {
         const int kg = rg.node_at(nd.x, nd.y), kl = rl.node_at(nd.x, nd.y);
@@ -262,8 +272,39 @@ TEST_F(NodeSystem, NodeForceInTheNodeSystemActsAsTheGlobalForce) {
         for (int k = Ux; k <= Ux + 5; ++k)
             EXPECT_NEAR(rl.slot(kl, 1, k), rg.slot(kg, 1, k), 1e-4 * scale) << nd.id << " " << k;
         for (int k = Rx; k <= Rx + 5; ++k)
-            EXPECT_NEAR(rl.slot(kl, 1, k), rg.slot(kg, 1, k), 1e-4 * 10) << nd.id << " " << k;
+            EXPECT_NEAR(rl.slot(kl, 1, k), rg.slot(kg, 1, k), 1e-3) << nd.id << " " << k;
     }
+}
+
+const double kForce[3] = {3, 4, -10}, kMoment[3] = {1, -2, 0.5};
+
+TEST_F(NodeSystem, NodeForceInTheNodeSystemOfAShellNodeActsAsTheGlobalForce) {
+    // A shell cantilever strip with a force and a moment at a free corner of its tip. The
+    // mesh generator writes the node loads of a node with its own system (e, f, g) in that
+    // system, v = M g with M by columns as in the node-system block; the calculation adds
+    // them as they stand and turns the results back into global axes.
+    const double L = 2, b = 1, t = 0.2, E = 3e7;
+    const int nx = 4, ny = 2;
+    fetest::Model m;
+    m.ndof = 6;
+    fetest::Rectangle_Mesh(m, 4, L, b, nx, ny, E, 0.2, t, 0.0);
+    for (const auto& nd : m.nodes)
+        if (nd.x == 0) m.supports.push_back({nd.id, {-1, -1, -1, -1, -1, -1}});
+    Compare_Node_System(*this, m, nx + 1, kForce, kMoment);
+}
+
+TEST_F(NodeSystem, NodeForceInTheNodeSystemOfABeamNodeActsAsTheGlobalForce) {
+    // The same for a spatial cantilever of beams, loaded at a node in the span: the beam
+    // matrices are turned into the node system like those of the area elements.
+    fetest::Model m;
+    m.ndof = 6;
+    for (int k = 0; k <= 4; ++k)
+        m.nodes.push_back({k + 1, k * 1.0, 0, 0});
+    for (int k = 0; k < 4; ++k)
+        m.elements.push_back(
+            {1, 2, {2.1e8, 8e7, 0.01, 2e-4, 1e-4, 2e-4, 0, 0, 0, 0, 0}, {k + 1, k + 2}});
+    m.supports = {{1, {-1, -1, -1, -1, -1, -1}}};
+    Compare_Node_System(*this, m, 3, kForce, kMoment);
 }
 
 } // namespace
