@@ -308,3 +308,48 @@ TEST_F(NodeSystem, NodeForceInTheNodeSystemOfABeamNodeActsAsTheGlobalForce) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Eccentric, OffsetPositionAtAHingeFromTheMeshGenerator) {
+    // The hinged plate strip of the hinge tests (4 m x 1 m, EI = 20000 kNm2 per m, clamped at
+    // x = 0, held at x = 4, the hinge at x = 2 on the left position) with the left position's
+    // middle plane 0.1 m above the plane of the nodes (block EXZEN of the calculation input,
+    // which the mesh generator turns into offsets of the position's nodes), under 10 kN/m2 on
+    // the left position. The offset changes nothing for the vertical load: the left part is
+    // a cantilever under q, w = q a^4 / (8 EI) at the hinge, and the right span turns
+    // rigidly about its support.
+    fetest::spit(dir + "/STRPXXQZ.EIN", fetest::slurp(fetest::data_dir() + "/STRPXXQZ.EIN"));
+    std::string uv = fetest::slurp(fetest::data_dir() + "/STRPXXUV.EIN");
+    const std::string old = "    2    4      0.00\n    2    5      0.00\n    2    6    -10.00\n";
+    const size_t p = uv.find(old);
+    ASSERT_NE(p, std::string::npos);
+    uv.replace(p, old.size(), "    1    4      0.00\n    1    5      0.00\n    1    6    -10.00\n");
+    const size_t x = uv.find("EXZEN\n-1 /");
+    ASSERT_NE(x, std::string::npos);
+    uv.replace(x, 10, "EXZEN\n1 0 0.0 0.0 0.1\n-1 /");
+    fetest::spit(dir + "/STRPXXUV.EIN", uv);
+    ASSERT_EQ(fetest::Run_Program(dir, "uvalgn3d", "STRPXXUV.EIN"), 0);
+    // The generator writes the negated eccentricity for the nodes of position 1.
+    const std::string sys = file("STRPXXUV.000");
+    const size_t block = sys.find("\nEXZA\n");
+    ASSERT_NE(block, std::string::npos) << sys;
+    EXPECT_NE(sys.find("-0.1000000", block), std::string::npos) << sys.substr(block, 200);
+    std::remove((dir + "/STRP.ERF").c_str());
+    EXPECT_EQ(run({"STRPXXUV.000"}), 0);
+    EXPECT_NE(file("STRP.RTI").find("\nSTAT 1\n"), std::string::npos)
+        << file("STRP.RTI") << file("STRP.ERF");
+    const fetest::Results r = fetest::Read_Results(dir + "/STRPXX.ERG");
+    const double EI = 3.0e7 * 0.2 * 0.2 * 0.2 / 12.0, q = 10.0, a = 2.0;
+    const double w_h = 1000 * q * a * a * a * a / (8 * EI);
+    for (double y : {0.0, 0.5, 1.0}) {
+        const int e = r.node_at(a, y);
+        ASSERT_NE(e, 0);
+        EXPECT_NEAR(-r.slot(e, 1, Uz), w_h, 0.01 * w_h) << y;
+        const int m = r.node_at(3.0, y);
+        ASSERT_NE(m, 0);
+        EXPECT_NEAR(-r.slot(m, 1, Uz), w_h / 2, 0.01 * w_h) << y;
+    }
+}
+
+} // namespace
