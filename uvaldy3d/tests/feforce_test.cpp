@@ -9,6 +9,7 @@
 #include "fe_test_util.h"
 #include "plate.h"
 #include "sky_plate.h"
+#include "system_data.h"
 
 #include <array>
 #include <cmath>
@@ -598,6 +599,40 @@ TEST_F(Strip_Run, CantileverBeamEndForcesAndTipDeflection) {
     EXPECT_NEAR(std::fabs(r.slot(root, 2)), P, 1e-4);
     EXPECT_NEAR(std::fabs(r.slot(root, 4)), P * L, 1e-3);
     EXPECT_EQ(file("ABCD.ERF").find("2129"), std::string::npos) << file("ABCD.ERF");
+}
+
+TEST_F(Strip_Run, BeamEndForcesOfACantileverUnderUniformLoad) {
+    // Plate beams (four elements of 1 m) clamped at x = 0 under q = -10 kN/m in element axes:
+    // at x the shear |q| (L - x) and the moment |q| (L - x)^2 / 2, no torsion. Every element's
+    // two ends stand in its slot of the result file.
+    const double E = 2.1e8, G = 8e7, A = 0.01, J = 2e-4, I = 1e-4, q = -10, L = 4;
+    fetest::Model m;
+    for (int k = 0; k <= 4; ++k)
+        m.nodes.push_back({k + 1, double(k), 0, 0});
+    for (int k = 0; k < 4; ++k)
+        m.elements.push_back({1, 2, {E, G, A, J, I, I, 1e-5, 0, 0, 0, 0}, {k + 1, k + 2}});
+    m.supports = {{1, {-1, -1, -1}}};
+    m.load(1, -1, 1, 1, {0, 0, q, 0});
+    m.sums = {{0, 0, q * L}};
+    fetest::spit(dir + "/ABCDXXUV.000", m.text());
+    ASSERT_EQ(run({"ABCDXXUV.000"}), 0) << file("ABCD.ERF");
+    ASSERT_NE(file("ABCD.RTI").find("STAT 1"), std::string::npos) << file("ABCD.ERF");
+    const Result_File r = read_result(dir + "/ABCDXX.ERG");
+    ASSERT_EQ(r.W, 15);
+    ASSERT_EQ(r.nodes, 5);
+    const long first = long(r.A + 1) * r.nodes + 1; // header of the first beam
+    for (int j = 1; j <= 4; ++j) {
+        const long slot = first + long(r.A + 1) * (j - 1) + 1;
+        EXPECT_NEAR(r.word(slot - 1, 0), j + 0.1, 1e-4); // header: the element's first node
+        for (int end = 0; end < 2; ++end) {
+            const double x = j - 1 + end, V = -q * (L - x), M = -q * (L - x) * (L - x) / 2;
+            const double w = r.word(slot, 3 * end), a = r.word(slot, 3 * end + 1),
+                         b = r.word(slot, 3 * end + 2);
+            EXPECT_NEAR(std::fabs(w), V, 1e-3) << j << " " << end;
+            EXPECT_NEAR(std::max(std::fabs(a), std::fabs(b)), M, 1e-3) << j << " " << end;
+            EXPECT_NEAR(std::min(std::fabs(a), std::fabs(b)), 0.0, 1e-3) << j << " " << end;
+        }
+    }
 }
 
 // The example square plate (4 x 4 m, t = 0.2 m, E = 3e7, nu = 0.2, q = 5 kN/m2, simply
