@@ -635,6 +635,49 @@ TEST_F(Strip_Run, BeamEndForcesOfACantileverUnderUniformLoad) {
     }
 }
 
+TEST_F(Strip_Run, CoupledNodeEntriesShareTheirMean) {
+    // Two plate elements (4 x 2 m, nu = 0.3) of a cantilever: the second element reaches its
+    // first corners through two more entries of the node list that join the entries of the
+    // shared nodes (-2, -5). Each entry first averages its own element only, and the corner
+    // twisting moments of the two elements differ there; the group average gives both entries
+    // the mean of both elements, m_x = P (L - x) / b of the beam within the plate effects.
+    const double P = 10, L = 8, b = 2;
+    fetest::Model m;
+    const double xs[3] = {0, 4, 8};
+    for (int row = 0; row < 2; ++row)
+        for (int i = 0; i < 3; ++i)
+            m.nodes.push_back({3 * row + i + 1, xs[i], row * b, 0});
+    m.elements.push_back({2, 4, {1e4, 0.3, 0.2, 0, 0, 0, 0, 0, 0, 0, 0}, {1, 2, 5, 4}});
+    m.elements.push_back({2, 4, {1e4, 0.3, 0.2, 0, 0, 0, 0, 0, 0, 0, 0}, {2, 3, 6, 5}});
+    m.supports = {{1, {-1, -1, -1}}, {4, {-1, -1, -1}}};
+    m.load(0, 3, 1, 10, {0, 0, -P / 2});
+    m.load(0, 6, 1, 10, {0, 0, -P / 2});
+    m.sums = {{0, 0, -P}};
+    std::string text = m.text();
+    auto replace = [&](const std::string& old, const std::string& now) {
+        const size_t at = text.find(old);
+        ASSERT_NE(at, std::string::npos) << old;
+        text.replace(at, old.size(), now);
+    };
+    replace(" 0 1 6 3 1 0 0 0 0 0 0 6", " 0 1 6 3 1 0 0 0 0 0 0 8");
+    replace(" 6\n-9999 /", " 6\n -2\n -5\n-9999 /");
+    replace(" 2 3 6 5 2 3 6 5", " 2 3 6 5 7 3 6 8");
+    replace(" 6 6 0.2 0.0 0.0\n", " 6 6 0.2 0.0 0.0\n 7 7 0.2 0.0 0.0\n 8 8 0.2 0.0 0.0\n");
+    fetest::spit(dir + "/ABCDXXUV.000", text);
+    ASSERT_EQ(run({"ABCDXXUV.000"}), 0) << file("ABCD.ERF");
+    ASSERT_NE(file("ABCD.RTI").find("STAT 1"), std::string::npos) << file("ABCD.ERF");
+    const Result_File r = read_result(dir + "/ABCDXX.ERG");
+    ASSERT_EQ(r.nodes, 8);
+    // Entries 2 and 7 (x = 4, y = 0), 5 and 8 (x = 4, y = b); plate slots: 3 reactions, 3
+    // displacements, then m_x, m_y, m_xy, q_x, q_y.
+    for (auto [e, f] : {std::pair{2, 7}, std::pair{5, 8}}) {
+        EXPECT_NEAR(std::fabs(r.slot(e, 6)), P * (L - 4) / b, 0.01 * P * L / b) << e;
+        EXPECT_EQ(r.slot(e, 6), r.slot(f, 6)) << e;
+        EXPECT_EQ(r.slot(e, 7), r.slot(f, 7)) << e;
+        EXPECT_EQ(r.slot(e, 8), r.slot(f, 8)) << e;
+    }
+}
+
 // The example square plate (4 x 4 m, t = 0.2 m, E = 3e7, nu = 0.2, q = 5 kN/m2, simply
 // supported), meshed by the generator with the mesh size of its input or a finer one.
 struct Square_Means : fetest::Component_Folder {
