@@ -40,7 +40,7 @@ TEST(ElementPointDerivatives, LinearMomentFieldsGiveTheirDerivatives) {
         {0.5, 7, -1, 0.25, 0, 0, 0.5, 0.25},
         {0, 0, 0, 0, 0, 0, 0, 0}, // constant (zero) moments: no shear
     };
-    for (int type : {4, 2, 3, 1}) {
+    for (int type = 1; type <= 10; ++type) {
         const int nc = ELEMENT_TYPES[type - 1][0];
         const double* X = nc == 4 ? quad : tri;
         for (const Case& c : cases) {
