@@ -778,6 +778,30 @@ TEST_F(Strip_Run, SecondLoadCaseReusesTheAveragingMatrix) {
     }
 }
 
+TEST_F(Strip_Run, LineSpringsOfAWallCarryTheLoadInTheEquilibriumCheck) {
+    // A wall strip 4 x 1 m on line springs along its bottom edge (stiff along and across the
+    // line), loaded downwards and sideways at its top: the support forces of the line
+    // elements balance the load sums, so the check reports nothing.
+    fetest::Model m;
+    m.ndof = 2;
+    const int nx = 4;
+    fetest::Rectangle_Mesh(m, 3, 4, 1, nx, 1, 3e7, 0.2, 0.2, 0);
+    for (int i = 1; i <= nx; ++i)
+        m.elements.push_back({1, 2, {1e6, 1e6, -1, 0, 0, 0, 0, 0, 0, 0, 0}, {i, i + 1}});
+    for (int i = 0; i <= nx; ++i)
+        m.load(0, nx + 2 + i, 1, 10, {3, -10});
+    m.sums = {{15, -50, 0}};
+    // The line springs form a position of their own.
+    std::string text = m.text();
+    const size_t at = text.find(" 1 2 1000000 1000000 -1");
+    ASSERT_NE(at, std::string::npos);
+    text.insert(at, "   -1 /\n    2    0 'Linie               '\n");
+    fetest::spit(dir + "/ABCDXXUV.000", text);
+    ASSERT_EQ(run({"ABCDXXUV.000"}), 0) << file("ABCD.ERF");
+    EXPECT_NE(file("ABCD.RTI").find("STAT 1"), std::string::npos) << file("ABCD.ERF");
+    EXPECT_EQ(file("ABCD.ERF").find("2129"), std::string::npos) << file("ABCD.ERF");
+}
+
 // The example square plate (4 x 4 m, t = 0.2 m, E = 3e7, nu = 0.2, q = 5 kN/m2, simply
 // supported), meshed by the generator with the mesh size of its input or a finer one.
 struct Square_Means : fetest::Component_Folder {
