@@ -5,6 +5,7 @@
 #include "equil.h"
 #include "feasm.h"
 #include "feba05.h"
+#include "feba17.h"
 #include "febahp.h"
 #include "feerg.h"
 #include "feforce.h"
@@ -227,8 +228,14 @@ bool element_load(int32_t e, int32_t lc, int32_t kind, const double* r, double* 
     const int32_t nout = cls == 2 ? 3 * nkn : cls == 3 ? 2 * nkn : 6 * nkn;
     std::fill(out, out + nout, 0.0);
     std::fill(vals, vals + 40, 0.0);
+    // An element whose freedoms do not fit its class in this system would take its load on
+    // the wrong freedoms.
+    const auto unfit = [&]() {
+        unusable_load(2124, "Elementlast auf diesem Element in diesem System nicht verf\x81gbar",
+                      kind, FE_I[p.inda], e, lc); // verfügbar
+    };
     if (cls == 2) {
-        if (nf != 3 * nkn) return false;
+        if (nf != 3 * nkn) unfit();
         int type = code, step = 3;
         if (distributed || kind == 5) {
             for (int32_t k = 0; k < nkn; ++k)
@@ -259,8 +266,11 @@ bool element_load(int32_t e, int32_t lc, int32_t kind, const double* r, double* 
                 element_load_warning(g.nit_value >= 1 ? -2126 : -2125, r[1], r[2], e, lc);
                 return false;
             }
-            for (int32_t k = 0; k < nkn; ++k)
-                out[3 * k] = r[5] * w[k], out[3 * k + 1] = r[7] * w[k], out[3 * k + 2] = -r[6] * w[k];
+            for (int32_t k = 0; k < nkn; ++k) {
+                out[3 * k] = r[5] * w[k];
+                out[3 * k + 1] = r[7] * w[k];
+                out[3 * k + 2] = -r[6] * w[k];
+            }
         } else {
             return false;
         }
@@ -270,9 +280,9 @@ bool element_load(int32_t e, int32_t lc, int32_t kind, const double* r, double* 
         return true;
     }
     if (cls == 3) {
-        if (nf != 2 * nkn) return false;
         int shape = FE_I[p.ind0 + 5], step = 2;
-        if (shape < 1 || shape > 8 || ELEMENT_SHAPES[shape - 1][0] != nkn) return false;
+        if (nf != 2 * nkn || shape < 1 || shape > 8 || ELEMENT_SHAPES[shape - 1][0] != nkn)
+            unfit();
         if (distributed || kind == 5) {
             const double t = kind == 5 ? mat[2] : 1.0;
             for (int32_t k = 0; k < nkn; ++k) {
@@ -328,7 +338,8 @@ bool element_load(int32_t e, int32_t lc, int32_t kind, const double* r, double* 
         ELEMENT_LOAD_COPY(&cls, f, buf, &n);
         return true;
     }
-    if (cls != 4 || nf != 6 * nkn || g.ndim != 3) return false;
+    if (cls != 4) return false;
+    if (nf != 6 * nkn || g.ndim != 3) unfit();
     int skind = code, step = 5;
     const double* E = &FE_R[p.axes];
     if (distributed || kind == 5) {
@@ -675,6 +686,9 @@ void Fe_Load_Phase() {
 
 namespace {
 
+// Result and check-set numbers of the current load case (load-case block of the system data).
+int32_t g_case_lk = 0, g_case_nw = 0;
+
 // Displacements and reactions of every node into the result file, the reaction sums, and the
 // equilibrium table of load case lc.
 void node_results(int32_t lc, const std::vector<double>& u, const std::vector<double>& res) {
@@ -690,6 +704,7 @@ void node_results(int32_t lc, const std::vector<double>& u, const std::vector<do
     std::vector<double> saved(FE_R + at, FE_R + at + need);
     const int32_t fr = at, fu = at + ndof, fm = at + 2 * ndof;
     int32_t A = FE_ERG.A;
+    const Fe_Node_Adjust adjust(u);
     for (int32_t e = g.nknot; e >= 1; --e) {
         const int32_t ext = g_knot[e - 1], k = internal_node(ext);
         double U[6] = {}, R[6] = {};
@@ -716,6 +731,7 @@ void node_results(int32_t lc, const std::vector<double>& u, const std::vector<do
             node_to_global(ext, 3, U);
             if (ndof > 5) node_to_global(ext, 3, U + 3);
         }
+        adjust.Apply(e - 1, ext, U);
         for (int32_t j = 0; j < ndof; ++j) {
             FE_R[fr + j] = R[j];
             FE_R[fu + j] = U[j];
@@ -761,7 +777,7 @@ void node_results(int32_t lc, const std::vector<double>& u, const std::vector<do
     if (static_cast<size_t>(3 * lc) <= FE_LOADS.sums.size())
         for (int k = 0; k < 3; ++k)
             loads[k] = FE_LOADS.sums[3 * (lc - 1) + k];
-    int32_t LK = lc, NW = 0, checkset = 0, eigen = 0;
+    int32_t LK = g_case_lk > 0 ? g_case_lk : lc, NW = g_case_nw, checkset = 0, eigen = 0;
     EQUILIBRIUM_TABLE(&ndof, sums, loads, &LK, &NW, &checkset, &eigen);
 }
 
@@ -772,6 +788,10 @@ void Fe_Load_Case_Loop() {
     phase(18);
     std::vector<double> F, u, r, V, KV;
     for (int32_t lc = FE_LOADS.lcmin; lc <= FE_LOADS.lcmax; ++lc) {
+        {
+            int32_t type = 0, digits[5] = {}, rest = 0;
+            FEBA17(&lc, &g_case_lk, &g_case_nw, &type, digits, &rest);
+        }
         phase(8);
         const bool imposed = Fe_Load_Vector(lc, F, &V, &KV);
         u = F;
@@ -784,10 +804,12 @@ void Fe_Load_Case_Loop() {
                 F[i] -= KV[i];
         }
         Fe_Residual(u, F, r);
-        Fe_Element_Results(u);
+        Fe_Element_Results(lc, u);
         node_results(lc, u, r);
         FE_LOADS.u = u;
         FE_LOADS.reactions = r;
+        const int32_t mode0 = 0;
+        SAVE_PROGRAM_STATE(&mode0);
         phase(-8);
     }
     phase(-18);
