@@ -678,6 +678,75 @@ TEST_F(Strip_Run, CoupledNodeEntriesShareTheirMean) {
     }
 }
 
+TEST_F(Strip_Run, TemperatureForcesOfARestrainedAndAFreeWall) {
+    // A wall strip 4 x 1 m (four elements) warmed by T = 10: held along x at both ends and
+    // free across, n_x = -E alpha T t and n_y = 0; held at every node in both directions,
+    // n_x = n_y = -E alpha T t / (1 - nu); held statically determinate, no forces at all. The
+    // fixed freedoms are springs of 1e12, which leave some hundred-thousandths.
+    const double L = 4, b = 1, E = 3e7, nu = 0.2, t = 0.2, alpha = 1e-5, T = 10;
+    const int nx = 4;
+    struct Case {
+        const char* name;
+        double nx, ny;
+    };
+    const double n = -E * alpha * T * t;
+    const Case cases[] = {{"ends", n, 0}, {"all", n / (1 - nu), n / (1 - nu)}, {"free", 0, 0}};
+    for (const Case& c : cases) {
+        fetest::Model m;
+        m.ndof = 2;
+        fetest::Rectangle_Mesh(m, 3, L, b, nx, 1, E, nu, t, alpha);
+        const int left_bottom = 1, left_top = nx + 2, right_bottom = nx + 1, right_top = 2 * nx + 2;
+        if (std::string(c.name) == "ends") {
+            m.supports = {{left_bottom, {-1, -1}},
+                          {left_top, {-1, 0}},
+                          {right_bottom, {-1, 0}},
+                          {right_top, {-1, 0}}};
+        } else if (std::string(c.name) == "all") {
+            for (const auto& node : m.nodes)
+                m.supports.push_back({node.id, {-1, -1}});
+        } else {
+            m.supports = {{left_bottom, {-1, -1}}, {left_top, {-1, 0}}};
+        }
+        m.load(1, -1, 1, 2, {T});
+        m.sums = {{0, 0, 0}};
+        fetest::spit(dir + "/ABCDXXUV.000", m.text());
+        ASSERT_EQ(run({"ABCDXXUV.000"}), 0) << file("ABCD.ERF");
+        ASSERT_NE(file("ABCD.RTI").find("STAT 1"), std::string::npos) << c.name << file("ABCD.ERF");
+        const Result_File r = read_result(dir + "/ABCDXX.ERG");
+        ASSERT_EQ(r.nodes, 2 * nx + 2);
+        // Wall slots: 2 reactions, 2 displacements, then n_x, n_y, n_xy.
+        for (int e = 1; e <= r.nodes; ++e) {
+            EXPECT_NEAR(r.slot(e, 4), c.nx, 1e-4 * std::fabs(n)) << c.name << " node " << e;
+            EXPECT_NEAR(r.slot(e, 5), c.ny, 1e-4 * std::fabs(n)) << c.name << " node " << e;
+            EXPECT_NEAR(r.slot(e, 6), 0.0, 1e-4 * std::fabs(n)) << c.name << " node " << e;
+        }
+    }
+}
+
+TEST_F(Strip_Run, TemperatureDifferenceOfAClampedPlate) {
+    // Every node of a plate 2 x 2 m held: a temperature difference dT between the faces gives
+    // m_x = m_y = alpha E t^2 dT / (12 (nu - 1)) everywhere and no shear.
+    const double E = 3e7, nu = 0.2, t = 0.2, alpha = 1e-5, dT = 20;
+    fetest::Model m;
+    fetest::Rectangle_Mesh(m, 2, 2, 2, 2, 2, E, nu, t, alpha);
+    for (const auto& node : m.nodes)
+        m.supports.push_back({node.id, {-1, -1, -1}});
+    m.load(1, -1, 1, 2, {0, dT});
+    m.sums = {{0, 0, 0}};
+    fetest::spit(dir + "/ABCDXXUV.000", m.text());
+    ASSERT_EQ(run({"ABCDXXUV.000"}), 0) << file("ABCD.ERF");
+    ASSERT_NE(file("ABCD.RTI").find("STAT 1"), std::string::npos) << file("ABCD.ERF");
+    const Result_File r = read_result(dir + "/ABCDXX.ERG");
+    ASSERT_EQ(r.nodes, 9);
+    const double mt = alpha * E * t * t * dT / (12 * (nu - 1));
+    for (int e = 1; e <= r.nodes; ++e) {
+        EXPECT_NEAR(r.slot(e, 6), mt, 1e-4 * std::fabs(mt)) << e;
+        EXPECT_NEAR(r.slot(e, 7), mt, 1e-4 * std::fabs(mt)) << e;
+        for (int k = 8; k <= 10; ++k)
+            EXPECT_NEAR(r.slot(e, k), 0.0, 1e-4 * std::fabs(mt)) << e << " " << k;
+    }
+}
+
 // The example square plate (4 x 4 m, t = 0.2 m, E = 3e7, nu = 0.2, q = 5 kN/m2, simply
 // supported), meshed by the generator with the mesh size of its input or a finer one.
 struct Square_Means : fetest::Component_Folder {
