@@ -390,12 +390,37 @@ void block_syst(Uv_Mesh& m, int32_t nx) {
             Uv_Message_Text(5001, "Schreiben von U059.TMP");
     };
     int equal_ends = 0;
+    // nodes that carry an area element: a support line that holds fewer than two of them, or
+    // holds them far apart, supports nothing of the structure there
+    std::vector<char> carried;
+    if (m.lag > m.lag2) {
+        carried.assign(size_t(m.nkno) + 1, 0);
+        for (const Uv_Mesh_Position& P : m.pos)
+            for (const Uv_Mesh_Element& e : P.elems)
+                for (int i = 0; i < e.n && i < 4; ++i)
+                    if (e.corner[i] >= 1 && e.corner[i] <= m.nkno) carried[size_t(e.corner[i])] = 1;
+    }
     for (int32_t b = 1; b <= nstab; ++b) {
         const Uv_Mesh_Line& L = m.lines[size_t(b - 1)];
         header(b, L.name, L.plane);
         int kind = kind_of(L);
         bool joint = b > nstab - m.lag2;
         std::vector<int32_t> c = line_chain(m, L);
+        if (!carried.empty() && b > nstab - m.lag && !joint) {
+            std::vector<int32_t> held;
+            for (int32_t k : c)
+                if (k >= 1 && k <= m.nkno && carried[size_t(k)]) held.push_back(k);
+            double spacing =
+                held.size() >= 2
+                    ? std::sqrt(std::pow(xyz(m, held.front())[0] - xyz(m, held.back())[0], 2) +
+                                std::pow(xyz(m, held.front())[1] - xyz(m, held.back())[1], 2) +
+                                std::pow(xyz(m, held.front())[2] - xyz(m, held.back())[2], 2)) /
+                          double(held.size() - 1)
+                    : 0;
+            if (held.size() < 2 || spacing >= 2 * m.elsize)
+                Uv_Message_Line(-2026,
+                                Uv_F("#NO -2026%6d%6d", point_no(L.rec[0]), point_no(L.rec[1])));
+        }
         if (b == nstab - m.lag + 1 || b == nstab - m.lag2 + 1) base = slot;
         lput("('TLX3D',I6.6,/,2I7)", {units::val(npos + b), units::val(slot), units::val(base)});
         lput("(3E15.7)", {units::val(L.plane, 12)});

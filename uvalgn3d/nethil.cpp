@@ -81,12 +81,84 @@ int32_t point_number(int32_t idx) {
 
 } // namespace
 
+namespace {
+
+// The points at which a support begins or ends: the end points of the support lines of the
+// beam list and of the line supports, and the point supports. Where one of them lies on a
+// boundary segment between its end points, the chain gets a point there, so that the support
+// meets a node of the mesh whatever the division of the boundary into lines.
+std::vector<std::array<float, 3>> support_stations() {
+    std::vector<int32_t> numbers;
+    for (int k = net.nstab - net.lag + 1; k <= net.nstab - net.lag2; ++k) {
+        int64_t r = net.beam_start + 17 * int64_t(k - 1);
+        numbers.push_back(int32_t(W(r).r + 0.1f));
+        numbers.push_back(int32_t(W(r + 1).r + 0.1f));
+    }
+    for (int32_t k = 0; k < net.randbe_count; ++k) {
+        numbers.push_back(W(net.randbe_start + 8 * int64_t(k)).i);
+        numbers.push_back(W(net.randbe_start + 8 * int64_t(k) + 1).i);
+    }
+    for (int32_t k = 0; k < net.lageru_count; ++k)
+        numbers.push_back(W(net.lageru_start + 7 * int64_t(k)).i);
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    std::vector<std::array<float, 3>> at;
+    for (int32_t num : numbers) {
+        int32_t i = Uv_Point_Index(num);
+        if (i < 0) continue;
+        std::array<float, 3> q;
+        Uv_Point(i, q.data());
+        at.push_back(q);
+    }
+    return at;
+}
+
+// Positions t (0 .. 1, ascending, ends excluded) of the stations that lie on the segment a-b
+// within the tolerance.
+std::vector<double> stations_on(const std::vector<std::array<float, 3>>& st,
+                                const std::array<float, 3>& a, const std::array<float, 3>& b,
+                                double tol) {
+    double d[3] = {double(b[0]) - a[0], double(b[1]) - a[1], double(b[2]) - a[2]};
+    double L2 = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+    std::vector<double> ts;
+    if (L2 <= 0) return ts;
+    double L = std::sqrt(L2);
+    for (const std::array<float, 3>& q : st) {
+        double r[3] = {double(q[0]) - a[0], double(q[1]) - a[1], double(q[2]) - a[2]};
+        double t = (r[0] * d[0] + r[1] * d[1] + r[2] * d[2]) / L2;
+        if (t * L <= tol || (1 - t) * L <= tol) continue;
+        double e2 = 0;
+        for (int c = 0; c < 3; ++c)
+            e2 += (r[c] - t * d[c]) * (r[c] - t * d[c]);
+        if (e2 <= tol * tol) ts.push_back(t);
+    }
+    std::sort(ts.begin(), ts.end());
+    return ts;
+}
+
+int32_t count_from_length(double len, double h) {
+    int32_t n = static_cast<int32_t>(len / h - 0.05);
+    return n < 0 ? 0 : n;
+}
+
+} // namespace
+
 extern "C" void RASTER_BOUNDARIES(void) {
     if (gen.chain_start.size() < size_t(net.npos) + 2) Gen_Reset();
+    const std::vector<std::array<float, 3>> stations = support_stations();
     for (int p = 1; p <= net.npos; ++p) {
-        // first walk: the chain entries
+        double h = elem_size(p);
+        // first walk: the chain entries with their coordinates; a segment with intermediate
+        // nodes gets them as entries of code 0, evenly spaced from its start to its end point
+        // (an arc along its chord), so that the boundary of the mesh follows the element size
         std::vector<int32_t> n;
-        std::vector<int32_t> idx; // input point index of each entry, -1 for markers
+        std::vector<std::array<float, 3>> x;
+        auto point_entry = [&](int32_t idx) {
+            std::array<float, 3> q = {0, 0, 0};
+            Uv_Point(idx, q.data());
+            n.push_back(point_number(idx));
+            x.push_back(q);
+        };
         int64_t w = net.bnd_start[p];
         int32_t prev_end = -1;
         for (;;) {
@@ -94,7 +166,7 @@ extern "C" void RASTER_BOUNDARIES(void) {
             if (kind < 0) {
                 if (!n.empty()) {
                     n.back() = -2;
-                    idx.back() = -1;
+                    x.back() = {0, 0, 0};
                 }
                 break;
             }
@@ -103,17 +175,38 @@ extern "C" void RASTER_BOUNDARIES(void) {
                     ++w;
                     continue;
                 }
-                n.push_back(point_number(prev_end));
-                idx.push_back(prev_end);
+                point_entry(prev_end);
                 n.push_back(-1);
-                idx.push_back(-1);
+                x.push_back({0, 0, 0});
                 prev_end = -1;
                 ++w;
                 continue;
             }
-            int32_t a = I(w + 1), b = I(w + 2);
-            n.push_back(point_number(a));
-            idx.push_back(a);
+            int32_t a = I(w + 1), b = I(w + 2), between = I(w + 3);
+            point_entry(a);
+            std::array<float, 3> pa = x.back(), pb = {0, 0, 0};
+            Uv_Point(b, pb.data());
+            // the stations of the supports on the segment, each piece between them divided
+            // by the element size; without stations the segment keeps its own count
+            std::vector<double> cut = stations_on(stations, pa, pb, uv_run.xyztol);
+            double L = std::sqrt(double(pb[0] - pa[0]) * (pb[0] - pa[0]) +
+                                 double(pb[1] - pa[1]) * (pb[1] - pa[1]) +
+                                 double(pb[2] - pa[2]) * (pb[2] - pa[2]));
+            cut.push_back(1.0);
+            double t0 = 0;
+            for (size_t j = 0; j < cut.size(); ++j) {
+                double t1 = cut[j];
+                int32_t m = cut.size() == 1 ? between : count_from_length((t1 - t0) * L, h);
+                for (int32_t k = 1; k <= m + (j + 1 < cut.size() ? 1 : 0); ++k) {
+                    double t = t0 + (t1 - t0) * double(k) / (m + 1);
+                    std::array<float, 3> q;
+                    for (int c = 0; c < 3; ++c)
+                        q[c] = float(pa[c] + t * (double(pb[c]) - pa[c]));
+                    n.push_back(0);
+                    x.push_back(q);
+                }
+                t0 = t1;
+            }
             prev_end = b;
             w += kind == 2 ? 6 : 4;
         }
@@ -121,14 +214,12 @@ extern "C" void RASTER_BOUNDARIES(void) {
         gen.chain_len[p] = len;
         gen.chain_start[p] = Uv_Alloc(len);
         Uv_Alloc(3 * len);
-        // second walk: coordinates
+        // second walk: the lists
         for (int32_t i = 0; i < len; ++i) {
             I(chN(p) + i) = n[i];
-            float xyz[3] = {0, 0, 0};
-            if (idx[i] >= 0) Uv_Point(idx[i], xyz);
-            R(chX(p) + i) = xyz[0];
-            R(chY(p) + i) = xyz[1];
-            R(chZ(p) + i) = xyz[2];
+            R(chX(p) + i) = x[i][0];
+            R(chY(p) + i) = x[i][1];
+            R(chZ(p) + i) = x[i][2];
         }
     }
 }

@@ -536,6 +536,44 @@ TEST(Chain, EntriesOfOneRunAndOfAnOpening) {
     EXPECT_EQ(W(gen.chain_start[1] + len + 11).r, 0.0f);
 }
 
+// The intermediate nodes of a segment become chain entries of code 0 between its points; a
+// support point on a segment cuts it there, and each piece is divided by the element size.
+TEST(Chain, SegmentsGetTheirIntermediateNodesAndSupportPoints) {
+    Folder f;
+    Gen_Model m;
+    m.elsize = 0.5f;
+    Gen_Model::Run outer = m.run(V{{0, 0, 0}, {4, 0, 0}, {4, 3, 0}, {0, 3, 0}}, 0);
+    int32_t support = m.point(1.3f, 3);
+    m.add({outer});
+    m.build();
+    W(net.bnd_start[1] + 3).i = 3; // three intermediate nodes on the side 0,0 - 4,0
+    net.lageru_start = Uv_Alloc(7);
+    net.lageru_count = 1;
+    W(net.lageru_start).i = support;
+    RASTER_BOUNDARIES();
+    int32_t len = gen.chain_len[1], cs = gen.chain_start[1];
+    std::vector<int32_t> n;
+    std::vector<std::array<float, 2>> xy;
+    for (int i = 0; i < len; ++i) {
+        n.push_back(W(cs + i).i);
+        xy.push_back({W(cs + len + i).r, W(cs + 2 * len + i).r});
+    }
+    const std::vector<int32_t>& o = outer.pts;
+    // side 1: o[0], three of code 0; side 2 kept; side 3: 2.7 m in 6 pieces, the support
+    // point (code 0), 1.3 m in 3 pieces; side 4 kept
+    EXPECT_EQ(n, (std::vector<int32_t>{o[0], 0, 0, 0, o[1], o[2], 0, 0, 0, 0, 0, 0, 0, 0, o[3],
+                                       o[0], -2}));
+    ASSERT_EQ(len, 17);
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_FLOAT_EQ(xy[size_t(i)][0], float(i));
+        EXPECT_FLOAT_EQ(xy[size_t(i)][1], 0.0f);
+    }
+    EXPECT_NEAR(xy[6][0], 4 - 0.45f, 1e-5);
+    EXPECT_NEAR(xy[11][0], 1.3f, 1e-5);
+    EXPECT_NEAR(xy[11][1], 3.0f, 1e-6);
+    EXPECT_NEAR(xy[12][0], 1.3f - 1.3f / 3, 1e-5);
+}
+
 TEST(RasterLines, CountAndSpacingFollowTheRange) {
     struct Case {
         float range_in_h;

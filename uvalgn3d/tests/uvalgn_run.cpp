@@ -2,6 +2,8 @@
 // the status file, error file and print lists it leaves.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <filesystem>
 #include <regex>
 #include <sstream>
@@ -65,8 +67,9 @@ TEST(UvalgnRun, PlateEndsCleanWithTheSystemDescription) {
 }
 
 // A boundary given by its corners only (without the nodes every element length that the input
-// module writes) lets the front run over itself: the surplus area is a counted warning.
-TEST(UvalgnRun, CornersOnlyBoundaryReportsOverlappingElements) {
+// module writes) gets its side nodes from the element size: 6 m x 4 m at h = 0.5 m has 40 nodes
+// around, and the mesh covers the area exactly.
+TEST(UvalgnRun, CornersOnlyBoundaryIsDividedByTheElementSize) {
     Temp_Folder t;
     Copy_Example("plate", t.path);
     std::string in = Read_File(t.File("PLATXXUV.EIN"));
@@ -78,11 +81,30 @@ TEST(UvalgnRun, CornersOnlyBoundaryReportsOverlappingElements) {
     in.replace(a, b - a, "GERAD 1 2 0\nGERAD 2 3 0\nGERAD 3 4 0\nGERAD 4 1 0\n");
     Write_File(t.File("PLATXXUV.EIN"), in);
     ASSERT_EQ(Run_Program(t.path, "PLATXXUV.EIN"), 0);
-    EXPECT_NE(Read_File(t.File("PLAT.ERF"))
-                  .find("#NO-2067 Position     1: Elemente \x81"
-                        "berdecken sich,"),
-              std::string::npos);
-    EXPECT_NE(Read_File(t.File("PLAT.RTI")).find("STAT 2\n"), std::string::npos);
+    EXPECT_NE(Read_File(t.File("PLAT.RTI")).find("STAT 1\n"), std::string::npos);
+    EXPECT_FALSE(Exists(t.File("PLAT.ERF"))) << Read_File(t.File("PLAT.ERF"));
+    // the boundary block of the system data: one record per chain point up to the run's end,
+    // the closing point again at the end; every side node lies on a side, h apart
+    std::istringstream sys(Read_File(t.File("PLATXXUV.000")));
+    std::string l;
+    while (std::getline(sys, l) && l != "RAND") {
+    }
+    std::vector<std::array<double, 2>> xy;
+    while (std::getline(sys, l) && l.find(" /") == std::string::npos) {
+        std::istringstream r(l);
+        int pos = 0, loop = 0, node = 0;
+        double x = 0, y = 0;
+        r >> pos >> loop >> node >> x >> y;
+        EXPECT_GT(node, 0) << l;
+        xy.push_back({x, y});
+    }
+    ASSERT_EQ(xy.size(), 41u);
+    for (size_t i = 0; i + 1 < xy.size(); ++i) {
+        EXPECT_NEAR(std::hypot(xy[i + 1][0] - xy[i][0], xy[i + 1][1] - xy[i][1]), 0.5, 1e-5) << i;
+        bool on_side = std::fabs(xy[i][0]) < 1e-5 || std::fabs(xy[i][0] - 6) < 1e-5 ||
+                       std::fabs(xy[i][1]) < 1e-5 || std::fabs(xy[i][1] - 4) < 1e-5;
+        EXPECT_TRUE(on_side) << i;
+    }
 }
 
 TEST(UvalgnRun, SquareSupportedAlongItsEdges) {
