@@ -6,6 +6,7 @@
 #include "feasm.h"
 #include "feba05.h"
 #include "febahp.h"
+#include "fedth.h"
 #include "feerg.h"
 #include "ferea.h"
 #include "feretx.h"
@@ -512,6 +513,7 @@ void node_results(int32_t lc, const std::vector<double>& u, const std::vector<do
             loads[k] = FE_LOADS.sums[3 * (lc - 1) + k];
     int32_t LK = lc, NW = 0, checkset = 0, eigen = 0;
     EQUILIBRIUM_TABLE(&ndof, sums, loads, &LK, &NW, &checkset, &eigen);
+    std::copy(sums, sums + 9, EQUILIBRIUM_SUMS);
 }
 
 } // namespace
@@ -527,6 +529,7 @@ void Fe_Load_Case_Loop() {
         Fe_Solve(u);
         Fe_Residual(u, F, r, &line_supports);
         node_results(lc, u, r, line_supports);
+        Fe_Write_Load_Case_Layers(lc, lc == FE_LOADS.lcmin);
         FE_LOADS.u = u;
         FE_LOADS.reactions = r;
         phase(-8);
