@@ -109,6 +109,14 @@ extern "C" int FEBAHP(int argc, char** argv) {
     show_phase(0);
     show_phase(1);
 
+    // The element data file of the component: the hinge records and element codes; open
+    // before the input, whose band optimisation joins the hinge twins to their elements.
+    if (!Clc_Open_In_Folder(id.c_str(), static_cast<int>(id.size()))) {
+        units::Write(90, "('#NO',i5,f12.0,I11,f12.0)", {units::val(int32_t(5101))});
+        int32_t code = 5101;
+        FEHLE1(&code);
+    }
+
     // Input: system data, scratch files, data-base and load-record files, general data.
     int32_t result = 0, mode = 0;
     FEOP(&result, &mode);
@@ -117,13 +125,6 @@ extern "C" int FEBAHP(int argc, char** argv) {
     {
         int32_t zero = 0, two = 2;
         XSYPL_Cached(&zero, &two);
-    }
-
-    // The element data file of the component: the hinge records and element codes.
-    if (!Clc_Open_In_Folder(FE_INP.id4.c_str(), static_cast<int>(FE_INP.id4.size()))) {
-        units::Write(90, "('#NO',i5,f12.0,I11,f12.0)", {units::val(int32_t(5101))});
-        int32_t code = 5101;
-        FEHLE1(&code);
     }
 
     // Every element-block record exists from here on.

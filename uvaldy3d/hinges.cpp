@@ -44,8 +44,8 @@ bool item(int group, int n, Hinge_Item& it) {
     return g_read && g_read(group, n, &it) != 0 && it.fixed && it.nfixed >= 1;
 }
 
-// Hinge entries of an item: group 1 and 6 count in fixed word 1, group 2 in word 0; group 1
-// skips the friction record when bit 25 of its code word is set.
+// Hinge entries of an item that name a twin: group 1 and 6 count in fixed word 1, group 2 in
+// word 0; group 1 skips the friction record when bit 25 of its code word is set.
 std::vector<Entry> entries(int group, int n) {
     std::vector<Entry> out;
     Hinge_Item it;
@@ -62,6 +62,10 @@ std::vector<Entry> entries(int group, int n) {
     for (int32_t k = 0; k < count; ++k) {
         const unsigned char* p = it.var + skip + 64 * k;
         Entry e{get_i32(p), get_i32(p + 4), get_i32(p + 8), {}, {}};
+        // A node between two points of a hinge line (or a release without a number) carries
+        // -1 as its twin: the model has no additional node there, so the node keeps all its
+        // freedoms and the entry releases nothing.
+        if (e.twin == -1) continue;
         for (int c = 0; c < 3; ++c) {
             e.a[c] = get_f64(p + 16 + 8 * c);
             e.b[c] = get_f64(p + 40 + 8 * c);

@@ -1,0 +1,170 @@
+// A hinge line as a user runs it: the mesh generator and the calculation on a plate strip with a
+// hinge across it, deflections and rotations against the hand solution of the hinged beam.
+#include "fe_test_util.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+int run_program(const std::string& dir, const std::string& program, const std::string& arg) {
+    std::string exe = std::string(SUITE_BINARY_DIR) + "/" + program + "/" + program;
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(dir.c_str()) != 0) _exit(127);
+        int devnull = open("/dev/null", O_WRONLY);
+        if (devnull >= 0) dup2(devnull, 1), dup2(devnull, 2);
+        execl(exe.c_str(), exe.c_str(), arg.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+struct Node_Result {
+    float x, y, uz, ry; // m, m, mm, mrad
+};
+
+// Node results of load case 1 from the result file.
+std::vector<Node_Result> node_results(const std::string& path) {
+    std::string b = fetest::slurp(path);
+    std::vector<Node_Result> out;
+    if (b.size() < 44) return out;
+    float w[11];
+    std::memcpy(w, b.data(), sizeof w);
+    int W = int(w[10]), A = int(w[6]), N = int(w[8]);
+    auto word = [&](long rec, int k) {
+        float v = 0;
+        size_t at = size_t(rec - 1) * 4 * size_t(W) + 4 * size_t(k);
+        if (at + 4 <= b.size()) std::memcpy(&v, b.data() + at, 4);
+        return v;
+    };
+    for (int e = 1; e <= N; ++e) {
+        long head = long(A + 1) * (e - 1) + 1;
+        // six support forces, then ux, uy, uz, rx, ry, rz
+        out.push_back({word(head, 1), word(head, 2), word(head + 1, 8), word(head + 1, 10)});
+    }
+    return out;
+}
+
+// The result rows at a place: the node, its copies in the result file and a hinge twin.
+std::vector<Node_Result> at(const std::vector<Node_Result>& r, double x, double y) {
+    std::vector<Node_Result> out;
+    for (const Node_Result& n : r)
+        if (std::fabs(n.x - x) < 1e-4 && std::fabs(n.y - y) < 1e-4) out.push_back(n);
+    return out;
+}
+// Smallest and largest rotation about y at a place (mrad).
+std::pair<double, double> ry_range(const std::vector<Node_Result>& r, double x, double y) {
+    double lo = 1e30, hi = -1e30;
+    for (const Node_Result& n : at(r, x, y)) {
+        lo = std::min<double>(lo, n.ry);
+        hi = std::max<double>(hi, n.ry);
+    }
+    return {lo, hi};
+}
+
+// The strip: 4 m x 1 m, 0.20 m thick, E = 3e7 kN/m2, nu = 0 (so that it bends as a beam of
+// EI = 20000 kNm2 per m), clamped along x = 0, supported vertically along x = 4, in two
+// positions that meet at x = 2, where the hinge line (one side, on the left position) runs with
+// a point at every node; 10 kN/m2 on the right position only.
+struct HingeStrip : fetest::Component_Folder {
+    std::string qz;
+    void SetUp() override {
+        Component_Folder::SetUp();
+        fetest::spit(dir + "/STRPXXUV.EIN", fetest::slurp(fetest::data_dir() + "/STRPXXUV.EIN"));
+        qz = fetest::slurp(fetest::data_dir() + "/STRPXXQZ.EIN");
+    }
+    void replace(const std::string& old, const std::string& now) {
+        size_t p = qz.find(old);
+        ASSERT_NE(p, std::string::npos) << old;
+        qz.replace(p, old.size(), now);
+    }
+    std::vector<Node_Result> calculate() {
+        fetest::spit(dir + "/STRPXXQZ.EIN", qz);
+        EXPECT_EQ(run_program(dir, "uvalgn3d", "STRPXXUV.EIN"), 0);
+        EXPECT_NE(file("STRP.RTI").find("\nSTAT 1\n"), std::string::npos) << file("STRP.ERF");
+        std::remove((dir + "/STRP.ERF").c_str());
+        EXPECT_EQ(run({"STRPXXUV.000"}), 0);
+        EXPECT_NE(file("STRP.RTI").find("\nSTAT 1\n"), std::string::npos)
+            << file("STRP.RTI") << file("STRP.ERF");
+        return node_results(dir + "/STRPXX.ERG");
+    }
+};
+
+constexpr double EI = 3.0e7 * 0.2 * 0.2 * 0.2 / 12.0, q = 10.0, a = 2.0, b = 2.0;
+
+TEST_F(HingeStrip, HingeCarriesNoMomentAndLetsTheRotationJump) {
+    const std::vector<Node_Result> r = calculate();
+    // The right span hangs on the hinge: V = q b / 2 there, and the cantilever of length a
+    // carries it as a tip load alone (no moment passes the hinge).
+    const double V = q * b / 2;
+    const double w_h = V * a * a * a / (3 * EI);                     // m
+    const double w_3 = w_h / 2 + 5 * q * b * b * b * b / (384 * EI); // at x = 3
+    // slopes dw/dx of the deflection w (downwards), which is the rotation about y
+    const double slope_left = V * a * a / (2 * EI);                   // at 2-
+    const double slope_right = -w_h / b + q * b * b * b / (24 * EI);  // at 2+
+    for (double y : {0.0, 0.25, 0.5, 0.75, 1.0}) {
+        std::vector<Node_Result> h = at(r, 2.0, y);
+        ASSERT_GE(h.size(), 2u) << "node and twin at y = " << y;
+        EXPECT_NEAR(-h[0].uz, 1000 * w_h, 0.01 * 1000 * w_h) << y;
+        // The rotations about y (mrad): the node's (right side) and its twin's (left side).
+        auto [lo, hi] = ry_range(r, 2.0, y);
+        EXPECT_NEAR(lo, 1000 * slope_right, 0.02 * 1000 * slope_left) << y;
+        EXPECT_NEAR(hi, 1000 * slope_left, 0.02 * 1000 * slope_left) << y;
+    }
+    std::vector<Node_Result> m = at(r, 3.0, 0.5);
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_NEAR(-m[0].uz, 1000 * w_3, 0.01 * 1000 * w_3);
+}
+
+TEST_F(HingeStrip, WithoutTheHingeTheStripIsContinuous) {
+    replace("1\n  20 1 \xae"
+            "Gelenk\xaf\n    5 1 2 3 4 5\n   1 1\n      1\n      0.000000\n"
+            "   5 7\n      1 1 0 0 0\n      0 0 0 0 0 0 0\n",
+            "0\n"); // no line, so no hinge
+    const std::vector<Node_Result> r = calculate();
+    // Propped cantilever of span L = 4 with q on the right half: the deflection at x = 2 by
+    // superposition of the cantilever under the load and under the prop force.
+    const double L = a + b;
+    // cantilever under q on [a, L]: deflection at x = a and at the tip, tip load R from the prop
+    auto cant = [&](double x) { // deflection at x <= a of the cantilever loaded on [a, L]
+        double F = q * b, e = a + b / 2; // resultant and its place
+        return F * x * x * (3 * e - x) / (6 * EI); // exact for x <= a (load beyond x)
+    };
+    double tip_q = q / (24 * EI) * (3 * L * L * L * L - 4 * a * a * a * L + a * a * a * a);
+    double R = tip_q * 3 * EI / (L * L * L); // prop force that brings the tip back
+    double w2 = cant(a) - R * a * a * (3 * L - a) / (6 * EI);
+    std::vector<Node_Result> h = at(r, 2.0, 0.5);
+    ASSERT_GE(h.size(), 1u);
+    EXPECT_NEAR(-h[0].uz, 1000 * w2, 0.02 * 1000 * w2);
+    auto [lo, hi] = ry_range(r, 2.0, 0.5);
+    EXPECT_LT(hi - lo, 1e-3); // one rotation
+}
+
+TEST_F(HingeStrip, NodesBetweenTheLinePointsKeepTheirRotation) {
+    // The hinge line with three points (y = 0, 0.5, 1): the nodes at y = 0.25 and 0.75 lie
+    // between line points, get no twin and stay continuous; the run still completes.
+    replace("    5 1 2 3 4 5\n", "    3 1 3 5\n");
+    const std::vector<Node_Result> r = calculate();
+    for (double y : {0.0, 0.5, 1.0}) {
+        auto [lo, hi] = ry_range(r, 2.0, y);
+        EXPECT_GT(hi - lo, 0.1) << y; // twin and node turn apart
+    }
+    for (double y : {0.25, 0.75}) {
+        auto [lo, hi] = ry_range(r, 2.0, y);
+        EXPECT_LT(hi - lo, 1e-3) << y;
+    }
+    // Partly held, the hinge deflects less than the free one and more than the continuous strip.
+    const double w_h = (q * b / 2) * a * a * a / (3 * EI);
+    double w = -at(r, 2.0, 0.5)[0].uz;
+    EXPECT_LT(w, 1000 * w_h);
+    EXPECT_GT(w, 0.0);
+}
+
+} // namespace
