@@ -102,10 +102,9 @@ void Layer_Header(int unit, int32_t number, const char* title30, int32_t kind) {
 bool Check_File_Begin(const std::string& name, int32_t number, bool first_of_run, Check_File* f) {
     *f = Check_File{};
     f->name = name;
-    if (!Direct_Exists(name.c_str())) {
-        const int32_t created = Direct_Create(name.c_str());
-        if (created >= 0) Direct_Close(created);
-    }
+    // Without the mesh generator's file the design module has no such check type; an empty
+    // file made here would be a result file it cannot read.
+    if (!Direct_Exists(name.c_str())) return false;
     const int32_t slot = Direct_Open(name.c_str(), 2);
     unsigned char h[24] = {};
     if (slot < 0 || Direct_Seek(slot, 0, 0) != 0 || Direct_Read(slot, h, 24) != 24) {

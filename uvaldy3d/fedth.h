@@ -28,10 +28,11 @@ struct Check_File {
     std::string name;
 };
 
-// Opens the file (created when absent), starts the block of load case number. The first load
-// case of the run (first_of_run) starts the block count over. A header that does not describe a
-// file of the mesh generator (warning -2142) or a full load-case table of 1000 blocks (warning
-// -2143) leaves the file untouched: false, and the other calls do nothing.
+// Opens the file and starts the block of load case number. The first load case of the run
+// (first_of_run) starts the block count over. A missing file (the mesh generator wrote none) is
+// left missing; a header that does not describe a file of the mesh generator (warning -2142) or
+// a full load-case table of 1000 blocks (warning -2143) leaves the file untouched: false, and
+// the other calls do nothing.
 bool Check_File_Begin(const std::string& name, int32_t number, bool first_of_run, Check_File* f);
 // Appends one point record of nv values; records beyond the np points of the file are refused
 // (warning -2144 once per block).

@@ -154,6 +154,50 @@ TEST_F(Files, CheckFileLimits) {
     EXPECT_NE(erf.find("#NO -2143       3 ABCDLFR2.xtr"), std::string::npos) << erf;
     EXPECT_NE(erf.find("#NO -2142       3 ABCDLFR3.xtr"), std::string::npos) << erf;
     EXPECT_NE(erf.find("#NO -2144       1 ABCDLFR4.xtr"), std::string::npos) << erf;
+    // a file the mesh generator did not write stays missing, without a message
+    EXPECT_FALSE(Check_File_Begin("ABCDLFR5.xtr", 3, true, &f));
+    EXPECT_FALSE(has("ABCDLFR5.xtr"));
+    EXPECT_EQ(file("ABCD.ERF").find("LFR5"), std::string::npos);
+}
+
+TEST_F(Files, ChainOfOneElementAndAVanishingPivot) {
+    // One element with end values a and b per column: the mass matrix of the element gives back
+    // a at its first and b at its second node, one record each.
+    make_check_file("ABCDLFR3.xtr", 2, 12);
+    Check_File f;
+    ASSERT_TRUE(Check_File_Begin("ABCDLFR3.xtr", 4, true, &f));
+    std::vector<double> chain(42, 0.0);
+    double* r1 = chain.data();
+    double* r2 = r1 + 21;
+    r1[0] = 1.0 / 3, r1[1] = 1.0 / 6, r2[0] = 1.0 / 3, r2[1] = 1.0 / 6;
+    for (int c = 0; c < 12; ++c) {
+        const double a = c + 1, b = -2.0 * (c + 1);
+        r1[2 + c] = a / 3 + b / 6;
+        r2[2 + c] = a / 6 + b / 3;
+    }
+    int32_t counter = 9;
+    FEDTH_WRITE_RECORDS(&f, 0, &counter, chain.data(), 2, 12, 21, 0, 3);
+    Check_File_End(&f);
+    EXPECT_EQ(counter, 11);
+    const std::string b = file("ABCDLFR3.xtr");
+    ASSERT_EQ(b.size(), 4024u + 2 * 96);
+    for (int c = 0; c < 12; ++c) {
+        double v[2];
+        std::memcpy(&v[0], b.data() + 4024 + 8 * c, 8);
+        std::memcpy(&v[1], b.data() + 4024 + 96 + 8 * c, 8);
+        EXPECT_NEAR(v[0], c + 1.0, 1e-12) << c;
+        EXPECT_NEAR(v[1], -2.0 * (c + 1), 1e-12) << c;
+    }
+    // A diagonal that becomes 0 leaves its inverse at 0: the values of that node are 0, and
+    // nothing divides by zero.
+    std::vector<double> singular(42, 0.0);
+    singular[0] = 1.0, singular[1] = 1.0, singular[21] = 1.0;
+    singular[2] = 2.0, singular[23] = 5.0;
+    counter = 1;
+    FEDTH_WRITE_RECORDS(nullptr, 0, &counter, singular.data(), 2, 12, 21, 0, 3);
+    EXPECT_EQ(counter, 3);
+    EXPECT_EQ(singular[23], 0.0);
+    EXPECT_EQ(singular[2], 2.0);
 }
 
 } // namespace
@@ -727,6 +771,30 @@ TEST_F(Layers, PlateTitleReadsOnlyNumberAndTitle) {
     EXPECT_EQ(NW, 0);
     EXPECT_EQ(type, 0);
     EXPECT_EQ(a, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Layers, EigenformBeyondTheOutputCountWritesNothing) {
+    build(plate_with_beam());
+    for (int32_t e = 1; e <= 6; ++e)
+        slot(e, 2, plate_slot(e, 2));
+    FE_GEN.dynamics = 1, FE_GEN.nev = 1;
+    FE_LAYER_CASE.lf = 2, FE_LAYER_CASE.eigen = true, FE_LAYER_CASE.first = false;
+    FE_LAYER_CASE.hz = 3.25f;
+    const int32_t control = 10, area = 0, number = 2, unused = 0;
+    FEDTH(&control, &area, &number, &unused);
+    EXPECT_FALSE(has("ABCDE002.tlx"));
+    FE_GEN.nev = 2;
+    FEDTH(&control, &area, &number, &unused);
+    const std::string text = file("ABCDE002.tlx");
+    EXPECT_EQ(text.substr(0, 35), "TALMURIX  200\n\xAE"
+                                  "EF 2\xAF\n\n\xAE   3.25 Hz\xAF\n");
+    EXPECT_EQ(text.substr(35, 5), "    1");
+    FE_GEN.dynamics = 0;
+    FE_LAYER_CASE = Fe_Layer_Case{};
 }
 
 } // namespace
