@@ -231,22 +231,23 @@ int Read_Int_Line(FILE* file, int* values, int n) {
     return ok ? 1 : 0;
 }
 
-int Read_Doubles(FILE* file, double* values, int n) {
+namespace {
+// Reads up to n values with the scanf conversion; the rest of the array is cleared.
+template <class T> int Read_Values(FILE* file, T* values, int n, const char* conversion) {
     if (!file || !values || n < 1) return 0;
     int got = 0;
-    while (got < n && std::fscanf(file, " %lf", &values[got]) == 1)
+    while (got < n && std::fscanf(file, conversion, &values[got]) == 1)
         got++;
     for (int i = got; i < n; i++)
-        values[i] = 0.0;
+        values[i] = T(0);
     return got;
+}
+} // namespace
+
+int Read_Doubles(FILE* file, double* values, int n) {
+    return Read_Values(file, values, n, " %lf");
 }
 
 int Read_Ints(FILE* file, int* values, int n) {
-    if (!file || !values || n < 1) return 0;
-    int got = 0;
-    while (got < n && std::fscanf(file, " %i", &values[got]) == 1)
-        got++;
-    for (int i = got; i < n; i++)
-        values[i] = 0;
-    return got;
+    return Read_Values(file, values, n, " %i");
 }

@@ -8,10 +8,6 @@
 
 using units::val;
 
-extern "C" {
-double EQUILIBRIUM_SUMS[9] = {};
-}
-
 extern "C" int32_t EQUILIBRIUM_TABLE(const int32_t* ndof, double* sums, const float* loads,
                                      const int32_t* LK, const int32_t* NW, const int32_t* checkset,
                                      const int32_t* eigen) {

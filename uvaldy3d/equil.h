@@ -1,17 +1,12 @@
 // Equilibrium table of a load case: the sums of loads, support forces and bedding forces as an
 // output-list table on the table file (unit 21), and the check of the reactions against the
 // load sums, a failed check reported as a counted warning on the error file.
-// State: EQUILIBRIUM_SUMS, the nine sums of the current load case. Called by the result phase
-// of every load case and eigenform.
+// No state. Called by the result phase of every load case and eigenform.
 #pragma once
 
 #include <cstdint>
 
 extern "C" {
-
-// The sums of the current load case as the table printed them: loads X, Y, Z, support forces
-// APX, APY, APZ, bedding forces BX, BY, BZ; read by the result layers.
-extern double EQUILIBRIUM_SUMS[9];
 
 // sums: 9 values, 1-3 loads X, Y, Z (set here from loads unless eigen), 4-6 support forces
 // APX, APY, APZ, 7-9 bedding forces BX, BY, BZ. loads: the load sums of the load case (single

@@ -1,10 +1,10 @@
 #include "fedth.h"
 
-#include "equil.h"
 #include "feba05.h"
 #include "feba17.h"
 #include "febahp.h"
 #include "feerg.h"
+#include "feforce.h"
 #include "feop.h"
 #include "ferea.h"
 #include "feretx.h"
@@ -464,7 +464,7 @@ extern "C" void FEDTH(const int32_t* control, const int32_t*, const int32_t* num
     w.write_chain();
 
     // 7. Design objects (shells) or every node, then the sums.
-    const double* S = EQUILIBRIUM_SUMS;
+    const double* S = FE_FORCES.sums; // as the equilibrium table printed them
     if (g.ndof == 6) {
         std::vector<int32_t> knot(static_cast<size_t>(std::max(1, g.nknot)), 0);
         if (g.nnwobj > 0) {

@@ -8,14 +8,17 @@
 #include "febahp.h"
 #include "fedth.h"
 #include "feerg.h"
+#include "feforce.h"
 #include "ferea.h"
 #include "feretx.h"
 #include "fevor.h"
 #include "hinges.h"
 #include "hio.h"
+#include "elload.h"
 #include "eltypes.h"
 #include "sm4m.h"
 #include "lasrw.h"
+#include "matkern.h"
 #include "nodetrans.h"
 #include "plate.h"
 #include "dbphase.h"
@@ -116,103 +119,280 @@ bool element_local_systems(int32_t nkn) {
     return false;
 }
 
-// Adds the element vector f of the current element into F at its equations, through the node
-// systems (m freedoms per block, n blocks).
-void add_element_vector(double* f, int32_t nkn, int m, int n, std::vector<double>& F) {
-    const Fe_Record_Pointers& p = FE_RECPTR;
-    if (element_local_systems(nkn)) {
-        int flag = 0;
-        NODE_VECTOR_TRANSFORM(f, &m, &n, &FE_R[1], &FE_I[p.kefg], &flag);
-    }
-    const int32_t* lm = &FE_I[p.lm];
-    const int32_t nf = FE_I[p.ind0 + 3];
-    for (int32_t i = 0; i < nf; ++i)
-        if (lm[i] >= 1 && lm[i] <= FE_GEN.neq) F[lm[i] - 1] += f[i];
-}
-
-// Distributed normal load on the current plate element: r(3k) at node k.
-void plate_area_load(const double* r, int32_t nkn, std::vector<double>& F) {
+// Plane coordinates of the current element's nodes: in-plane pairs of a shell of a spatial
+// system, the x, y coordinates otherwise.
+void element_plane_coordinates(int32_t cls, int32_t nkn, double* X) {
     const Fe_Record_Pointers& p = FE_RECPTR;
     const int32_t ndim = FE_GEN.ndim;
-    double X[8], loads[12] = {}, f[12] = {};
+    if (cls == 4 && ndim == 3) {
+        for (int32_t j = 0; j < 2 * nkn; ++j)
+            X[j] = FE_R[p.ind2 + j];
+        return;
+    }
     for (int32_t j = 0; j < nkn; ++j) {
         X[2 * j] = FE_R[p.koor + ndim * j];
         X[2 * j + 1] = FE_R[p.koor + ndim * j + 1];
-        loads[3 * j] = r[3 * (j + 1)]; // no distributed moments
     }
-    int type = FE_I[p.ind0 + 2], stride = 3, mode = 2, st = 0;
-    PLATE_LOAD_VECTOR(&type, X, loads, &stride, &mode, &st, f);
-    if (st != 0) return; // a degenerate element takes no load (reported by the assembly)
-    add_element_vector(f, nkn, FE_GEN.ndof, nkn, F);
 }
 
-// Distributed load (px, py, pz) per node in element axes on the current shell element:
-// membrane part (u, v, theta_n) and plate part (w, theta_x, theta_y) into the six global
-// freedoms of each node. False for an element with hinge freedoms.
-bool shell_area_load(const double* r, int32_t nkn, std::vector<double>& F) {
+// Load-case message of an element load: "('#NO',i5,2f12.3,10i10)" with x, y, the element, the
+// load case and the element's first three node numbers; a warning, the run goes on.
+void element_load_warning(int32_t no, double x, double y, int32_t e, int32_t lc) {
+    const Fe_Record_Pointers& p = FE_RECPTR;
+    const int32_t nkn = FE_I[p.ind0 + 1];
+    int32_t nodes[3] = {};
+    for (int32_t j = 0; j < 3 && j < nkn; ++j)
+        nodes[j] = FE_I[p.inda + j];
+    units::Write(90, "('#NO',i5,2f12.3,10i10)",
+                 {units::val(no), units::val(x), units::val(y), units::val(e), units::val(lc),
+                  units::val(nodes[0]), units::val(nodes[1]), units::val(nodes[2])});
+    FEHLE1(&no);
+}
+
+// The finished element vector f of the current element into F: the moments of an eccentric
+// element grow by F x d, the vector is turned into the node systems as the element matrix is
+// (beams keep global axes), spread onto the hinge freedoms of beams and shells, and added at
+// the element's equations.
+void add_element_vector(int32_t e, int32_t cls, int32_t kind, double* f, std::vector<double>& F) {
     const Fe_Record_Pointers& p = FE_RECPTR;
     const int32_t ndof = FE_GEN.ndof;
-    {
-        int32_t info[4] = {4, nkn, ndof, 0};
-        std::vector<int32_t> eqs(kMaxFreedoms);
-        Gelenk_Einbau_Add_Dofs(info, &FE_I[p.inda + 2 * nkn], &FE_I[p.lm], eqs.data());
-        if (info[3] > FE_I[p.ind0 + 3]) return false;
+    const int32_t nkn = FE_I[p.ind0 + 1], nf = FE_I[p.ind0 + 3];
+    const int32_t* nodes = &FE_I[p.inda + 2 * nkn];
+    if (FE_EXZA.area != 0 && kind != 4 && ndof == 6) {
+        const int two = 2, six = 6, step = FE_EXZA.ndim;
+        if (cls == 4 && EXZA_NODE_OFFSETS(nodes, &nkn)) {
+            LOAD_MOMENT_SHIFT(&nkn, FE_EXZA.buffer, &step, &two, f, &six);
+        } else if (cls == 1 && nkn == 2 && EXZA_BEAM_OFFSETS(&e)) {
+            const int n2 = 2;
+            LOAD_MOMENT_SHIFT(&n2, FE_EXZA.buffer, &step, &two, f, &six);
+        }
     }
-    double X[8];
-    if (FE_GEN.ndim == 3) {
-        for (int32_t j = 0; j < 2 * nkn; ++j)
-            X[j] = FE_R[p.ind2 + j];
+    if (cls != 1 && element_local_systems(nkn)) {
+        const int m = ndof >= 4 ? 3 : ndof, n = ndof >= 4 ? 2 * nkn : nkn, flag = 0;
+        NODE_VECTOR_TRANSFORM(f, &m, &n, &FE_R[1], &FE_I[p.kefg], &flag);
+    }
+    const int32_t* eqs = &FE_I[p.lm];
+    int32_t n = nf;
+    std::vector<int32_t> hinge_eqs;
+    std::vector<double> split;
+    if (cls == 1 || cls == 4) {
+        int32_t info[4] = {cls, nkn, ndof, 0};
+        hinge_eqs.assign(kMaxFreedoms, 0);
+        Gelenk_Einbau_Add_Dofs(info, nodes, &FE_I[p.lm], hinge_eqs.data());
+        if (info[3] > nf && info[3] <= kMaxFreedoms) {
+            int32_t sinfo[4] = {cls, nkn, ndof, 0};
+            split.assign(kMaxFreedoms, 0.0);
+            Hinge_Split_Vector(sinfo, nodes, f, split.data());
+            eqs = hinge_eqs.data();
+            f = split.data();
+            n = info[3];
+        }
+    }
+    for (int32_t i = 0; i < n; ++i)
+        if (eqs[i] >= 1 && eqs[i] <= FE_GEN.neq) F[eqs[i] - 1] += f[i];
+}
+
+// Temperature loads of the last load case, which leave their values in the element records.
+int32_t g_temperature_loads = 0;
+
+// Element load of record values r (1-based) on the current element e of load case lc into
+// the element vector f; false when the element takes no load from the record.
+bool element_load(int32_t e, int32_t lc, int32_t kind, const double* r, double* f) {
+    const Fe_Record_Pointers& p = FE_RECPTR;
+    const Fe_General& g = FE_GEN;
+    const int32_t cls = FE_I[p.ind0], nkn = FE_I[p.ind0 + 1], nf = FE_I[p.ind0 + 3];
+    const int32_t code = FE_I[p.ind0 + 2];
+    double* buf = FE_LOADBUF.r; // 1-based; reals 19..100 are work space
+    double* mat = &FE_R[p.mpar];
+    const bool distributed = kind == 0 || kind == 1 || (kind >= 7 && kind <= 9);
+    int st = 0;
+    if (cls == 1) {
+        if (kind != 1 && kind != 2 && kind != 5) return false;
+        const int variant = code, k = kind;
+        double global[kMaxFreedoms] = {}, local[kMaxFreedoms] = {};
+        BEAM_LOAD(&variant, &FE_R[p.axes], mat, r + 1, &k, &st, global, local);
+        if (st != 0) return false;
+        const int32_t nl = variant == 1 ? 2 : nf;
+        for (int32_t i = 0; i < nl && i < nf; ++i)
+            FE_R[p.indz + i] += local[i]; // read back by the beam internal forces
+        std::copy(global, global + nf, buf + 60);
+        const int per = nf / 2;
+        ELEMENT_LOAD_COPY(&cls, f, buf, &per);
+        return true;
+    }
+    if (nkn < 3 || nkn > 8 || (cls != 3 && nkn > 4)) return false;
+    double X[16];
+    element_plane_coordinates(cls, nkn, X);
+    double* vals = buf + 19; // node values
+    double* out = cls == 2 ? buf + 80 : buf + 60;
+    const int32_t nout = cls == 2 ? 3 * nkn : cls == 3 ? 2 * nkn : 6 * nkn;
+    std::fill(out, out + nout, 0.0);
+    std::fill(vals, vals + 40, 0.0);
+    if (cls == 2) {
+        if (nf != 3 * nkn) return false;
+        int type = code, step = 3;
+        if (distributed || kind == 5) {
+            for (int32_t k = 0; k < nkn; ++k)
+                vals[3 * k] = r[3 * (k + 1)] * (kind == 5 ? FE_R[p.dick + k] : 1.0);
+            int mode = 2;
+            PLATE_LOAD_VECTOR(&type, X, vals, &step, &mode, &st, out);
+        } else if (kind == 2) {
+            for (int32_t k = 0; k < nkn; ++k)
+                vals[k] = r[2];
+            int one = 1;
+            PLATE_TEMPERATURE_LOAD(&type, X, mat, vals, &one, &st, out);
+            if (st == 0) mat[7] += r[2], ++g_temperature_loads;
+        } else if (kind == 3) {
+            double pts[6] = {r[1], r[2], r[3], r[4]}, seg[6];
+            int per = 3, mode = 1;
+            EDGE_VALUES(&type, pts, r + 9, &per, seg, &st);
+            if (st != 0) return false;
+            double ends[6] = {};
+            PLATE_LOAD_VECTOR(&type, pts, seg, &step, &mode, &st, ends);
+            if (st != 0) return false;
+            const int nn = nkn, pn = 3;
+            const int dropped = EDGE_TO_NODES(ends, pts, X, &nn, &pn, out);
+            if (dropped > 0) element_load_warning(-2127, pts[0], pts[1], e, lc);
+        } else if (kind == 4 || kind == 6) {
+            double w[8];
+            const int nn = nkn;
+            if (!POINT_WEIGHTS(&r[1], &r[2], X, w, &nn)) {
+                element_load_warning(g.nit_value >= 1 ? -2126 : -2125, r[1], r[2], e, lc);
+                return false;
+            }
+            for (int32_t k = 0; k < nkn; ++k)
+                out[3 * k] = r[5] * w[k], out[3 * k + 1] = r[7] * w[k], out[3 * k + 2] = -r[6] * w[k];
+        } else {
+            return false;
+        }
+        if (st != 0) return false;
+        const int n = nkn;
+        ELEMENT_LOAD_COPY(&cls, f, buf, &n);
+        return true;
+    }
+    if (cls == 3) {
+        if (nf != 2 * nkn) return false;
+        int shape = FE_I[p.ind0 + 5], step = 2;
+        if (shape < 1 || shape > 8 || ELEMENT_SHAPES[shape - 1][0] != nkn) return false;
+        if (distributed || kind == 5) {
+            const double t = kind == 5 ? mat[2] : 1.0;
+            for (int32_t k = 0; k < nkn; ++k) {
+                // Quadratic elements take the values of their corners, which must agree.
+                const int32_t c = nkn > 4 ? 0 : k;
+                vals[2 * k] = r[2 * c + 1] * t, vals[2 * k + 1] = r[2 * c + 2] * t;
+            }
+            if (kind != 5 && nkn > 4)
+                for (int32_t k = 1; k < 4; ++k)
+                    if (r[2 * k + 1] != r[1] || r[2 * k + 2] != r[2])
+                        unusable_load(2124,
+                                      "Ver\x84nderliche Fl\x84" "chenlast auf Elementen mit "
+                                      "Seitenmittelknoten ist nicht verf\x81gbar",
+                                      kind, FE_I[p.inda], e, lc); // Veränderliche Flächenlast
+            int mode = 2;
+            MEMBRANE_LOAD(&shape, X, vals, &step, &mode, &st, out);
+        } else if (kind == 2) {
+            for (int32_t k = 0; k < nkn; ++k)
+                vals[k] = r[1];
+            int one = 1, plane = 1;
+            MEMBRANE_TEMPERATURE_LOAD(&shape, X, &plane, mat, vals, &one, &st, out);
+            if (st == 0) mat[6] += r[1], ++g_temperature_loads;
+        } else if (kind == 3) {
+            double pts[6] = {r[1], r[2], r[3], r[4]}, seg[6];
+            int per = 2, mode = 1, first = ELEMENT_SHAPES[shape - 1][1];
+            EDGE_VALUES(&first, pts, r + 5, &per, seg, &st);
+            if (st != 0) return false;
+            double ends[6] = {};
+            MEMBRANE_LOAD(&shape, pts, seg, &step, &mode, &st, ends);
+            if (st != 0) return false;
+            const int nn = nkn, pn = 2;
+            const int dropped = EDGE_TO_NODES(ends, pts, X, &nn, &pn, out);
+            if (dropped > 0) element_load_warning(-2127, pts[0], pts[1], e, lc);
+        } else if (kind == 4 || kind == 6) {
+            if (nkn > 4)
+                unusable_load(2124,
+                              "Einzellast auf Elementen mit Seitenmittelknoten ist nicht "
+                              "verf\x81gbar",
+                              kind, FE_I[p.inda], e, lc); // verfügbar
+            double w[8];
+            const int nn = nkn;
+            if (!POINT_WEIGHTS(&r[1], &r[2], X, w, &nn)) {
+                element_load_warning(g.nit_value >= 1 ? -2126 : -2125, r[1], r[2], e, lc);
+                return false;
+            }
+            for (int32_t k = 0; k < nkn; ++k)
+                out[2 * k] = r[3] * w[k], out[2 * k + 1] = r[4] * w[k];
+        } else {
+            return false;
+        }
+        if (st != 0) return false;
+        const int n = nkn;
+        ELEMENT_LOAD_COPY(&cls, f, buf, &n);
+        return true;
+    }
+    if (cls != 4 || nf != 6 * nkn || g.ndim != 3) return false;
+    int skind = code, step = 5;
+    const double* E = &FE_R[p.axes];
+    if (distributed || kind == 5) {
+        double q[3] = {};
+        if (kind == 5) {
+            // Self weight in global axes turned into element axes, times the thickness.
+            const double gw[3] = {r[1], r[2], r[3]};
+            const int three = 3;
+            MAT_T_VEC(E, gw, q, &three, &three);
+        }
+        for (int32_t k = 0; k < nkn; ++k)
+            for (int c = 0; c < 3; ++c)
+                vals[5 * k + c] = kind == 5 ? q[c] * mat[2] : r[3 * k + c + 1];
+        int mode = 2, part = 0;
+        SHELL_LOAD(&skind, X, E, vals, &step, &mode, &st, out, &part);
+    } else if (kind == 2) {
+        for (int32_t k = 0; k < nkn; ++k)
+            vals[2 * k] = r[1], vals[2 * k + 1] = r[2];
+        int two = 2, part = 0;
+        SHELL_TEMPERATURE_LOAD(&skind, X, E, mat, vals, &two, &st, out, &part);
+        if (st == 0) mat[6] += r[1], mat[7] += r[2], ++g_temperature_loads;
+    } else if (kind == 3) {
+        const double xyz[6] = {r[1], r[2], r[17], r[3], r[4], r[18]};
+        double pts[6] = {}, seg[10];
+        const int32_t two = 2;
+        PLANE_COORDINATES(&two, xyz, E, pts);
+        int per = 5, mode = 1;
+        EDGE_VALUES(&skind, pts, r + 5, &per, seg, &st);
+        if (st != 0) return false;
+        double ends[24] = {};
+        int part = 0;
+        SHELL_LOAD(&skind, pts, E, seg, &step, &mode, &st, ends, &part);
+        if (st != 0) return false;
+        const int nn = nkn, pn = 6;
+        const int dropped = EDGE_TO_NODES(ends, pts, X, &nn, &pn, out);
+        if (dropped > 0) element_load_warning(-2127, r[1], r[2], e, lc);
+    } else if (kind == 4 || kind == 6) {
+        const double xyz[3] = {r[1], r[2], r[9]};
+        double xy[2];
+        const int32_t one = 1;
+        PLANE_COORDINATES(&one, xyz, E, xy);
+        double w[4];
+        const int nn = nkn;
+        if (!POINT_WEIGHTS(&xy[0], &xy[1], X, w, &nn)) {
+            element_load_warning(g.nit_value >= 1 ? -2126 : -2125, r[1], r[2], e, lc);
+            return false;
+        }
+        for (int32_t k = 0; k < nkn; ++k)
+            for (int c = 0; c < 6; ++c)
+                out[6 * k + c] = r[3 + c] * w[k];
     } else {
-        for (int32_t j = 0; j < nkn; ++j) {
-            X[2 * j] = FE_R[p.koor + FE_GEN.ndim * j];
-            X[2 * j + 1] = FE_R[p.koor + FE_GEN.ndim * j + 1];
-        }
+        return false;
     }
-    const double* E = &FE_R[p.axes]; // e1, e2, n by columns
-    const int kind = FE_I[p.ind0 + 2];
-    if (kind < 1 || kind > 5) return true;
-    double vals[20] = {}, w[12] = {}, f[24] = {};
-    bool membrane = false;
-    for (int32_t j = 0; j < nkn; ++j) {
-        vals[5 * j] = r[3 * j + 1];
-        vals[5 * j + 1] = r[3 * j + 2];
-        vals[5 * j + 2] = r[3 * j + 3];
-        membrane = membrane || vals[5 * j] != 0 || vals[5 * j + 1] != 0;
-    }
-    int stride = 5, mode = 2, st = 0;
-    if (membrane) {
-        int shape = SHELL_KINDS[kind - 1][0];
-        MEMBRANE_EDGE_LOAD(&shape, X, vals, &stride, &mode, &st, w);
-        if (st != 0) return true;
-        for (int32_t j = 0; j < nkn; ++j)
-            for (int c = 0; c < 3; ++c) {
-                f[6 * j + c] += E[c] * w[3 * j] + E[3 + c] * w[3 * j + 1];
-                f[6 * j + 3 + c] += E[6 + c] * w[3 * j + 2];
-            }
-    }
-    int type = SHELL_KINDS[kind - 1][1];
-    std::fill(std::begin(w), std::end(w), 0.0);
-    PLATE_LOAD_VECTOR(&type, X, vals + 2, &stride, &mode, &st, w);
-    if (st != 0) return true;
-    for (int32_t j = 0; j < nkn; ++j)
-        for (int c = 0; c < 3; ++c) {
-            f[6 * j + c] += E[6 + c] * w[3 * j];
-            f[6 * j + 3 + c] += E[c] * w[3 * j + 2] - E[3 + c] * w[3 * j + 1];
-        }
-    // Eccentric connection: the moments of each node receive F x d.
-    if (FE_EXZA.area != 0) {
-        const int32_t* nodes = &FE_I[p.inda + 2 * nkn];
-        if (EXZA_NODE_OFFSETS(nodes, &nkn))
-            for (int32_t j = 0; j < nkn; ++j) {
-                const double* d = &FE_EXZA.buffer[3 * j];
-                double* t = &f[6 * j];
-                t[3] += t[1] * d[2] - t[2] * d[1];
-                t[4] += t[2] * d[0] - t[0] * d[2];
-                t[5] += t[0] * d[1] - t[1] * d[0];
-            }
-    }
-    add_element_vector(f, nkn, 3, 2 * nkn, F);
+    if (st != 0) return false;
+    const int n = nkn;
+    ELEMENT_LOAD_COPY(&cls, f, buf, &n);
     return true;
+}
+
+void write_vector_record(int32_t rec, const std::vector<double>& v) {
+    int32_t unit = 10, zero = 0, tag = rec, n = FE_GEN.neq;
+    HIO_SEEK(&unit, &rec);
+    HIO_WRITE_REALS(&unit, &rec, &zero, v.data(), &n, &tag);
 }
 
 void read_load_sums() {
@@ -281,70 +461,140 @@ extern "C" void FEBEL(const int32_t* file, int32_t* lcmin, int32_t* lcmax, const
     *lcmax = L.lcmax;
 }
 
-void Fe_Load_Vector(int32_t lc, std::vector<double>& F) {
+void Fe_Node_Record_Values(const double* r, int32_t kind, int32_t ndof, double* v) {
+    if (ndof == 3) {
+        v[0] += r[3];
+        v[1] += r[5];
+        v[2] += kind == 10 ? -r[4] : r[4];
+        return;
+    }
+    for (int32_t j = 0; j < ndof && j < 6; ++j)
+        v[j] += r[j + 1];
+}
+
+bool Fe_Load_Vector(int32_t lc, std::vector<double>& F, std::vector<double>* V_out,
+                    std::vector<double>* KV_out) {
     const Fe_General& g = FE_GEN;
     const Fe_Loads& L = FE_LOADS;
-    const int32_t ndof = g.ndof;
-    F.assign(static_cast<size_t>(g.neq), 0.0);
+    const int32_t ndof = g.ndof, neq = g.neq;
     const int32_t in = 1;
-    for (int32_t k = 0; k < L.records; ++k) {
-        int32_t n = L.first + k, i1 = 0, i2 = 0, rlc = 0, kind = 0;
-        LASRW(&n, &i1, &i2, &rlc, &kind, &in);
-        if (rlc != lc) continue;
-        const double* r = FE_LOADBUF.r; // 1-based
-        if (kind == 20)
-            unusable_load(2124,
-                          "Eingepr\x84gte Verschiebungen sind in dieser Berechnung nicht "
-                          "verf\x81gbar", // Eingeprägte ... verfügbar
-                          kind, i1, i2, lc);
-        if (kind == 10) {
-            const int32_t base = i1 * ndof;
-            if (i1 < 0 || base + ndof > g.neq)
-                unusable_load(2122, "Knotenlast auf einem Knoten, den das System nicht hat", kind,
-                              i1, i2, lc);
-            if (ndof == 3) {
-                F[base] += r[3];
-                F[base + 1] += r[5];
-                F[base + 2] -= r[4];
-            } else {
-                for (int32_t j = 0; j < ndof && j < 6; ++j)
-                    F[base + j] += r[j + 1];
-            }
-            continue;
-        }
-        // Element loads: one element or every element of a group.
-        int32_t e1 = i2, e2 = i2;
-        if (i2 < 0) {
-            if (i1 < 1 || i1 > FE_DB.npos)
-                unusable_load(2124, "Elementlast auf einer Gruppe, die das System nicht hat", kind,
-                              i1, i2, lc);
-            e1 = Fe_Position_Word(i1, 1);
-            e2 = Fe_Position_Word(i1, 2);
-        }
-        if (e1 < 1 || e2 > FE_DB.nelem || e1 > e2)
-            unusable_load(2124, "Elementlast auf einem Element, das das System nicht hat", kind, i1,
-                          i2, lc);
-        for (int32_t e = e1; e <= e2; ++e) {
-            Step_Busy_Button();
+    // Temperature values of the previous load case leave the element records.
+    if (g_temperature_loads > 0) {
+        for (int32_t e = 1; e <= FE_DB.nelem; ++e) {
             int32_t m1 = -1;
             FEREA(&m1, &m1, &e);
             const Fe_Record_Pointers& p = FE_RECPTR;
-            const int32_t cls = FE_I[p.ind0], nkn = FE_I[p.ind0 + 1], nf = FE_I[p.ind0 + 3];
-            const bool distributed = kind == 0 || kind == 1 || (kind >= 7 && kind <= 9);
-            if (distributed && cls == 2 && nkn >= 3 && nkn <= 4 && nf == 3 * nkn) {
-                plate_area_load(r, nkn, F);
-            } else if (distributed && cls == 4 && nkn >= 3 && nkn <= 4 && nf == 6 * nkn) {
-                if (!shell_area_load(r, nkn, F))
-                    unusable_load(2124,
-                                  "Elementlast auf einem Schalenelement mit Gelenken ist in "
-                                  "dieser Berechnung nicht verf\x81gbar", // verfügbar
-                                  kind, i1, e, lc);
-            } else {
-                unusable_load(2124, "Diese Elementlast ist in dieser Berechnung nicht verf\x81gbar",
-                              kind, i1, e, lc); // verfügbar
+            const int32_t cls = FE_I[p.ind0];
+            if (cls == 2 || cls == 4) FE_R[p.mpar + 7] = 0;
+            if (cls == 3 || cls == 4) FE_R[p.mpar + 6] = 0;
+        }
+        g_temperature_loads = 0;
+    }
+    // The load slots of the line elements start empty in every load case.
+    for (int32_t k = 1; k <= FE_DB.npos; ++k) {
+        if (Fe_Position_Word(k, 3) != 1) continue;
+        for (int32_t e = Fe_Position_Word(k, 1); e <= Fe_Position_Word(k, 2); ++e) {
+            int32_t m1 = -1;
+            FEREA(&m1, &m1, &e);
+            const Fe_Record_Pointers& p = FE_RECPTR;
+            const int32_t nf = FE_I[p.ind0 + 3];
+            for (int32_t i = 0; i < nf && i < g.rec.w2 + g.rec.closing; ++i)
+                FE_R[p.indz + i] = 0;
+        }
+    }
+    F.assign(static_cast<size_t>(neq), 0.0);
+    std::vector<double> V(static_cast<size_t>(neq), 0.0), KV;
+    bool imposed = false;
+    // Imposed node displacements and their equivalent loads -K V.
+    if (L.imposed_records > 0) {
+        for (int32_t k = 0; k < L.records; ++k) {
+            int32_t n = L.first + k, i1 = 0, i2 = 0, rlc = 0, kind = 0;
+            LASRW(&n, &i1, &i2, &rlc, &kind, &in);
+            if (rlc != lc || kind != 20) continue;
+            if (i1 < 0 || (i1 + 1) * ndof > neq)
+                unusable_load(2122, "Knotenlast auf einem Knoten, den das System nicht hat", kind,
+                              i1, i2, lc);
+            imposed = true;
+            Fe_Node_Record_Values(FE_LOADBUF.r, 20, ndof, &V[static_cast<size_t>(i1) * ndof]);
+        }
+        if (imposed) {
+            write_vector_record(FE_DBREC.stuve, V);
+            const std::vector<double> zero(static_cast<size_t>(neq), 0.0);
+            Fe_Residual(V, zero, KV); // -K V
+            for (int32_t i = 0; i < neq; ++i)
+                F[i] += KV[i];
+        }
+    }
+    // Element loads: one element or every element of a group.
+    if (L.element_records > 0) {
+        double f[kMaxFreedoms];
+        for (int32_t k = 0; k < L.records; ++k) {
+            int32_t n = L.first + k, i1 = 0, i2 = 0, rlc = 0, kind = 0;
+            LASRW(&n, &i1, &i2, &rlc, &kind, &in);
+            if (rlc != lc || kind < 0 || kind >= 10) continue;
+            int32_t e1 = i2, e2 = i2;
+            if (i2 < 0) {
+                if (i1 < 1 || i1 > FE_DB.npos)
+                    unusable_load(2124, "Elementlast auf einer Gruppe, die das System nicht hat",
+                                  kind, i1, i2, lc);
+                e1 = Fe_Position_Word(i1, 1);
+                e2 = Fe_Position_Word(i1, 2);
+            }
+            if (e1 < 1 || e2 > FE_DB.nelem || e1 > e2)
+                unusable_load(2124, "Elementlast auf einem Element, das das System nicht hat",
+                              kind, i1, i2, lc);
+            // The record values stay in reals 1..18 of the buffer for the whole range.
+            double r[19];
+            std::copy(FE_LOADBUF.r, FE_LOADBUF.r + 19, r);
+            for (int32_t e = e1; e <= e2; ++e) {
+                Step_Busy_Button();
+                int32_t m1 = -1;
+                FEREA(&m1, &m1, &e);
+                const int32_t cls = FE_I[FE_RECPTR.ind0];
+                std::fill(f, f + kMaxFreedoms, 0.0);
+                if (FE_I[FE_RECPTR.ind0 + 3] > kMaxFreedoms) continue;
+                if (element_load(e, lc, kind, r, f)) add_element_vector(e, cls, kind, f, F);
             }
         }
     }
+    // Node forces.
+    if (L.node_records > 0) {
+        for (int32_t k = 0; k < L.records; ++k) {
+            int32_t n = L.first + k, i1 = 0, i2 = 0, rlc = 0, kind = 0;
+            LASRW(&n, &i1, &i2, &rlc, &kind, &in);
+            Step_Busy_Button();
+            if (rlc != lc || kind != 10) continue;
+            if (i1 < 0 || (i1 + 1) * ndof > neq)
+                unusable_load(2122, "Knotenlast auf einem Knoten, den das System nicht hat", kind,
+                              i1, i2, lc);
+            Fe_Node_Record_Values(FE_LOADBUF.r, 10, ndof, &F[static_cast<size_t>(i1) * ndof]);
+        }
+    }
+    write_vector_record(FE_DBREC.last, F);
+    if (V_out) *V_out = std::move(V);
+    if (KV_out) {
+        if (KV.empty()) KV.assign(static_cast<size_t>(neq), 0.0);
+        *KV_out = std::move(KV);
+    }
+    return imposed;
+}
+
+void Fe_Add_Stuve(std::vector<double>& u) {
+    std::vector<double> V(static_cast<size_t>(FE_GEN.neq), 0.0);
+    int32_t unit = 10, rec = FE_DBREC.stuve, zero = 0, tag = 0, n = FE_GEN.neq;
+    HIO_SEEK(&unit, &rec);
+    HIO_READ_REALS(&unit, &rec, &zero, V.data(), &n, &tag);
+    for (int32_t i = 0; i < n && static_cast<size_t>(i) < u.size(); ++i)
+        u[i] += V[i];
+}
+
+extern "C" void FEBAHP_ADD_STUVE(const int32_t* file, const int32_t* tag, const int32_t* W,
+                                 const int32_t* V) {
+    int32_t unit = *file, rec = FE_DBREC.stuve, zero = 0, t = *tag, n = FE_GEN.neq;
+    HIO_SEEK(&unit, &rec);
+    HIO_READ_REALS(&unit, &rec, &zero, &FE_R[*W], &n, &t);
+    for (int32_t i = 0; i < n; ++i)
+        FE_R[*V + i] += FE_R[*W + i];
 }
 
 void Fe_Solve(std::vector<double>& F) {
@@ -428,12 +678,14 @@ namespace {
 
 // Displacements and reactions of every node into the result file, the reaction sums, and the
 // equilibrium table of load case lc.
-void node_results(int32_t lc, const std::vector<double>& u, const std::vector<double>& res,
-                  const std::vector<double>& line_supports) {
+void node_results(int32_t lc, const std::vector<double>& u, const std::vector<double>& res) {
     const Fe_General& g = FE_GEN;
     const int32_t ndof = g.ndof, cm = ndof == 2 ? 3 : (ndof == 3 ? 6 : 9);
     const double s = 1000.0f;
-    double sums[9] = {};
+    // The support forces of the line supports and the bedding forces of the beams come from
+    // the internal forces; the node reactions are added below.
+    double sums[9];
+    std::copy(std::begin(FE_FORCES.sums), std::end(FE_FORCES.sums), sums);
     // FEERS reads its values from the work array: a borrowed area at its top, restored after.
     const int32_t need = 2 * ndof + cm, at = FE_MEM.last - need + 1;
     std::vector<double> saved(FE_R + at, FE_R + at + need);
@@ -470,7 +722,7 @@ void node_results(int32_t lc, const std::vector<double>& u, const std::vector<do
             FE_R[fu + j] = U[j];
         }
         for (int32_t j = 0; j < cm; ++j)
-            FE_R[fm + j] = 0.0; // nodal mean forces: not computed in this calculation yet
+            FE_R[fm + j] = Fe_Node_Mean(j, e);
         int32_t first1 = fr, first2 = fu, first3 = fm, count = ndof, mode = cm;
         FEERS(&e, &A, &lc, &first1, &count, &first2, &count, &first3, &mode);
     }
@@ -480,8 +732,7 @@ void node_results(int32_t lc, const std::vector<double>& u, const std::vector<do
     }
     std::copy(saved.begin(), saved.end(), FE_R + at);
     XFLUSH();
-    // Reaction sums: every node of the system once, the reactions of the nodes and the forces of
-    // the support line elements, with the output signs and in global axes.
+    // Reaction sums: every node of the system once, with the output signs and in global axes.
     std::vector<int32_t> ext_of(static_cast<size_t>(g.neq / std::max(1, ndof)), 0);
     for (const auto& [ext, pos] : FE_DB.iexk_index) {
         const int32_t k = pos >= 0 && static_cast<size_t>(pos) < g_konn.size() ? g_konn[pos] : -1;
@@ -490,10 +741,10 @@ void node_results(int32_t lc, const std::vector<double>& u, const std::vector<do
     for (int32_t k = 0; k < static_cast<int32_t>(ext_of.size()); ++k) {
         const int32_t ext = ext_of[k];
         if (ext == 0) continue;
-        for (const std::vector<double>* v : {&res, &line_supports}) {
+        {
             double R[6] = {};
             for (int32_t j = 0; j < ndof && j < 6; ++j)
-                R[j] = (*v)[k * ndof + j];
+                R[j] = res[k * ndof + j];
             if (ndof == 3) {
                 const double b = R[1];
                 R[1] = R[2], R[2] = -b;
@@ -513,7 +764,8 @@ void node_results(int32_t lc, const std::vector<double>& u, const std::vector<do
             loads[k] = FE_LOADS.sums[3 * (lc - 1) + k];
     int32_t LK = lc, NW = 0, checkset = 0, eigen = 0;
     EQUILIBRIUM_TABLE(&ndof, sums, loads, &LK, &NW, &checkset, &eigen);
-    std::copy(sums, sums + 9, EQUILIBRIUM_SUMS);
+    // The sums of the table stay for the result layers.
+    std::copy(sums, sums + 9, FE_FORCES.sums);
 }
 
 } // namespace
@@ -521,14 +773,22 @@ void node_results(int32_t lc, const std::vector<double>& u, const std::vector<do
 void Fe_Load_Case_Loop() {
     if (FE_LOADS.lcmax < FE_LOADS.lcmin || !FE_FACTOR.done) return;
     phase(18);
-    std::vector<double> F, u, r, line_supports;
+    std::vector<double> F, u, r, V, KV;
     for (int32_t lc = FE_LOADS.lcmin; lc <= FE_LOADS.lcmax; ++lc) {
         phase(8);
-        Fe_Load_Vector(lc, F);
+        const bool imposed = Fe_Load_Vector(lc, F, &V, &KV);
         u = F;
         Fe_Solve(u);
-        Fe_Residual(u, F, r, &line_supports);
-        node_results(lc, u, r, line_supports);
+        // The support displacements belong to the displacements of the load case; the
+        // reactions are those of the applied loads alone, F + K V.
+        if (imposed) {
+            Fe_Add_Stuve(u);
+            for (size_t i = 0; i < F.size(); ++i)
+                F[i] -= KV[i];
+        }
+        Fe_Residual(u, F, r);
+        Fe_Element_Results(u);
+        node_results(lc, u, r);
         Fe_Write_Load_Case_Layers(lc, lc == FE_LOADS.lcmin);
         FE_LOADS.u = u;
         FE_LOADS.reactions = r;

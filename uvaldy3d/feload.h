@@ -1,6 +1,6 @@
 // Loads and solution of the load cases: the load block of the system data into the load-record
-// file, the load vector of a load case (plate area loads and node forces), the substitution with
-// the factor on the tapes, the support reactions as the residual of the element forces, the
+// file, the load vector of a load case (element loads, node forces, imposed displacements), the
+// substitution with the factor on the tapes, the support reactions as the residual of the element forces, the
 // equilibrium table and the displacements and reactions of every node in the result file.
 // State: FE_LOADS, the load-case range and record counts, and the last solution. Called by the
 // main program after the factorisation.
@@ -27,10 +27,23 @@ extern "C" {
 void FEBEL(const int32_t* file, int32_t* lcmin, int32_t* lcmax, const int32_t* first);
 }
 
-// The load vector F (NEQ values) of load case lc. A load the calculation cannot apply yet
-// (element loads other than distributed and self-weight loads on plates, imposed displacements)
-// ends the run with 2124 rather than being left out.
-void Fe_Load_Vector(int32_t lc, std::vector<double>& F);
+// The load vector F (NEQ values) of load case lc: node forces, element loads and the
+// equivalent loads -K V of the imposed node displacements V. F goes into the LAST record of
+// the data-base file, V into the STUVE record; true when the case has imposed displacements
+// (V and KV = -K V are then returned when asked for). A load the calculation cannot apply ends
+// the run with 2124 rather than being left out.
+bool Fe_Load_Vector(int32_t lc, std::vector<double>& F, std::vector<double>* V = nullptr,
+                    std::vector<double>* KV = nullptr);
+// Adds the values r (1-based) of a node record of kind 10 (force) or 20 (imposed displacement)
+// to the ndof freedoms v of its node: value j to freedom j; with three freedoms (plates)
+// w += r3, th_x += r5 and th_y -= r4 for a force, += r4 for a displacement.
+void Fe_Node_Record_Values(const double* r, int32_t kind, int32_t ndof, double* v);
+// Adds the imposed displacements of the STUVE record to the solution u.
+void Fe_Add_Stuve(std::vector<double>& u);
+extern "C" {
+// Reads the STUVE record of file into the work reals from W on and adds them to those from V.
+void FEBAHP_ADD_STUVE(const int32_t* file, const int32_t* tag, const int32_t* W, const int32_t* V);
+}
 // Solves K u = F in place with the factor of the factorisation phase.
 void Fe_Solve(std::vector<double>& F);
 // r = F - sum of the element forces K_e u_e (supports not included); supports, when given,

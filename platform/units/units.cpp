@@ -677,6 +677,42 @@ struct Edit_State {
     bool sp = false;
 };
 
+// The descriptors that only change the edit state or walk the groups (P, BN, BZ, SP, SS and the
+// group brackets), shared by output and input; false for any other descriptor.
+bool Control_Item(const FItem& f, Edit_State& st, std::vector<int>& reps, size_t& pc) {
+    switch (f.op) {
+    case Op::P:
+        st.scale = f.n;
+        break;
+    case Op::BN:
+        st.blank_zero = false;
+        break;
+    case Op::BZ:
+        st.blank_zero = true;
+        break;
+    case Op::SP:
+        st.sp = true;
+        break;
+    case Op::SS:
+        st.sp = false;
+        break;
+    case Op::GStart:
+        reps.push_back(f.rep);
+        break;
+    case Op::GEnd:
+        if (!reps.empty() && --reps.back() > 0) {
+            pc = size_t(f.n) + 1;
+            return true;
+        }
+        if (!reps.empty()) reps.pop_back();
+        break;
+    default:
+        return false;
+    }
+    ++pc;
+    return true;
+}
+
 // Edits one element; false when descriptor and item do not fit together.
 bool Edit_Out(const FItem& f, const Item& it, int64_t k, Edit_State& st, Out_Record& o) {
     char c = f.code;
@@ -805,37 +841,8 @@ int Run_Write(const Format& fmt, std::initializer_list<Item> items, Emit emit) {
             if (!cur.more()) goto done;
             ++pc;
             break;
-        case Op::P:
-            st.scale = f.n;
-            ++pc;
-            break;
-        case Op::BN:
-            st.blank_zero = false;
-            ++pc;
-            break;
-        case Op::BZ:
-            st.blank_zero = true;
-            ++pc;
-            break;
-        case Op::SP:
-            st.sp = true;
-            ++pc;
-            break;
-        case Op::SS:
-            st.sp = false;
-            ++pc;
-            break;
-        case Op::GStart:
-            reps.push_back(f.rep);
-            ++pc;
-            break;
-        case Op::GEnd:
-            if (!reps.empty() && --reps.back() > 0) {
-                pc = size_t(f.n) + 1;
-            } else {
-                if (!reps.empty()) reps.pop_back();
-                ++pc;
-            }
+        default:
+            Control_Item(f, st, reps, pc);
             break;
         }
     }
@@ -1115,33 +1122,8 @@ int Run_Read(const Format& fmt, std::initializer_list<Item> items, std::string_v
             if (!cur.more()) return Ok;
             ++pc;
             break;
-        case Op::P:
-            st.scale = f.n;
-            ++pc;
-            break;
-        case Op::BN:
-            st.blank_zero = false;
-            ++pc;
-            break;
-        case Op::BZ:
-            st.blank_zero = true;
-            ++pc;
-            break;
-        case Op::SP:
-        case Op::SS:
-            ++pc;
-            break;
-        case Op::GStart:
-            reps.push_back(f.rep);
-            ++pc;
-            break;
-        case Op::GEnd:
-            if (!reps.empty() && --reps.back() > 0) {
-                pc = size_t(f.n) + 1;
-            } else {
-                if (!reps.empty()) reps.pop_back();
-                ++pc;
-            }
+        default:
+            Control_Item(f, st, reps, pc);
             break;
         }
     }

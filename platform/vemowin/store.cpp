@@ -18,6 +18,17 @@
 
 namespace {
 
+// Puts an open object into the first free slot of its table; the slot index is its handle.
+template <class T> int Put_Handle(std::vector<std::unique_ptr<T>>& table, std::unique_ptr<T> obj) {
+    for (size_t i = 0; i < table.size(); ++i)
+        if (!table[i]) {
+            table[i] = std::move(obj);
+            return int(i);
+        }
+    table.push_back(std::move(obj));
+    return int(table.size() - 1);
+}
+
 // ---- little-endian fields ----------------------------------------------------------------------
 
 void Put32(std::string& s, uint32_t v) {
@@ -250,13 +261,7 @@ int vioOpen(const char* name, int32_t mode, int32_t) {
         close(v->fd);
         return -1;
     }
-    for (size_t i = 0; i < g_vio.size(); ++i)
-        if (!g_vio[i]) {
-            g_vio[i] = std::move(v);
-            return int(i);
-        }
-    g_vio.push_back(std::move(v));
-    return int(g_vio.size() - 1);
+    return Put_Handle(g_vio, std::move(v));
 }
 
 int vioFlush(int handle) {
@@ -348,13 +353,7 @@ int QRNKeyFileOpen(const char* path) {
         fclose(f);
         if (!Key_Load(*k, bytes)) return -2;
     }
-    for (size_t i = 0; i < g_keys.size(); ++i)
-        if (!g_keys[i]) {
-            g_keys[i] = std::move(k);
-            return int(i);
-        }
-    g_keys.push_back(std::move(k));
-    return int(g_keys.size() - 1);
+    return Put_Handle(g_keys, std::move(k));
 }
 
 int QRNKeyFileFlush(int handle) {

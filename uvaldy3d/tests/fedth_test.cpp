@@ -2,12 +2,12 @@
 // check-type result files, and the layers and check-type blocks written from hand-made result
 // files and element records.
 #include "fe_test_util.h"
-#include "equil.h"
 #include "feba05.h"
 #include "feba17.h"
 #include "febahp.h"
 #include "fedth.h"
 #include "feerg.h"
+#include "feforce.h"
 #include "feop.h"
 #include "ferea.h"
 #include "feretx.h"
@@ -373,7 +373,7 @@ TEST_F(Layers, PlateLayerHoldsTheResultFileAndTheBeamEnds) {
     element_results(3, {0.001, 0.002, -0.003, 0.004, 0.0005, 0.006},
                     {10, 20, 30, 40, 50, 60, 70, 80});
     const double sums[9] = {0, 0, -12.5, 0, 0, 12.25, 0, 0, 0.25};
-    std::copy(sums, sums + 9, EQUILIBRIUM_SUMS);
+    std::copy(sums, sums + 9, FE_FORCES.sums);
     Fe_Write_Load_Case_Layers(2, false);
     // The header, one record per node of the plate (numbered by node), two per beam element
     // (numbered on), the nodes' supports and displacements, and the Z sums.
@@ -533,7 +533,7 @@ struct Shell_Layers : Layers {
             element_results(5 + j, v, z);
         }
         const double sums[9] = {1, 2, -30, -1, -2, 29.5, 0, 0, 0.5};
-        std::copy(sums, sums + 9, EQUILIBRIUM_SUMS);
+        std::copy(sums, sums + 9, FE_FORCES.sums);
     }
     std::vector<double> block(int n, int32_t k, int32_t point, int32_t nv, int32_t np) {
         const std::string b = file("ABCDlfr" + std::to_string(n) + ".xtr");
@@ -712,7 +712,7 @@ TEST_F(Layers, NodesBeforeTheFirstNodeOfAPositionGetZeroRecords) {
     ASSERT_EQ(FE_DB.npos, 1);
     for (int32_t e = 1; e <= 6; ++e)
         slot(e, 1, plate_slot(e, 1));
-    std::fill(EQUILIBRIUM_SUMS, EQUILIBRIUM_SUMS + 9, 0.0);
+    std::fill(FE_FORCES.sums, FE_FORCES.sums + 9, 0.0);
     Fe_Write_Load_Case_Layers(1, true);
     std::string want = "TALMURIX  200\n\xAELF  1\xAF\n\xAE"
                        "Eigengewicht                  \xAF\n";

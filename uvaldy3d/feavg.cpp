@@ -1,0 +1,345 @@
+// Node means of the element results: the node-level averaging matrix on the tapes, its factor,
+// the means of every result component, the shear forces from the mean moments, and the result
+// pass of a load case.
+#include "feforce.h"
+
+#include "dbphase.h"
+#include "feba05.h"
+#include "febahp.h"
+#include "feop.h"
+#include "ferea.h"
+#include "feretx.h"
+#include "fevor.h"
+#include "h6304a.h"
+#include "hio.h"
+#include "isomemb.h"
+#include "nodeavg.h"
+#include "skyasm.h"
+#include "xtapes.h"
+#include "duvidev/blksolve.h"
+
+#include <clcfile.h>
+#include <xgraf.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Result components per node of the element kinds: 3 walls, 5 plates, 8 shells.
+int32_t element_components(int32_t ndof) {
+    return ndof == 2 ? 3 : ndof == 3 ? 5 : 8;
+}
+
+// The node list (external numbers; -g joins a node to the group of node g), from the data-base
+// file: the work-array area that held it is reused after the data-base phase.
+const std::vector<int32_t>& node_list() {
+    static std::vector<int32_t> knot;
+    static int32_t record = -1;
+    const Fe_General& g = FE_GEN;
+    if (record != FE_DBREC.knot || knot.size() != static_cast<size_t>(std::max(1, g.nknot))) {
+        knot.assign(static_cast<size_t>(std::max(1, g.nknot)), 0);
+        int32_t unit = 10, rec = FE_DBREC.knot, zero = 0, tag = 0, n = g.nknot;
+        HIO_SEEK(&unit, &rec);
+        HIO_READ_INTS(&unit, &rec, &zero, knot.data(), &n, &tag);
+        record = FE_DBREC.knot;
+    }
+    return knot;
+}
+
+// In-plane corner coordinates of the current area element.
+void corners(int32_t kind, int32_t nkn, double* X) {
+    const Fe_Record_Pointers& p = FE_RECPTR;
+    const int32_t ndim = FE_GEN.ndim;
+    for (int32_t j = 0; j < nkn; ++j) {
+        if (kind == 4 && ndim == 3) {
+            X[2 * j] = FE_R[p.ind2 + 2 * j];
+            X[2 * j + 1] = FE_R[p.ind2 + 2 * j + 1];
+        } else {
+            X[2 * j] = FE_R[p.koor + ndim * j];
+            X[2 * j + 1] = FE_R[p.koor + ndim * j + 1];
+        }
+    }
+}
+
+// The averaging sub-array of the current area element: 1.0 per node, or with the node-level
+// switch the packed area integral of N N^T. A degenerate element is reported and takes the
+// unit matrix, so that its nodes still get a mean.
+void averaging_matrix(int32_t element) {
+    const Fe_Record_Pointers& p = FE_RECPTR;
+    const int32_t kind = FE_I[p.ind0], nkn = FE_I[p.ind0 + 1];
+    double* M = &FE_R[p.indm];
+    if (FE_GEN.node_level == 0) {
+        std::fill(M, M + nkn, 1.0);
+        return;
+    }
+    double X[16];
+    corners(kind, nkn, X);
+    int code = FE_I[p.ind0 + 2], shape = FE_I[p.ind0 + 5], st = 0;
+    if (kind == 2)
+        TYPE_AREA_INTEGRAL(&code, X, &st, M);
+    else if (kind == 3)
+        SHAPE_AREA_INTEGRAL(&shape, X, &st, M);
+    else
+        SHELL_AREA_INTEGRAL(&code, X, &st, M);
+    if (st != 0) {
+        std::fill(M, M + nkn * (nkn + 1) / 2, 0.0);
+        for (int32_t j = 1; j <= nkn; ++j)
+            M[j * (j + 1) / 2 - 1] = 1.0;
+        int32_t code20 = st, n = nkn;
+        FEBA20(&code20, &element, "20", &FE_I[p.inda], &n, 2);
+    }
+}
+
+// Corner flags of the current area element (ordinal among the area elements): 0 keeps the
+// element's own moments for the shear forces. Without an item every flag is 1.
+void corner_flags(int32_t ordinal, int32_t nkn, int32_t* flags) {
+    std::fill(flags, flags + nkn, 1);
+    if (!Clc_Is_Open()) return;
+    const ClcGroupEntry* g = Clc_Find_Group(1);
+    if (!g || ordinal < 1 || ordinal > g->count || g->fixed_len < 12) return;
+    Clc_Get_Item_Values(&ordinal, flags, &nkn);
+}
+
+struct Node_Solver {
+    int32_t unit = 10, n = 0, nb = 0, nreals = 0, nints = 0;
+    std::vector<double> A, B;
+    std::vector<int32_t> IA, IB;
+    Node_Solver() {
+        const Fe_Band_Layout& band = FE_BAND;
+        n = FE_GEN.nknot;
+        nb = band.node_blocks;
+        nreals = static_cast<int32_t>(band.node_block_length);
+        nints = n;
+        const size_t len = static_cast<size_t>(std::max(nreals, nints)) + 1;
+        A.assign(len, 0.0);
+        B.assign(len, 0.0);
+        IA.assign(static_cast<size_t>(std::max(1, nints)), 0);
+        IB.assign(static_cast<size_t>(std::max(1, nints)), 0);
+    }
+};
+
+// Factorises the averaging matrix once.
+void factorise(Node_Solver& s) {
+    Fe_Forces& f = FE_FORCES;
+    f.factor = HIO_RECORD_COUNT(&s.unit);
+    f.pivots.assign(static_cast<size_t>(std::max(1, s.n)), 0.0);
+    int32_t R = FE_BAND.node_base, S = f.factor, m = 1, mode3 = 3;
+    BLOCK_SKYLINE_SOLVE(s.A.data(), s.B.data(), f.pivots.data(), s.IA.data(), s.IB.data(),
+                        &s.unit, &R, &S, &s.n, &s.n, &s.nb, &m, &s.nreals, &s.nints, &mode3);
+    f.rhs = HIO_RECORD_COUNT(&s.unit);
+}
+
+// Solves the averaging system for v (NKNOT values) in place.
+void solve(Node_Solver& s, double* v) {
+    Fe_Forces& f = FE_FORCES;
+    std::vector<double> w(v, v + s.n);
+    w.resize(static_cast<size_t>(s.nints), 0.0);
+    std::vector<int32_t> t(static_cast<size_t>(std::max(1, s.nints)), 0);
+    int32_t d[4] = {1, 1, 1, 1}, V = f.rhs, S = f.factor, one = 1, wr = 2, rd = 1, ignored = 0,
+            m4 = 4, m5 = 5;
+    TAPE_BLOCK_IO(&s.unit, &V, &one, w.data(), &ignored, t.data(), &s.nints, d, &wr, &s.nints);
+    BLOCK_SKYLINE_SOLVE(s.A.data(), s.B.data(), f.pivots.data(), s.IA.data(), s.IB.data(),
+                        &s.unit, &V, &S, &s.n, &s.n, &s.nb, &one, &s.nreals, &s.nints, &m4);
+    BLOCK_SKYLINE_SOLVE(s.A.data(), s.B.data(), f.pivots.data(), s.IA.data(), s.IB.data(),
+                        &s.unit, &V, &S, &s.n, &s.n, &s.nb, &one, &s.nreals, &s.nints, &m5);
+    TAPE_BLOCK_IO(&s.unit, &V, &one, w.data(), &ignored, t.data(), &s.nints, d, &rd, &s.nints);
+    std::copy(w.begin(), w.begin() + s.n, v);
+}
+
+} // namespace
+
+extern "C" {
+
+void RESULTS_PREPARE(const int32_t* unit, int32_t* state, const int32_t*, const int32_t*,
+                     const int32_t*) {
+    if (FE_INP.einf != 0 || *state > 0) return;
+    const Fe_General& g = FE_GEN;
+    const Fe_Band_Layout& band = FE_BAND;
+    const int32_t nb = band.node_blocks, nknot = g.nknot;
+    if (nknot < 1 || nb < 1) return;
+    *state = 1;
+    const int32_t nreals = static_cast<int32_t>(band.node_block_length), nints = nknot;
+    std::vector<double> values(static_cast<size_t>(std::max(1, nreals)));
+    std::vector<int32_t> table(static_cast<size_t>(std::max(1, nints)));
+    int32_t desc[4] = {0, 0, 0, 0}, no_kinds = 0, flags[1] = {1};
+    // The averaging sub-arrays of all area elements first, each computed and reported once.
+    for (int32_t e = 1; e <= FE_DB.nelem; ++e) {
+        Step_Busy_Button();
+        int32_t m1 = -1;
+        FEREA(&m1, &m1, &e);
+        const int32_t kind = FE_I[FE_RECPTR.ind0];
+        if (kind == 1 || FE_I[FE_RECPTR.ind0 + 1] < 1) continue;
+        averaging_matrix(e);
+        FEWRI(&m1, &m1, &e);
+    }
+    for (int32_t b = 1; b <= nb; ++b) {
+        const int32_t rd = 1, wr = 2, ignored = 0;
+        TAPE_BLOCK_IO(unit, &band.node_base, &b, values.data(), &ignored, table.data(), &nints,
+                      desc, &rd, &nreals);
+        for (int32_t e = 1; e <= FE_DB.nelem; ++e) {
+            Step_Busy_Button();
+            int32_t m1 = -1;
+            FEREA(&m1, &m1, &e);
+            const Fe_Record_Pointers& p = FE_RECPTR;
+            const int32_t kind = FE_I[p.ind0], nkn = FE_I[p.ind0 + 1], nf = FE_I[p.ind0 + 3];
+            if (kind == 1 || nkn < 1) continue;
+            const int32_t* list = &FE_I[p.lm + nf];
+            if (nb >= 2 && !BLOCK_TOUCHES(band.node_ends.data(), list, &nkn, &nb, &b)) continue;
+            int32_t c = g.node_level != 0 ? nkn : -nkn, cur = b;
+            ADD_ELEMENT_TO_BLOCKS(values.data(), table.data(), band.node_ends.data(),
+                                  &FE_R[p.indm], list, &c, unit, &band.node_base, &nreals,
+                                  &nints, &nb, &cur, desc, &no_kinds, flags);
+        }
+        // A node without area elements (a node of line elements only) gets a unit diagonal:
+        // its mean is 0 instead of a singular system.
+        for (int32_t col = desc[2]; col <= desc[3]; ++col) {
+            double& d = values[static_cast<size_t>(table[col - desc[2]] - 1)];
+            if (d == 0) d = 1.0;
+        }
+        TAPE_BLOCK_IO(unit, &band.node_base, &b, values.data(), &ignored, table.data(), &nints,
+                      desc, &wr, &nreals);
+    }
+    *state = -*state;
+}
+
+void FEBA42(const int32_t* unit, int32_t* state) {
+    (void)unit;
+    if (FE_INP.einf != 0) return;
+    const Fe_General& g = FE_GEN;
+    const int32_t nknot = g.nknot, ndof = g.ndof;
+    if (nknot < 1 || FE_BAND.node_blocks < 1) return;
+    Fe_Forces& f = FE_FORCES;
+    Node_Solver s;
+    if (*state <= 0) {
+        *state = 1;
+        factorise(s);
+    }
+    const int32_t ce = element_components(ndof);
+    const int32_t cm = ndof == 2 ? ce : ce + 1; // plates and shells: the bedding pressure
+    f.components = cm;
+    f.means.assign(static_cast<size_t>(cm) * nknot, 0.0);
+    std::vector<double> work;
+    for (int32_t e = 1; e <= FE_DB.nelem; ++e) {
+        int32_t m1 = -1;
+        FEREA(&m1, &m1, &e);
+        const Fe_Record_Pointers& p = FE_RECPTR;
+        const int32_t kind = FE_I[p.ind0], nkn = FE_I[p.ind0 + 1], nf = FE_I[p.ind0 + 3];
+        const int32_t vpp = FE_I[p.ind0 + 4];
+        if (kind == 1 || nkn < 1) continue;
+        const int32_t* list = &FE_I[p.lm + nf];
+        const double* Z = &FE_R[p.indz];
+        const double* M = &FE_R[p.indm];
+        for (int32_t c = 0; c < std::min(vpp, ce); ++c) {
+            double* v = f.means.data() + static_cast<size_t>(c) * nknot;
+            if (g.node_level == 0) {
+                for (int32_t j = 0; j < nkn; ++j)
+                    if (list[j] >= 1 && list[j] <= nknot) v[list[j] - 1] += Z[j * vpp + c];
+                continue;
+            }
+            // Consistent right-hand side: (integral of N N^T) times the corner values.
+            for (int32_t j = 0; j < nkn; ++j) {
+                double y = 0;
+                for (int32_t i = 0; i < nkn; ++i) {
+                    const int32_t a = std::min(i, j), b = std::max(i, j);
+                    y += M[b * (b + 1) / 2 + a] * Z[i * vpp + c];
+                }
+                if (list[j] >= 1 && list[j] <= nknot) v[list[j] - 1] += y;
+            }
+        }
+        // The bedding pressure stays 0: the system matrix carries no bedding, so a pressure
+        // k w would be a support the solution did not have.
+    }
+    for (int32_t c = 0; c < cm; ++c)
+        solve(s, f.means.data() + static_cast<size_t>(c) * nknot);
+    // Coupled nodes share their mean.
+    const int32_t groups = ndof <= 3 ? 3 : (FE_INP.two_d != 0 ? 6 : 0);
+    if (groups > 0) {
+        const std::vector<int32_t>& knot = node_list();
+        work.assign(2 * static_cast<size_t>(nknot), 0.0);
+        int32_t n = nknot, ignored = 0;
+        for (int32_t c = 0; c < std::min(groups, cm); ++c)
+            NODE_GROUP_AVERAGE(knot.data(), f.means.data() + static_cast<size_t>(c) * nknot,
+                               work.data(), &ignored, &n);
+    }
+}
+
+void SHEAR_FROM_MEAN_MOMENTS_ALL(const int32_t* unit) {
+    (void)unit;
+    const Fe_General& g = FE_GEN;
+    const Fe_Forces& f = FE_FORCES;
+    const int32_t ndof = g.ndof, nknot = g.nknot, cn = element_components(ndof);
+    if (ndof == 2 || f.components < cn || f.means.size() < static_cast<size_t>(cn) * nknot)
+        return;
+    const int part = g.eltype;
+    ELEMENT_COUNTERS_RESET();
+    for (int32_t e = 1; e <= FE_DB.nelem; ++e) {
+        Step_Busy_Button();
+        int32_t m1 = -1;
+        FEREA(&m1, &m1, &e);
+        ELEMENT_COUNTERS_ADD();
+        const Fe_Record_Pointers& p = FE_RECPTR;
+        const int32_t kind = FE_I[p.ind0], nkn = FE_I[p.ind0 + 1];
+        if (kind == 1) continue;
+        if (kind != 2 && kind != 4) {
+            FEWRI(&m1, &m1, &e);
+            continue;
+        }
+        double* Z = &FE_R[p.indz];
+        const int32_t vpp = FE_I[p.ind0 + 4];
+        const int32_t m0 = kind == 2 ? 0 : 3, q0 = kind == 2 ? 3 : 6;
+        if (vpp != cn) {
+            FEWRI(&m1, &m1, &e);
+            continue;
+        }
+        int32_t flags[4] = {1, 1, 1, 1};
+        corner_flags(FE_DB.set1.area, std::min<int32_t>(nkn, 4), flags);
+        double M[12] = {}, X[16] = {};
+        const int32_t* nodes = &FE_I[p.inda + 2 * nkn];
+        for (int32_t i = 0; i < nkn && i < 4; ++i) {
+            double* row = Z + static_cast<size_t>(i) * cn;
+            if (flags[i] == 0)
+                for (int k = 0; k < 3; ++k)
+                    M[3 * i + k] = row[m0 + k];
+            const int32_t node = nodes[i];
+            if (node >= 0 && node < nknot)
+                for (int32_t c = 0; c < cn; ++c)
+                    row[c] = f.means[static_cast<size_t>(c) * nknot + node];
+            if (flags[i] != 0)
+                for (int k = 0; k < 3; ++k)
+                    M[3 * i + k] = row[m0 + k];
+        }
+        corners(kind, nkn, X);
+        int code = FE_I[p.ind0 + 2], sm = 3, sq = cn, st = 0;
+        if (kind == 2)
+            ELEMENT_POINT_DERIVATIVES(&code, X, M, &sm, &sq, &st, Z + q0);
+        else
+            SHELL_SHEAR_FROM_MOMENTS(&code, X, M, &sm, &sq, &st, Z + q0, &part);
+        if (st != 0) {
+            int32_t n = nkn;
+            FEBA20(&st, &e, "43", &FE_I[p.inda], &n, 2);
+        }
+        FEWRI(&m1, &m1, &e);
+    }
+}
+
+} // extern "C"
+
+void Fe_Element_Results(const std::vector<double>& u) {
+    if (FE_INP.einf != 0) return;
+    Fe_Internal_Forces(u.data(), false);
+    int32_t unit = 10, zero = 0;
+    RESULTS_PREPARE(&unit, &FE_FORCES.state, &zero, &zero, &zero);
+    FEBA42(&unit, &FE_FORCES.state);
+    SHEAR_FROM_MEAN_MOMENTS_ALL(&unit);
+    FEBA42(&unit, &FE_FORCES.state);
+}
+
+double Fe_Node_Mean(int32_t c, int32_t e) {
+    const Fe_Forces& f = FE_FORCES;
+    const int32_t nknot = FE_GEN.nknot;
+    if (c < 0 || c >= f.components || e < 1 || e > nknot ||
+        f.means.size() < static_cast<size_t>(f.components) * nknot)
+        return 0.0;
+    return f.means[static_cast<size_t>(c) * nknot + (e - 1)];
+}

@@ -1,0 +1,373 @@
+// Element internal forces and element displacements of a load case, the element routines they
+// use, and the residual of the element end forces.
+#include "feforce.h"
+
+#include "eltypes.h"
+#include "feba05.h"
+#include "febahp.h"
+#include "feload.h"
+#include "feop.h"
+#include "ferea.h"
+#include "fevor.h"
+#include "hinges.h"
+#include "isomemb.h"
+#include "lineel.h"
+#include "nodetrans.h"
+#include "plate.h"
+#include "sm4m.h"
+
+#include <xgraf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+#include <vector>
+
+Fe_Forces FE_FORCES;
+
+namespace {
+
+// In-plane corner coordinates of the current area element: IND2 for shells of a spatial
+// system, else x and y of the coordinate copy.
+void corner_coordinates(int32_t kind, int32_t nkn, double* X) {
+    const Fe_Record_Pointers& p = FE_RECPTR;
+    const int32_t ndim = FE_GEN.ndim;
+    if (kind == 4 && ndim == 3) {
+        for (int32_t j = 0; j < 2 * nkn; ++j)
+            X[j] = FE_R[p.ind2 + j];
+        return;
+    }
+    for (int32_t j = 0; j < nkn; ++j) {
+        X[2 * j] = FE_R[p.koor + ndim * j];
+        X[2 * j + 1] = FE_R[p.koor + ndim * j + 1];
+    }
+}
+
+// The current element's displacements v (IND0 word 4 values) out of the solution u: gathered
+// by LM, turned from the node systems into global axes, shifted by the eccentric connections
+// and, at hinged nodes, formed from the regular and the twin freedoms.
+void element_displacements(int32_t element, const double* u, double* v) {
+    const Fe_Record_Pointers& p = FE_RECPTR;
+    const Fe_General& g = FE_GEN;
+    const int32_t kind = FE_I[p.ind0], nkn = FE_I[p.ind0 + 1], nf = FE_I[p.ind0 + 3];
+    const int32_t ndof = g.ndof;
+    int32_t zero = 0;
+    ELEMENT_GATHER(&zero, v, &FE_I[p.lm], &nf, u);
+    const int per = ndof > 3 ? 2 : 1;
+    bool local = false;
+    for (int32_t j = 0; j < nkn * per; ++j)
+        local = local || FE_I[p.kefg + j] > 0;
+    if (local) {
+        int m = ndof > 3 ? ndof / 2 : ndof, n = nkn * per, flag = 1;
+        NODE_VECTOR_TRANSFORM(v, &m, &n, &FE_R[1], &FE_I[p.kefg], &flag);
+    }
+    if (FE_EXZA.area != 0 && ndof >= 6 && (kind == 1 || kind == 4)) {
+        int32_t n = kind == 4 ? nkn : 2;
+        const int32_t eccentric = kind == 4 ? EXZA_NODE_OFFSETS(&FE_I[p.inda + 2 * nkn], &nkn)
+                                            : EXZA_BEAM_OFFSETS(&element);
+        if (eccentric) {
+            int32_t sd = FE_EXZA.ndim, mode = 2, sv = ndof;
+            ECCENTRIC_NODE_SHIFT(&n, FE_EXZA.buffer, &sd, &mode, v, &sv);
+        }
+    }
+    if (kind == 1 || kind == 4) {
+        int32_t info[4] = {kind, nkn, ndof, 0};
+        Hinge_Join_Vector(info, &FE_I[p.inda + 2 * nkn], u, v);
+    }
+}
+
+void report(int32_t status, int32_t element, const char* text) {
+    const Fe_Record_Pointers& p = FE_RECPTR;
+    int32_t nkn = FE_I[p.ind0 + 1];
+    FEBA20(&status, &element, text, &FE_I[p.inda], &nkn,
+           static_cast<int>(std::string_view(text).size()));
+}
+
+} // namespace
+
+extern "C" {
+
+void ECCENTRIC_NODE_SHIFT(const int32_t* n, const double* D, const int32_t* sd,
+                          const int32_t* mode, double* V, const int32_t* sv) {
+    if (*mode != 2) return;
+    for (int32_t i = 0; i < *n; ++i) {
+        const double* d = D + static_cast<int64_t>(i) * *sd;
+        double* t = V + static_cast<int64_t>(i) * *sv;
+        const double* r = t + 3;
+        t[0] += d[1] * r[2] - d[2] * r[1];
+        t[1] += d[2] * r[0] - d[0] * r[2];
+        t[2] += d[0] * r[1] - d[1] * r[0];
+    }
+}
+
+void ELEMENT_POINT_FORCES(const int* a, const double* X, const double* E, const double* mat,
+                          const double* U, const int* stride, int* status, double* F,
+                          const int* part) {
+    if (*a < 1 || *a > 5) {
+        *status = 1;
+        return;
+    }
+    const int shape = SHELL_KINDS[*a - 1][0], type = SHELL_KINDS[*a - 1][1];
+    const int n = ELEMENT_SHAPES[shape - 1][0], s = *stride;
+    for (int i = 0; i < n; ++i)
+        std::fill(F + i * s, F + i * s + 8, 0.0);
+    double local[12];
+    *status = 0;
+    if (*part != 1) {
+        const int four = 4;
+        LOCAL_FREEDOMS_FROM_NODES(&n, U, &four, E, local);
+        MEMBRANE_NODE_STRESSES(&shape, X, mat, local, stride, status, F);
+        if (*status != 0 || *part == 3) return;
+    }
+    const int two = 2;
+    LOCAL_FREEDOMS_FROM_NODES(&n, U, &two, E, local);
+    PLATE_INTERNAL_FORCES(&type, X, mat, local, stride, status, F + 3);
+}
+
+void ELEMENT_POINT_DERIVATIVES(const int* type, const double* X, const double* M, const int* sm,
+                               const int* sq, int* status, double* Q) {
+    if (*type < 1 || *type > 10) {
+        *status = 1;
+        return;
+    }
+    const int nc = ELEMENT_TYPES[*type - 1][0];
+    RuleInfo r;
+    if (!Rule_Info(ELEMENT_TYPES[*type - 1][3], &r) || r.ngeo != nc) {
+        *status = 1;
+        return;
+    }
+    const int dim = 2;
+    for (int k = 0; k < r.points; ++k) {
+        const double* dg = r.geo + 2 * r.ngeo * k;
+        double D[2 * 4], det;
+        int st = 0;
+        JACOBI_MATRIX(X, &dim, &nc, &nc, dg, dg, &st, D, &det);
+        if (st != 0) {
+            *status = st;
+            return;
+        }
+        double qx = 0, qy = 0;
+        for (int i = 0; i < nc; ++i) {
+            const double* m = M + i * *sm;
+            qx += D[2 * i] * m[0] + D[2 * i + 1] * m[2];
+            qy += D[2 * i] * m[2] + D[2 * i + 1] * m[1];
+        }
+        Q[k * *sq] = qx;
+        Q[k * *sq + 1] = qy;
+    }
+    if (r.points == 1)
+        for (int i = 1; i < nc; ++i)
+            Q[i * *sq] = Q[0], Q[i * *sq + 1] = Q[1];
+    *status = 0;
+}
+
+void SHELL_SHEAR_FROM_MOMENTS(const int* a, const double* X, const double* M, const int* sm,
+                              const int* sq, int* status, double* Q, const int* part) {
+    if (*a < 1 || *a > 5) {
+        *status = 1;
+        return;
+    }
+    *status = 0;
+    if (*part == 3) return;
+    ELEMENT_POINT_DERIVATIVES(&SHELL_KINDS[*a - 1][1], X, M, sm, sq, status, Q);
+}
+
+void STRESS_KIND_INFO(const int* a, int* type, int* shape) {
+    if (*a < 1 || *a > 5) {
+        *type = *shape = 0;
+        return;
+    }
+    *type = SHELL_KINDS[*a - 1][1];
+    *shape = SHELL_KINDS[*a - 1][0];
+}
+
+void STRESS_KIND_POINT_COUNTS(const int* a, int* stiffness, int* shear, int* third) {
+    *stiffness = *shear = *third = 0;
+    if (*a < 1 || *a > 5) return;
+    const int* row = ELEMENT_TYPES[SHELL_KINDS[*a - 1][1] - 1];
+    RuleInfo r;
+    if (Rule_Info(row[4], &r)) *stiffness = r.points;
+    if (row[2] == 2 && Rule_Info(row[5], &r)) *shear = r.points;
+}
+
+void PLATE_TEMPERATURE_MOMENTS(const int* type, const double* mat, const double* dT,
+                               const int* sl, const int* sb, int* status, double* F) {
+    if (*type < 1 || *type > 10) {
+        *status = 1;
+        return;
+    }
+    *status = 0;
+    const double E = mat[0], nu = mat[1], t = mat[2], alpha = mat[3];
+    if (alpha == 0) return;
+    const double f = alpha * E * t * t / (12 * (nu - 1));
+    for (int i = 0; i < ELEMENT_TYPES[*type - 1][0]; ++i) {
+        F[i * *sb] += f * dT[i * *sl];
+        F[i * *sb + 1] += f * dT[i * *sl];
+    }
+}
+
+void MEMBRANE_TEMPERATURE_FORCES(const int* shape, const int* plane, const double* mat,
+                                 const double* T, const int* sl, const int* sb, int* status,
+                                 double* F) {
+    if (*shape < 1 || *shape > 8 || (*plane != 1 && *plane != 2)) {
+        *status = 1;
+        return;
+    }
+    *status = 0;
+    const double E = mat[0], nu = mat[1], t = mat[2], alpha = mat[3];
+    if (alpha == 0) return;
+    const double f = -alpha * E * t / (*plane == 1 ? 1 - nu : 1 - 2 * nu);
+    for (int i = 0; i < ELEMENT_SHAPES[*shape - 1][0]; ++i) {
+        F[i * *sb] += f * T[i * *sl];
+        F[i * *sb + 1] += f * T[i * *sl];
+    }
+}
+
+void SHELL_TEMPERATURE_FORCES(const int* a, const double* mat, const double* T, const int* sl,
+                              const int* sb, int* status, double* F) {
+    if (*a < 1 || *a > 5) {
+        *status = 1;
+        return;
+    }
+    const int one = 1;
+    MEMBRANE_TEMPERATURE_FORCES(&SHELL_KINDS[*a - 1][0], &one, mat, T, sl, sb, status, F);
+    if (*status == 0)
+        PLATE_TEMPERATURE_MOMENTS(&SHELL_KINDS[*a - 1][1], mat, T + 1, sl, sb, status, F + 3);
+}
+
+void ELEMENT_GATHER(const int32_t* element, double* v, const int32_t* eqs, const int32_t* n,
+                    const double* U) {
+    (void)element;
+    const int32_t neq = FE_GEN.neq;
+    for (int32_t k = 0; k < *n; ++k)
+        v[k] = eqs[k] >= 1 && eqs[k] <= neq ? U[eqs[k] - 1] : 0.0;
+}
+
+void FEBA25_UPDATE(const int32_t* U) {
+    if (FE_INP.einf != 0) return;
+    for (int32_t e = 1; e <= FE_DB.nelem; ++e) {
+        if (e % 10 == 0) Step_Busy_Button();
+        int32_t m1 = -1;
+        FEREA(&m1, &m1, &e);
+        element_displacements(e, &FE_R[*U], &FE_R[FE_RECPTR.indv]);
+        FEWRI(&m1, &m1, &e);
+    }
+}
+
+void FEBA40(const int32_t* U, const int32_t* cracked) {
+    Fe_Internal_Forces(&FE_R[*U], *cracked != 0);
+}
+
+void ELEMENT_FORCES_SUBTRACT(const int32_t* U, const int32_t* F, const int32_t* mode,
+                             const int32_t* cracked, const int32_t* product) {
+    (void)cracked;
+    (void)product;
+    if (*mode != 4) return;
+    const int32_t neq = FE_GEN.neq;
+    const std::vector<double> u(&FE_R[*U], &FE_R[*U] + neq), f(&FE_R[*F], &FE_R[*F] + neq);
+    std::vector<double> r;
+    Fe_Residual(u, f, r);
+    std::copy(r.begin(), r.end(), &FE_R[*F]);
+}
+
+} // extern "C"
+
+void Fe_Internal_Forces(const double* u, bool cracked) {
+    (void)cracked; // no cracked-state element forces in this calculation: the linear ones
+    const Fe_General& g = FE_GEN;
+    const int32_t ndof = g.ndof;
+    const int part = g.eltype;
+    double* sums = FE_FORCES.sums;
+    std::fill(sums, sums + 9, 0.0);
+    const bool eigen = g.dynamics >= 1;
+    // Line elements are evaluated with the iteration switch the assembly used for their
+    // matrices, so that the end forces belong to the stiffness that was solved.
+    const int iteration = 0;
+    ELEMENT_COUNTERS_RESET();
+    for (int32_t e = 1; e <= FE_DB.nelem; ++e) {
+        Step_Busy_Button();
+        int32_t m1 = -1;
+        FEREA(&m1, &m1, &e);
+        ELEMENT_COUNTERS_ADD();
+        const Fe_Record_Pointers& p = FE_RECPTR;
+        const int32_t kind = FE_I[p.ind0], nkn = FE_I[p.ind0 + 1], nf = FE_I[p.ind0 + 3];
+        int code = FE_I[p.ind0 + 2], stride = FE_I[p.ind0 + 4], shape = FE_I[p.ind0 + 5];
+        double* V = &FE_R[p.indv];
+        double* Z = &FE_R[p.indz];
+        const double* mpar = &FE_R[p.mpar];
+        const double* axes = &FE_R[p.axes];
+        if (nf < 1 || nf > g.rec.w1 || nkn < 1 || (kind >= 2 && nkn > 8)) {
+            report(3, e, "40");
+            FEWRI(&m1, &m1, &e);
+            continue;
+        }
+        element_displacements(e, u, V);
+        double copy[24] = {}, X[16] = {};
+        const int32_t ncopy = kind == 4 ? 6 * nkn : kind == 3 ? 2 * nkn : kind == 2 ? 3 * nkn : 0;
+        std::copy(V, V + std::min<int32_t>(std::min(ncopy, nf), 24), copy);
+        if (eigen) std::fill(Z, Z + nf, 0.0);
+        if (kind >= 2) corner_coordinates(kind, nkn, X);
+        int st = 0;
+        const int one = 1, two = 2;
+        if (kind == 1) {
+            int ordinal = Fe_Counter_Of(1, mpar[1]);
+            double fwork[24], uwork[24], res[3] = {};
+            LINE_ELEMENT_FORCES(&ordinal, &code, axes, mpar, V, &st, fwork, uwork, Z, &iteration,
+                                res);
+            if (st == 0) {
+                // Coupling and support elements carry support forces, beams bedding forces.
+                double* s = sums + (mpar[1] < 0 ? 3 : 6);
+                if (ndof == 2) {
+                    s[0] += res[0], s[1] += res[1];
+                } else if (ndof == 3) {
+                    s[2] += res[0];
+                } else {
+                    s[0] += res[0], s[1] += res[1], s[2] += res[2];
+                }
+            }
+        } else if (kind == 2) {
+            PLATE_INTERNAL_FORCES(&code, X, mpar, copy, &stride, &st, Z);
+        } else if (kind == 3) {
+            ISO_MEMBRANE_FORCES(&shape, X, &one, mpar, copy, &stride, &st, Z);
+        } else if (kind == 4) {
+            if (ndof != 6)
+                st = 3;
+            else
+                ELEMENT_POINT_FORCES(&code, X, axes, mpar, copy, &stride, &st, Z, &part);
+        } else {
+            st = 1;
+        }
+        // Element displacements in element axes.
+        if (kind == 4 && ndof == 6) {
+            NODE_TO_ELEMENT_AXES(&nkn, copy, axes, V);
+        } else if (kind == 1) {
+            const int n = Line_Element_Freedoms(code);
+            if (n > 0 && n <= nf) {
+                double local[24];
+                LINE_ELEMENT_TRANSFORM(&code, axes, V, local);
+                std::copy(local, local + n, V);
+            }
+        }
+        if (st != 0) report(st, e, "40");
+        // Temperature loads of the load case (material values 7 and 8) act on the restrained
+        // element; the free strain does not produce forces.
+        if (kind >= 2 && (mpar[6] != 0 || mpar[7] != 0)) {
+            int ts = 0;
+            if (kind == 2) {
+                double dT[4] = {mpar[7], mpar[7], mpar[7], mpar[7]};
+                PLATE_TEMPERATURE_MOMENTS(&code, mpar, dT, &one, &stride, &ts, Z);
+            } else if (kind == 3) {
+                double T[8];
+                std::fill(T, T + 8, mpar[6]);
+                MEMBRANE_TEMPERATURE_FORCES(&shape, &one, mpar, T, &one, &stride, &ts, Z);
+            } else {
+                double T[8];
+                for (int i = 0; i < 4; ++i)
+                    T[2 * i] = mpar[6], T[2 * i + 1] = mpar[7];
+                SHELL_TEMPERATURE_FORCES(&code, mpar, T, &two, &stride, &ts, Z);
+            }
+            if (ts != 0) report(ts, e, "40T");
+        }
+        FEWRI(&m1, &m1, &e);
+    }
+}

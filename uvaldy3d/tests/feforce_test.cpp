@@ -1,0 +1,486 @@
+// Element internal forces and node means: the element routines against closed forms, and the
+// calculation run on strips and on the example square plate, its node means read back from the
+// result file.
+#include "feforce.h"
+
+#include "eltypes.h"
+#include "fe_test_util.h"
+#include "plate.h"
+#include "sky_plate.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <iomanip>
+#include <map>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// ---------------------------------------------------------------- element routines
+
+TEST(ElementPointDerivatives, LinearMomentFieldsGiveTheirDerivatives) {
+    // A distorted quadrilateral and a triangle; moment fields linear in x and y are reproduced
+    // exactly by the corner functions, so their divergence is exact at every corner.
+    const double quad[8] = {0.0, 0.0, 2.0, 0.2, 2.3, 1.7, -0.1, 1.5};
+    const double tri[6] = {0.0, 0.0, 2.0, 0.3, 0.4, 1.8};
+    struct Case {
+        double ax, bx, ay, by, axy, bxy; // m = a x + b y per component
+        double qx, qy;
+    };
+    const Case cases[] = {
+        {1, 0, 0, 0, 0, 0, 1, 0},      // m_x = x: q_x = 1
+        {0, 0, 0, 2, 0, 0, 0, 2},      // m_y = 2 y: q_y = 2
+        {0, 0, 0, 0, 3, 5, 5, 3},      // m_xy = 3x + 5y: q_x = 5, q_y = 3
+        {0.5, 7, -1, 0.25, 0, 0, 0.5, 0.25},
+        {0, 0, 0, 0, 0, 0, 0, 0},      // constant (zero) moments: no shear
+    };
+    for (int type : {4, 2, 3, 1}) {
+        const int nc = ELEMENT_TYPES[type - 1][0];
+        const double* X = nc == 4 ? quad : tri;
+        for (const Case& c : cases) {
+            double M[12], Q[20];
+            for (int i = 0; i < nc; ++i) {
+                const double x = X[2 * i], y = X[2 * i + 1];
+                M[3 * i] = c.ax * x + c.bx * y + 4.0; // plus a constant part
+                M[3 * i + 1] = c.ay * x + c.by * y - 1.0;
+                M[3 * i + 2] = c.axy * x + c.bxy * y + 0.5;
+            }
+            int sm = 3, sq = 5, st = -1;
+            ELEMENT_POINT_DERIVATIVES(&type, X, M, &sm, &sq, &st, Q);
+            ASSERT_EQ(st, 0) << type;
+            for (int i = 0; i < nc; ++i) {
+                EXPECT_NEAR(Q[5 * i], c.qx, 1e-12) << "type " << type << " corner " << i;
+                EXPECT_NEAR(Q[5 * i + 1], c.qy, 1e-12) << "type " << type << " corner " << i;
+            }
+        }
+    }
+}
+
+TEST(ElementPointDerivatives, BadTypeAndDegenerateElement) {
+    const double X[8] = {0, 0, 1, 0, 1, 1, 0, 1}, flat[8] = {0, 0, 1, 0, 2, 0, 3, 0};
+    double M[12] = {}, Q[8];
+    int sm = 3, sq = 2, st = 0;
+    for (int type : {0, 11}) {
+        ELEMENT_POINT_DERIVATIVES(&type, X, M, &sm, &sq, &st, Q);
+        EXPECT_EQ(st, 1);
+    }
+    int four = 4;
+    ELEMENT_POINT_DERIVATIVES(&four, flat, M, &sm, &sq, &st, Q);
+    EXPECT_EQ(st, 2);
+    int kind = 6, part = 5;
+    SHELL_SHEAR_FROM_MOMENTS(&kind, X, M, &sm, &sq, &st, Q, &part);
+    EXPECT_EQ(st, 1);
+    // Walls have no shear forces: nothing is computed, nothing written.
+    int two = 2, wall = 3;
+    Q[0] = 99;
+    SHELL_SHEAR_FROM_MOMENTS(&two, X, M, &sm, &sq, &st, Q, &wall);
+    EXPECT_EQ(st, 0);
+    EXPECT_EQ(Q[0], 99);
+}
+
+TEST(StressKind, RowsOfTheShellKinds) {
+    const int expect[6][2] = {{0, 0}, {1, 1}, {2, 2}, {3, 1}, {4, 2}, {6, 2}};
+    for (int a = 0; a <= 5; ++a) {
+        int type = -1, shape = -1;
+        STRESS_KIND_INFO(&a, &type, &shape);
+        EXPECT_EQ(type, expect[a][0]) << a;
+        EXPECT_EQ(shape, expect[a][1]) << a;
+    }
+    int a = 9, s1 = -1, s2 = -1, s3 = -1;
+    STRESS_KIND_POINT_COUNTS(&a, &s1, &s2, &s3);
+    EXPECT_EQ(s1 + s2 + s3, 0);
+    a = 2;
+    STRESS_KIND_POINT_COUNTS(&a, &s1, &s2, &s3);
+    EXPECT_GT(s1, 0);
+    EXPECT_EQ(s3, 0);
+}
+
+TEST(ElementPointForces, ShellUnderUniformStretchAndBending) {
+    // Square shell element of kind 2 in a tilted plane: element axes e1, e2, n by columns.
+    const double c = std::cos(0.3), s = std::sin(0.3);
+    const double E[9] = {c, s, 0, -s, c, 0, 0, 0, 1};
+    const double X[8] = {0, 0, 2, 0, 2, 2, 0, 2};
+    const double Em = 1000, nu = 0.25, t = 0.2, eps = 1e-3, kappa = 2e-3;
+    const double mat[3] = {Em, nu, t};
+    // Global displacements: in-plane stretch u = eps x along e1, and a cylindrical bending
+    // w = -kappa x^2 / 2 with the plate rotations theta_x = dw/dx, theta_y = dw/dy.
+    double U[24] = {};
+    for (int i = 0; i < 4; ++i) {
+        const double x = X[2 * i];
+        const double ul = eps * x, w = -kappa * x * x / 2, tx = -kappa * x, ty = 0;
+        // local (u, 0, w) and the rotation vector r1 e1 + r2 e2, theta_x = -r2, theta_y = r1
+        const double r1 = ty, r2 = -tx;
+        for (int k = 0; k < 3; ++k) {
+            U[6 * i + k] = E[k] * ul + E[6 + k] * w;
+            U[6 * i + 3 + k] = E[k] * r1 + E[3 + k] * r2;
+        }
+    }
+    const double n_x = Em * t / (1 - nu * nu) * eps, D = Em * t * t * t / (12 * (1 - nu * nu));
+    struct Case {
+        int part;
+        bool membrane, plate;
+    };
+    for (Case k : {Case{5, true, true}, Case{1, false, true}, Case{3, true, false}}) {
+        double F[32];
+        std::fill(F, F + 32, 7.0);
+        int a = 2, stride = 8, st = -1;
+        ELEMENT_POINT_FORCES(&a, X, E, mat, U, &stride, &st, F, &k.part);
+        ASSERT_EQ(st, 0);
+        for (int i = 0; i < 4; ++i) {
+            const double* r = F + 8 * i;
+            EXPECT_NEAR(r[0], k.membrane ? n_x : 0.0, 1e-9) << k.part;
+            EXPECT_NEAR(r[1], k.membrane ? nu * n_x : 0.0, 1e-9);
+            EXPECT_NEAR(r[2], 0.0, 1e-9);
+            // |m_x| = D kappa and m_y = nu m_x; no shear in pure bending.
+            EXPECT_NEAR(std::fabs(r[3]), k.plate ? D * kappa : 0.0, 1e-9);
+            EXPECT_NEAR(r[4], nu * r[3], 1e-9);
+            EXPECT_NEAR(r[5], 0.0, 1e-9);
+            EXPECT_NEAR(r[6], 0.0, 1e-9);
+            EXPECT_NEAR(r[7], 0.0, 1e-9);
+        }
+    }
+    int bad = 6, stride = 8, st = 0, part = 5;
+    double F[32];
+    ELEMENT_POINT_FORCES(&bad, X, E, mat, U, &stride, &st, F, &part);
+    EXPECT_EQ(st, 1);
+}
+
+TEST(TemperatureCorrections, RestrainedStrainOfAUniformChange) {
+    const double Em = 3e7, nu = 0.2, t = 0.25, alpha = 1e-5;
+    const double mat[4] = {Em, nu, t, alpha}, none[4] = {Em, nu, t, 0.0};
+    const double T[8] = {10, 10, 10, 10, 10, 10, 10, 10};
+    int one = 1, two = 2, three = 3, stride = 3, st = -1;
+    double F[24] = {};
+    // Wall: n = -alpha E t T / (1 - nu) in plane stress, / (1 - 2 nu) in plane strain.
+    for (int plane : {1, 2}) {
+        int shape = 2;
+        std::fill(F, F + 24, 0.0);
+        MEMBRANE_TEMPERATURE_FORCES(&shape, &plane, mat, T, &one, &stride, &st, F);
+        EXPECT_EQ(st, 0);
+        const double n = -alpha * Em * t * 10 / (plane == 1 ? 1 - nu : 1 - 2 * nu);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_NEAR(F[3 * i], n, 1e-9);
+            EXPECT_NEAR(F[3 * i + 1], n, 1e-9);
+            EXPECT_EQ(F[3 * i + 2], 0.0);
+        }
+        EXPECT_EQ(F[12], 0.0); // a four-node shape touches four rows only
+    }
+    MEMBRANE_TEMPERATURE_FORCES(&two, &three, mat, T, &one, &stride, &st, F);
+    EXPECT_EQ(st, 1);
+    // Plate: m = alpha E t^2 dT / (12 (nu - 1)) on m_x and m_y.
+    int type = 4, five = 5;
+    std::fill(F, F + 24, 0.0);
+    PLATE_TEMPERATURE_MOMENTS(&type, mat, T, &one, &five, &st, F);
+    EXPECT_EQ(st, 0);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(F[5 * i], alpha * Em * t * t * 10 / (12 * (nu - 1)), 1e-9);
+        EXPECT_NEAR(F[5 * i + 1], F[5 * i], 1e-12);
+        EXPECT_EQ(F[5 * i + 2], 0.0);
+    }
+    // alpha = 0: no correction even with a temperature.
+    std::fill(F, F + 24, 0.0);
+    PLATE_TEMPERATURE_MOMENTS(&type, none, T, &one, &five, &st, F);
+    EXPECT_EQ(st, 0);
+    EXPECT_EQ(F[0], 0.0);
+    // Shell kind 6 does not exist.
+    int a = 6, eight = 8;
+    SHELL_TEMPERATURE_FORCES(&a, mat, T, &two, &eight, &st, F);
+    EXPECT_EQ(st, 1);
+}
+
+TEST(EccentricNodeShift, RigidConnectionOfTheOffset) {
+    // t += d x r per node, strides of 3 (offsets) and 6 (values).
+    const double d[6] = {0, 0, 1, 2, 0, 0};
+    double V[12] = {0, 0, 0, 1, 0, 0, 1, 1, 1, 0, 0, 3};
+    int32_t n = 2, sd = 3, sv = 6, mode = 2;
+    ECCENTRIC_NODE_SHIFT(&n, d, &sd, &mode, V, &sv);
+    EXPECT_DOUBLE_EQ(V[0], 0); // (0,0,1) x (1,0,0) = (0,1,0)
+    EXPECT_DOUBLE_EQ(V[1], 1);
+    EXPECT_DOUBLE_EQ(V[2], 0);
+    EXPECT_DOUBLE_EQ(V[6], 1); // (2,0,0) x (0,0,3) = (0,-6,0)
+    EXPECT_DOUBLE_EQ(V[7], -5);
+    EXPECT_DOUBLE_EQ(V[8], 1);
+    mode = 1;
+    ECCENTRIC_NODE_SHIFT(&n, d, &sd, &mode, V, &sv);
+    EXPECT_DOUBLE_EQ(V[1], 1);
+}
+
+// Node means of corner values: each node takes the mean of the corner values of its elements.
+std::vector<std::array<double, 5>> Node_Means(const fe_test::Plate_Model& p,
+                                              const std::vector<std::vector<double>>& corner) {
+    const size_t nn = p.mesh.nodes.size();
+    std::vector<std::array<double, 5>> sum(nn, {0, 0, 0, 0, 0});
+    std::vector<int> count(nn, 0);
+    for (size_t e = 0; e < p.mesh.elements.size(); ++e)
+        for (size_t i = 0; i < p.mesh.elements[e].size(); ++i) {
+            const int node = p.mesh.elements[e][i];
+            for (int k = 0; k < 5; ++k)
+                sum[node][k] += corner[e][5 * i + k];
+            ++count[node];
+        }
+    for (size_t k = 0; k < nn; ++k)
+        for (double& v : sum[k])
+            v /= count[k];
+    return sum;
+}
+
+TEST(ShearFromMeanMoments, EdgeShearOfTheSimplySupportedSquare) {
+    // Simply supported square plate (D = 1) under q = 1 on a fine mesh: corner moments, node
+    // means, shear forces from the mean moments per element, node means again. Closed forms
+    // (Timoshenko): m_x = m_y = 0.0479 q a^2 at the centre (nu = 0.3), q_x = 0.338 q a at the
+    // middle of an edge, q_x = 0 at the centre.
+    const double a = 1, q = 1;
+    const int n = 64;
+    fe_test::Plate_Model p;
+    fe_test::Build_Plate(p, a, n, 0, 0, q);
+    Sky_Factor(p.K);
+    std::vector<std::vector<double>> rhs{p.load};
+    Sky_Solve(p.K, rhs);
+    const std::vector<double>& u = rhs[0];
+    const size_t ne = p.mesh.elements.size();
+    std::vector<std::vector<double>> corner(ne, std::vector<double>(20));
+    for (size_t e = 0; e < ne; ++e) {
+        const auto eqs = fe_test::Element_Equations(p, static_cast<int>(e));
+        double ue[12];
+        for (int i = 0; i < 12; ++i)
+            ue[i] = u[eqs[i] - 1];
+        const std::vector<double> X = fe_test::Corners(p.mesh, static_cast<int>(e));
+        int stride = 5, st = -1;
+        PLATE_INTERNAL_FORCES(&p.type, X.data(), p.mat, ue, &stride, &st, corner[e].data());
+        ASSERT_EQ(st, 0);
+    }
+    const auto mean = Node_Means(p, corner);
+    for (size_t e = 0; e < ne; ++e) {
+        double M[12];
+        for (int i = 0; i < 4; ++i)
+            for (int k = 0; k < 3; ++k)
+                M[3 * i + k] = mean[p.mesh.elements[e][i]][k];
+        const std::vector<double> X = fe_test::Corners(p.mesh, static_cast<int>(e));
+        int sm = 3, sq = 5, st = -1;
+        ELEMENT_POINT_DERIVATIVES(&p.type, X.data(), M, &sm, &sq, &st, corner[e].data() + 3);
+        ASSERT_EQ(st, 0);
+    }
+    const auto after = Node_Means(p, corner);
+    const int centre = (n / 2) * (n + 1) + n / 2, edge = (n / 2) * (n + 1) + n;
+    EXPECT_NEAR(std::fabs(after[centre][0]), 0.0479 * q * a * a, 0.005 * 0.0479);
+    EXPECT_NEAR(after[centre][1], after[centre][0], 1e-12);
+    EXPECT_NEAR(after[centre][3], 0.0, 1e-3 * q * a);
+    EXPECT_NEAR(std::fabs(after[edge][3]), 0.338 * q * a, 0.03 * 0.338 * q * a);
+    EXPECT_NEAR(after[edge][4], 0.0, 1e-3 * q * a);
+}
+
+// ---------------------------------------------------------------- the calculation
+
+struct Result_File {
+    std::string bytes;
+    int W = 0, A = 0, nodes = 0;
+    float word(long rec, int k) const { // rec from 1, k from 0
+        float v = 0;
+        std::memcpy(&v, bytes.data() + (rec - 1) * 4 * W + 4 * k, 4);
+        return v;
+    }
+    long header(int e) const { return long(A + 1) * (e - 1) + 1; }
+    // Node index at (x, y), 0 when none.
+    int node_at(double x, double y) const {
+        for (int e = 1; e <= nodes; ++e)
+            if (std::fabs(word(header(e), 1) - x) < 1e-4 && std::fabs(word(header(e), 2) - y) < 1e-4)
+                return e;
+        return 0;
+    }
+    // Slot word k of node e, load case 1: reactions 0..5, displacements 6..11, means 12..20.
+    double slot(int e, int k) const { return word(header(e) + 1, k); }
+};
+
+Result_File read_result(const std::string& path) {
+    Result_File r;
+    r.bytes = fetest::slurp(path);
+    if (r.bytes.size() < 4 * 11) return r;
+    float w[11];
+    std::memcpy(w, r.bytes.data(), sizeof w);
+    r.W = int(w[10]), r.A = int(w[6]), r.nodes = int(w[8]);
+    return r;
+}
+
+// System data of a strip of nx shell elements (L x b) along x in the plane z = 0, nodes 1..nx+1
+// along y = 0 and nx+2..2nx+2 along y = b. Supports: node -> six fixity flags; loads: node ->
+// (Fx, Fy, Fz) of load case 1 with its sum.
+std::string Strip(int nx, double L, double b, double nu, const std::map<int, std::string>& fest,
+                  const std::map<int, std::array<double, 3>>& loads, bool plate,
+                  bool renumber = false) {
+    const int nn = 2 * (nx + 1);
+    // External numbers: in order, or reversed for a permuted numbering of the same system.
+    auto ext = [&](int k) { return renumber ? nn + 1 - k : k; };
+    auto xy = [&](int k) {
+        const int i = (k - 1) % (nx + 1);
+        return std::array<double, 2>{L * i / nx, k > nx + 1 ? b : 0.0};
+    };
+    std::ostringstream s;
+    s.setf(std::ios::scientific);
+    s.precision(7);
+    s << "3DPL\n      30.0      20.0       0.0\n       0.0       0.0       0.0\n"
+         "       1.0       1.0       1.0\n       0.0       0.0       0.0\n\n\n";
+    s << "RAND\n      1      1      1  0.00000E+00  0.00000E+00  0.00000E+00\n   -1 /\n   -2 /\n"
+         " -100 /\n\n\n$DTH\n\n\nEXTPOS\n 1\n 1\n$STE\n"
+         "    1 -0.10000E+11 -0.10000E+11  0.10000E+11  0.10000E+11  0.00000E+00\n-1 /\n\n\n"
+         "$VER\n 1  /\n\n\n$GKS\n 2000\n\n\nAUFT\n Testprojekt\n\nALLGemeine Angaben\n Streifen\n";
+    s << "      0      1 " << std::setw(6) << nn << "      6      1      0      0      0      0"
+      << "      0      0 " << std::setw(6) << nn << "\n\n\nXYZTOL\n 0.20000E-01\n\n\n";
+    // Plates: only the plate part of the shell elements acts.
+    if (plate) s << "XELTYP\n    1\n\n\n";
+    s << "KNOTennummern\n";
+    for (int k = 1; k <= nn; ++k)
+        s << " " << ext(k);
+    s << "\n\n-9999 /\n\n\nKOORdinaten\n";
+    for (int k = 1; k <= nn; ++k)
+        s << " " << ext(k) << " " << xy(k)[0] << " " << xy(k)[1] << " 0.0\n";
+    s << "   -1 /\n\n\nFEST\n";
+    for (const auto& [k, flags] : fest)
+        s << " " << ext(k) << " " << flags << "\n";
+    s << "   -1 /\n\n\nSYST\n    1    0 'Streifen            '\n"
+         "  0.1000000E+01  0.0000000E+00  0.0000000E+00\n"
+         "  0.0000000E+00  0.1000000E+01  0.0000000E+00\n"
+         "  0.0000000E+00  0.0000000E+00  0.1000000E+01\n"
+         "  0.0000000E+00  0.0000000E+00  0.0000000E+00\n";
+    for (int i = 1; i <= nx; ++i) {
+        const int c[4] = {i, i + 1, nx + 2 + i, nx + 1 + i};
+        s << "    4    4  0.10000E+05 " << nu << "  0.20000E+00  0.00000E+00  0.00000E+00  /\n";
+        for (int k : c)
+            s << " " << ext(k);
+        for (int k : c)
+            s << " " << k; // node indices in the node list: the list is in this order
+        s << "\n";
+    }
+    s << "   -1 /\n   -1 /\n\n\n$ELE\n    " << nx << " /\n\n\n$DTH\n\n\nNWOBJ\n 0 0 0 0 0 0 0\nLFTX\n"
+         " 1 'Last' 1\n -1 /\n\n\nDICKen und Bettung an den Knoten\n";
+    for (int k = 1; k <= nn; ++k)
+        s << " " << k << " " << k << "  0.20000E+00  0.00000E+00  0.00000E+00\n";
+    s << "LAST\n";
+    std::array<double, 3> sum = {0, 0, 0};
+    for (const auto& [k, f] : loads) {
+        char line[128];
+        std::snprintf(line, sizeof line, "%6d%6d%6d%6d%10.4f%10.4f%10.4f\n", 0, ext(k), 1, 10,
+                      f[0], f[1], f[2]);
+        s << line;
+        for (int c = 0; c < 3; ++c)
+            sum[c] += f[c];
+    }
+    s << "    -1     0     0     0\nSUMV\n 1 " << sum[0] << " " << sum[1] << " " << sum[2]
+      << "\n-1 /\nSCHLUSS\n";
+    return s.str();
+}
+
+using Strip_Run = fetest::Component_Folder;
+
+TEST_F(Strip_Run, WallStripInTensionCarriesAUniformMembraneForce) {
+    // An element 8 x 3 m pulled by P = 12 kN at the right end: n_x = P / b = 4 kN/m at every
+    // node, n_y = n_xy = 0 (free contraction), no bending. The residual holds the support
+    // reactions -P/2 at the two left nodes and 0 at every free freedom.
+    const int nx = 1;
+    const double P = 12, b = 3;
+    const std::string fix_xz = "-1.0 0.0 -1.0 0.0 0.0 0.0", fix_z = "0.0 0.0 -1.0 0.0 0.0 0.0";
+    for (bool renumber : {false, true}) {
+        fetest::spit(dir + "/ABCDXXUV.000",
+                     Strip(nx, 8, b, 0.25,
+                           {{1, "-1.0 -1.0 -1.0 0.0 0.0 0.0"}, {nx + 2, fix_xz}, {nx + 1, fix_z}},
+                           {{nx + 1, {P / 2, 0, 0}}, {2 * nx + 2, {P / 2, 0, 0}}}, false, renumber));
+        ASSERT_EQ(run({"ABCDXXUV.000"}), 0) << file("ABCD.ERF") << file("ABCDXXUV.DRU").substr(0, 3000);
+        ASSERT_EQ(file("ABCD.RTI").find("STAT 1"), file("ABCD.RTI").find("STAT")) << file("ABCD.ERF");
+        const Result_File r = read_result(dir + "/ABCDXX.ERG");
+        ASSERT_EQ(r.W, 24);
+        ASSERT_EQ(r.nodes, 2 * nx + 2);
+        for (int e = 1; e <= r.nodes; ++e) {
+            EXPECT_NEAR(r.slot(e, 12), P / b, 1e-4) << "node " << e << " renumbered " << renumber;
+            EXPECT_NEAR(r.slot(e, 13), 0.0, 1e-4) << e;
+            EXPECT_NEAR(r.slot(e, 14), 0.0, 1e-4) << e;
+            for (int k = 15; k < 21; ++k)
+                EXPECT_NEAR(r.slot(e, k), 0.0, 1e-6) << e << " " << k;
+        }
+        const int left_bottom = r.node_at(0, 0), left_top = r.node_at(0, b);
+        ASSERT_NE(left_bottom * left_top, 0);
+        for (int e = 1; e <= r.nodes; ++e) {
+            const bool left = e == left_bottom || e == left_top;
+            EXPECT_NEAR(r.slot(e, 0), left ? -P / 2 : 0.0, 1e-4) << e;
+            EXPECT_NEAR(r.slot(e, 1), 0.0, 1e-4) << e;
+        }
+        EXPECT_EQ(file("ABCD.ERF").find("2129"), std::string::npos) << file("ABCD.ERF");
+    }
+}
+
+TEST_F(Strip_Run, CantileverStripHasTheBeamMomentAndShear) {
+    // Cantilever strip, L = 8 m, b = 2 m, nu = 0 (no anticlastic bending), clamped at x = 0,
+    // P = 10 kN at the free end: m_x(x) = P (L - x) / b in magnitude, m_y = 0, and the shear
+    // from the mean moments q_x = P / b along the whole strip.
+    const int nx = 4;
+    const double P = 10, L = 8, b = 2;
+    const std::string clamp = "-1.0 -1.0 -1.0 -1.0 -1.0 -1.0";
+    fetest::spit(dir + "/ABCDXXUV.000",
+                 Strip(nx, L, b, 0.0, {{1, clamp}, {nx + 2, clamp}},
+                       {{nx + 1, {0, 0, -P / 2}}, {2 * nx + 2, {0, 0, -P / 2}}}, true));
+    ASSERT_EQ(run({"ABCDXXUV.000"}), 0) << file("ABCD.ERF");
+    ASSERT_EQ(file("ABCD.RTI").find("STAT 1"), file("ABCD.RTI").find("STAT")) << file("ABCD.ERF");
+    const Result_File r = read_result(dir + "/ABCDXX.ERG");
+    for (int i = 0; i <= nx; ++i) {
+        const double x = L * i / nx;
+        for (double y : {0.0, b}) {
+            const int e = r.node_at(x, y);
+            ASSERT_NE(e, 0);
+            EXPECT_NEAR(std::fabs(r.slot(e, 15)), P * (L - x) / b, 0.01 * P * L / b) << x;
+            EXPECT_NEAR(r.slot(e, 16), 0.0, 0.01 * P * L / b) << x;
+            EXPECT_NEAR(std::fabs(r.slot(e, 18)), P / b, 0.02 * P / b) << x;
+            EXPECT_NEAR(r.slot(e, 19), 0.0, 0.02 * P / b) << x;
+        }
+    }
+    EXPECT_EQ(file("ABCD.ERF").find("2129"), std::string::npos) << file("ABCD.ERF");
+}
+
+// The example square plate (4 x 4 m, t = 0.2 m, E = 3e7, nu = 0.2, q = 5 kN/m2, simply
+// supported), meshed by the generator with the mesh size of its input or a finer one.
+struct Square_Means : fetest::Component_Folder {
+    void Mesh(const char* size) {
+        const std::string ex = fetest::data_dir() + "/../../../examples/square/";
+        std::string in = fetest::slurp(ex + "QUADXXUV.EIN");
+        const size_t at = in.find("1 1 1 1 0.500 ");
+        ASSERT_NE(at, std::string::npos);
+        in.replace(at + 8, 5, size);
+        fetest::spit(dir + "/QUADXXUV.EIN", in);
+        fetest::spit(dir + "/QUADXXQZ.EIN", fetest::slurp(ex + "QUADXXQZ.EIN"));
+        std::string exe = std::string(SUITE_BINARY_DIR) + "/uvalgn3d/uvalgn3d";
+        std::string cmd = "cd " + dir + " && " + exe + " QUADXXUV.EIN > /dev/null 2>&1";
+        ASSERT_EQ(std::system(cmd.c_str()), 0);
+        ASSERT_TRUE(has("QUADXXUV.000"));
+        ASSERT_EQ(run({"QUADXXUV.000"}), 0);
+        ASSERT_NE(file("QUAD.RTI").find("STAT 1"), std::string::npos) << file("QUAD.ERF");
+    }
+};
+
+TEST_F(Square_Means, NodeMomentsAndEdgeShearAgainstTheClosedForm) {
+    Mesh("0.250"); // 16 x 16 elements
+    const Result_File r = read_result(dir + "/QUADXX.ERG");
+    ASSERT_EQ(r.W, 24);
+    const double a = 4, q = 5, nu = 0.2;
+    // Centre moment m = (1 + nu) 0.0368 q a^2 (Timoshenko: 0.0479 q a^2 for nu = 0.3); the
+    // mesh h = a/16 leaves the node mean within about 1 %.
+    const double m = (1 + nu) * (0.0479 / 1.3) * q * a * a;
+    const int centre = r.node_at(2, 2);
+    ASSERT_NE(centre, 0);
+    EXPECT_NEAR(std::fabs(r.slot(centre, 15)), m, 0.015 * m);
+    EXPECT_NEAR(r.slot(centre, 16), r.slot(centre, 15), 2e-3 * m); // the net is not regular
+    EXPECT_NEAR(r.slot(centre, 17), 0.0, 1e-3 * m);
+    // A plate structure: no membrane forces.
+    EXPECT_NEAR(r.slot(centre, 12), 0.0, 1e-6);
+    // Shear force at the middle of an edge: 0.338 q a; from the slopes of the mean moments of
+    // the edge elements it is low by O(h): within 10 % on this mesh.
+    const int edge = r.node_at(4, 2);
+    ASSERT_NE(edge, 0);
+    EXPECT_NEAR(std::fabs(r.slot(edge, 18)), 0.338 * q * a, 0.10 * 0.338 * q * a);
+    EXPECT_NEAR(r.slot(edge, 19), 0.0, 0.05 * 0.338 * q * a);
+    const int side = r.node_at(2, 0);
+    ASSERT_NE(side, 0);
+    EXPECT_NEAR(std::fabs(r.slot(side, 19)), std::fabs(r.slot(edge, 18)), 0.03 * 0.338 * q * a);
+    EXPECT_EQ(file("QUAD.ERF").find("2129"), std::string::npos) << file("QUAD.ERF");
+}
+
+} // namespace
