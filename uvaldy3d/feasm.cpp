@@ -244,6 +244,9 @@ void Fe_Factorisation_Phase() {
         double tol = 0;
         std::vector<double> piv(D.begin(), D.begin() + neq);
         PIVOT_CHECK(piv.data(), &neq, &FE_I[g.knot], &FE_I[g.iexk], &ndof, &mode1, &tol, &nw, &lk);
+        // A shell part that only a supported rotation about its normal holds has pivots of a
+        // sound size (the drilling stiffness); the supports show the mechanism.
+        Fe_Pivot_Check_Rigid_Parts(tol, nw, lk);
     }
     FE_FACTOR.diagonal = HIO_RECORD_COUNT(&unit);
     {

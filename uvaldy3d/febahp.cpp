@@ -120,6 +120,8 @@ extern "C" int FEBAHP(int argc, char** argv) {
     // Input: system data, scratch files, data-base and load-record files, general data.
     int32_t result = 0, mode = 0;
     FEOP(&result, &mode);
+    // Without the cracked-state module its iteration is either switched off or refused.
+    Fe_Cracked_State_Request();
     // The tapes of the matrix blocks carry the component identifier in their names.
     Set_Work_Folder(FE_INP.id4.c_str());
     {

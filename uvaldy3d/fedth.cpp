@@ -597,15 +597,14 @@ void FEDTH_WRITE_RECORDS(Check_File* file, int unit, int32_t* counter, double* c
     if (N >= 2) put(N);
 }
 
-void Fe_Write_Load_Case_Layers(int32_t lc, bool first) {
+void Fe_Write_Load_Case_Layers(int32_t lc, bool first, int32_t LK) {
     Fe_Layer_Case& c = FE_LAYER_CASE;
     c.lf = lc;
     c.first = first;
     c.eigen = false;
     c.hz = 0.0f;
-    int32_t LK = lc, NW = 0, type = 0, digits[5] = {}, a = 0;
-    FEBA17(&lc, c.title, &LK, &NW, &type, digits, &a, 30);
+    std::memcpy(c.title, FE_LOAD_CASE_TITLE, 30);
     c.title[30] = '\0';
-    const int32_t control = 10, area = 0, unused = 0;
-    FEDTH(&control, &area, &LK, &unused);
+    const int32_t control = 10, area = 0, unused = 0, number = LK > 0 ? LK : lc;
+    FEDTH(&control, &area, &number, &unused);
 }

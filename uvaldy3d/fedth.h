@@ -67,6 +67,7 @@ void FEDTH(const int32_t* control, const int32_t* area, const int32_t* number,
 void FEDTH_WRITE_RECORDS(Check_File* file, int unit, int32_t* counter, double* chain, int32_t nodes,
                          int32_t values, int32_t stride, int32_t mode, int32_t type);
 
-// Layer and check-type blocks of load case lc after its node results: title from the load-case
-// block, first tells whether lc is the first load case of the run.
-void Fe_Write_Load_Case_Layers(int32_t lc, bool first);
+// Layer and check-type blocks of load case lc after its node results, with the title that the
+// load-case preparation looked up and its result number LK; first tells whether lc is the first
+// load case of the run.
+void Fe_Write_Load_Case_Layers(int32_t lc, bool first, int32_t LK);

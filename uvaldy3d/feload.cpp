@@ -5,6 +5,7 @@
 #include "equil.h"
 #include "feasm.h"
 #include "feba05.h"
+#include "feba17.h"
 #include "febahp.h"
 #include "fedth.h"
 #include "feerg.h"
@@ -676,6 +677,9 @@ void Fe_Load_Phase() {
 
 namespace {
 
+// Result and check-set numbers of the current load case (load-case block of the system data).
+int32_t g_case_lk = 0, g_case_nw = 0;
+
 // Displacements and reactions of every node into the result file, the reaction sums, and the
 // equilibrium table of load case lc.
 void node_results(int32_t lc, const std::vector<double>& u, const std::vector<double>& res) {
@@ -762,7 +766,7 @@ void node_results(int32_t lc, const std::vector<double>& u, const std::vector<do
     if (static_cast<size_t>(3 * lc) <= FE_LOADS.sums.size())
         for (int k = 0; k < 3; ++k)
             loads[k] = FE_LOADS.sums[3 * (lc - 1) + k];
-    int32_t LK = lc, NW = 0, checkset = 0, eigen = 0;
+    int32_t LK = g_case_lk > 0 ? g_case_lk : lc, NW = g_case_nw, checkset = 0, eigen = 0;
     EQUILIBRIUM_TABLE(&ndof, sums, loads, &LK, &NW, &checkset, &eigen);
     // The sums of the table stay for the result layers.
     std::copy(sums, sums + 9, FE_FORCES.sums);
@@ -775,6 +779,10 @@ void Fe_Load_Case_Loop() {
     phase(18);
     std::vector<double> F, u, r, V, KV;
     for (int32_t lc = FE_LOADS.lcmin; lc <= FE_LOADS.lcmax; ++lc) {
+        {
+            int32_t type = 0, digits[5] = {}, rest = 0;
+            FEBA17(&lc, &g_case_lk, &g_case_nw, &type, digits, &rest);
+        }
         phase(8);
         const bool imposed = Fe_Load_Vector(lc, F, &V, &KV);
         u = F;
@@ -789,9 +797,11 @@ void Fe_Load_Case_Loop() {
         Fe_Residual(u, F, r);
         Fe_Element_Results(u);
         node_results(lc, u, r);
-        Fe_Write_Load_Case_Layers(lc, lc == FE_LOADS.lcmin);
+        Fe_Write_Load_Case_Layers(lc, lc == FE_LOADS.lcmin, g_case_lk);
         FE_LOADS.u = u;
         FE_LOADS.reactions = r;
+        const int32_t mode0 = 0;
+        SAVE_PROGRAM_STATE(&mode0);
         phase(-8);
     }
     phase(-18);

@@ -298,6 +298,45 @@ void Fevor_Set_Cst_Count(int count) {
     FE_GEN.cst_count = count;
 }
 
+} // extern "C"
+
+void Fe_Cracked_State_Request() {
+    Fe_General& g = FE_GEN;
+    if (g.nit_value < 1) return;
+    int32_t cracked_case = 0;
+    if (g.result_mode == 0 && g.pass_code == 0 && g.ndof == 6 &&
+        Fe_Find_Block(std::string(g.kw_lftx, 4).c_str(), 0)) {
+        // Load-case lines: number, title, result number, check set, type code, option code.
+        for (;;) {
+            int32_t lc = 0, lk = 0, nw = 0, type = 0, code = 0;
+            char title[30];
+            if (units::Read(kIn, "*",
+                            {units::ref(lc), units::text(title, 30), units::ref(lk), units::ref(nw),
+                             units::ref(type), units::ref(code)}) != units::Ok ||
+                lc < 0)
+                break;
+            if (type == 48 || type == 98) {
+                cracked_case = lc;
+                break;
+            }
+        }
+    }
+    if (g.result_mode == 0 && g.pass_code == 0 && cracked_case == 0) {
+        g.nit_value = 0;
+        return;
+    }
+    units::Write(90, "('#TX',/,a)",
+                 {units::val(std::string_view(
+                     "Die Berechnung im Zustand II (Rissbildung) ist nicht verf\x81gbar"))});
+    units::Write(90, "('#NO',i5,3i10)",
+                 {units::val(int32_t(2138)), units::val(g.nit_code), units::val(g.pass_code),
+                  units::val(cracked_case)});
+    int32_t no = 2138;
+    FEHLE1(&no);
+}
+
+extern "C" {
+
 int32_t NIT_ITERATES(void) {
     return FE_GEN.nit_value > 1 ? 1 : 0;
 }

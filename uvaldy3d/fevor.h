@@ -134,3 +134,10 @@ void Fe_Read_Ranges(int32_t limit, const std::function<void(int32_t)>& set);
 // Searches a block of the system data (unit 5) from its start; mode 0 a missing block is no
 // error, mode 1 it ends the run with 9998.
 bool Fe_Find_Block(const char* keyword, int32_t mode);
+
+// The cracked-state iteration needs the cracked-state module, which this calculation does not
+// have. A request whose iterations would only repeat the linear solution (a plain NIT value, no
+// run of the cracked-state launcher, no load case with the cracked-stiffness type 48 or 98) is
+// switched off: the linear calculation gives the result of those iterations. Any other request
+// ends the run with message 2138 before anything is computed. Called after the general data.
+void Fe_Cracked_State_Request();

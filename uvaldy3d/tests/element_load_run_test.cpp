@@ -9,6 +9,7 @@
 namespace {
 
 using Run = fetest::Component_Folder;
+using Shell = fetest::Component_Folder;
 
 const char* kNormal =
     "SAVE  3\nSAVE  4\nSAVE  5\nSAVE  6\nSTAT 1\nHIST Berechnung durchgef\x81hrt\n";
@@ -87,6 +88,315 @@ TEST_F(Plate, TemperatureDifferenceBendsThePlateAsThePoissonAnalogyGives) {
     const double expect = 1000 * 0.07367 * (1 + nu) * alpha * dT * a * a / t;
     EXPECT_NEAR(std::fabs(w[0]), expect, 0.03 * expect);
     EXPECT_EQ(w[1], 0.0f); // the temperature of case 1 is gone in case 2
+}
+
+} // namespace
+
+namespace {
+
+// A wall strip L x b of nx x 1 four-node wall elements (E, nu, t, alpha), nodes 1..nx+1 along
+// the bottom and nx+2..2nx+2 along the top; elements 1..nx from left to right.
+struct Wall : Run {
+    const double L = 4, b = 1, E = 3e7, nu = 0.2, t = 0.2, alpha = 1e-5;
+    const int nx = 4;
+    fetest::Model strip() const {
+        fetest::Model m;
+        m.ndof = 2;
+        fetest::Rectangle_Mesh(m, 3, L, b, nx, 1, E, nu, t, alpha);
+        return m;
+    }
+    int bottom(int i) const { return i + 1; }
+    int top(int i) const { return nx + 2 + i; }
+    fetest::Results solve(const fetest::Model& m, const char* rti = kNormal) {
+        fetest::spit(dir + "/ABCDXXUV.000", m.text());
+        EXPECT_EQ(run({"ABCDXXUV.000"}), 0);
+        if (rti) {
+            EXPECT_EQ(file("ABCD.RTI"), rti) << file("ABCD.ERF");
+        }
+        return fetest::Read_Results(dir + "/ABCDXX.ERG");
+    }
+    // Slot value k of the node at (x, y) in load case lc.
+    static float at(const fetest::Results& r, double x, double y, int lc, int k) {
+        const int e = r.node_at(x, y);
+        EXPECT_NE(e, 0) << x << " " << y;
+        return e ? r.slot(e, lc, k) : 0.0f;
+    }
+};
+
+TEST_F(Wall, EdgeLoadStretchesTheStripByPLOverEA) {
+    fetest::Model m = strip();
+    m.supports = {{bottom(0), {-1, -1}}, {top(0), {-1, 0}}};
+    // Right edge (4, 0) to (4, 1) of element 4, normal value -p: a pull p along +x. Case 2 puts
+    // the upper end 0.01 beyond the corner (within the tolerance of 0.02): the segment is
+    // longer by 1 %, and so is the resultant.
+    const double p = 100;
+    m.load(0, nx, 1, 3, {L, 0, L, b, 0, -p, 0, -p});
+    m.load(0, nx, 2, 3, {L, 0, L, b + 0.01, 0, -p, 0, -p});
+    m.sums = {{p * b, 0, 0}, {p * (b + 0.01), 0, 0}};
+    const fetest::Results r = solve(m);
+    const double u = 1000 * p * b * L / (E * b * t); // mm
+    for (double y : {0.0, b}) {
+        EXPECT_NEAR(at(r, L, y, 1, 2), u, 1e-4 * u);
+        EXPECT_NEAR(at(r, L, y, 2, 2), 1.01 * u, 1e-4 * u);
+        EXPECT_NEAR(at(r, L / 2, y, 1, 2), u / 2, 1e-4 * u);
+    }
+}
+
+TEST_F(Wall, EdgeLoadPointOffEveryCornerIsReportedNotDropped) {
+    fetest::Model m = strip();
+    m.supports = {{bottom(0), {-1, -1}}, {top(0), {-1, 0}}};
+    // The upper end lies 0.03 above the corner: no node takes its half of the load.
+    m.load(0, nx, 1, 3, {L, 0, L, b + 0.03, 0, -100, 0, -100});
+    m.sums = {{50, 0, 0}};
+    solve(m, nullptr);
+    EXPECT_EQ(file("ABCD.RTI").find("STAT 2"), 0u) << file("ABCD.RTI");
+    const std::string erf = file("ABCD.ERF");
+    const size_t at = erf.find("#NO-2127");
+    ASSERT_NE(at, std::string::npos) << erf;
+    // Point, element and load case, then the element's nodes.
+    EXPECT_NE(erf.find("       4.000       0.000         4         1", at), std::string::npos)
+        << erf;
+}
+
+TEST_F(Wall, RestrainedUniformTemperatureChange) {
+    // Both ends held along x: sigma_x = -E alpha dT (plane stress, free to expand across), and
+    // with every node held across as well -E alpha dT / (1 - nu).
+    const double dT = 10;
+    for (bool across : {false, true}) {
+        SCOPED_TRACE(across);
+        fetest::Model m = strip();
+        for (int i = 0; i <= nx; ++i)
+            for (int id : {bottom(i), top(i)}) {
+                const bool end = i == 0 || i == nx;
+                const bool y = across || id == bottom(0);
+                if (end || y) m.supports.push_back({id, {end ? -1.0 : 0.0, y ? -1.0 : 0.0}});
+            }
+        m.load(1, -1, 1, 2, {dT});
+        m.sums = {{0, 0, 0}};
+        const fetest::Results r = solve(m);
+        const double N = E * alpha * dT * t * b / (across ? 1 - nu : 1.0);
+        const double left = at(r, 0, 0, 1, 0) + at(r, 0, b, 1, 0);
+        const double right = at(r, L, 0, 1, 0) + at(r, L, b, 1, 0);
+        EXPECT_NEAR(std::fabs(left), N, 1e-4 * N);
+        EXPECT_NEAR(left + right, 0, 1e-4 * N);
+        // The strip does not move along x anywhere.
+        EXPECT_NEAR(at(r, L / 2, b, 1, 2), 0, 1e-6);
+    }
+}
+
+TEST_F(Wall, ImposedDisplacementMovesADeterminateStripRigidly) {
+    fetest::Model m = strip();
+    m.supports = {{bottom(0), {-1, -1}}, {top(0), {-1, 0}}};
+    // The upper left support moves by d along x: a rigid rotation theta = -d / b about the
+    // lower left node, u = -theta y, v = theta x, with no reactions.
+    const double d = 0.001;
+    m.load(0, top(0), 1, 20, {d, 0});
+    m.sums = {{0, 0, 0}};
+    const fetest::Results r = solve(m);
+    const double theta = -d / b;
+    for (double x : {0.0, L / 2, L})
+        for (double y : {0.0, b}) {
+            EXPECT_NEAR(at(r, x, y, 1, 2), 1000 * -theta * y, 1e-4) << x << " " << y;
+            EXPECT_NEAR(at(r, x, y, 1, 3), 1000 * theta * x, 1e-4) << x << " " << y;
+            EXPECT_NEAR(at(r, x, y, 1, 0), 0, 1e-3);
+            EXPECT_NEAR(at(r, x, y, 1, 1), 0, 1e-3);
+        }
+}
+
+// Beams of a plate system along x: n elements of length h from x = 0, nodes 1..n+1.
+struct Beam : Run {
+    const double E = 2.1e8, G = 8e7, A = 0.01, J = 2e-4, I = 1e-4;
+    fetest::Model line(int n, double h) const {
+        fetest::Model m;
+        m.ndof = 3;
+        for (int k = 0; k <= n; ++k)
+            m.nodes.push_back({k + 1, k * h, 0, 0});
+        for (int k = 0; k < n; ++k)
+            m.elements.push_back({1, 2, {E, G, A, J, I, I, 1e-5, 0, 0, 0, 0}, {k + 1, k + 2}});
+        return m;
+    }
+    fetest::Results solve(const fetest::Model& m) {
+        fetest::spit(dir + "/ABCDXXUV.000", m.text());
+        EXPECT_EQ(run({"ABCDXXUV.000"}), 0);
+        EXPECT_EQ(file("ABCD.RTI"), kNormal) << file("ABCD.ERF");
+        return fetest::Read_Results(dir + "/ABCDXX.ERG");
+    }
+};
+
+TEST_F(Beam, CantileverUnderUniformLoad) {
+    // Cantilever of length 4 in four elements, clamped at x = 0; the consistent end forces of
+    // the cubic beam give the exact tip deflection q L^4 / (8 E I), in element axes (case 1)
+    // and as self weight in global axes (case 2).
+    const double q = -10, Lc = 4;
+    fetest::Model m = line(4, 1.0);
+    m.supports = {{1, {-1, -1, -1}}};
+    m.load(1, -1, 1, 1, {0, 0, q, 0});
+    m.load(1, -1, 2, 5, {0, 0, q, 0});
+    m.sums = {{0, 0, q * Lc}, {0, 0, q * Lc}};
+    const fetest::Results r = solve(m);
+    const int tip = r.node_at(Lc, 0);
+    ASSERT_NE(tip, 0);
+    const double w = 1000 * q * Lc * Lc * Lc * Lc / (8 * E * I);
+    for (int lc : {1, 2}) {
+        EXPECT_NEAR(r.slot(tip, lc, 3), w, 1e-4 * std::fabs(w)) << lc;
+        // The support force, reported with the sign of the load it carries.
+        EXPECT_NEAR(r.slot(r.node_at(0, 0), lc, 0), q * Lc, 1e-3) << lc;
+    }
+}
+
+TEST_F(Beam, SettlementOfTheMiddleSupportOfATwoSpanBeam) {
+    // Two spans of 3 m in three elements each; the middle support settles by d: the middle
+    // reaction is 6 E I d / L^3 and each end carries half of it the other way.
+    const double Ls = 3, d = -0.01;
+    fetest::Model m = line(6, 1.0);
+    // The first support also holds the twist about the beam axis (the support record's second
+    // value is the third freedom).
+    m.supports = {{1, {-1, -1, 0}}, {4, {-1, 0, 0}}, {7, {-1, 0, 0}}};
+    m.load(0, 4, 1, 20, {0, 0, d, 0, 0, 0});
+    m.sums = {{0, 0, 0}};
+    const fetest::Results r = solve(m);
+    const double R = 6 * E * I * std::fabs(d) / (Ls * Ls * Ls);
+    const double mid = r.slot(r.node_at(Ls, 0), 1, 0), end1 = r.slot(r.node_at(0, 0), 1, 0),
+                 end2 = r.slot(r.node_at(2 * Ls, 0), 1, 0);
+    EXPECT_NEAR(std::fabs(mid), R, 1e-4 * R);
+    EXPECT_NEAR(end1, -mid / 2, 1e-4 * R);
+    EXPECT_NEAR(end2, -mid / 2, 1e-4 * R);
+    // The middle node sits on its settled support, in mm.
+    EXPECT_NEAR(r.slot(r.node_at(Ls, 0), 1, 3), 1000 * d, 1e-3);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Shell, PlateUnderPointAreaSelfWeightAndTemperatureLoads) {
+    // The simply supported square of the plate tests as shells of six freedoms per node, held
+    // in its plane at two corners. Case 1 central point load, 2 area load q in element axes,
+    // 3 self weight gamma t = q in global axes, 4 temperature difference, 5 a uniform
+    // temperature change that the plate may follow freely.
+    const double a = 4, E = 3e7, nu = 0.2, t = 0.2, alpha = 1e-5;
+    const int n = 16;
+    fetest::Model m;
+    m.ndof = 6;
+    fetest::Rectangle_Mesh(m, 4, a, a, n, n, E, nu, t, alpha);
+    for (const auto& nd : m.nodes) {
+        const bool edge =
+            nd.x == 0 || nd.y == 0 || std::fabs(nd.x - a) < 1e-9 || std::fabs(nd.y - a) < 1e-9;
+        const double ux = nd.id == 1 ? -1 : 0, uy = nd.id == 1 || nd.id == n + 1 ? -1 : 0;
+        if (edge) m.supports.push_back({nd.id, {ux, uy, -1, 0, 0, 0}});
+    }
+    const int centre_element = (n / 2 - 1) * n + n / 2;
+    const double P = -10, gamma = -25, q = gamma * t, dT = 20;
+    m.load(0, centre_element, 1, 4, {a / 2, a / 2, 0, 0, P, 0, 0, 0, 0});
+    m.load(1, -1, 2, 1, {0, 0, q, 0, 0, q, 0, 0, q, 0, 0, q});
+    m.load(1, -1, 3, 5, {0, 0, gamma});
+    m.load(1, -1, 4, 2, {0, dT});
+    m.load(1, -1, 5, 2, {dT, 0});
+    m.sums = {{0, 0, P}, {0, 0, q * a * a}, {0, 0, q * a * a}, {0, 0, 0}, {0, 0, 0}};
+    fetest::spit(dir + "/ABCDXXUV.000", m.text());
+    EXPECT_EQ(run({"ABCDXXUV.000"}), 0);
+    EXPECT_EQ(file("ABCD.RTI"), kNormal) << file("ABCD.ERF");
+    const fetest::Results r = fetest::Read_Results(dir + "/ABCDXX.ERG");
+    const int c = r.node_at(a / 2, a / 2), far = r.node_at(a, a);
+    ASSERT_NE(c, 0);
+    ASSERT_NE(far, 0);
+    const double D = E * t * t * t / (12 * (1 - nu * nu));
+    const double wP = 1000 * 0.01160 * P * a * a / D;
+    EXPECT_NEAR(r.slot(c, 1, 8), wP, 0.02 * std::fabs(wP));
+    const double wq = 1000 * 0.00406235 * q * a * a * a * a / D;
+    EXPECT_NEAR(r.slot(c, 2, 8), wq, 0.03 * std::fabs(wq));
+    EXPECT_NEAR(r.slot(c, 3, 8), r.slot(c, 2, 8), 1e-5 * std::fabs(wq));
+    const double wT = 1000 * 0.07367 * (1 + nu) * alpha * dT * a * a / t;
+    EXPECT_NEAR(std::fabs(r.slot(c, 4, 8)), wT, 0.03 * wT);
+    // Free expansion from the held corner: u = v = alpha dT a at the far corner, no bending.
+    const double u = 1000 * alpha * dT * a;
+    EXPECT_NEAR(r.slot(far, 5, 6), u, 1e-3 * u);
+    EXPECT_NEAR(r.slot(far, 5, 7), u, 1e-3 * u);
+    EXPECT_NEAR(r.slot(c, 5, 8), 0, 1e-6);
+}
+
+} // namespace
+
+namespace {
+
+// A plate strip L x b clamped along x = 0 with a line load p along its free edge x = L, as
+// plate (three freedoms) and as shell (six): with nu = 0 it bends as a cantilever beam,
+// w = P L^3 / (3 E I) with P = p b and I = b t^3 / 12.
+void Edge_Loaded_Strip(const fetest::Component_Folder& f, int ndof) {
+    const double L = 2, b = 1, E = 3e7, t = 0.2, p = -10;
+    const int nx = 8, ny = 2;
+    fetest::Model m;
+    m.ndof = ndof;
+    fetest::Rectangle_Mesh(m, ndof == 3 ? 2 : 4, L, b, nx, ny, E, 0.0, t, 0.0);
+    for (const auto& nd : m.nodes)
+        if (nd.x == 0) m.supports.push_back({nd.id, {-1, -1, -1, -1, -1, -1}});
+    for (int j = 0; j < ny; ++j) {
+        const int e = j * nx + nx;
+        const double y1 = j * b / ny, y2 = (j + 1) * b / ny;
+        if (ndof == 3)
+            m.load(0, e, 1, 3, {L, y1, L, y2, 0, 0, 0, 0, p, 0, 0, p, 0, 0});
+        else
+            m.load(0, e, 1, 3, {L, y1, L, y2, 0, 0, 0, 0, p, 0, 0, p, 0, 0, 0, 0, 0, 0});
+    }
+    m.sums = {{0, 0, p * b}};
+    fetest::spit(f.dir + "/ABCDXXUV.000", m.text());
+    EXPECT_EQ(f.run({"ABCDXXUV.000"}), 0);
+    EXPECT_EQ(f.file("ABCD.RTI"), kNormal) << f.file("ABCD.ERF");
+    const fetest::Results r = fetest::Read_Results(f.dir + "/ABCDXX.ERG");
+    const double w = 1000 * p * b * L * L * L / (3 * E * b * t * t * t / 12);
+    for (double y : {0.0, b / 2, b}) {
+        const int e = r.node_at(L, y);
+        ASSERT_NE(e, 0);
+        EXPECT_NEAR(r.slot(e, 1, ndof + (ndof == 3 ? 0 : 2)), w, 0.01 * std::fabs(w)) << y;
+    }
+}
+
+using EdgeLoad = fetest::Component_Folder;
+
+TEST_F(EdgeLoad, PlateStripBendsAsACantilever) {
+    Edge_Loaded_Strip(*this, 3);
+}
+
+TEST_F(EdgeLoad, ShellStripBendsAsACantilever) {
+    Edge_Loaded_Strip(*this, 6);
+}
+
+} // namespace
+
+namespace {
+
+using HingedLoad = fetest::Component_Folder;
+
+TEST_F(HingedLoad, AreaLoadOnTheHingedSideGoesThroughTheHingeFreedoms) {
+    // The hinged plate strip of the hinge tests (4 m x 1 m, EI = 20000 kNm2 per m, clamped at
+    // x = 0, held at x = 4, the hinge at x = 2 on the left position), now loaded with
+    // 10 kN/m2 on the left position, whose elements carry the hinge freedoms. The unloaded
+    // right span is a link between the hinge and the support and takes no shear: the left
+    // part is a cantilever under q, w = q a^4 / (8 EI) at the hinge, and the right span turns
+    // rigidly about the support.
+    fetest::spit(dir + "/STRPXXQZ.EIN", fetest::slurp(fetest::data_dir() + "/STRPXXQZ.EIN"));
+    std::string uv = fetest::slurp(fetest::data_dir() + "/STRPXXUV.EIN");
+    const std::string old = "    2    4      0.00\n    2    5      0.00\n    2    6    -10.00\n";
+    const size_t p = uv.find(old);
+    ASSERT_NE(p, std::string::npos);
+    uv.replace(p, old.size(), "    1    4      0.00\n    1    5      0.00\n    1    6    -10.00\n");
+    fetest::spit(dir + "/STRPXXUV.EIN", uv);
+    ASSERT_EQ(fetest::Run_Program(dir, "uvalgn3d", "STRPXXUV.EIN"), 0);
+    std::remove((dir + "/STRP.ERF").c_str());
+    EXPECT_EQ(run({"STRPXXUV.000"}), 0);
+    EXPECT_NE(file("STRP.RTI").find("\nSTAT 1\n"), std::string::npos)
+        << file("STRP.RTI") << file("STRP.ERF");
+    const fetest::Results r = fetest::Read_Results(dir + "/STRPXX.ERG");
+    const double EI = 3.0e7 * 0.2 * 0.2 * 0.2 / 12.0, q = 10.0, a = 2.0;
+    const double w_h = 1000 * q * a * a * a * a / (8 * EI);
+    for (double y : {0.0, 0.5, 1.0}) {
+        const int e = r.node_at(a, y);
+        ASSERT_NE(e, 0);
+        EXPECT_NEAR(-r.slot(e, 1, 8), w_h, 0.01 * w_h) << y;
+        const int m = r.node_at(3.0, y);
+        ASSERT_NE(m, 0);
+        EXPECT_NEAR(-r.slot(m, 1, 8), w_h / 2, 0.01 * w_h) << y;
+    }
 }
 
 } // namespace

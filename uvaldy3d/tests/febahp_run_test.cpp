@@ -70,11 +70,16 @@ TEST_F(ProgramRun, SecondPassArgument) {
     fetest::spit(dir + "/ABCDXXUV.000", text);
     for (const char* pass : {"2", "1"}) {
         SCOPED_TRACE(pass);
-        EXPECT_EQ(run({"ABCDXXUV.000", pass}), 0);
+        // The second pass asks for the cracked-state iteration, which this calculation refuses
+        // once the general data are read and saved.
+        const bool second = std::string(pass) == "2";
+        EXPECT_EQ(run({"ABCDXXUV.000", pass}), second ? 3 : 0);
+        if (second) {
+            EXPECT_NE(file("ABCD.ERF").find("#NO 2138"), std::string::npos);
+        }
         std::string d = file("ABCDXX10.DIR"), data = file("ABCDXX10.DAT");
         int32_t rec7 = fetest::word(d, 16 + 8 * 6);
         ASSERT_EQ(fetest::word(d, 16 + 8 * 7) - rec7, 4 * 6);
-        bool second = std::string(pass) == "2";
         EXPECT_EQ(data.substr(size_t(rec7), 12), second ? "LFTXSUMVLAST" : "LFTYSUMYLABI");
         EXPECT_EQ(fetest::word(data, size_t(rec7) + 12), second ? 2 : 1); // pass code
         EXPECT_EQ(fetest::word(data, size_t(rec7) + 16), second ? 1 : 0); // result mode

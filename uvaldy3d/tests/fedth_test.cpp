@@ -329,6 +329,12 @@ struct Layers : fetest::Component_Folder {
         units::Flush(90);
         return file("ABCD.ERF");
     }
+    // The load case as the load-case loop prepares it, then its layer.
+    void write_layers(int32_t lc, bool first) {
+        int32_t LK = 0, NW = 0, type = 0, digits[5] = {}, a = 0;
+        FEBA17(&lc, &LK, &NW, &type, digits, &a);
+        Fe_Write_Load_Case_Layers(lc, first, LK);
+    }
 };
 
 // A plate of two quadrilaterals (nodes 1 .. 6) with a beam under the middle line (3, 4). The
@@ -374,7 +380,7 @@ TEST_F(Layers, PlateLayerHoldsTheResultFileAndTheBeamEnds) {
                     {10, 20, 30, 40, 50, 60, 70, 80});
     const double sums[9] = {0, 0, -12.5, 0, 0, 12.25, 0, 0, 0.25};
     std::copy(sums, sums + 9, FE_FORCES.sums);
-    Fe_Write_Load_Case_Layers(2, false);
+    write_layers(2, false);
     // The header, one record per node of the plate (numbered by node), two per beam element
     // (numbered on), the nodes' supports and displacements, and the Z sums.
     std::string want = "TALMURIX  200\n\xAELF  2\xAF\n\xAE"
@@ -558,7 +564,7 @@ TEST_F(Shell_Layers, LayerAndCheckTypeBlocksOfAShell) {
     std::fill(&FE_R[FE_EXZA.area], &FE_R[FE_EXZA.area] + 21, 0.0);
     FE_R[FE_EXZA.area + 3 * 4 + 2] = 0.5;
     results(1);
-    Fe_Write_Load_Case_Layers(1, true);
+    write_layers(1, true);
 
     // Shell nodes: displacements and rotations turned into the plane system (y, -x, z), the
     // forces, the resultant shear force and the friction stresses.
@@ -666,7 +672,7 @@ TEST_F(Shell_Layers, EveryLoadCaseAppendsABlockAndANewRunStartsOver) {
     } runs[] = {{1, true, 1, 11}, {2, false, 2, 12}, {2, true, 1, 12}};
     for (const auto& r : runs) {
         results(r.lc);
-        Fe_Write_Load_Case_Layers(r.lc, r.first);
+        write_layers(r.lc, r.first);
         for (int n = 1; n <= 6; ++n) {
             const std::string b = file("ABCDlfr" + std::to_string(n) + ".xtr");
             EXPECT_EQ(fetest::word(b, 0), r.blocks) << n;
@@ -713,7 +719,7 @@ TEST_F(Layers, NodesBeforeTheFirstNodeOfAPositionGetZeroRecords) {
     for (int32_t e = 1; e <= 6; ++e)
         slot(e, 1, plate_slot(e, 1));
     std::fill(FE_FORCES.sums, FE_FORCES.sums + 9, 0.0);
-    Fe_Write_Load_Case_Layers(1, true);
+    write_layers(1, true);
     std::string want = "TALMURIX  200\n\xAELF  1\xAF\n\xAE"
                        "Eigengewicht                  \xAF\n";
     const std::vector<double> zero(9, 0.0);
@@ -728,49 +734,6 @@ TEST_F(Layers, NodesBeforeTheFirstNodeOfAPositionGetZeroRecords) {
     }
     want += values({0, 0, 0});
     EXPECT_EQ(file("ABCDL001.tlx"), want);
-}
-
-TEST_F(Layers, LoadCaseTitleAndNumbers) {
-    std::string text = shell_system();
-    text = text.replace(text.find(" 2 'Schnee' 12 /"), 16, " 2 'Schnee' 12 3 48 12345678 /");
-    build(text);
-    const struct {
-        int32_t lf;
-        const char* title;
-        int32_t LK, NW, type, a, d[5];
-    } cases[] = {
-        {1, "Eigengewicht", 11, 0, 0, 0, {0, 0, 0, 0, 0}},
-        {2, "Schnee", 12, 3, 48, 678, {5, 4, 3, 2, 1}},
-        {5, "", 5, 0, 0, 0, {0, 0, 0, 0, 0}}, // no line: the run's number, a blank title
-    };
-    for (const auto& c : cases) {
-        char title[30];
-        int32_t LK = -1, NW = -1, type = -1, d[5] = {-1, -1, -1, -1, -1}, a = -1;
-        FEBA17(&c.lf, title, &LK, &NW, &type, d, &a, 30);
-        char want[31];
-        std::snprintf(want, sizeof want, "%-30s", c.title);
-        EXPECT_EQ(std::string(title, 30), want) << c.lf;
-        EXPECT_EQ(LK, c.LK) << c.lf;
-        EXPECT_EQ(NW, c.NW) << c.lf;
-        EXPECT_EQ(type, c.type) << c.lf;
-        EXPECT_EQ(a, c.a) << c.lf;
-        for (int k = 0; k < 5; ++k)
-            EXPECT_EQ(d[k], c.d[k]) << c.lf << " " << k;
-    }
-}
-
-TEST_F(Layers, PlateTitleReadsOnlyNumberAndTitle) {
-    std::string text = plate_with_beam();
-    text.replace(text.find(" 2 'Verkehr' /"), 14, " 2 'Verkehr' 99 4 48 77 /");
-    build(text);
-    char title[30];
-    int32_t lf = 2, LK = 0, NW = -1, type = -1, d[5], a = -1;
-    FEBA17(&lf, title, &LK, &NW, &type, d, &a, 30);
-    EXPECT_EQ(std::string(title, 7), "Verkehr");
-    EXPECT_EQ(LK, 2);
-    EXPECT_EQ(NW, 0);
-    EXPECT_EQ(type, 0);
-    EXPECT_EQ(a, 0);
 }
 
 } // namespace

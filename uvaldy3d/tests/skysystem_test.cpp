@@ -8,6 +8,8 @@
 #include "pivot.h"
 #include "sky_plate.h"
 
+#include <cstdio>
+
 #include <units/units.h>
 #include <vemolib.h>
 
@@ -245,6 +247,93 @@ TEST_F(Pivots, FreePlateIsAMechanism) {
     // Three rigid modes: three pivots vanish (or turn negative through rounding).
     EXPECT_EQ(Pivot_Check_Counts().small + Pivot_Check_Counts().negative, 3);
     EXPECT_NE(file("ABCD.ERF").find("#NO -3759"), std::string::npos) << file("ABCD.ERF");
+    EXPECT_NE(end_run().find("STAT 2"), std::string::npos);
+}
+
+// Rigid parts held only by a supported rotation about the shell normal. A rectangular panel of
+// four corners in the plane spanned by e1, e2 (normal e1 x e2); supports per corner in global
+// axes ("123456" = all six fixed, "3" = z only; "k" = 1 for an elastic z spring).
+struct Rigid_Case {
+    const char* what;
+    double e1[3], e2[3];
+    const char* corner[4];
+    bool fold_at_1; // corner 1 also lies on a panel of another plane
+    int32_t reported, freedom;
+};
+
+std::vector<Rigid_Check_Node> Panel(const Rigid_Case& c) {
+    std::vector<Rigid_Check_Node> nodes(4);
+    const double a = 4, b = 3, at[4][2] = {{0, 0}, {a, 0}, {a, b}, {0, b}};
+    const double n[3] = {c.e1[1] * c.e2[2] - c.e1[2] * c.e2[1],
+                         c.e1[2] * c.e2[0] - c.e1[0] * c.e2[2],
+                         c.e1[0] * c.e2[1] - c.e1[1] * c.e2[0]};
+    for (int k = 0; k < 4; ++k) {
+        Rigid_Check_Node& m = nodes[k];
+        m.part = 1;
+        m.external = k + 1;
+        for (int i = 0; i < 3; ++i) {
+            m.x[i] = 10 + c.e1[i] * at[k][0] + c.e2[i] * at[k][1];
+            m.normal[i] = k == 0 && c.fold_at_1 ? 0.0 : n[i];
+        }
+        for (const char* f = c.corner[k]; *f; ++f)
+            if (*f == 'k')
+                m.support[2] = 250.0;
+            else
+                m.support[*f - '1'] = -1;
+    }
+    return nodes;
+}
+
+TEST_F(Pivots, PartHeldOnlyAboutTheShellNormalIsAMechanism) {
+    const Rigid_Case cases[] = {
+        // Turns in its plane about the clamped corner: only the fixed drilling rotation holds it.
+        {"clamped corner", {1, 0, 0}, {0, 1, 0}, {"123456", "3", "", ""}, false, 1, 6},
+        {"corner with rz", {1, 0, 0}, {0, 1, 0}, {"1236", "3", "", "3"}, false, 1, 6},
+        {"elastic z", {1, 0, 0}, {0, 1, 0}, {"123456", "k", "", ""}, false, 1, 6},
+        // A vertical panel in the x-z plane: the normal rotation is ry.
+        {"vertical panel", {1, 0, 0}, {0, 0, 1}, {"123456", "2", "", ""}, false, 1, 5},
+        // Sound: three translations hold the turn; the clamped edge holds it by x and y.
+        {"statically determinate", {1, 0, 0}, {0, 1, 0}, {"123", "23", "", "3"}, false, 0, 0},
+        {"clamped edge", {1, 0, 0}, {0, 1, 0}, {"123456", "123456", "", ""}, false, 0, 0},
+        // On a fold the rotation about either normal bends the other panel.
+        {"clamped fold corner", {1, 0, 0}, {0, 1, 0}, {"123456", "3", "", ""}, true, 0, 0},
+        // Left free the turn has no stiffness at all: the pivots show it, not this check.
+        {"translations only", {1, 0, 0}, {0, 1, 0}, {"123", "3", "", ""}, false, 0, 0},
+    };
+    int32_t total = 0;
+    for (const Rigid_Case& c : cases) {
+        const int32_t n = Pivot_Check_Rigid_Parts(Panel(c), {}, 1e-3, 0, 0);
+        EXPECT_EQ(n, c.reported) << c.what;
+        EXPECT_EQ(Pivot_Check_Counts().normal_rotation, c.reported) << c.what;
+        total += n;
+        if (c.reported > 0) {
+            char line[40];
+            std::snprintf(line, sizeof line, "#NO -3759%6d         1", c.freedom);
+            EXPECT_NE(file("ABCD.ERF").find(line), std::string::npos) << c.what;
+        }
+    }
+    // A part held also by bedding or springs is left out.
+    EXPECT_EQ(Pivot_Check_Rigid_Parts(Panel(cases[0]), {0, 1}, 1e-3, 0, 0), 0);
+    const std::string erf = file("ABCD.ERF");
+    EXPECT_EQ(lines(erf, "#NO -3759     6         1  0.0000E+00  0.1000E-02"), 3) << erf;
+    EXPECT_EQ(lines(erf, "#NO -3759     5         1  0.0000E+00  0.1000E-02"), 1) << erf;
+    EXPECT_EQ(lines(erf, "#NO -3759"), total) << erf;
+    EXPECT_NE(end_run().find("STAT 2"), std::string::npos);
+}
+
+TEST_F(Pivots, RotatedNodeSystemShowsItsOwnFreedom) {
+    // The clamped corner's node system turns its axes: node axis 1 is the global z axis, so the
+    // rotation about the normal of the horizontal panel is the node's freedom 4.
+    Rigid_Case c{"node system", {1, 0, 0}, {0, 1, 0}, {"123456", "3", "", ""}, false, 1, 4};
+    std::vector<Rigid_Check_Node> nodes = Panel(c);
+    const double axes[9] = {0, 1, 0, 0, 0, 1, 1, 0, 0}; // global = axes * node
+    std::copy_n(axes, 9, nodes[0].axes);
+    const int32_t nw = 2, lk = 7;
+    EXPECT_EQ(Pivot_Check_Rigid_Parts(nodes, {}, 1e-3, nw, lk), 1);
+    const std::string erf = file("ABCD.ERF");
+    EXPECT_NE(erf.find("#NO -4759     4         1  0.0000E+00  0.1000E-02       2       7"),
+              std::string::npos)
+        << erf;
     EXPECT_NE(end_run().find("STAT 2"), std::string::npos);
 }
 

@@ -66,6 +66,14 @@ struct Model {
         std::string t;
         char b[256];
         auto line = [&](const std::string& s) { t += s + "\n"; };
+        if (ndof == 6) {
+            line("3DPL"); // view of the system picture
+            line("      30.0      20.0       0.0");
+            line("       0.0       0.0       0.0");
+            line("       1.0       1.0       1.0");
+            line("       0.0       0.0       0.0");
+            line("");
+        }
         line("RAND");
         for (const Node& n : nodes) {
             std::snprintf(b, sizeof b, "      1      1 %6d %.6e %.6e %.6e", n.id, n.x, n.y, n.z);
@@ -192,6 +200,22 @@ struct Results {
     // displacements (mm, rad x 1000).
     float slot(int e, int lc, int k) const { return word(long(A + 1) * (e - 1) + 1 + lc, k); }
 };
+
+// Runs program (uvalgn3d, uvaldy3d) of the suite in dir with one argument; its exit status.
+inline int Run_Program(const std::string& dir, const std::string& program, const std::string& arg) {
+    std::string exe = std::string(SUITE_BINARY_DIR) + "/" + program + "/" + program;
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(dir.c_str()) != 0) _exit(127);
+        int devnull = open("/dev/null", O_WRONLY);
+        if (devnull >= 0) dup2(devnull, 1), dup2(devnull, 2);
+        execl(exe.c_str(), exe.c_str(), arg.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
 
 inline Results Read_Results(const std::string& path) {
     Results r;
