@@ -252,8 +252,10 @@ void BEAM_LOAD(const int* variant, const double* geometry, const double* record,
             const double w = r[1] * record[0] * record[2] * record[5];
             l[1] = w, l[4] = -w;
         } else {
+            // A uniform torque mt loads both ends alike; opposite end torques would cancel
+            // and leave the beam without its load.
             const double qz = r[2], mt = r[3];
-            l[0] = qz * L / 2, l[1] = qz * L * L / 12, l[2] = -mt * L / 2;
+            l[0] = qz * L / 2, l[1] = qz * L * L / 12, l[2] = mt * L / 2;
             l[3] = qz * L / 2, l[4] = -qz * L * L / 12, l[5] = mt * L / 2;
         }
         std::copy(l, l + 6, local);
@@ -279,11 +281,13 @@ void BEAM_LOAD(const int* variant, const double* geometry, const double* record,
                 LINE_ELEMENT_TRANSFORM(&four, G, gl, lo);
                 q[0] = lo[0], q[1] = lo[1], q[2] = lo[2];
             }
+            // End moments in the sense of the beam's rotations: theta_y = -dw/dx and
+            // theta_z = dv/dx, so that they match the stiffness of the spatial beam.
             const double qx = q[0], qy = q[1], qz = q[2];
             const double e1[6] = {qx * L / 2, qy * L / 2,       qz * L / 2,
-                                  mt * L / 2, qz * L * L / 12,  -qy * L * L / 12};
-            const double e2[6] = {qx * L / 2, qy * L / 2,       qz * L / 2,
                                   mt * L / 2, -qz * L * L / 12, qy * L * L / 12};
+            const double e2[6] = {qx * L / 2, qy * L / 2,       qz * L / 2,
+                                  mt * L / 2, qz * L * L / 12,  -qy * L * L / 12};
             std::copy(e1, e1 + 6, l);
             std::copy(e2, e2 + 6, l + 6);
         }

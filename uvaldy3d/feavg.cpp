@@ -125,8 +125,8 @@ void factorise(Node_Solver& s) {
     f.factor = HIO_RECORD_COUNT(&s.unit);
     f.pivots.assign(static_cast<size_t>(std::max(1, s.n)), 0.0);
     int32_t R = FE_BAND.node_base, S = f.factor, m = 1, mode3 = 3;
-    BLOCK_SKYLINE_SOLVE(s.A.data(), s.B.data(), f.pivots.data(), s.IA.data(), s.IB.data(),
-                        &s.unit, &R, &S, &s.n, &s.n, &s.nb, &m, &s.nreals, &s.nints, &mode3);
+    BLOCK_SKYLINE_SOLVE(s.A.data(), s.B.data(), f.pivots.data(), s.IA.data(), s.IB.data(), &s.unit,
+                        &R, &S, &s.n, &s.n, &s.nb, &m, &s.nreals, &s.nints, &mode3);
     f.rhs = HIO_RECORD_COUNT(&s.unit);
 }
 
@@ -139,10 +139,10 @@ void solve(Node_Solver& s, double* v) {
     int32_t d[4] = {1, 1, 1, 1}, V = f.rhs, S = f.factor, one = 1, wr = 2, rd = 1, ignored = 0,
             m4 = 4, m5 = 5;
     TAPE_BLOCK_IO(&s.unit, &V, &one, w.data(), &ignored, t.data(), &s.nints, d, &wr, &s.nints);
-    BLOCK_SKYLINE_SOLVE(s.A.data(), s.B.data(), f.pivots.data(), s.IA.data(), s.IB.data(),
-                        &s.unit, &V, &S, &s.n, &s.n, &s.nb, &one, &s.nreals, &s.nints, &m4);
-    BLOCK_SKYLINE_SOLVE(s.A.data(), s.B.data(), f.pivots.data(), s.IA.data(), s.IB.data(),
-                        &s.unit, &V, &S, &s.n, &s.n, &s.nb, &one, &s.nreals, &s.nints, &m5);
+    BLOCK_SKYLINE_SOLVE(s.A.data(), s.B.data(), f.pivots.data(), s.IA.data(), s.IB.data(), &s.unit,
+                        &V, &S, &s.n, &s.n, &s.nb, &one, &s.nreals, &s.nints, &m4);
+    BLOCK_SKYLINE_SOLVE(s.A.data(), s.B.data(), f.pivots.data(), s.IA.data(), s.IB.data(), &s.unit,
+                        &V, &S, &s.n, &s.n, &s.nb, &one, &s.nreals, &s.nints, &m5);
     TAPE_BLOCK_IO(&s.unit, &V, &one, w.data(), &ignored, t.data(), &s.nints, d, &rd, &s.nints);
     std::copy(w.begin(), w.begin() + s.n, v);
 }
@@ -187,9 +187,9 @@ void RESULTS_PREPARE(const int32_t* unit, int32_t* state, const int32_t*, const 
             const int32_t* list = &FE_I[p.lm + nf];
             if (nb >= 2 && !BLOCK_TOUCHES(band.node_ends.data(), list, &nkn, &nb, &b)) continue;
             int32_t c = g.node_level != 0 ? nkn : -nkn, cur = b;
-            ADD_ELEMENT_TO_BLOCKS(values.data(), table.data(), band.node_ends.data(),
-                                  &FE_R[p.indm], list, &c, unit, &band.node_base, &nreals,
-                                  &nints, &nb, &cur, desc, &no_kinds, flags);
+            ADD_ELEMENT_TO_BLOCKS(values.data(), table.data(), band.node_ends.data(), &FE_R[p.indm],
+                                  list, &c, unit, &band.node_base, &nreals, &nints, &nb, &cur, desc,
+                                  &no_kinds, flags);
         }
         // A node without area elements (a node of line elements only) gets a unit diagonal:
         // its mean is 0 instead of a singular system.
@@ -269,8 +269,7 @@ void SHEAR_FROM_MEAN_MOMENTS_ALL(const int32_t* unit) {
     const Fe_General& g = FE_GEN;
     const Fe_Forces& f = FE_FORCES;
     const int32_t ndof = g.ndof, nknot = g.nknot, cn = element_components(ndof);
-    if (ndof == 2 || f.components < cn || f.means.size() < static_cast<size_t>(cn) * nknot)
-        return;
+    if (ndof == 2 || f.components < cn || f.means.size() < static_cast<size_t>(cn) * nknot) return;
     const int part = g.eltype;
     ELEMENT_COUNTERS_RESET();
     for (int32_t e = 1; e <= FE_DB.nelem; ++e) {
@@ -325,7 +324,7 @@ void SHEAR_FROM_MEAN_MOMENTS_ALL(const int32_t* unit) {
 
 } // extern "C"
 
-void Fe_Element_Results(const std::vector<double>& u) {
+void Fe_Element_Results(int32_t lc, const std::vector<double>& u) {
     if (FE_INP.einf != 0) return;
     Fe_Internal_Forces(u.data(), false);
     int32_t unit = 10, zero = 0;
@@ -333,6 +332,7 @@ void Fe_Element_Results(const std::vector<double>& u) {
     FEBA42(&unit, &FE_FORCES.state);
     SHEAR_FROM_MEAN_MOMENTS_ALL(&unit);
     FEBA42(&unit, &FE_FORCES.state);
+    Fe_Line_Element_Results(lc);
 }
 
 double Fe_Node_Mean(int32_t c, int32_t e) {

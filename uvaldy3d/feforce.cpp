@@ -5,6 +5,7 @@
 #include "eltypes.h"
 #include "feba05.h"
 #include "febahp.h"
+#include "feerg.h"
 #include "feload.h"
 #include "feop.h"
 #include "ferea.h"
@@ -87,8 +88,8 @@ void report(int32_t status, int32_t element, const char* text) {
 
 extern "C" {
 
-void ECCENTRIC_NODE_SHIFT(const int32_t* n, const double* D, const int32_t* sd,
-                          const int32_t* mode, double* V, const int32_t* sv) {
+void ECCENTRIC_NODE_SHIFT(const int32_t* n, const double* D, const int32_t* sd, const int32_t* mode,
+                          double* V, const int32_t* sv) {
     if (*mode != 2) return;
     for (int32_t i = 0; i < *n; ++i) {
         const double* d = D + static_cast<int64_t>(i) * *sd;
@@ -190,8 +191,8 @@ void STRESS_KIND_POINT_COUNTS(const int* a, int* stiffness, int* shear, int* thi
     if (row[2] == 2 && Rule_Info(row[5], &r)) *shear = r.points;
 }
 
-void PLATE_TEMPERATURE_MOMENTS(const int* type, const double* mat, const double* dT,
-                               const int* sl, const int* sb, int* status, double* F) {
+void PLATE_TEMPERATURE_MOMENTS(const int* type, const double* mat, const double* dT, const int* sl,
+                               const int* sb, int* status, double* F) {
     if (*type < 1 || *type > 10) {
         *status = 1;
         return;
@@ -369,5 +370,68 @@ void Fe_Internal_Forces(const double* u, bool cracked) {
             if (ts != 0) report(ts, e, "40T");
         }
         FEWRI(&m1, &m1, &e);
+    }
+}
+
+void Fe_Line_Element_Results(int32_t lc) {
+    const Fe_General& g = FE_GEN;
+    const int32_t ndof = g.ndof, count = 2 * ndof;
+    int32_t A = FE_ERG.A;
+    if (A == 0 || FE_INP.einf != 0) return;
+    // FEERS reads its values from the work array: a borrowed area at its top, restored after.
+    const int32_t at = FE_MEM.last - count + 1;
+    std::vector<double> saved(FE_R + at, FE_R + at + count);
+    for (int32_t pos = 1; pos <= FE_DB.npos; ++pos) {
+        if (Fe_Position_Word(pos, 3) != 1) continue;
+        const int32_t number = pos <= 10000 ? FE_INP.extpos[pos] : pos;
+        if (number >= 1 && number <= 10000 && FE_INP.drp[number] == 0) continue;
+        int32_t rp = Fe_Position_Word(pos, 6), j = 0;
+        for (int32_t e = Fe_Position_Word(pos, 1); e <= Fe_Position_Word(pos, 2); ++e) {
+            int32_t m1 = -1;
+            FEREA(&m1, &m1, &e);
+            ++j;
+            const Fe_Record_Pointers& p = FE_RECPTR;
+            double* Z = &FE_R[p.indz];
+            if (FE_R[p.mpar + 1] >= 0 && ndof == 2) Z[2] = Z[0];
+            std::copy(Z, Z + count, FE_R + at);
+            int32_t first = at, mode = -count, zero = 0;
+            FEERS(&rp, &A, &lc, &zero, &zero, &zero, &j, &first, &mode);
+            FEWRI(&m1, &m1, &e);
+        }
+    }
+    std::copy(saved.begin(), saved.end(), FE_R + at);
+}
+
+Fe_Node_Adjust::Fe_Node_Adjust(const std::vector<double>& u) {
+    int32_t n = 0;
+    Hinge_Nodes(&n);
+    if (n < 1) return;
+    const int32_t ndof = FE_GEN.ndof;
+    const double s = 1000.0f;
+    uc = u;
+    for (size_t k = 0; k + ndof <= uc.size(); k += ndof) {
+        double* v = &uc[k];
+        if (ndof == 3) {
+            const double w = v[0], tx = v[1], ty = v[2];
+            v[0] = s * w, v[1] = -s * ty, v[2] = s * tx;
+        } else if (ndof == 2 || ndof == 6) {
+            for (int32_t j = 0; j < ndof; ++j)
+                v[j] *= s;
+        }
+    }
+}
+
+void Fe_Node_Adjust::Apply(int32_t node, int32_t ext, double* U) const {
+    const int32_t ndof = FE_GEN.ndof;
+    if (FE_EXZA.area != 0 && ndof >= 6) {
+        int32_t one = 1;
+        if (EXZA_NODE_OFFSETS(&node, &one)) {
+            int32_t sd = FE_EXZA.ndim, mode = 2, sv = ndof;
+            ECCENTRIC_NODE_SHIFT(&one, FE_EXZA.buffer, &sd, &mode, U, &sv);
+        }
+    }
+    if (!uc.empty()) {
+        int32_t e = ext < 0 ? -ext : ext, f = ndof;
+        Hinge_Node_Displacement(&node, &e, &f, uc.data(), U);
     }
 }

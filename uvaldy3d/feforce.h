@@ -31,8 +31,8 @@ extern "C" {
 
 // t += d x r for each of the n nodes with mode 2 (t = V[0..2], r = V[3..5], d the node's
 // offset, strides sd and sv); any other mode does nothing.
-void ECCENTRIC_NODE_SHIFT(const int32_t* n, const double* D, const int32_t* sd,
-                          const int32_t* mode, double* V, const int32_t* sv);
+void ECCENTRIC_NODE_SHIFT(const int32_t* n, const double* D, const int32_t* sd, const int32_t* mode,
+                          double* V, const int32_t* sv);
 
 // Corner forces of a shell element of kind a (1..5): n_x, n_y, n_xy, m_x, m_y, m_xy, q_x, q_y
 // per corner (rows spaced by stride) from six global displacements per corner. X in-plane
@@ -60,8 +60,8 @@ void STRESS_KIND_POINT_COUNTS(const int* a, int* stiffness, int* shear, int* thi
 // Temperature corrections of the result block (rows at stride sb): plates m_x, m_y +=
 // alpha E t^2 / (12 (nu - 1)) dT; membranes n_x, n_y += -alpha E t / (1 - nu) T (plane flag
 // 1) or / (1 - 2 nu) (flag 2); shells both, from (T, dT) pairs. mat: E, nu, t, alpha.
-void PLATE_TEMPERATURE_MOMENTS(const int* type, const double* mat, const double* dT,
-                               const int* sl, const int* sb, int* status, double* F);
+void PLATE_TEMPERATURE_MOMENTS(const int* type, const double* mat, const double* dT, const int* sl,
+                               const int* sb, int* status, double* F);
 void MEMBRANE_TEMPERATURE_FORCES(const int* shape, const int* plane, const double* mat,
                                  const double* T, const int* sl, const int* sb, int* status,
                                  double* F);
@@ -96,8 +96,21 @@ void SHEAR_FROM_MEAN_MOMENTS_ALL(const int32_t* unit);
 // corrections included), the support and bedding forces of the line elements into the sums.
 // An element that fails is reported (FEBA20, "40" or "40T") and the next one is computed.
 void Fe_Internal_Forces(const double* u, bool cracked);
-// The result pass of a load case after the solution: internal forces, averaging matrix (once),
-// node means, shear forces from the mean moments and node means again.
-void Fe_Element_Results(const std::vector<double>& u);
+// The result pass of load case lc after the solution: internal forces, averaging matrix (once),
+// node means, shear forces from the mean moments, node means again, and the end forces of the
+// line elements of the printed line positions into their slots of the result file.
+void Fe_Element_Results(int32_t lc, const std::vector<double>& u);
+// The end forces of the line elements (2 NDOF values of their result blocks) into slot lc of
+// the result file.
+void Fe_Line_Element_Results(int32_t lc);
+// The last corrections of the node displacements of the result file, which stand in output
+// units (mm and per mille) and global axes: the rigid connection t + d x r of a node with an
+// offset, and at a hinged node the values formed from its regular and twin freedoms.
+struct Fe_Node_Adjust {
+    std::vector<double> uc; // the solution in output units (only when the system has hinges)
+    explicit Fe_Node_Adjust(const std::vector<double>& u);
+    // node: index in the node list from 0; ext: its external number.
+    void Apply(int32_t node, int32_t ext, double* U) const;
+};
 // The mean of component c (from 0) at node e of the node list (from 1); 0 without means.
 double Fe_Node_Mean(int32_t c, int32_t e);

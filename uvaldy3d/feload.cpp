@@ -695,6 +695,7 @@ void node_results(int32_t lc, const std::vector<double>& u, const std::vector<do
     std::vector<double> saved(FE_R + at, FE_R + at + need);
     const int32_t fr = at, fu = at + ndof, fm = at + 2 * ndof;
     int32_t A = FE_ERG.A;
+    const Fe_Node_Adjust adjust(u);
     for (int32_t e = g.nknot; e >= 1; --e) {
         const int32_t ext = g_knot[e - 1], k = internal_node(ext);
         double U[6] = {}, R[6] = {};
@@ -721,6 +722,7 @@ void node_results(int32_t lc, const std::vector<double>& u, const std::vector<do
             node_to_global(ext, 3, U);
             if (ndof > 5) node_to_global(ext, 3, U + 3);
         }
+        adjust.Apply(e - 1, ext, U);
         for (int32_t j = 0; j < ndof; ++j) {
             FE_R[fr + j] = R[j];
             FE_R[fu + j] = U[j];
@@ -795,7 +797,7 @@ void Fe_Load_Case_Loop() {
                 F[i] -= KV[i];
         }
         Fe_Residual(u, F, r);
-        Fe_Element_Results(u);
+        Fe_Element_Results(lc, u);
         node_results(lc, u, r);
         Fe_Write_Load_Case_Layers(lc, lc == FE_LOADS.lcmin, g_case_lk);
         FE_LOADS.u = u;

@@ -206,9 +206,9 @@ TEST_F(Wall, ImposedDisplacementMovesADeterminateStripRigidly) {
 // Beams of a plate system along x: n elements of length h from x = 0, nodes 1..n+1.
 struct Beam : Run {
     const double E = 2.1e8, G = 8e7, A = 0.01, J = 2e-4, I = 1e-4;
-    fetest::Model line(int n, double h) const {
+    fetest::Model line(int n, double h, int ndof = 3) const {
         fetest::Model m;
-        m.ndof = 3;
+        m.ndof = ndof;
         for (int k = 0; k <= n; ++k)
             m.nodes.push_back({k + 1, k * h, 0, 0});
         for (int k = 0; k < n; ++k)
@@ -396,6 +396,74 @@ TEST_F(HingedLoad, AreaLoadOnTheHingedSideGoesThroughTheHingeFreedoms) {
         const int m = r.node_at(3.0, y);
         ASSERT_NE(m, 0);
         EXPECT_NEAR(-r.slot(m, 1, 8), w_h / 2, 0.01 * w_h) << y;
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Beam, TemperatureDifferenceCurlsAFreeCantilever) {
+    // A difference g per unit depth gives the curvature alpha g with no load: tip deflection
+    // alpha g L^2 / 2 and tip rotation alpha g L, whatever the stiffness; no support force.
+    const double g = 50, alpha = 1e-5, Lc = 4;
+    fetest::Model m = line(4, 1.0);
+    m.supports = {{1, {-1, -1, -1}}};
+    m.load(1, -1, 1, 2, {0, g});
+    m.sums = {{0, 0, 0}};
+    const fetest::Results r = solve(m);
+    const int tip = r.node_at(Lc, 0);
+    ASSERT_NE(tip, 0);
+    const double w = 1000 * alpha * g * Lc * Lc / 2;
+    EXPECT_NEAR(std::fabs(r.slot(tip, 1, 3)), w, 1e-4 * w);
+    EXPECT_NEAR(std::fabs(r.slot(r.node_at(0, 0), 1, 0)), 0, 1e-3);
+}
+
+TEST_F(Beam, SpatialBeamUnderUniformLoadAndRestrainedTemperatureChange) {
+    // Six freedoms per node. Case 1: cantilever under qz in element axes, q L^4 / (8 E I).
+    // Case 2: the same beam held along x at both ends under a uniform change dT: the end
+    // forces are E A alpha dT and the beam does not move.
+    const double q = -10, Lc = 4, dT = 30, alpha = 1e-5;
+    fetest::Model m = line(4, 1.0, 6);
+    m.supports = {{1, {-1, -1, -1, -1, -1, -1}}, {5, {-1, 0, 0, 0, 0, 0}}};
+    m.load(1, -1, 1, 1, {0, 0, q, 0});
+    m.load(1, -1, 2, 2, {dT});
+    m.sums = {{0, 0, q * Lc}, {0, 0, 0}};
+    // Case 1 with the end at x = 4 held along x only does not change the bending.
+    const fetest::Results r = solve(m);
+    const int tip = r.node_at(Lc, 0), root = r.node_at(0, 0);
+    ASSERT_NE(tip, 0);
+    const double w = 1000 * q * Lc * Lc * Lc * Lc / (8 * E * I);
+    EXPECT_NEAR(r.slot(tip, 1, 8), w, 1e-4 * std::fabs(w));
+    const double N = E * A * alpha * dT;
+    EXPECT_NEAR(std::fabs(r.slot(root, 2, 0)), N, 1e-4 * N);
+    EXPECT_NEAR(r.slot(root, 2, 0) + r.slot(tip, 2, 0), 0, 1e-4 * N);
+    EXPECT_NEAR(r.slot(r.node_at(2, 0), 2, 6), 0, 1e-6);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Beam, UniformTorqueTwistsACantilever) {
+    // Cantilever of length 4 under a uniform torque mt along its axis: tip twist
+    // mt L^2 / (2 G J), exact with the linear torsion of the elements; plate beam (three
+    // freedoms per node, the twist is the rotation about x) and spatial beam (six).
+    const double mt = 3, Lc = 4;
+    for (int ndof : {3, 6}) {
+        SCOPED_TRACE(ndof);
+        fetest::Model m = line(4, 1.0, ndof);
+        m.supports = {{1, {-1, -1, -1, -1, -1, -1}}};
+        m.load(1, -1, 1, 1, {0, 0, 0, mt});
+        m.sums = {{0, 0, 0}};
+        const fetest::Results r = solve(m);
+        const int tip = r.node_at(Lc, 0);
+        ASSERT_NE(tip, 0);
+        const double twist = 1000 * mt * Lc * Lc / (2 * G * J);
+        // Rotation about x: plate freedoms (w, th_x, th_y) are written as (w, rx, ry).
+        const float rx = r.slot(tip, 1, ndof == 3 ? 4 : 9);
+        EXPECT_NEAR(std::fabs(rx), twist, 1e-4 * twist);
+        std::remove((dir + "/ABCD.RTI").c_str());
     }
 }
 

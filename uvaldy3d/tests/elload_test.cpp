@@ -142,10 +142,13 @@ TEST(BeamLoad, EndForcesOfTheVariants) {
     };
     const double L = 6;
     const std::vector<Case> cases = {
-        // qy = 1: shear 3 and 3, moments about z -3 and 3.
-        {4, 1, {0, 1, 0, 0}, {0, 3, 0, 0, 0, -3, 0, 3, 0, 0, 0, 3}},
-        // qz = 2, mt = 1 on the plate beam.
-        {2, 1, {0, 0, 2, 1}, {6, 6, -3, 6, -6, 3}},
+        // qy = 1: shear 3 and 3, moments about z 3 and -3 (the fixed-end moments q L^2 / 12
+        // on theta_z = dv/dx).
+        {4, 1, {0, 1, 0, 0}, {0, 3, 0, 0, 0, 3, 0, 3, 0, 0, 0, -3}},
+        // qz = 1: moments about y -3 and 3 (theta_y = -dw/dx); mt = 2: torque 6 at both ends.
+        {4, 1, {0, 0, 1, 2}, {0, 0, 3, 6, -3, 0, 0, 0, 3, 6, 3, 0}},
+        // qz = 2, mt = 1 on the plate beam: torque 3 at both ends.
+        {2, 1, {0, 0, 2, 1}, {6, 6, 3, 6, -6, 3}},
         // Uniform change 10 on a bar: f = 10 E alpha A.
         {1, 2, {10}, {-10 * 2e8 * 1.2e-5 * 0.01, 10 * 2e8 * 1.2e-5 * 0.01}},
         // Differences on the spatial beam: moments E alpha I times the differences.

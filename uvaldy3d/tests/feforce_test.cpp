@@ -4,6 +4,8 @@
 #include "feforce.h"
 
 #include "eltypes.h"
+#include "febahp.h"
+#include "fevor.h"
 #include "fe_test_util.h"
 #include "plate.h"
 #include "sky_plate.h"
@@ -31,11 +33,11 @@ TEST(ElementPointDerivatives, LinearMomentFieldsGiveTheirDerivatives) {
         double qx, qy;
     };
     const Case cases[] = {
-        {1, 0, 0, 0, 0, 0, 1, 0},      // m_x = x: q_x = 1
-        {0, 0, 0, 2, 0, 0, 0, 2},      // m_y = 2 y: q_y = 2
-        {0, 0, 0, 0, 3, 5, 5, 3},      // m_xy = 3x + 5y: q_x = 5, q_y = 3
+        {1, 0, 0, 0, 0, 0, 1, 0}, // m_x = x: q_x = 1
+        {0, 0, 0, 2, 0, 0, 0, 2}, // m_y = 2 y: q_y = 2
+        {0, 0, 0, 0, 3, 5, 5, 3}, // m_xy = 3x + 5y: q_x = 5, q_y = 3
         {0.5, 7, -1, 0.25, 0, 0, 0.5, 0.25},
-        {0, 0, 0, 0, 0, 0, 0, 0},      // constant (zero) moments: no shear
+        {0, 0, 0, 0, 0, 0, 0, 0}, // constant (zero) moments: no shear
     };
     for (int type : {4, 2, 3, 1}) {
         const int nc = ELEMENT_TYPES[type - 1][0];
@@ -208,6 +210,57 @@ TEST(EccentricNodeShift, RigidConnectionOfTheOffset) {
     EXPECT_DOUBLE_EQ(V[1], 1);
 }
 
+// The node displacements of the result file follow a node's eccentric connection: t + d x r.
+struct Node_Offsets : fetest::Component_Folder {
+    Fe_General saved = FE_GEN;
+    void SetUp() override {
+        Component_Folder::SetUp();
+        int32_t total = 0;
+        FEBAHP_MEMORY_MAP(&total);
+        FE_GEN.ndof = 6;
+        FE_EXZA = Fe_Exza{};
+        FE_EXZA.area = 101;
+        FE_EXZA.ndim = 3;
+        FE_EXZA.nknot = 2;
+        FE_EXZA.count = 2;
+        std::fill(&FE_R[101], &FE_R[101] + 6, 0.0);
+        FE_R[101 + 3 + 2] = 0.5; // node index 1: offset (0, 0, 0.5)
+    }
+    void TearDown() override {
+        FE_EXZA = Fe_Exza{};
+        FE_GEN = saved;
+        Fe_Memory_Release();
+        Component_Folder::TearDown();
+    }
+};
+
+TEST_F(Node_Offsets, DisplacementsOfAnEccentricNode) {
+    const std::vector<double> u(12, 0.0);
+    const Fe_Node_Adjust adjust(u);
+    // Translations in mm, rotations in per mille: d x r in mm for d in m.
+    double U0[6] = {1, 2, 3, 4, 5, 6}, U1[6] = {1, 2, 3, 4, 0, 0};
+    adjust.Apply(0, 1, U0);
+    adjust.Apply(1, 2, U1);
+    const double same[6] = {1, 2, 3, 4, 5, 6}, shifted[6] = {1, 2 + 0.5 * 4, 3, 4, 0, 0};
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_DOUBLE_EQ(U0[k], same[k]) << k;
+        EXPECT_DOUBLE_EQ(U1[k], shifted[k]) << k;
+    }
+}
+
+TEST(ElementGather, ValuesByEquationNumber) {
+    const Fe_General saved = FE_GEN;
+    FE_GEN.neq = 4;
+    const double U[4] = {10, 20, 30, 40};
+    const int32_t eqs[5] = {4, 1, 0, 5, 2}, n = 5, element = 1;
+    double v[5];
+    ELEMENT_GATHER(&element, v, eqs, &n, U);
+    const double expect[5] = {40, 10, 0, 0, 20}; // equations outside 1..NEQ give 0
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(v[k], expect[k]) << k;
+    FE_GEN = saved;
+}
+
 // Node means of corner values: each node takes the mean of the corner values of its elements.
 std::vector<std::array<double, 5>> Node_Means(const fe_test::Plate_Model& p,
                                               const std::vector<std::vector<double>>& corner) {
@@ -286,7 +339,8 @@ struct Result_File {
     // Node index at (x, y), 0 when none.
     int node_at(double x, double y) const {
         for (int e = 1; e <= nodes; ++e)
-            if (std::fabs(word(header(e), 1) - x) < 1e-4 && std::fabs(word(header(e), 2) - y) < 1e-4)
+            if (std::fabs(word(header(e), 1) - x) < 1e-4 &&
+                std::fabs(word(header(e), 2) - y) < 1e-4)
                 return e;
         return 0;
     }
@@ -309,7 +363,7 @@ Result_File read_result(const std::string& path) {
 // (Fx, Fy, Fz) of load case 1 with its sum.
 std::string Strip(int nx, double L, double b, double nu, const std::map<int, std::string>& fest,
                   const std::map<int, std::array<double, 3>>& loads, bool plate,
-                  bool renumber = false) {
+                  bool renumber = false, bool consistent = false, int bowtie = 0) {
     const int nn = 2 * (nx + 1);
     // External numbers: in order, or reversed for a permuted numbering of the same system.
     auto ext = [&](int k) { return renumber ? nn + 1 - k : k; };
@@ -326,7 +380,9 @@ std::string Strip(int nx, double L, double b, double nu, const std::map<int, std
          " -100 /\n\n\n$DTH\n\n\nEXTPOS\n 1\n 1\n$STE\n"
          "    1 -0.10000E+11 -0.10000E+11  0.10000E+11  0.10000E+11  0.00000E+00\n-1 /\n\n\n"
          "$VER\n 1  /\n\n\n$GKS\n 2000\n\n\nAUFT\n Testprojekt\n\nALLGemeine Angaben\n Streifen\n";
-    s << "      0      1 " << std::setw(6) << nn << "      6      1      0      0      0      0"
+    // The seventh word is the node-level switch: consistent averaging matrix.
+    s << "      0      1 " << std::setw(6) << nn << "      6      1      0 " << std::setw(6)
+      << (consistent ? 1 : 0) << "      0      0"
       << "      0      0 " << std::setw(6) << nn << "\n\n\nXYZTOL\n 0.20000E-01\n\n\n";
     // Plates: only the plate part of the shell elements acts.
     if (plate) s << "XELTYP\n    1\n\n\n";
@@ -345,7 +401,8 @@ std::string Strip(int nx, double L, double b, double nu, const std::map<int, std
          "  0.0000000E+00  0.0000000E+00  0.1000000E+01\n"
          "  0.0000000E+00  0.0000000E+00  0.0000000E+00\n";
     for (int i = 1; i <= nx; ++i) {
-        const int c[4] = {i, i + 1, nx + 2 + i, nx + 1 + i};
+        int c[4] = {i, i + 1, nx + 2 + i, nx + 1 + i};
+        if (i == bowtie) std::swap(c[2], c[3]); // corners crossed: a degenerate element
         s << "    4    4  0.10000E+05 " << nu << "  0.20000E+00  0.00000E+00  0.00000E+00  /\n";
         for (int k : c)
             s << " " << ext(k);
@@ -353,7 +410,8 @@ std::string Strip(int nx, double L, double b, double nu, const std::map<int, std
             s << " " << k; // node indices in the node list: the list is in this order
         s << "\n";
     }
-    s << "   -1 /\n   -1 /\n\n\n$ELE\n    " << nx << " /\n\n\n$DTH\n\n\nNWOBJ\n 0 0 0 0 0 0 0\nLFTX\n"
+    s << "   -1 /\n   -1 /\n\n\n$ELE\n    " << nx
+      << " /\n\n\n$DTH\n\n\nNWOBJ\n 0 0 0 0 0 0 0\nLFTX\n"
          " 1 'Last' 1\n -1 /\n\n\nDICKen und Bettung an den Knoten\n";
     for (int k = 1; k <= nn; ++k)
         s << " " << k << " " << k << "  0.20000E+00  0.00000E+00  0.00000E+00\n";
@@ -361,8 +419,8 @@ std::string Strip(int nx, double L, double b, double nu, const std::map<int, std
     std::array<double, 3> sum = {0, 0, 0};
     for (const auto& [k, f] : loads) {
         char line[128];
-        std::snprintf(line, sizeof line, "%6d%6d%6d%6d%10.4f%10.4f%10.4f\n", 0, ext(k), 1, 10,
-                      f[0], f[1], f[2]);
+        std::snprintf(line, sizeof line, "%6d%6d%6d%6d%10.4f%10.4f%10.4f\n", 0, ext(k), 1, 10, f[0],
+                      f[1], f[2]);
         s << line;
         for (int c = 0; c < 3; ++c)
             sum[c] += f[c];
@@ -385,9 +443,12 @@ TEST_F(Strip_Run, WallStripInTensionCarriesAUniformMembraneForce) {
         fetest::spit(dir + "/ABCDXXUV.000",
                      Strip(nx, 8, b, 0.25,
                            {{1, "-1.0 -1.0 -1.0 0.0 0.0 0.0"}, {nx + 2, fix_xz}, {nx + 1, fix_z}},
-                           {{nx + 1, {P / 2, 0, 0}}, {2 * nx + 2, {P / 2, 0, 0}}}, false, renumber));
-        ASSERT_EQ(run({"ABCDXXUV.000"}), 0) << file("ABCD.ERF") << file("ABCDXXUV.DRU").substr(0, 3000);
-        ASSERT_EQ(file("ABCD.RTI").find("STAT 1"), file("ABCD.RTI").find("STAT")) << file("ABCD.ERF");
+                           {{nx + 1, {P / 2, 0, 0}}, {2 * nx + 2, {P / 2, 0, 0}}}, false,
+                           renumber));
+        ASSERT_EQ(run({"ABCDXXUV.000"}), 0)
+            << file("ABCD.ERF") << file("ABCDXXUV.DRU").substr(0, 3000);
+        ASSERT_EQ(file("ABCD.RTI").find("STAT 1"), file("ABCD.RTI").find("STAT"))
+            << file("ABCD.ERF");
         const Result_File r = read_result(dir + "/ABCDXX.ERG");
         ASSERT_EQ(r.W, 24);
         ASSERT_EQ(r.nodes, 2 * nx + 2);
@@ -416,23 +477,126 @@ TEST_F(Strip_Run, CantileverStripHasTheBeamMomentAndShear) {
     const int nx = 4;
     const double P = 10, L = 8, b = 2;
     const std::string clamp = "-1.0 -1.0 -1.0 -1.0 -1.0 -1.0";
-    fetest::spit(dir + "/ABCDXXUV.000",
-                 Strip(nx, L, b, 0.0, {{1, clamp}, {nx + 2, clamp}},
-                       {{nx + 1, {0, 0, -P / 2}}, {2 * nx + 2, {0, 0, -P / 2}}}, true));
-    ASSERT_EQ(run({"ABCDXXUV.000"}), 0) << file("ABCD.ERF");
-    ASSERT_EQ(file("ABCD.RTI").find("STAT 1"), file("ABCD.RTI").find("STAT")) << file("ABCD.ERF");
-    const Result_File r = read_result(dir + "/ABCDXX.ERG");
-    for (int i = 0; i <= nx; ++i) {
-        const double x = L * i / nx;
-        for (double y : {0.0, b}) {
-            const int e = r.node_at(x, y);
-            ASSERT_NE(e, 0);
-            EXPECT_NEAR(std::fabs(r.slot(e, 15)), P * (L - x) / b, 0.01 * P * L / b) << x;
-            EXPECT_NEAR(r.slot(e, 16), 0.0, 0.01 * P * L / b) << x;
-            EXPECT_NEAR(std::fabs(r.slot(e, 18)), P / b, 0.02 * P / b) << x;
-            EXPECT_NEAR(r.slot(e, 19), 0.0, 0.02 * P / b) << x;
+    // Lumped and consistent averaging matrices: the moment field is in the space of the
+    // corner functions, so both give it exactly.
+    for (bool consistent : {false, true}) {
+        fetest::spit(dir + "/ABCDXXUV.000",
+                     Strip(nx, L, b, 0.0, {{1, clamp}, {nx + 2, clamp}},
+                           {{nx + 1, {0, 0, -P / 2}}, {2 * nx + 2, {0, 0, -P / 2}}}, true, false,
+                           consistent));
+        ASSERT_EQ(run({"ABCDXXUV.000"}), 0) << file("ABCD.ERF");
+        ASSERT_EQ(file("ABCD.RTI").find("STAT 1"), file("ABCD.RTI").find("STAT"))
+            << file("ABCD.ERF");
+        const Result_File r = read_result(dir + "/ABCDXX.ERG");
+        for (int i = 0; i <= nx; ++i) {
+            const double x = L * i / nx;
+            for (double y : {0.0, b}) {
+                const int e = r.node_at(x, y);
+                ASSERT_NE(e, 0);
+                EXPECT_NEAR(std::fabs(r.slot(e, 15)), P * (L - x) / b, 0.01 * P * L / b) << x;
+                EXPECT_NEAR(r.slot(e, 16), 0.0, 0.01 * P * L / b) << x;
+                EXPECT_NEAR(std::fabs(r.slot(e, 18)), P / b, 0.02 * P / b) << x;
+                EXPECT_NEAR(r.slot(e, 19), 0.0, 0.02 * P / b) << x;
+            }
         }
+        EXPECT_EQ(file("ABCD.ERF").find("2129"), std::string::npos) << file("ABCD.ERF");
     }
+}
+
+TEST_F(Strip_Run, DegenerateElementIsReportedAndTheOthersComputed) {
+    // The second of three elements has no area (its top corners lie on its bottom ones): the
+    // assembly and the internal forces report it on the error file with its nodes, the run
+    // goes on and ends with the warning status.
+    const int nx = 3;
+    const std::string clamp = "-1.0 -1.0 -1.0 -1.0 -1.0 -1.0";
+    std::string text = Strip(
+        nx, 6, 2, 0.0, {{1, clamp}, {nx + 2, clamp}},
+        {{2, {0, 0, -1}}, {nx + 3, {0, 0, -1}}, {nx + 1, {0, 0, -1}}, {2 * nx + 2, {0, 0, -1}}},
+        true, false, false, 2);
+    fetest::spit(dir + "/ABCDXXUV.000", text);
+    ASSERT_EQ(run({"ABCDXXUV.000"}), 0) << file("ABCD.ERF");
+    const std::string erf = file("ABCD.ERF");
+    // Message 2132 (four nodes): status 2, element 2, the pass, the element's nodes.
+    for (const char* pass : {"20", "40", "43"})
+        EXPECT_NE(erf.find(std::string("#NO 2132         2         2 ") + pass +
+                           "         2         3         6         7"),
+                  std::string::npos)
+            << pass << "\n"
+            << erf;
+    EXPECT_EQ(file("ABCD.RTI").find("STAT 2"), file("ABCD.RTI").find("STAT")) << file("ABCD.RTI");
+    // The first element, between the clamped edge and the degenerate one, still carries the
+    // loads at its free end: m_x = 2 kN x 2 m / 2 m at the clamped edge.
+    const Result_File r = read_result(dir + "/ABCDXX.ERG");
+    ASSERT_EQ(r.nodes, 2 * nx + 2);
+    EXPECT_NEAR(std::fabs(r.slot(r.node_at(0, 0), 15)), 2.0, 0.02);
+}
+
+// System data of one spatial beam of length L along x (nodes 1 at x = 0 and 2 at x = L), node 1
+// clamped, node 2 loaded by (Fx, Fy, Fz).
+std::string Beam(double L, double E, double G, double A, double I, std::array<double, 3> f) {
+    std::ostringstream s;
+    s.setf(std::ios::scientific);
+    s.precision(7);
+    s << "3DPL\n      30.0      20.0       0.0\n       0.0       0.0       0.0\n"
+         "       1.0       1.0       1.0\n       0.0       0.0       0.0\n\n\n";
+    s << "RAND\n      1      1      1  0.00000E+00  0.00000E+00  0.00000E+00\n   -1 /\n   -2 /\n"
+         " -100 /\n\n\n$DTH\n\n\nEXTPOS\n 1\n 1\n\n\nAUFT\n Testprojekt\n\n"
+         "ALLGemeine Angaben\n Balken\n"
+         "      0      1      2      6      1      0      0      0      0      0      0      "
+         "2\n\n\n"
+         "XYZTOL\n 0.20000E-01\n\n\nKNOTennummern\n 1 2\n\n-9999 /\n\n\nKOORdinaten\n"
+      << " 1 0.0 0.0 0.0\n 2 " << L << " 0.0 0.0\n   -1 /\n\n\nFEST\n"
+      << " 1 -1.0 -1.0 -1.0 -1.0 -1.0 -1.0\n   -1 /\n\n\nSYST\n    1    0 'Balken              '\n"
+         "  0.1000000E+01  0.0000000E+00  0.0000000E+00\n"
+         "  0.0000000E+00  0.1000000E+01  0.0000000E+00\n"
+         "  0.0000000E+00  0.0000000E+00  0.1000000E+01\n"
+         "  0.0000000E+00  0.0000000E+00  0.0000000E+00\n";
+    // E, G, A, torsion constant, the two bending inertias, then no bedding.
+    s << "    1    2 " << E << " " << G << " " << A << " " << 2 * I << " " << I << " " << I
+      << " 0.0 0.0 0.0 0.0 0.0 /\n 1 2\n";
+    s << "   -1    0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 /\n   -1 /\n\n\n$ELE\n    1 "
+         "/\n\n\n"
+         "NWOBJ\n 0 0 0 0 0 0 0\nLFTX\n 1 'Last' 1\n -1 /\n\n\n"
+         "DICKen und Bettung an den Knoten\n 1 1 0.0 0.0 0.0\n 2 2 0.0 0.0 0.0\nLAST\n";
+    char line[128];
+    std::snprintf(line, sizeof line, "%6d%6d%6d%6d%10.4f%10.4f%10.4f\n", 0, 2, 1, 10, f[0], f[1],
+                  f[2]);
+    s << line << "    -1     0     0     0\nSUMV\n 1 " << f[0] << " " << f[1] << " " << f[2]
+      << "\n-1 /\nSCHLUSS\n";
+    return s.str();
+}
+
+TEST_F(Strip_Run, CantileverBeamEndForcesAndTipDeflection) {
+    // Clamped beam, L = 4 m, E I = 3e4 kNm2, P = 10 kN down at the tip: the clamped end carries
+    // the shear P and the moment P L, the tip the shear P and no moment; the tip deflection is
+    // P L^3 / (3 E I). The end forces stand in the beam slot of the result file.
+    const double L = 4, E = 3e7, G = 1.25e7, A = 0.06, I = 1e-3, P = 10;
+    fetest::spit(dir + "/ABCDXXUV.000", Beam(L, E, G, A, I, {0, 0, -P}));
+    ASSERT_EQ(run({"ABCDXXUV.000"}), 0) << file("ABCD.ERF") << file("ABCDXXUV.DRU").substr(0, 3000);
+    ASSERT_NE(file("ABCD.RTI").find("STAT 1"), std::string::npos) << file("ABCD.ERF");
+    const Result_File r = read_result(dir + "/ABCDXX.ERG");
+    ASSERT_EQ(r.nodes, 2);
+    const int tip = r.node_at(L, 0);
+    ASSERT_NE(tip, 0);
+    EXPECT_NEAR(r.slot(tip, 6 + 2), -1000 * P * L * L * L / (3 * E * I), 1e-3); // mm
+    // The beam block follows the node blocks: header, then slot 1.
+    const long slot = long(r.A + 1) * r.nodes + 2;
+    double end1[6], end2[6];
+    for (int k = 0; k < 6; ++k)
+        end1[k] = r.word(slot, k), end2[k] = r.word(slot, 6 + k);
+    // Local axes of the beam along global x, y, z: shear along z, moment about y.
+    EXPECT_NEAR(std::fabs(end1[2]), P, 1e-4);
+    EXPECT_NEAR(std::fabs(end1[4]), P * L, 1e-3);
+    EXPECT_NEAR(std::fabs(end2[2]), P, 1e-4);
+    EXPECT_NEAR(end2[4], 0.0, 1e-3);
+    for (int k : {0, 1, 3, 5}) {
+        EXPECT_NEAR(end1[k], 0.0, 1e-4) << k;
+        EXPECT_NEAR(end2[k], 0.0, 1e-4) << k;
+    }
+    // The reaction of the clamped node: P upwards and the moment P L.
+    const int root = r.node_at(0, 0);
+    EXPECT_NEAR(std::fabs(r.slot(root, 2)), P, 1e-4);
+    EXPECT_NEAR(std::fabs(r.slot(root, 4)), P * L, 1e-3);
     EXPECT_EQ(file("ABCD.ERF").find("2129"), std::string::npos) << file("ABCD.ERF");
 }
 
