@@ -229,8 +229,14 @@ bool element_load(int32_t e, int32_t lc, int32_t kind, const double* r, double* 
     const int32_t nout = cls == 2 ? 3 * nkn : cls == 3 ? 2 * nkn : 6 * nkn;
     std::fill(out, out + nout, 0.0);
     std::fill(vals, vals + 40, 0.0);
+    // An element whose freedoms do not fit its class in this system would take its load on
+    // the wrong freedoms.
+    const auto unfit = [&]() {
+        unusable_load(2124, "Elementlast auf diesem Element in diesem System nicht verf\x81gbar",
+                      kind, FE_I[p.inda], e, lc); // verfügbar
+    };
     if (cls == 2) {
-        if (nf != 3 * nkn) return false;
+        if (nf != 3 * nkn) unfit();
         int type = code, step = 3;
         if (distributed || kind == 5) {
             for (int32_t k = 0; k < nkn; ++k)
@@ -261,8 +267,11 @@ bool element_load(int32_t e, int32_t lc, int32_t kind, const double* r, double* 
                 element_load_warning(g.nit_value >= 1 ? -2126 : -2125, r[1], r[2], e, lc);
                 return false;
             }
-            for (int32_t k = 0; k < nkn; ++k)
-                out[3 * k] = r[5] * w[k], out[3 * k + 1] = r[7] * w[k], out[3 * k + 2] = -r[6] * w[k];
+            for (int32_t k = 0; k < nkn; ++k) {
+                out[3 * k] = r[5] * w[k];
+                out[3 * k + 1] = r[7] * w[k];
+                out[3 * k + 2] = -r[6] * w[k];
+            }
         } else {
             return false;
         }
@@ -272,9 +281,9 @@ bool element_load(int32_t e, int32_t lc, int32_t kind, const double* r, double* 
         return true;
     }
     if (cls == 3) {
-        if (nf != 2 * nkn) return false;
         int shape = FE_I[p.ind0 + 5], step = 2;
-        if (shape < 1 || shape > 8 || ELEMENT_SHAPES[shape - 1][0] != nkn) return false;
+        if (nf != 2 * nkn || shape < 1 || shape > 8 || ELEMENT_SHAPES[shape - 1][0] != nkn)
+            unfit();
         if (distributed || kind == 5) {
             const double t = kind == 5 ? mat[2] : 1.0;
             for (int32_t k = 0; k < nkn; ++k) {
@@ -330,7 +339,8 @@ bool element_load(int32_t e, int32_t lc, int32_t kind, const double* r, double* 
         ELEMENT_LOAD_COPY(&cls, f, buf, &n);
         return true;
     }
-    if (cls != 4 || nf != 6 * nkn || g.ndim != 3) return false;
+    if (cls != 4) return false;
+    if (nf != 6 * nkn || g.ndim != 3) unfit();
     int skind = code, step = 5;
     const double* E = &FE_R[p.axes];
     if (distributed || kind == 5) {

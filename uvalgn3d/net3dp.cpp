@@ -10,6 +10,8 @@
 
 #include "netcom.h"
 #include "netout.h"
+#include "netxtr.h"
+#include "ipret.h"
 #include "netutil.h"
 #include "projinfo.h"
 #include "rtl.h"
@@ -22,10 +24,7 @@ namespace {
 
 // Ends the run: the text as "#TX" record, then the message number.
 [[noreturn]] void viewer_fail(int number, const std::string& text) {
-    units::Write_Line(Vemo_Error_Unit(), "#TX");
-    units::Write_Line(Vemo_Error_Unit(), " " + text.substr(0, 60));
-    Uv_Message(number);
-    std::abort(); // not reached: a positive number ends the run
+    Uv_Fail_Text(number, text);
 }
 
 struct Viewer {
@@ -206,7 +205,7 @@ struct PointNode {
 
 void write_position(Viewer& v, const Uv_Mesh& m, const ProjectPosition& pp, int32_t group,
                     int32_t index, int32_t group_number, std::vector<PointNode>& point_nodes,
-                    int32_t& nodes_written) {
+                    int32_t& nodes_written, Uv_Check_Files& cf) {
     int32_t p = pp.head.running;
     if (p < 1 || size_t(p) > m.pos.size())
         viewer_fail(5001, Uv_F("%7d. Position, %7d. Gruppe", index, group));
@@ -219,6 +218,7 @@ void write_position(Viewer& v, const Uv_Mesh& m, const ProjectPosition& pp, int3
     v.frame(P.plane);
     v.free_ints({P.node_count, int64_t(P.elems.size())});
     nodes_written += P.node_count;
+    cf.Position(group, index, pp.head.object, P.first_node, P.node_count);
     oli("");
     oli("");
     oli("#SHOWTABLE");
@@ -246,10 +246,16 @@ void write_position(Viewer& v, const Uv_Mesh& m, const ProjectPosition& pp, int3
         double dirs[7];
         Project_Position_Directions(group, index, l[0], l[1], dirs);
         std::vector<double> r = {X[0], X[1], X[2], l[0], l[1]};
-        r.push_back(size_t(k) <= m.node_thick.size() ? m.node_thick[size_t(k - 1)] : 0.0);
+        float thick = size_t(k) <= m.node_thick.size() ? m.node_thick[size_t(k - 1)] : 0.0f;
+        r.push_back(thick);
         r.push_back(size_t(k) <= m.node_bed.size() ? m.node_bed[size_t(k - 1)] : 0.0);
         r.insert(r.end(), dirs, dirs + 7);
         v.node(k, k - 1, r);
+        static const float no_regions[4] = {0, 0, 0, 0};
+        const float* regions = 4 * size_t(k) <= m.node_regions.size()
+                                   ? &m.node_regions[4 * size_t(k - 1)]
+                                   : no_regions;
+        cf.Node(k, l[0], l[1], thick, regions);
         int32_t pt = input_point_at(g, m.xyztol);
         std::string row = row_key(k) + (pt > 0 ? Uv_I(pt, 6) : std::string("    --")) + " ";
         for (int i = 0; i < 3; ++i)
@@ -276,6 +282,7 @@ void write_position(Viewer& v, const Uv_Mesh& m, const ProjectPosition& pp, int3
             s += Uv_I(corner[i], 6);
         v.line(s);
     }
+    cf.End_Position();
 }
 
 const char* const kind_class[3] = {"FEShellBeam", "FEShellLine", "FEShellJoint"};
@@ -284,8 +291,9 @@ const char* const kind_missing[3] = {"%7d. Stab, %7d. Gruppe", "%7d. Lager, %7d.
                                      "%7d. Gelenk, %7d. Gruppe"};
 const char* const kind_below[3] = {"Stab%7d", "Linie%7d", "Gelenk%7d"};
 
-// One beam, line support or joint line: its header records and its element blocks, the
-// vertices taken from the net along each generator line object; slots count per kind.
+// One beam, line support or joint line: its header records and the element blocks of its
+// generator line objects, found in the line element file by the key of its first one; slots
+// counts the vertex slots of the kind.
 const char* const kind_title[3] = {" Generierte Knoten in Stab", " Generierte Knoten in Lagerlinie",
                                    " Generierte Knoten in Gelenklinie"};
 const char* const kind_group_title[3] = {" Generierte Knoten in Stabzug",
@@ -293,8 +301,88 @@ const char* const kind_group_title[3] = {" Generierte Knoten in Stabzug",
                                          " Generierte Knoten in Gelenkgruppe"};
 const char* const kind_member_word[3] = {" Stab", " Linie", " Linie"};
 
+// Next free record of the line element file; a short or damaged file ends the run.
+void line_file_read(std::initializer_list<units::Item> items) {
+    if (units::Read(UV_LINEEL, "*", items) != units::Ok)
+        viewer_fail(5001, "Lesen von " + Uv_Ident_File("U059.TMP"));
+}
+
+// One generator line object of a member, read from its block of the line element file (behind
+// its key and slot lines): its element block in the viewer file, its vertices in the check file
+// and the print list. c grows by the vertex records written; station runs on.
+void write_line_object(Viewer& v, const Uv_Mesh& m, int32_t group, int32_t index,
+                       double offset, int32_t& c, int32_t c0, double& station,
+                       int32_t start_flag, int32_t end_flag, int32_t& last_listed,
+                       Uv_Check_Files& cf) {
+    float plane[12];
+    line_file_read({units::ref(plane, 12)});
+    if (plane[0] < -1.5f) plane[0] += 3.0f;
+    int32_t b = 0, pa = 0, pb = 0, nv = 0;
+    line_file_read({units::ref(b), units::ref(pa), units::ref(pb)});
+    float values[11];
+    line_file_read({units::ref(values, 11)});
+    line_file_read({units::ref(nv)});
+    int32_t nstab = int32_t(m.lines.size());
+    if (b < 1 || b > nstab || nv < 2 || nv > m.nkno + 1)
+        viewer_fail(5001, "Lesen von " + Uv_Ident_File("U059.TMP"));
+    std::vector<int32_t> node(static_cast<size_t>(nv));
+    std::vector<double> xyz(3 * size_t(nv)), st(static_cast<size_t>(nv));
+    for (int32_t i = 0; i < nv; ++i) {
+        float x[3];
+        line_file_read({units::ref(node[size_t(i)])});
+        line_file_read({units::ref(x, 3)});
+        for (int j = 0; j < 3; ++j)
+            xyz[3 * size_t(i) + j] = x[j];
+        if (i > 0) {
+            double d2 = 0;
+            for (int j = 0; j < 3; ++j) {
+                double d = xyz[3 * size_t(i) + j] - xyz[3 * size_t(i - 1) + j];
+                d2 += d * d;
+            }
+            station += std::sqrt(d2);
+        }
+        st[size_t(i)] = station;
+    }
+    bool beam = b <= nstab - m.lag; // the beams come first among the line objects
+    v.free_ints({b});
+    v.reals(std::vector<double>(plane, plane + 12), 12, 12, 5);
+    v.free_ints({nv - 1});
+    const float* e = ecc_of(m, size_t(m.nkno) + size_t(b - 1));
+    cf.Element(c - c0, values);
+    for (int32_t i = 0; i < nv; ++i) {
+        const double* x = &xyz[3 * size_t(i)];
+        if (node[size_t(i)] != last_listed) {
+            oli(row_key(node[size_t(i)]) + " " + Uv_Fx(x[0], 7, 2) + Uv_Fx(x[1], 7, 2) +
+                Uv_Fx(x[2], 7, 2) + " " + Uv_Fx(st[size_t(i)] - offset, 7, 2) +
+                Uv_Fx(st[size_t(i)], 7, 2));
+            last_listed = node[size_t(i)];
+        }
+        int32_t flag = i == 0 ? start_flag : i + 1 == nv ? end_flag : -1;
+        // each segment has two records of its own: an inner vertex is written twice, the
+        // first record with the segment before it, the second with the segment after it
+        int copies = i > 0 && i + 1 < nv ? 2 : 1;
+        for (int cp = 0; cp < copies; ++cp) {
+            bool towards_next = i == 0 || cp == 1;
+            double half = towards_next ? 0.5 * (st[size_t(i)] + st[size_t(i + 1)])
+                                       : 0.5 * (st[size_t(i - 1)] + st[size_t(i)]);
+            std::string s = Uv_I(c, 5) + " " + Uv_I(c - c0, 5);
+            for (int j = 0; j < 3; ++j)
+                s += " " + Uv_E(tiny0(x[j] - e[j]), 14, 6);
+            s += " " + Uv_E(st[size_t(i)], 14, 6) + " " + Uv_I(cp ? -1 : flag, 5);
+            v.line(s);
+            if (beam) {
+                double sec[2];
+                Project_Beam_Values_At(group, index, st[size_t(i)] - offset, sec);
+                v.reals({sec[0], sec[1]}, 12, 12, 5);
+            }
+            cf.Vertex(c - c0, st[size_t(i)], half, cp == 0);
+            ++c;
+        }
+    }
+}
+
 void write_member(Viewer& v, const Uv_Mesh& m, int kind, const ProjectMember& pm, int32_t group,
-                  int32_t index, int32_t group_number, int32_t& c, int32_t c0, int32_t& slots) {
+                  int32_t index, int32_t group_number, int32_t& slots, Uv_Check_Files& cf) {
     if (pm.head.object < 1) viewer_fail(5002, Uv_F(kind_below[kind], pm.head.object));
     Uv_Status_Text(("Visualisierung: " + Uv_Trim(pm.head.name)).c_str());
     v.tag(kind_class[kind]);
@@ -327,59 +415,25 @@ void write_member(Viewer& v, const Uv_Mesh& m, int kind, const ProjectMember& pm
          {" 1 1     -1 -1 2", " 5.5 27.5", " Knonr     X      Y      Z       x      s",
           "   -       m      m      m       m      m"})
         oli(t);
-    int32_t last_listed = 0;
-    int32_t npos = int32_t(m.pos.size());
-    double station = pm.offset;
-    for (int32_t id = pm.first; id <= pm.last; ++id) {
-        int32_t b = id - npos;
-        if (b < 1 || size_t(b) > m.lines.size())
-            viewer_fail(5001, Uv_F("TLX3D%06d  nicht gefunden", id));
-        const Uv_Mesh_Line& L = m.lines[size_t(b - 1)];
-        std::vector<int32_t> nodes = Uv_Nodes_Between(m, L.a, L.b, m.xyztol);
-        if (nodes.size() < 2 || int(L.rec[10] + 0.1f) == 1)
-            nodes = {Uv_Node_At(m, L.a, m.xyztol), Uv_Node_At(m, L.b, m.xyztol)};
-        v.free_ints({b});
-        v.reals(std::vector<double>(L.plane, L.plane + 12), 12, 12, 5);
-        v.free_ints({int64_t(nodes.size()) - 1});
-        const float* e = ecc_of(m, size_t(m.nkno) + size_t(b - 1));
-        const float* prev = nullptr;
-        for (size_t i = 0; i < nodes.size(); ++i) {
-            const float* x = nodes[i] > 0 ? &m.xyz[3 * size_t(nodes[i] - 1)] : L.a;
-            if (i == 0 && nodes[i] < 1) x = L.a;
-            if (i + 1 == nodes.size() && nodes[i] < 1) x = L.b;
-            if (prev) {
-                double d2 = 0;
-                for (int j = 0; j < 3; ++j)
-                    d2 += (double(x[j]) - prev[j]) * (double(x[j]) - prev[j]);
-                station += std::sqrt(d2);
-            }
-            prev = x;
-            int32_t flag = -1;
-            if (i == 0 && id == pm.first) flag = sv;
-            if (i + 1 == nodes.size() && id == pm.last) flag = ev;
-            if (nodes[i] != last_listed) {
-                oli(row_key(nodes[i]) + " " + Uv_Fx(x[0], 7, 2) + Uv_Fx(x[1], 7, 2) +
-                    Uv_Fx(x[2], 7, 2) + " " + Uv_Fx(station - pm.offset, 7, 2) +
-                    Uv_Fx(station, 7, 2));
-                last_listed = nodes[i];
-            }
-            int copies = i > 0 && i + 1 < nodes.size() ? 2 : 1;
-            for (int cp = 0; cp < copies; ++cp) {
-                std::string s = Uv_I(c, 5) + " " + Uv_I(c - c0, 5);
-                for (int j = 0; j < 3; ++j)
-                    s += " " + Uv_E(tiny0(double(x[j]) - e[j]), 14, 6);
-                s += " " + Uv_E(station, 14, 6) + " " + Uv_I(cp ? -1 : flag, 5);
-                v.line(s);
-                if (kind == PI_BEAM) {
-                    double sec[2];
-                    Project_Beam_Values_At(group, index, station - pm.offset, sec);
-                    v.reals({sec[0], sec[1]}, 12, 12, 5);
-                }
-                ++c;
-            }
-        }
-        slots = std::max(slots, c - c0);
+    cf.Member(group, index, pm.head.object);
+    if (E > 0) {
+        std::string key = Uv_Pad(Uv_F("TLX3D%06d", pm.first), 13);
+        if (!units::Is_Open(UV_LINEEL) || !Uv_Find_Block(UV_LINEEL, key, false, true))
+            viewer_fail(5001, key + " nicht gefunden");
     }
+    int32_t last_listed = 0;
+    double station = pm.offset;
+    for (int32_t e = 1; e <= E; ++e) {
+        int32_t c = 0, c0 = 0;
+        line_file_read({units::ref(c), units::ref(c0)});
+        write_line_object(v, m, group, index, pm.offset, c, c0, station,
+                          e == 1 ? sv : -1, e == E ? ev : -1, last_listed, cf);
+        slots = std::max(slots, c - c0);
+        std::string key_line;
+        if (e < E && units::Read_Line(UV_LINEEL, key_line) != units::Ok)
+            viewer_fail(5001, "Lesen von " + Uv_Ident_File("U059.TMP"));
+    }
+    cf.End_Member();
     oli("#END_OF_TEXT");
 }
 
@@ -401,6 +455,8 @@ void Uv_Write_Viewer_File(const Uv_Mesh& m) {
     for (int k = 0; k < 3; ++k)
         members += int64_t(pi.groups[k].size()) + int64_t(pi.members[k].size());
     v.line(Uv_I(members, 5));
+    Uv_Check_Files cf(m);
+    cf.Begin_Points();
 
     // points
     Uv_Status_Text("Visualisierung: Punkte");
@@ -425,11 +481,14 @@ void Uv_Write_Viewer_File(const Uv_Mesh& m) {
             v.node_int(0);
             v.reals({r[6], r[7], r[8], r[9], r[10], r[11]}, 10, 14, 6);
         }
+        cf.Point(int32_t(i), *p);
     }
+    cf.End_Points(int32_t(pi.points.size()));
 
     // area positions: the groups with their members, then those without group
     int32_t nodes_written = 0;
     std::vector<PointNode> point_nodes;
+    cf.Begin_Positions();
     for (size_t g = 0; g <= pi.position_groups.size(); ++g) {
         int32_t group = g < pi.position_groups.size() ? int32_t(g + 1) : 0;
         const std::vector<ProjectPosition*>* list = &pi.positions;
@@ -450,11 +509,12 @@ void Uv_Write_Viewer_File(const Uv_Mesh& m) {
             if (pp->head.object < 1) viewer_fail(5002, Uv_F("Position%7d", pp->head.object));
             write_position(v, m, *pp, group, int32_t(i + 1),
                            group ? pi.position_groups[g]->head.object : 0, point_nodes,
-                           nodes_written);
+                           nodes_written, cf);
             last_plane = m.pos[size_t(pp->head.running - 1)].plane;
         }
         if (group) v.frame(last_plane);
     }
+    cf.End_Positions();
     if (!point_nodes.empty()) {
         std::stable_sort(point_nodes.begin(), point_nodes.end(),
                          [](const PointNode& a, const PointNode& b) { return a.point < b.point; });
@@ -470,11 +530,10 @@ void Uv_Write_Viewer_File(const Uv_Mesh& m) {
 
     // beams, line supports, joint lines: the groups with their members, then the others
     int32_t slots[3] = {0, 0, 0};
-    int32_t c = 0;
     const char* group_missing[3] = {"%7d. Stabgruppe", "%7d. Liniengruppe", "%7d. Gelenkgruppe"};
     const char* group_below[3] = {"Stabgruppe%7d", "Liniengruppe%7d", "Gelenkgruppe%7d"};
     for (int k = 0; k < 3; ++k) {
-        int32_t c0 = c;
+        cf.Begin_Lines(k);
         for (size_t g = 0; g <= pi.groups[k].size(); ++g) {
             int32_t group = g < pi.groups[k].size() ? int32_t(g + 1) : 0;
             const std::vector<ProjectMember*>* list = &pi.members[k];
@@ -492,9 +551,10 @@ void Uv_Write_Viewer_File(const Uv_Mesh& m) {
                 const ProjectMember* pm = (*list)[i];
                 if (!pm) viewer_fail(5001, Uv_F(kind_missing[k], int(i + 1), group));
                 write_member(v, m, k, *pm, group, int32_t(i + 1),
-                             group ? pi.groups[k][g]->head.object : 0, c, c0, slots[k]);
+                             group ? pi.groups[k][g]->head.object : 0, slots[k], cf);
             }
         }
+        cf.End_Lines(slots[k]);
     }
     int32_t nx = Project_Extra_Node_Count();
     if (nx > 0) {

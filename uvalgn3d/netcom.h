@@ -53,6 +53,7 @@ enum : int {
     UV_SYSDATA = 20, // calculation's system data
     UV_PLOT = 30,    // plot channel
     UV_RET = 35,     // return file
+    UV_LINEEL = 59,  // line element file U059.TMP of the system data, read by the viewer pass
     UV_INC = 81,     // component's include list (only probed)
     UV_NETOLI = 86,  // net print list
     UV_SCRATCH = 87, // table rows of the system print list

@@ -371,8 +371,24 @@ void block_syst(Uv_Mesh& m, int32_t nx) {
     }
     if (bad > 0) Uv_Message_Line(2034, "#NO" + Uv_I(2034, 7) + Uv_I(bad, 7));
 
-    // line objects: two end slots per line element behind the area elements and extra nodes
+    // line objects: two end slots per line element behind the area elements and extra nodes;
+    // the line element file keeps each object's vertices with its running slot c (two per line
+    // element, counted on from the area elements) and the slot base c0 of its kind
     int32_t nstab = int32_t(m.lines.size());
+    if (nstab > 0) {
+        units::Open_Spec spec;
+        spec.file = Uv_Ident_File("U059.TMP");
+        spec.status = units::Status::Replace;
+        if (units::Open(UV_LINEEL, spec) != units::Ok)
+            Uv_Message_Text(5001, "Erzeugen von " + spec.file);
+        Uv_Status_Text("St\x84"
+                       "be"); // Stäbe
+    }
+    int32_t slot = m.elements(), base = slot;
+    auto lput = [](std::string_view fmt, std::initializer_list<units::Item> items) {
+        if (units::Write(UV_LINEEL, fmt, items) != units::Ok)
+            Uv_Message_Text(5001, "Schreiben von U059.TMP");
+    };
     int equal_ends = 0;
     for (int32_t b = 1; b <= nstab; ++b) {
         const Uv_Mesh_Line& L = m.lines[size_t(b - 1)];
@@ -380,6 +396,25 @@ void block_syst(Uv_Mesh& m, int32_t nx) {
         int kind = kind_of(L);
         bool joint = b > nstab - m.lag2;
         std::vector<int32_t> c = line_chain(m, L);
+        if (b == nstab - m.lag + 1 || b == nstab - m.lag2 + 1) base = slot;
+        lput("('TLX3D',I6.6,/,2I7)", {units::val(npos + b), units::val(slot), units::val(base)});
+        lput("(3E15.7)", {units::val(L.plane, 12)});
+        lput("*", {units::val(b), units::val(point_no(L.rec[0])), units::val(point_no(L.rec[1]))});
+        if (kind == 1) {
+            float v[11] = {L.rec[2], L.rec[3], std::max(L.rec[4], 0.0f)};
+            if (net.bauzu && positive_side(xyz(m, c.front())) && positive_side(xyz(m, c.back())))
+                v[0] = v[1] = v[2] = 0;
+            std::copy(&L.rec[5], &L.rec[13], v + 3);
+            lput("*", {units::val(v, 11)});
+        } else {
+            lput("*", {units::val(&L.rec[2], 11)});
+        }
+        lput("*", {units::val(int32_t(c.size()))});
+        for (int32_t k : c) {
+            lput("*", {units::val(k)});
+            lput("*", {units::val(xyz(m, k), 3)});
+        }
+        slot += 2 * (int32_t(c.size()) - 1);
         for (size_t i = 0; i + 1 < c.size(); ++i) {
             int32_t a = c[i], bb = c[i + 1];
             int32_t obj = npos + b;
@@ -642,8 +677,11 @@ void Uv_Write_System_Data(Uv_Mesh& m, int unit, int input_unit) {
             if (k < 1) Uv_Message_Line(-2024, Uv_F("#NO -2024%5d", p->head.object));
             put("*", {units::val(p->head.object), units::val(k)});
         }
-        Uv_Write_Check_Files(m);
-        if (pi.read) Uv_Write_Viewer_File(m); // the main program refuses a run without it
+        // the viewer and check-type files (the main program refuses a run without project
+        // information), then the line element file has served
+        if (units::Is_Open(UV_LINEEL)) units::Rewind(UV_LINEEL);
+        if (pi.read) Uv_Write_Viewer_File(m);
+        if (units::Is_Open(UV_LINEEL)) units::Close(UV_LINEEL, true);
         Uv_Write_Element_Data(m);
         block_lftx();
     }

@@ -32,11 +32,15 @@ void Uv_Mesh_From_Gen(Uv_Mesh& m) {
     m.xyz.resize(3 * size_t(m.nkno));
     m.map.resize(size_t(m.nkno));
     m.node_thick.assign(size_t(m.nkno), 0.0f);
+    m.node_regions.assign(4 * size_t(m.nkno), 0.0f);
     for (int32_t k = 0; k < m.nkno; ++k) {
         for (int i = 0; i < 3; ++i)
             m.xyz[3 * size_t(k) + i] = W(gen.node_xyz + 3 * int64_t(k) + i).r;
         m.map[size_t(k)] = W(gen.node_map + k).i;
         if (gen.node_thick > 0) m.node_thick[size_t(k)] = W(gen.node_thick + k).r;
+        if (gen.node_bew > 0)
+            for (int v = 0; v < 4; ++v)
+                m.node_regions[4 * size_t(k) + v] = W(gen.node_bew + 4 * int64_t(k) + v).r;
     }
     // the element list before the merge: the positions' own corner nodes
     int32_t W5 = UV_ELEM_W;

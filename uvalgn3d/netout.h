@@ -53,6 +53,7 @@ struct Uv_Mesh {
     std::vector<float> xyz;        // 3 per node slot
     std::vector<int32_t> map;      // k for a surviving node, -r when merged into r
     std::vector<float> node_thick; // per node slot
+    std::vector<float> node_regions; // 4 per node slot: the values of the regions with four values
     std::vector<Uv_Mesh_Position> pos;
     std::vector<Uv_Mesh_Line> lines;
     int32_t lag = 0, lag2 = 0; // the last lag lines are support lines, the last lag2 joint lines
@@ -95,9 +96,6 @@ std::vector<int32_t> Uv_Element_Fixed_Masks(const Uv_Mesh& m, const Uv_Mesh_Posi
 // input system kinds 1 and 3 only.
 void Uv_Net_Plot(const Uv_Mesh& m, int unit);
 
-// Check-type system files sys1..sys6.xtr and the empty result files of the six check types
-// (component identifier + name).
-void Uv_Write_Check_Files(const Uv_Mesh& m);
 // Writes the six-word header of an empty result file.
 bool Uv_Result_Reset(const std::string& file, int32_t rows, int32_t columns);
 
@@ -123,5 +121,9 @@ void Clc_Report_Error(const char* operation);
 }
 
 // Viewer system file of the component (<id>syst.tlx): the net grouped by the verification
-// objects of the project information. Missing project information or objects end the run.
+// objects of the project information, and in the same pass the check-type system files
+// sys1..sys6.xtr, the check-point files and the empty result files of the six check types
+// (component identifier + name). The vertices of the line objects come from the line element
+// file of the system data (open on UV_LINEEL). Missing project information or objects end the
+// run.
 void Uv_Write_Viewer_File(const Uv_Mesh& m);

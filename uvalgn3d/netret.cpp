@@ -194,6 +194,10 @@ extern "C" void NETRET1(void) {
     p.rs(m.xyz.data(), m.xyz.size());
     p.is(m.map.data(), m.map.size());
     p.rs(m.node_thick.data(), m.node_thick.size());
+    // the four region values of every node slot (zeros when the net has none)
+    std::vector<float> regions(m.node_regions);
+    regions.resize(4 * size_t(m.nkno), 0.0f);
+    p.rs(regions.data(), regions.size());
     put(p);
     // 9. positions with their boundary chains and elements
     p = Pack();
@@ -322,6 +326,9 @@ extern "C" void NETIIN1(void) {
     u.is(m.map.data(), m.map.size());
     m.node_thick.resize(size_t(m.nkno));
     u.rs(m.node_thick.data(), m.node_thick.size());
+    // the region values; a file saved without them gives zeros
+    m.node_regions.assign(4 * size_t(m.nkno), 0.0f);
+    if (u.b.size() - u.at >= 16 * size_t(m.nkno)) u.rs(m.node_regions.data(), m.node_regions.size());
     auto bad_node = [&](int32_t k) { return k < -m.nkno || k > m.nkno || k == 0; };
     for (int32_t k : m.map)
         if (bad_node(k))

@@ -1,5 +1,6 @@
-// Check-type system files of the design module and the empty result files of the six check
-// types; the element data file with the counts of the net.
+// Check-type system files of the design module, their check-point files and the empty result
+// files of the six check types; the element data file with the counts of the net.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "clcfile.h"
+#include "netxtr.h"
 #include "objerr.h"
 #include "netcom.h"
 #include "netinp.h"
@@ -16,192 +18,316 @@
 #include "netutil.h"
 #include "projinfo.h"
 #include "rtl.h"
+#include "units/units.h"
+#include "vemolib.h"
 #include "vemowin/core.h"
 
 namespace {
 
-// A binary file of 32-bit little-endian words written with explicit seeks.
-struct Xtr {
-    FILE* f = nullptr;
-    std::string name;
-    explicit Xtr(const std::string& n) : name(n) {
-        plat::Remove_File(n);
-        f = plat::Fopen(n, "wb+");
-        if (!f) fail("Erzeugen von " + n);
-    }
-    ~Xtr() {
-        if (f) std::fclose(f);
-    }
-    [[noreturn]] void fail(const std::string& text) {
-        Uv_Message_Text(5001, text);
-        std::abort(); // not reached: 5001 ends the run
-    }
-    void seek(int64_t at, const char* text) {
-        if (std::fseek(f, long(at), SEEK_SET) != 0) fail(text);
-    }
-    void word(int32_t v, const char* text = "Schreiben") {
-        unsigned char b[4];
-        for (int i = 0; i < 4; ++i)
-            b[i] = static_cast<unsigned char>(uint32_t(v) >> (8 * i));
-        if (std::fwrite(b, 1, 4, f) != 4) fail(text);
-    }
-    void real(float r, const char* text = "Schreiben") {
-        int32_t v;
-        static_assert(sizeof v == sizeof r);
-        std::memcpy(&v, &r, 4);
-        word(v, text);
-    }
-    void close(const char* text) {
-        if (std::fflush(f) != 0 || std::fclose(f) != 0) {
-            f = nullptr;
-            fail(text);
-        }
-        f = nullptr;
-    }
-};
-
-void finish(Xtr& x, int32_t a, int32_t b, const char* text) {
-    x.seek(0, text);
-    x.word(a, text);
-    x.word(b, text);
-    x.word(0, text);
-    x.word(0, text);
-    x.close(text);
-}
-
 void reset3(int n, int32_t rows, int32_t cols, int32_t cols_lzr) {
     const char* kinds[3] = {"lfr", "lkr", "lzr"};
-    for (int i = 0; i < 3; ++i)
-        if (!Uv_Result_Reset(
-                Uv_Ident_File((std::string(kinds[i]) + std::to_string(n) + ".xtr").c_str()), rows,
-                i == 2 ? cols_lzr : cols))
-            Uv_Message_Text(5001, "Schreiben der Ergebnisdatei");
-}
-
-double dist(const float* a, const float* b) {
-    double dx = a[0] - b[0], dy = a[1] - b[1], dz = a[2] - b[2];
-    return std::sqrt(dx * dx + dy * dy + dz * dz);
-}
-
-// Group (0 without) and member index (from 1) of the project's position with this running
-// number, or of the beam whose element range holds the object id; index 0 when none.
-std::pair<int32_t, int32_t> position_address(const ProjectInfo& pi, int32_t running) {
-    for (size_t g = 0; g < pi.position_groups.size(); ++g)
-        if (pi.position_groups[g])
-            for (size_t i = 0; i < pi.position_groups[g]->members.size(); ++i) {
-                const ProjectPosition* q = pi.position_groups[g]->members[i];
-                if (q && q->head.running == running) return {int32_t(g + 1), int32_t(i + 1)};
-            }
-    for (size_t i = 0; i < pi.positions.size(); ++i)
-        if (pi.positions[i] && pi.positions[i]->head.running == running) return {0, int32_t(i + 1)};
-    return {0, 0};
-}
-
-std::pair<int32_t, int32_t> beam_address(const ProjectInfo& pi, int32_t id) {
-    auto holds = [&](const ProjectMember* b) { return b && b->first <= id && id <= b->last; };
-    for (size_t g = 0; g < pi.groups[PI_BEAM].size(); ++g)
-        if (pi.groups[PI_BEAM][g])
-            for (size_t i = 0; i < pi.groups[PI_BEAM][g]->members.size(); ++i)
-                if (holds(pi.groups[PI_BEAM][g]->members[i]))
-                    return {int32_t(g + 1), int32_t(i + 1)};
-    for (size_t i = 0; i < pi.members[PI_BEAM].size(); ++i)
-        if (holds(pi.members[PI_BEAM][i])) return {0, int32_t(i + 1)};
-    return {0, 0};
-}
-
-// Check-point parameter file: fixed-size records placed by row index.
-struct Check_Points {
-    FILE* f = nullptr;
-    int32_t size = 0;
-    std::string name;
-    Check_Points(const std::string& n, int32_t record) : size(record), name(n) {
-        plat::Remove_File(n);
-        f = plat::Fopen(n, "wb");
-        if (!f) Uv_Message_Text(5001, "Erzeugen von " + n);
+    for (int i = 0; i < 3; ++i) {
+        std::string name =
+            Uv_Ident_File((std::string(kinds[i]) + std::to_string(n) + ".xtr").c_str());
+        if (!Uv_Result_Reset(name, rows, i == 2 ? cols_lzr : cols))
+            Uv_Fail_Text(5001, "Schreiben von " + name);
     }
-    ~Check_Points() {
+}
+
+void put_le(unsigned char* b, uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+        b[i] = static_cast<unsigned char>(v >> (8 * i));
+}
+
+// Texts of the failures of each check type: row seek, tail seek, header rewrite.
+struct Texts {
+    const char *row, *tail, *header;
+};
+const Texts kLineTexts[3] = {
+    {"Schreiben der Stabergebnisparameter", "Schreiben der Stabergebnisparameter",
+     "Schreiben der Stabergebnisparameter"},
+    {"Schreiben der Linienergebnisparameter", "Schreiben der Linienergebnisparameter",
+     "Schreiben der Linienergebnisparameter"},
+    {"Schreiben der Gelenkgebnisparameter", "Schreiben der Gelenkergebnisparameter",
+     "Schreiben der Gelenkergebnisparameter"}};
+const int kLineType[3] = {2, 3, 6};
+const int kLineRow[3] = {8, 32, 32};
+const int kLineWarning[3] = {-2072, -2073, -2073};
+
+} // namespace
+
+[[noreturn]] void Uv_Fail_Text(int number, const std::string& text) {
+    units::Write_Line(Vemo_Error_Unit(), "#TX");
+    units::Write_Line(Vemo_Error_Unit(), " " + text.substr(0, 60));
+    Uv_Message(number);
+    std::abort(); // not reached: a positive number ends the run
+}
+
+// A binary file of little-endian 32-bit words written with explicit seeks: created anew with
+// the header [a, b, 0, 0].
+struct Uv_Check_Files::File {
+    FILE* f = nullptr;
+    File(const std::string& name, int32_t a, int32_t b, const char* text) {
+        plat::Remove_File(name);
+        f = plat::Fopen(name, "wb+");
+        if (!f) Uv_Fail_Text(5001, "Erzeugen von " + name);
+        for (int32_t v : {a, b, 0, 0})
+            word(v, text);
+    }
+    ~File() {
         if (f) std::fclose(f);
     }
-    void put(int64_t row, const uint32_t* w, const char* seek_text, const char* text) {
-        if (std::fseek(f, long(row * size), SEEK_SET) != 0) Uv_Message_Text(5001, seek_text);
-        unsigned char b[1000];
-        for (int32_t i = 0; i < size / 4; ++i)
-            for (int j = 0; j < 4; ++j)
-                b[4 * i + j] = static_cast<unsigned char>(w[i] >> (8 * j));
-        if (std::fwrite(b, 1, size_t(size), f) != size_t(size)) Uv_Message_Text(5001, text);
+    void seek(int64_t at, const char* text) {
+        if (std::fseek(f, long(at), SEEK_SET) != 0) Uv_Fail_Text(5001, text);
+    }
+    void word(int32_t v, const char* text) {
+        unsigned char b[4];
+        put_le(b, uint32_t(v));
+        if (std::fwrite(b, 1, 4, f) != 4) Uv_Fail_Text(5001, text);
+    }
+    void real(float r, const char* text) {
+        uint32_t v;
+        std::memcpy(&v, &r, 4);
+        word(int32_t(v), text);
     }
     void close(const char* text) {
         bool ok = std::fclose(f) == 0;
         f = nullptr;
-        if (!ok) Uv_Message_Text(5001, text);
+        if (!ok) Uv_Fail_Text(5001, text);
+    }
+    // the final counts into the header, then closed
+    void finish(int32_t a, int32_t b, const char* text) {
+        seek(0, text);
+        for (int32_t v : {a, b, 0, 0})
+            word(v, text);
+        close(text);
     }
 };
 
-// Vertex rows of one kind of line objects (beams, support lines or joint lines): two per line
-// element, at slot c - c0; returns the slot count.
-int32_t line_rows(const Uv_Mesh& m, int32_t from, int32_t to, int n, int row_bytes,
-                  const char* text) {
-    Xtr x(Uv_Ident_File(("sys" + std::to_string(n) + ".xtr").c_str()));
-    for (int i = 0; i < 4; ++i)
-        x.word(0, text);
-    int32_t slots = 0, written = 0;
-    int32_t npos = int32_t(m.pos.size());
-    const ProjectInfo& pi = Project_Info();
-    std::unique_ptr<Check_Points> nwp;
-    if (n == 2) nwp = std::make_unique<Check_Points>(Uv_Ident_File("nwp2.xtr"), 1000);
-    std::vector<double> along(m.lines.size() + 1, 0.0); // length of the member before object b
-    for (int32_t b = from; b <= to; ++b) {
-        const Uv_Mesh_Line& L = m.lines[size_t(b - 1)];
-        std::vector<int32_t> c = Uv_Nodes_Between(m, L.a, L.b, m.xyztol);
-        if (c.size() < 2 || int(L.rec[10] + 0.1f) == 1)
-            c = {Uv_Node_At(m, L.a, m.xyztol), Uv_Node_At(m, L.b, m.xyztol)};
-        ++written;
-        int32_t obj = npos + b;
-        int32_t no = NODE_NUMBER_LOOKUP(&obj);
-        x.seek(16 + int64_t(row_bytes) * slots, text);
-        std::pair<int32_t, int32_t> owner = {0, 0};
-        double base = 0;
-        if (nwp) {
-            owner = beam_address(pi, obj);
-            const ProjectMember* pm =
-                owner.second ? Project_Find_Member(PI_BEAM, owner.first, owner.second) : nullptr;
-            if (pm && pm->first < obj && b > from) along[size_t(b)] = along[size_t(b - 1)];
-            base = (pm ? pm->offset : 0.0) + along[size_t(b)];
-            along[size_t(b)] += dist(L.a, L.b);
-        }
-        auto station = [&](int32_t k) {
-            return k > 0 ? float(dist(L.a, &m.xyz[3 * size_t(k - 1)])) : 0.0f;
-        };
-        for (size_t i = 0; i + 1 < c.size(); ++i)
-            for (int e = 0; e < 2; ++e) {
-                int32_t k = c[i + e];
-                float st = station(k);
-                if (nwp) {
-                    uint32_t rec[250];
-                    float at[7] = {float(base + st), 0, 0, 0, 0, 0, 0};
-                    float half = float(base + 0.5 * (station(c[i]) + station(c[i + 1])));
-                    Project_Check_Record(2, owner.first, owner.second, at, half, net.input_kind,
-                                         rec);
-                    nwp->put(slots, rec, "Schreiben der Stabnachweisparameter",
-                             "Schreiben der Stabnachweisparameter");
-                }
-                x.word(-no, text);
-                x.real(st, text);
-                if (row_bytes == 32)
-                    for (int v = 0; v < 6; ++v)
-                        x.real(L.rec[2 + v], text);
-                ++slots;
-            }
-    }
-    if (nwp) nwp->close("Schreiben der Stabnachweisparameter");
-    x.seek(16 + int64_t(row_bytes) * slots, text);
-    x.word(0, text); // detail stations
-    finish(x, written, slots, text);
-    reset3(n, slots, 12, 12);
-    return slots;
+Uv_Check_Files::Uv_Check_Files(const Uv_Mesh& m) : m_(m) {
+    ndp_ = std::max(0, Project_Info().check_point_count);
 }
 
-} // namespace
+Uv_Check_Files::~Uv_Check_Files() {
+    delete sys_;
+    if (nwp_) std::fclose(nwp_);
+}
+
+void Uv_Check_Files::add_details(const double* v, int32_t n, int per) {
+    first_detail_ = details_.size();
+    for (int32_t i = 0; i < n; ++i) {
+        Detail d;
+        d.x = v[per * i];
+        if (per > 1) d.y = v[per * i + 1];
+        details_.push_back(d);
+    }
+}
+
+// The detail count and the pairs (nearest row, j) behind the rows.
+void Uv_Check_Files::tail(File& f, int64_t at, const char* text) {
+    f.seek(at, text);
+    f.word(int32_t(details_.size()), text);
+    for (size_t j = 0; j < details_.size(); ++j) {
+        f.word(details_[j].nearest, text);
+        f.word(int32_t(j + 1), text);
+    }
+}
+
+void Uv_Check_Files::Begin_Points() {
+    {
+        const char* text = "Schreiben der Systemergebnisparameter";
+        File f(Uv_Ident_File("sys5.xtr"), 1, 1, text);
+        f.word(-1, text);
+        f.close(text);
+    }
+    reset3(5, 1, 9, 9);
+    details_.clear();
+    sys_ = new File(Uv_Ident_File("sys4.xtr"), 0, 0, "Schreiben der Punktergebnisparameter");
+}
+
+void Uv_Check_Files::Point(int32_t i, const ProjectPoint& p) {
+    const char* text = "Schreiben der Punktergebnisparameter";
+    if (int32_t(details_.size()) < ndp_ && Project_Point_Is_Detail(p)) {
+        Detail d;
+        d.nearest = i;
+        details_.push_back(d);
+    }
+    auto r = [&](size_t k) { return k < p.values.r.size() ? float(p.values.r[k]) : 0.0f; };
+    sys_->word(-p.head.object, text);
+    for (size_t k : {0, 1, 2, 6, 7, 8, 9, 10, 11})
+        sys_->real(r(k), text);
+}
+
+void Uv_Check_Files::End_Points(int32_t count) {
+    const char* text = "Schreiben der Punktergebnisparameter";
+    tail(*sys_, 16 + 40 * int64_t(count), text);
+    sys_->finish(count, count, text);
+    delete sys_;
+    sys_ = nullptr;
+    reset3(4, count, 12, 12);
+}
+
+void Uv_Check_Files::Begin_Positions() {
+    details_.clear();
+    written_ = rows_ = 0;
+    sys_ = new File(Uv_Ident_File("sys1.xtr"), 0, 0, "Schreiben der Knotenergebnisparameter");
+    std::string name = Uv_Ident_File("nwp1.xtr");
+    plat::Remove_File(name);
+    nwp_ = plat::Fopen(name, "wb");
+    if (!nwp_) Uv_Fail_Text(5001, "Erzeugen von " + name);
+    nwp_size_ = Project_Check_Record_Size(1);
+}
+
+void Uv_Check_Files::Position(int32_t group, int32_t index, int32_t number, int32_t first_node,
+                              int32_t node_count) {
+    group_ = group;
+    index_ = index;
+    number_ = number;
+    int32_t room = ndp_ - int32_t(details_.size());
+    std::vector<double> xy(2 * size_t(std::max<int32_t>(room, 0)) + 2);
+    int32_t n = room > 0 ? Project_Position_Details(group, index, xy.data(), room) : 0;
+    add_details(xy.data(), n, 2);
+    sys_->seek(16 + 12 * int64_t(first_node - 1), "Schreiben der Knotenergebnisparameter");
+    if (std::fseek(nwp_, long(int64_t(nwp_size_) * (first_node - 1)), SEEK_SET) != 0)
+        Uv_Fail_Text(5001, "Schreiben der Knotennachweisparameter");
+    ++written_;
+    rows_ += node_count;
+}
+
+void Uv_Check_Files::Node(int32_t k, double x, double y, float thickness, const float* regions) {
+    const char* text = "Schreiben der Knotenergebnisparameter";
+    sys_->word(-number_, text);
+    sys_->real(float(x), text);
+    sys_->real(float(y), text);
+    for (size_t j = first_detail_; j < details_.size(); ++j) {
+        Detail& d = details_[j];
+        double d2 = (x - d.x) * (x - d.x) + (y - d.y) * (y - d.y);
+        if (d.nearest == -1 || d2 < d.dist) {
+            d.nearest = k - 1;
+            d.dist = d2;
+        }
+    }
+    uint32_t rec[250] = {};
+    float at[7] = {float(x), float(y), thickness, regions[0], regions[1], regions[2], regions[3]};
+    Project_Check_Record(1, group_, index_, at, 0, net.input_kind, rec);
+    unsigned char b[1000];
+    for (int32_t i = 0; i < nwp_size_ / 4; ++i)
+        put_le(b + 4 * i, rec[i]);
+    if (std::fwrite(b, 1, size_t(nwp_size_), nwp_) != size_t(nwp_size_))
+        Uv_Fail_Text(5001, "Schreiben der Knotennachweisparameter");
+}
+
+// A detail point farther than half an element from every node of its position is warned; its
+// nearest node stands in the tail all the same.
+void Uv_Check_Files::End_Position() {
+    double half = m_.elsize / 2;
+    for (size_t j = first_detail_; j < details_.size(); ++j) {
+        const Detail& d = details_[j];
+        if (d.nearest < 0 || d.dist <= half * half) continue;
+        Uv_Message_Line(-2071, "#NO" + Uv_I(-2071, 5) + Uv_I(number_, 10) + Uv_Fx(d.x, 12, 3) +
+                                   Uv_Fx(d.y, 12, 3) + Uv_Fx(std::sqrt(d.dist), 12, 3));
+    }
+    first_detail_ = details_.size();
+}
+
+void Uv_Check_Files::End_Positions() {
+    tail(*sys_, 16 + 12 * int64_t(rows_), "Schreiben der Positionsergebnisparameter");
+    bool ok = std::fclose(nwp_) == 0;
+    nwp_ = nullptr;
+    if (!ok) Uv_Fail_Text(5001, "Schreiben der Knotennachweisparameter");
+    sys_->finish(written_, rows_, "Schreiben der Positionsnachweisparameter");
+    delete sys_;
+    sys_ = nullptr;
+    reset3(1, rows_, 18, 40);
+}
+
+void Uv_Check_Files::Begin_Lines(int kind) {
+    kind_ = kind;
+    details_.clear();
+    written_ = rows_ = 0;
+    const char* text = kLineTexts[kind].header;
+    std::string name = "sys" + std::to_string(kLineType[kind]) + ".xtr";
+    sys_ = new File(Uv_Ident_File(name.c_str()), 0, 0, text);
+    if (kind == PI_BEAM) {
+        std::string cp = Uv_Ident_File("nwp2.xtr");
+        plat::Remove_File(cp);
+        nwp_ = plat::Fopen(cp, "wb");
+        if (!nwp_) Uv_Fail_Text(5001, "Erzeugen von " + cp);
+        nwp_size_ = Project_Check_Record_Size(2);
+    }
+}
+
+void Uv_Check_Files::Member(int32_t group, int32_t index, int32_t number) {
+    group_ = group;
+    index_ = index;
+    number_ = number;
+    int32_t room = ndp_ - int32_t(details_.size());
+    std::vector<double> st(size_t(std::max<int32_t>(room, 0)) + 1);
+    int32_t n = room > 0 ? Project_Member_Details(kind_, group, index, st.data(), room) : 0;
+    add_details(st.data(), n, 1);
+    ++written_;
+}
+
+void Uv_Check_Files::Element(int32_t slot, const float* values) {
+    values_ = values;
+    sys_->seek(16 + kLineRow[kind_] * int64_t(slot), kLineTexts[kind_].row);
+    if (nwp_ && std::fseek(nwp_, long(int64_t(nwp_size_) * slot), SEEK_SET) != 0)
+        Uv_Fail_Text(5001, "Schreiben der Stabnachweisparameter");
+}
+
+void Uv_Check_Files::Vertex(int32_t slot, double station, double half, bool first_record) {
+    const char* text = kLineTexts[kind_].row;
+    if (nwp_) {
+        uint32_t rec[250] = {};
+        float at[7] = {float(station), 0, 0, 0, 0, 0, 0};
+        Project_Check_Record(2, group_, index_, at, float(half), net.input_kind, rec);
+        unsigned char b[1000];
+        for (int32_t i = 0; i < nwp_size_ / 4; ++i)
+            put_le(b + 4 * i, rec[i]);
+        if (std::fwrite(b, 1, size_t(nwp_size_), nwp_) != size_t(nwp_size_))
+            Uv_Fail_Text(5001, "Schreiben der Stabnachweisparameter");
+    }
+    sys_->word(-number_, text);
+    sys_->real(float(station), text);
+    if (kLineRow[kind_] == 32)
+        for (int v = 0; v < 6; ++v)
+            sys_->real(values_ ? values_[v] : 0.0f, text);
+    if (!first_record) return;
+    for (size_t j = first_detail_; j < details_.size(); ++j) {
+        Detail& d = details_[j];
+        double dist = std::fabs(station - d.x);
+        if (d.nearest == -1 || dist < d.dist) {
+            d.nearest = slot;
+            d.dist = dist;
+        }
+    }
+}
+
+void Uv_Check_Files::End_Member() {
+    double half = m_.elsize / 2;
+    int no = kLineWarning[kind_];
+    for (size_t j = first_detail_; j < details_.size(); ++j) {
+        const Detail& d = details_[j];
+        if (d.nearest < 0 || d.dist <= half) continue;
+        Uv_Message_Line(no, "#NO" + Uv_I(no, 5) + Uv_I(number_, 10) + Uv_Fx(d.x, 12, 3) +
+                                Uv_Fx(d.dist, 12, 3));
+    }
+    first_detail_ = details_.size();
+}
+
+void Uv_Check_Files::End_Lines(int32_t slots) {
+    const Texts& t = kLineTexts[kind_];
+    tail(*sys_, 16 + kLineRow[kind_] * int64_t(slots), t.tail);
+    if (nwp_) {
+        bool ok = std::fclose(nwp_) == 0;
+        nwp_ = nullptr;
+        if (!ok) Uv_Fail_Text(5001, "Schreiben der Stabnachweisparameter");
+    }
+    sys_->finish(written_, slots, t.header);
+    delete sys_;
+    sys_ = nullptr;
+    reset3(kLineType[kind_], slots, 12, 12);
+}
 
 bool Uv_Result_Reset(const std::string& file, int32_t rows, int32_t columns) {
     plat::Remove_File(file);
@@ -214,85 +340,6 @@ bool Uv_Result_Reset(const std::string& file, int32_t rows, int32_t columns) {
             b[4 * i + j] = static_cast<unsigned char>(uint32_t(h[i]) >> (8 * j));
     bool ok = std::fwrite(b, 1, 24, f) == 24;
     return std::fclose(f) == 0 && ok;
-}
-
-void Uv_Write_Check_Files(const Uv_Mesh& m) {
-    // check type 5: the system as a whole
-    {
-        Xtr x(Uv_Ident_File("sys5.xtr"));
-        for (int32_t v : {1, 1, 0, 0, -1})
-            x.word(v);
-        x.close("Schreiben der Systemergebnisparameter");
-        reset3(5, 1, 9, 9);
-    }
-    // check type 4: the points of the project information
-    const ProjectInfo& pi = Project_Info();
-    {
-        const char* text = "Schreiben der Punktergebnisparameter";
-        Xtr x(Uv_Ident_File("sys4.xtr"));
-        for (int i = 0; i < 4; ++i)
-            x.word(0, text);
-        int32_t nvp = int32_t(pi.points.size());
-        for (const ProjectPoint* p : pi.points) {
-            x.word(p ? -p->head.object : 0, text);
-            for (int i = 0; i < 3; ++i)
-                x.real(p && size_t(i) < p->values.r.size() ? float(p->values.r[size_t(i)]) : 0.0f,
-                       text);
-            for (int i = 6; i < 12; ++i)
-                x.real(p && size_t(i) < p->values.r.size() ? float(p->values.r[size_t(i)]) : 0.0f,
-                       text);
-        }
-        x.word(0, text);
-        finish(x, nvp, nvp, text);
-        reset3(4, nvp, 12, 12);
-    }
-    // check type 1: the nodes of the area positions in their position's plane
-    {
-        const char* text = "Schreiben der Knotenergebnisparameter";
-        Xtr x(Uv_Ident_File("sys1.xtr"));
-        for (int i = 0; i < 4; ++i)
-            x.word(0, text);
-        int32_t written = 0, nodes = 0;
-        Check_Points nwp(Uv_Ident_File("nwp1.xtr"), Project_Check_Record_Size(1));
-        for (int32_t p = 1; p <= int32_t(m.pos.size()); ++p) {
-            const Uv_Mesh_Position& P = m.pos[size_t(p - 1)];
-            ++written;
-            nodes += P.node_count;
-            std::pair<int32_t, int32_t> owner = position_address(pi, p);
-            x.seek(16 + 12 * int64_t(P.first_node - 1), text);
-            int32_t no = NODE_NUMBER_LOOKUP(&p);
-            for (int32_t k = P.first_node; k < P.first_node + P.node_count; ++k) {
-                const float* g = &m.xyz[3 * size_t(k - 1)];
-                float l[2];
-                for (int r = 0; r < 2; ++r)
-                    l[r] = P.plane[3 * r] * g[0] + P.plane[3 * r + 1] * g[1] +
-                           P.plane[3 * r + 2] * g[2] + P.plane[9 + r];
-                x.word(-no, text);
-                x.real(l[0], text);
-                x.real(l[1], text);
-                // the node's check-point record: plane point, thickness, region values (none
-                // carried by the net: zeros)
-                uint32_t rec[250];
-                float at[7] = {
-                    l[0], l[1], size_t(k) <= m.node_thick.size() ? m.node_thick[size_t(k - 1)] : 0,
-                    0,    0,    0,
-                    0};
-                Project_Check_Record(1, owner.first, owner.second, at, 0, net.input_kind, rec);
-                nwp.put(k - 1, rec, "Schreiben der Knotennachweisparameter",
-                        "Schreiben der Knotennachweisparameter");
-            }
-        }
-        nwp.close("Schreiben der Positionsnachweisparameter");
-        x.seek(16 + 12 * int64_t(nodes), "Schreiben der Positionsergebnisparameter");
-        x.word(0, text);
-        finish(x, written, nodes, "Schreiben der Positionsnachweisparameter");
-        reset3(1, nodes, 18, 40);
-    }
-    int32_t nstab = int32_t(m.lines.size());
-    int32_t beams = nstab - m.lag, lines_end = nstab - m.lag2;
-    line_rows(m, 1, beams, 2, 8, "Schreiben der Stabergebnisparameter");
-    line_rows(m, beams + 1, lines_end, 3, 32, "Schreiben der Linienergebnisparameter");
-    line_rows(m, lines_end + 1, nstab, 6, 32, "Schreiben der Gelenkergebnisparameter");
 }
 
 extern "C" void Clc_Report_Error(const char* operation) {

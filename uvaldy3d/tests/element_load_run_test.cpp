@@ -61,6 +61,25 @@ TEST_F(Plate, CentralPointLoadMatchesTimoshenko) {
     EXPECT_NEAR(w[0], expect, 0.02 * std::fabs(expect));
 }
 
+TEST_F(Plate, PointLoadOutsideItsElementIsReportedAndLeftOut) {
+    // Element 1 covers (0, 0) to (0.5, 0.5); a point load at (3, 3) named for it lies in none
+    // of its triangles: a counted warning with the point, the element, the load case and the
+    // element's first three nodes, and the element takes nothing from the record.
+    fetest::Model m = Square_Plate(a, n, E, nu, t, alpha);
+    m.load(0, 1, 1, 4, {3, 3, 0, 0, -10, 0, 0});
+    m.sums = {{0, 0, 0}};
+    fetest::spit(dir + "/ABCDXXUV.000", m.text());
+    EXPECT_EQ(run({"ABCDXXUV.000"}), 0);
+    EXPECT_EQ(file("ABCD.RTI").find("STAT 2"), 0u) << file("ABCD.RTI");
+    const std::string erf = file("ABCD.ERF");
+    EXPECT_NE(erf.find("#NO-2125       3.000       3.000         1         1         1         2"
+                       "        11"),
+              std::string::npos)
+        << erf;
+    const fetest::Results r = fetest::Read_Results(dir + "/ABCDXX.ERG");
+    EXPECT_EQ(r.slot(r.node_at(a / 2, a / 2), 1, 3), 0.0f);
+}
+
 TEST_F(Plate, SelfWeightEqualsTheAreaLoadOfWeightTimesThickness) {
     fetest::Model m = Square_Plate(a, n, E, nu, t, alpha);
     const double gamma = -25, q = gamma * t;

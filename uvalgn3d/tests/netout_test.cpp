@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,8 +17,11 @@
 #include "helpers.h"
 #include "netcom.h"
 #include "netout.h"
+#include "projinfo.h"
 #include "units/units.h"
 #include "workfile.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -151,6 +156,79 @@ struct Out_Run {
 };
 
 const char* kInput = "ALLGEM\n1 1 1 5 0.5\n\n$STE\n12345.0\n";
+
+// The project information of a test, cleared at its end: positions 1, 2, ... without group
+// (object number = running number = generator index), beams over single line objects, points,
+// verification points, groups.
+struct Project_Setup {
+    std::vector<std::unique_ptr<ProjectPosition>> positions;
+    std::vector<std::unique_ptr<ProjectMember>> members;
+    std::vector<std::unique_ptr<ProjectPoint>> points;
+    std::vector<std::unique_ptr<MemberGroup<ProjectPosition>>> position_groups;
+    std::vector<std::unique_ptr<MemberGroup<ProjectMember>>> member_groups;
+    explicit Project_Setup(int npos) {
+        ProjectInfo& pi = Project_Info();
+        pi = ProjectInfo{};
+        pi.read = 1;
+        for (int p = 1; p <= npos; ++p) {
+            positions.push_back(std::make_unique<ProjectPosition>());
+            ProjectPosition& q = *positions.back();
+            q.head = {p, p, "Pos"};
+            q.material.i = {0, 0, 1, 0, 0}; // element code 0: the full design block
+            q.material.r.assign(13, 0.0);
+            q.options.i.assign(77, 0);
+            q.options.r.assign(110, 0.0);
+            pi.positions.push_back(&q);
+        }
+    }
+    ~Project_Setup() { Project_Info() = ProjectInfo{}; }
+    // a member of the kind over the generator line objects first .. last (object ids)
+    ProjectMember& Member(int kind, int32_t number, int32_t first, int32_t last,
+                          double length) {
+        members.push_back(std::make_unique<ProjectMember>());
+        ProjectMember& b = *members.back();
+        b.head = {number, number, "Stab"};
+        b.first = first;
+        b.last = last;
+        b.length = length;
+        b.values.i = {1, 0, 0, 0};
+        b.values.r.assign(21, 0.0);
+        b.options.i.assign(70, 0);
+        b.options.r.assign(116, 0.0);
+        Project_Info().members[kind].push_back(&b);
+        return b;
+    }
+    ProjectPoint& Point(int32_t number, float x, float y) {
+        points.push_back(std::make_unique<ProjectPoint>());
+        ProjectPoint& q = *points.back();
+        q.head = {number, number, "P"};
+        q.values.i = {0, 0, 0, 0};
+        q.values.r.assign(12, 0.0);
+        q.values.r[0] = x;
+        q.values.r[1] = y;
+        Project_Info().points.push_back(&q);
+        return q;
+    }
+    void Check_Point(int kind, int32_t running, double r0 = 0, double r1 = 0) {
+        CheckPoint c;
+        c.kind = kind;
+        c.point = running;
+        c.r[0] = r0;
+        c.r[1] = r1;
+        Project_Info().check_points.push_back(c);
+        Project_Info().check_point_count = int(Project_Info().check_points.size());
+    }
+};
+
+// A beam of the plate's edge y = 0 from (0, 0) to (2, 0), generator line object 1.
+Uv_Mesh_Line Edge_Beam() {
+    Uv_Mesh_Line beam;
+    beam.name = "Balken";
+    beam.rec[0] = 1, beam.rec[1] = 2;
+    beam.rec[2] = 0.3f, beam.rec[3] = 0.5f, beam.rec[4] = -1; // a negative third value is 0
+    beam.b[0] = 2;
+    return beam;
+}
 
 TEST(SystemData, BlocksStandInTheirOrder) {
     Out_Run r(kInput);
@@ -387,6 +465,7 @@ TEST(SystemData, EccentricPositionCoversItsNodes) {
 
 TEST(CheckFiles, HeadersRowsAndEmptyResults) {
     Out_Run r(kInput);
+    Project_Setup project(1);
     Uv_Mesh m = Plate(2, 1, 2, 1);
     m.pos[0].plane[9] = 10; // local x = X + 10
     r.Write(m);
@@ -448,13 +527,10 @@ namespace {
 // beam check file.
 TEST(SystemData, BeamChainGivesLineElements) {
     Out_Run r(kInput);
+    Project_Setup project(1);
+    project.Member(PI_BEAM, 1, 2, 2, 2.0);
     Uv_Mesh m = Plate(2, 1, 2, 1);
-    Uv_Mesh_Line beam;
-    beam.name = "Balken";
-    beam.rec[0] = 1, beam.rec[1] = 2;
-    beam.rec[2] = 0.3f, beam.rec[3] = 0.5f, beam.rec[4] = -1; // a negative third value is 0
-    beam.b[0] = 2;
-    m.lines.push_back(beam);
+    m.lines.push_back(Edge_Beam());
     auto all = r.Write(m);
     auto rand = Block(all, "RAND");
     std::vector<int> beam_nodes;
@@ -507,6 +583,215 @@ TEST(SystemData, LocalEccentricityOfABeamTurnsIntoGlobalAxes) {
     EXPECT_NEAR(v[4], 0.0, 1e-6);
     EXPECT_NEAR(v[5], -0.1, 1e-6);
     EXPECT_NEAR(m.ecc[3 * 6 + 0], 0.2f, 1e-6);
+}
+
+} // namespace
+
+namespace {
+
+// Detail points: the nearest node row of each in the tail of the check file, a point detail by
+// its place in the point list, and a warning for a detail point far from every node. The plate
+// 2 x 1 of two elements (nodes 1 to 6 row by row, plane x' = X + 10).
+TEST(CheckFiles, DetailPointsFindTheirNearestRows) {
+    Out_Run r(kInput);
+    Project_Setup project(1);
+    project.Point(5, 0, 0);
+    project.Point(7, 1, 0);
+    project.Check_Point(4, 7);              // the second point is a detail point
+    project.Check_Point(1, 1, 10.9, 0.1);   // beside node 2 (x' = 11, y' = 0)
+    project.Check_Point(1, 1, 10.9004, 0.1003); // the same detail point
+    project.Check_Point(1, 1, 13.2, 0.2);   // 1.22 m beyond node 3 (12, 0)
+    Uv_Mesh m = Plate(2, 1, 2, 1);
+    m.pos[0].plane[9] = 10;
+    r.Write(m);
+    auto s1 = Bytes("ABCDsys1.xtr");
+    ASSERT_EQ(s1.size(), 16u + 6 * 12 + 4 + 2 * 8);
+    const size_t t = (16 + 6 * 12) / 4;
+    EXPECT_EQ(Word(s1, t), 2); // two distinct detail points, sorted by x
+    EXPECT_EQ(Word(s1, t + 1), 1); // row of node 2
+    EXPECT_EQ(Word(s1, t + 2), 1);
+    EXPECT_EQ(Word(s1, t + 3), 2); // row of node 3
+    EXPECT_EQ(Word(s1, t + 4), 2);
+    auto s4 = Bytes("ABCDsys4.xtr");
+    ASSERT_EQ(s4.size(), 16u + 2 * 40 + 4 + 8);
+    EXPECT_EQ(Word(s4, 0), 2);
+    EXPECT_EQ(Word(s4, 4), -5);
+    EXPECT_EQ(Word(s4, 4 + 10), -7);
+    EXPECT_EQ(Word(s4, 24), 1);
+    EXPECT_EQ(Word(s4, 25), 1); // the point's place in the list, counted from 0
+    EXPECT_EQ(Word(s4, 26), 1);
+    // only the far one is warned: its distance sqrt(1.2^2 + 0.2^2) exceeds half an element
+    std::string e = r.Errors();
+    EXPECT_NE(e.find("#NO-2071         1      13.200       0.200       1.217"), std::string::npos)
+        << e;
+    EXPECT_EQ(e.find("10.900"), std::string::npos) << e;
+}
+
+// Detail stations of a beam or a line support along the plate's edge (vertex records at the
+// stations 0, 1, 1, 2 in the slots 0 to 3): the nearest slot among the first records of the
+// vertices, and a warning for a station far from every vertex.
+TEST(CheckFiles, DetailStationsOfLineObjects) {
+    struct Case {
+        int kind;
+        const char* file;
+        size_t row;
+        const char* warning;
+    } cases[] = {{PI_BEAM, "ABCDsys2.xtr", 8, "#NO-2072         1       2.800       0.800"},
+                 {PI_SUPPORT, "ABCDsys3.xtr", 32, "#NO-2073         1       2.800       0.800"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        Out_Run r(kInput);
+        Project_Setup project(1);
+        project.Member(c.kind, 1, 2, 2, 2.0);
+        project.Check_Point(c.kind == PI_BEAM ? 2 : 3, 1, 0.9);
+        project.Check_Point(c.kind == PI_BEAM ? 2 : 3, 1, 2.8);
+        Uv_Mesh m = Plate(2, 1, 2, 1);
+        m.lines.push_back(Edge_Beam());
+        if (c.kind == PI_SUPPORT) m.lag = 1;
+        r.Write(m);
+        auto s = Bytes(c.file);
+        ASSERT_EQ(s.size(), 16 + 4 * c.row + 4 + 2 * 8);
+        EXPECT_EQ(Word(s, 0), 1);
+        EXPECT_EQ(Word(s, 1), 4);
+        float stations[4] = {0, 1, 1, 2};
+        for (size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(Word(s, 4 + i * c.row / 4), -1);
+            EXPECT_FLOAT_EQ(Real(s, 4 + i * c.row / 4 + 1), stations[i]);
+        }
+        size_t t = (16 + 4 * c.row) / 4;
+        EXPECT_EQ(Word(s, t), 2);
+        EXPECT_EQ(Word(s, t + 1), 1); // 0.9: the inner vertex's first record
+        EXPECT_EQ(Word(s, t + 3), 3); // 2.8: the last vertex
+        EXPECT_NE(r.Errors().find(c.warning), std::string::npos) << r.Errors();
+        // check-point records for the beam's vertex records only
+        EXPECT_EQ(Bytes("ABCDnwp2.xtr").size(), c.kind == PI_BEAM ? 4000u : 0u);
+    }
+}
+
+// The four region values of a node go into its check-point record (words 115 to 118 of an area
+// of element code 0, whose design values are 0 here), beside its thickness in cm (word 100).
+TEST(CheckFiles, RegionValuesReachTheCheckPointRecords) {
+    Out_Run r(kInput);
+    Project_Setup project(1);
+    Uv_Mesh m = Plate(2, 1, 2, 1);
+    m.node_regions.assign(4 * 6, 0.0f);
+    const float v[4] = {1.5f, 2.5f, 3.5f, 4.5f};
+    std::copy(v, v + 4, &m.node_regions[4 * 4]); // node 5
+    r.Write(m);
+    auto b = Bytes("ABCDnwp1.xtr");
+    ASSERT_EQ(b.size(), 6u * 940);
+    for (size_t k = 0; k < 6; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_FLOAT_EQ(Real(b, 235 * k + 100), 20.0f);
+        for (size_t j = 0; j < 4; ++j)
+            EXPECT_FLOAT_EQ(Real(b, 235 * k + 115 + j), k == 4 ? v[j] : 0.0f);
+    }
+}
+
+} // namespace
+
+namespace {
+
+std::string Net_List() {
+    units::Close(UV_NETOLI);
+    return Read_File("ABCD_NET.OLI");
+}
+
+// Members of groups: the group objects of the viewer file with the closing frame of a position
+// group (its last member's plane, twelve zeros without members) and the group headers of the
+// tables of generated nodes in the net print list.
+TEST(ViewerFile, GroupsAndTheirTableHeaders) {
+    Out_Run r(kInput);
+    Project_Setup project(1);
+    ProjectInfo& pi = Project_Info();
+    for (int32_t no : {11, 12}) {
+        project.position_groups.push_back(std::make_unique<MemberGroup<ProjectPosition>>());
+        project.position_groups.back()->head = {no, no, no == 11 ? "Decke" : "Leer"};
+        pi.position_groups.push_back(project.position_groups.back().get());
+    }
+    pi.position_groups[0]->members.push_back(pi.positions[0]);
+    pi.positions.clear();
+    ProjectMember& beam = project.Member(PI_BEAM, 3, 2, 2, 2.0);
+    pi.members[PI_BEAM].clear();
+    project.member_groups.push_back(std::make_unique<MemberGroup<ProjectMember>>());
+    project.member_groups.back()->head = {21, 21, "Zug"};
+    project.member_groups.back()->members.push_back(&beam);
+    pi.groups[PI_BEAM].push_back(project.member_groups.back().get());
+    Uv_Mesh m = Plate(2, 1, 2, 1);
+    m.pos[0].plane[9] = 10;
+    m.lines.push_back(Edge_Beam());
+    r.Write(m);
+
+    auto all = Lines(Read_File("ABCDsyst.tlx"));
+    auto find = [&](const std::string& l, size_t from = 0) {
+        for (size_t i = from; i < all.size(); ++i)
+            if (all[i] == l) return i;
+        return all.size();
+    };
+    ASSERT_GE(all.size(), 5u);
+    EXPECT_EQ(all[4], "    3"); // two position groups, a beam group, no members outside
+    size_t g = find("\xae" "FEShellPositionGroup\xaf");
+    ASSERT_LT(g + 4, all.size());
+    EXPECT_EQ(all[g + 1], "\xae   11\xaf");
+    EXPECT_EQ(all[g + 2], "\xae" "Decke\xaf");
+    EXPECT_EQ(all[g + 3], "    1");
+    EXPECT_EQ(all[g + 4], "\xae" "FEShellPosition\xaf");
+    // behind the member's 6 node and 2 element records: the frame of its plane
+    size_t f = find("\xae" "FEShellPositionGroup\xaf", g + 1);
+    ASSERT_LT(f + 4, all.size());
+    EXPECT_EQ(all[f - 2], "    1.000000    0.000000    0.000000    0.000000    1.000000    0.000000");
+    EXPECT_EQ(all[f - 1], "    0.000000    0.000000    1.000000   10.000000    0.000000    0.000000");
+    EXPECT_EQ(all[f + 1], "\xae   12\xaf");
+    EXPECT_EQ(all[f + 3], "    0");
+    EXPECT_EQ(all[f + 4], "    0.000000    0.000000    0.000000    0.000000    0.000000    0.000000");
+    EXPECT_EQ(all[f + 5], all[f + 4]);
+    size_t b = find("\xae" "FEShellBeamGroup\xaf");
+    ASSERT_LT(b + 5, all.size());
+    EXPECT_EQ(all[b + 1], "\xae   21\xaf");
+    EXPECT_EQ(all[b + 2], "\xae" "Zug\xaf");
+    EXPECT_EQ(all[b + 3], "    1");
+    EXPECT_EQ(all[b + 4], "\xae" "FEShellBeam\xaf");
+    EXPECT_EQ(all[b + 5], "\xae    3\xaf");
+
+    std::string oli = Net_List();
+    EXPECT_NE(oli.find("\n Generierte Knoten in Gruppe    11 Position     1:  Pos\n"),
+              std::string::npos)
+        << oli;
+    EXPECT_NE(oli.find("\n Generierte Knoten in Stabzug    21 Stab     3:  Stab\n"),
+              std::string::npos)
+        << oli;
+    EXPECT_EQ(oli.find("Generierte Knoten in Position"), std::string::npos);
+    EXPECT_EQ(oli.find("Generierte Knoten in Stab "), std::string::npos);
+}
+
+// A member whose line objects the line element file does not hold ends the run with the key
+// that was not found, or with the file that ended too soon.
+TEST(ViewerFileDeath, MissingLineObjectsEndTheRun) {
+    struct Case {
+        int32_t first, last;
+        const char* text;
+    } cases[] = {{5, 5, "#TX\n TLX3D000005   nicht gefunden\n#NO 5001"},
+                 {2, 3, "#TX\n Lesen von ABCDU059.TMP\n#NO 5001"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Temp_Folder t;
+        EXPECT_EXIT(
+            {
+                Out_Run r(kInput);
+                fs::create_directory_symlink(r.t.path, t.File("run"));
+                Project_Setup project(1);
+                project.Member(PI_BEAM, 1, c.first, c.last, 2.0);
+                Uv_Mesh m = Plate(2, 1, 2, 1);
+                m.lines.push_back(Edge_Beam());
+                r.Write(m);
+            },
+            ::testing::ExitedWithCode(3), "");
+        std::string run = fs::read_symlink(t.File("run")).string();
+        std::string e = Read_File(run + "/ABCD.ERF");
+        EXPECT_NE(e.find(c.text), std::string::npos) << e;
+        std::error_code ec;
+        fs::remove_all(run, ec);
+    }
 }
 
 } // namespace

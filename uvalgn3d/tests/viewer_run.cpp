@@ -193,3 +193,56 @@ TEST(ViewerRun, PointOffTheNetIsRefused) {
     EXPECT_NE(erf.find("#NO 5001"), std::string::npos);
     EXPECT_NE(Read_File(t.File("PLAT.RTI")).find("STAT 3"), std::string::npos);
 }
+
+// A region with four values over the left half of the plate (x <= 3): the check-point record of
+// every node of an element inside it carries the four values (words 115 to 118, the position's
+// own design values being 0), the nodes of elements outside carry zeros.
+TEST(ViewerRun, RegionValuesReachTheCheckPointRecords) {
+    Temp_Folder t;
+    Copy_Example("plate", t.path);
+    std::string ein = Read_File(t.File("PLATXXUV.EIN"));
+    size_t at = ein.find("\nELSIZE");
+    ASSERT_NE(at, std::string::npos);
+    ein.insert(at + 1, "ORTBEW\n"
+                       "    0\n"
+                       "    1       0.0       0.0       1.5       2.5       3.5       4.5\n"
+                       "   99       3.0       0.0       1.5       2.5       3.5       4.5\n"
+                       "   99       3.0       4.0       1.5       2.5       3.5       4.5\n"
+                       "   99       0.0       4.0       1.5       2.5       3.5       4.5\n"
+                       "   -1\n\n");
+    Write_File(t.File("PLATXXUV.EIN"), ein);
+    ASSERT_EQ(Run_Program(t.path, "PLATXXUV.EIN"), 0) << Read_File(t.File("PLAT.ERF"));
+    std::string s1 = Read_File(t.File("PLATsys1.xtr"));
+    std::string nwp1 = Read_File(t.File("PLATnwp1.xtr"));
+    auto word = [](const std::string& b, size_t at) {
+        uint32_t v = 0;
+        for (int k = 0; k < 4; ++k)
+            v |= uint32_t(static_cast<unsigned char>(b[at + size_t(k)])) << (8 * k);
+        float f;
+        std::memcpy(&f, &v, 4);
+        return std::pair<int32_t, float>{int32_t(v), f};
+    };
+    ASSERT_GE(s1.size(), 16u);
+    size_t n = size_t(word(s1, 4).first);
+    ASSERT_GT(n, 20u);
+    ASSERT_EQ(nwp1.size(), 940 * n);
+    size_t inside = 0, outside = 0;
+    const float v[4] = {1.5f, 2.5f, 3.5f, 4.5f};
+    for (size_t k = 0; k < n; ++k) {
+        float x = word(s1, 16 + 12 * k + 4).second;
+        // the elements are about 0.5 m in size: nodes farther than that from x = 3 lie only in
+        // elements wholly inside or wholly outside
+        if (x > 2.4f && x < 3.6f) continue;
+        bool in = x <= 2.4f;
+        (in ? inside : outside)++;
+        for (size_t j = 0; j < 4; ++j)
+            EXPECT_FLOAT_EQ(word(nwp1, 940 * k + 4 * (115 + j)).second, in ? v[j] : 0.0f)
+                << "node " << k + 1 << " at x = " << x;
+    }
+    EXPECT_GT(inside, 5u);
+    EXPECT_GT(outside, 5u);
+    // a second run on the saved net writes the same records
+    Write_File(t.File("PLATXXUV.EIN"), ein + "\nEINSTI\n");
+    ASSERT_EQ(Run_Program(t.path, "PLATXXUV.EIN"), 0) << Read_File(t.File("PLAT.ERF"));
+    EXPECT_TRUE(Read_File(t.File("PLATnwp1.xtr")) == nwp1);
+}
