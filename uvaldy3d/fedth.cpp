@@ -139,7 +139,8 @@ bool Check_File_Begin(const std::string& name, int32_t number, bool first_of_run
 }
 
 void Check_File_Point(Check_File* f, const double* values) {
-    if (f->slot < 0) return;
+    // A check type without points (no design object of the kind) takes no records.
+    if (f->slot < 0 || f->np == 0) return;
     if (f->points >= f->np) {
         if (f->points++ == f->np) Warn(-2144, f->np, f->name);
         return;

@@ -35,7 +35,7 @@ struct Check_File {
 // the other calls do nothing.
 bool Check_File_Begin(const std::string& name, int32_t number, bool first_of_run, Check_File* f);
 // Appends one point record of nv values; records beyond the np points of the file are refused
-// (warning -2144 once per block).
+// (warning -2144 once per block), silently when the check type has no points at all.
 void Check_File_Point(Check_File* f, const double* values);
 // Counts the block in the header and closes the file.
 void Check_File_End(Check_File* f);

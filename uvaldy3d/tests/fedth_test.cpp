@@ -154,6 +154,13 @@ TEST_F(Files, CheckFileLimits) {
     EXPECT_NE(erf.find("#NO -2143       3 ABCDLFR2.xtr"), std::string::npos) << erf;
     EXPECT_NE(erf.find("#NO -2142       3 ABCDLFR3.xtr"), std::string::npos) << erf;
     EXPECT_NE(erf.find("#NO -2144       1 ABCDLFR4.xtr"), std::string::npos) << erf;
+    // a check type without points takes no records and gives no message
+    make_check_file("ABCDLFR6.xtr", 0, 12);
+    ASSERT_TRUE(Check_File_Begin("ABCDLFR6.xtr", 3, true, &f));
+    Check_File_Point(&f, p);
+    Check_File_End(&f);
+    EXPECT_EQ(file("ABCDLFR6.xtr").size(), 4024u);
+    EXPECT_EQ(file("ABCD.ERF").find("LFR6"), std::string::npos);
     // a file the mesh generator did not write stays missing, without a message
     EXPECT_FALSE(Check_File_Begin("ABCDLFR5.xtr", 3, true, &f));
     EXPECT_FALSE(has("ABCDLFR5.xtr"));
