@@ -5,6 +5,7 @@
 
 #include "dbphase.h"
 #include "feba05.h"
+#include "feload.h"
 #include "febahp.h"
 #include "feop.h"
 #include "ferea.h"
@@ -33,17 +34,12 @@ int32_t element_components(int32_t ndof) {
 
 // The node list (external numbers; -g joins a node to the group of node g), from the data-base
 // file: the work-array area that held it is reused after the data-base phase.
-const std::vector<int32_t>& node_list() {
-    static std::vector<int32_t> knot;
-    static int32_t record = -1;
+std::vector<int32_t> node_list() {
     const Fe_General& g = FE_GEN;
-    if (record != FE_DBREC.knot || knot.size() != static_cast<size_t>(std::max(1, g.nknot))) {
-        knot.assign(static_cast<size_t>(std::max(1, g.nknot)), 0);
-        int32_t unit = 10, rec = FE_DBREC.knot, zero = 0, tag = 0, n = g.nknot;
-        HIO_SEEK(&unit, &rec);
-        HIO_READ_INTS(&unit, &rec, &zero, knot.data(), &n, &tag);
-        record = FE_DBREC.knot;
-    }
+    std::vector<int32_t> knot(static_cast<size_t>(std::max(1, g.nknot)), 0);
+    int32_t unit = 10, rec = FE_DBREC.knot, zero = 0, tag = 0, n = g.nknot;
+    HIO_SEEK(&unit, &rec);
+    HIO_READ_INTS(&unit, &rec, &zero, knot.data(), &n, &tag);
     return knot;
 }
 
@@ -255,7 +251,7 @@ void FEBA42(const int32_t* unit, int32_t* state) {
     // Coupled nodes share their mean.
     const int32_t groups = ndof <= 3 ? 3 : (FE_INP.two_d != 0 ? 6 : 0);
     if (groups > 0) {
-        const std::vector<int32_t>& knot = node_list();
+        const std::vector<int32_t> knot = node_list();
         work.assign(2 * static_cast<size_t>(nknot), 0.0);
         int32_t n = nknot, ignored = 0;
         for (int32_t c = 0; c < std::min(groups, cm); ++c)
@@ -326,6 +322,8 @@ void SHEAR_FROM_MEAN_MOMENTS_ALL(const int32_t* unit) {
 
 void Fe_Element_Results(int32_t lc, const std::vector<double>& u) {
     if (FE_INP.einf != 0) return;
+    // The averaging matrix of an earlier run in the same process belongs to other records.
+    if (lc == FE_LOADS.lcmin) FE_FORCES = Fe_Forces{};
     Fe_Internal_Forces(u.data(), false);
     int32_t unit = 10, zero = 0;
     RESULTS_PREPARE(&unit, &FE_FORCES.state, &zero, &zero, &zero);

@@ -208,11 +208,16 @@ bool element_load(int32_t e, int32_t lc, int32_t kind, const double* r, double* 
     const bool distributed = kind == 0 || kind == 1 || (kind >= 7 && kind <= 9);
     int st = 0;
     if (cls == 1) {
-        if (kind != 1 && kind != 2 && kind != 5) return false;
+        // Line elements take uniform, temperature and self-weight loads only; any other load
+        // (or one on the load-free variant) is reported, since the load sum would lack it.
         const int variant = code, k = kind;
         double global[kMaxFreedoms] = {}, local[kMaxFreedoms] = {};
-        BEAM_LOAD(&variant, &FE_R[p.axes], mat, r + 1, &k, &st, global, local);
-        if (st != 0) return false;
+        if (kind == 1 || kind == 2 || kind == 5)
+            BEAM_LOAD(&variant, &FE_R[p.axes], mat, r + 1, &k, &st, global, local);
+        if ((kind != 1 && kind != 2 && kind != 5) || st != 0) {
+            element_load_warning(-2134, 0.0, 0.0, e, lc);
+            return false;
+        }
         const int32_t nl = variant == 1 ? 2 : nf;
         for (int32_t i = 0; i < nl && i < nf; ++i)
             FE_R[p.indz + i] += local[i]; // read back by the beam internal forces

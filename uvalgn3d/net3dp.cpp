@@ -418,7 +418,10 @@ void write_member(Viewer& v, const Uv_Mesh& m, int kind, const ProjectMember& pm
     cf.Member(group, index, pm.head.object);
     if (E > 0) {
         std::string key = Uv_Pad(Uv_F("TLX3D%06d", pm.first), 13);
-        if (!units::Is_Open(UV_LINEEL) || !Uv_Find_Block(UV_LINEEL, key, false, true))
+        // the keys are unique and the members mostly follow the file: search on from here
+        // first, then from the start
+        if (!units::Is_Open(UV_LINEEL) || (!Uv_Find_Block(UV_LINEEL, key, false, false) &&
+                                           !Uv_Find_Block(UV_LINEEL, key, false, true)))
             viewer_fail(5001, key + " nicht gefunden");
     }
     int32_t last_listed = 0;

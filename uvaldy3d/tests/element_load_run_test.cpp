@@ -263,6 +263,23 @@ TEST_F(Beam, CantileverUnderUniformLoad) {
     }
 }
 
+TEST_F(Beam, LoadOfAKindBeamsDoNotTakeIsReportedNotDropped) {
+    // A point load record (kind 4) on a beam group: beams take uniform, temperature and
+    // self-weight loads only, so the load stays off the system and the run says so.
+    fetest::Model m = line(2, 1.0);
+    m.supports = {{1, {-1, -1, -1}}};
+    m.load(1, 2, 1, 4, {0.5, 0, 0, 0, -10, 0, 0});
+    m.sums = {{0, 0, -10}};
+    fetest::spit(dir + "/ABCDXXUV.000", m.text());
+    EXPECT_EQ(run({"ABCDXXUV.000"}), 0);
+    EXPECT_EQ(file("ABCD.RTI").find("STAT 2"), 0u) << file("ABCD.RTI");
+    const std::string erf = file("ABCD.ERF");
+    const size_t at = erf.find("#NO-2134");
+    ASSERT_NE(at, std::string::npos) << erf;
+    // Element 2 in load case 1, then its nodes 2 and 3.
+    EXPECT_NE(erf.find("         2         1         2         3", at), std::string::npos) << erf;
+}
+
 TEST_F(Beam, SettlementOfTheMiddleSupportOfATwoSpanBeam) {
     // Two spans of 3 m in three elements each; the middle support settles by d: the middle
     // reaction is 6 E I d / L^3 and each end carries half of it the other way.

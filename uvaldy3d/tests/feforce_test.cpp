@@ -9,6 +9,7 @@
 #include "fe_test_util.h"
 #include "plate.h"
 #include "sky_plate.h"
+#include "system_data.h"
 
 #include <array>
 #include <cmath>
@@ -39,7 +40,7 @@ TEST(ElementPointDerivatives, LinearMomentFieldsGiveTheirDerivatives) {
         {0.5, 7, -1, 0.25, 0, 0, 0.5, 0.25},
         {0, 0, 0, 0, 0, 0, 0, 0}, // constant (zero) moments: no shear
     };
-    for (int type : {4, 2, 3, 1}) {
+    for (int type = 1; type <= 10; ++type) {
         const int nc = ELEMENT_TYPES[type - 1][0];
         const double* X = nc == 4 ? quad : tri;
         for (const Case& c : cases) {
@@ -598,6 +599,152 @@ TEST_F(Strip_Run, CantileverBeamEndForcesAndTipDeflection) {
     EXPECT_NEAR(std::fabs(r.slot(root, 2)), P, 1e-4);
     EXPECT_NEAR(std::fabs(r.slot(root, 4)), P * L, 1e-3);
     EXPECT_EQ(file("ABCD.ERF").find("2129"), std::string::npos) << file("ABCD.ERF");
+}
+
+TEST_F(Strip_Run, BeamEndForcesOfACantileverUnderUniformLoad) {
+    // Plate beams (four elements of 1 m) clamped at x = 0 under q = -10 kN/m in element axes:
+    // at x the shear |q| (L - x) and the moment |q| (L - x)^2 / 2, no torsion. Every element's
+    // two ends stand in its slot of the result file.
+    const double E = 2.1e8, G = 8e7, A = 0.01, J = 2e-4, I = 1e-4, q = -10, L = 4;
+    fetest::Model m;
+    for (int k = 0; k <= 4; ++k)
+        m.nodes.push_back({k + 1, double(k), 0, 0});
+    for (int k = 0; k < 4; ++k)
+        m.elements.push_back({1, 2, {E, G, A, J, I, I, 1e-5, 0, 0, 0, 0}, {k + 1, k + 2}});
+    m.supports = {{1, {-1, -1, -1}}};
+    m.load(1, -1, 1, 1, {0, 0, q, 0});
+    m.sums = {{0, 0, q * L}};
+    fetest::spit(dir + "/ABCDXXUV.000", m.text());
+    ASSERT_EQ(run({"ABCDXXUV.000"}), 0) << file("ABCD.ERF");
+    ASSERT_NE(file("ABCD.RTI").find("STAT 1"), std::string::npos) << file("ABCD.ERF");
+    const Result_File r = read_result(dir + "/ABCDXX.ERG");
+    ASSERT_EQ(r.W, 15);
+    ASSERT_EQ(r.nodes, 5);
+    const long first = long(r.A + 1) * r.nodes + 1; // header of the first beam
+    for (int j = 1; j <= 4; ++j) {
+        const long slot = first + long(r.A + 1) * (j - 1) + 1;
+        EXPECT_NEAR(r.word(slot - 1, 0), j + 0.1, 1e-4); // header: the element's first node
+        for (int end = 0; end < 2; ++end) {
+            const double x = j - 1 + end, V = -q * (L - x), M = -q * (L - x) * (L - x) / 2;
+            const double w = r.word(slot, 3 * end), a = r.word(slot, 3 * end + 1),
+                         b = r.word(slot, 3 * end + 2);
+            EXPECT_NEAR(std::fabs(w), V, 1e-3) << j << " " << end;
+            EXPECT_NEAR(std::max(std::fabs(a), std::fabs(b)), M, 1e-3) << j << " " << end;
+            EXPECT_NEAR(std::min(std::fabs(a), std::fabs(b)), 0.0, 1e-3) << j << " " << end;
+        }
+    }
+}
+
+TEST_F(Strip_Run, CoupledNodeEntriesShareTheirMean) {
+    // Two plate elements (4 x 2 m, nu = 0.3) of a cantilever: the second element reaches its
+    // first corners through two more entries of the node list that join the entries of the
+    // shared nodes (-2, -5). Each entry first averages its own element only, and the corner
+    // twisting moments of the two elements differ there; the group average gives both entries
+    // the mean of both elements, m_x = P (L - x) / b of the beam within the plate effects.
+    const double P = 10, L = 8, b = 2;
+    fetest::Model m;
+    const double xs[3] = {0, 4, 8};
+    for (int row = 0; row < 2; ++row)
+        for (int i = 0; i < 3; ++i)
+            m.nodes.push_back({3 * row + i + 1, xs[i], row * b, 0});
+    m.elements.push_back({2, 4, {1e4, 0.3, 0.2, 0, 0, 0, 0, 0, 0, 0, 0}, {1, 2, 5, 4}});
+    m.elements.push_back({2, 4, {1e4, 0.3, 0.2, 0, 0, 0, 0, 0, 0, 0, 0}, {2, 3, 6, 5}});
+    m.supports = {{1, {-1, -1, -1}}, {4, {-1, -1, -1}}};
+    m.load(0, 3, 1, 10, {0, 0, -P / 2});
+    m.load(0, 6, 1, 10, {0, 0, -P / 2});
+    m.sums = {{0, 0, -P}};
+    std::string text = m.text();
+    auto replace = [&](const std::string& old, const std::string& now) {
+        const size_t at = text.find(old);
+        ASSERT_NE(at, std::string::npos) << old;
+        text.replace(at, old.size(), now);
+    };
+    replace(" 0 1 6 3 1 0 0 0 0 0 0 6", " 0 1 6 3 1 0 0 0 0 0 0 8");
+    replace(" 6\n-9999 /", " 6\n -2\n -5\n-9999 /");
+    replace(" 2 3 6 5 2 3 6 5", " 2 3 6 5 7 3 6 8");
+    replace(" 6 6 0.2 0.0 0.0\n", " 6 6 0.2 0.0 0.0\n 7 7 0.2 0.0 0.0\n 8 8 0.2 0.0 0.0\n");
+    fetest::spit(dir + "/ABCDXXUV.000", text);
+    ASSERT_EQ(run({"ABCDXXUV.000"}), 0) << file("ABCD.ERF");
+    ASSERT_NE(file("ABCD.RTI").find("STAT 1"), std::string::npos) << file("ABCD.ERF");
+    const Result_File r = read_result(dir + "/ABCDXX.ERG");
+    ASSERT_EQ(r.nodes, 8);
+    // Entries 2 and 7 (x = 4, y = 0), 5 and 8 (x = 4, y = b); plate slots: 3 reactions, 3
+    // displacements, then m_x, m_y, m_xy, q_x, q_y.
+    for (auto [e, f] : {std::pair{2, 7}, std::pair{5, 8}}) {
+        EXPECT_NEAR(std::fabs(r.slot(e, 6)), P * (L - 4) / b, 0.01 * P * L / b) << e;
+        EXPECT_EQ(r.slot(e, 6), r.slot(f, 6)) << e;
+        EXPECT_EQ(r.slot(e, 7), r.slot(f, 7)) << e;
+        EXPECT_EQ(r.slot(e, 8), r.slot(f, 8)) << e;
+    }
+}
+
+TEST_F(Strip_Run, TemperatureForcesOfARestrainedAndAFreeWall) {
+    // A wall strip 4 x 1 m (four elements) warmed by T = 10: held along x at both ends and
+    // free across, n_x = -E alpha T t and n_y = 0; held at every node in both directions,
+    // n_x = n_y = -E alpha T t / (1 - nu); held statically determinate, no forces at all. The
+    // fixed freedoms are springs of 1e12, which leave some hundred-thousandths.
+    const double L = 4, b = 1, E = 3e7, nu = 0.2, t = 0.2, alpha = 1e-5, T = 10;
+    const int nx = 4;
+    struct Case {
+        const char* name;
+        double nx, ny;
+    };
+    const double n = -E * alpha * T * t;
+    const Case cases[] = {{"ends", n, 0}, {"all", n / (1 - nu), n / (1 - nu)}, {"free", 0, 0}};
+    for (const Case& c : cases) {
+        fetest::Model m;
+        m.ndof = 2;
+        fetest::Rectangle_Mesh(m, 3, L, b, nx, 1, E, nu, t, alpha);
+        const int left_bottom = 1, left_top = nx + 2, right_bottom = nx + 1, right_top = 2 * nx + 2;
+        if (std::string(c.name) == "ends") {
+            m.supports = {{left_bottom, {-1, -1}},
+                          {left_top, {-1, 0}},
+                          {right_bottom, {-1, 0}},
+                          {right_top, {-1, 0}}};
+        } else if (std::string(c.name) == "all") {
+            for (const auto& node : m.nodes)
+                m.supports.push_back({node.id, {-1, -1}});
+        } else {
+            m.supports = {{left_bottom, {-1, -1}}, {left_top, {-1, 0}}};
+        }
+        m.load(1, -1, 1, 2, {T});
+        m.sums = {{0, 0, 0}};
+        fetest::spit(dir + "/ABCDXXUV.000", m.text());
+        ASSERT_EQ(run({"ABCDXXUV.000"}), 0) << file("ABCD.ERF");
+        ASSERT_NE(file("ABCD.RTI").find("STAT 1"), std::string::npos) << c.name << file("ABCD.ERF");
+        const Result_File r = read_result(dir + "/ABCDXX.ERG");
+        ASSERT_EQ(r.nodes, 2 * nx + 2);
+        // Wall slots: 2 reactions, 2 displacements, then n_x, n_y, n_xy.
+        for (int e = 1; e <= r.nodes; ++e) {
+            EXPECT_NEAR(r.slot(e, 4), c.nx, 1e-4 * std::fabs(n)) << c.name << " node " << e;
+            EXPECT_NEAR(r.slot(e, 5), c.ny, 1e-4 * std::fabs(n)) << c.name << " node " << e;
+            EXPECT_NEAR(r.slot(e, 6), 0.0, 1e-4 * std::fabs(n)) << c.name << " node " << e;
+        }
+    }
+}
+
+TEST_F(Strip_Run, TemperatureDifferenceOfAClampedPlate) {
+    // Every node of a plate 2 x 2 m held: a temperature difference dT between the faces gives
+    // m_x = m_y = alpha E t^2 dT / (12 (nu - 1)) everywhere and no shear.
+    const double E = 3e7, nu = 0.2, t = 0.2, alpha = 1e-5, dT = 20;
+    fetest::Model m;
+    fetest::Rectangle_Mesh(m, 2, 2, 2, 2, 2, E, nu, t, alpha);
+    for (const auto& node : m.nodes)
+        m.supports.push_back({node.id, {-1, -1, -1}});
+    m.load(1, -1, 1, 2, {0, dT});
+    m.sums = {{0, 0, 0}};
+    fetest::spit(dir + "/ABCDXXUV.000", m.text());
+    ASSERT_EQ(run({"ABCDXXUV.000"}), 0) << file("ABCD.ERF");
+    ASSERT_NE(file("ABCD.RTI").find("STAT 1"), std::string::npos) << file("ABCD.ERF");
+    const Result_File r = read_result(dir + "/ABCDXX.ERG");
+    ASSERT_EQ(r.nodes, 9);
+    const double mt = alpha * E * t * t * dT / (12 * (nu - 1));
+    for (int e = 1; e <= r.nodes; ++e) {
+        EXPECT_NEAR(r.slot(e, 6), mt, 1e-4 * std::fabs(mt)) << e;
+        EXPECT_NEAR(r.slot(e, 7), mt, 1e-4 * std::fabs(mt)) << e;
+        for (int k = 8; k <= 10; ++k)
+            EXPECT_NEAR(r.slot(e, k), 0.0, 1e-4 * std::fabs(mt)) << e << " " << k;
+    }
 }
 
 // The example square plate (4 x 4 m, t = 0.2 m, E = 3e7, nu = 0.2, q = 5 kN/m2, simply

@@ -795,3 +795,63 @@ TEST(ViewerFileDeath, MissingLineObjectsEndTheRun) {
 }
 
 } // namespace
+
+namespace {
+
+// A line support and a joint line in groups: their group objects in the viewer file (no closing
+// frame) and the group headers of their tables in the net print list.
+TEST(ViewerFile, LineGroupsAndTheirTableHeaders) {
+    struct Case {
+        int kind;
+        const char* group_class;
+        const char* member_class;
+        const char* header;
+    } cases[] = {
+        {PI_SUPPORT, "FEShellLineGroup", "FEShellLine",
+         "\n Generierte Knoten in Lagerbank    21 Linie     3:  Stab\n"},
+        {PI_HINGE, "FEShellJointGroup", "FEShellJoint",
+         "\n Generierte Knoten in Gelenkgruppe    21 Linie     3:  Stab\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.member_class);
+        Out_Run r(kInput);
+        Project_Setup project(1);
+        ProjectInfo& pi = Project_Info();
+        ProjectMember& line = project.Member(c.kind, 3, 2, 2, 2.0);
+        pi.members[c.kind].clear();
+        project.member_groups.push_back(std::make_unique<MemberGroup<ProjectMember>>());
+        project.member_groups.back()->head = {21, 21, "Bank"};
+        project.member_groups.back()->members.push_back(&line);
+        pi.groups[c.kind].push_back(project.member_groups.back().get());
+        Uv_Mesh m = Plate(2, 1, 2, 1);
+        m.lines.push_back(Edge_Beam());
+        m.lag = 1;
+        if (c.kind == PI_HINGE) {
+            m.lag2 = 1;
+            m.lines.back().rec[10] = 999;
+        }
+        r.Write(m);
+        auto all = Lines(Read_File("ABCDsyst.tlx"));
+        size_t g = 0;
+        while (g < all.size() && all[g] != std::string("\xae") + c.group_class + "\xaf")
+            ++g;
+        ASSERT_LT(g + 5, all.size());
+        EXPECT_EQ(all[g + 1], "\xae   21\xaf");
+        EXPECT_EQ(all[g + 2], "\xae" "Bank\xaf");
+        EXPECT_EQ(all[g + 3], "    1");
+        EXPECT_EQ(all[g + 4], std::string("\xae") + c.member_class + "\xaf");
+        // the member's last vertex record, then the trailer: no frame record
+        auto trailer = Numbers(all.back());
+        ASSERT_EQ(trailer.size(), 6u);
+        EXPECT_EQ(trailer[c.kind == PI_SUPPORT ? 3 : 5], 4); // four vertex slots
+        auto last = Numbers(all[all.size() - 2]); // the last vertex record: slot 3, at x = 2
+        ASSERT_EQ(last.size(), 7u);
+        EXPECT_EQ(last[1], 3);
+        EXPECT_NEAR(last[2], 2.0, 1e-6);
+        EXPECT_EQ(last[6], -1); // the member names no end point
+        std::string oli = Net_List();
+        EXPECT_NE(oli.find(c.header), std::string::npos) << oli;
+    }
+}
+
+} // namespace

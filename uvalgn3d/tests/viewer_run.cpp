@@ -246,3 +246,67 @@ TEST(ViewerRun, RegionValuesReachTheCheckPointRecords) {
     ASSERT_EQ(Run_Program(t.path, "PLATXXUV.EIN"), 0) << Read_File(t.File("PLAT.ERF"));
     EXPECT_TRUE(Read_File(t.File("PLATnwp1.xtr")) == nwp1);
 }
+
+// Verification points of the exchange file: a detail point at the plate's centre and one 3 m
+// beyond its edge x = 6, and corner point 3 as a detail point. The tails of the check files name
+// the nearest rows; the far one is warned with its distance.
+TEST(ViewerRun, DetailPointsOfTheExchangeFile) {
+    Temp_Folder t;
+    Copy_Example("plate", t.path);
+    std::string qz = Read_File(t.File("PLATXXQZ.EIN"));
+    size_t at = qz.find("NACHWEISPUNKTE\n0\n0\n0\n0");
+    ASSERT_NE(at, std::string::npos);
+    qz.replace(at, std::string("NACHWEISPUNKTE\n0\n0\n0\n0").size(),
+               "NACHWEISPUNKTE\n2\n 1 3.0 2.0\n 1 9.0 2.0\n0\n0\n1\n 3");
+    Write_File(t.File("PLATXXQZ.EIN"), qz);
+    ASSERT_EQ(Run_Program(t.path, "PLATXXUV.EIN"), 0) << Read_File(t.File("PLAT.ERF"));
+    std::string s1 = Read_File(t.File("PLATsys1.xtr"));
+    auto word = [&](const std::string& b, size_t i) {
+        uint32_t v = 0;
+        for (int k = 0; k < 4; ++k)
+            v |= uint32_t(static_cast<unsigned char>(b[4 * i + size_t(k)])) << (8 * k);
+        return v;
+    };
+    auto real = [&](const std::string& b, size_t i) {
+        uint32_t v = word(b, i);
+        float f;
+        std::memcpy(&f, &v, 4);
+        return f;
+    };
+    size_t n = word(s1, 1);
+    ASSERT_EQ(s1.size(), 16 + 12 * n + 4 + 2 * 8);
+    // the nearest node of each detail point among the rows, by distance
+    auto nearest = [&](double x, double y, double* dist) {
+        size_t best = 0;
+        double d = 1e30;
+        for (size_t k = 0; k < n; ++k) {
+            double dx = real(s1, 4 + 3 * k + 1) - x, dy = real(s1, 4 + 3 * k + 2) - y;
+            if (dx * dx + dy * dy < d) d = dx * dx + dy * dy, best = k;
+        }
+        *dist = std::sqrt(d);
+        return int32_t(best);
+    };
+    const size_t tail = 4 + 3 * n;
+    double d1 = 0, d2 = 0;
+    EXPECT_EQ(word(s1, tail), 2u);
+    EXPECT_EQ(int32_t(word(s1, tail + 1)), nearest(3.0, 2.0, &d1));
+    EXPECT_EQ(word(s1, tail + 2), 1u);
+    EXPECT_EQ(int32_t(word(s1, tail + 3)), nearest(9.0, 2.0, &d2));
+    EXPECT_EQ(word(s1, tail + 4), 2u);
+    EXPECT_LT(d1, 0.5);
+    EXPECT_NEAR(d2, 3.0, 0.3); // a node on the edge x = 6 near y = 2
+    std::string erf = Read_File(t.File("PLAT.ERF"));
+    std::string warning = "#NO-2071         1       9.000       2.000" + [&] {
+        char b[16];
+        std::snprintf(b, sizeof b, "%12.3f", d2);
+        return std::string(b);
+    }();
+    EXPECT_NE(erf.find(warning), std::string::npos) << erf;
+    EXPECT_EQ(erf.find("       3.000       2.000"), std::string::npos) << erf;
+    // corner point 3 is the third point of the list
+    std::string s4 = Read_File(t.File("PLATsys4.xtr"));
+    ASSERT_EQ(s4.size(), 16u + 4 * 40 + 4 + 8);
+    EXPECT_EQ(word(s4, 44), 1u);
+    EXPECT_EQ(word(s4, 45), 2u);
+    EXPECT_EQ(word(s4, 46), 1u);
+}
