@@ -747,6 +747,61 @@ TEST_F(Strip_Run, TemperatureDifferenceOfAClampedPlate) {
     }
 }
 
+TEST_F(Strip_Run, SecondLoadCaseReusesTheAveragingMatrix) {
+    // Plate cantilever 8 x 2 m (four elements, nu = 0) clamped at x = 0: case 1 a tip load P,
+    // case 2 the tip load 3 P and a node load P at x = 4. The node means of each case are the
+    // beam moments of that case: the averaging matrix factorised in case 1 serves case 2.
+    const double P = 10, L = 8, b = 2;
+    fetest::Model m;
+    fetest::Rectangle_Mesh(m, 2, L, b, 4, 1, 1e4, 0.0, 0.2, 0);
+    m.supports = {{1, {-1, -1, -1}}, {6, {-1, -1, -1}}};
+    m.load(0, 5, 1, 10, {0, 0, -P / 2});
+    m.load(0, 10, 1, 10, {0, 0, -P / 2});
+    m.load(0, 5, 2, 10, {0, 0, -3 * P / 2});
+    m.load(0, 10, 2, 10, {0, 0, -3 * P / 2});
+    m.load(0, 3, 2, 10, {0, 0, -P / 2});
+    m.load(0, 8, 2, 10, {0, 0, -P / 2});
+    m.sums = {{0, 0, -P}, {0, 0, -4 * P}};
+    fetest::spit(dir + "/ABCDXXUV.000", m.text());
+    ASSERT_EQ(run({"ABCDXXUV.000"}), 0) << file("ABCD.ERF");
+    ASSERT_NE(file("ABCD.RTI").find("STAT 1"), std::string::npos) << file("ABCD.ERF");
+    const fetest::Results r = fetest::Read_Results(dir + "/ABCDXX.ERG");
+    for (int i = 0; i <= 4; ++i) {
+        const double x = 2.0 * i;
+        const double m1 = P * (L - x) / b, m2 = (3 * P * (L - x) + P * std::max(0.0, 4 - x)) / b;
+        for (double y : {0.0, b}) {
+            const int e = r.node_at(x, y);
+            ASSERT_NE(e, 0);
+            EXPECT_NEAR(std::fabs(r.slot(e, 1, 6)), m1, 0.01 * P * L / b) << x;
+            EXPECT_NEAR(std::fabs(r.slot(e, 2, 6)), m2, 0.01 * P * L / b) << x;
+        }
+    }
+}
+
+TEST_F(Strip_Run, LineSpringsOfAWallCarryTheLoadInTheEquilibriumCheck) {
+    // A wall strip 4 x 1 m on line springs along its bottom edge (stiff along and across the
+    // line), loaded downwards and sideways at its top: the support forces of the line
+    // elements balance the load sums, so the check reports nothing.
+    fetest::Model m;
+    m.ndof = 2;
+    const int nx = 4;
+    fetest::Rectangle_Mesh(m, 3, 4, 1, nx, 1, 3e7, 0.2, 0.2, 0);
+    for (int i = 1; i <= nx; ++i)
+        m.elements.push_back({1, 2, {1e6, 1e6, -1, 0, 0, 0, 0, 0, 0, 0, 0}, {i, i + 1}});
+    for (int i = 0; i <= nx; ++i)
+        m.load(0, nx + 2 + i, 1, 10, {3, -10});
+    m.sums = {{15, -50, 0}};
+    // The line springs form a position of their own.
+    std::string text = m.text();
+    const size_t at = text.find(" 1 2 1000000 1000000 -1");
+    ASSERT_NE(at, std::string::npos);
+    text.insert(at, "   -1 /\n    2    0 'Linie               '\n");
+    fetest::spit(dir + "/ABCDXXUV.000", text);
+    ASSERT_EQ(run({"ABCDXXUV.000"}), 0) << file("ABCD.ERF");
+    EXPECT_NE(file("ABCD.RTI").find("STAT 1"), std::string::npos) << file("ABCD.ERF");
+    EXPECT_EQ(file("ABCD.ERF").find("2129"), std::string::npos) << file("ABCD.ERF");
+}
+
 // The example square plate (4 x 4 m, t = 0.2 m, E = 3e7, nu = 0.2, q = 5 kN/m2, simply
 // supported), meshed by the generator with the mesh size of its input or a finer one.
 struct Square_Means : fetest::Component_Folder {

@@ -1,8 +1,10 @@
 // Hinge entries as the mesh generator writes them: entries between the points of a hinge line
 // name no twin (-1) and release nothing; the nodes at the line points get their twins.
+#include "fe_test_util.h"
 #include "hinges.h"
 
 #include <gtest/gtest.h>
+#include <vemolib.h>
 
 #include <cstring>
 #include <numeric>
@@ -126,6 +128,35 @@ TEST_F(HingeLine, EntriesWithoutTwinsOnlyReleaseNothing) {
     int32_t info[4] = {4, 4, 6, 0};
     Gelenk_Einbau_Add_Dofs(info, nodes, lm.data(), out.data());
     EXPECT_EQ(info[3], 24);
+}
+
+// Only -1 means "no twin": a twin of 0, below -1 or beyond the node list is a damaged entry
+// and ends the run with the object message.
+struct HingeLineDeath : fetest::Component_Folder {};
+
+TEST_F(HingeLineDeath, DamagedTwinEndsTheRun) {
+    for (int32_t twin : {0, -2, 7}) {
+        SCOPED_TRACE(twin);
+        std::remove((dir + "/ABCD.ERF").c_str());
+        auto act = [twin] {
+            Vemo_Set_Identifier("ABCD");
+            int32_t open = 99;
+            FEHLE1(&open);
+            for (auto& g : g_items)
+                g.clear();
+            Item it;
+            const double a[3] = {0, 1, 0}, b[3] = {-1, 0, 0};
+            put_entry(it, 0x1000001, 1, twin, a, b);
+            it.fixed = {0, 1, 0};
+            g_items[1].push_back(it);
+            Hinge_Set_Source(read_item, count_items);
+            int32_t n = 6, iexk[6] = {11, 12, 13, 14, 15, 16}, konn[6] = {0, 1, 2, 3, 4, 5};
+            Hinge_Setup(&n, &n, iexk, iexk, konn);
+        };
+        EXPECT_EXIT(act(), ::testing::ExitedWithCode(3), "");
+        std::string e = file("ABCD.ERF");
+        EXPECT_NE(e.find("#NO      5102 Gelenk-Einbau"), std::string::npos) << e;
+    }
 }
 
 } // namespace
