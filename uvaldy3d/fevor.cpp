@@ -1,5 +1,7 @@
 // Reader of the general data and the element-record layout.
 #include "fevor.h"
+
+#include "feba17.h"
 #include "sm4m.h"
 
 #include "febahp.h"
@@ -15,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 #include <string_view>
 
 Fe_General FE_GEN;
@@ -304,17 +307,21 @@ void Fe_Cracked_State_Request() {
     Fe_General& g = FE_GEN;
     if (g.nit_value < 1) return;
     int32_t cracked_case = 0;
-    if (g.result_mode == 0 && g.pass_code == 0 && g.ndof == 6 &&
-        Fe_Find_Block(std::string(g.kw_lftx, 4).c_str(), 0)) {
-        // Load-case lines: number, title, result number, check set, type code, option code.
-        for (;;) {
-            int32_t lc = 0, lk = 0, nw = 0, type = 0, code = 0;
-            char title[30];
-            if (units::Read(kIn, "*",
-                            {units::ref(lc), units::text(title, 30), units::ref(lk), units::ref(nw),
-                             units::ref(type), units::ref(code)}) != units::Ok ||
-                lc < 0)
-                break;
+    if (g.result_mode == 0 && g.pass_code == 0 && g.ndof == 6) {
+        // The load cases of the load-case block, each with its type code.
+        std::vector<int32_t> cases;
+        if (Fe_Find_Block(g.kw_lftx, 0)) {
+            std::string line;
+            while (units::Read_Line(kIn, line) == units::Ok) {
+                int32_t lc = 0;
+                if (units::Read_Internal(line, "*", {units::ref(lc)}) != units::Ok || lc < 0)
+                    break;
+                cases.push_back(lc);
+            }
+        }
+        for (int32_t lc : cases) {
+            int32_t lk = 0, nw = 0, type = 0, digits[5] = {}, rest = 0;
+            FEBA17(&lc, &lk, &nw, &type, digits, &rest);
             if (type == 48 || type == 98) {
                 cracked_case = lc;
                 break;

@@ -2,9 +2,11 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "units/units.h"
 
@@ -352,6 +354,61 @@ TEST(UnitsFiles, DirectAccessRecords) {
     EXPECT_EQ(k, 12);
     EXPECT_EQ(y, 1.5);
     ASSERT_EQ(Close(31), Ok);
+}
+
+// Consecutive records go through the stream's buffer without a seek; every change of direction
+// or jump still lands on its record, and a failed read past the end does not shift the next.
+TEST(UnitsFiles, DirectAccessInAnyOrder) {
+    std::string d = Temp_Dir();
+    Open_Spec s;
+    s.file = d + "/seq.bin";
+    s.status = Status::Replace;
+    s.form = Form::Unformatted;
+    s.access = Access::Direct;
+    s.recl = 8;
+    ASSERT_EQ(Open(32, s), Ok);
+    const int n = 2000;
+    std::vector<double> want(n + 1);
+    for (int r = 1; r <= n; ++r) {
+        want[r] = r * 0.5;
+        ASSERT_EQ(Write_Direct(32, r, "", {val(want[r])}), Ok);
+    }
+    // Overwrite every seventh record backwards, then some forwards from record 1 on.
+    for (int r = n; r >= 1; r -= 7) {
+        want[r] = -r;
+        ASSERT_EQ(Write_Direct(32, r, "", {val(want[r])}), Ok);
+    }
+    for (int r = 1; r <= 5; ++r) {
+        want[r] = 100.0 + r;
+        ASSERT_EQ(Write_Direct(32, r, "", {val(want[r])}), Ok);
+    }
+    double v = 0;
+    // Write record 6, read record 7 (a change of direction at the next record), write 8.
+    want[6] = 66;
+    ASSERT_EQ(Write_Direct(32, 6, "", {val(want[6])}), Ok);
+    ASSERT_EQ(Read_Direct(32, 7, "", {ref(v)}), Ok);
+    EXPECT_EQ(v, want[7]);
+    want[8] = 88;
+    ASSERT_EQ(Write_Direct(32, 8, "", {val(want[8])}), Ok);
+    EXPECT_EQ(Read_Direct(32, n + 1, "", {ref(v)}), Err_Record);
+    want[n] = 9.75;
+    ASSERT_EQ(Write_Direct(32, n, "", {val(want[n])}), Ok);
+    for (int r = 1; r <= n; ++r) {
+        ASSERT_EQ(Read_Direct(32, r, "", {ref(v)}), Ok);
+        ASSERT_EQ(v, want[r]) << r;
+    }
+    for (int r = n; r >= 1; r -= 3) {
+        ASSERT_EQ(Read_Direct(32, r, "", {ref(v)}), Ok);
+        ASSERT_EQ(v, want[r]) << r;
+    }
+    ASSERT_EQ(Close(32), Ok);
+    const std::string raw = Slurp(d + "/seq.bin");
+    ASSERT_EQ(raw.size(), size_t(8 * n));
+    for (int r = 1; r <= n; ++r) {
+        double x;
+        std::memcpy(&x, raw.data() + 8 * (r - 1), 8);
+        ASSERT_EQ(x, want[r]) << r;
+    }
 }
 
 TEST(UnitsFiles, ScratchRemovedAndListWrite) {

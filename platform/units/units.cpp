@@ -42,6 +42,9 @@ struct Unit {
     enum { None, Reading, Writing } last = None;
     bool at_end = false; // a read met the end of the file
     int64_t recno = 0;   // records read since the last rewind (for messages)
+    // The record a direct transfer in the direction of the last one reaches without a seek (0:
+    // none): consecutive records then go through the stream's buffer.
+    int64_t direct_next = 0;
 };
 
 std::map<int, Unit> g_units;
@@ -83,6 +86,7 @@ void Set_Error(const Unit* u, const std::string& what) {
 }
 
 void Prepare_Read(Unit& u) {
+    u.direct_next = 0;
     if (u.last == Unit::Writing) fflush(u.f);
     if (u.last == Unit::Writing && u.owned) fseeko(u.f, 0, SEEK_CUR);
     u.last = Unit::Reading;
@@ -90,6 +94,7 @@ void Prepare_Read(Unit& u) {
 
 // A sequential write makes its record the last one of the file, as in the numeric runtime.
 void Prepare_Write(Unit& u) {
+    u.direct_next = 0;
     if (u.last == Unit::Writing) return;
     if (u.owned) {
         fseeko(u.f, 0, SEEK_CUR);
@@ -1595,6 +1600,7 @@ int Rewind(int unit) {
     fflush(u.f);
     rewind(u.f);
     u.last = Unit::None;
+    u.direct_next = 0;
     u.at_end = false;
     u.recno = 0;
     return Ok;
@@ -1607,6 +1613,7 @@ int Backspace(int unit) {
     if (u.access != Access::Sequential) return Err_Io;
     fflush(u.f);
     u.last = Unit::None;
+    u.direct_next = 0;
     if (u.at_end) { // behind the end of the file: step back before the end only
         u.at_end = false;
         fseeko(u.f, 0, SEEK_END);
@@ -1714,11 +1721,14 @@ int Read(int unit, std::string_view format, std::initializer_list<Item> items) {
 }
 
 namespace {
-int Seek_Record(Unit& u, int64_t rec) {
+int Seek_Record(Unit& u, int64_t rec, decltype(Unit::last) direction) {
     if (rec < 1) {
         Set_Error(&u, "record number below 1");
         return Err_Record;
     }
+    // The next record in the same direction: the stream stands there already.
+    if (u.direct_next == rec && u.last == direction) return Ok;
+    u.direct_next = 0;
     fflush(u.f);
     if (fseeko(u.f, off_t((rec - 1) * u.recl), SEEK_SET) != 0) return Err_Io;
     u.last = Unit::None;
@@ -1749,9 +1759,11 @@ int Write_Direct(int unit, int64_t rec, std::string_view format,
         return Err_Record;
     }
     data.resize(size_t(u.recl), u.form == Form::Unformatted ? '\0' : ' ');
-    if (int e = Seek_Record(u, rec); e != Ok) return e;
+    if (int e = Seek_Record(u, rec, Unit::Writing); e != Ok) return e;
+    u.direct_next = 0;
     if (fwrite(data.data(), 1, data.size(), u.f) != data.size()) return Err_Io;
     u.last = Unit::Writing;
+    u.direct_next = rec + 1;
     if (u.flush) fflush(u.f);
     return Ok;
 }
@@ -1761,13 +1773,15 @@ int Read_Direct(int unit, int64_t rec, std::string_view format, std::initializer
     if (it == g_units.end()) return Err_Not_Open;
     Unit& u = it->second;
     if (u.access != Access::Direct) return Err_Io;
-    if (int e = Seek_Record(u, rec); e != Ok) return e;
+    if (int e = Seek_Record(u, rec, Unit::Reading); e != Ok) return e;
+    u.direct_next = 0;
     std::string data(size_t(u.recl), '\0');
     if (fread(data.data(), 1, data.size(), u.f) != data.size()) {
         Set_Error(&u, "record " + std::to_string(rec) + " does not exist");
         return Err_Record;
     }
     u.last = Unit::Reading;
+    u.direct_next = rec + 1;
     if (u.form == Form::Unformatted) return Deserialize(data, items);
     const Format& fmt = Get_Format(format);
     auto next = [](std::string_view&) -> int {

@@ -54,6 +54,8 @@ TEST_F(CrackedRun, CrackedResultsAreRefused) {
     } cases[] = {
         {20, " 1 'Einzellast' 1 0 48 0\n", false, "#NO 2138        20         0         1"},
         {20, " 1 'Einzellast' 1 0 98 0\n", false, "#NO 2138        20         0         1"},
+        {20, " 1 'Einzellast' 1 0 0 0\n 2 'Gerissen' 2 0 48 0\n", false,
+         "#NO 2138        20         0         2"},
         // The run variants of the cracked-state launcher.
         {1105, " 1 'Einzellast' 1 0 0 0\n", false, "#NO 2138      1105         1         0"},
         {100, " 1 'Einzellast' 1 0 0 0\n", true, "#NO 2138       100         2         0"},
