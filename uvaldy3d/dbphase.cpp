@@ -40,6 +40,7 @@ void Fe_Database_Phase() {
     int32_t unit = 10, first = 16 + FE_GEN.nblocks;
     FERETX(&unit, &first, &FE_BAND.db_end, &FE_BAND.length1, &FE_BAND.length2, &FE_BAND.S1,
            &FE_BAND.S2);
+    FE_BAND.db_end = Fe_Node_Offsets_Setup(FE_BAND.db_end);
     phase(-3);
 }
 

@@ -40,27 +40,61 @@ constexpr int32_t kMaxFreedoms = 128;
 
 } // namespace
 
-Fe_System_Matrix Fe_Element_System_Matrix(double* Kp, double* Kh, int32_t* eqs_buf) {
+bool Fe_Eccentric_Element_Offsets(int32_t element, int32_t& n) {
+    const Fe_Record_Pointers& p = FE_RECPTR;
+    const int32_t kind = FE_I[p.ind0], nkn = FE_I[p.ind0 + 1], nf = FE_I[p.ind0 + 3];
+    n = 0;
+    if (FE_EXZA.area < 1 || FE_GEN.ndof != 6) return false;
+    if (kind == 4 && nf == 6 * nkn && EXZA_NODE_OFFSETS(&FE_I[p.inda + 2 * nkn], &nkn)) {
+        n = nkn;
+    } else if (kind == 1 && nkn == 2 && nf == 12 && EXZA_BEAM_OFFSETS(&element)) {
+        n = 2;
+    }
+    return n > 0;
+}
+
+void Fe_Eccentric_Element_Matrix(int32_t element, double* K, int32_t order) {
+    int32_t n = 0;
+    if (order % 6 != 0 || !Fe_Eccentric_Element_Offsets(element, n)) return;
+    // The twin blocks of hinged nodes follow the node blocks and keep their freedoms.
+    const int32_t blocks = order / 6;
+    if (blocks < n) return;
+    std::vector<double> d(static_cast<size_t>(3) * blocks, 0.0);
+    for (int32_t i = 0; i < n; ++i)
+        for (int32_t c = 0; c < 3; ++c)
+            d[3 * i + c] = FE_EXZA.buffer[FE_EXZA.ndim * i + c];
+    const int step = 3, six = 2, nodes = blocks;
+    ECCENTRICITY_TRANSFORM(&nodes, d.data(), &step, &six, K);
+}
+
+Fe_System_Matrix Fe_Element_System_Matrix(int32_t element, double* Kp, double* Kh,
+                                          int32_t* eqs_buf) {
     const Fe_Record_Pointers& p = FE_RECPTR;
     const int32_t ndof = FE_GEN.ndof;
     const int32_t kind = FE_I[p.ind0], nkn = FE_I[p.ind0 + 1], nf = FE_I[p.ind0 + 3];
-    bool local = false;
-    const int32_t per = ndof >= 4 ? 2 : 1;
-    for (int32_t j = 0; j < nkn * per; ++j)
-        local = local || FE_I[p.kefg + j] > 0;
-    if (local && kind != 1) {
-        int m = ndof >= 4 ? ndof / 2 : ndof, n = nkn * per, N = nf, flag = 0;
-        NODE_MATRIX_TRANSFORM(Kp, &m, &n, &N, &FE_R[1], &FE_I[p.kefg], &flag);
-    }
+    double* K = Kp;
     Fe_System_Matrix sm{&FE_I[p.lm], Kp, nf};
+    // Hinges: the matrix onto the regular and the twin freedoms of hinged nodes.
     if (kind == 1 || kind == 4) {
         int32_t info[4] = {kind, nkn, ndof, 0};
         Gelenk_Einbau_Add_Dofs(info, &FE_I[p.inda + 2 * nkn], sm.eqs, eqs_buf);
         if (info[3] > nf && info[3] <= kMaxFreedoms) {
             int32_t xinfo[4] = {kind, nkn, ndof, 0};
             Hinge_Expand_Matrix(xinfo, &FE_I[p.inda + 2 * nkn], Kp, Kh);
+            K = Kh;
             sm = {eqs_buf, Kh, info[3]};
         }
+    }
+    // Eccentric connections: from the element's axis or plane to its nodes.
+    Fe_Eccentric_Element_Matrix(element, K, sm.n);
+    // Node systems of the element's nodes; the twin freedoms keep global axes.
+    bool local = false;
+    const int32_t per = ndof >= 4 ? 2 : 1;
+    for (int32_t j = 0; j < nkn * per; ++j)
+        local = local || FE_I[p.kefg + j] > 0;
+    if (local) {
+        int m = ndof >= 4 ? ndof / 2 : ndof, n = nkn * per, N = sm.n, flag = 0;
+        NODE_MATRIX_TRANSFORM(K, &m, &n, &N, &FE_R[1], &FE_I[p.kefg], &flag);
     }
     return sm;
 }
@@ -165,8 +199,8 @@ void ASSEMBLE_BLOCKS(const int32_t* unit, const int32_t* base, int32_t* result) 
                 }
                 continue;
             }
-            const Fe_System_Matrix sm = Fe_Element_System_Matrix(Kp.data(), Kh.data(),
-                                                                 hinge_eqs.data());
+            const Fe_System_Matrix sm =
+                Fe_Element_System_Matrix(e, Kp.data(), Kh.data(), hinge_eqs.data());
             const int32_t* eqs = sm.eqs;
             const double* Ke = sm.K;
             const int32_t n = sm.n;

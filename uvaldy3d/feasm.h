@@ -16,23 +16,33 @@ extern Fe_Factor FE_FACTOR;
 
 extern "C" {
 // Element matrix of the current element record into Kp (packed, order IND0 word 4); status 0
-// when it was computed. Kinds 2 (plates) and 3 (walls) are built here; the other kinds give
-// status 9 (not available in this calculation).
+// when it was computed.
 void ELEMENT_MATRIX_DRIVER(const int32_t* element, double* Kp, int32_t* status);
 // The assembly of the linear calculation over the blocks at base of unit; returns the base.
 void ASSEMBLE_BLOCKS(const int32_t* unit, const int32_t* base, int32_t* result);
 }
 
-// The current element's matrix Kp (packed, IND0 word 4 freedoms) in the freedoms of the
-// system: turned into the local node systems of its nodes (not for beams) and, for beams and
-// shells at hinges, widened onto the twin freedoms. Kh and eqs_buf are work storage for the
-// largest element; the answer points into Kp or Kh and into the record's LM or eqs_buf.
+// The node offsets of the current element record (number element) into the offset buffer:
+// true for a shell or spatial beam of a six-freedom system with an offset that is not 0; n is
+// the number of its nodes that the offsets cover.
+bool Fe_Eccentric_Element_Offsets(int32_t element, int32_t& n);
+// The packed matrix K of order n (the element's node blocks, then the twin blocks of hinged
+// nodes) of the current record moved from the element's own axis or plane to its nodes by the
+// rigid links t_e = t + d x r of the node blocks (nothing for an element without offsets).
+void Fe_Eccentric_Element_Matrix(int32_t element, double* K, int32_t n);
+
+// The current element's (number element) matrix Kp (packed, IND0 word 4 freedoms) in the
+// freedoms of the system: for beams and shells at hinges widened onto the twin freedoms, moved
+// through the eccentric connections onto the nodes and turned into the local node systems of
+// its nodes. Kh and eqs_buf are work storage for the largest element; the answer points into
+// Kp or Kh and into the record's LM or eqs_buf.
 struct Fe_System_Matrix {
     const int32_t* eqs;
     const double* K;
     int32_t n;
 };
-Fe_System_Matrix Fe_Element_System_Matrix(double* Kp, double* Kh, int32_t* eqs_buf);
+Fe_System_Matrix Fe_Element_System_Matrix(int32_t element, double* Kp, double* Kh,
+                                          int32_t* eqs_buf);
 
 // Phase 5 and phase 6 of the main program.
 void Fe_Assembly_Phase();

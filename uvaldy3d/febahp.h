@@ -61,6 +61,11 @@ int32_t EXZA_BEAM_OFFSETS(const int32_t* element);
 void FEBAHP_READ_EXZA(void);
 }
 
+// The node offsets of a spatial system whose system data hold the block: the area is reserved
+// at the real index start and read; returns the first real index behind it (start when the
+// system has no offsets). A system without the block, or of walls and plates, has none.
+int32_t Fe_Node_Offsets_Setup(int32_t start);
+
 // The same index rule without the memory check (shared with the general-data reader).
 int64_t Fe_Area_Rule(int64_t start, int64_t length, int kind);
 

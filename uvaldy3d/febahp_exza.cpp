@@ -1,6 +1,9 @@
 // Node offsets of eccentric connections.
 #include "febahp.h"
 
+#include "feba05.h"
+#include "fevor.h"
+
 #include <units/units.h>
 
 #include <algorithm>
@@ -74,4 +77,21 @@ void FEBAHP_READ_EXZA(void) {
         }
     }
 }
+}
+
+int32_t Fe_Node_Offsets_Setup(int32_t start) {
+    Fe_Exza& x = FE_EXZA;
+    x = Fe_Exza{};
+    const Fe_General& g = FE_GEN;
+    if (g.ndim != 3 || !Fe_Find_Block("EXZA", 0)) return start;
+    x.ndim = 3;
+    x.nknot = g.nknot;
+    x.beams = FE_DB.nkind1;
+    x.nelem = FE_DB.nelem;
+    x.count = x.nknot + 2 * x.beams;
+    const int32_t length = std::max(1, x.count * x.ndim), real = 4;
+    const int32_t next = FEBAHP_NEXT_AREA(&start, &length, &real);
+    x.area = start;
+    FEBAHP_READ_EXZA();
+    return next;
 }

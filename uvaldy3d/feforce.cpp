@@ -3,6 +3,7 @@
 #include "feforce.h"
 
 #include "eltypes.h"
+#include "feasm.h"
 #include "feba05.h"
 #include "febahp.h"
 #include "feerg.h"
@@ -45,8 +46,9 @@ void corner_coordinates(int32_t kind, int32_t nkn, double* X) {
 }
 
 // The current element's displacements v (IND0 word 4 values) out of the solution u: gathered
-// by LM, turned from the node systems into global axes, shifted by the eccentric connections
-// and, at hinged nodes, formed from the regular and the twin freedoms.
+// by LM, turned from the node systems into global axes, moved by the eccentric connections onto
+// the element's axis or plane and, at hinged nodes, formed from the regular and the twin
+// freedoms.
 void element_displacements(int32_t element, const double* u, double* v) {
     const Fe_Record_Pointers& p = FE_RECPTR;
     const Fe_General& g = FE_GEN;
@@ -62,14 +64,10 @@ void element_displacements(int32_t element, const double* u, double* v) {
         int m = ndof > 3 ? ndof / 2 : ndof, n = nkn * per, flag = 1;
         NODE_VECTOR_TRANSFORM(v, &m, &n, &FE_R[1], &FE_I[p.kefg], &flag);
     }
-    if (FE_EXZA.area != 0 && ndof >= 6 && (kind == 1 || kind == 4)) {
-        int32_t n = kind == 4 ? nkn : 2;
-        const int32_t eccentric = kind == 4 ? EXZA_NODE_OFFSETS(&FE_I[p.inda + 2 * nkn], &nkn)
-                                            : EXZA_BEAM_OFFSETS(&element);
-        if (eccentric) {
-            int32_t sd = FE_EXZA.ndim, mode = 2, sv = ndof;
-            ECCENTRIC_NODE_SHIFT(&n, FE_EXZA.buffer, &sd, &mode, v, &sv);
-        }
+    int32_t n = 0;
+    if (Fe_Eccentric_Element_Offsets(element, n)) {
+        int32_t sd = FE_EXZA.ndim, mode = 2, sv = ndof;
+        ECCENTRIC_NODE_SHIFT(&n, FE_EXZA.buffer, &sd, &mode, v, &sv);
     }
     if (kind == 1 || kind == 4) {
         int32_t info[4] = {kind, nkn, ndof, 0};

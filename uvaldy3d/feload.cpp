@@ -150,28 +150,15 @@ void element_load_warning(int32_t no, double x, double y, int32_t e, int32_t lc)
     FEHLE1(&no);
 }
 
-// The finished element vector f of the current element into F: the moments of an eccentric
-// element grow by F x d, the vector is turned into the node systems as the element matrix is
-// (beams keep global axes), spread onto the hinge freedoms of beams and shells, and added at
-// the element's equations.
+// The finished element vector f of the current element into F, the way the element matrix
+// goes into the system: spread onto the hinge freedoms of beams and shells, the moments of an
+// eccentric element grown by F x d, turned into the node systems, and added at the element's
+// equations.
 void add_element_vector(int32_t e, int32_t cls, int32_t kind, double* f, std::vector<double>& F) {
     const Fe_Record_Pointers& p = FE_RECPTR;
     const int32_t ndof = FE_GEN.ndof;
     const int32_t nkn = FE_I[p.ind0 + 1], nf = FE_I[p.ind0 + 3];
     const int32_t* nodes = &FE_I[p.inda + 2 * nkn];
-    if (FE_EXZA.area != 0 && kind != 4 && ndof == 6) {
-        const int two = 2, six = 6, step = FE_EXZA.ndim;
-        if (cls == 4 && EXZA_NODE_OFFSETS(nodes, &nkn)) {
-            LOAD_MOMENT_SHIFT(&nkn, FE_EXZA.buffer, &step, &two, f, &six);
-        } else if (cls == 1 && nkn == 2 && EXZA_BEAM_OFFSETS(&e)) {
-            const int n2 = 2;
-            LOAD_MOMENT_SHIFT(&n2, FE_EXZA.buffer, &step, &two, f, &six);
-        }
-    }
-    if (cls != 1 && element_local_systems(nkn)) {
-        const int m = ndof >= 4 ? 3 : ndof, n = ndof >= 4 ? 2 * nkn : nkn, flag = 0;
-        NODE_VECTOR_TRANSFORM(f, &m, &n, &FE_R[1], &FE_I[p.kefg], &flag);
-    }
     const int32_t* eqs = &FE_I[p.lm];
     int32_t n = nf;
     std::vector<int32_t> hinge_eqs;
@@ -188,6 +175,16 @@ void add_element_vector(int32_t e, int32_t cls, int32_t kind, double* f, std::ve
             f = split.data();
             n = info[3];
         }
+    }
+    // The node blocks come first; the twin blocks of hinged nodes keep their values.
+    int32_t ne = 0;
+    if (kind != 4 && Fe_Eccentric_Element_Offsets(e, ne)) {
+        const int two = 2, six = 6, step = FE_EXZA.ndim, n_ecc = ne;
+        LOAD_MOMENT_SHIFT(&n_ecc, FE_EXZA.buffer, &step, &two, f, &six);
+    }
+    if (element_local_systems(nkn)) {
+        const int m = ndof >= 4 ? 3 : ndof, nb = ndof >= 4 ? 2 * nkn : nkn, flag = 0;
+        NODE_VECTOR_TRANSFORM(f, &m, &nb, &FE_R[1], &FE_I[p.kefg], &flag);
     }
     for (int32_t i = 0; i < n; ++i)
         if (eqs[i] >= 1 && eqs[i] <= FE_GEN.neq) F[eqs[i] - 1] += f[i];
@@ -663,7 +660,7 @@ void Fe_Residual(const std::vector<double>& u, const std::vector<double>& F, std
         ELEMENT_MATRIX_DRIVER(&e, Kp.data(), &status);
         if (status != 0) continue; // not assembled either
         const Fe_System_Matrix sm =
-            Fe_Element_System_Matrix(Kp.data(), Kh.data(), hinge_eqs.data());
+            Fe_Element_System_Matrix(e, Kp.data(), Kh.data(), hinge_eqs.data());
         const int32_t* eqs = sm.eqs;
         const double* Ke = sm.K;
         const int32_t n = sm.n;

@@ -28,6 +28,7 @@ struct Model {
         int kind, nkn;
         std::array<double, 11> R;
         std::vector<int> nodes; // external numbers
+        int position = 1;       // a change of position starts a new one in SYST
     };
     std::vector<Node> nodes;
     std::vector<Support> supports;
@@ -35,6 +36,7 @@ struct Model {
     double thickness = 0.2;
     std::vector<std::string> loads; // records "(4I6,20F10.0)"
     std::vector<std::array<double, 3>> sums; // load sums per load case
+    std::string blocks; // further blocks of the system data (node systems, offsets) before LAST
 
     static std::string record(int i1, int i2, int lc, int kind, std::vector<double> r) {
         char b[32];
@@ -116,14 +118,23 @@ struct Model {
         line("   -1 /");
         line("");
         line("SYST");
-        line("    1    0 'Testposition        '");
-        if (ndof == 6) {
-            line("  1.0 0.0 0.0");
-            line("  0.0 1.0 0.0");
-            line("  0.0 0.0 1.0");
-            line("  0.0 0.0 0.0");
-        }
+        int position = elements.empty() ? 1 : elements.front().position;
+        auto head = [&](int pos) {
+            std::snprintf(b, sizeof b, "    %d    0 'Testposition %-7d'", pos, pos);
+            line(b);
+            if (ndof == 6) {
+                line("  1.0 0.0 0.0");
+                line("  0.0 1.0 0.0");
+                line("  0.0 0.0 1.0");
+                line("  0.0 0.0 0.0");
+            }
+        };
+        head(position);
         for (const Element& e : elements) {
+            if (e.position != position) {
+                line("   -1 /");
+                head(position = e.position);
+            }
             std::string l = " " + std::to_string(e.kind) + " " + std::to_string(e.nkn);
             for (double v : e.R) {
                 std::snprintf(b, sizeof b, " %.9g", v);
@@ -146,6 +157,7 @@ struct Model {
             std::snprintf(b, sizeof b, " %zu %zu %.6g 0.0 0.0", k + 1, k + 1, thickness);
             line(b);
         }
+        t += blocks;
         line("LAST");
         for (const std::string& l : loads)
             line(l);
