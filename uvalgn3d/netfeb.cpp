@@ -458,7 +458,7 @@ void block_syst(Uv_Mesh& m, int32_t nx) {
     if (equal_ends) Uv_Message(2033);
 }
 
-void block_exza(Uv_Mesh& m) {
+void block_exza(Uv_Mesh& m, int32_t nx) {
     m.ecc.assign(3 * (size_t(m.nkno) + m.lines.size()), 0.0f);
     if (net.input_kind == 1 || net.input_kind == 3) return;
     if (!Uv_Find_Block(in_unit, "EXZEN", false, true)) return;
@@ -535,7 +535,7 @@ void block_exza(Uv_Mesh& m) {
                 std::memcpy(&m.ecc[3 * size_t(k - 1)], e, sizeof e);
         } else {
             int32_t L = o - npos;
-            int32_t base = m.nkno; // slots follow the nodes and extra nodes
+            int32_t base = m.nkno + nx; // slots follow the nodes and the extra nodes
             first = base + 2 * first_slot[size_t(L - 1)] - 2 * m.elements() + 1;
             last = base + 2 * first_slot[size_t(L)] - 2 * m.elements();
             std::memcpy(&m.ecc[3 * (size_t(m.nkno) + size_t(L - 1))], e, sizeof e);
@@ -653,7 +653,7 @@ void Uv_Write_System_Data(Uv_Mesh& m, int unit, int input_unit) {
     // 17.
     Uv_Status_Text("Elementbeschreibung");
     block_syst(m, nx);
-    block_exza(m);
+    block_exza(m, nx);
     // 18.
     put("(//'$DTH'//)", {});
     // 19. design objects and load cases

@@ -585,6 +585,30 @@ TEST(SystemData, LocalEccentricityOfABeamTurnsIntoGlobalAxes) {
     EXPECT_NEAR(m.ecc[3 * 6 + 0], 0.2f, 1e-6);
 }
 
+// The end slots of the line elements follow the extra nodes of the project information too,
+// which the node list of the system data counts behind the net's nodes.
+TEST(SystemData, BeamEccentricitySlotsFollowTheExtraNodes) {
+    Out_Run r(std::string(kInput) + "EXZEN\n2 0 0.0 0.0 0.1\n-1 /\n");
+    Project_Setup project(1);
+    Project_Info().node_counter = 2;
+    Uv_Mesh m = Plate(2, 1, 2, 1);
+    Uv_Mesh_Line beam;
+    beam.rec[0] = 1, beam.rec[1] = 4;
+    beam.b[1] = 1;
+    m.lines.push_back(beam);
+    const auto sys = r.Write(m);
+    auto knot = Block(sys, "KNOTennummern");
+    ASSERT_GE(knot.size(), 2u);
+    EXPECT_EQ(Numbers(knot[1]).size(), 2u); // the two extra nodes 7 and 8
+    auto exza = Block(sys, "EXZA");
+    ASSERT_GE(exza.size(), 2u);
+    auto v = Numbers(exza[0]);
+    ASSERT_EQ(v.size(), 6u);
+    EXPECT_EQ(v[0], 9); // behind the six nodes and the two extra nodes
+    EXPECT_EQ(v[1], 10);
+    EXPECT_NEAR(v[5], -0.1, 1e-6);
+}
+
 } // namespace
 
 namespace {
