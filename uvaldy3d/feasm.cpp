@@ -122,7 +122,8 @@ void ELEMENT_MATRIX_DRIVER(const int32_t* element, double* Kp, int32_t* status) 
         PLATE_STIFFNESS(&type, X, mat, &st, Kp);
         // Bedding k_z of the slab (material value 5) when the element is bedded.
         double bed[4];
-        if (st == 0 && Clc_Element_Friction(Fe_Counter_Of(2, 0), 0, mat[4], bed)) {
+        const int32_t ordinal = Fe_Counter_Of(2, 0);
+        if (st == 0 && Clc_Element_Friction(&ordinal, nullptr, &mat[4], bed)) {
             int option = NIT_ITERATES();
             PLATE_BEDDING_MATRIX(&type, X, bed, &FE_R[p.indv], &option, &st, Kp);
         }
@@ -149,7 +150,7 @@ void ELEMENT_MATRIX_DRIVER(const int32_t* element, double* Kp, int32_t* status) 
         // moduli of the element data file); lift-off only in the iteration.
         double bed[4];
         const int32_t ordinal = Fe_Counter_Of(4, 0);
-        if (st == 0 && nf == 6 * nkn && Clc_Element_Friction(ordinal, 0, mat[4], bed)) {
+        if (st == 0 && nf == 6 * nkn && Clc_Element_Friction(&ordinal, nullptr, &mat[4], bed)) {
             int mode = Hinge_Element_Code(1, ordinal, 3, NIT_ITERATES()), part = FE_GEN.eltype;
             ELEMENT_BEDDING(&shell, X, &FE_R[p.axes], bed, &FE_R[p.indv], &mode, &st, Kp, &part);
         }

@@ -415,7 +415,7 @@ void Fe_Internal_Forces(const double* u, bool cracked) {
         double bed[4];
         const int32_t ordinal = Fe_Counter_Of(kind, 0);
         if ((kind == 2 || (kind == 4 && ndof == 6)) &&
-            Clc_Element_Friction(ordinal, 0, mpar[4], bed)) {
+            Clc_Element_Friction(&ordinal, nullptr, &mpar[4], bed)) {
             const int lift = NIT_ITERATES();
             int bst = 0;
             if (kind == 4) {

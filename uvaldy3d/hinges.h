@@ -73,9 +73,8 @@ void Hinge_Node_Displacement(const int32_t* node, const int32_t* external, const
 // absent or the group is another; 0 when the default is 0.
 int Hinge_Element_Code(int group, int element, int k, int deflt);
 int Hinge_Element_Code2(int group, int element, int k, int deflt);
-// Bedding record of area element number element (its ordinal among the area elements): out =
-// (a, c1, c2, c3) with the horizontal bedding moduli c1 (x), c2 (y) and c3 (coupling) of its
-// friction record in the element data file (0 without one); 1 when the element has a friction
-// record whose flags are not 0, else 1 when a is not 0. spare is not read.
-int Clc_Element_Friction(int element, int spare, double a, double* out);
+// Friction record of the element's group-1 item: out = (a, c1, c2, c3), the horizontal bedding
+// moduli in x and y and the coupling term (0 without a record); 1 when the record's flags are
+// not 0, else a != 0.
+int Clc_Element_Friction(const int32_t* element, const void* spare, const double* a, double* out);
 }

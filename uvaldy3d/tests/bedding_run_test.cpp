@@ -196,14 +196,16 @@ TEST_F(Bedding, LongStripUnderAPointLoadBendsAsTheBeamOnElasticFoundation) {
             const int c = r.node_at(L / 2, y);
             ASSERT_NE(c, 0);
             EXPECT_NEAR(r.slot(c, 1, wk), w, 0.01 * std::fabs(w)) << y;
-            EXPECT_NEAR(r.slot(c, 1, pk), k * r.slot(c, 1, wk) / 1000, 1e-3 * std::fabs(k * w / 1000));
+            EXPECT_NEAR(r.slot(c, 1, pk), k * r.slot(c, 1, wk) / 1000,
+                        1e-3 * std::fabs(k * w / 1000));
         }
         // Near lambda x = pi the strip lifts: w exp(-lambda x) (cos lambda x + sin lambda x).
         const double x1 = L / 2 + M_PI / lambda;
         const int far = r.node_at(std::round(x1 / (L / nx)) * (L / nx), 0);
         ASSERT_NE(far, 0);
         const double xf = std::round(x1 / (L / nx)) * (L / nx) - L / 2;
-        const double wf = w * std::exp(-lambda * xf) * (std::cos(lambda * xf) + std::sin(lambda * xf));
+        const double wf =
+            w * std::exp(-lambda * xf) * (std::cos(lambda * xf) + std::sin(lambda * xf));
         EXPECT_NEAR(r.slot(far, 1, wk), wf, 0.01 * std::fabs(w)) << xf;
     }
 }

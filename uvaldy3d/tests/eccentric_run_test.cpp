@@ -197,7 +197,7 @@ TEST_F(Eccentric, OffsetShellStripUnderAForceInTheReferencePlane) {
 
 namespace {
 
-using NodeSystem = fetest::Component_Folder;
+using NodeSystem = Eccentric;
 
 // The node system of the tests: rotations by 30 degrees about z, then 40 degrees about the
 // new x; local = M global.
@@ -350,6 +350,47 @@ TEST_F(Eccentric, OffsetPositionAtAHingeFromTheMeshGenerator) {
         ASSERT_NE(m, 0);
         EXPECT_NEAR(-r.slot(m, 1, Uz), w_h / 2, 0.01 * w_h) << y;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NodeSystem, ImposedDisplacementAlongARotatedSupportDirection) {
+    // The mesh generator writes imposed displacements as given, in the components e, f, g of
+    // the node's own system. A spatial cantilever along x (length L), clamped at x = 0, whose
+    // tip is held only along the direction e = (cos 30, sin 30, 0) of its node system and
+    // moved by d along e: the tip stiffnesses are kx = E A / L along x and ky = 3 E I / L^3
+    // along y, so the tip moves by d (c / kx, s / ky) / D with D = c^2 / kx + s^2 / ky, and the
+    // support along e carries d / D.
+    const double E = 2.1e8, G = 8e7, A = 0.01, J = 2e-4, I = 1e-4, L = 4, d = 0.01;
+    fetest::Model m;
+    m.ndof = 6;
+    for (int k = 0; k <= 4; ++k)
+        m.nodes.push_back({k + 1, k * L / 4, 0, 0});
+    for (int k = 0; k < 4; ++k)
+        m.elements.push_back({1, 2, {E, G, A, J, I, I, 0, 0, 0, 0, 0}, {k + 1, k + 2}});
+    m.supports = {{1, {-1, -1, -1, -1, -1, -1}}, {5, {-1, 0, 0, 0, 0, 0}}};
+    const Node_System ns;
+    m.blocks = ns.block(5);
+    m.load(0, 5, 1, 20, {d, 0, 0, 0, 0, 0});
+    m.sums = {{0, 0, 0}};
+    const fetest::Results r = solve(m);
+    const double c = std::cos(M_PI / 6), s = std::sin(M_PI / 6);
+    ASSERT_NEAR(ns.M[0][0], c, 1e-12);
+    ASSERT_NEAR(ns.M[0][1], s, 1e-12);
+    const double kx = E * A / L, ky = 3 * E * I / (L * L * L), D = c * c / kx + s * s / ky;
+    const int tip = r.node_at(L, 0);
+    ASSERT_NE(tip, 0);
+    const double ux = 1000 * d * c / kx / D, uy = 1000 * d * s / ky / D;
+    EXPECT_NEAR(r.slot(tip, 1, Ux), ux, 1e-3 * std::fabs(ux));
+    EXPECT_NEAR(r.slot(tip, 1, Uy), uy, 1e-4 * std::fabs(uy));
+    EXPECT_NEAR(r.slot(tip, 1, Uz), 0, 1e-6);
+    // The tip's support force along e, in global components.
+    const double R = d / D;
+    EXPECT_NEAR(std::fabs(r.slot(tip, 1, Rx)), R * c, 1e-3 * R);
+    EXPECT_NEAR(std::fabs(r.slot(tip, 1, Rx + 1)), R * s, 1e-3 * R);
+    EXPECT_GT(r.slot(tip, 1, Rx) * r.slot(tip, 1, Rx + 1), 0);
 }
 
 } // namespace

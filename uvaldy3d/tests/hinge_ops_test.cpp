@@ -176,7 +176,7 @@ TEST_F(ElementDataFile, FrictionRecordGivesTheHorizontalBeddingModuli) {
     Clc_Close();
     ASSERT_EQ(Clc_Open_In_Folder("ABCD", 4), 1);
     struct Case {
-        int element;
+        int32_t element;
         double a;
         int bedded;
         double c1, c2, c3;
@@ -186,7 +186,8 @@ TEST_F(ElementDataFile, FrictionRecordGivesTheHorizontalBeddingModuli) {
                           {4, 7, 1, 0, 0, 0}};
     for (const Case& c : cases) {
         double out[4] = {-1, -1, -1, -1};
-        EXPECT_EQ(Clc_Element_Friction(c.element, 0, c.a, out), c.bedded) << c.element << c.a;
+        EXPECT_EQ(Clc_Element_Friction(&c.element, nullptr, &c.a, out), c.bedded)
+            << c.element << c.a;
         EXPECT_EQ(out[0], c.a);
         EXPECT_EQ(out[1], c.c1) << c.element;
         EXPECT_EQ(out[2], c.c2) << c.element;

@@ -4,8 +4,11 @@
 #include "fe_test_util.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -110,6 +113,82 @@ TEST_F(Square, WrongLoadSumIsReportedWithTheSupportForce) {
     EXPECT_NE(erf.find("#NO-2129"), std::string::npos) << erf;
     EXPECT_NE(erf.find("-100.00"), std::string::npos) << erf;
     EXPECT_NE(erf.find("-80.000"), std::string::npos) << erf;
+}
+
+TEST_F(Square, OneLayerPerLoadCaseWithTheDisplacementsOfTheResultFile) {
+    // A second load case, half the first, shown as result number 7.
+    std::string text = file("QUADXXUV.000");
+    const size_t at = text.find("\nLAST\n");
+    ASSERT_NE(at, std::string::npos);
+    const size_t line = at + 6, end = text.find('\n', line);
+    std::string second = text.substr(line, end - line + 1);
+    second.replace(12, 6, "     2"); // the load-case field of "(4I6,20F10.0)"
+    for (size_t p; (p = second.find("-5.000")) != std::string::npos;)
+        second.replace(p, 6, "-2.500");
+    text.insert(end + 1, second);
+    text = replaced(text, "     1 'Nutzlast'     1 /\n",
+                    "     1 'Nutzlast'     1 /\n     2 'Ausbau'     7 /\n");
+    text = replaced(
+        text, "       -80.00000    \n",
+        "       -80.00000    \n           2    0.000000        0.000000       -40.00000\n");
+    fetest::spit(dir + "/QUADXXUV.000", text);
+    EXPECT_EQ(run({"QUADXXUV.000"}), 0);
+    EXPECT_EQ(file("QUAD.RTI"), kNormal) << file("QUAD.ERF");
+    const Result_File r = read_result(dir + "/QUADXX.ERG");
+    ASSERT_EQ(r.nodes, 81);
+    const std::string lfr1 = file("QUADlfr1.xtr");
+    ASSERT_EQ(lfr1.size(), 4024u + 2 * 8 * 81 * 18);
+    EXPECT_EQ(fetest::word(lfr1, 0), 2); // two blocks, the result numbers 1 and 7
+    EXPECT_EQ(fetest::word(lfr1, 4), 7);
+    EXPECT_EQ(fetest::word(lfr1, 24), 1);
+    EXPECT_EQ(fetest::word(lfr1, 28), 7);
+    const char* titles[2] = {"Nutzlast", "Ausbau"};
+    double centre[2] = {0, 0};
+    for (int lc = 1; lc <= 2; ++lc) {
+        const std::string name = lc == 1 ? "QUADL001.tlx" : "QUADL002.tlx";
+        ASSERT_TRUE(has(name)) << name;
+        std::istringstream in(file(name));
+        std::string l;
+        std::getline(in, l);
+        EXPECT_EQ(l, "TALMURIX  200");
+        std::getline(in, l);
+        EXPECT_EQ(l, lc == 1 ? "\xAELF  1\xAF" : "\xAELF  7\xAF");
+        std::getline(in, l);
+        EXPECT_EQ(l.substr(0, 1 + std::strlen(titles[lc - 1])),
+                  "\xAE" + std::string(titles[lc - 1]));
+        std::getline(in, l);
+        EXPECT_EQ(l, "\xAE \xAF");
+        // The plate's nodes 1 .. 81 in order: ux, uy, uz, rx, ry, rz as in the result file
+        // (the position plane is the global one), in the layer to five digits and in block
+        // lc - 1 of the check-type file exactly.
+        for (int e = 1; e <= 81; ++e) {
+            ASSERT_TRUE(std::getline(in, l)) << e;
+            std::istringstream f(l);
+            int n = 0;
+            f >> n;
+            ASSERT_EQ(n, e);
+            const long slot = long(r.A + 1) * (e - 1) + 1 + lc;
+            for (int k = 0; k < 6; ++k) {
+                double v = 0;
+                f >> v;
+                const double erg = r.word(slot, 6 + k);
+                EXPECT_NEAR(v, erg,
+                            5e-6 * std::pow(10.0, std::ceil(std::log10(std::fabs(erg) + 1e-300))))
+                    << e << " " << k; // half a unit of the fifth digit
+                double x;
+                std::memcpy(&x, lfr1.data() + 4024 + 8 * ((lc - 1) * 81 * 18 + (e - 1) * 18 + k),
+                            8);
+                EXPECT_EQ(x, double(erg)) << e << " " << k;
+            }
+            const long head = long(r.A + 1) * (e - 1) + 1;
+            if (std::fabs(r.word(head, 1) - 2.0f) < 1e-4f &&
+                std::fabs(r.word(head, 2) - 2.0f) < 1e-4f)
+                centre[lc - 1] = r.word(slot, 6 + 2);
+        }
+    }
+    // Half the load, half the deflection.
+    EXPECT_LT(centre[0], 0.0);
+    EXPECT_NEAR(centre[1], 0.5 * centre[0], 1e-5 * std::fabs(centre[0]));
 }
 
 TEST_F(LoadRun, NodeForceOnAnUnknownNodeEndsTheRun) {
