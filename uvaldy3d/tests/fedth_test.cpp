@@ -512,14 +512,14 @@ struct Shell_Layers : Layers {
         Layers::TearDown();
     }
     // The result files of the mesh generator: six int32 and the empty load-case table.
-    void check_file(int n, int32_t np, int32_t nv) {
+    void check_file(int n, int32_t np, int32_t nv, const std::string& stem = "lfr") {
         std::string b(24, '\0');
         auto put = [&](size_t at, int32_t v) {
             for (int i = 0; i < 4; ++i)
                 b[at + i] = static_cast<char>(static_cast<uint32_t>(v) >> (8 * i));
         };
         put(8, np), put(12, nv), put(16, np * nv), put(20, 4024);
-        fetest::spit(dir + "/ABCDlfr" + std::to_string(n) + ".xtr", b);
+        fetest::spit(dir + "/ABCD" + stem + std::to_string(n) + ".xtr", b);
     }
     void results(int32_t lc) {
         for (int32_t e = 1; e <= 7; ++e)
@@ -548,8 +548,9 @@ struct Shell_Layers : Layers {
         const double sums[9] = {1, 2, -30, -1, -2, 29.5, 0, 0, 0.5};
         std::copy(sums, sums + 9, FE_FORCES.sums);
     }
-    std::vector<double> block(int n, int32_t k, int32_t point, int32_t nv, int32_t np) {
-        const std::string b = file("ABCDlfr" + std::to_string(n) + ".xtr");
+    std::vector<double> block(int n, int32_t k, int32_t point, int32_t nv, int32_t np,
+                              const std::string& stem = "lfr") {
+        const std::string b = file("ABCD" + stem + std::to_string(n) + ".xtr");
         std::vector<double> v(static_cast<size_t>(nv));
         const size_t at = 4024 + 8 * (size_t(np) * nv * k + size_t(point) * nv);
         if (b.size() >= at + 8 * v.size()) std::memcpy(v.data(), b.data() + at, 8 * v.size());
@@ -765,6 +766,39 @@ TEST_F(Layers, EigenformBeyondTheOutputCountWritesNothing) {
     EXPECT_EQ(text.substr(35, 5), "    1");
     FE_GEN.dynamics = 0;
     FE_LAYER_CASE = Fe_Layer_Case{};
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Shell_Layers, SecondPassOfACrackedStateRunWritesTheLzrFiles) {
+    // Result mode 1 in the second pass: layer letter K, stem "LZR", 40 values per area node of
+    // which the cracked-state module fills 19 .. 40 (this calculation has none: zeros).
+    const int32_t np[7] = {0, 4, 6, 4, 2, 1, 0}, nv[7] = {0, 40, 12, 12, 12, 9, 12};
+    for (int n = 1; n <= 6; ++n) {
+        check_file(n, np[n], nv[n], "lzr");
+        check_file(n, np[n], n == 1 ? 18 : nv[n], "lkr");
+    }
+    build(shell_system());
+    FE_GEN.result_mode = 1, FE_GEN.pass_code = 2;
+    results(1);
+    write_layers(1, true);
+    EXPECT_TRUE(has("ABCDK001.tlx"));
+    EXPECT_FALSE(has("ABCDL001.tlx"));
+    const std::string b = file("ABCDlzr1.xtr");
+    ASSERT_EQ(b.size(), 4024u + 8 * 4 * 40);
+    for (int32_t e = 1; e <= 4; ++e) {
+        const std::vector<double> v = block(1, 0, e - 1, 40, 4, "lzr");
+        const std::vector<double> E = shell_slot(e, 1);
+        EXPECT_DOUBLE_EQ(v[0], E[7]); // ux turned = E8
+        EXPECT_DOUBLE_EQ(v[6], E[12]);
+        for (int k = 18; k < 40; ++k)
+            EXPECT_EQ(v[k], 0.0) << e << " " << k;
+    }
+    // The load-collective files of the first pass stay as the mesh generator wrote them.
+    EXPECT_EQ(file("ABCDlkr1.xtr").size(), 24u);
+    EXPECT_EQ(errors(), "");
 }
 
 } // namespace

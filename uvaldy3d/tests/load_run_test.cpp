@@ -158,9 +158,9 @@ TEST_F(Square, OneLayerPerLoadCaseWithTheDisplacementsOfTheResultFile) {
                   "\xAE" + std::string(titles[lc - 1]));
         std::getline(in, l);
         EXPECT_EQ(l, "\xAE \xAF");
-        // The plate's nodes 1 .. 81 in order: ux, uy, uz, rx, ry, rz as in the result file
-        // (the position plane is the global one), in the layer to five digits and in block
-        // lc - 1 of the check-type file exactly.
+        // The plate's nodes 1 .. 81 in order: ux, uy, uz, rx, ry, rz and the nine node means as
+        // in the result file (the position plane is the global one), in the layer to five
+        // digits and in block lc - 1 of the check-type file exactly; then the resultant shear.
         for (int e = 1; e <= 81; ++e) {
             ASSERT_TRUE(std::getline(in, l)) << e;
             std::istringstream f(l);
@@ -168,24 +168,57 @@ TEST_F(Square, OneLayerPerLoadCaseWithTheDisplacementsOfTheResultFile) {
             f >> n;
             ASSERT_EQ(n, e);
             const long slot = long(r.A + 1) * (e - 1) + 1 + lc;
-            for (int k = 0; k < 6; ++k) {
+            double lfr[18];
+            std::memcpy(lfr, lfr1.data() + 4024 + 8 * ((lc - 1) * 81 * 18 + (e - 1) * 18), 8 * 18);
+            for (int k = 0; k < 15; ++k) {
                 double v = 0;
                 f >> v;
                 const double erg = r.word(slot, 6 + k);
                 EXPECT_NEAR(v, erg,
                             5e-6 * std::pow(10.0, std::ceil(std::log10(std::fabs(erg) + 1e-300))))
                     << e << " " << k; // half a unit of the fifth digit
-                double x;
-                std::memcpy(&x, lfr1.data() + 4024 + 8 * ((lc - 1) * 81 * 18 + (e - 1) * 18 + k),
-                            8);
-                EXPECT_EQ(x, double(erg)) << e << " " << k;
+                EXPECT_EQ(lfr[k], double(erg)) << e << " " << k;
             }
+            const double qx = r.word(slot, 18), qy = r.word(slot, 19);
+            EXPECT_NEAR(lfr[15], std::hypot(qx, qy), 1e-12 * (1 + std::hypot(qx, qy))) << e;
+            EXPECT_EQ(lfr[16], 0.0); // no friction
+            EXPECT_EQ(lfr[17], 0.0);
             const long head = long(r.A + 1) * (e - 1) + 1;
             if (std::fabs(r.word(head, 1) - 2.0f) < 1e-4f &&
                 std::fabs(r.word(head, 2) - 2.0f) < 1e-4f)
                 centre[lc - 1] = r.word(slot, 6 + 2);
         }
     }
+    // The design objects (the four corner points) read back from check type 4: their
+    // displacements and support forces of the result file; check type 5: the sums of the table.
+    const std::string lfr4 = file("QUADlfr4.xtr"), lfr5 = file("QUADlfr5.xtr");
+    ASSERT_EQ(fetest::word(lfr4, 8), 4);
+    ASSERT_EQ(lfr4.size(), 4024u + 2 * 8 * 4 * 12);
+    const std::string sys = file("QUADXXUV.000");
+    std::istringstream nw(sys.substr(sys.find("NWOBJ\n") + 6));
+    std::string counts;
+    std::getline(nw, counts);
+    for (int b = 0; b < 4; ++b) {
+        int number = 0, node = 0;
+        nw >> number >> node;
+        ASSERT_GE(node, 1);
+        for (int lc = 1; lc <= 2; ++lc) {
+            const long slot = long(r.A + 1) * (node - 1) + 1 + lc;
+            double v[12];
+            std::memcpy(v, lfr4.data() + 4024 + 8 * ((lc - 1) * 48 + 12 * b), sizeof v);
+            for (int k = 0; k < 6; ++k) {
+                EXPECT_EQ(v[k], double(r.word(slot, 6 + k))) << b << " " << k;
+                EXPECT_EQ(v[6 + k], double(r.word(slot, k))) << b << " " << k;
+            }
+        }
+    }
+    double s5[2][9];
+    ASSERT_EQ(lfr5.size(), 4024u + 2 * 72);
+    std::memcpy(s5, lfr5.data() + 4024, sizeof s5);
+    EXPECT_NEAR(s5[0][2], -80.0, 1e-4); // load Z
+    EXPECT_NEAR(s5[0][5], 80.0, 0.8);   // support forces Z within the 1 % of the check
+    EXPECT_NEAR(s5[1][2], -40.0, 1e-4);
+    EXPECT_NEAR(s5[1][5], 40.0, 0.4);
     // Half the load, half the deflection.
     EXPECT_LT(centre[0], 0.0);
     EXPECT_NEAR(centre[1], 0.5 * centre[0], 1e-5 * std::fabs(centre[0]));
