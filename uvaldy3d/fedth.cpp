@@ -60,7 +60,7 @@ bool Write_Int(int32_t slot, int64_t at, int32_t v) {
 bool Layer_Name(const char* ident, char letter, int32_t number, std::string* name) {
     if (number < 0 || number > 999) {
         // Three digits name the layer; a larger number would take the name of another one.
-        Warn(-2141, number, "tlx");
+        Warn(-2151, number, "tlx");
         return false;
     }
     char buf[32];
@@ -109,7 +109,7 @@ bool Check_File_Begin(const std::string& name, int32_t number, bool first_of_run
     unsigned char h[24] = {};
     if (slot < 0 || Direct_Seek(slot, 0, 0) != 0 || Direct_Read(slot, h, 24) != 24) {
         if (slot >= 0) Direct_Close(slot);
-        Warn(-2142, number, name);
+        Warn(-2152, number, name);
         return false;
     }
     f->blocks = Get32(h), f->largest = Get32(h + 4), f->np = Get32(h + 8), f->nv = Get32(h + 12);
@@ -117,19 +117,19 @@ bool Check_File_Begin(const std::string& name, int32_t number, bool first_of_run
     if (f->np < 0 || f->nv < 1 || int64_t(f->np) * f->nv != f->nb || f->offset != kOffset ||
         f->blocks < 0) {
         Direct_Close(slot);
-        Warn(-2142, number, name);
+        Warn(-2152, number, name);
         return false;
     }
     if (first_of_run) f->blocks = 0, f->largest = 0;
     if (f->blocks >= kTable) {
         Direct_Close(slot);
-        Warn(-2143, number, name);
+        Warn(-2153, number, name);
         return false;
     }
     if (f->largest < number) f->largest = number;
     if (!Write_Int(slot, 4 * (6 + int64_t(f->blocks)), number)) {
         Direct_Close(slot);
-        Warn(-2142, number, name);
+        Warn(-2152, number, name);
         return false;
     }
     const int64_t at = f->offset + 8 * int64_t(f->nb) * f->blocks;
@@ -142,7 +142,7 @@ void Check_File_Point(Check_File* f, const double* values) {
     // A check type without points (no design object of the kind) takes no records.
     if (f->slot < 0 || f->np == 0) return;
     if (f->points >= f->np) {
-        if (f->points++ == f->np) Warn(-2144, f->np, f->name);
+        if (f->points++ == f->np) Warn(-2154, f->np, f->name);
         return;
     }
     std::vector<unsigned char> b(8 * static_cast<size_t>(f->nv));

@@ -11,7 +11,7 @@
 
 // Name of the viewer layer: the component identifier (4 characters), the letter (L, K or E), the
 // three digits of the load-case number and ".tlx". A number outside 0 .. 999 has no name: the
-// warning -2141 with the number is written and counted, and false returned.
+// warning -2151 with the number is written and counted, and false returned.
 bool Layer_Name(const char* ident, char letter, int32_t number, std::string* name);
 
 // Lines 1 to 3 of a load-case layer on the unit (title of 30 characters); kind 5 (shells) adds
@@ -30,12 +30,12 @@ struct Check_File {
 
 // Opens the file and starts the block of load case number. The first load case of the run
 // (first_of_run) starts the block count over. A missing file (the mesh generator wrote none) is
-// left missing; a header that does not describe a file of the mesh generator (warning -2142) or
-// a full load-case table of 1000 blocks (warning -2143) leaves the file untouched: false, and
+// left missing; a header that does not describe a file of the mesh generator (warning -2152) or
+// a full load-case table of 1000 blocks (warning -2153) leaves the file untouched: false, and
 // the other calls do nothing.
 bool Check_File_Begin(const std::string& name, int32_t number, bool first_of_run, Check_File* f);
 // Appends one point record of nv values; records beyond the np points of the file are refused
-// (warning -2144 once per block), silently when the check type has no points at all.
+// (warning -2154 once per block), silently when the check type has no points at all.
 void Check_File_Point(Check_File* f, const double* values);
 // Counts the block in the header and closes the file.
 void Check_File_End(Check_File* f);

@@ -87,7 +87,7 @@ TEST_F(Files, LayerNamesHaveThreeDigits) {
     ASSERT_TRUE(Layer_Name("ABCD", 'E', 999, &name));
     EXPECT_EQ(name, "ABCDE999.tlx");
     EXPECT_FALSE(Layer_Name("ABCD", 'L', 1000, &name));
-    EXPECT_NE(file("ABCD.ERF").find("#NO -2141    1000"), std::string::npos) << file("ABCD.ERF");
+    EXPECT_NE(file("ABCD.ERF").find("#NO -2151    1000"), std::string::npos) << file("ABCD.ERF");
     EXPECT_NE(end_run().find("STAT 2"), std::string::npos);
 }
 
@@ -151,9 +151,9 @@ TEST_F(Files, CheckFileLimits) {
     Check_File_End(&f);
     EXPECT_EQ(file("ABCDLFR4.xtr").size(), 4024u + 16);
     const std::string erf = file("ABCD.ERF");
-    EXPECT_NE(erf.find("#NO -2143       3 ABCDLFR2.xtr"), std::string::npos) << erf;
-    EXPECT_NE(erf.find("#NO -2142       3 ABCDLFR3.xtr"), std::string::npos) << erf;
-    EXPECT_NE(erf.find("#NO -2144       1 ABCDLFR4.xtr"), std::string::npos) << erf;
+    EXPECT_NE(erf.find("#NO -2153       3 ABCDLFR2.xtr"), std::string::npos) << erf;
+    EXPECT_NE(erf.find("#NO -2152       3 ABCDLFR3.xtr"), std::string::npos) << erf;
+    EXPECT_NE(erf.find("#NO -2154       1 ABCDLFR4.xtr"), std::string::npos) << erf;
     // a check type without points takes no records and gives no message
     make_check_file("ABCDLFR6.xtr", 0, 12);
     ASSERT_TRUE(Check_File_Begin("ABCDLFR6.xtr", 3, true, &f));
