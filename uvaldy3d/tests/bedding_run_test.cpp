@@ -245,4 +245,41 @@ TEST_F(Bedding, ShellSlidesOnTheFrictionModuliOfItsElementData) {
     }
 }
 
+TEST_F(Bedding, GeneratedSquareOnBeddingMatchesNavier) {
+    // The example square (4 m x 4 m, t = 0.2 m, supported along its edges, q = 5 kN/m2) with
+    // the bedding modulus k of its material input, through the mesh generator: the centre
+    // deflection of the simply supported plate on Winkler foundation (Navier),
+    // w = sum over odd m, n of 16 q / (pi^2 m n) (-1)^((m + n)/2 - 1) / (D pi^4 (m^2 + n^2)^2
+    // / a^4 + k); the supports and the bedding share the load; the pressure there is k w.
+    const double E = 3.0e7, nu = 0.2, t = 0.2, a = 4.0, q = 5.0, k = 20000;
+    const std::string ex = fetest::data_dir() + "/../../../examples/square/";
+    for (const char* f : {"QUADXXUV.EIN", "QUADXXQZ.EIN"})
+        fetest::spit(dir + "/" + f, fetest::slurp(ex + f));
+    std::string in = file("QUADXXUV.EIN");
+    const std::string material = "0.200000 30000000.000000 0.200000 0.000010 0.000000";
+    const size_t at = in.find(material);
+    ASSERT_NE(at, std::string::npos);
+    in.replace(at, material.size(), "0.200000 30000000.000000 0.200000 0.000010 20000.0");
+    fetest::spit(dir + "/QUADXXUV.EIN", in);
+    ASSERT_EQ(fetest::Run_Program(dir, "uvalgn3d", "QUADXXUV.EIN"), 0);
+    EXPECT_EQ(run({"QUADXXUV.000"}), 0);
+    EXPECT_EQ(file("QUAD.RTI"), kNormal) << file("QUAD.ERF");
+    EXPECT_EQ(file("QUAD.ERF").find("2129"), std::string::npos) << file("QUAD.ERF");
+    const double D = E * t * t * t / (12.0 * (1.0 - nu * nu));
+    double w = 0, free = 0;
+    for (int m = 1; m < 200; m += 2)
+        for (int n = 1; n < 200; n += 2) {
+            const double s = ((m + n) / 2 - 1) % 2 == 0 ? 1 : -1;
+            const double bend = D * std::pow(M_PI, 4) * std::pow(m * m + n * n, 2) / std::pow(a, 4);
+            w += 16 * q / (M_PI * M_PI * m * n) * s / (bend + k);
+            free += 16 * q / (M_PI * M_PI * m * n) * s / bend;
+        }
+    ASSERT_LT(w, 0.7 * free); // the bedding carries a good part of the load
+    const fetest::Results r = fetest::Read_Results(dir + "/QUADXX.ERG");
+    const int c = r.node_at(a / 2, a / 2);
+    ASSERT_NE(c, 0);
+    EXPECT_NEAR(-r.slot(c, 1, 8), 1000 * w, 0.03 * 1000 * w);
+    EXPECT_NEAR(r.slot(c, 1, 20), k * r.slot(c, 1, 8) / 1000, 1e-3 * k * w);
+}
+
 } // namespace
