@@ -27,9 +27,13 @@
 #include <string>
 #include <string_view>
 
+namespace {
+bool g_normal_end = false; // set once the run has ended without a fatal message
+}
+
 void Fe_Remove_Run_Files() {
     XTAPES_REMOVE_ALL();
-    Feop_Remove_Scratch();
+    Feop_Remove_Scratch(g_normal_end);
     int32_t u11 = 11;
     LASRW_CLOSE(&u11);
 }
@@ -229,6 +233,7 @@ extern "C" int FEBAHP(int argc, char** argv) {
     for (int32_t slot : {3, 4, 5, 6})
         Vemo_Set_Save_Mark(slot);
     units::Close(6, true); // a normal end leaves no print protocol
+    g_normal_end = true;
     Fe_Remove_Run_Files();
     int32_t end = -99;
     FEHLE1(&end);
