@@ -120,6 +120,13 @@ void ELEMENT_MATRIX_DRIVER(const int32_t* element, double* Kp, int32_t* status) 
     if (kind == 2) {
         int type = FE_I[p.ind0 + 2];
         PLATE_STIFFNESS(&type, X, mat, &st, Kp);
+        // Bedding k_z of the slab (material value 5) when the element is bedded.
+        double bed[4];
+        const int32_t ordinal = Fe_Counter_Of(2, 0);
+        if (st == 0 && Clc_Element_Friction(&ordinal, nullptr, &mat[4], bed)) {
+            int option = NIT_ITERATES();
+            PLATE_BEDDING_MATRIX(&type, X, bed, &FE_R[p.indv], &option, &st, Kp);
+        }
     } else if (kind == 3) {
         int shape = FE_I[p.ind0 + 5], plane = 1;
         ISO_MEMBRANE_STIFFNESS(&shape, X, &plane, mat, &st, Kp);
@@ -139,6 +146,14 @@ void ELEMENT_MATRIX_DRIVER(const int32_t* element, double* Kp, int32_t* status) 
                 X[j] = FE_R[p.ind2 + j];
         int shell = FE_I[p.ind0 + 2], both = 0;
         SHELL_STIFFNESS(&shell, X, &FE_R[p.axes], mat, &st, Kp, &both);
+        // Bedding normal to the shell (k_z, material value 5) and in its plane (the friction
+        // moduli of the element data file); lift-off only in the iteration.
+        double bed[4];
+        const int32_t ordinal = Fe_Counter_Of(4, 0);
+        if (st == 0 && nf == 6 * nkn && Clc_Element_Friction(&ordinal, nullptr, &mat[4], bed)) {
+            int mode = Hinge_Element_Code(1, ordinal, 3, NIT_ITERATES()), part = FE_GEN.eltype;
+            ELEMENT_BEDDING(&shell, X, &FE_R[p.axes], bed, &FE_R[p.indv], &mode, &st, Kp, &part);
+        }
     } else {
         st = 9;
     }

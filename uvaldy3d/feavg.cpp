@@ -12,6 +12,7 @@
 #include "feretx.h"
 #include "fevor.h"
 #include "h6304a.h"
+#include "hinges.h"
 #include "hio.h"
 #include "isomemb.h"
 #include "nodeavg.h"
@@ -216,9 +217,12 @@ void FEBA42(const int32_t* unit, int32_t* state) {
     f.components = cm;
     f.means.assign(static_cast<size_t>(cm) * nknot, 0.0);
     std::vector<double> work;
+    const int32_t lift = NIT_ITERATES();
+    ELEMENT_COUNTERS_RESET();
     for (int32_t e = 1; e <= FE_DB.nelem; ++e) {
         int32_t m1 = -1;
         FEREA(&m1, &m1, &e);
+        ELEMENT_COUNTERS_ADD();
         const Fe_Record_Pointers& p = FE_RECPTR;
         const int32_t kind = FE_I[p.ind0], nkn = FE_I[p.ind0 + 1], nf = FE_I[p.ind0 + 3];
         const int32_t vpp = FE_I[p.ind0 + 4];
@@ -226,11 +230,25 @@ void FEBA42(const int32_t* unit, int32_t* state) {
         const int32_t* list = &FE_I[p.lm + nf];
         const double* Z = &FE_R[p.indz];
         const double* M = &FE_R[p.indm];
-        for (int32_t c = 0; c < std::min(vpp, ce); ++c) {
+        // Corner values of component c: the element results, and behind them the bedding
+        // pressure k_z w from the element's displacements (w normal to the element).
+        const int32_t vstep = nkn > 0 ? nf / nkn : 0, wat = ndof > 3 ? 2 : 0;
+        const double kz = FE_R[p.mpar + 4];
+        const int32_t cond = kind == 4 ? Hinge_Element_Code(1, Fe_Counter_Of(4, 0), 3, lift) : lift;
+        auto corner = [&](int32_t i, int32_t c) {
+            if (c < ce) return Z[i * vpp + c];
+            double q = vstep > wat ? kz * FE_R[p.indv + i * vstep + wat] : 0.0;
+            if (cond == 1) q = std::max(q, 0.0);
+            if (cond == 2) q = std::min(q, 0.0);
+            return q;
+        };
+        for (int32_t c = 0; c < cm; ++c) {
+            if (c < ce && c >= vpp) continue;
+            if (c >= ce && kz == 0) continue;
             double* v = f.means.data() + static_cast<size_t>(c) * nknot;
             if (g.node_level == 0) {
                 for (int32_t j = 0; j < nkn; ++j)
-                    if (list[j] >= 1 && list[j] <= nknot) v[list[j] - 1] += Z[j * vpp + c];
+                    if (list[j] >= 1 && list[j] <= nknot) v[list[j] - 1] += corner(j, c);
                 continue;
             }
             // Consistent right-hand side: (integral of N N^T) times the corner values.
@@ -238,13 +256,11 @@ void FEBA42(const int32_t* unit, int32_t* state) {
                 double y = 0;
                 for (int32_t i = 0; i < nkn; ++i) {
                     const int32_t a = std::min(i, j), b = std::max(i, j);
-                    y += M[b * (b + 1) / 2 + a] * Z[i * vpp + c];
+                    y += M[b * (b + 1) / 2 + a] * corner(i, c);
                 }
                 if (list[j] >= 1 && list[j] <= nknot) v[list[j] - 1] += y;
             }
         }
-        // The bedding pressure stays 0: the system matrix carries no bedding, so a pressure
-        // k w would be a support the solution did not have.
     }
     for (int32_t c = 0; c < cm; ++c)
         solve(s, f.means.data() + static_cast<size_t>(c) * nknot);

@@ -2,6 +2,7 @@
 // use, and the residual of the element end forces.
 #include "feforce.h"
 
+#include "elload.h"
 #include "eltypes.h"
 #include "feasm.h"
 #include "feba05.h"
@@ -14,6 +15,7 @@
 #include "hinges.h"
 #include "isomemb.h"
 #include "lineel.h"
+#include "matkern.h"
 #include "nodetrans.h"
 #include "plate.h"
 #include "sm4m.h"
@@ -234,6 +236,67 @@ void SHELL_TEMPERATURE_FORCES(const int* a, const double* mat, const double* T, 
         PLATE_TEMPERATURE_MOMENTS(&SHELL_KINDS[*a - 1][1], mat, T + 1, sl, sb, status, F + 3);
 }
 
+void PLATE_BEDDING_FORCE(const int* t, const double* X, const double* B, const double* U,
+                         const int* mode, int* status, double* F) {
+    *F = 0.0;
+    if (*t < 1 || *t > 10 || *mode < 0 || *mode > 2) {
+        *status = 1;
+        return;
+    }
+    const int n = ELEMENT_TYPES[*t - 1][0], N = 3 * n, zero = 0;
+    std::vector<double> K(static_cast<size_t>(N) * (N + 1) / 2, 0.0), f(static_cast<size_t>(N));
+    *status = 0;
+    PLATE_BEDDING_MATRIX(t, X, B, U, mode, status, K.data());
+    if (*status != 0) return;
+    SYM_PACKED_MAT_VEC(K.data(), U, f.data(), &N, &zero);
+    for (int i = 0; i < n; ++i)
+        *F += f[static_cast<size_t>(3 * i)];
+}
+
+void SHELL_BEDDING_FORCE(const int* a, const double* X, const double* E, const double* B,
+                         const double* U, const int* mode, int* status, double* R,
+                         const int* part) {
+    if (*a < 1 || *a > 5 || *mode < 0 || *mode > 2) {
+        *status = 1;
+        return;
+    }
+    const int shape = SHELL_KINDS[*a - 1][0], type = SHELL_KINDS[*a - 1][1];
+    const int n = ELEMENT_SHAPES[shape - 1][0], one = 1, two = 2, zero = 0;
+    std::fill(R, R + 6, 0.0);
+    *status = 0;
+    double plate[3 * 4] = {}, membrane[2 * 4] = {}, f[3 * 4];
+    LOCAL_FREEDOMS_FROM_NODES(&n, U, &two, E, plate);
+    const double kz = B[0];
+    if (*part != 3 && kz != 0) {
+        const int N = 3 * n;
+        std::vector<double> K(static_cast<size_t>(N) * (N + 1) / 2, 0.0);
+        PLATE_BEDDING_MATRIX(&type, X, &kz, plate, mode, status, K.data());
+        if (*status != 0) return;
+        SYM_PACKED_MAT_VEC(K.data(), plate, f, &N, &zero);
+        double sum[3] = {};
+        for (int i = 0; i < n; ++i)
+            for (int c = 0; c < 3; ++c)
+                sum[c] += f[3 * i + c];
+        LOCAL_TO_NODE_LOADS(&one, sum, &two, E, R);
+    }
+    if (*part == 1 || (B[1] == 0 && B[2] == 0 && B[3] == 0)) return;
+    // The in-plane bedding lifts off with the normal one.
+    const int lift = kz != 0 && *mode > 0 ? *mode : 0;
+    double w[4] = {};
+    for (int i = 0; i < n; ++i)
+        w[i] = plate[3 * i];
+    const int N = 2 * n;
+    std::vector<double> K(static_cast<size_t>(N) * (N + 1) / 2, 0.0);
+    MEMBRANE_BEDDING_MATRIX(&shape, X, B + 1, w, &lift, status, K.data());
+    if (*status != 0) return;
+    LOCAL_FREEDOMS_FROM_NODES(&n, U, &one, E, membrane);
+    SYM_PACKED_MAT_VEC(K.data(), membrane, f, &N, &zero);
+    double sum[2] = {};
+    for (int i = 0; i < n; ++i)
+        sum[0] += f[2 * i], sum[1] += f[2 * i + 1];
+    LOCAL_TO_NODE_LOADS(&one, sum, &one, E, R);
+}
+
 void ELEMENT_GATHER(const int32_t* element, double* v, const int32_t* eqs, const int32_t* n,
                     const double* U) {
     (void)element;
@@ -345,6 +408,29 @@ void Fe_Internal_Forces(const double* u, bool cracked) {
                 double local[24];
                 LINE_ELEMENT_TRANSFORM(&code, axes, V, local);
                 std::copy(local, local + n, V);
+            }
+        }
+        // Bedding forces: a plate's vertical force adds to BZ; a shell's resultant (the force
+        // of the element on its bedding) is taken off BX, BY, BZ.
+        double bed[4];
+        const int32_t ordinal = Fe_Counter_Of(kind, 0);
+        if ((kind == 2 || (kind == 4 && ndof == 6)) &&
+            Clc_Element_Friction(&ordinal, nullptr, &mpar[4], bed)) {
+            const int lift = NIT_ITERATES();
+            int bst = 0;
+            if (kind == 4) {
+                const int mode = Hinge_Element_Code(1, ordinal, 3, lift);
+                double R[6];
+                SHELL_BEDDING_FORCE(&code, X, axes, bed, copy, &mode, &bst, R, &part);
+                if (bst != 0)
+                    report(bst, e, "40");
+                else
+                    for (int c = 0; c < 3; ++c)
+                        sums[6 + c] -= R[c];
+            } else {
+                double F = 0;
+                PLATE_BEDDING_FORCE(&code, X, bed, copy, &lift, &bst, &F);
+                if (bst == 0) sums[8] += F;
             }
         }
         if (st != 0) report(st, e, "40");

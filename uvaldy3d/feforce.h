@@ -68,6 +68,19 @@ void MEMBRANE_TEMPERATURE_FORCES(const int* shape, const int* plane, const doubl
 void SHELL_TEMPERATURE_FORCES(const int* a, const double* mat, const double* T, const int* sl,
                               const int* sb, int* status, double* F);
 
+// Bedding forces of an element with the bedding record B (k_z, then the in-plane moduli k_xx,
+// k_yy, k_xy); mode 0 full bedding, 1 none where the deflection is negative, 2 none where it is
+// positive. Plate type t (1..10), U the plate freedoms (w, th_x, th_y) per corner: F = the
+// vertical force sum of K_b u. Shell kind a (1..5), U six global values per corner, E the
+// element axes: R = the resultant of K_b u in global axes (forces, then moments); part selector
+// 1 normal part only, 3 in-plane part only. Status 1 for a code out of range, else that of the
+// bedding matrix.
+void PLATE_BEDDING_FORCE(const int* t, const double* X, const double* B, const double* U,
+                         const int* mode, int* status, double* F);
+void SHELL_BEDDING_FORCE(const int* a, const double* X, const double* E, const double* B,
+                         const double* U, const int* mode, int* status, double* R,
+                         const int* part);
+
 // v(k) = U(eqs(k)) for k = 1..n (equations from 1; others give 0); element is not read.
 void ELEMENT_GATHER(const int32_t* element, double* v, const int32_t* eqs, const int32_t* n,
                     const double* U);
@@ -93,7 +106,8 @@ void SHEAR_FROM_MEAN_MOMENTS_ALL(const int32_t* unit);
 
 // Element results from the solution u (NEQ values, in the node systems): element displacements
 // (element axes for shells and line elements) into INDV, internal forces into INDZ (temperature
-// corrections included), the support and bedding forces of the line elements into the sums.
+// corrections included), the support and bedding forces of the line elements and the bedding
+// forces of the bedded plates and shells into the sums.
 // An element that fails is reported (FEBA20, "40" or "40T") and the next one is computed.
 void Fe_Internal_Forces(const double* u, bool cracked);
 // The result pass of load case lc after the solution: internal forces, averaging matrix (once),

@@ -7,6 +7,7 @@
 #include "feba05.h"
 #include "feba17.h"
 #include "febahp.h"
+#include "fedth.h"
 #include "feerg.h"
 #include "feforce.h"
 #include "ferea.h"
@@ -781,6 +782,8 @@ void node_results(int32_t lc, const std::vector<double>& u, const std::vector<do
             loads[k] = FE_LOADS.sums[3 * (lc - 1) + k];
     int32_t LK = g_case_lk > 0 ? g_case_lk : lc, NW = g_case_nw, checkset = 0, eigen = 0;
     EQUILIBRIUM_TABLE(&ndof, sums, loads, &LK, &NW, &checkset, &eigen);
+    // The sums of the table stay for the result layers.
+    std::copy(sums, sums + 9, FE_FORCES.sums);
 }
 
 } // namespace
@@ -808,6 +811,7 @@ void Fe_Load_Case_Loop() {
         Fe_Residual(u, F, r);
         Fe_Element_Results(lc, u);
         node_results(lc, u, r);
+        Fe_Write_Load_Case_Layers(lc, lc == FE_LOADS.lcmin, g_case_lk);
         FE_LOADS.u = u;
         FE_LOADS.reactions = r;
         const int32_t mode0 = 0;

@@ -338,4 +338,22 @@ int Hinge_Element_Code2(int group, int element, int k, int deflt) {
     }
     return Hinge_Element_Code(group, element, k, deflt);
 }
+
+}
+
+extern "C" int Clc_Element_Friction(const int32_t* element, const void*, const double* a,
+                                    double* out) {
+    out[0] = *a;
+    out[1] = out[2] = out[3] = 0.0;
+    Hinge_Item it;
+    int32_t flags = 0;
+    if (item(1, *element, it) && (it.fixed[0] >> 25 & 1) && it.var && it.nvar >= 40)
+        flags = get_i32(it.var);
+    // Flags 0: a record without friction.
+    if (flags != 0) {
+        out[1] = get_f64(it.var + 8);
+        out[2] = get_f64(it.var + 16);
+        out[3] = get_f64(it.var + 32);
+    }
+    return flags != 0 ? 1 : (*a != 0.0 ? 1 : 0);
 }

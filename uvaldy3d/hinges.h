@@ -73,4 +73,8 @@ void Hinge_Node_Displacement(const int32_t* node, const int32_t* external, const
 // absent or the group is another; 0 when the default is 0.
 int Hinge_Element_Code(int group, int element, int k, int deflt);
 int Hinge_Element_Code2(int group, int element, int k, int deflt);
+// Friction record of the element's group-1 item: out = (a, c1, c2, c3), the horizontal bedding
+// moduli in x and y and the coupling term (0 without a record); 1 when the record's flags are
+// not 0, else a != 0.
+int Clc_Element_Friction(const int32_t* element, const void* spare, const double* a, double* out);
 }

@@ -24,7 +24,7 @@ namespace {
 int32_t g_placed = 0; // pieces placed by the last NETFI2
 
 std::string label(int32_t n, char end) {
-    char b[8];
+    char b[16];
     if (n > 99)
         std::snprintf(b, sizeof b, "Q**%c", end);
     else

@@ -1,13 +1,30 @@
-// Group averaging of node values, layer names and headers, and the block bookkeeping of the
-// check-type result files.
+// Group averaging of node values, layer names and headers, the block bookkeeping of the
+// check-type result files, and the layers and check-type blocks written from hand-made result
+// files and element records.
 #include "fe_test_util.h"
+#include "feba05.h"
+#include "feba17.h"
+#include "febahp.h"
 #include "fedth.h"
+#include "feerg.h"
+#include "feforce.h"
+#include "feop.h"
+#include "ferea.h"
+#include "feretx.h"
+#include "fevor.h"
+#include "hinges.h"
+#include "hio.h"
 #include "nodeavg.h"
+#include "xtapes.h"
 
+#include <datnm1.h>
 #include <units/units.h>
 #include <vemolib.h>
+#include <workfile.h>
 
+#include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -70,7 +87,7 @@ TEST_F(Files, LayerNamesHaveThreeDigits) {
     ASSERT_TRUE(Layer_Name("ABCD", 'E', 999, &name));
     EXPECT_EQ(name, "ABCDE999.tlx");
     EXPECT_FALSE(Layer_Name("ABCD", 'L', 1000, &name));
-    EXPECT_NE(file("ABCD.ERF").find("#NO -2141    1000"), std::string::npos) << file("ABCD.ERF");
+    EXPECT_NE(file("ABCD.ERF").find("#NO -2151    1000"), std::string::npos) << file("ABCD.ERF");
     EXPECT_NE(end_run().find("STAT 2"), std::string::npos);
 }
 
@@ -134,9 +151,654 @@ TEST_F(Files, CheckFileLimits) {
     Check_File_End(&f);
     EXPECT_EQ(file("ABCDLFR4.xtr").size(), 4024u + 16);
     const std::string erf = file("ABCD.ERF");
-    EXPECT_NE(erf.find("#NO -2143       3 ABCDLFR2.xtr"), std::string::npos) << erf;
-    EXPECT_NE(erf.find("#NO -2142       3 ABCDLFR3.xtr"), std::string::npos) << erf;
-    EXPECT_NE(erf.find("#NO -2144       1 ABCDLFR4.xtr"), std::string::npos) << erf;
+    EXPECT_NE(erf.find("#NO -2153       3 ABCDLFR2.xtr"), std::string::npos) << erf;
+    EXPECT_NE(erf.find("#NO -2152       3 ABCDLFR3.xtr"), std::string::npos) << erf;
+    EXPECT_NE(erf.find("#NO -2154       1 ABCDLFR4.xtr"), std::string::npos) << erf;
+    // a check type without points takes no records and gives no message
+    make_check_file("ABCDLFR6.xtr", 0, 12);
+    ASSERT_TRUE(Check_File_Begin("ABCDLFR6.xtr", 3, true, &f));
+    Check_File_Point(&f, p);
+    Check_File_End(&f);
+    EXPECT_EQ(file("ABCDLFR6.xtr").size(), 4024u);
+    EXPECT_EQ(file("ABCD.ERF").find("LFR6"), std::string::npos);
+    // a file the mesh generator did not write stays missing, without a message
+    EXPECT_FALSE(Check_File_Begin("ABCDLFR5.xtr", 3, true, &f));
+    EXPECT_FALSE(has("ABCDLFR5.xtr"));
+    EXPECT_EQ(file("ABCD.ERF").find("LFR5"), std::string::npos);
+}
+
+TEST_F(Files, ChainOfOneElementAndAVanishingPivot) {
+    // One element with end values a and b per column: the mass matrix of the element gives back
+    // a at its first and b at its second node, one record each.
+    make_check_file("ABCDLFR3.xtr", 2, 12);
+    Check_File f;
+    ASSERT_TRUE(Check_File_Begin("ABCDLFR3.xtr", 4, true, &f));
+    std::vector<double> chain(42, 0.0);
+    double* r1 = chain.data();
+    double* r2 = r1 + 21;
+    r1[0] = 1.0 / 3, r1[1] = 1.0 / 6, r2[0] = 1.0 / 3, r2[1] = 1.0 / 6;
+    for (int c = 0; c < 12; ++c) {
+        const double a = c + 1, b = -2.0 * (c + 1);
+        r1[2 + c] = a / 3 + b / 6;
+        r2[2 + c] = a / 6 + b / 3;
+    }
+    int32_t counter = 9;
+    FEDTH_WRITE_RECORDS(&f, 0, &counter, chain.data(), 2, 12, 21, 0, 3);
+    Check_File_End(&f);
+    EXPECT_EQ(counter, 11);
+    const std::string b = file("ABCDLFR3.xtr");
+    ASSERT_EQ(b.size(), 4024u + 2 * 96);
+    for (int c = 0; c < 12; ++c) {
+        double v[2];
+        std::memcpy(&v[0], b.data() + 4024 + 8 * c, 8);
+        std::memcpy(&v[1], b.data() + 4024 + 96 + 8 * c, 8);
+        EXPECT_NEAR(v[0], c + 1.0, 1e-12) << c;
+        EXPECT_NEAR(v[1], -2.0 * (c + 1), 1e-12) << c;
+    }
+    // A diagonal that becomes 0 leaves its inverse at 0: the values of that node are 0, and
+    // nothing divides by zero.
+    std::vector<double> singular(42, 0.0);
+    singular[0] = 1.0, singular[1] = 1.0, singular[21] = 1.0;
+    singular[2] = 2.0, singular[23] = 5.0;
+    counter = 1;
+    FEDTH_WRITE_RECORDS(nullptr, 0, &counter, singular.data(), 2, 12, 21, 0, 3);
+    EXPECT_EQ(counter, 3);
+    EXPECT_EQ(singular[23], 0.0);
+    EXPECT_EQ(singular[2], 2.0);
+}
+
+} // namespace
+
+namespace {
+
+// Fortran's E13.5 of a value: 0.ddddd and a signed two-digit exponent, right-justified.
+std::string e135(double v) {
+    if (v == 0.0) return "  0.00000E+00";
+    const double a = std::fabs(v);
+    int ex = static_cast<int>(std::floor(std::log10(a))) + 1;
+    long d = std::lround(a / std::pow(10.0, ex) * 1e5);
+    if (d >= 100000) d /= 10, ++ex;
+    char b[64];
+    std::snprintf(b, sizeof b, "%s0.%05ldE%c%02d", v < 0 ? "-" : " ", d, ex < 0 ? '-' : '+',
+                  std::abs(ex));
+    return std::string(13 - std::strlen(b), ' ') + b;
+}
+
+std::string record(int n, const std::vector<double>& v) {
+    char b[8];
+    std::snprintf(b, sizeof b, "%5d", n);
+    std::string s = b;
+    for (double x : v)
+        s += e135(x);
+    return s + "\n";
+}
+
+std::string values(const std::vector<double>& v) {
+    std::string s;
+    for (double x : v)
+        s += e135(x);
+    return s + "\n";
+}
+
+TEST(LayerFormat, FortranE135) {
+    EXPECT_EQ(e135(1.125), "  0.11250E+01");
+    EXPECT_EQ(e135(-0.5), " -0.50000E+00");
+    EXPECT_EQ(e135(80.0), "  0.80000E+02");
+    EXPECT_EQ(e135(0.000123456), "  0.12346E-03");
+    EXPECT_EQ(e135(9.999999), "  0.10000E+02");
+}
+
+// The input phase, the result file and the index tables of a hand-written system, as the main
+// program runs them; the result slots and element results are then written by hand.
+struct Layers : fetest::Component_Folder {
+    int32_t U10 = 10;
+    void SetUp() override {
+        Component_Folder::SetUp();
+        static char a0[] = "uvaldy3d", a1[] = "ABCDXXUV.000";
+        static char* argv[] = {a0, a1, nullptr};
+        Vemo_Set_Args(2, argv);
+        Vemo_Set_Identifier("ABCD");
+        Vemo_Set_Title("Berechnung");
+        int32_t open = 99;
+        FEHLE1(&open);
+        int32_t total = 0;
+        FEBAHP_MEMORY_MAP(&total);
+        DATNM1_RESET();
+        DATNM1_SET(&U10, "ABCDXX10", 8);
+        Set_Work_Folder("ABCD");
+        FE_INP.name = "ABCDXXUV.000";
+        FE_INP.id4 = "ABCD";
+        Hinge_Set_Source(nullptr, nullptr);
+    }
+    void TearDown() override {
+        units::Close(5);
+        units::Close(99);
+        XTAPES_REMOVE_ALL();
+        if (HIO_IS_OPEN(&U10)) {
+            int32_t close = 1;
+            HIO_CLOSE(&U10, &close);
+        }
+        Hinge_Set_Source(nullptr, nullptr);
+        Fe_Memory_Release();
+        if (Vemo_Protocol_Open()) {
+            int32_t end = -99;
+            FEHLE1(&end);
+        }
+        Component_Folder::TearDown();
+    }
+    void build(const std::string& text) {
+        fetest::spit(dir + "/ABCDXXUV.000", text);
+        units::Open_Spec s;
+        s.file = "ABCDXXUV.000";
+        s.status = units::Status::Old;
+        ASSERT_EQ(units::Open(5, s), units::Ok);
+        FEVOR();
+        Feop_Read_Extpos();
+        int32_t m = 0, c = 0, z = 0, t = 0;
+        HIO_OPEN(&U10, &m, &c);
+        for (int r = 1; r <= 15; ++r)
+            HIO_WRITE_INTS(&U10, &r, &z, nullptr, &z, &t);
+        const Fe_General& g = FE_GEN;
+        for (int32_t b = 1; b <= g.nblocks; ++b) {
+            int32_t rec = 15 + b, tag = 9988, n = g.block_len;
+            HIO_SEEK(&U10, &rec);
+            HIO_WRITE_INTS(&U10, &rec, &z, &FE_I[g.block_start], &n, &tag);
+        }
+        int32_t m2 = -2, one = 1;
+        FEREA(&m2, &m2, &one);
+        FEBA05();
+        FEERG();
+        int32_t first = 16 + g.nblocks, end = 0;
+        int64_t l1 = 0, l2 = 0;
+        double s1 = 0, s2 = 0;
+        FERETX(&U10, &first, &end, &l1, &l2, &s1, &s2);
+    }
+    // Slot lc of node e: supports, displacements and internal forces as the print tables
+    // write them.
+    void slot(int32_t e, int32_t lc, const std::vector<double>& E) {
+        const int32_t ndof = FE_GEN.ndof, cm = static_cast<int32_t>(E.size()) - 2 * ndof;
+        const int32_t at = FE_MEM.last - 40;
+        for (size_t i = 0; i < E.size(); ++i)
+            FE_R[at + i] = E[i];
+        int32_t A = FE_ERG.A, f1 = at, f2 = at + ndof, f3 = at + 2 * ndof, n = ndof, mode = cm;
+        FEERS(&e, &A, &lc, &f1, &n, &f2, &n, &f3, &mode);
+    }
+    // End displacements and end forces of element record el.
+    void element_results(int32_t el, const std::vector<double>& v, const std::vector<double>& z) {
+        int32_t m1 = -1;
+        FEREA(&m1, &m1, &el);
+        for (size_t i = 0; i < v.size(); ++i)
+            FE_R[FE_RECPTR.indv + i] = v[i];
+        for (size_t i = 0; i < z.size(); ++i)
+            FE_R[FE_RECPTR.indz + i] = z[i];
+    }
+    std::string errors() {
+        units::Flush(90);
+        return file("ABCD.ERF");
+    }
+    // The load case as the load-case loop prepares it, then its layer.
+    void write_layers(int32_t lc, bool first) {
+        int32_t LK = 0, NW = 0, type = 0, digits[5] = {}, a = 0;
+        FEBA17(&lc, &LK, &NW, &type, digits, &a);
+        Fe_Write_Load_Case_Layers(lc, first, LK);
+    }
+};
+
+// A plate of two quadrilaterals (nodes 1 .. 6) with a beam under the middle line (3, 4). The
+// beam's node numbers serve as node indices, so the external numbers are the indices.
+std::string plate_with_beam() {
+    return "RAND\n 1 1 1 0.0 0.0 0.0\n -1 /\n -100 /\n"
+           "ALLG\n Platte mit Unterzug\n"
+           "      0      2      6      3      1      0      0      0      0      0      0      6\n"
+           "KNOT\n 1 2 3 4 5 6\n-9999 /\n"
+           "KOOR\n 1 0.0 0.0 0.0\n 2 0.0 1.0 0.0\n 3 1.0 0.0 0.0\n 4 1.0 1.0 0.0\n"
+           " 5 2.0 0.0 0.0\n 6 2.0 1.0 0.0\n -1 /\n"
+           "DICK\n 1 1 0.2 0.0 0.0\n 2 2 0.2 0.0 0.0\n 3 3 0.2 0.0 0.0\n 4 4 0.2 0.0 0.0\n"
+           " 5 5 0.2 0.0 0.0\n 6 6 0.2 0.0 0.0\n"
+           "SYST\n    1    0 'Decke               '\n"
+           " 2 4 3.0E7 0.2 0.2 1.0E-5 0.0 /\n 1 3 4 2 1 3 4 2\n"
+           " 2 4 3.0E7 0.2 0.2 1.0E-5 0.0 /\n 3 5 6 4 3 5 6 4\n"
+           " -1 /\n"
+           "    2    0 'Unterzug            '\n"
+           " 1 2 3.0E7 0.2 0.0 0.3 0.4 0.0 0.0 0.0 0.0 0.0 0.0 /\n 3 4\n"
+           " -1 0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 /\n"
+           "   -1    0 'Ende                '\n"
+           "$ELE\n 3 /\n"
+           "LFTX\n 1 'Eigengewicht' /\n 2 'Verkehr' /\n -1 /\n"
+           "SCHLUSS\n";
+}
+
+// Node e of the plate: E_k = e + k/8, exact in single precision.
+std::vector<double> plate_slot(int32_t e, int32_t lc) {
+    std::vector<double> E(12);
+    for (int k = 1; k <= 12; ++k)
+        E[k - 1] = e + k / 8.0 + 10 * (lc - 1);
+    return E;
+}
+
+TEST_F(Layers, PlateLayerHoldsTheResultFileAndTheBeamEnds) {
+    build(plate_with_beam());
+    ASSERT_EQ(FE_GEN.ndof, 3);
+    ASSERT_EQ(FE_DB.npos, 2);
+    for (int32_t lc = 1; lc <= 2; ++lc)
+        for (int32_t e = 1; e <= 6; ++e)
+            slot(e, lc, plate_slot(e, lc));
+    element_results(3, {0.001, 0.002, -0.003, 0.004, 0.0005, 0.006},
+                    {10, 20, 30, 40, 50, 60, 70, 80});
+    const double sums[9] = {0, 0, -12.5, 0, 0, 12.25, 0, 0, 0.25};
+    std::copy(sums, sums + 9, FE_FORCES.sums);
+    write_layers(2, false);
+    // The header, one record per node of the plate (numbered by node), two per beam element
+    // (numbered on), the nodes' supports and displacements, and the Z sums.
+    std::string want = "TALMURIX  200\n\xAELF  2\xAF\n\xAE"
+                       "Verkehr                       \xAF\n";
+    for (int32_t e = 1; e <= 6; ++e) {
+        const std::vector<double> E = plate_slot(e, 2);
+        // deflection, the six internal forces, the two rotations
+        want += record(e, {E[3], E[6], E[7], E[8], E[9], E[10], E[11], E[4], E[5]});
+    }
+    want += record(7, {1, -2, 3, 10, 20, 30, 70});
+    want += record(8, {4, -0.5, -6, 40, 50, 60, 80});
+    for (int32_t e = 1; e <= 6; ++e) {
+        const std::vector<double> E = plate_slot(e, 2);
+        want += values({E[0], E[1], E[2], E[3], E[4], E[5]});
+    }
+    want += values({-12.5, 12.25, 0.25});
+    EXPECT_EQ(file("ABCDL002.tlx"), want);
+    // Node 1 of load case 2 literally: E4 = 11.5, E7 = 11.875, E5 = 11.625.
+    EXPECT_EQ(want.substr(want.find("\n    1") + 1, 44),
+              "    1  0.11500E+02  0.11875E+02  0.12000E+02");
+    // A plate writes no check-type files.
+    EXPECT_FALSE(has("ABCDLFR1.xtr"));
+    EXPECT_EQ(errors(), "");
+}
+
+} // namespace
+
+namespace {
+
+// A shell of one quadrilateral (nodes 1 .. 4) in a plane system turned by 90 degrees about z, a
+// beam chain 1 - 2 - 5 in one position and 5 - 7 in the next position of the same number, two
+// support couplings 4 - 3 - 6, and two design objects (nodes 5 and 2, node 2 with a local
+// system).
+std::string shell_system() {
+    return "RAND\n 1 1 1 0.0 0.0 0.0\n -1 /\n -100 /\n"
+           "ALLG\n Schale mit Balken\n"
+           "      2      4      7      6      1      0      0      0      0      0      0      7\n"
+           "KNOT\n 1 2 3 4 5 6 7\n-9999 /\n"
+           "KOOR\n 1 0.0 0.0 0.0\n 2 2.0 0.0 0.0\n 3 2.0 1.0 0.0\n 4 0.0 1.0 0.0\n"
+           " 5 3.0 0.0 0.0\n 6 3.0 1.0 0.0\n 7 4.5 0.0 0.0\n -1 /\n"
+           "DICK\n 1 1 0.2 0.0 0.0\n 2 2 0.2 0.0 0.0\n 3 3 0.2 0.0 0.0\n 4 4 0.2 0.0 0.0\n"
+           " 5 5 0.2 0.0 0.0\n 6 6 0.2 0.0 0.0\n 7 7 0.2 0.0 0.0\n"
+           "EFG-\n 2 1.0 0.0 0.0 0.0 0.0 -1.0 0.0 1.0 0.0\n -1 /\n"
+           "SYST\n    1    0 'Decke               '\n"
+           " 0.0 1.0 0.0\n -1.0 0.0 0.0\n 0.0 0.0 1.0\n 0.0 0.0 0.0\n"
+           " 4 4 3.0E7 0.2 0.2 1.0E-5 0.0 /\n 1 2 3 4 1 2 3 4\n"
+           " -1 /\n"
+           "    2    0 'Balken a            '\n"
+           " 0.0 1.0 0.0\n -1.0 0.0 0.0\n 0.0 0.0 1.0\n 0.0 0.0 0.0\n"
+           " 1 2 3.0E7 0.2 0.0 0.3 0.4 0.0 0.0 0.0 0.0 0.0 0.0 /\n 1 2\n"
+           " 1 2 3.0E7 0.2 0.0 0.3 0.4 0.0 0.0 0.0 0.0 0.0 0.0 /\n 2 5\n"
+           " -1 0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 /\n"
+           "    3    0 'Balken b            '\n"
+           " 0.0 1.0 0.0\n -1.0 0.0 0.0\n 0.0 0.0 1.0\n 0.0 0.0 0.0\n"
+           " 1 2 3.0E7 0.2 0.0 0.3 0.4 0.0 0.0 0.0 0.0 0.0 0.0 /\n 5 7\n"
+           " -1 0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 /\n"
+           "    4    0 'Lager               '\n"
+           " 0.0 1.0 0.0\n -1.0 0.0 0.0\n 0.0 0.0 1.0\n 0.0 0.0 0.0\n"
+           " 1 2 1.0E6 1.0E6 1.0E6 0.0 0.0 0.0 0.0 0.0 999.0 0.0 0.0 /\n 4 3\n"
+           " 1 2 1.0E6 1.0E6 1.0E6 0.0 0.0 0.0 0.0 0.0 999.0 0.0 0.0 /\n 3 6\n"
+           " -1 0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 /\n"
+           "   -1    0 'Ende                '\n"
+           "$ELE\n 6 /\n"
+           "EXTPOS\n 4\n 1\n 2\n 2\n 3\n"
+           "NWOBJ\n 2 0 0 0 0 0 0\n 1 5\n 2 2\n"
+           "LFTX\n 1 'Eigengewicht' 11 /\n 2 'Schnee' 12 /\n -1 /\n"
+           "SCHLUSS\n";
+}
+
+// Group 1 of the element data file: the shell element (item 1) with a friction record (c1 2000,
+// c2 3000, c3 500) and support code 3 = 1 (friction only while the node does not lift off).
+int friction_items(int group, int item, Hinge_Item* out) {
+    static int32_t fixed[2] = {0x2000000 | 0x100, 0};
+    static unsigned char var[40];
+    if (group != 1 || item != 1) return 0;
+    std::memset(var, 0, sizeof var);
+    const int32_t flags = 1;
+    const double c1 = 2000, c2 = 3000, c3 = 500;
+    std::memcpy(var, &flags, 4);
+    std::memcpy(var + 8, &c1, 8);
+    std::memcpy(var + 16, &c2, 8);
+    std::memcpy(var + 32, &c3, 8);
+    *out = {fixed, 2, var, 40};
+    return 1;
+}
+int friction_count(int group) {
+    return group == 1 ? 1 : 0;
+}
+
+// Result slot of a shell node: E_k = e + k/4, uz (E9) negative at node 2.
+std::vector<double> shell_slot(int32_t e, int32_t lc) {
+    std::vector<double> E(21);
+    for (int k = 1; k <= 21; ++k)
+        E[k - 1] = e + k / 4.0 + (lc - 1);
+    E[8] = e == 2 ? -1.5 : 1.5;
+    return E;
+}
+
+// The beam along the stations x of the chain: displacements (1 + x/2)(c + 1) in mm and per
+// mille, normal force, shear forces, torsion and the bending moments of a beam whose moments
+// follow its shear forces (M1' = V2, M2' = -V1).
+std::vector<double> beam_at(double x) {
+    std::vector<double> v(12);
+    for (int c = 0; c < 6; ++c)
+        v[c] = (1 + 0.5 * x) * (c + 1);
+    v[6] = 10 + x;
+    v[7] = 2 * x + 1;
+    v[8] = 1 - 3 * x;
+    v[9] = 5;
+    v[10] = x - 1.5 * x * x + 6;
+    v[11] = -x * x - x + 20;
+    return v;
+}
+
+struct Shell_Layers : Layers {
+    void SetUp() override {
+        Layers::SetUp();
+        Hinge_Set_Source(friction_items, friction_count);
+    }
+    void TearDown() override {
+        FE_EXZA = Fe_Exza{};
+        Layers::TearDown();
+    }
+    // The result files of the mesh generator: six int32 and the empty load-case table.
+    void check_file(int n, int32_t np, int32_t nv, const std::string& stem = "lfr") {
+        std::string b(24, '\0');
+        auto put = [&](size_t at, int32_t v) {
+            for (int i = 0; i < 4; ++i)
+                b[at + i] = static_cast<char>(static_cast<uint32_t>(v) >> (8 * i));
+        };
+        put(8, np), put(12, nv), put(16, np * nv), put(20, 4024);
+        fetest::spit(dir + "/ABCD" + stem + std::to_string(n) + ".xtr", b);
+    }
+    void results(int32_t lc) {
+        for (int32_t e = 1; e <= 7; ++e)
+            slot(e, lc, shell_slot(e, lc));
+        // Beams: end values in m and rad (displacements) and kN, kNm.
+        const double x[4] = {0.0, 2.0, 3.0, 4.5};
+        const int32_t beams[3] = {2, 3, 4};
+        for (int j = 0; j < 3; ++j) {
+            std::vector<double> v(12), z(12), a = beam_at(x[j]), b = beam_at(x[j + 1]);
+            for (int c = 0; c < 6; ++c) {
+                v[c] = a[c] / 1000, v[6 + c] = b[c] / 1000;
+                z[c] = a[6 + c], z[6 + c] = b[6 + c];
+            }
+            element_results(beams[j], v, z);
+        }
+        // Couplings 4 - 3 and 3 - 6: values jump at node 3 (0, 1 | 3, 3 times the column).
+        for (int j = 0; j < 2; ++j) {
+            std::vector<double> v(12), z(12);
+            for (int c = 0; c < 6; ++c) {
+                const double a = j == 0 ? 0.0 : 3.0, b = j == 0 ? 1.0 : 3.0;
+                v[c] = a * (c + 1) / 1000, v[6 + c] = b * (c + 1) / 1000;
+                z[c] = a * (c + 7), z[6 + c] = b * (c + 7);
+            }
+            element_results(5 + j, v, z);
+        }
+        const double sums[9] = {1, 2, -30, -1, -2, 29.5, 0, 0, 0.5};
+        std::copy(sums, sums + 9, FE_FORCES.sums);
+    }
+    std::vector<double> block(int n, int32_t k, int32_t point, int32_t nv, int32_t np,
+                              const std::string& stem = "lfr") {
+        const std::string b = file("ABCD" + stem + std::to_string(n) + ".xtr");
+        std::vector<double> v(static_cast<size_t>(nv));
+        const size_t at = 4024 + 8 * (size_t(np) * nv * k + size_t(point) * nv);
+        if (b.size() >= at + 8 * v.size()) std::memcpy(v.data(), b.data() + at, 8 * v.size());
+        return v;
+    }
+};
+
+TEST_F(Shell_Layers, LayerAndCheckTypeBlocksOfAShell) {
+    const int32_t np[7] = {0, 4, 6, 4, 2, 1, 0}, nv[7] = {0, 18, 12, 12, 12, 9, 12};
+    for (int n = 1; n <= 6; ++n)
+        check_file(n, np[n], nv[n]);
+    build(shell_system());
+    ASSERT_EQ(FE_GEN.ndof, 6);
+    ASSERT_EQ(FE_DB.npos, 4);
+    ASSERT_EQ(FE_GEN.nnwobj, 2);
+    // Node 5 lies 0.5 above its connection.
+    FE_EXZA.area = FE_MEM.last - 200;
+    FE_EXZA.count = 7, FE_EXZA.ndim = 3, FE_EXZA.nknot = 7;
+    std::fill(&FE_R[FE_EXZA.area], &FE_R[FE_EXZA.area] + 21, 0.0);
+    FE_R[FE_EXZA.area + 3 * 4 + 2] = 0.5;
+    results(1);
+    write_layers(1, true);
+
+    // Shell nodes: displacements and rotations turned into the plane system (y, -x, z), the
+    // forces, the resultant shear force and the friction stresses.
+    std::vector<std::vector<double>> node(5);
+    for (int32_t e = 1; e <= 4; ++e) {
+        const std::vector<double> E = shell_slot(e, 1);
+        std::vector<double> r = {E[7], -E[6], E[8], E[10], -E[9], E[11]};
+        for (int k = 12; k < 21; ++k)
+            r.push_back(E[k]);
+        r.push_back(std::sqrt(E[18] * E[18] + E[19] * E[19]));
+        const double ux = r[0], uy = r[1], uz = r[2];
+        r.push_back(uz < 0 ? 0.0 : (ux * 2000 + uy * 500) * 0.001);
+        r.push_back(uz < 0 ? 0.0 : (uy * 3000 + ux * 500) * 0.001);
+        node[e] = r;
+    }
+    EXPECT_EQ(node[2][16], 0.0); // lifted off: no friction
+    EXPECT_NE(node[1][16], 0.0);
+    // Beam chain: the values of the beam at its stations, inner nodes twice.
+    const double st[6] = {0.0, 2.0, 2.0, 3.0, 3.0, 4.5};
+    // Coupling chain: the consistent projection of the jumping values (hand solution of the
+    // tridiagonal system [2 1 0; 1 4 1; 0 1 2] x = [1 11 9]): -0.5, 2, 3.5.
+    const double cp[4] = {-0.5, 2.0, 2.0, 3.5};
+    auto coupling = [&](int i) {
+        std::vector<double> v(12);
+        for (int c = 0; c < 6; ++c)
+            v[c] = cp[i] * (c + 1), v[6 + c] = cp[i] * (c + 7);
+        return v;
+    };
+    // Design objects: node 5 with the offset (u += r x d), node 2 in its local system.
+    std::vector<double> obj1, obj2;
+    {
+        const std::vector<double> E = shell_slot(5, 1);
+        obj1 = {E[6] + 0.5 * E[10],
+                E[7] - 0.5 * E[9],
+                E[8],
+                E[9],
+                E[10],
+                E[11],
+                E[0],
+                E[1],
+                E[2],
+                E[3],
+                E[4],
+                E[5]};
+        const std::vector<double> F = shell_slot(2, 1);
+        obj2 = {F[6], F[8], -F[7], F[9], F[11], -F[10], F[0], F[1], F[2], F[3], F[4], F[5]};
+    }
+
+    std::string want = "TALMURIX  200\n\xAELF 11\xAF\n\xAE"
+                       "Eigengewicht                  \xAF\n\xAE \xAF\n";
+    for (int32_t e = 1; e <= 4; ++e)
+        want += record(e, node[e]);
+    for (int i = 0; i < 6; ++i)
+        want += record(i + 1, beam_at(st[i]));
+    for (int i = 0; i < 4; ++i)
+        want += record(i + 1, coupling(i));
+    want += record(1, obj1);
+    want += record(2, obj2);
+    want += values({1, -1, 0, 2, -2, 0, -30, 29.5, 0.5});
+    EXPECT_EQ(file("ABCDL001.tlx"), want);
+
+    // The check-type files: one block each, numbered with the result number of the load case.
+    for (int n = 1; n <= 6; ++n) {
+        const std::string b = file("ABCDlfr" + std::to_string(n) + ".xtr");
+        // A check type without points keeps only its header and the load-case table entry.
+        ASSERT_EQ(b.size(), np[n] ? 4024u + 8 * np[n] * nv[n] : 28u) << n;
+        EXPECT_EQ(fetest::word(b, 0), 1) << n;
+        EXPECT_EQ(fetest::word(b, 4), 11) << n;
+        EXPECT_EQ(fetest::word(b, 24), 11) << n;
+    }
+    for (int32_t e = 1; e <= 4; ++e) {
+        const std::vector<double> v = block(1, 0, e - 1, 18, 4);
+        for (int k = 0; k < 18; ++k)
+            EXPECT_NEAR(v[k], node[e][k], 1e-12) << e << " " << k;
+    }
+    for (int i = 0; i < 6; ++i) {
+        const std::vector<double> v = block(2, 0, i, 12, 6), w = beam_at(st[i]);
+        for (int k = 0; k < 12; ++k)
+            EXPECT_NEAR(v[k], w[k], 1e-9) << i << " " << k;
+    }
+    for (int i = 0; i < 4; ++i) {
+        const std::vector<double> v = block(3, 0, i, 12, 4), w = coupling(i);
+        for (int k = 0; k < 12; ++k)
+            EXPECT_NEAR(v[k], w[k], 1e-9) << i << " " << k;
+    }
+    for (int k = 0; k < 12; ++k) {
+        EXPECT_NEAR(block(4, 0, 0, 12, 2)[k], obj1[k], 1e-12) << k;
+        EXPECT_NEAR(block(4, 0, 1, 12, 2)[k], obj2[k], 1e-12) << k;
+    }
+    const std::vector<double> s5 = block(5, 0, 0, 9, 1);
+    EXPECT_EQ(s5, (std::vector<double>{1, 2, -30, -1, -2, 29.5, 0, 0, 0.5}));
+    EXPECT_EQ(errors(), "");
+}
+
+TEST_F(Shell_Layers, EveryLoadCaseAppendsABlockAndANewRunStartsOver) {
+    const int32_t np[7] = {0, 4, 6, 4, 2, 1, 0}, nv[7] = {0, 18, 12, 12, 12, 9, 12};
+    for (int n = 1; n <= 6; ++n)
+        check_file(n, np[n], nv[n]);
+    build(shell_system());
+    // Run 1: load cases 1 and 2 (result numbers 11 and 12); run 2 starts with load case 2.
+    const struct {
+        int32_t lc;
+        bool first;
+        int32_t blocks, largest;
+    } runs[] = {{1, true, 1, 11}, {2, false, 2, 12}, {2, true, 1, 12}};
+    for (const auto& r : runs) {
+        results(r.lc);
+        write_layers(r.lc, r.first);
+        for (int n = 1; n <= 6; ++n) {
+            const std::string b = file("ABCDlfr" + std::to_string(n) + ".xtr");
+            EXPECT_EQ(fetest::word(b, 0), r.blocks) << n;
+            EXPECT_EQ(fetest::word(b, 4), r.largest) << n;
+            EXPECT_EQ(fetest::word(b, 24 + 4 * (r.blocks - 1)), 10 + r.lc) << n;
+            if (np[n] > 0) {
+                EXPECT_GE(b.size(), 4024u + 8u * np[n] * nv[n] * r.blocks) << n;
+            }
+        }
+        // Block k of file 1 at 4024 + 8 NB k holds the load case's node 3.
+        const std::vector<double> v = block(1, r.blocks - 1, 2, 18, 4);
+        EXPECT_DOUBLE_EQ(v[3], shell_slot(3, r.lc)[10]); // rx turned = E11
+        EXPECT_DOUBLE_EQ(v[6], shell_slot(3, r.lc)[12]); // first force E13
+    }
+    // Block 0 of run 2 replaced that of load case 1; block 1 (load case 2 of run 1) remains.
+    EXPECT_DOUBLE_EQ(block(1, 1, 2, 18, 4)[6], shell_slot(3, 2)[12]);
+    EXPECT_EQ(fetest::word(file("ABCDlfr1.xtr"), 28), 12);
+    EXPECT_TRUE(has("ABCDL001.tlx"));
+    EXPECT_TRUE(has("ABCDL002.tlx"));
+    EXPECT_EQ(errors(), "");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Files, EigenformLayerHeader) {
+    units::Open_Spec spec;
+    spec.file = "ABCDE003.tlx";
+    ASSERT_EQ(units::Open(23, spec), 0);
+    Layer_Header_Eigen(23, 3, 12.5f, 5);
+    units::Close(23);
+    EXPECT_EQ(file("ABCDE003.tlx"), "TALMURIX  200\n\xAE"
+                                    "EF 3\xAF\n\n\xAE  12.50 Hz\xAF\n\xAE \xAF\n");
+}
+
+TEST_F(Layers, NodesBeforeTheFirstNodeOfAPositionGetZeroRecords) {
+    // One plate on the nodes 3 .. 6 of six: nodes 1 and 2 belong to no position.
+    std::string text = plate_with_beam();
+    const size_t a = text.find(" 2 4 3.0E7"), b = text.find("   -1    0 'Ende");
+    text.replace(a, b - a, " 2 4 3.0E7 0.2 0.2 1.0E-5 0.0 /\n 3 5 6 4 3 5 6 4\n -1 /\n");
+    build(text);
+    ASSERT_EQ(FE_DB.npos, 1);
+    for (int32_t e = 1; e <= 6; ++e)
+        slot(e, 1, plate_slot(e, 1));
+    std::fill(FE_FORCES.sums, FE_FORCES.sums + 9, 0.0);
+    write_layers(1, true);
+    std::string want = "TALMURIX  200\n\xAELF  1\xAF\n\xAE"
+                       "Eigengewicht                  \xAF\n";
+    const std::vector<double> zero(9, 0.0);
+    want += record(1, zero) + record(2, zero);
+    for (int32_t e = 3; e <= 6; ++e) {
+        const std::vector<double> E = plate_slot(e, 1);
+        want += record(e, {E[3], E[6], E[7], E[8], E[9], E[10], E[11], E[4], E[5]});
+    }
+    for (int32_t e = 1; e <= 6; ++e) {
+        const std::vector<double> E = plate_slot(e, 1);
+        want += values({E[0], E[1], E[2], E[3], E[4], E[5]});
+    }
+    want += values({0, 0, 0});
+    EXPECT_EQ(file("ABCDL001.tlx"), want);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Layers, EigenformBeyondTheOutputCountWritesNothing) {
+    build(plate_with_beam());
+    for (int32_t e = 1; e <= 6; ++e)
+        slot(e, 2, plate_slot(e, 2));
+    FE_GEN.dynamics = 1, FE_GEN.nev = 1;
+    FE_LAYER_CASE.lf = 2, FE_LAYER_CASE.eigen = true, FE_LAYER_CASE.first = false;
+    FE_LAYER_CASE.hz = 3.25f;
+    const int32_t control = 10, area = 0, number = 2, unused = 0;
+    FEDTH(&control, &area, &number, &unused);
+    EXPECT_FALSE(has("ABCDE002.tlx"));
+    FE_GEN.nev = 2;
+    FEDTH(&control, &area, &number, &unused);
+    const std::string text = file("ABCDE002.tlx");
+    EXPECT_EQ(text.substr(0, 35), "TALMURIX  200\n\xAE"
+                                  "EF 2\xAF\n\n\xAE   3.25 Hz\xAF\n");
+    EXPECT_EQ(text.substr(35, 5), "    1");
+    FE_GEN.dynamics = 0;
+    FE_LAYER_CASE = Fe_Layer_Case{};
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Shell_Layers, SecondPassOfACrackedStateRunWritesTheLzrFiles) {
+    // Result mode 1 in the second pass: layer letter K, stem "LZR", 40 values per area node of
+    // which the cracked-state module fills 19 .. 40 (this calculation has none: zeros).
+    const int32_t np[7] = {0, 4, 6, 4, 2, 1, 0}, nv[7] = {0, 40, 12, 12, 12, 9, 12};
+    for (int n = 1; n <= 6; ++n) {
+        check_file(n, np[n], nv[n], "lzr");
+        check_file(n, np[n], n == 1 ? 18 : nv[n], "lkr");
+    }
+    build(shell_system());
+    FE_GEN.result_mode = 1, FE_GEN.pass_code = 2;
+    results(1);
+    write_layers(1, true);
+    EXPECT_TRUE(has("ABCDK001.tlx"));
+    EXPECT_FALSE(has("ABCDL001.tlx"));
+    const std::string b = file("ABCDlzr1.xtr");
+    ASSERT_EQ(b.size(), 4024u + 8 * 4 * 40);
+    for (int32_t e = 1; e <= 4; ++e) {
+        const std::vector<double> v = block(1, 0, e - 1, 40, 4, "lzr");
+        const std::vector<double> E = shell_slot(e, 1);
+        EXPECT_DOUBLE_EQ(v[0], E[7]); // ux turned = E8
+        EXPECT_DOUBLE_EQ(v[6], E[12]);
+        for (int k = 18; k < 40; ++k)
+            EXPECT_EQ(v[k], 0.0) << e << " " << k;
+    }
+    // The load-collective files of the first pass stay as the mesh generator wrote them.
+    EXPECT_EQ(file("ABCDlkr1.xtr").size(), 24u);
+    EXPECT_EQ(errors(), "");
 }
 
 } // namespace

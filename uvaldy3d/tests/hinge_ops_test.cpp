@@ -152,6 +152,51 @@ TEST_F(ElementDataFile, HingesAreReadFromTheComponentsFile) {
     Hinge_Set_Source(nullptr, nullptr);
 }
 
+TEST_F(ElementDataFile, FrictionRecordGivesTheHorizontalBeddingModuli) {
+    // Element 1: friction record with flags 2; element 2: a record whose flags are 0; element
+    // 3: no record (bit 25 clear); element 4: absent.
+    Set_Work_Folder("ABCD");
+    ClcGroupEntry table[2] = {{1, 3, 12, 0}, {2, 0, 4, 0}};
+    ASSERT_EQ(Clc_Create(2, table), 1);
+    unsigned char rec[40] = {};
+    const double c1 = 300, c2 = 400, iso = 999, c3 = 50;
+    for (int32_t flags : {2, 0}) {
+        std::memcpy(rec, &flags, 4);
+        std::memcpy(rec + 8, &c1, 8);
+        std::memcpy(rec + 16, &c2, 8);
+        std::memcpy(rec + 24, &iso, 8);
+        std::memcpy(rec + 32, &c3, 8);
+        int32_t fixed[3] = {1 << 25, 0, 0};
+        ClcItem it{1, flags ? 1 : 2, fixed, rec, 12, 40};
+        ASSERT_EQ(Clc_Write(3, &it), 1);
+    }
+    int32_t plain[3] = {0x100, 0, 0};
+    ClcItem it{1, 3, plain, nullptr, 12, 0};
+    ASSERT_EQ(Clc_Write(1, &it), 1);
+    Clc_Close();
+    ASSERT_EQ(Clc_Open_In_Folder("ABCD", 4), 1);
+    struct Case {
+        int32_t element;
+        double a;
+        int bedded;
+        double c1, c2, c3;
+    };
+    const Case cases[] = {{1, 0, 1, c1, c2, c3}, {1, 7, 1, c1, c2, c3}, {2, 0, 0, 0, 0, 0},
+                          {2, 7, 1, 0, 0, 0},    {3, 7, 1, 0, 0, 0},    {3, 0, 0, 0, 0, 0},
+                          {4, 7, 1, 0, 0, 0}};
+    for (const Case& c : cases) {
+        double out[4] = {-1, -1, -1, -1};
+        EXPECT_EQ(Clc_Element_Friction(&c.element, nullptr, &c.a, out), c.bedded)
+            << c.element << c.a;
+        EXPECT_EQ(out[0], c.a);
+        EXPECT_EQ(out[1], c.c1) << c.element;
+        EXPECT_EQ(out[2], c.c2) << c.element;
+        EXPECT_EQ(out[3], c.c3) << c.element;
+    }
+    Clc_Close();
+    Hinge_Set_Source(nullptr, nullptr);
+}
+
 TEST_F(ElementDataFile, MissingFileEndsTheRunWithTheObjectMessage) {
     ASSERT_EQ(std::remove("ABCDXELE.CLC"), 0);
     auto act = [] {

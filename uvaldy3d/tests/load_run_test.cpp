@@ -4,8 +4,11 @@
 #include "fe_test_util.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -98,6 +101,18 @@ TEST_F(Square, CentreDeflectionMatchesKirchhoffAndSupportsCarryTheLoad) {
     // Equilibrium: the load sum of the generator (-80 kN = 5 kN/m2 x 16 m2) is carried by the
     // supports within the 1 % of the check: no -2129 message.
     EXPECT_EQ(file("QUAD.ERF").find("2129"), std::string::npos) << file("QUAD.ERF");
+    // The table file kept after the run shows the same balance: load -80 kN, supports 80 kN.
+    const std::string tables = file("QUADdy3d.tmp");
+    const size_t load = tables.find("Summe der Belastung");
+    ASSERT_NE(load, std::string::npos) << tables;
+    const size_t supports = tables.find("Summe der Lagerkr", load);
+    ASSERT_NE(supports, std::string::npos) << tables;
+    const auto last_number = [&](size_t at) {
+        const std::string line = tables.substr(at, tables.find('\n', at) - at);
+        return std::stod(line.substr(line.find_last_of("0123456789") - 10, 11));
+    };
+    EXPECT_NEAR(last_number(load), -80.0, 0.01) << tables;
+    EXPECT_NEAR(last_number(supports), 80.0, 0.8) << tables;
 }
 
 TEST_F(Square, WrongLoadSumIsReportedWithTheSupportForce) {
@@ -110,6 +125,115 @@ TEST_F(Square, WrongLoadSumIsReportedWithTheSupportForce) {
     EXPECT_NE(erf.find("#NO-2129"), std::string::npos) << erf;
     EXPECT_NE(erf.find("-100.00"), std::string::npos) << erf;
     EXPECT_NE(erf.find("-80.000"), std::string::npos) << erf;
+}
+
+TEST_F(Square, OneLayerPerLoadCaseWithTheDisplacementsOfTheResultFile) {
+    // A second load case, half the first, shown as result number 7.
+    std::string text = file("QUADXXUV.000");
+    const size_t at = text.find("\nLAST\n");
+    ASSERT_NE(at, std::string::npos);
+    const size_t line = at + 6, end = text.find('\n', line);
+    std::string second = text.substr(line, end - line + 1);
+    second.replace(12, 6, "     2"); // the load-case field of "(4I6,20F10.0)"
+    for (size_t p; (p = second.find("-5.000")) != std::string::npos;)
+        second.replace(p, 6, "-2.500");
+    text.insert(end + 1, second);
+    text = replaced(text, "     1 'Nutzlast'     1 /\n",
+                    "     1 'Nutzlast'     1 /\n     2 'Ausbau'     7 /\n");
+    text = replaced(
+        text, "       -80.00000    \n",
+        "       -80.00000    \n           2    0.000000        0.000000       -40.00000\n");
+    fetest::spit(dir + "/QUADXXUV.000", text);
+    EXPECT_EQ(run({"QUADXXUV.000"}), 0);
+    EXPECT_EQ(file("QUAD.RTI"), kNormal) << file("QUAD.ERF");
+    const Result_File r = read_result(dir + "/QUADXX.ERG");
+    ASSERT_EQ(r.nodes, 81);
+    const std::string lfr1 = file("QUADlfr1.xtr");
+    ASSERT_EQ(lfr1.size(), 4024u + 2 * 8 * 81 * 18);
+    EXPECT_EQ(fetest::word(lfr1, 0), 2); // two blocks, the result numbers 1 and 7
+    EXPECT_EQ(fetest::word(lfr1, 4), 7);
+    EXPECT_EQ(fetest::word(lfr1, 24), 1);
+    EXPECT_EQ(fetest::word(lfr1, 28), 7);
+    const char* titles[2] = {"Nutzlast", "Ausbau"};
+    double centre[2] = {0, 0};
+    for (int lc = 1; lc <= 2; ++lc) {
+        const std::string name = lc == 1 ? "QUADL001.tlx" : "QUADL002.tlx";
+        ASSERT_TRUE(has(name)) << name;
+        std::istringstream in(file(name));
+        std::string l;
+        std::getline(in, l);
+        EXPECT_EQ(l, "TALMURIX  200");
+        std::getline(in, l);
+        EXPECT_EQ(l, lc == 1 ? "\xAELF  1\xAF" : "\xAELF  7\xAF");
+        std::getline(in, l);
+        EXPECT_EQ(l.substr(0, 1 + std::strlen(titles[lc - 1])),
+                  "\xAE" + std::string(titles[lc - 1]));
+        std::getline(in, l);
+        EXPECT_EQ(l, "\xAE \xAF");
+        // The plate's nodes 1 .. 81 in order: ux, uy, uz, rx, ry, rz and the nine node means as
+        // in the result file (the position plane is the global one), in the layer to five
+        // digits and in block lc - 1 of the check-type file exactly; then the resultant shear.
+        for (int e = 1; e <= 81; ++e) {
+            ASSERT_TRUE(std::getline(in, l)) << e;
+            std::istringstream f(l);
+            int n = 0;
+            f >> n;
+            ASSERT_EQ(n, e);
+            const long slot = long(r.A + 1) * (e - 1) + 1 + lc;
+            double lfr[18];
+            std::memcpy(lfr, lfr1.data() + 4024 + 8 * ((lc - 1) * 81 * 18 + (e - 1) * 18), 8 * 18);
+            for (int k = 0; k < 15; ++k) {
+                double v = 0;
+                f >> v;
+                const double erg = r.word(slot, 6 + k);
+                EXPECT_NEAR(v, erg,
+                            5e-6 * std::pow(10.0, std::ceil(std::log10(std::fabs(erg) + 1e-300))))
+                    << e << " " << k; // half a unit of the fifth digit
+                EXPECT_EQ(lfr[k], double(erg)) << e << " " << k;
+            }
+            const double qx = r.word(slot, 18), qy = r.word(slot, 19);
+            EXPECT_NEAR(lfr[15], std::hypot(qx, qy), 1e-12 * (1 + std::hypot(qx, qy))) << e;
+            EXPECT_EQ(lfr[16], 0.0); // no friction
+            EXPECT_EQ(lfr[17], 0.0);
+            const long head = long(r.A + 1) * (e - 1) + 1;
+            if (std::fabs(r.word(head, 1) - 2.0f) < 1e-4f &&
+                std::fabs(r.word(head, 2) - 2.0f) < 1e-4f)
+                centre[lc - 1] = r.word(slot, 6 + 2);
+        }
+    }
+    // The design objects (the four corner points) read back from check type 4: their
+    // displacements and support forces of the result file; check type 5: the sums of the table.
+    const std::string lfr4 = file("QUADlfr4.xtr"), lfr5 = file("QUADlfr5.xtr");
+    ASSERT_EQ(fetest::word(lfr4, 8), 4);
+    ASSERT_EQ(lfr4.size(), 4024u + 2 * 8 * 4 * 12);
+    const std::string sys = file("QUADXXUV.000");
+    std::istringstream nw(sys.substr(sys.find("NWOBJ\n") + 6));
+    std::string counts;
+    std::getline(nw, counts);
+    for (int b = 0; b < 4; ++b) {
+        int number = 0, node = 0;
+        nw >> number >> node;
+        ASSERT_GE(node, 1);
+        for (int lc = 1; lc <= 2; ++lc) {
+            const long slot = long(r.A + 1) * (node - 1) + 1 + lc;
+            double v[12];
+            std::memcpy(v, lfr4.data() + 4024 + 8 * ((lc - 1) * 48 + 12 * b), sizeof v);
+            for (int k = 0; k < 6; ++k) {
+                EXPECT_EQ(v[k], double(r.word(slot, 6 + k))) << b << " " << k;
+                EXPECT_EQ(v[6 + k], double(r.word(slot, k))) << b << " " << k;
+            }
+        }
+    }
+    double s5[2][9];
+    ASSERT_EQ(lfr5.size(), 4024u + 2 * 72);
+    std::memcpy(s5, lfr5.data() + 4024, sizeof s5);
+    EXPECT_NEAR(s5[0][2], -80.0, 1e-4); // load Z
+    EXPECT_NEAR(s5[0][5], 80.0, 0.8);   // support forces Z within the 1 % of the check
+    EXPECT_NEAR(s5[1][2], -40.0, 1e-4);
+    EXPECT_NEAR(s5[1][5], 40.0, 0.4);
+    // Half the load, half the deflection.
+    EXPECT_LT(centre[0], 0.0);
+    EXPECT_NEAR(centre[1], 0.5 * centre[0], 1e-5 * std::fabs(centre[0]));
 }
 
 TEST_F(LoadRun, NodeForceOnAnUnknownNodeEndsTheRun) {
