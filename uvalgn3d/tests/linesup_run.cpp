@@ -308,3 +308,31 @@ TEST(LineSupportRun, EverySideNodeIsHeldWhateverTheDivisionIntoLines) {
         EXPECT_NEAR(-w, w_mm, 0.03 * w_mm) << c.what;
     }
 }
+
+// Two support lines that join each other inside the plate, off every row of nodes, hold no node
+// of the mesh: the generator says so with -2026 and their points instead of dropping them
+// silently.
+TEST(LineSupportRun, SupportLineThatMeetsNoMeshNodeIsReported) {
+    Temp_Folder f;
+    Write_Square(f.path, {16, 1, {}});
+    std::string in = Read_File(f.File("QUADXXUV.EIN"));
+    auto put_before = [&](const std::string& at, const std::string& text) {
+        size_t i = in.find(at);
+        ASSERT_NE(i, std::string::npos) << at;
+        in.insert(i, text);
+    };
+    put_before("30001\n40001\n50001\n0\n", "70001\n70002\n70003\n70004\n");
+    put_before("30001  0 0 0", "70001 1 2.1 0\n70002 3 2.1 0\n70003 1 3 0\n70004 3.5 2.1 0\n");
+    put_before("-998, ", "6,\n70001 70002 0 0 -1000 0 0 0 0 0 0 0 0\n"
+                         "7,\n70002 70004 0 0 -1000 0 0 0 0 0 0 0 0\n");
+    put_before("-1\n\nEXZEN", "6 70001 70002 70003\n7 70002 70004 70003\n");
+    Write_File(f.File("QUADXXUV.EIN"), in);
+    ASSERT_EQ(Run_Program(f.path, "QUADXXUV.EIN"), 0);
+    EXPECT_NE(Read_File(f.File("QUAD.RTI")).find("STAT 2\n"), std::string::npos);
+    const std::string erf = Read_File(f.File("QUAD.ERF"));
+    EXPECT_NE(erf.find("#NO -2026 70001 70002\n"), std::string::npos) << erf;
+    EXPECT_NE(erf.find("#NO -2026 70002 70004\n"), std::string::npos) << erf;
+    // the supports along the sides hold their nodes: no message for them
+    EXPECT_EQ(erf.find("#NO -2026     1"), std::string::npos) << erf;
+    EXPECT_TRUE(Exists(f.File("QUADXXUV.000")));
+}
