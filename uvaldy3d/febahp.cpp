@@ -27,9 +27,13 @@
 #include <string>
 #include <string_view>
 
+namespace {
+bool g_normal_end = false; // set once the run has ended without a fatal message
+}
+
 void Fe_Remove_Run_Files() {
     XTAPES_REMOVE_ALL();
-    Feop_Remove_Scratch();
+    Feop_Remove_Scratch(g_normal_end);
     int32_t u11 = 11;
     LASRW_CLOSE(&u11);
 }
@@ -52,6 +56,57 @@ void clear_test_flags() {
 }
 
 // Writes the element-block buffer into the record of block b of file 10.
+// Whether the iteration would let the line element of the current record lift off: a bar
+// spring with a transverse value, a beam with bedding, a spring beam with bedding whose code
+// in the element data file is not 0.
+bool line_element_lifts() {
+    const Fe_Record_Pointers& p = FE_RECPTR;
+    const int32_t type = FE_I[p.ind0 + 2];
+    const double* r = &FE_R[p.mpar];
+    const bool spring = r[1] < 0;
+    if (type == 1) return spring && r[8] != 0;
+    if (type != 2 && type != 4 && type != 14) return false;
+    const int32_t ordinal = Fe_Counter_Of(1, r[1]);
+    const int group = r[1] < -1000 ? 6 : 3;
+    const int z = spring ? Hinge_Element_Code(group, ordinal, 3, 1) : 1;
+    const int y = spring ? Hinge_Element_Code(group, ordinal, 2, 1) : 0;
+    return (z != 0 && r[6] != 0) || (type != 2 && y != 0 && r[8] != 0);
+}
+
+// The iteration with lift-off of the bedding (no bedding where the deflection is negative)
+// is not built. When the iteration was asked for and an element would lift off its bedding,
+// the run ends here instead of giving the result of bedding that takes tension: any bedded
+// plate, a bedded shell whose mode in the element data file is not 0, and bedded line
+// elements.
+void lift_off_request() {
+    const Fe_General& g = FE_GEN;
+    ELEMENT_COUNTERS_RESET();
+    int32_t lifted = 0;
+    for (int32_t e = 1; e <= FE_DB.nelem; ++e) {
+        int32_t m1 = -1;
+        FEREA(&m1, &m1, &e);
+        ELEMENT_COUNTERS_ADD();
+        if (lifted != 0) continue;
+        const Fe_Record_Pointers& p = FE_RECPTR;
+        const int32_t kind = FE_I[p.ind0];
+        if (kind == 1 && line_element_lifts()) lifted = e;
+        if (kind != 2 && !(kind == 4 && g.ndof == 6)) continue;
+        double bed[4];
+        const int32_t ordinal = Fe_Counter_Of(kind, 0);
+        if (!Clc_Element_Friction(&ordinal, nullptr, &FE_R[p.mpar + 4], bed)) continue;
+        if (kind == 2 || Hinge_Element_Code(1, ordinal, 3, 1) != 0) lifted = e;
+    }
+    if (lifted == 0) return;
+    units::Write(90, "('#TX',/,a)",
+                 {units::val(std::string_view(
+                     "Die Berechnung mit Abheben der Bettung ist nicht verf\x81gbar"))});
+    units::Write(90, "('#NO',i5,4i10)",
+                 {units::val(int32_t(2138)), units::val(g.nit_code), units::val(g.pass_code),
+                  units::val(int32_t(0)), units::val(lifted)});
+    int32_t no = 2138;
+    FEHLE1(&no);
+}
+
 void write_block_record(int32_t b) {
     const Fe_General& g = FE_GEN;
     int32_t unit = g.block_unit, rec = g.first_block_record - 1 + b, zero = 0, tag = 9988;
@@ -121,7 +176,7 @@ extern "C" int FEBAHP(int argc, char** argv) {
     int32_t result = 0, mode = 0;
     FEOP(&result, &mode);
     // Without the cracked-state module its iteration is either switched off or refused.
-    Fe_Cracked_State_Request();
+    const int32_t requested_nit = Fe_Cracked_State_Request();
     // The tapes of the matrix blocks carry the component identifier in their names.
     Set_Work_Folder(FE_INP.id4.c_str());
     {
@@ -141,6 +196,8 @@ extern "C" int FEBAHP(int argc, char** argv) {
     show_phase(-1);
     // The block that the data base leaves in memory is stored.
     write_block_record(FE_GEN.nblocks);
+    // A switched-off iteration that would have lifted bedded elements off is refused.
+    if (requested_nit > 1 && FE_GEN.nit_value < 1) lift_off_request();
 
     // Phase 2: the test flags act only in the input phase.
     show_phase(2);
@@ -176,6 +233,7 @@ extern "C" int FEBAHP(int argc, char** argv) {
     for (int32_t slot : {3, 4, 5, 6})
         Vemo_Set_Save_Mark(slot);
     units::Close(6, true); // a normal end leaves no print protocol
+    g_normal_end = true;
     Fe_Remove_Run_Files();
     int32_t end = -99;
     FEHLE1(&end);

@@ -114,11 +114,17 @@ void words_from_text(int32_t* w, int32_t n, std::string_view t) {
 
 } // namespace
 
-void Feop_Remove_Scratch() {
+void Feop_Remove_Scratch(bool keep_tables) {
     // The units may already be closed by the end of the program: remove the files by name.
-    if (units::Is_Open(21)) units::Close(21, true);
+    // After a normal end the table file stays: it holds the print tables of the load cases
+    // (node results, equilibrium check), since the print protocol itself is deleted.
+    if (keep_tables) {
+        if (units::Is_Open(21)) units::Close(21, false);
+    } else {
+        if (units::Is_Open(21)) units::Close(21, true);
+        if (!FE_INP.scratch21.empty()) plat::Remove_File(FE_INP.scratch21);
+    }
     if (units::Is_Open(22)) units::Close(22, true);
-    if (!FE_INP.scratch21.empty()) plat::Remove_File(FE_INP.scratch21);
     if (!FE_INP.scratch22.empty()) plat::Remove_File(FE_INP.scratch22);
 }
 

@@ -37,8 +37,9 @@ void Feop_Read_Ste();
 void Feop_Read_Drp();
 void Feop_Read_Extpos();
 
-// Closes and removes the scratch files of units 21 and 22 (end of the run, normal or not).
-void Feop_Remove_Scratch();
+// Closes and removes the scratch files of units 21 and 22 at the end of the run; with
+// keep_tables (a normal end) the table file of unit 21 is closed and kept.
+void Feop_Remove_Scratch(bool keep_tables = false);
 
 // Fills snapshot record r (1..15) of the program state from the run values.
 void Fe_State_Area(int32_t record, int32_t* words, int32_t n);

@@ -303,9 +303,10 @@ void Fevor_Set_Cst_Count(int count) {
 
 } // extern "C"
 
-void Fe_Cracked_State_Request() {
+int32_t Fe_Cracked_State_Request() {
     Fe_General& g = FE_GEN;
-    if (g.nit_value < 1) return;
+    const int32_t requested = g.nit_value;
+    if (g.nit_value < 1) return requested;
     int32_t cracked_case = 0;
     if (g.result_mode == 0 && g.pass_code == 0 && g.ndof == 6) {
         // The load cases of the load-case block, each with its type code.
@@ -330,7 +331,7 @@ void Fe_Cracked_State_Request() {
     }
     if (g.result_mode == 0 && g.pass_code == 0 && cracked_case == 0) {
         g.nit_value = 0;
-        return;
+        return requested;
     }
     units::Write(90, "('#TX',/,a)",
                  {units::val(std::string_view(
@@ -340,6 +341,7 @@ void Fe_Cracked_State_Request() {
                   units::val(cracked_case)});
     int32_t no = 2138;
     FEHLE1(&no);
+    return requested;
 }
 
 extern "C" {

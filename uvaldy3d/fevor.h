@@ -139,5 +139,7 @@ bool Fe_Find_Block(const char* keyword, int32_t mode);
 // have. A request whose iterations would only repeat the linear solution (a plain NIT value, no
 // run of the cracked-state launcher, no load case with the cracked-stiffness type 48 or 98) is
 // switched off: the linear calculation gives the result of those iterations. Any other request
-// ends the run with message 2138 before anything is computed. Called after the general data.
-void Fe_Cracked_State_Request();
+// ends the run with message 2138 before anything is computed. Called after the general data;
+// gives the NIT value as requested, before it is switched off (a switched-off iteration whose
+// elements would lift off their bedding is refused after the data base).
+int32_t Fe_Cracked_State_Request();

@@ -9,10 +9,11 @@ using ProgramRun = fetest::Component_Folder;
 
 const char* kAborted = "STAT 3\nHIST Berechnung abgebrochen\n";
 
-// Files of a run that must not outlive it.
+// Files of a run that must not outlive it; the table file stays after a normal end only.
 void expect_no_scratch(const ProgramRun& t) {
-    for (const char* f : {"ABCDU022.TMP", "ABCDdy3d.tmp", "ABCDXX11.DAT"})
+    for (const char* f : {"ABCDU022.TMP", "ABCDXX11.DAT"})
         EXPECT_FALSE(t.has(f)) << f;
+    EXPECT_EQ(t.has("ABCDdy3d.tmp"), t.file("ABCD.RTI").find("STAT 3") == std::string::npos);
     for (const auto& f : fetest::listing(t.dir))
         EXPECT_EQ(f.find(".XDT"), std::string::npos) << f;
 }

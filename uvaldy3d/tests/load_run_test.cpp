@@ -101,6 +101,18 @@ TEST_F(Square, CentreDeflectionMatchesKirchhoffAndSupportsCarryTheLoad) {
     // Equilibrium: the load sum of the generator (-80 kN = 5 kN/m2 x 16 m2) is carried by the
     // supports within the 1 % of the check: no -2129 message.
     EXPECT_EQ(file("QUAD.ERF").find("2129"), std::string::npos) << file("QUAD.ERF");
+    // The table file kept after the run shows the same balance: load -80 kN, supports 80 kN.
+    const std::string tables = file("QUADdy3d.tmp");
+    const size_t load = tables.find("Summe der Belastung");
+    ASSERT_NE(load, std::string::npos) << tables;
+    const size_t supports = tables.find("Summe der Lagerkr", load);
+    ASSERT_NE(supports, std::string::npos) << tables;
+    const auto last_number = [&](size_t at) {
+        const std::string line = tables.substr(at, tables.find('\n', at) - at);
+        return std::stod(line.substr(line.find_last_of("0123456789") - 10, 11));
+    };
+    EXPECT_NEAR(last_number(load), -80.0, 0.01) << tables;
+    EXPECT_NEAR(last_number(supports), 80.0, 0.8) << tables;
 }
 
 TEST_F(Square, WrongLoadSumIsReportedWithTheSupportForce) {
