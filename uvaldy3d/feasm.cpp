@@ -192,6 +192,8 @@ void ASSEMBLE_BLOCKS(const int32_t* unit, const int32_t* base, int32_t* result) 
         const int32_t rd = 1, wr = 2, ignored = 0;
         TAPE_BLOCK_IO(unit, base, &b, values.data(), &ignored, table.data(), &nints, desc, &rd,
                       &nreals);
+        // A re-assembly of the iteration replaces the matrix of the previous one.
+        if (FE_FACTOR.done) std::fill(values.begin(), values.end(), 0.0);
         ELEMENT_COUNTERS_RESET();
         for (int32_t e = 1; e <= FE_DB.nelem; ++e) {
             Step_Busy_Button();
@@ -284,7 +286,10 @@ void Fe_Factorisation_Phase() {
                               desc, &wr, &nreals);
         }
     }
-    FE_FACTOR.base = HIO_RECORD_COUNT(&unit);
+    // A re-factorisation of the iteration overwrites the factor of the previous one: the
+    // profile and with it the record lengths stay the same.
+    const bool again = FE_FACTOR.done;
+    if (!again) FE_FACTOR.base = HIO_RECORD_COUNT(&unit);
     int32_t R = band.system_base, S = FE_FACTOR.base, r = neq, m = 1, mode3 = 3;
     BLOCK_SKYLINE_SOLVE(A.data(), B.data(), D.data(), IA.data(), IB.data(), &unit, &R, &S, &r, &r,
                         &nb, &m, &nreals, &nints, &mode3);
@@ -297,7 +302,7 @@ void Fe_Factorisation_Phase() {
         // sound size (the drilling stiffness); the supports show the mechanism.
         Fe_Pivot_Check_Rigid_Parts(tol, nw, lk);
     }
-    FE_FACTOR.diagonal = HIO_RECORD_COUNT(&unit);
+    if (!again) FE_FACTOR.diagonal = HIO_RECORD_COUNT(&unit);
     {
         int32_t rec = FE_FACTOR.diagonal, zero = 0, tag = 11;
         HIO_SEEK(&unit, &rec);

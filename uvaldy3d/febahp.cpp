@@ -73,30 +73,36 @@ bool line_element_lifts() {
     return (z != 0 && r[6] != 0) || (type != 2 && y != 0 && r[8] != 0);
 }
 
-// The iteration with lift-off of the bedding (no bedding where the deflection is negative)
-// is not built. When the iteration was asked for and an element would lift off its bedding,
-// the run ends here instead of giving the result of bedding that takes tension: any bedded
-// plate, a bedded shell whose mode in the element data file is not 0, and bedded line
-// elements.
-void lift_off_request() {
-    const Fe_General& g = FE_GEN;
+// The iteration (NIT value above 1) lets bedding lift off where the deflection is negative.
+// Without the cracked-state module it is switched off: the linear calculation gives its
+// result, unless an element would lift off. Bedded plates and bedded shells whose mode in the
+// element data file is not 0 are then calculated by the lift-off iteration of the load cases
+// (the NIT value is restored); line elements that would lift off, the eigenfrequencies and the
+// influence mode cannot iterate and end the run, instead of giving the result of bedding that
+// takes tension.
+void lift_off_request(int32_t requested) {
+    Fe_General& g = FE_GEN;
     ELEMENT_COUNTERS_RESET();
-    int32_t lifted = 0;
+    int32_t area = 0, line = 0;
     for (int32_t e = 1; e <= FE_DB.nelem; ++e) {
         int32_t m1 = -1;
         FEREA(&m1, &m1, &e);
         ELEMENT_COUNTERS_ADD();
-        if (lifted != 0) continue;
         const Fe_Record_Pointers& p = FE_RECPTR;
         const int32_t kind = FE_I[p.ind0];
-        if (kind == 1 && line_element_lifts()) lifted = e;
-        if (kind != 2 && !(kind == 4 && g.ndof == 6)) continue;
+        if (kind == 1 && line == 0 && line_element_lifts()) line = e;
+        if (area != 0 || (kind != 2 && !(kind == 4 && g.ndof == 6))) continue;
         double bed[4];
         const int32_t ordinal = Fe_Counter_Of(kind, 0);
         if (!Clc_Element_Friction(&ordinal, nullptr, &FE_R[p.mpar + 4], bed)) continue;
-        if (kind == 2 || Hinge_Element_Code(1, ordinal, 3, 1) != 0) lifted = e;
+        if (kind == 2 || Hinge_Element_Code(1, ordinal, 3, 1) != 0) area = e;
     }
-    if (lifted == 0) return;
+    if (line == 0 && area == 0) return;
+    if (line == 0 && g.dynamics == 0 && FE_INP.einf == 0) {
+        g.nit_value = requested;
+        return;
+    }
+    const int32_t lifted = line != 0 ? line : area;
     units::Write(90, "('#TX',/,a)",
                  {units::val(std::string_view(
                      "Die Berechnung mit Abheben der Bettung ist nicht verf\x81gbar"))});
@@ -196,8 +202,9 @@ extern "C" int FEBAHP(int argc, char** argv) {
     show_phase(-1);
     // The block that the data base leaves in memory is stored.
     write_block_record(FE_GEN.nblocks);
-    // A switched-off iteration that would have lifted bedded elements off is refused.
-    if (requested_nit > 1 && FE_GEN.nit_value < 1) lift_off_request();
+    // A switched-off iteration under which bedded elements would lift off is restored for the
+    // lift-off iteration of the load cases, or refused.
+    if (requested_nit > 1 && FE_GEN.nit_value < 1) lift_off_request(requested_nit);
 
     // Phase 2: the test flags act only in the input phase.
     show_phase(2);
@@ -214,7 +221,8 @@ extern "C" int FEBAHP(int argc, char** argv) {
     // Phase 7: load input.
     clear_test_flags();
     // The loads and load cases of the linear calculation, with the factor of phase 6.
-    if (FE_GEN.nit_value < 1 && FE_GEN.dynamics == 0) {
+    // A NIT value from here on is the lift-off iteration, which assembles in the load cases.
+    if (FE_GEN.dynamics == 0) {
         Fe_Load_Phase();
         Fe_Load_Case_Loop();
     }

@@ -307,13 +307,7 @@ void ELEMENT_GATHER(const int32_t* element, double* v, const int32_t* eqs, const
 
 void FEBA25_UPDATE(const int32_t* U) {
     if (FE_INP.einf != 0) return;
-    for (int32_t e = 1; e <= FE_DB.nelem; ++e) {
-        if (e % 10 == 0) Step_Busy_Button();
-        int32_t m1 = -1;
-        FEREA(&m1, &m1, &e);
-        element_displacements(e, &FE_R[*U], &FE_R[FE_RECPTR.indv]);
-        FEWRI(&m1, &m1, &e);
-    }
+    Fe_Update_Element_Displacements(&FE_R[*U]);
 }
 
 void FEBA40(const int32_t* U, const int32_t* cracked) {
@@ -333,6 +327,16 @@ void ELEMENT_FORCES_SUBTRACT(const int32_t* U, const int32_t* F, const int32_t* 
 }
 
 } // extern "C"
+
+void Fe_Update_Element_Displacements(const double* u) {
+    for (int32_t e = 1; e <= FE_DB.nelem; ++e) {
+        if (e % 10 == 0) Step_Busy_Button();
+        int32_t m1 = -1;
+        FEREA(&m1, &m1, &e);
+        element_displacements(e, u, &FE_R[FE_RECPTR.indv]);
+        FEWRI(&m1, &m1, &e);
+    }
+}
 
 void Fe_Internal_Forces(const double* u, bool cracked) {
     (void)cracked; // no cracked-state element forces in this calculation: the linear ones

@@ -104,6 +104,10 @@ void FEBA42(const int32_t* unit, int32_t* state);
 void SHEAR_FROM_MEAN_MOMENTS_ALL(const int32_t* unit);
 }
 
+// Every element record receives its displacements (INDV, global axes at the element's nodes)
+// from the solution u (NEQ values, in the node systems), as FEBA25_UPDATE.
+void Fe_Update_Element_Displacements(const double* u);
+
 // Element results from the solution u (NEQ values, in the node systems): element displacements
 // (element axes for shells and line elements) into INDV, internal forces into INDZ (temperature
 // corrections included), the support and bedding forces of the line elements and the bedding

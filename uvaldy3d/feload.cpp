@@ -786,10 +786,88 @@ void node_results(int32_t lc, const std::vector<double>& u, const std::vector<do
     std::copy(sums, sums + 9, FE_FORCES.sums);
 }
 
+// The largest change DV and the largest value VMX of the solution u against old, for the
+// displacements (kind 1) and the rotations (kind 2) of the freedom-kind table.
+void solution_change(const std::vector<double>& u, const std::vector<double>& old, double dv[2],
+                     double vmx[2]) {
+    const Fe_General& g = FE_GEN;
+    dv[0] = dv[1] = vmx[0] = vmx[1] = 0.0;
+    for (size_t i = 0; i < u.size(); ++i) {
+        const int k = g.G[i % static_cast<size_t>(g.ndof) + 1] == 2 ? 1 : 0;
+        dv[k] = std::max(dv[k], std::fabs(u[i] - old[i]));
+        vmx[k] = std::max(vmx[k], std::fabs(u[i]));
+    }
+}
+
+// The iteration of load case lc for bedding that lifts off: every iteration assembles the
+// stiffness with the element displacements of the previous solution (the first one with none,
+// so that all bedding acts), factorises and solves for the whole load. The bedding is a
+// piecewise linear spring through the origin, so the solution for the whole load equals the
+// previous solution plus the solution of the residual. The element records keep the
+// displacements that built the last matrix, so that the residual of u is that of the solved
+// system. F, V, KV and the result as in Fe_Load_Vector; u the displacements with the imposed
+// ones.
+bool lift_off_solution(int32_t lc, std::vector<double>& F, std::vector<double>& u,
+                       std::vector<double>& V, std::vector<double>& KV) {
+    const Fe_General& g = FE_GEN;
+    std::vector<double> old(static_cast<size_t>(g.neq), 0.0), loads;
+    Fe_Update_Element_Displacements(old.data());
+    const int32_t min_it = std::max(g.min_iter, 2), max_it = std::max(g.max_iter, min_it);
+    double dv[2] = {}, vmx[2] = {};
+    bool imposed = false, converged = false;
+    int32_t it = 1;
+    for (;; ++it) {
+        Fe_Assembly_Phase();
+        Fe_Factorisation_Phase();
+        phase(8);
+        if (it == 1) {
+            imposed = Fe_Load_Vector(lc, F, &V, &KV);
+            loads = F;
+            if (imposed)
+                for (size_t i = 0; i < F.size(); ++i)
+                    loads[i] -= KV[i];
+        } else if (imposed) {
+            // The equivalent loads -K V of the imposed displacements with the new stiffness.
+            const std::vector<double> zero(F.size(), 0.0);
+            Fe_Residual(V, zero, KV);
+            for (size_t i = 0; i < F.size(); ++i)
+                F[i] = loads[i] + KV[i];
+        }
+        u = F;
+        Fe_Solve(u);
+        if (imposed) Fe_Add_Stuve(u);
+        solution_change(u, old, dv, vmx);
+        if (it > min_it || it >= max_it) {
+            converged = std::max(vmx[0], 0.00001) * g.tol[0] >= dv[0] &&
+                        std::max(vmx[1], 0.00001) * g.tol[1] >= dv[1];
+            if (converged || it >= max_it) break;
+        }
+        Fe_Update_Element_Displacements(u.data());
+        old = u;
+    }
+    if (!converged) {
+        for (int k = 0; k < 2; ++k) {
+            const double limit = std::max(vmx[k], 0.00001);
+            if (limit * g.tol[k] >= dv[k]) continue;
+            units::Write(90, "('#NO',4i6,4f13.4)",
+                         {units::val(int32_t(-2139 - k)), units::val(g_case_nw),
+                          units::val(g_case_lk), units::val(it), units::val(dv[k] * 1000),
+                          units::val(g.tol[k] * 100), units::val(vmx[k] * 1000),
+                          units::val(g.tol[k] * 1000 * limit)});
+        }
+        int32_t no = -2139;
+        FEHLE1(&no);
+    }
+    return imposed;
+}
+
 } // namespace
 
 void Fe_Load_Case_Loop() {
-    if (FE_LOADS.lcmax < FE_LOADS.lcmin || !FE_FACTOR.done) return;
+    // With lift-off the stiffness depends on the solution: assembly and factorisation are
+    // part of each load case.
+    const bool lift_off = NIT_ITERATES() != 0;
+    if (FE_LOADS.lcmax < FE_LOADS.lcmin || (!lift_off && !FE_FACTOR.done)) return;
     phase(18);
     std::vector<double> F, u, r, V, KV;
     for (int32_t lc = FE_LOADS.lcmin; lc <= FE_LOADS.lcmax; ++lc) {
@@ -797,14 +875,19 @@ void Fe_Load_Case_Loop() {
             int32_t type = 0, digits[5] = {}, rest = 0;
             FEBA17(&lc, &g_case_lk, &g_case_nw, &type, digits, &rest);
         }
-        phase(8);
-        const bool imposed = Fe_Load_Vector(lc, F, &V, &KV);
-        u = F;
-        Fe_Solve(u);
+        bool imposed = false;
+        if (lift_off) {
+            imposed = lift_off_solution(lc, F, u, V, KV);
+        } else {
+            phase(8);
+            imposed = Fe_Load_Vector(lc, F, &V, &KV);
+            u = F;
+            Fe_Solve(u);
+            if (imposed) Fe_Add_Stuve(u);
+        }
         // The support displacements belong to the displacements of the load case; the
         // reactions are those of the applied loads alone, F + K V.
         if (imposed) {
-            Fe_Add_Stuve(u);
             for (size_t i = 0; i < F.size(); ++i)
                 F[i] -= KV[i];
         }

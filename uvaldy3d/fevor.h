@@ -141,5 +141,5 @@ bool Fe_Find_Block(const char* keyword, int32_t mode);
 // switched off: the linear calculation gives the result of those iterations. Any other request
 // ends the run with message 2138 before anything is computed. Called after the general data;
 // gives the NIT value as requested, before it is switched off (a switched-off iteration whose
-// elements would lift off their bedding is refused after the data base).
+// elements would lift off their bedding is restored or refused after the data base).
 int32_t Fe_Cracked_State_Request();

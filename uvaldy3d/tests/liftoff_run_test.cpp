@@ -1,7 +1,8 @@
-// A request of the iteration (NIT value above 1) on bedded elements, whose bedding would then
-// lift off where the deflection is negative: the calculation cannot iterate and refuses the
-// run with message 2138 rather than give the result of bedding that takes tension. Where
-// nothing could lift off, the linear calculation runs.
+// The iteration (NIT value above 1) on bedded elements, whose bedding then lifts off where the
+// deflection is negative: each load case iterates with the stiffness of the previous
+// solution; where nothing lifts it gives the linear result. Line elements that would lift off
+// cannot iterate: the run ends with message 2138 rather than give the result of bedding that
+// takes tension.
 #include "system_data.h"
 
 #include <clcfile.h>
@@ -21,8 +22,7 @@ struct LiftOff : fetest::Component_Folder {
         const std::string head = "ALLGemeine Angaben\n Testsystem\n 0 ";
         const size_t at = text.find(head);
         EXPECT_NE(at, std::string::npos);
-        if (at != std::string::npos)
-            text.replace(at + head.size() - 2, 1, std::to_string(nit));
+        if (at != std::string::npos) text.replace(at + head.size() - 2, 1, std::to_string(nit));
         return text;
     }
     // The element data file with a friction record (horizontal moduli k, k, 0) and the codes
@@ -68,68 +68,122 @@ fetest::Model Bedded_Slab(int ndof, double k, double q, std::vector<int> bedded 
     return m;
 }
 
-TEST_F(LiftOff, IterationOnBeddedElementsIsRefused) {
-    const double k = 10000, q = -10;
-    struct Case {
-        const char* what;
-        int ndof, nit;
-        int codes;               // -1: no element records
-        std::vector<int> bedded; // empty: all elements
-    } cases[] = {
-        {"bedded plate", 3, 20, -1, {}},
-        {"plate with one bedded element", 3, 20, -1, {12}},
-        {"plate with two bedded elements", 3, 20, -1, {7, 9}},
-        {"plate, five iterations", 3, 5, -1, {}},
-        {"bedded shell without element data", 6, 20, -1, {}},
-        {"bedded shell of lift-off code 1", 6, 20, 1 << 8, {}},
-        {"bedded shell of lift-off code 2", 6, 20, 2 << 8, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const fetest::Model m = Bedded_Slab(c.ndof, k, q, c.bedded);
-        fetest::spit(dir + "/ABCDXXUV.000", with_nit(m, c.nit));
-        std::remove((dir + "/ABCDXX.ERG").c_str());
-        friction(c.codes >= 0 ? int(m.elements.size()) : 0, 500, std::max(c.codes, 0));
-        EXPECT_NE(run({"ABCDXXUV.000"}), 0);
-        EXPECT_NE(file("ABCD.RTI").find("STAT 3"), std::string::npos) << file("ABCD.RTI");
-        const std::string erf = file("ABCD.ERF");
-        EXPECT_NE(erf.find("Abheben der Bettung"), std::string::npos) << erf;
-        char line[64];
-        // The message names the first element that would lift off.
-        std::snprintf(line, sizeof line, "#NO 2138%10d%10d%10d%10d", c.nit, 0, 0,
-                      c.bedded.empty() ? 1 : c.bedded.front());
-        EXPECT_NE(erf.find(line), std::string::npos) << erf;
-        EXPECT_FALSE(has("ABCDXX.ERG"));
-    }
-}
+const char* kNormal =
+    "SAVE  3\nSAVE  4\nSAVE  5\nSAVE  6\nSTAT 1\nHIST Berechnung durchgef\x81hrt\n";
 
-TEST_F(LiftOff, WithoutLiftOffTheLinearBeddingRuns) {
-    // The slab sinks by w = q / k where the iteration could not lift anything off: one
-    // iteration only (NIT value 1), or shells whose element data switch lift-off off.
-    const double k = 10000, q = -10;
+TEST_F(LiftOff, NothingLiftsGivesTheLinearResult) {
+    // Bedded slabs pressed into their bedding everywhere: the iteration keeps all bedding and
+    // its result file is the one of the linear calculation, value for value; the free slab
+    // under a uniform load sinks by w = q / k.
+    const double k = 10000, q = 10;
     struct Case {
         const char* what;
-        int ndof, nit, codes;
+        int ndof, codes; // codes -1: no element records
     } cases[] = {
-        {"plate, one iteration", 3, 1, -1},
-        {"shell of lift-off code 0", 6, 20, 0},
-        {"shell of lift-off code 0, one iteration", 6, 1, 0},
+        {"plate", 3, -1},
+        {"shell", 6, 1 << 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const fetest::Model m = Bedded_Slab(c.ndof, k, q);
-        fetest::spit(dir + "/ABCDXXUV.000", with_nit(m, c.nit));
-        friction(c.codes >= 0 ? int(m.elements.size()) : 0, 500, std::max(c.codes, 0));
-        EXPECT_EQ(run({"ABCDXXUV.000"}), 0);
-        const std::string erf = file("ABCD.ERF");
-        EXPECT_EQ(erf.find("2138"), std::string::npos) << erf;
-        EXPECT_NE(file("ABCD.RTI").find("STAT 1"), std::string::npos) << file("ABCD.RTI");
+        std::string erg[2];
+        for (int nit : {0, 20}) {
+            fetest::spit(dir + "/ABCDXXUV.000", with_nit(m, nit));
+            friction(c.codes >= 0 ? int(m.elements.size()) : 0, 500, std::max(c.codes, 0));
+            EXPECT_EQ(run({"ABCDXXUV.000"}), 0);
+            EXPECT_EQ(file("ABCD.RTI"), kNormal) << file("ABCD.ERF");
+            erg[nit != 0] = file("ABCDXX.ERG");
+        }
+        ASSERT_FALSE(erg[0].empty());
+        EXPECT_TRUE(erg[0] == erg[1]);
         const fetest::Results r = fetest::Read_Results(dir + "/ABCDXX.ERG");
         const int w = c.ndof == 3 ? 3 : 8;
         for (const auto& nd : m.nodes) {
             const int e = r.node_at(nd.x, nd.y);
             ASSERT_NE(e, 0);
             EXPECT_NEAR(r.slot(e, 1, w), 1000 * q / k, 1e-4) << nd.id;
+        }
+    }
+}
+
+TEST_F(LiftOff, StiffStripLiftsOffBehindAnEccentricLoad) {
+    // A stiff strip L x b on bedding k, a line load P across it at d = L / 6 from the end
+    // x = 0. Bedding that takes tension would pull the far end down (the rigid strip: w(L) =
+    // P / (k b L) (1 - 6 (L / 2 - d) / L) < 0). Without tension the strip rests on c = 3 d with
+    // the triangular pressure of resultant P: w(0) = 2 P / (k b c), w = 0 at x = c, and beyond
+    // it lifts and gets no pressure. Relative stiffness: lambda c = 0.32, so the strip bends
+    // little and the rigid values hold to a few per cent.
+    const double L = 6, b = 1, E = 3e7, t = 2, k = 10000, P = 100, d = L / 6;
+    const int nx = 24, ny = 2;
+    const double c = 3 * d, w0 = 1000 * 2 * P / (k * b * c);
+    const double linear_far = 1000 * P / (k * b * L) * (1 - 6 * (L / 2 - d) / L);
+    for (int ndof : {3, 6}) {
+        SCOPED_TRACE(ndof);
+        fetest::Model m;
+        m.ndof = ndof;
+        fetest::Rectangle_Mesh(m, ndof == 3 ? 2 : 4, L, b, nx, ny, E, 0.0, t, 0);
+        for (auto& e : m.elements)
+            e.R[4] = k;
+        const int left = int(std::lround(d / (L / nx))); // its right edge is the loaded section
+        const std::vector<double> pad(ndof == 3 ? 2 : 4, 0.0);
+        auto at = [&](int e, double y, int lc, double x) {
+            std::vector<double> v{x, y, 0, 0, P / 4};
+            v.insert(v.end(), pad.begin(), pad.end());
+            m.load(0, e, lc, 4, v);
+        };
+        at(left, 0, 1, d);
+        at(left, b / 2, 1, d);
+        at(nx + left, b / 2, 1, d);
+        at(nx + left, b, 1, d);
+        // Case 2: the mirror image, the load at d from the end x = L.
+        at(nx - left + 1, 0, 2, L - d);
+        at(nx - left + 1, b / 2, 2, L - d);
+        at(2 * nx - left + 1, b / 2, 2, L - d);
+        at(2 * nx - left + 1, b, 2, L - d);
+        // The shell is held in its plane at one end (no in-plane load, no reaction).
+        if (ndof == 6) m.supports = {{1, {-1, -1, 0, 0, 0, 0}}, {nx + 1, {0, -1, 0, 0, 0, 0}}};
+        m.sums = {{0, 0, P}, {0, 0, P}};
+        fetest::Results r[2];
+        for (int nit : {0, 20}) {
+            fetest::spit(dir + "/ABCDXXUV.000", with_nit(m, nit));
+            EXPECT_EQ(run({"ABCDXXUV.000"}), 0);
+            // The equilibrium check of the load case passes: the bedding carries P.
+            EXPECT_EQ(file("ABCD.RTI"), kNormal) << file("ABCD.ERF");
+            r[nit != 0] = fetest::Read_Results(dir + "/ABCDXX.ERG");
+        }
+        const int wk = ndof == 3 ? 3 : 8, pk = ndof == 3 ? 11 : 20;
+        // The linear calculation pulls the far end down.
+        const int far0 = r[0].node_at(L, 0);
+        ASSERT_NE(far0, 0);
+        ASSERT_LT(linear_far, 0);
+        EXPECT_NEAR(r[0].slot(far0, 1, wk), linear_far, 0.03 * std::fabs(linear_far));
+        const fetest::Results& it = r[1];
+        for (double y : {0.0, b / 2, b}) {
+            const int e0 = it.node_at(0, y);
+            ASSERT_NE(e0, 0);
+            EXPECT_NEAR(it.slot(e0, 1, wk), w0, 0.03 * w0) << y;
+            // The pressure under the loaded end is k w.
+            EXPECT_NEAR(it.slot(e0, 1, pk), k * it.slot(e0, 1, wk) / 1000, 0.02 * k * w0 / 1000);
+            for (int i = 0; i <= nx; ++i) {
+                const double x = i * L / nx;
+                const int e = it.node_at(x, y);
+                ASSERT_NE(e, 0);
+                const double w = it.slot(e, 1, wk);
+                if (x < c - 0.3) {
+                    // In contact: pressed down along the rigid line, with its pressure k w.
+                    EXPECT_NEAR(w, w0 * (1 - x / c), 0.03 * w0) << x;
+                    EXPECT_GT(w, 0) << x;
+                } else if (x > c + 0.3) {
+                    // Lifted: no pressure at all.
+                    EXPECT_LT(w, 0) << x;
+                    EXPECT_EQ(it.slot(e, 1, pk), 0.0f) << x;
+                }
+                // Case 2 lifts the mirror image: each load case starts afresh.
+                const int mirror = it.node_at(L - x, y);
+                ASSERT_NE(mirror, 0);
+                EXPECT_NEAR(it.slot(mirror, 2, wk), w, 1e-3 * w0) << x;
+                EXPECT_NEAR(it.slot(mirror, 2, pk), it.slot(e, 1, pk), 1e-3 * k * w0 / 1000) << x;
+            }
         }
     }
 }
