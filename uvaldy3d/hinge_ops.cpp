@@ -28,6 +28,13 @@ const Hinge_Record* hinge_of(int kind, int32_t node) {
     return idx >= 0 && idx < nh ? &h[idx] : nullptr;
 }
 
+// True when the node is hinged on every side (its released rotations belong to no element).
+bool held_by_twins(int32_t node) {
+    int32_t n = 0;
+    const Hinge_Node* nodes = Hinge_Nodes(&n);
+    return node >= 0 && node < n && (nodes[node].flags & 0x8) != 0;
+}
+
 // Packed upper triangle by columns (1-based i <= j at j (j - 1) / 2 + i).
 double& at(double* K, int64_t i, int64_t j) {
     if (i > j) std::swap(i, j);
@@ -110,6 +117,13 @@ void Hinge_Expand_Matrix(int32_t* info, const int32_t* nodes, const double* K, d
                 double small = 1e-4 * S / (double(B) * f);
                 for (size_t k = 0; k < T.size(); ++k)
                     T[k] += P[k] * small;
+            } else if (!twin[b] && b == c && hinge[b] && held_by_twins(nodes[b])) {
+                // Every side of the node takes its released rotations on its own twin.
+                std::vector<double> R;
+                block_of(hinge[b]->R, f, R);
+                double small = 1e-4 * S / (double(B) * f);
+                for (size_t k = 0; k < T.size(); ++k)
+                    T[k] += R[k] * small;
             }
             for (int32_t r = 0; r < f; ++r)
                 for (int32_t s = 0; s < f; ++s) {

@@ -15,6 +15,11 @@ Hinge_Item_Reader g_read = nullptr;
 int (*g_count)(int) = nullptr;
 std::vector<Hinge_Node> g_nodes;
 std::vector<Hinge_Record> g_hinges;
+// Twin of a hinge side -> the node (index from 1) by which the elements of that side name the
+// main node: when both sides of a hinge line are hinged, each side has its own twin, and the
+// elements of the second side hold their own copy of the main node (same equations, negative
+// number in the node list). Filled by the band optimisation from the element node lists.
+std::unordered_map<int32_t, int32_t> g_side;
 
 [[noreturn]] void fail() {
     static const char text[] = "Gelenk-Einbau";
@@ -101,14 +106,22 @@ bool applies(int kind, int32_t v) {
 }
 
 // Appends the twins of an element's entries; replace puts the twin at the local position.
-void add_twins(int group, const int32_t* info, int32_t* count, int32_t* list, bool replace) {
+void add_twins(int group, const int32_t* info, int32_t* count, int32_t* list,
+               const int32_t* numbers, bool replace) {
     int32_t element = info[0], cap = info[2];
     int32_t nkn = *count;
     int32_t last = 0;
     for (const Entry& e : entries(group, element)) {
         int32_t pos = (e.flags >> 8) & 0xff;
         int32_t m = e.main < 0 ? -e.main : e.main;
-        if (pos >= nkn || list[pos] != m) fail();
+        if (pos >= nkn) fail();
+        if (list[pos] != m) {
+            // A shell of the other side: its node at the position is a copy of the main node
+            // (the entry names the node by its external number).
+            if (replace || !numbers || numbers[pos] != m) fail();
+            auto [at, fresh] = g_side.emplace(e.twin, list[pos]);
+            if (!fresh && at->second != list[pos]) fail();
+        }
         if (e.twin == last) continue;
         if (*count >= cap) fail();
         list[(*count)++] = e.twin;
@@ -122,6 +135,7 @@ void add_twins(int group, const int32_t* info, int32_t* count, int32_t* list, bo
 void Hinge_Set_Source(Hinge_Item_Reader read, int (*count)(int group)) {
     g_read = read;
     g_count = count;
+    g_side.clear();
 }
 
 bool Hinge_Source_Active() {
@@ -182,7 +196,15 @@ void Hinge_Setup(const int32_t* n_, const int32_t* m_, const int32_t* iexk, cons
                     fail();
                 }
                 if (!twin_only && mm != t) {
-                    Hinge_Node& mn = g_nodes[mm - 1];
+                    // The side's own copy of the main node, when the band optimisation found one.
+                    int32_t side = mm;
+                    auto sd = group == 1 ? g_side.find(t) : g_side.end();
+                    if (sd != g_side.end() && sd->second != mm) {
+                        side = sd->second;
+                        if (side < 1 || side > n || g_nodes[side - 1].external != tw.external)
+                            fail();
+                    }
+                    Hinge_Node& mn = g_nodes[side - 1];
                     if (mn.flags & 0x2) fail();
                     if ((mn.flags & 0x4) && mn.partner != t) fail();
                     mn.partner = t;
@@ -192,6 +214,16 @@ void Hinge_Setup(const int32_t* n_, const int32_t* m_, const int32_t* iexk, cons
                 }
             }
         }
+    }
+    // Copies of one node that are hinged on each of their sides: no element keeps the released
+    // rotations of the node's own equations (flag 0x8, a small stiffness holds them).
+    {
+        std::unordered_map<int32_t, int32_t> hinged;
+        for (const Hinge_Node& r : g_nodes)
+            if ((r.flags & 0x4) && !(r.flags & 0x2)) ++hinged[r.regular_internal];
+        for (Hinge_Node& r : g_nodes)
+            if ((r.flags & 0x4) && !(r.flags & 0x2) && hinged[r.regular_internal] > 1)
+                r.flags |= 0x8;
     }
     // Hinge records: identity axes, global release directions.
     Hinge_Record tmpl{};
@@ -279,12 +311,13 @@ int Hinge_Node_Active(int kind, int node) {
     return applies(kind, node) ? 1 : 0;
 }
 
-void Hinge_Element_Twins(const int32_t* info, int32_t* count, int32_t* list, const int32_t*) {
-    add_twins(1, info, count, list, false);
+void Hinge_Element_Twins(const int32_t* info, int32_t* count, int32_t* list,
+                         const int32_t* numbers) {
+    add_twins(1, info, count, list, numbers, false);
 }
 
 void Hinge_Beam_Nodes(const int32_t* info, int32_t* count, int32_t* list, const int32_t*) {
-    add_twins(2, info, count, list, true);
+    add_twins(2, info, count, list, nullptr, true);
 }
 
 void Hinge_Coupling_Nodes(const int32_t* info, int32_t* kind, int32_t* pairs) {

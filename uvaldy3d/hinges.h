@@ -24,6 +24,8 @@ void Hinge_Set_Source(Hinge_Item_Reader read, int (*count)(int group));
 // True when a source is installed.
 bool Hinge_Source_Active();
 
+// flags: 0x1 number found, 0x2 twin, 0x4 has a twin, 0x8 one of several copies of a node that
+// are hinged each on its own twin, 0x1000 / 0x2000 entry from the shell / beam group.
 struct Hinge_Node {
     int32_t flags, partner, main, external, extra_internal, regular_internal, hinge;
 };
@@ -52,7 +54,8 @@ void Hinge_Setup(const int32_t* n, const int32_t* m, const int32_t* iexk, const 
 void Gelenk_Einbau_Add_Dofs(int32_t* info, const int32_t* nodes, const int32_t* dofs, int32_t* out);
 int Hinge_Node_Active(int kind, int node);
 // info: element ordinal, node count, capacity. count in/out; extra node list (indices from 1);
-// element node numbers (external).
+// element node numbers (external). An entry whose node the element holds as its own copy (same
+// external number) binds the twin to that copy: the side of a line hinged on both sides.
 void Hinge_Element_Twins(const int32_t* info, int32_t* count, int32_t* list,
                          const int32_t* numbers);
 void Hinge_Beam_Nodes(const int32_t* info, int32_t* count, int32_t* list, const int32_t* numbers);

@@ -99,8 +99,9 @@ struct HingeStrip : fetest::Component_Folder {
 
 constexpr double EI = 3.0e7 * 0.2 * 0.2 * 0.2 / 12.0, q = 10.0, a = 2.0, b = 2.0;
 
-TEST_F(HingeStrip, HingeCarriesNoMomentAndLetsTheRotationJump) {
-    const std::vector<Node_Result> r = calculate();
+// The strip of HingeStrip with q on the right half: the hinge passes no moment, the right span
+// hangs on the cantilever of the left half.
+void expect_hinged_cantilever(const std::vector<Node_Result>& r) {
     // The right span hangs on the hinge: V = q b / 2 there, and the cantilever of length a
     // carries it as a tip load alone (no moment passes the hinge).
     const double V = q * b / 2;
@@ -121,6 +122,87 @@ TEST_F(HingeStrip, HingeCarriesNoMomentAndLetsTheRotationJump) {
     std::vector<Node_Result> m = at(r, 3.0, 0.5);
     ASSERT_EQ(m.size(), 1u);
     EXPECT_NEAR(-m[0].uz, 1000 * w_3, 0.01 * 1000 * w_3);
+}
+
+TEST_F(HingeStrip, HingeCarriesNoMomentAndLetsTheRotationJump) {
+    expect_hinged_cantilever(calculate());
+}
+
+// The hinge line given on both of its sides: each position turns on its own twin at every line
+// point, the node's own rotation about the line belongs to neither.
+struct TwoSidedStrip : HingeStrip {
+    void SetUp() override {
+        HingeStrip::SetUp();
+        replace("   1 1\n      1\n      0.000000\n   5 7\n      1 1 0 0 0\n      0 0 0 0 0 0 0\n",
+                "   1 1\n      2\n      0.000000\n   5 7\n      1 1 0 0 0\n      0 0 0 0 0 0 0\n"
+                "   5 7\n      1 2 0 0 0\n      0 0 0 0 0 0 0\n");
+    }
+    void replace_uv(const std::string& old, const std::string& now) {
+        std::string uv = file("STRPXXUV.EIN");
+        size_t p = uv.find(old);
+        ASSERT_NE(p, std::string::npos) << old;
+        uv.replace(p, old.size(), now);
+        fetest::spit(dir + "/STRPXXUV.EIN", uv);
+    }
+};
+
+TEST_F(TwoSidedStrip, BothSidesHingedActAsOneHinge) {
+    // Released on both sides, the two halves still meet in the node's translations only: the
+    // same hinged cantilever as with one side.
+    const std::vector<Node_Result> r = calculate();
+    for (double y : {0.0, 0.5, 1.0})
+        EXPECT_GE(at(r, 2.0, y).size(), 3u) << "node and two twins at y = " << y;
+    expect_hinged_cantilever(r);
+}
+
+TEST_F(TwoSidedStrip, SupportedAlongTheHingeEachHalfTurnsOnItsOwn) {
+    // A vertical line support along x = 2 (four elements like those at x = 4, their axis
+    // points at x = 1.5) and q on both halves: the left half is a propped cantilever, the
+    // right one a simply supported span.
+    replace_uv("70008\n30001\n", "70008\n70009\n70010\n70011\n70012\n30001\n");
+    std::string points, supports, axes;
+    const char* line[5] = {"2", "60008", "60009", "60010", "5"};
+    for (int i = 0; i < 4; ++i) {
+        char buf[200];
+        std::snprintf(buf, sizeof buf, "%d  1.500000000e+00  %.9e  0.000000000e+00\n", 70009 + i,
+                      0.25 * i);
+        points += buf;
+        std::snprintf(buf, sizeof buf,
+                      "  %d,\n%s %s 0.000000e+00 0.000000e+00 -1.000000e+03 0.000000e+00 "
+                      "0.000000e+00 0.000000e+00 0 0 0 0 0\n",
+                      11 + i, line[i], line[i + 1]);
+        supports += buf;
+        std::snprintf(buf, sizeof buf, "%d %s %s %d\n", 11 + i, line[i], line[i + 1], 70009 + i);
+        axes += buf;
+    }
+    replace_uv("30001  0.0", points + "30001  0.0");
+    replace_uv("-998, \n", supports + "-998, \n");
+    replace_uv("10 60030 4 70008\n", "10 60030 4 70008\n" + axes);
+    replace_uv("    2    6    -10.00\n",
+               "    2    6    -10.00\n    1    4      0.00\n    1    5      0.00\n"
+               "    1    6    -10.00\n");
+    const std::vector<Node_Result> r = calculate();
+    // Slopes dw/dx at the line: the propped cantilever's end -q a^3 / (48 EI), the simple
+    // span's start +q b^3 / (24 EI).
+    const double left = -q * a * a * a / (48 * EI), right = q * b * b * b / (24 * EI);
+    const double w3 = 5 * q * b * b * b * b / (384 * EI);
+    for (double y : {0.0, 0.25, 0.5, 0.75, 1.0}) {
+        std::vector<Node_Result> h = at(r, 2.0, y);
+        ASSERT_GE(h.size(), 3u) << "node and two twins at y = " << y;
+        for (const Node_Result& n : h)
+            EXPECT_NEAR(n.uz, 0.0, 1e-3 * 1000 * w3) << y; // held, up to the support's spring
+        auto [lo, hi] = ry_range(r, 2.0, y);
+        EXPECT_NEAR(lo, 1000 * left, 0.02 * 1000 * -left) << y;
+        EXPECT_NEAR(hi, 1000 * right, 0.02 * 1000 * right) << y;
+    }
+    // Deflections: the propped cantilever w(x) = q x^2 (3 a^2 - 5 a x + 2 x^2) / (48 EI) at
+    // x = 1, the simple span 5 q b^4 / (384 EI) at its middle x = 3.
+    const double w1 = q * 1.0 * (3 * a * a - 5 * a + 2) / (48 * EI);
+    std::vector<Node_Result> m1 = at(r, 1.0, 0.5), m3 = at(r, 3.0, 0.5);
+    ASSERT_EQ(m1.size(), 1u);
+    ASSERT_EQ(m3.size(), 1u);
+    EXPECT_NEAR(-m1[0].uz, 1000 * w1, 0.02 * 1000 * w1);
+    EXPECT_NEAR(-m3[0].uz, 1000 * w3, 0.01 * 1000 * w3);
 }
 
 TEST_F(HingeStrip, WithoutTheHingeTheStripIsContinuous) {

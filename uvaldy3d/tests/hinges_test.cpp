@@ -159,4 +159,104 @@ TEST_F(HingeLineDeath, DamagedTwinEndsTheRun) {
     }
 }
 
+// A hinge line hinged on both of its sides: the left shell (nodes 1 2 3 4) and the right shell,
+// which names the line's nodes 2 and 3 by its own copies 7 and 8 (node list -2, -3: the same
+// coordinates and equations); each side has its own twins at the line points, 9 and 10 on the
+// left, 11 and 12 on the right. The entries name the main nodes by their numbers 2 and 3.
+struct TwoSidedLine : ::testing::Test {
+    int32_t n = 12, m = 10;
+    int32_t knot[12] = {1, 2, 3, 4, 5, 6, -2, -3, 9, 10, 11, 12};
+    int32_t iexk[10] = {1, 2, 3, 4, 5, 6, 9, 10, 11, 12}, konn[10] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    const double a[3] = {0, 1, 0}, b[3] = {-1, 0, 0};
+    int32_t left[8] = {1, 2, 3, 4}, left_ext[4] = {1, 2, 3, 4};
+    int32_t right[8] = {7, 5, 6, 8}, right_ext[4] = {2, 5, 6, 3};
+    void SetUp() override {
+        for (auto& g : g_items)
+            g.clear();
+        Item l, r;
+        put_entry(l, 0x3000001 | 1 << 8, 2, 9, a, b);
+        put_entry(l, 0x1000001 | 2 << 8, 3, 10, a, b);
+        l.fixed = {0, 2, 0};
+        put_entry(r, 0x3000001 | 0 << 8, 2, 11, a, b);
+        put_entry(r, 0x1000001 | 3 << 8, 3, 12, a, b);
+        r.fixed = {0, 2, 0};
+        g_items[1] = {l, r};
+        Hinge_Set_Source(read_item, count_items);
+    }
+    void TearDown() override { Hinge_Set_Source(nullptr, nullptr); }
+    // The band optimisation's pass over the two shells, then the data base's setup.
+    void setup() {
+        int32_t c1 = 4, c2 = 4, i1[3] = {1, 4, 8}, i2[3] = {2, 4, 8};
+        Hinge_Element_Twins(i1, &c1, left, left_ext);
+        Hinge_Element_Twins(i2, &c2, right, right_ext);
+        ASSERT_EQ(c1, 6);
+        ASSERT_EQ(c2, 6);
+        EXPECT_EQ(left[4], 9);
+        EXPECT_EQ(left[5], 10);
+        EXPECT_EQ(right[4], 11);
+        EXPECT_EQ(right[5], 12);
+        Hinge_Setup(&n, &m, iexk, knot, konn);
+    }
+};
+
+TEST_F(TwoSidedLine, EachSideTakesItsOwnTwin) {
+    setup();
+    int32_t nn = 0, nh = 0;
+    const Hinge_Node* node = Hinge_Nodes(&nn);
+    Hinge_Records(&nh);
+    ASSERT_EQ(nn, 12);
+    EXPECT_EQ(nh, 4);
+    // node (from 1), its twin, the twin's equations (internal number)
+    const int32_t pairs[4][3] = {{2, 9, 6}, {3, 10, 7}, {7, 11, 8}, {8, 12, 9}};
+    for (const auto& p : pairs) {
+        const Hinge_Node& r = node[p[0] - 1];
+        EXPECT_EQ(r.partner, p[1]) << p[0];
+        EXPECT_EQ(r.extra_internal, p[2]) << p[0];
+        EXPECT_EQ(r.flags & 0xc, 0xc) << p[0]; // has a twin, hinged on every side
+        EXPECT_EQ(node[p[1] - 1].flags & 0x2, 0x2);
+    }
+    // The copies keep the main node's own equations.
+    EXPECT_EQ(node[6].regular_internal, node[1].regular_internal);
+
+    // The right shell's freedoms: its own 24, then the twins 11 and 12 of its side.
+    const int32_t nodes[4] = {6, 4, 5, 7};
+    std::vector<int32_t> lm(24), out(48, -1);
+    for (int j = 0; j < 4; ++j)
+        for (int k = 0; k < 6; ++k)
+            lm[6 * j + k] = node[nodes[j]].regular_internal * 6 + k + 1;
+    int32_t info[4] = {4, 4, 6, 0};
+    Gelenk_Einbau_Add_Dofs(info, nodes, lm.data(), out.data());
+    ASSERT_EQ(info[3], 36);
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_EQ(out[24 + k], 8 * 6 + k + 1);
+        EXPECT_EQ(out[30 + k], 9 * 6 + k + 1);
+    }
+
+    // No element keeps the main node's released rotation (about y): a small stiffness holds it;
+    // its other freedoms keep the element's stiffness.
+    std::vector<double> K(24 * 25 / 2, 0.0), X(36 * 37 / 2, -1.0);
+    for (int i = 1; i <= 24; ++i)
+        K[size_t(i * (i - 1) / 2 + i - 1)] = 1.0;
+    int32_t xinfo[4] = {4, 4, 6, 0};
+    Hinge_Expand_Matrix(xinfo, nodes, K.data(), X.data());
+    ASSERT_EQ(xinfo[3], 36);
+    auto diag = [&](int i) { return X[size_t(i * (i - 1) / 2 + i - 1)]; };
+    const double small = 1e-4 * 12.0 / (6.0 * 6.0); // S = 12 (two hinged nodes), 6 blocks
+    EXPECT_NEAR(diag(5), small, 1e-15);      // node 7, rotation about y
+    EXPECT_NEAR(diag(4), 1.0, 1e-15);        // node 7, rotation about x
+    EXPECT_NEAR(diag(24 + 5), 1.0, 1e-15);   // twin 11, rotation about y
+    EXPECT_NEAR(diag(24 + 4), small, 1e-15); // twin 11, a kept freedom
+    EXPECT_NEAR(diag(6 + 5), 1.0, 1e-15);    // node 5: no hinge
+}
+
+TEST_F(TwoSidedLine, WithoutTheElementListsTheSecondTwinIsRefused) {
+    // Without the band optimisation's pass, node 2 would carry two twins: the run must stop.
+    EXPECT_EXIT(
+        {
+            Hinge_Setup(&n, &m, iexk, knot, konn);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(3), "");
+}
+
 } // namespace

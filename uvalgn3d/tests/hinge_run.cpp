@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <map>
 #include <cstdio>
+#include <cstdlib>
+#include <sys/wait.h>
 #include <set>
 #include <sstream>
 #include <array>
@@ -124,6 +126,18 @@ TEST(UvalgnRun, HingeLineBetweenDeckAndWall) {
         EXPECT_GE(mk, int32_t(rows[rows.size() - 4][0]));
         EXPECT_LE(mk, int32_t(rows.back()[0]));
     }
+
+    // The calculation takes the line's two sides, each with its own twins, and completes.
+    std::string exe = std::string(SUITE_BINARY_DIR) + "/uvaldy3d/uvaldy3d";
+    std::string cmd = "cd '" + t.path + "' && VEMOMEM=300 '" + exe +
+                      "' ZWEIXXUV.000 > calc.txt 2>&1";
+    int rc = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(rc)) << Read_File(t.File("calc.txt"));
+    EXPECT_EQ(WEXITSTATUS(rc), 0) << Read_File(t.File("calc.txt"));
+    EXPECT_FALSE(Exists(t.File("ZWEI.ERF"))) << Read_File(t.File("ZWEI.ERF"));
+    std::string rti = Read_File(t.File("ZWEI.RTI"));
+    EXPECT_NE(rti.find("\nSTAT 1\n"), std::string::npos) << rti;
+    EXPECT_NE(rti.find("HIST Berechnung durchgef"), std::string::npos) << rti;
 }
 
 } // namespace
