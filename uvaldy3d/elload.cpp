@@ -49,33 +49,7 @@ void MEMBRANE_LOAD(const int* shape, const double* X, const double* values, cons
     } else {
         Rule_Info(row[4], &r);
     }
-    std::vector<double> M(static_cast<std::size_t>(n) * n, 0.0);
-    const int zero = 0;
-    for (int p = 0; p < r.points; ++p) {
-        int st = 0;
-        double det = 0, dummy = 0;
-        JACOBI_MATRIX(*mode == 1 ? s : X, &dim, &r.ngeo, &zero, r.geo + dim * r.ngeo * p, nullptr,
-                      &st, &dummy, &det);
-        if (st != 0) {
-            *status = st;
-            return;
-        }
-        const double f = r.w[p] * det;
-        const double* N = r.val + r.nfun * p;
-        for (int i = 0; i < n; ++i)
-            for (int j = 0; j < n; ++j)
-                M[i + static_cast<std::size_t>(j) * n] += f * N[i] * N[j];
-    }
-    for (int i = 0; i < n; ++i) {
-        double fx = 0, fy = 0;
-        for (int j = 0; j < n; ++j) {
-            const double m = M[i + static_cast<std::size_t>(j) * n];
-            fx += m * values[static_cast<long>(j) * *step];
-            fy += m * values[static_cast<long>(j) * *step + 1];
-        }
-        out[2 * i] = fx, out[2 * i + 1] = fy;
-    }
-    *status = 0;
+    *status = Consistent_Pair_Loads(r, *mode == 1 ? s : X, dim, n, values, *step, out, 2);
 }
 
 void SHELL_LOAD(const int* kind, const double* X, const double* E, const double* values,

@@ -752,3 +752,31 @@ void ADD_BTDB(const int* n, const double* Kl, const int* kind, const double* E, 
         }
 }
 }
+
+int Consistent_Pair_Loads(const RuleInfo& r, const double* coords, int dim, int n,
+                          const double* values, long step, double* out, int out_step) {
+    std::vector<double> M(static_cast<std::size_t>(n) * n, 0.0);
+    const int zero = 0;
+    for (int p = 0; p < r.points; ++p) {
+        int st = 0;
+        double det = 0, dummy = 0;
+        JACOBI_MATRIX(coords, &dim, &r.ngeo, &zero, r.geo + dim * r.ngeo * p, nullptr, &st,
+                      &dummy, &det);
+        if (st != 0) return st;
+        const double f = r.w[p] * det;
+        const double* N = r.val + r.nfun * p;
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j)
+                M[i + static_cast<std::size_t>(j) * n] += f * N[i] * N[j];
+    }
+    for (int i = 0; i < n; ++i) {
+        double fx = 0, fy = 0;
+        for (int j = 0; j < n; ++j) {
+            const double m = M[i + static_cast<std::size_t>(j) * n];
+            fx += m * values[j * step];
+            fy += m * values[j * step + 1];
+        }
+        out[i * out_step] = fx, out[i * out_step + 1] = fy;
+    }
+    return 0;
+}

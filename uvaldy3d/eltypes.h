@@ -45,5 +45,12 @@ struct RuleInfo {
 // Rule 1..38 resolved to pointers; false outside the range.
 bool Rule_Info(int rule, RuleInfo* info);
 
+// Consistent nodal loads of a field of two values per node (q_j at values[j * step] and
+// values[j * step + 1]): out[i * out_step] and out[i * out_step + 1] = sum_j M(i, j) q_j with
+// M = sum_p w_p det_p N_i N_j over the points of rule r. coords: the n points' coordinates in
+// dim dimensions (dim 1: arc lengths along an edge). Returns 0, or the status of JACOBI_MATRIX.
+int Consistent_Pair_Loads(const RuleInfo& r, const double* coords, int dim, int n,
+                          const double* values, long step, double* out, int out_step);
+
 // Rows of the field matrix of BUILD_B_MATRIX for a type and freedom kind (0 when not admitted).
 int B_Matrix_Rows(int type, int dofkind);

@@ -31,22 +31,6 @@ Fe_Forces FE_FORCES;
 
 namespace {
 
-// In-plane corner coordinates of the current area element: IND2 for shells of a spatial
-// system, else x and y of the coordinate copy.
-void corner_coordinates(int32_t kind, int32_t nkn, double* X) {
-    const Fe_Record_Pointers& p = FE_RECPTR;
-    const int32_t ndim = FE_GEN.ndim;
-    if (kind == 4 && ndim == 3) {
-        for (int32_t j = 0; j < 2 * nkn; ++j)
-            X[j] = FE_R[p.ind2 + j];
-        return;
-    }
-    for (int32_t j = 0; j < nkn; ++j) {
-        X[2 * j] = FE_R[p.koor + ndim * j];
-        X[2 * j + 1] = FE_R[p.koor + ndim * j + 1];
-    }
-}
-
 // The current element's displacements v (IND0 word 4 values) out of the solution u: gathered
 // by LM, turned from the node systems into global axes, moved by the eccentric connections onto
 // the element's axis or plane and, at hinged nodes, formed from the regular and the twin
@@ -372,7 +356,7 @@ void Fe_Internal_Forces(const double* u, bool cracked) {
         const int32_t ncopy = kind == 4 ? 6 * nkn : kind == 3 ? 2 * nkn : kind == 2 ? 3 * nkn : 0;
         std::copy(V, V + std::min<int32_t>(std::min(ncopy, nf), 24), copy);
         if (eigen) std::fill(Z, Z + nf, 0.0);
-        if (kind >= 2) corner_coordinates(kind, nkn, X);
+        if (kind >= 2) Fe_Element_Plane_Coordinates(kind, nkn, X);
         int st = 0;
         const int one = 1, two = 2;
         if (kind == 1) {

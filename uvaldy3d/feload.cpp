@@ -120,22 +120,6 @@ bool element_local_systems(int32_t nkn) {
     return false;
 }
 
-// Plane coordinates of the current element's nodes: in-plane pairs of a shell of a spatial
-// system, the x, y coordinates otherwise.
-void element_plane_coordinates(int32_t cls, int32_t nkn, double* X) {
-    const Fe_Record_Pointers& p = FE_RECPTR;
-    const int32_t ndim = FE_GEN.ndim;
-    if (cls == 4 && ndim == 3) {
-        for (int32_t j = 0; j < 2 * nkn; ++j)
-            X[j] = FE_R[p.ind2 + j];
-        return;
-    }
-    for (int32_t j = 0; j < nkn; ++j) {
-        X[2 * j] = FE_R[p.koor + ndim * j];
-        X[2 * j + 1] = FE_R[p.koor + ndim * j + 1];
-    }
-}
-
 // Load-case message of an element load: "('#NO',i5,2f12.3,10i10)" with x, y, the element, the
 // load case and the element's first three node numbers; a warning, the run goes on.
 void element_load_warning(int32_t no, double x, double y, int32_t e, int32_t lc) {
@@ -225,7 +209,7 @@ bool element_load(int32_t e, int32_t lc, int32_t kind, const double* r, double* 
     }
     if (nkn < 3 || nkn > 8 || (cls != 3 && nkn > 4)) return false;
     double X[16];
-    element_plane_coordinates(cls, nkn, X);
+    Fe_Element_Plane_Coordinates(cls, nkn, X);
     double* vals = buf + 19; // node values
     double* out = cls == 2 ? buf + 80 : buf + 60;
     const int32_t nout = cls == 2 ? 3 * nkn : cls == 3 ? 2 * nkn : 6 * nkn;

@@ -121,3 +121,17 @@ void FEREA_FLUSH(void) {
     if (current_block > 0) transfer(current_block, true);
 }
 }
+
+void Fe_Element_Plane_Coordinates(int32_t cls, int32_t nkn, double* X) {
+    const Fe_Record_Pointers& p = FE_RECPTR;
+    const int32_t ndim = FE_GEN.ndim;
+    if (cls == 4 && ndim == 3) {
+        for (int32_t j = 0; j < 2 * nkn; ++j)
+            X[j] = FE_R[p.ind2 + j];
+        return;
+    }
+    for (int32_t j = 0; j < nkn; ++j) {
+        X[2 * j] = FE_R[p.koor + ndim * j];
+        X[2 * j + 1] = FE_R[p.koor + ndim * j + 1];
+    }
+}

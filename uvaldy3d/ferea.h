@@ -27,3 +27,7 @@ void FEREA_FLUSH(void);
 
 // The block currently in memory (1-based; 0 before the initialisation).
 int32_t Ferea_Current_Block();
+
+// Plane corner coordinates (x, y pairs) of the current area element: the in-plane pairs of a
+// shell (class 4) of a spatial system, the x, y coordinates of the coordinate copy otherwise.
+void Fe_Element_Plane_Coordinates(int32_t cls, int32_t nkn, double* X);

@@ -38,8 +38,11 @@ void H6304A(int32_t* ends, const int32_t* heights, int32_t* maxa, const int64_t*
             int64_t* block_length, int32_t* columns, int32_t* blocks, double* buffer,
             const int32_t* order, const int32_t* unused, const int32_t* stride,
             const double* coords, const int32_t* ncoord) {
-    const int64_t H = *H_, I = *I_;
     const int32_t N = *N_;
+    // A block goes to its tape as one record of at most 2^31 - 1 bytes: however much memory
+    // there is, a block holds at most that many reals.
+    constexpr int64_t kTapeReals = INT32_MAX / 8;
+    const int64_t H = *H_, I = std::min<int64_t>(*I_, 2 * kTapeReals - N);
     *columns = N;
     int32_t write = 0;
     // One block.

@@ -333,32 +333,9 @@ void MEMBRANE_EDGE_LOAD(const int* code, const double* X, const double* loads, c
     const int n = shape[0];
     RuleInfo r;
     Rule_Info(shape[4], &r);
-    std::vector<double> M(static_cast<std::size_t>(n) * n, 0.0);
-    const int dim = 2, zero = 0;
-    for (int p = 0; p < r.points; ++p) {
-        int st;
-        double det, dummy;
-        JACOBI_MATRIX(X, &dim, &r.ngeo, &zero, r.geo + 2 * r.ngeo * p, nullptr, &st, &dummy, &det);
-        if (st != 0) {
-            *status = st;
-            return;
-        }
-        const double f = r.w[p] * det;
-        const double* N = r.val + r.nfun * p;
-        for (int i = 0; i < n; ++i)
-            for (int j = 0; j < n; ++j)
-                M[i + static_cast<std::size_t>(j) * n] += f * N[i] * N[j];
-    }
-    for (int i = 0; i < n; ++i) {
-        double fx = 0, fy = 0;
-        for (int j = 0; j < n; ++j) {
-            fx += M[i + static_cast<std::size_t>(j) * n] * loads[static_cast<long>(j) * *stride];
-            fy +=
-                M[i + static_cast<std::size_t>(j) * n] * loads[static_cast<long>(j) * *stride + 1];
-        }
-        out[3 * i] = fx, out[3 * i + 1] = fy, out[3 * i + 2] = 0;
-    }
-    *status = 0;
+    for (int i = 0; i < n; ++i)
+        out[3 * i + 2] = 0;
+    *status = Consistent_Pair_Loads(r, X, 2, n, loads, *stride, out, 3);
 }
 
 void MEMBRANE_NODE_STRESSES(const int* code, const double* X, const double* mat, const double* U,

@@ -57,6 +57,23 @@ inline std::vector<std::string> listing(const std::string& dir) {
     return out;
 }
 
+// Runs program (uvalgn3d, uvaldy3d) of the suite in dir with one argument, its output
+// discarded; answers its exit status.
+inline int Run_Program(const std::string& dir, const std::string& program, const std::string& arg) {
+    std::string exe = std::string(SUITE_BINARY_DIR) + "/" + program + "/" + program;
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(dir.c_str()) != 0) _exit(127);
+        int devnull = open("/dev/null", O_WRONLY);
+        if (devnull >= 0) dup2(devnull, 1), dup2(devnull, 2);
+        execl(exe.c_str(), exe.c_str(), arg.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
 // A fresh component folder, made the current directory for the test.
 struct Component_Folder : ::testing::Test {
     std::string dir, old;

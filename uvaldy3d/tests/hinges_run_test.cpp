@@ -11,21 +11,6 @@
 
 namespace {
 
-int run_program(const std::string& dir, const std::string& program, const std::string& arg) {
-    std::string exe = std::string(SUITE_BINARY_DIR) + "/" + program + "/" + program;
-    pid_t pid = fork();
-    if (pid == 0) {
-        if (chdir(dir.c_str()) != 0) _exit(127);
-        int devnull = open("/dev/null", O_WRONLY);
-        if (devnull >= 0) dup2(devnull, 1), dup2(devnull, 2);
-        execl(exe.c_str(), exe.c_str(), arg.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
 struct Node_Result {
     float x, y, uz, ry; // m, m, mm, mrad
 };
@@ -87,7 +72,7 @@ struct HingeStrip : fetest::Component_Folder {
     }
     std::vector<Node_Result> calculate() {
         fetest::spit(dir + "/STRPXXQZ.EIN", qz);
-        EXPECT_EQ(run_program(dir, "uvalgn3d", "STRPXXUV.EIN"), 0);
+        EXPECT_EQ(fetest::Run_Program(dir, "uvalgn3d", "STRPXXUV.EIN"), 0);
         EXPECT_NE(file("STRP.RTI").find("\nSTAT 1\n"), std::string::npos) << file("STRP.ERF");
         std::remove((dir + "/STRP.ERF").c_str());
         EXPECT_EQ(run({"STRPXXUV.000"}), 0);

@@ -14,21 +14,6 @@ namespace {
 
 using LoadRun = fetest::Component_Folder;
 
-int run_program(const std::string& dir, const std::string& program, const std::string& arg) {
-    std::string exe = std::string(SUITE_BINARY_DIR) + "/" + program + "/" + program;
-    pid_t pid = fork();
-    if (pid == 0) {
-        if (chdir(dir.c_str()) != 0) _exit(127);
-        int devnull = open("/dev/null", O_WRONLY);
-        if (devnull >= 0) dup2(devnull, 1), dup2(devnull, 2);
-        execl(exe.c_str(), exe.c_str(), arg.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
 std::string replaced(std::string text, const std::string& old, const std::string& now) {
     size_t at = text.find(old);
     EXPECT_NE(at, std::string::npos) << old;
@@ -67,7 +52,7 @@ struct Square : LoadRun {
         const std::string ex = fetest::data_dir() + "/../../../examples/square/";
         for (const char* f : {"QUADXXUV.EIN", "QUADXXQZ.EIN"})
             fetest::spit(dir + "/" + f, fetest::slurp(ex + f));
-        ASSERT_EQ(run_program(dir, "uvalgn3d", "QUADXXUV.EIN"), 0);
+        ASSERT_EQ(fetest::Run_Program(dir, "uvalgn3d", "QUADXXUV.EIN"), 0);
         ASSERT_TRUE(has("QUADXXUV.000"));
     }
 };

@@ -213,22 +213,6 @@ struct Results {
     float slot(int e, int lc, int k) const { return word(long(A + 1) * (e - 1) + 1 + lc, k); }
 };
 
-// Runs program (uvalgn3d, uvaldy3d) of the suite in dir with one argument; its exit status.
-inline int Run_Program(const std::string& dir, const std::string& program, const std::string& arg) {
-    std::string exe = std::string(SUITE_BINARY_DIR) + "/" + program + "/" + program;
-    pid_t pid = fork();
-    if (pid == 0) {
-        if (chdir(dir.c_str()) != 0) _exit(127);
-        int devnull = open("/dev/null", O_WRONLY);
-        if (devnull >= 0) dup2(devnull, 1), dup2(devnull, 2);
-        execl(exe.c_str(), exe.c_str(), arg.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
 inline Results Read_Results(const std::string& path) {
     Results r;
     r.bytes = slurp(path);
