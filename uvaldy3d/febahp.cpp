@@ -183,6 +183,15 @@ extern "C" int FEBAHP(int argc, char** argv) {
     FEOP(&result, &mode);
     // Without the cracked-state module its iteration is either switched off or refused.
     const int32_t requested_nit = Fe_Cracked_State_Request();
+    // Nor is there an eigenfrequency phase: a dynamics run would end without any result.
+    if (FE_GEN.dynamics != 0) {
+        units::Write(90, "('#TX',/,a)",
+                     {units::val(std::string_view(
+                         "Die Eigenfrequenzberechnung ist nicht verf\x81gbar"))}); // verfügbar
+        int32_t no = 2137;
+        units::Write(90, "('#NO',i5,i10)", {units::val(no), units::val(FE_GEN.dyn_code)});
+        FEHLE1(&no);
+    }
     // The tapes of the matrix blocks carry the component identifier in their names.
     Set_Work_Folder(FE_INP.id4.c_str());
     {
