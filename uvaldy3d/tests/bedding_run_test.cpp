@@ -42,28 +42,6 @@ struct Bedding : fetest::Component_Folder {
         }
         return fetest::Read_Results(dir + "/ABCDXX.ERG");
     }
-    // The element data file with a friction record (horizontal moduli kxx, kyy, kxy) for each
-    // of the n area elements.
-    static void friction(int n, double kxx, double kyy, double kxy) {
-        ClcGroupEntry t[6];
-        const int fixed[6] = {12, 4, 4, 4, 0, 16};
-        for (int i = 0; i < 6; ++i)
-            t[i] = {i + 1, i == 0 ? n : 0, fixed[i], 0};
-        ASSERT_TRUE(Set_Work_Folder("ABCD"));
-        ASSERT_EQ(Clc_Create(6, t), 1);
-        unsigned char var[40] = {};
-        const int32_t kind = 2;
-        std::memcpy(var, &kind, 4);
-        std::memcpy(var + 8, &kxx, 8);
-        std::memcpy(var + 16, &kyy, 8);
-        std::memcpy(var + 32, &kxy, 8);
-        for (int e = 1; e <= n; ++e) {
-            int32_t words[3] = {1 << 25, 0, 0};
-            ClcItem it{1, e, words, var, 12, 40};
-            ASSERT_EQ(Clc_Write(3, &it), 1);
-        }
-        Clc_Close();
-    }
     // The reaction totals (X, Y, Z, with the signs of the loads) that the failed equilibrium
     // check of load case lc reports; false when there is no such message.
     bool reported_totals(int lc, double* xyz) const {
@@ -106,7 +84,7 @@ TEST_F(Bedding, FreeSlabSinksByLoadOverModulus) {
         m.sums = {{0, 0, q * a * b}, {0, 0, 0}};
         if (ndof == 6) {
             // Held in its plane by the friction of the bedding.
-            friction(int(m.elements.size()), 500, 500, 0);
+            fetest::Write_Friction_File(int(m.elements.size()), 500, 500, 0);
         }
         const fetest::Results r = solve(m, false);
         EXPECT_EQ(file("ABCD.RTI").find("STAT 2"), 0u) << file("ABCD.RTI");
@@ -220,7 +198,7 @@ TEST_F(Bedding, ShellSlidesOnTheFrictionModuliOfItsElementData) {
     m.ndof = 6;
     fetest::Rectangle_Mesh(m, 4, a, b, nx, ny, 3e7, 0.2, 0.2, 0);
     Set_Bedding(m, kz);
-    friction(int(m.elements.size()), kxx, kyy, kxy);
+    fetest::Write_Friction_File(int(m.elements.size()), kxx, kyy, kxy);
     for (int j = 0; j <= ny; ++j) {
         const double share = (j == 0 || j == ny ? 0.5 : 1.0) * H / ny;
         m.load(0, j * (nx + 1) + nx + 1, 1, 10, {share, 0, 0, 0, 0, 0});

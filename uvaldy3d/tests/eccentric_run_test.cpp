@@ -320,11 +320,8 @@ TEST_F(Eccentric, OffsetPositionAtAHingeFromTheMeshGenerator) {
     // a cantilever under q, w = q a^4 / (8 EI) at the hinge, and the right span turns
     // rigidly about its support.
     fetest::spit(dir + "/STRPXXQZ.EIN", fetest::slurp(fetest::data_dir() + "/STRPXXQZ.EIN"));
-    std::string uv = fetest::slurp(fetest::data_dir() + "/STRPXXUV.EIN");
-    const std::string old = "    2    4      0.00\n    2    5      0.00\n    2    6    -10.00\n";
-    const size_t p = uv.find(old);
-    ASSERT_NE(p, std::string::npos);
-    uv.replace(p, old.size(), "    1    4      0.00\n    1    5      0.00\n    1    6    -10.00\n");
+    std::string uv = fetest::Strip_Input_Loaded_Left();
+    ASSERT_FALSE(uv.empty());
     const size_t x = uv.find("EXZEN\n-1 /");
     ASSERT_NE(x, std::string::npos);
     uv.replace(x, 10, "EXZEN\n1 0 0.0 0.0 0.1\n-1 /");

@@ -429,11 +429,8 @@ TEST_F(HingedLoad, AreaLoadOnTheHingedSideGoesThroughTheHingeFreedoms) {
     // part is a cantilever under q, w = q a^4 / (8 EI) at the hinge, and the right span turns
     // rigidly about the support.
     fetest::spit(dir + "/STRPXXQZ.EIN", fetest::slurp(fetest::data_dir() + "/STRPXXQZ.EIN"));
-    std::string uv = fetest::slurp(fetest::data_dir() + "/STRPXXUV.EIN");
-    const std::string old = "    2    4      0.00\n    2    5      0.00\n    2    6    -10.00\n";
-    const size_t p = uv.find(old);
-    ASSERT_NE(p, std::string::npos);
-    uv.replace(p, old.size(), "    1    4      0.00\n    1    5      0.00\n    1    6    -10.00\n");
+    std::string uv = fetest::Strip_Input_Loaded_Left();
+    ASSERT_FALSE(uv.empty());
     fetest::spit(dir + "/STRPXXUV.EIN", uv);
     ASSERT_EQ(fetest::Run_Program(dir, "uvalgn3d", "STRPXXUV.EIN"), 0);
     std::remove((dir + "/STRP.ERF").c_str());

@@ -1,5 +1,6 @@
 // Data base of the FE calculation: renumbering, band optimisation, node and element tables,
 // column heights, hinges, the result file and the block layout of the skyline matrices.
+#include "calc_fixture.h"
 #include "fe_test_util.h"
 
 #include "feba05.h"
@@ -206,37 +207,7 @@ std::string plate_data(const std::string& extra_koor = "", const std::string& sy
            "SCHLUSS\n";
 }
 
-struct Database : fetest::Component_Folder {
-    int32_t U10 = 10;
-    void SetUp() override {
-        Component_Folder::SetUp();
-        static char a0[] = "uvaldy3d", a1[] = "ABCDXXUV.000";
-        static char* argv[] = {a0, a1, nullptr};
-        Vemo_Set_Args(2, argv);
-        Vemo_Set_Identifier("ABCD");
-        Vemo_Set_Title("Berechnung");
-        int32_t open = 99;
-        FEHLE1(&open);
-        int32_t total = 0;
-        FEBAHP_MEMORY_MAP(&total);
-        DATNM1_RESET();
-        DATNM1_SET(&U10, "ABCDXX10", 8);
-        Set_Work_Folder("ABCD");
-        FE_INP.name = "ABCDXXUV.000";
-        Hinge_Set_Source(nullptr, nullptr);
-    }
-    void TearDown() override {
-        units::Close(5);
-        units::Close(99);
-        XTAPES_REMOVE_ALL();
-        if (HIO_IS_OPEN(&U10)) {
-            int32_t close = 1;
-            HIO_CLOSE(&U10, &close);
-        }
-        Hinge_Set_Source(nullptr, nullptr);
-        Fe_Memory_Release();
-        Component_Folder::TearDown();
-    }
+struct Database : fetest::Calc_Run {
     // Runs the input phase up to the data base, as the main program does.
     void build(const std::string& text) {
         fetest::spit(dir + "/ABCDXXUV.000", text);

@@ -1,6 +1,7 @@
 // Group averaging of node values, layer names and headers, the block bookkeeping of the
 // check-type result files, and the layers and check-type blocks written from hand-made result
 // files and element records.
+#include "calc_fixture.h"
 #include "fe_test_util.h"
 #include "feba05.h"
 #include "feba17.h"
@@ -51,23 +52,7 @@ TEST(NodeGroupAverage, MeanOverEachGroupInAnyOrder) {
     }
 }
 
-struct Files : fetest::Component_Folder {
-    void SetUp() override {
-        Component_Folder::SetUp();
-        Vemo_Set_Identifier("ABCD");
-        Vemo_Set_Title("Berechnung");
-        int32_t open = 99;
-        FEHLE1(&open);
-    }
-    void TearDown() override {
-        if (Vemo_Protocol_Open()) end_run();
-        Component_Folder::TearDown();
-    }
-    std::string end_run() {
-        int32_t end = -99;
-        FEHLE1(&end);
-        return file("ABCD.RTI");
-    }
+struct Files : fetest::Protocol_Run {
     // A check-type file as the mesh generator creates it.
     void make_check_file(const std::string& name, int32_t np, int32_t nv) {
         std::string b(24 + 4000, '\0');
@@ -250,41 +235,10 @@ TEST(LayerFormat, FortranE135) {
 
 // The input phase, the result file and the index tables of a hand-written system, as the main
 // program runs them; the result slots and element results are then written by hand.
-struct Layers : fetest::Component_Folder {
-    int32_t U10 = 10;
+struct Layers : fetest::Calc_Run {
     void SetUp() override {
-        Component_Folder::SetUp();
-        static char a0[] = "uvaldy3d", a1[] = "ABCDXXUV.000";
-        static char* argv[] = {a0, a1, nullptr};
-        Vemo_Set_Args(2, argv);
-        Vemo_Set_Identifier("ABCD");
-        Vemo_Set_Title("Berechnung");
-        int32_t open = 99;
-        FEHLE1(&open);
-        int32_t total = 0;
-        FEBAHP_MEMORY_MAP(&total);
-        DATNM1_RESET();
-        DATNM1_SET(&U10, "ABCDXX10", 8);
-        Set_Work_Folder("ABCD");
-        FE_INP.name = "ABCDXXUV.000";
+        Calc_Run::SetUp();
         FE_INP.id4 = "ABCD";
-        Hinge_Set_Source(nullptr, nullptr);
-    }
-    void TearDown() override {
-        units::Close(5);
-        units::Close(99);
-        XTAPES_REMOVE_ALL();
-        if (HIO_IS_OPEN(&U10)) {
-            int32_t close = 1;
-            HIO_CLOSE(&U10, &close);
-        }
-        Hinge_Set_Source(nullptr, nullptr);
-        Fe_Memory_Release();
-        if (Vemo_Protocol_Open()) {
-            int32_t end = -99;
-            FEHLE1(&end);
-        }
-        Component_Folder::TearDown();
     }
     void build(const std::string& text) {
         fetest::spit(dir + "/ABCDXXUV.000", text);

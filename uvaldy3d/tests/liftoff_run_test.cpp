@@ -25,29 +25,6 @@ struct LiftOff : fetest::Component_Folder {
         if (at != std::string::npos) text.replace(at + head.size() - 2, 1, std::to_string(nit));
         return text;
     }
-    // The element data file with a friction record (horizontal moduli k, k, 0) and the codes
-    // word (code 3 in bits 8..11) for each of the n area elements.
-    static void friction(int n, double k, int codes) {
-        ClcGroupEntry t[6];
-        const int fixed[6] = {12, 4, 4, 4, 0, 16};
-        for (int i = 0; i < 6; ++i)
-            t[i] = {i + 1, i == 0 ? n : 0, fixed[i], 0};
-        ASSERT_TRUE(Set_Work_Folder("ABCD"));
-        ASSERT_EQ(Clc_Create(6, t), 1);
-        unsigned char var[40] = {};
-        const int32_t kind = 2;
-        const double zero = 0.0;
-        std::memcpy(var, &kind, 4);
-        std::memcpy(var + 8, &k, 8);
-        std::memcpy(var + 16, &k, 8);
-        std::memcpy(var + 32, &zero, 8);
-        for (int e = 1; e <= n; ++e) {
-            int32_t words[3] = {(1 << 25) | codes, 0, 0};
-            ClcItem it{1, e, words, var, 12, 40};
-            ASSERT_EQ(Clc_Write(3, &it), 1);
-        }
-        Clc_Close();
-    }
 };
 
 // A free slab a x b on bedding k under a uniform load q; bedded = the elements that have the
@@ -89,7 +66,8 @@ TEST_F(LiftOff, NothingLiftsGivesTheLinearResult) {
         std::string erg[2];
         for (int nit : {0, 20}) {
             fetest::spit(dir + "/ABCDXXUV.000", with_nit(m, nit));
-            friction(c.codes >= 0 ? int(m.elements.size()) : 0, 500, std::max(c.codes, 0));
+            fetest::Write_Friction_File(c.codes >= 0 ? int(m.elements.size()) : 0, 500, 500, 0,
+                                        std::max(c.codes, 0));
             EXPECT_EQ(run({"ABCDXXUV.000"}), 0);
             EXPECT_EQ(file("ABCD.RTI"), kNormal) << file("ABCD.ERF");
             erg[nit != 0] = file("ABCDXX.ERG");

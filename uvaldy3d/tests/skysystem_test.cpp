@@ -1,5 +1,6 @@
 // Whole systems through assembly, supports, pivot check and blocked solution: the simply
 // supported square plate, a wall in tension, and the pivot messages of faulty systems.
+#include "calc_fixture.h"
 #include "fe_test_util.h"
 #include "h6304a.h"
 #include "isomemb.h"
@@ -157,23 +158,7 @@ TEST(Supports, DiagonalRules) {
 
 // ---- pivot messages ----
 
-struct Pivots : fetest::Component_Folder {
-    void SetUp() override {
-        Component_Folder::SetUp();
-        Vemo_Set_Identifier("ABCD");
-        Vemo_Set_Title("Berechnung");
-        int32_t open = 99;
-        FEHLE1(&open);
-    }
-    void TearDown() override {
-        if (Vemo_Protocol_Open()) end_run();
-        Component_Folder::TearDown();
-    }
-    std::string end_run() {
-        int32_t end = -99;
-        FEHLE1(&end);
-        return file("ABCD.RTI");
-    }
+struct Pivots : fetest::Protocol_Run {
     static int lines(const std::string& s, const std::string& what) {
         int c = 0;
         for (std::size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + 1))

@@ -34,7 +34,7 @@ struct Model {
     std::vector<Support> supports;
     std::vector<Element> elements;
     double thickness = 0.2;
-    std::vector<std::string> loads; // records "(4I6,20F10.0)"
+    std::vector<std::string> loads;          // records "(4I6,20F10.0)"
     std::vector<std::array<double, 3>> sums; // load sums per load case
     std::string blocks; // further blocks of the system data (node systems, offsets) before LAST
 
@@ -212,6 +212,40 @@ struct Results {
     // displacements (mm, rad x 1000).
     float slot(int e, int lc, int k) const { return word(long(A + 1) * (e - 1) + 1 + lc, k); }
 };
+
+// The element data file of the component ABCD with a friction record (horizontal moduli kxx,
+// kyy, kxy) and the codes word (code 3 in bits 8..11) for each of the n area elements.
+inline void Write_Friction_File(int n, double kxx, double kyy, double kxy, int codes = 0) {
+    ClcGroupEntry t[6];
+    const int fixed[6] = {12, 4, 4, 4, 0, 16};
+    for (int i = 0; i < 6; ++i)
+        t[i] = {i + 1, i == 0 ? n : 0, fixed[i], 0};
+    ASSERT_TRUE(Set_Work_Folder("ABCD"));
+    ASSERT_EQ(Clc_Create(6, t), 1);
+    unsigned char var[40] = {};
+    const int32_t kind = 2;
+    std::memcpy(var, &kind, 4);
+    std::memcpy(var + 8, &kxx, 8);
+    std::memcpy(var + 16, &kyy, 8);
+    std::memcpy(var + 32, &kxy, 8);
+    for (int e = 1; e <= n; ++e) {
+        int32_t words[3] = {(1 << 25) | codes, 0, 0};
+        ClcItem it{1, e, words, var, 12, 40};
+        ASSERT_EQ(Clc_Write(3, &it), 1);
+    }
+    Clc_Close();
+}
+
+// The calculation input of the hinged strip fixture (STRPXXUV.EIN) with its 10 kN/m2 moved
+// from the right position (2) to the left one (1); empty when the fixture has no such load.
+inline std::string Strip_Input_Loaded_Left() {
+    std::string uv = slurp(data_dir() + "/STRPXXUV.EIN");
+    const std::string old = "    2    4      0.00\n    2    5      0.00\n    2    6    -10.00\n";
+    const size_t p = uv.find(old);
+    if (p == std::string::npos) return {};
+    uv.replace(p, old.size(), "    1    4      0.00\n    1    5      0.00\n    1    6    -10.00\n");
+    return uv;
+}
 
 inline Results Read_Results(const std::string& path) {
     Results r;

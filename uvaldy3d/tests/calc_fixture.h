@@ -1,0 +1,78 @@
+// A component folder with the calculation set up in this process as its main program does
+// before the input phase: arguments and identifier, the status protocol, the work array, the
+// name of the data-base file and the work folder; all of it released again afterwards.
+#pragma once
+
+#include "fe_test_util.h"
+#include "febahp.h"
+#include "feop.h"
+#include "hinges.h"
+#include "hio.h"
+#include "xtapes.h"
+
+#include <datnm1.h>
+#include <units/units.h>
+#include <vemolib.h>
+#include <workfile.h>
+
+namespace fetest {
+
+// A component folder with the status protocol of the calculation open; end_run closes it and
+// answers the status file.
+struct Protocol_Run : Component_Folder {
+    void SetUp() override {
+        Component_Folder::SetUp();
+        Vemo_Set_Identifier("ABCD");
+        Vemo_Set_Title("Berechnung");
+        int32_t open = 99;
+        FEHLE1(&open);
+    }
+    void TearDown() override {
+        if (Vemo_Protocol_Open()) end_run();
+        Component_Folder::TearDown();
+    }
+    std::string end_run() {
+        int32_t end = -99;
+        FEHLE1(&end);
+        return file("ABCD.RTI");
+    }
+};
+
+struct Calc_Run : Component_Folder {
+    int32_t U10 = 10;
+    void SetUp() override {
+        Component_Folder::SetUp();
+        static char a0[] = "uvaldy3d", a1[] = "ABCDXXUV.000";
+        static char* argv[] = {a0, a1, nullptr};
+        Vemo_Set_Args(2, argv);
+        Vemo_Set_Identifier("ABCD");
+        Vemo_Set_Title("Berechnung");
+        int32_t open = 99;
+        FEHLE1(&open);
+        int32_t total = 0;
+        FEBAHP_MEMORY_MAP(&total);
+        DATNM1_RESET();
+        DATNM1_SET(&U10, "ABCDXX10", 8);
+        Set_Work_Folder("ABCD");
+        FE_INP.name = "ABCDXXUV.000";
+        Hinge_Set_Source(nullptr, nullptr);
+    }
+    void TearDown() override {
+        units::Close(5);
+        units::Close(99);
+        XTAPES_REMOVE_ALL();
+        if (HIO_IS_OPEN(&U10)) {
+            int32_t close = 1;
+            HIO_CLOSE(&U10, &close);
+        }
+        Hinge_Set_Source(nullptr, nullptr);
+        Fe_Memory_Release();
+        if (Vemo_Protocol_Open()) {
+            int32_t end = -99;
+            FEHLE1(&end);
+        }
+        Component_Folder::TearDown();
+    }
+};
+
+} // namespace fetest
