@@ -96,6 +96,28 @@ TEST_F(Eccentric, CantileverWithOffsetCentroidUnderTipForces) {
         EXPECT_NEAR(r.slot(root, c.lc, Rz), -c.Rz, 1e-4 * std::fabs(c.Rz) + 1e-3);
         EXPECT_NEAR(r.slot(root, c.lc, Ry_moment), -c.My, 1e-4 * std::fabs(c.My) + 1e-3);
     }
+    // The end forces of the beams about their own axis (beam blocks after the node blocks,
+    // end 1 then end 2, local N, Vy, Vz, Mt, My, Mz): case 1 the axial force P and the constant
+    // moment P e; case 2 the shear Q and the moment Q (L - x); case 3 the axial force q (L - x)
+    // and no moment, since the load acts on the axis itself.
+    for (int k = 1; k <= b.n; ++k) {
+        const double xa = (k - 1) * L / b.n, xb = k * L / b.n;
+        const auto end = [&](int lc, int which, int c) {
+            return double(r.word(long(r.A + 1) * (r.nodes + k - 1) + 1 + lc, 6 * which + c));
+        };
+        SCOPED_TRACE(k);
+        for (int w : {0, 1}) {
+            const double x = w == 0 ? xa : xb;
+            EXPECT_NEAR(std::fabs(end(1, w, 0)), P, 1e-3);
+            EXPECT_NEAR(std::fabs(end(1, w, 4)), P * e, 1e-3);
+            EXPECT_NEAR(end(1, w, 2), 0, 1e-3);
+            EXPECT_NEAR(std::fabs(end(2, w, 2)), std::fabs(Q), 1e-3);
+            EXPECT_NEAR(std::fabs(end(2, w, 4)), std::fabs(Q) * (L - x), 1e-3);
+            EXPECT_NEAR(end(2, w, 0), 0, 1e-3);
+            EXPECT_NEAR(std::fabs(end(3, w, 0)), q * (L - x), 1e-3);
+            EXPECT_NEAR(end(3, w, 4), 0, 1e-3);
+        }
+    }
 }
 
 } // namespace
