@@ -4,8 +4,11 @@
 #pragma once
 
 #include "fe_test_util.h"
+#include "feba05.h"
 #include "febahp.h"
 #include "feop.h"
+#include "ferea.h"
+#include "fevor.h"
 #include "hinges.h"
 #include "hio.h"
 #include "xtapes.h"
@@ -56,6 +59,30 @@ struct Calc_Run : Component_Folder {
         Set_Work_Folder("ABCD");
         FE_INP.name = "ABCDXXUV.000";
         Hinge_Set_Source(nullptr, nullptr);
+    }
+    // Runs the input phase on the system data text up to the data base, as the main program
+    // does (with extpos also the "EXTPOS" block).
+    void input_phase(const std::string& text, bool extpos = false) {
+        spit(dir + "/ABCDXXUV.000", text);
+        units::Open_Spec s;
+        s.file = "ABCDXXUV.000";
+        s.status = units::Status::Old;
+        ASSERT_EQ(units::Open(5, s), units::Ok);
+        FEVOR();
+        if (extpos) Feop_Read_Extpos();
+        int32_t m = 0, c = 0, z = 0, t = 0;
+        HIO_OPEN(&U10, &m, &c);
+        for (int r = 1; r <= 15; ++r)
+            HIO_WRITE_INTS(&U10, &r, &z, nullptr, &z, &t);
+        const Fe_General& g = FE_GEN;
+        for (int32_t b = 1; b <= g.nblocks; ++b) {
+            int32_t rec = 15 + b, tag = 9988, n = g.block_len;
+            HIO_SEEK(&U10, &rec);
+            HIO_WRITE_INTS(&U10, &rec, &z, &FE_I[g.block_start], &n, &tag);
+        }
+        int32_t m2 = -2, one = 1;
+        FEREA(&m2, &m2, &one);
+        FEBA05();
     }
     void TearDown() override {
         units::Close(5);

@@ -209,27 +209,7 @@ std::string plate_data(const std::string& extra_koor = "", const std::string& sy
 
 struct Database : fetest::Calc_Run {
     // Runs the input phase up to the data base, as the main program does.
-    void build(const std::string& text) {
-        fetest::spit(dir + "/ABCDXXUV.000", text);
-        units::Open_Spec s;
-        s.file = "ABCDXXUV.000";
-        s.status = units::Status::Old;
-        ASSERT_EQ(units::Open(5, s), units::Ok);
-        FEVOR();
-        int32_t m = 0, c = 0, z = 0, t = 0;
-        HIO_OPEN(&U10, &m, &c);
-        for (int r = 1; r <= 15; ++r)
-            HIO_WRITE_INTS(&U10, &r, &z, nullptr, &z, &t);
-        const Fe_General& g = FE_GEN;
-        for (int32_t b = 1; b <= g.nblocks; ++b) {
-            int32_t rec = 15 + b, tag = 9988, n = g.block_len;
-            HIO_SEEK(&U10, &rec);
-            HIO_WRITE_INTS(&U10, &rec, &z, &FE_I[g.block_start], &n, &tag);
-        }
-        int32_t m2 = -2, one = 1;
-        FEREA(&m2, &m2, &one);
-        FEBA05();
-    }
+    void build(const std::string& text) { input_phase(text); }
     std::string errors() {
         units::Flush(90);
         return file("ABCD.ERF");

@@ -241,26 +241,9 @@ struct Layers : fetest::Calc_Run {
         FE_INP.id4 = "ABCD";
     }
     void build(const std::string& text) {
-        fetest::spit(dir + "/ABCDXXUV.000", text);
-        units::Open_Spec s;
-        s.file = "ABCDXXUV.000";
-        s.status = units::Status::Old;
-        ASSERT_EQ(units::Open(5, s), units::Ok);
-        FEVOR();
-        Feop_Read_Extpos();
-        int32_t m = 0, c = 0, z = 0, t = 0;
-        HIO_OPEN(&U10, &m, &c);
-        for (int r = 1; r <= 15; ++r)
-            HIO_WRITE_INTS(&U10, &r, &z, nullptr, &z, &t);
+        input_phase(text, true);
+        if (HasFatalFailure()) return;
         const Fe_General& g = FE_GEN;
-        for (int32_t b = 1; b <= g.nblocks; ++b) {
-            int32_t rec = 15 + b, tag = 9988, n = g.block_len;
-            HIO_SEEK(&U10, &rec);
-            HIO_WRITE_INTS(&U10, &rec, &z, &FE_I[g.block_start], &n, &tag);
-        }
-        int32_t m2 = -2, one = 1;
-        FEREA(&m2, &m2, &one);
-        FEBA05();
         FEERG();
         int32_t first = 16 + g.nblocks, end = 0;
         int64_t l1 = 0, l2 = 0;

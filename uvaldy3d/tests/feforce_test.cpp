@@ -328,35 +328,15 @@ TEST(ShearFromMeanMoments, EdgeShearOfTheSimplySupportedSquare) {
 
 // ---------------------------------------------------------------- the calculation
 
-struct Result_File {
-    std::string bytes;
-    int W = 0, A = 0, nodes = 0;
-    float word(long rec, int k) const { // rec from 1, k from 0
-        float v = 0;
-        std::memcpy(&v, bytes.data() + (rec - 1) * 4 * W + 4 * k, 4);
-        return v;
-    }
-    long header(int e) const { return long(A + 1) * (e - 1) + 1; }
-    // Node index at (x, y), 0 when none.
-    int node_at(double x, double y) const {
-        for (int e = 1; e <= nodes; ++e)
-            if (std::fabs(word(header(e), 1) - x) < 1e-4 &&
-                std::fabs(word(header(e), 2) - y) < 1e-4)
-                return e;
-        return 0;
-    }
-    // Slot word k of node e, load case 1: reactions 0..5, displacements 6..11, means 12..20.
-    double slot(int e, int k) const { return word(header(e) + 1, k); }
+// The result file through the shared reader; slot(e, k) is word k of load case 1: reactions
+// 0..5, displacements 6..11, means 12..20.
+struct Result_File : fetest::Results {
+    using Results::slot;
+    double slot(int e, int k) const { return Results::slot(e, 1, k); }
 };
 
 Result_File read_result(const std::string& path) {
-    Result_File r;
-    r.bytes = fetest::slurp(path);
-    if (r.bytes.size() < 4 * 11) return r;
-    float w[11];
-    std::memcpy(w, r.bytes.data(), sizeof w);
-    r.W = int(w[10]), r.A = int(w[6]), r.nodes = int(w[8]);
-    return r;
+    return Result_File{fetest::Read_Results(path)};
 }
 
 // System data of a strip of nx shell elements (L x b) along x in the plane z = 0, nodes 1..nx+1

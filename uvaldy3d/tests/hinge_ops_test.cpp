@@ -1,4 +1,5 @@
 // Element matrices and vectors on the twin freedoms of a hinge.
+#include "hinge_entry.h"
 #include "hinges.h"
 
 #include <gtest/gtest.h>
@@ -10,30 +11,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<unsigned char> entry(int32_t flags, int32_t main, int32_t twin, const double* a,
-                                 const double* b) {
-    std::vector<unsigned char> v;
-    auto put32 = [&](int32_t x) {
-        for (int i = 0; i < 4; ++i)
-            v.push_back(static_cast<unsigned char>(uint32_t(x) >> (8 * i)));
-    };
-    auto put64 = [&](double d) {
-        uint64_t u;
-        std::memcpy(&u, &d, 8);
-        for (int i = 0; i < 8; ++i)
-            v.push_back(static_cast<unsigned char>(u >> (8 * i)));
-    };
-    put32(flags);
-    put32(main);
-    put32(twin);
-    put32(0);
-    for (int k = 0; k < 3; ++k)
-        put64(a[k]);
-    for (int k = 0; k < 3; ++k)
-        put64(b[k]);
-    return v;
-}
 
 // One shell element (group 1, item 1): node 1 (index 0) hinged about x with twin node 3.
 std::vector<unsigned char> g_var;
@@ -57,7 +34,7 @@ double packed(const std::vector<double>& K, int i, int j) {
 
 TEST(HingeMatrices, TwinFreedomsCarryTheReleasedRotations) {
     const double a[3] = {1, 0, 0}, b[3] = {0, 1, 0};
-    g_var = entry(0x10, 1, 3, a, b); // release the rotation about x only
+    g_var = fetest::Hinge_Entry(0x10, 1, 3, a, b); // release the rotation about x only
     Hinge_Set_Source(read, count);
     int32_t n = 3, ext[3] = {1, 2, 3}, konn[3] = {0, 1, 2};
     Hinge_Setup(&n, &n, ext, ext, konn);
@@ -130,7 +107,7 @@ TEST_F(ElementDataFile, HingesAreReadFromTheComponentsFile) {
     ClcGroupEntry table[2] = {{1, 1, 8, 0}, {2, 0, 4, 0}};
     ASSERT_EQ(Clc_Create(2, table), 1);
     const double a[3] = {0, 1, 0}, b[3] = {0, 0, 1};
-    std::vector<unsigned char> var = entry(0x01 | (2 << 8), 3, 4, a, b);
+    std::vector<unsigned char> var = fetest::Hinge_Entry(0x01 | (2 << 8), 3, 4, a, b);
     int32_t fixed[2] = {0x321, 1};
     ClcItem it{1, 1, fixed, var.data(), 8, static_cast<int32_t>(var.size())};
     ASSERT_EQ(Clc_Write(3, &it), 1);

@@ -1,6 +1,7 @@
 // Hinge entries as the mesh generator writes them: entries between the points of a hinge line
 // name no twin (-1) and release nothing; the nodes at the line points get their twins.
 #include "fe_test_util.h"
+#include "hinge_entry.h"
 #include "hinges.h"
 
 #include <gtest/gtest.h>
@@ -20,24 +21,8 @@ std::vector<Item> g_items[7];
 
 void put_entry(Item& it, int32_t flags, int32_t main, int32_t twin, const double* a,
                const double* b) {
-    auto put32 = [&](int32_t x) {
-        for (int i = 0; i < 4; ++i)
-            it.var.push_back(static_cast<unsigned char>(uint32_t(x) >> (8 * i)));
-    };
-    auto put64 = [&](double d) {
-        uint64_t u;
-        std::memcpy(&u, &d, 8);
-        for (int i = 0; i < 8; ++i)
-            it.var.push_back(static_cast<unsigned char>(u >> (8 * i)));
-    };
-    put32(flags);
-    put32(main);
-    put32(twin);
-    put32(0);
-    for (int k = 0; k < 3; ++k)
-        put64(a[k]);
-    for (int k = 0; k < 3; ++k)
-        put64(b[k]);
+    const std::vector<unsigned char> v = fetest::Hinge_Entry(flags, main, twin, a, b);
+    it.var.insert(it.var.end(), v.begin(), v.end());
 }
 
 int read_item(int group, int n, Hinge_Item* out) {
@@ -63,7 +48,7 @@ struct HingeLine : ::testing::Test {
         for (auto& g : g_items)
             g.clear();
         Item it;
-        put_entry(it, 0x3000001 | 1 << 8, 2, 6, a, b); // node 2, first node of the edge
+        put_entry(it, 0x3000001 | 1 << 8, 2, 6, a, b);  // node 2, first node of the edge
         put_entry(it, 0x1000001 | 2 << 8, 3, -1, a, b); // node 3, between line points
         it.fixed = {0, 2, 0};
         g_items[1].push_back(it);
@@ -242,11 +227,11 @@ TEST_F(TwoSidedLine, EachSideTakesItsOwnTwin) {
     ASSERT_EQ(xinfo[3], 36);
     auto diag = [&](int i) { return X[size_t(i * (i - 1) / 2 + i - 1)]; };
     const double small = 1e-4 * 12.0 / (6.0 * 6.0); // S = 12 (two hinged nodes), 6 blocks
-    EXPECT_NEAR(diag(5), small, 1e-15);      // node 7, rotation about y
-    EXPECT_NEAR(diag(4), 1.0, 1e-15);        // node 7, rotation about x
-    EXPECT_NEAR(diag(24 + 5), 1.0, 1e-15);   // twin 11, rotation about y
-    EXPECT_NEAR(diag(24 + 4), small, 1e-15); // twin 11, a kept freedom
-    EXPECT_NEAR(diag(6 + 5), 1.0, 1e-15);    // node 5: no hinge
+    EXPECT_NEAR(diag(5), small, 1e-15);             // node 7, rotation about y
+    EXPECT_NEAR(diag(4), 1.0, 1e-15);               // node 7, rotation about x
+    EXPECT_NEAR(diag(24 + 5), 1.0, 1e-15);          // twin 11, rotation about y
+    EXPECT_NEAR(diag(24 + 4), small, 1e-15);        // twin 11, a kept freedom
+    EXPECT_NEAR(diag(6 + 5), 1.0, 1e-15);           // node 5: no hinge
 }
 
 TEST_F(TwoSidedLine, WithoutTheElementListsTheSecondTwinIsRefused) {

@@ -2,6 +2,7 @@
 // plate, the centre deflection read back from the result file against the closed form, the
 // equilibrium of loads and support forces, and load records that cannot be applied.
 #include "fe_test_util.h"
+#include "system_data.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -21,25 +22,7 @@ std::string replaced(std::string text, const std::string& old, const std::string
     return text;
 }
 
-struct Result_File {
-    std::string bytes;
-    int W = 0, A = 0, nodes = 0;
-    float word(long rec, int k) const { // rec from 1
-        float v = 0;
-        std::memcpy(&v, bytes.data() + (rec - 1) * 4 * W + 4 * k, 4);
-        return v;
-    }
-};
-
-Result_File read_result(const std::string& path) {
-    Result_File r;
-    r.bytes = fetest::slurp(path);
-    if (r.bytes.size() < 4 * 11) return r;
-    float w[11];
-    std::memcpy(w, r.bytes.data(), sizeof w);
-    r.W = int(w[10]), r.A = int(w[6]), r.nodes = int(w[8]);
-    return r;
-}
+using Result_File = fetest::Results;
 
 const char* kNormal =
     "SAVE  3\nSAVE  4\nSAVE  5\nSAVE  6\nSTAT 1\nHIST Berechnung durchgef\x81hrt\n";
@@ -60,7 +43,7 @@ struct Square : LoadRun {
 TEST_F(Square, CentreDeflectionMatchesKirchhoffAndSupportsCarryTheLoad) {
     EXPECT_EQ(run({"QUADXXUV.000"}), 0);
     EXPECT_EQ(file("QUAD.RTI"), kNormal) << file("QUAD.ERF");
-    const Result_File r = read_result(dir + "/QUADXX.ERG");
+    const Result_File r = fetest::Read_Results(dir + "/QUADXX.ERG");
     ASSERT_EQ(r.W, 24);
     ASSERT_GE(r.A, 1);
     // Centre deflection of the simply supported square plate: w = 0.00406235 q a^4 / D.
@@ -131,7 +114,7 @@ TEST_F(Square, OneLayerPerLoadCaseWithTheDisplacementsOfTheResultFile) {
     fetest::spit(dir + "/QUADXXUV.000", text);
     EXPECT_EQ(run({"QUADXXUV.000"}), 0);
     EXPECT_EQ(file("QUAD.RTI"), kNormal) << file("QUAD.ERF");
-    const Result_File r = read_result(dir + "/QUADXX.ERG");
+    const Result_File r = fetest::Read_Results(dir + "/QUADXX.ERG");
     ASSERT_EQ(r.nodes, 81);
     const std::string lfr1 = file("QUADlfr1.xtr");
     ASSERT_EQ(lfr1.size(), 4024u + 2 * 8 * 81 * 18);
