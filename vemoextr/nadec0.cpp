@@ -237,7 +237,7 @@ int Read_EC0_Block(FILE* file, NadEc0Factors* record, int flag) {
 int NAD_EC0_Differs(const NadEc0Factors* a, const NadEc0Factors* b) {
     if (!a || !b) return 1;
     for (int i = 0; i < NAD_EC0_REALS; i++)
-        if (std::fabs(a->factor[i] - b->factor[i]) > 0.0001) return 1;
+        if (NAD_Reals_Differ(a->factor[i], b->factor[i])) return 1;
     return 0;
 }
 

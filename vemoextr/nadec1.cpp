@@ -245,7 +245,7 @@ int NAD_EC1_Differs(const NadEc1Tables* a, const NadEc1Tables* b) {
         if (!ta->has_values) continue;
         if (tb->values.size() < ta->values.size()) return 1;
         for (size_t i = 0; i < ta->values.size(); i++)
-            if (std::fabs(ta->values[i] - tb->values[i]) > 0.0001) return 1;
+            if (NAD_Reals_Differ(ta->values[i], tb->values[i])) return 1;
     }
     if (std::memcmp(a->integers, b->integers, sizeof a->integers) != 0) return 1;
     return a->option_1 != b->option_1 || a->option_2 != b->option_2;

@@ -2,6 +2,7 @@
 
 #include "nadfile.h" // Load_NAD_Set, NadSetRecord
 #include "nadmode.h"
+#include "nadtext.h"
 
 #include <cmath>
 #include <cstddef>
@@ -290,7 +291,7 @@ int NAD_EC2_Differs(const NadEc2Params* a, const NadEc2Params* b) {
     std::memcpy(ra, reinterpret_cast<const char*>(a) + kRealsBegin, sizeof ra);
     std::memcpy(rb, reinterpret_cast<const char*>(b) + kRealsBegin, sizeof rb);
     for (size_t i = 0; i < kRealCount; i++)
-        if (std::fabs(ra[i] - rb[i]) > 0.0001) return 1;
+        if (NAD_Reals_Differ(ra[i], rb[i])) return 1;
     return 0;
 }
 

@@ -1,6 +1,6 @@
-// Number readers of the national-annex text blocks: whitespace-separated words read whole, of
-// any length, and converted only when the whole word is a number. No state; called by the
-// block readers of the EN 1990, EN 1991 and EN 1992 parts.
+// Numbers of the national-annex text blocks: whitespace-separated words read whole, of any
+// length, and converted only when the whole word is a number; and the tolerance within which
+// two parameters count as equal. No state; called by the EN 1990, EN 1991 and EN 1992 parts.
 #pragma once
 
 #include <cstdio>
@@ -19,3 +19,7 @@ int NAD_Word_To_Int(const std::string& word, int* value);
 // a line reader still sees it.
 int NAD_Read_Real(FILE* file, double* value);
 int NAD_Read_Int(FILE* file, int* value);
+
+// 1 when two parameters differ by more than 0.0001; a difference of 0.0001 itself, as two
+// decimal texts give it, is equal.
+int NAD_Reals_Differ(double a, double b);

@@ -1,0 +1,71 @@
+// Test helpers of the national-annex modules: a temporary DATA and DRAM tree with the
+// installed files of tests/data, streams over texts, and the text of a written stream.
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace nadtest {
+
+namespace fs = std::filesystem;
+
+// DATA with NAD/ (the layout, the installed values and Deutschland.NAD) and DRAM with NADS/
+// and the user values; both variables point there while the tree lives.
+struct Tree {
+    fs::path root, data, dram;
+    Tree() {
+        char pattern[] = "/tmp/nadtreeXXXXXX";
+        root = ::mkdtemp(pattern);
+        data = root / "DATA";
+        dram = root / "DRAM";
+        fs::create_directories(data / "NAD");
+        fs::create_directories(dram / "NADS");
+        for (const char* f : {"WUSL-Tabs.def", "WUSL-Tabs.val", "Deutschland.NAD"})
+            fs::copy_file(fs::path(SUITE_TEST_DATA) / f, data / "NAD" / f);
+        fs::copy_file(fs::path(SUITE_TEST_DATA) / "WUSL-NADs.def", dram / "WUSL-NADs.def");
+        ::setenv("DATA", data.c_str(), 1);
+        ::setenv("DRAM", dram.c_str(), 1);
+    }
+    ~Tree() {
+        ::unsetenv("DATA");
+        ::unsetenv("DRAM");
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+    void write(const fs::path& path, const std::string& text) const {
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    std::string read(const fs::path& path) const {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+};
+
+inline FILE* stream_of(const std::string& text) {
+    FILE* f = std::tmpfile();
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::rewind(f);
+    return f;
+}
+
+// Everything a writer put into a fresh stream.
+template <typename Writer>
+std::string text_of(Writer write) {
+    FILE* f = std::tmpfile();
+    write(f);
+    std::rewind(f);
+    std::string out;
+    int c;
+    while ((c = std::fgetc(f)) != EOF)
+        out.push_back(static_cast<char>(c));
+    std::fclose(f);
+    return out;
+}
+
+} // namespace nadtest
