@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -22,13 +23,6 @@ constexpr size_t kSwitchesBegin = offsetof(NadEc2Params, as_min_beam_fn);
 constexpr size_t kSwitchesEnd = offsetof(NadEc2Params, nu_1_bridge_fn) + sizeof(int);
 constexpr size_t kSwitchCount = (kSwitchesEnd - kSwitchesBegin) / sizeof(int);
 static_assert(kSwitchCount == 19);
-
-void set4(double* to, double a, double b, double c, double d) {
-    to[0] = a;
-    to[1] = b;
-    to[2] = c;
-    to[3] = d;
-}
 
 void set_names(NadEc2Params& r) {
     static const char* const exposure[12] = {"---", "X0 ", "XC1", "XC2", "XC3", "XC4",
@@ -57,181 +51,191 @@ void fill_common(NadEc2Params& r) {
     set_names(r);
 }
 
-// Shared by both sets: the partial factors of the building and bridge situations but the
-// accidental concrete factor, and the switches of the formula cases.
-void fill_shared(NadEc2Params& r, double gamma_c_accidental) {
-    set4(r.gamma_c, 1.5, 1.5, 1.5, gamma_c_accidental);
-    set4(r.gamma_s, 1.15, 1.15, 1.15, 1);
-    set4(r.gamma_c_bridge, 1.5, 1.5, 1.5, gamma_c_accidental);
-    set4(r.gamma_s_bridge, 1.15, 1.15, 1.15, 1);
-    r.gamma_c_sls = r.gamma_s_sls = 1;
-    r.dc_dur_st = r.dc_dur_add = 0;
-    r.alpha_ct = 1;
-    r.c_lrd_c = 0.15;
-    r.alpha_cw = 1;
-    r.cot_theta_f_tension = 1;
-    r.cot_theta_f_compression = 1.2;
-    r.gamma_f_fat = 1;
-    r.k1_bar_spacing = 1;
-    r.beta_2 = 0.25;
-    r.theta_0_inverse = 200;
-    r.gamma_m_fi = 1;
-    r.k5_redistribution = 0.7;
-    r.alpha_cc_bridge = 0.85;
-    r.alpha_ct_bridge = 1;
-    r.alpha_cw_bridge = 1;
-    r.as_min_beam_fn = r.as_min_column_fn = r.as_vmin_wall_fn = 2;
-    r.nu_min_fn = r.nu_v_fn = r.nu_l_min_fn = r.nu_l_fn = r.nu_1_fn = r.nu_1l_fn = 2;
-    r.rho_w_min_fn = r.lambda_lim_fn = 2;
-    r.as_min_column_bridge_fn = r.nu_min_bridge_fn = r.nu_1_bridge_fn = 2;
-    r.conductivity_fn = 1;
-    r.steel_class_fire = 0;
-    r.hsc_class_fire = 1;
+// The two default sets side by side: the standard set (the recommended values of EN 1992-1-1,
+// EN 1992-1-2 and EN 1992-2) and the alternative set of the other design codes. A field the
+// alternative set leaves unchanged is marked keep.
+constexpr bool keep = true;
+
+struct RealDefault {
+    double NadEc2Params::*field;
+    double standard, alternative;
+    bool alternative_keeps = false;
+};
+
+const RealDefault kRealDefaults[] = {
+    {&NadEc2Params::gamma_c_sls, 1, 1},
+    {&NadEc2Params::gamma_s_sls, 1, 1},
+    {&NadEc2Params::dc_dev, 1, 1.5},
+    {&NadEc2Params::dc_dur_st, 0, 0},
+    {&NadEc2Params::dc_dur_add, 0, 0},
+    {&NadEc2Params::alpha_cc, 1, 0.85},
+    {&NadEc2Params::alpha_ct, 1, 1},
+    {&NadEc2Params::alpha_cc_pl, 0.8, 0.85},
+    {&NadEc2Params::alpha_ct_pl, 0.8, 1},
+    {&NadEc2Params::alpha_lcc, 0.85, 0.75},
+    {&NadEc2Params::alpha_lct, 0.85, 1},
+    {&NadEc2Params::gamma_ce, 1.2, 1.5},
+    {&NadEc2Params::as_min_beam, 0.26, 1},
+    {&NadEc2Params::as_min_column, 0.1, 0.15},
+    {&NadEc2Params::as_vmin_wall, 0.002, 0.0015},
+    {&NadEc2Params::as_min_beam_bound, 0.0013, 0},
+    {&NadEc2Params::as_min_column_bound, 0.002, 0},
+    {&NadEc2Params::k1_redistribution, 0.44, 0.64},
+    {&NadEc2Params::k2_redistribution, 1.25, 0.8},
+    {&NadEc2Params::k3_redistribution, 0.54, 0.72},
+    {&NadEc2Params::k4_redistribution, 1.25, 0.8},
+    {&NadEc2Params::k5_redistribution, 0.7, 0.7},
+    {&NadEc2Params::k6_redistribution, 0.8, 0.85},
+    {&NadEc2Params::spare_factor, 0.7, 0.8},
+    {&NadEc2Params::c_rd_c, 0.18, 0.15},
+    {&NadEc2Params::nu_min, 0.0525, 0},
+    {&NadEc2Params::k1_shear, 0.15, 0.12},
+    {&NadEc2Params::nu_v, 0.6, 0.75},
+    {&NadEc2Params::nu_t, 0.6, 0.75},
+    {&NadEc2Params::c_lrd_c, 0.15, 0.15},
+    {&NadEc2Params::nu_l_min, 0.042, 0},
+    {&NadEc2Params::k_l1, 0.15, 0.12},
+    {&NadEc2Params::nu_l, 0.5, 0.75},
+    {&NadEc2Params::nu_l_t, 0.5, 0.75},
+    {&NadEc2Params::cot_theta_min, 1, 0.5773503},
+    {&NadEc2Params::cot_theta_max, 2.5, 3},
+    {&NadEc2Params::nu_1, 0.6, 0.75},
+    {&NadEc2Params::nu_1l, 0.5, 0.75},
+    {&NadEc2Params::alpha_cw, 1, 1},
+    {&NadEc2Params::k_flange, 0.4, 0},
+    {&NadEc2Params::rho_w_min, 0.08, 0.16},
+    {&NadEc2Params::cot_theta_f_tension, 1, 1},
+    {&NadEc2Params::cot_theta_f_compression, 1.2, 1.2},
+    {&NadEc2Params::k_p, 1.5, 1},
+    {&NadEc2Params::k3_crack, 3.4, 0},
+    {&NadEc2Params::k4_crack, 0.425, 5.0 / 18.0},
+    {&NadEc2Params::k1_fatigue, 0.85, 1},
+    {&NadEc2Params::gamma_f_fat, 1, 1},
+    {&NadEc2Params::k1_bar_spacing, 1, 1},
+    {&NadEc2Params::beta_1, 0.15, 0.25},
+    {&NadEc2Params::beta_2, 0.25, 0.25},
+    {&NadEc2Params::theta_0_inverse, 200, 200},
+    {&NadEc2Params::gamma_m_fi, 1, 1},
+    {&NadEc2Params::conductivity_factor, 0.5, 0},
+    {&NadEc2Params::k_hsc, 1.1, 1},
+    {&NadEc2Params::k_m_hsc, 0.95, 1},
+    {&NadEc2Params::lambda_lim, 10.78, 16},
+    {&NadEc2Params::alpha_cc_bridge, 0.85, 0.85},
+    {&NadEc2Params::alpha_ct_bridge, 1, 1},
+    {&NadEc2Params::c_rd_c_bridge, 0.18, 0.15},
+    {&NadEc2Params::nu_min_bridge, 0.0525, 0},
+    {&NadEc2Params::k1_shear_bridge, 0.15, 0.12},
+    {&NadEc2Params::cot_theta_min_bridge, 1, 0.5773503},
+    {&NadEc2Params::cot_theta_max_bridge, 2.5, 3},
+    {&NadEc2Params::alpha_cw_bridge, 1, 1},
+    {&NadEc2Params::nu_1_bridge, 0.6, 0.75},
+    {&NadEc2Params::k1_fatigue_bridge, 0.85, 1},
+    {&NadEc2Params::k1_stress, 0.6, 0, keep},
+    {&NadEc2Params::k2_stress, 0.45, 0, keep},
+    {&NadEc2Params::k3_stress, 0.8, 0, keep},
+    {&NadEc2Params::k4_stress, 1, 0, keep},
+    {&NadEc2Params::k5_stress, 0.65, 0, keep},
+    {&NadEc2Params::as_min_column_bridge, 0.1, 0.15},
+    {&NadEc2Params::as_min_column_bound_bridge, 0.002, 0},
+};
+
+struct IntDefault {
+    int NadEc2Params::*field;
+    int standard, alternative;
+};
+
+const IntDefault kIntDefaults[] = {
+    {&NadEc2Params::as_min_beam_fn, 2, 2},
+    {&NadEc2Params::as_min_column_fn, 2, 2},
+    {&NadEc2Params::as_vmin_wall_fn, 2, 2},
+    {&NadEc2Params::k2_fn, 2, 1},
+    {&NadEc2Params::k4_fn, 2, 1},
+    {&NadEc2Params::nu_min_fn, 2, 2},
+    {&NadEc2Params::nu_v_fn, 2, 2},
+    {&NadEc2Params::nu_l_min_fn, 2, 2},
+    {&NadEc2Params::nu_l_fn, 2, 2},
+    {&NadEc2Params::nu_1_fn, 2, 2},
+    {&NadEc2Params::nu_1l_fn, 2, 2},
+    {&NadEc2Params::rho_w_min_fn, 2, 2},
+    {&NadEc2Params::conductivity_fn, 1, 1},
+    {&NadEc2Params::steel_class_fire, 0, 0},
+    {&NadEc2Params::hsc_class_fire, 1, 1},
+    {&NadEc2Params::lambda_lim_fn, 2, 2},
+    {&NadEc2Params::as_min_column_bridge_fn, 2, 2},
+    {&NadEc2Params::nu_min_bridge_fn, 2, 2},
+    {&NadEc2Params::nu_1_bridge_fn, 2, 2},
+};
+
+// The array fields of both sets.
+struct ArrayDefaults {
+    double c_min_dur[12], dc_dur_gamma[12], gamma_c[4], gamma_s[4];
+    double c_joint[4], mu_joint[4], nu_joint[4], k_slenderness[5];
+};
+
+const ArrayDefaults kStandardArrays = {
+    {0, 1, 1.5, 2.5, 2.5, 3, 3.5, 4, 4.5, 3.5, 4, 4.5}, // Table 4.4N, S4, cm
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {1.5, 1.5, 1.5, 1.2}, // Table 2.1N
+    {1.15, 1.15, 1.15, 1},
+    {0.5, 0.4, 0.2, 0.05}, // 6.2.5(2)
+    {0.9, 0.7, 0.6, 0.5},
+    {0.6, 0.6, 0.6, 0.6},
+    {1, 1.3, 1.5, 1.2, 0.4}, // Table 7.4N
+};
+
+// The joint tables of the alternative set depend on the library mode.
+const ArrayDefaults kAlternativeArrays[2] = {
+    {{0, 0, 1, 2, 2, 2.5, 4, 4, 4, 4, 4, 4},
+     {0, 0, 0, 0, 0, 0, 1, 0.5, 0, 1, 0.5, 0},
+     {1.5, 1.5, 1.5, 1.3},
+     {1.15, 1.15, 1.15, 1},
+     {0.5, 0.4, 0.2, 0},
+     {0.9, 0.7, 0.6, 0.5},
+     {0.7, 0.5, 0.2, 0},
+     {1, 0.8, 0.6, 0.7, 2.4}},
+    {{0, 0, 1, 2, 2, 2.5, 4, 4, 4, 4, 4, 4},
+     {0, 0, 0, 0, 0, 0, 1, 0.5, 0, 1, 0.5, 0},
+     {1.5, 1.5, 1.5, 1.3},
+     {1.15, 1.15, 1.15, 1},
+     {2.4, 2, 1.4, 0},
+     {1, 0.7, 0.6, 0.5},
+     {0.75, 0.75, 0.75, 0.75},
+     {1, 0.8, 0.6, 0.7, 2.4}},
+};
+
+template <size_t N>
+void copy_array(double (&to)[N], const double (&from)[N]) {
+    std::copy(from, from + N, to);
 }
 
-// The recommended values of EN 1992-1-1, EN 1992-1-2 and EN 1992-2.
-void fill_standard(NadEc2Params& r) {
+void fill_set(NadEc2Params& r, bool alternative) {
     fill_common(r);
-    static const double c_min[12] = {0, 1, 1.5, 2.5, 2.5, 3, 3.5, 4, 4.5, 3.5, 4, 4.5};
-    std::memcpy(r.c_min_dur, c_min, sizeof c_min);
-    for (double& v : r.dc_dur_gamma)
-        v = 0;
-    fill_shared(r, 1.2);
-    r.dc_dev = 1;
-    r.alpha_cc = 1;
-    r.alpha_cc_pl = r.alpha_ct_pl = 0.8;
-    r.alpha_lcc = r.alpha_lct = 0.85;
-    r.gamma_ce = 1.2;
-    r.as_min_beam = 0.26;
-    r.as_min_column = 0.1;
-    r.as_vmin_wall = 0.002;
-    r.as_min_beam_bound = 0.0013;
-    r.as_min_column_bound = 0.002;
-    r.k1_redistribution = 0.44;
-    r.k2_redistribution = 1.25;
-    r.k3_redistribution = 0.54;
-    r.k4_redistribution = 1.25;
-    r.k6_redistribution = 0.8;
-    r.spare_factor = 0.7;
-    r.c_rd_c = 0.18;
-    r.nu_min = 0.0525;
-    r.k1_shear = 0.15;
-    r.nu_v = r.nu_t = 0.6;
-    r.nu_l_min = 0.042;
-    r.k_l1 = 0.15;
-    r.nu_l = r.nu_l_t = 0.5;
-    r.cot_theta_min = 1;
-    r.cot_theta_max = 2.5;
-    r.nu_1 = 0.6;
-    r.nu_1l = 0.5;
-    r.k_flange = 0.4;
-    set4(r.c_joint, 0.5, 0.4, 0.2, 0.05);
-    set4(r.mu_joint, 0.9, 0.7, 0.6, 0.5);
-    set4(r.nu_joint, 0.6, 0.6, 0.6, 0.6);
-    r.rho_w_min = 0.08;
-    r.k_p = 1.5;
-    r.k3_crack = 3.4;
-    r.k4_crack = 0.425;
-    r.k1_fatigue = 0.85;
-    static const double k_slender[5] = {1, 1.3, 1.5, 1.2, 0.4};
-    std::memcpy(r.k_slenderness, k_slender, sizeof k_slender);
-    r.beta_1 = 0.15;
-    r.conductivity_factor = 0.5;
-    r.k_hsc = 1.1;
-    r.k_m_hsc = 0.95;
-    r.lambda_lim = 10.78;
-    r.c_rd_c_bridge = 0.18;
-    r.nu_min_bridge = 0.0525;
-    r.k1_shear_bridge = 0.15;
-    r.cot_theta_min_bridge = 1;
-    r.cot_theta_max_bridge = 2.5;
-    r.nu_1_bridge = 0.6;
-    r.k1_fatigue_bridge = 0.85;
-    r.k1_stress = 0.6;
-    r.k2_stress = 0.45;
-    r.k3_stress = 0.8;
-    r.k4_stress = 1;
-    r.k5_stress = 0.65;
-    r.as_min_column_bridge = 0.1;
-    r.as_min_column_bound_bridge = 0.002;
-    r.r_sup[0] = 1.05;
-    r.r_sup[1] = 1.1;
-    r.r_inf[0] = 0.95;
-    r.r_inf[1] = 0.9;
-    r.k2_fn = r.k4_fn = 2;
-}
-
-// The alternative set of the other design codes; the stress factors k1 to k5 and the scatter
-// factors of the prestressing force keep what the record holds.
-void fill_alternative(NadEc2Params& r) {
-    fill_common(r);
-    static const double c_min[12] = {0, 0, 1, 2, 2, 2.5, 4, 4, 4, 4, 4, 4};
-    static const double dc_gamma[12] = {0, 0, 0, 0, 0, 0, 1, 0.5, 0, 1, 0.5, 0};
-    std::memcpy(r.c_min_dur, c_min, sizeof c_min);
-    std::memcpy(r.dc_dur_gamma, dc_gamma, sizeof dc_gamma);
-    fill_shared(r, 1.3);
-    r.dc_dev = 1.5;
-    r.alpha_cc = 0.85;
-    r.alpha_cc_pl = 0.85;
-    r.alpha_ct_pl = 1;
-    r.alpha_lcc = 0.75;
-    r.alpha_lct = 1;
-    r.gamma_ce = 1.5;
-    r.as_min_beam = 1;
-    r.as_min_column = 0.15;
-    r.as_vmin_wall = 0.0015;
-    r.as_min_beam_bound = 0;
-    r.as_min_column_bound = 0;
-    r.k1_redistribution = 0.64;
-    r.k2_redistribution = 0.8;
-    r.k3_redistribution = 0.72;
-    r.k4_redistribution = 0.8;
-    r.k6_redistribution = 0.85;
-    r.spare_factor = 0.8;
-    r.c_rd_c = 0.15;
-    r.nu_min = 0;
-    r.k1_shear = 0.12;
-    r.nu_v = r.nu_t = 0.75;
-    r.nu_l_min = 0;
-    r.k_l1 = 0.12;
-    r.nu_l = r.nu_l_t = 0.75;
-    r.cot_theta_min = 0.5773503;
-    r.cot_theta_max = 3;
-    r.nu_1 = 0.75;
-    r.nu_1l = 0.75;
-    r.k_flange = 0;
-    if (Get_NAD_Mode() == 1) {
-        set4(r.c_joint, 2.4, 2, 1.4, 0);
-        set4(r.mu_joint, 1, 0.7, 0.6, 0.5);
-        set4(r.nu_joint, 0.75, 0.75, 0.75, 0.75);
-    } else {
-        set4(r.c_joint, 0.5, 0.4, 0.2, 0);
-        set4(r.mu_joint, 0.9, 0.7, 0.6, 0.5);
-        set4(r.nu_joint, 0.7, 0.5, 0.2, 0);
+    for (const RealDefault& d : kRealDefaults)
+        if (!(alternative && d.alternative_keeps))
+            r.*d.field = alternative ? d.alternative : d.standard;
+    for (const IntDefault& d : kIntDefaults)
+        r.*d.field = alternative ? d.alternative : d.standard;
+    const ArrayDefaults& a =
+        alternative ? kAlternativeArrays[Get_NAD_Mode() == 1 ? 1 : 0] : kStandardArrays;
+    copy_array(r.c_min_dur, a.c_min_dur);
+    copy_array(r.dc_dur_gamma, a.dc_dur_gamma);
+    copy_array(r.gamma_c, a.gamma_c);
+    copy_array(r.gamma_s, a.gamma_s);
+    copy_array(r.gamma_c_bridge, a.gamma_c); // the bridges share the building factors
+    copy_array(r.gamma_s_bridge, a.gamma_s);
+    copy_array(r.c_joint, a.c_joint);
+    copy_array(r.mu_joint, a.mu_joint);
+    copy_array(r.nu_joint, a.nu_joint);
+    copy_array(r.k_slenderness, a.k_slenderness);
+    if (!alternative) { // 5.10.9(1)P; the alternative set keeps them
+        r.r_sup[0] = 1.05;
+        r.r_sup[1] = 1.1;
+        r.r_inf[0] = 0.95;
+        r.r_inf[1] = 0.9;
     }
-    r.rho_w_min = 0.16;
-    r.k_p = 1;
-    r.k3_crack = 0;
-    r.k4_crack = 5.0 / 18.0;
-    r.k1_fatigue = 1;
-    static const double k_slender[5] = {1, 0.8, 0.6, 0.7, 2.4};
-    std::memcpy(r.k_slenderness, k_slender, sizeof k_slender);
-    r.beta_1 = 0.25;
-    r.conductivity_factor = 0;
-    r.k_hsc = 1;
-    r.k_m_hsc = 1;
-    r.lambda_lim = 16;
-    r.c_rd_c_bridge = 0.15;
-    r.nu_min_bridge = 0;
-    r.k1_shear_bridge = 0.12;
-    r.cot_theta_min_bridge = 0.5773503;
-    r.cot_theta_max_bridge = 3;
-    r.nu_1_bridge = 0.75;
-    r.k1_fatigue_bridge = 1;
-    r.as_min_column_bridge = 0.15;
-    r.as_min_column_bound_bridge = 0;
-    r.k2_fn = r.k4_fn = 1;
 }
+
+void fill_standard(NadEc2Params& r) { fill_set(r, false); }
 
 // The private set behind NAD_EC2_Init_Defaults.
 std::unique_ptr<NadSetRecord> deutschland;
@@ -253,7 +257,7 @@ int NAD_EC2_Defaults(int design_code, NadEc2Params* record) {
     if (design_code == 4 || design_code == 21)
         fill_standard(*record);
     else
-        fill_alternative(*record);
+        fill_set(*record, true);
     return 1;
 }
 
