@@ -69,10 +69,14 @@ int Read_NAD_File(FILE* file, NadSetRecord* record) {
     if (NAD_Trace_Switch)
         std::printf("Read_NAD_File: %d \xAE%s\xAF %d\n", type_id, record->name, variant);
     bool whole = true;
+    auto broken = [&whole](const char* key) {
+        whole = false;
+        if (NAD_Trace_Switch) std::printf("Read_NAD_File: %s ERROR\n", key);
+    };
     if (Find_Key_Line("#EC0", file, nullptr) && Read_EC0_Block(file, &record->ec0, 1) < 0)
-        whole = false;
+        broken("#EC0");
     if (Find_Key_Line("#EC2", file, nullptr) && Read_EC2_Block(file, &record->ec2) < 0)
-        whole = false;
+        broken("#EC2");
     return whole ? 1 : 0;
 }
 

@@ -43,6 +43,15 @@ TEST(NadFile, BlockLineSearch) {
     EXPECT_EQ(v, -1); // no number behind the key
     std::fclose(g);
     std::fclose(f);
+
+    // With the trace switch on, the skipped lines are shown.
+    NAD_Trace_Switch = 1;
+    f = stream_of("x\nskipped line\n Lastfaktoren 2\n");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Find_NAD_Block_Line(f, " Lastfaktoren", "#NAD", &v), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "***** Spooling *****: skipped line\n");
+    NAD_Trace_Switch = 0;
+    std::fclose(f);
 }
 
 // A set file as the set writer lays it out: version line, header, "#EC0" and "#EC2".
