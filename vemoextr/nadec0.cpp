@@ -3,7 +3,6 @@
 #include "nadfile.h" // Find_NAD_Block_Line
 #include "nadtext.h"
 
-#include <cmath>
 #include <cstring>
 
 namespace {

@@ -4,7 +4,7 @@
 #include "qrnstream.h" // qrn::Read_Whole_Line
 #include "vemowin/core.h"
 
-#include <cmath>
+#include <algorithm>
 #include <cstring>
 
 namespace {

@@ -4,9 +4,8 @@
 #include "nadmode.h"
 #include "nadtext.h"
 
-#include <cmath>
-#include <cstddef>
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 
