@@ -8,13 +8,13 @@
 namespace {
 
 // First real (numbered from 1) of each group.
-constexpr int kBuildingPartial = 1;  // 4 situations x 7 rows x (sup, inf)
-constexpr int kBuildingPsi = 57;     // 12 rows x (psi0, psi1, psi2, psi2E)
-constexpr int kBridgePartial = 105;  // 4 situations x 15 rows x (sup, inf)
-constexpr int kRoadPsi = 225;        // 14 rows x 3
-constexpr int kFootPsi = 267;        // 7 rows x 3
-constexpr int kRailPsi = 288;        // 31 rows x 3
-constexpr int kFactorA = 381;        // 3
+constexpr int kBuildingPartial = 1; // 4 situations x 7 rows x (sup, inf)
+constexpr int kBuildingPsi = 57;    // 12 rows x (psi0, psi1, psi2, psi2E)
+constexpr int kBridgePartial = 105; // 4 situations x 15 rows x (sup, inf)
+constexpr int kRoadPsi = 225;       // 14 rows x 3
+constexpr int kFootPsi = 267;       // 7 rows x 3
+constexpr int kRailPsi = 288;       // 31 rows x 3
+constexpr int kFactorA = 381;       // 3
 constexpr int kBuildingPsiRows = 12;
 constexpr int kBridgeRows = 15;
 
@@ -48,13 +48,13 @@ const double kBuildingPsiDefaults[kBuildingPsiRows][4] = {
 // linear/nonlinear, road, foot and rail traffic (two rows), variable, execution, temperature,
 // and the two unlabelled rows.
 const Pair kBridgePersistentDefaults[kBridgeRows] = {
-    {1.35, 1.00}, {1.00, 1.00}, {1.00, 1.00}, {1.20, 1.00}, {1.20, 0}, {1.35, 0}, {1.50, 0},
-    {1.50, 0},    {1.45, 0},    {1.20, 0},    {1.50, 0},    {1.50, 0}, {1.50, 0}, {0, 0},
-    {0, 0}};
+    {1.35, 1.00}, {1.00, 1.00}, {1.00, 1.00}, {1.20, 1.00}, {1.20, 0},
+    {1.35, 0},    {1.50, 0},    {1.50, 0},    {1.45, 0},    {1.20, 0},
+    {1.50, 0},    {1.50, 0},    {1.50, 0},    {0, 0},       {0, 0}};
 const Pair kBridgeOtherDefaults[kBridgeRows] = {
-    {1.00, 1.00}, {1.00, 1.00}, {1.00, 1.00}, {1.00, 1.00}, {1.00, 0}, {1.00, 0}, {1.00, 0},
-    {1.00, 0},    {1.00, 0},    {1.00, 0},    {1.00, 0},    {1.00, 0}, {1.00, 0}, {0, 0},
-    {0, 0}};
+    {1.00, 1.00}, {1.00, 1.00}, {1.00, 1.00}, {1.00, 1.00}, {1.00, 0},
+    {1.00, 0},    {1.00, 0},    {1.00, 0},    {1.00, 0},    {1.00, 0},
+    {1.00, 0},    {1.00, 0},    {1.00, 0},    {0, 0},       {0, 0}};
 
 const Triple kRoadDefaults[14] = {
     {0.75, 0.75, 0},    // gr1a tandem system
@@ -85,43 +85,45 @@ const Triple kFootDefaults[7] = {
 
 // The negative psi1 of LM 71, SW/0 and the earth-pressure row stand for the factor a.
 const Triple kRailDefaults[31] = {
-    {0.80, -0.10, 0}, // LM 71
-    {0.80, -0.10, 0}, // SW/0
-    {0, 1.00, 0},     // SW/2
-    {1.00, 0, 0},     // unloaded train
-    {1.00, 1.00, 0},  // HSLM
-    {1.00, 0.80, 0},  // nosing
-    {0.80, 0.50, 0},  // loads on service walkways
-    {1.00, 1.00, 0},  // real trains
-    {0.80, -0.20, 0}, // horizontal earth pressure from traffic loads
-    {0.80, 0.50, 0},  // aerodynamic actions
-    {0.80, 0.80, 0},  // gr11
-    {0.80, 0.80, 0},  // gr12
-    {0.80, 0.80, 0},  // gr13
-    {0.80, 0.80, 0},  // gr14
-    {0.80, 0.80, 0},  // gr15
-    {0.80, 0.80, 0},  // gr16
-    {0.80, 0.80, 0},  // gr17
-    {0.80, 0.70, 0},  // gr21
-    {0.80, 0.70, 0},  // gr22
-    {0.80, 0.70, 0},  // gr23
-    {0.80, 0.70, 0},  // gr24
-    {0.80, 0.70, 0},  // gr26
-    {0.80, 0.70, 0},  // gr27
-    {0.80, 0.60, 0},  // gr31
-    {0.80, 0.50, 0},  // aerodynamic actions (second row)
-    {0.80, 0.50, 0},  // maintenance loads on service walkways
-    {0.75, 0.50, 0},  // F wk
-    {1.00, 0, 0},     // F W**
+    {0.80, -0.10, 0},   // LM 71
+    {0.80, -0.10, 0},   // SW/0
+    {0, 1.00, 0},       // SW/2
+    {1.00, 0, 0},       // unloaded train
+    {1.00, 1.00, 0},    // HSLM
+    {1.00, 0.80, 0},    // nosing
+    {0.80, 0.50, 0},    // loads on service walkways
+    {1.00, 1.00, 0},    // real trains
+    {0.80, -0.20, 0},   // horizontal earth pressure from traffic loads
+    {0.80, 0.50, 0},    // aerodynamic actions
+    {0.80, 0.80, 0},    // gr11
+    {0.80, 0.80, 0},    // gr12
+    {0.80, 0.80, 0},    // gr13
+    {0.80, 0.80, 0},    // gr14
+    {0.80, 0.80, 0},    // gr15
+    {0.80, 0.80, 0},    // gr16
+    {0.80, 0.80, 0},    // gr17
+    {0.80, 0.70, 0},    // gr21
+    {0.80, 0.70, 0},    // gr22
+    {0.80, 0.70, 0},    // gr23
+    {0.80, 0.70, 0},    // gr24
+    {0.80, 0.70, 0},    // gr26
+    {0.80, 0.70, 0},    // gr27
+    {0.80, 0.60, 0},    // gr31
+    {0.80, 0.50, 0},    // aerodynamic actions (second row)
+    {0.80, 0.50, 0},    // maintenance loads on service walkways
+    {0.75, 0.50, 0},    // F wk
+    {1.00, 0, 0},       // F W**
     {0.60, 0.60, 0.50}, // T k
-    {0.80, 0, 0},     // Q Sn,k during execution
-    {1.00, 0, 1.00},  // Q c
+    {0.80, 0, 0},       // Q Sn,k during execution
+    {1.00, 0, 1.00},    // Q c
 };
 
 const double kFactorADefaults[3] = {0.80, 0.70, 0.60};
 
 // Real number n (from 1).
-double& real(NadEc0Factors& r, int n) { return r.factor[n - 1]; }
+double& real(NadEc0Factors& r, int n) {
+    return r.factor[n - 1];
+}
 
 void set_triples(NadEc0Factors& r, int first, const Triple* rows, int count) {
     for (int j = 0; j < count; j++) {

@@ -29,9 +29,11 @@ void set_names(NadEc2Params& r) {
     static const char* const surface[4] = {"verzahnt", "rau", "glatt", "sehr glatt"};
     static const char* const situation[4] = {
         "st\x84ndig/ver\x84nderlich", // ständig/veränderlich
-        "Erm\x81" "dung",             // Ermüdung
+        "Erm\x81"
+        "dung", // Ermüdung
         "Erdbeben",
-        "au\xE1" "ergew\x94hnlich", // außergewöhnlich
+        "au\xE1"
+        "ergew\x94hnlich", // außergewöhnlich
     };
     for (int i = 0; i < 12; i++)
         std::snprintf(r.exposure_name[i], sizeof r.exposure_name[i], "%s", exposure[i]);
@@ -165,10 +167,9 @@ const IntDefault kIntDefaults[] = {
     {&NadEc2Params::nu_1_bridge_fn, 2, 2},
 };
 
-// The array fields of both sets.
+// The array fields of both sets but the joint tables.
 struct ArrayDefaults {
-    double c_min_dur[12], dc_dur_gamma[12], gamma_c[4], gamma_s[4];
-    double c_joint[4], mu_joint[4], nu_joint[4], k_slenderness[5];
+    double c_min_dur[12], dc_dur_gamma[12], gamma_c[4], gamma_s[4], k_slenderness[5];
 };
 
 const ArrayDefaults kStandardArrays = {
@@ -176,34 +177,31 @@ const ArrayDefaults kStandardArrays = {
     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
     {1.5, 1.5, 1.5, 1.2}, // Table 2.1N
     {1.15, 1.15, 1.15, 1},
-    {0.5, 0.4, 0.2, 0.05}, // 6.2.5(2)
-    {0.9, 0.7, 0.6, 0.5},
-    {0.6, 0.6, 0.6, 0.6},
     {1, 1.3, 1.5, 1.2, 0.4}, // Table 7.4N
 };
 
-// The joint tables of the alternative set depend on the library mode.
-const ArrayDefaults kAlternativeArrays[2] = {
-    {{0, 0, 1, 2, 2, 2.5, 4, 4, 4, 4, 4, 4},
-     {0, 0, 0, 0, 0, 0, 1, 0.5, 0, 1, 0.5, 0},
-     {1.5, 1.5, 1.5, 1.3},
-     {1.15, 1.15, 1.15, 1},
-     {0.5, 0.4, 0.2, 0},
-     {0.9, 0.7, 0.6, 0.5},
-     {0.7, 0.5, 0.2, 0},
-     {1, 0.8, 0.6, 0.7, 2.4}},
-    {{0, 0, 1, 2, 2, 2.5, 4, 4, 4, 4, 4, 4},
-     {0, 0, 0, 0, 0, 0, 1, 0.5, 0, 1, 0.5, 0},
-     {1.5, 1.5, 1.5, 1.3},
-     {1.15, 1.15, 1.15, 1},
-     {2.4, 2, 1.4, 0},
-     {1, 0.7, 0.6, 0.5},
-     {0.75, 0.75, 0.75, 0.75},
-     {1, 0.8, 0.6, 0.7, 2.4}},
+const ArrayDefaults kAlternativeArrays = {
+    {0, 0, 1, 2, 2, 2.5, 4, 4, 4, 4, 4, 4},
+    {0, 0, 0, 0, 0, 0, 1, 0.5, 0, 1, 0.5, 0},
+    {1.5, 1.5, 1.5, 1.3},
+    {1.15, 1.15, 1.15, 1},
+    {1, 0.8, 0.6, 0.7, 2.4},
 };
 
-template <size_t N>
-void copy_array(double (&to)[N], const double (&from)[N]) {
+// Roughness c, friction mu and reduction nu per surface category of joints.
+struct JointDefaults {
+    double c[4], mu[4], nu[4];
+};
+
+const JointDefaults kStandardJoints = {
+    {0.5, 0.4, 0.2, 0.05}, {0.9, 0.7, 0.6, 0.5}, {0.6, 0.6, 0.6, 0.6}};
+// The alternative set's joint tables follow the library mode: [0] any mode but 1, [1] mode 1.
+const JointDefaults kAlternativeJoints[2] = {
+    {{0.5, 0.4, 0.2, 0}, {0.9, 0.7, 0.6, 0.5}, {0.7, 0.5, 0.2, 0}},
+    {{2.4, 2, 1.4, 0}, {1, 0.7, 0.6, 0.5}, {0.75, 0.75, 0.75, 0.75}},
+};
+
+template <size_t N> void copy_array(double (&to)[N], const double (&from)[N]) {
     std::copy(from, from + N, to);
 }
 
@@ -214,17 +212,18 @@ void fill_set(NadEc2Params& r, bool alternative) {
             r.*d.field = alternative ? d.alternative : d.standard;
     for (const IntDefault& d : kIntDefaults)
         r.*d.field = alternative ? d.alternative : d.standard;
-    const ArrayDefaults& a =
-        alternative ? kAlternativeArrays[Get_NAD_Mode() == 1 ? 1 : 0] : kStandardArrays;
+    const ArrayDefaults& a = alternative ? kAlternativeArrays : kStandardArrays;
+    const JointDefaults& j =
+        alternative ? kAlternativeJoints[Get_NAD_Mode() == 1 ? 1 : 0] : kStandardJoints;
     copy_array(r.c_min_dur, a.c_min_dur);
     copy_array(r.dc_dur_gamma, a.dc_dur_gamma);
     copy_array(r.gamma_c, a.gamma_c);
     copy_array(r.gamma_s, a.gamma_s);
     copy_array(r.gamma_c_bridge, a.gamma_c); // the bridges share the building factors
     copy_array(r.gamma_s_bridge, a.gamma_s);
-    copy_array(r.c_joint, a.c_joint);
-    copy_array(r.mu_joint, a.mu_joint);
-    copy_array(r.nu_joint, a.nu_joint);
+    copy_array(r.c_joint, j.c);
+    copy_array(r.mu_joint, j.mu);
+    copy_array(r.nu_joint, j.nu);
     copy_array(r.k_slenderness, a.k_slenderness);
     if (!alternative) { // 5.10.9(1)P; the alternative set keeps them
         r.r_sup[0] = 1.05;
@@ -234,7 +233,9 @@ void fill_set(NadEc2Params& r, bool alternative) {
     }
 }
 
-void fill_standard(NadEc2Params& r) { fill_set(r, false); }
+void fill_standard(NadEc2Params& r) {
+    fill_set(r, false);
+}
 
 // The private set behind NAD_EC2_Init_Defaults.
 std::unique_ptr<NadSetRecord> deutschland;
@@ -303,12 +304,22 @@ int Validate_NAD_EC2_Switches(NadEc2Params* record, int repair) {
     NadEc2Params& r = *record;
     if (r.variant != 0) r.k_hsc = r.k_m_hsc = 1;
     r.gamma_m_fi = 1;
-    int* const formula_switches[] = {
-        &r.as_min_beam_fn, &r.as_min_column_fn, &r.as_vmin_wall_fn, &r.k2_fn,
-        &r.k4_fn,          &r.nu_min_fn,        &r.nu_v_fn,         &r.nu_l_min_fn,
-        &r.nu_l_fn,        &r.nu_1_fn,          &r.nu_1l_fn,        &r.rho_w_min_fn,
-        &r.lambda_lim_fn,  &r.as_min_column_bridge_fn, &r.nu_min_bridge_fn,
-        &r.nu_1_bridge_fn};
+    int* const formula_switches[] = {&r.as_min_beam_fn,
+                                     &r.as_min_column_fn,
+                                     &r.as_vmin_wall_fn,
+                                     &r.k2_fn,
+                                     &r.k4_fn,
+                                     &r.nu_min_fn,
+                                     &r.nu_v_fn,
+                                     &r.nu_l_min_fn,
+                                     &r.nu_l_fn,
+                                     &r.nu_1_fn,
+                                     &r.nu_1l_fn,
+                                     &r.rho_w_min_fn,
+                                     &r.lambda_lim_fn,
+                                     &r.as_min_column_bridge_fn,
+                                     &r.nu_min_bridge_fn,
+                                     &r.nu_1_bridge_fn};
     int count = 0;
     for (int* s : formula_switches)
         count += repair_range(s, 1, 2, 2, repair);

@@ -13,9 +13,9 @@ struct NadEc2Params {
     char exposure_name[12][5];
     char surface_name[4][11];
     char situation_name[4][21];
-    double c_min_dur[12];   // minimum cover for durability per exposure class
+    double c_min_dur[12];    // minimum cover for durability per exposure class
     double dc_dur_gamma[12]; // additive safety element per exposure class
-    double gamma_c[4];      // per design situation: persistent, fatigue, earthquake, accidental
+    double gamma_c[4];       // per design situation: persistent, fatigue, earthquake, accidental
     double gamma_s[4];
     double gamma_c_sls;
     double gamma_s_sls;
@@ -29,9 +29,9 @@ struct NadEc2Params {
     double alpha_lcc;
     double alpha_lct;
     double gamma_ce;
-    double as_min_beam;  // cm², or x of x fctm/fyk bt d
+    double as_min_beam;   // cm², or x of x fctm/fyk bt d
     double as_min_column; // cm², or x of x NEd/fyd
-    double as_vmin_wall; // cm², or x of x Ac
+    double as_vmin_wall;  // cm², or x of x Ac
     double as_min_beam_bound;
     double as_min_column_bound;
     double k1_redistribution;
@@ -111,7 +111,7 @@ struct NadEc2Params {
     int nu_1_fn;
     int nu_1l_fn;
     int rho_w_min_fn;
-    int conductivity_fn; // 1 the limit value of the design options, 2 the formula
+    int conductivity_fn;  // 1 the limit value of the design options, 2 the formula
     int steel_class_fire; // 0 class N, 1 class X
     int hsc_class_fire;   // 1, 2 or 3
     int lambda_lim_fn;

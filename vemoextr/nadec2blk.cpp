@@ -17,8 +17,12 @@ constexpr int kLines = 30;
 constexpr int kVersionLine = 8;
 constexpr int kWrittenVersion = 20;
 
-Item I(int& v) { return {&v, nullptr}; }
-Item R(double& v) { return {nullptr, &v}; }
+Item I(int& v) {
+    return {&v, nullptr};
+}
+Item R(double& v) {
+    return {nullptr, &v};
+}
 
 void add_reals(std::vector<Item>& line, double* values, int count) {
     for (int k = 0; k < count; k++)
@@ -42,12 +46,19 @@ struct Layout {
                    I(r.nu_v_fn),      I(r.nu_l_min_fn), I(r.nu_l_fn),        I(r.nu_1_fn),
                    I(r.rho_w_min_fn), R(r.dc_dev),      R(r.dc_dur_st),      R(r.dc_dur_add),
                    R(r.gamma_f_fat),  R(r.alpha_ct)};
-        line[2] = {R(r.as_min_beam),       R(r.rho_w_min),         R(r.cot_theta_f_tension),
-                   R(r.cot_theta_f_compression), R(r.k1_redistribution),
-                   R(r.k2_redistribution), R(r.k3_redistribution), R(r.k4_redistribution)};
-        line[3] = {R(r.k5_redistribution), R(r.k6_redistribution), R(r.nu_t),
-                   R(r.c_rd_c),            R(r.nu_min),            R(r.k1_shear),
-                   R(r.nu_v),              R(r.c_lrd_c),           R(r.nu_l_min),
+        line[2] = {R(r.as_min_beam),         R(r.rho_w_min),
+                   R(r.cot_theta_f_tension), R(r.cot_theta_f_compression),
+                   R(r.k1_redistribution),   R(r.k2_redistribution),
+                   R(r.k3_redistribution),   R(r.k4_redistribution)};
+        line[3] = {R(r.k5_redistribution),
+                   R(r.k6_redistribution),
+                   R(r.nu_t),
+                   R(r.c_rd_c),
+                   R(r.nu_min),
+                   R(r.k1_shear),
+                   R(r.nu_v),
+                   R(r.c_lrd_c),
+                   R(r.nu_l_min),
                    R(r.k_l1)};
         line[4] = {R(r.nu_l),     R(r.cot_theta_min), R(r.cot_theta_max), R(r.spare_real_2),
                    R(r.nu_1),     R(r.alpha_cw),      R(r.k_flange),      R(r.k1_fatigue),
@@ -62,9 +73,9 @@ struct Layout {
         add_reals(line[12], r.k_slenderness, 5);
         line[13] = {R(r.alpha_cc), R(r.alpha_cc_pl), R(r.alpha_ct_pl)};
         line[14] = {R(r.k_p)};
-        line[15] = {R(r.beta_1),      R(r.nu_l_t),      R(r.k1_bar_spacing),
-                    R(r.beta_2),      R(r.gamma_c_sls), R(r.gamma_s_sls),
-                    R(r.as_min_column_bound), R(r.as_min_beam_bound)};
+        line[15] = {
+            R(r.beta_1),      R(r.nu_l_t),      R(r.k1_bar_spacing),      R(r.beta_2),
+            R(r.gamma_c_sls), R(r.gamma_s_sls), R(r.as_min_column_bound), R(r.as_min_beam_bound)};
         add_pairs(line[16], r.gamma_c, r.gamma_s, 4);
         line[17] = {I(r.spare_option), I(r.variant)};
         add_reals(line[18], r.nu_joint, 4);
@@ -74,14 +85,13 @@ struct Layout {
         line[22] = {R(r.k_m_hsc)};
         line[23] = {I(r.lambda_lim_fn), R(r.lambda_lim)};
         line[24] = {R(r.spare_factor)};
-        line[25] = {R(r.alpha_cc_bridge),      R(r.alpha_ct_bridge),      R(r.c_rd_c_bridge),
-                    R(r.nu_min_bridge),        R(r.k1_shear_bridge),      R(r.cot_theta_min_bridge),
-                    R(r.cot_theta_max_bridge), R(r.alpha_cw_bridge),      R(r.nu_1_bridge),
-                    R(r.k1_fatigue_bridge),    R(r.as_min_column_bridge),
-                    R(r.as_min_column_bound_bridge)};
+        line[25] = {
+            R(r.alpha_cc_bridge),      R(r.alpha_ct_bridge),      R(r.c_rd_c_bridge),
+            R(r.nu_min_bridge),        R(r.k1_shear_bridge),      R(r.cot_theta_min_bridge),
+            R(r.cot_theta_max_bridge), R(r.alpha_cw_bridge),      R(r.nu_1_bridge),
+            R(r.k1_fatigue_bridge),    R(r.as_min_column_bridge), R(r.as_min_column_bound_bridge)};
         line[26] = {I(r.as_min_column_bridge_fn), I(r.nu_min_bridge_fn), I(r.nu_1_bridge_fn)};
-        line[27] = {R(r.k1_stress), R(r.k2_stress), R(r.k3_stress), R(r.k4_stress),
-                    R(r.k5_stress)};
+        line[27] = {R(r.k1_stress), R(r.k2_stress), R(r.k3_stress), R(r.k4_stress), R(r.k5_stress)};
         add_pairs(line[28], r.gamma_c_bridge, r.gamma_s_bridge, 4);
         line[29] = {R(r.r_sup[0]), R(r.r_inf[0]), R(r.r_sup[1]), R(r.r_inf[1])};
         line[30] = {R(r.theta_0_inverse), R(r.gamma_m_fi)};
@@ -90,8 +100,8 @@ struct Layout {
 
 // Last line a block of version v holds; versions 18 and 19 add theta_0_inverse behind line 29.
 int last_line(int v) {
-    static const int last[] = {8, 9, 10, 11, 12, 13, 14, 19, 20, 21, 22, 23, 24, 24,
-                               24, 26, 27, 29, 29, 29};
+    static const int last[] = {8,  9,  10, 11, 12, 13, 14, 19, 20, 21,
+                               22, 23, 24, 24, 24, 26, 27, 29, 29, 29};
     return v >= kWrittenVersion ? kLines : last[v];
 }
 

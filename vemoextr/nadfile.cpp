@@ -58,7 +58,8 @@ int Read_NAD_File(FILE* file, NadSetRecord* record) {
     std::string name;
     bool closed = false;
     if (!read_version_line(file) || !NAD_Read_Int(file, &type_id)) return 0;
-    if (qrn::Read_Enclosed(file, QRN_NAME_OPEN, QRN_NAME_CLOSE, name, qrn::Skip::Blanks, false, &closed) < 0 ||
+    if (qrn::Read_Enclosed(file, QRN_NAME_OPEN, QRN_NAME_CLOSE, name, qrn::Skip::Blanks, false,
+                           &closed) < 0 ||
         !closed)
         return 0;
     if (!NAD_Read_Int(file, &variant)) return 0;

@@ -12,4 +12,6 @@ int Set_NAD_Mode(int mode) {
     return nad_mode;
 }
 
-int Get_NAD_Mode(void) { return nad_mode; }
+int Get_NAD_Mode(void) {
+    return nad_mode;
+}

@@ -60,7 +60,11 @@ int NAD_Read_Real(FILE* file, double* value) {
     return read_number<double, NAD_Word_To_Real>(file, value);
 }
 
-int NAD_Read_Int(FILE* file, int* value) { return read_number<int, NAD_Word_To_Int>(file, value); }
+int NAD_Read_Int(FILE* file, int* value) {
+    return read_number<int, NAD_Word_To_Int>(file, value);
+}
 
 // The slack absorbs the rounding of the two numbers, so that 2.5001 and 2.5 compare equal.
-int NAD_Reals_Differ(double a, double b) { return std::fabs(a - b) > 0.0001 + 1e-12 ? 1 : 0; }
+int NAD_Reals_Differ(double a, double b) {
+    return std::fabs(a - b) > 0.0001 + 1e-12 ? 1 : 0;
+}

@@ -13,7 +13,9 @@ namespace {
 using nadtest::stream_of;
 using nadtest::text_of;
 
-double real(const NadEc0Factors& r, int n) { return r.factor[n - 1]; }
+double real(const NadEc0Factors& r, int n) {
+    return r.factor[n - 1];
+}
 
 NadEc0Factors defaults() {
     NadEc0Factors r;
@@ -52,10 +54,12 @@ TEST(NadEc0, DefaultsAreTheEn1990Tables) {
         {288, {0.80, -0.10, 0, 0.80, -0.10, 0}, "A2.3 LM 71, SW/0 (psi1: factor a)"},
         {294, {0, 1.00, 0}, "A2.3 SW/2"},
         {312, {0.80, -0.20, 0}, "A2.3 horizontal earth pressure"},
-        {318, {0.8, 0.8, 0, 0.8, 0.8, 0, 0.8, 0.8, 0, 0.8, 0.8, 0, 0.8, 0.8, 0, 0.8, 0.8, 0,
-               0.8, 0.8, 0},
+        {318,
+         {0.8, 0.8, 0,   0.8, 0.8, 0,   0.8, 0.8, 0,   0.8, 0.8,
+          0,   0.8, 0.8, 0,   0.8, 0.8, 0,   0.8, 0.8, 0},
          "A2.3 gr11 to gr17"},
-        {339, {0.8, 0.7, 0, 0.8, 0.7, 0, 0.8, 0.7, 0, 0.8, 0.7, 0, 0.8, 0.7, 0, 0.8, 0.7, 0},
+        {339,
+         {0.8, 0.7, 0, 0.8, 0.7, 0, 0.8, 0.7, 0, 0.8, 0.7, 0, 0.8, 0.7, 0, 0.8, 0.7, 0},
          "A2.3 gr21 to gr27"},
         {357, {0.8, 0.6, 0}, "A2.3 gr31"},
         {381, {0.8, 0.7, 0.6}, "A2.3 note: factor a for 1, 2, 3 tracks"},
@@ -98,11 +102,11 @@ std::string version_3_body() {
             s += " " + std::to_string(base + 0.01 * i) + (i % 2 ? "\n" : "");
         s += "\n";
     };
-    add(56, 1.0);  // the building partial factors
-    add(36, 2.0);  // 12 building triples
+    add(56, 1.0); // the building partial factors
+    add(36, 2.0); // 12 building triples
     s += " 3\n";
     add(4 * 28, 3.0); // 4 bridge groups x 14 pairs
-    add(159, 5.0); // road, foot, rail and the factor a
+    add(159, 5.0);    // road, foot, rail and the factor a
     return s;
 }
 
@@ -152,7 +156,8 @@ TEST(NadEc0, OldListEntryOfVersion0ReadsOnlyTheFirstPairs) {
     // Without " Lastfaktoren" before the next "#NAD" nothing is read.
     NadEc0Factors untouched = defaults();
     untouched.factor[0] = 9;
-    f = stream_of(" 1 2\n#NAD 6 \xAE" "b\xAF\n Lastfaktoren 1\n 1.0 1.0\n");
+    f = stream_of(" 1 2\n#NAD 6 \xAE"
+                  "b\xAF\n Lastfaktoren 1\n 1.0 1.0\n");
     EXPECT_EQ(Read_EC0_Block(f, &untouched, 0), 0);
     std::fclose(f);
     EXPECT_DOUBLE_EQ(untouched.factor[0], 9);

@@ -166,8 +166,9 @@ TEST(NadEc1, WrittenEntriesReadBack) {
     second.tables[2]->values = {7, 8, 9};
     EXPECT_EQ(Write_EC1_Entry(1, "Mein Satz 2", &second), 1);
     const std::string text = tree.read(tree.dram / "WUSL-NADs.def");
-    EXPECT_EQ(text.find("#NAD\nMein Satz\n2\n\n~DATA\n1 2 1\n\n~TAB1\nEN 1991-1-4\n  1.235 -0.500\n"),
-              0u);
+    EXPECT_EQ(
+        text.find("#NAD\nMein Satz\n2\n\n~DATA\n1 2 1\n\n~TAB1\nEN 1991-1-4\n  1.235 -0.500\n"),
+        0u);
     EXPECT_EQ(text.substr(0, text.find("#NAD", 1)).find("~TAB9\n"), std::string::npos);
     EXPECT_NE(text.find("~TAB99\n 10 0 1 2 3 4 5 6 7 8 9 -4\n\n#NAD\nMein Satz 2\n"),
               std::string::npos);

@@ -35,7 +35,8 @@ TEST(NadEc2, StandardSetIsTheRecommendedSet) {
     EXPECT_EQ(r.version, 20);
     EXPECT_STREQ(r.exposure_name[4], "XC3");
     EXPECT_STREQ(r.situation_name[0], "st\x84ndig/ver\x84nderlich"); // ständig/veränderlich
-    EXPECT_STREQ(r.situation_name[3], "au\xE1" "ergew\x94hnlich");   // außergewöhnlich
+    EXPECT_STREQ(r.situation_name[3], "au\xE1"
+                                      "ergew\x94hnlich"); // außergewöhnlich
     // Table 4.4N, structural class S4, in mm: X0, XC1, XC2/XC3, XC4, XD1/XS1, XD2/XS2, XD3/XS3.
     const double c_min_mm[12] = {0, 10, 15, 25, 25, 30, 35, 40, 45, 35, 40, 45};
     for (int i = 0; i < 12; i++) {
@@ -179,7 +180,8 @@ TEST(NadEc2, CopyKeepsVersionAndSpareReals) {
     EXPECT_EQ(target.spare_real_2, 5);
     EXPECT_EQ(target.alpha_cc, 0.85);
     EXPECT_EQ(target.spare_option, 2);
-    EXPECT_STREQ(target.situation_name[1], "Erm\x81" "dung"); // Ermüdung
+    EXPECT_STREQ(target.situation_name[1], "Erm\x81"
+                                           "dung"); // Ermüdung
     EXPECT_EQ(NAD_EC2_Differs(&target, &source), 0);
     Copy_NAD_EC2(&target, nullptr);
     Copy_NAD_EC2(nullptr, &source);
@@ -232,7 +234,8 @@ TEST(NadEc2, InitDefaultsReadsDeutschlandOnce) {
     EXPECT_DOUBLE_EQ(r.gamma_c[3], 1.3);
     EXPECT_EQ(r.variant, 0);
 
-    tree.write(tree.data / "NAD" / "Deutschland.NAD", "NAD/Version 1\n 18 \xAE" "Deutschland\xAF 0\n");
+    tree.write(tree.data / "NAD" / "Deutschland.NAD", "NAD/Version 1\n 18 \xAE"
+                                                      "Deutschland\xAF 0\n");
     NadEc2Params again = filled(0);
     again.version = 20;
     NAD_EC2_Init_Defaults(&again);

@@ -134,11 +134,9 @@ TEST(NadEc2Block, OlderVersionsAreCompleted) {
              EXPECT_EQ(r.beta_1, s.beta_1);
              EXPECT_EQ(r.version, 6);
          }},
-        {"13: serviceability factors 1", 13, 24, 0,
-         [](NadEc2Params& r) { r.gamma_c_sls = 1.5; },
+        {"13: serviceability factors 1", 13, 24, 0, [](NadEc2Params& r) { r.gamma_c_sls = 1.5; },
          [](const NadEc2Params& r, const NadEc2Params&) { EXPECT_EQ(r.gamma_c_sls, 1); }},
-        {"14: serviceability factors kept", 14, 24, 0,
-         [](NadEc2Params& r) { r.gamma_c_sls = 1.5; },
+        {"14: serviceability factors kept", 14, 24, 0, [](NadEc2Params& r) { r.gamma_c_sls = 1.5; },
          [](const NadEc2Params& r, const NadEc2Params&) { EXPECT_EQ(r.gamma_c_sls, 1.5); }},
         {"7: bridge", 7, 19, 1, [](NadEc2Params&) {},
          [](const NadEc2Params& r, const NadEc2Params&) {

@@ -118,7 +118,9 @@ TEST(NadFile, LoadUserSetByNumber) {
     p.ec0.factor[10] = 1.25;
     p.ec2.alpha_cc = 0.85;
     p.ec2.variant = 0; // the header's variant wins
-    std::string file = set_file(" 7 \xAE" "Set 1\xAF 1", p.ec0, p.ec2);
+    std::string file = set_file(" 7 \xAE"
+                                "Set 1\xAF 1",
+                                p.ec0, p.ec2);
     // The "#EC2" block before "#EC0".
     size_t ec0 = file.find("#EC0\n"), ec2 = file.find("#EC2\n"), ec3 = file.find("\n\n#EC3");
     file = file.substr(0, ec0) + file.substr(ec2, ec3 - ec2) + "\n\n" +
@@ -146,13 +148,17 @@ TEST(NadFile, LoadUserSetByNumber) {
 
 TEST(NadFile, RefusedFilesLeaveTheRecord) {
     Parts p;
-    const std::string good = set_file(" 5 \xAE" "Name\xAF 0", p.ec0, p.ec2);
+    const std::string good = set_file(" 5 \xAE"
+                                      "Name\xAF 0",
+                                      p.ec0, p.ec2);
     const std::string cases[] = {
         "NAD/Versio 1\n" + good.substr(14),
         "NAD/Version x\n" + good.substr(14),
         "NAD/Version 1\n\n 5 Name 0\n",
-        "NAD/Version 1\n\n 5 \xAE" "Name",
-        "NAD/Version 1\n\n 5 \xAE" "Name\xAF\n",
+        "NAD/Version 1\n\n 5 \xAE"
+        "Name",
+        "NAD/Version 1\n\n 5 \xAE"
+        "Name\xAF\n",
         "",
     };
     for (const std::string& text : cases) {
@@ -168,8 +174,9 @@ TEST(NadFile, RefusedFilesLeaveTheRecord) {
     // Any version number is taken; a long name is cut to the field and disturbs nothing.
     const std::string long_name(40, 'L');
     auto r = fresh_record();
-    FILE* f = stream_of("NAD/Version 7" + set_file((" 5 \xAE" + long_name + "\xAF 0").c_str(),
-                                                   p.ec0, p.ec2).substr(13));
+    FILE* f =
+        stream_of("NAD/Version 7" +
+                  set_file((" 5 \xAE" + long_name + "\xAF 0").c_str(), p.ec0, p.ec2).substr(13));
     EXPECT_EQ(Read_NAD_File(f, r.get()), 1);
     std::fclose(f);
     EXPECT_EQ(std::string(r->name), long_name.substr(0, 27));
@@ -193,7 +200,9 @@ TEST(NadFile, BrokenBlockMeansNotLoaded) {
     Parts p;
     p.ec0.factor[3] = 1.11;
     p.ec2.alpha_cc = 0.85;
-    const std::string good = set_file(" 5 \xAE" "Set 1\xAF 0", p.ec0, p.ec2);
+    const std::string good = set_file(" 5 \xAE"
+                                      "Set 1\xAF 0",
+                                      p.ec0, p.ec2);
     std::string ec2_cut = good.substr(0, good.find("#EC2\n") + 5) + " 2 2 2 2 2\n";
     std::string ec0_letter = good;
     ec0_letter.replace(ec0_letter.find("1.45"), 4, "l.45");

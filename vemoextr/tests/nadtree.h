@@ -55,8 +55,7 @@ inline FILE* stream_of(const std::string& text) {
 }
 
 // Everything a writer put into a fresh stream.
-template <typename Writer>
-std::string text_of(Writer write) {
+template <typename Writer> std::string text_of(Writer write) {
     FILE* f = std::tmpfile();
     write(f);
     std::rewind(f);
