@@ -57,7 +57,7 @@ void Sort_Index_By_Values(const double* values, int* index, int count) {
     if (!values || !index || count <= 0) return;
     for (int i = 0; i < count; i++) index[i] = i;
     if (count < 2) return;
-    std::vector<int> scratch(size_t(count));
+    std::vector<int> scratch(static_cast<size_t>(count));
     sort_keys = values;
     merge_sort(index, scratch.data(), count);
     sort_keys = nullptr;
