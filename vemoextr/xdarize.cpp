@@ -546,6 +546,14 @@ void Release_Querschnitt(Querschnitt* section) {
         PtrArr_Delete(section->groups);
     }
     if (section->lines) {
+        // Links between lines of the list are dropped before any line is freed: freeing in
+        // list order would otherwise release a link into a line freed just before.
+        for (int32_t i = 0; i < PtrArr_Count(section->lines); i++) {
+            auto* line = static_cast<Spannungsdehnungslinie*>(PtrArr_Get(section->lines, i));
+            if (!line || Is_Builtin_Line(line)) continue;
+            Unref_Object(line->superposed);
+            line->superposed = nullptr;
+        }
         for (int32_t i = 0; i < PtrArr_Count(section->lines); i++)
             Free_Spannungsdehnungslinie(
                 static_cast<Spannungsdehnungslinie*>(PtrArr_Get(section->lines, i)));

@@ -188,7 +188,10 @@ TEST(Xdarize, ReleaseFreesEveryRecord) {
     EXPECT_EQ(std::string(named->name), "Stahl frei");
     EXPECT_DOUBLE_EQ(named->factor, -1.0);
     Set_Spannungsdehnungslinie_Link(concrete, steel, 0.5);
+    // A later line links an earlier one, and a line links one outside the section.
     Set_Spannungsdehnungslinie_Link(named, concrete, -1.0);
+    Spannungsdehnungslinie* outside = New_Spannungsdehnungslinie_From(Find_Spannungsdehnungslinie("B45"));
+    Set_Spannungsdehnungslinie_Link(steel, outside, 1.0);
     EXPECT_EQ(Get_Object_Refs(steel), 2);
     ASSERT_EQ(Add_Spannungsdehnungslinie(q, concrete), 1);
     ASSERT_EQ(Add_Spannungsdehnungslinie(q, steel), 1);
@@ -211,6 +214,8 @@ TEST(Xdarize, ReleaseFreesEveryRecord) {
     const int32_t refs_b25 = Get_Object_Refs(Find_Spannungsdehnungslinie("B25"));
     Release_Querschnitt(q);
     EXPECT_EQ(Get_Object_Refs(Find_Spannungsdehnungslinie("B25")), refs_b25 - 1);
+    EXPECT_EQ(Get_Object_Refs(outside), 1);
+    Free_Spannungsdehnungslinie(outside);
     Release_Querschnitt(nullptr);
 }
 
