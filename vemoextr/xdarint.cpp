@@ -79,6 +79,20 @@ double item_parameter(double eps, double ea, double eb) {
     return std::clamp(t, 0.0, 1.0);
 }
 
+// Walks a straight item from (ua, va) to (ub, vb) under the law's strain plane and calls
+// piece(pu, pv, qu, qv, segment) for every part of it in a segment that carries stress.
+template <class Piece>
+void walk_straight_item(const Compiled_Law* law, double ua, double va, double ub, double vb, Piece piece) {
+    const double e0 = law->plane[1], kappa = law->plane[2];
+    const double ea = e0 + kappa * ua, eb = e0 + kappa * ub;
+    walk_law(law, ea, eb, [&](double lo, double hi, const Law_Segment* seg) {
+        double t0 = item_parameter(lo, ea, eb), t1 = item_parameter(hi, ea, eb);
+        if (lo == hi) t0 = 0.0, t1 = 1.0;
+        if (t1 < t0) std::swap(t0, t1);
+        piece(ua + t0 * (ub - ua), va + t0 * (vb - va), ua + t1 * (ub - ua), va + t1 * (vb - va), seg);
+    });
+}
+
 // Integrals over an area (or its pieces) that build the resultant and its tangent.
 struct Area_Sums {
     double s = 0, su = 0, sv = 0;                            // sigma, sigma u, sigma v
@@ -235,15 +249,9 @@ int Integrate_Line_Group(const Compiled_Law* law, const PtrArr* items, double* r
         const Querschnittsknoten* a = item->edge->start;
         const Querschnittsknoten* b = item->edge->end;
         if (b->yt < a->yt) std::swap(a, b);
-        const double ua = a->yt, va = a->zt, ub = b->yt, vb = b->zt;
-        const double ea = e0 + kappa * ua, eb = e0 + kappa * ub;
         double N = 0, Mv = 0, Mu = 0;
-        walk_law(law, ea, eb, [&](double lo, double hi, const Law_Segment* seg) {
-            double t0 = item_parameter(lo, ea, eb), t1 = item_parameter(hi, ea, eb);
-            if (lo == hi) t0 = 0.0, t1 = 1.0;
-            if (t1 < t0) std::swap(t0, t1);
-            const double pu = ua + t0 * (ub - ua), pv = va + t0 * (vb - va);
-            const double qu = ua + t1 * (ub - ua), qv = va + t1 * (vb - va);
+        walk_straight_item(law, a->yt, a->zt, b->yt, b->zt, [&](double pu, double pv, double qu, double qv,
+                                                               const Law_Segment* seg) {
             const double L = std::hypot(qu - pu, qv - pv);
             if (seg->kind == 0) {
                 N += L * seg->c;
@@ -284,15 +292,9 @@ int Integrate_Area_Edge(const Group_Strain_Plane* group_plane, const Compiled_La
         sign = -1.0;
     }
     const double e0 = law->plane[1], kappa = law->plane[2];
-    const double ua = a->yt, va = a->zt, ub = b->yt, vb = b->zt;
-    const double ea = e0 + kappa * ua, eb = e0 + kappa * ub;
     Area_Sums sums;
-    walk_law(law, ea, eb, [&](double lo, double hi, const Law_Segment* seg) {
-        double t0 = item_parameter(lo, ea, eb), t1 = item_parameter(hi, ea, eb);
-        if (lo == hi) t0 = 0.0, t1 = 1.0;
-        if (t1 < t0) std::swap(t0, t1);
-        const double pu = ua + t0 * (ub - ua), pv = va + t0 * (vb - va);
-        const double qu = ua + t1 * (ub - ua), qv = va + t1 * (vb - va);
+    walk_straight_item(law, a->yt, a->zt, b->yt, b->zt, [&](double pu, double pv, double qu, double qv,
+                                                           const Law_Segment* seg) {
         const double du = qu - pu;
         if (seg->kind == 0) {
             // Exact contour integrals of a straight piece under constant stress.
