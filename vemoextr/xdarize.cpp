@@ -183,9 +183,7 @@ constexpr int BUILTIN_COUNT = int(sizeof(BUILTIN_ROWS) / sizeof(BUILTIN_ROWS[0])
 // that uses one directly integrates with its law.
 Spannungsdehnungslinie* builtin_table() {
     static Spannungsdehnungslinie table[BUILTIN_COUNT];
-    static bool filled = false;
-    if (!filled) {
-        filled = true;
+    static const bool filled = [] {
         for (int i = 0; i < BUILTIN_COUNT; i++) {
             const Builtin_Row& r = BUILTIN_ROWS[i];
             Spannungsdehnungslinie& line = table[i];
@@ -202,7 +200,9 @@ Spannungsdehnungslinie* builtin_table() {
             line.factor = 0.0;
             Compile_Spannungsdehnungslinie(&line, nullptr);
         }
-    }
+        return true;
+    }();
+    (void)filled;
     return table;
 }
 
