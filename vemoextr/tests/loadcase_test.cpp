@@ -2,6 +2,8 @@
 #include "loadnchw.h"
 #include "qrnalloc.h"
 
+#include "../../qrnlib/tests/stream_util.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -61,31 +63,18 @@ struct WithTestKinds {
     ~WithTestKinds() { Lastmodell_Set_Ops(nullptr); }
 };
 
-std::string stream_text(FILE* f) {
-    std::rewind(f);
-    std::string s;
-    int c;
-    while ((c = std::fgetc(f)) != EOF) s.push_back(static_cast<char>(c));
-    return s;
-}
-
-FILE* stream_of(const std::string& text) {
-    FILE* f = std::tmpfile();
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::rewind(f);
-    return f;
-}
+using testutil::Stream_Of;
 
 std::string write_model(const Lastmodell* m, const LoadModelOps* ops = nullptr) {
     FILE* f = std::tmpfile();
     EXPECT_EQ(Write_Lastmodell(f, m, ops), 1);
-    std::string s = stream_text(f);
+    std::string s = testutil::All_Of(f);
     std::fclose(f);
     return s;
 }
 
 Lastmodell* read_model(const std::string& text, const LoadModelOps* ops = nullptr) {
-    FILE* f = stream_of(text);
+    FILE* f = Stream_Of(text);
     Lastmodell* m = Read_Lastmodell_With_Ops(f, ops);
     std::fclose(f);
     return m;
@@ -113,7 +102,7 @@ Lastmodell* sample_model(int kind_code) {
     b->value_mode = 1;
     QRNValueBlock v{};
     QRNValues_Init(&v);
-    if (!QRNValues_Resize(&v, 6, 3, 0)) return Free_Lastmodell(m), nullptr;
+    if (!QRNValues_Resize(&v, 6, 3, 0)) return QRNValues_Free(&v), Free_Lastmodell(m), nullptr;
     v.ints[0] = 1, v.ints[1] = 1, v.ints[2] = 1, v.ints[3] = 5, v.ints[4] = 2, v.ints[5] = 12;
     v.reals[0] = 0.1, v.reals[1] = 2.5, v.reals[2] = 0.004;
     int ok = Lastfall_Set_Values(c, 2, &v);

@@ -4,6 +4,8 @@
 #include "nwgncalc.h"
 #include "qrnalloc.h"
 
+#include "../../qrnlib/tests/stream_util.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -12,31 +14,18 @@
 
 namespace {
 
-std::string stream_text(FILE* f) {
-    std::rewind(f);
-    std::string s;
-    int c;
-    while ((c = std::fgetc(f)) != EOF) s.push_back(static_cast<char>(c));
-    return s;
-}
-
-FILE* stream_of(const std::string& text) {
-    FILE* f = std::tmpfile();
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::rewind(f);
-    return f;
-}
+using testutil::Stream_Of;
 
 std::string write_set(const Nachweisset* s) {
     FILE* f = std::tmpfile();
     EXPECT_EQ(Nachweisset_Write(f, s), 1);
-    std::string text = stream_text(f);
+    std::string text = testutil::All_Of(f);
     std::fclose(f);
     return text;
 }
 
 Nachweisset* read_set(const std::string& text, Lastmodell* model) {
-    FILE* f = stream_of(text);
+    FILE* f = Stream_Of(text);
     Nachweisset* s = Read_Nachweisset(f, model);
     std::fclose(f);
     return s;
@@ -68,8 +57,11 @@ Nachweisset* sample_set(Lastmodell* m) {
     if (!r) return Free_Nachweisset(s), nullptr;
     r->values.ints[0] = 3;
     Extremierung* sub = New_Extremierung(2, 2, 2, "E1a");
-    if (!sub || !Extremierung_Add_Row(sub, 2, l10, 0, 1.5, 0.7, 1) ||
-        !Extremierung_Add_Unter(r, sub) || !Extremierung_Add_Row(r, 1, g, 1, 1.35, 1, 1) ||
+    if (sub && !Extremierung_Add_Row(sub, 2, l10, 0, 1.5, 0.7, 1)) {
+        Free_Extremierung(sub);
+        sub = nullptr;
+    }
+    if (!sub || !Extremierung_Add_Unter(r, sub) || !Extremierung_Add_Row(r, 1, g, 1, 1.35, 1, 1) ||
         !Extremierung_Add_Row(r, 2, l1, 0.9, 1.1, 0.6, 0.8))
         return Free_Nachweisset(s), nullptr;
     Extremierung* plain = Nachweis_New_Extremierung(v, 1, 2, 2, "E2");
@@ -224,12 +216,12 @@ TEST(VerificationStream, GroupInCalculationForm) {
     Nachweisset* s = sample_set(m);
     FILE* f = std::tmpfile();
     ASSERT_EQ(Write_Collective_Group(f, Nachweis_Get_LkGruppe(Nachweisset_Get_Nachweis(s, 0), 0)), 1);
-    EXPECT_EQ(stream_text(f), "2 /\n20 0 1 'Grundkombination' /\n1 0.700000 1.500000 /\n"
+    EXPECT_EQ(testutil::All_Of(f), "2 /\n20 0 1 'Grundkombination' /\n1 0.700000 1.500000 /\n"
                               "21 0 1 'Grundkombination' /\n-4 0.700000 1.500000 /\n");
     std::fclose(f);
     // Flags 0x301: a collective of actions with both kind bits; 0x300 one of load cases.
     Lastkollektivgruppe* g = New_LkGruppe(0, 3, 3, "G", 0, nullptr);
-    FILE* in = stream_of("2 /\n1 769 1 'A' /\n2 1.0 1.35 /\n2 768 1 'B' /\n-4 1.0 1.0 /\n");
+    FILE* in = Stream_Of("2 /\n1 769 1 'A' /\n2 1.0 1.35 /\n2 768 1 'B' /\n-4 1.0 1.0 /\n");
     LkListData* d = Read_Collective_Groups(in, g, m);
     std::fclose(in);
     ASSERT_NE(d, nullptr);
