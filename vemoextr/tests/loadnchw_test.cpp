@@ -238,14 +238,14 @@ TEST(VerificationStream, GroupInCalculationForm) {
 TEST(VerificationStream, OldAndTypedSetForms) {
     Lastmodell* m = model_for_rows();
     const std::string verification = "0x10000000 3 \xAEN\xAF 1 0\n0\n0\n0\n0\n";
-    Nachweisset* old_form = read_set("1\n" + verification, m);
+    Nachweisset* old_form = read_set("2\n" + verification + verification, m);
     ASSERT_NE(old_form, nullptr);
-    EXPECT_EQ(Nachweisset_Get_Count(old_form), 1);
-    Nachweisset* typed = read_set("1 0\n0x0 0 \xAE\xAF 0 0\n" + verification, m);
+    EXPECT_EQ(Nachweisset_Get_Count(old_form), 2);
+    Nachweisset* typed = read_set("2 0\n0x0 0 \xAE\xAF 0 0\n" + verification + verification, m);
     ASSERT_NE(typed, nullptr);
     EXPECT_EQ(Nachweisset_Find_Nachweis(typed, 3)->header.flags, 1);
     // The typed form read as the old one fails: the header is no verification.
-    EXPECT_EQ(read_set("1\n0x0 0 \xAE\xAF 0 0\n" + verification, m), nullptr);
+    EXPECT_EQ(read_set("2\n0x0 0 \xAE\xAF 0 0\n" + verification + verification, m), nullptr);
     // A verification without 0x10000000 has no group count and gains the bit.
     Nachweisset* before_groups = read_set("1\n0x5 4 \xAEN\xAF 1 0\n0\n0\n0\n", m);
     ASSERT_NE(before_groups, nullptr);
