@@ -2,6 +2,7 @@
 #include "loadnchw.h"
 
 #include <cstring>
+#include <unordered_map>
 
 #include "chkparam.h"
 #include "loadcase.h"
@@ -797,13 +798,53 @@ int Nachweisset_Write_With_Ops(FILE* stream, const Nachweisset* s, const NchwOps
 
 namespace {
 
+// Numbers of the actions and load cases of the model being read against, first match kept,
+// so that resolving the rows of a large set does not search the model once per row.
+struct RowIndex {
+    const Lastmodell* model = nullptr;
+    std::unordered_map<int, Einwirkung*> actions;
+    std::unordered_map<int, Lastfall*> load_cases;
+};
+RowIndex* row_index = nullptr;
+
+// Builds the index for the duration of one set read (an enclosing read's index is kept).
+struct RowIndexScope {
+    RowIndex index;
+    RowIndex* saved;
+    explicit RowIndexScope(const Lastmodell* model) : saved(row_index) {
+        if (saved) return;
+        index.model = model;
+        for (int a = 0; a < Lastmodell_Get_Einwirkung_Count(model); a++) {
+            Einwirkung* action = Lastmodell_Get_Einwirkung(model, a);
+            if (!action) continue;
+            index.actions.emplace(action->header.id, action);
+            for (int i = 0; i < Einwirkung_Get_Lastfall_Count(action); i++)
+                if (Lastfall* l = Einwirkung_Get_Lastfall(action, i))
+                    index.load_cases.emplace(l->header.id, l);
+        }
+        row_index = &index;
+    }
+    ~RowIndexScope() { row_index = saved; }
+};
+
+void* find_row_object(Lastmodell* model, int kind, int number) {
+    if (row_index && row_index->model == model) {
+        if (kind == NCHW_ROW_ACTION) {
+            auto it = row_index->actions.find(number);
+            return it == row_index->actions.end() ? nullptr : it->second;
+        }
+        auto it = row_index->load_cases.find(number);
+        return it == row_index->load_cases.end() ? nullptr : it->second;
+    }
+    return kind == NCHW_ROW_ACTION ? static_cast<void*>(Lastmodell_Find_Einwirkung(model, number))
+                                   : static_cast<void*>(Lastmodell_Find_Lastfall(model, number));
+}
+
 // Resolves a row's number against the load model. A number the model lacks drops the row:
 // it is reported, so that a verification does not lose a load without notice.
 void* resolve_row(Lastmodell* model, int kind, int number, int verification, const char* what,
                   int record) {
-    void* object = kind == NCHW_ROW_ACTION
-                       ? static_cast<void*>(Lastmodell_Find_Einwirkung(model, number))
-                       : static_cast<void*>(Lastmodell_Find_Lastfall(model, number));
+    void* object = find_row_object(model, kind, number);
     if (!object)
         std::printf("Fehler: Nachweis %d: %s %d: %s %d existiert nicht.\n", verification, what,
                     record, kind == NCHW_ROW_ACTION ? "Einwirkung" : "Lastfall", number);
@@ -1006,6 +1047,7 @@ Lastkollektivgruppe* Read_LkGruppe(FILE* stream, Lastmodell* model) {
 Nachweisset* Read_Nachweisset_Into(FILE* stream, Lastmodell* model, Nachweisset* set) {
     if (!set) return Read_Nachweisset(stream, model);
     if (!stream) return nullptr;
+    RowIndexScope rows(model);
     int n, set_type;
     bool typed;
     if (!read_set_start(stream, &n, &typed, &set_type)) return nullptr;
@@ -1035,6 +1077,7 @@ Nachweisset* Read_Nachweisset_Into(FILE* stream, Lastmodell* model, Nachweisset*
 
 Nachweisset* Read_Nachweisset(FILE* stream, Lastmodell* model) {
     if (!stream) return nullptr;
+    RowIndexScope rows(model);
     int n, set_type;
     bool typed;
     if (!read_set_start(stream, &n, &typed, &set_type)) return nullptr;

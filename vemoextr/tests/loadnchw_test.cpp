@@ -276,6 +276,22 @@ TEST(VerificationStream, RowOfAMissingLoadCaseIsDroppedAndReported) {
     Free_Lastmodell(m);
 }
 
+TEST(VerificationStream, RowsResolveToTheFirstMatchInModelOrder) {
+    Lastmodell* m = model_for_rows();
+    Lastfall* again = Einwirkung_New_Lastfall(Lastmodell_Get_Einwirkung(m, 1), 1, 1, 9, "G1 again",
+                                              0, nullptr, nullptr);
+    const std::string text = "1\n0x10000000 3 \xAEN\xAF 1 0\n0\n1\n0x2 9 \xAE" "E\xAF 1 0\n"
+                             "2\n2 1\n1 1 1 1\n1 2\n1 1 1 1\n0\n0\n";
+    Nachweisset* s = read_set(text, m);
+    ASSERT_NE(s, nullptr);
+    Extremierung* e = Nachweis_Get_Extremierung(Nachweisset_Get_Nachweis(s, 0), 0);
+    EXPECT_EQ(Extremierung_Get_Row(e, 0)->object, Lastmodell_Find_Lastfall(m, 1));
+    EXPECT_NE(Extremierung_Get_Row(e, 0)->object, again);
+    EXPECT_EQ(Extremierung_Get_Row(e, 1)->object, Lastmodell_Find_Einwirkung(m, 2));
+    Free_Nachweisset(s);
+    Free_Lastmodell(m);
+}
+
 TEST(VerificationStream, SixDecimalFactors) {
     Lastmodell* m = model_for_rows();
     Nachweisset* s = New_Nachweisset();
