@@ -18,3 +18,10 @@ char* QRN_Strdup(const char* source, int line, const char* name, const char* tex
 #define QRN_REALLOC(block, size) QRN_Realloc(__FILE__, __LINE__, "null", (block), (size))
 #define QRN_FREE(block) QRN_Free(__FILE__, __LINE__, "null", (block))
 #define QRN_STRDUP(text) QRN_Strdup(__FILE__, __LINE__, "null", (text))
+
+namespace qrn {
+// Test hook: makes the allocation with the given running number (0 = the next one) fail, once;
+// -1 switches it off. Alloc_Fail_Hit tells whether the planned failure has happened.
+void Alloc_Fail_At(long n);
+bool Alloc_Fail_Hit(void);
+} // namespace qrn

@@ -70,6 +70,12 @@ const char* QRNParam_Read_Error(void) {
 
 // ---- header ----
 
+int QRNParam_Clear(QRNParamHeader* header) {
+    if (!header) return 0;
+    *header = QRNParamHeader{};
+    return 1;
+}
+
 int QRNParam_Init(int type, int id, int flags, const char* name, QRNParamHeader* header) {
     if (!header) return 0;
     header->type = type;

@@ -22,6 +22,8 @@ struct QRNValueBlock {
     char** strs; // entries are heap texts owned by the block, or null (unset)
 };
 
+// Sets the five fields to zero or none without freeing anything; 0 for a missing header.
+int QRNParam_Clear(QRNParamHeader* header);
 int QRNParam_Init(int type, int id, int flags, const char* name, QRNParamHeader* header);
 int QRNParam_Destroy(QRNParamHeader* header);
 int QRNParam_Set_Text(char* text, QRNParamHeader* header);

@@ -1,0 +1,275 @@
+// Verification definitions: sets, verifications, extremisation rules (with sub-rules), load
+// collectives and collective groups with their pluggable kinds, accessors, counts and text
+// stream form. State: the installed kind table (NchwOps), the writer table, the writable
+// callback triple and the default collective-group kinds (process-wide, single-threaded).
+// Called by the export blocks, the result engine, the check-type drivers and the editors.
+#pragma once
+
+#include <cstdio>
+
+#include "ptrarr.h"
+#include "qrnparam.h"
+
+struct Lastmodell;
+struct Nachweis;
+struct Extremierung;
+struct Lastkollektiv;
+struct Lastkollektivgruppe;
+
+// Type-word bits.
+constexpr int NCHW_HAS_GROUPS = 0x10000000;
+constexpr int NCHW_FLAGS_FOLLOW = 0x80000;
+constexpr int NCHW_GROUP_RULE = 0x40000;
+constexpr int NCHW_BLOCK_FLAG = 0x20000;
+constexpr int NCHW_LEADING_ONLY = 0x10000;
+constexpr int NCHW_INACTIVE = 0x1000;
+constexpr int NCHW_OPTION_20 = 0x100000;
+constexpr int NCHW_OPTION_21 = 0x200000;
+
+// Row kinds.
+constexpr int NCHW_ROW_ACTION = 1;
+constexpr int NCHW_ROW_LOAD_CASE = 2;
+
+// Kind of a set or a verification (slot 0 unused).
+struct NchwKind {
+    void* unused;
+    void* (*create)(void* record);
+    void (*free)(void* data, NchwKind* kind);
+    void* (*read)(FILE* stream, void* record);
+    int (*write)(FILE* stream, void* data, NchwKind* kind);
+};
+
+// Kind of a collective group (ten words).
+struct LkGruppeKind {
+    int code;
+    void* (*create)(Lastkollektivgruppe* group);
+    void (*free)(void* data, LkGruppeKind* kind);
+    void* (*read)(FILE* stream, Lastkollektivgruppe* group, Lastmodell* model);
+    int (*write)(FILE* stream, Lastkollektivgruppe* group, void* data, LkGruppeKind* kind);
+    void (*remove_object)(Lastkollektivgruppe* group, void* object, LkGruppeKind* kind);
+    int (*count)(Lastkollektivgruppe* group, LkGruppeKind* kind);
+    Lastkollektiv* (*get)(Lastkollektivgruppe* group, int i, LkGruppeKind* kind);
+    int (*mode)(Lastkollektivgruppe* group, LkGruppeKind* kind);
+    int spare;
+};
+
+// Kind lookups by type code: set kind, verification kind, group kind.
+struct NchwOps {
+    NchwKind* (*set_kind)(int type);
+    NchwKind* (*verification_kind)(int type);
+    LkGruppeKind* (*group_kind)(int code);
+};
+
+struct Nachweisset {
+    QRNParamHeader header;
+    PtrArr* verifications; // of Nachweis, owned
+    int set_type;
+    NchwKind* kind;
+    void* kind_data;
+};
+
+struct Nachweis {
+    QRNParamHeader header; // type always has NCHW_HAS_GROUPS
+    PtrArr* extremisations; // of Extremierung, owned
+    PtrArr* collectives;    // of Lastkollektiv, owned
+    PtrArr* groups;         // of Lastkollektivgruppe, owned
+    int verification_type;
+    NchwKind* kind;
+    void* kind_data;
+};
+
+struct Extremierung {
+    QRNParamHeader header;
+    QRNValueBlock values;
+    PtrArr* rows; // of ExtremierungRow, owned
+    Nachweis* owner;
+    PtrArr* sub_rules; // of Extremierung, owned
+    Extremierung* parent;
+};
+
+// f1 partial factor favourable, f2 unfavourable, f3 combination factor accompanying, f4
+// leading.
+struct ExtremierungRow {
+    int kind; // 1 action, 2 load case
+    void* object;
+    double f1, f2, f3, f4;
+    Extremierung* owner;
+};
+
+struct Lastkollektiv {
+    QRNParamHeader header;
+    QRNValueBlock values;
+    PtrArr* rows; // of LastkollektivRow, owned
+    Nachweis* owner;
+    Lastkollektivgruppe* group;
+};
+
+struct LastkollektivRow {
+    int kind;
+    void* object;
+    double f1, f2;
+    Lastkollektiv* owner;
+};
+
+struct Lastkollektivgruppe {
+    QRNParamHeader header;
+    Nachweis* owner;
+    int group_kind; // 0 default list kind, 100 generated table
+    LkGruppeKind* kind;
+    void* kind_data;
+    Extremierung* inner; // owned
+};
+
+// The writable callback triple.
+struct NchwCallbacks {
+    NchwKind* (*set_kind)(int type);
+    NchwKind* (*verification_kind)(int type);
+    LkGruppeKind* (*group_kind)(int code);
+};
+
+// ---- records ----
+Nachweisset* New_Nachweisset(void);
+Nachweisset* New_Nachweisset_Full(int type, int number, int key, const char* name, int set_type,
+                                  void* kind_data);
+void Free_Nachweisset(Nachweisset* set);
+Nachweis* New_Nachweis(int type, int number, int key, const char* name, int verification_type,
+                       void* kind_data);
+void Free_Nachweis(Nachweis* verification);
+void Nachweis_Free_Children(Nachweis* verification);
+Nachweis* Nachweisset_New_Nachweis(Nachweisset* set, int type, int number, int key,
+                                   const char* name, int verification_type, void* kind_data);
+Extremierung* New_Extremierung(int type, int number, int key, const char* name);
+Extremierung* Nachweis_New_Extremierung(Nachweis* verification, int type, int number, int key,
+                                        const char* name);
+void Free_Extremierung(Extremierung* rule);
+int Extremierung_Add_Row(Extremierung* rule, int kind, void* object, double f1, double f2,
+                         double f3, double f4);
+ExtremierungRow* New_Extremierung_Row(Extremierung* owner, int kind, void* object, double f1,
+                                      double f2, double f3, double f4);
+void Free_Extremierung_Row(ExtremierungRow* row);
+void Extremierung_Remove_Object(Extremierung* rule, const void* object);
+void Extremierung_Remove_Row(Extremierung* rule, ExtremierungRow* row);
+int Extremierung_Add_Unter(Extremierung* rule, Extremierung* sub_rule);
+void Extremierung_Remove_Unter(Extremierung* rule, Extremierung* sub_rule);
+Lastkollektiv* New_Lastkollektiv(int type, int number, int key, const char* name);
+Lastkollektiv* Nachweis_New_Lastkollektiv(Nachweis* verification, int type, int number, int key,
+                                          const char* name);
+Lastkollektiv* Copy_Lastkollektiv(const Lastkollektiv* collective);
+int Lastkollektiv_Add_Row(Lastkollektiv* collective, int kind, void* object, double f1,
+                          double f2);
+LastkollektivRow* New_Lastkollektiv_Row(Lastkollektiv* owner, int kind, void* object, double f1,
+                                        double f2);
+void Free_Lastkollektiv_Row(LastkollektivRow* row);
+void Lastkollektiv_Remove_Object(Lastkollektiv* collective, const void* object);
+void Lastkollektiv_Remove_Row(Lastkollektiv* collective, LastkollektivRow* row);
+void Free_Lastkollektiv(Lastkollektiv* collective);
+Lastkollektivgruppe* New_LkGruppe(int type, int number, int key, const char* name, int group_kind,
+                                  void* kind_data);
+Lastkollektivgruppe* Nachweis_New_LkGruppe(Nachweis* verification, int type, int number, int key,
+                                           const char* name, int group_kind, void* kind_data);
+void Free_LkGruppe(Lastkollektivgruppe* group);
+void Nachweis_Remove_Extremierung(Nachweis* verification, Extremierung* rule);
+void Nachweis_Remove_Lastkollektiv(Nachweis* verification, Lastkollektiv* collective);
+void Nachweis_Remove_LkGruppe(Nachweis* verification, Lastkollektivgruppe* group);
+
+typedef int (*Nachweis_Callback)(Nachweis* verification, int* index, void* user);
+int Nachweisset_For_Each(Nachweisset* set, Nachweis_Callback callback, void* user);
+
+void Save_Nchw_Callbacks(NchwCallbacks* record);
+void Restore_Nchw_Callbacks(const NchwCallbacks* record);
+LkGruppeKind* Get_Default_LkGruppe_Kind(void);
+// The installed kind table; none installs the built-in one. Answers the previous table.
+const NchwOps* Set_NchwOps(const NchwOps* table);
+
+// ---- accessors ----
+int Nachweisset_Add(Nachweisset* set, Nachweis* verification);
+Nachweis* Nachweisset_Remove_At(Nachweisset* set, int i);
+int Nachweisset_Get_Count(const Nachweisset* set);
+int Nachweisset_Index_Of(const Nachweisset* set, const Nachweis* verification);
+Nachweis* Nachweisset_Get_Nachweis(const Nachweisset* set, int i);
+int Nachweisset_Insert_At(Nachweisset* set, int i, Nachweis* verification);
+int Nachweisset_Swap(Nachweisset* set, int i, int j);
+Nachweis* Nachweisset_Find_Nachweis(const Nachweisset* set, int number);
+Nachweis* Nachweisset_Find_Nachweis_By_Key(const Nachweisset* set, int key);
+Nachweis* Nachweisset_Find_Nachweis_By_Name(const Nachweisset* set, const char* name);
+void Nachweisset_Sort(Nachweisset* set);
+
+int Nachweis_Add_Extremierung(Nachweis* v, Extremierung* rule);
+Extremierung* Nachweis_Remove_Extremierung_At(Nachweis* v, int i);
+int Nachweis_Get_Extremierung_Count(const Nachweis* v);
+int Nachweis_Index_Of_Extremierung(const Nachweis* v, const Extremierung* rule);
+Extremierung* Nachweis_Get_Extremierung(const Nachweis* v, int i);
+int Nachweis_Insert_Extremierung(Nachweis* v, int i, Extremierung* rule);
+int Nachweis_Swap_Extremierungen(Nachweis* v, int i, int j);
+Extremierung* Nachweis_Find_Extremierung(const Nachweis* v, int number);
+Extremierung* Nachweis_Find_Extremierung_By_Key(const Nachweis* v, int key);
+Extremierung* Nachweis_Find_Extremierung_By_Name(const Nachweis* v, const char* name);
+void Nachweis_Sort_Extremierungen(Nachweis* v);
+// Sorts the first list of a verification (its rules) or of a set (its verifications) by key.
+void Nachweis_Sort_Extremierungen_By_Key(void* record);
+
+int Nachweis_Add_Lastkollektiv(Nachweis* v, Lastkollektiv* c);
+Lastkollektiv* Nachweis_Remove_Lastkollektiv_At(Nachweis* v, int i);
+int Nachweis_Get_Lastkollektiv_Count(const Nachweis* v);
+int Nachweis_Index_Of_Lastkollektiv(const Nachweis* v, const Lastkollektiv* c);
+Lastkollektiv* Nachweis_Get_Lastkollektiv(const Nachweis* v, int i);
+int Nachweis_Insert_Lastkollektiv(Nachweis* v, int i, Lastkollektiv* c);
+int Nachweis_Swap_Lastkollektive(Nachweis* v, int i, int j);
+Lastkollektiv* Nachweis_Find_Lastkollektiv(const Nachweis* v, int number);
+Lastkollektiv* Nachweis_Find_Lastkollektiv_By_Key(const Nachweis* v, int key);
+Lastkollektiv* Nachweis_Find_Lastkollektiv_By_Name(const Nachweis* v, const char* name);
+void Nachweis_Sort_Lastkollektive(Nachweis* v);
+
+int Nachweis_Add_LkGruppe(Nachweis* v, Lastkollektivgruppe* g);
+Lastkollektivgruppe* Nachweis_Remove_LkGruppe_At(Nachweis* v, int i);
+int Nachweis_Get_LkGruppe_Count(const Nachweis* v);
+int Nachweis_Index_Of_LkGruppe(const Nachweis* v, const Lastkollektivgruppe* g);
+Lastkollektivgruppe* Nachweis_Get_LkGruppe(const Nachweis* v, int i);
+int Nachweis_Insert_LkGruppe(Nachweis* v, int i, Lastkollektivgruppe* g);
+int Nachweis_Swap_LkGruppen(Nachweis* v, int i, int j);
+Lastkollektivgruppe* Nachweis_Find_LkGruppe(const Nachweis* v, int number);
+Lastkollektivgruppe* Nachweis_Find_LkGruppe_By_Key(const Nachweis* v, int key);
+Lastkollektivgruppe* Nachweis_Find_LkGruppe_By_Name(const Nachweis* v, const char* name);
+void Nachweis_Sort_LkGruppen(Nachweis* v);
+
+int Extremierung_Get_Row_Count(const Extremierung* rule);
+ExtremierungRow* Extremierung_Get_Row(const Extremierung* rule, int i);
+int Extremierung_Get_Unter_Count(const Extremierung* rule);
+Extremierung* Extremierung_Get_Unter(const Extremierung* rule, int i);
+int Lastkollektiv_Get_Row_Count(const Lastkollektiv* collective);
+LastkollektivRow* Lastkollektiv_Get_Row(const Lastkollektiv* collective, int i);
+
+int LkGruppe_Get_Lastkollektiv_Count(Lastkollektivgruppe* group);
+Lastkollektiv* LkGruppe_Get_Lastkollektiv(Lastkollektivgruppe* group, int i);
+Lastkollektiv* LkGruppe_Find_Lastkollektiv(Lastkollektivgruppe* group, int number);
+int LkGruppe_Get_Mode(Lastkollektivgruppe* group);
+void LkGruppe_Remove_Object(Lastkollektivgruppe* group, void* object);
+
+int Nachweis_Count_Selected(const Nachweis* verification, int flags);
+int Nachweis_Count_Extra_Unter(const Nachweis* verification);
+int Nachweis_Count_Group_Members(const Nachweis* verification);
+int Nachweisset_Count_Selected(const Nachweisset* set, int flags);
+int Nachweisset_Count_Group_Members(const Nachweisset* set);
+
+int Nchw_Is_Active(const void* record);
+int Nchw_Set_Active(void* record, int on);
+int Nchw_Option_20(const void* record);
+int Nchw_Option_21(const void* record);
+
+void Nachweis_Remove_Object(Nachweis* verification, void* object);
+void Nachweisset_Remove_Object(Nachweisset* set, void* object);
+
+// ---- stream form ----
+int Nachweisset_Write(FILE* stream, const Nachweisset* set);
+int Nachweisset_Write_With_Ops(FILE* stream, const Nachweisset* set, const NchwOps* writer_ops);
+int Write_Nachweis(FILE* stream, const Nachweis* verification);
+int Write_Extremierung(FILE* stream, const Extremierung* rule);
+int Write_Lastkollektiv(FILE* stream, const Lastkollektiv* collective);
+int Write_LkGruppe(FILE* stream, const Lastkollektivgruppe* group);
+Nachweisset* Read_Nachweisset(FILE* stream, Lastmodell* model);
+Nachweisset* Read_Nachweisset_Into(FILE* stream, Lastmodell* model, Nachweisset* set);
+Nachweisset* Read_Nachweisset_With_Ops(FILE* stream, Lastmodell* model, const NchwOps* table);
+Nachweis* Read_Nachweis(FILE* stream, Lastmodell* model);
+Extremierung* Read_Extremierung(FILE* stream, Lastmodell* model);
+Lastkollektiv* Read_Lastkollektiv(FILE* stream, Lastmodell* model);
+Lastkollektivgruppe* Read_LkGruppe(FILE* stream, Lastmodell* model);
