@@ -255,8 +255,14 @@ TEST(TreeBase, AgreesWithStdSet) {
             switch (rng() % 4) {
             case 0: EXPECT_EQ(t.first(), f); break;
             case 1: EXPECT_EQ(t.last(), l); break;
-            case 2: EXPECT_EQ(t.removeFirst(), f), removed = f; break;
-            default: EXPECT_EQ(t.removeLast(), l), removed = l; break;
+            case 2:
+                EXPECT_EQ(t.removeFirst(), f);
+                removed = f;
+                break;
+            default:
+                EXPECT_EQ(t.removeLast(), l);
+                removed = l;
+                break;
             }
         } else if (op < 86) {
             Element k = key();
