@@ -53,7 +53,7 @@ TreeNode* Predecessor(TreeNode* n) {
 TreeNode* New_Node(Element e) {
     void* raw = Toolkit_New(sizeof(TreeNode));
     if (!raw) return nullptr;
-    return ::new (raw) TreeNode{nullptr, nullptr, nullptr, e, '='};
+    return ::new (raw) TreeNode{e, nullptr, nullptr, nullptr, '='};
 }
 
 void Free_Node(TreeNode* n) { Toolkit_Free(n); }

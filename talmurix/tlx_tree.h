@@ -11,11 +11,12 @@ struct FixedPool;
 
 // One element of a tree. Balance: '=' both subtrees equally high, 'L' / 'R' that side one
 // level higher.
+// The fields a descent reads come first, so that they share one cache line.
 struct TreeNode {
-    TreeNode* parent;
+    Element element;
     TreeNode* left;
     TreeNode* right;
-    Element element;
+    TreeNode* parent;
     char balance;
 };
 
