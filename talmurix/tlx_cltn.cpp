@@ -3,6 +3,7 @@
 
 #include <istream>
 #include <ostream>
+#include <string>
 
 namespace {
 
@@ -105,11 +106,22 @@ uint32_t CltnBase::hash() const {
 }
 
 Thing* CltnBase::attach() { return this; }
-const ClassDesc* CltnBase::classDesc() const { return &descriptor; }
-bool CltnBase::isKindOf(const ClassDesc* d) const { return d == &descriptor || Thing::isKindOf(d); }
-void* CltnBase::castTo(const ClassDesc* d) {
-    return d == &descriptor ? static_cast<CltnBase*>(this) : Thing::castTo(d);
+
+namespace {
+
+void Stream_Form_Missing(const CltnBase* c, const char* operation) {
+    std::string what = std::string(c->classDesc()->name) + "::" + operation;
+    Raise_Not_Implemented(what.c_str());
 }
+
+} // namespace
+
+TextFactory CltnBase::textFactory() const { return nullptr; }
+BinaryFactory CltnBase::binaryFactory() const { return nullptr; }
+void CltnBase::storeText(std::ostream&) const { Stream_Form_Missing(this, "storeText"); }
+void CltnBase::readText(std::istream&) { Stream_Form_Missing(this, "readText"); }
+void CltnBase::storeBinary(std::streambuf&) const { Stream_Form_Missing(this, "storeBinary"); }
+void CltnBase::readBinary(std::streambuf&) { Stream_Form_Missing(this, "readBinary"); }
 
 int CltnBase::query() const { return 0; }
 int CltnBase::capacity() const { return size(); }
@@ -198,13 +210,6 @@ void CltnBase::Detach_Iterators() {
 
 // ---- OrdCltnBase ----
 
-const ClassDesc* OrdCltnBase::classDesc() const { return &descriptor; }
-bool OrdCltnBase::isKindOf(const ClassDesc* d) const {
-    return d == &descriptor || CltnBase::isKindOf(d);
-}
-void* OrdCltnBase::castTo(const ClassDesc* d) {
-    return d == &descriptor ? static_cast<OrdCltnBase*>(this) : CltnBase::castTo(d);
-}
 
 Element OrdCltnBase::first() {
     return With_Iterator(*this, [](Iterator& it) { return it.peekNext(); });
@@ -230,13 +235,6 @@ Element OrdCltnBase::removeLast() {
 
 // ---- SeqCltnBase ----
 
-const ClassDesc* SeqCltnBase::classDesc() const { return &descriptor; }
-bool SeqCltnBase::isKindOf(const ClassDesc* d) const {
-    return d == &descriptor || OrdCltnBase::isKindOf(d);
-}
-void* SeqCltnBase::castTo(const ClassDesc* d) {
-    return d == &descriptor ? static_cast<SeqCltnBase*>(this) : OrdCltnBase::castTo(d);
-}
 
 Element SeqCltnBase::add(Element element) { return addLast(element); }
 
@@ -308,22 +306,8 @@ int SeqCltnBase::indexOf(Element key) {
 
 // ---- SortCltnBase, UnordCltnBase ----
 
-const ClassDesc* SortCltnBase::classDesc() const { return &descriptor; }
-bool SortCltnBase::isKindOf(const ClassDesc* d) const {
-    return d == &descriptor || OrdCltnBase::isKindOf(d);
-}
-void* SortCltnBase::castTo(const ClassDesc* d) {
-    return d == &descriptor ? static_cast<SortCltnBase*>(this) : OrdCltnBase::castTo(d);
-}
 void SortCltnBase::sort() {}
 
-const ClassDesc* UnordCltnBase::classDesc() const { return &descriptor; }
-bool UnordCltnBase::isKindOf(const ClassDesc* d) const {
-    return d == &descriptor || CltnBase::isKindOf(d);
-}
-void* UnordCltnBase::castTo(const ClassDesc* d) {
-    return d == &descriptor ? static_cast<UnordCltnBase*>(this) : CltnBase::castTo(d);
-}
 
 // ---- Iterator ----
 

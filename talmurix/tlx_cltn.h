@@ -67,6 +67,8 @@ struct Position {
 };
 
 class CltnBase : public Thing {
+    THING_CLASS_TYPE_TESTS(CltnBase, Thing)
+
 public:
     explicit CltnBase(const ElementOps* ops);
     ~CltnBase() override;
@@ -75,9 +77,14 @@ public:
 
     uint32_t hash() const override;
     Thing* attach() override;
-    const ClassDesc* classDesc() const override;
-    bool isKindOf(const ClassDesc* desc) const override;
-    void* castTo(const ClassDesc* desc) override;
+    // The stream forms of the containers come with the object streams: until then the factories
+    // are none and the four stream operations raise 0x2009 naming the class and operation.
+    TextFactory textFactory() const override;
+    BinaryFactory binaryFactory() const override;
+    void storeText(std::ostream& out) const override;
+    void readText(std::istream& in) override;
+    void storeBinary(std::streambuf& channel) const override;
+    void readBinary(std::streambuf& channel) override;
 
     virtual Position* newPosition() = 0;
     virtual void freePosition(Position* position) = 0;
@@ -125,7 +132,6 @@ public:
 
     const ElementOps* elementOps() const { return ops; }
 
-    static ClassDesc descriptor;
 
 protected:
     friend struct Iterator;
@@ -143,28 +149,24 @@ protected:
 };
 
 class OrdCltnBase : public CltnBase {
+    THING_CLASS_TYPE_TESTS(OrdCltnBase, CltnBase)
+
 public:
     using CltnBase::CltnBase;
-    const ClassDesc* classDesc() const override;
-    bool isKindOf(const ClassDesc* desc) const override;
-    void* castTo(const ClassDesc* desc) override;
 
     virtual Element first();
     virtual Element last();
     virtual Element removeFirst();
     virtual Element removeLast();
     virtual void sort() = 0;
-
-    static ClassDesc descriptor;
 };
 
 // Sequences addressed by index (the index of a place is the number of elements before it).
 class SeqCltnBase : public OrdCltnBase {
+    THING_CLASS_TYPE_TESTS(SeqCltnBase, OrdCltnBase)
+
 public:
     using OrdCltnBase::OrdCltnBase;
-    const ClassDesc* classDesc() const override;
-    bool isKindOf(const ClassDesc* desc) const override;
-    void* castTo(const ClassDesc* desc) override;
 
     Element add(Element element) override;
     virtual Element insertNext(Position* position, Element element) = 0;
@@ -186,29 +188,21 @@ public:
     virtual int indexOf(Element key);
     virtual bool swap(int i, int j) = 0;
     virtual bool move(int from, int to) = 0;
-
-    static ClassDesc descriptor;
 };
 
 class SortCltnBase : public OrdCltnBase {
+    THING_CLASS_TYPE_TESTS(SortCltnBase, OrdCltnBase)
+
 public:
     using OrdCltnBase::OrdCltnBase;
-    const ClassDesc* classDesc() const override;
-    bool isKindOf(const ClassDesc* desc) const override;
-    void* castTo(const ClassDesc* desc) override;
     void sort() override;  // always sorted
-
-    static ClassDesc descriptor;
 };
 
 class UnordCltnBase : public CltnBase {
+    THING_CLASS_TYPE_TESTS(UnordCltnBase, CltnBase)
+
 public:
     using CltnBase::CltnBase;
-    const ClassDesc* classDesc() const override;
-    bool isKindOf(const ClassDesc* desc) const override;
-    void* castTo(const ClassDesc* desc) override;
-
-    static ClassDesc descriptor;
 };
 
 // An active iterator: lives where its owner puts it; its collection moves its place along

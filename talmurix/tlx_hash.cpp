@@ -146,23 +146,7 @@ void HashBase::clearStorage() {
 Thing* HashBase::newInstance() const { return new HashBase(); }
 Thing* HashBase::copy() const { return new HashBase(*this); }
 
-// The stream forms of the containers come with the object streams.
-TextFactory HashBase::textFactory() const { return nullptr; }
-BinaryFactory HashBase::binaryFactory() const { return nullptr; }
-void HashBase::storeText(std::ostream&) const { Raise_Not_Implemented("HashBase::storeText"); }
-void HashBase::readText(std::istream&) { Raise_Not_Implemented("HashBase::readText"); }
-void HashBase::storeBinary(std::streambuf&) const {
-    Raise_Not_Implemented("HashBase::storeBinary");
-}
-void HashBase::readBinary(std::streambuf&) { Raise_Not_Implemented("HashBase::readBinary"); }
 
-const ClassDesc* HashBase::classDesc() const { return &descriptor; }
-bool HashBase::isKindOf(const ClassDesc* d) const {
-    return d == &descriptor || UnordCltnBase::isKindOf(d);
-}
-void* HashBase::castTo(const ClassDesc* d) {
-    return d == &descriptor ? static_cast<HashBase*>(this) : UnordCltnBase::castTo(d);
-}
 
 // ---- probing ----
 
@@ -360,10 +344,11 @@ bool HashBase::atLast(const Position* p) {
     return true;
 }
 
-Element HashBase::next(Position* p) {
+template <class Match>
+Element HashBase::scanUp(Position* p, Match match) {
     HashPos* h = Pos(p);
     for (int i = std::max(h->slot, 0); i < slotCount; ++i)
-        if (states[i] == Occupied) {
+        if (states[i] == Occupied && match(slots[i])) {
             h->slot = i + 1;
             return slots[i];
         }
@@ -371,15 +356,24 @@ Element HashBase::next(Position* p) {
     return 0;
 }
 
-Element HashBase::prev(Position* p) {
+template <class Match>
+Element HashBase::scanDown(Position* p, Match match) {
     HashPos* h = Pos(p);
     for (int i = std::min(h->slot, slotCount) - 1; i >= 0; --i)
-        if (states[i] == Occupied) {
+        if (states[i] == Occupied && match(slots[i])) {
             h->slot = i;
             return slots[i];
         }
     h->slot = 0;
     return 0;
+}
+
+Element HashBase::next(Position* p) {
+    return scanUp(p, [](Element) { return true; });
+}
+
+Element HashBase::prev(Position* p) {
+    return scanDown(p, [](Element) { return true; });
 }
 
 Element HashBase::peekNext(Position* p) {
@@ -449,47 +443,19 @@ Element HashBase::findPrev(Position* p, Element key) {
 }
 
 Element HashBase::findNextCompare(Position* p, ElementCompare compare, void* data) {
-    HashPos* h = Pos(p);
-    for (int i = std::max(h->slot, 0); i < slotCount; ++i)
-        if (states[i] == Occupied && compare(slots[i], data) == 0) {
-            h->slot = i + 1;
-            return slots[i];
-        }
-    h->slot = slotCount;
-    return 0;
+    return scanUp(p, [&](Element e) { return compare(e, data) == 0; });
 }
 
 Element HashBase::findPrevCompare(Position* p, ElementCompare compare, void* data) {
-    HashPos* h = Pos(p);
-    for (int i = std::min(h->slot, slotCount) - 1; i >= 0; --i)
-        if (states[i] == Occupied && compare(slots[i], data) == 0) {
-            h->slot = i;
-            return slots[i];
-        }
-    h->slot = 0;
-    return 0;
+    return scanDown(p, [&](Element e) { return compare(e, data) == 0; });
 }
 
 Element HashBase::findNextIf(Position* p, ElementTest test, void* data) {
-    HashPos* h = Pos(p);
-    for (int i = std::max(h->slot, 0); i < slotCount; ++i)
-        if (states[i] == Occupied && test(slots[i], data)) {
-            h->slot = i + 1;
-            return slots[i];
-        }
-    h->slot = slotCount;
-    return 0;
+    return scanUp(p, [&](Element e) { return test(e, data); });
 }
 
 Element HashBase::findPrevIf(Position* p, ElementTest test, void* data) {
-    HashPos* h = Pos(p);
-    for (int i = std::min(h->slot, slotCount) - 1; i >= 0; --i)
-        if (states[i] == Occupied && test(slots[i], data)) {
-            h->slot = i;
-            return slots[i];
-        }
-    h->slot = 0;
-    return 0;
+    return scanDown(p, [&](Element e) { return test(e, data); });
 }
 
 // ---- keyed variants ----

@@ -15,6 +15,8 @@ uint32_t String_Hash(const char* s, size_t length);
 int Next_Table_Size(int n);
 
 class HashBase : public UnordCltnBase {
+    THING_CLASS_TYPE_TESTS(HashBase, UnordCltnBase)
+
 public:
     static constexpr unsigned char Empty = 'E', Occupied = 'O', Deleted = 'D';
 
@@ -24,15 +26,6 @@ public:
 
     Thing* newInstance() const override;
     Thing* copy() const override;
-    TextFactory textFactory() const override;
-    BinaryFactory binaryFactory() const override;
-    void storeText(std::ostream& out) const override;
-    void readText(std::istream& in) override;
-    void storeBinary(std::streambuf& channel) const override;
-    void readBinary(std::streambuf& channel) override;
-    const ClassDesc* classDesc() const override;
-    bool isKindOf(const ClassDesc* desc) const override;
-    void* castTo(const ClassDesc* desc) override;
 
     Position* newPosition() override;
     void freePosition(Position* position) override;
@@ -71,7 +64,6 @@ public:
     // The slot index of a position (its place lies in front of that slot).
     int slotOf(const Position* position) const;
 
-    static ClassDesc descriptor;
 
 private:
     Element* slots = nullptr;
@@ -91,6 +83,12 @@ private:
     Element removeSlot(int slot);
     void clearStorage();
     void keepEmptySlots();
+    // The first match in an "O" slot at or above the place (the place moves behind it; none:
+    // to the end) / the last below it (the place moves in front of it; none: to the start).
+    template <class Match>
+    Element scanUp(Position* position, Match match);
+    template <class Match>
+    Element scanDown(Position* position, Match match);
 };
 
 // Pointer-to-pointer map; a stored value 0 cannot be told from an absent key.

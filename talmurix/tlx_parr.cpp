@@ -97,23 +97,7 @@ void PArrBase::freeStorage() {
 Thing* PArrBase::newInstance() const { return new PArrBase(); }
 Thing* PArrBase::copy() const { return new PArrBase(*this); }
 
-// The stream forms of the containers come with the object streams.
-TextFactory PArrBase::textFactory() const { return nullptr; }
-BinaryFactory PArrBase::binaryFactory() const { return nullptr; }
-void PArrBase::storeText(std::ostream&) const { Raise_Not_Implemented("PArrBase::storeText"); }
-void PArrBase::readText(std::istream&) { Raise_Not_Implemented("PArrBase::readText"); }
-void PArrBase::storeBinary(std::streambuf&) const {
-    Raise_Not_Implemented("PArrBase::storeBinary");
-}
-void PArrBase::readBinary(std::streambuf&) { Raise_Not_Implemented("PArrBase::readBinary"); }
 
-const ClassDesc* PArrBase::classDesc() const { return &descriptor; }
-bool PArrBase::isKindOf(const ClassDesc* d) const {
-    return d == &descriptor || SeqCltnBase::isKindOf(d);
-}
-void* PArrBase::castTo(const ClassDesc* d) {
-    return d == &descriptor ? static_cast<PArrBase*>(this) : SeqCltnBase::castTo(d);
-}
 
 // ---- storage ----
 
@@ -471,48 +455,44 @@ Element PArrBase::peekPrev(Position* p) {
     return i > 0 && i <= count ? item(i - 1) : 0;
 }
 
-Element PArrBase::findNext(Position* p, Element key) {
+template <class Match>
+Element PArrBase::scanUp(Position* p, Match match) {
     int& index = Pos(p)->index;
     for (int i = std::max(index, 0); i < count; ++i)
-        if (ops->isEqual(item(i), key)) {
+        if (match(item(i))) {
             index = i + 1;
             return item(i);
         }
     index = count;
     return 0;
+}
+
+template <class Match>
+Element PArrBase::scanDown(Position* p, Match match) {
+    int& index = Pos(p)->index;
+    for (int i = std::min(index, count) - 1; i >= 0; --i)
+        if (match(item(i))) {
+            index = i;
+            return item(i);
+        }
+    index = 0;
+    return 0;
+}
+
+Element PArrBase::findNext(Position* p, Element key) {
+    return scanUp(p, [&](Element e) { return ops->isEqual(e, key); });
 }
 
 Element PArrBase::findPrev(Position* p, Element key) {
-    int& index = Pos(p)->index;
-    for (int i = std::min(index, count) - 1; i >= 0; --i)
-        if (ops->isEqual(item(i), key)) {
-            index = i;
-            return item(i);
-        }
-    index = 0;
-    return 0;
+    return scanDown(p, [&](Element e) { return ops->isEqual(e, key); });
 }
 
 Element PArrBase::findNextIf(Position* p, ElementTest test, void* data) {
-    int& index = Pos(p)->index;
-    for (int i = std::max(index, 0); i < count; ++i)
-        if (test(item(i), data)) {
-            index = i + 1;
-            return item(i);
-        }
-    index = count;
-    return 0;
+    return scanUp(p, [&](Element e) { return test(e, data); });
 }
 
 Element PArrBase::findPrevIf(Position* p, ElementTest test, void* data) {
-    int& index = Pos(p)->index;
-    for (int i = std::min(index, count) - 1; i >= 0; --i)
-        if (test(item(i), data)) {
-            index = i;
-            return item(i);
-        }
-    index = 0;
-    return 0;
+    return scanDown(p, [&](Element e) { return test(e, data); });
 }
 
 Element PArrBase::findNextCompare(Position* p, ElementCompare compare, void* data) {

@@ -11,6 +11,8 @@
 using ElementOrder = int (*)(Element a, Element b);
 
 class PArrBase : public SeqCltnBase {
+    THING_CLASS_TYPE_TESTS(PArrBase, SeqCltnBase)
+
 public:
     explicit PArrBase(const ElementOps* ops = nullptr);
     PArrBase(const PArrBase& source);
@@ -19,15 +21,6 @@ public:
 
     Thing* newInstance() const override;
     Thing* copy() const override;
-    TextFactory textFactory() const override;
-    BinaryFactory binaryFactory() const override;
-    void storeText(std::ostream& out) const override;
-    void readText(std::istream& in) override;
-    void storeBinary(std::streambuf& channel) const override;
-    void readBinary(std::streambuf& channel) override;
-    const ClassDesc* classDesc() const override;
-    bool isKindOf(const ClassDesc* desc) const override;
-    void* castTo(const ClassDesc* desc) override;
 
     Position* newPosition() override;
     void freePosition(Position* position) override;
@@ -102,7 +95,6 @@ public:
     // Array index of the element with index i.
     int arrayIndexOf(int i) const { return physical(i); }
 
-    static ClassDesc descriptor;
 
 private:
     Element* items = nullptr;
@@ -125,6 +117,12 @@ private:
     bool search(int lo, int hi, ElementCompare f, void* data, int* index) const;
     void sortContiguous();
     void iteratorsToStart();
+    // The first match at or behind the place (the place moves behind it; none: to the end) /
+    // the last before it (the place moves in front of it; none: to the start).
+    template <class Match>
+    Element scanUp(Position* position, Match match);
+    template <class Match>
+    Element scanDown(Position* position, Match match);
 };
 
 // Registers PArrBase.

@@ -60,6 +60,20 @@ public:
     static ClassDesc descriptor;
 };
 
+// Inside the body of a persistent class: its static descriptor and its type tests, which answer
+// for the class's own descriptor and otherwise ask the direct base (for a class with a data-only
+// second base, the base of its Thing branch).
+#define THING_CLASS_TYPE_TESTS(Class, Base)                                                    \
+public:                                                                                       \
+    static ClassDesc descriptor;                                                              \
+    const ClassDesc* classDesc() const override { return &descriptor; }                      \
+    bool isKindOf(const ClassDesc* d) const override {                                        \
+        return d == &descriptor || Base::isKindOf(d);                                         \
+    }                                                                                         \
+    void* castTo(const ClassDesc* d) override {                                               \
+        return d == &descriptor ? static_cast<Class*>(this) : Base::castTo(d);                \
+    }
+
 // Links a descriptor at the head of the class list with its prototype (none for an abstract
 // class); the prototype is destroyed at exit. A descriptor already in the list is left alone
 // and the prototype given with it deleted.

@@ -148,23 +148,7 @@ TreeBase::~TreeBase() {
 Thing* TreeBase::newInstance() const { return new TreeBase(); }
 Thing* TreeBase::copy() const { return new TreeBase(*this); }
 
-// The stream forms of the containers come with the object streams.
-TextFactory TreeBase::textFactory() const { return nullptr; }
-BinaryFactory TreeBase::binaryFactory() const { return nullptr; }
-void TreeBase::storeText(std::ostream&) const { Raise_Not_Implemented("TreeBase::storeText"); }
-void TreeBase::readText(std::istream&) { Raise_Not_Implemented("TreeBase::readText"); }
-void TreeBase::storeBinary(std::streambuf&) const {
-    Raise_Not_Implemented("TreeBase::storeBinary");
-}
-void TreeBase::readBinary(std::streambuf&) { Raise_Not_Implemented("TreeBase::readBinary"); }
 
-const ClassDesc* TreeBase::classDesc() const { return &descriptor; }
-bool TreeBase::isKindOf(const ClassDesc* d) const {
-    return d == &descriptor || SortCltnBase::isKindOf(d);
-}
-void* TreeBase::castTo(const ClassDesc* d) {
-    return d == &descriptor ? static_cast<TreeBase*>(this) : SortCltnBase::castTo(d);
-}
 
 int TreeBase::height(const TreeNode* node) {
     if (!node) return 0;

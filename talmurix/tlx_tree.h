@@ -21,6 +21,8 @@ struct TreeNode {
 };
 
 class TreeBase : public SortCltnBase {
+    THING_CLASS_TYPE_TESTS(TreeBase, SortCltnBase)
+
 public:
     explicit TreeBase(const ElementOps* ops = nullptr);
     TreeBase(const TreeBase& source);
@@ -28,15 +30,6 @@ public:
 
     Thing* newInstance() const override;
     Thing* copy() const override;
-    TextFactory textFactory() const override;
-    BinaryFactory binaryFactory() const override;
-    void storeText(std::ostream& out) const override;
-    void readText(std::istream& in) override;
-    void storeBinary(std::streambuf& channel) const override;
-    void readBinary(std::streambuf& channel) override;
-    const ClassDesc* classDesc() const override;
-    bool isKindOf(const ClassDesc* desc) const override;
-    void* castTo(const ClassDesc* desc) override;
 
     Position* newPosition() override;
     void freePosition(Position* position) override;
@@ -78,7 +71,6 @@ public:
     static int height(const TreeNode* node);
     const TreeNode* rootNode() const { return root; }
 
-    static ClassDesc descriptor;
 
 private:
     TreeNode* root = nullptr;

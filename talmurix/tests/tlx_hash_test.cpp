@@ -13,6 +13,7 @@
 
 #include "tlx_library.h"
 #include "tlx_pool.h"
+#include "tlx_test_util.h"
 
 namespace {
 
@@ -23,16 +24,7 @@ int States(const HashBase& t, unsigned char state) {
     return n;
 }
 
-std::vector<Element> Contents(const HashBase& t) {
-    std::vector<Element> v;
-    t.forEach(
-        [](Element e, void* d) {
-            static_cast<std::vector<Element>*>(d)->push_back(e);
-            return true;
-        },
-        &v);
-    return v;
-}
+std::vector<Element> Contents(const HashBase& t) { return Elements_Of(t); }
 
 TEST(HashBase, StringHashByHand) {
     struct Case {

@@ -15,6 +15,8 @@ namespace {
 
 // A plain object with two stream fields and one field the stream form does not hold.
 class Sample : public Thing {
+    THING_CLASS_TYPE_TESTS(Sample, Thing)
+
 public:
     int x = 0, y = 0, scratch = 0;
     Sample() = default;
@@ -29,14 +31,6 @@ public:
     void readText(std::istream& in) override { Reread_In_Place(this, in); }
     void storeBinary(std::streambuf&) const override {}
     void readBinary(std::streambuf&) override {}
-    const ClassDesc* classDesc() const override { return &descriptor; }
-    bool isKindOf(const ClassDesc* d) const override {
-        return d == &descriptor || Thing::isKindOf(d);
-    }
-    void* castTo(const ClassDesc* d) override {
-        return d == &descriptor ? static_cast<Sample*>(this) : Thing::castTo(d);
-    }
-    static ClassDesc descriptor;
 };
 ClassDesc Sample::descriptor = {nullptr, nullptr, "Sample", 9001};
 
@@ -47,17 +41,11 @@ struct Record {
 };
 
 class Viewed : public Record, public Sample {
+    THING_CLASS_TYPE_TESTS(Viewed, Sample)
+
 public:
     Thing* newInstance() const override { return new Viewed(); }
     Thing* copy() const override { return new Viewed(*this); }
-    const ClassDesc* classDesc() const override { return &descriptor; }
-    bool isKindOf(const ClassDesc* d) const override {
-        return d == &descriptor || Sample::isKindOf(d);
-    }
-    void* castTo(const ClassDesc* d) override {
-        return d == &descriptor ? static_cast<Viewed*>(this) : Sample::castTo(d);
-    }
-    static ClassDesc descriptor;
 };
 ClassDesc Viewed::descriptor = {nullptr, nullptr, "Viewed", 9002};
 

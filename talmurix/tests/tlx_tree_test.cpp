@@ -11,6 +11,7 @@
 
 #include "tlx_library.h"
 #include "tlx_pool.h"
+#include "tlx_test_util.h"
 
 namespace {
 
@@ -31,16 +32,7 @@ std::string Shape(const TreeBase& t) {
     return s;
 }
 
-std::vector<Element> In_Order(const TreeBase& t) {
-    std::vector<Element> v;
-    t.forEach(
-        [](Element e, void* d) {
-            static_cast<std::vector<Element>*>(d)->push_back(e);
-            return true;
-        },
-        &v);
-    return v;
-}
+std::vector<Element> In_Order(const TreeBase& t) { return Elements_Of(t); }
 
 // Checks parent links, order, and that every balance character matches the subtree heights;
 // answers the height.

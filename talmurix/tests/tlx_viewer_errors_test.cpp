@@ -27,6 +27,24 @@ std::string Read(const std::string& path) {
     return s.str();
 }
 
+// Raises one error through the viewer's handler in a child process that must exit with the
+// status; answers the message log it wrote.
+std::string Fatal_Log(unsigned code, int severity, const char* argument, int status) {
+    const std::string log = Log_Path();
+    std::remove(log.c_str());
+    EXPECT_EXIT(
+        {
+            setenv("VEMO_LOG", log.c_str(), 1);
+            Init_Object_Library();
+            Set_Error_Handler(Viewer_Error_Handler);
+            Raise_Error(code, severity, argument);
+        },
+        testing::ExitedWithCode(status), "");
+    std::string text = Read(log);
+    std::remove(log.c_str());
+    return text;
+}
+
 TEST(ViewerErrors, BreakLinesAtBlanks) {
     struct Case {
         std::string text;
@@ -52,20 +70,10 @@ TEST(ViewerErrors, BreakLinesAtBlanks) {
 }
 
 TEST(ViewerErrors, FatalErrorShowsFehlerAndExitsWithTheSeverity) {
-    const std::string log = Log_Path();
-    std::remove(log.c_str());
-    EXPECT_EXIT(
-        {
-            setenv("VEMO_LOG", log.c_str(), 1);
-            Init_Object_Library();
-            Set_Error_Handler(Viewer_Error_Handler);
-            Raise_Error(0x2005, 2,
-                        "/daten/komponente/ergebnisse/sehr/lange/pfade/ergeben/lange/zeilen/"
-                        "L001.TLX");
-        },
-        testing::ExitedWithCode(3), "");
-    std::string text = Read(log);
-    std::remove(log.c_str());
+    std::string text = Fatal_Log(0x2005, 2,
+                                 "/daten/komponente/ergebnisse/sehr/lange/pfade/ergeben/lange/"
+                                 "zeilen/L001.TLX",
+                                 3);
     EXPECT_NE(text.find("FEHLER !!!"), std::string::npos) << text;
     EXPECT_NE(text.find("[READ] Fehler beim Lesen von Datei |"), std::string::npos) << text;
     // Every line of the box is at most 60 characters; the long word is cut at 60.
@@ -105,19 +113,12 @@ TEST(ViewerErrors, WarningShowsWarnungAndReturns) {
 }
 
 TEST(ViewerErrors, UnknownCodeAndSeverityThree) {
-    const std::string log = Log_Path();
-    std::remove(log.c_str());
-    EXPECT_EXIT(
-        {
-            setenv("VEMO_LOG", log.c_str(), 1);
-            Init_Object_Library();
-            Set_Error_Handler(Viewer_Error_Handler);
-            Raise_Error(0x7000, 3);
-        },
-        testing::ExitedWithCode(3), "");
-    std::string text = Read(log);
-    std::remove(log.c_str());
+    std::string text = Fatal_Log(0x7000, 3, nullptr, 3);
     EXPECT_NE(text.find("FEHLER !!!] Fehler 28672."), std::string::npos) << text;
+    // A severity above 3 is the exit status.
+    text = Fatal_Log(0x2009, 5, "Ausgabe", 5);
+    EXPECT_NE(text.find("FEHLER !!!] [NOTIMPL] Nicht implementiert: Ausgabe"), std::string::npos)
+        << text;
 }
 
 } // namespace
