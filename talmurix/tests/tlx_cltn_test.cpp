@@ -13,6 +13,7 @@
 #include "tlx_hash.h"
 #include "tlx_library.h"
 #include "tlx_parr.h"
+#include "tlx_test_util.h"
 #include "tlx_tree.h"
 
 namespace {
@@ -241,6 +242,58 @@ TEST(Collections, TypeTests) {
     }
     EXPECT_EQ(a.castTo(&SeqCltnBase::descriptor), static_cast<SeqCltnBase*>(&a));
     EXPECT_EQ(a.query(), 0);
+}
+
+// The defaults of the abstract classes, which work through temporary iterators, called on a
+// pointer array and a tree next to the concrete classes' own operations.
+TEST(Collections, DefaultsAgreeWithTheConcreteOperations) {
+    Init_Object_Library();
+    auto fresh = [] {
+        auto a = std::make_unique<PArrBase>();
+        for (Element e : {4, 8, 15, 16, 23, 42})
+            a->add(e);
+        return a;
+    };
+    auto own = fresh(), dflt = fresh();
+    EXPECT_EQ(dflt->SeqCltnBase::insertAt(2, 9), own->insertAt(2, 9));
+    EXPECT_EQ(dflt->SeqCltnBase::insertAt(9, 9), 0u);
+    EXPECT_EQ(dflt->SeqCltnBase::addFirst(1), own->addFirst(1));
+    EXPECT_EQ(dflt->SeqCltnBase::addLast(50), own->addLast(50));
+    EXPECT_EQ(dflt->SeqCltnBase::removeAt(3), own->removeAt(3));
+    EXPECT_EQ(dflt->SeqCltnBase::replace(15, 14), own->replace(15, 14));
+    EXPECT_EQ(dflt->SeqCltnBase::replaceFirst(2), own->replaceFirst(2));
+    EXPECT_EQ(dflt->SeqCltnBase::replaceLast(51), own->replaceLast(51));
+    EXPECT_EQ(dflt->SeqCltnBase::replaceAt(1, 5), own->replaceAt(1, 5));
+    EXPECT_EQ(dflt->SeqCltnBase::insertSharedAt(0, 3), own->insertSharedAt(0, 3));
+    EXPECT_EQ(Elements_Of(*dflt), Elements_Of(*own));
+    for (Element k : {3, 16, 99}) {
+        EXPECT_EQ(dflt->SeqCltnBase::indexOf(k), own->indexOf(k)) << k;
+        EXPECT_EQ(dflt->CltnBase::find(k), own->find(k)) << k;
+        EXPECT_EQ(dflt->CltnBase::contains(k), own->contains(k)) << k;
+        EXPECT_EQ(dflt->CltnBase::occurrences(k), own->occurrences(k)) << k;
+    }
+    for (int i : {-1, 0, 4, 8, 9})
+        EXPECT_EQ(dflt->SeqCltnBase::at(i), own->at(i)) << i;
+    EXPECT_EQ(dflt->OrdCltnBase::first(), own->first());
+    EXPECT_EQ(dflt->OrdCltnBase::last(), own->last());
+    EXPECT_EQ(dflt->OrdCltnBase::removeFirst(), own->removeFirst());
+    EXPECT_EQ(dflt->OrdCltnBase::removeLast(), own->removeLast());
+    EXPECT_EQ(dflt->CltnBase::findIf(Is_Even, nullptr), own->findIf(Is_Even, nullptr));
+    EXPECT_EQ(Elements_Of(*dflt), Elements_Of(*own));
+    EXPECT_TRUE(dflt->CltnBase::reserve(dflt->size()));
+    EXPECT_FALSE(dflt->CltnBase::reserve(dflt->size() + 1));
+
+    TreeBase t;
+    for (Element e : {5, 3, 8, 1})
+        t.add(e);
+    EXPECT_EQ(t.OrdCltnBase::first(), 1u);
+    EXPECT_EQ(t.OrdCltnBase::last(), 8u);
+    EXPECT_EQ(t.CltnBase::find(3), 3u);
+    EXPECT_EQ(t.CltnBase::findCompare(Compare_Four, nullptr), 0u);
+    EXPECT_EQ(t.CltnBase::findIf(Is_Even, nullptr), 8u);
+    EXPECT_EQ(t.OrdCltnBase::removeLast(), 8u);
+    EXPECT_EQ(t.OrdCltnBase::removeFirst(), 1u);
+    EXPECT_EQ(Elements_Of(t), (std::vector<Element>{3, 5}));
 }
 
 TEST(Collections, StackBufferFits) {

@@ -136,6 +136,32 @@ TEST(TreeBase, FindNextLeavesThePlaceWhereTheKeyWouldBe) {
     EXPECT_EQ(it.prev(), 3u);
 }
 
+bool Odd(Element e, void*) { return e % 2 == 1; }
+int Near_Six(Element e, void*) { return e < 6 ? -1 : e == 6 ? 0 : 1; }
+
+TEST(TreeBase, ScansWithATestAndACompareFunction) {
+    Init_Object_Library();
+    TreeBase t;
+    for (Element e : {2, 4, 5, 6, 7, 10})
+        t.add(e);
+    Iterator it(t);
+    EXPECT_EQ(it.findNextIf(Odd, nullptr), 5u);
+    EXPECT_EQ(it.peekNext(), 6u);
+    EXPECT_EQ(it.findNextIf(Odd, nullptr), 7u);
+    EXPECT_EQ(it.findNextIf(Odd, nullptr), 0u);
+    EXPECT_TRUE(it.atLast());
+    EXPECT_EQ(it.findPrevIf(Odd, nullptr), 7u);
+    EXPECT_EQ(it.peekNext(), 7u);
+    EXPECT_EQ(it.findPrevIf(Odd, nullptr), 5u);
+    EXPECT_EQ(it.findPrevIf(Odd, nullptr), 0u);
+    EXPECT_TRUE(it.atFirst());
+    EXPECT_EQ(it.findNextCompare(Near_Six, nullptr), 6u);
+    EXPECT_EQ(it.peekNext(), 7u);
+    EXPECT_EQ(it.findPrevCompare(Near_Six, nullptr), 6u);
+    EXPECT_EQ(it.peekNext(), 6u);
+    EXPECT_EQ(t.findCompare(Near_Six, nullptr), 6u);
+}
+
 TEST(TreeBase, PositionsFollowRemovalsAndInsertions) {
     Init_Object_Library();
     TreeBase t;

@@ -91,6 +91,22 @@ TEST(ViewerErrors, FatalErrorShowsFehlerAndExitsWithTheSeverity) {
     }
 }
 
+TEST(ViewerErrors, MessageIsCutAt200Characters) {
+    const std::string word(70, 'w');
+    const std::string argument = word + " " + word + " " + word + " " + word;
+    std::string text = Fatal_Log(0x2008, 2, argument.c_str(), 3);
+    // "[NULL] Unzulaessiger Null-Pointer: " (35) + the argument, cut to 200 characters, in lines
+    // of at most 60.
+    std::string expected = ("[NULL] Unzulaessiger Null-Pointer: " + argument).substr(0, 200);
+    size_t count = 0;
+    for (char c : expected)
+        count += c == 'w';
+    size_t logged = 0;
+    for (char c : text)
+        logged += c == 'w';
+    EXPECT_EQ(logged, count) << text;
+}
+
 TEST(ViewerErrors, WarningShowsWarnungAndReturns) {
     const std::string log = Log_Path();
     std::remove(log.c_str());
