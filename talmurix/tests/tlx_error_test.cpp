@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tlx_library.h"
+#include "tlx_thing.h"
 
 namespace {
 
@@ -108,6 +109,24 @@ TEST(NumberedErrors, RaiseInsideAHandlerReturnsItsCode) {
     Raise_Error(0x2001, 2, "f");
     Set_Error_Handler(previous);
     EXPECT_EQ(handler_calls, 2);
+}
+
+TEST(NumberedErrors, FacilityTwoLeavesWithItsLastUser) {
+    EXPECT_EXIT(
+        {
+            Init_Object_Library();
+            Init_Cltn_Error_Facility();
+            Exit_Cltn_Error_Facility();  // other users remain
+            const ErrorFacility* f = nullptr;
+            Find_Error_Text(0x2003, &f, nullptr);
+            if (!f) std::exit(1);
+            for (int i = 0; i < 100 && f; ++i) {
+                Exit_Cltn_Error_Facility();
+                Find_Error_Text(0x2003, &f, nullptr);
+            }
+            Raise_Out_Of_Memory();  // no facility 2 any more: the bare number
+        },
+        testing::ExitedWithCode(3), "^Fehler 8195\\.\n$");
 }
 
 TEST(NumberedErrors, FindErrorTextAndUnregister) {

@@ -198,6 +198,20 @@ TEST(MemoryShortage, ShortageInsideAHandlerEndsWithMinusOne) {
         testing::ExitedWithCode(255), "toolkit_new_handler");
 }
 
+TEST(MemoryShortage, LastExitRemovesTheNewHandler) {
+    EXPECT_EXIT(
+        {
+            Init_Object_Library();
+            Init_Memory_Shortage_Handling();  // one more user
+            Exit_Memory_Shortage_Handling();
+            if (std::get_new_handler() != &toolkit_new_handler) std::exit(1);
+            for (int i = 0; i < 100 && std::get_new_handler(); ++i)
+                Exit_Memory_Shortage_Handling();
+            std::exit(std::get_new_handler() ? 2 : 0);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
 int32_t Returning_Handler(ErrorRecord*) { return 0; }
 
 TEST(MemoryShortage, ReturningErrorHandlerStillEndsTheShortage) {
