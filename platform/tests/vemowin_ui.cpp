@@ -57,4 +57,22 @@ TEST(MessageBox, ScriptedAnswerFirstElseDefaultAndLogged) {
     unsetenv("VEMO_LOG");
 }
 
+TEST(MessageBox, TitleIsLoggedAndClearedByTheNextBox) {
+    char templ[] = "/tmp/uitestXXXXXX";
+    std::string d = mkdtemp(templ);
+    std::string log = d + "/log.txt";
+    setenv("VEMO_LOG", log.c_str(), 1);
+    Init_Message();
+    Set_Message_Title("FEHLER !!!");
+    Fill_Message("Gr\x94\xE1" "e");
+    Draw_Message();
+    Init_Message();
+    Fill_Message("ohne Titel");
+    Draw_Message();
+    std::string text = Slurp(log);
+    EXPECT_NE(text.find("[Meldung: FEHLER !!!] Größe -> OK\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("[Meldung] ohne Titel -> OK\n"), std::string::npos) << text;
+    unsetenv("VEMO_LOG");
+}
+
 } // namespace

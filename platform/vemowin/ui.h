@@ -14,6 +14,8 @@ extern "C" {
 void Init_Message(void);
 // Adds one line (code page 850) to the box.
 void Fill_Message(const char* line);
+// Title of the box; recorded in the log.
+void Set_Message_Title(const char* title);
 // Symbol of the box (runtime numbering); recorded in the log only.
 void Set_Message_Symbol(int symbol, int a, int b, int c);
 // Shows the box and waits for it to be confirmed; answers 1 (OK).

@@ -15,6 +15,7 @@ namespace {
 
 std::mutex g_lock;
 std::vector<std::string> g_lines;
+std::string g_title;
 int g_symbol = 0;
 bool g_shown = false;
 int g_count = 0;
@@ -58,7 +59,9 @@ int Answer(int dflt, bool* scripted) {
 
 void Log(const char* kind, const std::string& answer) {
     ++g_count;
-    std::string text = std::string("[") + kind + "]";
+    std::string text = std::string("[") + kind;
+    if (!g_title.empty()) text += ": " + plat::Cp850_To_Utf8(g_title);
+    text += "]";
     if (g_symbol) text += " (" + std::to_string(g_symbol) + ")";
     for (size_t i = 0; i < g_lines.size(); ++i)
         text += (i ? " | " : " ") + plat::Cp850_To_Utf8(g_lines[i]);
@@ -77,6 +80,7 @@ extern "C" {
 void Init_Message(void) {
     std::lock_guard<std::mutex> g(g_lock);
     g_lines.clear();
+    g_title.clear();
     g_symbol = 0;
     g_shown = false;
 }
@@ -84,6 +88,11 @@ void Init_Message(void) {
 void Fill_Message(const char* line) {
     std::lock_guard<std::mutex> g(g_lock);
     g_lines.emplace_back(line ? line : "");
+}
+
+void Set_Message_Title(const char* title) {
+    std::lock_guard<std::mutex> g(g_lock);
+    g_title = title ? title : "";
 }
 
 void Set_Message_Symbol(int symbol, int, int, int) {

@@ -1,0 +1,19 @@
+// Start-up of the object library.
+#include "tlx_library.h"
+
+#include "tlx_cltn.h"
+#include "tlx_hash.h"
+#include "tlx_parr.h"
+#include "tlx_thing.h"
+#include "tlx_tree.h"
+
+void Init_Object_Library() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    Init_Thing_Unit();
+    Init_Cltn_Unit();
+    Init_PArr_Unit();
+    Init_Tree_Unit();
+    Init_Hash_Unit();
+}

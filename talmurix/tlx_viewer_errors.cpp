@@ -1,0 +1,83 @@
+// The viewer's error handler and memory-shortage handler.
+#include "tlx_viewer_errors.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+
+#include "tlx_error.h"
+#include "vemowin/ui.h"
+
+namespace {
+
+constexpr size_t Message_Length = 200;
+constexpr size_t Line_Width = 60;
+
+int highest_severity = 0;
+
+} // namespace
+
+std::vector<std::string> Break_Message_Lines(const std::string& text, size_t width) {
+    std::vector<std::string> lines;
+    std::string line;
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == ' ') {
+            ++i;
+            continue;
+        }
+        size_t end = text.find(' ', i);
+        if (end == std::string::npos) end = text.size();
+        std::string word = text.substr(i, end - i);
+        i = end;
+        while (word.size() > width) {
+            if (!line.empty()) lines.push_back(line);
+            lines.push_back(word.substr(0, width));
+            line.clear();
+            word.erase(0, width);
+        }
+        if (line.empty())
+            line = word;
+        else if (line.size() + 1 + word.size() <= width)
+            line += " " + word;
+        else {
+            lines.push_back(line);
+            line = word;
+        }
+    }
+    if (!line.empty() || lines.empty()) lines.push_back(line);
+    return lines;
+}
+
+int32_t Viewer_Error_Handler(ErrorRecord* record) {
+    if (!record || record->code == 0) return 0;
+    const ErrorMessage* message = nullptr;
+    Find_Error_Text(record->code, nullptr, &message);
+    char text[Message_Length + 1];
+    if (message) {
+        va_list copy;
+        va_copy(copy, *record->arguments);
+        std::vsnprintf(text, sizeof text, message->format, copy);
+        va_end(copy);
+    } else {
+        std::snprintf(text, sizeof text, "Fehler %u.", unsigned(record->code));
+    }
+    int severity = record->severity;
+    if (severity == Severity_Default) severity = message ? message->severity : Severity_Fatal;
+    if (severity > highest_severity) highest_severity = severity;
+
+    Init_Message();
+    Set_Message_Title(severity == Severity_Warning ? "WARNUNG !!!" : "FEHLER !!!");
+    for (const std::string& line : Break_Message_Lines(text, Line_Width))
+        Fill_Message(line.c_str());
+    Draw_Message();
+    if (severity != Severity_Warning) std::exit(severity);
+    return 0;
+}
+
+bool Viewer_Memory_Shortage_Handler() {
+    Raise_Error(0x2003, Severity_Default);
+    return false;
+}
+
+int Viewer_Highest_Severity() { return highest_severity; }
