@@ -14,12 +14,13 @@ static void fill_steel(SteelLaw* law, const Steel_Material* s, int net) {
 
 // A steel whose law can be evaluated: a positive yield strength (kT divides by it), and no
 // hardening ratio other than 1 on a branch whose ultimate strain is the yield strain (the law
-// would give 1e100 there).
+// would give 1e100 there, or a line of practically infinite slope when the two strains differ
+// only by rounding).
 static bool steel_usable(const Steel_Material* s) {
     if (!(s->fyd > 0.0)) return false;
     SteelLaw law;
     fill_steel(&law, s, 0);
-    return !(std::fabs(law.epsUT) == law.fyT / law.esT && law.kT * law.fyT != law.fyT);
+    return !(std::fabs(std::fabs(law.epsUT) - law.fyT / law.esT) < 1e-9 && law.kT * law.fyT != law.fyT);
 }
 
 int Set_Strain_Limits(StrainSolverContext* ctx, int kind, double a, double b, double c, double d, double e,
