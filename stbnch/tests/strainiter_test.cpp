@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -116,6 +118,50 @@ TEST(StrainState, BracketingConvergesInsideTheCapacity) {
         EXPECT_NEAR(n, -200.0, 0.003);
         EXPECT_NEAR(m, 25.0, 0.003);
     }
+}
+
+// Forces drawn inside the capacity of a section: every one gets its plane, within the limits,
+// with forces within the solver's threshold.
+void random_states_inside_capacity(const StrainSolverContext& c, const std::vector<double>& areas,
+                                   const std::vector<double>& depths) {
+    std::mt19937 random(5);
+    std::uniform_real_distribution<double> angle(0.0, 2.0 * M_PI), share(0.05, 0.95);
+    const int count = int(areas.size());
+    int done = 0;
+    for (int k = 0; k < 400 && done < 60; k++) {
+        const double a = angle(random);
+        double n = 1000.0 * std::cos(a), m = 100.0 * std::sin(a), factor, t, b;
+        if (Solve_Strain_State(&c, areas.data(), depths.data(), count, n, m, 0, &factor, &t, &b) != 0) continue;
+        if (!(factor > 0.0) || factor > 1e50) continue;
+        // The failure plane's forces point along the load, factor times as long.
+        double nu, mu;
+        Section_Forces_For_Strains(&c, areas.data(), depths.data(), count, t, b, 0, &nu, &mu);
+        EXPECT_NEAR(std::atan2(n * mu - m * nu, n * nu + m * mu), 0.0, 2e-4);
+        EXPECT_NEAR(std::hypot(nu, mu), factor * std::hypot(n, m), 1e-3 * factor * std::hypot(n, m));
+        const double s = share(random) * factor;
+        n *= s;
+        m *= s;
+        double top, bottom, nc, mc;
+        const int code = Strain_Solver_Iteration(&c, areas.data(), depths.data(), count, n, m, 0, &top, &bottom);
+        EXPECT_EQ(code, 0) << n << " " << m;
+        Section_Forces_For_Strains(&c, areas.data(), depths.data(), count, top, bottom, 0, &nc, &mc);
+        EXPECT_NEAR(nc, n, 0.01) << m;
+        EXPECT_NEAR(mc, m, 0.01) << n;
+        done++;
+    }
+    EXPECT_EQ(done, 60);
+}
+
+TEST(StrainState, RandomForcesInsideTheCapacity) {
+    StrainSolverContext c = slab();
+    random_states_inside_capacity(c, {5e-4, 5e-4}, {0.03, 0.16});
+    Set_Circle_Section(&c, 0.3, 0.0);
+    std::vector<double> areas, depths;
+    for (int i = 0; i < 12; i++) {
+        areas.push_back(2.01e-4);
+        depths.push_back(c.centroidDepth - 0.25 * std::cos(i * M_PI / 6.0));
+    }
+    random_states_inside_capacity(c, areas, depths);
 }
 
 TEST(StrainState, RefusesMoreBarsThanTheArraysHold) {
