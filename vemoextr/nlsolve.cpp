@@ -218,19 +218,24 @@ void r1updt(int n, double* s, const double* u, double* v, double* w, bool* sing)
     if (S_(jj) == 0.0) *sing = true;
 }
 
+// Cosine and sine of a rotation from the word r1updt stored for it.
+void rotation_of(double word, double* cs, double* sn) {
+    if (std::fabs(word) > 1.0) {
+        *cs = 1.0 / word;
+        *sn = std::sqrt(1.0 - *cs * *cs);
+    } else {
+        *sn = word;
+        *cs = std::sqrt(1.0 - *sn * *sn);
+    }
+}
+
 // a (m x n) times the two rotation sequences that r1updt stored in v and w.
 void r1mpyq(int m, int n, double* a, int lda, const double* v, const double* w) {
     auto A = [&](int i, int j) -> double& { return a[(i - 1) + (j - 1) * lda]; };
     for (int nmj = 1; nmj <= n - 1; nmj++) {
         const int j = n - nmj;
         double cs, sn;
-        if (std::fabs(v[j - 1]) > 1.0) {
-            cs = 1.0 / v[j - 1];
-            sn = std::sqrt(1.0 - cs * cs);
-        } else {
-            sn = v[j - 1];
-            cs = std::sqrt(1.0 - sn * sn);
-        }
+        rotation_of(v[j - 1], &cs, &sn);
         for (int i = 1; i <= m; i++) {
             const double temp = cs * A(i, j) - sn * A(i, n);
             A(i, n) = sn * A(i, j) + cs * A(i, n);
@@ -239,13 +244,7 @@ void r1mpyq(int m, int n, double* a, int lda, const double* v, const double* w) 
     }
     for (int j = 1; j <= n - 1; j++) {
         double cs, sn;
-        if (std::fabs(w[j - 1]) > 1.0) {
-            cs = 1.0 / w[j - 1];
-            sn = std::sqrt(1.0 - cs * cs);
-        } else {
-            sn = w[j - 1];
-            cs = std::sqrt(1.0 - sn * sn);
-        }
+        rotation_of(w[j - 1], &cs, &sn);
         for (int i = 1; i <= m; i++) {
             const double temp = cs * A(i, j) + sn * A(i, n);
             A(i, n) = -sn * A(i, j) + cs * A(i, n);
