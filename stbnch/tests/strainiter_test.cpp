@@ -106,6 +106,26 @@ TEST(StrainState, BeyondTheCapacityReturnsTheUltimatePlane) {
     // Within 0.5 % of the capacity the fallback reports -1.
     const double N = -10.0 * factor * 1.003, M = 60.0 * factor * 1.003;
     EXPECT_EQ(Strain_Search_Bracketing(&c, areas, depths, 1, N, M, 0, &top, &bottom), -1);
+    EXPECT_NEAR(top, t, 1e-9);
+    // The iteration itself finds equilibrium on the steel's plateau beyond 5 per mille: code 2.
+    EXPECT_EQ(Strain_Solver_Iteration(&c, areas, depths, 1, N, M, 0, &top, &bottom), 2);
+    EXPECT_GT(top + (bottom - top) * 0.8, 1.001 * 0.005);
+}
+
+TEST(StrainState, BracketingOfPlainConcrete) {
+    StrainSolverContext c = slab();
+    double top, bottom, n, m;
+    // Eccentric compression inside the kern-free capacity of the plain strip.
+    const int code = Strain_Search_Bracketing(&c, nullptr, nullptr, 0, -1000.0, 20.0, 0, &top, &bottom);
+    ASSERT_EQ(code, 0);
+    Section_Forces_For_Strains(&c, nullptr, nullptr, 0, top, bottom, 0, &n, &m);
+    EXPECT_NEAR(n, -1000.0, 0.003);
+    EXPECT_NEAR(m, 20.0, 0.003);
+    EXPECT_EQ(Strain_Solver_Iteration(&c, nullptr, nullptr, 0, -1000.0, 20.0, 0, &top, &bottom), 0);
+    // Tension on plain concrete has no plane: the fallback's code 2 or 3, and no capacity plane.
+    EXPECT_GE(Strain_Search_Bracketing(&c, nullptr, nullptr, 0, 100.0, 0.0, 0, &top, &bottom), 1);
+    EXPECT_EQ(top, 0.0);
+    EXPECT_EQ(Strain_Solver_Iteration(&c, nullptr, nullptr, 0, 100.0, 0.0, 0, &top, &bottom), 1);
 }
 
 TEST(StrainState, BracketingConvergesInsideTheCapacity) {
