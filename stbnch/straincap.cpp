@@ -361,6 +361,7 @@ int Solve_Strain_State(const StrainSolverContext* c, const double* areas, const 
     *factor = 0.0;
     *epsTop = 0.0;
     *epsBottom = 0.0;
+    if (!std::isfinite(N) || !std::isfinite(M)) return 1;
     if (std::fabs(N) < 1e-5 && std::fabs(M) < 1e-5) {
         *factor = 1e100;
         return 0;

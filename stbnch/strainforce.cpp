@@ -152,6 +152,8 @@ int Strain_Context_Usable(const StrainSolverContext* c, const double* areas, con
     if (c->extraBarCount < 0 || c->extraBarCount > STRAIN_SOLVER_MAX_EXTRA_BARS) return 0;
     if (layerCount < 0 || layerCount > STRAIN_SOLVER_MAX_LAYERS) return 0;
     if (layerCount > 0 && (!areas || !depths)) return 0;
+    // The ultimate planes divide by both concrete strains.
+    if (!(c->concrete.epsCu < 0.0) || !(c->concrete.epsC2 < 0.0)) return 0;
     return 1;
 }
 

@@ -19,12 +19,14 @@ void Curved_Zone_Gauss(int lawKind, double* N, double* M, double widthAtZero, do
 const SteelLaw* Layer_Steel_Law(const StrainSolverContext* context, const double* depths, int layerCount, int i,
                                 int generalLaw);
 // 1 with the forces; 0 (forces 0) when the context or the layers cannot be integrated: no
-// positive height, strips or extra bars beyond their arrays, more than 64 layers.
+// positive height, strips or extra bars beyond their arrays, more than 64 layers, concrete
+// strains epsCu or epsC2 not negative.
 int Section_Forces_For_Strains(const StrainSolverContext* context, const double* areas, const double* depths,
                                int layerCount, double epsTop, double epsBottom, int generalLaw, double* N, double* M);
 int Section_Forces_Two_Layers(const StrainSolverContext* context, double areaUpper, double areaLower,
                               double epsTop, double epsBottom, int generalLaw, double* N, double* M);
-// 1 when the context and layers are fit for the section forces.
+// 1 when the context and layers are fit for the section forces and the ultimate planes: a
+// positive height, strips, layers and extra bars within their arrays, epsCu and epsC2 negative.
 int Strain_Context_Usable(const StrainSolverContext* context, const double* areas, const double* depths,
                           int layerCount);
 

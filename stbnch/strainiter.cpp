@@ -149,7 +149,7 @@ bool within_limits(const StrainSolverContext* c, int lawFlag, double top, double
 int Strain_Search_Bracketing(const StrainSolverContext* ctx, const double* areas, const double* depths, int count,
                              double N, double M, int flags, double* topStrain, double* bottomStrain) {
     *topStrain = *bottomStrain = 0.0;
-    if (!Strain_Context_Usable(ctx, areas, depths, count)) return 2;
+    if (!Strain_Context_Usable(ctx, areas, depths, count) || !std::isfinite(N) || !std::isfinite(M)) return 2;
     const int lawFlag = flags & ~FULL_SCAN;
     Scan s{ctx, areas, depths, count, lawFlag, N, M, false, (flags & FULL_SCAN) != 0};
     double areaSum = 0.0;
@@ -236,7 +236,7 @@ int Strain_Search_Bracketing(const StrainSolverContext* ctx, const double* areas
 int Strain_Solver_Iteration(const StrainSolverContext* ctx, const double* areas, const double* depths, int count,
                             double N, double M, int lawFlag, double* topStrain, double* bottomStrain) {
     *topStrain = *bottomStrain = 0.0;
-    if (!Strain_Context_Usable(ctx, areas, depths, count)) return 3;
+    if (!Strain_Context_Usable(ctx, areas, depths, count) || !std::isfinite(N) || !std::isfinite(M)) return 3;
     double start[2];
     if (N > 0.0 && M == 0.0) {
         const double eu = lawFlag ? ctx->steelGeneral.epsUT : std::fmax(ctx->steelLower.epsUT, ctx->steelUpper.epsUT);

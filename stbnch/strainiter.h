@@ -9,8 +9,8 @@
 
 // 0 plane found within the ultimate strains; 1 only the fallback's ultimate plane could be
 // returned; 2 the plane exceeds an ultimate strain by more than 0.1 %; 3 the context or the
-// bars cannot be integrated (no positive height, more than 64 bars or 50 extra bars): the
-// strains are then 0. The two strains are always written.
+// bars cannot be integrated (no positive height, more than 64 bars or 50 extra bars, epsCu or
+// epsC2 not negative) or N or M is not a number: the strains are then 0. The two strains are always written.
 int Strain_Solver_Iteration(const StrainSolverContext* context, const double* areas, const double* depths,
                             int barCount, double N, double M, int lawFlag, double* topStrain, double* bottomStrain);
 // Bit 0x10000 of flags: scan every interval whole; the other bits are the law flag.

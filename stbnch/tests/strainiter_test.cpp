@@ -195,4 +195,28 @@ TEST(StrainState, RefusesMoreBarsThanTheArraysHold) {
     EXPECT_EQ(Strain_Search_Bracketing(&c, nullptr, nullptr, 0, 0.0, 10.0, 0, &top, &bottom), 2);
 }
 
+TEST(StrainState, RefusesMeaninglessNumbers) {
+    const double nan = std::nan("");
+    struct Case {
+        const char* what;
+        double N, M, epsCu, epsC2;
+    } cases[] = {
+        {"N not a number", nan, 10.0, -0.0035, -0.002},
+        {"M infinite", -10.0, INFINITY, -0.0035, -0.002},
+        {"epsCu 0", -10.0, 10.0, 0.0, -0.002},
+        {"epsC2 positive", -10.0, 10.0, -0.0035, 0.002},
+    };
+    for (const Case& k : cases) {
+        StrainSolverContext c = slab();
+        c.concrete.epsCu = k.epsCu;
+        c.concrete.epsC2 = k.epsC2;
+        const double areas[1] = {5e-4}, depths[1] = {0.16};
+        double top = 1, bottom = 1, factor = 1;
+        EXPECT_EQ(Strain_Solver_Iteration(&c, areas, depths, 1, k.N, k.M, 0, &top, &bottom), 3) << k.what;
+        EXPECT_EQ(top, 0.0) << k.what;
+        EXPECT_EQ(Solve_Strain_State(&c, areas, depths, 1, k.N, k.M, 0, &factor, &top, &bottom), 1) << k.what;
+        EXPECT_EQ(factor, 0.0) << k.what;
+    }
+}
+
 } // namespace
