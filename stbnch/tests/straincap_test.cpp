@@ -80,6 +80,48 @@ TEST(CapacityFactor, PureBendingMatchesTheHandCalculation) {
     EXPECT_NEAR(steel_strain(top, bottom), 0.005, 5e-6);
 }
 
+TEST(CapacityFactor, PureBendingOfAHeavilyReinforcedStripCrushesTheConcrete) {
+    // 30 cm² at 0.16: the top reaches -3.5 per mille with the steel still elastic. With the
+    // block 17/21 fc x and Es eps_s, eps_s = 3.5 (d - x) / x:
+    // 17500 (17/21) x^2 = 30e-4 210e6 0.0035 (d - x).
+    StrainSolverContext c = slab();
+    const double As = 30e-4, d = 0.16, k = 17500.0 * 17.0 / 21.0, e = As * 210e6 * 0.0035;
+    const double x = (-e + std::sqrt(e * e + 4.0 * k * e * d)) / (2.0 * k);
+    const double es = 0.0035 * (d - x) / x;
+    ASSERT_LT(es, 500000.0 / 210e6); // elastic indeed
+    const double C = k * x, Mrd = C * (0.1 - 99.0 / 238.0 * x) + C * (d - 0.1);
+    EXPECT_NEAR(Mrd, 165.68, 0.01);
+    const double areas[1] = {As}, depths[1] = {d};
+    double factor, top, bottom;
+    ASSERT_EQ(Solve_Strain_State(&c, areas, depths, 1, 0.0, 100.0, 0, &factor, &top, &bottom), 0);
+    EXPECT_NEAR(factor, Mrd / 100.0, 1e-3 * factor);
+    EXPECT_NEAR(top, -0.0035, 1e-9);
+    EXPECT_NEAR(steel_strain(top, bottom), es, 1e-3 * es);
+}
+
+TEST(CapacityFactor, AxialCompressionOfAnUnsymmetricSectionAgreesWithTheAngleSearch) {
+    // Only a bottom layer: under a centric force the failure plane is tilted, found by the walk
+    // of the pure axial case; the angle search with a tiny moment must agree with it.
+    StrainSolverContext c = slab();
+    const double areas[1] = {10e-4}, depths[1] = {0.16};
+    double f1, t1, b1, f2, t2, b2;
+    ASSERT_EQ(Solve_Strain_State(&c, areas, depths, 1, -1000.0, 0.0, 0, &f1, &t1, &b1), 0);
+    ASSERT_EQ(Solve_Strain_State(&c, areas, depths, 1, -1000.0, 1e-4, 0, &f2, &t2, &b2), 0);
+    // The angle search stops within 1e-4 rad of the ray: near the top of the interaction
+    // diagram that is a few tenths of a per mille of the factor.
+    EXPECT_NEAR(f1, f2, 1e-3 * f1);
+    EXPECT_NEAR(t1, t2, 2e-5);
+    EXPECT_NEAR(b1, b2, 2e-5);
+    double n, m;
+    Section_Forces_For_Strains(&c, areas, depths, 1, t1, b1, 0, &n, &m);
+    EXPECT_NEAR(m, 0.0, 1e-4);
+    EXPECT_NEAR(n, -1000.0 * f1, 1e-2);
+    EXPECT_GT(b1, t1); // the stiffer steel side needs less strain to bring the resultant to the axis
+    EXPECT_GT(f1, 3.5);
+    // Fully compressed: the plane turns about C, 3/7 h below the compressed top, at epsC2.
+    EXPECT_NEAR(t1 + (b1 - t1) * (3.0 / 7.0), -0.002, 1e-9);
+}
+
 TEST(CapacityFactor, BendingWithCompressionMatchesTheHandCalculation) {
     StrainSolverContext c = slab();
     const double areas[1] = {5e-4}, depths[1] = {0.16};

@@ -54,6 +54,16 @@ TEST(UltimatePlaneStep, ExactlyToEpsCuStaysOnPivotA) {
     EXPECT_EQ(pivot_of(ec, et), B);
 }
 
+TEST(UltimatePlaneStep, PivotBPastTheSteelLimit) {
+    // Edge at epsCu, tension edge 5 per mille; +3 per mille takes the steel at 0.16 past 5 per
+    // mille: the tension edge goes back to the plane through (0, -3.5) and (0.16, 5), 7.125 per
+    // mille, and the 0.875 it overshot is added to the edge.
+    double ec = ECU, et = 0.005;
+    EXPECT_EQ(Step_Ultimate_Plane(&ec, &et, ZC, ZS, ZT, ZCP, ESU, EC2, ECU, 0.003), 0);
+    EXPECT_NEAR(et, 0.007125, 1e-15);
+    EXPECT_NEAR(ec, -0.002625, 1e-15);
+}
+
 TEST(UltimatePlaneStep, PositiveStepsEndInUniformTension) {
     double ec = 0.004, et = Strain_On_Line(ZT, ZC, 0.004, ZS, ESU);
     EXPECT_EQ(Step_Ultimate_Plane(&ec, &et, ZC, ZS, ZT, ZCP, ESU, EC2, ECU, 0.01), -1);
