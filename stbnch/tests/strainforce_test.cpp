@@ -110,6 +110,35 @@ TEST(SectionForces, SlopedStripsAgainstBruteForce) {
     }
 }
 
+TEST(SectionForces, ConcreteTensionZonesAgainstBruteForce) {
+    StrainSolverContext c = slab();
+    c.stripCount = 2;
+    c.height = 0.5;
+    c.centroidDepth = 0.2;
+    Set_Strip(&c, 0, 0.0, 0.15, 1.2, 0.8);
+    Set_Strip(&c, 1, 0.15, 0.5, 0.3, 0.2);
+    c.concrete.fct = 2500.0;
+    struct Case {
+        double peak, limit, top, bottom;
+    } cases[] = {
+        {0.0001, 0.0002, -0.001, 0.0005},   // line, plateau and cut-off below the zero line
+        {0.0001, 0.0002, 0.0005, -0.001},   // the same mirrored
+        {0.0002, 0.0003, -0.001, 0.00015},  // the web wholly on the rising line
+        {0.0002, 0.0003, 0.00015, -0.001},
+        {0.00001, 0.004, -0.0003, 0.002},   // the web wholly on the plateau
+        {0.00001, 0.004, 0.002, -0.0003},
+    };
+    for (const Case& k : cases) {
+        c.concrete.epsCtPeak = k.peak;
+        c.concrete.epsCtLimit = k.limit;
+        double n, m, bn, bm;
+        Section_Forces_For_Strains(&c, nullptr, nullptr, 0, k.top, k.bottom, 0, &n, &m);
+        brute_force(c, k.top, k.bottom, &bn, &bm);
+        EXPECT_NEAR(n, bn, 1e-4 * std::fabs(bn) + 1e-6) << k.top << " " << k.bottom;
+        EXPECT_NEAR(m, bm, 1e-4 * std::fabs(bm) + 1e-6) << k.top << " " << k.bottom;
+    }
+}
+
 TEST(SectionForces, BarsAndTheirLaws) {
     StrainSolverContext c = slab();
     c.steelUpper.fyT = 400000.0;
