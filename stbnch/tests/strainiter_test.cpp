@@ -184,6 +184,27 @@ TEST(StrainState, RandomForcesInsideTheCapacity) {
     random_states_inside_capacity(c, areas, depths);
 }
 
+TEST(StrainState, RandomForcesBeyondTheCapacityAreNeverAccepted) {
+    // Without concrete tension the ultimate planes bound every state: forces 2 % to 200 % above
+    // the capacity never come back as an admissible plane.
+    StrainSolverContext c = slab();
+    const double areas[2] = {5e-4, 5e-4}, depths[2] = {0.03, 0.16};
+    std::mt19937 random(9);
+    std::uniform_real_distribution<double> angle(0.0, 2.0 * M_PI), share(1.02, 3.0);
+    int done = 0;
+    for (int k = 0; k < 100 && done < 20; k++) {
+        const double a = angle(random);
+        double n = 1000.0 * std::cos(a), m = 100.0 * std::sin(a), factor, t, b;
+        if (Solve_Strain_State(&c, areas, depths, 2, n, m, 0, &factor, &t, &b) != 0 || !(factor > 0.0)) continue;
+        const double s = share(random) * factor;
+        double top, bottom;
+        const int code = Strain_Solver_Iteration(&c, areas, depths, 2, n * s, m * s, 0, &top, &bottom);
+        EXPECT_TRUE(code == 1 || code == 2) << code << " " << n * s << " " << m * s;
+        done++;
+    }
+    EXPECT_EQ(done, 20);
+}
+
 TEST(StrainState, RefusesMoreBarsThanTheArraysHold) {
     StrainSolverContext c = slab();
     double areas[65] = {}, depths[65] = {};
