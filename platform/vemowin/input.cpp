@@ -58,6 +58,7 @@ struct Input {
     int cursor = 0;
     std::vector<Rect> confine;
     int saved_x = 0, saved_y = 0;
+    int keys_taken = 0;
 } in;
 
 std::recursive_mutex& Mutex() {
@@ -284,6 +285,7 @@ int Take_Key() {
         if (it->kind == QRN_EV_KEY) {
             int k = it->key;
             in.queue.erase(it);
+            ++in.keys_taken;
             return k;
         }
     return -1;
@@ -322,6 +324,10 @@ bool Input_Mouse_Restriction(int* x0, int* y0, int* x1, int* y1) {
     const Rect& r = in.confine.back();
     *x0 = r.x0, *y0 = r.y0, *x1 = r.x1, *y1 = r.y1;
     return true;
+}
+
+int Input_Keys_Taken() {
+    return in.keys_taken;
 }
 
 int Input_Pending() {

@@ -60,6 +60,7 @@ std::vector<Sheet> sheets;     // the last one is on top
 int next_sheet_id = 1;
 PSSometimesFct sometimes = nullptr;
 int sometimes_count = 0;
+int reported_key = -1; // keys taken when a key was last handed to the caller
 
 Sheet* Top() {
     return sheets.empty() ? nullptr : &sheets.back();
@@ -382,6 +383,7 @@ void Sheet_Reset() {
     controls.clear();
     sometimes = nullptr;
     sometimes_count = 0;
+    reported_key = -1;
 }
 
 int Sheet_Sometimes_Count() {
@@ -516,7 +518,12 @@ int Edit_Prop_Sheet(void) {
         }
         if (ev == QRN_EV_KEY) {
             int key = hitkey();
-            if (escape) return escape->action; // the key stays for the caller
+            // Over an escape area a new key goes to the caller, who may leave it waiting;
+            // one that was reported already and is still waiting is the sheet's own.
+            if (escape && plat::Input_Keys_Taken() != reported_key) {
+                reported_key = plat::Input_Keys_Taken();
+                return escape->action;
+            }
             getkey();
             if (key == 27 && s->break_action) return s->break_action;
             continue;
