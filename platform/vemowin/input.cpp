@@ -186,7 +186,8 @@ void Apply_Mouse(const Display_Event& e) {
         in.mods = e.key;
         return;
     }
-    if (e.kind != QRN_EV_KEY && e.kind != QRN_EV_LEAVE) {
+    // A wheel turns where the mouse stands.
+    if (e.kind != QRN_EV_KEY && e.kind != QRN_EV_LEAVE && e.kind != QRN_EV_WHEEL) {
         M_XPOS = e.x;
         M_YPOS = e.y;
         // A confined mouse stays inside its rectangle.
