@@ -353,7 +353,9 @@ void Input_Frame_Presented(int frame_count) {
 
 void Input_Reset() {
     std::lock_guard<std::recursive_mutex> g(Mutex());
+    int taken = in.keys_taken; // counts on over the whole run
     in = Input{};
+    in.keys_taken = taken;
     M_LEFT = M_RIGHT = M_XPOS = M_YPOS = M_SCROLL = 0;
 }
 
@@ -397,7 +399,9 @@ int getkey(void) {
 
 int hitkey(void) {
     std::lock_guard<std::recursive_mutex> g(plat::Mutex());
-    if (!plat::Wait(QRN_EV_KEY, 0, nullptr)) return -1;
+    // A look at the queue only: the mouse events before the key stay for their own reader.
+    plat::Release();
+    plat::Poll_Window();
     for (const auto& e : plat::in.queue)
         if (e.kind == QRN_EV_KEY) return e.key;
     return -1;
