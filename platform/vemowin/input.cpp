@@ -226,7 +226,9 @@ int Find(int mask, QRNMessage* msg) {
     for (auto it = in.queue.begin(); it != in.queue.end();) {
         Display_Event e = *it;
         if (e.kind == QRN_EV_KEY) {
-            if (mask & QRN_EV_KEY) {
+            // A key is one event: a wait reports it once; it stays waiting for getkey.
+            if ((mask & QRN_EV_KEY) && !it->reported) {
+                it->reported = true;
                 if (msg) msg->key = e.key, msg->x = M_XPOS, msg->y = M_YPOS, msg->wheel = 0;
                 return QRN_EV_KEY;
             }
@@ -331,6 +333,13 @@ int Input_Keys_Taken() {
     return in.keys_taken;
 }
 
+bool Input_Key_Reported() {
+    std::lock_guard<std::recursive_mutex> g(Mutex());
+    for (const auto& e : in.queue)
+        if (e.kind == QRN_EV_KEY) return e.reported;
+    return false;
+}
+
 int Input_Pending() {
     std::lock_guard<std::recursive_mutex> g(Mutex());
     Load();
@@ -342,7 +351,10 @@ bool Input_Exhausted() {
     if (Display_Is_Window()) return false;
     Load();
     Release();
-    return in.queue.empty() && in.script.empty();
+    if (!in.script.empty()) return false;
+    for (const auto& e : in.queue)
+        if (!(e.kind == QRN_EV_KEY && e.reported)) return false;
+    return true;
 }
 
 void Input_Frame_Presented(int frame_count) {
@@ -393,6 +405,7 @@ int Get_Mouse_Event(void) {
 
 int getkey(void) {
     std::lock_guard<std::recursive_mutex> g(plat::Mutex());
+    if (hitkey() != -1) return plat::Take_Key(); // also a key that a wait reported already
     if (!plat::Wait(QRN_EV_KEY, -1, nullptr)) return 13; // headless without a key: Enter
     return plat::Take_Key();
 }

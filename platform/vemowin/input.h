@@ -106,6 +106,8 @@ bool Input_Mouse_Restriction(int* x0, int* y0, int* x1, int* y1);
 // Number of keys taken so far (getkey); lets a sheet see whether a key it reported was
 // taken by its caller.
 int Input_Keys_Taken();
+// True when the first waiting key was reported by a wait already.
+bool Input_Key_Reported();
 // Events still waiting in the queue and in the script (tests).
 int Input_Pending();
 // True headless when neither the queue nor the script holds anything more: a loop that waits

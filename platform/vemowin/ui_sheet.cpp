@@ -492,6 +492,12 @@ int Edit_Prop_Sheet(void) {
             }
             M_SCROLL = 0;
         }
+        // A key handed to the caller and left waiting is the sheet's own now.
+        if (reported_key == plat::Input_Keys_Taken() && plat::Input_Key_Reported()) {
+            int key = getkey();
+            if (key == 27 && s->break_action) return s->break_action;
+            continue;
+        }
         QRNMessage m;
         InitQRNMessage(&m, 100);
         int ev = GetQRNMessage(QRN_EV_MOUSE_MOVE | QRN_EV_LEFT_DOWN | QRN_EV_LEFT_DOUBLE |
@@ -520,7 +526,7 @@ int Edit_Prop_Sheet(void) {
             int key = hitkey();
             // Over an escape area a new key goes to the caller, who may leave it waiting;
             // one that was reported already and is still waiting is the sheet's own.
-            if (escape && plat::Input_Keys_Taken() != reported_key) {
+            if (escape) {
                 reported_key = plat::Input_Keys_Taken();
                 return escape->action;
             }
