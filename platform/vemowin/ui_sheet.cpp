@@ -148,6 +148,8 @@ void Draw_Funny(const Funny& f) {
     }
 }
 
+void Draw_Button_Frame(const Control& c, bool pressed);
+
 void Draw_Button(const Control& c, bool pressed) {
     if (!Shown(c)) return;
     Keep keep;
@@ -176,6 +178,15 @@ void Draw_Button(const Control& c, bool pressed) {
             for (int x = x0 + 2 + (y & 1); x <= x1 - 2; x += 2)
                 pxDot(x, y);
     }
+    Draw_Button_Frame(c, pressed);
+}
+
+void Draw_Button_Frame(const Control& c, bool pressed) {
+    if (!Shown(c)) return;
+    Keep keep;
+    int x0, y0, x1, y1;
+    Screen(c, &x0, &y0, &x1, &y1);
+    bool down = pressed || (c.toggle && c.state);
     int light = Colour(-2), dark = Colour(-3), black = Nearest_RGB_Color(0, 0, 0);
     if (down) {
         Frame(x0, y0, x1, y1, black, light);
@@ -617,7 +628,7 @@ int Add_Single_Button_to_PS(int x, int y, int action, int activity, int toggle,
 void Change_Action_State_PS(int handle, int state) {
     if (Control* c = Get(handle)) {
         c->state = state;
-        if (c->kind == kButton) Draw_Button(*c, false);
+        if (c->kind == kButton) Draw_Button_Frame(*c, false);
     }
 }
 
@@ -645,7 +656,7 @@ int ActivState_of_Button_PS(int handle) {
 }
 
 void Reset_Button_Frame(int handle) {
-    if (Control* c = Get(handle); c && c->kind == kButton) Draw_Button(*c, false);
+    if (Control* c = Get(handle); c && c->kind == kButton) Draw_Button_Frame(*c, false);
 }
 
 void Snap_Colored_Layout_of_Single_Button(int handle) {
