@@ -159,4 +159,17 @@ TEST_F(TextField, HomeEndAndPageKeys) {
     EXPECT_EQ(Editor()->visible_lines, 5);
 }
 
+TEST_F(TextField, ContextMenuInsertsASpecialCharacter) {
+    Build("abc");
+    // Right button: the menu "Sonderzeichen", chosen with the keys, then the degree sign.
+    Edit(FL + 5, FT + 10, "rpress 60 60\nrrelease 60 60\nkey 336\nkey 13\nkey 248\n");
+    EXPECT_STREQ(buffer, "\xf8" "abc");
+    EXPECT_EQ(Editor()->length, 4);
+    // Outside an edit the menu action hands the choice back unchanged.
+    Script("key 248\n");
+    EXPECT_EQ(Insert_Special_Character(1, 0), 0xF8);
+    Script("key 27\n");
+    EXPECT_EQ(Insert_Special_Character(1, 0), -1);
+}
+
 } // namespace
