@@ -10,29 +10,27 @@
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
+#include "vemowin/ui_internal.h"
 
 namespace {
 
 int scroll_capacity = 0; // for the next Short_Edit_Text only
 
-// Drawing keeps the caller's colour, view and font.
-struct Keep {
-    int fg, v0, v1, v2, v3, buf;
-    Keep() {
-        fg = pxQFgc();
-        pxQVwp(&v0, &v1, &v2, &v3);
-        buf = pxBuff(-1);
-        pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-        pxSLn(0);
-        Pop_RFont(0);
-    }
-    ~Keep() {
-        Push_RFont();
-        pxBuff(buf);
-        pxView(v0, v1, v2, v3);
-        pxFgc(fg);
-    }
+// Drawing keeps the caller's drawing state and font; font 0 meanwhile.
+struct Keep : plat::ui::Keep {
+    Keep() { Pop_RFont(0); }
+    ~Keep() { Push_RFont(); }
 };
+
+// Waits for a key or a left press; answers its event bit, or 0 when nobody is there.
+int Wait_Key_Or_Click() {
+    for (;;) {
+        QRNMessage m;
+        InitQRNMessage(&m, 0);
+        if (int ev = GetQRNMessage(QRN_EV_KEY | QRN_EV_LEFT_DOWN, &m)) return ev;
+        if (plat::Input_Exhausted()) return 0;
+    }
+}
 
 void Outline(int x0, int y0, int x1, int y1) {
     pxLine(x0, y0, x1, y0);
@@ -71,13 +69,8 @@ struct Line_Editor {
         int result = 0;
         for (;;) {
             Draw();
-            QRNMessage m;
-            InitQRNMessage(&m, 0);
-            int ev = GetQRNMessage(QRN_EV_KEY | QRN_EV_LEFT_DOWN, &m);
-            if (ev == 0) {
-                if (plat::Input_Exhausted()) break;
-                continue;
-            }
+            int ev = Wait_Key_Or_Click();
+            if (ev == 0) break;
             if (ev == QRN_EV_LEFT_DOWN) {
                 if (M_XPOS < x0 || M_XPOS > x1 || M_YPOS < y0 || M_YPOS > y1) break;
                 // A click inside puts the cursor on the nearest character boundary.
@@ -280,25 +273,15 @@ int Get_UserSelected_SpecialCharacter(int first, int second) {
         pxText(cx + 6, cy + 15, t, 1);
     }
     int answer = -1;
-    for (;;) {
-        QRNMessage m;
-        InitQRNMessage(&m, 0);
-        int ev = GetQRNMessage(QRN_EV_KEY | QRN_EV_LEFT_DOWN, &m);
-        if (ev == 0) {
-            if (plat::Input_Exhausted()) break;
-            continue;
-        }
-        if (ev == QRN_EV_KEY) {
-            int key = getkey();
-            if (key >= 32 && key <= 255) answer = key;
-            break;
-        }
+    if (int ev = Wait_Key_Or_Click(); ev == QRN_EV_KEY) {
+        int key = getkey();
+        if (key >= 32 && key <= 255) answer = key;
+    } else if (ev) {
         while (M_LEFT)
             if (!Get_Mouse_Event()) QRNSleep(5);
         int cx = (M_XPOS - x0 - 2), cy = (M_YPOS - y0 - 2);
         if (cx >= 0 && cy >= 0 && cx < 4 * cell && cy < 4 * cell)
             answer = table[(cy / cell) * 4 + cx / cell];
-        break;
     }
     if (saved) Restore_Screen_Rectangle(saved);
     return answer;

@@ -10,6 +10,7 @@
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
+#include "vemowin/ui_internal.h"
 
 namespace {
 
@@ -98,22 +99,7 @@ bool Inside(int x, int y, int x0, int y0, int x1, int y1) {
     return x >= x0 && x <= x1 && y >= y0 && y <= y1;
 }
 
-// Drawing keeps the caller's colour, view and line style.
-struct Keep {
-    int fg, v0, v1, v2, v3, buf;
-    Keep() {
-        fg = pxQFgc();
-        pxQVwp(&v0, &v1, &v2, &v3);
-        buf = pxBuff(-1);
-        pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-        pxSLn(0);
-    }
-    ~Keep() {
-        pxBuff(buf);
-        pxView(v0, v1, v2, v3);
-        pxFgc(fg);
-    }
-};
+using plat::ui::Keep;
 
 void Frame(int x0, int y0, int x1, int y1, int top_left, int bottom_right) {
     pxFgc(top_left);

@@ -2,9 +2,6 @@
 // script: clicks, short keys, the wheel, the chain of field editors, a cut field, a bitmap
 // button released outside itself, hover and the hint box; and the same sheet in an SDL2
 // window under Xvfb.
-#include <signal.h>
-#include <sys/wait.h>
-
 #include <cstring>
 
 #include "sheet_fixture.h"
@@ -13,6 +10,7 @@
 #include "viewloop.h"
 #include "vemogrft/widgets.h"
 #include "vemowin/display.h"
+#include "../../platform/tests/xvfb_child.h"
 
 namespace {
 
@@ -263,34 +261,8 @@ TEST_F(ViewLoop, HintBoxNearTheRightEdgeEndsNineInside) {
     EXPECT_EQ(Tooltip_Shown(), 0);
 }
 
-// Runs f in a child process that leaves with _exit, so that the libraries of the window
-// system are not held to the leak check; answers the child's exit status.
-template <class F> int In_Child(F f) {
-    pid_t pid = fork();
-    if (pid == 0) _exit(f());
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
-}
-
 TEST_F(ViewLoop, TheSameSheetInAnSdlWindowTakesAScriptedClick) {
-    if (system("command -v Xvfb > /dev/null 2>&1") != 0) GTEST_SKIP() << "no Xvfb";
-    int d = 0;
-    for (d = 150 + getpid() % 80; d < 500; ++d)
-        if (!std::filesystem::exists("/tmp/.X" + std::to_string(d) + "-lock")) break;
-    std::string disp = ":" + std::to_string(d);
-    pid_t xvfb = fork();
-    if (xvfb == 0) {
-        execlp("Xvfb", "Xvfb", disp.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp",
-               (char*)nullptr);
-        _exit(127);
-    }
-    std::string sock = "/tmp/.X11-unix/X" + std::to_string(d);
-    for (int i = 0; i < 100 && !std::filesystem::exists(sock); ++i)
-        usleep(50000);
-    int rc = In_Child([&] {
-        setenv("DISPLAY", disp.c_str(), 1);
-        unsetenv("VEMO_HEADLESS");
+    int rc = Under_Xvfb([&] {
         Exit_Grafik_Mode();
         Init_Grafik_Mode();
         if (!plat::Display_Is_Window()) return 2;
@@ -305,8 +277,7 @@ TEST_F(ViewLoop, TheSameSheetInAnSdlWindowTakesAScriptedClick) {
         Exit_Grafik_Mode();
         return 0;
     });
-    kill(xvfb, SIGTERM);
-    waitpid(xvfb, nullptr, 0);
+    if (rc == -1) GTEST_SKIP() << "no Xvfb";
     if (rc == 2) GTEST_SKIP() << "no SDL2 window could be opened";
     EXPECT_EQ(rc, 0);
 }
