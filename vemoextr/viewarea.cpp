@@ -36,15 +36,12 @@ void Free_Item(ViewAreaItem* it) {
     case 1: case 3: case 6: case 7: case 8: case 9: case 12: case 17:
         std::free(it->text);
         break;
-    case 10:
+    case 10: // the format and the inactive text
+    case 18: // the file name and the hint
         std::free(it->text);
         std::free(it->text2);
         break;
     case 15:
-        std::free(it->text2);
-        break;
-    case 18:
-        std::free(it->text);
         std::free(it->text2);
         break;
     case 19:

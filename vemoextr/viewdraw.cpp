@@ -73,6 +73,12 @@ bool Box_Visible(int minx, int miny, int maxx, int maxy, int sx, int sy, int L, 
     return T + miny - sy <= B && L + minx - sx <= R && maxx - sx >= 0 && maxy - sy >= 0;
 }
 
+// The box test on the item's own rectangle (x1, y1)-(x2, y2), in any corner order.
+bool Item_Box_Visible(const ViewAreaItem* it, int sx, int sy, int L, int T, int R, int B) {
+    return Box_Visible(std::min(it->x1, it->x2), std::min(it->y1, it->y2), std::max(it->x1, it->x2),
+                       std::max(it->y1, it->y2), sx, sy, L, T, R, B);
+}
+
 void Draw_Text_Item(const ViewAreaItem* it, int X1, int Y1, int T, int R, int B, int background) {
     if (!(T <= Y1 && Y1 <= B + 12 && X1 <= R)) return;
     Pop_RFont(it->font);
@@ -190,9 +196,7 @@ void Draw_Item(const ViewAreaItem* it, int sx, int sy, int L, int T, int R, int 
         Draw_Text_Item(it, X1, Y1, T, R, B, s->background);
         break;
     case 2:
-        if (!Box_Visible(std::min(it->x1, it->x2), std::min(it->y1, it->y2), std::max(it->x1, it->x2),
-                         std::max(it->y1, it->y2), sx, sy, L, T, R, B))
-            break;
+        if (!Item_Box_Visible(it, sx, sy, L, T, R, B)) break;
         pxFgc(it->colour);
         pxLine(X1, Y1, X2, Y2);
         break;
@@ -254,16 +258,12 @@ void Draw_Item(const ViewAreaItem* it, int sx, int sy, int L, int T, int R, int 
         Draw_Field(it, X1, Y1);
         break;
     case 11:
-        if (!Box_Visible(std::min(it->x1, it->x2), std::min(it->y1, it->y2), std::max(it->x1, it->x2),
-                         std::max(it->y1, it->y2), sx, sy, L, T, R, B))
-            break;
+        if (!Item_Box_Visible(it, sx, sy, L, T, R, B)) break;
         pxFgc(it->colour);
         pxRect(X1, Y1, X2, Y2);
         break;
     case 14:
-        if (!Box_Visible(std::min(it->x1, it->x2), std::min(it->y1, it->y2), std::max(it->x1, it->x2),
-                         std::max(it->y1, it->y2), sx, sy, L, T, R, B))
-            break;
+        if (!Item_Box_Visible(it, sx, sy, L, T, R, B)) break;
         Draw_TreeViewImage(static_cast<const TreeViewImage*>(it->ptr2), L + (it->x1 + it->x2) / 2 - sx,
                            T + (it->y1 + it->y2) / 2 - sy, it->colour);
         break;
