@@ -248,6 +248,18 @@ TEST_F(ViewLoop, HoverLightsTheButtonAndAClickOnItIsNotLost) {
     EXPECT_EQ(plat::Gfx_Pixel(190, 200), 0x00C000u); // the normal look again
 }
 
+TEST_F(ViewLoop, AStopFlagEndsTheWaitAtOnce) {
+    Build();
+    int stop = 1;
+    Set_View_Area_Stop_Flag(n, &stop);
+    Script("mouse 300 380\nmouse 301 380\n");
+    EXPECT_EQ(Run_View_Area(n), 0);
+    EXPECT_EQ(plat::Input_Pending(), 2); // not one event was waited for
+    stop = 0;
+    EXPECT_EQ(Run_View_Area(n), 0); // now the moves inside the area are waited through
+    EXPECT_EQ(plat::Input_Pending(), 0);
+}
+
 TEST_F(ViewLoop, HintBoxNearTheRightEdgeEndsNineInside) {
     Build();
     M_XPOS = 600, M_YPOS = 100;
