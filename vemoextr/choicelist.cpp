@@ -96,8 +96,9 @@ int Run(ChoiceList* l, ViewAreaItem* item) {
     QRNMessage rec;
     InitQRNMessage(&rec, 0);
     for (;;) {
-        // The mouse moves are asked for as well, so that the highlight follows the mouse.
-        int ev = GetQRNMessage(0x14022 | QRN_EV_MOUSE_MOVE, &rec);
+        // The mouse moves are asked for as well, so that the highlight follows the mouse, and
+        // the second press of a double click, which is a press too.
+        int ev = GetQRNMessage(0x14022 | QRN_EV_MOUSE_MOVE | QRN_EV_LEFT_DOUBLE, &rec);
         if (ev == 0) {
             if (plat::Input_Exhausted()) return 0; // nobody is there to choose
             continue;

@@ -403,7 +403,9 @@ void Edit_Text_Field(ViewAreaItem* item, int area_left, int area_top, int area_r
     Draw_Text_Field_Bars(ed);
     GetQRNMessage(1, nullptr);
     for (;;) {
-        int ev = GetQRNMessage(0x1400A, nullptr);
+        // The second press of a double click counts as a press.
+        int ev = GetQRNMessage(0x1400A | QRN_EV_LEFT_DOUBLE, nullptr);
+        if (ev == QRN_EV_LEFT_DOUBLE) ev = QRN_EV_LEFT_DOWN;
         if (M_SCROLL) {
             int entries = ed->line_count;
             if (M_SCROLL < 0 && ed->first_line + ed->visible_lines < entries - 2) {

@@ -66,8 +66,9 @@ bool Wait_Ends(const ViewAreaSlot* s) {
 }
 
 int Event_Mask(const ViewAreaSlot* s) {
-    // Mouse moves are asked for too: the hover effects and the watched rectangle need them.
-    int mask = 0x84022 | QRN_EV_MOUSE_MOVE;
+    // Mouse moves are asked for too: the hover effects and the watched rectangle need them;
+    // and the second press of a double click, which is a press too.
+    int mask = 0x84022 | QRN_EV_MOUSE_MOVE | QRN_EV_LEFT_DOUBLE;
     if (Any_Short_Key() || s->key_events) mask |= 0x10000;
     if (s->right_button) mask |= 8;
     if (s->stop) mask |= 0x40000000;

@@ -27,7 +27,9 @@ int Wait_Key_Or_Click() {
     for (;;) {
         QRNMessage m;
         InitQRNMessage(&m, 0);
-        if (int ev = GetQRNMessage(QRN_EV_KEY | QRN_EV_LEFT_DOWN, &m)) return ev;
+        int ev = GetQRNMessage(QRN_EV_KEY | QRN_EV_LEFT_DOWN | QRN_EV_LEFT_DOUBLE, &m);
+        if (ev == QRN_EV_LEFT_DOUBLE) return QRN_EV_LEFT_DOWN;
+        if (ev) return ev;
         if (plat::Input_Exhausted()) return 0;
     }
 }
@@ -216,7 +218,8 @@ int Menue_Manager(const QRNMenu* menu) {
         }
         QRNMessage m;
         InitQRNMessage(&m, 0);
-        int ev = GetQRNMessage(QRN_EV_KEY | QRN_EV_LEFT_DOWN | QRN_EV_RIGHT_DOWN | QRN_EV_MOUSE_MOVE,
+        int ev = GetQRNMessage(QRN_EV_KEY | QRN_EV_LEFT_DOWN | QRN_EV_LEFT_DOUBLE | QRN_EV_RIGHT_DOWN |
+                                   QRN_EV_MOUSE_MOVE,
                                &m);
         if (ev == 0) {
             if (plat::Input_Exhausted()) break;
