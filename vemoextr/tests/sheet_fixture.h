@@ -3,6 +3,7 @@
 // probes.
 #pragma once
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -20,6 +21,39 @@
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
+
+// The frame buffer written as PNG and read back: probes on what the display would show.
+class Snapshot {
+  public:
+    explicit Snapshot(const std::string& path) {
+        ok_ = plat::Gfx_Write_Png(path);
+        if (ok_) s_ = cairo_image_surface_create_from_png(path.c_str());
+        ok_ = ok_ && cairo_surface_status(s_) == CAIRO_STATUS_SUCCESS;
+    }
+    ~Snapshot() {
+        if (s_) cairo_surface_destroy(s_);
+    }
+    Snapshot(const Snapshot&) = delete;
+    Snapshot& operator=(const Snapshot&) = delete;
+    bool Ok() const { return ok_; }
+    uint32_t At(int x, int y) const {
+        const unsigned char* d = cairo_image_surface_get_data(s_);
+        int stride = cairo_image_surface_get_stride(s_);
+        return *reinterpret_cast<const uint32_t*>(d + size_t(y) * stride + size_t(x) * 4) &
+               0xFFFFFFu;
+    }
+    int Count(uint32_t rgb, int x0, int y0, int x1, int y1) const {
+        int n = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                n += At(x, y) == rgb;
+        return n;
+    }
+
+  private:
+    cairo_surface_t* s_ = nullptr;
+    bool ok_ = false;
+};
 
 class SheetTest : public ::testing::Test {
   protected:

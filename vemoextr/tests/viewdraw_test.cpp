@@ -1,8 +1,6 @@
 // Drawing of view-area items, probed on the frame buffer and on its PNG snapshot: frames,
 // glyphs, inactive grey, the whole value of a float field, bitmap button looks and a fixed
 // bitmap that does not scroll.
-#include <cairo.h>
-
 #include "sheet_fixture.h"
 #include "textinput.h"
 #include "viewdraw.h"
@@ -35,20 +33,24 @@ TEST_F(ViewDraw, CheckAndRadioGlyphsAndInactiveGrey) {
     Add_Alternativ_Text_to_View_Area(n, 140, 30, "drei", 0, black, 3, &radio, &active);
     Add_Alternativ_Text_to_View_Area(n, 140, 60, "vier", 0, black, 4, &radio, &active);
     Show();
+    Snapshot png(dir + "/glyphen.png");
+    ASSERT_TRUE(png.Ok());
     // Check box at (X1 - 20, Y1 - 10)-(X1 - 8, Y1 + 2): its top rows are full.
     int X1 = L + 40, Y1 = T + 30;
-    EXPECT_EQ(Count(0, X1 - 20, Y1 - 10, X1 - 8, Y1 - 9), 26);
+    EXPECT_EQ(png.Count(0, X1 - 20, Y1 - 10, X1 - 8, Y1 - 9), 26);
+    EXPECT_EQ(png.Count(0, X1 - 21, Y1 - 10, X1 - 21, Y1 + 2), 0); // and nothing left of it
     // The mark of "on": row 6 is db98, the off box has only its sides there (c018).
-    EXPECT_EQ(Count(0, X1 - 20, Y1 - 4, X1 - 8, Y1 - 4), 9);
+    EXPECT_EQ(png.Count(0, X1 - 20, Y1 - 4, X1 - 8, Y1 - 4), 9);
     int Y2 = T + 60;
     uint32_t grey = plat::Gfx_Rgb(Nearest_Color_Index(190, 190, 190));
-    EXPECT_EQ(Count(grey, X1 - 20, Y2 - 10, X1 - 8, Y2 - 9), 26); // inactive: grey box
-    EXPECT_EQ(Count(grey, X1 - 20, Y2 - 4, X1 - 8, Y2 - 4), 4);
-    EXPECT_GT(Count(grey, X1, Y2 - 10, X1 + 30, Y2 + 2), 10);     // and grey text
+    EXPECT_EQ(png.Count(grey, X1 - 20, Y2 - 10, X1 - 8, Y2 - 9), 26); // inactive: grey box
+    EXPECT_EQ(png.Count(grey, X1 - 20, Y2 - 4, X1 - 8, Y2 - 4), 4);
+    EXPECT_GT(png.Count(grey, X1, Y2 - 10, X1 + 30, Y2 + 2), 10);     // and grey text
+    EXPECT_EQ(png.Count(0, X1, Y2 - 10, X1 + 30, Y2 + 2), 0);
     // Radio: the chosen one has the dot (row 5 cf30), the other only its ring (c030).
     int RX = L + 140;
-    EXPECT_EQ(Count(0, RX - 20, T + 30 - 5, RX - 9, T + 30 - 5), 8);
-    EXPECT_EQ(Count(0, RX - 20, T + 60 - 5, RX - 9, T + 60 - 5), 4);
+    EXPECT_EQ(png.Count(0, RX - 20, T + 30 - 5, RX - 9, T + 30 - 5), 8);
+    EXPECT_EQ(png.Count(0, RX - 20, T + 60 - 5, RX - 9, T + 60 - 5), 4);
 }
 
 TEST_F(ViewDraw, FloatFieldShowsItsWholeValueInAFrameOfItsWidth) {
@@ -70,19 +72,11 @@ TEST_F(ViewDraw, FloatFieldShowsItsWholeValueInAFrameOfItsWidth) {
     EXPECT_EQ(plat::Gfx_Pixel(X1 - 6, Y1 + 5), 0xFFFFFFu);
 
     // Written as PNG, the same probes hold on the snapshot.
-    std::string png = dir + "/feld.png";
-    ASSERT_TRUE(plat::Gfx_Write_Png(png));
-    cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
-    ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
-    const unsigned char* data = cairo_image_surface_get_data(s);
-    int stride = cairo_image_surface_get_stride(s);
-    auto px = [&](int x, int y) {
-        return *reinterpret_cast<const uint32_t*>(data + size_t(y) * stride + size_t(x) * 4) & 0xFFFFFF;
-    };
-    EXPECT_EQ(px(X1 + w + 7, Y1 - 13), 0u);
-    EXPECT_EQ(px(X1 + w + 7, Y1 - 12), px(X1 + w + 8, Y1 - 12)); // a gap of the dots
-    EXPECT_EQ(px(X1 - 6, Y1 + 5), 0xFFFFFFu);
-    cairo_surface_destroy(s);
+    Snapshot png(dir + "/feld.png");
+    ASSERT_TRUE(png.Ok());
+    EXPECT_EQ(png.At(X1 + w + 7, Y1 - 13), 0u);
+    EXPECT_EQ(png.At(X1 + w + 7, Y1 - 12), png.At(X1 + w + 8, Y1 - 12)); // a gap of the dots
+    EXPECT_EQ(png.At(X1 - 6, Y1 + 5), 0xFFFFFFu);
 }
 
 TEST_F(ViewDraw, InactiveEditTextKeepsItsColourWithAGreyFrameAndNoWhite) {
