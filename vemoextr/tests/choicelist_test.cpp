@@ -54,23 +54,33 @@ TEST_F(Choice, TextListPlacement) {
     }
 }
 
-TEST_F(Choice, ImageListOfManyEntriesLeavesASmallArea) {
-    ViewAreaItem img{};
-    int idx = 0;
-    img.kind = 17;
-    img.x2 = 30;
-    img.y2 = 16;
-    img.extra = 30;
-    img.target = &idx;
-    ChoiceList l{};
-    // Area from 100 to 200, the field at its top: far fewer than a third fit inside.
-    Place_Image_List(&l, 100, 200, 50, 110, &img);
-    int I = 20, G = 16 + 5 + 1;
-    EXPECT_EQ(l.top, 110 + G);
-    EXPECT_EQ(l.visible, 15); // the screen would take more: at most half the entries
-    EXPECT_EQ(l.bottom, l.top + 15 * I + 6);
-    EXPECT_GT(l.bottom, 200); // beyond the area
-    EXPECT_EQ(l.right - l.left, 50);
+TEST_F(Choice, ImageListPlacement) {
+    // Pictures of 30 x 16: rows of 20 pixels, the field box 22 high, the list 50 wide.
+    const struct {
+        int count, area_top, area_bottom, y;
+        int top, visible;
+    } cases[] = {
+        {3, 100, 400, 110, 110 + 22, 3},          // below the box, all rows
+        {3, 100, 400, 350, 350 - 66, 3},          // above, all rows
+        {10, 100, 400, 250, 250 - 106, 5},        // above with (y - top - 33) / 20 rows
+        {30, 100, 200, 110, 110 + 22, 15},        // too few inside: below, beyond the area
+    };
+    for (const auto& c : cases) {
+        ViewAreaItem img{};
+        int idx = 0;
+        img.kind = 17;
+        img.x2 = 30;
+        img.y2 = 16;
+        img.extra = c.count;
+        img.target = &idx;
+        ChoiceList l{};
+        Place_Image_List(&l, c.area_top, c.area_bottom, 50, c.y, &img);
+        EXPECT_EQ(l.top, c.top) << c.count << " at " << c.y;
+        EXPECT_EQ(l.visible, c.visible) << c.count << " at " << c.y;
+        EXPECT_EQ(l.bottom, l.top + l.visible * 20 + 6);
+        EXPECT_EQ(l.right - l.left, 50);
+        EXPECT_EQ(l.thumb_len > 0, l.visible < c.count);
+    }
 }
 
 TEST_F(Choice, EnterEscapeAndMouseChoices) {
