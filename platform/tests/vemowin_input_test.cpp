@@ -94,9 +94,10 @@ TEST_F(Input, AKeyIsReportedOnceAndStaysForGetkey) {
     EXPECT_TRUE(plat::Input_Key_Reported());
     EXPECT_TRUE(plat::Input_Exhausted()); // nothing new to come
     EXPECT_EQ(hitkey(), 'x');
-    int taken = plat::Input_Keys_Taken();
+    plat::Input_Unreport_Key(); // new again: the next wait reports it once more
+    EXPECT_EQ(GetQRNMessage(QRN_EV_KEY, &m), QRN_EV_KEY);
     EXPECT_EQ(getkey(), 'x');
-    EXPECT_EQ(plat::Input_Keys_Taken(), taken + 1);
+    EXPECT_EQ(hitkey(), -1);
 }
 
 TEST_F(Input, HitkeyLeavesTheMouseEventsBeforeTheKey) {

@@ -127,6 +127,16 @@ TEST_F(Sheet, ButtonsEscapeAreasAndTheClickOutside) {
         EXPECT_EQ(M_LEFT, c.left_after) << c.events;
     }
     EXPECT_NE(b1, b2);
+    // A key over the escape area goes to the caller; left waiting after the caller's wait
+    // saw it, it is the sheet's: Esc gives the break action.
+    Set_Windows_Break_Button(3);
+    Script("mouse 200 200\nkey 27\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 7);
+    QRNMessage m;
+    InitQRNMessage(&m, 0);
+    EXPECT_EQ(GetQRNMessage(QRN_EV_KEY, &m), QRN_EV_KEY); // the caller's wait sees it
+    EXPECT_EQ(Edit_Prop_Sheet(), 3);
+    EXPECT_EQ(hitkey(), -1);
     Undefine_Prop_Sheet();
     EXPECT_EQ(plat::Gfx_Pixel(200, 200), 0x008000u); // the screen under it is back
 }

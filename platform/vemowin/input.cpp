@@ -58,7 +58,6 @@ struct Input {
     int cursor = 0;
     std::vector<Rect> confine;
     int saved_x = 0, saved_y = 0;
-    int keys_taken = 0;
 } in;
 
 std::recursive_mutex& Mutex() {
@@ -288,7 +287,6 @@ int Take_Key() {
         if (it->kind == QRN_EV_KEY) {
             int k = it->key;
             in.queue.erase(it);
-            ++in.keys_taken;
             return k;
         }
     return -1;
@@ -329,8 +327,13 @@ bool Input_Mouse_Restriction(int* x0, int* y0, int* x1, int* y1) {
     return true;
 }
 
-int Input_Keys_Taken() {
-    return in.keys_taken;
+void Input_Unreport_Key() {
+    std::lock_guard<std::recursive_mutex> g(Mutex());
+    for (auto& e : in.queue)
+        if (e.kind == QRN_EV_KEY) {
+            e.reported = false;
+            return;
+        }
 }
 
 bool Input_Key_Reported() {
@@ -365,9 +368,7 @@ void Input_Frame_Presented(int frame_count) {
 
 void Input_Reset() {
     std::lock_guard<std::recursive_mutex> g(Mutex());
-    int taken = in.keys_taken; // counts on over the whole run
     in = Input{};
-    in.keys_taken = taken;
     M_LEFT = M_RIGHT = M_XPOS = M_YPOS = M_SCROLL = 0;
 }
 

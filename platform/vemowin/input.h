@@ -103,11 +103,10 @@ void Input_Push_Mouse(int kind, int x, int y, int wheel = 0);
 int Input_Mouse_Hidden();
 int Input_Mouse_Cursor();
 bool Input_Mouse_Restriction(int* x0, int* y0, int* x1, int* y1);
-// Number of keys taken so far (getkey); lets a sheet see whether a key it reported was
-// taken by its caller.
-int Input_Keys_Taken();
-// True when the first waiting key was reported by a wait already.
+// True when the first waiting key was reported by a wait already; Unreport makes it new
+// again, so that the next wait reports it once more (a sheet handing a key to its caller).
 bool Input_Key_Reported();
+void Input_Unreport_Key();
 // Events still waiting in the queue and in the script (tests).
 int Input_Pending();
 // True headless when neither the queue nor the script holds anything more: a loop that waits

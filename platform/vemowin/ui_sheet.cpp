@@ -61,7 +61,6 @@ std::vector<Sheet> sheets;     // the last one is on top
 int next_sheet_id = 1;
 PSSometimesFct sometimes = nullptr;
 int sometimes_count = 0;
-int reported_key = -1; // keys taken when a key was last handed to the caller
 
 Sheet* Top() {
     return sheets.empty() ? nullptr : &sheets.back();
@@ -380,7 +379,6 @@ void Sheet_Reset() {
     controls.clear();
     sometimes = nullptr;
     sometimes_count = 0;
-    reported_key = -1;
 }
 
 int Sheet_Sometimes_Count() {
@@ -489,8 +487,8 @@ int Edit_Prop_Sheet(void) {
             }
             M_SCROLL = 0;
         }
-        // A key handed to the caller and left waiting is the sheet's own now.
-        if (reported_key == plat::Input_Keys_Taken() && plat::Input_Key_Reported()) {
+        // A key that a wait has seen and left waiting is the sheet's own now.
+        if (plat::Input_Key_Reported()) {
             int key = getkey();
             if (key == 27 && s->break_action) return s->break_action;
             continue;
@@ -521,10 +519,9 @@ int Edit_Prop_Sheet(void) {
         }
         if (ev == QRN_EV_KEY) {
             int key = hitkey();
-            // Over an escape area a new key goes to the caller, who may leave it waiting;
-            // one that was reported already and is still waiting is the sheet's own.
+            // Over an escape area a key goes to the caller, who may leave it waiting.
             if (escape) {
-                reported_key = plat::Input_Keys_Taken();
+                plat::Input_Unreport_Key(); // the caller's wait sees it as its event
                 return escape->action;
             }
             getkey();
