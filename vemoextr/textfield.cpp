@@ -401,7 +401,13 @@ void Edit_Text_Field(ViewAreaItem* item, int area_left, int area_top, int area_r
     Place_Text_Cursor(ed);
     Draw_Text_Cursor(ed);
     Draw_Text_Field_Bars(ed);
-    GetQRNMessage(1, nullptr);
+    {
+        // One pending mouse move is taken; with a zero time-out, so that a user who types at
+        // once is not kept waiting for a move.
+        QRNMessage once;
+        InitQRNMessage(&once, 0);
+        GetQRNMessage(1 | QRN_EV_TIMEOUT, &once);
+    }
     for (;;) {
         // The second press of a double click counts as a press.
         int ev = GetQRNMessage(0x1400A | QRN_EV_LEFT_DOUBLE, nullptr);
