@@ -170,6 +170,15 @@ TEST_F(Sheet, ScrollableAreaSlidersWheelAndSometimesFunction) {
     EXPECT_EQ(y, 22 + 22);
     EXPECT_EQ(last_sy, 44);
     EXPECT_GE(sometimes_runs, 1);
+    int ddx = -1, ddy = -1;
+    Prop_Sheet_Displacement(&ddx, &ddy);
+    EXPECT_EQ(ddx, 0);
+    plat::Sheet_Move(4, -3);
+    EXPECT_EQ(ddx, 4);
+    EXPECT_EQ(ddy, -3);
+    int qx, qy;
+    Inquire_Prop_Sheet_Displacement(&qx, &qy);
+    EXPECT_EQ(qy, -3);
     int l = 600, t = 450, r = 700, b = 500;
     EXPECT_EQ(Check_Prop_Sheet_Frames(&l, &t, &r, &b), 1);
     EXPECT_EQ(r, NPIXEL_X - 1);

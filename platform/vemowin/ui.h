@@ -72,6 +72,9 @@ void Undefine_Prop_Sheet(void);
 // moved.
 int Check_Prop_Sheet_Frames(int* left, int* top, int* right, int* bottom);
 void Inquire_Prop_Sheet_Displacement(int* dx, int* dy);
+// Hands the caller's two displacement variables to the top sheet: they get its displacement
+// now and whenever the sheet moves, until it is undefined.
+void Prop_Sheet_Displacement(int* dx, int* dy);
 // Function called about every 100 ms while a sheet is edited (none: no call).
 void Set_CallSometimesFunc_to_PS(PSSometimesFct fct);
 void Set_ClickOutsideEvent_to_PS(int action);

@@ -53,6 +53,8 @@ struct Sheet {
     int active = 0;
     int saved = 0; // screen under the sheet
     int click_outside = 0, break_action = 0;
+    int* dx_out = nullptr; // the caller's displacement variables
+    int* dy_out = nullptr;
     std::vector<Funny> funnies;
 };
 
@@ -371,7 +373,11 @@ int Cancel_Answer(const Sheet& s) {
 namespace plat {
 
 void Sheet_Move(int dx, int dy) {
-    if (Sheet* s = Top()) s->dx += dx, s->dy += dy;
+    Sheet* s = Top();
+    if (!s) return;
+    s->dx += dx, s->dy += dy;
+    if (s->dx_out) *s->dx_out = s->dx;
+    if (s->dy_out) *s->dy_out = s->dy;
 }
 
 void Sheet_Reset() {
@@ -449,6 +455,15 @@ void Inquire_Prop_Sheet_Displacement(int* dx, int* dy) {
     const Sheet* s = Top();
     if (dx) *dx = s ? s->dx : 0;
     if (dy) *dy = s ? s->dy : 0;
+}
+
+void Prop_Sheet_Displacement(int* dx, int* dy) {
+    Sheet* s = Top();
+    if (!s) return;
+    s->dx_out = dx;
+    s->dy_out = dy;
+    if (dx) *dx = s->dx;
+    if (dy) *dy = s->dy;
 }
 
 void Set_CallSometimesFunc_to_PS(PSSometimesFct fct) {
