@@ -153,4 +153,22 @@ TEST_F(ViewDraw, TextListArrowAndTextVisibility) {
     EXPECT_EQ(Count(0, L, B + 1, R, B + 3), 0);
 }
 
+TEST_F(ViewDraw, RotatedTextReadsUpwardsAtNinetyDegrees) {
+    Add_Rotated_Text_to_View_Area(n, 100, 200, "Hoehe", 0, 0, 90);
+    Add_Rotated_Text_to_View_Area(n, 300, 200, "Hoehe", 0, 0, 0);
+    EXPECT_EQ(View_Area_Slot(n)->first->y2, 256);
+    Show();
+    Pop_RFont(0);
+    int w = Text_Pixel_Width("Hoehe");
+    Push_RFont();
+    int X1 = L + 100, Y1 = T + 200;
+    // Turned: a column of glyphs above the point, nothing where the plain text would stand.
+    EXPECT_GT(Count(0, X1, Y1 - w, X1 + 13, Y1), 20);
+    EXPECT_EQ(Count(0, X1 + 15, Y1, X1 + w, Y1 + 13), 0);
+    // Plain: a row of glyphs right of and below the point.
+    int X2 = L + 300;
+    EXPECT_GT(Count(0, X2, Y1, X2 + w, Y1 + 13), 20);
+    EXPECT_EQ(Count(0, X2, Y1 - w, X2 + 13, Y1 - 1), 0);
+}
+
 } // namespace
