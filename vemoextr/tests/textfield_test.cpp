@@ -172,4 +172,23 @@ TEST_F(TextField, ContextMenuInsertsASpecialCharacter) {
     EXPECT_EQ(Insert_Special_Character(1, 0), -1);
 }
 
+TEST_F(TextField, WheelAndADragBelowTheFieldScroll) {
+    std::string lines;
+    for (int k = 0; k < 20; ++k)
+        lines += (k < 10 ? "l0" : "l") + std::to_string(k) + (k < 19 ? "\n" : "");
+    Build(lines.c_str());
+    // The wheel towards the end: one line further, the cursor with it.
+    Edit(FL + 5, FT + 10, "wheel -1\nkey 'W'\n");
+    EXPECT_EQ(std::string(buffer).substr(0, 9), "l00\nWl01\n");
+    std::strcpy(buffer, lines.c_str());
+    Editor()->length = int(lines.size());
+    // A drag held below the field scrolls a line every 50 ms; the selection then reaches
+    // further than the line under the mouse (line 8 without scrolling).
+    Edit(FL + 5, FT + 10, "press 57 60\nmouse 57 120\nmouse 57 170\nsleep 300\nmouse 57 171\n"
+                          "release 57 171\nkey ^X\n");
+    int first_left = std::atoi(buffer + 1);
+    EXPECT_GT(first_left, 9) << buffer;
+    EXPECT_EQ(std::string(buffer).substr(0, 1), "l");
+}
+
 } // namespace
