@@ -260,6 +260,18 @@ TEST_F(ViewLoop, AStopFlagEndsTheWaitAtOnce) {
     EXPECT_EQ(plat::Input_Pending(), 0);
 }
 
+TEST_F(ViewLoop, AHoverRectangleIsWatchedInsteadOfTheArea) {
+    Build();
+    Script("mouse 100 100\nmouse 400 380\nmouse 410 380\n");
+    EXPECT_EQ(Run_View_Area(n), 0);
+    EXPECT_EQ(plat::Input_Pending(), 0); // all inside the area: every move waited through
+    Set_View_Area_Hover_Rect(n, 0, 0, 100, 100);
+    Script("mouse 100 100\nmouse 400 380\nmouse 410 380\n");
+    EXPECT_EQ(Run_View_Area(n), 0);
+    EXPECT_EQ(plat::Input_Pending(), 1); // the wait ended as the mouse left the rectangle
+    EXPECT_EQ(M_XPOS, 400);
+}
+
 TEST_F(ViewLoop, HintBoxNearTheRightEdgeEndsNineInside) {
     Build();
     M_XPOS = 600, M_YPOS = 100;
