@@ -164,6 +164,9 @@ bool Display_Poll(Display_Event* ev, bool* quit) {
             bool ctrl = e.key.keysym.mod & KMOD_CTRL;
             ev->kind = QRN_EV_KEY;
             if (ctrl && k >= SDLK_a && k <= SDLK_z) return ev->key = int(k - SDLK_a + 1), true;
+            // Ctrl with Home and End have scan codes of their own (0x77, 0x75).
+            if (ctrl && k == SDLK_HOME) return ev->key = 375, true;
+            if (ctrl && k == SDLK_END) return ev->key = 373, true;
             // Extended keys as 256 + their scan code of the PC keyboard.
             struct {
                 SDL_Keycode sdl;
