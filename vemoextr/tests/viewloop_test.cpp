@@ -185,6 +185,22 @@ TEST_F(ViewLoop, EscapeWithAndWithoutABreakTarget) {
     EXPECT_EQ(ok, 0);
 }
 
+TEST_F(ViewLoop, WithOnlyTheJumpKeyOnNoKeyDoesAnything) {
+    setenv("VEMO_USER_UseSheetJumpShortKey", "1", 1);
+    Build();
+    int brk = 0, ok = 0;
+    Set_View_Area_Break_Key(n, 77, &brk);
+    Set_View_Area_Ok_Key(n, 78, &ok);
+    for (const char* key : {"key 27\n", "key 13\n"}) {
+        Script(std::string("mouse 300 380\n") + key);
+        ASSERT_EQ(Edit_Prop_Sheet(), 5);
+        EXPECT_EQ(Run_View_Area(n), 0) << key;
+        EXPECT_NE(hitkey(), -1) << key; // listened to, left waiting
+    }
+    EXPECT_EQ(brk, 0);
+    EXPECT_EQ(ok, 0);
+}
+
 TEST_F(ViewLoop, EnterMovesOnToTheNextFieldsUntilAMouseChoice) {
     Build();
     // The float field, then Enter after each editor: the edit text, the text list and the
