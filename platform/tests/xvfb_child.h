@@ -1,4 +1,4 @@
-// Test helper: runs a piece of a test in a child process on its own Xvfb display, so that a
+// Test helper: runs some steps of a test in a child process on its own Xvfb display, so that a
 // real SDL2 window opens without a desktop and the window system's libraries are not held to
 // the leak check (the child leaves with _exit).
 #pragma once
