@@ -2,6 +2,8 @@
 
 #include "vemowin/core.h"
 #include "vemowin/gfx.h"
+#include "vemowin/input.h"
+#include "vemowin/ui.h"
 
 #include <algorithm>
 #include <cmath>
@@ -211,4 +213,57 @@ char* Cp850_to_Html(const char* text) {
     std::memcpy(html_buffer, out.data(), out.size());
     html_buffer[out.size()] = 0;
     return html_buffer;
+}
+
+namespace {
+
+void Rubber(int x0, int y0, int x1, int y1) {
+    pxLine(x0, y0, x1, y0);
+    pxLine(x1, y0, x1, y1);
+    pxLine(x1, y1, x0, y1);
+    pxLine(x0, y1, x0, y0);
+}
+
+} // namespace
+
+void Drag_Rubber_Rectangle(int x, int y, int* end_x, int* end_y) {
+    Get_Mouse_Event();
+    int ex = M_XPOS, ey = M_YPOS;
+    if (end_x) *end_x = ex;
+    if (end_y) *end_y = ey;
+    int keep = pxQFgc();
+    pxFgc(2);
+    msVisi(-1);
+    pxSBop(3);
+    Rubber(x, y, ex, ey);
+    pxFlsh();
+    while (M_LEFT) {
+        pxSBop(0);
+        bool got = Get_Mouse_Event();
+        pxSBop(3);
+        if (!got) {
+            QRNSleep(2);
+            continue;
+        }
+        if (end_x) *end_x = M_XPOS;
+        if (end_y) *end_y = M_YPOS;
+        if (M_XPOS != ex || M_YPOS != ey) {
+            Rubber(x, y, ex, ey); // takes the last one away
+            ex = M_XPOS, ey = M_YPOS;
+            Rubber(x, y, ex, ey);
+            pxFlsh();
+        }
+    }
+    Rubber(x, y, ex, ey);
+    pxSBop(0);
+    pxFgc(keep);
+    msVisi(0);
+    pxFlsh();
+}
+
+void Reset_Sheet_Button(int button, int redraw, const char* comment) {
+    Reset_Button_Frame(button);
+    Change_Action_State_PS(button, 0);
+    if (redraw) Snap_Colored_Layout_of_Single_Button(button);
+    if (comment) Set_Comment_to_Button_PS(button, comment);
 }

@@ -30,6 +30,14 @@ int Point_Near_Segment(int x0, int y0, int x1, int y1, int x, int y);
 
 int Sign_Of(double value);
 
+// Drags a rubber rectangle from the corner (x, y) with the left button held (drawn by
+// exclusive-or, so that it leaves the screen as it was); the end point of the drag goes into
+// the two addresses (the mouse position when the button is already up).
+void Drag_Rubber_Rectangle(int x, int y, int* end_x, int* end_y);
+// Resets a sheet button: its frame, action state 0, with redraw its coloured layout taken
+// anew, and the comment when one is given.
+void Reset_Sheet_Button(int button, int redraw, const char* comment);
+
 // Code page 1252 (Windows ANSI) and 850 texts, converted into static buffers of their own.
 char* Ansi_to_Cp850(const char* text);
 char* Cp850_to_Ansi(const char* text);

@@ -16,6 +16,7 @@
 #include "vemowin/display.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
+#include "xvfb_child.h"
 
 namespace fs = std::filesystem;
 
@@ -396,36 +397,8 @@ TEST_F(Gfx, FarCoordinatesAreClippedWithoutOverflow) {
     EXPECT_EQ(Count(0xFFFFFFu, 0, 0, 639, 479), 640 * 480);
 }
 
-// Runs f in a child process that leaves with _exit, so that the libraries of the window
-// system are not held to the leak check; answers the child's exit status.
-template <class F> int In_Child(F f) {
-    pid_t pid = fork();
-    if (pid == 0) _exit(f());
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
-}
-
 TEST(Display, OpensARealWindowUnderXvfb) {
-    if (system("command -v Xvfb > /dev/null 2>&1") != 0) GTEST_SKIP() << "no Xvfb";
-    // A free display number: one without a lock file.
-    int n = 0;
-    for (n = 90 + getpid() % 50; n < 400; ++n)
-        if (!fs::exists("/tmp/.X" + std::to_string(n) + "-lock")) break;
-    std::string disp = ":" + std::to_string(n);
-    pid_t xvfb = fork();
-    if (xvfb == 0) {
-        execlp("Xvfb", "Xvfb", disp.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp",
-               (char*)nullptr);
-        _exit(127);
-    }
-    // Wait for the server's socket.
-    std::string sock = "/tmp/.X11-unix/X" + std::to_string(n);
-    for (int i = 0; i < 100 && !fs::exists(sock); ++i)
-        usleep(50000);
-    int rc = In_Child([&] {
-        setenv("DISPLAY", disp.c_str(), 1);
-        unsetenv("VEMO_HEADLESS");
+    int rc = Under_Xvfb([] {
         Init_Grafik_Mode();
         if (!plat::Display_Is_Window()) return 2; // no SDL2 built in, or it failed
         pxFgc(Nearest_RGB_Color(255, 0, 0));
@@ -436,8 +409,7 @@ TEST(Display, OpensARealWindowUnderXvfb) {
         Exit_Grafik_Mode();
         return plat::Display_Is_Window() ? 4 : 0;
     });
-    kill(xvfb, SIGTERM);
-    waitpid(xvfb, nullptr, 0);
+    if (rc == -1) GTEST_SKIP() << "no Xvfb";
     if (rc == 2) GTEST_SKIP() << "no SDL2 window could be opened";
     EXPECT_EQ(rc, 0);
 }

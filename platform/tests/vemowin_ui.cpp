@@ -6,6 +6,9 @@
 #include <sstream>
 #include <string>
 
+#include "vemowin/core.h"
+#include "vemowin/gfx.h"
+#include "vemowin/input.h"
 #include "vemowin/ui.h"
 
 namespace {
@@ -73,6 +76,182 @@ TEST(MessageBox, TitleIsLoggedAndClearedByTheNextBox) {
     EXPECT_NE(text.find("[Meldung: FEHLER !!!] Größe -> OK\n"), std::string::npos) << text;
     EXPECT_NE(text.find("[Meldung] ohne Titel -> OK\n"), std::string::npos) << text;
     unsetenv("VEMO_LOG");
+}
+
+class Sheet : public ::testing::Test {
+  protected:
+    std::string script;
+    void SetUp() override {
+        setenv("VEMO_HEADLESS", "1", 1);
+        unsetenv("VEMO_INPUT_SCRIPT");
+        Exit_Grafik_Mode();
+        Init_Grafik_Mode();
+        plat::Sheet_Reset();
+        plat::Input_Reset();
+        script = "/tmp/sheet_test_" + std::to_string(getpid());
+    }
+    void TearDown() override {
+        plat::Sheet_Reset();
+        Exit_Grafik_Mode();
+        unsetenv("VEMO_INPUT_SCRIPT");
+        unlink(script.c_str());
+    }
+    void Script(const std::string& text) {
+        std::ofstream(script) << text;
+        setenv("VEMO_INPUT_SCRIPT", script.c_str(), 1);
+        plat::Input_Reset();
+    }
+};
+
+int draws = 0, last_sy = -1;
+void Count_Draw(int, int, int sy, int, int, int, int, int) {
+    ++draws;
+    last_sy = sy;
+}
+int sometimes_runs = 0;
+void Sometimes() {
+    ++sometimes_runs;
+}
+int menu_first = 0;
+int Menu_Action(int first, int second) {
+    menu_first = first * 10 + second;
+    return 0;
+}
+
+TEST_F(Sheet, ButtonsEscapeAreasAndTheClickOutside) {
+    pxFgc(Nearest_RGB_Color(0, 128, 0));
+    pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    ASSERT_EQ(Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "Blatt", 3, 1), 1);
+    PSButtonImage face = {30, 16, 0, nullptr};
+    int b1 = Add_Single_Button_to_PS(120, 250, 1, 1, 0, &face, 0);
+    int b2 = Add_Single_Button_to_PS(170, 250, 2, 0, 0, &face, 0); // inactive
+    Add_Escape_Area_to_PS(120, 140, 380, 230, 1, 7);
+    Set_ClickOutsideEvent_to_PS(9);
+    Activate_Prop_Sheet();
+    EXPECT_NE(plat::Gfx_Pixel(200, 200), 0x008000u); // the sheet covers the screen
+    EXPECT_EQ(ActivState_of_Button_PS(b2), 0);
+    const struct {
+        const char* events;
+        int action, left_after;
+    } cases[] = {
+        {"press 130 255\nrelease 131 256\n", 1, 0},   // a click on the button
+        {"press 130 255\nrelease 300 280\nmouse 200 350\npress 200 350\nrelease 200 350\n", 9, 0},
+        {"press 180 255\nrelease 180 255\npress 200 200\n", 7, 1}, // inactive, then the area
+        {"mouse 200 200\nrpress 200 200\n", 7, 0},                 // right button in the area
+    };
+    for (const auto& c : cases) {
+        Script(c.events);
+        EXPECT_EQ(Edit_Prop_Sheet(), c.action) << c.events;
+        EXPECT_EQ(M_LEFT, c.left_after) << c.events;
+    }
+    EXPECT_NE(b1, b2);
+    // A key over the escape area goes to the caller; left waiting after the caller's wait
+    // saw it, it is the sheet's: Esc gives the break action.
+    Set_Windows_Break_Button(3);
+    Script("mouse 200 200\nkey 27\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 7);
+    QRNMessage m;
+    InitQRNMessage(&m, 0);
+    EXPECT_EQ(GetQRNMessage(QRN_EV_KEY, &m), QRN_EV_KEY); // the caller's wait sees it
+    EXPECT_EQ(Edit_Prop_Sheet(), 3);
+    EXPECT_EQ(hitkey(), -1);
+    Undefine_Prop_Sheet();
+    EXPECT_EQ(plat::Gfx_Pixel(200, 200), 0x008000u); // the screen under it is back
+}
+
+TEST_F(Sheet, ScrollableAreaSlidersWheelAndSometimesFunction) {
+    ASSERT_EQ(Define_Prop_Sheet(50, 50, 450, 400, 1, 0, nullptr, 1, 1), 1);
+    int a = Add_Scrollable_Area_to_PS(60, 60, 383, 283, 1, 0, 10, 10, Count_Draw, 3, 1);
+    int v = Add_VSlider_to_Scrollable_Area(a, 5, 10, -1, 0);
+    Set_VSlider_Speed(v, 0.1, 0);
+    Resize_Origin_of_Scrollable_Area_PS(a, 300, 1000);
+    Set_Scrollable_Area_PS(a, 0, 5000);
+    int x, y;
+    Inquire_Scrollable_Area_PS(a, &x, &y);
+    EXPECT_EQ(y, 1000 - 223); // kept in its range
+    Set_Scrollable_Area_PS(a, 0, 0);
+    draws = 0;
+    Activate_Prop_Sheet();
+    EXPECT_EQ(draws, 1);
+    Change_Activity_PS(a, 0);
+    draws = 0;
+    Refresh_Scrollable_Area_PS(a);
+    EXPECT_EQ(draws, 0); // inactive: not drawn
+    Change_Activity_PS(a, 1);
+    EXPECT_EQ(draws, 1);
+    // A click on the down arrow (the slider's last 17 pixels) steps by a tenth of the view.
+    sometimes_runs = 0;
+    Set_CallSometimesFunc_to_PS(Sometimes);
+    Script("press 390 280\nrelease 390 280\nmouse 200 200\nwheel -1\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 0); // headless at the end of the script: no break action
+    Inquire_Scrollable_Area_PS(a, &x, &y);
+    EXPECT_EQ(y, 22 + 22);
+    EXPECT_EQ(last_sy, 44);
+    EXPECT_GE(sometimes_runs, 1);
+    int ddx = -1, ddy = -1;
+    Prop_Sheet_Displacement(&ddx, &ddy);
+    EXPECT_EQ(ddx, 0);
+    plat::Sheet_Move(4, -3);
+    EXPECT_EQ(ddx, 4);
+    EXPECT_EQ(ddy, -3);
+    int qx, qy;
+    Inquire_Prop_Sheet_Displacement(&qx, &qy);
+    EXPECT_EQ(qy, -3);
+    int l = 600, t = 450, r = 700, b = 500;
+    EXPECT_EQ(Check_Prop_Sheet_Frames(&l, &t, &r, &b), 1);
+    EXPECT_EQ(r, NPIXEL_X - 1);
+    EXPECT_EQ(b, NPIXEL_Y - 1);
+    EXPECT_EQ(r - l, 100);
+    EXPECT_EQ(Check_Prop_Sheet_Frames(&l, &t, &r, &b), 0);
+}
+
+TEST_F(Sheet, ShortEditorsAndTheContextMenu) {
+    double v = 2.5;
+    const struct {
+        const char* keys;
+        int result;
+        double value;
+    } cases[] = {
+        {"key 8\nkey 8\nkey 8\nkey '7'\nkey ','\nkey '5'\nkey 13\n", 1, 7.5},
+        {"key 8\nkey 'x'\nkey 9\n", 1, 7.5},    // not a number: the value stays
+        {"key '1'\nkey 27\n", 0, 7.5},          // Esc drops the edit
+        {"key 327\nkey '-'\n", 0, -7.5},        // the end of the script takes it
+    };
+    for (const auto& c : cases) {
+        Script(c.keys);
+        EXPECT_EQ(Short_Edit_Float(100, 100, "%.1f", &v), c.result) << c.keys;
+        EXPECT_DOUBLE_EQ(v, c.value) << c.keys;
+    }
+    char text[32] = "Wand";
+    Script("key 'e'\nkey 'l'\nkey 13\n");
+    EXPECT_EQ(Short_Edit_Text(100, 100, text, 5, 0), 1);
+    EXPECT_STREQ(text, "Wande"); // five characters at most
+    Set_Short_Edit_Text_Scrollmode(10);
+    Script("key 'l'\nkey 13\n");
+    EXPECT_EQ(Short_Edit_Text(100, 100, text, 5, 0), 1);
+    EXPECT_STREQ(text, "Wandel"); // the scroll mode takes up to its capacity
+    Script("key 'x'\npress 500 400\n");
+    EXPECT_EQ(Short_Edit_Text(100, 100, text, 5, 0), 0); // a click outside takes the edit
+    EXPECT_STREQ(text, "Wande");
+
+    QRNMenuEntry entries[2] = {{"Sonderzeichen", 1, 0, "_SPEC", 0, Menu_Action},
+                               {"Aus", 2, 0, "_OFF", 1, Menu_Action}};
+    QRNMenu menu = {2, 13, 0, 0, 0, entries};
+    M_XPOS = 200, M_YPOS = 200;
+    Script("key 336\nkey 13\n");
+    menu_first = 0;
+    EXPECT_EQ(Menue_Manager(&menu), 1);
+    EXPECT_EQ(menu_first, 10);
+    Script("key 27\n");
+    EXPECT_EQ(Menue_Manager(&menu), 0);
+    Script("key 248\n");
+    M_XPOS = 200, M_YPOS = 200;
+    EXPECT_EQ(Get_UserSelected_SpecialCharacter(1, 0), 0xF8); // a typed degree sign
+    Script("press 206 206\nrelease 206 206\n");
+    M_XPOS = 200, M_YPOS = 200; // the table opens at the mouse
+    EXPECT_EQ(Get_UserSelected_SpecialCharacter(1, 0), 0xF8); // the first cell
+    Script("key 27\n");
+    EXPECT_EQ(Get_UserSelected_SpecialCharacter(1, 0), -1);
 }
 
 } // namespace

@@ -164,6 +164,9 @@ bool Display_Poll(Display_Event* ev, bool* quit) {
             bool ctrl = e.key.keysym.mod & KMOD_CTRL;
             ev->kind = QRN_EV_KEY;
             if (ctrl && k >= SDLK_a && k <= SDLK_z) return ev->key = int(k - SDLK_a + 1), true;
+            // Ctrl with Home and End have scan codes of their own (0x77, 0x75).
+            if (ctrl && k == SDLK_HOME) return ev->key = 375, true;
+            if (ctrl && k == SDLK_END) return ev->key = 373, true;
             // Extended keys as 256 + their scan code of the PC keyboard.
             struct {
                 SDL_Keycode sdl;
@@ -234,6 +237,66 @@ int Display_Modifiers() {
     return ((m & KMOD_SHIFT) ? 1 : 0) | ((m & KMOD_CTRL) ? 2 : 0) | ((m & KMOD_ALT) ? 4 : 0);
 #else
     return 0;
+#endif
+}
+
+void Display_Warp_Mouse(int x, int y) {
+#ifdef VEMOWIN_HAVE_SDL2
+    if (wnd.open) SDL_WarpMouseInWindow(wnd.win, x, y);
+#else
+    (void)x;
+    (void)y;
+#endif
+}
+
+void Display_Show_Cursor(bool show) {
+#ifdef VEMOWIN_HAVE_SDL2
+    if (wnd.open) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+#else
+    (void)show;
+#endif
+}
+
+void Display_Set_Cursor(int shape) {
+#ifdef VEMOWIN_HAVE_SDL2
+    if (!wnd.open) return;
+    static SDL_Cursor* made[5] = {};
+    int slot = 0;
+    SDL_SystemCursor id = SDL_SYSTEM_CURSOR_ARROW;
+    switch (shape) {
+    case 18: slot = 1, id = SDL_SYSTEM_CURSOR_HAND; break;
+    case 1: slot = 2, id = SDL_SYSTEM_CURSOR_CROSSHAIR; break;
+    case 2: slot = 3, id = SDL_SYSTEM_CURSOR_IBEAM; break;
+    case 3: slot = 4, id = SDL_SYSTEM_CURSOR_WAIT; break;
+    default: break;
+    }
+    if (!made[slot]) made[slot] = SDL_CreateSystemCursor(id);
+    if (made[slot]) SDL_SetCursor(made[slot]);
+#else
+    (void)shape;
+#endif
+}
+
+bool Display_Clipboard_Set(const std::string& utf8) {
+#ifdef VEMOWIN_HAVE_SDL2
+    if (wnd.open) return SDL_SetClipboardText(utf8.c_str()) == 0;
+#else
+    (void)utf8;
+#endif
+    return false;
+}
+
+bool Display_Clipboard_Get(std::string* utf8) {
+#ifdef VEMOWIN_HAVE_SDL2
+    if (!wnd.open) return false;
+    char* t = SDL_GetClipboardText();
+    if (!t) return false;
+    *utf8 = t;
+    SDL_free(t);
+    return true;
+#else
+    (void)utf8;
+    return false;
 #endif
 }
 

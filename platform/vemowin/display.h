@@ -31,10 +31,19 @@ struct Display_Event {
     int key = 0;
     int x = 0, y = 0;
     int wheel = 0;
+    bool reported = false; // a key that a wait has reported already (it waits for getkey)
 };
 // Takes the next window event; false when none waits. Sets *quit when the window was closed.
 bool Display_Poll(Display_Event* e, bool* quit);
 // Modifier keys held in the window: 1 shift, 2 ctrl, 4 alt.
 int Display_Modifiers();
+// The window's mouse pointer: moved to a point, shown or hidden, its shape (input.h numbers).
+// Headless they do nothing.
+void Display_Warp_Mouse(int x, int y);
+void Display_Show_Cursor(bool show);
+void Display_Set_Cursor(int shape);
+// The desktop clipboard (UTF-8); false when there is no window or it cannot be used.
+bool Display_Clipboard_Set(const std::string& utf8);
+bool Display_Clipboard_Get(std::string* utf8);
 
 } // namespace plat

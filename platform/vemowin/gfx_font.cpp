@@ -337,7 +337,33 @@ void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int len, int align
         top = y2 + 1 - h;
     x = std::clamp<int64_t>(x, INT32_MIN / 2, INT32_MAX / 2);
     top = std::clamp<int64_t>(top, INT32_MIN / 2, INT32_MAX / 2);
-    pxText(int(x), int(top + f.ascent), text, int(n));
+    int turn = align & 0x100 ? 1 : align & 0x200 ? 2 : align & 0x400 ? 3 : 0;
+    if (turn == 0) {
+        pxText(int(x), int(top + f.ascent), text, int(n));
+        return;
+    }
+    // Turned text: the text's box is turned about its top left corner (x1, y1), a quarter
+    // turn against the clock for each step (256: reading upwards, 512: upside down, 1024:
+    // reading downwards).
+    uint32_t* t = plat::gfx::Target();
+    uint32_t rgb = plat::gfx::Rgb(pxQFgc());
+    int64_t pen = 0;
+    for (size_t i = 0; i < n && pen <= 4 * (NPIXEL_X + NPIXEL_Y); ++i) {
+        int gi = f.index[uint8_t(text[i])];
+        if (gi < 0) continue;
+        const Glyph& gl = f.glyphs[gi];
+        int w = gl.rsb - gl.lsb, stride = (w + 7) / 8;
+        for (int r = 0; r < gl.ascent + gl.descent; ++r)
+            for (int c = 0; c < w; ++c) {
+                if (!((gl.bits[size_t(r) * stride + (c >> 3)] >> (7 - (c & 7))) & 1)) continue;
+                int64_t u = pen + gl.lsb + c, v = f.ascent - gl.ascent + r;
+                int64_t px = turn == 1 ? x1 + v : turn == 2 ? x1 - u : x1 - v;
+                int64_t py = turn == 1 ? y1 - u : turn == 2 ? y1 - v : y1 + u;
+                if (px < 0 || py < 0 || px >= NPIXEL_X || py >= NPIXEL_Y) continue;
+                plat::gfx::Put(t, int(px), int(py), rgb);
+            }
+        pen += gl.width;
+    }
 }
 }
 

@@ -1,6 +1,7 @@
 // Event queue fed by the window or by the headless script; keys, mouse state and waits.
 #include "vemowin/input.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -10,8 +11,10 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "vemowin/display.h"
+#include "vemowin/gfx.h"
 
 extern "C" {
 int M_LEFT = 0;
@@ -30,10 +33,17 @@ void Set_MouseWheel_Activity(int on) {
 namespace plat {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 struct Scripted {
-    int frame = 0;  // released once this many frames were presented
-    int signal = 0; // a signal to raise instead of an event
+    int frame = 0;    // released once this many frames were presented
+    int signal = 0;   // a signal to raise instead of an event
+    int sleep_ms = 0; // a pause: later lines wait this long after it came due
     Display_Event ev;
+};
+
+struct Rect {
+    int x0, y0, x1, y1;
 };
 
 struct Input {
@@ -41,6 +51,13 @@ struct Input {
     std::deque<Scripted> script;
     std::deque<Display_Event> queue;
     int frames = 0;
+    bool pausing = false; // the pause at the front of the script is running
+    Clock::time_point pause_end;
+    int mods = 0; // scripted modifier keys
+    int hidden = 0;
+    int cursor = 0;
+    std::vector<Rect> confine;
+    int saved_x = 0, saved_y = 0;
 } in;
 
 std::recursive_mutex& Mutex() {
@@ -91,6 +108,25 @@ void Load() {
         } else if (!std::strcmp(word, "frame")) {
             frame = std::atoi(rest);
             continue;
+        } else if (!std::strcmp(word, "sleep")) {
+            s.sleep_ms = std::max(1, std::atoi(rest));
+        } else if (!std::strcmp(word, "mods")) {
+            s.ev.kind = QRN_EV_MODIFIER;
+            s.ev.key = std::atoi(rest);
+        } else if (!std::strcmp(word, "drag")) {
+            int x0, y0, x1, y1, n = 4;
+            int got = std::sscanf(rest, "%d %d %d %d %d", &x0, &y0, &x1, &y1, &n);
+            if (got < 4) continue;
+            n = std::max(1, n);
+            s.ev.kind = QRN_EV_LEFT_DOWN, s.ev.x = x0, s.ev.y = y0;
+            in.script.push_back(s);
+            for (int k = 1; k <= n; ++k) {
+                s.ev.kind = QRN_EV_MOUSE_MOVE;
+                s.ev.x = x0 + (x1 - x0) * k / n;
+                s.ev.y = y0 + (y1 - y0) * k / n;
+                in.script.push_back(s);
+            }
+            s.ev.kind = QRN_EV_LEFT_UP;
         } else if (!std::strcmp(word, "signal")) {
             s.signal = std::strncmp(rest, "TERM", 4) == 0 ? SIGTERM : SIGINT;
         } else if (!std::strcmp(word, "wheel")) {
@@ -117,6 +153,16 @@ void Release() {
     Load();
     while (!in.script.empty() && in.script.front().frame <= in.frames) {
         Scripted s = in.script.front();
+        if (s.sleep_ms) {
+            if (!in.pausing) {
+                in.pausing = true;
+                in.pause_end = Clock::now() + std::chrono::milliseconds(s.sleep_ms);
+            }
+            if (Clock::now() < in.pause_end) return;
+            in.pausing = false;
+            in.script.pop_front();
+            continue;
+        }
         in.script.pop_front();
         if (s.signal)
             std::raise(s.signal);
@@ -135,9 +181,20 @@ void Poll_Window() {
 }
 
 void Apply_Mouse(const Display_Event& e) {
-    if (e.kind != QRN_EV_KEY && e.kind != QRN_EV_LEAVE) {
+    if (e.kind == QRN_EV_MODIFIER) {
+        in.mods = e.key;
+        return;
+    }
+    // A wheel turns where the mouse stands.
+    if (e.kind != QRN_EV_KEY && e.kind != QRN_EV_LEAVE && e.kind != QRN_EV_WHEEL) {
         M_XPOS = e.x;
         M_YPOS = e.y;
+        // A confined mouse stays inside its rectangle.
+        if (!in.confine.empty()) {
+            const Rect& r = in.confine.back();
+            M_XPOS = std::clamp(M_XPOS, r.x0, r.x1);
+            M_YPOS = std::clamp(M_YPOS, r.y0, r.y1);
+        }
     }
     switch (e.kind) {
     case QRN_EV_LEFT_DOWN:
@@ -168,7 +225,9 @@ int Find(int mask, QRNMessage* msg) {
     for (auto it = in.queue.begin(); it != in.queue.end();) {
         Display_Event e = *it;
         if (e.kind == QRN_EV_KEY) {
-            if (mask & QRN_EV_KEY) {
+            // A key is one event: a wait reports it once; it stays waiting for getkey.
+            if ((mask & QRN_EV_KEY) && !it->reported) {
+                it->reported = true;
                 if (msg) msg->key = e.key, msg->x = M_XPOS, msg->y = M_YPOS, msg->wheel = 0;
                 return QRN_EV_KEY;
             }
@@ -179,11 +238,26 @@ int Find(int mask, QRNMessage* msg) {
         if (e.kind == QRN_EV_WHEEL && !wheel_activity) continue;
         Apply_Mouse(e);
         if (e.kind & mask) {
-            if (msg) msg->key = 0, msg->x = e.x, msg->y = e.y, msg->wheel = e.wheel;
+            if (msg) msg->key = 0, msg->x = M_XPOS, msg->y = M_YPOS, msg->wheel = e.wheel;
             return e.kind;
         }
     }
     return 0;
+}
+
+// Headless, with the script used up, nobody holds a button any more: its release is queued,
+// so that loops that wait for it end.
+bool Release_Held_Buttons() {
+    if (Display_Is_Window() || !in.script.empty()) return false;
+    for (const auto& e : in.queue)
+        if (e.kind != QRN_EV_KEY) return false;
+    if (!M_LEFT && !M_RIGHT) return false;
+    Display_Event e;
+    e.x = M_XPOS;
+    e.y = M_YPOS;
+    if (M_LEFT) e.kind = QRN_EV_LEFT_UP, in.queue.push_back(e);
+    if (M_RIGHT) e.kind = QRN_EV_RIGHT_UP, in.queue.push_back(e);
+    return true;
 }
 
 // Waits up to ms (< 0: while a window is open) for an event of the mask; answers its bit.
@@ -193,7 +267,15 @@ int Wait(int mask, int ms, QRNMessage* msg) {
         Release();
         Poll_Window();
         if (int r = Find(mask, msg)) return r;
-        if (!Display_Is_Window()) return 0; // nobody there to type
+        if (Release_Held_Buttons())
+            if (int r = Find(mask, msg)) return r;
+        if (!Display_Is_Window()) {
+            // A pause of the script passes as time while the caller waits for its events.
+            if (!in.pausing || ms <= 0) return 0;
+            if (std::chrono::steady_clock::now() >= until) return 0;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            continue;
+        }
         if (ms >= 0 && std::chrono::steady_clock::now() >= until) return 0;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
@@ -220,6 +302,64 @@ void Input_Push_Key(int key) {
     in.queue.push_back(e);
 }
 
+void Input_Push_Mouse(int kind, int x, int y, int wheel) {
+    std::lock_guard<std::recursive_mutex> g(Mutex());
+    Display_Event e;
+    e.kind = kind;
+    e.x = x;
+    e.y = y;
+    e.wheel = wheel;
+    in.queue.push_back(e);
+}
+
+int Input_Mouse_Hidden() {
+    return in.hidden;
+}
+
+int Input_Mouse_Cursor() {
+    return in.cursor;
+}
+
+bool Input_Mouse_Restriction(int* x0, int* y0, int* x1, int* y1) {
+    if (in.confine.empty()) return false;
+    const Rect& r = in.confine.back();
+    *x0 = r.x0, *y0 = r.y0, *x1 = r.x1, *y1 = r.y1;
+    return true;
+}
+
+void Input_Unreport_Key() {
+    std::lock_guard<std::recursive_mutex> g(Mutex());
+    for (auto& e : in.queue)
+        if (e.kind == QRN_EV_KEY) {
+            e.reported = false;
+            return;
+        }
+}
+
+bool Input_Key_Reported() {
+    std::lock_guard<std::recursive_mutex> g(Mutex());
+    for (const auto& e : in.queue)
+        if (e.kind == QRN_EV_KEY) return e.reported;
+    return false;
+}
+
+int Input_Pending() {
+    std::lock_guard<std::recursive_mutex> g(Mutex());
+    Load();
+    return int(in.queue.size() + in.script.size());
+}
+
+bool Input_Exhausted() {
+    std::lock_guard<std::recursive_mutex> g(Mutex());
+    if (Display_Is_Window()) return false;
+    Load();
+    Release();
+    if (!in.script.empty()) return false;
+    for (const auto& e : in.queue)
+        if (!(e.kind == QRN_EV_KEY && e.reported)) return false;
+    return true;
+}
+
 void Input_Frame_Presented(int frame_count) {
     std::lock_guard<std::recursive_mutex> g(Mutex());
     in.frames = frame_count;
@@ -244,6 +384,8 @@ void InitQRNMessage(QRNMessage* msg, int timeout_ms) {
 
 int GetQRNMessage(int mask, QRNMessage* msg) {
     std::lock_guard<std::recursive_mutex> g(plat::Mutex());
+    // In a window, what was drawn before the wait is shown while it waits.
+    if (plat::Display_Is_Window()) pxFlsh();
     bool timed = mask & QRN_EV_TIMEOUT;
     int ms = timed && msg ? msg->timeout_ms : -1;
     if (timed && ms < 0) ms = 0;
@@ -258,28 +400,80 @@ int GetQRNMessage(int mask, QRNMessage* msg) {
 
 int Get_Mouse_Event(void) {
     std::lock_guard<std::recursive_mutex> g(plat::Mutex());
-    int any = 0;
-    // Every pending mouse event goes into the mouse state; keys stay queued.
-    while (plat::Wait(~QRN_EV_KEY & ~QRN_EV_TIMEOUT, 0, nullptr))
-        any = 1;
-    return any;
+    // One pending mouse event goes into the mouse state; keys stay queued.
+    return plat::Wait(~QRN_EV_KEY & ~QRN_EV_TIMEOUT, 0, nullptr) ? 1 : 0;
 }
 
 int getkey(void) {
     std::lock_guard<std::recursive_mutex> g(plat::Mutex());
+    if (hitkey() != -1) return plat::Take_Key(); // also a key that a wait reported already
     if (!plat::Wait(QRN_EV_KEY, -1, nullptr)) return 13; // headless without a key: Enter
     return plat::Take_Key();
 }
 
 int hitkey(void) {
     std::lock_guard<std::recursive_mutex> g(plat::Mutex());
-    if (!plat::Wait(QRN_EV_KEY, 0, nullptr)) return -1;
+    // A look at the queue only: the mouse events before the key stay for their own reader.
+    plat::Release();
+    plat::Poll_Window();
     for (const auto& e : plat::in.queue)
         if (e.kind == QRN_EV_KEY) return e.key;
     return -1;
 }
 
 int getkeymask(void) {
-    return plat::Display_Modifiers();
+    return plat::Display_Modifiers() | plat::in.mods;
+}
+
+void msStCu(int x, int y) {
+    std::lock_guard<std::recursive_mutex> g(plat::Mutex());
+    if (!plat::in.confine.empty()) {
+        const plat::Rect& r = plat::in.confine.back();
+        x = std::clamp(x, r.x0, r.x1);
+        y = std::clamp(y, r.y0, r.y1);
+    }
+    M_XPOS = x;
+    M_YPOS = y;
+    plat::Display_Warp_Mouse(x, y);
+}
+
+void msVisi(int mode) {
+    if (mode < 0)
+        ++plat::in.hidden;
+    else if (plat::in.hidden > 0)
+        --plat::in.hidden;
+    plat::Display_Show_Cursor(plat::in.hidden == 0);
+}
+
+void setMouseCursor(int shape) {
+    plat::in.cursor = shape;
+    plat::Display_Set_Cursor(shape);
+}
+
+void Pop_Mouse_Move_Restriction(int x0, int y0, int x1, int y1) {
+    std::lock_guard<std::recursive_mutex> g(plat::Mutex());
+    if (x0 > x1) std::swap(x0, x1);
+    if (y0 > y1) std::swap(y0, y1);
+    plat::in.confine.push_back({x0, y0, x1, y1});
+    msStCu(M_XPOS, M_YPOS);
+}
+
+void Push_Mouse_Move_Restriction(void) {
+    std::lock_guard<std::recursive_mutex> g(plat::Mutex());
+    if (!plat::in.confine.empty()) plat::in.confine.pop_back();
+}
+
+void Init_Mouse_Move_Restriction(void) {
+    std::lock_guard<std::recursive_mutex> g(plat::Mutex());
+    plat::in.confine.clear();
+}
+
+void Save_Mouse_Position(void) {
+    plat::in.saved_x = M_XPOS;
+    plat::in.saved_y = M_YPOS;
+}
+
+void Restore_Mouse_Position(void) {
+    msStCu(plat::in.saved_x, plat::in.saved_y);
 }
 }

@@ -11,8 +11,13 @@
 //   press X Y | release X Y      left button pressed / released at (X, Y)
 //   rpress X Y | rrelease X Y    the same for the right button
 //   wheel N                      wheel moved by N (negative: towards the end of the content)
+//   drag X0 Y0 X1 Y1 [N]         press at (X0, Y0), N moves (default 4) to (X1, Y1), release
+//   mods N                       modifier keys held from here on (1 shift, 2 ctrl, 4 alt)
+//   sleep MS                     later lines wait until MS milliseconds after this line came due
 //   frame N                      later lines wait until N frames have been presented
 //   signal INT | signal TERM     raise the signal (a console Ctrl-C or break)
+// A button stays held from its press to its release. Headless, once the script has nothing
+// more to give, a held button is released (nobody is there to hold it).
 #pragma once
 
 #include <cstdint>
@@ -56,8 +61,25 @@ extern int M_RIGHT;
 extern int M_XPOS;
 extern int M_YPOS;
 extern int M_SCROLL;
-// Takes the pending mouse events into the mouse state; answers 1 when there were any.
+// Takes the next pending mouse event into the mouse state (one event per call, so that a
+// press, the moves of a drag and the release are seen one after the other); answers 1 when
+// there was one.
 int Get_Mouse_Event(void);
+
+// Mouse pointer: msStCu puts it at a screen point (also the position variables); msVisi -1
+// hides it, 0 shows it again (hides nest); setMouseCursor selects a cursor shape (0 the arrow,
+// 18 the hand, 1 the cross, 2 the text beam, 3 the wait clock; other numbers the arrow).
+void msStCu(int x, int y);
+void msVisi(int mode);
+void setMouseCursor(int shape);
+// Confinement of the mouse: Pop_ confines it to the rectangle (nested), Push_ gives the
+// previous confinement back; Init_ drops every confinement.
+void Pop_Mouse_Move_Restriction(int x0, int y0, int x1, int y1);
+void Push_Mouse_Move_Restriction(void);
+void Init_Mouse_Move_Restriction(void);
+// One saved mouse position: Save keeps the current one, Restore puts the mouse back there.
+void Save_Mouse_Position(void);
+void Restore_Mouse_Position(void);
 
 // Waits for a key and takes it (3 is Ctrl-C; characters as code page 850 bytes, Enter 13,
 // Esc 27, extended keys 256 + scan code: F1 315, Up 328, Down 336, Left 331, Right 333).
@@ -74,6 +96,22 @@ namespace plat {
 
 // Queues a key as if it had been typed.
 void Input_Push_Key(int key);
+// Queues a mouse event (kind an event bit of this header) as if it came from the script.
+void Input_Push_Mouse(int kind, int x, int y, int wheel = 0);
+// State of the pointer for tests: hidden nesting, the cursor shape, the confinement (false
+// when none).
+int Input_Mouse_Hidden();
+int Input_Mouse_Cursor();
+bool Input_Mouse_Restriction(int* x0, int* y0, int* x1, int* y1);
+// True when the first waiting key was reported by a wait already; Unreport makes it new
+// again, so that the next wait reports it once more (a sheet handing a key to its caller).
+bool Input_Key_Reported();
+void Input_Unreport_Key();
+// Events still waiting in the queue and in the script (tests).
+int Input_Pending();
+// True headless when neither the queue nor the script holds anything more: a loop that waits
+// for the user ends then, as nobody is there.
+bool Input_Exhausted();
 // Releases scripted events up to the current frame count (called by gfx after each frame).
 void Input_Frame_Presented(int frame_count);
 // Drops the queue and the mouse state and reads the script again (tests).

@@ -1,5 +1,6 @@
-// Message boxes of the runtime stand-in (the property sheets and other dialogs extend this
-// header). State: the lines of the box being built and the queue of scripted answers.
+// Message boxes, property sheets, short editors and menus of the runtime stand-in.
+// State: the lines of the box being built and the queue of scripted answers; the stack of
+// defined sheets with their controls (buttons, escape areas, scrollable areas, sliders).
 // Headless policy: a scripted answer first; else the default answer at once; every box is
 // also written to the program's log. Nothing waits for a person who is not there.
 // Scripted answers: one per line in the file named by VEMO_ANSWERS ("yes"/"1" or "no"/"0";
@@ -7,6 +8,8 @@
 // else standard error.
 // Called by the hint collector, the wait box and the dialogs of every program.
 #pragma once
+
+#include <cstdint>
 
 extern "C" {
 
@@ -28,6 +31,139 @@ void Show_Message(void);
 void Quit_Message(void);
 // Shows one printf-formatted text at once (lines separated by '\n') and waits for OK.
 void PrintMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// ---- Property sheets ----------------------------------------------------------------------
+// A sheet is a rectangle of the screen with its controls, given in sheet coordinates: the
+// screen coordinates at its definition; the displacement (Inquire_Prop_Sheet_Displacement)
+// is what has to be added when the sheet was moved since. Controls are numbered by handles
+// (> 0) that the sheet calls take; Change_Activity_PS works for every kind of control.
+// Sheets nest: Define_Prop_Sheet puts a new one on top, Undefine_Prop_Sheet takes it away and
+// gives the screen under it back. One plain look, drawn by this layer.
+//
+// Edit_Prop_Sheet runs the sheet until an ending action: a button clicked and released on
+// it (its action), a left or right press in an escape area (its action; the press stays in
+// M_LEFT / M_RIGHT and the mouse variables for the caller's own handling, a waiting key
+// stays waiting), a mouse move in an escape area set to mouse moves, a click outside the
+// sheet (the click-outside action, when set), Esc (the break action, when set). Sliders and
+// the wheel over a scrollable area scroll it without ending. Headless, when the script has
+// nothing more to give, it answers the break action, else the click-outside action, else 0.
+
+// One-bit button picture: rows of bytes_per_row bytes, top bit leftmost; bytes_per_row 0 is
+// a blank face of the size.
+typedef struct PSButtonImage {
+    int32_t width, height, bytes_per_row;
+    const unsigned char* bits;
+} PSButtonImage;
+
+// Draw callback of a scrollable area: the area's handle, the scroll position, the screen
+// rectangle of the visible part and the data given at its creation.
+typedef void (*PSScrollDrawFct)(int area, int scroll_x, int scroll_y, int left, int top,
+                                int right, int bottom, int data);
+typedef void (*PSSometimesFct)(void);
+
+// Defines a sheet over (left, top)-(right, bottom): framed non-zero draws the sheet's frame,
+// a title (code page 850, or none) a title band. actions is the highest action number of the
+// sheet's buttons. Answers 1, or 0 when 16 sheets are defined already.
+int Define_Prop_Sheet(int left, int top, int right, int bottom, int framed, int closable,
+                      const char* title, int actions, int modal);
+// Saves the screen under the top sheet and draws it with its controls.
+void Activate_Prop_Sheet(void);
+int Edit_Prop_Sheet(void);
+void Undefine_Prop_Sheet(void);
+// Moves the rectangle onto the screen (keeping its size where it fits); answers 1 when it
+// moved.
+int Check_Prop_Sheet_Frames(int* left, int* top, int* right, int* bottom);
+void Inquire_Prop_Sheet_Displacement(int* dx, int* dy);
+// Hands the caller's two displacement variables to the top sheet: they get its displacement
+// now and whenever the sheet moves, until it is undefined.
+void Prop_Sheet_Displacement(int* dx, int* dy);
+// Function called about every 100 ms while a sheet is edited (none: no call).
+void Set_CallSometimesFunc_to_PS(PSSometimesFct fct);
+void Set_ClickOutsideEvent_to_PS(int action);
+void Set_Windows_Break_Button(int action);
+
+// Buttons: the picture at (x + 2, y + 2) inside a frame of two pixels; toggle buttons keep
+// their action state (1 pressed) when clicked. Answers the handle, 0 without a sheet.
+int Add_Single_Button_to_PS(int x, int y, int action, int activity, int toggle,
+                            const PSButtonImage* image, int flags);
+void Change_Action_State_PS(int handle, int state);
+int Action_State_of_Button_PS(int handle);
+// Activity: 1 active; 0 and -1 inactive (drawn grey, no reaction).
+void Change_Activity_PS(int handle, int activity);
+int ActivState_of_Button_PS(int handle);
+// Draws the button's frame anew in its normal (raised) look.
+void Reset_Button_Frame(int handle);
+// Takes what the screen shows inside the button's frame as its face from now on.
+void Snap_Colored_Layout_of_Single_Button(int handle);
+void Set_Comment_to_Button_PS(int handle, const char* comment);
+const char* Comment_of_Button_PS(int handle);
+
+// Escape areas: kind is kept, action ends the edit.
+int Add_Escape_Area_to_PS(int x0, int y0, int x1, int y1, int kind, int action);
+void Set_Escape_Area_to_MouseMoveEvent(int handle);
+
+// Sheet drawing at once: kind 1 a raised, 2 a sunken, 3 an etched, 4 a sunken double frame
+// just inside the rectangle; flag non-zero also fills it with the panel colour. While the top
+// sheet is being defined the area is also kept and drawn with the sheet.
+void Draw_Funny_Area_to_PS(int kind, int x0, int y0, int x1, int y1, int flag);
+// A sheet-like box: panel colour with the sheet's frame.
+void Draw_Prop_Sheet_Box(int x0, int y0, int x1, int y1);
+
+// Scrollable areas: the visible rectangle in sheet coordinates; the content size (origin) and
+// the scroll position are kept in content pixels, the position within 0..content - visible.
+// Sliders are 17 pixels wide right of and below the rectangle. The callback draws the
+// visible part whenever the sheet needs it while the area is active.
+int Add_Scrollable_Area_to_PS(int left, int top, int right, int bottom, int mode, int flags,
+                              int step_x, int step_y, PSScrollDrawFct draw, int data, int frame);
+int Add_VSlider_to_Scrollable_Area(int area, int a, int b, int c, int d);
+int Add_HSlider_to_Scrollable_Area(int area, int a, int b, int c, int d);
+// Part of the visible size that one arrow click (and one wheel step) scrolls.
+void Set_VSlider_Speed(int slider, double speed, int mode);
+void Set_HSlider_Speed(int slider, double speed, int mode);
+void Inquire_Scrollable_Area_PS(int area, int* x, int* y);
+void Set_Scrollable_Area_PS(int area, int x, int y);
+void Resize_Origin_of_Scrollable_Area_PS(int area, int width, int height);
+// Screen coordinates; the four margins are accepted.
+void Reshape_Scrollable_Area_PS(int area, int left, int top, int right, int bottom, int ml,
+                                int mt, int mr, int mb);
+void Set_Scrollable_Area_PS_Frameflag(int area, int flag);
+// Draws the area (and its sliders) anew.
+void Refresh_Scrollable_Area_PS(int area);
+
+// ---- Short editors and menus --------------------------------------------------------------
+// A one-line editor box with its corner at (x, y); the text stands at (x + 8, y + 14) as on
+// the field under it. Enter and Tab take the edit and answer 1 (the key that moves on); a
+// click outside the box takes it and answers 0; Esc drops it and answers 0. Headless, when the
+// script has nothing more, the edit is taken as it stands (0). Left, Right, Home, End,
+// Backspace and Delete edit; characters insert.
+// Short_Edit_Float shows the value printed with the format and stores what was typed when it
+// reads as a number (a comma counts as the decimal point); anything else leaves the value.
+int Short_Edit_Float(int x, int y, const char* format, double* value);
+// Edits text (up to width characters, or the capacity of Set_Short_Edit_Text_Scrollmode,
+// which holds for the next call only: the box shows width characters and scrolls).
+int Short_Edit_Text(int x, int y, char* text, int width, int flags);
+void Set_Short_Edit_Text_Scrollmode(int capacity);
+
+typedef struct QRNMenuEntry {
+    const char* text; // code page 850
+    int32_t first;    // handed to the action
+    int32_t second;   // handed to the action
+    const char* id;   // identifier, kept
+    int32_t flags;    // 1: inactive
+    int (*action)(int first, int second);
+} QRNMenuEntry;
+typedef struct QRNMenu {
+    int32_t count;      // entries
+    int32_t row_height; // pixels per entry (0: 13)
+    int32_t a, b, c;    // kept
+    QRNMenuEntry* entries;
+} QRNMenu;
+// Context menu at the mouse: the entry clicked (or chosen with the arrows and Enter) runs its
+// action; answers its number (1..count), or 0 when the menu was left without a choice.
+int Menue_Manager(const QRNMenu* menu);
+// A small table of special characters at the mouse; answers the code page 850 byte chosen
+// (a click, or the character typed), or -1 for none (Esc, a click outside).
+int Get_UserSelected_SpecialCharacter(int first, int second);
 }
 
 namespace plat {
@@ -36,5 +172,11 @@ namespace plat {
 void Message_Push_Answer(int yes);
 // Number of boxes shown since the start (tests).
 int Message_Count();
+// Moves the top sheet by (dx, dy) as a user's drag of its title would (tests).
+void Sheet_Move(int dx, int dy);
+// Drops every sheet without drawing (tests).
+void Sheet_Reset();
+// Number of times the top sheet's callback of Set_CallSometimesFunc_to_PS ran (tests).
+int Sheet_Sometimes_Count();
 
 } // namespace plat

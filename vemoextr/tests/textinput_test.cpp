@@ -1,5 +1,6 @@
 #include "textinput.h"
 
+#include "sheet_fixture.h"
 #include "vemowin/gfx.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +154,64 @@ TEST(TextInput, TextPixelWidths) {
     EXPECT_EQ(Text_Pixel_Width_in_Font("abcd", 2), 24);
     EXPECT_EQ(Current_RFont(), 0); // the previous font is back
     EXPECT_EQ(Text_Pixel_Width_in_Font(nullptr, 2), 0);
+}
+
+using SheetInput = SheetTest;
+
+TEST_F(SheetInput, RubberRectangleFollowsTheDragAndLeavesTheScreenAsItWas) {
+    pxFgc(Nearest_RGB_Color(40, 80, 120));
+    pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    pxFgc(Nearest_RGB_Color(255, 255, 0));
+    pxRect(100, 100, 160, 140);
+    int before = Save_Screen_Rectangle(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    std::vector<uint32_t> shot;
+    for (int y = 0; y < NPIXEL_Y; ++y)
+        for (int x = 0; x < NPIXEL_X; ++x)
+            shot.push_back(plat::Gfx_Pixel(x, y));
+    Free_Screen_Rectangle(before);
+    Script("press 50 50\nmouse 80 90\nmouse 130 120\nmouse 130 120\nmouse 210 170\n"
+           "release 210 170\n");
+    Get_Mouse_Event(); // the press that starts the drag
+    int ex = -1, ey = -1;
+    Drag_Rubber_Rectangle(50, 50, &ex, &ey);
+    EXPECT_EQ(ex, 210);
+    EXPECT_EQ(ey, 170);
+    EXPECT_EQ(M_LEFT, 0);
+    EXPECT_EQ(plat::Input_Mouse_Hidden(), 0); // the pointer shows again
+    size_t k = 0, changed = 0;
+    for (int y = 0; y < NPIXEL_Y; ++y)
+        for (int x = 0; x < NPIXEL_X; ++x)
+            changed += plat::Gfx_Pixel(x, y) != shot[k++];
+    EXPECT_EQ(changed, 0u);
+    // Without a held button the end point is where the mouse stands.
+    Script("mouse 33 44\n");
+    Drag_Rubber_Rectangle(10, 10, &ex, &ey);
+    EXPECT_EQ(ex, 33);
+    EXPECT_EQ(ey, 44);
+}
+
+TEST_F(SheetInput, ResetSheetButtonClearsTheStateAndSetsTheComment) {
+    ASSERT_EQ(Define_Prop_Sheet(100, 100, 300, 200, 1, 0, nullptr, 2, 1), 1);
+    PSButtonImage face = {20, 10, 0, nullptr};
+    int b = Add_Single_Button_to_PS(120, 120, 1, 1, 1, &face, 0);
+    ASSERT_GT(b, 0);
+    Activate_Prop_Sheet();
+    Change_Action_State_PS(b, 1);
+    pxFgc(Nearest_RGB_Color(255, 0, 0));
+    pxRect(122, 122, 141, 131); // a picture over the face
+    Reset_Sheet_Button(b, 1, "optische Kontrolle");
+    EXPECT_EQ(Action_State_of_Button_PS(b), 0);
+    EXPECT_STREQ(Comment_of_Button_PS(b), "optische Kontrolle");
+    // The coloured layout was taken: drawn anew with the sheet, the button shows the picture.
+    pxFgc(Nearest_RGB_Color(0, 0, 0));
+    pxRect(122, 122, 141, 131);
+    Activate_Prop_Sheet();
+    EXPECT_EQ(plat::Gfx_Pixel(130, 126), 0xFF0000u);
+    // Without redraw and comment only the state changes.
+    Change_Action_State_PS(b, 1);
+    Reset_Sheet_Button(b, 0, nullptr);
+    EXPECT_EQ(Action_State_of_Button_PS(b), 0);
+    EXPECT_STREQ(Comment_of_Button_PS(b), "optische Kontrolle");
 }
 
 } // namespace

@@ -1,0 +1,145 @@
+// The event script's held buttons, drags, modifier keys and pauses; the mouse pointer, its
+// confinement and the saved position; keys reported once by the waits.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "vemowin/display.h"
+#include "vemowin/input.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Input : public ::testing::Test {
+  protected:
+    fs::path script;
+    void SetUp() override {
+        setenv("VEMO_HEADLESS", "1", 1);
+        script = fs::path("/tmp") / ("input_test_" + std::to_string(getpid()));
+        Init_Mouse_Move_Restriction();
+    }
+    void TearDown() override {
+        unsetenv("VEMO_INPUT_SCRIPT");
+        fs::remove(script);
+        Init_Mouse_Move_Restriction();
+        plat::Input_Reset();
+    }
+    void Script(const std::string& text) {
+        std::ofstream(script) << text;
+        setenv("VEMO_INPUT_SCRIPT", script.c_str(), 1);
+        plat::Input_Reset();
+    }
+};
+
+TEST_F(Input, DragIsAPressMovesAndARelease) {
+    Script("drag 10 20 50 60 4\n");
+    EXPECT_EQ(Get_Mouse_Event(), 1);
+    EXPECT_EQ(M_LEFT, 1);
+    EXPECT_EQ(M_XPOS, 10);
+    int moves = 0;
+    while (Get_Mouse_Event() && M_LEFT)
+        ++moves;
+    EXPECT_EQ(moves, 4);
+    EXPECT_EQ(M_LEFT, 0);
+    EXPECT_EQ(M_XPOS, 50);
+    EXPECT_EQ(M_YPOS, 60);
+}
+
+TEST_F(Input, AHeldButtonIsReleasedWhenTheScriptEnds) {
+    Script("press 5 5\n");
+    EXPECT_EQ(Get_Mouse_Event(), 1);
+    EXPECT_EQ(M_LEFT, 1);
+    EXPECT_EQ(Get_Mouse_Event(), 1); // nobody holds it any more
+    EXPECT_EQ(M_LEFT, 0);
+    EXPECT_TRUE(plat::Input_Exhausted());
+}
+
+TEST_F(Input, PauseHoldsTheLaterLines) {
+    Script("press 5 5\nsleep 120\nrelease 5 5\n");
+    auto t0 = std::chrono::steady_clock::now();
+    Get_Mouse_Event();
+    EXPECT_EQ(Get_Mouse_Event(), 0); // the release is not due yet
+    EXPECT_EQ(M_LEFT, 1);
+    EXPECT_FALSE(plat::Input_Exhausted());
+    QRNMessage m;
+    InitQRNMessage(&m, 500);
+    EXPECT_EQ(GetQRNMessage(QRN_EV_LEFT_UP | QRN_EV_TIMEOUT, &m), QRN_EV_LEFT_UP);
+    auto ms = std::chrono::steady_clock::now() - t0;
+    EXPECT_GE(ms, std::chrono::milliseconds(120));
+    EXPECT_LT(ms, std::chrono::milliseconds(450));
+}
+
+TEST_F(Input, ModifierKeysFromTheScript) {
+    Script("mods 2\nkey 'a'\nmods 0\n");
+    EXPECT_EQ(getkeymask(), 0);
+    Get_Mouse_Event(); // takes the first change
+    EXPECT_EQ(getkeymask(), 2);
+    EXPECT_EQ(getkey(), 'a');
+    Get_Mouse_Event();
+    EXPECT_EQ(getkeymask(), 0);
+}
+
+TEST_F(Input, AKeyIsReportedOnceAndStaysForGetkey) {
+    Script("key 'x'\n");
+    QRNMessage m;
+    InitQRNMessage(&m, 0);
+    EXPECT_EQ(GetQRNMessage(QRN_EV_KEY, &m), QRN_EV_KEY);
+    EXPECT_EQ(GetQRNMessage(QRN_EV_KEY, &m), 0);
+    EXPECT_TRUE(plat::Input_Key_Reported());
+    EXPECT_TRUE(plat::Input_Exhausted()); // nothing new to come
+    EXPECT_EQ(hitkey(), 'x');
+    plat::Input_Unreport_Key(); // new again: the next wait reports it once more
+    EXPECT_EQ(GetQRNMessage(QRN_EV_KEY, &m), QRN_EV_KEY);
+    EXPECT_EQ(getkey(), 'x');
+    EXPECT_EQ(hitkey(), -1);
+}
+
+TEST_F(Input, HitkeyLeavesTheMouseEventsBeforeTheKey) {
+    Script("press 7 8\nkey 'k'\n");
+    EXPECT_EQ(hitkey(), 'k');
+    EXPECT_EQ(M_LEFT, 0);
+    EXPECT_EQ(Get_Mouse_Event(), 1);
+    EXPECT_EQ(M_LEFT, 1);
+}
+
+TEST_F(Input, ConfinementSavedPositionPointerAndCursor) {
+    Script("mouse 300 300\nmouse 5 5\n");
+    msStCu(100, 100);
+    Save_Mouse_Position();
+    Pop_Mouse_Move_Restriction(50, 60, 150, 160);
+    int x0, y0, x1, y1;
+    ASSERT_TRUE(plat::Input_Mouse_Restriction(&x0, &y0, &x1, &y1));
+    EXPECT_EQ(x1, 150);
+    Get_Mouse_Event();
+    EXPECT_EQ(M_XPOS, 150); // held inside
+    EXPECT_EQ(M_YPOS, 160);
+    Get_Mouse_Event();
+    EXPECT_EQ(M_XPOS, 50);
+    EXPECT_EQ(M_YPOS, 60);
+    msStCu(0, 400);
+    EXPECT_EQ(M_XPOS, 50);
+    EXPECT_EQ(M_YPOS, 160);
+    Push_Mouse_Move_Restriction();
+    EXPECT_FALSE(plat::Input_Mouse_Restriction(&x0, &y0, &x1, &y1));
+    Restore_Mouse_Position();
+    EXPECT_EQ(M_XPOS, 100);
+    EXPECT_EQ(M_YPOS, 100);
+    msVisi(-1);
+    msVisi(-1);
+    EXPECT_EQ(plat::Input_Mouse_Hidden(), 2);
+    msVisi(0);
+    msVisi(0);
+    msVisi(0);
+    EXPECT_EQ(plat::Input_Mouse_Hidden(), 0);
+    setMouseCursor(18);
+    EXPECT_EQ(plat::Input_Mouse_Cursor(), 18);
+    setMouseCursor(0);
+}
+
+} // namespace

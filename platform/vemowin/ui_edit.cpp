@@ -1,0 +1,292 @@
+// Short one-line editors, the context menu and the special-character table of the runtime
+// stand-in.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "vemowin/core.h"
+#include "vemowin/gfx.h"
+#include "vemowin/input.h"
+#include "vemowin/ui.h"
+#include "vemowin/ui_internal.h"
+
+namespace {
+
+int scroll_capacity = 0; // for the next Short_Edit_Text only
+
+// Drawing keeps the caller's drawing state and font; font 0 meanwhile.
+struct Keep : plat::ui::Keep {
+    Keep() { Pop_RFont(0); }
+    ~Keep() { Push_RFont(); }
+};
+
+// Waits for a key or a left press; answers its event bit, or 0 when nobody is there.
+int Wait_Key_Or_Click() {
+    for (;;) {
+        QRNMessage m;
+        InitQRNMessage(&m, 0);
+        int ev = GetQRNMessage(QRN_EV_KEY | QRN_EV_LEFT_DOWN | QRN_EV_LEFT_DOUBLE, &m);
+        if (ev == QRN_EV_LEFT_DOUBLE) return QRN_EV_LEFT_DOWN;
+        if (ev) return ev;
+        if (plat::Input_Exhausted()) return 0;
+    }
+}
+
+void Outline(int x0, int y0, int x1, int y1) {
+    pxLine(x0, y0, x1, y0);
+    pxLine(x1, y0, x1, y1);
+    pxLine(x1, y1, x0, y1);
+    pxLine(x0, y1, x0, y0);
+}
+
+// The one-line editor: text, the cursor and the first character shown.
+struct Line_Editor {
+    std::string text;
+    size_t capacity = 0;
+    int shown = 0; // characters visible
+    size_t cursor = 0, first = 0;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+
+    void Draw() {
+        pxFgc(Nearest_RGB_Color(255, 255, 255));
+        pxRect(x0, y0, x1, y1);
+        pxFgc(Nearest_RGB_Color(0, 0, 0));
+        Outline(x0, y0, x1, y1);
+        if (cursor < first) first = cursor;
+        if (cursor > first + size_t(shown)) first = cursor - size_t(shown);
+        std::string part = text.substr(std::min(first, text.size()), size_t(shown));
+        pxText(x0 + 8, y0 + 14, part.c_str(), int(part.size()));
+        int cx = x0 + 8 + pxQTxX(part.c_str(), int(std::min(part.size(), cursor - first)));
+        pxFgc(Nearest_RGB_Color(0, 0, 255));
+        pxLine(cx, y0 + 3, cx, y0 + 17);
+    }
+
+    // Runs the edit; answers 1 for Enter or Tab, 0 for a click outside or the end of the
+    // script (both keep the text), -1 for Esc.
+    int Run() {
+        int saved = Save_Screen_Rectangle(x0, y0, x1, y1);
+        cursor = text.size();
+        int result = 0;
+        for (;;) {
+            Draw();
+            int ev = Wait_Key_Or_Click();
+            if (ev == 0) break;
+            if (ev == QRN_EV_LEFT_DOWN) {
+                if (M_XPOS < x0 || M_XPOS > x1 || M_YPOS < y0 || M_YPOS > y1) break;
+                // A click inside puts the cursor on the nearest character boundary.
+                int f = M_XPOS - x0 - 8;
+                size_t best = first;
+                for (size_t i = first; i <= text.size() && i <= first + size_t(shown); ++i)
+                    if (pxQTxX(text.c_str() + first, int(i - first)) <= f + 4) best = i;
+                cursor = best;
+                continue;
+            }
+            int key = getkey();
+            if (key == 13 || key == 9) {
+                result = 1;
+                break;
+            }
+            if (key == 27) {
+                result = -1;
+                break;
+            }
+            switch (key) {
+            case 331: cursor = cursor ? cursor - 1 : 0; break;
+            case 333: cursor = std::min(text.size(), cursor + 1); break;
+            case 327: cursor = 0; break;
+            case 335: cursor = text.size(); break;
+            case 8:
+                if (cursor) text.erase(--cursor, 1);
+                break;
+            case 339:
+                if (cursor < text.size()) text.erase(cursor, 1);
+                break;
+            default:
+                if (key >= 32 && key <= 255 && text.size() < capacity)
+                    text.insert(cursor++, 1, char(key));
+                break;
+            }
+        }
+        if (saved) Restore_Screen_Rectangle(saved);
+        return result;
+    }
+};
+
+// Reads a number typed by the user; a comma counts as the decimal point.
+bool Read_Number(const std::string& t, double* v) {
+    std::string s = t;
+    std::replace(s.begin(), s.end(), ',', '.');
+    const char* p = s.c_str();
+    char* end = nullptr;
+    double d = std::strtod(p, &end);
+    if (end == p) return false;
+    while (*end == ' ')
+        ++end;
+    if (*end) return false;
+    *v = d;
+    return true;
+}
+
+} // namespace
+
+extern "C" {
+
+void Set_Short_Edit_Text_Scrollmode(int capacity) {
+    scroll_capacity = std::max(0, capacity);
+}
+
+int Short_Edit_Text(int x, int y, char* text, int width, int flags) {
+    (void)flags;
+    int capacity = scroll_capacity > 0 ? scroll_capacity : width;
+    scroll_capacity = 0;
+    if (!text || width < 1) return 0;
+    Keep keep;
+    Line_Editor e;
+    e.capacity = size_t(std::max(1, capacity));
+    e.text.assign(text, std::min(std::strlen(text), e.capacity));
+    e.shown = width;
+    e.x0 = x, e.y0 = y;
+    e.x1 = x + 16 + width * (RFONT_WIDTH + RFONT_SPACE);
+    e.y1 = y + 20;
+    int r = e.Run();
+    if (r >= 0) {
+        std::memcpy(text, e.text.c_str(), e.text.size() + 1);
+        pxFlsh();
+    }
+    return r > 0 ? 1 : 0;
+}
+
+int Short_Edit_Float(int x, int y, const char* format, double* value) {
+    if (!value) return 0;
+    char printed[128];
+    std::snprintf(printed, sizeof printed, format && *format ? format : "%g", *value);
+    // Leading blanks of the format's field width are not part of what the user edits.
+    const char* p = printed;
+    while (*p == ' ')
+        ++p;
+    Keep keep;
+    Line_Editor e;
+    e.capacity = 40;
+    e.text = p;
+    e.shown = std::max(8, int(std::strlen(printed)) + 2);
+    e.x0 = x, e.y0 = y;
+    e.x1 = x + 16 + e.shown * (RFONT_WIDTH + RFONT_SPACE);
+    e.y1 = y + 20;
+    int r = e.Run();
+    double v;
+    if (r >= 0 && Read_Number(e.text, &v)) *value = v;
+    return r > 0 ? 1 : 0;
+}
+
+int Menue_Manager(const QRNMenu* menu) {
+    if (!menu || menu->count < 1 || !menu->entries) return 0;
+    Keep keep;
+    int n = menu->count;
+    int row = menu->row_height > 0 ? menu->row_height : 13;
+    int widest = 0;
+    for (int i = 0; i < n; ++i)
+        if (menu->entries[i].text)
+            widest = std::max(widest, pxQTxX(menu->entries[i].text, -1));
+    int x0 = M_XPOS, y0 = M_YPOS;
+    int w = widest + 20, h = n * (row + 4) + 6;
+    x0 = std::min(x0, NPIXEL_X - 1 - w);
+    y0 = std::min(y0, NPIXEL_Y - 1 - h);
+    int x1 = x0 + w, y1 = y0 + h;
+    int saved = Save_Screen_Rectangle(x0, y0, x1, y1);
+    int current = -1, chosen = 0;
+    auto entry_at = [&](int mx, int my) {
+        if (mx <= x0 || mx >= x1 || my <= y0 + 3 || my >= y1 - 3) return -1;
+        return std::min(n - 1, (my - y0 - 3) / (row + 4));
+    };
+    for (;;) {
+        pxFgc(Nearest_RGB_Color(250, 250, 250));
+        pxRect(x0, y0, x1, y1);
+        pxFgc(Nearest_RGB_Color(0, 0, 0));
+        Outline(x0, y0, x1, y1);
+        for (int i = 0; i < n; ++i) {
+            int top = y0 + 3 + i * (row + 4);
+            bool off = menu->entries[i].flags & 1;
+            if (i == current && !off) {
+                pxFgc(Nearest_RGB_Color(0, 80, 150));
+                pxRect(x0 + 2, top, x1 - 2, top + row + 3);
+            }
+            pxFgc(off ? Nearest_RGB_Color(160, 160, 160)
+                      : i == current ? Nearest_RGB_Color(255, 255, 255) : Nearest_RGB_Color(0, 0, 0));
+            if (menu->entries[i].text) pxText(x0 + 10, top + row, menu->entries[i].text, -1);
+        }
+        QRNMessage m;
+        InitQRNMessage(&m, 0);
+        int ev = GetQRNMessage(QRN_EV_KEY | QRN_EV_LEFT_DOWN | QRN_EV_LEFT_DOUBLE | QRN_EV_RIGHT_DOWN |
+                                   QRN_EV_MOUSE_MOVE,
+                               &m);
+        if (ev == 0) {
+            if (plat::Input_Exhausted()) break;
+            continue;
+        }
+        if (ev == QRN_EV_KEY) {
+            int key = getkey();
+            if (key == 328) current = current <= 0 ? 0 : current - 1;
+            else if (key == 336) current = std::min(n - 1, current + 1);
+            else if (key == 13 && current >= 0) {
+                chosen = current + 1;
+                break;
+            } else if (key == 27)
+                break;
+            continue;
+        }
+        current = entry_at(M_XPOS, M_YPOS);
+        if (ev == QRN_EV_MOUSE_MOVE) continue;
+        // A press ends the menu: on an entry it chooses it.
+        while (M_LEFT || M_RIGHT)
+            if (!Get_Mouse_Event()) QRNSleep(5);
+        if (current >= 0) chosen = current + 1;
+        break;
+    }
+    if (saved) Restore_Screen_Rectangle(saved);
+    if (chosen && (menu->entries[chosen - 1].flags & 1)) chosen = 0;
+    if (chosen) {
+        const QRNMenuEntry& e = menu->entries[chosen - 1];
+        if (e.action) e.action(e.first, e.second);
+    }
+    return chosen;
+}
+
+int Get_UserSelected_SpecialCharacter(int first, int second) {
+    (void)first;
+    (void)second;
+    // Degree, squared, cubed, micro, plus-minus, times, division, one half, one quarter,
+    // slashed O and o, sharp s, infinity, greater or equal, less or equal, psi.
+    static const unsigned char table[16] = {0xF8, 0xFD, 0xFC, 0xE6, 0xF1, 0x9E, 0xF6, 0xAB,
+                                            0xAC, 0x9D, 0x9B, 0xE1, 0xEC, 0xF2, 0xF3, 0xB8};
+    Keep keep;
+    int cell = 20;
+    int x0 = std::min(M_XPOS, NPIXEL_X - 1 - 4 * cell - 4);
+    int y0 = std::min(M_YPOS, NPIXEL_Y - 1 - 4 * cell - 4);
+    int x1 = x0 + 4 * cell + 4, y1 = y0 + 4 * cell + 4;
+    int saved = Save_Screen_Rectangle(x0, y0, x1, y1);
+    pxFgc(Nearest_RGB_Color(250, 250, 250));
+    pxRect(x0, y0, x1, y1);
+    pxFgc(Nearest_RGB_Color(0, 0, 0));
+    Outline(x0, y0, x1, y1);
+    for (int i = 0; i < 16; ++i) {
+        int cx = x0 + 2 + (i % 4) * cell, cy = y0 + 2 + (i / 4) * cell;
+        char t[2] = {char(table[i]), 0};
+        pxText(cx + 6, cy + 15, t, 1);
+    }
+    int answer = -1;
+    if (int ev = Wait_Key_Or_Click(); ev == QRN_EV_KEY) {
+        int key = getkey();
+        if (key >= 32 && key <= 255) answer = key;
+    } else if (ev) {
+        while (M_LEFT)
+            if (!Get_Mouse_Event()) QRNSleep(5);
+        int cx = (M_XPOS - x0 - 2), cy = (M_YPOS - y0 - 2);
+        if (cx >= 0 && cy >= 0 && cx < 4 * cell && cy < 4 * cell)
+            answer = table[(cy / cell) * 4 + cx / cell];
+    }
+    if (saved) Restore_Screen_Rectangle(saved);
+    return answer;
+}
+}

@@ -1,0 +1,825 @@
+// Property sheets of the runtime stand-in: the stack of sheets, their controls, their drawing
+// and the edit loop that answers the ending action.
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "vemowin/core.h"
+#include "vemowin/gfx.h"
+#include "vemowin/input.h"
+#include "vemowin/ui.h"
+#include "vemowin/ui_internal.h"
+
+namespace {
+
+enum Kind { kButton = 1, kEscape, kArea, kVSlider, kHSlider };
+
+struct Control {
+    int kind = 0;
+    int sheet = 0; // id of the sheet it belongs to; 0 once the sheet is gone
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0; // sheet coordinates, inclusive
+    int activity = 1;
+    // buttons
+    int action = 0, state = 0, toggle = 0;
+    PSButtonImage image{};
+    std::vector<unsigned char> bits;
+    std::vector<uint32_t> face; // snapped coloured layout, row by row
+    std::string comment;
+    // escape areas
+    int move_event = 0;
+    // scrollable areas
+    int content_w = 0, content_h = 0, sx = 0, sy = 0, frame = 1;
+    PSScrollDrawFct draw = nullptr;
+    int data = 0;
+    int vslider = 0, hslider = 0;
+    // sliders
+    int area = 0;
+    double speed = 0.1;
+};
+
+struct Funny {
+    int kind, x0, y0, x1, y1, flag;
+};
+
+struct Sheet {
+    int id = 0;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    int framed = 1;
+    std::string title;
+    int actions = 0;
+    int dx = 0, dy = 0;
+    int active = 0;
+    int saved = 0; // screen under the sheet
+    int click_outside = 0, break_action = 0;
+    int* dx_out = nullptr; // the caller's displacement variables
+    int* dy_out = nullptr;
+    std::vector<Funny> funnies;
+};
+
+std::vector<Control> controls; // handle = index + 1
+std::vector<Sheet> sheets;     // the last one is on top
+int next_sheet_id = 1;
+PSSometimesFct sometimes = nullptr;
+int sometimes_count = 0;
+
+Sheet* Top() {
+    return sheets.empty() ? nullptr : &sheets.back();
+}
+
+Control* Get(int handle) {
+    if (handle < 1 || handle > int(controls.size())) return nullptr;
+    Control& c = controls[size_t(handle - 1)];
+    return c.sheet ? &c : nullptr;
+}
+
+Sheet* Sheet_Of(const Control& c) {
+    for (auto& s : sheets)
+        if (s.id == c.sheet) return &s;
+    return nullptr;
+}
+
+bool Shown(const Control& c) {
+    const Sheet* s = Sheet_Of(c);
+    return s && s->active;
+}
+
+int Colour(int code) {
+    return GetQRNColor(code);
+}
+
+// Screen rectangle of a control.
+void Screen(const Control& c, int* x0, int* y0, int* x1, int* y1) {
+    const Sheet* s = Sheet_Of(c);
+    int dx = s ? s->dx : 0, dy = s ? s->dy : 0;
+    *x0 = c.x0 + dx, *y0 = c.y0 + dy, *x1 = c.x1 + dx, *y1 = c.y1 + dy;
+}
+
+bool Inside(int x, int y, int x0, int y0, int x1, int y1) {
+    return x >= x0 && x <= x1 && y >= y0 && y <= y1;
+}
+
+using plat::ui::Keep;
+
+void Frame(int x0, int y0, int x1, int y1, int top_left, int bottom_right) {
+    pxFgc(top_left);
+    pxLine(x0, y0, x1, y0);
+    pxLine(x0, y0, x0, y1);
+    pxFgc(bottom_right);
+    pxLine(x1, y0, x1, y1);
+    pxLine(x0, y1, x1, y1);
+}
+
+void Draw_Funny(const Funny& f) {
+    int light = Colour(-2), dark = Colour(-3);
+    if (f.flag) {
+        pxFgc(Colour(-1));
+        pxRect(f.x0, f.y0, f.x1, f.y1);
+    }
+    switch (f.kind) {
+    case 1:
+        Frame(f.x0, f.y0, f.x1, f.y1, light, dark);
+        break;
+    case 3:
+        Frame(f.x0, f.y0, f.x1 - 1, f.y1 - 1, dark, dark);
+        Frame(f.x0 + 1, f.y0 + 1, f.x1, f.y1, light, light);
+        break;
+    case 4:
+        Frame(f.x0, f.y0, f.x1, f.y1, dark, light);
+        Frame(f.x0 + 1, f.y0 + 1, f.x1 - 1, f.y1 - 1, Nearest_RGB_Color(0, 0, 0), Colour(-1));
+        break;
+    default:
+        Frame(f.x0, f.y0, f.x1, f.y1, dark, light);
+        break;
+    }
+}
+
+void Draw_Button_Frame(const Control& c, bool pressed);
+
+void Draw_Button(const Control& c, bool pressed) {
+    if (!Shown(c)) return;
+    Keep keep;
+    int x0, y0, x1, y1;
+    Screen(c, &x0, &y0, &x1, &y1);
+    bool down = pressed || (c.toggle && c.state);
+    pxFgc(Colour(-5));
+    pxRect(x0 + 2, y0 + 2, x1 - 2, y1 - 2);
+    int px = x0 + 2 + (down ? 1 : 0), py = y0 + 2 + (down ? 1 : 0);
+    int w = c.image.width, h = c.image.height;
+    if (!c.face.empty()) {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                uint32_t rgb = c.face[size_t(y * w + x)];
+                pxFgc(Nearest_RGB_Color(int(rgb >> 16 & 255), int(rgb >> 8 & 255), int(rgb & 255)));
+                pxDot(px + x, py + y);
+            }
+    } else if (c.image.bytes_per_row > 0 && !c.bits.empty()) {
+        pxFgc(c.activity == 1 ? Nearest_RGB_Color(0, 0, 0) : Nearest_RGB_Color(150, 150, 150));
+        pxMask(px, py, px + w - 1, py + h - 1, c.bits.data(), c.image.bytes_per_row);
+    }
+    if (c.activity != 1) {
+        // Inactive: a grey veil of every other pixel.
+        pxFgc(Colour(-5));
+        for (int y = y0 + 2; y <= y1 - 2; ++y)
+            for (int x = x0 + 2 + (y & 1); x <= x1 - 2; x += 2)
+                pxDot(x, y);
+    }
+    Draw_Button_Frame(c, pressed);
+}
+
+void Draw_Button_Frame(const Control& c, bool pressed) {
+    if (!Shown(c)) return;
+    Keep keep;
+    int x0, y0, x1, y1;
+    Screen(c, &x0, &y0, &x1, &y1);
+    bool down = pressed || (c.toggle && c.state);
+    int light = Colour(-2), dark = Colour(-3), black = Nearest_RGB_Color(0, 0, 0);
+    if (down) {
+        Frame(x0, y0, x1, y1, black, light);
+        Frame(x0 + 1, y0 + 1, x1 - 1, y1 - 1, dark, Colour(-5));
+    } else {
+        Frame(x0, y0, x1, y1, light, black);
+        Frame(x0 + 1, y0 + 1, x1 - 1, y1 - 1, Colour(-5), dark);
+    }
+}
+
+void Slider_Geometry(const Control& sl, int* x0, int* y0, int* x1, int* y1) {
+    Screen(sl, x0, y0, x1, y1);
+}
+
+// Thumb of a slider in screen pixels along its axis: start and length; false when the area
+// needs no scrolling.
+bool Thumb(const Control& sl, const Control& a, int* start, int* len) {
+    int x0, y0, x1, y1;
+    Slider_Geometry(sl, &x0, &y0, &x1, &y1);
+    bool vert = sl.kind == kVSlider;
+    int track = (vert ? y1 - y0 : x1 - x0) + 1 - 34;
+    int visible = vert ? a.y1 - a.y0 : a.x1 - a.x0;
+    int content = vert ? a.content_h : a.content_w;
+    int range = content - visible;
+    if (range <= 0 || track < 4) return false;
+    *len = std::max(8, track * visible / std::max(1, content));
+    int pos = vert ? a.sy : a.sx;
+    *start = 17 + (track - *len) * pos / range;
+    return true;
+}
+
+const unsigned char kArrowUp[] = {0x00, 0x00, 0x02, 0x00, 0x07, 0x00, 0x0f, 0x80,
+                                  0x1f, 0xc0, 0x3f, 0xe0, 0x00, 0x00};
+const unsigned char kArrowDown[] = {0x00, 0x00, 0x3f, 0xe0, 0x1f, 0xc0, 0x0f, 0x80,
+                                    0x07, 0x00, 0x02, 0x00, 0x00, 0x00};
+const unsigned char kArrowLeft[] = {0x01, 0x00, 0x03, 0x00, 0x07, 0x00, 0x0f, 0x00,
+                                    0x07, 0x00, 0x03, 0x00, 0x01, 0x00};
+const unsigned char kArrowRight[] = {0x08, 0x00, 0x0c, 0x00, 0x0e, 0x00, 0x0f, 0x00,
+                                     0x0e, 0x00, 0x0c, 0x00, 0x08, 0x00};
+
+void Draw_Slider(const Control& sl) {
+    if (!Shown(sl)) return;
+    const Control* a = Get(sl.area);
+    if (!a) return;
+    Keep keep;
+    int x0, y0, x1, y1;
+    Slider_Geometry(sl, &x0, &y0, &x1, &y1);
+    bool vert = sl.kind == kVSlider;
+    pxFgc(Nearest_RGB_Color(225, 225, 225));
+    pxRect(x0, y0, x1, y1);
+    int face = Colour(-5), light = Colour(-2), dark = Colour(-3);
+    int arrow = sl.activity == 1 ? Nearest_RGB_Color(0, 0, 0) : Nearest_RGB_Color(160, 160, 160);
+    // The two arrow boxes, 17 pixels each, at both ends.
+    int bx[2][4] = {{x0, y0, vert ? x1 : x0 + 16, vert ? y0 + 16 : y1},
+                    {vert ? x0 : x1 - 16, vert ? y1 - 16 : y0, x1, y1}};
+    const unsigned char* glyph[2] = {vert ? kArrowUp : kArrowLeft, vert ? kArrowDown : kArrowRight};
+    for (int k = 0; k < 2; ++k) {
+        pxFgc(face);
+        pxRect(bx[k][0], bx[k][1], bx[k][2], bx[k][3]);
+        Frame(bx[k][0], bx[k][1], bx[k][2], bx[k][3], light, dark);
+        pxFgc(arrow);
+        int cx = (bx[k][0] + bx[k][2]) / 2, cy = (bx[k][1] + bx[k][3]) / 2;
+        pxMask(cx - 5, cy - 3, cx + 5, cy + 3, glyph[k], 2);
+    }
+    int start, len;
+    if (sl.activity == 1 && Thumb(sl, *a, &start, &len)) {
+        int t0 = vert ? x0 : x0 + start, t1 = vert ? y0 + start : y0;
+        int t2 = vert ? x1 : x0 + start + len - 1, t3 = vert ? y0 + start + len - 1 : y1;
+        pxFgc(face);
+        pxRect(t0, t1, t2, t3);
+        Frame(t0, t1, t2, t3, light, dark);
+    }
+}
+
+void Draw_Area(const Control& a) {
+    if (!Shown(a)) return;
+    if (a.activity == 1 && a.draw) {
+        int x0, y0, x1, y1;
+        Screen(a, &x0, &y0, &x1, &y1);
+        Keep keep;
+        int handle = int(&a - controls.data()) + 1;
+        a.draw(handle, a.sx, a.sy, x0, y0, x1, y1, a.data);
+    }
+    if (const Control* v = Get(a.vslider)) Draw_Slider(*v);
+    if (const Control* h = Get(a.hslider)) Draw_Slider(*h);
+}
+
+void Draw_Sheet(const Sheet& s) {
+    Keep keep;
+    int x0 = s.x0 + s.dx, y0 = s.y0 + s.dy, x1 = s.x1 + s.dx, y1 = s.y1 + s.dy;
+    pxFgc(Colour(-1));
+    pxRect(x0, y0, x1, y1);
+    if (s.framed) {
+        Frame(x0, y0, x1, y1, Colour(-2), Nearest_RGB_Color(0, 0, 0));
+        Frame(x0 + 1, y0 + 1, x1 - 1, y1 - 1, Colour(-1), Colour(-3));
+    }
+    if (!s.title.empty()) {
+        pxFgc(Nearest_RGB_Color(0, 60, 130));
+        pxRect(x0 + 3, y0 + 3, x1 - 3, y0 + 21);
+        pxFgc(Nearest_RGB_Color(255, 255, 255));
+        Pop_RFont(0);
+        pxText(x0 + 8, y0 + 16, s.title.c_str(), -1);
+        Push_RFont();
+    }
+    for (const auto& f : s.funnies)
+        Draw_Funny({f.kind, f.x0 + s.dx, f.y0 + s.dy, f.x1 + s.dx, f.y1 + s.dy, f.flag});
+    for (const auto& c : controls) {
+        if (c.sheet != s.id) continue;
+        if (c.kind == kButton) Draw_Button(c, false);
+        if (c.kind == kArea) Draw_Area(c);
+    }
+}
+
+void Clamp_Scroll(Control& a) {
+    a.sx = std::clamp(a.sx, 0, std::max(0, a.content_w - (a.x1 - a.x0)));
+    a.sy = std::clamp(a.sy, 0, std::max(0, a.content_h - (a.y1 - a.y0)));
+}
+
+void Scroll_By(Control& a, int dx, int dy) {
+    int ox = a.sx, oy = a.sy;
+    a.sx += dx;
+    a.sy += dy;
+    Clamp_Scroll(a);
+    if (a.sx != ox || a.sy != oy) Draw_Area(a);
+}
+
+int Step(const Control& a, bool vert) {
+    const Control* sl = Get(vert ? a.vslider : a.hslider);
+    double speed = sl ? sl->speed : 0.1;
+    int visible = vert ? a.y1 - a.y0 : a.x1 - a.x0;
+    return std::max(1, int(visible * speed));
+}
+
+Control* Area_At(int x, int y) {
+    Sheet* s = Top();
+    if (!s) return nullptr;
+    for (auto& c : controls) {
+        if (c.sheet != s->id || c.kind != kArea) continue;
+        int x0, y0, x1, y1;
+        Screen(c, &x0, &y0, &x1, &y1);
+        if (Inside(x, y, x0, y0, x1, y1)) return &c;
+    }
+    return nullptr;
+}
+
+// Press on a slider: arrows step while held, the trough pages, the thumb drags.
+void Run_Slider(Control& sl) {
+    Control* a = Get(sl.area);
+    if (!a || sl.activity != 1) return;
+    bool vert = sl.kind == kVSlider;
+    int x0, y0, x1, y1;
+    Slider_Geometry(sl, &x0, &y0, &x1, &y1);
+    int along = vert ? M_YPOS - y0 : M_XPOS - x0;
+    int length = (vert ? y1 - y0 : x1 - x0) + 1;
+    int start = 0, len = 0;
+    bool thumb = Thumb(sl, *a, &start, &len);
+    auto scroll = [&](int d) { Scroll_By(*a, vert ? 0 : d, vert ? d : 0); };
+    if (along < 17 || along >= length - 17) {
+        int d = along < 17 ? -Step(*a, vert) : Step(*a, vert);
+        while (M_LEFT) {
+            scroll(d);
+            pxFlsh();
+            QRNSleep(60);
+            Get_Mouse_Event();
+        }
+        return;
+    }
+    if (thumb && along >= start && along < start + len) {
+        int press = vert ? M_YPOS : M_XPOS;
+        int pos0 = vert ? a->sy : a->sx;
+        int visible = vert ? a->y1 - a->y0 : a->x1 - a->x0;
+        int range = (vert ? a->content_h : a->content_w) - visible;
+        int track = length - 34 - len;
+        while (M_LEFT) {
+            if (!Get_Mouse_Event()) {
+                QRNSleep(5);
+                continue;
+            }
+            int moved = (vert ? M_YPOS : M_XPOS) - press;
+            int pos = track > 0 ? pos0 + moved * range / track : pos0;
+            scroll(pos - (vert ? a->sy : a->sx));
+        }
+        return;
+    }
+    int page = std::max(1, vert ? a->y1 - a->y0 : a->x1 - a->x0);
+    scroll(along < start ? -page : page);
+    while (M_LEFT)
+        if (!Get_Mouse_Event()) QRNSleep(5);
+}
+
+int Cancel_Answer(const Sheet& s) {
+    return s.break_action ? s.break_action : s.click_outside;
+}
+
+} // namespace
+
+namespace plat {
+
+void Sheet_Move(int dx, int dy) {
+    Sheet* s = Top();
+    if (!s) return;
+    s->dx += dx, s->dy += dy;
+    if (s->dx_out) *s->dx_out = s->dx;
+    if (s->dy_out) *s->dy_out = s->dy;
+}
+
+void Sheet_Reset() {
+    sheets.clear();
+    controls.clear();
+    sometimes = nullptr;
+    sometimes_count = 0;
+}
+
+int Sheet_Sometimes_Count() {
+    return sometimes_count;
+}
+
+} // namespace plat
+
+extern "C" {
+
+int Define_Prop_Sheet(int left, int top, int right, int bottom, int framed, int closable,
+                      const char* title, int actions, int modal) {
+    (void)closable;
+    (void)modal;
+    if (sheets.size() >= 16) return 0;
+    Sheet s;
+    s.id = next_sheet_id++;
+    s.x0 = std::min(left, right), s.x1 = std::max(left, right);
+    s.y0 = std::min(top, bottom), s.y1 = std::max(top, bottom);
+    s.framed = framed;
+    s.title = title ? title : "";
+    s.actions = actions;
+    sheets.push_back(s);
+    return 1;
+}
+
+void Activate_Prop_Sheet(void) {
+    Sheet* s = Top();
+    if (!s) return;
+    if (!s->active) {
+        int buf = pxBuff(-1);
+        s->saved = Save_Screen_Rectangle(s->x0 + s->dx, s->y0 + s->dy, s->x1 + s->dx, s->y1 + s->dy);
+        pxBuff(buf);
+    }
+    s->active = 1;
+    Draw_Sheet(*s);
+    pxFlsh();
+}
+
+void Undefine_Prop_Sheet(void) {
+    Sheet* s = Top();
+    if (!s) return;
+    if (s->saved) {
+        int buf = pxBuff(-1);
+        Restore_Screen_Rectangle(s->saved);
+        pxBuff(buf);
+        pxFlsh();
+    }
+    for (auto& c : controls)
+        if (c.sheet == s->id) c.sheet = 0;
+    sheets.pop_back();
+}
+
+int Check_Prop_Sheet_Frames(int* left, int* top, int* right, int* bottom) {
+    if (!left || !top || !right || !bottom) return 0;
+    int w = *right - *left, h = *bottom - *top;
+    int nl = *left, nt = *top;
+    if (nl + w > NPIXEL_X - 1) nl = NPIXEL_X - 1 - w;
+    if (nt + h > NPIXEL_Y - 1) nt = NPIXEL_Y - 1 - h;
+    nl = std::max(0, nl);
+    nt = std::max(0, nt);
+    bool moved = nl != *left || nt != *top;
+    *left = nl, *top = nt, *right = nl + w, *bottom = nt + h;
+    return moved ? 1 : 0;
+}
+
+void Inquire_Prop_Sheet_Displacement(int* dx, int* dy) {
+    const Sheet* s = Top();
+    if (dx) *dx = s ? s->dx : 0;
+    if (dy) *dy = s ? s->dy : 0;
+}
+
+void Prop_Sheet_Displacement(int* dx, int* dy) {
+    Sheet* s = Top();
+    if (!s) return;
+    s->dx_out = dx;
+    s->dy_out = dy;
+    if (dx) *dx = s->dx;
+    if (dy) *dy = s->dy;
+}
+
+void Set_CallSometimesFunc_to_PS(PSSometimesFct fct) {
+    sometimes = fct;
+}
+
+void Set_ClickOutsideEvent_to_PS(int action) {
+    if (Sheet* s = Top()) s->click_outside = action;
+}
+
+void Set_Windows_Break_Button(int action) {
+    if (Sheet* s = Top()) s->break_action = action;
+}
+
+int Edit_Prop_Sheet(void) {
+    Sheet* top = Top();
+    if (!top) return 0;
+    const int id = top->id;
+    auto last = std::chrono::steady_clock::now();
+    pxFlsh();
+    for (;;) {
+        Sheet* s = Top();
+        if (!s || s->id != id) return 0;
+        if (sometimes && std::chrono::steady_clock::now() - last >= std::chrono::milliseconds(100)) {
+            last = std::chrono::steady_clock::now();
+            ++sometimes_count;
+            sometimes();
+        }
+        // Wheel movement left over by a caller's own wait scrolls the area under the mouse.
+        if (M_SCROLL) {
+            if (Control* a = Area_At(M_XPOS, M_YPOS)) {
+                bool vert = a->vslider != 0 || a->hslider == 0;
+                int d = -M_SCROLL * Step(*a, vert);
+                Scroll_By(*a, vert ? 0 : d, vert ? d : 0);
+                pxFlsh();
+            }
+            M_SCROLL = 0;
+        }
+        // A key that a wait has seen and left waiting is the sheet's own now.
+        if (plat::Input_Key_Reported()) {
+            int key = getkey();
+            if (key == 27 && s->break_action) return s->break_action;
+            continue;
+        }
+        QRNMessage m;
+        InitQRNMessage(&m, 100);
+        int ev = GetQRNMessage(QRN_EV_MOUSE_MOVE | QRN_EV_LEFT_DOWN | QRN_EV_LEFT_DOUBLE |
+                                   QRN_EV_RIGHT_DOWN | QRN_EV_WHEEL | QRN_EV_KEY | QRN_EV_TIMEOUT,
+                               &m);
+        if (ev == 0) {
+            if (plat::Input_Exhausted()) {
+                if (sometimes) ++sometimes_count, sometimes();
+                return Cancel_Answer(*s);
+            }
+            continue;
+        }
+        if (ev == QRN_EV_WHEEL) continue; // handled at the top of the next pass
+        int mx = M_XPOS, my = M_YPOS;
+        Control* escape = nullptr;
+        for (auto& c : controls) {
+            if (c.sheet != id || c.kind != kEscape || c.activity != 1) continue;
+            int x0, y0, x1, y1;
+            Screen(c, &x0, &y0, &x1, &y1);
+            if (Inside(mx, my, x0, y0, x1, y1)) {
+                escape = &c;
+                break;
+            }
+        }
+        if (ev == QRN_EV_KEY) {
+            int key = hitkey();
+            // Over an escape area a key goes to the caller, who may leave it waiting.
+            if (escape) {
+                plat::Input_Unreport_Key(); // the caller's wait sees it as its event
+                return escape->action;
+            }
+            getkey();
+            if (key == 27 && s->break_action) return s->break_action;
+            continue;
+        }
+        if (ev == QRN_EV_MOUSE_MOVE) {
+            if (escape && escape->move_event) return escape->action;
+            continue;
+        }
+        bool inside = Inside(mx, my, s->x0 + s->dx, s->y0 + s->dy, s->x1 + s->dx, s->y1 + s->dy);
+        if (!inside) {
+            if (ev != QRN_EV_RIGHT_DOWN && s->click_outside) {
+                while (M_LEFT)
+                    if (!Get_Mouse_Event()) QRNSleep(5);
+                return s->click_outside;
+            }
+            continue;
+        }
+        if (ev == QRN_EV_RIGHT_DOWN) {
+            if (escape) return escape->action;
+            continue;
+        }
+        // Left press inside the sheet: buttons and sliders first, then escape areas.
+        Control* hit = nullptr;
+        for (auto& c : controls) {
+            if (c.sheet != id || (c.kind != kButton && c.kind != kVSlider && c.kind != kHSlider))
+                continue;
+            int x0, y0, x1, y1;
+            Screen(c, &x0, &y0, &x1, &y1);
+            if (Inside(mx, my, x0, y0, x1, y1)) {
+                hit = &c;
+                break;
+            }
+        }
+        if (hit && hit->kind == kButton) {
+            if (hit->activity != 1) continue;
+            int handle = int(hit - controls.data()) + 1;
+            Draw_Button(*hit, true);
+            pxFlsh();
+            while (M_LEFT)
+                if (!Get_Mouse_Event()) QRNSleep(5);
+            Control* b = Get(handle);
+            if (!b) return 0;
+            int x0, y0, x1, y1;
+            Screen(*b, &x0, &y0, &x1, &y1);
+            bool on = Inside(M_XPOS, M_YPOS, x0, y0, x1, y1);
+            if (on && b->toggle) b->state = !b->state;
+            Draw_Button(*b, false);
+            pxFlsh();
+            if (on) return b->action;
+            continue;
+        }
+        if (hit) {
+            Run_Slider(*hit);
+            pxFlsh();
+            continue;
+        }
+        if (escape) return escape->action;
+    }
+}
+
+int Add_Single_Button_to_PS(int x, int y, int action, int activity, int toggle,
+                            const PSButtonImage* image, int flags) {
+    (void)flags;
+    Sheet* s = Top();
+    if (!s) return 0;
+    Control c;
+    c.kind = kButton;
+    c.sheet = s->id;
+    c.action = action;
+    c.activity = activity;
+    c.toggle = toggle;
+    if (image) {
+        c.image = *image;
+        c.image.width = std::max(0, image->width);
+        c.image.height = std::max(0, image->height);
+        if (image->bits && image->bytes_per_row > 0)
+            c.bits.assign(image->bits, image->bits + size_t(image->bytes_per_row) * c.image.height);
+    }
+    c.x0 = x, c.y0 = y;
+    c.x1 = x + c.image.width + 3, c.y1 = y + c.image.height + 3;
+    controls.push_back(std::move(c));
+    return int(controls.size());
+}
+
+void Change_Action_State_PS(int handle, int state) {
+    if (Control* c = Get(handle)) {
+        c->state = state;
+        if (c->kind == kButton) Draw_Button_Frame(*c, false);
+    }
+}
+
+int Action_State_of_Button_PS(int handle) {
+    const Control* c = Get(handle);
+    return c ? c->state : 0;
+}
+
+void Change_Activity_PS(int handle, int activity) {
+    Control* c = Get(handle);
+    if (!c) return;
+    c->activity = activity;
+    switch (c->kind) {
+    case kButton: Draw_Button(*c, false); break;
+    case kArea: Draw_Area(*c); break;
+    case kVSlider:
+    case kHSlider: Draw_Slider(*c); break;
+    default: break;
+    }
+}
+
+int ActivState_of_Button_PS(int handle) {
+    const Control* c = Get(handle);
+    return c ? c->activity : 0;
+}
+
+void Reset_Button_Frame(int handle) {
+    if (Control* c = Get(handle); c && c->kind == kButton) Draw_Button_Frame(*c, false);
+}
+
+void Snap_Colored_Layout_of_Single_Button(int handle) {
+    Control* c = Get(handle);
+    if (!c || c->kind != kButton || !Shown(*c)) return;
+    int x0, y0, x1, y1;
+    Screen(*c, &x0, &y0, &x1, &y1);
+    int w = c->image.width, h = c->image.height;
+    std::vector<uint32_t> face(size_t(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            face[size_t(y * w + x)] = plat::Gfx_Pixel(x0 + 2 + x, y0 + 2 + y);
+    c->face = std::move(face);
+}
+
+void Set_Comment_to_Button_PS(int handle, const char* comment) {
+    if (Control* c = Get(handle)) c->comment = comment ? comment : "";
+}
+
+const char* Comment_of_Button_PS(int handle) {
+    const Control* c = Get(handle);
+    return c ? c->comment.c_str() : nullptr;
+}
+
+int Add_Escape_Area_to_PS(int x0, int y0, int x1, int y1, int kind, int action) {
+    (void)kind;
+    Sheet* s = Top();
+    if (!s) return 0;
+    Control c;
+    c.kind = kEscape;
+    c.sheet = s->id;
+    c.x0 = std::min(x0, x1), c.x1 = std::max(x0, x1);
+    c.y0 = std::min(y0, y1), c.y1 = std::max(y0, y1);
+    c.action = action;
+    controls.push_back(std::move(c));
+    return int(controls.size());
+}
+
+void Set_Escape_Area_to_MouseMoveEvent(int handle) {
+    if (Control* c = Get(handle); c && c->kind == kEscape) c->move_event = 1;
+}
+
+void Draw_Funny_Area_to_PS(int kind, int x0, int y0, int x1, int y1, int flag) {
+    Sheet* s = Top();
+    Funny f{kind, std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1), flag};
+    if (s && !s->active) {
+        s->funnies.push_back({f.kind, f.x0 - s->dx, f.y0 - s->dy, f.x1 - s->dx, f.y1 - s->dy, flag});
+        return;
+    }
+    Keep keep;
+    Draw_Funny(f);
+}
+
+void Draw_Prop_Sheet_Box(int x0, int y0, int x1, int y1) {
+    Keep keep;
+    if (x0 > x1) std::swap(x0, x1);
+    if (y0 > y1) std::swap(y0, y1);
+    pxFgc(Colour(-1));
+    pxRect(x0, y0, x1, y1);
+    Frame(x0, y0, x1, y1, Colour(-2), Nearest_RGB_Color(0, 0, 0));
+    Frame(x0 + 1, y0 + 1, x1 - 1, y1 - 1, Colour(-1), Colour(-3));
+}
+
+int Add_Scrollable_Area_to_PS(int left, int top, int right, int bottom, int mode, int flags,
+                              int step_x, int step_y, PSScrollDrawFct draw, int data, int frame) {
+    (void)mode;
+    (void)flags;
+    (void)step_x;
+    (void)step_y;
+    Sheet* s = Top();
+    if (!s) return 0;
+    Control c;
+    c.kind = kArea;
+    c.sheet = s->id;
+    c.x0 = std::min(left, right), c.x1 = std::max(left, right);
+    c.y0 = std::min(top, bottom), c.y1 = std::max(top, bottom);
+    c.draw = draw;
+    c.data = data;
+    c.frame = frame;
+    controls.push_back(std::move(c));
+    return int(controls.size());
+}
+
+static int Add_Slider(int area, int kind) {
+    Control* a = Get(area);
+    if (!a || a->kind != kArea) return 0;
+    Control c;
+    c.kind = kind;
+    c.sheet = a->sheet;
+    c.area = area;
+    if (kind == kVSlider)
+        c.x0 = a->x1 + 1, c.x1 = a->x1 + 17, c.y0 = a->y0, c.y1 = a->y1;
+    else
+        c.x0 = a->x0, c.x1 = a->x1, c.y0 = a->y1 + 1, c.y1 = a->y1 + 17;
+    controls.push_back(std::move(c));
+    int handle = int(controls.size());
+    Control* owner = Get(area);
+    (kind == kVSlider ? owner->vslider : owner->hslider) = handle;
+    return handle;
+}
+
+int Add_VSlider_to_Scrollable_Area(int area, int a, int b, int c, int d) {
+    (void)a, (void)b, (void)c, (void)d;
+    return Add_Slider(area, kVSlider);
+}
+
+int Add_HSlider_to_Scrollable_Area(int area, int a, int b, int c, int d) {
+    (void)a, (void)b, (void)c, (void)d;
+    return Add_Slider(area, kHSlider);
+}
+
+void Set_VSlider_Speed(int slider, double speed, int mode) {
+    (void)mode;
+    if (Control* c = Get(slider); c && speed > 0) c->speed = speed;
+}
+
+void Set_HSlider_Speed(int slider, double speed, int mode) {
+    Set_VSlider_Speed(slider, speed, mode);
+}
+
+void Inquire_Scrollable_Area_PS(int area, int* x, int* y) {
+    const Control* a = Get(area);
+    if (x) *x = a ? a->sx : 0;
+    if (y) *y = a ? a->sy : 0;
+}
+
+void Set_Scrollable_Area_PS(int area, int x, int y) {
+    Control* a = Get(area);
+    if (!a || a->kind != kArea) return;
+    a->sx = x;
+    a->sy = y;
+    Clamp_Scroll(*a);
+    if (const Control* v = Get(a->vslider)) Draw_Slider(*v);
+    if (const Control* h = Get(a->hslider)) Draw_Slider(*h);
+}
+
+void Resize_Origin_of_Scrollable_Area_PS(int area, int width, int height) {
+    Control* a = Get(area);
+    if (!a || a->kind != kArea) return;
+    a->content_w = std::max(0, width);
+    a->content_h = std::max(0, height);
+    Clamp_Scroll(*a);
+}
+
+void Reshape_Scrollable_Area_PS(int area, int left, int top, int right, int bottom, int ml, int mt,
+                                int mr, int mb) {
+    (void)ml, (void)mt, (void)mr, (void)mb;
+    Control* a = Get(area);
+    if (!a || a->kind != kArea) return;
+    const Sheet* s = Sheet_Of(*a);
+    int dx = s ? s->dx : 0, dy = s ? s->dy : 0;
+    a->x0 = std::min(left, right) - dx, a->x1 = std::max(left, right) - dx;
+    a->y0 = std::min(top, bottom) - dy, a->y1 = std::max(top, bottom) - dy;
+    if (Control* v = Get(a->vslider))
+        v->x0 = a->x1 + 1, v->x1 = a->x1 + 17, v->y0 = a->y0, v->y1 = a->y1;
+    if (Control* h = Get(a->hslider))
+        h->x0 = a->x0, h->x1 = a->x1, h->y0 = a->y1 + 1, h->y1 = a->y1 + 17;
+    Clamp_Scroll(*a);
+}
+
+void Set_Scrollable_Area_PS_Frameflag(int area, int flag) {
+    if (Control* a = Get(area); a && a->kind == kArea) a->frame = flag;
+}
+
+void Refresh_Scrollable_Area_PS(int area) {
+    if (const Control* a = Get(area); a && a->kind == kArea) Draw_Area(*a);
+}
+}

@@ -1,0 +1,140 @@
+// Shared set-up of the dialog-toolkit tests: headless graphics, an empty sheet stack and view
+// area table, the event script written from a text, BMP pictures made on the spot and pixel
+// probes.
+#pragma once
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "viewarea.h"
+#include "viewcreate.h"
+#include "vemowin/gfx.h"
+#include "vemowin/input.h"
+#include "vemowin/ui.h"
+
+// The frame buffer written as PNG and read back: probes on what the display would show.
+class Snapshot {
+  public:
+    explicit Snapshot(const std::string& path) {
+        ok_ = plat::Gfx_Write_Png(path);
+        if (ok_) s_ = cairo_image_surface_create_from_png(path.c_str());
+        ok_ = ok_ && cairo_surface_status(s_) == CAIRO_STATUS_SUCCESS;
+    }
+    ~Snapshot() {
+        if (s_) cairo_surface_destroy(s_);
+    }
+    Snapshot(const Snapshot&) = delete;
+    Snapshot& operator=(const Snapshot&) = delete;
+    bool Ok() const { return ok_; }
+    uint32_t At(int x, int y) const {
+        const unsigned char* d = cairo_image_surface_get_data(s_);
+        int stride = cairo_image_surface_get_stride(s_);
+        return *reinterpret_cast<const uint32_t*>(d + size_t(y) * stride + size_t(x) * 4) &
+               0xFFFFFFu;
+    }
+    int Count(uint32_t rgb, int x0, int y0, int x1, int y1) const {
+        int n = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                n += At(x, y) == rgb;
+        return n;
+    }
+
+  private:
+    cairo_surface_t* s_ = nullptr;
+    bool ok_ = false;
+};
+
+class SheetTest : public ::testing::Test {
+  protected:
+    std::string dir;
+
+    void SetUp() override {
+        setenv("VEMO_HEADLESS", "1", 1);
+        unsetenv("VEMO_INPUT_SCRIPT");
+        unsetenv("VEMO_PNG_DIR");
+        unsetenv("VEMO_PNG_EVERY");
+        for (const char* k : {"VEMO_USER_UseSheetBreakShortKey", "VEMO_USER_UseSheetOkShortKey",
+                              "VEMO_USER_UseSheetHelpShortKey", "VEMO_USER_UseSheetJumpShortKey"})
+            unsetenv(k);
+        Exit_Grafik_Mode();
+        Init_Grafik_Mode();
+        pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+        pxSBop(0);
+        pxSLn(0);
+        pxBuff(-1);
+        Set_RFont(0);
+        plat::Sheet_Reset();
+        Close_All_View_Areas();
+        View_Area_Forget_Short_Keys();
+        Init_Mouse_Move_Restriction();
+        plat::Input_Reset();
+        char templ[] = "/tmp/dialogtestXXXXXX";
+        dir = mkdtemp(templ);
+    }
+
+    void TearDown() override {
+        Close_All_View_Areas();
+        plat::Sheet_Reset();
+        Init_Mouse_Move_Restriction();
+        Exit_Grafik_Mode();
+        unsetenv("VEMO_INPUT_SCRIPT");
+        std::filesystem::remove_all(dir);
+    }
+
+    // The event script from a text; the queue starts afresh.
+    void Script(const std::string& text) {
+        std::string p = dir + "/script";
+        std::ofstream(p) << text;
+        setenv("VEMO_INPUT_SCRIPT", p.c_str(), 1);
+        plat::Input_Reset();
+    }
+
+    // A 24-bit BMP of w x h pixels whose colour (0xRRGGBB) comes from f(x, y).
+    std::string Bmp(const std::string& name, int w, int h,
+                    const std::function<uint32_t(int, int)>& f) {
+        std::string p = dir + "/" + name;
+        int row = (w * 3 + 3) & ~3;
+        std::vector<unsigned char> b(54 + size_t(row) * h, 0);
+        auto put32 = [&](size_t at, uint32_t v) {
+            for (int k = 0; k < 4; ++k)
+                b[at + k] = (unsigned char)(v >> (8 * k));
+        };
+        b[0] = 'B', b[1] = 'M';
+        put32(2, uint32_t(b.size()));
+        put32(10, 54);
+        put32(14, 40);
+        put32(18, uint32_t(w));
+        put32(22, uint32_t(h));
+        b[26] = 1, b[28] = 24;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                uint32_t c = f(x, y);
+                size_t at = 54 + size_t(h - 1 - y) * row + size_t(x) * 3;
+                b[at] = (unsigned char)(c & 255);
+                b[at + 1] = (unsigned char)(c >> 8 & 255);
+                b[at + 2] = (unsigned char)(c >> 16 & 255);
+            }
+        std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(b.data()),
+                                                 std::streamsize(b.size()));
+        return p;
+    }
+
+    static int Count(uint32_t rgb, int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                n += plat::Gfx_Pixel(x, y) == rgb;
+        return n;
+    }
+};

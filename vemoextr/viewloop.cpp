@@ -1,0 +1,424 @@
+// View-area event loop: hover effects, clicks, short keys and the field editors.
+#include "viewloop.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "choicelist.h"
+#include "textfield.h"
+#include "textinput.h"
+#include "viewarea.h"
+#include "viewcreate.h"
+#include "viewdraw.h"
+#include "vemowin/core.h"
+#include "vemowin/gfx.h"
+#include "vemowin/input.h"
+#include "vemowin/ui.h"
+
+namespace {
+
+struct Geometry {
+    int AL, AT, AR, AB; // the area on the screen
+    int sx, sy;         // the scroll position
+    int X(int x) const { return AL + x - sx; }
+    int Y(int y) const { return AT + y - sy; }
+};
+
+Geometry Compute(const ViewAreaSlot* s) {
+    Geometry g;
+    int dx, dy;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    g.AL = dx + s->left, g.AT = dy + s->top, g.AR = dx + s->right, g.AB = dy + s->bottom;
+    Inquire_Scrollable_Area_PS(s->handle, &g.sx, &g.sy);
+    return g;
+}
+
+bool tooltip_shown = false;
+int tooltip_saved = 0;
+bool tooltip_colours = false;
+int tooltip_white, tooltip_black;
+
+bool Any_Short_Key() {
+    for (int k = 0; k < 4; ++k)
+        if (View_Area_Short_Key(k)) return true;
+    return false;
+}
+
+// A waiting key that is one of the enabled short keys (Esc, Enter, F1).
+bool Short_Key_Waits() {
+    int key = hitkey();
+    return (key == 27 && View_Area_Short_Key(0)) || (key == 13 && View_Area_Short_Key(1)) ||
+           (key == 315 && View_Area_Short_Key(2));
+}
+
+bool Inside(int x, int y, int x0, int y0, int x1, int y1) {
+    return x >= x0 && x <= x1 && y >= y0 && y <= y1;
+}
+
+// The ends of a wait that do not depend on where the mouse is.
+bool Wait_Ends(const ViewAreaSlot* s) {
+    if (M_LEFT || M_SCROLL || getkeymask() == 1) return true;
+    if (s->key_events && hitkey() != -1) return true;
+    if (s->right_button && M_RIGHT) return true;
+    return Short_Key_Waits();
+}
+
+int Event_Mask(const ViewAreaSlot* s) {
+    // Mouse moves are asked for too: the hover effects and the watched rectangle need them;
+    // and the second press of a double click, which is a press too.
+    int mask = 0x84022 | QRN_EV_MOUSE_MOVE | QRN_EV_LEFT_DOUBLE;
+    if (Any_Short_Key() || s->key_events) mask |= 0x10000;
+    if (s->right_button) mask |= 8;
+    if (s->stop) mask |= 0x40000000;
+    return mask;
+}
+
+void Wait_Release() {
+    while (M_LEFT)
+        if (!Get_Mouse_Event()) QRNSleep(5);
+}
+
+void Redraw(int n, const ViewAreaSlot* s) {
+    if (s->activity != 1) return;
+    Geometry g = Compute(s);
+    Draw_View_Area(g.sx, g.sy, g.AL, g.AT, g.AR, g.AB, n);
+}
+
+int X_Width() {
+    return Text_Pixel_Width("X");
+}
+
+// Opens the editor of a field of kind 10, 15, 16 or 17 at its place; answers the editor's
+// result (non-zero: ended with the key that moves on).
+int Open_Editor(ViewAreaItem* it, const Geometry& g) {
+    int X1 = g.X(it->x1), Y1 = g.Y(it->y1);
+    int r = 0;
+    switch (it->kind) {
+    case 17:
+        r = Run_Image_List(g.AT, g.AB, X1, Y1, it);
+        break;
+    case 16:
+        r = Run_Text_List(X1, Y1, it);
+        break;
+    case 10:
+        Pop_RFont(it->font);
+        r = Short_Edit_Float(X1 - 8, Y1 - 14, it->text, it->value);
+        Push_RFont();
+        break;
+    case 15: {
+        char work[512];
+        int capacity = std::min(it->number, 511);
+        std::strncpy(work, it->text, size_t(capacity));
+        work[capacity] = 0;
+        if (it->y2 < capacity) Set_Short_Edit_Text_Scrollmode(capacity);
+        Pop_RFont(it->font);
+        r = Short_Edit_Text(X1 - 8, Y1 - 14, work, it->y2, 0);
+        Push_RFont();
+        std::memcpy(it->text, work, std::strlen(work) + 1);
+        break;
+    }
+    default:
+        break;
+    }
+    if (it->change) {
+        if (it->kind == 10)
+            it->change(reinterpret_cast<intptr_t>(it->value));
+        else if (it->kind != 15 && it->target)
+            it->change(*it->target);
+    }
+    M_XPOS = X1;
+    M_YPOS = Y1 - 8;
+    return r;
+}
+
+// Width of a field for scrolling it into view.
+int Field_Width(const ViewAreaItem* it) {
+    switch (it->kind) {
+    case 15: {
+        Pop_RFont(it->font);
+        int w = it->y2 * (X_Width() + 1);
+        Push_RFont();
+        return w;
+    }
+    case 10: {
+        char shown[128];
+        int w = Text_Pixel_Width_in_Font(View_Float_Text(it, shown, sizeof shown), it->font);
+        return w + (w & 1) + 2;
+    }
+    case 16:
+        return it->number + 18;
+    default:
+        return it->x2 + 20;
+    }
+}
+
+bool Is_Field(const ViewAreaItem* it) {
+    return (it->kind == 10 || it->kind == 15 || it->kind == 16 || it->kind == 17) &&
+           View_Item_Active(it);
+}
+
+// Opens the field that was clicked and, while its editor ends with the key that moves on,
+// the next active fields of the list.
+int Open_Field(int n, ViewAreaSlot* s, ViewAreaItem* it) {
+    Wait_Release();
+    while (hitkey() != -1)
+        getkey();
+    Geometry g = Compute(s);
+    int r = Open_Editor(it, g);
+    Redraw(n, s);
+    if (r == 0) return 1;
+    for (ViewAreaItem* next = it->next; next; next = next->next) {
+        if (!Is_Field(next)) continue;
+        g = Compute(s);
+        int w = Field_Width(next);
+        int x = next->x1, y = next->y1;
+        int nx = x - g.sx < 9 ? x - 9 : g.sx;
+        if (g.AL + x - nx + w + 5 >= g.AR) nx = g.AL + x + w - g.AR + 6;
+        nx = std::max(0, nx);
+        int ny = y - g.sy < 13 ? y - 13 : g.sy;
+        if (g.AT + y - ny + 4 >= g.AB) ny = g.AT + y - g.AB + 5;
+        ny = std::max(0, ny);
+        if (nx != g.sx || ny != g.sy) {
+            s->scroll_x = nx;
+            s->scroll_y = ny;
+            Activate_View_Area(n);
+            Redraw(n, s);
+            g = Compute(s);
+        }
+        if (Open_Editor(next, g) == 0) break;
+    }
+    Redraw(n, s);
+    return 1;
+}
+
+// The hover effect of one item under the mouse; answers false when the wait must end.
+bool Hover(const ViewAreaSlot* s, const ViewAreaItem* it, const Geometry& g, int mask,
+           QRNMessage* rec) {
+    int X1 = g.X(it->x1), Y1 = g.Y(it->y1), X2 = g.X(it->x2), Y2 = g.Y(it->y2);
+    int cursor = it->kind == 18 ? it->colour : it->number;
+    const char* hint = it->kind == 18 ? it->text2 : it->text;
+    int v0, v1, v2, v3;
+    if (it->kind == 18) {
+        pxQVwp(&v0, &v1, &v2, &v3);
+        pxView(g.AL, g.AT, g.AR, g.AB);
+        Draw_Bitmap_Button(it, 2, X1, Y1, X2, Y2);
+        pxView(v0, v1, v2, v3);
+    }
+    if (cursor) setMouseCursor(cursor);
+    if (hint) Show_Tooltip(hint, 1);
+    for (;;) {
+        if (s->stop && *s->stop) break;
+        int ev = GetQRNMessage(mask, rec);
+        if (M_LEFT || !Inside(M_XPOS, M_YPOS, X1, Y1, X2, Y2) ||
+            !Inside(M_XPOS, M_YPOS, g.AL, g.AT, g.AR, g.AB) || Wait_Ends(s))
+            break;
+        if (ev == 0 && plat::Input_Exhausted()) break;
+    }
+    if (hint) Show_Tooltip(hint, 0);
+    if (it->kind == 18) {
+        pxQVwp(&v0, &v1, &v2, &v3);
+        pxView(g.AL, g.AT, g.AR, g.AB);
+        Draw_Bitmap_Button(it, View_Item_Active(it) ? 1 : 0, X1, Y1, X2, Y2);
+        pxView(v0, v1, v2, v3);
+    }
+    if (cursor) setMouseCursor(0);
+    // A press on the lit item ends the wait too, else the click would be lost.
+    return !Wait_Ends(s);
+}
+
+} // namespace
+
+int Tooltip_Shown(void) {
+    return tooltip_shown ? 1 : 0;
+}
+
+void Show_Tooltip(const char* text, int show) {
+    if (!text) return;
+    if (!show) {
+        if (tooltip_shown && tooltip_saved) Restore_Screen_Rectangle(tooltip_saved);
+        tooltip_saved = 0;
+        tooltip_shown = false;
+        return;
+    }
+    if (tooltip_shown) Show_Tooltip(text, 0);
+    if (!tooltip_colours) {
+        tooltip_colours = true;
+        tooltip_white = Nearest_RGB_Color(255, 255, 255);
+        tooltip_black = Nearest_RGB_Color(0, 0, 0);
+    }
+    Pop_RFont(0x1000);
+    std::vector<std::string> lines;
+    std::string t = text;
+    size_t p = 0;
+    for (;;) {
+        size_t q = t.find('\n', p);
+        lines.push_back(t.substr(p, q == std::string::npos ? std::string::npos : q - p));
+        if (q == std::string::npos) break;
+        p = q + 1;
+    }
+    int widest = 0;
+    for (const auto& l : lines)
+        widest = std::max(widest, pxQTxX(l.c_str(), int(l.size())));
+    int left = M_XPOS, top = M_YPOS + 20;
+    int right = left + widest + 10, bottom = top + int(lines.size()) * RFONT_HEIGHT + 5;
+    if (right >= NPIXEL_X - 8) left -= right - (NPIXEL_X - 9), right = NPIXEL_X - 9;
+    if (bottom >= NPIXEL_Y - 8) top -= bottom - (NPIXEL_Y - 9), bottom = NPIXEL_Y - 9;
+    tooltip_saved = Save_Screen_Rectangle(left, top, right, bottom);
+    int fg = pxQFgc();
+    pxFgc(tooltip_white);
+    pxRect(left, top, right, bottom);
+    pxFgc(tooltip_black);
+    pxLine(left, top, right, top);
+    pxLine(right, top, right, bottom);
+    pxLine(right, bottom, left, bottom);
+    pxLine(left, bottom, left, top);
+    for (size_t k = 0; k < lines.size(); ++k)
+        pxText(left + 5, top + int(k + 1) * RFONT_HEIGHT, lines[k].c_str(), int(lines[k].size()));
+    pxFgc(fg);
+    Push_RFont();
+    tooltip_shown = true;
+}
+
+void Wait_View_Area(int n) {
+    if (View_Area_Used(n)) Wait_View_Area_Event(n);
+}
+
+void Wait_View_Area_Event(int n) {
+    ViewAreaSlot* s = View_Area_Used(n);
+    if (!s) return;
+    QRNMessage rec;
+    InitQRNMessage(&rec, 0);
+    if (s->stop) rec.timeout_ms = 100;
+    Geometry g = Compute(s);
+    int w0 = g.AL, w1 = g.AT, w2 = g.AR, w3 = g.AB;
+    if (s->hover) {
+        w0 = g.AL + s->hover_left - g.sx, w1 = g.AT + s->hover_top - g.sy;
+        w2 = g.AL + s->hover_right - g.sx, w3 = g.AT + s->hover_bottom - g.sy;
+    }
+    int mask = Event_Mask(s);
+    for (;;) {
+        if (s->stop && *s->stop) return;
+        int ev = GetQRNMessage(mask, &rec);
+        if (!Inside(M_XPOS, M_YPOS, w0, w1, w2, w3) || Wait_Ends(s)) return;
+        for (const ViewAreaItem* it = s->first; it; it = it->next) {
+            bool lights = (it->kind == 18 && View_Item_Active(it)) ||
+                          (it->kind == 12 && (it->number || it->text));
+            if (!lights) continue;
+            if (!Inside(M_XPOS, M_YPOS, g.X(it->x1), g.Y(it->y1), g.X(it->x2), g.Y(it->y2)))
+                continue;
+            if (!Hover(s, it, g, mask, &rec)) return;
+        }
+        // Headless, nobody is there to move the mouse on.
+        if (ev == 0 && plat::Input_Exhausted()) return;
+    }
+}
+
+int Run_View_Area(int n) {
+    ViewAreaSlot* s = View_Area_Used(n);
+    if (!s) return 0;
+    if (!M_LEFT) Wait_View_Area_Event(n);
+    if (getkeymask() == 1) return 0;
+    if (M_LEFT) {
+        Geometry g = Compute(s);
+        int mx = M_XPOS, my = M_YPOS;
+        bool reset = false;
+        for (ViewAreaItem* it = s->first; it; it = it->next) {
+            int* t = static_cast<int*>(it->ptr3);
+            if (it->kind == 9 && t && *t != 0) *t = 0, reset = true;
+        }
+        bool change = false;
+        for (ViewAreaItem* it = s->first; it; it = it->next) {
+            int X1 = g.X(it->x1), Y1 = g.Y(it->y1), X2 = g.X(it->x2), Y2 = g.Y(it->y2);
+            bool active = View_Item_Active(it);
+            switch (it->kind) {
+            case 7:
+            case 8: {
+                if (!active) continue;
+                int w = Text_Pixel_Width_in_Font(it->text, it->font);
+                if (w == 0) w = -9;
+                if (!Inside(mx, my, X1 - 20, Y1 - 10, X1 + w, Y1 + 2)) continue;
+                if (it->target) {
+                    *it->target = it->kind == 7 ? (*it->target == 0 ? 1 : 0) : it->number;
+                    if (it->change) it->change(*it->target);
+                }
+                change = true;
+                break;
+            }
+            case 9: {
+                int w = Text_Pixel_Width_in_Font(it->text, it->font);
+                if (!Inside(mx, my, X1 - 2, Y1 - 9, X1 + w + 2, Y1 + 2)) continue;
+                if (int* t = static_cast<int*>(it->ptr3)) *t = int32_t(intptr_t(it->ptr2));
+                change = true;
+                break;
+            }
+            case 12:
+                if (!Inside(mx, my, X1, Y1, X2, Y2)) continue;
+                if (int* t = static_cast<int*>(it->ptr3)) *t = int32_t(intptr_t(it->ptr2));
+                change = true;
+                break;
+            case 18: {
+                if (!active || !Inside(mx, my, X1, Y1, X2, Y2)) continue;
+                int v0, v1, v2, v3;
+                pxQVwp(&v0, &v1, &v2, &v3);
+                pxView(g.AL, g.AT, g.AR, g.AB);
+                Draw_Bitmap_Button(it, 3, X1, Y1, X2, Y2);
+                pxFlsh();
+                Wait_Release();
+                Draw_Bitmap_Button(it, 1, X1, Y1, X2, Y2);
+                pxView(v0, v1, v2, v3);
+                if (it->target) *it->target = it->font;
+                change = true;
+                break;
+            }
+            case 17:
+                if (!active || !Inside(mx, my, X1, Y1, X1 + it->x2 + 20, Y1 + it->y2 + 5)) continue;
+                return Open_Field(n, s, it);
+            case 10:
+            case 15:
+            case 16: {
+                if (!active) continue;
+                int w;
+                if (it->kind == 16) {
+                    w = it->number + 18;
+                } else if (it->kind == 15) {
+                    Pop_RFont(it->font);
+                    w = it->y2 * (X_Width() + 1);
+                    Push_RFont();
+                } else {
+                    char shown[128];
+                    w = Text_Pixel_Width_in_Font(View_Float_Text(it, shown, sizeof shown), it->font);
+                }
+                if (!Inside(mx, my, X1 - 6, Y1 - 13, X1 + w + 6, Y1 + 5)) continue;
+                // A field cut by the area's top or bottom edge does not open.
+                if (it->y1 - g.sy < 12 || Y1 + 2 >= g.AB) continue;
+                return Open_Field(n, s, it);
+            }
+            case 19:
+                if (!Inside(mx, my, X1, Y1, X2, Y2)) continue;
+                Edit_Text_Field(it, g.AL, g.AT, g.AR, g.AB, X1, Y1, X2, Y2);
+                return 0;
+            default:
+                continue;
+            }
+            break; // the item took the click
+        }
+        if (!change) change = reset;
+        if (change && s->activity == 1) Draw_View_Area(g.sx, g.sy, g.AL, g.AT, g.AR, g.AB, n);
+        Wait_Release();
+        return change ? 1 : 0;
+    }
+    if (!Any_Short_Key()) return 0;
+    int key = hitkey();
+    if (key == -1) return 0;
+    int* target = nullptr;
+    int value = 0;
+    if (key == 27 && View_Area_Short_Key(0)) target = s->break_target, value = s->break_value;
+    if (key == 13 && View_Area_Short_Key(1)) target = s->ok_target, value = s->ok_value;
+    if (key == 315 && View_Area_Short_Key(2)) target = s->help_target, value = s->help_value;
+    if (!target) return 0;
+    *target = value;
+    getkey();
+    return 1;
+}
