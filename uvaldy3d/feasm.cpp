@@ -132,7 +132,10 @@ void ELEMENT_MATRIX_DRIVER(const int32_t* element, double* Kp, int32_t* status) 
         ISO_MEMBRANE_STIFFNESS(&shape, X, &plane, mat, &st, Kp);
     } else if (kind == 1) {
         // Line elements: bars, springs and beams, by their ordinal within their class.
-        int type = FE_I[p.ind0 + 2], ordinal = Fe_Counter_Of(1, FE_R[p.mpar + 1]), it = 0;
+        // In the lift-off iteration the bedding of an end acts one-sided on the element
+        // displacements of the previous solution.
+        int type = FE_I[p.ind0 + 2], ordinal = Fe_Counter_Of(1, FE_R[p.mpar + 1]),
+            it = NIT_ITERATES();
         if (Line_Element_Freedoms(type) != nf) {
             st = 8;
         } else {
