@@ -5,6 +5,7 @@
 #include "dbphase.h"
 #include "feba05.h"
 #include "febahp.h"
+#include "feop.h"
 #include "ferea.h"
 #include "feretx.h"
 #include "fevor.h"
@@ -17,6 +18,7 @@
 #include "pivot.h"
 #include "plate.h"
 #include "skyasm.h"
+#include "soilbed.h"
 #include "xtapes.h"
 #include "duvidev/blksolve.h"
 
@@ -165,6 +167,8 @@ void ELEMENT_MATRIX_DRIVER(const int32_t* element, double* Kp, int32_t* status) 
 
 
 void ASSEMBLE_BLOCKS(const int32_t* unit, const int32_t* base, int32_t* result) {
+    // Soil layers: the bedding moduli of this assembly come from the soil.
+    if (FE_INP.ste_last_type == 2) Soil_Coupling(Soil_Iteration());
     const Fe_General& g = FE_GEN;
     const Fe_Band_Layout& band = FE_BAND;
     const int32_t neq = g.neq, ndof = g.ndof, nb = band.system_blocks;

@@ -22,6 +22,7 @@
 #include "matkern.h"
 #include "nodetrans.h"
 #include "plate.h"
+#include "soilbed.h"
 #include "dbphase.h"
 #include "xtapes.h"
 #include "duvidev/blksolve.h"
@@ -795,6 +796,7 @@ bool lift_off_solution(int32_t lc, std::vector<double>& F, std::vector<double>& 
     bool imposed = false, converged = false;
     int32_t it = 1;
     for (;; ++it) {
+        Soil_Set_Iteration(it);
         Fe_Assembly_Phase();
         Fe_Factorisation_Phase();
         phase(8);
@@ -823,6 +825,7 @@ bool lift_off_solution(int32_t lc, std::vector<double>& F, std::vector<double>& 
         Fe_Update_Element_Displacements(u.data());
         old = u;
     }
+    Soil_Set_Iteration(1);
     if (!converged) {
         for (int k = 0; k < 2; ++k) {
             const double limit = std::max(vmx[k], 0.00001);

@@ -317,14 +317,18 @@ const double kGaussW[7] = {0.1294849661688697, 0.2797053914892766, 0.38183005050
 struct Integrand {
     double x;      // normalised distance
     bool circle;   // uniform load over a circle of radius a
+    // The deviation of the stack from the half-space, which ends at k*: for the circle it is
+    // spread by 2 J1(y) / y as the load is, and the half-space part of the circle is added in
+    // closed form (its transform reaches far beyond k*, and cutting it off there would leave
+    // the oscillating tail of the J0 integral in every value).
     double operator()(double rho) const {
         const double C = Stack_Compliance(S.layers, 0, S.layers.size(), rho / x);
-        double K = C;
+        double spread = 1;
         if (circle) {
             const double y = S.a * rho / x;
-            K = y > 0 ? 2 * C * J1(y) / y : C;
+            spread = y > 0 ? 2 * J1(y) / y : 1.0;
         }
-        return (K - S.c_inf) * J0(rho);
+        return (C - S.c_inf) * spread * J0(rho);
     }
 };
 
@@ -379,6 +383,16 @@ double Interval(const Integrand& f, double a, double b, double rho_max) {
     return sum;
 }
 
+// Settlement of the half-space at the normalised distance x from a uniform load of unit
+// resultant over a circle of radius a, in units of C_inf (1/x for a point load): inside the
+// circle 4 E(x/a) / (pi a), outside (4 x / (pi a^2)) (E(k) - (1 - k^2) K(k)) with k = a / x.
+double Circle_Half_Space(double x, double a) {
+    if (x <= a) return 4 * std::comp_ellint_2(x / a) / (kPi * a);
+    const double k = a / x;
+    if (k < 1e-3) return 1 / x; // the series of the bracket, pi k^2 / 4, to far below 1e-6
+    return 4 * x / (kPi * a * a) * (std::comp_ellint_2(k) - (1 - k * k) * std::comp_ellint_1(k));
+}
+
 // w(r) without the scale d, in units of 1/H.
 double Raw_Settlement(double r) {
     const double x = std::max(r * S.inv_H, 1.0e-5);
@@ -395,7 +409,8 @@ double Raw_Settlement(double r) {
         ++j;
         if (std::fabs(part) < S.eps) break;
     }
-    return (S.c_inf + I) * S.inv_H / x;
+    if (!f.circle) return (S.c_inf + I) * S.inv_H / x;
+    return (S.c_inf * Circle_Half_Space(x, S.a) + I / x) * S.inv_H;
 }
 
 bool Finite(const double* v, int n) {

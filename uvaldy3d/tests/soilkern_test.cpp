@@ -168,3 +168,26 @@ TEST_F(Soil_Kernel, WithoutLayersEveryValueIsZero) {
     EXPECT_EQ(SOIL_KERNEL_VALUE(&r), 0.0);
     EXPECT_EQ(SOIL_KERNEL_CUTOFF(), 0.0);
 }
+
+TEST_F(Soil_Kernel, CircleLoadOnADeepLayerIsTheHalfSpaceCircle) {
+    // A load of unit resultant over a circle of radius a on a layer of 130 a: the half-space
+    // values of the uniformly loaded circle (centre 2 (1 - nu^2) / (pi E a), edge 2 / pi of
+    // it, outside towards the point load), and on a shallow stack no far-field remainder.
+    const double E = 30000, nu = 0.3, a = 0.75;
+    Input({{1, float(E), float(nu), 100.0f}});
+    const double tol = 1e-6;
+    SOIL_KERNEL_SETUP(&a, &tol);
+    const double centre = 2 * (1 - nu * nu) / (M_PI * E * a);
+    EXPECT_NEAR(Soil_Settlement(1e-4), centre, 0.01 * centre);
+    EXPECT_NEAR(Soil_Settlement(a), 2 / M_PI * centre, 0.015 * centre);
+    const double outside = Soil_Settlement(3.0), zero = 0;
+    SOIL_KERNEL_SETUP(&zero, &tol);
+    const double point = Soil_Settlement(3.0); // 4 a away: (1 + a^2 / (8 r^2)) of the point
+    EXPECT_NEAR(outside, point * (1 + 1.0 / 128), 0.003 * point);
+    Input({{1, 30000.0f, 0.3f, 1.0f}, {1, 80000.0f, 0.3f, 1.0f}});
+    SOIL_KERNEL_SETUP(&a, &tol);
+    const double near = Soil_Settlement(0.1);
+    ASSERT_GT(near, 0);
+    for (double r : {8.0, 12.0, 20.0, 40.0})
+        EXPECT_LT(std::fabs(Soil_Settlement(r)), 1e-4 * near) << r;
+}
