@@ -98,6 +98,7 @@ double Kernel_Reach() {
 // Grid of the load points in cells of the kernel's reach: the elements whose load points may
 // lie within that reach of a centroid.
 struct Point_Grid {
+    static constexpr long kSpan = 3;
     double x0 = 0, y0 = 0, cell = 0;
     long nx = 0, ny = 0;
     std::unordered_map<long, std::vector<int32_t>> cells;
@@ -120,7 +121,9 @@ struct Point_Grid {
         const double extent = std::max(x1 - x0, y1 - y0);
         // the grid pays only where the reach is well below the extent
         if (!(reach < 0.5 * extent)) return;
-        cell = std::max(reach, extent / 4096);
+        // cells of a third of the reach: the 7 x 7 cells around a centroid hold every load
+        // point within the reach and little else
+        cell = std::max(reach / kSpan, extent / 4096);
         nx = static_cast<long>((x1 - x0) / cell) + 1;
         ny = static_cast<long>((y1 - y0) / cell) + 1;
         for (size_t j = 0; j < el.size(); ++j) {
@@ -136,13 +139,17 @@ struct Point_Grid {
     long ix(double x) const { return std::clamp(static_cast<long>((x - x0) / cell), 0L, nx - 1); }
     long iy(double y) const { return std::clamp(static_cast<long>((y - y0) / cell), 0L, ny - 1); }
     long key(long i, long j) const { return j * nx + i; }
-    // Elements (indices, ascending) with a load point in the cells around (x, y).
-    void near(double x, double y, std::vector<int32_t>& out) const {
-        out.clear();
+    // Elements (indices, ascending) with a load point in the cells around (x, y); the list of
+    // the previous call is kept while the point stays in the same cell.
+    long last_i = -1L << 40, last_j = 0;
+    void near(double x, double y, std::vector<int32_t>& out) {
         const long i = static_cast<long>(std::floor((x - x0) / cell)),
                    j = static_cast<long>(std::floor((y - y0) / cell));
-        for (long b = j - 1; b <= j + 1; ++b)
-            for (long a = i - 1; a <= i + 1; ++a) {
+        if (i == last_i && j == last_j) return;
+        last_i = i, last_j = j;
+        out.clear();
+        for (long b = j - kSpan; b <= j + kSpan; ++b)
+            for (long a = i - kSpan; a <= i + kSpan; ++a) {
                 if (a < 0 || b < 0 || a >= nx || b >= ny) continue;
                 const auto it = cells.find(key(a, b));
                 if (it != cells.end()) out.insert(out.end(), it->second.begin(), it->second.end());
@@ -152,12 +159,15 @@ struct Point_Grid {
     }
 };
 
-// Settlement at the centroid of element i from element j.
-double Pair(const Soil_Element& ei, const Soil_Element& ej) {
+// Settlement at the centroid of element i from element j; load points at reach2 (the square
+// of the kernel's reach, 0 for none) or beyond add exactly nothing and are not looked up.
+double Pair(const Soil_Element& ei, const Soil_Element& ej, double reach2) {
     double s = 0;
     for (int k = 0; k < ej.n; ++k) {
-        const double r = std::hypot(double(ej.x[k]) - ei.xs, double(ej.y[k]) - ei.ys);
-        s += Kernel(std::max(r, 0.001));
+        const double dx = double(ej.x[k]) - ei.xs, dy = double(ej.y[k]) - ei.ys;
+        const double r2 = dx * dx + dy * dy;
+        if (reach2 > 0 && r2 >= reach2) continue;
+        s += Kernel(std::max(std::sqrt(r2), 0.001));
     }
     return ej.P * s;
 }
@@ -223,7 +233,9 @@ void SOIL_BEDDING_PASS(double* out, const int32_t* mode, double* change) {
         }
     }
     Point_Grid grid;
-    if (B.grid) grid.build(B.el, Kernel_Reach());
+    const double reach = Kernel_Reach();
+    if (B.grid) grid.build(B.el, reach);
+    const double reach2 = B.grid ? reach * reach : 0.0;
     std::vector<int32_t> near;
     double largest = 0;
     B.pairs = 0;
@@ -236,7 +248,7 @@ void SOIL_BEDDING_PASS(double* out, const int32_t* mode, double* change) {
             const auto& ej = B.el[j];
             if (!ej || ej->P == 0) return;
             if (std::hypot(double(ej->xs) - ei->xs, double(ej->ys) - ei->ys) > B.r_cut) return;
-            s += Pair(*ei, *ej);
+            s += Pair(*ei, *ej, reach2);
             ++B.pairs;
         };
         if (grid.active) {
