@@ -77,6 +77,43 @@ TEST_F(Soil_Run, SlabOnTwoLayersIsStifferAtItsEdges) {
     }
 }
 
+TEST_F(Soil_Run, SoilLayersAsTheMeshGeneratorWritesThem) {
+    // The example square with the subgrade-modulus method and two soil layers in "$STX": the
+    // mesh generator writes them as the type-2 record of "$STE". That block, as written, gives
+    // the slab the moduli of the same layers given by hand.
+    const std::string ex = fetest::data_dir() + "/../../../examples/square/";
+    for (const char* f : {"QUADXXUV.EIN", "QUADXXQZ.EIN"})
+        fetest::spit(dir + "/" + f, fetest::slurp(ex + f));
+    std::string in = file("QUADXXUV.EIN");
+    auto replace = [&](const std::string& from, const std::string& to) {
+        const size_t at = in.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        in.replace(at, from.size(), to);
+    };
+    replace("ALLGEM\n\n1 1 1 1 0.500", "ALLGEM\n\n1 4 1 1 0.500"); // subgrade-modulus method
+    replace("$ZST2\n0\n", "$ZST2\n0\n\n$STX\n2\n2\n1 30000.0 0.3 2.0\n1 80000.0 0.3 3.0\n"
+                           "\n#NACHWEISE\n1 0 0 1 0 'Nachweis' 0\n0\n0 0 0 0 0\n"
+                           "1 0 1 'Kollektiv'\n1 1.0 1.0\n0 0 0 0 0 'Ende' 0\n");
+    fetest::spit(dir + "/QUADXXUV.EIN", in);
+    ASSERT_EQ(fetest::Run_Program(dir, "uvalgn3d", "QUADXXUV.EIN"), 0) << file("QUAD.ERF");
+    const std::string sys = file("QUADXXUV.000");
+    const size_t from = sys.find("\n$STE\n"), to = sys.find("-1 /\n", from);
+    ASSERT_NE(from, std::string::npos);
+    ASSERT_NE(to, std::string::npos);
+    const std::string ste = sys.substr(from + 1, to + 5 - from - 1);
+    EXPECT_NE(ste.find("    2\n    2\n    1  0.30000E+05"), std::string::npos) << ste;
+    // the slab on the written block and on the block by hand
+    std::string erg[2];
+    for (int which : {0, 1}) {
+        fetest::spit(dir + "/ABCDXXUV.000", slab(which == 0 ? ste : kTwoLayers).text());
+        EXPECT_EQ(run({"ABCDXXUV.000"}), 0) << file("ABCD.ERF");
+        EXPECT_EQ(file("ABCD.RTI"), kNormal) << file("ABCD.ERF");
+        erg[which] = file("ABCDXX.ERG");
+    }
+    ASSERT_FALSE(erg[0].empty());
+    EXPECT_TRUE(erg[0] == erg[1]);
+}
+
 TEST_F(Soil_Run, SoilInputThatGivesNoSoilIsRefused) {
     struct Case {
         const char* what;
