@@ -263,7 +263,8 @@ void SOIL_BEDDING_PASS(double* out, const int32_t* mode, double* change) {
         const double m = s > 0 && ei->p > 0 ? ei->p / s : 0.0;
         if (out) out[i] = m;
         if (*mode > 0) {
-            if (m + ei->c > 0) largest = std::max(largest, std::fabs(m - ei->c) * 0.5 / (m + ei->c));
+            if (m + ei->c > 0)
+                largest = std::max(largest, std::fabs(m - ei->c) * 0.5 / (m + ei->c));
             ei->c = static_cast<float>(m);
         }
         ei->c_new = static_cast<float>(m);
@@ -369,7 +370,8 @@ void Soil_Coupling(int32_t it) {
             if (g.ndim == 3 && kind == 4) {
                 xy[2 * j] = FE_R[p.ind2 + 2 * j], xy[2 * j + 1] = FE_R[p.ind2 + 2 * j + 1];
             } else {
-                xy[2 * j] = FE_R[p.koor + g.ndim * j], xy[2 * j + 1] = FE_R[p.koor + g.ndim * j + 1];
+                xy[2 * j] = FE_R[p.koor + g.ndim * j],
+                       xy[2 * j + 1] = FE_R[p.koor + g.ndim * j + 1];
             }
         }
         SOIL_BEDDING_ELEMENT(&e, &nkn, &mpar[15], &mpar[16], xy, &mpar[14], &mpar[17]);

@@ -280,10 +280,10 @@ double J1(double x) {
     if (ax < 8.0) {
         const double y = x * x;
         const double a1 =
-            x * (72362614232.0 +
-                 y * (-7895059235.0 +
-                      y * (242396853.1 +
-                           y * (-2972611.439 + y * (15704.48260 + y * (-30.16036606))))));
+            x *
+            (72362614232.0 +
+             y * (-7895059235.0 +
+                  y * (242396853.1 + y * (-2972611.439 + y * (15704.48260 + y * (-30.16036606))))));
         const double a2 =
             144725228442.0 +
             y * (2300535178.0 + y * (18583304.74 + y * (99447.43394 + y * (376.9991397 + y))));
@@ -291,8 +291,8 @@ double J1(double x) {
     }
     const double z = 8.0 / ax, y = z * z, xx = ax - 2.356194491;
     const double a1 =
-        1.0 + y * (0.183105e-2 +
-                   y * (-0.3516396496e-4 + y * (0.2457520174e-5 + y * (-0.240337019e-6))));
+        1.0 +
+        y * (0.183105e-2 + y * (-0.3516396496e-4 + y * (0.2457520174e-5 + y * (-0.240337019e-6))));
     const double a2 =
         0.04687499995 +
         y * (-0.2002690873e-3 + y * (0.8449199096e-5 + y * (-0.88228987e-6 + y * 0.105787412e-6)));
@@ -315,8 +315,8 @@ const double kGaussW[7] = {0.1294849661688697, 0.2797053914892766, 0.38183005050
                            0.1294849661688697};
 
 struct Integrand {
-    double x;      // normalised distance
-    bool circle;   // uniform load over a circle of radius a
+    double x;    // normalised distance
+    bool circle; // uniform load over a circle of radius a
     // The deviation of the stack from the half-space, which ends at k*: for the circle it is
     // spread by 2 J1(y) / y as the load is, and the half-space part of the circle is added in
     // closed form (its transform reaches far beyond k*, and cutting it off there would leave

@@ -44,8 +44,8 @@ struct Soil_Kernel_Info {
     double k_star;    // wavenumber beyond which C(k) = C_inf within the tolerance
     double a;         // normalised load radius
     bool finalised, table;
-    int32_t points;   // table points
-    double rho_max;   // largest distance of the table, normalised
+    int32_t points; // table points
+    double rho_max; // largest distance of the table, normalised
 };
 Soil_Kernel_Info Soil_Kernel_State();
 

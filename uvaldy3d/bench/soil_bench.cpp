@@ -32,8 +32,7 @@ void Soil_Plate(benchmark::State& state) {
         for (int j = 0; j < n; ++j)
             for (int i = 0; i < n; ++i) {
                 const int32_t e = j * n + i + 1, four = 4;
-                const double x = (i + 0.5) * a, y = (j + 0.5) * a, h = a / 2, A = a * a,
-                             c = 1000;
+                const double x = (i + 0.5) * a, y = (j + 0.5) * a, h = a / 2, A = a * a, c = 1000;
                 const double xy[8] = {x - h, y - h, x + h, y - h, x + h, y + h, x - h, y + h};
                 SOIL_BEDDING_ELEMENT(&e, &four, &x, &y, xy, &A, &c);
             }

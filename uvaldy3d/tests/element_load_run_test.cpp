@@ -522,11 +522,11 @@ TEST_F(Beam, UniformTorqueTwistsACantilever) {
 
 namespace {
 
-// A cantilever wall L x b held along x = 0, meshed by nx x ny elements of 4 or 8 nodes (the
-// 8-node ones with each mid-side node after its first corner); node (i, j) of the grid of
-// half steps has the number j (2 nx + 1) + i + 1, the element centres are no nodes.
-struct Cantilever_Wall : Run {
-    const double L = 4, b = 1, E = 3e7, nu = 0.2, t = 0.2;
+// The wall strip's material as a cantilever L x b held along x = 0, meshed by nx x ny cells of
+// one 4- or 8-node element or two 6-node triangles (the quadratic ones with each mid-side node
+// after its first corner); node (i, j) of the grid of half steps has the number
+// j (2 nx + 1) + i + 1 (8-node meshes have no nodes at the cell centres).
+struct Cantilever_Wall : Wall {
     fetest::Model mesh(int nodes, int nx, int ny) const {
         fetest::Model m;
         m.ndof = 2;
@@ -546,26 +546,21 @@ struct Cantilever_Wall : Run {
                 std::vector<int> n;
                 if (nodes == 6) {
                     // two triangles per cell, split along its rising diagonal
-                    m.elements.push_back({3, 6, {E, nu, t, 0, 0, 0, 0, 0, 0, 0, 0},
+                    m.elements.push_back({3,
+                                          6,
+                                          {E, nu, t, 0, 0, 0, 0, 0, 0, 0, 0},
                                           {id(x, y), id(x + 1, y), id(x + 2, y), id(x + 2, y + 1),
                                            id(x + 2, y + 2), id(x + 1, y + 1)}});
                     n = {id(x, y),         id(x + 1, y + 1), id(x + 2, y + 2),
                          id(x + 1, y + 2), id(x, y + 2),     id(x, y + 1)};
                 } else if (nodes == 8) {
-                    n = {id(x, y),         id(x + 1, y),     id(x + 2, y),
-                         id(x + 2, y + 1), id(x + 2, y + 2), id(x + 1, y + 2),
-                         id(x, y + 2),     id(x, y + 1)};
+                    n = {id(x, y),         id(x + 1, y),     id(x + 2, y), id(x + 2, y + 1),
+                         id(x + 2, y + 2), id(x + 1, y + 2), id(x, y + 2), id(x, y + 1)};
                 } else
                     n = {id(x, y), id(x + 2, y), id(x + 2, y + 2), id(x, y + 2)};
                 m.elements.push_back({3, nodes, {E, nu, t, 0, 0, 0, 0, 0, 0, 0, 0}, n});
             }
         return m;
-    }
-    fetest::Results solve(const fetest::Model& m) {
-        fetest::spit(dir + "/ABCDXXUV.000", m.text());
-        EXPECT_EQ(run({"ABCDXXUV.000"}), 0);
-        EXPECT_EQ(file("ABCD.RTI"), kNormal) << file("ABCD.ERF");
-        return fetest::Read_Results(dir + "/ABCDXX.ERG");
     }
     // Force sums (Rx, Ry) of the reactions along x = 0 and their moment about (0, b / 2).
     std::array<double, 3> reactions(const fetest::Model& m, const fetest::Results& r,

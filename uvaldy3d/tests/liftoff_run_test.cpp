@@ -15,14 +15,8 @@
 namespace {
 
 struct LiftOff : fetest::Component_Folder {
-    // The system data of m with the NIT code nit in the first word of the general data.
     static std::string with_nit(const fetest::Model& m, int nit) {
-        std::string text = m.text();
-        const std::string head = "ALLGemeine Angaben\n Testsystem\n 0 ";
-        const size_t at = text.find(head);
-        EXPECT_NE(at, std::string::npos);
-        if (at != std::string::npos) text.replace(at + head.size() - 2, 1, std::to_string(nit));
-        return text;
+        return fetest::With_Nit(m, nit);
     }
 };
 

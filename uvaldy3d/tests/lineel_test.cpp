@@ -325,17 +325,19 @@ TEST(LineElements, LiftedEndForcesAreTheIterationStiffnessTimesTheMotion) {
         SCOPED_TRACE(kind);
         const std::vector<double> g = Skew(L);
         // Local motion: end 1 lifts (w < 0), end 2 presses (w > 0), with slopes and a stretch.
-        const double local[12] = {1e-4, 2e-3, -0.01, 1e-4, 2e-3, -1e-3,
-                                  -1e-4, -1e-3, 0.02, 0, -3e-3, 2e-3};
+        const double local[12] = {1e-4,  2e-3,  -0.01, 1e-4, 2e-3,  -1e-3,
+                                  -1e-4, -1e-3, 0.02,  0,    -3e-3, 2e-3};
         double rel[12]; // in global axes: D local per block
         for (int b = 0; b < 4; ++b)
             for (int j = 0; j < 3; ++j)
-                rel[3 * b + j] = g[j] * local[3 * b] + g[3 + j] * local[3 * b + 1] +
-                                 g[6 + j] * local[3 * b + 2];
+                rel[3 * b + j] =
+                    g[j] * local[3 * b] + g[3 + j] * local[3 * b + 1] + g[6 + j] * local[3 * b + 2];
         std::vector<double> U(kind == 14 ? 24 : 12, 0.0);
         for (int i = 0; i < 12; ++i) {
-            if (kind == 4) U[i] = rel[i];
-            else U[i] = 0.003 * (i % 5), U[12 + i] = U[i] + rel[i]; // second pair moves by rel
+            if (kind == 4)
+                U[i] = rel[i];
+            else
+                U[i] = 0.003 * (i % 5), U[12 + i] = U[i] + rel[i]; // second pair moves by rel
         }
         const int n = int(U.size());
         const std::vector<double> K = Stiffness(kind, rec, g, U.data(), 1);
@@ -350,8 +352,8 @@ TEST(LineElements, LiftedEndForcesAreTheIterationStiffnessTimesTheMotion) {
         double fl[12];
         for (int b = 0; b < 4; ++b)
             for (int i = 0; i < 3; ++i)
-                fl[3 * b + i] = g[3 * i] * f[3 * b] + g[3 * i + 1] * f[3 * b + 1] +
-                                g[3 * i + 2] * f[3 * b + 2];
+                fl[3 * b + i] =
+                    g[3 * i] * f[3 * b] + g[3 * i + 1] * f[3 * b + 1] + g[3 * i + 2] * f[3 * b + 2];
         for (int i = 0; i < 6; ++i) {
             EXPECT_NEAR(block[i], -fl[i], 1e-9) << i;
             EXPECT_NEAR(block[6 + i], fl[6 + i], 1e-9) << i;

@@ -18,10 +18,12 @@ struct Soil_Run : fetest::Component_Folder {
     // them as bedded), under a uniform load q, on the soil layers of the block ste.
     const double a = 8, t = 0.4, E = 3e7, k = 1000, q = 20;
     const int n = 8;
-    fetest::Model slab(const std::string& ste) const {
+    fetest::Model slab(const std::string& ste, int ndof = 3) const {
         fetest::Model m;
-        m.ndof = 3;
-        fetest::Rectangle_Mesh(m, 2, a, a, n, n, E, 0.2, t, 0);
+        m.ndof = ndof;
+        fetest::Rectangle_Mesh(m, ndof == 3 ? 2 : 4, a, a, n, n, E, 0.2, t, 0);
+        // a shell is held in its plane at one edge (no in-plane load, no reaction)
+        if (ndof == 6) m.supports = {{1, {-1, -1, 0, 0, 0, 0}}, {n + 1, {0, -1, 0, 0, 0, 0}}};
         for (auto& e : m.elements)
             e.R[4] = k;
         m.load(1, -1, 1, 1, {0, 0, q, 0, 0, q, 0, 0, q, 0, 0, q});
@@ -29,52 +31,49 @@ struct Soil_Run : fetest::Component_Folder {
         m.blocks = ste;
         return m;
     }
-    // The system data of m with the NIT code nit in the first word of the general data.
     static std::string with_nit(const fetest::Model& m, int nit) {
-        std::string text = m.text();
-        const std::string head = "ALLGemeine Angaben\n Testsystem\n 0 ";
-        const size_t at = text.find(head);
-        EXPECT_NE(at, std::string::npos);
-        if (at != std::string::npos) text.replace(at + head.size() - 2, 1, std::to_string(nit));
-        return text;
+        return fetest::With_Nit(m, nit);
     }
 };
 
 const char* kTwoLayers = "$STE\n    2\n    2\n    1  0.30000E+05  0.30000E+00  0.20000E+01\n"
                          "    1  0.80000E+05  0.30000E+00  0.30000E+01\n-1 /\n";
 
-TEST_F(Soil_Run, SlabOnTwoLayersIsStifferAtItsEdges) {
+TEST_F(Soil_Run, PlateAndShellSlabsOnTwoLayersAreStifferAtTheirEdges) {
     // The moduli k = p / w that the node results carry: larger at the corner and along the
     // edges than in the middle, for the linear calculation (start iteration) and for the
     // iteration on the contact pressures; the bedding carries the load (equilibrium check).
-    for (int nit : {0, 20}) {
-        SCOPED_TRACE(nit);
-        const fetest::Model m = slab(kTwoLayers);
-        fetest::spit(dir + "/ABCDXXUV.000", with_nit(m, nit));
-        EXPECT_EQ(run({"ABCDXXUV.000"}), 0) << file("ABCD.ERF");
-        EXPECT_EQ(file("ABCD.RTI"), kNormal) << file("ABCD.ERF");
-        const fetest::Results r = fetest::Read_Results(dir + "/ABCDXX.ERG");
-        auto modulus = [&](double x, double y) {
-            const int e = r.node_at(x, y);
-            EXPECT_NE(e, 0);
-            return e ? 1000 * r.slot(e, 1, 11) / r.slot(e, 1, 3) : 0.0;
-        };
-        const double mid = modulus(a / 2, a / 2), edge = modulus(a / 2, 0),
-                     corner = modulus(0, 0);
-        EXPECT_GT(mid, 0);
-        EXPECT_GT(edge, 1.2 * mid);
-        EXPECT_GT(corner, edge);
-        // far from the bedding value of the input: the soil gives the moduli
-        EXPECT_GT(mid, 3 * k);
-        // The slab is wide against the 5 m of soil: its middle settles nearly as the layers
-        // compressed without lateral strain, sum q h / Es with Es = E (1 - nu) / ((1 + nu)
-        // (1 - 2 nu)), and no more.
-        const double Es = (1 - 0.3) / ((1 + 0.3) * (1 - 0.6));
-        const double w1d = q * 2 / (30000 * Es) + q * 3 / (80000 * Es);
-        const double w_mid = r.slot(r.node_at(a / 2, a / 2), 1, 3) / 1000;
-        EXPECT_LT(w_mid, w1d);
-        EXPECT_GT(w_mid, 0.85 * w1d);
-    }
+    for (int ndof : {3, 6})
+        for (int nit : {0, 20}) {
+            SCOPED_TRACE(nit);
+            SCOPED_TRACE(ndof);
+            const fetest::Model m = slab(kTwoLayers, ndof);
+            const int wk = ndof == 3 ? 3 : 8, pk = ndof == 3 ? 11 : 20;
+            fetest::spit(dir + "/ABCDXXUV.000", with_nit(m, nit));
+            EXPECT_EQ(run({"ABCDXXUV.000"}), 0) << file("ABCD.ERF");
+            EXPECT_EQ(file("ABCD.RTI"), kNormal) << file("ABCD.ERF");
+            const fetest::Results r = fetest::Read_Results(dir + "/ABCDXX.ERG");
+            auto modulus = [&](double x, double y) {
+                const int e = r.node_at(x, y);
+                EXPECT_NE(e, 0);
+                return e ? 1000 * r.slot(e, 1, pk) / r.slot(e, 1, wk) : 0.0;
+            };
+            const double mid = modulus(a / 2, a / 2), edge = modulus(a / 2, 0),
+                         corner = modulus(0, 0);
+            EXPECT_GT(mid, 0);
+            EXPECT_GT(edge, 1.2 * mid);
+            EXPECT_GT(corner, edge);
+            // far from the bedding value of the input: the soil gives the moduli
+            EXPECT_GT(mid, 3 * k);
+            // The slab is wide against the 5 m of soil: its middle settles nearly as the layers
+            // compressed without lateral strain, sum q h / Es with Es = E (1 - nu) / ((1 + nu)
+            // (1 - 2 nu)), and no more.
+            const double Es = (1 - 0.3) / ((1 + 0.3) * (1 - 0.6));
+            const double w1d = q * 2 / (30000 * Es) + q * 3 / (80000 * Es);
+            const double w_mid = r.slot(r.node_at(a / 2, a / 2), 1, wk) / 1000;
+            EXPECT_LT(w_mid, w1d);
+            EXPECT_GT(w_mid, 0.85 * w1d);
+        }
 }
 
 TEST_F(Soil_Run, SoilLayersAsTheMeshGeneratorWritesThem) {
@@ -92,8 +91,8 @@ TEST_F(Soil_Run, SoilLayersAsTheMeshGeneratorWritesThem) {
     };
     replace("ALLGEM\n\n1 1 1 1 0.500", "ALLGEM\n\n1 4 1 1 0.500"); // subgrade-modulus method
     replace("$ZST2\n0\n", "$ZST2\n0\n\n$STX\n2\n2\n1 30000.0 0.3 2.0\n1 80000.0 0.3 3.0\n"
-                           "\n#NACHWEISE\n1 0 0 1 0 'Nachweis' 0\n0\n0 0 0 0 0\n"
-                           "1 0 1 'Kollektiv'\n1 1.0 1.0\n0 0 0 0 0 'Ende' 0\n");
+                          "\n#NACHWEISE\n1 0 0 1 0 'Nachweis' 0\n0\n0 0 0 0 0\n"
+                          "1 0 1 'Kollektiv'\n1 1.0 1.0\n0 0 0 0 0 'Ende' 0\n");
     fetest::spit(dir + "/QUADXXUV.EIN", in);
     ASSERT_EQ(fetest::Run_Program(dir, "uvalgn3d", "QUADXXUV.EIN"), 0) << file("QUAD.ERF");
     const std::string sys = file("QUADXXUV.000");

@@ -78,9 +78,9 @@ TEST_F(Soil_Bedding, LoadPointsNearerThanAMillimetreCountAtOne) {
 TEST_F(Soil_Bedding, ElementsWithoutAreaOrBeddingAreNeverRegistered) {
     init(1, 4);
     square(1, 0, 0, 1);
-    square(2, 5, 0, 0.0);      // no area
-    square(3, 10, 0, 1, 0.0);  // no bedding
-    square(5, 15, 0, 1);       // beyond the element count
+    square(2, 5, 0, 0.0);     // no area
+    square(3, 10, 0, 1, 0.0); // no bedding
+    square(5, 15, 0, 1);      // beyond the element count
     const int32_t n5 = 5;
     (void)n5;
     SOIL_BEDDING_ITERATE();

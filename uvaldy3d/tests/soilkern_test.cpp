@@ -102,7 +102,8 @@ TEST_F(Soil_Kernel, IncompressibleLayerKeepsFiniteSettlements) {
         EXPECT_TRUE(std::isfinite(w)) << r;
         EXPECT_GT(w, 0) << r;
     }
-    EXPECT_NEAR(Point_Settlement(0.006), 0.75 / (M_PI * E * 0.006), 0.01 * 0.75 / (M_PI * E * 0.006));
+    EXPECT_NEAR(Point_Settlement(0.006), 0.75 / (M_PI * E * 0.006),
+                0.01 * 0.75 / (M_PI * E * 0.006));
 }
 
 TEST_F(Soil_Kernel, StifferLowerLayerLowersTheFarSettlement) {
