@@ -26,6 +26,7 @@ struct Soil_State {
     std::vector<double> rho, w, inv_step;
     double cutoff = 1.0e30;
     bool table = false;
+    double log_rho0 = 0, inv_log_step = 0; // of the geometric spacing
 };
 
 Soil_State S;
@@ -548,6 +549,8 @@ void SOIL_KERNEL_TABLE(const double* r_min, const double* r_max, const int32_t* 
     S.w.assign(static_cast<size_t>(N), 0.0);
     S.inv_step.assign(static_cast<size_t>(N), 0.0);
     const double lr0 = std::log(rmin), lr1 = std::log(rmax);
+    S.log_rho0 = lr0;
+    S.inv_log_step = (N - 1) / (lr1 - lr0);
     for (int32_t j = 0; j < N; ++j) {
         const double f = static_cast<double>(j) / (N - 1);
         S.rho[j] = j == N - 1 ? rmax : std::exp(lr0 * (1 - f) + lr1 * f);
@@ -595,16 +598,15 @@ double SOIL_KERNEL_VALUE(const double* r) {
     if (n < 2 || rho >= S.rho[n - 1]) return 0;
     size_t j = 0;
     if (rho > S.rho[0]) {
-        // bisection from the middle of the table
-        size_t lo = 0, hi = n - 1;
-        while (hi - lo > 1) {
-            const size_t mid = (lo + hi) / 2;
-            if (S.rho[mid] <= rho)
-                lo = mid;
-            else
-                hi = mid;
-        }
-        j = lo;
+        // The points are spaced geometrically: the interval follows from the logarithm, and a
+        // step either way settles the rounding, so that rho_j <= rho < rho_(j+1) holds as a
+        // search of the table would find it.
+        const double f = (std::log(rho) - S.log_rho0) * S.inv_log_step;
+        j = f > 0 ? std::min(static_cast<size_t>(f), n - 2) : 0;
+        while (j + 1 < n - 1 && S.rho[j + 1] <= rho)
+            ++j;
+        while (j > 0 && S.rho[j] > rho)
+            --j;
     }
     const double w = S.w[j] + (rho - S.rho[j]) * (S.w[j + 1] - S.w[j]) * S.inv_step[j];
     return S.d * w;
