@@ -89,6 +89,9 @@ void Feop_Read_Ste() {
                 }
             }
             SOIL_INPUT_END();
+            // Layers without thickness leave no soil to settle either.
+            if (!Soil_Kernel_State().finalised)
+                soil_refused(n, 0, "Bodenschichten: Gesamtdicke nicht positiv");
             in.ste[4 * 20 + 0] = 1.0f;
             in.ste_last_type = 2;
             return;
