@@ -192,3 +192,38 @@ TEST_F(Soil_Kernel, CircleLoadOnADeepLayerIsTheHalfSpaceCircle) {
     for (double r : {8.0, 12.0, 20.0, 40.0})
         EXPECT_LT(std::fabs(Soil_Settlement(r)), 1e-4 * near) << r;
 }
+
+TEST_F(Soil_Kernel, SettlementsOverTheWholeSurfaceAddUpToTheCompressedLayers) {
+    // A unit pressure over the whole surface compresses the layers without lateral strain:
+    // the integral of w(r) 2 pi r dr is sum h / Es, Es the constrained modulus
+    // E (1 - nu) / ((1 + nu) (1 - 2 nu)) of each layer, or given directly (kind 2).
+    struct Case {
+        std::vector<Soil_Layer> layers;
+        double expected;
+    };
+    const double nu = 0.3, f = (1 - nu) / ((1 + nu) * (1 - 2 * nu));
+    const Case cases[] = {
+        {{{1, 30000.0f, 0.3f, 2.0f}, {1, 80000.0f, 0.3f, 3.0f}}, 2 / (30000 * f) + 3 / (80000 * f)},
+        {{{2, 50000.0f, 0.25f, 4.0f}}, 4 / 50000.0},
+        {{{1, 20000.0f, 0.3f, 1.0f}, {2, 60000.0f, 0.2f, 1.5f}, {1, 90000.0f, 0.35f, 2.0f}},
+         1 / (20000 * f) + 1.5 / 60000.0 + 2 / (90000 * (1 - 0.35) / ((1 + 0.35) * (1 - 0.7)))},
+    };
+    for (const Case& c : cases) {
+        Input(c.layers);
+        const double H = Soil_Kernel_State().H;
+        const double zero = 0, tol = 1e-6;
+        SOIL_KERNEL_SETUP(&zero, &tol);
+        // trapezoids in log r from 1e-5 H (w r is finite at the load) to 30 H
+        const int N = 1500;
+        const double l0 = std::log(1e-5 * H), l1 = std::log(30 * H);
+        double sum = 0, prev_r = std::exp(l0), prev_f = Soil_Settlement(prev_r) * 2 * M_PI * prev_r;
+        sum += prev_f * prev_r; // the disc below 1e-5 H at the value of its rim
+        for (int i = 1; i <= N; ++i) {
+            const double r = std::exp(l0 + (l1 - l0) * i / N);
+            const double fr = Soil_Settlement(r) * 2 * M_PI * r;
+            sum += 0.5 * (fr + prev_f) * (r - prev_r);
+            prev_r = r, prev_f = fr;
+        }
+        EXPECT_NEAR(sum, c.expected, 1e-3 * c.expected) << c.layers.size();
+    }
+}
