@@ -59,7 +59,10 @@ void Feop_Read_Ste() {
         if (units::Read(kIn, "*", {units::ref(t)}) != units::Ok || t < 0) return;
         if (t == 2) {
             int32_t n = 0;
-            if (units::Read(kIn, "*", {units::ref(n)}) != units::Ok) return;
+            // A soil record that breaks off would leave the bedding of the input in place of
+            // the soil's: it ends the run like one without layers.
+            if (units::Read(kIn, "*", {units::ref(n)}) != units::Ok)
+                soil_refused(0, 0, "Bodenschichten: Anzahl nicht lesbar");
             // Without layers every settlement and modulus would be 0: bedded elements would
             // lose their bedding silently.
             if (n < 1) soil_refused(n, 0, "Bodenschichten: keine Schicht angegeben");
@@ -70,8 +73,11 @@ void Feop_Read_Ste() {
                 float v[3] = {};
                 if (units::Read(kIn, "*",
                                 {units::ref(layer), units::ref(v[0]), units::ref(v[1]),
-                                 units::ref(v[2])}) != units::Ok)
-                    return;
+                                 units::ref(v[2])}) != units::Ok) {
+                    char why[60];
+                    std::snprintf(why, sizeof why, "Bodenschicht %d nicht lesbar", k + 1);
+                    soil_refused(n, k + 1, why);
+                }
                 if (in.soil_count < 100) {
                     in.soil_layer[in.soil_count] = layer;
                     std::copy(v, v + 3, in.soil_values[in.soil_count]);

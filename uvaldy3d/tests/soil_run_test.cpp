@@ -124,6 +124,8 @@ TEST_F(Soil_Run, SoilInputThatGivesNoSoilIsRefused) {
          "#NO 2136         2         2"},
         {"negative Poisson ratio", "$STE\n    2\n    1\n    2 30000.0 -0.1 2.0\n-1 /\n",
          "#NO 2136         1         1"},
+        {"a layer missing", "$STE\n    2\n    3\n    1 30000.0 0.3 2.0\n    1 60000.0 0.3 2.0\n",
+         "#NO 2136         3         3"},
         {"no thickness", "$STE\n    2\n    1\n    1 30000.0 0.3 0.0\n-1 /\n",
          "#NO 2136         1         0"},
         {"negative constrained modulus", "$STE\n    2\n    1\n    2 -5000.0 0.3 2.0\n-1 /\n",
