@@ -141,12 +141,13 @@ struct Point_Grid {
     long key(long i, long j) const { return j * nx + i; }
     // Elements (indices, ascending) with a load point in the cells around (x, y); the list of
     // the previous call is kept while the point stays in the same cell.
-    long last_i = -1L << 40, last_j = 0;
+    bool have_last = false;
+    long last_i = 0, last_j = 0;
     void near(double x, double y, std::vector<int32_t>& out) {
         const long i = static_cast<long>(std::floor((x - x0) / cell)),
                    j = static_cast<long>(std::floor((y - y0) / cell));
-        if (i == last_i && j == last_j) return;
-        last_i = i, last_j = j;
+        if (have_last && i == last_i && j == last_j) return;
+        have_last = true, last_i = i, last_j = j;
         out.clear();
         for (long b = j - kSpan; b <= j + kSpan; ++b)
             for (long a = i - kSpan; a <= i + kSpan; ++a) {
