@@ -27,6 +27,51 @@ void local_triples_to_global(const double* D, const double* local, double* globa
                                 D[6 + j] * local[3 * b + 2];
 }
 
+// Weights of a point (x, y) on the nodes of a 6- or 8-node element: its own shape functions
+// at the natural coordinates of the point, found by Newton's method on the isoparametric map.
+// Such weights reproduce the point's force and its moment about any axis, also where the edges
+// are curved. A point outside the element (beyond the tolerance of the triangle test) gives 0;
+// one within the tolerance is taken at the nearest point of the element.
+int Quadratic_Point_Weights(double x, double y, const double* X, double* w, int n) {
+    const bool tri = n == 6;
+    double xi = tri ? 1.0 / 3 : 0.0, eta = xi;
+    double N[kMaxNodes], dN[2 * kMaxNodes];
+    bool converged = false;
+    for (int it = 0; it < 50 && !converged; ++it) {
+        Shape_Functions_At(n, xi, eta, N, dN);
+        double fx = -x, fy = -y, a = 0, b = 0, c = 0, d = 0;
+        for (int k = 0; k < n; ++k) {
+            fx += N[k] * X[2 * k], fy += N[k] * X[2 * k + 1];
+            a += dN[2 * k] * X[2 * k], b += dN[2 * k + 1] * X[2 * k];
+            c += dN[2 * k] * X[2 * k + 1], d += dN[2 * k + 1] * X[2 * k + 1];
+        }
+        const double det = a * d - b * c;
+        if (!(std::fabs(det) > 0) || !std::isfinite(det)) return 0;
+        const double dxi = (d * fx - b * fy) / det, deta = (a * fy - c * fx) / det;
+        xi -= dxi, eta -= deta;
+        if (!std::isfinite(xi) || !std::isfinite(eta) || std::fabs(xi) > 10 || std::fabs(eta) > 10)
+            return 0;
+        converged = std::fabs(dxi) + std::fabs(deta) < 1e-13;
+    }
+    if (!converged) return 0;
+    // The tolerance of the triangle test, 0.05 of the unit range (0.1 on [-1, 1]).
+    if (tri) {
+        const double t = 0.05;
+        if (xi < -t || eta < -t || xi + eta > 1 + t) return 0;
+        xi = std::max(xi, 0.0), eta = std::max(eta, 0.0);
+        if (xi + eta > 1) {
+            const double s = xi + eta;
+            xi /= s, eta /= s;
+        }
+    } else {
+        const double t = 0.1;
+        if (std::fabs(xi) > 1 + t || std::fabs(eta) > 1 + t) return 0;
+        xi = std::clamp(xi, -1.0, 1.0), eta = std::clamp(eta, -1.0, 1.0);
+    }
+    Shape_Functions_At(n, xi, eta, w, nullptr);
+    return 1;
+}
+
 } // namespace
 
 extern "C" {
@@ -313,6 +358,7 @@ int POINT_WEIGHTS(const double* x, const double* y, const double* X, double* w, 
         }
         return 0;
     }
+    if (nn == 6 || nn == 8) return Quadratic_Point_Weights(*x, *y, X, w, nn);
     const double tx[3] = {X[0], X[2], X[4]}, ty[3] = {X[1], X[3], X[5]};
     return TRIANGLE_WEIGHTS(x, y, tx, ty, w);
 }

@@ -31,7 +31,8 @@ void SHELL_TEMPERATURE_LOAD(const int* kind, const double* X, const double* E, c
 // other variants and other kinds.
 void BEAM_LOAD(const int* variant, const double* geometry, const double* record, const double* r,
                const int* kind, int* status, double* global, double* local);
-// Corner weights of the point (x, y); 1 when it lies in the element, else 0.
+// Node weights of the point (x, y); 1 when it lies in the element, else 0. Elements of 6 and 8
+// nodes weight by their shape functions over all nodes, the others by their corners.
 int POINT_WEIGHTS(const double* x, const double* y, const double* X, double* w, const int* n);
 // Area coordinates of (x, y) in a triangle; 1 when inside within the tolerance, else 0.
 int TRIANGLE_WEIGHTS(const double* x, const double* y, const double* X, const double* Y,

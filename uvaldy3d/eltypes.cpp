@@ -780,3 +780,26 @@ int Consistent_Pair_Loads(const RuleInfo& r, const double* coords, int dim, int 
     }
     return 0;
 }
+
+bool Shape_Functions_At(int nodes, double xi, double eta, double* N, double* dN) {
+    Space s;
+    switch (nodes) {
+    case 3:
+        s = TRI3;
+        break;
+    case 4:
+        s = QUAD4;
+        break;
+    case 6:
+        s = TRI6;
+        break;
+    case 8:
+        s = QUAD8;
+        break;
+    default:
+        return false;
+    }
+    double d[2 * 8];
+    Eval(s, xi, eta, N, dN ? dN : d);
+    return true;
+}

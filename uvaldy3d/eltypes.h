@@ -54,3 +54,10 @@ int Consistent_Pair_Loads(const RuleInfo& r, const double* coords, int dim, int 
 
 // Rows of the field matrix of BUILD_B_MATRIX for a type and freedom kind (0 when not admitted).
 int B_Matrix_Rows(int type, int dofkind);
+
+// Values N (and natural derivatives dN as (d/dxi, d/deta) pairs, when not null) of the shape
+// functions of the plane geometries with 3, 4, 6 or 8 nodes at the natural point (xi, eta):
+// triangles on area coordinates (1 - xi - eta, xi, eta), quadrilaterals on [-1, 1]^2, nodes in
+// the element's order (quadratic ones with each mid-side node after its first corner). False
+// for any other node count.
+bool Shape_Functions_At(int nodes, double xi, double eta, double* N, double* dN);

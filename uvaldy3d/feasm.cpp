@@ -5,6 +5,7 @@
 #include "dbphase.h"
 #include "feba05.h"
 #include "febahp.h"
+#include "feop.h"
 #include "ferea.h"
 #include "feretx.h"
 #include "fevor.h"
@@ -17,6 +18,7 @@
 #include "pivot.h"
 #include "plate.h"
 #include "skyasm.h"
+#include "soilbed.h"
 #include "xtapes.h"
 #include "duvidev/blksolve.h"
 
@@ -132,7 +134,10 @@ void ELEMENT_MATRIX_DRIVER(const int32_t* element, double* Kp, int32_t* status) 
         ISO_MEMBRANE_STIFFNESS(&shape, X, &plane, mat, &st, Kp);
     } else if (kind == 1) {
         // Line elements: bars, springs and beams, by their ordinal within their class.
-        int type = FE_I[p.ind0 + 2], ordinal = Fe_Counter_Of(1, FE_R[p.mpar + 1]), it = 0;
+        // In the lift-off iteration the bedding of an end acts one-sided on the element
+        // displacements of the previous solution.
+        int type = FE_I[p.ind0 + 2], ordinal = Fe_Counter_Of(1, FE_R[p.mpar + 1]),
+            it = NIT_ITERATES();
         if (Line_Element_Freedoms(type) != nf) {
             st = 8;
         } else {
@@ -162,6 +167,8 @@ void ELEMENT_MATRIX_DRIVER(const int32_t* element, double* Kp, int32_t* status) 
 
 
 void ASSEMBLE_BLOCKS(const int32_t* unit, const int32_t* base, int32_t* result) {
+    // Soil layers: the bedding moduli of this assembly come from the soil.
+    if (FE_INP.ste_last_type == 2) Soil_Coupling(Soil_Iteration());
     const Fe_General& g = FE_GEN;
     const Fe_Band_Layout& band = FE_BAND;
     const int32_t neq = g.neq, ndof = g.ndof, nb = band.system_blocks;

@@ -75,9 +75,9 @@ bool line_element_lifts() {
 
 // The iteration (NIT value above 1) lets bedding lift off where the deflection is negative.
 // Without the cracked-state module it is switched off: the linear calculation gives its
-// result, unless an element would lift off. Bedded plates and bedded shells whose mode in the
-// element data file is not 0 are then calculated by the lift-off iteration of the load cases
-// (the NIT value is restored); line elements that would lift off, the eigenfrequencies and the
+// result, unless an element would lift off. Bedded plates, bedded shells whose mode in the
+// element data file is not 0 and bedded line elements are then calculated by the lift-off
+// iteration of the load cases (the NIT value is restored); the eigenfrequencies and the
 // influence mode cannot iterate and end the run, instead of giving the result of bedding that
 // takes tension.
 void lift_off_request(int32_t requested) {
@@ -98,7 +98,7 @@ void lift_off_request(int32_t requested) {
         if (kind == 2 || Hinge_Element_Code(1, ordinal, 3, 1) != 0) area = e;
     }
     if (line == 0 && area == 0) return;
-    if (line == 0 && g.dynamics == 0 && FE_INP.einf == 0) {
+    if (g.dynamics == 0 && FE_INP.einf == 0) {
         g.nit_value = requested;
         return;
     }

@@ -332,7 +332,7 @@ void Fe_Internal_Forces(const double* u, bool cracked) {
     const bool eigen = g.dynamics >= 1;
     // Line elements are evaluated with the iteration switch the assembly used for their
     // matrices, so that the end forces belong to the stiffness that was solved.
-    const int iteration = 0;
+    const int iteration = NIT_ITERATES();
     ELEMENT_COUNTERS_RESET();
     for (int32_t e = 1; e <= FE_DB.nelem; ++e) {
         Step_Busy_Button();

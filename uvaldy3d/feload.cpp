@@ -22,6 +22,7 @@
 #include "matkern.h"
 #include "nodetrans.h"
 #include "plate.h"
+#include "soilbed.h"
 #include "dbphase.h"
 #include "xtapes.h"
 #include "duvidev/blksolve.h"
@@ -272,18 +273,17 @@ bool element_load(int32_t e, int32_t lc, int32_t kind, const double* r, double* 
             unfit();
         if (distributed || kind == 5) {
             const double t = kind == 5 ? mat[2] : 1.0;
+            // Quadratic elements (each mid-side node after its first corner) take the values
+            // of their corners and, at the mid-side nodes, the mean of the edge's two corners:
+            // the load varies linearly along the edges.
+            const int32_t corners = nkn > 4 ? nkn / 2 : nkn;
             for (int32_t k = 0; k < nkn; ++k) {
-                // Quadratic elements take the values of their corners, which must agree.
-                const int32_t c = nkn > 4 ? 0 : k;
-                vals[2 * k] = r[2 * c + 1] * t, vals[2 * k + 1] = r[2 * c + 2] * t;
+                const int32_t c = nkn > 4 ? k / 2 : k;
+                const int32_t c2 = nkn > 4 && k % 2 == 1 ? (c + 1) % corners : c;
+                const double q = kind == 5 ? 1.0 : 0.5;
+                vals[2 * k] = kind == 5 ? r[1] * t : q * (r[2 * c + 1] + r[2 * c2 + 1]);
+                vals[2 * k + 1] = kind == 5 ? r[2] * t : q * (r[2 * c + 2] + r[2 * c2 + 2]);
             }
-            if (kind != 5 && nkn > 4)
-                for (int32_t k = 1; k < 4; ++k)
-                    if (r[2 * k + 1] != r[1] || r[2 * k + 2] != r[2])
-                        unusable_load(2124,
-                                      "Ver\x84nderliche Fl\x84" "chenlast auf Elementen mit "
-                                      "Seitenmittelknoten ist nicht verf\x81gbar",
-                                      kind, FE_I[p.inda], e, lc); // Veränderliche Flächenlast
             int mode = 2;
             MEMBRANE_LOAD(&shape, X, vals, &step, &mode, &st, out);
         } else if (kind == 2) {
@@ -304,11 +304,6 @@ bool element_load(int32_t e, int32_t lc, int32_t kind, const double* r, double* 
             const int dropped = EDGE_TO_NODES(ends, pts, X, &nn, &pn, out);
             if (dropped > 0) element_load_warning(-2127, pts[0], pts[1], e, lc);
         } else if (kind == 4 || kind == 6) {
-            if (nkn > 4)
-                unusable_load(2124,
-                              "Einzellast auf Elementen mit Seitenmittelknoten ist nicht "
-                              "verf\x81gbar",
-                              kind, FE_I[p.inda], e, lc); // verfügbar
             double w[8];
             const int nn = nkn;
             if (!POINT_WEIGHTS(&r[1], &r[2], X, w, &nn)) {
@@ -801,6 +796,7 @@ bool lift_off_solution(int32_t lc, std::vector<double>& F, std::vector<double>& 
     bool imposed = false, converged = false;
     int32_t it = 1;
     for (;; ++it) {
+        Soil_Set_Iteration(it);
         Fe_Assembly_Phase();
         Fe_Factorisation_Phase();
         phase(8);
@@ -829,6 +825,7 @@ bool lift_off_solution(int32_t lc, std::vector<double>& F, std::vector<double>& 
         Fe_Update_Element_Displacements(u.data());
         old = u;
     }
+    Soil_Set_Iteration(1);
     if (!converged) {
         for (int k = 0; k < 2; ++k) {
             const double limit = std::max(vmx[k], 0.00001);

@@ -5,6 +5,8 @@
 #include "fevor.h"
 #include "hio.h"
 #include "lasrw.h"
+#include "soilbed.h"
+#include "soilkern.h"
 
 #include <datnm1.h>
 #include <vemolib.h>
@@ -13,6 +15,8 @@
 #include <vemowin/core.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 
@@ -30,10 +34,24 @@ bool open_text(int unit, const std::string& name, units::Status status) {
     return units::Open(unit, spec) == units::Ok;
 }
 
+// Ends the run for soil layers that give no usable soil: message 2136 with the layer count and
+// the layer (0 for the whole record), after the reason.
+[[noreturn]] void soil_refused(int32_t count, int32_t layer, const char* why) {
+    units::Write(90, "('#TX',/,a)", {units::val(std::string_view(why))});
+    units::Write(90, "('#NO',i5,4i10)",
+                 {units::val(int32_t(2136)), units::val(count), units::val(layer)});
+    int32_t no = 2136;
+    FEHLE1(&no);
+    std::abort(); // FEHLE1 ends the run
+}
+
 } // namespace
 
 void Feop_Read_Ste() {
     Fe_Input& in = FE_INP;
+    // A run starts without soil layers and without bedding from the soil.
+    Soil_Kernel_Clear();
+    Soil_Bedding_Clear();
     if (!Fe_Find_Block("$STE", 0)) return;
     int32_t row = 0;
     for (;;) {
@@ -41,21 +59,45 @@ void Feop_Read_Ste() {
         if (units::Read(kIn, "*", {units::ref(t)}) != units::Ok || t < 0) return;
         if (t == 2) {
             int32_t n = 0;
-            if (units::Read(kIn, "*", {units::ref(n)}) != units::Ok) return;
+            // A soil record that breaks off would leave the bedding of the input in place of
+            // the soil's: it ends the run like one without layers.
+            if (units::Read(kIn, "*", {units::ref(n)}) != units::Ok)
+                soil_refused(0, 0, "Bodenschichten: Anzahl nicht lesbar");
+            // Without layers every settlement and modulus would be 0: bedded elements would
+            // lose their bedding silently.
+            if (n < 1) soil_refused(n, 0, "Bodenschichten: keine Schicht angegeben");
+            SOIL_INPUT_BEGIN(&n);
             in.soil_count = 0;
             for (int32_t k = 0; k < n; ++k) {
                 int32_t layer = 0;
                 float v[3] = {};
                 if (units::Read(kIn, "*",
                                 {units::ref(layer), units::ref(v[0]), units::ref(v[1]),
-                                 units::ref(v[2])}) != units::Ok)
-                    return;
+                                 units::ref(v[2])}) != units::Ok) {
+                    char why[60];
+                    std::snprintf(why, sizeof why, "Bodenschicht %d nicht lesbar", k + 1);
+                    soil_refused(n, k + 1, why);
+                }
                 if (in.soil_count < 100) {
                     in.soil_layer[in.soil_count] = layer;
                     std::copy(v, v + 3, in.soil_values[in.soil_count]);
                     ++in.soil_count;
                 }
+                // The first number is the layer kind: 1 (E, nu, h), 2 (Es, nu, h). A layer the
+                // soil cannot take would make the settlements meaningless.
+                if (!SOIL_INPUT_LAYER(&layer, v)) {
+                    char why[100];
+                    std::snprintf(why, sizeof why,
+                                  "Bodenschicht %d: Art %d, Modul nicht positiv oder "
+                                  "Querdehnzahl negativ",
+                                  k + 1, layer);
+                    soil_refused(n, k + 1, why);
+                }
             }
+            SOIL_INPUT_END();
+            // Layers without thickness leave no soil to settle either.
+            if (!Soil_Kernel_State().finalised)
+                soil_refused(n, 0, "Bodenschichten: Gesamtdicke nicht positiv");
             in.ste[4 * 20 + 0] = 1.0f;
             in.ste_last_type = 2;
             return;

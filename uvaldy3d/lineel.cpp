@@ -126,10 +126,10 @@ void Add_Plane(std::vector<double>& K, int n, const int idx[4], double sgn, cons
                double EI, double bed, const double Q[4][4], double spring_rot, const double R[4][4],
                const bool off[2]) {
     const double L = v.L, d[4] = {1, sgn * L, 1, sgn * L};
+    // A lifted end loses its bedding whole: its own terms and its coupling to the other end.
     for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 4; ++j) {
-            const bool diag_block = (i / 2) == (j / 2);
-            const double q = diag_block && off[i / 2] ? 0.0 : Q[i][j];
+            const double q = off[i / 2] || off[j / 2] ? 0.0 : Q[i][j];
             const double m = EI / (L * L * L) * sets.P[i][j] + bed * L * q + spring_rot * R[i][j];
             K[idx[i] + static_cast<std::size_t>(idx[j]) * n] += d[i] * m * d[j];
         }
@@ -470,6 +470,12 @@ void LINE_ELEMENT_FORCES(const int* element, const int* kind, const double* geom
     }
     for (int i = 0; i < 12; ++i)
         uwork[i] = ul[i];
+    // The one-sided tests see the motion the stiffness tests: for kind 14 the second pair
+    // relative to the first.
+    double rel[12];
+    const double tsign = *kind == 14 ? -1.0 : 1.0;
+    for (int i = 0; i < 12; ++i)
+        rel[i] = tsign * ul[i];
     double endv[2][3], local_res[3];
     const int comp[3] = {0, 1, 2};
     const double kval[3] = {v.v10, v.v9, v.v7};
@@ -478,8 +484,8 @@ void LINE_ELEMENT_FORCES(const int* element, const int* kind, const double* geom
         double a1 = ul[comp[d]], a2 = ul[6 + comp[d]];
         const double k = kval[d];
         if (code[d] != 0 && k != 0) {
-            if (Switched_Off(code[d], a1)) a1 = 0;
-            if (Switched_Off(code[d], a2)) a2 = 0;
+            if (Switched_Off(code[d], rel[comp[d]])) a1 = 0;
+            if (Switched_Off(code[d], rel[6 + comp[d]])) a2 = 0;
         }
         double m0, m1;
         const bool consistent = d == 0 ? sets.cons10 : (d == 1 ? sets.cons9 : sets.cons7);
@@ -501,7 +507,7 @@ void LINE_ELEMENT_FORCES(const int* element, const int* kind, const double* geom
                            geometry[6 + i] * local_res[2];
     if (!v.spring) {
         std::vector<double> K;
-        Spatial_Beam_Local(v, codes, ul, K);
+        Spatial_Beam_Local(v, codes, rel, K);
         for (int i = 0; i < 12; ++i) {
             double s = 0;
             for (int j = 0; j < 12; ++j)

@@ -519,3 +519,139 @@ TEST_F(Beam, UniformTorqueTwistsACantilever) {
 }
 
 } // namespace
+
+namespace {
+
+// The wall strip's material as a cantilever L x b held along x = 0, meshed by nx x ny cells of
+// one 4- or 8-node element or two 6-node triangles (the quadratic ones with each mid-side node
+// after its first corner); node (i, j) of the grid of half steps has the number
+// j (2 nx + 1) + i + 1 (8-node meshes have no nodes at the cell centres).
+struct Cantilever_Wall : Wall {
+    fetest::Model mesh(int nodes, int nx, int ny) const {
+        fetest::Model m;
+        m.ndof = 2;
+        m.thickness = t;
+        const int gx = 2 * nx + 1;
+        auto id = [&](int i, int j) { return j * gx + i + 1; };
+        const int step = nodes == 4 ? 2 : 1;
+        for (int j = 0; j <= 2 * ny; j += step)
+            for (int i = 0; i <= 2 * nx; i += step) {
+                if (nodes == 8 && i % 2 == 1 && j % 2 == 1) continue;
+                m.nodes.push_back({id(i, j), L * i / (2 * nx), b * j / (2 * ny), 0.0});
+                if (i == 0) m.supports.push_back({id(i, j), {-1, -1}});
+            }
+        for (int j = 0; j < ny; ++j)
+            for (int i = 0; i < nx; ++i) {
+                const int x = 2 * i, y = 2 * j;
+                std::vector<int> n;
+                if (nodes == 6) {
+                    // two triangles per cell, split along its rising diagonal
+                    m.elements.push_back({3,
+                                          6,
+                                          {E, nu, t, 0, 0, 0, 0, 0, 0, 0, 0},
+                                          {id(x, y), id(x + 1, y), id(x + 2, y), id(x + 2, y + 1),
+                                           id(x + 2, y + 2), id(x + 1, y + 1)}});
+                    n = {id(x, y),         id(x + 1, y + 1), id(x + 2, y + 2),
+                         id(x + 1, y + 2), id(x, y + 2),     id(x, y + 1)};
+                } else if (nodes == 8) {
+                    n = {id(x, y),         id(x + 1, y),     id(x + 2, y), id(x + 2, y + 1),
+                         id(x + 2, y + 2), id(x + 1, y + 2), id(x, y + 2), id(x, y + 1)};
+                } else
+                    n = {id(x, y), id(x + 2, y), id(x + 2, y + 2), id(x, y + 2)};
+                m.elements.push_back({3, nodes, {E, nu, t, 0, 0, 0, 0, 0, 0, 0, 0}, n});
+            }
+        return m;
+    }
+    // Force sums (Rx, Ry) of the reactions along x = 0 and their moment about (0, b / 2).
+    std::array<double, 3> reactions(const fetest::Model& m, const fetest::Results& r,
+                                    int lc) const {
+        std::array<double, 3> s{};
+        for (const auto& n : m.nodes) {
+            if (n.x != 0) continue;
+            const int e = r.node_at(n.x, n.y);
+            const double rx = r.slot(e, lc, 0), ry = r.slot(e, lc, 1);
+            s[0] += rx, s[1] += ry, s[2] += -rx * (n.y - b / 2);
+        }
+        return s;
+    }
+};
+
+TEST_F(Cantilever_Wall, PointLoadsOnQuadraticElementsKeepTheirForceAndMoment) {
+    // A vertical load P at a corner, at a mid-side node and inside an element of 6- and 8-node
+    // walls: the reactions of the clamped edge balance P and its moment P x about the edge,
+    // whatever nodes the load goes to.
+    const double P = 10;
+    struct Case {
+        double x, y;
+    };
+    const Case cases[] = {{L, 0}, {L, b / 2}, {L - 0.3, 0.35}, {1.25, 0.8}, {0.6, 0.3}};
+    const int nc = 5;
+    for (int nodes : {6, 8}) {
+        fetest::Model m = mesh(nodes, 4, 2);
+        for (int k = 0; k < nc; ++k) {
+            // the element that holds the point (cells of 1 x 0.5 numbered row by row; two
+            // triangles per cell, the lower right one first)
+            const double x = cases[k].x, y = cases[k].y;
+            const int i = std::min(3, int(x)), j = std::min(1, int(y / 0.5));
+            const bool upper = (y - 0.5 * j) / 0.5 > x - i;
+            const int e = nodes == 8 ? j * 4 + i + 1 : 2 * (j * 4 + i) + (upper ? 2 : 1);
+            m.load(0, e, k + 1, 4, {x, y, 0, -P});
+            m.sums.push_back({0, -P, 0});
+        }
+        const fetest::Results r = solve(m);
+        for (int k = 0; k < nc; ++k) {
+            const auto s = reactions(m, r, k + 1);
+            EXPECT_NEAR(s[0], 0, 1e-3 * P) << nodes << " " << k;
+            EXPECT_NEAR(s[1], P, 1e-3 * P) << nodes << " " << k;
+            // the moment of the reactions about (0, b/2) balances the load's moment -P x
+            EXPECT_NEAR(s[2], P * cases[k].x, 1e-3 * P * L) << nodes << " " << k;
+        }
+    }
+}
+
+TEST_F(Cantilever_Wall, TipAndVaryingAreaLoadOnSixAndEightNodeWallsAgreeWithFourNodeWalls) {
+    // Case 1: tip load P at the mid-height of the free end; case 2: an area load rising
+    // linearly from 0 at the clamp to q at the free end, given by its corner values.
+    const double P = 10, q = 20;
+    auto loaded = [&](int nodes, int nx, int ny) {
+        fetest::Model m = mesh(nodes, nx, ny);
+        const int top = ny / 2; // the element row whose lower edge is at mid-height
+        const int cell = top * nx + nx - 1;
+        m.load(0, nodes == 6 ? 2 * cell + 1 : cell + 1, 1, 4, {L, b / 2, 0, -P});
+        for (int j = 0; j < ny; ++j)
+            for (int i = 0; i < nx; ++i) {
+                const double x0 = L * i / nx, x1 = L * (i + 1) / nx;
+                const double q0 = -q * x0 / L, q1 = -q * x1 / L;
+                const int c = j * nx + i;
+                if (nodes == 6) {
+                    m.load(0, 2 * c + 1, 2, 1, {0, q0, 0, q1, 0, q1, 0, 0});
+                    m.load(0, 2 * c + 2, 2, 1, {0, q0, 0, q1, 0, q0, 0, 0});
+                } else {
+                    m.load(0, c + 1, 2, 1, {0, q0, 0, q1, 0, q1, 0, q0});
+                }
+            }
+        m.sums = {{0, -P, 0}, {0, -q * b * L / 2, 0}};
+        return m;
+    };
+    const fetest::Model m4 = loaded(4, 32, 8);
+    const fetest::Results r4 = solve(m4);
+    const double I = t * b * b * b / 12, G = E / (2 * (1 + nu));
+    const double tip[2] = {P * L * L * L / (3 * E * I) + P * L / (5.0 / 6 * G * b * t),
+                           11 * q * b * L * L * L * L / (120 * E * I)};
+    for (int nodes : {6, 8}) {
+        const fetest::Model m = loaded(nodes, 8, 2);
+        const fetest::Results r = solve(m);
+        // The whole load and its moment q b L^2 / 3 reach the clamp.
+        const auto s = reactions(m, r, 2);
+        EXPECT_NEAR(s[1], q * b * L / 2, 1e-3 * q * b * L) << nodes;
+        EXPECT_NEAR(s[2], q * b * L * L / 3, 1e-3 * q * b * L * L) << nodes;
+        for (int lc = 1; lc <= 2; ++lc) {
+            const double w = -r.slot(r.node_at(L, b / 2), lc, 3) / 1000,
+                         w4 = -r4.slot(r4.node_at(L, b / 2), lc, 3) / 1000;
+            EXPECT_NEAR(w, w4, 0.03 * w4) << nodes << " " << lc;
+            EXPECT_NEAR(w, tip[lc - 1], 0.05 * tip[lc - 1]) << nodes << " " << lc;
+        }
+    }
+}
+
+} // namespace

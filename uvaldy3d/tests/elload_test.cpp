@@ -222,6 +222,45 @@ TEST(PointWeights, CornersCentreAndOutside) {
     EXPECT_NEAR(w[2], 0.25, 1e-12);
 }
 
+TEST(PointWeights, QuadraticElementsWeightByTheirShapeFunctionsOverAllNodes) {
+    // A 6-node triangle and an 8-node quadrilateral with a curved edge (mid-side node off the
+    // chord), nodes in element order with each mid-side node after its first corner.
+    const double T[12] = {0, 0, 1, 0.1, 2, 0, 1.1, 1.0, 0, 2, 0, 1};
+    const double Q[16] = {0, 0, 1, -0.2, 2, 0, 2, 1, 2, 2, 1, 2, 0, 2, 0, 1};
+    struct Case {
+        const double* X;
+        int n;
+        double x, y;
+    };
+    const Case cases[] = {{T, 6, 1, 0.1},  {T, 6, 0.5, 0.5}, {T, 6, 1.2, 0.6}, {T, 6, 2, 0},
+                          {Q, 8, 1, -0.2}, {Q, 8, 0.3, 1.7}, {Q, 8, 1.5, 0.2}, {Q, 8, 1, 1}};
+    for (const Case& c : cases) {
+        double w[8];
+        ASSERT_EQ(POINT_WEIGHTS(&c.x, &c.y, c.X, w, &c.n), 1) << c.n << " " << c.x << " " << c.y;
+        double s = 0, sx = 0, sy = 0;
+        for (int k = 0; k < c.n; ++k)
+            s += w[k], sx += w[k] * c.X[2 * k], sy += w[k] * c.X[2 * k + 1];
+        // the load and its moments about both axes
+        EXPECT_NEAR(s, 1, 1e-12);
+        EXPECT_NEAR(sx, c.x, 1e-10);
+        EXPECT_NEAR(sy, c.y, 1e-10);
+    }
+    // A point at a mid-side node goes to that node alone, the point of the curved edge of the
+    // quadrilateral below its chord as well.
+    double w[8];
+    const int six = 6, eight = 8;
+    double x = 1, y = 0.1;
+    ASSERT_EQ(POINT_WEIGHTS(&x, &y, T, w, &six), 1);
+    EXPECT_EQ(w[1], 1.0);
+    x = 1, y = -0.15;
+    ASSERT_EQ(POINT_WEIGHTS(&x, &y, Q, w, &eight), 1);
+    EXPECT_GT(w[1], 0.7);
+    // Outside: nothing.
+    x = 3, y = 3;
+    EXPECT_EQ(POINT_WEIGHTS(&x, &y, T, w, &six), 0);
+    EXPECT_EQ(POINT_WEIGHTS(&x, &y, Q, w, &eight), 0);
+}
+
 TEST(TriangleWeights, ToleranceOfFivePerCent) {
     const double X[3] = {0, 1, 0}, Y[3] = {0, 0, 1};
     struct Case {

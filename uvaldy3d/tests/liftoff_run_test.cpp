@@ -1,8 +1,7 @@
 // The iteration (NIT value above 1) on bedded elements, whose bedding then lifts off where the
 // deflection is negative: each load case iterates with the stiffness of the previous
-// solution; where nothing lifts it gives the linear result. Line elements that would lift off
-// cannot iterate: the run ends with message 2138 rather than give the result of bedding that
-// takes tension.
+// solution; where nothing lifts it gives the linear result. Bedded plates, shells and beams
+// lift off alike.
 #include "system_data.h"
 
 #include <clcfile.h>
@@ -16,14 +15,8 @@
 namespace {
 
 struct LiftOff : fetest::Component_Folder {
-    // The system data of m with the NIT code nit in the first word of the general data.
     static std::string with_nit(const fetest::Model& m, int nit) {
-        std::string text = m.text();
-        const std::string head = "ALLGemeine Angaben\n Testsystem\n 0 ";
-        const size_t at = text.find(head);
-        EXPECT_NE(at, std::string::npos);
-        if (at != std::string::npos) text.replace(at + head.size() - 2, 1, std::to_string(nit));
-        return text;
+        return fetest::With_Nit(m, nit);
     }
 };
 
@@ -180,34 +173,81 @@ fetest::Model Cantilever(double k, double L, double E, double I) {
     return m;
 }
 
-TEST_F(LiftOff, IterationOnBeddedBeamsIsRefused) {
+TEST_F(LiftOff, NothingToLiftOnAnUnbeddedBeamGivesTheLinearResult) {
+    // The iteration asked for on beams without bedding: the cantilever Q L^3 / (3 E I) of the
+    // linear calculation.
     const double L = 4, E = 2.1e8, I = 1e-4, Q = -20;
-    for (double k : {0.0, 5000.0}) {
-        SCOPED_TRACE(k);
-        fetest::Model m = Cantilever(k, L, E, I);
-        m.load(0, 5, 1, 10, {0, 0, Q, 0, 0, 0});
-        m.sums = {{0, 0, Q}};
-        fetest::spit(dir + "/ABCDXXUV.000", with_nit(m, 20));
-        std::remove((dir + "/ABCDXX.ERG").c_str());
-        const int status = run({"ABCDXXUV.000"});
-        const std::string erf = file("ABCD.ERF");
-        if (k != 0) {
-            EXPECT_NE(status, 0);
-            EXPECT_NE(file("ABCD.RTI").find("STAT 3"), std::string::npos) << file("ABCD.RTI");
-            EXPECT_NE(erf.find("Abheben der Bettung"), std::string::npos) << erf;
-            EXPECT_NE(erf.find("#NO 2138"), std::string::npos) << erf;
-            EXPECT_FALSE(has("ABCDXX.ERG"));
-        } else {
-            // Nothing to lift off: the cantilever Q L^3 / (3 E I) of the linear calculation.
-            EXPECT_EQ(status, 0) << erf;
-            EXPECT_EQ(erf.find("2138"), std::string::npos) << erf;
-            const fetest::Results r = fetest::Read_Results(dir + "/ABCDXX.ERG");
-            const int tip = r.node_at(L, 0);
-            ASSERT_NE(tip, 0);
-            const double w = 1000 * Q * L * L * L / (3 * E * I);
-            EXPECT_NEAR(r.slot(tip, 1, 8), w, 1e-3 * std::fabs(w));
+    fetest::Model m = Cantilever(0, L, E, I);
+    m.load(0, 5, 1, 10, {0, 0, Q, 0, 0, 0});
+    m.sums = {{0, 0, Q}};
+    fetest::spit(dir + "/ABCDXXUV.000", with_nit(m, 20));
+    EXPECT_EQ(run({"ABCDXXUV.000"}), 0) << file("ABCD.ERF");
+    EXPECT_EQ(file("ABCD.RTI"), kNormal) << file("ABCD.ERF");
+    const fetest::Results r = fetest::Read_Results(dir + "/ABCDXX.ERG");
+    const int tip = r.node_at(L, 0);
+    ASSERT_NE(tip, 0);
+    const double w = 1000 * Q * L * L * L / (3 * E * I);
+    EXPECT_NEAR(r.slot(tip, 1, 8), w, 1e-3 * std::fabs(w));
+}
+
+TEST_F(LiftOff, BeddedBeamLiftsOffAsAStripOfBeddedPlates) {
+    // A free beam L on one-sided bedding k b, pressed by P at L / 3 and turned by an end
+    // moment M at x = 0 (case 1 one way, case 2 the other), against a strip L x b of bedded
+    // plates (nu = 0, I = b t^3 / 12, bedding k) under the same node loads. One of the two
+    // moments moves the resultant towards x = 0 and lifts the far end. Both runs pass their
+    // equilibrium check: the end forces of the beams are their stiffness times their
+    // displacements.
+    const double L = 6, b = 1, E = 3e7, t = 0.5, k = 10000, P = 100, M = P * L / 12;
+    const int nx = 24;
+    const double I = b * t * t * t / 12, h = L / nx;
+    const int loaded = nx / 3; // node index of x = L / 3
+    fetest::Model beam;
+    beam.ndof = 3;
+    for (int i = 0; i <= nx; ++i)
+        beam.nodes.push_back({i + 1, i * h, 0, 0});
+    for (int i = 0; i < nx; ++i)
+        beam.elements.push_back(
+            {1, 2, {E, E / 2, b * t, 1e-3, I, I, 0, k * b, 0, 0, 0}, {i + 1, i + 2}});
+    beam.supports = {{1, {0, -1, 0, 0, 0, 0}}}; // the twist about the axis
+    fetest::Model strip;
+    strip.ndof = 3;
+    fetest::Rectangle_Mesh(strip, 2, L, b, nx, 1, E, 0.0, t, 0);
+    for (auto& e : strip.elements)
+        e.R[4] = k;
+    for (int lc : {1, 2}) {
+        const double m = lc == 1 ? M : -M;
+        beam.load(0, loaded + 1, lc, 10, {0, 0, P, 0, 0});
+        beam.load(0, 1, lc, 10, {0, 0, 0, 0, m});
+        for (int row : {0, 1}) {
+            strip.load(0, row * (nx + 1) + loaded + 1, lc, 10, {0, 0, P / 2, 0, 0});
+            strip.load(0, row * (nx + 1) + 1, lc, 10, {0, 0, 0, 0, m / 2});
+        }
+        beam.sums.push_back({0, 0, P});
+        strip.sums.push_back({0, 0, P});
+    }
+    fetest::Results r[2];
+    for (int which : {0, 1}) {
+        fetest::spit(dir + "/ABCDXXUV.000", with_nit(which == 0 ? beam : strip, 20));
+        EXPECT_EQ(run({"ABCDXXUV.000"}), 0) << file("ABCD.ERF");
+        EXPECT_EQ(file("ABCD.RTI"), kNormal) << file("ABCD.ERF");
+        r[which] = fetest::Read_Results(dir + "/ABCDXX.ERG");
+    }
+    int lifted = 0;
+    for (int lc : {1, 2}) {
+        double wmax = 0;
+        for (int i = 0; i <= nx; ++i)
+            wmax = std::max(wmax, std::fabs(double(r[1].slot(r[1].node_at(i * h, 0), lc, 3))));
+        ASSERT_GT(wmax, 0);
+        for (int i = 0; i <= nx; ++i) {
+            const int eb = r[0].node_at(i * h, 0), es = r[1].node_at(i * h, 0);
+            ASSERT_NE(eb, 0);
+            ASSERT_NE(es, 0);
+            const double wb = r[0].slot(eb, lc, 3), ws = r[1].slot(es, lc, 3);
+            EXPECT_NEAR(wb, ws, 0.02 * wmax) << lc << " " << i * h;
+            if (ws < -0.02 * wmax) ++lifted;
         }
     }
+    EXPECT_GT(lifted, 0);
 }
 
 } // namespace

@@ -313,3 +313,62 @@ TEST(LineElements, SpringLineValuesOfAUniformMotion) {
     const std::vector<double> f = fe_test::Packed_Times(K.data(), 4, {d, 0, d, 0});
     EXPECT_NEAR(f[0] + f[2], kl * d * L, 1e-12);
 }
+
+TEST(LineElements, LiftedEndForcesAreTheIterationStiffnessTimesTheMotion) {
+    // In the iteration a bedded beam whose end 1 moves off its bedding (local w < 0) and whose
+    // end 2 presses into it: the end forces are the stiffness of that state times the motion,
+    // for the spatial beam and for the beam between two node pairs (whose one-sided tests see
+    // the second pair relative to the first in both routines).
+    const double k7 = 800, k9 = 300, L = 2;
+    const std::vector<double> rec = Record(30000, 0.02, 12000, 3e-4, 2e-4, k7, 1e-4, k9, 0);
+    for (int kind : {4, 14}) {
+        SCOPED_TRACE(kind);
+        const std::vector<double> g = Skew(L);
+        // Local motion: end 1 lifts (w < 0), end 2 presses (w > 0), with slopes and a stretch.
+        const double local[12] = {1e-4,  2e-3,  -0.01, 1e-4, 2e-3,  -1e-3,
+                                  -1e-4, -1e-3, 0.02,  0,    -3e-3, 2e-3};
+        double rel[12]; // in global axes: D local per block
+        for (int b = 0; b < 4; ++b)
+            for (int j = 0; j < 3; ++j)
+                rel[3 * b + j] =
+                    g[j] * local[3 * b] + g[3 + j] * local[3 * b + 1] + g[6 + j] * local[3 * b + 2];
+        std::vector<double> U(kind == 14 ? 24 : 12, 0.0);
+        for (int i = 0; i < 12; ++i) {
+            if (kind == 4)
+                U[i] = rel[i];
+            else
+                U[i] = 0.003 * (i % 5), U[12 + i] = U[i] + rel[i]; // second pair moves by rel
+        }
+        const int n = int(U.size());
+        const std::vector<double> K = Stiffness(kind, rec, g, U.data(), 1);
+        const std::vector<double> f = fe_test::Packed_Times(K.data(), n, U);
+        double block[18] = {}, fwork[24], uwork[24], R[3];
+        int st;
+        const int element = 1, it = 1;
+        LINE_ELEMENT_FORCES(&element, &kind, g.data(), rec.data(), U.data(), &st, fwork, uwork,
+                            block, &it, R);
+        ASSERT_EQ(st, 0);
+        // the forces of end 1 and end 2 (for kind 14 those on the first pair) in local axes
+        double fl[12];
+        for (int b = 0; b < 4; ++b)
+            for (int i = 0; i < 3; ++i)
+                fl[3 * b + i] =
+                    g[3 * i] * f[3 * b] + g[3 * i + 1] * f[3 * b + 1] + g[3 * i + 2] * f[3 * b + 2];
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_NEAR(block[i], -fl[i], 1e-9) << i;
+            EXPECT_NEAR(block[6 + i], fl[6 + i], 1e-9) << i;
+        }
+        // The iteration matrix has no bedding at the lifted end, not even its coupling to the
+        // other end: the deflection row of end 1 is that of the beam without bedding along z.
+        std::vector<double> rec_free = rec;
+        rec_free[6] = 0;
+        const std::vector<double> K0 = Stiffness(kind, rec_free, g, U.data(), 1);
+        const std::vector<double> f0 = fe_test::Packed_Times(K0.data(), n, U);
+        double f0l[3], f1l[3];
+        for (int i = 0; i < 3; ++i) {
+            f0l[i] = g[3 * i] * f0[0] + g[3 * i + 1] * f0[1] + g[3 * i + 2] * f0[2];
+            f1l[i] = fl[i];
+        }
+        EXPECT_NEAR(f1l[2], f0l[2], 1e-9);
+    }
+}

@@ -174,6 +174,15 @@ struct Model {
     }
 };
 
+// The system data of m with the NIT code nit in the first word of the general data.
+inline std::string With_Nit(const Model& m, int nit) {
+    std::string text = m.text();
+    const std::string head = "ALLGemeine Angaben\n Testsystem\n 0 ";
+    const size_t at = text.find(head);
+    if (at != std::string::npos) text.replace(at + head.size() - 2, 1, std::to_string(nit));
+    return text;
+}
+
 // A rectangular mesh a x b of nx x ny four-node elements of kind (2 plate, 3 wall, 4 shell),
 // nodes numbered row by row from 1; elements numbered row by row from 1.
 inline void Rectangle_Mesh(Model& m, int kind, double a, double b, int nx, int ny, double E,
