@@ -9,6 +9,7 @@
 #include "netinp.h"
 #include "netload.h"
 #include "netout.h"
+#include "netpl1.h"
 #include "netutil.h"
 #include "projinfo.h"
 #include "rtl.h"
@@ -52,6 +53,7 @@ extern "C" int32_t NODE_NUMBER_LOOKUP(const int32_t* k) {
 extern "C" void MESH_DRIVER(void) {
     // 1. frame-definition file of the plot pages
     uv_run.plot_id[0] = '1';
+    Plot_Frame_Texts();
     // 2., 3.
     int32_t in = UV_IN;
     NETGOP(&in);
@@ -67,7 +69,11 @@ extern "C" void MESH_DRIVER(void) {
         progress(2);
         Gen_Boundaries();
         SYSTEM_PLOTS();
+        Plot_Params_From_Window();
         progress(-2);
+        // 4.3 the system plot with its page, and the position block of the print list
+        int32_t system_plot = 1;
+        SYSTEM_PLOT_TITLES(&system_plot);
         // 4.4 a run that only shows the system description
         if (Uv_Find_Block(UV_IN, "ABBRUC", false, true)) {
             uv_run.abort_run = true;

@@ -1,0 +1,248 @@
+// Boundary routines of the plots: outline polygons, boundary pieces and bands.
+#include "netplb.h"
+
+#include <cmath>
+
+#include "h89xlib/h89xx.h"
+#include "netcom.h"
+#include "netgen.h"
+#include "xgraf.h"
+#include "xgrsys.h"
+
+float plot_scratch_x[2] = {0, 0}, plot_scratch_y[2] = {0, 0};
+
+bool Uv_Have_Chain(int p) {
+    return p >= 1 && size_t(p) < gen.chain_start.size() && size_t(p) < gen.chain_len.size() &&
+           gen.chain_start[p] > 0 && gen.chain_len[p] > 0;
+}
+
+int32_t Uv_Chain_N(int p, int32_t i) {
+    return W(gen.chain_start[p] + i).i;
+}
+
+void Uv_Chain_XYZ(int p, int32_t i, float* g) {
+    int64_t s = gen.chain_start[p], len = gen.chain_len[p];
+    g[0] = W(s + len + i).r;
+    g[1] = W(s + 2 * len + i).r;
+    g[2] = W(s + 3 * len + i).r;
+}
+
+void Uv_Plot_Map(const float* g, float* u, float* v) {
+    float p[3] = {g[0], g[1], g[2]};
+    int mode = 1;
+    XPROJ(&p[0], &p[1], &p[2], u, v, &mode);
+    *u -= uv_plot_window.x0;
+    *v -= uv_plot_window.y0;
+}
+
+namespace {
+
+bool have_chain(int p) {
+    return Uv_Have_Chain(p);
+}
+int32_t chain_n(int p, int32_t i) {
+    return Uv_Chain_N(p, i);
+}
+void chain_xyz(int p, int32_t i, float* g) {
+    Uv_Chain_XYZ(p, i, g);
+}
+
+void move(float x, float y) {
+    int32_t p = 3;
+    PLOT_MOVE_DRAW(&x, &y, &p);
+}
+void draw(float x, float y) {
+    int32_t p = 2;
+    PLOT_MOVE_DRAW(&x, &y, &p);
+}
+
+// Piece from na to ne in the chain of position p: first and last entry index, or false.
+bool find_piece(int p, int32_t na, int32_t ne, int32_t& first, int32_t& last) {
+    int32_t len = gen.chain_len[p];
+    for (int32_t i = 0; i < len; ++i) {
+        int32_t n = chain_n(p, i);
+        if (n == -2) return false;
+        if (n != na) continue;
+        int32_t j = i + 1;
+        while (j < len && chain_n(p, j) == 0)
+            ++j;
+        if (j < len && chain_n(p, j) == ne) {
+            first = i;
+            last = j;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+extern "C" {
+
+void OUTLINE_POINTS(const int32_t* pos, const int32_t* start, const int32_t* max,
+                    int32_t* count) {
+    int p = std::abs(*pos);
+    *count = 0;
+    if (!have_chain(p)) return;
+    int32_t len = gen.chain_len[p], m = *max, n = 0;
+    int32_t first_run = -1, run_first = -1;
+    auto add = [&](int32_t i) {
+        if (n < m) {
+            float g[3];
+            chain_xyz(p, i, g);
+            W(*start + n).r = g[0];
+            W(*start + m + n).r = g[1];
+            W(*start + 2 * m + n).r = g[2];
+        }
+        ++n;
+    };
+    for (int32_t i = 0; i < len; ++i) {
+        int32_t k = chain_n(p, i);
+        if (k == -1) {
+            if (first_run >= 0) add(first_run);
+            run_first = -1;
+            continue;
+        }
+        if (k == -2) {
+            if (run_first >= 0) add(run_first);
+            if (first_run >= 0) add(first_run);
+            break;
+        }
+        if (first_run < 0) first_run = i;
+        if (run_first < 0) run_first = i;
+        add(i);
+    }
+    if (n > m) {
+        *count = -1;
+        return;
+    }
+    *count = n;
+    if (*pos < 0) return;
+    for (int32_t i = 0; i < n; ++i) {
+        float g[3] = {W(*start + i).r, W(*start + m + i).r, W(*start + 2 * m + i).r};
+        Uv_Plot_Map(g, &W(*start + i).r, &W(*start + m + i).r);
+    }
+}
+
+void DRAW_BOUNDARY_PATH(int32_t* na, int32_t* ne, int32_t* count, const float* xoff,
+                        const float* xscale, const float* yoff, const float* yscale,
+                        const float* width) {
+    *count = 0;
+    for (int p = 1; p <= net.npos; ++p) {
+        if (!have_chain(p)) continue;
+        int32_t first, last;
+        if (!find_piece(p, *na, *ne, first, last)) continue;
+        *count = last - first + 1;
+        int64_t s = gen.chain_start[p], len = gen.chain_len[p];
+        if (*width > 1e10f) {
+            *na = int32_t(s + len + first);
+            *ne = int32_t(s + 2 * len + first);
+            return;
+        }
+        auto page = [&](int32_t i, float& x, float& y) {
+            float g[3];
+            chain_xyz(p, i, g);
+            x = (g[0] - *xoff) / *xscale;
+            y = (g[1] - *yoff) / *yscale;
+        };
+        for (int32_t i = first; i < last; ++i) {
+            float x[5], y[5];
+            page(i, x[0], y[0]);
+            page(i + 1, x[1], y[1]);
+            if (*width < 0) {
+                move(x[0], y[0]);
+                draw(x[1], y[1]);
+            } else {
+                int32_t none = 0, outline = -1;
+                DRAW_BAND(x, y, width, &none, &outline);
+            }
+        }
+        int32_t mid = first + *count / 2 - 1;
+        if (mid < first) mid = first;
+        for (int e = 0; e < 2; ++e) {
+            float g[3];
+            chain_xyz(p, std::min(mid + e, last), g);
+            plot_scratch_x[e] = g[0];
+            plot_scratch_y[e] = g[1];
+        }
+        return;
+    }
+}
+
+void DRAW_BAND(float* x, float* y, const float* w, const int32_t* list, const int32_t* mode) {
+    float x1 = x[0], y1 = y[0], x2 = x[1], y2 = y[1];
+    float dx = x2 - x1, dy = y2 - y1, len = std::sqrt(dx * dx + dy * dy);
+    float ux = 1, uy = 0;
+    if (len > 0) {
+        ux = dx / len;
+        uy = dy / len;
+    }
+    float ox = *w * uy, oy = -*w * ux;
+    x[0] = x1 + ox, y[0] = y1 + oy;
+    x[1] = x2 + ox, y[1] = y2 + oy;
+    x[2] = x2 - ox, y[2] = y2 - oy;
+    x[3] = x1 - ox, y[3] = y1 - oy;
+    x[4] = x[0], y[4] = y[0];
+    if (*list > 0)
+        for (int k = 0; k < 5; ++k) {
+            W(*list + k).r = x[k];
+            W(*list + 5 + k).r = y[k];
+        }
+    int m = *mode;
+    if (m != 0) {
+        float px[5], py[5];
+        for (int k = 0; k < 5; ++k) {
+            px[k] = x[k];
+            py[k] = y[k];
+            if (m > 0) {
+                px[k] = (px[k] - plot_transform.xoff) / plot_transform.xdiv;
+                py[k] = (py[k] - plot_transform.yoff) / plot_transform.ydiv;
+            }
+        }
+        if (std::abs(m) == 2) {
+            for (int k = 0; k < 4; ++k) {
+                move(px[k], py[k]);
+                draw(px[k + 1], py[k + 1]);
+            }
+        } else {
+            move(px[0], py[0]);
+            for (int k = 1; k < 5; ++k)
+                draw(px[k], py[k]);
+        }
+    }
+    x[0] = x1, y[0] = y1, x[1] = x2, y[1] = y2;
+}
+
+void DRAW_ARC_BAND(float* x, float* y, const float* s, const float* w, const int32_t* mode) {
+    int32_t none = 0;
+    float S = *s;
+    if (S == 0) {
+        DRAW_BAND(x, y, w, &none, mode);
+        return;
+    }
+    float x1 = x[0], y1 = y[0], x2 = x[1], y2 = y[1];
+    float dx = x2 - x1, dy = y2 - y1, L = std::sqrt(dx * dx + dy * dy);
+    if (L == 0) return;
+    float ux = dx / L, uy = dy / L;
+    float R = S / 2 + L * L / (8 * S);
+    float cx = (x1 + x2) / 2 + (R - S) * uy, cy = (y1 + y2) / 2 - (R - S) * ux;
+    double a1 = std::atan2(y1 - cy, x1 - cx), a2 = std::atan2(y2 - cy, x2 - cx);
+    if (S < 0 && a2 < a1) a2 += 2 * M_PI;
+    if (S > 0 && a1 < a2) a1 += 2 * M_PI;
+    int n = std::max(1, int(std::fabs(a2 - a1) * 4.774648));
+    double step = (a2 - a1) / n;
+    float px = x1, py = y1, r = std::fabs(R);
+    for (int k = 1; k <= n; ++k) {
+        float qx = x2, qy = y2;
+        if (k < n) {
+            qx = cx + r * float(std::cos(a1 + k * step));
+            qy = cy + r * float(std::sin(a1 + k * step));
+        }
+        float bx[5] = {px, qx}, by[5] = {py, qy};
+        DRAW_BAND(bx, by, w, &none, mode);
+        px = qx, py = qy;
+    }
+    x[0] = x1, y[0] = y1, x[1] = x2, y[1] = y2;
+}
+
+} // extern "C"
