@@ -9,7 +9,10 @@
 #include "netcom.h"
 #include "netgeo.h"
 #include "netinp.h"
+#include "h89xlib/h89xx.h"
 #include "netload.h"
+#include "netpl1.h"
+#include "netplb.h"
 #include "netutil.h"
 #include "rtl.h"
 #include "units/units.h"
@@ -217,6 +220,16 @@ bool phase1(int32_t lc) {
                                        units::val(K[1]), units::val(W[2]), units::val(K[2]),
                                        units::val(R)});
             Uv_Row(row);
+            // the position in the load plot, with its legend entry
+            Uv_Load_Plot_Position(p);
+            plot_legend.kind = 6.1f;
+            plot_legend.entry = float(p) + 0.1f;
+            float load_group = T <= 3 ? 1.0f : (T <= 6 ? 2.0f : 3.0f);
+            plot_legend.value = K[0] == 0 ? load_group : -load_group;
+            plot_legend.single = K[0] == 0 ? W[0] : 1e9f;
+            for (int i = 0; i < 5; ++i)
+                plot_legend.start[i] = i < 3 ? g[i] : 0.0f;
+            PLOT_LEGEND_LINE();
         }
     }
 }
@@ -351,6 +364,8 @@ extern "C" int32_t LOAD_TYPE_NOT_APPLICABLE_KIND(const int32_t* type, const int3
 }
 
 extern "C" void NETLI1(const int32_t* lc) {
+    int32_t six = 6;
+    PLOT_SELECT_PEN(&six);
     if (phase1(*lc)) phase2(*lc);
 }
 

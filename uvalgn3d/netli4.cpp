@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "netcom.h"
+#include "h89xlib/h89xx.h"
 #include "netload.h"
+#include "netpl1.h"
 #include "netutil.h"
 #include "rtl.h"
 #include "units/units.h"
@@ -103,4 +105,9 @@ extern "C" void NETLI4(const int32_t* lc) {
             Uv_Load_Write("(4I6,6F10.4)", 0, nd, *lc, 20, D, 6);
     }
     if (records > 0 && net.scratch_lines > 0) NETLI4_HEAD();
+    // the closing entry of the load plot's legend: the components and the force sums
+    int32_t one = 1;
+    PLOT_SELECT_PEN(&one);
+    plot_legend.kind = 10.1f;
+    PLOT_LEGEND_LINE();
 }

@@ -6,6 +6,7 @@
 #include "h89xlib/h89xx.h"
 #include "netcom.h"
 #include "netgen.h"
+#include "netpl1.h"
 #include "xgraf.h"
 #include "xgrsys.h"
 
@@ -75,26 +76,16 @@ bool find_piece(int p, int32_t na, int32_t ne, int32_t& first, int32_t& last) {
     return false;
 }
 
-} // namespace
-
-extern "C" {
-
-void OUTLINE_POINTS(const int32_t* pos, const int32_t* start, const int32_t* max,
-                    int32_t* count) {
-    int p = std::abs(*pos);
-    *count = 0;
+// Closed outline of position p in global coordinates (x, y, z per point): the runs joined to
+// the first boundary point by edges that run there and back.
+void outline_global(int p, std::vector<float>& g) {
+    g.clear();
     if (!have_chain(p)) return;
-    int32_t len = gen.chain_len[p], m = *max, n = 0;
-    int32_t first_run = -1, run_first = -1;
+    int32_t len = gen.chain_len[p], first_run = -1, run_first = -1;
     auto add = [&](int32_t i) {
-        if (n < m) {
-            float g[3];
-            chain_xyz(p, i, g);
-            W(*start + n).r = g[0];
-            W(*start + m + n).r = g[1];
-            W(*start + 2 * m + n).r = g[2];
-        }
-        ++n;
+        float q[3];
+        chain_xyz(p, i, q);
+        g.insert(g.end(), q, q + 3);
     };
     for (int32_t i = 0; i < len; ++i) {
         int32_t k = chain_n(p, i);
@@ -112,15 +103,55 @@ void OUTLINE_POINTS(const int32_t* pos, const int32_t* start, const int32_t* max
         if (run_first < 0) run_first = i;
         add(i);
     }
+}
+
+} // namespace
+
+void Uv_Outline_Page(int p, std::vector<float>& x, std::vector<float>& y) {
+    std::vector<float> g;
+    outline_global(p, g);
+    size_t n = g.size() / 3;
+    x.resize(n);
+    y.resize(n);
+    for (size_t i = 0; i < n; ++i)
+        Uv_Plot_Map(&g[3 * i], &x[i], &y[i]);
+}
+
+void Uv_Load_Plot_Position(int p) {
+    std::vector<float> x, y;
+    Uv_Outline_Page(p, x, y);
+    int32_t n = int32_t(x.size());
+    if (n < 2) return;
+    int32_t m = n + 1;
+    std::vector<float> work(size_t(2 * m + n + 2));
+    float angle = 15.0f * float(p), spacing = 0.35f;
+    PLOT_HATCH(x.data(), y.data(), &angle, &spacing, &n, work.data(), &m);
+    x.resize(size_t(n) + 2);
+    y.resize(size_t(n) + 2);
+    int32_t k = 1, z = 0;
+    float f0 = 0, f1 = 1;
+    PLOT_POLYLINE(x.data(), y.data(), &n, &k, &z, &z, &f0, &f1, &f0, &f1);
+    POSITION_OUTLINES();
+}
+
+extern "C" {
+
+void OUTLINE_POINTS(const int32_t* pos, const int32_t* start, const int32_t* max,
+                    int32_t* count) {
+    std::vector<float> g;
+    outline_global(std::abs(*pos), g);
+    int32_t n = int32_t(g.size() / 3), m = *max;
     if (n > m) {
         *count = -1;
         return;
     }
     *count = n;
-    if (*pos < 0) return;
     for (int32_t i = 0; i < n; ++i) {
-        float g[3] = {W(*start + i).r, W(*start + m + i).r, W(*start + 2 * m + i).r};
-        Uv_Plot_Map(g, &W(*start + i).r, &W(*start + m + i).r);
+        const float* q = &g[size_t(3 * i)];
+        W(*start + i).r = q[0];
+        W(*start + m + i).r = q[1];
+        W(*start + 2 * m + i).r = q[2];
+        if (*pos >= 0) Uv_Plot_Map(q, &W(*start + i).r, &W(*start + m + i).r);
     }
 }
 

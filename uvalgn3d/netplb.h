@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 extern "C" {
 // Outline polygon of position |pos| into the work array (x from start, y from start + max, z
@@ -33,6 +34,12 @@ int32_t Uv_Chain_N(int p, int32_t i);
 void Uv_Chain_XYZ(int p, int32_t i, float* g);
 // A global point projected into the plot and moved by the plot window's lower left corner.
 void Uv_Plot_Map(const float* g, float* u, float* v);
+
+// Outline polygon of position p in plot coordinates (as OUTLINE_POINTS with p >= 0).
+void Uv_Outline_Page(int p, std::vector<float>& x, std::vector<float>& y);
+// Draws position p into the load plot: its outline hatched at 15 degrees times p and drawn,
+// the outlines of all positions beneath.
+void Uv_Load_Plot_Position(int p);
 
 // The two end points of the middle segment of the last boundary piece (unconverted).
 extern float plot_scratch_x[2], plot_scratch_y[2];
