@@ -15,6 +15,8 @@
 #include "netgen.h"
 #include "netinp.h"
 #include "netload.h"
+#include "netpl8.h"
+#include "netplm.h"
 #include "netplb.h"
 #include "netutil.h"
 #include "numlib.h"
@@ -166,12 +168,33 @@ void SYSTEM_PLOT_TITLES(const int32_t* code) {
     case 3:
         plot_legend.kind = 2.1f;
         return;
-//@45
+    case 4:
+        frame("NE", "Sys: Elementnetz", 3.1f);
+        NETPL4();
+        PLOT_FLUSH();
+        return;
+    case 5:
+        frame("KN", "Sys: Knotennummern/dicken", 5.1f);
+        POSITION_OUTLINES();
+        NODE_LABELS();
+        PLOT_FLUSH();
+        return;
     case 6:
         plot_legend.kind = 6.1f;
         POSITION_OUTLINES();
         return;
-//@78
+    case 7:
+        frame("KS", "Sys: Knotenkoordinatensysteme", 7.1f);
+        POSITION_OUTLINES();
+        NODE_SYSTEMS();
+        PLOT_FLUSH();
+        return;
+    case 8:
+        frame("LA", "Sys: Lagerbedingungen", 8.1f);
+        POSITION_OUTLINES();
+        NETPL8();
+        PLOT_FLUSH();
+        return;
     case 9:
         uv_run.plot_id[0] = '6';
         frame("BE", "Sys: Bemessungsangaben", 11.1f);

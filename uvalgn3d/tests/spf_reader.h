@@ -14,6 +14,7 @@ struct Spf {
     struct Text {
         double x, y, angle;
         int cls;
+        double a1, a2; // text attributes
         std::string s;
     };
     std::string title;
@@ -108,7 +109,9 @@ inline Spf Read_Spf(const std::string& file) {
             f.texts.push_back({std::atof(s.substr(24, 8).c_str()),
                                std::atof(s.substr(33, 8).c_str()),
                                std::atof(s.substr(42, 8).c_str()),
-                               std::atoi(s.substr(14, 4).c_str()), t.substr(2, t.size() - 3)});
+                               std::atoi(s.substr(14, 4).c_str()),
+                               std::atof(s.substr(55, 8).c_str()),
+                               std::atof(s.substr(64, 8).c_str()), t.substr(2, t.size() - 3)});
             ++i;
         } else {
             return fail(i, "unknown entity");
