@@ -4,6 +4,7 @@
 
 #include "i0060.h"
 #include "ipret.h"
+#include "nedica.h"
 #include "netcom.h"
 #include "netgen.h"
 #include "netinp.h"
@@ -74,6 +75,8 @@ extern "C" void MESH_DRIVER(void) {
         // 4.3 the system plot with its page, and the position block of the print list
         int32_t system_plot = 1;
         SYSTEM_PLOT_TITLES(&system_plot);
+        // the outline export when the input asks for it
+        NEDICA();
         // 4.4 a run that only shows the system description
         if (Uv_Find_Block(UV_IN, "ABBRUC", false, true)) {
             uv_run.abort_run = true;
