@@ -496,7 +496,9 @@ void Parse_Block(Cursor& c, std::string_view kw, Document& doc, const std::strin
         for (double& v : b.window)
             v = c.Number("the drawing window");
         if (k == 3 || k == -3) b.extra = c.Number("the extra value");
-        Read_Records(c, b.records, k == 1 || k == 3);
+        // the mesh generator's graphic device writes the page area in the kind's place and ends
+        // its records with "0"
+        Read_Records(c, b.records, k == 1 || k == 3 || k > 3);
         Skip_Optional_End(c);
         push(BlockKind::Grafic);
         return;

@@ -610,6 +610,8 @@ class Renderer {
     }
 
     // ---- drawings -----------------------------------------------------------------------
+    // Records of the mesh generator's graphic device that the list format names otherwise.
+    static constexpr int kDeviceTextHeight = 12, kDeviceLineWidth = 5;
     struct Frame {
         double x1, x2, y1, y2; // window
         double ox, oy;         // top left on the page, cm (oy from the text area's top)
@@ -769,7 +771,9 @@ class Renderer {
         }
     }
 
-    void Records(const std::vector<Record>& recs, const Frame& fr) {
+    // `device`: a block of the mesh generator's graphic device, whose records 12 and 5 give the
+    // text height and the line width.
+    void Records(const std::vector<Record>& recs, const Frame& fr, bool device = false) {
         Draw_State ds;
         auto point_count_ok = [&](const Record& r, size_t n) {
             if (r.nums.size() >= n) return true;
@@ -779,7 +783,10 @@ class Renderer {
         cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
         cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
         for (const Record& r : recs) {
-            switch (r.number) {
+            int number = r.number;
+            if (device && number == kDeviceTextHeight) number = oli::kRecTextHeight;
+            if (device && number == kDeviceLineWidth) number = oli::kRecLineWidth;
+            switch (number) {
             case oli::kRecLine:
                 if (!point_count_ok(r, 4)) break;
                 Set_Pen(ds, fr);
@@ -910,7 +917,7 @@ class Renderer {
             cairo_rectangle(cr_, fr.ox * kPt - 2, (Top() + fr.oy) * kPt - 2, w * s * kPt + 4,
                             h * s * kPt + 4);
             cairo_clip(cr_);
-            Records(b.records, fr);
+            Records(b.records, fr, b.grafic_kind > oli::kGraficPictureExtra);
             cairo_restore(cr_);
             Advance(h * s);
         }

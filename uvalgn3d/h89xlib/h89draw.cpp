@@ -60,7 +60,7 @@ const std::vector<std::vector<int>>& strokes() {
     return s;
 }
 
-// The text family's polyline, for the symbols and the scaled-array polyline.
+// The current family's polyline, for the symbols and the scaled-array polyline.
 const Plot_Family* text_family = nullptr;
 void sink_move(float x, float y) {
     if (text_family && text_family->poly_start) text_family->poly_start(x, y);
@@ -296,7 +296,7 @@ void PLOT_AXIS(const float* x, const float* y, const char* label, const int32_t*
 
 void Q89XX_SYMBOL(const float* x, const float* y, const float* h, const int32_t* symbol,
                   const float* angle, const int32_t* n) {
-    text_family = Plot_Text_Family();
+    text_family = Plot_Current_Family_Ops();
     if (text_family && text_family->symbol_pen) text_family->symbol_pen(true);
     Plot_Stroke_Symbol(*x, *y, *h, *symbol, *angle, *n, sink_move, sink_draw);
     if (text_family && text_family->symbol_pen) text_family->symbol_pen(false);
@@ -304,7 +304,7 @@ void Q89XX_SYMBOL(const float* x, const float* y, const float* h, const int32_t*
 
 void Q89XX_LINE(const float* x, const float* y, const int32_t* n, const int32_t* k,
                 const int32_t* /*j*/, const int32_t* /*l*/) {
-    text_family = Plot_Text_Family();
+    text_family = Plot_Current_Family_Ops();
     int32_t N = *n, K = *k;
     if (N < 1) return;
     float x0 = x[N * K], dx = x[(N + 1) * K], y0 = y[N * K], dy = y[(N + 1) * K];

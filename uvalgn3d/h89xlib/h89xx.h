@@ -39,6 +39,8 @@ void Plot_Register_Family(Plot_Family_Kind kind, const Plot_Family& f);
 const Plot_Family* Plot_Text_Family();
 // The family of the current device code (0 the binary plot file).
 int Plot_Current_Family();
+// The registered operations of the current device's family (never null).
+const Plot_Family* Plot_Current_Family_Ops();
 
 extern "C" {
 // ---- device layer

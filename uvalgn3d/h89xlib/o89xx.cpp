@@ -6,6 +6,7 @@
 #include <string>
 
 #include "h89xx.h"
+#include "m89xx.h"
 #include "netcom.h"
 #include "netutil.h"
 #include "q89xx.h"
@@ -74,8 +75,34 @@ void O89XX(const char* base, const char* kind, const int32_t* number, int base_l
         O89XX_FRAME();
         return;
     }
-    // the metafile and the output-list graphic device open no page here
-    if (code < 2000) return;
+    if (code == 2) {
+        // the metafile: the page size first, then the file, its header texts and the frame
+        net.plot_tag[0] = net.plot_tag[1] = '$';
+        O89XX_FRAME();
+        net.plot_tag[0] = 'Q';
+        net.plot_tag[1] = '7';
+        M89XX_OPEN(name.data(), int(name.size()));
+        float x0 = -1, x1 = plot_params.width + 1, y0 = -1, y1 = plot_params.height + 1;
+        float scale = 0.01f * plot_params.xscale;
+        M89XX_BEGIN(&x0, &x1, &y0, &y1, &scale, &plot_params.xscale);
+        const Plot_Texts& t = plot_texts;
+        std::string lines[5] = {std::string(net.plot_tag, 6), "Projekt: " + Uv_Trim(t.header[3]),
+                                "Bauteil: " + Uv_Trim(t.name), "Bez.: " + Uv_Trim(t.designation),
+                                Uv_Trim(t.header[0])};
+        for (int32_t k = 0; k < 5; ++k) {
+            int32_t nr = k + 1;
+            M89XX_HEADER_TEXT(&nr, lines[k].data(), int(lines[k].size()));
+        }
+        O89XX_FRAME();
+        return;
+    }
+    if (code < 1000) return; // codes 3 to 999 open no page
+    if (code < 2000) {
+        float x0 = 0, x1 = plot_params.width, y0 = 0, y1 = plot_params.height;
+        G89XX_BEGIN(&x0, &x1, &y0, &y1, plot_texts.title, 30);
+        O89XX_FRAME();
+        return;
+    }
     // plot text file: the page size first, then the file, then the frame drawn
     net.plot_tag[0] = net.plot_tag[1] = '$';
     O89XX_FRAME();
