@@ -391,7 +391,11 @@ extern "C" void NETLI1_BEAM_LOAD(const int32_t* p, const int32_t* t, const int32
     float v[4] = {0, 0, 0, 0};
     v[beam_slot[T] - 1] = *w0;
     Uv_Load_Write("(4I6,20F10.3)", P, -1, *lc, beam_code[T], v, 4);
-    if (T > 6) return;
+    if (T > 6) {
+        float none[3] = {0, 0, 0};
+        Uv_Beam_Load_Plot(a, b, *counter, T, *w0, none);
+        return;
+    }
     float g[3] = {v[0], v[1], v[2]};
     if (m.d3 && T >= 4) {
         float M[13] = {};
@@ -406,6 +410,7 @@ extern "C" void NETLI1_BEAM_LOAD(const int32_t* p, const int32_t* t, const int32
             g[i] = M[i] * v[0] + M[3 + i] * v[1] + M[6 + i] * v[2];
     }
     add_sums(g, L);
+    Uv_Beam_Load_Plot(a, b, *counter, T, *w0, g);
 }
 
 extern "C" void NETLI1_SHOW_TABLE(const int32_t* kind) {

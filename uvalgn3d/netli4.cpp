@@ -85,6 +85,12 @@ extern "C" void NETLI4(const int32_t* lc) {
             Uv_Load_Warning(-2034, "#NO-2034" + Uv_I(*lc, 10) + Uv_I(bad, 10));
             continue;
         }
+        // the legend entry of the deformation
+        plot_legend.kind = 11.1f;
+        plot_legend.entry = float(records) + 0.1f;
+        for (int c = 0; c < 5; ++c)
+            plot_legend.start[c] = D[c];
+        PLOT_LEGEND_LINE();
         std::string row;
         if (B == 0) {
             units::Write_Internal(row, "(1X,I4,5X,6F9.3)", {units::val(A), units::val(D, 6)});

@@ -1,7 +1,9 @@
 // Boundary routines of the plots: outline polygons, boundary pieces and bands.
 #include "netplb.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "h89xlib/h89xx.h"
 #include "netcom.h"
@@ -32,6 +34,7 @@ void Uv_Plot_Map(const float* g, float* u, float* v) {
     float p[3] = {g[0], g[1], g[2]};
     int mode = 1;
     XPROJ(&p[0], &p[1], &p[2], u, v, &mode);
+    if (uv_plot_window.x0 > uv_plot_window.x1) return; // no window computed: no offset
     *u -= uv_plot_window.x0;
     *v -= uv_plot_window.y0;
 }
@@ -132,6 +135,56 @@ void Uv_Load_Plot_Position(int p) {
     float f0 = 0, f1 = 1;
     PLOT_POLYLINE(x.data(), y.data(), &n, &k, &z, &z, &f0, &f1, &f0, &f1);
     POSITION_OUTLINES();
+}
+
+void Uv_Line_Load_Piece_Plot(const float* a, const float* b, float tol, const std::string& start,
+                             const std::string& end, bool first, bool last) {
+    float up[3] = {0, 0, 1};
+    if (std::fabs(a[0] - b[0]) <= tol && std::fabs(a[1] - b[1]) <= tol) up[0] = 1, up[2] = 0;
+    float a2[3] = {a[0] + up[0], a[1] + up[1], a[2] + up[2]};
+    float b2[3] = {b[0] + up[0], b[1] + up[1], b[2] + up[2]};
+    float x[7], y[7];
+    Uv_Plot_Map(a, &x[0], &y[0]);
+    Uv_Plot_Map(b, &x[1], &y[1]);
+    Uv_Plot_Map(b2, &x[2], &y[2]);
+    Uv_Plot_Map(a2, &x[3], &y[3]);
+    x[4] = x[0], y[4] = y[0];
+    float hx[4] = {x[0], x[1], x[2], x[3]}, hy[4] = {y[0], y[1], y[2], y[3]};
+    int32_t n5 = 5, k = 1, z = 0;
+    float f0 = 0, f1 = 1;
+    PLOT_POLYLINE(x, y, &n5, &k, &z, &z, &f0, &f1, &f0, &f1);
+    int32_t four = 4, m0 = 0;
+    float h = 0.2f;
+    if (first) SEGMENT_LABEL(&x[3], &y[3], &x[0], &y[0], start.data(), &four, &m0, &h, 4);
+    if (last) SEGMENT_LABEL(&x[1], &y[1], &x[2], &y[2], end.data(), &four, &m0, &h, 4);
+    float angle = float(std::atan2(y[1] - y[0], x[1] - x[0]) * 57.296), spacing = 0.2f;
+    int32_t cap = 100;
+    float work[2 * 100 + 8];
+    PLOT_HATCH(hx, hy, &angle, &spacing, &four, work, &cap);
+}
+
+void Uv_Beam_Load_Plot(const float* a, const float* b, int32_t count, int32_t t, float w0,
+                       const float* vector) {
+    int32_t eight = 8;
+    PLOT_SELECT_PEN(&eight);
+    float x[5], y[5];
+    Uv_Plot_Map(a, &x[0], &y[0]);
+    Uv_Plot_Map(b, &x[1], &y[1]);
+    int32_t none = 0, outline = -1;
+    for (float w : {0.125f, 0.1f})
+        DRAW_BAND(x, y, &w, &none, &outline);
+    char label[8];
+    std::snprintf(label, sizeof label, "S%03d", std::clamp(count, 0, 999));
+    int32_t four = 4, m0 = 0;
+    float h = 0.25f;
+    SEGMENT_LABEL(&x[0], &y[0], &x[1], &y[1], label, &four, &m0, &h, 4);
+    plot_legend.kind = 6.1f;
+    plot_legend.entry = float(count) + 0.1f;
+    plot_legend.value = float((t - 1) / 3 + 1);
+    plot_legend.single = w0;
+    for (int i = 0; i < 5; ++i)
+        plot_legend.start[i] = i < 3 ? vector[i] : 0.0f;
+    PLOT_LEGEND_LINE();
 }
 
 extern "C" {

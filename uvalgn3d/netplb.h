@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 extern "C" {
@@ -40,6 +41,18 @@ void Uv_Outline_Page(int p, std::vector<float>& x, std::vector<float>& y);
 // Draws position p into the load plot: its outline hatched at 15 degrees times p and drawn,
 // the outlines of all positions beneath.
 void Uv_Load_Plot_Position(int p);
+
+// One piece a-b (global) of a line load in the load plot: a band one metre high (in Z, or in X
+// for a vertical piece), hatched along the piece, with the load's start label at the first
+// piece and its end label at the last.
+void Uv_Line_Load_Piece_Plot(const float* a, const float* b, float tol, const std::string& start,
+                             const std::string& end, bool first, bool last);
+
+// A beam load a-b (global) in the load plot: the beam as two bands of half widths 0.125 and 0.1,
+// the label "S" with the running load count along it, and the legend entry of the load (type
+// t, value w0, the load's vector).
+void Uv_Beam_Load_Plot(const float* a, const float* b, int32_t count, int32_t t, float w0,
+                       const float* vector);
 
 // The two end points of the middle segment of the last boundary piece (unconverted).
 extern float plot_scratch_x[2], plot_scratch_y[2];

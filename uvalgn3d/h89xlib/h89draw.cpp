@@ -211,7 +211,12 @@ void PLOT_HATCH(float* x, float* y, const float* angle, const float* spacing, co
     float lo = *std::min_element(x, x + N), hi = *std::max_element(x, x + N);
     float e = 0.001f * *spacing;
     float* cut = work + 2 * *m;
-    for (float t = lo + *spacing; t <= hi; t += *spacing) {
+    // the lines counted, not stepped: a step too small for the magnitudes would never end
+    double lines = std::floor((double(hi) - double(lo)) / double(*spacing) + 1e-9);
+    if (!(lines >= 0) || lines > 100000) lines = 0;
+    for (int64_t line = 1; line <= int64_t(lines); ++line) {
+        float t = float(double(lo) + double(line) * double(*spacing));
+        if (t > hi) break;
         int32_t nc = 0;
         for (int32_t i = 0; i < N; ++i) {
             int32_t a0 = i == 0 ? N - 1 : i - 1;
