@@ -33,14 +33,8 @@ namespace {
 void pen(int32_t p) {
     PLOT_SELECT_PEN(&p);
 }
-void move(float x, float y) {
-    int32_t p = 3;
-    PLOT_MOVE_DRAW(&x, &y, &p);
-}
-void draw(float x, float y) {
-    int32_t p = 2;
-    PLOT_MOVE_DRAW(&x, &y, &p);
-}
+constexpr auto move = Plot_Move;
+constexpr auto draw = Plot_Draw;
 void text(float x, float y, float h, const std::string& s, float angle = 0) {
     int32_t n = int32_t(s.size());
     if (n == 0) return;

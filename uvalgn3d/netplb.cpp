@@ -41,36 +41,21 @@ void Uv_Plot_Map(const float* g, float* u, float* v) {
 
 namespace {
 
-bool have_chain(int p) {
-    return Uv_Have_Chain(p);
-}
-int32_t chain_n(int p, int32_t i) {
-    return Uv_Chain_N(p, i);
-}
-void chain_xyz(int p, int32_t i, float* g) {
-    Uv_Chain_XYZ(p, i, g);
-}
 
-void move(float x, float y) {
-    int32_t p = 3;
-    PLOT_MOVE_DRAW(&x, &y, &p);
-}
-void draw(float x, float y) {
-    int32_t p = 2;
-    PLOT_MOVE_DRAW(&x, &y, &p);
-}
+constexpr auto move = Plot_Move;
+constexpr auto draw = Plot_Draw;
 
 // Piece from na to ne in the chain of position p: first and last entry index, or false.
 bool find_piece(int p, int32_t na, int32_t ne, int32_t& first, int32_t& last) {
     int32_t len = gen.chain_len[p];
     for (int32_t i = 0; i < len; ++i) {
-        int32_t n = chain_n(p, i);
+        int32_t n = Uv_Chain_N(p, i);
         if (n == -2) return false;
         if (n != na) continue;
         int32_t j = i + 1;
-        while (j < len && chain_n(p, j) == 0)
+        while (j < len && Uv_Chain_N(p, j) == 0)
             ++j;
-        if (j < len && chain_n(p, j) == ne) {
+        if (j < len && Uv_Chain_N(p, j) == ne) {
             first = i;
             last = j;
             return true;
@@ -83,15 +68,15 @@ bool find_piece(int p, int32_t na, int32_t ne, int32_t& first, int32_t& last) {
 // the first boundary point by edges that run there and back.
 void outline_global(int p, std::vector<float>& g) {
     g.clear();
-    if (!have_chain(p)) return;
+    if (!Uv_Have_Chain(p)) return;
     int32_t len = gen.chain_len[p], first_run = -1, run_first = -1;
     auto add = [&](int32_t i) {
         float q[3];
-        chain_xyz(p, i, q);
+        Uv_Chain_XYZ(p, i, q);
         g.insert(g.end(), q, q + 3);
     };
     for (int32_t i = 0; i < len; ++i) {
-        int32_t k = chain_n(p, i);
+        int32_t k = Uv_Chain_N(p, i);
         if (k == -1) {
             if (first_run >= 0) add(first_run);
             run_first = -1;
@@ -213,7 +198,7 @@ void DRAW_BOUNDARY_PATH(int32_t* na, int32_t* ne, int32_t* count, const float* x
                         const float* width) {
     *count = 0;
     for (int p = 1; p <= net.npos; ++p) {
-        if (!have_chain(p)) continue;
+        if (!Uv_Have_Chain(p)) continue;
         int32_t first, last;
         if (!find_piece(p, *na, *ne, first, last)) continue;
         *count = last - first + 1;
@@ -225,7 +210,7 @@ void DRAW_BOUNDARY_PATH(int32_t* na, int32_t* ne, int32_t* count, const float* x
         }
         auto page = [&](int32_t i, float& x, float& y) {
             float g[3];
-            chain_xyz(p, i, g);
+            Uv_Chain_XYZ(p, i, g);
             x = (g[0] - *xoff) / *xscale;
             y = (g[1] - *yoff) / *yscale;
         };
@@ -245,7 +230,7 @@ void DRAW_BOUNDARY_PATH(int32_t* na, int32_t* ne, int32_t* count, const float* x
         if (mid < first) mid = first;
         for (int e = 0; e < 2; ++e) {
             float g[3];
-            chain_xyz(p, std::min(mid + e, last), g);
+            Uv_Chain_XYZ(p, std::min(mid + e, last), g);
             plot_scratch_x[e] = g[0];
             plot_scratch_y[e] = g[1];
         }

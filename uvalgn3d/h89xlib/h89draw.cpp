@@ -13,14 +13,8 @@ namespace {
 
 float px_[16], py_[16]; // shared point arrays of the circle and the rectangle
 
-void move(float x, float y) {
-    int32_t p = 3;
-    PLOT_MOVE_DRAW(&x, &y, &p);
-}
-void draw(float x, float y) {
-    int32_t p = 2;
-    PLOT_MOVE_DRAW(&x, &y, &p);
-}
+constexpr auto move = Plot_Move;
+constexpr auto draw = Plot_Draw;
 
 void polyline(float* x, float* y, int32_t n) {
     int32_t k = 1, z = 0;
@@ -87,6 +81,16 @@ int32_t copy_field(char* field, const std::string& s, int len) {
 }
 
 } // namespace
+
+void Plot_Move(float x, float y) {
+    int32_t p = 3;
+    PLOT_MOVE_DRAW(&x, &y, &p);
+}
+
+void Plot_Draw(float x, float y) {
+    int32_t p = 2;
+    PLOT_MOVE_DRAW(&x, &y, &p);
+}
 
 void Plot_Stroke_Symbol(float x, float y, float h, int32_t symbol, float angle, int32_t n,
                         void (*mv)(float, float), void (*dr)(float, float)) {

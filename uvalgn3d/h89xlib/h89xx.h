@@ -81,6 +81,10 @@ int32_t NUMBER_TO_TEXT(char* field, const float* value, const int32_t* ndec, int
 int32_t INT_TO_TEXT(char* field, const int32_t* value, int field_len);
 }
 
+// A move (pen code 3) and a draw (pen code 2) to the point.
+void Plot_Move(float x, float y);
+void Plot_Draw(float x, float y);
+
 // Model-to-page transformation of the plots (from the plot parameters of the page frame).
 struct Plot_Transform {
     float xoff = 0, yoff = 0, xdiv = 1, ydiv = 1;
