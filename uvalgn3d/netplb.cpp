@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "h89xlib/h89xx.h"
 #include "netcom.h"
@@ -169,6 +170,20 @@ void Uv_Beam_Load_Plot(const float* a, const float* b, int32_t count, int32_t t,
     plot_legend.single = w0;
     for (int i = 0; i < 5; ++i)
         plot_legend.start[i] = i < 3 ? vector[i] : 0.0f;
+    PLOT_LEGEND_LINE();
+}
+
+void Uv_Mass_Point_Plot(const float* x, const char* label, const float* masses) {
+    float u, v, h = 0.3f, a = 0;
+    Uv_Plot_Map(x, &u, &v);
+    int32_t sym = -1, four = 4;
+    PLOT_TEXT(&u, &v, &h, "8", &a, &sym, 1);
+    float lx = u + 0.2f, lh = 0.2f;
+    PLOT_TEXT(&lx, &v, &lh, label, &a, &four, 4);
+    plot_legend.kind = 9.1f;
+    plot_legend.entry = float(std::atoi(label + 1)) + 0.1f;
+    for (int i = 0; i < 5; ++i)
+        plot_legend.start[i] = masses[i];
     PLOT_LEGEND_LINE();
 }
 

@@ -54,5 +54,9 @@ void Uv_Line_Load_Piece_Plot(const float* a, const float* b, float tol, const st
 void Uv_Beam_Load_Plot(const float* a, const float* b, int32_t count, int32_t t, float w0,
                        const float* vector);
 
+// A single mass at the global point in the mass plot: symbol 8, its label beside it and the
+// legend entry with the masses (six values).
+void Uv_Mass_Point_Plot(const float* x, const char* label, const float* masses);
+
 // The two end points of the middle segment of the last boundary piece (unconverted).
 extern float plot_scratch_x[2], plot_scratch_y[2];

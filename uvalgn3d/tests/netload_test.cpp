@@ -3,6 +3,8 @@
 // system data, the force sums of the print list and the warnings of the protocol.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -421,6 +423,14 @@ TEST(LoadsOnNet, MassesSplitOntoNodes) {
     EXPECT_NE(r.list().find(" Gesamtmasse  X-Y-Z:      9.0      9.0      9.0  t"),
               std::string::npos)
         << r.list();
+    // the mass plot: its page, the single mass's label and its legend line with the masses
+    std::string plot;
+    for (const auto& e : std::filesystem::directory_iterator(r.t.path))
+        if (e.path().extension() == ".SPF") plot = Read_File(e.path().string());
+    EXPECT_NE(plot.find(" Sys: Massenverteilung"), std::string::npos);
+    for (const char* t : {"M001", "P001", "3.00", "G001"})
+        EXPECT_NE(plot.find(std::string("\n \xAE") + t + "\xAF\n"), std::string::npos) << t;
+    EXPECT_NE(plot.find(" *EOI"), std::string::npos);
 }
 
 // The cut of a load segment with element edges.
