@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "i0060.h"
 #include "netcom.h"
@@ -351,6 +352,21 @@ void phase2(int32_t lc) {
             "che:',F11.2,9X,A14,F11.2,20X,'im Plot: ',4a1)",
             {units::val(area), units::val(area_names[9], 14), units::val(R), units::val(label, 4)});
         Uv_Row(row);
+        // the polygon in the load plot, with its legend entry
+        std::vector<float> px(size_t(count) + 2), py(size_t(count) + 2);
+        for (int32_t i = 0; i < count; ++i) {
+            float g[3] = {W(store + i).r, W(store + cap + i).r, W(store + 2 * cap + i).r};
+            Uv_Plot_Map(g, &px[size_t(i)], &py[size_t(i)]);
+        }
+        Uv_Load_Plot_Polygon(px, py, label);
+        plot_legend.kind = 6.1f;
+        plot_legend.entry = float(polygon) + 0.1f;
+        float load_group = T <= 3 ? 1.0f : (T <= 6 ? 2.0f : 3.0f);
+        plot_legend.value = K[0] == 0 ? load_group : -load_group;
+        plot_legend.single = K[0] == 0 ? Wv[0] : 1e9f;
+        for (int i = 0; i < 5; ++i)
+            plot_legend.start[i] = 0;
+        PLOT_LEGEND_LINE();
     }
 }
 

@@ -173,18 +173,47 @@ void Uv_Beam_Load_Plot(const float* a, const float* b, int32_t count, int32_t t,
     PLOT_LEGEND_LINE();
 }
 
-void Uv_Mass_Point_Plot(const float* x, const char* label, const float* masses) {
-    float u, v, h = 0.3f, a = 0;
+void Uv_Load_Plot_Polygon(std::vector<float> x, std::vector<float> y, const char* label) {
+    int32_t n = int32_t(x.size()) - 2; // the two places behind the points take the scaling
+    if (n < 2) return;
+    int32_t k = 1, z = 0, four = 4, m0 = 0;
+    float f0 = 0, f1 = 1, h = 0.25f;
+    PLOT_POLYLINE(x.data(), y.data(), &n, &k, &z, &z, &f0, &f1, &f0, &f1);
+    SEGMENT_LABEL(&x[0], &y[0], &x[1], &y[1], label, &four, &m0, &h, 4);
+    int32_t nh = n - 1, cap = n;
+    std::vector<float> work(size_t(2 * cap + n + 2));
+    float angle = 0, spacing = 0.2f;
+    PLOT_HATCH(x.data(), y.data(), &angle, &spacing, &nh, work.data(), &cap);
+    PLOT_POLYLINE(x.data(), y.data(), &n, &k, &z, &z, &f0, &f1, &f0, &f1);
+    POSITION_OUTLINES();
+}
+
+namespace {
+
+// A symbol at the global point, the label 0.2 to its right and the legend line of kind 9.
+void point_with_legend(const float* x, const char* symbol, float size, const char* label,
+                       const float* values) {
+    float u, v, a = 0;
     Uv_Plot_Map(x, &u, &v);
-    int32_t sym = -1, four = 4;
-    PLOT_TEXT(&u, &v, &h, "8", &a, &sym, 1);
+    int32_t centred = -1, four = 4;
+    PLOT_TEXT(&u, &v, &size, symbol, &a, &centred, 1);
     float lx = u + 0.2f, lh = 0.2f;
     PLOT_TEXT(&lx, &v, &lh, label, &a, &four, 4);
     plot_legend.kind = 9.1f;
     plot_legend.entry = float(std::atoi(label + 1)) + 0.1f;
     for (int i = 0; i < 5; ++i)
-        plot_legend.start[i] = masses[i];
+        plot_legend.start[i] = values[i];
     PLOT_LEGEND_LINE();
+}
+
+} // namespace
+
+void Uv_Mass_Point_Plot(const float* x, const char* label, const float* masses) {
+    point_with_legend(x, "8", 0.3f, label, masses);
+}
+
+void Uv_Point_Load_Plot(const float* x, const char* label, const float* components, float size) {
+    point_with_legend(x, "6", size, label, components);
 }
 
 extern "C" {

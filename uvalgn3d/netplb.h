@@ -54,9 +54,16 @@ void Uv_Line_Load_Piece_Plot(const float* a, const float* b, float tol, const st
 void Uv_Beam_Load_Plot(const float* a, const float* b, int32_t count, int32_t t, float w0,
                        const float* vector);
 
+// A partial area (page points, closed: the last equals the first) in the load plot: its line,
+// the label along its first edge, a hatching at 0 degrees and the outlines of all positions.
+void Uv_Load_Plot_Polygon(std::vector<float> x, std::vector<float> y, const char* label);
+
 // A single mass at the global point in the mass plot: symbol 8, its label beside it and the
-// legend entry with the masses (six values).
+// legend entry of kind 9 with the masses (six values).
 void Uv_Mass_Point_Plot(const float* x, const char* label, const float* masses);
+// A point load at the global point in the load plot: the arrow symbol of the size, its label
+// 0.2 to the right and the legend entry of kind 9 with the components (six values).
+void Uv_Point_Load_Plot(const float* x, const char* label, const float* components, float size);
 
 // The two end points of the middle segment of the last boundary piece (unconverted).
 extern float plot_scratch_x[2], plot_scratch_y[2];
