@@ -8,12 +8,15 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "helpers.h"
 #include "spf_reader.h"
+#include "vemogrft/doc.h"
+#include "vemogrft/pdf.h"
 
 namespace fs = std::filesystem;
 
@@ -227,6 +230,100 @@ TEST(ExamplePlots, TwoPositionsBlock) {
             EXPECT_LE(y, sp.y1 + 1e-3);
         }
     EXPECT_FALSE(sp.numbers.empty());
+}
+
+// The mesh pictures of a list alone (its "#LOADNODES", "#SHOWNET" and "#SHOWPOS" blocks),
+// rendered and read back as grey levels at 50 dpi; empty when pdftoppm is missing.
+struct Grey {
+    int w = 0, h = 0;
+    std::vector<unsigned char> px;
+    bool dark(int x, int y) const {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                int a = x + dx, b = y + dy;
+                if (a >= 0 && b >= 0 && a < w && b < h && px[size_t(b) * w + a] < 200) return true;
+            }
+        return false;
+    }
+    // Rows and columns of the picture: the first and last row and column that hold a dark run
+    // of more than a third of the width (the edges of the drawn outline).
+    bool frame(int& x0, int& x1, int& y0, int& y1) const {
+        y0 = y1 = x0 = x1 = -1;
+        for (int y = 0; y < h; ++y) {
+            int run = 0, best = 0, end = 0;
+            for (int x = 0; x < w; ++x) {
+                run = px[size_t(y) * w + x] < 200 ? run + 1 : 0;
+                if (run > best) best = run, end = x;
+            }
+            if (best > w / 3) {
+                if (y0 < 0) y0 = y, x0 = end - best + 1, x1 = end;
+                y1 = y;
+            }
+        }
+        return y0 >= 0 && y1 > y0 + 10;
+    }
+};
+
+Grey Mesh_Picture(const std::string& list, const std::string& stem) {
+    Grey g;
+    if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0) return g;
+    grft::Document doc, only;
+    grft::Parse_Oli_File(list, doc);
+    for (const grft::Block& b : doc.blocks)
+        if (b.kind == grft::BlockKind::Net) {
+            only.blocks.push_back(b);
+            only.blocks.back().titles[0].clear();
+            only.blocks.back().titles[1].clear();
+            only.blocks.back().titles[2].clear();
+        }
+    grft::Render_Report rep;
+    EXPECT_TRUE(grft::Render_Pdf(only, stem + ".pdf", "", &rep));
+    EXPECT_TRUE(rep.problems.empty()) << rep.problems[0];
+    std::string cmd = "pdftoppm -r 50 -gray -f 1 -l 1 '" + stem + ".pdf' '" + stem + "'";
+    if (std::system(cmd.c_str()) != 0) return g;
+    std::ifstream in(stem + "-1.pgm", std::ios::binary);
+    std::string magic;
+    int maxv = 0;
+    in >> magic >> g.w >> g.h >> maxv;
+    in.get();
+    g.px.resize(size_t(g.w) * size_t(g.h));
+    in.read(reinterpret_cast<char*>(g.px.data()), std::streamsize(g.px.size()));
+    return g;
+}
+
+TEST(ExamplePlots, ListPdfsShowTheNetAndThePositions) {
+    Example_Run r("plate", "PLATXXUV.EIN");
+    // the generated net of the plate: 12 x 8 elements of 0.5 m over 6 m x 4 m
+    Grey net = Mesh_Picture(r.t.File("PLAT_NET.OLI"), r.t.File("net"));
+    if (net.w == 0) GTEST_SKIP() << "no pdftoppm";
+    int x0, x1, y0, y1;
+    ASSERT_TRUE(net.frame(x0, x1, y0, y1));
+    EXPECT_NEAR(double(x1 - x0) / (y1 - y0), 6.0 / 4.0, 0.05);
+    auto at = [&](double fx, double fy, int& x, int& y) {
+        x = x0 + int(std::lround(fx * (x1 - x0)));
+        y = y0 + int(std::lround(fy * (y1 - y0)));
+    };
+    for (int i = 0; i <= 12; ++i)
+        for (int j = 0; j <= 8; ++j) {
+            int x, y;
+            at(i / 12.0, j / 8.0, x, y);
+            EXPECT_TRUE(net.dark(x, y)) << "corner " << i << " " << j;
+            if (i < 12 && j < 8) {
+                at((i + 0.5) / 12.0, (j + 0.5) / 8.0, x, y);
+                EXPECT_FALSE(net.dark(x, y)) << "inside " << i << " " << j;
+            }
+        }
+    // the position overview: the outline of the plate, its inside free
+    Grey pos = Mesh_Picture(r.t.File("PLAT_SYS.OLI"), r.t.File("pos"));
+    ASSERT_TRUE(pos.frame(x0, x1, y0, y1));
+    EXPECT_NEAR(double(x1 - x0) / (y1 - y0), 6.0 / 4.0, 0.05);
+    int x, y;
+    at(0.0, 0.5, x, y);
+    EXPECT_TRUE(pos.dark(x, y)); // left edge
+    at(1.0, 0.5, x, y);
+    EXPECT_TRUE(pos.dark(x, y)); // right edge
+    at(0.3, 0.3, x, y);
+    EXPECT_FALSE(pos.dark(x, y));
 }
 
 } // namespace
