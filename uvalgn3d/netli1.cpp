@@ -70,6 +70,19 @@ void to_global(int32_t p, const float* v, float* g) {
         g[i] = R[i] * v[0] + R[3 + i] * v[1] + R[6 + i] * v[2];
 }
 
+// The legend entry of an area load (position or partial area) in the load plot: its load group
+// by the type, marked as varying for a 3-point load, the value W0 or "var".
+void area_legend(int32_t object, int32_t T, bool constant, float w0, const float* vector) {
+    plot_legend.kind = 6.1f;
+    plot_legend.entry = float(object) + 0.1f;
+    float load_group = T <= 3 ? 1.0f : (T <= 6 ? 2.0f : 3.0f);
+    plot_legend.value = constant ? load_group : -load_group;
+    plot_legend.single = constant ? w0 : 1e9f;
+    for (int i = 0; i < 5; ++i)
+        plot_legend.start[i] = i < 3 ? vector[i] : 0.0f;
+    PLOT_LEGEND_LINE();
+}
+
 void add_sums(const float* g, float f = 1.0f) {
     for (int i = 0; i < 3; ++i)
         uv_load.sums[i] += f * g[i];
@@ -223,14 +236,7 @@ bool phase1(int32_t lc) {
             Uv_Row(row);
             // the position in the load plot, with its legend entry
             Uv_Load_Plot_Position(p);
-            plot_legend.kind = 6.1f;
-            plot_legend.entry = float(p) + 0.1f;
-            float load_group = T <= 3 ? 1.0f : (T <= 6 ? 2.0f : 3.0f);
-            plot_legend.value = K[0] == 0 ? load_group : -load_group;
-            plot_legend.single = K[0] == 0 ? W[0] : 1e9f;
-            for (int i = 0; i < 5; ++i)
-                plot_legend.start[i] = i < 3 ? g[i] : 0.0f;
-            PLOT_LEGEND_LINE();
+            area_legend(p, T, K[0] == 0, W[0], g);
         }
     }
 }
@@ -359,14 +365,8 @@ void phase2(int32_t lc) {
             Uv_Plot_Map(g, &px[size_t(i)], &py[size_t(i)]);
         }
         Uv_Load_Plot_Polygon(px, py, label);
-        plot_legend.kind = 6.1f;
-        plot_legend.entry = float(polygon) + 0.1f;
-        float load_group = T <= 3 ? 1.0f : (T <= 6 ? 2.0f : 3.0f);
-        plot_legend.value = K[0] == 0 ? load_group : -load_group;
-        plot_legend.single = K[0] == 0 ? Wv[0] : 1e9f;
-        for (int i = 0; i < 5; ++i)
-            plot_legend.start[i] = 0;
-        PLOT_LEGEND_LINE();
+        float none[3] = {0, 0, 0};
+        area_legend(polygon, T, K[0] == 0, Wv[0], none);
     }
 }
 
