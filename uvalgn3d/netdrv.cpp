@@ -11,6 +11,7 @@
 #include "netload.h"
 #include "netout.h"
 #include "netpl1.h"
+#include "netplb.h"
 #include "netutil.h"
 #include "projinfo.h"
 #include "rtl.h"
@@ -27,6 +28,7 @@ void progress(int32_t code) {
 } // namespace
 
 extern "C" void NETGOP(const int32_t* unit) {
+    WINDOW_HEADER();
     char arg[26];
     int len = Rtl_Argument(1, arg, 25);
     std::string name = len > 0 ? Uv_Trim(std::string(arg, 25)) : std::string();
@@ -41,6 +43,7 @@ extern "C" void NETGOP(const int32_t* unit) {
     spec.status = units::Status::Old;
     spec.action = units::Action::Read;
     if (units::Open(*unit, spec) != units::Ok) Uv_Message_Line(9900, "#NO 9900");
+    WINDOW_HEADER();
 }
 
 extern "C" int32_t NODE_NUMBER_LOOKUP(const int32_t* k) {

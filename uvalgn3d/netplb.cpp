@@ -2,7 +2,9 @@
 #include "netplb.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <string>
 #include <cstdio>
 #include <cstdlib>
 
@@ -10,6 +12,7 @@
 #include "netcom.h"
 #include "netgen.h"
 #include "netpl1.h"
+#include "projinfo.h"
 #include "xgraf.h"
 #include "xgrsys.h"
 
@@ -280,6 +283,19 @@ void DRAW_BOUNDARY_PATH(int32_t* na, int32_t* ne, int32_t* count, const float* x
         }
         return;
     }
+}
+
+void WINDOW_HEADER(void) {
+    int window = 0, font = 2, colour = 0, y = 65;
+    int64_t words = (uv_mem.iend - uv_mem.ianf) / 4;
+    int number = int(std::min<int64_t>(words / 1000, INT32_MAX));
+    int x = number < 10000 ? 602 : number < 100000 ? 594 : number < 1000000 ? 586 : 578;
+    XNUMB(&window, &font, &colour, &x, &y, &number);
+    int tx = x - 30;
+    XTEXT(&window, &font, &colour, &tx, &y, "KSP", 3);
+    std::string d = Project_Info().text2.substr(0, 20);
+    int dx = 302;
+    if (!d.empty()) XTEXT(&window, &font, &colour, &dx, &y, d.data(), int(d.size()));
 }
 
 void DRAW_BAND(float* x, float* y, const float* w, const int32_t* list, const int32_t* mode) {

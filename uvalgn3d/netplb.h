@@ -15,6 +15,9 @@ extern "C" {
 // are turned into plot coordinates (projected, less the plot window's lower left corner).
 void OUTLINE_POINTS(const int32_t* pos, const int32_t* start, const int32_t* max,
                     int32_t* count);
+// Header line of the graphics window: the usable work array in thousands of words ("KSP") and
+// the first 20 characters of the component designation, in window 0.
+void WINDOW_HEADER(void);
 // Boundary piece from input point na to ne (first position that holds it), drawn as lines
 // (width < 0), as bands (0 <= width <= 1e10) or only found (width > 1e10: na and ne receive the
 // work-array indices of its first x and first y value). Count: its number of points.

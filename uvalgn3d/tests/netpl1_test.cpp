@@ -21,6 +21,11 @@
 #include "netpl1.h"
 #include "netplb.h"
 #include "netutil.h"
+#include "projinfo.h"
+#include "vemolib.h"
+#include "vemowin/gfx.h"
+#include "xgraf.h"
+#include "xgraft.h"
 #include "plot_fixture.h"
 #include "spf_reader.h"
 #include "units/units.h"
@@ -211,6 +216,33 @@ TEST(BoundaryRoutines, OutlineWithAnOpening) {
     int32_t pos = 1, start = Uv_Next_Free(), max = 5, count = 0;
     OUTLINE_POINTS(&pos, &start, &max, &count);
     EXPECT_EQ(count, -1);
+}
+
+TEST(BoundaryRoutines, WindowHeaderShowsTheWorkArrayAndTheDesignation) {
+    Plot_Model r;
+    r.m.elsize = 10;
+    r.m.add({Rect_Run(r.m, 0, 0, 2, 1)});
+    r.build();
+    setenv("VEMO_HEADLESS", "1", 1);
+    unsetenv("VEMO_PNG_DIR");
+    XEXITS();
+    int32_t zero = 0;
+    XGRAFT(&zero);
+    Project_Info().text2 = "Decke ueber EG";
+    auto count = [](int x0, int x1, uint32_t c) {
+        int n = 0;
+        for (int x = x0; x <= x1; ++x)
+            for (int y = 50; y <= 80; ++y)
+                n += plat::Gfx_Pixel(x, y) == c;
+        return n;
+    };
+    uint32_t black = plat::Gfx_Rgb(0);
+    int number_before = count(560, 639, black), text_before = count(300, 420, black);
+    WINDOW_HEADER();
+    EXPECT_GT(count(560, 639, black), number_before); // the size in thousands of words and KSP
+    EXPECT_GT(count(300, 420, black), text_before);   // the designation
+    Project_Info().text2.clear();
+    XEXITS();
 }
 
 } // namespace
