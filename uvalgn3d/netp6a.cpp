@@ -5,6 +5,7 @@
 #include <string>
 
 #include "h89xlib/h89xx.h"
+#include "h89xlib/o89xx.h"
 #include "netinp.h"
 #include "netpl1.h"
 #include "netplb.h"
@@ -40,7 +41,7 @@ extern "C" void NETP6A(const int32_t* beam, const float* reinf, const float* sec
     int32_t four = 4;
     PLOT_SELECT_PEN(&four);
     const float h = 0.25f, step = 0.3f;
-    float x = plot_legend.x, y = plot_legend.y;
+    float x = plot_legend_cursor[0], y = plot_legend_cursor[1];
     bool rect = sec[0] == 0 && sec[3] == 0;
     int32_t number = NODE_NUMBER_LOOKUP(beam);
     // "B" with three digits, "B" with the two-digit section number, the section kind
@@ -85,5 +86,5 @@ extern "C" void NETP6A(const int32_t* beam, const float* reinf, const float* sec
         fx += h;
         PLOT_RECORD_16(&fx, &fy, &hh, &vb, &ang, &one);
     }
-    plot_legend.y = y + 3.5f * step;
+    plot_legend_cursor[1] = y + 3.5f * step;
 }

@@ -552,8 +552,8 @@ void PLOT_LEGEND_LINE(void) {
     if (kind == 2 || kind == 4 || kind == 5) return;
     bool big = kind == 0 || kind == 1 || kind == 3 || kind >= 12;
     float h = big ? 0.3f : 0.2f;
-    float& x = plot_legend.x;
-    float& y = plot_legend.y;
+    float& x = plot_legend_cursor[0];
+    float& y = plot_legend_cursor[1];
     if (kind != 10 && y > plot_params.height - 7.0f) {
         x = plot_legend_anchor[0] - 6.5f;
         y = plot_legend_anchor[1] + 1.0f;

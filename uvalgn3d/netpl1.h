@@ -15,7 +15,6 @@ struct Plot_Legend {
     float entry = 0, value = 0;  // entry number and entry value
     float single = 0;            // a single value
     float start[5] = {}, end[5] = {};
-    float x = 0, y = 0;          // legend cursor
     int current_pos = 0;         // position whose local axes are drawn next (0 global)
 };
 extern Plot_Legend plot_legend;

@@ -153,8 +153,8 @@ void NETPL4(void) {
 
 void NODE_LABELS(void) {
     for (int pass = 1; pass <= 2; ++pass) {
-        plot_legend.x = plot_legend_anchor[0];
-        plot_legend.y = plot_legend_anchor[1] - 0.24f * float(pass - 1);
+        plot_legend_cursor[0] = plot_legend_anchor[0];
+        plot_legend_cursor[1] = plot_legend_anchor[1] - 0.24f * float(pass - 1);
         pen(pass == 1 ? 2 : 10);
         for (int32_t k = 1; k <= uv_mesh.nkno; ++k) {
             if (!surviving(k)) continue;

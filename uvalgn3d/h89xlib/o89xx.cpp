@@ -14,6 +14,7 @@
 Plot_Params plot_params;
 Plot_Texts plot_texts;
 float plot_legend_anchor[4] = {0, 0, 0, 0};
+float plot_legend_cursor[2] = {0, 0};
 
 void Plot_Frame_Reset() {
     plot_params = Plot_Params{};
@@ -24,6 +25,7 @@ void Plot_Frame_Reset() {
     for (std::string& h : plot_texts.header)
         h = std::string(73, ' ');
     std::fill(plot_legend_anchor, plot_legend_anchor + 4, 0.0f);
+    plot_legend_cursor[0] = plot_legend_cursor[1] = 0;
 }
 
 void Plot_Set_Title(const std::string& title) {
@@ -182,6 +184,8 @@ void O89XX_TITLE_BLOCK(const float* xr) {
     plot_legend_anchor[1] = 1.5f;
     plot_legend_anchor[2] = *xr - 3.5f;
     plot_legend_anchor[3] = 0.5f;
+    plot_legend_cursor[0] = plot_legend_anchor[0];
+    plot_legend_cursor[1] = plot_legend_anchor[1];
     if (!frame_device(net.plot_device)) return;
     const Plot_Texts& t = plot_texts;
     text(1.0f, 2.1f, 0.28f, "Projekt:", 8);

@@ -34,8 +34,10 @@ struct Plot_Texts {
 };
 extern Plot_Texts plot_texts;
 
-// Legend anchors set by the title block: (x1, y1) and (x2, y2) in frame coordinates.
+// Legend anchors set by the title block: (x1, y1) and (x2, y2) in frame coordinates, and the
+// legend cursor (the text position of the legend lines), placed at the first anchor.
 extern float plot_legend_anchor[4];
+extern float plot_legend_cursor[2];
 
 // Fresh record, texts and anchors (a new run in the process).
 void Plot_Frame_Reset();

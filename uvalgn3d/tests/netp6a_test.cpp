@@ -15,12 +15,12 @@ TEST(SectionLabel, RectangleAndTBeam) {
     r.m.add({Rect_Run(r.m, 0, 0, 2, 1)});
     r.build();
     r.open_page();
-    plot_legend.x = 1;
-    plot_legend.y = 2;
+    plot_legend_cursor[0] = 1;
+    plot_legend_cursor[1] = 2;
     float reinf[12] = {}, rect[6] = {0, 30, 60, 0, 3.5f, 4.0f}, tbeam[6] = {25, 120, 70, 18, 3, 4};
     int32_t codes[3] = {4, 3, 2}, beam = 2;
     NETP6A(&beam, reinf, rect, codes);
-    EXPECT_FLOAT_EQ(plot_legend.y, 2 + 1.05f);
+    EXPECT_FLOAT_EQ(plot_legend_cursor[1], 2 + 1.05f);
     reinf[7] = 12.5f, reinf[8] = -3.1f; // top face only
     NETP6A(&beam, reinf, tbeam, codes);
     PLOT_FLUSH();

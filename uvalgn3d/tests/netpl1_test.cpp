@@ -86,6 +86,11 @@ TEST(SystemPlots, LegendLines) {
     ASSERT_EQ(p.size(), 1u);
     const Spf& f = p[0];
     ASSERT_EQ(f.Texts_Of("D003").size(), 1u);
+    // the first line at the legend anchor (W - 11.0, 1.5) of the frame, from the drawing origin
+    // 3.0 cm right of and 5.5 cm above the sheet's corner
+    EXPECT_NEAR(f.Texts_Of("D003")[0].x, f.width - 11.0 + 3.0, 0.011);
+    EXPECT_NEAR(f.width, 14.5 + 9.0, 0.011); // 9 m of positions at 1 m per cm
+    EXPECT_NEAR(f.Texts_Of("D003")[0].y, 1.5 + 5.5, 0.011);
     auto var = f.Texts_Of("variabel");
     ASSERT_EQ(var.size(), 1u);
     EXPECT_DOUBLE_EQ(var[0].y, f.Texts_Of("D003")[0].y);
