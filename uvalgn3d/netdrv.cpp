@@ -4,11 +4,14 @@
 
 #include "i0060.h"
 #include "ipret.h"
+#include "nedica.h"
 #include "netcom.h"
 #include "netgen.h"
 #include "netinp.h"
 #include "netload.h"
 #include "netout.h"
+#include "netpl1.h"
+#include "netplb.h"
 #include "netutil.h"
 #include "projinfo.h"
 #include "rtl.h"
@@ -25,6 +28,7 @@ void progress(int32_t code) {
 } // namespace
 
 extern "C" void NETGOP(const int32_t* unit) {
+    WINDOW_HEADER();
     char arg[26];
     int len = Rtl_Argument(1, arg, 25);
     std::string name = len > 0 ? Uv_Trim(std::string(arg, 25)) : std::string();
@@ -39,6 +43,7 @@ extern "C" void NETGOP(const int32_t* unit) {
     spec.status = units::Status::Old;
     spec.action = units::Action::Read;
     if (units::Open(*unit, spec) != units::Ok) Uv_Message_Line(9900, "#NO 9900");
+    WINDOW_HEADER();
 }
 
 extern "C" int32_t NODE_NUMBER_LOOKUP(const int32_t* k) {
@@ -52,6 +57,7 @@ extern "C" int32_t NODE_NUMBER_LOOKUP(const int32_t* k) {
 extern "C" void MESH_DRIVER(void) {
     // 1. frame-definition file of the plot pages
     uv_run.plot_id[0] = '1';
+    Plot_Frame_Texts();
     // 2., 3.
     int32_t in = UV_IN;
     NETGOP(&in);
@@ -67,7 +73,13 @@ extern "C" void MESH_DRIVER(void) {
         progress(2);
         Gen_Boundaries();
         SYSTEM_PLOTS();
+        Plot_Params_From_Window();
         progress(-2);
+        // 4.3 the system plot with its page, and the position block of the print list
+        int32_t system_plot = 1;
+        SYSTEM_PLOT_TITLES(&system_plot);
+        // the outline export when the input asks for it
+        NEDICA();
         // 4.4 a run that only shows the system description
         if (Uv_Find_Block(UV_IN, "ABBRUC", false, true)) {
             uv_run.abort_run = true;

@@ -180,7 +180,9 @@ extern "C" void NETI00(void) {
     Uv_Write_Line(UV_SYSOLI, " e-f-g ist das rechtsh\x84ndige Lagerkoordinatensystem.");
     Uv_Write_Line(UV_SYSOLI,
                   " l-m-n ist das rechtsh\x84ndige Stabkoordinatensystem (l: Stabachse).");
-    // 14. view of the 3D plots
+    // 14. view of the 3D plots; their pages carry no axes (the axes of a projection would
+    // mislead)
+    net.plot_opt[0] = 1;
     float e3 = -1000000.0f;
     net.eye[0] = 0;
     net.eye[1] = 0;

@@ -9,7 +9,11 @@
 #include "ipret.h"
 #include "netcom.h"
 #include "netinp.h"
+#include "h89xlib/h89xx.h"
+#include "h89xlib/o89xx.h"
 #include "netload.h"
+#include "netpl1.h"
+#include "netplb.h"
 #include "netutil.h"
 #include "rtl.h"
 #include "units/units.h"
@@ -72,6 +76,12 @@ void beam_mass(int32_t o, int type, float a0) {
     float v[3] = {a0, a0, a0};
     Uv_Load_Write("(4I6,20F10.3)", o, -1, 0, mass_code[type], v, 3);
     add_total(ms);
+    float a[3], b[3], mv[3] = {ms, ms, ms};
+    for (int i = 0; i < 3; ++i) {
+        a[i] = m.xyz[size_t(3 * (B.a - 1) + i)];
+        b[i] = m.xyz[size_t(3 * (B.b - 1) + i)];
+    }
+    Uv_Beam_Load_Plot(a, b, o - int32_t(m.pos.size()), 3 * (type - 1) + 1, a0, mv);
 }
 
 } // namespace
@@ -95,6 +105,11 @@ extern "C" void NETLDY(void) {
     if (!Uv_Find_Block(UV_IN, "MASSEN", false, true)) return;
     g_tot[0] = g_tot[1] = g_tot[2] = 0;
     g_label = 0;
+    // the mass plot with the outlines of the positions beneath
+    Plot_Set_Title("Sys: Massenverteilung");
+    int32_t page = 0, background = -6;
+    O89XX(uv_run.base, "MA", &page, 6, 2);
+    SYSTEM_PLOT_TITLES(&background);
     title3("LAST");
     int32_t npos = int32_t(m.pos.size()), nbeam = int32_t(m.beam.size());
     // part 1: masses of positions and beams
@@ -194,6 +209,15 @@ extern "C" void NETLDY(void) {
                 Uv_Row(row);
             }
             add_total(ms);
+            // the position hatched in the mass plot, with its legend entry
+            Uv_Load_Plot_Position(k);
+            plot_legend.kind = 6.1f;
+            plot_legend.entry = float(k) + 0.1f;
+            plot_legend.value = float(type);
+            plot_legend.single = q[0] == 0 ? a[0] : 1e9f;
+            for (int c = 0; c < 5; ++c)
+                plot_legend.start[c] = c < 3 ? ms : 0.0f;
+            PLOT_LEGEND_LINE();
         }
     }
     if (net.scratch_lines > 0) {
@@ -250,6 +274,7 @@ extern "C" void NETLDY(void) {
         Uv_Row(row);
         for (int c = 0; c < 3; ++c)
             g_tot[c] += ms[c];
+        Uv_Mass_Point_Plot(x, lab, ms);
     }
     if (net.scratch_lines > 0) {
         int32_t two = 2;
@@ -262,6 +287,7 @@ extern "C" void NETLDY(void) {
     Uv_Write_Line(UV_SYSOLI, " Gesamtmasse  X-Y-Z:" + Uv_Fx(g_tot[0], 9, 1) +
                                  Uv_Fx(g_tot[1], 9, 1) + Uv_Fx(g_tot[2], 9, 1) + "  t");
     Uv_Write_Line(UV_SYSOLI, " 0 0 0 0");
+    PLOT_FLUSH();
     sys("   -1");
     // excitation
     if (Uv_Find_Block(UV_IN, "FRSW", false, true)) {

@@ -4,12 +4,16 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "i0060.h"
 #include "netcom.h"
 #include "netgeo.h"
 #include "netinp.h"
+#include "h89xlib/h89xx.h"
 #include "netload.h"
+#include "netpl1.h"
+#include "netplb.h"
 #include "netutil.h"
 #include "rtl.h"
 #include "units/units.h"
@@ -64,6 +68,19 @@ void to_global(int32_t p, const float* v, float* g) {
     const float* R = m.pos[size_t(p - 1)].sys;
     for (int i = 0; i < 3; ++i)
         g[i] = R[i] * v[0] + R[3 + i] * v[1] + R[6 + i] * v[2];
+}
+
+// The legend entry of an area load (position or partial area) in the load plot: its load group
+// by the type, marked as varying for a 3-point load, the value W0 or "var".
+void area_legend(int32_t object, int32_t T, bool constant, float w0, const float* vector) {
+    plot_legend.kind = 6.1f;
+    plot_legend.entry = float(object) + 0.1f;
+    float load_group = T <= 3 ? 1.0f : (T <= 6 ? 2.0f : 3.0f);
+    plot_legend.value = constant ? load_group : -load_group;
+    plot_legend.single = constant ? w0 : 1e9f;
+    for (int i = 0; i < 5; ++i)
+        plot_legend.start[i] = i < 3 ? vector[i] : 0.0f;
+    PLOT_LEGEND_LINE();
 }
 
 void add_sums(const float* g, float f = 1.0f) {
@@ -217,6 +234,9 @@ bool phase1(int32_t lc) {
                                        units::val(K[1]), units::val(W[2]), units::val(K[2]),
                                        units::val(R)});
             Uv_Row(row);
+            // the position in the load plot, with its legend entry
+            Uv_Load_Plot_Position(p);
+            area_legend(p, T, K[0] == 0, W[0], g);
         }
     }
 }
@@ -338,6 +358,15 @@ void phase2(int32_t lc) {
             "che:',F11.2,9X,A14,F11.2,20X,'im Plot: ',4a1)",
             {units::val(area), units::val(area_names[9], 14), units::val(R), units::val(label, 4)});
         Uv_Row(row);
+        // the polygon in the load plot, with its legend entry
+        std::vector<float> px(size_t(count) + 2), py(size_t(count) + 2);
+        for (int32_t i = 0; i < count; ++i) {
+            float g[3] = {W(store + i).r, W(store + cap + i).r, W(store + 2 * cap + i).r};
+            Uv_Plot_Map(g, &px[size_t(i)], &py[size_t(i)]);
+        }
+        Uv_Load_Plot_Polygon(px, py, label);
+        float none[3] = {0, 0, 0};
+        area_legend(polygon, T, K[0] == 0, Wv[0], none);
     }
 }
 
@@ -351,6 +380,8 @@ extern "C" int32_t LOAD_TYPE_NOT_APPLICABLE_KIND(const int32_t* type, const int3
 }
 
 extern "C" void NETLI1(const int32_t* lc) {
+    int32_t six = 6;
+    PLOT_SELECT_PEN(&six);
     if (phase1(*lc)) phase2(*lc);
 }
 
@@ -376,7 +407,11 @@ extern "C" void NETLI1_BEAM_LOAD(const int32_t* p, const int32_t* t, const int32
     float v[4] = {0, 0, 0, 0};
     v[beam_slot[T] - 1] = *w0;
     Uv_Load_Write("(4I6,20F10.3)", P, -1, *lc, beam_code[T], v, 4);
-    if (T > 6) return;
+    if (T > 6) {
+        float none[3] = {0, 0, 0};
+        Uv_Beam_Load_Plot(a, b, *counter, T, *w0, none);
+        return;
+    }
     float g[3] = {v[0], v[1], v[2]};
     if (m.d3 && T >= 4) {
         float M[13] = {};
@@ -391,6 +426,7 @@ extern "C" void NETLI1_BEAM_LOAD(const int32_t* p, const int32_t* t, const int32
             g[i] = M[i] * v[0] + M[3 + i] * v[1] + M[6 + i] * v[2];
     }
     add_sums(g, L);
+    Uv_Beam_Load_Plot(a, b, *counter, T, *w0, g);
 }
 
 extern "C" void NETLI1_SHOW_TABLE(const int32_t* kind) {

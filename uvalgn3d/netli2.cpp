@@ -13,6 +13,8 @@
 #include "netgen.h"
 #include "netinp.h"
 #include "netload.h"
+#include "netpl1.h"
+#include "netplb.h"
 #include "netutil.h"
 #include "p1449.h"
 #include "rtl.h"
@@ -454,6 +456,14 @@ extern "C" void NETLI2(const int32_t* lc) {
             }
             c0 += d;
         }
+        // the pieces in the load plot, once per loaded component
+        for (int c = 0; c < 3; ++c) {
+            if (s[c] == 0 && e[c] == 0) continue;
+            for (int32_t i = 0; i < placed; ++i)
+                Uv_Line_Load_Piece_Plot(&m.xyz[size_t(3 * (chain[size_t(i)] - 1))],
+                                        &m.xyz[size_t(3 * (chain[size_t(i + 1)] - 1))], tol,
+                                        label(n, 'A'), label(n, 'E'), i == 0, i + 1 == placed);
+        }
         if (cnt < 0) {
             // the pieces behind the first gap carry nothing: say so instead of losing them
             Uv_Row(" *** Linienlast nur bis Knoten" + Uv_I(chain[size_t(placed)], 6) +
@@ -480,5 +490,13 @@ extern "C" void NETLI2(const int32_t* lc) {
             row, "(27x,3F9.2,4X,A)",
             {units::val(loc, 3), units::val(std::string_view(" im x-y-z-System"))});
         Uv_Row(row);
+        // the legend line of the load
+        plot_legend.kind = 8.1f;
+        plot_legend.entry = float(n) + 0.1f;
+        plot_legend.value = s[0];
+        plot_legend.single = e[0];
+        for (int c = 0; c < 5; ++c)
+            plot_legend.start[c] = s[c], plot_legend.end[c] = e[c];
+        PLOT_LEGEND_LINE();
     }
 }

@@ -7,6 +7,7 @@
 
 #include "netcom.h"
 #include "netload.h"
+#include "netplb.h"
 #include "netutil.h"
 #include "projinfo.h"
 #include "rtl.h"
@@ -185,6 +186,8 @@ extern "C" void NETLI3(const int32_t* lc) {
                 g_total[i] += c[i];
                 uv_load.sums[i] += c[i];
             }
+            // the load point in the load plot with its label and legend entry
+            Uv_Point_Load_Plot(q, lab, c, k == 0 ? 0.3f : 0.2f);
         }
     }
     if (net.scratch_lines > 0) {

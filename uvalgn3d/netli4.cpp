@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "netcom.h"
+#include "h89xlib/h89xx.h"
 #include "netload.h"
+#include "netpl1.h"
 #include "netutil.h"
 #include "rtl.h"
 #include "units/units.h"
@@ -83,6 +85,12 @@ extern "C" void NETLI4(const int32_t* lc) {
             Uv_Load_Warning(-2034, "#NO-2034" + Uv_I(*lc, 10) + Uv_I(bad, 10));
             continue;
         }
+        // the legend entry of the deformation
+        plot_legend.kind = 11.1f;
+        plot_legend.entry = float(records) + 0.1f;
+        for (int c = 0; c < 5; ++c)
+            plot_legend.start[c] = D[c];
+        PLOT_LEGEND_LINE();
         std::string row;
         if (B == 0) {
             units::Write_Internal(row, "(1X,I4,5X,6F9.3)", {units::val(A), units::val(D, 6)});
@@ -103,4 +111,9 @@ extern "C" void NETLI4(const int32_t* lc) {
             Uv_Load_Write("(4I6,6F10.4)", 0, nd, *lc, 20, D, 6);
     }
     if (records > 0 && net.scratch_lines > 0) NETLI4_HEAD();
+    // the closing entry of the load plot's legend: the components and the force sums
+    int32_t one = 1;
+    PLOT_SELECT_PEN(&one);
+    plot_legend.kind = 10.1f;
+    PLOT_LEGEND_LINE();
 }

@@ -9,7 +9,10 @@
 
 #include "ipret.h"
 #include "netcom.h"
+#include "h89xlib/h89xx.h"
+#include "h89xlib/o89xx.h"
 #include "netload.h"
+#include "netpl1.h"
 #include "netutil.h"
 #include "numlib.h"
 #include "projinfo.h"
@@ -421,6 +424,11 @@ extern "C" void NETLIN(void) {
             progress(8);
             uv_load.sums[0] = uv_load.sums[1] = uv_load.sums[2] = 0;
             uv_load.lc = lc;
+            // the load case's plot page with the outlines of the positions beneath its loads
+            Plot_Set_Title(caption);
+            O89XX(uv_run.base, "LF", &lc, 6, 2);
+            int32_t background = -6;
+            SYSTEM_PLOT_TITLES(&background);
             Uv_Write_Line(UV_SYSOLI, "");
             Uv_Write_Line(UV_SYSOLI, "");
             Uv_Write_Line(UV_SYSOLI, "#CONTENTS");
@@ -450,6 +458,7 @@ extern "C" void NETLIN(void) {
             sums_table(uv_load.sums);
             for (int c = 0; c < 3; ++c)
                 uv_load.lc_sums[lc][c] = uv_load.sums[c];
+            PLOT_FLUSH();
             uv_load.lc_end[lc] = uv_load.rec;
             progress(-8);
         }

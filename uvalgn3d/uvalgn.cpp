@@ -1,5 +1,7 @@
 #include "uvalgn.h"
 
+#include "h89xlib/q89xx.h"
+
 #include <cstring>
 #include <string>
 
@@ -86,6 +88,7 @@ extern "C" void UVALGN(void) {
         plat::Remove_File(Uv_System_Data_Temp());
     }
     // 11.
+    Q89XX_Close();
     units::Close(UV_SYSOLI);
     units::Close(UV_SCRATCH, true);
     units::Close(UV_FIXSEG, true);

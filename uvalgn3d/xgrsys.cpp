@@ -8,6 +8,7 @@
 #include "netcom.h"
 #include "netgen.h"
 #include "netinp.h"
+#include "netplb.h"
 #include "xgraf.h"
 
 Uv_Plot_Window uv_plot_window;
@@ -23,19 +24,15 @@ constexpr int32_t kMaxPolygon = 494;
 constexpr int32_t kMaxRegionPoints = 1000;
 
 bool have_chain(int p) {
-    return size_t(p) < gen.chain_start.size() && size_t(p) < gen.chain_len.size() &&
-           gen.chain_start[p] > 0 && gen.chain_len[p] > 0;
+    return Uv_Have_Chain(p);
 }
 
 // Chain entry i (from 0) of position p: its number and global coordinates.
 int32_t chain_n(int p, int32_t i) {
-    return W(gen.chain_start[p] + i).i;
+    return Uv_Chain_N(p, i);
 }
 void chain_xyz(int p, int32_t i, float* g) {
-    int64_t s = gen.chain_start[p], len = gen.chain_len[p];
-    g[0] = W(s + len + i).r;
-    g[1] = W(s + 2 * len + i).r;
-    g[2] = W(s + 3 * len + i).r;
+    Uv_Chain_XYZ(p, i, g);
 }
 
 void project(const float* g, float* u, float* v) {

@@ -157,4 +157,92 @@ TEST(VemogrftDoc, IncludesAreInsertedAndMissingOnesReported) {
     EXPECT_FALSE(grft::Parse_Oli_File(dir + "/nichtda.oli", none));
 }
 
+// ---- mesh pictures
+
+// Two squares side by side as the net print list gives them; the second node line in the
+// generator's "(2G12.5)" fields, where a negative exponent number touches the one before it.
+const char* kNetList = "\n\n#LOADNODES\n      6\n 0.00000      0.00000    \n"
+                       " 0.10000E-05-0.43711E-13\n  2.0000      0.00000    \n"
+                       " 0.00000       1.0000    \n  1.0000       1.0000    \n"
+                       "  2.0000       1.0000    \n\n\n#SETFLAGS\n 64\n\n\n\n#SHOWNET\n 1 1 0\n"
+                       " Generiertes Netz\n     2 Elemente\n 0 0 0\n 150000\n"
+                       "    0.0000    2.0000    0.0000    1.0000\n"
+                       "      4      0      1      4      3\n"
+                       "      4      1      2      5      4\n"
+                       "      2      0      2\n0\n\n\n#SETFLAGS\n 0\n";
+
+TEST(VemogrftDoc, MeshPictureOfNodesAndElements) {
+    grft::Document doc;
+    ASSERT_TRUE(grft::Parse_Oli(kNetList, doc, "net")) << doc.problems[0];
+    std::vector<const grft::Block*> nets;
+    for (const grft::Block& b : doc.blocks)
+        if (b.kind == BlockKind::Net) nets.push_back(&b);
+    ASSERT_EQ(nets.size(), 2u);
+    EXPECT_EQ(nets[0]->mode, grft::kNetNodes);
+    ASSERT_EQ(nets[0]->net_nodes.size(), 12u);
+    EXPECT_DOUBLE_EQ(nets[0]->net_nodes[2], 1e-6);
+    EXPECT_DOUBLE_EQ(nets[0]->net_nodes[3], -0.43711e-13);
+    EXPECT_EQ(nets[1]->mode, grft::kNetMesh);
+    ASSERT_EQ(nets[1]->net_cells.size(), 3u);
+    EXPECT_EQ(nets[1]->net_cells[1], (std::vector<int>{1, 2, 5, 4}));
+    EXPECT_EQ(nets[1]->net_cells[2], (std::vector<int>{0, 2}));
+    EXPECT_DOUBLE_EQ(nets[1]->net_window[1], 2.0);
+    ASSERT_FALSE(nets[1]->titles[0].empty());
+    EXPECT_EQ(nets[1]->titles[0][0], "Generiertes Netz");
+}
+
+TEST(VemogrftDoc, PositionPictureOfRunsBeamsAndPoints) {
+    const char* list = "\n\n#SETFLAGS\n 32\n\n\n\n#SHOWPOS\n 1 1 0\n Positionen im Gesamtsystem\n"
+                       "   1 Fl\x84"
+                       "chenpositionen,   1 St\x84"
+                       "be,   0 Lagerlinien\n 0 0 0\n 150000\n"
+                       "    0.0000    4.0000    0.0000    3.0000\n"
+                       "     3     7     1\n   0.0000       0.0000    \n"
+                       "   4.0000       0.0000       0.0000    \n"
+                       "   4.0000       3.0000       0.0000    \n"
+                       "   0.0000       3.0000       0.0000    \n"
+                       "   0.0000       0.0000       0.0000    \n"
+                       "     1    12     0\n   0.0000       0.0000    \n"
+                       "   4.0000       3.0000      0.50000    \n"
+                       "     0\n     2   4.0000       0.0000    \n     1   0.0000       0.0000    \n"
+                       "     0\n\n\n#SETFLAGS\n 0\n";
+    grft::Document doc;
+    ASSERT_TRUE(grft::Parse_Oli(list, doc, "pos")) << doc.problems[0];
+    const grft::Block* b = nullptr;
+    for (const grft::Block& x : doc.blocks)
+        if (x.kind == BlockKind::Net) b = &x;
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->mode, grft::kNetPositions);
+    ASSERT_EQ(b->net_shapes.size(), 2u);
+    EXPECT_TRUE(b->net_shapes[0].run);
+    EXPECT_EQ(b->net_shapes[0].label, 7);
+    EXPECT_EQ(b->net_shapes[0].xy.size(), 10u);
+    EXPECT_FALSE(b->net_shapes[1].run);
+    EXPECT_EQ(b->net_shapes[1].label, 12);
+    EXPECT_DOUBLE_EQ(b->net_shapes[1].arc, 0.5);
+    ASSERT_EQ(b->net_points.size(), 2u);
+    EXPECT_EQ(b->net_points[0].first, 2);
+    EXPECT_DOUBLE_EQ(b->net_points[0].second.first, 4.0);
+}
+
+TEST(VemogrftDoc, BrokenMeshPicturesAreReported) {
+    struct Case {
+        const char* text;
+        const char* problem;
+    } cases[] = {
+        {"#LOADNODES\n      3\n 0 0\n 1 0\n#SHOWTEXT\n x\n", "node list ends early"},
+        {"#LOADNODES\n      1\n 0 x\n", "broken node line"},
+        {"#SHOWNET\n 0 0 0\n 0 0 0\n 150000\n 0 1 0 1\n 4 0 1 2\n0\n", "broken element line"},
+        {"#SHOWNET\n 0 0 0\n 0 0 0\n 150000\n 0 1 0 1\n 3 0 1 2\n", "ends early"},
+        {"#SHOWPOS\n 0 0 0\n 0 0 0\n 150000\n 0 1 0 1\n 3 1 1\n 0 0\n 1 0 0\n0\n",
+         "broken outline point"},
+    };
+    for (const Case& c : cases) {
+        grft::Document doc;
+        EXPECT_FALSE(grft::Parse_Oli(c.text, doc, "bad")) << c.text;
+        ASSERT_FALSE(doc.problems.empty()) << c.text;
+        EXPECT_NE(doc.problems[0].find(c.problem), std::string::npos) << doc.problems[0];
+    }
+}
+
 } // namespace

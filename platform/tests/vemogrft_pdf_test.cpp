@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -264,6 +265,81 @@ TEST(VemogrftPdf, BrokenXYPlotIsReported) {
     ASSERT_FALSE(doc.problems.empty());
     EXPECT_NE(doc.problems[0].find("XY plot"), std::string::npos) << doc.problems[0];
     EXPECT_EQ(doc.blocks.back().kind, grft::BlockKind::NewPage);
+}
+
+// ---- mesh pictures: pixel probes on the first page rendered at 100 dpi (grey levels)
+
+struct Grey_Page {
+    int w = 0, h = 0;
+    std::vector<unsigned char> px;
+    // Whether a pixel within one of the point (cm on the page) is darker than light grey.
+    bool dark(double x_cm, double y_cm) const {
+        int cx = int(x_cm / 2.54 * 100), cy = int(y_cm / 2.54 * 100);
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                int x = cx + dx, y = cy + dy;
+                if (x >= 0 && y >= 0 && x < w && y < h && px[size_t(y) * w + x] < 200) return true;
+            }
+        return false;
+    }
+};
+
+Grey_Page Render_Grey(const std::string& list_text, const std::string& stem) {
+    Grey_Page g;
+    std::string dir = testing::TempDir() + std::to_string(getpid()) + "_" + stem;
+    std::ofstream(dir + ".oli", std::ios::binary) << list_text;
+    grft::Render_Report rep;
+    EXPECT_TRUE(grft::Render_Oli_File(dir + ".oli", dir + ".pdf", &rep));
+    EXPECT_TRUE(rep.problems.empty()) << rep.problems[0];
+    Shell("pdftoppm -r 100 -gray -f 1 -l 1 '" + dir + ".pdf' '" + dir + "'");
+    std::ifstream in(dir + "-1.pgm", std::ios::binary);
+    std::string magic;
+    int maxv = 0;
+    in >> magic >> g.w >> g.h >> maxv;
+    in.get();
+    if (magic != "P5" || g.w <= 0) return Grey_Page{};
+    g.px.resize(size_t(g.w) * g.h);
+    in.read(reinterpret_cast<char*>(g.px.data()), std::streamsize(g.px.size()));
+    return g;
+}
+
+TEST(VemogrftPdf, MeshPictureOverTheNodesOfTheNodeList) {
+    if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0) GTEST_SKIP() << "no pdftoppm";
+    // two unit squares side by side and a beam segment along the bottom; no titles
+    const char* list = "#LOADNODES\n      6\n 0 0\n 1 0\n 2 0\n 0 1\n 1 1\n 2 1\n"
+                       "#SHOWNET\n 0 0 0\n 0 0 0\n 150000\n 0 2 0 1\n 4 0 1 4 3\n 4 1 2 5 4\n"
+                       " 2 0 2\n0\n";
+    Grey_Page g = Render_Grey(list, "net_picture");
+    ASSERT_GT(g.w, 0);
+    // text width 17 cm over the extent 2 plus 2 % on each side, from (2.5, 1.5) cm
+    double s = 17.0 / 2.08;
+    auto X = [&](double x) { return 2.5 + (x + 0.04) * s; };
+    auto Y = [&](double y) { return 1.5 + (1.04 - y) * s; };
+    for (auto [x, y] : {std::pair{0.0, 0.0}, {1.0, 0.0}, {2.0, 0.0}, {0.0, 1.0}, {2.0, 1.0}})
+        EXPECT_TRUE(g.dark(X(x), Y(y))) << x << " " << y; // element corners
+    EXPECT_TRUE(g.dark(X(1.0), Y(0.5)));                 // the common edge
+    EXPECT_FALSE(g.dark(X(0.5), Y(0.5)));                // inside the elements
+    EXPECT_FALSE(g.dark(X(1.5), Y(0.5)));
+    EXPECT_FALSE(g.dark(X(2.5), Y(0.5))); // beside the net
+}
+
+TEST(VemogrftPdf, PositionPictureWithRunsBentBeamAndPoints) {
+    if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0) GTEST_SKIP() << "no pdftoppm";
+    const char* list = "#SHOWPOS\n 0 0 0\n 0 0 0\n 150000\n 0 4 0 3\n"
+                       "     3     0     1\n 0 0\n 4 0 0\n 4 3 0\n 0 3 0\n 0 0 0\n"
+                       "     1    12     0\n 0 0\n 4 3 0.5\n     0\n     0\n";
+    Grey_Page g = Render_Grey(list, "pos_picture");
+    ASSERT_GT(g.w, 0);
+    double s = 17.0 / 4.16;
+    auto X = [&](double x) { return 2.5 + (x + 0.08) * s; };
+    auto Y = [&](double y) { return 1.5 + (3.08 - y) * s; };
+    EXPECT_TRUE(g.dark(X(2), Y(0)));   // outline of the run
+    EXPECT_TRUE(g.dark(X(4), Y(1.5)));
+    EXPECT_TRUE(g.dark(X(2), Y(3)));
+    EXPECT_FALSE(g.dark(X(1), Y(2))); // inside
+    // the beam from (0, 0) to (4, 3) bent by 0.5 to the right of its direction
+    EXPECT_TRUE(g.dark(X(2 + 0.5 * 0.6), Y(1.5 - 0.5 * 0.8)));
+    EXPECT_FALSE(g.dark(X(2), Y(1.5)));
 }
 
 } // namespace

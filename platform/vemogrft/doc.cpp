@@ -303,6 +303,57 @@ void Skip_To_Keyword(Cursor& c) {
     if (!c.At_End() && Is_Keyword(c.Peek(), oli::kEndOfText)) c.Next_Line();
 }
 
+// Lines of whole numbers up to the line "0"; false at a keyword line or the end.
+bool Next_Numbers(Cursor& c, std::vector<double>& v, const char* what) {
+    if (c.At_End() || Is_Keyword_Line(c.Peek())) throw Broken{std::string(what) + " ends early"};
+    bool ok = false;
+    v = Numbers_Of(c.Next_Line(), &ok);
+    if (!ok || v.empty()) throw Broken{std::string("broken ") + what};
+    return !(v.size() == 1 && v[0] == 0);
+}
+
+// "#SHOWNET" cells: n and its n node indices per line, up to "0".
+void Read_Net_Cells(Cursor& c, Block& b) {
+    std::vector<double> v;
+    while (Next_Numbers(c, v, "element line")) {
+        int n = int(v[0]);
+        if (n < 2 || n > 9 || int(v.size()) != n + 1) throw Broken{"broken element line"};
+        std::vector<int> cell;
+        for (int k = 1; k <= n; ++k) {
+            if (v[size_t(k)] < 0) throw Broken{"negative node index"};
+            cell.push_back(int(v[size_t(k)]));
+        }
+        b.net_cells.push_back(std::move(cell));
+    }
+}
+
+// "#SHOWPOS": records (count, number, 1) of a run with count + 2 points and (count, number, 0)
+// of a beam with count + 1 points (the last with the arc value), up to "0"; then the numbered
+// points (number, x, y) up to "0".
+void Read_Positions(Cursor& c, Block& b) {
+    std::vector<double> v;
+    while (Next_Numbers(c, v, "outline record")) {
+        if (v.size() != 3 || v[0] < 1 || v[0] > 1e7) throw Broken{"broken outline record"};
+        NetShape sh;
+        sh.run = v[2] == 1;
+        sh.label = int(v[1]);
+        int n = int(v[0]) + (sh.run ? 2 : 1);
+        for (int k = 0; k < n; ++k) {
+            std::vector<double> p;
+            if (!Next_Numbers(c, p, "outline point") || p.size() < 2)
+                throw Broken{"broken outline point"};
+            sh.xy.push_back(p[0]);
+            sh.xy.push_back(p[1]);
+            if (!sh.run && k == n - 1 && p.size() > 2) sh.arc = p[2];
+        }
+        b.net_shapes.push_back(std::move(sh));
+    }
+    while (Next_Numbers(c, v, "numbered point")) {
+        if (v.size() != 3) throw Broken{"broken numbered point"};
+        b.net_points.push_back({int(v[0]), {v[1], v[2]}});
+    }
+}
+
 // XY plot after its titles: the size line, "n x_min x_max", n abscissa segments ("-1 a -1 b"),
 // then curves: setting, label groups and range lines up to a line "0", followed by n pairs of
 // ordinates. The plot ends where no further curve line follows.
@@ -445,7 +496,9 @@ void Parse_Block(Cursor& c, std::string_view kw, Document& doc, const std::strin
         for (double& v : b.window)
             v = c.Number("the drawing window");
         if (k == 3 || k == -3) b.extra = c.Number("the extra value");
-        Read_Records(c, b.records, k == 1 || k == 3);
+        // the mesh generator's graphic device writes the page area in the kind's place and ends
+        // its records with "0"
+        Read_Records(c, b.records, k == 1 || k == 3 || k > 3);
         Skip_Optional_End(c);
         push(BlockKind::Grafic);
         return;
@@ -476,14 +529,47 @@ void Parse_Block(Cursor& c, std::string_view kw, Document& doc, const std::strin
         return;
     }
     if (Is_Keyword(kw, oli::kShowNet) || Is_Keyword(kw, oli::kShowPos)) {
+        b.mode = Is_Keyword(kw, oli::kShowNet) ? kNetMesh : kNetPositions;
         Read_Title_Groups(c, b.titles);
         Read_Title_Groups(c, b.captions);
+        c.Number("the picture code");
+        for (double& v : b.net_window)
+            v = c.Number("the picture window");
+        c.Finish_Line();
+        if (b.mode == kNetMesh)
+            Read_Net_Cells(c, b);
+        else
+            Read_Positions(c, b);
         Skip_To_Keyword(c);
         push(BlockKind::Net);
         return;
     }
     if (Is_Keyword(kw, oli::kLoadNodes)) {
+        b.mode = kNetNodes;
         b.value = c.Int("the node count");
+        c.Finish_Line();
+        if (b.value < 0 || b.value > 50000000) throw Broken{"node count out of range"};
+        b.net_nodes.reserve(size_t(b.value) * 2);
+        for (long k = 0; k < b.value; ++k) {
+            if (c.At_End() || Is_Keyword_Line(c.Peek())) throw Broken{"node list ends early"};
+            std::string_view line = c.Next_Line();
+            bool ok = false;
+            std::vector<double> v = Numbers_Of(line, &ok);
+            if (!ok || v.size() < 2) {
+                // the node lines are fields of twelve columns: a negative number in the exponent
+                // form fills its field and touches the one before it
+                v.clear();
+                for (size_t a = 0; a + 1 < line.size() && v.size() < 2; a += 12) {
+                    bool fok = false;
+                    std::vector<double> f = Numbers_Of(line.substr(a, 12), &fok);
+                    if (!fok || f.size() != 1) break;
+                    v.push_back(f[0]);
+                }
+            }
+            if (v.size() < 2) throw Broken{"broken node line"};
+            b.net_nodes.push_back(v[0]);
+            b.net_nodes.push_back(v[1]);
+        }
         Skip_To_Keyword(c);
         push(BlockKind::Net);
         return;

@@ -18,7 +18,7 @@ enum class BlockKind {
     Grafic,      // "#SHOWGRAFIC": drawing or picture block
     Stripes,     // "#STRIPEGRAFIC"
     XYPlot,      // "#SHOWXYPLOT"
-    Net,         // "#SHOWNET", "#SHOWPOS", "#LOADNODES": mesh data, titles only
+    Net,         // "#SHOWNET", "#SHOWPOS", "#LOADNODES": mesh pictures (value: which)
     SetFlags,    // value
     SetYPos,     // mode, distance
     SetMargins,  // mode, left, right
@@ -82,6 +82,19 @@ struct XYCurve {
     std::vector<std::pair<double, double>> values;
 };
 
+// Which mesh picture a Net block holds (its mode).
+enum { kNetNodes = 0, kNetMesh = 1, kNetPositions = 2 };
+
+// One outline of a "#SHOWPOS" block: a run of a position (closed polygon) or a beam (two end
+// points, bent by its arc value: the signed height of the arc over its chord, positive to the
+// right of the direction from the first end to the second).
+struct NetShape {
+    bool run = true;
+    int label = 0;          // position number at its first run, beam number, 0 otherwise
+    std::vector<double> xy; // points x, y
+    double arc = 0;
+};
+
 struct Block {
     BlockKind kind = BlockKind::Text;
     int line = 0; // line number of the keyword (1-based) in its file
@@ -118,6 +131,14 @@ struct Block {
     double x_min = 0, x_max = 0;
     std::vector<std::pair<double, double>> segments;
     std::vector<XYCurve> curves;
+    // Mesh pictures: node coordinates of "#LOADNODES" (x, y pairs), the cells of "#SHOWNET"
+    // (0-based node indices of an element's corners or a beam segment's ends), the outlines and
+    // numbered points of "#SHOWPOS", and their window (x1 x2 y1 y2).
+    std::vector<double> net_nodes;
+    std::vector<std::vector<int>> net_cells;
+    std::vector<NetShape> net_shapes;
+    std::vector<std::pair<int, std::pair<double, double>>> net_points;
+    double net_window[4] = {0, 0, 0, 0};
 };
 
 struct Document {

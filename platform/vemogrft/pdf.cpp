@@ -610,6 +610,8 @@ class Renderer {
     }
 
     // ---- drawings -----------------------------------------------------------------------
+    // Records of the mesh generator's graphic device that the list format names otherwise.
+    static constexpr int kDeviceTextHeight = 12, kDeviceLineWidth = 5;
     struct Frame {
         double x1, x2, y1, y2; // window
         double ox, oy;         // top left on the page, cm (oy from the text area's top)
@@ -769,7 +771,9 @@ class Renderer {
         }
     }
 
-    void Records(const std::vector<Record>& recs, const Frame& fr) {
+    // `device`: a block of the mesh generator's graphic device, whose records 12 and 5 give the
+    // text height and the line width.
+    void Records(const std::vector<Record>& recs, const Frame& fr, bool device = false) {
         Draw_State ds;
         auto point_count_ok = [&](const Record& r, size_t n) {
             if (r.nums.size() >= n) return true;
@@ -779,7 +783,10 @@ class Renderer {
         cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
         cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
         for (const Record& r : recs) {
-            switch (r.number) {
+            int number = r.number;
+            if (device && number == kDeviceTextHeight) number = oli::kRecTextHeight;
+            if (device && number == kDeviceLineWidth) number = oli::kRecLineWidth;
+            switch (number) {
             case oli::kRecLine:
                 if (!point_count_ok(r, 4)) break;
                 Set_Pen(ds, fr);
@@ -910,10 +917,140 @@ class Renderer {
             cairo_rectangle(cr_, fr.ox * kPt - 2, (Top() + fr.oy) * kPt - 2, w * s * kPt + 4,
                             h * s * kPt + 4);
             cairo_clip(cr_);
-            Records(b.records, fr);
+            Records(b.records, fr, b.grafic_kind > oli::kGraficPictureExtra);
             cairo_restore(cr_);
             Advance(h * s);
         }
+        Titles(b.captions);
+        Advance(kBlockGap);
+    }
+
+    // ---- mesh pictures ------------------------------------------------------------------
+    // "#LOADNODES" keeps the node coordinates for the "#SHOWNET" that follows; "#SHOWNET" and
+    // "#SHOWPOS" are drawn scaled into the text width (and the body height) under their titles.
+    void Net(const Block& b) {
+        if (b.mode == kNetNodes) {
+            net_nodes_ = b.net_nodes;
+            return;
+        }
+        // the extent of what is drawn (the window of the block head may be given in other
+        // coordinates than the points, as the model extent beside projected nodes)
+        double x1 = 1e300, x2 = -1e300, y1 = 1e300, y2 = -1e300;
+        auto widen = [&](double x, double y) {
+            x1 = std::min(x1, x), x2 = std::max(x2, x);
+            y1 = std::min(y1, y), y2 = std::max(y2, y);
+        };
+        if (b.mode == kNetMesh) {
+            for (const std::vector<int>& cell : b.net_cells)
+                for (int k : cell)
+                    if (2 * size_t(k) + 1 < net_nodes_.size())
+                        widen(net_nodes_[2 * size_t(k)], net_nodes_[2 * size_t(k) + 1]);
+        } else {
+            for (const NetShape& sh : b.net_shapes)
+                for (size_t k = 0; k + 1 < sh.xy.size(); k += 2)
+                    widen(sh.xy[k], sh.xy[k + 1]);
+            for (const auto& pt : b.net_points)
+                widen(pt.second.first, pt.second.second);
+        }
+        if (x1 > x2) {
+            x1 = b.net_window[0], x2 = b.net_window[1], y1 = b.net_window[2], y2 = b.net_window[3];
+        }
+        double w = x2 - x1, h = y2 - y1;
+        if (!(w > 0) && !(h > 0)) {
+            Problem("mesh picture with an empty window (line " + std::to_string(b.line) + ")");
+            Titles(b.titles);
+            Titles(b.captions);
+            Advance(kBlockGap);
+            return;
+        }
+        // a window of no width or no height (a straight system) gets the other's extent
+        if (!(w > 0)) w = h, x1 -= w / 2;
+        if (!(h > 0)) h = w, y1 -= h / 2;
+        double pad = 0.02 * std::max(w, h);
+        x1 -= pad, y1 -= pad, w += 2 * pad, h += 2 * pad;
+        // the titles stay with the picture: room for both, or a new page
+        double title_room = 1.5;
+        double s = Avail() / w;
+        if (h * s > Body_Height() - title_room) s = (Body_Height() - title_room) / h;
+        Ensure(h * s + title_room);
+        Titles(b.titles);
+        Ensure(h * s);
+        double ox = X0(), oy = y_, top = Top();
+        auto px = [&](double x) { return (ox + (x - x1) * s) * kPt; };
+        auto py = [&](double y) { return (top + oy + (y1 + h - y) * s) * kPt; };
+        cairo_save(cr_);
+        cairo_set_source_rgb(cr_, 0, 0, 0);
+        cairo_set_line_width(cr_, 0.4);
+        cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+        if (b.mode == kNetMesh) {
+            size_t nn = net_nodes_.size() / 2;
+            bool missing = false;
+            for (const std::vector<int>& cell : b.net_cells) {
+                bool ok = true;
+                for (int k : cell)
+                    ok = ok && size_t(k) < nn;
+                if (!ok) {
+                    missing = true;
+                    continue;
+                }
+                for (size_t k = 0; k < cell.size(); ++k) {
+                    double xa = net_nodes_[2 * size_t(cell[k])],
+                           ya = net_nodes_[2 * size_t(cell[k]) + 1];
+                    if (k == 0)
+                        cairo_move_to(cr_, px(xa), py(ya));
+                    else
+                        cairo_line_to(cr_, px(xa), py(ya));
+                }
+                if (cell.size() > 2) cairo_close_path(cr_);
+            }
+            cairo_stroke(cr_);
+            if (missing)
+                Problem("mesh picture with nodes the node list does not hold (line " +
+                        std::to_string(b.line) + ")");
+        } else {
+            for (const NetShape& sh : b.net_shapes) {
+                size_t n = sh.xy.size() / 2;
+                if (n < 2) continue;
+                if (sh.run || sh.arc == 0 || n != 2) {
+                    for (size_t k = 0; k < n; ++k) {
+                        if (k == 0)
+                            cairo_move_to(cr_, px(sh.xy[0]), py(sh.xy[1]));
+                        else
+                            cairo_line_to(cr_, px(sh.xy[2 * k]), py(sh.xy[2 * k + 1]));
+                    }
+                } else {
+                    // the arc of the beam as a polyline over its sagitta
+                    double ax = sh.xy[0], ay = sh.xy[1], bx = sh.xy[2], by = sh.xy[3];
+                    double dx = bx - ax, dy = by - ay, L = std::hypot(dx, dy);
+                    cairo_move_to(cr_, px(ax), py(ay));
+                    for (int k = 1; k <= 24 && L > 0; ++k) {
+                        double t = k / 24.0, off = 4 * sh.arc * t * (1 - t);
+                        double x = ax + t * dx + off * dy / L, y = ay + t * dy - off * dx / L;
+                        cairo_line_to(cr_, px(x), py(y));
+                    }
+                }
+                cairo_set_line_width(cr_, sh.run ? 0.6 : 1.4);
+                cairo_stroke(cr_);
+            }
+            for (const NetShape& sh : b.net_shapes) {
+                if (!sh.run || sh.label == 0 || sh.xy.size() < 4) continue;
+                double sx = 0, sy = 0;
+                size_t n = sh.xy.size() / 2 - 1;
+                for (size_t k = 0; k < n; ++k)
+                    sx += sh.xy[2 * k], sy += sh.xy[2 * k + 1];
+                Small_Text("Pos. " + std::to_string(sh.label), 7, px(sx / double(n)),
+                           py(sy / double(n)), oli::kAlignCentre | oli::kAlignMiddle);
+            }
+            for (const auto& [num, p] : b.net_points) {
+                cairo_set_source_rgb(cr_, 0, 0, 0);
+                cairo_new_path(cr_);
+                cairo_arc(cr_, px(p.first), py(p.second), 0.8, 0, 2 * M_PI);
+                cairo_fill(cr_);
+                Small_Text(std::to_string(num), 5, px(p.first) + 1.5, py(p.second) - 6, 0);
+            }
+        }
+        cairo_restore(cr_);
+        Advance(h * s);
         Titles(b.captions);
         Advance(kBlockGap);
     }
@@ -1077,8 +1214,10 @@ class Renderer {
         case BlockKind::XYPlot:
             XY_Plot(b);
             break;
-        case BlockKind::Stripes:
         case BlockKind::Net:
+            Net(b);
+            break;
+        case BlockKind::Stripes:
             Titles(b.titles);
             Problem("block kind not shown (line " + std::to_string(b.line) + ")");
             Advance(kBlockGap);
@@ -1172,6 +1311,7 @@ class Renderer {
     std::vector<std::pair<double, double>> margin_stack_;
     std::map<long, std::pair<int, double>> slots_;
     std::map<long, int> stored_pages_;
+    std::vector<double> net_nodes_; // node coordinates of the last "#LOADNODES"
     std::vector<int> outline_;
     std::string page_header_;
     std::set<std::string> reported_;

@@ -13,14 +13,8 @@ namespace {
 
 float px_[16], py_[16]; // shared point arrays of the circle and the rectangle
 
-void move(float x, float y) {
-    int32_t p = 3;
-    PLOT_MOVE_DRAW(&x, &y, &p);
-}
-void draw(float x, float y) {
-    int32_t p = 2;
-    PLOT_MOVE_DRAW(&x, &y, &p);
-}
+constexpr auto move = Plot_Move;
+constexpr auto draw = Plot_Draw;
 
 void polyline(float* x, float* y, int32_t n) {
     int32_t k = 1, z = 0;
@@ -60,7 +54,7 @@ const std::vector<std::vector<int>>& strokes() {
     return s;
 }
 
-// The text family's polyline, for the symbols and the scaled-array polyline.
+// The current family's polyline, for the symbols and the scaled-array polyline.
 const Plot_Family* text_family = nullptr;
 void sink_move(float x, float y) {
     if (text_family && text_family->poly_start) text_family->poly_start(x, y);
@@ -87,6 +81,16 @@ int32_t copy_field(char* field, const std::string& s, int len) {
 }
 
 } // namespace
+
+void Plot_Move(float x, float y) {
+    int32_t p = 3;
+    PLOT_MOVE_DRAW(&x, &y, &p);
+}
+
+void Plot_Draw(float x, float y) {
+    int32_t p = 2;
+    PLOT_MOVE_DRAW(&x, &y, &p);
+}
 
 void Plot_Stroke_Symbol(float x, float y, float h, int32_t symbol, float angle, int32_t n,
                         void (*mv)(float, float), void (*dr)(float, float)) {
@@ -211,7 +215,12 @@ void PLOT_HATCH(float* x, float* y, const float* angle, const float* spacing, co
     float lo = *std::min_element(x, x + N), hi = *std::max_element(x, x + N);
     float e = 0.001f * *spacing;
     float* cut = work + 2 * *m;
-    for (float t = lo + *spacing; t <= hi; t += *spacing) {
+    // the lines counted, not stepped: a step too small for the magnitudes would never end
+    double lines = std::floor((double(hi) - double(lo)) / double(*spacing) + 1e-9);
+    if (!(lines >= 0) || lines > 100000) lines = 0;
+    for (int64_t line = 1; line <= int64_t(lines); ++line) {
+        float t = float(double(lo) + double(line) * double(*spacing));
+        if (t > hi) break;
         int32_t nc = 0;
         for (int32_t i = 0; i < N; ++i) {
             int32_t a0 = i == 0 ? N - 1 : i - 1;
@@ -296,7 +305,7 @@ void PLOT_AXIS(const float* x, const float* y, const char* label, const int32_t*
 
 void Q89XX_SYMBOL(const float* x, const float* y, const float* h, const int32_t* symbol,
                   const float* angle, const int32_t* n) {
-    text_family = Plot_Text_Family();
+    text_family = Plot_Current_Family_Ops();
     if (text_family && text_family->symbol_pen) text_family->symbol_pen(true);
     Plot_Stroke_Symbol(*x, *y, *h, *symbol, *angle, *n, sink_move, sink_draw);
     if (text_family && text_family->symbol_pen) text_family->symbol_pen(false);
@@ -304,7 +313,7 @@ void Q89XX_SYMBOL(const float* x, const float* y, const float* h, const int32_t*
 
 void Q89XX_LINE(const float* x, const float* y, const int32_t* n, const int32_t* k,
                 const int32_t* /*j*/, const int32_t* /*l*/) {
-    text_family = Plot_Text_Family();
+    text_family = Plot_Current_Family_Ops();
     int32_t N = *n, K = *k;
     if (N < 1) return;
     float x0 = x[N * K], dx = x[(N + 1) * K], y0 = y[N * K], dy = y[(N + 1) * K];

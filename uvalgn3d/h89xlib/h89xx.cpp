@@ -111,6 +111,10 @@ const Plot_Family* Plot_Text_Family() {
     return &families[PLOT_TEXT_FILE];
 }
 
+const Plot_Family* Plot_Current_Family_Ops() {
+    return &families[Plot_Current_Family()];
+}
+
 int Plot_Current_Family() {
     int32_t code = net.plot_device;
     if (code < 2) return 0;

@@ -39,6 +39,8 @@ void Plot_Register_Family(Plot_Family_Kind kind, const Plot_Family& f);
 const Plot_Family* Plot_Text_Family();
 // The family of the current device code (0 the binary plot file).
 int Plot_Current_Family();
+// The registered operations of the current device's family (never null).
+const Plot_Family* Plot_Current_Family_Ops();
 
 extern "C" {
 // ---- device layer
@@ -78,6 +80,10 @@ void Q89XX_LINE(const float* x, const float* y, const int32_t* n, const int32_t*
 int32_t NUMBER_TO_TEXT(char* field, const float* value, const int32_t* ndec, int field_len);
 int32_t INT_TO_TEXT(char* field, const int32_t* value, int field_len);
 }
+
+// A move (pen code 3) and a draw (pen code 2) to the point.
+void Plot_Move(float x, float y);
+void Plot_Draw(float x, float y);
 
 // Model-to-page transformation of the plots (from the plot parameters of the page frame).
 struct Plot_Transform {

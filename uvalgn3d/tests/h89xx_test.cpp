@@ -114,6 +114,17 @@ TEST(PlotDrawing, HatchOfTheUnitSquare) {
     EXPECT_EQ(x[1], 1); // the caller's points are back
 }
 
+TEST(PlotDrawing, HatchFarFromTheOriginEnds) {
+    // at 1e10 the spacing is below the precision of the coordinates: the lines are counted
+    Recording r;
+    float x[4] = {1e10f, 1e10f + 4096, 1e10f + 4096, 1e10f}, y[4] = {0, 0, 1, 1}, ang = 90,
+          sp = 0.25f, work[64];
+    int32_t n = 4, m = 16;
+    PLOT_HATCH(x, y, &ang, &sp, &n, work, &m);
+    EXPECT_LE(ops.size(), 2u * 16385u);
+    EXPECT_EQ(x[0], 1e10f);
+}
+
 TEST(PlotDrawing, AxisNumbersTicksAndExponent) {
     Recording r;
     float x = 0, y = 0, L = 10, a = 0, first = 0, step = 150;

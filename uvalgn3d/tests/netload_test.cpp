@@ -3,6 +3,8 @@
 // system data, the force sums of the print list and the warnings of the protocol.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -11,6 +13,7 @@
 
 #include "helpers.h"
 #include "netcom.h"
+#include "netinp.h"
 #include "netload.h"
 #include "projinfo.h"
 #include "units/units.h"
@@ -399,6 +402,31 @@ TEST(LoadsOnNet, InfluencePointPattern) {
     EXPECT_NE(sys.find("DROP"), std::string::npos);
 }
 
+// The load plot of a load case: the partial area with its label, the point loads with theirs,
+// their legend lines and the closing sum line.
+TEST(LoadsOnNet, LoadPlotOfPartialAreaAndPointLoads) {
+    std::string area = "    0\n" + I5(1) + F10(0) + F10(0) + I5(6) + F10(4) + "\n" + I5(11) +
+                       F10(2) + F10(0) + I5(6) + F10(4) + "\n" + I5(12) + F10(2) + F10(3) +
+                       I5(6) + F10(4) + "\n" + I5(4) + F10(0) + F10(0) + I5(6) + F10(4) +
+                       "\n    0\n";
+    std::string point = I5(5) + F10(0) + F10(0) + F10(0) + F10(0) + F10(5) + "\n";
+    Load_Run r(input(load_case(1, area, "", point, "")));
+    plate_net(6, true);
+    net.ang[0] = -90; // seen from above
+    net.ang[1] = 90;
+    net.eye[2] = -1e6f;
+    Uv_View_Changed();
+    NETLIN();
+    std::string plot;
+    for (const auto& e : std::filesystem::directory_iterator(r.t.path))
+        if (e.path().extension() == ".SPF") plot = Read_File(e.path().string());
+    for (const char* t : {"R001", "P001", "SUMME", "KOMPONENTEN  PX/PY/PZ/M1/M2"})
+        EXPECT_NE(plot.find(std::string("\n \xAE") + t + "\xAF\n"), std::string::npos) << t;
+    // the legend of the partial area (G and its number, "=4.0") and of the point load (P001)
+    EXPECT_NE(plot.find("\n \xAE=4.0\xAF\n"), std::string::npos);
+    EXPECT_NE(plot.find(" *EOI"), std::string::npos);
+}
+
 // A single mass between nodes is split onto the corners of its element; the parts add up to
 // the mass, and the position masses add up to density times volume.
 TEST(LoadsOnNet, MassesSplitOntoNodes) {
@@ -421,6 +449,14 @@ TEST(LoadsOnNet, MassesSplitOntoNodes) {
     EXPECT_NE(r.list().find(" Gesamtmasse  X-Y-Z:      9.0      9.0      9.0  t"),
               std::string::npos)
         << r.list();
+    // the mass plot: its page, the single mass's label and its legend line with the masses
+    std::string plot;
+    for (const auto& e : std::filesystem::directory_iterator(r.t.path))
+        if (e.path().extension() == ".SPF") plot = Read_File(e.path().string());
+    EXPECT_NE(plot.find(" Sys: Massenverteilung"), std::string::npos);
+    for (const char* t : {"M001", "P001", "3.00", "G001"})
+        EXPECT_NE(plot.find(std::string("\n \xAE") + t + "\xAF\n"), std::string::npos) << t;
+    EXPECT_NE(plot.find(" *EOI"), std::string::npos);
 }
 
 // The cut of a load segment with element edges.
