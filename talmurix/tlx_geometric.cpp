@@ -179,8 +179,16 @@ void Member_Store_Binary(Element e, std::streambuf& channel) {
     Store_Ref_Binary(channel, Member(e));
 }
 
-// Members read before a failing one belong to nobody: they are deleted.
-void Delete_Member(Element e) { delete Member(e); }
+// Members read before a failing one belong to nobody: they are deleted, and so are the members
+// that a group among them read with it.
+void Delete_Member(Element e) {
+    Geometric* m = Member(e);
+    if (GeoGroup* g = m->asGroup()) {
+        for (int32_t i = 0; i < g->size(); ++i) Delete_Member(As_Element(g->memberAt(i)));
+        g->clear();
+    }
+    delete m;
+}
 
 const ElementOps* Member_Ops() {
     static ElementOps ops;

@@ -541,24 +541,29 @@ bool PArrBase::readElements(Source&, int32_t n, int32_t capacity, ReadOne readOn
                             void (*discard)(Element), Fail fail) {
     removeAll();
     // A count above the capacity would be read past the storage: such a form is refused.
-    if (n < 0 || capacity < 0 || n > capacity || capacity > PArr_Max_Stored_Capacity ||
-        !reserve(capacity)) {
+    if (n < 0 || capacity < 0 || n > capacity || capacity > PArr_Max_Stored_Capacity) {
         fail();
         return false;
     }
+    // The storage grows with the elements actually read, so that a broken count cannot
+    // allocate more than the stream holds; the stored capacity is taken at the end.
     for (int32_t i = 0; i < n; ++i) {
         Element e = readOne();
-        if (!e) {
+        if (!e || !addLast(e)) {
             while (count > 0) {
                 Element last = items[physical(count - 1)];
                 --count;
                 if (discard) discard(last);
             }
+            if (e && discard) discard(e);
             removeAll();
             fail();
             return false;
         }
-        items[physical(count++)] = e;
+    }
+    if (!reserve(capacity)) {
+        fail();
+        return false;
     }
     return true;
 }

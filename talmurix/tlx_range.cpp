@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <istream>
 #include <ostream>
+#include <vector>
 
 #include "tlx_binary.h"
 #include "tlx_objtext.h"
@@ -214,6 +215,15 @@ bool Range_List_Write_Text(std::ostream& out, const Range_List& list) {
 
 namespace {
 
+// The items read, in capacity fresh storage (the items are read first, so that a broken count
+// allocates no more than the stream holds).
+void Take_Items(Range_List& list, const std::vector<ValueRange>& items, int32_t capacity,
+                unsigned char flag) {
+    Fresh_Items(list, int(items.size()), capacity);
+    if (list.capacity > 0) std::copy(items.begin(), items.end(), list.items);
+    list.all_empty = flag != 0;
+}
+
 bool Header_Fits(int32_t count, int32_t capacity) {
     return count >= 0 && capacity >= 0 && count <= capacity &&
            capacity <= Range_List_Max_Capacity;
@@ -230,18 +240,15 @@ bool Range_List_Read_Text(std::istream& in, Range_List& list) {
         Set_Bad_State(in);
         return false;
     }
-    Fresh_Items(list, count, capacity);
-    list.all_empty = flag != 0;
+    std::vector<ValueRange> items;
     for (int i = 0; i < count && in; ++i) {
         double lo = 0, hi = 0;
         int empty = 0;
         in >> lo >> hi >> empty;
-        list.items[i] = {float(lo), float(hi), empty != 0};
+        items.push_back({float(lo), float(hi), empty != 0});
     }
-    if (!in.good()) {
-        Range_List_Free(list);
-        return false;
-    }
+    if (!in.good()) return false;
+    Take_Items(list, items, capacity, flag);
     return true;
 }
 
@@ -271,19 +278,17 @@ bool Range_List_Read_Binary(std::streambuf& channel, Range_List& list) {
         Binary_Ok = false;
         return false;
     }
-    Fresh_Items(list, count, capacity);
-    list.all_empty = flag != 0;
+    std::vector<ValueRange> items;
     for (int i = 0; i < count && Binary_Ok; ++i) {
-        ValueRange& r = list.items[i];
+        ValueRange r = Empty_Value_Range;
         Read_Float_Words(channel, &r.min, 1);
         Read_Float_Words(channel, &r.max, 1);
         Read_Binary_Char(channel, &r.empty);
         r.empty = r.empty != 0;
+        items.push_back(r);
     }
-    if (!Binary_Ok) {
-        Range_List_Free(list);
-        return false;
-    }
+    if (!Binary_Ok) return false;
+    Take_Items(list, items, capacity, flag);
     return true;
 }
 

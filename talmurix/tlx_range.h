@@ -58,7 +58,9 @@ bool Range_List_Equal(const Range_List& a, const Range_List& b);
 // capacity beyond Range_List_Max_Capacity is not a list: it is refused like a failed read (the
 // list becomes the empty list without storage, the text stream gets its bad state, the binary
 // channel's ok flag is cleared).
-inline constexpr int32_t Range_List_Max_Capacity = 1 << 24;
+// A list holds one item per quantity asked for at once: a stored capacity beyond this bound is
+// taken for a broken file rather than allocated.
+inline constexpr int32_t Range_List_Max_Capacity = 1 << 16;
 bool Range_List_Write_Text(std::ostream& out, const Range_List& list);
 bool Range_List_Read_Text(std::istream& in, Range_List& list);
 bool Range_List_Write_Binary(std::streambuf& channel, const Range_List& list);

@@ -11,6 +11,7 @@
 
 #include "tlx_geo_fixture.h"
 #include "tlx_objtext.h"
+#include "tlx_test_util.h"
 #include "vemogrft/olitable.h"
 
 namespace {
@@ -449,6 +450,53 @@ TEST(Geometric, ShowInfoWritesTheSheetHeadless) {
     std::ifstream pdf(Last_OLITable_Sheet_Path(), std::ios::binary);
     EXPECT_TRUE(pdf.is_open());
     unsetenv("VEMO_LOG");
+}
+
+TEST(GeoGroup, MutatedStreamsGiveNoneAndTheBadState) {
+    Probe a(1, Box_Of(0, 0, 0, 1, 1, 1)), b(2, Box_Of(0, 0, 0, 2, 2, 2), 1);
+    GeoGroup inner, g;
+    inner.addMember(&b);
+    g.addMember(&a);
+    g.addMember(&inner);
+    std::ostringstream out;
+    Write_Object_Text(out, &g);
+    const std::string text = out.str() + "\n";
+    Binary_Ok = true;
+    std::stringbuf c;
+    Write_Object_Binary(c, &g);
+    const std::string binary = c.str();
+    int before = Probe::alive;
+    std::mt19937 rng(102);
+    Error_Recorder errors;
+    for (int i = 0; i < 100000; ++i) {
+        std::string mutated = Mutated(text, rng);
+        std::istringstream in(mutated);
+        Thing* t = Read_Object_Text(in);
+        if (!t) {
+            // None: the stream failed, or an unknown class name left it as it was.
+        } else {
+            EXPECT_TRUE(in.good());
+            if (auto* grp = static_cast<GeoGroup*>(t->castTo(&GeoGroup::descriptor))) {
+                for (int k = 0; k < grp->size(); ++k)
+                    if (GeoGroup* sub = grp->memberAt(k)->asGroup()) sub->deleteMembers();
+                grp->deleteMembers();
+            }
+            delete t;
+        }
+        Binary_Ok = true;
+        std::stringbuf m(Mutated(binary, rng));
+        Thing* u = Read_Object_Binary(m);
+        if (u) {
+            if (auto* grp = static_cast<GeoGroup*>(u->castTo(&GeoGroup::descriptor))) {
+                for (int k = 0; k < grp->size(); ++k)
+                    if (GeoGroup* sub = grp->memberAt(k)->asGroup()) sub->deleteMembers();
+                grp->deleteMembers();
+            }
+            delete u;
+        }
+        ASSERT_EQ(Probe::alive, before) << i << "\n" << mutated;
+    }
+    Binary_Ok = true;
 }
 
 } // namespace

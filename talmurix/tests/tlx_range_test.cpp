@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "tlx_binary.h"
+#include "tlx_test_util.h"
 
 namespace {
 
@@ -141,6 +142,40 @@ TEST(RangeLists, StoredCountAboveCapacityOrNegativeIsRefused) {
     EXPECT_FALSE(Range_List_Read_Binary(c, l));
     EXPECT_FALSE(Binary_Ok);
     EXPECT_EQ(l.items, &Empty_Range);
+    Binary_Ok = true;
+}
+
+TEST(RangeLists, MutatedStreamsGiveNoneAndTheBadState) {
+    const std::string text = "0 3 4\n1\n2\n0\n-5\n7.5\n0\n0\n0\n1\n";
+    Range_List l;
+    float lo[3] = {1, -5, 0}, hi[3] = {2, 7.5f, 0};
+    Range_List_Init(l, 3, lo, hi, 4);
+    Binary_Ok = true;
+    std::stringbuf c;
+    Range_List_Write_Binary(c, l);
+    const std::string binary = c.str();
+    Range_List_Free(l);
+    std::mt19937 rng(129);
+    for (int i = 0; i < 100000; ++i) {
+        std::istringstream in(Mutated(text, rng));
+        Range_List* r = Range_List_New_From_Text(in);
+        if (r) {
+            EXPECT_LE(r->count, r->capacity);
+            EXPECT_GE(r->count, 0);
+            Range_List_Delete(r);
+        } else {
+            EXPECT_FALSE(in.good());
+        }
+        Binary_Ok = true;
+        std::stringbuf b(Mutated(binary, rng));
+        Range_List* q = Range_List_New_From_Binary(b);
+        if (q) {
+            EXPECT_LE(q->count, q->capacity);
+        } else {
+            EXPECT_FALSE(Binary_Ok);
+        }
+        Range_List_Delete(q);
+    }
     Binary_Ok = true;
 }
 

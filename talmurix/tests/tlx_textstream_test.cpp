@@ -12,6 +12,7 @@
 #include <string>
 
 #include "tlx_geo_fixture.h"
+#include "tlx_test_util.h"
 
 namespace {
 
@@ -175,6 +176,32 @@ TEST(NumberRuns, WriteLineFeedsAfterEveryKthAndTheLastValue) {
         EXPECT_TRUE(Write_Uint_Array(b, u, c.n, c.per_line));
         EXPECT_EQ(a.str(), c.floats) << c.n << "/" << c.per_line;
         EXPECT_EQ(b.str(), c.uints) << c.n << "/" << c.per_line;
+    }
+}
+
+TEST(TokenReaders, MutatedStreamsNeverCrash) {
+    const std::string good = "\xAEProbe\xAF" "7 3 1\n0 0 0\n1 2 3\n0\n\xAEText of a tag\xAF 1.5 2 -3e-4\n"
+                             "010 0x1F 7\n";
+    std::mt19937 rng(77);
+    Error_Recorder errors;
+    for (int i = 0; i < 100000; ++i) {
+        std::istringstream in(Mutated(good, rng), std::ios::binary);
+        Geometric* g = Read_Tagged_Object(in);
+        if (!g) {
+            EXPECT_TRUE(in.bad());
+        }
+        delete g;
+        in.clear();
+        char text[20];
+        Read_Tagged_String(in, text, 20);
+        EXPECT_LT(std::strlen(text), 20u);
+        float f[3];
+        Read_Float_Line(in, f, 3);
+        in.clear();
+        in.ignore(1);
+        int32_t k[3];
+        Stream_Read_Int_Line(in, k, 3);
+        Read_Float_Array(in, f, 3);
     }
 }
 
