@@ -483,24 +483,37 @@ Box3 GeoGroup::boundsOf(MemberTest test, void* data, bool recursive, MemberBound
     return b;
 }
 
-ValueRange GeoGroup::valueRange(int32_t& state, int32_t quantity, int32_t options) const {
+namespace {
+
+// Asks every member (ask(member, state) → answer) and unites the answers delivered into the
+// result; the state is the combination of all members' states.
+template <class R, class Ask, class Unite>
+R Combine_Members(const GeoGroup& g, int32_t& state, R result, Ask ask, Unite unite) {
     int32_t bits = 0;
-    ValueRange r = Empty_Value_Range;
-    for (int32_t i = 0; i < members.size(); ++i) {
+    for (int32_t i = 0; i < g.size(); ++i) {
         int32_t s = Value_None;
-        ValueRange m = memberAt(i)->valueRange(s, quantity, options);
+        R m = ask(g.memberAt(i), s);
         bits |= s;
-        if (s == Value_Delivered) Range_Unite(r, m);
+        if (s == Value_Delivered) unite(result, m);
     }
     state = Combine_Value_Status(bits);
-    return r;
+    return result;
+}
+
+} // namespace
+
+ValueRange GeoGroup::valueRange(int32_t& state, int32_t quantity, int32_t options) const {
+    return Combine_Members(
+        *this, state, Empty_Value_Range,
+        [&](const Geometric* m, int32_t& s) { return m->valueRange(s, quantity, options); },
+        [](ValueRange& r, const ValueRange& m) { Range_Unite(r, m); });
 }
 
 Range_List GeoGroup::valueRanges(int32_t& state, const int32_t* quantities, int32_t n,
                                  int32_t options) const {
-    int32_t bits = 0;
     Range_List list;
     Range_List_Init_Reserve(list, std::max(n, 0), std::max(n, 0));
+    int32_t bits = 0;
     for (int32_t i = 0; i < members.size(); ++i) {
         int32_t s = Value_None;
         Range_List m = memberAt(i)->valueRanges(s, quantities, n, options);
@@ -513,16 +526,10 @@ Range_List GeoGroup::valueRanges(int32_t& state, const int32_t* quantities, int3
 }
 
 Box3 GeoGroup::vectorRange(int32_t& state, int32_t quantity, int32_t options) const {
-    int32_t bits = 0;
-    Box3 b = Empty_Box3;
-    for (int32_t i = 0; i < members.size(); ++i) {
-        int32_t s = Value_None;
-        Box3 m = memberAt(i)->vectorRange(s, quantity, options);
-        bits |= s;
-        if (s == Value_Delivered) Box_Unite(b, m);
-    }
-    state = Combine_Value_Status(bits);
-    return b;
+    return Combine_Members(
+        *this, state, Empty_Box3,
+        [&](const Geometric* m, int32_t& s) { return m->vectorRange(s, quantity, options); },
+        [](Box3& b, const Box3& m) { Box_Unite(b, m); });
 }
 
 int32_t GeoGroup::scalarStatus(int32_t quantity, int32_t options) const {

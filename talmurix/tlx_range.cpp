@@ -292,20 +292,23 @@ bool Range_List_Read_Binary(std::streambuf& channel, Range_List& list) {
     return true;
 }
 
-Range_List* Range_List_New_From_Text(std::istream& in) {
+namespace {
+template <class Source, class Read>
+Range_List* New_List(Source& source, Read read) {
     auto* list = new Range_List;
-    if (Range_List_Read_Text(in, *list)) return list;
+    if (read(source, *list)) return list;
     Range_List_Free(*list);
     delete list;
     return nullptr;
 }
+} // namespace
+
+Range_List* Range_List_New_From_Text(std::istream& in) {
+    return New_List(in, Range_List_Read_Text);
+}
 
 Range_List* Range_List_New_From_Binary(std::streambuf& channel) {
-    auto* list = new Range_List;
-    if (Range_List_Read_Binary(channel, *list)) return list;
-    Range_List_Free(*list);
-    delete list;
-    return nullptr;
+    return New_List(channel, Range_List_Read_Binary);
 }
 
 void Range_List_Delete(Range_List* list) {

@@ -144,20 +144,24 @@ bool Read_Int_Array(std::istream& in, int32_t* values, int n) {
     return true;
 }
 
-bool Read_Float_Line(std::istream& in, float* values, int n) {
+namespace {
+// The rest of the line scanned with the conversion; all values 0 when no line could be read.
+template <class T, class Store>
+bool Read_Number_Line(std::istream& in, T* values, int n, const char* conversion, Store store) {
     char line[200];
     bool read = Read_Rest_Of_Line(in, line);
     if (!read) line[0] = 0;
-    if (n > 0) Scan_Line(line, values, n, "%lf%n", Store_Float());
+    if (n > 0) Scan_Line(line, values, n, conversion, store);
     return read;
+}
+} // namespace
+
+bool Read_Float_Line(std::istream& in, float* values, int n) {
+    return Read_Number_Line(in, values, n, "%lf%n", Store_Float());
 }
 
 bool Stream_Read_Int_Line(std::istream& in, int32_t* values, int n) {
-    char line[200];
-    bool read = Read_Rest_Of_Line(in, line);
-    if (!read) line[0] = 0;
-    if (n > 0) Scan_Line(line, values, n, "%i%n", Store_Int());
-    return read;
+    return Read_Number_Line(in, values, n, "%i%n", Store_Int());
 }
 
 bool Write_Float_Array(std::ostream& out, const float* values, int n, int per_line) {

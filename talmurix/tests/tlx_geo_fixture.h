@@ -127,3 +127,9 @@ struct Error_Recorder {
 inline Box3 Box_Of(float x0, float y0, float z0, float x1, float y1, float z1) {
     return {x0, y0, z0, x1, y1, z1, 0};
 }
+
+inline void Expect_Near(const Vec3& a, const Vec3& b, double tol = 1e-5) {
+    EXPECT_NEAR(a.x, b.x, tol);
+    EXPECT_NEAR(a.y, b.y, tol);
+    EXPECT_NEAR(a.z, b.z, tol);
+}

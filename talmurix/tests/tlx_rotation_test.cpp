@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tlx_geo_fixture.h"
+
 #include <cmath>
 #include <numbers>
 #include <random>
@@ -14,11 +16,6 @@ namespace {
 
 constexpr float pi = std::numbers::pi_v<float>;
 
-void Expect_Near(const Vec3& a, const Vec3& b, double tol = 1e-5) {
-    EXPECT_NEAR(a.x, b.x, tol);
-    EXPECT_NEAR(a.y, b.y, tol);
-    EXPECT_NEAR(a.z, b.z, tol);
-}
 
 void Expect_Near(const Quaternion& a, const Quaternion& b, double tol = 1e-6) {
     EXPECT_NEAR(a.w, b.w, tol);

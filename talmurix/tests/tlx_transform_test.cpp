@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tlx_geo_fixture.h"
+
 #include <cmath>
 #include <numbers>
 #include <random>
@@ -12,11 +14,6 @@ namespace {
 
 constexpr float pi = std::numbers::pi_v<float>;
 
-void Expect_Near(const Vec3& a, const Vec3& b, double tol = 1e-5) {
-    EXPECT_NEAR(a.x, b.x, tol);
-    EXPECT_NEAR(a.y, b.y, tol);
-    EXPECT_NEAR(a.z, b.z, tol);
-}
 
 Transform3D Translation(Vec3 v) {
     Transform3D t = Transform3D_Identity;
