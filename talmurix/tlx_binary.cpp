@@ -6,6 +6,7 @@
 #include <streambuf>
 
 #include "tlx_classtab.h"
+#include "tlx_objtext.h"
 #include "tlx_thing.h"
 
 static_assert(std::endian::native == std::endian::little,
@@ -67,7 +68,13 @@ Thing* Read_Object_Binary(std::streambuf& channel) {
 }
 
 void Store_Ref_Binary(std::streambuf& channel, const Thing* object) {
-    Write_Object_Binary(channel, object);
+    if (StoreTable* t = Current_Store_Table)
+        t->writeRefBinary(channel, object, t->findId(object));
+    else
+        Write_Object_Binary(channel, object);
 }
 
-Thing* Read_Ref_Binary(std::streambuf& channel) { return Read_Object_Binary(channel); }
+Thing* Read_Ref_Binary(std::streambuf& channel) {
+    return Current_Read_Table ? Current_Read_Table->readRefBinary(channel)
+                              : Read_Object_Binary(channel);
+}

@@ -35,7 +35,7 @@ void Write_Object_Binary(std::streambuf& channel, const Thing* object);
 // None when the flag is down, for class number 0 or an unknown or abstract class; else the
 // object from its class's binary factory, whatever the flag says afterwards.
 Thing* Read_Object_Binary(std::streambuf& channel);
-// References in binary form. Without an active numbering table (none is ever made active by
-// the viewer yet) these are the object forms above.
+// References in binary form: under an active numbering table the byte "&", "#" or "*" and a
+// 4-byte number (then the object for "&" and "*"); without one the object forms above.
 void Store_Ref_Binary(std::streambuf& channel, const Thing* object);
 Thing* Read_Ref_Binary(std::streambuf& channel);

@@ -180,8 +180,10 @@ void Member_Store_Binary(Element e, std::streambuf& channel) {
 }
 
 // Members read before a failing one belong to nobody: they are deleted, and so are the members
-// that a group among them read with it.
+// that a group among them read with it. Under an active read table they may be objects that
+// other references of the graph name ("#"), so they are left to the graph then.
 void Delete_Member(Element e) {
+    if (Current_Read_Table) return;
     Geometric* m = Member(e);
     if (GeoGroup* g = m->asGroup()) {
         for (int32_t i = 0; i < g->size(); ++i) Delete_Member(As_Element(g->memberAt(i)));

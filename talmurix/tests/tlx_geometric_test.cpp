@@ -500,3 +500,24 @@ TEST(GeoGroup, MutatedStreamsGiveNoneAndTheBadState) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(GeoGroup, UnderAReadTableAFailedReadLeavesSharedMembersAlone) {
+    ReadTable table;
+    Current_Read_Table = &table;
+    std::istringstream in("&1\nProbe\n1 3 0\n0 0 0\n1 1 1\n0\n"
+                          "GeoGroup\n3 4\n#1\n#1\n*NULL*\n");
+    Thing* first = Read_Ref_Text(in);
+    ASSERT_NE(first, nullptr);
+    int before = Probe::alive;
+    Thing* group = Read_Object_Text(in);  // the third member fails
+    Current_Read_Table = nullptr;
+    EXPECT_EQ(group, nullptr);
+    EXPECT_TRUE(in.bad());
+    EXPECT_EQ(Probe::alive, before);  // the object named by "#1" is still there
+    EXPECT_EQ(static_cast<Probe*>(first)->num, 1);
+    delete first;
+}
+
+} // namespace
