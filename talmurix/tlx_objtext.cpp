@@ -79,6 +79,20 @@ Element Find_In_Levels(const std::vector<std::unique_ptr<PtrMap>>& levels, K key
     return 0;
 }
 
+using Levels = std::vector<std::unique_ptr<PtrMap>>;
+
+bool Open_Level(Levels& levels) {
+    levels.push_back(std::make_unique<PtrMap>());
+    return true;
+}
+
+// The outermost level stays.
+bool Close_Level(Levels& levels) {
+    if (levels.size() < 2) return false;
+    levels.pop_back();
+    return true;
+}
+
 const PtrPair* Pair_Of(Element e) { return reinterpret_cast<const PtrPair*>(e); }
 
 // Reads up to the colon that ends a field of at most limit characters; false when the field is
@@ -99,16 +113,8 @@ bool Read_Colon_Field(std::istream& in, std::string& field, size_t limit) {
 ReadTable::ReadTable() { levels.push_back(std::make_unique<PtrMap>()); }
 ReadTable::~ReadTable() = default;
 
-bool ReadTable::begin() {
-    levels.push_back(std::make_unique<PtrMap>());
-    return true;
-}
-
-bool ReadTable::end() {
-    if (levels.size() < 2) return false;
-    levels.pop_back();
-    return true;
-}
+bool ReadTable::begin() { return Open_Level(levels); }
+bool ReadTable::end() { return Close_Level(levels); }
 
 bool ReadTable::registerObject(int32_t number, Thing* object) {
     if (levels.empty()) return false;
@@ -187,16 +193,8 @@ Thing* ReadTable::readRef(std::istream& in) {
 StoreTable::StoreTable() { levels.push_back(std::make_unique<PtrMap>()); }
 StoreTable::~StoreTable() = default;
 
-bool StoreTable::begin() {
-    levels.push_back(std::make_unique<PtrMap>());
-    return true;
-}
-
-bool StoreTable::end() {
-    if (levels.size() < 2) return false;
-    levels.pop_back();
-    return true;
-}
+bool StoreTable::begin() { return Open_Level(levels); }
+bool StoreTable::end() { return Close_Level(levels); }
 
 bool StoreTable::registerObject(const Thing* object, int32_t number) {
     if (number <= 0 || levels.empty()) return false;
