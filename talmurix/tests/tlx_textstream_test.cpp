@@ -218,6 +218,9 @@ std::string Run_Square_Example() {
     std::string cmd = std::string("RUN_EXAMPLE_NO_BUILD=1 RUN_EXAMPLE_BUILD=") + SUITE_BINARY_DIR +
                       " RUN_EXAMPLE_DIR=" + dir + " " + top + "/scripts/run-example square > " +
                       tmpl + "/run.log 2>&1";
+    // The folder goes when the test program ends.
+    static std::string remove = std::string("rm -rf ") + tmpl;
+    std::atexit([] { (void)!std::system(remove.c_str()); });
     if (std::system(cmd.c_str()) != 0) return "";
     folder = dir;
     return folder;
