@@ -2,6 +2,7 @@
 #include "tlx_library.h"
 
 #include "tlx_cltn.h"
+#include "tlx_geometric.h"
 #include "tlx_hash.h"
 #include "tlx_parr.h"
 #include "tlx_thing.h"
@@ -16,4 +17,5 @@ void Init_Object_Library() {
     Init_PArr_Unit();
     Init_Tree_Unit();
     Init_Hash_Unit();
+    Init_Geometric_Unit();
 }

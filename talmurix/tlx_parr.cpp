@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <istream>
+#include <ostream>
 
+#include "tlx_binary.h"
 #include "tlx_shortage.h"
 
 namespace {
@@ -519,4 +522,72 @@ Element PArrBase::findPrevCompare(Position* p, ElementCompare compare, void* dat
         ++i;
     index = i;
     return item(i);
+}
+
+void PArrBase::storeElementsText(std::ostream& out) const {
+    out << count << ' ' << cap << '\n';
+    for (int i = 0; i < count; ++i) ops->storeText(item(i), out);
+}
+
+void PArrBase::storeElementsBinary(std::streambuf& channel) const {
+    int32_t n = count, c = cap;
+    Write_Binary_Int(channel, &n);
+    Write_Binary_Int(channel, &c);
+    for (int i = 0; i < count; ++i) ops->storeBinary(item(i), channel);
+}
+
+template <class Source, class ReadOne, class Fail>
+bool PArrBase::readElements(Source&, int32_t n, int32_t capacity, ReadOne readOne,
+                            void (*discard)(Element), Fail fail) {
+    removeAll();
+    // A count above the capacity would be read past the storage: such a form is refused.
+    if (n < 0 || capacity < 0 || n > capacity || capacity > PArr_Max_Stored_Capacity) {
+        fail();
+        return false;
+    }
+    // The storage grows with the elements actually read, so that a broken count cannot
+    // allocate more than the stream holds; the stored capacity is taken at the end.
+    for (int32_t i = 0; i < n; ++i) {
+        Element e = readOne();
+        if (!e || !addLast(e)) {
+            while (count > 0) {
+                Element last = items[physical(count - 1)];
+                --count;
+                if (discard) discard(last);
+            }
+            if (e && discard) discard(e);
+            removeAll();
+            fail();
+            return false;
+        }
+    }
+    if (!reserve(capacity)) {
+        fail();
+        return false;
+    }
+    return true;
+}
+
+bool PArrBase::readElementsText(std::istream& in, void (*discard)(Element)) {
+    int32_t n = 0, c = 0;
+    in >> n >> c;
+    auto fail = [&in] { in.setstate(std::ios::badbit); };
+    if (in.fail()) {
+        removeAll();
+        fail();
+        return false;
+    }
+    return readElements(in, n, c, [&] { return ops->readText(in); }, discard, fail);
+}
+
+bool PArrBase::readElementsBinary(std::streambuf& channel, void (*discard)(Element)) {
+    int32_t n = 0, c = 0;
+    Read_Binary_Int(channel, &n);
+    Read_Binary_Int(channel, &c);
+    auto fail = [] { Binary_Ok = false; };
+    if (!Binary_Ok) {
+        removeAll();
+        return false;
+    }
+    return readElements(channel, n, c, [&] { return ops->readBinary(channel); }, discard, fail);
 }

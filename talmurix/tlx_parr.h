@@ -90,6 +90,20 @@ public:
     // Removes the first element that compares equal to the key.
     Element removeSorted(Element key);
 
+    // Stream form of the array: count, a blank, capacity and a line feed, then every element
+    // through the element operations' text writer / count and capacity as 4-byte integers, then
+    // the elements. The caller gives the object's class part before it, if any.
+    void storeElementsText(std::ostream& out) const;
+    void storeElementsBinary(std::streambuf& channel) const;
+    // Reads that form into the emptied array. A count above the capacity, a negative count or
+    // capacity, a capacity beyond PArr_Max_Stored_Capacity, a failed header or an element read
+    // that gives none fail: the elements read so far go, last first, to discard (none: they are
+    // dropped), the array is left empty and the stream gets its bad state (binary: the ok flag
+    // is cleared).
+    bool readElementsText(std::istream& in, void (*discard)(Element));
+    bool readElementsBinary(std::streambuf& channel, void (*discard)(Element));
+    static constexpr int PArr_Max_Stored_Capacity = 1 << 26;
+
     // The ring as it lies, for checks: array index of element 0.
     int startIndex() const { return start; }
     // Array index of the element with index i.
@@ -115,6 +129,9 @@ private:
     void copyFrom(const PArrBase& source);
     // Binary search over lo .. hi-1: found or not, and the index.
     bool search(int lo, int hi, ElementCompare f, void* data, int* index) const;
+    template <class Source, class ReadOne, class Fail>
+    bool readElements(Source& source, int32_t n, int32_t capacity, ReadOne readOne,
+                      void (*discard)(Element), Fail fail);
     void sortContiguous();
     void iteratorsToStart();
     // The first match at or behind the place (the place moves behind it; none: to the end) /

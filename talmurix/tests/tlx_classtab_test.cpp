@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "tlx_cltn.h"
+#include "tlx_geometric.h"
 #include "tlx_hash.h"
 #include "tlx_library.h"
 #include "tlx_parr.h"
@@ -66,6 +67,8 @@ TEST(ClassTables, LookupsByNameAndNumber) {
         {"PArrBase", 15, &PArrBase::descriptor},
         {"TreeBase", 17, &TreeBase::descriptor},
         {"HashBase", 18, &HashBase::descriptor},
+        {"Geometric", 110, &Geometric::descriptor},
+        {"GeoGroup", 200, &GeoGroup::descriptor},
         {"Made", 9201, &Made::descriptor},
     };
     for (const Case& c : cases) {
@@ -73,7 +76,7 @@ TEST(ClassTables, LookupsByNameAndNumber) {
         EXPECT_EQ(Find_Class_By_Number(c.number), c.desc) << c.number;
     }
     // Case matters; unknown names and numbers, and number 0, find nothing.
-    for (const char* name : {"geogroup", "GeoGroup", "hashbase", "thing", ""})
+    for (const char* name : {"geogroup", "geometric", "hashbase", "thing", ""})
         EXPECT_EQ(Find_Class_By_Name(name), nullptr) << name;
     for (int32_t number : {0, 2, 16, -1})
         EXPECT_EQ(Find_Class_By_Number(number), nullptr) << number;

@@ -1,0 +1,47 @@
+// List tables in property sheets: read back from a file, shown headless as a PDF.
+#include "vemogrft/olitable.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+namespace {
+
+TEST(OliTableSheet, ReadsTheRestOfTheFileAndWritesThePdf) {
+    std::string dir = std::string(SUITE_BINARY_DIR) + "/olitable_tmp";
+    std::string mk = "mkdir -p " + dir;
+    ASSERT_EQ(std::system(mk.c_str()), 0);
+    setenv("TEMP", dir.c_str(), 1);
+    std::string log = dir + "/log.txt";
+    std::remove(log.c_str());
+    setenv("VEMO_LOG", log.c_str(), 1);
+
+    FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    std::fputs("skipped\n#SHOWTEXT\nKnoten 12 \x84\n", f);  // ä in code page 850
+    std::fseek(f, 8, SEEK_SET);
+    OLITable* t = readOLITableFromFILE(f);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(OLITablePropSheetEx(t, "Informationen \x81", nullptr, 0), 1);  // ü
+    deleteOLITable(t);
+    EXPECT_EQ(readOLITableFromFILE(f), nullptr);  // at the end: nothing to read
+    EXPECT_EQ(readOLITableFromFILE(nullptr), nullptr);
+    EXPECT_EQ(OLITablePropSheetEx(nullptr, "x", nullptr, 0), 0);
+    std::fclose(f);
+
+    std::ifstream in(log);
+    std::string line;
+    std::getline(in, line);
+    std::string pdf = Last_OLITable_Sheet_Path();
+    EXPECT_EQ(line, "[Tabelle: Informationen \xC3\xBC] " + pdf);
+    std::ifstream p(pdf, std::ios::binary);
+    std::string head(4, 0);
+    p.read(&head[0], 4);
+    EXPECT_EQ(head, "%PDF");
+    unsetenv("VEMO_LOG");
+}
+
+} // namespace

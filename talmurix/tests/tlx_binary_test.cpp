@@ -1,0 +1,76 @@
+// Items and objects through the binary channel.
+#include "tlx_binary.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <streambuf>
+
+#include "tlx_geo_fixture.h"
+
+namespace {
+
+// A channel that takes only the first `room` bytes written.
+struct Short_Channel : std::streambuf {
+    int room;
+    explicit Short_Channel(int r) : room(r) {}
+    std::streamsize xsputn(const char*, std::streamsize n) override {
+        std::streamsize k = std::min<std::streamsize>(n, room);
+        room -= int(k);
+        return k;
+    }
+};
+
+TEST(BinaryChannel, AShortTransferStopsEveryLaterOne) {
+    Binary_Ok = true;
+    Short_Channel c(3);
+    float f = 1.5f;
+    EXPECT_EQ(Write_Binary_Float(c, &f), 3);
+    EXPECT_FALSE(Binary_Ok);
+    int32_t k = 7;
+    EXPECT_EQ(Write_Binary_Int(c, &k), 0);
+    std::stringbuf full(std::string("\x01\x00\x00\x00", 4), std::ios::in);
+    EXPECT_EQ(Read_Object_Binary(full), nullptr);
+    EXPECT_EQ(full.in_avail(), 4);  // untouched
+    Binary_Ok = true;
+}
+
+TEST(BinaryChannel, ItemsAreLittleEndianAndObjectsGoByClassNumber) {
+    Binary_Ok = true;
+    std::stringbuf c;
+    int16_t s = -2;
+    uint32_t u = 0x01020304;
+    unsigned char b = 0xAB;
+    Write_Binary_Short(c, &s);
+    Write_Binary_Uint(c, &u);
+    Write_Binary_Char(c, &b);
+    EXPECT_EQ(c.str(), std::string("\xfe\xff\x04\x03\x02\x01\xab", 7));
+    Write_Object_Binary(c, nullptr);
+    EXPECT_EQ(c.str().substr(7), std::string(4, '\0'));
+    int16_t s2 = 0;
+    uint32_t u2 = 0;
+    unsigned char b2 = 0;
+    Read_Binary_Short(c, &s2);
+    Read_Binary_Uint(c, &u2);
+    Read_Binary_Char(c, &b2);
+    EXPECT_EQ(s2, -2);
+    EXPECT_EQ(u2, 0x01020304u);
+    EXPECT_EQ(b2, 0xAB);
+    EXPECT_EQ(Read_Object_Binary(c), nullptr);  // class number 0
+    EXPECT_TRUE(Binary_Ok);
+
+    Probe p(12, Box_Of(0, 0, 0, 1, 2, 3));
+    Store_Ref_Binary(c, &p);
+    Thing* t = Read_Ref_Binary(c);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(static_cast<Probe*>(t)->num, 12);
+    delete t;
+    int32_t unknown = 777;
+    Write_Binary_Int(c, &unknown);
+    EXPECT_EQ(Read_Object_Binary(c), nullptr);
+    EXPECT_TRUE(Binary_Ok);  // an unknown class is no transfer failure
+    EXPECT_EQ(Read_Binary_Floats(c, nullptr, 0), 0);
+    EXPECT_TRUE(Binary_Ok);
+}
+
+} // namespace

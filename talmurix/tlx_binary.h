@@ -1,0 +1,41 @@
+// The binary object channel: items, objects and references moved through a standard stream
+// buffer, little-endian, back to back. State: the process-wide ok flag Binary_Ok, which every
+// transfer tests first and clears on a short transfer. Called by the binary stream forms of
+// every persistent class and value type of the viewer.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+
+class Thing;
+
+// True at start; a short transfer clears it and nothing in the library sets it again.
+extern bool Binary_Ok;
+
+// One item: nothing when the flag is down (answer 0), else the bytes moved; the flag becomes
+// whether all came.
+int Read_Binary_Char(std::streambuf& channel, unsigned char* target);
+int Write_Binary_Char(std::streambuf& channel, const unsigned char* source);
+int Read_Binary_Short(std::streambuf& channel, int16_t* target);
+int Write_Binary_Short(std::streambuf& channel, const int16_t* source);
+int Read_Binary_Word(std::streambuf& channel, int32_t* target);
+int Write_Binary_Word(std::streambuf& channel, const int32_t* source);
+int Read_Binary_Int(std::streambuf& channel, int32_t* target);
+int Write_Binary_Int(std::streambuf& channel, const int32_t* source);
+int Read_Binary_Uint(std::streambuf& channel, uint32_t* target);
+int Write_Binary_Uint(std::streambuf& channel, const uint32_t* source);
+int Read_Binary_Float(std::streambuf& channel, float* target);
+int Write_Binary_Float(std::streambuf& channel, const float* source);
+// n floats; n = 0 moves nothing and leaves the flag as it is.
+int Read_Binary_Floats(std::streambuf& channel, float* target, int n);
+int Write_Binary_Floats(std::streambuf& channel, const float* source, int n);
+
+// The class number (0 for none), then the object's binary body.
+void Write_Object_Binary(std::streambuf& channel, const Thing* object);
+// None when the flag is down, for class number 0 or an unknown or abstract class; else the
+// object from its class's binary factory, whatever the flag says afterwards.
+Thing* Read_Object_Binary(std::streambuf& channel);
+// References in binary form: under an active numbering table the byte "&", "#" or "*" and a
+// 4-byte number (then the object for "&" and "*"); without one the object forms above.
+void Store_Ref_Binary(std::streambuf& channel, const Thing* object);
+Thing* Read_Ref_Binary(std::streambuf& channel);

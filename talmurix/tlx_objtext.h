@@ -1,0 +1,86 @@
+// Whole objects and references in text object streams: the class name on a line of its own
+// followed by the object's fields, "*NULL*" for none; under an active numbering table,
+// references by number ("&" n and the object, "#" n, "*" n and the object, the external form
+// ":" n ":" path ":" label ":"). State: the active read and store tables.
+// Called by the text stream forms of every persistent class and by the file readers.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <vector>
+
+class Thing;
+
+// "*NULL*" and a line feed for none; else the class name, a line feed and the object's fields.
+void Write_Object_Text(std::ostream& out, const Thing* object);
+// A word of at most 79 characters: "*NULL*" gives none (stream good), another word beginning
+// with "*" none and the bad state; an unknown or abstract class none with the state unchanged;
+// else the object from its class's text factory, deleted (none, bad state) when the stream is
+// not good afterwards. A stream that fails while the word is read gets the bad state.
+Thing* Read_Object_Text(std::istream& in);
+// References: with an active table its numbered forms, else the object forms above.
+void Store_Ref_Text(std::ostream& out, const Thing* object);
+Thing* Read_Ref_Text(std::istream& in);
+
+// Puts a stream into its bad state (bad bit added), the failure mark of every object reader.
+void Set_Bad_State(std::ios& stream);
+
+class PtrMap;
+
+// Numbering of one graph read: one level per open numbering block, the innermost current.
+// The tables never free the objects they name.
+class ReadTable {
+public:
+    ReadTable();
+    ~ReadTable();
+    ReadTable(const ReadTable&) = delete;
+    ReadTable& operator=(const ReadTable&) = delete;
+
+    bool begin();
+    // Closes the innermost level; the outermost one stays (false).
+    bool end();
+    // False when the number is already in the current level.
+    bool registerObject(int32_t number, Thing* object);
+    bool unregisterObject(int32_t number);
+    // The current level first, then the outer ones; none when no level knows the number.
+    Thing* objectOf(int32_t number) const;
+    // 0: none, nothing read; n > 0: objectOf; −n: an object read and registered under n (a
+    // refused registration puts the stream into its bad state, the object is still answered).
+    Thing* readObject(std::istream& in, int32_t number);
+    Thing* readRef(std::istream& in);
+    Thing* readObjectBinary(std::streambuf& channel, int32_t number);
+    Thing* readRefBinary(std::streambuf& channel);
+
+private:
+    std::vector<std::unique_ptr<PtrMap>> levels;
+};
+
+// Numbering of one graph store: numbers from 1 upward over all levels.
+class StoreTable {
+public:
+    StoreTable();
+    ~StoreTable();
+    StoreTable(const StoreTable&) = delete;
+    StoreTable& operator=(const StoreTable&) = delete;
+
+    bool begin();
+    bool end();
+    bool registerObject(const Thing* object, int32_t number);
+    bool unregisterObject(const Thing* object);
+    // The object's number in a visible level, or the negated next free number (nothing is
+    // registered then).
+    int32_t findId(const Thing* object);
+    // number ≥ 0: "#" number; else "&", the new number and the object, registered first.
+    bool writeRef(std::ostream& out, const Thing* object, int32_t number);
+    bool writeRefBinary(std::streambuf& channel, const Thing* object, int32_t number);
+    int32_t lastNumber() const { return last; }
+
+private:
+    int32_t last = 0;
+    std::vector<std::unique_ptr<PtrMap>> levels;
+};
+
+// The active tables (none when no graph read or store runs).
+extern ReadTable* Current_Read_Table;
+extern StoreTable* Current_Store_Table;
