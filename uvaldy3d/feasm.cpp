@@ -188,6 +188,10 @@ void ASSEMBLE_BLOCKS(const int32_t* unit, const int32_t* base, int32_t* result) 
     }
     // Elements that failed are reported once, not once per block.
     std::vector<char> reported(static_cast<size_t>(FE_DB.nelem) + 1, 0);
+    // Equations listed by an element: a zero diagonal there is no unused freedom.
+    std::vector<char> reached(static_cast<size_t>(std::max(0, neq)), 0);
+    FE_FACTOR.zero_reached.clear();
+    FE_FACTOR.zero_free.clear();
     for (int32_t b = 1; b <= nb; ++b) {
         const int32_t rd = 1, wr = 2, ignored = 0;
         TAPE_BLOCK_IO(unit, base, &b, values.data(), &ignored, table.data(), &nints, desc, &rd,
@@ -221,6 +225,8 @@ void ASSEMBLE_BLOCKS(const int32_t* unit, const int32_t* base, int32_t* result) 
             const int32_t* eqs = sm.eqs;
             const double* Ke = sm.K;
             const int32_t n = sm.n;
+            for (int32_t i = 0; i < n; ++i)
+                if (eqs[i] >= 1 && eqs[i] <= neq) reached[eqs[i] - 1] = 1;
             int32_t cur = b;
             ADD_ELEMENT_TO_BLOCKS(values.data(), table.data(), band.system_ends.data(), Ke, eqs, &n,
                                   unit, base, &nreals, &nints, &nb, &cur, desc, &ndof, Fl);
@@ -228,6 +234,9 @@ void ASSEMBLE_BLOCKS(const int32_t* unit, const int32_t* base, int32_t* result) 
         }
         const int32_t F = desc[2], L = desc[3];
         ASSEMBLY_SUPPORTS(values.data(), table.data(), &F, &L, support.data(), K, Fl, Ds, &ndof);
+        for (int32_t J = F; J <= L; ++J)
+            if (support[J - 1] == 0)
+                (reached[J - 1] ? FE_FACTOR.zero_reached : FE_FACTOR.zero_free).push_back(J);
         TAPE_BLOCK_IO(unit, base, &b, values.data(), &ignored, table.data(), &nints, desc, &wr,
                       &nreals);
     }
@@ -268,6 +277,22 @@ void Fe_Factorisation_Phase() {
             (void)wr;
         }
         std::vector<double> before(D.begin(), D.begin() + neq);
+        // The assembly set the zero diagonals to 1e12; those of freedoms that an element lists
+        // are shown to the check as the zeros they are (an element without stiffness).
+        for (int32_t e : FE_FACTOR.zero_reached)
+            D[e - 1] = 0;
+        FE_FACTOR.zero_free_node.clear();
+        FE_FACTOR.zero_free_dof.clear();
+        for (int32_t e : FE_FACTOR.zero_free) {
+            int32_t dof = 1, node = e;
+            if (ndof > 0) {
+                dof = (e - 1) % ndof + 1;
+                const int32_t c = FE_I[g.knot + (e - 1) / ndof];
+                node = c >= 1 ? FE_I[g.iexk + c - 1] : 0;
+            }
+            FE_FACTOR.zero_free_node.push_back(node);
+            FE_FACTOR.zero_free_dof.push_back(dof);
+        }
         int32_t mode0 = 0, nw = 0, lk = 0;
         double tol = 0;
         PIVOT_CHECK(D.data(), &neq, &FE_I[g.knot], &FE_I[g.iexk], &ndof, &mode0, &tol, &nw, &lk);

@@ -73,14 +73,18 @@ void Feerg_Create(bool eigen) {
     spec.recl = 4 * W;
     if (units::Open(kUnit, spec) != units::Ok) file_error(0);
     if (!eigen) {
-        int32_t s = 0;
+        int64_t s = 0;
         if (g.dynamics >= 1) {
-            s = g.niv + 3;
+            s = int64_t(g.niv) + 3;
+            if (g.niv < 0 || g.niv > kMaxResultSlots)
+                Fe_Broken_Block("ALLG", "Anzahl der Iterationsvektoren unzulaessig");
         } else if (Fe_Find_Block("EXT1", 0)) {
             int32_t v[2] = {0, 0};
-            if (Sys_Ints(v, 2)) s = v[0] + v[1] + base;
+            if (Sys_Ints(v, 2)) s = int64_t(v[0]) + v[1] + base;
+            if (v[0] < 0 || v[1] < 0 || v[0] > kMaxResultSlots || v[1] > kMaxResultSlots)
+                Fe_Broken_Block("EXT1", "Anzahl der Ergebnisplaetze unzulaessig");
         }
-        A = std::max(base + A, s);
+        A = static_cast<int32_t>(std::max<int64_t>(base + A, s));
     }
     FE_ERG.A = A;
     FE_ERG.W = W;

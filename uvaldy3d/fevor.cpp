@@ -433,6 +433,10 @@ void FEVOR(void) {
     // node numbers would let the tables run into each other.
     if (g.nkoor > g.nknot)
         Fe_Broken_Block("ALLG", "mehr Koordinatenknoten als Knotennummern");
+    // The sixth value sizes the result file: slots per node beyond those of the load cases
+    // (numbered up to 999) hold nothing and would only fill the disk.
+    if (g.unused6 < 0 || g.unused6 > kMaxResultSlots)
+        Fe_Broken_Block("ALLG", "Anzahl der Ergebnisplaetze je Knoten unzulaessig");
     if (int64_t(g.nkoor) * g.ndof > (int64_t(1) << 30) || g.nknot > (1 << 28) ||
         g.npos > (1 << 24) || g.nsum > (1 << 24))
         Fe_Broken_Block("ALLG", "Anzahl der Knoten zu gross");
