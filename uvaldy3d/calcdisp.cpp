@@ -1,3 +1,6 @@
+#include <chrono>
+#include <cstdlib>
+#include <cstdio>
 // Progress window and phase display.
 #include "calcdisp.h"
 
@@ -113,6 +116,7 @@ extern "C" {
 
 void CALC_PHASE_DISPLAY(const int32_t* code_) {
     int32_t code = *code_;
+    if (std::getenv("SPEEDTRACE")) { static auto t0 = std::chrono::steady_clock::now(); std::fprintf(stderr, "PHASE %d %.3f\n", code, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count()); } // TEMP
     int32_t n = code < 0 ? -code : code;
     bool start = code > 0;
     if (n > 100) {

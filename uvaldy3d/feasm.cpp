@@ -245,6 +245,34 @@ void ASSEMBLE_BLOCKS(const int32_t* unit, const int32_t* base, int32_t* result) 
 
 } // extern "C"
 
+namespace {
+
+// The node tables of the pivot messages: B the identity and A the external number of every
+// internal node, so that equation e belongs to the external node A[B[(e - 1) / NDOF] - 1].
+// The internal numbers come from KONN of the data-base file (the work-array copy is reused).
+struct Pivot_Nodes {
+    std::vector<int32_t> B, A;
+};
+
+Pivot_Nodes pivot_nodes() {
+    const Fe_General& g = FE_GEN;
+    Pivot_Nodes t;
+    const int32_t n = std::max(1, g.nkoor);
+    std::vector<int32_t> konn(static_cast<size_t>(n), -1);
+    int32_t unit = 10, zero = 0, tag = 0, rec = FE_DBREC.konn, cnt = g.nkoor;
+    HIO_SEEK(&unit, &rec);
+    HIO_READ_INTS(&unit, &rec, &zero, konn.data(), &cnt, &tag);
+    t.B.resize(static_cast<size_t>(n));
+    t.A.assign(static_cast<size_t>(n), 0);
+    for (int32_t i = 0; i < n; ++i)
+        t.B[i] = i + 1;
+    for (const auto& [ext, c] : FE_DB.iexk_index)
+        if (c >= 0 && c < n && konn[c] >= 0 && konn[c] < n) t.A[konn[c]] = ext;
+    return t;
+}
+
+} // namespace
+
 void Fe_Assembly_Phase() {
     phase(5);
     int32_t unit = 10, result = 0;
@@ -260,6 +288,7 @@ void Fe_Factorisation_Phase() {
     const int32_t nreals = static_cast<int32_t>(band.system_block_length), nints = neq;
     std::vector<double> A(std::max(1, nreals)), B(std::max(1, nreals)), D(std::max(1, neq));
     std::vector<int32_t> IA(std::max(1, nints)), IB(std::max(1, nints));
+    const Pivot_Nodes nodes = pivot_nodes();
     // The diagonal of the assembled matrix for the check before the factorisation.
     {
         int32_t desc[4];
@@ -284,18 +313,13 @@ void Fe_Factorisation_Phase() {
         FE_FACTOR.zero_free_node.clear();
         FE_FACTOR.zero_free_dof.clear();
         for (int32_t e : FE_FACTOR.zero_free) {
-            int32_t dof = 1, node = e;
-            if (ndof > 0) {
-                dof = (e - 1) % ndof + 1;
-                const int32_t c = FE_I[g.knot + (e - 1) / ndof];
-                node = c >= 1 ? FE_I[g.iexk + c - 1] : 0;
-            }
-            FE_FACTOR.zero_free_node.push_back(node);
-            FE_FACTOR.zero_free_dof.push_back(dof);
+            const size_t k = static_cast<size_t>((e - 1) / ndof);
+            FE_FACTOR.zero_free_node.push_back(k < nodes.A.size() ? nodes.A[k] : 0);
+            FE_FACTOR.zero_free_dof.push_back((e - 1) % ndof + 1);
         }
         int32_t mode0 = 0, nw = 0, lk = 0;
         double tol = 0;
-        PIVOT_CHECK(D.data(), &neq, &FE_I[g.knot], &FE_I[g.iexk], &ndof, &mode0, &tol, &nw, &lk);
+        PIVOT_CHECK(D.data(), &neq, nodes.B.data(), nodes.A.data(), &ndof, &mode0, &tol, &nw, &lk);
         // Replaced zeros go back into the blocks.
         for (int32_t b = 1; b <= nb; ++b) {
             TAPE_BLOCK_IO(&unit, &band.system_base, &b, A.data(), &ignored, IA.data(), &nints, desc,
@@ -322,7 +346,7 @@ void Fe_Factorisation_Phase() {
         int32_t mode1 = 1, nw = 0, lk = 0;
         double tol = 0;
         std::vector<double> piv(D.begin(), D.begin() + neq);
-        PIVOT_CHECK(piv.data(), &neq, &FE_I[g.knot], &FE_I[g.iexk], &ndof, &mode1, &tol, &nw, &lk);
+        PIVOT_CHECK(piv.data(), &neq, nodes.B.data(), nodes.A.data(), &ndof, &mode1, &tol, &nw, &lk);
         // A shell part that only a supported rotation about its normal holds has pivots of a
         // sound size (the drilling stiffness); the supports show the mechanism.
         Fe_Pivot_Check_Rigid_Parts(tol, nw, lk);
