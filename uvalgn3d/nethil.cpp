@@ -390,7 +390,7 @@ struct Near_Grid {
     std::unordered_map<int64_t, std::vector<int32_t>> cells;
     std::vector<float> x, y;
     static int64_t key(int64_t i, int64_t j) { return (i << 32) ^ (j & 0xffffffff); }
-    int64_t cell(float v) const { return static_cast<int64_t>(std::floor(double(v) / r)); }
+    int64_t cell(float v) const { return Uv_Grid_Cell(v, r); }
     void add(float px, float py) {
         int32_t k = static_cast<int32_t>(x.size());
         x.push_back(px);

@@ -96,3 +96,10 @@ int32_t Uv_Division_Count(double len, double h) {
     if (!(q >= 1)) return 0;
     return q >= double(INT32_MAX) ? INT32_MAX : static_cast<int32_t>(q);
 }
+
+int64_t Uv_Grid_Cell(double v, double cell) {
+    constexpr double kLimit = 1073741824.0;
+    const double q = std::floor(v / cell);
+    if (!(q > -kLimit)) return -static_cast<int64_t>(kLimit);
+    return q >= kLimit ? static_cast<int64_t>(kLimit) : static_cast<int64_t>(q);
+}

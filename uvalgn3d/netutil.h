@@ -33,5 +33,8 @@ void Uv_Row(std::string_view line);
 // 0.05, cut to whole points; 0 for nothing to divide, and at most INT32_MAX for lengths that no
 // count can hold (the allocation of the points then reports the full work array).
 int32_t Uv_Division_Count(double len, double h);
+// Index of the grid cell of size cell that holds the coordinate v: floor(v / cell), held within
+// +-2^30 so that the cell keys of far-off or broken coordinates cannot overflow.
+int64_t Uv_Grid_Cell(double v, double cell);
 // A real read free-format from the calculation input failed: 1449 with sub-code 6.
 void Uv_Read_Failure(std::string_view where);
