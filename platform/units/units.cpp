@@ -11,6 +11,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -449,6 +450,12 @@ bool Set_Int(const Item& it, int64_t k, int64_t v) {
         return false;
     }
 }
+// A value read into a single-precision item must lie within its range (it would become
+// infinity).
+bool Fits_Item(const Item& it, double v) {
+    return it.kind != Item::Kind::F32 || std::fabs(v) <= double(std::numeric_limits<float>::max());
+}
+
 bool Set_Real(const Item& it, int64_t k, double v) {
     if (it.kind == Item::Kind::F32) {
         static_cast<float*>(it.ptr)[k] = float(v);
@@ -975,7 +982,12 @@ bool Parse_Real(std::string_view f, int d, int scale, bool zero, double& out) {
     int n = snprintf(t, sizeof t, "%s%.300se%ld", neg ? "-" : "", digits.c_str(), e10);
     if (n <= 0 || n >= int(sizeof t)) return false;
     auto res = std::from_chars(t, t + n, out);
-    if (res.ec == std::errc::result_out_of_range) out = (e10 > 0 ? HUGE_VAL : 0.0) * (neg ? -1 : 1);
+    // A value beyond the range of a real is no number (it would read as infinity); one below
+    // it reads as zero.
+    if (res.ec == std::errc::result_out_of_range) {
+        if (e10 > 0) return false;
+        out = neg ? -0.0 : 0.0;
+    }
     return true;
 }
 
@@ -1012,7 +1024,7 @@ int Edit_In(const FItem& f, const Item& it, int64_t k, Edit_State& st, In_Record
         int w = f.w > 0 ? f.w : 15;
         std::string_view fld = in.take(w, true);
         double v;
-        if (!Parse_Real(fld, f.d < 0 ? 0 : f.d, st.scale, st.blank_zero, v)) {
+        if (!Parse_Real(fld, f.d < 0 ? 0 : f.d, st.scale, st.blank_zero, v) || !Fits_Item(it, v)) {
             g_last_error = "invalid number field \"" + std::string(fld) + "\"";
             return Err_Data;
         }
@@ -1246,7 +1258,7 @@ int Store_List_Value(const Item& it, int64_t k, const std::string& v, bool quote
         return Ok;
     }
     double x;
-    if (!Parse_Real(v, 0, 0, false, x) || v.empty()) {
+    if (!Parse_Real(v, 0, 0, false, x) || v.empty() || !Fits_Item(it, x)) {
         g_last_error = "invalid number \"" + v + "\"";
         return Err_Data;
     }
