@@ -199,6 +199,21 @@ void FEERS(const int32_t* record, const int32_t* A_, const int32_t* k_, const in
             w[i] = float(FE_R[*first3 + i]);
         rec = *record + (A + 1) * (*count2 - 1) + k;
     }
+    // A result that is not finite is never written: the system behind it has no sound stiffness
+    // or geometry.
+    for (int32_t i = 0; i < W; ++i)
+        if (!std::isfinite(w[i])) {
+            // "Ergebnis nicht endlich: System ohne tragfähige Steifigkeit oder Geometrie"
+            units::Write(90, "('#TX',/,a)",
+                         {units::val(std::string_view("Ergebnis nicht endlich: System ohne "
+                                                      "tragf\x84hige Steifigkeit oder Geometrie"))});
+            int32_t no = 2161;
+            units::Write(90, "('#NO',i5,4i10)",
+                         {units::val(no), units::val(mode > 0 ? *record : -*record),
+                          units::val(k), units::val(i + 1)});
+            FEHLE1(&no);
+            std::abort();
+        }
     put(rec, w, W);
     note_maxima(w);
     if (rec % 50 == 1) Step_Busy_Button();

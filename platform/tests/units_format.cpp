@@ -239,6 +239,7 @@ TEST(UnitsRead, ValuesOutsideTheRangeAreErrors) {
         const char* rec;
     };
     const Case bad[] = {{"*", "1e400"},     {"*", "-1.0D+999"}, {"(F10.0)", "    1e400"},
+                        {"*", "-"},
                         {"*", "NaN"},       {"*", "Inf"},       {"(F10.0)", "      NaN"},
                         {"(E10.3)", "Infinity"}};
     for (const Case& c : bad) {
@@ -253,6 +254,7 @@ TEST(UnitsRead, ValuesOutsideTheRangeAreErrors) {
     int32_t i = 7;
     EXPECT_EQ(Read_Internal("2147483648", "*", {ref(i)}), Err_Data);
     EXPECT_EQ(Read_Internal("-2147483649", "*", {ref(i)}), Err_Data);
+    EXPECT_EQ(Read_Internal("-", "*", {ref(i)}), Err_Data);
     float f = 7;
     ASSERT_EQ(Read_Internal("3.0e38", "*", {ref(f)}), Ok);
     EXPECT_FLOAT_EQ(f, 3.0e38f);

@@ -917,8 +917,8 @@ bool Parse_Int(std::string_view f, bool zero, int64_t& out) {
     bool neg = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) neg = s[i++] == '-';
     if (i == s.size()) {
-        out = 0; // an empty field reads as zero
-        return true;
+        out = 0; // an empty field reads as zero, a sign alone is no number
+        return i == 0;
     }
     uint64_t v = 0;
     for (; i < s.size(); ++i) {
@@ -972,7 +972,8 @@ bool Parse_Real(std::string_view f, int d, int scale, bool zero, double& out) {
         if (eneg) ex = -ex;
     }
     if (!any) {
-        if (point || has_exp) return false;
+        // a blank field reads as zero, a sign or point alone is no number
+        if (point || has_exp || i > 0) return false;
         out = 0; // an empty field reads as zero
         return true;
     }
