@@ -63,7 +63,8 @@ struct Damaged : fetest::Component_Folder {
     }
 };
 
-struct Generator_Case {
+// One damage: the text replaced in the input, what stands there now, the message expected.
+struct Damage_Case {
     const char* what;
     const char* old;
     const char* now;
@@ -72,7 +73,7 @@ struct Generator_Case {
 
 // The material record of the example is "d E nu alpha_T k_s"; the first boundary line of the
 // position is "GERAD 1 60001 0" (0: divided by the element size).
-const Generator_Case kGeneratorCases[] = {
+const Damage_Case kGeneratorCases[] = {
     {"modulus 0", "0.200000 30000000.000000", "0.200000 0.000000", "#NO 2080         1         2"},
     {"modulus negative", "0.200000 30000000.000000", "0.200000 -3.0e7",
      "#NO 2080         1         2"},
@@ -96,7 +97,7 @@ const Generator_Case kGeneratorCases[] = {
 };
 
 TEST_F(Damaged, GeneratorEndsWithItsMessageAndNoSystemData) {
-    for (const Generator_Case& c : kGeneratorCases) {
+    for (const Damage_Case& c : kGeneratorCases) {
         SCOPED_TRACE(c.what);
         std::remove((dir + "/QUADXXUV.000").c_str());
         const auto t0 = std::chrono::steady_clock::now();
@@ -107,15 +108,8 @@ TEST_F(Damaged, GeneratorEndsWithItsMessageAndNoSystemData) {
     }
 }
 
-struct Calculation_Case {
-    const char* what;
-    const char* old;
-    const char* now;
-    const char* message;
-};
-
 // The element records of the generated square: "kind nodes E nu t alpha_T k_s /".
-const Calculation_Case kCalculationCases[] = {
+const Damage_Case kCalculationCases[] = {
     {"modulus 0", "  0.30000E+08  0.20000E+00  0.20000E+00", "  0.00000E+00  0.20000E+00  0.20000E+00",
      "#NO 2160         1         1    1"},
     {"Poisson's ratio 1", "  0.30000E+08  0.20000E+00  0.20000E+00",
@@ -143,7 +137,7 @@ TEST_F(Damaged, CalculationEndsWithItsMessageAndNoResult) {
     ASSERT_EQ(fetest::Run_Program(dir, "uvaldy3d", "QUADXXUV.000"), 0);
     ASSERT_EQ(file("QUAD.RTI").find("STAT 1"), file("QUAD.RTI").find("STAT"));
     const long long undamaged = largest_file(dir);
-    for (const Calculation_Case& c : kCalculationCases) {
+    for (const Damage_Case& c : kCalculationCases) {
         SCOPED_TRACE(c.what);
         std::remove((dir + "/QUADXX.ERG").c_str());
         fetest::spit(dir + "/QUADXXUV.000", replaced(system, c.old, c.now));
