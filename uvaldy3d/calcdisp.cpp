@@ -1,6 +1,3 @@
-#include <chrono>
-#include <cstdlib>
-#include <cstdio>
 // Progress window and phase display.
 #include "calcdisp.h"
 
@@ -116,7 +113,6 @@ extern "C" {
 
 void CALC_PHASE_DISPLAY(const int32_t* code_) {
     int32_t code = *code_;
-    if (std::getenv("SPEEDTRACE")) { static auto t0 = std::chrono::steady_clock::now(); std::fprintf(stderr, "PHASE %d %.3f\n", code, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count()); } // TEMP
     int32_t n = code < 0 ? -code : code;
     bool start = code > 0;
     if (n > 100) {
