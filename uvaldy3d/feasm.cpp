@@ -195,6 +195,10 @@ void ASSEMBLE_BLOCKS(const int32_t* unit, const int32_t* base, int32_t* result) 
     }
     // Elements that failed are reported once, not once per block.
     std::vector<char> reported(static_cast<size_t>(FE_DB.nelem) + 1, 0);
+    // Equations listed by an element: a zero diagonal there is no unused freedom.
+    std::vector<char> reached(static_cast<size_t>(std::max(0, neq)), 0);
+    FE_FACTOR.zero_reached.clear();
+    FE_FACTOR.zero_free.clear();
     for (int32_t b = 1; b <= nb; ++b) {
         const int32_t rd = 1, wr = 2, ignored = 0;
         TAPE_BLOCK_IO(unit, base, &b, values.data(), &ignored, table.data(), &nints, desc, &rd,
@@ -228,6 +232,8 @@ void ASSEMBLE_BLOCKS(const int32_t* unit, const int32_t* base, int32_t* result) 
             const int32_t* eqs = sm.eqs;
             const double* Ke = sm.K;
             const int32_t n = sm.n;
+            for (int32_t i = 0; i < n; ++i)
+                if (eqs[i] >= 1 && eqs[i] <= neq) reached[eqs[i] - 1] = 1;
             int32_t cur = b;
             ADD_ELEMENT_TO_BLOCKS(values.data(), table.data(), band.system_ends.data(), Ke, eqs, &n,
                                   unit, base, &nreals, &nints, &nb, &cur, desc, &ndof, Fl);
@@ -235,6 +241,9 @@ void ASSEMBLE_BLOCKS(const int32_t* unit, const int32_t* base, int32_t* result) 
         }
         const int32_t F = desc[2], L = desc[3];
         ASSEMBLY_SUPPORTS(values.data(), table.data(), &F, &L, support.data(), K, Fl, Ds, &ndof);
+        for (int32_t J = F; J <= L; ++J)
+            if (support[J - 1] == 0)
+                (reached[J - 1] ? FE_FACTOR.zero_reached : FE_FACTOR.zero_free).push_back(J);
         TAPE_BLOCK_IO(unit, base, &b, values.data(), &ignored, table.data(), &nints, desc, &wr,
                       &nreals);
     }
@@ -242,6 +251,34 @@ void ASSEMBLE_BLOCKS(const int32_t* unit, const int32_t* base, int32_t* result) 
 }
 
 } // extern "C"
+
+namespace {
+
+// The node tables of the pivot messages: B the identity and A the external number of every
+// internal node, so that equation e belongs to the external node A[B[(e - 1) / NDOF] - 1].
+// The internal numbers come from KONN of the data-base file (the work-array copy is reused).
+struct Pivot_Nodes {
+    std::vector<int32_t> B, A;
+};
+
+Pivot_Nodes pivot_nodes() {
+    const Fe_General& g = FE_GEN;
+    Pivot_Nodes t;
+    const int32_t n = std::max(1, g.nkoor);
+    std::vector<int32_t> konn(static_cast<size_t>(n), -1);
+    int32_t unit = 10, zero = 0, tag = 0, rec = FE_DBREC.konn, cnt = g.nkoor;
+    HIO_SEEK(&unit, &rec);
+    HIO_READ_INTS(&unit, &rec, &zero, konn.data(), &cnt, &tag);
+    t.B.resize(static_cast<size_t>(n));
+    t.A.assign(static_cast<size_t>(n), 0);
+    for (int32_t i = 0; i < n; ++i)
+        t.B[i] = i + 1;
+    for (const auto& [ext, c] : FE_DB.iexk_index)
+        if (c >= 0 && c < n && konn[c] >= 0 && konn[c] < n) t.A[konn[c]] = ext;
+    return t;
+}
+
+} // namespace
 
 void Fe_Assembly_Phase() {
     phase(5);
@@ -258,6 +295,7 @@ void Fe_Factorisation_Phase() {
     const int32_t nreals = static_cast<int32_t>(band.system_block_length), nints = neq;
     std::vector<double> A(std::max(1, nreals)), B(std::max(1, nreals)), D(std::max(1, neq));
     std::vector<int32_t> IA(std::max(1, nints)), IB(std::max(1, nints));
+    const Pivot_Nodes nodes = pivot_nodes();
     // The diagonal of the assembled matrix for the check before the factorisation.
     {
         int32_t desc[4];
@@ -275,9 +313,20 @@ void Fe_Factorisation_Phase() {
             (void)wr;
         }
         std::vector<double> before(D.begin(), D.begin() + neq);
+        // The assembly set the zero diagonals to 1e12; those of freedoms that an element lists
+        // are shown to the check as the zeros they are (an element without stiffness).
+        for (int32_t e : FE_FACTOR.zero_reached)
+            D[e - 1] = 0;
+        FE_FACTOR.zero_free_node.clear();
+        FE_FACTOR.zero_free_dof.clear();
+        for (int32_t e : FE_FACTOR.zero_free) {
+            const size_t k = static_cast<size_t>((e - 1) / ndof);
+            FE_FACTOR.zero_free_node.push_back(k < nodes.A.size() ? nodes.A[k] : 0);
+            FE_FACTOR.zero_free_dof.push_back((e - 1) % ndof + 1);
+        }
         int32_t mode0 = 0, nw = 0, lk = 0;
         double tol = 0;
-        PIVOT_CHECK(D.data(), &neq, &FE_I[g.knot], &FE_I[g.iexk], &ndof, &mode0, &tol, &nw, &lk);
+        PIVOT_CHECK(D.data(), &neq, nodes.B.data(), nodes.A.data(), &ndof, &mode0, &tol, &nw, &lk);
         // Replaced zeros go back into the blocks.
         for (int32_t b = 1; b <= nb; ++b) {
             TAPE_BLOCK_IO(&unit, &band.system_base, &b, A.data(), &ignored, IA.data(), &nints, desc,
@@ -304,7 +353,7 @@ void Fe_Factorisation_Phase() {
         int32_t mode1 = 1, nw = 0, lk = 0;
         double tol = 0;
         std::vector<double> piv(D.begin(), D.begin() + neq);
-        PIVOT_CHECK(piv.data(), &neq, &FE_I[g.knot], &FE_I[g.iexk], &ndof, &mode1, &tol, &nw, &lk);
+        PIVOT_CHECK(piv.data(), &neq, nodes.B.data(), nodes.A.data(), &ndof, &mode1, &tol, &nw, &lk);
         // A shell part that only a supported rotation about its normal holds has pivots of a
         // sound size (the drilling stiffness); the supports show the mechanism.
         Fe_Pivot_Check_Rigid_Parts(tol, nw, lk);

@@ -6,11 +6,18 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 struct Fe_Factor {
     int32_t base = 0;     // first record of the factor blocks in file 10
     int32_t diagonal = 0; // record of the factor's diagonal (tag 11)
     bool done = false;
+    // Equations (from 1) whose diagonal was exactly 0 after the supports and was set to 1e12 by
+    // the assembly: those that an element lists (an element without stiffness there: reported
+    // by the pivot check), and those that no element reaches (a load there is reported).
+    std::vector<int32_t> zero_reached, zero_free;
+    // External node number and freedom of each zero_free equation (set by the factorisation).
+    std::vector<int32_t> zero_free_node, zero_free_dof;
 };
 extern Fe_Factor FE_FACTOR;
 

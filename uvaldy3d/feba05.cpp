@@ -57,6 +57,37 @@ void read_reals(std::vector<Sys_Token>& t, size_t from, double* r, size_t n, con
     }
 }
 
+// Material and section values of an element record that no element can have end the run with
+// message 2160: the element, the position, the value's place in the record (from 1) and the
+// value. Surface elements need E > 0, -1 < nu < 0.5 and t > 0; beams (not springs or
+// couplings) E > 0; every value must be finite.
+void check_element_values(int32_t kind, bool beam, const double* r, int32_t element,
+                          int32_t position) {
+    int32_t bad = 0;
+    for (int k = 0; k < 11 && bad == 0; ++k)
+        if (!std::isfinite(r[k])) bad = k + 1;
+    if (bad == 0 && kind >= 2) {
+        if (!(r[0] > 0))
+            bad = 1;
+        else if (!(r[1] > -1 && r[1] < 0.5))
+            bad = 2;
+        else if (!(r[2] > 0))
+            bad = 3;
+    } else if (bad == 0 && beam && !(r[0] > 0)) {
+        bad = 1;
+    }
+    if (bad == 0) return;
+    // "Unzulässiger Material- oder Querschnittswert"
+    units::Write(90, "('#TX',/,a)",
+                 {units::val(std::string_view("Unzul\x84ssiger Material- oder Querschnittswert"))});
+    units::Write(90, "('#NO',i5,2i10,i5,E14.5)",
+                 {units::val(int32_t(2160)), units::val(element), units::val(position),
+                  units::val(bad), units::val(r[bad - 1])});
+    int32_t no = 2160;
+    FEHLE1(&no);
+    std::abort(); // FEHLE1 ends the run
+}
+
 // n reals from the next records (list-directed, spanning records).
 bool reals_span(double* out, int n) {
     std::vector<Sys_Token> t;
@@ -443,6 +474,8 @@ void FEBA05(void) {
             if (nelem > g.nele) broken("SYST", "mehr Elemente als in $ELE angegeben");
             // a. Classification and counting.
             double value = Fe_Element_Class(kind, nkn, r);
+            check_element_values(kind, kind == 1 && value >= 0, r, nelem,
+                                 npos <= 10000 ? FE_INP.extpos[npos] : npos);
             ELEMENT_COUNTERS_ADD_VALUE(&kind, &value);
             if (kind == 1) ++db.nkind1;
             bool coupling = kind == 1 && value < 0;

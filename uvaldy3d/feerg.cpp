@@ -73,14 +73,18 @@ void Feerg_Create(bool eigen) {
     spec.recl = 4 * W;
     if (units::Open(kUnit, spec) != units::Ok) file_error(0);
     if (!eigen) {
-        int32_t s = 0;
+        int64_t s = 0;
         if (g.dynamics >= 1) {
-            s = g.niv + 3;
+            s = int64_t(g.niv) + 3;
+            if (g.niv < 0 || g.niv > kMaxResultSlots)
+                Fe_Broken_Block("ALLG", "Anzahl der Iterationsvektoren unzulaessig");
         } else if (Fe_Find_Block("EXT1", 0)) {
             int32_t v[2] = {0, 0};
-            if (Sys_Ints(v, 2)) s = v[0] + v[1] + base;
+            if (Sys_Ints(v, 2)) s = int64_t(v[0]) + v[1] + base;
+            if (v[0] < 0 || v[1] < 0 || v[0] > kMaxResultSlots || v[1] > kMaxResultSlots)
+                Fe_Broken_Block("EXT1", "Anzahl der Ergebnisplaetze unzulaessig");
         }
-        A = std::max(base + A, s);
+        A = static_cast<int32_t>(std::max<int64_t>(base + A, s));
     }
     FE_ERG.A = A;
     FE_ERG.W = W;
@@ -195,6 +199,21 @@ void FEERS(const int32_t* record, const int32_t* A_, const int32_t* k_, const in
             w[i] = float(FE_R[*first3 + i]);
         rec = *record + (A + 1) * (*count2 - 1) + k;
     }
+    // A result that is not finite is never written: the system behind it has no sound stiffness
+    // or geometry.
+    for (int32_t i = 0; i < W; ++i)
+        if (!std::isfinite(w[i])) {
+            // "Ergebnis nicht endlich: System ohne tragfähige Steifigkeit oder Geometrie"
+            units::Write(90, "('#TX',/,a)",
+                         {units::val(std::string_view("Ergebnis nicht endlich: System ohne "
+                                                      "tragf\x84hige Steifigkeit oder Geometrie"))});
+            int32_t no = 2161;
+            units::Write(90, "('#NO',i5,4i10)",
+                         {units::val(no), units::val(mode > 0 ? *record : -*record),
+                          units::val(k), units::val(i + 1)});
+            FEHLE1(&no);
+            std::abort();
+        }
     put(rec, w, W);
     note_maxima(w);
     if (rec % 50 == 1) Step_Busy_Button();

@@ -589,6 +589,45 @@ extern "C" void FEBAHP_ADD_STUVE(const int32_t* file, const int32_t* tag, const 
         FE_R[*V + i] += FE_R[*W + i];
 }
 
+// A load on a freedom that no element reaches would vanish into the stand-in stiffness of its
+// zero diagonal: it is reported like a zero pivot, with the load in place of the pivot.
+void Fe_Check_Unused_Loads(const std::vector<double>& F) {
+    const Fe_Factor& f = FE_FACTOR;
+    int32_t count = 0;
+    for (size_t k = 0; k < f.zero_free.size(); ++k) {
+        const int32_t e = f.zero_free[k];
+        if (e < 1 || static_cast<size_t>(e) > F.size() || F[e - 1] == 0) continue;
+        if (++count == 1) units::Write(90, "('#NO-3858')", {});
+        if (count < 50) {
+            units::Write(90, "('#NO',i6,i6,i10,2E12.4)",
+                         {units::val(int32_t(-3859)), units::val(f.zero_free_dof[k]),
+                          units::val(f.zero_free_node[k]), units::val(F[e - 1]),
+                          units::val(0.0)});
+            int32_t no = -3859;
+            FEHLE1(&no);
+        }
+    }
+    if (count > 0) units::Write(90, "('#NO-3860')", {});
+}
+
+// Displacements that are not finite come from a system without a sound stiffness: the run
+// ends before anything of them is written.
+void Fe_Check_Finite_Solution(const std::vector<double>& u, int32_t lc) {
+    for (size_t i = 0; i < u.size(); ++i) {
+        if (std::isfinite(u[i])) continue;
+        // "Verschiebungen nicht endlich: System ohne tragfähige Steifigkeit"
+        units::Write(90, "('#TX',/,a)",
+                     {units::val(std::string_view(
+                         "Verschiebungen nicht endlich: System ohne tragf\x84hige Steifigkeit"))});
+        units::Write(90, "('#NO',i5,2i10)",
+                     {units::val(int32_t(2161)), units::val(static_cast<int32_t>(i + 1)),
+                      units::val(lc)});
+        int32_t no = 2161;
+        FEHLE1(&no);
+        std::abort(); // FEHLE1 ends the run
+    }
+}
+
 void Fe_Solve(std::vector<double>& F) {
     const Fe_General& g = FE_GEN;
     const Fe_Band_Layout& band = FE_BAND;
@@ -866,6 +905,8 @@ void Fe_Load_Case_Loop() {
             Fe_Solve(u);
             if (imposed) Fe_Add_Stuve(u);
         }
+        Fe_Check_Unused_Loads(F);
+        Fe_Check_Finite_Solution(u, lc);
         // The support displacements belong to the displacements of the load case; the
         // reactions are those of the applied loads alone, F + K V.
         if (imposed) {

@@ -46,6 +46,10 @@ void FEBAHP_ADD_STUVE(const int32_t* file, const int32_t* tag, const int32_t* W,
 }
 // Solves K u = F in place with the factor of the factorisation phase.
 void Fe_Solve(std::vector<double>& F);
+// Checks of a load case: loads F on freedoms that no element reaches are reported as zero
+// pivots (warnings); displacements u that are not all finite end the run (message 2161).
+void Fe_Check_Unused_Loads(const std::vector<double>& F);
+void Fe_Check_Finite_Solution(const std::vector<double>& u, int32_t lc);
 // r = F - sum of the element forces K_e u_e (supports not included); supports, when given,
 // receives the forces K_e u_e of the support and coupling line elements.
 void Fe_Residual(const std::vector<double>& u, const std::vector<double>& F, std::vector<double>& r,

@@ -6,12 +6,15 @@
 
 #include "febahp.h"
 #include "febop.h"
+#include "feop.h"
 
 #include <vemolib.h>
 
 #include <units/units.h>
+#include <vemowin/core.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <iterator>
 #include <cstdio>
@@ -23,6 +26,13 @@
 Fe_General FE_GEN;
 
 namespace {
+
+// Size of the system data file in bytes (-1 when it cannot be found).
+int64_t input_bytes() {
+    std::error_code ec;
+    const auto n = std::filesystem::file_size(plat::Map_Path(FE_INP.name), ec);
+    return ec ? -1 : static_cast<int64_t>(n);
+}
 
 constexpr int kIn = 5;
 
@@ -433,9 +443,18 @@ void FEVOR(void) {
     // node numbers would let the tables run into each other.
     if (g.nkoor > g.nknot)
         Fe_Broken_Block("ALLG", "mehr Koordinatenknoten als Knotennummern");
+    // The sixth value sizes the result file: slots per node beyond those of the load cases
+    // (numbered up to 999) hold nothing and would only fill the disk.
+    if (g.unused6 < 0 || g.unused6 > kMaxResultSlots)
+        Fe_Broken_Block("ALLG", "Anzahl der Ergebnisplaetze je Knoten unzulaessig");
     if (int64_t(g.nkoor) * g.ndof > (int64_t(1) << 30) || g.nknot > (1 << 28) ||
         g.npos > (1 << 24) || g.nsum > (1 << 24))
         Fe_Broken_Block("ALLG", "Anzahl der Knoten zu gross");
+    // Every node and position stands in the file with a record of its own: counts the file
+    // cannot hold are no counts of this system.
+    if (const int64_t bytes = input_bytes(); bytes >= 0 &&
+        (g.nkoor > bytes / 2 || g.nknot > bytes / 2 || g.npos > bytes / 2))
+        Fe_Broken_Block("ALLG", "mehr Knoten oder Positionen als die Systemdaten fassen");
     g.neq = g.nkoor * g.ndof;
     g.ndim = g.ndof <= 3 ? 2 : 3;
     g.ndof2 = 2 * g.ndof;
@@ -536,6 +555,9 @@ void FEVOR(void) {
     if (Fe_Find_Block("$ELE", 0)) {
         int32_t n = 0;
         if (units::Read(kIn, "*", {units::ref(n)}) == units::Ok && n >= 0) g.nele = n;
+        // Each element has its record in the block "SYST".
+        if (const int64_t bytes = input_bytes(); bytes >= 0 && g.nele > bytes / 4)
+            Fe_Broken_Block("$ELE", "mehr Elemente als die Systemdaten fassen");
     }
     if (g.ndof != 3) g.switch8 = 1;
 

@@ -14,9 +14,13 @@ struct Fe_Record_Layout {
     int32_t koor, mpar, dick, w1, w2, closing, w3, w4, axes, w5, frot, ind2; // reals
 };
 
+// Most result slots per node that the general data or the block "EXT1" may ask for: load cases
+// are numbered up to 999.
+constexpr int32_t kMaxResultSlots = 999;
+
 struct Fe_General {
     // "ALLG", in reading order.
-    int32_t nit_code = 0, npos = 0, nkoor = 0, ndof = 0, nsum = 0, unused6 = 0;
+    int32_t nit_code = 0, npos = 0, nkoor = 0, ndof = 0, nsum = 0, unused6 = 0; // unused6: result slots
     int32_t node_level = 0, switch8 = 0, dyn_code = 0, nev = 0, niv = 0, nknot = 0;
     // Derived dimensions.
     int32_t neq = 0, ndim = 0, ndof2 = 0, ndof8 = 0, nefg = 10;

@@ -71,6 +71,8 @@ std::vector<Entry> entries(int group, int n) {
         // -1 as its twin: the model has no additional node there, so the node keeps all its
         // freedoms and the entry releases nothing.
         if (e.twin == -1) continue;
+        // Node numbers are used by their magnitude: the smallest integer has none.
+        if (e.main == INT32_MIN || e.twin == INT32_MIN) fail();
         for (int c = 0; c < 3; ++c) {
             e.a[c] = get_f64(p + 16 + 8 * c);
             e.b[c] = get_f64(p + 40 + 8 * c);

@@ -55,7 +55,8 @@ bool Sys_Int(const Sys_Token& t, int32_t& v) {
     char* end = nullptr;
     errno = 0;
     long long x = std::strtoll(t.text.c_str(), &end, 10);
-    if (*end == '\0' && errno == 0 && x >= INT32_MIN && x <= INT32_MAX) {
+    // the smallest integer has no magnitude: node numbers are used by theirs
+    if (*end == '\0' && errno == 0 && x > INT32_MIN && x <= INT32_MAX) {
         v = static_cast<int32_t>(x);
         return true;
     }

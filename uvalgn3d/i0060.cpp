@@ -268,6 +268,19 @@ int32_t Uv_Next_Free(int32_t type) {
     return I0060(&zero, &type);
 }
 
+int64_t Uv_Free_Items(int32_t type) {
+    const int64_t w = size_of(type);
+    const int64_t k = (uv_mem.ifrei + w - 1) / w;
+    return std::max<int64_t>(0, uv_mem.iend / w - k);
+}
+
+void Uv_Require_Items(int64_t n, int32_t type) {
+    if (n > Uv_Free_Items(type))
+        Uv_Message(9993, {(int64_t((uv_mem.ifrei + size_of(type) - 1) / size_of(type)) + n) *
+                              size_of(type),
+                          uv_mem.iend});
+}
+
 void Uv_Check_Restore(int64_t saved_mark) {
     if (saved_mark < uv_mem.ianf || saved_mark > uv_mem.iend)
         Uv_Message(2051, {saved_mark, uv_mem.iend});

@@ -47,6 +47,11 @@ void FILL_STRIDED(const int32_t* start, const int32_t* stride, const int32_t* co
 int32_t Uv_Alloc(int32_t n, int32_t type = -1);
 void Uv_Release(int32_t n, int32_t type = -1);
 int32_t Uv_Next_Free(int32_t type = -1);
+// Items of the type that still fit between the allocation mark and the end of the work area.
+int64_t Uv_Free_Items(int32_t type = -1);
+// A list of n more items of the type must fit into the free work area before it is built
+// outside it: 9993 (the work area is full, fatal) otherwise.
+void Uv_Require_Items(int64_t n, int32_t type = -1);
 // A restored allocation mark must lie within the present work area: 2051 (fatal) otherwise.
 void Uv_Check_Restore(int64_t saved_mark);
 // Builds a work area over caller storage (tests): words 1..n.

@@ -160,7 +160,7 @@ struct Point_Grid {
     static int64_t key(int64_t i, int64_t j, int64_t k) {
         return (i & 0x1FFFFF) << 42 | (j & 0x1FFFFF) << 21 | (k & 0x1FFFFF);
     }
-    int64_t at(float v) const { return static_cast<int64_t>(std::floor(v / cell)); }
+    int64_t at(float v) const { return Uv_Grid_Cell(v, cell); }
     void build(float tol) {
         cell = tol > 0 ? tol : 1e-6f;
         cells.clear();

@@ -70,12 +70,10 @@ struct Cand {
         active = true;
     }
     int32_t cx(float x) const {
-        int32_t i = static_cast<int32_t>(std::floor((double(x) - x0) / cs));
-        return std::clamp(i, 0, nx - 1);
+        return static_cast<int32_t>(std::clamp<int64_t>(Uv_Grid_Cell(double(x) - x0, cs), 0, nx - 1));
     }
     int32_t cy(float y) const {
-        int32_t j = static_cast<int32_t>(std::floor((double(y) - y0) / cs));
-        return std::clamp(j, 0, ny - 1);
+        return static_cast<int32_t>(std::clamp<int64_t>(Uv_Grid_Cell(double(y) - y0, cs), 0, ny - 1));
     }
     int32_t remove(int32_t addr) {
         int32_t i = index(addr);

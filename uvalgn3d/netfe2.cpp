@@ -41,7 +41,7 @@ bool in_box(const float* a, const float* b, float tol) {
 struct Node_Grid {
     float cs = 1;
     std::unordered_map<int64_t, std::vector<int32_t>> cells;
-    int64_t c(float v) const { return static_cast<int64_t>(std::floor(double(v) / cs)); }
+    int64_t c(float v) const { return Uv_Grid_Cell(v, cs); }
     static int64_t key(int64_t i, int64_t j, int64_t k) {
         return (i * 73856093) ^ (j * 19349663) ^ (k * 83492791);
     }

@@ -136,10 +136,6 @@ std::vector<double> stations_on(const std::vector<std::array<float, 3>>& st,
     return ts;
 }
 
-int32_t count_from_length(double len, double h) {
-    int32_t n = static_cast<int32_t>(len / h - 0.05);
-    return n < 0 ? 0 : n;
-}
 
 } // namespace
 
@@ -196,7 +192,9 @@ extern "C" void RASTER_BOUNDARIES(void) {
             double t0 = 0;
             for (size_t j = 0; j < cut.size(); ++j) {
                 double t1 = cut[j];
-                int32_t m = cut.size() == 1 ? between : count_from_length((t1 - t0) * L, h);
+                int32_t m = cut.size() == 1 ? between : Uv_Division_Count((t1 - t0) * L, h);
+                // the chain goes into the work area (four words a point) once it is complete
+                Uv_Require_Items(4 * (int64_t(n.size()) + m + 1));
                 for (int32_t k = 1; k <= m + (j + 1 < cut.size() ? 1 : 0); ++k) {
                     double t = t0 + (t1 - t0) * double(k) / (m + 1);
                     std::array<float, 3> q;
@@ -336,7 +334,7 @@ extern "C" void NETHIL(void) {
     float vmin, vmax;
     RASTER_RANGE(&vmin, &vmax);
     float range = vmax - vmin;
-    int32_t t = static_cast<int32_t>(range / h - 0.05f);
+    int32_t t = Uv_Division_Count(range, h);
     float d;
     if (t < 1) {
         t = 1;
@@ -392,7 +390,7 @@ struct Near_Grid {
     std::unordered_map<int64_t, std::vector<int32_t>> cells;
     std::vector<float> x, y;
     static int64_t key(int64_t i, int64_t j) { return (i << 32) ^ (j & 0xffffffff); }
-    int64_t cell(float v) const { return static_cast<int64_t>(std::floor(double(v) / r)); }
+    int64_t cell(float v) const { return Uv_Grid_Cell(v, r); }
     void add(float px, float py) {
         int32_t k = static_cast<int32_t>(x.size());
         x.push_back(px);
@@ -499,7 +497,7 @@ extern "C" void NETLEF_RASTER_POINTS(void) {
             float ub = R(k + 1);
             k += 2;
             float L = ub - ua;
-            int32_t n = static_cast<int32_t>(L / h - 0.05f);
+            int32_t n = Uv_Division_Count(L, h);
             if (n < 1) continue;
             float e = L / float(n + 1);
             for (int32_t i = 1; i <= n; ++i) {

@@ -136,7 +136,9 @@ extern "C" void NETI00(void) {
     net.lc_word = t.ival;
     // 10. input system kind; the generator always works spatially
     t = Uv_Next_Token();
-    int kind = t.kind == 1 ? t.ival : static_cast<int>(t.rval);
+    // a real here is reported below (2008); only its whole part within the integers is kept
+    int kind = t.kind == 1 ? t.ival
+                           : (std::fabs(t.rval) < 2.0e9f ? static_cast<int>(t.rval) : -1);
     net.input_kind5 = kind == 5 ? 1 : 0;
     net.input_kind = kind == 2 ? 1 : kind;
     net.sys_kind = 5;

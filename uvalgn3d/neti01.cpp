@@ -35,10 +35,6 @@ double dist(const float* a, const float* b) {
     return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
-int count_from_length(double len, double h) {
-    int n = static_cast<int>(len / h - 0.05);
-    return n < 0 ? 0 : n;
-}
 
 std::string name_row_fix(int user) {
     return " \xCE"
@@ -140,7 +136,7 @@ extern "C" void NETI01(void) {
         if (i < 0) Uv_Message(2016, {t.ival});
         float xyz[3];
         for (float& c : xyz)
-            c = Uv_Next_Token().rval;
+            c = Uv_Next_Real();
         if (W(net.pt_x + i).r > -1.0e9f) Uv_Message(-2021, {t.ival});
         W(net.pt_x + i).r = xyz[0];
         W(net.pt_y + i).r = xyz[1];
@@ -258,6 +254,14 @@ bool fixseg_write(int64_t rec, const float* p) {
 }
 
 void add_line(int32_t a, int32_t b, int32_t n) {
+    // The triangulation addresses the points of a position in 46340 places (the edge key
+    // fits into 31 bits): a line with more points cannot be meshed, and ends here before its
+    // points fill the work area.
+    constexpr int32_t kMaxAddress = 46340;
+    if (n > kMaxAddress) {
+        int32_t p = net.current_pos, user = NODE_NUMBER_LOOKUP(&p);
+        Uv_Message(2062, {user, n, kMaxAddress});
+    }
     if (net.line_count >= UV_MAXLINES) Uv_Message(2065, {net.line_count + 1, UV_MAXLINES});
     net.line_tab[net.line_count][0] = a;
     net.line_tab[net.line_count][1] = b;
@@ -446,11 +450,11 @@ extern "C" void NETI02(void) {
                 }
                 if (t.name.rfind("ENDPOS", 0) == 0) break;
                 if (t.name.rfind("STERN", 0) == 0) {
-                    int32_t num = Uv_Next_Token().ival;
+                    int32_t num = Uv_Next_Int();
                     int32_t ci = index_of(num);
                     fix_append(ci);
                     ++net.stars[p];
-                    float ri = Uv_Next_Token().rval, ra = Uv_Next_Token().rval;
+                    float ri = Uv_Next_Real(), ra = Uv_Next_Real();
                     float c[3];
                     Uv_Point(ci, c);
                     int32_t six = 6;
@@ -460,13 +464,13 @@ extern "C" void NETI02(void) {
                     continue;
                 }
                 if (t.name.rfind("GERAD", 0) == 0) {
-                    int32_t a = Uv_Next_Token().ival, b = Uv_Next_Token().ival,
-                            n = Uv_Next_Token().ival;
+                    int32_t a = Uv_Next_Int(), b = Uv_Next_Int(),
+                            n = Uv_Next_Int();
                     int32_t ia = index_of(a), ib = index_of(b);
                     float pa[3], pb[3];
                     Uv_Point(ia, pa);
                     Uv_Point(ib, pb);
-                    if (n < 1) n = count_from_length(dist(pa, pb), h);
+                    if (n < 1) n = Uv_Division_Count(dist(pa, pb), h);
                     int32_t cnt = 0;
                     NETIN2(&pa[0], &pa[1], &pa[2], &pb[0], &pb[1], &pb[2], &cnt);
                     add_line(a, b, n);
@@ -565,8 +569,8 @@ extern "C" void NETI03(void) {
                 opening = false;
             }
             if (straight) {
-                int32_t a = Uv_Next_Token().ival, b = Uv_Next_Token().ival,
-                        n = Uv_Next_Token().ival;
+                int32_t a = Uv_Next_Int(), b = Uv_Next_Int(),
+                        n = Uv_Next_Int();
                 int32_t ia = index_of(a, 2021), ib = index_of(b, 2021);
                 put_free(w++, 1);
                 put_free(w++, ia);
@@ -576,7 +580,7 @@ extern "C" void NETI03(void) {
                     float pa[3], pb[3];
                     Uv_Point(ia, pa);
                     Uv_Point(ib, pb);
-                    n = count_from_length(dist(pa, pb), h);
+                    n = Uv_Division_Count(dist(pa, pb), h);
                 }
                 put_free(w++, n);
                 add_line(a, b, n);
@@ -590,8 +594,8 @@ extern "C" void NETI03(void) {
                 continue;
             }
             // arc
-            int32_t a = Uv_Next_Token().ival, b = Uv_Next_Token().ival, n = Uv_Next_Token().ival,
-                    c = Uv_Next_Token().ival;
+            int32_t a = Uv_Next_Int(), b = Uv_Next_Int(), n = Uv_Next_Int(),
+                    c = Uv_Next_Int();
             Uv_Token dir = Uv_Next_Token();
             int32_t ia = index_of(a, 2017), ib = index_of(b, 2018), ic = index_of(c, 2022);
             int direction = 0;
@@ -621,7 +625,7 @@ extern "C" void NETI03(void) {
                 } else if (delta > 0) {
                     delta -= two_pi;
                 }
-                n = count_from_length(std::fabs(delta) * r, h);
+                n = Uv_Division_Count(std::fabs(delta) * r, h);
             }
             put_free(w++, 2);
             put_free(w++, ia);

@@ -274,14 +274,14 @@ extern "C" void NETI06_SUPPORTS(void) {
         int64_t rp = net.randbe_start;
         for (;;) {
             SKIP_INPUT_RECORD();
-            int32_t a = Uv_Next_Token().ival;
+            int32_t a = Uv_Next_Int();
             if (a == 0) break;
-            int32_t b = Uv_Next_Token().ival;
+            int32_t b = Uv_Next_Int();
             room(rp + 7);
             W(rp).i = a;
             W(rp + 1).i = b;
             for (int k = 0; k < 6; ++k)
-                W(rp + 2 + k).r = Uv_Next_Token().rval;
+                W(rp + 2 + k).r = Uv_Next_Real();
             Uv_Row(" \xCE"
                    "b" +
                    Uv_I(a, 4) + Uv_I(b, 5) + kEnd + spring_text(rp + 2));
@@ -302,12 +302,12 @@ extern "C" void NETI06_SUPPORTS(void) {
         int64_t rp = net.lageru_start;
         for (;;) {
             SKIP_INPUT_RECORD();
-            int32_t a = Uv_Next_Token().ival;
+            int32_t a = Uv_Next_Int();
             if (a == 0) break;
             room(rp + 6);
             W(rp).i = a;
             for (int k = 0; k < 6; ++k)
-                W(rp + 1 + k).r = Uv_Next_Token().rval;
+                W(rp + 1 + k).r = Uv_Next_Real();
             Uv_Row(" \xCE"
                    "b" +
                    Uv_I(a, 4) + kEnd + " " + spring_text(rp + 1));
@@ -373,15 +373,16 @@ extern "C" void NETI06(void) {
                 have_first = false;
                 return t.ival;
             }
-            return Uv_Next_Token().ival;
+            return Uv_Next_Int();
         };
         int32_t w[3];
         w[0] = next();
         if (kind == 0) {
-            next();
+            // the words between the points are not used (the input module may write names)
+            Uv_Next_Token();
             w[1] = next();
-            next();
-            next();
+            Uv_Next_Token();
+            Uv_Next_Token();
             w[2] = next();
         } else {
             w[1] = next();

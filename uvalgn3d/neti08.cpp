@@ -218,6 +218,18 @@ extern "C" void NETI08_HEAD(const int32_t* mode) {
     Uv_Copy_Scratch_Rows(true);
 }
 
+namespace {
+
+// A material value that no plate or wall can have (modulus or thickness not above 0, Poisson's
+// ratio outside -1 ... 0.5) ends the run with 2080: the position, the value's place in the
+// record (1 thickness, 2 modulus, 3 Poisson's ratio, 6 ... 8 the thicknesses at points) and
+// the value.
+void implausible_material(int32_t user, int32_t field, float value) {
+    Uv_Message_Line(2080, Uv_F("#NO%5d%10d%10d", 2080, user, field) + Uv_E(value, 12, 4));
+}
+
+} // namespace
+
 extern "C" void NETI08(void) {
     net.var_thick_flag = -1;
     SKIP_INPUT_RECORD();
@@ -228,12 +240,14 @@ extern "C" void NETI08(void) {
     for (int p = 1; p <= net.npos; ++p) {
         float v[5];
         for (float& x : v)
-            x = Uv_Next_Token().rval;
+            x = Uv_Next_Real();
         float d = v[0];
+        int32_t user = NODE_NUMBER_LOOKUP(&p);
+        if (!(v[1] > 0)) implausible_material(user, 2, v[1]);
+        if (!(v[2] > -1 && v[2] < 0.5f)) implausible_material(user, 3, v[2]);
         net.mat[0][p] = std::fabs(d);
         for (int k = 1; k < 5; ++k)
             net.mat[k][p] = v[k];
-        int32_t user = NODE_NUMBER_LOOKUP(&p);
         std::string row = " \xCE"
                           "b" +
                           Uv_I(user, 4) + kEnd + "  " + Uv_E(v[1], 10, 3) + Uv_Fx(v[2], 6, 2) +
@@ -243,11 +257,12 @@ extern "C" void NETI08(void) {
         } else {
             int64_t vt = net.var_thick + 6 * int64_t(p - 1);
             for (int k = 0; k < 3; ++k) {
-                Uv_Token pt = Uv_Next_Token();
-                Uv_Token th = Uv_Next_Token();
-                W(vt + 2 * k).r = th.rval;
-                W(vt + 2 * k + 1).i = pt.ival;
-                row += Uv_Fx(th.rval, 7, 3) + Uv_I(pt.ival, 5);
+                const int32_t point = Uv_Next_Int();
+                const float th = Uv_Next_Real();
+                if (!(th > 0)) implausible_material(user, 6 + k, th);
+                W(vt + 2 * k).r = th;
+                W(vt + 2 * k + 1).i = point;
+                row += Uv_Fx(th, 7, 3) + Uv_I(point, 5);
             }
             net.var_thick_flag = 1;
         }

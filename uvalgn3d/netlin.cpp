@@ -307,34 +307,40 @@ extern "C" int32_t NETLIN_SUB(const int32_t* unit) {
         if (C == 48 || C == 98) return 1;
         float r = 0;
         int32_t d[5], a, b, y, z, w;
-        units::Read(*unit, "*", {units::ref(r)});
-        units::Read(*unit, "*", {units::ref(d, 5)});
+        // A record that cannot be read ends the block: its counts would only loop on at the
+        // end of the file.
+        bool ok = units::Read(*unit, "*", {units::ref(r)}) == units::Ok &&
+                  units::Read(*unit, "*", {units::ref(d, 5)}) == units::Ok;
         auto group = [&]() {
-            units::Read(*unit, "*",
-                        {units::ref(a), units::ref(b), units::ref(y), units::text(title, 20)});
-            for (int32_t k = 0; k < y; ++k)
-                units::Read(*unit, "*", {units::ref(z)});
+            ok = ok && units::Read(*unit, "*",
+                                   {units::ref(a), units::ref(b), units::ref(y),
+                                    units::text(title, 20)}) == units::Ok;
+            for (int32_t k = 0; ok && k < y; ++k)
+                ok = units::Read(*unit, "*", {units::ref(z)}) == units::Ok;
         };
-        for (int32_t g = 0; g < N1; ++g)
+        for (int32_t g = 0; ok && g < N1; ++g)
             group();
-        for (int32_t g = 0; g <= X; ++g) {
+        for (int32_t g = 0; ok && g <= X; ++g) {
             w = N2;
             if (g > 0) {
                 group();
-                units::Read(*unit, "*", {units::ref(w)});
+                ok = ok && units::Read(*unit, "*", {units::ref(w)}) == units::Ok;
             }
-            for (int32_t c = 0; c < w; ++c) {
+            for (int32_t c = 0; ok && c < w; ++c) {
                 int32_t n = 0;
-                units::Read(*unit, "*",
-                            {units::ref(a), units::ref(b), units::ref(n), units::text(title, 20)});
-                for (int32_t k = 0; k < n; ++k) {
+                ok = units::Read(*unit, "*",
+                                 {units::ref(a), units::ref(b), units::ref(n),
+                                  units::text(title, 20)}) == units::Ok;
+                for (int32_t k = 0; ok && k < n; ++k) {
                     float f1, f2;
-                    units::Read(*unit, "*", {units::ref(z), units::ref(f1), units::ref(f2)});
+                    ok = units::Read(*unit, "*", {units::ref(z), units::ref(f1), units::ref(f2)}) ==
+                         units::Ok;
                 }
             }
         }
-        for (int32_t k = 0; k < N3; ++k)
-            units::Read(*unit, "*", {units::ref(z)});
+        for (int32_t k = 0; ok && k < N3; ++k)
+            ok = units::Read(*unit, "*", {units::ref(z)}) == units::Ok;
+        if (!ok) return 0;
     }
 }
 

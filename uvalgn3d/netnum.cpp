@@ -1,5 +1,6 @@
 // Numeric and geometric helpers of the mesh generator.
 #include "netnum.h"
+#include "netutil.h"
 
 #include <algorithm>
 #include <array>
@@ -734,7 +735,7 @@ struct Uv_Point_Index::Impl {
     float cs = 1;
     std::unordered_map<int64_t, std::vector<int32_t>> cells;
     float lo[3] = {0, 0, 0}, hi[3] = {0, 0, 0};
-    int64_t c(float v) const { return static_cast<int64_t>(std::floor(double(v) / cs)); }
+    int64_t c(float v) const { return Uv_Grid_Cell(v, cs); }
     static int64_t key(int64_t i, int64_t j, int64_t k) {
         return (i * 73856093) ^ (j * 19349663) ^ (k * 83492791);
     }

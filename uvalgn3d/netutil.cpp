@@ -90,3 +90,16 @@ void Uv_Read_Failure(std::string_view where) {
     Uv_Console("Lesefehler in der Eingabe (" + std::string(where) + "): " + units::Last_Error());
     Uv_Message(1449, {6});
 }
+
+int32_t Uv_Division_Count(double len, double h) {
+    const double q = len / h - 0.05;
+    if (!(q >= 1)) return 0;
+    return q >= double(INT32_MAX) ? INT32_MAX : static_cast<int32_t>(q);
+}
+
+int64_t Uv_Grid_Cell(double v, double cell) {
+    constexpr double kLimit = 1073741824.0;
+    const double q = std::floor(v / cell);
+    if (!(q > -kLimit)) return -static_cast<int64_t>(kLimit);
+    return q >= kLimit ? static_cast<int64_t>(kLimit) : static_cast<int64_t>(q);
+}

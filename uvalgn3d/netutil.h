@@ -4,6 +4,7 @@
 // Called by the routines of uvalgn3d.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -28,5 +29,12 @@ std::string Uv_Fx(double v, int w, int d);
 void Uv_Write_Line(int unit, std::string_view line);
 // One row of a system-description table: written to the scratch unit and counted.
 void Uv_Row(std::string_view line);
+// Number of intermediate points that divide a length len by the element size h: len / h less
+// 0.05, cut to whole points; 0 for nothing to divide, and at most INT32_MAX for lengths that no
+// count can hold (the allocation of the points then reports the full work array).
+int32_t Uv_Division_Count(double len, double h);
+// Index of the grid cell of size cell that holds the coordinate v: floor(v / cell), held within
+// +-2^30 so that the cell keys of far-off or broken coordinates cannot overflow.
+int64_t Uv_Grid_Cell(double v, double cell);
 // A real read free-format from the calculation input failed: 1449 with sub-code 6.
 void Uv_Read_Failure(std::string_view where);

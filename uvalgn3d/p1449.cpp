@@ -252,6 +252,11 @@ extern "C" void P1449(char* name, int32_t* lname, float* rval, int32_t* ival, in
                 syntax_error(sc.special ? 5 : 4);
                 continue;
             }
+            // A value beyond the real range of the input is no number either.
+            if (std::fabs(v) > 3.4e38) {
+                syntax_error(sc.special ? 5 : 4);
+                continue;
+            }
             *rval = static_cast<float>(v);
             if (std::fabs(v) < sc.int_limit && !point && !expo) {
                 kind = 1;
@@ -261,6 +266,29 @@ extern "C" void P1449(char* name, int32_t* lname, float* rval, int32_t* ival, in
         *ityp = kind;
         return;
     }
+}
+
+namespace {
+
+[[noreturn]] void not_a_number(const Uv_Token& t) {
+    Uv_Console("P1449: Zahl erwartet, Spalte " + std::to_string(sc.iap) + ": " +
+               Uv_Trim(sc.buf) + (t.name.empty() ? "" : " (" + t.name + ")"));
+    Uv_Message(1449, {4});
+    std::abort(); // the message is fatal
+}
+
+} // namespace
+
+float Uv_Next_Real() {
+    Uv_Token t = Uv_Next_Token();
+    if (t.kind != 1 && t.kind != 2) not_a_number(t);
+    return t.rval;
+}
+
+int32_t Uv_Next_Int() {
+    Uv_Token t = Uv_Next_Token();
+    if (t.kind != 1) not_a_number(t);
+    return t.ival;
 }
 
 Uv_Token Uv_Next_Token() {

@@ -28,6 +28,11 @@ struct Uv_Token {
     std::string name;
 };
 Uv_Token Uv_Next_Token();
+// The next token where the input must hold a number: a real (an integer token too) or an
+// integer. A name, a text, or a number beyond the integer range where an integer is asked,
+// is the input error 1449 with sub-code 4 (fatal), never a value.
+float Uv_Next_Real();
+int32_t Uv_Next_Int();
 
 // Scanner state for tests and for the block search: the record buffer and the special mode.
 const std::string& P1449_Buffer();

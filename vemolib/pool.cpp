@@ -79,7 +79,9 @@ int32_t Pool_Alloc(void* base, int64_t elem, int64_t count, int64_t* offset_out)
     if (count > (INT64_MAX / elem) - 1) return -1;
     int64_t bytes = elem * (count + 1) - 1;
     if (g_budget >= 0 && bytes > g_budget) return -1;
-    void* p = malloc(size_t(bytes));
+    // Zeroed, so that words no routine sets read the same in every run (the files written from
+    // the work array hold no leftovers of earlier allocations).
+    void* p = calloc(1, size_t(bytes));
     if (!p) return -1;
     if (g_budget >= 0) g_budget -= bytes;
     g_block[slot] = p;

@@ -14,6 +14,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -68,10 +70,19 @@ void Write_Fatal_Status() {
     units::Close(kStatusUnit);
 }
 
+// Set when the interrupt watch ends the run while the main program still works: the process
+// then ends without running the destructors under the main program's feet.
+std::atomic<int> g_quick_exit{0};
+
 [[noreturn]] void End_Process() {
     units::Close_All();
     fflush(stdout);
+    if (g_quick_exit.load()) _exit(3);
     exit(3);
+}
+
+void Quick_Exit_On_Fault(int) {
+    _exit(3);
 }
 
 // ---- async-signal-safe helpers ----------------------------------------------------------------
@@ -227,6 +238,32 @@ void Ignore_Signals() {
 
 void On_Interrupt(int) {
     g_interrupts.fetch_add(1, std::memory_order_relaxed);
+}
+
+// The loops of the programs test the interrupt counter between their steps; a step that runs
+// longer (one factorisation block, one large write) would hold the stop back. A watch thread
+// ends the run through the protocol when an interrupt has waited for longer than this.
+constexpr auto kInterruptGrace = std::chrono::milliseconds(500);
+
+void Start_Interrupt_Watch() {
+    std::thread([] {
+        for (;;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            if (g_interrupts.load(std::memory_order_relaxed) == 0) continue;
+            std::this_thread::sleep_for(kInterruptGrace);
+            if (g_handler_running.load()) return;
+            // The main program may fault on what the stop closes: that, too, ends with 3.
+            g_quick_exit = 1;
+            struct sigaction sa;
+            memset(&sa, 0, sizeof sa);
+            sa.sa_handler = Quick_Exit_On_Fault;
+            for (int s : {SIGSEGV, SIGBUS})
+                sigaction(s, &sa, nullptr);
+            int32_t sig = SIGINT, code = 0;
+            Signal_Handler(&sig, &code);
+            return;
+        }
+    }).detach();
 }
 
 void On_Fault(int sig, siginfo_t* info, void*) {
@@ -399,6 +436,7 @@ void Set_Graphics_On(int32_t on) {
 void SIGHND(const char* name, int32_t name_len) {
     if (g_installed) return;
     g_installed = 1;
+    Start_Interrupt_Watch();
     size_t n = 0;
     while (name && n < 4 && int32_t(n) < name_len && name[n])
         ++n;

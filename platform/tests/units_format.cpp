@@ -231,6 +231,38 @@ TEST(UnitsRead, ListDirected) {
     EXPECT_EQ(Read_Internal("1 x", "*", {ref(a), ref(b)}), Err_Data);
 }
 
+// Values beyond the range of the item, and words, are no numbers: the read fails instead of
+// leaving infinity, 0 or a wrapped integer. Tiny values read as 0.
+TEST(UnitsRead, ValuesOutsideTheRangeAreErrors) {
+    struct Case {
+        const char* fmt;
+        const char* rec;
+    };
+    const Case bad[] = {{"*", "1e400"},     {"*", "-1.0D+999"}, {"(F10.0)", "    1e400"},
+                        {"*", "-"},
+                        {"*", "NaN"},       {"*", "Inf"},       {"(F10.0)", "      NaN"},
+                        {"(E10.3)", "Infinity"}};
+    for (const Case& c : bad) {
+        double d = 7;
+        EXPECT_EQ(Read_Internal(c.rec, c.fmt, {ref(d)}), Err_Data) << c.fmt << " [" << c.rec << "]";
+    }
+    const Case bad_float[] = {{"*", "1e39"}, {"*", "-3.5e38"}, {"(F10.0)", "     1e300"}};
+    for (const Case& c : bad_float) {
+        float f = 7;
+        EXPECT_EQ(Read_Internal(c.rec, c.fmt, {ref(f)}), Err_Data) << c.fmt << " [" << c.rec << "]";
+    }
+    int32_t i = 7;
+    EXPECT_EQ(Read_Internal("2147483648", "*", {ref(i)}), Err_Data);
+    EXPECT_EQ(Read_Internal("-2147483649", "*", {ref(i)}), Err_Data);
+    EXPECT_EQ(Read_Internal("-", "*", {ref(i)}), Err_Data);
+    float f = 7;
+    ASSERT_EQ(Read_Internal("3.0e38", "*", {ref(f)}), Ok);
+    EXPECT_FLOAT_EQ(f, 3.0e38f);
+    double d = 7;
+    ASSERT_EQ(Read_Internal("1e-400", "*", {ref(d)}), Ok);
+    EXPECT_EQ(d, 0.0);
+}
+
 TEST(UnitsFiles, SequentialRewindBackspaceAndTruncatingWrite) {
     std::string d = Temp_Dir();
     Open_Spec s;

@@ -11,6 +11,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -449,6 +450,12 @@ bool Set_Int(const Item& it, int64_t k, int64_t v) {
         return false;
     }
 }
+// A value read into a single-precision item must lie within its range (it would become
+// infinity).
+bool Fits_Item(const Item& it, double v) {
+    return it.kind != Item::Kind::F32 || std::fabs(v) <= double(std::numeric_limits<float>::max());
+}
+
 bool Set_Real(const Item& it, int64_t k, double v) {
     if (it.kind == Item::Kind::F32) {
         static_cast<float*>(it.ptr)[k] = float(v);
@@ -910,8 +917,8 @@ bool Parse_Int(std::string_view f, bool zero, int64_t& out) {
     bool neg = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) neg = s[i++] == '-';
     if (i == s.size()) {
-        out = 0; // an empty field reads as zero
-        return true;
+        out = 0; // an empty field reads as zero, a sign alone is no number
+        return i == 0;
     }
     uint64_t v = 0;
     for (; i < s.size(); ++i) {
@@ -965,7 +972,8 @@ bool Parse_Real(std::string_view f, int d, int scale, bool zero, double& out) {
         if (eneg) ex = -ex;
     }
     if (!any) {
-        if (point || has_exp) return false;
+        // a blank field reads as zero, a sign or point alone is no number
+        if (point || has_exp || i > 0) return false;
         out = 0; // an empty field reads as zero
         return true;
     }
@@ -975,7 +983,12 @@ bool Parse_Real(std::string_view f, int d, int scale, bool zero, double& out) {
     int n = snprintf(t, sizeof t, "%s%.300se%ld", neg ? "-" : "", digits.c_str(), e10);
     if (n <= 0 || n >= int(sizeof t)) return false;
     auto res = std::from_chars(t, t + n, out);
-    if (res.ec == std::errc::result_out_of_range) out = (e10 > 0 ? HUGE_VAL : 0.0) * (neg ? -1 : 1);
+    // A value beyond the range of a real is no number (it would read as infinity); one below
+    // it reads as zero.
+    if (res.ec == std::errc::result_out_of_range) {
+        if (e10 > 0) return false;
+        out = neg ? -0.0 : 0.0;
+    }
     return true;
 }
 
@@ -1012,7 +1025,7 @@ int Edit_In(const FItem& f, const Item& it, int64_t k, Edit_State& st, In_Record
         int w = f.w > 0 ? f.w : 15;
         std::string_view fld = in.take(w, true);
         double v;
-        if (!Parse_Real(fld, f.d < 0 ? 0 : f.d, st.scale, st.blank_zero, v)) {
+        if (!Parse_Real(fld, f.d < 0 ? 0 : f.d, st.scale, st.blank_zero, v) || !Fits_Item(it, v)) {
             g_last_error = "invalid number field \"" + std::string(fld) + "\"";
             return Err_Data;
         }
@@ -1246,7 +1259,7 @@ int Store_List_Value(const Item& it, int64_t k, const std::string& v, bool quote
         return Ok;
     }
     double x;
-    if (!Parse_Real(v, 0, 0, false, x) || v.empty()) {
+    if (!Parse_Real(v, 0, 0, false, x) || v.empty() || !Fits_Item(it, x)) {
         g_last_error = "invalid number \"" + v + "\"";
         return Err_Data;
     }

@@ -1,6 +1,8 @@
 // Runs the small numeric main in a temporary component folder and compares the error and
 // status files it leaves with the expected files, byte for byte.
 #include <gtest/gtest.h>
+
+#include <chrono>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -117,6 +119,21 @@ TEST(FrameRun, PrintProtocolAndConsoleLines) {
     EXPECT_EQ(
         Slurp(dir + "/ABCDXXUV.DRU"),
         " Eingabe ABCDXXUV.000\n nach dem Interrupt\n Abbruch wegen FEHLER          -3 .\n\n");
+}
+
+// An interrupt during a step that tests no counter still ends the run through the protocol,
+// about a second later, as the interrupt check would.
+TEST(FrameRun, InterruptDuringALongStepEndsTheRunWithinSeconds) {
+    std::string dir = Component_Folder();
+    std::string out;
+    const auto t0 = std::chrono::steady_clock::now();
+    EXPECT_EQ(Run_Program(dir, "busy", {"ABCDXXUV.000"}, &out), 3);
+    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    EXPECT_LT(s, 5.0);
+    EXPECT_GT(s, 0.3);
+    EXPECT_EQ(out, "SIGHND(ABCD)\nSignal_Handler 0x2 0\n");
+    EXPECT_NE(Slurp(dir + "/ABCD.ERF").find("#NO    -3"), std::string::npos) << Slurp(dir + "/ABCD.ERF");
+    EXPECT_EQ(Slurp(dir + "/ABCD.RTI").find("STAT 3"), 0u) << Slurp(dir + "/ABCD.RTI");
 }
 
 } // namespace

@@ -39,6 +39,25 @@ TEST(Pool, BudgetFromEnvironment) {
     Budget(nullptr);
 }
 
+// A block starts zeroed, also where the heap hands back the memory of a block written and
+// freed before: the same input then writes the same bytes.
+TEST(Pool, BlocksStartZeroedAfterReuse) {
+    Budget(nullptr);
+    double base[2];
+    int64_t off = 0;
+    for (int round = 0; round < 3; ++round) {
+        const int32_t slot = Pool_Alloc(base, 8, 512, &off);
+        ASSERT_GE(slot, 0);
+        unsigned char* p = static_cast<unsigned char*>(Pool_Block(slot));
+        for (int i = 0; i < 8 * 512; ++i)
+            ASSERT_EQ(p[i], 0) << "round " << round << " byte " << i;
+        for (int i = 0; i < 8 * 512; ++i)
+            p[i] = 0xA5;
+        EXPECT_EQ(Pool_Free(slot), 0);
+    }
+    Pool_Free_All();
+}
+
 TEST(Pool, TenSlotsAndReuse) {
     Budget(nullptr);
     double base[2];

@@ -8,9 +8,11 @@
 //   fpe              floating-point division by zero with the trap enabled
 //   abort            abort()
 //   interrupt        an interrupt, then the check that the graphics calls make
+//   busy             an interrupt during a long step that tests no counter (30 s of work)
 #include <fenv.h>
 #include <signal.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -67,6 +69,12 @@ int main(int argc, char** argv) {
         raise(SIGINT);
         units::Write(6, "(' nach dem Interrupt')", {});
         Interrupt_Stop_Check();
+    } else if (scenario == "busy") {
+        raise(SIGTERM);
+        volatile double x = 0;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (std::chrono::steady_clock::now() < end)
+            x = x + 1;
     }
     Vemo_Set_Save_Mark(4);
     Vemo_Set_Save_Mark(3);
