@@ -223,13 +223,13 @@ int Calc_Section_At_Plane(Querschnitt* section, const double* plane, double* res
 }
 
 int Calc_Section_Full(Querschnitt* section, const double* plane, double scale, double* result) {
-    if (!result) return 0;
+    if (!section || !plane || !result) return 0;
     std::memset(result, 0, sizeof(double) * RESULTANT_SIZE);
     return Calc_Section_At_Plane(section, plane, result, scale, 255);
 }
 
 int Calc_Section_Kernel_At(Querschnitt* section, const double* plane, double scale, double* out) {
-    if (!out) return 0;
+    if (!section || !plane || !out) return 0;
     double r[RESULTANT_SIZE] = {};
     const int ok = Calc_Section_At_Plane(section, plane, r, scale, 1);
     std::memcpy(out, r, sizeof(double) * 8);
