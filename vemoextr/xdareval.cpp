@@ -333,3 +333,40 @@ int Plane_Strain_At(const double* plane, double y, double z, double* strain) {
     *strain = plane[1] + plane[2] * (std::cos(plane[0]) * y + std::sin(plane[0]) * z);
     return 1;
 }
+
+int Mean_Prestrain_Plane(Querschnitt* section, int selection, double* plane) {
+    if (!section || !plane) return 0;
+    Update_Querschnitt_State(section, 0);
+    int ok = 1;
+    double A = 0.0, Np = 0.0, Myp = 0.0, Mzp = 0.0;
+    const double zero[4] = {0, 0, 0, 0};
+    const int n = Count_Querschnittsgruppen(section);
+    for (int i = 0; i < n; i++) {
+        Querschnittsgruppe* group = Get_Querschnittsgruppe(section, i);
+        if (!group || !group->line || group->parameters.factor == 0.0) continue;
+        if (!group_selected(group, selection)) continue;
+        const double w = group->parameters.factor;
+        double r[RESULTANT_SIZE] = {};
+        if (!Integrate_Group_At_Plane(section, Unit_Stress_Law(), zero, group, w, r, 0)) ok = 0;
+        A += r[0];
+        // sigma = the law's pre-strain: the plane law carrying the compiled pre-strain plane.
+        Compiled_Law pre = *Group_Plane_Law();
+        pre.pre_angle = group->line->law.pre_angle;
+        pre.pre_e0 = group->line->law.pre_e0;
+        pre.pre_magnitude = group->line->law.pre_magnitude;
+        double p[RESULTANT_SIZE] = {};
+        if (!Integrate_Group_At_Plane(section, &pre, zero, group, w, p, 0)) ok = 0;
+        Np += p[0];
+        Myp += p[1];
+        Mzp += p[2];
+    }
+    const double r = A > 0.0 ? 1.0 / A : A;
+    const double m = std::hypot(Myp * r, Mzp * r);
+    double angle = m == 0.0 ? 0.0 : std::atan2(Myp * r, -Mzp * r);
+    if (angle < 0.0) angle += 2.0 * PI;
+    plane[0] = angle;
+    plane[1] = Np * r;
+    plane[2] = m;
+    plane[3] = 0.0;
+    return ok;
+}

@@ -43,3 +43,5 @@ int Node_Extents(Querschnitt* section, double* out, int transformed);
 // axis: psi, y and z of the axis point nearest the origin.
 int Plane_To_Axis(const double* plane, double* axis);
 int Plane_Strain_At(const double* plane, double y, double z, double* strain);
+// The area-weighted pre-strain plane (alpha, e0, magnitude, 0) of the selected groups.
+int Mean_Prestrain_Plane(Querschnitt* section, int selection, double* plane);

@@ -20,6 +20,7 @@ const double PI = 3.14159265358979323846;
 const double BLOCK_N = -(17.0 / 21.0) * 20000.0 * 0.3 * 0.25;
 const double BLOCK_Z = 0.25 - 99.0 / 238.0 * 0.25;
 const double BLOCK_PLANE[4] = {3.0 * PI / 2.0, 0.0, 14.0, 0.0}; // eps = -14 z
+const double STEEL_SHARE = 12.56e-4 / (0.15 + 12.56e-4);
 
 std::vector<double> evaluate(Querschnitt* q, const double* polar, double scale = 1.0) {
     std::vector<double> r(RESULTANT_SIZE, 0.0);
@@ -293,6 +294,31 @@ TEST(Xdareval, GroupPlaneAndPrestrainAgainstBruteForce) {
     const std::vector<double> area_only = brute_rectangle(t.q, area, plane, -0.15, -0.25, 0.15, 0.25, 600);
     EXPECT_NEAR(half[0], area_only[0] + bars_half, 2e-5 * std::fabs(want[0]));
     Set_Xsection_Option(saved);
+}
+
+TEST(Xdareval, MeanPrestrainPlane) {
+    Test_Section t;
+    reinforced_rectangle(t);
+    Spannungsdehnungslinie* steel = Get_Spannungsdehnungslinie(t.q, 1);
+    // Pre-strain 0.5 + 2 z on the bars: N_p = 0.5 A, My_p = 2 int z^2 = 2 A 0.04, Mz_p = 0.
+    steel->block[LP_EPS_V] = 0.5;
+    steel->block[LP_PRE_GRADIENT] = 2.0;
+    steel->block[LP_PRE_DIRECTION] = PI / 2.0;
+    Clear_Querschnitt_State(t.q, XSECTION_CLEARABLE);
+    double p[4];
+    ASSERT_EQ(Mean_Prestrain_Plane(t.q, SELECT_FIXED_STEEL, p), 1);
+    EXPECT_NEAR(p[1], 0.5, 1e-12);
+    EXPECT_NEAR(p[2], 2.0 * 0.04, 1e-12);
+    EXPECT_NEAR(p[0], PI / 2.0, 1e-12);
+    EXPECT_EQ(p[3], 0.0);
+    // With the concrete (no pre-strain) the bars' share is spread over the whole area.
+    ASSERT_EQ(Mean_Prestrain_Plane(t.q, SELECT_ALL_GROUPS, p), 1);
+    EXPECT_NEAR(p[1], 0.5 * STEEL_SHARE, 1e-12);
+    // No group selected: the zero plane.
+    ASSERT_EQ(Mean_Prestrain_Plane(t.q, SELECT_DESIGN_STEEL, p), 1);
+    EXPECT_EQ(p[1], 0.0);
+    EXPECT_EQ(p[2], 0.0);
+    EXPECT_EQ(Mean_Prestrain_Plane(nullptr, SELECT_ALL_GROUPS, p), 0);
 }
 
 TEST(Xdareval, LawsAtAStrain) {
