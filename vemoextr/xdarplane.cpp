@@ -82,6 +82,24 @@ void turn_section(Querschnitt* section, double alpha) {
     Update_Querschnitt_State(section, 0);
 }
 
+// Calls visit(kind, lo, hi, u_lo, u_hi) for every group of law kind 1 or 2 with its strain
+// range under the polar plane, with the section turned by the plane's angle for the walk.
+template <class Visit>
+void walk_group_ranges(Querschnitt* section, const double* plane, Visit visit) {
+    const Querschnitt_Reference saved = section->reference;
+    turn_section(section, plane[0]);
+    const int n = Count_Querschnittsgruppen(section);
+    for (int i = 0; i < n; i++) {
+        Querschnittsgruppe* group = Get_Querschnittsgruppe(section, i);
+        const uint32_t kind = group_law_kind(group);
+        if (kind != 1 && kind != 2) continue;
+        double lo, hi, ulo, uhi;
+        if (!group_strain_range(section, group, plane[1], plane[2], plane[3], &lo, &hi, &ulo, &uhi)) continue;
+        visit(kind, lo, hi, ulo, uhi);
+    }
+    section->reference = saved;
+}
+
 void take_ratio(double r, double* out) {
     if (r > 0.0 && r > out[1]) out[1] = r;
     if (r < 0.0 && r < out[0]) out[0] = r;
@@ -207,19 +225,11 @@ int Querschnitt_Strain_Extremes(Querschnitt* section, const double* plane, doubl
     out[1] = out[3] = FLT;
     out[2] = out[4] = -FLT;
     for (int i = 5; i < STRAIN_EXTREMES_SIZE; i++) out[i] = 0.0;
-    const Querschnitt_Reference saved = section->reference;
-    turn_section(section, plane[0]);
-    const int n = Count_Querschnittsgruppen(section);
-    for (int i = 0; i < n; i++) {
-        Querschnittsgruppe* group = Get_Querschnittsgruppe(section, i);
-        const uint32_t kind = group_law_kind(group);
-        if (kind != 1 && kind != 2) continue;
-        double lo, hi, ulo, uhi;
-        if (!group_strain_range(section, group, plane[1], plane[2], plane[3], &lo, &hi, &ulo, &uhi)) continue;
+    walk_group_ranges(section, plane, [&](uint32_t kind, double lo, double hi, double ulo, double uhi) {
         const int slot = kind == 1 ? 1 : 3;
         if (lo < out[slot]) out[slot] = lo, out[slot + 4] = ulo;
         if (hi > out[slot + 1]) out[slot + 1] = hi, out[slot + 5] = uhi;
-    }
+    });
     const bool concrete = out[1] <= out[2], steel = out[3] <= out[4];
     if (concrete && !steel) {
         for (int k = 0; k < 2; k++) out[3 + k] = out[1 + k], out[7 + k] = out[5 + k];
@@ -228,7 +238,6 @@ int Querschnitt_Strain_Extremes(Querschnitt* section, const double* plane, doubl
     } else if (!steel && !concrete) {
         for (int k = 1; k <= 4; k++) out[k] = 0.0;
     }
-    section->reference = saved;
     return 1;
 }
 
@@ -334,17 +343,9 @@ int Querschnitt_Strain_Utilisation(Querschnitt* section, const double* plane, do
     if (!Querschnitt_Strain_Extremes(section, plane, ext)) return 0;
     const double cmax = ext[2];
     out[0] = out[1] = out[2] = 0.0;
-    const Querschnitt_Reference saved = section->reference;
-    turn_section(section, plane[0]);
     const double cu = section->eps_cu, c2 = section->eps_c2;
     const double su = section->eps_su, su_neg = section->eps_su_neg;
-    const int n = Count_Querschnittsgruppen(section);
-    for (int i = 0; i < n; i++) {
-        Querschnittsgruppe* group = Get_Querschnittsgruppe(section, i);
-        const uint32_t kind = group_law_kind(group);
-        if (kind != 1 && kind != 2) continue;
-        double lo, hi, ulo, uhi;
-        if (!group_strain_range(section, group, plane[1], plane[2], plane[3], &lo, &hi, &ulo, &uhi)) continue;
+    walk_group_ranges(section, plane, [&](uint32_t kind, double lo, double hi, double, double) {
         if (kind == 1 && c2 < 0.0 && cmax <= 0.0 && hi <= 0.0) {
             // Wholly compressed concrete: the limit line runs from eps_cu at the edge (no
             // strain at the far edge) to eps_c2 over the whole depth.
@@ -371,7 +372,6 @@ int Querschnitt_Strain_Utilisation(Querschnitt* section, const double* plane, do
             if (su_neg < 0.0) take_ratio(lo / su_neg, out), take_ratio(hi / su_neg, out);
         }
         out[2] = out[1];
-    }
-    section->reference = saved;
+    });
     return 1;
 }
