@@ -65,4 +65,33 @@ void BM_SectionWithTangent(benchmark::State& state) {
 }
 BENCHMARK(BM_SectionWithTangent);
 
+// One group per bar, each bar's line with a pre-strain gradient of its own direction, so that
+// every group turns its own system: the time grows with the number of bars, not its square.
+void BM_PrestressedBarGroups(benchmark::State& state) {
+    Querschnitt* q = New_Querschnitt(1, 0);
+    const int bars = int(state.range(0));
+    for (int i = 0; i < bars; i++) {
+        Spannungsdehnungslinie* steel = New_Spannungsdehnungslinie_From(Find_Spannungsdehnungslinie("BSt 500 S"));
+        steel->block[LP_EPS_V] = 0.5;
+        steel->block[LP_PRE_GRADIENT] = 1.0;
+        steel->block[LP_PRE_DIRECTION] = 0.01 * i;
+        Add_Spannungsdehnungslinie(q, steel);
+        const double a = 2.0 * PI * i / bars;
+        Querschnittsknoten* n = New_Querschnittsknoten(0, 0.3 * std::cos(a), 0.3 * std::sin(a));
+        Add_Querschnittsknoten(q, n);
+        Querschnittsgruppe* g = New_Point_Group(0, steel);
+        Add_To_Point_Group(g, n, 1e-4);
+        Add_Querschnittsgruppe(q, g);
+    }
+    const double plane[4] = {0.3, -0.5, 4.0, 0.0};
+    double r[RESULTANT_SIZE];
+    for (auto _ : state) {
+        Calc_Section_Full(q, plane, 1.0, r);
+        benchmark::DoNotOptimize(r);
+    }
+    state.SetComplexityN(bars);
+    Release_Querschnitt(q);
+}
+BENCHMARK(BM_PrestressedBarGroups)->RangeMultiplier(4)->Range(64, 4096)->Complexity(benchmark::oN);
+
 } // namespace
