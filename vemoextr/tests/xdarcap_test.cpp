@@ -255,6 +255,18 @@ TEST(Xdarcap, LimitStateInCompression) {
     EXPECT_EQ(Capacity_Analysis_State()->target, nullptr);
 }
 
+TEST(Xdarcap, LimitStateInTension) {
+    Test_Section t;
+    reinforced_rectangle(t);
+    // Every bar yields long before uniform 5 per mille: 12.56 cm2 x 500000 = 628 kN.
+    const double forces[4] = {1000.0, 0.0, 0.0, 0.0};
+    SurfacePointResult r{};
+    ASSERT_EQ(Limit_State_On_Surface(t.q, forces, nullptr, 1.0, 0.0, 0.0, &r, 0), 1);
+    EXPECT_NEAR(r.load_factor, STEEL_AREA * 500000.0 / 1000.0, 1e-9);
+    EXPECT_GE(r.d, 20.0);
+    EXPECT_LE(r.d, 33.0);
+}
+
 TEST(Xdarcap, LimitResultantIsParallelToTheForces) {
     Test_Section t;
     reinforced_rectangle(t);
