@@ -238,9 +238,10 @@ int Integrate_Point_Group(const Group_Strain_Plane* group_plane, const Compiled_
 
 // ---------------------------------------------------------------- line group
 
-int Integrate_Line_Group(const Compiled_Law* law, const PtrArr* items, double* result, double s) {
+int Integrate_Line_Group(const Compiled_Law* law, const PtrArr* items, double* result, double s, int mode) {
     if (!law || !result) return 0;
     if (!items) return 1;
+    const bool tangent = (mode & INTEGRATE_TANGENT) != 0;
     const double e0 = law->plane[1], kappa = law->plane[2];
     const int n = PtrArr_Count(items);
     for (int i = 0; i < n; i++) {
@@ -250,6 +251,7 @@ int Integrate_Line_Group(const Compiled_Law* law, const PtrArr* items, double* r
         const Querschnittsknoten* b = item->edge->end;
         if (b->yt < a->yt) std::swap(a, b);
         double N = 0, Mv = 0, Mu = 0;
+        double D = 0, Du = 0, Dv = 0, Duu = 0, Duv = 0, Dvv = 0;
         walk_straight_item(law, a->yt, a->zt, b->yt, b->zt, [&](double pu, double pv, double qu, double qv,
                                                                const Law_Segment* seg) {
             const double L = std::hypot(qu - pu, qv - pv);
@@ -261,16 +263,31 @@ int Integrate_Line_Group(const Compiled_Law* law, const PtrArr* items, double* r
             }
             for (int g = 0; g < 3; g++) {
                 const double u = pu + GAUSS3_X[g] * (qu - pu), v = pv + GAUSS3_X[g] * (qv - pv);
-                const double sigma = Law_Segment_Stress(seg, e0 + kappa * u) * GAUSS3_W[g] * L;
+                const double eps = e0 + kappa * u;
+                const double sigma = Law_Segment_Stress(seg, eps) * GAUSS3_W[g] * L;
                 N += sigma;
                 Mv += sigma * v;
                 Mu += sigma * u;
+                if (!tangent) continue;
+                const double d = Law_Segment_Slope(seg, eps) * GAUSS3_W[g] * L;
+                D += d, Du += d * u, Dv += d * v;
+                Duu += d * u * u, Duv += d * u * v, Dvv += d * v * v;
             }
         });
         const double f = s * item->thickness;
         result[0] += f * N;
         result[1] += f * Mv;
         result[2] -= f * Mu;
+        if (!tangent) continue;
+        result[4] += f * D;
+        result[5] += f * Dv;
+        result[6] -= f * Du;
+        result[8] += f * Du;
+        result[9] += f * Duv;
+        result[10] -= f * Duu;
+        result[12] += f * Dv;
+        result[13] += f * Dvv;
+        result[14] -= f * Duv;
     }
     return 1;
 }
@@ -409,34 +426,36 @@ int Integrate_Circle_Group(const Compiled_Law* law, const Querschnittsgruppe* gr
     return 1;
 }
 
-// ---------------------------------------------------------------- section values of a group
+// ---------------------------------------------------------------- one group
 
-namespace {
-
-// One group with one law, forces only; the group plane counts for points and areas.
-int integrate_group(Querschnittsgruppe* group, const Compiled_Law* law,
-                    const Group_Strain_Plane* group_plane, double s, double* result) {
+int Integrate_Group_Kernel(Querschnittsgruppe* group, const Compiled_Law* law,
+                           const Group_Strain_Plane* group_plane, double s, double* result, int mode) {
+    if (!group || !law || !result) return 0;
     switch (group->kind) {
     case GROUP_POINT:
-        return Integrate_Point_Group(group_plane, law, group->items, s, result, 0);
+        return Integrate_Point_Group(group_plane, law, group->items, s, result, mode);
     case GROUP_AREA: {
         int ok = 1;
         const int n = group->items ? PtrArr_Count(group->items) : 0;
         for (int i = 0; i < n; i++) {
             auto* edge = static_cast<const Querschnittskante*>(PtrArr_Get(group->items, i));
             if (!edge) continue;
-            if (!Integrate_Area_Edge(group_plane, law, edge->start, edge->end, s, result, 0)) ok = 0;
+            if (!Integrate_Area_Edge(group_plane, law, edge->start, edge->end, s, result, mode)) ok = 0;
         }
         return ok;
     }
     case GROUP_CIRCLE:
-        return Integrate_Circle_Group(law, group, result, s, 0);
+        return Integrate_Circle_Group(law, group, result, s, mode);
     case GROUP_LINE:
-        return Integrate_Line_Group(law, group->items, result, s);
+        return Integrate_Line_Group(law, group->items, result, s, mode);
     default:
         return 0;
     }
 }
+
+// ---------------------------------------------------------------- section values of a group
+
+namespace {
 
 void set_reference_angle(Querschnitt* section, double phi) {
     section->reference.phi = phi;
@@ -455,7 +474,7 @@ int Calc_Group_Values(Querschnitt* section, Querschnittsgruppe* group, int mode,
 
     // Pass 1: unit stress, area and first moments.
     std::fill(r, r + RESULTANT_SIZE, 0.0);
-    if (!integrate_group(group, &unit_stress_law, nullptr, s, r)) ok = 0;
+    if (!Integrate_Group_Kernel(group, &unit_stress_law, nullptr, s, r, 0)) ok = 0;
     values[0] += r[0];
     values[1] -= r[2];
     values[2] += r[1];
@@ -464,7 +483,7 @@ int Calc_Group_Values(Querschnitt* section, Querschnittsgruppe* group, int mode,
     // Pass 2: sigma = u gives int u^2 and int u v.
     linear_law.plane[0] = 0.0;
     std::fill(r, r + RESULTANT_SIZE, 0.0);
-    if (!integrate_group(group, &linear_law, nullptr, s, r)) ok = 0;
+    if (!Integrate_Group_Kernel(group, &linear_law, nullptr, s, r, 0)) ok = 0;
     values[4] -= r[2];
     values[5] += r[1];
 
@@ -473,7 +492,7 @@ int Calc_Group_Values(Querschnitt* section, Querschnittsgruppe* group, int mode,
     set_reference_angle(section, saved.phi + PI / 2.0);
     linear_law.plane[0] = PI / 2.0;
     std::fill(r, r + RESULTANT_SIZE, 0.0);
-    if (!integrate_group(group, &linear_law, nullptr, s, r)) ok = 0;
+    if (!Integrate_Group_Kernel(group, &linear_law, nullptr, s, r, 0)) ok = 0;
     values[3] -= r[2];
     section->reference = saved;
     Update_Querschnitt_State(section, 0);
@@ -504,7 +523,7 @@ int Calc_Group_Values(Querschnitt* section, Querschnittsgruppe* group, int mode,
     in_reference.ky = local[1];
     in_reference.kz = local[2];
     std::fill(r, r + RESULTANT_SIZE, 0.0);
-    if (!integrate_group(group, &group_plane_law, &in_reference, s, r)) ok = 0;
+    if (!Integrate_Group_Kernel(group, &group_plane_law, &in_reference, s, r, 0)) ok = 0;
     values[9] += r[3];
     if (turned) {
         section->reference = saved;

@@ -22,12 +22,17 @@ int Group_U_Extent(const Querschnittsgruppe* group, double* min, double* max);
 // reference system, or none.
 int Integrate_Point_Group(const Group_Strain_Plane* group_plane, const Compiled_Law* law,
                           const PtrArr* items, double s, double* result, int mode);
-int Integrate_Line_Group(const Compiled_Law* law, const PtrArr* items, double* result, double s);
+// With mode INTEGRATE_TANGENT also the tangent slots 4 to 6, 8 to 10 and 12 to 14.
+int Integrate_Line_Group(const Compiled_Law* law, const PtrArr* items, double* result, double s, int mode = 0);
 int Integrate_Circle_Group(const Compiled_Law* law, const Querschnittsgruppe* group, double* result,
                            double s, int mode);
 int Integrate_Area_Edge(const Group_Strain_Plane* group_plane, const Compiled_Law* law,
                         const Querschnittsknoten* start, const Querschnittsknoten* end, double s,
                         double* result, int mode);
+
+// One group by its kind with one law (area groups edge by edge); 0 for an unknown kind.
+int Integrate_Group_Kernel(Querschnittsgruppe* group, const Compiled_Law* law,
+                           const Group_Strain_Plane* group_plane, double s, double* result, int mode);
 
 // Adds the group's section values to values[SECTION_VALUE_SIZE]: A, int u, int v, int v^2,
 // int u^2, int u v, three slots of the section values, int eps_G^2.
