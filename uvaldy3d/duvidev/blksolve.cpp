@@ -491,17 +491,16 @@ void Reduce_By_Itself(const View& A, double* D, int32_t s) {
         bool busy;
     };
     std::vector<Panel> panel(static_cast<size_t>(np));
-    int32_t highest = 1;
     for (int32_t p = 0; p < np; ++p) {
         int32_t t = first(p);
-        for (int32_t J = first(p); J <= last(p); ++J) {
+        for (int32_t J = first(p); J <= last(p); ++J)
             t = std::min(t, A.Top(J));
-            highest = std::max(highest, A.Height(J));
-        }
         panel[static_cast<size_t>(p)] = Panel{std::max(A.F, t), false};
     }
-    // Panels looked at beyond the lowest unfinished: those the finished columns reach, and some.
-    const int32_t window = highest / kPanel + 2 * pool->Size() + 2;
+    // Panels looked at beyond the lowest unfinished: about those that a column of mean height
+    // reaches, and some for every thread (a few tall columns must not make every look long).
+    const int64_t mean = (int64_t(A.table[ncol - 1]) + ncol - 1) / ncol;
+    const int32_t window = static_cast<int32_t>(std::min<int64_t>(np, 2 * mean / kPanel + 4 * pool->Size() + 4));
     std::mutex m;
     std::condition_variable cv;
     int32_t done = 0, waiting = 0; // panels 0 .. done-1 are finished
@@ -681,6 +680,21 @@ void Block_Skyline_Solve(const Block_Io& io, double* A, double* B, double* D, in
             }
         io(true, true, R, j, A, IA, descA);
     }
+}
+
+void Block_Tile_Kernel(const double* x, const double* const* y, const int32_t* k0, int n,
+                       int32_t k1, double* out) {
+    for (int b = 0; b < n; b += kTile) {
+        Entry e[kTile];
+        const int m = std::min(kTile, n - b);
+        for (int i = 0; i < m; ++i)
+            e[i] = Entry{y[b + i], k0[b + i], out + b + i};
+        Tile(x, e, m, k1);
+    }
+}
+
+int Block_Solver_Thread_Count() {
+    return The_Pool()->Size();
 }
 
 void Block_Solver_Threads(int count) {

@@ -155,6 +155,51 @@ TEST(BlockSolver, DotSumsInExtendedPrecision) {
     EXPECT_EQ(s, 3.5);
 }
 
+// The tile kernel forms each entry exactly as BLOCK_DOT does, whatever the first rows of the
+// entries in a tile (every lane phase, shared parts shorter and longer than eight rows) and
+// however many entries share the partner column.
+TEST(BlockSolver, TileKernelGivesTheBitsOfTheDotProduct) {
+    std::mt19937 rng(23);
+    std::uniform_real_distribution<double> vd(-1.0, 1.0);
+    const int rows = 200;
+    // Large products that nearly cancel in neighbouring rows: the sum is small against them, so
+    // its last bits depend on which lane took which product.
+    std::vector<double> x(rows);
+    std::vector<std::vector<double>> y(7, std::vector<double>(rows));
+    for (int k = 0; k < rows; ++k)
+        x[k] = 1.5 + vd(rng) / 2;
+    for (auto& c : y)
+        for (int k = 0; k < rows; ++k)
+            c[k] = k % 2 == 0 ? vd(rng) + (vd(rng) < 0 ? -1 : 1) : -c[k - 1] * x[k - 1] / x[k];
+    const bool vector = Block_Solver_Vector_Kernels(true);
+    for (bool on : {true, false}) {
+        Block_Solver_Vector_Kernels(on);
+        for (int trial = 0; trial < 400; ++trial) {
+            const int n = 1 + trial % 7;
+            const int32_t k1 = 20 + (trial * 37) % 170;
+            int32_t k0[7];
+            const double* cols[7];
+            double out[7], ref[7];
+            for (int i = 0; i < n; ++i) {
+                // Mostly near one another, now and then far apart or a single row.
+                const int spread = trial % 5 == 0 ? k1 : 12;
+                k0[i] = std::max(0, k1 - 30 - int(rng() % (spread + 1)));
+                if (trial % 11 == 0 && i == 0) k0[i] = k1;
+                cols[i] = y[i].data();
+                out[i] = ref[i] = 0.0; // the sum itself, not hidden behind a larger value
+                double d = 0;
+                const int32_t len = k1 - k0[i] + 1;
+                BLOCK_DOT(x.data() + k0[i], y[i].data() + k0[i], &len, &d);
+                ref[i] -= d;
+            }
+            Block_Tile_Kernel(x.data(), cols, k0, n, k1, out);
+            for (int i = 0; i < n; ++i)
+                ASSERT_EQ(out[i], ref[i]) << "vector " << on << " trial " << trial << " entry " << i;
+        }
+    }
+    Block_Solver_Vector_Kernels(vector);
+}
+
 int32_t U20 = 20;
 
 struct TapeSolve : fetest::Component_Folder {
