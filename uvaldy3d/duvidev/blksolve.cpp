@@ -3,6 +3,7 @@
 #include "xtapes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <atomic>
 #include <condition_variable>
 #include <cstring>
@@ -310,6 +311,19 @@ SUITE_AVX512 inline __m512d Permute(__m512i index, __m512d v) {
         s = u_;                                                                                  \
     } while (0)
 
+// Lanes_Add with the product's error from a fused multiply-add (exact, as the split form).
+SUITE_AVX512 inline void Lanes_Add_Fma(Lanes& L, const double* x, const double* y, int32_t k0,
+                                       int32_t a, int32_t b) {
+    for (int32_t k = a; k < b; ++k) {
+        const int l = (k - k0) & 7;
+        const double p = x[k] * y[k], ep = std::fma(x[k], y[k], -p);
+        double u, es;
+        Two_Sum(L.s[l], p, u, es);
+        L.s[l] = u;
+        L.c[l] += es + ep;
+    }
+}
+
 // Rows a .. b-1 of one entry into its lanes, eight at a time, the rest one by one.
 SUITE_AVX512 void Lanes_Add_512(Lanes& L, const double* x, const double* y, int32_t k0,
                                 int32_t a, int32_t b) {
@@ -324,7 +338,40 @@ SUITE_AVX512 void Lanes_Add_512(Lanes& L, const double* x, const double* y, int3
         _mm512_store_pd(L.s, Permute(back, s));
         _mm512_store_pd(L.c, Permute(back, c));
     }
-    Lanes_Add(L, x, y, k0, a, b);
+    Lanes_Add_Fma(L, x, y, k0, a, b);
+}
+
+// Lanes_Finish of N entries side by side (their sums are independent chains): the lanes
+// summed, then each entry's last rows M[i] .. k1 one by one.
+template <int N>
+SUITE_AVX512 inline void Finish_512(const Lanes* L, const double* x, const Entry* e,
+                                    const int32_t* M, int32_t k1) {
+    double t[N], cc[N];
+#pragma GCC unroll 4
+    for (int i = 0; i < N; ++i)
+        t[i] = L[i].s[0], cc[i] = L[i].c[0];
+    for (int k = 1; k < 8; ++k)
+#pragma GCC unroll 4
+        for (int i = 0; i < N; ++i) {
+            double u, es;
+            Two_Sum(t[i], L[i].s[k], u, es);
+            cc[i] += es + L[i].c[k];
+            t[i] = u;
+        }
+    for (int r = 0; r < 7; ++r)
+#pragma GCC unroll 4
+        for (int i = 0; i < N; ++i) {
+            const int32_t k = M[i] + r;
+            if (k > k1) continue;
+            const double p = x[k] * e[i].y[k], ep = std::fma(x[k], e[i].y[k], -p);
+            double u, es;
+            Two_Sum(t[i], p, u, es);
+            cc[i] += es + ep;
+            t[i] = u;
+        }
+#pragma GCC unroll 4
+    for (int i = 0; i < N; ++i)
+        *e[i].out -= t[i] + cc[i];
 }
 
 // N entries against the partner column x over their rows k0 .. k1: each entry's rows before the
@@ -341,6 +388,7 @@ template <int N> SUITE_AVX512 void Tile_512(const double* x, const Entry* e, int
     int32_t from = ks;
     if (me - ks >= 8) {
         __m512d s[N], c[N];
+#pragma GCC unroll 4
         for (int i = 0; i < N; ++i) {
             Lanes_Add_512(L[i], x, e[i].y, e[i].k0, e[i].k0, ks);
             const __m512i rot = Rotation(ks - e[i].k0);
@@ -349,11 +397,13 @@ template <int N> SUITE_AVX512 void Tile_512(const double* x, const Entry* e, int
         }
         for (; from + 8 <= me; from += 8) {
             const __m512d xa = _mm512_loadu_pd(x + from);
+#pragma GCC unroll 4
             for (int i = 0; i < N; ++i) {
                 const __m512d ya = _mm512_loadu_pd(e[i].y + from);
                 SUITE_LANE_STEP(s[i], c[i], xa, ya);
             }
         }
+#pragma GCC unroll 4
         for (int i = 0; i < N; ++i) {
             const __m512i back = Rotation(e[i].k0 - ks);
             _mm512_store_pd(L[i].s, Permute(back, s[i]));
@@ -362,11 +412,12 @@ template <int N> SUITE_AVX512 void Tile_512(const double* x, const Entry* e, int
     } else {
         from = -1;
     }
+    int32_t M[N];
     for (int i = 0; i < N; ++i) {
-        const int32_t m = Lane_End(e[i].k0, k1);
-        Lanes_Add_512(L[i], x, e[i].y, e[i].k0, from < 0 ? e[i].k0 : from, m);
-        *e[i].out -= Lanes_Finish(L[i], x, e[i].y, m, k1);
+        M[i] = Lane_End(e[i].k0, k1);
+        Lanes_Add_512(L[i], x, e[i].y, e[i].k0, from < 0 ? e[i].k0 : from, M[i]);
     }
+    Finish_512<N>(L, x, e, M, k1);
 }
 #undef SUITE_LANE_STEP
 
