@@ -249,7 +249,10 @@ void Fe_Factorisation_Phase() {
     phase(6);
     int32_t unit = 10, neq = g.neq, ndof = g.ndof, nb = band.system_blocks;
     const int32_t nreals = static_cast<int32_t>(band.system_block_length), nints = neq;
-    std::vector<double> A(std::max(1, nreals)), B(std::max(1, nreals)), D(std::max(1, neq));
+    // The second block buffer holds the earlier blocks that reduce the current one: a matrix of
+    // one block needs none (its pages would be touched for nothing).
+    std::vector<double> A(std::max(1, nreals)), B(nb > 1 ? std::max(1, nreals) : 1),
+        D(std::max(1, neq));
     std::vector<int32_t> IA(std::max(1, nints)), IB(std::max(1, nints));
     // The diagonal of the assembled matrix for the check before the factorisation.
     {

@@ -599,7 +599,8 @@ void Fe_Solve(std::vector<double>& F) {
     const Fe_Band_Layout& band = FE_BAND;
     int32_t unit = 10, neq = g.neq, nb = band.system_blocks;
     const int32_t nreals = static_cast<int32_t>(band.system_block_length), nints = neq;
-    std::vector<double> A(std::max(nreals, nints) + 1), B(std::max(nreals, nints) + 1),
+    // A holds the right-hand side, B one factor block at a time.
+    std::vector<double> A(std::max(1, nints) + 1), B(std::max(nreals, nints) + 1),
         D(std::max(1, neq));
     std::vector<int32_t> IA(std::max(1, nints)), IB(std::max(1, nints));
     {
