@@ -3,6 +3,7 @@
 #include "xtapes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <atomic>
 #include <condition_variable>
@@ -601,23 +602,35 @@ void Reduce_By_Itself(const View& A, double* D, int32_t s) {
     pool->Run(task);
 }
 
-void Forward(double* v, const View& B, int32_t s) {
+// Right-hand sides v[0 .. n-1] (each indexed from 0 by the equation) reduced by the factor
+// columns of B, column after column, each column loaded once for up to four of them.
+void Forward(double* const* v, int n, const View& B, int32_t s) {
     for (int32_t I = B.F; I <= B.L; ++I) {
         const int32_t k0 = B.Top(I), k1 = std::min(I - 1, s);
         if (k1 < k0) continue;
-        const double* colI = B.v + B.Diag(I) - I;
-        v[I - 1] -= Dot(colI + k0, v + k0 - 1, k1 - k0 + 1);
+        const double* colI = B.Col(I);
+        for (int j = 0; j < n; j += kTile) {
+            Entry e[kTile];
+            const int m = std::min(kTile, n - j);
+            for (int i = 0; i < m; ++i)
+                e[i] = Entry{v[j + i] - 1, k0, v[j + i] + I - 1};
+            Tile(colI, e, m, k1);
+        }
     }
 }
 
-void Backward(double* v, const View& B, int32_t s) {
+void Backward(double* const* v, int n, const View& B, int32_t s) {
     for (int32_t I = B.L; I >= B.F; --I) {
         const int32_t k0 = B.Top(I), k1 = std::min(I - 1, s);
-        const double x = v[I - 1];
-        if (k1 < k0 || x == 0) continue;
-        const double* colI = B.v + B.Diag(I) - I;
-        for (int32_t k = k0; k <= k1; ++k)
-            v[k - 1] -= colI[k] * x;
+        if (k1 < k0) continue;
+        const double* colI = B.Col(I);
+        for (int j = 0; j < n; ++j) {
+            double* w = v[j];
+            const double x = w[I - 1];
+            if (x == 0) continue;
+            for (int32_t k = k0; k <= k1; ++k)
+                w[k - 1] -= colI[k] * x;
+        }
     }
 }
 
@@ -658,15 +671,22 @@ void BLOCK_REDUCE(double* A, double* B, double* D, int32_t* IA, int32_t* IB, int
             IA[m] = (m + 1) * *r;
         const View b{B, IB, descB[2], descB[3]};
         const int32_t rr = *r, ss = *s;
-        Parallel_For(nrhs, [&](int j) {
-            double* v = A + static_cast<size_t>(j) * rr;
+        // The right-hand sides in groups that share each factor column, the groups spread
+        // over the threads.
+        const int groups = (nrhs + kTile - 1) / kTile;
+        Parallel_For(groups, [&](int g) {
+            double* v[kTile];
+            const int n = std::min(kTile, nrhs - g * kTile);
+            for (int i = 0; i < n; ++i)
+                v[i] = A + static_cast<size_t>(g * kTile + i) * rr;
             if (*mode == 4) {
-                Forward(v, b, ss);
+                Forward(v, n, b, ss);
                 if (b.L == rr)
-                    for (int32_t k = 1; k <= ss; ++k)
-                        v[k - 1] = D[k - 1] != 0 ? v[k - 1] / D[k - 1] : 0.0;
+                    for (int i = 0; i < n; ++i)
+                        for (int32_t k = 1; k <= ss; ++k)
+                            v[i][k - 1] = D[k - 1] != 0 ? v[i][k - 1] / D[k - 1] : 0.0;
             } else {
-                Backward(v, b, ss);
+                Backward(v, n, b, ss);
             }
         });
         break;
@@ -716,6 +736,35 @@ void Block_Skyline_Solve(const Block_Io& io, double* A, double* B, double* D, in
             if (k < n) BLOCK_REDUCE(A, B, D, IA, IB, descA, descB, &r, &s, &nreals, &nints, &m1);
         }
         if (mode == 3) return;
+    }
+    if (m > 1) {
+        // Several right-hand-side blocks: all of them in memory, every factor block read once
+        // per pass for all.
+        // A block holds nints reals on the tapes, one vector of r in memory.
+        const size_t len = static_cast<size_t>(std::max({1, nints, r})) + 1,
+                     tlen = static_cast<size_t>(std::max(1, nints));
+        std::vector<double> rhs(len * static_cast<size_t>(m));
+        std::vector<int32_t> tables(tlen * static_cast<size_t>(m));
+        std::vector<std::array<int32_t, 4>> desc(static_cast<size_t>(m));
+        auto block = [&](int32_t j) { return static_cast<size_t>(j - 1) * len; };
+        auto table = [&](int32_t j) { return &tables[static_cast<size_t>(j - 1) * tlen]; };
+        for (int32_t j = 1; j <= m; ++j)
+            io(false, true, R, j, &rhs[block(j)], table(j), desc[j - 1].data());
+        auto pass = [&](int32_t k, const int32_t* which) {
+            io(false, false, S, k, B, IB, descB);
+            for (int32_t j = 1; j <= m; ++j)
+                BLOCK_REDUCE(&rhs[block(j)], B, D, table(j), IB, desc[j - 1].data(), descB, &r,
+                             &s, &nreals, &nints, which);
+        };
+        if (mode != 5)
+            for (int32_t k = 1; k <= n; ++k)
+                pass(k, &m4);
+        if (mode != 2 && mode != 4)
+            for (int32_t k = n; k >= 1; --k)
+                pass(k, &m5);
+        for (int32_t j = 1; j <= m; ++j)
+            io(true, true, R, j, &rhs[block(j)], table(j), desc[j - 1].data());
+        return;
     }
     for (int32_t j = 1; j <= m; ++j) {
         io(false, true, R, j, A, IA, descA);

@@ -200,6 +200,50 @@ TEST(BlockSolver, TileKernelGivesTheBitsOfTheDotProduct) {
     Block_Solver_Vector_Kernels(vector);
 }
 
+// Several right-hand sides at once (several blocks of one, one block of several) give the bits
+// of each solved alone, in one block or many, with one thread or several.
+TEST(BlockSolver, SeveralRightHandSidesGiveTheBitsOfEachAlone) {
+    const Problem p = Make_Problem(300, 50, 29);
+    std::mt19937 rng(31);
+    std::uniform_real_distribution<double> vd(-1.0, 1.0);
+    std::vector<std::vector<double>> b(6, std::vector<double>(p.n));
+    for (auto& v : b)
+        for (double& x : v)
+            x = vd(rng);
+    for (int threads : {1, 4})
+        for (int64_t cap : {int64_t(0), int64_t(300)}) {
+            Block_Solver_Threads(threads);
+            Sky_Matrix m = Load(p, cap);
+            Sky_Factor(m);
+            std::vector<std::vector<double>> all = b, alone;
+            Sky_Solve(m, all);
+            for (const auto& v : b) {
+                std::vector<std::vector<double>> one{v};
+                Sky_Solve(m, one);
+                alone.push_back(one[0]);
+            }
+            for (size_t j = 0; j < b.size(); ++j)
+                ASSERT_EQ(all[j], alone[j]) << "threads " << threads << " cap " << cap << " rhs " << j;
+            if (cap != 0) continue;
+            // One block of six right-hand sides against the factor of one block.
+            const int32_t r = p.n, nrhs = 6, m4 = 4, m5 = 5;
+            std::vector<double> A(size_t(r) * nrhs);
+            for (int j = 0; j < nrhs; ++j)
+                std::copy(b[j].begin(), b[j].end(), A.begin() + size_t(j) * r);
+            std::vector<int32_t> IA(nrhs);
+            int32_t descA[4] = {1, 1, 1, nrhs};
+            const int32_t nreals = m.block_length, nints = nrhs;
+            for (const int32_t* mode : {&m4, &m5})
+                BLOCK_REDUCE(A.data(), m.values[0].data(), m.pivots.data(), IA.data(),
+                             m.table[0].data(), descA, m.descriptor[0].data(), &r, &r, &nreals,
+                             &nints, mode);
+            for (int j = 0; j < nrhs; ++j)
+                ASSERT_TRUE(std::equal(alone[j].begin(), alone[j].end(), A.begin() + size_t(j) * r))
+                    << "threads " << threads << " rhs " << j;
+        }
+    Block_Solver_Threads(0);
+}
+
 int32_t U20 = 20;
 
 struct TapeSolve : fetest::Component_Folder {
