@@ -289,10 +289,11 @@ void Fe_Factorisation_Phase() {
                               desc, &wr, &nreals);
         }
     }
-    // A re-factorisation of the iteration overwrites the factor of the previous one: the
-    // profile and with it the record lengths stay the same.
+    // The factor replaces the assembled matrix block by block (each block is read before its
+    // factor is written, and only the factor of earlier blocks is read again): the tapes hold
+    // the matrix once. A re-assembly of the iteration starts its blocks from zero.
     const bool again = FE_FACTOR.done;
-    if (!again) FE_FACTOR.base = HIO_RECORD_COUNT(&unit);
+    FE_FACTOR.base = band.system_base;
     int32_t R = band.system_base, S = FE_FACTOR.base, r = neq, m = 1, mode3 = 3;
     BLOCK_SKYLINE_SOLVE(A.data(), B.data(), D.data(), IA.data(), IB.data(), &unit, &R, &S, &r, &r,
                         &nb, &m, &nreals, &nints, &mode3);
