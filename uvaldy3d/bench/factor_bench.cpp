@@ -29,7 +29,7 @@ double Multiply_Adds(const Sky_Matrix& m) {
 // Multiply-adds per second of the tile kernel (one partner column against four columns of 512
 // rows, 20 KB) on each of the given number of threads at once, summed over the threads.
 double Kernel_Rate(int threads) {
-    constexpr int kRows = 512, kRepeat = 2000;
+    constexpr int kRows = 512, kRepeat = 40000; // some 20 ms a thread
     std::atomic<double> total{0.0};
     auto one = [&] {
         std::vector<double> x(kRows), y(4 * kRows);
