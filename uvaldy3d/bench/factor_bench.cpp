@@ -91,8 +91,10 @@ void Plate_Factorisation(benchmark::State& state) {
 }
 BENCHMARK(Plate_Factorisation)
     ->Args({128, 1})
+    ->Args({128, 4})
     ->Args({128, 0})
     ->Args({256, 1})
+    ->Args({256, 4})
     ->Args({256, 0})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
