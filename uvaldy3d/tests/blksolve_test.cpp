@@ -4,6 +4,7 @@
 #include "fe_assembly.h"
 #include "fe_test_util.h"
 #include "hio.h"
+#include "sky_plate.h"
 #include "skyasm.h"
 #include "xtapes.h"
 
@@ -240,6 +241,42 @@ TEST(BlockSolver, SeveralRightHandSidesGiveTheBitsOfEachAlone) {
             for (int j = 0; j < nrhs; ++j)
                 ASSERT_TRUE(std::equal(alone[j].begin(), alone[j].end(), A.begin() + size_t(j) * r))
                     << "threads " << threads << " rhs " << j;
+        }
+    Block_Solver_Threads(0);
+}
+
+// The plate with a shuffled node numbering (a ragged profile of tall and short columns): its
+// factor and solution bit for bit those of the serial scalar order, in one block and many, with
+// 1, 3, 8 and all threads and the vector kernels.
+TEST(BlockSolver, ShuffledPlateGivesTheBitsOfTheSerialScalarOrder) {
+    auto factor = [](int64_t cap) {
+        fe_test::Plate_Model p;
+        fe_test::Build_Plate(p, 1.0, 12, cap, 4711);
+        Sky_Factor(p.K);
+        std::vector<std::vector<double>> rhs{p.load};
+        Sky_Solve(p.K, rhs);
+        std::vector<double> all = p.K.pivots;
+        for (const auto& b : p.K.values)
+            all.insert(all.end(), b.begin(), b.end());
+        all.insert(all.end(), rhs[0].begin(), rhs[0].end());
+        return std::make_pair(all, p.K.values.size());
+    };
+    const bool vector = Block_Solver_Vector_Kernels(false);
+    Block_Solver_Threads(1);
+    const auto serial = factor(0);
+    Block_Solver_Vector_Kernels(vector);
+    for (int threads : {1, 3, 8, 0})
+        for (int64_t cap : {int64_t(0), int64_t(3000)}) {
+            Block_Solver_Threads(threads);
+            const auto r = factor(cap);
+            if (cap != 0) {
+                EXPECT_GT(r.second, 3u);
+            }
+            // Block cuts add no entries: the values of all blocks follow the same order.
+            ASSERT_EQ(r.first.size(), serial.first.size()) << "cap " << cap;
+            for (size_t i = 0; i < r.first.size(); ++i)
+                ASSERT_EQ(r.first[i], serial.first[i])
+                    << "threads " << threads << " cap " << cap << " value " << i;
         }
     Block_Solver_Threads(0);
 }
