@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 Fe_Factor FE_FACTOR;
@@ -39,6 +40,17 @@ void phase(int32_t code) {
 constexpr int32_t kMaxFreedoms = 128;
 
 } // namespace
+
+double* Fe_Block_Buffer(int64_t n) {
+    static std::unique_ptr<double[]> buffer;
+    static int64_t size = 0;
+    if (n > size) {
+        buffer.reset(); // the old pages go before the new ones are taken
+        buffer.reset(new double[static_cast<size_t>(n)]);
+        size = n;
+    }
+    return buffer.get();
+}
 
 bool Fe_Eccentric_Element_Offsets(int32_t element, int32_t& n) {
     const Fe_Record_Pointers& p = FE_RECPTR;
@@ -173,7 +185,7 @@ void ASSEMBLE_BLOCKS(const int32_t* unit, const int32_t* base, int32_t* result) 
         HIO_READ_REALS(&u, &rec, &zero, support.data(), &n, &tag);
     }
     const int32_t nreals = static_cast<int32_t>(band.system_block_length), nints = neq;
-    std::vector<double> values(std::max(1, nreals));
+    double* values = Fe_Block_Buffer(std::max(1, nreals));
     std::vector<int32_t> table(std::max(1, nints));
     int32_t desc[4] = {0, 0, 0, 0};
     std::vector<double> Kp(kMaxFreedoms * (kMaxFreedoms + 1) / 2),
@@ -190,10 +202,9 @@ void ASSEMBLE_BLOCKS(const int32_t* unit, const int32_t* base, int32_t* result) 
     std::vector<char> reported(static_cast<size_t>(FE_DB.nelem) + 1, 0);
     for (int32_t b = 1; b <= nb; ++b) {
         const int32_t rd = 1, wr = 2, ignored = 0;
-        TAPE_BLOCK_IO(unit, base, &b, values.data(), &ignored, table.data(), &nints, desc, &rd,
-                      &nreals);
+        TAPE_BLOCK_IO(unit, base, &b, values, &ignored, table.data(), &nints, desc, &rd, &nreals);
         // A re-assembly of the iteration replaces the matrix of the previous one.
-        if (FE_FACTOR.done) std::fill(values.begin(), values.end(), 0.0);
+        if (FE_FACTOR.done) std::fill(values, values + std::max(1, nreals), 0.0);
         ELEMENT_COUNTERS_RESET();
         for (int32_t e = 1; e <= FE_DB.nelem; ++e) {
             Step_Busy_Button();
@@ -222,13 +233,13 @@ void ASSEMBLE_BLOCKS(const int32_t* unit, const int32_t* base, int32_t* result) 
             const double* Ke = sm.K;
             const int32_t n = sm.n;
             int32_t cur = b;
-            ADD_ELEMENT_TO_BLOCKS(values.data(), table.data(), band.system_ends.data(), Ke, eqs, &n,
+            ADD_ELEMENT_TO_BLOCKS(values, table.data(), band.system_ends.data(), Ke, eqs, &n,
                                   unit, base, &nreals, &nints, &nb, &cur, desc, &ndof, Fl);
             FEWRI(&m1, &m1, &e);
         }
         const int32_t F = desc[2], L = desc[3];
-        ASSEMBLY_SUPPORTS(values.data(), table.data(), &F, &L, support.data(), K, Fl, Ds, &ndof);
-        TAPE_BLOCK_IO(unit, base, &b, values.data(), &ignored, table.data(), &nints, desc, &wr,
+        ASSEMBLY_SUPPORTS(values, table.data(), &F, &L, support.data(), K, Fl, Ds, &ndof);
+        TAPE_BLOCK_IO(unit, base, &b, values, &ignored, table.data(), &nints, desc, &wr,
                       &nreals);
     }
     *result = *base;
@@ -251,15 +262,15 @@ void Fe_Factorisation_Phase() {
     const int32_t nreals = static_cast<int32_t>(band.system_block_length), nints = neq;
     // The second block buffer holds the earlier blocks that reduce the current one: a matrix of
     // one block needs none (its pages would be touched for nothing).
-    std::vector<double> A(std::max(1, nreals)), B(nb > 1 ? std::max(1, nreals) : 1),
-        D(std::max(1, neq));
+    double* A = Fe_Block_Buffer(std::max(1, nreals));
+    std::vector<double> B(nb > 1 ? std::max(1, nreals) : 1), D(std::max(1, neq));
     std::vector<int32_t> IA(std::max(1, nints)), IB(std::max(1, nints));
     // The diagonal of the assembled matrix for the check before the factorisation.
     {
         int32_t desc[4];
         const int32_t rd = 1, wr = 2, ignored = 0;
         for (int32_t b = 1; b <= nb; ++b) {
-            TAPE_BLOCK_IO(&unit, &band.system_base, &b, A.data(), &ignored, IA.data(), &nints, desc,
+            TAPE_BLOCK_IO(&unit, &band.system_base, &b, A, &ignored, IA.data(), &nints, desc,
                           &rd, &nreals);
             std::vector<double> diag(desc[3] - desc[2] + 1);
             for (int32_t c = desc[2]; c <= desc[3]; ++c)
@@ -276,7 +287,7 @@ void Fe_Factorisation_Phase() {
         PIVOT_CHECK(D.data(), &neq, &FE_I[g.knot], &FE_I[g.iexk], &ndof, &mode0, &tol, &nw, &lk);
         // Replaced zeros go back into the blocks.
         for (int32_t b = 1; b <= nb; ++b) {
-            TAPE_BLOCK_IO(&unit, &band.system_base, &b, A.data(), &ignored, IA.data(), &nints, desc,
+            TAPE_BLOCK_IO(&unit, &band.system_base, &b, A, &ignored, IA.data(), &nints, desc,
                           &rd, &nreals);
             bool changed = false;
             for (int32_t c = desc[2]; c <= desc[3]; ++c)
@@ -285,7 +296,7 @@ void Fe_Factorisation_Phase() {
                     changed = true;
                 }
             if (changed)
-                TAPE_BLOCK_IO(&unit, &band.system_base, &b, A.data(), &ignored, IA.data(), &nints,
+                TAPE_BLOCK_IO(&unit, &band.system_base, &b, A, &ignored, IA.data(), &nints,
                               desc, &wr, &nreals);
         }
     }
@@ -295,7 +306,7 @@ void Fe_Factorisation_Phase() {
     const bool again = FE_FACTOR.done;
     FE_FACTOR.base = band.system_base;
     int32_t R = band.system_base, S = FE_FACTOR.base, r = neq, m = 1, mode3 = 3;
-    BLOCK_SKYLINE_SOLVE(A.data(), B.data(), D.data(), IA.data(), IB.data(), &unit, &R, &S, &r, &r,
+    BLOCK_SKYLINE_SOLVE(A, B.data(), D.data(), IA.data(), IB.data(), &unit, &R, &S, &r, &r,
                         &nb, &m, &nreals, &nints, &mode3);
     {
         int32_t mode1 = 1, nw = 0, lk = 0;
