@@ -14,6 +14,8 @@
 
 #include <random>
 
+#include <sched.h>
+
 namespace {
 
 // A symmetric positive definite matrix with a ragged profile: column j reaches up h_j rows.
@@ -279,6 +281,22 @@ TEST(BlockSolver, ShuffledPlateGivesTheBitsOfTheSerialScalarOrder) {
                     << "threads " << threads << " cap " << cap << " value " << i;
         }
     Block_Solver_Threads(0);
+}
+
+// The worker threads follow the processors the process may run on, not the machine's count.
+TEST(BlockSolver, ThreadsFollowTheProcessorAffinity) {
+    cpu_set_t all, two;
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    if (CPU_COUNT(&all) < 3) GTEST_SKIP() << "fewer than three processors";
+    CPU_ZERO(&two);
+    for (int c = 0, n = 0; c < CPU_SETSIZE && n < 2; ++c)
+        if (CPU_ISSET(c, &all)) CPU_SET(c, &two), ++n;
+    ASSERT_EQ(sched_setaffinity(0, sizeof two, &two), 0);
+    Block_Solver_Threads(0);
+    EXPECT_EQ(Block_Solver_Thread_Count(), 2);
+    ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
+    Block_Solver_Threads(0);
+    EXPECT_EQ(Block_Solver_Thread_Count(), CPU_COUNT(&all));
 }
 
 int32_t U20 = 20;
