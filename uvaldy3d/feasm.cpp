@@ -233,14 +233,13 @@ void ASSEMBLE_BLOCKS(const int32_t* unit, const int32_t* base, int32_t* result) 
             const double* Ke = sm.K;
             const int32_t n = sm.n;
             int32_t cur = b;
-            ADD_ELEMENT_TO_BLOCKS(values, table.data(), band.system_ends.data(), Ke, eqs, &n,
-                                  unit, base, &nreals, &nints, &nb, &cur, desc, &ndof, Fl);
+            ADD_ELEMENT_TO_BLOCKS(values, table.data(), band.system_ends.data(), Ke, eqs, &n, unit,
+                                  base, &nreals, &nints, &nb, &cur, desc, &ndof, Fl);
             FEWRI(&m1, &m1, &e);
         }
         const int32_t F = desc[2], L = desc[3];
         ASSEMBLY_SUPPORTS(values, table.data(), &F, &L, support.data(), K, Fl, Ds, &ndof);
-        TAPE_BLOCK_IO(unit, base, &b, values, &ignored, table.data(), &nints, desc, &wr,
-                      &nreals);
+        TAPE_BLOCK_IO(unit, base, &b, values, &ignored, table.data(), &nints, desc, &wr, &nreals);
     }
     *result = *base;
 }
@@ -270,8 +269,8 @@ void Fe_Factorisation_Phase() {
         int32_t desc[4];
         const int32_t rd = 1, wr = 2, ignored = 0;
         for (int32_t b = 1; b <= nb; ++b) {
-            TAPE_BLOCK_IO(&unit, &band.system_base, &b, A, &ignored, IA.data(), &nints, desc,
-                          &rd, &nreals);
+            TAPE_BLOCK_IO(&unit, &band.system_base, &b, A, &ignored, IA.data(), &nints, desc, &rd,
+                          &nreals);
             std::vector<double> diag(desc[3] - desc[2] + 1);
             for (int32_t c = desc[2]; c <= desc[3]; ++c)
                 diag[c - desc[2]] = A[IA[c - desc[2]] - 1];
@@ -287,8 +286,8 @@ void Fe_Factorisation_Phase() {
         PIVOT_CHECK(D.data(), &neq, &FE_I[g.knot], &FE_I[g.iexk], &ndof, &mode0, &tol, &nw, &lk);
         // Replaced zeros go back into the blocks.
         for (int32_t b = 1; b <= nb; ++b) {
-            TAPE_BLOCK_IO(&unit, &band.system_base, &b, A, &ignored, IA.data(), &nints, desc,
-                          &rd, &nreals);
+            TAPE_BLOCK_IO(&unit, &band.system_base, &b, A, &ignored, IA.data(), &nints, desc, &rd,
+                          &nreals);
             bool changed = false;
             for (int32_t c = desc[2]; c <= desc[3]; ++c)
                 if (D[c - 1] != before[c - 1]) {
@@ -296,8 +295,8 @@ void Fe_Factorisation_Phase() {
                     changed = true;
                 }
             if (changed)
-                TAPE_BLOCK_IO(&unit, &band.system_base, &b, A, &ignored, IA.data(), &nints,
-                              desc, &wr, &nreals);
+                TAPE_BLOCK_IO(&unit, &band.system_base, &b, A, &ignored, IA.data(), &nints, desc,
+                              &wr, &nreals);
         }
     }
     // The factor replaces the assembled matrix block by block (each block is read before its
@@ -306,8 +305,8 @@ void Fe_Factorisation_Phase() {
     const bool again = FE_FACTOR.done;
     FE_FACTOR.base = band.system_base;
     int32_t R = band.system_base, S = FE_FACTOR.base, r = neq, m = 1, mode3 = 3;
-    BLOCK_SKYLINE_SOLVE(A, B.data(), D.data(), IA.data(), IB.data(), &unit, &R, &S, &r, &r,
-                        &nb, &m, &nreals, &nints, &mode3);
+    BLOCK_SKYLINE_SOLVE(A, B.data(), D.data(), IA.data(), IB.data(), &unit, &R, &S, &r, &r, &nb, &m,
+                        &nreals, &nints, &mode3);
     {
         int32_t mode1 = 1, nw = 0, lk = 0;
         double tol = 0;

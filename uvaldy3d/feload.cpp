@@ -617,10 +617,10 @@ void Fe_Solve(std::vector<double>& F) {
     std::vector<int32_t> t(std::max(1, nints), 0);
     int32_t d[4] = {1, 1, 1, 1};
     TAPE_BLOCK_IO(&unit, &V, &one, v.data(), &ignored, t.data(), &nints, d, &wr, &nints);
-    BLOCK_SKYLINE_SOLVE(A.data(), B, D.data(), IA.data(), IB.data(), &unit, &V, &S, &neq,
-                        &neq, &nb, &one, &nreals, &nints, &m4);
-    BLOCK_SKYLINE_SOLVE(A.data(), B, D.data(), IA.data(), IB.data(), &unit, &V, &S, &neq,
-                        &neq, &nb, &one, &nreals, &nints, &m5);
+    BLOCK_SKYLINE_SOLVE(A.data(), B, D.data(), IA.data(), IB.data(), &unit, &V, &S, &neq, &neq, &nb,
+                        &one, &nreals, &nints, &m4);
+    BLOCK_SKYLINE_SOLVE(A.data(), B, D.data(), IA.data(), IB.data(), &unit, &V, &S, &neq, &neq, &nb,
+                        &one, &nreals, &nints, &m5);
     TAPE_BLOCK_IO(&unit, &V, &one, v.data(), &ignored, t.data(), &nints, d, &rd, &nints);
     std::copy(v.begin(), v.begin() + neq, F.begin());
 }

@@ -244,25 +244,6 @@ struct Lanes {
     alignas(64) double c[8];
 };
 
-// The products of rows a .. b-1 into the lanes of an entry whose rows start at k0.
-inline void Lanes_Add(Lanes& L, const double* x, const double* y, int32_t k0, int32_t a,
-                      int32_t b) {
-    for (int32_t k = a; k < b; ++k) {
-        const int l = (k - k0) & 7;
-        double p, ep, u, es;
-        Two_Product(x[k], y[k], p, ep);
-        Two_Sum(L.s[l], p, u, es);
-        L.s[l] = u;
-        L.c[l] += es + ep;
-    }
-}
-
-// The lanes summed, then the rows M .. k1 one by one: the value of Dot.
-inline double Lanes_Finish(const Lanes& L, const double* x, const double* y, int32_t M,
-                           int32_t k1) {
-    return Dot_Finish(L.s, L.c, x, y, M, k1 + 1);
-}
-
 // Rows of the lanes' part (a multiple of 8 from k0) of an entry with rows k0 .. k1.
 inline int32_t Lane_End(int32_t k0, int32_t k1) {
     return k0 + ((k1 - k0 + 1) & ~int32_t(7));
@@ -300,19 +281,20 @@ SUITE_AVX512 inline __m512d Permute(__m512i index, __m512d v) {
 }
 
 // One step of eight products for one entry: s, c its lanes, a the partner values, b its own.
-#define SUITE_LANE_STEP(s, c, a, b)                                                              \
-    do {                                                                                         \
-        const __m512d p_ = _mm512_mul_pd(a, b);                                                  \
-        const __m512d e_ = _mm512_fmsub_pd(a, b, p_);                                            \
-        const __m512d u_ = _mm512_add_pd(s, p_);                                                 \
-        const __m512d z_ = _mm512_sub_pd(u_, s);                                                 \
-        const __m512d q_ = _mm512_add_pd(_mm512_sub_pd(s, _mm512_sub_pd(u_, z_)),                \
-                                         _mm512_sub_pd(p_, z_));                                 \
-        c = _mm512_add_pd(c, _mm512_add_pd(q_, e_));                                             \
-        s = u_;                                                                                  \
+#define SUITE_LANE_STEP(s, c, a, b)                                                                \
+    do {                                                                                           \
+        const __m512d p_ = _mm512_mul_pd(a, b);                                                    \
+        const __m512d e_ = _mm512_fmsub_pd(a, b, p_);                                              \
+        const __m512d u_ = _mm512_add_pd(s, p_);                                                   \
+        const __m512d z_ = _mm512_sub_pd(u_, s);                                                   \
+        const __m512d q_ =                                                                         \
+            _mm512_add_pd(_mm512_sub_pd(s, _mm512_sub_pd(u_, z_)), _mm512_sub_pd(p_, z_));         \
+        c = _mm512_add_pd(c, _mm512_add_pd(q_, e_));                                               \
+        s = u_;                                                                                    \
     } while (0)
 
-// Lanes_Add with the product's error from a fused multiply-add (exact, as the split form).
+// The products of rows a .. b-1 into the lanes of an entry whose rows start at k0, the
+// product's error from a fused multiply-add (exact, as the split form of Two_Product).
 SUITE_AVX512 inline void Lanes_Add_Fma(Lanes& L, const double* x, const double* y, int32_t k0,
                                        int32_t a, int32_t b) {
     for (int32_t k = a; k < b; ++k) {
@@ -326,8 +308,8 @@ SUITE_AVX512 inline void Lanes_Add_Fma(Lanes& L, const double* x, const double* 
 }
 
 // Rows a .. b-1 of one entry into its lanes, eight at a time, the rest one by one.
-SUITE_AVX512 void Lanes_Add_512(Lanes& L, const double* x, const double* y, int32_t k0,
-                                int32_t a, int32_t b) {
+SUITE_AVX512 void Lanes_Add_512(Lanes& L, const double* x, const double* y, int32_t k0, int32_t a,
+                                int32_t b) {
     if (b - a >= 8) {
         const __m512i rot = Rotation(a - k0), back = Rotation(k0 - a);
         __m512d s = Permute(rot, _mm512_load_pd(L.s));
@@ -342,8 +324,8 @@ SUITE_AVX512 void Lanes_Add_512(Lanes& L, const double* x, const double* y, int3
     Lanes_Add_Fma(L, x, y, k0, a, b);
 }
 
-// Lanes_Finish of N entries side by side (their sums are independent chains): the lanes
-// summed, then each entry's last rows M[i] .. k1 one by one.
+// Dot_Finish of N entries side by side (their sums are independent chains): the lanes summed,
+// then each entry's last rows M[i] .. k1 one by one.
 template <int N>
 SUITE_AVX512 inline void Finish_512(const Lanes* L, const double* x, const Entry* e,
                                     const int32_t* M, int32_t k1) {
@@ -424,11 +406,20 @@ template <int N> SUITE_AVX512 void Tile_512(const double* x, const Entry* e, int
 
 SUITE_AVX512 void Tile_Avx512(const double* x, const Entry* e, int n, int32_t k1) {
     switch (n) {
-    case 4: Tile_512<4>(x, e, k1); break;
-    case 3: Tile_512<3>(x, e, k1); break;
-    case 2: Tile_512<2>(x, e, k1); break;
-    case 1: Tile_512<1>(x, e, k1); break;
-    default: break;
+    case 4:
+        Tile_512<4>(x, e, k1);
+        break;
+    case 3:
+        Tile_512<3>(x, e, k1);
+        break;
+    case 2:
+        Tile_512<2>(x, e, k1);
+        break;
+    case 1:
+        Tile_512<1>(x, e, k1);
+        break;
+    default:
+        break;
     }
 }
 
@@ -552,7 +543,8 @@ void Reduce_By_Itself(const View& A, double* D, int32_t s) {
     // Panels looked at beyond the lowest unfinished: about those that a column of mean height
     // reaches, and some for every thread (a few tall columns must not make every look long).
     const int64_t mean = (int64_t(A.table[ncol - 1]) + ncol - 1) / ncol;
-    const int32_t window = static_cast<int32_t>(std::min<int64_t>(np, 2 * mean / kPanel + 4 * pool->Size() + 4));
+    const int32_t window =
+        static_cast<int32_t>(std::min<int64_t>(np, 2 * mean / kPanel + 4 * pool->Size() + 4));
     std::mutex m;
     std::condition_variable cv;
     int32_t done = 0, waiting = 0; // panels 0 .. done-1 are finished
@@ -753,8 +745,8 @@ void Block_Skyline_Solve(const Block_Io& io, double* A, double* B, double* D, in
         auto pass = [&](int32_t k, const int32_t* which) {
             io(false, false, S, k, B, IB, descB);
             for (int32_t j = 1; j <= m; ++j)
-                BLOCK_REDUCE(&rhs[block(j)], B, D, table(j), IB, desc[j - 1].data(), descB, &r,
-                             &s, &nreals, &nints, which);
+                BLOCK_REDUCE(&rhs[block(j)], B, D, table(j), IB, desc[j - 1].data(), descB, &r, &s,
+                             &nreals, &nints, which);
         };
         if (mode != 5)
             for (int32_t k = 1; k <= n; ++k)

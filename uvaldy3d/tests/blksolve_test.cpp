@@ -197,7 +197,8 @@ TEST(BlockSolver, TileKernelGivesTheBitsOfTheDotProduct) {
             }
             Block_Tile_Kernel(x.data(), cols, k0, n, k1, out);
             for (int i = 0; i < n; ++i)
-                ASSERT_EQ(out[i], ref[i]) << "vector " << on << " trial " << trial << " entry " << i;
+                ASSERT_EQ(out[i], ref[i])
+                    << "vector " << on << " trial " << trial << " entry " << i;
         }
     }
     Block_Solver_Vector_Kernels(vector);
@@ -226,7 +227,8 @@ TEST(BlockSolver, SeveralRightHandSidesGiveTheBitsOfEachAlone) {
                 alone.push_back(one[0]);
             }
             for (size_t j = 0; j < b.size(); ++j)
-                ASSERT_EQ(all[j], alone[j]) << "threads " << threads << " cap " << cap << " rhs " << j;
+                ASSERT_EQ(all[j], alone[j])
+                    << "threads " << threads << " cap " << cap << " rhs " << j;
             if (cap != 0) continue;
             // One block of six right-hand sides against the factor of one block.
             const int32_t r = p.n, nrhs = 6, m4 = 4, m5 = 5;
