@@ -106,6 +106,7 @@ TEST(RecordFile, LargeRecordOfZerosIsAHole) {
     EXPECT_EQ(std::string(t, 4), "tail");
     EXPECT_EQ(vioClose(h), 0);
     EXPECT_EQ(vioUnlink(name.c_str()), 0);
+    rmdir(d.c_str());
 }
 
 TEST(RecordFile, DamagedFilesAreRefused) {
