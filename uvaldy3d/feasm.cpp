@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 Fe_Factor FE_FACTOR;
@@ -41,6 +42,17 @@ void phase(int32_t code) {
 constexpr int32_t kMaxFreedoms = 128;
 
 } // namespace
+
+double* Fe_Block_Buffer(int64_t n) {
+    static std::unique_ptr<double[]> buffer;
+    static int64_t size = 0;
+    if (n > size) {
+        buffer.reset(); // the old pages go before the new ones are taken
+        buffer.reset(new double[static_cast<size_t>(n)]);
+        size = n;
+    }
+    return buffer.get();
+}
 
 bool Fe_Eccentric_Element_Offsets(int32_t element, int32_t& n) {
     const Fe_Record_Pointers& p = FE_RECPTR;
@@ -180,7 +192,7 @@ void ASSEMBLE_BLOCKS(const int32_t* unit, const int32_t* base, int32_t* result) 
         HIO_READ_REALS(&u, &rec, &zero, support.data(), &n, &tag);
     }
     const int32_t nreals = static_cast<int32_t>(band.system_block_length), nints = neq;
-    std::vector<double> values(std::max(1, nreals));
+    double* values = Fe_Block_Buffer(std::max(1, nreals));
     std::vector<int32_t> table(std::max(1, nints));
     int32_t desc[4] = {0, 0, 0, 0};
     std::vector<double> Kp(kMaxFreedoms * (kMaxFreedoms + 1) / 2),
@@ -201,10 +213,9 @@ void ASSEMBLE_BLOCKS(const int32_t* unit, const int32_t* base, int32_t* result) 
     FE_FACTOR.zero_free.clear();
     for (int32_t b = 1; b <= nb; ++b) {
         const int32_t rd = 1, wr = 2, ignored = 0;
-        TAPE_BLOCK_IO(unit, base, &b, values.data(), &ignored, table.data(), &nints, desc, &rd,
-                      &nreals);
+        TAPE_BLOCK_IO(unit, base, &b, values, &ignored, table.data(), &nints, desc, &rd, &nreals);
         // A re-assembly of the iteration replaces the matrix of the previous one.
-        if (FE_FACTOR.done) std::fill(values.begin(), values.end(), 0.0);
+        if (FE_FACTOR.done) std::fill(values, values + std::max(1, nreals), 0.0);
         ELEMENT_COUNTERS_RESET();
         for (int32_t e = 1; e <= FE_DB.nelem; ++e) {
             Step_Busy_Button();
@@ -235,17 +246,16 @@ void ASSEMBLE_BLOCKS(const int32_t* unit, const int32_t* base, int32_t* result) 
             for (int32_t i = 0; i < n; ++i)
                 if (eqs[i] >= 1 && eqs[i] <= neq) reached[eqs[i] - 1] = 1;
             int32_t cur = b;
-            ADD_ELEMENT_TO_BLOCKS(values.data(), table.data(), band.system_ends.data(), Ke, eqs, &n,
-                                  unit, base, &nreals, &nints, &nb, &cur, desc, &ndof, Fl);
+            ADD_ELEMENT_TO_BLOCKS(values, table.data(), band.system_ends.data(), Ke, eqs, &n, unit,
+                                  base, &nreals, &nints, &nb, &cur, desc, &ndof, Fl);
             FEWRI(&m1, &m1, &e);
         }
         const int32_t F = desc[2], L = desc[3];
-        ASSEMBLY_SUPPORTS(values.data(), table.data(), &F, &L, support.data(), K, Fl, Ds, &ndof);
+        ASSEMBLY_SUPPORTS(values, table.data(), &F, &L, support.data(), K, Fl, Ds, &ndof);
         for (int32_t J = F; J <= L; ++J)
             if (support[J - 1] == 0)
                 (reached[J - 1] ? FE_FACTOR.zero_reached : FE_FACTOR.zero_free).push_back(J);
-        TAPE_BLOCK_IO(unit, base, &b, values.data(), &ignored, table.data(), &nints, desc, &wr,
-                      &nreals);
+        TAPE_BLOCK_IO(unit, base, &b, values, &ignored, table.data(), &nints, desc, &wr, &nreals);
     }
     *result = *base;
 }
@@ -293,7 +303,10 @@ void Fe_Factorisation_Phase() {
     phase(6);
     int32_t unit = 10, neq = g.neq, ndof = g.ndof, nb = band.system_blocks;
     const int32_t nreals = static_cast<int32_t>(band.system_block_length), nints = neq;
-    std::vector<double> A(std::max(1, nreals)), B(std::max(1, nreals)), D(std::max(1, neq));
+    // The second block buffer holds the earlier blocks that reduce the current one: a matrix of
+    // one block needs none (its pages would be touched for nothing).
+    double* A = Fe_Block_Buffer(std::max(1, nreals));
+    std::vector<double> B(nb > 1 ? std::max(1, nreals) : 1), D(std::max(1, neq));
     std::vector<int32_t> IA(std::max(1, nints)), IB(std::max(1, nints));
     const Pivot_Nodes nodes = pivot_nodes();
     // The diagonal of the assembled matrix for the check before the factorisation.
@@ -301,8 +314,8 @@ void Fe_Factorisation_Phase() {
         int32_t desc[4];
         const int32_t rd = 1, wr = 2, ignored = 0;
         for (int32_t b = 1; b <= nb; ++b) {
-            TAPE_BLOCK_IO(&unit, &band.system_base, &b, A.data(), &ignored, IA.data(), &nints, desc,
-                          &rd, &nreals);
+            TAPE_BLOCK_IO(&unit, &band.system_base, &b, A, &ignored, IA.data(), &nints, desc, &rd,
+                          &nreals);
             std::vector<double> diag(desc[3] - desc[2] + 1);
             for (int32_t c = desc[2]; c <= desc[3]; ++c)
                 diag[c - desc[2]] = A[IA[c - desc[2]] - 1];
@@ -329,8 +342,8 @@ void Fe_Factorisation_Phase() {
         PIVOT_CHECK(D.data(), &neq, nodes.B.data(), nodes.A.data(), &ndof, &mode0, &tol, &nw, &lk);
         // Replaced zeros go back into the blocks.
         for (int32_t b = 1; b <= nb; ++b) {
-            TAPE_BLOCK_IO(&unit, &band.system_base, &b, A.data(), &ignored, IA.data(), &nints, desc,
-                          &rd, &nreals);
+            TAPE_BLOCK_IO(&unit, &band.system_base, &b, A, &ignored, IA.data(), &nints, desc, &rd,
+                          &nreals);
             bool changed = false;
             for (int32_t c = desc[2]; c <= desc[3]; ++c)
                 if (D[c - 1] != before[c - 1]) {
@@ -338,17 +351,18 @@ void Fe_Factorisation_Phase() {
                     changed = true;
                 }
             if (changed)
-                TAPE_BLOCK_IO(&unit, &band.system_base, &b, A.data(), &ignored, IA.data(), &nints,
-                              desc, &wr, &nreals);
+                TAPE_BLOCK_IO(&unit, &band.system_base, &b, A, &ignored, IA.data(), &nints, desc,
+                              &wr, &nreals);
         }
     }
-    // A re-factorisation of the iteration overwrites the factor of the previous one: the
-    // profile and with it the record lengths stay the same.
+    // The factor replaces the assembled matrix block by block (each block is read before its
+    // factor is written, and only the factor of earlier blocks is read again): the tapes hold
+    // the matrix once. A re-assembly of the iteration starts its blocks from zero.
     const bool again = FE_FACTOR.done;
-    if (!again) FE_FACTOR.base = HIO_RECORD_COUNT(&unit);
+    FE_FACTOR.base = band.system_base;
     int32_t R = band.system_base, S = FE_FACTOR.base, r = neq, m = 1, mode3 = 3;
-    BLOCK_SKYLINE_SOLVE(A.data(), B.data(), D.data(), IA.data(), IB.data(), &unit, &R, &S, &r, &r,
-                        &nb, &m, &nreals, &nints, &mode3);
+    BLOCK_SKYLINE_SOLVE(A, B.data(), D.data(), IA.data(), IB.data(), &unit, &R, &S, &r, &r, &nb, &m,
+                        &nreals, &nints, &mode3);
     {
         int32_t mode1 = 1, nw = 0, lk = 0;
         double tol = 0;

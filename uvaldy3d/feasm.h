@@ -29,6 +29,11 @@ void ELEMENT_MATRIX_DRIVER(const int32_t* element, double* Kp, int32_t* status);
 void ASSEMBLE_BLOCKS(const int32_t* unit, const int32_t* base, int32_t* result);
 }
 
+// The block buffer of the run, shared by the assembly, the factorisation and the solution (one
+// block at a time in each): at least n reals, its contents left from the last user; every user
+// reads a whole block into it first. Kept from phase to phase, so that its memory is taken once.
+double* Fe_Block_Buffer(int64_t n);
+
 // The node offsets of the current element record (number element) into the offset buffer:
 // true for a shell or spatial beam of a six-freedom system with an offset that is not 0; n is
 // the number of its nodes that the offsets cover.

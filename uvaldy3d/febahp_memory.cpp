@@ -10,6 +10,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 #include <string_view>
 
 Fe_Memory FE_MEM;
@@ -73,6 +77,21 @@ int64_t Fe_Area_Rule(int64_t start, int64_t length, int kind) {
     default:
         return ((start + length - 1) * 8 + 8) / 4;
     }
+}
+
+void Fe_Memory_Release_Zeros(double* p, int64_t n) {
+#if defined(__linux__)
+    // Whole pages only; the work array is private anonymous memory (a large allocation), whose
+    // released pages read as zeros.
+    const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    if (!p || n <= 0 || page == 0) return;
+    const uintptr_t a = reinterpret_cast<uintptr_t>(p), e = a + uintptr_t(n) * sizeof(double);
+    const uintptr_t first = (a + page - 1) / page * page, last = e / page * page;
+    if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+#else
+    (void)p;
+    (void)n;
+#endif
 }
 
 void Fe_Memory_Release() {

@@ -633,8 +633,9 @@ void Fe_Solve(std::vector<double>& F) {
     const Fe_Band_Layout& band = FE_BAND;
     int32_t unit = 10, neq = g.neq, nb = band.system_blocks;
     const int32_t nreals = static_cast<int32_t>(band.system_block_length), nints = neq;
-    std::vector<double> A(std::max(nreals, nints) + 1), B(std::max(nreals, nints) + 1),
-        D(std::max(1, neq));
+    // A holds the right-hand side, the block buffer one factor block at a time.
+    std::vector<double> A(std::max(1, nints) + 1), D(std::max(1, neq));
+    double* B = Fe_Block_Buffer(int64_t(std::max(nreals, nints)) + 1);
     std::vector<int32_t> IA(std::max(1, nints)), IB(std::max(1, nints));
     {
         int32_t rec = FE_FACTOR.diagonal, zero = 0, tag = 0;
@@ -650,10 +651,10 @@ void Fe_Solve(std::vector<double>& F) {
     std::vector<int32_t> t(std::max(1, nints), 0);
     int32_t d[4] = {1, 1, 1, 1};
     TAPE_BLOCK_IO(&unit, &V, &one, v.data(), &ignored, t.data(), &nints, d, &wr, &nints);
-    BLOCK_SKYLINE_SOLVE(A.data(), B.data(), D.data(), IA.data(), IB.data(), &unit, &V, &S, &neq,
-                        &neq, &nb, &one, &nreals, &nints, &m4);
-    BLOCK_SKYLINE_SOLVE(A.data(), B.data(), D.data(), IA.data(), IB.data(), &unit, &V, &S, &neq,
-                        &neq, &nb, &one, &nreals, &nints, &m5);
+    BLOCK_SKYLINE_SOLVE(A.data(), B, D.data(), IA.data(), IB.data(), &unit, &V, &S, &neq, &neq, &nb,
+                        &one, &nreals, &nints, &m4);
+    BLOCK_SKYLINE_SOLVE(A.data(), B, D.data(), IA.data(), IB.data(), &unit, &V, &S, &neq, &neq, &nb,
+                        &one, &nreals, &nints, &m5);
     TAPE_BLOCK_IO(&unit, &V, &one, v.data(), &ignored, t.data(), &nints, d, &rd, &nints);
     std::copy(v.begin(), v.begin() + neq, F.begin());
 }

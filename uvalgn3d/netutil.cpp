@@ -1,5 +1,6 @@
 #include "netutil.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -50,9 +51,20 @@ std::string Uv_E(double v, int w, int d) {
         }
         m = mm;
     }
-    s = Uv_F("%s0.%0*lld%c%c%02d", v < 0 ? "-" : "", d,
-             static_cast<long long>(std::llround(m * std::pow(10.0, d))), 'E', e < 0 ? '-' : '+',
-             std::abs(e));
+    // "-0.ddddE+ee" put together by hand: the printf form of this text costs more than all the
+    // arithmetic above for the large nets.
+    char digits[24];
+    const long long q = std::llround(m * std::pow(10.0, d));
+    char* end = std::to_chars(digits, digits + sizeof digits, q).ptr;
+    const int nd = static_cast<int>(end - digits), ae = std::abs(e);
+    if (v < 0) s += '-';
+    s += "0.";
+    if (nd < d) s.append(static_cast<size_t>(d - nd), '0');
+    s.append(digits, end);
+    s += 'E';
+    s += e < 0 ? '-' : '+';
+    if (ae < 10) s += '0';
+    s += std::to_string(ae);
     if (static_cast<int>(s.size()) > w && s.size() > 1 && s[0] == '0') s.erase(0, 1);
     if (static_cast<int>(s.size()) > w) return std::string(static_cast<size_t>(w), '*');
     return std::string(static_cast<size_t>(w) - s.size(), ' ') + s;

@@ -22,6 +22,9 @@ FILE* file = nullptr;
 Header header;
 std::vector<ClcGroupEntry> table;  // write mode: the groups of the file being created
 std::vector<unsigned char> buffer; // write mode: one item image; read mode: the whole file
+// Write mode: the whole file being created; written at the close (the file on disk holds only
+// a header of size 0 until then, which marks an interrupted writer).
+std::vector<unsigned char> image;
 int32_t cache_id = -1;
 const ClcGroupEntry* cache_entry = nullptr;
 Clc_Message_Fn message = nullptr;
@@ -43,6 +46,12 @@ bool write_at(long offset, const void* data, size_t n) {
     return n == 0 || std::fwrite(data, 1, n, file) == n;
 }
 
+// Bytes into the image of the file being written.
+void image_at(int64_t offset, const void* data, size_t n) {
+    if (image.size() < size_t(offset) + n) image.resize(size_t(offset) + n, 0);
+    if (n > 0) std::memcpy(&image[size_t(offset)], data, n);
+}
+
 bool write_header() {
     unsigned char h[HEADER] = {'C', 'L', 'C', 0};
     put32(h + 4, header.version);
@@ -60,6 +69,8 @@ void reset() {
     table.clear();
     buffer.clear();
     buffer.shrink_to_fit();
+    image.clear();
+    image.shrink_to_fit();
     cache_id = -1;
     cache_entry = nullptr;
 }
@@ -106,12 +117,12 @@ void Clc_Close(void) {
     buffer.clear();
     buffer.shrink_to_fit();
     if ((state & WRITE) && file) {
-        bool ok = std::fseek(file, 0, SEEK_END) == 0;
-        long end = ok ? std::ftell(file) : -1;
-        ok = ok && end >= 0 && end <= INT32_MAX;
+        bool ok = image.size() >= size_t(HEADER) && image.size() <= size_t(INT32_MAX);
         if (ok) {
-            header.size = static_cast<int32_t>(end);
-            ok = write_header() && std::fflush(file) == 0;
+            // The image with its header, then the header with the size that makes it valid.
+            ok = write_at(0, image.data(), image.size());
+            header.size = static_cast<int32_t>(image.size());
+            ok = ok && write_header() && std::fflush(file) == 0;
         }
         if (!ok) {
             state &= ~WRITE;
@@ -150,34 +161,28 @@ int32_t Clc_Create(int32_t count, const ClcGroupEntry* t) {
     }
     if (offset > INT32_MAX) return fail(CLC_OP_CREATE);
     file = Fopen_Work(FILE_NAME, "wb+");
-    if (!file || !write_header()) return fail(CLC_OP_CREATE);
-    if (n == 0) return 1;
-    std::vector<unsigned char> tab(size_t(ENTRY) * n);
+    if (!file || !write_header() || std::fflush(file) != 0) return fail(CLC_OP_CREATE);
+    // The image: header (its size set at the close), the group table, every item with its
+    // number, no variable part and a zero fixed part.
+    image.assign(size_t(offset), 0);
+    std::memcpy(image.data(), "CLC\0", 4);
+    put32(&image[4], header.version);
+    put32(&image[12], header.group_count);
+    put32(&image[16], header.table_offset);
     for (int32_t i = 0; i < n; ++i) {
-        put32(&tab[16 * i], table[i].id);
-        put32(&tab[16 * i + 4], table[i].count);
-        put32(&tab[16 * i + 8], table[i].fixed_len);
-        put32(&tab[16 * i + 12], table[i].area_offset);
+        unsigned char* t16 = &image[size_t(HEADER) + 16 * size_t(i)];
+        put32(t16, table[i].id);
+        put32(t16 + 4, table[i].count);
+        put32(t16 + 8, table[i].fixed_len);
+        put32(t16 + 12, table[i].area_offset);
     }
-    if (std::fwrite(tab.data(), 1, tab.size(), file) != tab.size()) return fail(CLC_OP_CREATE);
-    // Every item image: its number, no variable part, a zero fixed part; written area by area
-    // in blocks so that large groups cost few calls.
-    for (const ClcGroupEntry& e : table) {
-        size_t item = size_t(ITEM_HEAD) + e.fixed_len;
-        const int32_t per_block = 4096;
-        std::vector<unsigned char> block(item * size_t(std::min(e.count, per_block)), 0);
-        for (int32_t k = 1; k <= e.count; k += per_block) {
-            int32_t m = std::min(per_block, e.count - k + 1);
-            for (int32_t j = 0; j < m; ++j) {
-                unsigned char* p = &block[item * j];
-                put32(p, k + j);
-                put32(p + 4, -1);
-                put32(p + 8, 0);
-            }
-            if (std::fwrite(block.data(), 1, item * m, file) != item * m)
-                return fail(CLC_OP_CREATE);
+    for (const ClcGroupEntry& e : table)
+        for (int32_t k = 1; k <= e.count; ++k) {
+            unsigned char* p = &image[size_t(item_offset(e, k))];
+            put32(p, k);
+            put32(p + 4, -1);
+            put32(p + 8, 0);
         }
-    }
     buffer.assign(size_t(ITEM_HEAD) + largest, 0);
     return 1;
 }
@@ -242,19 +247,17 @@ int32_t Clc_Write(int32_t mode, const ClcItem* item) {
     if (state & WRITE) {
         if ((mode & 1) && item->fixed && item->fixed_len > 0) {
             int32_t n = std::min(item->fixed_len, g->fixed_len);
-            if (!write_at(long(at + ITEM_HEAD), item->fixed, size_t(n))) return fail(CLC_OP_WRITE);
+            image_at(at + ITEM_HEAD, item->fixed, size_t(n));
         }
         if ((mode & 2) && item->var && item->var_len > 0) {
-            if (std::fseek(file, 0, SEEK_END) != 0) return fail(CLC_OP_WRITE);
-            long vo = std::ftell(file);
-            if (vo < 0 || int64_t(vo) + item->var_len > INT32_MAX) return fail(CLC_OP_WRITE);
-            if (std::fwrite(item->var, 1, size_t(item->var_len), file) != size_t(item->var_len))
-                return fail(CLC_OP_WRITE);
+            const int64_t vo = int64_t(image.size());
+            if (vo + item->var_len > INT32_MAX) return fail(CLC_OP_WRITE);
+            image_at(vo, item->var, size_t(item->var_len));
             unsigned char h[ITEM_HEAD];
             put32(h, item->number);
             put32(h + 4, static_cast<int32_t>(vo));
             put32(h + 8, item->var_len);
-            if (!write_at(long(at), h, ITEM_HEAD)) return fail(CLC_OP_WRITE);
+            image_at(at, h, ITEM_HEAD);
         }
         return 1;
     }
@@ -295,9 +298,8 @@ int32_t Clc_Read(int32_t group, int32_t number, int32_t mode, ClcItem* out) {
     }
     size_t item = size_t(ITEM_HEAD) + g->fixed_len;
     if (buffer.size() < item) buffer.resize(item);
-    if (std::fseek(file, long(at), SEEK_SET) != 0 ||
-        std::fread(buffer.data(), 1, item, file) != item)
-        return fail(CLC_OP_READ);
+    if (size_t(at) + item > image.size()) return fail(CLC_OP_READ);
+    std::memcpy(buffer.data(), &image[size_t(at)], item);
     if (get32(buffer.data()) != number) return fail(CLC_OP_READ);
     int32_t vo = get32(buffer.data() + 4), vl = get32(buffer.data() + 8);
     out->group = group;
@@ -307,9 +309,8 @@ int32_t Clc_Read(int32_t group, int32_t number, int32_t mode, ClcItem* out) {
     out->var_len = 0;
     if ((mode & 2) && vo >= 0 && vl > 0) {
         buffer.resize(item + size_t(vl));
-        if (std::fseek(file, vo, SEEK_SET) != 0 ||
-            std::fread(buffer.data() + item, 1, size_t(vl), file) != size_t(vl))
-            return fail(CLC_OP_READ);
+        if (size_t(vo) + size_t(vl) > image.size()) return fail(CLC_OP_READ);
+        std::memcpy(buffer.data() + item, &image[size_t(vo)], size_t(vl));
         out->var = buffer.data() + item;
         out->var_len = vl;
     }

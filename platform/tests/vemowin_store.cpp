@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -70,6 +71,42 @@ TEST(RecordFile, TapeOfMatrixBlocks) {
     EXPECT_EQ(vioClose(h), 0);
     EXPECT_EQ(vioUnlink(name.c_str()), 0);
     EXPECT_EQ(vioOpen(name.c_str(), 2, 0), -1);
+}
+
+// A large record of zeros (a matrix block before its assembly) reads back as zeros but takes
+// no room in the file, appended or rewritten in place; its neighbours keep their bytes.
+TEST(RecordFile, LargeRecordOfZerosIsAHole) {
+    std::string d = Temp_Dir();
+    std::string name = d + "/TAPE02.TMP";
+    ASSERT_EQ(vioCreat(name.c_str(), 1024, 0), 0);
+    int h = vioOpen(name.c_str(), 2, 0);
+    ASSERT_GE(h, 0);
+    const int64_t bytes = int64_t(8) << 20;
+    std::vector<double> zeros(size_t(bytes / 8), 0.0), ones(size_t(bytes / 8), 1.0);
+    auto allocated = [&] {
+        struct stat st {};
+        EXPECT_EQ(stat(name.c_str(), &st), 0);
+        return int64_t(st.st_blocks) * 512;
+    };
+    EXPECT_EQ(vioWrite(h, 0, zeros.data(), bytes), bytes);
+    EXPECT_EQ(vioWrite(h, 1, "tail", 4), 4);
+    EXPECT_LT(allocated(), bytes / 8);
+    EXPECT_EQ(vioWrite(h, 0, ones.data(), bytes), bytes);
+    EXPECT_GE(allocated(), bytes);
+    EXPECT_EQ(vioWrite(h, 0, zeros.data(), bytes), bytes); // in place, before the tail
+    EXPECT_LT(allocated(), bytes / 8);
+    ASSERT_EQ(vioClose(h), 0);
+    h = vioOpen(name.c_str(), 0, 0);
+    ASSERT_GE(h, 0);
+    std::vector<double> back(zeros.size(), 5.0);
+    EXPECT_EQ(vioRdPrt(h, 0, 0, back.data(), bytes), bytes);
+    EXPECT_EQ(back, zeros);
+    char t[4] = {};
+    EXPECT_EQ(vioRdPrt(h, 1, 0, t, 4), 4);
+    EXPECT_EQ(std::string(t, 4), "tail");
+    EXPECT_EQ(vioClose(h), 0);
+    EXPECT_EQ(vioUnlink(name.c_str()), 0);
+    rmdir(d.c_str());
 }
 
 TEST(RecordFile, DamagedFilesAreRefused) {

@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -58,6 +60,45 @@ bool Pwrite_All(int fd, const void* data, size_t n, off_t at) {
     }
     return true;
 }
+
+// True when the n bytes are all zero.
+bool All_Zero(const void* data, size_t n) {
+    const unsigned char* p = static_cast<const unsigned char*>(data);
+    size_t i = 0;
+    for (; i < n && (reinterpret_cast<uintptr_t>(p + i) & 7) != 0; ++i)
+        if (p[i] != 0) return false;
+    for (; i + 64 <= n; i += 64) {
+        uint64_t w[8];
+        std::memcpy(w, p + i, 64);
+        if ((w[0] | w[1] | w[2] | w[3] | w[4] | w[5] | w[6] | w[7]) != 0) return false;
+    }
+    for (; i < n; ++i)
+        if (p[i] != 0) return false;
+    return true;
+}
+
+// Makes the bytes [at, at + n) of the file read as zeros without writing them: the part inside
+// the file becomes a hole, the file grows over the rest. A large record of zeros (a matrix
+// block laid out before its assembly) so costs neither the copy nor the disk. False when the
+// file system cannot punch holes: the caller writes the zeros.
+bool Zero_Range(int fd, off_t at, size_t n) {
+    struct stat st;
+    if (fstat(fd, &st) != 0) return false;
+    const off_t end = at + off_t(n);
+    if (at < st.st_size) {
+#if defined(__linux__) && defined(FALLOC_FL_PUNCH_HOLE)
+        if (fallocate(fd, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, at,
+                      std::min(end, off_t(st.st_size)) - at) != 0)
+            return false;
+#else
+        return false;
+#endif
+    }
+    return end <= st.st_size || ftruncate(fd, end) == 0;
+}
+
+// Records of at least this many bytes that hold only zeros are stored as holes.
+constexpr size_t kHoleBytes = size_t(1) << 20;
 
 bool Pread_All(int fd, void* data, size_t n, off_t at) {
     char* p = static_cast<char*>(data);
@@ -299,7 +340,9 @@ int64_t vioWrite(int handle, int64_t rec, const void* data, int64_t bytes) {
         r.capacity = n;
         v->data_end += n;
     }
-    if (n > 0 && !Pwrite_All(v->fd, data, size_t(n), off_t(r.offset))) return -1;
+    const bool hole = n >= kHoleBytes && All_Zero(data, size_t(n)) &&
+                      Zero_Range(v->fd, off_t(r.offset), size_t(n));
+    if (n > 0 && !hole && !Pwrite_All(v->fd, data, size_t(n), off_t(r.offset))) return -1;
     r.length = n;
     v->dirty = true;
     return bytes;

@@ -11,8 +11,11 @@
 //
 // The reductions of the columns of one block are spread over the worker threads; every entry
 // is formed by the same sequence of operations whatever the thread count or the block cut, so
-// the results do not depend on either. State: the worker pool (process-wide, started on first
-// use). Called by the factorisation phase, the load-case loop, the averaging and the eigen solver.
+// the results do not depend on either: one dot product over all its rows, whose lanes the tile
+// kernels keep apart per entry while one load of a partner column serves several columns.
+// The threads take panels of columns from a shared list and sleep when none has work.
+// State: the worker pool (process-wide, started on first use). Called by the factorisation
+// phase, the load-case loop, the averaging and the eigen solver.
 #pragma once
 
 #include <cstdint>
@@ -52,8 +55,15 @@ void Block_Skyline_Solve(const Block_Io& io, double* A, double* B, double* D, in
                          int32_t* IB, int32_t R, int32_t S, int32_t r, int32_t s, int32_t n,
                          int32_t m, int32_t nreals, int32_t nints, int32_t mode);
 
-// Worker threads of the kernels (0: one per hardware thread, the default; 1: serial).
+// The kernel of the reductions: out[i] -= x . y[i] over the rows k0[i] .. k1 for n columns y[i]
+// sharing the partner column x (x and y indexed by the row), each sum as BLOCK_DOT forms it.
+void Block_Tile_Kernel(const double* x, const double* const* y, const int32_t* k0, int n,
+                       int32_t k1, double* out);
+
+// Worker threads of the kernels (0: one per processor the process may run on, the default; 1:
+// serial), and the count in use.
 void Block_Solver_Threads(int count);
+int Block_Solver_Thread_Count();
 
 // Vector forms of the dot products on (when the processor has them, the default) or off;
 // answers whether they are on. Both forms give the same results.

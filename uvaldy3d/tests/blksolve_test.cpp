@@ -4,6 +4,7 @@
 #include "fe_assembly.h"
 #include "fe_test_util.h"
 #include "hio.h"
+#include "sky_plate.h"
 #include "skyasm.h"
 #include "xtapes.h"
 
@@ -12,6 +13,8 @@
 #include <workfile.h>
 
 #include <random>
+
+#include <sched.h>
 
 namespace {
 
@@ -153,6 +156,149 @@ TEST(BlockSolver, DotSumsInExtendedPrecision) {
     double s = 0.5;
     BLOCK_DOT(x, y, &n, &s);
     EXPECT_EQ(s, 3.5);
+}
+
+// The tile kernel forms each entry exactly as BLOCK_DOT does, whatever the first rows of the
+// entries in a tile (every lane phase, shared parts shorter and longer than eight rows) and
+// however many entries share the partner column.
+TEST(BlockSolver, TileKernelGivesTheBitsOfTheDotProduct) {
+    std::mt19937 rng(23);
+    std::uniform_real_distribution<double> vd(-1.0, 1.0);
+    const int rows = 200;
+    // Large products that nearly cancel in neighbouring rows: the sum is small against them, so
+    // its last bits depend on which lane took which product.
+    std::vector<double> x(rows);
+    std::vector<std::vector<double>> y(7, std::vector<double>(rows));
+    for (int k = 0; k < rows; ++k)
+        x[k] = 1.5 + vd(rng) / 2;
+    for (auto& c : y)
+        for (int k = 0; k < rows; ++k)
+            c[k] = k % 2 == 0 ? vd(rng) + (vd(rng) < 0 ? -1 : 1) : -c[k - 1] * x[k - 1] / x[k];
+    const bool vector = Block_Solver_Vector_Kernels(true);
+    for (bool on : {true, false}) {
+        Block_Solver_Vector_Kernels(on);
+        for (int trial = 0; trial < 400; ++trial) {
+            const int n = 1 + trial % 7;
+            const int32_t k1 = 20 + (trial * 37) % 170;
+            int32_t k0[7];
+            const double* cols[7];
+            double out[7], ref[7];
+            for (int i = 0; i < n; ++i) {
+                // Mostly near one another, now and then far apart or a single row.
+                const int spread = trial % 5 == 0 ? k1 : 12;
+                k0[i] = std::max(0, k1 - 30 - int(rng() % (spread + 1)));
+                if (trial % 11 == 0 && i == 0) k0[i] = k1;
+                cols[i] = y[i].data();
+                out[i] = ref[i] = 0.0; // the sum itself, not hidden behind a larger value
+                double d = 0;
+                const int32_t len = k1 - k0[i] + 1;
+                BLOCK_DOT(x.data() + k0[i], y[i].data() + k0[i], &len, &d);
+                ref[i] -= d;
+            }
+            Block_Tile_Kernel(x.data(), cols, k0, n, k1, out);
+            for (int i = 0; i < n; ++i)
+                ASSERT_EQ(out[i], ref[i])
+                    << "vector " << on << " trial " << trial << " entry " << i;
+        }
+    }
+    Block_Solver_Vector_Kernels(vector);
+}
+
+// Several right-hand sides at once (several blocks of one, one block of several) give the bits
+// of each solved alone, in one block or many, with one thread or several.
+TEST(BlockSolver, SeveralRightHandSidesGiveTheBitsOfEachAlone) {
+    const Problem p = Make_Problem(300, 50, 29);
+    std::mt19937 rng(31);
+    std::uniform_real_distribution<double> vd(-1.0, 1.0);
+    std::vector<std::vector<double>> b(6, std::vector<double>(p.n));
+    for (auto& v : b)
+        for (double& x : v)
+            x = vd(rng);
+    for (int threads : {1, 4})
+        for (int64_t cap : {int64_t(0), int64_t(300)}) {
+            Block_Solver_Threads(threads);
+            Sky_Matrix m = Load(p, cap);
+            Sky_Factor(m);
+            std::vector<std::vector<double>> all = b, alone;
+            Sky_Solve(m, all);
+            for (const auto& v : b) {
+                std::vector<std::vector<double>> one{v};
+                Sky_Solve(m, one);
+                alone.push_back(one[0]);
+            }
+            for (size_t j = 0; j < b.size(); ++j)
+                ASSERT_EQ(all[j], alone[j])
+                    << "threads " << threads << " cap " << cap << " rhs " << j;
+            if (cap != 0) continue;
+            // One block of six right-hand sides against the factor of one block.
+            const int32_t r = p.n, nrhs = 6, m4 = 4, m5 = 5;
+            std::vector<double> A(size_t(r) * nrhs);
+            for (int j = 0; j < nrhs; ++j)
+                std::copy(b[j].begin(), b[j].end(), A.begin() + size_t(j) * r);
+            std::vector<int32_t> IA(nrhs);
+            int32_t descA[4] = {1, 1, 1, nrhs};
+            const int32_t nreals = m.block_length, nints = nrhs;
+            for (const int32_t* mode : {&m4, &m5})
+                BLOCK_REDUCE(A.data(), m.values[0].data(), m.pivots.data(), IA.data(),
+                             m.table[0].data(), descA, m.descriptor[0].data(), &r, &r, &nreals,
+                             &nints, mode);
+            for (int j = 0; j < nrhs; ++j)
+                ASSERT_TRUE(std::equal(alone[j].begin(), alone[j].end(), A.begin() + size_t(j) * r))
+                    << "threads " << threads << " rhs " << j;
+        }
+    Block_Solver_Threads(0);
+}
+
+// The plate with a shuffled node numbering (a ragged profile of tall and short columns): its
+// factor and solution bit for bit those of the serial scalar order, in one block and many, with
+// 1, 3, 8 and all threads and the vector kernels.
+TEST(BlockSolver, ShuffledPlateGivesTheBitsOfTheSerialScalarOrder) {
+    auto factor = [](int64_t cap) {
+        fe_test::Plate_Model p;
+        fe_test::Build_Plate(p, 1.0, 12, cap, 4711);
+        Sky_Factor(p.K);
+        std::vector<std::vector<double>> rhs{p.load};
+        Sky_Solve(p.K, rhs);
+        std::vector<double> all = p.K.pivots;
+        for (const auto& b : p.K.values)
+            all.insert(all.end(), b.begin(), b.end());
+        all.insert(all.end(), rhs[0].begin(), rhs[0].end());
+        return std::make_pair(all, p.K.values.size());
+    };
+    const bool vector = Block_Solver_Vector_Kernels(false);
+    Block_Solver_Threads(1);
+    const auto serial = factor(0);
+    Block_Solver_Vector_Kernels(vector);
+    for (int threads : {1, 3, 8, 0})
+        for (int64_t cap : {int64_t(0), int64_t(3000)}) {
+            Block_Solver_Threads(threads);
+            const auto r = factor(cap);
+            if (cap != 0) {
+                EXPECT_GT(r.second, 3u);
+            }
+            // Block cuts add no entries: the values of all blocks follow the same order.
+            ASSERT_EQ(r.first.size(), serial.first.size()) << "cap " << cap;
+            for (size_t i = 0; i < r.first.size(); ++i)
+                ASSERT_EQ(r.first[i], serial.first[i])
+                    << "threads " << threads << " cap " << cap << " value " << i;
+        }
+    Block_Solver_Threads(0);
+}
+
+// The worker threads follow the processors the process may run on, not the machine's count.
+TEST(BlockSolver, ThreadsFollowTheProcessorAffinity) {
+    cpu_set_t all, two;
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    if (CPU_COUNT(&all) < 3) GTEST_SKIP() << "fewer than three processors";
+    CPU_ZERO(&two);
+    for (int c = 0, n = 0; c < CPU_SETSIZE && n < 2; ++c)
+        if (CPU_ISSET(c, &all)) CPU_SET(c, &two), ++n;
+    ASSERT_EQ(sched_setaffinity(0, sizeof two, &two), 0);
+    Block_Solver_Threads(0);
+    EXPECT_EQ(Block_Solver_Thread_Count(), 2);
+    ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
+    Block_Solver_Threads(0);
+    EXPECT_EQ(Block_Solver_Thread_Count(), CPU_COUNT(&all));
 }
 
 int32_t U20 = 20;
