@@ -44,15 +44,19 @@ double* side_block(const Envelope_Block* b, int r, int side, int offset) {
 
 // ---- vector operations ----
 
-template <bool Plain> void put(double* t, const double* v, double f, int n) {
+// Short vectors (one state of n components): plain loops that the compiler unrolls and
+// vectorises; a library call per vector would cost more than the copy.
+template <bool Plain>
+inline void put(double* t, const double* v, double f, int n) {
     if (Plain || f == 1.0) {
-        std::memmove(t, v, static_cast<size_t>(n) * sizeof(double));
+        for (int k = 0; k < n; k++) t[k] = v[k];
     } else {
         for (int k = 0; k < n; k++) t[k] = f * v[k];
     }
 }
 
-template <bool Plain> void add(double* t, const double* v, double f, int n) {
+template <bool Plain>
+inline void add(double* t, const double* v, double f, int n) {
     if (Plain || f == 1.0) {
         for (int k = 0; k < n; k++) t[k] += v[k];
     } else {

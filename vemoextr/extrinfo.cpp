@@ -120,7 +120,7 @@ int add_collective_rows(const Lastkollektiv* c, Source_Cell* cell, Extr_Source_T
         if (row->kind == NCHW_ROW_ACTION) kind = SRC_ACTION;
         else if (row->kind == NCHW_ROW_LOAD_CASE) kind = SRC_LOAD_CASE;
         else continue;
-        Source_Entry e{kind, float(x * row->f1), float(row->f2), row->object, -1};
+        Source_Entry e{kind, float(x * row->f1), float(row->f2), -1, row->object};
         if (!add_plain(e, cell, t)) return 0;
     }
     return 1;
@@ -132,16 +132,16 @@ int add_composite(const Source_Entry& e, Source_Cell* cell, Extr_Source_Table* t
     const bool leave_out = (e.kind & SRC_NO_COLLECTIVE) != 0;
     const float component = float(rec->component), side = float(rec->side);
     if (rec->verification &&
-        !add_plain({SRC_VERIFICATION, 1.0f, 1.0f, rec->verification, -1}, cell, t))
+        !add_plain({SRC_VERIFICATION, 1.0f, 1.0f, -1, rec->verification}, cell, t))
         return 0;
     if (rec->extremisation &&
-        !add_plain({SRC_EXTREMISATION, component, side, rec->extremisation, -1}, cell, t))
+        !add_plain({SRC_EXTREMISATION, component, side, -1, rec->extremisation}, cell, t))
         return 0;
     if (rec->group && !(rec->collective && leave_out) &&
-        !add_plain({SRC_GROUP, component, side, rec->group, -1}, cell, t))
+        !add_plain({SRC_GROUP, component, side, -1, rec->group}, cell, t))
         return 0;
     if (rec->collective && !leave_out &&
-        !add_plain({SRC_OWNER_COLLECTIVE, 0.0f, 0.0f, rec->collective, -1}, cell, t))
+        !add_plain({SRC_OWNER_COLLECTIVE, 0.0f, 0.0f, -1, rec->collective}, cell, t))
         return 0;
     if ((e.kind & SRC_WITH_ROWS) && rec->collective &&
         !add_collective_rows(rec->collective, cell, t, 1.0f))
@@ -310,8 +310,44 @@ int Copy_Source_Cell(const Source_Cell* source, Source_Cell* target, float x) {
         }
         return 1;
     }
-    if (!Clear_Source_Cell(target)) return 0;
-    return append_scaled(source, target, target->table, x);
+    Extr_Source_Table* t = target->table;
+    const Extr_Source_Table* st = source->table;
+    if (!st || !t->free_cell) return 0;
+    // The target's own entries are overwritten in place as far as both lists run (a copy
+    // between cells of one length is the common case of a merge); the rest of the source is
+    // appended, or the target's surplus goes back to the free list.
+    const int count = source->count, had = target->count;
+    int si = source->first, ti = target->first, kept = -1;
+    int k = 0;
+    for (; k < count && k < had; k++) {
+        if (!in_pool(st, si) || !in_pool(t, ti)) return 0;
+        const Source_Entry& e = st->pool[si];
+        Source_Entry& d = t->pool[ti];
+        const int next = d.next;
+        si = e.next;
+        d = e;
+        d.factor *= x;
+        d.next = next;
+        kept = ti;
+        ti = next;
+    }
+    if (k < had) {
+        if (kept < 0) return Clear_Source_Cell(target);
+        Source_Cell surplus{had - k, ti, target->last, t};
+        t->pool[kept].next = -1;
+        target->last = kept;
+        target->count = k;
+        Clear_Source_Cell(&surplus);
+        return 1;
+    }
+    for (; k < count; k++) {
+        if (!in_pool(st, si)) return 0;
+        Source_Entry e = st->pool[si];
+        si = e.next;
+        e.factor *= x;
+        if (!add_entry(e, target, t)) return 0;
+    }
+    return 1;
 }
 
 int Set_Cell_Entry(const Source_Entry* entry, Source_Cell* cell) {
@@ -332,7 +368,7 @@ int Add_Composite_Entry(const Source_Cell* reference, int component, int side,
     const Source_Composite rec{reference, component, side, collective, extremisation, group,
                                nullptr};
     const int kind = SRC_COMPOSITE | (modifiers & (SRC_NO_COLLECTIVE | SRC_WITH_ROWS));
-    return add_composite({kind, factor, second, &rec, -1}, cell, cell->table);
+    return add_composite({kind, factor, second, -1, &rec}, cell, cell->table);
 }
 
 // ==== records ====

@@ -38,8 +38,8 @@ struct Source_Entry {
     int kind;
     float factor;
     float second;
-    const void* ref; // the source record (its parameter header first), or a composite
     int next;        // pool index of the next entry of the list, -1 at the end
+    const void* ref; // the source record (its parameter header first), or a composite
 };
 
 // The expanded form of a SRC_COMPOSITE entry.

@@ -75,7 +75,7 @@ enum Rec { NONE, ENTRIES, COPY };
 struct Fixture {
     QRNParamHeader lfX = record(100), lfP = record(101), lfQ = record(102), lf1 = record(1),
                    lf2 = record(2), lfT = record(103);
-    Source_Entry e1{SRC_LOAD_CASE, 1.0f, 1.0f, &lf1, -1}, e2{SRC_LOAD_CASE, 1.0f, 1.0f, &lf2, -1};
+    Source_Entry e1{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &lf1}, e2{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &lf2};
     Mat x{1, 2};
     Env src{1, 2}, dst{1, 2};
     TableGuard row_table{New_Source_Table(1, 2, 1)}, src_table{New_Source_Table(1, 2, 0)},
@@ -91,10 +91,10 @@ struct Fixture {
         src.fill(0, 0, 1, {0, -1});
         dst.fill(0, 1, 0, {tmax, 0.5});
         dst.fill(0, 0, 0, {tmin, 0.5});
-        const Source_Entry ex{SRC_LOAD_CASE, 1.0f, 1.0f, &lfX, -1};
-        const Source_Entry ep{SRC_LOAD_CASE, 1.0f, 1.0f, &lfP, -1};
-        const Source_Entry eq{SRC_LOAD_CASE, 1.0f, 1.0f, &lfQ, -1};
-        const Source_Entry et{SRC_LOAD_CASE, 1.0f, 1.0f, &lfT, -1};
+        const Source_Entry ex{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &lfX};
+        const Source_Entry ep{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &lfP};
+        const Source_Entry eq{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &lfQ};
+        const Source_Entry et{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &lfT};
         Add_Cell_Entry(&ex, Get_Row_Source_Cell(row_table.t, 0, 0));
         for (int j = 0; j < 2; j++) {
             Add_Cell_Entry(&ep, Get_Source_Cell(src_table.t, 0, j, 1));
@@ -290,8 +290,8 @@ TEST(SuperpositionKernels, En1990Combination610ByHand) {
         const char* min_label;
     } hand[] = {{5, 21.0, 10.0, "1.35*Lf1+1.5*Lf2", "Lf1"}, {-5, 13.5, 2.5, "1.35*Lf1", "Lf1+1.5*Lf2"}};
     QRNParamHeader g = record(1), q = record(2);
-    const Source_Entry g_sup{SRC_LOAD_CASE + 1, 1.35f, 1.0f, &g, -1}, g_inf{SRC_LOAD_CASE, 1.0f, 1.0f, &g, -1};
-    const Source_Entry q_sup{SRC_LOAD_CASE + 1, 1.5f, 1.0f, &q, -1}, q_inf{SRC_LOAD_CASE, 0.0f, 1.0f, &q, -1};
+    const Source_Entry g_sup{SRC_LOAD_CASE + 1, 1.35f, 1.0f, -1, &g}, g_inf{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &g};
+    const Source_Entry q_sup{SRC_LOAD_CASE + 1, 1.5f, 1.0f, -1, &q}, q_inf{SRC_LOAD_CASE, 0.0f, 1.0f, -1, &q};
     for (const Hand& h : hand) {
         for (bool sources : {false, true}) {
             Mat lg(1, 1), lq(1, 1);
@@ -338,7 +338,7 @@ TEST(SuperpositionKernels, ChoiceRuleHandsOutFactorVectorAndSide) {
 
 TEST(SuperpositionKernels, MatrixToMatrixKernels) {
     QRNParamHeader a = record(1), b = record(2);
-    const Source_Entry ea{SRC_LOAD_CASE, 1.35f, 1.0f, &a, -1}, eb{SRC_LOAD_CASE, 1.5f, 1.0f, &b, -1};
+    const Source_Entry ea{SRC_LOAD_CASE, 1.35f, 1.0f, -1, &a}, eb{SRC_LOAD_CASE, 1.5f, 1.0f, -1, &b};
     Mat x(2, 2), y(3, 3);
     x.row(0)[0] = 1, x.row(0)[1] = 2, x.row(1)[0] = -3, x.row(1)[1] = 4;
     TableGuard t(New_Source_Table(3, 3, 1));
@@ -400,8 +400,8 @@ TEST(SuperpositionKernels, FlagKernelsSkipEmptyRowsSetEmptyTargetsAndOrTheFlags)
         Mat x(2, 2);
         x.row(0)[0] = 3, x.row(0)[1] = -1, x.row(1)[0] = 8, x.row(1)[1] = 8;
         TableGuard rows(New_Source_Table(2, 2, 1)), t(New_Source_Table(2, 2, 0));
-        const Source_Entry e0{SRC_LOAD_CASE, 1.0f, 1.0f, &l0, -1}, e1{SRC_LOAD_CASE, 1.0f, 1.0f, &l1, -1};
-        const Source_Entry et{SRC_LOAD_CASE, 1.0f, 1.0f, &lt, -1};
+        const Source_Entry e0{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &l0}, e1{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &l1};
+        const Source_Entry et{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &lt};
         Add_Cell_Entry(&e0, Get_Row_Source_Cell(rows.t, 0, 0));
         Add_Cell_Entry(&e1, Get_Row_Source_Cell(rows.t, 1, 0));
         for (int j = 0; j < 2; j++)
@@ -455,7 +455,7 @@ TEST(SuperpositionKernels, EnvelopeFlagKernelsCopyWholeSideBlocks) {
                 src.fill(r, 0, j, {-10.0 - r - j, 2.0 + j});
             }
         TableGuard st(New_Source_Table(2, 2, 0)), tt(New_Source_Table(2, 2, 0));
-        const Source_Entry emax{SRC_LOAD_CASE, 1.0f, 1.0f, &lmax, -1}, emin{SRC_LOAD_CASE, 1.0f, 1.0f, &lmin, -1};
+        const Source_Entry emax{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &lmax}, emin{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &lmin};
         for (int r = 0; r < 2; r++)
             for (int j = 0; j < 2; j++) {
                 Add_Cell_Entry(&emax, Get_Source_Cell(st.t, r, j, 1));
@@ -571,7 +571,7 @@ TEST(SuperpositionKernels, MergingKernelsEqualTheEnumerationOfAllCandidates) {
                         // zero candidates of a zero factor get in and tie later.
                         const double far = 150 + value(rng) / 10;
                         dst.at(r, s, j, j) = (rng() % 2 ? far : -far) * (s ? 1 : -1);
-                        const Source_Entry e{SRC_LOAD_CASE, 1.0f, 1.0f, &ids[next_id++], -1};
+                        const Source_Entry e{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &ids[next_id++]};
                         Add_Cell_Entry(&e, Get_Source_Cell(tt.t, r, j, s));
                         slot(r, j, s) = {std::vector<double>(dst.vec(r, s, j), dst.vec(r, s, j) + n), e.ref, 1.0f};
                     }
@@ -585,13 +585,13 @@ TEST(SuperpositionKernels, MergingKernelsEqualTheEnumerationOfAllCandidates) {
                 Env src(rows, n);
                 TableGuard st(k.matrix ? New_Source_Table(rows, n, 1) : New_Source_Table(rows, n, 0));
                 const float sf = 0.5f + float(rng() % 4);
-                const Source_Entry e1{SRC_LOAD_CASE, 1.0f, 1.0f, &ids[next_id++], -1};
-                const Source_Entry e2{SRC_LOAD_CASE, 1.0f, 1.0f, &ids[next_id++], -1};
+                const Source_Entry e1{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &ids[next_id++]};
+                const Source_Entry e2{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &ids[next_id++]};
                 std::vector<int> sflags(size_t(rows), 1);
                 for (int i = 0; i < rows; i++) {
                     if (k.matrix) {
                         for (int c = 0; c < n; c++) x.row(i)[c] = scale * value(rng);
-                        const Source_Entry e{SRC_LOAD_CASE, sf, 1.0f, &ids[next_id++], -1};
+                        const Source_Entry e{SRC_LOAD_CASE, sf, 1.0f, -1, &ids[next_id++]};
                         Add_Cell_Entry(&e, Get_Row_Source_Cell(st.t, i, 0));
                     } else {
                         for (int j = 0; j < n; j++) {
@@ -602,7 +602,7 @@ TEST(SuperpositionKernels, MergingKernelsEqualTheEnumerationOfAllCandidates) {
                             if (src.at(i, 1, j, j) < src.at(i, 0, j, j))
                                 std::swap(src.at(i, 1, j, j), src.at(i, 0, j, j));
                             for (int s = 0; s < 2; s++) {
-                                const Source_Entry e{SRC_LOAD_CASE, sf, 1.0f, &ids[next_id++], -1};
+                                const Source_Entry e{SRC_LOAD_CASE, sf, 1.0f, -1, &ids[next_id++]};
                                 Add_Cell_Entry(&e, Get_Source_Cell(st.t, i, j, s));
                             }
                         }

@@ -33,7 +33,7 @@ std::string label(const Source_Cell* cell, int flags = 0, const char* const* nam
 }
 
 Source_Entry lc(const QRNParamHeader* h, float factor, float second = 1.0f) {
-    return {SRC_LOAD_CASE, factor, second, h, -1};
+    return {SRC_LOAD_CASE, factor, second, -1, h};
 }
 
 // The free entries of a table, walked from the free-list head.
@@ -118,6 +118,24 @@ TEST(SourceTables, SetClearCopyAppendAndPrepend) {
     // A cell copied onto itself is scaled, not lost.
     ASSERT_EQ(Copy_Source_Cell(b, b, 2.0f), 1);
     EXPECT_EQ(label(b), "1.35*Lf1+1.5*Lf2");
+    // A copy over a shorter list, and over a longer one: the free list keeps every entry.
+    Source_Cell* c = Get_Source_Cell(t.t, 1, 0, 0);
+    Add_Cell_Entry(&e3, c);
+    ASSERT_EQ(Copy_Source_Cell(b, c, 1.0f), 1);
+    EXPECT_EQ(label(c), "1.35*Lf1+1.5*Lf2");
+    Add_Cell_Entry(&e3, c);
+    ASSERT_EQ(Copy_Source_Cell(empty, c, 1.0f), 1);
+    Add_Cell_Entry(&e3, c);
+    ASSERT_EQ(Copy_Source_Cell(b, c, 2.0f), 1);
+    EXPECT_EQ(label(c), "2.7*Lf1+3*Lf2");
+    EXPECT_EQ(c->count, 2);
+    EXPECT_EQ(t.t->free_cell->count, t.t->capacity - 6);
+    EXPECT_EQ(free_walk(t.t), t.t->capacity - 6);
+    Add_Cell_Entry(&e3, c);
+    ASSERT_EQ(Copy_Source_Cell(a, c, 1.0f), 1);
+    EXPECT_EQ(label(c), "1.35*Lf1+1.5*Lf2");
+    EXPECT_EQ(free_walk(t.t), t.t->capacity - 6);
+    Clear_Source_Cell(c);
     // Copying an empty cell empties the target and succeeds.
     ASSERT_EQ(Copy_Source_Cell(empty, b, 3.0f), 1);
     EXPECT_EQ(b->count, 0);
@@ -128,7 +146,7 @@ TEST(SourceTables, SetClearCopyAppendAndPrepend) {
     EXPECT_EQ(a->count, 3);
     EXPECT_EQ(t.t->max_length, 3);
     // Prepending what adds nothing (the entries of an empty cell) keeps the old list.
-    const Source_Entry nothing{SRC_CELL, 1.0f, 1.0f, empty, -1};
+    const Source_Entry nothing{SRC_CELL, 1.0f, 1.0f, -1, empty};
     ASSERT_EQ(Prepend_Source_Entry(&nothing, a), 1);
     EXPECT_EQ(label(a), "2*Lf3+1.35*Lf1+1.5*Lf2");
     // Set without an entry clears and answers 0.
@@ -229,7 +247,7 @@ TEST(SourceTables, CompositeEntriesAreExpandedInTheirOrder) {
         Clear_Source_Cell(cell);
         const Source_Composite rec{rows, 1, 1, c.collective ? o.collective : nullptr, o.rule,
                                    c.group ? o.group : nullptr, o.verification};
-        const Source_Entry e{SRC_COMPOSITE | c.modifiers, 1.5f, 0.0f, &rec, -1};
+        const Source_Entry e{SRC_COMPOSITE | c.modifiers, 1.5f, 0.0f, -1, &rec};
         ASSERT_EQ(Add_Cell_Entry(&e, cell), 1);
         EXPECT_EQ(label(cell), c.want);
     }
@@ -264,7 +282,7 @@ TEST(SourceLabels, ThePartsLabels) {
         const char* want;
     } cases[] = {
         {"the Part's label",
-         {{SRC_VERIFICATION, 1, 1, &nw3, -1}, {SRC_OWNER_COLLECTIVE, 0, 0, &lk5, -1}, lc(&lf1, 1.35f), lc(&lf2, 1.35f),
+         {{SRC_VERIFICATION, 1, 1, -1, &nw3}, {SRC_OWNER_COLLECTIVE, 0, 0, -1, &lk5}, lc(&lf1, 1.35f), lc(&lf2, 1.35f),
           lc(&lf4, 1.5f)},
          0,
          "Nw3:Lk5:1.35*(Lf1+Lf2)+1.5*Lf4"},
@@ -278,18 +296,18 @@ TEST(SourceLabels, ThePartsLabels) {
          0,
          "1.5*(Lf1+Lf2)+1.35*(Lf4+Lf7)"},
         {"actions, collectives, no reference",
-         {{SRC_ACTION, 1, 1, &ew2, -1}, {SRC_COLLECTIVE, 2, 1, &lk9, -1}, lc(nullptr, 1.0f)},
+         {{SRC_ACTION, 1, 1, -1, &ew2}, {SRC_COLLECTIVE, 2, 1, -1, &lk9}, lc(nullptr, 1.0f)},
          0,
          "Ew2+2*Lk9+??"},
-        {"member index of a group", {{SRC_GROUP, 2, -1, &gr4, -1}, lc(&lf1, 1.0f)}, 0, "Gr4[3]:Lf1"},
-        {"side names without names are ignored", {{SRC_EXTREMISATION, 1, 1, &ex2, -1}}, LABEL_SIDE_NAMES, "Ex2:"},
+        {"member index of a group", {{SRC_GROUP, 2, -1, -1, &gr4}, lc(&lf1, 1.0f)}, 0, "Gr4[3]:Lf1"},
+        {"side names without names are ignored", {{SRC_EXTREMISATION, 1, 1, -1, &ex2}}, LABEL_SIDE_NAMES, "Ex2:"},
         {"left out",
-         {{SRC_VERIFICATION, 1, 1, &nw3, -1}, {SRC_EXTREMISATION, 0, 0, &ex2, -1}, {SRC_OWNER_COLLECTIVE, 0, 0, &lk5, -1},
-          {SRC_GROUP, 0, 0, &gr4, -1}, lc(&lf1, 1.0f)},
+         {{SRC_VERIFICATION, 1, 1, -1, &nw3}, {SRC_EXTREMISATION, 0, 0, -1, &ex2}, {SRC_OWNER_COLLECTIVE, 0, 0, -1, &lk5},
+          {SRC_GROUP, 0, 0, -1, &gr4}, lc(&lf1, 1.0f)},
          LABEL_NO_VERIFICATION | LABEL_NO_COLLECTIVE,
          "Ex2:Gr4:Lf1"},
         {"all headers left out",
-         {{SRC_VERIFICATION, 1, 1, &nw3, -1}, {SRC_EXTREMISATION, 0, 0, &ex2, -1}, {SRC_GROUP, 0, 0, &gr4, -1},
+         {{SRC_VERIFICATION, 1, 1, -1, &nw3}, {SRC_EXTREMISATION, 0, 0, -1, &ex2}, {SRC_GROUP, 0, 0, -1, &gr4},
           lc(&lf1, 1.0f)},
          LABEL_NO_VERIFICATION | LABEL_NO_EXTREMISATION | LABEL_NO_GROUP,
          "Lf1"},
@@ -311,7 +329,7 @@ TEST(SourceLabels, ShortBuffersEndInDotsAndBadArgumentsAreRefused) {
     char buffer[32];
     EXPECT_EQ(Format_Source_Labels(buffer, 16, cell, 0, nullptr), 0);
     EXPECT_STREQ(buffer, "");
-    const Source_Entry es[] = {{SRC_VERIFICATION, 1, 1, &nw3, -1}, {SRC_OWNER_COLLECTIVE, 0, 0, &lk5, -1}, lc(&lf1, 1.35f)};
+    const Source_Entry es[] = {{SRC_VERIFICATION, 1, 1, -1, &nw3}, {SRC_OWNER_COLLECTIVE, 0, 0, -1, &lk5}, lc(&lf1, 1.35f)};
     for (const Source_Entry& e : es) Add_Cell_Entry(&e, cell);
     struct Case {
         int size;
@@ -383,7 +401,7 @@ struct Filled {
     QRNParamHeader nw = record(3), lk = record(5), l1 = record(1), l2 = record(2), ip = record(50004);
     TableGuard t{New_Source_Table(3, 2, 1)};
     Filled() {
-        const Source_Entry es[] = {{SRC_VERIFICATION, 1, 1, &nw, -1}, {SRC_OWNER_COLLECTIVE, 0, 0, &lk, -1},
+        const Source_Entry es[] = {{SRC_VERIFICATION, 1, 1, -1, &nw}, {SRC_OWNER_COLLECTIVE, 0, 0, -1, &lk},
                                    lc(&l1, 1.35f), lc(&l2, 1.35f), lc(&ip, 1.5f, 0.9f)};
         for (int r = 0; r < 3; r++)
             for (int k = 0; k <= r + 1 && k < 5; k++) {
