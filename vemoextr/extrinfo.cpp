@@ -96,11 +96,9 @@ int add_entry(const Source_Entry& e, Source_Cell* cell, Extr_Source_Table* t);
 
 // Copies of the source's entries, factors times x, appended to the target. Every entry is read
 // from the pool at its step: an addition to a cell of the same table may move the pool.
-int append_scaled(const Source_Cell* source, Source_Cell* target, Extr_Source_Table* t, float x) {
-    const Extr_Source_Table* st = source->table;
-    if (!st) return 0;
-    const int count = source->count;
-    int i = source->first;
+// The count entries of a list from pool index i of table st.
+int append_from(const Extr_Source_Table* st, int i, int count, Source_Cell* target,
+                Extr_Source_Table* t, float x) {
     for (int k = 0; k < count; k++) {
         if (!in_pool(st, i)) return 0;
         Source_Entry e = st->pool[i];
@@ -109,6 +107,10 @@ int append_scaled(const Source_Cell* source, Source_Cell* target, Extr_Source_Ta
         if (!add_entry(e, target, t)) return 0;
     }
     return 1;
+}
+
+int append_scaled(const Source_Cell* source, Source_Cell* target, Extr_Source_Table* t, float x) {
+    return source->table ? append_from(source->table, source->first, source->count, target, t, x) : 0;
 }
 
 int add_collective_rows(const Lastkollektiv* c, Source_Cell* cell, Extr_Source_Table* t, float x) {
@@ -340,14 +342,7 @@ int Copy_Source_Cell(const Source_Cell* source, Source_Cell* target, float x) {
         Clear_Source_Cell(&surplus);
         return 1;
     }
-    for (; k < count; k++) {
-        if (!in_pool(st, si)) return 0;
-        Source_Entry e = st->pool[si];
-        si = e.next;
-        e.factor *= x;
-        if (!add_entry(e, target, t)) return 0;
-    }
-    return 1;
+    return append_from(st, si, count - k, target, t, x);
 }
 
 int Set_Cell_Entry(const Source_Entry* entry, Source_Cell* cell) {

@@ -2,6 +2,8 @@
 #include "extrinfo.h"
 #include "qrnparam.h"
 
+#include "source_util.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +14,10 @@
 #include <vector>
 
 namespace {
+
+using srctest::TableGuard;
+using srctest::entries_of;
+using srctest::record;
 
 // ---- blocks with the engine's layout: stride 2 n², minimum side first ----
 
@@ -37,31 +43,8 @@ struct Mat {
     double* row(int r) { return v.data() + size_t(r) * n; }
 };
 
-struct TableGuard {
-    Extr_Source_Table* t;
-    explicit TableGuard(Extr_Source_Table* table) : t(table) {}
-    ~TableGuard() { Free_Source_Table(t); }
-    TableGuard(const TableGuard&) = delete;
-    TableGuard& operator=(const TableGuard&) = delete;
-};
 
-// The entries of a cell in list order.
-std::vector<Source_Entry> entries_of(const Source_Cell* c) {
-    std::vector<Source_Entry> out;
-    if (!c || !c->table) return out;
-    int i = c->first;
-    for (int k = 0; k < c->count && i >= 0; k++) {
-        out.push_back(c->table->pool[i]);
-        i = c->table->pool[i].next;
-    }
-    return out;
-}
 
-QRNParamHeader record(int id) {
-    QRNParamHeader h{};
-    h.id = id;
-    return h;
-}
 
 // ---- the Part's cases over every member of the family ----
 

@@ -4,6 +4,8 @@
 
 #include "../../qrnlib/tests/stream_util.h"
 
+#include "source_util.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -12,19 +14,11 @@
 
 namespace {
 
-QRNParamHeader record(int id) {
-    QRNParamHeader h{};
-    h.id = id;
-    return h;
-}
+using srctest::TableGuard;
+using srctest::entries_of;
+using srctest::record;
 
-struct TableGuard {
-    Extr_Source_Table* t;
-    explicit TableGuard(Extr_Source_Table* table) : t(table) {}
-    ~TableGuard() { Free_Source_Table(t); }
-    TableGuard(const TableGuard&) = delete;
-    TableGuard& operator=(const TableGuard&) = delete;
-};
+
 
 std::string label(const Source_Cell* cell, int flags = 0, const char* const* names = nullptr) {
     std::vector<char> buffer(4000);
