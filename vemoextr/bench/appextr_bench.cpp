@@ -57,8 +57,15 @@ void fill(Extr_Source_Table* t, int offset) {
     }
 }
 
+// Argument 0 plain, 1 with sources: the target is restored before every call, so that about
+// half of its vectors are replaced (the worst case; the restored target's write-back falls into
+// the timed call); 2 plain into a target that already holds the extremes (compare only, the
+// common case late in a long evaluation); 3 factored with a factor that grows from call to call,
+// so that the positive extremes are replaced every time without restoring.
 void BM_CombineFactored(benchmark::State& state) {
-    const bool sources = state.range(0) != 0;
+    const bool sources = state.range(0) == 1;
+    const bool restore = state.range(0) < 2;
+    const bool growing = state.range(0) == 3;
     Envelope src(1), dst(2);
     Extr_Source_Table* st = sources ? New_Source_Table(ROWS, N, 0) : nullptr;
     Extr_Source_Table* tt = sources ? New_Source_Table(ROWS, N, 0) : nullptr;
@@ -66,10 +73,14 @@ void BM_CombineFactored(benchmark::State& state) {
     const std::vector<double> start = dst.v;
     int k = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        dst.v = start; // about half the vectors are replaced in every call
-        state.ResumeTiming();
-        const double f1 = k++ % 2 ? 1.35 : 1.0, f2 = 1.0;
+        if (restore) {
+            state.PauseTiming();
+            dst.v = start;
+            state.ResumeTiming();
+        }
+        double f1 = restore && k % 2 ? 1.35 : 1.0, f2 = 1.0;
+        if (growing) f1 = f2 = 1.0 + 0.001 * (k + 1);
+        k++;
         if (sources) Combine_Factored_Strided(&src.b, 0, N, &dst.b, 0, 0, f1, f2, st, tt);
         else CombineFactored(&src.b, 0, N, &dst.b, 0, 0, f1, f2);
         benchmark::DoNotOptimize(dst.v.data());
@@ -77,7 +88,7 @@ void BM_CombineFactored(benchmark::State& state) {
     Free_Source_Table(st);
     Free_Source_Table(tt);
 }
-BENCHMARK(BM_CombineFactored)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CombineFactored)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Combine_Factored_Rows_2(benchmark::State& state) {
     const bool sources = state.range(0) != 0;
