@@ -609,7 +609,8 @@ bool printed(const Source_Entry& e, int flags) {
 
 std::string side_part(const Source_Entry& e, int flags, const char* const* names) {
     if (!(flags & LABEL_SIDE_NAMES) || !names) return "";
-    const char* name = names[rounded(e.factor)];
+    const int component = rounded(e.factor);
+    const char* name = component >= 0 ? names[component] : nullptr;
     return std::string("[") + (rounded(e.second) != 0 ? "max" : "min") + " " + (name ? name : "") +
            "]";
 }
