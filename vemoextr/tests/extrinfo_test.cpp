@@ -347,14 +347,15 @@ TEST(SourceLabels, ShortBuffersEndInDotsAndBadArgumentsAreRefused) {
     cell->count = 3;
 }
 
-// Load cases 10000 .. 10013 and 100014: a label of 120 characters, "+" at 7, 15, ..., 111.
+// Load cases 10000 .. 10013 and action 100014: a label of 120 characters, "+" at 7, 15, ..., 111.
 // The records live in ids, which must outlast the cell's entries.
 void long_label(Extr_Source_Table* t, Source_Cell* cell, std::vector<QRNParamHeader>& ids, int count) {
     ids.assign(static_cast<size_t>(count), QRNParamHeader{});
     Clear_Source_Cell(cell);
     for (int i = 0; i < count; i++) {
         ids[static_cast<size_t>(i)].id = i == 14 ? 100014 : 10000 + i;
-        const Source_Entry e = lc(&ids[static_cast<size_t>(i)], 1.0f);
+        Source_Entry e = lc(&ids[static_cast<size_t>(i)], 1.0f);
+        if (i == 14) e.kind = SRC_ACTION;
         Add_Source_Entry(&e, cell, t);
     }
 }
@@ -374,7 +375,7 @@ TEST(SourceLabels, PrintedLabelsBreakAtTheLastPlusWithinTheWidth) {
     std::vector<QRNParamHeader> ids, two;
     long_label(t.t, cell, ids, 15);
     const std::string first = "Lf10000+Lf10001+Lf10002+Lf10003+Lf10004+Lf10005+Lf10006+Lf10007+Lf10008+Lf10009";
-    const std::string second = "+Lf10010+Lf10011+Lf10012+Lf10013+Lf100014";
+    const std::string second = "+Lf10010+Lf10011+Lf10012+Lf10013+Ew100014";
     ASSERT_EQ(first.size() + second.size(), 120u);
     EXPECT_EQ(print(cell, "Lf: ", 80, "    ", 80, 0), "Lf: " + first + "\n    " + second);
     EXPECT_EQ(print(cell, nullptr, 80, "    ", 80, '.'), first + ".\n    " + second);
