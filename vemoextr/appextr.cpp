@@ -46,21 +46,23 @@ double* side_block(const Envelope_Block* b, int r, int side, int offset) {
 
 // Short vectors (one state of n components): plain loops that the compiler unrolls and
 // vectorises; a library call per vector would cost more than the copy.
-template <bool Plain>
-inline void put(double* t, const double* v, double f, int n) {
+template <bool Plain> inline void put(double* t, const double* v, double f, int n) {
     if (Plain || f == 1.0) {
-        for (int k = 0; k < n; k++) t[k] = v[k];
+        for (int k = 0; k < n; k++)
+            t[k] = v[k];
     } else {
-        for (int k = 0; k < n; k++) t[k] = f * v[k];
+        for (int k = 0; k < n; k++)
+            t[k] = f * v[k];
     }
 }
 
-template <bool Plain>
-inline void add(double* t, const double* v, double f, int n) {
+template <bool Plain> inline void add(double* t, const double* v, double f, int n) {
     if (Plain || f == 1.0) {
-        for (int k = 0; k < n; k++) t[k] += v[k];
+        for (int k = 0; k < n; k++)
+            t[k] += v[k];
     } else {
-        for (int k = 0; k < n; k++) t[k] += f * v[k];
+        for (int k = 0; k < n; k++)
+            t[k] += f * v[k];
     }
 }
 
@@ -97,7 +99,9 @@ void choose(double f1, double f2, const double* p, const double* q, int j, Candi
     mn = f1 * small1.v[j] < f2 * small2.v[j] ? small1 : small2;
 }
 
-bool is_plain(double f1, double f2) { return f1 == 1.0 && f2 == 1.0; }
+bool is_plain(double f1, double f2) {
+    return f1 == 1.0 && f2 == 1.0;
+}
 
 // ---- recording ----
 
@@ -117,8 +121,10 @@ void record_copy(const Source_Cell* from, Extr_Source_Table* t, int r, int col, 
                  double f) {
     Source_Cell* cell = Get_Source_Cell(t, r, col, side);
     if (!cell) return;
-    if (from) Copy_Source_Cell(from, cell, static_cast<float>(f));
-    else Clear_Source_Cell(cell);
+    if (from)
+        Copy_Source_Cell(from, cell, static_cast<float>(f));
+    else
+        Clear_Source_Cell(cell);
 }
 
 void record_append(const Source_Cell* from, Extr_Source_Table* t, int r, int col, int side,
@@ -159,24 +165,39 @@ const Source_Cell* source_cell(const Recorder& rec, int i, int col, int side) {
 void record_replace(const Recorder& rec, int i, int r, int scol, int tcol, int s,
                     const Candidate& c) {
     switch (rec.kind) {
-    case Recorder::None: break;
-    case Recorder::Entries: record_set(rec.to, r, tcol, s, entry_of(c.which, rec.e1, rec.e2)); break;
+    case Recorder::None:
+        break;
+    case Recorder::Entries:
+        record_set(rec.to, r, tcol, s, entry_of(c.which, rec.e1, rec.e2));
+        break;
     case Recorder::Row_Cell:
-    case Recorder::Cells: record_copy(source_cell(rec, i, scol, c.side), rec.to, r, tcol, s, c.f); break;
+    case Recorder::Cells:
+        record_copy(source_cell(rec, i, scol, c.side), rec.to, r, tcol, s, c.f);
+        break;
     }
 }
 
 // Candidate c added to target vector j of side s.
 void record_sum(const Recorder& rec, int i, int r, int scol, int tcol, int s, const Candidate& c) {
     switch (rec.kind) {
-    case Recorder::None: break;
-    case Recorder::Entries: record_add(rec.to, r, tcol, s, entry_of(c.which, rec.e1, rec.e2)); break;
+    case Recorder::None:
+        break;
+    case Recorder::Entries:
+        record_add(rec.to, r, tcol, s, entry_of(c.which, rec.e1, rec.e2));
+        break;
     case Recorder::Row_Cell:
-    case Recorder::Cells: record_append(source_cell(rec, i, scol, c.side), rec.to, r, tcol, s, c.f); break;
+    case Recorder::Cells:
+        record_append(source_cell(rec, i, scol, c.side), rec.to, r, tcol, s, c.f);
+        break;
     }
 }
 
 // ---- matrix -> envelope ----
+
+bool matrix_to_envelope(const Value_Matrix* m, int s0, int n, const Envelope_Block* t, int r0,
+                        int c0) {
+    return fits_matrix(m, 0, m ? m->rows : 0, s0, n) && fits_envelope(t, r0, m->rows, c0, n);
+}
 
 template <bool Plain>
 void rows_set(const Value_Matrix* m, int s0, int n, Envelope_Block* t, int r0, int c0, double f1,
@@ -197,8 +218,9 @@ void rows_set(const Value_Matrix* m, int s0, int n, Envelope_Block* t, int r0, i
     }
 }
 
-void rows_add(const Value_Matrix* m, int s0, int n, Envelope_Block* t, int r0, int c0, double f1,
-              double f2, const Recorder& rec) {
+int rows_add(const Value_Matrix* m, int s0, int n, Envelope_Block* t, int r0, int c0, double f1,
+             double f2, const Recorder& rec) {
+    if (!matrix_to_envelope(m, s0, n, t, r0, c0)) return 0;
     const bool plain = is_plain(f1, f2);
     for (int i = 0; i < m->rows; i++) {
         const int r = r0 + i;
@@ -215,14 +237,17 @@ void rows_add(const Value_Matrix* m, int s0, int n, Envelope_Block* t, int r0, i
                 continue;
             }
             Candidate mx, mn;
-            if (plain) choose<true>(f1, f2, x, x, j, mx, mn);
-            else choose<false>(f1, f2, x, x, j, mx, mn);
+            if (plain)
+                choose<true>(f1, f2, x, x, j, mx, mn);
+            else
+                choose<false>(f1, f2, x, x, j, mx, mn);
             add<false>(tmax + j * n, x, mx.f, n);
             add<false>(tmin + j * n, x, mn.f, n);
             record_sum(rec, i, r, 0, c0 + j, 1, mx);
             record_sum(rec, i, r, 0, c0 + j, 0, mn);
         }
     }
+    return 1;
 }
 
 // Merges one matrix row into a target row.
@@ -254,27 +279,31 @@ void rows_merge(const Value_Matrix* m, int s0, int n, Envelope_Block* t, int r0,
         row_merge<Plain>(matrix_row(m, i, s0), n, t, i, r0 + i, c0, f1, f2, rec);
 }
 
-void dispatch_set(const Value_Matrix* m, int s0, int n, Envelope_Block* t, int r0, int c0,
-                  double f1, double f2, const Recorder& rec) {
-    if (is_plain(f1, f2)) rows_set<true>(m, s0, n, t, r0, c0, f1, f2, rec);
-    else rows_set<false>(m, s0, n, t, r0, c0, f1, f2, rec);
+int dispatch_set(const Value_Matrix* m, int s0, int n, Envelope_Block* t, int r0, int c0, double f1,
+                 double f2, const Recorder& rec) {
+    if (!matrix_to_envelope(m, s0, n, t, r0, c0)) return 0;
+    if (is_plain(f1, f2))
+        rows_set<true>(m, s0, n, t, r0, c0, f1, f2, rec);
+    else
+        rows_set<false>(m, s0, n, t, r0, c0, f1, f2, rec);
+    return 1;
 }
 
-void dispatch_merge(const Value_Matrix* m, int s0, int n, Envelope_Block* t, int r0, int c0,
-                    double f1, double f2, const Recorder& rec) {
-    if (is_plain(f1, f2)) rows_merge<true>(m, s0, n, t, r0, c0, f1, f2, rec);
-    else rows_merge<false>(m, s0, n, t, r0, c0, f1, f2, rec);
-}
-
-bool matrix_to_envelope(const Value_Matrix* m, int s0, int n, const Envelope_Block* t, int r0,
-                        int c0) {
-    return fits_matrix(m, 0, m ? m->rows : 0, s0, n) && fits_envelope(t, r0, m->rows, c0, n);
+int dispatch_merge(bool plain, const Value_Matrix* m, int s0, int n, Envelope_Block* t, int r0,
+                   int c0, double f1, double f2, const Recorder& rec) {
+    if (!matrix_to_envelope(m, s0, n, t, r0, c0)) return 0;
+    if (plain)
+        rows_merge<true>(m, s0, n, t, r0, c0, 1.0, 1.0, rec);
+    else
+        rows_merge<false>(m, s0, n, t, r0, c0, f1, f2, rec);
+    return 1;
 }
 
 // Flag form: a row without values is skipped; a target row still empty (flag 0) is set, any
 // other one merged; the target flag then takes the source flag (set) or ORs it (merge).
-void rows_map(const Value_Matrix* m, int s0, int n, Envelope_Block* t, int r0, int c0,
-              const int* sflags, int* tflags, bool merge, const Recorder& rec) {
+int rows_map(const Value_Matrix* m, int s0, int n, Envelope_Block* t, int r0, int c0,
+             const int* sflags, int* tflags, bool merge, const Recorder& rec) {
+    if (!matrix_to_envelope(m, s0, n, t, r0, c0)) return 0;
     for (int i = 0; i < m->rows; i++) {
         const int flag = sflags ? sflags[i] : 1;
         if (flag == 0) continue;
@@ -295,9 +324,15 @@ void rows_map(const Value_Matrix* m, int s0, int n, Envelope_Block* t, int r0, i
         }
         if (tflags) tflags[r] = merge ? (tflags[r] | flag) : flag;
     }
+    return 1;
 }
 
 // ---- envelope -> envelope ----
+
+bool envelope_to_envelope(const Envelope_Block* b, int s0, int n, const Envelope_Block* t, int r0,
+                          int c0) {
+    return fits_envelope(b, 0, b ? b->rows : 0, s0, n) && fits_envelope(t, r0, b->rows, c0, n);
+}
 
 template <bool Plain>
 void envelope_set(const Envelope_Block* b, int s0, int n, Envelope_Block* t, int r0, int c0,
@@ -326,8 +361,19 @@ void envelope_set(const Envelope_Block* b, int s0, int n, Envelope_Block* t, int
     }
 }
 
-void envelope_add(const Envelope_Block* b, int s0, int n, Envelope_Block* t, int r0, int c0,
-                  double f1, double f2, const Recorder& rec) {
+int dispatch_envelope_set(const Envelope_Block* b, int s0, int n, Envelope_Block* t, int r0, int c0,
+                          double f1, double f2, const Recorder& rec) {
+    if (!envelope_to_envelope(b, s0, n, t, r0, c0)) return 0;
+    if (is_plain(f1, f2))
+        envelope_set<true>(b, s0, n, t, r0, c0, f1, f2, rec);
+    else
+        envelope_set<false>(b, s0, n, t, r0, c0, f1, f2, rec);
+    return 1;
+}
+
+int envelope_add(const Envelope_Block* b, int s0, int n, Envelope_Block* t, int r0, int c0,
+                 double f1, double f2, const Recorder& rec) {
+    if (!envelope_to_envelope(b, s0, n, t, r0, c0)) return 0;
     const bool plain = is_plain(f1, f2);
     for (int i = 0; i < b->rows; i++) {
         const int r = r0 + i;
@@ -337,14 +383,17 @@ void envelope_add(const Envelope_Block* b, int s0, int n, Envelope_Block* t, int
         double* tmax = side_block(t, r, 1, c0);
         for (int j = 0; j < n; j++) {
             Candidate mx, mn;
-            if (plain) choose<true>(f1, f2, smax + j * n, smin + j * n, j, mx, mn);
-            else choose<false>(f1, f2, smax + j * n, smin + j * n, j, mx, mn);
+            if (plain)
+                choose<true>(f1, f2, smax + j * n, smin + j * n, j, mx, mn);
+            else
+                choose<false>(f1, f2, smax + j * n, smin + j * n, j, mx, mn);
             add<false>(tmax + j * n, mx.v, mx.f, n);
             add<false>(tmin + j * n, mn.v, mn.f, n);
             record_sum(rec, i, r, s0 + j, c0 + j, 1, mx);
             record_sum(rec, i, r, s0 + j, c0 + j, 0, mn);
         }
     }
+    return 1;
 }
 
 template <bool Plain>
@@ -370,8 +419,9 @@ void envelope_row_merge(const Envelope_Block* b, int i, int s0, int n, Envelope_
     }
 }
 
-void envelope_merge(const Envelope_Block* b, int s0, int n, Envelope_Block* t, int r0, int c0,
-                    double f1, double f2, const Recorder& rec) {
+int envelope_merge(const Envelope_Block* b, int s0, int n, Envelope_Block* t, int r0, int c0,
+                   double f1, double f2, const Recorder& rec) {
+    if (!envelope_to_envelope(b, s0, n, t, r0, c0)) return 0;
     if (is_plain(f1, f2)) {
         for (int i = 0; i < b->rows; i++)
             envelope_row_merge<true>(b, i, s0, n, t, r0 + i, c0, 1.0, 1.0, rec);
@@ -379,6 +429,7 @@ void envelope_merge(const Envelope_Block* b, int s0, int n, Envelope_Block* t, i
         for (int i = 0; i < b->rows; i++)
             envelope_row_merge<false>(b, i, s0, n, t, r0 + i, c0, f1, f2, rec);
     }
+    return 1;
 }
 
 // One row of an envelope block as a block of its own, for envelope_set on a single row.
@@ -389,8 +440,9 @@ Envelope_Block single_row(const Envelope_Block* b, int i) {
     return row;
 }
 
-void envelope_copy(const Envelope_Block* b, int s0, int n, Envelope_Block* t, int r0, int c0,
-                   const int* sflags, int* tflags, bool merge, const Recorder& rec) {
+int envelope_copy(const Envelope_Block* b, int s0, int n, Envelope_Block* t, int r0, int c0,
+                  const int* sflags, int* tflags, bool merge, const Recorder& rec) {
+    if (!envelope_to_envelope(b, s0, n, t, r0, c0)) return 0;
     for (int i = 0; i < b->rows; i++) {
         const int flag = sflags ? sflags[i] : 1;
         if (flag == 0) continue;
@@ -409,35 +461,36 @@ void envelope_copy(const Envelope_Block* b, int s0, int n, Envelope_Block* t, in
         }
         if (tflags) tflags[r] = merge ? (tflags[r] | flag) : flag;
     }
-}
-
-bool envelope_to_envelope(const Envelope_Block* b, int s0, int n, const Envelope_Block* t, int r0,
-                          int c0) {
-    return fits_envelope(b, 0, b ? b->rows : 0, s0, n) && fits_envelope(t, r0, b->rows, c0, n);
+    return 1;
 }
 
 // ---- matrix -> matrix ----
 
-bool matrix_to_matrix(const Value_Matrix* m, int s0, int n, const Value_Matrix* t, int r0,
-                      int c0) {
+bool matrix_to_matrix(const Value_Matrix* m, int s0, int n, const Value_Matrix* t, int r0, int c0) {
     return fits_matrix(m, 0, m ? m->rows : 0, s0, n) && fits_matrix(t, r0, m->rows, c0, n);
 }
 
-void single(const Value_Matrix* m, int s0, int n, Value_Matrix* t, int r0, int c0, double f,
-            bool sum, const Source_Entry* e, Extr_Source_Table* table) {
+int single(const Value_Matrix* m, int s0, int n, Value_Matrix* t, int r0, int c0, double f,
+           bool sum, const Source_Entry* e, Extr_Source_Table* table) {
+    if (!matrix_to_matrix(m, s0, n, t, r0, c0)) return 0;
     for (int i = 0; i < m->rows; i++) {
         const int r = r0 + i;
         const double* x = matrix_row(m, i, s0);
         double* y = matrix_row(t, r, c0);
-        if (sum) add<false>(y, x, f, n);
-        else put<false>(y, x, f, n);
+        if (sum)
+            add<false>(y, x, f, n);
+        else
+            put<false>(y, x, f, n);
         if (e && table) {
             if (Source_Cell* cell = Get_Row_Source_Cell(table, r, 0)) {
-                if (sum) Add_Cell_Entry(e, cell);
-                else Set_Cell_Entry(e, cell);
+                if (sum)
+                    Add_Cell_Entry(e, cell);
+                else
+                    Set_Cell_Entry(e, cell);
             }
         }
     }
+    return 1;
 }
 
 } // namespace
@@ -477,62 +530,46 @@ void Choose_Envelope_Factors(double f1, double f2, const double* p, const double
 
 int Combine_Factored_Single(const Value_Matrix* source, int s0, int n, Value_Matrix* target, int r0,
                             int c0, double factor) {
-    if (!matrix_to_matrix(source, s0, n, target, r0, c0)) return 0;
-    single(source, s0, n, target, r0, c0, factor, false, nullptr, nullptr);
-    return 1;
+    return single(source, s0, n, target, r0, c0, factor, false, nullptr, nullptr);
 }
 
 int Combine_Single_Factor_2(const Value_Matrix* source, int s0, int n, Value_Matrix* target, int r0,
                             int c0, double factor) {
-    if (!matrix_to_matrix(source, s0, n, target, r0, c0)) return 0;
-    single(source, s0, n, target, r0, c0, factor, true, nullptr, nullptr);
-    return 1;
+    return single(source, s0, n, target, r0, c0, factor, true, nullptr, nullptr);
 }
 
 int Combine_Single_Objects(const Value_Matrix* source, int s0, int n, Value_Matrix* target, int r0,
                            int c0, double factor, const Source_Entry* entry,
                            Extr_Source_Table* target_table) {
-    if (!matrix_to_matrix(source, s0, n, target, r0, c0)) return 0;
-    single(source, s0, n, target, r0, c0, factor, false, entry, target_table);
-    return 1;
+    return single(source, s0, n, target, r0, c0, factor, false, entry, target_table);
 }
 
 int Combine_Single_Objects_2(const Value_Matrix* source, int s0, int n, Value_Matrix* target,
                              int r0, int c0, double factor, const Source_Entry* entry,
                              Extr_Source_Table* target_table) {
-    if (!matrix_to_matrix(source, s0, n, target, r0, c0)) return 0;
-    single(source, s0, n, target, r0, c0, factor, true, entry, target_table);
-    return 1;
+    return single(source, s0, n, target, r0, c0, factor, true, entry, target_table);
 }
 
 // ==== matrix -> envelope ====
 
 int Combine_Max_Min_Rows(const Value_Matrix* source, int s0, int n, Envelope_Block* target, int r0,
                          int c0, double f1, double f2) {
-    if (!matrix_to_envelope(source, s0, n, target, r0, c0)) return 0;
-    dispatch_set(source, s0, n, target, r0, c0, f1, f2, Recorder{});
-    return 1;
+    return dispatch_set(source, s0, n, target, r0, c0, f1, f2, Recorder{});
 }
 
 int Combine_Factored_Rows_2(const Value_Matrix* source, int s0, int n, Envelope_Block* target,
                             int r0, int c0, double f1, double f2) {
-    if (!matrix_to_envelope(source, s0, n, target, r0, c0)) return 0;
-    rows_add(source, s0, n, target, r0, c0, f1, f2, Recorder{});
-    return 1;
+    return rows_add(source, s0, n, target, r0, c0, f1, f2, Recorder{});
 }
 
 int Combine_Factored_Merge(const Value_Matrix* source, int s0, int n, Envelope_Block* target,
                            int r0, int c0, double f1, double f2) {
-    if (!matrix_to_envelope(source, s0, n, target, r0, c0)) return 0;
-    rows_merge<false>(source, s0, n, target, r0, c0, f1, f2, Recorder{});
-    return 1;
+    return dispatch_merge(false, source, s0, n, target, r0, c0, f1, f2, Recorder{});
 }
 
 int Combine_Plain_Merge(const Value_Matrix* source, int s0, int n, Envelope_Block* target, int r0,
                         int c0) {
-    if (!matrix_to_envelope(source, s0, n, target, r0, c0)) return 0;
-    rows_merge<true>(source, s0, n, target, r0, c0, 1.0, 1.0, Recorder{});
-    return 1;
+    return dispatch_merge(true, source, s0, n, target, r0, c0, 1.0, 1.0, Recorder{});
 }
 
 int Combine_Factored_Simple(const Value_Matrix* source, int s0, int n, Envelope_Block* target,
@@ -544,167 +581,130 @@ int Combine_Factored_Simple(const Value_Matrix* source, int s0, int n, Envelope_
 int Combine_Assoc_Variant_A(const Value_Matrix* source, int s0, int n, Envelope_Block* target,
                             int r0, int c0, double f1, double f2, const Source_Entry* entry1,
                             const Source_Entry* entry2, Extr_Source_Table* target_table) {
-    if (!matrix_to_envelope(source, s0, n, target, r0, c0)) return 0;
-    dispatch_set(source, s0, n, target, r0, c0, f1, f2, with_entries(entry1, entry2, target_table));
-    return 1;
+    return dispatch_set(source, s0, n, target, r0, c0, f1, f2,
+                        with_entries(entry1, entry2, target_table));
 }
 
-int Combine_Factored_Rows_Objects(const Value_Matrix* source, int s0, int n,
-                                  Envelope_Block* target, int r0, int c0, double f1, double f2,
-                                  const Source_Entry* entry1, const Source_Entry* entry2,
-                                  Extr_Source_Table* target_table) {
-    if (!matrix_to_envelope(source, s0, n, target, r0, c0)) return 0;
-    rows_add(source, s0, n, target, r0, c0, f1, f2, with_entries(entry1, entry2, target_table));
-    return 1;
+int Combine_Factored_Rows_Objects(const Value_Matrix* source, int s0, int n, Envelope_Block* target,
+                                  int r0, int c0, double f1, double f2, const Source_Entry* entry1,
+                                  const Source_Entry* entry2, Extr_Source_Table* target_table) {
+    return rows_add(source, s0, n, target, r0, c0, f1, f2,
+                    with_entries(entry1, entry2, target_table));
 }
 
 int Combine_Assoc_Variant_B(const Value_Matrix* source, int s0, int n, Envelope_Block* target,
                             int r0, int c0, double f1, double f2, const Source_Entry* entry1,
                             const Source_Entry* entry2, Extr_Source_Table* target_table) {
-    if (!matrix_to_envelope(source, s0, n, target, r0, c0)) return 0;
-    dispatch_merge(source, s0, n, target, r0, c0, f1, f2,
-                   with_entries(entry1, entry2, target_table));
-    return 1;
+    return dispatch_merge(is_plain(f1, f2), source, s0, n, target, r0, c0, f1, f2,
+                          with_entries(entry1, entry2, target_table));
 }
 
 int Combine_Factored_Objects_2(const Value_Matrix* source, int s0, int n, Envelope_Block* target,
                                int r0, int c0, double f1, double f2,
                                const Extr_Source_Table* source_table,
                                Extr_Source_Table* target_table) {
-    if (!matrix_to_envelope(source, s0, n, target, r0, c0)) return 0;
-    dispatch_set(source, s0, n, target, r0, c0, f1, f2,
-                 with_cells(Recorder::Row_Cell, source_table, target_table));
-    return 1;
+    return dispatch_set(source, s0, n, target, r0, c0, f1, f2,
+                        with_cells(Recorder::Row_Cell, source_table, target_table));
 }
 
 int Combine_Factored_Objects_3(const Value_Matrix* source, int s0, int n, Envelope_Block* target,
                                int r0, int c0, double f1, double f2,
                                const Extr_Source_Table* source_table,
                                Extr_Source_Table* target_table) {
-    if (!matrix_to_envelope(source, s0, n, target, r0, c0)) return 0;
-    dispatch_merge(source, s0, n, target, r0, c0, f1, f2,
-                   with_cells(Recorder::Row_Cell, source_table, target_table));
-    return 1;
+    return dispatch_merge(is_plain(f1, f2), source, s0, n, target, r0, c0, f1, f2,
+                          with_cells(Recorder::Row_Cell, source_table, target_table));
 }
 
 int Combine_Plain_Map(const Value_Matrix* source, int s0, int n, Envelope_Block* target, int r0,
                       int c0, const int* source_flags, int* target_flags) {
-    if (!matrix_to_envelope(source, s0, n, target, r0, c0)) return 0;
-    rows_map(source, s0, n, target, r0, c0, source_flags, target_flags, false, Recorder{});
-    return 1;
+    return rows_map(source, s0, n, target, r0, c0, source_flags, target_flags, false, Recorder{});
 }
 
 int Combine_Plain_Map_2(const Value_Matrix* source, int s0, int n, Envelope_Block* target, int r0,
                         int c0, const int* source_flags, int* target_flags) {
-    if (!matrix_to_envelope(source, s0, n, target, r0, c0)) return 0;
-    rows_map(source, s0, n, target, r0, c0, source_flags, target_flags, true, Recorder{});
-    return 1;
+    return rows_map(source, s0, n, target, r0, c0, source_flags, target_flags, true, Recorder{});
 }
 
 int Combine_Plain_Map_Objects(const Value_Matrix* source, int s0, int n, Envelope_Block* target,
                               int r0, int c0, const int* source_flags, int* target_flags,
                               const Extr_Source_Table* source_table,
                               Extr_Source_Table* target_table) {
-    if (!matrix_to_envelope(source, s0, n, target, r0, c0)) return 0;
-    rows_map(source, s0, n, target, r0, c0, source_flags, target_flags, false,
-             with_cells(Recorder::Row_Cell, source_table, target_table));
-    return 1;
+    return rows_map(source, s0, n, target, r0, c0, source_flags, target_flags, false,
+                    with_cells(Recorder::Row_Cell, source_table, target_table));
 }
 
 int Combine_Plain_Map_Objects_2(const Value_Matrix* source, int s0, int n, Envelope_Block* target,
                                 int r0, int c0, const int* source_flags, int* target_flags,
                                 const Extr_Source_Table* source_table,
                                 Extr_Source_Table* target_table) {
-    if (!matrix_to_envelope(source, s0, n, target, r0, c0)) return 0;
-    rows_map(source, s0, n, target, r0, c0, source_flags, target_flags, true,
-             with_cells(Recorder::Row_Cell, source_table, target_table));
-    return 1;
+    return rows_map(source, s0, n, target, r0, c0, source_flags, target_flags, true,
+                    with_cells(Recorder::Row_Cell, source_table, target_table));
 }
 
 // ==== envelope -> envelope ====
 
 int Combine_Init(const Envelope_Block* source, int s0, int n, Envelope_Block* target, int r0,
                  int c0, double f1, double f2) {
-    if (!envelope_to_envelope(source, s0, n, target, r0, c0)) return 0;
-    if (is_plain(f1, f2)) envelope_set<true>(source, s0, n, target, r0, c0, f1, f2, Recorder{});
-    else envelope_set<false>(source, s0, n, target, r0, c0, f1, f2, Recorder{});
-    return 1;
+    return dispatch_envelope_set(source, s0, n, target, r0, c0, f1, f2, Recorder{});
 }
 
 int Combine_Factored_Leading(const Envelope_Block* source, int s0, int n, Envelope_Block* target,
                              int r0, int c0, double f1, double f2) {
-    if (!envelope_to_envelope(source, s0, n, target, r0, c0)) return 0;
-    envelope_add(source, s0, n, target, r0, c0, f1, f2, Recorder{});
-    return 1;
+    return envelope_add(source, s0, n, target, r0, c0, f1, f2, Recorder{});
 }
 
 int CombineFactored(const Envelope_Block* source, int s0, int n, Envelope_Block* target, int r0,
                     int c0, double f1, double f2) {
-    if (!envelope_to_envelope(source, s0, n, target, r0, c0)) return 0;
-    envelope_merge(source, s0, n, target, r0, c0, f1, f2, Recorder{});
-    return 1;
+    return envelope_merge(source, s0, n, target, r0, c0, f1, f2, Recorder{});
 }
 
 int Combine_Assoc_Variant_C(const Envelope_Block* source, int s0, int n, Envelope_Block* target,
                             int r0, int c0, double f1, double f2,
                             const Extr_Source_Table* source_table,
                             Extr_Source_Table* target_table) {
-    if (!envelope_to_envelope(source, s0, n, target, r0, c0)) return 0;
-    const Recorder rec = with_cells(Recorder::Cells, source_table, target_table);
-    if (is_plain(f1, f2)) envelope_set<true>(source, s0, n, target, r0, c0, f1, f2, rec);
-    else envelope_set<false>(source, s0, n, target, r0, c0, f1, f2, rec);
-    return 1;
+    return dispatch_envelope_set(source, s0, n, target, r0, c0, f1, f2,
+                                 with_cells(Recorder::Cells, source_table, target_table));
 }
 
 int Combine_Factored_Objects(const Envelope_Block* source, int s0, int n, Envelope_Block* target,
                              int r0, int c0, double f1, double f2,
                              const Extr_Source_Table* source_table,
                              Extr_Source_Table* target_table) {
-    if (!envelope_to_envelope(source, s0, n, target, r0, c0)) return 0;
-    envelope_add(source, s0, n, target, r0, c0, f1, f2,
-                 with_cells(Recorder::Cells, source_table, target_table));
-    return 1;
+    return envelope_add(source, s0, n, target, r0, c0, f1, f2,
+                        with_cells(Recorder::Cells, source_table, target_table));
 }
 
 int Combine_Factored_Strided(const Envelope_Block* source, int s0, int n, Envelope_Block* target,
                              int r0, int c0, double f1, double f2,
                              const Extr_Source_Table* source_table,
                              Extr_Source_Table* target_table) {
-    if (!envelope_to_envelope(source, s0, n, target, r0, c0)) return 0;
-    envelope_merge(source, s0, n, target, r0, c0, f1, f2,
-                   with_cells(Recorder::Cells, source_table, target_table));
-    return 1;
+    return envelope_merge(source, s0, n, target, r0, c0, f1, f2,
+                          with_cells(Recorder::Cells, source_table, target_table));
 }
 
 int Combine_Plain_Copy(const Envelope_Block* source, int s0, int n, Envelope_Block* target, int r0,
                        int c0, const int* source_flags, int* target_flags) {
-    if (!envelope_to_envelope(source, s0, n, target, r0, c0)) return 0;
-    envelope_copy(source, s0, n, target, r0, c0, source_flags, target_flags, false, Recorder{});
-    return 1;
+    return envelope_copy(source, s0, n, target, r0, c0, source_flags, target_flags, false,
+                         Recorder{});
 }
 
 int Combine_Plain_Copy_2(const Envelope_Block* source, int s0, int n, Envelope_Block* target,
                          int r0, int c0, const int* source_flags, int* target_flags) {
-    if (!envelope_to_envelope(source, s0, n, target, r0, c0)) return 0;
-    envelope_copy(source, s0, n, target, r0, c0, source_flags, target_flags, true, Recorder{});
-    return 1;
+    return envelope_copy(source, s0, n, target, r0, c0, source_flags, target_flags, true,
+                         Recorder{});
 }
 
 int Combine_Plain_Objects(const Envelope_Block* source, int s0, int n, Envelope_Block* target,
                           int r0, int c0, const int* source_flags, int* target_flags,
                           const Extr_Source_Table* source_table, Extr_Source_Table* target_table) {
-    if (!envelope_to_envelope(source, s0, n, target, r0, c0)) return 0;
-    envelope_copy(source, s0, n, target, r0, c0, source_flags, target_flags, false,
-                  with_cells(Recorder::Cells, source_table, target_table));
-    return 1;
+    return envelope_copy(source, s0, n, target, r0, c0, source_flags, target_flags, false,
+                         with_cells(Recorder::Cells, source_table, target_table));
 }
 
 int Combine_Plain_Objects_2(const Envelope_Block* source, int s0, int n, Envelope_Block* target,
                             int r0, int c0, const int* source_flags, int* target_flags,
                             const Extr_Source_Table* source_table,
                             Extr_Source_Table* target_table) {
-    if (!envelope_to_envelope(source, s0, n, target, r0, c0)) return 0;
-    envelope_copy(source, s0, n, target, r0, c0, source_flags, target_flags, true,
-                  with_cells(Recorder::Cells, source_table, target_table));
-    return 1;
+    return envelope_copy(source, s0, n, target, r0, c0, source_flags, target_flags, true,
+                         with_cells(Recorder::Cells, source_table, target_table));
 }

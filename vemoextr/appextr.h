@@ -67,10 +67,9 @@ int Combine_Factored_Simple(const Value_Matrix* source, int s0, int n, Envelope_
 int Combine_Assoc_Variant_A(const Value_Matrix* source, int s0, int n, Envelope_Block* target,
                             int r0, int c0, double f1, double f2, const Source_Entry* entry1,
                             const Source_Entry* entry2, Extr_Source_Table* target_table);
-int Combine_Factored_Rows_Objects(const Value_Matrix* source, int s0, int n,
-                                  Envelope_Block* target, int r0, int c0, double f1, double f2,
-                                  const Source_Entry* entry1, const Source_Entry* entry2,
-                                  Extr_Source_Table* target_table);
+int Combine_Factored_Rows_Objects(const Value_Matrix* source, int s0, int n, Envelope_Block* target,
+                                  int r0, int c0, double f1, double f2, const Source_Entry* entry1,
+                                  const Source_Entry* entry2, Extr_Source_Table* target_table);
 int Combine_Assoc_Variant_B(const Value_Matrix* source, int s0, int n, Envelope_Block* target,
                             int r0, int c0, double f1, double f2, const Source_Entry* entry1,
                             const Source_Entry* entry2, Extr_Source_Table* target_table);
@@ -106,8 +105,7 @@ int CombineFactored(const Envelope_Block* source, int s0, int n, Envelope_Block*
                     int c0, double f1, double f2);
 int Combine_Assoc_Variant_C(const Envelope_Block* source, int s0, int n, Envelope_Block* target,
                             int r0, int c0, double f1, double f2,
-                            const Extr_Source_Table* source_table,
-                            Extr_Source_Table* target_table);
+                            const Extr_Source_Table* source_table, Extr_Source_Table* target_table);
 int Combine_Factored_Objects(const Envelope_Block* source, int s0, int n, Envelope_Block* target,
                              int r0, int c0, double f1, double f2,
                              const Extr_Source_Table* source_table,
@@ -125,5 +123,4 @@ int Combine_Plain_Objects(const Envelope_Block* source, int s0, int n, Envelope_
                           const Extr_Source_Table* source_table, Extr_Source_Table* target_table);
 int Combine_Plain_Objects_2(const Envelope_Block* source, int s0, int n, Envelope_Block* target,
                             int r0, int c0, const int* source_flags, int* target_flags,
-                            const Extr_Source_Table* source_table,
-                            Extr_Source_Table* target_table);
+                            const Extr_Source_Table* source_table, Extr_Source_Table* target_table);

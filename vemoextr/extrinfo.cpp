@@ -17,14 +17,16 @@
 
 namespace {
 
-constexpr int HEADER_KINDS = SRC_VERIFICATION | SRC_EXTREMISATION | SRC_OWNER_COLLECTIVE | SRC_GROUP;
+constexpr int HEADER_KINDS =
+    SRC_VERIFICATION | SRC_EXTREMISATION | SRC_OWNER_COLLECTIVE | SRC_GROUP;
 
 // ---- pool ----
 
 // Chains the entries from .. to-1 in index order behind the free list.
 void link_free_range(Extr_Source_Table* t, int from, int to) {
     if (from >= to) return;
-    for (int i = from; i < to - 1; i++) t->pool[i].next = i + 1;
+    for (int i = from; i < to - 1; i++)
+        t->pool[i].next = i + 1;
     t->pool[to - 1].next = -1;
     Source_Cell* f = t->free_cell;
     if (f->count <= 0 || f->first < 0) {
@@ -59,7 +61,9 @@ bool grow_pool(Extr_Source_Table* t) {
     return true;
 }
 
-bool in_pool(const Extr_Source_Table* t, int i) { return i >= 0 && i < t->capacity; }
+bool in_pool(const Extr_Source_Table* t, int i) {
+    return i >= 0 && i < t->capacity;
+}
 
 // Links a copy of a plain entry at the end of the cell's list.
 int add_plain(Source_Entry e, Source_Cell* cell, Extr_Source_Table* t) {
@@ -110,7 +114,8 @@ int append_from(const Extr_Source_Table* st, int i, int count, Source_Cell* targ
 }
 
 int append_scaled(const Source_Cell* source, Source_Cell* target, Extr_Source_Table* t, float x) {
-    return source->table ? append_from(source->table, source->first, source->count, target, t, x) : 0;
+    return source->table ? append_from(source->table, source->first, source->count, target, t, x)
+                         : 0;
 }
 
 int add_collective_rows(const Lastkollektiv* c, Source_Cell* cell, Extr_Source_Table* t, float x) {
@@ -119,9 +124,12 @@ int add_collective_rows(const Lastkollektiv* c, Source_Cell* cell, Extr_Source_T
         const LastkollektivRow* row = Lastkollektiv_Get_Row(c, r);
         if (!row) continue;
         int kind;
-        if (row->kind == NCHW_ROW_ACTION) kind = SRC_ACTION;
-        else if (row->kind == NCHW_ROW_LOAD_CASE) kind = SRC_LOAD_CASE;
-        else continue;
+        if (row->kind == NCHW_ROW_ACTION)
+            kind = SRC_ACTION;
+        else if (row->kind == NCHW_ROW_LOAD_CASE)
+            kind = SRC_LOAD_CASE;
+        else
+            continue;
         Source_Entry e{kind, float(x * row->f1), float(row->f2), -1, row->object};
         if (!add_plain(e, cell, t)) return 0;
     }
@@ -189,7 +197,8 @@ int Init_Source_Table(int rows, int cols, int extra, Extr_Source_Table* table) {
         table->free_cell = nullptr;
         return 0;
     }
-    for (size_t i = 0; i < n; i++) set_empty(table->cells + i, table);
+    for (size_t i = 0; i < n; i++)
+        set_empty(table->cells + i, table);
     table->free_cell = table->cells + (n - 1);
     return 1;
 }
@@ -224,7 +233,8 @@ void Free_Source_Table(Extr_Source_Table* table) {
 int Reset_Source_Table(Extr_Source_Table* table) {
     if (!table || !table->cells) return 0;
     const size_t n = size_t(table->rows) * size_t(table->cells_per_row) + 1;
-    for (size_t i = 0; i < n; i++) set_empty(table->cells + i, table);
+    for (size_t i = 0; i < n; i++)
+        set_empty(table->cells + i, table);
     table->max_length = 0;
     link_free_range(table, 0, table->capacity);
     return 1;
@@ -357,11 +367,11 @@ int Add_Collective_Entries(const Lastkollektiv* collective, Source_Cell* cell, f
 
 int Add_Composite_Entry(const Source_Cell* reference, int component, int side,
                         const Lastkollektiv* collective, const Extremierung* extremisation,
-                        const Lastkollektivgruppe* group, int modifiers, float factor,
-                        float second, Source_Cell* cell) {
+                        const Lastkollektivgruppe* group, int modifiers, float factor, float second,
+                        Source_Cell* cell) {
     if (!cell || !cell->table) return 0;
-    const Source_Composite rec{reference, component, side, collective, extremisation, group,
-                               nullptr};
+    const Source_Composite rec{reference,     component, side,   collective,
+                               extremisation, group,     nullptr};
     const int kind = SRC_COMPOSITE | (modifiers & (SRC_NO_COLLECTIVE | SRC_WITH_ROWS));
     return add_composite({kind, factor, second, -1, &rec}, cell, cell->table);
 }
@@ -395,7 +405,8 @@ bool ref_of(int32_t h, const void** ref) {
 }
 
 void put32(std::vector<unsigned char>& b, uint32_t v) {
-    for (int k = 0; k < 4; k++) b.push_back(static_cast<unsigned char>(v >> (8 * k)));
+    for (int k = 0; k < 4; k++)
+        b.push_back(static_cast<unsigned char>(v >> (8 * k)));
 }
 
 uint32_t get32(const unsigned char* p) {
@@ -472,7 +483,9 @@ struct Record_Reader {
     }
 };
 
-bool index_ok(int32_t i, int32_t n) { return i >= -1 && i < n; }
+bool index_ok(int32_t i, int32_t n) {
+    return i >= -1 && i < n;
+}
 
 bool load_record(Record_Reader& in, Extr_Source_Table* t) {
     const size_t cells = cell_total(t);
@@ -569,7 +582,9 @@ int Undump_Source_Table(FILE* file, Extr_Source_Table* table) {
 
 namespace {
 
-int rounded(float x) { return int(x + 0.5f); }
+int rounded(float x) {
+    return int(x + 0.5f);
+}
 
 // "%.3f" without trailing zeros and point: 1.350 gives 1.35, 2.000 gives 2.
 std::string factor_number(float x) {
@@ -577,7 +592,8 @@ std::string factor_number(float x) {
     std::snprintf(text, sizeof(text), "%.3f", double(x));
     std::string s = text;
     if (s.find('.') != std::string::npos) {
-        while (!s.empty() && s.back() == '0') s.pop_back();
+        while (!s.empty() && s.back() == '0')
+            s.pop_back();
         if (!s.empty() && s.back() == '.') s.pop_back();
     }
     return s;
@@ -597,7 +613,9 @@ std::string summand_name(const Source_Entry& e) {
     return "Lf" + std::to_string(h->id);
 }
 
-bool is_summand(const Source_Entry& e) { return (e.kind & HEADER_KINDS) == 0; }
+bool is_summand(const Source_Entry& e) {
+    return (e.kind & HEADER_KINDS) == 0;
+}
 
 bool printed(const Source_Entry& e, int flags) {
     if (e.kind & SRC_VERIFICATION) return !(flags & LABEL_NO_VERIFICATION);
@@ -653,8 +671,10 @@ bool build_label(const Source_Cell* cell, int flags, const char* const* names, s
             out += "Lk" + number_of(e.ref) + ":";
         } else if (e.kind & SRC_GROUP) {
             out += "Gr" + number_of(e.ref);
-            if (e.second < 0) out += "[" + std::to_string(rounded(e.factor) + 1) + "]";
-            else out += side_part(e, flags, names);
+            if (e.second < 0)
+                out += "[" + std::to_string(rounded(e.factor) + 1) + "]";
+            else
+                out += side_part(e, flags, names);
             out += ":";
         } else if (open) {
             out += "+" + summand_name(e);
@@ -663,8 +683,8 @@ bool build_label(const Source_Cell* cell, int flags, const char* const* names, s
             any_summand = true;
             const std::string f = factor_text(e);
             if (!f.empty()) {
-                const bool group = k + 1 < list.size() && is_summand(list[k + 1]) &&
-                                   same_factors(list[k + 1], e);
+                const bool group =
+                    k + 1 < list.size() && is_summand(list[k + 1]) && same_factors(list[k + 1], e);
                 out += f + (group ? "*(" : "*");
                 open = group;
             }
@@ -692,14 +712,15 @@ int Format_Source_Labels(char* buffer, int size, const Source_Cell* cell, int fl
     const int n = size - 1;
     std::memcpy(buffer, label.data(), size_t(n));
     const int dots = size >= 4 ? 3 : n;
-    for (int k = n - dots; k < n; k++) buffer[k] = '.';
+    for (int k = n - dots; k < n; k++)
+        buffer[k] = '.';
     buffer[n] = '\0';
     return n;
 }
 
 int Print_Source_Label(FILE* file, const Source_Cell* cell, int flags, const char* lead,
-                       int first_width, const char* continuation, int continuation_width,
-                       int fill, const char* const* names) {
+                       int first_width, const char* continuation, int continuation_width, int fill,
+                       const char* const* names) {
     if (!file) return 0;
     char buffer[1000];
     const int length = Format_Source_Labels(buffer, sizeof(buffer), cell, flags, names);

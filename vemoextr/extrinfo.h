@@ -85,8 +85,8 @@ int Clear_Source_Cell(Source_Cell* cell);
 int Add_Collective_Entries(const Lastkollektiv* collective, Source_Cell* cell, float x);
 int Add_Composite_Entry(const Source_Cell* reference, int component, int side,
                         const Lastkollektiv* collective, const Extremierung* extremisation,
-                        const Lastkollektivgruppe* group, int modifiers, float factor,
-                        float second, Source_Cell* cell);
+                        const Lastkollektivgruppe* group, int modifiers, float factor, float second,
+                        Source_Cell* cell);
 
 // ---- records within a run ----
 int Save_Source_Table(FILE* file, Extr_Source_Table* table);
@@ -106,5 +106,5 @@ constexpr int LABEL_NO_GROUP = 16;
 int Format_Source_Labels(char* buffer, int size, const Source_Cell* cell, int flags,
                          const char* const* names);
 int Print_Source_Label(FILE* file, const Source_Cell* cell, int flags, const char* lead,
-                       int first_width, const char* continuation, int continuation_width,
-                       int fill, const char* const* names);
+                       int first_width, const char* continuation, int continuation_width, int fill,
+                       const char* const* names);

@@ -47,7 +47,8 @@ void fill(Extr_Source_Table* t, int offset) {
     for (int r = 0; r < ROWS; r++) {
         for (int j = 0; j < N; j++)
             for (int s = 0; s < 2; s++) {
-                const Source_Entry e{SRC_LOAD_CASE, 1.35f, 1.0f, -1, &cases[(offset + j + s) % (2 * N + 3)]};
+                const Source_Entry e{SRC_LOAD_CASE, 1.35f, 1.0f, -1,
+                                     &cases[(offset + j + s) % (2 * N + 3)]};
                 Set_Cell_Entry(&e, Get_Source_Cell(t, r, j, s));
             }
         if (t->extra > 0) {
@@ -81,14 +82,22 @@ void BM_CombineFactored(benchmark::State& state) {
         double f1 = restore && k % 2 ? 1.35 : 1.0, f2 = 1.0;
         if (growing) f1 = f2 = 1.0 + 0.001 * (k + 1);
         k++;
-        if (sources) Combine_Factored_Strided(&src.b, 0, N, &dst.b, 0, 0, f1, f2, st, tt);
-        else CombineFactored(&src.b, 0, N, &dst.b, 0, 0, f1, f2);
+        if (sources)
+            Combine_Factored_Strided(&src.b, 0, N, &dst.b, 0, 0, f1, f2, st, tt);
+        else
+            CombineFactored(&src.b, 0, N, &dst.b, 0, 0, f1, f2);
         benchmark::DoNotOptimize(dst.v.data());
     }
     Free_Source_Table(st);
     Free_Source_Table(tt);
 }
-BENCHMARK(BM_CombineFactored)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CombineFactored)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_Combine_Factored_Rows_2(benchmark::State& state) {
     const bool sources = state.range(0) != 0;
@@ -105,8 +114,10 @@ void BM_Combine_Factored_Rows_2(benchmark::State& state) {
         // Alternately a variable load case (1.5, 0) and a permanent one (1.35, 1.0).
         const bool variable = k++ % 2 == 0;
         const double f1 = variable ? 1.5 : 1.35, f2 = variable ? 0.0 : 1.0;
-        if (sources) Combine_Factored_Rows_Objects(&m, 0, N, &dst.b, 0, 0, f1, f2, &sup, &inf, tt);
-        else Combine_Factored_Rows_2(&m, 0, N, &dst.b, 0, 0, f1, f2);
+        if (sources)
+            Combine_Factored_Rows_Objects(&m, 0, N, &dst.b, 0, 0, f1, f2, &sup, &inf, tt);
+        else
+            Combine_Factored_Rows_2(&m, 0, N, &dst.b, 0, 0, f1, f2);
         benchmark::DoNotOptimize(dst.v.data());
         if (sources) {
             // The evaluation resets the table before every verification run; the pool stays.

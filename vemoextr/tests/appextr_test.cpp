@@ -15,9 +15,9 @@
 
 namespace {
 
-using srctest::TableGuard;
 using srctest::entries_of;
 using srctest::record;
+using srctest::TableGuard;
 
 // ---- blocks with the engine's layout: stride 2 n², minimum side first ----
 
@@ -28,10 +28,13 @@ struct Env {
     Env(int rows_, int n_) : n(n_), rows(rows_), v(size_t(rows_) * 2 * n_ * n_, 0.0) {
         b = {v.data(), rows, n, 2 * n * n, 0, n * n};
     }
-    double* vec(int r, int side, int j) { return v.data() + size_t(r) * 2 * n * n + (side ? n * n : 0) + j * n; }
+    double* vec(int r, int side, int j) {
+        return v.data() + size_t(r) * 2 * n * n + (side ? n * n : 0) + j * n;
+    }
     double& at(int r, int side, int j, int k) { return vec(r, side, j)[k]; }
     void fill(int r, int side, int j, std::vector<double> x) {
-        for (int k = 0; k < n; k++) at(r, side, j, k) = x[k];
+        for (int k = 0; k < n; k++)
+            at(r, side, j, k) = x[k];
     }
 };
 
@@ -39,12 +42,11 @@ struct Mat {
     int n, rows;
     std::vector<double> v;
     Value_Matrix m;
-    Mat(int rows_, int n_) : n(n_), rows(rows_), v(size_t(rows_) * n_, 0.0) { m = {v.data(), rows, n, n}; }
+    Mat(int rows_, int n_) : n(n_), rows(rows_), v(size_t(rows_) * n_, 0.0) {
+        m = {v.data(), rows, n, n};
+    }
     double* row(int r) { return v.data() + size_t(r) * n; }
 };
-
-
-
 
 // ---- the Part's cases over every member of the family ----
 
@@ -82,7 +84,8 @@ struct Fixture {
         for (int j = 0; j < 2; j++) {
             Add_Cell_Entry(&ep, Get_Source_Cell(src_table.t, 0, j, 1));
             Add_Cell_Entry(&eq, Get_Source_Cell(src_table.t, 0, j, 0));
-            for (int s = 0; s < 2; s++) Add_Cell_Entry(&et, Get_Source_Cell(dst_table.t, 0, j, s));
+            for (int s = 0; s < 2; s++)
+                Add_Cell_Entry(&et, Get_Source_Cell(dst_table.t, 0, j, s));
         }
     }
 };
@@ -98,16 +101,25 @@ struct Kernel {
 const std::vector<Kernel>& factored_kernels() {
     static const std::vector<Kernel> k = {
         {"Combine_Max_Min_Rows", true, SET, NONE,
-         [](Fixture& f, double a, double b) { return Combine_Max_Min_Rows(&f.x.m, 0, 2, &f.dst.b, 0, 0, a, b); }},
+         [](Fixture& f, double a, double b) {
+             return Combine_Max_Min_Rows(&f.x.m, 0, 2, &f.dst.b, 0, 0, a, b);
+         }},
         {"Combine_Factored_Rows_2", true, ADD, NONE,
-         [](Fixture& f, double a, double b) { return Combine_Factored_Rows_2(&f.x.m, 0, 2, &f.dst.b, 0, 0, a, b); }},
+         [](Fixture& f, double a, double b) {
+             return Combine_Factored_Rows_2(&f.x.m, 0, 2, &f.dst.b, 0, 0, a, b);
+         }},
         {"Combine_Factored_Merge", true, MERGE, NONE,
-         [](Fixture& f, double a, double b) { return Combine_Factored_Merge(&f.x.m, 0, 2, &f.dst.b, 0, 0, a, b); }},
+         [](Fixture& f, double a, double b) {
+             return Combine_Factored_Merge(&f.x.m, 0, 2, &f.dst.b, 0, 0, a, b);
+         }},
         {"Combine_Factored_Simple", true, MERGE, NONE,
-         [](Fixture& f, double a, double b) { return Combine_Factored_Simple(&f.x.m, 0, 2, &f.dst.b, 0, 0, a, b); }},
+         [](Fixture& f, double a, double b) {
+             return Combine_Factored_Simple(&f.x.m, 0, 2, &f.dst.b, 0, 0, a, b);
+         }},
         {"Combine_Assoc_Variant_A", true, SET, ENTRIES,
          [](Fixture& f, double a, double b) {
-             return Combine_Assoc_Variant_A(&f.x.m, 0, 2, &f.dst.b, 0, 0, a, b, &f.e1, &f.e2, f.dst_table.t);
+             return Combine_Assoc_Variant_A(&f.x.m, 0, 2, &f.dst.b, 0, 0, a, b, &f.e1, &f.e2,
+                                            f.dst_table.t);
          }},
         {"Combine_Factored_Rows_Objects", true, ADD, ENTRIES,
          [](Fixture& f, double a, double b) {
@@ -116,7 +128,8 @@ const std::vector<Kernel>& factored_kernels() {
          }},
         {"Combine_Assoc_Variant_B", true, MERGE, ENTRIES,
          [](Fixture& f, double a, double b) {
-             return Combine_Assoc_Variant_B(&f.x.m, 0, 2, &f.dst.b, 0, 0, a, b, &f.e1, &f.e2, f.dst_table.t);
+             return Combine_Assoc_Variant_B(&f.x.m, 0, 2, &f.dst.b, 0, 0, a, b, &f.e1, &f.e2,
+                                            f.dst_table.t);
          }},
         {"Combine_Factored_Objects_2", true, SET, COPY,
          [](Fixture& f, double a, double b) {
@@ -129,22 +142,31 @@ const std::vector<Kernel>& factored_kernels() {
                                                f.dst_table.t);
          }},
         {"Combine_Init", false, SET, NONE,
-         [](Fixture& f, double a, double b) { return Combine_Init(&f.src.b, 0, 2, &f.dst.b, 0, 0, a, b); }},
+         [](Fixture& f, double a, double b) {
+             return Combine_Init(&f.src.b, 0, 2, &f.dst.b, 0, 0, a, b);
+         }},
         {"Combine_Factored_Leading", false, ADD, NONE,
-         [](Fixture& f, double a, double b) { return Combine_Factored_Leading(&f.src.b, 0, 2, &f.dst.b, 0, 0, a, b); }},
+         [](Fixture& f, double a, double b) {
+             return Combine_Factored_Leading(&f.src.b, 0, 2, &f.dst.b, 0, 0, a, b);
+         }},
         {"CombineFactored", false, MERGE, NONE,
-         [](Fixture& f, double a, double b) { return CombineFactored(&f.src.b, 0, 2, &f.dst.b, 0, 0, a, b); }},
+         [](Fixture& f, double a, double b) {
+             return CombineFactored(&f.src.b, 0, 2, &f.dst.b, 0, 0, a, b);
+         }},
         {"Combine_Assoc_Variant_C", false, SET, COPY,
          [](Fixture& f, double a, double b) {
-             return Combine_Assoc_Variant_C(&f.src.b, 0, 2, &f.dst.b, 0, 0, a, b, f.src_table.t, f.dst_table.t);
+             return Combine_Assoc_Variant_C(&f.src.b, 0, 2, &f.dst.b, 0, 0, a, b, f.src_table.t,
+                                            f.dst_table.t);
          }},
         {"Combine_Factored_Objects", false, ADD, COPY,
          [](Fixture& f, double a, double b) {
-             return Combine_Factored_Objects(&f.src.b, 0, 2, &f.dst.b, 0, 0, a, b, f.src_table.t, f.dst_table.t);
+             return Combine_Factored_Objects(&f.src.b, 0, 2, &f.dst.b, 0, 0, a, b, f.src_table.t,
+                                             f.dst_table.t);
          }},
         {"Combine_Factored_Strided", false, MERGE, COPY,
          [](Fixture& f, double a, double b) {
-             return Combine_Factored_Strided(&f.src.b, 0, 2, &f.dst.b, 0, 0, a, b, f.src_table.t, f.dst_table.t);
+             return Combine_Factored_Strided(&f.src.b, 0, 2, &f.dst.b, 0, 0, a, b, f.src_table.t,
+                                             f.dst_table.t);
          }},
     };
     return k;
@@ -168,15 +190,48 @@ struct Case {
 
 const Case cases[] = {
     // 2.7 and -1.35 from the envelope, 2.7 and 2.0 from the row 2.
-    {"(1.35, 1.0) on P = 2, Q = -1", 1.35, 1.0, 2, -1, 2, {1, 1}, {1, 0}, {1, 0}, {2, 0}, {1, 0}, {2, 0}},
+    {"(1.35, 1.0) on P = 2, Q = -1",
+     1.35,
+     1.0,
+     2,
+     -1,
+     2,
+     {1, 1},
+     {1, 0},
+     {1, 0},
+     {2, 0},
+     {1, 0},
+     {2, 0}},
     // Maximum 0 x P (0 > -3), minimum 1.5 x Q = -4.5; the row -2 goes to the minimum side.
-    {"(1.5, 0) on P = -2, Q = -3", 1.5, 0.0, -2, -3, -2, {2, 1}, {1, 0}, {2, 0}, {1, 0}, {0, 0}, {1, 0}},
+    {"(1.5, 0) on P = -2, Q = -3",
+     1.5,
+     0.0,
+     -2,
+     -3,
+     -2,
+     {2, 1},
+     {1, 0},
+     {2, 0},
+     {1, 0},
+     {0, 0},
+     {1, 0}},
     // Equal candidates: factor 1 on the maximum side, factor 2 on the minimum side.
     {"equal factors", 1.35, 1.35, 2, -1, 2, {1, 1}, {2, 0}, {1, 0}, {2, 0}, {1, 0}, {2, 0}},
     // An exact 0 added with factor 2 = 0 goes to the maximum side.
     {"exact 0 with (1.5, 0)", 1.5, 0.0, 0, -1, 0, {1, 1}, {1, 0}, {1, 0}, {2, 0}, {1, 0}, {0, 0}},
     // A negative factor takes the other side of the source: 1 = -1 x Q ties 0.5 x P.
-    {"(-1, 0.5) on P = 2, Q = -1", -1.0, 0.5, 2, -1, 2, {1, 0}, {1, 1}, {2, 0}, {1, 0}, {2, 0}, {1, 0}},
+    {"(-1, 0.5) on P = 2, Q = -1",
+     -1.0,
+     0.5,
+     2,
+     -1,
+     2,
+     {1, 0},
+     {1, 1},
+     {2, 0},
+     {1, 0},
+     {2, 0},
+     {1, 0}},
     {"(1, 1)", 1.0, 1.0, 2, -1, 2, {1, 1}, {2, 0}, {1, 0}, {2, 0}, {1, 0}, {2, 0}},
 };
 
@@ -187,8 +242,10 @@ void expect_side(const Kernel& k, const Case& c, Fixture& f, int side, Pick pick
     const double lead = k.matrix ? c.x : (pick.side ? c.p : c.q);
     const double assoc = k.matrix ? 7 : (pick.side ? 10 : 20);
     double want0 = factor * lead, want1 = factor * assoc;
-    if (pick.which == 0) want0 = t0, want1 = 0.5;
-    else if (k.op == ADD) want0 += t0, want1 += 0.5;
+    if (pick.which == 0)
+        want0 = t0, want1 = 0.5;
+    else if (k.op == ADD)
+        want0 += t0, want1 += 0.5;
     EXPECT_DOUBLE_EQ(f.dst.at(0, side, 0, 0), want0);
     EXPECT_DOUBLE_EQ(f.dst.at(0, side, 0, 1), want1);
     if (k.rec == NONE) return;
@@ -196,11 +253,14 @@ void expect_side(const Kernel& k, const Case& c, Fixture& f, int side, Pick pick
     std::vector<const void*> refs;
     if (pick.which == 0 || k.op == ADD) refs.push_back(&f.lfT);
     const void* chosen = nullptr;
-    if (k.rec == ENTRIES) chosen = pick.which == 2 ? &f.lf2 : &f.lf1;
-    else chosen = k.matrix ? &f.lfX : (pick.side ? &f.lfP : &f.lfQ);
+    if (k.rec == ENTRIES)
+        chosen = pick.which == 2 ? &f.lf2 : &f.lf1;
+    else
+        chosen = k.matrix ? &f.lfX : (pick.side ? &f.lfP : &f.lfQ);
     if (pick.which != 0) refs.push_back(chosen);
     ASSERT_EQ(e.size(), refs.size());
-    for (size_t i = 0; i < e.size(); i++) EXPECT_EQ(e[i].ref, refs[i]);
+    for (size_t i = 0; i < e.size(); i++)
+        EXPECT_EQ(e[i].ref, refs[i]);
     if (pick.which != 0) {
         EXPECT_FLOAT_EQ(e.back().factor, k.rec == COPY ? float(factor) : 1.0f);
     }
@@ -271,10 +331,13 @@ TEST(SuperpositionKernels, En1990Combination610ByHand) {
         double q, max, min;
         const char* max_label;
         const char* min_label;
-    } hand[] = {{5, 21.0, 10.0, "1.35*Lf1+1.5*Lf2", "Lf1"}, {-5, 13.5, 2.5, "1.35*Lf1", "Lf1+1.5*Lf2"}};
+    } hand[] = {{5, 21.0, 10.0, "1.35*Lf1+1.5*Lf2", "Lf1"},
+                {-5, 13.5, 2.5, "1.35*Lf1", "Lf1+1.5*Lf2"}};
     QRNParamHeader g = record(1), q = record(2);
-    const Source_Entry g_sup{SRC_LOAD_CASE + 1, 1.35f, 1.0f, -1, &g}, g_inf{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &g};
-    const Source_Entry q_sup{SRC_LOAD_CASE + 1, 1.5f, 1.0f, -1, &q}, q_inf{SRC_LOAD_CASE, 0.0f, 1.0f, -1, &q};
+    const Source_Entry g_sup{SRC_LOAD_CASE + 1, 1.35f, 1.0f, -1, &g},
+        g_inf{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &g};
+    const Source_Entry q_sup{SRC_LOAD_CASE + 1, 1.5f, 1.0f, -1, &q},
+        q_inf{SRC_LOAD_CASE, 0.0f, 1.0f, -1, &q};
     for (const Hand& h : hand) {
         for (bool sources : {false, true}) {
             Mat lg(1, 1), lq(1, 1);
@@ -283,8 +346,12 @@ TEST(SuperpositionKernels, En1990Combination610ByHand) {
             Env e(1, 1);
             TableGuard t(New_Source_Table(1, 1, 0));
             if (sources) {
-                ASSERT_EQ(Combine_Assoc_Variant_A(&lg.m, 0, 1, &e.b, 0, 0, 1.35, 1.0, &g_sup, &g_inf, t.t), 1);
-                ASSERT_EQ(Combine_Factored_Rows_Objects(&lq.m, 0, 1, &e.b, 0, 0, 1.5, 0.0, &q_sup, &q_inf, t.t), 1);
+                ASSERT_EQ(Combine_Assoc_Variant_A(&lg.m, 0, 1, &e.b, 0, 0, 1.35, 1.0, &g_sup,
+                                                  &g_inf, t.t),
+                          1);
+                ASSERT_EQ(Combine_Factored_Rows_Objects(&lq.m, 0, 1, &e.b, 0, 0, 1.5, 0.0, &q_sup,
+                                                        &q_inf, t.t),
+                          1);
                 char label[100];
                 Format_Source_Labels(label, 100, Get_Source_Cell(t.t, 0, 0, 1), 0, nullptr);
                 EXPECT_STREQ(label, h.max_label);
@@ -321,7 +388,8 @@ TEST(SuperpositionKernels, ChoiceRuleHandsOutFactorVectorAndSide) {
 
 TEST(SuperpositionKernels, MatrixToMatrixKernels) {
     QRNParamHeader a = record(1), b = record(2);
-    const Source_Entry ea{SRC_LOAD_CASE, 1.35f, 1.0f, -1, &a}, eb{SRC_LOAD_CASE, 1.5f, 1.0f, -1, &b};
+    const Source_Entry ea{SRC_LOAD_CASE, 1.35f, 1.0f, -1, &a},
+        eb{SRC_LOAD_CASE, 1.5f, 1.0f, -1, &b};
     Mat x(2, 2), y(3, 3);
     x.row(0)[0] = 1, x.row(0)[1] = 2, x.row(1)[0] = -3, x.row(1)[1] = 4;
     TableGuard t(New_Source_Table(3, 3, 1));
@@ -361,8 +429,10 @@ TEST(SuperpositionKernels, CallsThatDoNotFitTheBlocksAreRefused) {
         {"source columns", [&] { return Combine_Factored_Rows_2(&x.m, 1, 2, &e.b, 0, 0, 1, 0); }},
         {"target columns", [&] { return CombineFactored(&one.b, 0, 2, &e.b, 0, 1, 1, 1); }},
         {"matrix target", [&] { return Combine_Factored_Single(&x.m, 0, 2, &small.m, 0, 0, 2); }},
-        {"no source", [&] { return Combine_Plain_Map(nullptr, 0, 2, &e.b, 0, 0, nullptr, nullptr); }},
-        {"no target", [&] { return Combine_Plain_Copy(&e.b, 0, 2, nullptr, 0, 0, nullptr, nullptr); }},
+        {"no source",
+         [&] { return Combine_Plain_Map(nullptr, 0, 2, &e.b, 0, 0, nullptr, nullptr); }},
+        {"no target",
+         [&] { return Combine_Plain_Copy(&e.b, 0, 2, nullptr, 0, 0, nullptr, nullptr); }},
     };
     e.at(0, 1, 0, 0) = 42;
     for (auto& c : calls) {
@@ -383,17 +453,21 @@ TEST(SuperpositionKernels, FlagKernelsSkipEmptyRowsSetEmptyTargetsAndOrTheFlags)
         Mat x(2, 2);
         x.row(0)[0] = 3, x.row(0)[1] = -1, x.row(1)[0] = 8, x.row(1)[1] = 8;
         TableGuard rows(New_Source_Table(2, 2, 1)), t(New_Source_Table(2, 2, 0));
-        const Source_Entry e0{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &l0}, e1{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &l1};
+        const Source_Entry e0{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &l0},
+            e1{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &l1};
         const Source_Entry et{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &lt};
         Add_Cell_Entry(&e0, Get_Row_Source_Cell(rows.t, 0, 0));
         Add_Cell_Entry(&e1, Get_Row_Source_Cell(rows.t, 1, 0));
         for (int j = 0; j < 2; j++)
-            for (int s = 0; s < 2; s++) Add_Cell_Entry(&et, Get_Source_Cell(t.t, 0, j, s));
+            for (int s = 0; s < 2; s++)
+                Add_Cell_Entry(&et, Get_Source_Cell(t.t, 0, j, s));
         const int sflags[2] = {4, 0};
         Env e(2, 2);
         int tflags[2] = {0, 1};
-        if (sources) Combine_Plain_Map_Objects(&x.m, 0, 2, &e.b, 0, 0, sflags, tflags, rows.t, t.t);
-        else Combine_Plain_Map(&x.m, 0, 2, &e.b, 0, 0, sflags, tflags);
+        if (sources)
+            Combine_Plain_Map_Objects(&x.m, 0, 2, &e.b, 0, 0, sflags, tflags, rows.t, t.t);
+        else
+            Combine_Plain_Map(&x.m, 0, 2, &e.b, 0, 0, sflags, tflags);
         for (int s = 0; s < 2; s++)
             for (int j = 0; j < 2; j++) {
                 EXPECT_EQ(e.at(0, s, j, 0), 3);
@@ -410,8 +484,10 @@ TEST(SuperpositionKernels, FlagKernelsSkipEmptyRowsSetEmptyTargetsAndOrTheFlags)
         x.row(1)[0] = 6, x.row(1)[1] = 7;
         const int sflags2[2] = {2, 2};
         tflags[1] = 0;
-        if (sources) Combine_Plain_Map_Objects_2(&x.m, 0, 2, &e.b, 0, 0, sflags2, tflags, rows.t, t.t);
-        else Combine_Plain_Map_2(&x.m, 0, 2, &e.b, 0, 0, sflags2, tflags);
+        if (sources)
+            Combine_Plain_Map_Objects_2(&x.m, 0, 2, &e.b, 0, 0, sflags2, tflags, rows.t, t.t);
+        else
+            Combine_Plain_Map_2(&x.m, 0, 2, &e.b, 0, 0, sflags2, tflags);
         EXPECT_EQ(e.at(0, 1, 0, 0), 5); // 5 > 3
         EXPECT_EQ(e.at(0, 0, 0, 0), 3); // 5 is not below 3
         EXPECT_EQ(e.at(0, 0, 1, 1), -2);
@@ -438,7 +514,8 @@ TEST(SuperpositionKernels, EnvelopeFlagKernelsCopyWholeSideBlocks) {
                 src.fill(r, 0, j, {-10.0 - r - j, 2.0 + j});
             }
         TableGuard st(New_Source_Table(2, 2, 0)), tt(New_Source_Table(2, 2, 0));
-        const Source_Entry emax{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &lmax}, emin{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &lmin};
+        const Source_Entry emax{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &lmax},
+            emin{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &lmin};
         for (int r = 0; r < 2; r++)
             for (int j = 0; j < 2; j++) {
                 Add_Cell_Entry(&emax, Get_Source_Cell(st.t, r, j, 1));
@@ -446,10 +523,14 @@ TEST(SuperpositionKernels, EnvelopeFlagKernelsCopyWholeSideBlocks) {
             }
         const int sflags[2] = {1, 0};
         int tflags[2] = {0, 0};
-        if (sources) Combine_Plain_Objects(&src.b, 0, 2, &dst.b, 0, 0, sflags, tflags, st.t, tt.t);
-        else Combine_Plain_Copy(&src.b, 0, 2, &dst.b, 0, 0, sflags, tflags);
-        for (int k = 0; k < 8; k++) EXPECT_EQ(dst.v[k], src.v[k]);
-        for (int k = 8; k < 16; k++) EXPECT_EQ(dst.v[k], 0);
+        if (sources)
+            Combine_Plain_Objects(&src.b, 0, 2, &dst.b, 0, 0, sflags, tflags, st.t, tt.t);
+        else
+            Combine_Plain_Copy(&src.b, 0, 2, &dst.b, 0, 0, sflags, tflags);
+        for (int k = 0; k < 8; k++)
+            EXPECT_EQ(dst.v[k], src.v[k]);
+        for (int k = 8; k < 16; k++)
+            EXPECT_EQ(dst.v[k], 0);
         EXPECT_EQ(tflags[0], 1);
         EXPECT_EQ(tflags[1], 0);
         if (sources) {
@@ -461,8 +542,10 @@ TEST(SuperpositionKernels, EnvelopeFlagKernelsCopyWholeSideBlocks) {
         src.at(0, 1, 1, 1) = 20;
         src.at(0, 1, 0, 0) = 0;
         const int all[2] = {1, 8};
-        if (sources) Combine_Plain_Objects_2(&src.b, 0, 2, &dst.b, 0, 0, all, tflags, st.t, tt.t);
-        else Combine_Plain_Copy_2(&src.b, 0, 2, &dst.b, 0, 0, all, tflags);
+        if (sources)
+            Combine_Plain_Objects_2(&src.b, 0, 2, &dst.b, 0, 0, all, tflags, st.t, tt.t);
+        else
+            Combine_Plain_Copy_2(&src.b, 0, 2, &dst.b, 0, 0, all, tflags);
         EXPECT_EQ(dst.at(0, 1, 1, 1), 20);
         EXPECT_EQ(dst.at(0, 1, 0, 0), 10);
         EXPECT_EQ(dst.at(1, 0, 1, 0), -12);
@@ -506,17 +589,24 @@ int run_merge(const MergeKernel& k, Mat& x, Env& src, Env& dst, int r0, double f
               Extr_Source_Table* tt, const int* sflags, int* tflags) {
     const std::string n = k.name;
     const int c = dst.n;
-    if (n == "Combine_Factored_Merge") return Combine_Factored_Merge(&x.m, 0, c, &dst.b, r0, 0, f1, f2);
-    if (n == "Combine_Factored_Simple") return Combine_Factored_Simple(&x.m, 0, c, &dst.b, r0, 0, f1, f2);
+    if (n == "Combine_Factored_Merge")
+        return Combine_Factored_Merge(&x.m, 0, c, &dst.b, r0, 0, f1, f2);
+    if (n == "Combine_Factored_Simple")
+        return Combine_Factored_Simple(&x.m, 0, c, &dst.b, r0, 0, f1, f2);
     if (n == "Combine_Plain_Merge") return Combine_Plain_Merge(&x.m, 0, c, &dst.b, r0, 0);
-    if (n == "Combine_Assoc_Variant_B") return Combine_Assoc_Variant_B(&x.m, 0, c, &dst.b, r0, 0, f1, f2, e1, e2, tt);
-    if (n == "Combine_Factored_Objects_3") return Combine_Factored_Objects_3(&x.m, 0, c, &dst.b, r0, 0, f1, f2, st, tt);
-    if (n == "Combine_Plain_Map_2") return Combine_Plain_Map_2(&x.m, 0, c, &dst.b, r0, 0, sflags, tflags);
+    if (n == "Combine_Assoc_Variant_B")
+        return Combine_Assoc_Variant_B(&x.m, 0, c, &dst.b, r0, 0, f1, f2, e1, e2, tt);
+    if (n == "Combine_Factored_Objects_3")
+        return Combine_Factored_Objects_3(&x.m, 0, c, &dst.b, r0, 0, f1, f2, st, tt);
+    if (n == "Combine_Plain_Map_2")
+        return Combine_Plain_Map_2(&x.m, 0, c, &dst.b, r0, 0, sflags, tflags);
     if (n == "Combine_Plain_Map_Objects_2")
         return Combine_Plain_Map_Objects_2(&x.m, 0, c, &dst.b, r0, 0, sflags, tflags, st, tt);
     if (n == "CombineFactored") return CombineFactored(&src.b, 0, c, &dst.b, r0, 0, f1, f2);
-    if (n == "Combine_Factored_Strided") return Combine_Factored_Strided(&src.b, 0, c, &dst.b, r0, 0, f1, f2, st, tt);
-    if (n == "Combine_Plain_Copy_2") return Combine_Plain_Copy_2(&src.b, 0, c, &dst.b, r0, 0, sflags, tflags);
+    if (n == "Combine_Factored_Strided")
+        return Combine_Factored_Strided(&src.b, 0, c, &dst.b, r0, 0, f1, f2, st, tt);
+    if (n == "Combine_Plain_Copy_2")
+        return Combine_Plain_Copy_2(&src.b, 0, c, &dst.b, r0, 0, sflags, tflags);
     if (n == "Combine_Plain_Objects_2")
         return Combine_Plain_Objects_2(&src.b, 0, c, &dst.b, r0, 0, sflags, tflags, st, tt);
     return -1;
@@ -524,17 +614,20 @@ int run_merge(const MergeKernel& k, Mat& x, Env& src, Env& dst, int r0, double f
 
 std::vector<double> scaled(const double* v, int n, double f) {
     std::vector<double> out(static_cast<size_t>(n));
-    for (int k = 0; k < n; k++) out[size_t(k)] = f == 1.0 ? v[k] : f * v[k];
+    for (int k = 0; k < n; k++)
+        out[size_t(k)] = f == 1.0 ? v[k] : f * v[k];
     return out;
 }
 
 TEST(SuperpositionKernels, MergingKernelsEqualTheEnumerationOfAllCandidates) {
     std::mt19937 rng(20261227);
     std::uniform_real_distribution<double> value(-100.0, 100.0);
-    const std::vector<std::pair<double, double>> pairs = {
-        {1.35, 1.0}, {1.5, 0.0}, {0.0, 1.5}, {1.2, 1.2}, {-0.8, 1.1}, {1.0, -1.0}, {0.0, 0.0}, {1.0, 1.0}};
+    const std::vector<std::pair<double, double>> pairs = {{1.35, 1.0}, {1.5, 0.0},  {0.0, 1.5},
+                                                          {1.2, 1.2},  {-0.8, 1.1}, {1.0, -1.0},
+                                                          {0.0, 0.0},  {1.0, 1.0}};
     std::vector<QRNParamHeader> ids(100000);
-    for (size_t i = 0; i < ids.size(); i++) ids[i].id = int(i);
+    for (size_t i = 0; i < ids.size(); i++)
+        ids[i].id = int(i);
     for (const MergeKernel& k : merge_kernels) {
         for (int trial = 0; trial < 40; trial++) {
             SCOPED_TRACE(std::string(k.name) + " trial " + std::to_string(trial));
@@ -545,18 +638,23 @@ TEST(SuperpositionKernels, MergingKernelsEqualTheEnumerationOfAllCandidates) {
             TableGuard tt(New_Source_Table(rows + r0, n, 0));
             // Reference state per (row, component, side): the kept candidate.
             std::vector<RefState> kept(size_t(rows + r0) * n * 2);
-            auto slot = [&](int r, int j, int s) -> RefState& { return kept[(size_t(r) * n + j) * 2 + s]; };
+            auto slot = [&](int r, int j, int s) -> RefState& {
+                return kept[(size_t(r) * n + j) * 2 + s];
+            };
             for (int r = 0; r < rows + r0; r++)
                 for (int j = 0; j < n; j++)
                     for (int s = 0; s < 2; s++) {
-                        for (int c = 0; c < n; c++) dst.at(r, s, j, c) = value(rng);
+                        for (int c = 0; c < n; c++)
+                            dst.at(r, s, j, c) = value(rng);
                         // A first state to pass: far out, or on the wrong side of 0 so that the
                         // zero candidates of a zero factor get in and tie later.
                         const double far = 150 + value(rng) / 10;
                         dst.at(r, s, j, j) = (rng() % 2 ? far : -far) * (s ? 1 : -1);
                         const Source_Entry e{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &ids[next_id++]};
                         Add_Cell_Entry(&e, Get_Source_Cell(tt.t, r, j, s));
-                        slot(r, j, s) = {std::vector<double>(dst.vec(r, s, j), dst.vec(r, s, j) + n), e.ref, 1.0f};
+                        slot(r, j,
+                             s) = {std::vector<double>(dst.vec(r, s, j), dst.vec(r, s, j) + n),
+                                   e.ref, 1.0f};
                     }
             // Later contributions reach further, so that the kept state moves.
             std::vector<int> tflags(size_t(rows + r0), 1);
@@ -566,14 +664,16 @@ TEST(SuperpositionKernels, MergingKernelsEqualTheEnumerationOfAllCandidates) {
                 const double scale = 1.0 + 0.6 * step;
                 Mat x(rows, n);
                 Env src(rows, n);
-                TableGuard st(k.matrix ? New_Source_Table(rows, n, 1) : New_Source_Table(rows, n, 0));
+                TableGuard st(k.matrix ? New_Source_Table(rows, n, 1)
+                                       : New_Source_Table(rows, n, 0));
                 const float sf = 0.5f + float(rng() % 4);
                 const Source_Entry e1{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &ids[next_id++]};
                 const Source_Entry e2{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &ids[next_id++]};
                 std::vector<int> sflags(size_t(rows), 1);
                 for (int i = 0; i < rows; i++) {
                     if (k.matrix) {
-                        for (int c = 0; c < n; c++) x.row(i)[c] = scale * value(rng);
+                        for (int c = 0; c < n; c++)
+                            x.row(i)[c] = scale * value(rng);
                         const Source_Entry e{SRC_LOAD_CASE, sf, 1.0f, -1, &ids[next_id++]};
                         Add_Cell_Entry(&e, Get_Row_Source_Cell(st.t, i, 0));
                     } else {
@@ -617,10 +717,12 @@ TEST(SuperpositionKernels, MergingKernelsEqualTheEnumerationOfAllCandidates) {
                             RefState& keep = slot(r0 + i, j, s);
                             for (const Cand& c : s ? up : down) {
                                 const double lead = c.f == 1.0 ? c.v[j] : c.f * c.v[j];
-                                const bool better = s ? lead > keep.v[size_t(j)] : lead < keep.v[size_t(j)];
+                                const bool better =
+                                    s ? lead > keep.v[size_t(j)] : lead < keep.v[size_t(j)];
                                 if (!better) continue;
-                                const Source_Cell* from =
-                                    k.matrix ? Get_Row_Source_Cell(st.t, i, 0) : Get_Source_Cell(st.t, i, j, c.side);
+                                const Source_Cell* from = k.matrix
+                                                              ? Get_Row_Source_Cell(st.t, i, 0)
+                                                              : Get_Source_Cell(st.t, i, j, c.side);
                                 const Source_Entry& se = from->table->pool[from->first];
                                 const Source_Entry& chosen = c.which == 2 ? e2 : e1;
                                 keep.v = scaled(c.v, n, c.f);
@@ -636,7 +738,8 @@ TEST(SuperpositionKernels, MergingKernelsEqualTheEnumerationOfAllCandidates) {
                     for (int s = 0; s < 2; s++) {
                         const RefState& keep = slot(r, j, s);
                         for (int c = 0; c < n; c++)
-                            ASSERT_EQ(dst.at(r, s, j, c), keep.v[size_t(c)]) << "row " << r << " j " << j << " side " << s;
+                            ASSERT_EQ(dst.at(r, s, j, c), keep.v[size_t(c)])
+                                << "row " << r << " j " << j << " side " << s;
                         if (k.record == 0) continue;
                         auto e = entries_of(Get_Source_Cell(tt.t, r, j, s));
                         ASSERT_EQ(e.size(), 1u);

@@ -14,11 +14,9 @@
 
 namespace {
 
-using srctest::TableGuard;
 using srctest::entries_of;
 using srctest::record;
-
-
+using srctest::TableGuard;
 
 std::string label(const Source_Cell* cell, int flags = 0, const char* const* names = nullptr) {
     std::vector<char> buffer(4000);
@@ -33,7 +31,8 @@ Source_Entry lc(const QRNParamHeader* h, float factor, float second = 1.0f) {
 // The free entries of a table, walked from the free-list head.
 int free_walk(const Extr_Source_Table* t) {
     int n = 0;
-    for (int i = t->free_cell->first; i >= 0 && n <= t->capacity; i = t->pool[i].next) n++;
+    for (int i = t->free_cell->first; i >= 0 && n <= t->capacity; i = t->pool[i].next)
+        n++;
     return n;
 }
 
@@ -61,7 +60,8 @@ TEST(SourceTables, FirstEntryGrowsThePoolToTwiceTheRowsAndAHundred) {
 TEST(SourceTables, PoolGrowsGeometricallyAfterItsFirstStepAndKeepsTheLabels) {
     TableGuard t(New_Source_Table(1, 1, 0));
     std::vector<QRNParamHeader> ids(700);
-    for (size_t i = 0; i < ids.size(); i++) ids[i].id = int(i);
+    for (size_t i = 0; i < ids.size(); i++)
+        ids[i].id = int(i);
     Source_Cell* a = Get_Source_Cell(t.t, 0, 0, 0);
     Source_Cell* b = Get_Source_Cell(t.t, 0, 0, 1);
     std::vector<int> capacities;
@@ -71,7 +71,8 @@ TEST(SourceTables, PoolGrowsGeometricallyAfterItsFirstStepAndKeepsTheLabels) {
         ASSERT_EQ(Add_Cell_Entry(&e, i % 3 ? a : b), 1);
         std::string& w = i % 3 ? want_a : want_b;
         w += (w.empty() ? "Lf" : "+Lf") + std::to_string(i);
-        if (capacities.empty() || capacities.back() != t.t->capacity) capacities.push_back(t.t->capacity);
+        if (capacities.empty() || capacities.back() != t.t->capacity)
+            capacities.push_back(t.t->capacity);
     }
     EXPECT_EQ(capacities, (std::vector<int>{102, 204, 408, 816}));
     EXPECT_EQ(label(a), want_a);
@@ -83,7 +84,8 @@ TEST(SourceTables, CellAddressing) {
     TableGuard t(New_Source_Table(3, 4, 2));
     EXPECT_EQ(Get_Source_Cell(t.t, 1, 2, 0), t.t->cells + 1 * 10 + 2);
     EXPECT_EQ(Get_Source_Cell(t.t, 1, 2, 1), t.t->cells + 1 * 10 + 4 + 2);
-    for (int side : {-1, 2, 7}) EXPECT_EQ(Get_Source_Cell(t.t, 1, 2, side), Get_Source_Cell(t.t, 1, 2, 0));
+    for (int side : {-1, 2, 7})
+        EXPECT_EQ(Get_Source_Cell(t.t, 1, 2, side), Get_Source_Cell(t.t, 1, 2, 0));
     EXPECT_EQ(Get_Row_Source_Cell(t.t, 2, 1), t.t->cells + 2 * 10 + 8 + 1);
     EXPECT_EQ(t.t->free_cell, t.t->cells + 30);
     EXPECT_EQ(Get_Source_Cell(t.t, 3, 0, 0), nullptr);
@@ -153,7 +155,8 @@ TEST(SourceTables, SetClearCopyAppendAndPrepend) {
     EXPECT_EQ(Clear_Source_Cell(a), 1);
     EXPECT_EQ(t.t->free_cell->count, capacity);
     EXPECT_EQ(free_walk(t.t), capacity);
-    for (int i = 0; i < capacity; i++) Add_Cell_Entry(&e1, a);
+    for (int i = 0; i < capacity; i++)
+        Add_Cell_Entry(&e1, a);
     EXPECT_EQ(t.t->capacity, capacity);
     EXPECT_EQ(t.t->free_cell->count, 0);
     EXPECT_EQ(Clear_Source_Cell(nullptr), 0);
@@ -183,7 +186,8 @@ TEST(SourceTables, ResetFreesEveryEntryAndKeepsThePool) {
     TableGuard t(New_Source_Table(2, 1, 1));
     QRNParamHeader l = record(5);
     const Source_Entry e = lc(&l, 1.0f);
-    for (int i = 0; i < 10; i++) Add_Cell_Entry(&e, Get_Row_Source_Cell(t.t, i % 2, 0));
+    for (int i = 0; i < 10; i++)
+        Add_Cell_Entry(&e, Get_Row_Source_Cell(t.t, i % 2, 0));
     ASSERT_EQ(Reset_Source_Table(t.t), 1);
     EXPECT_EQ(t.t->capacity, 104);
     EXPECT_EQ(t.t->free_cell->count, 104);
@@ -229,28 +233,38 @@ TEST(SourceTables, CompositeEntriesAreExpandedInTheirOrder) {
     } cases[] = {
         {"all parts", 0, true, true, "Nw3:Ex2:Gr4:Lk5:3*Lf9"},
         {"without the collective", 0, false, true, "Nw3:Ex2:Gr4:3*Lf9"},
-        {"0x8000000 leaves out collective and group", SRC_NO_COLLECTIVE, true, true, "Nw3:Ex2:3*Lf9"},
-        {"0x8000000 keeps a group without collective", SRC_NO_COLLECTIVE, false, true, "Nw3:Ex2:Gr4:3*Lf9"},
+        {"0x8000000 leaves out collective and group", SRC_NO_COLLECTIVE, true, true,
+         "Nw3:Ex2:3*Lf9"},
+        {"0x8000000 keeps a group without collective", SRC_NO_COLLECTIVE, false, true,
+         "Nw3:Ex2:Gr4:3*Lf9"},
         {"0x40000000 adds the collective's rows", SRC_WITH_ROWS, true, false,
          "Nw3:Ex2:Lk5:1.35*Lf1+0.7*1.5*Ew7+3*Lf9"},
-        {"the rows alone", SRC_NO_COLLECTIVE | SRC_WITH_ROWS, true, true, "Nw3:Ex2:1.35*Lf1+0.7*1.5*Ew7+3*Lf9"},
+        {"the rows alone", SRC_NO_COLLECTIVE | SRC_WITH_ROWS, true, true,
+         "Nw3:Ex2:1.35*Lf1+0.7*1.5*Ew7+3*Lf9"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Source_Cell* cell = Get_Source_Cell(t.t, 0, 1, 1);
         Clear_Source_Cell(cell);
-        const Source_Composite rec{rows, 1, 1, c.collective ? o.collective : nullptr, o.rule,
-                                   c.group ? o.group : nullptr, o.verification};
+        const Source_Composite rec{rows,
+                                   1,
+                                   1,
+                                   c.collective ? o.collective : nullptr,
+                                   o.rule,
+                                   c.group ? o.group : nullptr,
+                                   o.verification};
         const Source_Entry e{SRC_COMPOSITE | c.modifiers, 1.5f, 0.0f, -1, &rec};
         ASSERT_EQ(Add_Cell_Entry(&e, cell), 1);
         EXPECT_EQ(label(cell), c.want);
     }
     // The extremisation and group entries carry component and side.
     const char* names[] = {"nx", "ny", "nxy"};
-    EXPECT_EQ(label(Get_Source_Cell(t.t, 0, 1, 1), LABEL_SIDE_NAMES, names), "Nw3:Ex2[max ny]:1.35*Lf1+0.7*1.5*Ew7+3*Lf9");
+    EXPECT_EQ(label(Get_Source_Cell(t.t, 0, 1, 1), LABEL_SIDE_NAMES, names),
+              "Nw3:Ex2[max ny]:1.35*Lf1+0.7*1.5*Ew7+3*Lf9");
     // The builder without a verification.
     Source_Cell* cell = Get_Source_Cell(t.t, 0, 2, 0);
-    ASSERT_EQ(Add_Composite_Entry(rows, 2, 0, o.collective, nullptr, o.group, 0, 1.0f, 0.0f, cell), 1);
+    ASSERT_EQ(Add_Composite_Entry(rows, 2, 0, o.collective, nullptr, o.group, 0, 1.0f, 0.0f, cell),
+              1);
     EXPECT_EQ(label(cell, LABEL_SIDE_NAMES, names), "Gr4[min nxy]:Lk5:2*Lf9");
     Clear_Source_Cell(cell);
     ASSERT_EQ(Add_Composite_Entry(nullptr, 0, 0, o.collective, nullptr, o.group,
@@ -266,9 +280,9 @@ TEST(SourceTables, CompositeEntriesAreExpandedInTheirOrder) {
 // ---- labels ----
 
 TEST(SourceLabels, ThePartsLabels) {
-    QRNParamHeader nw3 = record(3), lk5 = record(5), lf1 = record(1), lf2 = record(2), lf4 = record(4),
-                   ip3 = record(50003), lf7 = record(7), ew2 = record(2), lk9 = record(9), ex2 = record(2),
-                   gr4 = record(4);
+    QRNParamHeader nw3 = record(3), lk5 = record(5), lf1 = record(1), lf2 = record(2),
+                   lf4 = record(4), ip3 = record(50003), lf7 = record(7), ew2 = record(2),
+                   lk9 = record(9), ex2 = record(2), gr4 = record(4);
     struct Case {
         const char* what;
         std::vector<Source_Entry> entries;
@@ -276,14 +290,20 @@ TEST(SourceLabels, ThePartsLabels) {
         const char* want;
     } cases[] = {
         {"the Part's label",
-         {{SRC_VERIFICATION, 1, 1, -1, &nw3}, {SRC_OWNER_COLLECTIVE, 0, 0, -1, &lk5}, lc(&lf1, 1.35f), lc(&lf2, 1.35f),
+         {{SRC_VERIFICATION, 1, 1, -1, &nw3},
+          {SRC_OWNER_COLLECTIVE, 0, 0, -1, &lk5},
+          lc(&lf1, 1.35f),
+          lc(&lf2, 1.35f),
           lc(&lf4, 1.5f)},
          0,
          "Nw3:Lk5:1.35*(Lf1+Lf2)+1.5*Lf4"},
         {"both factors", {lc(&lf1, 1.35f, 0.9f)}, 0, "0.9*1.35*Lf1"},
         {"second factor only", {lc(&lf1, 1.0f, 0.9f)}, 0, "0.9*Lf1"},
         {"imperfection", {lc(&ip3, 1.0f)}, 0, "Ip3"},
-        {"zero factor", {lc(&lf1, 1.0f), lc(&lf7, 0.0f), lc(&lf2, 1.5f, 0.0f), lc(&lf4, 2.0f)}, 0, "Lf1+2*Lf4"},
+        {"zero factor",
+         {lc(&lf1, 1.0f), lc(&lf7, 0.0f), lc(&lf2, 1.5f, 0.0f), lc(&lf4, 2.0f)},
+         0,
+         "Lf1+2*Lf4"},
         {"factors of 1 need no group", {lc(&lf1, 1.0f), lc(&lf2, 1.0f)}, 0, "Lf1+Lf2"},
         {"group closes before other factors",
          {lc(&lf1, 1.5f), lc(&lf2, 1.5f), lc(&lf4, 1.35f), lc(&lf7, 1.35f)},
@@ -293,15 +313,26 @@ TEST(SourceLabels, ThePartsLabels) {
          {{SRC_ACTION, 1, 1, -1, &ew2}, {SRC_COLLECTIVE, 2, 1, -1, &lk9}, lc(nullptr, 1.0f)},
          0,
          "Ew2+2*Lk9+??"},
-        {"member index of a group", {{SRC_GROUP, 2, -1, -1, &gr4}, lc(&lf1, 1.0f)}, 0, "Gr4[3]:Lf1"},
-        {"side names without names are ignored", {{SRC_EXTREMISATION, 1, 1, -1, &ex2}}, LABEL_SIDE_NAMES, "Ex2:"},
+        {"member index of a group",
+         {{SRC_GROUP, 2, -1, -1, &gr4}, lc(&lf1, 1.0f)},
+         0,
+         "Gr4[3]:Lf1"},
+        {"side names without names are ignored",
+         {{SRC_EXTREMISATION, 1, 1, -1, &ex2}},
+         LABEL_SIDE_NAMES,
+         "Ex2:"},
         {"left out",
-         {{SRC_VERIFICATION, 1, 1, -1, &nw3}, {SRC_EXTREMISATION, 0, 0, -1, &ex2}, {SRC_OWNER_COLLECTIVE, 0, 0, -1, &lk5},
-          {SRC_GROUP, 0, 0, -1, &gr4}, lc(&lf1, 1.0f)},
+         {{SRC_VERIFICATION, 1, 1, -1, &nw3},
+          {SRC_EXTREMISATION, 0, 0, -1, &ex2},
+          {SRC_OWNER_COLLECTIVE, 0, 0, -1, &lk5},
+          {SRC_GROUP, 0, 0, -1, &gr4},
+          lc(&lf1, 1.0f)},
          LABEL_NO_VERIFICATION | LABEL_NO_COLLECTIVE,
          "Ex2:Gr4:Lf1"},
         {"all headers left out",
-         {{SRC_VERIFICATION, 1, 1, -1, &nw3}, {SRC_EXTREMISATION, 0, 0, -1, &ex2}, {SRC_GROUP, 0, 0, -1, &gr4},
+         {{SRC_VERIFICATION, 1, 1, -1, &nw3},
+          {SRC_EXTREMISATION, 0, 0, -1, &ex2},
+          {SRC_GROUP, 0, 0, -1, &gr4},
           lc(&lf1, 1.0f)},
          LABEL_NO_VERIFICATION | LABEL_NO_EXTREMISATION | LABEL_NO_GROUP,
          "Lf1"},
@@ -311,7 +342,8 @@ TEST(SourceLabels, ThePartsLabels) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Clear_Source_Cell(cell);
-        for (const Source_Entry& e : c.entries) ASSERT_EQ(Add_Cell_Entry(&e, cell), 1);
+        for (const Source_Entry& e : c.entries)
+            ASSERT_EQ(Add_Cell_Entry(&e, cell), 1);
         EXPECT_EQ(label(cell, c.flags), c.want);
     }
 }
@@ -323,14 +355,22 @@ TEST(SourceLabels, ShortBuffersEndInDotsAndBadArgumentsAreRefused) {
     char buffer[32];
     EXPECT_EQ(Format_Source_Labels(buffer, 16, cell, 0, nullptr), 0);
     EXPECT_STREQ(buffer, "");
-    const Source_Entry es[] = {{SRC_VERIFICATION, 1, 1, -1, &nw3}, {SRC_OWNER_COLLECTIVE, 0, 0, -1, &lk5}, lc(&lf1, 1.35f)};
-    for (const Source_Entry& e : es) Add_Cell_Entry(&e, cell);
+    const Source_Entry es[] = {{SRC_VERIFICATION, 1, 1, -1, &nw3},
+                               {SRC_OWNER_COLLECTIVE, 0, 0, -1, &lk5},
+                               lc(&lf1, 1.35f)};
+    for (const Source_Entry& e : es)
+        Add_Cell_Entry(&e, cell);
     struct Case {
         int size;
         int result;
         const char* text;
-    } cases[] = {{10, 9, "Nw3:Lk..."}, {4, 3, "..."}, {3, 2, ".."}, {2, 1, "."}, {1, 0, ""},
-                 {17, 16, "Nw3:Lk5:1.35*Lf1"}, {16, 15, "Nw3:Lk5:1.35..."}};
+    } cases[] = {{10, 9, "Nw3:Lk..."},
+                 {4, 3, "..."},
+                 {3, 2, ".."},
+                 {2, 1, "."},
+                 {1, 0, ""},
+                 {17, 16, "Nw3:Lk5:1.35*Lf1"},
+                 {16, 15, "Nw3:Lk5:1.35..."}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.size);
         EXPECT_EQ(Format_Source_Labels(buffer, c.size, cell, 0, nullptr), c.result);
@@ -349,7 +389,8 @@ TEST(SourceLabels, ShortBuffersEndInDotsAndBadArgumentsAreRefused) {
 
 // Load cases 10000 .. 10013 and action 100014: a label of 120 characters, "+" at 7, 15, ..., 111.
 // The records live in ids, which must outlast the cell's entries.
-void long_label(Extr_Source_Table* t, Source_Cell* cell, std::vector<QRNParamHeader>& ids, int count) {
+void long_label(Extr_Source_Table* t, Source_Cell* cell, std::vector<QRNParamHeader>& ids,
+                int count) {
     ids.assign(static_cast<size_t>(count), QRNParamHeader{});
     Clear_Source_Cell(cell);
     for (int i = 0; i < count; i++) {
@@ -360,7 +401,8 @@ void long_label(Extr_Source_Table* t, Source_Cell* cell, std::vector<QRNParamHea
     }
 }
 
-std::string print(const Source_Cell* cell, const char* lead, int w1, const char* cont, int w2, int fill) {
+std::string print(const Source_Cell* cell, const char* lead, int w1, const char* cont, int w2,
+                  int fill) {
     FILE* f = std::tmpfile();
     EXPECT_EQ(Print_Source_Label(f, cell, 0, lead, w1, cont, w2, fill, nullptr), 1);
     std::string s = testutil::All_Of(f);
@@ -374,7 +416,8 @@ TEST(SourceLabels, PrintedLabelsBreakAtTheLastPlusWithinTheWidth) {
     EXPECT_EQ(print(cell, "lead", 80, "  ", 80, '.'), ""); // empty: nothing, not even the lead
     std::vector<QRNParamHeader> ids, two;
     long_label(t.t, cell, ids, 15);
-    const std::string first = "Lf10000+Lf10001+Lf10002+Lf10003+Lf10004+Lf10005+Lf10006+Lf10007+Lf10008+Lf10009";
+    const std::string first =
+        "Lf10000+Lf10001+Lf10002+Lf10003+Lf10004+Lf10005+Lf10006+Lf10007+Lf10008+Lf10009";
     const std::string second = "+Lf10010+Lf10011+Lf10012+Lf10013+Ew100014";
     ASSERT_EQ(first.size() + second.size(), 120u);
     EXPECT_EQ(print(cell, "Lf: ", 80, "    ", 80, 0), "Lf: " + first + "\n    " + second);
@@ -393,11 +436,15 @@ TEST(SourceLabels, PrintedLabelsBreakAtTheLastPlusWithinTheWidth) {
 
 // A table of 3 rows, 2 components and one row cell with lists of every kind.
 struct Filled {
-    QRNParamHeader nw = record(3), lk = record(5), l1 = record(1), l2 = record(2), ip = record(50004);
+    QRNParamHeader nw = record(3), lk = record(5), l1 = record(1), l2 = record(2),
+                   ip = record(50004);
     TableGuard t{New_Source_Table(3, 2, 1)};
     Filled() {
-        const Source_Entry es[] = {{SRC_VERIFICATION, 1, 1, -1, &nw}, {SRC_OWNER_COLLECTIVE, 0, 0, -1, &lk},
-                                   lc(&l1, 1.35f), lc(&l2, 1.35f), lc(&ip, 1.5f, 0.9f)};
+        const Source_Entry es[] = {{SRC_VERIFICATION, 1, 1, -1, &nw},
+                                   {SRC_OWNER_COLLECTIVE, 0, 0, -1, &lk},
+                                   lc(&l1, 1.35f),
+                                   lc(&l2, 1.35f),
+                                   lc(&ip, 1.5f, 0.9f)};
         for (int r = 0; r < 3; r++)
             for (int k = 0; k <= r + 1 && k < 5; k++) {
                 Add_Cell_Entry(&es[k], Get_Source_Cell(t.t, r, r % 2, r % 2));
@@ -409,7 +456,8 @@ struct Filled {
         std::vector<std::string> out;
         for (int r = 0; r < 3; r++) {
             for (int c = 0; c < 2; c++)
-                for (int s = 0; s < 2; s++) out.push_back(label(Get_Source_Cell(table, r, c, s)));
+                for (int s = 0; s < 2; s++)
+                    out.push_back(label(Get_Source_Cell(table, r, c, s)));
             out.push_back(label(Get_Row_Source_Cell(table, r, 0)));
         }
         return out;
@@ -463,7 +511,8 @@ TEST(SourceRecords, HexFormBreaksItsLines) {
                              " 00 20 00 00 00 00 80 3f 00 00\n 80 3f ";
     EXPECT_EQ(text.substr(0, head.size()), head);
     size_t lines = 0;
-    for (char c : text) lines += c == '\n';
+    for (char c : text)
+        lines += c == '\n';
     EXPECT_EQ(lines, 1 + 3 * 2 + 1 + 102 * 2u);
 }
 
@@ -475,7 +524,8 @@ TEST(SourceRecords, LoadingIntoALargerPoolKeepsTheExtraEntriesFree) {
     TableGuard big(New_Source_Table(3, 2, 1));
     QRNParamHeader l = record(8);
     const Source_Entry e = lc(&l, 1.0f);
-    for (int i = 0; i < 300; i++) Add_Cell_Entry(&e, Get_Source_Cell(big.t, 0, 0, 0));
+    for (int i = 0; i < 300; i++)
+        Add_Cell_Entry(&e, Get_Source_Cell(big.t, 0, 0, 0));
     const int capacity = big.t->capacity;
     ASSERT_GT(capacity, f.t.t->capacity);
     ASSERT_EQ(Load_Source_Table(file, big.t), 1);
@@ -485,7 +535,8 @@ TEST(SourceRecords, LoadingIntoALargerPoolKeepsTheExtraEntriesFree) {
     const int used = f.t.t->capacity - f.t.t->free_cell->count;
     EXPECT_EQ(big.t->free_cell->count, capacity - used);
     EXPECT_EQ(free_walk(big.t), capacity - used);
-    for (int i = 0; i < capacity - used; i++) Add_Cell_Entry(&e, Get_Source_Cell(big.t, 2, 1, 1));
+    for (int i = 0; i < capacity - used; i++)
+        Add_Cell_Entry(&e, Get_Source_Cell(big.t, 2, 1, 1));
     EXPECT_EQ(big.t->capacity, capacity);
 }
 
@@ -497,7 +548,8 @@ TEST(SourceRecords, BrokenRecordsLeaveAnEmptyTable) {
     std::fclose(file);
     auto patched = [&](size_t at, uint32_t v) {
         std::string b = bytes;
-        for (int k = 0; k < 4; k++) b[at + size_t(k)] = char((v >> (8 * k)) & 0xFF);
+        for (int k = 0; k < 4; k++)
+            b[at + size_t(k)] = char((v >> (8 * k)) & 0xFF);
         return b;
     };
     const size_t cells = 3 * 5 + 1, entries = 4 + cells * 16 + 4;
@@ -520,7 +572,8 @@ TEST(SourceRecords, BrokenRecordsLeaveAnEmptyTable) {
         FILE* in = testutil::Stream_Of(c.bytes);
         EXPECT_EQ(Load_Source_Table(in, t.t), 0);
         std::fclose(in);
-        for (const std::string& l : f.labels(t.t)) EXPECT_EQ(l, "");
+        for (const std::string& l : f.labels(t.t))
+            EXPECT_EQ(l, "");
         EXPECT_EQ(t.t->free_cell->count, t.t->capacity);
         // Still usable.
         const Source_Entry e = lc(&f.l1, 1.0f);

@@ -94,7 +94,8 @@ TEST(CollectiveList, WriteThenReadGivesTheSameCollectives) {
         const Lastkollektiv* r = LkGruppe_Get_Lastkollektiv(back.g, i);
         EXPECT_EQ(r->header.id, want[i]->header.id);
         EXPECT_EQ(r->header.type, want[i]->header.type);
-        EXPECT_STREQ(r->header.name ? r->header.name : "", want[i]->header.name ? want[i]->header.name : "");
+        EXPECT_STREQ(r->header.name ? r->header.name : "",
+                     want[i]->header.name ? want[i]->header.name : "");
         EXPECT_EQ(r->header.flags, 100 + i); // the group's running index + i
         EXPECT_EQ(r->group, back.g);
         ASSERT_EQ(Lastkollektiv_Get_Row_Count(r), Lastkollektiv_Get_Row_Count(want[i]));
@@ -116,13 +117,15 @@ TEST(CollectiveList, FlagsGiveTheKindCodes) {
         int flags;
         int code;
         const char* ref;
-    } cases[] = {{0, 0x2, "1"},        {1, 0x1, "1"},          {0x100, 0x100002, "1"}, {0x201, 0x200001, "2"},
-                 {0x300, 0x300002, "-4"}, {0x301, 0x300001, "2"}, {4, 0x1, "2"}};
+    } cases[] = {{0, 0x2, "1"},          {1, 0x1, "1"},           {0x100, 0x100002, "1"},
+                 {0x201, 0x200001, "2"}, {0x300, 0x300002, "-4"}, {0x301, 0x300001, "2"},
+                 {4, 0x1, "2"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.flags);
         Group group;
-        LkListData* d = read("1 /\n5 " + std::to_string(c.flags) + " 1 'K' /\n" + c.ref + " 1.0 1.35 /\n",
-                             group.g, model.m);
+        LkListData* d =
+            read("1 /\n5 " + std::to_string(c.flags) + " 1 'K' /\n" + c.ref + " 1.0 1.35 /\n",
+                 group.g, model.m);
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(Collective_List_Get(d, 0)->header.type, c.code);
         Free_Collective_Groups(d);
@@ -145,12 +148,15 @@ TEST(CollectiveList, RowReferencesAndMissingObjects) {
         const char* text;
         const char* message;
     } cases[] = {
-        {"1 /\n12 0 1 'K' /\n-5 1.0 1.0 /\n", "Fehler: Nachweis 7: Lastkollektiv 12: Imperfektion -5 existiert nicht."},
-        {"1 /\n12 0 1 'K' /\n99 1.0 1.0 /\n", "Fehler: Nachweis 7: Lastkollektiv 12: Lastfall 99 existiert nicht."},
+        {"1 /\n12 0 1 'K' /\n-5 1.0 1.0 /\n",
+         "Fehler: Nachweis 7: Lastkollektiv 12: Imperfektion -5 existiert nicht."},
+        {"1 /\n12 0 1 'K' /\n99 1.0 1.0 /\n",
+         "Fehler: Nachweis 7: Lastkollektiv 12: Lastfall 99 existiert nicht."},
         {"1 /\n12 1 1 'K' /\n9 1.0 1.0 /\n",
          "Fehler: Lastkollektivgruppe 7: Lastkollektiv 12: Einwirkung 9 existiert nicht."},
         {"2 /\n12 0 0 'K' /\n13 0\n", "Lesefehler: Lastkollektivgruppe 7: 2. Lastkollektiv."},
-        {"1 /\n12 0 2 'K' /\n1 1.0 1.35 /\n2 1.0 /\n", "Lesefehler: Lastkollektivgruppe 7: Lastkollektiv 12."},
+        {"1 /\n12 0 2 'K' /\n1 1.0 1.35 /\n2 1.0 /\n",
+         "Lesefehler: Lastkollektivgruppe 7: Lastkollektiv 12."},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.text);
@@ -163,13 +169,15 @@ TEST(CollectiveList, FactorsThatAreNotFiniteNumbersAreRefused) {
     Model model;
     Messages messages;
     Group group;
-    for (const char* row : {"1 nan 1.35 /\n", "1 1.0 inf /\n", "1 -infinity 1.0 /\n", "1 1.0 NAN /\n"}) {
+    for (const char* row :
+         {"1 nan 1.35 /\n", "1 1.0 inf /\n", "1 -infinity 1.0 /\n", "1 1.0 NAN /\n"}) {
         SCOPED_TRACE(row);
         const int before = plat::Message_Count();
         EXPECT_EQ(read(std::string("1 /\n12 0 1 'K' /\n") + row, group.g, model.m), nullptr);
         EXPECT_EQ(plat::Message_Count(), before + 1);
     }
-    EXPECT_NE(messages.text().find("Lesefehler: Lastkollektivgruppe 7: Lastkollektiv 12."), std::string::npos);
+    EXPECT_NE(messages.text().find("Lesefehler: Lastkollektivgruppe 7: Lastkollektiv 12."),
+              std::string::npos);
 }
 
 TEST(CollectiveList, NamesCountsAndOptionalLines) {
@@ -183,12 +191,14 @@ TEST(CollectiveList, NamesCountsAndOptionalLines) {
         int count;
         std::string name;
     } cases[] = {
-        {"name cut at 99", "1 /\n12 0 1 '" + long_name + "' /\n1 1.0 1.0 /\n", 1, std::string(99, 'x')},
+        {"name cut at 99", "1 /\n12 0 1 '" + long_name + "' /\n1 1.0 1.0 /\n", 1,
+         std::string(99, 'x')},
         {"trailing blanks removed", "1 /\n12 0 1 'Grund   ' /\n1 1.0 1.0 /\n", 1, "Grund"},
         {"name without apostrophe", "1 /\n12 0 1 Grund /\n1 1.0 1.0 /\n", 1, ""},
         {"count 0", "0 /\n", 0, ""},
         {"negative count", "-2 /\n", 0, ""},
-        {"value block and a skipped line", "1 /\n12 0 1 'K' 1 /\n2 1 0 5 6 2.5 /\nskipped\n1 1.0 1.0 /\n", 1, "K"},
+        {"value block and a skipped line",
+         "1 /\n12 0 1 'K' 1 /\n2 1 0 5 6 2.5 /\nskipped\n1 1.0 1.0 /\n", 1, "K"},
         {"a skipped line", "1 /\n12 0 1 'K' 2 /\nskipped\n1 1.0 1.0 /\n", 1, "K"},
         // The collective generator of the verification editor indents and writes "%f".
         {"indented lines", "  1 /\n    12 0 1 'K' /\n        1 1.000000 1.350000 /\n", 1, "K"},
