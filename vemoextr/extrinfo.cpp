@@ -506,8 +506,13 @@ bool load_record(Record_Reader& in, Extr_Source_Table* t) {
     if (!in.read32(&n)) return false;
     in.end_line();
     if (n < 0) n = 0;
-    if (n > t->capacity && !resize_pool(t, n)) return false;
     for (int32_t i = 0; i < n; i++) {
+        // The pool grows to n as the entries arrive, so that a damaged count cannot claim
+        // memory the record does not fill.
+        if (i >= t->capacity) {
+            const int32_t step = t->capacity > 4096 ? t->capacity : 4096;
+            if (!resize_pool(t, n - i > step ? t->capacity + step : n)) return false;
+        }
         if (!in.read(b, 20)) return false;
         Source_Entry& e = t->pool[i];
         e.kind = int32_t(get32(b));

@@ -565,6 +565,7 @@ TEST(SourceRecords, BrokenRecordsLeaveAnEmptyTable) {
         {"count without list", patched(4 + 16 * 2, 2)},
         {"next index outside the entries", patched(entries + 16, 777)},
         {"unknown reference", patched(entries + 12, 0x7FFFFFF0)},
+        {"entry count far beyond the record", patched(entries - 4, 0x7FFFFFF0)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
