@@ -1,6 +1,7 @@
 // The list kind of collective groups and its calculation text form.
 #include "nwgncalc.h"
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -166,8 +167,10 @@ LkListData* Read_Collective_Groups(FILE* stream, Lastkollektivgruppe* group, Las
         const bool actions = (code & 0xF) == NCHW_ROW_ACTION;
         for (int r = 0; r < rows; r++) {
             int ref;
-            float a, b;
-            if (std::fscanf(stream, " %d %f %f", &ref, &a, &b) != 3) {
+            double a, b;
+            // A factor that is not a finite number would spoil every superposition it enters.
+            if (std::fscanf(stream, " %d %lf %lf", &ref, &a, &b) != 3 || !std::isfinite(a) ||
+                !std::isfinite(b)) {
                 PrintMessage("Lesefehler: Lastkollektivgruppe %d: Lastkollektiv %d.", g, number);
                 return fail();
             }

@@ -1,0 +1,710 @@
+// Superposition kernels over value matrices and envelope blocks.
+//
+// Extremes are kept with strict comparisons: a later contribution replaces a stored extreme only
+// when its leading value is strictly greater (maximum side) or strictly smaller (minimum side).
+// Every kernel tests its factors once per call: with both factors exactly 1 it copies and
+// compares without multiplying. Any other factor, a NaN among them, takes the factored path, so
+// that a broken factor shows in the results instead of being superposed unscaled.
+#include "appextr.h"
+
+#include <cstddef>
+#include <cstring>
+
+namespace {
+
+// ---- block access ----
+
+bool fits_matrix(const Value_Matrix* m, int r0, int rows, int offset, int n) {
+    if (!m || r0 < 0 || rows < 0 || r0 > m->rows - rows) return false;
+    if (rows > 0 && !m->data) return false;
+    return offset >= 0 && n >= 0 && offset <= m->stride - n;
+}
+
+bool fits_envelope(const Envelope_Block* b, int r0, int rows, int offset, int n) {
+    if (!b || r0 < 0 || rows < 0 || r0 > b->rows - rows) return false;
+    if (rows > 0 && !b->data) return false;
+    if (offset < 0 || n < 0 || b->min_offset < 0 || b->max_offset < 0) return false;
+    const long long span = static_cast<long long>(n) * n + offset;
+    return b->min_offset + span <= b->stride && b->max_offset + span <= b->stride;
+}
+
+const double* matrix_row(const Value_Matrix* m, int r, int offset) {
+    return m->data + static_cast<size_t>(r) * static_cast<size_t>(m->stride) + offset;
+}
+
+double* matrix_row(Value_Matrix* m, int r, int offset) {
+    return m->data + static_cast<size_t>(r) * static_cast<size_t>(m->stride) + offset;
+}
+
+// First value of one side's block of n vectors in row r.
+double* side_block(const Envelope_Block* b, int r, int side, int offset) {
+    return b->data + static_cast<size_t>(r) * static_cast<size_t>(b->stride) +
+           (side == 1 ? b->max_offset : b->min_offset) + offset;
+}
+
+// ---- vector operations ----
+
+// Short vectors (one state of n components): plain loops that the compiler unrolls and
+// vectorises; a library call per vector would cost more than the copy.
+template <bool Plain> inline void put(double* t, const double* v, double f, int n) {
+    if (Plain || f == 1.0) {
+        for (int k = 0; k < n; k++)
+            t[k] = v[k];
+    } else {
+        for (int k = 0; k < n; k++)
+            t[k] = f * v[k];
+    }
+}
+
+template <bool Plain> inline void add(double* t, const double* v, double f, int n) {
+    if (Plain || f == 1.0) {
+        for (int k = 0; k < n; k++)
+            t[k] += v[k];
+    } else {
+        for (int k = 0; k < n; k++)
+            t[k] += f * v[k];
+    }
+}
+
+template <bool Plain> double lead(double f, const double* v, int j) {
+    return Plain ? v[j] : f * v[j];
+}
+
+// One candidate of the choice rule: the factor, the source vector, the source side it came
+// from (1 maximum, 0 minimum) and which factor of the pair was chosen (1 or 2).
+struct Candidate {
+    double f;
+    const double* v;
+    int side;
+    int which;
+};
+
+// The choice rule. Maximum side: the larger candidate of factor 2 only when strictly greater
+// than that of factor 1. Minimum side: the smaller candidate of factor 1 only when strictly
+// smaller than that of factor 2.
+template <bool Plain>
+void choose(double f1, double f2, const double* p, const double* q, int j, Candidate& mx,
+            Candidate& mn) {
+    if (Plain) {
+        mx = {1.0, p, 1, 1};
+        mn = {1.0, q, 0, 2};
+        return;
+    }
+    const bool up1 = f1 >= 0, up2 = f2 >= 0;
+    const Candidate large1{f1, up1 ? p : q, up1 ? 1 : 0, 1};
+    const Candidate large2{f2, up2 ? p : q, up2 ? 1 : 0, 2};
+    mx = f2 * large2.v[j] > f1 * large1.v[j] ? large2 : large1;
+    const Candidate small1{f1, up1 ? q : p, up1 ? 0 : 1, 1};
+    const Candidate small2{f2, up2 ? q : p, up2 ? 0 : 1, 2};
+    mn = f1 * small1.v[j] < f2 * small2.v[j] ? small1 : small2;
+}
+
+bool is_plain(double f1, double f2) {
+    return f1 == 1.0 && f2 == 1.0;
+}
+
+// ---- recording ----
+
+const Source_Entry* entry_of(int which, const Source_Entry* e1, const Source_Entry* e2) {
+    return which == 2 ? e2 : e1;
+}
+
+void record_set(Extr_Source_Table* t, int r, int col, int side, const Source_Entry* e) {
+    if (Source_Cell* cell = Get_Source_Cell(t, r, col, side)) Set_Cell_Entry(e, cell);
+}
+
+void record_add(Extr_Source_Table* t, int r, int col, int side, const Source_Entry* e) {
+    if (Source_Cell* cell = Get_Source_Cell(t, r, col, side)) Add_Cell_Entry(e, cell);
+}
+
+void record_copy(const Source_Cell* from, Extr_Source_Table* t, int r, int col, int side,
+                 double f) {
+    Source_Cell* cell = Get_Source_Cell(t, r, col, side);
+    if (!cell) return;
+    if (from)
+        Copy_Source_Cell(from, cell, static_cast<float>(f));
+    else
+        Clear_Source_Cell(cell);
+}
+
+void record_append(const Source_Cell* from, Extr_Source_Table* t, int r, int col, int side,
+                   double f) {
+    Source_Cell* cell = Get_Source_Cell(t, r, col, side);
+    if (cell && from) Append_Scaled_Cell(from, cell, static_cast<float>(f));
+}
+
+// What a kernel records, chosen once per call.
+struct Recorder {
+    enum Kind { None, Entries, Row_Cell, Cells } kind = None;
+    const Source_Entry* e1 = nullptr;
+    const Source_Entry* e2 = nullptr;
+    const Extr_Source_Table* from = nullptr;
+    Extr_Source_Table* to = nullptr;
+};
+
+Recorder with_entries(const Source_Entry* e1, const Source_Entry* e2, Extr_Source_Table* to) {
+    Recorder rec;
+    if (to) rec = {Recorder::Entries, e1, e2, nullptr, to};
+    return rec;
+}
+
+Recorder with_cells(Recorder::Kind kind, const Extr_Source_Table* from, Extr_Source_Table* to) {
+    Recorder rec;
+    if (from && to) rec = {kind, nullptr, nullptr, from, to};
+    return rec;
+}
+
+// The source cell behind a chosen candidate: the row cell of a matrix row, or the cell of the
+// source envelope's side.
+const Source_Cell* source_cell(const Recorder& rec, int i, int col, int side) {
+    return rec.kind == Recorder::Row_Cell ? Get_Row_Source_Cell(rec.from, i, 0)
+                                          : Get_Source_Cell(rec.from, i, col, side);
+}
+
+// Target vector j of side s replaced (or set) by candidate c.
+void record_replace(const Recorder& rec, int i, int r, int scol, int tcol, int s,
+                    const Candidate& c) {
+    switch (rec.kind) {
+    case Recorder::None:
+        break;
+    case Recorder::Entries:
+        record_set(rec.to, r, tcol, s, entry_of(c.which, rec.e1, rec.e2));
+        break;
+    case Recorder::Row_Cell:
+    case Recorder::Cells:
+        record_copy(source_cell(rec, i, scol, c.side), rec.to, r, tcol, s, c.f);
+        break;
+    }
+}
+
+// Candidate c added to target vector j of side s.
+void record_sum(const Recorder& rec, int i, int r, int scol, int tcol, int s, const Candidate& c) {
+    switch (rec.kind) {
+    case Recorder::None:
+        break;
+    case Recorder::Entries:
+        record_add(rec.to, r, tcol, s, entry_of(c.which, rec.e1, rec.e2));
+        break;
+    case Recorder::Row_Cell:
+    case Recorder::Cells:
+        record_append(source_cell(rec, i, scol, c.side), rec.to, r, tcol, s, c.f);
+        break;
+    }
+}
+
+// ---- matrix -> envelope ----
+
+bool matrix_to_envelope(const Value_Matrix* m, int s0, int n, const Envelope_Block* t, int r0,
+                        int c0) {
+    return fits_matrix(m, 0, m ? m->rows : 0, s0, n) && fits_envelope(t, r0, m->rows, c0, n);
+}
+
+template <bool Plain>
+void rows_set(const Value_Matrix* m, int s0, int n, Envelope_Block* t, int r0, int c0, double f1,
+              double f2, const Recorder& rec) {
+    for (int i = 0; i < m->rows; i++) {
+        const int r = r0 + i;
+        const double* x = matrix_row(m, i, s0);
+        double* tmin = side_block(t, r, 0, c0);
+        double* tmax = side_block(t, r, 1, c0);
+        for (int j = 0; j < n; j++) {
+            Candidate mx, mn;
+            choose<Plain>(f1, f2, x, x, j, mx, mn);
+            put<Plain>(tmax + j * n, x, mx.f, n);
+            put<Plain>(tmin + j * n, x, mn.f, n);
+            record_replace(rec, i, r, 0, c0 + j, 1, mx);
+            record_replace(rec, i, r, 0, c0 + j, 0, mn);
+        }
+    }
+}
+
+int rows_add(const Value_Matrix* m, int s0, int n, Envelope_Block* t, int r0, int c0, double f1,
+             double f2, const Recorder& rec) {
+    if (!matrix_to_envelope(m, s0, n, t, r0, c0)) return 0;
+    const bool plain = is_plain(f1, f2);
+    for (int i = 0; i < m->rows; i++) {
+        const int r = r0 + i;
+        const double* x = matrix_row(m, i, s0);
+        double* tmin = side_block(t, r, 0, c0);
+        double* tmax = side_block(t, r, 1, c0);
+        for (int j = 0; j < n; j++) {
+            if (f2 == 0.0) {
+                // One-sided: the row goes to the side it moves; an exact 0 to the maximum side.
+                const Candidate c{f1, x, 0, 1};
+                const int s = f1 * x[j] >= 0 ? 1 : 0;
+                add<false>((s ? tmax : tmin) + j * n, x, f1, n);
+                record_sum(rec, i, r, 0, c0 + j, s, c);
+                continue;
+            }
+            Candidate mx, mn;
+            if (plain)
+                choose<true>(f1, f2, x, x, j, mx, mn);
+            else
+                choose<false>(f1, f2, x, x, j, mx, mn);
+            add<false>(tmax + j * n, x, mx.f, n);
+            add<false>(tmin + j * n, x, mn.f, n);
+            record_sum(rec, i, r, 0, c0 + j, 1, mx);
+            record_sum(rec, i, r, 0, c0 + j, 0, mn);
+        }
+    }
+    return 1;
+}
+
+// Merges one matrix row into a target row.
+template <bool Plain>
+void row_merge(const double* x, int n, Envelope_Block* t, int i, int r, int c0, double f1,
+               double f2, const Recorder& rec) {
+    double* tmin = side_block(t, r, 0, c0);
+    double* tmax = side_block(t, r, 1, c0);
+    for (int j = 0; j < n; j++) {
+        Candidate mx, mn;
+        choose<Plain>(f1, f2, x, x, j, mx, mn);
+        double* vmin = tmin + j * n;
+        double* vmax = tmax + j * n;
+        if (vmin[j] > lead<Plain>(mn.f, x, j)) {
+            put<Plain>(vmin, x, mn.f, n);
+            record_replace(rec, i, r, 0, c0 + j, 0, mn);
+        }
+        if (lead<Plain>(mx.f, x, j) > vmax[j]) {
+            put<Plain>(vmax, x, mx.f, n);
+            record_replace(rec, i, r, 0, c0 + j, 1, mx);
+        }
+    }
+}
+
+template <bool Plain>
+void rows_merge(const Value_Matrix* m, int s0, int n, Envelope_Block* t, int r0, int c0, double f1,
+                double f2, const Recorder& rec) {
+    for (int i = 0; i < m->rows; i++)
+        row_merge<Plain>(matrix_row(m, i, s0), n, t, i, r0 + i, c0, f1, f2, rec);
+}
+
+int dispatch_set(const Value_Matrix* m, int s0, int n, Envelope_Block* t, int r0, int c0, double f1,
+                 double f2, const Recorder& rec) {
+    if (!matrix_to_envelope(m, s0, n, t, r0, c0)) return 0;
+    if (is_plain(f1, f2))
+        rows_set<true>(m, s0, n, t, r0, c0, f1, f2, rec);
+    else
+        rows_set<false>(m, s0, n, t, r0, c0, f1, f2, rec);
+    return 1;
+}
+
+int dispatch_merge(bool plain, const Value_Matrix* m, int s0, int n, Envelope_Block* t, int r0,
+                   int c0, double f1, double f2, const Recorder& rec) {
+    if (!matrix_to_envelope(m, s0, n, t, r0, c0)) return 0;
+    if (plain)
+        rows_merge<true>(m, s0, n, t, r0, c0, 1.0, 1.0, rec);
+    else
+        rows_merge<false>(m, s0, n, t, r0, c0, f1, f2, rec);
+    return 1;
+}
+
+// Flag form: a row without values is skipped; a target row still empty (flag 0) is set, any
+// other one merged; the target flag then takes the source flag (set) or ORs it (merge).
+int rows_map(const Value_Matrix* m, int s0, int n, Envelope_Block* t, int r0, int c0,
+             const int* sflags, int* tflags, bool merge, const Recorder& rec) {
+    if (!matrix_to_envelope(m, s0, n, t, r0, c0)) return 0;
+    for (int i = 0; i < m->rows; i++) {
+        const int flag = sflags ? sflags[i] : 1;
+        if (flag == 0) continue;
+        const int r = r0 + i;
+        const double* x = matrix_row(m, i, s0);
+        if (merge && (!tflags || tflags[r] != 0)) {
+            row_merge<true>(x, n, t, i, r, c0, 1.0, 1.0, rec);
+            if (tflags) tflags[r] |= flag;
+            continue;
+        }
+        const Candidate c{1.0, x, 0, 1};
+        for (int s = 0; s <= 1; s++) {
+            double* block = side_block(t, r, s, c0);
+            for (int j = 0; j < n; j++) {
+                put<true>(block + j * n, x, 1.0, n);
+                record_replace(rec, i, r, 0, c0 + j, s, c);
+            }
+        }
+        if (tflags) tflags[r] = merge ? (tflags[r] | flag) : flag;
+    }
+    return 1;
+}
+
+// ---- envelope -> envelope ----
+
+bool envelope_to_envelope(const Envelope_Block* b, int s0, int n, const Envelope_Block* t, int r0,
+                          int c0) {
+    return fits_envelope(b, 0, b ? b->rows : 0, s0, n) && fits_envelope(t, r0, b->rows, c0, n);
+}
+
+template <bool Plain>
+void envelope_set(const Envelope_Block* b, int s0, int n, Envelope_Block* t, int r0, int c0,
+                  double f1, double f2, const Recorder& rec) {
+    const size_t block = static_cast<size_t>(n) * static_cast<size_t>(n) * sizeof(double);
+    for (int i = 0; i < b->rows; i++) {
+        const int r = r0 + i;
+        const double* smin = side_block(b, i, 0, s0);
+        const double* smax = side_block(b, i, 1, s0);
+        double* tmin = side_block(t, r, 0, c0);
+        double* tmax = side_block(t, r, 1, c0);
+        if (Plain) {
+            std::memmove(tmin, smin, block);
+            std::memmove(tmax, smax, block);
+        }
+        for (int j = 0; j < n; j++) {
+            Candidate mx, mn;
+            choose<Plain>(f1, f2, smax + j * n, smin + j * n, j, mx, mn);
+            if (!Plain) {
+                put<false>(tmax + j * n, mx.v, mx.f, n);
+                put<false>(tmin + j * n, mn.v, mn.f, n);
+            }
+            record_replace(rec, i, r, s0 + j, c0 + j, 1, mx);
+            record_replace(rec, i, r, s0 + j, c0 + j, 0, mn);
+        }
+    }
+}
+
+int dispatch_envelope_set(const Envelope_Block* b, int s0, int n, Envelope_Block* t, int r0, int c0,
+                          double f1, double f2, const Recorder& rec) {
+    if (!envelope_to_envelope(b, s0, n, t, r0, c0)) return 0;
+    if (is_plain(f1, f2))
+        envelope_set<true>(b, s0, n, t, r0, c0, f1, f2, rec);
+    else
+        envelope_set<false>(b, s0, n, t, r0, c0, f1, f2, rec);
+    return 1;
+}
+
+int envelope_add(const Envelope_Block* b, int s0, int n, Envelope_Block* t, int r0, int c0,
+                 double f1, double f2, const Recorder& rec) {
+    if (!envelope_to_envelope(b, s0, n, t, r0, c0)) return 0;
+    const bool plain = is_plain(f1, f2);
+    for (int i = 0; i < b->rows; i++) {
+        const int r = r0 + i;
+        const double* smin = side_block(b, i, 0, s0);
+        const double* smax = side_block(b, i, 1, s0);
+        double* tmin = side_block(t, r, 0, c0);
+        double* tmax = side_block(t, r, 1, c0);
+        for (int j = 0; j < n; j++) {
+            Candidate mx, mn;
+            if (plain)
+                choose<true>(f1, f2, smax + j * n, smin + j * n, j, mx, mn);
+            else
+                choose<false>(f1, f2, smax + j * n, smin + j * n, j, mx, mn);
+            add<false>(tmax + j * n, mx.v, mx.f, n);
+            add<false>(tmin + j * n, mn.v, mn.f, n);
+            record_sum(rec, i, r, s0 + j, c0 + j, 1, mx);
+            record_sum(rec, i, r, s0 + j, c0 + j, 0, mn);
+        }
+    }
+    return 1;
+}
+
+template <bool Plain>
+void envelope_row_merge(const Envelope_Block* b, int i, int s0, int n, Envelope_Block* t, int r,
+                        int c0, double f1, double f2, const Recorder& rec) {
+    const double* smin = side_block(b, i, 0, s0);
+    const double* smax = side_block(b, i, 1, s0);
+    double* tmin = side_block(t, r, 0, c0);
+    double* tmax = side_block(t, r, 1, c0);
+    for (int j = 0; j < n; j++) {
+        Candidate mx, mn;
+        choose<Plain>(f1, f2, smax + j * n, smin + j * n, j, mx, mn);
+        double* vmin = tmin + j * n;
+        double* vmax = tmax + j * n;
+        if (vmin[j] > lead<Plain>(mn.f, mn.v, j)) {
+            put<Plain>(vmin, mn.v, mn.f, n);
+            record_replace(rec, i, r, s0 + j, c0 + j, 0, mn);
+        }
+        if (lead<Plain>(mx.f, mx.v, j) > vmax[j]) {
+            put<Plain>(vmax, mx.v, mx.f, n);
+            record_replace(rec, i, r, s0 + j, c0 + j, 1, mx);
+        }
+    }
+}
+
+int envelope_merge(const Envelope_Block* b, int s0, int n, Envelope_Block* t, int r0, int c0,
+                   double f1, double f2, const Recorder& rec) {
+    if (!envelope_to_envelope(b, s0, n, t, r0, c0)) return 0;
+    if (is_plain(f1, f2)) {
+        for (int i = 0; i < b->rows; i++)
+            envelope_row_merge<true>(b, i, s0, n, t, r0 + i, c0, 1.0, 1.0, rec);
+    } else {
+        for (int i = 0; i < b->rows; i++)
+            envelope_row_merge<false>(b, i, s0, n, t, r0 + i, c0, f1, f2, rec);
+    }
+    return 1;
+}
+
+// One row of an envelope block as a block of its own, for envelope_set on a single row.
+Envelope_Block single_row(const Envelope_Block* b, int i) {
+    Envelope_Block row = *b;
+    row.data = b->data + static_cast<size_t>(i) * static_cast<size_t>(b->stride);
+    row.rows = 1;
+    return row;
+}
+
+int envelope_copy(const Envelope_Block* b, int s0, int n, Envelope_Block* t, int r0, int c0,
+                  const int* sflags, int* tflags, bool merge, const Recorder& rec) {
+    if (!envelope_to_envelope(b, s0, n, t, r0, c0)) return 0;
+    for (int i = 0; i < b->rows; i++) {
+        const int flag = sflags ? sflags[i] : 1;
+        if (flag == 0) continue;
+        const int r = r0 + i;
+        if (merge && (!tflags || tflags[r] != 0)) {
+            envelope_row_merge<true>(b, i, s0, n, t, r, c0, 1.0, 1.0, rec);
+            if (tflags) tflags[r] |= flag;
+            continue;
+        }
+        const Envelope_Block row = single_row(b, i);
+        envelope_set<true>(&row, s0, n, t, r, c0, 1.0, 1.0, Recorder{});
+        if (rec.kind != Recorder::None) {
+            for (int j = 0; j < n; j++)
+                for (int s = 0; s <= 1; s++)
+                    record_replace(rec, i, r, s0 + j, c0 + j, s, Candidate{1.0, nullptr, s, 1});
+        }
+        if (tflags) tflags[r] = merge ? (tflags[r] | flag) : flag;
+    }
+    return 1;
+}
+
+// ---- matrix -> matrix ----
+
+bool matrix_to_matrix(const Value_Matrix* m, int s0, int n, const Value_Matrix* t, int r0, int c0) {
+    return fits_matrix(m, 0, m ? m->rows : 0, s0, n) && fits_matrix(t, r0, m->rows, c0, n);
+}
+
+int single(const Value_Matrix* m, int s0, int n, Value_Matrix* t, int r0, int c0, double f,
+           bool sum, const Source_Entry* e, Extr_Source_Table* table) {
+    if (!matrix_to_matrix(m, s0, n, t, r0, c0)) return 0;
+    for (int i = 0; i < m->rows; i++) {
+        const int r = r0 + i;
+        const double* x = matrix_row(m, i, s0);
+        double* y = matrix_row(t, r, c0);
+        if (sum)
+            add<false>(y, x, f, n);
+        else
+            put<false>(y, x, f, n);
+        if (e && table) {
+            if (Source_Cell* cell = Get_Row_Source_Cell(table, r, 0)) {
+                if (sum)
+                    Add_Cell_Entry(e, cell);
+                else
+                    Set_Cell_Entry(e, cell);
+            }
+        }
+    }
+    return 1;
+}
+
+} // namespace
+
+// ==== access ====
+
+double* Matrix_Row(const Value_Matrix* matrix, int r) {
+    if (!matrix || !matrix->data || r < 0 || r >= matrix->rows) return nullptr;
+    return matrix->data + static_cast<size_t>(r) * static_cast<size_t>(matrix->stride);
+}
+
+double* Envelope_Min_Row(const Envelope_Block* block, int r) {
+    if (!block || !block->data || r < 0 || r >= block->rows) return nullptr;
+    return side_block(block, r, 0, 0);
+}
+
+double* Envelope_Max_Row(const Envelope_Block* block, int r) {
+    if (!block || !block->data || r < 0 || r >= block->rows) return nullptr;
+    return side_block(block, r, 1, 0);
+}
+
+void Choose_Envelope_Factors(double f1, double f2, const double* p, const double* q, int j,
+                             double* max_factor, const double** max_vector, int* max_side,
+                             double* min_factor, const double** min_vector, int* min_side) {
+    if (!p || !q || j < 0) return;
+    Candidate mx, mn;
+    choose<false>(f1, f2, p, q, j, mx, mn);
+    if (max_factor) *max_factor = mx.f;
+    if (max_vector) *max_vector = mx.v;
+    if (max_side) *max_side = mx.side;
+    if (min_factor) *min_factor = mn.f;
+    if (min_vector) *min_vector = mn.v;
+    if (min_side) *min_side = mn.side;
+}
+
+// ==== matrix -> matrix ====
+
+int Combine_Factored_Single(const Value_Matrix* source, int s0, int n, Value_Matrix* target, int r0,
+                            int c0, double factor) {
+    return single(source, s0, n, target, r0, c0, factor, false, nullptr, nullptr);
+}
+
+int Combine_Single_Factor_2(const Value_Matrix* source, int s0, int n, Value_Matrix* target, int r0,
+                            int c0, double factor) {
+    return single(source, s0, n, target, r0, c0, factor, true, nullptr, nullptr);
+}
+
+int Combine_Single_Objects(const Value_Matrix* source, int s0, int n, Value_Matrix* target, int r0,
+                           int c0, double factor, const Source_Entry* entry,
+                           Extr_Source_Table* target_table) {
+    return single(source, s0, n, target, r0, c0, factor, false, entry, target_table);
+}
+
+int Combine_Single_Objects_2(const Value_Matrix* source, int s0, int n, Value_Matrix* target,
+                             int r0, int c0, double factor, const Source_Entry* entry,
+                             Extr_Source_Table* target_table) {
+    return single(source, s0, n, target, r0, c0, factor, true, entry, target_table);
+}
+
+// ==== matrix -> envelope ====
+
+int Combine_Max_Min_Rows(const Value_Matrix* source, int s0, int n, Envelope_Block* target, int r0,
+                         int c0, double f1, double f2) {
+    return dispatch_set(source, s0, n, target, r0, c0, f1, f2, Recorder{});
+}
+
+int Combine_Factored_Rows_2(const Value_Matrix* source, int s0, int n, Envelope_Block* target,
+                            int r0, int c0, double f1, double f2) {
+    return rows_add(source, s0, n, target, r0, c0, f1, f2, Recorder{});
+}
+
+int Combine_Factored_Merge(const Value_Matrix* source, int s0, int n, Envelope_Block* target,
+                           int r0, int c0, double f1, double f2) {
+    return dispatch_merge(false, source, s0, n, target, r0, c0, f1, f2, Recorder{});
+}
+
+int Combine_Plain_Merge(const Value_Matrix* source, int s0, int n, Envelope_Block* target, int r0,
+                        int c0) {
+    return dispatch_merge(true, source, s0, n, target, r0, c0, 1.0, 1.0, Recorder{});
+}
+
+int Combine_Factored_Simple(const Value_Matrix* source, int s0, int n, Envelope_Block* target,
+                            int r0, int c0, double f1, double f2) {
+    if (is_plain(f1, f2)) return Combine_Plain_Merge(source, s0, n, target, r0, c0);
+    return Combine_Factored_Merge(source, s0, n, target, r0, c0, f1, f2);
+}
+
+int Combine_Assoc_Variant_A(const Value_Matrix* source, int s0, int n, Envelope_Block* target,
+                            int r0, int c0, double f1, double f2, const Source_Entry* entry1,
+                            const Source_Entry* entry2, Extr_Source_Table* target_table) {
+    return dispatch_set(source, s0, n, target, r0, c0, f1, f2,
+                        with_entries(entry1, entry2, target_table));
+}
+
+int Combine_Factored_Rows_Objects(const Value_Matrix* source, int s0, int n, Envelope_Block* target,
+                                  int r0, int c0, double f1, double f2, const Source_Entry* entry1,
+                                  const Source_Entry* entry2, Extr_Source_Table* target_table) {
+    return rows_add(source, s0, n, target, r0, c0, f1, f2,
+                    with_entries(entry1, entry2, target_table));
+}
+
+int Combine_Assoc_Variant_B(const Value_Matrix* source, int s0, int n, Envelope_Block* target,
+                            int r0, int c0, double f1, double f2, const Source_Entry* entry1,
+                            const Source_Entry* entry2, Extr_Source_Table* target_table) {
+    return dispatch_merge(is_plain(f1, f2), source, s0, n, target, r0, c0, f1, f2,
+                          with_entries(entry1, entry2, target_table));
+}
+
+int Combine_Factored_Objects_2(const Value_Matrix* source, int s0, int n, Envelope_Block* target,
+                               int r0, int c0, double f1, double f2,
+                               const Extr_Source_Table* source_table,
+                               Extr_Source_Table* target_table) {
+    return dispatch_set(source, s0, n, target, r0, c0, f1, f2,
+                        with_cells(Recorder::Row_Cell, source_table, target_table));
+}
+
+int Combine_Factored_Objects_3(const Value_Matrix* source, int s0, int n, Envelope_Block* target,
+                               int r0, int c0, double f1, double f2,
+                               const Extr_Source_Table* source_table,
+                               Extr_Source_Table* target_table) {
+    return dispatch_merge(is_plain(f1, f2), source, s0, n, target, r0, c0, f1, f2,
+                          with_cells(Recorder::Row_Cell, source_table, target_table));
+}
+
+int Combine_Plain_Map(const Value_Matrix* source, int s0, int n, Envelope_Block* target, int r0,
+                      int c0, const int* source_flags, int* target_flags) {
+    return rows_map(source, s0, n, target, r0, c0, source_flags, target_flags, false, Recorder{});
+}
+
+int Combine_Plain_Map_2(const Value_Matrix* source, int s0, int n, Envelope_Block* target, int r0,
+                        int c0, const int* source_flags, int* target_flags) {
+    return rows_map(source, s0, n, target, r0, c0, source_flags, target_flags, true, Recorder{});
+}
+
+int Combine_Plain_Map_Objects(const Value_Matrix* source, int s0, int n, Envelope_Block* target,
+                              int r0, int c0, const int* source_flags, int* target_flags,
+                              const Extr_Source_Table* source_table,
+                              Extr_Source_Table* target_table) {
+    return rows_map(source, s0, n, target, r0, c0, source_flags, target_flags, false,
+                    with_cells(Recorder::Row_Cell, source_table, target_table));
+}
+
+int Combine_Plain_Map_Objects_2(const Value_Matrix* source, int s0, int n, Envelope_Block* target,
+                                int r0, int c0, const int* source_flags, int* target_flags,
+                                const Extr_Source_Table* source_table,
+                                Extr_Source_Table* target_table) {
+    return rows_map(source, s0, n, target, r0, c0, source_flags, target_flags, true,
+                    with_cells(Recorder::Row_Cell, source_table, target_table));
+}
+
+// ==== envelope -> envelope ====
+
+int Combine_Init(const Envelope_Block* source, int s0, int n, Envelope_Block* target, int r0,
+                 int c0, double f1, double f2) {
+    return dispatch_envelope_set(source, s0, n, target, r0, c0, f1, f2, Recorder{});
+}
+
+int Combine_Factored_Leading(const Envelope_Block* source, int s0, int n, Envelope_Block* target,
+                             int r0, int c0, double f1, double f2) {
+    return envelope_add(source, s0, n, target, r0, c0, f1, f2, Recorder{});
+}
+
+int CombineFactored(const Envelope_Block* source, int s0, int n, Envelope_Block* target, int r0,
+                    int c0, double f1, double f2) {
+    return envelope_merge(source, s0, n, target, r0, c0, f1, f2, Recorder{});
+}
+
+int Combine_Assoc_Variant_C(const Envelope_Block* source, int s0, int n, Envelope_Block* target,
+                            int r0, int c0, double f1, double f2,
+                            const Extr_Source_Table* source_table,
+                            Extr_Source_Table* target_table) {
+    return dispatch_envelope_set(source, s0, n, target, r0, c0, f1, f2,
+                                 with_cells(Recorder::Cells, source_table, target_table));
+}
+
+int Combine_Factored_Objects(const Envelope_Block* source, int s0, int n, Envelope_Block* target,
+                             int r0, int c0, double f1, double f2,
+                             const Extr_Source_Table* source_table,
+                             Extr_Source_Table* target_table) {
+    return envelope_add(source, s0, n, target, r0, c0, f1, f2,
+                        with_cells(Recorder::Cells, source_table, target_table));
+}
+
+int Combine_Factored_Strided(const Envelope_Block* source, int s0, int n, Envelope_Block* target,
+                             int r0, int c0, double f1, double f2,
+                             const Extr_Source_Table* source_table,
+                             Extr_Source_Table* target_table) {
+    return envelope_merge(source, s0, n, target, r0, c0, f1, f2,
+                          with_cells(Recorder::Cells, source_table, target_table));
+}
+
+int Combine_Plain_Copy(const Envelope_Block* source, int s0, int n, Envelope_Block* target, int r0,
+                       int c0, const int* source_flags, int* target_flags) {
+    return envelope_copy(source, s0, n, target, r0, c0, source_flags, target_flags, false,
+                         Recorder{});
+}
+
+int Combine_Plain_Copy_2(const Envelope_Block* source, int s0, int n, Envelope_Block* target,
+                         int r0, int c0, const int* source_flags, int* target_flags) {
+    return envelope_copy(source, s0, n, target, r0, c0, source_flags, target_flags, true,
+                         Recorder{});
+}
+
+int Combine_Plain_Objects(const Envelope_Block* source, int s0, int n, Envelope_Block* target,
+                          int r0, int c0, const int* source_flags, int* target_flags,
+                          const Extr_Source_Table* source_table, Extr_Source_Table* target_table) {
+    return envelope_copy(source, s0, n, target, r0, c0, source_flags, target_flags, false,
+                         with_cells(Recorder::Cells, source_table, target_table));
+}
+
+int Combine_Plain_Objects_2(const Envelope_Block* source, int s0, int n, Envelope_Block* target,
+                            int r0, int c0, const int* source_flags, int* target_flags,
+                            const Extr_Source_Table* source_table,
+                            Extr_Source_Table* target_table) {
+    return envelope_copy(source, s0, n, target, r0, c0, source_flags, target_flags, true,
+                         with_cells(Recorder::Cells, source_table, target_table));
+}

@@ -1,0 +1,772 @@
+// Extremum source tables: pooled entry lists per cell, their records and their labels.
+#include "extrinfo.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "darize_header.h"
+#include "loadnchw.h"
+#include "qrnalloc.h"
+#include "qrnparam.h"
+#include "qrnstream.h"
+
+namespace {
+
+constexpr int HEADER_KINDS =
+    SRC_VERIFICATION | SRC_EXTREMISATION | SRC_OWNER_COLLECTIVE | SRC_GROUP;
+
+// ---- pool ----
+
+// Chains the entries from .. to-1 in index order behind the free list.
+void link_free_range(Extr_Source_Table* t, int from, int to) {
+    if (from >= to) return;
+    for (int i = from; i < to - 1; i++)
+        t->pool[i].next = i + 1;
+    t->pool[to - 1].next = -1;
+    Source_Cell* f = t->free_cell;
+    if (f->count <= 0 || f->first < 0) {
+        f->first = from;
+        f->count = 0;
+    } else {
+        t->pool[f->last].next = from;
+    }
+    f->last = to - 1;
+    f->count += to - from;
+}
+
+// Room for capacity entries; the new ones are not linked anywhere.
+bool resize_pool(Extr_Source_Table* t, int capacity) {
+    void* p = QRN_REALLOC(t->pool, size_t(capacity) * sizeof(Source_Entry));
+    if (!p) return false;
+    t->pool = static_cast<Source_Entry*>(p);
+    t->capacity = capacity;
+    return true;
+}
+
+// The first step is 2 * rows + 100 entries; later steps at least double the pool, so that a
+// long run of additions costs amortised constant time.
+bool grow_pool(Extr_Source_Table* t) {
+    long long step = 2LL * t->rows + 100;
+    if (t->capacity > step) step = t->capacity;
+    long long capacity = t->capacity + step;
+    if (capacity > INT_MAX) capacity = INT_MAX;
+    const int old = t->capacity;
+    if (capacity <= old || !resize_pool(t, int(capacity))) return false;
+    link_free_range(t, old, t->capacity);
+    return true;
+}
+
+bool in_pool(const Extr_Source_Table* t, int i) {
+    return i >= 0 && i < t->capacity;
+}
+
+// Links a copy of a plain entry at the end of the cell's list.
+int add_plain(Source_Entry e, Source_Cell* cell, Extr_Source_Table* t) {
+    Source_Cell* f = t->free_cell;
+    if (!f) return 0;
+    if (cell->count > 0 && !in_pool(t, cell->last)) return 0;
+    if (f->count <= 0 || f->first < 0) {
+        if (!grow_pool(t)) return 0;
+    }
+    const int i = f->first;
+    if (!in_pool(t, i)) return 0;
+    Source_Entry* p = t->pool + i;
+    if (--f->count <= 0 || p->next < 0) {
+        f->count = 0;
+        f->first = f->last = -1;
+    } else {
+        f->first = p->next;
+    }
+    e.next = -1;
+    *p = e;
+    if (cell->count <= 0) {
+        cell->count = 0;
+        cell->first = i;
+    } else {
+        t->pool[cell->last].next = i;
+    }
+    cell->last = i;
+    cell->count++;
+    if (cell->count > t->max_length) t->max_length = cell->count;
+    return 1;
+}
+
+int add_entry(const Source_Entry& e, Source_Cell* cell, Extr_Source_Table* t);
+
+// Copies of the source's entries, factors times x, appended to the target. Every entry is read
+// from the pool at its step: an addition to a cell of the same table may move the pool.
+// The count entries of a list from pool index i of table st.
+int append_from(const Extr_Source_Table* st, int i, int count, Source_Cell* target,
+                Extr_Source_Table* t, float x) {
+    for (int k = 0; k < count; k++) {
+        if (!in_pool(st, i)) return 0;
+        Source_Entry e = st->pool[i];
+        i = e.next;
+        e.factor *= x;
+        if (!add_entry(e, target, t)) return 0;
+    }
+    return 1;
+}
+
+int append_scaled(const Source_Cell* source, Source_Cell* target, Extr_Source_Table* t, float x) {
+    return source->table ? append_from(source->table, source->first, source->count, target, t, x)
+                         : 0;
+}
+
+int add_collective_rows(const Lastkollektiv* c, Source_Cell* cell, Extr_Source_Table* t, float x) {
+    const int n = Lastkollektiv_Get_Row_Count(c);
+    for (int r = 0; r < n; r++) {
+        const LastkollektivRow* row = Lastkollektiv_Get_Row(c, r);
+        if (!row) continue;
+        int kind;
+        if (row->kind == NCHW_ROW_ACTION)
+            kind = SRC_ACTION;
+        else if (row->kind == NCHW_ROW_LOAD_CASE)
+            kind = SRC_LOAD_CASE;
+        else
+            continue;
+        Source_Entry e{kind, float(x * row->f1), float(row->f2), -1, row->object};
+        if (!add_plain(e, cell, t)) return 0;
+    }
+    return 1;
+}
+
+int add_composite(const Source_Entry& e, Source_Cell* cell, Extr_Source_Table* t) {
+    const auto* rec = static_cast<const Source_Composite*>(e.ref);
+    if (!rec) return 0;
+    const bool leave_out = (e.kind & SRC_NO_COLLECTIVE) != 0;
+    const float component = float(rec->component), side = float(rec->side);
+    if (rec->verification &&
+        !add_plain({SRC_VERIFICATION, 1.0f, 1.0f, -1, rec->verification}, cell, t))
+        return 0;
+    if (rec->extremisation &&
+        !add_plain({SRC_EXTREMISATION, component, side, -1, rec->extremisation}, cell, t))
+        return 0;
+    if (rec->group && !(rec->collective && leave_out) &&
+        !add_plain({SRC_GROUP, component, side, -1, rec->group}, cell, t))
+        return 0;
+    if (rec->collective && !leave_out &&
+        !add_plain({SRC_OWNER_COLLECTIVE, 0.0f, 0.0f, -1, rec->collective}, cell, t))
+        return 0;
+    if ((e.kind & SRC_WITH_ROWS) && rec->collective &&
+        !add_collective_rows(rec->collective, cell, t, 1.0f))
+        return 0;
+    if (rec->cell && !append_scaled(rec->cell, cell, t, e.factor)) return 0;
+    return 1;
+}
+
+int add_entry(const Source_Entry& e, Source_Cell* cell, Extr_Source_Table* t) {
+    if (e.kind & SRC_CELL) {
+        const auto* source = static_cast<const Source_Cell*>(e.ref);
+        return source ? append_scaled(source, cell, t, e.factor) : 0;
+    }
+    if (e.kind & SRC_COMPOSITE) return add_composite(e, cell, t);
+    return add_plain(e, cell, t);
+}
+
+void set_empty(Source_Cell* c, Extr_Source_Table* t) {
+    c->count = 0;
+    c->first = c->last = -1;
+    c->table = t;
+}
+
+} // namespace
+
+// ==== tables ====
+
+int Init_Source_Table(int rows, int cols, int extra, Extr_Source_Table* table) {
+    if (!table) return 0;
+    if (rows < 0) rows = 0;
+    if (cols < 0) cols = 0;
+    if (extra < 0) extra = 0;
+    table->rows = rows;
+    table->cols = cols;
+    table->extra = extra;
+    table->cells_per_row = extra + 2 * cols;
+    table->max_length = 0;
+    table->capacity = 0;
+    table->pool = nullptr;
+    const size_t n = size_t(rows) * size_t(table->cells_per_row) + 1;
+    table->cells = static_cast<Source_Cell*>(QRN_MALLOC(n * sizeof(Source_Cell)));
+    if (!table->cells) {
+        table->free_cell = nullptr;
+        return 0;
+    }
+    for (size_t i = 0; i < n; i++)
+        set_empty(table->cells + i, table);
+    table->free_cell = table->cells + (n - 1);
+    return 1;
+}
+
+Extr_Source_Table* New_Source_Table(int rows, int cols, int extra) {
+    auto* t = static_cast<Extr_Source_Table*>(QRN_MALLOC(sizeof(Extr_Source_Table)));
+    if (!t) return nullptr;
+    if (!Init_Source_Table(rows, cols, extra, t)) {
+        QRN_FREE(t);
+        return nullptr;
+    }
+    return t;
+}
+
+void Release_Source_Table(Extr_Source_Table* table) {
+    if (!table) return;
+    if (table->pool) QRN_FREE(table->pool);
+    if (table->cells) QRN_FREE(table->cells);
+    table->pool = nullptr;
+    table->cells = nullptr;
+    table->free_cell = nullptr;
+    table->capacity = 0;
+    table->max_length = 0;
+}
+
+void Free_Source_Table(Extr_Source_Table* table) {
+    if (!table) return;
+    Release_Source_Table(table);
+    QRN_FREE(table);
+}
+
+int Reset_Source_Table(Extr_Source_Table* table) {
+    if (!table || !table->cells) return 0;
+    const size_t n = size_t(table->rows) * size_t(table->cells_per_row) + 1;
+    for (size_t i = 0; i < n; i++)
+        set_empty(table->cells + i, table);
+    table->max_length = 0;
+    link_free_range(table, 0, table->capacity);
+    return 1;
+}
+
+Source_Cell* Get_Source_Cell(const Extr_Source_Table* table, int row, int component, int side) {
+    if (!table || !table->cells || row < 0 || row >= table->rows || component < 0 ||
+        component >= table->cols)
+        return nullptr;
+    return table->cells + size_t(row) * size_t(table->cells_per_row) +
+           (side == 1 ? table->cols : 0) + component;
+}
+
+Source_Cell* Get_Row_Source_Cell(const Extr_Source_Table* table, int row, int k) {
+    if (!table || !table->cells || row < 0 || row >= table->rows || k < 0 || k >= table->extra)
+        return nullptr;
+    return table->cells + size_t(row) * size_t(table->cells_per_row) + 2 * table->cols + k;
+}
+
+// ==== lists ====
+
+int Add_Source_Entry(const Source_Entry* entry, Source_Cell* cell, Extr_Source_Table* table) {
+    if (!entry || !cell || !table) return 0;
+    return add_entry(*entry, cell, table);
+}
+
+int Add_Cell_Entry(const Source_Entry* entry, Source_Cell* cell) {
+    if (!entry || !cell || !cell->table) return 0;
+    return add_entry(*entry, cell, cell->table);
+}
+
+int Prepend_Source_Entry(const Source_Entry* entry, Source_Cell* cell) {
+    if (!entry || !cell || !cell->table) return 0;
+    Extr_Source_Table* t = cell->table;
+    const Source_Cell old = *cell;
+    set_empty(cell, t);
+    const int result = add_entry(*entry, cell, t);
+    if (old.count <= 0) return result;
+    if (cell->count <= 0) {
+        *cell = old;
+        return result;
+    }
+    t->pool[cell->last].next = old.first;
+    cell->last = old.last;
+    cell->count += old.count;
+    if (cell->count > t->max_length) t->max_length = cell->count;
+    return result;
+}
+
+int Append_Scaled_Cell(const Source_Cell* source, Source_Cell* target, float x) {
+    if (!source || !target || !target->table) return 0;
+    return append_scaled(source, target, target->table, x);
+}
+
+int Clear_Source_Cell(Source_Cell* cell) {
+    if (!cell || !cell->table || !cell->table->free_cell) return 0;
+    Extr_Source_Table* t = cell->table;
+    if (cell->count > 0 && in_pool(t, cell->first) && in_pool(t, cell->last)) {
+        Source_Cell* f = t->free_cell;
+        if (f->count <= 0 || f->first < 0) {
+            t->pool[cell->last].next = -1;
+            f->first = cell->first;
+            f->last = cell->last;
+            f->count = cell->count;
+        } else {
+            t->pool[cell->last].next = f->first;
+            f->first = cell->first;
+            f->count += cell->count;
+        }
+    }
+    set_empty(cell, t);
+    return 1;
+}
+
+int Copy_Source_Cell(const Source_Cell* source, Source_Cell* target, float x) {
+    if (!source || !target || !target->table) return 0;
+    if (source == target) {
+        // A cell copied onto itself is scaled in place; clearing first would lose it.
+        Extr_Source_Table* t = target->table;
+        int i = target->first;
+        for (int k = 0; k < target->count; k++) {
+            if (!in_pool(t, i)) return 0;
+            t->pool[i].factor *= x;
+            i = t->pool[i].next;
+        }
+        return 1;
+    }
+    Extr_Source_Table* t = target->table;
+    const Extr_Source_Table* st = source->table;
+    if (!st || !t->free_cell) return 0;
+    // The target's own entries are overwritten in place as far as both lists run (a copy
+    // between cells of one length is the common case of a merge); the rest of the source is
+    // appended, or the target's surplus goes back to the free list.
+    const int count = source->count, had = target->count;
+    int si = source->first, ti = target->first, kept = -1;
+    int k = 0;
+    for (; k < count && k < had; k++) {
+        if (!in_pool(st, si) || !in_pool(t, ti)) return 0;
+        const Source_Entry& e = st->pool[si];
+        Source_Entry& d = t->pool[ti];
+        const int next = d.next;
+        si = e.next;
+        d = e;
+        d.factor *= x;
+        d.next = next;
+        kept = ti;
+        ti = next;
+    }
+    if (k < had) {
+        if (kept < 0) return Clear_Source_Cell(target);
+        Source_Cell surplus{had - k, ti, target->last, t};
+        t->pool[kept].next = -1;
+        target->last = kept;
+        target->count = k;
+        Clear_Source_Cell(&surplus);
+        return 1;
+    }
+    return append_from(st, si, count - k, target, t, x);
+}
+
+int Set_Cell_Entry(const Source_Entry* entry, Source_Cell* cell) {
+    if (!Clear_Source_Cell(cell)) return 0;
+    return entry ? add_entry(*entry, cell, cell->table) : 0;
+}
+
+int Add_Collective_Entries(const Lastkollektiv* collective, Source_Cell* cell, float x) {
+    if (!collective || !cell || !cell->table) return 0;
+    return add_collective_rows(collective, cell, cell->table, x);
+}
+
+int Add_Composite_Entry(const Source_Cell* reference, int component, int side,
+                        const Lastkollektiv* collective, const Extremierung* extremisation,
+                        const Lastkollektivgruppe* group, int modifiers, float factor, float second,
+                        Source_Cell* cell) {
+    if (!cell || !cell->table) return 0;
+    const Source_Composite rec{reference,     component, side,   collective,
+                               extremisation, group,     nullptr};
+    const int kind = SRC_COMPOSITE | (modifiers & (SRC_NO_COLLECTIVE | SRC_WITH_ROWS));
+    return add_composite({kind, factor, second, -1, &rec}, cell, cell->table);
+}
+
+// ==== records ====
+
+namespace {
+
+// References written to records in this run: handle k (from 1) is refs[k - 1]; 0 is none.
+std::vector<const void*> refs;
+std::unordered_map<const void*, int32_t> handles;
+
+int32_t handle_of(const void* ref) {
+    if (!ref) return 0;
+    auto it = handles.find(ref);
+    if (it != handles.end()) return it->second;
+    refs.push_back(ref);
+    const int32_t h = int32_t(refs.size());
+    handles.emplace(ref, h);
+    return h;
+}
+
+bool ref_of(int32_t h, const void** ref) {
+    if (h == 0) {
+        *ref = nullptr;
+        return true;
+    }
+    if (h < 0 || size_t(h) > refs.size()) return false;
+    *ref = refs[size_t(h) - 1];
+    return true;
+}
+
+void put32(std::vector<unsigned char>& b, uint32_t v) {
+    for (int k = 0; k < 4; k++)
+        b.push_back(static_cast<unsigned char>(v >> (8 * k)));
+}
+
+uint32_t get32(const unsigned char* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+uint32_t float_bits(float f) {
+    uint32_t u;
+    std::memcpy(&u, &f, 4);
+    return u;
+}
+
+float bits_float(uint32_t u) {
+    float f;
+    std::memcpy(&f, &u, 4);
+    return f;
+}
+
+size_t cell_total(const Extr_Source_Table* t) {
+    return size_t(t->rows) * size_t(t->cells_per_row) + 1;
+}
+
+// The record's three parts: the cell count, the cells, and the entry count with the entries.
+struct Record_Bytes {
+    std::vector<unsigned char> head, cells, entries;
+};
+
+bool record_bytes(const Extr_Source_Table* t, Record_Bytes& r) {
+    const size_t n = cell_total(t);
+    if (n > size_t(INT32_MAX)) return false;
+    put32(r.head, uint32_t(n));
+    r.cells.reserve(n * 16);
+    for (size_t i = 0; i < n; i++) {
+        const Source_Cell& c = t->cells[i];
+        put32(r.cells, uint32_t(c.count));
+        put32(r.cells, uint32_t(c.first));
+        put32(r.cells, uint32_t(c.last));
+        put32(r.cells, 0);
+    }
+    put32(r.entries, uint32_t(t->capacity));
+    r.entries.reserve(4 + size_t(t->capacity) * 20);
+    for (int i = 0; i < t->capacity; i++) {
+        const Source_Entry& e = t->pool[i];
+        put32(r.entries, uint32_t(e.kind));
+        put32(r.entries, float_bits(e.factor));
+        put32(r.entries, float_bits(e.second));
+        put32(r.entries, uint32_t(handle_of(e.ref)));
+        put32(r.entries, uint32_t(e.next));
+    }
+    return true;
+}
+
+// Bytes of a record from a binary file or from its hex text form.
+struct Record_Reader {
+    FILE* file;
+    bool hex;
+    bool read(unsigned char* out, size_t n) {
+        if (!hex) return std::fread(out, 1, n, file) == n;
+        for (size_t i = 0; i < n; i++) {
+            unsigned int v;
+            if (std::fscanf(file, " %x", &v) != 1 || v > 0xFF) return false;
+            out[i] = static_cast<unsigned char>(v);
+        }
+        return true;
+    }
+    bool read32(int32_t* v) {
+        unsigned char b[4];
+        if (!read(b, 4)) return false;
+        *v = int32_t(get32(b));
+        return true;
+    }
+    void end_line() {
+        if (hex) Skip_Line(file);
+    }
+};
+
+bool index_ok(int32_t i, int32_t n) {
+    return i >= -1 && i < n;
+}
+
+bool load_record(Record_Reader& in, Extr_Source_Table* t) {
+    const size_t cells = cell_total(t);
+    int32_t count;
+    if (!in.read32(&count) || count < 0 || size_t(count) != cells) return false;
+    in.end_line();
+    unsigned char b[20];
+    for (size_t i = 0; i < cells; i++) {
+        if (!in.read(b, 16)) return false;
+        Source_Cell& c = t->cells[i];
+        c.count = int32_t(get32(b));
+        c.first = int32_t(get32(b + 4));
+        c.last = int32_t(get32(b + 8));
+        c.table = t;
+    }
+    in.end_line();
+    int32_t n;
+    if (!in.read32(&n)) return false;
+    in.end_line();
+    if (n < 0) n = 0;
+    for (int32_t i = 0; i < n; i++) {
+        // The pool grows to n as the entries arrive, so that a damaged count cannot claim
+        // memory the record does not fill.
+        if (i >= t->capacity) {
+            const int32_t step = t->capacity > 4096 ? t->capacity : 4096;
+            if (!resize_pool(t, n - i > step ? t->capacity + step : n)) return false;
+        }
+        if (!in.read(b, 20)) return false;
+        Source_Entry& e = t->pool[i];
+        e.kind = int32_t(get32(b));
+        e.factor = bits_float(get32(b + 4));
+        e.second = bits_float(get32(b + 8));
+        if (!ref_of(int32_t(get32(b + 12)), &e.ref)) return false;
+        e.next = int32_t(get32(b + 16));
+        if (!index_ok(e.next, n)) return false;
+    }
+    // Lists must stay within the entries read, so that no walk leaves the pool.
+    int longest = 0;
+    for (size_t i = 0; i < cells; i++) {
+        const Source_Cell& c = t->cells[i];
+        if (c.count < 0 || !index_ok(c.first, n) || !index_ok(c.last, n)) return false;
+        if ((c.count > 0) != (c.first >= 0 && c.last >= 0)) return false;
+        if (i + 1 < cells && c.count > longest) longest = c.count;
+    }
+    t->max_length = longest;
+    link_free_range(t, n, t->capacity);
+    return true;
+}
+
+int load_table(FILE* file, Extr_Source_Table* table, bool hex) {
+    if (!file || !Reset_Source_Table(table)) return 0;
+    Record_Reader in{file, hex};
+    if (load_record(in, table)) return 1;
+    Reset_Source_Table(table);
+    return 0;
+}
+
+bool write_hex(FILE* f, const std::vector<unsigned char>& bytes, size_t width, size_t split) {
+    for (size_t i = 0; i < bytes.size(); i++) {
+        if (std::fprintf(f, " %2.2x", bytes[i]) < 0) return false;
+        const size_t k = i % width + 1;
+        if ((k == split || k == width) && std::fputc('\n', f) == EOF) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int Save_Source_Table(FILE* file, Extr_Source_Table* table) {
+    if (!file || !table || !table->cells) return 0;
+    Record_Bytes r;
+    if (!record_bytes(table, r)) return 0;
+    for (const auto* part : {&r.head, &r.cells, &r.entries})
+        if (std::fwrite(part->data(), 1, part->size(), file) != part->size()) return 0;
+    return std::ferror(file) ? 0 : 1;
+}
+
+int Load_Source_Table(FILE* file, Extr_Source_Table* table) {
+    return load_table(file, table, false);
+}
+
+int Dump_Source_Table(FILE* file, Extr_Source_Table* table) {
+    if (!file || !table || !table->cells) return 0;
+    Record_Bytes r;
+    if (!record_bytes(table, r)) return 0;
+    const std::vector<unsigned char> count(r.entries.begin(), r.entries.begin() + 4);
+    const std::vector<unsigned char> entries(r.entries.begin() + 4, r.entries.end());
+    if (!write_hex(file, r.head, 4, 4) || !write_hex(file, r.cells, 16, 10) ||
+        !write_hex(file, count, 4, 4) || !write_hex(file, entries, 20, 10))
+        return 0;
+    return std::ferror(file) ? 0 : 1;
+}
+
+int Undump_Source_Table(FILE* file, Extr_Source_Table* table) {
+    return load_table(file, table, true);
+}
+
+// ==== labels ====
+
+namespace {
+
+int rounded(float x) {
+    return int(x + 0.5f);
+}
+
+// "%.3f" without trailing zeros and point: 1.350 gives 1.35, 2.000 gives 2.
+std::string factor_number(float x) {
+    char text[64];
+    std::snprintf(text, sizeof(text), "%.3f", double(x));
+    std::string s = text;
+    if (s.find('.') != std::string::npos) {
+        while (!s.empty() && s.back() == '0')
+            s.pop_back();
+        if (!s.empty() && s.back() == '.') s.pop_back();
+    }
+    return s;
+}
+
+std::string number_of(const void* ref) {
+    if (!ref) return "??";
+    return std::to_string(static_cast<const QRNParamHeader*>(ref)->id);
+}
+
+std::string summand_name(const Source_Entry& e) {
+    if (!e.ref) return "??";
+    const auto* h = static_cast<const QRNParamHeader*>(e.ref);
+    if (e.kind & SRC_ACTION) return "Ew" + std::to_string(h->id);
+    if (e.kind & SRC_COLLECTIVE) return "Lk" + std::to_string(h->id);
+    if (Is_Internal_Number(h)) return "Ip" + std::to_string(Internal_Number_Index(h));
+    return "Lf" + std::to_string(h->id);
+}
+
+bool is_summand(const Source_Entry& e) {
+    return (e.kind & HEADER_KINDS) == 0;
+}
+
+bool printed(const Source_Entry& e, int flags) {
+    if (e.kind & SRC_VERIFICATION) return !(flags & LABEL_NO_VERIFICATION);
+    if (e.kind & SRC_EXTREMISATION) return !(flags & LABEL_NO_EXTREMISATION);
+    if (e.kind & SRC_OWNER_COLLECTIVE) return !(flags & LABEL_NO_COLLECTIVE);
+    if (e.kind & SRC_GROUP) return !(flags & LABEL_NO_GROUP);
+    return double(e.factor) * double(e.second) != 0.0;
+}
+
+std::string side_part(const Source_Entry& e, int flags, const char* const* names) {
+    if (!(flags & LABEL_SIDE_NAMES) || !names) return "";
+    const int component = rounded(e.factor);
+    const char* name = component >= 0 ? names[component] : nullptr;
+    return std::string("[") + (rounded(e.second) != 0 ? "max" : "min") + " " + (name ? name : "") +
+           "]";
+}
+
+std::string factor_text(const Source_Entry& e) {
+    if (e.second != 1.0f) {
+        std::string s = factor_number(e.second);
+        if (e.factor != 1.0f) s += "*" + factor_number(e.factor);
+        return s;
+    }
+    return e.factor != 1.0f ? factor_number(e.factor) : "";
+}
+
+bool same_factors(const Source_Entry& a, const Source_Entry& b) {
+    return a.factor == b.factor && a.second == b.second;
+}
+
+// The whole label of a cell, or false for a broken list.
+bool build_label(const Source_Cell* cell, int flags, const char* const* names, std::string& out) {
+    const Extr_Source_Table* t = cell->table;
+    std::vector<Source_Entry> list;
+    int i = cell->first;
+    for (int k = 0; k < cell->count; k++) {
+        if (!in_pool(t, i)) return false;
+        if (printed(t->pool[i], flags)) list.push_back(t->pool[i]);
+        i = t->pool[i].next;
+    }
+    bool any_summand = false, open = false;
+    for (size_t k = 0; k < list.size(); k++) {
+        const Source_Entry& e = list[k];
+        if (open && !(is_summand(e) && same_factors(e, list[k - 1]))) {
+            out += ")";
+            open = false;
+        }
+        if (e.kind & SRC_VERIFICATION) {
+            out += "Nw" + number_of(e.ref) + ":";
+        } else if (e.kind & SRC_EXTREMISATION) {
+            out += "Ex" + number_of(e.ref) + side_part(e, flags, names) + ":";
+        } else if (e.kind & SRC_OWNER_COLLECTIVE) {
+            out += "Lk" + number_of(e.ref) + ":";
+        } else if (e.kind & SRC_GROUP) {
+            out += "Gr" + number_of(e.ref);
+            if (e.second < 0)
+                out += "[" + std::to_string(rounded(e.factor) + 1) + "]";
+            else
+                out += side_part(e, flags, names);
+            out += ":";
+        } else if (open) {
+            out += "+" + summand_name(e);
+        } else {
+            if (any_summand) out += "+";
+            any_summand = true;
+            const std::string f = factor_text(e);
+            if (!f.empty()) {
+                const bool group =
+                    k + 1 < list.size() && is_summand(list[k + 1]) && same_factors(list[k + 1], e);
+                out += f + (group ? "*(" : "*");
+                open = group;
+            }
+            out += summand_name(e);
+        }
+    }
+    if (open) out += ")";
+    return true;
+}
+
+} // namespace
+
+int Format_Source_Labels(char* buffer, int size, const Source_Cell* cell, int flags,
+                         const char* const* names) {
+    if (!buffer || size < 1 || !cell || !cell->table) return -1;
+    buffer[0] = '\0';
+    if (cell->count <= 0) return 0;
+    std::string label;
+    if (!build_label(cell, flags, names, label)) return -1;
+    if (label.size() <= size_t(size - 1)) {
+        std::memcpy(buffer, label.data(), label.size());
+        buffer[label.size()] = '\0';
+        return int(label.size());
+    }
+    const int n = size - 1;
+    std::memcpy(buffer, label.data(), size_t(n));
+    const int dots = size >= 4 ? 3 : n;
+    for (int k = n - dots; k < n; k++)
+        buffer[k] = '.';
+    buffer[n] = '\0';
+    return n;
+}
+
+int Print_Source_Label(FILE* file, const Source_Cell* cell, int flags, const char* lead,
+                       int first_width, const char* continuation, int continuation_width, int fill,
+                       const char* const* names) {
+    if (!file) return 0;
+    char buffer[1000];
+    const int length = Format_Source_Labels(buffer, sizeof(buffer), cell, flags, names);
+    if (length < 0) return 0;
+    if (length == 0) return 1;
+    auto put = [&](const char* text, size_t n) { return std::fwrite(text, 1, n, file) == n; };
+    auto new_line = [&]() {
+        return std::fputc('\n', file) != EOF &&
+               (!continuation || std::fputs(continuation, file) >= 0);
+    };
+    if (lead && std::fputs(lead, file) < 0) return 0;
+    int width = first_width;
+    if (width < 1) {
+        if (continuation_width < 1) return 1;
+        if (!new_line()) return 0;
+        width = continuation_width;
+    }
+    const char* rest = buffer;
+    int left = length;
+    while (left > width) {
+        int cut = 0;
+        for (int p = width - 1; p > 0; p--)
+            if (rest[p] == '+') {
+                cut = p;
+                break;
+            }
+        if (cut > 0) {
+            if (!put(rest, size_t(cut))) return 0;
+            if (fill)
+                for (int k = cut; k < width; k++)
+                    if (std::fputc(fill, file) == EOF) return 0;
+        } else {
+            cut = width;
+            if (!put(rest, size_t(cut))) return 0;
+        }
+        rest += cut;
+        left -= cut;
+        if (continuation_width < 1) return 1;
+        if (!new_line()) return 0;
+        width = continuation_width;
+    }
+    if (!put(rest, size_t(left))) return 0;
+    return std::ferror(file) ? 0 : 1;
+}

@@ -1,0 +1,753 @@
+#include "appextr.h"
+#include "extrinfo.h"
+#include "qrnparam.h"
+
+#include "source_util.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using srctest::entries_of;
+using srctest::record;
+using srctest::TableGuard;
+
+// ---- blocks with the engine's layout: stride 2 n², minimum side first ----
+
+struct Env {
+    int n, rows;
+    std::vector<double> v;
+    Envelope_Block b;
+    Env(int rows_, int n_) : n(n_), rows(rows_), v(size_t(rows_) * 2 * n_ * n_, 0.0) {
+        b = {v.data(), rows, n, 2 * n * n, 0, n * n};
+    }
+    double* vec(int r, int side, int j) {
+        return v.data() + size_t(r) * 2 * n * n + (side ? n * n : 0) + j * n;
+    }
+    double& at(int r, int side, int j, int k) { return vec(r, side, j)[k]; }
+    void fill(int r, int side, int j, std::vector<double> x) {
+        for (int k = 0; k < n; k++)
+            at(r, side, j, k) = x[k];
+    }
+};
+
+struct Mat {
+    int n, rows;
+    std::vector<double> v;
+    Value_Matrix m;
+    Mat(int rows_, int n_) : n(n_), rows(rows_), v(size_t(rows_) * n_, 0.0) {
+        m = {v.data(), rows, n, n};
+    }
+    double* row(int r) { return v.data() + size_t(r) * n; }
+};
+
+// ---- the Part's cases over every member of the family ----
+
+enum Op { SET, ADD, MERGE };
+enum Rec { NONE, ENTRIES, COPY };
+
+// One row of n = 2 components. The source's leading component 0 carries the case's values, its
+// associated value tells the vector apart (P: 10, Q: 20, matrix row: 7). Source cells hold one
+// entry each: the matrix row cell lfX, the maximum cell lfP, the minimum cell lfQ; the recorded
+// entries are e1 (lf1) and e2 (lf2); the target cells start with lfT.
+struct Fixture {
+    QRNParamHeader lfX = record(100), lfP = record(101), lfQ = record(102), lf1 = record(1),
+                   lf2 = record(2), lfT = record(103);
+    Source_Entry e1{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &lf1}, e2{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &lf2};
+    Mat x{1, 2};
+    Env src{1, 2}, dst{1, 2};
+    TableGuard row_table{New_Source_Table(1, 2, 1)}, src_table{New_Source_Table(1, 2, 0)},
+        dst_table{New_Source_Table(1, 2, 0)};
+    int sflags[1] = {1}, tflags[1] = {0};
+
+    Fixture(double p, double q, double xv, double tmax, double tmin) {
+        x.row(0)[0] = xv;
+        x.row(0)[1] = 7;
+        src.fill(0, 1, 0, {p, 10});
+        src.fill(0, 0, 0, {q, 20});
+        src.fill(0, 1, 1, {0, 1});
+        src.fill(0, 0, 1, {0, -1});
+        dst.fill(0, 1, 0, {tmax, 0.5});
+        dst.fill(0, 0, 0, {tmin, 0.5});
+        const Source_Entry ex{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &lfX};
+        const Source_Entry ep{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &lfP};
+        const Source_Entry eq{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &lfQ};
+        const Source_Entry et{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &lfT};
+        Add_Cell_Entry(&ex, Get_Row_Source_Cell(row_table.t, 0, 0));
+        for (int j = 0; j < 2; j++) {
+            Add_Cell_Entry(&ep, Get_Source_Cell(src_table.t, 0, j, 1));
+            Add_Cell_Entry(&eq, Get_Source_Cell(src_table.t, 0, j, 0));
+            for (int s = 0; s < 2; s++)
+                Add_Cell_Entry(&et, Get_Source_Cell(dst_table.t, 0, j, s));
+        }
+    }
+};
+
+struct Kernel {
+    const char* name;
+    bool matrix; // source is a value matrix
+    Op op;
+    Rec rec;
+    std::function<int(Fixture&, double, double)> run;
+};
+
+const std::vector<Kernel>& factored_kernels() {
+    static const std::vector<Kernel> k = {
+        {"Combine_Max_Min_Rows", true, SET, NONE,
+         [](Fixture& f, double a, double b) {
+             return Combine_Max_Min_Rows(&f.x.m, 0, 2, &f.dst.b, 0, 0, a, b);
+         }},
+        {"Combine_Factored_Rows_2", true, ADD, NONE,
+         [](Fixture& f, double a, double b) {
+             return Combine_Factored_Rows_2(&f.x.m, 0, 2, &f.dst.b, 0, 0, a, b);
+         }},
+        {"Combine_Factored_Merge", true, MERGE, NONE,
+         [](Fixture& f, double a, double b) {
+             return Combine_Factored_Merge(&f.x.m, 0, 2, &f.dst.b, 0, 0, a, b);
+         }},
+        {"Combine_Factored_Simple", true, MERGE, NONE,
+         [](Fixture& f, double a, double b) {
+             return Combine_Factored_Simple(&f.x.m, 0, 2, &f.dst.b, 0, 0, a, b);
+         }},
+        {"Combine_Assoc_Variant_A", true, SET, ENTRIES,
+         [](Fixture& f, double a, double b) {
+             return Combine_Assoc_Variant_A(&f.x.m, 0, 2, &f.dst.b, 0, 0, a, b, &f.e1, &f.e2,
+                                            f.dst_table.t);
+         }},
+        {"Combine_Factored_Rows_Objects", true, ADD, ENTRIES,
+         [](Fixture& f, double a, double b) {
+             return Combine_Factored_Rows_Objects(&f.x.m, 0, 2, &f.dst.b, 0, 0, a, b, &f.e1, &f.e2,
+                                                  f.dst_table.t);
+         }},
+        {"Combine_Assoc_Variant_B", true, MERGE, ENTRIES,
+         [](Fixture& f, double a, double b) {
+             return Combine_Assoc_Variant_B(&f.x.m, 0, 2, &f.dst.b, 0, 0, a, b, &f.e1, &f.e2,
+                                            f.dst_table.t);
+         }},
+        {"Combine_Factored_Objects_2", true, SET, COPY,
+         [](Fixture& f, double a, double b) {
+             return Combine_Factored_Objects_2(&f.x.m, 0, 2, &f.dst.b, 0, 0, a, b, f.row_table.t,
+                                               f.dst_table.t);
+         }},
+        {"Combine_Factored_Objects_3", true, MERGE, COPY,
+         [](Fixture& f, double a, double b) {
+             return Combine_Factored_Objects_3(&f.x.m, 0, 2, &f.dst.b, 0, 0, a, b, f.row_table.t,
+                                               f.dst_table.t);
+         }},
+        {"Combine_Init", false, SET, NONE,
+         [](Fixture& f, double a, double b) {
+             return Combine_Init(&f.src.b, 0, 2, &f.dst.b, 0, 0, a, b);
+         }},
+        {"Combine_Factored_Leading", false, ADD, NONE,
+         [](Fixture& f, double a, double b) {
+             return Combine_Factored_Leading(&f.src.b, 0, 2, &f.dst.b, 0, 0, a, b);
+         }},
+        {"CombineFactored", false, MERGE, NONE,
+         [](Fixture& f, double a, double b) {
+             return CombineFactored(&f.src.b, 0, 2, &f.dst.b, 0, 0, a, b);
+         }},
+        {"Combine_Assoc_Variant_C", false, SET, COPY,
+         [](Fixture& f, double a, double b) {
+             return Combine_Assoc_Variant_C(&f.src.b, 0, 2, &f.dst.b, 0, 0, a, b, f.src_table.t,
+                                            f.dst_table.t);
+         }},
+        {"Combine_Factored_Objects", false, ADD, COPY,
+         [](Fixture& f, double a, double b) {
+             return Combine_Factored_Objects(&f.src.b, 0, 2, &f.dst.b, 0, 0, a, b, f.src_table.t,
+                                             f.dst_table.t);
+         }},
+        {"Combine_Factored_Strided", false, MERGE, COPY,
+         [](Fixture& f, double a, double b) {
+             return Combine_Factored_Strided(&f.src.b, 0, 2, &f.dst.b, 0, 0, a, b, f.src_table.t,
+                                             f.dst_table.t);
+         }},
+    };
+    return k;
+}
+
+// What the choice rule gives for one side: which factor (1 or 2) and, for an envelope source,
+// which source vector (1 P, 0 Q); none = the side is left as it was.
+struct Pick {
+    int which; // 0: unchanged
+    int side;
+};
+
+struct Case {
+    const char* what;
+    double f1, f2;
+    double p, q, x; // envelope source P, Q; matrix source row x
+    Pick env_max, env_min, mat_max, mat_min;
+    // The one-sided add of a matrix row with factor 2 = 0 changes one side only.
+    Pick add_max, add_min;
+};
+
+const Case cases[] = {
+    // 2.7 and -1.35 from the envelope, 2.7 and 2.0 from the row 2.
+    {"(1.35, 1.0) on P = 2, Q = -1",
+     1.35,
+     1.0,
+     2,
+     -1,
+     2,
+     {1, 1},
+     {1, 0},
+     {1, 0},
+     {2, 0},
+     {1, 0},
+     {2, 0}},
+    // Maximum 0 x P (0 > -3), minimum 1.5 x Q = -4.5; the row -2 goes to the minimum side.
+    {"(1.5, 0) on P = -2, Q = -3",
+     1.5,
+     0.0,
+     -2,
+     -3,
+     -2,
+     {2, 1},
+     {1, 0},
+     {2, 0},
+     {1, 0},
+     {0, 0},
+     {1, 0}},
+    // Equal candidates: factor 1 on the maximum side, factor 2 on the minimum side.
+    {"equal factors", 1.35, 1.35, 2, -1, 2, {1, 1}, {2, 0}, {1, 0}, {2, 0}, {1, 0}, {2, 0}},
+    // An exact 0 added with factor 2 = 0 goes to the maximum side.
+    {"exact 0 with (1.5, 0)", 1.5, 0.0, 0, -1, 0, {1, 1}, {1, 0}, {1, 0}, {2, 0}, {1, 0}, {0, 0}},
+    // A negative factor takes the other side of the source: 1 = -1 x Q ties 0.5 x P.
+    {"(-1, 0.5) on P = 2, Q = -1",
+     -1.0,
+     0.5,
+     2,
+     -1,
+     2,
+     {1, 0},
+     {1, 1},
+     {2, 0},
+     {1, 0},
+     {2, 0},
+     {1, 0}},
+    {"(1, 1)", 1.0, 1.0, 2, -1, 2, {1, 1}, {2, 0}, {1, 0}, {2, 0}, {1, 0}, {2, 0}},
+};
+
+// Expected vector 0 of a target side after the kernel, with its expected cell entries.
+void expect_side(const Kernel& k, const Case& c, Fixture& f, int side, Pick pick, double t0) {
+    SCOPED_TRACE(std::string(k.name) + (side ? " max" : " min"));
+    const double factor = pick.which == 2 ? c.f2 : c.f1;
+    const double lead = k.matrix ? c.x : (pick.side ? c.p : c.q);
+    const double assoc = k.matrix ? 7 : (pick.side ? 10 : 20);
+    double want0 = factor * lead, want1 = factor * assoc;
+    if (pick.which == 0)
+        want0 = t0, want1 = 0.5;
+    else if (k.op == ADD)
+        want0 += t0, want1 += 0.5;
+    EXPECT_DOUBLE_EQ(f.dst.at(0, side, 0, 0), want0);
+    EXPECT_DOUBLE_EQ(f.dst.at(0, side, 0, 1), want1);
+    if (k.rec == NONE) return;
+    std::vector<Source_Entry> e = entries_of(Get_Source_Cell(f.dst_table.t, 0, 0, side));
+    std::vector<const void*> refs;
+    if (pick.which == 0 || k.op == ADD) refs.push_back(&f.lfT);
+    const void* chosen = nullptr;
+    if (k.rec == ENTRIES)
+        chosen = pick.which == 2 ? &f.lf2 : &f.lf1;
+    else
+        chosen = k.matrix ? &f.lfX : (pick.side ? &f.lfP : &f.lfQ);
+    if (pick.which != 0) refs.push_back(chosen);
+    ASSERT_EQ(e.size(), refs.size());
+    for (size_t i = 0; i < e.size(); i++)
+        EXPECT_EQ(e[i].ref, refs[i]);
+    if (pick.which != 0) {
+        EXPECT_FLOAT_EQ(e.back().factor, k.rec == COPY ? float(factor) : 1.0f);
+    }
+}
+
+TEST(SuperpositionKernels, ThePartsCasesOverEveryMember) {
+    for (const Case& c : cases) {
+        for (const Kernel& k : factored_kernels()) {
+            SCOPED_TRACE(c.what);
+            // Add onto 0.25 / -0.25, merge into an empty target (its extremes far away).
+            const double tmax = k.op == MERGE ? -1e30 : (k.op == ADD ? 0.25 : 99);
+            const double tmin = k.op == MERGE ? 1e30 : (k.op == ADD ? -0.25 : 99);
+            Fixture f(c.p, c.q, c.x, tmax, tmin);
+            ASSERT_EQ(k.run(f, c.f1, c.f2), 1);
+            Pick mx = k.matrix ? c.mat_max : c.env_max, mn = k.matrix ? c.mat_min : c.env_min;
+            if (k.matrix && k.op == ADD && c.f2 == 0.0) mx = c.add_max, mn = c.add_min;
+            expect_side(k, c, f, 1, mx, tmax);
+            expect_side(k, c, f, 0, mn, tmin);
+        }
+    }
+}
+
+TEST(SuperpositionKernels, MergeWithEqualLeadingValuesChangesAndRecordsNothing) {
+    for (const Kernel& k : factored_kernels()) {
+        if (k.op != MERGE) continue;
+        SCOPED_TRACE(k.name);
+        for (const double f1 : {1.0, 1.35}) {
+            // The target already holds exactly the candidates the merge would choose.
+            const double f2 = 1.0;
+            const double tmax = f1 * 2, tmin = k.matrix ? f2 * 2 : -1 * f1;
+            Fixture f(2, -1, 2, tmax, tmin);
+            f.dst.at(0, 1, 0, 1) = f.dst.at(0, 0, 0, 1) = 3;
+            ASSERT_EQ(k.run(f, f1, f2), 1);
+            EXPECT_EQ(f.dst.at(0, 1, 0, 0), tmax);
+            EXPECT_EQ(f.dst.at(0, 0, 0, 0), tmin);
+            EXPECT_EQ(f.dst.at(0, 1, 0, 1), 3);
+            EXPECT_EQ(f.dst.at(0, 0, 0, 1), 3);
+            for (int s = 0; s < 2; s++) {
+                auto e = entries_of(Get_Source_Cell(f.dst_table.t, 0, 0, s));
+                ASSERT_EQ(e.size(), 1u);
+                EXPECT_EQ(e[0].ref, &f.lfT);
+            }
+        }
+    }
+}
+
+TEST(SuperpositionKernels, FactorThatIsNotANumberIsNeverSuperposedUnscaled) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const Kernel& k : factored_kernels()) {
+        SCOPED_TRACE(k.name);
+        Fixture f(2, -1, 2, k.op == MERGE ? -1e30 : 0.0, k.op == MERGE ? 1e30 : 0.0);
+        ASSERT_EQ(k.run(f, nan, nan), 1);
+        // The unscaled plain path would have stored 2 on the maximum side.
+        if (k.op == MERGE) {
+            EXPECT_EQ(f.dst.at(0, 1, 0, 0), -1e30);
+            EXPECT_EQ(f.dst.at(0, 0, 0, 0), 1e30);
+        } else {
+            EXPECT_TRUE(std::isnan(f.dst.at(0, 1, 0, 0)));
+            EXPECT_TRUE(std::isnan(f.dst.at(0, 0, 0, 0)));
+        }
+    }
+}
+
+// EN 1990 (6.10): permanent G = 10 with (γsup, γinf) = (1.35, 1.0), then variable Q = ±5 with
+// (1.5, 0).
+TEST(SuperpositionKernels, En1990Combination610ByHand) {
+    struct Hand {
+        double q, max, min;
+        const char* max_label;
+        const char* min_label;
+    } hand[] = {{5, 21.0, 10.0, "1.35*Lf1+1.5*Lf2", "Lf1"},
+                {-5, 13.5, 2.5, "1.35*Lf1", "Lf1+1.5*Lf2"}};
+    QRNParamHeader g = record(1), q = record(2);
+    const Source_Entry g_sup{SRC_LOAD_CASE + 1, 1.35f, 1.0f, -1, &g},
+        g_inf{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &g};
+    const Source_Entry q_sup{SRC_LOAD_CASE + 1, 1.5f, 1.0f, -1, &q},
+        q_inf{SRC_LOAD_CASE, 0.0f, 1.0f, -1, &q};
+    for (const Hand& h : hand) {
+        for (bool sources : {false, true}) {
+            Mat lg(1, 1), lq(1, 1);
+            lg.row(0)[0] = 10;
+            lq.row(0)[0] = h.q;
+            Env e(1, 1);
+            TableGuard t(New_Source_Table(1, 1, 0));
+            if (sources) {
+                ASSERT_EQ(Combine_Assoc_Variant_A(&lg.m, 0, 1, &e.b, 0, 0, 1.35, 1.0, &g_sup,
+                                                  &g_inf, t.t),
+                          1);
+                ASSERT_EQ(Combine_Factored_Rows_Objects(&lq.m, 0, 1, &e.b, 0, 0, 1.5, 0.0, &q_sup,
+                                                        &q_inf, t.t),
+                          1);
+                char label[100];
+                Format_Source_Labels(label, 100, Get_Source_Cell(t.t, 0, 0, 1), 0, nullptr);
+                EXPECT_STREQ(label, h.max_label);
+                Format_Source_Labels(label, 100, Get_Source_Cell(t.t, 0, 0, 0), 0, nullptr);
+                EXPECT_STREQ(label, h.min_label);
+            } else {
+                ASSERT_EQ(Combine_Max_Min_Rows(&lg.m, 0, 1, &e.b, 0, 0, 1.35, 1.0), 1);
+                ASSERT_EQ(Combine_Factored_Rows_2(&lq.m, 0, 1, &e.b, 0, 0, 1.5, 0.0), 1);
+            }
+            EXPECT_DOUBLE_EQ(e.at(0, 1, 0, 0), h.max);
+            EXPECT_DOUBLE_EQ(e.at(0, 0, 0, 0), h.min);
+        }
+    }
+}
+
+TEST(SuperpositionKernels, ChoiceRuleHandsOutFactorVectorAndSide) {
+    const double p[2] = {2, 10}, q[2] = {-1, 20};
+    double fmax = 0, fmin = 0;
+    const double *vmax = nullptr, *vmin = nullptr;
+    int smax = -1, smin = -1;
+    Choose_Envelope_Factors(1.5, 0.0, p, q, 0, &fmax, &vmax, &smax, &fmin, &vmin, &smin);
+    EXPECT_EQ(fmax, 1.5);
+    EXPECT_EQ(vmax, p);
+    EXPECT_EQ(smax, 1);
+    EXPECT_EQ(fmin, 1.5);
+    EXPECT_EQ(vmin, q);
+    EXPECT_EQ(smin, 0);
+    Choose_Envelope_Factors(-1.0, -2.0, p, q, 0, &fmax, &vmax, &smax, &fmin, &vmin, &smin);
+    EXPECT_EQ(fmax, -2.0); // -2 x Q = 2 > -1 x Q = 1
+    EXPECT_EQ(vmax, q);
+    EXPECT_EQ(fmin, -2.0); // -2 x P = -4 < -1 x P = -2
+    EXPECT_EQ(vmin, p);
+}
+
+TEST(SuperpositionKernels, MatrixToMatrixKernels) {
+    QRNParamHeader a = record(1), b = record(2);
+    const Source_Entry ea{SRC_LOAD_CASE, 1.35f, 1.0f, -1, &a},
+        eb{SRC_LOAD_CASE, 1.5f, 1.0f, -1, &b};
+    Mat x(2, 2), y(3, 3);
+    x.row(0)[0] = 1, x.row(0)[1] = 2, x.row(1)[0] = -3, x.row(1)[1] = 4;
+    TableGuard t(New_Source_Table(3, 3, 1));
+    // Rows 0, 1 of the source go to rows 1, 2 of the target, columns 1, 2.
+    ASSERT_EQ(Combine_Single_Objects(&x.m, 0, 2, &y.m, 1, 1, 1.35, &ea, t.t), 1);
+    EXPECT_DOUBLE_EQ(y.row(1)[1], 1.35);
+    EXPECT_DOUBLE_EQ(y.row(2)[2], 5.4);
+    EXPECT_EQ(y.row(0)[1], 0);
+    ASSERT_EQ(Combine_Single_Objects_2(&x.m, 0, 2, &y.m, 1, 1, 1.5, &eb, t.t), 1);
+    EXPECT_DOUBLE_EQ(y.row(1)[1], 2.85);
+    EXPECT_DOUBLE_EQ(y.row(2)[1], -4.05 - 4.5);
+    char label[100];
+    Format_Source_Labels(label, 100, Get_Row_Source_Cell(t.t, 2, 0), 0, nullptr);
+    EXPECT_STREQ(label, "1.35*Lf1+1.5*Lf2");
+    // The plain twins, and a factor of 1 copies.
+    ASSERT_EQ(Combine_Factored_Single(&x.m, 0, 2, &y.m, 0, 0, 1.0), 1);
+    EXPECT_EQ(y.row(1)[0], -3);
+    ASSERT_EQ(Combine_Single_Factor_2(&x.m, 1, 1, &y.m, 0, 2, -2.0), 1);
+    EXPECT_EQ(y.row(0)[2], -4);
+    EXPECT_DOUBLE_EQ(y.row(1)[2], 2.7 + 3.0 - 8);
+    // Setting again leaves one entry in the row cell.
+    ASSERT_EQ(Combine_Single_Objects(&x.m, 0, 2, &y.m, 1, 1, 1.0, &eb, t.t), 1);
+    Format_Source_Labels(label, 100, Get_Row_Source_Cell(t.t, 2, 0), 0, nullptr);
+    EXPECT_STREQ(label, "1.5*Lf2");
+}
+
+TEST(SuperpositionKernels, CallsThatDoNotFitTheBlocksAreRefused) {
+    Mat x(2, 2), small(1, 2);
+    Env e(2, 2), one(1, 2);
+    struct Call {
+        const char* what;
+        std::function<int()> run;
+    } calls[] = {
+        {"target rows", [&] { return Combine_Max_Min_Rows(&x.m, 0, 2, &one.b, 0, 0, 1.35, 1); }},
+        {"target row offset", [&] { return CombineFactored(&e.b, 0, 2, &e.b, 1, 0, 1, 1); }},
+        {"negative row", [&] { return Combine_Init(&one.b, 0, 2, &e.b, -1, 0, 1, 1); }},
+        {"source columns", [&] { return Combine_Factored_Rows_2(&x.m, 1, 2, &e.b, 0, 0, 1, 0); }},
+        {"target columns", [&] { return CombineFactored(&one.b, 0, 2, &e.b, 0, 1, 1, 1); }},
+        {"matrix target", [&] { return Combine_Factored_Single(&x.m, 0, 2, &small.m, 0, 0, 2); }},
+        {"no source",
+         [&] { return Combine_Plain_Map(nullptr, 0, 2, &e.b, 0, 0, nullptr, nullptr); }},
+        {"no target",
+         [&] { return Combine_Plain_Copy(&e.b, 0, 2, nullptr, 0, 0, nullptr, nullptr); }},
+    };
+    e.at(0, 1, 0, 0) = 42;
+    for (auto& c : calls) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.run(), 0);
+    }
+    EXPECT_EQ(e.at(0, 1, 0, 0), 42);
+    EXPECT_EQ(e.at(1, 1, 0, 0), 0);
+}
+
+// ---- flag kernels ----
+
+TEST(SuperpositionKernels, FlagKernelsSkipEmptyRowsSetEmptyTargetsAndOrTheFlags) {
+    QRNParamHeader l0 = record(10), l1 = record(11), lt = record(12);
+    for (bool sources : {false, true}) {
+        SCOPED_TRACE(sources ? "with sources" : "plain");
+        // Matrix rows 0 and 1 into target rows 0 and 1; row 1 of the source carries no values.
+        Mat x(2, 2);
+        x.row(0)[0] = 3, x.row(0)[1] = -1, x.row(1)[0] = 8, x.row(1)[1] = 8;
+        TableGuard rows(New_Source_Table(2, 2, 1)), t(New_Source_Table(2, 2, 0));
+        const Source_Entry e0{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &l0},
+            e1{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &l1};
+        const Source_Entry et{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &lt};
+        Add_Cell_Entry(&e0, Get_Row_Source_Cell(rows.t, 0, 0));
+        Add_Cell_Entry(&e1, Get_Row_Source_Cell(rows.t, 1, 0));
+        for (int j = 0; j < 2; j++)
+            for (int s = 0; s < 2; s++)
+                Add_Cell_Entry(&et, Get_Source_Cell(t.t, 0, j, s));
+        const int sflags[2] = {4, 0};
+        Env e(2, 2);
+        int tflags[2] = {0, 1};
+        if (sources)
+            Combine_Plain_Map_Objects(&x.m, 0, 2, &e.b, 0, 0, sflags, tflags, rows.t, t.t);
+        else
+            Combine_Plain_Map(&x.m, 0, 2, &e.b, 0, 0, sflags, tflags);
+        for (int s = 0; s < 2; s++)
+            for (int j = 0; j < 2; j++) {
+                EXPECT_EQ(e.at(0, s, j, 0), 3);
+                EXPECT_EQ(e.at(0, s, j, 1), -1);
+                EXPECT_EQ(e.at(1, s, j, 0), 0);
+                if (sources) {
+                    EXPECT_EQ(entries_of(Get_Source_Cell(t.t, 0, j, s))[0].ref, &l0);
+                }
+            }
+        EXPECT_EQ(tflags[0], 4);
+        EXPECT_EQ(tflags[1], 1);
+        // Merging: row 0 keeps its extremes unless strictly passed; the empty target row 1 is set.
+        x.row(0)[0] = 5, x.row(0)[1] = -2;
+        x.row(1)[0] = 6, x.row(1)[1] = 7;
+        const int sflags2[2] = {2, 2};
+        tflags[1] = 0;
+        if (sources)
+            Combine_Plain_Map_Objects_2(&x.m, 0, 2, &e.b, 0, 0, sflags2, tflags, rows.t, t.t);
+        else
+            Combine_Plain_Map_2(&x.m, 0, 2, &e.b, 0, 0, sflags2, tflags);
+        EXPECT_EQ(e.at(0, 1, 0, 0), 5); // 5 > 3
+        EXPECT_EQ(e.at(0, 0, 0, 0), 3); // 5 is not below 3
+        EXPECT_EQ(e.at(0, 0, 1, 1), -2);
+        EXPECT_EQ(e.at(0, 1, 1, 1), -1);
+        EXPECT_EQ(e.at(1, 0, 1, 1), 7);
+        EXPECT_EQ(e.at(1, 1, 0, 0), 6);
+        EXPECT_EQ(tflags[0], 6);
+        EXPECT_EQ(tflags[1], 2);
+        if (sources) {
+            EXPECT_EQ(entries_of(Get_Source_Cell(t.t, 0, 0, 1))[0].ref, &l0);
+            EXPECT_EQ(entries_of(Get_Source_Cell(t.t, 1, 1, 0))[0].ref, &l1);
+        }
+    }
+}
+
+TEST(SuperpositionKernels, EnvelopeFlagKernelsCopyWholeSideBlocks) {
+    QRNParamHeader lmax = record(20), lmin = record(21);
+    for (bool sources : {false, true}) {
+        SCOPED_TRACE(sources ? "with sources" : "plain");
+        Env src(2, 2), dst(2, 2);
+        for (int r = 0; r < 2; r++)
+            for (int j = 0; j < 2; j++) {
+                src.fill(r, 1, j, {10.0 + r + j, 1.0 + j});
+                src.fill(r, 0, j, {-10.0 - r - j, 2.0 + j});
+            }
+        TableGuard st(New_Source_Table(2, 2, 0)), tt(New_Source_Table(2, 2, 0));
+        const Source_Entry emax{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &lmax},
+            emin{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &lmin};
+        for (int r = 0; r < 2; r++)
+            for (int j = 0; j < 2; j++) {
+                Add_Cell_Entry(&emax, Get_Source_Cell(st.t, r, j, 1));
+                Add_Cell_Entry(&emin, Get_Source_Cell(st.t, r, j, 0));
+            }
+        const int sflags[2] = {1, 0};
+        int tflags[2] = {0, 0};
+        if (sources)
+            Combine_Plain_Objects(&src.b, 0, 2, &dst.b, 0, 0, sflags, tflags, st.t, tt.t);
+        else
+            Combine_Plain_Copy(&src.b, 0, 2, &dst.b, 0, 0, sflags, tflags);
+        for (int k = 0; k < 8; k++)
+            EXPECT_EQ(dst.v[k], src.v[k]);
+        for (int k = 8; k < 16; k++)
+            EXPECT_EQ(dst.v[k], 0);
+        EXPECT_EQ(tflags[0], 1);
+        EXPECT_EQ(tflags[1], 0);
+        if (sources) {
+            EXPECT_EQ(entries_of(Get_Source_Cell(tt.t, 0, 1, 1))[0].ref, &lmax);
+            EXPECT_EQ(entries_of(Get_Source_Cell(tt.t, 0, 1, 0))[0].ref, &lmin);
+            EXPECT_EQ(Get_Source_Cell(tt.t, 1, 1, 0)->count, 0);
+        }
+        // Merge: row 0 passed on its maximum of component 1 only; row 1 is empty and set.
+        src.at(0, 1, 1, 1) = 20;
+        src.at(0, 1, 0, 0) = 0;
+        const int all[2] = {1, 8};
+        if (sources)
+            Combine_Plain_Objects_2(&src.b, 0, 2, &dst.b, 0, 0, all, tflags, st.t, tt.t);
+        else
+            Combine_Plain_Copy_2(&src.b, 0, 2, &dst.b, 0, 0, all, tflags);
+        EXPECT_EQ(dst.at(0, 1, 1, 1), 20);
+        EXPECT_EQ(dst.at(0, 1, 0, 0), 10);
+        EXPECT_EQ(dst.at(1, 0, 1, 0), -12);
+        EXPECT_EQ(tflags[1], 8);
+    }
+}
+
+// ---- brute force: every merging kernel against the enumeration of all candidates ----
+
+// One candidate state of the reference: its vector and where it came from.
+struct RefState {
+    std::vector<double> v;
+    const void* ref;
+    float factor;
+};
+
+struct MergeKernel {
+    const char* name;
+    bool matrix;
+    bool plain;   // no factors
+    int record;   // 0 none, 1 entries, 2 copies of source cells
+    bool flagged; // takes row flags
+};
+
+const MergeKernel merge_kernels[] = {
+    {"Combine_Factored_Merge", true, false, 0, false},
+    {"Combine_Factored_Simple", true, false, 0, false},
+    {"Combine_Plain_Merge", true, true, 0, false},
+    {"Combine_Assoc_Variant_B", true, false, 1, false},
+    {"Combine_Factored_Objects_3", true, false, 2, false},
+    {"Combine_Plain_Map_2", true, true, 0, true},
+    {"Combine_Plain_Map_Objects_2", true, true, 2, true},
+    {"CombineFactored", false, false, 0, false},
+    {"Combine_Factored_Strided", false, false, 2, false},
+    {"Combine_Plain_Copy_2", false, true, 0, true},
+    {"Combine_Plain_Objects_2", false, true, 2, true},
+};
+
+int run_merge(const MergeKernel& k, Mat& x, Env& src, Env& dst, int r0, double f1, double f2,
+              const Source_Entry* e1, const Source_Entry* e2, Extr_Source_Table* st,
+              Extr_Source_Table* tt, const int* sflags, int* tflags) {
+    const std::string n = k.name;
+    const int c = dst.n;
+    if (n == "Combine_Factored_Merge")
+        return Combine_Factored_Merge(&x.m, 0, c, &dst.b, r0, 0, f1, f2);
+    if (n == "Combine_Factored_Simple")
+        return Combine_Factored_Simple(&x.m, 0, c, &dst.b, r0, 0, f1, f2);
+    if (n == "Combine_Plain_Merge") return Combine_Plain_Merge(&x.m, 0, c, &dst.b, r0, 0);
+    if (n == "Combine_Assoc_Variant_B")
+        return Combine_Assoc_Variant_B(&x.m, 0, c, &dst.b, r0, 0, f1, f2, e1, e2, tt);
+    if (n == "Combine_Factored_Objects_3")
+        return Combine_Factored_Objects_3(&x.m, 0, c, &dst.b, r0, 0, f1, f2, st, tt);
+    if (n == "Combine_Plain_Map_2")
+        return Combine_Plain_Map_2(&x.m, 0, c, &dst.b, r0, 0, sflags, tflags);
+    if (n == "Combine_Plain_Map_Objects_2")
+        return Combine_Plain_Map_Objects_2(&x.m, 0, c, &dst.b, r0, 0, sflags, tflags, st, tt);
+    if (n == "CombineFactored") return CombineFactored(&src.b, 0, c, &dst.b, r0, 0, f1, f2);
+    if (n == "Combine_Factored_Strided")
+        return Combine_Factored_Strided(&src.b, 0, c, &dst.b, r0, 0, f1, f2, st, tt);
+    if (n == "Combine_Plain_Copy_2")
+        return Combine_Plain_Copy_2(&src.b, 0, c, &dst.b, r0, 0, sflags, tflags);
+    if (n == "Combine_Plain_Objects_2")
+        return Combine_Plain_Objects_2(&src.b, 0, c, &dst.b, r0, 0, sflags, tflags, st, tt);
+    return -1;
+}
+
+std::vector<double> scaled(const double* v, int n, double f) {
+    std::vector<double> out(static_cast<size_t>(n));
+    for (int k = 0; k < n; k++)
+        out[size_t(k)] = f == 1.0 ? v[k] : f * v[k];
+    return out;
+}
+
+TEST(SuperpositionKernels, MergingKernelsEqualTheEnumerationOfAllCandidates) {
+    std::mt19937 rng(20261227);
+    std::uniform_real_distribution<double> value(-100.0, 100.0);
+    const std::vector<std::pair<double, double>> pairs = {{1.35, 1.0}, {1.5, 0.0},  {0.0, 1.5},
+                                                          {1.2, 1.2},  {-0.8, 1.1}, {1.0, -1.0},
+                                                          {0.0, 0.0},  {1.0, 1.0}};
+    std::vector<QRNParamHeader> ids(100000);
+    for (size_t i = 0; i < ids.size(); i++)
+        ids[i].id = int(i);
+    for (const MergeKernel& k : merge_kernels) {
+        for (int trial = 0; trial < 40; trial++) {
+            SCOPED_TRACE(std::string(k.name) + " trial " + std::to_string(trial));
+            size_t next_id = 0;
+            const int n = 1 + int(rng() % 5), rows = 1 + int(rng() % 6), r0 = int(rng() % 3);
+            const int contributions = 1 + int(rng() % 6);
+            Env dst(rows + r0, n);
+            TableGuard tt(New_Source_Table(rows + r0, n, 0));
+            // Reference state per (row, component, side): the kept candidate.
+            std::vector<RefState> kept(size_t(rows + r0) * n * 2);
+            auto slot = [&](int r, int j, int s) -> RefState& {
+                return kept[(size_t(r) * n + j) * 2 + s];
+            };
+            for (int r = 0; r < rows + r0; r++)
+                for (int j = 0; j < n; j++)
+                    for (int s = 0; s < 2; s++) {
+                        for (int c = 0; c < n; c++)
+                            dst.at(r, s, j, c) = value(rng);
+                        // A first state to pass: far out, or on the wrong side of 0 so that the
+                        // zero candidates of a zero factor get in and tie later.
+                        const double far = 150 + value(rng) / 10;
+                        dst.at(r, s, j, j) = (rng() % 2 ? far : -far) * (s ? 1 : -1);
+                        const Source_Entry e{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &ids[next_id++]};
+                        Add_Cell_Entry(&e, Get_Source_Cell(tt.t, r, j, s));
+                        slot(r, j,
+                             s) = {std::vector<double>(dst.vec(r, s, j), dst.vec(r, s, j) + n),
+                                   e.ref, 1.0f};
+                    }
+            // Later contributions reach further, so that the kept state moves.
+            std::vector<int> tflags(size_t(rows + r0), 1);
+            for (int step = 0; step < contributions; step++) {
+                const auto fp = k.plain ? std::make_pair(1.0, 1.0) : pairs[rng() % pairs.size()];
+                const double f1 = fp.first, f2 = fp.second;
+                const double scale = 1.0 + 0.6 * step;
+                Mat x(rows, n);
+                Env src(rows, n);
+                TableGuard st(k.matrix ? New_Source_Table(rows, n, 1)
+                                       : New_Source_Table(rows, n, 0));
+                const float sf = 0.5f + float(rng() % 4);
+                const Source_Entry e1{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &ids[next_id++]};
+                const Source_Entry e2{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &ids[next_id++]};
+                std::vector<int> sflags(size_t(rows), 1);
+                for (int i = 0; i < rows; i++) {
+                    if (k.matrix) {
+                        for (int c = 0; c < n; c++)
+                            x.row(i)[c] = scale * value(rng);
+                        const Source_Entry e{SRC_LOAD_CASE, sf, 1.0f, -1, &ids[next_id++]};
+                        Add_Cell_Entry(&e, Get_Row_Source_Cell(st.t, i, 0));
+                    } else {
+                        for (int j = 0; j < n; j++) {
+                            for (int c = 0; c < n; c++) {
+                                src.at(i, 1, j, c) = scale * value(rng);
+                                src.at(i, 0, j, c) = scale * value(rng);
+                            }
+                            if (src.at(i, 1, j, j) < src.at(i, 0, j, j))
+                                std::swap(src.at(i, 1, j, j), src.at(i, 0, j, j));
+                            for (int s = 0; s < 2; s++) {
+                                const Source_Entry e{SRC_LOAD_CASE, sf, 1.0f, -1, &ids[next_id++]};
+                                Add_Cell_Entry(&e, Get_Source_Cell(st.t, i, j, s));
+                            }
+                        }
+                    }
+                }
+                ASSERT_EQ(run_merge(k, x, src, dst, r0, f1, f2, &e1, &e2, st.t, tt.t, sflags.data(),
+                                    tflags.data()),
+                          1);
+                // Reference: the candidates of this contribution in the tie order of the rule;
+                // a candidate replaces the kept one only when strictly more extreme.
+                for (int i = 0; i < rows; i++) {
+                    for (int j = 0; j < n; j++) {
+                        struct Cand {
+                            double f;
+                            const double* v;
+                            int side;
+                            int which;
+                        };
+                        std::vector<Cand> up, down;
+                        if (k.matrix) {
+                            up = {{f1, x.row(i), 1, 1}, {f2, x.row(i), 1, 2}};
+                            down = {{f2, x.row(i), 0, 2}, {f1, x.row(i), 0, 1}};
+                        } else {
+                            const double *p = src.vec(i, 1, j), *q = src.vec(i, 0, j);
+                            up = {{f1, p, 1, 1}, {f1, q, 0, 1}, {f2, p, 1, 2}, {f2, q, 0, 2}};
+                            down = {{f2, q, 0, 2}, {f2, p, 1, 2}, {f1, q, 0, 1}, {f1, p, 1, 1}};
+                        }
+                        for (int s = 0; s < 2; s++) {
+                            RefState& keep = slot(r0 + i, j, s);
+                            for (const Cand& c : s ? up : down) {
+                                const double lead = c.f == 1.0 ? c.v[j] : c.f * c.v[j];
+                                const bool better =
+                                    s ? lead > keep.v[size_t(j)] : lead < keep.v[size_t(j)];
+                                if (!better) continue;
+                                const Source_Cell* from = k.matrix
+                                                              ? Get_Row_Source_Cell(st.t, i, 0)
+                                                              : Get_Source_Cell(st.t, i, j, c.side);
+                                const Source_Entry& se = from->table->pool[from->first];
+                                const Source_Entry& chosen = c.which == 2 ? e2 : e1;
+                                keep.v = scaled(c.v, n, c.f);
+                                keep.ref = k.record == 1 ? chosen.ref : se.ref;
+                                keep.factor = k.record == 1 ? 1.0f : se.factor * float(c.f);
+                            }
+                        }
+                    }
+                }
+            }
+            for (int r = 0; r < rows + r0; r++)
+                for (int j = 0; j < n; j++)
+                    for (int s = 0; s < 2; s++) {
+                        const RefState& keep = slot(r, j, s);
+                        for (int c = 0; c < n; c++)
+                            ASSERT_EQ(dst.at(r, s, j, c), keep.v[size_t(c)])
+                                << "row " << r << " j " << j << " side " << s;
+                        if (k.record == 0) continue;
+                        auto e = entries_of(Get_Source_Cell(tt.t, r, j, s));
+                        ASSERT_EQ(e.size(), 1u);
+                        EXPECT_EQ(e[0].ref, keep.ref);
+                        EXPECT_EQ(e[0].factor, keep.factor);
+                    }
+        }
+    }
+}
+
+} // namespace
