@@ -1,6 +1,7 @@
 // Verification definitions: records and kinds, accessors and counts, text stream form.
 #include "loadnchw.h"
 
+#include <cmath>
 #include <cstring>
 #include <unordered_map>
 
@@ -840,6 +841,18 @@ void* find_row_object(Lastmodell* model, int kind, int number) {
                                    : static_cast<void*>(Lastmodell_Find_Lastfall(model, number));
 }
 
+// A factor that is not a finite number would superpose its row as NaN or without scale: the
+// row's record is refused as a read error.
+bool factors_finite(const float* f, int n, int verification, const char* what, int record) {
+    for (int i = 0; i < n; i++)
+        if (!std::isfinite(f[i])) {
+            std::printf("Lesefehler: Nachweis %d: %s %d: Faktor ist keine Zahl.\n", verification,
+                        what, record);
+            return false;
+        }
+    return true;
+}
+
 // Resolves a row's number against the load model. A number the model lacks drops the row:
 // it is reported, so that a verification does not lose a load without notice.
 void* resolve_row(Lastmodell* model, int kind, int number, int verification, const char* what,
@@ -885,6 +898,7 @@ Extremierung* read_rule(FILE* stream, Lastmodell* model, int verification) {
             std::fscanf(stream, " %f %f %f %f", &f[0], &f[1], &f[2], &f[3]) != 4)
             return fail();
         if (kind != NCHW_ROW_ACTION && kind != NCHW_ROW_LOAD_CASE) return fail();
+        if (!factors_finite(f, 4, verification, "Extremierung", rule->header.id)) return fail();
         void* object = resolve_row(model, kind, number, verification, "Extremierung",
                                    rule->header.id);
         if (object && !Extremierung_Add_Row(rule, kind, object, f[0], f[1], f[2], f[3]))
@@ -922,6 +936,7 @@ Lastkollektiv* read_collective(FILE* stream, Lastmodell* model, int verification
             std::fscanf(stream, " %f %f", &f[0], &f[1]) != 2)
             return fail();
         if (kind != NCHW_ROW_ACTION && kind != NCHW_ROW_LOAD_CASE) return fail();
+        if (!factors_finite(f, 2, verification, "Lastkollektiv", c->header.id)) return fail();
         void* object = resolve_row(model, kind, number, verification, "Lastkollektiv",
                                    c->header.id);
         if (object && !Lastkollektiv_Add_Row(c, kind, object, f[0], f[1])) return fail();

@@ -276,6 +276,30 @@ TEST(VerificationStream, RowOfAMissingLoadCaseIsDroppedAndReported) {
     Free_Lastmodell(m);
 }
 
+TEST(VerificationStream, FactorThatIsNoNumberIsAReadError) {
+    Lastmodell* m = model_for_rows();
+    const struct {
+        const char* rows;
+        const char* message;
+    } cases[] = {
+        {"0x2 9 \xAE" "E\xAF 1 0\n1\n2 1\nnan 1 1 1\n0\n",
+         "Lesefehler: Nachweis 3: Extremierung 9: Faktor ist keine Zahl.\n"},
+        {"0x2 9 \xAE" "E\xAF 1 0\n1\n2 1\n1 1 inf 1\n0\n",
+         "Lesefehler: Nachweis 3: Extremierung 9: Faktor ist keine Zahl.\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string text =
+            std::string("1\n0x10000000 3 \xAEN\xAF 1 0\n0\n1\n") + c.rows + "0\n";
+        testing::internal::CaptureStdout();
+        Nachweisset* s = read_set(text, m);
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(s, nullptr) << c.rows;
+        EXPECT_EQ(out, c.message) << c.rows;
+        Free_Nachweisset(s);
+    }
+    Free_Lastmodell(m);
+}
+
 TEST(VerificationStream, RowsResolveToTheFirstMatchInModelOrder) {
     Lastmodell* m = model_for_rows();
     Lastfall* again = Einwirkung_New_Lastfall(Lastmodell_Get_Einwirkung(m, 1), 1, 1, 9, "G1 again",
