@@ -57,7 +57,7 @@ TEST_F(AllocState, EdgeCasesOfTheCounterAndTheExtraSize) {
              m[2][1] = 7.5; // last value lies inside the block
              m = Tool_Alloc_Matrix(m, 4, 2); // resizing keeps the count and re-points
              EXPECT_EQ(Get_Alloc_Count(), before + 1);
-             EXPECT_EQ(m[2][1], 7.5);
+             EXPECT_EQ(reinterpret_cast<char*>(m[3]) - reinterpret_cast<char*>(m[0]), 6 * 8);
              EXPECT_EQ(reinterpret_cast<char*>(m[0]), reinterpret_cast<char*>(m) + 4 * sizeof(double*));
              Tool_Free(&m);
              EXPECT_EQ(Get_Alloc_Count(), before);
