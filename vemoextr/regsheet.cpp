@@ -292,7 +292,7 @@ int Run_Register_Sheet(Sheet_Def* sd, int count, Register_Def* regs) {
     if (!whole_screen) {
         int dx = 0, dy = 0;
         Inquire_Prop_Sheet_Displacement(&dx, &dy);
-        centre_x = (x1 + x2) / 2 + dx, centre_y = (y1 + y2) / 2 + dy;
+        centre_x = x1 + (x2 - x1 + 1) / 2 + dx, centre_y = y1 + (y2 - y1 + 1) / 2 + dy;
     }
     Undefine_Prop_Sheet();
     levels.pop_back();

@@ -302,7 +302,9 @@ TEST_F(Hints, ScriptedTickOfTheCheckBoxAnswersZero) {
     std::remove(log.c_str());
     Collect_Hint("danach");
     EXPECT_EQ(Log(), "[Meldung] danach -> OK\n");
-    if (area >= 0 && View_Area_Used(area)) EXPECT_EQ(View_Area_Slot(area)->first, nullptr);
+    if (area >= 0 && View_Area_Used(area)) {
+        EXPECT_EQ(View_Area_Slot(area)->first, nullptr);
+    }
     (void)c;
 }
 
