@@ -221,16 +221,22 @@ int Show_Box(int n) {
     return result;
 }
 
-int Ask(int preset) {
-    Category* c = Used(current);
-    if (!enabled || !c || mode == 1) return 0;
+// A new message box with the category's texts: each loses its trailing newline in place and
+// its leading style codes on the way.
+void Message_Lines(Category& c) {
     Init_Message();
-    for (int k = 0; k < c->count; ++k) {
-        char* t = Slot(*c, k);
+    for (int k = 0; k < c.count; ++k) {
+        char* t = Slot(c, k);
         size_t len = std::strlen(t);
         if (len && t[len - 1] == '\n') t[len - 1] = 0;
         Fill_Message(Skip_Codes(t));
     }
+}
+
+int Ask(int preset) {
+    Category* c = Used(current);
+    if (!enabled || !c || mode == 1) return 0;
+    Message_Lines(*c);
     Set_Message_Symbol(0, 1, 0, 0);
     return Answer_is_Yes(preset);
 }
@@ -389,13 +395,7 @@ int Show_Hints(int n, int kind) {
         return 0;
     }
     if (kind == 4) return Show_Box(n);
-    Init_Message();
-    for (int k = 0; k < c->count; ++k) {
-        char* t = Slot(*c, k);
-        size_t len = std::strlen(t);
-        if (len && t[len - 1] == '\n') t[len - 1] = 0;
-        Fill_Message(Skip_Codes(t));
-    }
+    Message_Lines(*c);
     if (c->symbol > 0) Set_Message_Symbol(c->symbol, 1, 0, 0);
     return Draw_Message();
 }

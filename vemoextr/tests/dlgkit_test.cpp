@@ -23,12 +23,7 @@ class Dlgkit : public SheetTest {
         Begin_Dlgkit_Sheet(-1);
         SheetTest::TearDown();
     }
-    std::vector<const ViewAreaItem*> Items(int kind) const {
-        std::vector<const ViewAreaItem*> out;
-        for (const ViewAreaItem* it = View_Area_Slot(n)->first; it; it = it->next)
-            if (it->kind == kind) out.push_back(it);
-        return out;
-    }
+    std::vector<const ViewAreaItem*> Items(int kind) const { return Items_Of_Kind(n, kind); }
     void Clear() { Free_View_Area_Items(n); }
 };
 

@@ -42,12 +42,7 @@ class Hints : public SheetTest {
         ss << in.rdbuf();
         return ss.str();
     }
-    std::vector<const ViewAreaItem*> Texts(int n) const {
-        std::vector<const ViewAreaItem*> out;
-        for (const ViewAreaItem* it = View_Area_Slot(n)->first; it; it = it->next)
-            if (it->kind == 1) out.push_back(it);
-        return out;
-    }
+    std::vector<const ViewAreaItem*> Texts(int n) const { return Items_Of_Kind(n, 1); }
     // A view area of the dialog kit to draw into.
     int Kit_Area() {
         EXPECT_TRUE(Define_Prop_Sheet(20, 20, 620, 460, 1, 0, "Kit", 10, 1));

@@ -130,6 +130,14 @@ class SheetTest : public ::testing::Test {
         return p;
     }
 
+    // The items of one kind of view area n, in the order they were added.
+    static std::vector<const ViewAreaItem*> Items_Of_Kind(int n, int kind) {
+        std::vector<const ViewAreaItem*> out;
+        for (const ViewAreaItem* it = View_Area_Slot(n)->first; it; it = it->next)
+            if (it->kind == kind) out.push_back(it);
+        return out;
+    }
+
     static int Count(uint32_t rgb, int x0, int y0, int x1, int y1) {
         int n = 0;
         for (int y = y0; y <= y1; ++y)

@@ -25,12 +25,7 @@ class Fields : public SheetTest {
         Begin_Dlgkit_Sheet(-1);
         SheetTest::TearDown();
     }
-    std::vector<const ViewAreaItem*> Items(int kind) const {
-        std::vector<const ViewAreaItem*> out;
-        for (const ViewAreaItem* it = View_Area_Slot(n)->first; it; it = it->next)
-            if (it->kind == kind) out.push_back(it);
-        return out;
-    }
+    std::vector<const ViewAreaItem*> Items(int kind) const { return Items_Of_Kind(n, kind); }
 };
 
 TEST_F(Fields, ModelDrawing) {
