@@ -277,7 +277,6 @@ int Run_Register_Sheet(Sheet_Def* sd, int count, Register_Def* regs) {
             result = 0;
             break;
         }
-        if (event == 0 && plat::Input_Exhausted()) break;
     }
 
     // Closing: the scroll position kept, the view area closed, the centre remembered.
