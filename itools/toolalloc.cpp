@@ -23,8 +23,11 @@ extern "C" {
     // Written straight to standard error and the log, whatever the hint mode: collecting or
     // dropping it would leave the user without a reason, and collecting may need memory itself.
     // A status of 0 would tell scripts the run went well.
-    if (plat::Log_Line(out_of_memory_text)) fprintf(stderr, "%s\n", out_of_memory_text);
-    fflush(stderr);
+    // Standard error first: it needs no memory.
+    fputs(out_of_memory_text, stderr);
+    fputc('\n', stderr);
+    fflush(nullptr); // what the program printed before stays
+    plat::Log_File_Line(out_of_memory_text);
     std::_Exit(1);
 }
 

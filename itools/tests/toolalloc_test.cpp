@@ -116,14 +116,17 @@ std::string Read_All(const std::string& path) {
 
 // Runs work in a child process with its standard error in a file and VEMO_LOG set; answers the
 // exit status and what the child wrote.
-int Run_Child(void (*work)(), std::string* err, std::string* log) {
+int Run_Child(void (*work)(), std::string* err, std::string* log, bool with_log = true) {
     char templ[] = "/tmp/toolallocXXXXXX";
     std::string dir = mkdtemp(templ);
     std::string err_path = dir + "/stderr", log_path = dir + "/log";
     fflush(nullptr);
     pid_t pid = fork();
     if (pid == 0) {
-        setenv("VEMO_LOG", log_path.c_str(), 1);
+        if (with_log)
+            setenv("VEMO_LOG", log_path.c_str(), 1);
+        else
+            unsetenv("VEMO_LOG");
         if (!freopen(err_path.c_str(), "w", stderr)) _exit(99);
         work();
         _exit(0);
@@ -182,6 +185,11 @@ TEST(ToolAllocStop, ExhaustedMemoryEndsWithTheMessageAndAFailureStatus) {
         EXPECT_EQ(err, "Speicher nicht aussreichend!\n");
         EXPECT_EQ(log, "Speicher nicht aussreichend!\n");
     }
+    // Without a log file standard error is the log: the message stands there once.
+    std::string err, log;
+    EXPECT_EQ(Run_Child([] { Check_Alloc(nullptr); }, &err, &log, false), 1);
+    EXPECT_EQ(err, "Speicher nicht aussreichend!\n");
+    EXPECT_EQ(log, "");
 }
 
 } // namespace

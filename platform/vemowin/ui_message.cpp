@@ -172,6 +172,12 @@ int Message_Count() {
 
 } // namespace plat
 
+bool plat::Log_File_Line(const char* text) {
+    const char* log = getenv("VEMO_LOG");
+    if (!log || !*log) return false;
+    return Append_Log(plat::Cp850_To_Utf8(text ? text : "") + "\n");
+}
+
 bool plat::Log_Line(const char* text) {
     return Append_Log(plat::Cp850_To_Utf8(text ? text : "") + "\n");
 }
