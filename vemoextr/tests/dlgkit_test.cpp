@@ -12,8 +12,7 @@ class Dlgkit : public SheetTest {
     int n = -1;
     void SetUp() override {
         SheetTest::SetUp();
-        ASSERT_TRUE(Define_Prop_Sheet(20, 20, 620, 460, 1, 0, "Kit", 10, 1));
-        n = Init_View_Area(40, 40, 600, 440, 0, 0);
+        n = Sheet_With_Area();
         ASSERT_GE(n, 0);
         Begin_Dlgkit_Sheet(n);
     }

@@ -45,8 +45,8 @@ class Hints : public SheetTest {
     std::vector<const ViewAreaItem*> Texts(int n) const { return Items_Of_Kind(n, 1); }
     // A view area of the dialog kit to draw into.
     int Kit_Area() {
-        EXPECT_TRUE(Define_Prop_Sheet(20, 20, 620, 460, 1, 0, "Kit", 10, 1));
-        int n = Init_View_Area(40, 40, 600, 440, 0, 0);
+        int n = Sheet_With_Area();
+        EXPECT_GE(n, 0);
         Begin_Dlgkit_Sheet(n);
         return n;
     }

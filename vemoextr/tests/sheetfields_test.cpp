@@ -13,8 +13,8 @@ class Fields : public SheetTest {
     int n = -1;
     void SetUp() override {
         SheetTest::SetUp();
-        ASSERT_TRUE(Define_Prop_Sheet(20, 20, 620, 460, 1, 0, "Kit", 10, 1));
-        n = Init_View_Area(40, 40, 600, 440, 0, 0);
+        n = Sheet_With_Area();
+        ASSERT_GE(n, 0);
         Begin_Dlgkit_Sheet(n);
         Set_Model_Transform(0, 0, 0, 1);
         Set_Model_Draw_Flag(1);
