@@ -2,6 +2,8 @@
 
 #include "qrnstream.h"
 #include "vemogrft/oliformat.h"
+#include "vemogrft/widgets.h"
+#include "vemowin/gfx.h"
 #include "workfile.h"
 #include "vemowin/core.h"
 #include "vemowin/input.h"
@@ -605,4 +607,98 @@ extern "C" int Ask_On_Key(const char* question, int key) {
         result = Answer_is_Yes(0) ? 1 : 0;
     }
     return result;
+}
+
+namespace {
+
+// Shows the table of an open file; false when no table results.
+bool Show_Table_Of(FILE* file, const char* title) {
+    OLITable* table = readOLITableFromFILE(file);
+    if (!table) return false;
+    // The display record of the viewer, prepared once: kind, margins, screen rectangle and
+    // its centre, flags.
+    static int32_t display[13];
+    static bool prepared = false;
+    if (!prepared) {
+        const int32_t w = NPIXEL_X - 21, h = NPIXEL_Y - 21;
+        const int32_t values[13] = {768, 20, 20, w, h, (w - 1) / 2, (h - 1) / 2, 0, 0, 1, 0, 0, 0};
+        std::memcpy(display, values, sizeof display);
+        prepared = true;
+    }
+    OLITablePropSheet(title ? title : "", 0, table, display);
+    deleteOLITable(table);
+    return true;
+}
+
+const char table_head[] = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
+
+// Shows a temporary table file and removes it.
+void Show_Temp_Table(const char* name, const char* title) {
+    FILE* f = plat::Fopen(name, "r");
+    bool shown = f && Show_Table_Of(f, title);
+    if (f) std::fclose(f);
+    plat::Remove_File(name);
+    if (!shown) PrintMessage("Fehler beim Anzeigen der Tabelle \"%s\"", title ? title : "");
+}
+
+} // namespace
+
+extern "C" {
+
+void Show_Oli_Table_File(const char* path, const char* title) {
+    FILE* f = path ? plat::Fopen(path, "r") : nullptr;
+    bool shown = f && Show_Table_Of(f, title);
+    if (f) std::fclose(f);
+    if (!shown) PrintMessage("Fehler beim Anzeigen der Tabelle \"%s\"", title ? title : "");
+}
+
+void Show_Oli_File(const char* path, const char* title) {
+    FILE* in = path ? plat::Fopen(path, "r") : nullptr;
+    char name[QRN_PATH_MAX + 1];
+    FILE* out = in && Make_Temp_Name(name) ? plat::Fopen(name, "w") : nullptr;
+    if (!in || !out) {
+        if (in) std::fclose(in);
+        if (out) {
+            std::fclose(out);
+            plat::Remove_File(name);
+        }
+        PrintMessage("Fehler beim Anzeigen der Datei %s", path ? path : "");
+        return;
+    }
+    std::fputs(table_head, out);
+    // At most 199 characters per read: a longer line goes on as the next line.
+    char line[200];
+    while (std::fgets(line, sizeof line, in)) {
+        size_t len = std::strlen(line);
+        std::fputc(' ', out);
+        std::fputs(line, out);
+        if (len && line[len - 1] != '\n') std::fputc('\n', out);
+    }
+    std::fputs("#END_OF_TEXT\n", out);
+    std::fclose(in);
+    std::fclose(out);
+    Show_Temp_Table(name, title);
+}
+
+void Show_Oli_Text(const char* text, const char* title) {
+    char name[QRN_PATH_MAX + 1];
+    FILE* out = Make_Temp_Name(name) ? plat::Fopen(name, "w") : nullptr;
+    if (!out) {
+        PrintMessage("Fehler beim Anzeigen des Textes \"%s\"", title ? title : "");
+        return;
+    }
+    std::fputs(table_head, out);
+    std::string t = text ? text : "";
+    if (t.empty() || t.back() != '\n') t += '\n';
+    size_t start = 0;
+    while (start < t.size()) {
+        size_t nl = t.find('\n', start);
+        std::fputc(' ', out);
+        std::fwrite(t.data() + start, 1, nl - start + 1, out);
+        start = nl + 1;
+    }
+    std::fputs("#END_OF_TEXT\n", out);
+    std::fclose(out);
+    Show_Temp_Table(name, title);
+}
 }

@@ -126,4 +126,11 @@ void Strip_Oli_Markup(char* text, int strip, int to_ansi);
 // Takes every waiting key; when one of them is `key`, asks the question (default no). Answers -1
 // when the key was not among them, else 1 for yes or 0 for no (the last question asked).
 int Ask_On_Key(const char* question, int key);
+
+// List shows: a "#SHOWTABLE" block in a file, a plain text file or a text in memory shown in
+// the table viewer (a window, headless a PDF); a temporary copy is removed after showing.
+// Failures are told through PrintMessage.
+void Show_Oli_Table_File(const char* path, const char* title);
+void Show_Oli_File(const char* path, const char* title);
+void Show_Oli_Text(const char* text, const char* title);
 }

@@ -1,10 +1,14 @@
 #include "olitext.h"
+#include "vemogrft/widgets.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -397,6 +401,113 @@ TEST_F(OliText, AskOnKeyConsumesTheWaitingKeys) {
     EXPECT_EQ(hitkey(), -1);
     plat::Input_Push_Key(27);
     EXPECT_EQ(Ask_On_Key("Abbrechen?", 27), 0); // no scripted answer: the default no
+}
+
+} // namespace
+
+namespace {
+
+// A TEMP folder and a log of its own; the list shows run headless.
+class OliShow : public ::testing::Test {
+  protected:
+    std::string dir, temp, log;
+    void SetUp() override {
+        char templ[] = "/tmp/olishowXXXXXX";
+        dir = mkdtemp(templ);
+        temp = dir + "/temp";
+        std::filesystem::create_directories(temp);
+        log = dir + "/log";
+        setenv("TEMP", temp.c_str(), 1);
+        setenv("VEMO_LOG", log.c_str(), 1);
+        setenv("VEMO_HEADLESS", "1", 1);
+    }
+    void TearDown() override {
+        unsetenv("VEMO_LOG");
+        unsetenv("TEMP");
+        std::filesystem::remove_all(dir);
+    }
+    std::vector<std::string> Temp_Files() const {
+        std::vector<std::string> out;
+        for (const auto& e : std::filesystem::directory_iterator(temp))
+            out.push_back(e.path().filename().string());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    std::string Log() const {
+        std::ifstream in(log);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+};
+
+TEST_F(OliShow, TextAndFileAreShownAndTheirTemporaryFilesRemoved) {
+    Show_Oli_Text("Zeile eins\nZeile zwei", "Kurzer Text");
+    EXPECT_EQ(Temp_Files(), std::vector<std::string>{"Kurzer_Text.pdf"});
+    EXPECT_NE(Log().find("[Tabelle: Kurzer Text] -> " + temp + "/Kurzer_Text.pdf"),
+              std::string::npos);
+    EXPECT_GT(std::filesystem::file_size(temp + "/Kurzer_Text.pdf"), 500u);
+
+    std::string plain = dir + "/plain.txt";
+    std::ofstream(plain) << "erste\n" << std::string(250, 'x') << "\nletzte ohne Zeilenende";
+    Show_Oli_File(plain.c_str(), "Datei");
+    EXPECT_EQ(Temp_Files(), (std::vector<std::string>{"Datei.pdf", "Kurzer_Text.pdf"}));
+    EXPECT_EQ(Log().find("Fehler"), std::string::npos);
+}
+
+TEST_F(OliShow, WhatTheTableViewerReadsOfTheCopy) {
+    // The table viewer reads the copy that the shows write: one row per line, a long line
+    // going on as the next one, every row with its leading blank.
+    std::string plain = dir + "/plain.txt";
+    std::ofstream(plain) << "erste\n" << std::string(250, 'x') << "\nletzte";
+    std::string copy = dir + "/copy.tlx";
+    {
+        std::ofstream out(copy);
+        out << "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n erste\n " << std::string(199, 'x') << "\n "
+            << std::string(51, 'x') << "\n letzte\n#END_OF_TEXT\n";
+    }
+    FILE* f = std::fopen(copy.c_str(), "r");
+    OLITable* t = readOLITableFromFILE(f);
+    std::fclose(f);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(OLITable_Row_Count(t), 4);
+    deleteOLITable(t);
+    Show_Oli_Table_File(copy.c_str(), "Tabelle aus Datei");
+    EXPECT_EQ(Temp_Files(), std::vector<std::string>{"Tabelle_aus_Datei.pdf"});
+}
+
+TEST_F(OliShow, FilesThatCannotBeShownAreToldThroughPrintMessage) {
+    struct Case {
+        const char* what;
+        void (*show)(const std::string& dir);
+        const char* message;
+    };
+    const Case cases[] = {
+        {"missing text file", [](const std::string& d) { Show_Oli_File((d + "/FEHLT.TXT").c_str(), "T"); },
+         "Fehler beim Anzeigen der Datei "},
+        {"missing table file",
+         [](const std::string& d) { Show_Oli_Table_File((d + "/FEHLT.TLX").c_str(), "Lasten"); },
+         "Fehler beim Anzeigen der Tabelle \"Lasten\""},
+        {"file without a table",
+         [](const std::string& d) {
+             std::ofstream(d + "/kein.tlx") << "#SHOWTEXT\n nur Text\n#END_OF_TEXT\n";
+             Show_Oli_Table_File((d + "/kein.tlx").c_str(), "Leer");
+         },
+         "Fehler beim Anzeigen der Tabelle \"Leer\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::remove(log.c_str());
+        c.show(dir);
+        EXPECT_NE(Log().find(std::string("[Meldung] ") + c.message), std::string::npos) << Log();
+        EXPECT_TRUE(Temp_Files().empty());
+    }
+    // The TEMP folder cannot take a file: the text cannot be shown.
+    setenv("TEMP", (dir + "/gibt/es/nicht").c_str(), 1);
+    std::remove(log.c_str());
+    Show_Oli_Text("x", "Titel");
+    EXPECT_NE(Log().find("[Meldung] Fehler beim Anzeigen des Textes \"Titel\""), std::string::npos)
+        << Log();
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 
 #include "oliformat.h"
 #include "vemowin/core.h"
+#include "vemowin/display.h"
 #include "vemowin/gfx.h"
+#include "widgets.h"
 
 #include <cairo-pdf.h>
 #include <cairo.h>
@@ -14,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -259,9 +262,12 @@ struct Outline_Entry {
 class Renderer {
   public:
     Renderer(cairo_surface_t* surface, const Page_Setup& setup, const std::string& base,
-             Render_Report* report, const std::map<long, int>* pages)
-        : surface_(surface), setup_(setup), base_(base), report_(report), known_pages_(pages) {
+             Render_Report* report, const std::map<long, int>* pages, double scale = 1.0,
+             std::function<void()> page_done = {})
+        : surface_(surface), setup_(setup), base_(base), report_(report), known_pages_(pages),
+          page_done_(std::move(page_done)) {
         cr_ = cairo_create(surface);
+        if (scale != 1.0) cairo_scale(cr_, scale, scale);
         layout_ = pango_cairo_create_layout(cr_);
         // Font sizes are points of the page: one point per device unit.
         pango_cairo_context_set_resolution(pango_layout_get_context(layout_), 72.0);
@@ -338,6 +344,7 @@ class Renderer {
                           (setup_.height - setup_.bottom / 2) * kPt - h / 2.0 / PANGO_SCALE);
             pango_cairo_show_layout(cr_, layout_);
         }
+        if (page_done_) page_done_();
         cairo_show_page(cr_);
         if (!last) {
             ++page_;
@@ -1191,6 +1198,11 @@ class Renderer {
         char dest[96];
         std::snprintf(dest, sizeof dest, "page=%d pos=[%.2f %.2f]", page_, setup_.left * kPt,
                       (Top() + y_) * kPt);
+        // Only a PDF has an outline; a picture of the pages keeps none.
+        if (cairo_surface_get_type(surface_) != CAIRO_SURFACE_TYPE_PDF) {
+            if (b.mode == oli::kBookmarkOpen) outline_.push_back(parent);
+            return;
+        }
         int id = cairo_pdf_surface_add_outline(surface_, parent, name.c_str(), dest,
                                                CAIRO_PDF_OUTLINE_FLAG_OPEN);
         if (b.mode == oli::kBookmarkOpen) outline_.push_back(id);
@@ -1300,6 +1312,7 @@ class Renderer {
     std::string base_;
     Render_Report* report_;
     const std::map<long, int>* known_pages_;
+    std::function<void()> page_done_; // called when a page is complete, before it is shown
     cairo_t* cr_;
     PangoLayout* layout_;
     PangoFontDescription* sans_;
@@ -1347,20 +1360,73 @@ std::string List_Line_Plain_Utf8(std::string_view line) {
     return lm.utf8;
 }
 
+namespace {
+
+// The pages stored for the page references: a first pass into nowhere.
+std::map<long, int> Referenced_Pages(const Document& doc, const std::string& base_folder,
+                                     const Page_Setup& setup) {
+    std::map<long, int> pages;
+    if (!Has_Page_References(doc)) return pages;
+    cairo_surface_t* s =
+        cairo_pdf_surface_create_for_stream(Discard, nullptr, setup.width * kPt, setup.height * kPt);
+    {
+        Renderer r(s, setup, base_folder, nullptr, nullptr);
+        r.Run(doc);
+        pages = r.Stored_Pages();
+    }
+    cairo_surface_destroy(s);
+    return pages;
+}
+
+cairo_status_t Append_Png(void* closure, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+void Paint_White(cairo_surface_t* s) {
+    cairo_t* cr = cairo_create(s);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+}
+
+} // namespace
+
+bool Render_Page_Images(const Document& doc, const std::string& base_folder, double px_per_cm,
+                        std::vector<std::string>* png_pages, int* width, int* height,
+                        Render_Report* report, const Page_Setup& setup) {
+    if (!png_pages || px_per_cm <= 0) return false;
+    png_pages->clear();
+    std::map<long, int> pages = Referenced_Pages(doc, base_folder, setup);
+    int w = int(setup.width * px_per_cm + 0.5), h = int(setup.height * px_per_cm + 0.5);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return false;
+    }
+    Paint_White(surface);
+    bool ok = true;
+    {
+        Renderer r(surface, setup, base_folder, report, &pages, px_per_cm / kPt, [&] {
+            cairo_surface_flush(surface);
+            std::string png;
+            ok = ok && cairo_surface_write_to_png_stream(surface, Append_Png, &png) ==
+                           CAIRO_STATUS_SUCCESS;
+            png_pages->push_back(std::move(png));
+            Paint_White(surface);
+        });
+        r.Run(doc);
+        if (report) report->pages = r.Pages();
+    }
+    cairo_surface_destroy(surface);
+    if (width) *width = w;
+    if (height) *height = h;
+    return ok && !png_pages->empty();
+}
+
 bool Render_Pdf(const Document& doc, const std::string& pdf_path, const std::string& base_folder,
                 Render_Report* report, const Page_Setup& setup) {
-    std::map<long, int> pages;
-    if (Has_Page_References(doc)) {
-        // A first pass finds the pages stored for the references.
-        cairo_surface_t* s = cairo_pdf_surface_create_for_stream(
-            Discard, nullptr, setup.width * kPt, setup.height * kPt);
-        {
-            Renderer r(s, setup, base_folder, nullptr, nullptr);
-            r.Run(doc);
-            pages = r.Stored_Pages();
-        }
-        cairo_surface_destroy(s);
-    }
+    std::map<long, int> pages = Referenced_Pages(doc, base_folder, setup);
     std::string host = plat::Map_Path(pdf_path);
     cairo_surface_t* surface =
         cairo_pdf_surface_create(host.c_str(), setup.width * kPt, setup.height * kPt);
@@ -1426,6 +1492,19 @@ int Show_As_Pdf(const char* folder, const char* path) {
 
 extern "C" {
 int Quick_OLI_View(const char* folder, const char* path) {
+    if (plat::Display_Is_Window() && path && *path) {
+        std::string p = path;
+        if (plat::Map_Path(p).find('/') == std::string::npos && folder && *folder)
+            p = std::string(folder) + "/" + p;
+        grft::Document doc;
+        grft::Parse_Oli_File(p, doc);
+        for (const auto& m : doc.problems)
+            std::fprintf(stderr, "%s\n", m.c_str());
+        std::string host = plat::Map_Path(p);
+        size_t slash = host.find_last_of('/');
+        std::string base = slash == std::string::npos ? "." : host.substr(0, slash);
+        if (plat::File_Exists(p) && grft::View_List_Document(doc, base, p)) return 1;
+    }
     return Show_As_Pdf(folder, path);
 }
 int Quick_OLI_Print(const char* folder, const char* path) {

@@ -38,6 +38,12 @@ std::string List_Line_Plain_Utf8(std::string_view line);
 bool Render_Pdf(const Document& doc, const std::string& pdf_path, const std::string& base_folder,
                 Render_Report* report = nullptr, const Page_Setup& setup = {});
 
+// Renders the pages as pictures of px_per_cm pixels per centimetre, one PNG (as bytes) per
+// page, for the list viewer; width and height receive the page size in pixels.
+bool Render_Page_Images(const Document& doc, const std::string& base_folder, double px_per_cm,
+                        std::vector<std::string>* png_pages, int* width, int* height,
+                        Render_Report* report = nullptr, const Page_Setup& setup = {});
+
 // Reads a list file (with its includes) and renders it; parse problems go into the report.
 bool Render_Oli_File(const std::string& list_path, const std::string& pdf_path,
                      Render_Report* report = nullptr, const Page_Setup& setup = {});

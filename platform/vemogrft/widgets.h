@@ -1,8 +1,29 @@
-// Widgets of the list library: the tree-view images that dialogs draw beside their texts.
-// State: none. Called by the drawing of the dialog toolkit's view areas.
+// Widgets of the list library: the tree-view images that dialogs draw beside their texts, the
+// list viewer (the pages of an output list in the program's window, paged and scrolled with
+// keys, wheel and slider) and the table viewer of one "#SHOWTABLE" block.
+// State: none between calls (the viewer saves and restores the screen it covers). Called by
+// the drawing of the dialog toolkit's view areas, Quick_OLI_View and the list shows of the
+// output-list writer.
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+namespace grft {
+struct Document;
+
+// Shows the document's pages in the program's window until Esc or the close button; answers
+// false (showing nothing) when no window is open or nothing could be rendered. Keys: Page Down
+// and Page Up a page, Home and End the first and last page, Up and Down and the wheel scroll
+// (on into the next or previous page); the slider at the right edge picks a page.
+bool View_List_Document(const Document& doc, const std::string& base_folder,
+                        const std::string& title);
+// Test hook: called after each frame the viewer presents with the page shown (0-based) and
+// its scroll offset in pixels; none: no call.
+void Set_List_Viewer_Frame_Hook(std::function<void(int page, int offset)> hook);
+} // namespace grft
 
 extern "C" {
 
@@ -16,4 +37,17 @@ typedef struct TreeViewImage {
 
 // Draws the image centred on the screen point (x, y), in the image's colour, else in colour.
 void Draw_TreeViewImage(const TreeViewImage* image, int x, int y, int colour);
+
+// Table viewer. readOLITableFromFILE reads one "#SHOWTABLE" block from the stream's position
+// (up to its "#END_OF_TEXT"); a table handle, or none when there is no table.
+typedef struct OLITable OLITable;
+OLITable* readOLITableFromFILE(FILE* file);
+// Shows the table under the title: in the window through the list viewer; headless as a PDF
+// in the TEMP folder (named after the title), recorded in the log. display holds thirteen
+// values (kind, margins, screen rectangle, centre, flags), kept for the caller. Answers 1 when
+// shown or written.
+int OLITablePropSheet(const char* title, int flags, OLITable* table, const int32_t* display);
+void deleteOLITable(OLITable* table);
+// The table's rows as read (tests).
+int OLITable_Row_Count(const OLITable* table);
 }

@@ -168,6 +168,11 @@ int Get_UserSelected_SpecialCharacter(int first, int second);
 
 namespace plat {
 
+// Appends one line (code page 850) to the program's log: the VEMO_LOG file, else standard
+// error. Answers true when it went to a log file.
+bool Log_Line(const char* text);
+// The same into the VEMO_LOG file only; false (nothing written) when there is none.
+bool Log_File_Line(const char* text);
 // Queues an answer as if it came from the script (tests); -1 clears the queue.
 void Message_Push_Answer(int yes);
 // Number of boxes shown since the start (tests).

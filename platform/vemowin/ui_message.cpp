@@ -57,6 +57,15 @@ int Answer(int dflt, bool* scripted) {
     return a;
 }
 
+// One UTF-8 text into the log file, else standard error; true when it went to the file.
+bool Append_Log(const std::string& text) {
+    const char* log = getenv("VEMO_LOG");
+    FILE* f = log && *log ? plat::Fopen(log, "a") : nullptr;
+    fputs(text.c_str(), f ? f : stderr);
+    if (f) fclose(f);
+    return f != nullptr;
+}
+
 void Log(const char* kind, const std::string& answer) {
     ++g_count;
     std::string text = std::string("[") + kind;
@@ -67,10 +76,7 @@ void Log(const char* kind, const std::string& answer) {
         text += (i ? " | " : " ") + plat::Cp850_To_Utf8(g_lines[i]);
     if (!answer.empty()) text += " -> " + answer;
     text += "\n";
-    const char* log = getenv("VEMO_LOG");
-    FILE* f = log && *log ? plat::Fopen(log, "a") : nullptr;
-    fputs(text.c_str(), f ? f : stderr);
-    if (f) fclose(f);
+    Append_Log(text);
 }
 
 } // namespace
@@ -165,3 +171,13 @@ int Message_Count() {
 }
 
 } // namespace plat
+
+bool plat::Log_File_Line(const char* text) {
+    const char* log = getenv("VEMO_LOG");
+    if (!log || !*log) return false;
+    return Append_Log(plat::Cp850_To_Utf8(text ? text : "") + "\n");
+}
+
+bool plat::Log_Line(const char* text) {
+    return Append_Log(plat::Cp850_To_Utf8(text ? text : "") + "\n");
+}

@@ -130,6 +130,21 @@ class SheetTest : public ::testing::Test {
         return p;
     }
 
+    // A sheet with one view area of 560 x 400 pixels at (40, 40); answers its number, -1 when
+    // it could not be made.
+    static int Sheet_With_Area() {
+        if (!Define_Prop_Sheet(20, 20, 620, 460, 1, 0, "Kit", 10, 1)) return -1;
+        return Init_View_Area(40, 40, 600, 440, 0, 0);
+    }
+
+    // The items of one kind of view area n, in the order they were added.
+    static std::vector<const ViewAreaItem*> Items_Of_Kind(int n, int kind) {
+        std::vector<const ViewAreaItem*> out;
+        for (const ViewAreaItem* it = View_Area_Slot(n)->first; it; it = it->next)
+            if (it->kind == kind) out.push_back(it);
+        return out;
+    }
+
     static int Count(uint32_t rgb, int x0, int y0, int x1, int y1) {
         int n = 0;
         for (int y = y0; y <= y1; ++y)

@@ -1,0 +1,301 @@
+// Sheet and register records and the modal register sheet.
+#include "regsheet.h"
+
+#include <cstring>
+#include <vector>
+
+#include "dlgkit.h"
+#include "viewarea.h"
+#include "viewcreate.h"
+#include "viewloop.h"
+#include "vemowin/gfx.h"
+#include "vemowin/input.h"
+#include "vemowin/ui.h"
+
+namespace {
+
+struct Level {
+    Sheet_Def* sheet;
+    Register_Def* registers;
+    int count;
+    int current;
+    int view_area;
+    int x1, y1, x2, y2;
+};
+
+std::vector<Level> levels;
+bool cancel_request = false, confirm_request = false, redraw_request = false;
+bool centre_known = false;
+int centre_x = 0, centre_y = 0;
+
+// 16 x 16 symbols of the cancel and the confirm button.
+const unsigned char cancel_bits[32] = {0x00, 0x00, 0x60, 0x06, 0x70, 0x0E, 0x38, 0x1C,
+                                       0x1C, 0x38, 0x0E, 0x70, 0x07, 0xE0, 0x03, 0xC0,
+                                       0x03, 0xC0, 0x07, 0xE0, 0x0E, 0x70, 0x1C, 0x38,
+                                       0x38, 0x1C, 0x70, 0x0E, 0x60, 0x06, 0x00, 0x00};
+const unsigned char confirm_bits[32] = {0x00, 0x00, 0x00, 0x03, 0x00, 0x07, 0x00, 0x0E,
+                                        0x00, 0x1C, 0x00, 0x38, 0x00, 0x70, 0x60, 0xE0,
+                                        0x71, 0xC0, 0x3B, 0x80, 0x1F, 0x00, 0x0E, 0x00,
+                                        0x04, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+const PSButtonImage cancel_image = {16, 16, 2, cancel_bits};
+const PSButtonImage confirm_image = {16, 16, 2, confirm_bits};
+const PSButtonImage text_face = {96, 17, 0, nullptr};
+const PSButtonImage help_face = {16, 16, 0, nullptr};
+
+struct Button {
+    int handle;
+    int x, y;
+    const char* text; // drawn on a blank face
+};
+
+// A text button: its text drawn on the blank face once the sheet shows, then kept as face.
+void Face_Texts(const std::vector<Button>& buttons) {
+    for (const Button& b : buttons) {
+        if (!b.text) continue;
+        Pop_RFont(0);
+        pxFgc(BLACK_CI);
+        pxBTxt(b.x + 2, b.y + 2, b.x + 2 + 95, b.y + 2 + 16, b.text, -1, 0x80 | 0x40);
+        Push_RFont();
+        Snap_Colored_Layout_of_Single_Button(b.handle);
+    }
+}
+
+int First_Visible(const Register_Def* r, int count, int wanted) {
+    if (wanted < 0) wanted = 0;
+    if (wanted >= count) wanted = count - 1;
+    if (r[wanted].kind != -2) return wanted;
+    for (int i = 0; i < count; ++i)
+        if (r[i].kind != -2) return i;
+    return 0;
+}
+
+} // namespace
+
+extern "C" {
+
+Sheet_Def* Init_Sheet_Def(Sheet_Def* s) {
+    if (!s) return s;
+    std::memset(s, 0, sizeof *s);
+    s->kind = 0;
+    s->extra_items = 40;
+    s->height = 150;
+    s->width = 200;
+    s->top = s->bottom = s->left = s->right = 8;
+    s->last_register = -1;
+    s->preset_event = -1;
+    return s;
+}
+
+void Init_Register_Defs(int count, Register_Def* r) {
+    for (int i = 0; r && i < count; ++i) {
+        std::memset(&r[i], 0, sizeof r[i]);
+        r[i].kind = 1;
+        r[i].active_colour = -9;
+        r[i].inactive_colour = -6;
+        r[i].area_x = r[i].area_y = r[i].area_w = r[i].area_h = -1;
+        r[i].scroll_x = r[i].scroll_y = -1;
+        r[i].row_width = -1;
+        r[i].row_x = 30;
+        r[i].row_y = 10;
+    }
+}
+
+int Get_Current_Register(void) {
+    return levels.empty() ? 0 : levels.back().current;
+}
+void Request_Cancel(void) {
+    cancel_request = true;
+}
+void Request_Confirm(void) {
+    confirm_request = true;
+}
+void Request_Redraw(void) {
+    redraw_request = true;
+}
+void Get_Sheet_Position(int* x, int* y) {
+    int dx = 0, dy = 0;
+    if (!levels.empty()) Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    if (x) *x = levels.empty() ? 0 : levels.back().x1 + dx;
+    if (y) *y = levels.empty() ? 0 : levels.back().y1 + dy;
+}
+
+void Running_Sheet_Geometry(int* x1, int* y1, int* x2, int* y2, int* view_area) {
+    const Level* l = levels.empty() ? nullptr : &levels.back();
+    if (x1) *x1 = l ? l->x1 : 0;
+    if (y1) *y1 = l ? l->y1 : 0;
+    if (x2) *x2 = l ? l->x2 : 0;
+    if (y2) *y2 = l ? l->y2 : 0;
+    if (view_area) *view_area = l ? l->view_area : -1;
+}
+
+int Run_Register_Sheet(Sheet_Def* sd, int count, Register_Def* regs) {
+    if (!sd || !regs || count < 1) return 0;
+    const int kind = sd->kind;
+    const bool whole_screen = kind == 4 || kind == 8;
+    const int title_bar = whole_screen ? 0 : 33;
+    const int button_row = kind == 2 || whole_screen ? 0 : 27;
+    int width = sd->width, screen_w = NPIXEL_X - (sd->left + sd->right + 15);
+    if (width > screen_w) width = screen_w;
+    int height = sd->height;
+    int screen_h = NPIXEL_Y - (title_bar + sd->top + sd->bottom + button_row + 30);
+    if (height > screen_h) height = screen_h;
+
+    if (!centre_known) {
+        centre_x = NPIXEL_X / 2, centre_y = NPIXEL_Y / 2;
+        centre_known = true;
+    }
+    int x1, y1, x2, y2;
+    if (whole_screen) {
+        x1 = 0, y1 = 0, x2 = NPIXEL_X - 1, y2 = NPIXEL_Y - 1;
+    } else {
+        int w = width + sd->left + sd->right;
+        int h = height + title_bar + sd->top + sd->bottom + button_row;
+        x1 = centre_x - w / 2, y1 = centre_y - h / 2;
+        x2 = x1 + w - 1, y2 = y1 + h - 1;
+        Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+    }
+    if (!Define_Prop_Sheet(x1, y1, x2, y2, whole_screen ? 0 : 1, 0,
+                           whole_screen ? nullptr : sd->title, 2999, 1))
+        return 0;
+    levels.push_back(Level{sd, regs, count, First_Visible(regs, count, sd->last_register), -1,
+                           x1, y1, x2, y2});
+    Level& level = levels.back();
+    Register_Def& reg = regs[level.current];
+
+    // The register's view area.
+    if (reg.content) {
+        int al = x1 + sd->left, ar = x2 - sd->right;
+        int at = y1 + title_bar + sd->top, ab = y2 - sd->bottom - button_row;
+        if (reg.area_x > 0 && reg.area_w > 0) al = x1 + reg.area_x, ar = al + reg.area_w - 1;
+        if (reg.area_y > 0 && reg.area_h > 0) at = y1 + reg.area_y, ab = at + reg.area_h - 1;
+        Add_Escape_Area_to_PS(al, at, ar - (reg.v_slider ? 17 : 0), ab - (reg.h_slider ? 17 : 0),
+                              1, 2000 + level.current);
+        level.view_area = Init_View_Area(al, at, ar, ab, reg.h_slider, reg.v_slider);
+    }
+
+    // Buttons of the kind; the default is the one that takes Esc and the end of a script.
+    std::vector<Button> buttons;
+    int by = y2 - 29, centre = (x1 + x2) / 2;
+    int default_action = 0, cancel_action = 0;
+    auto add = [&](int x, int action, const PSButtonImage* image, const char* text,
+                   const char* comment) {
+        int h = Add_Single_Button_to_PS(x, by, action, 1, 0, image, 0);
+        if (comment) Set_Comment_to_Button_PS(h, comment);
+        buttons.push_back(Button{h, x, by, text});
+    };
+    const char* weiter = "Weiter      ";
+    switch (kind) {
+    case 1:
+        add(centre - 50, 100, &text_face, weiter, nullptr);
+        default_action = cancel_action = 100;
+        break;
+    case 3:
+        add(centre - 50, 200, &text_face, weiter, nullptr);
+        default_action = 200;
+        break;
+    case 2:
+    case 4:
+        break;
+    case 8:
+        by = y2 - 37;
+        add(centre - 50, 200, &text_face, weiter, nullptr);
+        default_action = 200;
+        break;
+    case 6:
+        add(x2 - sd->right - 23, 200, &confirm_image, nullptr, "best\x84tigen"); // bestätigen
+        default_action = 200;
+        break;
+    case 9:
+        if (sd->help_key[0]) add(centre - 23, 300, &help_face, "?", "Hilfe");
+        add(x2 - sd->right - 23, 200, &confirm_image, nullptr, "best\x84tigen");
+        default_action = 200;
+        break;
+    default:
+        add(x1 + sd->left - 3, 100, &cancel_image, nullptr, "abbrechen");
+        if (sd->help_key[0])
+            add(sd->status_text ? x1 + sd->left + 32 : centre - 23, 300, &help_face, nullptr,
+                "Hilfe");
+        if (kind != 7)
+            add(x2 - sd->right - 23, 200, &confirm_image, nullptr, "best\x84tigen");
+        default_action = kind == 5 ? 200 : 100;
+        cancel_action = 100;
+        break;
+    }
+    if (cancel_action) Set_Windows_Break_Button(cancel_action);
+    if (sd->after_build) sd->after_build(x1, y1, x2, y2);
+    if (reg.init_hook) reg.init_hook(nullptr);
+    Activate_Prop_Sheet();
+    Face_Texts(buttons);
+
+    int result = 0;
+    bool first_pass = true;
+    for (;;) {
+        cancel_request = confirm_request = redraw_request = false;
+        if (sd->each_pass) sd->each_pass(level.current);
+        for (int pass = 0; level.view_area >= 0 && pass < 2; ++pass) {
+            Clear_View_Area(level.view_area);
+            Begin_Dlgkit_Sheet(level.view_area);
+            reg.content(level.view_area, nullptr);
+            if (first_pass && (reg.scroll_x >= 0 || reg.scroll_y >= 0)) {
+                ViewAreaSlot* s = View_Area_Slot(level.view_area);
+                if (reg.scroll_x >= 0) s->scroll_x = reg.scroll_x;
+                if (reg.scroll_y >= 0) s->scroll_y = reg.scroll_y;
+                reg.scroll_x = reg.scroll_y = -1;
+            }
+            Activate_View_Area(level.view_area);
+            if (!redraw_request) break;
+            redraw_request = false;
+        }
+        first_pass = false;
+
+        int event;
+        if (sd->preset_event != -1) {
+            event = sd->preset_event;
+            sd->preset_event = -1;
+        } else {
+            event = Edit_Prop_Sheet();
+            // Headless, with the script at its end, the sheet takes its default button:
+            // nobody is there to press another one.
+            if (event == 0 && plat::Input_Exhausted()) event = default_action ? default_action : 100;
+        }
+        bool cancel = event == 100, confirm = event == 200;
+        if (!cancel && !confirm) {
+            bool handled = sd->event_filter && sd->event_filter(event);
+            if (!handled && event >= 2000 && event <= 2999 && level.view_area >= 0)
+                Run_View_Area(level.view_area);
+            cancel = cancel_request;
+            confirm = !cancel && confirm_request;
+        }
+        if (confirm) {
+            if (reg.check && reg.check(nullptr)) continue;
+            if (sd->confirm_check && sd->confirm_check()) continue;
+            result = 1;
+            break;
+        }
+        if (cancel) {
+            if (sd->cancel_check && sd->cancel_check()) continue;
+            result = 0;
+            break;
+        }
+    }
+
+    // Closing: the scroll position kept, the view area closed, the centre remembered.
+    if (level.view_area >= 0) {
+        ViewAreaSlot* s = View_Area_Slot(level.view_area);
+        reg.scroll_x = s->scroll_x;
+        reg.scroll_y = s->scroll_y;
+        Close_View_Area(level.view_area);
+    }
+    if (sd->at_end) sd->at_end();
+    sd->last_register = level.current;
+    if (!whole_screen) {
+        int dx = 0, dy = 0;
+        Inquire_Prop_Sheet_Displacement(&dx, &dy);
+        centre_x = x1 + (x2 - x1 + 1) / 2 + dx, centre_y = y1 + (y2 - y1 + 1) / 2 + dy;
+    }
+    Undefine_Prop_Sheet();
+    levels.pop_back();
+    cancel_request = confirm_request = redraw_request = false;
+    return result;
+}
+}

@@ -1,0 +1,77 @@
+// Sheet and register records and the modal register sheet of the library: a property sheet
+// whose register shows one view area of the dialog kit, drawn by the register's content
+// callback, with the button layout of the sheet kind and the record's hooks.
+// State: the stack of open sheet levels, the request flags and the remembered sheet centre
+// (main thread only). Called by the hint box and the material dialogs.
+// Sheets with several registers (register tabs) are not built yet: Run_Register_Sheet shows
+// the first register of such a sheet only.
+#pragma once
+
+#include <cstdint>
+
+extern "C" {
+
+typedef void (*SheetStatusFct)(char* text); // fills up to 200 characters
+typedef void (*SheetRectFct)(int x1, int y1, int x2, int y2);
+typedef int (*SheetEventFct)(int event);     // nonzero: handled
+typedef int (*SheetCheckFct)(void);          // nonzero refuses
+typedef int (*SheetChangeFct)(int old_register, int new_register); // nonzero reverts
+typedef void (*SheetPassFct)(int register_index);
+typedef void (*SheetEndFct)(void);
+typedef void (*RegisterRowFct)(void* rows, int row);
+typedef void (*RegisterHookFct)(void* rows);
+typedef void (*RegisterContentFct)(int view_area, void* rows);
+typedef int (*RegisterCheckFct)(void* rows); // nonzero objects
+
+struct Sheet_Def {
+    int32_t kind;
+    int32_t extra_items;
+    char title[100];
+    int32_t height, width;
+    int32_t top, bottom, left, right;
+    int32_t tab_height, tab_width;
+    char title_picture[100];
+    char help_key[52];
+    SheetStatusFct status_text;
+    SheetRectFct after_build;
+    SheetEventFct event_filter;
+    SheetCheckFct confirm_check;
+    SheetCheckFct cancel_check;
+    SheetChangeFct register_change;
+    SheetPassFct each_pass;
+    SheetEndFct at_end;
+    int32_t last_register;
+    int32_t preset_event;
+};
+
+struct Register_Def {
+    int32_t kind; // 1 active, 0 inactive, -2 hidden
+    char upper_title[50];
+    char title[50];
+    int32_t active_colour, inactive_colour;
+    int32_t area_x, area_y, area_w, area_h;
+    int32_t h_slider, v_slider;
+    int32_t scroll_x, scroll_y;
+    int32_t row_option;
+    int32_t row_width;
+    int32_t row_x, row_y;
+    RegisterRowFct row_callback;
+    RegisterHookFct init_hook;
+    RegisterContentFct content;
+    RegisterCheckFct check;
+};
+
+Sheet_Def* Init_Sheet_Def(Sheet_Def* sheet);
+void Init_Register_Defs(int count, Register_Def* registers);
+// Runs the sheet: 1 confirmed, 0 cancelled (0 at once for a count below 1).
+int Run_Register_Sheet(Sheet_Def* sheet, int count, Register_Def* registers);
+
+int Get_Current_Register(void);
+void Request_Cancel(void);
+void Request_Confirm(void);
+void Request_Redraw(void);
+void Get_Sheet_Position(int* x, int* y);
+
+// The sheet rectangle and the view area of the innermost running sheet (-1 when none).
+void Running_Sheet_Geometry(int* x1, int* y1, int* x2, int* y2, int* view_area);
+}
