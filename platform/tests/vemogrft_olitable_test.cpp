@@ -1,4 +1,4 @@
-// List tables in property sheets: read back from a file, shown headless as a PDF.
+// List tables in property sheets for an owner window: shown headless as a PDF.
 #include "vemogrft/olitable.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 
 namespace {
 
-TEST(OliTableSheet, ReadsTheRestOfTheFileAndWritesThePdf) {
+TEST(OliTableSheet, OwnerFormWritesThePdfAndRemembersIt) {
     std::string dir = std::string(SUITE_BINARY_DIR) + "/olitable_tmp";
     std::string mk = "mkdir -p " + dir;
     ASSERT_EQ(std::system(mk.c_str()), 0);
@@ -21,8 +21,8 @@ TEST(OliTableSheet, ReadsTheRestOfTheFileAndWritesThePdf) {
 
     FILE* f = std::tmpfile();
     ASSERT_NE(f, nullptr);
-    std::fputs("skipped\n#SHOWTEXT\nKnoten 12 \x84\n", f);  // ä in code page 850
-    std::fseek(f, 8, SEEK_SET);
+    std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Knoten 12 \x84\n#END_OF_TEXT\n", f);  // ä
+    std::rewind(f);
     OLITable* t = readOLITableFromFILE(f);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(OLITablePropSheetEx(t, "Informationen \x81", nullptr, 0), 1);  // ü
@@ -36,7 +36,7 @@ TEST(OliTableSheet, ReadsTheRestOfTheFileAndWritesThePdf) {
     std::string line;
     std::getline(in, line);
     std::string pdf = Last_OLITable_Sheet_Path();
-    EXPECT_EQ(line, "[Tabelle: Informationen \xC3\xBC] " + pdf);
+    EXPECT_EQ(line, "[Tabelle: Informationen \xC3\xBC] -> " + pdf);
     std::ifstream p(pdf, std::ios::binary);
     std::string head(4, 0);
     p.read(&head[0], 4);

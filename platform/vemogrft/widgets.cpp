@@ -1,5 +1,6 @@
 // Widgets of the list library: tree-view images, the list viewer and the table viewer.
 #include "vemogrft/widgets.h"
+#include "vemogrft/olitable.h"
 
 #include <cairo.h>
 
@@ -251,6 +252,10 @@ struct OLITable {
     std::string text;
 };
 
+namespace {
+std::string last_sheet_path; // the PDF of the last headless table sheet
+}
+
 extern "C" {
 
 OLITable* readOLITableFromFILE(FILE* file) {
@@ -299,7 +304,16 @@ int OLITablePropSheet(const char* title, int, OLITable* table, const int32_t*) {
     grft::Render_Report rep;
     bool ok = grft::Render_Pdf(table->doc, pdf, ".", &rep);
     plat::Log_Line(("[Tabelle: " + name + "] -> " + pdf).c_str());
+    if (ok) last_sheet_path = pdf;
     return ok ? 1 : 0;
+}
+
+int OLITablePropSheetEx(OLITable* table, const char* title, void*, int options) {
+    return OLITablePropSheet(title, options, table, nullptr);
+}
+
+const char* Last_OLITable_Sheet_Path(void) {
+    return last_sheet_path.c_str();
 }
 
 void deleteOLITable(OLITable* table) {

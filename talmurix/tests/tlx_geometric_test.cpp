@@ -424,7 +424,7 @@ public:
     bool showInfo(int mode, void* context) override {
         if (mode != 1) return Geometric::showInfo(mode, context);
         auto* r = static_cast<InfoRecord*>(context);
-        std::fputs("#SHOWTEXT\nKnoten 12\n", r->file);
+        std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Knoten 12\n#END_OF_TEXT\n", r->file);
         return true;
     }
 };
