@@ -296,8 +296,9 @@ TEST(DwqbPlastic, TShapeHalvesTheArea) {
 // The area below the level jumps across the root: a plate 100 thick and 10 long along y is cut
 // along its length only for y in (-40, 50), where 50 of it lies below -40 at once; with 950 of
 // wall at y = -1e14, half the area (975) is never met. Each step keeps at most 3/4 of the
-// bracket, so after 50 steps the last trial lies within 1e14 0.75^50 = 5.7e7 of the jump, but
-// the bracket (never narrower than 1e14 0.25^50) has not closed to 0.001: the step limit ended it.
+// bracket, so after 50 steps the last trial lies within 1e14 0.75^50 = 5.7e7 of the jump; the
+// search would go on until its bracket closed to 0.001 around -40, so a trial farther away than
+// that shows that the step limit ended it.
 TEST(DwqbPlastic, NoConvergenceEndsWithTheLastTrial) {
     const Node nodes[] = {{1, 0, 0}, {2, 10, 0}, {3, -1e14, 0}, {4, -1e14, 950}};
     const Line lines[] = {{1, 1, 2, 100}, {2, 3, 4, 1}};
