@@ -3,6 +3,7 @@
 #include "dwqbsec.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <unordered_map>
 #include <vector>
@@ -403,6 +404,77 @@ void DWQB_Calc_Moments(void) {
     val[DWQB_RETA_INT] = std::fabs(Izeta) <= 0.001 ? 0.0 : re / Izeta;
 }
 
+void Line_Part_Integrals(double s, const DWQB_Line* line, double* A, double* Sy, double* Sz, double* Iyy,
+                         double* Izz, double* Iyz) {
+    double r[6] = {};
+    auto store = [&] {
+        *A = r[0];
+        *Sy = r[1];
+        *Sz = r[2];
+        if (Iyy) *Iyy = r[3];
+        if (Izz) *Izz = r[4];
+        if (Iyz) *Iyz = r[5];
+    };
+    if (!line) return store();
+    const DWQB_Line_Geometry& g = line->geometry;
+    const double phi = (s + 1.0) / 2.0;
+    const double Lp = phi * g.length;
+    const double dt = line->tEnd - line->tStart;
+    const double tp = line->tStart + dt * phi / 2.0; // mean thickness over the covered part
+    const double Ap = tp * Lp;
+    if (tp == 0.0) return store();
+    // Area, first and second moments of the covered part in a local frame (p, q), and the
+    // rotation (a11 a12; a21 a22) from it into the section axes about the point (yc, zc).
+    double Sp, Sq, Ipp, Iqq, Ipq, yc, zc, a11, a12, a21, a22;
+    if (g.segments > 0) {
+        // Arc: p along the tangent and q along the radius at the middle of the covered part,
+        // theta in [-X, X] from there; the thickness tp + k theta.
+        const double R = g.radius, X = std::fabs(g.semiAngle * phi);
+        const double k = g.semiAngle != 0.0 ? dt / (2.0 * g.semiAngle) : 0.0;
+        const double aR = std::fabs(R);
+        Sp = R * aR * k * 2.0 * (std::sin(X) - X * std::cos(X));
+        Sq = R * aR * tp * 2.0 * std::sin(X);
+        Ipp = aR * R * R * tp * (X - std::sin(X) * std::cos(X));
+        Iqq = aR * R * R * tp * (X + std::sin(X) * std::cos(X));
+        Ipq = aR * R * R * k / 2.0 * (std::sin(2.0 * X) / 2.0 - X * std::cos(2.0 * X));
+        const double m = g.semiAngle * (phi - 1.0); // angle of the middle from the chord normal
+        // (p, q) -> chord frame (u, v) -> section axes.
+        const double cm = std::cos(m), sm = std::sin(m), cc = g.cosChord, sc = g.sinChord;
+        const double u1 = cm, u2 = sm, v1 = -sm, v2 = cm;
+        a11 = u1 * cc - v1 * sc;
+        a12 = u2 * cc - v2 * sc;
+        a21 = u1 * sc + v1 * cc;
+        a22 = u2 * sc + v2 * cc;
+        yc = g.ym;
+        zc = g.zm;
+    } else {
+        // Straight: p along the chord from the middle of the covered part, t = tp + k' p.
+        const double k = g.length != 0.0 ? dt / g.length : 0.0;
+        Sp = k * Lp * Lp * Lp / 12.0;
+        Sq = 0.0;
+        Ipp = tp * Lp * Lp * Lp / 12.0;
+        Iqq = Ipq = 0.0;
+        const double um = (phi - 1.0) * g.halfChord;
+        a11 = g.cosChord;
+        a21 = g.sinChord;
+        a12 = -g.sinChord;
+        a22 = g.cosChord;
+        yc = g.ym + um * g.cosChord;
+        zc = g.zm + um * g.sinChord;
+    }
+    const double sy = a11 * Sp + a12 * Sq, sz = a21 * Sp + a22 * Sq;
+    const double iyy = a11 * a11 * Ipp + 2.0 * a11 * a12 * Ipq + a12 * a12 * Iqq;
+    const double izz = a21 * a21 * Ipp + 2.0 * a21 * a22 * Ipq + a22 * a22 * Iqq;
+    const double iyz = a11 * a21 * Ipp + (a11 * a22 + a12 * a21) * Ipq + a12 * a22 * Iqq;
+    r[0] = Ap;
+    r[1] = Ap * yc + sy;
+    r[2] = Ap * zc + sz;
+    r[3] = Ap * yc * yc + 2.0 * yc * sy + iyy;
+    r[4] = Ap * zc * zc + 2.0 * zc * sz + izz;
+    r[5] = Ap * yc * zc + yc * sz + zc * sy + iyz;
+    store();
+}
+
 void DWQB_Calc_Plastic(double A, double y0, double z0) {
     const DWQB_State* st = DWQB_Get_State();
     double* val = DWQB_Get_Profile_Record()->values;
@@ -554,6 +626,80 @@ void DWQB_Calc_Warping(void) {
     val[DWQB_IOMEGA] = Iw;
     val[DWQB_OMEGA_MIN] = wmin;
     val[DWQB_OMEGA_MAX] = wmax;
+}
+
+int _Calc_Part_Warping(DWQB_Result_Node* part) {
+    constexpr int32_t DONE = 0x100000, KNOWN = 0x2000;
+    DWQB_State* st = DWQB_Get_State();
+    for (DWQB_Node* n = st->nodeHead; n; n = n->next) {
+        n->workInt &= ~KNOWN;
+        n->work[4] = 0.0;
+    }
+    if (!part) return 0;
+    const int count = part->shearCount;
+    DWQB_Shear_Entry* e = part->entries;
+    for (int i = 0; i < count; ++i) e[i].flags &= ~DONE;
+    auto know = [](DWQB_Node* n, double w) {
+        n->workInt |= KNOWN;
+        n->work[4] = w;
+    };
+    auto known = [](const DWQB_Node* n) { return n && (n->workInt & KNOWN); };
+    // Shifts the line's two ordinates so that the end at node n takes n's value.
+    auto shift_to = [](DWQB_Line_Result* r, const DWQB_Node* n, bool atStart) {
+        const double d = n->work[4] - (atStart ? r->omegaStart : r->omegaEnd);
+        r->omegaStart += d;
+        r->omegaEnd += d;
+    };
+
+    for (int i = 0; i < count; ++i) {
+        DWQB_Line* l = e[i].line;
+        if (!l || !l->result || (!l->startNode && !l->endNode)) continue;
+        const DWQB_Line_Result* r = l->result;
+        if ((e[i].flags & DWQB_SHEAR_BRANCH) && (e[i].flags & DWQB_SHEAR_FROM_END)) {
+            if (l->startNode) know(l->startNode, r->omegaStart);
+        } else if (e[i].flags & DWQB_SHEAR_BRANCH) {
+            const bool same = l->startNode && l->endNode && l->startNode->number == l->endNode->number;
+            if (l->endNode) know(l->endNode, same ? r->omegaStart : r->omegaEnd);
+        } else if (l->startNode) {
+            know(l->startNode, r->omegaStart);
+        } else {
+            know(l->endNode, r->omegaEnd);
+        }
+        break;
+    }
+
+    int done = 0;
+    for (bool marked = true; marked;) {
+        marked = false;
+        for (int i = 0; i < count; ++i) {
+            if (e[i].flags & DONE) continue;
+            DWQB_Line* l = e[i].line;
+            if (!l || !l->result) continue;
+            DWQB_Line_Result* r = l->result;
+            if (e[i].flags & DWQB_SHEAR_BRANCH) {
+                const bool atStart = (e[i].flags & DWQB_SHEAR_FROM_END) != 0;
+                const DWQB_Node* n = atStart ? l->startNode : l->endNode;
+                if (!known(n)) continue;
+                shift_to(r, n, atStart);
+            } else {
+                const bool ks = known(l->startNode), ke = known(l->endNode);
+                if (ks == ke) continue; // none known yet, or both: left as they are
+                if (ks) {
+                    shift_to(r, l->startNode, true);
+                    if (l->endNode) know(l->endNode, r->omegaEnd);
+                } else {
+                    shift_to(r, l->endNode, false);
+                    if (l->startNode) know(l->startNode, r->omegaStart);
+                }
+            }
+            e[i].flags |= DONE;
+            ++done;
+            marked = true;
+        }
+    }
+    if (done == count) return count;
+    std::printf("_Calc_Part_Warping: mlines(=%d) != nlines(=%d)\n", done, count);
+    return done;
 }
 
 } // extern "C"

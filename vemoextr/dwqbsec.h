@@ -46,9 +46,17 @@ void Wall_Rect_Moments(double ya, double ye, double za, double ze, double t, dou
 // Result 1 when the tensor stays, 0 when its small principal value was raised.
 int Regularise_Moments(double* Iy, double* Iz, double* Iyz, double* f);
 
+// Integrals of the line from its start (s = -1) to s: area, first moments and, when asked for,
+// y2, z2 and yz; all 0 for an absent line or a part without thickness.
+void Line_Part_Integrals(double s, const DWQB_Line* line, double* A, double* Sy, double* Sz, double* Iyy,
+                         double* Izz, double* Iyz);
+
 // Plastic neutral axes through the area halves and the plastic moduli.
 void DWQB_Calc_Plastic(double A, double y0, double z0);
 
 // Warping ordinates of the lines and the warping constant.
 void DWQB_Calc_Warping(void);
+// Makes the warping ordinates of the line results of a part continuous at their shared nodes;
+// the number of the part's lines, or the number reached after the message.
+int _Calc_Part_Warping(DWQB_Result_Node* part);
 }

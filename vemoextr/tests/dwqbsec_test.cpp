@@ -396,3 +396,115 @@ TEST(DwqbWarping, ClosedCellCorrection) {
 }
 
 } // namespace
+
+namespace {
+
+// The integrals of the line from its start to s by composite Simpson along the axis, with the
+// thickness linear in s and ds from the tangent's length.
+std::vector<double> numeric_part_integrals(const DWQB_Line* l, double s) {
+    std::vector<double> r(6, 0.0);
+    const int n = 4000;
+    const double h = (s + 1) / n;
+    for (int i = 0; i <= n; ++i) {
+        const double si = -1 + i * h;
+        const double w = (i == 0 || i == n) ? 1 : (i % 2 ? 4 : 2);
+        double y, z, dy, dz;
+        _Line_Axis_Point(si, &l->geometry, &y, &z);
+        _Line_Tangent(si, 0, &l->geometry, &dy, &dz);
+        const double t = ((1 - si) * l->tStart + (1 + si) * l->tEnd) / 2;
+        const double f = w * h / 3 * t * std::hypot(dy, dz);
+        const double terms[6] = {1, y, z, y * y, z * z, y * z};
+        for (int k = 0; k < 6; ++k) r[k] += f * terms[k];
+    }
+    return r;
+}
+
+TEST(DwqbElastic, LinePartIntegralsAgainstQuadrature) {
+    struct {
+        double ya, za, ye, ze, f, ta, te;
+    } const rows[] = {
+        {1, 2, 9, -4, 0, 1, 1},      // straight, constant
+        {1, 2, 9, -4, 0, 0.5, 2.5},  // straight, tapered
+        {0, 0, 10, 0, 5, 1, 1},      // half circle
+        {2, 1, 6, 8, 1.5, 0.4, 1.6}, // arc to the left, tapered
+        {2, 1, 6, 8, -2, 2, 1},      // arc to the right, tapered
+    };
+    for (const auto& row : rows) {
+        DWQB_Begin();
+        New_Thin_Wall_Node(1, row.ya, row.za);
+        New_Thin_Wall_Node(2, row.ye, row.ze);
+        const double block[9] = {row.ta, row.te, row.f};
+        const DWQB_Line* l = DWQB_New_Line(1, 0, 1, 2, block);
+        for (double s : {-0.5, 0.3, 1.0}) {
+            double r[6];
+            Line_Part_Integrals(s, l, &r[0], &r[1], &r[2], &r[3], &r[4], &r[5]);
+            const auto q = numeric_part_integrals(l, s);
+            for (int k = 0; k < 6; ++k)
+                EXPECT_NEAR(r[k], q[k], 1e-9 * (1 + std::fabs(q[k]))) << "sagitta " << row.f << " s " << s << " value " << k;
+        }
+    }
+    // Half circle of radius 5 and t = 1 over its centre (5, 0): A = 5 pi, z dA = 2 R^2 t.
+    DWQB_Begin();
+    New_Thin_Wall_Node(1, 0, 0);
+    New_Thin_Wall_Node(2, 10, 0);
+    const double block[9] = {1, 1, 5};
+    const DWQB_Line* l = DWQB_New_Line(1, 0, 1, 2, block);
+    double A, Sy, Sz;
+    Line_Part_Integrals(1, l, &A, &Sy, &Sz, nullptr, nullptr, nullptr);
+    EXPECT_NEAR(A, 5 * PI, 1e-12);
+    EXPECT_NEAR(Sy, 5 * 5 * PI, 1e-12);
+    EXPECT_NEAR(Sz, 50, 1e-12);
+    Line_Part_Integrals(1, nullptr, &A, &Sy, &Sz, nullptr, nullptr, nullptr);
+    EXPECT_EQ(A, 0.0);
+    EXPECT_EQ(Sz, 0.0);
+}
+
+struct Chain {
+    std::vector<DWQB_Line_Result> results;
+    std::vector<DWQB_Shear_Entry> entries;
+    DWQB_Result_Node part{};
+};
+
+// Line results with the given ordinates, one shear entry per line in list order.
+void chain_of(Chain& c, const std::vector<std::pair<double, double>>& omegas) {
+    c.results.assign(omegas.size(), DWQB_Line_Result{});
+    c.entries.clear();
+    DWQB_Line* l = DWQB_Get_State()->lineHead;
+    for (size_t i = 0; i < omegas.size(); ++i, l = l->next) {
+        c.results[i].head = {1, 1, l};
+        c.results[i].omegaStart = omegas[i].first;
+        c.results[i].omegaEnd = omegas[i].second;
+        l->result = &c.results[i];
+        c.entries.push_back({i == 0 ? DWQB_SHEAR_FIRST | DWQB_SHEAR_FROM_START : DWQB_SHEAR_FROM_START, l});
+    }
+    c.part.head = {3, static_cast<int32_t>(omegas.size()), nullptr};
+    c.part.shearCount = static_cast<int32_t>(c.entries.size());
+    c.part.entries = c.entries.data();
+}
+
+TEST(DwqbWarping, PartWarpingIsMadeContinuous) {
+    const Node nodes[] = {{1, 0, 0}, {2, 1, 0}, {3, 2, 0}, {4, 3, 0}, {5, 9, 9}, {6, 9, 10}};
+    const Line lines[] = {{1, 1, 2, 1}, {2, 2, 3, 1}, {3, 3, 4, 1}};
+    build(nodes, lines);
+    Chain c;
+    chain_of(c, {{0, 5}, {10, 12}, {-3, 1}});
+    EXPECT_EQ(_Calc_Part_Warping(&c.part), 3);
+    // Each line keeps its own rise and starts where the previous one ended.
+    EXPECT_EQ(c.results[1].omegaStart, 5.0);
+    EXPECT_EQ(c.results[1].omegaEnd, 7.0);
+    EXPECT_EQ(c.results[2].omegaStart, 7.0);
+    EXPECT_EQ(c.results[2].omegaEnd, 11.0);
+    for (const DWQB_Shear_Entry& e : c.entries) EXPECT_TRUE(e.flags & 0x100000);
+
+    // A line that the others never reach is reported and keeps its ordinates.
+    DWQB_Add_Line(4, 5, 6, 1);
+    Chain d;
+    chain_of(d, {{0, 5}, {10, 12}, {-3, 1}, {4, 6}});
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(_Calc_Part_Warping(&d.part), 3);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "_Calc_Part_Warping: mlines(=3) != nlines(=4)\n");
+    EXPECT_EQ(d.results[3].omegaStart, 4.0);
+    for (DWQB_Line* l = DWQB_Get_State()->lineHead; l; l = l->next) l->result = nullptr;
+}
+
+} // namespace
