@@ -110,7 +110,6 @@ void DWQB_Reset(void) {
         state.outlineFailed[i] = 0;
     }
     state.status = DWQB_OK;
-    state.analysed = 0;
 }
 
 void DWQB_Begin(void) {
@@ -153,7 +152,11 @@ DWQB_Line* DWQB_New_Line(int32_t number, int32_t kind, int32_t startNumber, int3
         state.lineFree = line->next;
     } else {
         line = static_cast<DWQB_Line*>(QRN_Malloc(SOURCE, __LINE__, "DWQB_Line", sizeof(DWQB_Line)));
-        if (!line) return nullptr;
+        if (!line) {
+            // A wall left out would give plausible but wrong values: the section is unusable.
+            state.status = DWQB_MISSING_NODE;
+            return nullptr;
+        }
     }
     std::memset(line, 0, sizeof *line);
     line->geometry.cosChord = 1.0;
@@ -312,9 +315,9 @@ void DWQB_Free_Key(DWQB_Key* key) {
 int DWQB_Calc_Section_Values(DWQB_Section_Values* values) {
     if (!values) return 0;
     std::memset(values, 0, sizeof *values);
-    // The outline tools read 0 as "no section": answer so unless an analysis of this section
-    // stands without an error, instead of handing out defaults or the last section's values.
-    if (!state.analysed || state.status != DWQB_OK) return 0;
+    // The outline tools read 0 as "no section". Without an analysis of the current section by
+    // the result buffer there are no values to hand out, only defaults or those of the section
+    // before: the record stays cleared and the answer is 0.
     return 0;
 }
 

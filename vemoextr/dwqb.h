@@ -236,7 +236,6 @@ struct DWQB_State {
     int32_t status;
     int32_t calcFlags;
     int32_t outlineFlag;
-    int32_t analysed; // set once the result buffer holds an analysis of this section
     // Working values of the result computation.
     double A, ys, zs;
     double Iy, Iz, Iyz;
@@ -267,7 +266,8 @@ DWQB_Key* DWQB_Get_Module_Key(void);
 void DWQB_Reset(void);
 void DWQB_Begin(void);
 DWQB_Node* New_Thin_Wall_Node(int32_t number, double y, double z);
-// block: tStart, tEnd, sagitta, cutStart, cutEnd, four rounding values; may be absent.
+// block: tStart, tEnd, sagitta, cutStart, cutEnd, four rounding values; may be absent. A line
+// whose node is missing, or that cannot be allocated, sets status 6.
 DWQB_Line* DWQB_New_Line(int32_t number, int32_t kind, int32_t startNumber, int32_t endNumber,
                          const double* block);
 DWQB_Line* DWQB_Add_Line(int32_t number, int32_t startNumber, int32_t endNumber, double thickness);
@@ -279,8 +279,8 @@ void DWQB_Outline_Point(double t, const DWQB_Outline_Segment* segment, double* y
 int DWQB_Compare_Key(const DWQB_Key* a, const DWQB_Key* b);
 int DWQB_Copy_Key(DWQB_Key* to, const DWQB_Key* from);
 void DWQB_Free_Key(DWQB_Key* key);
-// 1 with the record filled from an analysed section; 0 with the record cleared when there is
-// no record, no analysis since DWQB_Begin or DWQB_Reset, or the status is not 0.
+// Clears the record; 0 while no analysis of the current section stands (the outline tools
+// read 0 as "no section").
 int DWQB_Calc_Section_Values(DWQB_Section_Values* values);
 Querschnitt* Thin_Wall_Current(void);
 Querschnittsgruppe* Thin_Wall_Get_Group(Querschnitt* section, int32_t number);

@@ -231,6 +231,21 @@ TEST(DwqbModel, RebuildingTheSameSectionAllocatesNothing) {
     EXPECT_EQ(DWQB_Get_State()->status, DWQB_OK);
 }
 
+TEST(DwqbModel, LineThatCannotBeAllocatedMakesTheSectionUnusable) {
+    DWQB_Begin();
+    New_Thin_Wall_Node(1, 0, 0);
+    New_Thin_Wall_Node(2, 1, 0);
+    // Only a fresh record needs the heap: set the free list aside meanwhile.
+    DWQB_Line* spare = DWQB_Get_State()->lineFree;
+    DWQB_Get_State()->lineFree = nullptr;
+    qrn::Alloc_Fail_At(0);
+    EXPECT_EQ(DWQB_Add_Line(1, 1, 2, 1.0), nullptr);
+    qrn::Alloc_Fail_At(-1);
+    DWQB_Get_State()->lineFree = spare;
+    EXPECT_EQ(DWQB_Get_State()->status, DWQB_MISSING_NODE);
+    EXPECT_EQ(node_at(0)->refCount, 0);
+}
+
 TEST(DwqbModel, ResetAfterALostTailTakesTheListsApart) {
     build_frame(5);
     DWQB_Get_State()->lineTail = nullptr;
