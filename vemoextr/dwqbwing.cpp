@@ -316,6 +316,14 @@ int Scale_Torsion_Flow(DWQB_Shear_Entry* entry, double factor) {
     return 1;
 }
 
+double Sample_Interpolate(const double d[4], double start, double end, double s) {
+    // Quintic Lagrange interpolant of the differences, zero at both ends.
+    const double s2 = s * s;
+    return ((1.0 - s) * start + (1.0 + s) * end) / 2.0 +
+           (1.0 - s2) * (4.069010416666667 * (s2 - 0.04) * ((s + 0.6) * d[3] + (0.6 - s) * d[0]) +
+                         8.138020833333336 * (0.36 - s2) * ((s + 0.2) * d[2] + (0.2 - s) * d[1]));
+}
+
 int Add_Cell_Shear_Terms(DWQB_Line* line, int32_t, void*) {
     if (!line || !line->result) return 1;
     const DWQB_State* st = DWQB_Get_State();

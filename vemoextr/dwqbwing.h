@@ -18,11 +18,15 @@ enum : uint32_t {
     DWQB_FACE_OPEN = 0x20000,
 };
 
+// Hooks of the section walker; a part walk ignores the two section callbacks.
 struct DWQB_Walk_Hooks {
+    int (*sectionBefore)(DWQB_Result_Node* section, void* user);
     int (*before)(DWQB_Result_Node* part, void* user);
     int (*child)(DWQB_Line* line, int32_t kind, void* user);
     int (*entry)(DWQB_Shear_Entry* entry, void* user);
     int (*after)(DWQB_Result_Node* part, void* user);
+    int (*sectionAfter)(DWQB_Result_Node* section, void* user);
+    void* sectionUser;
     void* partUser; // before and after
     void* childUser;
     void* entryUser;
@@ -43,6 +47,9 @@ void Fix_Corner_Points(DWQB_Outline_Segment* a, DWQB_Outline_Segment* b, double 
 int Walk_Part(DWQB_Result_Node* part, const DWQB_Walk_Hooks* hooks);
 int Count_Present(DWQB_Result_Item* item, int* counter);
 int Scale_Torsion_Flow(DWQB_Shear_Entry* entry, double factor);
+// The value at s between the end values, with the differences d at s = -0.6, -0.2, 0.2, 0.6 of
+// the stored samples from the straight line between the ends.
+double Sample_Interpolate(const double d[4], double start, double end, double s);
 
 // Child callbacks on the cells buffer (dwqb.h): a line's terms into the cell system and the
 // solved flows back onto the line.

@@ -203,6 +203,22 @@ TEST(DwqbWingedEdge, FixCornerPoints) {
     EXPECT_EQ(C.ye, 1.0);
 }
 
+// The interpolation passes through the six stored samples: the ends and the ends' line plus the
+// four differences; a quadratic sampled exactly is reproduced between the samples.
+TEST(DwqbWalk, SampleInterpolationThroughTheSamples) {
+    const double d[4] = {0.5, -1.25, 2.0, 0.75};
+    const double start = 3, end = -1;
+    auto line = [&](double s) { return ((1 - s) * start + (1 + s) * end) / 2; };
+    const double at[4] = {-0.6, -0.2, 0.2, 0.6};
+    EXPECT_NEAR(Sample_Interpolate(d, start, end, -1), start, 1e-14);
+    EXPECT_NEAR(Sample_Interpolate(d, start, end, 1), end, 1e-14);
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(Sample_Interpolate(d, start, end, at[i]), line(at[i]) + d[i], 1e-14);
+    // f(s) = 2 - s + 3 s^2: ends 6 and 4, differences from the chord 3 s^2 - 3.
+    double q[4];
+    for (int i = 0; i < 4; ++i) q[i] = 3 * at[i] * at[i] - 3;
+    for (double s : {-0.9, -0.37, 0.05, 0.44, 0.83}) EXPECT_NEAR(Sample_Interpolate(q, 6, 4, s), 2 - s + 3 * s * s, 1e-12);
+}
+
 // Cell equations.
 
 // Collects the cells of the section into the cells buffer like the part walk does.
@@ -346,6 +362,7 @@ TEST(DwqbWalk, WalkPartCallsEveryHook) {
     };
     h.after = [](DWQB_Result_Node*, void* u) { static_cast<Counts*>(u)->after++; return 5; };
     h.partUser = h.childUser = h.entryUser = &n;
+    h.sectionBefore = [](DWQB_Result_Node*, void*) { return 0; }; // a part walk ignores it
     EXPECT_EQ(Walk_Part(&part, &h), 1);
     EXPECT_EQ(n.before, 1);
     EXPECT_EQ(n.children, 2); // the absent child is skipped
