@@ -289,6 +289,38 @@ TEST(DwqbCells, TwoCellsSharingAWall) {
     DWQB_Get_State()->bufferCells = 0;
 }
 
+// The coupling sign by the sides' direction bits: -flex when exactly one side has bit 2 (the
+// cells run through the line in opposite directions), +flex otherwise.
+TEST(DwqbCells, CouplingSignFollowsTheDirectionBits) {
+    struct {
+        uint32_t left, right;
+        double coupling;
+    } const rows[] = {{0x1, 0x2, -4}, {0x2, 0x1, -4}, {0x2, 0x2, 4}, {0x1, 0x1, 4}};
+    for (const auto& row : rows) {
+        DWQB_Line faceA{}, faceB{}, l{};
+        DWQB_Line_Result r{};
+        r.flex = 4;
+        r.open_y = 1;
+        l.result = &r;
+        l.leftFace = &faceA;
+        l.leftFlags = DWQB_FACE_CELL | DWQB_FACE_FROM_LEFT | row.left;
+        l.rightFace = &faceB;
+        l.rightFlags = DWQB_FACE_CELL | DWQB_FACE_FROM_RIGHT | row.right;
+        DWQB_State* st = DWQB_Get_State();
+        st->bufferCells = 0;
+        REALLOC_DWQB_CELLS_BUFFER(&faceA, DWQB_FACE_FROM_LEFT);
+        REALLOC_DWQB_CELLS_BUFFER(&faceB, DWQB_FACE_FROM_RIGHT);
+        for (int i = 0; i < st->bufferValues; ++i) st->cellMatrix[i] = 0.0;
+        Add_Cell_Shear_Terms(&l, 1, nullptr);
+        EXPECT_EQ(st->cellMatrix[0], 4.0);
+        EXPECT_EQ(st->cellMatrix[3], 4.0);
+        EXPECT_EQ(st->cellMatrix[1], row.coupling) << std::hex << row.left << " " << row.right;
+        EXPECT_EQ(st->cellMatrix[2], row.coupling);
+        EXPECT_EQ(st->cellVectors[0], (row.left & 2) ? 1.0 : -1.0);
+        st->bufferCells = 0;
+    }
+}
+
 TEST(DwqbCells, SectionWithoutCellsChangesNothing) {
     const Node nodes[] = {{1, 0, 0}, {2, 10, 0}};
     const Line lines[] = {{1, 1, 2, 1}};
