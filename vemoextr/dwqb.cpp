@@ -489,3 +489,14 @@ int _Walk_Line_Segments(const DWQB_Line_Geometry* g, int n, DWQB_Segment_Callbac
 }
 
 } // extern "C"
+
+DWQB_Node_Lines DWQB_Lines_At_Nodes(void) {
+    DWQB_Node_Lines r;
+    for (DWQB_Node* n = state.nodeHead; n; n = n->next) r.index.emplace(n, r.index.size());
+    r.at.resize(r.index.size());
+    for (DWQB_Line* l = state.lineHead; l; l = l->next) {
+        if (l->startNode) r.at[r.index.at(l->startNode)].push_back(l);
+        if (l->endNode && l->endNode != l->startNode) r.at[r.index.at(l->endNode)].push_back(l);
+    }
+    return r;
+}

@@ -4,7 +4,10 @@
 // library, the section drawings, the plastic checks and the outline tools of the input module.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <unordered_map>
+#include <vector>
 
 struct Querschnitt;
 struct Querschnittsgruppe;
@@ -299,3 +302,12 @@ typedef int (*DWQB_Segment_Callback)(double y0, double z0, double y1, double z1,
                                      void* user);
 int _Walk_Line_Segments(const DWQB_Line_Geometry* g, int n, DWQB_Segment_Callback callback, void* user);
 }
+
+// The lines at every node of the current section in line-list order, a line from a node to
+// itself once; nodes numbered by their place in the node list.
+struct DWQB_Node_Lines {
+    std::unordered_map<const DWQB_Node*, size_t> index;
+    std::vector<std::vector<DWQB_Line*>> at;
+    const std::vector<DWQB_Line*>& of(const DWQB_Node* node) const { return at[index.at(node)]; }
+};
+DWQB_Node_Lines DWQB_Lines_At_Nodes(void);

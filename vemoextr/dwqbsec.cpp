@@ -30,16 +30,6 @@ double edge_term(int i, int j, double y0, double z0, double y1, double z1) {
     return (ym * dz - zm * dy) * integral / (i + j + 2);
 }
 
-// The lines of every node, in line-list order (an index instead of a scan of the line list).
-std::unordered_map<const DWQB_Node*, std::vector<DWQB_Line*>> lines_at_nodes(const DWQB_State* st) {
-    std::unordered_map<const DWQB_Node*, std::vector<DWQB_Line*>> at;
-    for (DWQB_Line* l = st->lineHead; l; l = l->next) {
-        if (l->startNode) at[l->startNode].push_back(l);
-        if (l->endNode && l->endNode != l->startNode) at[l->endNode].push_back(l);
-    }
-    return at;
-}
-
 // Principal axes of a centroidal tensor: alpha within +-pi/4, Ieta about the axis nearest y.
 void principal_axes(double Iy, double Iz, double Iyz, double* alpha, double* Ieta, double* Izeta) {
     if (std::fabs(Iyz) <= 1e-6 * (std::fabs(Iy) + std::fabs(Iz))) {
@@ -515,33 +505,30 @@ void DWQB_Calc_Warping(void) {
         for (DWQB_Cell_Edge* e = st->cellHeads[i]; e; e = e->next)
             if (e->line) cells_of[e->line].push_back({i, e->first == e->line->startNode ? 1.0 : -1.0});
 
-    const auto at = lines_at_nodes(st);
+    const DWQB_Node_Lines at = DWQB_Lines_At_Nodes(); // instead of a scan of the line list per node
     for (bool progress = true; progress;) {
         progress = false;
         for (DWQB_Node* n = st->nodeHead; n; n = n->next) {
             if (n->index != 1) continue;
             progress = true;
-            auto it = at.find(n);
-            if (it != at.end()) {
-                for (DWQB_Line* l : it->second) {
-                    if (l->workInt || !l->startNode || !l->endNode) continue;
-                    const bool fromStart = l->startNode == n;
-                    DWQB_Node* far = fromStart ? l->endNode : l->startNode;
-                    double w = n->work[3] + (zP - n->z) * (far->y - n->y) - (yP - n->y) * (far->z - n->z);
-                    if (auto c = cells_of.find(l); c != cells_of.end()) {
-                        for (const auto& [cell, s] : c->second) {
-                            const double q = s * st->cellFlow[cell];
-                            const double dw = q * l->values[DWQB_LV_LENGTH] / l->tMean;
-                            w += fromStart ? -dw : dw;
-                            if (It != 0.0) l->values[DWQB_LV_TORSION_FLOW] += q / It;
-                        }
+            for (DWQB_Line* l : at.of(n)) {
+                if (l->workInt || !l->startNode || !l->endNode) continue;
+                const bool fromStart = l->startNode == n;
+                DWQB_Node* far = fromStart ? l->endNode : l->startNode;
+                double w = n->work[3] + (zP - n->z) * (far->y - n->y) - (yP - n->y) * (far->z - n->z);
+                if (auto c = cells_of.find(l); c != cells_of.end()) {
+                    for (const auto& [cell, s] : c->second) {
+                        const double q = s * st->cellFlow[cell];
+                        const double dw = q * l->values[DWQB_LV_LENGTH] / l->tMean;
+                        w += fromStart ? -dw : dw;
+                        if (It != 0.0) l->values[DWQB_LV_TORSION_FLOW] += q / It;
                     }
-                    far->work[3] = w;
-                    l->values[DWQB_LV_OMEGA_START] = fromStart ? n->work[3] : w;
-                    l->values[DWQB_LV_OMEGA_END] = fromStart ? w : n->work[3];
-                    far->index = far->index == 2 ? 2 : 1;
-                    l->workInt = 1;
                 }
+                far->work[3] = w;
+                l->values[DWQB_LV_OMEGA_START] = fromStart ? n->work[3] : w;
+                l->values[DWQB_LV_OMEGA_END] = fromStart ? w : n->work[3];
+                far->index = far->index == 2 ? 2 : 1;
+                l->workInt = 1;
             }
             n->index = 2;
         }

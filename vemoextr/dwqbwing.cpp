@@ -194,20 +194,12 @@ int _Winged_Edge_Structure(void) {
         l->startNext = l->startPrev = l->endPrev = l->endNext = nullptr;
         l->leftFace = l->rightFace = l->partRoot = nullptr;
     }
-    // Lines at every node in list order, through an index of the nodes.
-    std::unordered_map<const DWQB_Node*, int> index;
-    for (DWQB_Node* n = st->nodeHead; n; n = n->next) index.emplace(n, nodes++);
-    std::vector<std::vector<DWQB_Line*>> at(static_cast<size_t>(nodes));
-    for (DWQB_Line* l = st->lineHead; l; l = l->next) {
-        for (DWQB_Node* n : {l->startNode, l->endNode}) {
-            if (!n || (n == l->endNode && n == l->startNode && !at[index[n]].empty() && at[index[n]].back() == l)) continue;
-            at[static_cast<size_t>(index[n])].push_back(l);
-        }
-    }
+    for (DWQB_Node* n = st->nodeHead; n; n = n->next) ++nodes;
+    const DWQB_Node_Lines at = DWQB_Lines_At_Nodes();
 
     std::vector<DWQB_Line*> ring;
     for (DWQB_Node* n = st->nodeHead; n; n = n->next) {
-        const std::vector<DWQB_Line*>& here = at[static_cast<size_t>(index[n])];
+        const std::vector<DWQB_Line*>& here = at.of(n);
         if (here.size() < 2) continue;
         ring.assign(here.begin(), here.begin() + std::min<size_t>(here.size(), MAX_LINES_AT_NODE));
         Compare_Line_Angle_Node(n);
@@ -246,7 +238,7 @@ int _Winged_Edge_Structure(void) {
             queue.pop_front();
             for (DWQB_Node* n : {l->startNode, l->endNode}) {
                 if (!n) continue;
-                for (DWQB_Line* o : at[static_cast<size_t>(index[n])]) {
+                for (DWQB_Line* o : at.of(n)) {
                     if (o->partRoot) continue;
                     o->partRoot = root;
                     queue.push_back(o);
