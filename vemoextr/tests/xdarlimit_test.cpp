@@ -142,6 +142,12 @@ TEST(Xdarlimit, OppositeStateIsNoLimitState) {
     b.e0 = 5.0;
     ASSERT_EQ(Section_Limit_State(t.q, f, 1.0, nullptr, &b, LIMIT_START_GIVEN), 1);
     EXPECT_NEAR(b.load_factor, SQUASH / 1000.0, 1e-3);
+    // Without the surface search the bracketing walks from the strain state of the forces.
+    LimitStateResult c{};
+    c.e0 = 5.0;
+    ASSERT_EQ(Section_Limit_State(t.q, f, 1.0, nullptr, &c, LIMIT_START_GIVEN | LIMIT_SKIP_SURFACE), 1);
+    EXPECT_NEAR(c.load_factor, SQUASH / 1000.0, 1e-3);
+    EXPECT_GT(c.evaluations, a.evaluations);
 }
 
 // The surface search is accepted against the target utilisation asked for: at 0.8 its
@@ -175,6 +181,40 @@ TEST(Xdarlimit, BadInput) {
     Test_Section empty;
     EXPECT_EQ(Section_Limit_State(empty.q, f, 1.0, nullptr, &r, 0), 0);
     EXPECT_LE(r.load_factor, 0.0);
+}
+
+} // namespace
+
+namespace {
+
+// With the groups' own strain planes the search has four variables and the fourth resultant
+// joins the direction.
+TEST(Xdarlimit, FourVariablesWithGroupPlanes) {
+    const int32_t saved = Get_Xsection_Option();
+    Set_Xsection_Option(XSECTION_USE_GROUP_PLANES);
+    Test_Section t;
+    reinforced_rectangle(t);
+    const Querschnitt_Options o = {XSECTION_OPTION_GROUP_PLANES, 0, 0.0};
+    Set_Querschnitt_Options(t.q, &o);
+    const Group_Strain_Plane gp = {1.0, 0.0, 2.0, GROUP_PLANE_ACTIVE, 0};
+    Set_Group_Strain_Plane(Get_Querschnittsgruppe(t.q, 1), &gp);
+    Clear_Querschnitt_State(t.q, XSECTION_CLEARABLE);
+    ASSERT_EQ(Fourth_Variable_Active(t.q), 1);
+    const CapacitySolverOptions tight = {1e-9, 100};
+    // Forces of a state with some omega, so that the direction is reachable.
+    const double state[4] = {1.2, -1.0, 3.0, 0.5};
+    double r0[8];
+    ASSERT_EQ(Calc_Section_Kernel_At(t.q, state, 1.0, r0), 1);
+    ASSERT_NE(r0[3], 0.0);
+    for (double f4 : {r0[3], 0.0}) {
+        const double f[4] = {r0[0], r0[1], r0[2], f4};
+        LimitStateResult r{};
+        ASSERT_EQ(Section_Limit_State(t.q, f, 1.0, &tight, &r, 0), 1) << f4;
+        EXPECT_NEAR(utilisation(t.q, r), 1.0, 1e-6);
+        EXPECT_LT(misalignment(r.forces, f), 1e-6) << f4;
+        EXPECT_GT(r.load_factor, 0.0);
+    }
+    Set_Xsection_Option(saved);
 }
 
 } // namespace
