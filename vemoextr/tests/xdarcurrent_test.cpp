@@ -222,3 +222,29 @@ TEST(Xdarcurrent, BuildPolygon) {
 }
 
 } // namespace
+
+namespace {
+
+// Design with the ratios 0.1 % and 5 % of the concrete area as bounds: under N = -2000 the
+// factor carries 1.75 x 2000 = 3000 + a x 527.51 (uniform -2), a = 0.9478.
+TEST(Xdarcurrent, DesignMode) {
+    Test_Section t;
+    reinforced_rectangle(t);
+    Get_Querschnittsgruppe(t.q, 1)->parameters.switch_word = 1;
+    Current c;
+    Set_Current_Querschnitt(t.q, 1, 1);
+    ASSERT_EQ(c.run(4, {-2000.0, 0.0, 0.0, 1.75, 0.1, 5.0}), 1);
+    const double steel = 2.0 * 500000.0 / 2.381 * 4 * 3.14e-4;
+    const double want = (1.75 * 2000.0 - 20000.0 * 0.15) / steel;
+    EXPECT_NEAR(c.at(19), want, 2e-3 * want);
+    EXPECT_NEAR(c.at(7), 1.75, 2e-3);
+    EXPECT_NEAR(c.at(4), -2000.0, 5.0);
+    EXPECT_NEAR(c.at(13), -2.0, 1e-3);
+    // Without designable steel the fixed bars count in full and the factor stays 0.
+    Get_Querschnittsgruppe(t.q, 1)->parameters.switch_word = 0;
+    ASSERT_EQ(c.run(4, {-2000.0, 0.0, 0.0, 1.75, 0.1, 5.0}), 1);
+    EXPECT_EQ(c.at(19), 0.0);
+    EXPECT_NEAR(c.at(7), (20000.0 * 0.15 + steel) / 2000.0, 1e-4);
+}
+
+} // namespace
