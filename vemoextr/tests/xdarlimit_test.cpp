@@ -218,3 +218,28 @@ TEST(Xdarlimit, FourVariablesWithGroupPlanes) {
 }
 
 } // namespace
+
+namespace {
+
+// The bracketing of the multiplier on a linear section (E 30000, limits +-10): with one
+// iteration the plane search cannot end, the forward solves can; the limit under N alone is
+// 10 x EA = 10 x 4500, lambda 45 for N = -1000.
+TEST(Xdarlimit, BracketingOnALinearSection) {
+    Test_Section t;
+    double block[LINE_BLOCK_SIZE];
+    Fill_Law_Record(30000, 300, 10, 0, block);
+    Spannungsdehnungslinie* l = New_Spannungsdehnungslinie(0, 2, "linear", block);
+    Add_Spannungsdehnungslinie(t.q, l);
+    t.polygon(l, test_rectangle(-0.15, -0.25, 0.15, 0.25));
+    const double f[4] = {-1000.0, 0.0, 0.0, 0.0};
+    const CapacitySolverOptions one = {1e-8, 1};
+    LimitStateResult r{};
+    EXPECT_EQ(Section_Limit_State(t.q, f, 1.0, &one, &r, LIMIT_NO_FALLBACK), 0);
+    ASSERT_EQ(Section_Limit_State(t.q, f, 1.0, &one, &r, LIMIT_SKIP_SURFACE), 1);
+    EXPECT_GE(r.load_factor, 0.99 * 45.0);
+    EXPECT_LE(r.load_factor, 45.0 * (1.0 + 1e-6));
+    EXPECT_NEAR(r.e0, -10.0 * r.load_factor / 45.0, 1e-9);
+    EXPECT_GE(r.utilisation, 0.99);
+}
+
+} // namespace
