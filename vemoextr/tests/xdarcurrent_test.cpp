@@ -248,3 +248,24 @@ TEST(Xdarcurrent, DesignMode) {
 }
 
 } // namespace
+
+namespace {
+
+// The strain state of the reinforced rectangle carries the forces it was solved for.
+TEST(Xdarcurrent, StrainModeOnTheReinforcedRectangle) {
+    Test_Section t;
+    reinforced_rectangle(t);
+    Current c;
+    Set_Current_Querschnitt(t.q, 1, 1);
+    const double cases[][3] = {{-1000.0, 50.0, 0.0}, {-500.0, 80.0, -30.0}, {100.0, 40.0, 10.0}};
+    for (const auto& f : cases) {
+        ASSERT_EQ(c.run(2, {f[0], f[1], f[2]}), 1);
+        ASSERT_FALSE(c.zero()) << f[0] << " " << f[1];
+        for (int i = 0; i < 3; i++) EXPECT_NEAR(c.at(4 + i), f[i], 1e-4 * 1000.0) << i;
+        // The extremes stay inside the limits -3.5 and 5.
+        EXPECT_GE(c.at(16), -3.5);
+        EXPECT_LE(c.at(18), 5.0);
+    }
+}
+
+} // namespace
