@@ -4,9 +4,13 @@
 #pragma once
 
 #include "xdarcap.h"
+#include "xdarcurrent.h"
+#include "xdardesign.h"
 #include "xdareval.h"
 #include "xdarint.h"
+#include "xdarlimit.h"
 #include "xdarize.h"
 #include "xdarlaw.h"
 #include "xdarplane.h"
 #include "xdarstate.h"
+#include "xdarstrain.h"
