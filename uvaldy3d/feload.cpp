@@ -673,7 +673,8 @@ int32_t g_case_lk = 0, g_case_nw = 0;
 
 // Displacements and reactions of every node into the result file, the reaction sums, and the
 // equilibrium table of load case lc.
-void node_results(int32_t lc, const std::vector<double>& u, const std::vector<double>& res) {
+void node_results(int32_t lc, const std::vector<double>& u, const std::vector<double>& res,
+                  int32_t eigen = 0) {
     const Fe_General& g = FE_GEN;
     const int32_t ndof = g.ndof, cm = ndof == 2 ? 3 : (ndof == 3 ? 6 : 9);
     const double s = 1000.0f;
@@ -759,7 +760,7 @@ void node_results(int32_t lc, const std::vector<double>& u, const std::vector<do
     if (static_cast<size_t>(3 * lc) <= FE_LOADS.sums.size())
         for (int k = 0; k < 3; ++k)
             loads[k] = FE_LOADS.sums[3 * (lc - 1) + k];
-    int32_t LK = g_case_lk > 0 ? g_case_lk : lc, NW = g_case_nw, checkset = 0, eigen = 0;
+    int32_t LK = g_case_lk > 0 ? g_case_lk : lc, NW = g_case_nw, checkset = 0;
     EQUILIBRIUM_TABLE(&ndof, sums, loads, &LK, &NW, &checkset, &eigen);
     // The sums of the table stay for the result layers.
     std::copy(sums, sums + 9, FE_FORCES.sums);
@@ -843,6 +844,11 @@ bool lift_off_solution(int32_t lc, std::vector<double>& F, std::vector<double>& 
 }
 
 } // namespace
+
+void Fe_Node_Results(int32_t lc, const std::vector<double>& u, const std::vector<double>& res,
+                     bool eigen) {
+    node_results(lc, u, res, eigen ? 1 : 0);
+}
 
 void Fe_Load_Case_Loop() {
     // With lift-off the stiffness depends on the solution: assembly and factorisation are

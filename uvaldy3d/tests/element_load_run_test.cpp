@@ -45,9 +45,9 @@ struct Plate : Run {
     }
 };
 
-TEST_F(Plate, DynamicsRunIsRefusedNotEndedWithoutResults) {
-    // Dynamics code 1 in the general data asks for eigenfrequencies, which this calculation
-    // does not compute: the run stops with its reason instead of ending "STAT 1" empty.
+TEST_F(Plate, DynamicsRunWithoutMassesStops) {
+    // Dynamics code 1 in the general data asks for eigenfrequencies; without mass records no
+    // freedom has a mass and the run stops with its reason instead of ending "STAT 1" empty.
     fetest::Model m = Square_Plate(a, 2, E, nu, t, alpha);
     std::string text = m.text();
     const std::string allg = " 0 0 0 0 0 0 " + std::to_string(m.nodes.size());
@@ -58,9 +58,9 @@ TEST_F(Plate, DynamicsRunIsRefusedNotEndedWithoutResults) {
     EXPECT_EQ(run({"ABCDXXUV.000"}), 3);
     EXPECT_EQ(file("ABCD.RTI").find("STAT 3"), 0u) << file("ABCD.RTI");
     const std::string erf = file("ABCD.ERF");
-    EXPECT_NE(erf.find("Eigenfrequenzberechnung"), std::string::npos) << erf;
-    EXPECT_NE(erf.find("#NO 2137         1"), std::string::npos) << erf;
+    EXPECT_NE(erf.find("#NO  508         0"), std::string::npos) << erf;
     EXPECT_FALSE(has("ABCDL001.tlx"));
+    EXPECT_FALSE(has("ABCDE001.tlx"));
 }
 
 TEST_F(Plate, CentralPointLoadMatchesTimoshenko) {

@@ -1,0 +1,136 @@
+// Eigenfrequencies as a user runs them: the example square plate made a dynamics run with a
+// mass of 0.5 t/m2, meshed by the generator and calculated; the frequencies in the table file
+// and the viewer layer against the plate's closed form, the result sets and the titles.
+#include "fe_test_util.h"
+#include "system_data.h"
+
+#include "febady.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+namespace {
+
+struct SquareEigen : fetest::Component_Folder {
+    void SetUp() override {
+        Component_Folder::SetUp();
+        const std::string ex = fetest::data_dir() + "/../../../examples/square/";
+        fetest::spit(dir + "/QUADXXQZ.EIN", fetest::slurp(ex + "QUADXXQZ.EIN"));
+        std::string in = fetest::slurp(ex + "QUADXXUV.EIN");
+        in.replace(in.find("ALLGEM\n"), 7, "ALLGEM DYNA\n");
+        // One eigenvalue to converge, two forms; 0.5 t/m2 on every position.
+        in.replace(in.find("\n3DPLOT"), 7,
+                   "\nFREQ\n    1    2\n\nMASSEN\n  998    2       0.5    0\n   -1\n   -1\n\n3DPLOT");
+        fetest::spit(dir + "/QUADXXUV.EIN", in);
+        ASSERT_EQ(fetest::Run_Program(dir, "uvalgn3d", "QUADXXUV.EIN"), 0);
+        ASSERT_TRUE(has("QUADXXUV.000"));
+    }
+    // Frequency of the table line " n.te Eigenfrequenz   f Hz".
+    double table_hz(int n) {
+        const std::string t = file("QUADdy3d.tmp");
+        const std::string key = (n < 10 ? " " : "") + std::to_string(n) + ".te Eigenfrequenz ";
+        size_t at = t.find(key);
+        if (at == std::string::npos) return -1;
+        return std::stod(t.substr(at + key.size(), 10));
+    }
+};
+
+TEST_F(SquareEigen, FrequenciesMatchThePlateClosedForm) {
+    EXPECT_EQ(run({"QUADXXUV.000"}), 0);
+    EXPECT_NE(file("QUAD.RTI").find("STAT 1"), std::string::npos) << file("QUAD.ERF");
+    // f_mn = pi/2 ((m/a)^2 + (n/b)^2) sqrt(D / mu).
+    const double E = 3.0e7, nu = 0.2, t = 0.2, a = 4.0, mu = 0.5;
+    const double D = E * t * t * t / (12.0 * (1.0 - nu * nu));
+    const double f11 = std::numbers::pi / 2 * (2.0 / (a * a)) * std::sqrt(D / mu);
+    const double f12 = std::numbers::pi / 2 * (5.0 / (a * a)) * std::sqrt(D / mu);
+    EXPECT_NEAR(f11, 40.08, 0.01);
+    EXPECT_NEAR(table_hz(1), f11, 0.02 * f11);
+    EXPECT_NEAR(table_hz(2), f12, 0.02 * f12);
+    // p = 1 gives two result sets; the layers of the forms to be output (one) only.
+    EXPECT_TRUE(has("QUADE001.tlx"));
+    EXPECT_FALSE(has("QUADE002.tlx"));
+    EXPECT_FALSE(has("QUADL001.tlx"));
+    const std::string layer = file("QUADE001.tlx");
+    const double hz = table_hz(1);
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f Hz", hz);
+    EXPECT_NE(layer.find(text), std::string::npos) << layer.substr(0, 200);
+    const fetest::Results r = fetest::Read_Results(dir + "/QUADXX.ERG");
+    ASSERT_GE(r.A, 3);
+}
+
+// Beams of a plate system along x, simply supported at both ends, a dynamics run with the
+// first eigenvalue to converge and two forms.
+struct BeamEigen : fetest::Component_Folder {
+    const double E = 2.1e8, G = 8e7, A = 0.01, J = 2e-4, I = 1e-4;
+    fetest::Model line(int n, double L) const {
+        fetest::Model m;
+        for (int k = 0; k <= n; ++k)
+            m.nodes.push_back({k + 1, k * L / n, 0, 0});
+        for (int k = 0; k < n; ++k)
+            m.elements.push_back({1, 2, {E, G, A, J, I, I, 0, 0, 0, 0, 0}, {k + 1, k + 2}});
+        m.supports = {{1, {-1, -1, 0}}, {n + 1, {-1, 0, 0}}}; // torsion held at one end
+        return m;
+    }
+    std::string dynamic(const fetest::Model& m) const {
+        std::string text = m.text();
+        const std::string allg = " 0 0 0 0 0 0 " + std::to_string(m.nodes.size());
+        const size_t at = text.find(allg);
+        EXPECT_NE(at, std::string::npos);
+        if (at != std::string::npos)
+            text.replace(at, allg.size(), " 0 0 0 1 1 2 " + std::to_string(m.nodes.size()));
+        return text;
+    }
+    double table_hz(int n) {
+        const std::string t = file("ABCDdy3d.tmp");
+        const std::string key = " " + std::to_string(n) + ".te Eigenfrequenz ";
+        const size_t at = t.find(key);
+        return at == std::string::npos ? -1 : std::stod(t.substr(at + key.size(), 10));
+    }
+};
+
+TEST_F(BeamEigen, SimplySupportedBeamMatchesClosedForm) {
+    // f_n = n^2 pi / (2 L^2) sqrt(E I / mu) with mu = 0.25 t/m given as mass per length.
+    const double L = 8.0, mu = 0.25;
+    fetest::Model m = line(16, L);
+    m.load(1, -1, 0, 1, {mu, mu, mu});
+    fetest::spit(dir + "/ABCDXXUV.000", dynamic(m));
+    EXPECT_EQ(run({"ABCDXXUV.000"}), 0);
+    EXPECT_NE(file("ABCD.RTI").find("STAT 1"), std::string::npos) << file("ABCD.ERF");
+    const double f1 = std::numbers::pi / (2 * L * L) * std::sqrt(E * I / mu);
+    EXPECT_NEAR(table_hz(1), f1, 0.01 * f1);
+    EXPECT_NEAR(table_hz(2), 4 * f1, 0.02 * 4 * f1);
+}
+
+TEST_F(BeamEigen, MassRecordOfAKindWithoutMassStopsTheRun) {
+    fetest::Model m = line(4, 4.0);
+    m.load(1, -1, 0, 3, {0.25, 0.25, 0.25});
+    fetest::spit(dir + "/ABCDXXUV.000", dynamic(m));
+    EXPECT_EQ(run({"ABCDXXUV.000"}), 3);
+    EXPECT_EQ(file("ABCD.RTI").find("STAT 3"), 0u) << file("ABCD.RTI");
+    EXPECT_NE(file("ABCD.ERF").find("#NO 2120         3         1"), std::string::npos)
+        << file("ABCD.ERF");
+    EXPECT_FALSE(has("ABCDE001.tlx"));
+}
+
+TEST(EigenformTitle, NumberWholeHertzAndOverflow) {
+    struct Row {
+        int d;
+        float hz;
+        const char* want;
+    } rows[] = {{1, 2.5f, " 1.te Eigenform       2  Hz"},
+                {10, 40.08f, "10.te Eigenform      40  Hz"},
+                {3, 999.9f, " 3.te Eigenform     999  Hz"},
+                {2, 1000.0f, " 2.te Eigenform     >999 Hz"}};
+    for (const Row& r : rows) {
+        const std::string t = Fe_Eigenform_Title(r.d, r.hz);
+        ASSERT_EQ(t.size(), 30u);
+        EXPECT_EQ(t.substr(0, 27), r.want);
+        EXPECT_EQ(t.substr(27), "   ");
+    }
+}
+
+} // namespace
