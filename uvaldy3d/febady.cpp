@@ -131,13 +131,21 @@ void FEBADY(int32_t unit) {
     write_reals(unit, szeigw, out.eigv, 171);
     phase(-8);
 
+    // Eigenvalues in the load-case value table; each becomes the frequency of its form below.
+    float* table = Fe_Load_Case_Values();
+    auto word = [&](int32_t k) -> float& {
+        static float spare = 0.0f;
+        return k >= 1 && k <= 1021 ? table[k - 1] : spare;
+    };
+    for (int32_t d = 1; d <= q; ++d)
+        word(20 + 3 * q + d) = static_cast<float>(out.eigv[d - 1]);
     Fe_Eigen_Results& E = FE_EIGEN;
     E.lambda = out.eigv;
     E.hz.assign(static_cast<size_t>(q), 0.0f);
     E.gmass.assign(static_cast<size_t>(q), 0.0f);
     std::vector<double> x(static_cast<size_t>(neq)), F(x.size()), r;
     for (int32_t d = 1; d <= q; ++d) {
-        const float lambda = static_cast<float>(out.eigv[d - 1]);
+        const float lambda = word(20 + 3 * q + d);
         const float hz = static_cast<float>(std::sqrt(double(lambda)) / (2.0 * std::numbers::pi));
         const std::string title = Fe_Eigenform_Title(d, hz);
         std::memcpy(FE_LOAD_CASE_TITLE, title.data(), 30);
@@ -151,6 +159,8 @@ void FEBADY(int32_t unit) {
         }
         E.hz[d - 1] = hz;
         E.gmass[d - 1] = static_cast<float>(G);
+        word(20 + 4 * q + d) = static_cast<float>(G);
+        word(20 + 3 * q + d) = hz;
         write_reals(unit, sb + 3 * (q + d - 1), F, 2 * q + 1);
         Fe_Residual(x, F, r);
         Fe_Element_Results(d, x);

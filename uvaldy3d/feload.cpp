@@ -10,6 +10,7 @@
 #include "fedth.h"
 #include "feerg.h"
 #include "feforce.h"
+#include "feop.h"
 #include "ferea.h"
 #include "feretx.h"
 #include "fevor.h"
@@ -691,7 +692,8 @@ void node_results(int32_t lc, const std::vector<double>& u, const std::vector<do
     for (int32_t e = g.nknot; e >= 1; --e) {
         const int32_t ext = g_knot[e - 1], k = internal_node(ext);
         double U[6] = {}, R[6] = {};
-        if (k >= 0 && (k + 1) * ndof <= g.neq)
+        // An influence surface gives no node results: the rows are written as zeros.
+        if (k >= 0 && (k + 1) * ndof <= g.neq && FE_INP.einf == 0)
             for (int32_t j = 0; j < ndof && j < 6; ++j) {
                 U[j] = u[k * ndof + j];
                 R[j] = res[k * ndof + j];
@@ -730,6 +732,7 @@ void node_results(int32_t lc, const std::vector<double>& u, const std::vector<do
     }
     std::copy(saved.begin(), saved.end(), FE_R + at);
     XFLUSH();
+    if (FE_INP.einf != 0) return; // no equilibrium of an influence surface
     // Reaction sums: every node of the system once, with the output signs and in global axes.
     std::vector<int32_t> ext_of(static_cast<size_t>(g.neq / std::max(1, ndof)), 0);
     for (const auto& [ext, pos] : FE_DB.iexk_index) {

@@ -3,6 +3,7 @@
 // and the viewer layer against the plate's closed form, the result sets and the titles.
 #include "fe_test_util.h"
 #include "system_data.h"
+#include "value_table.h"
 
 #include "febady.h"
 
@@ -58,8 +59,20 @@ TEST_F(SquareEigen, FrequenciesMatchThePlateClosedForm) {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f Hz", hz);
     EXPECT_NE(layer.find(text), std::string::npos) << layer.substr(0, 200);
+    // q = 2: words 20 + 3q + d hold the frequencies, 20 + 4q + d the generalised masses 1/lambda.
+    const std::vector<float> tab = fetest::Load_Case_Values(dir, "QUAD");
+    for (int d = 1; d <= 2; ++d) {
+        const double f = tab[20 + 6 + d - 1], w = 2 * std::numbers::pi * f;
+        EXPECT_NEAR(f, table_hz(d), 0.006) << d;
+        EXPECT_NEAR(tab[20 + 8 + d - 1], 1.0 / (w * w), 1e-4 / (w * w)) << d;
+    }
+    // Two result sets, numbered 1 and 2: the centre deflects in the first form, the second
+    // form (one node line through the centre) leaves it at rest.
     const fetest::Results r = fetest::Read_Results(dir + "/QUADXX.ERG");
-    ASSERT_GE(r.A, 3);
+    const int c = r.node_at(2.0, 2.0);
+    ASSERT_NE(c, 0);
+    EXPECT_GT(std::fabs(r.slot(c, 1, 8)), 1e-3); // u_z after six reactions
+    EXPECT_LT(std::fabs(r.slot(c, 2, 8)), 1e-3 * std::fabs(r.slot(c, 1, 8)));
 }
 
 // Beams of a plate system along x, simply supported at both ends, a dynamics run with the

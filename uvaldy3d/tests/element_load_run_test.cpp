@@ -14,15 +14,8 @@ using Shell = fetest::Component_Folder;
 const char* kNormal =
     "SAVE  3\nSAVE  4\nSAVE  5\nSAVE  6\nSTAT 1\nHIST Berechnung durchgef\x81hrt\n";
 
-// Simply supported square plate a x a on an n x n mesh: w = 0 along the edges.
 fetest::Model Square_Plate(double a, int n, double E, double nu, double t, double alpha) {
-    fetest::Model m;
-    m.ndof = 3;
-    fetest::Rectangle_Mesh(m, 2, a, a, n, n, E, nu, t, alpha);
-    for (const auto& nd : m.nodes)
-        if (nd.x == 0 || nd.y == 0 || std::fabs(nd.x - a) < 1e-9 || std::fabs(nd.y - a) < 1e-9)
-            m.supports.push_back({nd.id, {-1, 0, 0, 0, 0, 0}});
-    return m;
+    return fetest::Simply_Supported_Square(a, n, E, nu, t, alpha);
 }
 
 struct Plate : Run {
