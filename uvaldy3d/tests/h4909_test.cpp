@@ -146,16 +146,35 @@ TEST(SubspaceEigen, CountsAndLimits) {
     EXPECT_EQ(out.status, 508);
     EXPECT_EQ(out.info[0], 1.0);
     EXPECT_EQ(c.solves, 0);
-    // A tolerance the iteration cannot reach in MAXITR = 10 iterations on a long chain with
-    // two vectors: the eigenpairs of one more iteration come back, flagged.
-    Chain slow(400);
-    const Eigen_Outcome o2 = Subspace_Eigen(slow.store(), slow.n, 2, 2);
-    EXPECT_EQ(o2.maxitr, 10);
-    if (!o2.converged) {
-        EXPECT_EQ(o2.iterations, 11);
-        EXPECT_GT(o2.rmax, EIGTOL);
-    }
-    EXPECT_LE(o2.eigv[0], o2.eigv[1]);
+}
+
+TEST(SubspaceEigen, MaxitrReachedReturnsOneMoreIterationFlagged) {
+    // Diagonal stiffness 1 + 0.001 i, unit masses, p = q = 2: the second value converges at
+    // the rate 1.001 / 1.002 per iteration and cannot reach EIGTOL within MAXITR = 10.
+    const int32_t n = 50;
+    std::map<int32_t, std::vector<double>> slots;
+    Eigen_Store s;
+    s.read_mass = [](std::vector<double>& v) { v.assign(n, 1.0); };
+    s.read_diag = [](std::vector<double>& v) {
+        v.resize(n);
+        for (int32_t i = 0; i < n; ++i)
+            v[i] = 1.0 + 0.001 * i;
+    };
+    s.read_slot = [&](int32_t i, std::vector<double>& v) { v = slots.at(i); };
+    s.write_slot = [&](int32_t i, const std::vector<double>& v) { slots[i] = v; };
+    s.solve = [](std::vector<double>& v) {
+        for (int32_t i = 0; i < n; ++i)
+            v[i] /= 1.0 + 0.001 * i;
+    };
+    const Eigen_Outcome out = Subspace_Eigen(s, n, 2, 2);
+    EXPECT_EQ(out.status, 0);
+    EXPECT_EQ(out.maxitr, 10);
+    EXPECT_FALSE(out.converged);
+    EXPECT_EQ(out.iterations, 11);
+    EXPECT_GT(out.rmax, EIGTOL);
+    EXPECT_NEAR(out.eigv[0], 1.0, 1e-12); // the unit start vector at the softest freedom is exact
+    EXPECT_LE(out.eigv[0], out.eigv[1]);
+    EXPECT_GT(out.eigv[1], 1.001);
 }
 
 } // namespace
