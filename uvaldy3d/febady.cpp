@@ -7,6 +7,7 @@
 #include "fedyl.h"
 #include "feforce.h"
 #include "feload.h"
+#include "feretx.h"
 #include "fevor.h"
 #include "hio.h"
 #include "lasrw.h"
@@ -14,8 +15,10 @@
 
 #include <units/units.h>
 #include <vemolib.h>
+#include <xgraf.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <numbers>
 
@@ -67,6 +70,10 @@ void FEBADY(int32_t unit) {
     Eigen_Counts(&p, &q);
     phase(18);
     {
+        static const char text[] = "Dynamik-Massenmatrix";
+        XPRTXT(text, static_cast<int>(sizeof text - 1));
+    }
+    {
         int32_t one = 1, lk = 0, nw = 0, type = 0, dg[5] = {}, rest = 0;
         FEBA17(&one, &lk, &nw, &type, dg, &rest);
     }
@@ -96,6 +103,11 @@ void FEBADY(int32_t unit) {
         write_reals(unit, sb + 3 * (s - 1), x, s);
     };
     st.solve = [](std::vector<double>& x) { Fe_Solve(x); };
+    st.progress = [](int32_t it) {
+        char text[16];
+        std::snprintf(text, sizeof text, "Iteration %2d", it % 100);
+        XPRTXT(text, static_cast<int>(std::strlen(text)));
+    };
     const Eigen_Outcome out = Subspace_Eigen(st, neq, p, q);
     if (out.status == 508) {
         units::Write(90, "('#NO',i5,4i10)",
@@ -162,7 +174,10 @@ void FEBADY(int32_t unit) {
         word(20 + 4 * q + d) = static_cast<float>(G);
         word(20 + 3 * q + d) = hz;
         write_reals(unit, sb + 3 * (q + d - 1), F, 2 * q + 1);
+        // The residual lambda M x - K x: zero at the free freedoms, the support reactions of
+        // the form with reversed sign at the supported ones, as for a load case.
         Fe_Residual(x, F, r);
+        write_reals(unit, FE_DBREC.last, r, 7);
         Fe_Element_Results(d, x);
         units::Write(21, "(//'#CONTENTS'/' ',i2,'.te Eigenfrequenz')", {units::val(d)});
         units::Write(21, "(//'#SHOWTABLE'/' 1 0 0'/' ',i2,'.te Eigenfrequenz',f8.2,' Hz'/' 0 0 0 0')",

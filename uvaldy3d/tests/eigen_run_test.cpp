@@ -75,9 +75,10 @@ TEST_F(SquareEigen, FrequenciesMatchThePlateClosedForm) {
     EXPECT_LT(std::fabs(r.slot(c, 2, 8)), 1e-3 * std::fabs(r.slot(c, 1, 8)));
 }
 
-// Beams of a plate system along x, simply supported at both ends, a dynamics run with the
-// first eigenvalue to converge and two forms.
-struct BeamEigen : fetest::Component_Folder {
+// Hand-written system data made a dynamics run (first eigenvalue to converge, two forms):
+// beams of a plate system along x, simply supported at both ends, and a wall strip. The
+// frequencies are read from the table file.
+struct HandModelEigen : fetest::Component_Folder {
     const double E = 2.1e8, G = 8e7, A = 0.01, J = 2e-4, I = 1e-4;
     fetest::Model line(int n, double L) const {
         fetest::Model m;
@@ -105,7 +106,7 @@ struct BeamEigen : fetest::Component_Folder {
     }
 };
 
-TEST_F(BeamEigen, SimplySupportedBeamMatchesClosedForm) {
+TEST_F(HandModelEigen, SimplySupportedBeamMatchesClosedForm) {
     // f_n = n^2 pi / (2 L^2) sqrt(E I / mu) with mu = 0.25 t/m given as mass per length.
     const double L = 8.0, mu = 0.25;
     fetest::Model m = line(16, L);
@@ -118,7 +119,7 @@ TEST_F(BeamEigen, SimplySupportedBeamMatchesClosedForm) {
     EXPECT_NEAR(table_hz(2), 4 * f1, 0.02 * 4 * f1);
 }
 
-TEST_F(BeamEigen, MassRecordOfAKindWithoutMassStopsTheRun) {
+TEST_F(HandModelEigen, MassRecordOfAKindWithoutMassStopsTheRun) {
     fetest::Model m = line(4, 4.0);
     m.load(1, -1, 0, 3, {0.25, 0.25, 0.25});
     fetest::spit(dir + "/ABCDXXUV.000", dynamic(m));
@@ -127,6 +128,25 @@ TEST_F(BeamEigen, MassRecordOfAKindWithoutMassStopsTheRun) {
     EXPECT_NE(file("ABCD.ERF").find("#NO 2120         3         1"), std::string::npos)
         << file("ABCD.ERF");
     EXPECT_FALSE(has("ABCDE001.tlx"));
+}
+
+TEST_F(HandModelEigen, WallStripOfFourNodeElementsVibratesAxially) {
+    // A wall strip 10 m x 0.5 m of 20 x 1 quadrilaterals, nu = 0, held at x = 0 and held
+    // vertically everywhere: the axial modes of a fixed-free bar, f_n = (2n - 1)/(4 L)
+    // sqrt(E t / mu) with the mass per area mu = 0.5 t/m2 lumped on the corner nodes.
+    const double L = 10.0, Ew = 3e7, t = 0.2, mu = 0.5;
+    fetest::Model m;
+    m.ndof = 2;
+    fetest::Rectangle_Mesh(m, 3, L, 0.5, 20, 1, Ew, 0.0, t, 0.0);
+    for (const auto& nd : m.nodes)
+        m.supports.push_back({nd.id, {nd.x == 0 ? -1.0 : 0.0, -1, 0, 0, 0, 0}});
+    m.load(1, -1, 0, 1, {mu, mu});
+    fetest::spit(dir + "/ABCDXXUV.000", dynamic(m));
+    EXPECT_EQ(run({"ABCDXXUV.000"}), 0);
+    EXPECT_NE(file("ABCD.RTI").find("STAT 1"), std::string::npos) << file("ABCD.ERF");
+    const double f1 = std::sqrt(Ew * t / mu) / (4 * L);
+    EXPECT_NEAR(table_hz(1), f1, 0.01 * f1);
+    EXPECT_NEAR(table_hz(2), 3 * f1, 0.01 * 3 * f1);
 }
 
 TEST(EigenformTitle, NumberWholeHertzAndOverflow) {
