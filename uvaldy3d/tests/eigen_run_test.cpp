@@ -149,6 +149,27 @@ TEST_F(HandModelEigen, WallStripOfFourNodeElementsVibratesAxially) {
     EXPECT_NEAR(table_hz(2), 3 * f1, 0.01 * 3 * f1);
 }
 
+TEST_F(HandModelEigen, PlateFrequencyConvergesOnFinerNets) {
+    // The simply supported square plate of the example, 0.5 t/m2: f11 = 40.08 Hz; the error
+    // of the first frequency falls as the net gets finer.
+    const double a = 4, Ep = 3e7, nu = 0.2, t = 0.2, mu = 0.5;
+    const double D = Ep * t * t * t / (12 * (1 - nu * nu));
+    const double f11 = std::numbers::pi / 2 * (2.0 / (a * a)) * std::sqrt(D / mu);
+    double error[2] = {};
+    const int nets[2] = {8, 16};
+    for (int k = 0; k < 2; ++k) {
+        fetest::Model m = fetest::Simply_Supported_Square(a, nets[k], Ep, nu, t, 0.0);
+        m.load(1, -1, 0, 1, {mu, mu, mu});
+        fetest::spit(dir + "/ABCDXXUV.000", dynamic(m));
+        EXPECT_EQ(run({"ABCDXXUV.000"}), 0);
+        EXPECT_NE(file("ABCD.RTI").find("STAT 1"), std::string::npos) << file("ABCD.ERF");
+        error[k] = std::fabs(table_hz(1) - f11) / f11;
+    }
+    EXPECT_LT(error[0], 0.02);
+    EXPECT_LT(error[1], error[0]);
+    EXPECT_LT(error[1], 0.01);
+}
+
 TEST(EigenformTitle, NumberWholeHertzAndOverflow) {
     struct Row {
         int d;
