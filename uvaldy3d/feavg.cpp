@@ -4,6 +4,7 @@
 #include "feforce.h"
 
 #include "dbphase.h"
+#include "feinf.h"
 #include "feba05.h"
 #include "feload.h"
 #include "febahp.h"
@@ -337,7 +338,11 @@ void SHEAR_FROM_MEAN_MOMENTS_ALL(const int32_t* unit) {
 } // extern "C"
 
 void Fe_Element_Results(int32_t lc, const std::vector<double>& u) {
-    if (FE_INP.einf != 0) return;
+    // Influence surfaces give volumes, no internal forces.
+    if (FE_INP.einf != 0) {
+        Fe_Influence_Volumes(lc, u);
+        return;
+    }
     // The averaging matrix of an earlier run in the same process belongs to other records.
     if (lc == FE_LOADS.lcmin) FE_FORCES = Fe_Forces{};
     Fe_Internal_Forces(u.data(), false);

@@ -5,6 +5,7 @@
 #include "calcdisp.h"
 #include "dbphase.h"
 #include "feasm.h"
+#include "febady.h"
 #include "feba05.h"
 #include "feload.h"
 #include "feop.h"
@@ -183,15 +184,6 @@ extern "C" int FEBAHP(int argc, char** argv) {
     FEOP(&result, &mode);
     // Without the cracked-state module its iteration is either switched off or refused.
     const int32_t requested_nit = Fe_Cracked_State_Request();
-    // Nor is there an eigenfrequency phase: a dynamics run would end without any result.
-    if (FE_GEN.dynamics != 0) {
-        units::Write(90, "('#TX',/,a)",
-                     {units::val(std::string_view(
-                         "Die Eigenfrequenzberechnung ist nicht verf\x81gbar"))}); // verfügbar
-        int32_t no = 2137;
-        units::Write(90, "('#NO',i5,i10)", {units::val(no), units::val(FE_GEN.dyn_code)});
-        FEHLE1(&no);
-    }
     // The tapes of the matrix blocks carry the component identifier in their names.
     Set_Work_Folder(FE_INP.id4.c_str());
     {
@@ -231,10 +223,10 @@ extern "C" int FEBAHP(int argc, char** argv) {
     clear_test_flags();
     // The loads and load cases of the linear calculation, with the factor of phase 6.
     // A NIT value from here on is the lift-off iteration, which assembles in the load cases.
-    if (FE_GEN.dynamics == 0) {
-        Fe_Load_Phase();
-        Fe_Load_Case_Loop();
-    }
+    Fe_Load_Phase();
+    // A dynamics run computes the eigenforms in place of the load cases.
+    if (FE_GEN.dynamics == 0) Fe_Load_Case_Loop();
+    else if (FE_FACTOR.done) FEBADY(10);
 
     // Phase 19: a shell of a "$-2D" system is a plate-and-wall shell of five freedoms.
     if (FE_GEN.ndof == 6 && FE_INP.two_d) FE_GEN.ndof = 5;

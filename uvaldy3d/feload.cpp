@@ -10,6 +10,7 @@
 #include "fedth.h"
 #include "feerg.h"
 #include "feforce.h"
+#include "feop.h"
 #include "ferea.h"
 #include "feretx.h"
 #include "fevor.h"
@@ -713,7 +714,8 @@ int32_t g_case_lk = 0, g_case_nw = 0;
 
 // Displacements and reactions of every node into the result file, the reaction sums, and the
 // equilibrium table of load case lc.
-void node_results(int32_t lc, const std::vector<double>& u, const std::vector<double>& res) {
+void node_results(int32_t lc, const std::vector<double>& u, const std::vector<double>& res,
+                  int32_t eigen = 0) {
     const Fe_General& g = FE_GEN;
     const int32_t ndof = g.ndof, cm = ndof == 2 ? 3 : (ndof == 3 ? 6 : 9);
     const double s = 1000.0f;
@@ -730,7 +732,8 @@ void node_results(int32_t lc, const std::vector<double>& u, const std::vector<do
     for (int32_t e = g.nknot; e >= 1; --e) {
         const int32_t ext = g_knot[e - 1], k = internal_node(ext);
         double U[6] = {}, R[6] = {};
-        if (k >= 0 && (k + 1) * ndof <= g.neq)
+        // An influence surface gives no node results: the rows are written as zeros.
+        if (k >= 0 && (k + 1) * ndof <= g.neq && FE_INP.einf == 0)
             for (int32_t j = 0; j < ndof && j < 6; ++j) {
                 U[j] = u[k * ndof + j];
                 R[j] = res[k * ndof + j];
@@ -769,6 +772,7 @@ void node_results(int32_t lc, const std::vector<double>& u, const std::vector<do
     }
     std::copy(saved.begin(), saved.end(), FE_R + at);
     XFLUSH();
+    if (FE_INP.einf != 0) return; // no equilibrium of an influence surface
     // Reaction sums: every node of the system once, with the output signs and in global axes.
     std::vector<int32_t> ext_of(static_cast<size_t>(g.neq / std::max(1, ndof)), 0);
     for (const auto& [ext, pos] : FE_DB.iexk_index) {
@@ -799,7 +803,7 @@ void node_results(int32_t lc, const std::vector<double>& u, const std::vector<do
     if (static_cast<size_t>(3 * lc) <= FE_LOADS.sums.size())
         for (int k = 0; k < 3; ++k)
             loads[k] = FE_LOADS.sums[3 * (lc - 1) + k];
-    int32_t LK = g_case_lk > 0 ? g_case_lk : lc, NW = g_case_nw, checkset = 0, eigen = 0;
+    int32_t LK = g_case_lk > 0 ? g_case_lk : lc, NW = g_case_nw, checkset = 0;
     EQUILIBRIUM_TABLE(&ndof, sums, loads, &LK, &NW, &checkset, &eigen);
     // The sums of the table stay for the result layers.
     std::copy(sums, sums + 9, FE_FORCES.sums);
@@ -883,6 +887,11 @@ bool lift_off_solution(int32_t lc, std::vector<double>& F, std::vector<double>& 
 }
 
 } // namespace
+
+void Fe_Node_Results(int32_t lc, const std::vector<double>& u, const std::vector<double>& res,
+                     bool eigen) {
+    node_results(lc, u, res, eigen ? 1 : 0);
+}
 
 void Fe_Load_Case_Loop() {
     // With lift-off the stiffness depends on the solution: assembly and factorisation are

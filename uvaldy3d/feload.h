@@ -56,4 +56,8 @@ void Fe_Residual(const std::vector<double>& u, const std::vector<double>& F, std
                  std::vector<double>* supports = nullptr);
 // Phase 7 and the load-case loop of the linear calculation.
 void Fe_Load_Phase();
+// Result file records of every node and the equilibrium table of result set lc (eigen: an
+// eigenform, whose table has no load row and no check).
+void Fe_Node_Results(int32_t lc, const std::vector<double>& u, const std::vector<double>& res,
+                     bool eigen);
 void Fe_Load_Case_Loop();

@@ -286,8 +286,14 @@ void Fe_State_Area(int32_t record, int32_t* w, int32_t n) {
             w[i - 1] = g.test_flags[i];
         break;
     }
+    case 14: {
+        const float* t = Fe_Load_Case_Values();
+        for (int32_t k = 0; k < n && k < 1021; ++k)
+            w[k] = f2i(t[k]);
+        break;
+    }
     default:
-        // Records 12, 14 and 15 hold the areas of the load and result phases; they stay zero
+        // Records 12 and 15 hold the areas of the load and result phases; they stay zero
         // until those phases fill them.
         break;
     }

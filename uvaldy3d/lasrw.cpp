@@ -42,6 +42,11 @@ bool seek(int32_t n) {
 
 } // namespace
 
+float* Fe_Load_Case_Values() {
+    static float table[1021] = {};
+    return table;
+}
+
 bool Lasrw_Is_Open() {
     return slot >= 0;
 }

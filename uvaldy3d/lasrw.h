@@ -26,6 +26,11 @@ void LASRW_ERROR(const int32_t* a, const int32_t* b);
 void SAVE_PROGRAM_STATE(const int32_t* mode);
 }
 
+// The load-case value table (1021 single-precision words, word k at index k - 1) that the
+// program state keeps as record 14: support sums, influence volumes, eigenvalues, frequencies
+// and generalised masses of the result sets.
+float* Fe_Load_Case_Values();
+
 // True while a load-record file is open.
 bool Lasrw_Is_Open();
 

@@ -14,15 +14,8 @@ using Shell = fetest::Component_Folder;
 const char* kNormal =
     "SAVE  3\nSAVE  4\nSAVE  5\nSAVE  6\nSTAT 1\nHIST Berechnung durchgef\x81hrt\n";
 
-// Simply supported square plate a x a on an n x n mesh: w = 0 along the edges.
 fetest::Model Square_Plate(double a, int n, double E, double nu, double t, double alpha) {
-    fetest::Model m;
-    m.ndof = 3;
-    fetest::Rectangle_Mesh(m, 2, a, a, n, n, E, nu, t, alpha);
-    for (const auto& nd : m.nodes)
-        if (nd.x == 0 || nd.y == 0 || std::fabs(nd.x - a) < 1e-9 || std::fabs(nd.y - a) < 1e-9)
-            m.supports.push_back({nd.id, {-1, 0, 0, 0, 0, 0}});
-    return m;
+    return fetest::Simply_Supported_Square(a, n, E, nu, t, alpha);
 }
 
 struct Plate : Run {
@@ -45,9 +38,9 @@ struct Plate : Run {
     }
 };
 
-TEST_F(Plate, DynamicsRunIsRefusedNotEndedWithoutResults) {
-    // Dynamics code 1 in the general data asks for eigenfrequencies, which this calculation
-    // does not compute: the run stops with its reason instead of ending "STAT 1" empty.
+TEST_F(Plate, DynamicsRunWithoutMassesStops) {
+    // Dynamics code 1 in the general data asks for eigenfrequencies; without mass records no
+    // freedom has a mass and the run stops with its reason instead of ending "STAT 1" empty.
     fetest::Model m = Square_Plate(a, 2, E, nu, t, alpha);
     std::string text = m.text();
     const std::string allg = " 0 0 0 0 0 0 " + std::to_string(m.nodes.size());
@@ -58,9 +51,9 @@ TEST_F(Plate, DynamicsRunIsRefusedNotEndedWithoutResults) {
     EXPECT_EQ(run({"ABCDXXUV.000"}), 3);
     EXPECT_EQ(file("ABCD.RTI").find("STAT 3"), 0u) << file("ABCD.RTI");
     const std::string erf = file("ABCD.ERF");
-    EXPECT_NE(erf.find("Eigenfrequenzberechnung"), std::string::npos) << erf;
-    EXPECT_NE(erf.find("#NO 2137         1"), std::string::npos) << erf;
+    EXPECT_NE(erf.find("#NO  508         0"), std::string::npos) << erf;
     EXPECT_FALSE(has("ABCDL001.tlx"));
+    EXPECT_FALSE(has("ABCDE001.tlx"));
 }
 
 TEST_F(Plate, CentralPointLoadMatchesTimoshenko) {

@@ -200,6 +200,18 @@ inline void Rectangle_Mesh(Model& m, int kind, double a, double b, int nx, int n
     m.thickness = t;
 }
 
+// Simply supported square plate a x a on an n x n mesh: w = 0 along the edges.
+inline Model Simply_Supported_Square(double a, int n, double E, double nu, double t,
+                                     double alpha) {
+    Model m;
+    m.ndof = 3;
+    Rectangle_Mesh(m, 2, a, a, n, n, E, nu, t, alpha);
+    for (const auto& nd : m.nodes)
+        if (nd.x == 0 || nd.y == 0 || std::fabs(nd.x - a) < 1e-9 || std::fabs(nd.y - a) < 1e-9)
+            m.supports.push_back({nd.id, {-1, 0, 0, 0, 0, 0}});
+    return m;
+}
+
 struct Results {
     std::string bytes;
     int W = 0, A = 0, nodes = 0;
