@@ -47,6 +47,11 @@ Probe* Member(float v, float w = 1) {
     return p;
 }
 
+// A group that deletes its members with itself.
+struct Group : GeoGroup {
+    ~Group() override { deleteMembers(); }
+};
+
 MenuEntry Entries[] = {{-1, nullptr}, {12, "ux\0mm"}};
 MenuNode Node{1, 2, Entries, 5};
 
@@ -93,7 +98,7 @@ TEST(ContourProps, LevelsOfTheAutomaticFixedAndExplicitModes) {
     for (const Case& c : cases) {
         PaletteProps const* pal = c.palette;
         ContourProps props("", pal, 0, c.flags, 7);
-        GeoGroup group;
+        Group group;
         group.addMember(Member(c.lo));
         group.addMember(Member(c.hi));
         props.referenceMode = c.mode;
@@ -118,7 +123,7 @@ TEST(ContourProps, LegendFormatCoversDataAndLevels) {
     ContourProps props("", &eleven, 0, Contour_Fixed_Levels, 7);
     props.referenceMode = 2;
     props.levelStep = 2;
-    GeoGroup group;
+    Group group;
     group.addMember(Member(0));
     group.addMember(Member(10));
     props.update(&group, &Node);
@@ -130,7 +135,7 @@ TEST(ContourProps, LegendFormatCoversDataAndLevels) {
     EXPECT_STREQ(formatNumberFormat(props.format, -0.01, 0), " 0.0");
     // Values below a hundredth take the exponent form.
     ContourProps small("", &eleven, 0, 0, 7);
-    GeoGroup g2;
+    Group g2;
     g2.addMember(Member(0.001f));
     g2.addMember(Member(0.004f));
     small.update(&g2, &Node);
@@ -148,7 +153,7 @@ TEST(ContourProps, TheHistogramTrimsTheTails) {
         {"heavy middle", [] { std::vector<float> w(50, 0.001f); w[20] = 1000; return w; }(), 20, 20},
     };
     for (const Case& c : cases) {
-        GeoGroup group;
+        Group group;
         for (int v = 0; v < 50; ++v) group.addMember(Member(float(v), c.weights[size_t(v)]));
         ContourProps props("", &eleven, 0, Contour_Cut_Peaks, 7);
         props.update(&group, &Node);
@@ -213,7 +218,7 @@ TEST(ContourProps, BadInputIsReportedAndTheCallGoesOn) {
     EXPECT_EQ(props.minValue, 0.0f);
     EXPECT_EQ(props.levels[0], -4.5f);
     // No current quantity: the same, and no unit.
-    GeoGroup group;
+    Group group;
     group.addMember(Member(3));
     group.addMember(Member(8));
     MenuNode none{0, 2, Entries, 5};
@@ -242,7 +247,7 @@ TEST(ContourTables, HeadlessTriangleShowsTheBands) {
     }
     PaletteProps palette(11, indexes, 0);
     ContourProps props("", &palette, 3, 0, 7);
-    GeoGroup group;
+    Group group;
     group.addMember(Member(0));
     group.addMember(Member(10));
     props.update(&group, &Node);
