@@ -290,3 +290,21 @@ TEST(PicturePasses, CountedPassesTellTheLastUseOfAVertex) {
     EXPECT_EQ(seen, (std::vector<int>{101, 100}));
     EXPECT_EQ(hooks, 11);
 }
+
+TEST(PictureLayer, UpdateSkipsThePixelPassWhenMappingAndPositionsAreUnchanged) {
+    Layer l;
+    SceneVertex* v = l.vertex({5, 5, 0});
+    Picture_Set_World(&l.p, 0, 0, 10, 10);
+    Picture_Set_Pixels(&l.p, PixelPoint{0, 0}, PixelPoint{100, 100});
+    Picture_Update(&l.p);
+    int16_t px = v->pixel[0];
+    EXPECT_GT(px, 40);
+    v->pixel[0] = -7;  // a marker: an update that does nothing keeps it
+    l.p.dirty |= Picture_Simple_Stale;
+    Picture_Update(&l.p);
+    EXPECT_EQ(v->pixel[0], -7);
+    Picture_Set_World(&l.p, 0, 0, 20, 20);
+    Picture_Update(&l.p);
+    EXPECT_LT(v->pixel[0], px);
+    EXPECT_GT(v->pixel[0], 0);
+}
