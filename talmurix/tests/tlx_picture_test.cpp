@@ -37,6 +37,13 @@ struct Layer {
         owners.push_back(new Valued(value, status));
         return Scene_Add_Vertex(&p.scene, owners.back(), at, Vec2{at.x + 100, at.y + 200}, 0);
     }
+    // A vertex whose pixel is set by hand (no update runs).
+    SceneVertex* atPixel(int16_t x, int16_t y) {
+        SceneVertex* v = vertex({0, 0, 0});
+        v->pixel[0] = x;
+        v->pixel[1] = y;
+        return v;
+    }
 };
 
 const PictureQuantity Quantity{7, 0};
@@ -176,12 +183,7 @@ int Count_Picks(ScenePrimitive*, void*, const int16_t*, int32_t*) { return ++pic
 
 TEST(Picking, HitsOnPixels) {
     Layer l;
-    auto at = [&](int16_t x, int16_t y) {
-        SceneVertex* v = l.vertex({0, 0, 0});
-        v->pixel[0] = x;
-        v->pixel[1] = y;
-        return v;
-    };
+    auto at = [&](int16_t x, int16_t y) { return l.atPixel(x, y); };
     ScenePrimitive* tri = Scene_Add_Triangle(&l.p.scene, nullptr, at(0, 0), at(10, 0), at(0, 10),
                                              nullptr, 0, nullptr, nullptr);
     SceneVertex* e = at(10, 0);
@@ -220,12 +222,7 @@ TEST(Picking, SearchRunsFromTheLastPrimitiveAndAborts) {
     pickable.pick = Pick_By_Pixels;
     PrimitiveClass counting{};
     counting.pick = Count_Picks;
-    auto at = [&](int16_t x, int16_t y) {
-        SceneVertex* v = l.vertex({0, 0, 0});
-        v->pixel[0] = x;
-        v->pixel[1] = y;
-        return v;
-    };
+    auto at = [&](int16_t x, int16_t y) { return l.atPixel(x, y); };
     ScenePrimitive* under = Scene_Add_Triangle(&l.p.scene, nullptr, at(0, 0), at(10, 0), at(0, 10),
                                                &pickable, 0, nullptr, nullptr);
     ScenePrimitive* over = Scene_Add_Triangle(&l.p.scene, nullptr, at(0, 0), at(20, 0), at(0, 20),
