@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "tlx_contour.h"
+#include "tlx_triangle.h"
 
 void (*Write_Begin_Hook)(void* out) = nullptr;
 void (*Write_End_Hook)(void* out) = nullptr;
@@ -464,6 +465,30 @@ bool Prim_Hit_Pixel(const ScenePrimitive* p, const int16_t* query, float* w, int
     if (dx * dx + dy * dy > long(tol) * tol) return false;
     w[0] = 1; w[1] = 0; w[2] = 0;
     return true;
+}
+
+bool Triangle_Weights_UV(const ScenePrimitive* p, const Vec2& point, float* weights) {
+    Vec2 c[3];
+    for (int i = 0; i < 3; ++i)
+        c[i] = {float(double(p->vertices[i]->u) - point.x), float(double(p->vertices[i]->v) - point.y)};
+    Vec2 local;
+    if (!Tri_Contains_Origin(c[0], c[1], c[2], &local)) return false;
+    weights[0] = 1 - (local.x + local.y);
+    weights[1] = local.x;
+    weights[2] = local.y;
+    return true;
+}
+
+bool Scene_Find_Triangle_UV(PaintScene* scene, const Vec2& point, TriangleHit* result) {
+    for (int i = scene->primitives->size() - 1; i >= 0; --i) {
+        ScenePrimitive* q = Scene_Primitive_At(scene, i);
+        if (q->vertices[1] == q->vertices[2] || q->vertices[0] == q->vertices[1]) continue;
+        if (Triangle_Weights_UV(q, point, result->weights)) {
+            result->primitive = q;
+            return true;
+        }
+    }
+    return false;
 }
 
 // ---- coordinates ----

@@ -103,6 +103,15 @@ int Pick_Child_Scene(ScenePrimitive* p, void* userData, const int16_t* query, in
 bool Prim_Hit_Pixel(const ScenePrimitive* p, const int16_t* query, float* weights,
                     int tolerance);
 
+// Plane-coordinate picking: the last primitive (lines and points skipped) whose (u, v)
+// triangle contains the point, with the weights (1 - (p + q), p, q) of its corners.
+struct TriangleHit {
+    ScenePrimitive* primitive;
+    float weights[3];
+};
+bool Triangle_Weights_UV(const ScenePrimitive* p, const Vec2& point, float* weights);
+bool Scene_Find_Triangle_UV(PaintScene* scene, const Vec2& point, TriangleHit* result);
+
 Vec3 Picture_View_Of(const PictureLayer* p, const Vec3& model);
 PixelPoint Picture_Pixel_Of(const PictureLayer* p, const Vec3& model);
 Vec3 Picture_Model_Of_Pixel(const PictureLayer* p, PixelPoint pixel);

@@ -7,6 +7,7 @@
 
 #include "tlx_contour.h"
 #include "tlx_geo_fixture.h"
+#include "tlx_triangle.h"
 
 namespace {
 
@@ -304,4 +305,25 @@ TEST(PictureLayer, UpdateSkipsThePixelPassWhenMappingAndPositionsAreUnchanged) {
     Picture_Update(&l.p);
     EXPECT_LT(v->pixel[0], px);
     EXPECT_GT(v->pixel[0], 0);
+}
+
+TEST(Picking, TriangleByPlaneCoordinates) {
+    Layer l;  // plane coordinates are (x + 100, y + 200)
+    ScenePrimitive* a = Scene_Add_Triangle(&l.p.scene, nullptr, l.vertex({0, 0, 0}), l.vertex({10, 0, 0}),
+                                           l.vertex({0, 10, 0}), nullptr, 0, nullptr, nullptr);
+    SceneVertex* s = l.vertex({0, 0, 0});
+    SceneVertex* e = l.vertex({20, 20, 0});
+    Scene_Add_Triangle(&l.p.scene, nullptr, s, e, e, nullptr, 0, nullptr, nullptr);  // a line: skipped
+    TriangleHit hit{};
+    ASSERT_TRUE(Scene_Find_Triangle_UV(&l.p.scene, Vec2{102, 203}, &hit));
+    EXPECT_EQ(hit.primitive, a);
+    EXPECT_NEAR(hit.weights[0], 0.5, 1e-6);
+    EXPECT_NEAR(hit.weights[1], 0.2, 1e-6);
+    EXPECT_NEAR(hit.weights[2], 0.3, 1e-6);
+    EXPECT_TRUE(Scene_Find_Triangle_UV(&l.p.scene, Vec2{105, 205}, &hit));  // on the long edge
+    EXPECT_FALSE(Scene_Find_Triangle_UV(&l.p.scene, Vec2{106, 206}, &hit));
+    // A clockwise triangle holds an edge point only when the other two products are zero too.
+    EXPECT_TRUE(Tri_Contains_Origin({0, -1}, {1, 0}, {0, 1}, nullptr));   // counter-clockwise
+    EXPECT_FALSE(Tri_Contains_Origin({0, -1}, {0, 1}, {1, 0}, nullptr));  // clockwise
+    EXPECT_FALSE(Tri_Contains_Origin({1, 1}, {2, 1}, {1, 2}, nullptr));   // quick rejection
 }
