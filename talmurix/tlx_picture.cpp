@@ -243,20 +243,7 @@ void Picture_Update(PictureLayer* p) {
 void Picture_Sort_Simple(PictureLayer* p) {
     if (!(p->dirty & Picture_Simple_Stale)) return;
     p->dirty |= 0x50;
-    Set_Compare_Scale(1.0e-6f);
-    p->scene.primitives->sort([](Element a, Element b) {
-        return Prim_Compare_Simple(reinterpret_cast<const ScenePrimitive*>(a),
-                                   reinterpret_cast<const ScenePrimitive*>(b));
-    });
-    // The picture's own children are ordered as after every ordering of its list.
-    for (int i = 0, n = p->scene.primitives->size(); i < n; ++i) {
-        ScenePrimitive* q = Scene_Primitive_At(&p->scene, i);
-        if (!q->child || !q->child->primitives) continue;
-        if (q->child->flags & Scene_Plain_Children)
-            Scene_Sort_Simple(q->child, true, 1.0e-6f);
-        else
-            painterSort(q->child, true, 1.0e-6f);
-    }
+    Scene_Sort_Simple(&p->scene, true, 1.0e-6f);
     p->dirty &= ~uint32_t(Picture_Simple_Stale);
 }
 
