@@ -187,6 +187,36 @@ TEST(CoreNumbers, FormatNumberTexts) {
         EXPECT_EQ(t[i], " " + std::to_string(i));
 }
 
+TEST(CoreNumbers, NumberFormatsByKind) {
+    struct Case {
+        double lo, hi;
+        int kind, width, digits;
+        const char* format;
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {-18, 10, 7, 3, 3, "% .1f", -18, "-18.0"},
+        {0, 0.5, 7, 3, 3, "% .3f", 0.25, " 0.250"},
+        {0, 0.004, 7, 3, 3, "% .2E", 0.004, " 4.00E-03"},
+        {0, 250000, 7, 3, 3, "% .2E", 1e5, " 1.00E+05"},
+        {0, 12345, 7, 3, 3, "% .0f", 12345, " 12345"},
+        {0, 0, 7, 3, 3, "% .3G", 0, " 0"},
+        {0, 1, 7, 3, 12, "% .6f", -1e-9, " 0.000000"},  // no negative zero
+        {0, 1, 338, 8, 3, "%8.3G", 0.5, "     0.5"},
+        {0, 1, 0, 0, 2, "%.2G", 1.5, "1.5"},
+    };
+    for (const Case& c : cases) {
+        char buf[30];
+        EXPECT_STREQ(numberFormat(c.lo, c.hi, 0, c.kind, c.width, c.digits, buf), c.format) << c.hi;
+        EXPECT_STREQ(formatNumberFormat(buf, c.value, 0), c.text) << c.format;
+    }
+    // A format that is not one floating conversion prints with %g.
+    for (const char* bad : {"%s", "%n%f", "%f %f", "%d", "%10.3", "%%"})
+        EXPECT_STREQ(formatNumberFormat(bad, 2.5, 0), "2.5") << bad;
+    EXPECT_STREQ(formatNumberFormat(nullptr, 2.5, 0), "2.5");
+}
+
 TEST(CoreNumbers, StepsAndPrincipalValues) {
     struct Case {
         double lo, hi;

@@ -68,6 +68,18 @@ const char* formatNumber(double value, int flags, int width, int digits, int dec
 // A rounded step for dividing low .. high into parts: 1, 2, 2.5 or 5 times a power of ten,
 // the nearest to (high - low) / parts; 0 for an empty or invalid span.
 double calcNumberStep(double low, double high, int parts);
+// The printf format (at most 29 characters) for printing values of low .. high; mode is
+// accepted and not used. Kind 7, the contour legends: with m the larger of |low| and |high|,
+// "% .<digits>G" when m is 0 or not finite; for 10^-2 <= m < 10^5 fixed decimals
+// "% .<k>f" with k = digits - 1 - floor(log10 m), kept in 0 .. 6; else "% .<digits-1>E".
+// Any other kind: "%<width>.<digits>G" (no width when width <= 0). digits is kept in 1 .. 9.
+// Answers buffer.
+char* numberFormat(double low, double high, int mode, int kind, int width, int digits,
+                   char* buffer);
+// One value printed with a format of numberFormat (one conversion f, e, E, g or G; any other
+// format prints with "%g"); a result that reads as a negative zero loses its sign. flags is
+// accepted and not used. The text lives in one of eight rotating buffers.
+const char* formatNumberFormat(const char* format, double value, int flags);
 // Principal values of the symmetric 2 x 2 tensor (xx, yy, xy): first the larger, second the
 // smaller, angle the direction of the first in degrees (-90 .. 90] from the x axis.
 void calcEigenValues(double xx, double yy, double xy, double* first, double* second, double* angle);

@@ -1,4 +1,5 @@
 // Number texts, rounded steps and principal values of the runtime stand-in.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -45,6 +46,62 @@ const char* formatNumber(double value, int flags, int width, int digits, int dec
         g_next = (g_next + 1) % kRing;
     }
     snprintf(out, size_t(std::max(width, kMax) + 1), "%*s", width, text);
+    return out;
+}
+
+char* numberFormat(double low, double high, int, int kind, int width, int digits,
+                   char* buffer) {
+    if (!buffer) return buffer;
+    digits = digits < 1 ? 1 : digits > 9 ? 9 : digits;
+    if (kind != 7) {
+        if (width > 0)
+            snprintf(buffer, 30, "%%%d.%dG", width > 40 ? 40 : width, digits);
+        else
+            snprintf(buffer, 30, "%%.%dG", digits);
+        return buffer;
+    }
+    double m = std::max(std::fabs(low), std::fabs(high));
+    if (!(m > 0) || !std::isfinite(m)) {
+        snprintf(buffer, 30, "%% .%dG", digits);
+        return buffer;
+    }
+    int e = int(std::floor(std::log10(m)));
+    if (e >= -2 && e < 5) {
+        int k = digits - 1 - e;
+        k = k < 0 ? 0 : k > 6 ? 6 : k;
+        snprintf(buffer, 30, "%% .%df", k);
+    } else {
+        snprintf(buffer, 30, "%% .%dE", digits - 1);
+    }
+    return buffer;
+}
+
+// Whether the format holds exactly one floating conversion and nothing else that reads
+// arguments: a stored format never decides what the print call does with memory.
+static bool One_Float_Conversion(const char* f) {
+    int conversions = 0;
+    for (const char* p = f; *p; ++p) {
+        if (*p != '%') continue;
+        if (p[1] == '%') { ++p; continue; }
+        ++p;
+        p += strspn(p, "-+ #0");
+        p += strspn(p, "0123456789");
+        if (*p == '.') { ++p; p += strspn(p, "0123456789"); }
+        if (!*p || !strchr("feEgG", *p)) return false;
+        ++conversions;
+    }
+    return conversions == 1;
+}
+
+const char* formatNumberFormat(const char* format, double value, int) {
+    char* out = g_ring[g_next];
+    g_next = (g_next + 1) % kRing;
+    if (!format || strlen(format) > 29 || !One_Float_Conversion(format)) format = "%g";
+    snprintf(out, 64, format, value);
+    // "-0.0" reads as a negative value in a legend; a value printed as zero is zero.
+    const char* digit = out + strspn(out, " ");
+    if (digit[0] == '-' && strspn(digit + 1, "0.") == strcspn(digit + 1, "eE"))
+        snprintf(out, 64, format, 0.0);
     return out;
 }
 

@@ -79,6 +79,18 @@ void pxTkLn(int x1, int y1, int x2, int y2, int width); // thick line (square br
 void pxRect(int x1, int y1, int x2, int y2);            // filled rectangle
 void pxFill(int n, const int* xy); // filled polygon of n points (x, y pairs), edges included
 void pxCls(void);                  // fills the view with the background colour
+void pxTri(int x0, int y0, int x1, int y1, int x2, int y2); // filled triangle, edges included
+
+// Contour tables 0 .. 15. pxSCnt defines a table: levelCount levels (with flag 0x100 the
+// levels are the pair {first, step}, else levelCount values, sorted ascending), and
+// levelCount + 1 band colours spread over the palette of colourCount colour values with the
+// low byte of flags mixed shades between neighbouring colours. Answers 1, or 0 for a bad table
+// number, count or pointer. pxCnt3 fills the triangle of three pixel corners (x, y pairs) with
+// each pixel in the colour of the band of its linearly interpolated value (band k: k levels at
+// or below the value).
+int pxSCnt(int table, int levelCount, const float* levels, int colourCount,
+           const int16_t* colours, int flags);
+void pxCnt3(const int* xy, const float* values, int table);
 // One-bit mask over (x0, y0)-(x1, y1): row r starts at bits + r * bytes_per_row, the top bit
 // of each byte is its leftmost pixel; set bits are drawn, clear bits left alone.
 void pxMask(int x0, int y0, int x1, int y1, const unsigned char* bits, int bytes_per_row);
