@@ -84,6 +84,68 @@ int concrete_alone(const Walk& w, LayerDesignResult* r) {
     return 0;
 }
 
+// One walk of the search along the ultimate planes from p over range in k steps; an interval
+// in which the moment residual changes sign is refined by the root finder and, failing that,
+// walked again in ten times as many steps before the walk goes on.
+struct Search {
+    Walk w;
+    double tolN, tolM;
+    int steps;
+    bool capped, triedConcrete;
+    Plane last;
+    LayerDesignResult* result;
+};
+
+bool accepted(const Search& s, const Plane& p) { return std::fabs(p.rN) < s.tolN && std::fabs(p.rM) < s.tolM; }
+
+// 1 found (result written), 0 not found, -2 uniform compression reached.
+int walk(Search& s, Plane p, double range, int k, int depth) {
+    const Walk& w = s.w;
+    const double epsCu = workContext.concrete.epsCu, epsC2 = workContext.concrete.epsC2;
+    const double delta = range / k;
+    for (int i = 0; i < k; i++) {
+        if (++s.steps > 5002) {
+            s.capped = true;
+            return 0;
+        }
+        Plane q = p;
+        const int code = Step_Ultimate_Plane(&q.ec, &q.et, w.zc, w.zS, w.zt, w.zC, w.epsSu, epsC2, epsCu, delta);
+        if (code == 1) return 0;
+        evaluate(w, &q);
+        s.last = q;
+        if (accepted(s, q)) {
+            write_result(w, q, s.result);
+            return 1;
+        }
+        if (!s.triedConcrete && concrete_carries(w, q)) {
+            s.triedConcrete = true;
+            if (concrete_alone(w, s.result)) return 1;
+        }
+        if (std::fabs(p.rM) >= 1e-5 && std::fabs(q.rM) >= 1e-5 && (p.rM < 0.0) != (q.rM < 0.0)) {
+            DesignResidualRecord rec{p.ec, p.et, &workContext, workBarLaws, w.n, workBarDepths,
+                                     w.gammaFixed, w.N, w.M, w.side};
+            int status = 0;
+            const double t = Find_Root(0.0, delta, Design_Moment_Residual, 1000, 1e-20, 0.1 * s.tolM, &rec, &status);
+            if (status != -3 && status != -2) {
+                Plane r = p;
+                Step_Ultimate_Plane(&r.ec, &r.et, w.zc, w.zS, w.zt, w.zC, w.epsSu, epsC2, epsCu, t);
+                evaluate(w, &r);
+                if (accepted(s, r)) {
+                    write_result(w, r, s.result);
+                    return 1;
+                }
+            }
+            if (depth < 3) {
+                const int found = walk(s, p, delta, 10, depth + 1);
+                if (found == 1 || s.capped) return found;
+            }
+        }
+        p = q;
+        if (code == -2) return -2;
+    }
+    return 0;
+}
+
 } // namespace
 
 int Design_Equal_Layers(int n, LayerDesignResult* result, double N, double M, double gammaFixed) {
@@ -91,16 +153,16 @@ int Design_Equal_Layers(int n, LayerDesignResult* result, double N, double M, do
     const double h = c.height;
     if (n < 1 || n > STRAIN_SOLVER_MAX_LAYERS) return 1;
     for (int i = 0; i < n; i++) workBarLaws[i] = c.steelGeneral;
-    const double tolN = std::max(0.003, std::min(0.005 * h, 0.001 * N));
-    const double tolM = std::max(0.003, std::min(0.025 * h * h, 0.001 * M));
+    Search s{};
+    s.tolN = std::max(0.003, std::min(0.005 * h, 0.001 * N));
+    s.tolM = std::max(0.003, std::min(0.025 * h * h, 0.001 * M));
+    s.result = result;
     const double epsCu = c.concrete.epsCu, epsC2 = c.concrete.epsC2;
-    Walk w{n, N, M, gammaFixed, 0, 0, 0, 0, 0, 0};
-    set_side(&w, M >= 0.0 ? 1 : 0);
-
-    int k = 5, switches = 0;
-    bool triedConcrete = false;
-    Plane last{};
-    for (;;) {
+    s.w = Walk{n, N, M, gammaFixed, 0, 0, 0, 0, 0, 0};
+    set_side(&s.w, M >= 0.0 ? 1 : 0);
+    int k = 5;
+    for (int pass = 0;; pass++) {
+        const Walk& w = s.w;
         // The walk starts at uniform tension so that the planes with the pivot steel at its limit
         // and the concrete short of its ultimate strain are met, then passes the plane with the
         // compressed edge at epsCu and the pivot at its limit and goes on towards compression.
@@ -109,71 +171,27 @@ int Design_Equal_Layers(int n, LayerDesignResult* result, double N, double M, do
         double range = 1.1 * ((epsC2 + epsCu) - 2.0 * etStart);
         if (dS > 0.0) range -= (w.epsSu - epsCu) * d / dS;
         Plane p{w.epsSu, w.epsSu, 0, 0, 0, 0, 0, 0};
-        int steps = 0;
-        bool capped = false;
-        for (;;) {
-            double delta = range / k, covered = 0.0;
-            evaluate(w, &p);
-            last = p;
-            if (std::fabs(p.rN) < tolN && std::fabs(p.rM) < tolM) {
-                write_result(w, p, result);
-                return 0;
-            }
-            bool restart = false;
-            while (std::fabs(covered) < std::fabs(range) - 1e-15 * std::fabs(range)) {
-                if (++steps > 5002) {
-                    capped = true;
-                    break;
-                }
-                Plane q = p;
-                const int code = Step_Ultimate_Plane(&q.ec, &q.et, w.zc, w.zS, w.zt, w.zC, w.epsSu, epsC2, epsCu,
-                                                     delta);
-                if (code == 1) break;
-                covered += delta;
-                evaluate(w, &q);
-                last = q;
-                if (std::fabs(q.rN) < tolN && std::fabs(q.rM) < tolM) {
-                    write_result(w, q, result);
-                    return 0;
-                }
-                if (!triedConcrete && concrete_carries(w, q)) {
-                    triedConcrete = true;
-                    if (concrete_alone(w, result)) return 0;
-                }
-                if (std::fabs(p.rM) >= 1e-5 && std::fabs(q.rM) >= 1e-5 && (p.rM < 0.0) != (q.rM < 0.0)) {
-                    DesignResidualRecord rec{p.ec, p.et, &workContext, workBarLaws, n, workBarDepths,
-                                             gammaFixed, N, M, w.side};
-                    int status = 0;
-                    const double t = Find_Root(0.0, delta, Design_Moment_Residual, 1000, 1e-20, 0.1 * tolM, &rec,
-                                               &status);
-                    if (status != -3 && status != -2) {
-                        Plane s = p;
-                        Step_Ultimate_Plane(&s.ec, &s.et, w.zc, w.zS, w.zt, w.zC, w.epsSu, epsC2, epsCu, t);
-                        evaluate(w, &s);
-                        if (std::fabs(s.rN) < tolN && std::fabs(s.rM) < tolM) {
-                            write_result(w, s, result);
-                            return 0;
-                        }
-                    }
-                    // The next round walks the last interval in ten times as many steps.
-                    range = delta;
-                    k *= 10;
-                    restart = true;
-                    break;
-                }
-                p = q;
-                if (code == -2) break;
-            }
-            if (!restart || capped) break;
+        evaluate(w, &p);
+        s.last = p;
+        if (accepted(s, p)) {
+            write_result(w, p, result);
+            return 0;
         }
-        // The pass ended: try the other side (outlines of several strips), then finer steps.
-        switches++;
-        if (c.stripCount <= 1 || switches > 2) break;
-        if (switches == 2) k = 100;
-        else k = 5;
-        set_side(&w, 1 - w.side);
+        s.steps = 0;
+        s.capped = false;
+        if (walk(s, p, range, k, 0) == 1) return 0;
+        // The pass ended: the other side (outlines of several strips), then finer steps.
+        if (c.stripCount <= 1 || pass >= 2) break;
+        k = pass == 1 ? 100 : 5;
+        set_side(&s.w, 1 - s.w.side);
     }
-    write_result(w, last, result);
+    // No plane with a non-negative equal area: the bare section may carry a compressive load
+    // inside the section on its own.
+    if (!s.triedConcrete && N != 0.0) {
+        const double e = M / N + c.centroidDepth;
+        if (e > 0.0 && e < h && N < 0.0 && concrete_alone(s.w, result)) return 0;
+    }
+    write_result(s.w, s.last, result);
     return 1;
 }
 

@@ -262,6 +262,11 @@ int mode_rings(StrainSolverContext* context, double N, double M, double gamma, i
 
 } // namespace
 
+int Ring_Bars(const double** depths) {
+    if (depths) *depths = ringDepths;
+    return ringBarCount;
+}
+
 void Negative_Area_Trial(double A1, double A2, double* t1, double* t2) {
     if (A1 < -1e-6) {
         if (A2 > A1) {

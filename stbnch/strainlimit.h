@@ -23,4 +23,7 @@ void Negative_Area_Trial(double areaUpper, double areaLower, double* trialUpper,
 // of the lower-layer strain.
 double Required_Safety_Factor(double gamma, double epsLowerLayer);
 
+// Number of bars of the rings built last, and their depths.
+int Ring_Bars(const double** depths);
+
 extern LayerDesignResult retryResult;
