@@ -9,6 +9,7 @@
 #include "strainlayer.h"
 #include "strainmin.h"
 #include "strainstep.h"
+#include "strainsym.h"
 
 #include <cmath>
 
@@ -184,7 +185,8 @@ int mode_symmetric(const StrainSolverContext* context, double N, double M, doubl
         for (int i = 0; i < 10; i++) out[i] = 0.5 * (pa[i] + pb[i]);
         return finish(result, 0, N, M, 1, gamma);
     }
-    r = 1; // the equal-layer designs gave no plane
+    r = Search_Equal_Layers(2, result, N, M, gamma);
+    if (r == 0) return finish(result, 0, N, M, 1, gamma);
     const LayerDesignResult kept = *result;
     const double T1 = kept.areaTotal;
     StrainSolverContext local = workContext;
