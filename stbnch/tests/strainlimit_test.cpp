@@ -455,3 +455,20 @@ TEST(LimitState, BadInputEndsWithACodeAndNoNumbers) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(LimitState, FixedFactorAgainstHandDesign) {
+    for (double g : {1.4, 2.0}) {
+        StrainSolverContext c = slab();
+        LayerDesignResult r{};
+        ASSERT_EQ(Solve_Limit_Strain_State(&c, -100.0, 45.0, g, 0, &r), 0) << g;
+        const HandDesign d = hand_design(slab_hand({0.16}), -100.0, 45.0, g);
+        EXPECT_NEAR(r.areaLower, d.area, 0.005 * d.area) << g;
+        EXPECT_NEAR(r.areaUpper, 0.0, 1e-8) << g;
+        EXPECT_EQ(r.safetyFactor, g);
+        EXPECT_NEAR(r.epsTop, d.top, 2e-6) << g;
+    }
+}
+
+} // namespace
