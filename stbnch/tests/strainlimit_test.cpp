@@ -472,3 +472,24 @@ TEST(LimitState, FixedFactorAgainstHandDesign) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(LimitState, SymmetricLayersEdgeCases) {
+    // The concrete alone carries the load: no area, or a few multiples of 5e-7 in all.
+    StrainSolverContext c = slab();
+    LayerDesignResult r{};
+    ASSERT_EQ(Solve_Limit_Strain_State(&c, -1000.0, 20.0, 1.75, 1, &r), 0);
+    EXPECT_LE(r.areaTotal, 100 * 5e-7);
+    double lambda, top, bottom;
+    ASSERT_EQ(Solve_Strain_State(&c, nullptr, nullptr, 0, -1000.0, 20.0, 1, &lambda, &top, &bottom), 0);
+    EXPECT_GE(lambda, 1.75);
+    // A negative moment: the hand design of the section turned upside down.
+    ASSERT_EQ(Solve_Limit_Strain_State(&c, 0.0, -50.0, 1.75, 1, &r), 0);
+    const HandDesign d = hand_design(slab_hand({0.03, 0.16}, true), 0.0, 50.0, 1.75);
+    EXPECT_NEAR(r.areaUpper, d.area / 2, 0.005 * d.area / 2);
+    EXPECT_EQ(r.areaLower, r.areaUpper);
+    EXPECT_NEAR(r.epsBottom, d.top, 5e-5);
+}
+
+} // namespace
