@@ -25,6 +25,7 @@ static void default_steel(SteelLaw* s) {
 void Init_Strain_Solver(StrainSolverContext* c) {
     c->stripCount = 1;
     c->height = 0.2;
+    c->radiusIncrease = 0.0;
     c->centroidDepth = 0.1;
     Set_Strip(c, 0, 0.0, 0.2, 1.0, 1.0);
     c->upperLayerDepth = 0.03;
@@ -78,6 +79,7 @@ double Strip_Section_Centroid(const StrainSolverContext* c) {
 StrainSolverContext* Set_T_Section(StrainSolverContext* c, double h, double flangeDepth, double flangeWidth,
                                    double webWidth) {
     c->stripCount = 2;
+    c->radiusIncrease = 0.0;
     Set_Strip(c, 0, 0.0, flangeDepth, flangeWidth, flangeWidth);
     Set_Strip(c, 1, flangeDepth, h, webWidth, webWidth);
     c->height = h;
@@ -90,6 +92,7 @@ int Set_Circle_Section(StrainSolverContext* c, double R, double r) {
     const double Rp = CIRCLE_AREA_RADIUS * R;
     const double rp = r > 0.0 ? CIRCLE_AREA_RADIUS * r : 0.0;
     circleRadiusIncrease = Rp - R;
+    c->radiusIncrease = Rp - R;
     double z[65], w[65];
     for (int k = 0; k <= 64; k++) {
         const double theta = k * M_PI / 64.0;

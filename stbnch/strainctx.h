@@ -41,6 +41,7 @@ struct StrainSolverContext {
     double extraBarArea[STRAIN_SOLVER_MAX_EXTRA_BARS];
     double extraBarDepth[STRAIN_SOLVER_MAX_EXTRA_BARS];
     int32_t workCopyFlags;
+    double radiusIncrease; // circular outlines: enlargement of the outer radius, else 0
 };
 
 // Result of the ultimate-limit design search.

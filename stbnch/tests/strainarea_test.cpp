@@ -1,0 +1,127 @@
+// Areas of a trial plane: put back through the section forces they must give the design forces.
+#include "strainarea.h"
+#include "strainforce.h"
+#include "strainstep.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+void slab_work() {
+    workContext = StrainSolverContext{};
+    Init_Strain_Solver(&workContext);
+}
+
+TEST(LayerAreas, TwoAreasCarryTheFactoredForces) {
+    slab_work();
+    struct Case {
+        double eu, el, N, M;
+    } cases[] = {{-0.003, 0.005, 0.0, 50.0}, {-0.002, 0.001, -800.0, 40.0}, {0.001, 0.004, 150.0, 5.0},
+                 {-0.0025, -0.0005, -2500.0, 10.0}};
+    for (const Case& k : cases) {
+        const double g = 1.75;
+        double Nc, Mc, Au, Al;
+        Two_Layer_Areas(&Nc, &Mc, &Au, g * k.M, g * k.N, k.eu, k.el, &Al);
+        const double top = Strain_On_Line(0.0, 0.03, k.eu, 0.16, k.el);
+        const double bottom = Strain_On_Line(0.2, 0.03, k.eu, 0.16, k.el);
+        double N, M;
+        ASSERT_EQ(Section_Forces_Two_Layers(&workContext, Au, Al, top, bottom, 0, &N, &M), 1);
+        EXPECT_NEAR(N, g * k.N, 1e-6 * (1.0 + std::fabs(g * k.N))) << k.eu;
+        EXPECT_NEAR(M, g * k.M, 1e-6 * (1.0 + std::fabs(g * k.M))) << k.eu;
+        double Nc0, Mc0;
+        ASSERT_EQ(Section_Forces_Two_Layers(&workContext, 0.0, 0.0, top, bottom, 0, &Nc0, &Mc0), 1);
+        EXPECT_NEAR(Nc, Nc0, 1e-6 * (1.0 + std::fabs(Nc0)));
+        EXPECT_NEAR(Mc, Mc0, 1e-6 * (1.0 + std::fabs(Mc0)));
+        // The explicit-context form and the ratio it returns.
+        double a, b, n2, m2;
+        const double ratio = Layer_Areas_For_Strains(&workContext, g * k.M, g * k.N, k.eu, k.el, &n2, &m2, &a, &b);
+        EXPECT_EQ(a, Au);
+        EXPECT_EQ(b, Al);
+        EXPECT_EQ(ratio, Au / Al);
+    }
+}
+
+TEST(LayerAreas, MirroredCopyGivesTheTurnedDesign) {
+    slab_work();
+    workContext.extraBarCount = 1;
+    workContext.extraBarArea[0] = 3e-4;
+    workContext.extraBarDepth[0] = 0.12;
+    Build_Mirrored_Context();
+    EXPECT_DOUBLE_EQ(mirroredContext.upperLayerDepth, 0.04);
+    EXPECT_DOUBLE_EQ(mirroredContext.lowerLayerDepth, 0.17);
+    EXPECT_DOUBLE_EQ(mirroredContext.centroidDepth, 0.1);
+    EXPECT_DOUBLE_EQ(mirroredContext.extraBarDepth[0], 0.08);
+    double Nc, Mc, Au, Al, Nm, Mm, Aum, Alm;
+    Two_Layer_Areas(&Nc, &Mc, &Au, -70.0, -100.0, 0.004, -0.003, &Al);
+    Two_Layer_Areas_Mirrored(&Nm, &Mm, &Aum, 70.0, -100.0, -0.003, 0.004, &Alm);
+    EXPECT_NEAR(Aum, Al, 1e-12);
+    EXPECT_NEAR(Alm, Au, 1e-12);
+    EXPECT_NEAR(Nm, Nc, 1e-9);
+    EXPECT_NEAR(Mm, -Mc, 1e-9);
+}
+
+TEST(LayerAreas, ZeroStressesGiveFiniteAreas) {
+    slab_work();
+    double Nc, Mc, Au, Al;
+    Two_Layer_Areas(&Nc, &Mc, &Au, 10.0, 0.0, 0.0, 0.0, &Al);
+    EXPECT_TRUE(std::isfinite(Au));
+    EXPECT_TRUE(std::isfinite(Al));
+    // 10 kNm over the lever 0.13 on a stress of 1e-10.
+    EXPECT_NEAR(Al, 10.0 / 0.13 / 1e-10, 1e-3 * 10.0 / 0.13 / 1e-10);
+}
+
+TEST(LayerAreas, VariableSafetyFactor) {
+    const double cases[][2] = {{0.0015, 1.925}, {0.003, 1.75}, {0.0, 2.1}, {0.01, 1.75}, {-0.001, 2.1}};
+    for (const auto& k : cases) EXPECT_NEAR(Variable_Safety_Factor(k[0]), k[1], 1e-12) << k[0];
+    EXPECT_EQ(Design_Safety_Factor(1.5, -1.0), 1.5);
+    EXPECT_EQ(Design_Safety_Factor(5e-6, 0.0015), Variable_Safety_Factor(0.0015));
+}
+
+TEST(LayerAreas, EqualAreaFromAxialEquilibrium) {
+    slab_work();
+    SteelLaw laws[2] = {workContext.steelGeneral, workContext.steelGeneral};
+    workBarDepths[0] = 0.03;
+    workBarDepths[1] = 0.16;
+    double s0, s1, s2, Nc, Mc, Mr, A;
+    // Pure tension at the steel limit: both layers yield, A = N / (2 fy).
+    double r = Equal_Layer_Area_Work(laws, 2, &s0, 400.0, 0.005, 0.005, &s1, &s2, &Nc, &Mc, &Mr, &A);
+    EXPECT_NEAR(A, 400.0 / 1e6, 1e-15);
+    EXPECT_NEAR(r, 0.0, 1e-9);
+    EXPECT_NEAR(s0, 1e6, 1e-6);
+    EXPECT_NEAR(s1, 500000.0 * (-0.07 + 0.06), 1e-6);
+    EXPECT_NEAR(s2, 500000.0 * 0.13, 1e-6);
+    EXPECT_NEAR(Mr, A * s1, 1e-12);
+    // Everything compressed under a tensile force: no area, the force is left over.
+    r = Equal_Layer_Area_Work(laws, 2, &s0, 100.0, -0.002, -0.002, &s1, &s2, &Nc, &Mc, &Mr, &A);
+    EXPECT_EQ(A, 0.0);
+    EXPECT_NEAR(Nc, -3500.0, 1e-6);
+    EXPECT_NEAR(r, 100.0 + 3500.0, 1e-6);
+    // The explicit form agrees with the work form.
+    double t0, t1, t2, n2, m2, r2, B;
+    Equal_Layer_Area(&workContext, laws, workBarDepths, 2, 100.0, -0.002, -0.002, &t0, &t1, &t2, &n2, &m2, &r2, &B);
+    EXPECT_EQ(B, A);
+    EXPECT_EQ(r2, Mr);
+}
+
+TEST(LayerAreas, MomentResidualOfTheWalk) {
+    slab_work();
+    SteelLaw laws[2] = {workContext.steelGeneral, workContext.steelGeneral};
+    workBarDepths[0] = 0.03;
+    workBarDepths[1] = 0.16;
+    // Start at crushing concrete with the lower layer at its limit; a zero step keeps that plane.
+    const double et = Strain_On_Line(0.2, 0.0, -0.0035, 0.16, 0.005);
+    DesignResidualRecord rec{-0.0035, et, &workContext, laws, 2, workBarDepths, 0.0, -100.0, 40.0, 1};
+    double s0, s1, s2, Nc, Mc, Mr, A;
+    Equal_Layer_Area(&workContext, laws, workBarDepths, 2, 1.75 * -100.0, -0.0035, et, &s0, &s1, &s2, &Nc, &Mc, &Mr,
+                     &A);
+    EXPECT_NEAR(double(Design_Moment_Residual(0.0, &rec)), Mr - 1.75 * 40.0, 1e-9);
+    // A fixed factor is used as it stands.
+    rec.gammaFixed = 1.4;
+    Equal_Layer_Area(&workContext, laws, workBarDepths, 2, 1.4 * -100.0, -0.0035, et, &s0, &s1, &s2, &Nc, &Mc, &Mr,
+                     &A);
+    EXPECT_NEAR(double(Design_Moment_Residual(0.0, &rec)), Mr - 1.4 * 40.0, 1e-9);
+}
+
+} // namespace
