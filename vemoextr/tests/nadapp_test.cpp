@@ -1,6 +1,7 @@
 #include "nadapp.h"
 
 #include "nadmode.h"
+#include "nadtree.h"
 #include "vemowin/core.h"
 
 #include <gtest/gtest.h>
@@ -12,35 +13,7 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// A program folder EXEC with application folders; EXEC and the current object's application
-// number point there while it lives.
-struct ExecTree {
-    fs::path root;
-    ExecTree() {
-        char pattern[] = "/tmp/nadappXXXXXX";
-        root = ::mkdtemp(pattern);
-        ::setenv("EXEC", root.c_str(), 1);
-        Reset_Application_Registry();
-    }
-    ~ExecTree() {
-        ::unsetenv("EXEC");
-        ::unsetenv("VEMO_APPNR");
-        plat::Reset_Current_Object();
-        Reset_Application_Registry();
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-    void write(const std::string& folder, const std::string& name, const std::string& text) {
-        fs::create_directories(root / folder);
-        std::ofstream(root / folder / name, std::ios::binary) << text;
-    }
-    void application(int number) {
-        ::setenv("VEMO_APPNR", std::to_string(number).c_str(), 1);
-        plat::Reset_Current_Object();
-    }
-};
+using nadtest::ExecTree;
 
 void fill(ExecTree& t) {
     t.write("Stahl", "APP0150.DEF",
