@@ -50,16 +50,19 @@ void set_title(FILE* f, const char* set_name) {
 const char* kCurves[5] = {"Knicklinie a0", "Knicklinie a", "Knicklinie b", "Knicklinie c",
                           "Knicklinie d"};
 
+// With a rule list (or no application chosen) the flags are the rule positions of the part;
+// false otherwise, and then every flag holds the start value.
+bool from_rules(int part, int* flags, int count, int start) {
+    bool rules = Has_NAD_Rule_List() != 0;
+    for (int k = 0; k < count; k++)
+        flags[k] = rules ? Is_NAD_Rule_Applicable(part, k) : start;
+    return rules;
+}
+
 } // namespace
 
 const int* EC3_Applicability(void) {
-    for (int& flag : ec3_flags)
-        flag = 0;
-    if (Has_NAD_Rule_List()) {
-        for (int k = 0; k < EC3_FLAGS; k++)
-            ec3_flags[k] = Is_NAD_Rule_Applicable(3, k);
-        return ec3_flags;
-    }
+    if (from_rules(3, ec3_flags, EC3_FLAGS, 0)) return ec3_flags;
     auto set = [](std::initializer_list<int> flags) {
         for (int k : flags)
             ec3_flags[k] = 1;
@@ -83,13 +86,7 @@ const int* EC3_Applicability(void) {
 }
 
 const int* EC5_Applicability(void) {
-    for (int& flag : ec5_flags)
-        flag = 1;
-    if (Has_NAD_Rule_List()) {
-        for (int k = 0; k < EC5_FLAGS; k++)
-            ec5_flags[k] = Is_NAD_Rule_Applicable(5, k);
-        return ec5_flags;
-    }
+    if (from_rules(5, ec5_flags, EC5_FLAGS, 1)) return ec5_flags;
     if (NAD_Application_Selection()->show_all) return ec5_flags;
     int application = Get_Current_Application();
     if (application == 220) {
@@ -104,21 +101,15 @@ const int* EC5_Applicability(void) {
 }
 
 const int* EC6_Applicability(void) {
-    if (Has_NAD_Rule_List()) {
-        ec6_flags[0] = Is_NAD_Rule_Applicable(6, 0);
-        ec6_flags[1] = Is_NAD_Rule_Applicable(6, 1);
-    } else {
+    if (!from_rules(6, ec6_flags, 2, 1)) {
         int application = Get_Current_Application();
-        ec6_flags[0] = 1;
         ec6_flags[1] = application == 100 || application == 94 ? 1 : 0;
     }
     return ec6_flags;
 }
 
 const int* EC9_Applicability(void) {
-    bool rules = Has_NAD_Rule_List() != 0;
-    for (int k = 0; k < 3; k++)
-        ec9_flags[k] = rules ? Is_NAD_Rule_Applicable(9, k) : 1;
+    from_rules(9, ec9_flags, 3, 1);
     return ec9_flags;
 }
 
