@@ -392,7 +392,11 @@ bool Copy_File(std::string_view from, std::string_view to) {
     return ok;
 }
 
-std::vector<std::string> Find_Files(std::string_view pattern) {
+namespace {
+
+// Entries of the pattern's folder matching its wildcards case-insensitively: the files, or
+// with folders the sub-folders; sorted.
+std::vector<std::string> List_Matching(std::string_view pattern, bool folders) {
     std::vector<std::string> out;
     std::string p = Map_Path(pattern);
     std::string folder, name;
@@ -402,12 +406,38 @@ std::vector<std::string> Find_Files(std::string_view pattern) {
     if (!d) return out;
     while (struct dirent* e = readdir(d)) {
         if (!strcmp(e->d_name, ".") || !strcmp(e->d_name, "..")) continue;
-        if (fnmatch(name.c_str(), e->d_name, FNM_CASEFOLD | FNM_NOESCAPE) == 0)
-            out.push_back(folder + e->d_name);
+        if (fnmatch(name.c_str(), e->d_name, FNM_CASEFOLD | FNM_NOESCAPE) != 0) continue;
+        std::string path = folder + e->d_name;
+        if (folders) {
+            struct stat st;
+            if (stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) continue;
+        }
+        out.push_back(path);
     }
     closedir(d);
     std::sort(out.begin(), out.end());
     return out;
+}
+
+} // namespace
+
+std::vector<std::string> Find_Files(std::string_view pattern) {
+    return List_Matching(pattern, false);
+}
+
+std::vector<std::string> Find_Folders(std::string_view pattern) {
+    return List_Matching(pattern, true);
+}
+
+bool Folder_Exists(std::string_view path) {
+    struct stat st;
+    std::string p = Map_Path(path);
+    return stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool Make_Folder(std::string_view path) {
+    std::string p = Map_Path(path);
+    return mkdir(p.c_str(), 0777) == 0;
 }
 
 std::string Make_Temp_File(std::string_view folder, std::string_view prefix) {

@@ -109,6 +109,15 @@ bool Copy_File(std::string_view from, std::string_view to);
 // case-insensitively as on Windows; sorted by name.
 std::vector<std::string> Find_Files(std::string_view pattern);
 
+// Sub-folders of the pattern's folder whose names match its wildcards, case-insensitively;
+// sorted by name, each as the host path of the folder.
+std::vector<std::string> Find_Folders(std::string_view pattern);
+
+// Whether the folder exists; creates one folder (its parent must exist): true when it exists
+// afterwards and was made by this call.
+bool Folder_Exists(std::string_view path);
+bool Make_Folder(std::string_view path);
+
 // Creates a new empty file in the folder (TEMP when empty, else the current directory) with
 // the given prefix; answers its path, or empty on failure. The file is kept (no race).
 std::string Make_Temp_File(std::string_view folder, std::string_view prefix);

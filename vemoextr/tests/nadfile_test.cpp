@@ -1,6 +1,7 @@
 #include "nadfile.h"
 
 #include "nadec2blk.h"
+#include "vemowin/core.h"
 #include "nadtree.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@ namespace {
 using nadtest::stream_of;
 using nadtest::text_of;
 using nadtest::Tree;
+namespace fs = std::filesystem;
 
 std::string rest_of(FILE* f) {
     std::string out;
@@ -54,11 +56,15 @@ TEST(NadFile, BlockLineSearch) {
     std::fclose(f);
 }
 
-// A set file as the set writer lays it out: version line, header, "#EC0" and "#EC2".
+// A set file as the set writer lays it out: version line, header, "#EC0", "#EC2" and a
+// default "#EC3".
 std::string set_file(const char* header, const NadEc0Factors& ec0, const NadEc2Params& ec2) {
+    EC3_Record ec3;
+    Init_EC3_Record(&ec3);
     return std::string("NAD/Version 1\n\n") + header + "\n\n\n#EC0\n" +
            text_of([&](FILE* f) { Write_EC0_Block(f, &ec0); }) + "\n\n#EC2\n" +
-           text_of([&](FILE* f) { Write_EC2_Block(f, &ec2); }) + "\n\n#EC3\n 0\n";
+           text_of([&](FILE* f) { Write_EC2_Block(f, &ec2); }) + "\n\n#EC3\n" +
+           text_of([&](FILE* f) { Write_EC3_Block(f, &ec3); });
 }
 
 struct Parts {
@@ -225,6 +231,207 @@ TEST(NadFile, BrokenBlockMeansNotLoaded) {
     NAD_EC0_Defaults(&d);
     EXPECT_EQ(NAD_EC0_Differs(&r->ec0, &d), 0);
     EXPECT_DOUBLE_EQ(r->ec2.alpha_cc, 0.85);
+}
+
+// A whole set as the store holds it.
+std::unique_ptr<NadSetRecord> marked_set(const char* name, int variant) {
+    auto r = std::make_unique<NadSetRecord>();
+    Init_NAD_Set_Parts(r.get());
+    r->type_id = 7;
+    r->variant = variant;
+    std::snprintf(r->name, sizeof r->name, "%s", name);
+    r->ec0.factor[5] = 1.4;
+    r->ec2.alpha_cc = 0.85;
+    r->ec3.ec3_1.gamma_m1 = 1.1;
+    r->ec3.ec3_8.eta = 1.0;
+    r->ec5.kmod[1][2] = 0.6;
+    r->ec5.variant = variant;
+    r->ec6.gamma_m_seismic = 1.25;
+    r->ec6.variant = variant;
+    r->ec9.c = 1.15;
+    r->ec9.variant = variant;
+    return r;
+}
+
+std::string written(const NadSetRecord* r) {
+    return text_of([&](FILE* f) { EXPECT_EQ(WriteNadFile(f, r), 0); });
+}
+
+TEST(NadFile, WriteReadWriteIsByteIdentical) {
+    auto r = marked_set("Mein Satz", 1);
+    std::string first = written(r.get());
+    EXPECT_EQ(first.rfind("NAD/Version 1\n\n 7 \xAEMein Satz\xAF 1\n\n\n#EC0\n", 0), 0u);
+    size_t at = 0;
+    for (const char* key : {"#EC0\n", "#EC2\n", "#EC3\n", "#EC5\n", "#EC6\n", "#EC9\n"}) {
+        size_t k = first.find(std::string("\n\n") + key);
+        ASSERT_NE(k, std::string::npos) << key;
+        EXPECT_GT(k, at) << key;
+        at = k;
+    }
+    auto back = std::make_unique<NadSetRecord>();
+    Init_NAD_Set_Parts(back.get());
+    FILE* f = stream_of(first);
+    EXPECT_EQ(Read_NAD_File(f, back.get()), 1);
+    std::fclose(f);
+    EXPECT_EQ(written(back.get()), first);
+    EXPECT_DOUBLE_EQ(back->ec3.ec3_8.eta, 1.0);
+    EXPECT_DOUBLE_EQ(back->ec5.kmod[1][2], 0.6);
+    EXPECT_DOUBLE_EQ(back->ec9.c, 1.15);
+}
+
+TEST(NadFile, VersionOrderAndMissingSections) {
+    auto r = marked_set("S", 0);
+    std::string text = written(r.get());
+    // Version 7 reads like version 1; the sections in reverse order are all found.
+    std::string head = text.substr(0, text.find("\n\n#EC0"));
+    head.replace(head.find("Version 1"), 9, "Version 7");
+    std::string reversed = head;
+    const char* keys[] = {"#EC0\n", "#EC2\n", "#EC3\n", "#EC5\n", "#EC6\n", "#EC9\n"};
+    for (int k = 5; k >= 0; k--) {
+        size_t from = text.find(std::string("\n\n") + keys[k]);
+        size_t to = k < 5 ? text.find(std::string("\n\n") + keys[k + 1]) : text.size();
+        reversed += text.substr(from, to - from);
+    }
+    auto back = std::make_unique<NadSetRecord>();
+    Init_NAD_Set_Parts(back.get());
+    FILE* f = stream_of(reversed);
+    EXPECT_EQ(Read_NAD_File(f, back.get()), 1);
+    std::fclose(f);
+    EXPECT_EQ(written(back.get()), text);
+
+    // Without "#EC6" that part keeps what it held.
+    std::string no_ec6 = text.substr(0, text.find("\n\n#EC6")) + text.substr(text.find("\n\n#EC9"));
+    back->ec6.gamma_m_persistent = 2.5;
+    f = stream_of(no_ec6);
+    EXPECT_EQ(Read_NAD_File(f, back.get()), 1);
+    std::fclose(f);
+    EXPECT_DOUBLE_EQ(back->ec6.gamma_m_persistent, 2.5);
+
+    // Without the version line: refused, the record unchanged.
+    auto before = written(back.get());
+    f = stream_of(text.substr(text.find(" 7 ")));
+    EXPECT_EQ(Read_NAD_File(f, back.get()), 0);
+    std::fclose(f);
+    EXPECT_EQ(written(back.get()), before);
+}
+
+TEST(NadFile, LoadTakesOnePlaceAndSpreadsTheVariant) {
+    Tree tree;
+    auto user = marked_set("Benutzer", 1);
+    ASSERT_EQ(Write_User_NAD_Set(3, user.get()), 0);
+    auto installed = marked_set("Standard", 0);
+    installed->ec9.c = 1.05;
+    FILE* f = plat::Fopen((tree.data / "NAD" / "Standard.NAD").string(), "w");
+    WriteNadFile(f, installed.get());
+    std::fclose(f);
+    // A user set of the same name in the store is not looked at for number 0, and the
+    // installed folder not for number 3.
+    auto decoy = marked_set("Standard", 0);
+    decoy->ec9.c = 9;
+    ASSERT_EQ(Write_User_NAD_Set(1, decoy.get()), 0);
+    tree.write(tree.data / "NAD" / "3.NAD", "NAD/Version 1\n 1 \xAE" "x\xAF 0\n");
+
+    auto r = fresh_record();
+    Init_NAD_Set_Parts(r.get());
+    EXPECT_EQ(Load_NAD_Set(3, "Standard", r.get()), 1);
+    EXPECT_STREQ(r->name, "Benutzer");
+    EXPECT_EQ(r->user_set, 1);
+    for (int v : {r->ec2.variant, r->ec3.variant, r->ec5.variant, r->ec6.variant, r->ec9.variant})
+        EXPECT_EQ(v, 1);
+    EXPECT_EQ(Load_NAD_Set(0, "Standard", r.get()), 1);
+    EXPECT_EQ(r->user_set, 0);
+    EXPECT_DOUBLE_EQ(r->ec9.c, 1.05);
+    EXPECT_EQ(r->ec3.variant, 0);
+    EXPECT_EQ(Load_NAD_Set(5, "Standard", r.get()), 0);
+}
+
+// The set is written to a temporary file renamed over the old one: a failed write keeps the
+// old set and is reported.
+TEST(NadFile, WriteUserSetReportsFailures) {
+    Tree tree;
+    auto r = marked_set("A", 0);
+    EXPECT_EQ(Write_User_NAD_Set(2, r.get()), 0);
+    std::string old = tree.read(tree.dram / "NADS" / "2.NAD");
+    EXPECT_EQ(old, written(r.get()));
+    fs::create_directory(tree.dram / "NADS" / "2.NAD.tmp"); // the temporary cannot be made
+    r->ec9.c = 1.4;
+    EXPECT_NE(Write_User_NAD_Set(2, r.get()), 0);
+    EXPECT_EQ(tree.read(tree.dram / "NADS" / "2.NAD"), old);
+    fs::remove(tree.dram / "NADS" / "2.NAD.tmp");
+    EXPECT_EQ(Write_User_NAD_Set(2, nullptr), 0);
+    EXPECT_FALSE(fs::exists(tree.dram / "NADS" / "2.NAD"));
+    EXPECT_NE(Write_User_NAD_Set(2, nullptr), 0); // nothing to delete
+    fs::remove_all(tree.dram / "NADS");
+    EXPECT_NE(Write_User_NAD_Set(1, r.get()), 0); // no store folder
+    ::unsetenv("DRAM");
+    EXPECT_NE(Write_User_NAD_Set(1, r.get()), 0);
+}
+
+// One entry of the old list: "#NAD", EN 1992, EN 1993, EN 1995 and EN 1990 blocks.
+std::string old_entry(int type_id, const char* name, double alpha_cc, double gamma_m0) {
+    NadEc2Params ec2;
+    NAD_EC2_Standard_Defaults(&ec2);
+    ec2.alpha_cc = alpha_cc;
+    NadEc0Factors ec0;
+    NAD_EC0_Defaults(&ec0);
+    EC5_Record ec5;
+    Init_EC5_Record(&ec5);
+    ec5.variant = 1;
+    return "#NAD " + std::to_string(type_id) + " \xAE" + name + "\xAF\n" +
+           text_of([&](FILE* f) { Write_EC2_Block(f, &ec2); }) + " EC3 Parameter\n 1\n" +
+           " EC3-1 Parameter\n 0 " + std::to_string(gamma_m0) + " 1.1 1.25\n" +
+           " EC3-8 Parameter\n 1 1.25 1 1 1 1.1 1.1\n EC5 Parameter\n" +
+           text_of([&](FILE* f) { Write_EC5_Block(f, &ec5); }) + " Lastfaktoren 1\n" +
+           text_of([&](FILE* f) { Write_EC0_Block(f, &ec0); }) + "\n";
+}
+
+TEST(NadFile, OldListIsConvertedOnceWithoutGaps) {
+    Tree tree;
+    fs::remove_all(tree.dram / "NADS");
+    tree.write(tree.dram / "NADs-EC2.DEF",
+               old_entry(5, "Erster", 0.85, 1.05) + "#NAD kaputt\n" +
+                   old_entry(6, "Zweiter", 0.9, 1.1) + old_entry(7, "Dritter", 1.0, 1.15));
+    Safeguard_Proper_Version();
+    const char* names[] = {"Erster", "Zweiter", "Dritter"};
+    const double alpha[] = {0.85, 0.9, 1.0}, m0[] = {1.05, 1.1, 1.15};
+    for (int n = 1; n <= 3; n++) {
+        auto r = fresh_record();
+        Init_NAD_Set_Parts(r.get());
+        r->ec6.gamma_m_persistent = 0; // must come from the file
+        r->ec9.c = 0;
+        ASSERT_EQ(Load_NAD_Set(n, nullptr, r.get()), 1) << n;
+        EXPECT_STREQ(r->name, names[n - 1]);
+        EXPECT_EQ(r->type_id, 4 + n);
+        EXPECT_EQ(r->variant, 0);
+        EXPECT_DOUBLE_EQ(r->ec2.alpha_cc, alpha[n - 1]);
+        EXPECT_DOUBLE_EQ(r->ec3.ec3_1.gamma_m0, m0[n - 1]);
+        EXPECT_EQ(r->ec5.variant, 0);
+        EXPECT_DOUBLE_EQ(r->ec5.kshape_coefficient, 0.15);
+        EXPECT_DOUBLE_EQ(r->ec6.gamma_m_persistent, 1.5);
+        EXPECT_DOUBLE_EQ(r->ec9.c, 1.2);
+    }
+    EXPECT_FALSE(fs::exists(tree.dram / "NADS" / "4.NAD"));
+    EXPECT_TRUE(fs::exists(tree.dram / "NADs-EC2.DEF"));
+
+    // A second run does nothing, even with a changed list.
+    std::string first = tree.read(tree.dram / "NADS" / "1.NAD");
+    Write_User_NAD_Set(3, nullptr);
+    tree.write(tree.dram / "NADs-EC2.DEF", old_entry(9, "Neu", 0.8, 1.0));
+    Safeguard_Proper_Version();
+    EXPECT_EQ(tree.read(tree.dram / "NADS" / "1.NAD"), first);
+    EXPECT_FALSE(fs::exists(tree.dram / "NADS" / "3.NAD"));
+}
+
+TEST(NadFile, SafeguardMessages) {
+    ::unsetenv("DRAM");
+    testing::internal::CaptureStdout();
+    Safeguard_Proper_Version();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Safeguard_Proper_Version: ERROR 1\n");
+    Tree tree;
+    ::setenv("DRAM", (tree.root / "missing" / "deeper").c_str(), 1);
+    testing::internal::CaptureStdout();
+    Safeguard_Proper_Version();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Safeguard_Proper_Version: ERROR 2\n");
 }
 
 } // namespace

@@ -1,6 +1,10 @@
 // Test helpers of the national-annex modules: a temporary DATA and DRAM tree with the
-// installed files of tests/data, streams over texts, and the text of a written stream.
+// installed files of tests/data, streams over texts, the text of a written stream, and a
+// program folder EXEC with application definitions.
 #pragma once
+
+#include "nadapp.h"
+#include "vemowin/core.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -66,5 +70,33 @@ template <typename Writer> std::string text_of(Writer write) {
     std::fclose(f);
     return out;
 }
+
+// A program folder EXEC with application folders; EXEC and the current object's application
+// number point there while it lives.
+struct ExecTree {
+    fs::path root;
+    ExecTree() {
+        char pattern[] = "/tmp/nadappXXXXXX";
+        root = ::mkdtemp(pattern);
+        ::setenv("EXEC", root.c_str(), 1);
+        Reset_Application_Registry();
+    }
+    ~ExecTree() {
+        ::unsetenv("EXEC");
+        ::unsetenv("VEMO_APPNR");
+        plat::Reset_Current_Object();
+        Reset_Application_Registry();
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+    void write(const std::string& folder, const std::string& name, const std::string& text) {
+        fs::create_directories(root / folder);
+        std::ofstream(root / folder / name, std::ios::binary) << text;
+    }
+    void application(int number) {
+        ::setenv("VEMO_APPNR", std::to_string(number).c_str(), 1);
+        plat::Reset_Current_Object();
+    }
+};
 
 } // namespace nadtest

@@ -1,0 +1,179 @@
+#include "nadreport.h"
+
+#include "nadtree.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using nadtest::ExecTree;
+using nadtest::text_of;
+
+// Applications registered without rule strings, and one with them.
+void register_apps(ExecTree& t, int current) {
+    for (int n : {7, 34, 73, 100, 150, 151, 154, 220, 242})
+        t.write("A" + std::to_string(n), "APP" + std::to_string(10000 + n).substr(1) + ".DEF",
+                "#NADS 1\n");
+    t.write("R", "APP0500.DEF", "#NADS -2\n 0 0 0 10010000001 0 100000011 01 0 0 011\n");
+    t.application(current);
+    ScanApplicationRegistry();
+}
+
+std::vector<int> flags(const int* f, int n) {
+    return std::vector<int>(f, f + n);
+}
+
+TEST(NadReport, Ec3Applicability) {
+    struct Case {
+        int application;
+        std::vector<int> set;
+    } cases[] = {
+        {34, {0, 4}}, {150, {0, 1, 2, 3}}, {151, {0, 1, 4, 5}}, {154, {0, 1, 2, 6}},
+        {7, {}},      {500, {0, 3, 10}},   {999, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+    };
+    for (const Case& c : cases) {
+        ExecTree t;
+        register_apps(t, c.application);
+        std::vector<int> expected(EC3_FLAGS, 0);
+        for (int k : c.set)
+            expected[k] = 1;
+        EXPECT_EQ(flags(EC3_Applicability(), EC3_FLAGS), expected) << c.application;
+    }
+}
+
+TEST(NadReport, Ec5Ec6Ec9Applicability) {
+    struct Case {
+        int application;
+        std::vector<int> ec5, ec6, ec9;
+    } cases[] = {
+        {73, {0, 0, 0, 0, 0, 0, 0, 1, 0}, {1, 0}, {1, 1, 1}},
+        {220, {1, 1, 1, 1, 1, 1, 1, 0, 0}, {1, 0}, {1, 1, 1}},
+        {242, {1, 1, 1, 1, 1, 1, 1, 0, 1}, {1, 0}, {1, 1, 1}},
+        {100, {1, 1, 1, 1, 1, 1, 1, 1, 1}, {1, 1}, {1, 1, 1}},
+        {7, {1, 1, 1, 1, 1, 1, 1, 1, 1}, {1, 0}, {1, 1, 1}},
+        {500, {1, 0, 0, 0, 0, 0, 0, 1, 1}, {0, 1}, {0, 1, 1}},
+        {999, {1, 1, 1, 1, 1, 1, 1, 1, 1}, {1, 1}, {1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        ExecTree t;
+        register_apps(t, c.application);
+        EXPECT_EQ(flags(EC5_Applicability(), EC5_FLAGS), c.ec5) << c.application;
+        EXPECT_EQ(flags(EC6_Applicability(), 2), c.ec6) << c.application;
+        EXPECT_EQ(flags(EC9_Applicability(), 3), c.ec9) << c.application;
+    }
+}
+
+bool has(const std::string& text, const std::string& line) {
+    return text.find(line) != std::string::npos;
+}
+
+const std::string kGammaM0 = "\xC0\xCE\\M0\xCEr"; // gamma with the subscript M0
+
+TEST(NadReport, Ec3ReportOfAllRules) {
+    ExecTree t; // no application: every rule
+    EC3_Record r;
+    Init_EC3_Record(&r);
+    r.ec3_1.f_given = 1;
+    r.ec3_1.f = 0.95;
+    r.ec3_1.kc_from_table = 0;
+    r.ec3_8.shear_lag_note = 2;
+    std::string text = text_of([&](FILE* f) { Report_EC3_Of_Set(f, f ? "Deutschland" : "", &r); });
+    EXPECT_TRUE(has(text, " Ausgew\x84hlte Bemessungsparameter des nationalen Anhangs\n Deutschland\n"));
+    EXPECT_TRUE(has(text, "#SHOWTABLE\n0 0 1\n EN 1993-1-1 (EC 3, Hochbau), NA Deutschland\n"));
+    // "%-11.11s = %-5.2lf": the symbol of seven bytes padded to eleven, the value to five.
+    EXPECT_TRUE(has(text, "              " + kGammaM0 + "     = 1.00                " +
+                              "Querschnittsversagen                    \n"));
+    EXPECT_TRUE(has(text, "              e\xCE\\" "0\xCEr/L = 1/350  e\xCE\\" "0\xCEr/L = 1/300    "
+                          "Knicklinie a0"));
+    // f given: the factor line whatever kc says.
+    EXPECT_TRUE(has(text, " 6.3.2.3(2)   Faktor f = 0.95 "));
+    EXPECT_FALSE(has(text, "Beiwert k\xCE\\" "c"));
+    EXPECT_TRUE(has(text, " EN 1993-1-2 (EC 3, Brandfall), NA Deutschland\n"));
+    EXPECT_TRUE(has(text, " 3.1(1)       Anmerkung 2 "));
+    EXPECT_TRUE(has(text, "              \xC0\xCE\\Mf\xCEr = 1.00     \xC0\xCE\\Mf\xCEr = 1.15     "
+                          "Schadenstoleranz\n"));
+    // Six joint rows, gamma Mu not among them.
+    size_t joints = text.find(" 2.2(2) ");
+    ASSERT_NE(joints, std::string::npos);
+    std::string block = text.substr(joints, text.find("#END_OF_TEXT", joints) - joints);
+    int rows = 0;
+    for (size_t at = block.find("\n              \xC0"); at != std::string::npos;
+         at = block.find("\n              \xC0", at + 1))
+        rows++;
+    EXPECT_EQ(rows, 6);
+}
+
+TEST(NadReport, Ec3ReportOfAnApplication) {
+    ExecTree t;
+    register_apps(t, 34); // accidental and partial factors only
+    EC3_Record r;
+    Init_EC3_Record(&r);
+    std::string text = text_of([&](FILE* f) { Report_EC3_Of_Set(f, "S", &r); });
+    EXPECT_TRUE(has(text, " 6.1(1)       st\x84ndige/vor\x81" "berg. Situation  Teilsicherheitsbeiwerte"));
+    EXPECT_TRUE(has(text, "au\xE1" "ergew\x94hnliche Situation"));
+    EXPECT_FALSE(has(text, "\xCE\\M2")); // no gamma M2 rows
+    EXPECT_FALSE(has(text, "EN 1993-1-2"));
+    EXPECT_FALSE(has(text, "EN 1993-1-8"));
+    EXPECT_FALSE(has(text, "5.3.2(3)b)"));
+}
+
+TEST(NadReport, Ec5ReportPrintsTheStoredCrackFactors) {
+    ExecTree t;
+    EC5_Record r;
+    Init_EC5_Record(&r);
+    r.kcr_solid = 0.5;
+    r.kcr_other = 0.8;
+    std::string text = text_of([&](FILE* f) { Report_EC5_Of_Set(f, "S", &r); });
+    // Step "Rissfaktor" (no leading blank) and the end of the main group (leading blank).
+    EXPECT_TRUE(has(text, "\nk\xCE\\" "cr\xCEr = 0.50   f\x81r Voll- und Brettschichtholz\n"));
+    EXPECT_TRUE(has(text, "\nk\xCE\\" "cr\xCEr = 0.80   sonst"));
+    EXPECT_TRUE(has(text, "\n k\xCE\\" "cr\xCEr = 0.50   f\x81r Voll- und Brettschichtholz\n"));
+    EXPECT_FALSE(has(text, "0.67   f\x81r Voll"));
+    EXPECT_TRUE(has(text, " k\xCE\\shape\xCEr = 1 + 0.15 h/b, jedoch maximal 2.00\n"));
+    EXPECT_TRUE(has(text, " st\x84ndig    0.60  0.60  0.50\n"));
+    EXPECT_TRUE(has(text, " w\xCE\\" "fin\xCEr          l/200    l/100\n"));
+    EXPECT_FALSE(has(text, "Stahl in Verbindungen")); // variant word 0
+    // With the German formula chosen the four formula lines are printed.
+    r.kcr_choice = 2;
+    text = text_of([&](FILE* f) { Report_EC5_Of_Set(f, "S", &r); });
+    EXPECT_TRUE(has(text, " k\xCE\\" "cr\xCEr = 2.0/fv,k   f\x81r Nadelholz\n"));
+}
+
+TEST(NadReport, Ec5ReportOfApplication73IsTheMainGroup) {
+    ExecTree t;
+    register_apps(t, 73);
+    EC5_Record r;
+    Init_EC5_Record(&r);
+    r.variant = 1;
+    r.na21 = 1;
+    std::string text = text_of([&](FILE* f) { Report_EC5_Of_Set(f, "S", &r); });
+    EXPECT_TRUE(has(text, " Ausgew\x84hlte Nachweisparameter"));
+    EXPECT_FALSE(has(text, " Materialsicherheitsbeiwerte\n"));
+    EXPECT_TRUE(has(text, "Stahl in Verbindungen\n"));
+    EXPECT_TRUE(has(text, " 9.2.4.2      Erh\x94hung der char. Tragf.     bei Schwellenpressung um 20%\n (NA.21)  \n"));
+    EXPECT_TRUE(has(text, " k\xCE\\" "cr\xCEr = 2.0/fv,k")); // the formula ends the main group
+}
+
+TEST(NadReport, Ec6AndEc9Reports) {
+    ExecTree t;
+    register_apps(t, 7);
+    EC6_Record r6;
+    Init_EC6_Record(&r6);
+    std::string text = text_of([&](FILE* f) { Report_EC6_Of_Set(f, "S", &r6); });
+    EXPECT_TRUE(has(text, "\n EN 1996-1-1 (EC 6)\n"));
+    EXPECT_TRUE(has(text, "              \xC0\xCE\\M\xCEr = 1.50                     - st\x84ndige"));
+    EXPECT_FALSE(has(text, "Erdbeben"));
+    EXPECT_TRUE(has(text, " 2.4.4        \xC0\xCE\\M\xCEr = 1.00 "));
+
+    EC9_Record r9;
+    Init_EC9_Record(&r9);
+    text = text_of([&](FILE* f) { Report_EC9_Of_Set(f, "S", &r9); });
+    EXPECT_TRUE(has(text, "\n EN 1999-1-1 (EC 9)\n"));
+    EXPECT_TRUE(has(text, "              C       = 1.20                Konstante, ANMERKUNG 2"));
+    EXPECT_TRUE(has(text, "              \xC0\xCE\\Ma\xCEr     = 3.00                Geklebte"));
+}
+
+} // namespace
