@@ -2,6 +2,8 @@
 #include "tlx_objtext.h"
 
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <fstream>
 #include <iomanip>
 #include <string>
@@ -15,6 +17,12 @@
 #include "vemowin/core.h"
 
 void Set_Bad_State(std::ios& stream) { stream.setstate(std::ios::badbit); }
+
+bool Viewer_File_Exists(const char* path) {
+    if (!path || !*path) return false;
+    std::error_code ec;
+    return std::filesystem::is_regular_file(plat::Map_Path(path), ec);
+}
 
 void Write_Object_Text(std::ostream& out, const Thing* object) {
     if (!object) {
@@ -41,8 +49,13 @@ Thing* Read_Object_Text(std::istream& in) {
         if (std::strcmp(word, "*NULL*") != 0) Set_Bad_State(in);
         return nullptr;
     }
+    // An unknown or abstract class leaves its body unread: whatever follows would be read out
+    // of that body, so the stream fails here.
     const ClassDesc* desc = Find_Class_By_Name(word);
-    if (!desc || !desc->prototype) return nullptr;
+    if (!desc || !desc->prototype) {
+        Set_Bad_State(in);
+        return nullptr;
+    }
     Thing* object = New_Object_By_Name_Text(word, in);
     if (object && !in.good()) {
         delete object;
@@ -130,9 +143,15 @@ Thing* ReadTable::objectOf(int32_t number) const {
     return e ? reinterpret_cast<Thing*>(Pair_Of(e)->value) : nullptr;
 }
 
+Thing* ReadTable::resolve(int32_t number) {
+    Thing* object = objectOf(number);
+    if (!object) ++unresolved;
+    return object;
+}
+
 Thing* ReadTable::readObject(std::istream& in, int32_t number) {
     if (number == 0) return nullptr;
-    if (number > 0 || levels.empty()) return objectOf(number > 0 ? number : -number);
+    if (number > 0 || levels.empty()) return resolve(number > 0 ? number : -number);
     Thing* object = Read_Object_Text(in);
     if (object && !registerObject(-number, object)) Set_Bad_State(in);
     return object;
@@ -165,6 +184,10 @@ Thing* ReadTable::readRef(std::istream& in) {
     std::string path, label;
     if (in.get() != ':' || !Read_Colon_Field(in, path, 99) || !Read_Colon_Field(in, label, 98) ||
         path.empty()) {
+        Set_Bad_State(in);
+        return nullptr;
+    }
+    if (!Viewer_File_Exists(path.c_str())) {
         Set_Bad_State(in);
         return nullptr;
     }
@@ -228,7 +251,7 @@ bool StoreTable::writeRef(std::ostream& out, const Thing* object, int32_t number
 
 Thing* ReadTable::readObjectBinary(std::streambuf& channel, int32_t number) {
     if (number == 0) return nullptr;
-    if (number > 0 || levels.empty()) return objectOf(number > 0 ? number : -number);
+    if (number > 0 || levels.empty()) return resolve(number > 0 ? number : -number);
     Thing* object = Read_Object_Binary(channel);
     if (object && !registerObject(-number, object)) Binary_Ok = false;
     return object;

@@ -15,13 +15,18 @@ class Thing;
 // "*NULL*" and a line feed for none; else the class name, a line feed and the object's fields.
 void Write_Object_Text(std::ostream& out, const Thing* object);
 // A word of at most 79 characters: "*NULL*" gives none (stream good), another word beginning
-// with "*" none and the bad state; an unknown or abstract class none with the state unchanged;
-// else the object from its class's text factory, deleted (none, bad state) when the stream is
-// not good afterwards. A stream that fails while the word is read gets the bad state.
+// with "*" none and the bad state; an unknown or abstract class none and the bad state (its
+// body would otherwise be read as what follows; the "&" n form read without a table is such a
+// name); else the object from its class's text factory, deleted (none, bad state) when the
+// stream is not good afterwards. A stream that fails while the word is read gets the bad state.
 Thing* Read_Object_Text(std::istream& in);
 // References: with an active table its numbered forms, else the object forms above.
 void Store_Ref_Text(std::ostream& out, const Thing* object);
 Thing* Read_Ref_Text(std::istream& in);
+
+// True when a file of that name exists (nothing is opened); relative names against the
+// current directory.
+bool Viewer_File_Exists(const char* path);
 
 // Puts a stream into its bad state (bad bit added), the failure mark of every object reader.
 void Set_Bad_State(std::ios& stream);
@@ -51,9 +56,14 @@ public:
     Thing* readRef(std::istream& in);
     Thing* readObjectBinary(std::streambuf& channel, int32_t number);
     Thing* readRefBinary(std::streambuf& channel);
+    // "#" references (text or binary) to numbers that no level knew: they read as none with
+    // the stream good, so the caller reports how many there were.
+    int unresolvedCount() const { return unresolved; }
 
 private:
+    Thing* resolve(int32_t number);
     std::vector<std::unique_ptr<PtrMap>> levels;
+    int unresolved = 0;
 };
 
 // Numbering of one graph store: numbers from 1 upward over all levels.

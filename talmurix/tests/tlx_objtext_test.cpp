@@ -32,9 +32,9 @@ TEST(ObjectText, FailuresTable) {
     const Case cases[] = {
         {"*NOTNULL*\n", true},
         {"", true},
-        {"Unknown 1 2\n", false},  // unknown class: none, the body unread
-        {"Geometric\n", false},    // abstract class
-        {"&3\nProbe\n", false},    // without a numbering table "&3" is a class name
+        {"Unknown 1 2\n", true},  // unknown class: its body must not be read as what follows
+        {"Geometric\n", true},    // abstract class
+        {"&3\nProbe\n", true},    // without a numbering table "&3" is an unknown class name
         {"Probe\n1 3 0\n0 0\n", true},  // the object's fields end early
     };
     for (const Case& c : cases) {
@@ -44,7 +44,8 @@ TEST(ObjectText, FailuresTable) {
     }
     // A class name of 79 characters is read whole; a longer one is cut after 79.
     std::istringstream longName(std::string(85, 'A') + " x\n");
-    EXPECT_EQ(Read_Object_Text(longName), nullptr);
+    EXPECT_EQ(Read_Object_Text(longName), nullptr);  // no such class: bad state
+    longName.clear();
     std::string rest;
     longName >> rest;
     EXPECT_EQ(rest, "AAAAAA");
@@ -70,8 +71,9 @@ TEST(References, NumberedFormsUnderAReadTable) {
     Thing* a = Read_Ref_Text(in);
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(Read_Ref_Text(in), a);        // "#" 3: the same object
-    EXPECT_EQ(Read_Ref_Text(in), nullptr);  // "#" 4: unknown, no error
+    EXPECT_EQ(Read_Ref_Text(in), nullptr);  // "#" 4: unknown, no error, but counted
     EXPECT_TRUE(in.good());
+    EXPECT_EQ(active.table.unresolvedCount(), 1);
     EXPECT_EQ(Read_Ref_Text(in), nullptr);  // "&" 0: none, nothing read
     Thing* b = Read_Ref_Text(in);           // "*": read, not registered
     ASSERT_NE(b, nullptr);
