@@ -6,11 +6,12 @@
 #pragma once
 
 #include <cstdint>
-#include <iosfwd>
+#include <istream>
 #include <memory>
 #include <vector>
 
-class Thing;
+#include "tlx_binary.h"
+#include "tlx_thing.h"
 
 // "*NULL*" and a line feed for none; else the class name, a line feed and the object's fields.
 void Write_Object_Text(std::ostream& out, const Thing* object);
@@ -94,3 +95,47 @@ private:
 // The active tables (none when no graph read or store runs).
 extern ReadTable* Current_Read_Table;
 extern StoreTable* Current_Store_Table;
+
+// Typed readers: any object read, cast to the class (0x2004 raised for another class); a
+// wrong class is deleted and the stream gets its bad state (binary: the ok flag cleared).
+template <class C>
+C* Read_Typed_Text(std::istream& in) {
+    Thing* object = Read_Object_Text(in);
+    if (!object) return nullptr;
+    void* cast = object->checkedCast(&C::descriptor);
+    if (!cast) {
+        delete object;
+        Set_Bad_State(in);
+    }
+    return static_cast<C*>(cast);
+}
+
+template <class C>
+C* Read_Typed_Binary(std::streambuf& channel) {
+    Thing* object = Read_Object_Binary(channel);
+    if (!object) return nullptr;
+    void* cast = object->checkedCast(&C::descriptor);
+    if (!cast) {
+        delete object;
+        Binary_Ok = false;
+    }
+    return static_cast<C*>(cast);
+}
+
+// Guarded creation: the class's reading constructor on a new object, which is destroyed (none)
+// when the stream is not good afterwards / the ok flag fell.
+template <class C>
+C* New_Checked_Text(std::istream& in) {
+    C* object = new C(in);
+    if (in.good()) return object;
+    delete object;
+    return nullptr;
+}
+
+template <class C>
+C* New_Checked_Binary(std::streambuf& channel) {
+    C* object = new C(channel);
+    if (Binary_Ok) return object;
+    delete object;
+    return nullptr;
+}
