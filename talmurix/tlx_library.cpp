@@ -5,8 +5,10 @@
 #include "tlx_geometric.h"
 #include "tlx_hash.h"
 #include "tlx_parr.h"
+#include "tlx_ref.h"
 #include "tlx_thing.h"
 #include "tlx_tree.h"
+#include "tlx_viewpart.h"
 
 void Init_Object_Library() {
     static bool done = false;
@@ -17,5 +19,7 @@ void Init_Object_Library() {
     Init_PArr_Unit();
     Init_Tree_Unit();
     Init_Hash_Unit();
+    Init_Ref_Unit();
     Init_Geometric_Unit();
+    Init_View_Part_Unit();
 }
