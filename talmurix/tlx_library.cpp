@@ -4,6 +4,7 @@
 #include "tlx_cltn.h"
 #include "tlx_geometric.h"
 #include "tlx_hash.h"
+#include "tlx_layer.h"
 #include "tlx_parr.h"
 #include "tlx_ref.h"
 #include "tlx_thing.h"
@@ -22,4 +23,5 @@ void Init_Object_Library() {
     Init_Ref_Unit();
     Init_Geometric_Unit();
     Init_View_Part_Unit();
+    Init_Layer_Unit();
 }
