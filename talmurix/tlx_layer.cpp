@@ -662,11 +662,17 @@ int Format_List_Path(const Geometric* object, char* buffer, int size, int flags)
     return Cut_Into(List_Path(const_cast<Geometric*>(object), flags), buffer, size);
 }
 
+void Register_Viewer_File_Errors() {
+    while (Unregister_Error_Facility(6)) {
+    }
+    Register_Error_Facility(&file_facility);
+}
+
 void Init_Layer_Unit() {
     static bool done = false;
     if (done) return;
     done = true;
-    Register_Error_Facility(&file_facility);
+    Register_Viewer_File_Errors();
     Register_Class(&FEViewLayer::descriptor, new FEViewLayer());
     Register_Class(&FEViewLayerPart::descriptor, nullptr);
     Register_Class(&FEViewLayerType::descriptor, new FEViewLayerType());

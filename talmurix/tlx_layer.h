@@ -186,5 +186,7 @@ int Format_Layer_Name(const FEViewLayer* layer, char* buffer, int size, int flag
 // The list part alone, starting with the object itself.
 int Format_List_Path(const Geometric* object, char* buffer, int size, int flags);
 
+// Error facility 6, the viewer's file errors 24576 .. 24580 (in place of any other facility 6).
+void Register_Viewer_File_Errors();
 // Registers the layer classes and error facility 6.
 void Init_Layer_Unit();

@@ -29,6 +29,8 @@ struct Message_Recorder {
     static inline std::vector<unsigned> codes;
     ErrorHandler previous;
     Message_Recorder() : previous(Set_Error_Handler(Record)) {
+        Init_Object_Library();
+        Register_Viewer_File_Errors();
         said.clear();
         codes.clear();
     }
