@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -400,6 +401,25 @@ TEST(RealFiles, TheChainsSystemAndLayerFiles) {
             if (std::abs(v) < 1e-20) v = 0;
             EXPECT_FLOAT_EQ(w.valueAt(0, e, c, nullptr), float(v)) << e << " " << c;
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(LayerLists, MutatedIndexFilesFailCleanly) {
+    Init_Object_Library();
+    Message_Recorder r;
+    const std::string index = "0 4 \xAENachweise\xAF \xAE" "Bemessung\xAF\n1 5 \xAE" "F\xAF\n"
+                              "0 \xAEnw1.tlx\xAF\n2 \xAEm.tlx\xAF\n-1\n-1\n1 6 \xAEG\xAF\n-1\n-1\n";
+    std::mt19937 rng(79);
+    for (int i = 0; i < 100000; ++i) {
+        FEViewLayerList main(1, nullptr, "TALMURIX", "/nonexistent/", "TALMURIX", 300, 200,
+                             nullptr, nullptr);
+        std::istringstream in(Mutated(index, rng));
+        Read_Layer_Index(in, &main, main.prefix, nullptr, main.headerWord);
+        EXPECT_EQ(main.loadableLayerCount(), 0);
     }
 }
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
+#include <vector>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -11,7 +13,9 @@
 #include "tlx_binary.h"
 #include "tlx_geo_fixture.h"
 #include "tlx_library.h"
+#include "tlx_hash.h"
 #include "tlx_objtext.h"
+#include "tlx_test_util.h"
 
 namespace {
 
@@ -153,6 +157,76 @@ TEST(ViewWorld, ValueTablesByIndex) {
     std::ostringstream out;
     w.writeValueTablesText(out);
     EXPECT_EQ(out.str(), "1 2\n3 4\n");
+}
+
+} // namespace
+
+namespace {
+
+// Broken streams and channels of worlds, references, containers and value tables fail
+// cleanly: no crash, no hang, no leak.
+TEST(ViewStreams, MutatedStreamsAndChannelsFailCleanly) {
+    Init_Object_Library();
+    Error_Recorder errors;
+    const std::string world = "FEViewWorld\n\xAE" "0\xAF\n\xAESchnitte\xAF\n3\n" + probe +
+                              "\xAE" "FEViewPart\xAF\n\xAE" "2\xAF\n\xAEP\xAF\n" + probe;
+    const std::string refs = "&3\n" + world + "#3\n*0\nHashBase\n2 5\n7\n9\n&4\nPArrBase\n2 3\n1\n2\n#4\n";
+    Binary_Ok = true;
+    std::string worldBytes, tableBytes;
+    {
+        std::istringstream in(world);
+        std::unique_ptr<Thing> w(Read_Object_Text(in));
+        ASSERT_NE(w, nullptr);
+        std::stringbuf c;
+        Write_Object_Binary(c, w.get());
+        HashBase h;
+        for (Element e : {3, 5, 8}) h.add(e);
+        Write_Object_Binary(c, &h);
+        worldBytes = c.str();
+        ValueTable t;
+        ASSERT_TRUE(t.resize(3, 4, 1, VT_IDS));
+        for (int i = 0; i < 15; ++i) t.values[i] = float(i);
+        for (int i = 0; i < 3; ++i) t.ids[i] = i;
+        std::stringbuf tc;
+        t.writeBinary(tc);
+        tableBytes = tc.str();
+    }
+    const std::string tableText = "4 1 7\n1 2 3 4\n2 2 8\n5 6\n";
+    std::mt19937 rng(78);
+    testing::internal::CaptureStdout();  // the value tables' read messages
+    for (int i = 0; i < 100000; ++i) {
+        {
+            ReadTable table;
+            Current_Read_Table = &table;
+            std::istringstream in(Mutated(refs, rng));
+            std::vector<std::unique_ptr<Thing>> kept;
+            for (int k = 0; k < 6 && in.good(); ++k) {
+                Thing* t = Read_Ref_Text(in);
+                // Objects reached by "#" belong to the first read; keep each once.
+                bool seen = false;
+                for (auto& p : kept) seen = seen || p.get() == t;
+                if (t && !seen) kept.emplace_back(t);
+            }
+            Current_Read_Table = nullptr;
+        }
+        {
+            Binary_Ok = true;
+            std::stringbuf c(Mutated(worldBytes, rng), std::ios::in);
+            std::unique_ptr<Thing> a(Read_Object_Binary(c));
+            std::unique_ptr<Thing> b(Read_Object_Binary(c));
+        }
+        {
+            std::istringstream in(Mutated(tableText, rng));
+            ValueTable t;
+            t.readText(in, 2, 4, 0, VT_ENTRY_COUNTS | VT_ROW_NUMBERS | VT_IDS, 0);
+            Binary_Ok = true;
+            std::stringbuf c(Mutated(tableBytes, rng), std::ios::in);
+            t.readBinary(c, 3, 4, 1, VT_IDS);
+        }
+    }
+    testing::internal::GetCapturedStdout();
+    Binary_Ok = true;
+    EXPECT_EQ(FEViewPart::partBeingRead, nullptr);
 }
 
 } // namespace
