@@ -46,6 +46,61 @@ int Write_Binary_Uint(std::streambuf& c, const uint32_t* s) { return Put(c, s, 4
 int Read_Binary_Float(std::streambuf& c, float* t) { return Get(c, t, 4); }
 int Write_Binary_Float(std::streambuf& c, const float* s) { return Put(c, s, 4); }
 
+int Read_Binary_Ushort(std::streambuf& c, uint16_t* t) { return Get(c, t, 2); }
+int Write_Binary_Ushort(std::streambuf& c, const uint16_t* s) { return Put(c, s, 2); }
+int Read_Binary_Ulong(std::streambuf& c, uint32_t* t) { return Get(c, t, 4); }
+int Write_Binary_Ulong(std::streambuf& c, const uint32_t* s) { return Put(c, s, 4); }
+int Read_Binary_Double(std::streambuf& c, double* t) { return Get(c, t, 8); }
+int Write_Binary_Double(std::streambuf& c, const double* s) { return Put(c, s, 8); }
+
+namespace {
+
+// n items into a new array; a size beyond 32 bits is refused like a short read.
+template <class T>
+T* New_Items(std::streambuf& channel, int n) {
+    if (!Binary_Ok || n <= 0) return nullptr;
+    uint64_t bytes = uint64_t(n) * sizeof(T);
+    if (bytes > UINT32_MAX) {
+        Binary_Ok = false;
+        return nullptr;
+    }
+    // Read in pieces before the array is made, so that a broken count allocates no more than
+    // the channel holds.
+    std::string held;
+    char piece[4096];
+    for (uint64_t left = bytes; left > 0;) {
+        std::streamsize k = std::streamsize(left < sizeof piece ? left : sizeof piece);
+        if (Get(channel, piece, k) != k) return nullptr;
+        held.append(piece, size_t(k));
+        left -= uint64_t(k);
+    }
+    T* items = new T[size_t(n)];
+    std::memcpy(items, held.data(), size_t(bytes));
+    return items;
+}
+
+} // namespace
+
+#define TLX_BINARY_FAMILY(Name, Type)                                                      \
+    int Read_Binary_##Name##s(std::streambuf& c, Type* t, int n) {                         \
+        return n <= 0 ? 0 : Get(c, t, std::streamsize(n) * std::streamsize(sizeof(Type)));  \
+    }                                                                                      \
+    Type* New_Binary_##Name##s(std::streambuf& c, int n) { return New_Items<Type>(c, n); } \
+    int Write_Binary_##Name##s(std::streambuf& c, const Type* s, int n) {                  \
+        return n <= 0 ? 0 : Put(c, s, std::streamsize(n) * std::streamsize(sizeof(Type)));  \
+    }
+TLX_BINARY_FAMILY(Char, unsigned char)
+TLX_BINARY_FAMILY(Short, int16_t)
+TLX_BINARY_FAMILY(Ushort, uint16_t)
+TLX_BINARY_FAMILY(Word, int32_t)
+TLX_BINARY_FAMILY(Int, int32_t)
+TLX_BINARY_FAMILY(Uint, uint32_t)
+TLX_BINARY_FAMILY(Ulong, uint32_t)
+TLX_BINARY_FAMILY(Double, double)
+#undef TLX_BINARY_FAMILY
+
+float* New_Binary_Floats(std::streambuf& c, int n) { return New_Items<float>(c, n); }
+
 int Read_Binary_Floats(std::streambuf& c, float* t, int n) {
     return n <= 0 ? 0 : Get(c, t, std::streamsize(n) * 4);
 }

@@ -15,8 +15,17 @@
 #include "tlx_hash.h"
 #include "tlx_thing.h"
 #include "vemowin/core.h"
+#include "workfile.h"
 
 void Set_Bad_State(std::ios& stream) { stream.setstate(std::ios::badbit); }
+
+bool Work_File_Path(const char* name, std::string& path) {
+    char buffer[261];
+    if (!name || !Make_Work_Path(buffer, name, sizeof buffer)) return false;
+    std::string found = plat::Find_Existing(buffer);
+    path = found.empty() ? plat::Map_Path(buffer) : found;
+    return true;
+}
 
 bool Viewer_File_Exists(const char* path) {
     if (!path || !*path) return false;

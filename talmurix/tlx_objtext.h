@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <istream>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "tlx_binary.h"
@@ -28,6 +29,22 @@ Thing* Read_Ref_Text(std::istream& in);
 // True when a file of that name exists (nothing is opened); relative names against the
 // current directory.
 bool Viewer_File_Exists(const char* path);
+
+// The path of a file in the work folder (at most 260 characters); false when it does not fit.
+bool Work_File_Path(const char* name, std::string& path);
+// Opens the stream's file in the work folder with the mode: cleared to good on success, fail
+// state on failure; a path that does not fit leaves the stream untouched.
+template <class FileStream>
+FileStream& Open_Work_File(FileStream& stream, const char* name, std::ios::openmode mode) {
+    std::string path;
+    if (!Work_File_Path(name, path)) return stream;
+    stream.open(path, mode);
+    if (stream.is_open())
+        stream.clear();
+    else
+        stream.setstate(std::ios::failbit);
+    return stream;
+}
 
 // Puts a stream into its bad state (bad bit added), the failure mark of every object reader.
 void Set_Bad_State(std::ios& stream);

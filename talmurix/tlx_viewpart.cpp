@@ -120,6 +120,54 @@ char* Format_Type_Name_Number(const FEViewObjectDesc& d, char* buffer, int size,
     return buffer;
 }
 
+void Write_Value_Node_Desc_Text(std::ostream& out, const FEViewValueNodeDesc& d) {
+    Write_Object_Desc_Text(out, d);
+    out << d.valueIndex << '\n';
+}
+
+void Read_Value_Node_Desc_Text(std::istream& in, FEViewValueNodeDesc& d) {
+    Read_Number_Record(in, d);
+    in >> d.valueIndex;
+}
+
+void Write_Value_Node_Desc_Binary(std::streambuf& channel, const FEViewValueNodeDesc& d) {
+    Write_Binary_Int(channel, &d.number);
+    Write_Binary_Int(channel, &d.valueIndex);
+}
+
+void Read_Value_Node_Desc_Binary(std::streambuf& channel, FEViewValueNodeDesc& d) {
+    d.owner = nullptr;
+    Read_Binary_Int(channel, &d.number);
+    Read_Binary_Int(channel, &d.valueIndex);
+}
+
+NumberedName::~NumberedName() { Free_String(name); }
+
+void Write_Numbered_Name_Text(std::ostream& out, const NumberedName& r) {
+    out << r.number << '\n';
+    Write_Class_Tag(out, r.name);
+    out << '\n';
+}
+
+void Read_Numbered_Name_Text(std::istream& in, NumberedName& r) {
+    Free_String(r.name);
+    r.name = nullptr;
+    if (!(in >> r.number)) return;
+    char buffer[100];
+    if (Read_Tagged_String(in, buffer, sizeof buffer)) r.name = Dup_String_Or_Null(buffer);
+}
+
+void Write_Numbered_Name_Binary(std::streambuf& channel, const NumberedName& r) {
+    Write_Binary_Int(channel, &r.number);
+    Write_Binary_String(channel, r.name);
+}
+
+void Read_Numbered_Name_Binary(std::streambuf& channel, NumberedName& r) {
+    Read_Binary_Int(channel, &r.number);
+    Free_String(r.name);
+    r.name = Read_Binary_String(channel);
+}
+
 // ---- member reading ----
 
 namespace {
@@ -395,6 +443,32 @@ const float* FEViewWorld::valueRow(int32_t i, int32_t entry, int32_t* width) con
         return nullptr;
     }
     return tables[size_t(i)].rowAt(entry, width);
+}
+
+Geometric* Find_Path(GeoGroup* group, const int32_t* path, int32_t length,
+                     bool (*accept)(Geometric* object, void* data), void* data) {
+    if (!group || !path || length < 1) return nullptr;
+    for (int32_t i = 0; i < group->size(); ++i) {
+        Geometric* m = group->memberAt(i);
+        if (!m || m->getNumber() != path[0]) continue;
+        if (length == 1) {
+            if (!accept || accept(m, data)) return m;
+            continue;
+        }
+        if (Geometric* hit = Find_Path(m->asGroup(), path + 1, length - 1, accept, data))
+            return hit;
+    }
+    return nullptr;
+}
+
+bool Show_Info_Callback(Geometric* object, void* request) {
+    auto* r = static_cast<ShowInfoRequest*>(request);
+    if (object && r) object->Geometric::showInfo(r->mode, r->context);
+    return true;
+}
+
+bool Show_Info_Callback_2(Geometric* object, void* request) {
+    return Show_Info_Callback(object, request);
 }
 
 void Init_View_Part_Unit() {

@@ -27,6 +27,31 @@ struct FEViewPartDesc : FEViewObjectDesc {
     void setName(const char* text);  // a copy (Shared_Empty_String for none)
 };
 
+// A value-carrying object's descriptor: its entry in its world's value tables.
+struct FEViewValueNodeDesc : FEViewObjectDesc {
+    int32_t valueIndex = 0;
+};
+// «number» NL valueIndex NL / number, valueIndex (two words).
+void Write_Value_Node_Desc_Text(std::ostream& out, const FEViewValueNodeDesc& desc);
+void Read_Value_Node_Desc_Text(std::istream& in, FEViewValueNodeDesc& desc);
+void Write_Value_Node_Desc_Binary(std::streambuf& channel, const FEViewValueNodeDesc& desc);
+void Read_Value_Node_Desc_Binary(std::streambuf& channel, FEViewValueNodeDesc& desc);
+
+// A number and an owned name: number NL «name» NL / number, name.
+struct NumberedName {
+    int32_t number = 0;
+    char* name = nullptr;
+    NumberedName() = default;
+    NumberedName(const NumberedName&) = delete;
+    NumberedName& operator=(const NumberedName&) = delete;
+    ~NumberedName();
+};
+void Write_Numbered_Name_Text(std::ostream& out, const NumberedName& record);
+// The name only when the number was read; a failed stream leaves no name.
+void Read_Numbered_Name_Text(std::istream& in, NumberedName& record);
+void Write_Numbered_Name_Binary(std::streambuf& channel, const NumberedName& record);
+void Read_Numbered_Name_Binary(std::streambuf& channel, NumberedName& record);
+
 // The number record: a plain integer (its sign counts; a failed extraction leaves -1 and the
 // stream failed) or a «tag» whose first digit run, followed by nothing but white space, is the
 // number (0 otherwise; a sign inside the tag is not part of it). Sets owner none first.
@@ -153,6 +178,20 @@ public:
 private:
     std::vector<ValueTable> tables;
 };
+
+// The member at the end of a path of numbers: path[0] among the group's members (in member
+// order; at the last step the accept test, when given, must hold), the rest inside that
+// member's group; a failing sub-search goes on with the next member. None for no path.
+Geometric* Find_Path(GeoGroup* group, const int32_t* path, int32_t length,
+                     bool (*accept)(Geometric* object, void* data), void* data);
+// Member walks that run the default information display on each object with the request's
+// mode and context, and go on.
+struct ShowInfoRequest {
+    int mode;
+    void* context;
+};
+bool Show_Info_Callback(Geometric* object, void* request);
+bool Show_Info_Callback_2(Geometric* object, void* request);
 
 // Registers FEViewPart and FEViewWorld.
 void Init_View_Part_Unit();

@@ -132,3 +132,35 @@ TEST(BinaryChannel, Strings) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(BinaryChannel, ItemFamiliesAndNewArrays) {
+    Binary_Ok = true;
+    std::stringbuf c;
+    const double d[2] = {1.25, -2.5};
+    const uint16_t u[3] = {1, 0xFFFF, 2};
+    EXPECT_EQ(Write_Binary_Doubles(c, d, 2), 16);
+    EXPECT_EQ(Write_Binary_Ushorts(c, u, 3), 6);
+    EXPECT_EQ(c.str().size(), 22u);
+    double* back = New_Binary_Doubles(c, 2);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back[1], -2.5);
+    delete[] back;
+    uint16_t u2[3] = {};
+    EXPECT_EQ(Read_Binary_Ushorts(c, u2, 3), 6);
+    EXPECT_EQ(u2[1], 0xFFFF);
+    EXPECT_EQ(New_Binary_Words(c, 0), nullptr);  // n = 0: none, nothing moved
+    EXPECT_TRUE(Binary_Ok);
+    // A short read frees the array and drops the flag; a size beyond 32 bits is refused.
+    std::stringbuf s(std::string(6, '\1'), std::ios::in);
+    EXPECT_EQ(New_Binary_Floats(s, 2), nullptr);
+    EXPECT_FALSE(Binary_Ok);
+    Binary_Ok = true;
+    std::stringbuf e;
+    EXPECT_EQ(New_Binary_Doubles(e, 0x7FFFFFFF), nullptr);
+    EXPECT_FALSE(Binary_Ok);
+    Binary_Ok = true;
+}
+
+} // namespace

@@ -3,6 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <stdlib.h>
+
+#include "vemowin/core.h"
+#include "workfile.h"
+
 #include <sstream>
 
 #include "tlx_geo_fixture.h"
@@ -203,6 +210,36 @@ TEST(References, BinaryFormsUnderTheTables) {
     EXPECT_FALSE(Binary_Ok);
     Binary_Ok = true;
     delete x;
+}
+
+} // namespace
+
+namespace {
+
+TEST(WorkFiles, OpenWorkFileJoinsTheWorkFolder) {
+    char dir[] = "/tmp/tlx_work.XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    std::string previous = Get_Work_Folder() ? Get_Work_Folder() : "";
+    Set_Work_Folder((std::string(dir) + "/QUAD").c_str());
+    std::string name = "USER.QZI";
+    char path[261];
+    ASSERT_NE(Make_Work_Path(path, name.c_str(), sizeof path), nullptr);
+    { std::ofstream(plat::Map_Path(path)) << "1 2\n"; }
+    std::ifstream in;
+    Open_Work_File(in, name.c_str(), std::ios::in);
+    EXPECT_TRUE(in.is_open());
+    int a = 0;
+    in >> a;
+    EXPECT_EQ(a, 1);
+    std::ifstream missing;
+    Open_Work_File(missing, "NOTHERE.QZI", std::ios::in);
+    EXPECT_TRUE(missing.fail());
+    std::ifstream tooLong;
+    Open_Work_File(tooLong, std::string(300, 'x').c_str(), std::ios::in);
+    EXPECT_TRUE(tooLong.good());  // untouched
+    EXPECT_FALSE(tooLong.is_open());
+    Set_Work_Folder(previous.c_str());
+    std::filesystem::remove_all(dir);
 }
 
 } // namespace

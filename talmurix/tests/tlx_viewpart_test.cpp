@@ -230,3 +230,54 @@ TEST(ViewStreams, MutatedStreamsAndChannelsFailCleanly) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(PartDesc, ValueNodeAndNumberedNameForms) {
+    FEViewValueNodeDesc v;
+    v.number = 7;
+    v.valueIndex = 41;
+    std::ostringstream out;
+    Write_Value_Node_Desc_Text(out, v);
+    EXPECT_EQ(out.str(), "\xAE" "7\xAF\n41\n");
+    std::istringstream in(out.str());
+    FEViewValueNodeDesc r;
+    Read_Value_Node_Desc_Text(in, r);
+    EXPECT_EQ(r.number, 7);
+    EXPECT_EQ(r.valueIndex, 41);
+
+    NumberedName n;
+    n.number = 3;
+    n.name = Dup_String("Knoten");
+    std::ostringstream o2;
+    Write_Numbered_Name_Text(o2, n);
+    EXPECT_EQ(o2.str(), "3\n\xAEKnoten\xAF\n");
+    std::istringstream i2(o2.str());
+    NumberedName m;
+    Read_Numbered_Name_Text(i2, m);
+    EXPECT_EQ(m.number, 3);
+    EXPECT_STREQ(m.name, "Knoten");
+    std::istringstream bad("x \xAEKnoten\xAF");
+    Read_Numbered_Name_Text(bad, m);
+    EXPECT_EQ(m.name, nullptr);  // a failed number leaves no name
+}
+
+TEST(ViewWorld, FindPathGoesOnAfterAFailedSubSearch) {
+    Init_Object_Library();
+    FEViewWorld w;
+    auto* a = new FEViewPart(1, "a");
+    auto* b = new FEViewPart(1, "b");
+    auto* leaf = new FEViewPart(2, "leaf");
+    w.addMember(a);
+    w.addMember(b);
+    b->addMember(leaf);
+    const int32_t path[] = {1, 2};
+    EXPECT_EQ(Find_Path(&w, path, 2, nullptr, nullptr), leaf);  // a has no member 2
+    EXPECT_EQ(Find_Path(&w, path, 1, nullptr, nullptr), a);
+    auto notA = [](Geometric* g, void* data) { return g != data; };
+    EXPECT_EQ(Find_Path(&w, path, 1, notA, a), b);
+    EXPECT_EQ(Find_Path(&w, path, 0, nullptr, nullptr), nullptr);
+    EXPECT_EQ(Find_Path(&w, nullptr, 1, nullptr, nullptr), nullptr);
+}
+
+} // namespace
