@@ -533,19 +533,28 @@ void HashBase::storeBinary(std::streambuf& channel) const {
         if (states[i] == Occupied) ops->storeBinary(slots[i], channel);
 }
 
-void HashBase::readText(std::istream& in) {
+HashBase::HashBase(const ElementOps* o, std::istream& in) : UnordCltnBase(o) { readFormText(in); }
+
+HashBase::HashBase(const ElementOps* o, std::streambuf& channel) : UnordCltnBase(o) {
+    readFormBinary(channel);
+}
+
+void HashBase::rereadText(std::istream& in, const ElementOps* elementOps) {
     Detach_Iterators();
     clearStorage();
-    ops = Default_Element_Ops;
+    ops = elementOps;
     readFormText(in);
 }
 
-void HashBase::readBinary(std::streambuf& channel) {
+void HashBase::rereadBinary(std::streambuf& channel, const ElementOps* elementOps) {
     Detach_Iterators();
     clearStorage();
-    ops = Default_Element_Ops;
+    ops = elementOps;
     readFormBinary(channel);
 }
+
+void HashBase::readText(std::istream& in) { rereadText(in, Default_Element_Ops); }
+void HashBase::readBinary(std::streambuf& channel) { rereadBinary(channel, Default_Element_Ops); }
 
 // The elements read so far go (slot order) and the table is left empty.
 void HashBase::failRead() { removeAll(); }

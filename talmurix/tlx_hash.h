@@ -76,6 +76,15 @@ public:
     // The slot index of a position (its place lies in front of that slot).
     int slotOf(const Position* position) const;
 
+protected:
+    // Keyed variants read their stored form with their own element operations.
+    HashBase(const ElementOps* ops, std::istream& in);
+    HashBase(const ElementOps* ops, std::streambuf& channel);
+    void rereadText(std::istream& in, const ElementOps* elementOps);
+    void rereadBinary(std::streambuf& channel, const ElementOps* elementOps);
+    void readFormText(std::istream& in);
+    void readFormBinary(std::streambuf& channel);
+
 
 private:
     Element* slots = nullptr;
@@ -95,8 +104,6 @@ private:
     Element removeSlot(int slot);
     void clearStorage();
     void keepEmptySlots();
-    void readFormText(std::istream& in);
-    void readFormBinary(std::streambuf& channel);
     void failRead();
     // The first match in an "O" slot at or above the place (the place moves behind it; none:
     // to the end) / the last below it (the place moves in front of it; none: to the start).

@@ -5,6 +5,7 @@
 #include "tlx_geometric.h"
 #include "tlx_hash.h"
 #include "tlx_layer.h"
+#include "tlx_objtext.h"
 #include "tlx_parr.h"
 #include "tlx_ref.h"
 #include "tlx_thing.h"
@@ -20,6 +21,7 @@ void Init_Object_Library() {
     Init_PArr_Unit();
     Init_Tree_Unit();
     Init_Hash_Unit();
+    Init_Object_Table_Unit();
     Init_Ref_Unit();
     Init_Geometric_Unit();
     Init_View_Part_Unit();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tlx_binary.h"
+#include "tlx_hash.h"
 #include "tlx_thing.h"
 
 // "*NULL*" and a line feed for none; else the class name, a line feed and the object's fields.
@@ -49,7 +50,54 @@ FileStream& Open_Work_File(FileStream& stream, const char* name, std::ios::openm
 // Puts a stream into its bad state (bad bit added), the failure mark of every object reader.
 void Set_Bad_State(std::ios& stream);
 
-class PtrMap;
+// One numbered object of a read or store table; the entry owns nothing but itself.
+struct ObjectEntry {
+    int32_t number;
+    Thing* object;
+};
+
+// A numbering level of a read table: entries keyed and hashed by their number. Stored
+// entries read back re-register their objects in the current read table.
+class ObjIDThingHash : public HashBase {
+    THING_CLASS_TYPE_TESTS(ObjIDThingHash, HashBase)
+
+public:
+    ObjIDThingHash();
+    explicit ObjIDThingHash(std::istream& in);
+    explicit ObjIDThingHash(std::streambuf& channel);
+    Thing* newInstance() const override;
+    Thing* copy() const override;
+    TextFactory textFactory() const override;
+    BinaryFactory binaryFactory() const override;
+    void readText(std::istream& in) override;
+    void readBinary(std::streambuf& channel) override;
+    // False when the number is present.
+    bool put(int32_t number, Thing* object);
+    ObjectEntry* entryOf(int32_t number);
+    bool removeNumber(int32_t number);
+};
+
+// A numbering level of a store table: entries keyed by their object's address.
+class ThingObjIDHash : public HashBase {
+    THING_CLASS_TYPE_TESTS(ThingObjIDHash, HashBase)
+
+public:
+    ThingObjIDHash();
+    explicit ThingObjIDHash(std::istream& in);
+    explicit ThingObjIDHash(std::streambuf& channel);
+    Thing* newInstance() const override;
+    Thing* copy() const override;
+    TextFactory textFactory() const override;
+    BinaryFactory binaryFactory() const override;
+    void readText(std::istream& in) override;
+    void readBinary(std::streambuf& channel) override;
+    bool put(const Thing* object, int32_t number);
+    ObjectEntry* entryOf(const Thing* object);
+    bool removeObject(const Thing* object);
+};
+
+// Registers the two numbering-level classes (33, 34).
+void Init_Object_Table_Unit();
 
 // Numbering of one graph read: one level per open numbering block, the innermost current.
 // The tables never free the objects they name.
@@ -80,7 +128,7 @@ public:
 
 private:
     Thing* resolve(int32_t number);
-    std::vector<std::unique_ptr<PtrMap>> levels;
+    std::vector<std::unique_ptr<ObjIDThingHash>> levels;
     int unresolved = 0;
 };
 
@@ -106,7 +154,7 @@ public:
 
 private:
     int32_t last = 0;
-    std::vector<std::unique_ptr<PtrMap>> levels;
+    std::vector<std::unique_ptr<ThingObjIDHash>> levels;
 };
 
 // The active tables (none when no graph read or store runs).

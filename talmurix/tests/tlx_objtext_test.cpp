@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <stdlib.h>
 
 #include "vemowin/core.h"
 #include "workfile.h"
+#include "tlx_classtab.h"
+#include "tlx_library.h"
 
 #include <sstream>
 
@@ -240,6 +243,46 @@ TEST(WorkFiles, OpenWorkFileJoinsTheWorkFolder) {
     EXPECT_FALSE(tooLong.is_open());
     Set_Work_Folder(previous.c_str());
     std::filesystem::remove_all(dir);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ObjectTables, AStoredLevelReRegistersItsObjectsWhenRead) {
+    Init_Object_Library();
+    Probe a(12, Box_Of(0, 0, 0, 1, 1, 1));
+    ObjIDThingHash level;
+    ASSERT_TRUE(level.put(7, &a));
+    EXPECT_FALSE(level.put(7, &a));
+    std::ostringstream out;
+    Write_Object_Text(out, &level);
+    EXPECT_EQ(out.str().substr(0, 22), "ObjIDThingHash\n1 10\n7\n");
+    {
+        ReadTable table;
+        Current_Read_Table = &table;
+        std::istringstream in(out.str());
+        std::unique_ptr<Thing> back(Read_Object_Text(in));
+        Current_Read_Table = nullptr;
+        ASSERT_NE(back, nullptr);
+        EXPECT_TRUE(in.good());
+        auto* h = static_cast<ObjIDThingHash*>(back->castTo(&ObjIDThingHash::descriptor));
+        ASSERT_NE(h, nullptr);
+        ObjectEntry* e = h->entryOf(7);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(table.objectOf(7), e->object);  // registered on the way
+        EXPECT_EQ(static_cast<Probe*>(e->object)->num, 12);
+        delete e->object;  // the tables never free their objects
+    }
+    // Store levels are keyed by address.
+    ThingObjIDHash byObject;
+    ASSERT_TRUE(byObject.put(&a, 3));
+    ASSERT_NE(byObject.entryOf(&a), nullptr);
+    EXPECT_EQ(byObject.entryOf(&a)->number, 3);
+    EXPECT_TRUE(byObject.removeObject(&a));
+    EXPECT_EQ(byObject.entryOf(&a), nullptr);
+    EXPECT_EQ(Find_Class_By_Number(33), &ObjIDThingHash::descriptor);
+    EXPECT_EQ(Find_Class_By_Number(34), &ThingObjIDHash::descriptor);
 }
 
 } // namespace
