@@ -424,3 +424,38 @@ TEST(LayerLists, MutatedIndexFilesFailCleanly) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(LayerLists, StreamForms) {
+    Init_Object_Library();
+    Folder f;
+    f.write("L002.TLX", Layer_File(2, "Zwei"));
+    FEViewLayerList main(1, "W", "TALMURIX", f.prefix().c_str(), "TALMURIX", 300, 200, nullptr,
+                         nullptr);
+    std::ostringstream out;
+    main.storeText(out);
+    EXPECT_EQ(out.str(), "\xAE" "1\xAF\n\xAETALMURIX\xAF\n\xAE" + f.prefix() +
+                             "\xAF\xAETALMURIX\xAF 300 200 0\n");
+    // Read back with one type row: the type finds its layer under the prefix.
+    std::string text = out.str();
+    text.replace(text.size() - 2, 1, "1\n1 \xAE" "Lastfall\xAF \xAEL*.TLX\xAF");
+    std::istringstream in(text);
+    FEViewLayerList back(in);
+    EXPECT_FALSE(in.fail());
+    EXPECT_EQ(back.maxVersion, 300);
+    EXPECT_EQ(back.minVersion, 200);
+    EXPECT_EQ(back.word, nullptr);  // not part of the form
+    ASSERT_EQ(back.size(), 1);
+    EXPECT_EQ(back.loadableLayerCount(), 1);
+    // Binary: nothing is written, a read gives an empty list.
+    Binary_Ok = true;
+    std::stringbuf c;
+    main.storeBinary(c);
+    EXPECT_EQ(c.str(), "");
+    FEViewLayerList empty(c);
+    EXPECT_EQ(empty.size(), 0);
+    EXPECT_TRUE(Binary_Ok);
+}
+
+} // namespace
