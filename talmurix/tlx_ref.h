@@ -7,6 +7,10 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
+#include <vector>
+
+#include "tlx_hash.h"
 
 #include "tlx_thing.h"
 
@@ -74,8 +78,93 @@ private:
     RefDesc* d = nullptr;
 };
 
-// Text forms of a handle: no reference numbering table is ever current in the viewer, so the
-// store writes nothing and the read consumes nothing and leaves the handle empty.
+// A numbered descriptor of a reference table; deleting it releases its handle.
+struct RefEntry {
+    int32_t number;
+    Ref ref;
+};
+
+// A numbering level of a reference read table (keyed by the number) and of a store table
+// (keyed by the descriptor's address).
+class ObjIDRefHash : public HashBase {
+    THING_CLASS_TYPE_TESTS(ObjIDRefHash, HashBase)
+
+public:
+    ObjIDRefHash();
+    explicit ObjIDRefHash(std::istream& in);
+    explicit ObjIDRefHash(std::streambuf& channel);
+    TextFactory textFactory() const override;
+    BinaryFactory binaryFactory() const override;
+    void readText(std::istream& in) override;
+    void readBinary(std::streambuf& channel) override;
+    Thing* newInstance() const override;
+    Thing* copy() const override;
+    bool put(int32_t number, const Ref& ref);
+    RefEntry* entryOf(int32_t number);
+    bool removeNumber(int32_t number);
+};
+
+class RefObjIDHash : public HashBase {
+    THING_CLASS_TYPE_TESTS(RefObjIDHash, HashBase)
+
+public:
+    RefObjIDHash();
+    explicit RefObjIDHash(std::istream& in);
+    explicit RefObjIDHash(std::streambuf& channel);
+    TextFactory textFactory() const override;
+    BinaryFactory binaryFactory() const override;
+    void readText(std::istream& in) override;
+    void readBinary(std::streambuf& channel) override;
+    Thing* newInstance() const override;
+    Thing* copy() const override;
+    bool put(const Ref& ref, int32_t number);
+    RefEntry* entryOf(const RefDesc* desc);
+    bool removeDesc(const RefDesc* desc);
+};
+
+// The numbering of descriptors while handles are read or stored as text, with levels as the
+// object tables have; the read table's owner makes the descriptors for the objects read.
+class RefReadTable {
+public:
+    explicit RefReadTable(const Ref& owner);
+    bool begin();
+    bool end();
+    bool registerObject(int32_t number, const Ref& ref);
+    bool unregisterObject(int32_t number);
+    RefDesc* objectOf(int32_t number) const;
+    // "&" n and an object (registered under n), "#" n, "*" n and an object; "&"/"#" 0 give an
+    // empty handle; anything else (the external form included) the fail state and an empty
+    // handle.
+    void readRef(std::istream& in, Ref& ref);
+
+private:
+    Ref owner;
+    std::vector<std::unique_ptr<ObjIDRefHash>> levels;
+};
+
+class RefStoreTable {
+public:
+    RefStoreTable();
+    bool begin();
+    bool end();
+    bool registerObject(const Ref& ref, int32_t number);
+    bool unregisterObject(const RefDesc* desc);
+    int32_t findId(const RefDesc* desc);
+    // "#" n for a descriptor written in a visible level; else "&", the new number and the
+    // target's text form (locked for the write; "*NULL*" for an empty handle).
+    bool writeRef(std::ostream& out, const Ref& ref);
+
+private:
+    int32_t last = 0;
+    std::vector<std::unique_ptr<RefObjIDHash>> levels;
+};
+
+extern RefReadTable* Current_Ref_Read_Table;
+extern RefStoreTable* Current_Ref_Store_Table;
+
+// Text forms of a handle: only while a reference table is current (the viewer never makes one
+// current); otherwise the store writes nothing and the read consumes nothing and leaves the
+// handle empty.
 void Ref_Store_Text(std::ostream& out, const Ref& ref);
 void Ref_Read_Text(std::istream& in, Ref& ref);
 // Binary forms: the descriptor as an object (four zero bytes for an empty handle); read: the

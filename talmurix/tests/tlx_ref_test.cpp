@@ -135,3 +135,77 @@ TEST(RefDesc, HandleStreamForms) {
 }
 
 } // namespace
+
+namespace {
+
+// A descriptor that owns its target; descriptorFor makes one for each object read.
+struct Owning_Desc : RefDesc {
+    Owning_Desc() = default;
+    explicit Owning_Desc(Thing* t) : RefDesc(t) {}
+    Thing* newInstance() const override { return nullptr; }
+    Thing* copy() const override { return nullptr; }
+    TextFactory textFactory() const override { return nullptr; }
+    BinaryFactory binaryFactory() const override { return nullptr; }
+    void storeText(std::ostream&) const override {}
+    void readText(std::istream&) override {}
+    void storeBinary(std::streambuf&) const override {}
+    void readBinary(std::streambuf&) override {}
+    Thing* resolve() override { return target; }
+    Thing* unlocked() override { return target; }
+    Thing* refresh() override { return target; }
+    // The last holder gone: the target is given up (answering none).
+    Thing* released() override {
+        delete target;
+        return nullptr;
+    }
+    void discard() override {}
+    bool flush() override { return true; }
+    RefDesc* descriptorFor(Thing* object) override { return new Owning_Desc(object); }
+    RefDesc* newFromBinary(std::streambuf&) override { return nullptr; }
+    RefDesc* newFromText(std::istream&) override { return nullptr; }
+};
+
+TEST(RefTables, HandlesAreNumberedWhileATableIsCurrent) {
+    Init_Object_Library();
+    Ref a(new Owning_Desc(new Probe(4, Box_Of(0, 0, 0, 1, 1, 1))));
+    std::ostringstream out;
+    {
+        RefStoreTable table;
+        Current_Ref_Store_Table = &table;
+        Ref_Store_Text(out, a);
+        Ref_Store_Text(out, a);
+        Ref_Store_Text(out, Ref());
+        Current_Ref_Store_Table = nullptr;
+    }
+    const std::string text = out.str();
+    EXPECT_EQ(text.substr(0, 9), "&1\nProbe\n");
+    EXPECT_NE(text.find("#1\n&2\n*NULL*\n"), std::string::npos);
+    EXPECT_EQ(a.desc()->locks, 0);  // locked for the write only
+
+    Ref owner(new Owning_Desc());
+    RefReadTable table(owner);
+    Current_Ref_Read_Table = &table;
+    std::istringstream in(text + "&0\n#0\n#9\n");
+    Ref r1, r2, r3, r4, r5, r6;
+    Ref_Read_Text(in, r1);
+    Ref_Read_Text(in, r2);
+    Ref_Read_Text(in, r3);
+    Ref_Read_Text(in, r4);
+    Ref_Read_Text(in, r5);
+    Ref_Read_Text(in, r6);
+    EXPECT_TRUE(in.good());
+    ASSERT_NE(r1.desc(), nullptr);
+    EXPECT_EQ(r2.desc(), r1.desc());  // "#1": the descriptor registered under 1
+    EXPECT_EQ(r1.desc()->holders, 3);  // two handles and the table's entry
+    EXPECT_EQ(static_cast<Probe*>(r1.desc()->target)->num, 4);
+    EXPECT_EQ(r3.desc(), nullptr);  // "&2 *NULL*"
+    EXPECT_EQ(r4.desc(), nullptr);
+    EXPECT_EQ(r5.desc(), nullptr);
+    EXPECT_EQ(r6.desc(), nullptr);  // unknown number
+    std::istringstream bad("!1\n");
+    Ref_Read_Text(bad, r6);
+    EXPECT_TRUE(bad.fail());
+    Current_Ref_Read_Table = nullptr;
+}
+
+} // namespace
