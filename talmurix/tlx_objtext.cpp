@@ -94,28 +94,6 @@ Element Key(int32_t number) { return Element(uint32_t(number)); }
 Element Key(const Thing* object) { return reinterpret_cast<Element>(object); }
 ObjectEntry* Entry(Element e) { return reinterpret_cast<ObjectEntry*>(e); }
 
-// The entry of the first level, innermost first, that knows the key.
-template <class Level, class K>
-ObjectEntry* Find_In_Levels(const std::vector<std::unique_ptr<Level>>& levels, K key) {
-    for (auto it = levels.rbegin(); it != levels.rend(); ++it)
-        if (ObjectEntry* e = (*it)->entryOf(key)) return e;
-    return nullptr;
-}
-
-template <class Level>
-bool Open_Level(std::vector<std::unique_ptr<Level>>& levels) {
-    levels.push_back(std::make_unique<Level>());
-    return true;
-}
-
-// The outermost level stays.
-template <class Level>
-bool Close_Level(std::vector<std::unique_ptr<Level>>& levels) {
-    if (levels.size() < 2) return false;
-    levels.pop_back();
-    return true;
-}
-
 // ---- element operations of the object entries ----
 
 Element Entry_Share(Element e) { return e; }

@@ -96,6 +96,30 @@ public:
     bool removeObject(const Thing* object);
 };
 
+// Numbering levels, shared by the object and reference tables: a new innermost level; the
+// innermost closed (the outermost stays); the entry of the first level, innermost first,
+// that knows the key.
+template <class Level>
+bool Open_Level(std::vector<std::unique_ptr<Level>>& levels) {
+    levels.push_back(std::make_unique<Level>());
+    return true;
+}
+
+template <class Level>
+bool Close_Level(std::vector<std::unique_ptr<Level>>& levels) {
+    if (levels.size() < 2) return false;
+    levels.pop_back();
+    return true;
+}
+
+template <class Level, class K>
+auto Find_In_Levels(const std::vector<std::unique_ptr<Level>>& levels, K key)
+    -> decltype(levels.back()->entryOf(key)) {
+    for (auto it = levels.rbegin(); it != levels.rend(); ++it)
+        if (auto* e = (*it)->entryOf(key)) return e;
+    return nullptr;
+}
+
 // Registers the two numbering-level classes (33, 34).
 void Init_Object_Table_Unit();
 

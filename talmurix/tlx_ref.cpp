@@ -211,13 +211,6 @@ HashBase* Copy_Level(const Level& from) {
     return t;
 }
 
-template <class Level, class K>
-RefEntry* Find_In_Levels(const std::vector<std::unique_ptr<Level>>& levels, K key) {
-    for (auto it = levels.rbegin(); it != levels.rend(); ++it)
-        if (RefEntry* e = (*it)->entryOf(key)) return e;
-    return nullptr;
-}
-
 } // namespace
 
 ClassDesc ObjIDRefHash::descriptor = {nullptr, nullptr, "ObjIDRefHash", 53};
@@ -275,16 +268,8 @@ RefReadTable::RefReadTable(const Ref& o) : owner(o) {
     levels.push_back(std::make_unique<ObjIDRefHash>());
 }
 
-bool RefReadTable::begin() {
-    levels.push_back(std::make_unique<ObjIDRefHash>());
-    return true;
-}
-
-bool RefReadTable::end() {
-    if (levels.size() < 2) return false;
-    levels.pop_back();
-    return true;
-}
+bool RefReadTable::begin() { return Open_Level(levels); }
+bool RefReadTable::end() { return Close_Level(levels); }
 
 bool RefReadTable::registerObject(int32_t number, const Ref& ref) {
     return !levels.empty() && levels.back()->put(number, ref);
@@ -322,16 +307,8 @@ void RefReadTable::readRef(std::istream& in, Ref& ref) {
 
 RefStoreTable::RefStoreTable() { levels.push_back(std::make_unique<RefObjIDHash>()); }
 
-bool RefStoreTable::begin() {
-    levels.push_back(std::make_unique<RefObjIDHash>());
-    return true;
-}
-
-bool RefStoreTable::end() {
-    if (levels.size() < 2) return false;
-    levels.pop_back();
-    return true;
-}
+bool RefStoreTable::begin() { return Open_Level(levels); }
+bool RefStoreTable::end() { return Close_Level(levels); }
 
 bool RefStoreTable::registerObject(const Ref& ref, int32_t number) {
     if (number <= 0 || levels.empty()) return false;
