@@ -78,6 +78,53 @@ private:
     RefDesc* d = nullptr;
 };
 
+// A handle to a target of a known class: building or assigning it locks the target and casts
+// it (0x2004 for another class); the lock goes with the handle or the next assignment.
+template <class C>
+class TypedRef {
+public:
+    TypedRef() = default;
+    explicit TypedRef(const Ref& r) { assign(r); }
+    TypedRef(const TypedRef& other) { assign(other.ref); }
+    TypedRef& operator=(const TypedRef& other) {
+        if (this != &other) assign(other.ref);
+        return *this;
+    }
+    TypedRef& operator=(const Ref& r) {
+        assign(r);
+        return *this;
+    }
+    ~TypedRef() { drop(); }
+    C* get() const { return cached; }
+    // The cast target only while the descriptor is locked and has a target; no lock taken.
+    C* peek() const {
+        RefDesc* d = ref.desc();
+        return d && d->locks > 0 && d->target ? cached : nullptr;
+    }
+    const Ref& handle() const { return ref; }
+
+private:
+    Ref ref;
+    C* cached = nullptr;
+    bool locked = false;
+
+    void drop() {
+        if (locked && ref.desc()) ref.desc()->unlock();
+        locked = false;
+        cached = nullptr;
+    }
+    void assign(const Ref& r) {
+        Ref keep(r);
+        drop();
+        ref = keep;
+        if (RefDesc* d = ref.desc()) {
+            Thing* t = d->_rptr();
+            locked = true;
+            cached = t ? static_cast<C*>(t->checkedCast(&C::descriptor)) : nullptr;
+        }
+    }
+};
+
 // A numbered descriptor of a reference table; deleting it releases its handle.
 struct RefEntry {
     int32_t number;

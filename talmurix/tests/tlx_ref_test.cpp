@@ -209,3 +209,28 @@ TEST(RefTables, HandlesAreNumberedWhileATableIsCurrent) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(RefDesc, TypedHandlesLockAndCast) {
+    Init_Object_Library();
+    Ref r(new Owning_Desc(new Probe(9, Box_Of(0, 0, 0, 1, 1, 1))));
+    {
+        TypedRef<Probe> t(r);
+        ASSERT_NE(t.get(), nullptr);
+        EXPECT_EQ(t.get()->num, 9);
+        EXPECT_EQ(r.desc()->locks, 1);
+        EXPECT_EQ(t.peek(), t.get());
+        TypedRef<Probe> u = t;
+        EXPECT_EQ(r.desc()->locks, 2);
+        u = TypedRef<Probe>();
+        EXPECT_EQ(r.desc()->locks, 1);
+        EXPECT_EQ(u.get(), nullptr);
+    }
+    EXPECT_EQ(r.desc()->locks, 0);
+    TypedRef<Probe> empty;
+    EXPECT_EQ(empty.get(), nullptr);
+    EXPECT_EQ(empty.peek(), nullptr);
+}
+
+} // namespace
