@@ -356,6 +356,50 @@ void Ref_Read_Text(std::istream& in, Ref& ref) {
         ref = Ref();
 }
 
+namespace {
+
+RefDesc* Desc(Element e) { return reinterpret_cast<RefDesc*>(e); }
+Element Elem(Thing* t) { return reinterpret_cast<Element>(t); }
+
+uint32_t Ref_Hash(Element key) { return key ? Desc(key)->hash() : 0; }
+Element Ref_Key_Of(Element e) { return Elem(Desc(e)->self()); }
+void Ref_Release_Key(Element e, Element key) { Desc(e)->reserved(key); }
+Element Ref_Share(Element e) { return e ? Elem(Desc(e)->share()) : 0; }
+Element Ref_Share_Const(Element e) { return e ? Elem(Desc(e)->shareConst()) : 0; }
+void Ref_Release(Element e) { Desc(e)->release(); }
+int Ref_Compare(Element e, Element key) { return Desc(e)->compare(reinterpret_cast<Thing*>(key)); }
+bool Ref_Is_Equal(Element e, Element key) {
+    return Desc(e)->isEqual(reinterpret_cast<Thing*>(key));
+}
+Element Ref_Attach(Element e) { return Elem(Desc(e)->attach()); }
+void Ref_Detach(Element e, int flag) { Desc(e)->detach(flag); }
+
+// The element keeps the holder the handle had.
+Element Held(const Ref& r) { return r.desc() ? Elem(r.desc()->share()) : 0; }
+Element Ref_Read_Text_Element(std::istream& in) {
+    Ref r;
+    Ref_Read_Text(in, r);
+    return Held(r);
+}
+Element Ref_Read_Binary_Element(std::streambuf& channel) {
+    Ref r;
+    Ref_Read_Binary(channel, r);
+    return Held(r);
+}
+void Ref_Store_Text_Element(Element e, std::ostream& out) { Ref_Store_Text(out, Ref(Desc(e))); }
+void Ref_Store_Binary_Element(Element e, std::streambuf& channel) {
+    Ref_Store_Binary(channel, Ref(Desc(e)));
+}
+
+} // namespace
+
+const ElementOps Ref_Element_Ops = {
+    Ref_Hash,      Ref_Key_Of,       Ref_Release_Key,       Ref_Share,
+    Ref_Share_Const, Ref_Release,    Ref_Compare,           Ref_Is_Equal,
+    Ref_Attach,    Ref_Detach,       Ref_Read_Text_Element, Ref_Read_Binary_Element,
+    Ref_Store_Text_Element, Ref_Store_Binary_Element,
+};
+
 void Ref_Store_Binary(std::streambuf& channel, const Ref& ref) {
     Write_Object_Binary(channel, ref.desc());
 }

@@ -221,5 +221,9 @@ void Ref_Read_Text(std::istream& in, Ref& ref);
 void Ref_Store_Binary(std::streambuf& channel, const Ref& ref);
 void Ref_Read_Binary(std::streambuf& channel, Ref& ref);
 
+// Element operations for collections of descriptors: each element counts one holder; hash,
+// key, order and equality are the descriptor's; the stream entries are the handle's forms.
+extern const ElementOps Ref_Element_Ops;
+
 // Registers RefDesc (abstract).
 void Init_Ref_Unit();

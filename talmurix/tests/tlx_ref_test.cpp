@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
 
 #include "tlx_binary.h"
 #include "tlx_geo_fixture.h"
 #include "tlx_library.h"
+#include "tlx_parr.h"
 
 namespace {
 
@@ -231,6 +233,24 @@ TEST(RefDesc, TypedHandlesLockAndCast) {
     TypedRef<Probe> empty;
     EXPECT_EQ(empty.get(), nullptr);
     EXPECT_EQ(empty.peek(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST(RefDesc, CollectionsOfDescriptorsCountOneHolderPerElement) {
+    Init_Object_Library();
+    auto* d = new Owning_Desc(new Probe(1, Box_Of(0, 0, 0, 1, 1, 1)));
+    Ref keep(d);
+    {
+        PArrBase list(&Ref_Element_Ops);
+        list.addLast(Ref_Element_Ops.share(reinterpret_cast<Element>(d)));
+        EXPECT_EQ(d->holders, 2);
+        std::unique_ptr<Thing> copy(list.copy());
+        EXPECT_EQ(d->holders, 3);
+    }
+    EXPECT_EQ(d->holders, 1);  // both arrays released their element
 }
 
 } // namespace
