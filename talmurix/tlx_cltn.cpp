@@ -5,6 +5,8 @@
 #include <ostream>
 #include <string>
 
+#include "tlx_binary.h"
+
 namespace {
 
 uint32_t Plain_Hash(Element key) { return uint32_t(key ^ (uint64_t(key) >> 32)); }
@@ -31,11 +33,22 @@ void Plain_Store_Text(Element e, std::ostream& out) {
     out << static_cast<unsigned long long>(e) << '\n';
 }
 
-// The binary entries are filled in by the binary channel.
+// Binary: one 4-byte unsigned word (stored values keep 32 bits); none when the flag fell.
+Element Plain_Read_Binary(std::streambuf& channel) {
+    uint32_t value = 0;
+    Read_Binary_Uint(channel, &value);
+    return Binary_Ok ? Element(value) : 0;
+}
+
+void Plain_Store_Binary(Element e, std::streambuf& channel) {
+    uint32_t value = uint32_t(e);
+    Write_Binary_Uint(channel, &value);
+}
+
 const ElementOps Plain_Element_Ops = {
     Plain_Hash,     Plain_Same,     nullptr,         Plain_Same,      Plain_Same,
     nullptr,        Plain_Compare,  Plain_Is_Equal,  nullptr,         nullptr,
-    Plain_Read_Text, nullptr,       Plain_Store_Text, nullptr,
+    Plain_Read_Text, Plain_Read_Binary, Plain_Store_Text, Plain_Store_Binary,
 };
 const ElementOps* Default_Element_Ops = &Plain_Element_Ops;
 
@@ -106,22 +119,6 @@ uint32_t CltnBase::hash() const {
 }
 
 Thing* CltnBase::attach() { return this; }
-
-namespace {
-
-void Stream_Form_Missing(const CltnBase* c, const char* operation) {
-    std::string what = std::string(c->classDesc()->name) + "::" + operation;
-    Raise_Not_Implemented(what.c_str());
-}
-
-} // namespace
-
-TextFactory CltnBase::textFactory() const { return nullptr; }
-BinaryFactory CltnBase::binaryFactory() const { return nullptr; }
-void CltnBase::storeText(std::ostream&) const { Stream_Form_Missing(this, "storeText"); }
-void CltnBase::readText(std::istream&) { Stream_Form_Missing(this, "readText"); }
-void CltnBase::storeBinary(std::streambuf&) const { Stream_Form_Missing(this, "storeBinary"); }
-void CltnBase::readBinary(std::streambuf&) { Stream_Form_Missing(this, "readBinary"); }
 
 int CltnBase::query() const { return 0; }
 int CltnBase::capacity() const { return size(); }

@@ -38,6 +38,9 @@ extern const ElementOps* Default_Element_Ops;
 // no longer good afterwards) / the number and a newline.
 Element Plain_Read_Text(std::istream& in);
 void Plain_Store_Text(Element element, std::ostream& out);
+// The binary entries: one 4-byte unsigned word.
+Element Plain_Read_Binary(std::streambuf& channel);
+void Plain_Store_Binary(Element element, std::streambuf& channel);
 
 // One replacement of Make_Element_Ops: entry number 1 (keyOf) .. 13 (storeBinary), function.
 struct ElementOpsEntry {
@@ -77,14 +80,6 @@ public:
 
     uint32_t hash() const override;
     Thing* attach() override;
-    // The stream forms of the containers come with the object streams: until then the factories
-    // are none and the four stream operations raise 0x2009 naming the class and operation.
-    TextFactory textFactory() const override;
-    BinaryFactory binaryFactory() const override;
-    void storeText(std::ostream& out) const override;
-    void readText(std::istream& in) override;
-    void storeBinary(std::streambuf& channel) const override;
-    void readBinary(std::streambuf& channel) override;
 
     virtual Position* newPosition() = 0;
     virtual void freePosition(Position* position) = 0;

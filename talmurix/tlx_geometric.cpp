@@ -731,52 +731,13 @@ bool Member_Is_Kind(Geometric* member, void* desc) {
     return member && desc && member->isKindOf(static_cast<const ClassDesc*>(desc));
 }
 
-namespace {
-
-template <class C>
-C* Read_Typed_Text(std::istream& in) {
-    Thing* object = Read_Object_Text(in);
-    if (!object) return nullptr;
-    void* cast = object->checkedCast(&C::descriptor);
-    if (!cast) {
-        delete object;
-        Set_Bad_State(in);
-    }
-    return static_cast<C*>(cast);
-}
-
-template <class C>
-C* Read_Typed_Binary(std::streambuf& channel) {
-    Thing* object = Read_Object_Binary(channel);
-    if (!object) return nullptr;
-    void* cast = object->checkedCast(&C::descriptor);
-    if (!cast) {
-        delete object;
-        Binary_Ok = false;
-    }
-    return static_cast<C*>(cast);
-}
-
-} // namespace
-
 Geometric* Read_Geometric_Text(std::istream& in) { return Read_Typed_Text<Geometric>(in); }
 Geometric* Read_Geometric_Binary(std::streambuf& c) { return Read_Typed_Binary<Geometric>(c); }
 GeoGroup* Read_GeoGroup_Text(std::istream& in) { return Read_Typed_Text<GeoGroup>(in); }
 GeoGroup* Read_GeoGroup_Binary(std::streambuf& c) { return Read_Typed_Binary<GeoGroup>(c); }
 
-GeoGroup* New_GeoGroup_Text(std::istream& in) {
-    auto* g = new GeoGroup(in);
-    if (in.good()) return g;
-    delete g;
-    return nullptr;
-}
-
-GeoGroup* New_GeoGroup_Binary(std::streambuf& channel) {
-    auto* g = new GeoGroup(channel);
-    if (Binary_Ok) return g;
-    delete g;
-    return nullptr;
-}
+GeoGroup* New_GeoGroup_Text(std::istream& in) { return New_Checked_Text<GeoGroup>(in); }
+GeoGroup* New_GeoGroup_Binary(std::streambuf& c) { return New_Checked_Binary<GeoGroup>(c); }
 
 void Init_Geometric_Unit() {
     Register_Class(&Geometric::descriptor, nullptr);

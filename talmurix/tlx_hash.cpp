@@ -4,8 +4,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <istream>
+#include <ostream>
+#include <streambuf>
 #include <vector>
 
+#include "tlx_binary.h"
+#include "tlx_objtext.h"
 #include "tlx_pool.h"
 #include "tlx_shortage.h"
 
@@ -481,3 +486,147 @@ Element PtrMap::lookup(Element key) {
 
 ClassNameList::ClassNameList() : HashBase(&class_name_ops) {}
 ClassNoList::ClassNoList() : HashBase(&class_number_ops) {}
+
+// ---- stream forms ----
+
+namespace {
+
+// Stored counts, sizes and capacities above this are taken for a broken form.
+constexpr int Hash_Max_Stored_Size = 1 << 24;
+
+Thing* New_Hash_Text(std::istream& in) { return new HashBase(in); }
+Thing* New_Hash_Binary(std::streambuf& channel) { return new HashBase(channel); }
+
+} // namespace
+
+HashBase::HashBase(std::istream& in) : UnordCltnBase(Default_Element_Ops) { readFormText(in); }
+
+HashBase::HashBase(std::streambuf& channel) : UnordCltnBase(Default_Element_Ops) {
+    readFormBinary(channel);
+}
+
+TextFactory HashBase::textFactory() const { return New_Hash_Text; }
+BinaryFactory HashBase::binaryFactory() const { return New_Hash_Binary; }
+
+void HashBase::storeText(std::ostream& out) const {
+    out << count << ' ' << cap << '\n';
+    if (!ops->storeText) {
+        if (count > 0) Set_Bad_State(out);
+        return;
+    }
+    for (int i = 0; i < slotCount; ++i)
+        if (states[i] == Occupied) ops->storeText(slots[i], out);
+}
+
+void HashBase::storeBinary(std::streambuf& channel) const {
+    int32_t words[3] = {count, slotCount, cap};
+    for (int32_t& w : words)
+        Write_Binary_Int(channel, &w);
+    if (slotCount > 0 && Binary_Ok &&
+        channel.sputn(reinterpret_cast<const char*>(states), slotCount) != slotCount)
+        Binary_Ok = false;
+    if (!ops->storeBinary) {
+        if (count > 0) Binary_Ok = false;
+        return;
+    }
+    for (int i = 0; i < slotCount; ++i)
+        if (states[i] == Occupied) ops->storeBinary(slots[i], channel);
+}
+
+HashBase::HashBase(const ElementOps* o, std::istream& in) : UnordCltnBase(o) { readFormText(in); }
+
+HashBase::HashBase(const ElementOps* o, std::streambuf& channel) : UnordCltnBase(o) {
+    readFormBinary(channel);
+}
+
+void HashBase::rereadText(std::istream& in, const ElementOps* elementOps) {
+    Detach_Iterators();
+    clearStorage();
+    ops = elementOps;
+    readFormText(in);
+}
+
+void HashBase::rereadBinary(std::streambuf& channel, const ElementOps* elementOps) {
+    Detach_Iterators();
+    clearStorage();
+    ops = elementOps;
+    readFormBinary(channel);
+}
+
+void HashBase::readText(std::istream& in) { rereadText(in, Default_Element_Ops); }
+void HashBase::readBinary(std::streambuf& channel) { rereadBinary(channel, Default_Element_Ops); }
+
+// The elements read so far go (slot order) and the table is left empty.
+void HashBase::failRead() { removeAll(); }
+
+// Every element is inserted afresh, so a stored form never fixes the slot layout.
+void HashBase::readFormText(std::istream& in) {
+    int32_t n = 0, c = 0;
+    in >> n >> c;
+    if (in.fail() || n < 0 || c < 0 || c > Hash_Max_Stored_Size || !ops->readText) {
+        Set_Bad_State(in);
+        return;
+    }
+    for (int32_t i = 0; i < n; ++i) {
+        Element e = ops->readText(in);
+        if (!e || !add(e)) {
+            if (e) releaseElement(e);
+            failRead();
+            Set_Bad_State(in);
+            return;
+        }
+    }
+    if (c > cap) reserve(c);
+}
+
+// The stored table size and state bytes are checked against the count, then the elements are
+// inserted afresh: slot positions depend on hash values (addresses among them) that need not
+// be the same as when the table was stored.
+void HashBase::readFormBinary(std::streambuf& channel) {
+    int32_t n = 0, size = 0, c = 0;
+    Read_Binary_Int(channel, &n);
+    Read_Binary_Int(channel, &size);
+    Read_Binary_Int(channel, &c);
+    if (!Binary_Ok) return;
+    if (size <= 0 && n == 0) return;
+    if (n < 0 || c < 0 || size <= 0 || n > size || size > Hash_Max_Stored_Size ||
+        c > Hash_Max_Stored_Size || !ops->readBinary) {
+        Binary_Ok = false;
+        return;
+    }
+    // The state bytes come in pieces, so a broken size cannot allocate more than the channel
+    // holds.
+    std::vector<unsigned char> stored;
+    char piece[4096];
+    for (int32_t left = size; left > 0;) {
+        int32_t k = std::min<int32_t>(left, int32_t(sizeof piece));
+        if (channel.sgetn(piece, k) != k) {
+            Binary_Ok = false;
+            return;
+        }
+        stored.insert(stored.end(), piece, piece + k);
+        left -= k;
+    }
+    int32_t occupied = 0;
+    for (unsigned char s : stored) {
+        if (s != Empty && s != Occupied && s != Deleted) {
+            Binary_Ok = false;
+            return;
+        }
+        occupied += s == Occupied;
+    }
+    if (occupied != n) {
+        Binary_Ok = false;
+        return;
+    }
+    for (int32_t i = 0; i < n; ++i) {
+        Element e = ops->readBinary(channel);
+        if (!e || !Binary_Ok || !add(e)) {
+            if (e) releaseElement(e);
+            failRead();
+            Binary_Ok = false;
+            return;
+        }
+    }
+    if (c > cap) reserve(c);
+}

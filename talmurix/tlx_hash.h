@@ -22,7 +22,19 @@ public:
 
     explicit HashBase(const ElementOps* ops = nullptr);
     HashBase(const HashBase& source);
+    // Reading constructors (default element operations); a broken form leaves an empty table
+    // and the bad state / the ok flag down.
+    explicit HashBase(std::istream& in);
+    explicit HashBase(std::streambuf& channel);
     ~HashBase() override;
+    // Stream forms (re-reading in place releases the elements and takes the default element
+    // operations).
+    TextFactory textFactory() const override;
+    BinaryFactory binaryFactory() const override;
+    void storeText(std::ostream& out) const override;
+    void readText(std::istream& in) override;
+    void storeBinary(std::streambuf& channel) const override;
+    void readBinary(std::streambuf& channel) override;
 
     Thing* newInstance() const override;
     Thing* copy() const override;
@@ -64,6 +76,15 @@ public:
     // The slot index of a position (its place lies in front of that slot).
     int slotOf(const Position* position) const;
 
+protected:
+    // Keyed variants read their stored form with their own element operations.
+    HashBase(const ElementOps* ops, std::istream& in);
+    HashBase(const ElementOps* ops, std::streambuf& channel);
+    void rereadText(std::istream& in, const ElementOps* elementOps);
+    void rereadBinary(std::streambuf& channel, const ElementOps* elementOps);
+    void readFormText(std::istream& in);
+    void readFormBinary(std::streambuf& channel);
+
 
 private:
     Element* slots = nullptr;
@@ -83,6 +104,7 @@ private:
     Element removeSlot(int slot);
     void clearStorage();
     void keepEmptySlots();
+    void failRead();
     // The first match in an "O" slot at or above the place (the place moves behind it; none:
     // to the end) / the last below it (the place moves in front of it; none: to the start).
     template <class Match>

@@ -4,9 +4,13 @@
 #include "tlx_cltn.h"
 #include "tlx_geometric.h"
 #include "tlx_hash.h"
+#include "tlx_layer.h"
+#include "tlx_objtext.h"
 #include "tlx_parr.h"
+#include "tlx_ref.h"
 #include "tlx_thing.h"
 #include "tlx_tree.h"
+#include "tlx_viewpart.h"
 
 void Init_Object_Library() {
     static bool done = false;
@@ -17,5 +21,9 @@ void Init_Object_Library() {
     Init_PArr_Unit();
     Init_Tree_Unit();
     Init_Hash_Unit();
+    Init_Object_Table_Unit();
+    Init_Ref_Unit();
     Init_Geometric_Unit();
+    Init_View_Part_Unit();
+    Init_Layer_Unit();
 }

@@ -2,6 +2,8 @@
 #include "tlx_objtext.h"
 
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <fstream>
 #include <iomanip>
 #include <string>
@@ -13,8 +15,23 @@
 #include "tlx_hash.h"
 #include "tlx_thing.h"
 #include "vemowin/core.h"
+#include "workfile.h"
 
 void Set_Bad_State(std::ios& stream) { stream.setstate(std::ios::badbit); }
+
+bool Work_File_Path(const char* name, std::string& path) {
+    char buffer[261];
+    if (!name || !Make_Work_Path(buffer, name, sizeof buffer)) return false;
+    std::string found = plat::Find_Existing(buffer);
+    path = found.empty() ? plat::Map_Path(buffer) : found;
+    return true;
+}
+
+bool Viewer_File_Exists(const char* path) {
+    if (!path || !*path) return false;
+    std::error_code ec;
+    return std::filesystem::is_regular_file(plat::Map_Path(path), ec);
+}
 
 void Write_Object_Text(std::ostream& out, const Thing* object) {
     if (!object) {
@@ -41,8 +58,13 @@ Thing* Read_Object_Text(std::istream& in) {
         if (std::strcmp(word, "*NULL*") != 0) Set_Bad_State(in);
         return nullptr;
     }
+    // An unknown or abstract class leaves its body unread: whatever follows would be read out
+    // of that body, so the stream fails here.
     const ClassDesc* desc = Find_Class_By_Name(word);
-    if (!desc || !desc->prototype) return nullptr;
+    if (!desc || !desc->prototype) {
+        Set_Bad_State(in);
+        return nullptr;
+    }
     Thing* object = New_Object_By_Name_Text(word, in);
     if (object && !in.good()) {
         delete object;
@@ -70,30 +92,85 @@ namespace {
 
 Element Key(int32_t number) { return Element(uint32_t(number)); }
 Element Key(const Thing* object) { return reinterpret_cast<Element>(object); }
+ObjectEntry* Entry(Element e) { return reinterpret_cast<ObjectEntry*>(e); }
 
-// The entry of the first level, innermost first, that knows the key.
-template <class K>
-Element Find_In_Levels(const std::vector<std::unique_ptr<PtrMap>>& levels, K key) {
-    for (auto it = levels.rbegin(); it != levels.rend(); ++it)
-        if (Element e = (*it)->find(Key(key))) return e;
-    return 0;
+// ---- element operations of the object entries ----
+
+Element Entry_Share(Element e) { return e; }
+Element Entry_Share_Const(Element e) {
+    return reinterpret_cast<Element>(new ObjectEntry(*Entry(e)));
+}
+void Entry_Release(Element e) { delete Entry(e); }
+Element Entry_Attach(Element e) {
+    Thing* o = Entry(e)->object;
+    return o ? reinterpret_cast<Element>(o->attach()) : 0;
+}
+void Entry_Detach(Element e, int flag) {
+    if (Thing* o = Entry(e)->object) o->detach(flag);
 }
 
-using Levels = std::vector<std::unique_ptr<PtrMap>>;
-
-bool Open_Level(Levels& levels) {
-    levels.push_back(std::make_unique<PtrMap>());
-    return true;
+Element Entry_Read_Text(std::istream& in) {
+    int32_t n = 0;
+    in >> n;
+    if (in.fail()) return 0;
+    Thing* object = Read_Object_Text(in);
+    if (!in.good()) {
+        delete object;
+        return 0;
+    }
+    if (Current_Read_Table) Current_Read_Table->registerObject(n, object);
+    return reinterpret_cast<Element>(new ObjectEntry{n, object});
 }
 
-// The outermost level stays.
-bool Close_Level(Levels& levels) {
-    if (levels.size() < 2) return false;
-    levels.pop_back();
-    return true;
+void Entry_Store_Text(Element e, std::ostream& out) {
+    out << Entry(e)->number << '\n';
+    Write_Object_Text(out, Entry(e)->object);
 }
 
-const PtrPair* Pair_Of(Element e) { return reinterpret_cast<const PtrPair*>(e); }
+Element Entry_Read_Binary(std::streambuf& channel) {
+    int32_t n = 0;
+    Read_Binary_Int(channel, &n);
+    Thing* object = Binary_Ok ? Read_Object_Binary(channel) : nullptr;
+    if (!Binary_Ok) {
+        delete object;
+        return 0;
+    }
+    return reinterpret_cast<Element>(new ObjectEntry{n, object});
+}
+
+void Entry_Store_Binary(Element e, std::streambuf& channel) {
+    Write_Binary_Int(channel, &Entry(e)->number);
+    Write_Object_Binary(channel, Entry(e)->object);
+}
+
+uint32_t Number_Hash(Element key) { return uint32_t(key); }
+Element Number_Key_Of(Element e) { return Key(Entry(e)->number); }
+int Number_Compare(Element e, Element key) { return Entry(e)->number - int32_t(uint32_t(key)); }
+bool Number_Is_Equal(Element e, Element key) { return Key(Entry(e)->number) == key; }
+
+uint32_t Address_Hash(Element key) { return Fold_Address(reinterpret_cast<const void*>(key)); }
+Element Address_Key_Of(Element e) { return Key(Entry(e)->object); }
+int Address_Compare(Element e, Element key) {
+    Element a = Key(Entry(e)->object);
+    return a < key ? -1 : a == key ? 0 : 1;
+}
+bool Address_Is_Equal(Element e, Element key) { return Key(Entry(e)->object) == key; }
+
+const ElementOps Number_Entry_Ops = {
+    Number_Hash,      Number_Key_Of,     nullptr,          Entry_Share,       Entry_Share_Const,
+    Entry_Release,    Number_Compare,    Number_Is_Equal,  Entry_Attach,      Entry_Detach,
+    Entry_Read_Text,  Entry_Read_Binary, Entry_Store_Text, Entry_Store_Binary,
+};
+const ElementOps Address_Entry_Ops = {
+    Address_Hash,     Address_Key_Of,    nullptr,          Entry_Share,       Entry_Share_Const,
+    Entry_Release,    Address_Compare,   Address_Is_Equal, Entry_Attach,      Entry_Detach,
+    Entry_Read_Text,  Entry_Read_Binary, Entry_Store_Text, Entry_Store_Binary,
+};
+
+Thing* New_Number_Level_Text(std::istream& in) { return new ObjIDThingHash(in); }
+Thing* New_Number_Level_Binary(std::streambuf& c) { return new ObjIDThingHash(c); }
+Thing* New_Address_Level_Text(std::istream& in) { return new ThingObjIDHash(in); }
+Thing* New_Address_Level_Binary(std::streambuf& c) { return new ThingObjIDHash(c); }
 
 // Reads up to the colon that ends a field of at most limit characters; false when the field is
 // longer or the stream ends first.
@@ -110,7 +187,77 @@ bool Read_Colon_Field(std::istream& in, std::string& field, size_t limit) {
 
 } // namespace
 
-ReadTable::ReadTable() { levels.push_back(std::make_unique<PtrMap>()); }
+ClassDesc ObjIDThingHash::descriptor = {nullptr, nullptr, "ObjIDThingHash", 33};
+ClassDesc ThingObjIDHash::descriptor = {nullptr, nullptr, "ThingObjIDHash", 34};
+
+void Init_Object_Table_Unit() {
+    Register_Class(&ObjIDThingHash::descriptor, new ObjIDThingHash());
+    Register_Class(&ThingObjIDHash::descriptor, new ThingObjIDHash());
+}
+
+ObjIDThingHash::ObjIDThingHash() : HashBase(&Number_Entry_Ops) {}
+ObjIDThingHash::ObjIDThingHash(std::istream& in) : HashBase(&Number_Entry_Ops, in) {}
+ObjIDThingHash::ObjIDThingHash(std::streambuf& c) : HashBase(&Number_Entry_Ops, c) {}
+Thing* ObjIDThingHash::newInstance() const { return new ObjIDThingHash(); }
+Thing* ObjIDThingHash::copy() const {
+    auto* t = new ObjIDThingHash();
+    forEach([](Element e, void* d) {
+        static_cast<HashBase*>(d)->add(Entry_Share_Const(e));
+        return true;
+    }, t);
+    return t;
+}
+TextFactory ObjIDThingHash::textFactory() const { return New_Number_Level_Text; }
+BinaryFactory ObjIDThingHash::binaryFactory() const { return New_Number_Level_Binary; }
+void ObjIDThingHash::readText(std::istream& in) { rereadText(in, &Number_Entry_Ops); }
+void ObjIDThingHash::readBinary(std::streambuf& c) { rereadBinary(c, &Number_Entry_Ops); }
+
+bool ObjIDThingHash::put(int32_t number, Thing* object) {
+    if (entryOf(number)) return false;
+    auto* e = new ObjectEntry{number, object};
+    if (add(reinterpret_cast<Element>(e))) return true;
+    delete e;
+    return false;
+}
+
+ObjectEntry* ObjIDThingHash::entryOf(int32_t number) { return Entry(find(Key(number))); }
+
+bool ObjIDThingHash::removeNumber(int32_t number) {
+    return remove(Key(number)) != 0;  // the table releases the entry
+}
+
+ThingObjIDHash::ThingObjIDHash() : HashBase(&Address_Entry_Ops) {}
+ThingObjIDHash::ThingObjIDHash(std::istream& in) : HashBase(&Address_Entry_Ops, in) {}
+ThingObjIDHash::ThingObjIDHash(std::streambuf& c) : HashBase(&Address_Entry_Ops, c) {}
+Thing* ThingObjIDHash::newInstance() const { return new ThingObjIDHash(); }
+Thing* ThingObjIDHash::copy() const {
+    auto* t = new ThingObjIDHash();
+    forEach([](Element e, void* d) {
+        static_cast<HashBase*>(d)->add(Entry_Share_Const(e));
+        return true;
+    }, t);
+    return t;
+}
+TextFactory ThingObjIDHash::textFactory() const { return New_Address_Level_Text; }
+BinaryFactory ThingObjIDHash::binaryFactory() const { return New_Address_Level_Binary; }
+void ThingObjIDHash::readText(std::istream& in) { rereadText(in, &Address_Entry_Ops); }
+void ThingObjIDHash::readBinary(std::streambuf& c) { rereadBinary(c, &Address_Entry_Ops); }
+
+bool ThingObjIDHash::put(const Thing* object, int32_t number) {
+    if (entryOf(object)) return false;
+    auto* e = new ObjectEntry{number, const_cast<Thing*>(object)};
+    if (add(reinterpret_cast<Element>(e))) return true;
+    delete e;
+    return false;
+}
+
+ObjectEntry* ThingObjIDHash::entryOf(const Thing* object) { return Entry(find(Key(object))); }
+
+bool ThingObjIDHash::removeObject(const Thing* object) {
+    return remove(Key(object)) != 0;  // the table releases the entry
+}
+
+ReadTable::ReadTable() { levels.push_back(std::make_unique<ObjIDThingHash>()); }
 ReadTable::~ReadTable() = default;
 
 bool ReadTable::begin() { return Open_Level(levels); }
@@ -118,21 +265,27 @@ bool ReadTable::end() { return Close_Level(levels); }
 
 bool ReadTable::registerObject(int32_t number, Thing* object) {
     if (levels.empty()) return false;
-    return levels.back()->put(Key(number), reinterpret_cast<Element>(object));
+    return levels.back()->put(number, object);
 }
 
 bool ReadTable::unregisterObject(int32_t number) {
-    return !levels.empty() && levels.back()->remove(Key(number)) != 0;
+    return !levels.empty() && levels.back()->removeNumber(number);
 }
 
 Thing* ReadTable::objectOf(int32_t number) const {
-    Element e = Find_In_Levels(levels, number);
-    return e ? reinterpret_cast<Thing*>(Pair_Of(e)->value) : nullptr;
+    ObjectEntry* e = Find_In_Levels(levels, number);
+    return e ? e->object : nullptr;
+}
+
+Thing* ReadTable::resolve(int32_t number) {
+    Thing* object = objectOf(number);
+    if (!object) ++unresolved;
+    return object;
 }
 
 Thing* ReadTable::readObject(std::istream& in, int32_t number) {
     if (number == 0) return nullptr;
-    if (number > 0 || levels.empty()) return objectOf(number > 0 ? number : -number);
+    if (number > 0 || levels.empty()) return resolve(number > 0 ? number : -number);
     Thing* object = Read_Object_Text(in);
     if (object && !registerObject(-number, object)) Set_Bad_State(in);
     return object;
@@ -168,6 +321,10 @@ Thing* ReadTable::readRef(std::istream& in) {
         Set_Bad_State(in);
         return nullptr;
     }
+    if (!Viewer_File_Exists(path.c_str())) {
+        Set_Bad_State(in);
+        return nullptr;
+    }
     std::ifstream file(plat::Map_Path(path), std::ios::binary);
     if (!file.is_open()) {
         Set_Bad_State(in);
@@ -190,7 +347,7 @@ Thing* ReadTable::readRef(std::istream& in) {
     return file.good() ? readObject(file, -n) : nullptr;
 }
 
-StoreTable::StoreTable() { levels.push_back(std::make_unique<PtrMap>()); }
+StoreTable::StoreTable() { levels.push_back(std::make_unique<ThingObjIDHash>()); }
 StoreTable::~StoreTable() = default;
 
 bool StoreTable::begin() { return Open_Level(levels); }
@@ -199,16 +356,16 @@ bool StoreTable::end() { return Close_Level(levels); }
 bool StoreTable::registerObject(const Thing* object, int32_t number) {
     if (number <= 0 || levels.empty()) return false;
     if (number > last) last = number;
-    return levels.back()->put(Key(object), Element(uint32_t(number)));
+    return levels.back()->put(object, number);
 }
 
 bool StoreTable::unregisterObject(const Thing* object) {
-    return !levels.empty() && levels.back()->remove(Key(object)) != 0;
+    return !levels.empty() && levels.back()->removeObject(object);
 }
 
 int32_t StoreTable::findId(const Thing* object) {
     if (object)
-        if (Element e = Find_In_Levels(levels, object)) return int32_t(Pair_Of(e)->value);
+        if (ObjectEntry* e = Find_In_Levels(levels, object)) return e->number;
     return -(last + 1);
 }
 
@@ -228,7 +385,7 @@ bool StoreTable::writeRef(std::ostream& out, const Thing* object, int32_t number
 
 Thing* ReadTable::readObjectBinary(std::streambuf& channel, int32_t number) {
     if (number == 0) return nullptr;
-    if (number > 0 || levels.empty()) return objectOf(number > 0 ? number : -number);
+    if (number > 0 || levels.empty()) return resolve(number > 0 ? number : -number);
     Thing* object = Read_Object_Binary(channel);
     if (object && !registerObject(-number, object)) Binary_Ok = false;
     return object;

@@ -9,6 +9,7 @@
 #include <ostream>
 
 #include "tlx_binary.h"
+#include "tlx_objtext.h"
 #include "tlx_shortage.h"
 
 namespace {
@@ -526,6 +527,10 @@ Element PArrBase::findPrevCompare(Position* p, ElementCompare compare, void* dat
 
 void PArrBase::storeElementsText(std::ostream& out) const {
     out << count << ' ' << cap << '\n';
+    if (!ops->storeText) {
+        if (count > 0) out.setstate(std::ios::badbit);
+        return;
+    }
     for (int i = 0; i < count; ++i) ops->storeText(item(i), out);
 }
 
@@ -533,6 +538,10 @@ void PArrBase::storeElementsBinary(std::streambuf& channel) const {
     int32_t n = count, c = cap;
     Write_Binary_Int(channel, &n);
     Write_Binary_Int(channel, &c);
+    if (!ops->storeBinary) {
+        if (count > 0) Binary_Ok = false;
+        return;
+    }
     for (int i = 0; i < count; ++i) ops->storeBinary(item(i), channel);
 }
 
@@ -590,4 +599,40 @@ bool PArrBase::readElementsBinary(std::streambuf& channel, void (*discard)(Eleme
         return false;
     }
     return readElements(channel, n, c, [&] { return ops->readBinary(channel); }, discard, fail);
+}
+
+// ---- stream forms ----
+
+namespace {
+
+Thing* New_PArr_Text(std::istream& in) { return new PArrBase(in); }
+Thing* New_PArr_Binary(std::streambuf& channel) { return new PArrBase(channel); }
+
+} // namespace
+
+PArrBase::PArrBase(std::istream& in) : SeqCltnBase(Default_Element_Ops) {
+    readElementsText(in, ops->release);
+}
+
+PArrBase::PArrBase(std::streambuf& channel) : SeqCltnBase(Default_Element_Ops) {
+    readElementsBinary(channel, ops->release);
+}
+
+TextFactory PArrBase::textFactory() const { return New_PArr_Text; }
+BinaryFactory PArrBase::binaryFactory() const { return New_PArr_Binary; }
+void PArrBase::storeText(std::ostream& out) const { storeElementsText(out); }
+void PArrBase::storeBinary(std::streambuf& channel) const { storeElementsBinary(channel); }
+
+void PArrBase::readText(std::istream& in) {
+    Detach_Iterators();
+    freeStorage();
+    ops = Default_Element_Ops;
+    readElementsText(in, ops->release);
+}
+
+void PArrBase::readBinary(std::streambuf& channel) {
+    Detach_Iterators();
+    freeStorage();
+    ops = Default_Element_Ops;
+    readElementsBinary(channel, ops->release);
 }

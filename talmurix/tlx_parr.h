@@ -17,7 +17,19 @@ public:
     explicit PArrBase(const ElementOps* ops = nullptr);
     PArrBase(const PArrBase& source);
     PArrBase& operator=(const PArrBase& source);
+    // Reading constructors (default element operations): count and capacity, then the
+    // elements; a broken form leaves an empty array and the bad state / the ok flag down.
+    explicit PArrBase(std::istream& in);
+    explicit PArrBase(std::streambuf& channel);
     ~PArrBase() override;
+    // Stream forms (re-reading in place releases the elements and takes the default element
+    // operations).
+    TextFactory textFactory() const override;
+    BinaryFactory binaryFactory() const override;
+    void storeText(std::ostream& out) const override;
+    void readText(std::istream& in) override;
+    void storeBinary(std::streambuf& channel) const override;
+    void readBinary(std::streambuf& channel) override;
 
     Thing* newInstance() const override;
     Thing* copy() const override;

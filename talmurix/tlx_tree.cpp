@@ -5,6 +5,8 @@
 #include <cstring>
 #include <new>
 
+#include "tlx_binary.h"
+#include "tlx_objtext.h"
 #include "tlx_pool.h"
 #include "tlx_shortage.h"
 
@@ -694,4 +696,33 @@ void StrMap::forEachPair(void (*function)(const char*, Element, void*), void* da
             return true;
         },
         &visit);
+}
+
+// ---- stream forms: a tree has none, every one of them fails ----
+
+namespace {
+
+Thing* New_Tree_Text(std::istream& in) { return new TreeBase(in); }
+Thing* New_Tree_Binary(std::streambuf& channel) { return new TreeBase(channel); }
+
+} // namespace
+
+TreeBase::TreeBase(std::istream& in) : SortCltnBase(Default_Element_Ops) { Set_Bad_State(in); }
+TreeBase::TreeBase(std::streambuf&) : SortCltnBase(Default_Element_Ops) { Binary_Ok = false; }
+
+TextFactory TreeBase::textFactory() const { return New_Tree_Text; }
+BinaryFactory TreeBase::binaryFactory() const { return New_Tree_Binary; }
+void TreeBase::storeText(std::ostream& out) const { Set_Bad_State(out); }
+void TreeBase::storeBinary(std::streambuf&) const { Binary_Ok = false; }
+
+void TreeBase::readText(std::istream& in) {
+    removeAll();
+    ops = Default_Element_Ops;
+    Set_Bad_State(in);
+}
+
+void TreeBase::readBinary(std::streambuf&) {
+    removeAll();
+    ops = Default_Element_Ops;
+    Binary_Ok = false;
 }

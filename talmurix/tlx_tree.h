@@ -26,7 +26,19 @@ class TreeBase : public SortCltnBase {
 public:
     explicit TreeBase(const ElementOps* ops = nullptr);
     TreeBase(const TreeBase& source);
+    // Trees have no stream form: the reading constructors give an empty tree and the bad state
+    // / the ok flag down, and storing fails the same way without writing anything.
+    explicit TreeBase(std::istream& in);
+    explicit TreeBase(std::streambuf& channel);
     ~TreeBase() override;
+    // Stream forms (re-reading in place releases the elements and takes the default element
+    // operations).
+    TextFactory textFactory() const override;
+    BinaryFactory binaryFactory() const override;
+    void storeText(std::ostream& out) const override;
+    void readText(std::istream& in) override;
+    void storeBinary(std::streambuf& channel) const override;
+    void readBinary(std::streambuf& channel) override;
 
     Thing* newInstance() const override;
     Thing* copy() const override;

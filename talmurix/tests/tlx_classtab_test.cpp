@@ -11,7 +11,9 @@
 #include "tlx_hash.h"
 #include "tlx_library.h"
 #include "tlx_parr.h"
+#include "tlx_ref.h"
 #include "tlx_tree.h"
+#include "tlx_viewpart.h"
 
 namespace {
 
@@ -69,6 +71,9 @@ TEST(ClassTables, LookupsByNameAndNumber) {
         {"HashBase", 18, &HashBase::descriptor},
         {"Geometric", 110, &Geometric::descriptor},
         {"GeoGroup", 200, &GeoGroup::descriptor},
+        {"RefDesc", 2, &RefDesc::descriptor},
+        {"FEViewPart", 560, &FEViewPart::descriptor},
+        {"FEViewWorld", 564, &FEViewWorld::descriptor},
         {"Made", 9201, &Made::descriptor},
     };
     for (const Case& c : cases) {
@@ -78,7 +83,7 @@ TEST(ClassTables, LookupsByNameAndNumber) {
     // Case matters; unknown names and numbers, and number 0, find nothing.
     for (const char* name : {"geogroup", "geometric", "hashbase", "thing", ""})
         EXPECT_EQ(Find_Class_By_Name(name), nullptr) << name;
-    for (int32_t number : {0, 2, 16, -1})
+    for (int32_t number : {0, 3, 16, -1})
         EXPECT_EQ(Find_Class_By_Number(number), nullptr) << number;
 }
 

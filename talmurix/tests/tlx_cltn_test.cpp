@@ -303,16 +303,4 @@ TEST(Collections, StackBufferFits) {
     EXPECT_EQ(Stack_Buffer_Fits(65, b), nullptr);
 }
 
-TEST(Collections, StreamFormsAreNotThereYet) {
-    EXPECT_EXIT(
-        {
-            Init_Object_Library();
-            PArrBase a;
-            std::ostringstream out;
-            a.storeText(out);
-        },
-        testing::ExitedWithCode(3),
-        "^TOOLERR: \\[NOTIMPL\\] Nicht implementiert: PArrBase::storeText\n$");
-}
-
 } // namespace

@@ -7,11 +7,15 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <sstream>
 #include <random>
 #include <set>
 #include <vector>
 
+#include "tlx_binary.h"
 #include "tlx_library.h"
+#include "tlx_objtext.h"
 #include "tlx_pool.h"
 #include "tlx_test_util.h"
 
@@ -289,6 +293,111 @@ TEST(HashBase, AgreesWithStdSet) {
             if (rng() % 8 == 0) its[i].next();
             behind[i] = its[i].peekNext();
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+std::string Le32(int32_t v) {
+    std::string s(4, '\0');
+    for (int i = 0; i < 4; ++i) s[size_t(i)] = char((uint32_t(v) >> (8 * i)) & 0xFF);
+    return s;
+}
+
+// A binary table form: count, table size, capacity, state bytes, elements (4-byte words).
+std::string Hash_Form(int32_t count, const std::string& states, int32_t cap,
+                      std::vector<int32_t> elements) {
+    std::string s = Le32(count) + Le32(int32_t(states.size())) + Le32(cap) + states;
+    for (int32_t e : elements) s += Le32(e);
+    return s;
+}
+
+TEST(HashStreams, TextAndBinaryRoundTrips) {
+    Init_Object_Library();
+    Binary_Ok = true;
+    HashBase t;
+    for (Element e : {5, 7, 900, 12345}) t.add(e);
+    std::ostringstream out;
+    Write_Object_Text(out, &t);
+    EXPECT_EQ(out.str().substr(0, 11), "HashBase\n4 ");
+    std::istringstream in(out.str());
+    std::unique_ptr<Thing> back(Read_Typed_Text<HashBase>(in));
+    ASSERT_NE(back, nullptr);
+    auto* h = static_cast<HashBase*>(back.get());
+    EXPECT_EQ(h->size(), 4);
+    for (Element e : {5, 7, 900, 12345}) EXPECT_TRUE(h->contains(e)) << e;
+
+    std::stringbuf c;
+    Write_Object_Binary(c, &t);
+    std::unique_ptr<Thing> bin(Read_Typed_Binary<HashBase>(c));
+    ASSERT_NE(bin, nullptr);
+    EXPECT_TRUE(Binary_Ok);
+    auto* hb = static_cast<HashBase*>(bin.get());
+    EXPECT_EQ(hb->size(), 4);
+    for (Element e : {5, 7, 900, 12345}) EXPECT_TRUE(hb->contains(e)) << e;
+
+    // Re-reading in place keeps the object and replaces the elements.
+    std::istringstream again("2 10\n41\n42\n");
+    hb->readText(again);
+    EXPECT_TRUE(again.good());
+    EXPECT_EQ(hb->size(), 2);
+    EXPECT_TRUE(hb->contains(41));
+    EXPECT_FALSE(hb->contains(5));
+}
+
+TEST(HashStreams, ElementsAreInsertedAfreshNotSlotForSlot) {
+    Init_Object_Library();
+    Binary_Ok = true;
+    // 5 stored in slot 0 of an 11-slot table, where its hash would never look.
+    std::stringbuf c(Hash_Form(1, "O" + std::string(10, 'E'), 7, {5}), std::ios::in);
+    HashBase t(c);
+    EXPECT_TRUE(Binary_Ok);
+    EXPECT_EQ(t.size(), 1);
+    EXPECT_TRUE(t.contains(5));
+    EXPECT_EQ(t.find(5), Element(5));
+}
+
+TEST(HashStreams, BrokenBinaryFormsLeaveAnEmptyTableAndTheFlagDown) {
+    Init_Object_Library();
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        // Three "O" slots, the second element cut off.
+        {"second of three fails", Hash_Form(3, "OEOEO", 5, {1}) + std::string("\x02\x00", 2)},
+        {"count does not match the states", Hash_Form(2, "OEEEE", 5, {1, 2})},
+        {"unknown state byte", Hash_Form(1, "OXEEE", 5, {1})},
+        {"negative count", Hash_Form(-1, "EEEEE", 5, {})},
+        {"elements but no table", Hash_Form(1, "", 5, {1})},
+        {"huge table size", Le32(1) + Le32(0x7FFFFFFF) + Le32(5) + "O"},
+        {"duplicate element", Hash_Form(2, "OOEEE", 5, {3, 3})},
+        {"element 0 is none", Hash_Form(1, "OEEEE", 5, {0})},
+    };
+    for (const Case& k : cases) {
+        Binary_Ok = true;
+        std::stringbuf c(k.bytes, std::ios::in);
+        HashBase t(c);
+        EXPECT_FALSE(Binary_Ok) << k.what;
+        EXPECT_EQ(t.size(), 0) << k.what;
+        EXPECT_TRUE(t.isEmpty()) << k.what;
+    }
+    Binary_Ok = true;
+    std::stringbuf empty(Hash_Form(0, "", 0, {}), std::ios::in);
+    HashBase e(empty);
+    EXPECT_TRUE(Binary_Ok);
+    EXPECT_EQ(e.size(), 0);
+}
+
+TEST(HashStreams, BrokenTextFormsLeaveAnEmptyTableAndTheStreamBad) {
+    Init_Object_Library();
+    for (const char* text : {"3 5\n1\n2\n", "2 5\n4\n4\n", "-1 5\n", "1 -5\n1\n", "x", "2 5\n1\n0\n"}) {
+        std::istringstream in(text);
+        HashBase t(in);
+        EXPECT_TRUE(in.bad()) << text;
+        EXPECT_EQ(t.size(), 0) << text;
     }
 }
 

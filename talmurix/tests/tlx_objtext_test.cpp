@@ -3,6 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
+#include <fstream>
+#include <stdlib.h>
+
+#include "vemowin/core.h"
+#include "workfile.h"
+#include "tlx_classtab.h"
+#include "tlx_library.h"
+
 #include <sstream>
 
 #include "tlx_geo_fixture.h"
@@ -32,9 +42,9 @@ TEST(ObjectText, FailuresTable) {
     const Case cases[] = {
         {"*NOTNULL*\n", true},
         {"", true},
-        {"Unknown 1 2\n", false},  // unknown class: none, the body unread
-        {"Geometric\n", false},    // abstract class
-        {"&3\nProbe\n", false},    // without a numbering table "&3" is a class name
+        {"Unknown 1 2\n", true},  // unknown class: its body must not be read as what follows
+        {"Geometric\n", true},    // abstract class
+        {"&3\nProbe\n", true},    // without a numbering table "&3" is an unknown class name
         {"Probe\n1 3 0\n0 0\n", true},  // the object's fields end early
     };
     for (const Case& c : cases) {
@@ -44,7 +54,8 @@ TEST(ObjectText, FailuresTable) {
     }
     // A class name of 79 characters is read whole; a longer one is cut after 79.
     std::istringstream longName(std::string(85, 'A') + " x\n");
-    EXPECT_EQ(Read_Object_Text(longName), nullptr);
+    EXPECT_EQ(Read_Object_Text(longName), nullptr);  // no such class: bad state
+    longName.clear();
     std::string rest;
     longName >> rest;
     EXPECT_EQ(rest, "AAAAAA");
@@ -70,8 +81,9 @@ TEST(References, NumberedFormsUnderAReadTable) {
     Thing* a = Read_Ref_Text(in);
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(Read_Ref_Text(in), a);        // "#" 3: the same object
-    EXPECT_EQ(Read_Ref_Text(in), nullptr);  // "#" 4: unknown, no error
+    EXPECT_EQ(Read_Ref_Text(in), nullptr);  // "#" 4: unknown, no error, but counted
     EXPECT_TRUE(in.good());
+    EXPECT_EQ(active.table.unresolvedCount(), 1);
     EXPECT_EQ(Read_Ref_Text(in), nullptr);  // "&" 0: none, nothing read
     Thing* b = Read_Ref_Text(in);           // "*": read, not registered
     ASSERT_NE(b, nullptr);
@@ -201,6 +213,76 @@ TEST(References, BinaryFormsUnderTheTables) {
     EXPECT_FALSE(Binary_Ok);
     Binary_Ok = true;
     delete x;
+}
+
+} // namespace
+
+namespace {
+
+TEST(WorkFiles, OpenWorkFileJoinsTheWorkFolder) {
+    char dir[] = "/tmp/tlx_work.XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    std::string previous = Get_Work_Folder() ? Get_Work_Folder() : "";
+    Set_Work_Folder((std::string(dir) + "/QUAD").c_str());
+    std::string name = "USER.QZI";
+    char path[261];
+    ASSERT_NE(Make_Work_Path(path, name.c_str(), sizeof path), nullptr);
+    { std::ofstream(plat::Map_Path(path)) << "1 2\n"; }
+    std::ifstream in;
+    Open_Work_File(in, name.c_str(), std::ios::in);
+    EXPECT_TRUE(in.is_open());
+    int a = 0;
+    in >> a;
+    EXPECT_EQ(a, 1);
+    std::ifstream missing;
+    Open_Work_File(missing, "NOTHERE.QZI", std::ios::in);
+    EXPECT_TRUE(missing.fail());
+    std::ifstream tooLong;
+    Open_Work_File(tooLong, std::string(300, 'x').c_str(), std::ios::in);
+    EXPECT_TRUE(tooLong.good());  // untouched
+    EXPECT_FALSE(tooLong.is_open());
+    Set_Work_Folder(previous.c_str());
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ObjectTables, AStoredLevelReRegistersItsObjectsWhenRead) {
+    Init_Object_Library();
+    Probe a(12, Box_Of(0, 0, 0, 1, 1, 1));
+    ObjIDThingHash level;
+    ASSERT_TRUE(level.put(7, &a));
+    EXPECT_FALSE(level.put(7, &a));
+    std::ostringstream out;
+    Write_Object_Text(out, &level);
+    EXPECT_EQ(out.str().substr(0, 22), "ObjIDThingHash\n1 10\n7\n");
+    {
+        ReadTable table;
+        Current_Read_Table = &table;
+        std::istringstream in(out.str());
+        std::unique_ptr<Thing> back(Read_Object_Text(in));
+        Current_Read_Table = nullptr;
+        ASSERT_NE(back, nullptr);
+        EXPECT_TRUE(in.good());
+        auto* h = static_cast<ObjIDThingHash*>(back->castTo(&ObjIDThingHash::descriptor));
+        ASSERT_NE(h, nullptr);
+        ObjectEntry* e = h->entryOf(7);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(table.objectOf(7), e->object);  // registered on the way
+        EXPECT_EQ(static_cast<Probe*>(e->object)->num, 12);
+        delete e->object;  // the tables never free their objects
+    }
+    // Store levels are keyed by address.
+    ThingObjIDHash byObject;
+    ASSERT_TRUE(byObject.put(&a, 3));
+    ASSERT_NE(byObject.entryOf(&a), nullptr);
+    EXPECT_EQ(byObject.entryOf(&a)->number, 3);
+    EXPECT_TRUE(byObject.removeObject(&a));
+    EXPECT_EQ(byObject.entryOf(&a), nullptr);
+    EXPECT_EQ(Find_Class_By_Number(33), &ObjIDThingHash::descriptor);
+    EXPECT_EQ(Find_Class_By_Number(34), &ThingObjIDHash::descriptor);
 }
 
 } // namespace

@@ -4,11 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <sstream>
+
+#include "tlx_binary.h"
+#include "tlx_objtext.h"
+
 #include <algorithm>
 #include <random>
 #include <vector>
 
 #include "tlx_library.h"
+#include "tlx_test_util.h"
 
 namespace {
 
@@ -396,6 +403,52 @@ TEST(PArrBase, AgreesWithStdVector) {
             ASSERT_EQ(its[k].peekNext(), p < int(model.size()) ? model[size_t(p)] : 0u);
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(PArrStreams, RoundTripsAndReReading) {
+    Init_Object_Library();
+    Binary_Ok = true;
+    PArrBase a;
+    for (Element e : {9, 3, 7}) a.addLast(e);
+    std::ostringstream out;
+    Write_Object_Text(out, &a);
+    EXPECT_EQ(out.str().substr(0, 14), "PArrBase\n3 17\n");
+    std::istringstream in(out.str());
+    std::unique_ptr<PArrBase> back(Read_Typed_Text<PArrBase>(in));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(Elements_Of(*back), (std::vector<Element>{9, 3, 7}));
+    EXPECT_EQ(back->capacity(), 17);
+
+    std::stringbuf c;
+    Write_Object_Binary(c, &a);
+    std::unique_ptr<PArrBase> bin(Read_Typed_Binary<PArrBase>(c));
+    ASSERT_NE(bin, nullptr);
+    EXPECT_EQ(Elements_Of(*bin), (std::vector<Element>{9, 3, 7}));
+    EXPECT_TRUE(Binary_Ok);
+
+    std::istringstream again("1 4\n8\n");
+    bin->readText(again);
+    EXPECT_EQ(Elements_Of(*bin), (std::vector<Element>{8}));
+}
+
+TEST(PArrStreams, AFailingElementLeavesAnEmptyArray) {
+    Init_Object_Library();
+    // The second of three elements is no number.
+    std::istringstream in("3 5\n1\nx\n3\n");
+    PArrBase a(in);
+    EXPECT_TRUE(in.bad());
+    EXPECT_EQ(a.size(), 0);
+    EXPECT_EQ(a.capacity(), 0);
+    Binary_Ok = true;
+    std::stringbuf c(std::string("\x03\0\0\0\x05\0\0\0\x01\0\0\0\x02\0", 14), std::ios::in);
+    PArrBase b(c);
+    EXPECT_FALSE(Binary_Ok);
+    EXPECT_EQ(b.size(), 0);
+    Binary_Ok = true;
 }
 
 } // namespace

@@ -36,3 +36,28 @@ inline std::string Mutated(const std::string& text, std::mt19937& rng) {
     }
     return s;
 }
+
+#include <cstdlib>
+#include <stdlib.h>
+
+// Runs the calculation chain on examples/square into a fresh folder; its path, empty when the
+// chain could not run.
+inline std::string Run_Square_Example() {
+    static std::string folder;
+    if (!folder.empty()) return folder;
+    char tmpl[] = "/tmp/tlx_square.XXXXXX";
+    if (!mkdtemp(tmpl)) return "";
+    std::string dir = std::string(tmpl) + "/c";
+    std::string data = SUITE_TEST_DATA;
+    std::string top = data.substr(0, data.rfind("/talmurix/"));
+    std::string cmd = std::string("RUN_EXAMPLE_NO_BUILD=1 RUN_EXAMPLE_BUILD=") + SUITE_BINARY_DIR +
+                      " RUN_EXAMPLE_DIR=" + dir + " " + top + "/scripts/run-example square > " +
+                      tmpl + "/run.log 2>&1";
+    // The folder goes when the test program ends.
+    static std::string remove = std::string("rm -rf ") + tmpl;
+    std::atexit([] { (void)!std::system(remove.c_str()); });
+    if (std::system(cmd.c_str()) != 0) return "";
+    folder = dir;
+    return folder;
+}
+

@@ -205,27 +205,6 @@ TEST(TokenReaders, MutatedStreamsNeverCrash) {
     }
 }
 
-// Runs the calculation chain on examples/square into a fresh folder; its path, empty when the
-// chain could not run.
-std::string Run_Square_Example() {
-    static std::string folder;
-    if (!folder.empty()) return folder;
-    char tmpl[] = "/tmp/tlx_square.XXXXXX";
-    if (!mkdtemp(tmpl)) return "";
-    std::string dir = std::string(tmpl) + "/c";
-    std::string data = SUITE_TEST_DATA;
-    std::string top = data.substr(0, data.rfind("/talmurix/"));
-    std::string cmd = std::string("RUN_EXAMPLE_NO_BUILD=1 RUN_EXAMPLE_BUILD=") + SUITE_BINARY_DIR +
-                      " RUN_EXAMPLE_DIR=" + dir + " " + top + "/scripts/run-example square > " +
-                      tmpl + "/run.log 2>&1";
-    // The folder goes when the test program ends.
-    static std::string remove = std::string("rm -rf ") + tmpl;
-    std::atexit([] { (void)!std::system(remove.c_str()); });
-    if (std::system(cmd.c_str()) != 0) return "";
-    folder = dir;
-    return folder;
-}
-
 TEST(RealFiles, HeadersOfTheLayerAndSystemFilesOfTheChain) {
     std::string dir = Run_Square_Example();
     ASSERT_FALSE(dir.empty()) << "the calculation chain did not run";

@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <sstream>
+
+#include "tlx_binary.h"
+#include "tlx_objtext.h"
+
 #include <random>
 #include <set>
 #include <string>
@@ -338,6 +344,37 @@ TEST(TreeBase, AgreesWithStdSet) {
             ASSERT_EQ(its[k].peekPrev(), b == model.begin() ? 0u : *std::prev(b)) << step;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(TreeStreams, EveryStreamFormFails) {
+    Init_Object_Library();
+    TreeBase t;
+    t.add(4);
+    std::ostringstream out;
+    t.storeText(out);
+    EXPECT_TRUE(out.bad());
+    EXPECT_EQ(out.str(), "");  // nothing written
+    StrMap m;
+    std::ostringstream out2;
+    m.storeText(out2);
+    EXPECT_TRUE(out2.bad());
+    Binary_Ok = true;
+    std::stringbuf c;
+    t.storeBinary(c);
+    EXPECT_FALSE(Binary_Ok);
+    EXPECT_EQ(c.str(), "");
+    Binary_Ok = true;
+    std::istringstream in("TreeBase\n1 1\n4\n");
+    EXPECT_EQ(Read_Object_Text(in), nullptr);
+    EXPECT_TRUE(in.bad());
+    std::istringstream in2("1 1\n4\n");
+    t.readText(in2);
+    EXPECT_TRUE(in2.bad());
+    EXPECT_EQ(t.size(), 0);
 }
 
 } // namespace
