@@ -271,3 +271,23 @@ TEST(Ctools, PolygonIntersection) {
     Polygon_Intersection(ax, ay, 4, fx, iy, 4, ox, oy, &count, 16);
     EXPECT_EQ(count, 0);
 }
+
+TEST(Ctools, FailedScratchGivesNothing) {
+    const double ax[4] = {0, 2, 2, 0}, ay[4] = {0, 0, 2, 2};
+    const double bx[4] = {1, 3, 3, 1}, by[4] = {1, 1, 3, 3};
+    double ox[16], oy[16];
+    int count = -1;
+    qrn::Alloc_Fail_At(0);
+    Polygon_Intersection(ax, ay, 4, bx, by, 4, ox, oy, &count, 16);
+    EXPECT_TRUE(qrn::Alloc_Fail_Hit());
+    qrn::Alloc_Fail_At(-1);
+    EXPECT_EQ(count, 0);
+    double x[4] = {0, 1, 1, 0}, y[4] = {0, 0, 1, 1};
+    qrn::Alloc_Fail_At(0);
+    EXPECT_EQ(Offset_Polygon(4, x, y, 0.1), 1);
+    EXPECT_TRUE(qrn::Alloc_Fail_Hit());
+    qrn::Alloc_Fail_At(-1);
+    EXPECT_EQ(x[2], 1); // unchanged
+    Polygon_Intersection(ax, ay, 0, bx, by, 4, ox, oy, &count, 16);
+    EXPECT_EQ(count, 0);
+}

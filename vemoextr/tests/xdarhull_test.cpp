@@ -1,5 +1,6 @@
 // Convex hull of the limit strains against hand-built chains.
 #include "xdarhull.h"
+#include "qrnalloc.h"
 #include "xdarstate.h"
 #include "xdartext.h"
 
@@ -196,4 +197,16 @@ TEST(Xdarhull, WarningAndFailures) {
     EXPECT_EQ(Convex_Hull(t.q), 0);
     EXPECT_FALSE(t.q->state & XSECTION_HULL_VALID);
     EXPECT_EQ(Convex_Hull(nullptr), 0);
+
+    // No memory for the record: no hull and 0.
+    Section u;
+    Querschnittsgruppe* p = New_Point_Group(0, u.law(2, 25, 2.5));
+    Add_To_Point_Group(p, u.node(0, 0), 1e-4);
+    Add_Querschnittsgruppe(u.q, p);
+    qrn::Alloc_Fail_At(0);
+    EXPECT_EQ(Convex_Hull(u.q), 0);
+    EXPECT_TRUE(qrn::Alloc_Fail_Hit());
+    qrn::Alloc_Fail_At(-1);
+    EXPECT_EQ(u.q->hull, nullptr);
+    EXPECT_EQ(Convex_Hull(u.q), 1);
 }
