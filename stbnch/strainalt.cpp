@@ -27,16 +27,19 @@ double steel_limit(const StrainSolverContext* c, int lawFlag) {
     return lawFlag ? c->steelGeneral.epsUT : std::max(c->steelLower.epsUT, c->steelUpper.epsUT);
 }
 
+// Writes the plane found to the caller's outputs.
+int hand_back(double top, double bottom, double* topStrain, double* bottomStrain, int code) {
+    if (topStrain) *topStrain = top;
+    if (bottomStrain) *bottomStrain = bottom;
+    return code;
+}
+
 } // namespace
 
 int Strain_Search_Compass(const StrainSolverContext* context, const double* areas, const double* depths,
                           int barCount, double N, double M, int lawFlag, double* topStrain, double* bottomStrain) {
     double top = 0.0, bottom = 0.0;
-    const auto done = [&](int code) {
-        if (topStrain) *topStrain = top;
-        if (bottomStrain) *bottomStrain = bottom;
-        return code;
-    };
+    const auto done = [&](int code) { return hand_back(top, bottom, topStrain, bottomStrain, code); };
     if (!context) return done(1);
     const Forces_Of forces{context, areas, depths, barCount, lawFlag};
     const double span = steel_limit(context, lawFlag) - context->concrete.epsCu;
@@ -81,11 +84,7 @@ int Strain_Search_Compass(const StrainSolverContext* context, const double* area
 int Strain_Search_Secant(const StrainSolverContext* context, const double* areas, const double* depths,
                          int barCount, double N, double M, int lawFlag, double* topStrain, double* bottomStrain) {
     double top = 0.0, bottom = 0.0;
-    const auto done = [&](int code) {
-        if (topStrain) *topStrain = top;
-        if (bottomStrain) *bottomStrain = bottom;
-        return code;
-    };
+    const auto done = [&](int code) { return hand_back(top, bottom, topStrain, bottomStrain, code); };
     if (!context || !(context->height > 0.0)) return done(1);
     const Forces_Of forces{context, areas, depths, barCount, lawFlag};
     const double h = context->height;

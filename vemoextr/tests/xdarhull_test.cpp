@@ -2,7 +2,7 @@
 #include "xdarhull.h"
 #include "qrnalloc.h"
 #include "xdarstate.h"
-#include "xdartext.h"
+#include "xdarsection.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,8 @@ namespace {
 
 constexpr double BIG = 3.4028234663852886e38;
 
-struct Section {
-    Querschnitt* q = New_Querschnitt(1, 0);
-    ~Section() { Release_Querschnitt(q); }
+// The shared test section with laws given by kind and limits.
+struct Section : Test_Section {
     Spannungsdehnungslinie* law(uint32_t kind, double eu, double eD) {
         double block[LINE_BLOCK_SIZE] = {};
         block[LP_EPS_U] = eu;
@@ -23,27 +22,8 @@ struct Section {
         Add_Spannungsdehnungslinie(q, l);
         return l;
     }
-    Querschnittsknoten* node(double y, double z) {
-        Querschnittsknoten* n = New_Querschnittsknoten(0, y, z);
-        Add_Querschnittsknoten(q, n);
-        return n;
-    }
-    void rectangle(Spannungsdehnungslinie* l, double h, double b) {
-        Querschnittsgruppe* g = New_Area_Group(0, l);
-        Querschnittsknoten* n[4] = {node(0, 0), node(h, 0), node(h, b), node(0, b)};
-        for (int i = 0; i < 4; i++) {
-            Querschnittskante* e = New_Querschnittskante(0, n[i], n[(i + 1) % 4], 0);
-            Add_Querschnittskante(q, e);
-            Add_Edge_To_Area_Group(g, e);
-        }
-        Add_Querschnittsgruppe(q, g);
-    }
-    void bars(Spannungsdehnungslinie* l, double d) {
-        Querschnittsgruppe* g = New_Point_Group(0, l);
-        Add_To_Point_Group(g, node(d, 0.05), 3e-4);
-        Add_To_Point_Group(g, node(d, 0.25), 3e-4);
-        Add_Querschnittsgruppe(q, g);
-    }
+    void rectangle(Spannungsdehnungslinie* l, double h, double b) { polygon(l, test_rectangle(0, 0, h, b)); }
+    void bars(Spannungsdehnungslinie* l, double d) { Test_Section::bars(l, {{d, 0.05}, {d, 0.25}}, 3e-4); }
 };
 
 } // namespace
@@ -51,10 +31,7 @@ struct Section {
 TEST(Xdarhull, RectangleWithBars) {
     const double h = 0.5, d = 0.45;
     Section s;
-    Spannungsdehnungslinie* concrete =
-        New_Spannungsdehnungslinie_From(Find_Spannungsdehnungslinie_Named("C30/37"));
-    Add_Spannungsdehnungslinie(s.q, concrete);
-    s.rectangle(concrete, h, 0.3);
+    s.rectangle(s.line("C30/37"), h, 0.3);
     s.bars(s.law(2, 25, 2.5), d);
     ASSERT_EQ(Transform_Querschnitt_Nodes(s.q), 1);
     testing::internal::CaptureStdout();
