@@ -1257,7 +1257,10 @@ class Renderer {
         case BlockKind::SetMargins:
             margin_l_ = std::max(0.0, b.a);
             margin_r_ = std::max(0.0, b.b);
-            if (margin_l_ + margin_r_ > setup_.text_width - 1) {
+            // A left margin at the text width is allowed: the writers put marks such as the
+            // "!!" of a failed check into the page's right margin that way.
+            if (margin_l_ + margin_r_ > setup_.text_width + 1e-6 ||
+                (margin_r_ > 0 && margin_l_ + margin_r_ > setup_.text_width - 1)) {
                 Problem("margins wider than the page (line " + std::to_string(b.line) + ")");
                 margin_l_ = margin_r_ = 0;
             }
