@@ -311,10 +311,21 @@ void OliTabelle(FILE* stream, int ncols, int nrows, const OliTableColumn* column
         std::string line;
         for (int j = 0; j < ncols; ++j) {
             const OliTableColumn& c = col[j];
-            int record = Is_Kind(c, "TXT", 3) ? std::max(c.decimals, c.width) : c.width;
-            int number = Is_Kind(c, "TXT", 3) ? width[j] : c.decimals;
-            Oli_Table_Cell_Text(c.kind, c.values, i, width[j],
-                                record, number, c.factor, under[j][i], bold[j][i], cell.data(),
+            if (Is_Kind(c, "TXT", 3)) {
+                // Rows stand the caller's record length apart (the width unless decimals is
+                // larger); the text is cut at that length less one and keeps its markup, and the
+                // cell is made up with blanks to the column's width.
+                int record = std::max(c.decimals, c.width);
+                Oli_Table_Cell_Text(c.kind, c.values, i, width[j], record - 1, record, 1.0, 0, 0,
+                                    cell.data(), c.note_numbers ? &c.note_numbers[i] : nullptr);
+                std::string t = cell.data();
+                int shown = MT_String_Length(t.c_str());
+                if (shown < width[j] + 1) t.append(width[j] + 1 - shown, ' ');
+                line += t;
+                continue;
+            }
+            Oli_Table_Cell_Text(c.kind, c.values, i, width[j], c.width, c.decimals, c.factor,
+                                under[j][i], bold[j][i], cell.data(),
                                 c.note_numbers ? &c.note_numbers[i] : nullptr);
             line += cell.data();
         }
