@@ -1,4 +1,5 @@
-// Test helpers of the output-list writers: a memory stream, fixtures in the data folder, and a
+// Test helpers of the output-list writers: a memory stream that collects what a writer puts into
+// it, fixtures in the data folder beside the tests, and a
 // check that a list reads and renders without a problem.
 #pragma once
 
