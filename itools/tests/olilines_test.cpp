@@ -3,9 +3,13 @@
 #include "olitext.h"
 #include "plotstate.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "oli_capture.h"
 
@@ -157,6 +161,62 @@ TEST_F(OliLines, PictureBlocks) {
     Oli_Picture(cap.f, 4, 2.5, "pfeil.bmp");
     EXPECT_EQ(cap.Text(), "\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 4.0 0 2.5\n 27 0 2.5 %FONT%\\SYMBOLE\\pfeil.bmp\n-1\n\n#SETYPOS\n256 -0.3\n");
     Oli_Set_Picture_Folder("");
+}
+
+} // namespace
+
+namespace {
+
+// Renders a list and answers the report's problems and the first page as PNG bytes.
+std::vector<std::string> Render_Problems(const std::string& list, std::string* page) {
+    grft::Document doc;
+    grft::Parse_Oli(list, doc, "symbol");
+    grft::Render_Report report;
+    std::vector<std::string> pages;
+    int w = 0, h = 0;
+    grft::Render_Page_Images(doc, testing::TempDir(), 20, &pages, &w, &h, &report);
+    if (page && !pages.empty()) *page = pages[0];
+    std::vector<std::string> all = doc.problems;
+    all.insert(all.end(), report.problems.begin(), report.problems.end());
+    return all;
+}
+
+TEST(OliSymbols, PictureRecordDrawsSymbolsOfTheSymbolFolderAndReportsMissingOnes) {
+    std::string folder = testing::TempDir() + "/symbols_" + std::to_string(getpid());
+    std::filesystem::create_directories(folder);
+    {
+        std::ofstream ocm(folder + "/KREUZ.OCM", std::ios::binary);
+        ocm << "0 10 0 10\n 1  0 0 10 10\n 1  0 10 10 0\n 24  2 2 8 8\n-1\n";
+    }
+    {
+        cairo_surface_t* png = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 20, 20);
+        cairo_t* cr = cairo_create(png);
+        cairo_set_source_rgb(cr, 0.1, 0.2, 0.9);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        cairo_surface_write_to_png(png, (folder + "/BLAU.PNG").c_str());
+        cairo_surface_destroy(png);
+    }
+    setenv("VEMO_FONT", folder.c_str(), 1);
+    Oli_Set_Picture_Folder("");
+    Capture bitmap;
+    Oli_Picture(bitmap.f, 4, 4, "BLAU.PNG");
+    std::string page_bitmap;
+    EXPECT_TRUE(Render_Problems(bitmap.Text(), &page_bitmap).empty());
+    Capture with, without, missing;
+    Oli_Picture(with.f, 4, 4, "KREUZ.OCM");
+    Oli_Picture(missing.f, 4, 4, "FEHLT.OCM");
+    std::fprintf(without.f, "\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 4.0 0 4.0\n-1\n\n#SETYPOS\n256 -0.3\n");
+    std::string page_with, page_without;
+    EXPECT_TRUE(Render_Problems(with.Text(), &page_with).empty());
+    EXPECT_TRUE(Render_Problems(without.Text(), &page_without).empty());
+    EXPECT_NE(page_with, page_without); // the symbol's lines and area are on the page
+    EXPECT_NE(page_bitmap, page_without);
+    std::vector<std::string> p = Render_Problems(missing.Text(), nullptr);
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_NE(p[0].find("symbol file not found"), std::string::npos);
+    unsetenv("VEMO_FONT");
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace
