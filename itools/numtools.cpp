@@ -62,3 +62,146 @@ void Sort_Index_By_Values(const double* values, int* index, int count) {
     merge_sort(index, scratch.data(), count);
     sort_keys = nullptr;
 }
+
+namespace {
+
+const double BAR_MM[12] = {6, 7, 8, 9, 10, 12, 14, 16, 20, 25, 28, 32};
+const double FOUR_NINTHS_UP = 5.0 / 9.0;
+
+double Sign_Of(double x) { return x < 0 ? -1.0 : 1.0; }
+
+} // namespace
+
+const char* Format_Int_Text(int value) {
+    static char text[16];
+    std::snprintf(text, sizeof text, "%d", value);
+    return text;
+}
+
+int Bar_Diameter_mm(int number, double free_mm) {
+    if (number >= 0 && number < 12) return static_cast<int>(BAR_MM[number]);
+    if (number == 12 && std::fabs(free_mm) > 0.01) return static_cast<int>(Round_Whole(std::fabs(free_mm)));
+    return 0;
+}
+
+double Bar_Diameter_cm(int number, double free_mm) {
+    if (number >= 0 && number < 12) return BAR_MM[number] * 0.1;
+    if (number == 12 && free_mm > 0.01) return free_mm * 0.1;
+    return 0;
+}
+
+const char* Bar_Diameter_Text(int number, double free_mm) { return Format_Int_Text(Bar_Diameter_mm(number, free_mm)); }
+
+double Circle_Area(double diameter) { return diameter * diameter * M_PI / 4; }
+
+double Round_Tenth(double x) {
+    return Sign_Of(x) * static_cast<int>(10 * std::fabs(x) + FOUR_NINTHS_UP) * 0.1;
+}
+
+double Round_Half(double x) {
+    int c = static_cast<int>(10 * std::fabs(x) + FOUR_NINTHS_UP);
+    double r = c % 10 >= 3 && c % 10 <= 7 ? c / 10 + 0.5 : static_cast<int>(std::fabs(x) + FOUR_NINTHS_UP);
+    return Sign_Of(x) * r;
+}
+
+double Round_Whole(double x) { return Sign_Of(x) * static_cast<int>(std::fabs(x) + FOUR_NINTHS_UP); }
+
+double Safe_Divide(double a, double b, int n) {
+    if (Round_Decimals(std::fabs(b), n) > 0) return a / b;
+    return a >= 0 ? 1e100 : -1e100;
+}
+
+double Safe_Divide_10(double a, double b) { return Safe_Divide(a, b, 10); }
+
+double Interpolate_Table(const double* table, int n, int stride, double x, int abscissa,
+                         int ordinate, int extrapolate) {
+    if (!table || n < 1) return 0;
+    auto a = [&](int k) { return table[static_cast<size_t>(k) * stride + abscissa]; };
+    auto v = [&](int k) { return table[static_cast<size_t>(k) * stride + ordinate]; };
+    if (n == 1) return v(0);
+    const bool rising = a(n - 1) > a(0);
+    int hi = 1;
+    while (hi < n - 1 && (rising ? a(hi) < x : a(hi) > x)) ++hi;
+    int lo = hi - 1;
+    if (!extrapolate) {
+        double beyond = rising ? x - a(n - 1) : a(n - 1) - x;
+        double before = rising ? a(0) - x : x - a(0);
+        if (beyond > 1e-5) lo = hi = n - 1;
+        else if (before > 1e-5) lo = hi = 0;
+    }
+    if (std::fabs(v(hi) - v(lo)) < 1e-5) return v(lo);
+    if (a(hi) != a(lo)) return v(lo) + (v(hi) - v(lo)) / (a(hi) - a(lo)) * (x - a(lo));
+    return x >= 0 ? 1e100 : -1e100;
+}
+
+double Max_Of_Values(int n, const double* values) {
+    int i = Index_Of_Max(n, values);
+    return i < 0 ? -1e100 : values[i];
+}
+double Min_Of_Values(int n, const double* values) {
+    int i = Index_Of_Min(n, values);
+    return i < 0 ? 1e100 : values[i];
+}
+int Index_Of_Max(int n, const double* values) {
+    if (n < 1 || !values) return -1;
+    int best = 0;
+    for (int i = 1; i < n; ++i)
+        if (values[i] > values[best]) best = i;
+    return best;
+}
+int Index_Of_Min(int n, const double* values) {
+    if (n < 1 || !values) return -1;
+    int best = 0;
+    for (int i = 1; i < n; ++i)
+        if (values[i] < values[best]) best = i;
+    return best;
+}
+
+double Find_Root_Bisection(double (*f)(double), double a, double b, double tolerance) {
+    if (!f) return -1e100;
+    double fa = f(a);
+    if (f(b) * fa >= 0) return -1e100;
+    for (int halvings = 0; b - a > tolerance && halvings < 100; ++halvings) {
+        double m = (a + b) / 2, fm = f(m);
+        if (fm == 0) return m;
+        if (fa * fm < 0) {
+            b = m;
+        } else {
+            a = m;
+            fa = fm;
+        }
+    }
+    return (a + b) / 2;
+}
+
+int Count_Digits(int n) {
+    double x = n;
+    int count = 0;
+    do {
+        x *= 0.1;
+        ++count;
+    } while (std::floor((x - 1) * 1e8 + 0.5) * 1e-8 >= 0);
+    return count;
+}
+
+void Sort_Doubles(int n, double* values, int ascending) {
+    if (!values || n < 2) return;
+    std::vector<int> index(static_cast<size_t>(n));
+    Sort_Index_By_Values(values, index.data(), n);
+    std::vector<double> sorted(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) sorted[i] = values[index[ascending ? i : n - 1 - i]];
+    for (int i = 0; i < n; ++i) values[i] = sorted[i];
+}
+
+int Sort_Unique_Doubles(int n, double* values, int ascending, int decimals) {
+    if (!values || n < 1) return 0;
+    Sort_Doubles(n, values, ascending);
+    int kept = 1;
+    double previous = values[0];
+    for (int i = 1; i < n; ++i) {
+        const double v = values[i];
+        if (Round_Decimals(v - previous, decimals) != 0) values[kept++] = v;
+        previous = v;
+    }
+    return kept;
+}

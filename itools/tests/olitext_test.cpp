@@ -14,35 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "oli_capture.h"
+
 namespace {
-
-// Fixtures stand in the data folder beside this file.
-std::string Data_Path(const char* name) {
-    std::string here = __FILE__;
-    return here.substr(0, here.find_last_of('/')) + "/data/" + name;
-}
-
-std::string Read_All(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-// A memory stream that collects what the writer puts into it.
-struct Capture {
-    char* buf = nullptr;
-    size_t size = 0;
-    FILE* f = open_memstream(&buf, &size);
-    ~Capture() {
-        if (f) std::fclose(f);
-        std::free(buf);
-    }
-    std::string Text() {
-        std::fflush(f);
-        return std::string(buf, size);
-    }
-};
 
 class OliText : public ::testing::Test {
   protected:

@@ -138,6 +138,7 @@ enum : int {
     kRecLevelEnd = 60,
     kRecLevelFill = 61,
     kRecLevel = 62,
+    kRecSymbol = 27, // x y «%FONT%\name»: a picture or an .OCM symbol of the symbol folder
     kRecPicture = 75,
 };
 

@@ -778,6 +778,91 @@ class Renderer {
         }
     }
 
+    // Record 27: "x y %FONT%\\name" (the name may stand between the text marks). %FONT% is the
+    // suite's symbol folder: VEMO_FONT when set, else the folder "symbols" beside the programs
+    // (EXEC). The point is the top left of the picture, which fills the drawing's window to
+    // its right and below. A PNG is drawn as a picture; an .OCM symbol is a small file of
+    // drawing records whose first line gives its extent (x1 x2 y1 y2) and is drawn scaled into
+    // that box. A missing or unreadable file is reported.
+    void Draw_Symbol(const Record& r, const Frame& fr) {
+        if (r.nums.size() < 2 || r.text.empty()) {
+            Problem("symbol record without its point or name");
+            return;
+        }
+        const char* font = QRNGetEnv("VEMO_FONT");
+        const char* exec = QRNGetEnv("EXEC");
+        std::string folder = font ? font : (exec ? std::string(exec) + "/symbols" : "symbols");
+        std::string name = r.text;
+        for (size_t p = 0; (p = name.find("%FONT%", p)) != std::string::npos; p += folder.size())
+            name.replace(p, 6, folder);
+        std::string found = plat::Find_Existing(plat::Map_Path(name));
+        if (found.empty()) {
+            Problem("symbol file not found: " + List_Text_To_Utf8(r.text));
+            return;
+        }
+        const double x = r.nums[0], y = r.nums[1];
+        const double bw = std::fabs(std::max(fr.x1, fr.x2) - x);
+        const double bh = std::fabs(y - std::min(fr.y1, fr.y2));
+        std::string lower = found;
+        for (char& ch : lower) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+        if (lower.size() > 4 && lower.compare(lower.size() - 4, 4, ".ocm") == 0) {
+            FILE* f = plat::Fopen(found, "rb");
+            if (!f) {
+                Problem("symbol file not readable: " + List_Text_To_Utf8(r.text));
+                return;
+            }
+            std::string text;
+            char buf[4096];
+            size_t n;
+            while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+            std::fclose(f);
+            std::vector<Record> recs;
+            std::vector<double> extent;
+            size_t at = 0;
+            while (at < text.size()) {
+                size_t end = text.find('\n', at);
+                std::string_view line(text.data() + at, (end == std::string::npos ? text.size() : end) - at);
+                at = end == std::string::npos ? text.size() : end + 1;
+                std::string l(line);
+                if (l.find_first_not_of(" \t\r") == std::string::npos) continue;
+                if (extent.empty()) {
+                    double e[4];
+                    if (std::sscanf(l.c_str(), "%lf %lf %lf %lf", &e[0], &e[1], &e[2], &e[3]) == 4)
+                        extent.assign(e, e + 4);
+                    if (extent.size() != 4 || extent[1] <= extent[0] || extent[3] <= extent[2]) {
+                        Problem("symbol file without its extent: " + List_Text_To_Utf8(r.text));
+                        return;
+                    }
+                    continue;
+                }
+                Record rec;
+                char* after = nullptr;
+                double v = std::strtod(l.c_str(), &after);
+                if (after == l.c_str() || !Parse_Record_Line(std::string_view(after), rec)) {
+                    Problem("broken symbol record in " + List_Text_To_Utf8(r.text));
+                    return;
+                }
+                rec.number = int(v);
+                if (rec.number == -1) break;
+                recs.push_back(rec);
+            }
+            if (extent.empty()) {
+                Problem("symbol file without its extent: " + List_Text_To_Utf8(r.text));
+                return;
+            }
+            double k = std::min(bw / (extent[1] - extent[0]), bh / (extent[3] - extent[2]));
+            Frame sub{extent[0], extent[1], extent[2], extent[3], fr.px(x) / kPt,
+                      fr.py(y, Top()) / kPt - Top(), fr.s * (k > 0 ? k : 1)};
+            Records(recs, sub);
+            return;
+        }
+        Record pic;
+        pic.number = oli::kRecPicture;
+        pic.nums = {double(oli::kPicSize), x, y - bh, bw, bh};
+        pic.text = found;
+        Draw_Picture(pic, fr);
+    }
+
     // `device`: a block of the mesh generator's graphic device, whose records 12 and 5 give the
     // text height and the line width.
     void Records(const std::vector<Record>& recs, const Frame& fr, bool device = false) {
@@ -889,6 +974,9 @@ class Renderer {
                 break;
             case oli::kRecPicture:
                 Draw_Picture(r, fr);
+                break;
+            case oli::kRecSymbol:
+                Draw_Symbol(r, fr);
                 break;
             case oli::kRecGroupOpen:
             case oli::kRecGroupClose:
@@ -1257,7 +1345,10 @@ class Renderer {
         case BlockKind::SetMargins:
             margin_l_ = std::max(0.0, b.a);
             margin_r_ = std::max(0.0, b.b);
-            if (margin_l_ + margin_r_ > setup_.text_width - 1) {
+            // A left margin at the text width is allowed: the writers put marks such as the
+            // "!!" of a failed check into the page's right margin that way.
+            if (margin_l_ + margin_r_ > setup_.text_width + 1e-6 ||
+                (margin_r_ > 0 && margin_l_ + margin_r_ > setup_.text_width - 1)) {
                 Problem("margins wider than the page (line " + std::to_string(b.line) + ")");
                 margin_l_ = margin_r_ = 0;
             }
