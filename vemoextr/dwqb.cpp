@@ -87,6 +87,7 @@ DWQB_Key* DWQB_Get_Module_Key(void) {
 }
 
 void DWQB_Reset(void) {
+    DWQB_Release_Cells(); // the chains name lines of this section
     if ((state.lineHead && !state.lineTail) || (state.nodeHead && !state.nodeTail)) {
         take_apart_lists();
     } else {
@@ -330,6 +331,22 @@ Querschnitt* Thin_Wall_Current(void) {
 Querschnittsgruppe* Thin_Wall_Get_Group(Querschnitt* section, int32_t number) {
     if (!section) return nullptr;
     return Find_Querschnittsgruppe_By_Number(section, number);
+}
+
+void DWQB_Release_Cells(void) {
+    DWQB_State* st = &state;
+    for (DWQB_Cell_Edge* head : st->cellHeads) {
+        while (head) {
+            DWQB_Cell_Edge* next = head->next;
+            head->next = st->edgeFree;
+            head->prev = nullptr;
+            st->edgeFree = head;
+            head = next;
+        }
+    }
+    st->cellHeads.clear();
+    st->cellFlow.clear();
+    st->lastCell = -1;
 }
 
 int REALLOC_DWQB_CELLS_BUFFER(DWQB_Line* face, uint32_t flags) {

@@ -170,7 +170,6 @@ struct DWQB_Cell_Edge {
     DWQB_Cell_Edge* next;
 };
 
-enum { DWQB_MAX_CELLS = 99 };
 
 // Identifier of a cell in the cells buffer: the face's start line and its start flags.
 struct DWQB_Cell_Id {
@@ -245,10 +244,13 @@ struct DWQB_State {
     // Outline cross-sections: slot 0 built-in steel law, slot 1 a given law.
     Querschnitt* outlineSection[2];
     int32_t outlineFailed[2];
-    // Closed cells: chain heads, index of the last cell (-1 none), unit-twist shear flows.
-    DWQB_Cell_Edge* cellHeads[DWQB_MAX_CELLS];
+    // Closed cells: chain heads, index of the last cell (-1 none), unit-twist shear flows, the
+    // free list of cell edges and the outcome of the last cell search (cells, 0, -1 or -2).
+    std::vector<DWQB_Cell_Edge*> cellHeads;
     int32_t lastCell;
-    double cellFlow[DWQB_MAX_CELLS];
+    std::vector<double> cellFlow;
+    DWQB_Cell_Edge* edgeFree;
+    int32_t cellStatus;
     // Cells buffer: n identifiers, the n x n matrix and three vectors of n, in one block.
     int32_t bufferCells;
     int32_t bufferCapacity;
@@ -288,6 +290,8 @@ int DWQB_Calc_Section_Values(DWQB_Section_Values* values);
 Querschnitt* Thin_Wall_Current(void);
 Querschnittsgruppe* Thin_Wall_Get_Group(Querschnitt* section, int32_t number);
 
+// Returns the chains of the cells to the free list; the cell list is empty afterwards.
+void DWQB_Release_Cells(void);
 // Cells buffer: appends a cell identifier; 0 after an allocation failure.
 int REALLOC_DWQB_CELLS_BUFFER(DWQB_Line* face, uint32_t flags);
 
