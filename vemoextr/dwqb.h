@@ -100,7 +100,14 @@ struct DWQB_Line {
     DWQB_Outline_Segment outline[10];
     DWQB_Line_Result* result;
     double endValues[2];
+    // Line model: +1 walked from the start node, -1 from the end node, 0 not yet; the samples
+    // at x = 0, 0.1, ..., 1 from the start node (DWQB_LM_*).
+    int32_t walkMark;
+    double model[6][11];
 };
+
+// Sample sets of the line model: static moments, sectorial static moment, unit shear flows.
+enum { DWQB_LM_QY = 0, DWQB_LM_QZ, DWQB_LM_SW, DWQB_LM_FZ, DWQB_LM_FY, DWQB_LM_FW };
 
 // Cache key of the section last built. The fixed description part ends with dataLength; it is
 // compared and copied byte for byte, the data block over dataLength bytes.
