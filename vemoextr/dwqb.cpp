@@ -3,6 +3,8 @@
 // once the largest section so far has been built.
 #include "dwqb.h"
 
+#include "dwqbhook.h"
+
 #include "qrnalloc.h"
 #include "querschnitt.h"
 
@@ -88,6 +90,7 @@ DWQB_Key* DWQB_Get_Module_Key(void) {
 
 void DWQB_Reset(void) {
     DWQB_Release_Cells(); // the chains name lines of this section
+    DWQB_Release_Hook_Object();
     if ((state.lineHead && !state.lineTail) || (state.nodeHead && !state.nodeTail)) {
         take_apart_lists();
     } else {
