@@ -213,6 +213,7 @@ struct DWQB_Line_Result {
     double torsion[2];                 // torsion flow at start and end
     double flex;                       // integral of ds / t along the line
     double open_y, open_z, open_w;     // open-section integrals of q / t
+    double cellCorrection;             // circulating term of a closed cell, 0 in open parts
 };
 
 struct DWQB_Result_Node {
