@@ -158,3 +158,50 @@ TEST(DwqbLineModel, TwoCellsSharingAWall) {
     // flows of the two halves meet there with opposite signs: its flow vanishes.
     for (int p = 0; p < 11; ++p) EXPECT_NEAR(DWQB_Get_Line(7)->model[DWQB_LM_FY][p], 0.0, 1e-14);
 }
+
+// A grid of 3 x 2 cells with a free flange: at every node the flows balance (what arrives at a
+// node leaves it), for both flow sets, and around every box the flows of each set integrate to
+// zero over t (no relative warping), which the closed cells must ensure.
+TEST(DwqbLineModel, GridOfCellsBalancesAndCloses) {
+    DWQB_Begin();
+    auto id = [](int i, int j) { return 10 * i + j + 1; };
+    for (int i = 0; i <= 3; ++i)
+        for (int j = 0; j <= 2; ++j) New_Thin_Wall_Node(id(i, j), 10.0 * i + (j == 1 ? 1.5 : 0), 7.0 * j + 0.3 * i);
+    New_Thin_Wall_Node(99, 40, 20);
+    int number = 1;
+    for (int i = 0; i <= 3; ++i)
+        for (int j = 0; j < 2; ++j) DWQB_Add_Line(number++, id(i, j), id(i, j + 1), 0.5 + 0.1 * i);
+    for (int j = 0; j <= 2; ++j)
+        for (int i = 0; i < 3; ++i) DWQB_Add_Line(number++, id(i, j), id(i + 1, j), 1.0 + 0.2 * j);
+    DWQB_Add_Line(number++, id(3, 2), 99, 0.8);
+    DWQB_Get_State()->calcFlags = 0;
+    ASSERT_EQ(DWQB_Line_Model_Analysis(), 1);
+    const DWQB_State* st = DWQB_Get_State();
+    for (int set : {DWQB_LM_FZ, DWQB_LM_FY}) {
+        for (const DWQB_Node* n = st->nodeHead; n; n = n->next) {
+            double balance = 0.0, scale = 0.0;
+            for (const DWQB_Line* l = st->lineHead; l; l = l->next) {
+                if (l->endNode == n) balance += l->model[set][10];
+                if (l->startNode == n) balance -= l->model[set][0];
+                scale += std::fabs(l->model[set][5]);
+            }
+            EXPECT_NEAR(balance, 0.0, 1e-12 * scale) << set << " node " << n->number;
+        }
+        // Around box (i, j): bottom i -> i+1, right up, top back, left down.
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 2; ++j) {
+                double sum = 0.0;
+                for (const DWQB_Line* l = st->lineHead; l; l = l->next) {
+                    double simpson = l->model[set][0] + l->model[set][10];
+                    for (int p = 1; p < 10; ++p) simpson += (p % 2 ? 4 : 2) * l->model[set][p];
+                    const double f = simpson * l->values[DWQB_LV_LENGTH] / 30.0 / l->tMean;
+                    const int a = l->startNode->number, b = l->endNode->number;
+                    if (a == id(i, j) && b == id(i + 1, j)) sum += f;
+                    if (a == id(i + 1, j) && b == id(i + 1, j + 1)) sum += f;
+                    if (a == id(i, j + 1) && b == id(i + 1, j + 1)) sum -= f;
+                    if (a == id(i, j) && b == id(i, j + 1)) sum -= f;
+                }
+                EXPECT_NEAR(sum, 0.0, 1e-12) << set << " box " << i << j;
+            }
+    }
+}
