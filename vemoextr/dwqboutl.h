@@ -14,4 +14,14 @@ int _Intersect_Curves(double* sA, double* sB);
 // The face parameter (in/out, start value) where the face of the line at offset o meets the
 // cut through the node perpendicular to direction t; 0 after the message, s unchanged.
 int _Calc_Line_Node_Rot_Outline(const DWQB_Node* node, double* s, const DWQB_Line* line, double t, double o);
+
+// Line sides at a node: 5 the o = -1 face, 10 the o = +1 face.
+enum { DWQB_SIDE_RIGHT = 5, DWQB_SIDE_LEFT = 10 };
+// The corner at the node between side A of the arriving line and side B of the leaving line,
+// filling A's rounding and node pieces and B's node and rounding pieces; a line absent or of
+// kind 1 on one side closes the other line's end alone.
+void _Line_Outline(DWQB_Node* node, DWQB_Line* a, int sideA, int roundA, int nodeA, DWQB_Line* b, int sideB,
+                   int nodeB, int roundB);
+// The ten outline pieces of every line of the current section (after the winged-edge structure).
+void _Set_Line_Outlines(void);
 }
