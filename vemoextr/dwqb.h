@@ -254,9 +254,10 @@ struct DWQB_State {
     int32_t outlineFailed[2];
     // Closed cells: chain heads, index of the last cell (-1 none), unit-twist shear flows, the
     // free list of cell edges and the outcome of the last cell search (cells, 0, -1 or -2).
-    std::vector<DWQB_Cell_Edge*> cellHeads;
+    DWQB_Cell_Edge** cellHeads;
     int32_t lastCell;
-    std::vector<double> cellFlow;
+    double* cellFlow;
+    int32_t cellCapacity; // room of cellHeads and cellFlow
     DWQB_Cell_Edge* edgeFree;
     int32_t cellStatus;
     // Cells buffer: n identifiers, the n x n matrix and three vectors of n, in one block.
@@ -298,8 +299,11 @@ int DWQB_Calc_Section_Values(DWQB_Section_Values* values);
 Querschnitt* Thin_Wall_Current(void);
 Querschnittsgruppe* Thin_Wall_Get_Group(Querschnitt* section, int32_t number);
 
-// Returns the chains of the cells to the free list; the cell list is empty afterwards.
+// Returns the chains of the cells to the free list; the cell list is empty afterwards (the
+// cells' flows stay).
 void DWQB_Release_Cells(void);
+// Room for count cells in the cell list and the flows; 0 after an allocation failure.
+int DWQB_Grow_Cells(int32_t count);
 // Cells buffer: appends a cell identifier; 0 after an allocation failure.
 int REALLOC_DWQB_CELLS_BUFFER(DWQB_Line* face, uint32_t flags);
 

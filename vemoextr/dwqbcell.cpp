@@ -92,6 +92,7 @@ int _Find_Cells(void) {
 
     for (int r = 0; r < count; ++r) {
         if (!records[r].node) {
+            DWQB_Release_Cells(); // no complete cell list
             st->cellStatus = -1;
             return count;
         }
@@ -150,9 +151,13 @@ int _Find_Cells(void) {
             add(Q, P);
             for (int a = r; ok && a != E && !records[a].upward.empty(); a = records[a].upward[0])
                 add(records[a].node, records[records[a].upward[0]].node);
-            if (!ok) {
-                st->cellHeads.push_back(head);
-                st->lastCell = static_cast<int32_t>(st->cellHeads.size()) - 1;
+            if (!ok || !DWQB_Grow_Cells(cells + 1)) {
+                for (DWQB_Cell_Edge* e = head; e;) { // the unfinished chain back to the free list
+                    DWQB_Cell_Edge* next = e->next;
+                    e->next = st->edgeFree;
+                    st->edgeFree = e;
+                    e = next;
+                }
                 DWQB_Release_Cells();
                 st->cellStatus = -2;
                 return count;
@@ -162,12 +167,11 @@ int _Find_Cells(void) {
                 if (j != joining.end()) e->line = j->second;
                 else std::printf("Chaos: keine (Zell)-Linie gefunden!\n");
             }
-            st->cellHeads.push_back(head);
-            ++cells;
+            st->cellHeads[cells] = head;
+            st->cellFlow[cells] = 0.0;
+            st->lastCell = cells++;
         }
     }
-    st->lastCell = cells - 1;
-    st->cellFlow.assign(cells, 0.0);
     st->cellStatus = cells;
     return count;
 }

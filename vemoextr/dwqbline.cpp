@@ -34,7 +34,7 @@ using Cells_Of = std::unordered_map<const DWQB_Line*, std::vector<std::pair<int,
 
 Cells_Of cells_of_lines(const DWQB_State* st) {
     Cells_Of cells;
-    for (int i = 0; i <= st->lastCell && i < static_cast<int>(st->cellHeads.size()); ++i)
+    for (int i = 0; i <= st->lastCell; ++i)
         for (DWQB_Cell_Edge* e = st->cellHeads[i]; e; e = e->next)
             if (e->line) cells[e->line].push_back({i, e->first == e->line->startNode ? 1.0 : -1.0});
     return cells;
@@ -64,7 +64,7 @@ void walk_lines(DWQB_State* st, const Cells_Of& cells_of, int channels, int firs
     }
     const DWQB_Node_Lines at = DWQB_Lines_At_Nodes();
     // Walked lines of every cell: a cell with none walked is a circuit that can be cut.
-    const int cells = static_cast<int>(st->cellHeads.size());
+    const int cells = st->lastCell + 1;
     std::vector<int> walked(cells, 0);
     std::vector<DWQB_Node*> ready; // nodes whose count fell to 1, in the order they did
     for (DWQB_Node* n = st->nodeHead; n; n = n->next)
@@ -221,7 +221,7 @@ int DWQB_Line_Model_Analysis(void) {
     _Find_Cells();
     if (st->cellStatus < 0) DWQB_Release_Cells();
     const Cells_Of cells_of = cells_of_lines(st);
-    const int n = static_cast<int>(st->cellHeads.size());
+    const int n = st->lastCell + 1;
     walk_lines(st, cells_of, 2, DWQB_LM_QY, [&](DWQB_Line* l, DWQB_Node* a, DWQB_Node* b, const double* s0, double (*out)[POINTS]) {
         const double Ai = l->values[DWQB_LV_AREA];
         const double ya = a->y - yc, za = a->z - zc, yb = b->y - yc, zb = b->z - zc;

@@ -501,7 +501,7 @@ void DWQB_Calc_Warping(void) {
 
     // The cells whose boundary holds a line, with +1 when the cell runs from the line's start.
     std::unordered_map<const DWQB_Line*, std::vector<std::pair<int, double>>> cells_of;
-    for (int i = 0; i <= st->lastCell && i < static_cast<int>(st->cellHeads.size()); ++i)
+    for (int i = 0; i <= st->lastCell; ++i)
         for (DWQB_Cell_Edge* e = st->cellHeads[i]; e; e = e->next)
             if (e->line) cells_of[e->line].push_back({i, e->first == e->line->startNode ? 1.0 : -1.0});
 

@@ -377,14 +377,15 @@ TEST(DwqbWarping, ClosedCellCorrection) {
     DWQB_Cell_Edge edges[4];
     DWQB_Line* l = st->lineHead;
     for (int i = 0; i < 4; ++i, l = l->next) edges[i] = {l->startNode, l->endNode, l, i ? &edges[i - 1] : nullptr, i < 3 ? &edges[i + 1] : nullptr};
-    st->cellHeads.assign(1, &edges[0]);
+    ASSERT_EQ(DWQB_Grow_Cells(1), 1);
+    st->cellHeads[0] = &edges[0];
     st->lastCell = 0;
-    st->cellFlow.assign(1, 5.0);
+    st->cellFlow[0] = 5.0;
     values()[DWQB_IT] = 200.0 * 5.0; // 2 Am q
     DWQB_Calc_Moments();
     DWQB_Calc_Warping();
     st->lastCell = -1;
-    st->cellHeads.clear();
+    st->cellHeads[0] = nullptr;
     for (DWQB_Line* m = st->lineHead; m; m = m->next) {
         EXPECT_NEAR(m->values[DWQB_LV_OMEGA_START], 0, 1e-9);
         EXPECT_NEAR(m->values[DWQB_LV_OMEGA_END], 0, 1e-9);
