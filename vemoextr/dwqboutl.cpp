@@ -121,9 +121,10 @@ void node_outline(DWQB_Node* node, const Side& s, int roundPiece, int nodePiece)
     const double r = s.line->kind == 1 ? 0.0 : s.radius();
     if (r > 1e-6) {
         // Face shifted towards the axis, end edge towards the wall, both by r.
-        DWQB_Line_Geometry face = s.line->geometry, edge;
+        DWQB_Line_Geometry face = s.line->geometry, base;
         face.radius += s.side == DWQB_SIDE_RIGHT ? r : -r;
-        _Line_Geometry(fy, fz, node->y, node->z, 0.0, 0.0, 0.0, 0.001, &edge);
+        _Line_Geometry(fy, fz, node->y, node->z, 0.0, 0.0, 0.0, 0.001, &base);
+        DWQB_Line_Geometry edge = base;
         double my, mz;
         _Line_Axis_Point(0.0, &s.line->geometry, &my, &mz);
         edge.radius += ((my - fy) * -edge.sinChord + (mz - fz) * edge.cosChord) >= 0.0 ? r : -r;
@@ -133,25 +134,9 @@ void node_outline(DWQB_Node* node, const Side& s, int roundPiece, int nodePiece)
             double cy, cz, ty, tz, ey, ez;
             _Line_Point(pf, s.offset(), &face, &cy, &cz);
             point(s, pf, &ty, &tz);
-            _Line_Axis_Point(pe, &edge, &ey, &ez);
-            DWQB_Outline_Segment& rp = s.line->outline[roundPiece];
-            DWQB_Outline_Segment& np = s.line->outline[nodePiece];
-            rp = fresh();
-            np = fresh();
-            rp.sa = rp.se = pf;
-            rp.oa = rp.oe = s.offset();
-            if (s.arriving) {
-                rp.ya = ty, rp.za = tz, rp.ye = ey, rp.ze = ez;
-                np.ya = ey, np.za = ez, np.ye = node->y, np.ze = node->z;
-                np.sa = pf, np.oa = s.offset(), np.se = s.end(), np.oe = 0.0;
-            } else {
-                rp.ya = ey, rp.za = ez, rp.ye = ty, rp.ze = tz;
-                np.ya = node->y, np.za = node->z, np.ye = ey, np.ze = ez;
-                np.sa = s.end(), np.oa = 0.0, np.se = pf, np.oe = s.offset();
-            }
-            np.flags = COMPUTED;
-            rp.flags = ROUND;
-            arc_piece(&rp, r, cy, cz);
+            _Line_Axis_Point(pe, &base, &ey, &ez);
+            // The whole rounding from the face to the end edge, then the edge to the node.
+            fill(s, node, roundPiece, nodePiece, pf, ey, ez, true, ty, tz, r, cy, cz);
             return;
         }
         if (s.arriving)

@@ -202,3 +202,25 @@ TEST(DwqbOutline, KindOneLineDoesNotBreakTheCorner) {
     expect_closed(DWQB_Get_Line(3)); // its own ends are its face ends
     EXPECT_NEAR(DWQB_Get_Line(3)->outline[0].ye, std::sqrt(0.125), 1e-9);
 }
+
+// A free end rounded with radius 2 on its o = -1 face: centre (98, -3), the arc from (98, -5) on
+// the face to (100, -3) on the end edge, then the edge on to the node.
+TEST(DwqbOutline, RoundedFreeEnd) {
+    const Node nodes[] = {{1, 0, 0}, {2, 100, 0}};
+    const Line lines[] = {{1, 1, 2, 10}};
+    build(nodes, lines);
+    DWQB_Get_Line(1)->rounding[3] = 2; // end node, o = -1 face
+    EXPECT_EQ(outlines(), "");
+    const DWQB_Line* l = DWQB_Get_Line(1);
+    expect_closed(l);
+    const DWQB_Outline_Segment& arc = l->outline[3];
+    EXPECT_TRUE(arc.flags & DWQB_SEG_ARC);
+    EXPECT_NEAR(arc.ya, 98, 1e-5);
+    EXPECT_NEAR(arc.za, -5, 1e-5);
+    EXPECT_NEAR(arc.ye, 100, 1e-5);
+    EXPECT_NEAR(arc.ze, -3, 1e-5);
+    EXPECT_NEAR(std::fabs(arc.sagitta), 2 - std::sqrt(2.0), 1e-5); // quarter arc of radius 2
+    EXPECT_NEAR(l->outline[4].ye, 100, 1e-12);
+    EXPECT_NEAR(l->outline[4].ze, 0, 1e-12);
+    EXPECT_NEAR(l->outline[2].ye, 98, 1e-5); // the straight face stops at the tangent point
+}
