@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -505,12 +506,17 @@ void DWQB_Calc_Warping(void) {
         for (DWQB_Cell_Edge* e = st->cellHeads[i]; e; e = e->next)
             if (e->line) cells_of[e->line].push_back({i, e->first == e->line->startNode ? 1.0 : -1.0});
 
+    // Nodes reached are taken in the order of passes over the node list: a node reached from
+    // one later in the list waits for the next pass. Keys (pass, place in the list).
     const DWQB_Node_Lines at = DWQB_Lines_At_Nodes(); // instead of a scan of the line list per node
-    for (bool progress = true; progress;) {
-        progress = false;
-        for (DWQB_Node* n = st->nodeHead; n; n = n->next) {
-            if (n->index != 1) continue;
-            progress = true;
+    std::set<std::pair<size_t, size_t>> reached{{0, at.index.at(st->nodeHead)}};
+    std::vector<DWQB_Node*> place(at.at.size());
+    for (DWQB_Node* n = st->nodeHead; n; n = n->next) place[at.index.at(n)] = n;
+    while (!reached.empty()) {
+        const auto [pass, here] = *reached.begin();
+        reached.erase(reached.begin());
+        DWQB_Node* n = place[here];
+        {
             for (DWQB_Line* l : at.of(n)) {
                 if (l->workInt || !l->startNode || !l->endNode) continue;
                 const bool fromStart = l->startNode == n;
@@ -527,7 +533,11 @@ void DWQB_Calc_Warping(void) {
                 far->work[3] = w;
                 l->values[DWQB_LV_OMEGA_START] = fromStart ? n->work[3] : w;
                 l->values[DWQB_LV_OMEGA_END] = fromStart ? w : n->work[3];
-                far->index = far->index == 2 ? 2 : 1;
+                if (far->index == 0) {
+                    const size_t p = at.index.at(far);
+                    reached.insert({p > here ? pass : pass + 1, p});
+                    far->index = 1;
+                }
                 l->workInt = 1;
             }
             n->index = 2;
