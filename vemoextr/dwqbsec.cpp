@@ -516,32 +516,30 @@ void DWQB_Calc_Warping(void) {
         const auto [pass, here] = *reached.begin();
         reached.erase(reached.begin());
         DWQB_Node* n = place[here];
-        {
-            for (DWQB_Line* l : at.of(n)) {
-                if (l->workInt || !l->startNode || !l->endNode) continue;
-                const bool fromStart = l->startNode == n;
-                DWQB_Node* far = fromStart ? l->endNode : l->startNode;
-                double w = n->work[3] + (zP - n->z) * (far->y - n->y) - (yP - n->y) * (far->z - n->z);
-                if (auto c = cells_of.find(l); c != cells_of.end()) {
-                    for (const auto& [cell, s] : c->second) {
-                        const double q = s * st->cellFlow[cell];
-                        const double dw = q * l->values[DWQB_LV_LENGTH] / l->tMean;
-                        w += fromStart ? -dw : dw;
-                        if (It != 0.0) l->values[DWQB_LV_TORSION_FLOW] += q / It;
-                    }
+        for (DWQB_Line* l : at.of(n)) {
+            if (l->workInt || !l->startNode || !l->endNode) continue;
+            const bool fromStart = l->startNode == n;
+            DWQB_Node* far = fromStart ? l->endNode : l->startNode;
+            double w = n->work[3] + (zP - n->z) * (far->y - n->y) - (yP - n->y) * (far->z - n->z);
+            if (auto c = cells_of.find(l); c != cells_of.end()) {
+                for (const auto& [cell, s] : c->second) {
+                    const double q = s * st->cellFlow[cell];
+                    const double dw = q * l->values[DWQB_LV_LENGTH] / l->tMean;
+                    w += fromStart ? -dw : dw;
+                    if (It != 0.0) l->values[DWQB_LV_TORSION_FLOW] += q / It;
                 }
-                far->work[3] = w;
-                l->values[DWQB_LV_OMEGA_START] = fromStart ? n->work[3] : w;
-                l->values[DWQB_LV_OMEGA_END] = fromStart ? w : n->work[3];
-                if (far->index == 0) {
-                    const size_t p = at.index.at(far);
-                    reached.insert({p > here ? pass : pass + 1, p});
-                    far->index = 1;
-                }
-                l->workInt = 1;
             }
-            n->index = 2;
+            far->work[3] = w;
+            l->values[DWQB_LV_OMEGA_START] = fromStart ? n->work[3] : w;
+            l->values[DWQB_LV_OMEGA_END] = fromStart ? w : n->work[3];
+            if (far->index == 0) {
+                const size_t p = at.index.at(far);
+                reached.insert({p > here ? pass : pass + 1, p});
+                far->index = 1;
+            }
+            l->workInt = 1;
         }
+        n->index = 2;
     }
 
     auto normalise = [&]() {
