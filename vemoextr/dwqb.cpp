@@ -3,9 +3,12 @@
 // once the largest section so far has been built.
 #include "dwqb.h"
 
+#include "dwqbhook.h"
+
 #include "qrnalloc.h"
 #include "querschnitt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
@@ -87,6 +90,8 @@ DWQB_Key* DWQB_Get_Module_Key(void) {
 }
 
 void DWQB_Reset(void) {
+    DWQB_Release_Cells(); // the chains name lines of this section
+    DWQB_Release_Hook_Object();
     if ((state.lineHead && !state.lineTail) || (state.nodeHead && !state.nodeTail)) {
         take_apart_lists();
     } else {
@@ -330,6 +335,37 @@ Querschnitt* Thin_Wall_Current(void) {
 Querschnittsgruppe* Thin_Wall_Get_Group(Querschnitt* section, int32_t number) {
     if (!section) return nullptr;
     return Find_Querschnittsgruppe_By_Number(section, number);
+}
+
+void DWQB_Release_Cells(void) {
+    for (int32_t i = 0; i <= state.lastCell; ++i) {
+        for (DWQB_Cell_Edge* e = state.cellHeads[i]; e;) {
+            DWQB_Cell_Edge* next = e->next;
+            e->next = state.edgeFree;
+            e->prev = nullptr;
+            state.edgeFree = e;
+            e = next;
+        }
+        state.cellHeads[i] = nullptr;
+    }
+    state.lastCell = -1;
+}
+
+int DWQB_Grow_Cells(int32_t count) {
+    if (count <= state.cellCapacity) return 1;
+    const int32_t m = std::max(count, 2 * state.cellCapacity);
+    void* heads = QRN_Realloc(SOURCE, __LINE__, "cell list", state.cellHeads, sizeof(DWQB_Cell_Edge*) * m);
+    if (!heads) return 0;
+    state.cellHeads = static_cast<DWQB_Cell_Edge**>(heads);
+    void* flows = QRN_Realloc(SOURCE, __LINE__, "cell flows", state.cellFlow, sizeof(double) * m);
+    if (!flows) return 0;
+    state.cellFlow = static_cast<double*>(flows);
+    for (int32_t i = state.cellCapacity; i < m; ++i) {
+        state.cellHeads[i] = nullptr;
+        state.cellFlow[i] = 0.0;
+    }
+    state.cellCapacity = m;
+    return 1;
 }
 
 int REALLOC_DWQB_CELLS_BUFFER(DWQB_Line* face, uint32_t flags) {

@@ -100,7 +100,14 @@ struct DWQB_Line {
     DWQB_Outline_Segment outline[10];
     DWQB_Line_Result* result;
     double endValues[2];
+    // Line model: +1 walked from the start node, -1 from the end node, 0 not yet; the samples
+    // at x = 0, 0.1, ..., 1 from the start node (DWQB_LM_*).
+    int32_t walkMark;
+    double model[6][11];
 };
+
+// Sample sets of the line model: static moments, sectorial static moment, unit shear flows.
+enum { DWQB_LM_QY = 0, DWQB_LM_QZ, DWQB_LM_SW, DWQB_LM_FZ, DWQB_LM_FY, DWQB_LM_FW };
 
 // Cache key of the section last built. The fixed description part ends with dataLength; it is
 // compared and copied byte for byte, the data block over dataLength bytes.
@@ -170,7 +177,6 @@ struct DWQB_Cell_Edge {
     DWQB_Cell_Edge* next;
 };
 
-enum { DWQB_MAX_CELLS = 99 };
 
 // Identifier of a cell in the cells buffer: the face's start line and its start flags.
 struct DWQB_Cell_Id {
@@ -207,6 +213,7 @@ struct DWQB_Line_Result {
     double torsion[2];                 // torsion flow at start and end
     double flex;                       // integral of ds / t along the line
     double open_y, open_z, open_w;     // open-section integrals of q / t
+    double cellCorrection;             // circulating term of a closed cell, 0 in open parts
 };
 
 struct DWQB_Result_Node {
@@ -245,10 +252,14 @@ struct DWQB_State {
     // Outline cross-sections: slot 0 built-in steel law, slot 1 a given law.
     Querschnitt* outlineSection[2];
     int32_t outlineFailed[2];
-    // Closed cells: chain heads, index of the last cell (-1 none), unit-twist shear flows.
-    DWQB_Cell_Edge* cellHeads[DWQB_MAX_CELLS];
+    // Closed cells: chain heads, index of the last cell (-1 none), unit-twist shear flows, the
+    // free list of cell edges and the outcome of the last cell search (cells, 0, -1 or -2).
+    DWQB_Cell_Edge** cellHeads;
     int32_t lastCell;
-    double cellFlow[DWQB_MAX_CELLS];
+    double* cellFlow;
+    int32_t cellCapacity; // room of cellHeads and cellFlow
+    DWQB_Cell_Edge* edgeFree;
+    int32_t cellStatus;
     // Cells buffer: n identifiers, the n x n matrix and three vectors of n, in one block.
     int32_t bufferCells;
     int32_t bufferCapacity;
@@ -288,6 +299,11 @@ int DWQB_Calc_Section_Values(DWQB_Section_Values* values);
 Querschnitt* Thin_Wall_Current(void);
 Querschnittsgruppe* Thin_Wall_Get_Group(Querschnitt* section, int32_t number);
 
+// Returns the chains of the cells to the free list; the cell list is empty afterwards (the
+// cells' flows stay).
+void DWQB_Release_Cells(void);
+// Room for count cells in the cell list and the flows; 0 after an allocation failure.
+int DWQB_Grow_Cells(int32_t count);
 // Cells buffer: appends a cell identifier; 0 after an allocation failure.
 int REALLOC_DWQB_CELLS_BUFFER(DWQB_Line* face, uint32_t flags);
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -501,37 +502,44 @@ void DWQB_Calc_Warping(void) {
 
     // The cells whose boundary holds a line, with +1 when the cell runs from the line's start.
     std::unordered_map<const DWQB_Line*, std::vector<std::pair<int, double>>> cells_of;
-    for (int i = 0; i <= st->lastCell && i < DWQB_MAX_CELLS; ++i)
+    for (int i = 0; i <= st->lastCell; ++i)
         for (DWQB_Cell_Edge* e = st->cellHeads[i]; e; e = e->next)
             if (e->line) cells_of[e->line].push_back({i, e->first == e->line->startNode ? 1.0 : -1.0});
 
+    // Nodes reached are taken in the order of passes over the node list: a node reached from
+    // one later in the list waits for the next pass. Keys (pass, place in the list).
     const DWQB_Node_Lines at = DWQB_Lines_At_Nodes(); // instead of a scan of the line list per node
-    for (bool progress = true; progress;) {
-        progress = false;
-        for (DWQB_Node* n = st->nodeHead; n; n = n->next) {
-            if (n->index != 1) continue;
-            progress = true;
-            for (DWQB_Line* l : at.of(n)) {
-                if (l->workInt || !l->startNode || !l->endNode) continue;
-                const bool fromStart = l->startNode == n;
-                DWQB_Node* far = fromStart ? l->endNode : l->startNode;
-                double w = n->work[3] + (zP - n->z) * (far->y - n->y) - (yP - n->y) * (far->z - n->z);
-                if (auto c = cells_of.find(l); c != cells_of.end()) {
-                    for (const auto& [cell, s] : c->second) {
-                        const double q = s * st->cellFlow[cell];
-                        const double dw = q * l->values[DWQB_LV_LENGTH] / l->tMean;
-                        w += fromStart ? -dw : dw;
-                        if (It != 0.0) l->values[DWQB_LV_TORSION_FLOW] += q / It;
-                    }
+    std::set<std::pair<size_t, size_t>> reached{{0, at.index.at(st->nodeHead)}};
+    std::vector<DWQB_Node*> place(at.at.size());
+    for (DWQB_Node* n = st->nodeHead; n; n = n->next) place[at.index.at(n)] = n;
+    while (!reached.empty()) {
+        const auto [pass, here] = *reached.begin();
+        reached.erase(reached.begin());
+        DWQB_Node* n = place[here];
+        for (DWQB_Line* l : at.of(n)) {
+            if (l->workInt || !l->startNode || !l->endNode) continue;
+            const bool fromStart = l->startNode == n;
+            DWQB_Node* far = fromStart ? l->endNode : l->startNode;
+            double w = n->work[3] + (zP - n->z) * (far->y - n->y) - (yP - n->y) * (far->z - n->z);
+            if (auto c = cells_of.find(l); c != cells_of.end()) {
+                for (const auto& [cell, s] : c->second) {
+                    const double q = s * st->cellFlow[cell];
+                    const double dw = q * l->values[DWQB_LV_LENGTH] / l->tMean;
+                    w += fromStart ? -dw : dw;
+                    if (It != 0.0) l->values[DWQB_LV_TORSION_FLOW] += q / It;
                 }
-                far->work[3] = w;
-                l->values[DWQB_LV_OMEGA_START] = fromStart ? n->work[3] : w;
-                l->values[DWQB_LV_OMEGA_END] = fromStart ? w : n->work[3];
-                far->index = far->index == 2 ? 2 : 1;
-                l->workInt = 1;
             }
-            n->index = 2;
+            far->work[3] = w;
+            l->values[DWQB_LV_OMEGA_START] = fromStart ? n->work[3] : w;
+            l->values[DWQB_LV_OMEGA_END] = fromStart ? w : n->work[3];
+            if (far->index == 0) {
+                const size_t p = at.index.at(far);
+                reached.insert({p > here ? pass : pass + 1, p});
+                far->index = 1;
+            }
+            l->workInt = 1;
         }
+        n->index = 2;
     }
 
     auto normalise = [&]() {

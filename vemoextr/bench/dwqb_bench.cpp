@@ -1,6 +1,10 @@
 // Building a thin-walled section of 5000 nodes and 10 000 lines (a grid of 50 x 100 nodes with
-// diagonals in 150 of its cells), and its winged-edge structure.
+// diagonals in 150 of its cells), its winged-edge structure, cell search and outlines; the
+// line-model analysis of a ladder of 120 boxes.
 #include "dwqb.h"
+#include "dwqbcell.h"
+#include "dwqbline.h"
+#include "dwqboutl.h"
 #include "dwqbwing.h"
 
 #include <benchmark/benchmark.h>
@@ -46,5 +50,45 @@ void BM_WingedEdge(benchmark::State& state) {
     state.counters["parts"] = parts;
 }
 BENCHMARK(BM_WingedEdge)->Unit(benchmark::kMillisecond);
+
+void BM_FindCells(benchmark::State& state) {
+    build_grid();
+    for (auto _ : state) {
+        _Find_Cells();
+        benchmark::DoNotOptimize(DWQB_Get_State()->cellStatus);
+    }
+    state.counters["cells"] = DWQB_Get_State()->cellStatus;
+}
+BENCHMARK(BM_FindCells)->Unit(benchmark::kMillisecond);
+
+void BM_Outlines(benchmark::State& state) {
+    build_grid();
+    _Winged_Edge_Structure();
+    for (auto _ : state) {
+        _Set_Line_Outlines();
+        benchmark::DoNotOptimize(DWQB_Get_State()->lineHead->outline[0].ya);
+    }
+}
+BENCHMARK(BM_Outlines)->Unit(benchmark::kMillisecond);
+
+void BM_LineModelLadder(benchmark::State& state) {
+    DWQB_Begin();
+    const int boxes = 120;
+    for (int i = 0; i <= boxes; ++i) {
+        New_Thin_Wall_Node(2 * i + 1, 10.0 * i, 0);
+        New_Thin_Wall_Node(2 * i + 2, 10.0 * i, 10);
+    }
+    int number = 1;
+    for (int i = 0; i <= boxes; ++i) DWQB_Add_Line(number++, 2 * i + 1, 2 * i + 2, 1);
+    for (int i = 0; i < boxes; ++i) {
+        DWQB_Add_Line(number++, 2 * i + 1, 2 * i + 3, 1);
+        DWQB_Add_Line(number++, 2 * i + 2, 2 * i + 4, 1);
+    }
+    for (auto _ : state) {
+        DWQB_Line_Model_Analysis();
+        benchmark::DoNotOptimize(DWQB_Get_Profile_Record()->values[DWQB_IT]);
+    }
+}
+BENCHMARK(BM_LineModelLadder)->Unit(benchmark::kMillisecond);
 
 } // namespace

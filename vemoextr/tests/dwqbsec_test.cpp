@@ -377,6 +377,7 @@ TEST(DwqbWarping, ClosedCellCorrection) {
     DWQB_Cell_Edge edges[4];
     DWQB_Line* l = st->lineHead;
     for (int i = 0; i < 4; ++i, l = l->next) edges[i] = {l->startNode, l->endNode, l, i ? &edges[i - 1] : nullptr, i < 3 ? &edges[i + 1] : nullptr};
+    ASSERT_EQ(DWQB_Grow_Cells(1), 1);
     st->cellHeads[0] = &edges[0];
     st->lastCell = 0;
     st->cellFlow[0] = 5.0;
