@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <type_traits>
 
 namespace {
 
@@ -46,7 +47,10 @@ double* side_block(const Envelope_Block* b, int r, int side, int offset) {
 
 // Short vectors (one state of n components): plain loops that the compiler unrolls and
 // vectorises; a library call per vector would cost more than the copy.
-template <bool Plain> inline void put(double* t, const double* v, double f, int n) {
+// N > 0: the component count known at compile time (the loops unroll into a few wide moves);
+// N = 0: the count n at run time.
+template <bool Plain, int N = 0> inline void put(double* t, const double* v, double f, int n) {
+    if constexpr (N > 0) n = N;
     if (Plain || f == 1.0) {
         for (int k = 0; k < n; k++)
             t[k] = v[k];
@@ -56,7 +60,8 @@ template <bool Plain> inline void put(double* t, const double* v, double f, int 
     }
 }
 
-template <bool Plain> inline void add(double* t, const double* v, double f, int n) {
+template <bool Plain, int N = 0> inline void add(double* t, const double* v, double f, int n) {
+    if constexpr (N > 0) n = N;
     if (Plain || f == 1.0) {
         for (int k = 0; k < n; k++)
             t[k] += v[k];
@@ -82,9 +87,10 @@ struct Candidate {
 // The choice rule. Maximum side: the larger candidate of factor 2 only when strictly greater
 // than that of factor 1. Minimum side: the smaller candidate of factor 1 only when strictly
 // smaller than that of factor 2.
+// Inlined into the row loops: called once per vector, its candidates stay in registers.
 template <bool Plain>
-void choose(double f1, double f2, const double* p, const double* q, int j, Candidate& mx,
-            Candidate& mn) {
+[[gnu::always_inline]] inline void choose(double f1, double f2, const double* p, const double* q,
+                                          int j, Candidate& mx, Candidate& mn) {
     if (Plain) {
         mx = {1.0, p, 1, 1};
         mn = {1.0, q, 0, 2};
@@ -101,6 +107,26 @@ void choose(double f1, double f2, const double* p, const double* q, int j, Candi
 
 bool is_plain(double f1, double f2) {
     return f1 == 1.0 && f2 == 1.0;
+}
+
+// Calls body with the component count as a compile-time constant for the common counts of the
+// result records, or with 0 (count at run time) for any other. Every instance performs the same
+// operations in the same order, so the results do not depend on which one runs.
+template <class Body> void with_count(int n, Body&& body) {
+    switch (n) {
+    case 6:
+        body(std::integral_constant<int, 6>{});
+        break;
+    case 8:
+        body(std::integral_constant<int, 8>{});
+        break;
+    case 18:
+        body(std::integral_constant<int, 18>{});
+        break;
+    default:
+        body(std::integral_constant<int, 0>{});
+        break;
+    }
 }
 
 // ---- recording ----
@@ -162,8 +188,8 @@ const Source_Cell* source_cell(const Recorder& rec, int i, int col, int side) {
 }
 
 // Target vector j of side s replaced (or set) by candidate c.
-void record_replace(const Recorder& rec, int i, int r, int scol, int tcol, int s,
-                    const Candidate& c) {
+void record_replace_in(const Recorder& rec, int i, int r, int scol, int tcol, int s,
+                       const Candidate& c) {
     switch (rec.kind) {
     case Recorder::None:
         break;
@@ -178,7 +204,8 @@ void record_replace(const Recorder& rec, int i, int r, int scol, int tcol, int s
 }
 
 // Candidate c added to target vector j of side s.
-void record_sum(const Recorder& rec, int i, int r, int scol, int tcol, int s, const Candidate& c) {
+void record_sum_in(const Recorder& rec, int i, int r, int scol, int tcol, int s,
+                   const Candidate& c) {
     switch (rec.kind) {
     case Recorder::None:
         break;
@@ -190,6 +217,17 @@ void record_sum(const Recorder& rec, int i, int r, int scol, int tcol, int s, co
         record_append(source_cell(rec, i, scol, c.side), rec.to, r, tcol, s, c.f);
         break;
     }
+}
+
+// The kernels without sources call these once per vector: the test stays in the loop.
+inline void record_replace(const Recorder& rec, int i, int r, int scol, int tcol, int s,
+                           const Candidate& c) {
+    if (rec.kind != Recorder::None) record_replace_in(rec, i, r, scol, tcol, s, c);
+}
+
+inline void record_sum(const Recorder& rec, int i, int r, int scol, int tcol, int s,
+                       const Candidate& c) {
+    if (rec.kind != Recorder::None) record_sum_in(rec, i, r, scol, tcol, s, c);
 }
 
 // ---- matrix -> envelope ----
@@ -218,42 +256,55 @@ void rows_set(const Value_Matrix* m, int s0, int n, Envelope_Block* t, int r0, i
     }
 }
 
-int rows_add(const Value_Matrix* m, int s0, int n, Envelope_Block* t, int r0, int c0, double f1,
-             double f2, const Recorder& rec) {
-    if (!matrix_to_envelope(m, s0, n, t, r0, c0)) return 0;
-    const bool plain = is_plain(f1, f2);
-    for (int i = 0; i < m->rows; i++) {
-        const int r = r0 + i;
-        const double* x = matrix_row(m, i, s0);
-        double* tmin = side_block(t, r, 0, c0);
-        double* tmax = side_block(t, r, 1, c0);
-        for (int j = 0; j < n; j++) {
-            if (f2 == 0.0) {
-                // One-sided: the row goes to the side it moves; an exact 0 to the maximum side.
-                const Candidate c{f1, x, 0, 1};
-                const int s = f1 * x[j] >= 0 ? 1 : 0;
-                add<false>((s ? tmax : tmin) + j * n, x, f1, n);
-                record_sum(rec, i, r, 0, c0 + j, s, c);
-                continue;
-            }
+// Adds one matrix row into a target row. One_Sided (f2 = 0): the row goes to the side it moves;
+// an exact 0 to the maximum side.
+template <bool Plain, bool One_Sided, int N>
+void row_add(const double* x, int n, Envelope_Block* t, int i, int r, int c0, double f1, double f2,
+             const Recorder& rec) {
+    if constexpr (N > 0) n = N;
+    double* tmin = side_block(t, r, 0, c0);
+    double* tmax = side_block(t, r, 1, c0);
+    for (int j = 0; j < n; j++) {
+        if constexpr (One_Sided) {
+            const Candidate c{f1, x, 0, 1};
+            const int s = f1 * x[j] >= 0 ? 1 : 0;
+            add<false, N>((s ? tmax : tmin) + j * n, x, f1, n);
+            record_sum(rec, i, r, 0, c0 + j, s, c);
+        } else {
             Candidate mx, mn;
-            if (plain)
-                choose<true>(f1, f2, x, x, j, mx, mn);
-            else
-                choose<false>(f1, f2, x, x, j, mx, mn);
-            add<false>(tmax + j * n, x, mx.f, n);
-            add<false>(tmin + j * n, x, mn.f, n);
+            choose<Plain>(f1, f2, x, x, j, mx, mn);
+            add<false, N>(tmax + j * n, x, mx.f, n);
+            add<false, N>(tmin + j * n, x, mn.f, n);
             record_sum(rec, i, r, 0, c0 + j, 1, mx);
             record_sum(rec, i, r, 0, c0 + j, 0, mn);
         }
     }
+}
+
+int rows_add(const Value_Matrix* m, int s0, int n, Envelope_Block* t, int r0, int c0, double f1,
+             double f2, const Recorder& rec) {
+    if (!matrix_to_envelope(m, s0, n, t, r0, c0)) return 0;
+    const bool plain = is_plain(f1, f2), one_sided = f2 == 0.0;
+    with_count(n, [&](auto count) {
+        constexpr int N = decltype(count)::value;
+        for (int i = 0; i < m->rows; i++) {
+            const double* x = matrix_row(m, i, s0);
+            if (one_sided)
+                row_add<false, true, N>(x, n, t, i, r0 + i, c0, f1, f2, rec);
+            else if (plain)
+                row_add<true, false, N>(x, n, t, i, r0 + i, c0, f1, f2, rec);
+            else
+                row_add<false, false, N>(x, n, t, i, r0 + i, c0, f1, f2, rec);
+        }
+    });
     return 1;
 }
 
 // Merges one matrix row into a target row.
-template <bool Plain>
+template <bool Plain, int N = 0>
 void row_merge(const double* x, int n, Envelope_Block* t, int i, int r, int c0, double f1,
                double f2, const Recorder& rec) {
+    if constexpr (N > 0) n = N;
     double* tmin = side_block(t, r, 0, c0);
     double* tmax = side_block(t, r, 1, c0);
     for (int j = 0; j < n; j++) {
@@ -262,11 +313,11 @@ void row_merge(const double* x, int n, Envelope_Block* t, int i, int r, int c0, 
         double* vmin = tmin + j * n;
         double* vmax = tmax + j * n;
         if (vmin[j] > lead<Plain>(mn.f, x, j)) {
-            put<Plain>(vmin, x, mn.f, n);
+            put<Plain, N>(vmin, x, mn.f, n);
             record_replace(rec, i, r, 0, c0 + j, 0, mn);
         }
         if (lead<Plain>(mx.f, x, j) > vmax[j]) {
-            put<Plain>(vmax, x, mx.f, n);
+            put<Plain, N>(vmax, x, mx.f, n);
             record_replace(rec, i, r, 0, c0 + j, 1, mx);
         }
     }
@@ -275,8 +326,11 @@ void row_merge(const double* x, int n, Envelope_Block* t, int i, int r, int c0, 
 template <bool Plain>
 void rows_merge(const Value_Matrix* m, int s0, int n, Envelope_Block* t, int r0, int c0, double f1,
                 double f2, const Recorder& rec) {
-    for (int i = 0; i < m->rows; i++)
-        row_merge<Plain>(matrix_row(m, i, s0), n, t, i, r0 + i, c0, f1, f2, rec);
+    with_count(n, [&](auto count) {
+        constexpr int N = decltype(count)::value;
+        for (int i = 0; i < m->rows; i++)
+            row_merge<Plain, N>(matrix_row(m, i, s0), n, t, i, r0 + i, c0, f1, f2, rec);
+    });
 }
 
 int dispatch_set(const Value_Matrix* m, int s0, int n, Envelope_Block* t, int r0, int c0, double f1,
@@ -371,34 +425,45 @@ int dispatch_envelope_set(const Envelope_Block* b, int s0, int n, Envelope_Block
     return 1;
 }
 
+// Adds one source envelope row into a target row.
+template <bool Plain, int N>
+void envelope_row_add(const Envelope_Block* b, int i, int s0, int n, Envelope_Block* t, int r,
+                      int c0, double f1, double f2, const Recorder& rec) {
+    if constexpr (N > 0) n = N;
+    const double* smin = side_block(b, i, 0, s0);
+    const double* smax = side_block(b, i, 1, s0);
+    double* tmin = side_block(t, r, 0, c0);
+    double* tmax = side_block(t, r, 1, c0);
+    for (int j = 0; j < n; j++) {
+        Candidate mx, mn;
+        choose<Plain>(f1, f2, smax + j * n, smin + j * n, j, mx, mn);
+        add<false, N>(tmax + j * n, mx.v, mx.f, n);
+        add<false, N>(tmin + j * n, mn.v, mn.f, n);
+        record_sum(rec, i, r, s0 + j, c0 + j, 1, mx);
+        record_sum(rec, i, r, s0 + j, c0 + j, 0, mn);
+    }
+}
+
 int envelope_add(const Envelope_Block* b, int s0, int n, Envelope_Block* t, int r0, int c0,
                  double f1, double f2, const Recorder& rec) {
     if (!envelope_to_envelope(b, s0, n, t, r0, c0)) return 0;
     const bool plain = is_plain(f1, f2);
-    for (int i = 0; i < b->rows; i++) {
-        const int r = r0 + i;
-        const double* smin = side_block(b, i, 0, s0);
-        const double* smax = side_block(b, i, 1, s0);
-        double* tmin = side_block(t, r, 0, c0);
-        double* tmax = side_block(t, r, 1, c0);
-        for (int j = 0; j < n; j++) {
-            Candidate mx, mn;
+    with_count(n, [&](auto count) {
+        constexpr int N = decltype(count)::value;
+        for (int i = 0; i < b->rows; i++) {
             if (plain)
-                choose<true>(f1, f2, smax + j * n, smin + j * n, j, mx, mn);
+                envelope_row_add<true, N>(b, i, s0, n, t, r0 + i, c0, f1, f2, rec);
             else
-                choose<false>(f1, f2, smax + j * n, smin + j * n, j, mx, mn);
-            add<false>(tmax + j * n, mx.v, mx.f, n);
-            add<false>(tmin + j * n, mn.v, mn.f, n);
-            record_sum(rec, i, r, s0 + j, c0 + j, 1, mx);
-            record_sum(rec, i, r, s0 + j, c0 + j, 0, mn);
+                envelope_row_add<false, N>(b, i, s0, n, t, r0 + i, c0, f1, f2, rec);
         }
-    }
+    });
     return 1;
 }
 
-template <bool Plain>
+template <bool Plain, int N = 0>
 void envelope_row_merge(const Envelope_Block* b, int i, int s0, int n, Envelope_Block* t, int r,
                         int c0, double f1, double f2, const Recorder& rec) {
+    if constexpr (N > 0) n = N;
     const double* smin = side_block(b, i, 0, s0);
     const double* smax = side_block(b, i, 1, s0);
     double* tmin = side_block(t, r, 0, c0);
@@ -409,11 +474,11 @@ void envelope_row_merge(const Envelope_Block* b, int i, int s0, int n, Envelope_
         double* vmin = tmin + j * n;
         double* vmax = tmax + j * n;
         if (vmin[j] > lead<Plain>(mn.f, mn.v, j)) {
-            put<Plain>(vmin, mn.v, mn.f, n);
+            put<Plain, N>(vmin, mn.v, mn.f, n);
             record_replace(rec, i, r, s0 + j, c0 + j, 0, mn);
         }
         if (lead<Plain>(mx.f, mx.v, j) > vmax[j]) {
-            put<Plain>(vmax, mx.v, mx.f, n);
+            put<Plain, N>(vmax, mx.v, mx.f, n);
             record_replace(rec, i, r, s0 + j, c0 + j, 1, mx);
         }
     }
@@ -422,13 +487,16 @@ void envelope_row_merge(const Envelope_Block* b, int i, int s0, int n, Envelope_
 int envelope_merge(const Envelope_Block* b, int s0, int n, Envelope_Block* t, int r0, int c0,
                    double f1, double f2, const Recorder& rec) {
     if (!envelope_to_envelope(b, s0, n, t, r0, c0)) return 0;
-    if (is_plain(f1, f2)) {
-        for (int i = 0; i < b->rows; i++)
-            envelope_row_merge<true>(b, i, s0, n, t, r0 + i, c0, 1.0, 1.0, rec);
-    } else {
-        for (int i = 0; i < b->rows; i++)
-            envelope_row_merge<false>(b, i, s0, n, t, r0 + i, c0, f1, f2, rec);
-    }
+    const bool plain = is_plain(f1, f2);
+    with_count(n, [&](auto count) {
+        constexpr int N = decltype(count)::value;
+        for (int i = 0; i < b->rows; i++) {
+            if (plain)
+                envelope_row_merge<true, N>(b, i, s0, n, t, r0 + i, c0, 1.0, 1.0, rec);
+            else
+                envelope_row_merge<false, N>(b, i, s0, n, t, r0 + i, c0, f1, f2, rec);
+        }
+    });
     return 1;
 }
 

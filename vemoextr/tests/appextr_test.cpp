@@ -751,3 +751,111 @@ TEST(SuperpositionKernels, MergingKernelsEqualTheEnumerationOfAllCandidates) {
 }
 
 } // namespace
+
+// ---- component counts with loops of their own ----
+
+// The merges and adds run loops fixed at compile time for some component counts and a loop
+// over the count at run time for the others. Every count, those and their neighbours, gives
+// the values of the rule worked out component by component.
+TEST(SuperpositionKernels, EveryComponentCountGivesTheValuesOfTheRule) {
+    std::mt19937 rng(18);
+    std::uniform_real_distribution<double> value(-100.0, 100.0);
+    const std::vector<std::pair<double, double>> pairs = {
+        {1.0, 1.0}, {1.35, 1.0}, {1.5, 0.0}, {-0.8, 1.1}};
+    auto scaled_into = [](double* t, const double* v, int n, double f, bool sum) {
+        for (int k = 0; k < n; k++) {
+            const double x = f == 1.0 ? v[k] : f * v[k];
+            t[k] = sum ? t[k] + x : x;
+        }
+    };
+    for (int n : {1, 5, 6, 7, 8, 9, 17, 18, 19}) {
+        for (const auto& [f1, f2] : pairs) {
+            SCOPED_TRACE("n " + std::to_string(n) + " factors " + std::to_string(f1) + ", " +
+                         std::to_string(f2));
+            const int rows = 3;
+            Env src(rows, n), dst(rows, n);
+            Mat x(rows, n);
+            for (double& y : src.v)
+                y = value(rng);
+            for (double& y : dst.v)
+                y = value(rng);
+            for (double& y : x.v)
+                y = value(rng);
+            for (int r = 0; r < rows; r++)
+                for (int j = 0; j < n; j++)
+                    if (src.at(r, 1, j, j) < src.at(r, 0, j, j))
+                        std::swap(src.at(r, 1, j, j), src.at(r, 0, j, j));
+
+            // Envelope merged into an envelope: the candidates of both factors and sides.
+            Env merged = dst;
+            merged.b.data = merged.v.data();
+            ASSERT_EQ(CombineFactored(&src.b, 0, n, &merged.b, 0, 0, f1, f2), 1);
+            Env want = dst;
+            for (int r = 0; r < rows; r++)
+                for (int j = 0; j < n; j++) {
+                    const double *p = src.vec(r, 1, j), *q = src.vec(r, 0, j);
+                    for (double f : {f1, f2})
+                        for (const double* v : {p, q}) {
+                            const double lead = f == 1.0 ? v[j] : f * v[j];
+                            if (lead > want.at(r, 1, j, j))
+                                scaled_into(want.vec(r, 1, j), v, n, f, false);
+                            if (lead < want.at(r, 0, j, j))
+                                scaled_into(want.vec(r, 0, j), v, n, f, false);
+                        }
+                }
+            EXPECT_EQ(merged.v, want.v) << "CombineFactored";
+
+            // Matrix rows merged into an envelope.
+            merged = dst;
+            merged.b.data = merged.v.data();
+            ASSERT_EQ(Combine_Factored_Merge(&x.m, 0, n, &merged.b, 0, 0, f1, f2), 1);
+            want = dst;
+            for (int r = 0; r < rows; r++)
+                for (int j = 0; j < n; j++)
+                    for (double f : {f1, f2}) {
+                        const double lead = f == 1.0 ? x.row(r)[j] : f * x.row(r)[j];
+                        if (lead > want.at(r, 1, j, j))
+                            scaled_into(want.vec(r, 1, j), x.row(r), n, f, false);
+                        if (lead < want.at(r, 0, j, j))
+                            scaled_into(want.vec(r, 0, j), x.row(r), n, f, false);
+                    }
+            EXPECT_EQ(merged.v, want.v) << "Combine_Factored_Merge";
+
+            // Matrix rows added: the larger candidate to the maximum side, the smaller to the
+            // minimum side; with f2 = 0 the row goes only to the side it moves.
+            Env added = dst;
+            added.b.data = added.v.data();
+            ASSERT_EQ(Combine_Factored_Rows_2(&x.m, 0, n, &added.b, 0, 0, f1, f2), 1);
+            want = dst;
+            for (int r = 0; r < rows; r++)
+                for (int j = 0; j < n; j++) {
+                    const double* v = x.row(r);
+                    const double a = f1 * v[j], b = f2 * v[j];
+                    if (f2 == 0.0) {
+                        scaled_into(want.vec(r, a >= 0 ? 1 : 0, j), v, n, f1, true);
+                        continue;
+                    }
+                    scaled_into(want.vec(r, 1, j), v, n, b > a ? f2 : f1, true);
+                    scaled_into(want.vec(r, 0, j), v, n, a < b ? f1 : f2, true);
+                }
+            EXPECT_EQ(added.v, want.v) << "Combine_Factored_Rows_2";
+
+            // Envelope added: per side the extreme of the four candidates.
+            added = dst;
+            added.b.data = added.v.data();
+            ASSERT_EQ(Combine_Factored_Leading(&src.b, 0, n, &added.b, 0, 0, f1, f2), 1);
+            want = dst;
+            for (int r = 0; r < rows; r++)
+                for (int j = 0; j < n; j++) {
+                    const double *p = src.vec(r, 1, j), *q = src.vec(r, 0, j);
+                    const double* hi[2] = {f1 >= 0 ? p : q, f2 >= 0 ? p : q};
+                    const double* lo[2] = {f1 >= 0 ? q : p, f2 >= 0 ? q : p};
+                    const bool up2 = f2 * hi[1][j] > f1 * hi[0][j];
+                    const bool down1 = f1 * lo[0][j] < f2 * lo[1][j];
+                    scaled_into(want.vec(r, 1, j), hi[up2 ? 1 : 0], n, up2 ? f2 : f1, true);
+                    scaled_into(want.vec(r, 0, j), lo[down1 ? 0 : 1], n, down1 ? f1 : f2, true);
+                }
+            EXPECT_EQ(added.v, want.v) << "Combine_Factored_Leading";
+        }
+    }
+}
