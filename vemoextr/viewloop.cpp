@@ -214,7 +214,7 @@ bool Hover(const ViewAreaSlot* s, const ViewAreaItem* it, const Geometry& g, int
         if (M_LEFT || !Inside(M_XPOS, M_YPOS, X1, Y1, X2, Y2) ||
             !Inside(M_XPOS, M_YPOS, g.AL, g.AT, g.AR, g.AB) || Wait_Ends(s))
             break;
-        if (ev == 0 && plat::Input_Exhausted()) break;
+        if (ev == 0 && plat::Input_Mouse_Exhausted()) break;
     }
     if (hint) Show_Tooltip(hint, 0);
     if (it->kind == 18) {
@@ -310,8 +310,9 @@ void Wait_View_Area_Event(int n) {
                 continue;
             if (!Hover(s, it, g, mask, &rec)) return;
         }
-        // Headless, nobody is there to move the mouse on.
-        if (ev == 0 && plat::Input_Exhausted()) return;
+        // Headless, nobody is there to move the mouse on; a key this wait does not take stays
+        // for the caller.
+        if (ev == 0 && plat::Input_Mouse_Exhausted()) return;
     }
 }
 

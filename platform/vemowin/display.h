@@ -32,6 +32,7 @@ struct Display_Event {
     int x = 0, y = 0;
     int wheel = 0;
     bool reported = false; // a key that a wait has reported already (it waits for getkey)
+    bool handed = false;   // a key that a sheet has handed to its caller once
 };
 // Takes the next window event; false when none waits. Sets *quit when the window was closed.
 bool Display_Poll(Display_Event* e, bool* quit);

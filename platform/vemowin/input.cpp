@@ -332,8 +332,16 @@ void Input_Unreport_Key() {
     for (auto& e : in.queue)
         if (e.kind == QRN_EV_KEY) {
             e.reported = false;
+            e.handed = true;
             return;
         }
+}
+
+bool Input_Key_Handed() {
+    std::lock_guard<std::recursive_mutex> g(Mutex());
+    for (const auto& e : in.queue)
+        if (e.kind == QRN_EV_KEY) return e.handed;
+    return false;
 }
 
 bool Input_Key_Reported() {
@@ -347,6 +355,17 @@ int Input_Pending() {
     std::lock_guard<std::recursive_mutex> g(Mutex());
     Load();
     return int(in.queue.size() + in.script.size());
+}
+
+bool Input_Mouse_Exhausted() {
+    std::lock_guard<std::recursive_mutex> g(Mutex());
+    if (Display_Is_Window()) return false;
+    Load();
+    Release();
+    if (!in.script.empty()) return false;
+    for (const auto& e : in.queue)
+        if (e.kind != QRN_EV_KEY) return false;
+    return true;
 }
 
 bool Input_Exhausted() {

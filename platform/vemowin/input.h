@@ -107,11 +107,17 @@ bool Input_Mouse_Restriction(int* x0, int* y0, int* x1, int* y1);
 // again, so that the next wait reports it once more (a sheet handing a key to its caller).
 bool Input_Key_Reported();
 void Input_Unreport_Key();
+// True when the first waiting key was made new again by Input_Unreport_Key: it was handed to a
+// caller once, and is back because the caller's wait did not take it.
+bool Input_Key_Handed();
 // Events still waiting in the queue and in the script (tests).
 int Input_Pending();
 // True headless when neither the queue nor the script holds anything more: a loop that waits
 // for the user ends then, as nobody is there.
 bool Input_Exhausted();
+// True headless when no mouse event can come any more: the script is used up and the queue holds
+// keys only. A wait for the mouse alone ends then even while a key waits for its own reader.
+bool Input_Mouse_Exhausted();
 // Releases scripted events up to the current frame count (called by gfx after each frame).
 void Input_Frame_Presented(int frame_count);
 // Drops the queue and the mouse state and reads the script again (tests).

@@ -534,8 +534,10 @@ int Edit_Prop_Sheet(void) {
         }
         if (ev == QRN_EV_KEY) {
             int key = hitkey();
-            // Over an escape area a key goes to the caller, who may leave it waiting.
-            if (escape) {
+            // Over an escape area a key goes to the caller, who may leave it waiting; a key
+            // that comes back from the caller untaken is the sheet's (else the two would hand
+            // it back and forth for ever).
+            if (escape && !plat::Input_Key_Handed()) {
                 plat::Input_Unreport_Key(); // the caller's wait sees it as its event
                 return escape->action;
             }

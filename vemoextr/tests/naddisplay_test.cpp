@@ -91,3 +91,13 @@ TEST_F(NadDisplay, LeavingWithoutOkRestoresTheChoice) {
 }
 
 } // namespace
+
+namespace {
+TEST_F(NadDisplay, EscOverTheListLeavesTheSheet) {
+    ExecTree t;
+    register_apps(t, 3);
+    int left = NPIXEL_X / 2 - 160, top = NPIXEL_Y / 2 - 92;
+    Script("mouse " + std::to_string(left + 70) + " " + std::to_string(top + 73) + "\nkey 27\n");
+    EXPECT_EQ(Display_Options_Sheet(), 0);
+}
+} // namespace
