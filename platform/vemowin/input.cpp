@@ -357,26 +357,29 @@ int Input_Pending() {
     return int(in.queue.size() + in.script.size());
 }
 
-bool Input_Mouse_Exhausted() {
+// Headless: true when the script is used up and every queued event is one that counts as
+// taken already (the caller's rule).
+namespace {
+template <typename Taken> bool Nothing_More_To_Come(Taken taken) {
     std::lock_guard<std::recursive_mutex> g(Mutex());
     if (Display_Is_Window()) return false;
     Load();
     Release();
     if (!in.script.empty()) return false;
     for (const auto& e : in.queue)
-        if (e.kind != QRN_EV_KEY) return false;
+        if (!taken(e)) return false;
     return true;
 }
 
+} // namespace
+
+bool Input_Mouse_Exhausted() {
+    return Nothing_More_To_Come([](const Display_Event& e) { return e.kind == QRN_EV_KEY; });
+}
+
 bool Input_Exhausted() {
-    std::lock_guard<std::recursive_mutex> g(Mutex());
-    if (Display_Is_Window()) return false;
-    Load();
-    Release();
-    if (!in.script.empty()) return false;
-    for (const auto& e : in.queue)
-        if (!(e.kind == QRN_EV_KEY && e.reported)) return false;
-    return true;
+    return Nothing_More_To_Come(
+        [](const Display_Event& e) { return e.kind == QRN_EV_KEY && e.reported; });
 }
 
 void Input_Frame_Presented(int frame_count) {
