@@ -266,25 +266,17 @@ namespace {
 
 // The node tables of the pivot messages: B the identity and A the external number of every
 // internal node, so that equation e belongs to the external node A[B[(e - 1) / NDOF] - 1].
-// The internal numbers come from KONN of the data-base file (the work-array copy is reused).
 struct Pivot_Nodes {
     std::vector<int32_t> B, A;
 };
 
 Pivot_Nodes pivot_nodes() {
-    const Fe_General& g = FE_GEN;
+    const size_t n = static_cast<size_t>(std::max(1, FE_GEN.nkoor));
     Pivot_Nodes t;
-    const int32_t n = std::max(1, g.nkoor);
-    std::vector<int32_t> konn(static_cast<size_t>(n), -1);
-    int32_t unit = 10, zero = 0, tag = 0, rec = FE_DBREC.konn, cnt = g.nkoor;
-    HIO_SEEK(&unit, &rec);
-    HIO_READ_INTS(&unit, &rec, &zero, konn.data(), &cnt, &tag);
-    t.B.resize(static_cast<size_t>(n));
-    t.A.assign(static_cast<size_t>(n), 0);
-    for (int32_t i = 0; i < n; ++i)
-        t.B[i] = i + 1;
-    for (const auto& [ext, c] : FE_DB.iexk_index)
-        if (c >= 0 && c < n && konn[c] >= 0 && konn[c] < n) t.A[konn[c]] = ext;
+    t.A = Fe_External_Node_Numbers(Fe_Read_Internal_Numbers(), n);
+    t.B.resize(n);
+    for (size_t i = 0; i < n; ++i)
+        t.B[i] = static_cast<int32_t>(i + 1);
     return t;
 }
 

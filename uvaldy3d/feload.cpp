@@ -69,12 +69,9 @@ std::vector<int32_t> g_konn, g_knot;
 void read_node_tables() {
     const Fe_General& g = FE_GEN;
     int32_t unit = 10, zero = 0, tag = 0;
-    g_konn.assign(static_cast<size_t>(std::max(1, g.nkoor)), -1);
+    g_konn = Fe_Read_Internal_Numbers();
     g_knot.assign(static_cast<size_t>(std::max(1, g.nknot)), 0);
-    int32_t rec = FE_DBREC.konn, n = g.nkoor;
-    HIO_SEEK(&unit, &rec);
-    HIO_READ_INTS(&unit, &rec, &zero, g_konn.data(), &n, &tag);
-    rec = FE_DBREC.knot, n = g.nknot;
+    int32_t rec = FE_DBREC.knot, n = g.nknot;
     HIO_SEEK(&unit, &rec);
     HIO_READ_INTS(&unit, &rec, &zero, g_knot.data(), &n, &tag);
 }
@@ -774,11 +771,8 @@ void node_results(int32_t lc, const std::vector<double>& u, const std::vector<do
     XFLUSH();
     if (FE_INP.einf != 0) return; // no equilibrium of an influence surface
     // Reaction sums: every node of the system once, with the output signs and in global axes.
-    std::vector<int32_t> ext_of(static_cast<size_t>(g.neq / std::max(1, ndof)), 0);
-    for (const auto& [ext, pos] : FE_DB.iexk_index) {
-        const int32_t k = pos >= 0 && static_cast<size_t>(pos) < g_konn.size() ? g_konn[pos] : -1;
-        if (k >= 0 && static_cast<size_t>(k) < ext_of.size()) ext_of[k] = ext;
-    }
+    const std::vector<int32_t> ext_of =
+        Fe_External_Node_Numbers(g_konn, static_cast<size_t>(g.neq / std::max(1, ndof)));
     for (int32_t k = 0; k < static_cast<int32_t>(ext_of.size()); ++k) {
         const int32_t ext = ext_of[k];
         if (ext == 0) continue;

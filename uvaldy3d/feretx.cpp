@@ -148,3 +148,21 @@ void FERETX(const int32_t* file, const int32_t* first, int32_t* end, int64_t* le
     *end = next_area(address, g.neq, 2);
 }
 }
+
+std::vector<int32_t> Fe_Read_Internal_Numbers() {
+    const Fe_General& g = FE_GEN;
+    std::vector<int32_t> konn(static_cast<size_t>(std::max(1, g.nkoor)), -1);
+    int32_t unit = 10, zero = 0, tag = 0, rec = FE_DBREC.konn, n = g.nkoor;
+    HIO_SEEK(&unit, &rec);
+    HIO_READ_INTS(&unit, &rec, &zero, konn.data(), &n, &tag);
+    return konn;
+}
+
+std::vector<int32_t> Fe_External_Node_Numbers(const std::vector<int32_t>& konn, size_t nodes) {
+    std::vector<int32_t> ext_of(nodes, 0);
+    for (const auto& [ext, pos] : FE_DB.iexk_index) {
+        const int32_t k = pos >= 0 && static_cast<size_t>(pos) < konn.size() ? konn[pos] : -1;
+        if (k >= 0 && static_cast<size_t>(k) < nodes) ext_of[k] = ext;
+    }
+    return ext_of;
+}

@@ -4,7 +4,9 @@
 // State: the record numbers of the tables (FE_DBREC). Called in the data-base phase.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 struct Fe_Db_Records {
     int32_t rand = 0, iexk = 0, knot = 0, konn = 0, ikinges = 0, koor = 0, dick = 0, cw = 0;
@@ -13,6 +15,12 @@ struct Fe_Db_Records {
 };
 
 extern Fe_Db_Records FE_DBREC;
+
+// The internal node numbers KONN of the data-base file, in coordinate order (-1 where none).
+std::vector<int32_t> Fe_Read_Internal_Numbers();
+// The external node number of every internal node (0 where none), from KONN and the node index
+// of the data base; `nodes` internal nodes.
+std::vector<int32_t> Fe_External_Node_Numbers(const std::vector<int32_t>& konn, size_t nodes);
 
 extern "C" {
 // file 10 and the first free record; results: the real index behind the address area, the
