@@ -314,37 +314,30 @@ Thing* ReadTable::readRef(std::istream& in) {
     case ':': break;
     default: Set_Bad_State(in); return nullptr;
     }
-    // The external reference: ":" path ":" label ":", no white space skipped.
+    std::ifstream file;
+    if (!Open_External_Reference(in, file)) {
+        Set_Bad_State(in);
+        return nullptr;
+    }
+    return readObject(file, -n);
+}
+
+// The external reference after its number: ":" path ":" label ":", no white space skipped; the
+// file is left at the line after the first line that begins with "#" and the label (at its
+// start for an empty label).
+bool Open_External_Reference(std::istream& in, std::ifstream& file) {
     std::string path, label;
     if (in.get() != ':' || !Read_Colon_Field(in, path, 99) || !Read_Colon_Field(in, label, 98) ||
-        path.empty()) {
-        Set_Bad_State(in);
-        return nullptr;
-    }
-    if (!Viewer_File_Exists(path.c_str())) {
-        Set_Bad_State(in);
-        return nullptr;
-    }
-    std::ifstream file(plat::Map_Path(path), std::ios::binary);
-    if (!file.is_open()) {
-        Set_Bad_State(in);
-        return nullptr;
-    }
-    if (!label.empty()) {
-        const std::string marker_line = "#" + label;
-        std::string line;
-        bool found = false;
-        while (std::getline(file, line))
-            if (line.compare(0, marker_line.size(), marker_line) == 0) {
-                found = true;
-                break;
-            }
-        if (!found) {
-            Set_Bad_State(in);
-            return nullptr;
-        }
-    }
-    return file.good() ? readObject(file, -n) : nullptr;
+        path.empty() || !Viewer_File_Exists(path.c_str()))
+        return false;
+    file.open(plat::Map_Path(path), std::ios::binary);
+    if (!file.is_open()) return false;
+    if (label.empty()) return file.good();
+    const std::string marker_line = "#" + label;
+    std::string line;
+    while (std::getline(file, line))
+        if (line.compare(0, marker_line.size(), marker_line) == 0) return true;
+    return false;
 }
 
 StoreTable::StoreTable() { levels.push_back(std::make_unique<ThingObjIDHash>()); }

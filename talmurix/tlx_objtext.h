@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <fstream>
 #include <istream>
 #include <memory>
 #include <string>
@@ -30,6 +31,10 @@ Thing* Read_Ref_Text(std::istream& in);
 // True when a file of that name exists (nothing is opened); relative names against the
 // current directory.
 bool Viewer_File_Exists(const char* path);
+// Reads the rest of an external reference (":" path ":" label ":") and opens its file at the
+// line after the label's marker line; false for a bad separator, an over-long path or label, a
+// missing file or marker.
+bool Open_External_Reference(std::istream& in, std::ifstream& file);
 
 // The path of a file in the work folder (at most 260 characters); false when it does not fit.
 bool Work_File_Path(const char* name, std::string& path);

@@ -1,6 +1,7 @@
 // Holder and lock counting of reference descriptors, and the stream forms of handles.
 #include "tlx_ref.h"
 
+#include <fstream>
 #include <istream>
 #include <ostream>
 
@@ -288,7 +289,8 @@ void RefReadTable::readRef(std::istream& in, Ref& ref) {
     ref = Ref();
     char tag = 0;
     int32_t n = 0;
-    if (!(in >> tag) || !(in >> n) || n < 0 || (tag != '&' && tag != '#' && tag != '*')) {
+    if (!(in >> tag) || !(in >> n) || n < 0 ||
+        (tag != '&' && tag != '#' && tag != '*' && tag != ':')) {
         Set_Bad_State(in);
         return;
     }
@@ -297,12 +299,20 @@ void RefReadTable::readRef(std::istream& in, Ref& ref) {
         return;
     }
     if (tag == '&' && n == 0) return;
-    Thing* object = Read_Object_Text(in);
+    // The external form reads its object from the marked place of the other file and numbers
+    // it like "&"; an object there that cannot be read leaves the main stream good.
+    std::ifstream file;
+    if (tag == ':' && !Open_External_Reference(in, file)) {
+        Set_Bad_State(in);
+        return;
+    }
+    if (tag == ':' && n == 0) return;
+    Thing* object = Read_Object_Text(tag == ':' ? static_cast<std::istream&>(file) : in);
     if (!object) return;
     RefDesc* d = owner.desc() ? owner.desc()->descriptorFor(object) : nullptr;
     if (!d) return;
     ref = Ref(d);
-    if (tag == '&' && !registerObject(n, ref)) Set_Bad_State(in);
+    if (tag != '*' && n > 0 && !registerObject(n, ref)) Set_Bad_State(in);
 }
 
 RefStoreTable::RefStoreTable() { levels.push_back(std::make_unique<RefObjIDHash>()); }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -208,6 +209,46 @@ TEST(RefTables, HandlesAreNumberedWhileATableIsCurrent) {
     Ref_Read_Text(bad, r6);
     EXPECT_TRUE(bad.fail());
     Current_Ref_Read_Table = nullptr;
+}
+
+// The external form: the object at the other file's marker, numbered like "&"; a bad form
+// fails the stream, an object there that cannot be read leaves it good.
+TEST(RefTables, ExternalHandlesReadTheObjectAtTheMarker) {
+    Init_Object_Library();
+    const std::string path = std::string(SUITE_TEST_DATA) + "/blocks.tlx";
+    struct Case {
+        std::string text;
+        int number;  // of the target read, -1 for an empty handle
+        bool bad;
+    };
+    const Case cases[] = {
+        {":3:" + path + ":{0000000012:", 12, false},
+        {":4:" + path + ":{0000000001:", 1, false},
+        {":5:" + path + ":{0000000099:", -1, true},  // no such block
+        {":6:" + path + "x:{0000000012:", -1, true},  // no such file
+        {":7 :" + path + ":{0000000012:", -1, true},  // white space after the number
+        {":0:" + path + ":{0000000012:", -1, false},
+        {":9:" + path + "::", -1, false},  // the file's first word is no class
+    };
+    for (const Case& c : cases) {
+        Ref owner(new Owning_Desc());
+        RefReadTable table(owner);
+        Current_Ref_Read_Table = &table;
+        std::istringstream in(c.text + "\n");
+        Ref r;
+        Ref_Read_Text(in, r);
+        Current_Ref_Read_Table = nullptr;
+        EXPECT_EQ(in.fail(), c.bad) << c.text;
+        if (c.number < 0) {
+            EXPECT_EQ(r.desc(), nullptr) << c.text;
+            continue;
+        }
+        ASSERT_NE(r.desc(), nullptr) << c.text;
+        EXPECT_EQ(static_cast<Probe*>(r.desc()->target)->num, c.number) << c.text;
+        int n = 0;
+        std::sscanf(c.text.c_str(), ":%d", &n);
+        EXPECT_EQ(table.objectOf(n), r.desc()) << c.text;  // registered under its number
+    }
 }
 
 } // namespace
