@@ -2,11 +2,14 @@
 #include "tlx_library.h"
 
 #include "tlx_cltn.h"
+#include "tlx_curve.h"
 #include "tlx_geometric.h"
 #include "tlx_hash.h"
 #include "tlx_layer.h"
 #include "tlx_objtext.h"
 #include "tlx_parr.h"
+#include "tlx_plane.h"
+#include "tlx_quad.h"
 #include "tlx_ref.h"
 #include "tlx_thing.h"
 #include "tlx_tree.h"
@@ -24,6 +27,12 @@ void Init_Object_Library() {
     Init_Object_Table_Unit();
     Init_Ref_Unit();
     Init_Geometric_Unit();
+    Init_Curve_Unit();
+    Init_Point_Unit();
+    Init_Line_Unit();
+    Init_Plane_Unit();
+    Init_Triangle_Unit();
+    Init_Quad_Unit();
     Init_View_Part_Unit();
     Init_Layer_Unit();
 }

@@ -1,0 +1,104 @@
+// Quadrilaterals: the inverse bilinear map (cases and a property over random convex
+// quadrilaterals), containment, cuts through the two triangles and the area interface.
+#include "tlx_quad.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+#include "tlx_geo_fixture.h"
+#include "tlx_geo_values.h"
+
+namespace {
+
+Vec2 Minus(const Vec2& a, const Vec2& b) { return {a.x - b.x, a.y - b.y}; }
+
+TEST(QuadrilateralPlane, InverseMapCases) {
+    struct Case {
+        Vec2 c[4], q, uv;
+    };
+    const Case cases[] = {
+        {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {0.25f, 0.75f}, {0.25f, 0.75f}},
+        {{{0, 0}, {4, 0}, {3, 2}, {1, 2}}, {2, 1}, {0.5f, 0.5f}},
+        {{{0, 0}, {2, 0}, {3, 2}, {0, 1}}, {1.25f, 0.75f}, {0.5f, 0.5f}},
+    };
+    for (const Case& c : cases) {
+        Vec2 uv;
+        ASSERT_TRUE(Quad_Contains_Origin(Minus(c.c[0], c.q), Minus(c.c[1], c.q),
+                                         Minus(c.c[2], c.q), Minus(c.c[3], c.q), &uv));
+        EXPECT_NEAR(uv.x, c.uv.x, 1e-6);
+        EXPECT_NEAR(uv.y, c.uv.y, 1e-6);
+    }
+    // On the edge 1–2: inside when counter-clockwise, outside when clockwise.
+    const Vec2 q = {0.5f, 0};
+    EXPECT_TRUE(Quad_Contains_Origin(Minus({0, 0}, q), Minus({1, 0}, q), Minus({1, 1}, q),
+                                     Minus({0, 1}, q), nullptr));
+    EXPECT_FALSE(Quad_Contains_Origin(Minus({0, 0}, q), Minus({0, 1}, q), Minus({1, 1}, q),
+                                      Minus({1, 0}, q), nullptr));
+}
+
+// The inverse of the bilinear map on random convex quadrilaterals of either orientation.
+TEST(QuadrilateralPlane, InverseMapRecoversTheParameters) {
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> r(0.05f, 0.95f), jitter(-0.3f, 0.3f);
+    int checked = 0;
+    double worst = 0;
+    while (checked < 100000) {
+        Vec2 c[4] = {{0 + jitter(rng), 0 + jitter(rng)},
+                     {4 + jitter(rng), 0 + jitter(rng)},
+                     {4 + jitter(rng), 3 + jitter(rng)},
+                     {0 + jitter(rng), 3 + jitter(rng)}};
+        if (checked % 2) std::swap(c[1], c[3]);  // clockwise
+        const Vec2 uv = {r(rng), r(rng)};
+        Vec2 p;
+        Quad_Point_At(p, c[0], c[1], c[2], c[3], uv);
+        Vec2 back;
+        ASSERT_TRUE(Quad_Contains_Origin(Minus(c[0], p), Minus(c[1], p), Minus(c[2], p),
+                                         Minus(c[3], p), &back));
+        worst = std::max({worst, std::fabs(double(back.x) - uv.x),
+                          std::fabs(double(back.y) - uv.y)});
+        ++checked;
+    }
+    EXPECT_LT(worst, 1e-4);
+}
+
+TEST(QuadrilateralPlane, CutsThroughBothTriangles) {
+    const Vec2 c[4] = {{0, 0}, {2, 0}, {2, 2}, {0, 2}};
+    CutRecord out[2];
+    ASSERT_EQ(Quad_Intersect({-1, 1}, {3, 1}, c[0], c[1], c[2], c[3], out, 1), 1);
+    EXPECT_FLOAT_EQ(out[0].t0, 1);
+    EXPECT_FLOAT_EQ(out[0].t1, 3);
+    EXPECT_NEAR(out[0].local0.x, 0, 1e-6);
+    EXPECT_NEAR(out[0].local0.y, 0.5f, 1e-6);
+    EXPECT_NEAR(out[0].local1.x, 1, 1e-6);
+    EXPECT_NEAR(out[0].local1.y, 0.5f, 1e-6);
+    ASSERT_EQ(Quad_Intersect({-1, 1}, {3, 1}, c[0], c[1], c[2], c[3], out, 2), 2);
+    EXPECT_FLOAT_EQ(out[0].t1, out[1].t0);  // the pieces meet on the diagonal
+    EXPECT_NEAR(out[0].local1.x, 0.5f, 1e-6);
+    EXPECT_NEAR(out[0].local1.y, 0.5f, 1e-6);
+    EXPECT_EQ(Quad_Intersect({-1, 1}, {3, 1}, c[0], c[1], c[2], c[3], nullptr, 1), 2);
+    EXPECT_EQ(Quad_Intersect({-1, 5}, {3, 5}, c[0], c[1], c[2], c[3], out, 1), 0);
+}
+
+TEST(Quadrilaterals, AreaInterfaceAndValues) {
+    Valued_Point a(0, 0, 0, 1), b(2, 0, 0, 2), c(2, 2, 0, 3), d(0, 2, 0, 4);
+    const Quadrilateral3D q(&a, &b, &c, &d);
+    EXPECT_FLOAT_EQ(q.area(), 4);
+    const IntegralValue i = q.integralValue(1, 0);
+    EXPECT_FLOAT_EQ(i.value, 10);
+    EXPECT_FLOAT_EQ(i.weight, 4);
+    int32_t state = 0;
+    EXPECT_FLOAT_EQ(q.scalarAt({0.5f, 0.5f}, state, 1, 0), 2.5f);
+    EXPECT_FLOAT_EQ(q.scalarAt({1, 1}, state, 1, 0), 3);
+    const Vec2 e = q.edgeToLocal(2, 0.25f);
+    EXPECT_FLOAT_EQ(e.x, 0.75f);
+    EXPECT_FLOAT_EQ(e.y, 1);
+    Vec2 uv;
+    EXPECT_TRUE(Quad_Local_Coords(q, {0.5f, 1.5f}, &uv));
+    EXPECT_FLOAT_EQ(uv.x, 0.25f);
+    EXPECT_FLOAT_EQ(uv.y, 0.75f);
+    EXPECT_EQ(q.corner(0), &Default_Point);
+}
+
+} // namespace

@@ -1,0 +1,51 @@
+// The protocol every concrete geometry class follows: type tests, creation from the prototype,
+// copying, the four stream operations on the class's reading constructors and its write
+// functions, the two factories; and the reading of reference fields, which never leaves a
+// field null. State: none. Called by the point, line, plane, triangle and quadrilateral classes
+// and by the curve classes built from other curves.
+#pragma once
+
+#include <istream>
+#include <ostream>
+
+#include "tlx_binary.h"
+#include "tlx_objtext.h"
+#include "tlx_thing.h"
+
+// Inside the body of a concrete class with a default constructor, a copy constructor, the
+// reading constructors Class(std::istream&) and Class(std::streambuf&) and the writers
+// writeText(std::ostream&) and writeBinary(std::streambuf&), each for the class's own fields.
+#define TLX_GEO_PROTOCOL(Class, Base)                                                        \
+    THING_CLASS_TYPE_TESTS(Class, Base)                                                      \
+public:                                                                                      \
+    Thing* newInstance() const override { return new Class(); }                              \
+    Thing* copy() const override { return new Class(*this); }                                \
+    TextFactory textFactory() const override {                                               \
+        return [](std::istream& in) -> Thing* { return new Class(in); };                     \
+    }                                                                                        \
+    BinaryFactory binaryFactory() const override {                                           \
+        return [](std::streambuf& c) -> Thing* { return new Class(c); };                     \
+    }                                                                                        \
+    void storeText(std::ostream& out) const override { writeText(out); }                     \
+    void readText(std::istream& in) override { Reread_In_Place(this, in); }                  \
+    void storeBinary(std::streambuf& c) const override { writeBinary(c); }                   \
+    void readBinary(std::streambuf& c) override { Reread_In_Place(this, c); }
+
+// A reference field read: the object cast to C; none, or an object of another class (the cast
+// error raised), gives the shared default. An object of another class read plainly belongs to
+// nobody and is deleted; one of a numbering table stays with the table.
+template <class C>
+C* Ref_Field_Of(Thing* object, C* fallback) {
+    if (!object) return fallback;
+    if (void* cast = object->checkedCast(&C::descriptor)) return static_cast<C*>(cast);
+    if (!Current_Read_Table) delete object;
+    return fallback;
+}
+template <class C>
+C* Read_Ref_Field_Text(std::istream& in, C* fallback) {
+    return Ref_Field_Of<C>(Read_Ref_Text(in), fallback);
+}
+template <class C>
+C* Read_Ref_Field_Binary(std::streambuf& channel, C* fallback) {
+    return Ref_Field_Of<C>(Read_Ref_Binary(channel), fallback);
+}
