@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -111,6 +112,48 @@ TEST_F(Soil_Run, SoilLayersAsTheMeshGeneratorWritesThem) {
     }
     ASSERT_FALSE(erg[0].empty());
     EXPECT_TRUE(erg[0] == erg[1]);
+}
+
+TEST_F(Soil_Run, GeneratedSystemOnSoilLayersIsCalculated) {
+    // The example square (4 m x 4 m, supported along its edges, 5 kN/m2) bedded by its
+    // material on the two soil layers of "$STX", with the subgrade-modulus method: the system
+    // as the mesh generator writes it (mode code 1020) runs through the calculation, and the
+    // supports and the bedding carry the load together.
+    const std::string ex = fetest::data_dir() + "/../../../examples/square/";
+    for (const char* f : {"QUADXXUV.EIN", "QUADXXQZ.EIN"})
+        fetest::spit(dir + "/" + f, fetest::slurp(ex + f));
+    std::string in = file("QUADXXUV.EIN");
+    auto replace = [&](const std::string& from, const std::string& to) {
+        const size_t at = in.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        in.replace(at, from.size(), to);
+    };
+    replace("ALLGEM\n\n1 1 1 1 0.500", "ALLGEM\n\n1 4 1 1 0.500");
+    replace("0.200000 30000000.000000 0.200000 0.000010 0.000000",
+            "0.200000 30000000.000000 0.200000 0.000010 20000.0");
+    replace("$ZST2\n0\n", "$ZST2\n0\n\n$STX\n2\n2\n1 30000.0 0.3 2.0\n1 80000.0 0.3 3.0\n"
+                          "\n#NACHWEISE\n1 0 0 1 0 'Nachweis' 0\n0\n0 0 0 0 0\n"
+                          "1 0 1 'Kollektiv'\n1 1.0 1.0\n0 0 0 0 0 'Ende' 0\n");
+    fetest::spit(dir + "/QUADXXUV.EIN", in);
+    ASSERT_EQ(fetest::Run_Program(dir, "uvalgn3d", "QUADXXUV.EIN"), 0) << file("QUAD.ERF");
+    EXPECT_NE(file("QUADXXUV.000").find("\n   1020      1"), std::string::npos);
+    EXPECT_EQ(run({"QUADXXUV.000"}), 0) << file("QUAD.ERF");
+    EXPECT_EQ(file("QUAD.RTI"), kNormal) << file("QUAD.ERF");
+    const std::string t = file("QUADdy3d.tmp");
+    const auto z_of = [&](const char* head) {
+        const size_t at = t.find(head);
+        EXPECT_NE(at, std::string::npos) << head << "\n" << t;
+        double x = 0, y = 0, z = 0;
+        if (at != std::string::npos)
+            std::sscanf(t.c_str() + t.find(':', at) + 1, "%lf %lf %lf", &x, &y, &z);
+        return z;
+    };
+    const double load = z_of("Summe der Belastung"), supports = z_of("Summe der Lagerkr"),
+                 bedding = z_of("Summe der Bettungskr");
+    EXPECT_NEAR(load, -5.0 * 16.0, 0.01);
+    EXPECT_GT(bedding, 0.1 * 80.0); // the soil carries a real part of it
+    EXPECT_GT(supports, 0.1 * 80.0);
+    EXPECT_NEAR(supports + bedding, 80.0, 0.02);
 }
 
 TEST_F(Soil_Run, SoilInputThatGivesNoSoilIsRefused) {
