@@ -458,8 +458,8 @@ void Uv_Write_Viewer_File(const Uv_Mesh& m) {
     int32_t counts[PI_COUNTS];
     Project_Info_Counts(counts);
     const int32_t npoints = counts[PI_COUNT_POINTS];
-    int64_t members = int64_t(npoints) + int64_t(pi.position_groups.size()) +
-                      int64_t(pi.positions.size());
+    int64_t members =
+        int64_t(npoints) + int64_t(pi.position_groups.size()) + int64_t(pi.positions.size());
     for (int k = 0; k < 3; ++k)
         members += int64_t(pi.groups[k].size()) + int64_t(pi.members[k].size());
     v.line(Uv_I(members, 5));
@@ -578,7 +578,7 @@ void Uv_Write_Viewer_File(const Uv_Mesh& m) {
         }
         oli("#END_OF_TEXT");
     }
-    v.free_ints({5, nodes_written, slots[PI_BEAM], slots[PI_SUPPORT], int64_t(npoints),
-                 slots[PI_HINGE]});
+    v.free_ints(
+        {5, nodes_written, slots[PI_BEAM], slots[PI_SUPPORT], int64_t(npoints), slots[PI_HINGE]});
     v.close();
 }

@@ -697,9 +697,10 @@ TEST(CheckFiles, InteriorLineNodesAreNoPointObjects) {
     auto all = Lines(Read_File("ABCDsyst.tlx"));
     ASSERT_GE(all.size(), 5u);
     EXPECT_EQ(all[4], "    3"); // two points and one position
+    const std::string tag = std::string("\xae") + "FEShellNode\xaf";
     std::vector<std::string> nodes;
     for (size_t i = 0; i + 1 < all.size(); ++i)
-        if (all[i] == "\xae" "FEShellNode\xaf") nodes.push_back(all[i + 1]);
+        if (all[i] == tag) nodes.push_back(all[i + 1]);
     ASSERT_EQ(nodes.size(), 2u);
     EXPECT_EQ(Numbers(nodes[0])[0], 5);
     EXPECT_EQ(Numbers(nodes[0])[1], 0); // place in the point list, from 0
