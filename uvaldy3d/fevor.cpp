@@ -156,8 +156,15 @@ Fe_Nit Fe_Decode_Nit(int32_t nit_code, int32_t pass_code) {
             r.cst_switch = 0;
         }
     } else {
+        // The iterative calculation kinds (tension springs excluded, subgrade-modulus method):
+        // the mesh generator writes them as 1020, its thousands digit marking the load
+        // collectives of those kinds, not cracked-state results; only the second pass of a
+        // cracked-state run keeps it as its result mode.
         r.nit_value = rest;
-        if (pass_code != 2) r.cst_switch = 0;
+        if (pass_code != 2) {
+            r.result_mode = 0;
+            r.cst_switch = 0;
+        }
     }
     return r;
 }

@@ -453,8 +453,13 @@ void Uv_Write_Viewer_File(const Uv_Mesh& m) {
                                 : "FEShellView");
     v.tag(" ");
     v.tag(" ");
-    int64_t members = int64_t(pi.points.size()) + int64_t(pi.position_groups.size()) +
-                      int64_t(pi.positions.size());
+    // the supported points are the point objects; the interior line nodes behind them are no
+    // objects of the viewer or the design module
+    int32_t counts[PI_COUNTS];
+    Project_Info_Counts(counts);
+    const int32_t npoints = counts[PI_COUNT_POINTS];
+    int64_t members =
+        int64_t(npoints) + int64_t(pi.position_groups.size()) + int64_t(pi.positions.size());
     for (int k = 0; k < 3; ++k)
         members += int64_t(pi.groups[k].size()) + int64_t(pi.members[k].size());
     v.line(Uv_I(members, 5));
@@ -463,8 +468,8 @@ void Uv_Write_Viewer_File(const Uv_Mesh& m) {
 
     // points
     Uv_Status_Text("Visualisierung: Punkte");
-    for (size_t i = 0; i < pi.points.size(); ++i) {
-        const ProjectPoint* p = pi.points[i];
+    for (int32_t i = 0; i < npoints; ++i) {
+        const ProjectPoint* p = Project_Point_By_Index(i + 1);
         if (!p) viewer_fail(5001, Uv_F("%7d. Punkt", int(i + 1)));
         float x[3];
         double r[12];
@@ -484,9 +489,9 @@ void Uv_Write_Viewer_File(const Uv_Mesh& m) {
             v.node_int(0);
             v.reals({r[6], r[7], r[8], r[9], r[10], r[11]}, 10, 14, 6);
         }
-        cf.Point(int32_t(i), *p);
+        cf.Point(i, *p);
     }
-    cf.End_Points(int32_t(pi.points.size()));
+    cf.End_Points(npoints);
 
     // area positions: the groups with their members, then those without group
     int32_t nodes_written = 0;
@@ -573,7 +578,7 @@ void Uv_Write_Viewer_File(const Uv_Mesh& m) {
         }
         oli("#END_OF_TEXT");
     }
-    v.free_ints({5, nodes_written, slots[PI_BEAM], slots[PI_SUPPORT], int64_t(pi.points.size()),
-                 slots[PI_HINGE]});
+    v.free_ints(
+        {5, nodes_written, slots[PI_BEAM], slots[PI_SUPPORT], int64_t(npoints), slots[PI_HINGE]});
     v.close();
 }

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string>
 #include <tuple>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "clcfile.h"
@@ -254,9 +256,13 @@ uint32_t position_flag(const ProjectPosition& pp) {
 
 void Uv_Fill_Element_Data(const Uv_Mesh& m) {
     const ProjectInfo& pi = Project_Info();
+    // the side records of the lines (most lines of a model have none)
+    std::vector<std::pair<ProjectLine*, LineSide*>> sides;
     for (ProjectLine* l : pi.lines)
-        for (LineSide& sd : l->sides)
+        for (LineSide& sd : l->sides) {
             std::fill(sd.node_found.begin(), sd.node_found.end(), -1);
+            sides.emplace_back(l, &sd);
+        }
     // 1. area elements
     int32_t number = 0;
     for (int32_t p = 1; p <= int32_t(m.pos.size()); ++p) {
@@ -285,10 +291,9 @@ void Uv_Fill_Element_Data(const Uv_Mesh& m) {
                     nodes.push_back(el.corner[k]);
                     x.push_back(&m.xyz[3 * size_t(el.corner[k] - 1)]);
                 }
-                for (ProjectLine* l : pi.lines)
-                    for (LineSide& sd : l->sides)
-                        if (sd.position == pp && !edge_search(*l, sd, normal, nodes, x, edges))
-                            edge_failure("Element: zwei Knoten an einem Gelenkpunkt", number);
+                for (auto& [l, sd] : sides)
+                    if (sd->position == pp && !edge_search(*l, *sd, normal, nodes, x, edges))
+                        edge_failure("Element: zwei Knoten an einem Gelenkpunkt", number);
                 if (!sort_and_merge(edges))
                     edge_failure("Element: Gelenkkanten widersprechen sich", number);
             }
@@ -395,21 +400,45 @@ void Uv_Fill_Element_Data(const Uv_Mesh& m) {
             write_item(6, hinge_item, fixed, 16, var);
         }
     }
-    // 4. nodes: the direction codes of a supported model point at the node
+    // 4. nodes: the direction codes of a supported model point at the node; the nearest model
+    // point (interior line nodes included) within 0.02, the first in list order of equals,
+    // among the points of the 27 grid cells around the node
+    const double reach = 0.02;
+    std::unordered_map<int64_t, std::vector<size_t>> cells;
+    auto cell_key = [](int64_t i, int64_t j, int64_t k) {
+        return (i & 0x1FFFFF) << 42 | (j & 0x1FFFFF) << 21 | (k & 0x1FFFFF);
+    };
+    for (size_t i = 0; i < pi.points.size(); ++i) {
+        const ProjectPoint* q = pi.points[i];
+        if (!q || q->values.r.size() < 3) continue;
+        cells[cell_key(Uv_Grid_Cell(q->values.r[0], reach), Uv_Grid_Cell(q->values.r[1], reach),
+                       Uv_Grid_Cell(q->values.r[2], reach))]
+            .push_back(i);
+    }
     for (int32_t k = 1; k <= m.nkno; ++k) {
         const float* x = &m.xyz[3 * size_t(k - 1)];
         const ProjectPoint* best = nullptr;
-        double bd = 0.02 * 0.02;
-        for (const ProjectPoint* q : pi.points) {
-            if (!q || q->values.r.size() < 3) continue;
-            double dx = q->values.r[0] - x[0], dy = q->values.r[1] - x[1],
-                   dz = q->values.r[2] - x[2];
-            double d = dx * dx + dy * dy + dz * dz;
-            if (d < bd) {
-                bd = d;
-                best = q;
-            }
-        }
+        size_t best_index = 0;
+        double bd = reach * reach;
+        const int64_t ci = Uv_Grid_Cell(x[0], reach), cj = Uv_Grid_Cell(x[1], reach),
+                      ck = Uv_Grid_Cell(x[2], reach);
+        for (int64_t i = ci - 1; i <= ci + 1; ++i)
+            for (int64_t j = cj - 1; j <= cj + 1; ++j)
+                for (int64_t l = ck - 1; l <= ck + 1; ++l) {
+                    auto it = cells.find(cell_key(i, j, l));
+                    if (it == cells.end()) continue;
+                    for (size_t qi : it->second) {
+                        const ProjectPoint* q = pi.points[qi];
+                        double dx = q->values.r[0] - x[0], dy = q->values.r[1] - x[1],
+                               dz = q->values.r[2] - x[2];
+                        double d = dx * dx + dy * dy + dz * dz;
+                        if (d < bd || (best && d == bd && qi < best_index)) {
+                            bd = d;
+                            best = q;
+                            best_index = qi;
+                        }
+                    }
+                }
         int32_t w = 0;
         if (best && !best->values.i.empty() && (best->values.i[0] & 1))
             w = int32_t(codes3(best->values.i, 1));

@@ -685,15 +685,12 @@ void Uv_Write_System_Data(Uv_Mesh& m, int unit, int input_unit) {
     {
         const ProjectInfo& pi = Project_Info();
         line("NWOBJ");
-        int32_t cnt[7] = {int32_t(pi.points.size()),
-                          int32_t(pi.position_groups.size()),
-                          int32_t(pi.positions.size()),
-                          int32_t(pi.groups[PI_BEAM].size()),
-                          int32_t(pi.members[PI_BEAM].size()),
-                          int32_t(pi.groups[PI_SUPPORT].size()),
-                          int32_t(pi.members[PI_SUPPORT].size())};
-        put("*", {units::val(cnt, 7)});
-        for (const ProjectPoint* p : pi.points) {
+        // the supported points, without the interior line nodes behind them
+        int32_t counts[PI_COUNTS];
+        Project_Info_Counts(counts);
+        put("*", {units::val(counts, 7)});
+        for (int32_t i = 1; i <= counts[PI_COUNT_POINTS]; ++i) {
+            const ProjectPoint* p = Project_Point_By_Index(i);
             if (!p) continue;
             float x[3] = {0, 0, 0};
             for (int i = 0; i < 3 && i < int(p->values.r.size()); ++i)

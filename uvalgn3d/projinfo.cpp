@@ -91,10 +91,16 @@ template <typename T> void sort_by_object(std::vector<T*>& v) {
                      [](const T* a, const T* b) { return a->head.object < b->head.object; });
 }
 
-ProjectPoint* point_by_run(ProjectInfo& pi, int32_t run) {
+void index_points(ProjectInfo& pi) {
+    pi.point_of_run.clear();
+    pi.point_of_run.reserve(pi.points.size());
     for (ProjectPoint* p : pi.points)
-        if (p->head.running == run) return p;
-    return nullptr;
+        pi.point_of_run.emplace(p->head.running, p);
+}
+
+ProjectPoint* point_by_run(ProjectInfo& pi, int32_t run) {
+    auto it = pi.point_of_run.find(run);
+    return it == pi.point_of_run.end() ? nullptr : it->second;
 }
 
 ProjectLine* line_by_run(ProjectInfo& pi, int32_t run) {
@@ -197,6 +203,7 @@ bool read_postinfo(Reader& r, ProjectInfo& pi) {
     pi.supported_points = static_cast<int>(front.size());
     pi.points = front;
     pi.points.insert(pi.points.end(), back.begin(), back.end());
+    index_points(pi);
     // lines
     if (!r.int_(n) || n < 0) return false;
     for (int32_t k = 0; k < n; ++k) {
@@ -325,6 +332,7 @@ void Project_Info_Release(ProjectInfo& pi) {
 
 void Project_Info_Relink(ProjectInfo& pi) {
     pi.node_counter = 0;
+    index_points(pi);
     for (ProjectLine* l : pi.lines) {
         l->points.clear();
         for (int32_t run : l->point_runs)

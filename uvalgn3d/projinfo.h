@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct ProjectHead {
@@ -112,6 +113,8 @@ struct ProjectInfo {
     int version = 0;
     std::vector<ProjectPoint*> points;
     int supported_points = 0; // points at the front without support kind 2 or 4
+    // running number -> first point of that number (lines name every node they run through)
+    std::unordered_map<int32_t, ProjectPoint*> point_of_run;
     std::vector<ProjectLine*> lines;
     std::vector<ProjectPosition*> positions; // without group
     std::vector<ProjectLoadCase*> load_cases;
@@ -144,7 +147,32 @@ int32_t Project_Position_Number(int32_t k);
 // User's number of the beam, support line or hinge line whose index range holds K, 0 when none.
 int32_t Project_Member_Number(int kind, int32_t k);
 
-// ---- queries of the writers: members by (group, index); group 0 holds the members without
+// ---- queries of the writers.
+// Counts of the model, in this order: supported points (the model points at the front of the
+// point list; the interior nodes of the lines follow them and are no objects of their own),
+// position groups, positions without group, beam groups, beams without group, support groups,
+// supports without group, load cases, verification points, hinge groups, hinges without group.
+enum {
+    PI_COUNT_POINTS,
+    PI_COUNT_POSITION_GROUPS,
+    PI_COUNT_POSITIONS,
+    PI_COUNT_BEAM_GROUPS,
+    PI_COUNT_BEAMS,
+    PI_COUNT_SUPPORT_GROUPS,
+    PI_COUNT_SUPPORTS,
+    PI_COUNT_LOAD_CASES,
+    PI_COUNT_CHECK_POINTS,
+    PI_COUNT_HINGE_GROUPS,
+    PI_COUNT_HINGES,
+    PI_COUNTS
+};
+// The PI_COUNTS counts into out; the read flag (all counts 0 without project information).
+int32_t Project_Info_Counts(int32_t* out);
+// Point i (from 1) of the point list: the supported points 1 .. PI_COUNT_POINTS, then the
+// interior line nodes; null outside the list.
+const ProjectPoint* Project_Point_By_Index(int32_t i);
+
+// Members by (group, index); group 0 holds the members without
 // group, groups count from 1, indices from 1; null when there is none.
 ProjectPosition* Project_Find_Position(int32_t group, int32_t index);
 ProjectMember* Project_Find_Member(int kind, int32_t group, int32_t index);

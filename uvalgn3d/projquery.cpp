@@ -25,6 +25,30 @@ double lower_half(double a) {
 
 } // namespace
 
+int32_t Project_Info_Counts(int32_t* out) {
+    const ProjectInfo& pi = Project_Info();
+    for (int k = 0; k < PI_COUNTS; ++k)
+        out[k] = 0;
+    if (!pi.read) return 0;
+    out[PI_COUNT_POINTS] = pi.supported_points;
+    out[PI_COUNT_POSITION_GROUPS] = int32_t(pi.position_groups.size());
+    out[PI_COUNT_POSITIONS] = int32_t(pi.positions.size());
+    out[PI_COUNT_BEAM_GROUPS] = int32_t(pi.groups[PI_BEAM].size());
+    out[PI_COUNT_BEAMS] = int32_t(pi.members[PI_BEAM].size());
+    out[PI_COUNT_SUPPORT_GROUPS] = int32_t(pi.groups[PI_SUPPORT].size());
+    out[PI_COUNT_SUPPORTS] = int32_t(pi.members[PI_SUPPORT].size());
+    out[PI_COUNT_LOAD_CASES] = int32_t(pi.load_cases.size());
+    out[PI_COUNT_CHECK_POINTS] = pi.check_point_count;
+    out[PI_COUNT_HINGE_GROUPS] = int32_t(pi.groups[PI_HINGE].size());
+    out[PI_COUNT_HINGES] = int32_t(pi.members[PI_HINGE].size());
+    return pi.read;
+}
+
+const ProjectPoint* Project_Point_By_Index(int32_t i) {
+    const ProjectInfo& pi = Project_Info();
+    return i >= 1 && size_t(i) <= pi.points.size() ? pi.points[size_t(i - 1)] : nullptr;
+}
+
 ProjectPosition* Project_Find_Position(int32_t group, int32_t index) {
     ProjectInfo& pi = Project_Info();
     const std::vector<ProjectPosition*>* list = &pi.positions;

@@ -223,23 +223,30 @@ TEST_F(Bedding, ShellSlidesOnTheFrictionModuliOfItsElementData) {
     }
 }
 
-TEST_F(Bedding, GeneratedSquareOnBeddingMatchesNavier) {
-    // The example square (4 m x 4 m, t = 0.2 m, supported along its edges, q = 5 kN/m2) with
-    // the bedding modulus k of its material input, through the mesh generator: the centre
-    // deflection of the simply supported plate on Winkler foundation (Navier),
-    // w = sum over odd m, n of 16 q / (pi^2 m n) (-1)^((m + n)/2 - 1) / (D pi^4 (m^2 + n^2)^2
-    // / a^4 + k); the supports and the bedding share the load; the pressure there is k w.
-    const double E = 3.0e7, nu = 0.2, t = 0.2, a = 4.0, q = 5.0, k = 20000;
-    const std::string ex = fetest::data_dir() + "/../../../examples/square/";
-    for (const char* f : {"QUADXXUV.EIN", "QUADXXQZ.EIN"})
-        fetest::spit(dir + "/" + f, fetest::slurp(ex + f));
-    std::string in = file("QUADXXUV.EIN");
-    const std::string material = "0.200000 30000000.000000 0.200000 0.000010 0.000000";
-    const size_t at = in.find(material);
-    ASSERT_NE(at, std::string::npos);
-    in.replace(at, material.size(), "0.200000 30000000.000000 0.200000 0.000010 20000.0");
-    fetest::spit(dir + "/QUADXXUV.EIN", in);
-    ASSERT_EQ(fetest::Run_Program(dir, "uvalgn3d", "QUADXXUV.EIN"), 0);
+// The example square (4 m x 4 m, t = 0.2 m, supported along its edges, q = 5 kN/m2) on
+// bedding of k = 20000 kN/m3, run through the mesh generator and the calculation, against the
+// centre deflection of the simply supported plate on Winkler foundation (Navier),
+// w = sum over odd m, n of 16 q / (pi^2 m n) (-1)^((m + n)/2 - 1) / (D pi^4 (m^2 + n^2)^2
+// / a^4 + k); the supports and the bedding share the load; the pressure there is k w.
+struct Bedded_Square : Bedding {
+    static constexpr double k = 20000;
+    // The example's calculation input with the change applied (text, replacement).
+    void write_input(const std::string& from, const std::string& to) {
+        const std::string ex = fetest::data_dir() + "/../../../examples/square/";
+        for (const char* f : {"QUADXXUV.EIN", "QUADXXQZ.EIN"})
+            fetest::spit(dir + "/" + f, fetest::slurp(ex + f));
+        std::string in = file("QUADXXUV.EIN");
+        const size_t at = in.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        in.replace(at, from.size(), to);
+        fetest::spit(dir + "/QUADXXUV.EIN", in);
+    }
+    void run_and_check();
+};
+
+void Bedded_Square::run_and_check() {
+    const double E = 3.0e7, nu = 0.2, t = 0.2, a = 4.0, q = 5.0;
+    ASSERT_EQ(fetest::Run_Program(dir, "uvalgn3d", "QUADXXUV.EIN"), 0) << file("QUAD.ERF");
     EXPECT_EQ(run({"QUADXXUV.000"}), 0);
     EXPECT_EQ(file("QUAD.RTI"), kNormal) << file("QUAD.ERF");
     EXPECT_EQ(file("QUAD.ERF").find("2129"), std::string::npos) << file("QUAD.ERF");
@@ -258,6 +265,45 @@ TEST_F(Bedding, GeneratedSquareOnBeddingMatchesNavier) {
     ASSERT_NE(c, 0);
     EXPECT_NEAR(-r.slot(c, 1, 8), 1000 * w, 0.03 * 1000 * w);
     EXPECT_NEAR(r.slot(c, 1, 20), k * r.slot(c, 1, 8) / 1000, 1e-3 * k * w);
+}
+
+TEST_F(Bedded_Square, ModulusOfTheMaterialMatchesNavier) {
+    write_input("0.200000 30000000.000000 0.200000 0.000010 0.000000",
+                "0.200000 30000000.000000 0.200000 0.000010 20000.0");
+    run_and_check();
+}
+
+TEST_F(Bedded_Square, SubgradeModulusMethodMatchesNavier) {
+    // The subgrade-modulus method (calculation mode 4) with the bedding of the material, a
+    // whole-area "$STX" record and the load collective: the mesh generator writes the mode code
+    // 1020 and the "$STE" record, and the calculation takes it as the iterative calculation
+    // kind it is (the bedding only pressed, so its one linear solution), not as a request of
+    // cracked-state results.
+    write_input("0.200000 30000000.000000 0.200000 0.000010 0.000000",
+                "0.200000 30000000.000000 0.200000 0.000010 20000.0");
+    std::string in = file("QUADXXUV.EIN");
+    const std::string mode = "ALLGEM\n\n1 1 1 1 0.500";
+    ASSERT_NE(in.find(mode), std::string::npos);
+    in.replace(in.find(mode), mode.size(), "ALLGEM\n\n1 4 1 1 0.500");
+    const std::string zst2 = "$ZST2\n0\n";
+    const size_t at = in.find(zst2);
+    ASSERT_NE(at, std::string::npos);
+    in.insert(at + zst2.size(), "\n$STX\n1\n20000.0\n"
+                                "\n#NACHWEISE\n1 0 0 1 0 'Nachweis' 0\n0\n0 0 0 0 0\n"
+                                "1 0 1 'Kollektiv'\n1 1.0 1.0\n0 0 0 0 0 'Ende' 0\n");
+    fetest::spit(dir + "/QUADXXUV.EIN", in);
+    run_and_check();
+    const std::string sys = file("QUADXXUV.000");
+    EXPECT_NE(sys.find("ALLGemeine Angaben\n"), std::string::npos);
+    EXPECT_NE(sys.find("\n   1020      1"), std::string::npos);
+    EXPECT_NE(sys.find("$STE\n    1 -0.10000E+11 -0.10000E+11  0.10000E+11  0.10000E+11  "
+                       "0.20000E+05\n"),
+              std::string::npos);
+    // the results of the load collective go to the ordinary result files
+    EXPECT_TRUE(has("QUADL001.tlx"));
+    EXPECT_FALSE(has("QUADK001.tlx"));
+    EXPECT_GT(fetest::slurp(dir + "/QUADlfr1.xtr").size(), 24u);
+    EXPECT_EQ(fetest::slurp(dir + "/QUADlkr1.xtr").size(), 24u);
 }
 
 } // namespace

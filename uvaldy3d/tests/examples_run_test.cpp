@@ -29,20 +29,27 @@ struct Example : fetest::Component_Folder {
         r = fetest::Read_Results(dir + "/" + id + "XX.ERG");
         ASSERT_EQ(r.W, 24);
     }
-    // The load sum and the support forces (Z) of the table file of the calculation.
-    void sums(double& load, double& supports) const {
+    // The load sum and the support forces (X, Y, Z) of the equilibrium check of the
+    // calculation, from its table file.
+    void sums(double* load, double* supports) const {
         const std::string t = file(id + "dy3d.tmp");
-        const auto last = [&](const char* head) {
+        const auto read = [&](const char* head, double* v) {
+            v[0] = v[1] = v[2] = 0;
             const size_t at = t.find(head);
             EXPECT_NE(at, std::string::npos) << head << "\n" << t;
-            if (at == std::string::npos) return 0.0;
-            double x = 0, y = 0, z = 0;
+            if (at == std::string::npos) return;
             const size_t colon = t.find(':', at);
-            std::sscanf(t.c_str() + colon + 1, "%lf %lf %lf", &x, &y, &z);
-            return z;
+            std::sscanf(t.c_str() + colon + 1, "%lf %lf %lf", &v[0], &v[1], &v[2]);
         };
-        load = last("Summe der Belastung");
-        supports = last("Summe der Lagerkr");
+        read("Summe der Belastung", load);
+        read("Summe der Lagerkr", supports);
+    }
+    // The Z components of the load sum and the support forces.
+    void sums(double& load, double& supports) const {
+        double l[3], s[3];
+        sums(l, s);
+        load = l[2];
+        supports = s[2];
     }
     // The node slot record (first in slot order) at (x, y, z), 0 when there is none.
     int node_at(double x, double y, double z) const {
@@ -99,12 +106,22 @@ TEST_F(Example, WallUnderInPlaneLoadStretchesAsABar) {
 // L; the wall top sways by M h^2 / (2 EI_w).
 TEST_F(Example, FoldedPlateCarriesItsSlabAsACantileverOnTheWall) {
     run_chain("folded", "FALT");
+    // the exchange file holds the interior nodes of the lines, as the input module writes
+    // them: the common edge's 19 nodes (0.25 m apart) among them
+    const std::string qz = file("FALTXXQZ.EIN");
+    for (const char* rec : {" 0 60001 \xAE\xAF\n    1 12 2   0.250000 0.000000 3.000000",
+                            " 0 60019 \xAE\xAF\n    1 12 2   4.750000 0.000000 3.000000"})
+        EXPECT_NE(qz.find(rec), std::string::npos) << rec;
     const double L = 4.0, b = 5.0, h = 3.0, ts = 0.25, tw = 0.30, z = 3.0;
     const double EIs = E * ts * ts * ts / 12.0, EIw = E * tw * tw * tw / 12.0;
-    double load = 0, supports = 0;
-    sums(load, supports);
-    EXPECT_NEAR(load, -q * b * L, 0.01);
-    EXPECT_NEAR(supports, q * b * L, 0.01);
+    // equilibrium: the supports carry the load in every direction
+    double loads[3], reactions[3];
+    sums(loads, reactions);
+    const double want[3] = {0.0, 0.0, -q * b * L};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR(loads[k], want[k], 0.01) << k;
+        EXPECT_NEAR(reactions[k], -want[k], 0.01) << k;
+    }
     EXPECT_EQ(file("FALT.ERF").find("2129"), std::string::npos) << file("FALT.ERF");
     const double M = q * L * L / 2.0;
     const double w_tip = 1000.0 * (q * L * L * L * L / (8.0 * EIs) + M * h / EIw * L);

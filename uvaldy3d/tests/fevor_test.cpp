@@ -29,7 +29,9 @@ TEST(GeneralData, NitCode) {
         {100, 2, 0, 1, 2, 1, "LFTXSUMVLAST"},  // second pass without a count: one iteration
         {100, 0, 0, 0, 1, 0, "LFTYSUMYLABI"},
         {1100, 2, 1, 1, 2, 1, "LFTXSUMVLAST"},
-        {20, 0, 0, 20, 0, 0, "LFTXSUMVLAST"}, // as written for an iterative calculation kind
+        {20, 0, 0, 20, 0, 0, "LFTXSUMVLAST"},   // as written for an iterative calculation kind
+        {1020, 0, 0, 20, 0, 0, "LFTXSUMVLAST"}, // load collectives of an iterative kind
+        {1000, 0, 0, 0, 0, 0, "LFTXSUMVLAST"},  // load collectives, linear
         {1020, 2, 1, 20, 2, 1, "LFTXSUMVLAST"},
         {1120, 0, 1, 20, 1, 0, "LFT1SMV1LST1"},
     };

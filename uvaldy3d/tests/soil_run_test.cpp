@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -14,6 +15,28 @@ const char* kNormal =
     "SAVE  3\nSAVE  4\nSAVE  5\nSAVE  6\nSTAT 1\nHIST Berechnung durchgef\x81hrt\n";
 
 struct Soil_Run : fetest::Component_Folder {
+    // The example square (4 m x 4 m, t = 0.2 m) in the folder with the subgrade-modulus method
+    // on two soil layers in "$STX" and its load collective, its material bedded by the value
+    // given (empty: the example's 0).
+    void write_square_on_layers(const std::string& bedding) {
+        const std::string ex = fetest::data_dir() + "/../../../examples/square/";
+        for (const char* f : {"QUADXXUV.EIN", "QUADXXQZ.EIN"})
+            fetest::spit(dir + "/" + f, fetest::slurp(ex + f));
+        std::string in = file("QUADXXUV.EIN");
+        auto replace = [&](const std::string& from, const std::string& to) {
+            const size_t at = in.find(from);
+            ASSERT_NE(at, std::string::npos) << from;
+            in.replace(at, from.size(), to);
+        };
+        replace("ALLGEM\n\n1 1 1 1 0.500", "ALLGEM\n\n1 4 1 1 0.500"); // subgrade modulus
+        if (!bedding.empty())
+            replace("0.200000 30000000.000000 0.200000 0.000010 0.000000",
+                    "0.200000 30000000.000000 0.200000 0.000010 " + bedding);
+        replace("$ZST2\n0\n", "$ZST2\n0\n\n$STX\n2\n2\n1 30000.0 0.3 2.0\n1 80000.0 0.3 3.0\n"
+                              "\n#NACHWEISE\n1 0 0 1 0 'Nachweis' 0\n0\n0 0 0 0 0\n"
+                              "1 0 1 'Kollektiv'\n1 1.0 1.0\n0 0 0 0 0 'Ende' 0\n");
+        fetest::spit(dir + "/QUADXXUV.EIN", in);
+    }
     // A free square slab a x a of n x n plate elements with the bedding value k (which marks
     // them as bedded), under a uniform load q, on the soil layers of the block ste.
     const double a = 8, t = 0.4, E = 3e7, k = 1000, q = 20;
@@ -80,20 +103,7 @@ TEST_F(Soil_Run, SoilLayersAsTheMeshGeneratorWritesThem) {
     // The example square with the subgrade-modulus method and two soil layers in "$STX": the
     // mesh generator writes them as the type-2 record of "$STE". That block, as written, gives
     // the slab the moduli of the same layers given by hand.
-    const std::string ex = fetest::data_dir() + "/../../../examples/square/";
-    for (const char* f : {"QUADXXUV.EIN", "QUADXXQZ.EIN"})
-        fetest::spit(dir + "/" + f, fetest::slurp(ex + f));
-    std::string in = file("QUADXXUV.EIN");
-    auto replace = [&](const std::string& from, const std::string& to) {
-        const size_t at = in.find(from);
-        ASSERT_NE(at, std::string::npos) << from;
-        in.replace(at, from.size(), to);
-    };
-    replace("ALLGEM\n\n1 1 1 1 0.500", "ALLGEM\n\n1 4 1 1 0.500"); // subgrade-modulus method
-    replace("$ZST2\n0\n", "$ZST2\n0\n\n$STX\n2\n2\n1 30000.0 0.3 2.0\n1 80000.0 0.3 3.0\n"
-                          "\n#NACHWEISE\n1 0 0 1 0 'Nachweis' 0\n0\n0 0 0 0 0\n"
-                          "1 0 1 'Kollektiv'\n1 1.0 1.0\n0 0 0 0 0 'Ende' 0\n");
-    fetest::spit(dir + "/QUADXXUV.EIN", in);
+    write_square_on_layers("");
     ASSERT_EQ(fetest::Run_Program(dir, "uvalgn3d", "QUADXXUV.EIN"), 0) << file("QUAD.ERF");
     const std::string sys = file("QUADXXUV.000");
     const size_t from = sys.find("\n$STE\n"), to = sys.find("-1 /\n", from);
@@ -111,6 +121,33 @@ TEST_F(Soil_Run, SoilLayersAsTheMeshGeneratorWritesThem) {
     }
     ASSERT_FALSE(erg[0].empty());
     EXPECT_TRUE(erg[0] == erg[1]);
+}
+
+TEST_F(Soil_Run, GeneratedSystemOnSoilLayersIsCalculated) {
+    // The example square (4 m x 4 m, supported along its edges, 5 kN/m2) bedded by its
+    // material on the two soil layers of "$STX", with the subgrade-modulus method: the system
+    // as the mesh generator writes it (mode code 1020) runs through the calculation, and the
+    // supports and the bedding carry the load together.
+    write_square_on_layers("20000.0");
+    ASSERT_EQ(fetest::Run_Program(dir, "uvalgn3d", "QUADXXUV.EIN"), 0) << file("QUAD.ERF");
+    EXPECT_NE(file("QUADXXUV.000").find("\n   1020      1"), std::string::npos);
+    EXPECT_EQ(run({"QUADXXUV.000"}), 0) << file("QUAD.ERF");
+    EXPECT_EQ(file("QUAD.RTI"), kNormal) << file("QUAD.ERF");
+    const std::string t = file("QUADdy3d.tmp");
+    const auto z_of = [&](const char* head) {
+        const size_t at = t.find(head);
+        EXPECT_NE(at, std::string::npos) << head << "\n" << t;
+        double x = 0, y = 0, z = 0;
+        if (at != std::string::npos)
+            std::sscanf(t.c_str() + t.find(':', at) + 1, "%lf %lf %lf", &x, &y, &z);
+        return z;
+    };
+    const double load = z_of("Summe der Belastung"), supports = z_of("Summe der Lagerkr"),
+                 bedding = z_of("Summe der Bettungskr");
+    EXPECT_NEAR(load, -5.0 * 16.0, 0.01);
+    EXPECT_GT(bedding, 0.1 * 80.0); // the soil carries a real part of it
+    EXPECT_GT(supports, 0.1 * 80.0);
+    EXPECT_NEAR(supports + bedding, 80.0, 0.02);
 }
 
 TEST_F(Soil_Run, SoilInputThatGivesNoSoilIsRefused) {

@@ -88,3 +88,18 @@ int Run_Program(const std::string& folder, const std::string& argument, std::str
 std::string Example(const std::string& name) {
     return std::string(SUITE_TEST_DATA) + "/../../../examples/" + name;
 }
+
+std::string Twopos_With_Hinge_Line(const std::string& qz) {
+    const std::string line = "  1 1 \xAE\xAF\n   21\n        1\n";
+    const std::string tail = "        2\n   1 1 0 5.000000\n";
+    size_t at = qz.find(line);
+    if (at == std::string::npos) return "";
+    at = qz.find(tail, at);
+    if (at == std::string::npos) return "";
+    std::string out = qz;
+    out.replace(at, tail.size(),
+                "        2\n   1 1 2 5.000000\n"
+                "   5 7\n      1 1 0 0 0\n      0 0 0 0 0 0 0\n"
+                "   5 7\n      1 2 0 0 0\n      0 0 0 0 0 0 0\n");
+    return out;
+}

@@ -30,3 +30,8 @@ int Run_Program(const std::string& folder, const std::string& argument,
                 std::string* console = nullptr);
 // The example components of the repository.
 std::string Example(const std::string& name);
+// The exchange file of the two-position example with hinge sides on its line 1, the common
+// edge of deck and wall from point 1 (0, 0, 3) over its 19 interior nodes to point 2 (5, 0, 3):
+// one side record of kind 1 towards the deck (position 1) and one towards the wall (position 2).
+// Empty when the example does not hold that line.
+std::string Twopos_With_Hinge_Line(const std::string& qz);

@@ -32,21 +32,15 @@ double real(const unsigned char* p) {
     return v;
 }
 
-// Line 20 from point 1 (0, 0, 3) to point 2 (5, 0, 3): the common edge of the deck (position
-// 1) and the wall (position 2), one side record of kind 1 for each.
+// Line 1 from point 1 (0, 0, 3) over its 19 interior nodes to point 2 (5, 0, 3): the common
+// edge of the deck (position 1) and the wall (position 2), one side record of kind 1 for each.
 TEST(UvalgnRun, HingeLineBetweenDeckAndWall) {
     Temp_Folder t;
     for (auto& e : fs::directory_iterator(Example("twopos")))
         fs::copy_file(e.path(), t.path + "/" + e.path().filename().string());
     std::string qz = Read_File(t.File("ZWEIXXQZ.EIN"));
-    size_t at = qz.find("\n0\n2\n  101 1");
-    ASSERT_NE(at, std::string::npos);
-    qz.replace(at, 3,
-               "\n1\n  20 1 \xAEH1\xAF\n"
-               "    2 1 2\n"
-               "   1 1\n      2\n      0.000000\n"
-               "   5 7\n      1 1 0 0 0\n      0 0 0 0 0 0 0\n"
-               "   5 7\n      1 2 0 0 0\n      0 0 0 0 0 0 0\n");
+    qz = Twopos_With_Hinge_Line(qz);
+    ASSERT_FALSE(qz.empty());
     Write_File(t.File("ZWEIXXQZ.EIN"), qz);
     std::string console;
     ASSERT_EQ(Run_Program(t.path, "ZWEIXXUV.EIN", &console), 0) << console;
@@ -91,14 +85,16 @@ TEST(UvalgnRun, HingeLineBetweenDeckAndWall) {
     Clc_Close();
     Set_Work_Folder(nullptr);
     // both positions meet the line: every node on it lies in elements of the deck and of the
-    // wall, the two end nodes of the line carry the additional nodes of its points
+    // wall, the nodes at its 21 points (ends and interior nodes) carry the additional nodes of
+    // those points
     EXPECT_GT(records, 0);
-    EXPECT_EQ(extra_at_point.size(), 2u);
+    EXPECT_EQ(extra_at_point.size(), 21u);
+    EXPECT_EQ(seen.size(), 21u);
     for (auto& [node, elems] : seen)
         EXPECT_GE(elems.size(), 2u) << node;
 
-    // the additional nodes (two line points for each of the two sides) follow the mesh nodes in
-    // the coordinates, at the line's end points
+    // the additional nodes (21 line points for each of the two sides) follow the mesh nodes in
+    // the coordinates, at the line's points every 0.25 m
     std::string sys = Read_File(t.File("ZWEIXXUV.000"));
     size_t from = sys.find("KOORdinaten");
     ASSERT_NE(from, std::string::npos);
@@ -111,19 +107,26 @@ TEST(UvalgnRun, HingeLineBetweenDeckAndWall) {
         ls >> r[1] >> r[2] >> r[3];
         rows.push_back(r);
     }
-    ASSERT_GE(rows.size(), 4u);
+    const size_t nx = 2 * 21;
+    ASSERT_GE(rows.size(), nx);
     std::set<int32_t> markers;
     for (auto& [node, marker] : extra_at_point)
         markers.insert(marker);
-    for (size_t k = rows.size() - 4; k < rows.size(); ++k) {
+    std::map<double, int> at_x;
+    for (size_t k = rows.size() - nx; k < rows.size(); ++k) {
         const auto& r = rows[k];
-        EXPECT_TRUE(std::fabs(r[1]) < 1e-6 || std::fabs(r[1] - 5) < 1e-6) << r[0];
+        const double station = r[1] / 0.25;
+        EXPECT_NEAR(station, std::round(station), 1e-6) << r[0];
+        ++at_x[std::round(station)];
         EXPECT_NEAR(r[2], 0, 1e-6);
         EXPECT_NEAR(r[3], 3, 1e-6);
     }
+    EXPECT_EQ(at_x.size(), 21u);
+    for (auto& [station, count] : at_x)
+        EXPECT_EQ(count, 2) << station;
     // the records name additional nodes that the node list holds
     for (int32_t mk : markers) {
-        EXPECT_GE(mk, int32_t(rows[rows.size() - 4][0]));
+        EXPECT_GE(mk, int32_t(rows[rows.size() - nx][0]));
         EXPECT_LE(mk, int32_t(rows.back()[0]));
     }
 

@@ -206,8 +206,21 @@ struct Project_Setup {
         q.values.r.assign(12, 0.0);
         q.values.r[0] = x;
         q.values.r[1] = y;
-        Project_Info().points.push_back(&q);
+        // a supported point, in front of the interior line nodes as the reader places it
+        ProjectInfo& pi = Project_Info();
+        pi.points.insert(pi.points.begin() + pi.supported_points++, &q);
         return q;
+    }
+    // An interior node of a line (object number 0, support kind 2), behind all points.
+    void Line_Node(int32_t number, float x, float y) {
+        points.push_back(std::make_unique<ProjectPoint>());
+        ProjectPoint& q = *points.back();
+        q.head = {0, number, ""};
+        q.values.i = {2, 0, 0, 0};
+        q.values.r.assign(12, 0.0);
+        q.values.r[0] = x;
+        q.values.r[1] = y;
+        Project_Info().points.push_back(&q);
     }
     void Check_Point(int kind, int32_t running, double r0 = 0, double r1 = 0) {
         CheckPoint c;
@@ -649,6 +662,53 @@ TEST(CheckFiles, DetailPointsFindTheirNearestRows) {
     EXPECT_NE(e.find("#NO-2071         1      13.200       0.200       1.217"), std::string::npos)
         << e;
     EXPECT_EQ(e.find("10.900"), std::string::npos) << e;
+}
+
+// The interior nodes of the lines stand behind the points in the project information and are
+// no objects of the viewer or the design module: the point objects, the NWOBJ records, the
+// point check file and its result files hold the two points only. The plate 2 x 1 of two
+// elements, nodes 1 to 6 row by row; line nodes at nodes 2 and 5.
+TEST(CheckFiles, InteriorLineNodesAreNoPointObjects) {
+    Out_Run r(kInput);
+    Project_Setup project(1);
+    project.Line_Node(60001, 1, 0);
+    project.Point(5, 0, 0);
+    project.Line_Node(60002, 1, 1);
+    project.Point(7, 2, 1);
+    Uv_Mesh m = Plate(2, 1, 2, 1);
+    auto nwobj = Block(r.Write(m), "NWOBJ");
+    ASSERT_GE(nwobj.size(), 3u);
+    EXPECT_EQ(Numbers(nwobj[0]), (std::vector<double>{2, 0, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(Numbers(nwobj[1]), (std::vector<double>{5, 1}));
+    EXPECT_EQ(Numbers(nwobj[2]), (std::vector<double>{7, 6}));
+    EXPECT_TRUE(nwobj.size() == 3 || Numbers(nwobj[3]).size() != 2) << nwobj[3];
+    EXPECT_EQ(r.Errors().find("#NO"), std::string::npos) << r.Errors();
+
+    auto s4 = Bytes("ABCDsys4.xtr");
+    ASSERT_EQ(s4.size(), 16u + 2 * 40 + 4);
+    EXPECT_EQ(Word(s4, 0), 2);
+    EXPECT_EQ(Word(s4, 1), 2);
+    EXPECT_EQ(Word(s4, 4), -5);
+    EXPECT_EQ(Word(s4, 4 + 10), -7);
+    auto lfr4 = Bytes("ABCDlfr4.xtr");
+    ASSERT_EQ(lfr4.size(), 24u);
+    EXPECT_EQ(Word(lfr4, 2), 2);
+
+    auto all = Lines(Read_File("ABCDsyst.tlx"));
+    ASSERT_GE(all.size(), 5u);
+    EXPECT_EQ(all[4], "    3"); // two points and one position
+    const std::string tag = std::string("\xae") + "FEShellNode\xaf";
+    std::vector<std::string> nodes;
+    for (size_t i = 0; i + 1 < all.size(); ++i)
+        if (all[i] == tag) nodes.push_back(all[i + 1]);
+    ASSERT_EQ(nodes.size(), 2u);
+    EXPECT_EQ(Numbers(nodes[0])[0], 5);
+    EXPECT_EQ(Numbers(nodes[0])[1], 0); // place in the point list, from 0
+    EXPECT_EQ(Numbers(nodes[1])[0], 7);
+    EXPECT_EQ(Numbers(nodes[1])[1], 1);
+    auto trailer = Numbers(all.back());
+    ASSERT_EQ(trailer.size(), 6u);
+    EXPECT_EQ(trailer[4], 2);
 }
 
 // Detail stations of a beam or a line support along the plate's edge (vertex records at the

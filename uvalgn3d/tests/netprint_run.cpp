@@ -108,21 +108,16 @@ TEST(NetPrintRun, PlateNodeTablesFollowTheGeometry) {
     EXPECT_TRUE(Exists(t.File("PLAT_NET.pdf")));
 }
 
-// A hinge line from point 1 (0, 0, 3) to point 2 (5, 0, 3) between deck and wall: each of its
-// two sides gets an internal node at both ends, numbered behind all generated nodes.
+// A hinge line from point 1 (0, 0, 3) over its 19 interior nodes to point 2 (5, 0, 3) between
+// deck and wall: each of its two sides gets an internal node at each of its 21 points, numbered
+// behind all generated nodes.
 TEST(NetPrintRun, HingeLineEndsAreListedAsInternalNodes) {
     Temp_Folder t;
     for (auto& e : fs::directory_iterator(Example("twopos")))
         fs::copy_file(e.path(), t.File(e.path().filename().string()));
     std::string qz = Read_File(t.File("ZWEIXXQZ.EIN"));
-    size_t at = qz.find("\n0\n2\n  101 1");
-    ASSERT_NE(at, std::string::npos);
-    qz.replace(at, 3,
-               "\n1\n  20 1 \xAEH1\xAF\n"
-               "    2 1 2\n"
-               "   1 1\n      2\n      0.000000\n"
-               "   5 7\n      1 1 0 0 0\n      0 0 0 0 0 0 0\n"
-               "   5 7\n      1 2 0 0 0\n      0 0 0 0 0 0 0\n");
+    qz = Twopos_With_Hinge_Line(qz);
+    ASSERT_FALSE(qz.empty());
     Write_File(t.File("ZWEIXXQZ.EIN"), qz);
     ASSERT_EQ(Run_Program(t.path, "ZWEIXXUV.EIN"), 0);
     std::string oli = Read_File(t.File("ZWEI_NET.OLI"));
@@ -135,7 +130,7 @@ TEST(NetPrintRun, HingeLineEndsAreListedAsInternalNodes) {
         generated += rows.size() - 4;
     }
     auto extra = Table(oli, " Zus\x84tzlich generierte interne Knoten");
-    ASSERT_EQ(extra.size(), 4u + 4);
+    ASSERT_EQ(extra.size(), 4u + 2 * 21);
     EXPECT_EQ(extra[0], " 1 1     -1 -1 1");
     EXPECT_EQ(extra[2], " Knonr     X      Y      Z");
     int ends[2] = {0, 0};

@@ -118,3 +118,57 @@ TEST(ProjectInfo, ExampleWithBeamSupportAndCheckPoint) {
     EXPECT_EQ(pi.check_point_count, 1);
     Project_Info_Release(pi);
 }
+
+// The folded plate as the input module writes it: nine points, then the 88 interior nodes of
+// its eight lines (object number 0, support kind 2, running number = node number), and the
+// lines as chains over those nodes. The counts name the nine points only; the point list holds
+// the points in file order and the line nodes behind them, and the lines reach both.
+TEST(ProjectInfo, FoldedPlateWithTheInteriorNodesOfItsLines) {
+    Temp_Folder t;
+    Write_File(t.File("ABCDXXQZ.EIN"), Read_File(Example("folded") + "/FALTXXQZ.EIN"));
+    ASSERT_EQ(PROJECT_INFO_READ("ABCD", " ", " ", 4, 1, 1), 1);
+    ProjectInfo& pi = Project_Info();
+    int32_t c[PI_COUNTS];
+    ASSERT_EQ(Project_Info_Counts(c), 1);
+    // points, position groups, positions, beam groups, beams, support groups, supports, load
+    // cases, verification points, hinge groups, hinges
+    const int32_t want[PI_COUNTS] = {9, 0, 2, 0, 0, 0, 1, 1, 1, 0, 0};
+    for (int k = 0; k < PI_COUNTS; ++k)
+        EXPECT_EQ(c[k], want[k]) << k;
+    ASSERT_EQ(pi.points.size(), 9u + 88u);
+    for (int32_t i = 1; i <= 9; ++i) {
+        const ProjectPoint* p = Project_Point_By_Index(i);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->head.object, i);
+        EXPECT_EQ(p->values.i[0], 0);
+    }
+    // the line nodes in file order: the shared edge 1-2 first, from (0.25, 0, 3) on
+    const ProjectPoint* first = Project_Point_By_Index(10);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->head.object, 0);
+    EXPECT_EQ(first->head.running, 60001);
+    EXPECT_EQ(first->values.i[0], 2);
+    EXPECT_DOUBLE_EQ(first->values.r[0], 0.25);
+    EXPECT_DOUBLE_EQ(first->values.r[2], 3.0);
+    for (int32_t i = 10; i <= 97; ++i)
+        EXPECT_EQ(Project_Point_By_Index(i)->values.i[0], 2) << i;
+    EXPECT_EQ(Project_Point_By_Index(97)->head.running, 60118);
+    EXPECT_EQ(Project_Point_By_Index(0), nullptr);
+    EXPECT_EQ(Project_Point_By_Index(98), nullptr);
+    // the shared edge: point 1, its 19 interior nodes, point 2
+    ASSERT_EQ(pi.lines.size(), 8u);
+    const ProjectLine& edge = *pi.lines[0];
+    ASSERT_EQ(edge.points.size(), 21u);
+    ASSERT_NE(edge.points.front(), nullptr);
+    EXPECT_EQ(edge.points.front()->head.object, 1);
+    EXPECT_EQ(edge.points.back()->head.object, 2);
+    for (size_t k = 1; k < 20; ++k) {
+        ASSERT_NE(edge.points[k], nullptr) << k;
+        EXPECT_EQ(edge.points[k]->head.running, 60000 + int32_t(k));
+        EXPECT_NEAR(edge.points[k]->values.r[0], 0.25 * double(k), 1e-9);
+    }
+    EXPECT_TRUE(edge.sides.empty());
+    Project_Info_Release(pi);
+    ASSERT_EQ(Project_Info_Counts(c), 0);
+    EXPECT_EQ(c[PI_COUNT_POINTS], 0);
+}
