@@ -555,11 +555,9 @@ double Message_Box(FILE* stream, int slot, double width, bool note_form) {
     if (width <= 0) width = 0.18 * s.widest;
     OLI_reserveSpaceCM(stream, static_cast<float>(h + 0.5));
     int pos = Oli_Store_Position(stream);
-    Fprintf_If(stream, "\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n%lf %lf %lf %lf\n", 0.0, width, 0.0, h);
-    Fprintf_If(stream, " 1  %lf %lf %lf %lf\n", 0.0, 0.0, 0.0, h);
-    Fprintf_If(stream, " 1  %lf %lf %lf %lf\n", 0.0, h, width, h);
-    Fprintf_If(stream, " 1  %lf %lf %lf %lf\n", width, h, width, 0.0);
-    Fprintf_If(stream, " 1  %lf %lf %lf %lf\n", width, 0.0, 0.0, 0.0);
+    Fprintf_If(stream, "\n");
+    WriteGraphicBlock(stream, 0, 0, width, h, 1, 1, 0, nullptr);
+    Plot_Frame(0, 0, width, h);
     Fprintf_If(stream, " -1\n");
     Oli_Restore_Position(stream, pos);
     Oli_Move_Y(stream, 0.228);
