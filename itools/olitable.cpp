@@ -336,7 +336,8 @@ void OliTabelle(FILE* stream, int ncols, int nrows, const OliTableColumn* column
             line += cell.data();
         }
         bool last = pos + 1 == order.size();
-        if (g_separators && g_separators[pos]) line += Rule(0.5);
+        // A separator is a row of its own with a rule through its middle.
+        if (g_separators && g_separators[pos]) line += "\n " + Rule(0.5);
         if (rule_flags && rule_flags[i] && !last) line += Rule(1);
         std::fprintf(stream, " %s\n", line.c_str());
     }

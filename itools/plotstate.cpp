@@ -72,6 +72,9 @@ void Change_Lightness(int r_in, int g_in, int b_in, double f, int* out) {
     double c[3] = {0, 0, 0};
     if (v > 0) {
         double m = 2 * Lp - v, sv = (v - m) / v, h6 = 6 * H;
+        // A hue of a full turn (red above two equal smaller components) is the hue 0; taken as
+        // a sixth sextant it would turn red into magenta.
+        if (h6 >= 6) h6 -= 6;
         int sextant = static_cast<int>(h6);
         double fraction = h6 - sextant;
         double mid1 = m + v * sv * fraction, mid2 = v - v * sv * fraction;

@@ -200,18 +200,22 @@ TEST_F(OliTable, TableWithOptions) {
     Capture jump;
     Oli_Table_With_Options(jump.f, 8, 3, t.c, &o);
     std::string s = jump.Text();
-    EXPECT_EQ(Row_Numbers(s), "1 3 4 8");
+    EXPECT_EQ(Row_Numbers(s), "1 3 0 4 8"); // the separator row has no number
     // the half-height rule below the second printed row only
     size_t rule = s.find("\xCE{\xCEL 0 -1 -1 0.500000 0.500000 }");
     ASSERT_NE(rule, std::string::npos);
     EXPECT_EQ(s.find("0.500000 0.500000", rule + 30), std::string::npos);
-    EXPECT_EQ(std::atoi(s.c_str() + s.rfind('\n', rule) + 1), 3);
+    // on a row of its own behind the second printed row
+    EXPECT_EQ(s.substr(s.rfind('\n', rule) + 1, 2), " \xCE");
+    size_t row = s.rfind('\n', s.rfind('\n', rule) - 1);
+    EXPECT_EQ(std::atoi(s.c_str() + row + 1), 3);
+    EXPECT_EQ(Row_Numbers(s.substr(0, s.rfind('\n', rule)) + "\n#END_OF_TEXT\n"), "1 3");
     EXPECT_NE(s.find("Spr\x81nge im Verlauf"), std::string::npos);
     Expect_Renders(s, "options");
     o.row_filter[2] = 0;
     Capture filtered;
     Oli_Table_With_Options(filtered.f, 8, 3, t.c, &o);
-    EXPECT_EQ(Row_Numbers(filtered.Text()), "1 4 8");
+    EXPECT_EQ(Row_Numbers(filtered.Text()), "1 4 0 8"); // the separator at its output position
     // The reference column belongs to the call: a plain table afterwards marks no jump.
     Capture after;
     OliTabelle(after.f, 3, 8, t.c, nullptr, nullptr, 0, 0x1 | 0x4 | 0x10, nullptr, nullptr, 0, nullptr);

@@ -257,6 +257,10 @@ TEST_F(PlotPrimitives, Colours) {
         {30, 160, 250, 100, true, 0, 0, 0},
         {255, 255, 255, 100, true, 0, 0, 0},
         {0, 0, 255, 0, false, 0, 0, 255},
+        // red above two equal components keeps its hue
+        {255, 0, 0, 0, false, 255, 0, 0},
+        {200, 30, 30, 0, false, 200, 30, 30},
+        {60, 120, 120, 0, false, 60, 120, 120},
     };
     for (const Case& c : cases) {
         uint32_t in = Pack_Colour(c.r, c.g, c.b);

@@ -1,8 +1,10 @@
 #include "plotstate.h"
 #include "plottext.h"
+#include "olitrace.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -166,6 +168,69 @@ TEST_F(PlotTexts, LabelSizesAndNumbers) {
     EXPECT_NE(body.find("\xAE" "42\xAF"), std::string::npos);
     Plot_Label_Format(1, 1, 0.5, 1, "Pos. %d", 3);
     EXPECT_NE(Body().find("\xAEPos. 3\xAF"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+// A drawing of every primitive: frame, hatched and coloured areas, a polygon, arrows, line
+// types, texts of every alignment, a turned text and labels; in colour mode and turned by a
+// quarter in a second block.
+void Write_Drawing(FILE* f) {
+    Set_Plot_Colour_Mode(1);
+    Set_Plot_Fill_Patterns(1);
+    Plot_Captions cap = {};
+    std::snprintf(cap.line[0], 81, "Zeichnung aller Grundelemente");
+    std::snprintf(cap.line[3], 81, "Ma\xE1stab 1:1"); // Maßstab
+    Fprintf_If(f, "\n");
+    WriteGraphicBlockUniform(f, 0, 0, 16, 8, 1, 0, &cap);
+    Plot_Frame(0, 0, 16, 8);
+    Plot_Set_Fill_Colour(120, 180, 240);
+    Plot_Set_Fill(3);
+    Plot_Area(1, 1, 5, 4);
+    Plot_Set_Colour(200, 30, 30);
+    const double px[] = {7, 10, 9, 6.5}, py[] = {1, 1.5, 4, 3};
+    Plot_Set_Fill(0);
+    Plot_Quad_Fill(px, py);
+    Plot_Set_Colour(0, 0, 0);
+    for (int kind = 0; kind < 5; ++kind) {
+        Plot_Set_Line_Type(kind);
+        Plot_Line(11, 1 + 0.6 * kind, 15, 1 + 0.6 * kind);
+    }
+    Plot_Set_Line_Type(0);
+    Plot_Arrow(3, 7, 1, 5, 0.4, 0.3);
+    Plot_Arrow(8, 7, 8, 5, 0.4, 0.3);
+    Fprintf_If(f, " 13 %lf\n", 0.3);
+    Plot_Text_Left(1, 4.5, "links");
+    Plot_Text_Centred(8, 4.5, "Mitte");
+    Plot_Text_Right(15, 4.5, "rechts");
+    Plot_Text_Vertical(10.5, 6, "senkrecht");
+    Plot_Set_Angle(0.5);
+    Plot_Text_Box(13, 6.5, "gedreht");
+    Plot_Label(12, 5.5, 0.3, 1, "7");
+    Plot_Label_Number(14, 5.5, 0.3, 12);
+    Fprintf_If(f, " -1\n");
+    WriteGraphicBlockUniform(f, -4, -4, 4, 4, 0.5, 3.14159265358979323846 / 2, nullptr);
+    Plot_Frame(-4, -4, 4, 4);
+    Plot_Arrow(3, 0, 0, 0, 0.8, 0.6);
+    Plot_Text_Box(2, 1, "x-Achse");
+    Fprintf_If(f, " -1\n");
+    Set_Plot_Colour_Mode(0);
+    Set_Plot_Fill_Patterns(0);
+}
+
+TEST(PlotDrawing, EveryPrimitiveRendersAsItsGolden) {
+    Capture cap;
+    Write_Drawing(cap.f);
+    std::string text = cap.Text();
+    std::string golden = Read_All(Data_Path("drawing.oli"));
+    if (text != golden) {
+        std::string out = testing::TempDir() + "/drawing.oli";
+        std::ofstream(out, std::ios::binary) << text;
+        ADD_FAILURE() << "the drawing differs from its golden; written to " << out;
+    }
+    Expect_Renders(text, "drawing");
 }
 
 } // namespace
