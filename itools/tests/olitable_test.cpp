@@ -224,7 +224,8 @@ TEST_F(OliTable, TableWithOptions) {
     EXPECT_EQ(o.row_filter, nullptr);
     Capture fresh;
     Oli_Table_With_Options(fresh.f, 8, 3, t.c, nullptr);
-    EXPECT_EQ(std::count(fresh.Text().begin(), fresh.Text().end(), '\n') > 8, true);
+    // default options: the unit row (no number), then every row
+    EXPECT_EQ(Row_Numbers(fresh.Text()), "0 1 2 3 4 5 6 7 8");
 }
 
 TEST_F(OliTable, QuantityTable) {
