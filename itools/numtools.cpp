@@ -128,41 +128,44 @@ double Between(double a_lo, double v_lo, double a_hi, double v_hi, double x) {
 
 } // namespace
 
+namespace {
+
+// The rows lo and hi around x among the arguments a(0) .. a(n-1): the upper one is the first
+// from 1 on that is not below x (not above for a falling table), the search stopping at the last;
+// without extrapolation an x beyond either end by more than 1e-5 takes that end twice.
+template <class Argument>
+void Bracket(int n, Argument a, double x, bool rising, int extrapolate, int* lo, int* hi) {
+    *hi = 1;
+    while (*hi < n - 1 && (rising ? a(*hi) < x : a(*hi) > x)) ++*hi;
+    *lo = *hi - 1;
+    if (extrapolate) return;
+    double beyond = rising ? x - a(n - 1) : a(n - 1) - x;
+    double before = rising ? a(0) - x : x - a(0);
+    if (beyond > 1e-5) *lo = *hi = n - 1;
+    else if (before > 1e-5) *lo = *hi = 0;
+}
+
+} // namespace
+
 double Interpolate_Table(const double* table, int n, int stride, double x, int abscissa,
                          int ordinate, int extrapolate) {
     if (!table || n < 1) return 0;
     auto a = [&](int k) { return table[static_cast<size_t>(k) * stride + abscissa]; };
     auto v = [&](int k) { return table[static_cast<size_t>(k) * stride + ordinate]; };
     if (n == 1) return v(0);
-    const bool rising = a(n - 1) > a(0);
-    int hi = 1;
-    while (hi < n - 1 && (rising ? a(hi) < x : a(hi) > x)) ++hi;
-    int lo = hi - 1;
-    if (!extrapolate) {
-        double beyond = rising ? x - a(n - 1) : a(n - 1) - x;
-        double before = rising ? a(0) - x : x - a(0);
-        if (beyond > 1e-5) lo = hi = n - 1;
-        else if (before > 1e-5) lo = hi = 0;
-    }
+    int lo, hi;
+    Bracket(n, a, x, a(n - 1) > a(0), extrapolate, &lo, &hi);
     return Between(a(lo), v(lo), a(hi), v(hi), x);
 }
 
-
 double Interpolate_Table_2D(const double* table, int r, int m, double x, double y, int extrapolate) {
     if (!table || r < 2 || m < 2) return 0;
-    auto h = [&](int j) { return table[j]; };
-    auto column = [&](int j) { return Interpolate_Table(table + m, r - 1, m, x, 0, j, extrapolate); };
-    if (m == 2) return column(1);
-    const bool rising = h(2) > h(1);
-    int hi = 2;
-    while (hi < m - 1 && (rising ? h(hi) < y : h(hi) > y)) ++hi;
-    int lo = hi - 1;
-    if (!extrapolate) {
-        double beyond = rising ? y - h(m - 1) : h(m - 1) - y;
-        double before = rising ? h(1) - y : y - h(1);
-        if (beyond > 1e-5) lo = hi = m - 1;
-        else if (before > 1e-5) lo = hi = 1;
-    }
+    // Column arguments from column 1 on, counted from 0 for the bracket.
+    auto h = [&](int j) { return table[j + 1]; };
+    auto column = [&](int j) { return Interpolate_Table(table + m, r - 1, m, x, 0, j + 1, extrapolate); };
+    if (m == 2) return column(0);
+    int lo, hi;
+    Bracket(m - 1, h, y, h(1) > h(0), extrapolate, &lo, &hi);
     return Between(h(lo), column(lo), h(hi), column(hi), y);
 }
 

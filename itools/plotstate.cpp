@@ -97,18 +97,16 @@ uint32_t Changed_Colour(uint32_t c, double f) {
     return static_cast<uint32_t>(Nearest_RGB_Color(out[0], out[1], out[2]));
 }
 
-void Write_Pen_Colour() {
-    PlotState& s = g_state;
+// Record 50 (pen) or 51 (fill) with the colour at its lightness, in colour mode.
+void Write_Colour(int record, int r, int g, int b, double lightness) {
     int c[3];
-    Change_Lightness(s.pen_r, s.pen_g, s.pen_b, 1 + s.pen_lightness / 100, c);
-    if (s.colour_mode) Fprintf_If(s.stream, "50 %d %d %d\n", c[0], c[1], c[2]);
+    Change_Lightness(r, g, b, 1 + lightness / 100, c);
+    if (g_state.colour_mode) Fprintf_If(g_state.stream, "%d %d %d %d\n", record, c[0], c[1], c[2]);
 }
 
-void Write_Fill_Colour() {
+void Write_Pen_Colour() {
     PlotState& s = g_state;
-    int c[3];
-    Change_Lightness(s.fill_r, s.fill_g, s.fill_b, 1 + s.fill_lightness / 100, c);
-    if (s.colour_mode) Fprintf_If(s.stream, "51 %d %d %d\n", c[0], c[1], c[2]);
+    Write_Colour(50, s.pen_r, s.pen_g, s.pen_b, s.pen_lightness);
 }
 
 // The boundary of an area command: n elements from the given points, each ending where the next
@@ -276,8 +274,9 @@ uint32_t Lighten_Colour(uint32_t c, double p) { return Changed_Colour(c, 1 + p /
 uint32_t Darken_Colour(uint32_t c, double p) { return Changed_Colour(c, 1 - p / 100); }
 
 void Plot_Set_Colour_Packed(uint32_t c) {
-    Unpack_Colour(c, &g_state.pen_r, &g_state.pen_g, &g_state.pen_b);
-    Write_Pen_Colour();
+    int r, g, b;
+    Unpack_Colour(c, &r, &g, &b);
+    Plot_Set_Colour(r, g, b);
 }
 
 void Plot_Set_Colour(int r, int g, int b) {
@@ -293,15 +292,17 @@ void Plot_Set_Colour_Lightness(double p) {
 }
 
 void Plot_Set_Fill_Colour_Packed(uint32_t c) {
-    Unpack_Colour(c, &g_state.fill_r, &g_state.fill_g, &g_state.fill_b);
-    Write_Fill_Colour();
+    int r, g, b;
+    Unpack_Colour(c, &r, &g, &b);
+    Plot_Set_Fill_Colour(r, g, b);
 }
 
 void Plot_Set_Fill_Colour(int r, int g, int b) {
-    g_state.fill_r = r;
-    g_state.fill_g = g;
-    g_state.fill_b = b;
-    Write_Fill_Colour();
+    PlotState& s = g_state;
+    s.fill_r = r;
+    s.fill_g = g;
+    s.fill_b = b;
+    Write_Colour(51, r, g, b, s.fill_lightness);
 }
 
 void Plot_Set_Colour_From_Fill(double p) {

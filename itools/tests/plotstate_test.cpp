@@ -44,14 +44,6 @@ class PlotPrimitives : public ::testing::Test {
     }
 };
 
-std::vector<double> Numbers(const std::string& record) {
-    std::istringstream in(record);
-    std::vector<double> v;
-    double d;
-    while (in >> d) v.push_back(d);
-    return v;
-}
-
 TEST_F(PlotPrimitives, BlockHeadAndWindow) {
     struct Case {
         double x1, y1, x2, y2, xs, ys, rotation;

@@ -33,14 +33,6 @@ class PlotTexts : public ::testing::Test {
     std::string Body() { return list.Text().substr(head); }
 };
 
-std::vector<double> Numbers(const std::string& record) {
-    std::istringstream in(record);
-    std::vector<double> v;
-    double d;
-    while (in >> d) v.push_back(d);
-    return v;
-}
-
 TEST_F(PlotTexts, AlignmentAndPositionCodesOfFormattedTexts) {
     struct Case {
         int vertical, horizontal, alignment, position;
