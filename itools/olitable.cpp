@@ -45,7 +45,9 @@ std::string Rule(double y) {
     return buf;
 }
 
-std::string Place(const std::string& text, int slot, char align) {
+// The text in a slot of the given width; a centred text ends at the position last at the
+// latest (-1: anywhere).
+std::string Place(const std::string& text, int slot, char align, int last = -1) {
     std::string t = "\xCEr" + text;
     int len = Display_Length(text.c_str());
     int free = slot - len;
@@ -53,6 +55,7 @@ std::string Place(const std::string& text, int slot, char align) {
     if (align == '-') return " " + t + std::string(free - 1 > 0 ? free - 1 : 0, ' ');
     if (align == '+') return std::string(free, ' ') + t;
     int left = (free + 1) / 2;
+    if (last >= 0 && left + len - 1 > last) left = std::max(0, last - len + 1);
     return std::string(left, ' ') + t + std::string(free - left, ' ');
 }
 
@@ -280,7 +283,12 @@ void OliTabelle(FILE* stream, int ncols, int nrows, const OliTableColumn* column
             group_row += std::string(width[j] + 1, ' ');
         }
         char align = c.heading[0] == '-' || c.heading[0] == '+' ? c.heading[0] : 0;
-        head_row += Place(align ? c.heading + 1 : c.heading, width[j] + 1, align);
+        // A centred heading over decimals ends at the decimal point of the right-aligned
+        // numbers at the latest (the note keys stand right of them).
+        int point = -1;
+        if (Is_Numeric_Column(&c) && c.decimals > 0)
+            point = width[j] - c.decimals - (c.note_numbers ? longest_key : 0);
+        head_row += Place(align ? c.heading + 1 : c.heading, width[j] + 1, align, point);
         unit_row += Place(Unit_Of(c), width[j] + 1, 0);
     }
     int head_rows = groups ? 2 : 1;

@@ -282,3 +282,31 @@ TEST(OliCurveTable, Defaults) {
 }
 
 } // namespace
+
+namespace {
+
+// Slot of 11 characters, numbers right-aligned with the point at 7: the centred heading would
+// stand at 3..8 and is moved to end at the point; a right-aligned heading stays.
+TEST_F(OliTable, CentredHeadingsEndAtTheDecimalPoint) {
+    const double v[] = {1.5, -20.25};
+    struct Case {
+        const char* heading;
+        const char* head_row;
+    } cases[] = {
+        {"Moment", "   \xCErNr   \xCErMoment   \n"},
+        {"+Moment", "   \xCErNr      \xCErMoment\n"},
+        {"Mo", "   \xCErNr      \xCErMo    \n"}, // ends before the point: centred
+    };
+    for (const Case& c : cases) {
+        Columns t(2);
+        Numeric(t.c[1], c.heading, "kNm", v, 3);
+        t.c[1].width = 10;
+        Capture cap;
+        OliTabelle(cap.f, 2, 2, t.c, nullptr, nullptr, 0, 0x1 | 0x4, nullptr, nullptr, 0, nullptr);
+        std::string s = cap.Text();
+        EXPECT_NE(s.find(c.head_row), std::string::npos) << c.heading << "\n" << s;
+        EXPECT_NE(s.find("\n     1      1.500\n"), std::string::npos) << s;
+    }
+}
+
+} // namespace
