@@ -3,8 +3,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
+
+#include "toolalloc.h"
 
 namespace {
 
@@ -113,24 +116,82 @@ double Safe_Divide(double a, double b, int n) {
 
 double Safe_Divide_10(double a, double b) { return Safe_Divide(a, b, 10); }
 
+namespace {
+
+// The rules at the end of a table interpolation: equal ordinates give the lower one, equal
+// abscissae with different ordinates the sentinel by the sign of the argument.
+double Between(double a_lo, double v_lo, double a_hi, double v_hi, double x) {
+    if (std::fabs(v_hi - v_lo) < 1e-5) return v_lo;
+    if (a_hi != a_lo) return v_lo + (v_hi - v_lo) / (a_hi - a_lo) * (x - a_lo);
+    return x >= 0 ? 1e100 : -1e100;
+}
+
+} // namespace
+
+namespace {
+
+// The rows lo and hi around x among the arguments a(0) .. a(n-1): the upper one is the first
+// from 1 on that is not below x (not above for a falling table), the search stopping at the last;
+// without extrapolation an x beyond either end by more than 1e-5 takes that end twice.
+template <class Argument>
+void Bracket(int n, Argument a, double x, bool rising, int extrapolate, int* lo, int* hi) {
+    *hi = 1;
+    while (*hi < n - 1 && (rising ? a(*hi) < x : a(*hi) > x)) ++*hi;
+    *lo = *hi - 1;
+    if (extrapolate) return;
+    double beyond = rising ? x - a(n - 1) : a(n - 1) - x;
+    double before = rising ? a(0) - x : x - a(0);
+    if (beyond > 1e-5) *lo = *hi = n - 1;
+    else if (before > 1e-5) *lo = *hi = 0;
+}
+
+} // namespace
+
 double Interpolate_Table(const double* table, int n, int stride, double x, int abscissa,
                          int ordinate, int extrapolate) {
     if (!table || n < 1) return 0;
     auto a = [&](int k) { return table[static_cast<size_t>(k) * stride + abscissa]; };
     auto v = [&](int k) { return table[static_cast<size_t>(k) * stride + ordinate]; };
     if (n == 1) return v(0);
-    const bool rising = a(n - 1) > a(0);
-    int hi = 1;
-    while (hi < n - 1 && (rising ? a(hi) < x : a(hi) > x)) ++hi;
-    int lo = hi - 1;
-    if (!extrapolate) {
-        double beyond = rising ? x - a(n - 1) : a(n - 1) - x;
-        double before = rising ? a(0) - x : x - a(0);
-        if (beyond > 1e-5) lo = hi = n - 1;
-        else if (before > 1e-5) lo = hi = 0;
+    int lo, hi;
+    Bracket(n, a, x, a(n - 1) > a(0), extrapolate, &lo, &hi);
+    return Between(a(lo), v(lo), a(hi), v(hi), x);
+}
+
+double Interpolate_Table_2D(const double* table, int r, int m, double x, double y, int extrapolate) {
+    if (!table || r < 2 || m < 2) return 0;
+    // Column arguments from column 1 on, counted from 0 for the bracket.
+    auto h = [&](int j) { return table[j + 1]; };
+    auto column = [&](int j) { return Interpolate_Table(table + m, r - 1, m, x, 0, j + 1, extrapolate); };
+    if (m == 2) return column(0);
+    int lo, hi;
+    Bracket(m - 1, h, y, h(1) > h(0), extrapolate, &lo, &hi);
+    return Between(h(lo), column(lo), h(hi), column(hi), y);
+}
+
+double Interpolate_Points(int n, const double* a, const double* v, double x) {
+    if (n < 1 || !a || !v) return 0;
+    if (n == 1) return v[0];
+    int* index = static_cast<int*>(Tool_Calloc(sizeof(int) * static_cast<size_t>(n)));
+    Sort_Index_By_Values(a, index, n);
+    // Points of one abscissa keep the caller's order.
+    for (int j = 0; j + 1 < n; ++j)
+        if (Round_Decimals(a[index[j + 1]] - a[index[j]], 4) == 0 && index[j] > index[j + 1])
+            std::swap(index[j], index[j + 1]);
+    int lo = n - 2;
+    if (x <= a[index[0]]) {
+        lo = 0;
+    } else {
+        for (int j = 0; j + 1 < n; ++j)
+            if (a[index[j]] <= x && x <= a[index[j + 1]]) {
+                lo = j;
+                break;
+            }
     }
-    if (std::fabs(v(hi) - v(lo)) < 1e-5) return v(lo);
-    if (a(hi) != a(lo)) return v(lo) + (v(hi) - v(lo)) / (a(hi) - a(lo)) * (x - a(lo));
+    int i = index[lo], k = index[lo + 1];
+    Tool_Free(&index);
+    if (a[k] != a[i]) return v[i] + (v[k] - v[i]) / (a[k] - a[i]) * (x - a[i]);
+    if (v[k] == v[i]) return v[k];
     return x >= 0 ? 1e100 : -1e100;
 }
 
@@ -182,6 +243,38 @@ int Count_Digits(int n) {
         ++count;
     } while (std::floor((x - 1) * 1e8 + 0.5) * 1e-8 >= 0);
     return count;
+}
+
+void Sort_Index_By_Values_Dir(int n, const double* values, int* index, int ascending) {
+    Sort_Index_By_Values(values, index, n);
+    if (!ascending && index && n > 1) std::reverse(index, index + n);
+}
+
+void Sort_Index_By_Ints(int n, const int* keys, int* index, int ascending) {
+    if (!keys || !index || n <= 0) return;
+    for (int i = 0; i < n; ++i) index[i] = i;
+    std::stable_sort(index, index + n, [&](int a, int b) {
+        return ascending ? keys[a] < keys[b] : keys[a] > keys[b];
+    });
+}
+
+void Sort_Pairs(int n, double* keys, int ascending, double* values, int with_ties, int decimals) {
+    if (!keys || !values || n < 2) return;
+    std::vector<int> index(static_cast<size_t>(n));
+    Sort_Index_By_Values_Dir(n, keys, index.data(), ascending);
+    if (with_ties)
+        for (int start = 0; start < n;) {
+            int end = start + 1;
+            while (end < n && Round_Decimals(std::fabs(keys[index[end]] - keys[index[end - 1]]), decimals) == 0)
+                ++end;
+            std::stable_sort(index.begin() + start, index.begin() + end,
+                             [&](int a, int b) { return values[a] < values[b]; });
+            start = end;
+        }
+    std::vector<double> k(static_cast<size_t>(n)), v(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) k[i] = keys[index[i]], v[i] = values[index[i]];
+    std::copy(k.begin(), k.end(), keys);
+    std::copy(v.begin(), v.end(), values);
 }
 
 void Sort_Doubles(int n, double* values, int ascending) {

@@ -27,11 +27,20 @@ double Safe_Divide(double a, double b, int n);
 double Safe_Divide_10(double a, double b);
 double Interpolate_Table(const double* table, int n, int stride, double x, int abscissa,
                          int ordinate, int extrapolate);
+// table: r rows of m values; row 0 holds the column arguments (from column 1 on), column 0 the
+// row arguments (from row 1 on).
+double Interpolate_Table_2D(const double* table, int r, int m, double x, double y, int extrapolate);
+// The ordinate at x of points in any order; extrapolated from the outer pairs.
+double Interpolate_Points(int n, const double* abscissae, const double* ordinates, double x);
 double Max_Of_Values(int n, const double* values);
 double Min_Of_Values(int n, const double* values);
 int Index_Of_Max(int n, const double* values);
 int Index_Of_Min(int n, const double* values);
 double Find_Root_Bisection(double (*f)(double), double a, double b, double tolerance);
 int Count_Digits(int n);
+void Sort_Index_By_Values_Dir(int n, const double* values, int* index, int ascending);
+void Sort_Index_By_Ints(int n, const int* keys, int* index, int ascending);
+// Key-value pairs by key; with ties, runs of keys equal at the decimals by ascending value.
+void Sort_Pairs(int n, double* keys, int ascending, double* values, int with_ties, int decimals);
 void Sort_Doubles(int n, double* values, int ascending);
 int Sort_Unique_Doubles(int n, double* values, int ascending, int decimals);

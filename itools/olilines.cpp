@@ -7,6 +7,7 @@
 #include "plotstate.h"
 #include "vemogrft/writer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
@@ -86,6 +87,9 @@ std::string Format_One(const char* format, double v) {
 }
 
 // Abbreviations and literature.
+// Width of one character of the list font in cm, for boxes and stops measured in characters.
+constexpr double k_char_cm = 0.18;
+
 struct Abbreviation {
     std::string key, text, entry;
 };
@@ -385,6 +389,23 @@ const char* Abbreviation_Entry(int i) {
     return i >= 0 && i < Abbreviation_Count() ? g_abbrev[i].entry.c_str() : "";
 }
 
+void Oli_Abbreviation_Table(FILE* stream) {
+    if (!stream || g_abbrev.empty()) return;
+    int widest = 0;
+    for (const Abbreviation& a : g_abbrev) widest = std::max(widest, MT_String_Length(a.key.c_str()));
+    int style = Oli_Get_Tab_Style();
+    Oli_Set_Tab_Style(3);
+    // The keys at the margin, the explanations one character behind the widest key.
+    const double stops[2] = {0, (widest + 1) * k_char_cm};
+    Oli_Tab_Row_Setup(2, stops);
+    for (const Abbreviation& a : g_abbrev) {
+        Tab_Cell(stream, a.key);
+        Tab_Cell(stream, a.text);
+    }
+    Oli_Tab_Rows_End(stream);
+    Oli_Set_Tab_Style(style);
+}
+
 void Oli_Abbreviation_List(FILE* stream) {
     if (g_abbrev.empty()) return;
     double w = Oli_Get_Page_Width();
@@ -552,14 +573,12 @@ double Message_Box(FILE* stream, int slot, double width, bool note_form) {
     if (s.layout == 3) entries /= 3;
     double line = note_form ? 0.286 : 0.38;
     double h = (entries + 0.8) * line + s.blanks * (s.layout == 1 ? 0.38 : 0.19);
-    if (width <= 0) width = 0.18 * s.widest;
+    if (width <= 0) width = k_char_cm * s.widest;
     OLI_reserveSpaceCM(stream, static_cast<float>(h + 0.5));
     int pos = Oli_Store_Position(stream);
-    Fprintf_If(stream, "\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n%lf %lf %lf %lf\n", 0.0, width, 0.0, h);
-    Fprintf_If(stream, " 1  %lf %lf %lf %lf\n", 0.0, 0.0, 0.0, h);
-    Fprintf_If(stream, " 1  %lf %lf %lf %lf\n", 0.0, h, width, h);
-    Fprintf_If(stream, " 1  %lf %lf %lf %lf\n", width, h, width, 0.0);
-    Fprintf_If(stream, " 1  %lf %lf %lf %lf\n", width, 0.0, 0.0, 0.0);
+    Fprintf_If(stream, "\n");
+    WriteGraphicBlock(stream, 0, 0, width, h, 1, 1, 0, nullptr);
+    Plot_Frame(0, 0, width, h);
     Fprintf_If(stream, " -1\n");
     Oli_Restore_Position(stream, pos);
     Oli_Move_Y(stream, 0.228);

@@ -50,6 +50,8 @@ void Abbreviation_Drop(int n);
 void Abbreviation_Clear(void);
 const char* Abbreviation_Entry(int i);
 void Oli_Abbreviation_List(FILE* stream);
+// Keys and explanations as a two-column tab table.
+void Oli_Abbreviation_Table(FILE* stream);
 int Literature_Add(const char* text);
 void Literature_Clear(void);
 void Oli_Literature_List(FILE* stream);

@@ -5,6 +5,7 @@
 #include "olilines.h"
 #include "olipage.h"
 #include "olitrace.h"
+#include "toolalloc.h"
 #include "vemogrft/writer.h"
 #include "vemowin/core.h"
 #include "vemowin/ui.h"
@@ -20,6 +21,9 @@ namespace {
 
 int g_allocated = 0;
 int g_long_table = 100;
+// Separator flags and reference column of the table call with options that is running.
+const int* g_separators = nullptr;
+int g_reference = -1;
 
 const char k_too_few[] =
     "Fehler in Funktion 'OliTabelle': zu wenig Spalten allociert! -> Programmabbruch";
@@ -41,7 +45,9 @@ std::string Rule(double y) {
     return buf;
 }
 
-std::string Place(const std::string& text, int slot, char align) {
+// The text in a slot of the given width; a centred text ends at the position last at the
+// latest (-1: anywhere).
+std::string Place(const std::string& text, int slot, char align, int last = -1) {
     std::string t = "\xCEr" + text;
     int len = Display_Length(text.c_str());
     int free = slot - len;
@@ -49,6 +55,7 @@ std::string Place(const std::string& text, int slot, char align) {
     if (align == '-') return " " + t + std::string(free - 1 > 0 ? free - 1 : 0, ' ');
     if (align == '+') return std::string(free, ' ') + t;
     int left = (free + 1) / 2;
+    if (last >= 0 && left + len - 1 > last) left = std::max(0, last - len + 1);
     return std::string(left, ' ') + t + std::string(free - left, ' ');
 }
 
@@ -139,7 +146,9 @@ void OliTabelle(FILE* stream, int ncols, int nrows, const OliTableColumn* column
     std::vector<int> sel(nrows, 1), all(nrows, 1);
     if (flags & (0x10 | 0x100)) {
         std::fill(sel.begin(), sel.end(), 0);
-        int ref = -1; // reference column: not given through this call
+        int ref = g_reference >= 0 && g_reference < ncols && Is_Numeric_Column(&col[g_reference])
+                      ? g_reference
+                      : -1;
         for (int j = 0; j < ncols; ++j) {
             const OliTableColumn& c = col[j];
             if (!Is_Numeric_Column(&c)) continue;
@@ -274,7 +283,12 @@ void OliTabelle(FILE* stream, int ncols, int nrows, const OliTableColumn* column
             group_row += std::string(width[j] + 1, ' ');
         }
         char align = c.heading[0] == '-' || c.heading[0] == '+' ? c.heading[0] : 0;
-        head_row += Place(align ? c.heading + 1 : c.heading, width[j] + 1, align);
+        // A centred heading over decimals ends at the decimal point of the right-aligned
+        // numbers at the latest (the note keys stand right of them).
+        int point = -1;
+        if (Is_Numeric_Column(&c) && c.decimals > 0)
+            point = width[j] - c.decimals - (c.note_numbers ? longest_key : 0);
+        head_row += Place(align ? c.heading + 1 : c.heading, width[j] + 1, align, point);
         unit_row += Place(Unit_Of(c), width[j] + 1, 0);
     }
     int head_rows = groups ? 2 : 1;
@@ -330,6 +344,8 @@ void OliTabelle(FILE* stream, int ncols, int nrows, const OliTableColumn* column
             line += cell.data();
         }
         bool last = pos + 1 == order.size();
+        // A separator is a row of its own with a rule through its middle.
+        if (g_separators && g_separators[pos]) line += "\n " + Rule(0.5);
         if (rule_flags && rule_flags[i] && !last) line += Rule(1);
         std::fprintf(stream, " %s\n", line.c_str());
     }
@@ -383,6 +399,109 @@ void OliTabelle(FILE* stream, int ncols, int nrows, const OliTableColumn* column
         Oli_Move_Y(stream, 0.228);
     }
     if (flags & 0x40) OLI_setFlags(stream, 0x380);
+}
+
+void Oli_Table_Options_Init(OliTableOptions* o, int nrows) {
+    if (!o) return;
+    *o = OliTableOptions{0, nullptr, nullptr, nullptr, -1, 0, nullptr};
+    if (nrows < 1) return;
+    o->row_filter = static_cast<int*>(Tool_Calloc(sizeof(int) * static_cast<size_t>(nrows)));
+    for (int i = 0; i < nrows; ++i) o->row_filter[i] = 1;
+}
+
+void Oli_Table_Options_Free(OliTableOptions* o) {
+    if (o) Tool_Free(&o->row_filter);
+}
+
+void Oli_Table_With_Options(FILE* stream, int nrows, int ncols, const OliTableColumn* columns,
+                            const OliTableOptions* options) {
+    OliTableOptions fresh;
+    if (!options) {
+        Oli_Table_Options_Init(&fresh, nrows);
+        options = &fresh;
+    }
+    g_separators = options->separators;
+    g_reference = options->reference_column;
+    OliTabelle(stream, ncols, nrows, columns, options->row_filter, options->rule_flags, 0,
+               options->flags, nullptr, nullptr, options->note_count, options->note_lines);
+    g_separators = nullptr;
+    g_reference = -1;
+    if (options == &fresh) Oli_Table_Options_Free(&fresh);
+}
+
+void Oli_Quantity_Table(FILE* stream, int nquant, int nvalues, const OliQuantity* q) {
+    if (!stream || !q || nquant < 1 || nvalues < 1) return;
+    std::vector<char> cell(4096);
+    auto gew = [](const OliQuantity& x) { return std::strncmp(x.kind, "GEW", 3) == 0; };
+    auto value_cell = [&](const OliQuantity& x, int k, int width) {
+        Oli_Table_Cell_Text(x.kind, x.values, k, width, x.width, x.decimals, x.factor, 0, 0,
+                            cell.data(), nullptr);
+        return std::string(cell.data());
+    };
+    int name_w = 0, kind_w = 0, value_w = 0;
+    for (int r = 0; r < nquant; ++r) {
+        name_w = std::max(name_w, Display_Length(q[r].name));
+        if (!gew(q[r])) kind_w = std::max(kind_w, Display_Length(q[r].kind));
+        value_w = std::max(value_w, q[r].width);
+        if (q[r].values)
+            for (int k = 0; k < nvalues; ++k)
+                value_w = std::max(value_w, MT_String_Length(value_cell(q[r], k, q[r].width).c_str()) - 1);
+    }
+    Oli_Move_Y(stream, 0.1);
+    std::fprintf(stream, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1 %d\n", nvalues + 1);
+    double at = name_w + 1;
+    std::fprintf(stream, " %f", at);
+    at += kind_w + 2;
+    std::fprintf(stream, " %f", at);
+    for (int k = 1; k < nvalues; ++k) {
+        at += value_w + 1;
+        std::fprintf(stream, " %f", at);
+    }
+    std::fprintf(stream, "\n");
+    for (int r = 0; r < nquant; ++r) {
+        const OliQuantity& x = q[r];
+        std::string name = gew(x) ? std::string("\xCEu\xCE" "b") + x.name + "\xCEr\xCEu"
+                                  : std::string("\xCE" "b") + x.name + "\xCEr";
+        name.append(static_cast<size_t>(std::max(0, name_w - Display_Length(x.name))), ' ');
+        std::string kind = gew(x) ? std::string() : std::string(x.kind) + "\xCEr";
+        kind.append(static_cast<size_t>(std::max(0, kind_w - (gew(x) ? 0 : Display_Length(x.kind)))), ' ');
+        std::string line = " " + name + "  " + kind;
+        for (int k = 0; k < nvalues && x.values; ++k) line += value_cell(x, k, value_w);
+        if (r + 1 < nquant) line += Rule(1);
+        std::fprintf(stream, "%s\n", line.c_str());
+    }
+    std::fprintf(stream, "#END_OF_TEXT\n");
+    Oli_Move_Y(stream, -0.4);
+}
+
+void Oli_Curve_Table_Init(int points, int curves, OliCurveTable* r) {
+    if (!r) return;
+    *r = OliCurveTable{{0, 1, 0}, std::max(points, 0), nullptr, std::max(curves, 0), nullptr, {0, 0}};
+    if (r->points > 0) {
+        r->point_switch = static_cast<int*>(Tool_Calloc(sizeof(int) * static_cast<size_t>(r->points)));
+        for (int i = 0; i < r->points; ++i) r->point_switch[i] = 1;
+    }
+    if (r->curves > 0)
+        r->curve = static_cast<OliCurve*>(Tool_Calloc(sizeof(OliCurve) * static_cast<size_t>(r->curves)));
+    for (int c = 0; c < r->curves; ++c) {
+        OliCurve& k = r->curve[c];
+        k.a = k.b = 0;
+        if (r->points < 1) continue;
+        k.first = static_cast<double*>(Tool_Calloc(sizeof(double) * static_cast<size_t>(r->points)));
+        k.second = static_cast<double*>(Tool_Calloc(sizeof(double) * static_cast<size_t>(r->points)));
+        for (int i = 0; i < r->points; ++i) k.first[i] = k.second[i] = 1.0;
+    }
+}
+
+void Oli_Curve_Table_Free(OliCurveTable* r) {
+    if (!r) return;
+    for (int c = 0; c < r->curves && r->curve; ++c) {
+        Tool_Free(&r->curve[c].first);
+        Tool_Free(&r->curve[c].second);
+    }
+    Tool_Free(&r->curve);
+    Tool_Free(&r->point_switch);
+    r->points = r->curves = 0;
 }
 
 void Oli_Row_Line(FILE* stream, double x1, double x2, double y1, double y2) {

@@ -125,4 +125,78 @@ TEST(NumToolsMore, InterpolationExtremesRootsDigits) {
     EXPECT_EQ(s[2], 1);
 }
 
+// f(x, y) = 2x + 3y is interpolated exactly; outside the arguments it is held or extrapolated.
+TEST(NumToolsMore, TwoDimensionalTables) {
+    const double rising[] = {0, 10, 20, 40, //
+                             0, 30, 60, 120, //
+                             1, 32, 62, 122, //
+                             2, 34, 64, 124};
+    const double falling[] = {0, 40, 20, 10, //
+                              0, 120, 60, 30, //
+                              1, 122, 62, 32, //
+                              2, 124, 64, 34};
+    struct Case {
+        double x, y;
+        int extrapolate;
+        double expected;
+    } cases[] = {
+        {1.5, 25, 0, 78}, {0, 10, 0, 30}, {2, 40, 0, 124}, {1.5, 50, 0, 123},
+        {1.5, 50, 1, 153}, {1.5, 5, 0, 33}, {1.5, 5, 1, 18}, {3, 20, 0, 64}, {3, 20, 1, 66},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(Interpolate_Table_2D(rising, 4, 4, c.x, c.y, c.extrapolate), c.expected, 1e-12)
+            << c.x << " " << c.y << " " << c.extrapolate;
+        EXPECT_NEAR(Interpolate_Table_2D(falling, 4, 4, c.x, c.y, c.extrapolate), c.expected, 1e-12)
+            << c.x << " " << c.y << " falling";
+    }
+    const double one_column[] = {0, 7, 0, 1, 2, 3};
+    EXPECT_DOUBLE_EQ(Interpolate_Table_2D(one_column, 3, 2, 1, 99, 0), 2);
+    EXPECT_EQ(Interpolate_Table_2D(one_column, 1, 2, 1, 99, 0), 0);
+}
+
+TEST(NumToolsMore, UnsortedPoints) {
+    const double a[] = {3, 1, 2}, v[] = {30, 10, 25};
+    struct Case {
+        double x, expected;
+    } cases[] = {{1.5, 17.5}, {0, -5}, {4, 35}, {2, 25}, {3, 30}};
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(Interpolate_Points(3, a, v, c.x), c.expected) << c.x;
+    // Points of one abscissa stand in the caller's order: (1, 20) before (1, 10).
+    const double ta[] = {2, 1, 1}, tv[] = {30, 20, 10};
+    EXPECT_DOUBLE_EQ(Interpolate_Points(3, ta, tv, 1.5), 20);
+    EXPECT_EQ(Interpolate_Points(3, ta, tv, 1), 1e100);
+    const double sa[] = {1, 1}, sv[] = {4, 4};
+    EXPECT_EQ(Interpolate_Points(2, sa, sv, -1), 4);
+    EXPECT_EQ(Interpolate_Points(1, a, v, 9), 30);
+    EXPECT_EQ(Interpolate_Points(0, a, v, 9), 0);
+}
+
+TEST(NumToolsMore, IndexAndPairSorts) {
+    const double values[] = {2.5, -1, 7};
+    int index[3];
+    Sort_Index_By_Values_Dir(3, values, index, 0);
+    EXPECT_EQ(index[0], 2);
+    EXPECT_EQ(index[2], 1);
+    const int keys[] = {4, 9, 4, -2};
+    int ki[4];
+    Sort_Index_By_Ints(4, keys, ki, 1);
+    EXPECT_EQ((std::vector<int>(ki, ki + 4)), (std::vector<int>{3, 0, 2, 1}));
+    Sort_Index_By_Ints(4, keys, ki, 0);
+    EXPECT_EQ((std::vector<int>(ki, ki + 4)), (std::vector<int>{1, 0, 2, 3}));
+    struct Case {
+        std::vector<double> k, v;
+        int ascending, ties, decimals;
+        std::vector<double> ek, ev;
+    } cases[] = {
+        {{2, 1, 2}, {5, 7, 3}, 1, 1, 2, {1, 2, 2}, {7, 3, 5}},
+        {{2, 1, 2}, {5, 7, 3}, 0, 1, 2, {2, 2, 1}, {3, 5, 7}},
+        {{1.001, 3, 1.004}, {9, 1, 2}, 1, 1, 2, {1.004, 1.001, 3}, {2, 9, 1}},
+        {{1.001, 3, 1.004}, {9, 1, 2}, 1, 1, 3, {1.001, 1.004, 3}, {9, 2, 1}},
+    };
+    for (Case& c : cases) {
+        Sort_Pairs(3, c.k.data(), c.ascending, c.v.data(), c.ties, c.decimals);
+        EXPECT_EQ(c.k, c.ek);
+        EXPECT_EQ(c.v, c.ev);
+    }
+}
+
 } // namespace

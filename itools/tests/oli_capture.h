@@ -15,6 +15,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 inline std::string Data_Path(const char* name) {
     std::string here = __FILE__;
@@ -41,6 +42,15 @@ struct Capture {
         return std::string(buf, size);
     }
 };
+
+// The numbers of one drawing record, its record number first.
+inline std::vector<double> Numbers(const std::string& record) {
+    std::istringstream in(record);
+    std::vector<double> v;
+    double d;
+    while (in >> d) v.push_back(d);
+    return v;
+}
 
 inline void Expect_Renders(const std::string& text, const char* name) {
     grft::Document doc;

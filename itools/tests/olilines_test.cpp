@@ -122,6 +122,31 @@ TEST_F(OliLines, ASecondTabRowSetupKeepsTheCellsAfterIt) {
     EXPECT_EQ(none.Text(), "");
 }
 
+// Keys at the margin, explanations at the stop one character (0.18 cm) behind the widest key.
+TEST_F(OliLines, AbbreviationTable) {
+    Set_Oli_Version(335);
+    Capture none;
+    Oli_Abbreviation_Table(none.f);
+    EXPECT_EQ(none.Text(), "");
+    Add_Abbreviation("Lf", "Lastfall");
+    Add_Abbreviation("LK", "Lastkombination %d", 2);
+    Add_Abbreviation("GZT", "Grenzzustand der Tragf\x84higkeit"); // Tragfähigkeit
+    Oli_Set_Tab_Style(5);
+    Capture cap;
+    Oli_Abbreviation_Table(cap.f);
+    std::string t = cap.Text();
+    EXPECT_NE(t.find("0x0 1\n2 0.72\n-1\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("Lf\xCEtLastfall\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("LK\xCEtLastkombination 2\n"), std::string::npos);
+    EXPECT_NE(t.find("GZT\xCEtGrenzzustand der Tragf\x84higkeit\n"), std::string::npos);
+    EXPECT_EQ(Oli_Get_Tab_Style(), 5);
+    Expect_Renders(t, "abbreviation table");
+    // The tab-row state is cleared: a cell afterwards is not written.
+    Capture after;
+    Oli_Tab_Cell(after.f, "x");
+    EXPECT_EQ(after.Text(), "");
+}
+
 TEST_F(OliLines, MessageSlotTypes) {
     struct Case {
         int type;

@@ -95,6 +95,10 @@ TEST(NadApp, VersionFile) {
         {"Version 3.12", "Version 3.12"},          // no line end: nothing is cut
         {"Version 3.12\n<1\n<\n", "Version 3.12"}, // a '<' without two characters behind
         {"Version 3.12\n<1", "Version 3.12"},
+        // a first line shorter than two characters takes no '<' characters
+        {"V\n<17\n", "V"},
+        {"\n<17\n", ""},
+        {"", ""},
     };
     for (const Case& c : cases) {
         t.write("Prog", "VERSION", c.text);
