@@ -1,0 +1,375 @@
+// The biaxial layer law, the section forces of a layered section with their tangent, layer
+// states, the section strain status, the accumulators and the strain-plane solvers.
+#include "fdarize.h"
+
+#include "fdarize_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+namespace {
+
+using fx::Guard;
+
+struct Settings_Guard {
+    double saved[2];
+    explicit Settings_Guard(double r1, double r2) {
+        Get_Stoffgesetz_Settings(saved);
+        const double s[2] = {r1, r2};
+        Set_Stoffgesetz_Settings(s);
+    }
+    ~Settings_Guard() { Set_Stoffgesetz_Settings(saved); }
+};
+
+// Plane-stress stiffness E / (1 - nu^2) [1 nu 0; nu 1 0; 0 0 (1 - nu) / 2].
+void plane_stress(double E, double nu, double D[9]) {
+    const double c = E / (1.0 - nu * nu);
+    const double v[9] = {c, c * nu, 0, c * nu, c, 0, 0, 0, c * (1.0 - nu) / 2.0};
+    for (int i = 0; i < 9; i++) D[i] = v[i];
+}
+
+TEST(Fdarize, BiaxialLinearLawInAnyRotation) {
+    const double E = 30.0;
+    double v[LINE_BLOCK_SIZE];
+    fx::linear_values(E, v);
+    Guard g(New_Flaeche(1, 0));
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<double> u(-2.0, 2.0);
+    for (double nu : {0.0, 0.2, 0.35}) {
+        Flaechenstoffgesetz* law = fx::biaxial(g.f, 0, v, nu, 0, fx::TYP_STEEL);
+        double D[9];
+        plane_stress(E, nu, D);
+        for (int k = 0; k < 20; k++) {
+            const double e[3] = {u(rng), u(rng), u(rng)};
+            double r[LAW_RESPONSE_SIZE];
+            ASSERT_EQ(Eval_Zweiachsig_Law_At_Strain(law->data, e, 3, r), 1);
+            for (int i = 0; i < 9; i++) EXPECT_NEAR(r[3 + i], D[i], 1e-9 * E) << nu << " " << i;
+            for (int i = 0; i < 3; i++)
+                EXPECT_NEAR(r[i], D[3 * i] * e[0] + D[3 * i + 1] * e[1] + D[3 * i + 2] * e[2], 1e-9 * E);
+            // Equivalent strains and the law in the principal axes.
+            double p[3], eu1, eu2;
+            Principal_Strain(e, p);
+            Calc_Equivalent_Uniaxial_Strains(law->data, nu, p[1], p[2], &eu1, &eu2, nullptr, nullptr);
+            EXPECT_NEAR(eu1, (p[1] + nu * p[2]) / (1 - nu * nu), 1e-12);
+            EXPECT_NEAR(eu2, (p[2] + nu * p[1]) / (1 - nu * nu), 1e-12);
+            Principal_Law_Values lv;
+            Eval_Zweiachsig_Law(law->data, eu1, eu2, &lv);
+            EXPECT_NEAR(lv.dtau, E / (2 * (1 + nu)), 1e-12);
+            EXPECT_NEAR(lv.nue12, nu, 1e-15);
+            EXPECT_NEAR(lv.dsig12, nu * E / (1 - nu * nu), 1e-12);
+        }
+        // Zero strain: no rotation, the same matrix.
+        double r[LAW_RESPONSE_SIZE];
+        Eval_Zweiachsig_Law_At_Strain(law->data, nullptr, 3, r);
+        EXPECT_NEAR(r[3 + 8], D[8], 1e-12);
+    }
+}
+
+TEST(Fdarize, BiaxialLawCases) {
+    double c[LINE_BLOCK_SIZE];
+    fx::concrete_values(30.0, -2.0, c);
+    Guard g(New_Flaeche(1, 0));
+    Flaechenstoffgesetz* law = fx::biaxial(g.f, 1, c, 0.2);
+    Principal_Law_Values v;
+    // Cracked in direction 1: no coupling, dtau a quarter of the compression modulus.
+    Eval_Zweiachsig_Law(law->data, 0.5, -1.0, &v);
+    EXPECT_EQ(v.nue12, 0.0);
+    EXPECT_EQ(v.dsig12, 0.0);
+    EXPECT_EQ(v.dsig1, 0.0);
+    EXPECT_DOUBLE_EQ(v.dsig2, 15.0);
+    EXPECT_DOUBLE_EQ(v.dtau, 15.0 / 4);
+    EXPECT_DOUBLE_EQ(v.sig2, -15.0);
+    // Cracked strains give equivalent strains without coupling.
+    double eu1, eu2, ds1, ds2;
+    Calc_Equivalent_Uniaxial_Strains(law->data, 0.2, 0.5, -1.0, &eu1, &eu2, &ds1, &ds2);
+    EXPECT_DOUBLE_EQ(eu1, 0.5);
+    EXPECT_DOUBLE_EQ(eu2, -1.0);
+    EXPECT_DOUBLE_EQ(ds2, -15.0);
+    // Equal moduli: both ratios nu.
+    Eval_Zweiachsig_Law(law->data, -0.5, -1.0, &v);
+    EXPECT_DOUBLE_EQ(v.nue12, 0.2);
+    EXPECT_DOUBLE_EQ(v.nue21, 0.2);
+    // One branch at the constant -fc: its modulus is 0, the other 15.
+    Eval_Zweiachsig_Law(law->data, -3.0, -1.0, &v);
+    EXPECT_DOUBLE_EQ(v.dtau, 15.0 / 4);
+    // Segments given: a missing one gives stress and modulus 0.
+    const Law_Segment* seg = &law->data->line->law.segments[Law_Find_Segment(&law->data->line->law, -1.0)];
+    Eval_Zweiachsig_Law_Segments(0.2, seg, -1.0, nullptr, -1.0, &v);
+    EXPECT_DOUBLE_EQ(v.sig1, -15.0);
+    EXPECT_EQ(v.sig2, 0.0);
+    EXPECT_DOUBLE_EQ(v.dtau, 15.0 / 4);
+}
+
+TEST(Fdarize, EquivalentStrainsOfACurvedLine) {
+    // A parabola: the equivalent strains follow the tangent ratio step by step; against a fine
+    // integration of du = (de1 + n12 de2) / f with the ratios of the moduli at the middle.
+    double c[LINE_BLOCK_SIZE];
+    fx::concrete_values(30.0, -2.0, c);
+    c[LP_EXPONENT] = 2.0;
+    Guard g(New_Flaeche(1, 0));
+    Flaechenstoffgesetz* law = fx::biaxial(g.f, 1, c, 0.2);
+    const double e1 = -0.4, e2 = -1.2, nu = 0.2;
+    double u1 = 0, u2 = 0;
+    const int n = 200000;
+    for (int i = 0; i < n; i++) {
+        double E1, E2;
+        const double d1 = e1 / n, d2 = e2 / n;
+        Line_Response(law->data->line, u1 + 0.5 * d1, nullptr, &E1);
+        Line_Response(law->data->line, u2 + 0.5 * d2, nullptr, &E2);
+        const double n12 = nu * std::sqrt(E2 / E1), n21 = nu * std::sqrt(E1 / E2);
+        const double f = 1 - n12 * n21;
+        u1 += (d1 + n12 * d2) / f;
+        u2 += (d2 + n21 * d1) / f;
+    }
+    double eu1, eu2;
+    Calc_Equivalent_Uniaxial_Strains(law->data, nu, e1, e2, &eu1, &eu2, nullptr, nullptr);
+    // Accepted at a tolerance of 1 % of |e1| + |e2|.
+    EXPECT_NEAR(eu1, u1, 0.016);
+    EXPECT_NEAR(eu2, u2, 0.016);
+}
+
+TEST(Fdarize, MinimumStiffnessBound) {
+    struct Case {
+        double m0, d1, d2, d12, dt;
+        double e1, e2, e12, et;
+    };
+    const Case cases[] = {
+        {0.1, 0.05, 2.0, 0.0, 0.5, 0.1, 2.0, 0.0, 0.5},                  // sum 2.55 < 3: bound 0.1
+        {0.1, 0.0, 0.0, 0.0, 0.0, 0.1, 0.1, 0.0, 0.1},                   // both raised, dtau too
+        {0.1, 0.1, 600.0, 0.0, 0.0, 20.0 + 0.1 / 30, 600.0, 0.0, 20.0 + 0.1 / 30}, // sum 600.1: bound 0.1 S / 3
+        {0.1, 10.0, 0.02, 3.0, 5.0, 10.0, 0.1 * 15.02 / 3, std::sqrt(10.0 * 0.1 * 15.02 / 3), 5.0},     // sum 15.02: bound 0.50067; d12 cut
+        {0.0, -2.0, 5.0, 3.0, 1.0, 0.0, 5.0, 0.0, 1.0},                  // ratio 0: negative to 0, d12 cut to 0
+        {0.0, 4.0, 5.0, 3.0, -1.0, 4.0, 5.0, 3.0, 0.0},                  // nothing raised, dtau to 0
+    };
+    for (const Case& c : cases) {
+        Settings_Guard s(0.0, c.m0);
+        double d1 = c.d1, d2 = c.d2, d12 = c.d12, dt = c.dt;
+        Apply_Minimum_Stiffness(&d1, &d2, &d12, &dt);
+        const double S = std::fabs(c.d1) + std::fabs(c.d2) + std::fabs(c.dt);
+        const double m = c.m0 <= 0 ? 0 : (S >= 3 ? c.m0 * S / 3 : c.m0);
+        EXPECT_NEAR(d1, std::max(c.d1, m), 1e-12) << c.d1;
+        EXPECT_NEAR(d1, c.e1, 1e-12) << c.d1;
+        EXPECT_NEAR(d2, std::max(c.d2, m), 1e-12) << c.d2;
+        EXPECT_NEAR(d2, c.e2, 1e-12) << c.d2;
+        EXPECT_NEAR(d12, c.e12, 1e-12) << c.d12;
+        EXPECT_NEAR(dt, std::max(c.dt, m), 1e-12);
+        EXPECT_NEAR(dt, c.et, 1e-12);
+    }
+    Apply_Minimum_Stiffness(nullptr, nullptr, nullptr, nullptr);
+}
+
+// ---------------------------------------------------------------- section forces
+
+TEST(Fdarize, HomogeneousPlateStiffness) {
+    const double E = 30.0, nu = 0.2, t = 0.25;
+    for (int layers : {1, 3}) {
+        Guard g(fx::homogeneous(E, nu, t, layers));
+        const double plane[6] = {0.1, -0.05, 0.02, 0.3, 0.1, -0.2};
+        Flaeche_Schnittgroessen s;
+        ASSERT_EQ(Calc_Flaeche_Tangente(g.f, plane, 1.0, &s), 1);
+        double D[9];
+        plane_stress(E, nu, D);
+        for (int i = 0; i < 3; i++)
+            for (int j = 0; j < 3; j++) {
+                EXPECT_NEAR(s.k[6 * i + j], D[3 * i + j] * t, 1e-12);
+                EXPECT_NEAR(s.k[6 * (3 + i) + 3 + j], D[3 * i + j] * t * t * t / 12, 1e-13);
+                EXPECT_NEAR(s.k[6 * i + 3 + j], 0.0, 1e-13);
+                EXPECT_NEAR(s.k[6 * (3 + i) + j], 0.0, 1e-13);
+            }
+        // Forces = K plane, linear law.
+        for (int i = 0; i < 6; i++) {
+            double expected = 0.0;
+            for (int j = 0; j < 6; j++) expected += s.k[6 * i + j] * plane[j];
+            EXPECT_NEAR(s.f[i], expected, 1e-12);
+        }
+        double forces[6];
+        ASSERT_EQ(Calc_Flaeche_Schnittgroessen(g.f, plane, 1.0, forces), 1);
+        for (int i = 0; i < 6; i++) EXPECT_NEAR(forces[i], s.f[i], 1e-14);
+    }
+}
+
+TEST(Fdarize, SteelPointAddsItsShare) {
+    double v[LINE_BLOCK_SIZE];
+    fx::linear_values(200.0, v);
+    Guard g(New_Flaeche(1, 0));
+    Flaechenknoten* n = fx::node(g.f, 1, 0.17);
+    Add_To_Flaechenpunktgruppe(fx::point_group(g.f, 1, fx::uniaxial(g.f, 1, v, 0.0)), n, 5e-4);
+    const double plane[6] = {0.2, 0.1, 0.0, 3.0, 1.0, 0.5};
+    Flaeche_Schnittgroessen s;
+    ASSERT_EQ(Calc_Flaeche_Tangente(g.f, plane, 1.0, &s), 1);
+    const double eps = 0.2 + 0.17 * 3.0, sig = 200.0 * eps, As = 5e-4, z = 0.17;
+    EXPECT_NEAR(s.f[0], As * sig, 1e-15);
+    EXPECT_NEAR(s.f[3], As * z * sig, 1e-15);
+    EXPECT_NEAR(s.k[0], As * 200.0, 1e-15);
+    EXPECT_NEAR(s.k[3], As * z * 200.0, 1e-15);
+    EXPECT_NEAR(s.k[18], As * z * 200.0, 1e-15);
+    EXPECT_NEAR(s.k[21], As * z * z * 200.0, 1e-15);
+    for (int i : {1, 2, 4, 5}) EXPECT_EQ(s.f[i], 0.0);
+}
+
+TEST(Fdarize, ShiftedRecordAndPairs) {
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    double ra[LAW_RESPONSE_SIZE], rb[LAW_RESPONSE_SIZE];
+    for (int i = 0; i < LAW_RESPONSE_SIZE; i++) {
+        ra[i] = u(rng);
+        rb[i] = u(rng);
+    }
+    // A point at z + d equals the point at z moved by d.
+    const double z = 0.07, d = -0.23, c = 0.4;
+    Flaeche_Schnittgroessen direct{}, local{}, moved{};
+    Add_Layer_Point(ra, 255, &direct, c, z + d);
+    Add_Layer_Point(ra, 255, &local, 1.0, z);
+    Add_Shifted_Schnittgroessen(&local, 255, &moved, c, d);
+    for (int i = 0; i < 6; i++) EXPECT_NEAR(moved.f[i], direct.f[i], 1e-15);
+    for (int i = 0; i < 36; i++) EXPECT_NEAR(moved.k[i], direct.k[i], 1e-15);
+    // A pair is the exact integral of linearly varying stresses: against 2000 midpoint strips.
+    const double a = 0.3, b = -0.1;
+    Flaeche_Schnittgroessen pair{}, strips{};
+    Add_Layer_Pair(ra, rb, 255, a, b, a - b, &pair, 0.05);
+    const int n = 2000;
+    for (int k = 0; k < n; k++) {
+        const double t = (k + 0.5) / n, zz = b + t * (a - b);
+        double r[LAW_RESPONSE_SIZE];
+        for (int i = 0; i < LAW_RESPONSE_SIZE; i++) r[i] = rb[i] + t * (ra[i] - rb[i]);
+        Add_Layer_Point(r, 255, &strips, (a - b) / n, zz - 0.05);
+    }
+    for (int i = 0; i < 6; i++) EXPECT_NEAR(pair.f[i], strips.f[i], 1e-7);
+    for (int i = 0; i < 36; i++) EXPECT_NEAR(pair.k[i], strips.k[i], 1e-7);
+    // Weight 0 adds nothing.
+    Flaeche_Schnittgroessen none{};
+    Add_Layer_Pair(ra, rb, 255, a, a, 0.0, &none, 0.0);
+    for (double x : none.f) EXPECT_EQ(x, 0.0);
+    EXPECT_EQ(Add_Layer_Pair_Guarded(ra, a, rb, b, 1.0, 255, nullptr, 0.0), 0);
+    double target[LAW_RESPONSE_SIZE] = {};
+    Add_Scaled_Response(ra, 2.0, LAW_MODE_STRESS, target);
+    EXPECT_EQ(target[0], 2.0 * ra[0]);
+    EXPECT_EQ(target[3], 0.0);
+}
+
+TEST(Fdarize, CrackedPlateAtTheHandNeutralDepth) {
+    Guard g(fx::cracked_plate());
+    const double x = fx::cracked_x();
+    ASSERT_NEAR(x, 0.041407, 1e-6);
+    const double kappa = 1.0; // per mille per m
+    const double plane[6] = {-kappa * x, -kappa * x, 0.0, kappa, kappa, 0.0};
+    Flaeche_Schnittgroessen s;
+    ASSERT_EQ(Calc_Flaeche_Tangente(g.f, plane, 1.0, &s), 1);
+    const double compression = fx::CR_EC * kappa * x * x / 2.0;
+    EXPECT_NEAR(s.f[0], 0.0, 1e-9 * compression);
+    EXPECT_NEAR(s.f[1], 0.0, 1e-9 * compression);
+    EXPECT_NEAR(s.f[2], 0.0, 1e-12);
+    // Moments about the top: the same as about the neutral axis, because n = 0.
+    const double EI = fx::cracked_stiffness() * 1000.0; // MNm2/m per unit strain
+    EXPECT_NEAR(EI, 2.008586, 1e-6);
+    EXPECT_NEAR(s.f[3] / kappa * 1000.0, EI, 1e-6);
+    EXPECT_NEAR(s.f[4] / kappa * 1000.0, EI, 1e-6);
+    // Extremes of the same plane: concrete -15 x at the top, steel 200 (d - x).
+    Extremwerte e;
+    double forces[6];
+    ASSERT_EQ(Calc_Flaeche_Schnittgroessen_Extrema(g.f, plane, 1.0, forces, &e), 1);
+    EXPECT_EQ(e.flags, 3);
+    EXPECT_NEAR(e.v[EXT_EPS_MIN], -x, 1e-12);
+    EXPECT_NEAR(e.v[EXT_SIG_MIN], -15.0 * x, 1e-12);
+    EXPECT_NEAR(e.v[EXT_SIG_MAX + 2], 200.0 * (fx::CR_D - x), 1e-12);
+}
+
+TEST(Fdarize, GroupFactorsSecondLawsAndWeights) {
+    Guard g(fx::homogeneous(30.0, 0.0, 0.2));
+    Flaechenstoffgesetz* law = Get_Flaechenstoffgesetz(g.f, 0);
+    Flaechengruppe* group = Get_Flaechengruppe(g.f, 0);
+    const double plane[6] = {0.5, 0, 0, 0, 0, 0};
+    double f0[6], f[6];
+    Calc_Flaeche_Schnittgroessen(g.f, plane, 1.0, f0);
+    EXPECT_NEAR(f0[0], 30.0 * 0.2 * 0.5, 1e-12);
+    struct Case {
+        double weight;
+        int32_t scale_switch;
+        double load;
+        Flaechenstoffgesetz* second;
+        double second_factor;
+        double expected;
+    };
+    double v[LINE_BLOCK_SIZE];
+    fx::linear_values(10.0, v);
+    Flaechenstoffgesetz* other = fx::biaxial(g.f, 2, v, 0.0, 0, fx::TYP_STEEL);
+    const Case cases[] = {
+        {2.0, 0, 3.0, nullptr, 0.0, 2.0},                 // weight only
+        {2.0, 1, 3.0, nullptr, 0.0, 6.0},                 // typ 2 with the switch: load factor too
+        {1.0, 0, 1.0, law, 0.5, 1.0},                     // second law = itself: once
+        {1.0, 0, 1.0, other, 0.0, 1.0},                   // factor 0: once
+        {1.0, 0, 1.0, other, 0.5, 1.0 + 0.5 * 10.0 / 30}, // the other law over the same group
+    };
+    for (const Case& c : cases) {
+        group->weight = c.weight;
+        group->scale_switch = c.scale_switch;
+        Set_Flaechenstoffgesetz_Second(law, c.second, c.second_factor);
+        Calc_Flaeche_Schnittgroessen(g.f, plane, c.load, f);
+        EXPECT_NEAR(f[0], c.expected * f0[0], 1e-12) << c.weight << " " << c.second_factor;
+    }
+    Set_Flaechenstoffgesetz_Second(law, nullptr, 0.0);
+    group->weight = 1.0;
+    group->scale_switch = 0;
+    // Component weights: 0 clears a force and its row and column, 1e-6 on the diagonal.
+    const double w[6] = {1, 0, 1, 1, 1, 2};
+    Set_Component_Weights(w);
+    Flaeche_Schnittgroessen s;
+    const double bent[6] = {0.5, 0.2, 0.1, 1.0, 0.5, 0.3};
+    Calc_Flaeche_Tangente(g.f, bent, 1.0, &s);
+    Set_Component_Weights(nullptr);
+    Flaeche_Schnittgroessen plain;
+    Calc_Flaeche_Tangente(g.f, bent, 1.0, &plain);
+    EXPECT_EQ(s.f[1], 0.0);
+    EXPECT_NEAR(s.f[5], 2.0 * plain.f[5], 1e-15);
+    for (int j = 0; j < 6; j++) {
+        if (j == 1) continue;
+        EXPECT_EQ(s.k[6 * 1 + j], 0.0);
+        EXPECT_EQ(s.k[6 * j + 1], 0.0);
+    }
+    EXPECT_EQ(s.k[7], 1e-6);
+    EXPECT_NEAR(s.k[35], 4.0 * plain.k[35], 1e-15);
+    EXPECT_EQ(Get_Component_Weights(), nullptr);
+}
+
+TEST(Fdarize, EmptyAndBrokenSections) {
+    Guard g(New_Flaeche(1, 0));
+    double f[6] = {1, 1, 1, 1, 1, 1};
+    const double plane[6] = {1, 0, 0, 0, 0, 0};
+    EXPECT_EQ(Calc_Flaeche_Schnittgroessen(g.f, plane, 1.0, f), 1);
+    for (double x : f) EXPECT_EQ(x, 0.0);
+    EXPECT_EQ(Calc_Flaeche_Schnittgroessen(g.f, plane, 1.0, nullptr), 0);
+    EXPECT_EQ(Calc_Flaeche_Schnittgroessen(nullptr, plane, 1.0, f), 0);
+    EXPECT_EQ(Calc_Flaeche_Tangente(g.f, nullptr, 1.0, nullptr), 0);
+    // A group whose interval rule has one point fails the integration.
+    Guard h(fx::homogeneous(30.0, 0.2, 0.2));
+    Get_Flaechenstoffgesetz(h.f, 0)->rule = Get_Integrationsregel(1);
+    EXPECT_EQ(Calc_Flaeche_Schnittgroessen(h.f, plane, 1.0, f), 0);
+}
+
+int counted_calls = 0, counted_value = 0;
+int counting_accumulator(Flaechenstoffgesetz* law, const double* pc, double* rc, double zc, const double* pp,
+                         double* rp, double zp, double w, int mode, Accumulator_Target* t, int32_t* flags) {
+    counted_calls++;
+    counted_value = t ? t->value : -1;
+    return Accumulate_Layer_Default(law, pc, rc, zc, pp, rp, zp, w, mode, t, flags);
+}
+
+TEST(Fdarize, InstalledAccumulatorIsUsedAndKept) {
+    Guard g(fx::homogeneous(30.0, 0.2, 0.2));
+    Set_Layer_Accumulator(counting_accumulator, 7);
+    double f[6];
+    const double plane[6] = {0.5, 0, 0, 0, 0, 0};
+    Calc_Flaeche_Schnittgroessen(g.f, plane, 1.0, f);
+    int32_t value = -1;
+    EXPECT_EQ(Get_Layer_Accumulator(&value), &counting_accumulator);
+    EXPECT_EQ(value, 7);
+    EXPECT_EQ(counted_calls, 4); // the four sub-intervals of the 5-point rule
+    EXPECT_EQ(counted_value, 7);
+    Set_Layer_Accumulator(nullptr, 0);
+    EXPECT_NEAR(f[0], 30.0 / (1 - 0.04) * 0.2 * 0.5, 1e-12);
+}
+
+} // namespace
