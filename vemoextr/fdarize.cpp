@@ -2,6 +2,7 @@
 // section.
 #include "fdarize.h"
 
+#include "nlsolve.h"
 #include "qrnalloc.h"
 #include "xdareval.h"
 #include "xdartext.h"
@@ -9,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <new>
+#include <vector>
 
 namespace {
 
@@ -622,3 +625,838 @@ int Calc_Flaeche_Tangente_Extrema(Flaeche* f, const double* strain6, double load
 int Calc_Flaeche_Tangente(Flaeche* f, const double* strain6, double load_factor, Flaeche_Schnittgroessen* out) {
     return Calc_Flaeche_Tangente_Extrema(f, strain6, load_factor, out, nullptr);
 }
+
+// ---------------------------------------------------------------- section strain status
+
+struct BTN_Flaeche_Dehnung_Status {
+    Flaeche* flaeche;
+    std::vector<Flaechen_Layer_State*> states; // one per group, none where it has none
+    double strain[6];
+    double load_factor;
+};
+
+namespace {
+
+// The description of a group whose law has one, or none.
+const BTN_Flaechenstoffgesetz_Beschreibung* group_description(const Flaechengruppe* g) {
+    return g && g->law ? g->law->description : nullptr;
+}
+
+// Calls fn(group, description, state) for every group that has a state; 1 when each answered
+// non-zero.
+template <class Fn> int for_each_group_state(BTN_Flaeche_Dehnung_Status* s, Fn fn) {
+    int ok = 1;
+    for (size_t i = 0; i < s->states.size(); i++) {
+        Flaechengruppe* g = Get_Flaechengruppe(s->flaeche, int(i));
+        const BTN_Flaechenstoffgesetz_Beschreibung* d = group_description(g);
+        if (!d || !s->states[i]) continue;
+        const int r = fn(g, d, s->states[i]);
+        if (r < 0) continue; // slot missing
+        if (r == 0) ok = 0;
+    }
+    return ok;
+}
+
+} // namespace
+
+BTN_Flaeche_Dehnung_Status* New_BTN_Flaeche_Dehnung_Status(Flaeche* f) {
+    if (!f) return nullptr;
+    auto* s = new (std::nothrow) BTN_Flaeche_Dehnung_Status{f, {}, {}, 1.0};
+    if (!s) return nullptr;
+    const int n = Count_Flaechengruppen(f);
+    s->states.assign(size_t(n), nullptr);
+    for (int i = 0; i < n; i++) {
+        Flaechengruppe* g = Get_Flaechengruppe(f, i);
+        const BTN_Flaechenstoffgesetz_Beschreibung* d = group_description(g);
+        Flaechen_Layer_State* state = nullptr;
+        if (d && d->create_state && d->create_state(g, &state, d->user)) s->states[size_t(i)] = state;
+    }
+    return s;
+}
+
+void Free_BTN_Flaeche_Dehnung_Status(BTN_Flaeche_Dehnung_Status* s) {
+    if (!s) return;
+    for (size_t i = 0; i < s->states.size(); i++) {
+        if (!s->states[i]) continue;
+        Flaechengruppe* g = Get_Flaechengruppe(s->flaeche, int(i));
+        const BTN_Flaechenstoffgesetz_Beschreibung* d = group_description(g);
+        if (d && d->free_state) d->free_state(g, s->states[i], d->user);
+        else Beschreibung_Free_State(g, s->states[i], 0);
+    }
+    delete s;
+}
+
+int Reset_BTN_Flaeche_Dehnung_Status(BTN_Flaeche_Dehnung_Status* s, double load_factor) {
+    if (!s) return 0;
+    std::memset(s->strain, 0, sizeof(s->strain));
+    s->load_factor = load_factor;
+    if (!s->flaeche) return 0;
+    Update_Flaeche_State(s->flaeche, 0);
+    return for_each_group_state(s, [](Flaechengruppe* g, const BTN_Flaechenstoffgesetz_Beschreibung* d,
+                                      Flaechen_Layer_State* st) {
+        return d->reset_state ? d->reset_state(g, st, d->user) : -1;
+    });
+}
+
+int Add_BTN_Flaeche_Dehnung(BTN_Flaeche_Dehnung_Status* s, const double* increment) {
+    if (!s) return 0;
+    Add_Strain_States(s->strain, increment, s->strain);
+    if (!s->flaeche) return 0;
+    Update_Flaeche_State(s->flaeche, 0);
+    return for_each_group_state(s, [increment](Flaechengruppe* g, const BTN_Flaechenstoffgesetz_Beschreibung* d,
+                                               Flaechen_Layer_State* st) {
+        return d->add_strain ? d->add_strain(g, st, increment, d->user) : -1;
+    });
+}
+
+int Print_BTN_Flaeche_Dehnung_Status(FILE* f, BTN_Flaeche_Dehnung_Status* s) {
+    if (!f || !s || !s->flaeche) return 0;
+    Update_Flaeche_State(s->flaeche, 0);
+    std::fprintf(f, "BTN_Flaeche_Dehnung_Status: %d Gruppen\n", Count_Flaechengruppen(s->flaeche));
+    int position = 0;
+    for (size_t i = 0; i < s->states.size(); i++, position++) {
+        Flaechengruppe* g = Get_Flaechengruppe(s->flaeche, int(i));
+        const BTN_Flaechenstoffgesetz_Beschreibung* d = group_description(g);
+        if (d && d->print_state && s->states[i]) d->print_state(f, position, g, s->states[i], d->user);
+    }
+    return 1;
+}
+
+int Integrate_BTN_Flaeche_Dehnung_Status(BTN_Flaeche_Dehnung_Status* s, int mode, Layer_Accumulator accumulator,
+                                         Accumulator_Target* target) {
+    if (!s || !s->flaeche) return 0;
+    Update_Flaeche_State(s->flaeche, 0);
+    const double load = s->load_factor;
+    return for_each_group_state(s, [&](Flaechengruppe* g, const BTN_Flaechenstoffgesetz_Beschreibung* d,
+                                       Flaechen_Layer_State* st) {
+        if (!d->evaluate_points) return -1;
+        const double factor = Line_Typ_Kind(g->law->typ) == 2 ? load : 1.0;
+        return d->evaluate_points(g, st, factor, mode, accumulator, target, d->user);
+    });
+}
+
+static int status_integrate_installed(BTN_Flaeche_Dehnung_Status* s, int mode, Flaeche_Schnittgroessen* out) {
+    std::memset(out, 0, sizeof(*out));
+    int32_t value = 0;
+    Layer_Accumulator acc = Get_Layer_Accumulator(&value);
+    Accumulator_Target target = {out, nullptr, acc ? value : 0, 0};
+    const int ok = Integrate_BTN_Flaeche_Dehnung_Status(s, mode, acc ? acc : Accumulate_Layer_Default, &target);
+    Set_Layer_Accumulator(acc, value);
+    return ok;
+}
+
+int Calc_Status_Schnittgroessen(BTN_Flaeche_Dehnung_Status* s, double* forces) {
+    if (!forces) return 0;
+    Flaeche_Schnittgroessen local;
+    const int ok = status_integrate_installed(s, LAW_MODE_STRESS, &local);
+    std::memcpy(forces, local.f, sizeof(local.f));
+    return ok;
+}
+
+int Calc_Status_Tangente(BTN_Flaeche_Dehnung_Status* s, Flaeche_Schnittgroessen* out) {
+    if (!out) return 0;
+    return status_integrate_installed(s, 255, out);
+}
+
+const double* Get_BTN_Flaeche_Dehnung(const BTN_Flaeche_Dehnung_Status* s) { return s ? s->strain : nullptr; }
+
+Flaechen_Layer_State* Get_BTN_Flaeche_Group_State(const BTN_Flaeche_Dehnung_Status* s, int group) {
+    if (!s || group < 0 || size_t(group) >= s->states.size()) return nullptr;
+    return s->states[size_t(group)];
+}
+
+int Solve_QR_Pivoted(int n, double* K, const double* r, double* x) {
+    if (n < 1 || n > 6 || !K || !r || !x) return 0;
+    int ipvt[6];
+    double rdiag[6], acnorm[6], wa[6], qtr[6], y[6];
+    Minimizer_Step(n, n, K, n, 1, ipvt, n, rdiag, acnorm, wa);
+    for (int i = 0; i < n; i++) qtr[i] = r[i];
+    for (int j = 0; j < n; j++) {
+        const double vj = K[j + j * n];
+        if (vj == 0.0) continue;
+        double sum = 0.0;
+        for (int k = j; k < n; k++) sum += K[k + j * n] * qtr[k];
+        for (int k = j; k < n; k++) qtr[k] += K[k + j * n] * (-sum / vj);
+    }
+    double rmax = 0.0;
+    for (int k = 0; k < n; k++) rmax = std::max(rmax, std::fabs(rdiag[k]));
+    for (int j = n - 1; j >= 0; j--) {
+        if (std::fabs(rdiag[j]) <= 1e-12 * rmax) {
+            y[j] = 0.0;
+            continue;
+        }
+        double sum = qtr[j];
+        for (int k = j + 1; k < n; k++) sum -= K[j + k * n] * y[k];
+        y[j] = sum / rdiag[j];
+    }
+    for (int j = 0; j < n; j++) x[ipvt[j]] = y[j];
+    return 1;
+}
+
+int Solve_BTN_Flaeche_Dehnung_Status(BTN_Flaeche_Dehnung_Status* s, const double* dF) {
+    if (!s || !dF) return 0;
+    double T[6], r[6];
+    std::memcpy(T, dF, sizeof(T));
+    double tau = 1e-12;
+    Flaeche_Schnittgroessen K;
+    auto residual = [&](double* res) {
+        double sum = 0.0;
+        for (int i = 0; i < 6; i++) {
+            res[i] = T[i] - K.f[i];
+            sum += res[i] * res[i];
+        }
+        return sum;
+    };
+    for (int pass = 0; pass <= 10; pass++) {
+        if (!Calc_Status_Tangente(s, &K)) return 0;
+        if (pass == 0) {
+            double S = 0.0;
+            for (int i = 0; i < 6; i++) {
+                T[i] += K.f[i];
+                r[i] = dF[i];
+                S += T[i] * T[i];
+            }
+            if (S > 0.001) tau = 1e-12 * S;
+        } else if (residual(r) <= tau) {
+            return 1;
+        }
+        double a[36], delta[6];
+        for (int i = 0; i < 6; i++)
+            for (int j = 0; j < 6; j++) a[i + 6 * j] = K.k[6 * i + j];
+        Solve_QR_Pivoted(6, a, r, delta);
+        if (!Add_BTN_Flaeche_Dehnung(s, delta)) return 0;
+    }
+    // Eleven increments without meeting the tolerance in a test: the state reached is checked
+    // once more, and a miss is reported, not passed off as convergence.
+    if (!Calc_Status_Tangente(s, &K)) return 0;
+    return residual(r) <= tau ? 1 : 2;
+}
+
+// ---------------------------------------------------------------- concrete in tension
+
+namespace {
+
+const int MAX_PIECES = LAW_MAX_SEGMENTS;
+
+// Breakpoint of a segment in the caller's strain.
+double breakpoint_of(const Law_Segment& s) {
+    const double f = Get_Section_Factor_Triple(s.eps_to, nullptr, nullptr);
+    return f != 0.0 ? s.eps_to / f : s.eps_to;
+}
+
+bool is_kink(const Law_Segment& s) { return std::fabs(s.stress_jump) > 1e-6 || std::fabs(s.slope_jump) > 1e-6; }
+
+const Law_Segment* stress_segment(const Law_Segment& s) { return s.kind < 0 ? nullptr : &s; }
+
+} // namespace
+
+int Split_Strain_Range(const Spannungsdehnungslinie* line, Strain_Range_Piece* pieces, int* descending, double from,
+                       double to) {
+    if (!line || !pieces) return 0;
+    const double lo = std::min(from, to), hi = std::max(from, to);
+    const bool desc = to < from;
+    if (descending) *descending = desc ? 1 : 0;
+    const Compiled_Law& law = line->law;
+    const int count = std::min(law.count, LAW_MAX_SEGMENTS);
+    const double span = hi - lo;
+    auto fraction = [&](double e) { return span > 0.0 ? (e - lo) / span : 0.0; };
+    int n = 0;
+    auto append = [&](double a, double b, int seg, int32_t flags) {
+        if (n >= MAX_PIECES) return;
+        pieces[n++] = {a, b, fraction(a), fraction(b), seg >= 0 ? stress_segment(law.segments[seg]) : nullptr, flags};
+    };
+    // A range in one piece covers the whole walk, also when it has no length.
+    auto single = [&](int seg, int32_t flags) {
+        append(lo, hi, seg, flags);
+        pieces[n - 1].t0 = 0.0;
+        pieces[n - 1].t1 = 1.0;
+    };
+    int i = 0;
+    while (i < count && breakpoint_of(law.segments[i]) < lo) i++;
+    if (i >= count) {
+        single(-1, 0x3);
+    } else if (breakpoint_of(law.segments[i]) >= hi || span <= 1e-6) {
+        single(i, 0);
+    } else {
+        // Pieces between the breakpoints, with the segment that holds each; a range past the
+        // last breakpoint ends at it.
+        std::vector<std::pair<int, std::pair<double, double>>> parts;
+        double prev = lo;
+        const double bi = breakpoint_of(law.segments[i]);
+        if (bi - lo > 1e-6) {
+            parts.push_back({i, {lo, bi}});
+            prev = bi;
+        } else if (i == count - 1) {
+            single(-1, 0x3);
+        }
+        for (int j = i + 1; n == 0 && j < count; j++) {
+            const double bj = breakpoint_of(law.segments[j]);
+            const double end = std::min(bj, hi);
+            if (end - prev > 1e-6) {
+                parts.push_back({j, {prev, end}});
+                prev = end;
+            }
+            if (bj >= hi) break;
+        }
+        if (n == 0) {
+            for (size_t k = 0; k < parts.size(); k++) {
+                const int seg = parts[k].first;
+                const double a = parts[k].second.first, b = parts[k].second.second;
+                int32_t flags = 0;
+                if (seg > 0 && is_kink(law.segments[seg - 1])) {
+                    const double pb = breakpoint_of(law.segments[seg - 1]);
+                    if (k == 0) {
+                        if (std::fabs(a - pb) <= 1e-6) flags |= 0x1;
+                    } else {
+                        flags |= 0x1;
+                        pieces[n - 1].flags |= 0x2;
+                    }
+                }
+                if (k + 1 == parts.size() && seg + 1 < count && is_kink(law.segments[seg]) &&
+                    std::fabs(b - breakpoint_of(law.segments[seg])) <= 1e-6)
+                    flags |= 0x2;
+                append(a, b, seg, flags);
+            }
+        }
+    }
+    if (desc) {
+        for (int k = 0; k < n; k++) {
+            const int32_t f = pieces[k].flags;
+            pieces[k].flags = ((f & 0x1) ? 0x2 : 0) | ((f & 0x2) ? 0x1 : 0);
+        }
+        std::reverse(pieces, pieces + n);
+        for (int k = 0; k < n; k++) {
+            Strain_Range_Piece& p = pieces[k];
+            std::swap(p.e0, p.e1);
+            const double t0 = 1.0 - p.t1, t1 = 1.0 - p.t0;
+            p.t0 = t0;
+            p.t1 = t1;
+        }
+    }
+    return n;
+}
+
+double Calc_Principal_Rotation_Rate(const double* p) {
+    if (!p) return 0.0;
+    return 0.5 * ((p[0] - p[1]) * p[5] + (p[4] - p[3]) * p[2]);
+}
+
+namespace {
+
+double mohr_diameter2(const double* e) { return (e[0] - e[1]) * (e[0] - e[1]) + e[2] * e[2]; }
+
+// Equivalent principal strains of a strain along a given direction.
+void strains_along(const double* e, double direction, double* e1, double* e2) {
+    double r[3];
+    Rotate_Strain(e, direction, r);
+    *e1 = r[0];
+    *e2 = r[1];
+}
+
+} // namespace
+
+int BetonZug_Cut_Points(const double* ep, double zp, const double* ec, double zc, double* alpha_p, double* alpha_c,
+                        double* t, double* direction) {
+    const double Dp = mohr_diameter2(ep), Dc = mohr_diameter2(ec);
+    if (Dp <= 1e-12 && Dc <= 1e-12) {
+        *alpha_p = *alpha_c = 0.5 * (*alpha_p + *alpha_c);
+        return 0;
+    }
+    const bool r_is_c = Dp < Dc;
+    const double* eR = r_is_c ? ec : ep;
+    const double* eO = r_is_c ? ep : ec;
+    double& aR = r_is_c ? *alpha_c : *alpha_p;
+    double& aO = r_is_c ? *alpha_p : *alpha_c;
+    const double dz = zc - zp;
+    const double kx = (eO[0] - eR[0]) / dz, ky = (eO[1] - eR[1]) / dz, kxy = (eO[2] - eR[2]) / dz;
+    const double kd = kx - ky, dR = eR[0] - eR[1], gR = eR[2];
+    const double N = dR * kxy - gR * kd, M = dR * kd + gR * kxy, DR = r_is_c ? Dc : Dp;
+    const double DO = r_is_c ? Dp : Dc;
+    double da = aO - aR;
+    // Without a turn of the principal frame through the depth, ends whose directions differ
+    // by a right angle only label the same axes the other way round (uniaxial bending across
+    // the neutral axis): the axes of one end are exchanged and the pair is one part.
+    if (std::fabs(N) < 1e-12 && std::fabs(std::fabs(da) - M_PI / 2) < 0.01) {
+        aO = aR;
+        return 0;
+    }
+    if (N * da < 0.0) {
+        if (N < 0.0) {
+            if (aO <= M_PI / 2) aR += M_PI;
+            else aO -= M_PI;
+        } else {
+            if (aO >= -M_PI / 2) aR -= M_PI;
+            else aO += M_PI;
+        }
+        da = aO - aR;
+    }
+    if (std::fabs(da) <= 0.3) return 0;
+    // The turn 95 % of the way from R (tan 2 phi has the period pi / 2 in phi).
+    auto turn95 = [&]() {
+        const double den = DR / (0.95 * dz) + M;
+        double phi = den != 0.0 ? 0.5 * std::atan(N / den) : 0.0;
+        if (phi * N < 0.0) phi += N > 0.0 ? M_PI / 2 : -M_PI / 2;
+        return phi;
+    };
+    if (DO <= 1e-12) {
+        const double phi = turn95();
+        aO = aR + phi;
+        da = phi;
+        if (std::fabs(phi) <= 0.3) return 0;
+    }
+    int count = 0;
+    bool closing = false;
+    auto equal_cuts = [&]() {
+        int n = int(std::fabs(aO - aR) * 3.3333333333333335 - 0.5);
+        n = std::min(n, 10);
+        count = 0;
+        for (int k = 1; k <= n; k++) {
+            t[count] = double(k) / (n + 1);
+            direction[count++] = aR + k * (aO - aR) / (n + 1);
+        }
+    };
+    if (!(N <= -1e-12 || N >= 1e-12)) {
+        equal_cuts();
+    } else {
+        const double aE = aR + turn95();
+        double end_dir, U1, U2;
+        int max_count;
+        if (std::fabs(aE - aO) < 0.3) {
+            end_dir = aO;
+            max_count = 10;
+            U1 = 0.95;
+            U2 = 0.999999;
+        } else {
+            end_dir = aE;
+            max_count = 9;
+            U1 = 0.8999999999999999;
+            U2 = 0.9499989999999999;
+            closing = true;
+        }
+        int n = int(std::fabs(end_dir - aR) * 3.3333333333333335 - 0.5);
+        n = std::min(n, max_count);
+        const double step = std::fabs(end_dir - aR) / (n + 1) * (N < 0.0 ? -1.0 : 1.0);
+        for (int k = 1; k <= n && count < max_count; k++) {
+            const double phik = k * step;
+            const double tn = std::tan(2.0 * phik);
+            const double den = tn != 0.0 ? N / tn - M : 0.0;
+            if (den == 0.0 || tn == 0.0) continue;
+            const double tk = (DR / dz) / den;
+            if (count == 0 && tk < 0.05) continue;
+            if (tk <= U1) {
+                const bool close = count > 0 && tk - t[count - 1] < 0.05;
+                t[count] = tk;
+                direction[count++] = aR + phik;
+                if (close) break;
+            } else if (tk < U2) {
+                if (count > 0 && t[count - 1] >= U1 - 0.05) {
+                    t[count - 1] = U1;
+                } else {
+                    t[count] = U1;
+                    direction[count++] = aR + phik;
+                }
+                break;
+            } else {
+                break;
+            }
+        }
+        if (closing) {
+            t[count] = 0.95;
+            direction[count++] = aE;
+        }
+        if (count == 0) equal_cuts();
+    }
+    if (r_is_c) {
+        for (int k = 0; k < count; k++) t[k] = 1.0 - t[k];
+        std::reverse(t, t + count);
+        std::reverse(direction, direction + count);
+    }
+    return count;
+}
+
+int BetonZug_Integ_BTN_Flaeche_Schnittgroessen_DiffQuot(const Flaechen_Beschreibung_Daten* data, const double* end,
+                                                        double* end_response, double z_end, const double* start,
+                                                        double* start_response, double z_start, double W, int mode,
+                                                        Accumulator_Target* target, int32_t* flags, double nu,
+                                                        double end_direction, double end_eu1, double end_eu2,
+                                                        double start_direction, double start_eu1, double start_eu2,
+                                                        Principal_Law_Values* carry) {
+    const int32_t pf = flags ? *flags : 0;
+    if (flags) *flags = 0;
+    if (!data || !data->line || !end || !start || !end_response || !start_response || !target || !carry) return 0;
+    Strain_Range_Piece A[MAX_PIECES], B[MAX_PIECES];
+    const int na = Split_Strain_Range(data->line, A, nullptr, start_eu1, end_eu1);
+    const int nb = Split_Strain_Range(data->line, B, nullptr, start_eu2, end_eu2);
+    if (na < 1 || nb < 1) return -1;
+    bool eval_start = !(pf & 0x1);
+    Principal_Law_Values sv = *carry, ev;
+    const double lo_dir = std::min(start_direction, end_direction), hi_dir = std::max(start_direction, end_direction);
+    double t0 = 0.0, dir0 = start_direction;
+    int ia = 0, ib = 0;
+    for (;;) {
+        const double t = std::min(A[ia].t1, B[ib].t1);
+        const double weight = (t - t0) * W;
+        const double z = z_start * (1.0 - t) + z_end * t;
+        const double z0 = z_start * (1.0 - t0) + z_end * t0;
+        double dir;
+        if (t == 0.0) dir = start_direction;
+        else if (t == 1.0) dir = end_direction;
+        else {
+            double e[3], p[3];
+            Blend_Vector3(start, end, t, e);
+            Principal_Strain(e, p);
+            dir = p[0];
+            if (dir < lo_dir - 1e-6) dir += M_PI;
+            else if (dir > hi_dir + 1e-6) dir -= M_PI;
+            if (dir < lo_dir - 1e-6 || dir > hi_dir + 1e-6) dir = (1.0 - t) * start_direction + t * end_direction;
+        }
+        const double u1_0 = start_eu1 + t0 * (end_eu1 - start_eu1), u2_0 = start_eu2 + t0 * (end_eu2 - start_eu2);
+        const double u1 = start_eu1 + t * (end_eu1 - start_eu1), u2 = start_eu2 + t * (end_eu2 - start_eu2);
+        const Law_Segment* a = A[ia].segment;
+        const Law_Segment* b = B[ib].segment;
+        if (eval_start) Eval_Zweiachsig_Law_Segments(nu, a, u1_0, b, u2_0, &sv);
+        Eval_Zweiachsig_Law_Segments(nu, a, u1, b, u2, &ev);
+        int ok = 1;
+        if (!a && !b) {
+            std::memset(start_response, 0, sizeof(double) * LAW_RESPONSE_SIZE);
+            std::memset(end_response, 0, sizeof(double) * LAW_RESPONSE_SIZE);
+        } else {
+            if (eval_start) {
+                Apply_Minimum_Stiffness(&sv.dsig1, &sv.dsig2, &sv.dsig12, &sv.dtau);
+                Rotate_Principal_Law_Angle(dir0, sv.sig1, sv.dsig1, sv.sig2, sv.dsig2, sv.dsig12, sv.dtau, mode,
+                                           start_response);
+            }
+            Apply_Minimum_Stiffness(&ev.dsig1, &ev.dsig2, &ev.dsig12, &ev.dtau);
+            Rotate_Principal_Law_Angle(dir, ev.sig1, ev.dsig1, ev.sig2, ev.dsig2, ev.dsig12, ev.dtau, mode,
+                                       end_response);
+            if (!Add_Layer_Pair_Guarded(end_response, z, start_response, z0, weight, mode, target->forces, 0.0)) ok = 0;
+            if (target->extremes) {
+                if (eval_start && !Extremwerte_From_Values(data, u1_0, u2_0, sv.sig1, sv.sig2, target->extremes))
+                    ok = 0;
+                if (!Extremwerte_From_Values(data, u1, u2, ev.sig1, ev.sig2, target->extremes)) ok = 0;
+            }
+        }
+        if (!ok) return 0;
+        bool moved = false, kink = false;
+        if (std::fabs(t - A[ia].t1) <= 1e-12) {
+            kink = kink || (A[ia].flags & 0x2);
+            ia++;
+            moved = true;
+        }
+        if (std::fabs(t - B[ib].t1) <= 1e-12) {
+            kink = kink || (B[ib].flags & 0x2);
+            ib++;
+            moved = true;
+        }
+        if (!moved) {
+            std::printf("Fehler in _BetonZug_Integ_BTN_Flaeche_Schnittgroessen_DiffQuot !!!\n");
+            return 0;
+        }
+        eval_start = kink;
+        if (!eval_start) {
+            std::memcpy(start_response, end_response, sizeof(double) * LAW_RESPONSE_SIZE);
+            sv = ev;
+        }
+        if (ia >= na || ib >= nb) {
+            if (!kink && flags) {
+                *carry = ev;
+                *flags = 1;
+            }
+            return 1;
+        }
+        t0 = t;
+        dir0 = dir;
+    }
+}
+
+int Accumulate_Layer_BetonZug(Flaechenstoffgesetz* law, const double* pc, double* rc, double zc, const double* pp,
+                              double* rp, double zp, double w, int mode, Accumulator_Target* target, int32_t* flags) {
+    if (flags) *flags = 0;
+    if (w == 0.0) return 1;
+    const Flaechen_Beschreibung_Daten* data = law ? law->data : nullptr;
+    if (!data || !target) return 0;
+    double lower, upper;
+    if (!rp || !pp || !data->line || Get_Group_Strain_Limits(data->line, &lower, &upper) != 1)
+        return Accumulate_Layer_Default(law, pc, rc, zc, pp, rp, zp, w, mode, target, flags);
+    double nu = data->value;
+    double Pp[3], Pc[3];
+    Principal_Strain(pp, Pp);
+    Principal_Strain(pc, Pc);
+    double ap = Pp[0], ac = Pc[0];
+    double t[12], dirs[12];
+    int ncut = 0;
+    if (!(std::fabs(ac - ap) <= 0.01 || std::fabs(zc - zp) < 1e-6)) ncut = BetonZug_Cut_Points(pp, zp, pc, zc, &ap, &ac, t, dirs);
+    if (nu != 0.0) {
+        double mean[3], pm[3];
+        Blend_Vector3(pp, pc, 0.5, mean);
+        Principal_Strain(mean, pm);
+        if (pm[1] > 1e-5 && pm[2] > 1e-5) nu = 0.0;
+    }
+    // Equivalent strains along the directions the walk uses.
+    auto equivalent = [&](const double* e, double direction, double* u1, double* u2) {
+        double e1, e2;
+        strains_along(e, direction, &e1, &e2);
+        Calc_Equivalent_Uniaxial_Strains(data, nu, e1, e2, u1, u2, nullptr, nullptr);
+    };
+    double up1, up2, uc1, uc2;
+    equivalent(pp, ap, &up1, &up2);
+    equivalent(pc, ac, &uc1, &uc2);
+    Principal_Law_Values carry{};
+    int32_t pf = 0;
+    if (ncut == 0) {
+        const int r = BetonZug_Integ_BTN_Flaeche_Schnittgroessen_DiffQuot(data, pc, rc, zc, pp, rp, zp, w, mode, target,
+                                                                          &pf, nu, ac, uc1, uc2, ap, up1, up2, &carry);
+        if (flags) *flags = 0;
+        if (r == -1) return Accumulate_Layer_Default(law, pc, rc, zc, pp, rp, zp, w, mode, target, flags);
+        return r;
+    }
+    // Parts between the cuts, each starting where the previous one ended.
+    double s_strain[3] = {pp[0], pp[1], pp[2]}, s_z = zp, s_dir = ap, s_u1 = up1, s_u2 = up2, s_t = 0.0;
+    for (int k = 0; k <= ncut; k++) {
+        const bool last = k == ncut;
+        const double tk = last ? 1.0 : t[k];
+        double e_strain[3];
+        double e_z, e_dir, e_u1, e_u2;
+        if (last) {
+            std::memcpy(e_strain, pc, sizeof(e_strain));
+            e_z = zc;
+            e_dir = ac;
+            e_u1 = uc1;
+            e_u2 = uc2;
+        } else {
+            Blend_Vector3(pp, pc, tk, e_strain);
+            e_z = zc * tk + zp * (1.0 - tk);
+            e_dir = dirs[k];
+            equivalent(e_strain, e_dir, &e_u1, &e_u2);
+        }
+        const int r = BetonZug_Integ_BTN_Flaeche_Schnittgroessen_DiffQuot(
+            data, e_strain, rc, e_z, s_strain, rp, s_z, (tk - s_t) * w, mode, target, &pf, nu, e_dir, e_u1, e_u2,
+            s_dir, s_u1, s_u2, &carry);
+        if (r < 1) {
+            if (flags) *flags = 0;
+            return 0;
+        }
+        std::memcpy(s_strain, e_strain, sizeof(s_strain));
+        s_z = e_z;
+        s_dir = e_dir;
+        s_u1 = e_u1;
+        s_u2 = e_u2;
+        s_t = tk;
+    }
+    if (flags) *flags = 0;
+    return 1;
+}
+
+// ---------------------------------------------------------------- strain-plane solvers
+
+namespace {
+
+struct Solver_Counters {
+    int on;
+    int32_t residuals, jacobians;
+};
+Solver_Counters plane_counters = {0, 0, 0};
+Solver_Counters membrane_counters = {0, 0, 0};
+
+// The running solve, for the residual functions.
+struct Running_Solve {
+    Flaeche* flaeche;
+    double load_factor;
+    double threshold;
+    double given[6]; // the target forces, or the plane whose curvatures are kept
+};
+Running_Solve membrane_solve = {};
+Running_Solve plane_solve = {};
+
+// A request word that stops the solver because the section could not be evaluated: the solve
+// must not take the missing forces for a zero residual.
+const int STOP_EVALUATION_FAILED = -2;
+const int STOP_CONVERGED = -1;
+
+void membrane_residual(int n, double* x, double* fvec, double* fjac, int ld, int* iflag) {
+    const Running_Solve& s = membrane_solve;
+    const double plane[6] = {x[0], x[1], x[2], s.given[3], s.given[4], s.given[5]};
+    if (*iflag == 1) {
+        if (membrane_counters.on) membrane_counters.residuals++;
+        double f[6];
+        if (!Calc_Flaeche_Schnittgroessen(s.flaeche, plane, s.load_factor, f)) {
+            for (int i = 0; i < n; i++) fvec[i] = 0.0;
+            *iflag = STOP_EVALUATION_FAILED;
+            return;
+        }
+        double sum = 0.0;
+        for (int i = 0; i < 3; i++) {
+            fvec[i] = f[i];
+            sum += f[i] * f[i];
+        }
+        if (sum <= s.threshold) *iflag = STOP_CONVERGED;
+    } else if (*iflag == 2) {
+        if (membrane_counters.on) membrane_counters.jacobians++;
+        Flaeche_Schnittgroessen K;
+        if (!Calc_Flaeche_Tangente(s.flaeche, plane, s.load_factor, &K)) {
+            for (int j = 0; j < 3; j++)
+                for (int i = 0; i < 3; i++) fjac[i + ld * j] = 0.0;
+            *iflag = STOP_EVALUATION_FAILED;
+            return;
+        }
+        for (int i = 0; i < 3; i++)
+            for (int j = 0; j < 3; j++) fjac[i + ld * j] = K.k[6 * i + j];
+    }
+}
+
+void plane_residual(int n, double* x, double* fvec, double* fjac, int ld, int* iflag) {
+    const Running_Solve& s = plane_solve;
+    if (*iflag == 1) {
+        if (plane_counters.on) plane_counters.residuals++;
+        double f[6];
+        if (!Calc_Flaeche_Schnittgroessen(s.flaeche, x, s.load_factor, f)) {
+            for (int i = 0; i < n; i++) fvec[i] = 0.0;
+            *iflag = STOP_EVALUATION_FAILED;
+            return;
+        }
+        double sum = 0.0;
+        for (int i = 0; i < 6; i++) {
+            fvec[i] = f[i] - s.given[i];
+            sum += fvec[i] * fvec[i];
+        }
+        if (sum <= s.threshold) *iflag = STOP_CONVERGED;
+    } else if (*iflag == 2) {
+        if (plane_counters.on) plane_counters.jacobians++;
+        Flaeche_Schnittgroessen K;
+        if (!Calc_Flaeche_Tangente(s.flaeche, x, s.load_factor, &K)) {
+            for (int j = 0; j < 6; j++)
+                for (int i = 0; i < 6; i++) fjac[i + ld * j] = 0.0;
+            *iflag = STOP_EVALUATION_FAILED;
+            return;
+        }
+        for (int i = 0; i < 6; i++)
+            for (int j = 0; j < 6; j++) fjac[i + ld * j] = K.k[6 * i + j];
+    }
+}
+
+} // namespace
+
+int Get_Strain_Solver_Settings(const Strain_Solver_Options* o, double* threshold, double* tol, int* limit) {
+    if (!threshold || !tol || !limit) return 0;
+    if (!o) {
+        *threshold = 1e-8;
+        *tol = 1e-7;
+        *limit = 100;
+    } else {
+        *threshold = o->tolerance * o->tolerance;
+        *tol = o->tolerance * 0.001;
+        *limit = o->max_iterations;
+    }
+    return 1;
+}
+
+int Solve_Membrane_Strains(Flaeche* f, const double* plane, const Strain_Solver_Options* options, double load_factor,
+                           Strain_Solver_Result* result, int flags) {
+    if (!result) return 0;
+    result->status = 1;
+    if (!f || !plane) return 0;
+    if (!(flags & STRAIN_SOLVE_START_GIVEN)) std::memset(result->strain, 0, sizeof(result->strain));
+    double threshold, tol;
+    int limit, info = 0, iterations = 0;
+    Get_Strain_Solver_Settings(options, &threshold, &tol, &limit);
+    membrane_solve = {f, load_factor, threshold, {}};
+    std::memcpy(membrane_solve.given, plane, sizeof(membrane_solve.given));
+    double x[3] = {result->strain[0], result->strain[1], result->strain[2]}, fvec[3], fjac[9], work[24];
+    Solve_Nonlinear_System(membrane_residual, 3, x, fvec, fjac, 3, tol, &limit, &info, work, 24, &iterations);
+    membrane_solve = {};
+    for (int i = 0; i < 3; i++) {
+        result->strain[i] = x[i];
+        result->strain[3 + i] = plane[3 + i];
+    }
+    result->residual_norm = std::sqrt(fvec[0] * fvec[0] + fvec[1] * fvec[1] + fvec[2] * fvec[2]);
+    result->iterations = iterations;
+    result->status = info + 1;
+    return result->status == 0 ? 1 : 0;
+}
+
+int Solve_Strain_Plane(Flaeche* f, const double* target, const Strain_Solver_Options* options, double load_factor,
+                       Strain_Solver_Result* result, int flags) {
+    if (!result) return 0;
+    result->status = 1;
+    if (!f || !target) return 0;
+    if (!(flags & STRAIN_SOLVE_START_GIVEN)) std::memset(result->strain, 0, sizeof(result->strain));
+    double threshold, tol;
+    int limit, info = 0, iterations = 0;
+    Get_Strain_Solver_Settings(options, &threshold, &tol, &limit);
+    plane_solve = {f, load_factor, threshold, {}};
+    std::memcpy(plane_solve.given, target, sizeof(plane_solve.given));
+    double x[6], fvec[6], fjac[36], work[57];
+    std::memcpy(x, result->strain, sizeof(x));
+    Solve_Nonlinear_System(plane_residual, 6, x, fvec, fjac, 6, tol, &limit, &info, work, 57, &iterations);
+    plane_solve = {};
+    std::memcpy(result->strain, x, sizeof(x));
+    double sum = 0.0;
+    for (double r : fvec) sum += r * r;
+    result->residual_norm = std::sqrt(sum);
+    result->iterations = iterations;
+    result->status = info + 1;
+    return result->status == 0 ? 1 : 0;
+}
+
+namespace {
+
+typedef int (*Plain_Solve)(Flaeche*, const double*, const Strain_Solver_Options*, double, Strain_Solver_Result*, int);
+
+// First attempt, then the load reduced by 0.25, 0.125 and 0.01 as start values for the full
+// load. scale_back: the reduced solve's strains are divided by the factor (the membrane solve
+// reduces the plane, not forces).
+int solve_with_retry(Plain_Solve solve, bool scale_back, Flaeche* f, const double* given, double load_factor,
+                     const Strain_Solver_Options* options, Strain_Solver_Result* result, int flags) {
+    if (solve(f, given, options, load_factor, result, flags)) return 1;
+    if (!f || !given || !result || (flags & STRAIN_SOLVE_NO_RETRY)) return 0;
+    const int32_t first_iterations = result->iterations;
+    int ok = 0;
+    for (double factor : {0.25, 0.125, 0.01}) {
+        double reduced[6];
+        for (int i = 0; i < 6; i++) reduced[i] = given[i] * factor;
+        solve(f, reduced, options, load_factor, result, 0);
+        if (scale_back)
+            for (double& e : result->strain) e /= factor;
+        ok = solve(f, given, options, load_factor, result, STRAIN_SOLVE_START_GIVEN);
+        if (ok) break;
+    }
+    result->iterations = first_iterations;
+    return ok;
+}
+
+int set_counting(Solver_Counters& c, int on) {
+    const int previous = c.on;
+    c.on = on;
+    return previous;
+}
+
+int get_counters(const Solver_Counters& c, int32_t* residuals, int32_t* jacobians) {
+    if (residuals) *residuals = c.residuals;
+    if (jacobians) *jacobians = c.jacobians;
+    return 1;
+}
+
+} // namespace
+
+int Solve_Membrane_Strains_Retry(Flaeche* f, const double* plane, double load_factor,
+                                 const Strain_Solver_Options* options, Strain_Solver_Result* result, int flags) {
+    return solve_with_retry(Solve_Membrane_Strains, true, f, plane, load_factor, options, result, flags);
+}
+
+int Solve_Strain_Plane_Retry(Flaeche* f, const double* target, double load_factor,
+                             const Strain_Solver_Options* options, Strain_Solver_Result* result, int flags) {
+    return solve_with_retry(Solve_Strain_Plane, false, f, target, load_factor, options, result, flags);
+}
+
+int Set_Strain_Plane_Counting(int on) { return set_counting(plane_counters, on); }
+int Reset_Strain_Plane_Counters(void) {
+    plane_counters.residuals = plane_counters.jacobians = 0;
+    return 1;
+}
+int Get_Strain_Plane_Counters(int32_t* r, int32_t* j) { return get_counters(plane_counters, r, j); }
+int Set_Membrane_Counting(int on) { return set_counting(membrane_counters, on); }
+int Reset_Membrane_Counters(void) {
+    membrane_counters.residuals = membrane_counters.jacobians = 0;
+    return 1;
+}
+int Get_Membrane_Counters(int32_t* r, int32_t* j) { return get_counters(membrane_counters, r, j); }

@@ -551,20 +551,20 @@ TEST(Fdarize0, Extremes) {
     const Flaechenstoffgesetz* concrete = Get_Flaechenstoffgesetz(g.f, 0);
     const Flaechenstoffgesetz* steel = Get_Flaechenstoffgesetz(g.f, 1);
     Extremwerte c{}, s{}, target{};
-    // Concrete at -1 per mille uniaxial: stress -15; strain ratio 1/3.5; stress ratio 15/30.
-    const double ec[3] = {-1.0, 0.0, 0.0}, sc[3] = {-15.0, 0.0, 0.0};
+    // Concrete at -1 per mille uniaxial: stress -15000 kN/m2; strain ratio 1/3.5; stress ratio 15/30.
+    const double ec[3] = {-1.0, 0.0, 0.0}, sc[3] = {-15000.0, 0.0, 0.0};
     ASSERT_EQ(Extremwerte_From_State(concrete->data, ec, sc, &c), 1);
     EXPECT_EQ(c.flags, 1);
-    EXPECT_DOUBLE_EQ(c.v[EXT_SIG_MIN], -15.0);
+    EXPECT_DOUBLE_EQ(c.v[EXT_SIG_MIN], -15000.0);
     EXPECT_DOUBLE_EQ(c.v[EXT_SIG_MAX], 0.0);
     EXPECT_DOUBLE_EQ(c.v[EXT_EPS_MIN], -1.0);
     EXPECT_NEAR(c.v[EXT_EPS_UTIL], 1.0 / 3.5, 1e-15);
     EXPECT_NEAR(c.v[EXT_SIG_UTIL], 0.5, 1e-15);
-    // Steel at 5 per mille: stress 1000, limits +-20; stress ratio 1000 / (0 (20 - 10) + 2000).
-    const double es[3] = {5.0, 0.0, 0.0}, ss[3] = {1000.0, 0.0, 0.0};
+    // Steel at 5 per mille: stress 1e6, limits +-20; stress ratio 1e6 / (0 (20 - 10) + 2e6).
+    const double es[3] = {5.0, 0.0, 0.0}, ss[3] = {1e6, 0.0, 0.0};
     ASSERT_EQ(Extremwerte_From_State(steel->data, es, ss, &s), 1);
     EXPECT_EQ(s.flags, 2);
-    EXPECT_DOUBLE_EQ(s.v[EXT_SIG_MAX + 2], 1000.0);
+    EXPECT_DOUBLE_EQ(s.v[EXT_SIG_MAX + 2], 1e6);
     EXPECT_DOUBLE_EQ(s.v[EXT_EPS_UTIL + 1], 0.25);
     EXPECT_DOUBLE_EQ(s.v[EXT_SIG_UTIL + 1], 0.5);
     // Merge: copied into an empty target; steel into concrete keeps the concrete fields.
@@ -572,10 +572,10 @@ TEST(Fdarize0, Extremes) {
     EXPECT_EQ(std::memcmp(&target, &c, sizeof(c)), 0);
     ASSERT_EQ(Merge_Extremwerte(&s, &target), 1);
     EXPECT_EQ(target.flags, 3);
-    EXPECT_DOUBLE_EQ(target.v[EXT_SIG_MIN], -15.0);
-    EXPECT_DOUBLE_EQ(target.v[EXT_SIG_MAX + 2], 1000.0);
+    EXPECT_DOUBLE_EQ(target.v[EXT_SIG_MIN], -15000.0);
+    EXPECT_DOUBLE_EQ(target.v[EXT_SIG_MAX + 2], 1e6);
     // A second concrete point widens the range.
-    const double ec2[3] = {-3.0, 0.0, 0.0}, sc2[3] = {-30.0, 0.0, 0.0};
+    const double ec2[3] = {-3.0, 0.0, 0.0}, sc2[3] = {-30000.0, 0.0, 0.0};
     Extremwerte_From_State(concrete->data, ec2, sc2, &target);
     EXPECT_DOUBLE_EQ(target.v[EXT_EPS_MIN], -3.0);
     EXPECT_NEAR(target.v[EXT_EPS_MAX], 0.0, 1e-15); // principal strain 2 of (-3, 0, 0)

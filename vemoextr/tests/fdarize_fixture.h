@@ -100,14 +100,15 @@ inline Flaeche* homogeneous(double E, double nu, double t, int layers = 1) {
     return f;
 }
 
-// The cracked plate: t = 0.20 from z = 0 (top) to 0.20, concrete nu = 0 linear to 30 at
-// -2 per mille (Ec = 15 per mille), 5 cm2/m in x and y at z = 0.17 with Es = 200 per mille.
-constexpr double CR_T = 0.20, CR_D = 0.17, CR_AS = 5e-4, CR_EC = 15.0, CR_ES = 200.0;
+// The cracked plate (stresses in kN/m2, so forces come in kN/m and moment over curvature in
+// MNm2/m): t = 0.20 from z = 0 (top) to 0.20, concrete nu = 0 linear to 30 MN/m2 at -2 per
+// mille (Ec = 15 000 MN/m2), 5 cm2/m in x and y at z = 0.17 with Es = 200 000 MN/m2.
+constexpr double CR_T = 0.20, CR_D = 0.17, CR_AS = 5e-4, CR_EC = 15.0, CR_ES = 200.0; // MN/m2 per mille
 inline Flaeche* cracked_plate(int32_t rule = 0) {
     Flaeche* f = New_Flaeche(2, 0);
     double c[LINE_BLOCK_SIZE], s[LINE_BLOCK_SIZE];
-    concrete_values(30.0, -2.0, c);
-    linear_values(CR_ES, s);
+    concrete_values(30000.0, -2.0, c);
+    linear_values(1000.0 * CR_ES, s);
     Flaechenknoten* top = node(f, 1, 0.0);
     Flaechenknoten* bottom = node(f, 2, CR_T);
     Flaechenknoten* bars = node(f, 3, CR_D);
@@ -126,9 +127,10 @@ inline double cracked_x() {
     return -a + std::sqrt(a * a + 2.0 * a * CR_D);
 }
 
+// Ec x^3 / 3 + Es As (d - x)^2 in MNm2/m (Ec = 15 000, Es = 200 000 MN/m2 per unit strain).
 inline double cracked_stiffness() {
     const double x = cracked_x();
-    return CR_EC * x * x * x / 3.0 + CR_ES * CR_AS * (CR_D - x) * (CR_D - x);
+    return 1000.0 * (CR_EC * x * x * x / 3.0 + CR_ES * CR_AS * (CR_D - x) * (CR_D - x));
 }
 
 struct Temp_Stream {

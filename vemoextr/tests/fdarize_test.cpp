@@ -258,23 +258,23 @@ TEST(Fdarize, CrackedPlateAtTheHandNeutralDepth) {
     const double plane[6] = {-kappa * x, -kappa * x, 0.0, kappa, kappa, 0.0};
     Flaeche_Schnittgroessen s;
     ASSERT_EQ(Calc_Flaeche_Tangente(g.f, plane, 1.0, &s), 1);
-    const double compression = fx::CR_EC * kappa * x * x / 2.0;
+    const double compression = 1000.0 * fx::CR_EC * kappa * x * x / 2.0;
     EXPECT_NEAR(s.f[0], 0.0, 1e-9 * compression);
     EXPECT_NEAR(s.f[1], 0.0, 1e-9 * compression);
     EXPECT_NEAR(s.f[2], 0.0, 1e-12);
     // Moments about the top: the same as about the neutral axis, because n = 0.
-    const double EI = fx::cracked_stiffness() * 1000.0; // MNm2/m per unit strain
+    const double EI = fx::cracked_stiffness();
     EXPECT_NEAR(EI, 2.008586, 1e-6);
-    EXPECT_NEAR(s.f[3] / kappa * 1000.0, EI, 1e-6);
-    EXPECT_NEAR(s.f[4] / kappa * 1000.0, EI, 1e-6);
-    // Extremes of the same plane: concrete -15 x at the top, steel 200 (d - x).
+    EXPECT_NEAR(s.f[3] / kappa, EI, 1e-6);
+    EXPECT_NEAR(s.f[4] / kappa, EI, 1e-6);
+    // Extremes of the same plane: concrete -Ec x at the top, steel Es (d - x) (per mille).
     Extremwerte e;
     double forces[6];
     ASSERT_EQ(Calc_Flaeche_Schnittgroessen_Extrema(g.f, plane, 1.0, forces, &e), 1);
     EXPECT_EQ(e.flags, 3);
     EXPECT_NEAR(e.v[EXT_EPS_MIN], -x, 1e-12);
-    EXPECT_NEAR(e.v[EXT_SIG_MIN], -15.0 * x, 1e-12);
-    EXPECT_NEAR(e.v[EXT_SIG_MAX + 2], 200.0 * (fx::CR_D - x), 1e-12);
+    EXPECT_NEAR(e.v[EXT_SIG_MIN], -15000.0 * x, 1e-9);
+    EXPECT_NEAR(e.v[EXT_SIG_MAX + 2], 200000.0 * (fx::CR_D - x), 1e-9);
 }
 
 TEST(Fdarize, GroupFactorsSecondLawsAndWeights) {
@@ -370,6 +370,79 @@ TEST(Fdarize, InstalledAccumulatorIsUsedAndKept) {
     EXPECT_EQ(counted_value, 7);
     Set_Layer_Accumulator(nullptr, 0);
     EXPECT_NEAR(f[0], 30.0 / (1 - 0.04) * 0.2 * 0.5, 1e-12);
+}
+
+} // namespace
+
+namespace {
+
+struct Accumulator_Guard {
+    Layer_Accumulator saved;
+    int32_t value;
+    Accumulator_Guard(Layer_Accumulator a, int32_t v) {
+        saved = Get_Layer_Accumulator(&value);
+        Set_Layer_Accumulator(a, v);
+    }
+    ~Accumulator_Guard() { Set_Layer_Accumulator(saved, value); }
+};
+
+TEST(FdarizeSolvers, UniaxialBendingOfTheCrackedPlate) {
+    Guard g(fx::cracked_plate());
+    Accumulator_Guard acc(Accumulate_Layer_BetonZug, 1);
+    const double kappa = 1.0;
+    const double plane[6] = {0, 0, 0, kappa, 0, 0};
+    Strain_Solver_Options o = {1e-9, 0};
+    Strain_Solver_Result r{};
+    ASSERT_EQ(Solve_Membrane_Strains(g.f, plane, &o, 1.0, &r, 0), 1) << r.status;
+    const double x = -r.strain[0] / kappa;
+    EXPECT_NEAR(x, fx::cracked_x(), 1e-6);
+    EXPECT_NEAR(r.strain[1], 0.0, 1e-7);
+    double f[6];
+    ASSERT_EQ(Calc_Flaeche_Schnittgroessen(g.f, r.strain, 1.0, f), 1);
+    EXPECT_NEAR(f[3] / kappa, fx::cracked_stiffness(), 1e-6);
+    EXPECT_NEAR(f[3] / kappa, 2.008586, 1e-6);
+}
+
+} // namespace
+
+namespace {
+
+// The layer states keep only the rule points: in uniaxial bending the neutral axis lies inside
+// a pair of points whose principal axes are labelled the other way round (0 and pi / 2). With
+// the concrete-in-tension accumulator the status integrates across it exactly.
+TEST(FdarizeSolvers, StrainStatusInUniaxialBending) {
+    Guard g(fx::cracked_plate());
+    const double x = fx::cracked_x();
+    for (int installed = 1; installed >= 0; installed--) {
+        Accumulator_Guard acc(installed ? Accumulate_Layer_BetonZug : nullptr, installed);
+        BTN_Flaeche_Dehnung_Status* s = New_BTN_Flaeche_Dehnung_Status(g.f);
+        ASSERT_NE(s, nullptr);
+        ASSERT_EQ(Reset_BTN_Flaeche_Dehnung_Status(s, 1.0), 1);
+        const double bend[6] = {-x, 0.0, 0.0, 1.0, 0.0, 0.0};
+        ASSERT_EQ(Add_BTN_Flaeche_Dehnung(s, bend), 1);
+        double f[6];
+        ASSERT_EQ(Calc_Status_Schnittgroessen(s, f), 1);
+        const double compression = 1000.0 * fx::CR_EC * x * x / 2.0;
+        if (installed) {
+            EXPECT_NEAR(f[0], 0.0, 1e-9 * compression);
+            EXPECT_NEAR(f[3], 2.008586, 1e-6);
+            EXPECT_NEAR(f[1], 0.0, 1e-12);
+            // Free of membrane force again after a further curvature, by the Newton solve.
+            const double more[6] = {0.0, 0.0, 0.0, 0.5, 0.0, 0.0};
+            Add_BTN_Flaeche_Dehnung(s, more);
+            Calc_Status_Schnittgroessen(s, f);
+            const double dF[6] = {-f[0], -f[1], -f[2], 0.0, 0.0, 0.0};
+            EXPECT_EQ(Solve_BTN_Flaeche_Dehnung_Status(s, dF), 1);
+            const double* e = Get_BTN_Flaeche_Dehnung(s);
+            EXPECT_NEAR(-e[0] / e[3], x, 1e-6);
+            Calc_Status_Schnittgroessen(s, f);
+            EXPECT_NEAR(f[3] / e[3], 2.008586, 1e-6);
+        } else {
+            // The trapezoid between the rule points smears the crack.
+            EXPECT_GT(std::fabs(f[0]), 1e-3 * compression);
+        }
+        Free_BTN_Flaeche_Dehnung_Status(s);
+    }
 }
 
 } // namespace
