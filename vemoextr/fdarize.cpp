@@ -360,14 +360,19 @@ int Add_Zweiachsig_State_Strain(Flaechengruppe*, Flaechen_Layer_State* s, const 
         double de[3], dp[3];
         Strain_At_Depth(d, q.z, de);
         Rotate_Strain(de, q.alpha, dp);
-        const double trial[3] = {q.sig1 + q.dsig1 * qf * (dp[0] + q.nue12 * dp[1]),
-                                 q.sig2 + q.dsig2 * qf * (dp[1] + q.nue21 * dp[0]), q.dtau * dp[2]};
+        // Trial stresses of the tangent in the principal axes: the moduli already hold the factor
+        // qf, so the stresses are not scaled by it a second time (that would turn the normal
+        // parts against the shear and give a wrong principal direction).
+        const double trial[3] = {q.sig1 + q.dsig1 * (dp[0] + q.nue12 * dp[1]),
+                                 q.sig2 + q.dsig2 * (dp[1] + q.nue21 * dp[0]), q.dtau * dp[2]};
         double sxy[3], ps[3];
         Rotate_Stress(trial, -q.alpha, sxy);
         Principal_Stress(sxy, ps);
         q.alpha = ps[0];
-        if (q.dsig1 != 0.0) q.epsc1 += (ps[1] - q.sig1) / q.dsig1;
-        if (q.dsig2 != 0.0) q.epsc2 += (ps[2] - q.sig2) / q.dsig2;
+        // The equivalent strains move by the stress change over the line's own modulus,
+        // dsig / qf: qf (de1 + nue12 de2) while the axes stay.
+        if (q.dsig1 != 0.0) q.epsc1 += (ps[1] - q.sig1) * qf / q.dsig1;
+        if (q.dsig2 != 0.0) q.epsc2 += (ps[2] - q.sig2) * qf / q.dsig2;
         Principal_Law_Values v;
         Eval_Zweiachsig_Law(q.data, q.epsc1, q.epsc2, &v);
         set_point_law(q, v);

@@ -3,6 +3,7 @@
 #include "fdarize.h"
 
 #include "fdarize_fixture.h"
+#include "nlsolve.h"
 
 #include <gtest/gtest.h>
 
@@ -443,6 +444,255 @@ TEST(FdarizeSolvers, StrainStatusInUniaxialBending) {
         }
         Free_BTN_Flaeche_Dehnung_Status(s);
     }
+}
+
+} // namespace
+
+namespace {
+
+// ---------------------------------------------------------------- layer states
+
+Zweiachsig_State_Point* points_of(Flaechen_Layer_State* s) { return static_cast<Zweiachsig_State_Point*>(s->points); }
+
+TEST(FdarizeStates, PointsOfJoinedAndGappedSections) {
+    double v[LINE_BLOCK_SIZE];
+    fx::linear_values(30.0, v);
+    Guard g(New_Flaeche(1, 0));
+    Flaechenknoten* a = fx::node(g.f, 1, 0.0);
+    Flaechenknoten* b = fx::node(g.f, 2, 0.1);
+    Flaechenknoten* c = fx::node(g.f, 3, 0.2);
+    Flaechenknoten* d = fx::node(g.f, 4, 0.25);
+    Flaechenknoten* e = fx::node(g.f, 5, 0.3);
+    Flaechenstoffgesetz* law = fx::biaxial(g.f, 1, v, 0.2, 3, fx::TYP_STEEL);
+    Flaechengruppe* grp = fx::interval_group(g.f, 1, law);
+    Add_To_Flaechenabschnittsgruppe(grp, fx::interval(g.f, 1, a, b));
+    Add_To_Flaechenabschnittsgruppe(grp, fx::interval(g.f, 2, b, c)); // joined at b
+    Add_To_Flaechenabschnittsgruppe(grp, fx::interval(g.f, 3, d, e)); // gap c..d
+    Update_Flaeche_State(g.f, 0);
+    Flaechen_Layer_State* s = nullptr;
+    ASSERT_EQ(Create_Zweiachsig_States(grp, &s, 0), 1);
+    ASSERT_EQ(s->count, 9);
+    const double z[9] = {0, 0.05, 0.1, 0.1, 0.15, 0.2, 0.25, 0.275, 0.3};
+    const double dz[9] = {0, 0.05, 0.05, 0, 0.05, 0.05, 0.05, 0.025, 0.025};
+    Zweiachsig_State_Point* p = points_of(s);
+    for (int i = 0; i < 9; i++) {
+        EXPECT_NEAR(p[i].z, z[i], 1e-15) << i;
+        EXPECT_NEAR(p[i].dz, dz[i], 1e-15) << i;
+        EXPECT_EQ(p[i].data, law->data);
+        EXPECT_NEAR(p[i].dsig1, 30.0 / (1 - 0.04), 1e-12);
+    }
+    // Integrated by the default accumulator: the joint adds nothing, the gap counts with its
+    // width: a membrane strain of 1 gives n = D (0.2 + 0.05 + 0.05).
+    const double width = 0.3;
+    const double one[6] = {1.0, 0, 0, 0, 0, 0};
+    Add_Zweiachsig_State_Strain(grp, s, one, 0);
+    Flaeche_Schnittgroessen out{};
+    Accumulator_Target t = {&out, nullptr, 0, 0};
+    ASSERT_EQ(Evaluate_Zweiachsig_States(grp, s, 1.0, 255, Accumulate_Layer_Default, &t, 0), 1);
+    EXPECT_NEAR(out.f[0], 30.0 / (1 - 0.04) * width, 1e-12);
+    EXPECT_NEAR(out.f[1], 0.2 * 30.0 / (1 - 0.04) * width, 1e-12);
+    Beschreibung_Free_State(grp, s, 0);
+
+    // A point group: one point per item with its area; one point cannot be evaluated.
+    Flaechengruppe* pg = fx::point_group(g.f, 2, law);
+    Add_To_Flaechenpunktgruppe(pg, c, 5e-4);
+    ASSERT_EQ(Create_Zweiachsig_States(pg, &s, 0), 1);
+    ASSERT_EQ(s->count, 1);
+    EXPECT_DOUBLE_EQ(points_of(s)->z, 0.2);
+    EXPECT_DOUBLE_EQ(points_of(s)->dz, 5e-4);
+    EXPECT_EQ(Evaluate_Zweiachsig_States(pg, s, 1.0, 255, Accumulate_Layer_Default, &t, 0), 0);
+    Beschreibung_Free_State(pg, s, 0);
+    EXPECT_EQ(Create_Zweiachsig_States(nullptr, &s, 0), 0);
+    EXPECT_EQ(s, nullptr);
+}
+
+TEST(FdarizeStates, IncrementsOfALinearLaw) {
+    const double E = 30.0, nu = 0.2;
+    Guard g(fx::homogeneous(E, nu, 0.2, 2));
+    Update_Flaeche_State(g.f, 0);
+    Flaechengruppe* grp = Get_Flaechengruppe(g.f, 0);
+    Flaechen_Layer_State* s = nullptr;
+    ASSERT_EQ(Create_Zweiachsig_States(grp, &s, 0), 1);
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<double> u(-0.2, 0.2);
+    double sum[6] = {};
+    for (int k = 0; k < 20; k++) {
+        double d[6];
+        for (double& x : d) x = u(rng);
+        for (int i = 0; i < 6; i++) sum[i] += d[i];
+        ASSERT_EQ(Add_Zweiachsig_State_Strain(grp, s, d, 0), 1);
+    }
+    double D[9];
+    plane_stress(E, nu, D);
+    Zweiachsig_State_Point* p = points_of(s);
+    for (int i = 0; i < s->count; i++) {
+        double e[3], r[LAW_RESPONSE_SIZE];
+        Strain_At_Depth(sum, p[i].z, e);
+        for (int k = 0; k < 3; k++) EXPECT_NEAR(p[i].eps[k], e[k], 1e-12);
+        Rotate_Principal_Law_Angle(p[i].alpha, p[i].sig1, p[i].dsig1, p[i].sig2, p[i].dsig2, p[i].dsig12, p[i].dtau,
+                                   3, r);
+        for (int k = 0; k < 3; k++) EXPECT_NEAR(r[k], D[3 * k] * e[0] + D[3 * k + 1] * e[1] + D[3 * k + 2] * e[2], 1e-9);
+    }
+    Beschreibung_Free_State(grp, s, 0);
+}
+
+TEST(FdarizeStates, ZeroIncrementAndZeroModulus) {
+    double c[LINE_BLOCK_SIZE];
+    fx::concrete_values(30.0, -2.0, c);
+    Guard g(New_Flaeche(1, 0));
+    Flaechenknoten* n = fx::node(g.f, 1, 0.0);
+    Flaechenstoffgesetz* law = fx::biaxial(g.f, 1, c, 0.0);
+    Flaechengruppe* pg = fx::point_group(g.f, 1, law);
+    Add_To_Flaechenpunktgruppe(pg, n, 1.0);
+    Update_Flaeche_State(g.f, 0);
+    Flaechen_Layer_State* s = nullptr;
+    Create_Zweiachsig_States(pg, &s, 0);
+    Zweiachsig_State_Point& p = *points_of(s);
+    // A compression along y only: direction 1 is x (the larger principal stress, 0).
+    const double dy[6] = {0.0, -1.0, 0.0, 0, 0, 0};
+    Add_Zweiachsig_State_Strain(pg, s, dy, 0);
+    EXPECT_NEAR(p.sig2, -15.0, 1e-12);
+    EXPECT_NEAR(p.epsc2, -1.0, 1e-12);
+    EXPECT_NEAR(p.alpha, 0.0, 1e-15);
+    // Stored law values turned by hand: a zero increment turns nothing here and re-evaluates.
+    p.sig1 = -20.0; // stale stress: the law at epsc1 = 0 says 0
+    const double zero[6] = {};
+    Add_Zweiachsig_State_Strain(pg, s, zero, 0);
+    EXPECT_NEAR(p.alpha, M_PI / 2, 1e-12); // the larger principal stress now lies along y
+    EXPECT_NEAR(p.epsc1, (-15.0 - -20.0) / 15.0, 1e-12);
+    // dsig1 = 0: epsc1 stays in that increment.
+    p.dsig1 = 0.0;
+    const double e1 = p.epsc1;
+    const double dx[6] = {0.5, 0.0, 0.0, 0, 0, 0};
+    Add_Zweiachsig_State_Strain(pg, s, dx, 0);
+    EXPECT_EQ(p.epsc1, e1);
+    Beschreibung_Free_State(pg, s, 0);
+    // Reset: strains, equivalent strains and direction 0; law values at strain 0.
+    Create_Zweiachsig_States(pg, &s, 0);
+    Add_Zweiachsig_State_Strain(pg, s, dy, 0);
+    ASSERT_EQ(BTN_Flaechenstoffgesetz_Beschreibung_Zweiachsig.reset_state(pg, s, 0), 1);
+    EXPECT_EQ(points_of(s)->epsc2, 0.0);
+    EXPECT_EQ(points_of(s)->eps[1], 0.0);
+    EXPECT_DOUBLE_EQ(points_of(s)->dsig2, 15.0);
+    EXPECT_DOUBLE_EQ(points_of(s)->dtau, 7.5);
+    fx::Temp_Stream out;
+    BTN_Flaechenstoffgesetz_Beschreibung_Zweiachsig.print_state(out.f, 0, pg, s, 0);
+    EXPECT_EQ(out.text(), "1: 1/1: z = 0.000, epsc1 = 0.00000, epsc2 = 0.00000, sig1 = 0.00000, sig2 = 0.00000, "
+                          "alfa = 0.000\n    dsig1 = 15.00000, dsig2 = 15.00000, dtau = 7.50000, nue12 = 0.00000, "
+                          "nue21 = 0.00000\n");
+    Beschreibung_Free_State(pg, s, 0);
+}
+
+// ---------------------------------------------------------------- strain status
+
+TEST(FdarizeStatus, PivotingQrOfAThreeByThree) {
+    // Columns (1, 0, 0), (0, 3, 4), (0, 0, 2): the column of norm 5 first, then the remainder of
+    // (0, 0, 2) below row 1, (-0.96, 0.72) of norm 1.2, then the last: |det| / (5 1.2) = 1.
+    double a[9] = {1, 0, 0, 0, 3, 4, 0, 0, 2};
+    const double A[9] = {1, 0, 0, 0, 3, 4, 0, 0, 2};
+    int ipvt[3];
+    double rdiag[3], acnorm[3], wa[3];
+    Minimizer_Step(3, 3, a, 3, 1, ipvt, 3, rdiag, acnorm, wa);
+    EXPECT_EQ(ipvt[0], 1);
+    EXPECT_EQ(ipvt[1], 2);
+    EXPECT_EQ(ipvt[2], 0);
+    EXPECT_NEAR(std::fabs(rdiag[0]), 5.0, 1e-14);
+    EXPECT_NEAR(std::fabs(rdiag[1]), 1.2, 1e-14);
+    EXPECT_NEAR(std::fabs(rdiag[2]), 1.0, 1e-14);
+    EXPECT_NEAR(acnorm[1], 5.0, 1e-15);
+    EXPECT_NEAR(a[0 + 3 * 1], -1.6, 1e-14); // R01: q1 . (0, 0, 2) with q1 = -(0, 0.6, 0.8)
+    // Q R = A P: apply the reflections to R column by column.
+    for (int j = 0; j < 3; j++) {
+        double col[3] = {0, 0, 0};
+        for (int i = 0; i < j; i++) col[i] = a[i + 3 * j];
+        col[j] = rdiag[j];
+        for (int k = 2; k >= 0; k--) {
+            const double vk = a[k + 3 * k];
+            if (vk == 0.0) continue;
+            double sum = 0.0;
+            for (int i = k; i < 3; i++) sum += a[i + 3 * k] * col[i];
+            for (int i = k; i < 3; i++) col[i] -= sum / vk * a[i + 3 * k];
+        }
+        for (int i = 0; i < 3; i++) EXPECT_NEAR(col[i], A[i + 3 * ipvt[j]], 1e-14) << i << " " << j;
+    }
+    // A solve with it; a singular matrix gives 0 in the component of the vanishing pivot.
+    double K[9] = {2, 1, 0, 1, 3, 0, 0, 0, 0};
+    const double r[3] = {3, 4, 5};
+    double x[3];
+    Solve_QR_Pivoted(3, K, r, x);
+    EXPECT_NEAR(2 * x[0] + x[1], 3, 1e-12);
+    EXPECT_NEAR(x[0] + 3 * x[1], 4, 1e-12);
+    EXPECT_EQ(x[2], 0.0);
+}
+
+TEST(FdarizeStatus, NewtonOnALinearPlate) {
+    Guard g(fx::homogeneous(30.0, 0.2, 0.2, 2));
+    BTN_Flaeche_Dehnung_Status* s = New_BTN_Flaeche_Dehnung_Status(g.f);
+    ASSERT_EQ(Reset_BTN_Flaeche_Dehnung_Status(s, 1.0), 1);
+    // Forces for a chosen plane, then solved back.
+    const double plane[6] = {0.3, -0.1, 0.05, 0.4, 0.2, -0.1};
+    double F[6];
+    Calc_Flaeche_Schnittgroessen(g.f, plane, 1.0, F);
+    EXPECT_EQ(Solve_BTN_Flaeche_Dehnung_Status(s, F), 1);
+    for (int i = 0; i < 6; i++) EXPECT_NEAR(Get_BTN_Flaeche_Dehnung(s)[i], plane[i], 1e-9);
+    double Fs[6];
+    Calc_Status_Schnittgroessen(s, Fs);
+    for (int i = 0; i < 6; i++) EXPECT_NEAR(Fs[i], F[i], 1e-9);
+    // Zero increments in equilibrium: answered in pass 1, nothing added.
+    const double zero[6] = {};
+    double before[6];
+    std::memcpy(before, Get_BTN_Flaeche_Dehnung(s), sizeof(before));
+    EXPECT_EQ(Solve_BTN_Flaeche_Dehnung_Status(s, zero), 1);
+    for (int i = 0; i < 6; i++) EXPECT_NEAR(Get_BTN_Flaeche_Dehnung(s)[i], before[i], 1e-15);
+    fx::Temp_Stream out;
+    ASSERT_EQ(Print_BTN_Flaeche_Dehnung_Status(out.f, s), 1);
+    EXPECT_EQ(out.text().rfind("BTN_Flaeche_Dehnung_Status: 1 Gruppen\n1: 1/10: z = -0.100", 0), 0u);
+    Free_BTN_Flaeche_Dehnung_Status(s);
+}
+
+TEST(FdarizeStatus, UnreachableTargetIsReportedAsSuch) {
+    // Plain concrete cannot carry tension: the Newton passes never meet the tolerance.
+    double c[LINE_BLOCK_SIZE];
+    fx::concrete_values(30000.0, -2.0, c);
+    Guard g(New_Flaeche(1, 0));
+    Add_To_Flaechenabschnittsgruppe(fx::interval_group(g.f, 1, fx::biaxial(g.f, 1, c, 0.2)),
+                                    fx::interval(g.f, 1, fx::node(g.f, 1, -0.1), fx::node(g.f, 2, 0.1)));
+    BTN_Flaeche_Dehnung_Status* s = New_BTN_Flaeche_Dehnung_Status(g.f);
+    Reset_BTN_Flaeche_Dehnung_Status(s, 1.0);
+    const double pull[6] = {100.0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(Solve_BTN_Flaeche_Dehnung_Status(s, pull), 2);
+    // A reachable compression converges.
+    Reset_BTN_Flaeche_Dehnung_Status(s, 1.0);
+    const double push[6] = {-1000.0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(Solve_BTN_Flaeche_Dehnung_Status(s, push), 1);
+    double f[6];
+    Calc_Status_Schnittgroessen(s, f);
+    EXPECT_NEAR(f[0], -1000.0, 1e-6);
+    Free_BTN_Flaeche_Dehnung_Status(s);
+}
+
+TEST(FdarizeStatus, GroupsWithoutDescriptions) {
+    Guard g(New_Flaeche(1, 0));
+    Flaechenstoffgesetz* bare = New_Flaechenstoffgesetz(1, 1, "x", nullptr, nullptr, nullptr, nullptr);
+    Add_Flaechenstoffgesetz(g.f, bare);
+    Add_To_Flaechenabschnittsgruppe(fx::interval_group(g.f, 1, bare),
+                                    fx::interval(g.f, 1, fx::node(g.f, 1, 0.0), fx::node(g.f, 2, 0.2)));
+    BTN_Flaeche_Dehnung_Status* s = New_BTN_Flaeche_Dehnung_Status(g.f);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(Get_BTN_Flaeche_Group_State(s, 0), nullptr);
+    EXPECT_EQ(Reset_BTN_Flaeche_Dehnung_Status(s, 2.0), 1);
+    const double d[6] = {1, 1, 1, 1, 1, 1};
+    EXPECT_EQ(Add_BTN_Flaeche_Dehnung(s, d), 1);
+    double f[6] = {1, 1, 1, 1, 1, 1};
+    EXPECT_EQ(Calc_Status_Schnittgroessen(s, f), 1);
+    for (double x : f) EXPECT_EQ(x, 0.0);
+    EXPECT_EQ(Get_BTN_Flaeche_Dehnung(s)[4], 1.0);
+    // A singular tangent: every component of the increment 0, answered 2.
+    EXPECT_EQ(Solve_BTN_Flaeche_Dehnung_Status(s, d), 2);
+    EXPECT_EQ(Get_BTN_Flaeche_Dehnung(s)[0], 1.0);
+    Free_BTN_Flaeche_Dehnung_Status(s);
+    EXPECT_EQ(New_BTN_Flaeche_Dehnung_Status(nullptr), nullptr);
+    EXPECT_EQ(Reset_BTN_Flaeche_Dehnung_Status(nullptr, 1.0), 0);
 }
 
 } // namespace
