@@ -696,3 +696,341 @@ TEST(FdarizeStatus, GroupsWithoutDescriptions) {
 }
 
 } // namespace
+
+namespace {
+
+// ---------------------------------------------------------------- concrete in tension
+
+// Concrete with tension (kN/m2, per mille): linear to fct = 3000 at 0.1, then (fkt 8 with
+// residual 0 and length l) linear back to 0 at (1 + l) 0.1, or (l = 0) straight to 0.
+void tension_values(double l, double* v) {
+    fx::concrete_values(30000.0, -2.0, v);
+    v[LP_BETA_Z] = 3000.0;
+    v[LP_EPS_Z] = 0.1;
+    v[LP_RESIDUAL] = 0.0;
+    v[LP_LENGTH] = l;
+}
+
+struct Pair_Result {
+    Flaeche_Schnittgroessen forces{};
+    int answer = 0;
+};
+
+Pair_Result pair_of(Layer_Accumulator acc, Flaechenstoffgesetz* law, const double* ep, double zp, const double* ec,
+                    double zc, int mode = 1) {
+    Pair_Result r;
+    Accumulator_Target t = {&r.forces, nullptr, 1, 0};
+    double rp[LAW_RESPONSE_SIZE] = {}, rc[LAW_RESPONSE_SIZE] = {};
+    // The default accumulator evaluates both ends itself without point flags; the
+    // concrete-in-tension accumulator ignores and clears them.
+    const bool own = acc == Accumulate_Layer_BetonZug;
+    int32_t flags = own ? 3 : 0;
+    r.answer = acc(law, ec, rc, zc, ep, rp, zp, zc - zp, mode, &t, &flags);
+    if (own) {
+        EXPECT_EQ(flags, 0);
+    }
+    return r;
+}
+
+// n and m of the pair by 1e5 midpoint strips of the law at the total strain.
+void strips(Flaechenstoffgesetz* law, const double* ep, double zp, const double* ec, double zc, double* n, double* m) {
+    const int N = 100000;
+    *n = *m = 0.0;
+    for (int k = 0; k < N; k++) {
+        const double t = (k + 0.5) / N, z = zp + t * (zc - zp);
+        double e[3], r[LAW_RESPONSE_SIZE];
+        Blend_Vector3(ep, ec, t, e);
+        Eval_Zweiachsig_Law_At_Strain(law->data, e, 1, r);
+        *n += r[0] * (zc - zp) / N;
+        *m += r[0] * z * (zc - zp) / N;
+    }
+}
+
+TEST(FdarizeBetonZug, SplitOfAStrainRange) {
+    double v[LINE_BLOCK_SIZE];
+    tension_values(0.0, v);
+    Guard g(New_Flaeche(1, 0));
+    Flaechenstoffgesetz* law = fx::biaxial(g.f, 1, v, 0.0);
+    const Spannungsdehnungslinie* line = law->data->line;
+    Strain_Range_Piece p[LAW_MAX_SEGMENTS];
+    int desc = -1;
+    // 0.05 .. 0.2 straddles the cracking strain 0.1 (a stress jump): cut at 1/3.
+    ASSERT_EQ(Split_Strain_Range(line, p, &desc, 0.05, 0.2), 2);
+    EXPECT_EQ(desc, 0);
+    EXPECT_NEAR(p[0].t1, 1.0 / 3, 1e-12);
+    EXPECT_NEAR(p[1].t0, 1.0 / 3, 1e-12);
+    EXPECT_EQ(p[0].flags, 0x2);
+    EXPECT_EQ(p[1].flags, 0x1);
+    EXPECT_NE(p[0].segment, nullptr);
+    EXPECT_EQ(p[1].segment, nullptr); // cracked: no stress
+    // The same range walked downwards: reversed, fractions from the start, flags kept.
+    ASSERT_EQ(Split_Strain_Range(line, p, &desc, 0.2, 0.05), 2);
+    EXPECT_EQ(desc, 1);
+    EXPECT_EQ(p[0].segment, nullptr);
+    EXPECT_DOUBLE_EQ(p[0].e0, 0.2);
+    EXPECT_NEAR(p[0].t1, 2.0 / 3, 1e-12);
+    EXPECT_EQ(p[0].flags, 0x2);
+    EXPECT_EQ(p[1].flags, 0x1);
+    // From compression over the peak -2, 0 and the crack: four pieces.
+    EXPECT_EQ(Split_Strain_Range(line, p, &desc, -3.0, 0.5), 4);
+    // Inside one segment, and a range of no length: one piece over the whole walk.
+    EXPECT_EQ(Split_Strain_Range(line, p, &desc, -1.5, -0.5), 1);
+    EXPECT_EQ(p[0].flags, 0);
+    ASSERT_EQ(Split_Strain_Range(line, p, &desc, 0.03, 0.03), 1);
+    EXPECT_EQ(p[0].t0, 0.0);
+    EXPECT_EQ(p[0].t1, 1.0);
+    const double plane[6] = {0.1, 0.3, 0.2, 1.0, 2.0, 0.5};
+    EXPECT_DOUBLE_EQ(Calc_Principal_Rotation_Rate(plane), 0.5 * ((0.1 - 0.3) * 0.5 + (2.0 - 1.0) * 0.2));
+    EXPECT_EQ(Calc_Principal_Rotation_Rate(nullptr), 0.0);
+}
+
+TEST(FdarizeBetonZug, AccumulatorCases) {
+    Guard g(New_Flaeche(1, 0));
+    double v[LINE_BLOCK_SIZE], soft[LINE_BLOCK_SIZE], steel[LINE_BLOCK_SIZE];
+    tension_values(0.0, v);
+    tension_values(2.0, soft);
+    v[0] = soft[0];
+    fx::linear_values(200000.0, steel);
+    const Stoffgesetz_Optionen none = {0, 0, 0.0};
+    Flaechenstoffgesetz* crack = fx::biaxial(g.f, 1, v, 0.2);
+    Flaechenstoffgesetz* crack0 = fx::biaxial(g.f, 2, v, 0.0);
+    Flaechenstoffgesetz* softening = New_Flaechenstoffgesetz_Zweiachsig(
+        3, 0x8000001, "BETON", Get_Integrationsregel(0), soft, &none, 0.0);
+    Add_Flaechenstoffgesetz(g.f, softening);
+    Flaechenstoffgesetz* steel_like = fx::biaxial(g.f, 4, steel, 0.2, 0, fx::TYP_STEEL);
+
+    // One segment, directions agreeing: the trapezoid of the total-strain responses.
+    {
+        const double ep[3] = {-1.0, -0.4, 0.1}, ec[3] = {-1.2, -0.5, 0.12};
+        const Pair_Result a = pair_of(Accumulate_Layer_BetonZug, crack, ep, 0.02, ec, 0.06, 255);
+        const Pair_Result b = pair_of(Accumulate_Layer_Default, crack, ep, 0.02, ec, 0.06, 255);
+        ASSERT_EQ(a.answer, 1);
+        for (int i = 0; i < 6; i++) EXPECT_NEAR(a.forces.f[i], b.forces.f[i], 1e-9 * std::fabs(b.forces.f[0]));
+        for (int i = 0; i < 36; i++) EXPECT_NEAR(a.forces.k[i], b.forces.k[i], 1e-6 * std::fabs(b.forces.k[0]));
+    }
+    // Across the crack (uniaxial 0.05 .. 0.2 over [0, 0.15]): the stress 30000 e up to 0.1 at
+    // a third of the pair, 0 beyond: n = 0.05 (1500 + 3000) / 2, m about the top by hand.
+    {
+        const double ep[3] = {0.05, 0.0, 0.0}, ec[3] = {0.2, 0.0, 0.0};
+        const Pair_Result a = pair_of(Accumulate_Layer_BetonZug, crack0, ep, 0.0, ec, 0.15);
+        ASSERT_EQ(a.answer, 1);
+        EXPECT_NEAR(a.forces.f[0], 0.05 * (1500.0 + 3000.0) / 2, 1e-9);
+        // m = int_0^0.05 (1500 + 30000 z) z dz
+        EXPECT_NEAR(a.forces.f[3], 1500.0 * 0.05 * 0.05 / 2 + 30000.0 * 0.05 * 0.05 * 0.05 / 3, 1e-9);
+        const Pair_Result b = pair_of(Accumulate_Layer_Default, crack0, ep, 0.0, ec, 0.15);
+        EXPECT_NEAR(b.forces.f[0], 0.15 * 1500.0 / 2, 1e-9); // the smeared trapezoid
+    }
+    // Softening over a pair against 1e5 strips.
+    {
+        const double ep[3] = {-0.3, 0.0, 0.0}, ec[3] = {0.35, 0.0, 0.0};
+        const Pair_Result a = pair_of(Accumulate_Layer_BetonZug, softening, ep, 0.1, ec, 0.18);
+        ASSERT_EQ(a.answer, 1);
+        double n, m;
+        strips(softening, ep, 0.1, ec, 0.18, &n, &m);
+        EXPECT_NEAR(a.forces.f[0], n, 1e-6);
+        EXPECT_NEAR(a.forces.f[3], m, 1e-6);
+    }
+    // Biaxial tension above 1e-5 at the mean: no Poisson coupling for the pair.
+    {
+        const double ep[3] = {0.02, 0.03, 0.0}, ec[3] = {0.04, 0.05, 0.0};
+        const Pair_Result a = pair_of(Accumulate_Layer_BetonZug, crack, ep, 0.0, ec, 0.1);
+        const Pair_Result b = pair_of(Accumulate_Layer_BetonZug, crack0, ep, 0.0, ec, 0.1);
+        EXPECT_NEAR(a.forces.f[0], b.forces.f[0], 1e-12);
+        EXPECT_NEAR(a.forces.f[0], 0.1 * 30000.0 * 0.03, 1e-9);
+    }
+    // A line limited in tension too goes to the default accumulator.
+    {
+        const double ep[3] = {1.0, -0.5, 0.3}, ec[3] = {-1.0, 0.5, 1.3};
+        const Pair_Result a = pair_of(Accumulate_Layer_BetonZug, steel_like, ep, 0.0, ec, 0.1, 255);
+        const Pair_Result b = pair_of(Accumulate_Layer_Default, steel_like, ep, 0.0, ec, 0.1, 255);
+        for (int i = 0; i < 6; i++) EXPECT_EQ(a.forces.f[i], b.forces.f[i]);
+    }
+    // Weight 0 and no previous point.
+    {
+        const double e[3] = {-1.0, 0.0, 0.0};
+        double r[LAW_RESPONSE_SIZE];
+        Flaeche_Schnittgroessen out{};
+        Accumulator_Target t = {&out, nullptr, 1, 0};
+        EXPECT_EQ(Accumulate_Layer_BetonZug(crack0, e, r, 0.1, e, r, 0.1, 0.0, 1, &t, nullptr), 1);
+        EXPECT_EQ(Accumulate_Layer_BetonZug(crack0, e, r, 0.1, nullptr, nullptr, 0.1, 2.0, 1, &t, nullptr), 1);
+        EXPECT_NEAR(out.f[0], -2.0 * 15000.0, 1e-9);
+        EXPECT_EQ(Accumulate_Layer_BetonZug(nullptr, e, r, 0.1, e, r, 0.0, 1.0, 1, &t, nullptr), 0);
+    }
+}
+
+TEST(FdarizeBetonZug, CutPointsOfATurningDirection) {
+    // Small turn: no cut.
+    {
+        const double ep[3] = {1.0, 0.0, 0.2}, ec[3] = {1.0, 0.0, 0.6};
+        double p[3], c[3], t[12], d[12];
+        Principal_Strain(ep, p);
+        Principal_Strain(ec, c);
+        ASSERT_LE(std::fabs(c[0] - p[0]), 0.3);
+        double ap = p[0], ac = c[0];
+        EXPECT_EQ(BetonZug_Cut_Points(ep, 0.0, ec, 0.1, &ap, &ac, t, d), 0);
+    }
+    // A turn of 1.2 rad: the cuts lie where the principal direction of the strain between the
+    // points has reached the listed direction (tan 2 phi = t dz N / (D_R + t dz M)).
+    {
+        const double ep[3] = {1.0, 0.0, 0.0};
+        const double phi = 1.2;
+        const double ec[3] = {0.5 + 0.5 * std::cos(2 * phi), 0.5 - 0.5 * std::cos(2 * phi), std::sin(2 * phi)};
+        double p[3], c[3], t[12], d[12];
+        Principal_Strain(ep, p);
+        Principal_Strain(ec, c);
+        double ap = p[0], ac = c[0];
+        const int n = BetonZug_Cut_Points(ep, 0.0, ec, 0.2, &ap, &ac, t, d);
+        ASSERT_GE(n, 2);
+        const double dz = 0.2;
+        const double k[3] = {(ec[0] - ep[0]) / dz, (ec[1] - ep[1]) / dz, (ec[2] - ep[2]) / dz};
+        const double N = (ep[0] - ep[1]) * k[2] - ep[2] * (k[0] - k[1]);
+        const double M = (ep[0] - ep[1]) * (k[0] - k[1]) + ep[2] * k[2];
+        const double DR = 1.0;
+        double last = 0.0;
+        for (int i = 0; i < n; i++) {
+            EXPECT_GT(t[i], last);
+            EXPECT_LT(t[i], 1.0);
+            last = t[i];
+            const double turned = d[i] - ap;
+            EXPECT_NEAR(std::tan(2 * turned), t[i] * dz * N / (DR + t[i] * dz * M), 1e-9) << i;
+            double e[3], q[3];
+            Blend_Vector3(ep, ec, t[i], e);
+            Principal_Strain(e, q);
+            EXPECT_NEAR(std::sin(2 * (q[0] - d[i])), 0.0, 1e-9) << i;
+        }
+        // And the pair integrates its parts: against 1e5 strips of a plain compression law.
+        double v[LINE_BLOCK_SIZE];
+        fx::concrete_values(30000.0, -2.0, v);
+        Guard g(New_Flaeche(1, 0));
+        Flaechenstoffgesetz* law = fx::biaxial(g.f, 1, v, 0.0);
+        const double sp[3] = {-1.0, -2.0 + 0.0, 0.0};
+        double sc[3] = {ec[0] - 2.5, ec[1] - 2.5, ec[2]};
+        double dummy[12], dd[12];
+        double a1 = 0, a2 = 0;
+        Principal_Strain(sp, p);
+        Principal_Strain(sc, c);
+        a1 = p[0];
+        a2 = c[0];
+        ASSERT_GT(BetonZug_Cut_Points(sp, 0.0, sc, 0.2, &a1, &a2, dummy, dd), 0);
+        const Pair_Result r = pair_of(Accumulate_Layer_BetonZug, law, sp, 0.0, sc, 0.2);
+        ASSERT_EQ(r.answer, 1);
+        double nn, mm;
+        strips(law, sp, 0.0, sc, 0.2, &nn, &mm);
+        // Within a part of at most 0.3 rad the turn of the stresses is taken linear: an error
+        // of the order 0.3^2 / 12, well below that of the whole pair in one trapezoid.
+        EXPECT_NEAR(r.forces.f[0], nn, 1e-2 * std::fabs(nn));
+        const Pair_Result whole = pair_of(Accumulate_Layer_Default, law, sp, 0.0, sc, 0.2);
+        EXPECT_GT(std::fabs(whole.forces.f[0] - nn), 2.0 * std::fabs(r.forces.f[0] - nn));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// ---------------------------------------------------------------- strain-plane solvers
+
+TEST(FdarizeSolvers, SettingsAndImmediateStop) {
+    double th, tol;
+    int limit;
+    Get_Strain_Solver_Settings(nullptr, &th, &tol, &limit);
+    EXPECT_EQ(th, 1e-8);
+    EXPECT_EQ(tol, 1e-7);
+    EXPECT_EQ(limit, 100);
+    const Strain_Solver_Options o = {0.001, 0};
+    Get_Strain_Solver_Settings(&o, &th, &tol, &limit);
+    EXPECT_NEAR(th, 1e-6, 1e-20);
+    EXPECT_NEAR(tol, 1e-6, 1e-20);
+    EXPECT_EQ(limit, 0); // the solver takes 200 for it
+    // Free of membrane force at zero strain: stopped at the first residual.
+    Guard g(fx::homogeneous(30.0, 0.2, 0.2));
+    const double plane[6] = {0, 0, 0, 1.0, -0.5, 0.2};
+    Strain_Solver_Result r{};
+    r.strain[0] = 7.0;
+    Reset_Membrane_Counters();
+    Set_Membrane_Counting(1);
+    ASSERT_EQ(Solve_Membrane_Strains(g.f, plane, &o, 1.0, &r, 0), 1);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.iterations, 1);
+    for (int i = 0; i < 3; i++) EXPECT_EQ(r.strain[i], 0.0);
+    EXPECT_EQ(r.strain[3], 1.0);
+    int32_t nr = 0, nj = 0;
+    Get_Membrane_Counters(&nr, &nj);
+    EXPECT_EQ(nr, 1);
+    EXPECT_EQ(nj, 0);
+    EXPECT_EQ(Set_Membrane_Counting(0), 1);
+    Solve_Membrane_Strains(g.f, plane, &o, 1.0, &r, 0);
+    Get_Membrane_Counters(&nr, &nj);
+    EXPECT_EQ(nr, 1); // off: no growth
+}
+
+TEST(FdarizeSolvers, StrainPlaneOfALinearPlate) {
+    Guard g(fx::homogeneous(30.0, 0.2, 0.2, 2));
+    const double plane[6] = {0.3, -0.1, 0.05, 0.4, 0.2, -0.1};
+    double F[6];
+    Calc_Flaeche_Schnittgroessen(g.f, plane, 1.0, F);
+    Strain_Solver_Result r{};
+    const Strain_Solver_Options o = {1e-9, 50};
+    Reset_Strain_Plane_Counters();
+    Set_Strain_Plane_Counting(1);
+    ASSERT_EQ(Solve_Strain_Plane(g.f, F, &o, 1.0, &r, 0), 1);
+    Set_Strain_Plane_Counting(0);
+    for (int i = 0; i < 6; i++) EXPECT_NEAR(r.strain[i], plane[i], 1e-9);
+    EXPECT_LE(r.residual_norm, 1e-9);
+    int32_t nr = 0, nj = 0;
+    Get_Strain_Plane_Counters(&nr, &nj);
+    EXPECT_GE(nr, 2);
+    EXPECT_GE(nj, 1);
+    // Given start: from the solution it stops at once.
+    ASSERT_EQ(Solve_Strain_Plane(g.f, F, &o, 1.0, &r, STRAIN_SOLVE_START_GIVEN), 1);
+    EXPECT_EQ(r.iterations, 1);
+    // Membrane strains for zero membrane force under a curvature: Knm = 0 keeps them 0 for the
+    // symmetric plate; a plate with steel below the middle gets n = 0 with a shifted plane.
+    const double k[6] = {0, 0, 0, 2.0, 0, 0};
+    ASSERT_EQ(Solve_Membrane_Strains(g.f, k, &o, 1.0, &r, 0), 1);
+    EXPECT_NEAR(r.strain[0], 0.0, 1e-12);
+}
+
+TEST(FdarizeSolvers, RetriesAndFailures) {
+    // Plain concrete pulled: no strain plane carries it.
+    double c[LINE_BLOCK_SIZE];
+    fx::concrete_values(30000.0, -2.0, c);
+    Guard g(New_Flaeche(1, 0));
+    Add_To_Flaechenabschnittsgruppe(fx::interval_group(g.f, 1, fx::biaxial(g.f, 1, c, 0.2)),
+                                    fx::interval(g.f, 1, fx::node(g.f, 1, -0.1), fx::node(g.f, 2, 0.1)));
+    const double pull[6] = {100.0, 0, 0, 0, 0, 0};
+    const Strain_Solver_Options o = {1e-6, 30};
+    Strain_Solver_Result r{};
+    Reset_Strain_Plane_Counters();
+    Set_Strain_Plane_Counting(1);
+    EXPECT_EQ(Solve_Strain_Plane(g.f, pull, &o, 1.0, &r, 0), 0);
+    EXPECT_NE(r.status, 0);
+    int32_t plain = 0, with_flag = 0, retried = 0;
+    Get_Strain_Plane_Counters(&plain, nullptr);
+    const int32_t first_iterations = r.iterations;
+    Reset_Strain_Plane_Counters();
+    EXPECT_EQ(Solve_Strain_Plane_Retry(g.f, pull, 1.0, &o, &r, STRAIN_SOLVE_NO_RETRY), 0);
+    Get_Strain_Plane_Counters(&with_flag, nullptr);
+    EXPECT_EQ(with_flag, plain);
+    Reset_Strain_Plane_Counters();
+    EXPECT_EQ(Solve_Strain_Plane_Retry(g.f, pull, 1.0, &o, &r, 0), 0);
+    Get_Strain_Plane_Counters(&retried, nullptr);
+    Set_Strain_Plane_Counting(0);
+    EXPECT_GT(retried, plain);
+    EXPECT_EQ(r.iterations, first_iterations);
+    const double push[6] = {-3000.0, 0, 0, 0, 0, 0};
+    // A section whose forces cannot be evaluated: no solution from either solver.
+    Get_Flaechenstoffgesetz(g.f, 0)->rule = Get_Integrationsregel(1);
+    EXPECT_EQ(Solve_Strain_Plane(g.f, push, nullptr, 1.0, &r, 0), 0);
+    EXPECT_NE(r.status, 0);
+    EXPECT_EQ(Solve_Strain_Plane_Retry(g.f, push, 1.0, nullptr, &r, 0), 0);
+    const double k[6] = {0, 0, 0, 1.0, 0, 0};
+    EXPECT_EQ(Solve_Membrane_Strains(g.f, k, nullptr, 1.0, &r, 0), 0);
+    EXPECT_NE(r.status, 0);
+    EXPECT_EQ(Solve_Membrane_Strains_Retry(g.f, k, 1.0, nullptr, &r, 0), 0);
+    EXPECT_EQ(Solve_Membrane_Strains(nullptr, k, nullptr, 1.0, &r, 0), 0);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(Solve_Membrane_Strains(g.f, k, nullptr, 1.0, nullptr, 0), 0);
+}
+
+} // namespace
