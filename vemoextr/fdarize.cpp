@@ -1268,7 +1268,8 @@ struct Running_Solve {
     Flaeche* flaeche;
     double load_factor;
     double threshold;
-    double given[6]; // the target forces, or the plane whose curvatures are kept
+    double target[6]; // the forces sought (membrane solve: zero membrane forces)
+    double plane[6];  // the membrane solve keeps its curvatures
 };
 Running_Solve membrane_solve = {};
 Running_Solve plane_solve = {};
@@ -1278,11 +1279,12 @@ Running_Solve plane_solve = {};
 const int STOP_EVALUATION_FAILED = -2;
 const int STOP_CONVERGED = -1;
 
-void membrane_residual(int n, double* x, double* fvec, double* fjac, int ld, int* iflag) {
-    const Running_Solve& s = membrane_solve;
-    const double plane[6] = {x[0], x[1], x[2], s.given[3], s.given[4], s.given[5]};
+// Residuals (forces minus target, the first n components) or the n x n block of the tangent
+// at a full strain plane.
+void section_residual(const Running_Solve& s, Solver_Counters& c, int n, const double* plane, double* fvec,
+                      double* fjac, int ld, int* iflag) {
     if (*iflag == 1) {
-        if (membrane_counters.on) membrane_counters.residuals++;
+        if (c.on) c.residuals++;
         double f[6];
         if (!Calc_Flaeche_Schnittgroessen(s.flaeche, plane, s.load_factor, f)) {
             for (int i = 0; i < n; i++) fvec[i] = 0.0;
@@ -1290,53 +1292,29 @@ void membrane_residual(int n, double* x, double* fvec, double* fjac, int ld, int
             return;
         }
         double sum = 0.0;
-        for (int i = 0; i < 3; i++) {
-            fvec[i] = f[i];
-            sum += f[i] * f[i];
-        }
-        if (sum <= s.threshold) *iflag = STOP_CONVERGED;
-    } else if (*iflag == 2) {
-        if (membrane_counters.on) membrane_counters.jacobians++;
-        Flaeche_Schnittgroessen K;
-        if (!Calc_Flaeche_Tangente(s.flaeche, plane, s.load_factor, &K)) {
-            for (int j = 0; j < 3; j++)
-                for (int i = 0; i < 3; i++) fjac[i + ld * j] = 0.0;
-            *iflag = STOP_EVALUATION_FAILED;
-            return;
-        }
-        for (int i = 0; i < 3; i++)
-            for (int j = 0; j < 3; j++) fjac[i + ld * j] = K.k[6 * i + j];
-    }
-}
-
-void plane_residual(int n, double* x, double* fvec, double* fjac, int ld, int* iflag) {
-    const Running_Solve& s = plane_solve;
-    if (*iflag == 1) {
-        if (plane_counters.on) plane_counters.residuals++;
-        double f[6];
-        if (!Calc_Flaeche_Schnittgroessen(s.flaeche, x, s.load_factor, f)) {
-            for (int i = 0; i < n; i++) fvec[i] = 0.0;
-            *iflag = STOP_EVALUATION_FAILED;
-            return;
-        }
-        double sum = 0.0;
-        for (int i = 0; i < 6; i++) {
-            fvec[i] = f[i] - s.given[i];
+        for (int i = 0; i < n; i++) {
+            fvec[i] = f[i] - s.target[i];
             sum += fvec[i] * fvec[i];
         }
         if (sum <= s.threshold) *iflag = STOP_CONVERGED;
     } else if (*iflag == 2) {
-        if (plane_counters.on) plane_counters.jacobians++;
+        if (c.on) c.jacobians++;
         Flaeche_Schnittgroessen K;
-        if (!Calc_Flaeche_Tangente(s.flaeche, x, s.load_factor, &K)) {
-            for (int j = 0; j < 6; j++)
-                for (int i = 0; i < 6; i++) fjac[i + ld * j] = 0.0;
-            *iflag = STOP_EVALUATION_FAILED;
-            return;
-        }
-        for (int i = 0; i < 6; i++)
-            for (int j = 0; j < 6; j++) fjac[i + ld * j] = K.k[6 * i + j];
+        const bool ok = Calc_Flaeche_Tangente(s.flaeche, plane, s.load_factor, &K) != 0;
+        for (int i = 0; i < n; i++)
+            for (int j = 0; j < n; j++) fjac[i + ld * j] = ok ? K.k[6 * i + j] : 0.0;
+        if (!ok) *iflag = STOP_EVALUATION_FAILED;
     }
+}
+
+void membrane_residual(int n, double* x, double* fvec, double* fjac, int ld, int* iflag) {
+    const double* k = membrane_solve.plane + 3;
+    const double plane[6] = {x[0], x[1], x[2], k[0], k[1], k[2]};
+    section_residual(membrane_solve, membrane_counters, n, plane, fvec, fjac, ld, iflag);
+}
+
+void plane_residual(int n, double* x, double* fvec, double* fjac, int ld, int* iflag) {
+    section_residual(plane_solve, plane_counters, n, x, fvec, fjac, ld, iflag);
 }
 
 } // namespace
@@ -1355,52 +1333,56 @@ int Get_Strain_Solver_Settings(const Strain_Solver_Options* o, double* threshold
     return 1;
 }
 
-int Solve_Membrane_Strains(Flaeche* f, const double* plane, const Strain_Solver_Options* options, double load_factor,
-                           Strain_Solver_Result* result, int flags) {
+namespace {
+
+// Runs the solver on the first n components of the result's strains (the rest as given) and
+// fills the result; 1 when the residual met the threshold.
+int run_solve(NlsJacobianFunction fn, Running_Solve& running, int n, Flaeche* f, const double* target,
+              const double* plane, const Strain_Solver_Options* options, double load_factor,
+              Strain_Solver_Result* result, int flags) {
     if (!result) return 0;
     result->status = 1;
-    if (!f || !plane) return 0;
+    if (!f || !(target || plane)) return 0;
     if (!(flags & STRAIN_SOLVE_START_GIVEN)) std::memset(result->strain, 0, sizeof(result->strain));
     double threshold, tol;
     int limit, info = 0, iterations = 0;
     Get_Strain_Solver_Settings(options, &threshold, &tol, &limit);
-    membrane_solve = {f, load_factor, threshold, {}};
-    std::memcpy(membrane_solve.given, plane, sizeof(membrane_solve.given));
-    double x[3] = {result->strain[0], result->strain[1], result->strain[2]}, fvec[3], fjac[9], work[24];
-    Solve_Nonlinear_System(membrane_residual, 3, x, fvec, fjac, 3, tol, &limit, &info, work, 24, &iterations);
-    membrane_solve = {};
-    for (int i = 0; i < 3; i++) {
-        result->strain[i] = x[i];
-        result->strain[3 + i] = plane[3 + i];
-    }
-    result->residual_norm = std::sqrt(fvec[0] * fvec[0] + fvec[1] * fvec[1] + fvec[2] * fvec[2]);
+    running = {f, load_factor, threshold, {}, {}};
+    if (target) std::memcpy(running.target, target, sizeof(running.target));
+    if (plane) std::memcpy(running.plane, plane, sizeof(running.plane));
+    double x[6], fvec[6], fjac[36], work[57];
+    std::memcpy(x, result->strain, sizeof(x));
+    Solve_Nonlinear_System(fn, n, x, fvec, fjac, n, tol, &limit, &info, work, n * (n + 13) / 2, &iterations);
+    running = {};
+    std::memcpy(result->strain, x, sizeof(double) * size_t(n));
+    if (plane)
+        for (int i = n; i < 6; i++) result->strain[i] = plane[i];
+    double sum = 0.0;
+    for (int i = 0; i < n; i++) sum += fvec[i] * fvec[i];
+    result->residual_norm = std::sqrt(sum);
     result->iterations = iterations;
     result->status = info + 1;
     return result->status == 0 ? 1 : 0;
 }
 
+} // namespace
+
+int Solve_Membrane_Strains(Flaeche* f, const double* plane, const Strain_Solver_Options* options, double load_factor,
+                           Strain_Solver_Result* result, int flags) {
+    if (!plane) {
+        if (result) result->status = 1;
+        return 0;
+    }
+    return run_solve(membrane_residual, membrane_solve, 3, f, nullptr, plane, options, load_factor, result, flags);
+}
+
 int Solve_Strain_Plane(Flaeche* f, const double* target, const Strain_Solver_Options* options, double load_factor,
                        Strain_Solver_Result* result, int flags) {
-    if (!result) return 0;
-    result->status = 1;
-    if (!f || !target) return 0;
-    if (!(flags & STRAIN_SOLVE_START_GIVEN)) std::memset(result->strain, 0, sizeof(result->strain));
-    double threshold, tol;
-    int limit, info = 0, iterations = 0;
-    Get_Strain_Solver_Settings(options, &threshold, &tol, &limit);
-    plane_solve = {f, load_factor, threshold, {}};
-    std::memcpy(plane_solve.given, target, sizeof(plane_solve.given));
-    double x[6], fvec[6], fjac[36], work[57];
-    std::memcpy(x, result->strain, sizeof(x));
-    Solve_Nonlinear_System(plane_residual, 6, x, fvec, fjac, 6, tol, &limit, &info, work, 57, &iterations);
-    plane_solve = {};
-    std::memcpy(result->strain, x, sizeof(x));
-    double sum = 0.0;
-    for (double r : fvec) sum += r * r;
-    result->residual_norm = std::sqrt(sum);
-    result->iterations = iterations;
-    result->status = info + 1;
-    return result->status == 0 ? 1 : 0;
+    if (!target) {
+        if (result) result->status = 1;
+        return 0;
+    }
+    return run_solve(plane_residual, plane_solve, 6, f, target, nullptr, options, load_factor, result, flags);
 }
 
 namespace {
