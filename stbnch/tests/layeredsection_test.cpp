@@ -2,6 +2,7 @@
 // bending moment: the same reinforced rectangle, the same laws, per metre of width.
 #include "fdarize.h"
 #include "straincap.h"
+#include "striprect.h"
 
 #include <gtest/gtest.h>
 
@@ -14,20 +15,9 @@ TEST(LayeredSectionAgainstStrips, UltimateBendingState) {
     // 0.3 x 0.5, parabola-rectangle 20 MN/m2 (-2 / -3.5 per mille, n = 2), 6.28 cm2 of steel
     // (fy 500, Es 210 000 MN/m2) at 0.05 and at 0.45 from the top.
     StrainSolverContext c{};
-    Init_Strain_Solver(&c);
-    c.height = 0.5;
-    c.centroidDepth = 0.25;
-    c.stripCount = 1;
-    Set_Strip(&c, 0, 0.0, 0.5, 0.3, 0.3);
-    c.upperLayerDepth = 0.05;
-    c.lowerLayerDepth = 0.45;
-    c.concrete.fc = 20000.0;
-    for (SteelLaw* s : {&c.steelUpper, &c.steelLower, &c.steelGeneral, &c.steelExtra}) {
-        s->esT = s->esC = 500000.0 / 0.002381;
-        s->fyT = s->fyC = 500000.0;
-        s->epsUT = s->epsUC = 0.005;
-    }
-    const double areas[2] = {6.28e-4, 6.28e-4}, depths[2] = {0.05, 0.45};
+    striprect::Reinforced_Rectangle(&c);
+    const double* areas = striprect::AREAS;
+    const double* depths = striprect::DEPTHS;
     double factor = 0.0, top = 0.0, bottom = 0.0;
     ASSERT_EQ(Solve_Strain_State(&c, areas, depths, 2, 0.0, 100.0, 0, &factor, &top, &bottom), 0);
 
@@ -64,7 +54,8 @@ TEST(LayeredSectionAgainstStrips, UltimateBendingState) {
         Add_To_Flaechenabschnittsgruppe(layers, s);
         prev = next;
     }
-    for (double z : depths) {
+    for (int i = 0; i < 2; i++) {
+        const double z = depths[i];
         Flaechenknoten* n = New_Flaechenknoten(0, z);
         Add_Flaechenknoten(f, n);
         Add_To_Flaechenpunktgruppe(bars, n, 6.28e-4 / 0.3);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "fdarize.h"
+#include "textstream.h"
 
 #include <cmath>
 #include <cstdio>
@@ -133,27 +134,7 @@ inline double cracked_stiffness() {
     return 1000.0 * (CR_EC * x * x * x / 3.0 + CR_ES * CR_AS * (CR_D - x) * (CR_D - x));
 }
 
-struct Temp_Stream {
-    FILE* f = std::tmpfile();
-    ~Temp_Stream() {
-        if (f) std::fclose(f);
-    }
-    std::string text() {
-        std::fflush(f);
-        std::rewind(f);
-        std::string s;
-        int c;
-        while ((c = std::fgetc(f)) != EOF) s.push_back(char(c));
-        std::rewind(f);
-        return s;
-    }
-};
-
-inline FILE* stream_of(const std::string& text) {
-    FILE* f = std::tmpfile();
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::rewind(f);
-    return f;
-}
+using textstream::stream_of;
+using textstream::Temp_Stream;
 
 } // namespace fx

@@ -1034,3 +1034,28 @@ TEST(FdarizeSolvers, RetriesAndFailures) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(FdarizeSolvers, MembraneRetryReachesWhatThePlainSolveMisses) {
+    // Parabolic concrete: five iterations do not reach the threshold from zero, but do from the
+    // solution of a quarter of the curvature scaled back by four.
+    Guard g(fx::cracked_plate());
+    Get_Flaechenstoffgesetz(g.f, 0)->data->line->block[LP_EXPONENT] = 2.0;
+    Update_Flaeche_State(g.f, FLAECHE_LAWS_PREPARED);
+    Accumulator_Guard acc(Accumulate_Layer_BetonZug, 1);
+    const double k[6] = {0, 0, 0, 5.0, 0, 0};
+    const Strain_Solver_Options five = {1e-6, 5}, many = {1e-6, 200};
+    Strain_Solver_Result plain{}, retried{}, reference{};
+    ASSERT_EQ(Solve_Membrane_Strains(g.f, k, &five, 1.0, &plain, 0), 0);
+    EXPECT_EQ(plain.status, 3); // iteration limit
+    ASSERT_EQ(Solve_Membrane_Strains_Retry(g.f, k, 1.0, &five, &retried, 0), 1);
+    EXPECT_EQ(retried.iterations, plain.iterations);
+    ASSERT_EQ(Solve_Membrane_Strains(g.f, k, &many, 1.0, &reference, 0), 1);
+    for (int i = 0; i < 6; i++) EXPECT_NEAR(retried.strain[i], reference.strain[i], 1e-5);
+    double f[6];
+    Calc_Flaeche_Schnittgroessen(g.f, retried.strain, 1.0, f);
+    EXPECT_LE(std::sqrt(f[0] * f[0] + f[1] * f[1] + f[2] * f[2]), 1e-6);
+}
+
+} // namespace
