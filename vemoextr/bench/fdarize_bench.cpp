@@ -13,8 +13,9 @@
 
 namespace {
 
-void tangent_of_cracked_plate(benchmark::State& state, Layer_Accumulator accumulator) {
+void tangent_of_cracked_plate(benchmark::State& state, Layer_Accumulator accumulator, double nu = 0.0) {
     Flaeche* f = fx::cracked_plate(int32_t(state.range(0)));
+    Get_Flaechenstoffgesetz(f, 0)->data->value = nu;
     Set_Layer_Accumulator(accumulator, accumulator ? 1 : 0);
     std::mt19937 rng(1);
     std::uniform_real_distribution<double> u(-1.0, 1.0);
@@ -32,9 +33,16 @@ void tangent_of_cracked_plate(benchmark::State& state, Layer_Accumulator accumul
 
 void BM_TangentDefault(benchmark::State& state) { tangent_of_cracked_plate(state, nullptr); }
 void BM_TangentBetonZug(benchmark::State& state) { tangent_of_cracked_plate(state, Accumulate_Layer_BetonZug); }
+// With Poisson's ratio the equivalent strains are integrated step by step.
+void BM_TangentDefaultNu(benchmark::State& state) { tangent_of_cracked_plate(state, nullptr, 0.2); }
+void BM_TangentBetonZugNu(benchmark::State& state) {
+    tangent_of_cracked_plate(state, Accumulate_Layer_BetonZug, 0.2);
+}
 
 } // namespace
 
 BENCHMARK(BM_TangentDefault)->Arg(5)->Arg(10);
 BENCHMARK(BM_TangentBetonZug)->Arg(5)->Arg(10);
+BENCHMARK(BM_TangentDefaultNu)->Arg(5);
+BENCHMARK(BM_TangentBetonZugNu)->Arg(5);
 BENCHMARK_MAIN();
