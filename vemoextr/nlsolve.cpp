@@ -49,27 +49,9 @@ double enorm(int n, const double* x) {
     return x3max * std::sqrt(s3);
 }
 
-// Householder QR of the n x n matrix a without pivoting; rdiag gets the diagonal of R, acnorm
-// the column norms of a.
+// The solver's QR: square, no pivoting.
 void qrfac(int n, double* a, int lda, double* rdiag, double* acnorm) {
-    for (int j = 0; j < n; j++) acnorm[j] = rdiag[j] = enorm(n, a + j * lda);
-    for (int j = 0; j < n; j++) {
-        double* aj = a + j * lda;
-        double ajnorm = enorm(n - j, aj + j);
-        if (ajnorm != 0.0) {
-            if (aj[j] < 0.0) ajnorm = -ajnorm;
-            for (int i = j; i < n; i++) aj[i] /= ajnorm;
-            aj[j] += 1.0;
-            for (int k = j + 1; k < n; k++) {
-                double* ak = a + k * lda;
-                double sum = 0.0;
-                for (int i = j; i < n; i++) sum += aj[i] * ak[i];
-                const double temp = sum / aj[j];
-                for (int i = j; i < n; i++) ak[i] -= temp * aj[i];
-            }
-        }
-        rdiag[j] = -ajnorm;
-    }
+    Minimizer_Step(n, n, a, lda, 0, nullptr, 0, rdiag, acnorm, nullptr);
 }
 
 // Q of the factored form that qrfac left in q, accumulated in place.
@@ -451,6 +433,58 @@ done:
 }
 
 } // namespace
+
+void Minimizer_Step(int m, int n, double* a, int lda, int pivot, int* ipvt, int lipvt, double* rdiag,
+                    double* acnorm, double* wa) {
+    (void)lipvt;
+    const bool piv = pivot && ipvt && wa;
+    for (int j = 0; j < n; j++) {
+        acnorm[j] = rdiag[j] = enorm(m, a + j * lda);
+        if (piv) {
+            wa[j] = rdiag[j];
+            ipvt[j] = j;
+        }
+    }
+    const int minmn = std::min(m, n);
+    for (int j = 0; j < minmn; j++) {
+        double* aj = a + j * lda;
+        if (piv) {
+            // The column of largest remaining norm into the pivot position.
+            int kmax = j;
+            for (int k = j; k < n; k++)
+                if (rdiag[k] > rdiag[kmax]) kmax = k;
+            if (kmax != j) {
+                double* ak = a + kmax * lda;
+                for (int i = 0; i < m; i++) std::swap(aj[i], ak[i]);
+                rdiag[kmax] = rdiag[j];
+                wa[kmax] = wa[j];
+                std::swap(ipvt[j], ipvt[kmax]);
+            }
+        }
+        double ajnorm = enorm(m - j, aj + j);
+        if (ajnorm != 0.0) {
+            if (aj[j] < 0.0) ajnorm = -ajnorm;
+            for (int i = j; i < m; i++) aj[i] /= ajnorm;
+            aj[j] += 1.0;
+            for (int k = j + 1; k < n; k++) {
+                double* ak = a + k * lda;
+                double sum = 0.0;
+                for (int i = j; i < m; i++) sum += aj[i] * ak[i];
+                const double temp = sum / aj[j];
+                for (int i = j; i < m; i++) ak[i] -= temp * aj[i];
+                if (!piv || rdiag[k] == 0.0) continue;
+                // Downdate the remaining norm; recompute it when cancellation has eaten it.
+                const double t = ak[j] / rdiag[k];
+                rdiag[k] *= std::sqrt(std::max(0.0, 1.0 - t * t));
+                if (0.05 * (rdiag[k] / wa[k]) * (rdiag[k] / wa[k]) <= EPSMCH) {
+                    rdiag[k] = enorm(m - j - 1, ak + j + 1);
+                    wa[k] = rdiag[k];
+                }
+            }
+        }
+        rdiag[j] = -ajnorm;
+    }
+}
 
 void Solve_Nonlinear_System(NlsJacobianFunction f, int n, double* x, double* fvec, double* fjac, int ldfjac,
                             double tol, int* limit, int* info, double* work, int workLength, int* iterations) {

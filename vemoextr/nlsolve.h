@@ -23,3 +23,11 @@ void Solve_Nonlinear_System(NlsJacobianFunction f, int n, double* x, double* fve
 // becomes 0 and is written back.
 void Solve_Nonlinear_System_FD(NlsFunction f, int n, double* x, double* fvec, double tol, int* limit,
                                double* epsfcn, int* info, double* work, int workLength, int* iterations);
+
+// Householder QR with optional column pivoting of the m x n matrix a (column order, leading
+// dimension lda), in the form of MINPACK's qrfac: a gets the Householder vectors below and on
+// the diagonal and the strict upper part of R above it; rdiag the diagonal of R, acnorm the
+// column norms of a; with pivot set, ipvt (0-based) the column of a in each position of R and
+// wa (n doubles) is work. Without pivoting ipvt and wa may be none.
+void Minimizer_Step(int m, int n, double* a, int lda, int pivot, int* ipvt, int lipvt, double* rdiag,
+                    double* acnorm, double* wa);

@@ -253,16 +253,43 @@ int Line_Stress_At(const Spannungsdehnungslinie* line, double strain, double* st
     return 1;
 }
 
+// Strain factors of the compression and tension regions (strain, stress, modulus); off unless
+// a caller switches them on.
+namespace {
+Section_Strain_Factors strain_factors = {0, 0.0, {1.0, 1.0, 1.0}, {1.0, 1.0, 1.0}};
+}
+
+int Set_Section_Strain_Factors(const Section_Strain_Factors* factors) {
+    static const Section_Strain_Factors none = {0, 0.0, {1.0, 1.0, 1.0}, {1.0, 1.0, 1.0}};
+    strain_factors = factors ? *factors : none;
+    return 1;
+}
+
+double Get_Section_Factor_Triple(double strain, double* stress_factor, double* modulus_factor) {
+    const double* f = nullptr;
+    if (strain <= strain_factors.threshold) {
+        if (strain_factors.flags & 0x1) f = strain_factors.compression;
+    } else if (strain_factors.flags & 0x2) {
+        f = strain_factors.tension;
+    }
+    if (stress_factor) *stress_factor = f ? f[1] : 1.0;
+    if (modulus_factor) *modulus_factor = f ? f[2] : 1.0;
+    return f ? f[0] : 1.0;
+}
+
 int Segment_Stress(const Law_Segment* segment, double factor, double strain, double* stress, double* tangent) {
     if (!segment) return 0;
-    if (stress) *stress = factor * Law_Segment_Stress(segment, strain);
-    if (tangent) *tangent = factor * Law_Segment_Slope(segment, strain);
+    double fs = 1.0, fm = 1.0;
+    const double fe = Get_Section_Factor_Triple(strain, &fs, &fm);
+    const double e = fe * strain;
+    if (stress) *stress = factor * fs * Law_Segment_Stress(segment, e);
+    if (tangent) *tangent = factor * fm * Law_Segment_Slope(segment, e);
     return 1;
 }
 
 int Segment_Stress_Find(const Compiled_Law* law, double factor, double strain, double* stress, double* tangent) {
     if (!law) return 0;
-    const int k = Law_Find_Segment(law, strain);
+    const int k = Law_Find_Segment(law, Get_Section_Factor_Triple(strain, nullptr, nullptr) * strain);
     if (k < 0) {
         if (stress) *stress = 0.0;
         if (tangent) *tangent = 0.0;

@@ -33,6 +33,22 @@ int Integrate_Group_At_Plane(Querschnitt* section, Compiled_Law* law, const doub
                              Querschnittsgruppe* group, double weight, double* result, int switches);
 
 int Line_Stress_At(const Spannungsdehnungslinie* line, double strain, double* stress);
+// Strain factors of the segment evaluation: flags 0x1 scale strains at most threshold by
+// compression = (strain, stress, modulus factor), 0x2 strains above it by tension.
+struct Section_Strain_Factors {
+    int32_t flags;
+    double threshold;
+    double compression[3];
+    double tension[3];
+};
+// none switches the factors off.
+int Set_Section_Strain_Factors(const Section_Strain_Factors* factors);
+// The strain factor of the region of a strain, with its stress and modulus factors; (1, 1, 1)
+// when no flag applies.
+double Get_Section_Factor_Triple(double strain, double* stress_factor, double* modulus_factor);
+// Stress and tangent of one segment (kind -1: 0), scaled by the strain factors of the region;
+// the Find form evaluates the first segment whose end is not below the scaled strain (0 and 0
+// above the last).
 int Segment_Stress(const Law_Segment* segment, double factor, double strain, double* stress, double* tangent);
 int Segment_Stress_Find(const Compiled_Law* law, double factor, double strain, double* stress, double* tangent);
 

@@ -4,6 +4,7 @@
 #include "qrnalloc.h"
 #include "xdarstate.h"
 
+#include <cmath>
 #include <cstring>
 
 const Darize_Type_Info Darize_Types[5] = {
@@ -573,19 +574,39 @@ void Release_Querschnitt(Querschnitt* section) {
     QRN_Free(__FILE__, __LINE__, "Querschnitt", section);
 }
 
+int Append_Numbered_Record(int32_t* counter, PtrArr* list, void* record) {
+    if (!counter || !record || !list) return 0;
+    Darize_Object_Header* h = header_of(record);
+    if (h->index < 1) h->index = ++*counter;
+    else if (h->index > *counter) *counter = h->index;
+    return append_item(list, record) ? 1 : 0;
+}
+
+int Get_Group_Strain_Limits(const Spannungsdehnungslinie* line, double* lower, double* upper) {
+    if (!line || !lower || !upper) return 0;
+    const double limit = line->block[LP_EPS_U];
+    *lower = -std::fabs(limit);
+    if (Line_Typ_Kind(line->typ) == 1 || limit < 0.0) {
+        *upper = XSECTION_UNBOUNDED;
+        return 1;
+    }
+    *upper = std::fabs(limit);
+    return 2;
+}
+
+int Set_Section_Kernel_Point(double* block, double s1, double s2) {
+    if (!block) return 0;
+    block[LP_RESIDUAL] = s2;
+    block[LP_LENGTH] = s1;
+    return 1;
+}
+
 // The seven list operations, shared by the four lists.
 namespace {
 
-void number_record(Querschnitt* section, void* record) {
-    Darize_Object_Header* h = header_of(record);
-    if (h->index < 1) h->index = ++section->counter;
-    else if (h->index > section->counter) section->counter = h->index;
-}
-
 int list_add(Querschnitt* section, PtrArr* Querschnitt::*list, void* record) {
-    if (!section || !record || !(section->*list)) return 0;
-    number_record(section, record);
-    return append_item(section->*list, record) ? 1 : 0;
+    if (!section) return 0;
+    return Append_Numbered_Record(&section->counter, section->*list, record);
 }
 
 void* list_remove(Querschnitt* section, PtrArr* Querschnitt::*list, int i) {

@@ -171,7 +171,12 @@ int32_t Internal_Number_Index(const void* record);
 int32_t Internal_Index(const void* record);
 int32_t Make_Internal_Number(int32_t n);
 int32_t Make_Internal_Index(int32_t n);
-// Predicates for PtrArr_Find; the key of the last two points to an int32_t.
+// Appends a record to a list with running numbering: an index of 0 or less takes counter + 1,
+// a larger index raises the counter; 1 when the record is found at the new position. Shared by
+// every model whose records carry the header (the layered surface section too).
+int Append_Numbered_Record(int32_t* counter, PtrArr* list, void* record);
+// Predicates for PtrArr_Find (same record, index equals, number equals); the key of the last two
+// points to an int32_t.
 int Match_Object_Pointer(const void* item, const void* key);
 int Match_Object_Index(const void* item, const void* key);
 int Match_Object_Number(const void* item, const void* key);
@@ -197,6 +202,11 @@ int Set_Spannungsdehnungslinie_Link(Spannungsdehnungslinie* line, Spannungsdehnu
 Spannungsdehnungslinie* Find_Spannungsdehnungslinie_Named(const char* name);
 Spannungsdehnungslinie* Find_Spannungsdehnungslinie(const char* name);
 int Fill_Law_Record(double E, double f, double eu, double Eh, double* block);
+// Strain limits of a line: lower -|eu|; upper unbounded for a compression-only line (kind 1, or
+// a negative eu) with the answer 1, else +|eu| with the answer 2; 0 for a missing argument.
+int Get_Group_Strain_Limits(const Spannungsdehnungslinie* line, double* lower, double* upper);
+// Stores the tension pair of a parameter block: s2 as its eleventh value, s1 as its twelfth.
+int Set_Section_Kernel_Point(double* block, double s1, double s2);
 // The built-in lines in table order (count 25); none outside.
 int Count_Builtin_Lines(void);
 Spannungsdehnungslinie* Get_Builtin_Line(int i);

@@ -1,6 +1,7 @@
 // The limit state of the general cross-section under a bending moment against the capacity
 // factor of the strip solver for the same reinforced rectangle and the same laws.
 #include "straincap.h"
+#include "striprect.h"
 #include "xdarcap.h"
 
 #include <gtest/gtest.h>
@@ -12,20 +13,9 @@ namespace {
 TEST(GeneralSectionAgainstStrips, BendingCapacityFactor) {
     // 0.3 x 0.5 of C20/25 with 2 x 3.14 cm2 of BSt 500 S at 0.05 and at 0.45 from the top.
     StrainSolverContext c{};
-    Init_Strain_Solver(&c);
-    c.height = 0.5;
-    c.centroidDepth = 0.25;
-    c.stripCount = 1;
-    Set_Strip(&c, 0, 0.0, 0.5, 0.3, 0.3);
-    c.upperLayerDepth = 0.05;
-    c.lowerLayerDepth = 0.45;
-    c.concrete.fc = 20000.0;
-    for (SteelLaw* s : {&c.steelUpper, &c.steelLower, &c.steelGeneral, &c.steelExtra}) {
-        s->esT = s->esC = 500000.0 / 0.002381;
-        s->fyT = s->fyC = 500000.0;
-        s->epsUT = s->epsUC = 0.005;
-    }
-    const double areas[2] = {6.28e-4, 6.28e-4}, depths[2] = {0.05, 0.45};
+    striprect::Reinforced_Rectangle(&c);
+    const double* areas = striprect::AREAS;
+    const double* depths = striprect::DEPTHS;
     double factor = 0.0, top = 0.0, bottom = 0.0;
     ASSERT_EQ(Solve_Strain_State(&c, areas, depths, 2, 0.0, 100.0, 0, &factor, &top, &bottom), 0);
     // About 6.28 cm2 x 500000 x 0.37 = 116 kNm of bending capacity.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "nadapp.h"
+#include "textstream.h"
 #include "vemowin/core.h"
 
 #include <cstdio>
@@ -51,12 +52,7 @@ struct Tree {
     }
 };
 
-inline FILE* stream_of(const std::string& text) {
-    FILE* f = std::tmpfile();
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::rewind(f);
-    return f;
-}
+using textstream::stream_of;
 
 // Everything a writer put into a fresh stream.
 template <typename Writer> std::string text_of(Writer write) {

@@ -448,3 +448,24 @@ TEST(Xdareval, BadInput) {
 }
 
 } // namespace
+
+TEST(Xdareval, SegmentStrainFactorsOfTheRegions) {
+    // The C20/25 line: at -0.5 with compression factors (2, 0.5, 0.25) the segment is
+    // evaluated at -1 (stress of the line there -15 -> x 0.5), its slope times 0.25.
+    Spannungsdehnungslinie* line = Find_Spannungsdehnungslinie("C20/25");
+    ASSERT_NE(line, nullptr);
+    double s1 = 0.0, t1 = 0.0, s = 0.0, t = 0.0;
+    Segment_Stress_Find(&line->law, 1.0, -1.0, &s1, &t1);
+    const Section_Strain_Factors f = {0x1, 0.0, {2.0, 0.5, 0.25}, {3.0, 3.0, 3.0}};
+    Set_Section_Strain_Factors(&f);
+    double fs = 0.0, fm = 0.0;
+    EXPECT_EQ(Get_Section_Factor_Triple(-0.5, &fs, &fm), 2.0);
+    EXPECT_EQ(fs, 0.5);
+    EXPECT_EQ(Get_Section_Factor_Triple(0.5, &fs, &fm), 1.0); // tension flag not set
+    EXPECT_EQ(fm, 1.0);
+    Segment_Stress_Find(&line->law, 1.0, -0.5, &s, &t);
+    Set_Section_Strain_Factors(nullptr);
+    EXPECT_NEAR(s, 0.5 * s1, 1e-12);
+    EXPECT_NEAR(t, 0.25 * t1, 1e-12);
+    EXPECT_EQ(Get_Section_Factor_Triple(-0.5, nullptr, nullptr), 1.0);
+}

@@ -2,6 +2,8 @@
 // older forms and failures, and the dump.
 #include "xdartext.h"
 
+#include "textstream.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,28 +13,8 @@
 
 namespace {
 
-struct Temp_Stream {
-    FILE* f = std::tmpfile();
-    ~Temp_Stream() {
-        if (f) std::fclose(f);
-    }
-    std::string text() {
-        std::fflush(f);
-        std::rewind(f);
-        std::string s;
-        int c;
-        while ((c = std::fgetc(f)) != EOF) s.push_back(char(c));
-        std::rewind(f);
-        return s;
-    }
-};
-
-FILE* stream_of(const std::string& text) {
-    FILE* f = std::tmpfile();
-    std::fputs(text.c_str(), f);
-    std::rewind(f);
-    return f;
-}
+using textstream::stream_of;
+using textstream::Temp_Stream;
 
 struct Section_Guard {
     Querschnitt* q;
