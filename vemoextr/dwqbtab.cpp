@@ -1,0 +1,154 @@
+// Stress point tables and plate data.
+#include "dwqbtab.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+DWQB_Stress_Points points;
+DWQB_Plate_Data plates;
+
+double reciprocal(double v) {
+    return v != 0.0 ? 1.0 / v : 0.0;
+}
+
+const DWQB_Line* find_line(int32_t number) {
+    for (const DWQB_Line* l = DWQB_Get_State()->lineHead; l; l = l->next)
+        if (l->number == number) return l;
+    return nullptr;
+}
+
+} // namespace
+
+extern "C" {
+
+DWQB_Stress_Points* DWQB_Get_Stress_Points(void) {
+    return &points;
+}
+
+DWQB_Plate_Data* DWQB_Get_Plate_Data(void) {
+    return &plates;
+}
+
+int DWQB_Fill_Stress_Points(void) {
+    const DWQB_Profile_Record* p = DWQB_Get_Profile_Record();
+    const DWQB_State* st = DWQB_Get_State();
+    const double* v = p->values;
+    DWQB_Stress_Points& T = points;
+    const int n = std::max(0, std::min<int>(p->lineCount, DWQB_MAX_PROFILE_ITEMS));
+    T.lineCount = n;
+    T.stationCount = 11 * n;
+    T.pointCount = 33 * n;
+    const double alpha = v[DWQB_ALPHA], c = std::cos(alpha), s = std::sin(alpha);
+    const double yc = v[DWQB_YS], zc = v[DWQB_ZS];
+    T.principalAngle = alpha;
+    T.centroidY = yc;
+    T.centroidZ = zc;
+    T.shearCentreY = v[DWQB_YM];
+    T.shearCentreZ = v[DWQB_ZM];
+    T.cosAlpha = c;
+    T.sinAlpha = s;
+    // The outline model has no shear flows in this kernel: its tables would hold zeros for the
+    // shear and warping stresses.
+    if ((p->options & DWQB_OPT_OUTLINE) || st->outlineFlag) return DWQB_NO_OUTLINE_FLOWS;
+    const double rA = reciprocal(v[DWQB_A]), rI1 = reciprocal(v[DWQB_IETA]), rI2 = reciprocal(v[DWQB_IZETA]);
+    const double rIt = reciprocal(v[DWQB_IT]);
+    const double rIw = std::fabs(v[DWQB_IOMEGA]) > 1e-10 ? 1.0 / v[DWQB_IOMEGA] : 0.0;
+    for (int j = 0; j < n; ++j) {
+        const double t = p->lineThickness[j];
+        const double rt = t > 0.0 ? 1.0 / t : 0.0;
+        const DWQB_Line* l = find_line(p->lineNumbers[j]);
+        if (!l) return 10;
+        T.lineTorsionFlow[j] = l->values[DWQB_LV_TORSION_FLOW];
+        const double w1 = l->values[DWQB_LV_OMEGA_START], w2 = l->values[DWQB_LV_OMEGA_END];
+        T.lineOmegaStart[j] = w1;
+        T.lineOmegaEnd[j] = w2;
+        const int a = p->lineStart[j], b = p->lineEnd[j];
+        const double y1 = a >= 0 ? p->nodeY[a] : 0.0, z1 = a >= 0 ? p->nodeZ[a] : 0.0;
+        const double dy = (b >= 0 ? p->nodeY[b] : 0.0) - y1, dz = (b >= 0 ? p->nodeZ[b] : 0.0) - z1;
+        const double L = std::hypot(dy, dz);
+        const double ny = L > 0.0 ? -dz * t / (2.0 * L) : 0.0, nz = L > 0.0 ? dy * t / (2.0 * L) : 0.0;
+        const double deta = c * ny + s * nz, dzeta = c * nz - s * ny;
+        for (int i = 0; i <= 10; ++i) {
+            const int k = 11 * j + i;
+            T.flowVy[k] = -l->model[DWQB_LM_FY][i];
+            T.flowVz[k] = -l->model[DWQB_LM_FZ][i];
+            T.flowW[k] = -l->model[DWQB_LM_FW][i];
+            const double y = y1 + 0.1 * i * dy, z = z1 + 0.1 * i * dz;
+            const double eta = (y - yc) * c + (z - zc) * s, zeta = (z - zc) * c - (y - yc) * s;
+            const double omega = w1 + (w2 - w1) * 0.1 * i;
+            const double tau1 = (c * T.flowVy[k] + s * T.flowVz[k]) * rt;
+            const double tau2 = (c * T.flowVz[k] - s * T.flowVy[k]) * rt;
+            const double tauT = T.lineTorsionFlow[j] * rt;
+            for (int m = 0; m < 3; ++m) {
+                const double side = m == 0 ? 0.0 : (m == 1 ? 1.0 : -1.0);
+                const int q = 3 * k + m;
+                T.pointY[q] = y + side * ny;
+                T.pointZ[q] = z + side * nz;
+                T.pointOmega[q] = omega;
+                T.pointThickness[q] = t;
+                T.sigmaN[q] = rA;
+                T.sigmaM1[q] = (zeta + side * dzeta) * rI1;
+                T.sigmaM2[q] = -(eta + side * deta) * rI2;
+                T.tauV1[q] = tau1;
+                T.tauV2[q] = tau2;
+                T.tauT[q] = tauT - side * t * rIt;
+                T.sigmaB[q] = omega * rIw;
+                T.tauW[q] = T.flowW[k] * rt;
+            }
+        }
+    }
+    return 0;
+}
+
+int DWQB_Fill_Plate_Data(void) {
+    const DWQB_Profile_Record* p = DWQB_Get_Profile_Record();
+    const int n = std::min<int>(p->lineCount, DWQB_MAX_PROFILE_ITEMS);
+    if (n <= 0) return 0;
+    auto reset = [](int j) {
+        plates.plateType[j] = -2;
+        plates.plateRatio[j] = 0.0;
+    };
+    if (!DWQB_Get_State()->lineHead) {
+        reset(0);
+        return 11;
+    }
+    for (int j = 0; j < n; ++j) {
+        reset(j);
+        const DWQB_Line* l = find_line(p->lineNumbers[j]);
+        if (!l) return 11;
+        switch (l->lineType) {
+        case 1: plates.plateType[j] = 1; break;
+        case 2: plates.plateType[j] = 0; break;
+        case 3: plates.plateType[j] = 2; break;
+        default: continue;
+        }
+        const double t = l->values[DWQB_LV_PLATE_THICKNESS];
+        if (t != 0.0) plates.plateRatio[j] = std::fabs(l->values[DWQB_LV_PLATE_LENGTH]) / t;
+        plates.plateEndCode[j][0] = 33 * l->endCodes[2] + (l->endCodes[0] == 1 ? 30 : 0);
+        plates.plateEndCode[j][1] = 33 * l->endCodes[3] + (l->endCodes[1] == 1 ? 30 : 0);
+        plates.plateEndValue[j][0] = l->endValues[0];
+        plates.plateEndValue[j][1] = l->endValues[1];
+    }
+    return 0;
+}
+
+int DWQB_Get_Line_Plate_Data(int32_t number, int32_t* lineType, int32_t* code3, int32_t* code1, double* end1,
+                             int32_t* code4, int32_t* code2, double* end2, double* length, double* thickness) {
+    const DWQB_Line* l = DWQB_Get_Line(number);
+    if (!l) return 0;
+    if (lineType) *lineType = l->lineType;
+    if (code3) *code3 = l->endCodes[2];
+    if (code1) *code1 = l->endCodes[0];
+    if (end1) *end1 = l->endValues[0];
+    if (code4) *code4 = l->endCodes[3];
+    if (code2) *code2 = l->endCodes[1];
+    if (end2) *end2 = l->endValues[1];
+    if (length) *length = l->values[DWQB_LV_PLATE_LENGTH];
+    if (thickness) *thickness = l->values[DWQB_LV_PLATE_THICKNESS];
+    return 1;
+}
+
+} // extern "C"
