@@ -163,34 +163,58 @@ int Angle_To_Reference(int code, double angle, double* out) {
     return code == 0 || code == 1;
 }
 
-int Unit_Normal_Stresses(double y, double z, double loadY, double loadZ, int loadRef, double angle, int angleRef,
-                         double out[3]) {
-    if (!out) return 0;
+void DWQB_Current_Principal(double out[6]) {
     // The values of the outline analysis when there are any, else those of the profile record.
     const double* G = current_values();
     const double* P = DWQB_Get_Profile_Record()->values;
-    const double A = G ? G[DWQB_GV_A] : P[DWQB_A];
-    const double ys = G ? G[DWQB_GV_YS] : P[DWQB_YS], zs = G ? G[DWQB_GV_ZS] : P[DWQB_ZS];
-    const double alpha = G ? G[DWQB_GV_ALPHA] : P[DWQB_ALPHA];
-    const double Ieta = G ? G[DWQB_GV_IETA] : P[DWQB_IETA], Izeta = G ? G[DWQB_GV_IZETA] : P[DWQB_IZETA];
-    double ly, lz;
-    if (loadRef == 1) ly = loadY, lz = loadZ;
-    else if (loadRef == 2) ly = P[DWQB_YM] - ys + loadY, lz = P[DWQB_ZM] - zs + loadZ;
-    else ly = loadY - ys, lz = loadZ - zs;
-    const double relative = angleRef == 1 ? angle : angle - alpha;
-    double eta = y - ys, zeta = z - zs, etaL = ly, zetaL = lz;
-    if (alpha != 0.0) {
-        const double c = std::cos(alpha), s = std::sin(alpha);
-        eta = (y - ys) * c + (z - zs) * s;
-        zeta = (z - zs) * c - (y - ys) * s;
-        etaL = ly * c + lz * s;
-        zetaL = lz * c - ly * s;
+    out[0] = G ? G[DWQB_GV_A] : P[DWQB_A];
+    out[1] = G ? G[DWQB_GV_YS] : P[DWQB_YS];
+    out[2] = G ? G[DWQB_GV_ZS] : P[DWQB_ZS];
+    out[3] = G ? G[DWQB_GV_ALPHA] : P[DWQB_ALPHA];
+    out[4] = G ? G[DWQB_GV_IETA] : P[DWQB_IETA];
+    out[5] = G ? G[DWQB_GV_IZETA] : P[DWQB_IZETA];
+}
+
+void _Unit_Stress_Coefficients(double y, double z, double out[3]) {
+    if (!out) return;
+    double c[6];
+    DWQB_Current_Principal(c);
+    double eta = y - c[1], zeta = z - c[2];
+    if (c[3] != 0.0) {
+        const double ca = std::cos(c[3]), sa = std::sin(c[3]);
+        eta = (y - c[1]) * ca + (z - c[2]) * sa;
+        zeta = (z - c[2]) * ca - (y - c[1]) * sa;
     }
-    double sMy = quotient(zeta, Ieta), sMz = -quotient(eta, Izeta);
-    out[0] = quotient(1.0, A) - zetaL * sMy - etaL * sMz;
+    out[0] = quotient(1.0, c[0]);
+    out[1] = quotient(zeta, c[4]);
+    out[2] = -quotient(eta, c[5]);
+}
+
+int Unit_Normal_Stresses(double y, double z, double loadY, double loadZ, int loadRef, double angle, int angleRef,
+                         double out[3]) {
+    if (!out) return 0;
+    double c[6];
+    DWQB_Current_Principal(c);
+    const double ys = c[1], zs = c[2], alpha = c[3];
+    const double* P = DWQB_Get_Profile_Record()->values;
+    // The load point as an absolute point, so that its coefficients give its principal place.
+    double ly, lz;
+    if (loadRef == 1) ly = loadY + ys, lz = loadZ + zs;
+    else if (loadRef == 2) ly = P[DWQB_YM] + loadY, lz = P[DWQB_ZM] + loadZ;
+    else ly = loadY, lz = loadZ;
+    double u[3], l[3];
+    _Unit_Stress_Coefficients(y, z, u);
+    _Unit_Stress_Coefficients(ly, lz, l);
+    // sMy = zeta / Ieta, sMz = -eta / Izeta. The normal force at the load point adds its two
+    // moments, N zetaL about eta and -N etaL about zeta, so that the stress is largest at the
+    // load point: 1/A + zetaL zeta / Ieta + etaL eta / Izeta.
+    double sMy = u[1], sMz = u[2];
+    const double zetaL = l[1] * c[4], etaL = -l[2] * c[5];
+    out[0] = u[0] + zetaL * sMy - etaL * sMz;
+    const double relative = angleRef == 1 ? angle : angle - alpha;
     if (relative != 0.0) {
-        const double b = -relative, c = std::cos(b), s = std::sin(b);
-        const double my = sMy * c - sMz * s, mz = sMz * c + sMy * s;
+        const double b = -relative, cb = std::cos(b), sb = std::sin(b);
+        const double my = sMy * cb - sMz * sb, mz = sMz * cb + sMy * sb;
         sMy = my;
         sMz = mz;
     }

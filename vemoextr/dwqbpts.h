@@ -43,6 +43,11 @@ extern "C" {
 // outline in the principal system and the principal moduli.
 void DWQB_Fill_Values_Record(double* record, const DWQB_Result_Values* v, const DWQB_Result_Node* part);
 
+// A, centroid, principal angle and moments of the current values (outline analysis, else the
+// profile record).
+void DWQB_Current_Principal(double out[6]);
+// (1/A, zeta/Ieta, -eta/Izeta) at the point: the normal stresses of unit N, M_eta, M_zeta.
+void _Unit_Stress_Coefficients(double y, double z, double out[3]);
 int Point_To_Reference(int code, double y, double z, double* ya, double* za);
 int Angle_To_Reference(int code, double angle, double* out);
 // Normal stresses for unit N (acting at the load point), My and Mz at the point (y, z).
