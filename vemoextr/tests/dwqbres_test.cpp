@@ -3,6 +3,7 @@
 #include "dwqb_fixture.h"
 #include "dwqbpts.h"
 #include "dwqbsec.h"
+#include "dwqbtab.h"
 #include "profmodel.h"
 
 #include "qrnalloc.h"
@@ -231,6 +232,18 @@ TEST(DwqbResult, BufferThatCannotGrowStopsWithStatus7) {
     EXPECT_FALSE(qrn::Alloc_Fail_Hit());
     qrn::Alloc_Fail_At(-1);
     testing::internal::GetCapturedStdout();
+}
+
+TEST(DwqbResult, SecondLineModelBuildAllocatesNothing) {
+    for (int pass = 0; pass < 2; ++pass) {
+        dwqbtest::build(I_NODES, I_LINES, false);
+        if (pass == 1) qrn::Alloc_Fail_At(0);
+        EXPECT_EQ(_Init_Result_Buffer(), DWQB_OK);
+        EXPECT_EQ(DWQB_Fill_Stress_Points(), 0);
+        EXPECT_EQ(DWQB_Fill_Plate_Data(), 0);
+    }
+    EXPECT_FALSE(qrn::Alloc_Fail_Hit());
+    qrn::Alloc_Fail_At(-1);
 }
 
 TEST(DwqbResult, FinishMakesTheProfileLibraryForgetItsProfile) {
