@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -14,11 +15,28 @@ double reciprocal(double v) {
     return v != 0.0 ? 1.0 / v : 0.0;
 }
 
-const DWQB_Line* find_line(int32_t number) {
-    for (const DWQB_Line* l = DWQB_Get_State()->lineHead; l; l = l->next)
-        if (l->number == number) return l;
-    return nullptr;
-}
+// Lines by number, the first in list order for a number given twice (as a walk from the head
+// finds it): (number, place, line) sorted, its room kept from fill to fill.
+struct Line_Index {
+    struct Entry {
+        int32_t number;
+        int32_t place;
+        const DWQB_Line* line;
+    };
+    std::vector<Entry> of;
+    void build() {
+        of.clear();
+        int32_t place = 0;
+        for (const DWQB_Line* l = DWQB_Get_State()->lineHead; l; l = l->next) of.push_back({l->number, place++, l});
+        std::sort(of.begin(), of.end(), [](const Entry& a, const Entry& b) {
+            return a.number != b.number ? a.number < b.number : a.place < b.place;
+        });
+    }
+    const DWQB_Line* find(int32_t number) const {
+        auto it = std::lower_bound(of.begin(), of.end(), number, [](const Entry& e, int32_t n) { return e.number < n; });
+        return it != of.end() && it->number == number ? it->line : nullptr;
+    }
+} lines;
 
 } // namespace
 
@@ -56,10 +74,11 @@ int DWQB_Fill_Stress_Points(void) {
     const double rA = reciprocal(v[DWQB_A]), rI1 = reciprocal(v[DWQB_IETA]), rI2 = reciprocal(v[DWQB_IZETA]);
     const double rIt = reciprocal(v[DWQB_IT]);
     const double rIw = std::fabs(v[DWQB_IOMEGA]) > 1e-10 ? 1.0 / v[DWQB_IOMEGA] : 0.0;
+    lines.build();
     for (int j = 0; j < n; ++j) {
         const double t = p->lineThickness[j];
         const double rt = t > 0.0 ? 1.0 / t : 0.0;
-        const DWQB_Line* l = find_line(p->lineNumbers[j]);
+        const DWQB_Line* l = lines.find(p->lineNumbers[j]);
         if (!l) return 10;
         T.lineTorsionFlow[j] = l->values[DWQB_LV_TORSION_FLOW];
         const double w1 = l->values[DWQB_LV_OMEGA_START], w2 = l->values[DWQB_LV_OMEGA_END];
@@ -115,9 +134,10 @@ int DWQB_Fill_Plate_Data(void) {
         reset(0);
         return 11;
     }
+    lines.build();
     for (int j = 0; j < n; ++j) {
         reset(j);
-        const DWQB_Line* l = find_line(p->lineNumbers[j]);
+        const DWQB_Line* l = lines.find(p->lineNumbers[j]);
         if (!l) return 11;
         switch (l->lineType) {
         case 1: plates.plateType[j] = 1; break;
