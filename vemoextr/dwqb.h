@@ -230,6 +230,9 @@ struct DWQB_Line_Result {
     double flex;                       // integral of ds / t along the line
     double open_y, open_z, open_w;     // open-section integrals of q / t
     double cellCorrection;             // circulating term of a closed cell, 0 in open parts
+    // Differences at s = -0.6, -0.2, 0.2, 0.6 of the three flow samples from the straight line
+    // between their end values (flowY, flowZ, flowW).
+    double sampleY[4], sampleZ[4], sampleW[4];
     DWQB_Result_Values values;
 };
 

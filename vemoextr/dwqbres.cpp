@@ -5,6 +5,7 @@
 #include "dwqbres.h"
 
 #include "dwqbcell.h"
+#include "dwqbflow.h"
 #include "dwqbint.h"
 #include "dwqbline.h"
 #include "dwqboutl.h"
@@ -586,11 +587,17 @@ int _Init_Result_Buffer(void) {
     root.Uc = head->values.cellPerimeter;
     st->root = &root;
     (void)parts;
-    // 12. Publication and plates. The shear flows, the shear centre and the warping values of
-    // the outline are not computed here: without them the section values are incomplete, and
-    // the section says so instead of handing out zeros for It, Iw and the shear centre.
+    // Shear flows, torsion and warping of a section of one part.
+    static DWQB_Shear_Centre shear;
+    const bool flows = DWQB_Outline_Flows(&shear, &root);
+    if (flows) st->shearCentre = &shear;
+    // 12. Publication and plates.
     DWQB_Publish_Section_Values();
     publish_plates(st, true);
+    if (flows) return DWQB_OK;
+    // Sections of several parts: their parts share a shear force by a system of their own that
+    // is not solved here. Without it the section values are incomplete, and the section says
+    // so instead of handing out zeros for It, Iw and the shear centre.
     std::printf("_Init_Result_Buffer: Schubfl\x81sse und W\x94lbwerte des Umrisses nicht berechnet\n");
     // Schubflüsse und Wölbwerte
     return stop(st, DWQB_NO_OUTLINE_FLOWS);

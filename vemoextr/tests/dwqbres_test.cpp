@@ -48,7 +48,7 @@ TEST(DwqbResult, StatusesStopTheAnalysisAndStay) {
         {"two nodes at one place", 0.0, 1.0, false, false, DWQB_ZERO_LENGTH},
         {"no thickness", 10.0, 0.0, false, false, DWQB_BAD_THICKNESS},
         {"a node no line reaches", 10.0, 1.0, true, false, DWQB_LOOSE_NODE},
-        {"the loose node in outline mode", 10.0, 1.0, true, true, DWQB_NO_OUTLINE_FLOWS},
+        {"the loose node in outline mode", 10.0, 1.0, true, true, DWQB_OK},
         {"a single wall: no second moment across it", 10.0, 1.0, false, false, DWQB_SINGULAR},
     };
     for (const Case& c : cases) {
@@ -99,9 +99,7 @@ TEST(DwqbResult, OpenChainIsOneShearGroup) {
     const Line lines[] = {{7, 2, 3, 1}, {8, 3, 4, 1}, {9, 2, 1, 1}};
     dwqbtest::build(nodes, lines, false);
     outline_mode();
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(_Init_Result_Buffer(), DWQB_NO_OUTLINE_FLOWS);
-    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(_Init_Result_Buffer(), DWQB_OK);
     DWQB_Result_Node* head = DWQB_Section_Head();
     ASSERT_NE(head, nullptr);
     ASSERT_EQ(head->head.count, 1);
@@ -156,10 +154,7 @@ TEST(DwqbResult, ClosedRectangleStartsAtItsSmallestKey) {
 TEST(DwqbResult, OutlineOfAnIWithSharpCornersIsTheUnionOfItsRectangles) {
     dwqbtest::build(I_NODES, I_LINES, false);
     outline_mode();
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(_Init_Result_Buffer(), DWQB_NO_OUTLINE_FLOWS);
-    const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_NE(out.find("nicht berechnet"), std::string::npos);
+    EXPECT_EQ(_Init_Result_Buffer(), DWQB_OK);
     const double* G = DWQB_Get_State()->currentValues;
     ASSERT_NE(G, nullptr);
     // Flanges 20 x 2 at z = 18 ... 20 and -20 ... -18, web 1 x 36 between them.
@@ -363,16 +358,21 @@ TEST(DwqbPublish, GivenValuesAndOverrides) {
 }
 
 TEST(DwqbPublish, WithoutShearCentreOnlyTheArraysAreWritten) {
-    dwqbtest::build(I_NODES, I_LINES, false);
+    // Two walls apart: two parts, whose shear sharing is not solved.
+    const Node nodes[] = {{1, 0, 0}, {2, 10, 0}, {3, 0, 5}, {4, 0, 15}};
+    const Line lines[] = {{1, 1, 2, 1}, {2, 3, 4, 1}};
+    dwqbtest::build(nodes, lines, false);
     outline_mode();
     DWQB_Profile_Record* p = DWQB_Get_Profile_Record();
     p->values[DWQB_IT] = 7.0;
     testing::internal::CaptureStdout();
-    _Init_Result_Buffer();
-    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(_Init_Result_Buffer(), DWQB_NO_OUTLINE_FLOWS);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("nicht berechnet"), std::string::npos);
     EXPECT_EQ(DWQB_Get_State()->shearCentre, nullptr);
-    EXPECT_EQ(p->lineCount, 5);
-    EXPECT_EQ(p->nodeCount, 6);
+    EXPECT_EQ(DWQB_Section_Head()->head.count, 2);
+    EXPECT_EQ(p->lineCount, 2);
+    EXPECT_EQ(p->nodeCount, 4);
     EXPECT_EQ(p->cellCount, 0);
     EXPECT_DOUBLE_EQ(p->values[DWQB_IT], 7.0);
     EXPECT_DOUBLE_EQ(p->values[DWQB_A], 0.0);
