@@ -291,7 +291,9 @@ int DWQB_Outline_Flows(DWQB_Shear_Centre* P, DWQB_Root_Values* R) {
 int _Line_Unit_Shear_Flows(const DWQB_Line* l, double s, double angle, int options, double out[5]) {
     if (!l || !out || !l->result || !DWQB_Get_State()->shearCentre) return 0;
     const DWQB_Line_Result* r = l->result;
-    double qy = interpolate(r->flowY, r->sampleY, s), qz = interpolate(r->flowZ, r->sampleZ, s);
+    // The stored flows are those of the static moments (the negative of the flows that carry a
+    // positive force, as in the line model); handed out are the flows of a unit positive force.
+    double qy = -interpolate(r->flowY, r->sampleY, s), qz = -interpolate(r->flowZ, r->sampleZ, s);
     if (options & DWQB_FLOW_PRINCIPAL) {
         const double* G = DWQB_Get_State()->currentValues;
         if (G) angle += G[11];
@@ -319,6 +321,34 @@ int _Line_Values_At(const DWQB_Line* l, double s, double* omega, double* flow) {
     if (omega) *omega = omega_M(l, s);
     if (flow) *flow = interpolate(l->result->flowW, l->result->sampleW, s);
     return 1;
+}
+
+int _Sample_Section_Flows(int options, int n, double least[3], double largest[3]) {
+    DWQB_Result_Node* all = DWQB_Line_Results_Head();
+    if (!all || !least || !largest || !DWQB_Get_State()->shearCentre) return 0;
+    if (n < 2) n = 11;
+    bool first = true;
+    for (int i = 0; i < all->head.count; ++i) {
+        const DWQB_Line* l = all->children[i]->line;
+        for (int k = 1; k <= n; ++k) {
+            double f[5] = {};
+            if (l) _Line_Unit_Shear_Flows(l, (2.0 * k - n - 1) / (n - 1), 0.0, options, f);
+            for (int c = 0; c < 3; ++c) {
+                least[c] = first ? f[c] : std::min(least[c], f[c]);
+                largest[c] = first ? f[c] : std::max(largest[c], f[c]);
+            }
+            first = false;
+        }
+    }
+    return 1;
+}
+
+double DWQB_Flow_Iomega(void) {
+    return sec.Iw;
+}
+
+double DWQB_Flow_It(void) {
+    return sec.It;
 }
 
 } // extern "C"

@@ -1,6 +1,8 @@
 // Point stresses and the values record of the thin-walled section.
 #include "dwqbpts.h"
 
+#include "dwqbflow.h"
+#include "dwqbres.h"
 #include "dwqbsec.h"
 
 #include <algorithm>
@@ -259,9 +261,29 @@ int DWQB_Point_Stresses(int32_t number, int32_t flags, double y, double z, doubl
         out->o = std::fmax(-1.0, std::fmin(1.0, o));
         out->t = ((s + 1.0) * line->tEnd + (1.0 - s) * line->tStart) / 2.0;
         out->tInv = quotient(1.0, out->t);
-        // The shear and warping stresses rest on the outline shear flows, which this kernel
-        // does not compute: a zero would read as "no stress", so the request fails.
-        return 0;
+        // Shear and warping stresses rest on the shear flows of the outline solution: without
+        // them a zero would read as "no stress", so the request fails.
+        if (!line->result || !DWQB_Get_State()->shearCentre) return 0;
+        const DWQB_Profile_Record* profile = DWQB_Get_Profile_Record();
+        const double* given = DWQB_Given_Values();
+        if (!(flags & DWQB_PS_NO_SHEAR)) {
+            double f[5];
+            _Line_Unit_Shear_Flows(line, s, angle, DWQB_FLOW_STRESS, f);
+            out->tVy = f[0];
+            out->tVz = f[1];
+            double slope = f[4];
+            if ((profile->options & DWQB_OPT_GIVEN_IT) && given[DWQB_IT] > 0.0) slope = out->t / given[DWQB_IT];
+            out->tMx = f[2] - slope * out->o;
+        }
+        if (!(flags & DWQB_PS_NO_WARPING)) {
+            double w = 0.0, q = 0.0;
+            _Line_Values_At(line, s, &w, &q);
+            out->omega = w;
+            out->tMw = q * out->tInv;
+            double Iw = DWQB_Flow_Iomega();
+            if ((profile->options & DWQB_OPT_GIVEN_IOMEGA) && given[DWQB_IOMEGA] > 0.0) Iw = given[DWQB_IOMEGA];
+            out->sB = Iw > 0.0 ? w / Iw : 0.0;
+        }
     }
     return 1;
 }

@@ -770,6 +770,19 @@ void DWQB_Publish_Section_Values(void) {
     val[DWQB_YMIN] = v(3), val[DWQB_YMAX] = v(4), val[DWQB_ZMIN] = v(5), val[DWQB_ZMAX] = v(6);
     val[DWQB_T_MAX] = v(20);
     profile->cellCount = sv.cells;
+    // 6. Extremes of the sampled unit flows: torsion and the negated shear extremes as stresses,
+    //    the shear extremes again as flows.
+    double lo[3], hi[3];
+    if (_Sample_Section_Flows(DWQB_FLOW_PRINCIPAL | DWQB_FLOW_STRESS, 11, lo, hi)) {
+        val[DWQB_TFLOW_MIN] = lo[2];
+        val[DWQB_TFLOW_MAX] = hi[2];
+        val[DWQB_FLOW_EXT_3] = -std::max(hi[0], hi[1]);
+        val[DWQB_FLOW_EXT_4] = -std::min(lo[0], lo[1]);
+    }
+    if (_Sample_Section_Flows(DWQB_FLOW_PRINCIPAL, 11, lo, hi)) {
+        val[DWQB_FLOW_EXT_1] = -std::max(hi[0], hi[1]);
+        val[DWQB_FLOW_EXT_2] = -std::min(lo[0], lo[1]);
+    }
     // 7. Plastic values.
     DWQB_Calc_Plastic(val[DWQB_A], val[DWQB_YS], val[DWQB_ZS]);
     if ((flags & DWQB_OPT_GIVEN_PLASTIC) && given[DWQB_WPL_Y] != 0.0 && given[DWQB_WPL_Z] != 0.0) {

@@ -1,6 +1,11 @@
 // Stress point tables and plate data.
 #include "dwqbtab.h"
 
+#include "dwqbflow.h"
+#include "dwqbpts.h"
+#include "dwqbres.h"
+#include "dwqbtri.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -38,6 +43,66 @@ struct Line_Index {
     }
 } lines;
 
+// Outline mode: the points on the axis and on the outline faces at 11 stations, the stresses
+// from the outline solution's flows and the current values.
+int fill_outline_points(int n) {
+    const DWQB_Profile_Record* p = DWQB_Get_Profile_Record();
+    // Without the outline flows the tables would hold zeros for the shear and warping stresses.
+    if (!DWQB_Get_State()->shearCentre) return DWQB_NO_OUTLINE_FLOWS;
+    DWQB_Stress_Points& T = points;
+    const double* given = DWQB_Given_Values();
+    const double It = (p->options & DWQB_OPT_GIVEN_IT) && given[DWQB_IT] > 0.0 ? given[DWQB_IT] : DWQB_Flow_It();
+    const double Iw =
+        (p->options & DWQB_OPT_GIVEN_IOMEGA) && given[DWQB_IOMEGA] > 0.0 ? given[DWQB_IOMEGA] : DWQB_Flow_Iomega();
+    for (int j = 0; j < n; ++j) {
+        DWQB_Line* l = DWQB_Get_Line(p->lineNumbers[j]);
+        if (!l) return 10;
+        const bool second = l->result && l->result->head.kind == 2;
+        const DWQB_Outline_Segment* seg = l->outline;
+        for (int i = 0; i <= 10; ++i) {
+            const int k = 11 * j + i;
+            const double s = 0.2 * i - 1.0;
+            const double u = (seg[0].sa + seg[4].se + (seg[4].se - seg[0].sa) * s) / 2.0;
+            double y[3], z[3];
+            _Line_Axis_Point(u, &l->geometry, &y[0], &z[0]);
+            DWQB_Line_Point(l, s, 1.0, &y[1], &z[1]);
+            DWQB_Line_Point(l, s, -1.0, &y[2], &z[2]);
+            double f[5] = {}, g[5] = {};
+            _Line_Unit_Shear_Flows(l, u, 0.0, 0, f);
+            _Line_Unit_Shear_Flows(l, u, 0.0, DWQB_FLOW_PRINCIPAL | DWQB_FLOW_STRESS, g);
+            T.flowVy[k] = f[0];
+            T.flowVz[k] = f[1];
+            if (i == 0) T.lineTorsionFlow[j] = f[2];
+            double w = 0.0, q = 0.0;
+            _Line_Values_At(l, u, &w, &q);
+            T.flowW[k] = q;
+            const double t = f[3] != 0.0 ? 1.0 / f[3] : 0.0;
+            const double stVenant = It > 0.0 ? t / It : 0.0;
+            if (i == 0) T.lineOmegaStart[j] = l->values[DWQB_LV_OMEGA_START] = w;
+            if (i == 10) T.lineOmegaEnd[j] = l->values[DWQB_LV_OMEGA_END] = w;
+            for (int m = 0; m < 3; ++m) {
+                const int r = 3 * k + m;
+                const double side = m == 0 ? 0.0 : (m == 1 ? 1.0 : -1.0);
+                double c[3] = {};
+                if (!second) _Unit_Stress_Coefficients(y[m], z[m], c);
+                T.pointY[r] = y[m];
+                T.pointZ[r] = z[m];
+                T.pointOmega[r] = w;
+                T.pointThickness[r] = t;
+                T.sigmaN[r] = c[0];
+                T.sigmaM1[r] = c[1];
+                T.sigmaM2[r] = c[2];
+                T.tauV1[r] = g[0];
+                T.tauV2[r] = g[1];
+                T.tauT[r] = g[2] - side * stVenant;
+                T.sigmaB[r] = Iw > 0.0 ? w / Iw : 0.0;
+                T.tauW[r] = q * f[3];
+            }
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 extern "C" {
@@ -68,9 +133,7 @@ int DWQB_Fill_Stress_Points(void) {
     T.shearCentreZ = v[DWQB_ZM];
     T.cosAlpha = c;
     T.sinAlpha = s;
-    // The outline model has no shear flows in this kernel: its tables would hold zeros for the
-    // shear and warping stresses.
-    if ((p->options & DWQB_OPT_OUTLINE) || st->outlineFlag) return DWQB_NO_OUTLINE_FLOWS;
+    if ((p->options & DWQB_OPT_OUTLINE) || st->outlineFlag) return fill_outline_points(n);
     const double rA = reciprocal(v[DWQB_A]), rI1 = reciprocal(v[DWQB_IETA]), rI2 = reciprocal(v[DWQB_IZETA]);
     const double rIt = reciprocal(v[DWQB_IT]);
     const double rIw = std::fabs(v[DWQB_IOMEGA]) > 1e-10 ? 1.0 / v[DWQB_IOMEGA] : 0.0;

@@ -34,8 +34,8 @@ struct DWQB_Plate_Data {
 extern "C" {
 DWQB_Stress_Points* DWQB_Get_Stress_Points(void);
 DWQB_Plate_Data* DWQB_Get_Plate_Data(void);
-// 0; 10 when a line of the profile record is missing (filled up to it); in outline mode the
-// status of the missing outline shear flows, nothing filled.
+// 0; 10 when a line of the profile record is missing (filled up to it); in outline mode
+// without the outline solution (a section of several parts) its status 9, nothing filled.
 int DWQB_Fill_Stress_Points(void);
 // 0 (also for no lines in the record); 11 when the line list is empty or a line is missing.
 int DWQB_Fill_Plate_Data(void);

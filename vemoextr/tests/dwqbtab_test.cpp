@@ -129,3 +129,48 @@ TEST(DwqbPlateData, TypesRatiosAndEndCodes) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(DwqbStressPoints, OutlineModeOfTheI) {
+    const Node nodes[] = {{1, 0, 19}, {2, 0, -19}, {3, -10, 19}, {4, 10, 19}, {5, -10, -19}, {6, 10, -19}};
+    const Line lines[] = {{1, 1, 3, 2}, {2, 1, 4, 2}, {3, 2, 5, 2}, {4, 2, 6, 2}, {5, 2, 1, 1}};
+    // The same section as a line model, for its shear stresses at the web's stations.
+    dwqbtest::build(nodes, lines, false);
+    ASSERT_EQ(_Init_Result_Buffer(), DWQB_OK);
+    ASSERT_EQ(DWQB_Fill_Stress_Points(), 0);
+    const DWQB_Stress_Points lineModel = *DWQB_Get_Stress_Points();
+    dwqbtest::build(nodes, lines, false);
+    DWQB_Get_Profile_Record()->options = DWQB_OPT_OUTLINE;
+    ASSERT_EQ(_Init_Result_Buffer(), DWQB_OK);
+    ASSERT_EQ(DWQB_Fill_Stress_Points(), 0);
+    const DWQB_Stress_Points* T = DWQB_Get_Stress_Points();
+    EXPECT_EQ(T->pointCount, 165);
+    const double Iy = 2 * (20 * 8.0 / 12 + 40 * 19 * 19) + 36.0 * 36 * 36 / 12; // of the outline
+    const double It = 4 * 8.0 * 10 / 3 + 38.0 / 3;
+    // Line 1 (position 0): faces at z = 18 and 20, the outer one with 20 / Iy.
+    double outer = 0.0;
+    for (int i = 0; i <= 10; ++i)
+        for (int m = 1; m < 3; ++m) {
+            const int r = 3 * i + m;
+            EXPECT_TRUE(std::fabs(T->pointZ[r] - 18) < 1e-9 || std::fabs(T->pointZ[r] - 20) < 1e-9) << r;
+            outer = std::max(outer, T->sigmaM1[r]);
+            EXPECT_NEAR(T->tauT[r] - T->tauT[3 * i], (m == 1 ? -1 : 1) * 2.0 / It, 1e-12);
+            EXPECT_NEAR(T->sigmaN[r], 1.0 / 116.0, 1e-12);
+        }
+    EXPECT_NEAR(outer, 20.0 / Iy, 1e-12);
+    // The flange tip's warping ordinate (b/2)(h/2) and its bimoment stress.
+    EXPECT_NEAR(std::fabs(T->lineOmegaEnd[0]), 190.0, 1e-9);
+    const double Iw = 2.0 * 8000.0 * 38 * 38 / 24;
+    EXPECT_NEAR(std::fabs(T->sigmaB[3 * 10]), 190.0 / Iw, 1e-12);
+    // The web (position 4): its outline runs between the flanges' inner faces, its stations are
+    // those of that part; the shear stress agrees with the line model where the stations meet,
+    // at the centroid.
+    const int k = 11 * 4 + 5;
+    EXPECT_NEAR(T->pointZ[3 * k], 0.0, 1e-9);
+    EXPECT_NEAR(T->tauV2[3 * k], lineModel.tauV2[3 * k], 1e-12);
+    EXPECT_NEAR(T->flowVz[k], lineModel.flowVz[k], 1e-12);
+    EXPECT_NEAR(std::fabs(T->tauV2[3 * k]), 940.5 / 33452.6667, 1e-9);
+}
+
+} // namespace

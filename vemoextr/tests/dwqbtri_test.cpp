@@ -122,9 +122,18 @@ TEST(DwqbTriangulation, NodeStressesOfAnI) {
     EXPECT_EQ(DWQB_Tri_Node_Stress(nullptr, M, lo, lo + 1, lo + 2), 0);
     DWQB_Free_Triangulation(tri);
     DWQB_Free_Triangulation(nullptr);
-    // Shear stresses asked for: the outline flows are not there, nothing is built.
+    // All stresses: a unit Vz has its largest shear stress S / (Iy t) on the web's axis at the
+    // centroid (the flows are those of the axis model, Iy of the wall axes).
     const DWQB_Tri_Load all{0, 0, 0, 1, 0, 0, 0, 0, 0};
-    EXPECT_EQ(DWQB_Tri_Node_Stresses(&all, nullptr), nullptr);
+    tri = DWQB_Tri_Node_Stresses(&all, nullptr);
+    ASSERT_NE(tri, nullptr);
+    const double V[8] = {0, 0, 0, 0, 1, 0, 0, 0};
+    ASSERT_EQ(Calc_DWQB_OUTLINE_TRIANGULATION_NODE_Stresses(tri, V, lo, hi), 1);
+    const double IyAxis = 4 * 10 * 2 * 19.0 * 19 + 38.0 * 38 * 38 / 12;
+    EXPECT_NEAR(std::max(hi[1], -lo[1]), 940.5 / IyAxis, 1e-9);
+    EXPECT_NEAR(hi[2], std::sqrt(3.0) * 940.5 / IyAxis, 1e-9);
+    EXPECT_EQ(hi[0], 0.0);
+    DWQB_Free_Triangulation(tri);
 }
 
 TEST(DwqbTriangulation, LinePointAndParameter) {
