@@ -168,3 +168,72 @@ TEST(DwqbOutlineFlows, UnitFlowsAtAPoint) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(DwqbOutlineFlows, OpenSemicircleShearCentre) {
+    // Half circle of radius 10 about the origin, from (-10, 0) over (0, 10) to (10, 0): the
+    // shear centre lies on the axis of symmetry 4 r / pi from the centre, away from the arc.
+    const double r = 10.0, t = 0.5;
+    DWQB_Begin();
+    New_Thin_Wall_Node(1, 10, 0);
+    New_Thin_Wall_Node(2, -10, 0);
+    const double block[9] = {t, t, r, 0, 0, 0, 0, 0, 0};
+    DWQB_New_Line(1, 0, 1, 2, block);
+    DWQB_Get_Profile_Record()->options = DWQB_OPT_OUTLINE;
+    ASSERT_EQ(_Init_Result_Buffer(), DWQB_OK);
+    const DWQB_Shear_Centre* P = DWQB_Get_State()->shearCentre;
+    EXPECT_NEAR(P->yM, 0.0, 1e-9);
+    EXPECT_NEAR(P->zM, -4.0 * r / M_PI, 1e-6);
+    // Unit flows carry the unit force along the arc, as far as the six samples of a line follow
+    // the trigonometric static moment of a half circle (the member plates correct the rest).
+    const DWQB_Line* l = DWQB_Get_Line(1);
+    double Fz = 0.0;
+    const int n = 400;
+    for (int i = 0; i <= n; ++i) {
+        const double s = -1.0 + 2.0 * i / n, w = (i == 0 || i == n) ? 1 : (i % 2 ? 4 : 2);
+        double f[5], dy, dz;
+        _Line_Unit_Shear_Flows(l, s, 0.0, 0, f);
+        _Line_Tangent(s, 0.0, &l->geometry, &dy, &dz);
+        Fz += w * f[1] * dz;
+    }
+    EXPECT_NEAR(Fz * (2.0 / n) / 3.0, 1.0, 1e-3);
+    // Open torsion of a wall of constant thickness: t^3 L / 3 with L = pi r.
+    EXPECT_NEAR(DWQB_Get_Profile_Record()->values[DWQB_IT], t * t * t * M_PI * r / 3.0, 1e-9);
+}
+
+TEST(DwqbOutlineFlows, CircularTubeAndTaperedWall) {
+    // Two half circles close a tube of radius 10: Bredt's It = 2 pi r^3 t (with the open
+    // walls' share 2 pi r t^3 / 3), no warping, the shear centre at the centre.
+    const double r = 10.0, t = 0.4;
+    DWQB_Begin();
+    New_Thin_Wall_Node(1, 10, 0);
+    New_Thin_Wall_Node(2, -10, 0);
+    const double up[9] = {t, t, r, 0, 0, 0, 0, 0, 0};
+    DWQB_New_Line(1, 0, 1, 2, up);
+    DWQB_New_Line(2, 0, 2, 1, up);
+    DWQB_Get_Profile_Record()->options = DWQB_OPT_OUTLINE;
+    ASSERT_EQ(_Init_Result_Buffer(), DWQB_OK);
+    const DWQB_Shear_Centre* P = DWQB_Get_State()->shearCentre;
+    const double It = 2 * M_PI * r * r * r * t + 2 * M_PI * r * t * t * t / 3;
+    EXPECT_NEAR(DWQB_Get_Profile_Record()->values[DWQB_IT], It, 1e-9 * It);
+    EXPECT_NEAR(P->yM, 0.0, 1e-9);
+    EXPECT_NEAR(P->zM, 0.0, 1e-9);
+    EXPECT_NEAR(P->Iomega, 0.0, 1e-6);
+    // An L of walls tapering from 2 to 1 and of 1: It = L (ta + te)(ta^2 + te^2) / 12 each.
+    DWQB_Begin();
+    New_Thin_Wall_Node(1, 0, 0);
+    New_Thin_Wall_Node(2, 0, 12);
+    New_Thin_Wall_Node(3, 6, 12);
+    const double taper[9] = {2, 1, 0, 0, 0, 0, 0, 0, 0};
+    DWQB_New_Line(1, 0, 1, 2, taper);
+    DWQB_Add_Line(2, 2, 3, 1.0);
+    DWQB_Get_Profile_Record()->options = DWQB_OPT_OUTLINE;
+    ASSERT_EQ(_Init_Result_Buffer(), DWQB_OK);
+    EXPECT_NEAR(DWQB_Get_Profile_Record()->values[DWQB_IT], 12 * 3 * 5 / 12.0 + 6 / 3.0, 1e-9);
+    // The angle's shear centre is the corner of its two wall axes.
+    EXPECT_NEAR(DWQB_Get_State()->shearCentre->yM, 0.0, 1e-9);
+    EXPECT_NEAR(DWQB_Get_State()->shearCentre->zM, 12.0, 1e-9);
+}
+
+} // namespace
