@@ -324,6 +324,32 @@ TEST(DwqbPublish, GivenValuesAndOverrides) {
         EXPECT_DOUBLE_EQ(p->values[DWQB_T_MAX], 2.0);
         EXPECT_EQ(p->lineCount, 5);
     }
+    // Given warping constant (option 8) and given warping values (option 0x20).
+    {
+        dwqbtest::build(I_NODES, I_LINES, false);
+        DWQB_Profile_Record* p = DWQB_Get_Profile_Record();
+        p->options = DWQB_OPT_GIVEN_IOMEGA;
+        p->values[DWQB_IOMEGA] = 500.0;
+        _Init_Result_Buffer();
+        Records rec;
+        rec.P.Cz = 10.0; // (yM - ys) Cz + (zs - zM) Cy + Iw = 1 x 10 + 500
+        rec.install();
+        DWQB_Publish_Section_Values();
+        EXPECT_DOUBLE_EQ(p->values[DWQB_IOMEGA], 500.0);
+        EXPECT_DOUBLE_EQ(p->values[DWQB_IOMEGA_S], 510.0);
+        dwqbtest::build(I_NODES, I_LINES, false);
+        p->options = DWQB_OPT_GIVEN_WARPING | DWQB_OPT_GIVEN_PLASTIC;
+        p->values[DWQB_YM] = -3.0, p->values[DWQB_ZM] = 2.0, p->values[DWQB_R_OMEGA] = 7.0;
+        p->values[DWQB_WPL_Y] = 11.0, p->values[DWQB_WPL_Z] = 12.0;
+        _Init_Result_Buffer();
+        rec.install();
+        DWQB_Publish_Section_Values();
+        EXPECT_DOUBLE_EQ(p->values[DWQB_YM], -3.0);
+        EXPECT_DOUBLE_EQ(p->values[DWQB_ZM], 2.0);
+        EXPECT_DOUBLE_EQ(p->values[DWQB_R_OMEGA], 7.0);
+        EXPECT_DOUBLE_EQ(p->values[DWQB_WPL_Y], 11.0);
+        EXPECT_DOUBLE_EQ(p->values[DWQB_WPL_Z], 12.0);
+    }
     // Given values with flag 2 and no angle or centroid: Iy = Ieta, Iz = Izeta, Iyz = 0.
     dwqbtest::build(I_NODES, I_LINES, false);
     DWQB_Profile_Record* p = DWQB_Get_Profile_Record();
