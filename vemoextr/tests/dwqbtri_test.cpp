@@ -156,3 +156,41 @@ TEST(DwqbTriangulation, LinePointAndParameter) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(DwqbTriangulation, RolledIWithRoundingsTilesItsOutline) {
+    DWQB_Begin();
+    New_Thin_Wall_Node(1, 0, 14.465);
+    New_Thin_Wall_Node(2, 0, -14.465);
+    New_Thin_Wall_Node(3, -7.5, 14.465);
+    New_Thin_Wall_Node(4, 7.5, 14.465);
+    New_Thin_Wall_Node(5, -7.5, -14.465);
+    New_Thin_Wall_Node(6, 7.5, -14.465);
+    const double flange[9] = {1.07, 1.07, 0, 0, 0, 1.5, 1.5, 0, 0};
+    const double web[9] = {0.71, 0.71, 0, 0, 0, 1.5, 1.5, 1.5, 1.5};
+    DWQB_New_Line(1, 0, 1, 3, flange);
+    DWQB_New_Line(2, 0, 1, 4, flange);
+    DWQB_New_Line(3, 0, 2, 5, flange);
+    DWQB_New_Line(4, 0, 2, 6, flange);
+    DWQB_New_Line(5, 0, 2, 1, web);
+    DWQB_Get_Profile_Record()->options = DWQB_OPT_OUTLINE;
+    ASSERT_EQ(_Init_Result_Buffer(), DWQB_OK);
+    const double A = DWQB_Get_State()->currentValues[DWQB_GV_A];
+    // Rectangles plus the four corner fillets r^2 (1 - pi/4).
+    const double rect = 2 * 15 * 1.07 + (28.93 - 1.07) * 0.71;
+    EXPECT_NEAR(A, rect + 4 * 1.5 * 1.5 * (1 - M_PI / 4), 0.02);
+    DWQB_Triangulation* tri = DWQB_Tri_Node_Stresses(&NORMAL_ONLY, nullptr);
+    ASSERT_NE(tri, nullptr);
+    double area = 0.0;
+    for (int i = 0; i < tri->triangleCount; ++i) {
+        const DWQB_Tri_Triangle& t = tri->triangles[i];
+        const DWQB_Tri_Node &a = tri->nodes[t.node[0]], &b = tri->nodes[t.node[1]], &c = tri->nodes[t.node[2]];
+        area += std::fabs((b.y - a.y) * (c.z - a.z) - (c.y - a.y) * (b.z - a.z)) / 2.0;
+    }
+    // The triangles cover the outline polygons of the walls (chords of the fillets).
+    EXPECT_NEAR(area, A, 1e-3 * A);
+    DWQB_Free_Triangulation(tri);
+}
+
+} // namespace
