@@ -4,6 +4,7 @@
 #include "dwqb.h"
 
 #include "dwqbhook.h"
+#include "dwqbres.h"
 
 #include "qrnalloc.h"
 #include "querschnitt.h"
@@ -92,6 +93,7 @@ DWQB_Key* DWQB_Get_Module_Key(void) {
 void DWQB_Reset(void) {
     DWQB_Release_Cells(); // the chains name lines of this section
     DWQB_Release_Hook_Object();
+    DWQB_Clear_Result_Buffer();
     if ((state.lineHead && !state.lineTail) || (state.nodeHead && !state.nodeTail)) {
         take_apart_lists();
     } else {
@@ -320,10 +322,10 @@ void DWQB_Free_Key(DWQB_Key* key) {
 int DWQB_Calc_Section_Values(DWQB_Section_Values* values) {
     if (!values) return 0;
     std::memset(values, 0, sizeof *values);
-    // The outline tools read 0 as "no section". Without an analysis of the current section by
-    // the result buffer there are no values to hand out, only defaults or those of the section
-    // before: the record stays cleared and the answer is 0.
-    return 0;
+    // The outline tools read 0 as "no section": so is a section that stopped, or whose value
+    // records have not been computed since it was begun.
+    if (state.status != DWQB_OK || !state.currentValues || !state.root || !state.shearCentre) return 0;
+    return DWQB_Fill_Section_Values(values, state.root, state.currentValues, state.shearCentre);
 }
 
 Querschnitt* Thin_Wall_Current(void) {

@@ -205,6 +205,22 @@ struct DWQB_Shear_Entry {
     DWQB_Line* line;
 };
 
+// Values of a line result, and the sums over the children of a part or head: the ten outline
+// integrals (A, y, z, y2, yz, z2, y3, y2z, yz2, z3) with the extents, the least and largest
+// thickness, the axis integrals (A, y, z, y2, z2, yz along the axis, t ds), the third-order
+// axis integrals (y3, y2z, yz2, z3), the torsion constant of the wall alone and with its node
+// regions, and the outline lengths facing outside and facing closed cells.
+struct DWQB_Result_Values {
+    double outline[10];
+    double ymin, ymax, zmin, zmax;
+    double tmin, tmax;
+    double axis[6];
+    double third[4];
+    double It, ItNode;
+    double freePerimeter, cellPerimeter;
+    int32_t extents; // 1 once the extents hold a point
+};
+
 struct DWQB_Line_Result {
     DWQB_Result_Item head;
     DWQB_Shear_Entry* shearEntry;
@@ -214,6 +230,10 @@ struct DWQB_Line_Result {
     double flex;                       // integral of ds / t along the line
     double open_y, open_z, open_w;     // open-section integrals of q / t
     double cellCorrection;             // circulating term of a closed cell, 0 in open parts
+    // Differences at s = -0.6, -0.2, 0.2, 0.6 of the three flow samples from the straight line
+    // between their end values (flowY, flowZ, flowW).
+    double sampleY[4], sampleZ[4], sampleW[4];
+    DWQB_Result_Values values;
 };
 
 struct DWQB_Result_Node {
@@ -221,6 +241,7 @@ struct DWQB_Result_Node {
     int32_t shearCount;
     DWQB_Result_Item** children;
     DWQB_Shear_Entry* entries;
+    DWQB_Result_Values values; // sums over the children
 };
 
 // Status codes.
@@ -232,7 +253,13 @@ enum {
     DWQB_LOOSE_NODE = 4,
     DWQB_SINGULAR = 5,
     DWQB_MISSING_NODE = 6,
+    DWQB_BUFFER_INCOMPLETE = 7, // result buffer not grown, a line left out of the shear groups
+    DWQB_TOO_LARGE = 8,         // more nodes or lines than the profile record holds
+    DWQB_NO_OUTLINE_FLOWS = 9,  // outline model: shear flows and warping not computed
 };
+
+struct DWQB_Root_Values;
+struct DWQB_Shear_Centre;
 
 struct DWQB_State {
     DWQB_Node* nodeHead;
@@ -249,6 +276,11 @@ struct DWQB_State {
     // Working values of the result computation.
     double A, ys, zs;
     double Iy, Iz, Iyz;
+    // Current value records of the outline analysis (38 values, the root record, the shear
+    // centre); absent until a result buffer has been computed for the current section.
+    double* currentValues;
+    DWQB_Root_Values* root;
+    DWQB_Shear_Centre* shearCentre;
     // Outline cross-sections: slot 0 built-in steel law, slot 1 a given law.
     Querschnitt* outlineSection[2];
     int32_t outlineFailed[2];

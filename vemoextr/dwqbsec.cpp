@@ -21,9 +21,12 @@ double edge_term(int i, int j, double y0, double z0, double y1, double z1) {
     const double ym = (y0 + y1) / 2.0, zm = (z0 + z1) / 2.0;
     const double dy = (y1 - y0) / 2.0, dz = (z1 - z0) / 2.0;
     static const double binom[4][4] = {{1, 0, 0, 0}, {1, 1, 0, 0}, {1, 2, 1, 0}, {1, 3, 3, 1}};
+    // Powers by multiplication: the outline integrals run over every chord of every arc piece.
+    double py[4] = {1, ym, ym * ym, ym * ym * ym}, pd[4] = {1, dy, dy * dy, dy * dy * dy};
+    double pz[4] = {1, zm, zm * zm, zm * zm * zm}, pe[4] = {1, dz, dz * dz, dz * dz * dz};
     double p[4] = {}, q[4] = {};
-    for (int k = 0; k <= i; ++k) p[k] = binom[i][k] * std::pow(ym, i - k) * std::pow(dy, k);
-    for (int k = 0; k <= j; ++k) q[k] = binom[j][k] * std::pow(zm, j - k) * std::pow(dz, k);
+    for (int k = 0; k <= i; ++k) p[k] = binom[i][k] * py[i - k] * pd[k];
+    for (int k = 0; k <= j; ++k) q[k] = binom[j][k] * pz[j - k] * pe[k];
     double integral = 0.0;
     for (int a = 0; a <= i; ++a)
         for (int b = 0; b <= j; ++b)

@@ -1,0 +1,354 @@
+// Outline-model shear and warping solution. All integrals run along the line axes with the
+// walls' real thickness (linear along a line) and arcs, with the rule of the line integrals
+// (5-point Gauss on up to four sub-intervals); the centroid and second moments of the flows are
+// those of the same axis integrals, so that the flows of a unit shear force carry exactly that
+// force and close at the last free end.
+#include "dwqbflow.h"
+
+#include "dwqbint.h"
+#include "dwqbres.h"
+#include "dwqbsec.h"
+#include "dwqbwing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr double SAMPLE_S[4] = {-0.6, -0.2, 0.2, 0.6};
+
+struct Ends {
+    double v[2][2]; // channel, start / end
+};
+struct Diffs {
+    double v[2][4]; // channel, the four samples
+};
+
+struct Section {
+    double A, yc, zc;
+    double Iy, Iz, Iyz, k; // regularised second moments about the centroid and 1 / det
+    double yM, zM, shift;  // shear centre and the constant that makes omega about it mean free
+    double Iw, It;
+} sec;
+
+double thickness(const DWQB_Line* l, double s) {
+    return ((1.0 - s) * l->tStart + (1.0 + s) * l->tEnd) / 2.0;
+}
+
+int intervals(const DWQB_Line* l) {
+    return std::clamp(static_cast<int>(l->geometry.segments), 1, 4);
+}
+
+// The integral over the whole line of f(s) t ds, f given at the parameter.
+template <class F>
+double along(const DWQB_Line* l, F f) {
+    struct Call {
+        const DWQB_Line* l;
+        F* f;
+    } c{l, &f};
+    auto g = [](double s, void* u) {
+        Call* c = static_cast<Call*>(u);
+        return (*c->f)(s);
+    };
+    return l->geometry.length * _Line_Gauss(intervals(l), g, &c);
+}
+
+// The same from the start to s.
+template <class F>
+double along_to(const DWQB_Line* l, double s, F f) {
+    const double b = (s + 1.0) / 2.0;
+    return b * along(l, [&](double x) { return f(-1.0 + (x + 1.0) * b); });
+}
+
+double interpolate(const double ends[2], const double d[4], double s) {
+    return Sample_Interpolate(d, ends[0], ends[1], s);
+}
+
+// Sectorial coordinate about the shear centre, mean free, at s (after the solution).
+double omega_M(const DWQB_Line* l, double s) {
+    double y, z;
+    _Line_Axis_Point(s, &l->geometry, &y, &z);
+    return _Sectorial_Coordinate(l, s) - sec.yM * z + sec.zM * y + sec.shift;
+}
+
+// Static moments of the lines walked along the shear groups: the value at a line's start is what
+// has arrived at its start node (0 where a group cuts a cell open), its end value goes on to its
+// far node. partial(l, s, out) gives the channels' integrals from the start to s.
+template <class Partial>
+void walk_groups(DWQB_Result_Node* part, int channels, Partial partial, Ends* ends, Diffs* diffs,
+                 const DWQB_Line_Result* base) {
+    DWQB_State* st = DWQB_Get_State();
+    for (DWQB_Node* n = st->nodeHead; n; n = n->next) n->work[0] = n->work[1] = 0.0;
+    for (int i = 0; i < part->shearCount; ++i) {
+        const DWQB_Shear_Entry& e = part->entries[i];
+        DWQB_Line* l = e.line;
+        const size_t r = static_cast<size_t>(l->result - base);
+        double full[2] = {}, at[2];
+        partial(l, 1.0, full);
+        for (int j = 0; j < 4; ++j) {
+            partial(l, SAMPLE_S[j], at);
+            for (int c = 0; c < channels; ++c) diffs[r].v[c][j] = at[c] - (1.0 + SAMPLE_S[j]) / 2.0 * full[c];
+        }
+        const bool cut = e.flags & DWQB_SHEAR_BRANCH;
+        for (int c = 0; c < channels; ++c) {
+            if (!(e.flags & DWQB_SHEAR_FROM_END)) {
+                const double v = cut ? 0.0 : l->startNode->work[c];
+                ends[r].v[c][0] = v;
+                ends[r].v[c][1] = v + full[c];
+                l->endNode->work[c] += ends[r].v[c][1];
+            } else {
+                const double v = cut ? 0.0 : l->endNode->work[c];
+                ends[r].v[c][1] = -v;
+                ends[r].v[c][0] = -(full[c] + v);
+                l->startNode->work[c] += full[c] + v;
+            }
+        }
+    }
+}
+
+// Cells of the part into the cells buffer, cleared; their count.
+int collect_cells(DWQB_Result_Node* part) {
+    DWQB_State* st = DWQB_Get_State();
+    st->bufferCells = 0;
+    for (int i = 0; i < part->head.count; ++i) {
+        DWQB_Line* l = part->children[i]->line;
+        if (l->leftFace == l && (l->leftFlags & DWQB_FACE_CELL) && !REALLOC_DWQB_CELLS_BUFFER(l, l->leftFlags)) return 0;
+        if (l->rightFace == l && (l->rightFlags & DWQB_FACE_CELL) && !REALLOC_DWQB_CELLS_BUFFER(l, l->rightFlags))
+            return 0;
+    }
+    for (int i = 0; i < st->bufferValues; ++i) st->cellMatrix[i] = 0.0;
+    return st->bufferCells;
+}
+
+template <class F>
+void each_line(DWQB_Result_Node* part, F f) {
+    for (int i = 0; i < part->head.count; ++i) f(part->children[i]->line, reinterpret_cast<DWQB_Line_Result*>(part->children[i]));
+}
+
+} // namespace
+
+extern "C" {
+
+int DWQB_Outline_Flows(DWQB_Shear_Centre* P, DWQB_Root_Values* R) {
+    DWQB_Result_Node* head = DWQB_Section_Head();
+    if (!head || !P || !R || head->head.count != 1) return 0;
+    DWQB_Result_Node* part = reinterpret_cast<DWQB_Result_Node*>(head->children[0]);
+    DWQB_Result_Node* all = DWQB_Line_Results_Head();
+    const DWQB_Line_Result* base = reinterpret_cast<DWQB_Line_Result*>(all->children[0]);
+    const int n = all->head.count;
+    const DWQB_Result_Values& v = head->values;
+    std::memset(&sec, 0, sizeof sec);
+    sec.A = v.axis[0];
+    if (sec.A <= 0.0) return 0;
+    sec.yc = v.axis[1] / sec.A;
+    sec.zc = v.axis[2] / sec.A;
+    sec.Iy = v.axis[4] - sec.A * sec.zc * sec.zc;
+    sec.Iz = v.axis[3] - sec.A * sec.yc * sec.yc;
+    sec.Iyz = v.axis[5] - sec.A * sec.yc * sec.zc;
+    Regularise_Moments(&sec.Iy, &sec.Iz, &sec.Iyz, &sec.k);
+
+    // 1. First moments Qy = int (z - zc) t ds and Qz = int (y - yc) t ds along the groups, and the
+    //    unit shear flows of forces along z and y.
+    std::vector<Ends> ends(static_cast<size_t>(n));
+    std::vector<Diffs> diffs(static_cast<size_t>(n));
+    walk_groups(part, 2, [](const DWQB_Line* l, double s, double* out) {
+        double a, sy, sz;
+        Line_Part_Integrals(s, l, &a, &sy, &sz, nullptr, nullptr, nullptr);
+        out[0] = sz - sec.zc * a;
+        out[1] = sy - sec.yc * a;
+    }, ends.data(), diffs.data(), base);
+    auto fz = [](double Qy, double Qz) { return (sec.Iz * Qy - sec.Iyz * Qz) * sec.k; };
+    auto fy = [](double Qy, double Qz) { return (sec.Iy * Qz - sec.Iyz * Qy) * sec.k; };
+    each_line(part, [&](DWQB_Line* l, DWQB_Line_Result* r) {
+        const size_t i = static_cast<size_t>(r - base);
+        for (int e = 0; e < 2; ++e) {
+            r->flowZ[e] = fz(ends[i].v[0][e], ends[i].v[1][e]);
+            r->flowY[e] = fy(ends[i].v[0][e], ends[i].v[1][e]);
+        }
+        for (int j = 0; j < 4; ++j) {
+            r->sampleZ[j] = fz(diffs[i].v[0][j], diffs[i].v[1][j]);
+            r->sampleY[j] = fy(diffs[i].v[0][j], diffs[i].v[1][j]);
+        }
+        r->flex = along(l, [&](double s) { const double t = thickness(l, s); return t > 0.0 ? 1.0 / t : 0.0; });
+        auto over_t = [&](double s) { const double t = thickness(l, s); return t > 0.0 ? 1.0 / t : 0.0; };
+        r->open_y = along(l, [&](double s) { return interpolate(r->flowY, r->sampleY, s) * over_t(s); });
+        r->open_z = along(l, [&](double s) { return interpolate(r->flowZ, r->sampleZ, s) * over_t(s); });
+        r->torsion[0] = r->torsion[1] = 0.0;
+        r->cellCorrection = 0.0;
+        r->omegaStart = 0.0;
+        r->omegaEnd = 0.0;
+        r->omegaEnd = _Sectorial_Coordinate(l, 1.0);
+    });
+
+    // 2. Closed cells: circulating shear flows, and Bredt's flows of a unit twist, which also
+    //    correct the sectorial coordinate along the cell walls.
+    DWQB_State* st = DWQB_Get_State();
+    const int cells = collect_cells(part);
+    if (cells > 0) {
+        each_line(part, [](DWQB_Line* l, DWQB_Line_Result*) { Add_Cell_Shear_Terms(l, 1, nullptr); });
+        double* b = st->cellVectors;
+        Solve_Cell_Equations(st->cellMatrix, b, b + cells, b + 2 * cells, cells, 3);
+        each_line(part, [](DWQB_Line* l, DWQB_Line_Result* r) {
+            Apply_Cell_Shear_Flows(l, 1, nullptr);
+            r->cellCorrection = r->torsion[0];
+        });
+    }
+    // Torsion constant: the open walls and the cells' circulating flows (their moment about the
+    // origin per unit twist).
+    double T1 = 0.0, T2 = 0.0;
+    each_line(part, [&](DWQB_Line* l, DWQB_Line_Result* r) {
+        T1 += r->values.It;
+        if (r->torsion[0] != 0.0) {
+            const double w = _Sectorial_Coordinate(l, 1.0) - r->omegaStart + r->cellCorrection * r->flex;
+            T2 += r->torsion[0] * w;
+        }
+    });
+    sec.It = T1 + T2;
+    // Flows of a unit torque.
+    each_line(part, [](DWQB_Line*, DWQB_Line_Result* r) {
+        for (double& q : r->torsion) q = sec.It > 0.0 ? q / sec.It : q;
+    });
+
+    // 3. Continuous sectorial coordinate about the origin, its products, shear centre, Iw.
+    _Calc_Part_Warping(part);
+    // The continuity walk marks the entries it has done (0x100000); the entries keep only their
+    // group flags.
+    for (int i = 0; i < part->shearCount; ++i) part->entries[i].flags &= ~0x100000;
+    DWQB_Integrals blk{};
+    blk.A = v.axis[0], blk.Sy = v.axis[1], blk.Sz = v.axis[2];
+    blk.Iyy = v.axis[3], blk.Izz = v.axis[4], blk.Iyz = v.axis[5];
+    blk.y3 = v.third[0], blk.y2z = v.third[1], blk.yz2 = v.third[2], blk.z3 = v.third[3];
+    blk.torsion[0] = T1, blk.torsion[1] = T2;
+    each_line(part, [&](DWQB_Line* l, DWQB_Line_Result*) {
+        double p[7] = {};
+        for (int k = 0; k < 7; ++k)
+            p[k] = along(l, [&](double s) {
+                double y, z;
+                _Line_Axis_Point(s, &l->geometry, &y, &z);
+                const double w = _Sectorial_Coordinate(l, s), t = thickness(l, s);
+                const double f[7] = {w, y * w, z * w, w * w, y * y * w, y * z * w, z * z * w};
+                return f[k] * t;
+            });
+        blk.w += p[0], blk.yw += p[1], blk.zw += p[2], blk.ww += p[3];
+        blk.y2w += p[4], blk.yzw += p[5], blk.z2w += p[6];
+    });
+    _Shear_Centre_Values(&blk, P);
+    sec.yM = P->yM;
+    sec.zM = P->zM;
+    sec.Iw = P->Iomega;
+    sec.shift = -(blk.w - sec.yM * blk.Sz + sec.zM * blk.Sy) / blk.A;
+
+    // 4. Warping flows: the sectorial static moment about the shear centre over -Iw, closed by
+    //    the cells.
+    walk_groups(part, 1, [](const DWQB_Line* l, double s, double* out) {
+        out[0] = along_to(l, s, [&](double x) { return omega_M(l, x) * thickness(l, x); });
+    }, ends.data(), diffs.data(), base);
+    const double wf = sec.Iw != 0.0 ? -1.0 / sec.Iw : 1.0;
+    each_line(part, [&](DWQB_Line* l, DWQB_Line_Result* r) {
+        const size_t i = static_cast<size_t>(r - base);
+        for (int e = 0; e < 2; ++e) r->flowW[e] = wf * ends[i].v[0][e];
+        for (int j = 0; j < 4; ++j) r->sampleW[j] = wf * diffs[i].v[0][j];
+        r->open_w = along(l, [&](double s) {
+            const double t = thickness(l, s);
+            return t > 0.0 ? interpolate(r->flowW, r->sampleW, s) / t : 0.0;
+        });
+    });
+    if (cells > 0 && collect_cells(part) == cells) {
+        each_line(part, [](DWQB_Line* l, DWQB_Line_Result*) { Add_Cell_Warping_Terms(l, 1, nullptr); });
+        Solve_Cell_Equations(st->cellMatrix, st->cellVectors, nullptr, nullptr, cells, 1);
+        each_line(part, [](DWQB_Line* l, DWQB_Line_Result*) { Apply_Cell_Warping_Flows(l, 1, nullptr); });
+    }
+
+    // 5. Shear-deformation coefficients A int q q / t ds of the unit flows.
+    double kyy = 0.0, kzz = 0.0, kyz = 0.0;
+    each_line(part, [&](DWQB_Line* l, DWQB_Line_Result* r) {
+        auto q = [&](double s, int c) { return c ? interpolate(r->flowZ, r->sampleZ, s) : interpolate(r->flowY, r->sampleY, s); };
+        auto term = [&](int a, int b) {
+            return along(l, [&](double s) {
+                const double t = thickness(l, s);
+                return t > 0.0 ? q(s, a) * q(s, b) / (t * t) : 0.0;
+            });
+        };
+        kyy += term(0, 0);
+        kzz += term(1, 1);
+        kyz += term(0, 1);
+        // Warping ordinates about the shear centre at the ends, for the tables.
+        l->values[DWQB_LV_OMEGA_START] = omega_M(l, -1.0);
+        l->values[DWQB_LV_OMEGA_END] = omega_M(l, 1.0);
+        l->values[DWQB_LV_TORSION_FLOW] = r->torsion[0];
+    });
+    R->kyy = sec.A * kyy;
+    R->kzz = sec.A * kzz;
+    R->kyz = sec.A * kyz;
+    R->T1 = T1;
+    R->T2 = T2;
+    R->cells = cells;
+    return 1;
+}
+
+int _Line_Unit_Shear_Flows(const DWQB_Line* l, double s, double angle, int options, double out[5]) {
+    if (!l || !out || !l->result || !DWQB_Get_State()->shearCentre) return 0;
+    const DWQB_Line_Result* r = l->result;
+    // The stored flows are those of the static moments (the negative of the flows that carry a
+    // positive force, as in the line model); handed out are the flows of a unit positive force.
+    double qy = -interpolate(r->flowY, r->sampleY, s), qz = -interpolate(r->flowZ, r->sampleZ, s);
+    if (options & DWQB_FLOW_PRINCIPAL) {
+        const double* G = DWQB_Get_State()->currentValues;
+        if (G) angle += G[11];
+    }
+    if (angle != 0.0) {
+        const double c = std::cos(angle), sn = std::sin(angle);
+        const double a = c * qy + sn * qz, b = c * qz - sn * qy;
+        qy = a;
+        qz = b;
+    }
+    const double t = thickness(l, s), inv = t > 0.0 ? 1.0 / t : 0.0;
+    double qt = r->torsion[0];
+    const bool stress = options & DWQB_FLOW_STRESS;
+    if (stress) qy *= inv, qz *= inv, qt *= inv;
+    out[0] = qy;
+    out[1] = qz;
+    out[2] = qt;
+    out[3] = inv;
+    out[4] = sec.It > 0.0 ? (stress ? t / sec.It : r->values.It / (sec.It * l->geometry.length)) : 0.0;
+    return 1;
+}
+
+int _Line_Values_At(const DWQB_Line* l, double s, double* omega, double* flow) {
+    if (!l || !l->result || !DWQB_Get_State()->shearCentre) return 0;
+    if (omega) *omega = omega_M(l, s);
+    if (flow) *flow = interpolate(l->result->flowW, l->result->sampleW, s);
+    return 1;
+}
+
+int _Sample_Section_Flows(int options, int n, double least[3], double largest[3]) {
+    DWQB_Result_Node* all = DWQB_Line_Results_Head();
+    if (!all || !least || !largest || !DWQB_Get_State()->shearCentre) return 0;
+    if (n < 2) n = 11;
+    bool first = true;
+    for (int i = 0; i < all->head.count; ++i) {
+        const DWQB_Line* l = all->children[i]->line;
+        for (int k = 1; k <= n; ++k) {
+            double f[5] = {};
+            if (l) _Line_Unit_Shear_Flows(l, (2.0 * k - n - 1) / (n - 1), 0.0, options, f);
+            for (int c = 0; c < 3; ++c) {
+                least[c] = first ? f[c] : std::min(least[c], f[c]);
+                largest[c] = first ? f[c] : std::max(largest[c], f[c]);
+            }
+            first = false;
+        }
+    }
+    return 1;
+}
+
+double DWQB_Flow_Iomega(void) {
+    return sec.Iw;
+}
+
+double DWQB_Flow_It(void) {
+    return sec.It;
+}
+
+} // extern "C"

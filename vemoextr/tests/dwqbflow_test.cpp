@@ -1,0 +1,239 @@
+#include "dwqbflow.h"
+
+#include "dwqb_fixture.h"
+#include "dwqbres.h"
+#include "dwqbsec.h"
+#include "dwqbwing.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using dwqbtest::Line;
+using dwqbtest::Node;
+
+template <size_t N, size_t M>
+void outline_section(const Node (&nodes)[N], const Line (&lines)[M]) {
+    dwqbtest::build(nodes, lines, false);
+    DWQB_Get_Profile_Record()->options = DWQB_OPT_OUTLINE;
+    ASSERT_EQ(_Init_Result_Buffer(), DWQB_OK);
+    ASSERT_NE(DWQB_Get_State()->shearCentre, nullptr);
+}
+
+// Resultants of the unit flows over all (straight) lines: sum of int q ds times the direction.
+struct Resultants {
+    double yOfVy, zOfVy, yOfVz, zOfVz, momentOfVz, momentOfVy;
+};
+Resultants resultants() {
+    Resultants r{};
+    for (const DWQB_Line* l = DWQB_Get_State()->lineHead; l; l = l->next) {
+        const DWQB_Line_Result* q = l->result;
+        const double L = l->geometry.length, c = l->geometry.cosChord, s = l->geometry.sinChord;
+        // Simpson over 200 intervals of the interpolated flows.
+        double Fy = 0.0, Fz = 0.0, My = 0.0, Mz = 0.0;
+        const int n = 200;
+        for (int i = 0; i <= n; ++i) {
+            const double x = -1.0 + 2.0 * i / n, w = (i == 0 || i == n) ? 1 : (i % 2 ? 4 : 2);
+            double y, z;
+            _Line_Axis_Point(x, &l->geometry, &y, &z);
+            const double fy = Sample_Interpolate(q->sampleY, q->flowY[0], q->flowY[1], x);
+            const double fz = Sample_Interpolate(q->sampleZ, q->flowZ[0], q->flowZ[1], x);
+            Fy += w * fy;
+            Fz += w * fz;
+            // Moment about the origin of a flow along the direction (c, s) at (y, z).
+            My += w * fy * (y * s - z * c);
+            Mz += w * fz * (y * s - z * c);
+        }
+        const double h = (2.0 / n) / 3.0 * L / 2.0;
+        r.yOfVy += h * Fy * c, r.zOfVy += h * Fy * s, r.yOfVz += h * Fz * c, r.zOfVz += h * Fz * s;
+        r.momentOfVy += h * My, r.momentOfVz += h * Mz;
+    }
+    return r;
+}
+
+const Node I_NODES[] = {{1, 0, 19}, {2, 0, -19}, {3, -10, 19}, {4, 10, 19}, {5, -10, -19}, {6, 10, -19}};
+const Line I_LINES[] = {{1, 1, 3, 2}, {2, 1, 4, 2}, {3, 2, 5, 2}, {4, 2, 6, 2}, {5, 2, 1, 1}};
+
+TEST(DwqbOutlineFlows, DoublySymmetricI) {
+    outline_section(I_NODES, I_LINES);
+    const DWQB_Shear_Centre* P = DWQB_Get_State()->shearCentre;
+    const double* v = DWQB_Get_Profile_Record()->values;
+    // Shear centre at the centroid; Iw = Iz,flanges h^2 / 4 = t_f b^3 h^2 / 24 (h between the
+    // flanges' axes); It = sum t^3 L / 3.
+    EXPECT_NEAR(P->yM, 0.0, 1e-9);
+    EXPECT_NEAR(P->zM, 0.0, 1e-9);
+    const double Iw = (2.0 * 2.0 * 8000.0 / 12.0) * 38.0 * 38.0 / 4.0;
+    EXPECT_NEAR(Iw, 2.0 * 8000.0 * 38 * 38 / 24, 1e-6);
+    EXPECT_NEAR(P->Iomega, Iw, 1e-9 * Iw);
+    EXPECT_NEAR(v[DWQB_IOMEGA], Iw, 1e-9 * Iw);
+    EXPECT_NEAR(v[DWQB_IT], 4 * 8.0 * 10 / 3 + 38.0 / 3, 1e-9);
+    EXPECT_NEAR(v[DWQB_A], 116.0, 1e-9);
+    EXPECT_NEAR(v[DWQB_IY], 32794.6667, 1e-3);
+    EXPECT_EQ(DWQB_Get_Profile_Record()->cellCount, 0);
+    // The unit flows carry exactly the unit forces and no moment about the shear centre.
+    const Resultants r = resultants();
+    EXPECT_NEAR(std::fabs(r.zOfVz), 1.0, 1e-9);
+    EXPECT_NEAR(r.yOfVz, 0.0, 1e-9);
+    EXPECT_NEAR(std::fabs(r.yOfVy), 1.0, 1e-9);
+    EXPECT_NEAR(r.zOfVy, 0.0, 1e-9);
+    EXPECT_NEAR(r.momentOfVz, 0.0, 1e-9);
+    EXPECT_NEAR(r.momentOfVy, 0.0, 1e-9);
+    // Web flow at the axis S / Iy = 940.5 / 33452.67; flanges 380 / Iy at the web, 0 at the tips.
+    const DWQB_Line_Result* web = DWQB_Get_Line(5)->result;
+    const double Iy = 4 * 10 * 2 * 19.0 * 19 + 38.0 * 38 * 38 / 12;
+    EXPECT_NEAR(std::fabs(Sample_Interpolate(web->sampleZ, web->flowZ[0], web->flowZ[1], 0.0)), 940.5 / Iy, 1e-12);
+    EXPECT_NEAR(std::fabs(web->flowZ[0]), 760.0 / Iy, 1e-12);
+    const DWQB_Line_Result* flange = DWQB_Get_Line(1)->result;
+    EXPECT_NEAR(std::fabs(flange->flowZ[0]), 380.0 / Iy, 1e-12);
+    EXPECT_NEAR(flange->flowZ[1], 0.0, 1e-15);
+    // Section values record of the outline analysis.
+    DWQB_Section_Values sv;
+    EXPECT_EQ(DWQB_Calc_Section_Values(&sv), 1);
+    EXPECT_NEAR(sv.values[63 - 3], Iw, 1e-9 * Iw);
+}
+
+TEST(DwqbOutlineFlows, ChannelShearCentre) {
+    // Web 20 x 1 along z at y = 0, flanges 10 x 1 towards +y.
+    const Node nodes[] = {{1, 0, -10}, {2, 0, 10}, {3, 10, -10}, {4, 10, 10}};
+    const Line lines[] = {{1, 1, 2, 1}, {2, 1, 3, 1}, {3, 2, 4, 1}};
+    outline_section(nodes, lines);
+    const DWQB_Shear_Centre* P = DWQB_Get_State()->shearCentre;
+    const double b = 10, h = 20, tf = 1, tw = 1;
+    const double e = 3 * b * b * tf / (6 * b * tf + h * tw);
+    EXPECT_NEAR(e, 3.75, 1e-12);
+    EXPECT_NEAR(P->yM, -e, 1e-9);
+    EXPECT_NEAR(P->zM, 0.0, 1e-9);
+    const double Iw = tf * b * b * b * h * h / 12 * (3 * b * tf + 2 * h * tw) / (6 * b * tf + h * tw);
+    EXPECT_NEAR(P->Iomega, Iw, 1e-9 * Iw);
+    EXPECT_NEAR(DWQB_Get_Profile_Record()->values[DWQB_IT], 40.0 / 3, 1e-9);
+    // The flows of a unit Vz pass through the shear centre: their moment about the origin is
+    // the force times -e.
+    const Resultants r = resultants();
+    EXPECT_NEAR(std::fabs(r.zOfVz), 1.0, 1e-9);
+    EXPECT_NEAR(r.yOfVz, 0.0, 1e-9);
+    EXPECT_NEAR(r.momentOfVz / r.zOfVz, -e, 1e-9);
+    EXPECT_NEAR(std::fabs(r.yOfVy), 1.0, 1e-9);
+}
+
+TEST(DwqbOutlineFlows, SquareTubeWithBredtsTorsion) {
+    const Node nodes[] = {{1, 0, 0}, {2, 20, 0}, {3, 20, 20}, {4, 0, 20}};
+    const Line lines[] = {{1, 1, 2, 1}, {2, 2, 3, 1}, {3, 3, 4, 1}, {4, 4, 1, 1}};
+    outline_section(nodes, lines);
+    const DWQB_Shear_Centre* P = DWQB_Get_State()->shearCentre;
+    const double* v = DWQB_Get_Profile_Record()->values;
+    // It = sum t^3 L / 3 + 4 Am^2 / (ds / t); the square tube does not warp.
+    EXPECT_NEAR(v[DWQB_IT], 80.0 / 3 + 4 * 400.0 * 400 / 80, 1e-6);
+    EXPECT_NEAR(P->yM, 10.0, 1e-9);
+    EXPECT_NEAR(P->zM, 10.0, 1e-9);
+    EXPECT_NEAR(P->Iomega, 0.0, 1e-6);
+    EXPECT_EQ(DWQB_Get_Profile_Record()->cellCount, 1);
+    // A unit torque: the cell flow 2 Am q = the Bredt share of the torque.
+    const double q = DWQB_Get_Line(1)->result->torsion[0];
+    EXPECT_NEAR(std::fabs(q) * 2 * 400, 8000.0 / v[DWQB_IT], 1e-9);
+    for (int n = 2; n <= 4; ++n) EXPECT_NEAR(DWQB_Get_Line(n)->result->torsion[0], q, 1e-12);
+    // Shear flows closed by the cell: the unit forces carried, zero at the flanges' middles.
+    const Resultants r = resultants();
+    EXPECT_NEAR(std::fabs(r.zOfVz), 1.0, 1e-9);
+    EXPECT_NEAR(r.yOfVz, 0.0, 1e-9);
+    EXPECT_NEAR(std::fabs(r.yOfVy), 1.0, 1e-9);
+    const DWQB_Line_Result* bottom = DWQB_Get_Line(1)->result;
+    EXPECT_NEAR(Sample_Interpolate(bottom->sampleZ, bottom->flowZ[0], bottom->flowZ[1], 0.0), 0.0, 1e-12);
+    // The webs carry the largest flow at mid height: S / Iy = (200 + 50) / Iy per unit Vz.
+    const double Iy = 2 * 20 * 100.0 + 2 * 8000.0 / 12;
+    const DWQB_Line_Result* web = DWQB_Get_Line(2)->result;
+    EXPECT_NEAR(std::fabs(Sample_Interpolate(web->sampleZ, web->flowZ[0], web->flowZ[1], 0.0)), 150.0 / Iy, 1e-9);
+}
+
+TEST(DwqbOutlineFlows, UnitFlowsAtAPoint) {
+    outline_section(I_NODES, I_LINES);
+    const DWQB_Line* web = DWQB_Get_Line(5);
+    double f[5];
+    ASSERT_EQ(_Line_Unit_Shear_Flows(web, 0.0, 0.0, DWQB_FLOW_STRESS, f), 1);
+    const double Iy = 4 * 10 * 2 * 19.0 * 19 + 38.0 * 38 * 38 / 12;
+    EXPECT_NEAR(std::fabs(f[1]), 940.5 / Iy, 1e-12); // t = 1
+    EXPECT_NEAR(f[3], 1.0, 1e-12);
+    const double It = 4 * 8.0 * 10 / 3 + 38.0 / 3;
+    EXPECT_NEAR(f[4], 1.0 / It, 1e-12);
+    // Turned by pi/2 the z-flow becomes the y-flow.
+    double g[5];
+    _Line_Unit_Shear_Flows(web, 0.0, M_PI / 2, DWQB_FLOW_STRESS, g);
+    EXPECT_NEAR(g[0], f[1], 1e-12);
+    // Warping: omega about the shear centre at the flange tip = (b/2) (h/2).
+    double w, q;
+    ASSERT_EQ(_Line_Values_At(DWQB_Get_Line(2), 1.0, &w, &q), 1);
+    EXPECT_NEAR(std::fabs(w), 10.0 * 19.0, 1e-9);
+    EXPECT_EQ(_Line_Unit_Shear_Flows(nullptr, 0.0, 0.0, 0, f), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(DwqbOutlineFlows, OpenSemicircleShearCentre) {
+    // Half circle of radius 10 about the origin, from (-10, 0) over (0, 10) to (10, 0): the
+    // shear centre lies on the axis of symmetry 4 r / pi from the centre, away from the arc.
+    const double r = 10.0, t = 0.5;
+    DWQB_Begin();
+    New_Thin_Wall_Node(1, 10, 0);
+    New_Thin_Wall_Node(2, -10, 0);
+    const double block[9] = {t, t, r, 0, 0, 0, 0, 0, 0};
+    DWQB_New_Line(1, 0, 1, 2, block);
+    DWQB_Get_Profile_Record()->options = DWQB_OPT_OUTLINE;
+    ASSERT_EQ(_Init_Result_Buffer(), DWQB_OK);
+    const DWQB_Shear_Centre* P = DWQB_Get_State()->shearCentre;
+    EXPECT_NEAR(P->yM, 0.0, 1e-9);
+    EXPECT_NEAR(P->zM, -4.0 * r / M_PI, 1e-6);
+    // Unit flows carry the unit force along the arc, as far as the six samples of a line follow
+    // the trigonometric static moment of a half circle (the member plates correct the rest).
+    const DWQB_Line* l = DWQB_Get_Line(1);
+    double Fz = 0.0;
+    const int n = 400;
+    for (int i = 0; i <= n; ++i) {
+        const double s = -1.0 + 2.0 * i / n, w = (i == 0 || i == n) ? 1 : (i % 2 ? 4 : 2);
+        double f[5], dy, dz;
+        _Line_Unit_Shear_Flows(l, s, 0.0, 0, f);
+        _Line_Tangent(s, 0.0, &l->geometry, &dy, &dz);
+        Fz += w * f[1] * dz;
+    }
+    EXPECT_NEAR(Fz * (2.0 / n) / 3.0, 1.0, 1e-3);
+    // Open torsion of a wall of constant thickness: t^3 L / 3 with L = pi r.
+    EXPECT_NEAR(DWQB_Get_Profile_Record()->values[DWQB_IT], t * t * t * M_PI * r / 3.0, 1e-9);
+}
+
+TEST(DwqbOutlineFlows, CircularTubeAndTaperedWall) {
+    // Two half circles close a tube of radius 10: Bredt's It = 2 pi r^3 t (with the open
+    // walls' share 2 pi r t^3 / 3), no warping, the shear centre at the centre.
+    const double r = 10.0, t = 0.4;
+    DWQB_Begin();
+    New_Thin_Wall_Node(1, 10, 0);
+    New_Thin_Wall_Node(2, -10, 0);
+    const double up[9] = {t, t, r, 0, 0, 0, 0, 0, 0};
+    DWQB_New_Line(1, 0, 1, 2, up);
+    DWQB_New_Line(2, 0, 2, 1, up);
+    DWQB_Get_Profile_Record()->options = DWQB_OPT_OUTLINE;
+    ASSERT_EQ(_Init_Result_Buffer(), DWQB_OK);
+    const DWQB_Shear_Centre* P = DWQB_Get_State()->shearCentre;
+    const double It = 2 * M_PI * r * r * r * t + 2 * M_PI * r * t * t * t / 3;
+    EXPECT_NEAR(DWQB_Get_Profile_Record()->values[DWQB_IT], It, 1e-9 * It);
+    EXPECT_NEAR(P->yM, 0.0, 1e-9);
+    EXPECT_NEAR(P->zM, 0.0, 1e-9);
+    EXPECT_NEAR(P->Iomega, 0.0, 1e-6);
+    // An L of walls tapering from 2 to 1 and of 1: It = L (ta + te)(ta^2 + te^2) / 12 each.
+    DWQB_Begin();
+    New_Thin_Wall_Node(1, 0, 0);
+    New_Thin_Wall_Node(2, 0, 12);
+    New_Thin_Wall_Node(3, 6, 12);
+    const double taper[9] = {2, 1, 0, 0, 0, 0, 0, 0, 0};
+    DWQB_New_Line(1, 0, 1, 2, taper);
+    DWQB_Add_Line(2, 2, 3, 1.0);
+    DWQB_Get_Profile_Record()->options = DWQB_OPT_OUTLINE;
+    ASSERT_EQ(_Init_Result_Buffer(), DWQB_OK);
+    EXPECT_NEAR(DWQB_Get_Profile_Record()->values[DWQB_IT], 12 * 3 * 5 / 12.0 + 6 / 3.0, 1e-9);
+    // The angle's shear centre is the corner of its two wall axes.
+    EXPECT_NEAR(DWQB_Get_State()->shearCentre->yM, 0.0, 1e-9);
+    EXPECT_NEAR(DWQB_Get_State()->shearCentre->zM, 12.0, 1e-9);
+}
+
+} // namespace

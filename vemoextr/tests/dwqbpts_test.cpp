@@ -1,0 +1,114 @@
+#include "dwqbpts.h"
+
+#include "dwqb_fixture.h"
+#include "dwqbres.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using dwqbtest::Line;
+using dwqbtest::Node;
+
+// An unequal angle: principal axes turned against y and z.
+void build_angle() {
+    const Node nodes[] = {{1, 0, 0}, {2, 12, 0}, {3, 0, 8}};
+    const Line lines[] = {{1, 1, 2, 1}, {2, 1, 3, 1}};
+    dwqbtest::build(nodes, lines, false);
+    ASSERT_EQ(_Init_Result_Buffer(), DWQB_OK);
+}
+
+TEST(DwqbPointStress, UnitNormalForceAtTheCentroidIsOneOverA) {
+    build_angle();
+    const double* v = DWQB_Get_Profile_Record()->values;
+    ASSERT_NE(v[DWQB_ALPHA], 0.0);
+    const double pts[][2] = {{0, 0}, {12, 0}, {0, 8}, {3, -0.5}, {-0.5, 6}};
+    for (const auto& p : pts) {
+        double u[3];
+        // At the centroid given absolutely and relative to it.
+        ASSERT_EQ(Unit_Normal_Stresses(p[0], p[1], v[DWQB_YS], v[DWQB_ZS], 0, 0.0, 0, u), 1);
+        EXPECT_NEAR(u[0], 1.0 / 20.0, 1e-12);
+        Unit_Normal_Stresses(p[0], p[1], 0.0, 0.0, 1, 0.0, 0, u);
+        EXPECT_NEAR(u[0], 1.0 / 20.0, 1e-12);
+    }
+    // Off the centroid the force adds its moment: sN = 1/A + e_zeta sMy(point) ... checked by the
+    // linear combination of the three unit stresses.
+    double u[3], at[3];
+    const double ly = 4, lz = 3;
+    Unit_Normal_Stresses(12, 0, ly, lz, 0, 0.0, 0, u);
+    _Unit_Stress_Coefficients(ly, lz, at);
+    double here[3];
+    _Unit_Stress_Coefficients(12, 0, here);
+    const double Ieta = v[DWQB_IETA], Izeta = v[DWQB_IZETA];
+    EXPECT_NEAR(u[0], 1.0 / 20.0 + at[1] * Ieta * here[1] + at[2] * Izeta * here[2], 1e-12);
+    // A rectangle 10 x 20 with the force 4 above its centroid: 1/A + e z / Iy at the top face.
+    const Node rn[] = {{1, 0, -10}, {2, 0, 10}};
+    const Line rl[] = {{1, 1, 2, 10}};
+    dwqbtest::build(rn, rl, false);
+    DWQB_Get_Profile_Record()->options = DWQB_OPT_WALLS;
+    ASSERT_EQ(_Init_Result_Buffer(), DWQB_OK);
+    const double I = 10.0 * 8000 / 12;
+    Unit_Normal_Stresses(0, 10, 0, 4, 1, 0.0, 0, u);
+    EXPECT_NEAR(u[0], 1.0 / 200 + 4 * 10 / I, 1e-12);
+    Unit_Normal_Stresses(0, -10, 0, 4, 1, 0.0, 0, u);
+    EXPECT_NEAR(u[0], 1.0 / 200 - 4 * 10 / I, 1e-12);
+    EXPECT_EQ(Unit_Normal_Stresses(0, 0, 0, 0, 0, 0, 0, nullptr), 0);
+}
+
+TEST(DwqbPointStress, PointOnThePrincipalEtaAxis) {
+    build_angle();
+    const double* v = DWQB_Get_Profile_Record()->values;
+    const double a = v[DWQB_ALPHA];
+    // A point at distance 5 along eta from the centroid.
+    const double y = v[DWQB_YS] + 5 * std::cos(a), z = v[DWQB_ZS] + 5 * std::sin(a);
+    double u[3];
+    Unit_Normal_Stresses(y, z, 0, 0, 1, 0.0, 1, u);
+    EXPECT_NEAR(u[1], 0.0, 1e-15);
+    EXPECT_NEAR(u[2], -5.0 / v[DWQB_IZETA], 1e-12);
+    double c[3];
+    _Unit_Stress_Coefficients(y, z, c);
+    EXPECT_NEAR(c[1], 0.0, 1e-15);
+    // The same point with the moment axes of y and z: the stresses turn with the axes.
+    Unit_Normal_Stresses(y, z, 0, 0, 1, 0.0, 0, u);
+    EXPECT_NEAR(std::hypot(u[1], u[2]), 5.0 / v[DWQB_IZETA], 1e-12);
+}
+
+TEST(DwqbPointStress, RecordFlagsAndCombination) {
+    build_angle();
+    const double* v = DWQB_Get_Profile_Record()->values;
+    DWQB_Point_Stress p;
+    // All stresses left out: only the inputs and the absolute points.
+    ASSERT_EQ(DWQB_Point_Stresses(99, 7, 1, 2, 0.5, 0.25, 1, 0, 0, 0, 2, 0.3, &p), 1);
+    EXPECT_EQ(p.line, 99);
+    EXPECT_NEAR(p.loadAbsY, v[DWQB_YS] + 0.5, 1e-12);
+    EXPECT_NEAR(p.shearAbsY, v[DWQB_YM], 1e-12);
+    EXPECT_EQ(p.sN, 0.0);
+    // A missing line with stresses asked for.
+    EXPECT_EQ(DWQB_Point_Stresses(99, 6, 1, 2, 0, 0, 1, 0, 0, 0, 0, 0, &p), 0);
+    // Normal stresses only, on line 1.
+    ASSERT_EQ(DWQB_Point_Stresses(1, DWQB_PS_NO_SHEAR | DWQB_PS_NO_WARPING, 6, 0, 0, 0, 1, 0, 0, 0, 0, 0, &p), 1);
+    double u[3];
+    Unit_Normal_Stresses(6, 0, 0, 0, 1, 0, 0, u);
+    EXPECT_EQ(p.sN, u[0]);
+    EXPECT_EQ(p.sMy, u[1]);
+    const double f[8] = {10, 2, -3, 5, 5, 5, 5, 5};
+    double s[3];
+    ASSERT_EQ(Point_Stress(&p, f, s), 1);
+    EXPECT_NEAR(s[0], 10 * u[0] + 2 * u[1] - 3 * u[2], 1e-12);
+    EXPECT_EQ(s[1], 0.0);
+    EXPECT_NEAR(s[2], std::fabs(s[0]), 1e-12);
+    EXPECT_EQ(Point_Stress(&p, nullptr, s), 0);
+    // Shear stresses of the outline flows are not at hand: the request fails.
+    EXPECT_EQ(DWQB_Point_Stresses(1, 0, 6, 0, 0, 0, 1, 0, 0, 0, 0, 0, &p), 0);
+    // References.
+    double ry, rz, ang;
+    EXPECT_EQ(Point_To_Reference(3, 1, 2, &ry, &rz), 0);
+    EXPECT_EQ(ry, 1.0);
+    EXPECT_EQ(Angle_To_Reference(1, 0.1, &ang), 1);
+    EXPECT_NEAR(ang, 0.1 + v[DWQB_ALPHA], 1e-15);
+    EXPECT_EQ(Angle_To_Reference(2, 0.1, &ang), 0);
+}
+
+} // namespace
