@@ -7,6 +7,8 @@
 #include "vemogrft/pdf.h"
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <filesystem>
 #include <string>
 
@@ -240,6 +242,61 @@ TEST(NadEc0Report, RendersToPdfWithTheGreekLetters) {
     EXPECT_TRUE(r.problems.empty()) << (r.problems.empty() ? "" : r.problems[0]);
     EXPECT_EQ(grft::List_Text_To_Utf8("\xC0\xB8"), "\xCE\xB3\xCF\x88"); // γψ
     EXPECT_GT(fs::file_size(t.root / "EC0.pdf"), 1000u);
+}
+
+} // namespace
+
+namespace {
+
+// Ink of an installed one-bit label picture (black on white).
+struct LabelPicture {
+    int w = 0, h = 0, row = 0;
+    std::vector<unsigned char> bytes;
+    explicit LabelPicture(const std::string& name) {
+        std::ifstream in(fs::path(SUITE_TEST_DATA) / ".." / ".." / ".." / "examples" / "DATA" / "NAD" / name,
+                         std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+        if (bytes.size() < 62 || bytes[28] != 1) return;
+        auto u32 = [&](size_t at) {
+            return uint32_t(bytes[at]) | uint32_t(bytes[at + 1]) << 8 | uint32_t(bytes[at + 2]) << 16 |
+                   uint32_t(bytes[at + 3]) << 24;
+        };
+        w = int(u32(18)), h = int(u32(22)), row = ((w + 31) / 32) * 4;
+    }
+    bool Ink(int x, int y) const {
+        size_t at = 62 + size_t(h - 1 - y) * row + size_t(x / 8);
+        return (bytes[at] & (0x80 >> (x % 8))) == 0; // palette entry 0 is black
+    }
+    // Ink of a label left of the fields on the text line with its base line at y.
+    bool Label_At(int y) const {
+        for (int yy = y - 8; yy <= y; yy++)
+            for (int x = 10; x < 220; x++)
+                if (Ink(x, yy)) return true;
+        return false;
+    }
+};
+
+TEST(NadEc0Pictures, LabelsStandOnTheFieldRows) {
+    LabelPicture building("NAD-Kbws.bmp");
+    ASSERT_EQ(building.w, 520);
+    ASSERT_EQ(building.h, 1501);
+    for (int y : {124, 124 + 88, 369, 369 + 110, 613, 745, 861, 861 + 88, 1113, 1113 + 22 * 4,
+                  1113 + 22 * 13})
+        EXPECT_TRUE(building.Label_At(y - 30)) << y;
+    for (const char* name : {"NAD_bridge_str_b.bmp", "NAD_bridge_ausser.bmp",
+                             "NAD_bridge_erdbeben.bmp", "NAD_bridge_gebrauch.bmp"}) {
+        LabelPicture p(name);
+        ASSERT_EQ(p.w, 382) << name;
+        for (int k = 0; k <= 10; k++)
+            EXPECT_TRUE(p.Label_At(94 + 22 * k)) << name << " " << k;
+        EXPECT_TRUE(p.Label_At(358)) << name;
+    }
+    LabelPicture rail("NAD_bridge_bahn_psi.bmp");
+    ASSERT_EQ(rail.h, 865);
+    for (int j = 0; j < 31; j++)
+        EXPECT_TRUE(rail.Label_At(j <= 8 ? 75 + 22 * j : 291 + 22 * (j - 9))) << j;
+    for (int y : {805, 827, 849})
+        EXPECT_TRUE(rail.Label_At(y)) << y;
 }
 
 } // namespace
