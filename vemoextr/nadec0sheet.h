@@ -7,6 +7,7 @@
 #pragma once
 
 #include "nadec0.h"
+#include "nadreg.h" // NadVerificationUses
 
 #include <cstdio>
 
@@ -27,9 +28,5 @@ int NAD_EC0_Bridge_Top(void);
 // printed, else the result of its last layout call.
 int Print_NAD_EC0_Report(FILE* list);
 
-// Numbers of active verifications per Eurocode part: EN 1992, 1993, 1995, 1996, 1999.
-struct NadVerificationUses {
-    int ec2, ec3, ec5, ec6, ec9;
-};
 // Writes the EN 1990 report when any verification of those parts is in use.
 void Print_NAD_Factor_Report(FILE* list, const NadVerificationUses* uses);

@@ -60,6 +60,12 @@ void Write_Active_NAD_Name(FILE* file);
 // or written.
 int Write_NAD_Snapshot(const char* prefix);
 
+// Numbers of active verifications per Eurocode part (EN 1992, 1993, 1995, 1996, 1999), as the
+// verification list counts them; the print lists decide by them which reports to write.
+struct NadVerificationUses {
+    int ec2, ec3, ec5, ec6, ec9;
+};
+
 // Path of a picture or file of the installation data: %DATA%\<relative>; empty without DATA.
 std::string NAD_Data_Path(const char* relative);
 
