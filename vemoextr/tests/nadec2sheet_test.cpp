@@ -6,6 +6,8 @@
 #include "viewloop.h"
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -231,6 +233,36 @@ TEST_F(NadEc2Sheet, BadAreaDoesNothing) {
     EXPECT_EQ(NAD_EC2_Sheet(-1, &rec, 1), 0);
     EXPECT_EQ(NAD_EC2_Sheet(area, nullptr, 1), 0);
     EXPECT_DOUBLE_EQ(rec.k_hsc, 1.1);
+}
+
+} // namespace
+
+namespace {
+
+// Every formula picture the sheet names is installed, as large as its rectangle.
+TEST_F(NadEc2Sheet, InstalledFormulaPicturesFitTheirRectangles) {
+    ExecTree t;
+    std::string installed =
+        (std::filesystem::path(SUITE_TEST_DATA) / ".." / ".." / ".." / "examples" / "DATA").string();
+    setenv("DATA", installed.c_str(), 1);
+    NAD_EC2_Open[1] = 1;
+    rec.conductivity_fn = 2;
+    NAD_EC2_Sheet(area, &rec, 1);
+    std::vector<const ViewAreaItem*> pictures = Items_Of_Kind(area, 3);
+    ASSERT_GE(pictures.size(), 13u);
+    for (const ViewAreaItem* it : pictures) {
+        std::string path = plat::Find_Existing(it->text);
+        ASSERT_FALSE(path.empty()) << it->text;
+        std::ifstream in(path, std::ios::binary);
+        std::vector<unsigned char> head(26);
+        in.read(reinterpret_cast<char*>(head.data()), 26);
+        auto u32 = [&](int at) {
+            return int(head[at]) | int(head[at + 1]) << 8 | int(head[at + 2]) << 16 |
+                   int(head[at + 3]) << 24;
+        };
+        EXPECT_EQ(u32(18), it->x2 - it->x1 + 1) << it->text;
+        EXPECT_EQ(u32(22), it->y2 - it->y1 + 1) << it->text;
+    }
 }
 
 } // namespace
