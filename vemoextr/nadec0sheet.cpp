@@ -284,21 +284,35 @@ void partial_table(FILE* f, int situation, int width, const char* const* labels,
     std::fputs("#END_OF_TEXT\n", f);
 }
 
+// Rows of one situation's table.
+struct RowSet {
+    const int* rows;
+    int count;
+};
+
+// The four situation tables in two columns: persistent beside accidental, seismic beside
+// serviceability; the right column starts at the margin given.
+void situation_tables(FILE* f, int width, const char* const* labels, const NadEc0Factors* r,
+                      int (*first)(int, int), const RowSet (&sets)[4], float margin) {
+    partial_table(f, 0, width, labels, r, first(0, 0), sets[0].rows, sets[0].count);
+    right_column(f, margin);
+    partial_table(f, 1, width, labels, r, first(1, 0), sets[1].rows, sets[1].count);
+    left_column(f);
+    OLI_reserveSpaceCM(f, 5);
+    OLI_storeYPosition(f, 4);
+    partial_table(f, 2, width, labels, r, first(2, 0), sets[2].rows, sets[2].count);
+    right_column(f, margin);
+    partial_table(f, 3, width, labels, r, first(3, 0), sets[3].rows, sets[3].count);
+    left_column(f);
+}
+
 void building_report(FILE* f, const NadEc0Factors* r) {
     OLI_setFlags(f, 0x380);
     OLI_reserveSpaceCM(f, 6);
     title_block(f, " Lastfaktoren (Hochbau) des nationalen Anhangs\n");
     const int five[5] = {0, 1, 2, 3, 4}, six[6] = {0, 1, 2, 3, 4, 5}, seismic[6] = {0, 1, 2, 3, 4, 6};
-    partial_table(f, 0, 33, kBuildingRows, r, building_partial(0, 0), five, 5);
-    right_column(f, 9.5f);
-    partial_table(f, 1, 33, kBuildingRows, r, building_partial(1, 0), six, 6);
-    left_column(f);
-    OLI_reserveSpaceCM(f, 5);
-    OLI_storeYPosition(f, 4);
-    partial_table(f, 2, 33, kBuildingRows, r, building_partial(2, 0), seismic, 6);
-    right_column(f, 9.5f);
-    partial_table(f, 3, 33, kBuildingRows, r, building_partial(3, 0), five, 5);
-    left_column(f);
+    situation_tables(f, 33, kBuildingRows, r, building_partial,
+                     {{five, 5}, {six, 6}, {seismic, 6}, {five, 5}}, 9.5f);
     OLI_reserveSpaceCM(f, 8);
 
     std::fputs("#SHOWTABLE\n0 1 1\n\xCEHKombinationsbeiwerte\n"
@@ -335,16 +349,8 @@ int bridge_report(FILE* f, const NadEc0Factors* r) {
                    f); // Anhänge
     title_block(f, " Lastfaktoren (Br\x81" "ckenbau) des nationalen Anhangs\n");
     const int rows[12] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12};
-    partial_table(f, 0, 37, kBridgeRows, r, bridge_partial(0, 0), rows, 12);
-    right_column(f, 9);
-    partial_table(f, 1, 37, kBridgeRows, r, bridge_partial(1, 0), rows, 12);
-    left_column(f);
-    OLI_reserveSpaceCM(f, 5);
-    OLI_storeYPosition(f, 4);
-    partial_table(f, 2, 37, kBridgeRows, r, bridge_partial(2, 0), rows, 12);
-    right_column(f, 9);
-    partial_table(f, 3, 37, kBridgeRows, r, bridge_partial(3, 0), rows, 12);
-    left_column(f);
+    situation_tables(f, 37, kBridgeRows, r, bridge_partial,
+                     {{rows, 12}, {rows, 12}, {rows, 12}, {rows, 12}}, 9);
     OLI_storeYPosition(f, 4);
     OLI_reserveSpaceCM(f, 11);
 

@@ -495,22 +495,27 @@ void Print_NAD_EC2_Report(FILE* list) {
     table(list, p, buildings);
 }
 
-void Print_NAD_EC2_Fire_Report(FILE* list) {
+namespace {
+
+// The fire and the bridge table: only when their group is set, after room for the title.
+void further_table(FILE* list, int group, int design_code,
+                   void (*rows)(FILE*, const NadEc2Params*)) {
     const NadEc2Params* p = Get_NAD_EC2();
-    if (!list || !p || !g(27)) return;
+    if (!list || !p || !g(group)) return;
     OLI_reserveSpaceCM(list, 4.0f);
-    title(list, 10, false);
+    title(list, design_code, false);
     OLI_setMarginsCM(list, 1, 0, 0);
-    table(list, p, fire);
+    table(list, p, rows);
+}
+
+} // namespace
+
+void Print_NAD_EC2_Fire_Report(FILE* list) {
+    further_table(list, 27, 10, fire);
 }
 
 void Print_NAD_EC2_Bridge_Report(FILE* list) {
-    const NadEc2Params* p = Get_NAD_EC2();
-    if (!list || !p || !g(31)) return;
-    OLI_reserveSpaceCM(list, 4.0f);
-    title(list, 21, false);
-    OLI_setMarginsCM(list, 1, 0, 0);
-    table(list, p, bridges);
+    further_table(list, 31, 21, bridges);
 }
 
 void Print_NAD_EC2_Reports(FILE* list) {

@@ -234,10 +234,7 @@ TEST(NadEc0Report, FactorReportOnlyWithVerifications) {
 TEST(NadEc0Report, RendersToPdfWithTheGreekLetters) {
     ExecTree e;
     ReportTree t;
-    std::string list = (t.root / "EC0.LST").string();
-    t.write(list, report());
-    grft::Render_Report r;
-    ASSERT_TRUE(grft::Render_Oli_File(list, (t.root / "EC0.pdf").string(), &r));
+    grft::Render_Report r = nadtest::render_list(t.root, "EC0", report());
     EXPECT_GE(r.pages, 1);
     EXPECT_TRUE(r.problems.empty()) << (r.problems.empty() ? "" : r.problems[0]);
     EXPECT_EQ(grft::List_Text_To_Utf8("\xC0\xB8"), "\xCE\xB3\xCF\x88"); // γψ

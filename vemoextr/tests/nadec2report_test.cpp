@@ -174,10 +174,7 @@ TEST(NadEc2Report, PartReportsInTheirOrder) {
 TEST(NadEc2Report, RendersToPdfWithEveryGreekLetter) {
     ExecTree e;
     ReportTree t;
-    std::string list = (t.root / "EC2.LST").string();
-    t.write(list, reports());
-    grft::Render_Report r;
-    ASSERT_TRUE(grft::Render_Oli_File(list, (t.root / "EC2.pdf").string(), &r));
+    grft::Render_Report r = nadtest::render_list(t.root, "EC2", reports());
     EXPECT_GE(r.pages, 1);
     EXPECT_TRUE(r.problems.empty()) << (r.problems.empty() ? "" : r.problems[0]);
     EXPECT_EQ(grft::List_Text_To_Utf8("\xC0\xE0\xC7\xC6\xC5\xCB\xB0\xBB\xA3\xBE\xC1\xF2\xFD"),

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "nadapp.h"
+#include "vemogrft/pdf.h"
 #include "vemowin/core.h"
 
 #include <cstdio>
@@ -98,5 +99,16 @@ struct ExecTree {
         plat::Reset_Current_Object();
     }
 };
+
+// Renders a print-list text to a PDF in the folder: the renderer's report (pages, problems).
+inline grft::Render_Report render_list(const fs::path& folder, const std::string& name,
+                                       const std::string& text) {
+    fs::path list = folder / (name + ".LST");
+    std::ofstream(list, std::ios::binary) << text;
+    grft::Render_Report r;
+    if (!grft::Render_Oli_File(list.string(), (folder / (name + ".pdf")).string(), &r))
+        r.problems.push_back("no PDF written");
+    return r;
+}
 
 } // namespace nadtest
