@@ -173,6 +173,31 @@ TEST_F(NadEc2Sheet, FireFactorAndTorsionChoicesNeverTakeInput) {
     EXPECT_EQ(*field_of(&rec.gamma_c[0])->active, 1);
 }
 
+TEST_F(NadEc2Sheet, ClickOnATorsionChoiceChangesNothing) {
+    ExecTree t;
+    ec2_rule(t, groups({10, 11, 30}));
+    rec.nu_v_fn = 1;
+    NAD_EC2_Sheet(area, &rec, 1);
+    Activate_Prop_Sheet();
+    std::vector<const ViewAreaItem*> nu_v = choices_of(&rec.nu_v_fn);
+    ASSERT_EQ(nu_v.size(), 4u);
+    ASSERT_LT(nu_v[3]->y1, 390); // visible without scrolling
+    Script(click(nu_v[3]->x1 + 3, nu_v[3]->y1 - 4));
+    Run_View_Area(area);
+    EXPECT_EQ(rec.nu_v_fn, 1);
+    // The torsion value itself is editable.
+    const ViewAreaItem* f = field_of(&rec.nu_t);
+    ASSERT_NE(f, nullptr);
+    Script(click(f->x1 + 5, f->y1 - 4) + "sleep 30\nkey 8\nkey 8\nkey 8\nkey 8\nkey 8\nkey 8\n"
+                                        "key '0'\nkey '.'\nkey '5'\nkey 13\nkey 27\n");
+    Run_View_Area(area);
+    EXPECT_NEAR(rec.nu_t, 0.5, 1e-12);
+    // The shear row's own choice does switch.
+    Script(click(nu_v[1]->x1 + 3, nu_v[1]->y1 - 4));
+    EXPECT_EQ(Run_View_Area(area), 1);
+    EXPECT_EQ(rec.nu_v_fn, 2);
+}
+
 TEST_F(NadEc2Sheet, BridgeRecordShowsTheGermanAnnexNote) {
     ExecTree t;
     rec.variant = 1;
