@@ -42,6 +42,15 @@ bool g(int group) {
     return EC2_Parameter_Group[group] != 0;
 }
 
+void take_colours() {
+    if (colours_known) return;
+    colour_a = Nearest_RGB_Color(234, 255, 251);
+    colour_b = Nearest_RGB_Color(205, 254, 244);
+    colour_c = Nearest_RGB_Color(130, 130, 130);
+    black = Nearest_RGB_Color(0, 0, 0);
+    colours_known = 1;
+}
+
 void text(int x, int y, const char* t, int font = kText) {
     if (t && *t) Add_Text_to_View_Area(A, x, y, t, font, black, 0);
 }
@@ -292,7 +301,7 @@ int shear(int y) {
     row(y, 23, "(6)", {"Festigkeitsabminderungsbeiwert", "f\x81r Querkraft"});
     row(y + 23, 50, nullptr);
     choice_row(y + 23, {&W->nu_v_fn, &editable, "   " NU "     ", "V", &W->nu_v, "%5.3f", "%5.3f"});
-    picture("NAD\\NAD_Func2b.bmp", y, 206, 7 + 23, 382, 39 + 23);
+    picture("NAD\\NAD_Func2b.bmp", y, 206, 7, 382, 39); // beside the choice below "(6)"
     return y0 + (g(30) ? 184 : 96);
 }
 
@@ -302,7 +311,7 @@ int torsion(int y, const char* chapter, std::initializer_list<const char*> lines
     row(y, 23, chapter, lines);
     row(y + 23, 50, "(4)");
     choice_row(y + 23, {sw, &never, "   " NU "     ", sub, value, "%5.3f", "%5.3f", x_value});
-    picture(picture_name, y + 23, 206, 7, 382, 39);
+    picture(picture_name, y, 206, 7, 382, 39);
     return y + 73;
 }
 
@@ -723,6 +732,7 @@ int section(int c, int index, const char* title, int (*blocks)(int)) {
 
 int Add_EC2_Sheet_Row(int area, int y, int h, const char* chapter, const char* symbol_text,
                       const char* explanation, int font) {
+    take_colours();
     if (h != 0) {
         Add_Rectangle_to_View_Area(area, 4, y - 5, 56, y + h, colour_a);
         Add_Rectangle_to_View_Area(area, 200, y - 5, 382, y + h, colour_a);
@@ -737,13 +747,7 @@ int Add_EC2_Sheet_Row(int area, int y, int h, const char* chapter, const char* s
 int NAD_EC2_Sheet(int area, NadEc2Params* record, int edit) {
     if (!record || !View_Area_Used(area)) return 0;
     Select_EC2_Parameter_Groups();
-    if (!colours_known) {
-        colour_a = Nearest_RGB_Color(234, 255, 251);
-        colour_b = Nearest_RGB_Color(205, 254, 244);
-        colour_c = Nearest_RGB_Color(130, 130, 130);
-        black = Nearest_RGB_Color(0, 0, 0);
-        colours_known = 1;
-    }
+    take_colours();
     editable = edit ? 1 : 0;
     A = area;
     W = record;
