@@ -81,7 +81,9 @@ int missing_set_warning(const std::string& requested, const std::string& fallbac
     Set_Windows_Break_Button(2);
     int chosen = 0;
     if (area >= 0) {
-        const int font = 0x41003, name_font = 0x11003;
+        // The sheet's 240 pixels take its longest line only in the 6-pixel font (font 3 of our
+        // raster fonts is 9 pixels wide): font 2 with the same styles.
+        const int font = 0x41002, name_font = 0x11002;
         int text = Nearest_RGB_Color(0, 0, 0), yellow = Nearest_RGB_Color(232, 232, 0);
         Add_Text_to_View_Area(area, 10, 20, "Das mit dem Programm verkn\x81pft" "e NAD", font, text,
                               0); // verknüpfte
