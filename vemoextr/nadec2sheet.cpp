@@ -2,6 +2,7 @@
 
 #include "nadgroups.h"
 #include "nadreg.h" // NAD_Data_Path
+#include "textinput.h" // Text_Pixel_Width_in_Font
 #include "viewarea.h"
 #include "viewcreate.h"
 #include "vemowin/gfx.h"
@@ -85,6 +86,21 @@ void picture(const char* name, int y0, int x1, int y1, int x2, int y2) {
                             Nearest_RGB_Color(255, 255, 255));
 }
 
+// The symbol of a choice row ("   k" with "2" at 75): the blanks that placed the letter in a
+// narrower font are dropped, the letter stands in the symbol column and its subscript behind it.
+// Answers where the symbol ends.
+int choice_symbol(int y, const char* letter, const char* sub) {
+    std::string bare = letter ? letter : "";
+    bare.erase(0, bare.find_first_not_of(' '));
+    bare.erase(bare.find_last_not_of(' ') + 1);
+    text(67, y, bare.c_str(), kSymbol);
+    int end = 67 + Text_Pixel_Width_in_Font(bare.c_str(), kSymbol);
+    if (!sub) return end;
+    int x = end > 75 ? end : 75;
+    text(x, y + 2, sub, kText);
+    return x + Text_Pixel_Width_in_Font(sub, kText);
+}
+
 // A value-or-formula row on the lines y and y + 18. Answers the switch shown (1 or 2).
 struct Choice {
     int* sw;
@@ -103,18 +119,18 @@ int choice_row(int y, const Choice& c) {
     Add_Alternativ_Text_to_View_Area(A, 55, y, "    ", kSymbol, black, 1, c.sw, c.choice_enable);
     Add_Alternativ_Text_to_View_Area(A, 55, y + 18, "    ", kSymbol, black, 2, c.sw,
                                      c.choice_enable);
-    symbol(55, y, c.letter, c.sub, 75);
+    int end = choice_symbol(y, c.letter, c.sub);
     if (*c.sw == 1) {
-        text(55, y + 18, "   x", kSymbol);
+        text(67, y + 18, "x", kSymbol);
         if (c.value) field(c.x_value, y, c.value, c.format_value);
         text(82, y + 18, "(Funktion wird ignoriert)");
         return 1;
     }
     text(55, y + 18, "   mit x =", kSymbol);
-    if (c.short_text)
-        text(99, y, "= Funkt. von x", kSymbol);
-    else
-        text(87, y, "= Funktion von x", kSymbol);
+    // In the text font: the symbol font's cells would run into the explanation column.
+    int x = c.short_text ? 99 : 87;
+    if (x < end + 4) x = end + 4;
+    text(x, y, c.short_text ? "= Funkt. von x" : "= Funktion von x");
     if (c.value) field(c.x_formula, y + 18, c.value, c.format_formula);
     return 2;
 }
@@ -124,12 +140,12 @@ void bridge_minimum(int y, int* sw, const char* letter, const char* sub, double*
     Add_Alternativ_Text_to_View_Area(A, 55, y, "    ", kSymbol, black, 1, sw, &editable);
     Add_Alternativ_Text_to_View_Area(A, 55, y + 18, "    ", kSymbol, black, 2, sw, &editable);
     if (*sw == 1) {
-        symbol(55, y, letter, sub, 75);
+        choice_symbol(y, letter, sub);
         field(136, y, value, "%5.2f");
         text(82, y + 18, "(Funktion wird ignoriert)");
     } else {
         text(105, y, "(Fkt. wird ignoriert)");
-        symbol(55, y + 18, letter, sub, 75);
+        choice_symbol(y + 18, letter, sub);
         text(105, y + 18, "s. NA-DE", kSymbol);
     }
 }
@@ -264,7 +280,7 @@ int slenderness(int y, bool bridge) {
     row(y, 23, "5.8.3.1", {"Grenzwerte der Schlankheit f\x81r", "Einzeldruckglieder"});
     row(y + 23, 50, "(1)");
     if (bridge) {
-        symbol(55, y + 23, "   " LAMBDA, "lim", 75);
+        choice_symbol(y + 23, "   " LAMBDA, "lim");
         text(97, y + 23, "s. NA-DE", kSymbol);
     } else {
         choice_row(y + 23, {&W->lambda_lim_fn, &editable, "   " LAMBDA, "lim", &W->lambda_lim,
@@ -365,10 +381,10 @@ int struts(int y, const char* para3, double* lower, double* upper, double* alpha
     row(y, 23, "6.2.3", {"Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung"});
     row(y + 23, 20, "(2)", {"Grenzen f\x81r die Druckstrebenneigung"});
     row(y + 43, 21, nullptr, {"untere Grenze"});
-    text(63, y + 43, "min  cot " THETA, kSymbol);
+    text(63, y + 43, "min  cot " THETA); // the text font keeps it clear of the field
     field(142, y + 43, lower, "%5.2f");
     row(y + 64, 30, nullptr, {"obere Grenze"});
-    text(63, y + 64, "max cot " THETA, kSymbol);
+    text(63, y + 64, "max cot " THETA);
     field(142, y + 64, upper, "%5.2f");
     row(y + 94, 25, para3, {"Beiwerte zur Ermittlung der maximalen", "Querkrafttragf\x84higkeit"});
     single(y + 119, 25, nullptr, ALPHA, "   cw", alpha_cw, "%5.2f",
@@ -605,7 +621,7 @@ int section_fire(int y) {
     const bool bridge = W->variant != 0;
     row(y, 21, "2.3", {"Bemessungswerte der", "Materialeigenschaften"});
     row(y + 21, 30, "(2)", {"Materialsicherheitsbeiwert"});
-    symbol(55, y + 21, "   " GAMMA "     ", "M,fi", 75);
+    choice_symbol(y + 21, "   " GAMMA "     ", "M,fi");
     field(136, y + 21, &W->gamma_m_fi, "%5.2f", &never);
     y += 51;
     row(y, 21, "3.2.3", {"Betonstahl"});
@@ -638,14 +654,14 @@ int section_fire(int y) {
     if (g(28)) {
         row(y, 21, "6.4.2.1", {"St\x81tzen und W\x84nde"});
         row(y + 21, 30, "(3)", {"Beiwert f\x81r die Querschnittsreduktion", "bei hochfestem Beton"});
-        text(55, y + 21, "   k     ", kSymbol);
+        choice_symbol(y + 21, "   k     ", nullptr);
         field(136, y + 21, &W->k_hsc, "%5.3f", hsc_enable);
         y += 51;
     }
     if (g(29)) {
         row(y, 21, "6.4.2.2", {"Balken und Platten"});
         row(y + 21, 30, "(2)", {"Beiwert f\x81r die Momententragf\x84higkeit", "bei hochfestem Beton"});
-        symbol(55, y + 21, "   k     ", "m", 75);
+        choice_symbol(y + 21, "   k     ", "m");
         field(136, y + 21, &W->k_m_hsc, "%5.3f", hsc_enable);
         y += 51;
     }
