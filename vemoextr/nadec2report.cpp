@@ -454,25 +454,26 @@ void bridges(FILE* f, const NadEc2Params* p) {
     }
     if (g(17)) fatigue_k1(f, "6.8.7(101)", p->k1_fatigue_bridge);
     if (g(2)) {
-        std::fprintf(f, " 7.2(102)     k\xCE\\" "1\xCEr = %-5.2lf                    Beiwert zur "
-                        "Ermittlung der zul. Betondruckspannung\n",
-                     p->k1_stress);
-        std::fprintf(f, " 7.2(3)       k\xCE\\" "2\xCEr = %-5.2lf                    Beiwert zur "
-                        "Ermittlung der Betondruckspannung f\x81r\n"
-                        "                                                        lineares "
-                        "Kriechen\n",
-                     p->k2_stress);
-        std::fprintf(f, " 7.2(3)       k\xCE\\" "3\xCEr = %-5.2lf                    Beiwert zur "
-                        "Ermittlung der Stahlspannung\n",
-                     p->k3_stress);
-        std::fprintf(f, " 7.2(3)       k\xCE\\" "4\xCEr = %-5.2lf                    Beiwert zur "
-                        "Ermittlung der Stahlspannung f\x81r\n"
-                        "                                                        indirekte "
-                        "Einwirkungen\n",
-                     p->k4_stress);
-        std::fprintf(f, " 7.2(3)       k\xCE\\" "5\xCEr = %-5.2lf                    Beiwert zur "
-                        "Ermittlung der Spannstahlspannung\n",
-                     p->k5_stress);
+        // The stress limits: paragraph, index, factor, meaning (with its second line).
+        const struct {
+            const char* paragraph;
+            char index;
+            double value;
+            const char* meaning;
+        } limits[5] = {
+            {"7.2(102)", '1', p->k1_stress, "Ermittlung der zul. Betondruckspannung\n"},
+            {"7.2(3)", '2', p->k2_stress,
+             "Ermittlung der Betondruckspannung f\x81r\n"
+             "                                                        lineares Kriechen\n"},
+            {"7.2(3)", '3', p->k3_stress, "Ermittlung der Stahlspannung\n"},
+            {"7.2(3)", '4', p->k4_stress,
+             "Ermittlung der Stahlspannung f\x81r\n"
+             "                                                        indirekte Einwirkungen\n"},
+            {"7.2(3)", '5', p->k5_stress, "Ermittlung der Spannstahlspannung\n"},
+        };
+        for (const auto& l : limits)
+            std::fprintf(f, " %-12s k\xCE\\%c\xCEr = %-5.2lf                    Beiwert zur %s",
+                         l.paragraph, l.index, l.value, l.meaning);
     }
     if (g(25))
         column_minimum(f, p->as_min_column_bridge, p->as_min_column_bridge_fn,

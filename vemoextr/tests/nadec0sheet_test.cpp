@@ -159,24 +159,14 @@ std::string pad(const std::string& text, size_t width) {
     return text + std::string(width > text.size() ? width - text.size() : 0, ' ');
 }
 
-struct ReportTree : Tree {
-    ReportTree() {
-        fs::copy_file(fs::path(SUITE_TEST_DATA) / "Standard.NAD", data / "NAD" / "Standard.NAD");
-        Reset_NAD_Registry();
-        Rebuild_NAD_Registry();
-        Set_Active_NAD_Name("EC-Standardparameter");
-        Activate_NAD_Set();
-    }
-    ~ReportTree() { Reset_NAD_Registry(); }
-};
-
 std::string report() {
     return nadtest::text_of([](FILE* f) { Print_NAD_EC0_Report(f); });
 }
 
 TEST(NadEc0Report, DefaultsOfAllSectionsAgainstTheGoldenText) {
     ExecTree e; // no application
-    ReportTree t;
+    nadtest::StandardSetTree t;
+    ASSERT_EQ(t.loaded, 1);
     std::string text = report();
     EXPECT_EQ(text, t.read(fs::path(SUITE_TEST_DATA) / "EC0Report.txt"));
     // Lines composed by hand from the formats.
@@ -204,7 +194,7 @@ TEST(NadEc0Report, SectionsFollowTheApplication) {
     for (const Case& c : cases) {
         ExecTree e;
         ec0_rule(e, c.rule);
-        ReportTree t;
+        nadtest::StandardSetTree t;
         std::string text = report();
         EXPECT_EQ(text.find("(Hochbau)") != std::string::npos, c.building) << c.rule;
         EXPECT_EQ(text.find("(Br\x81" "ckenbau)") != std::string::npos, c.bridge) << c.rule;
@@ -218,14 +208,14 @@ TEST(NadEc0Report, SectionsFollowTheApplication) {
     }
     ExecTree e;
     ec0_rule(e, "00");
-    ReportTree t;
+    nadtest::StandardSetTree t;
     EXPECT_EQ(report(), "");
     EXPECT_EQ(Print_NAD_EC0_Report(nullptr), 0);
 }
 
 TEST(NadEc0Report, FactorReportOnlyWithVerifications) {
     ExecTree e;
-    ReportTree t;
+    nadtest::StandardSetTree t;
     NadVerificationUses none{0, 0, 0, 0, 0}, ec5{0, 0, 1, 0, 0};
     EXPECT_EQ(nadtest::text_of([&](FILE* f) { Print_NAD_Factor_Report(f, &none); }), "");
     EXPECT_EQ(nadtest::text_of([&](FILE* f) { Print_NAD_Factor_Report(f, &ec5); }), report());
@@ -233,7 +223,7 @@ TEST(NadEc0Report, FactorReportOnlyWithVerifications) {
 
 TEST(NadEc0Report, RendersToPdfWithTheGreekLetters) {
     ExecTree e;
-    ReportTree t;
+    nadtest::StandardSetTree t;
     grft::Render_Report r = nadtest::render_list(t.root, "EC0", report());
     EXPECT_GE(r.pages, 1);
     EXPECT_TRUE(r.problems.empty()) << (r.problems.empty() ? "" : r.problems[0]);

@@ -14,18 +14,6 @@ namespace fs = std::filesystem;
 using nadtest::ExecTree;
 using nadtest::Tree;
 
-// The standard set active, with every part from Standard.NAD.
-struct ReportTree : Tree {
-    ReportTree() {
-        fs::copy_file(fs::path(SUITE_TEST_DATA) / "Standard.NAD", data / "NAD" / "Standard.NAD");
-        Reset_NAD_Registry();
-        Rebuild_NAD_Registry();
-        Set_Active_NAD_Name("EC-Standardparameter");
-        EXPECT_EQ(Activate_NAD_Set(), 1);
-    }
-    ~ReportTree() { Reset_NAD_Registry(); }
-};
-
 std::string reports() {
     return nadtest::text_of([](FILE* f) { Print_NAD_EC2_Reports(f); });
 }
@@ -42,7 +30,8 @@ void ec2_rule(ExecTree& t, const std::string& rule) {
 
 TEST(NadEc2Report, EveryRowOfTheStandardSetAgainstTheGoldenText) {
     ExecTree e; // no application: every group
-    ReportTree t;
+    nadtest::StandardSetTree t;
+    ASSERT_EQ(t.loaded, 1);
     std::string text = reports();
     EXPECT_EQ(text, t.read(fs::path(SUITE_TEST_DATA) / "EC2Report.txt"));
 
@@ -81,7 +70,7 @@ TEST(NadEc2Report, EveryRowOfTheStandardSetAgainstTheGoldenText) {
 
 TEST(NadEc2Report, BeamAndColumnMinimaFollowTheRecord) {
     ExecTree e;
-    ReportTree t;
+    nadtest::StandardSetTree t;
     NadEc2Params* p = Get_NAD_EC2();
     const std::string beam = " 9.2.1.1(1)   A\xCE\\s,min\xCEr ";
     const std::string bound = "\n                     \xF2 ";
@@ -132,7 +121,7 @@ TEST(NadEc2Report, OnlyTheGroupsOfTheApplication) {
     std::string rule(33, '0');
     rule[11] = rule[16] = rule[30] = '1';
     ec2_rule(e, rule);
-    ReportTree t;
+    nadtest::StandardSetTree t;
     std::string text = reports();
     EXPECT_TRUE(has(text, " 6.3.2(4)     \xC7\xCE\\T\xCEr = "));
     for (const char* absent : {" 6.2.2(1)", " 6.2.2(6)", " 6.2.3(2)", " 6.2.5(1)", " 6.2.4(4)",
@@ -143,7 +132,7 @@ TEST(NadEc2Report, OnlyTheGroupsOfTheApplication) {
 
 TEST(NadEc2Report, BridgeSetsShowTheirRows) {
     ExecTree e;
-    ReportTree t;
+    nadtest::StandardSetTree t;
     NadEc2Params* p = Get_NAD_EC2();
     p->variant = 1;
     p->lambda_lim_fn = 2;
@@ -156,7 +145,7 @@ TEST(NadEc2Report, BridgeSetsShowTheirRows) {
 
 TEST(NadEc2Report, PartReportsInTheirOrder) {
     ExecTree e;
-    ReportTree t;
+    nadtest::StandardSetTree t;
     NadVerificationUses none{0, 1, 0, 0, 0}, both{2, 1, 0, 0, 1};
     std::string ec3 = nadtest::text_of([&](FILE* f) { Print_NAD_Part_Reports(f, &none); });
     EXPECT_FALSE(has(ec3, "Ausgew\x84hlte Bemessungsparameter des nationalen Anhangs\n EC-"
@@ -173,7 +162,7 @@ TEST(NadEc2Report, PartReportsInTheirOrder) {
 
 TEST(NadEc2Report, RendersToPdfWithEveryGreekLetter) {
     ExecTree e;
-    ReportTree t;
+    nadtest::StandardSetTree t;
     grft::Render_Report r = nadtest::render_list(t.root, "EC2", reports());
     EXPECT_GE(r.pages, 1);
     EXPECT_TRUE(r.problems.empty()) << (r.problems.empty() ? "" : r.problems[0]);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "nadapp.h"
+#include "nadreg.h"
 #include "vemogrft/pdf.h"
 #include "vemowin/core.h"
 
@@ -98,6 +99,19 @@ struct ExecTree {
         ::setenv("VEMO_APPNR", std::to_string(number).c_str(), 1);
         plat::Reset_Current_Object();
     }
+};
+
+// Tree with the installed standard set as well, the set activated in a fresh registry.
+struct StandardSetTree : Tree {
+    StandardSetTree() {
+        fs::copy_file(fs::path(SUITE_TEST_DATA) / "Standard.NAD", data / "NAD" / "Standard.NAD");
+        Reset_NAD_Registry();
+        Rebuild_NAD_Registry();
+        Set_Active_NAD_Name("EC-Standardparameter");
+        loaded = Activate_NAD_Set();
+    }
+    ~StandardSetTree() { Reset_NAD_Registry(); }
+    int loaded = 0;
 };
 
 // Renders a print-list text to a PDF in the folder: the renderer's report (pages, problems).
