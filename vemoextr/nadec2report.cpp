@@ -111,6 +111,18 @@ void lightweight_reduction(FILE* f, const char* lead, const char* symbol, double
                      lead, symbol, value, pad_formula);
 }
 
+// alpha_cc with group 2, alpha_ct with group 3.
+void strength_factors(FILE* f, const char* para_cc, const char* para_ct, double cc, double ct) {
+    if (g(2))
+        std::fprintf(f, " %-12s \xE0\xCE\\" "cc\xCEr = %-5.2lf                   "
+                        "Abminderungsbeiwert f\x81r die Betondruckfestigkeit\n",
+                     para_cc, cc);
+    if (g(3))
+        std::fprintf(f, " %-12s \xE0\xCE\\" "ct\xCEr = %-5.2lf                   "
+                        "Abminderungsbeiwert f\x81r die Betonzugfestigkeit\n",
+                     para_ct, ct);
+}
+
 void torsion_row(FILE* f, const NadEc2Params* p) {
     reduction(f, " 6.3.2(4)     ", "T", p->nu_t, p->nu_v_fn);
     std::fputs("Festigkeitsabminderungsbeiwert f\x81r Torsion\n", f);
@@ -130,14 +142,7 @@ void buildings(FILE* f, const NadEc2Params* p) {
                      "Grenzzustand der Gebrauchstauglichkeit\n",
                      p->gamma_c_sls, p->gamma_s_sls);
     }
-    if (g(30) && g(2))
-        std::fprintf(f, " 3.1.6(1)P    \xE0\xCE\\" "cc\xCEr = %-5.2lf                   "
-                        "Abminderungsbeiwert f\x81r die Betondruckfestigkeit\n",
-                     p->alpha_cc);
-    if (g(30) && g(3))
-        std::fprintf(f, " 3.1.6(2)P    \xE0\xCE\\" "ct\xCEr = %-5.2lf                   "
-                        "Abminderungsbeiwert f\x81r die Betonzugfestigkeit\n",
-                     p->alpha_ct);
+    if (g(30)) strength_factors(f, "3.1.6(1)P", "3.1.6(2)P", p->alpha_cc, p->alpha_ct);
     if (g(6)) {
         std::fputs(" 4.4.1.2(5)   Exp.Kl.  C\xCE\\min,dur\xCEr  \xA3" "c\xCE\\" "dur,\xC0\xCEr    "
                    "Mindestbetondeckung in Abh\x84ngigkeit von der\n",
@@ -435,14 +440,7 @@ void bridges(FILE* f, const NadEc2Params* p) {
                         "Nachtr\x84glicher Verbund\n",
                      p->r_sup[1], p->r_inf[1]);
     }
-    if (g(2))
-        std::fprintf(f, " 3.1.6(101)P  \xE0\xCE\\" "cc\xCEr = %-5.2lf                   "
-                        "Abminderungsbeiwert f\x81r die Betondruckfestigkeit\n",
-                     p->alpha_cc_bridge);
-    if (g(3))
-        std::fprintf(f, " 3.1.6(102)P  \xE0\xCE\\" "ct\xCEr = %-5.2lf                   "
-                        "Abminderungsbeiwert f\x81r die Betonzugfestigkeit\n",
-                     p->alpha_ct_bridge);
+    strength_factors(f, "3.1.6(101)P", "3.1.6(102)P", p->alpha_cc_bridge, p->alpha_ct_bridge);
     if (g(10)) {
         shear_resistance(f, "6.2.2(101)", p->c_rd_c_bridge, p->nu_min_bridge, p->nu_min_bridge_fn,
                          p->k1_shear_bridge);
