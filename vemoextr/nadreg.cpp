@@ -189,7 +189,7 @@ const char* Get_NAD_Display_Name(void) {
 }
 
 int Get_Active_NAD_Type(void) {
-    ensure_active();
+    filled(); // the type is the loaded set's, like its parts
     return active_type;
 }
 

@@ -134,6 +134,7 @@ TEST(NadReg, NamedButUnfilledRecordLoadsTheNamedSet) {
     SetTree t;
     auto expected = germany_from_file();
     EXPECT_STREQ(Rebuild_NAD_Registry(), "Deutschland");
+    EXPECT_EQ(Get_Active_NAD_Type(), 18);
     EXPECT_EQ(NAD_EC2_Differs(Get_NAD_EC2(), &expected->ec2), 0);
     EXPECT_EQ(Get_NAD_Set()->type_id, 18);
     EXPECT_STREQ(Get_NAD_Set()->name, "Deutschland");
