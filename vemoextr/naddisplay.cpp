@@ -1,6 +1,7 @@
 #include "naddisplay.h"
 
 #include "nadapp.h"
+#include "nadreg.h" // NAD_Data_Path
 #include "viewarea.h"
 #include "viewcreate.h"
 #include "viewloop.h"
@@ -19,12 +20,6 @@ int centre_x = 0, centre_y = 0;
 constexpr int kTextFont = 266243;
 constexpr int kNameFont = 0x11000;
 constexpr int kBreak = 9;
-
-// The button picture of the national-annex sheets, in the installation's NAD folder.
-std::string buttons_picture() {
-    const char* data = QRNGetEnv("DATA");
-    return std::string(data ? data : ".") + "\\NAD\\Buttons.bmp";
-}
 
 } // namespace
 
@@ -74,7 +69,7 @@ int Display_Options_Sheet(void) {
         Add_Text_to_View_Area(list, 120, y, ("(" + e->service + ")").c_str(), kTextFont, grey, 0);
     }
     int result = 0;
-    std::string picture = buttons_picture();
+    std::string picture = NAD_Data_Path("NAD\\Buttons.bmp");
     int background = Nearest_RGB_Color(255, 251, 240);
     Add_Bitmap_Button_to_View_Area(buttons, 240, 1, 20, 20, picture.c_str(), 435, background, 0,
                                    "abbrechen", 1, &result, &always);

@@ -54,6 +54,7 @@ TEST(VemogrftPdf, ListFontSymbolsAndUmlautsToUtf8) {
          "20°C, m², m³"},
         {"\xC0 \xB8 \xBE \xA3 \x89 \x8C", "γ ψ ε Δ ‰ ⌀"},
         {"\xCC \xD6 \xD0 \x88", "σ τ ω →"},
+        {"\xE0 \xC7 \xC6 \xC5 \xCB \xB0 \xBB \xC1", "α ν μ λ ρ θ β η"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(grft::List_Text_To_Utf8(c.cp850), c.utf8);

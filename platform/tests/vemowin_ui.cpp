@@ -159,6 +159,39 @@ TEST_F(Sheet, ButtonsEscapeAreasAndTheClickOutside) {
     EXPECT_EQ(plat::Gfx_Pixel(200, 200), 0x008000u); // the screen under it is back
 }
 
+// The symbolic faces are the buttons' pictures; a help button logs its topic and the edit
+// goes on to the next ending action.
+TEST_F(Sheet, SymbolicButtonsAndTheHelpButton) {
+    std::string log = script + ".log";
+    setenv("VEMO_LOG", log.c_str(), 1);
+    ASSERT_EQ(Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "Blatt", 3, 1), 1);
+    int ok = Add_Single_Button_to_PS(120, 250, 2, 1, 0, SYMBOLIC_OK_RASTER, 0);
+    int help = Add_Help_to_PS(170, 250, "NAD_SELECTION_SHEET");
+    EXPECT_NE(ok, 0);
+    EXPECT_NE(help, 0);
+    Activate_Prop_Sheet();
+    // The OK face: its check mark is drawn in black inside the frame (16 x 14 at 122, 252).
+    int ink = 0;
+    for (int y = 252; y < 266; ++y)
+        for (int x = 122; x < 138; ++x)
+            ink += plat::Gfx_Pixel(x, y) == 0x000000u;
+    EXPECT_GT(ink, 15);
+    Script("press 178 258\nrelease 178 258\npress 128 258\nrelease 128 258\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 2); // the help click did not end the edit
+    Undefine_Prop_Sheet();
+    unsetenv("VEMO_LOG");
+    std::ifstream in(log);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("Hilfe: NAD_SELECTION_SHEET"), std::string::npos);
+    unlink(log.c_str());
+    for (const PSButtonImage* face : {SYMBOLIC_BREAK_RASTER, SYMBOLIC_MORE_RASTER,
+                                      SYMBOLIC_REMOVE_RASTER, SYMBOLIC_COPY_RASTER,
+                                      SYMBOLIC_YES_RASTER, SYMBOLIC_NO_RASTER}) {
+        EXPECT_EQ(face->width, 16);
+        EXPECT_EQ(face->height, 14);
+    }
+}
+
 TEST_F(Sheet, ScrollableAreaSlidersWheelAndSometimesFunction) {
     ASSERT_EQ(Define_Prop_Sheet(50, 50, 450, 400, 1, 0, nullptr, 1, 1), 1);
     int a = Add_Scrollable_Area_to_PS(60, 60, 383, 283, 1, 0, 10, 10, Count_Draw, 3, 1);

@@ -98,6 +98,20 @@ void Snap_Colored_Layout_of_Single_Button(int handle);
 void Set_Comment_to_Button_PS(int handle, const char* comment);
 const char* Comment_of_Button_PS(int handle);
 
+// The runtime's symbolic button faces (16 x 14 pixels, one bit): OK, cancel, "more", remove,
+// copy, yes and no.
+extern const PSButtonImage* const SYMBOLIC_OK_RASTER;
+extern const PSButtonImage* const SYMBOLIC_BREAK_RASTER;
+extern const PSButtonImage* const SYMBOLIC_MORE_RASTER;
+extern const PSButtonImage* const SYMBOLIC_REMOVE_RASTER;
+extern const PSButtonImage* const SYMBOLIC_COPY_RASTER;
+extern const PSButtonImage* const SYMBOLIC_YES_RASTER;
+extern const PSButtonImage* const SYMBOLIC_NO_RASTER;
+
+// Help button with its topic: a click shows the topic (headless: "Hilfe: <id>" in the log)
+// and does not end the edit. Answers the handle, 0 without a sheet.
+int Add_Help_to_PS(int x, int y, const char* id);
+
 // Escape areas: kind is kept, action ends the edit.
 int Add_Escape_Area_to_PS(int x0, int y0, int x1, int y1, int kind, int action);
 void Set_Escape_Area_to_MouseMoveEvent(int handle);

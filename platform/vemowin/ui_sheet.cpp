@@ -27,6 +27,7 @@ struct Control {
     std::vector<unsigned char> bits;
     std::vector<uint32_t> face; // snapped coloured layout, row by row
     std::string comment;
+    std::string help; // topic of a help button
     // escape areas
     int move_event = 0;
     // scrollable areas
@@ -589,6 +590,10 @@ int Edit_Prop_Sheet(void) {
             if (on && b->toggle) b->state = !b->state;
             Draw_Button(*b, false);
             pxFlsh();
+            if (on && !b->help.empty()) {
+                plat::Log_Line(("Hilfe: " + b->help).c_str());
+                continue;
+            }
             if (on) return b->action;
             continue;
         }
@@ -623,6 +628,76 @@ int Add_Single_Button_to_PS(int x, int y, int action, int activity, int toggle,
     c.x1 = x + c.image.width + 3, c.y1 = y + c.image.height + 3;
     controls.push_back(std::move(c));
     return int(controls.size());
+}
+
+namespace {
+
+// A 16 x 14 face from rows of '#' (set) and blanks.
+struct SymbolicFace {
+    unsigned char bits[2 * 14] = {};
+    PSButtonImage image{16, 14, 2, bits};
+    explicit SymbolicFace(const char* const (&rows)[14]) {
+        for (int y = 0; y < 14; ++y)
+            for (int x = 0; x < 16 && rows[y][x]; ++x)
+                if (rows[y][x] == '#') bits[y * 2 + x / 8] |= (unsigned char)(0x80 >> (x % 8));
+    }
+};
+
+const SymbolicFace kOkFace({"                ", "              ##", "             ## ",
+                            "            ##  ", "           ##   ", "          ##    ",
+                            " ##      ##     ", "  ##    ##      ", "   ##  ##       ",
+                            "    ####        ", "     ##         ", "                ",
+                            "                ", "                "});
+const SymbolicFace kBreakFace({"                ", "  ##        ##  ", "   ##      ##   ",
+                               "    ##    ##    ", "     ##  ##     ", "      ####      ",
+                               "       ##       ", "      ####      ", "     ##  ##     ",
+                               "    ##    ##    ", "   ##      ##   ", "  ##        ##  ",
+                               "                ", "                "});
+const SymbolicFace kMoreFace({"                ", "                ", "                ",
+                              "                ", "                ", "                ",
+                              "                ", "                ", "                ",
+                              " ##   ##   ##   ", " ##   ##   ##   ", "                ",
+                              "                ", "                "});
+const SymbolicFace kRemoveFace({"                ", "                ", "                ",
+                                "                ", "                ", "                ",
+                                "  ############  ", "  ############  ", "                ",
+                                "                ", "                ", "                ",
+                                "                ", "                "});
+const SymbolicFace kCopyFace({"                ", " ########       ", " #      #       ",
+                              " #   ########   ", " #   #      #   ", " #   #      #   ",
+                              " #####      #   ", "     #      #   ", "     #      #   ",
+                              "     ########   ", "                ", "                ",
+                              "                ", "                "});
+const SymbolicFace kYesFace({"                ", "   ##     ##    ", "    ##   ##     ",
+                             "     ## ##      ", "      ###       ", "       #        ",
+                             "       #        ", "       #        ", "       #        ",
+                             "       #        ", "                ", "                ",
+                             "                ", "                "});
+const SymbolicFace kNoFace({"                ", "  ##      ##    ", "  ###     ##    ",
+                            "  ## #    ##    ", "  ##  #   ##    ", "  ##   #  ##    ",
+                            "  ##    # ##    ", "  ##     ###    ", "  ##      ##    ",
+                            "                ", "                ", "                ",
+                            "                ", "                "});
+const SymbolicFace kHelpFace({"                ", "     #####      ", "    ##   ##     ",
+                              "         ##     ", "        ##      ", "       ##       ",
+                              "       ##       ", "                ", "       ##       ",
+                              "       ##       ", "                ", "                ",
+                              "                ", "                "});
+
+} // namespace
+
+const PSButtonImage* const SYMBOLIC_OK_RASTER = &kOkFace.image;
+const PSButtonImage* const SYMBOLIC_BREAK_RASTER = &kBreakFace.image;
+const PSButtonImage* const SYMBOLIC_MORE_RASTER = &kMoreFace.image;
+const PSButtonImage* const SYMBOLIC_REMOVE_RASTER = &kRemoveFace.image;
+const PSButtonImage* const SYMBOLIC_COPY_RASTER = &kCopyFace.image;
+const PSButtonImage* const SYMBOLIC_YES_RASTER = &kYesFace.image;
+const PSButtonImage* const SYMBOLIC_NO_RASTER = &kNoFace.image;
+
+int Add_Help_to_PS(int x, int y, const char* id) {
+    int handle = Add_Single_Button_to_PS(x, y, 0, 1, 0, &kHelpFace.image, 0);
+    if (Control* c = Get(handle)) c->help = id && *id ? id : "?";
+    return handle;
 }
 
 void Change_Action_State_PS(int handle, int state) {

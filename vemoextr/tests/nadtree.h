@@ -4,7 +4,9 @@
 #pragma once
 
 #include "nadapp.h"
+#include "nadreg.h"
 #include "textstream.h"
+#include "vemogrft/pdf.h"
 #include "vemowin/core.h"
 
 #include <cstdio>
@@ -94,5 +96,29 @@ struct ExecTree {
         plat::Reset_Current_Object();
     }
 };
+
+// Tree with the installed standard set as well, the set activated in a fresh registry.
+struct StandardSetTree : Tree {
+    StandardSetTree() {
+        fs::copy_file(fs::path(SUITE_TEST_DATA) / "Standard.NAD", data / "NAD" / "Standard.NAD");
+        Reset_NAD_Registry();
+        Rebuild_NAD_Registry();
+        Set_Active_NAD_Name("EC-Standardparameter");
+        loaded = Activate_NAD_Set();
+    }
+    ~StandardSetTree() { Reset_NAD_Registry(); }
+    int loaded = 0;
+};
+
+// Renders a print-list text to a PDF in the folder: the renderer's report (pages, problems).
+inline grft::Render_Report render_list(const fs::path& folder, const std::string& name,
+                                       const std::string& text) {
+    fs::path list = folder / (name + ".LST");
+    std::ofstream(list, std::ios::binary) << text;
+    grft::Render_Report r;
+    if (!grft::Render_Oli_File(list.string(), (folder / (name + ".pdf")).string(), &r))
+        r.problems.push_back("no PDF written");
+    return r;
+}
 
 } // namespace nadtest
