@@ -42,6 +42,7 @@ double Direction(double x1, double y1, double x2, double y2, double* s, double* 
 } // namespace
 
 void Swap_Doubles(double* a, double* b) {
+    if (!a || !b) return;
     double t = *a;
     *a = *b;
     *b = t;

@@ -113,11 +113,6 @@ int Sign_Tol(double x) { return x < -EPS ? -1 : (x > EPS ? 1 : 0); }
 double Square(double x) { return x * x; }
 double Cube(double x) { return x * x * x; }
 
-void Swap_Doubles(double* p, double* q) {
-    if (!p || !q) return;
-    std::swap(*p, *q);
-}
-
 int Quadratic_Roots(double p, double q, double* x1, double* x2) {
     const double D = p * p / 4.0 - q;
     double r1 = 0.0, r2 = 0.0;

@@ -4,6 +4,8 @@
 // units. The absolute tolerances (1e-6, 0.001, 0.01, 0.0001, 1.000001) belong to the results.
 #pragma once
 
+#include "ptrans2d.h"  // Swap_Doubles, shared with the output lists
+
 // Interpolation and numbers.
 int Interpolate_Linear(double x1, double y1, double x2, double y2, double x, double* y);
 int Interpolate_Bilinear(double x1, double ya1, double yb1, double va1, double vb1, double x2,
@@ -13,7 +15,6 @@ double Round_To_Step(double a, double s);
 int Sign_Tol(double x);
 double Square(double x);
 double Cube(double x);
-void Swap_Doubles(double* p, double* q);
 int Quadratic_Roots(double p, double q, double* x1, double* x2);
 double Simpson_Integral(double a, double b, int n, const double* values);
 double Temperature_Drawing_Helper(double w, double h, double W, double H, int exact);
