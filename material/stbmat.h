@@ -83,3 +83,63 @@ struct Material_Set {
     int32_t uniformResistance;
     double xdLimit;               // admissible x/d; 0 = not given
 };
+
+// Code types of the value rules: 0 DIN 1045 (1988), 1 DIN 1045-1 (also DIN-Fachbericht 102),
+// 3 ÖNORM B 4700, 4 EN 1992; a negative code type follows the EN 1992 rules, 21 (EN 1992-2)
+// reads the partial factors of 4.
+// Design situations of the partial factors: 0 persistent and transient, 1 accidental, 2 given
+// by the caller and kept, 3 and above serviceability.
+
+// Material set (allocation, clearing, copying, normalisation, set-up)
+void Init_Section_Record(Material_Set* set);
+void Free_Material_Record(Material_Set* set);
+void Clear_Material_Set(Material_Set* set);
+// 0, or 1 for a null set or an allocation failure (what was allocated stays in the set).
+int Reset_Section_Materials(Material_Set* set, int32_t concreteCount, int32_t steelCount);
+void Copy_Material_Record(const Steel_Material* from, Steel_Material* to);
+void Copy_Material_Set(const Material_Set* from, Material_Set* to);
+int Normalise_Material_Set(Material_Set* set);
+// 0, or 1 when a steel cannot reach the strain of the x/d limit (everything filled all the
+// same, its limit strain capped at its ultimate strain).
+int Setup_Material_Set(Material_Set* set, int takeActiveAnnex);
+// Kind 0: the first concrete (fck, fck·alpha, eps_c2, eps_cu, n, Ecm, fctm); kind 1: the steel
+// of the index (fyk, ftk, –, eps_su, Es).
+void Set_Free_Material_Values(Material_Set* set, int kind, int index, const double values[7]);
+double Get_Compression_Zone_Limit(const Material_Set* set, double xd);
+// The code type of a set's flags.
+int Material_Code_Type(const Material_Set* set);
+
+// Values by class and code (N/mm², per mille, kg/m³)
+void Get_Partial_Safety_Factors(int codeType, double fck, int situation, double* gamma_c,
+                                double* gamma_s, const NadEc2Params* annex);
+double Get_Plain_Concrete_Factor(int situation, double fck, double gamma_c);
+double Get_Basic_Shear_Strength(int concreteClass, double fck);
+double Get_Concrete_Strength(int newerCode, int concreteClass);
+int Find_Strength_Row(double fck);
+int Find_Old_Class(double betaWN);
+double Get_Modulus_Ratio(int codeType, double fcm);
+double Get_Mean_Strength(int codeType, double fck, double density);
+double Get_Concrete_Law_K(int codeType, double fcm, double Ecm, double eps_c1);
+double Get_Parabola_Strains(int codeType, int concreteClass, double fck, double density,
+                            double* eps_cu);
+double Get_Bilinear_Strains(int codeType, int concreteClass, double fck, double density,
+                            double* eps_c3u);
+double Get_Tangent_Modulus(int codeType, int concreteClass, double fck, double density);
+double Get_Concrete_Modulus(int codeType, int concreteClass, double fck, double density,
+                            double* tangent);
+double Get_Nonlinear_Law_Strains(int codeType, int concreteClass, double fck, double density,
+                                 double* eps_c1u);
+double Get_Concrete_Tensile_Strength(int codeType, int concreteClass, double fck, double density,
+                                     double given);
+double Get_Tensile_Strength_Upper(int codeType, int concreteClass, double fck, double density,
+                                  double given);
+double Get_Parabola_Exponent(int codeType, int concreteClass, double fck);
+double Get_Growth_Value(double x);
+double Select_Percent_Or_Default(int flag, int secondFlag, double x);
+double Get_Steel_Yield_Strength(int steelClass);
+double Get_Steel_Ductility(int steelClass, double fyk, double* eps_uk);
+double Get_Steel_Modulus(int steelClass);
+int Is_High_Ductility_Steel(int steelClass);
+// Into one static buffer per function, overwritten by the next call.
+const char* Get_Concrete_Class_Name(int concreteClass);
+const char* Get_Steel_Class_Name(int steelClass, int flag);

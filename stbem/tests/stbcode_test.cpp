@@ -1,0 +1,63 @@
+// Verification kind codes: the decoding table and what a packed check number names.
+#include "stbcode.h"
+
+#include <gtest/gtest.h>
+
+#include "matcat.h"
+
+namespace {
+
+TEST(KindCodes, DecodeEveryCode) {
+    // Every code from -5 to 120 against the decoding rules written out by hand.
+    for (int c = -5; c <= 120; ++c) {
+        int want_base = 0, want_ret = 0;
+        char want_flag = '-';
+        const int u = c % 10;
+        auto in = [c](int lo, int hi) { return c >= lo && c <= hi; };
+        if (c == 1 || c == 2 || c == 3 || c == 7 || c == 8 || c == 9) {
+            want_base = c;
+        } else if ((in(31, 35) || in(37, 39))) {
+            want_base = c - 30, want_ret = 1;
+        } else if (in(41, 45) || in(47, 49)) {
+            want_base = c - 40, want_ret = 1, want_flag = 'B';
+        } else if (in(61, 64) || in(67, 69)) {
+            want_base = c - 60, want_ret = 1, want_flag = 'A';
+        } else if (c == 71 || c == 72) {
+            want_base = c == 71 ? 11 : 17, want_ret = 1;
+        } else if (c == 81 || c == 82) {
+            want_base = c == 81 ? 11 : 17, want_ret = 1, want_flag = 'B';
+        } else if (in(91, 94) || in(97, 99)) {
+            want_base = c - 90, want_ret = 1, want_flag = 'D';
+        }
+        (void)u;
+        int code = c, a = 7, b = 7, cc = 7, d = 7;
+        EXPECT_EQ(Unpack_Design_Codes(&code, &a, &b, &cc, &d), want_ret) << c;
+        EXPECT_EQ(code, want_base) << c;
+        EXPECT_EQ(a, want_flag == 'A') << c;
+        EXPECT_EQ(b, want_flag == 'B') << c;
+        EXPECT_EQ(cc, 0) << c;
+        EXPECT_EQ(d, want_flag == 'D') << c;
+        EXPECT_EQ(Design_Code_Base(c), want_base) << c;
+    }
+}
+
+TEST(KindCodes, PackedNumbersNameCodeAndCatalogue) {
+    struct Case {
+        int packed, kind, codeId, catalogue;
+    };
+    const Case cases[] = {
+        {31, 1, Code_DIN1045_1, 1},   {45, 5, Code_EN1992_1_1, 1}, {63, 3, Code_DIN_Fb102, 4},
+        {72, 17, Code_DIN1045_1, 1},  {81, 11, Code_EN1992_1_1, 1}, {92, 2, Code_EN1992_2, 4},
+        {5, 0, Code_DIN1045_1988, 0}, {36, 0, Code_DIN1045_1988, 0},
+        {50, 0, Code_DIN1045_1988, 0}, {95, 0, Code_DIN1045_1988, 0},
+        {9, 9, Code_DIN1045_1988, 0},
+    };
+    for (const Case& c : cases) {
+        const Check_Number_Codes r = Design_Code_Of_Check_Number(c.packed);
+        EXPECT_EQ(r.kind, c.kind) << c.packed;
+        EXPECT_EQ(r.codeId, c.codeId) << c.packed;
+        EXPECT_EQ(r.catalogue, c.catalogue) << c.packed;
+    }
+}
+
+} // namespace
