@@ -16,19 +16,18 @@
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
 
-// The frame buffer written as PNG and read back: what the display would show.
-class Png_Probe {
+// A PNG read back: what the display showed. Png_Probe writes the frame buffer first.
+class Png_File {
 public:
-    explicit Png_Probe(const std::string& path) {
-        ok_ = plat::Gfx_Write_Png(path);
-        if (ok_) s_ = cairo_image_surface_create_from_png(path.c_str());
-        ok_ = ok_ && cairo_surface_status(s_) == CAIRO_STATUS_SUCCESS;
+    explicit Png_File(const std::string& path) {
+        s_ = cairo_image_surface_create_from_png(path.c_str());
+        ok_ = cairo_surface_status(s_) == CAIRO_STATUS_SUCCESS;
     }
-    ~Png_Probe() {
+    ~Png_File() {
         if (s_) cairo_surface_destroy(s_);
     }
-    Png_Probe(const Png_Probe&) = delete;
-    Png_Probe& operator=(const Png_Probe&) = delete;
+    Png_File(const Png_File&) = delete;
+    Png_File& operator=(const Png_File&) = delete;
     bool Ok() const { return ok_; }
     uint32_t At(int x, int y) const {
         const unsigned char* d = cairo_image_surface_get_data(s_);
@@ -46,6 +45,10 @@ public:
 private:
     cairo_surface_t* s_ = nullptr;
     bool ok_ = false;
+};
+
+struct Png_Probe : Png_File {
+    explicit Png_Probe(const std::string& path) : Png_File((plat::Gfx_Write_Png(path), path)) {}
 };
 
 class ScreenTest : public ::testing::Test {
