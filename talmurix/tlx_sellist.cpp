@@ -102,7 +102,10 @@ void Menu_List_Init_Rows(ViewSelectionList* list, const char* title, const char*
 }
 
 void Menu_List_Add(ViewSelectionList* list, ViewSelectionListRow* row) {
-    if (list->count >= list->rows.size) list->rows.resize(list->count + 20);
+    // At least 20 more, and half as many again for long lists, so that object lists of many
+    // rows build in linear time.
+    if (list->count >= list->rows.size)
+        list->rows.resize(list->count + std::max<int32_t>(20, list->count / 2));
     Append(list, row);
 }
 
