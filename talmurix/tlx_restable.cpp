@@ -89,6 +89,8 @@ void Cell_With(TableFormat* format, int row, int column, const char* kinds, cons
     Table_Clear_Cell(format, row, column);
 }
 
+}  // namespace
+
 void Write_Group_Caption(TableFormat* format, Geometric* group) {
     char caption[101], name[101];
     bool has = group && !(format->option & 0x20) && group->getNumber() > 0 &&
@@ -138,6 +140,8 @@ void Write_Range_Rows(TableFormat* format, int n, const float* minima, const flo
         cell.text = text;
     }
 }
+
+namespace {
 
 struct Extremes {
     std::vector<float> lo, hi;
@@ -281,6 +285,8 @@ int Into_Table_File(const char* title, Writer write) {
 }
 
 }  // namespace
+
+bool Value_Status_Stops(int32_t status) { return !Present(status) && !Missing_Ok(status); }
 
 bool Row_Template_Parse(const char* text, RowTemplate& out) {
     out = RowTemplate{};

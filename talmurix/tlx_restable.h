@@ -53,6 +53,18 @@ bool Row_Template_Check(const TableFormat* format, int line, int ni, int nf);
 int Write_Value_Row(std::FILE* file, const TableFormat* format, int line, const int32_t* ints,
                     int ni, const float* floats, int nf, const int32_t* statuses);
 
+// A status that is neither a value nor a missing value without error: it stops a table.
+bool Value_Status_Stops(int32_t status);
+
+// Heading cells and range rows shared by the tables: the group caption (0, 1), the layer
+// caption (1, 2), the thresholds (2, 1) and the two range rows (first cells of the closing
+// blocks) with n minima and maxima (nothing above 24 columns). A cell whose own format takes
+// other values than those is cleared.
+void Write_Group_Caption(TableFormat* format, Geometric* group);
+void Write_Layer_Caption(TableFormat* format);
+void Write_Threshold_Cell(TableFormat* format, float percent, float absolute);
+void Write_Range_Rows(TableFormat* format, int n, const float* minima, const float* maxima);
+
 // The caption and name of the current layer for the layer cell (none: no layer).
 void Set_Table_Layer_Caption(const char* caption, const char* name);
 
