@@ -126,7 +126,65 @@ void Mark_Extremes(StationTable& t, const std::vector<float>& tolerance, uint32_
     }
 }
 
+LineCutOf cut_hook = nullptr;
+
+// The caption and name of an object (at most 300 characters each).
+void Caption_And_Name(Geometric* g, std::string& caption, std::string& name) {
+    char buf[301];
+    caption = g && g->typeNameInto(buf, sizeof buf) ? buf : "";
+    name = g && g->nameInto(buf, sizeof buf) ? buf : "";
+}
+
 }  // namespace
+
+void Set_Line_Cut_Hook(LineCutOf hook) { cut_hook = hook; }
+
+void Write_Cut_Description(TableFormat* format, int row, int column, Geometric* cut,
+                           const LineCutView& v) {
+    if (!format || (format->option & 0x20)) return;
+    const double x0 = v.start.x, y0 = v.start.y, x1 = v.end.x, y1 = v.end.y;
+    const double length = std::sqrt(double(v.end.x - v.start.x) * (v.end.x - v.start.x) +
+                                    double(v.end.y - v.start.y) * (v.end.y - v.start.y) +
+                                    double(v.end.z - v.start.z) * (v.end.z - v.start.z));
+    const TableFormat* desc = Find_Table_Format("XY_CUT_DESC");
+    const bool numbered = cut && cut->getNumber() > 0;
+    std::string refCaption, refName, caption, name;
+    Caption_And_Name(v.reference, refCaption, refName);
+    Caption_And_Name(cut, caption, name);
+    char text[301];
+    auto from = [&](int i, const char* kinds) -> const char* {
+        const char* t = desc ? Table_Get_Column_Title(desc, i) : "";
+        return *t && Format_Takes(t, kinds) ? t : nullptr;
+    };
+    if (v.reference && desc) {
+        const char* t = numbered ? from(3, "ssssfffff") : from(2, "ssfffff");
+        if (t) {
+            if (numbered)
+                std::snprintf(text, sizeof text, t, refName.c_str(), refCaption.c_str(),
+                              caption.c_str(), name.c_str(), x0, y0, x1, y1, length);
+            else
+                std::snprintf(text, sizeof text, t, refCaption.c_str(), refName.c_str(), x0, y0,
+                              x1, y1, length);
+            Table_Set_Cell_Text(format, row, column, text);
+            return;
+        }
+    }
+    if (!v.reference && numbered && row >= 0 && row <= 2 && column >= 0 &&
+        column < int(format->rows[row].size())) {
+        const TableCell& cell = format->rows[row][size_t(column)];
+        if (cell.hasFormat && Format_Takes(cell.format.c_str(), "ssfffff")) {
+            Table_Set_Cell_Format(format, row, column, caption.c_str(), name.c_str(), x0, y0, x1,
+                                  y1, length);
+            return;
+        }
+    }
+    if (const char* t = from(0, "fffff")) {
+        std::snprintf(text, sizeof text, t, x0, y0, x1, y1, length);
+        Table_Set_Cell_Text(format, row, column, text);
+        return;
+    }
+    if (!desc && !numbered) Table_Clear_Cell(format, row, column);
+}
 
 int32_t Add_Station(StationTable& table, Geometric* vertex, const float point[3], float along,
                     int32_t number, const int32_t* ids, int32_t* stopping) {
@@ -175,7 +233,9 @@ int Write_Line_Table(std::FILE* file, TableFormat* format, const int32_t* ids, i
     const float percent = settings ? settings->percent : 0, absolute = settings ? settings->absolute : 0;
     const uint32_t flags = settings ? settings->flags : 0;
     const int mode = int((flags >> 8) & 0xFF);
-    Write_Group_Caption(format, group);
+    LineCutView cut{};
+    if (cut_hook && cut_hook(group, &cut)) Write_Cut_Description(format, 0, 1, group, cut);
+    else Write_Group_Caption(format, group);
     Write_Layer_Caption(format);
     Write_Threshold_Cell(format, percent, absolute);
     if (!Write_Table_To_Print(format, file, 0)) return 0;

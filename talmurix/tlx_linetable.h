@@ -13,6 +13,7 @@
 #include "tlx_bounds.h"
 #include "tlx_tableformat.h"
 #include "tlx_thin.h"
+#include "tlx_vector.h"
 
 class Geometric;
 class GeoGroup;
@@ -34,6 +35,19 @@ int Write_Line_Table(std::FILE* file, TableFormat* format, const int32_t* ids, i
                      Geometric* group, const Box2* region, const LineTableSettings* settings);
 int Write_Line_Table_Half(std::FILE* file, TableFormat* format, const int32_t* ids, int n,
                           Geometric* group, const Box2* region, const LineTableSettings* settings);
+// What the description of a user cut needs of it: its end points, its reference object (the
+// position or plane it lies on, or none) and whether it is a cut at all. Answered by the model.
+struct LineCutView {
+    Vec3 start, end;
+    Geometric* reference;
+};
+using LineCutOf = bool (*)(Geometric* object, LineCutView* out);
+void Set_Line_Cut_Hook(LineCutOf hook);
+// Fills header cell (row, column) of the format with the description of the cut through the
+// templates of "XY_CUT_DESC"; nothing when bit 0x20 of the format's option word is set.
+void Write_Cut_Description(TableFormat* format, int row, int column, Geometric* cut,
+                           const LineCutView& view);
+
 // The caption row of one line; 1 when nothing had to be written or the write succeeded.
 int Write_Line_Caption(std::FILE* file, const TableFormat* format, Geometric* line);
 // Appends the vertex as a station when some value is present: the accumulated status bits of

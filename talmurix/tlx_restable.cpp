@@ -286,6 +286,11 @@ int Into_Table_File(const char* title, Writer write) {
 
 }  // namespace
 
+bool Format_Takes(const char* format, const char* kinds) {
+    std::string letters;
+    return format && Conversion_Letters(format, letters) && Letters_Are(letters, kinds);
+}
+
 bool Value_Status_Stops(int32_t status) { return !Present(status) && !Missing_Ok(status); }
 
 bool Row_Template_Parse(const char* text, RowTemplate& out) {

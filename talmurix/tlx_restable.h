@@ -53,6 +53,10 @@ bool Row_Template_Check(const TableFormat* format, int line, int ni, int nf);
 int Write_Value_Row(std::FILE* file, const TableFormat* format, int line, const int32_t* ints,
                     int ni, const float* floats, int nf, const int32_t* statuses);
 
+// Whether a printf format from a file takes at most the given arguments in order: 's' a text,
+// 'f' a double, nothing else.
+bool Format_Takes(const char* format, const char* kinds);
+
 // A status that is neither a value nor a missing value without error: it stops a table.
 bool Value_Status_Stops(int32_t status);
 

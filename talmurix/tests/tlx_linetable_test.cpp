@@ -157,3 +157,35 @@ TEST_F(LineTables, RegionsThresholdsAndGroupsOfLines) {
     group.detachMembers();
     while (group.size()) group.removeLast();
 }
+
+TEST_F(LineTables, CutDescriptionsByTheirTemplates) {
+    TableFormat target;
+    target.rows[0].resize(2);
+    target.rows[0][1] = TableCell{"", " %s %s: (%.1f, %.1f) - (%.1f, %.1f) %.1f", true, {}};
+    Line plain(0, "", "", {{0, 0, 0}, {3, 4, 0}});
+    Line numbered(12, "Schnitt 12", "Achse B", {{0, 0, 0}, {3, 4, 0}});
+    Line wall(4, "Wand 4", "Giebel", {{0, 0, 0}});
+    const LineCutView free = {{0, 0, 0}, {3, 4, 0}, nullptr};
+    const LineCutView onWall = {{0, 0, 0}, {3, 4, 0}, &wall};
+    struct Case { bool formats; Line* cut; const LineCutView* view; const char* text; } cases[] = {
+        {false, &plain, &free, ""},
+        {true, &plain, &free, " Schnitt von (0.00, 0.00) bis (3.00, 4.00), L\x84" "nge 5.00"},
+        {true, &plain, &onWall, " Schnitt in Wand 4 Giebel von (0.00, 0.00) bis (3.00, 4.00), L\x84" "nge 5.00"},
+        {true, &numbered, &onWall,
+         " Giebel (Wand 4): Schnitt 12 Achse B von (0.00, 0.00) bis (3.00, 4.00), L\x84" "nge 5.00"},
+        {true, &numbered, &free, " Schnitt 12 Achse B: (0.0, 0.0) - (3.0, 4.0) 5.0"},
+        {false, &numbered, &free, " Schnitt 12 Achse B: (0.0, 0.0) - (3.0, 4.0) 5.0"},
+    };
+    for (const Case& c : cases) {
+        Clear_Table_Formats();
+        if (c.formats) Load_Table_Formats(SUITE_TEST_DATA "/FWTABLES.DEF");
+        target.rows[0][1].text = "alt";
+        Write_Cut_Description(&target, 0, 1, c.cut, *c.view);
+        EXPECT_EQ(target.rows[0][1].text, c.text) << c.formats << " " << c.cut->num;
+    }
+    // Switched off by the format's option bit 0x20.
+    target.option = 0x20;
+    target.rows[0][1].text = "alt";
+    Write_Cut_Description(&target, 0, 1, &plain, free);
+    EXPECT_EQ(target.rows[0][1].text, "alt");
+}
