@@ -296,7 +296,7 @@ void Format_List_Row(const ViewSelectionListRow* row, uint32_t flags, char* buff
     auto copy = [](char* to, const char* text, int32_t most) {
         int32_t n = text ? int32_t(std::min<size_t>(std::strlen(text), size_t(std::max(most, 0))))
                          : 0;
-        std::memcpy(to, text, size_t(n));
+        if (n > 0) std::memcpy(to, text, size_t(n));
         return n;
     };
     const char* text = row ? row->text : nullptr;
