@@ -44,6 +44,18 @@ void Fill_Rows(const ViewSelectionList* list, int handle, char* block, uint32_t 
     }
 }
 
+// Moves the span [lo, hi] inside [a, b]: a start before a widens it to start at a; else an end
+// beyond b moves it back to end at b.
+void Fit_Span(int& lo, int& hi, int a, int b) {
+    if (lo < a) {
+        hi += a - lo;
+        lo = a;
+    } else if (hi > b) {
+        lo -= hi - b;
+        hi = b;
+    }
+}
+
 }  // namespace
 
 void Set_Menu_Sheet_Screen(const PixelRect& r) {
@@ -132,20 +144,8 @@ bool Menu_List_Sheet(ViewSelectionList* list, uint32_t flags) {
         const PixelRect area = Menu_Sheet_Screen();
         int left = mx + offset_x, top = my + offset_y;
         int right = left + W - 1, bottom = top + 13 * G + 75;
-        if (left < area.x0) {
-            right += area.x0 - left;
-            left = area.x0;
-        } else if (right > area.x1) {
-            left -= right - area.x1;
-            right = area.x1;
-        }
-        if (top < area.y0) {
-            bottom += area.y0 - top;
-            top = area.y0;
-        } else if (bottom > area.y1) {
-            top -= bottom - area.y1;
-            bottom = area.y1;
-        }
+        Fit_Span(left, right, area.x0, area.x1);
+        Fit_Span(top, bottom, area.y0, area.y1);
         if (Define_Prop_Sheet(left, top, right, bottom, 1, 0, list->title, 1, 0)) {
             int handle = Add_Stringlist_to_PS(left + m, top + 38, 1, 0, w, G, shown, &sel);
             Set_Stringlist_Font_of_PS(handle, 0);
