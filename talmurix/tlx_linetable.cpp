@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "tlx_busy.h"
 #include "tlx_geometric.h"
+#include "tlx_scene.h"
 #include "tlx_restable.h"
 
 namespace {
@@ -266,6 +268,7 @@ int Write_Line_Table(std::FILE* file, TableFormat* format, const int32_t* ids, i
     bool failed = false;
     std::vector<float> row(nq + 1);
     std::vector<int32_t> status(nq + 1);
+    Begin_Busy_View("", 20);
     for (Geometric* line : lines) {
         StationTable t;
         t.quantities = n;
@@ -324,9 +327,11 @@ int Write_Line_Table(std::FILE* file, TableFormat* format, const int32_t* ids, i
             int32_t ints[2] = {s.number, k + 1};
             if (!failed && !Write_Value_Row(file, format, 0, ints, ni, row.data(), n + 1, status.data()))
                 failed = true;
+            if (IsBusyFct) IsBusyFct();
         }
         if (failed) break;
     }
+    End_Busy_View();
     Write_Range_Rows(format, n + 1, ext.lo.data(), ext.hi.data());
     int ok = Write_Table_End(format, file);
     return ok && !failed && !stop ? 1 : 0;

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "tlx_busy.h"
 #include "tlx_geometric.h"
+#include "tlx_scene.h"
 #include "tlx_tablesheet.h"
 #include "vemogrft/olitable.h"
 #include "workfile.h"
@@ -234,6 +236,7 @@ bool Node_Row(Geometric* m, void* data) {
         p.failed = true;
         return false;
     }
+    if (IsBusyFct) IsBusyFct();
     return true;
 }
 
@@ -259,6 +262,7 @@ bool Object_Row(Geometric* m, void* data) {
         p.failed = true;
         return false;
     }
+    if (IsBusyFct) IsBusyFct();
     return true;
 }
 
@@ -427,7 +431,11 @@ int Write_Grid_Values(std::FILE* file, TableFormat* format, const int32_t* ids, 
     if (args.absolute > 0)
         for (int i = 0; i < n; ++i)
             thresholds[size_t(i)] = std::max(thresholds[size_t(i)], args.absolute);
-    if (p.stop == 0) group->forEach(Node_Row, &p, true, false);
+    if (p.stop == 0) {
+        Begin_Busy_View("", 20);
+        group->forEach(Node_Row, &p, true, false);
+        End_Busy_View();
+    }
     return End_Table(file, format, p, n + 2);
 }
 
@@ -455,7 +463,9 @@ int Write_Object_Table(std::FILE* file, TableFormat* format, const int32_t* ids,
     if (!Write_Table_To_Print(format, file, 0)) return 0;
     Extremes ext(n);
     ObjectPass p{{ids, n, nullptr, file, format, &ext}, filter, data, numbered};
+    Begin_Busy_View("", 20);
     group->forEach(Object_Row, &p, true, true);
+    End_Busy_View();
     return End_Table(file, format, p, n);
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "tlx_busy.h"
 #include "tlx_geometric.h"
 #include "vemogrft/pdf.h"
 #include "vemogrft/widgets.h"
@@ -53,7 +54,9 @@ int Print_Through_File(Writer write) {
         Show_Print_File_Error();
         return 0;
     }
+    Begin_Busy_View("Die Druckdatei wird erstellt.", 20);
     bool ok = write(f);
+    End_Busy_View();
     ok = std::fclose(f) == 0 && ok;
     if (!ok) {
         Show_Print_File_Error();

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "tlx_busy.h"
 #include "tlx_geo_fixture.h"
 #include "tlx_restable.h"
 #include "tlx_tablesheet.h"
@@ -168,7 +169,10 @@ TEST_F(Tables, NodeTableOfAFixtureModel) {
     std::string path = dir + "/knoten.lst";
     std::FILE* f = std::fopen(path.c_str(), "w+");
     NodeTableArgs all = {nullptr, nullptr, 0, 0};
+    const int64_t ticks = Busy_Tick_Count();
     ASSERT_EQ(Write_Grid_Values(f, format, ids, 2, &group, all), 1);
+    EXPECT_EQ(Busy_Tick_Count() - ticks, 4);  // the pass runs in a busy phase, a tick per row
+    EXPECT_FALSE(Busy_View_Active());
     std::string text = Read_All(f);
     std::fclose(f);
     const std::string expected =
