@@ -124,3 +124,26 @@ TEST_F(MenuManager, ARowsOwnStateShowsOnlyAfterASync) {
     EXPECT_EQ(Run_Menu_Manager(&group), 1);
     EXPECT_EQ(chosen_data, 7);
 }
+
+TEST(GArrays, IndexErrorsAreFatalAndSortsUseTheDatum) {
+    GArray<int> a("GArray(Test)", 3, 7);
+    EXPECT_EQ(a[2], 7);
+    a.resize(5);
+    EXPECT_EQ(a[1], 7);
+    EXPECT_EQ(a[4], 0);
+    a[4] = 1;
+    a[3] = 9;
+    GArray<int> b(a);
+    b = b;
+    EXPECT_EQ(b[3], 9);
+    int calls = 0;
+    a.sort(5, [](const void* x, const void* y, void* d) {
+        ++*static_cast<int*>(d);
+        return *static_cast<const int*>(x) - *static_cast<const int*>(y);
+    }, &calls);
+    EXPECT_EQ(a[0], 1);
+    EXPECT_EQ(a[4], 9);
+    EXPECT_GT(calls, 0);
+    EXPECT_DEATH({ (void)a[5]; }, "GArray\\(Test\\); Unzulaessiger Index");
+    EXPECT_DEATH({ (void)a[-1]; }, "Unzulaessiger Index");
+}

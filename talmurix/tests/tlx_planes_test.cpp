@@ -158,3 +158,16 @@ TEST_F(Planes, MemberTestForPointsAndPositions) {
         }
     }
 }
+
+// The input module's exchange files of the examples have no PLANE3D section: the plane list
+// keeps "<3D>" only, whatever the other sections hold.
+TEST_F(Planes, ExchangeFilesOfTheExamplesHoldNoPlanes) {
+    for (const char* ex : {"folded/FALT", "plate/PLAT", "wall/WAND", "beam/BALK"}) {
+        Reset_View_Planes();
+        std::string prefix = std::string(SUITE_TEST_DATA) + "/../../../examples/" + ex;
+        ASSERT_TRUE(fs::exists(prefix + "XXQZ.EIN")) << prefix;
+        Set_Work_Folder(prefix.c_str());
+        readViewPlanes(nullptr);
+        EXPECT_EQ(Texts(View_Planes_List()), (std::vector<std::string>{"<3D>|<3D>"})) << ex;
+    }
+}
