@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "tlx_geo_fixture.h"
 #include "tlx_linetable.h"
 #include "tlx_restable.h"
+#include "vemogrft/doc.h"
 
 namespace {
 
@@ -98,7 +101,29 @@ TEST_F(LineTables, EveryStationAlongALineAlongY) {
                            "   3  1    0.00    1.00\n"
                            "   3  2    1.00    2.00\n"
                            "   3  3    3.00    4.00\n");
-    EXPECT_NE(t.find(" min      0.00    1.00\n max      3.00    4.00\n#END_OF_TEXT\n"), std::string::npos) << t;
+    EXPECT_EQ(t, "\n#SHOWTABLE\n 1 0 0\n Linienwerte\n 0 0\n -1 0 3 0 1 0 0 0 1 1 0\n"
+                 " 1.000000 2.000000 2.000000\n" +
+                     Caption +
+                     "   3  1    0.00    1.00\n"
+                     "   3  2    1.00    2.00\n"
+                     "   3  3    3.00    4.00\n"
+                     " min      0.00    1.00\n"
+                     " max      3.00    4.00\n"
+                     "#END_OF_TEXT\n");
+    // The list printer reads it as one table and renders it.
+    grft::Document doc;
+    ASSERT_TRUE(grft::Parse_Oli(t, doc));
+    EXPECT_TRUE(doc.problems.empty());
+    ASSERT_EQ(doc.blocks.size(), 1u);
+    EXPECT_EQ(doc.blocks[0].lines.size(), 6u);
+    std::string prog = std::string(SUITE_BINARY_DIR) + "/platform/oliprint";
+    if (std::filesystem::exists(prog)) {
+        std::string list = testing::TempDir() + "line_" + std::to_string(getpid()) + ".lst";
+        std::ofstream(list, std::ios::binary) << t;
+        EXPECT_EQ(std::system((prog + " " + list + " >/dev/null 2>&1").c_str()), 0);
+        std::filesystem::remove(list);
+        std::filesystem::remove(list.substr(0, list.size() - 4) + ".pdf");
+    }
     // Without settings the same.
     EXPECT_EQ(Body(Table(&line, nullptr)), Body(t));
 }

@@ -52,6 +52,24 @@ std::string Read_All(std::FILE* f) {
     return s;
 }
 
+// The list printer reads the text as one table without problems and renders it.
+void Expect_Printed(const std::string& text) {
+    grft::Document doc;
+    ASSERT_TRUE(grft::Parse_Oli(text, doc));
+    EXPECT_TRUE(doc.problems.empty());
+    ASSERT_EQ(doc.blocks.size(), 1u);
+    EXPECT_EQ(doc.blocks[0].kind, grft::BlockKind::Table);
+    std::string prog = std::string(SUITE_BINARY_DIR) + "/platform/oliprint";
+    if (!fs::exists(prog)) return;
+    std::string list = testing::TempDir() + "printed_" + std::to_string(getpid()) + ".lst";
+    std::ofstream(list, std::ios::binary) << text;
+    EXPECT_EQ(std::system((prog + " " + list + " >/dev/null 2>&1").c_str()), 0);
+    std::string pdf = list.substr(0, list.size() - 4) + ".pdf";
+    EXPECT_GT(fs::exists(pdf) ? fs::file_size(pdf) : 0, 1000u);
+    fs::remove(list);
+    fs::remove(pdf);
+}
+
 class Tables : public ::testing::Test {
 protected:
     std::string dir;
@@ -275,9 +293,13 @@ TEST_F(Tables, ObjectTablesGoOnOverObjectsWithoutValues) {
     ASSERT_EQ(Write_Object_Table(f, format, ids, 2, &group, nullptr, nullptr, 0), 1);
     std::string t = Read_All(f);
     std::fclose(f);
-    EXPECT_NE(t.find("    1     1.250     2.000\n    3    -3.000    ??????\n#END_OF_TEXT\n"),
-              std::string::npos)
-        << t;
+    EXPECT_EQ(t,
+              "\n#SHOWTABLE\n 1 0 0\n Objektwerte\n 0 0\n -1 0 3 0 1 0 0 0 0 0 0\n"
+              " 1.500000 2.500000 2.500000\n"
+              "    1     1.250     2.000\n"
+              "    3    -3.000    ??????\n"
+              "#END_OF_TEXT\n");
+    Expect_Printed(t);
     // Any other status ends the table and the answer is 0.
     auto* broken = new Answering(4, 0, 0, 2);
     broken->answers = {{7, {5, 2}}};
@@ -352,4 +374,33 @@ TEST_F(Tables, PrintingGoesThroughTheTemporaryPrintFile) {
     Set_Table_Props_Hooks(nullptr);
     char buffer[101];
     EXPECT_STREQ(Format_Caption_Colon(buffer, "Knoten", "12"), "Knoten 12:");
+}
+
+namespace {
+// An object whose information is one small table; it remembers the current info object.
+class Informed : public Probe {
+public:
+    Geometric* currentSeen = nullptr;
+    bool showInfo(int mode, void* context) override {
+        currentSeen = Current_Info_Object;
+        if (mode != 1) return mode == 2;
+        std::FILE* f = static_cast<InfoRecord*>(context)->file;
+        return std::fputs("\n#SHOWTABLE\n 1 0 0\n Informationen\n 0 0\n -1 0 1 0 1 0 0 0 0 0 0\n"
+                          " 4.0\n Knoten 12\n#END_OF_TEXT\n", f) >= 0;
+    }
+};
+}  // namespace
+
+TEST_F(Tables, InfoSheetsAndTheirPrint) {
+    Informed object;
+    EXPECT_EQ(Print_Info_Command(), 0);  // no info sheet open: nothing
+    EXPECT_TRUE(fs::is_empty(dir));
+    EXPECT_TRUE(Show_Object_Info(&object));
+    EXPECT_EQ(object.currentSeen, &object);
+    EXPECT_EQ(Current_Info_Object, nullptr);
+    Current_Info_Object = &object;
+    EXPECT_EQ(Print_Info_Command(), 1);
+    Current_Info_Object = nullptr;
+    EXPECT_FALSE(fs::exists(dir + "/_TLX.TMP"));
+    EXPECT_GT(fs::file_size(dir + "/_TLX.pdf"), 1000u);
 }
