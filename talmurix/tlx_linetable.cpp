@@ -314,8 +314,8 @@ int Write_Line_Table(std::FILE* file, TableFormat* format, const int32_t* ids, i
             const LineStation& s = t.stations[size_t(k)];
             if (!(s.flags & (Station_Kept | Station_Extreme)) || !qualifies[size_t(k)]) continue;
             std::string caption = Caption_Of(line, 80);
-            if (caption != previous_caption || k == 0) {
-                if (caption != previous_caption && !Write_Line_Caption(file, format, line)) failed = true;
+            if (caption != previous_caption) {
+                if (!Write_Line_Caption(file, format, line)) failed = true;
                 previous_caption = caption;
             }
             row[0] = s.along;

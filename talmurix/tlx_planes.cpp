@@ -15,6 +15,7 @@ namespace {
 struct PlaneEntry {
     ViewSelectionListRow row;
     PlaneDesc desc;
+    std::string title;  // the row's long text where it is not the plane's name
 };
 
 std::deque<PlaneEntry> entries;
@@ -138,12 +139,11 @@ bool Add_Object_Plane(Geometric* object, void* context, bool (*kind)(Geometric*)
     d.origin = &d.ownOrigin;
     if (c.count++ == 0) Add_Separator(c.list);
     char title[101];
-    std::string titleText = object->nameInto(title, sizeof title) ? title : "";
     PlaneEntry& e = Add_Entry(c.list, std::move(d), nullptr, nullptr);
-    // Short text: the object's short designation; title: its name.
-    e.desc.name = titleText;
-    e.row.text = shortName ? shortName : "";
-    e.row.text2 = e.desc.name.c_str();
+    // Short text: the object's short designation (the plane's name); title: the object's name.
+    e.title = object->nameInto(title, sizeof title) ? title : "";
+    e.row.text = e.desc.name.c_str();
+    e.row.text2 = e.title.c_str();
     return true;
 }
 

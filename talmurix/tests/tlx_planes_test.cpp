@@ -100,6 +100,7 @@ TEST_F(Planes, FilePlanesThenGroupsThenPositions) {
     EXPECT_EQ(wall->flags, Plane_Of_Position);
     EXPECT_EQ(wall->object, model.memberAt(0));
     EXPECT_EQ(wall->numberText, "1");
+    EXPECT_EQ(wall->name, "");  // the short designation
     // A second call adds nothing.
     readViewPlanes(&model);
     EXPECT_EQ(View_Planes_List()->count, 8);
