@@ -119,7 +119,7 @@ void ContourProps::recompute() {
     newStamp();
 }
 
-void ContourProps::update(Thing* o, const MenuNode* q) {
+void ContourProps::update(Thing* o, const ViewSelectionList* q) {
     if (!o || !q) Raise_Null_Argument("ContourProps::update(...)");
     object = o;
     quantities = q;
@@ -132,7 +132,7 @@ void ContourProps::update(Thing* o) {
     recompute();
 }
 
-void ContourProps::update(const MenuNode* q) {
+void ContourProps::update(const ViewSelectionList* q) {
     if (!q) Raise_Null_Argument("ContourProps::update(...)");
     quantities = q;
     recompute();
@@ -159,9 +159,10 @@ void ContourProps::calcRange() {
     minValue = maxValue = rangeLow = rangeHigh = totalWeight = meanValue = 0;
     unit = nullptr;
     flags &= ~uint32_t(Contour_Range_Pending);
-    const MenuEntry* entry = Menu_Current_Entry(quantities);
+    const ViewSelectionListRow* entry =
+        quantities ? Menu_List_Row(quantities, quantities->current) : nullptr;
     if (!entry || entry->id == -1) return;
-    if (entry->shortName) unit = entry->shortName + std::strlen(entry->shortName) + 1;
+    if (entry->text) unit = entry->text + std::strlen(entry->text) + 1;
     if (!object) return;
     Geometric* g = object->isKindOf(&Geometric::descriptor)
                        ? static_cast<Geometric*>(object->checkedCast(&Geometric::descriptor))

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "tlx_menunode.h"
+#include "tlx_sellist.h"
 #include "tlx_thing.h"
 #include "tlx_vector.h"
 
@@ -73,7 +73,7 @@ public:
     int32_t formatDigits = 3;
     char format[30] = "% .3G";
     Thing* object = nullptr;
-    const MenuNode* quantities = nullptr;
+    const ViewSelectionList* quantities = nullptr;
 
     ContourProps(const char* name, const PaletteProps* palette, int32_t contourTable,
                  uint32_t flags, int32_t formatKind);
@@ -84,9 +84,9 @@ public:
     static int limitsSize() { return int(sizeof(ContourLimits)); }
     int getLimits(ContourLimits* out) const;
     int setLimits(const ContourLimits* in);
-    void update(Thing* object, const MenuNode* quantities);
+    void update(Thing* object, const ViewSelectionList* quantities);
     void update(Thing* object);
-    void update(const MenuNode* quantities);
+    void update(const ViewSelectionList* quantities);
     void refresh(uint32_t force);
     int activate() const;
 

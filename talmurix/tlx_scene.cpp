@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "tlx_busy.h"
 #include "tlx_picture.h"
 #include "tlx_pool.h"
 #include "tlx_thing.h"
@@ -632,6 +633,19 @@ static Verdict Judge(const Candidate& k, ScenePrimitive* j, float wJ, float eps,
     return zJ + wJ < k.z + k.w ? Swap : Next;
 }
 
+namespace {
+// A busy phase for the length of a large sort, ended on every way out.
+struct Sort_Busy_Phase {
+    bool on;
+    explicit Sort_Busy_Phase(bool large) : on(large) {
+        if (on) Begin_Busy_View("Die Fl\x84" "chen werden sortiert", 20);  // Flächen
+    }
+    ~Sort_Busy_Phase() {
+        if (on) End_Busy_View();
+    }
+};
+}  // namespace
+
 void painterSort(PaintScene* scene, bool reorder, float scale) {
     PArrBase* list = scene->primitives;
     compare_scale = scale;
@@ -639,6 +653,7 @@ void painterSort(PaintScene* scene, bool reorder, float scale) {
     if (reorder) {
         int count = list->size();
         if (count < 2) return;
+        Sort_Busy_Phase phase(count > 1000);
         float eps = 0.01f * scale;
         // visits[i] == stamp: position i was a candidate for the current pos; a new stamp per
         // position resets every counter at once.

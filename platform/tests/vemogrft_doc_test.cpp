@@ -136,6 +136,28 @@ TEST(VemogrftDoc, BrokenBlocksAreReportedAndTheNextBlockIsRead) {
     }
 }
 
+// The viewer's table writer puts the head and unit counts on a line of their own, the rest of
+// the table line on the next.
+TEST(VemogrftDoc, TableLineSplitAfterTheHeadAndUnitCounts) {
+    grft::Document doc;
+    ASSERT_TRUE(grft::Parse_Oli("\n#SHOWTABLE\n 1 0 0\n Titel\n 1 0\n -1 0 2 0 1 0 0 0 0 0 0\n"
+                                " 2.0 3.0\n Kopf\n a b\n#END_OF_TEXT\n",
+                                doc, "t"));
+    ASSERT_EQ(doc.blocks.size(), 1u);
+    const grft::Block& b = doc.blocks[0];
+    EXPECT_EQ(b.kind, BlockKind::Table);
+    EXPECT_EQ(b.head_rows, 1);
+    EXPECT_EQ(b.unit_rows, 0);
+    EXPECT_EQ(b.table_fields.size(), 13u);
+    EXPECT_EQ(b.stops, (std::vector<double>{2.0, 3.0}));
+    EXPECT_EQ(b.lines.size(), 2u);
+    // Two numbers followed by text stay a broken table line.
+    grft::Document broken;
+    EXPECT_FALSE(grft::Parse_Oli("#SHOWTABLE\n 0 0 0\n 1 0\n Text\n", broken, "t"));
+    ASSERT_FALSE(broken.problems.empty());
+    EXPECT_NE(broken.problems[0].find("broken table line"), std::string::npos);
+}
+
 TEST(VemogrftDoc, IncludesAreInsertedAndMissingOnesReported) {
     std::string dir = testing::TempDir() + std::to_string(getpid()) + "_oli_inc";
     std::string cmd = "mkdir -p " + dir;

@@ -288,3 +288,42 @@ TEST_F(Sheet, ShortEditorsAndTheContextMenu) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Sheet, StringListsChooseByKeysAndClicksAndSkipSeparators) {
+    ASSERT_EQ(Define_Prop_Sheet(100, 100, 300, 300, 1, 0, "Liste", 1, 0), 1);
+    int sel = 0;
+    int h = Add_Stringlist_to_PS(110, 140, 1, 0, 6, 5, 4, &sel);
+    ASSERT_GT(h, 10000);
+    Resize_Stringlist_of_PS(h, 4);
+    Fill_Stringlist_of_PS(h, BLACK_CI, "eins");
+    Fill_Stringlist_of_PS(h, BUTTON_CI, STRING_LIST_SEPARATOR);
+    Fill_Stringlist_of_PS(h, BLACK_CI, "zwei");
+    Fill_Stringlist_of_PS(h, BLACK_CI, "drei");
+    Fill_Stringlist_of_PS(h, BLACK_CI, "vier"); // beyond the size: dropped
+    EXPECT_EQ(Stringlist_Entry_Count(h), 4);
+    Activate_Prop_Sheet();
+    // Down skips the separator; Enter chooses.
+    Script("key 336\nkey 13\n");
+    EXPECT_EQ(Quick_Edit_Prop_Sheet(h), 2);
+    EXPECT_EQ(sel, 2);
+    // A click on the fourth row (13-pixel rows 2 pixels below the top).
+    Script("press 130 " + std::to_string(140 + 2 + 3 * 13 + 5) + "\nrelease 130 " +
+           std::to_string(140 + 2 + 3 * 13 + 5) + "\n");
+    EXPECT_EQ(Quick_Edit_Prop_Sheet(h), 3);
+    // Esc, a click outside the sheet and the end of the script cancel.
+    for (const char* s : {"key 27\n", "press 500 400\nrelease 500 400\n", ""}) {
+        Script(s);
+        EXPECT_EQ(Quick_Edit_Prop_Sheet(h), -1) << s;
+    }
+    EXPECT_EQ(sel, 3);
+    Truncate_Stringlist_of_PS(h, 0, 0);
+    EXPECT_EQ(Stringlist_Entry_Count(h), 0);
+    EXPECT_EQ(Quick_Edit_Prop_Sheet(h), -1);
+    Undefine_Prop_Sheet();
+    EXPECT_EQ(Stringlist_Entry_Count(h), -1); // gone with its sheet
+    EXPECT_EQ(Add_Stringlist_to_PS(0, 0, 1, 0, 5, 5, 1, nullptr), 0); // no sheet
+}
+
+} // namespace

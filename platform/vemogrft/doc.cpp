@@ -432,6 +432,16 @@ void Parse_Block(Cursor& c, std::string_view kw, Document& doc, const std::strin
         std::string_view tl = c.Next_Line();
         bool ok = false;
         b.table_fields = Numbers_Of(tl, &ok);
+        // The viewer's table writer puts the head and unit row counts on a line of their own
+        // and the rest of the table line on the next one.
+        if (ok && b.table_fields.size() == 2 && !c.At_End() && !Is_Keyword_Line(c.Peek())) {
+            bool more = false;
+            std::vector<double> rest = Numbers_Of(c.Peek(), &more);
+            if (more && rest.size() >= 2) {
+                c.Next_Line();
+                b.table_fields.insert(b.table_fields.end(), rest.begin(), rest.end());
+            }
+        }
         if (!ok || b.table_fields.size() < 4) throw Broken{"broken table line"};
         b.head_rows = int(b.table_fields[0]);
         b.unit_rows = int(b.table_fields[1]);

@@ -258,6 +258,12 @@ std::string last_sheet_path; // the PDF of the last headless table sheet
 
 extern "C" {
 
+int printOLITable(OLITable* table, FILE* file) {
+    if (!table || !file) return 0;
+    const std::string& t = table->text;
+    return std::fwrite(t.data(), 1, t.size(), file) == t.size() && !std::ferror(file) ? 1 : 0;
+}
+
 OLITable* readOLITableFromFILE(FILE* file) {
     if (!file) return nullptr;
     std::string text, line;

@@ -48,6 +48,8 @@ OLITable* readOLITableFromFILE(FILE* file);
 // shown or written.
 int OLITablePropSheet(const char* title, int flags, OLITable* table, const int32_t* display);
 void deleteOLITable(OLITable* table);
+// Writes the table as read ("#SHOWTABLE" block) into the print file; 1 when written.
+int printOLITable(OLITable* table, FILE* file);
 // The table's rows as read (tests).
 int OLITable_Row_Count(const OLITable* table);
 }

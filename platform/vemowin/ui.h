@@ -158,6 +158,28 @@ int Short_Edit_Float(int x, int y, const char* format, double* value);
 int Short_Edit_Text(int x, int y, char* text, int width, int flags);
 void Set_Short_Edit_Text_Scrollmode(int capacity);
 
+// ---- String lists of a sheet ---------------------------------------------------------------
+// A list of text entries in the top sheet at (left, top) in sheet coordinates, width
+// characters wide (8 pixels each, 13-pixel rows) showing `lines` rows, with a slider column
+// when it holds more. Entries are appended with their colour; the texts are not copied and
+// must live while the list is shown; STRING_LIST_SEPARATOR (the pointer) makes a separator
+// row, which cannot be chosen. The selected position is kept in the caller's variable. Lists
+// are drawn with their sheet and go with it. Handles are above 10000.
+extern const char STRING_LIST_SEPARATOR[];
+int Add_Stringlist_to_PS(int left, int top, int a, int b, int width, int lines, int entries,
+                         int* selected);
+void Set_Stringlist_Font_of_PS(int handle, int font);
+void Fill_Stringlist_of_PS(int handle, int colour, const char* text);
+// Empties the list for a new fill of at most `entries` entries (further ones are dropped).
+void Resize_Stringlist_of_PS(int handle, int entries);
+// Rows shown (lines); lines 0 also empties the list.
+void Truncate_Stringlist_of_PS(int handle, int first, int lines);
+int Stringlist_Entry_Count(int handle); // entries held, -1 for no list (tests)
+// Runs the top sheet for the list: Up/Down (skipping separators) and the wheel move, Enter or
+// a click on an entry chooses it (answer: its position, also stored in the selected-position
+// variable); Esc, a click outside the sheet or a script at its end cancel (answer -1).
+int Quick_Edit_Prop_Sheet(int handle);
+
 typedef struct QRNMenuEntry {
     const char* text; // code page 850
     int32_t first;    // handed to the action

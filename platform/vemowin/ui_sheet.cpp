@@ -286,6 +286,7 @@ void Draw_Sheet(const Sheet& s) {
         if (c.kind == kButton) Draw_Button(c, false);
         if (c.kind == kArea) Draw_Area(c);
     }
+    plat::ui::Draw_Sheet_String_Lists(s.id, s.dx, s.dy);
 }
 
 void Clamp_Scroll(Control& a) {
@@ -373,6 +374,17 @@ int Cancel_Answer(const Sheet& s) {
 
 namespace plat {
 
+namespace ui {
+bool Top_Sheet(int* id, int* x0, int* y0, int* x1, int* y1, int* dx, int* dy) {
+    const Sheet* s = Top();
+    if (!s) return false;
+    *id = s->id;
+    *x0 = s->x0 + s->dx, *y0 = s->y0 + s->dy, *x1 = s->x1 + s->dx, *y1 = s->y1 + s->dy;
+    *dx = s->dx, *dy = s->dy;
+    return true;
+}
+} // namespace ui
+
 void Sheet_Move(int dx, int dy) {
     Sheet* s = Top();
     if (!s) return;
@@ -382,6 +394,7 @@ void Sheet_Move(int dx, int dy) {
 }
 
 void Sheet_Reset() {
+    plat::ui::Drop_Sheet_String_Lists(0);
     sheets.clear();
     controls.clear();
     sometimes = nullptr;
@@ -436,6 +449,7 @@ void Undefine_Prop_Sheet(void) {
     }
     for (auto& c : controls)
         if (c.sheet == s->id) c.sheet = 0;
+    plat::ui::Drop_Sheet_String_Lists(s->id);
     sheets.pop_back();
 }
 

@@ -52,8 +52,18 @@ struct Group : GeoGroup {
     ~Group() override { deleteMembers(); }
 };
 
-MenuEntry Entries[] = {{-1, nullptr}, {12, "ux\0mm"}};
-MenuNode Node{1, 2, Entries, 5};
+ViewSelectionListRow Entries[] = {{nullptr, nullptr, 1, -1, -1, nullptr, nullptr},
+                                   {"ux\0mm", nullptr, 1, 12, -1, nullptr, nullptr}};
+
+// A quantity list of the two rows with the given current index.
+struct QuantityList : ViewSelectionList {
+    explicit QuantityList(int32_t current) : ViewSelectionList{} {
+        ViewSelectionListRow* rows[] = {&Entries[0], &Entries[1]};
+        Menu_List_Init_Rows(this, nullptr, nullptr, 5, 100, 50, rows, 2);
+        this->current = current;
+    }
+};
+QuantityList Node(1);
 
 }  // namespace
 
@@ -206,7 +216,7 @@ TEST(ContourProps, BadInputIsReportedAndTheCallGoesOn) {
     PaletteProps eleven(11, Colours, 0);
     ContourProps props("", &eleven, 0, Contour_Range_Pending, 7);
     props.update(static_cast<Thing*>(nullptr));
-    props.update(static_cast<const MenuNode*>(nullptr));
+    props.update(static_cast<const ViewSelectionList*>(nullptr));
     std::vector<std::pair<unsigned, std::string>> expected = {
         {8200, "PaletteProps::PaletteProps(...)"},
         {8200, "ContourProps::ContourProps(...)"},
@@ -221,12 +231,12 @@ TEST(ContourProps, BadInputIsReportedAndTheCallGoesOn) {
     Group group;
     group.addMember(Member(3));
     group.addMember(Member(8));
-    MenuNode none{0, 2, Entries, 5};
+    QuantityList none(0);
     props.update(&group, &none);
     EXPECT_EQ(props.maxValue, 0.0f);
     EXPECT_EQ(props.unit, nullptr);
     EXPECT_EQ(props.levels[9], 4.5f);
-    MenuNode outside{5, 2, Entries, 5};
+    QuantityList outside(5);
     props.update(&outside);
     EXPECT_EQ(props.maxValue, 0.0f);
     EXPECT_EQ(Compare_Floats(&props.levels[0], &props.levels[1]), -1);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tlx_geo_fixture.h"
+#include "tlx_busy.h"
 #include "tlx_picture.h"
 
 namespace {
@@ -325,5 +326,25 @@ TEST(PlaneTree, IndexedPlaneSearchTakesTheLowestCreatedPassingPlane) {
             ASSERT_EQ(found, expected) << i;
         else
             ASSERT_EQ(set->planeList->size(), before + 1) << i;
+    }
+}
+
+// Above 1000 primitives the sort runs in a busy phase ("Die Flächen werden sortiert", period 20):
+// one tick per position, a wheel step every 20; at 1000 none.
+TEST(PainterSort, LargeSortsRunInABusyPhase) {
+    struct Case { int triangles; int64_t ticks, steps; } cases[] = {{1000, 0, 0}, {1001, 1000, 50}};
+    for (const Case& c : cases) {
+        Picture p;
+        for (int k = 0; k < c.triangles; ++k) {
+            float f = float(k % 40), x = float(k / 40);
+            p.tri({x, 0, f}, {x + 0.5f, 0, f}, {x, 0.5f, f}, &Area);
+        }
+        Picture_Update(&p.layer);
+        const int64_t ticks = Busy_Tick_Count(), steps = Busy_Step_Count();
+        painterSort(&p.layer.scene, true, 1e-3f);
+        EXPECT_EQ(Busy_Tick_Count() - ticks, c.ticks) << c.triangles;
+        EXPECT_EQ(Busy_Step_Count() - steps, c.steps) << c.triangles;
+        EXPECT_FALSE(Busy_View_Active());
+        EXPECT_EQ(IsBusyFct, nullptr);
     }
 }

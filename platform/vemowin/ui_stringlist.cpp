@@ -1,0 +1,233 @@
+// String lists of property sheets: entries with colours and separators, drawn with their
+// sheet, and the quick edit that lets the user choose one entry.
+#include <algorithm>
+#include <vector>
+
+#include "vemowin/core.h"
+#include "vemowin/gfx.h"
+#include "vemowin/input.h"
+#include "vemowin/ui.h"
+#include "vemowin/ui_internal.h"
+
+extern "C" const char STRING_LIST_SEPARATOR[] = "-";
+
+namespace {
+
+constexpr int kRow = 13;
+constexpr int kFirstHandle = 10001;
+
+struct Entry {
+    int colour;
+    const char* text;
+};
+
+struct StringList {
+    int sheet = 0;  // 0 once its sheet is gone
+    int x0 = 0, y0 = 0;  // sheet coordinates of the top left corner
+    int width = 1, lines = 5, capacity = 0;
+    int font = 0;
+    int* selected = nullptr;
+    int top = 0;  // first entry shown
+    std::vector<Entry> entries;
+
+    int Pixel_Width() const { return 8 * width + 6 + (int(entries.size()) > lines ? 17 : 0); }
+    int Pixel_Height() const { return kRow * lines + 4; }
+    int Selected() const { return selected ? *selected : 0; }
+    bool Separator(int i) const { return entries[size_t(i)].text == STRING_LIST_SEPARATOR; }
+};
+
+std::vector<StringList> lists;  // handle = kFirstHandle + index
+
+StringList* Get(int handle) {
+    size_t i = size_t(handle - kFirstHandle);
+    if (handle < kFirstHandle || i >= lists.size() || !lists[i].sheet) return nullptr;
+    return &lists[i];
+}
+
+void Draw_List(StringList& l, int dx, int dy) {
+    plat::ui::Keep keep;
+    int x0 = l.x0 + dx, y0 = l.y0 + dy;
+    int x1 = x0 + l.Pixel_Width() - 1, y1 = y0 + l.Pixel_Height() - 1;
+    int n = int(l.entries.size());
+    int sel = l.Selected();
+    l.top = std::clamp(l.top, 0, std::max(0, n - l.lines));
+    if (sel >= 0 && sel < n) {
+        if (sel < l.top) l.top = sel;
+        if (sel >= l.top + l.lines) l.top = sel - l.lines + 1;
+    }
+    pxFgc(Nearest_RGB_Color(255, 255, 255));
+    pxRect(x0, y0, x1, y1);
+    Draw_Funny_Area_to_PS(2, x0, y0, x1, y1, 0);
+    int textRight = x0 + 8 * l.width + 4;
+    Pop_RFont(l.font);
+    for (int k = 0; k < l.lines && l.top + k < n; ++k) {
+        int i = l.top + k;
+        int top = y0 + 2 + k * kRow;
+        const Entry& e = l.entries[size_t(i)];
+        if (l.Separator(i)) {
+            pxFgc(GetQRNColor(BUTTON_CI));
+            pxLine(x0 + 3, top + kRow / 2, textRight - 1, top + kRow / 2);
+            continue;
+        }
+        bool chosen = i == sel;
+        if (chosen) {
+            pxFgc(Nearest_RGB_Color(0, 60, 130));
+            pxRect(x0 + 2, top, textRight, top + kRow - 1);
+        }
+        pxFgc(chosen ? Nearest_RGB_Color(255, 255, 255) : GetQRNColor(e.colour));
+        pxView(x0 + 2, top, textRight, top + kRow - 1);
+        if (e.text) pxText(x0 + 3, top + 10, e.text, -1);
+        pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    }
+    Push_RFont();
+    if (n > l.lines) {
+        int sx0 = x1 - 16, thumb = std::max(8, (l.Pixel_Height() - 4) * l.lines / n);
+        int range = l.Pixel_Height() - 4 - thumb;
+        int at = y0 + 2 + (n > l.lines ? range * l.top / (n - l.lines) : 0);
+        pxFgc(Nearest_RGB_Color(225, 225, 225));
+        pxRect(sx0, y0 + 2, x1 - 2, y1 - 2);
+        pxFgc(GetQRNColor(BUTTON_CI));
+        pxRect(sx0 + 1, at, x1 - 3, at + thumb - 1);
+    }
+}
+
+// The next position from sel in direction d that is no separator; sel when there is none.
+int Step_Entry(const StringList& l, int sel, int d) {
+    int n = int(l.entries.size());
+    for (int i = sel + d; i >= 0 && i < n; i += d)
+        if (!l.Separator(i)) return i;
+    return sel;
+}
+
+}  // namespace
+
+namespace plat::ui {
+
+void Draw_Sheet_String_Lists(int id, int dx, int dy) {
+    for (StringList& l : lists)
+        if (l.sheet == id) Draw_List(l, dx, dy);
+}
+
+void Drop_Sheet_String_Lists(int id) {
+    for (StringList& l : lists)
+        if (id == 0 || l.sheet == id) l.sheet = 0;
+    while (!lists.empty() && !lists.back().sheet) lists.pop_back();
+}
+
+}  // namespace plat::ui
+
+extern "C" {
+
+int Add_Stringlist_to_PS(int left, int top, int a, int b, int width, int lines, int entries,
+                         int* selected) {
+    (void)a;
+    (void)b;
+    int id, x0, y0, x1, y1, dx, dy;
+    if (!plat::ui::Top_Sheet(&id, &x0, &y0, &x1, &y1, &dx, &dy)) return 0;
+    StringList l;
+    l.sheet = id;
+    l.x0 = left - dx, l.y0 = top - dy;
+    l.width = std::max(1, width);
+    l.lines = std::max(1, lines);
+    l.capacity = std::max(0, entries);
+    l.selected = selected;
+    lists.push_back(l);
+    return kFirstHandle + int(lists.size()) - 1;
+}
+
+void Set_Stringlist_Font_of_PS(int handle, int font) {
+    if (StringList* l = Get(handle)) l->font = font;
+}
+
+void Fill_Stringlist_of_PS(int handle, int colour, const char* text) {
+    StringList* l = Get(handle);
+    if (l && int(l->entries.size()) < l->capacity) l->entries.push_back({colour, text});
+}
+
+void Resize_Stringlist_of_PS(int handle, int entries) {
+    StringList* l = Get(handle);
+    if (!l) return;
+    l->capacity = std::max(0, entries);
+    l->entries.clear();
+    l->top = 0;
+}
+
+void Truncate_Stringlist_of_PS(int handle, int first, int lines) {
+    (void)first;
+    StringList* l = Get(handle);
+    if (!l) return;
+    if (lines <= 0) {
+        l->entries.clear();
+        l->top = 0;
+        return;
+    }
+    l->lines = lines;
+}
+
+int Stringlist_Entry_Count(int handle) {
+    const StringList* l = Get(handle);
+    return l ? int(l->entries.size()) : -1;
+}
+
+int Quick_Edit_Prop_Sheet(int handle) {
+    StringList* l = Get(handle);
+    if (!l) return -1;
+    int id, sx0, sy0, sx1, sy1, dx, dy;
+    if (!plat::ui::Top_Sheet(&id, &sx0, &sy0, &sx1, &sy1, &dx, &dy) || id != l->sheet) return -1;
+    int local = 0;
+    if (!l->selected) l->selected = &local;
+    int n = int(l->entries.size());
+    if (n == 0) return -1;
+    int& sel = *l->selected;
+    sel = std::clamp(sel, 0, n - 1);
+    if (l->Separator(sel)) {
+        int next = Step_Entry(*l, sel, 1);
+        sel = next != sel ? next : Step_Entry(*l, sel, -1);
+    }
+    int answer = -1;
+    for (;;) {
+        Draw_List(*l, dx, dy);
+        pxFlsh();
+        QRNMessage m;
+        InitQRNMessage(&m, 0);
+        int ev = GetQRNMessage(QRN_EV_KEY | QRN_EV_LEFT_DOWN | QRN_EV_LEFT_DOUBLE | QRN_EV_WHEEL, &m);
+        if (ev == 0) {
+            if (plat::Input_Exhausted()) break;
+            continue;
+        }
+        if (ev == QRN_EV_KEY) {
+            int key = getkey();
+            if (key == 328) sel = Step_Entry(*l, sel, -1);
+            else if (key == 336) sel = Step_Entry(*l, sel, 1);
+            else if (key == 13 && !l->Separator(sel)) {
+                answer = sel;
+                break;
+            } else if (key == 27)
+                break;
+            continue;
+        }
+        if (ev == QRN_EV_WHEEL) {
+            l->top -= M_SCROLL;
+            M_SCROLL = 0;
+            continue;
+        }
+        int mx = M_XPOS, my = M_YPOS;
+        while (M_LEFT)
+            if (!Get_Mouse_Event()) QRNSleep(5);
+        int x0 = l->x0 + dx, y0 = l->y0 + dy;
+        bool inSheet = mx >= sx0 && mx <= sx1 && my >= sy0 && my <= sy1;
+        if (!inSheet) break;
+        int k = (my - y0 - 2) / kRow;
+        if (mx < x0 + 2 || mx > x0 + 8 * l->width + 4 || my < y0 + 2 || k >= l->lines) continue;
+        int i = l->top + k;
+        if (i < n && !l->Separator(i)) {
+            sel = i;
+            answer = i;
+            break;
+        }
+    }
+    if (l->selected == &local) l->selected = nullptr;
+    return answer;
+}
+
+}  // extern "C"

@@ -1,0 +1,216 @@
+// Line tables: stations along the segments of a line, the run's ends with the thinned stations,
+// extreme rows with their emphasis, the region and the caption rows.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tlx_geo_fixture.h"
+#include "tlx_linetable.h"
+#include "tlx_restable.h"
+#include "vemogrft/doc.h"
+
+namespace {
+
+class Vertex : public Probe {
+public:
+    float value;
+    int32_t status;
+    Vertex(float x, float y, float v, int32_t s = 1) : Probe(0, Box3{x, y, 0, x, y, 0, 0}), value(v), status(s) {}
+    float scalarValue(int32_t& state, int32_t, int32_t) const override {
+        state = status;
+        return value;
+    }
+};
+
+class Segment : public Probe {
+public:
+    Geometric* ends[2];
+    Segment(Geometric* a, Geometric* b) : Probe(0, Empty_Box3, 1), ends{a, b} {}
+    int32_t itemCount() const override { return 2; }
+    Geometric* itemAt(int32_t i) override { return i >= 0 && i < 2 ? ends[i] : nullptr; }
+};
+
+// A numbered line of segments through the points, owning its vertices.
+class Line : public GeoGroup {
+public:
+    int32_t num;
+    std::string caption, label;
+    std::vector<Vertex*> vertices;
+    Line(int32_t n, const char* c, const char* l, const std::vector<std::array<float, 3>>& points)
+        : num(n), caption(c), label(l) {
+        for (auto& p : points) vertices.push_back(new Vertex(p[0], p[1], p[2]));
+        for (size_t k = 1; k < vertices.size(); ++k) addMember(new Segment(vertices[k - 1], vertices[k]));
+    }
+    ~Line() override {
+        deleteMembers();
+        for (Vertex* v : vertices) delete v;
+    }
+    int32_t getNumber() const override { return num; }
+    const char* typeName() const override { return caption.c_str(); }
+    const char* name() const override { return label.c_str(); }
+};
+
+std::string Table(Geometric* g, const LineTableSettings* settings, const Box2* region = nullptr,
+                  int* result = nullptr) {
+    std::FILE* f = std::tmpfile();
+    int32_t ids[1] = {5};
+    int r = Write_Line_Table(f, Find_Table_Format("LINIEN"), ids, 1, g, region, settings);
+    if (result) *result = r;
+    std::string s;
+    std::rewind(f);
+    for (int c; (c = std::fgetc(f)) != EOF;) s += char(c);
+    std::fclose(f);
+    return s;
+}
+
+// The body rows: between the column-stop line and the range rows.
+std::string Body(const std::string& t) {
+    size_t a = t.find(" 1.000000 2.000000 2.000000\n");
+    size_t b = t.find(" min");
+    if (a == std::string::npos || b == std::string::npos) return "<no table>";
+    a += std::string(" 1.000000 2.000000 2.000000\n").size();
+    return t.substr(a, b - a);
+}
+
+const std::string Caption = " \xCE{\xCER" "0xf00} \xCE" "bStab 3: \xCErRiegel\n";
+
+class LineTables : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Clear_Table_Formats();
+        ASSERT_EQ(Load_Table_Formats(SUITE_TEST_DATA "/FWTABLES.DEF"), 1);
+    }
+    void TearDown() override { Clear_Table_Formats(); }
+};
+
+}  // namespace
+
+TEST_F(LineTables, EveryStationAlongALineAlongY) {
+    Line line(3, "Stab 3", "Riegel", {{5, 0, 1}, {5, 1, 2}, {5, 3, 4}});
+    LineTableSettings every = {0, 0, 0};
+    int r = 0;
+    std::string t = Table(&line, &every, nullptr, &r);
+    EXPECT_EQ(r, 1);
+    EXPECT_EQ(Body(t), Caption +
+                           "   3  1    0.00    1.00\n"
+                           "   3  2    1.00    2.00\n"
+                           "   3  3    3.00    4.00\n");
+    EXPECT_EQ(t, "\n#SHOWTABLE\n 1 0 0\n Linienwerte\n 0 0\n -1 0 3 0 1 0 0 0 1 1 0\n"
+                 " 1.000000 2.000000 2.000000\n" +
+                     Caption +
+                     "   3  1    0.00    1.00\n"
+                     "   3  2    1.00    2.00\n"
+                     "   3  3    3.00    4.00\n"
+                     " min      0.00    1.00\n"
+                     " max      3.00    4.00\n"
+                     "#END_OF_TEXT\n");
+    // The list printer reads it as one table and renders it.
+    grft::Document doc;
+    ASSERT_TRUE(grft::Parse_Oli(t, doc));
+    EXPECT_TRUE(doc.problems.empty());
+    ASSERT_EQ(doc.blocks.size(), 1u);
+    EXPECT_EQ(doc.blocks[0].lines.size(), 6u);
+    std::string prog = std::string(SUITE_BINARY_DIR) + "/platform/oliprint";
+    if (std::filesystem::exists(prog)) {
+        std::string list = testing::TempDir() + "line_" + std::to_string(getpid()) + ".lst";
+        std::ofstream(list, std::ios::binary) << t;
+        EXPECT_EQ(std::system((prog + " " + list + " >/dev/null 2>&1").c_str()), 0);
+        std::filesystem::remove(list);
+        std::filesystem::remove(list.substr(0, list.size() - 4) + ".pdf");
+    }
+    // Without settings the same.
+    EXPECT_EQ(Body(Table(&line, nullptr)), Body(t));
+}
+
+TEST_F(LineTables, RunEndsAndThinnedStationsAlongTheLine) {
+    // Along y: two straight runs meeting in a peak at 2; the x coordinate never changes.
+    Line line(3, "Stab 3", "Riegel", {{7, 0, 0}, {7, 1, 5}, {7, 2, 10}, {7, 3, 5}, {7, 4, 0}});
+    LineTableSettings thinned = {1 << 8, 0, 0};
+    EXPECT_EQ(Body(Table(&line, &thinned)), Caption +
+                                                "   3  1    0.00    0.00\n"
+                                                "   3  3    2.00   10.00\n"
+                                                "   3  5    4.00    0.00\n");
+    // A station off the chord by more than the absolute threshold stays.
+    Line bent(3, "Stab 3", "Riegel", {{7, 0, 1}, {7, 1, 2.6f}, {7, 2, 3}});
+    LineTableSettings floor = {1 << 8, 0, 0.5f};
+    EXPECT_EQ(Body(Table(&bent, &floor)), Caption +
+                                              "   3  1    0.00    1.00\n"
+                                              "   3  2    1.00    2.60\n"
+                                              "   3  3    2.00    3.00\n");
+    Line straight(3, "Stab 3", "Riegel", {{7, 0, 0}, {7, 1, 1}, {7, 2, 2}, {7, 3, 3}, {7, 4, 4}});
+    EXPECT_EQ(Body(Table(&straight, &thinned)), Caption +
+                                                    "   3  1    0.00    0.00\n"
+                                                    "   3  5    4.00    4.00\n");
+}
+
+TEST_F(LineTables, ExtremeRowsAndTheirEmphasis) {
+    Line line(3, "Stab 3", "Riegel", {{0, 0, 1}, {1, 0, -6}, {2, 0, 2}, {3, 0, 5}});
+    LineTableSettings extremes = {Line_Keep_Extremes | (2 << 8), 0, 0};
+    EXPECT_EQ(Body(Table(&line, &extremes)), Caption +
+                                                 "   3  2    1.00   -6.00\n"
+                                                 "   3  4    3.00    5.00\n");
+    LineTableSettings magnitude = {Line_Keep_Extremes | Line_Extremes_By_Magnitude |
+                                       Line_Emphasise_Extremes | (2 << 8),
+                                   0, 0};
+    EXPECT_EQ(Body(Table(&line, &magnitude)), Caption +
+                                                  "   3  1    0.00\xCE(\xCEu    1.00\xCE)\n"
+                                                  "   3  2    1.00\xCE(\xCEu   -6.00\xCE)\n");
+}
+
+TEST_F(LineTables, RegionsThresholdsAndGroupsOfLines) {
+    GeoGroup group;
+    Line a(3, "Stab 3", "Riegel", {{0, 0, 1}, {1, 0, 2}});
+    Line b(4, "Stab 4", "", {{0, 5, 8}, {1, 5, 0.5f}});
+    group.addMember(&a);
+    group.addMember(&b);
+    LineTableSettings every = {0, 0, 0};
+    Box2 lower = {-1, -1, 2, 1, 0};
+    EXPECT_EQ(Body(Table(&group, &every, &lower)), Caption +
+                                                       "   3  1    0.00    1.00\n"
+                                                       "   3  2    1.00    2.00\n");
+    // 20 % of the largest magnitude 8: 1.6; rows below it go, line 4 gets its caption.
+    LineTableSettings twenty = {0, 20, 0};
+    EXPECT_EQ(Body(Table(&group, &twenty)), Caption + "   3  2    1.00    2.00\n" +
+                                                " \xCE{\xCER" "0xf00} \xCE" "bStab 4\xCEr\n" +
+                                                "   4  1    0.00    8.00\n");
+    group.detachMembers();
+    while (group.size()) group.removeLast();
+}
+
+TEST_F(LineTables, CutDescriptionsByTheirTemplates) {
+    TableFormat target;
+    target.rows[0].resize(2);
+    target.rows[0][1] = TableCell{"", " %s %s: (%.1f, %.1f) - (%.1f, %.1f) %.1f", true, {}};
+    Line plain(0, "", "", {{0, 0, 0}, {3, 4, 0}});
+    Line numbered(12, "Schnitt 12", "Achse B", {{0, 0, 0}, {3, 4, 0}});
+    Line wall(4, "Wand 4", "Giebel", {{0, 0, 0}});
+    const LineCutView free = {{0, 0, 0}, {3, 4, 0}, nullptr};
+    const LineCutView onWall = {{0, 0, 0}, {3, 4, 0}, &wall};
+    struct Case { bool formats; Line* cut; const LineCutView* view; const char* text; } cases[] = {
+        {false, &plain, &free, ""},
+        {true, &plain, &free, " Schnitt von (0.00, 0.00) bis (3.00, 4.00), L\x84" "nge 5.00"},
+        {true, &plain, &onWall, " Schnitt in Wand 4 Giebel von (0.00, 0.00) bis (3.00, 4.00), L\x84" "nge 5.00"},
+        {true, &numbered, &onWall,
+         " Giebel (Wand 4): Schnitt 12 Achse B von (0.00, 0.00) bis (3.00, 4.00), L\x84" "nge 5.00"},
+        {true, &numbered, &free, " Schnitt 12 Achse B: (0.0, 0.0) - (3.0, 4.0) 5.0"},
+        {false, &numbered, &free, " Schnitt 12 Achse B: (0.0, 0.0) - (3.0, 4.0) 5.0"},
+    };
+    for (const Case& c : cases) {
+        Clear_Table_Formats();
+        if (c.formats) Load_Table_Formats(SUITE_TEST_DATA "/FWTABLES.DEF");
+        target.rows[0][1].text = "alt";
+        Write_Cut_Description(&target, 0, 1, c.cut, *c.view);
+        EXPECT_EQ(target.rows[0][1].text, c.text) << c.formats << " " << c.cut->num;
+    }
+    // Switched off by the format's option bit 0x20.
+    target.option = 0x20;
+    target.rows[0][1].text = "alt";
+    Write_Cut_Description(&target, 0, 1, &plain, free);
+    EXPECT_EQ(target.rows[0][1].text, "alt");
+}

@@ -1,0 +1,198 @@
+// Quantity lists per result kind: the node of every display mode for cases of the three model
+// kinds in the plane variants A, B and C, checked against the decision table by hand; the
+// lists without a layer; the lists of object groups for tables and line graphics.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tlx_planes.h"
+#include "tlx_qlists.h"
+#include "tlx_resultcode.h"
+
+namespace {
+
+// What a mode is expected to offer: "-" the mode's empty list, "0" none, "=name" a plain node,
+// "+name" an envelope node ("+" alone: nothing more), "{}" a node without entries.
+std::string Offered(int mode) {
+    const ViewSelectionList* l = CurrentQuantityLists[mode];
+    if (!l) return "0";
+    if (l == Mode_Empty_List(mode)) return "-";
+    if (l == View_Planes_List()) return "planes";
+    const RegistryNodeKey* k = Registry_Node_Key(l);
+    if (!k || k->mode != mode) return "?";
+    if (k->kind == Node_No_Entries) return "{}";
+    return (k->kind == Node_Envelope ? "+" : "=") + k->name;
+}
+
+int32_t Code(int kind, int sub = 0, int cls = 0) { return cls * 10000 + sub * 100 + kind; }
+
+}  // namespace
+
+TEST(ResultCodes, SplitAndFold) {
+    struct Case { int32_t code, cls, sub, kind; } cases[] = {
+        {2, 0, 0, 2},           {10106, 1, 1, 6},        {310506, 31, 5, 6}, {410506, 31, 5, 6},
+        {480506, 48, 6, 6},     {470506, 0, 5, 6},       {490106, 39, 1, 6}, {520106, 32, 1, 6},
+        {530106, 0, 1, 6},      {630106, 33, 1, 6},      {910106, 31, 1, 6}, {980514, 48, 6, 14},
+        {1000106, 0, 1, 6},     {-1, 0, 0, -1},
+    };
+    for (const Case& c : cases) {
+        int32_t cls = -9, sub = -9, kind = -9;
+        Split_Result_Code(c.code, &cls, &sub, &kind);
+        EXPECT_EQ(cls, c.cls) << c.code;
+        EXPECT_EQ(sub, c.sub) << c.code;
+        EXPECT_EQ(kind, c.kind) << c.code;
+    }
+    Split_Result_Code(480506, nullptr, nullptr, nullptr);
+}
+
+TEST(QuantityLists, EachModeGetsTheNodeOfTheCase) {
+    struct Case {
+        ModelKind model;
+        int32_t code;
+        PlaneVariant variant;
+        const char* contours;
+        const char* deformations;
+        const char* vectors;
+        const char* numbers;
+        const char* limits;
+    } cases[] = {
+        {Model_Wall, Code(1), Plane_Off, "=Dicke", "-", "-", "=Knotenfedern",
+         "=Linienverschiebungsfeder in e-Richtung"},
+        {Model_Wall, Code(1), Plane_Selected, "=Dicke", "-", "-", "=Knotenfedern", "-"},
+        {Model_Wall, Code(2), Plane_Off, "=Verschiebung in x-Richtung", "=Deformationen", "-",
+         "=Knotenlagerreaktionen", "=Verschiebung in e-Richtung"},
+        {Model_Wall, Code(3), Plane_None_Selected, "=Verschiebung in x-Richtung",
+         "=Scheibendeformationen", "=Hauptnormalkr\x84" "fte", "=Knotenlagerreaktionen",
+         "=Verschiebung in e-Richtung"},
+        {Model_Wall, Code(6, 1, 1), Plane_None_Selected, "+Betonhauptdruckspannung", "-", "+",
+         "+Betonhauptdruckspannung", "+Schubspannungen infolge Querkraft"},
+        {Model_Wall, Code(6, 1, 1), Plane_Selected, "+Betonhauptdruckspannung", "-", "+",
+         "+Betonhauptdruckspannung", "-"},
+        {Model_Wall, Code(6, 1, 3), Plane_None_Selected, "+", "-", "{}", "+", "+"},
+        {Model_Wall, Code(14, 1, 3), Plane_Off, "+Schwingbreite in 1-Richtung (oben)", "-", "-",
+         "=extr. Knotenlagerkr\x84" "fte", "+Schwingbreite"},
+        {Model_Wall, Code(20, 7), Plane_Off, "=min. Verschiebung in x-Richtung", "-", "-",
+         "=extr. Knotenlagerkr\x84" "fte", "=extr. Verschiebung in e-Richtung"},
+        {Model_Wall, Code(6, 5, 31), Plane_Off, "+Betonhauptdruckspannung", "-", "-",
+         "=extr. Knotenlagerkr\x84" "fte", "+Bemessungsquerkraft, Querkrafttragf\x84" "higkeit"},
+        {Model_Wall, Code(6, 1, 32), Plane_Off, "+L\x84" "ngsbewehrung in 1-Richtung (oben)", "-",
+         "-", "=extr. Knotenlagerkr\x84" "fte", "+Bewehrung"},  // sub-kind 1, class 31..35: plain row
+        {Model_Wall, Code(10, 5, 34), Plane_Selected, "+Stahlspannung in 1-Richtung (oben)",
+         "=Scheibendeformationen", "+Stahlspannung (oben)", "+Stahlspannung (oben)", "-"},
+        {Model_Plate, Code(5), Plane_Off, "=L\x84" "ngsbewehrung in 1-Richtung (oben)", "-", "-",
+         "-", "=Bewehrung"},
+        {Model_Plate, Code(5), Plane_Selected, "=L\x84" "ngsbewehrung in 1-Richtung (oben)", "-",
+         "=L\x84" "ngsbewehrung (oben)", "=L\x84" "ngsbewehrung (oben)", "=Bewehrung unten"},
+        {Model_Plate, Code(6, 1, 1), Plane_Selected, "+Grundwert der Schubspannung", "-", "+",
+         "+Betonschubspannung", "+Schubspannungen infolge Querkraft"},
+        {Model_Plate, Code(2), Plane_None_Selected, "+x-Normalspannung (oben)", "-",
+         "+Hauptspannungen (oben)", "+Normalspannungen (oben)", "=Lagerverschiebung in g-Richtung"},
+        {Model_Folded_Plate, Code(1), Plane_Off, "=Dicke", "-", "-", "=Knotenverschiebungsfedern",
+         "=Linienverschiebungsfeder in e-Richtung"},
+        {Model_Folded_Plate, Code(10), Plane_Off, "+eff. Bettungsmodul", "=Deformationen", "-", "+",
+         "=Verschiebung in e-Richtung"},
+        {Model_Folded_Plate, Code(6, 5, 34), Plane_None_Selected,
+         "+min. Stahlspannung in 1-Richtung (oben)", "-", "+", "+extr. Stahlspannung (oben)",
+         "+extr. Stahlspannung Gruppe 1 (unten, links)"},
+        {Model_Folded_Plate, Code(14, 5, 33), Plane_Selected, "+Schwingbreite in 1-Richtung (oben)",
+         "-", "+Schwingbreite (oben)", "+Schwingbreite (oben)", "-"},
+        {Model_Folded_Plate, Code(7), Plane_Selected, "-", "-", "-", "-", "-"},
+        {Model_Plate, Code(4), Plane_Off, "-", "-", "-", "-", "-"},
+        {Model_Wall, -1, Plane_Off, "-", "-", "-", "-", "-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(int(c.model)) + " " + std::to_string(c.code) + " " +
+                     char(c.variant));
+        Set_Quantity_List_Layer(true, c.code);
+        Set_Quantity_List_Plane(c.variant);
+        selectLayerLists(c.model);
+        EXPECT_EQ(Offered(QL_Planes), "planes");
+        EXPECT_EQ(Offered(QL_Contours), c.contours);
+        EXPECT_EQ(Offered(QL_Deformations), c.deformations);
+        EXPECT_EQ(Offered(QL_Vectors), c.vectors);
+        EXPECT_EQ(Offered(QL_Numbers), c.numbers);
+        EXPECT_EQ(Offered(QL_Limit_Lines), c.limits);
+        EXPECT_EQ(Offered(QL_Tables), "-");
+        EXPECT_EQ(Offered(QL_Line_Graphics), "-");
+    }
+}
+
+TEST(QuantityLists, WithoutALayerVectorsAndNumbersStay) {
+    Set_Quantity_List_Layer(true, Code(3));
+    Set_Quantity_List_Plane(Plane_None_Selected);
+    selectLayerLists_Wall();
+    ViewSelectionList* vectors = CurrentQuantityLists[QL_Vectors];
+    ViewSelectionList* numbers = CurrentQuantityLists[QL_Numbers];
+    Set_Quantity_List_Layer(false, -1);
+    selectLayerLists_Wall();
+    EXPECT_EQ(CurrentQuantityLists[QL_Vectors], vectors);
+    EXPECT_EQ(CurrentQuantityLists[QL_Numbers], numbers);
+    for (int m : {QL_Planes, QL_Contours, QL_Deformations, QL_Tables, QL_Line_Graphics, QL_Limit_Lines})
+        EXPECT_EQ(CurrentQuantityLists[m], nullptr) << m;
+    EXPECT_EQ(Mode_Empty_List(QL_Contours)->count, 1);
+    EXPECT_STREQ(Mode_Empty_List(QL_Contours)->rows[0]->text, "<kein>");
+}
+
+namespace {
+GroupKind kind_answer = Group_None;
+bool type_two = false;
+const GroupKindHooks Kinds = {[](Geometric*) { return kind_answer; }, [] { return type_two; }};
+}  // namespace
+
+TEST(QuantityLists, ListsOfObjectGroups) {
+    Set_Group_Kind_Hooks(&Kinds);
+    Geometric* any = reinterpret_cast<Geometric*>(&kind_answer);  // only passed to the hook
+    struct Case {
+        ModelKind model;
+        int32_t code;
+        GroupKind kind;
+        int mode;
+        bool typeTwo;
+        const char* node;  // "" none
+    } cases[] = {
+        {Model_Wall, Code(2), Group_Points, 0, false, "Knoten"},
+        {Model_Wall, Code(2), Group_Joints, 0, false, "Lagerlinien"},
+        {Model_Plate, Code(2), Group_Joints, 0, false, "Gelenklinien"},
+        {Model_Wall, Code(1), Group_Points, 0, false, ""},
+        {Model_Wall, Code(5), Group_Beams, 0, false, "Stabpositionen"},
+        {Model_Wall, Code(5), Group_Points, 0, false, ""},
+        {Model_Wall, Code(5), Group_Area_World, 0, false, "Tabellen"},
+        {Model_Wall, Code(2), Group_Area_World, 0, false, ""},
+        {Model_Folded_Plate, Code(2), Group_Area_World, 0, true, "Fl\x84" "chenpositionen"},
+        {Model_Plate, Code(2), Group_Area_World, 0, true, ""},
+        {Model_Wall, Code(6), Group_Cuts, 0, false, "Schnitte"},
+        {Model_Wall, Code(6, 5, 31), Group_Cuts, 0, false, "Fl\x84" "chenpositionen"},
+        {Model_Wall, Code(6), Group_Support_Lines, 0, false, "Stabpositionen"},
+        {Model_Wall, Code(10, 5, 31), Group_Points, 0, false, "Knoten"},
+        {Model_Wall, Code(10, 5, 31), Group_Cuts, 0, false, "Fl\x84" "chenpositionen"},
+        {Model_Wall, Code(1), Group_Lines, 3, false, "Lagerlinien"},
+        {Model_Wall, Code(1), Group_Beams, 3, false, ""},
+        {Model_Wall, Code(2), Group_Beams, 3, false, "Stabpositionen"},
+        {Model_Wall, Code(5), Group_Lines, 3, false, ""},
+        {Model_Wall, Code(5), Group_Cuts, 3, false, "Schnitte"},
+        {Model_Plate, Code(6, 1, 1), Group_Joints, 3, false, "Gelenklinien"},
+        {Model_Wall, Code(2), Group_Points, 3, false, ""},
+        {Model_Wall, Code(2), Group_Points, 1, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.code) + " kind " + std::to_string(int(c.kind)) + " mode " +
+                     std::to_string(c.mode));
+        Set_Quantity_List_Layer(true, c.code);
+        kind_answer = c.kind;
+        type_two = c.typeTwo;
+        ViewSelectionList* node = listForGroup(c.model, any, c.mode);
+        if (!*c.node) {
+            EXPECT_EQ(node, nullptr);
+            continue;
+        }
+        ASSERT_NE(node, nullptr);
+        const RegistryNodeKey* k = Registry_Node_Key(node);
+        ASSERT_NE(k, nullptr);
+        EXPECT_EQ(k->name, c.node);
+        EXPECT_EQ(k->mode, c.mode == 0 ? QL_Tables : QL_Line_Graphics);
+    }
+    EXPECT_EQ(listForGroup(Model_Wall, nullptr, 0), nullptr);
+    Set_Quantity_List_Layer(false, 2);
+    EXPECT_EQ(listForGroup(Model_Wall, any, 0), nullptr);
+    Set_Group_Kind_Hooks(nullptr);
+}

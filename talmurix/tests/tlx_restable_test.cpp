@@ -1,0 +1,406 @@
+// Result tables of nodes and objects: row templates with missing and emphasised values, the
+// thresholds, the whole "#SHOWTABLE" text of a small model rendered by the list printer, the
+// table sheet from TAB.TMP, and the refused row templates.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "tlx_busy.h"
+#include "tlx_geo_fixture.h"
+#include "tlx_restable.h"
+#include "tlx_tablesheet.h"
+#include "vemogrft/doc.h"
+#include "vemogrft/olitable.h"
+#include "workfile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A node or object with fixed answers per quantity: {value, status}.
+class Answering : public Probe {
+public:
+    std::map<int32_t, std::pair<float, int32_t>> answers;
+    Answering(int32_t number, float x, float y, int32_t param = 0)
+        : Probe(number, Box3{x, y, 0, x, y, 0, 0}, param) {}
+    float scalarValue(int32_t& state, int32_t q, int32_t) const override {
+        auto it = answers.find(q);
+        if (it == answers.end()) {
+            state = Value_None;
+            return 0;
+        }
+        state = it->second.second;
+        return it->second.first;
+    }
+};
+
+struct Group : GeoGroup {
+    ~Group() override { deleteMembers(); }
+};
+
+std::string Read_All(std::FILE* f) {
+    std::string s;
+    std::rewind(f);
+    for (int c; (c = std::fgetc(f)) != EOF;) s += char(c);
+    return s;
+}
+
+// The list printer reads the text as one table without problems and renders it.
+void Expect_Printed(const std::string& text) {
+    grft::Document doc;
+    ASSERT_TRUE(grft::Parse_Oli(text, doc));
+    EXPECT_TRUE(doc.problems.empty());
+    ASSERT_EQ(doc.blocks.size(), 1u);
+    EXPECT_EQ(doc.blocks[0].kind, grft::BlockKind::Table);
+    std::string prog = std::string(SUITE_BINARY_DIR) + "/platform/oliprint";
+    if (!fs::exists(prog)) return;
+    std::string list = testing::TempDir() + "printed_" + std::to_string(getpid()) + ".lst";
+    std::ofstream(list, std::ios::binary) << text;
+    EXPECT_EQ(std::system((prog + " " + list + " >/dev/null 2>&1").c_str()), 0);
+    std::string pdf = list.substr(0, list.size() - 4) + ".pdf";
+    EXPECT_GT(fs::exists(pdf) ? fs::file_size(pdf) : 0, 1000u);
+    fs::remove(list);
+    fs::remove(pdf);
+}
+
+class Tables : public ::testing::Test {
+protected:
+    std::string dir;
+    void SetUp() override {
+        char templ[] = "/tmp/tlxtablesXXXXXX";
+        dir = mkdtemp(templ);
+        Set_Work_Folder((dir + "/").c_str());
+        Clear_Table_Formats();
+        ASSERT_EQ(Load_Table_Formats(SUITE_TEST_DATA "/FWTABLES.DEF"), 1);
+        Set_Table_Layer_Caption(nullptr, nullptr);
+    }
+    void TearDown() override {
+        Clear_Table_Formats();
+        fs::remove_all(dir);
+    }
+    TableFormat* With_Row(const char* templ) {
+        static TableFormat f;
+        f = TableFormat{};
+        f.key = "PROBE";
+        f.columns.push_back(TableCell{templ, "", false, {}});
+        return &f;
+    }
+    std::string Row(const char* templ, std::vector<int32_t> ints, std::vector<float> floats,
+                    std::vector<int32_t> statuses = {}) {
+        std::FILE* f = std::tmpfile();
+        int r = Write_Value_Row(f, With_Row(templ), 0, ints.data(), int(ints.size()), floats.data(),
+                                int(floats.size()), statuses.empty() ? nullptr : statuses.data());
+        std::string s = r ? Read_All(f) : "<refused>";
+        std::fclose(f);
+        return s;
+    }
+};
+
+}  // namespace
+
+TEST_F(Tables, RowsWithMissingAndEmphasisedValues) {
+    struct Case { const char* templ; int32_t status; const char* row; } cases[] = {
+        {"%10.3f|", 1, "     1.500|\n"},
+        {"%10.3f|", 0, "    ??????|\n"},
+        {"%10.3f|", 8, "    ------|\n"},
+        {"%10.3f|", 4, "    \xA7\xA7\xA7\xA7\xA7\xA7|\n"},
+        {"%10.3f|", 4 | 8, "    \xA7\xA7\xA7\xA7\xA7\xA7|\n"},
+        {"%10.3f|", 0x2000000, "          |\n"},
+        {"%2.0f|", 8, "--|\n"},
+        {"%4.1f|", 8, " ---|\n"},
+        {"%-6.1f|", 8, "  ----|\n"},
+        {"%8.1f|", 8, "   -----|\n"},
+        {"%.1f|", 8, " ---|\n"},
+        {"%10.3f|", 1 | 0x1000000, "\xCE(\xCEu     1.500\xCE)|\n"},
+        {"a %% b %6.2f %%", 1, "a % b   1.50 %\n"},
+        {"%ld:%lf", 1, "7:1.500000\n"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Row(c.templ, c.templ[1] == 'l' ? std::vector<int32_t>{7} : std::vector<int32_t>{},
+                      {1.5f}, {c.status}),
+                  c.row)
+            << c.templ << " " << c.status;
+    EXPECT_EQ(Row("%5d%8.2f%8.2f", {12}, {1, -2}), "   12    1.00   -2.00\n");
+    // Fewer conversions than values print the ones there are; more are refused.
+    EXPECT_EQ(Row("%5d", {12}, {1, -2}), "   12\n");
+    struct Bad { const char* templ; } bad[] = {{"%5d%s"}, {"%5d%n%f"}, {"%5d%*f"}, {"%5d%c"},
+                                               {"%5d%f%f%f"}, {"%f%5d"}, {"%5d%"}, {"%p"}};
+    for (const Bad& b : bad) EXPECT_EQ(Row(b.templ, {12}, {1, -2}), "<refused>") << b.templ;
+}
+
+TEST_F(Tables, FaultyRowTemplatesAreRefusedNamingTheKey) {
+    Group group;
+    auto* a = new Answering(1, 0, 0);
+    a->answers[7] = {2, 1};
+    group.addMember(a);
+    int32_t ids[2] = {7, 8};
+    struct Case { const char* key; bool ok; } cases[] = {
+        {"TEXT", false}, {"ZAEHLER", false}, {"ZUVIEL", false},
+        {"STERN", false}, {"PROZENT", true}};
+    for (const Case& c : cases) {
+        TableFormat* format = Find_Table_Format(c.key);
+        ASSERT_NE(format, nullptr) << c.key;
+        std::FILE* f = std::tmpfile();
+        testing::internal::CaptureStdout();
+        int r = Write_Object_Table(f, format, ids, 2, &group, nullptr, nullptr, 0);
+        std::string out = testing::internal::GetCapturedStdout();
+        std::string text = Read_All(f);
+        std::fclose(f);
+        if (c.ok) {
+            EXPECT_EQ(r, 1) << c.key;
+            EXPECT_NE(text.find("    1     2.00 %   \xA7\xA7\xA7\xA7\xA7\xA7\n"), std::string::npos) << text;
+            EXPECT_EQ(out, "");
+        } else {
+            EXPECT_EQ(r, 0) << c.key;
+            EXPECT_EQ(text, "") << c.key;
+            EXPECT_NE(out.find(std::string("\"") + c.key + "\""), std::string::npos) << out;
+        }
+    }
+}
+
+TEST_F(Tables, NodeTableOfAFixtureModel) {
+    Group group;
+    auto* n1 = new Answering(1, 0, 0);
+    n1->answers = {{11, {1.5f, 1}}, {12, {0, 8}}};
+    auto* n2 = new Answering(2, 1, 0);
+    n2->answers = {{11, {-2.25f, 1}}};  // 12: the object's default, no value (4)
+    auto* n3 = new Answering(3, 2, 1);
+    n3->answers = {{11, {0.001f, 1}}, {12, {0.5f, 1}}};
+    auto* area = new Answering(4, 9, 9, 2);  // not a node
+    area->answers = {{11, {99, 1}}};
+    auto* sub = new Group;
+    auto* n5 = new Answering(5, 3, 1);
+    n5->answers = {{11, {0, 0}}, {12, {-1, 1}}};  // 0: an empty answer, missing
+    sub->addMember(n5);
+    for (Geometric* m : std::initializer_list<Geometric*>{n1, n2, n3, area, sub}) group.addMember(m);
+    int32_t ids[2] = {11, 12};
+    TableFormat* format = Find_Table_Format("KNOTEN");
+    ASSERT_NE(format, nullptr);
+    Set_Table_Layer_Caption("Lastfall 3", "Nutzlast");
+    std::string path = dir + "/knoten.lst";
+    std::FILE* f = std::fopen(path.c_str(), "w+");
+    NodeTableArgs all = {nullptr, nullptr, 0, 0};
+    const int64_t ticks = Busy_Tick_Count();
+    ASSERT_EQ(Write_Grid_Values(f, format, ids, 2, &group, all), 1);
+    EXPECT_EQ(Busy_Tick_Count() - ticks, 4);  // the pass runs in a busy phase, a tick per row
+    EXPECT_FALSE(Busy_View_Active());
+    std::string text = Read_All(f);
+    std::fclose(f);
+    const std::string expected =
+        "\n#SHOWTABLE\n"
+        " 1 2 0\n"
+        " Knotenwerte\n"
+        " Knoten         x         y        q1        q2\n"
+        " Lastfall 3: Nutzlast\n"
+        " 0 0\n"
+        " -1 0 5 0 1 0 0 0 1 1 0\n"
+        " 1.500000 2.500000 2.500000 2.500000 2.500000\n"
+        "    1     0.000     0.000     1.500    ------\n"
+        "    2     1.000     0.000    -2.250    \xA7\xA7\xA7\xA7\xA7\xA7\n"
+        "    3     2.000     1.000     0.001     0.500\n"
+        "    5     3.000     1.000    ??????    -1.000\n"
+        " min          0.000     0.000    -2.250    -1.000\n"
+        " max          3.000     1.000     1.500     0.500\n"
+        "#END_OF_TEXT\n";
+    EXPECT_EQ(text, expected);
+    // The list printer reads it as one table with its rows and renders it.
+    grft::Document doc;
+    ASSERT_TRUE(grft::Parse_Oli(text, doc));
+    EXPECT_TRUE(doc.problems.empty());
+    ASSERT_EQ(doc.blocks.size(), 1u);
+    EXPECT_EQ(doc.blocks[0].kind, grft::BlockKind::Table);
+    EXPECT_EQ(doc.blocks[0].stops.size(), 5u);
+    EXPECT_EQ(doc.blocks[0].lines.size(), 6u);
+    std::string prog = std::string(SUITE_BINARY_DIR) + "/platform/oliprint";
+    if (fs::exists(prog)) {
+        EXPECT_EQ(std::system((prog + " " + path + " >/dev/null 2>&1").c_str()), 0);
+        EXPECT_GT(fs::file_size(dir + "/knoten.pdf"), 1000u);
+    }
+
+    // Thresholds: 10 % of the maxima 2.25 and 1.0 leaves node 3 by its 0.5; an absolute 0.6
+    // leaves none of the small ones; a column whose maximum is 0 gets 0.001.
+    struct Case { float percent, absolute; std::vector<int> rows; } cases[] = {
+        {10, 0, {1, 2, 3, 5}}, {0, 0.6f, {1, 2, 5}}, {0, 2, {2}}, {60, 0, {1, 2, 5}}};
+    for (const Case& c : cases) {
+        std::FILE* g = std::tmpfile();
+        NodeTableArgs args = {nullptr, nullptr, c.percent, c.absolute};
+        ASSERT_EQ(Write_Grid_Values(g, format, ids, 2, &group, args), 1);
+        std::string t = Read_All(g);
+        std::fclose(g);
+        std::vector<int> rows;
+        std::istringstream in(t);
+        for (std::string line; std::getline(in, line);)
+            if (line.size() == 45 && line.compare(0, 4, "    ") == 0 &&
+                std::isdigit((unsigned char)line[4]))
+                rows.push_back(std::stoi(line.substr(0, 5)));
+        EXPECT_EQ(rows, c.rows) << c.percent << " " << c.absolute;
+        if (c.percent > 0) {
+            EXPECT_NE(t.find(" Schwelle"), std::string::npos);
+        }
+    }
+    Group zeros;
+    for (int k = 1; k <= 2; ++k) {
+        auto* z = new Answering(k, float(k), 0);
+        z->answers = {{11, {0, 1}}, {12, {0, 1}}};
+        zeros.addMember(z);
+    }
+    std::FILE* g = std::tmpfile();
+    NodeTableArgs ten = {nullptr, nullptr, 10, 0};
+    ASSERT_EQ(Write_Grid_Values(g, format, ids, 2, &zeros, ten), 1);
+    EXPECT_EQ(Read_All(g).find("    1     1.000"), std::string::npos);
+    std::fclose(g);
+    // A region and a view transform: only node 2 (view x = 2 · 1).
+    Transform3D view;
+    Transform_Set_Identity(view);
+    Transform_Scale_X(view, 2);
+    Box2 region = {1.5f, -0.5f, 2.5f, 0.5f, 0};
+    NodeTableArgs inside = {&view, &region, 0, 0};
+    g = std::tmpfile();
+    ASSERT_EQ(Write_Grid_Values(g, format, ids, 2, &group, inside), 1);
+    std::string t = Read_All(g);
+    std::fclose(g);
+    EXPECT_NE(t.find("    2     2.000     0.000"), std::string::npos) << t;
+    EXPECT_EQ(t.find("    1     0.000"), std::string::npos);
+    // Missing arguments write nothing.
+    EXPECT_EQ(Write_Grid_Values(nullptr, format, ids, 2, &group, all), 0);
+    g = std::tmpfile();
+    EXPECT_EQ(Write_Grid_Values(g, nullptr, ids, 2, &group, all), 0);
+    EXPECT_EQ(Write_Grid_Values(g, format, ids, 0, &group, all), 0);
+    EXPECT_EQ(Read_All(g), "");
+    std::fclose(g);
+}
+
+TEST_F(Tables, ObjectTablesGoOnOverObjectsWithoutValues) {
+    Group group;
+    auto* a = new Answering(1, 0, 0, 2);
+    a->answers = {{7, {1.25f, 1}}, {8, {2, 1}}};
+    auto* none = new Answering(2, 0, 0, 2);  // no values at all: the default status 4
+    auto* c = new Answering(3, 0, 0, 2);
+    c->answers = {{7, {-3, 1}}, {8, {0, 0}}};
+    group.addMember(a);
+    group.addMember(none);
+    group.addMember(c);
+    int32_t ids[2] = {7, 8};
+    TableFormat* format = Find_Table_Format("OBJEKTE");
+    std::FILE* f = std::tmpfile();
+    ASSERT_EQ(Write_Object_Table(f, format, ids, 2, &group, nullptr, nullptr, 0), 1);
+    std::string t = Read_All(f);
+    std::fclose(f);
+    EXPECT_EQ(t,
+              "\n#SHOWTABLE\n 1 0 0\n Objektwerte\n 0 0\n -1 0 3 0 1 0 0 0 0 0 0\n"
+              " 1.500000 2.500000 2.500000\n"
+              "    1     1.250     2.000\n"
+              "    3    -3.000    ??????\n"
+              "#END_OF_TEXT\n");
+    Expect_Printed(t);
+    // Any other status ends the table and the answer is 0.
+    auto* broken = new Answering(4, 0, 0, 2);
+    broken->answers = {{7, {5, 2}}};
+    auto* after = new Answering(5, 0, 0, 2);
+    after->answers = {{7, {6, 1}}};
+    group.addMember(broken);
+    group.addMember(after);
+    f = std::tmpfile();
+    EXPECT_EQ(Write_Object_Table(f, format, ids, 2, &group, nullptr, nullptr, 0), 0);
+    t = Read_All(f);
+    std::fclose(f);
+    EXPECT_NE(t.find("    3    -3.000"), std::string::npos);
+    EXPECT_EQ(t.find("    5 "), std::string::npos);
+    EXPECT_NE(t.find("#END_OF_TEXT"), std::string::npos);
+}
+
+TEST_F(Tables, ASheetShowsTabTmpAndRemovesIt) {
+    Group group;
+    auto* a = new Answering(1, 0, 0);
+    a->answers = {{11, {1, 1}}, {12, {2, 1}}};
+    group.addMember(a);
+    int32_t ids[2] = {11, 12};
+    NodeTableArgs all = {nullptr, nullptr, 0, 0};
+    ASSERT_EQ(Write_Grid_Values_File(Find_Table_Format("KNOTEN"), ids, 2, &group, all,
+                                     "Knotentabelle"),
+              1);
+    EXPECT_FALSE(fs::exists(dir + "/TAB.TMP"));
+    EXPECT_EQ(Current_Table, nullptr);
+    std::string pdf = Last_OLITable_Sheet_Path();
+    ASSERT_NE(pdf.find("Knotentabelle"), std::string::npos);
+    EXPECT_TRUE(fs::exists(pdf));
+    fs::remove(pdf);
+    // A table that is not written shows nothing and leaves no file.
+    EXPECT_EQ(Write_Grid_Values_File(Find_Table_Format("TEXT"), ids, 2, &group, all, "x"), 0);
+    EXPECT_FALSE(fs::exists(dir + "/TAB.TMP"));
+}
+
+TEST_F(Tables, PrintingGoesThroughTheTemporaryPrintFile) {
+    EXPECT_EQ(Print_Table_Command(), 0);  // no table: nothing
+    EXPECT_TRUE(fs::is_empty(dir));
+    std::string list = dir + "/t.lst";
+    std::ofstream(list) << "\n#SHOWTABLE\n 0 0 0\n 0 0\n -1 0 1 0 1 0 0 0 0 0 0\n 3.0\n abc\n#END_OF_TEXT\n";
+    std::FILE* f = std::fopen(list.c_str(), "r");
+    OLITable* table = readOLITableFromFILE(f);
+    std::fclose(f);
+    ASSERT_NE(table, nullptr);
+    Current_Table = table;
+    EXPECT_EQ(Print_Table_Command(), 1);
+    Current_Table = nullptr;
+    deleteOLITable(table);
+    EXPECT_FALSE(fs::exists(dir + "/_TLX.TMP"));
+    EXPECT_TRUE(fs::exists(dir + "/_TLX.pdf"));
+    // The menus of the sheets.
+    Select_Table_Menu();
+    EXPECT_EQ(PROP_SHEET_MENUE, Table_Menu());
+    EXPECT_STREQ(Table_Menu()->entries[1].text, "Ausdruck");
+    EXPECT_EQ(Sheet_End_Requested(), 0);
+    End_Sheet();
+    EXPECT_EQ(Sheet_End_Requested(), 1);
+    Select_Info_Menu();
+    EXPECT_EQ(Sheet_End_Requested(), 0);
+    EXPECT_STREQ(Info_Menu()->entries[1].text, "Ende Informationen");
+    // Properties whose sheet is cancelled leave the state word.
+    static bool answer = false;
+    TablePropsHooks hooks = {[](void*) { return answer; }, nullptr, &answer};
+    Set_Table_Props_Hooks(&hooks);
+    EXPECT_EQ(Table_Properties_Command(), 0);
+    EXPECT_EQ(Sheet_State(), 0);
+    answer = true;
+    EXPECT_EQ(Table_Properties_Command(), 1);
+    EXPECT_EQ(Sheet_State(), 3);
+    Set_Table_Props_Hooks(nullptr);
+    char buffer[101];
+    EXPECT_STREQ(Format_Caption_Colon(buffer, "Knoten", "12"), "Knoten 12:");
+}
+
+namespace {
+// An object whose information is one small table; it remembers the current info object.
+class Informed : public Probe {
+public:
+    Geometric* currentSeen = nullptr;
+    bool showInfo(int mode, void* context) override {
+        currentSeen = Current_Info_Object;
+        if (mode != 1) return mode == 2;
+        std::FILE* f = static_cast<InfoRecord*>(context)->file;
+        return std::fputs("\n#SHOWTABLE\n 1 0 0\n Informationen\n 0 0\n -1 0 1 0 1 0 0 0 0 0 0\n"
+                          " 4.0\n Knoten 12\n#END_OF_TEXT\n", f) >= 0;
+    }
+};
+}  // namespace
+
+TEST_F(Tables, InfoSheetsAndTheirPrint) {
+    Informed object;
+    EXPECT_EQ(Print_Info_Command(), 0);  // no info sheet open: nothing
+    EXPECT_TRUE(fs::is_empty(dir));
+    EXPECT_TRUE(Show_Object_Info(&object));
+    EXPECT_EQ(object.currentSeen, &object);
+    EXPECT_EQ(Current_Info_Object, nullptr);
+    Current_Info_Object = &object;
+    EXPECT_EQ(Print_Info_Command(), 1);
+    Current_Info_Object = nullptr;
+    EXPECT_FALSE(fs::exists(dir + "/_TLX.TMP"));
+    EXPECT_GT(fs::file_size(dir + "/_TLX.pdf"), 1000u);
+}

@@ -1,0 +1,101 @@
+// Result tables of nodes and objects: the values of the chosen quantities of a group written
+// row by row with the row templates of a table format, into the print file or into TAB.TMP,
+// which is then shown in a table sheet; thresholds, missing values with their fill characters,
+// emphasised values and the column extremes of the range rows.
+// State: the module-wide value, status, threshold and maximum buffers (they only grow), the
+// layer caption of the tables and the table shown in the sheet. Called by the table display.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tlx_bounds.h"
+#include "tlx_tableformat.h"
+#include "tlx_transform.h"
+
+class Geometric;
+class GeoGroup;
+struct OLITable;
+
+enum {
+    Value_Status_Present = 1,
+    Value_Status_No_Value = 4,
+    Value_Status_Missing = 8,
+    Value_Print_Emphasised = 0x1000000,
+    Value_Print_Blank = 0x2000000,
+    Table_Entry_Paired = 0x20,
+    Table_Entry_No_Number = 0x100,
+};
+
+// One conversion of a row template: the specification as printed (flags, width, precision,
+// conversion letter; length modifiers dropped), its kind and the literal text after it.
+struct RowConversion {
+    std::string spec;
+    bool integer;
+    int width;  // -1: none given
+    std::string rest;
+};
+struct RowTemplate {
+    std::string lead;
+    std::vector<RowConversion> conversions;
+};
+// Parses a printf row template; false for anything but integer and floating conversions (a
+// string, %n, %c, %p, '*' widths), "%%" standing for a percent sign.
+bool Row_Template_Parse(const char* text, RowTemplate& out);
+// Whether row kind `line` of the format takes ni integers and then nf floats: at most ni + nf
+// conversions, integer ones first. Otherwise the message names the key and the answer is false.
+bool Row_Template_Check(const TableFormat* format, int line, int ni, int nf);
+
+// One row with the template of row kind `line`: integers first, then the floats, each with
+// its status (none: all present). 1, or 0 when the template does not fit or a write fails.
+int Write_Value_Row(std::FILE* file, const TableFormat* format, int line, const int32_t* ints,
+                    int ni, const float* floats, int nf, const int32_t* statuses);
+
+// Whether a printf format from a file takes at most the given arguments in order: 's' a text,
+// 'f' a double, nothing else.
+bool Format_Takes(const char* format, const char* kinds);
+
+// A status that is neither a value nor a missing value without error: it stops a table.
+bool Value_Status_Stops(int32_t status);
+
+// Heading cells and range rows shared by the tables: the group caption (0, 1), the layer
+// caption (1, 2), the thresholds (2, 1) and the two range rows (first cells of the closing
+// blocks) with n minima and maxima (nothing above 24 columns). A cell whose own format takes
+// other values than those is cleared.
+void Write_Group_Caption(TableFormat* format, Geometric* group);
+void Write_Layer_Caption(TableFormat* format);
+void Write_Threshold_Cell(TableFormat* format, float percent, float absolute);
+void Write_Range_Rows(TableFormat* format, int n, const float* minima, const float* maxima);
+
+// The caption and name of the current layer for the layer cell (none: no layer).
+void Set_Table_Layer_Caption(const char* caption, const char* name);
+
+// Nodes of the group: its points (members of parameter dimension 0, at any depth) inside the
+// region (view-transformed x, y; none: everywhere). Percentage and absolute thresholds as in
+// the table settings. 1 on success, 0 for a missing argument or a failed write.
+struct NodeTableArgs {
+    const Transform3D* view;  // none: identity
+    const Box2* region;       // none: every node
+    float percent;
+    float absolute;
+};
+int Write_Grid_Values(std::FILE* file, TableFormat* format, const int32_t* ids, int n,
+                      GeoGroup* group, const NodeTableArgs& args);
+int Write_Grid_Values_Half(std::FILE* file, TableFormat* format, const int32_t* ids, int n,
+                           GeoGroup* group, const NodeTableArgs& args);
+// The same into TAB.TMP of the component folder, shown as a sheet under the title.
+int Write_Grid_Values_File(TableFormat* format, const int32_t* ids, int n, GeoGroup* group,
+                           const NodeTableArgs& args, const char* title);
+
+// Objects of the group and the group itself (recursively) that pass the filter (none: all).
+using TableFilter = bool (*)(Geometric* object, void* data);
+int Write_Object_Table(std::FILE* file, TableFormat* format, const int32_t* ids, int n,
+                       GeoGroup* group, TableFilter filter, void* data, uint32_t entryFlags);
+int Write_Object_Table_Half(std::FILE* file, TableFormat* format, const int32_t* ids, int n,
+                            GeoGroup* group, TableFilter filter, void* data, uint32_t entryFlags);
+
+// Rewinds the file, reads it as a table, shows it in the table sheet under the title (the table
+// published through *out meanwhile), frees it, closes the file and removes TAB.TMP.
+int Show_Table_File(std::FILE* file, const char* title, int flags, OLITable** out);

@@ -1,0 +1,58 @@
+// Table formats of the viewer's printed tables: read from FWTABLES.DEF into a map from key to
+// format (heading cells with their own formats, lead and closing lines, the head numbers and
+// column widths of the "#SHOWTABLE" block, and one row template per row kind), and the writer
+// of the table head and end. The row templates are checked before use (see Row_Template).
+// State: the process-wide map of formats. Called by the result, line and info tables.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+// One cell: its template (text, 0x03 0x03, format, 0x03 0x03, further parts), the current
+// text and the format part. A text prints only when it begins with a blank.
+struct TableCell {
+    std::string text;
+    std::string format;
+    bool hasFormat = false;
+    std::vector<std::string> further;
+};
+
+struct TableFormat {
+    std::string key;
+    std::vector<TableCell> rows[3];
+    std::vector<TableCell> lead[2];
+    std::vector<TableCell> closing[2];
+    int32_t head[7] = {0, 0, 0, 1, 0, 0, 0};  // head[0] < 0: the rows end with "#END_OF_TEXT"
+    std::vector<float> widths;
+    std::vector<TableCell> columns;  // the row template of row kind i
+    int32_t option = 0;
+    int32_t further = 0;
+    int32_t positions[4] = {0, 0, 0, 0};
+};
+
+// Reads the file's entries into the map; 1 when it could be opened, 0 when not.
+int Load_Table_Formats(const char* path);
+// Reads one entry: true to go on, false to stop (end of file or a faulty entry, reported on
+// standard output with "Fehler bei TableFormat::addTableFormatFromFILE: ...").
+bool TableFormat_Add_From_File(std::FILE* file);
+TableFormat* Find_Table_Format(const char* key);
+// Drops every format (tests).
+void Clear_Table_Formats();
+
+// Heading cells (row 0..2): 0 and nothing changed when row or column is out of range.
+int Table_Set_Cell_Format(TableFormat* format, int row, int column, ...);
+int Table_Set_Cell_Text(TableFormat* format, int row, int column, const char* text);
+int Table_Clear_Cell(TableFormat* format, int row, int column);
+int Table_Row_Line_Count(const TableFormat* format, int row);
+bool Table_Header_Cell_Of(const TableFormat* format, int index, int* row, int* column);
+// The row template of row kind i; "" when there is none.
+const char* Table_Get_Column_Title(const TableFormat* format, int i);
+int Table_Set_Cell_Format_2(TableFormat* format, int block, int column, ...);
+
+// "\n#SHOWTABLE\n" (unless noKeyword) and the head; 0 when a write fails.
+int Write_Table_To_Print(const TableFormat* format, std::FILE* file, int noKeyword);
+int Write_Table_Header_Rows(const TableFormat* format, std::FILE* file);
+// The closing lines and, for a negative row count, "#END_OF_TEXT\n".
+int Write_Table_End(const TableFormat* format, std::FILE* file);
