@@ -7,7 +7,7 @@
 
 namespace {
 
-TEST(Planes, ProjectOntoTheParameters) {
+TEST(PlaneGeometry, ProjectOntoTheParameters) {
     const Plane3D plane({0, 0, 0}, {2, 0, 0}, {1, 1, 0});
     Expect_Near(plane.uAxis, {2, 0, 0});
     Expect_Near(plane.vAxis, {0, 1, 0});  // made perpendicular to U
