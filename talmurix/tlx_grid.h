@@ -1,18 +1,18 @@
 // Regular rasters of the plane for presentations that need result values on a grid:
 // PointGrid2D (grid points inside a box, each of which can receive an object made by a
 // callback) and BoxGrid2D (cells between grid lines, each collecting the value ranges of a list
-// of quantities, fed by sampling points, area points, triangles and quadrilaterals); GArray,
-// the typed arrays of grid element pointers; the default grid step of a view.
+// of quantities, fed by sampling points, area points, triangles and quadrilaterals); the
+// typed arrays of grid element pointers; the default grid step of a view.
 // State: the sampling's value buffer (process-wide, grown for longer quantity lists).
 // Called by the grid and contour presentation of the views.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
-#include <new>
 #include <vector>
 
 #include "tlx_error.h"
+#include "tlx_garray.h"
 #include "tlx_point.h"
 #include "tlx_range.h"
 
@@ -114,48 +114,7 @@ int Sample_Quadrilateral(BoxGrid2D& grid, const Area* area, const CellRange& ran
                          int32_t option, const Vec2& a, const Vec2& b, const Vec2& c,
                          const Vec2& d, AreaPosition position);
 
-// A growable array of grid element pointers; an index outside it raises the fatal error 0x2002
-// with its name, an allocation that fails leaves it empty and raises 0x2003.
-template <class T>
-class GArray {
-public:
-    using Compare = int (*)(const T& a, const T& b, void* user);
-
-    explicit GArray(const char* arrayName, int32_t n = 0, T value = T())
-        : name(arrayName) {
-        resize(n, value);
-    }
-    int32_t count() const { return int32_t(items.size()); }
-    T& operator[](int32_t i) {
-        if (i < 0 || i >= count()) {
-            Raise_Error(0x2002, Severity_Default, name, "Unzulaessiger Index");
-            static T none{};
-            none = T();
-            return none;
-        }
-        return items[size_t(i)];
-    }
-    void resize(int32_t n, T value = T()) {
-        try {
-            items.resize(size_t(std::max(n, 0)), value);
-        } catch (const std::bad_alloc&) {
-            items.clear();
-            Raise_Out_Of_Memory();
-        }
-    }
-    // Sorts the first min(count, n) elements.
-    void sort(int32_t n, Compare compare, void* user) {
-        const int32_t m = std::min(n, count());
-        if (m > 1)
-            std::sort(items.begin(), items.begin() + m,
-                      [&](const T& a, const T& b) { return compare(a, b, user) < 0; });
-    }
-
-private:
-    const char* name;
-    std::vector<T> items;
-};
-
+// The typed arrays of grid element pointers, named in their index errors.
 using PointGrid2DPointArray = GArray<Thing*>;
 using BoxGrid2DBoxArray = GArray<Range_List*>;
 inline const char PointGrid2D_Array_Name[] = "GArray(PointGrid2DPointPtr)";

@@ -153,18 +153,11 @@ TEST(GridTools, StepFillAndArrays) {
     EXPECT_FALSE(Fill_Floats(nullptr, 2, 0));
     EXPECT_TRUE(Fill_Floats(nullptr, 0, 0));
 
-    Error_Recorder errors;
+    // The grids' arrays are the viewer's generic arrays under their own names.
     BoxGrid2DBoxArray boxes(BoxGrid2D_Array_Name, 3);
-    EXPECT_EQ(boxes.count(), 3);
-    boxes[5];
-    ASSERT_EQ(errors.codes.size(), 1u);
-    EXPECT_EQ(errors.codes[0], 8194u);
-    GArray<int> numbers("GArray(int)", 4);
-    numbers[0] = 3, numbers[1] = 1, numbers[2] = 2, numbers[3] = 0;
-    numbers.sort(3, [](const int& a, const int& b, void*) { return a - b; }, nullptr);
-    EXPECT_EQ(numbers[0], 1);
-    EXPECT_EQ(numbers[2], 3);
-    EXPECT_EQ(numbers[3], 0);  // outside the sorted part
+    EXPECT_EQ(boxes.size, 3);
+    EXPECT_STREQ(boxes.instance, "GArray(BoxGrid2DBoxPtr)");
+    EXPECT_DEATH({ (void)boxes[5]; }, "GArray\\(BoxGrid2DBoxPtr\\); Unzulaessiger Index");
 }
 
 } // namespace
