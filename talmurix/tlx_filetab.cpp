@@ -51,33 +51,30 @@ int32_t File_Close(int32_t handle) {
     return std::fclose(f) == 0 ? 0 : -1;
 }
 
-int64_t File_Read_All(int32_t handle, void* buffer, int64_t length) {
+// Moves length bytes in pieces of at most 16384; a short piece ends with the count so far.
+template <class Byte, class Move>
+int64_t Move_All(int32_t handle, Byte* data, int64_t length, Move move) {
     if (length <= 0) return 0;
     std::FILE* f = File_Of(handle);
     if (!f) return -1;
     int64_t done = 0;
     while (done < length) {
         const int64_t want = std::min(Piece, length - done);
-        const size_t got = std::fread(static_cast<char*>(buffer) + done, 1, size_t(want), f);
-        done += int64_t(got);
-        if (int64_t(got) < want) break;
+        const size_t moved = move(data + done, size_t(want), f);
+        done += int64_t(moved);
+        if (int64_t(moved) < want) break;
     }
     return done;
 }
 
+int64_t File_Read_All(int32_t handle, void* buffer, int64_t length) {
+    return Move_All(handle, static_cast<char*>(buffer), length,
+                    [](char* p, size_t n, std::FILE* f) { return std::fread(p, 1, n, f); });
+}
+
 int64_t File_Write_All(int32_t handle, const void* data, int64_t length) {
-    if (length <= 0) return 0;
-    std::FILE* f = File_Of(handle);
-    if (!f) return -1;
-    int64_t done = 0;
-    while (done < length) {
-        const int64_t want = std::min(Piece, length - done);
-        const size_t put =
-            std::fwrite(static_cast<const char*>(data) + done, 1, size_t(want), f);
-        done += int64_t(put);
-        if (int64_t(put) < want) break;
-    }
-    return done;
+    return Move_All(handle, static_cast<const char*>(data), length,
+                    [](const char* p, size_t n, std::FILE* f) { return std::fwrite(p, 1, n, f); });
 }
 
 int64_t File_Read(int32_t handle, void* buffer, int64_t length) {

@@ -62,6 +62,22 @@ void Size_Box_Axis(bool empty, float lo, float hi, float origin, float step, flo
     if (count < 1) count = 1;
 }
 
+// Bounds, origin, steps with their inverses, and the extent along both axes by the sizing rule.
+template <class Grid, class Size>
+void Set_Grid_Frame(Grid& grid, const Box2& bounds, const Vec2& origin, const Vec2& steps,
+                    Size size) {
+    grid.bounds = bounds;
+    grid.x0 = origin.x;
+    grid.y0 = origin.y;
+    grid.dx = steps.x;
+    grid.dy = steps.y;
+    grid.idx = Inverse(steps.x);
+    grid.idy = Inverse(steps.y);
+    const bool empty = bounds.empty;
+    size(empty, bounds.xmin, bounds.xmax, grid.x0, grid.dx, grid.idx, grid.i0, grid.nx);
+    size(empty, bounds.ymin, bounds.ymax, grid.y0, grid.dy, grid.idy, grid.j0, grid.ny);
+}
+
 Box2 Extent_Of(Geometric* object, GridBounds boundsFn) {
     if (boundsFn) return boundsFn(object);
     const Box3 b = object->bounds();
@@ -212,16 +228,7 @@ void PointGrid2D_Init(PointGrid2D& grid) {
 void PointGrid2D_Build(PointGrid2D& grid, const Box2& bounds, const Vec2& origin,
                        const Vec2& steps, GridCreate create, void* data, GridBounds boundsFn) {
     PointGrid2D_Free(grid);
-    grid.bounds = bounds;
-    grid.x0 = origin.x;
-    grid.y0 = origin.y;
-    grid.dx = steps.x;
-    grid.dy = steps.y;
-    grid.idx = Inverse(steps.x);
-    grid.idy = Inverse(steps.y);
-    const bool empty = bounds.empty;
-    Size_Point_Axis(empty, bounds.xmin, bounds.xmax, grid.x0, grid.dx, grid.idx, grid.i0, grid.nx);
-    Size_Point_Axis(empty, bounds.ymin, bounds.ymax, grid.y0, grid.dy, grid.idy, grid.j0, grid.ny);
+    Set_Grid_Frame(grid, bounds, origin, steps, Size_Point_Axis);
     grid.cells.assign(size_t(grid.nx) * size_t(grid.ny), nullptr);
     grid.create = create;
     grid.data = data;
@@ -281,16 +288,7 @@ void BoxGrid2D_Build(BoxGrid2D& grid, const Box2& bounds, const Vec2& origin, co
                      const int32_t* quantities, int32_t count, BoxGridObject objectFn, void* user,
                      GridBounds boundsFn) {
     BoxGrid2D_Free(grid);
-    grid.bounds = bounds;
-    grid.x0 = origin.x;
-    grid.y0 = origin.y;
-    grid.dx = steps.x;
-    grid.dy = steps.y;
-    grid.idx = Inverse(steps.x);
-    grid.idy = Inverse(steps.y);
-    const bool empty = bounds.empty;
-    Size_Box_Axis(empty, bounds.xmin, bounds.xmax, grid.x0, grid.dx, grid.idx, grid.i0, grid.nx);
-    Size_Box_Axis(empty, bounds.ymin, bounds.ymax, grid.y0, grid.dy, grid.idy, grid.j0, grid.ny);
+    Set_Grid_Frame(grid, bounds, origin, steps, Size_Box_Axis);
     grid.quantities.assign(quantities, quantities + (quantities ? std::max(count, 0) : 0));
     grid.cells.assign(size_t(grid.nx) * size_t(grid.ny), nullptr);
     grid.gridBox = {float(grid.x0 + double(grid.i0) * grid.dx),
