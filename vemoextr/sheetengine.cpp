@@ -18,6 +18,7 @@
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
+#include "vemogrft/widgets.h"
 
 namespace {
 
@@ -240,6 +241,8 @@ int Run_Dlgkit_Sheet(SheetDef* sd, SheetPage* pages) {
                 handled = sd->event_filter(event);
                 if (hover_installed) Set_CallSometimesFunc_to_PS(Show_Hover_Info);
             }
+            // The help button shows the sheet's help topic unless a callback took it.
+            if (!handled && event == 300 && sd->help_key[0]) Helpview(sd->help_key);
             if (!handled && event >= 2000 && event <= 2999 && r.view_area >= 0) {
                 if (Handle_Table_Click(r.table) == 0) Run_View_Area(r.view_area);
             }

@@ -26,7 +26,7 @@ int centre_x = 0, centre_y = 0;
 bool colours_known = false;
 int background = 0, white = 0;
 int wrap_width = 600;
-int last_w = 0, last_h = 0, last_capacity = 0;
+int last_x0 = 0, last_y0 = 0, last_w = 0, last_h = 0, last_capacity = 0;
 
 // The lines of a text no wider than the width in the current font: each runs to the next
 // newline unless a prefix gets wider than the width; it is then cut after the last blank
@@ -83,7 +83,9 @@ int User_Comment_Capacity(const char* text) {
     return four >= 4997 && four < (1LL << 30) ? int(four) : 5000;
 }
 
-void User_Comment_Sheet_Info(int* width, int* height, int* capacity) {
+void User_Comment_Sheet_Info(int* x0, int* y0, int* width, int* height, int* capacity) {
+    if (x0) *x0 = last_x0;
+    if (y0) *y0 = last_y0;
     if (width) *width = last_w;
     if (height) *height = last_h;
     if (capacity) *capacity = last_capacity;
@@ -109,7 +111,7 @@ char* Edit_User_Comment(char* text, const char* title) {
     int y0 = centre_y - 200, y1 = centre_y + 199;
     Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
     centre_x = x0 + width / 2, centre_y = y0 + 200;
-    last_w = x1 - x0 + 1, last_h = y1 - y0 + 1;
+    last_x0 = x0, last_y0 = y0, last_w = x1 - x0 + 1, last_h = y1 - y0 + 1;
     if (!Define_Prop_Sheet(x0, y0, x1, y1, 1, 0, title, 10, 1)) return text;
     Set_Escape_Area_to_MouseMoveEvent(Add_Escape_Area_to_PS(x0 + 5, y0 + 34, x1 - 5, y1 - 5, 1, 1));
     Set_Windows_Break_Button(2);

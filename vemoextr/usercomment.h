@@ -21,8 +21,8 @@ void Add_Wrapped_Text_to_View_Area(int area, int x, int* y, int width, const cha
 // Characters of the sheet's text buffer for a comment: 5000, or four times its length when
 // that is 4997 or more.
 int User_Comment_Capacity(const char* text);
-// The last comment sheet: its width and height and the capacity of its buffer (tests).
-void User_Comment_Sheet_Info(int* width, int* height, int* capacity);
+// The last comment sheet: its corner, width and height and the capacity of its buffer (tests).
+void User_Comment_Sheet_Info(int* x0, int* y0, int* width, int* height, int* capacity);
 // The wrap width in pixels.
 int User_Comment_Wrap_Width(void);
 }
