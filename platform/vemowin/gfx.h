@@ -167,6 +167,11 @@ int Paste_Screen_Rectangle(int x0, int y0, int x1, int y1);
 
 namespace plat {
 
+// The pixel lock: held around a sequence of drawing calls that must not interleave with those of
+// another thread (every single call takes it too; it may be taken again by the same thread).
+void Gfx_Lock_Pixels();
+void Gfx_Unlock_Pixels();
+
 // 0xRRGGBB of a pixel of the frame buffer (0 outside).
 uint32_t Gfx_Pixel(int x, int y);
 // Writes the frame buffer as PNG; true on success.
