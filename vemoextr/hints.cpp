@@ -248,6 +248,9 @@ extern "C" {
 void Enable_Hints(void) {
     enabled = 1;
 }
+int Hints_Enabled(void) {
+    return enabled;
+}
 void Disable_Hints(void) {
     enabled = 0;
 }
