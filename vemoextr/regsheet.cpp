@@ -209,6 +209,19 @@ SheetButtons Add_Sheet_Kind_Buttons(int kind, int x1, int y1, int x2, int y2, in
     return sb;
 }
 
+int Next_Sheet_Event(Sheet_Def* sheet, int default_action) {
+    if (sheet->preset_event != -1) {
+        const int event = sheet->preset_event;
+        sheet->preset_event = -1;
+        return event;
+    }
+    const int event = Edit_Prop_Sheet();
+    // Headless, with the script at its end, nobody is there to press a button: the sheet takes
+    // its default (a kind without buttons is cancelled), so that it cannot wait for ever.
+    if (event == 0 && plat::Input_Exhausted()) return default_action ? default_action : 100;
+    return event;
+}
+
 void Face_Sheet_Button_Texts(void) {
     Face_Texts(pending_texts);
     pending_texts.clear();
@@ -290,16 +303,7 @@ int Run_Register_Sheet(Sheet_Def* sd, int count, Register_Def* regs) {
         }
         first_pass = false;
 
-        int event;
-        if (sd->preset_event != -1) {
-            event = sd->preset_event;
-            sd->preset_event = -1;
-        } else {
-            event = Edit_Prop_Sheet();
-            // Headless, with the script at its end, the sheet takes its default button:
-            // nobody is there to press another one.
-            if (event == 0 && plat::Input_Exhausted()) event = default_action ? default_action : 100;
-        }
+        int event = Next_Sheet_Event(sd, default_action);
         bool cancel = event == 100, confirm = event == 200;
         if (!cancel && !confirm) {
             bool handled = sd->event_filter && sd->event_filter(event);

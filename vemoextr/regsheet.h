@@ -83,6 +83,9 @@ struct SheetButtons {
 };
 SheetButtons Add_Sheet_Kind_Buttons(int kind, int x1, int y1, int x2, int y2, int left, int right,
                                     int help, int status);
+// The next event of a running sheet: its preset event once, else what the edit of the sheet
+// answers; headless at the end of the script the default action (100 when there is none).
+int Next_Sheet_Event(Sheet_Def* sheet, int default_action);
 // Draws the texts of the text buttons added last on their faces (once the sheet shows).
 void Face_Sheet_Button_Texts(void);
 // The pictures of the sheet buttons: 0 cancel, 1 confirm, 2 help.

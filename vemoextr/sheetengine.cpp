@@ -217,18 +217,7 @@ int Run_Dlgkit_Sheet(SheetDef* sd, SheetPage* pages) {
         if (has_page && r.view_area >= 0) Build_Page(r, restore_scroll);
         pxBuff(noted);
 
-        int event;
-        if (sd->preset_event != -1) {
-            event = sd->preset_event;
-            sd->preset_event = -1;
-        } else {
-            event = Edit_Prop_Sheet();
-            // Headless, with the script at its end, nobody is there to press a button: the
-            // sheet takes its default (a kind without buttons is cancelled), so that it cannot
-            // wait for ever.
-            if (event == 0 && plat::Input_Exhausted())
-                event = sb.default_action ? sb.default_action : 100;
-        }
+        const int event = Next_Sheet_Event(sd, sb.default_action);
         bool accept = false, cancel = false;
         if (event == 100) {
             cancel = true;

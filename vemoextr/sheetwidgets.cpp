@@ -173,6 +173,20 @@ int Choice_Sheet(const ChoiceSheet& cs, bool column) {
     return answer == n + 1 ? -1 : answer;
 }
 
+// The current level's scaled values divided back and its integer proxies written back rounded
+// half away from zero; both leave the registers (the proxies while the release switch is on).
+void Write_Back_Level() {
+    for (const ScaledEntry& e : scaled)
+        if (e.level == level) *e.field /= e.factor;
+    std::erase_if(scaled, [](const ScaledEntry& e) { return e.level == level; });
+    for (const ProxyEntry& e : proxies)
+        if (e.level == level) *e.field = Round_Half(e.copy);
+    // Proxies sit at the end of the register (the current level's are the last ones), so the
+    // removal leaves the copies of the outer levels where they are.
+    if (release_switch)
+        std::erase_if(proxies, [](const ProxyEntry& e) { return e.level == level; });
+}
+
 bool Button_Active(int button) {
     return button <= 0 || ActivState_of_Button_PS(button) == 1;
 }
@@ -412,15 +426,7 @@ void Scale_Float_Field(double* field, double factor) {
 }
 
 int Accept_Level_Values(int lv) {
-    for (const ScaledEntry& e : scaled)
-        if (e.level == level) *e.field /= e.factor;
-    std::erase_if(scaled, [](const ScaledEntry& e) { return e.level == level; });
-    for (const ProxyEntry& e : proxies)
-        if (e.level == level) *e.field = Round_Half(e.copy);
-    // Proxies sit at the end of the register (the current level's are the last ones), so the
-    // removal leaves the copies of the outer levels where they are.
-    if (release_switch)
-        std::erase_if(proxies, [](const ProxyEntry& e) { return e.level == level; });
+    Write_Back_Level();
     if (lv >= 0 && lv <= DLGKIT_MAX_LEVEL) {
         const LevelItems& li = level_items[lv];
         for (int i = 0; li.items && i < li.n; ++i)
@@ -433,13 +439,7 @@ int Accept_Level_Values(int lv) {
 }
 
 void Release_Level_Values(void) {
-    for (const ScaledEntry& e : scaled)
-        if (e.level == level) *e.field /= e.factor;
-    std::erase_if(scaled, [](const ScaledEntry& e) { return e.level == level; });
-    for (const ProxyEntry& e : proxies)
-        if (e.level == level) *e.field = Round_Half(e.copy);
-    if (release_switch)
-        std::erase_if(proxies, [](const ProxyEntry& e) { return e.level == level; });
+    Write_Back_Level();
     std::erase_if(limits, [](const LimitEntry& e) { return e.level == level; });
 }
 
