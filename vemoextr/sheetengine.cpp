@@ -270,6 +270,7 @@ int Run_Dlgkit_Sheet(SheetDef* sd, SheetPage* pages) {
     }
     if (sd->at_end) sd->at_end();
     sd->last_register = r.page;
+    if (registered) Hide_Hover_Info();
     Undefine_Prop_Sheet();
     if (whole) Push_Mouse_Move_Restriction();
     runs.pop_back();

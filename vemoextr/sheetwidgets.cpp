@@ -487,6 +487,16 @@ void Show_Hover_Info(void) {
         Remove_Picture(ox, oy);
 }
 
+void Hide_Hover_Info(void) {
+    Remove_Text_Box();
+    if (picture_entry >= 0) {
+        Restore_Screen_Rectangle(picture_handle);
+        picture_handle = 0;
+        picture_entry = -1;
+        pxFlsh();
+    }
+}
+
 int Hover_Box_Shown(void) {
     return box_handle != 0;
 }

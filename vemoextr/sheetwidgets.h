@@ -65,6 +65,8 @@ int Choice_Sheet_Row(ChoiceSheet sheet);
 int Choice_Sheet_Column(ChoiceSheet sheet);
 int Add_Check_Button(int x, int y, int action);
 void Show_Hover_Info(void);
+// Takes a shown hover box or picture away (the screen under it back), before its sheet goes.
+void Hide_Hover_Info(void);
 // Whether a hover text box or a hover picture is shown (tests).
 int Hover_Box_Shown(void);
 int Hover_Picture_Shown(void);

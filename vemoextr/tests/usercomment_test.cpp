@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -185,6 +187,13 @@ TEST_F(Comment, ThePrintListCarriesTheWrappedCommentWithItsLogo) {
     EXPECT_TRUE(render(Text_Of(Write_User_Comment_Plain, comment.c_str()), &without).empty());
     EXPECT_FALSE(with.empty());
     EXPECT_NE(with, without);
+    // And as the PDF the list printer makes of it.
+    const std::string list_path = dir + "/comment.lst", pdf = dir + "/comment.pdf";
+    std::ofstream(list_path, std::ios::binary) << list;
+    grft::Render_Report report;
+    EXPECT_TRUE(grft::Render_Oli_File(list_path, pdf, &report));
+    for (const std::string& p : report.problems) ADD_FAILURE() << p;
+    EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
     unsetenv("VEMO_FONT");
     for (const char* nothing : {"", " ", "\n"}) {
         EXPECT_EQ(Text_Of(Write_User_Comment, nothing), "") << int(nothing[0]);
