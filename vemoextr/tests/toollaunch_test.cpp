@@ -335,7 +335,7 @@ TEST_F(Launch, FileNamesApostrophesAndThePictureViewer) {
     setenv("VEMO_STANDIN_MS", "1500", 1);
     const int first = Start_Lumerika("bild.png");
     EXPECT_GT(first, 0);
-    QRNSleep(100);
+    for (int i = 0; i < 100 && !Started("LUMERIKA"); ++i) QRNSleep(20); // the viewer starts up
     EXPECT_EQ(Args("LUMERIKA"), (std::vector<std::string>{"bild.png"}));
     Forget_Args();
     EXPECT_EQ(Start_Lumerika("zwei.png"), 1); // brought to the front, nothing started

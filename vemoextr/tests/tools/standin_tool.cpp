@@ -48,8 +48,13 @@ const char* Answer() {
 
 int main(int argc, char** argv) {
     {
-        std::ofstream args(Temp_File(std::string(TOOL_NAME) + ".args"), std::ios::binary);
-        for (int i = 1; i < argc; ++i) args << argv[i] << '\0';
+        // Written whole under another name first, so that a test never reads half of it.
+        const std::string args_file = Temp_File(std::string(TOOL_NAME) + ".args");
+        {
+            std::ofstream args(args_file + ".part", std::ios::binary);
+            for (int i = 1; i < argc; ++i) args << argv[i] << '\0';
+        }
+        std::rename((args_file + ".part").c_str(), args_file.c_str());
     }
     if (Is("7za")) {
         if (argc != 6 || std::strcmp(argv[1], "e") || std::strncmp(argv[4], "-o", 2) ||
