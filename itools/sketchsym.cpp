@@ -26,6 +26,20 @@ void Graphic_Text(int px, int py, const char* text, double height) {
     pxGBTt(px, py, text, -1, 210);
 }
 
+// Mode 0: the two y values are pixel values, mode 1 the two x values; they become world values.
+void Mode_To_World(int mode, double* x1, double* y1, double* x2, double* y2) {
+    double t = 0;
+    if (mode == 0) {
+        Sketch_Pixel_To_World(&t, y1);
+        t = 0;
+        Sketch_Pixel_To_World(&t, y2);
+    } else if (mode == 1) {
+        Sketch_Pixel_To_World(x1, &t);
+        t = 0;
+        Sketch_Pixel_To_World(x2, &t);
+    }
+}
+
 } // namespace
 
 extern "C" {
@@ -91,17 +105,7 @@ void Draw_Dimension_Line(int mode, double x1, double y1, double x2, double y2, c
         w += pxQGTX(raised, -1, 0);
         pxChH(12);
     }
-    if (mode == 0) {
-        double a = 0;
-        Sketch_Pixel_To_World(&a, &y1);
-        a = 0;
-        Sketch_Pixel_To_World(&a, &y2);
-    } else if (mode == 1) {
-        double b = 0;
-        Sketch_Pixel_To_World(&x1, &b);
-        b = 0;
-        Sketch_Pixel_To_World(&x2, &b);
-    }
+    Mode_To_World(mode, &x1, &y1, &x2, &y2);
     const double a = Direction_Angle(x1, y1, x2, y2);
     double p[2] = {x1, x2}, q[2] = {y1, y2};
     Transform_To_Local_2D(p, q, 2, 0, 0, a, 1);
@@ -154,17 +158,7 @@ void Draw_Dimension_Value(int mode, double x1, double y1, double x2, double y2, 
     char main[32], raised[4];
     // The length is measured between the world points the line will take.
     double a1 = x1, b1 = y1, a2 = x2, b2 = y2;
-    if (mode == 0) {
-        double t = 0;
-        Sketch_Pixel_To_World(&t, &b1);
-        t = 0;
-        Sketch_Pixel_To_World(&t, &b2);
-    } else if (mode == 1) {
-        double t = 0;
-        Sketch_Pixel_To_World(&a1, &t);
-        t = 0;
-        Sketch_Pixel_To_World(&a2, &t);
-    }
+    Mode_To_World(mode, &a1, &b1, &a2, &b2);
     if (!Dimension_Value_Texts(std::hypot(a2 - a1, b2 - b1), main, raised)) return;
     Draw_Dimension_Line(mode, x1, y1, x2, y2, main, raised, offset);
 }

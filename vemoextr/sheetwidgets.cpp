@@ -193,14 +193,7 @@ bool Button_Active(int button) {
 
 // The mouse in the content coordinates of the kit's view area, and that area's screen offset.
 bool Mouse_In_Area(int* mx, int* my, int* ox, int* oy) {
-    const int area = Dlgkit_View_Area();
-    const ViewAreaSlot* s = View_Area_Used(area);
-    if (!s) return false;
-    int dx = 0, dy = 0, scroll_x = 0, scroll_y = 0;
-    Inquire_Prop_Sheet_Displacement(&dx, &dy);
-    Inquire_View_Area(area, &scroll_x, &scroll_y);
-    *ox = s->left + dx - scroll_x;
-    *oy = s->top + dy - scroll_y;
+    if (!View_Area_Content_Origin(Dlgkit_View_Area(), ox, oy)) return false;
     *mx = M_XPOS - *ox;
     *my = M_YPOS - *oy;
     return true;

@@ -187,13 +187,10 @@ void Prepare(std::vector<int>& set, std::initializer_list<int> rgb, bool rgb_val
 
 // The mouse in the content coordinates of a view area.
 bool Mouse_In_Content(int area, int* x, int* y) {
-    const ViewAreaSlot* s = View_Area_Used(area);
-    if (!s) return false;
-    int dx = 0, dy = 0, sx = 0, sy = 0;
-    Inquire_Prop_Sheet_Displacement(&dx, &dy);
-    Inquire_View_Area(area, &sx, &sy);
-    *x = M_XPOS - dx - s->left + sx;
-    *y = M_YPOS - dy - s->top + sy;
+    int ox = 0, oy = 0;
+    if (!View_Area_Content_Origin(area, &ox, &oy)) return false;
+    *x = M_XPOS - ox;
+    *y = M_YPOS - oy;
     return true;
 }
 
