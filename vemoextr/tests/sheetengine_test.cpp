@@ -11,6 +11,7 @@
 #include "sheet_fixture.h"
 #include "sheetwidgets.h"
 #include "sketch.h"
+#include "tablerows.h"
 
 namespace {
 
@@ -179,6 +180,49 @@ TEST_F(Engine, AContentHeightAboveTheScreenIsCut) {
     s.preset_event = 100;
     EXPECT_EQ(Run_Dlgkit_Sheet(&s, &p), 0);
     EXPECT_EQ(cut_height, NPIXEL_Y - 30);
+}
+
+struct Row {
+    double value;
+    int id;
+};
+int rows_at_accept = -1, drawn_rows = 0;
+void Row_Items(int, int area, int x, int y, void* row) {
+    ++drawn_rows;
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", static_cast<Row*>(row)->id);
+    Add_Text_to_View_Area(area, x + 40, y + 14, text, 4096, BLACK_CI, 0);
+}
+void Fill_Table(int table) {
+    Set_Table_Option(table, 1, 5, 2); // delete buttons
+    for (int i = 1; i <= 3; ++i) {
+        Row r{0, i};
+        Append_Table_Row(table, &r);
+    }
+}
+int Count_At_Accept(int table) {
+    rows_at_accept = Table_Row_Count(table);
+    return 0;
+}
+
+TEST_F(Engine, ThePageTableTakesItsClicks) {
+    SheetDef s;
+    SheetPage p;
+    Init_Sheet_Def(&s);
+    Init_Register_Defs(1, &p);
+    p.content = Page;
+    p.row_option = sizeof(Row);
+    p.row_callback = Row_Items;
+    p.init_hook = Fill_Table;
+    p.check = Count_At_Accept;
+    rows_at_accept = -1;
+    drawn_rows = 0;
+    // The page area starts at (220, 168); the table at (30, 10) in it, rows 20 high, the delete
+    // button of the first row 5 right and 2 below its top.
+    Script(Click(220 + 30 + 5 + 6, 168 + 10 + 2 + 6) + Click(kOk, kBy));
+    EXPECT_EQ(Run_Dlgkit_Sheet(&s, &p), 1);
+    EXPECT_EQ(rows_at_accept, 2);
+    EXPECT_GE(drawn_rows, 3 + 2); // drawn with three rows, then again with two
 }
 
 TEST_F(Engine, BarAreaSheetAddsTheRoundedAreas) {
