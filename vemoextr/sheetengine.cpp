@@ -144,7 +144,8 @@ int Run_Dlgkit_Sheet(SheetDef* sd, SheetPage* pages) {
     }
     const bool pushed = Push_Dlgkit_Level();
     runs.push_back(&r);
-    Set_Dlgkit_Level_Items(Dlgkit_Level(), 1, nullptr);
+    // A sheet beyond the deepest level shares the level of the one below and keeps its items.
+    if (pushed) Set_Dlgkit_Level_Items(Dlgkit_Level(), 1, nullptr);
 
     // The page area with its view area, sheet-register entry and table.
     SheetPage& page = pages[0];
