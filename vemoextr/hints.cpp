@@ -158,7 +158,7 @@ void Prefixed(int m, const char* pattern, const char* format, va_list ap) {
 }
 
 // The hint box's content: one line per text, then the check box when asked for.
-void Box_Content(int area, void*) {
+void Box_Content(int area, int) {
     Begin_Dlgkit_Sheet(area);
     int fill = box_colour < 0 ? Nearest_Color_Index(255, 245, 220) : box_colour;
     Set_Dlgkit_Fill(fill);
@@ -247,6 +247,9 @@ extern "C" {
 
 void Enable_Hints(void) {
     enabled = 1;
+}
+int Hints_Enabled(void) {
+    return enabled;
 }
 void Disable_Hints(void) {
     enabled = 0;

@@ -19,6 +19,8 @@ extern "C" {
 
 void Enable_Hints(void);
 void Disable_Hints(void);
+// 1 while the collector is enabled.
+int Hints_Enabled(void);
 void Set_Hint_Console(const void* pointer);
 void Set_Hint_Mode(int mode);
 int Hint_Mode(void);

@@ -47,6 +47,8 @@ struct Button {
     int x, y;
     const char* text; // drawn on a blank face
 };
+// Text buttons of the sheet being built, faced once it shows.
+std::vector<Button> pending_texts;
 
 // A text button: its text drawn on the blank face once the sheet shows, then kept as face.
 void Face_Texts(const std::vector<Button>& buttons) {
@@ -119,6 +121,26 @@ void Get_Sheet_Position(int* x, int* y) {
     if (y) *y = levels.empty() ? 0 : levels.back().y1 + dy;
 }
 
+const PSButtonImage* Sheet_Button_Image(int which) {
+    return which == 0 ? &cancel_image : which == 1 ? &confirm_image : &help_face;
+}
+
+int Take_Cancel_Request(void) {
+    bool was = cancel_request;
+    cancel_request = false;
+    return was;
+}
+int Take_Confirm_Request(void) {
+    bool was = confirm_request;
+    confirm_request = false;
+    return was;
+}
+int Take_Redraw_Request(void) {
+    bool was = redraw_request;
+    redraw_request = false;
+    return was;
+}
+
 void Running_Sheet_Geometry(int* x1, int* y1, int* x2, int* y2, int* view_area) {
     const Level* l = levels.empty() ? nullptr : &levels.back();
     if (x1) *x1 = l ? l->x1 : 0;
@@ -126,6 +148,83 @@ void Running_Sheet_Geometry(int* x1, int* y1, int* x2, int* y2, int* view_area) 
     if (x2) *x2 = l ? l->x2 : 0;
     if (y2) *y2 = l ? l->y2 : 0;
     if (view_area) *view_area = l ? l->view_area : -1;
+}
+
+SheetButtons Add_Sheet_Kind_Buttons(int kind, int x1, int y1, int x2, int y2, int left, int right,
+                                    int help, int status) {
+    (void)y1;
+    pending_texts.clear();
+    SheetButtons sb{0, 0, 0, x2 - right - 23, 0, 0, 0};
+    int by = y2 - 29, centre = (x1 + x2) / 2;
+    sb.help_x = status ? x1 + left + 32 : centre - 23;
+    auto add = [&](int x, int action, const PSButtonImage* image, const char* text,
+                   const char* comment) {
+        int h = Add_Single_Button_to_PS(x, by, action, 1, 0, image, 0);
+        if (comment) Set_Comment_to_Button_PS(h, comment);
+        if (text) pending_texts.push_back(Button{h, x, by, text});
+        // The middle of the face (the picture stands 2 pixels inside the frame).
+        sb.focus_x = x + 2 + image->width / 2;
+        sb.focus_y = by + 2 + image->height / 2;
+        return h;
+    };
+    const char* weiter = "Weiter      ";
+    switch (kind) {
+    case 1:
+        sb.focus = add(centre - 50, 100, &text_face, weiter, nullptr);
+        sb.default_action = sb.cancel_action = 100;
+        break;
+    case 3:
+        sb.focus = add(centre - 50, 200, &text_face, weiter, nullptr);
+        sb.default_action = 200;
+        break;
+    case 2:
+    case 4:
+        break;
+    case 8:
+        by = y2 - 37;
+        sb.focus = add(centre - 50, 200, &text_face, weiter, nullptr);
+        sb.default_action = 200;
+        break;
+    case 6:
+        sb.focus = add(sb.ok_x, 200, &confirm_image, nullptr, "best\x84tigen"); // bestätigen
+        sb.default_action = 200;
+        break;
+    case 9:
+        if (help) add(centre - 23, 300, &help_face, "?", "Hilfe");
+        sb.focus = add(sb.ok_x, 200, &confirm_image, nullptr, "best\x84tigen");
+        sb.default_action = 200;
+        break;
+    default: {
+        int cancel = add(x1 + left - 3, 100, &cancel_image, nullptr, "abbrechen");
+        const int cancel_x = sb.focus_x, cancel_y = sb.focus_y;
+        if (help) add(sb.help_x, 300, &help_face, nullptr, "Hilfe");
+        int ok = kind != 7 ? add(sb.ok_x, 200, &confirm_image, nullptr, "best\x84tigen") : 0;
+        sb.focus = kind == 5 ? ok : cancel;
+        if (kind != 5) sb.focus_x = cancel_x, sb.focus_y = cancel_y;
+        sb.default_action = kind == 5 ? 200 : 100;
+        sb.cancel_action = 100;
+        break;
+    }
+    }
+    return sb;
+}
+
+int Next_Sheet_Event(Sheet_Def* sheet, int default_action) {
+    if (sheet->preset_event != -1) {
+        const int event = sheet->preset_event;
+        sheet->preset_event = -1;
+        return event;
+    }
+    const int event = Edit_Prop_Sheet();
+    // Headless, with the script at its end, nobody is there to press a button: the sheet takes
+    // its default (a kind without buttons is cancelled), so that it cannot wait for ever.
+    if (event == 0 && plat::Input_Exhausted()) return default_action ? default_action : 100;
+    return event;
+}
+
+void Face_Sheet_Button_Texts(void) {
+    Face_Texts(pending_texts);
+    pending_texts.clear();
 }
 
 int Run_Register_Sheet(Sheet_Def* sd, int count, Register_Def* regs) {
@@ -174,58 +273,14 @@ int Run_Register_Sheet(Sheet_Def* sd, int count, Register_Def* regs) {
     }
 
     // Buttons of the kind; the default is the one that takes Esc and the end of a script.
-    std::vector<Button> buttons;
-    int by = y2 - 29, centre = (x1 + x2) / 2;
-    int default_action = 0, cancel_action = 0;
-    auto add = [&](int x, int action, const PSButtonImage* image, const char* text,
-                   const char* comment) {
-        int h = Add_Single_Button_to_PS(x, by, action, 1, 0, image, 0);
-        if (comment) Set_Comment_to_Button_PS(h, comment);
-        buttons.push_back(Button{h, x, by, text});
-    };
-    const char* weiter = "Weiter      ";
-    switch (kind) {
-    case 1:
-        add(centre - 50, 100, &text_face, weiter, nullptr);
-        default_action = cancel_action = 100;
-        break;
-    case 3:
-        add(centre - 50, 200, &text_face, weiter, nullptr);
-        default_action = 200;
-        break;
-    case 2:
-    case 4:
-        break;
-    case 8:
-        by = y2 - 37;
-        add(centre - 50, 200, &text_face, weiter, nullptr);
-        default_action = 200;
-        break;
-    case 6:
-        add(x2 - sd->right - 23, 200, &confirm_image, nullptr, "best\x84tigen"); // bestätigen
-        default_action = 200;
-        break;
-    case 9:
-        if (sd->help_key[0]) add(centre - 23, 300, &help_face, "?", "Hilfe");
-        add(x2 - sd->right - 23, 200, &confirm_image, nullptr, "best\x84tigen");
-        default_action = 200;
-        break;
-    default:
-        add(x1 + sd->left - 3, 100, &cancel_image, nullptr, "abbrechen");
-        if (sd->help_key[0])
-            add(sd->status_text ? x1 + sd->left + 32 : centre - 23, 300, &help_face, nullptr,
-                "Hilfe");
-        if (kind != 7)
-            add(x2 - sd->right - 23, 200, &confirm_image, nullptr, "best\x84tigen");
-        default_action = kind == 5 ? 200 : 100;
-        cancel_action = 100;
-        break;
-    }
+    SheetButtons sb = Add_Sheet_Kind_Buttons(kind, x1, y1, x2, y2, sd->left, sd->right,
+                                             sd->help_key[0] != 0, sd->status_text != nullptr);
+    const int default_action = sb.default_action, cancel_action = sb.cancel_action;
     if (cancel_action) Set_Windows_Break_Button(cancel_action);
     if (sd->after_build) sd->after_build(x1, y1, x2, y2);
-    if (reg.init_hook) reg.init_hook(nullptr);
+    if (reg.init_hook) reg.init_hook(-1);
     Activate_Prop_Sheet();
-    Face_Texts(buttons);
+    Face_Sheet_Button_Texts();
 
     int result = 0;
     bool first_pass = true;
@@ -235,7 +290,7 @@ int Run_Register_Sheet(Sheet_Def* sd, int count, Register_Def* regs) {
         for (int pass = 0; level.view_area >= 0 && pass < 2; ++pass) {
             Clear_View_Area(level.view_area);
             Begin_Dlgkit_Sheet(level.view_area);
-            reg.content(level.view_area, nullptr);
+            reg.content(level.view_area, -1);
             if (first_pass && (reg.scroll_x >= 0 || reg.scroll_y >= 0)) {
                 ViewAreaSlot* s = View_Area_Slot(level.view_area);
                 if (reg.scroll_x >= 0) s->scroll_x = reg.scroll_x;
@@ -248,16 +303,7 @@ int Run_Register_Sheet(Sheet_Def* sd, int count, Register_Def* regs) {
         }
         first_pass = false;
 
-        int event;
-        if (sd->preset_event != -1) {
-            event = sd->preset_event;
-            sd->preset_event = -1;
-        } else {
-            event = Edit_Prop_Sheet();
-            // Headless, with the script at its end, the sheet takes its default button:
-            // nobody is there to press another one.
-            if (event == 0 && plat::Input_Exhausted()) event = default_action ? default_action : 100;
-        }
+        int event = Next_Sheet_Event(sd, default_action);
         bool cancel = event == 100, confirm = event == 200;
         if (!cancel && !confirm) {
             bool handled = sd->event_filter && sd->event_filter(event);
@@ -267,7 +313,7 @@ int Run_Register_Sheet(Sheet_Def* sd, int count, Register_Def* regs) {
             confirm = !cancel && confirm_request;
         }
         if (confirm) {
-            if (reg.check && reg.check(nullptr)) continue;
+            if (reg.check && reg.check(-1)) continue;
             if (sd->confirm_check && sd->confirm_check()) continue;
             result = 1;
             break;

@@ -18,10 +18,11 @@ typedef int (*SheetCheckFct)(void);          // nonzero refuses
 typedef int (*SheetChangeFct)(int old_register, int new_register); // nonzero reverts
 typedef void (*SheetPassFct)(int register_index);
 typedef void (*SheetEndFct)(void);
-typedef void (*RegisterRowFct)(void* rows, int row);
-typedef void (*RegisterHookFct)(void* rows);
-typedef void (*RegisterContentFct)(int view_area, void* rows);
-typedef int (*RegisterCheckFct)(void* rows); // nonzero objects
+// The row table of a register is a table of the table module (its number, -1 for none).
+typedef void (*RegisterRowFct)(int mode, int view_area, int x, int y, void* row);
+typedef void (*RegisterHookFct)(int table);
+typedef void (*RegisterContentFct)(int view_area, int table);
+typedef int (*RegisterCheckFct)(int table); // nonzero objects
 
 struct Sheet_Def {
     int32_t kind;
@@ -71,6 +72,30 @@ void Request_Cancel(void);
 void Request_Confirm(void);
 void Request_Redraw(void);
 void Get_Sheet_Position(int* x, int* y);
+
+// The buttons of a sheet kind in the bottom band of the sheet (x1, y1)-(x2, y2): cancel (100),
+// help (300), confirm (200) and the "Weiter      " text buttons as the kinds 0 to 9 have them.
+// Answers the action taken by the script's end (default), by Esc (cancel, 0 for none), the focus
+// button (0 for none) with the middle of its face, and the x of the confirm and the help button.
+struct SheetButtons {
+    int default_action, cancel_action, focus, ok_x, help_x;
+    int focus_x, focus_y;
+};
+SheetButtons Add_Sheet_Kind_Buttons(int kind, int x1, int y1, int x2, int y2, int left, int right,
+                                    int help, int status);
+// The next event of a running sheet: its preset event once, else what the edit of the sheet
+// answers; headless at the end of the script the default action (100 when there is none).
+int Next_Sheet_Event(Sheet_Def* sheet, int default_action);
+// Draws the texts of the text buttons added last on their faces (once the sheet shows).
+void Face_Sheet_Button_Texts(void);
+// The pictures of the sheet buttons: 0 cancel, 1 confirm, 2 help.
+struct PSButtonImage;
+const PSButtonImage* Sheet_Button_Image(int which);
+// Request flags that callbacks set (Request_Cancel, Request_Confirm, Request_Redraw): answers
+// whether the flag was set and clears it.
+int Take_Cancel_Request(void);
+int Take_Confirm_Request(void);
+int Take_Redraw_Request(void);
 
 // The sheet rectangle and the view area of the innermost running sheet (-1 when none).
 void Running_Sheet_Geometry(int* x1, int* y1, int* x2, int* y2, int* view_area);

@@ -243,6 +243,17 @@ void Inquire_View_Area(int n, int* x, int* y) {
     Inquire_Scrollable_Area_PS(s->handle, x, y);
 }
 
+int View_Area_Content_Origin(int n, int* x, int* y) {
+    const ViewAreaSlot* s = View_Area_Used(n);
+    if (!s) return 0;
+    int dx = 0, dy = 0, sx = 0, sy = 0;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    Inquire_View_Area(n, &sx, &sy);
+    if (x) *x = s->left + dx - sx;
+    if (y) *y = s->top + dy - sy;
+    return 1;
+}
+
 void Update_View_Area_Scroll(int n) {
     ViewAreaSlot* s = View_Area_Used(n);
     if (!s || !Exists(s)) return;

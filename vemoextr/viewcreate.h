@@ -25,6 +25,9 @@ void Get_View_Area_Scroll(int n, double* fx, double* fy);
 void Scroll_View_Area_By(int n, int* dx, int* dy);
 void Scroll_View_Area_To(int n, int left, int top, int right, int bottom);
 void Inquire_View_Area(int n, int* x, int* y);
+// The screen point of the area's content origin (its corner less the scroll position, with the
+// sheet's displacement); 0 when the area is not in use.
+int View_Area_Content_Origin(int n, int* x, int* y);
 void Update_View_Area_Scroll(int n);
 void Get_View_Area_Origin(int n, int* x, int* y);
 void Get_View_Area_Size(int n, int* width, int* height);

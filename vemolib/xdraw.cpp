@@ -180,8 +180,8 @@ void XLOGO(int* window, int* kind, int* x, int* y) {
     if (!w || !kind || !x || !y) return;
     pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     if (*kind >= 1 && *kind <= 9) {
-        // The vector logos are drawn in four shades looked up once; the logo files of the
-        // maker are not part of this system, so nothing further is drawn for them.
+        // The vector logos of the suite (LOGO1.RPC .. LOGO9.RPC, beside the programs) in four
+        // shades looked up once.
         if (!logo_shades_known) {
             logo_shades[0] = Nearest_Color_Index(33, 33, 40);
             logo_shades[1] = Nearest_Color_Index(80, 80, 95);
@@ -189,7 +189,12 @@ void XLOGO(int* window, int* kind, int* x, int* y) {
             logo_shades[3] = Nearest_Color_Index(190, 190, 220);
             logo_shades_known = true;
         }
-        Report("XLOGO: Logo %d nicht vorhanden", *kind);
+        for (int k = 0; k < 4; ++k) Set_RPC_Color(k, logo_shades[k]);
+        std::string file = "LOGO" + std::to_string(*kind) + ".RPC";
+        const char* exec = QRNGetEnv("EXEC");
+        if (Draw_RPC_File(file.c_str(), *x, *y) != 0 &&
+            (!exec || !*exec || Draw_RPC_File((std::string(exec) + "/" + file).c_str(), *x, *y) != 0))
+            Report("XLOGO: Logo %d nicht vorhanden", *kind);
     } else {
         std::string file = "VEMOLOGO.BMP";
         const char* exec = QRNGetEnv("EXEC");

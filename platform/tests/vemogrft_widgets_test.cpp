@@ -5,6 +5,8 @@
 #include "vemowin/display.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
+#include "vemowin/core.h"
+#include "vemowin/ui.h"
 #include "xvfb_child.h"
 
 #include <cairo.h>
@@ -152,6 +154,40 @@ TEST(VemogrftViewer, WindowPagesForwardWithPageDownAndTheWheelAndCloses) {
         return r == 1 && std::filesystem::exists(dir + "/LISTE.pdf") ? 0 : 1;
     });
     EXPECT_EQ(hl, 0);
+}
+
+} // namespace
+
+namespace {
+
+std::string File_Text(const std::string& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(VemogrftHelp, HelpTextOfTheInstallationElseAMessageNamingTheTopic) {
+    setenv("VEMO_HEADLESS", "1", 1);
+    const std::string dir = Temp_Dir("help");
+    std::filesystem::create_directories(dir + "/help");
+    std::ofstream(dir + "/help/THEMA.lst") << kThreePages;
+    setenv("VEMO_PROGRAMPATH", dir.c_str(), 1);
+    setenv("VEMO_LOG", (dir + "/log").c_str(), 1);
+    plat::Reset_Current_Object();
+    const int boxes = plat::Message_Count();
+    EXPECT_EQ(Helpview("THEMA"), 1);
+    EXPECT_EQ(Helpview("thema"), 1); // found case-insensitively, as on Windows
+    EXPECT_EQ(plat::Message_Count(), boxes);
+    EXPECT_EQ(Helpview("FEHLT"), 0);
+    EXPECT_EQ(Helpview("../help/THEMA"), 0); // a topic is a name, not a path
+    EXPECT_EQ(Helpview(nullptr), 0);
+    EXPECT_EQ(plat::Message_Count(), boxes + 3);
+    const std::string log = File_Text(dir + "/log");
+    EXPECT_NE(log.find("[Hilfe] THEMA -> " + dir + "/help/THEMA.lst"), std::string::npos);
+    EXPECT_NE(log.find("Zum Thema \"FEHLT\" ist keine Hilfe vorhanden."), std::string::npos);
+    unsetenv("VEMO_PROGRAMPATH");
+    unsetenv("VEMO_LOG");
+    plat::Reset_Current_Object();
+    std::filesystem::remove_all(dir);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -233,6 +234,99 @@ TEST_F(Gfx, TextsSitOnTheirBaseLineAndAlignInBoxes) {
     EXPECT_LE(right, 499);
     EXPECT_GE(right, 496);
     EXPECT_LE(bottom, 339);
+}
+
+// The ink's bounding box in a rectangle, in the current colour's RGB.
+struct Ink {
+    int left = 1 << 30, right = -1, top = 1 << 30, bottom = -1, count = 0;
+};
+Ink Ink_In(int x0, int y0, int x1, int y1) {
+    Ink k;
+    const uint32_t ink = plat::Gfx_Rgb(pxQFgc());
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            if (plat::Gfx_Pixel(x, y) == ink) {
+                k.left = std::min(k.left, x), k.right = std::max(k.right, x);
+                k.top = std::min(k.top, y), k.bottom = std::max(k.bottom, y);
+                ++k.count;
+            }
+    return k;
+}
+
+TEST_F(Gfx, FineAlignmentCodesOfBoxTexts) {
+    pxFgc(Nearest_RGB_Color(255, 255, 255)); // on the black screen
+    // 0xC0 with the low bits: 0x01 left, 0x04 right, 0x08 top, 0x20 bottom.
+    pxBTxt(100, 100, 199, 139, "HH", 2, 0xC0 | 0x01 | 0x08);
+    Ink a = Ink_In(90, 90, 210, 150);
+    EXPECT_LE(a.left, 101);
+    EXPECT_LE(a.top, 103);
+    pxBTxt(300, 100, 399, 139, "HH", 2, 0xC0 | 0x04 | 0x20);
+    Ink b = Ink_In(290, 90, 410, 150);
+    EXPECT_GE(b.right, 396);
+    EXPECT_LE(b.right, 399);
+    EXPECT_GE(b.bottom, 134);
+    // 209: left and centred in height, as the status lines use it.
+    pxBTxt(100, 300, 199, 339, "HH", 2, 209);
+    Ink c = Ink_In(90, 290, 210, 350);
+    EXPECT_LE(c.left, 101);
+    EXPECT_NEAR((c.top + c.bottom) / 2.0, 319.5, 3.0);
+}
+
+TEST_F(Gfx, ScalableTextHeightExpansionOrientationAndCentring) {
+    pxFgc(Nearest_RGB_Color(255, 255, 255)); // on the black screen
+    pxExpF(1);
+    pxSpac(0);
+    pxOrnt(3.14159265358979323846);
+    pxChH(26); // twice the cell height: every glyph twice as wide
+    EXPECT_NEAR(pxQGTX("HHHH", 4, 0), 4 * 16, 1e-9);
+    pxExpF(0.7);
+    pxSpac(0.1);
+    pxChH(12);
+    // Four cells of 8 at 12/13 and 0.7, with three spaces of 1.2.
+    EXPECT_NEAR(pxQGTX("HHHH", 4, 0), 4 * 8 * 12.0 / 13 * 0.7 + 3 * 1.2, 1e-9);
+    pxExpF(1);
+    pxSpac(0);
+    pxChH(26);
+    // 210 centres the text on the point.
+    pxGBTt(200, 200, "HH", 2, 210);
+    Ink a = Ink_In(100, 100, 300, 300);
+    ASSERT_GT(a.count, 0);
+    EXPECT_NEAR((a.left + a.right) / 2.0, 200, 3);
+    EXPECT_NEAR((a.top + a.bottom) / 2.0, 200, 5);
+    EXPECT_GT(a.bottom - a.top, 14); // scaled up from the 13-pixel cell
+    // Orientation pi / 2: the base line runs upwards on the screen (pi - pi/2 against the clock).
+    pxOrnt(3.14159265358979323846 / 2);
+    pxGBTt(450, 300, "HHHH", 4, 210);
+    Ink b = Ink_In(350, 200, 550, 400);
+    EXPECT_GT(b.bottom - b.top, 50);
+    EXPECT_LT(b.right - b.left, 30);
+    pxOrnt(3.14159265358979323846);
+    pxChH(13);
+}
+
+TEST_F(Gfx, VectorPicturesDrawTheirCommandsAndRefuseBrokenFiles) {
+    const std::string dir = testing::TempDir() + "rpc_" + std::to_string(getpid());
+    fs::create_directories(dir);
+    std::ofstream(dir + "/ok.rpc") << "RPC 1\nSIZE 20 20\nCOLOR 1 # the second slot\n"
+                                      "RECT 0 0 4 4\nCOLOR 0\nLINE 10 0 10 9\n"
+                                      "POLY 3 12 12 18 12 15 18\nEND\nLINE 0 19 19 19\n";
+    std::ofstream(dir + "/bad.rpc") << "RPC 1\nRECT 0 0 4\n";
+    std::ofstream(dir + "/other.rpc") << "RPC 2\nRECT 0 0 4 4\n";
+    const int red = Nearest_RGB_Color(255, 0, 0), blue = Nearest_RGB_Color(0, 0, 255);
+    Set_RPC_Color(0, blue);
+    Set_RPC_Color(1, red);
+    pxFgc(Nearest_RGB_Color(0, 255, 0));
+    EXPECT_EQ(Draw_RPC_File((dir + "/ok.rpc").c_str(), 50, 60), 0);
+    EXPECT_EQ(plat::Gfx_Pixel(52, 62), plat::Gfx_Rgb(red));
+    EXPECT_EQ(plat::Gfx_Pixel(60, 65), plat::Gfx_Rgb(blue));
+    EXPECT_EQ(plat::Gfx_Pixel(65, 73), plat::Gfx_Rgb(blue)); // inside the polygon
+    EXPECT_NE(plat::Gfx_Pixel(55, 79), plat::Gfx_Rgb(blue)); // after END: not drawn
+    EXPECT_EQ(pxQFgc(), Nearest_RGB_Color(0, 255, 0));       // the colour is given back
+    for (const char* f : {"/bad.rpc", "/other.rpc", "/missing.rpc"}) {
+        EXPECT_EQ(Draw_RPC_File((dir + f).c_str(), 200, 200), -1) << f;
+        EXPECT_EQ(Count(plat::Gfx_Rgb(blue), 195, 195, 230, 230), 0) << f;
+    }
+    fs::remove_all(dir);
 }
 
 // Writes a 24-bit BMP field by field: w x h pixels of the colours given top row first.

@@ -333,3 +333,31 @@ int OLITable_Row_Count(const OLITable* table) {
     return 0;
 }
 }
+
+extern "C" int Helpview(const char* topic) {
+    std::string t = topic ? topic : "";
+    // A topic is a plain name: separators and dots would lead out of the help folder.
+    bool plain = !t.empty() && t.find_first_of("/\\:.") == std::string::npos;
+    std::string path;
+    if (plain) {
+        std::string folder = CurOb_Programpath();
+        if (folder.empty()) folder = ".";
+        path = plat::Find_Existing(folder + "/help/" + t + ".lst");
+    }
+    if (path.empty()) {
+        Init_Message();
+        Set_Message_Title("Hilfe");
+        std::string line = "Zum Thema \"" + t + "\" ist keine Hilfe vorhanden.";
+        Fill_Message(line.c_str());
+        Draw_Message();
+        return 0;
+    }
+    if (plat::Display_Is_Window()) {
+        grft::Document doc;
+        grft::Parse_Oli_File(path, doc);
+        size_t slash = path.find_last_of('/');
+        if (grft::View_List_Document(doc, path.substr(0, slash), "Hilfe: " + t)) return 1;
+    }
+    plat::Log_Line(("[Hilfe] " + t + " -> " + path).c_str());
+    return 1;
+}

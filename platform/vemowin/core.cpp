@@ -204,6 +204,10 @@ int CurOb_Object_Id(void) {
 }
 
 int QRNSpawnv(int mode, const char* path, const char* const* argv) {
+    return QRNSpawnv_Output(mode, path, argv, nullptr);
+}
+
+int QRNSpawnv_Output(int mode, const char* path, const char* const* argv, const char* output) {
     if (!path || mode < 0 || mode > 2) return -1;
     std::string prog = plat::Map_Path(path);
     if (prog.find('/') != std::string::npos) {
@@ -220,9 +224,16 @@ int QRNSpawnv(int mode, const char* path, const char* const* argv) {
     }
     args.push_back(nullptr);
     pid_t pid = 0;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    std::string out = output ? plat::Map_Path(output) : std::string();
+    if (output)
+        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
     int rc = prog.find('/') == std::string::npos
-                 ? posix_spawnp(&pid, prog.c_str(), nullptr, nullptr, args.data(), environ)
-                 : posix_spawn(&pid, prog.c_str(), nullptr, nullptr, args.data(), environ);
+                 ? posix_spawnp(&pid, prog.c_str(), &actions, nullptr, args.data(), environ)
+                 : posix_spawn(&pid, prog.c_str(), &actions, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) return -1;
     if (mode == 0) {
         int status = 0;

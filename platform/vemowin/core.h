@@ -42,6 +42,8 @@ int CurOb_Object_Id(void);
 // mode 1: start, answers 0 or -1; mode 2: start tracked, answers a process number > 0 or -1.
 // The argument list is handed over as it is, without a command interpreter; argv ends with null.
 int QRNSpawnv(int mode, const char* path, const char* const* argv);
+// The same with the program's standard output written into the file output (none: inherited).
+int QRNSpawnv_Output(int mode, const char* path, const char* const* argv, const char* output);
 // 1 when the tracked process has ended (or is unknown), 0 while it runs.
 int CheckQRNProcess(int pid);
 void QRNSleep(int ms);

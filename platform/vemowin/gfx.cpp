@@ -653,3 +653,12 @@ uint32_t Gfx_Rgb(int colour) {
 }
 
 } // namespace plat
+
+namespace plat {
+void Gfx_Lock_Pixels() {
+    gfx::Lock().lock();
+}
+void Gfx_Unlock_Pixels() {
+    gfx::Lock().unlock();
+}
+} // namespace plat

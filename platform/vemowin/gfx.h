@@ -113,10 +113,35 @@ int Current_RFont(void);
 void pxText(int x, int y, const char* text, int len);
 int pxQTxX(const char* text, int len); // width in pixels in the current font
 // Text in the box (x1, y1)-(x2, y2) with an alignment code: horizontal 0x80 centred, else
-// 0x02 right, else left; vertical 0x40 centred, else 0x10 bottom, else top. With x1 == x2 the
-// box is the point itself. The turn bits 0x100 (90 degrees, reading upwards), 0x200 (180)
+// 0x02 right, else left; vertical 0x40 centred, else 0x10 bottom, else top. With both 0x80 and
+// 0x40 set and any of the low six bits, the low bits choose instead: 0x01 left, 0x02 centred,
+// 0x04 right; 0x08 top, 0x10 centred, 0x20 bottom (0xC0 alone centres both ways). With x1 == x2
+// the box is the point itself. The turn bits 0x100 (90 degrees, reading upwards), 0x200 (180)
 // and 0x400 (270, reading downwards) turn the text's box about (x1, y1), its top left corner.
 void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int len, int align);
+
+// Scalable graphic text: the raster glyphs of the current font scaled to a character height
+// (pixels; pxChH, default 13, the cell height), widened by an expansion factor (pxExpF, default
+// 1), with a spacing between characters as a part of the character height (pxSpac, default 0),
+// along an orientation (pxOrnt, radians, default pi): the text's base line runs on the screen
+// at the angle pi - orientation against the clock from the x axis, so that pi reads left to
+// right. pxQGTX answers the width of a text at the orientation (pixels along the base line);
+// pxGBTt draws the text at the point with the fine alignment code of pxBTxt (low bits: 0x01
+// left, 0x02 centred, 0x04 right; 0x08 top, 0x10 centred, 0x20 bottom; 210 centres on the
+// point), the box turned with the text.
+void pxChH(double height);
+void pxExpF(double factor);
+void pxSpac(double spacing);
+void pxOrnt(double orientation);
+double pxQGTX(const char* text, int len, double orientation);
+void pxGBTt(int x, int y, const char* text, int len, int align);
+
+// Vector pictures (RPC files, a text format of the suite, see gfx_rpc.cpp): drawn with their
+// top left corner at (x, y) in the colours of the four slots set with Set_RPC_Color (palette
+// index or colour value; unset slots draw black). Answers 0, or -1 when the file cannot be read
+// or is broken (nothing drawn for a broken file).
+void Set_RPC_Color(int slot, int colour);
+int Draw_RPC_File(const char* file, int x, int y);
 
 // BMP pictures (uncompressed 1, 4, 8, 24, 32 bit). The picture is placed unscaled with its top
 // left corner at (x1, y1) and cut at the box; mode and flag are accepted and not used. The
@@ -141,6 +166,11 @@ int Paste_Screen_Rectangle(int x0, int y0, int x1, int y1);
 }
 
 namespace plat {
+
+// The pixel lock: held around a sequence of drawing calls that must not interleave with those of
+// another thread (every single call takes it too; it may be taken again by the same thread).
+void Gfx_Lock_Pixels();
+void Gfx_Unlock_Pixels();
 
 // 0xRRGGBB of a pixel of the frame buffer (0 outside).
 uint32_t Gfx_Pixel(int x, int y);

@@ -1,6 +1,7 @@
 // Raster fonts: the fixed-cell misc-fixed fonts read from their PCF files, the table from code
 // page 850 bytes (with the system's symbol bytes) to the fonts' Unicode glyphs, text drawing
 // and extents.
+#include <cmath>
 #include <zlib.h>
 
 #include <algorithm>
@@ -325,15 +326,23 @@ void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int len, int align
     Font& f = Font_Of(current);
     size_t n = Length(text, len);
     int64_t w = Width(f, text, n), h = f.ascent + f.descent;
+    int hor = 0, ver = 0; // 0 left / top, 1 centred, 2 right / bottom
+    if ((align & 0xC0) == 0xC0 && (align & 0x3F)) {
+        hor = align & 0x02 ? 1 : align & 0x04 ? 2 : 0;
+        ver = align & 0x10 ? 1 : align & 0x20 ? 2 : 0;
+    } else {
+        hor = align & 0x80 ? 1 : align & 0x02 ? 2 : 0;
+        ver = align & 0x40 ? 1 : align & 0x10 ? 2 : 0;
+    }
     int64_t x = x1;
-    if (align & 0x80)
+    if (hor == 1)
         x = x1 + (int64_t(x2) - x1 + 1 - w) / 2;
-    else if (align & 0x02)
+    else if (hor == 2)
         x = x2 + 1 - w;
     int64_t top = y1;
-    if (align & 0x40)
+    if (ver == 1)
         top = y1 + (int64_t(y2) - y1 + 1 - h) / 2;
-    else if (align & 0x10)
+    else if (ver == 2)
         top = y2 + 1 - h;
     x = std::clamp<int64_t>(x, INT32_MIN / 2, INT32_MAX / 2);
     top = std::clamp<int64_t>(top, INT32_MIN / 2, INT32_MAX / 2);
@@ -364,6 +373,111 @@ void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int len, int align
             }
         pen += gl.width;
     }
+}
+}
+
+namespace {
+
+// Settings of the scalable graphic text.
+double g_char_height = 13, g_expansion = 1, g_spacing = 0, g_orientation = 3.14159265358979323846;
+
+// Advance of each glyph of the text at the current settings, in scaled pixels.
+double Scaled_Width(const Font& f, const char* text, size_t n, double k) {
+    double w = 0;
+    bool first = true;
+    for (size_t i = 0; i < n; ++i) {
+        int gi = f.index[uint8_t(text[i])];
+        if (gi < 0) continue;
+        if (!first) w += g_spacing * g_char_height;
+        w += f.glyphs[gi].width * k * g_expansion;
+        first = false;
+    }
+    return w;
+}
+
+} // namespace
+
+extern "C" {
+
+void pxChH(double height) {
+    Guard g(plat::gfx::Lock());
+    if (height > 0 && height < 1e4) g_char_height = height;
+}
+void pxExpF(double factor) {
+    Guard g(plat::gfx::Lock());
+    if (factor > 0 && factor < 100) g_expansion = factor;
+}
+void pxSpac(double spacing) {
+    Guard g(plat::gfx::Lock());
+    if (std::isfinite(spacing)) g_spacing = spacing;
+}
+void pxOrnt(double orientation) {
+    Guard g(plat::gfx::Lock());
+    if (std::isfinite(orientation)) g_orientation = orientation;
+}
+
+double pxQGTX(const char* text, int len, double) {
+    Guard g(plat::gfx::Lock());
+    const Font& f = Font_Of(current);
+    int cell = f.ascent + f.descent;
+    return Scaled_Width(f, text, Length(text, len), cell > 0 ? g_char_height / cell : 1);
+}
+
+void pxGBTt(int x, int y, const char* text, int len, int align) {
+    Guard g(plat::gfx::Lock());
+    if (!plat::gfx::Active()) return;
+    const Font& f = Font_Of(current);
+    size_t n = Length(text, len);
+    int cell = f.ascent + f.descent;
+    if (n == 0 || cell <= 0) return;
+    const double k = g_char_height / cell, kx = k * g_expansion;
+    const double w = Scaled_Width(f, text, n, k), h = g_char_height;
+    // Offsets of the text box's top left corner from the point, along and across the base line.
+    double u0 = align & 0x02 ? -w / 2 : align & 0x04 ? -w : 0;
+    double v0 = align & 0x10 ? -h / 2 : align & 0x20 ? -h : 0;
+    const double a = 3.14159265358979323846 - g_orientation;
+    const double c = std::cos(a), s = std::sin(a);
+    uint32_t* t = plat::gfx::Target();
+    uint32_t rgb = plat::gfx::Rgb(pxQFgc());
+    // Every screen pixel of the text's turned box is mapped back into the glyph cells.
+    const double bw = w + 2, bh = h + 2;
+    const double cx[4] = {u0 - 1, u0 + bw, u0 + bw, u0 - 1}, cy[4] = {v0 - 1, v0 - 1, v0 + bh, v0 + bh};
+    double xmin = 1e18, xmax = -1e18, ymin = 1e18, ymax = -1e18;
+    for (int i = 0; i < 4; ++i) {
+        double px = x + cx[i] * c + cy[i] * s, py = y - cx[i] * s + cy[i] * c;
+        xmin = std::min(xmin, px), xmax = std::max(xmax, px);
+        ymin = std::min(ymin, py), ymax = std::max(ymax, py);
+    }
+    int X0 = int(std::max(0.0, std::floor(xmin))), X1 = int(std::min<double>(NPIXEL_X - 1, std::ceil(xmax)));
+    int Y0 = int(std::max(0.0, std::floor(ymin))), Y1 = int(std::min<double>(NPIXEL_Y - 1, std::ceil(ymax)));
+    // Pen position of each glyph along the base line.
+    std::vector<std::pair<double, int>> pens;
+    double pen = 0;
+    for (size_t i = 0; i < n; ++i) {
+        int gi = f.index[uint8_t(text[i])];
+        if (gi < 0) continue;
+        pens.emplace_back(pen, gi);
+        pen += f.glyphs[gi].width * kx + g_spacing * g_char_height;
+    }
+    for (int py = Y0; py <= Y1; ++py)
+        for (int px = X0; px <= X1; ++px) {
+            double dx = px + 0.5 - x, dy = py + 0.5 - y;
+            double u = dx * c - dy * s - u0, v = dx * s + dy * c - v0; // box coordinates
+            if (u < 0 || v < 0 || u >= w || v >= h) continue;
+            int row = int(v / k);
+            for (const auto& [p0, gi] : pens) {
+                const Glyph& gl = f.glyphs[gi];
+                double adv = gl.width * kx;
+                if (u < p0 || u >= p0 + adv) continue;
+                int col = int((u - p0) / kx) - gl.lsb;
+                int r = row - (f.ascent - gl.ascent);
+                int gw = gl.rsb - gl.lsb, stride = (gw + 7) / 8;
+                if (col >= 0 && col < gw && r >= 0 && r < gl.ascent + gl.descent &&
+                    ((gl.bits[size_t(r) * stride + (col >> 3)] >> (7 - (col & 7))) & 1))
+                    plat::gfx::Put(t, px, py, rgb);
+                break;
+            }
+        }
 }
 }
 

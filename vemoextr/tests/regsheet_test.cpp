@@ -44,11 +44,11 @@ TEST_F(RegSheet, RecordDefaults) {
 
 int drawn_area = -2;
 int checks = 0;
-void Content(int area, void*) {
+void Content(int area, int) {
     drawn_area = area;
     Add_Label(10, 20, "Inhalt", nullptr);
 }
-int Object(void*) {
+int Object(int) {
     return ++checks < 2; // objects once, then agrees
 }
 

@@ -1,5 +1,6 @@
 // Window graphics of the numeric programs: windows, colours, busy buttons and scales, drawing
 // primitives and plot scaling, checked on the pixels of the headless frame buffer.
+#include <cairo.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -622,6 +623,45 @@ TEST_F(XGraf, BitmapLogoIsDrawnWithItsTransparentGrey) {
     unsetenv("EXEC");
     std::remove((dir + "/VEMOLOGO.BMP").c_str());
     rmdir(dir.c_str());
+}
+
+// The suite's vector logos, drawn from the logo files beside the programs in the four shades.
+TEST_F(XGraf, VectorLogosOneToNineAreDrawnInTheirFourShades) {
+    const std::string logos = std::string(SUITE_TEST_DATA) + "/../../logos";
+    setenv("EXEC", logos.c_str(), 1);
+    Window(1, 3, 100, 100, 120, 120, 9, 0);
+    int one = 1;
+    const uint32_t shades[4] = {plat::Gfx_Rgb(Nearest_Color_Index(33, 33, 40)),
+                                plat::Gfx_Rgb(Nearest_Color_Index(80, 80, 95)),
+                                plat::Gfx_Rgb(Nearest_Color_Index(145, 145, 170)),
+                                plat::Gfx_Rgb(Nearest_Color_Index(190, 190, 220))};
+    std::vector<int> marks;
+    for (int kind = 1; kind <= 9; ++kind) {
+        int x = 20 + 90 * ((kind - 1) % 5), y = 250 + 70 * ((kind - 1) / 5);
+        XLOGO(&one, &kind, &x, &y);
+        // The probes go through the PNG the display would show.
+        std::string png = testing::TempDir() + "xlogo_" + std::to_string(getpid()) + ".png";
+        ASSERT_TRUE(plat::Gfx_Write_Png(png));
+        cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
+        ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
+        auto at = [&](int px, int py) {
+            const unsigned char* d = cairo_image_surface_get_data(s);
+            return *reinterpret_cast<const uint32_t*>(d + size_t(py) * cairo_image_surface_get_stride(s) + size_t(px) * 4) & 0xFFFFFFu;
+        };
+        int count[4] = {};
+        int bars = 0;
+        for (int py = y; py < y + 57; ++py)
+            for (int px = x; px < x + 80; ++px)
+                for (int k = 0; k < 4; ++k) count[k] += at(px, py) == shades[k];
+        for (int px = x; px < x + 80; ++px) bars += at(px, y + 5) == shades[0];
+        cairo_surface_destroy(s);
+        std::remove(png.c_str());
+        for (int k = 0; k < 4; ++k) EXPECT_GT(count[k], 20) << "kind " << kind << " shade " << k;
+        marks.push_back(bars);
+    }
+    // Each logo carries its own mark: one bar of three pixels more than the one before.
+    for (int kind = 1; kind <= 9; ++kind) EXPECT_EQ(marks[kind - 1], 3 * kind) << kind;
+    unsetenv("EXEC");
 }
 
 TEST_F(XGraf, WildArgumentsNeitherCrashNorHang) {

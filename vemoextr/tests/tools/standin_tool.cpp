@@ -1,0 +1,79 @@
+// Stand-in of one of the environment's tools for the launcher tests (built once per tool with
+// TOOL_NAME): it writes the arguments it was given, each ended by a
+// zero byte, into TEMP/<name>.args, registers its window title, copies the answer prepared for it
+// (the file that VEMO_STANDIN_ANSWER names) into TEMP/<answer file>, keeps its window open for
+// VEMO_STANDIN_MS milliseconds (300 unless set) and ends. The 7za stand-in answers the command
+// "e archive file -o<folder> -y" by copying <archive>.d/<file> into the folder, or fails with 2.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "vemowin/ipc.h"
+
+namespace {
+
+std::string Temp_File(const std::string& name) {
+    const char* t = std::getenv("TEMP");
+    return std::string(t ? t : ".") + "/" + name;
+}
+
+bool Copy(const std::string& from, const std::string& to) {
+    std::ifstream in(from, std::ios::binary);
+    if (!in) return false;
+    std::ofstream out(to, std::ios::binary);
+    out << in.rdbuf();
+    return bool(out);
+}
+
+bool Is(const char* name) {
+    return std::strcmp(TOOL_NAME, name) == 0;
+}
+
+// The window title (code page 1252) and the answer file of the tool.
+const char* Title() {
+    return Is("TORVAL")     ? "QRN - Bauteilauswahl"
+           : Is("KORBIX")   ? "QRN - Schnittgr\xF6\xDF" "enauswahl"
+           : Is("Grafolin") ? "QRN - Planbearbeitung"
+                            : "";
+}
+const char* Answer() {
+    return Is("TORVAL") ? "TORVAL.tmp" : Is("KORBIX") ? "KORBIX.res" : "";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    {
+        // Written whole under another name first, so that a test never reads half of it.
+        const std::string args_file = Temp_File(std::string(TOOL_NAME) + ".args");
+        {
+            std::ofstream args(args_file + ".part", std::ios::binary);
+            for (int i = 1; i < argc; ++i) args << argv[i] << '\0';
+        }
+        std::rename((args_file + ".part").c_str(), args_file.c_str());
+    }
+    if (Is("7za")) {
+        if (argc != 6 || std::strcmp(argv[1], "e") || std::strncmp(argv[4], "-o", 2) ||
+            std::strcmp(argv[5], "-y")) {
+            std::puts("ERROR: command line");
+            return 2;
+        }
+        if (!Copy(std::string(argv[2]) + ".d/" + argv[3], std::string(argv[4] + 2) + "/" + argv[3])) {
+            std::puts("ERROR: no such file in the archive");
+            return 2;
+        }
+        std::puts("Everything is Ok");
+        return 0;
+    }
+    if (*Title()) QRNRegisterWindow(Title());
+    const char* ms = std::getenv("VEMO_STANDIN_MS");
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms ? std::atoi(ms) : 300));
+    if (*Answer())
+        if (const char* answer = std::getenv("VEMO_STANDIN_ANSWER")) Copy(answer, Temp_File(Answer()));
+    QRNUnregisterWindow();
+    return 0;
+}
