@@ -369,10 +369,6 @@ int Current_Hint_Category(void) {
     return Used(current) ? current : -1;
 }
 
-int Hints_Enabled(void) {
-    return enabled;
-}
-
 void Set_Hint_Category_Symbol(int n, int symbol) {
     if (n >= 0 && n < HINT_CATEGORIES) categories[n].symbol = symbol;
 }

@@ -41,9 +41,8 @@ int Select_Hint_Category(int category);
 int Set_Hint_Category_Title(int category, const char* text);
 int Hint_Category_Count(int category);
 int Current_Hint_Count(void);
-// The current category, -1 when it is free; whether the collector is enabled.
+// The current category, -1 when it is free.
 int Current_Hint_Category(void);
-int Hints_Enabled(void);
 void Set_Hint_Category_Symbol(int category, int symbol);
 void Set_Hint_Box_Colour(int colour);
 // The category's capacity in text slots and its text k as stored (tests, the list writer);
