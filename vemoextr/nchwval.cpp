@@ -111,6 +111,11 @@ double* Nchw_Val_Table(const char* key, int* count) {
     return nullptr;
 }
 
+const char* Nchw_Val_Key(int index) {
+    int n = static_cast<int>(sizeof val_tables / sizeof val_tables[0]);
+    return index >= 0 && index < n ? val_tables[index].key : nullptr;
+}
+
 void Nchw_Val_Defaults(void) {
     for (ValTable& t : val_tables)
         std::memcpy(t.value, t.standard, sizeof t.value);

@@ -10,6 +10,8 @@ constexpr int NCHW_PSI_COUNT = 11;  // by sub-kind - 1
 // A table of the factor file by its key (with the colon, e.g. "Eurocode_psi_1:"); none for an
 // unknown key. The count of values is 6 for gamma keys, 11 for psi keys.
 double* Nchw_Val_Table(const char* key, int* count);
+// The key of the index-th table (in the order keys are tried); none past the last.
+const char* Nchw_Val_Key(int index);
 // Restores every table to its built-in values.
 void Nchw_Val_Defaults(void);
 
