@@ -820,6 +820,7 @@ void Einw_Transfer_Model(int only_loaded) {
         if (!e) break;
         *e = {};
         e->code = Einw_Folder_Code(f);
+        e->chosen = 1;
         e->own_index = f->ordinal - 1;
         e->parent_index = f->parent ? f->parent->ordinal - 1 : -1;
         std::snprintf(e->label, sizeof e->label, "%s", Trim_Blanks(f->name));
@@ -840,6 +841,7 @@ void Einw_Transfer_Model(int only_loaded) {
         *e = {};
         e->number = l->number;
         e->active = 1;
+        e->mode = 3;
         make_label(e->label, sizeof e->label, l->number, l->name);
         e->action = &t.actions.entries[static_cast<size_t>(ai)];
         int group = l->folder ? -l->folder->ordinal : l->type == 2 ? l->group : 0;
@@ -859,6 +861,9 @@ void Einw_Transfer_Model(int only_loaded) {
         if (!e) break;
         *e = {};
         e->number = -i->number;
+        e->digit = 1;
+        e->sign = 1;
+        e->mode = 3;
         make_label(e->label, sizeof e->label, -i->number, i->name);
         t.load_cases.width = std::max(t.load_cases.width, label_width(e->label));
     }

@@ -218,6 +218,7 @@ struct EinwirkungEntry {
     int fatigue;
     int kled;
     int kled_auto;
+    int lead; // the generation's leading-candidate flag
 };
 
 struct OrdnerEntry {
@@ -228,6 +229,7 @@ struct OrdnerEntry {
     char label[32];
     OrdnerEntry* parent;
     EinwirkungEntry* action;
+    int chosen; // the generation: 1 chosen or not a member of an alternative group
 };
 
 struct LastfallEntry {
@@ -238,12 +240,22 @@ struct LastfallEntry {
     OrdnerEntry* folder;
     EinwirkungEntry* action;
     int group;
+    // The generation's choice: state 0 not acting, 1 favourable, 2 unfavourable, negative
+    // switched off by an unchosen folder above; mode 1, 2, 3; grouping 0 or 1 to 9.
+    int state;
+    int mode;
+    int grouping;
 };
 
 struct ImperfektionEntry {
     int number; // negated
     int take_part;
     char label[31];
+    // The generation's choice: digit 1 not acting, 2 acting; sign +1 or -1; mode; grouping.
+    int digit;
+    int sign;
+    int mode;
+    int grouping;
 };
 
 // Each table is filled up to its capacity, which the transfer fixes before filling; entries
