@@ -44,26 +44,12 @@ void memory_message(const char* what) {
 }
 
 template <class T> void append(EinwList<T>& list, T* node) {
-    node->prev = list.tail;
-    node->next = nullptr;
-    if (list.tail)
-        list.tail->next = node;
-    else
-        list.head = node;
-    list.tail = node;
+    Einw_Link_Tail(list.head, list.tail, node);
     list.count++;
 }
 
 template <class T> void unlink(EinwList<T>& list, T* node) {
-    if (node->prev)
-        node->prev->next = node->next;
-    else
-        list.head = node->next;
-    if (node->next)
-        node->next->prev = node->prev;
-    else
-        list.tail = node->prev;
-    node->prev = node->next = nullptr;
+    Einw_Unlink(list.head, list.tail, node);
     list.count--;
 }
 

@@ -306,18 +306,44 @@ template <class Item, class KeyOf> void Einw_Swap_Sort(std::vector<Item>& items,
     }
 }
 
+// Doubly linked lists of plain records (prev/next, head and tail): append, prepend, unlink.
+template <class T> void Einw_Link_Tail(T*& head, T*& tail, T* node) {
+    node->prev = tail;
+    node->next = nullptr;
+    if (tail)
+        tail->next = node;
+    else
+        head = node;
+    tail = node;
+}
+
+template <class T> void Einw_Link_Head(T*& head, T*& tail, T* node) {
+    node->prev = nullptr;
+    node->next = head;
+    if (head)
+        head->prev = node;
+    else
+        tail = node;
+    head = node;
+}
+
+template <class T> void Einw_Unlink(T*& head, T*& tail, T* node) {
+    if (node->prev)
+        node->prev->next = node->next;
+    else if (head == node)
+        head = node->next;
+    if (node->next)
+        node->next->prev = node->prev;
+    else if (tail == node)
+        tail = node->prev;
+    node->prev = node->next = nullptr;
+}
+
 // Relinks a doubly linked list in the order of nodes (prev/next, head and tail).
 template <class T> void Einw_Relink(T*& head, T*& tail, std::vector<T*>& nodes) {
     head = tail = nullptr;
-    for (T* node : nodes) {
-        node->prev = tail;
-        node->next = nullptr;
-        if (tail)
-            tail->next = node;
-        else
-            head = node;
-        tail = node;
-    }
+    for (T* node : nodes)
+        Einw_Link_Tail(head, tail, node);
 }
 
 // Sorts a doubly linked list ascending by number with the exchange rule above.

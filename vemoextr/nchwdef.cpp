@@ -48,15 +48,7 @@ int next_char(FILE* f) {
     return c;
 }
 
-void append(Nchw_Type* t) {
-    t->prev = types.tail;
-    t->next = nullptr;
-    if (types.tail)
-        types.tail->next = t;
-    else
-        types.head = t;
-    types.tail = t;
-}
+void append(Nchw_Type* t) { Einw_Link_Tail(types.head, types.tail, t); }
 
 int label_width(const char* label) { return Text_Pixel_Width(Trim_Blanks(label)); }
 

@@ -35,38 +35,6 @@ void memory_message(const char* what) {
     Draw_Message();
 }
 
-template <class T> void link_tail(T*& head, T*& tail, T* node) {
-    node->prev = tail;
-    node->next = nullptr;
-    if (tail)
-        tail->next = node;
-    else
-        head = node;
-    tail = node;
-}
-
-template <class T> void link_head(T*& head, T*& tail, T* node) {
-    node->prev = nullptr;
-    node->next = head;
-    if (head)
-        head->prev = node;
-    else
-        tail = node;
-    head = node;
-}
-
-template <class T> void unlink(T*& head, T*& tail, T* node) {
-    if (node->prev)
-        node->prev->next = node->next;
-    else if (head == node)
-        head = node->next;
-    if (node->next)
-        node->next->prev = node->prev;
-    else if (tail == node)
-        tail = node->prev;
-    node->prev = node->next = nullptr;
-}
-
 void free_list(NchwObjectList*& list) {
     if (list) std::free(list->numbers);
     std::free(list);
@@ -107,7 +75,7 @@ EditorNachweis* Nchw_New_Record(void) {
     }
     Einw_Copy_Name(n->name, "", 50);
     n->tree_state = 2;
-    link_tail(editor.head, editor.tail, n);
+    Einw_Link_Tail(editor.head, editor.tail, n);
     return n;
 }
 
@@ -128,7 +96,7 @@ EditorExtremierung* Nchw_Append_Extremierung(EditorNachweis* item) {
     if (!item) return nullptr;
     EditorExtremierung* e = new_extremierung(item);
     if (!e) return nullptr;
-    link_tail(item->extr_head, item->extr_tail, e);
+    Einw_Link_Tail(item->extr_head, item->extr_tail, e);
     item->extr_count++;
     return e;
 }
@@ -137,7 +105,7 @@ EditorExtremierung* Nchw_Prepend_Extremierung(EditorNachweis* item) {
     if (!item) return nullptr;
     EditorExtremierung* e = new_extremierung(item);
     if (!e) return nullptr;
-    link_head(item->extr_head, item->extr_tail, e);
+    Einw_Link_Head(item->extr_head, item->extr_tail, e);
     item->extr_count++;
     return e;
 }
@@ -150,7 +118,7 @@ EditorLastkollektiv* Nchw_New_Sub_Record(EditorNachweis* item) {
         return nullptr;
     }
     Einw_Copy_Name(c->name, "", 30);
-    link_tail(item->lkom_head, item->lkom_tail, c);
+    Einw_Link_Tail(item->lkom_head, item->lkom_tail, c);
     item->lkom_count++;
     return c;
 }
@@ -167,7 +135,7 @@ EditorGenerierungsvorschrift* Nchw_New_Generation_Rule(EditorNachweis* item) {
     r->work_flags[0] = r->work_flags[1] = 1;
     r->factor_mode = r->factor_variant = 1;
     r->owner = item;
-    link_tail(item->rule_head, item->rule_tail, r);
+    Einw_Link_Tail(item->rule_head, item->rule_tail, r);
     item->rule_count++;
     return r;
 }
@@ -189,7 +157,7 @@ void Nchw_Free_Extremierung(EditorExtremierung* e) {
     if (!e->owner) {
         std::printf("Free_Extr: keine Nachweiszuordnung\n");
     } else {
-        unlink(e->owner->extr_head, e->owner->extr_tail, e);
+        Einw_Unlink(e->owner->extr_head, e->owner->extr_tail, e);
         e->owner->extr_count--;
     }
     if (editor.current_extr == e) editor.current_extr = nullptr;
@@ -200,7 +168,7 @@ void Nchw_Free_Extremierung(EditorExtremierung* e) {
 void Nchw_Free_Item(EditorLastkollektiv* c) {
     if (!c) return;
     if (c->owner) {
-        unlink(c->owner->lkom_head, c->owner->lkom_tail, c);
+        Einw_Unlink(c->owner->lkom_head, c->owner->lkom_tail, c);
         c->owner->lkom_count--;
     }
     if (editor.current_lkom == c) editor.current_lkom = nullptr;
@@ -211,7 +179,7 @@ void Nchw_Free_Item(EditorLastkollektiv* c) {
 void Nchw_Free_Rule(EditorGenerierungsvorschrift* r) {
     if (!r) return;
     if (r->owner) {
-        unlink(r->owner->rule_head, r->owner->rule_tail, r);
+        Einw_Unlink(r->owner->rule_head, r->owner->rule_tail, r);
         r->owner->rule_count--;
     }
     if (editor.current_rule == r) editor.current_rule = nullptr;
@@ -230,7 +198,7 @@ void Nchw_Free_Nachweis(EditorNachweis* n) {
     for (NchwObjectList*& l : n->lists)
         free_list(l);
     Free_If_Set(n->annotation);
-    unlink(editor.head, editor.tail, n);
+    Einw_Unlink(editor.head, editor.tail, n);
     if (editor.current == n) editor.current = nullptr;
     std::free(n);
 }

@@ -1,5 +1,6 @@
 #include "einwblock.h"
 #include "einwedit.h"
+#include "nchw_fixture.h"
 #include "nchwglob.h"
 
 #include "../../qrnlib/tests/stream_util.h"
@@ -23,19 +24,10 @@ std::string Data_File(const char* name) {
 }
 
 std::string write_block() {
-    FILE* f = std::tmpfile();
-    EXPECT_EQ(Einw_Write_Einwirk2003(f), 1);
-    std::string s = All_Of(f);
-    std::fclose(f);
-    return s;
+    return nchwtest::Written([](FILE* f) { EXPECT_EQ(Einw_Write_Einwirk2003(f), 1); });
 }
 
-int read_block(const std::string& bytes) {
-    FILE* f = Stream_Of(bytes);
-    int r = Read_Einwirkungen_from_Input_File(f);
-    std::fclose(f);
-    return r;
-}
+int read_block(const std::string& bytes) { return nchwtest::Read_From(bytes, Read_Einwirkungen_from_Input_File); }
 
 struct Blocks : ::testing::Test {
     void SetUp() override {

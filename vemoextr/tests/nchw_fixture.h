@@ -26,4 +26,21 @@ inline int Load_Types() {
     return n;
 }
 
+// The bytes a writer puts into a fresh stream.
+template <class Writer> std::string Written(Writer write) {
+    FILE* f = std::tmpfile();
+    write(f);
+    std::string s = testutil::All_Of(f);
+    std::fclose(f);
+    return s;
+}
+
+// A reader's answer on a stream of the given bytes.
+template <class Reader> int Read_From(const std::string& bytes, Reader read) {
+    FILE* f = testutil::Stream_Of(bytes);
+    int r = read(f);
+    std::fclose(f);
+    return r;
+}
+
 } // namespace nchwtest

@@ -16,19 +16,10 @@ using testutil::All_Of;
 using testutil::Stream_Of;
 
 std::string write_block() {
-    FILE* f = std::tmpfile();
-    EXPECT_EQ(Nchw_Write_Nachweise2003(f), 1);
-    std::string s = All_Of(f);
-    std::fclose(f);
-    return s;
+    return nchwtest::Written([](FILE* f) { EXPECT_EQ(Nchw_Write_Nachweise2003(f), 1); });
 }
 
-int read_block(const std::string& bytes) {
-    FILE* f = Stream_Of(bytes);
-    int r = Read_Nachweise(f);
-    std::fclose(f);
-    return r;
-}
+int read_block(const std::string& bytes) { return nchwtest::Read_From(bytes, Read_Nachweise); }
 
 struct Block : ::testing::Test {
     NchwGlobalSettings saved;
