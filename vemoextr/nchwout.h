@@ -35,6 +35,11 @@ void Nchw_Set_Object_Tables(const NchwObjectTables& tables);
 typedef void (*NchwObjectPrinter)(FILE*, int, int, const int*, int, int);
 void Nchw_Set_Object_Printer(NchwObjectPrinter printer);
 
+// The print section of the verification definitions; 0 when nothing was written (no
+// verification, all print options off). Verifications of unknown types are left out.
+int Nchw_Output_List(FILE* file);
+// The name of the active national-annex set, or none (installed by the national annex).
+void Nchw_Set_Nad_Name_Service(const char* (*active_name)(void));
 void Nchw_Set_Output_Options(int graphic, int rules, int objects);
 void Nchw_Set_Lkom_Print_Mode(int mode);
 void Nchw_Set_Output_Chapter(int bookmarks, const char* prefix);

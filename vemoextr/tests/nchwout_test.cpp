@@ -4,6 +4,8 @@
 #include "nchw_fixture.h"
 #include "nchwglob.h"
 
+#include "vemogrft/doc.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -156,6 +158,67 @@ TEST_F(OutBlock, ClassCounts) {
     Nchw_Count_By_Class(&l, &nl);
     EXPECT_EQ(l, 2); // types 101 and 43 are linear; the unknown type is not counted
     EXPECT_EQ(nl, 0);
+}
+
+std::string output_list() {
+    FILE* f = std::tmpfile();
+    EXPECT_EQ(Nchw_Output_List(f), 1);
+    std::string s = All_Of(f);
+    std::fclose(f);
+    return s;
+}
+
+size_t count_of(const std::string& s, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + 1))
+        n++;
+    return n;
+}
+
+TEST_F(OutBlock, OutputListRendersWithoutProblems) {
+    Nchw_Set_Generation(fake_generation);
+    for (int bookmarks = 0; bookmarks < 2; bookmarks++) {
+        Nchw_Set_Output_Chapter(bookmarks, "3.");
+        std::string s = output_list();
+        grft::Document doc;
+        EXPECT_TRUE(grft::Parse_Oli(s, doc, "nachweise")) << s;
+        for (const std::string& p : doc.problems)
+            ADD_FAILURE() << p;
+        EXPECT_NE(s.find("Nachweis 1: Biegung Decke"), std::string::npos);
+        EXPECT_EQ(s.find("Nachweis 2:"), std::string::npos); // unknown type
+        EXPECT_EQ(s.find("Nachweis 3:"), std::string::npos); // inactive
+        // Options: the check box on, the alternative of the group's value ticked.
+        size_t okay = s.find("Okay_Box"), empty = s.find("Empty_Box");
+        ASSERT_NE(okay, std::string::npos);
+        ASSERT_NE(empty, std::string::npos);
+        EXPECT_LT(okay, empty);
+        EXPECT_EQ(count_of(s, "Okay_Box"), 2u);
+        EXPECT_EQ(count_of(s, "Empty_Box"), 1u);
+        EXPECT_NE(s.find("   1    1.00  1.00   1.35  1.00\n"), std::string::npos);
+        EXPECT_NE(s.find("   2    0.70  1.50  1.05\n"), std::string::npos); // generated collective
+        EXPECT_NE(s.find("\x9a" "berlagerungsregel: Eurocode"), std::string::npos);
+    }
+    Nchw_Set_Output_Chapter(0, nullptr);
+}
+
+TEST_F(OutBlock, OutputListRemarkWithoutRulesInNonlinearMode) {
+    Nchw_Switches().extremisation_mode = 0;
+    EditorNachweis* n = Nchw_Editor().head;
+    while (n->lkom_head)
+        Nchw_Free_Item(n->lkom_head);
+    while (n->rule_head)
+        Nchw_Free_Rule(n->rule_head);
+    std::string s = output_list();
+    EXPECT_NE(s.find(" der Nachweis wird nicht gef\x81hrt, da ihm keine Lastkollektive zugeordnet sind."),
+              std::string::npos);
+    grft::Document doc;
+    EXPECT_TRUE(grft::Parse_Oli(s, doc, "nachweise"));
+    Nchw_Switches().extremisation_mode = 1;
+    Nchw_Set_Output_Options(0, 0, 0);
+    FILE* f = std::tmpfile();
+    EXPECT_EQ(Nchw_Output_List(f), 0);
+    std::fclose(f);
+    Nchw_Set_Output_Options(1, 1, 1);
 }
 
 } // namespace
