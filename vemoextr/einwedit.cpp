@@ -828,6 +828,7 @@ void Einw_Transfer_Model(int only_loaded) {
         e->number = l->number;
         e->active = 1;
         e->mode = 3;
+        e->unfavourable = 1;
         make_label(e->label, sizeof e->label, l->number, l->name);
         e->action = &t.actions.entries[static_cast<size_t>(ai)];
         int group = l->folder ? -l->folder->ordinal : l->type == 2 ? l->group : 0;

@@ -245,6 +245,7 @@ struct LastfallEntry {
     int state;
     int mode;
     int grouping;
+    int unfavourable; // the selection list's symbol behind permanent load cases (initially 1)
 };
 
 struct ImperfektionEntry {
