@@ -6,6 +6,7 @@
 #include "nchwglob.h"
 #include "textinput.h"
 
+#include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
 
@@ -1282,3 +1283,172 @@ NchwGenerated Lkgen_Generate_Rule(EditorNachweis* item, Lkgen_Rule* rule) {
 }
 
 void Lkgen_Install(void) { Nchw_Set_Generation(Lkgen_Generate_Rule); }
+
+// ---- the boxes of the favourability and grouping pages ----
+
+namespace {
+
+int sheet_x = 0, sheet_y = 0;
+int group_pair = 0;          // slider position p: groupings p + 1 and p + 2
+int box_scroll[6] = {0, 0, 0, 0, 0, 0};
+constexpr int kBoxW = 128, kBoxH = 194, kRowH = 16;
+
+int box_slot(int box) {
+    switch (box) {
+    case 21: return 0;
+    case 22: return 1;
+    case 23: return 2;
+    case 31: return 3;
+    case 32: return 4;
+    case 33: return 5;
+    default: return -1;
+    }
+}
+
+std::string item_text(const Lkgen_Assignment& a) {
+    if (a.kind == 1) return groupings[a.index].name;
+    if (a.kind == 2) return T().load_cases.entries[static_cast<size_t>(a.index)].label;
+    return T().imperfections.entries[static_cast<size_t>(a.index)].label;
+}
+
+void text_at(int x, int y, const std::string& t) { pxText(x, y, t.c_str(), static_cast<int>(t.size())); }
+
+// The small icon of an item: a filled square (grouping), a frame (load case) or a cross
+// (imperfection).
+void icon(int x, int y, int kind) {
+    pxFgc(Nearest_RGB_Color(kind == 1 ? 0 : 60, kind == 2 ? 120 : 60, kind == 3 ? 160 : 60));
+    if (kind == 1) {
+        pxRect(x - 4, y - 4, x + 4, y + 4);
+    } else if (kind == 2) {
+        pxLine(x - 4, y - 4, x + 4, y - 4);
+        pxLine(x + 4, y - 4, x + 4, y + 4);
+        pxLine(x + 4, y + 4, x - 4, y + 4);
+        pxLine(x - 4, y + 4, x - 4, y - 4);
+    } else {
+        pxLine(x - 4, y - 4, x + 4, y + 4);
+        pxLine(x - 4, y + 4, x + 4, y - 4);
+    }
+}
+
+// The row of a box under (mx, my), or -1.
+int row_at(int box, int mx, int my) {
+    int table = Lkgen_Box_Table(box);
+    if (table < 0) return -1;
+    int x0, y0, x1, y1;
+    Lkgen_Box_Rect(box, &x0, &y0, &x1, &y1);
+    const auto& t = tables[table];
+    int scroll = box_scroll[box_slot(box)];
+    for (size_t r = 0; r < t.size(); r++) {
+        int base = y0 - scroll + 17 + static_cast<int>(r) * kRowH;
+        int w = Text_Pixel_Width(item_text(t[r]).c_str());
+        if (my >= base - 10 && my <= base + 2 && mx >= x0 + 6 && mx <= x0 + 24 + w + 19)
+            return static_cast<int>(r);
+    }
+    return -1;
+}
+
+} // namespace
+
+void Lkgen_Set_Sheet_Origin(int x, int y) {
+    sheet_x = x;
+    sheet_y = y;
+}
+
+int Lkgen_Box_Table(int box) {
+    switch (box) {
+    case 21: return LKGEN_BOX_MODE3;
+    case 22: return LKGEN_BOX_MODE2;
+    case 23: return LKGEN_BOX_MODE1;
+    case 31: return LKGEN_BOX_UNGROUPED;
+    case 32: return LKGEN_BOX_GROUP + group_pair;
+    case 33: return LKGEN_BOX_GROUP + group_pair + 1;
+    default: return -1;
+    }
+}
+
+void Lkgen_Box_Rect(int box, int* x0, int* y0, int* x1, int* y1) {
+    int slot = box_slot(box);
+    int column = slot < 0 ? 0 : slot % 3;
+    *x0 = sheet_x + 28 + 156 * column;
+    *y0 = sheet_y + 133;
+    *x1 = *x0 + kBoxW - 1;
+    *y1 = *y0 + kBoxH - 1;
+}
+
+void Lkgen_Draw_Box(int box, int x, int scroll_top, int x0, int y0, int x1, int y1) {
+    int table = Lkgen_Box_Table(box);
+    if (table < 0) return;
+    int v0, v1, v2, v3;
+    pxQVwp(&v0, &v1, &v2, &v3);
+    pxView(x0, y0, x1, y1);
+    pxFgc(Nearest_RGB_Color(255, 255, 255));
+    pxRect(x0, y0, x1, y1);
+    pxFgc(Nearest_RGB_Color(0, 0, 0));
+    pxLine(x0, y0, x1, y0);
+    pxLine(x1, y0, x1, y1);
+    pxLine(x1, y1, x0, y1);
+    pxLine(x0, y1, x0, y0);
+    if (box == 32 || box == 33) {
+        // The grouping's number, large and pale behind the rows.
+        int g = table - LKGEN_BOX_GROUP + 1;
+        pxFgc(Nearest_RGB_Color(200, 200, 200));
+        Pop_RFont(0x11000);
+        text_at(x + 40 + 20, y0 + 55 + 40, std::to_string(g));
+        Push_RFont();
+    }
+    int top = y0 - scroll_top;
+    const auto& t = tables[table];
+    for (size_t r = 0; r < t.size() && t[r].kind != 0; r++) {
+        int base = top + 17 + static_cast<int>(r) * kRowH;
+        icon(x + 12, base - 4, t[r].kind);
+        pxFgc(Nearest_RGB_Color(0, 0, 0));
+        text_at(x + 24, base, item_text(t[r]));
+    }
+    pxView(v0, v1, v2, v3);
+}
+
+void Lkgen_Drag_Between_Boxes(int box) {
+    int from = Lkgen_Box_Table(box);
+    int row = row_at(box, M_XPOS, M_YPOS);
+    if (from < 0 || row < 0) return;
+    while (M_LEFT) {
+        if (!Get_Mouse_Event() && plat::Input_Mouse_Exhausted()) break;
+    }
+    int ex = M_XPOS, ey = M_YPOS;
+    const int page[2][3] = {{21, 22, 23}, {31, 32, 33}};
+    const int* boxes = box < 30 ? page[0] : page[1];
+    int target = -1;
+    for (int k = 0; k < 3; k++) {
+        int x0, y0, x1, y1;
+        Lkgen_Box_Rect(boxes[k], &x0, &y0, &x1, &y1);
+        if (ex >= x0 && ex <= x1 && ey >= y0 && ey <= y1) target = boxes[k];
+    }
+    auto redraw = [](int b) {
+        int x0, y0, x1, y1;
+        Lkgen_Box_Rect(b, &x0, &y0, &x1, &y1);
+        Lkgen_Draw_Box(b, x0, box_scroll[box_slot(b)], x0, y0, x1, y1);
+    };
+    if (target >= 0 && target != box && Lkgen_Move_Item(from, row, Lkgen_Box_Table(target))) {
+        redraw(box);
+        redraw(target);
+    } else {
+        redraw(box);
+    }
+}
+
+void Lkgen_Group_Slider(int only_set, int value) {
+    group_pair = Lkgen_Slider_Pair(value);
+    if (only_set) return;
+    for (int b : {32, 33}) {
+        int x0, y0, x1, y1;
+        Lkgen_Box_Rect(b, &x0, &y0, &x1, &y1);
+        Lkgen_Draw_Box(b, x0, box_scroll[box_slot(b)], x0, y0, x1, y1);
+    }
+}
+
+void Lkgen_Box_Scroll(int, int, int scroll_y, int left, int top, int right, int bottom, int box) {
+    int slot = box_slot(box);
+    if (slot < 0) return;
+    box_scroll[slot] = scroll_y;
+    Lkgen_Draw_Box(box, left, scroll_y, left, top, right, bottom);
+}

@@ -146,3 +146,20 @@ long long Lkgen_Cases_Examined(void);
 // over (the service of the #NACHWEISE writer); Lkgen_Install makes it the editor's.
 NchwGenerated Lkgen_Generate_Rule(EditorNachweis* item, Lkgen_Rule* rule);
 void Lkgen_Install(void);
+
+// ---- the boxes of the favourability and grouping pages ----
+
+// The generation sheet's top left corner (the boxes lie at 28, 184 and 340 pixels from its
+// left and 133 below its top, 128 x 194 pixels each).
+void Lkgen_Set_Sheet_Origin(int x, int y);
+// The table of a box code: 21, 22, 23 (modes 3, 2, 1), 31 (ungrouped), 32 and 33 (the groupings
+// of the slider's pair); -1 for another code.
+int Lkgen_Box_Table(int box);
+void Lkgen_Box_Rect(int box, int* x0, int* y0, int* x1, int* y1);
+void Lkgen_Draw_Box(int box, int x, int scroll_top, int x0, int y0, int x1, int y1);
+// The drag started by a press in a box: the row under the mouse follows it and lands in the
+// box of the same page under the release.
+void Lkgen_Drag_Between_Boxes(int box);
+void Lkgen_Group_Slider(int only_set, int value);
+void Lkgen_Box_Scroll(int area, int scroll_x, int scroll_y, int left, int top, int right,
+                      int bottom, int box);

@@ -867,4 +867,46 @@ TEST_F(Generation, AssignmentTablesAndSlider) {
     Lkgen_Free_Tables();
 }
 
+TEST_F(Generation, DragFromBox21To23SetsModeOne) {
+    World w;
+    EditorEinwirkung* q = w.action(1, 2, 1);
+    for (int i = 1; i <= 3; i++)
+        w.load_case(i, q);
+    Einw_Transfer_Model(0);
+    Lkgen_Alloc_Tables();
+    Lkgen_Set_Sheet_Origin(100, 50);
+    int x0, y0, x1, y1, tx0, ty0, tx1, ty1;
+    Lkgen_Box_Rect(21, &x0, &y0, &x1, &y1);
+    Lkgen_Box_Rect(23, &tx0, &ty0, &tx1, &ty1);
+    EXPECT_EQ(x0, 128);
+    EXPECT_EQ(tx0, 440);
+    EXPECT_EQ(y0, 183);
+    plat::Input_Reset();
+    // The second row's text line: base line 17 + 16 pixels below the box top.
+    int rx = x0 + 30, ry = y0 + 17 + 16 - 4;
+    plat::Input_Push_Mouse(QRN_EV_LEFT_DOWN, rx, ry);
+    plat::Input_Push_Mouse(QRN_EV_MOUSE_MOVE, (rx + tx0) / 2, ry);
+    plat::Input_Push_Mouse(QRN_EV_LEFT_UP, tx0 + 40, ty0 + 60);
+    Get_Mouse_Event();
+    Lkgen_Drag_Between_Boxes(21);
+    ASSERT_EQ(Lkgen_Table(LKGEN_BOX_MODE1).size(), 1u);
+    EXPECT_EQ(Lkgen_Table(LKGEN_BOX_MODE1)[0].index, 1);
+    Lkgen_Store_Box_Assignments();
+    EXPECT_EQ(Einw_Tables().load_cases.entries[1].mode, 1);
+    // A drop on the box it came from changes nothing.
+    plat::Input_Push_Mouse(QRN_EV_LEFT_DOWN, rx, y0 + 17 - 4);
+    plat::Input_Push_Mouse(QRN_EV_LEFT_UP, rx + 10, y0 + 40);
+    Get_Mouse_Event();
+    Lkgen_Drag_Between_Boxes(21);
+    EXPECT_EQ(Lkgen_Table(LKGEN_BOX_MODE3).size(), 2u);
+    // The slider chooses the pair of groupings shown in boxes 32 and 33.
+    Lkgen_Group_Slider(1, 4000);
+    EXPECT_EQ(Lkgen_Box_Table(32), LKGEN_BOX_GROUP + 7);
+    EXPECT_EQ(Lkgen_Box_Table(33), LKGEN_BOX_GROUP + 8);
+    Lkgen_Group_Slider(0, 0);
+    EXPECT_EQ(Lkgen_Box_Table(32), LKGEN_BOX_GROUP);
+    Lkgen_Free_Tables();
+    plat::Input_Reset();
+}
+
 } // namespace
