@@ -5,6 +5,8 @@
 #include "nchwfact.h"
 #include "nchwglob.h"
 #include "textinput.h"
+#include "viewarea.h"
+#include "viewcreate.h"
 
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
@@ -1451,4 +1453,111 @@ void Lkgen_Box_Scroll(int, int, int scroll_y, int left, int top, int right, int 
     if (slot < 0) return;
     box_scroll[slot] = scroll_y;
     Lkgen_Draw_Box(box, left, scroll_y, left, top, right, bottom);
+}
+
+// ---- the page "Faktorisierung" ----
+
+namespace {
+int definition = 1, basis = 1, imperfection_switch = 0;
+int page_yes = 1, page_no = 0;
+double zero_value = 0.0;
+} // namespace
+
+int& Lkgen_Factor_Definition(void) { return definition; }
+int& Lkgen_Factor_Basis(void) { return basis; }
+int& Lkgen_Imperfection_Switch(void) { return imperfection_switch; }
+
+void Lkassist_Factor_Sheet(int area) {
+    constexpr int font = 266243, bold = 0x11000;
+    int black = Nearest_RGB_Color(0, 0, 0), white = Nearest_RGB_Color(255, 255, 255);
+    int bar = Nearest_RGB_Color(0, 0, 160);
+    Clear_View_Area(area);
+    select_current();
+    if (!current_item) definition = 2; // only user-defined factors without a verification
+    int y = 16;
+    Add_Rectangle_to_View_Area(area, 2, y - 12, 360, y + 6, bar);
+    Add_Text_to_View_Area(area, 8, y, "Definition:", bold, white, 0);
+    Add_Alternativ_Text_to_View_Area(area, 110, y, "standard", font, white, 1, &definition,
+                                     current_item ? &page_yes : &page_no);
+    Add_Alternativ_Text_to_View_Area(area, 210, y, "benutzerdefiniert", font, white, 2, &definition,
+                                     &page_yes);
+    y += 26;
+    int type_id = current_type ? current_type->id : 0;
+    bool fixed_accidental = type_id == 71 || type_id == 72 || type_id == 81 || type_id == 82 ||
+                            type_id == 124;
+    if (definition == 1) {
+        basis = 1;
+        bool situations = options.rule == 2 || ((options.rule == 0 || options.rule == 1) && options.kind == 0);
+        if (situations) {
+            static int acc_ok, quake_ok, persistent_ok;
+            if (fixed_accidental) {
+                options.situation = 1;
+                persistent_ok = 0, acc_ok = 1, quake_ok = 0;
+            } else {
+                persistent_ok = 1;
+                acc_ok = has_accidental;
+                quake_ok = has_earthquake && (options.rule == 0 || options.rule == 1);
+            }
+            const char* names[3] = {"st\x84ndige und vor\x81" "bergehende Bemessungssituation",
+                                    "au\xe1" "ergew\x94hnliche Bemessungssituation",
+                                    "Erdbeben-Bemessungssituation"};
+            int* active[3] = {&persistent_ok, &acc_ok, &quake_ok};
+            for (int s = 0; s < 3; s++) {
+                Add_Alternativ_Text_to_View_Area(area, 20, y, names[s], font, black, s,
+                                                 &options.situation, active[s]);
+                y += 18;
+            }
+        }
+    } else {
+        Add_Text_to_View_Area(area, 8, y, "Basis:", bold, black, 0);
+        Add_Alternativ_Text_to_View_Area(area, 110, y, "Einwirkungen", font, black, 1, &basis, &page_yes);
+        Add_Alternativ_Text_to_View_Area(area, 210, y, "Lastf\x84lle", font, black, 2, &basis, &page_yes);
+        y += 20;
+    }
+    options.factor_mode = definition == 1 ? 1 : 2;
+    options.factor_source = basis == 1 ? 1 : 0;
+    bool characteristic = options.rule == 3;
+    y += 6;
+    const char* sub_dom = options.rule == 2 ? "NK" : "dom";
+    const char* sub_sub = options.rule == 2 ? "HK" : "sub";
+    Add_Text_to_View_Area(area, 10, y, basis == 1 ? "Einwirkung" : "Lastfall", bold, black, 0);
+    if (!characteristic) {
+        Add_Text_to_View_Area(area, 170, y, (std::string("\xb8 ") + sub_dom).c_str(), bold, black, 0);
+        Add_Text_to_View_Area(area, 215, y, (std::string("\xb8 ") + sub_sub).c_str(), bold, black, 0);
+    }
+    Add_Text_to_View_Area(area, 260, y, "\xc0" "F sup", bold, black, 0);
+    Add_Text_to_View_Area(area, 310, y, "\xc0" "F inf", bold, black, 0);
+    y += 6;
+    Add_Line_to_View_Area(area, 5, y, 355, y, black);
+    Add_Line_to_View_Area(area, 5, y + 2, 355, y + 2, black);
+    y += 18;
+    auto& rows = basis == 1 ? action_factors : lc_factors;
+    bool editable = definition == 2 || basis == 2;
+    for (Lkgen_Factor_Entry& e : rows) {
+        Add_Logical_Text_to_View_Area(area, 10, y, e.label, font, black, &e.flag, &page_yes);
+        int* active = e.flag && editable ? &page_yes : &page_no;
+        double* values[4] = {&e.leading, &e.accompanying, &e.unfavourable, &e.favourable};
+        const int xs[4] = {170, 215, 260, 310};
+        for (int k = 0; k < 4; k++) {
+            if (characteristic && k < 2) continue;
+            Add_Float_to_View_Area(area, xs[k], y, e.flag ? values[k] : &zero_value, "%4.2f", font,
+                                   black, active);
+        }
+        y += 18;
+    }
+    if (imperfection_switch && !imp_factors.empty()) {
+        y += 8;
+        Add_Text_to_View_Area(area, 10, y, "Imperfektion", bold, black, 0);
+        Add_Text_to_View_Area(area, 260, y, "Faktor", bold, black, 0);
+        y += 6;
+        Add_Line_to_View_Area(area, 5, y, 355, y, black);
+        Add_Line_to_View_Area(area, 5, y + 2, 355, y + 2, black);
+        y += 18;
+        for (Lkgen_Factor_Entry& e : imp_factors) {
+            Add_Logical_Text_to_View_Area(area, 10, y, e.label, font, black, &e.flag, &page_yes);
+            Add_Float_to_View_Area(area, 260, y, e.flag ? &e.unfavourable : &zero_value, "%4.2f",
+                                   font, black, e.flag && definition == 2 ? &page_yes : &page_no);
+            y += 18;
+        }
+    }
 }

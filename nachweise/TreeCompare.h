@@ -163,3 +163,12 @@ void Lkgen_Drag_Between_Boxes(int box);
 void Lkgen_Group_Slider(int only_set, int value);
 void Lkgen_Box_Scroll(int area, int scroll_x, int scroll_y, int left, int top, int right,
                       int bottom, int box);
+
+// The page "Faktorisierung": built anew into the view area from the generation's options and
+// factor work tables; imperfections only with the imperfection switch.
+void Lkassist_Factor_Sheet(int area);
+// The page's switches: the definition (1 standard, 2 user-defined) and the basis (1 actions,
+// 2 load cases); the imperfection-generation switch.
+int& Lkgen_Factor_Definition(void);
+int& Lkgen_Factor_Basis(void);
+int& Lkgen_Imperfection_Switch(void);

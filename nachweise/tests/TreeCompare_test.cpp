@@ -5,7 +5,10 @@
 #include "nchwglob.h"
 #include "nchwval.h"
 
+#include "viewarea.h"
+#include "viewcreate.h"
 #include "vemowin/input.h"
+#include "vemowin/ui.h"
 
 #include <gtest/gtest.h>
 
@@ -907,6 +910,59 @@ TEST_F(Generation, DragFromBox21To23SetsModeOne) {
     EXPECT_EQ(Lkgen_Box_Table(32), LKGEN_BOX_GROUP);
     Lkgen_Free_Tables();
     plat::Input_Reset();
+}
+
+struct PageItems {
+    int floats = 0, active_floats = 0, texts = 0;
+};
+PageItems page_items(int area) {
+    PageItems p;
+    for (ViewAreaItem* i = View_Area_Slot(area)->first; i; i = i->next) {
+        if (i->value) {
+            p.floats++;
+            if (i->active && *i->active) p.active_floats++;
+        }
+    }
+    return p;
+}
+
+TEST_F(Generation, FactorPageRowsAndDefinitions) {
+    ASSERT_EQ(Define_Prop_Sheet(20, 20, 620, 460, 1, 0, nullptr, 10, 1), 1);
+    int area = Init_View_Area(40, 60, 600, 440, 0, 1);
+    ASSERT_GE(area, 0);
+    {
+        World w(1, 71);
+        EditorEinwirkung* g = w.action(1, 1, 1);
+        EditorEinwirkung* s = w.action(2, 6, 1);
+        w.load_case(1, g);
+        w.load_case(2, s);
+        Einw_Transfer_Model(0);
+        Lkgen_Prepare(w.rule);
+        Lkgen_Build_Action_Table();
+        Lkgen_Lastfall_Factors()[0].flag = 1;
+        Lkgen_Action_Factors()[0].flag = 1;
+        Lkgen_Factor_Definition() = 1;
+        Lkgen_Options().situation = 0;
+        Lkassist_Factor_Sheet(area);
+        EXPECT_EQ(Lkgen_Options().situation, 1); // type 71: fixed to the accidental situation
+        PageItems p = page_items(area);
+        EXPECT_EQ(p.floats, 8);        // two actions, four factors each
+        EXPECT_EQ(p.active_floats, 0); // standard factors are not edited
+        Lkgen_Factor_Definition() = 2;
+        Lkgen_Factor_Basis() = 2;
+        Lkassist_Factor_Sheet(area);
+        p = page_items(area);
+        EXPECT_EQ(p.floats, 8);
+        EXPECT_EQ(p.active_floats, 4); // the load case that takes part
+        EXPECT_EQ(Lkgen_Options().factor_source, 0);
+    }
+    Nchw_Free_All();
+    Lkgen_Factor_Definition() = 1;
+    Lkassist_Factor_Sheet(area); // no verification: user-defined only
+    EXPECT_EQ(Lkgen_Factor_Definition(), 2);
+    Lkgen_Factor_Basis() = 1;
+    Close_View_Area(area);
+    Undefine_Prop_Sheet();
 }
 
 } // namespace
