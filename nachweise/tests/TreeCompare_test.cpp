@@ -7,6 +7,7 @@
 
 #include "viewarea.h"
 #include "viewcreate.h"
+#include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
 
@@ -963,6 +964,27 @@ TEST_F(Generation, FactorPageRowsAndDefinitions) {
     Lkgen_Factor_Basis() = 1;
     Close_View_Area(area);
     Undefine_Prop_Sheet();
+}
+
+TEST_F(Generation, PixelProbesOfABox) {
+    Init_Grafik_Mode();
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    World w;
+    EditorEinwirkung* q = w.action(1, 2, 1);
+    w.load_case(1, q);
+    Einw_Transfer_Model(0);
+    Lkgen_Alloc_Tables();
+    Lkgen_Set_Sheet_Origin(0, 0);
+    int x0, y0, x1, y1;
+    Lkgen_Box_Rect(22, &x0, &y0, &x1, &y1);
+    EXPECT_EQ(x1 - x0 + 1, 128);
+    EXPECT_EQ(y1 - y0 + 1, 194);
+    Lkgen_Draw_Box(22, x0, 0, x0, y0, x1, y1);
+    EXPECT_EQ(plat::Gfx_Pixel(x0, y0 + 50), 0x000000u);      // the frame
+    EXPECT_EQ(plat::Gfx_Pixel(x0 + 64, y0 + 100), 0xFFFFFFu); // the empty inside
+    Lkgen_Draw_Box(21, x0, 0, x0, y0, x1, y1);               // box 21 holds the load case
+    EXPECT_NE(plat::Gfx_Pixel(x0 + 8, y0 + 13), 0xFFFFFFu);  // the load case's icon frame
+    Lkgen_Free_Tables();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "einwedit.h"
 #include "textinput.h"
 
+#include "vemowin/gfx.h"
 #include "vemowin/input.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +108,20 @@ TEST_F(Selection, AShortPressCountsAsAClick) {
     Nchw_Editor_Drag(0, 0, 400, 300);
     EXPECT_EQ(lc(1).take_part, 1);
     EXPECT_EQ(lc(0).take_part + lc(2).take_part, 0);
+}
+
+TEST_F(Selection, PixelProbesOfSelectedAndUnselectedEntries) {
+    Init_Grafik_Mode();
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    load_cases(2);
+    lc(0).take_part = 1;
+    Nchw_Draw_Selection(100, 100, -1, -1, -1, -1);
+    int tx, ty;
+    position(0, &tx, &ty);
+    // The selected entry's box in its colour, the unselected one's in the background colour.
+    EXPECT_EQ(plat::Gfx_Pixel(100 + tx - 18, 100 + ty - 10), 0xA0E080u);
+    position(1, &tx, &ty);
+    EXPECT_EQ(plat::Gfx_Pixel(100 + tx - 18, 100 + ty - 10), 0xFFFBF0u);
 }
 
 } // namespace
