@@ -95,6 +95,21 @@ struct World {
         rule->factor_variant = 1;
         rule->action_factors = records(r, &rule->action_factor_count);
     }
+    // n load cases of one variable action with a distinct unfavourable (and favourable) factor
+    // each, so that every choice is a collective of its own; rule Eurocode, factors per load
+    // case.
+    void distinct_load_cases(int n, double favourable_base) {
+        EditorEinwirkung* q = action(1, 2, 1);
+        std::vector<Lkgen_Factor_Record> r;
+        for (int i = 1; i <= n; i++) {
+            load_case(i, q);
+            r.push_back({i, 1, 1.0, 1.0, 1.0 + i, favourable_base > 0 ? favourable_base + i : 0.0});
+        }
+        settings(1, 0, 0, 0, 0, 0, 0, 1);
+        rule->factor_mode = 2;
+        rule->factor_variant = 0;
+        rule->lastfall_factors = records(r, &rule->lastfall_factor_count);
+    }
     std::vector<std::string> generate() {
         NchwGenerated g = Lkgen_Generate_Rule(item, rule);
         std::vector<std::string> out;
@@ -247,17 +262,7 @@ TEST_F(Generation, TwoLoadCasesOfModeThreeInOdometerOrder) {
 
 TEST_F(Generation, CollectiveLimitStopsAndTheRuleStoresTheCountNegative) {
     World w;
-    EditorEinwirkung* q = w.action(1, 2, 1);
-    for (int i = 1; i <= 13; i++)
-        w.load_case(i, q);
-    w.settings(1, 0, 0, 0, 0, 0, 0, 1);
-    // Distinct factors per load case: every choice is a new collective.
-    std::vector<Lkgen_Factor_Record> r;
-    for (int i = 1; i <= 13; i++)
-        r.push_back({i, 1, 1.0, 1.0, 1.0 + i, 0.5 + i});
-    w.rule->factor_mode = 2;
-    w.rule->factor_variant = 0; // per load case
-    w.rule->lastfall_factors = World::records(r, &w.rule->lastfall_factor_count);
+    w.distinct_load_cases(13, 0.5);
     Lkgen_Set_Limits(3000, 3000, 2000, 100);
     Einw_Transfer_Model(0);
     Lkgen_Prepare(w.rule);
@@ -279,16 +284,7 @@ TEST_F(Generation, CollectiveLimitStopsAndTheRuleStoresTheCountNegative) {
 
 TEST_F(Generation, EscapeKeepsWhatWasFound) {
     World w;
-    EditorEinwirkung* q = w.action(1, 2, 1);
-    for (int i = 1; i <= 14; i++)
-        w.load_case(i, q);
-    w.settings(1, 0, 0, 0, 0, 0, 0, 1);
-    std::vector<Lkgen_Factor_Record> r;
-    for (int i = 1; i <= 14; i++)
-        r.push_back({i, 1, 1.0, 1.0, 1.0 + i, 0.5 + i});
-    w.rule->factor_mode = 2;
-    w.rule->factor_variant = 0;
-    w.rule->lastfall_factors = World::records(r, &w.rule->lastfall_factor_count);
+    w.distinct_load_cases(14, 0.5);
     Lkgen_Set_Limits(100000, 100000, 2000, 100);
     plat::Input_Reset();
     plat::Input_Push_Key(27);
@@ -456,16 +452,7 @@ TEST_F(Generation, TreeHeightUnderAscendingInsertion) {
 // same collectives.
 TEST_F(Generation, TreeStaysBalancedAndTheLinearFallbackAgrees) {
     World w;
-    EditorEinwirkung* q = w.action(1, 2, 1);
-    for (int i = 1; i <= 10; i++)
-        w.load_case(i, q);
-    w.settings(1, 0, 0, 0, 0, 0, 0, 1);
-    std::vector<Lkgen_Factor_Record> r;
-    for (int i = 1; i <= 10; i++)
-        r.push_back({i, 1, 1.0, 1.0, 1.0 + i, 0.0});
-    w.rule->factor_mode = 2;
-    w.rule->factor_variant = 0;
-    w.rule->lastfall_factors = World::records(r, &w.rule->lastfall_factor_count);
+    w.distinct_load_cases(10, 0.0);
     std::vector<std::string> with_tree = w.generate();
     Lkgen_Set_Tree_Mode(0);
     std::vector<std::string> linear = w.generate();
