@@ -1,0 +1,29 @@
+// The selection list of actions, or of load cases and imperfections: check boxes in columns
+// of a scrollable area, toggled by click or by a dragged rectangle, with select all, deselect
+// all and invert, and the favourable/unfavourable symbol behind permanent load cases. The
+// choice is the take-part flags of the load tables. State: list mode, filter, symbol mode,
+// rule index, rows per column, column width, scroll offset, the generation sheet's origin.
+// Called by the verification editor's generation sheets.
+#pragma once
+
+struct NchwSelectionState {
+    int load_cases = 1;   // 1 load cases (and imperfections), 0 actions
+    int action_filter = 0; // only kind codes 2, 3 and 4
+    int symbols = 0;      // 0 none, 1 symbols, 2 symbols and imperfections
+    int rule_index = 0;   // no symbols while it is 3 or 4
+    int rows_per_column = 14;
+    int column_width = 150;
+    int scroll_x = 0;
+    int origin_x = 0, origin_y = 0; // of the generation sheet
+};
+NchwSelectionState& Nchw_Selection();
+
+void Nchw_Draw_Selection(int x, int y, int x1, int y1, int x2, int y2);
+void Nchw_Selection_Area_Callback(int area, int scroll_x, int scroll_y, int left, int top,
+                                  int right, int bottom, int data);
+void Nchw_Redraw_Selection(int x1, int y1, int x2, int y2);
+void Nchw_Select_All(void);
+void Nchw_Deselect_All(void);
+void Nchw_Invert_Selection(void);
+void Nchw_Editor_Drag(int x1, int y1, int x2, int y2);
+void Nchw_Show_Forbidden_Hint(const char* type_name);

@@ -1,0 +1,224 @@
+#include "nchwout.h"
+
+#include "einwedit.h"
+#include "nchw_fixture.h"
+#include "nchwglob.h"
+
+#include "vemogrft/doc.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testutil::All_Of;
+using testutil::Stream_Of;
+
+std::string padded(const char* s, int w) {
+    std::string t(s);
+    t.resize(static_cast<size_t>(w), ' ');
+    return t;
+}
+
+// A fake generation: two collectives for every rule, recorded.
+std::vector<int> generated_for;
+EditorLastkollektiv* fake_collective(int number, int load_case, double psi, double gamma) {
+    auto* c = static_cast<EditorLastkollektiv*>(std::calloc(1, sizeof(EditorLastkollektiv)));
+    c->number = number;
+    std::snprintf(c->name, sizeof c->name, "%-30s", ("LK " + std::to_string(number) + " (auto)").c_str());
+    c->row_count = 1;
+    c->rows = static_cast<EditorLastkollektivRow*>(std::calloc(1, sizeof(EditorLastkollektivRow)));
+    c->rows[0] = {load_case, 0, psi, gamma, psi * gamma};
+    return c;
+}
+NchwGenerated fake_generation(EditorNachweis*, Lkgen_Rule* rule) {
+    generated_for.push_back(rule->number);
+    EditorLastkollektiv* a = fake_collective(1, 1, 1.0, 1.35);
+    EditorLastkollektiv* b = fake_collective(2, 2, 0.7, 1.5);
+    a->next = b;
+    return {2, a};
+}
+NchwGenerated no_generation(EditorNachweis*, Lkgen_Rule*) { return {0, nullptr}; }
+
+int kind_count(int kind) { return kind == 1 ? 3 : 0; }
+int kind_number(int, int i) { return 10 + i; }
+
+struct OutBlock : ::testing::Test {
+    void SetUp() override {
+        nchwtest::Load_Types();
+        Einw_Free_Lists();
+        // Actions 1 permanent, 2 special (accidental), 3 earthquake; load case n of action n.
+        int kinds[] = {1, 6, 7};
+        for (int i = 0; i < 3; i++) {
+            EditorEinwirkung* a = Einw_New_Einwirkung();
+            a->id = a->number = i + 1;
+            a->kind = kinds[i];
+            a->subkind = 1;
+            EditorLastfall* l = Einw_New_Lastfall();
+            l->id = i + 1;
+            l->number = i == 2 ? 1 : i == 0 ? 3 : 2;
+            l->action = a;
+        }
+        Einw_Transfer_Model(0);
+        Nchw_Switches().extremisation_mode = 1;
+        Nchw_Set_Object_Tables({kind_count, kind_number});
+        generated_for.clear();
+        FILE* f = Stream_Of(nchwtest::Data("nachweise2003_v5.txt"));
+        ASSERT_EQ(Read_Nachweise(f), 1);
+        std::fclose(f);
+    }
+    void TearDown() override {
+        Nchw_Set_Generation(nullptr);
+        Nchw_Set_Object_Tables({nullptr, nullptr});
+        Nchw_Free_All();
+        Nchw_Free_Types();
+        Einw_Free_Lists();
+    }
+    static std::string block(int linear = 1, int nonlinear = 1) {
+        FILE* f = std::tmpfile();
+        testing::internal::CaptureStdout();
+        Nchw_Write_Nachweise(f, linear, nonlinear);
+        testing::internal::GetCapturedStdout();
+        std::string s = All_Of(f);
+        std::fclose(f);
+        return s;
+    }
+};
+
+TEST_F(OutBlock, GoldenBlockWithGeneratedCollectives) {
+    Nchw_Set_Generation(fake_generation);
+    std::string expect = "\n#NACHWEISE\n";
+    expect += " 1 101 1 1 65 '" + padded("Biegung Decke", 50) + "' 1 /\n";
+    expect += " /\n";
+    expect += " 1 0 2 /\n"; // ids 1, 3, 3: three positions
+    expect += "    1 257 2 '" + padded("Grundkombination", 30) + "' /\n";
+    expect += "        1 1.000000 1.000000 1.350000 1.000000 /\n";
+    expect += "        2 1.000000 0.700000 1.500000 0.000000 /\n";
+    expect += "    1 512 2 '" + padded("LK 1", 30) + "' /\n";
+    expect += "        1 1.000000 1.350000 /\n";
+    expect += "        -1 1.000000 1.000000 /\n";
+    expect += "    1 0 0 '" + padded("Generierungsvorschrift 1", 30) + "' /\n";
+    expect += " 2 /\n";
+    expect += "    1 512 1 '" + padded("LK 1 (auto)", 30) + "' /\n";
+    expect += "        1 1.000000 1.350000 /\n";
+    expect += "    2 256 1 '" + padded("LK 2 (auto)", 30) + "' /\n";
+    expect += "        2 0.700000 1.500000 /\n";
+    for (int i = 1; i <= 65; i++)
+        expect += "    " + std::to_string(i) + " 1 /\n";
+    expect += " 0 /\n";
+    EXPECT_EQ(block(), expect);
+    EXPECT_EQ(generated_for, std::vector<int>{1});
+}
+
+TEST_F(OutBlock, RuleWithoutCollectivesWritesOnlyItsLine) {
+    Nchw_Set_Generation(no_generation);
+    std::string s = block();
+    size_t at = s.find("'" + padded("Generierungsvorschrift 1", 30) + "' /\n");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(s.compare(at + 35, 8, "    1 1 "), 0); // the objects follow at once
+}
+
+TEST_F(OutBlock, PassesModesAndObjectSlots) {
+    EditorNachweis* n = Nchw_Editor().head;
+    // Linear type: left out of a nonlinear pass.
+    EXPECT_EQ(block(0, 1), "\n#NACHWEISE\n 0 /\n");
+    // Extremisation mode 0: rules do not count; a verification with rules only is dropped.
+    Nchw_Switches().extremisation_mode = 0;
+    while (n->lkom_head)
+        Nchw_Free_Item(n->lkom_head);
+    while (n->rule_head)
+        Nchw_Free_Rule(n->rule_head);
+    EXPECT_EQ(block(), "\n#NACHWEISE\n 0 /\n");
+    Nchw_Switches().extremisation_mode = 1;
+    // Slot 1 for all objects of kind 1 (three in the table), slot 2 selected without a list.
+    n->modes[0] = 0;
+    n->modes[1] = 2;
+    std::string s = block();
+    EXPECT_NE(s.find(" 1 101 1 0 3 '"), std::string::npos);
+    EXPECT_NE(s.find("    10 1 /\n    11 1 /\n    12 1 /\n 0 /\n"), std::string::npos);
+}
+
+TEST_F(OutBlock, FlagsOfRecordLines) {
+    EditorExtremierung e{};
+    EditorExtremierungRow rows[1] = {{3, 1, 1, 1, 1}}; // action 3: earthquake
+    e.rows = rows;
+    e.row_count = 1;
+    e.s.rule = 4;
+    EXPECT_EQ(Nchw_Extremierung_Flags(&e), 1 + 16 + 512);
+    e.s.second = 1; // on load cases: load case 3 of action 1
+    EXPECT_EQ(Nchw_Extremierung_Flags(&e), 16);
+}
+
+TEST_F(OutBlock, ClassCounts) {
+    int l = -1, nl = -1;
+    Nchw_Count_By_Class(&l, &nl);
+    EXPECT_EQ(l, 2); // types 101 and 43 are linear; the unknown type is not counted
+    EXPECT_EQ(nl, 0);
+}
+
+std::string output_list() {
+    FILE* f = std::tmpfile();
+    EXPECT_EQ(Nchw_Output_List(f), 1);
+    std::string s = All_Of(f);
+    std::fclose(f);
+    return s;
+}
+
+size_t count_of(const std::string& s, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + 1))
+        n++;
+    return n;
+}
+
+TEST_F(OutBlock, OutputListRendersWithoutProblems) {
+    Nchw_Set_Generation(fake_generation);
+    for (int bookmarks = 0; bookmarks < 2; bookmarks++) {
+        Nchw_Set_Output_Chapter(bookmarks, "3.");
+        std::string s = output_list();
+        grft::Document doc;
+        EXPECT_TRUE(grft::Parse_Oli(s, doc, "nachweise")) << s;
+        for (const std::string& p : doc.problems)
+            ADD_FAILURE() << p;
+        EXPECT_NE(s.find("Nachweis 1: Biegung Decke"), std::string::npos);
+        EXPECT_EQ(s.find("Nachweis 2:"), std::string::npos); // unknown type
+        EXPECT_EQ(s.find("Nachweis 3:"), std::string::npos); // inactive
+        // Options: the check box on, the alternative of the group's value ticked.
+        size_t okay = s.find("Okay_Box"), empty = s.find("Empty_Box");
+        ASSERT_NE(okay, std::string::npos);
+        ASSERT_NE(empty, std::string::npos);
+        EXPECT_LT(okay, empty);
+        EXPECT_EQ(count_of(s, "Okay_Box"), 2u);
+        EXPECT_EQ(count_of(s, "Empty_Box"), 1u);
+        EXPECT_NE(s.find("   1    1.00  1.00   1.35  1.00\n"), std::string::npos);
+        EXPECT_NE(s.find("   2    0.70  1.50  1.05\n"), std::string::npos); // generated collective
+        EXPECT_NE(s.find("\x9a" "berlagerungsregel: Eurocode"), std::string::npos);
+    }
+    Nchw_Set_Output_Chapter(0, nullptr);
+}
+
+TEST_F(OutBlock, OutputListRemarkWithoutRulesInNonlinearMode) {
+    Nchw_Switches().extremisation_mode = 0;
+    EditorNachweis* n = Nchw_Editor().head;
+    while (n->lkom_head)
+        Nchw_Free_Item(n->lkom_head);
+    while (n->rule_head)
+        Nchw_Free_Rule(n->rule_head);
+    std::string s = output_list();
+    EXPECT_NE(s.find(" der Nachweis wird nicht gef\x81hrt, da ihm keine Lastkollektive zugeordnet sind."),
+              std::string::npos);
+    grft::Document doc;
+    EXPECT_TRUE(grft::Parse_Oli(s, doc, "nachweise"));
+    Nchw_Switches().extremisation_mode = 1;
+    Nchw_Set_Output_Options(0, 0, 0);
+    FILE* f = std::tmpfile();
+    EXPECT_EQ(Nchw_Output_List(f), 0);
+    std::fclose(f);
+    Nchw_Set_Output_Options(1, 1, 1);
+}
+
+} // namespace
