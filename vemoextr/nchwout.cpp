@@ -1,5 +1,7 @@
 #include "nchwout.h"
 
+#include "usercomment.h"
+
 #include "einwedit.h"
 #include "nchwdef.h"
 #include "nchwfact.h"
@@ -434,6 +436,7 @@ int Nchw_Output_List(FILE* f) {
             std::fprintf(f, "#SHOWTABLE\n 0 1 0\n Das gesamte Bauwerk ist der Nutzungsklasse %d "
                             "zugeordnet\n 0 0 0 0 0\n",
                          Nchw_Settings().service_class + 1);
+        Write_User_Comment(f, n->annotation);
         bool has_work = (n->extr_count > 0 && mode1) || n->lkom_count > 0 || n->rule_count > 0;
         bool rules = print_rules;
         if (has_work) {

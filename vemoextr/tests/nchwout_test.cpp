@@ -3,6 +3,8 @@
 #include "einwedit.h"
 #include "nchw_fixture.h"
 #include "nchwglob.h"
+#include "qrnalloc.h"
+#include "txb.h"
 
 #include "vemogrft/doc.h"
 
@@ -199,6 +201,31 @@ TEST_F(OutBlock, OutputListRendersWithoutProblems) {
         EXPECT_NE(s.find("\x9a" "berlagerungsregel: Eurocode"), std::string::npos);
     }
     Nchw_Set_Output_Chapter(0, nullptr);
+}
+
+// A verification's user comment follows its heading, with the comment logo, before its
+// options and rules.
+TEST_F(OutBlock, OutputListCarriesTheUserComment) {
+    Nchw_Set_Generation(fake_generation);
+    EditorNachweis* n = Nchw_Editor().head;
+    ASSERT_NE(n, nullptr);
+    n->annotation = QRN_STRDUP("Bemessung der Decke \x81" "ber dem Keller, Achse 3 bis 5");
+    std::string s = output_list();
+    const size_t heading = s.find("Nachweis 1: Biegung Decke");
+    const size_t logo = s.find("UserCommentLogo.ocm");
+    const size_t text = s.find("Achse 3 bis 5");
+    const size_t options = s.find("Okay_Box");
+    ASSERT_NE(logo, std::string::npos);
+    ASSERT_NE(text, std::string::npos);
+    EXPECT_LT(heading, logo);
+    EXPECT_LT(logo, text);
+    EXPECT_LT(text, options);
+    EXPECT_EQ(count_of(s, "UserCommentLogo.ocm"), 1u);
+    grft::Document doc;
+    EXPECT_TRUE(grft::Parse_Oli(s, doc, "nachweise")) << s;
+    for (const std::string& p : doc.problems) ADD_FAILURE() << p;
+    n->annotation = static_cast<char*>(Free_If_Set(n->annotation));
+    EXPECT_EQ(output_list().find("UserCommentLogo.ocm"), std::string::npos);
 }
 
 TEST_F(OutBlock, OutputListRemarkWithoutRulesInNonlinearMode) {
