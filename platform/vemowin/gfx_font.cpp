@@ -328,7 +328,7 @@ void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int len, int align
     int64_t x = x1;
     if (align & 0x80)
         x = x1 + (int64_t(x2) - x1 + 1 - w) / 2;
-    else if (align & 0x02)
+    else if (align & 0x06)
         x = x2 + 1 - w;
     int64_t top = y1;
     if (align & 0x40)
