@@ -273,8 +273,7 @@ int Integrate(Heat_Input* in, const Grid_Shape& g, Grid_Node* nodes, int count) 
             if (cells[i].area > 0) inside.push_back(i);
         }
     const double theta0 = in->initial_temperature;
-    std::vector<double> t0(count, theta0), t1(count, theta0), lam0(count), lam1(count),
-        rc0(count);
+    std::vector<double> t0(count, theta0), t1(count, theta0), lam0(count), rc0(count);
     const double ae = std::min(g.dx * g.dx, g.dy * g.dy) / 4800000.0;
     const double alpha = g_laws.convection(in), eps = g_laws.emissivity(in);
     double t = 0, dt = 1, heat_in = 0;
@@ -311,12 +310,15 @@ int Integrate(Heat_Input* in, const Grid_Shape& g, Grid_Node* nodes, int count) 
                         restart = true;
                         break;
                     }
+                    // Conduction with the conductivities of the step start on both sides: the
+                    // flux between two nodes is the same seen from either, so the field keeps
+                    // its symmetries and the heat balance holds whatever the node order.
                     double cond = 0;
                     for (int k = 0; k < 4; ++k) {
                         if (c.c[k] == 0) continue;
                         const int j = nbr[k];
-                        const double lj = j < i ? lam1[j] : lam0[j];
-                        const double lh = lam_e + lj > 0 ? 2 * lam_e * lj / (lam_e + lj) : 0;
+                        const double li = lam0[i], lj = lam0[j];
+                        const double lh = li + lj > 0 ? 2 * li * lj / (li + lj) : 0;
                         cond += lh * c.c[k] * (t0[j] - t0[i]);
                     }
                     // The face exchange is linearised about the estimate (Newton), which keeps
@@ -340,7 +342,6 @@ int Integrate(Heat_Input* in, const Grid_Shape& g, Grid_Node* nodes, int count) 
                 }
                 if (restart) break;
                 t1[i] = fresh;
-                lam1[i] = (lam0[i] + g_laws.conductivity(in, fresh)) / 2;
                 step_heat += gain * dt * 60;
             }
         }
