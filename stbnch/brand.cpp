@@ -4,9 +4,12 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <unordered_set>
 #include <vector>
 
 #include "ctools.h"
+#include "xdarize.h"
+#include "xdarstate.h"
 #include "dru_brand.h"
 #include "qrnalloc.h"
 
@@ -249,6 +252,71 @@ double Grid_Temperature_At(double x, double y, int count, const Grid_Node* n) {
     const double v1 = Line_Value(s.x, s.temperature, q.x, q.temperature, x);
     const double v2 = Line_Value(p.x, p.temperature, r.x, r.temperature, x);
     return Line_Value(r.y, v2, q.y, v1, y);
+}
+
+int Bar_Temperatures(double b, double h, const Querschnitt* section, int count,
+                     const Grid_Node* nodes, int angle, int symmetric, int capacity,
+                     double* values) {
+    if (!section || !values) return 0;
+    int stored = 0;
+    auto put = [&](double y, double z) {
+        if (stored >= capacity) return;
+        double x = y * 100, v = z * 100;
+        Section_To_Grid_Coordinates(&x, &v, angle, symmetric, b, h);
+        values[stored++] = Grid_Temperature_At(x, v, count, nodes);
+    };
+    const int groups = Count_Querschnittsgruppen(section);
+    for (int g = 0; g < groups && stored < capacity; ++g) {
+        const Querschnittsgruppe* q = Get_Querschnittsgruppe(section, g);
+        if (!q || !q->line || Line_Typ_Kind(q->line->typ) != 2) continue;
+        if (q->kind == GROUP_POINT) {
+            for (int i = 0; i < Count_Point_Group_Items(q); ++i) {
+                const Point_Group_Item* it = Get_Point_Group_Item(q, i);
+                if (it && it->node) put(it->node->y, it->node->z);
+            }
+        } else if (q->kind == GROUP_LINE) {
+            for (int i = 0; i < Count_Line_Group_Items(q); ++i) {
+                const Line_Group_Item* it = Get_Line_Group_Item(q, i);
+                if (it && it->edge && it->edge->start && it->edge->end)
+                    put((it->edge->start->y + it->edge->end->y) / 2,
+                        (it->edge->start->z + it->edge->end->z) / 2);
+            }
+        }
+    }
+    return stored;
+}
+
+void Shift_Querschnitt_Nodes(Querschnitt* section, double dx, double dy) {
+    if (!section) return;
+    // A node shared by several edges or groups moves once.
+    std::unordered_set<Querschnittsknoten*> moved;
+    auto move = [&](Querschnittsknoten* k) {
+        if (k && moved.insert(k).second) Init_Node_Coordinates(k, k->y + dx / 100, k->z + dy / 100);
+    };
+    const int groups = Count_Querschnittsgruppen(section);
+    for (int g = 0; g < groups; ++g) {
+        Querschnittsgruppe* q = Get_Querschnittsgruppe(section, g);
+        if (!q) continue;
+        switch (q->kind) {
+        case GROUP_POINT:
+            for (int i = 0; i < Count_Point_Group_Items(q); ++i)
+                if (Point_Group_Item* it = Get_Point_Group_Item(q, i)) move(it->node);
+            break;
+        case GROUP_AREA:
+            for (int i = 0; i < Count_Area_Group_Edges(q); ++i)
+                if (Querschnittskante* e = Get_Area_Group_Edge(q, i)) move(e->start), move(e->end);
+            break;
+        case GROUP_CIRCLE:
+            move(q->centre);
+            break;
+        case GROUP_LINE:
+            for (int i = 0; i < Count_Line_Group_Items(q); ++i)
+                if (Line_Group_Item* it = Get_Line_Group_Item(q, i))
+                    if (it->edge) move(it->edge->start), move(it->edge->end);
+            break;
+        }
+    }
+    Update_Querschnitt_State(section, 65543);
 }
 
 void Thermal_Strain_Resultants(int count, const Grid_Node* n, int angle, int aggregate,

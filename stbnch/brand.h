@@ -7,6 +7,8 @@
 
 #include "heat.h"
 
+struct Querschnitt;
+
 extern "C" {
 
 // ---- hot material laws ---------------------------------------------------------------------
@@ -68,6 +70,13 @@ void Clear_Damaged_Zone_Exclusion(void);
 void Section_To_Grid_Coordinates(double* x, double* y, int angle, int symmetric, double b,
                                  double h);
 double Grid_Temperature_At(double x, double y, int count, const Grid_Node* nodes);
+// Temperatures of the reinforcement points (groups of steel lines) of a section in m; the
+// number of values stored.
+int Bar_Temperatures(double b, double h, const Querschnitt* section, int count,
+                     const Grid_Node* nodes, int angle, int symmetric, int capacity,
+                     double* values);
+// Moves every node of the section's groups once by (dx, dy) cm.
+void Shift_Querschnitt_Nodes(Querschnitt* section, double dx, double dy);
 void Thermal_Strain_Resultants(int count, const Grid_Node* nodes, int angle, int aggregate,
                                double* mean_strain, double* curvature, double* direction);
 double Mean_Thermal_Strain(int count, const Grid_Node* nodes, int angle, int aggregate,

@@ -10,6 +10,7 @@
 #include "brand.h"
 #include "dru_brand.h"
 #include "qrnalloc.h"
+#include "xdarize.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
 
@@ -287,6 +288,56 @@ TEST(GridQueries, CurvatureOfLinearFieldAndDamagedZoneExclusion) {
     Clear_Damaged_Zone_Exclusion();
     EXPECT_EQ(Equivalent_Temperature_Of_Region(g.count, g.nodes, 2, 50, 50, 60, 60, &eps), 0);
     Free_Temperature_Grid(&g);
+}
+
+} // namespace
+
+namespace {
+
+TEST(GridQueries, BarTemperaturesAndShiftOfTheSection) {
+    Querschnitt* s = New_Querschnitt(1, 0);
+    ASSERT_NE(s, nullptr);
+    double block[LINE_BLOCK_SIZE] = {};
+    Spannungsdehnungslinie* steel = New_Spannungsdehnungslinie(1, Line_Typ_Make(2, 0, 0), "BSt", block);
+    Spannungsdehnungslinie* concrete = New_Spannungsdehnungslinie(2, Line_Typ_Make(1, 0, 0), "C", block);
+    Add_Spannungsdehnungslinie(s, steel);
+    Add_Spannungsdehnungslinie(s, concrete);
+    const double c[4][2] = {{-0.15, -0.15}, {0.15, -0.15}, {0.15, 0.15}, {-0.15, 0.15}};
+    Querschnittsknoten* k[4];
+    for (int i = 0; i < 4; ++i) {
+        k[i] = New_Querschnittsknoten(i + 1, c[i][0], c[i][1]);
+        Add_Querschnittsknoten(s, k[i]);
+    }
+    Querschnittsgruppe* area = New_Area_Group(1, concrete);
+    for (int i = 0; i < 4; ++i) {
+        Querschnittskante* e = New_Querschnittskante(i + 1, k[i], k[(i + 1) % 4], 0);
+        Add_Querschnittskante(s, e);
+        Add_Edge_To_Area_Group(area, e);
+    }
+    Add_Querschnittsgruppe(s, area);
+    Querschnittsknoten* b1 = New_Querschnittsknoten(11, -0.10, -0.10);
+    Querschnittsknoten* b2 = New_Querschnittsknoten(12, 0.05, 0.10);
+    Add_Querschnittsknoten(s, b1);
+    Add_Querschnittsknoten(s, b2);
+    Querschnittsgruppe* bars = New_Point_Group(2, steel);
+    Add_To_Point_Group(bars, b1, 3.14);
+    Add_To_Point_Group(bars, b2, 3.14);
+    Add_Querschnittsgruppe(s, bars);
+    // Grid of the 30 x 30 section, angle 0 and centred: grid (15 - x, 15 - y).
+    Temperature_Grid g = Make_Grid(12, 12, 2.5, 2.5, [](double x, double y) { return 100 + 10 * x + y; });
+    double t[4] = {};
+    ASSERT_EQ(Bar_Temperatures(30, 30, s, g.count, g.nodes, 0, 1, 4, t), 2);
+    EXPECT_NEAR(t[0], 100 + 10 * 25 + 25, 1e-9);
+    EXPECT_NEAR(t[1], 100 + 10 * 10 + 5, 1e-9);
+    EXPECT_EQ(Bar_Temperatures(30, 30, s, g.count, g.nodes, 0, 1, 1, t), 1);
+    // Shared corner nodes move once.
+    Shift_Querschnitt_Nodes(s, 2, -3);
+    EXPECT_NEAR(k[0]->y, -0.13, 1e-12);
+    EXPECT_NEAR(k[0]->z, -0.18, 1e-12);
+    EXPECT_NEAR(k[2]->y, 0.17, 1e-12);
+    EXPECT_NEAR(b2->z, 0.07, 1e-12);
+    Free_Temperature_Grid(&g);
+    Release_Querschnitt(s);
 }
 
 } // namespace
