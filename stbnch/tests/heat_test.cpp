@@ -97,6 +97,29 @@ TEST_F(HeatTest, StoredHeatEqualsHeatThroughFiredFaces) {
     EXPECT_NEAR(stored / in.heat_in, 1.0, 0.01);
 }
 
+TEST_F(HeatTest, SlabUnderStandardFireWithinAnnexABand) {
+    // EN 1992-1-2 Annex A (Figure A.2, slab of 200 mm, lower conductivity limit, moisture 1.5 %,
+    // emissivity 0.7, alpha_c 25) and Wickstroem's estimate n_x n_w theta_g (752, 530, 401 and
+    // 309 degC at 1 to 4 cm after 60 min): a band around both, read off roughly.
+    in.width = 20;
+    in.height = 10;
+    in.divisions_x = 40;
+    in.divisions_y = 4;
+    in.exposed = 1;
+    in.duration = 60;
+    in.conductivity_mode = 1;
+    ASSERT_EQ(ComputeTemperatureField(&in), 1);
+    struct Band {
+        double depth, lo, hi;
+    } bands[] = {{1, 560, 760}, {2, 400, 560}, {3, 290, 430}, {4, 210, 340}};
+    for (const Band& b : bands) {
+        const Grid_Node* q = At(b.depth, 0);
+        ASSERT_NE(q, nullptr);
+        EXPECT_GT(q->temperature, b.lo) << b.depth;
+        EXPECT_LT(q->temperature, b.hi) << b.depth;
+    }
+}
+
 TEST_F(HeatTest, SquareFiredAllRoundIsSymmetric) {
     in.width = 20;
     in.height = 20;
