@@ -106,6 +106,17 @@ int First_Node_Not_Below(double x, double y, int count, const Grid_Node* n) {
     return -1;
 }
 
+// Bounding box of all nodes, widened by 0.01 cm on each side.
+void Widened_Box(int count, const Grid_Node* n, double* x1, double* y1, double* x2, double* y2) {
+    *x1 = *y1 = DBL_MAX;
+    *x2 = *y2 = -DBL_MAX;
+    for (int i = 0; i < count; ++i) {
+        *x1 = std::min(*x1, n[i].x), *x2 = std::max(*x2, n[i].x);
+        *y1 = std::min(*y1, n[i].y), *y2 = std::max(*y2, n[i].y);
+    }
+    *x1 -= 0.01, *y1 -= 0.01, *x2 += 0.01, *y2 += 0.01;
+}
+
 } // namespace
 
 extern "C" {
@@ -419,12 +430,8 @@ double Equivalent_Temperature_Of_Region(int count, const Grid_Node* n, int aggre
 double Mean_Thermal_Strain(int count, const Grid_Node* n, int angle, int aggregate,
                            int middle_band) {
     if (count <= 0 || !n) return 0;
-    double x1 = DBL_MAX, y1 = DBL_MAX, x2 = -DBL_MAX, y2 = -DBL_MAX;
-    for (int i = 0; i < count; ++i) {
-        x1 = std::min(x1, n[i].x), x2 = std::max(x2, n[i].x);
-        y1 = std::min(y1, n[i].y), y2 = std::max(y2, n[i].y);
-    }
-    x1 -= 0.01, y1 -= 0.01, x2 += 0.01, y2 += 0.01;
+    double x1, y1, x2, y2;
+    Widened_Box(count, n, &x1, &y1, &x2, &y2);
     if (middle_band) {
         if (angle == 0 || angle == 180) {
             const double m = (y1 + y2) / 2;
@@ -842,13 +849,10 @@ int FireDesignSection(Fire_Section_Data* d) {
     } else if (d->temperature_choice > 0 || (d->method == 1 && d->temperature_choice != 0)) {
         d->reference_temperature = d->theta_m;
     } else if (d->temperature_choice == 0) {
-        double x1 = DBL_MAX, y1 = DBL_MAX, x2 = -DBL_MAX, y2 = -DBL_MAX;
-        for (int i = 0; i < count; ++i) {
-            x1 = std::min(x1, nodes[i].x), x2 = std::max(x2, nodes[i].x);
-            y1 = std::min(y1, nodes[i].y), y2 = std::max(y2, nodes[i].y);
-        }
-        d->reference_temperature = Equivalent_Temperature_Of_Region(
-            count, nodes, d->aggregate, x1 - 0.01, y1 - 0.01, x2 + 0.01, y2 + 0.01, nullptr);
+        double x1, y1, x2, y2;
+        Widened_Box(count, nodes, &x1, &y1, &x2, &y2);
+        d->reference_temperature =
+            Equivalent_Temperature_Of_Region(count, nodes, d->aggregate, x1, y1, x2, y2, nullptr);
     } else {
         d->reference_temperature = d->zone_temperature;
     }
