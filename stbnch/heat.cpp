@@ -300,6 +300,17 @@ int Integrate(Heat_Input* in, const Grid_Shape& g, Grid_Node* nodes, int count) 
                 const Grid_Node& q = nodes[i];
                 const int nbr[4] = {q.left, q.right, q.upper, q.lower};
                 const double tg = c.ambient ? gas0 : gas;
+                // Conduction with the conductivities of the step start on both sides: the
+                // flux between two nodes is the same seen from either, so the field keeps
+                // its symmetries and the heat balance holds whatever the node order.
+                double cond = 0;
+                for (int k = 0; k < 4; ++k) {
+                    if (c.c[k] == 0) continue;
+                    const int j = nbr[k];
+                    const double li = lam0[i], lj = lam0[j];
+                    const double lh = li + lj > 0 ? 2 * li * lj / (li + lj) : 0;
+                    cond += lh * c.c[k] * (t0[j] - t0[i]);
+                }
                 double est = t0[i], prev = est, fresh = est, gain = 0;
                 for (int it = 0; it < 1000; ++it) {
                     const double lam_e = est == t0[i] ? lam0[i]
@@ -309,17 +320,6 @@ int Integrate(Heat_Input* in, const Grid_Shape& g, Grid_Node* nodes, int count) 
                         dt = ae * rc / lam_e;
                         restart = true;
                         break;
-                    }
-                    // Conduction with the conductivities of the step start on both sides: the
-                    // flux between two nodes is the same seen from either, so the field keeps
-                    // its symmetries and the heat balance holds whatever the node order.
-                    double cond = 0;
-                    for (int k = 0; k < 4; ++k) {
-                        if (c.c[k] == 0) continue;
-                        const int j = nbr[k];
-                        const double li = lam0[i], lj = lam0[j];
-                        const double lh = li + lj > 0 ? 2 * li * lj / (li + lj) : 0;
-                        cond += lh * c.c[k] * (t0[j] - t0[i]);
                     }
                     // The face exchange is linearised about the estimate (Newton), which keeps
                     // the iteration convergent for large heat-transfer coefficients.
