@@ -225,6 +225,60 @@ TEST_F(FireDesignTest, TeeWithPlateAsWideAsWebFiredFromTop) {
     EXPECT_EQ(FireDesignSection(&d), 0);
 }
 
+TEST_F(FireDesignTest, FlangedAndRoundSectionsComputeTheirFields) {
+    struct Case {
+        int shape;
+        double width, height, plate_w, plate_d, foot_w, foot_d;
+        int exposed;
+    } cases[] = {
+        {2, 30, 60, 100, 15, 0, 0, 15},  // T, plate on top, fired all round
+        {2, 30, 60, 100, 15, 0, 0, 8},   // T fired from below
+        {2, 60, 40, 20, 10, 0, 0, 12},   // plate narrower than the web
+        {3, 20, 80, 60, 15, 40, 20, 15}, // double-T
+        {3, 20, 80, 60, 15, 40, 20, 1},  // double-T fired from one side
+        {1, 10, 25, 0, 0, 0, 0, 15},     // ring
+        {1, 0, 20, 0, 0, 0, 0, 8},       // full circle: any exposure is all round
+    };
+    for (const Case& c : cases) {
+        Reset_Fire_Section_Data(&d);
+        d.shape = c.shape;
+        d.width = c.width;
+        d.height = c.height;
+        d.plate_width = c.plate_w;
+        d.plate_depth = c.plate_d;
+        d.foot_width = c.foot_w;
+        d.foot_depth = c.foot_d;
+        d.exposed = c.exposed;
+        d.duration = 30;
+        d.zones = 3;
+        d.density = 2300;
+        d.emissivity = 0.7;
+        d.moisture = 1.5;
+        d.grid.version = -1;
+        ASSERT_EQ(FireDesignSection(&d), 1) << c.shape << " " << c.exposed;
+        ASSERT_GT(d.grid.count, 0);
+        int inside = 0, outside = 0;
+        double hottest = 0, coolest = 2000;
+        for (int i = 0; i < d.grid.count; ++i) {
+            const Grid_Node& q = d.grid.nodes[i];
+            if (!q.kind) {
+                ++outside;
+                continue;
+            }
+            ++inside;
+            hottest = std::max(hottest, q.temperature);
+            coolest = std::min(coolest, q.temperature);
+        }
+        EXPECT_GT(inside, 0);
+        EXPECT_GT(outside, 0) << c.shape << " " << c.exposed;
+        EXPECT_GT(hottest, 500) << c.shape << " " << c.exposed;
+        EXPECT_LT(hottest, 842);                       // below the gas after 30 min
+        EXPECT_GE(coolest, 20 - 1e-9);
+        EXPECT_LT(coolest, 100) << c.shape << " " << c.exposed;
+        EXPECT_GE(d.damaged_depth, 0);
+    }
+}
+
 TEST_F(FireDesignTest, AbortGivesMinusOneAndNoGrid) {
     Column();
     d.duration = 5;
