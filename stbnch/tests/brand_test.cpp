@@ -307,6 +307,22 @@ TEST(GridQueries, TemperatureAtPoints) {
     Free_Temperature_Grid(&g);
 }
 
+TEST(GridQueries, IrregularColumnsFindTheirCells) {
+    // Columns at 0, 1, 3 and 6 cm: the index guess of a regular grid is taken only where the
+    // stored coordinates confirm it, else the nodes are walked; a linear field comes out exact.
+    Temperature_Grid g = Make_Grid(3, 2, 1, 2, [](double, double) { return 0; });
+    const double xs[4] = {0, 1, 3, 6};
+    for (int i = 0; i < g.count; ++i) {
+        Grid_Node& q = g.nodes[i];
+        q.x = xs[i % 4];
+        q.temperature = 50 + 7 * q.x + 2 * q.y;
+    }
+    for (double x : {0.5, 1.0, 2.2, 4.9, 6.0})
+        for (double y : {0.0, 1.3, 4.0})
+            EXPECT_NEAR(Grid_Temperature_At(x, y, g.count, g.nodes), 50 + 7 * x + 2 * y, 1e-9) << x << " " << y;
+    Free_Temperature_Grid(&g);
+}
+
 TEST(GridQueries, SectionToGridCoordinates) {
     struct R {
         int angle, sym;
