@@ -113,10 +113,10 @@ int Current_RFont(void);
 void pxText(int x, int y, const char* text, int len);
 int pxQTxX(const char* text, int len); // width in pixels in the current font
 // Text in the box (x1, y1)-(x2, y2) with an alignment code: horizontal 0x80 centred, else
-// 0x02 right, else left; vertical 0x40 centred, else 0x10 bottom, else top. With both 0x80 and
-// 0x40 set and any of the low six bits, the low bits choose instead: 0x01 left, 0x02 centred,
-// 0x04 right; 0x08 top, 0x10 centred, 0x20 bottom (0xC0 alone centres both ways). With x1 == x2
-// the box is the point itself. The turn bits 0x100 (90 degrees, reading upwards), 0x200 (180)
+// 0x02 or 0x04 right, else left; vertical 0x40 centred, else 0x10 bottom, else top. With both
+// 0x80 and 0x40 set and any of the low six bits, the low bits choose instead: 0x01 left, 0x02
+// centred, 0x04 right; 0x08 top, 0x10 centred, 0x20 bottom (0xC0 alone centres both ways). With
+// x1 == x2 the box is the point itself. The turn bits 0x100 (90 degrees, reading upwards), 0x200 (180)
 // and 0x400 (270, reading downwards) turn the text's box about (x1, y1), its top left corner.
 void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int len, int align);
 

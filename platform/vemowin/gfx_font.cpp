@@ -331,7 +331,7 @@ void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int len, int align
         hor = align & 0x02 ? 1 : align & 0x04 ? 2 : 0;
         ver = align & 0x10 ? 1 : align & 0x20 ? 2 : 0;
     } else {
-        hor = align & 0x80 ? 1 : align & 0x02 ? 2 : 0;
+        hor = align & 0x80 ? 1 : align & 0x06 ? 2 : 0;
         ver = align & 0x40 ? 1 : align & 0x10 ? 2 : 0;
     }
     int64_t x = x1;

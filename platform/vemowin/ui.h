@@ -19,6 +19,10 @@ void Init_Message(void);
 void Fill_Message(const char* line);
 // Title of the box; recorded in the log.
 void Set_Message_Title(const char* title);
+// Screen position of the box's top left corner and its font code; kept for the box's drawing,
+// recorded in the log only.
+void Set_Message_Position(int x, int y);
+void Set_Message_Font(int font);
 // Symbol of the box (runtime numbering); recorded in the log only.
 void Set_Message_Symbol(int symbol, int a, int b, int c);
 // Shows the box and waits for it to be confirmed; answers 1 (OK).

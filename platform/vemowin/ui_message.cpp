@@ -17,6 +17,8 @@ std::mutex g_lock;
 std::vector<std::string> g_lines;
 std::string g_title;
 int g_symbol = 0;
+int g_pos_x = -1, g_pos_y = -1; // top left corner given by Set_Message_Position (-1: centred)
+int g_font = 0;                 // font code given by Set_Message_Font
 bool g_shown = false;
 int g_count = 0;
 std::deque<int> g_answers;
@@ -72,6 +74,9 @@ void Log(const char* kind, const std::string& answer) {
     if (!g_title.empty()) text += ": " + plat::Cp850_To_Utf8(g_title);
     text += "]";
     if (g_symbol) text += " (" + std::to_string(g_symbol) + ")";
+    if (g_pos_x >= 0 || g_pos_y >= 0)
+        text += " @" + std::to_string(g_pos_x) + "," + std::to_string(g_pos_y) + " font " +
+                std::to_string(g_font);
     for (size_t i = 0; i < g_lines.size(); ++i)
         text += (i ? " | " : " ") + plat::Cp850_To_Utf8(g_lines[i]);
     if (!answer.empty()) text += " -> " + answer;
@@ -88,6 +93,8 @@ void Init_Message(void) {
     g_lines.clear();
     g_title.clear();
     g_symbol = 0;
+    g_pos_x = g_pos_y = -1;
+    g_font = 0;
     g_shown = false;
 }
 
@@ -99,6 +106,17 @@ void Fill_Message(const char* line) {
 void Set_Message_Title(const char* title) {
     std::lock_guard<std::mutex> g(g_lock);
     g_title = title ? title : "";
+}
+
+void Set_Message_Position(int x, int y) {
+    std::lock_guard<std::mutex> g(g_lock);
+    g_pos_x = x;
+    g_pos_y = y;
+}
+
+void Set_Message_Font(int font) {
+    std::lock_guard<std::mutex> g(g_lock);
+    g_font = font;
 }
 
 void Set_Message_Symbol(int symbol, int, int, int) {
