@@ -1,6 +1,8 @@
 #include "nadreport.h"
 
+#include "nadreg.h"
 #include "nadtree.h"
+#include "vemogrft/pdf.h"
 
 #include <gtest/gtest.h>
 
@@ -174,6 +176,54 @@ TEST(NadReport, Ec6AndEc9Reports) {
     EXPECT_TRUE(has(text, "\n EN 1999-1-1 (EC 9)\n"));
     EXPECT_TRUE(has(text, "              C       = 1.20                Konstante, ANMERKUNG 2"));
     EXPECT_TRUE(has(text, "              \xC0\xCE\\Ma\xCEr     = 3.00                Geklebte"));
+}
+
+// The reports of the active set take its name and parts from the set registry.
+TEST(NadReport, ActiveSetReportsTakeTheRegisteredSet) {
+    ExecTree e;
+    nadtest::StandardSetTree t;
+    ASSERT_EQ(t.loaded, 1);
+    const char* name = Get_Active_NAD_Name();
+    ASSERT_STREQ(name, "EC-Standardparameter");
+    Get_NAD_EC6()->gamma_m_persistent = 1.7; // an edit of the active record is what is printed
+    std::string ec3 = text_of([](FILE* f) { Report_EC3(f); });
+    std::string ec5 = text_of([](FILE* f) { Report_EC5(f); });
+    std::string ec6 = text_of([](FILE* f) { Report_EC6(f); });
+    std::string ec9 = text_of([](FILE* f) { Report_EC9(f); });
+    EXPECT_EQ(ec3, text_of([&](FILE* f) { Report_EC3_Of_Set(f, name, Get_NAD_EC3()); }));
+    EXPECT_EQ(ec5, text_of([&](FILE* f) { Report_EC5_Of_Set(f, name, Get_NAD_EC5()); }));
+    EXPECT_EQ(ec9, text_of([&](FILE* f) { Report_EC9_Of_Set(f, name, Get_NAD_EC9()); }));
+    EXPECT_TRUE(has(ec3, " EN 1993-1-1 (EC 3, Hochbau), NA EC-Standardparameter\n"));
+    EXPECT_TRUE(has(ec5, "\n EC-Standardparameter\n"));
+    EXPECT_TRUE(has(ec6, "\n EC-Standardparameter\n"));
+    EXPECT_TRUE(has(ec6, "              \xC0\xCE\\M\xCEr = 1.70 "));
+    EXPECT_TRUE(has(ec9, "\n EN 1999-1-1 (EC 9)\n"));
+    Report_EC3(nullptr); // nothing, no crash
+    Report_EC9(nullptr);
+}
+
+// The four part reports as the print list renders them: pages, no problems, Greek glyphs.
+TEST(NadReport, PartReportsRenderToPdfWithGreekLetters) {
+    ExecTree e;
+    nadtest::StandardSetTree t;
+    ASSERT_EQ(t.loaded, 1);
+    struct Part {
+        const char* name;
+        void (*report)(FILE*);
+        int ec5_variant;
+    } parts[] = {{"EC3", Report_EC3, 0}, {"EC5", Report_EC5, 0}, {"EC5-NA", Report_EC5, 1},
+                 {"EC6", Report_EC6, 0}, {"EC9", Report_EC9, 0}};
+    for (const Part& p : parts) {
+        Get_NAD_EC5()->variant = p.ec5_variant; // 1: the national options of the main group
+        std::string text = text_of(p.report);
+        ASSERT_FALSE(text.empty()) << p.name;
+        grft::Render_Report r = nadtest::render_list(t.root, p.name, text);
+        EXPECT_GE(r.pages, 1) << p.name;
+        EXPECT_TRUE(r.problems.empty()) << p.name << ": " << (r.problems.empty() ? "" : r.problems[0]);
+        EXPECT_TRUE(std::filesystem::exists(t.root / (std::string(p.name) + ".pdf"))) << p.name;
+    }
+    // The Greek bytes of these reports: gamma, eta, chi, beta, lambda (of lambda-bar).
+    EXPECT_EQ(grft::List_Text_To_Utf8("\xC0\xC1\xBC\xBB\xC5"), "γηχβλ");
 }
 
 } // namespace
