@@ -503,3 +503,276 @@ int EC9_Sheet(int area, EC9_Record* r, int edit) {
     Activate_View_Area(area);
     return 1;
 }
+
+// ---- EN 1995 -------------------------------------------------------------------------------
+
+namespace {
+
+const EC5_Tile kTiles[9] = {{368, 130, 0},   {368, 95, 142},  {368, 60, 244},
+                            {368, 105, 310}, {368, 123, 418}, {376, 157, 540},
+                            {376, 129, 700}, {376, 112, 832}, {376, 109, 940}};
+int tile_numbers[10] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+
+EC5_Record* R5 = nullptr;
+const int* ec5 = nullptr;
+int kcr_fields_active = 0; // the two crack factors while the values are chosen (choice 1)
+int kcr_national = 0;      // the main group's toggle: the German formula (choice 2)
+
+void ec5_activity(intptr_t = 0) {
+    kcr_fields_active = editable && R5 && R5->kcr_choice == 1;
+    kcr_national = R5 && R5->kcr_choice == 2;
+}
+
+// The main group's toggle sets the crack-factor choice: on the German formula, off the values.
+void set_kcr_choice(intptr_t on) {
+    if (R5) R5->kcr_choice = on ? 2 : 1;
+    ec5_activity();
+}
+
+void draw_tile(int left, int top, int, int, void* data) {
+    Draw_EC5_Picture(left, top, data);
+}
+
+// A picture tile from x 16 at y; answers its end.
+int tile(int c, int y) {
+    const EC5_Tile* t = EC5_Picture_Tile(c);
+    Add_Drawn_Item_to_View_Area(A, 16, y, 410, y + t->height, &tile_numbers[c], draw_tile);
+    return y + t->height;
+}
+
+void field5(int x, int y, double* value, const char* format = "%4.2f",
+            int* active = &editable) {
+    Add_Float_to_View_Area(A, x, y, value, format, kSymbol, black, active);
+}
+
+constexpr int kNote = 0x41006; // the notes above the pictures
+
+int material(int y) {
+    int t = y;
+    y = tile(5, y);
+    field5(201, t + 58, &R5->gamma_m_solid);
+    field5(201, t + 76, &R5->gamma_m_glulam);
+    field5(201, t + 94, &R5->gamma_m_accidental);
+    t = y + 5;
+    y = tile(8, t);
+    field5(201, t + 58, &R5->gamma_m_fire);
+    return y;
+}
+
+int modification(int y) {
+    text(16, y + 4, "nach DIN EN 1995-1-1 Abschnitt 3.1.3 Tab. 3.1 (Ausschnitt):", kNote);
+    int t = y + 12;
+    y = tile(1, t);
+    for (int k = 0; k < 5; k++)
+        for (int j = 0; j < 3; j++)
+            field5(94 + 54 * j, t + 40 + 18 * k, &R5->kmod[k][j]);
+    text(16, y + 16, "nach DIN EN 1995-1-1-NA (Deutschland) Tab. NA.1 Index (b):", kNote);
+    t = y + 24;
+    y = tile(2, t);
+    toggle(38, t + 50, "", &R5->na1_index_b);
+    return y;
+}
+
+int deformation(int y) {
+    text(16, y + 4, "nach DIN EN 1995-1-1 Abschnitt 3.1.3 Tab. 3.2 (Ausschnitt):", kNote);
+    int t = y + 12;
+    y = tile(3, t);
+    for (int j = 0; j < 3; j++)
+        field5(92 + 54 * j, t + 44, &R5->kdef[j]);
+    return y;
+}
+
+int deflection(int y) {
+    text(16, y + 4, "gem\x84\xE1 DIN EN 1995-1-1 Abschnitt 7.2 Tab. 7.2:", kNote); // gemäß
+    int t = y + 12;
+    y = tile(4, t);
+    for (int k = 0; k < 3; k++) {
+        field5(106, t + 48 + 21 * k, &R5->deflection[2 * k], "%3.0f");
+        field5(170, t + 48 + 21 * k, &R5->deflection[2 * k + 1], "%3.0f");
+    }
+    return y;
+}
+
+int crack(int y) {
+    int t = y;
+    y = tile(6, y);
+    Add_Alternativ_Text_to_View_Area(A, 114, t + 50, "", kSymbol, black, 1, &R5->kcr_choice,
+                                     &editable);
+    Set_Last_Item_Callback(A, ec5_activity);
+    Add_Alternativ_Text_to_View_Area(A, 114, t + 120, "", kSymbol, black, 2, &R5->kcr_choice,
+                                     &editable);
+    Set_Last_Item_Callback(A, ec5_activity);
+    field5(187, t + 68, &R5->kcr_solid, "%4.2f", &kcr_fields_active);
+    field5(187, t + 86, &R5->kcr_other, "%4.2f", &kcr_fields_active);
+    return y;
+}
+
+int torsion(int y) {
+    int t = y;
+    y = tile(9, y);
+    field5(290, t + 50, &R5->kshape_coefficient);
+    field5(290, t + 72, &R5->kshape_maximum);
+    return y;
+}
+
+int third_check(int y) {
+    int t = y;
+    y = tile(7, y);
+    Add_Alternativ_Text_to_View_Area(A, 160, t + 50, "", kSymbol, black, 1, &R5->third_check,
+                                     &editable);
+    Add_Alternativ_Text_to_View_Area(A, 160, t + 90, "", kSymbol, black, 2, &R5->third_check,
+                                     &editable);
+    return y;
+}
+
+int frame_buckling(int y) {
+    text(16, y + 4, "DIN EN 1995-1-1 Abschnitt 6.3.3:  Faktor gem\x84\xE1 NCI Zu 6.3.3(2)", kNote);
+    text(16, y + 24, "Faktor                   (nur f\x81r Brettschichtholz)", kNote);
+    field5(76, y + 24, &R5->buckling_factor);
+    return y + 30;
+}
+
+// A main-group row: clause and explanation, the band from 10 above; answers the next line.
+int row5(int y, int h, const char* chapter, const char* explanation) {
+    Add_EC5_Sheet_Row(A, y, h, chapter, nullptr, nullptr, kSymbol);
+    text(206, y, explanation);
+    return y + h + 10;
+}
+
+// A main-group option: the toggle with its parameter text, and its explanation.
+int option(int y, const char* chapter, int* target, const char* label, const char* explanation) {
+    Add_EC5_Sheet_Row(A, y, 8, chapter, nullptr, nullptr, kSymbol);
+    toggle(62, y, label, target);
+    text(206, y, explanation);
+    return y + 18;
+}
+
+int gamma_row(int y, const char* chapter, double* value, const char* explanation) {
+    Add_EC5_Sheet_Row(A, y, 8, chapter, nullptr, nullptr, kSymbol);
+    text(67, y, GAMMA, kSymbol);
+    text(75, y + 2, "M");
+    field5(136, y, value, "%5.2f");
+    text(206, y, explanation);
+    return y + 18;
+}
+
+int main_group(int y) {
+    EC5_Record* r = R5;
+    y = heads(y + 10);
+    y = row5(y, 8, "2.3.1.2", "Zuordnung von Einwirkungen zu");
+    y = option(y, "(2)P", &r->na1, "Tabelle NA.1 anwenden", "Klassen der Lasteinwirkungsdauer");
+    y = row5(y + 5, 8, "2.4.1", "Teilsicherheitsbeiwerte");
+    struct Kind {
+        double* value;
+        const char* name;
+    } kinds[] = {{&r->gamma_m_solid, "Vollholz"},
+                 {&r->gamma_m_glulam, "Brettschichtholz"},
+                 {&r->gamma_m_clt, "Brettsperrholz"},
+                 {&r->gamma_m_lvl, "LVL, Sperrholz, OSB"},
+                 {&r->gamma_m_particle, "Spanplatten"},
+                 {&r->gamma_m_hard_fibre, "Harte Faserplatten"},
+                 {&r->gamma_m_medium_fibre, "Mittelharte Faserplatten"},
+                 {&r->gamma_m_mdf, "MDF-Faserplatten"},
+                 {&r->gamma_m_soft_fibre, "Weiche Faserplatten"},
+                 {&r->gamma_m_connections, "Verbindungen"},
+                 {&r->gamma_m_punched_plates, "Nagelplatten"},
+                 {&r->gamma_m_accidental, "Au\xE1" "ergew\x94hnliche Kombinationen"}};
+    for (const Kind& k : kinds)
+        y = gamma_row(y, &k == kinds ? "Tab. 2.3" : nullptr, k.value, k.name);
+    if (r->variant == 0) {
+        y = row5(y + 5, 8, "8.3.1.2", "Holz-Holz-Nagelverbindungen");
+        Add_EC5_Sheet_Row(A, y, 26, "(2)", nullptr, nullptr, kSymbol);
+        const char* names[2] = {"Voll- und Brettschichtholz", "Andere"};
+        double* values[2] = {&r->kcr_solid, &r->kcr_other};
+        for (int k = 0; k < 2; k++, y += 18) {
+            text(67, y, "k", kSymbol);
+            text(75, y + 2, "cr");
+            field5(136, y, values[k], "%5.2f");
+            text(206, y, names[k]);
+        }
+        return y;
+    }
+    y = gamma_row(y, nullptr, &r->gamma_m_steel, "Stahl in Verbindungen");
+    y = gamma_row(y, nullptr, &r->gamma_m_plasterboard, "Gipskarton, etc.");
+    y = row5(y + 5, 8, "3.1.3", "Modifikationsbeiwerte");
+    y = option(y, nullptr, &r->na4, "Tabelle NA.4 anwenden", "") + 5;
+    text(212, y + 2, "ax");
+    text(230, y + 2, "head");
+    y = row5(y, 8, "8.3.2", "f  , f     f\x81r profilierte N\x84gel");
+    y = option(y, nullptr, &r->na15, "Tabelle NA.15 anwenden", "") + 5;
+    y = row5(y, 8, "8.3.1.2", "Holz-Holz-Nagelverbindungen");
+    y = option(y, "(2)P", &r->na11, "NA.11 anwenden", "Einschlagtiefen > 4 d") + 5;
+    y = row5(y, 8, "6.1.7", "GZT: Schub");
+    Add_EC5_Sheet_Row(A, y, 8, "(2)", nullptr, nullptr, kSymbol);
+    toggle(62, y, "k   cr nach NA-DE anwenden", &kcr_national);
+    Set_Last_Item_Callback(A, set_kcr_choice);
+    y += 23;
+    y = row5(y, 8, "8.5.3", "Gewindestangen zulassen");
+    y = option(y, "(2)", &r->threaded_rods, "Gewindestangen nach NA-DE", "") + 5;
+    y = row5(y, 8, "6.3.3", "Biegedrillknicknachweis");
+    y = option(y, "(7)", &r->buckling, "Biegedrillknicken nach NA-DE", "") + 5;
+    y = row5(y, 8, "8.2.4", "Verbindungsmittel");
+    y = option(y, "(1)", &r->fasteners, "Vereinfachtes Verfahren nach NA-DE", "") + 5;
+    y = row5(y, 8, "9.2.4.2", "Wandscheiben Verfahren A");
+    y = option(y, nullptr, &r->na20, "NA.20 anwenden", "Abminderung d. Tragf\x84higkeit");
+    y = option(y, nullptr, &r->na21, "NA.21 anwenden", "Erh\x94hung d. Tragf\x84higkeit");
+    y = option(y, nullptr, &r->na8_1_6, "NA.8.1.6 anwenden", "Zugverbindungen");
+    return option(y, nullptr, &r->na8_6, "NA.8.6 (NA.7) anwenden", "Bohrloch Stahlteil");
+}
+
+// A group: its title band and title, and when open its body 18 below; answers the next title.
+int group(int y, int flag, const char* title, int (*body)(int)) {
+    if (!ec5[flag]) return y;
+    title_row(y, title, &EC5_Sheet_Open[flag]);
+    if (!EC5_Sheet_Open[flag]) return y + 30;
+    return body(y + 18) + 30;
+}
+
+} // namespace
+
+const EC5_Tile* EC5_Picture_Tile(int c) {
+    return c >= 1 && c <= 9 ? &kTiles[c - 1] : nullptr;
+}
+
+void Draw_EC5_Picture(int x, int y, void* data) {
+    const EC5_Tile* t = data ? EC5_Picture_Tile(*static_cast<int*>(data)) : nullptr;
+    if (!t) return;
+    std::string picture = NAD_Data_Path("NAD\\EC5KwintNads.bmp");
+    if (picture.empty()) return;
+    pxDrawPartialTransparentDIB(picture.c_str(), 0, t->first_row, t->width - 1,
+                                t->first_row + t->height - 1, x, y, x + t->width - 1,
+                                y + t->height - 1, 201, -1, 255, 251, 240);
+}
+
+int Add_EC5_Sheet_Row(int area, int y, int h, const char* chapter, const char* parameter,
+                      const char* explanation, int font) {
+    return band_row(area, y, h, 10, chapter, parameter, explanation, font);
+}
+
+int EC5_Sheet(int area, EC5_Record* r, int edit) {
+    if (!r || !View_Area_Used(area)) return 0;
+    take_colours();
+    ec5 = EC5_Applicability();
+    A = area;
+    editable = edit ? 1 : 0;
+    R5 = r;
+    ec5_activity();
+    Clear_View_Area(area);
+    int y = 20;
+    if (ec5[EC5_FRAME_PROGRAMS]) {
+        text(6, 20, "Parameter f\x81r alle vemo-Stabwerksprogramme", 0x21004);
+        y += 25;
+    }
+    y = group(y, EC5_MATERIAL_FACTORS, "Materialsicherheitsbeiwerte", material);
+    y = group(y, EC5_MODIFICATION, "Modifikationsbeiwerte", modification);
+    y = group(y, EC5_DEFORMATION, "Verformungsbeiwerte", deformation);
+    y = group(y, EC5_DEFLECTION_LIMITS, "Verformungsgrenzwerte", deflection);
+    y = group(y, EC5_CRACK_FACTOR, "Tragf\x84higkeit: Rissfaktor", crack);
+    y = group(y, EC5_TORSION, "Tragf\x84higkeit: Nachweis der Torsionsspannungen", torsion);
+    y = group(y, EC5_THIRD_CHECK, "Gebrauchstauglichkeit: 3. Teilnachweis", third_check);
+    y = group(y, EC5_FRAME_PROGRAMS, "Biegedrillknicken: Berechnung der bezogenen Kippschlankheit",
+              frame_buckling);
+    group(y, EC5_MAIN_GROUP, "EN 1995-1-1 (Eurocode 5, Grundnorm)", main_group);
+    Activate_View_Area(area);
+    return 1;
+}

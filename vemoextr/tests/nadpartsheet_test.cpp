@@ -1,10 +1,13 @@
 #include "nadpartsheet.h"
 
+#include "nadreport.h" // the applicability flags
 #include "nadtree.h"
 #include "sheet_fixture.h"
 #include "viewloop.h"
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -63,9 +66,10 @@ class NadPartSheet : public SheetTest {
         std::string p = std::to_string(40 + x) + " " + std::to_string(40 + y) + "\n";
         return "press " + p + "release " + p;
     }
-    // A click on an item's text, then the area run once.
+    // A click on an item's text (where the area is scrolled to), then the area run once.
     int click_on(const ViewAreaItem* it) {
-        Script(click(it->x1 + 3, it->y1 - 4));
+        const ViewAreaSlot* s = View_Area_Slot(area);
+        Script(click(it->x1 + 3 - s->scroll_x, it->y1 - 4 - s->scroll_y));
         return Run_View_Area(area);
     }
 };
@@ -267,6 +271,145 @@ TEST_F(NadPartSheet, Ec9WithoutRuleListShowsGammaM2AndTheJoints) {
     ASSERT_NE(field_of(&r.c), nullptr);
     EXPECT_EQ(field_of(&r.c)->y1, 83 + 23);
     EXPECT_EQ(*field_of(&r.c)->active, 0);
+}
+
+// The tiles drawn by the sheet, in order.
+std::vector<int> tiles_of(const std::vector<const ViewAreaItem*>& drawn) {
+    std::vector<int> out;
+    for (const ViewAreaItem* it : drawn)
+        out.push_back(*static_cast<const int*>(it->ptr1));
+    return out;
+}
+
+const char* const kEc5Main = "EN 1995-1-1 (Eurocode 5, Grundnorm)";
+
+TEST_F(NadPartSheet, Ec5GroupsOfTheApplication) {
+    {
+        ExecTree t;
+        register_apps(t, 73); // only the main group
+        EC5_Record r;
+        Init_EC5_Record(&r);
+        ASSERT_EQ(EC5_Sheet(area, &r, 1), 1);
+        EXPECT_TRUE(Items_Of_Kind(area, 4).empty());
+        const ViewAreaItem* title = item_with_text(7, kEc5Main);
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->y1, 20);
+        EXPECT_EQ(item_with_text(7, "Materialsicherheitsbeiwerte"), nullptr);
+        EXPECT_EQ(item_with_text(1, "Parameter f\x81r alle vemo-Stabwerksprogramme"), nullptr);
+        const ViewAreaItem* solid = field_of(&r.gamma_m_solid);
+        ASSERT_NE(solid, nullptr);
+        EXPECT_EQ(solid->x1, 136);
+    }
+    ExecTree t;
+    register_apps(t, 220); // every group but the main group and torsion
+    EC5_Record r;
+    Init_EC5_Record(&r);
+    EC5_Sheet(area, &r, 1);
+    EXPECT_EQ(tiles_of(Items_Of_Kind(area, 4)), (std::vector<int>{5, 8, 1, 2, 3, 4, 6, 7}));
+    EXPECT_EQ(item_with_text(7, kEc5Main), nullptr);
+    EXPECT_EQ(item_with_text(7, "Tragf\x84higkeit: Nachweis der Torsionsspannungen"), nullptr);
+    EXPECT_NE(item_with_text(1, "Parameter f\x81r alle vemo-Stabwerksprogramme"), nullptr);
+    EXPECT_EQ(item_with_text(7, "Materialsicherheitsbeiwerte")->y1, 45);
+    EXPECT_NE(field_of(&r.buckling_factor), nullptr);
+    for (int k = 0; k < 5; k++)
+        for (int j = 0; j < 3; j++)
+            EXPECT_NE(field_of(&r.kmod[k][j]), nullptr);
+}
+
+TEST_F(NadPartSheet, Ec5CollapsedGroupShowsItsTitleOnly) {
+    ExecTree t;
+    EC5_Record r;
+    Init_EC5_Record(&r);
+    EC5_Sheet(area, &r, 1);
+    ASSERT_EQ(Items_Of_Kind(area, 4).size(), 9u); // every tile once
+    const ViewAreaItem* title = item_with_text(7, "Modifikationsbeiwerte");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(click_on(title), 1);
+    EXPECT_EQ(EC5_Sheet_Open[EC5_MODIFICATION], 0);
+    EC5_Sheet(area, &r, 1);
+    EXPECT_EQ(field_of(&r.kmod[0][0]), nullptr);
+    EXPECT_EQ(tiles_of(Items_Of_Kind(area, 4)), (std::vector<int>{5, 8, 3, 4, 6, 9, 7}));
+    const ViewAreaItem* next = item_with_text(7, "Verformungsbeiwerte");
+    EXPECT_EQ(next->y1, item_with_text(7, "Modifikationsbeiwerte")->y1 + 30);
+}
+
+TEST_F(NadPartSheet, Ec5CrackFactorsFollowTheChoice) {
+    ExecTree t;
+    EC5_Record r;
+    Init_EC5_Record(&r);
+    ASSERT_EQ(r.kcr_choice, 1);
+    EC5_Sheet(area, &r, 1);
+    // Variant word 0: the two kcr rows in the main group, none of the national options.
+    EXPECT_EQ(item_with_text(7, "NA.20 anwenden"), nullptr);
+    EXPECT_EQ(item_with_text(7, "k   cr nach NA-DE anwenden"), nullptr);
+    EXPECT_EQ(field_of(&r.gamma_m_steel), nullptr);
+    int kcr_fields = 0;
+    for (const ViewAreaItem* it : Items_Of_Kind(area, 10))
+        kcr_fields += it->value == &r.kcr_solid || it->value == &r.kcr_other;
+    EXPECT_EQ(kcr_fields, 4); // crack-factor group and main group
+
+    r.variant = 1;
+    EC5_Sheet(area, &r, 1);
+    Activate_Prop_Sheet();
+    EXPECT_NE(field_of(&r.gamma_m_steel), nullptr);
+    for (const char* option : {"NA.20 anwenden", "NA.21 anwenden", "NA.8.1.6 anwenden",
+                               "NA.8.6 (NA.7) anwenden", "Tabelle NA.4 anwenden"})
+        EXPECT_NE(item_with_text(7, option), nullptr) << option;
+    const ViewAreaItem* solid = field_of(&r.kcr_solid); // the crack-factor group's field
+    ASSERT_NE(solid, nullptr);
+    EXPECT_EQ(*solid->active, 1);
+    // The main group's toggle chooses the German formula: the values close.
+    const ViewAreaItem* national = item_with_text(7, "k   cr nach NA-DE anwenden");
+    ASSERT_NE(national, nullptr);
+    Scroll_View_Area_To(area, 0, national->y1 - 100, 100, national->y1);
+    EXPECT_EQ(click_on(national), 1);
+    EXPECT_EQ(r.kcr_choice, 2);
+    EXPECT_EQ(*solid->active, 0);
+    EXPECT_EQ(click_on(national), 1);
+    EXPECT_EQ(r.kcr_choice, 1);
+    EXPECT_EQ(*solid->active, 1);
+}
+
+// The installed picture holds every tile, and the sheet draws them from it.
+TEST_F(NadPartSheet, Ec5PictureTilesAreInstalled) {
+    ExecTree t;
+    std::string installed =
+        (std::filesystem::path(SUITE_TEST_DATA) / ".." / ".." / ".." / "examples" / "DATA").string();
+    setenv("DATA", installed.c_str(), 1);
+    std::string path = plat::Find_Existing((installed + "/NAD/EC5KwintNads.bmp").c_str());
+    ASSERT_FALSE(path.empty());
+    std::ifstream in(path, std::ios::binary);
+    std::vector<unsigned char> head(26);
+    in.read(reinterpret_cast<char*>(head.data()), 26);
+    auto u32 = [&](int at) {
+        return int(head[at]) | int(head[at + 1]) << 8 | int(head[at + 2]) << 16 | int(head[at + 3]) << 24;
+    };
+    for (int c = 1; c <= 9; c++) {
+        const EC5_Tile* tile = EC5_Picture_Tile(c);
+        ASSERT_NE(tile, nullptr);
+        EXPECT_LE(tile->width, u32(18)) << c;
+        EXPECT_LE(tile->first_row + tile->height, u32(22)) << c;
+    }
+    EXPECT_EQ(EC5_Picture_Tile(0), nullptr);
+    EXPECT_EQ(EC5_Picture_Tile(10), nullptr);
+
+    EC5_Record r;
+    Init_EC5_Record(&r);
+    EC5_Sheet(area, &r, 1);
+    Activate_Prop_Sheet();
+    std::vector<const ViewAreaItem*> drawn = Items_Of_Kind(area, 4);
+    ASSERT_FALSE(drawn.empty());
+    const ViewAreaItem* first = drawn[0]; // tile 5 of the material factors
+    ASSERT_EQ(*static_cast<const int*>(first->ptr1), 5);
+    // Its frame, heading band and the white box under the solid-timber field.
+    EXPECT_EQ(plat::Gfx_Pixel(40 + 16, 40 + first->y1 + 5), 0x5A5A5Au);
+    EXPECT_EQ(plat::Gfx_Pixel(40 + 100, 40 + first->y1 + 10), 0xCDE1F5u);
+    const ViewAreaItem* solid = field_of(&r.gamma_m_solid);
+    ASSERT_NE(solid, nullptr);
+    EXPECT_EQ(plat::Gfx_Pixel(40 + solid->x1 - 2, 40 + solid->y1 - 9), 0xFFFFFFu);
+    // The picture's background is left transparent: the area's colour shows.
+    EXPECT_EQ(plat::Gfx_Pixel(40 + 100, 40 + first->y1 + 40), plat::Gfx_Pixel(40 + 500, 40 + 200));
+    unsetenv("DATA");
 }
 
 } // namespace
