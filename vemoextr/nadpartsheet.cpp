@@ -147,9 +147,9 @@ int section_1_1(int y, EC3_1_Record* r) {
         for (int k = 0; k < 5; k++) {
             Add_EC3_1_Sheet_Row(A, y, 8, nullptr, nullptr, curves[k], kText);
             // "1/" before the field: the field edits the stored denominator.
-            text(76, y, "1/", kSymbol);
+            text(68, y, "1/", kSymbol);
             field(88, y, &r->e0_elastic[k], "%-3.0f");
-            text(136, y, "1/", kSymbol);
+            text(128, y, "1/", kSymbol);
             field(148, y, &r->e0_plastic[k], "%-3.0f");
             y += 18;
         }

@@ -130,33 +130,8 @@ std::vector<std::string> run_with_frames(const std::string& dir, const std::stri
 }
 
 // A frame written by the display, read back.
-class Frame {
-  public:
-    explicit Frame(const std::string& path) {
-        if (!path.empty()) s_ = cairo_image_surface_create_from_png(path.c_str());
-    }
-    ~Frame() {
-        if (s_) cairo_surface_destroy(s_);
-    }
-    Frame(const Frame&) = delete;
-    Frame& operator=(const Frame&) = delete;
-    bool Ok() const { return s_ && cairo_surface_status(s_) == CAIRO_STATUS_SUCCESS; }
-    uint32_t At(int x, int y) const {
-        const unsigned char* d = cairo_image_surface_get_data(s_);
-        int stride = cairo_image_surface_get_stride(s_);
-        return *reinterpret_cast<const uint32_t*>(d + size_t(y) * stride + size_t(x) * 4) &
-               0xFFFFFFu;
-    }
-    int Count(uint32_t rgb, int x0, int y0, int x1, int y1) const {
-        int n = 0;
-        for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x)
-                n += At(x, y) == rgb;
-        return n;
-    }
-
-  private:
-    cairo_surface_t* s_ = nullptr;
+struct Frame : Snapshot {
+    explicit Frame(const std::string& path) : Snapshot(path, ReadPng{}) {}
 };
 
 // Rows of column x that the sheet covers (anything but the blue screen).

@@ -53,16 +53,9 @@ class NadEc2Sheet : public SheetTest {
             if (it->text && std::strcmp(it->text, text) == 0) out.push_back(it);
         return out;
     }
-    const ViewAreaItem* field_of(const double* value) const {
-        for (const ViewAreaItem* it : Items_Of_Kind(area, 10))
-            if (it->value == value) return it;
-        return nullptr;
-    }
+    const ViewAreaItem* field_of(const double* value) const { return Field_Of(area, value); }
     std::vector<const ViewAreaItem*> choices_of(const int* target) const {
-        std::vector<const ViewAreaItem*> out;
-        for (const ViewAreaItem* it : Items_Of_Kind(area, 8))
-            if (it->target == target) out.push_back(it);
-        return out;
+        return Choices_Of(area, target);
     }
     bool picture(const char* name) const {
         for (const ViewAreaItem* it : Items_Of_Kind(area, 3))

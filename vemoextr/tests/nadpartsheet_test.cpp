@@ -50,16 +50,9 @@ class NadPartSheet : public SheetTest {
             if (it->text && std::strcmp(it->text, text) == 0) return it;
         return nullptr;
     }
-    const ViewAreaItem* field_of(const double* value) const {
-        for (const ViewAreaItem* it : Items_Of_Kind(area, 10))
-            if (it->value == value) return it;
-        return nullptr;
-    }
+    const ViewAreaItem* field_of(const double* value) const { return Field_Of(area, value); }
     std::vector<const ViewAreaItem*> choices_of(const int* target) const {
-        std::vector<const ViewAreaItem*> out;
-        for (const ViewAreaItem* it : Items_Of_Kind(area, 8))
-            if (it->target == target) out.push_back(it);
-        return out;
+        return Choices_Of(area, target);
     }
     // A click on content point (x, y) of the area (origin at the screen point (40, 40)).
     static std::string click(int x, int y) {
