@@ -2,6 +2,7 @@
 
 #include "nadreg.h" // NAD_Data_Path
 #include "nadreport.h" // the applicability flags
+#include "textinput.h" // Text_Pixel_Width_in_Font
 #include "viewarea.h"
 #include "viewcreate.h"
 #include "vemowin/gfx.h"
@@ -50,6 +51,11 @@ void text(int x, int y, const char* t, int font = kText, int colour = -1) {
 void symbol(int x, int y, const char* letter, const char* sub = nullptr) {
     text(x, y, letter, kSymbol);
     if (sub) text(x + 8, y + 2, sub, kText);
+}
+
+// A subscript right behind a text at (x, y) in the text font.
+void sub_behind(int x, int y, const char* base, const char* sub) {
+    text(x + Text_Pixel_Width_in_Font(base, kText), y + 2, sub);
 }
 
 void field(int x, int y, double* value, const char* format, int* active = &editable) {
@@ -201,10 +207,12 @@ int section_1_1(int y, EC3_1_Record* r) {
     if (on(EC3_LATERAL_TORSIONAL)) {
         y = clause(y, "6.3.2.2", "Biegedrillknicken");
         Add_EC3_1_Sheet_Row(A, y, 19, "(2)", nullptr, nullptr, kSymbol);
-        text(206, y, "Allgemeiner Fall");
+        // The parameter text reaches into the explanation column: the explanation stands on
+        // the second line.
+        text(206, y + 11, "Allgemeiner Fall");
         toggle(67, y, "Faktor f zur Modifizierung", &r->apply_f);
         text(67, y + 11, "von " CHI "      ansetzen");
-        text(94, y + 13, "LT");
+        sub_behind(67, y + 11, "von " CHI, "LT");
         y += 29 + 8;
         y = clause(y, "6.3.2.3", "Biegedrillknicken gewalzter oder",
                    "gleichartig geschwei\xE1ter Querschnitte");
@@ -218,7 +226,7 @@ int section_1_1(int y, EC3_1_Record* r) {
         // "Faktor f vorgeben": f editable, the kc choices and kc not.
         Add_EC3_1_Sheet_Row(A, y, 8, "(2)", nullptr, nullptr, kSymbol);
         text(206, y, "Abminderungsfaktor " CHI);
-        text(206 + 107, y + 2, "LT");
+        sub_behind(206, y, "Abminderungsfaktor " CHI, "LT");
         toggle(67, y, "Faktor f vorgeben", &r->f_given);
         Set_Last_Item_Callback(A, ec3_activity);
         y += 18;
@@ -226,9 +234,9 @@ int section_1_1(int y, EC3_1_Record* r) {
         y += 10;
         Add_EC3_1_Sheet_Row(A, y, 19, "(2)", nullptr, nullptr, kSymbol);
         text(206, y, "Abminderungsfaktor " CHI);
-        text(206 + 107, y + 2, "LT");
+        sub_behind(206, y, "Abminderungsfaktor " CHI, "LT");
         text(206, y + 11, "Korrekturbeiwert k");
-        text(206 + 97, y + 13, "c");
+        sub_behind(206, y + 11, "Korrekturbeiwert k", "c");
         Add_Alternativ_Text_to_View_Area(A, 67, y, "aus Tabelle 6.6", kText, black, 1,
                                          &r->kc_from_table, &kc_choice_active);
         Set_Last_Item_Callback(A, ec3_activity);
