@@ -3,6 +3,7 @@
 #include "nadreg.h"
 #include "nadtree.h"
 #include "vemogrft/pdf.h"
+#include "vemogrft/writer.h"
 
 #include <gtest/gtest.h>
 
@@ -224,6 +225,58 @@ TEST(NadReport, PartReportsRenderToPdfWithGreekLetters) {
     }
     // The Greek bytes of these reports: gamma, eta, chi, beta, lambda (of lambda-bar).
     EXPECT_EQ(grft::List_Text_To_Utf8("\xC0\xC1\xBC\xBB\xC5"), "γηχβλ");
+}
+
+// The whole EN 1996 and EN 1999 reports of every rule, composed from the report's literals and
+// the EN 1996-1-1 / EN 1999-1-1 values of the set (layout codes from the list writer).
+TEST(NadReport, Ec6AndEc9ReportsAreTheWholeText) {
+    ExecTree t;
+    register_apps(t, 100); // EN 1996: the limit state and both further situations
+    auto y_back = [](FILE* f) { OLI_setYPositionCM(f, 1, -0.5f); };
+    const std::string head = "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n"
+                             " Kapitel      Wert                          Bedeutung\n";
+    const std::string gm = "\xC0\xCE\\M\xCEr"; // gamma with the subscript M
+    EC6_Record r6;
+    Init_EC6_Record(&r6);
+    std::string ec6 =
+        text_of([](FILE* f) { OLI_setFlags(f, 896); OLI_reserveSpaceCM(f, 6.0f); }) +
+        "#SHOWTABLE\n1 1 0\n Ausgew\x84hlte Bemessungsparameter des nationalen Anhangs\n S\n"
+        "0 0 -1 -1\n#END_OF_TEXT\n" +
+        text_of(y_back) + "#SHOWTABLE\n0 0 1\n EN 1996-1-1 (EC 6)\n0 0 -1 -1\n#END_OF_TEXT\n" +
+        text_of([](FILE* f) { OLI_setYPositionCM(f, 1, -0.5f); OLI_setMarginsCM(f, 1, 0, 0); }) +
+        head +
+        " 2.4.3                                      Teilsicherheitsbeiwerte f\x81r Mauerwerk\n"
+        "                                            im Grenzzustand der Tragf\x84higkeit f\x81r die\n"
+        "              " + gm + " = 1.50 " "                    - st\x84ndige und vor\x81" "bergehende Bemessungssituation\n"
+        "              " + gm + " = 1.50 " "                    - au\xE1" "ergew\x94hnliche Bemessungssituation\n"
+        "              " + gm + " = 1.50 " "                    - Erdbeben-Bemessungssituation\n"
+        " 2.4.4        " + gm + " = 1.00 " "                    im Grenzzustand der Gebrauchstauglichkeit\n"
+        "#END_OF_TEXT\n";
+    EXPECT_EQ(text_of([&](FILE* f) { Report_EC6_Of_Set(f, "S", &r6); }), ec6);
+
+    EC9_Record r9;
+    Init_EC9_Record(&r9);
+    // "%-11.11s = %-5.2lf" and "%-40s": symbols of 7 to 11 bytes padded to 11.
+    auto row = [](const std::string& sub, const char* value, const std::string& meaning) {
+        std::string symbol = "\xC0\xCE\\M" + sub + "\xCEr";
+        return "              " + symbol + std::string(11 - symbol.size(), ' ') + " = " + value +
+               "               " + meaning + std::string(40 - meaning.size(), ' ') + "\n";
+    };
+    std::string ec9 =
+        text_of([](FILE* f) { OLI_setFlags(f, 896); OLI_reserveSpaceCM(f, 6.0f); }) +
+        "#SHOWTABLE\n0 0 1\n EN 1999-1-1 (EC 9)\n0 0 -1 -1\n#END_OF_TEXT\n" + text_of(y_back) +
+        head + " 6.1.3(1)     Teilsicherheitsbeiwerte f\x81r   Querschnitte / Bauteile \n" +
+        row("0", "1.10 ", "Querschnittsversagen") + row("1", "1.10 ", "Stabilit\x84tsversagen") +
+        row("2", "1.25 ", "Bruchversagen infolge Zug") +
+        " 6.2.1(5)     Beanspruchbark. d. Querschn.\n"
+        "              C       = 1.20                Konstante, ANMERKUNG 2                  \n"
+        " 8.1.1(2)     Teilsicherheitsbeiwerte f\x81r   Anschl\x81sse\n" +
+        row("p", "1.25 ", "Bolzenverbindungen") + row("w", "1.25 ", "Schwei\xE1verbindungen") +
+        row("s,ser", "1.10 ", "Gleitwiderstand im GZ d. Gebrauchst.") +
+        row("s,ult", "1.25 ", "Gleitwiderstand im GZ d. Tragf.") +
+        row("a", "3.00 ", "Geklebte Verbindungen") +
+        row("p,ser", "1.00 ", "Bolzen im GZ d. Gebrauchst.") + "\n#END_OF_TEXT\n";
+    EXPECT_EQ(text_of([&](FILE* f) { Report_EC9_Of_Set(f, "S", &r9); }), ec9);
 }
 
 } // namespace
