@@ -1,5 +1,6 @@
 #include "nadreport.h"
 
+#include "nadcode.h"
 #include "nadreg.h"
 #include "nadtree.h"
 #include "vemogrft/pdf.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdarg>
 #include <string>
 #include <vector>
 
@@ -277,6 +279,91 @@ TEST(NadReport, Ec6AndEc9ReportsAreTheWholeText) {
         row("a", "3.00 ", "Geklebte Verbindungen") +
         row("p,ser", "1.00 ", "Bolzen im GZ d. Gebrauchst.") + "\n#END_OF_TEXT\n";
     EXPECT_EQ(text_of([&](FILE* f) { Report_EC9_Of_Set(f, "S", &r9); }), ec9);
+}
+
+// One line from a format of the report.
+std::string fmt(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string fmt(const char* format, ...) {
+    char buf[256];
+    va_list ap;
+    va_start(ap, format);
+    std::vsnprintf(buf, sizeof buf, format, ap);
+    va_end(ap);
+    return buf;
+}
+
+// The whole EN 1993 report of every rule for the EN 1993 default values, composed from the
+// report's literals and formats (layout codes from the list writer, designations from the
+// design-code table).
+TEST(NadReport, Ec3ReportIsTheWholeText) {
+    ExecTree e; // no application: every rule
+    nadtest::StandardSetTree t;
+    ASSERT_EQ(t.loaded, 1);
+    EC3_Record* r = Get_NAD_EC3();
+    Init_EC3_Record(r);
+    const std::string set = Get_Active_NAD_Name();
+    auto y_back = text_of([](FILE* f) { OLI_setYPositionCM(f, 1, -0.5f); });
+    auto frame = [&](int id) {
+        return "#SHOWTABLE\n0 0 1\n" + fmt(" %s", Get_Design_Code_Name(id, 0, 0)) +
+               fmt(", NA %s", set.c_str()) + "\n0 0 -1 -1\n#END_OF_TEXT\n" + y_back +
+               "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n"
+               " Kapitel      Wert                          Bedeutung\n";
+    };
+    const char* row = "              %-11.11s = %-5.2lf               %-40s\n";
+    auto gm = [](const char* sub) { return std::string("\xC0\xCE\\M") + sub + "\xCEr"; };
+    std::string x = text_of([](FILE* f) {
+        OLI_setFlags(f, 896);
+        OLI_setMarginsCM(f, 1, 0, 0);
+        OLI_reserveSpaceCM(f, 6.0f);
+    });
+    x += "#SHOWTABLE\n1 1 0\n Ausgew\x84hlte Bemessungsparameter des nationalen Anhangs\n" +
+         fmt(" %s\n", set.c_str()) + "0 0 -1 -1\n#END_OF_TEXT\n" + y_back;
+    x += frame(12);
+    x += " 5.3.2(3)b)   elastisch     plastisch       eingepr\x84gte Vorkr\x81mmung von Bauteilen\n";
+    const double elastic[5] = {350, 300, 250, 200, 150}, plastic[5] = {300, 250, 200, 150, 100};
+    const char* curves[5] = {"Knicklinie a0", "Knicklinie a", "Knicklinie b", "Knicklinie c",
+                             "Knicklinie d"};
+    for (int k = 0; k < 5; k++)
+        x += fmt("              e\xCE\\" "0\xCEr/L = 1/%-3.0lf  e\xCE\\" "0\xCEr/L = 1/%-3.0lf    %-40s\n",
+                 elastic[k], plastic[k], curves[k]);
+    x += " 6.1(1)                                     Teilsicherheitsbeiwerte f\x81r Baustahl\n";
+    x += fmt(row, gm("0").c_str(), 1.0, "Querschnittsversagen");
+    x += fmt(row, gm("1").c_str(), 1.0, "Stabilit\x84tsversagen");
+    x += fmt(row, gm("2").c_str(), 1.25, "Bruchversagen infolge Zug");
+    const std::string bolts = "                                            bzw. Beanspruchbarkeit von Schrauben,\n"
+                              "                                            Schwei\xE1n\x84hten, Blechen auf Lochleibung\n";
+    x += bolts;
+    x += "              au\xE1" "ergew\x94hnliche Situation    Teilsicherheitsbeiwerte f\x81r Baustahl\n";
+    x += fmt(row, gm("0").c_str(), 1.0, "Querschnittsversagen");
+    x += fmt(row, gm("1").c_str(), 1.0, "Stabilit\x84tsversagen");
+    x += fmt(row, gm("2").c_str(), 1.25, "Bruchversagen infolge Zug");
+    x += " 6.3.2.2(2)   Faktor f zur Modifizierung    Biegedrillknicken\n"
+         "              von \xBC\xCE\\LT\xCEr nicht ansetzen        Allgemeiner Fall\n";
+    x += fmt(" 6.3.2.3(1)   \xC5\xCE\\LT,0\xCEr = %-5.2lf                 Schlankheitsgrad Gl. (6.57)\n", 0.4);
+    x += fmt("              \xBB = %-5.2lf                     Korrekturfaktor Gl. (6.57)\n", 0.75);
+    x += " 6.3.2.3(2)   Beiwert k\xCE\\" "c\xCEr aus Tabelle 6.6    Berechnung des Abminderungsfaktors \xBC\xCE\\LT\xCEr\n";
+    x += "#END_OF_TEXT\n";
+    x += frame(31) + " 2.3(1)       Brandfall                     Teilsicherheitsbeiwert f\x81r\n" +
+         fmt(row, gm(",fi").c_str(), 1.0, "mechanisches Versagen") + "#END_OF_TEXT\n";
+    x += frame(13) + " 2.2(2)                                     Teilsicherheitsbeiwerte f\x81r Anschl\x81sse\n";
+    x += fmt(row, gm("3").c_str(), 1.25, "Gleitfestigkeit (Kat.C, GZT)");
+    x += fmt(row, gm("3,ser").c_str(), 1.1, "Gleitfestigkeit (Kat.B, GZG)");
+    x += fmt(row, gm("4").c_str(), 1.0, "Injektionsschrauben");
+    x += fmt(row, gm("6,ser").c_str(), 1.0, "Bolzen (GZG)");
+    x += fmt(row, gm("7").c_str(), 1.1, "Vorspannung hochfester Schrauben");
+    x += fmt(row, gm("5").c_str(), 1.0, "Hohlprofile in Fachwerken") + "#END_OF_TEXT\n";
+    x += frame(24) + fmt(" 3.1(1)       Anmerkung %d                   zur Ber\x81" "cksichtigung der Schubverzerrungen\n", 3) +
+         fmt(" 5.1(2)       \xC1 = %-5.2lf                     Beiwert zur Berechnung des Schubbeulens\n", 1.2) +
+         "#END_OF_TEXT\n";
+    x += frame(26) + " 3(7)         Schadensfolgen                Teilsicherheitsbeiwert f\x81r Erm\x81" "dung\n"
+                     "              niedrig        hoch           \n" +
+         fmt("              \xC0\xCE\\Mf\xCEr = %-5.2lf    \xC0\xCE\\Mf\xCEr = %-5.2lf    Schadenstoleranz\n", 1.0, 1.15) +
+         fmt("              \xC0\xCE\\Mf\xCEr = %-5.2lf    \xC0\xCE\\Mf\xCEr = %-5.2lf    Versagen ohne Vorank\x81ndigung\n", 1.15, 1.35) +
+         "#END_OF_TEXT\n";
+    x += frame(27) + fmt(" 7.5(1)       \xC0\xCE\\M,ser\xCEr  = %-5.2lf               Teilsicherheitsbeiwert (GZG)\n", 1.0) +
+         "#END_OF_TEXT\n";
+    std::string got = text_of([](FILE* f) { Report_EC3(f); });
+    EXPECT_EQ(got, x);
 }
 
 } // namespace
