@@ -62,11 +62,7 @@ class NadEc2Sheet : public SheetTest {
             if (it->text && std::strstr(it->text, name)) return true;
         return false;
     }
-    // A click on content point (x, y) of the area (origin at the screen point (40, 40)).
-    static std::string click(int x, int y) {
-        std::string p = std::to_string(40 + x) + " " + std::to_string(40 + y) + "\n";
-        return "press " + p + "release " + p;
-    }
+    static std::string click(int x, int y) { return Area_Click(x, y); }
 };
 
 TEST_F(NadEc2Sheet, BarsAndRowBoxesInTheirColours) {

@@ -54,11 +54,7 @@ class NadPartSheet : public SheetTest {
     std::vector<const ViewAreaItem*> choices_of(const int* target) const {
         return Choices_Of(area, target);
     }
-    // A click on content point (x, y) of the area (origin at the screen point (40, 40)).
-    static std::string click(int x, int y) {
-        std::string p = std::to_string(40 + x) + " " + std::to_string(40 + y) + "\n";
-        return "press " + p + "release " + p;
-    }
+    static std::string click(int x, int y) { return Area_Click(x, y); }
     // A click on an item's text (where the area is scrolled to), then the area run once.
     int click_on(const ViewAreaItem* it) {
         const ViewAreaSlot* s = View_Area_Slot(area);

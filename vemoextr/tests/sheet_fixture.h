@@ -151,6 +151,13 @@ class SheetTest : public ::testing::Test {
         return out;
     }
 
+    // The script lines of a click on content point (x, y) of the area of Sheet_With_Area (its
+    // origin at the screen point (40, 40)).
+    static std::string Area_Click(int x, int y) {
+        std::string p = std::to_string(40 + x) + " " + std::to_string(40 + y) + "\n";
+        return "press " + p + "release " + p;
+    }
+
     // The value field of area n bound to value, none when there is none.
     static const ViewAreaItem* Field_Of(int n, const double* value) {
         for (const ViewAreaItem* it : Items_Of_Kind(n, 10))
