@@ -1,6 +1,7 @@
 #include "nadcode.h"
 
 #include "nadmode.h"
+#include "nadreg.h"
 
 #include <cstdio>
 #include <cstring>
@@ -315,4 +316,8 @@ int Get_Cited_Standards_Of_Set(int id, const char* set_name, const char* lines[]
         n++;
     }
     return n;
+}
+
+int Get_Cited_Standards(int id, const char* lines[]) {
+    return Get_Cited_Standards_Of_Set(id, Get_Active_NAD_Name(), lines);
 }

@@ -14,3 +14,6 @@ const char* Get_Design_Code_Name(int id, int with_date, int short_form);
 // given name (national-annex lines only for "Deutschland") and answers their number; an id
 // above 35 gives one empty line. The lines stay valid until the next call.
 int Get_Cited_Standards_Of_Set(int id, const char* set_name, const char* lines[]);
+
+// The same for the active set (its name from the set registry).
+int Get_Cited_Standards(int id, const char* lines[]);

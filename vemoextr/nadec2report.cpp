@@ -535,9 +535,8 @@ void Print_NAD_EC2_Reports(FILE* list) {
 void Print_NAD_Part_Reports(FILE* list, const NadVerificationUses* uses) {
     if (!list || !uses) return;
     if (uses->ec2 > 0) Print_NAD_EC2_Reports(list);
-    const char* name = Get_Active_NAD_Name();
-    if (uses->ec3 > 0) Report_EC3_Of_Set(list, name, Get_NAD_EC3());
-    if (uses->ec5 > 0) Report_EC5_Of_Set(list, name, Get_NAD_EC5());
-    if (uses->ec6 > 0) Report_EC6_Of_Set(list, name, Get_NAD_EC6());
-    if (uses->ec9 > 0) Report_EC9_Of_Set(list, name, Get_NAD_EC9());
+    if (uses->ec3 > 0) Report_EC3(list);
+    if (uses->ec5 > 0) Report_EC5(list);
+    if (uses->ec6 > 0) Report_EC6(list);
+    if (uses->ec9 > 0) Report_EC9(list);
 }

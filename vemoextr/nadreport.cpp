@@ -2,6 +2,7 @@
 
 #include "nadapp.h"
 #include "nadcode.h"
+#include "nadreg.h"
 #include "vemogrft/writer.h"
 
 #include <string>
@@ -441,7 +442,9 @@ void Report_EC5_Of_Set(FILE* f, const char* set_name, const EC5_Record* r) {
         std::fputs("\n\n#END_OF_TEXT\n", f);
         ec5_crack_block(f, r, false, " ");
     }
-    std::fputs("\n#END_OF_TEXT\n", f);
+    // The main group's table and the crack-factor block are closed already: a further end
+    // mark would stand outside any block.
+    std::fputs("\n", f);
 }
 
 void Report_EC6_Of_Set(FILE* f, const char* set_name, const EC6_Record* r) {
@@ -504,4 +507,20 @@ void Report_EC9_Of_Set(FILE* f, const char* set_name, const EC9_Record* r) {
         row(f, gamma_m("p,ser"), r->gamma_mp_ser, "Bolzen im GZ d. Gebrauchst.");
     }
     std::fputs("\n#END_OF_TEXT\n", f);
+}
+
+void Report_EC3(FILE* f) {
+    Report_EC3_Of_Set(f, Get_Active_NAD_Name(), Get_NAD_EC3());
+}
+
+void Report_EC5(FILE* f) {
+    Report_EC5_Of_Set(f, Get_Active_NAD_Name(), Get_NAD_EC5());
+}
+
+void Report_EC6(FILE* f) {
+    Report_EC6_Of_Set(f, Get_Active_NAD_Name(), Get_NAD_EC6());
+}
+
+void Report_EC9(FILE* f) {
+    Report_EC9_Of_Set(f, Get_Active_NAD_Name(), Get_NAD_EC9());
 }

@@ -1,7 +1,7 @@
 // Which national-annex rules the current application needs (the applicability flags of the
 // EN 1993, EN 1995, EN 1996 and EN 1999 parts) and the print-list reports of those parts'
 // parameters for a set. State: the flags of the last applicability run. Called by the
-// parameter sheets and the report of the active set, which hands over the set's name and part.
+// parameter sheets and the report of the active set.
 #pragma once
 
 #include "nadec3.h"
@@ -58,3 +58,9 @@ void Report_EC3_Of_Set(FILE* file, const char* set_name, const EC3_Record* recor
 void Report_EC5_Of_Set(FILE* file, const char* set_name, const EC5_Record* record);
 void Report_EC6_Of_Set(FILE* file, const char* set_name, const EC6_Record* record);
 void Report_EC9_Of_Set(FILE* file, const char* set_name, const EC9_Record* record);
+
+// The same reports of the active set (its name and part from the set registry).
+void Report_EC3(FILE* file);
+void Report_EC5(FILE* file);
+void Report_EC6(FILE* file);
+void Report_EC9(FILE* file);

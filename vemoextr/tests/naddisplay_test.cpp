@@ -3,7 +3,9 @@
 #include "nadtree.h"
 #include "sheet_fixture.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -100,4 +102,145 @@ TEST_F(NadDisplay, EscOverTheListLeavesTheSheet) {
     Script("mouse " + std::to_string(left + 70) + " " + std::to_string(top + 73) + "\nkey 27\n");
     EXPECT_EQ(Display_Options_Sheet(), 0);
 }
+} // namespace
+
+namespace {
+
+// The frames the display showed while the sheet ran, in order.
+std::vector<std::string> run_with_frames(const std::string& dir, const std::string& script,
+                                         const std::function<void(const std::string&)>& set_script) {
+    std::string pngs = dir + "/png";
+    std::filesystem::remove_all(pngs);
+    std::filesystem::create_directories(pngs);
+    setenv("VEMO_PNG_DIR", pngs.c_str(), 1);
+    setenv("VEMO_PNG_EVERY", "1", 1);
+    // A blue screen under the sheet: every pixel of the sheet, its black edges too, shows.
+    pxFgc(Nearest_RGB_Color(0, 0, 255));
+    pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    pxFlsh();
+    set_script(script);
+    Display_Options_Sheet();
+    unsetenv("VEMO_PNG_EVERY");
+    unsetenv("VEMO_PNG_DIR");
+    std::vector<std::string> frames;
+    for (const auto& e : std::filesystem::directory_iterator(pngs))
+        if (e.path().filename().string().rfind("frame_", 0) == 0) frames.push_back(e.path().string());
+    std::sort(frames.begin(), frames.end());
+    return frames;
+}
+
+// A frame written by the display, read back.
+struct Frame : Snapshot {
+    explicit Frame(const std::string& path) : Snapshot(path, ReadPng{}) {}
+};
+
+// Rows of column x that the sheet covers (anything but the blue screen).
+int covered_rows(const Frame& s, int x) {
+    int n = 0;
+    for (int y = 0; y < NPIXEL_Y; y++)
+        n += s.At(x, y) != 0x0000FFu;
+    return n;
+}
+
+// The first frame that shows the sheet (its middle column covered); none: an empty name.
+std::string first_with_sheet(const std::vector<std::string>& frames) {
+    for (const std::string& f : frames) {
+        Frame s(f);
+        if (s.Ok() && covered_rows(s, NPIXEL_X / 2) > 0) return f;
+    }
+    return std::string();
+}
+
+TEST_F(NadDisplay, SheetHeightFollowsTheNumberOfApplications) {
+    struct Case {
+        int applications;
+        int height;
+    } cases[] = {{3, 184}, {16, 18 * 16 + 130}, {17, 0}, {40, 0}}; // 0: the screen's height
+    for (const Case& c : cases) {
+        ExecTree t;
+        register_apps(t, c.applications);
+        std::vector<std::string> frames =
+            run_with_frames(dir, "sleep 10\n", [this](const std::string& s) { Script(s); });
+        ASSERT_FALSE(frames.empty()) << c.applications;
+        Frame first(first_with_sheet(frames));
+        ASSERT_TRUE(first.Ok()) << c.applications;
+        int expected = c.height ? c.height : NPIXEL_Y;
+        // The left edge of the sheet (centre x - 160) and its middle.
+        EXPECT_EQ(covered_rows(first, NPIXEL_X / 2 - 160), expected) << c.applications;
+        EXPECT_EQ(covered_rows(first, NPIXEL_X / 2), expected) << c.applications;
+        EXPECT_EQ(covered_rows(first, NPIXEL_X / 2 - 162), 0) << c.applications;
+        EXPECT_EQ(covered_rows(first, NPIXEL_X / 2 + 159), expected) << c.applications;
+        EXPECT_EQ(covered_rows(first, NPIXEL_X / 2 + 161), 0) << c.applications;
+    }
+}
+
+// The application names are grey while "alle Regeln darstellen" is chosen and black while
+// "Darstellung optimieren für" is.
+TEST_F(NadDisplay, ApplicationChoicesGreyUntilOptimising) {
+    ExecTree t;
+    register_apps(t, 3);
+    int left = NPIXEL_X / 2 - 160, top = NPIXEL_Y / 2 - 92;
+    int lx = left + 10, ly = top + 39;
+    // The first name at (50, 58) of the list area.
+    auto ink = [&](const Frame& s, uint32_t colour) {
+        return s.Count(colour, lx + 50, ly + 58 - 10, lx + 100, ly + 58 + 2);
+    };
+    ApplicationSelection* sel = NAD_Application_Selection();
+    for (int chosen : {0, 1}) {
+        sel->chosen = chosen;
+        sel->index = 0;
+        std::vector<std::string> frames =
+            run_with_frames(dir, "sleep 10\n", [this](const std::string& s) { Script(s); });
+        Frame shown(first_with_sheet(frames));
+        ASSERT_TRUE(shown.Ok()) << chosen;
+        int black = ink(shown, 0x000000u);
+        int grey = 0;
+        for (uint32_t g : {0x969696u, 0xC0C0C0u, 0xA0A0A0u, 0x808080u})
+            grey += ink(shown, g);
+        if (chosen) {
+            EXPECT_GT(black, 20);
+            EXPECT_EQ(grey, 0);
+        } else {
+            EXPECT_EQ(black, 0);
+            EXPECT_GT(grey, 20);
+        }
+        EXPECT_EQ(sel->chosen, chosen); // left without ok: the choice stays
+    }
+}
+
+// The installed NAD\Buttons.bmp gives the two buttons their faces.
+TEST_F(NadDisplay, InstalledButtonPictureShowsBothButtons) {
+    ExecTree t;
+    register_apps(t, 3);
+    std::string installed =
+        (std::filesystem::path(SUITE_TEST_DATA) / ".." / ".." / ".." / "examples" / "DATA").string();
+    ASSERT_TRUE(std::filesystem::exists(installed + "/NAD/Buttons.bmp"));
+    setenv("DATA", installed.c_str(), 1);
+    std::vector<std::string> frames =
+        run_with_frames(dir, "sleep 10\n", [this](const std::string& s) { Script(s); });
+    Frame shown(first_with_sheet(frames));
+    ASSERT_TRUE(shown.Ok());
+    int left = NPIXEL_X / 2 - 160, bottom = NPIXEL_Y / 2 - 92 + 183;
+    int bx = left + 10, by = bottom - 28; // the button area
+    const uint32_t plain = 0xFFFBF0u;
+    auto faces = [&](const Frame& f, int x0) {
+        int n = 0;
+        for (int y = by + 1; y < by + 21; y++)
+            for (int x = bx + x0; x < bx + x0 + 20; x++)
+                n += f.At(x, y) != plain;
+        return n;
+    };
+    for (int x0 : {240, 262})
+        EXPECT_GT(faces(shown, x0), 200) << x0; // a drawn face, not a frame line
+    // Without the picture the buttons have no face.
+    std::string empty = dir + "/empty";
+    std::filesystem::create_directories(empty);
+    setenv("DATA", empty.c_str(), 1);
+    frames = run_with_frames(dir, "sleep 10\n", [this](const std::string& s) { Script(s); });
+    Frame bare(first_with_sheet(frames));
+    ASSERT_TRUE(bare.Ok());
+    for (int x0 : {240, 262})
+        EXPECT_LT(faces(bare, x0), 100) << x0;
+}
+
 } // namespace

@@ -53,27 +53,16 @@ class NadEc2Sheet : public SheetTest {
             if (it->text && std::strcmp(it->text, text) == 0) out.push_back(it);
         return out;
     }
-    const ViewAreaItem* field_of(const double* value) const {
-        for (const ViewAreaItem* it : Items_Of_Kind(area, 10))
-            if (it->value == value) return it;
-        return nullptr;
-    }
+    const ViewAreaItem* field_of(const double* value) const { return Field_Of(area, value); }
     std::vector<const ViewAreaItem*> choices_of(const int* target) const {
-        std::vector<const ViewAreaItem*> out;
-        for (const ViewAreaItem* it : Items_Of_Kind(area, 8))
-            if (it->target == target) out.push_back(it);
-        return out;
+        return Choices_Of(area, target);
     }
     bool picture(const char* name) const {
         for (const ViewAreaItem* it : Items_Of_Kind(area, 3))
             if (it->text && std::strstr(it->text, name)) return true;
         return false;
     }
-    // A click on content point (x, y) of the area (origin at the screen point (40, 40)).
-    static std::string click(int x, int y) {
-        std::string p = std::to_string(40 + x) + " " + std::to_string(40 + y) + "\n";
-        return "press " + p + "release " + p;
-    }
+    static std::string click(int x, int y) { return Area_Click(x, y); }
 };
 
 TEST_F(NadEc2Sheet, BarsAndRowBoxesInTheirColours) {

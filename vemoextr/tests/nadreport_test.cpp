@@ -1,9 +1,14 @@
 #include "nadreport.h"
 
+#include "nadcode.h"
+#include "nadreg.h"
 #include "nadtree.h"
+#include "vemogrft/pdf.h"
+#include "vemogrft/writer.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdarg>
 #include <string>
 #include <vector>
 
@@ -174,6 +179,191 @@ TEST(NadReport, Ec6AndEc9Reports) {
     EXPECT_TRUE(has(text, "\n EN 1999-1-1 (EC 9)\n"));
     EXPECT_TRUE(has(text, "              C       = 1.20                Konstante, ANMERKUNG 2"));
     EXPECT_TRUE(has(text, "              \xC0\xCE\\Ma\xCEr     = 3.00                Geklebte"));
+}
+
+// The reports of the active set take its name and parts from the set registry.
+TEST(NadReport, ActiveSetReportsTakeTheRegisteredSet) {
+    ExecTree e;
+    nadtest::StandardSetTree t;
+    ASSERT_EQ(t.loaded, 1);
+    const char* name = Get_Active_NAD_Name();
+    ASSERT_STREQ(name, "EC-Standardparameter");
+    Get_NAD_EC6()->gamma_m_persistent = 1.7; // an edit of the active record is what is printed
+    std::string ec3 = text_of([](FILE* f) { Report_EC3(f); });
+    std::string ec5 = text_of([](FILE* f) { Report_EC5(f); });
+    std::string ec6 = text_of([](FILE* f) { Report_EC6(f); });
+    std::string ec9 = text_of([](FILE* f) { Report_EC9(f); });
+    EXPECT_EQ(ec3, text_of([&](FILE* f) { Report_EC3_Of_Set(f, name, Get_NAD_EC3()); }));
+    EXPECT_EQ(ec5, text_of([&](FILE* f) { Report_EC5_Of_Set(f, name, Get_NAD_EC5()); }));
+    EXPECT_EQ(ec9, text_of([&](FILE* f) { Report_EC9_Of_Set(f, name, Get_NAD_EC9()); }));
+    EXPECT_TRUE(has(ec3, " EN 1993-1-1 (EC 3, Hochbau), NA EC-Standardparameter\n"));
+    EXPECT_TRUE(has(ec5, "\n EC-Standardparameter\n"));
+    EXPECT_TRUE(has(ec6, "\n EC-Standardparameter\n"));
+    EXPECT_TRUE(has(ec6, "              \xC0\xCE\\M\xCEr = 1.70 "));
+    EXPECT_TRUE(has(ec9, "\n EN 1999-1-1 (EC 9)\n"));
+    Report_EC3(nullptr); // nothing, no crash
+    Report_EC9(nullptr);
+}
+
+// The four part reports as the print list renders them: pages, no problems, Greek glyphs.
+TEST(NadReport, PartReportsRenderToPdfWithGreekLetters) {
+    ExecTree e;
+    nadtest::StandardSetTree t;
+    ASSERT_EQ(t.loaded, 1);
+    struct Part {
+        const char* name;
+        void (*report)(FILE*);
+        int ec5_variant;
+    } parts[] = {{"EC3", Report_EC3, 0}, {"EC5", Report_EC5, 0}, {"EC5-NA", Report_EC5, 1},
+                 {"EC6", Report_EC6, 0}, {"EC9", Report_EC9, 0}};
+    for (const Part& p : parts) {
+        Get_NAD_EC5()->variant = p.ec5_variant; // 1: the national options of the main group
+        std::string text = text_of(p.report);
+        ASSERT_FALSE(text.empty()) << p.name;
+        grft::Render_Report r = nadtest::render_list(t.root, p.name, text);
+        EXPECT_GE(r.pages, 1) << p.name;
+        EXPECT_TRUE(r.problems.empty()) << p.name << ": " << (r.problems.empty() ? "" : r.problems[0]);
+        EXPECT_TRUE(std::filesystem::exists(t.root / (std::string(p.name) + ".pdf"))) << p.name;
+    }
+    // The Greek bytes of these reports: gamma, eta, chi, beta, lambda (of lambda-bar).
+    EXPECT_EQ(grft::List_Text_To_Utf8("\xC0\xC1\xBC\xBB\xC5"), "γηχβλ");
+}
+
+// The whole EN 1996 and EN 1999 reports of every rule, composed from the report's literals and
+// the EN 1996-1-1 / EN 1999-1-1 values of the set (layout codes from the list writer).
+TEST(NadReport, Ec6AndEc9ReportsAreTheWholeText) {
+    ExecTree t;
+    register_apps(t, 100); // EN 1996: the limit state and both further situations
+    auto y_back = [](FILE* f) { OLI_setYPositionCM(f, 1, -0.5f); };
+    const std::string head = "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n"
+                             " Kapitel      Wert                          Bedeutung\n";
+    const std::string gm = "\xC0\xCE\\M\xCEr"; // gamma with the subscript M
+    EC6_Record r6;
+    Init_EC6_Record(&r6);
+    std::string ec6 =
+        text_of([](FILE* f) { OLI_setFlags(f, 896); OLI_reserveSpaceCM(f, 6.0f); }) +
+        "#SHOWTABLE\n1 1 0\n Ausgew\x84hlte Bemessungsparameter des nationalen Anhangs\n S\n"
+        "0 0 -1 -1\n#END_OF_TEXT\n" +
+        text_of(y_back) + "#SHOWTABLE\n0 0 1\n EN 1996-1-1 (EC 6)\n0 0 -1 -1\n#END_OF_TEXT\n" +
+        text_of([](FILE* f) { OLI_setYPositionCM(f, 1, -0.5f); OLI_setMarginsCM(f, 1, 0, 0); }) +
+        head +
+        " 2.4.3                                      Teilsicherheitsbeiwerte f\x81r Mauerwerk\n"
+        "                                            im Grenzzustand der Tragf\x84higkeit f\x81r die\n"
+        "              " + gm + " = 1.50 " "                    - st\x84ndige und vor\x81" "bergehende Bemessungssituation\n"
+        "              " + gm + " = 1.50 " "                    - au\xE1" "ergew\x94hnliche Bemessungssituation\n"
+        "              " + gm + " = 1.50 " "                    - Erdbeben-Bemessungssituation\n"
+        " 2.4.4        " + gm + " = 1.00 " "                    im Grenzzustand der Gebrauchstauglichkeit\n"
+        "#END_OF_TEXT\n";
+    EXPECT_EQ(text_of([&](FILE* f) { Report_EC6_Of_Set(f, "S", &r6); }), ec6);
+
+    EC9_Record r9;
+    Init_EC9_Record(&r9);
+    // "%-11.11s = %-5.2lf" and "%-40s": symbols of 7 to 11 bytes padded to 11.
+    auto row = [](const std::string& sub, const char* value, const std::string& meaning) {
+        std::string symbol = "\xC0\xCE\\M" + sub + "\xCEr";
+        return "              " + symbol + std::string(11 - symbol.size(), ' ') + " = " + value +
+               "               " + meaning + std::string(40 - meaning.size(), ' ') + "\n";
+    };
+    std::string ec9 =
+        text_of([](FILE* f) { OLI_setFlags(f, 896); OLI_reserveSpaceCM(f, 6.0f); }) +
+        "#SHOWTABLE\n0 0 1\n EN 1999-1-1 (EC 9)\n0 0 -1 -1\n#END_OF_TEXT\n" + text_of(y_back) +
+        head + " 6.1.3(1)     Teilsicherheitsbeiwerte f\x81r   Querschnitte / Bauteile \n" +
+        row("0", "1.10 ", "Querschnittsversagen") + row("1", "1.10 ", "Stabilit\x84tsversagen") +
+        row("2", "1.25 ", "Bruchversagen infolge Zug") +
+        " 6.2.1(5)     Beanspruchbark. d. Querschn.\n"
+        "              C       = 1.20                Konstante, ANMERKUNG 2                  \n"
+        " 8.1.1(2)     Teilsicherheitsbeiwerte f\x81r   Anschl\x81sse\n" +
+        row("p", "1.25 ", "Bolzenverbindungen") + row("w", "1.25 ", "Schwei\xE1verbindungen") +
+        row("s,ser", "1.10 ", "Gleitwiderstand im GZ d. Gebrauchst.") +
+        row("s,ult", "1.25 ", "Gleitwiderstand im GZ d. Tragf.") +
+        row("a", "3.00 ", "Geklebte Verbindungen") +
+        row("p,ser", "1.00 ", "Bolzen im GZ d. Gebrauchst.") + "\n#END_OF_TEXT\n";
+    EXPECT_EQ(text_of([&](FILE* f) { Report_EC9_Of_Set(f, "S", &r9); }), ec9);
+}
+
+// One line from a format of the report.
+std::string fmt(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string fmt(const char* format, ...) {
+    char buf[256];
+    va_list ap;
+    va_start(ap, format);
+    std::vsnprintf(buf, sizeof buf, format, ap);
+    va_end(ap);
+    return buf;
+}
+
+// The whole EN 1993 report of every rule for the EN 1993 default values, composed from the
+// report's literals and formats (layout codes from the list writer, designations from the
+// design-code table).
+TEST(NadReport, Ec3ReportIsTheWholeText) {
+    ExecTree e; // no application: every rule
+    nadtest::StandardSetTree t;
+    ASSERT_EQ(t.loaded, 1);
+    EC3_Record* r = Get_NAD_EC3();
+    Init_EC3_Record(r);
+    const std::string set = Get_Active_NAD_Name();
+    auto y_back = text_of([](FILE* f) { OLI_setYPositionCM(f, 1, -0.5f); });
+    auto frame = [&](int id) {
+        return "#SHOWTABLE\n0 0 1\n" + fmt(" %s", Get_Design_Code_Name(id, 0, 0)) +
+               fmt(", NA %s", set.c_str()) + "\n0 0 -1 -1\n#END_OF_TEXT\n" + y_back +
+               "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n"
+               " Kapitel      Wert                          Bedeutung\n";
+    };
+    const char* row = "              %-11.11s = %-5.2lf               %-40s\n";
+    auto gm = [](const char* sub) { return std::string("\xC0\xCE\\M") + sub + "\xCEr"; };
+    std::string x = text_of([](FILE* f) {
+        OLI_setFlags(f, 896);
+        OLI_setMarginsCM(f, 1, 0, 0);
+        OLI_reserveSpaceCM(f, 6.0f);
+    });
+    x += "#SHOWTABLE\n1 1 0\n Ausgew\x84hlte Bemessungsparameter des nationalen Anhangs\n" +
+         fmt(" %s\n", set.c_str()) + "0 0 -1 -1\n#END_OF_TEXT\n" + y_back;
+    x += frame(12);
+    x += " 5.3.2(3)b)   elastisch     plastisch       eingepr\x84gte Vorkr\x81mmung von Bauteilen\n";
+    const double elastic[5] = {350, 300, 250, 200, 150}, plastic[5] = {300, 250, 200, 150, 100};
+    const char* curves[5] = {"Knicklinie a0", "Knicklinie a", "Knicklinie b", "Knicklinie c",
+                             "Knicklinie d"};
+    for (int k = 0; k < 5; k++)
+        x += fmt("              e\xCE\\" "0\xCEr/L = 1/%-3.0lf  e\xCE\\" "0\xCEr/L = 1/%-3.0lf    %-40s\n",
+                 elastic[k], plastic[k], curves[k]);
+    x += " 6.1(1)                                     Teilsicherheitsbeiwerte f\x81r Baustahl\n";
+    x += fmt(row, gm("0").c_str(), 1.0, "Querschnittsversagen");
+    x += fmt(row, gm("1").c_str(), 1.0, "Stabilit\x84tsversagen");
+    x += fmt(row, gm("2").c_str(), 1.25, "Bruchversagen infolge Zug");
+    const std::string bolts = "                                            bzw. Beanspruchbarkeit von Schrauben,\n"
+                              "                                            Schwei\xE1n\x84hten, Blechen auf Lochleibung\n";
+    x += bolts;
+    x += "              au\xE1" "ergew\x94hnliche Situation    Teilsicherheitsbeiwerte f\x81r Baustahl\n";
+    x += fmt(row, gm("0").c_str(), 1.0, "Querschnittsversagen");
+    x += fmt(row, gm("1").c_str(), 1.0, "Stabilit\x84tsversagen");
+    x += fmt(row, gm("2").c_str(), 1.25, "Bruchversagen infolge Zug");
+    x += " 6.3.2.2(2)   Faktor f zur Modifizierung    Biegedrillknicken\n"
+         "              von \xBC\xCE\\LT\xCEr nicht ansetzen        Allgemeiner Fall\n";
+    x += fmt(" 6.3.2.3(1)   \xC5\xCE\\LT,0\xCEr = %-5.2lf                 Schlankheitsgrad Gl. (6.57)\n", 0.4);
+    x += fmt("              \xBB = %-5.2lf                     Korrekturfaktor Gl. (6.57)\n", 0.75);
+    x += " 6.3.2.3(2)   Beiwert k\xCE\\" "c\xCEr aus Tabelle 6.6    Berechnung des Abminderungsfaktors \xBC\xCE\\LT\xCEr\n";
+    x += "#END_OF_TEXT\n";
+    x += frame(31) + " 2.3(1)       Brandfall                     Teilsicherheitsbeiwert f\x81r\n" +
+         fmt(row, gm(",fi").c_str(), 1.0, "mechanisches Versagen") + "#END_OF_TEXT\n";
+    x += frame(13) + " 2.2(2)                                     Teilsicherheitsbeiwerte f\x81r Anschl\x81sse\n";
+    x += fmt(row, gm("3").c_str(), 1.25, "Gleitfestigkeit (Kat.C, GZT)");
+    x += fmt(row, gm("3,ser").c_str(), 1.1, "Gleitfestigkeit (Kat.B, GZG)");
+    x += fmt(row, gm("4").c_str(), 1.0, "Injektionsschrauben");
+    x += fmt(row, gm("6,ser").c_str(), 1.0, "Bolzen (GZG)");
+    x += fmt(row, gm("7").c_str(), 1.1, "Vorspannung hochfester Schrauben");
+    x += fmt(row, gm("5").c_str(), 1.0, "Hohlprofile in Fachwerken") + "#END_OF_TEXT\n";
+    x += frame(24) + fmt(" 3.1(1)       Anmerkung %d                   zur Ber\x81" "cksichtigung der Schubverzerrungen\n", 3) +
+         fmt(" 5.1(2)       \xC1 = %-5.2lf                     Beiwert zur Berechnung des Schubbeulens\n", 1.2) +
+         "#END_OF_TEXT\n";
+    x += frame(26) + " 3(7)         Schadensfolgen                Teilsicherheitsbeiwert f\x81r Erm\x81" "dung\n"
+                     "              niedrig        hoch           \n" +
+         fmt("              \xC0\xCE\\Mf\xCEr = %-5.2lf    \xC0\xCE\\Mf\xCEr = %-5.2lf    Schadenstoleranz\n", 1.0, 1.15) +
+         fmt("              \xC0\xCE\\Mf\xCEr = %-5.2lf    \xC0\xCE\\Mf\xCEr = %-5.2lf    Versagen ohne Vorank\x81ndigung\n", 1.15, 1.35) +
+         "#END_OF_TEXT\n";
+    x += frame(27) + fmt(" 7.5(1)       \xC0\xCE\\M,ser\xCEr  = %-5.2lf               Teilsicherheitsbeiwert (GZG)\n", 1.0) +
+         "#END_OF_TEXT\n";
+    std::string got = text_of([](FILE* f) { Report_EC3(f); });
+    EXPECT_EQ(got, x);
 }
 
 } // namespace

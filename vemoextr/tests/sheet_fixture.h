@@ -22,13 +22,19 @@
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
 
-// The frame buffer written as PNG and read back: probes on what the display would show.
+// The frame buffer written as PNG and read back: probes on what the display would show. With
+// ReadPng a PNG the display wrote (a frame of VEMO_PNG_EVERY) is only read.
 class Snapshot {
   public:
+    struct ReadPng {};
     explicit Snapshot(const std::string& path) {
         ok_ = plat::Gfx_Write_Png(path);
         if (ok_) s_ = cairo_image_surface_create_from_png(path.c_str());
         ok_ = ok_ && cairo_surface_status(s_) == CAIRO_STATUS_SUCCESS;
+    }
+    Snapshot(const std::string& path, ReadPng) {
+        s_ = cairo_image_surface_create_from_png(path.c_str());
+        ok_ = cairo_surface_status(s_) == CAIRO_STATUS_SUCCESS;
     }
     ~Snapshot() {
         if (s_) cairo_surface_destroy(s_);
@@ -142,6 +148,28 @@ class SheetTest : public ::testing::Test {
         std::vector<const ViewAreaItem*> out;
         for (const ViewAreaItem* it = View_Area_Slot(n)->first; it; it = it->next)
             if (it->kind == kind) out.push_back(it);
+        return out;
+    }
+
+    // The script lines of a click on content point (x, y) of the area of Sheet_With_Area (its
+    // origin at the screen point (40, 40)).
+    static std::string Area_Click(int x, int y) {
+        std::string p = std::to_string(40 + x) + " " + std::to_string(40 + y) + "\n";
+        return "press " + p + "release " + p;
+    }
+
+    // The value field of area n bound to value, none when there is none.
+    static const ViewAreaItem* Field_Of(int n, const double* value) {
+        for (const ViewAreaItem* it : Items_Of_Kind(n, 10))
+            if (it->value == value) return it;
+        return nullptr;
+    }
+
+    // The choices of area n that set target, in order.
+    static std::vector<const ViewAreaItem*> Choices_Of(int n, const int* target) {
+        std::vector<const ViewAreaItem*> out;
+        for (const ViewAreaItem* it : Items_Of_Kind(n, 8))
+            if (it->target == target) out.push_back(it);
         return out;
     }
 
