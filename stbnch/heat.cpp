@@ -11,6 +11,7 @@
 #include "olitext.h"
 #include "qrnalloc.h"
 #include "vemowin/ui.h"
+#include "waitanim.h"
 
 Heat_Input Heat_Input_Record;
 
@@ -497,7 +498,9 @@ void Open_Wait_Message(void) {
     Fill_Message("  etwas      ");
     Fill_Message("  Geduld ....");
     Show_Message();
+    Sand_Clock_Start(cx - 150, cy - 45, GetQRNColor(-1));
     pxFlsh();
+    Sand_Clock_Animation();
 }
 
 void Show_Temperature_Progress(const char* text) {
@@ -510,6 +513,7 @@ void Show_Temperature_Progress(const char* text) {
         pxBTxt(cx - 22, cy + 28, cx - 22, cy + 28, text, -1, 68);
     }
     pxFlsh();
+    Sand_Clock_Animation();
 }
 
 void Close_Wait_Message(void) {

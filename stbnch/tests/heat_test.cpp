@@ -3,9 +3,12 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "heat.h"
+#include "vemowin/core.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
@@ -261,6 +264,44 @@ TEST_F(HeatTest, EscAnsweredYesAborts) {
     plat::Message_Push_Answer(0);
     EXPECT_EQ(ComputeTemperatureField(&in), 1);
     EXPECT_NE(in.nodes, nullptr);
+}
+
+// The wait message shows the sand clock at its place in the box: with the sand-clock picture
+// installed beside the programs its area differs from the box drawn without it.
+TEST_F(HeatTest, WaitMessageShowsTheSandClock) {
+    const char* old_exec = std::getenv("EXEC");
+    const std::string keep = old_exec ? old_exec : "";
+    const int cx = NPIXEL_X / 2, cy = NPIXEL_Y / 2;
+    auto clock_area = [&](const char* exec) {
+        if (exec)
+            setenv("EXEC", exec, 1);
+        else
+            setenv("EXEC", "/nonexistent", 1);
+        plat::Reset_Current_Object();
+        Exit_Grafik_Mode();
+        Init_Grafik_Mode();
+        pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+        Open_Wait_Message();
+        std::vector<uint32_t> area;
+        for (int y = cy - 45; y <= cy + 16; ++y)
+            for (int x = cx - 150; x <= cx - 119; ++x) area.push_back(plat::Gfx_Pixel(x, y));
+        Close_Wait_Message();
+        Exit_Grafik_Mode();
+        return area;
+    };
+    const std::vector<uint32_t> without = clock_area(nullptr);
+    const std::vector<uint32_t> with =
+        clock_area((std::filesystem::path(SUITE_TEST_DATA).parent_path().parent_path().parent_path() /
+                    "vemoextr")
+                       .c_str());
+    int differ = 0;
+    for (size_t i = 0; i < with.size(); ++i) differ += with[i] != without[i];
+    EXPECT_GT(differ, 100);
+    if (old_exec)
+        setenv("EXEC", keep.c_str(), 1);
+    else
+        unsetenv("EXEC");
+    plat::Reset_Current_Object();
 }
 
 TEST_F(HeatTest, ProgressTextRightAligned) {
