@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -360,6 +362,51 @@ Profile_Outline* Create_Plated_Box_Outline(double H, double B, double tt, double
         line(o, k++, 5, 7, s);
         line(o, k++, 6, 8, s);
     }
+    return o;
+}
+
+Profile_Outline* Create_Trough_Outline(double H, double B, double tt, double tb, double s, double f, double g,
+                                      double w) {
+    const bool over = f > s / 2;
+    const double Wr = over ? B - f : B - s / 2, Wl = over ? f : s / 2;
+    const bool outward = g > s / 2;
+    const bool inward = outward ? w > g + s / 2 : w > s;
+    double innerR, innerL;
+    if (outward) innerR = Wr + g - w, innerL = Wl - g + w;
+    else if (over) innerR = Wr - w, innerL = Wl + w;
+    else innerR = B - w, innerL = w;
+    const bool flanged = outward || inward;
+    const double zb = flanged ? H - tb / 2 : H;
+    std::vector<std::pair<double, double>> pts;
+    if (over) pts = {{B, tt / 2}, {Wr, tt / 2}, {Wl, tt / 2}, {0, tt / 2}};
+    else pts = {{Wr, tt / 2}, {Wl, tt / 2}};
+    const int top = int(pts.size()), webR = over ? 2 : 1, webL = over ? 3 : 2;
+    // Bottom row: right outer tip, right foot, right inner tip, left inner tip, left foot, left
+    // outer tip; pieces run from the foot to the tip.
+    std::vector<std::pair<int, int>> pieces;
+    auto add = [&](double y) {
+        pts.push_back({y, zb});
+        return int(pts.size());
+    };
+    const int ro = outward ? add(Wr + g) : 0;
+    const int footR = add(Wr);
+    const int ri = inward ? add(innerR) : 0;
+    const int li = inward ? add(innerL) : 0;
+    const int footL = add(Wl);
+    const int lo = outward ? add(Wl - g) : 0;
+    if (ro) pieces.push_back({footR, ro});
+    if (ri) pieces.push_back({footR, ri});
+    if (li) pieces.push_back({footL, li});
+    if (lo) pieces.push_back({footL, lo});
+    const int lines = top - 1 + 2 + int(pieces.size());
+    Profile_Outline* o = New_Profile_Outline(int32_t(pts.size()), lines);
+    if (!o) return nullptr;
+    for (size_t i = 0; i < pts.size(); ++i) node(o, int(i) + 1, pts[i].first, pts[i].second);
+    int k = 0;
+    for (int i = 1; i < top; ++i) line(o, k++, i, i + 1, tt);
+    line(o, k++, webR, footR, s);
+    line(o, k++, webL, footL, s);
+    for (const auto& p : pieces) line(o, k++, p.first, p.second, tb);
     return o;
 }
 

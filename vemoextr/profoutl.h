@@ -49,5 +49,7 @@ Profile_Outline* Create_Hollow_Rect_Outline(double h, double b, double tf, doubl
 Profile_Outline* Create_Mono_I_Outline(double h, double b1, double b2, double t1, double t2, double tw);
 Profile_Outline* Create_Box_Outline(double h, double b, double tf, double tw, double e);
 Profile_Outline* Create_Plated_Box_Outline(double H, double B, double tt, double tb, double s, double f, double g);
+Profile_Outline* Create_Trough_Outline(double H, double B, double tt, double tb, double s, double f, double g,
+                                      double w);
 Profile_Outline* Create_Round_Outline(double h, double b, double t);
 }

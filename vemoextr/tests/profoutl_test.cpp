@@ -124,6 +124,10 @@ TEST(ProfileOutline, BuildersFromDimensions) {
         {Create_Plated_Box_Outline(30, 20, 2, 2, 1, 3, 0.5), 6, 6},
         {Create_Plated_Box_Outline(30, 20, 2, 2, 1, 0.4, 4), 6, 6},
         {Create_Plated_Box_Outline(30, 20, 2, 2, 1, 3, 4), 8, 8},
+        {Create_Trough_Outline(30, 20, 2, 2, 1, 0.4, 0.4, 0.5), 4, 3},  // no overhang, no flange
+        {Create_Trough_Outline(30, 20, 2, 2, 1, 3, 4, 10), 10, 9},      // overhang, both pieces
+        {Create_Trough_Outline(30, 20, 2, 2, 1, 3, 4, 2), 8, 7},        // overhang, outward only
+        {Create_Trough_Outline(30, 20, 2, 2, 1, 0.4, 0.4, 3), 6, 5},    // inward pieces only
     };
     for (const auto& s : sizes) {
         ASSERT_NE(s.o, nullptr);
@@ -134,6 +138,17 @@ TEST(ProfileOutline, BuildersFromDimensions) {
         EXPECT_EQ(ends, 2 * s.m);
         Free_Profile_Outline(s.o);
     }
+    // Trough with overhang and both pieces: inner tips at Wr + g - w and Wl - g + w.
+    Profile_Outline* t = Create_Trough_Outline(30, 20, 2, 2, 1, 3, 4, 10);
+    EXPECT_EQ(t->nodes[4]->y, 21);     // right outer tip: Wr + g
+    EXPECT_EQ(t->nodes[6]->y, 11);     // right inner tip
+    EXPECT_EQ(t->nodes[7]->y, 9);      // left inner tip
+    EXPECT_EQ(t->nodes[9]->y, -1);     // left outer tip
+    EXPECT_EQ(t->nodes[5]->z, 29);     // feet on the flange centre line
+    Free_Profile_Outline(t);
+    t = Create_Trough_Outline(30, 20, 2, 2, 1, 0.4, 0.4, 0.5);
+    EXPECT_EQ(t->nodes[2]->z, 30);     // webs end at H without flanges
+    Free_Profile_Outline(t);
     // The mono-symmetric I stands on its web at half the wider flange.
     Profile_Outline* m = Create_Mono_I_Outline(30, 20, 10, 2, 1, 1);
     EXPECT_EQ(m->nodes[1]->y, 10);

@@ -1,9 +1,13 @@
 // Outline rings of sections from their wall faces, against the areas of the walls by hand.
 #include "profpoly.h"
 
+#include "proftab.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -130,6 +134,37 @@ TEST(OutlineRings, EllipseJunctionHasACommonTangent) {
     EXPECT_NEAR(y, a / b * std::sqrt(b * b - x * x), 1e-12);
     EXPECT_NEAR(rb, b - x, 1e-12);
     EXPECT_NEAR(ra, a - y, 1e-12);
+}
+
+} // namespace
+
+namespace {
+
+// The chain from the generated manager table: record, outline with its root radii, rings. The
+// ring's area is the tabulated area of the section, fillets included.
+TEST(OutlineRings, ManagerRecordOfTheGeneratedTableGivesItsArea) {
+    char pattern[] = "/tmp/profpoly_data_XXXXXX";
+    const std::string data = mkdtemp(pattern);
+    ASSERT_TRUE(Write_Profile_Tables(data.c_str()));
+    setenv("DATA", data.c_str(), 1);
+    const Manager_Profile* m = Find_Manager_Profile("IPE200"); // kept in the process list
+    ASSERT_NE(m, nullptr);
+    Profile_Outline* o = Create_Manager_Outline(m);
+    ASSERT_NE(o, nullptr);
+    ASSERT_EQ(rings_of(o, 1), 1);
+    EXPECT_EQ(Outline_Groups()->holes, 0);
+    EXPECT_NEAR(Outline_Groups()->area, 28.48, 0.03);
+    const Outline_Totals* t = Outline_Polygon_Totals();
+    EXPECT_NEAR(t->xmax - t->xmin, 10, 1e-6);
+    EXPECT_NEAR(t->ymax - t->ymin, 20, 1e-6);
+    // The chain table is printed before the rings are closed.
+    ASSERT_EQ(Build_Outline_Chains(o, 0), 10);
+    testing::internal::CaptureStdout();
+    Print_Outline_Chains();
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out.rfind(std::string(57, '-') + "\nTMP POLY 0:\n    ( 0) -> ", 0), 0u) << out;
+    Close_Outline_Rings(o, 0);
+    Free_Profile_Outline(o);
 }
 
 } // namespace
