@@ -4,6 +4,8 @@
 #include "dwqb.h"
 #include "dwqbres.h"
 #include "profrecord.h"
+#include "vemowin/gfx.h"
+#include "vemowin/lineal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,9 +87,85 @@ std::vector<OutlinePoint> ring_chain(const std::vector<Outline_Point>& pts) {
     return c;
 }
 
+struct Drawing_Settings {
+    int fill = 0, line = 0, ruler = 0, rulerStrip = 0, rulerTicks = 0;
+} drawing;
+
+// Mapping of the last bar drawing: model origin (uO, vO), box corner and scale.
+struct Bar_Mapping {
+    double uO = 0, vO = 0, scale = 1;
+    int left = 0, top = 0;
+} bar;
+
 } // namespace
 
 extern "C" {
+
+void Set_Profile_Drawing(int fill, int line, int ruler, int rulerStrip, int rulerTicks) {
+    drawing = {fill, line, ruler, rulerStrip, rulerTicks};
+}
+
+int Bar_To_Screen_X(double u) {
+    return int((bar.uO - u) * bar.scale + bar.left);
+}
+
+int Bar_To_Screen_Y(double v) {
+    return int((v - bar.vO) * bar.scale + bar.top);
+}
+
+double Screen_To_Bar_X(int x) {
+    return bar.uO - (x - bar.left) / bar.scale;
+}
+
+double Screen_To_Bar_Y(int y) {
+    return (y - bar.top) / bar.scale + bar.vO;
+}
+
+void Draw_Bar_Preview(const Manager_Profile* rec, int x0, int y0, int x1, int y1) {
+    if (!rec) return;
+    std::vector<double> u, v;
+    double W, H;
+    if (rec->shape == 'F') {
+        W = rec->values[1], H = rec->values[0];
+        u = {0, W, W, 0};
+        v = {0, 0, H, H};
+    } else if (rec->shape == 'O') {
+        W = H = rec->values[0];
+        for (int k = 0; k < 60; ++k) {
+            u.push_back(W / 2 + W / 2 * std::cos(2 * PI * k / 60));
+            v.push_back(H / 2 + H / 2 * std::sin(2 * PI * k / 60));
+        }
+    } else {
+        return;
+    }
+    if (!(W > 0) || !(H > 0) || x1 <= x0 || y1 <= y0) return;
+    bar.scale = std::min((x1 - x0) / W, (y1 - y0) / H);
+    bar.uO = W;
+    bar.vO = 0;
+    bar.left = x0;
+    bar.top = y0;
+    if (drawing.ruler) {
+        Set_Lineal_Type(15);
+        Set_Lineal_Color(drawing.rulerStrip, drawing.rulerTicks, 4);
+        Set_Lineal_Viewport(17, x0 - 20, y0 - 20, x1 + 20, y1 + 20);
+        Set_Lineal_Transform(Bar_To_Screen_X, Bar_To_Screen_Y, Screen_To_Bar_X, Screen_To_Bar_Y);
+        Draw_Lineal();
+    }
+    std::vector<int> xy;
+    for (size_t k = 0; k < u.size(); ++k) {
+        xy.push_back(Bar_To_Screen_X(u[k]));
+        xy.push_back(Bar_To_Screen_Y(v[k]));
+    }
+    const int n = int(u.size());
+    pxFgc(drawing.fill);
+    pxFill(n, xy.data());
+    pxFgc(drawing.line);
+    for (int k = 0; k < n; ++k) {
+        const int j = (k + 1) % n;
+        pxLine(xy[2 * k], xy[2 * k + 1], xy[2 * j], xy[2 * j + 1]);
+    }
+}
+
 
 double Arc_Segment_Area(double x1, double y1, double x2, double y2, double h) {
     const double c2 = (x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1);

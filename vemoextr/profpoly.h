@@ -44,6 +44,18 @@ void Print_Outline_Chains(void);
 const Outline_Group* Outline_Groups(void);
 const Outline_Totals* Outline_Polygon_Totals(void);
 double Arc_Segment_Area(double x1, double y1, double x2, double y2, double h);
+// Drawing settings of the profile drawings: fill and contour colour, the ruler switch and the
+// two ruler colours.
+void Set_Profile_Drawing(int fill, int line, int ruler, int rulerStrip, int rulerTicks);
+// Draws a flat bar ("F") or a round bar ("O", a 60-gon) of the record into the screen box, the
+// ruler first when it is switched on; nothing for other shapes or a non-positive extent.
+void Draw_Bar_Preview(const Manager_Profile* record, int x0, int y0, int x1, int y1);
+// The mapping of the last bar drawing, as the ruler converts: the horizontal model coordinate
+// runs from right to left.
+int Bar_To_Screen_X(double u);
+int Bar_To_Screen_Y(double v);
+double Screen_To_Bar_X(int x);
+double Screen_To_Bar_Y(int y);
 // Junction (x, y) of the arc through (0, a) centred on the y axis and the arc through (b, 0)
 // centred on the x axis with a common tangent; the remainders b - x and a - y.
 void Ellipse_Arc_Junction(double a, double b, double* x, double* y, double* restB, double* restA);

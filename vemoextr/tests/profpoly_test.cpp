@@ -2,6 +2,7 @@
 #include "profpoly.h"
 
 #include "proftab.h"
+#include "vemowin/gfx.h"
 
 #include <gtest/gtest.h>
 
@@ -165,6 +166,72 @@ TEST(OutlineRings, ManagerRecordOfTheGeneratedTableGivesItsArea) {
     EXPECT_EQ(out.rfind(std::string(57, '-') + "\nTMP POLY 0:\n    ( 0) -> ", 0), 0u) << out;
     Close_Outline_Rings(o, 0);
     Free_Profile_Outline(o);
+}
+
+} // namespace
+
+namespace {
+
+// Bar previews drawn headless into the frame buffer: probes of the fill, the outline and the
+// ruler strip.
+class BarPreview : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("VEMO_HEADLESS", "1", 1);
+        unsetenv("VEMO_PNG_DIR");
+        Init_Grafik_Mode();
+        pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+        pxFgc(Nearest_RGB_Color(255, 255, 255));
+        pxRect(0, 0, 599, 599);
+        fill = Nearest_RGB_Color(255, 0, 0);
+        line = Nearest_RGB_Color(0, 0, 255);
+        strip = Nearest_RGB_Color(0, 255, 0);
+        ticks = Nearest_RGB_Color(0, 0, 0);
+        Set_Profile_Drawing(fill, line, 1, strip, ticks);
+    }
+    void TearDown() override { Exit_Grafik_Mode(); }
+    static Manager_Profile bar(char shape, float a, float b) {
+        Manager_Profile m{};
+        m.shape = shape;
+        m.values[0] = a;
+        m.values[1] = b;
+        return m;
+    }
+    int fill = 0, line = 0, strip = 0, ticks = 0;
+};
+
+TEST_F(BarPreview, FlatBarWithRuler) {
+    const Manager_Profile m = bar('F', 100, 10); // width 100 vertical, thickness 10 across
+    Draw_Bar_Preview(&m, 100, 100, 300, 300);  // scale min(200/10, 200/100) = 2
+    EXPECT_EQ(plat::Gfx_Pixel(110, 200), plat::Gfx_Rgb(fill));
+    EXPECT_EQ(plat::Gfx_Pixel(100, 200), plat::Gfx_Rgb(line));
+    EXPECT_EQ(plat::Gfx_Pixel(120, 200), plat::Gfx_Rgb(line));
+    EXPECT_EQ(plat::Gfx_Pixel(150, 200), plat::Gfx_Rgb(Nearest_RGB_Color(255, 255, 255)));
+    EXPECT_EQ(plat::Gfx_Pixel(85, 201), plat::Gfx_Rgb(strip)); // left ruler strip, 80..99
+    int tickPixels = 0;
+    for (int y = 100; y <= 300; ++y) tickPixels += plat::Gfx_Pixel(98, y) == plat::Gfx_Rgb(ticks);
+    EXPECT_GT(tickPixels, 5);
+    // The mapping runs the thickness from right to left and back.
+    EXPECT_EQ(Bar_To_Screen_X(10), 100);
+    EXPECT_EQ(Bar_To_Screen_X(0), 120);
+    EXPECT_NEAR(Screen_To_Bar_X(Bar_To_Screen_X(4)), 4, 1e-9);
+    EXPECT_NEAR(Screen_To_Bar_Y(Bar_To_Screen_Y(50)), 50, 1e-9);
+}
+
+TEST_F(BarPreview, RoundBarIsASixtyGon) {
+    Set_Profile_Drawing(fill, line, 0, strip, ticks);
+    const Manager_Profile m = bar('O', 50, 0);
+    Draw_Bar_Preview(&m, 100, 100, 300, 300); // scale 4: radius 100 about (200, 200)
+    const uint32_t white = plat::Gfx_Rgb(Nearest_RGB_Color(255, 255, 255));
+    EXPECT_EQ(plat::Gfx_Pixel(200, 200), plat::Gfx_Rgb(fill));
+    EXPECT_EQ(plat::Gfx_Pixel(110, 110), white); // corner of the box, outside the circle
+    EXPECT_EQ(plat::Gfx_Pixel(85, 200), white);  // no ruler
+    int outline = 0;
+    for (int x = 95; x <= 105; ++x) outline += plat::Gfx_Pixel(x, 200) == plat::Gfx_Rgb(line);
+    EXPECT_GT(outline, 0);
+    const Manager_Profile other = bar('D', 50, 50);
+    Draw_Bar_Preview(&other, 400, 400, 500, 500);
+    EXPECT_EQ(plat::Gfx_Pixel(450, 450), white);
 }
 
 } // namespace
