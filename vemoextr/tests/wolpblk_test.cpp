@@ -1,6 +1,7 @@
 // Profile blocks of the cross-section program: plain blocks, limits, names, details, extras.
 #include "wolpblk.h"
 
+#include "dwqb.h"
 #include "qimport.h"
 
 #include <gtest/gtest.h>
@@ -54,7 +55,9 @@ void install_modeller() {
                          .c_str()),
               0);
     setenv("EXEC", exec.c_str(), 1);
+    ASSERT_EQ(QImport_Modeller_Available(), 0); // switched off
     Enable_QImport_Modeller();
+    EXPECT_EQ(DWQB_Get_State()->outlineFlag, 1); // the thin-walled section switch
     ASSERT_EQ(QImport_Modeller_Available(), 1);
 }
 
