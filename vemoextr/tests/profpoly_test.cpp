@@ -4,6 +4,9 @@
 #include "proftab.h"
 #include "vemowin/gfx.h"
 
+#include <cairo.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -211,6 +214,18 @@ TEST_F(BarPreview, FlatBarWithRuler) {
     int tickPixels = 0;
     for (int y = 100; y <= 300; ++y) tickPixels += plat::Gfx_Pixel(98, y) == plat::Gfx_Rgb(ticks);
     EXPECT_GT(tickPixels, 5);
+    // The same probes in the PNG of the frame.
+    const std::string png = "/tmp/barpreview_" + std::to_string(getpid()) + ".png";
+    ASSERT_TRUE(plat::Gfx_Write_Png(png));
+    cairo_surface_t* img = cairo_image_surface_create_from_png(png.c_str());
+    ASSERT_EQ(cairo_surface_status(img), CAIRO_STATUS_SUCCESS);
+    const int stride = cairo_image_surface_get_stride(img) / 4;
+    const uint32_t* px = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(img));
+    EXPECT_EQ(px[200 * stride + 110] & 0xFFFFFF, plat::Gfx_Rgb(fill) & 0xFFFFFF);
+    EXPECT_EQ(px[200 * stride + 100] & 0xFFFFFF, plat::Gfx_Rgb(line) & 0xFFFFFF);
+    EXPECT_EQ(px[201 * stride + 85] & 0xFFFFFF, plat::Gfx_Rgb(strip) & 0xFFFFFF);
+    cairo_surface_destroy(img);
+    std::remove(png.c_str());
     // The mapping runs the thickness from right to left and back.
     EXPECT_EQ(Bar_To_Screen_X(10), 100);
     EXPECT_EQ(Bar_To_Screen_X(0), 120);
