@@ -1,0 +1,18 @@
+// Rulers of the drawings: strips along the sides of a viewport with ticks at round model
+// values, the model-to-pixel conversions supplied by the caller. State: the ruler settings of
+// the last calls. Called by the profile drawings and the plane views.
+#pragma once
+
+extern "C" {
+// Sides with a ruler: bit 0 top, 1 bottom, 2 left, 3 right (15: all four).
+void Set_Lineal_Type(int type);
+// Strip colour, tick colour and a mode word (kept).
+void Set_Lineal_Color(int strip, int ticks, int mode);
+// The rulers are 20-pixel strips along the inside of this rectangle; the kind is kept.
+void Set_Lineal_Viewport(int kind, int x0, int y0, int x1, int y1);
+// Model x, y to pixel and back.
+void Set_Lineal_Transform(int (*xToPixel)(double), int (*yToPixel)(double), double (*pixelToX)(int),
+                          double (*pixelToY)(int));
+// Draws the rulers into the frame buffer; nothing without a transform.
+void Draw_Lineal(void);
+}

@@ -1,0 +1,33 @@
+// Writer of the two profile tables "PROFIL" and "ProfilData.bin" from the published dimension
+// tables (EN 10365 I, H and channel series with their root radii, equal angles, Z sections,
+// EN 10210 hollow sections, flats and round bars); the section values are computed in closed
+// form from the dimensions, fillets and corner radii included. Units cm, cm², cm⁴, cm⁶. No
+// state. Called by the table generator program and the tests of the profile library.
+#pragma once
+
+#include "profil.h"
+
+#include <string>
+#include <vector>
+
+struct Profile_Row {
+    std::string name;    // upper case without blanks, as "PROFIL" holds it
+    std::string altName; // the designation with its blank, as the profile manager shows it
+    char shape;          // D U T L R K Z E F O
+    int32_t series;
+    Profile_Values values;
+};
+
+// All rows, sorted by name as "PROFIL" orders them.
+std::vector<Profile_Row> Rolled_Profile_Rows();
+// Section values of one rolled shape from its dimensions in mm (r: root or outer corner radius,
+// r2: toe or inner corner radius); false for an unknown shape letter or a dimension out of range.
+bool Rolled_Profile_Values(char shape, double h, double b, double s, double t, double r, double r2,
+                           Profile_Values* out);
+// "PROFIL" rows in the given order; false when the file cannot be written.
+bool Write_Profile_Table(const char* path, const std::vector<Profile_Row>& rows);
+// "ProfilData.bin" records of the rows, sorted by their primary names ignoring case; the names
+// stored bit-rotated by the key k (0..7).
+bool Write_Manager_Table(const char* path, const std::vector<Profile_Row>& rows, int key);
+// Both tables into the folder; false when one cannot be written.
+bool Write_Profile_Tables(const char* folder);
