@@ -359,7 +359,9 @@ bool VertexGridProps::assign(const unsigned char* r) {
     gridStep[1] = Rec_Get_F32(r + 4);
     gridOrigin[0] = Rec_Get_F32(r + 8);
     gridOrigin[1] = Rec_Get_F32(r + 12);
+    // The sampling list of the sheet offers modes 0 .. 4; a stored value outside is the first.
     mode = Rec_Get_I32(r + 20);
+    if (mode < 0 || mode > 4) mode = 0;
     thresholdPercent = Rec_Get_F32(r + 24);
     thresholdAbsolute = Rec_Get_F32(r + 28);
     fixedScale = Rec_Get_F32(r + 32);

@@ -161,6 +161,9 @@ TEST(VertexGridProps, FormatsRecordsAndKinds) {
     EXPECT_EQ(s2.fixedScale, 9);
     EXPECT_EQ(s2.mode, 4);
     EXPECT_EQ(Vertex_Grid_Props_Key(s2), 1025);
+    Rec_Put_I32(r + 20, 9);  // a mode beyond the sampling list
+    ASSERT_TRUE(s2.assign(r));
+    EXPECT_EQ(s2.mode, 0);
     EXPECT_EQ(Vertex_Grid_Props_Key(v), 1012);
     EXPECT_EQ(VertexGridProps("", 0, 0, 0).maxComponents, 1);
     EXPECT_EQ(VertexGridProps("", 0, 0, 12).maxComponents, 8);
