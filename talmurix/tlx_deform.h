@@ -59,6 +59,8 @@ public:
     void update(Geometric* object);
     void update(const ViewSelectionList* quantities);
     void refresh(uint32_t force);
+    // The sheet "Deformationen": true after OK, false after cancel (nothing changed).
+    bool edit();
 
     void calcRange();
     void calcScale();

@@ -121,3 +121,97 @@ TEST(DeformationProps, CopiesAndNullArguments) {
 }
 
 }  // namespace
+
+// ---- The sheet "Deformationen", scripted on the headless screen ----
+
+#include <fstream>
+#include <sstream>
+
+#include "tlx_screen_fixture.h"
+
+namespace {
+
+class DeformationSheet : public ScreenTest {
+protected:
+    Displacements m;
+    DeformationProps d{"", 0x0B, 3};
+    int x = 0, y = 0;  // the sheet's top left corner (first opening: centred)
+    std::string log;
+    void SetUp() override {
+        ScreenTest::SetUp();
+        log = dir + "/log.txt";
+        setenv("VEMO_LOG", log.c_str(), 1);
+        d.update(&m.structure, &m.list);
+        x = NPIXEL_X / 2 - 124;
+        y = NPIXEL_Y / 2 - 96;
+    }
+    void TearDown() override {
+        unsetenv("VEMO_LOG");
+        ScreenTest::TearDown();
+    }
+    std::string Click(int dx, int dy) {
+        std::ostringstream s;
+        s << "press " << x + dx << ' ' << y + dy << "\nrelease " << x + dx << ' ' << y + dy
+          << '\n';
+        return s.str();
+    }
+    std::string Ok() { return Click(216, 169); }
+    std::string Log() {
+        std::ifstream f(log);
+        std::stringstream s;
+        s << f.rdbuf();
+        return s.str();
+    }
+};
+
+TEST_F(DeformationSheet, ScaleButtonsSwitchAutomaticOff) {
+    // x1.5 on the shown 0.5 -> 0.75, automatic off; OK stores 1000 * 0.75.
+    Script(Click(219, 89) + Ok());
+    ASSERT_TRUE(d.edit());
+    EXPECT_NE(d.flags & Deform_Manual_Scale, 0u);
+    EXPECT_FLOAT_EQ(d.manualScale, 750);
+    d.refresh(0);
+    EXPECT_FLOAT_EQ(Deformation_Scale(d), 0.75f);
+    // x0.75 from the manual 0.75.
+    Script(Click(219, 100) + Ok());
+    ASSERT_TRUE(d.edit());
+    EXPECT_FLOAT_EQ(d.manualScale, 562.5f);
+    // Switching automatic on again shows the automatic scale; OK clears the manual flag.
+    Script(Click(23, 68) + Ok());
+    ASSERT_TRUE(d.edit());
+    EXPECT_EQ(d.flags & Deform_Manual_Scale, 0u);
+}
+
+TEST_F(DeformationSheet, SliderEndsAndUndeformedSwitch) {
+    Script(Click(129, 69) + Click(23, 136) + Ok());
+    ASSERT_TRUE(d.edit());
+    EXPECT_NEAR(d.exaggeration, 0.1995, 1e-4);
+    EXPECT_NE(d.flags & Deform_Draw_Undeformed, 0u);
+    Script(Click(229, 69) + Ok());
+    ASSERT_TRUE(d.edit());
+    EXPECT_NEAR(d.exaggeration, 5.012, 1e-3);
+    d.refresh(0);
+    EXPECT_FLOAT_EQ(d.scale, float(calcNumberStep(0, 5.0119 * 500, 1) +
+                                   calcNumberStep(0, 5.0119 * 500 - calcNumberStep(0, 5.0119 * 500, 1), 1)));
+}
+
+TEST_F(DeformationSheet, ZeroScaleIsRefusedAndCancelChangesNothing) {
+    // Automatic off, then 0 typed into the field: refused, the previous value back.
+    std::string keys;
+    for (int i = 0; i < 14; ++i) keys += "key 8\n";
+    Script(Click(23, 68) + Click(150, 95) + keys + "key '0'\nkey 13\n" + Ok());
+    ASSERT_TRUE(d.edit());
+    EXPECT_NE(Log().find("Der Skalierungsfaktor mu"), std::string::npos);
+    EXPECT_NE(Log().find("er als 0 sein."), std::string::npos);
+    EXPECT_FLOAT_EQ(d.manualScale, 500);  // the shown 0.5 kept
+    uint32_t flags = d.flags, stamp = d.stamp;
+    float manual = d.manualScale, ex = d.exaggeration;
+    Script(Click(219, 89) + Click(129, 69) + Click(18, 169));  // then cancel
+    EXPECT_FALSE(d.edit());
+    EXPECT_EQ(d.flags, flags);
+    EXPECT_EQ(d.stamp, stamp);
+    EXPECT_EQ(d.manualScale, manual);
+    EXPECT_EQ(d.exaggeration, ex);
+}
+
+}  // namespace
