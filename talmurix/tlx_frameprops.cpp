@@ -227,3 +227,155 @@ void FrameProps::setLimitValues(bool numbers, float percent, float absolute, int
     if (n != 0) digits = n;
     newStamp();
 }
+
+// ---- The sheet "Grenzlinien" ----
+
+#include "tlx_propsheet.h"
+#include "vemowin/input.h"
+#include "vemowin/ui.h"
+
+namespace {
+
+int frame_cx = -1, frame_cy = -1;  // the sheet's centre between openings
+
+enum {
+    Code_Digits = 0,
+    Code_Cancel = 2,
+    Code_Smaller = 3,
+    Code_Larger = 4,
+    Code_Ok = 5,
+    Code_Absolute = 6,
+    Code_Percent = 7,
+    Code_Numbers = 10,
+    Code_Auto = 11,
+    Code_Scale = 12,
+    Code_Slider = 13,
+    Code_Digits_Field = 14,
+};
+
+void Scale_Refused() {
+    Sheet_Message("Der Skalierungsfaktor mu\xE1",  // muß
+                  "gr\x94\xE1" "er als 0 sein.");  // größer als 0 sein.
+}
+
+}  // namespace
+
+bool FrameProps::edit() {
+    calcScale();
+    int left, top, right, bottom;
+    Sheet_Place(frame_cx, frame_cy, 124, 124, 135, 134, left, top, right, bottom);
+    if (!Define_Prop_Sheet(left, top, right, bottom, 1, 0, "Grenzlinien", Code_Digits_Field, 1))
+        return false;
+    const int x = left, y = top;
+    Sheet_Label(x + 9, y + 53, "Skalierungsfaktor");
+    int autoSwitch = Sheet_Switch(x + 15, y + 63, Code_Auto, !(flags & Frame_Manual_Scale));
+    Sheet_Label(x + 39, y + 72, "automatisch");
+    SheetSlider slider;
+    Sheet_Slider_Init(slider, x + 126, y + 65, x + 226, y + 73, -1, 1,
+                      exaggeration > 0 ? std::log10(double(exaggeration)) : 0, Code_Slider);
+    Sheet_Label(x + 118, y + 72, "-");
+    Sheet_Label(x + 230, y + 72, "+");
+    SheetField scaleField, digitField, percentField, absoluteField;
+    Sheet_Field_Init(scaleField, x + 107, y + 86, 11, "%11.4g", scale, Code_Scale);
+    Sheet_Up_Button(x + 213, y + 86, Code_Larger);
+    Sheet_Down_Button(x + 213, y + 97, Code_Smaller);
+    Sheet_Label(x + 39, y + 97, "numerisch");
+    Draw_Funny_Area_to_PS(3, x + 2, y + 118, right - 2, y + 119, 0);
+    int numbers = Sheet_Switch(x + 15, y + 128, Code_Numbers, !(flags & Frame_No_Numbers));
+    Sheet_Label(x + 39, y + 139, "Zahlenwerte");
+    Sheet_Label(x + 39, y + 162, "Anzahl Stellen");
+    Sheet_Field_Init(digitField, x + 188, y + 151, 1, "%1.0f", digits, Code_Digits_Field);
+    Sheet_Label(x + 39, y + 189, "Grenze prozentual");
+    Sheet_Field_Init(percentField, x + 172, y + 178, 3, "%3.0f", percentLimit, Code_Percent);
+    Sheet_Label(x + 39, y + 216, "Grenze absolut");
+    Sheet_Field_Init(absoluteField, x + 137, y + 205, 9, "%9.3g", absoluteLimit, Code_Absolute);
+    Add_Single_Button_to_PS(x + 13, y + 241, Code_Cancel, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
+    Add_Help_to_PS(x + 113, y + 241, "TLX:FramePropsSheet");
+    Add_Single_Button_to_PS(x + 211, y + 241, Code_Ok, 1, 0, SYMBOLIC_OK_RASTER, 0);
+    Set_Windows_Break_Button(Code_Cancel);
+    Activate_Prop_Sheet();
+    int dx = 0, dy = 0;
+    Prop_Sheet_Displacement(&dx, &dy);
+    auto draw_all = [&]() {
+        bool manual = !Sheet_Switch_On(autoSwitch), on = Sheet_Switch_On(numbers);
+        Sheet_Field_Draw(scaleField, manual);
+        Sheet_Field_Draw(digitField, on);
+        Sheet_Field_Draw(percentField, on);
+        Sheet_Field_Draw(absoluteField, on);
+    };
+    draw_all();
+    Sheet_Slider_Draw(slider);
+    msStCu(x + 21 + dx, y + 249 + dy);
+    bool ok = false;
+    for (;;) {
+        int code = Edit_Prop_Sheet();
+        if (code == Code_Cancel) break;
+        if (code == Code_Ok) {
+            ok = true;
+            break;
+        }
+        const double scaleBefore = scaleField.value, percentBefore = percentField.value,
+                     absoluteBefore = absoluteField.value;
+        switch (code) {
+        case Code_Smaller:
+        case Code_Larger:
+            scaleField.value *= code == Code_Larger ? 1.5 : 0.75;
+            Change_Action_State_PS(autoSwitch, 0);
+            break;
+        case Code_Scale:
+        case Code_Percent:
+        case Code_Absolute: {
+            SheetField& f = code == Code_Scale     ? scaleField
+                            : code == Code_Percent ? percentField
+                                                   : absoluteField;
+            Sheet_Edit_Field(f);
+            if (code == Code_Scale) Change_Action_State_PS(autoSwitch, 0);
+            if (!(scaleField.value > 0)) {
+                Scale_Refused();
+                scaleField.value = scaleBefore;
+            }
+            if (absoluteField.value < 0 || percentField.value < 0) {
+                Sheet_Message("Der Grenzwert darf", "nicht negativ sein.");
+                absoluteField.value = absoluteBefore;
+                percentField.value = percentBefore;
+            }
+            break;
+        }
+        case Code_Digits_Field:
+            Sheet_Edit_Field(digitField);
+            digitField.value = std::clamp(std::round(digitField.value), 0.0, 5.0);
+            break;
+        case Code_Auto:
+            if (Sheet_Switch_On(autoSwitch)) {
+                // The automatic scale for display: computed without the manual flag.
+                uint32_t keptFlags = flags;
+                float keptScale = scale;
+                flags &= ~uint32_t(Frame_Manual_Scale);
+                calcScale();
+                scaleField.value = scale;
+                flags = keptFlags;
+                scale = keptScale;
+            }
+            break;
+        case Code_Slider: Sheet_Slider_From_Mouse(slider); break;
+        default: break;  // the numbers switch only changes what is shown
+        }
+        draw_all();
+    }
+    if (ok) {
+        flags = Sheet_Switch_On(autoSwitch) ? flags & ~uint32_t(Frame_Manual_Scale)
+                                            : flags | Frame_Manual_Scale;
+        flags = Sheet_Switch_On(numbers) ? flags & ~uint32_t(Frame_No_Numbers)
+                                         : flags | Frame_No_Numbers;
+        manualScale = float(scaleField.value);
+        exaggeration = float(std::pow(10.0, slider.value));
+        absoluteLimit = float(absoluteField.value);
+        percentLimit = float(percentField.value);
+        digits = int32_t(std::lround(digitField.value));
+        newStamp();
+    }
+    frame_cx = left + 124 + dx;
+    frame_cy = top + 135 + dy;
+    Undefine_Prop_Sheet();
+    return ok;
+}

@@ -65,6 +65,8 @@ public:
     void update(Geometric* object, const ViewSelectionList* quantities);
     void refresh(uint32_t force);
     void setLimitValues(bool numbers, float percent, float absolute, int32_t digits);
+    // The sheet "Grenzlinien": true after OK, false after cancel (nothing changed).
+    bool edit();
 
     void calcRange();
     void calcScale();

@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include <cmath>
 
 #include "tlx_props_fixture.h"
+#include "tlx_screen_fixture.h"
 #include "tlx_record.h"
 #include "vemowin/core.h"
 
@@ -124,10 +130,6 @@ TEST(DeformationProps, CopiesAndNullArguments) {
 
 // ---- The sheet "Deformationen", scripted on the headless screen ----
 
-#include <fstream>
-#include <sstream>
-
-#include "tlx_screen_fixture.h"
 
 namespace {
 
@@ -212,6 +214,40 @@ TEST_F(DeformationSheet, ZeroScaleIsRefusedAndCancelChangesNothing) {
     EXPECT_EQ(d.stamp, stamp);
     EXPECT_EQ(d.manualScale, manual);
     EXPECT_EQ(d.exaggeration, ex);
+}
+
+}  // namespace
+
+namespace {
+
+// The field shows its value grey while "automatisch" is on and in the text colour once a scale
+// button switched it off: probed in the presented frames.
+TEST_F(DeformationSheet, FieldTurnsFromGreyToTextColour) {
+    namespace fs = std::filesystem;
+    std::string frames = dir + "/frames";
+    fs::create_directories(frames);
+    setenv("VEMO_PNG_DIR", frames.c_str(), 1);
+    setenv("VEMO_PNG_EVERY", "1", 1);
+    Script(Click(219, 89) + Ok());
+    ASSERT_TRUE(d.edit());
+    unsetenv("VEMO_PNG_DIR");
+    unsetenv("VEMO_PNG_EVERY");
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(frames)) names.push_back(e.path().string());
+    std::sort(names.begin(), names.end());
+    ASSERT_GE(names.size(), 2u);
+    const uint32_t grey = plat::Gfx_Rgb(GetQRNColor(-3)), text = plat::Gfx_Rgb(GetQRNColor(-7));
+    int firstGrey = -1, laterText = -1;
+    for (size_t i = 0; i < names.size(); ++i) {
+        Png_File f(names[i]);
+        if (!f.Ok()) continue;
+        int g = f.Count(grey, x + 114, y + 90, x + 210, y + 101);
+        int t = f.Count(text, x + 114, y + 90, x + 210, y + 101);
+        if (firstGrey < 0 && g > 5 && t == 0) firstGrey = int(i);
+        if (firstGrey >= 0 && int(i) > firstGrey && t > 5) laterText = int(i);
+    }
+    EXPECT_GE(firstGrey, 0);
+    EXPECT_GT(laterText, firstGrey);
 }
 
 }  // namespace

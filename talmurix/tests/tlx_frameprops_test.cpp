@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "tlx_props_fixture.h"
+#include "tlx_screen_fixture.h"
 #include "tlx_record.h"
 #include "vemowin/core.h"
 
@@ -145,6 +151,92 @@ TEST(FrameProps, LimitsRecordCopiesAndLimitValues) {
     a.update(static_cast<const ViewSelectionList*>(nullptr));
     EXPECT_EQ(errors.codes, std::vector<unsigned>{8200});
     EXPECT_EQ(a.componentCount, 0);  // the range stays cleared
+}
+
+}  // namespace
+
+// ---- The sheet "Grenzlinien", scripted on the headless screen ----
+
+
+namespace {
+
+class FrameSheet : public ScreenTest {
+protected:
+    Moments m;
+    FrameProps f{"", 0x91, 2};
+    int x = 0, y = 0;
+    std::string log;
+    void SetUp() override {
+        ScreenTest::SetUp();
+        log = dir + "/log.txt";
+        setenv("VEMO_LOG", log.c_str(), 1);
+        f.update(&m.structure, &m.list);
+        x = NPIXEL_X / 2 - 124;
+        y = NPIXEL_Y / 2 - 135;
+    }
+    void TearDown() override {
+        unsetenv("VEMO_LOG");
+        ScreenTest::TearDown();
+    }
+    std::string Click(int dx, int dy) {
+        std::ostringstream s;
+        s << "press " << x + dx << ' ' << y + dy << "\nrelease " << x + dx << ' ' << y + dy
+          << '\n';
+        return s.str();
+    }
+    std::string Type(int dx, int dy, const char* text) {
+        std::string s = Click(dx, dy);
+        for (int i = 0; i < 14; ++i) s += "key 8\n";
+        for (const char* c = text; *c; ++c) s += std::string("key '") + *c + "'\n";
+        return s + "key 13\n";
+    }
+    std::string Ok() { return Click(216, 246); }
+    std::string Log() {
+        std::ifstream in(log);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+};
+
+TEST_F(FrameSheet, ScaleButtonsSwitchAutomaticOff) {
+    ASSERT_FLOAT_EQ(f.scale, 0.125f);
+    Script(Click(216, 89) + Ok());
+    ASSERT_TRUE(f.edit());
+    EXPECT_NE(f.flags & Frame_Manual_Scale, 0u);
+    EXPECT_FLOAT_EQ(f.manualScale, 0.1875f);
+    Script(Click(216, 100) + Ok());
+    ASSERT_TRUE(f.edit());
+    EXPECT_FLOAT_EQ(f.manualScale, 0.140625f);
+}
+
+TEST_F(FrameSheet, RefusedScaleAndNegativeLimits) {
+    Script(Type(150, 212, "-1") + Type(190, 185, "50") + Type(150, 95, "0") + Ok());
+    ASSERT_TRUE(f.edit());
+    std::string text = Log();
+    EXPECT_NE(text.find("Der Grenzwert darf"), std::string::npos);
+    EXPECT_NE(text.find("nicht negativ sein."), std::string::npos);
+    EXPECT_NE(text.find("Der Skalierungsfaktor mu"), std::string::npos);
+    EXPECT_EQ(f.absoluteLimit, 0);
+    EXPECT_EQ(f.percentLimit, 50);
+    EXPECT_FLOAT_EQ(f.manualScale, 0.125f);  // the automatic scale shown before
+}
+
+TEST_F(FrameSheet, SliderNumbersAndCancel) {
+    Script(Click(126, 69) + Click(20, 133) + Ok());
+    ASSERT_TRUE(f.edit());
+    EXPECT_NEAR(f.exaggeration, 0.1, 1e-6);
+    EXPECT_EQ(f.flags & Frame_No_Numbers, 0u);  // 0x91 had them off; the switch turned them on
+    Script(Click(226, 69) + Ok());
+    ASSERT_TRUE(f.edit());
+    EXPECT_NEAR(f.exaggeration, 10, 1e-5);
+    f.calcScale();  // the sheet computes the scale first
+    uint32_t flags = f.flags, stamp = f.stamp;
+    Script(Click(216, 89) + Click(126, 69) + Click(18, 246));
+    EXPECT_FALSE(f.edit());
+    EXPECT_EQ(f.flags, flags);
+    EXPECT_EQ(f.stamp, stamp);
+    EXPECT_NEAR(f.exaggeration, 10, 1e-5);
 }
 
 }  // namespace
