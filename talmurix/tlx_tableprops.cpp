@@ -161,9 +161,8 @@ uint32_t TableProps::recalc() {
     return flags;
 }
 
-void TableProps::update(GeoGroup* s, const ViewSelectionList* q, GeoGroup* sel) {
-    if (!s || !q) Raise_Null_Argument("TableProps::update(...)");
-    if (q) quantityNode = q;
+// The groups of an update (when a system group is given), then the recomputation.
+void TableProps::takeGroups(GeoGroup* s, GeoGroup* sel) {
     if (s) {
         systemGroup = s;
         selection = sel ? sel : s;
@@ -173,15 +172,15 @@ void TableProps::update(GeoGroup* s, const ViewSelectionList* q, GeoGroup* sel) 
     recalc();
 }
 
+void TableProps::update(GeoGroup* s, const ViewSelectionList* q, GeoGroup* sel) {
+    if (!s || !q) Raise_Null_Argument("TableProps::update(...)");
+    if (q) quantityNode = q;
+    takeGroups(s, sel);
+}
+
 void TableProps::update(GeoGroup* s, GeoGroup* sel) {
     if (!s) Raise_Null_Argument("TableProps::update(...)");
-    if (s) {
-        systemGroup = s;
-        selection = sel ? sel : s;
-        currentObject = sel && regionChoice == 1 ? sel : s;
-    }
-    flags &= ~uint32_t(Table_Not_Updated);
-    recalc();
+    takeGroups(s, sel);
 }
 
 void TableProps::update(const ViewSelectionList* q) {

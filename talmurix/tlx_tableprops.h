@@ -78,6 +78,7 @@ struct TableProps {
 
 private:
     void chooseObject();
+    void takeGroups(GeoGroup* systemGroup, GeoGroup* selection);
 };
 
 // The model's default sampling functions, given to every table properties object that gets

@@ -292,17 +292,22 @@ void VertexGridProps::update(GeoGroup* g, const ViewSelectionList* q) {
 void VertexGridProps::update(GeoGroup* g) { update(g, quantityNode); }
 void VertexGridProps::update(const ViewSelectionList* q) { update(group, q); }
 
+// With a group and a quantity list: read the values again when asked, recompute, mark the
+// change and take a new stamp.
+void VertexGridProps::reapply() {
+    if (!group || !quantityNode) return;
+    if (flags & Grid_Reload) {
+        reload();
+        flags &= ~uint32_t(Grid_Reload);
+    }
+    recalc();
+    flags |= Grid_Changed;
+    newStamp();
+}
+
 void VertexGridProps::invalidate(uint32_t bits) {
     flags |= bits & Grid_Own_Bits;
-    if (group && quantityNode) {
-        if (flags & Grid_Reload) {
-            reload();
-            flags &= ~uint32_t(Grid_Reload);
-        }
-        recalc();
-        flags |= Grid_Changed;
-        newStamp();
-    }
+    reapply();
 }
 
 const BoxGrid2D* VertexGridProps::valueGrid() {
@@ -369,15 +374,7 @@ bool VertexGridProps::assign(const unsigned char* r) {
     formatWidth = Rec_Get_I32(r + 40);
     digits = Rec_Get_I32(r + 44);
     flags = (flags & Grid_Own_Bits) | (f & ~uint32_t(Grid_Own_Bits));
-    if (group && quantityNode) {
-        if (flags & Grid_Reload) {
-            reload();
-            flags &= ~uint32_t(Grid_Reload);
-        }
-        recalc();
-        flags |= Grid_Changed;
-        newStamp();
-    }
+    reapply();
     return true;
 }
 

@@ -113,6 +113,7 @@ struct VertexGridProps {
 
 private:
     void newStamp();
+    void reapply();
     void copyFields(const VertexGridProps& o);
 };
 

@@ -151,19 +151,9 @@ protected:
         unsetenv("VEMO_LOG");
         ScreenTest::TearDown();
     }
-    std::string Click(int dx, int dy) {
-        std::ostringstream s;
-        s << "press " << x + dx << ' ' << y + dy << "\nrelease " << x + dx << ' ' << y + dy
-          << '\n';
-        return s.str();
-    }
+    std::string Click(int dx, int dy) { return Script_Click(x + dx, y + dy); }
     std::string Ok() { return Click(216, 169); }
-    std::string Log() {
-        std::ifstream f(log);
-        std::stringstream s;
-        s << f.rdbuf();
-        return s.str();
-    }
+    std::string Log() { return File_Text(log); }
 };
 
 TEST_F(DeformationSheet, ScaleButtonsSwitchAutomaticOff) {

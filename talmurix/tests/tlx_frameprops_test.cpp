@@ -178,12 +178,7 @@ protected:
         unsetenv("VEMO_LOG");
         ScreenTest::TearDown();
     }
-    std::string Click(int dx, int dy) {
-        std::ostringstream s;
-        s << "press " << x + dx << ' ' << y + dy << "\nrelease " << x + dx << ' ' << y + dy
-          << '\n';
-        return s.str();
-    }
+    std::string Click(int dx, int dy) { return Script_Click(x + dx, y + dy); }
     std::string Type(int dx, int dy, const char* text) {
         std::string s = Click(dx, dy);
         for (int i = 0; i < 14; ++i) s += "key 8\n";
@@ -191,12 +186,7 @@ protected:
         return s + "key 13\n";
     }
     std::string Ok() { return Click(216, 246); }
-    std::string Log() {
-        std::ifstream in(log);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    std::string Log() { return File_Text(log); }
 };
 
 TEST_F(FrameSheet, ScaleButtonsSwitchAutomaticOff) {

@@ -2,6 +2,10 @@
 // ranges, and a one-row quantity list over a given registry row.
 #pragma once
 
+#include <fstream>
+#include <sstream>
+#include <string>
+
 #include "tlx_geo_fixture.h"
 #include "tlx_quantdesc.h"
 #include "tlx_sellist.h"
@@ -33,3 +37,18 @@ struct One_Row_List : ViewSelectionList {
         current = 0;
     }
 };
+
+// Script lines of a click (press and release) at (x, y).
+inline std::string Script_Click(int x, int y) {
+    std::ostringstream s;
+    s << "press " << x << ' ' << y << "\nrelease " << x << ' ' << y << '\n';
+    return s.str();
+}
+
+// The whole text of a file (the message log); empty when there is none.
+inline std::string File_Text(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}

@@ -30,7 +30,8 @@ struct Model {
     Group group;
     Structure* s;
     GridQuantityDesc desc{nullptr, 41, 1000, 0};
-    One_Row_List list{"v\0a\0A\0b\0B\0c\0C\0d\0D", 3, &desc};
+    // The row's text: the name, then a name and a second text for each of nine components.
+    One_Row_List list{"v\0a\0A\0b\0B\0c\0C\0d\0D\0e\0E\0f\0F\0g\0G\0h\0H\0i\0I", 3, &desc};
     explicit Model(Box3 box) {
         Set_Value_Set_Provider(Sets);
         s = new Structure(box);
