@@ -220,6 +220,19 @@ int Table_Row_Line_Count(const TableFormat* format, int row) {
     return Lines_Of(format->rows[row]);
 }
 
+const char* Table_Row_Cell_Text(const TableFormat* format, int row, int j) {
+    if (format && row >= 0 && row <= 2)
+        for (const TableCell& c : format->rows[row])
+            if (Cell_Prints(c) && j-- == 0) return c.text.c_str();
+    return " ";
+}
+
+int Table_Resize_Row(TableFormat* format, int row, int n) {
+    if (!format || row < 0 || row > 2 || n < 0) return 0;
+    format->rows[row].resize(size_t(n));
+    return 1;
+}
+
 bool Table_Header_Cell_Of(const TableFormat* format, int index, int* row, int* column) {
     if (!format || index < 0 || index > 3) return false;
     int c = format->positions[index];

@@ -46,6 +46,11 @@ int Table_Set_Cell_Format(TableFormat* format, int row, int column, ...);
 int Table_Set_Cell_Text(TableFormat* format, int row, int column, const char* text);
 int Table_Clear_Cell(TableFormat* format, int row, int column);
 int Table_Row_Line_Count(const TableFormat* format, int row);
+// The text of the j-th printing cell (text beginning with a blank) of a heading row, or a
+// single blank when the row has fewer.
+const char* Table_Row_Cell_Text(const TableFormat* format, int row, int j);
+// Heading row 0..2 to n cells; new cells are empty. 0 for a row out of range or n < 0.
+int Table_Resize_Row(TableFormat* format, int row, int n);
 bool Table_Header_Cell_Of(const TableFormat* format, int index, int* row, int* column);
 // The row template of row kind i; "" when there is none.
 const char* Table_Get_Column_Title(const TableFormat* format, int i);

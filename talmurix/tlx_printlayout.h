@@ -1,0 +1,78 @@
+// Print layout of a view: page size and margins, scale or automatic fitting, fixed text and
+// symbol sizes, the printed region, the colour switch and the text blocks above and below the
+// drawing, with the 576-byte page format record of the print list. State: the change-stamp
+// counter shared by all print layouts. Called by the view, the print, the print list and the
+// settings files.
+#pragma once
+
+#include <cstdint>
+
+#include "tlx_bounds.h"
+#include "tlx_tableformat.h"
+
+enum {
+    Layout_Constructed = 0x1,
+    Layout_Fixed_Page = 0x2,
+    Layout_Fixed_Margins = 0x4,
+    Layout_Area_Unchanged = 0x8,
+    Layout_No_Head = 0x80,
+    Layout_No_Legend = 0x100,
+    Layout_User_Head = 0x400,
+    Layout_User_Legend = 0x800,
+    Layout_Open_Flag = 0x4000,
+    Layout_Fixed_Scale = 0x8000,
+    Layout_Fixed_Sizes = 0x10000,
+    Layout_Colour = 0x20000,
+    Layout_Kept_Bits = 0x20001,
+    Layout_Format_Size = 576,
+    Layout_String_Offset = 76,
+    Layout_String_Space = 500,
+    Layout_Max_Row_Strings = 500,
+};
+
+struct PrintLayout {
+    uint32_t stamp = 0;
+    TableFormat headBlock;
+    TableFormat middleBlock;
+    TableFormat legendBlock;
+    float pageSize[2] = {0, 0};
+    Box2 printWindow{0, 0, 0, 0, 1};
+    Box2 printArea{0, 0, 0, 0, 1};
+    unsigned char clipFlag = 0;
+    int32_t openFlags = 0;
+    int32_t closeFlags = 0;
+    int32_t dotCount = 0;
+    float pageFactorX = 1, pageFactorY = 1;
+    float printPixelSize = 0;
+    float unitsPerCm = 0;
+    TableFormat* userHeadBlock = nullptr;    // owned
+    TableFormat* userLegendBlock = nullptr;  // owned
+    float fixedPageSize[2] = {18, 25};
+    float margins[4] = {0.8f, 0.8f, 0.8f, 0.8f};  // left, right, bottom, top
+    float defaultPageSize[2] = {18, 25};
+    Box2 storedArea{0, 0, 0, 0, 1};
+    float fixedScale = 50;
+    float fixedTextSize = 2;
+    float fixedSymbolSize = 4;
+    uint32_t flags = 0;
+    int32_t areaMode = 256;
+
+    explicit PrintLayout(uint32_t flags);
+    ~PrintLayout();
+    PrintLayout(const PrintLayout&) = delete;
+    PrintLayout& operator=(const PrintLayout&) = delete;
+
+    static int formatSize() { return Layout_Format_Size; }
+    int getFormat(unsigned char* record) const;
+    int setFormat(const unsigned char* record);
+};
+
+// The printing lines of a block's three rows into the string area from position on, within
+// space; the row counts go into counts (three 32-bit words). A string that does not fit is cut
+// so that its zero byte ends the area.
+void Store_Block_Texts(unsigned char* counts, unsigned char*& position, int& space,
+                       const TableFormat* block);
+// The block rebuilt from the string area (created when the slot is empty). A string is taken
+// only when its zero byte lies within the space left; counts above 500 are cut to 500.
+void Load_Block_Texts(const unsigned char* counts, const unsigned char*& position, int& space,
+                      TableFormat*& slot);

@@ -1,0 +1,95 @@
+#include "tlx_propsheet.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "vemowin/gfx.h"
+#include "vemowin/input.h"
+#include "vemowin/ui.h"
+
+void Sheet_Label(int x, int y, const char* text) {
+    pxText(x, y, text, int(std::strlen(text)));
+}
+
+int Sheet_Switch(int x, int y, int action, bool on) {
+    static const PSButtonImage blank = {10, 10, 0, nullptr};
+    int h = Add_Single_Button_to_PS(x, y, action, 1, 1, &blank, 0);
+    Change_Action_State_PS(h, on ? 1 : 0);
+    return h;
+}
+
+bool Sheet_Switch_On(int handle) { return Action_State_of_Button_PS(handle) == 1; }
+
+void Sheet_Field_Init(SheetField& f, int x, int y, int width, const char* format, double value,
+                      int action) {
+    f = {x, y, width, format, value, 0};
+    f.area = Add_Escape_Area_to_PS(x, y, x + 8 * width + 16, y + 18, 0, action);
+}
+
+void Sheet_Field_Draw(const SheetField& f, bool active) {
+    Draw_Funny_Area_to_PS(2, f.x, f.y, f.x + 8 * f.width + 16, f.y + 18, 1);
+    char text[64];
+    std::snprintf(text, sizeof text, f.format, f.value);
+    pxFgc(active ? -7 : -3);
+    pxText(f.x + 8, f.y + 14, text, int(std::strlen(text)));
+    pxFgc(-7);
+}
+
+void Sheet_Edit_Field(SheetField& f) {
+    Short_Edit_Float(f.x, f.y, f.format, &f.value);
+    Sheet_Field_Draw(f, true);
+}
+
+void Sheet_Slider_Init(SheetSlider& s, int x0, int y0, int x1, int y1, double lo, double hi,
+                       double value, int action) {
+    s = {x0, y0, x1, y1, lo, hi, std::clamp(value, lo, hi), 0};
+    s.area = Add_Escape_Area_to_PS(x0, y0 - 3, x1, y1 + 3, 0, action);
+}
+
+void Sheet_Slider_Draw(const SheetSlider& s) {
+    Draw_Funny_Area_to_PS(2, s.x0, s.y0, s.x1, s.y1, 1);
+    int k = s.x0 + int((s.value - s.lo) / (s.hi - s.lo) * (s.x1 - s.x0) + 0.5);
+    Draw_Funny_Area_to_PS(1, std::max(s.x0, k - 3), s.y0 - 3, std::min(s.x1, k + 3), s.y1 + 3, 1);
+}
+
+void Sheet_Slider_From_Mouse(SheetSlider& s) {
+    int dx = 0, dy = 0;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    double t = double(M_XPOS - dx - s.x0) / double(s.x1 - s.x0);
+    s.value = s.lo + std::clamp(t, 0.0, 1.0) * (s.hi - s.lo);
+    Sheet_Slider_Draw(s);
+}
+
+namespace {
+const unsigned char Up_Bits[5] = {0x10, 0x38, 0x7C, 0xFE, 0x00};
+const unsigned char Down_Bits[5] = {0xFE, 0x7C, 0x38, 0x10, 0x00};
+const PSButtonImage Up_Image = {8, 5, 1, Up_Bits};
+const PSButtonImage Down_Image = {8, 5, 1, Down_Bits};
+}  // namespace
+
+int Sheet_Up_Button(int x, int y, int action) {
+    return Add_Single_Button_to_PS(x, y, action, 1, 0, &Up_Image, 0);
+}
+int Sheet_Down_Button(int x, int y, int action) {
+    return Add_Single_Button_to_PS(x, y, action, 1, 0, &Down_Image, 0);
+}
+
+void Sheet_Place(int& cx, int& cy, int hl, int hr, int hu, int hd, int& left, int& top,
+                 int& right, int& bottom) {
+    if (cx < 0) {
+        cx = NPIXEL_X / 2;
+        cy = NPIXEL_Y / 2;
+    }
+    left = cx - hl, right = cx + hr, top = cy - hu, bottom = cy + hd;
+    Check_Prop_Sheet_Frames(&left, &top, &right, &bottom);
+    cx = left + hl;
+    cy = top + hu;
+}
+
+void Sheet_Message(const char* line1, const char* line2) {
+    Init_Message();
+    Fill_Message(line1);
+    Fill_Message(line2);
+    Draw_Message();
+}

@@ -1,0 +1,43 @@
+// Pieces of the display property sheets built from the platform's sheet controls: labels,
+// switches (toggle buttons with their text), number fields edited in place, a horizontal
+// slider over a value range, the two small scale buttons, the sheet's remembered place and the
+// two-line message box. Called by the deformation and line-diagram sheets.
+#pragma once
+
+// A label at (x, y) (its baseline), code page 850.
+void Sheet_Label(int x, int y, const char* text);
+// A switch: a toggle button at (x, y) answering action, in the given state.
+int Sheet_Switch(int x, int y, int action, bool on);
+bool Sheet_Switch_On(int handle);
+// A number field at (x, y) of width characters: drawn with the format; Sheet_Edit_Field
+// edits the value in place and draws it again.
+struct SheetField {
+    int x, y, width;
+    const char* format;
+    double value;
+    int area;  // escape area that answers the field's action
+};
+void Sheet_Field_Init(SheetField& f, int x, int y, int width, const char* format, double value,
+                      int action);
+void Sheet_Field_Draw(const SheetField& f, bool active);
+void Sheet_Edit_Field(SheetField& f);
+// A slider over lo .. hi between x0 and x1 (rows y0 .. y1): a click sets the value at the
+// mouse position; the knob shows it.
+struct SheetSlider {
+    int x0, y0, x1, y1;
+    double lo, hi, value;
+    int area;
+};
+void Sheet_Slider_Init(SheetSlider& s, int x0, int y0, int x1, int y1, double lo, double hi,
+                       double value, int action);
+void Sheet_Slider_Draw(const SheetSlider& s);
+void Sheet_Slider_From_Mouse(SheetSlider& s);
+// The small picture buttons "up" (times 1.5) and "down" (times 0.75).
+int Sheet_Up_Button(int x, int y, int action);
+int Sheet_Down_Button(int x, int y, int action);
+// The sheet's rectangle for a centre (first opening: the middle of the screen), moved onto the
+// screen; the centre follows.
+void Sheet_Place(int& cx, int& cy, int halfLeft, int halfRight, int halfUp, int halfDown,
+                 int& left, int& top, int& right, int& bottom);
+// A message box of two lines, confirmed by OK.
+void Sheet_Message(const char* line1, const char* line2);

@@ -1,0 +1,161 @@
+// The graphic view state: the picture shown, rotation and projection (kept in the system
+// display properties), the world rectangle with its zoom history and automatic fitting, the
+// extent with label margins, the stamps of the display properties last applied, and the
+// conversions between pixels, view and world coordinates. State: the frame's current display
+// objects and current plane, and the ruler viewport function. Called by the frame, the
+// painters, the settings files, the zoom window and the view synchronisation.
+#pragma once
+
+#include <cstdint>
+
+#include "tlx_picture.h"
+#include "tlx_rotation.h"
+#include "tlx_sellist.h"
+#include "tlx_vector.h"
+
+class GeoGroup;
+class SystemProps;
+class DeformationProps;
+class FrameProps;
+struct VertexGridProps;
+struct PrintLayout;
+struct ViewProps;
+
+using SceneFactory = PictureLayer* (*)(GeoGroup* group, int32_t userData);
+using PassIterator = int (*)(ViewProps* view, int pass);
+using SystemSheetFct = int (*)(ViewProps* view);
+
+enum {
+    View_Deformation = 0x1,
+    View_Contour = 0x2,
+    View_Box_Centre = 0x8,
+    View_Fixed_Grid = 0x10,
+    View_Deformation_Isometric = 0x80,
+    View_Keep_Centre = 0x100,
+    View_Shade_Light = 0x200,
+    View_Shading_Pending = 0x400,
+    View_Shading_Argument = 0x800,
+    View_Ruler = 0x20000,
+    View_Line_Diagrams = 0x40000,
+    View_Axes_Symbol = 0x80000,
+    View_History_Size = 10,
+    View_Range_Record_Size = 20,
+    View_Label_Margin = 30,
+};
+
+// A plane of the current plane properties: in plane view its rotation and origin replace the
+// projection.
+struct ViewPlane {
+    bool planeView;
+    Quaternion rotation;
+    Vec3 origin;
+};
+
+// The frame's current display objects that the view reads (none: not shown).
+struct ViewCurrentObjects {
+    DeformationProps* deformation;
+    FrameProps* frame;
+    VertexGridProps* numbers;
+    const ViewPlane* plane;
+};
+extern ViewCurrentObjects View_Current;
+
+// The pixel rectangle of the ruler viewport; the whole screen until the frame sets its own.
+using ViewportFct = void (*)(int* x0, int* y0, int* x1, int* y1);
+void Set_View_Viewport_Fct(ViewportFct fct);
+
+struct ViewProps {
+    float (*zoomHistory)[4] = nullptr;  // owned ring of View_History_Size rectangles
+    int32_t historyCount = 0;
+    int32_t historyNext = 0;
+    GeoGroup* world = nullptr;
+    GeoGroup* sceneSource = nullptr;
+    SceneFactory sceneFactory = nullptr;
+    int32_t sceneUserData = 0;
+    int16_t pixelOffsetX = 0, pixelOffsetY = 0;
+    PassIterator passIterator = nullptr;
+    void* seenLayer = nullptr;
+    uint32_t seenSystemStamp = 0, seenContourStamp = 0, seenDeformationStamp = 0,
+             seenVectorStamp = 0, seenNumberStamp = 0, seenSelectionStamp = 0,
+             seenFrameStamp = 0, seenPlaneStamp = 0;
+    int32_t seenPlane = 0;
+    int32_t currentPass = 0;
+    PictureLayer* picture = nullptr;  // owned
+    SystemProps* systemProps = nullptr;
+    PrintLayout* printLayout = nullptr;
+    unsigned char autoFitOn = 1;
+    unsigned char dirty = 1;
+    unsigned char unusedByte = 0;
+    const ViewSelectionListRow* contourItem = nullptr;
+    const ViewSelectionListRow* deformationItem = nullptr;
+    uint32_t viewFlags = 0;
+    int32_t spare = 0;
+    int32_t gridMode = 1;
+    SystemSheetFct systemSheetCallback = nullptr;
+
+    ViewProps(SystemProps* system, PrintLayout* layout, uint32_t flags, int32_t spare);
+    ~ViewProps();
+    ViewProps(const ViewProps&) = delete;
+    ViewProps& operator=(const ViewProps&) = delete;
+
+    void setWorld(GeoGroup* group) { world = group; }
+    void bindSceneSource(GeoGroup* group, SceneFactory factory, int32_t userData);
+    GeoGroup* rebuildScene();
+    void setScene(PictureLayer* picture);
+    bool ensureScene();
+    PassIterator setPassIterator(PassIterator it);
+    void setAutoFit(unsigned char on) { autoFitOn = on; }
+    int openSystemSheet();
+
+    void applyProjection();
+    void updateTransforms();
+    void getRotation(Quaternion& out) const;
+    void setRotation(const Quaternion& q);
+    void resetView();
+    void rotateX(double a);
+    void rotateY(double a);
+    void rotateZ(double a);
+    void rotateXYZ(double a, double b, double c);
+    void turnX(double a);
+    void turnY(double a);
+    void turnZ(double a);
+    void turnXYZ(double a, double b, double c);
+
+    void zoomTo(float fx, float fy);
+    void centreOn(float x, float y);
+    void setWorldRect(float x0, float y0, float x1, float y1);
+    void getWorldRect(float* x0, float* y0, float* x1, float* y1);
+    void fitToViewport();
+    void pushZoom(float x0, float y0, float x1, float y1);
+    void popZoom(float* x0, float* y0, float* x1, float* y1);
+    void clearZoomHistory() { historyCount = historyNext = 0; }
+    int getRangeRecord(unsigned char* record);
+    void setRangeRecord(const unsigned char* bytes, int length);
+    int getExtent(Vec3& minimum, Vec3& maximum, int mode);
+    void fitExtent();
+    void autoFit();
+    void fitOnce();
+
+    Vec2 pixelToWorld(int px, int py);
+    PixelPoint pixelOf(float x, float y);
+
+private:
+    bool havePicture();
+    void setRect(float x0, float y0, float x1, float y1);
+    Vec3 sourceCentre() const;
+};
+
+int Default_Pass_Iterator(ViewProps* view, int pass);
+// The rotation of a projection kind (0 .. 4) with the isometric angles and the half-turn flag.
+void View_Projection_Rotation(Quaternion& q, int32_t kind, float azimuth, float inclination,
+                              uint32_t projectionFlags);
+
+void View_Extent_2D(ViewProps* view, Vec2& minimum, Vec2& maximum);
+Vec3 View_Rotate_Point(const ViewProps* view, const Vec3& p);
+Vec3 View_Rotate_Vector(const ViewProps* view, const Vec3& v);
+Vec3 View_World_To_View(const ViewProps* view, const Vec3& p);
+Vec3 View_View_To_World(const ViewProps* view, const Vec3& p);
+Vec3 View_Plane_To_World(const ViewProps* view, const Vec2& p);
+Vec3 View_Lift_Point(const ViewProps* view, const Vec2& p);
+PixelPoint View_Point_To_Pixel(ViewProps* view, const Vec2& p);
+Vec2 View_Pixel_To_Point(ViewProps* view, PixelPoint pixel);
