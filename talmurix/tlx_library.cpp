@@ -14,6 +14,7 @@
 #include "tlx_thing.h"
 #include "tlx_tree.h"
 #include "tlx_viewpart.h"
+#include "tlx_viewpos.h"
 
 void Init_Object_Library() {
     static bool done = false;
@@ -35,4 +36,5 @@ void Init_Object_Library() {
     Init_Quad_Unit();
     Init_View_Part_Unit();
     Init_Layer_Unit();
+    Init_View_Position_Unit();
 }

@@ -203,6 +203,7 @@ bool Read_Tagged_Members(GeoGroup* group, std::istream& in, Geometric* owner,
 ClassDesc FEViewPart::descriptor = {nullptr, nullptr, "FEViewPart", 560};
 ClassDesc FEViewWorld::descriptor = {nullptr, nullptr, "FEViewWorld", 564};
 FEViewPart* FEViewPart::partBeingRead = nullptr;
+FEViewWorld* systemWorld = nullptr;
 
 FEViewPart::FEViewPart() = default;
 

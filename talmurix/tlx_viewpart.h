@@ -193,5 +193,8 @@ struct ShowInfoRequest {
 bool Show_Info_Callback(Geometric* object, void* request);
 bool Show_Info_Callback_2(Geometric* object, void* request);
 
+// The root world read from the system file; none until it is read (set by the start-up).
+extern FEViewWorld* systemWorld;
+
 // Registers FEViewPart and FEViewWorld.
 void Init_View_Part_Unit();
