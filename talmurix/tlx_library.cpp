@@ -15,6 +15,7 @@
 #include "tlx_tree.h"
 #include "tlx_viewpart.h"
 #include "tlx_viewpos.h"
+#include "tlx_vertex.h"
 
 void Init_Object_Library() {
     static bool done = false;
@@ -37,4 +38,5 @@ void Init_Object_Library() {
     Init_View_Part_Unit();
     Init_Layer_Unit();
     Init_View_Position_Unit();
+    Init_Vertex_Unit();
 }

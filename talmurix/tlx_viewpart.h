@@ -119,6 +119,9 @@ public:
     void removeAll();
 
     static FEViewPart* partBeingRead;
+    // Distinct for every read of a part: tells an index of the part's members which read it
+    // belongs to.
+    uint64_t readStamp = 0;
 
 protected:
     // The part's own fields from a text stream and its members through the reader.

@@ -73,15 +73,17 @@ public:
 };
 
 // The identity answers every view object with an object descriptor gives: both owner queries,
-// the owner, the number and the number as caption.
-#define TLX_VIEW_DESC_ANSWERS(Desc)                                                           \
+// the owner, the number and the number as caption; and the default information display.
+#define TLX_VIEW_DESC_IDENTITY(Desc)                                                          \
     Geometric* owner() override { return Desc::owner; }                                      \
     const Geometric* ownerConst() const override { return Desc::owner; }                     \
     void setOwner(Geometric* group) override { Desc::owner = group; }                        \
     int32_t getNumber() const override { return Desc::number; }                              \
     char* typeNameInto(char* buffer, int size) const override {                              \
         return Format_Type_Name_Number(*this, buffer, size, nullptr);                        \
-    }                                                                                        \
+    }
+#define TLX_VIEW_DESC_ANSWERS(Desc)                                                           \
+    TLX_VIEW_DESC_IDENTITY(Desc)                                                             \
     bool showInfo(int mode, void* context) override {                                        \
         Geometric::showInfo(mode, context);                                                  \
         return true;                                                                         \
