@@ -16,6 +16,7 @@
 #include "tlx_viewpart.h"
 #include "tlx_viewpos.h"
 #include "tlx_vertex.h"
+#include "tlx_element.h"
 
 void Init_Object_Library() {
     static bool done = false;
@@ -39,4 +40,5 @@ void Init_Object_Library() {
     Init_Layer_Unit();
     Init_View_Position_Unit();
     Init_Vertex_Unit();
+    Init_Element_Unit();
 }
