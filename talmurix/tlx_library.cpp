@@ -17,6 +17,7 @@
 #include "tlx_viewpos.h"
 #include "tlx_vertex.h"
 #include "tlx_element.h"
+#include "tlx_kindworld.h"
 
 void Init_Object_Library() {
     static bool done = false;
@@ -41,4 +42,5 @@ void Init_Object_Library() {
     Init_View_Position_Unit();
     Init_Vertex_Unit();
     Init_Element_Unit();
+    Init_Kind_World_Unit();
 }
