@@ -90,14 +90,16 @@ FEViewEdge::FEViewEdge(std::streambuf& channel) {
     end = Read_Ref_Field_Binary<Point>(channel, &Default_Point);
 }
 
-void FEViewEdge::writeText(std::ostream& out) const {
+void FEViewEdge::writeTextWith(std::ostream& out, const Point* s, const Point* e) const {
     Write_Object_Desc_Text(out, *this);
-    LineSegment::writeText(out);
+    Store_Ref_Text(out, s);
+    Store_Ref_Text(out, e);
 }
 
-void FEViewEdge::writeBinary(std::streambuf& channel) const {
+void FEViewEdge::writeBinaryWith(std::streambuf& channel, const Point* s, const Point* e) const {
     Write_Binary_Int(channel, &this->FEViewObjectDesc::number);
-    LineSegment::writeBinary(channel);
+    Store_Ref_Binary(channel, s);
+    Store_Ref_Binary(channel, e);
 }
 
 FEViewLineEdge::FEViewLineEdge(std::istream& in) : FEViewEdge(in) {
@@ -109,13 +111,14 @@ FEViewLineEdge::FEViewLineEdge(std::streambuf& channel) : FEViewEdge(channel) {
     Read_Binary_Float(channel, &endParameter);
 }
 
-void FEViewLineEdge::writeText(std::ostream& out) const {
-    FEViewEdge::writeText(out);
+void FEViewLineEdge::writeTextWith(std::ostream& out, const Point* s, const Point* e) const {
+    FEViewEdge::writeTextWith(out, s, e);
     out << startParameter << '\n' << endParameter << '\n';
 }
 
-void FEViewLineEdge::writeBinary(std::streambuf& channel) const {
-    FEViewEdge::writeBinary(channel);
+void FEViewLineEdge::writeBinaryWith(std::streambuf& channel, const Point* s,
+                                     const Point* e) const {
+    FEViewEdge::writeBinaryWith(channel, s, e);
     Write_Binary_Float(channel, &startParameter);
     Write_Binary_Float(channel, &endParameter);
 }

@@ -100,9 +100,14 @@ public:
     }
     explicit FEViewEdge(std::istream& in);
     explicit FEViewEdge(std::streambuf& channel);
-    void writeText(std::ostream& out) const;
-    void writeBinary(std::streambuf& channel) const;
+    void writeText(std::ostream& out) const { writeTextWith(out, start, end); }
+    void writeBinary(std::streambuf& channel) const { writeBinaryWith(channel, start, end); }
     TLX_VIEW_DESC_ANSWERS(FEViewObjectDesc)
+
+protected:
+    // The form with the given end references in place of the segment's.
+    void writeTextWith(std::ostream& out, const Point* s, const Point* e) const;
+    void writeBinaryWith(std::streambuf& channel, const Point* s, const Point* e) const;
 };
 
 class FEViewAreaEdge : public FEViewEdge {
@@ -124,11 +129,15 @@ public:
     FEViewLineEdge() = default;
     explicit FEViewLineEdge(std::istream& in);
     explicit FEViewLineEdge(std::streambuf& channel);
-    void writeText(std::ostream& out) const;
-    void writeBinary(std::streambuf& channel) const;
+    void writeText(std::ostream& out) const { writeTextWith(out, start, end); }
+    void writeBinary(std::streambuf& channel) const { writeBinaryWith(channel, start, end); }
 
     float startParam() const override { return startParameter; }
     float endParam() const override { return endParameter; }
+
+protected:
+    void writeTextWith(std::ostream& out, const Point* s, const Point* e) const;
+    void writeBinaryWith(std::streambuf& channel, const Point* s, const Point* e) const;
 };
 
 // Six numbers of a cut through an element: start parameter, (u, v) of the first end, end
@@ -150,8 +159,9 @@ public:
     explicit FEViewLineCutAreaSegment(std::istream& in);
     explicit FEViewLineCutAreaSegment(std::streambuf& channel);
     FEViewLineCutAreaSegment(const FEViewLineCutAreaSegment& other);
-    void writeText(std::ostream& out) const { FEViewLineEdge::writeText(out); }
-    void writeBinary(std::streambuf& channel) const { FEViewLineEdge::writeBinary(channel); }
+    // The line edge's form with null end references: the points are not stored.
+    void writeText(std::ostream& out) const { writeTextWith(out, nullptr, nullptr); }
+    void writeBinary(std::streambuf& channel) const { writeBinaryWith(channel, nullptr, nullptr); }
 
     // The values at the two ends: their minimum and maximum when both are delivered, else
     // the empty range with bounds 0.

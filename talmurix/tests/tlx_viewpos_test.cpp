@@ -242,6 +242,9 @@ TEST(Edges, LineEdgesKeepTheirParametersInBothForms) {
     EXPECT_FLOAT_EQ(back.endParam(), 3.5f);
     char b[8];
     EXPECT_STREQ(back.typeNameInto(b, 8), "9");
+    // The ends were read as objects of their own (no numbering table): nobody else owns them.
+    delete back.start;
+    delete back.end;
 
     std::stringbuf channel;
     Binary_Ok = true;
@@ -249,6 +252,8 @@ TEST(Edges, LineEdgesKeepTheirParametersInBothForms) {
     FEViewLineEdge bin(channel);
     EXPECT_TRUE(Binary_Ok);
     EXPECT_FLOAT_EQ(bin.endParameter, 3.5f);
+    delete bin.start;
+    delete bin.end;
     EXPECT_TRUE(bin.isKindOf(&FEViewEdge::descriptor));
     EXPECT_FALSE(bin.isKindOf(&FEViewAreaEdge::descriptor));
 }
