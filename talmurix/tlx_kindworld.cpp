@@ -31,13 +31,6 @@ const char* const kind_names[Object_Kind_Last + 1] = {
 
 } // namespace
 
-TextFactory FEShellGroup::textFactory() const {
-    return [](std::istream& in) -> Thing* { return new FEShellGroup(in); };
-}
-BinaryFactory FEShellGroup::binaryFactory() const {
-    return [](std::streambuf& c) -> Thing* { return new FEShellGroup(c); };
-}
-
 char* FEShellGroup::nameInto(char* buffer, int size) const {
     if (!buffer || size <= 0) return nullptr;
     std::snprintf(buffer, size_t(size), "%s", FEViewPartDesc::name ? FEViewPartDesc::name : "");

@@ -8,10 +8,10 @@
 
 #include <cstdint>
 
-#include "tlx_viewpart.h"
+#include "tlx_viewpos.h"
 
 class FEShellGroup : public FEViewWorld {
-    THING_CLASS_TYPE_TESTS(FEShellGroup, FEViewWorld)
+    TLX_VIEW_PART_PROTOCOL(FEShellGroup, FEViewWorld)
 
 public:
     FEShellGroup() = default;
@@ -20,12 +20,6 @@ public:
     explicit FEShellGroup(std::streambuf& channel) : FEViewWorld(channel) {}
     FEShellGroup(const FEShellGroup& other) = default;
 
-    Thing* newInstance() const override { return new FEShellGroup(); }
-    Thing* copy() const override { return new FEShellGroup(*this); }
-    TextFactory textFactory() const override;
-    BinaryFactory binaryFactory() const override;
-    void readText(std::istream& in) override { Reread_In_Place(this, in); }
-    void readBinary(std::streambuf& channel) override { Reread_In_Place(this, channel); }
 
     // The part's own name (the world name), not the component's suffix name.
     const char* name() const override { return FEViewPartDesc::name; }

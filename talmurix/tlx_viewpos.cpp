@@ -34,13 +34,6 @@ void FEViewPosition::attach(Geometric* object) {
     attachedObject = object;
 }
 
-TextFactory FEViewPosition::textFactory() const {
-    return [](std::istream& in) -> Thing* { return new FEViewPosition(in); };
-}
-BinaryFactory FEViewPosition::binaryFactory() const {
-    return [](std::streambuf& c) -> Thing* { return new FEViewPosition(c); };
-}
-
 ValueRange FEViewPosition::valueRange(int32_t& state, int32_t quantity, int32_t options) const {
     return GeoGroup::valueRange(state, quantity & ~Position_Member_Selectors, options);
 }
@@ -67,13 +60,6 @@ float FEViewPosition::scalarValue(int32_t& state, int32_t quantity, int32_t opti
     }
     state = Value_Nothing;
     return 0;
-}
-
-TextFactory FEViewLine::textFactory() const {
-    return [](std::istream& in) -> Thing* { return new FEViewLine(in); };
-}
-BinaryFactory FEViewLine::binaryFactory() const {
-    return [](std::streambuf& c) -> Thing* { return new FEViewLine(c); };
 }
 
 // ---- edges ----
@@ -206,13 +192,6 @@ FEViewLineCut::FEViewLineCut(std::streambuf& channel) : FEViewPosition(channel) 
 
 FEViewLineCut::~FEViewLineCut() { deleteMembers(); }
 
-TextFactory FEViewLineCut::textFactory() const {
-    return [](std::istream& in) -> Thing* { return new FEViewLineCut(in); };
-}
-BinaryFactory FEViewLineCut::binaryFactory() const {
-    return [](std::streambuf& c) -> Thing* { return new FEViewLineCut(c); };
-}
-
 void FEViewLineCut::storeText(std::ostream& out) const {
     FEViewPart::storeText(out);
     Vec3_Write_Text(out, start);
@@ -315,13 +294,6 @@ FEViewPlaneLineCut::FEViewPlaneLineCut(std::streambuf& channel) : FEViewLineCut(
         return;
     }
     plane = Find_Plane(desc, n);
-}
-
-TextFactory FEViewPlaneLineCut::textFactory() const {
-    return [](std::istream& in) -> Thing* { return new FEViewPlaneLineCut(in); };
-}
-BinaryFactory FEViewPlaneLineCut::binaryFactory() const {
-    return [](std::streambuf& c) -> Thing* { return new FEViewPlaneLineCut(c); };
 }
 
 void FEViewPlaneLineCut::storeText(std::ostream& out) const {

@@ -21,8 +21,25 @@ enum : int32_t {
     Position_Sum = 1,
 };
 
+// The protocol of a view part class: type tests, creation, copying, the factories on the
+// class's reading constructors and re-reading in place.
+#define TLX_VIEW_PART_PROTOCOL(Class, Base)                                                   \
+    THING_CLASS_TYPE_TESTS(Class, Base)                                                      \
+                                                                                             \
+public:                                                                                      \
+    Thing* newInstance() const override { return new Class(); }                              \
+    Thing* copy() const override { return new Class(*this); }                                \
+    TextFactory textFactory() const override {                                               \
+        return [](std::istream& in) -> Thing* { return new Class(in); };                     \
+    }                                                                                        \
+    BinaryFactory binaryFactory() const override {                                           \
+        return [](std::streambuf& c) -> Thing* { return new Class(c); };                     \
+    }                                                                                        \
+    void readText(std::istream& in) override { Reread_In_Place(this, in); }                  \
+    void readBinary(std::streambuf& channel) override { Reread_In_Place(this, channel); }
+
 class FEViewPosition : public FEViewPart {
-    THING_CLASS_TYPE_TESTS(FEViewPosition, FEViewPart)
+    TLX_VIEW_PART_PROTOCOL(FEViewPosition, FEViewPart)
 
 public:
     FEViewPosition() = default;
@@ -32,13 +49,6 @@ public:
     // The copy carries no attached object.
     FEViewPosition(const FEViewPosition& other) : FEViewPart(other) {}
     ~FEViewPosition() override;
-
-    Thing* newInstance() const override { return new FEViewPosition(); }
-    Thing* copy() const override { return new FEViewPosition(*this); }
-    TextFactory textFactory() const override;
-    BinaryFactory binaryFactory() const override;
-    void readText(std::istream& in) override { Reread_In_Place(this, in); }
-    void readBinary(std::streambuf& channel) override { Reread_In_Place(this, channel); }
 
     // Minimum / maximum of the members' values, the group's own point value, or the sum of the
     // members' values with the or of their states; 0 with state 8 for anything else.
@@ -55,7 +65,7 @@ private:
 };
 
 class FEViewLine : public FEViewPosition {
-    THING_CLASS_TYPE_TESTS(FEViewLine, FEViewPosition)
+    TLX_VIEW_PART_PROTOCOL(FEViewLine, FEViewPosition)
 
 public:
     FEViewLine() = default;
@@ -64,12 +74,6 @@ public:
     explicit FEViewLine(std::streambuf& channel) : FEViewPosition(channel) {}
     FEViewLine(const FEViewLine& other) = default;
 
-    Thing* newInstance() const override { return new FEViewLine(); }
-    Thing* copy() const override { return new FEViewLine(*this); }
-    TextFactory textFactory() const override;
-    BinaryFactory binaryFactory() const override;
-    void readText(std::istream& in) override { Reread_In_Place(this, in); }
-    void readBinary(std::streambuf& channel) override { Reread_In_Place(this, channel); }
 };
 
 // The identity answers every view object with an object descriptor gives: both owner queries,
@@ -173,7 +177,7 @@ private:
 
 // A user's straight cut through the model; its members are its segments on area elements.
 class FEViewLineCut : public FEViewPosition {
-    THING_CLASS_TYPE_TESTS(FEViewLineCut, FEViewPosition)
+    TLX_VIEW_PART_PROTOCOL(FEViewLineCut, FEViewPosition)
 
 public:
     Vec3 start = {0, 0, 0}, end = {0, 0, 0};
@@ -185,14 +189,8 @@ public:
     FEViewLineCut(const FEViewLineCut& other) = default;
     ~FEViewLineCut() override;
 
-    Thing* newInstance() const override { return new FEViewLineCut(); }
-    Thing* copy() const override { return new FEViewLineCut(*this); }
-    TextFactory textFactory() const override;
-    BinaryFactory binaryFactory() const override;
     void storeText(std::ostream& out) const override;
     void storeBinary(std::streambuf& channel) const override;
-    void readText(std::istream& in) override { Reread_In_Place(this, in); }
-    void readBinary(std::streambuf& channel) override { Reread_In_Place(this, channel); }
 
     // "Schnitt" and the number; only "Schnitt" (cut) for 9 bytes or less.
     char* typeNameInto(char* buffer, int size) const override;
@@ -205,7 +203,7 @@ public:
 };
 
 class FEViewPlaneLineCut : public FEViewLineCut {
-    THING_CLASS_TYPE_TESTS(FEViewPlaneLineCut, FEViewLineCut)
+    TLX_VIEW_PART_PROTOCOL(FEViewPlaneLineCut, FEViewLineCut)
 
 public:
     FEViewPlaneLineCut() = default;
@@ -213,15 +211,9 @@ public:
     explicit FEViewPlaneLineCut(std::streambuf& channel);
     FEViewPlaneLineCut(const FEViewPlaneLineCut& other) = default;
 
-    Thing* newInstance() const override { return new FEViewPlaneLineCut(); }
-    Thing* copy() const override { return new FEViewPlaneLineCut(*this); }
-    TextFactory textFactory() const override;
-    BinaryFactory binaryFactory() const override;
     // The cut, then the plane's class name (number in binary) and its number.
     void storeText(std::ostream& out) const override;
     void storeBinary(std::streambuf& channel) const override;
-    void readText(std::istream& in) override { Reread_In_Place(this, in); }
-    void readBinary(std::streambuf& channel) override { Reread_In_Place(this, channel); }
 };
 
 // Line segments by start, then end parameter, before other objects; others by identity.

@@ -10,6 +10,7 @@
 #include "tlx_binary.h"
 #include "tlx_library.h"
 #include "tlx_objtext.h"
+#include "tlx_test_util.h"
 #include "tlx_vertex.h"
 
 namespace {
@@ -154,12 +155,7 @@ TEST(Elements, EdgeFlagsMarkOutlineEdges) {
 
 TEST(Elements, TypeTests) {
     Init_Object_Library();
-    struct Case {
-        const ClassDesc* object;
-        const ClassDesc* asked;
-        bool answer;
-    };
-    const Case cases[] = {
+    const TypeTestCase cases[] = {
         {&FEViewAreaTri3D::descriptor, &FEViewTri3D::descriptor, true},
         {&FEViewAreaTri3D::descriptor, &Triangle3D::descriptor, true},
         {&FEViewTri2D::descriptor, &FEViewTri3D::descriptor, false},
@@ -169,10 +165,7 @@ TEST(Elements, TypeTests) {
         {&FEViewAreaQuad3D::descriptor, &FEViewAreaTri3D::descriptor, false},
         {&FEViewQuad3D::descriptor, &Quadrilateral3D::descriptor, true},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(c.object->prototype->isKindOf(c.asked), c.answer) << c.object->name;
-        EXPECT_EQ(c.object->prototype->castTo(c.asked) != nullptr, c.answer) << c.object->name;
-    }
+    Expect_Type_Tests(cases);
 }
 
 TEST(Elements, QuadrilateralsOwnTheirCentrePoints) {

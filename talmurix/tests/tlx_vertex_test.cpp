@@ -11,6 +11,7 @@
 #include "tlx_binary.h"
 #include "tlx_library.h"
 #include "tlx_objtext.h"
+#include "tlx_test_util.h"
 #include "tlx_tableformat.h"
 
 namespace {
@@ -127,12 +128,7 @@ TEST(Vertices, DefaultsAndCaptions) {
 
 TEST(Vertices, TypeTests) {
     Init_Object_Library();
-    struct Case {
-        const ClassDesc* object;
-        const ClassDesc* asked;
-        bool answer;
-    };
-    const Case cases[] = {
+    const TypeTestCase cases[] = {
         {&FEViewAreaVertex3D::descriptor, &FEViewVertexNode3D::descriptor, true},
         {&FEViewAreaVertex3D::descriptor, &FEViewVertex3D::descriptor, true},
         {&FEViewAreaVertex3D::descriptor, &Point3D::descriptor, true},
@@ -145,11 +141,7 @@ TEST(Vertices, TypeTests) {
         {&FEViewLineVertex2D::descriptor, &FEViewVertex2D::descriptor, true},
         {&FEViewVertex2D::descriptor, &FEViewLineVertex2D::descriptor, false},
     };
-    for (const Case& c : cases) {
-        Thing* p = c.object->prototype;
-        EXPECT_EQ(p->isKindOf(c.asked), c.answer) << c.object->name << " " << c.asked->name;
-        EXPECT_EQ(p->castTo(c.asked) != nullptr, c.answer) << c.object->name;
-    }
+    Expect_Type_Tests(cases);
 }
 
 // A part of two groups of vertex nodes (numbers 1 and 2) being read, as a system file has it.
