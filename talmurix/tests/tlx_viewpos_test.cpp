@@ -8,6 +8,7 @@
 
 #include "tlx_binary.h"
 #include "tlx_library.h"
+#include "tlx_linetable.h"
 #include "tlx_objtext.h"
 #include "tlx_plane.h"
 
@@ -224,6 +225,20 @@ TEST(PlaneCuts, PlaneIsResolvedInTheSystemWorldOrLeftNone) {
     FEViewPlaneLineCut failed(bad);
     EXPECT_TRUE(bad.fail());
     systemWorld = nullptr;
+}
+
+TEST(LineCuts, AnswerTheLineTableAsCuts) {
+    Init_Object_Library();
+    FEViewLineCut cut;
+    cut.start = {1, 2, 3};
+    cut.end = {4, 6, 3};
+    LineCutView v{};
+    ASSERT_TRUE(View_Line_Cut_Of(&cut, &v));
+    EXPECT_FLOAT_EQ(v.end.y, 6);
+    EXPECT_EQ(v.reference, nullptr);
+    FEViewLine line;
+    EXPECT_FALSE(View_Line_Cut_Of(&line, &v));
+    EXPECT_FALSE(View_Line_Cut_Of(nullptr, &v));
 }
 
 TEST(Edges, LineEdgesKeepTheirParametersInBothForms) {
