@@ -95,6 +95,9 @@ public:
     virtual void writeValuesBinary(std::streambuf& channel) const;
     virtual void readValuesBinary(std::streambuf& channel, void* context);
     virtual bool memberHook(void* argument);
+    // The objects linked to this one (a node's vertex nodes, a vertex node's node): 0 and none.
+    virtual int32_t linkCount() const { return 0; }
+    virtual Geometric* linkAt(int32_t) const { return nullptr; }
 };
 
 using MemberTest = bool (*)(Geometric* member, void* data);

@@ -14,6 +14,10 @@
 #include "tlx_thing.h"
 #include "tlx_tree.h"
 #include "tlx_viewpart.h"
+#include "tlx_viewpos.h"
+#include "tlx_vertex.h"
+#include "tlx_element.h"
+#include "tlx_kindworld.h"
 
 void Init_Object_Library() {
     static bool done = false;
@@ -35,4 +39,8 @@ void Init_Object_Library() {
     Init_Quad_Unit();
     Init_View_Part_Unit();
     Init_Layer_Unit();
+    Init_View_Position_Unit();
+    Init_Vertex_Unit();
+    Init_Element_Unit();
+    Init_Kind_World_Unit();
 }

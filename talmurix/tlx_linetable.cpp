@@ -11,6 +11,7 @@
 #include "tlx_geometric.h"
 #include "tlx_scene.h"
 #include "tlx_restable.h"
+#include "tlx_viewpos.h"
 
 namespace {
 
@@ -128,7 +129,7 @@ void Mark_Extremes(StationTable& t, const std::vector<float>& tolerance, uint32_
     }
 }
 
-LineCutOf cut_hook = nullptr;
+LineCutOf cut_hook = View_Line_Cut_Of;
 
 // The caption and name of an object (at most 300 characters each).
 void Caption_And_Name(Geometric* g, std::string& caption, std::string& name) {
@@ -140,6 +141,17 @@ void Caption_And_Name(Geometric* g, std::string& caption, std::string& name) {
 }  // namespace
 
 void Set_Line_Cut_Hook(LineCutOf hook) { cut_hook = hook; }
+
+bool View_Line_Cut_Of(Geometric* object, LineCutView* out) {
+    auto* cut = object && object->isKindOf(&FEViewLineCut::descriptor)
+                    ? static_cast<FEViewLineCut*>(object->castTo(&FEViewLineCut::descriptor))
+                    : nullptr;
+    if (!cut || !out) return false;
+    out->start = cut->startPoint();
+    out->end = cut->endPoint();
+    out->reference = cut->plane;
+    return true;
+}
 
 void Write_Cut_Description(TableFormat* format, int row, int column, Geometric* cut,
                            const LineCutView& v) {

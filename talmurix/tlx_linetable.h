@@ -43,6 +43,9 @@ struct LineCutView {
 };
 using LineCutOf = bool (*)(Geometric* object, LineCutView* out);
 void Set_Line_Cut_Hook(LineCutOf hook);
+// The view model's answer, the hook's default: a line cut with its end points in model
+// coordinates and its plane as the reference.
+bool View_Line_Cut_Of(Geometric* object, LineCutView* out);
 // Fills header cell (row, column) of the format with the description of the cut through the
 // templates of "XY_CUT_DESC"; nothing when bit 0x20 of the format's option word is set.
 void Write_Cut_Description(TableFormat* format, int row, int column, Geometric* cut,

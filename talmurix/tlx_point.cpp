@@ -13,6 +13,7 @@ ClassDesc PointOnArea::descriptor = {nullptr, nullptr, "PointOnArea", 116};
 ClassDesc PointOnCurve::descriptor = {nullptr, nullptr, "PointOnCurve", 115};
 
 Point3D Default_Point;
+PointOnArea Default_Point_On_Area;
 
 Vec3 Model_Position(float x, float y, float z) {
     const Vec3 p = {x, y, z};

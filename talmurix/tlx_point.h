@@ -137,8 +137,10 @@ inline Vec3 Point_Vector(const Point* p, int32_t& state, int32_t quantity, int32
     return p->vectorAt(state, quantity, options);
 }
 
-// The shared stand-ins of missing references (created before main, never freed).
+// The shared stand-ins of missing references (created before main, never freed): the point
+// (0, 0, 0) and the point at (0, 0) on the default area.
 extern Point3D Default_Point;
+extern PointOnArea Default_Point_On_Area;
 
 // Registers the point classes.
 void Init_Point_Unit();

@@ -203,6 +203,10 @@ bool Read_Tagged_Members(GeoGroup* group, std::istream& in, Geometric* owner,
 ClassDesc FEViewPart::descriptor = {nullptr, nullptr, "FEViewPart", 560};
 ClassDesc FEViewWorld::descriptor = {nullptr, nullptr, "FEViewWorld", 564};
 FEViewPart* FEViewPart::partBeingRead = nullptr;
+namespace {
+uint64_t next_read_stamp = 1;
+} // namespace
+FEViewWorld* systemWorld = nullptr;
 
 FEViewPart::FEViewPart() = default;
 
@@ -231,6 +235,7 @@ void FEViewPart::removeAll() { deleteMembers(); }
 
 void FEViewPart::readPartText(std::istream& in, const MemberReader* reader) {
     Read_Part_Desc_Text(in, *this);
+    readStamp = next_read_stamp++;
     FEViewPart* saved = partBeingRead;
     partBeingRead = this;
     if (reader && reader->read) reader->read(this, in, this, reader->data);
@@ -239,6 +244,7 @@ void FEViewPart::readPartText(std::istream& in, const MemberReader* reader) {
 
 void FEViewPart::readPartBinary(std::streambuf& channel) {
     Read_Part_Desc_Binary(channel, *this);
+    readStamp = next_read_stamp++;
     FEViewPart* saved = partBeingRead;
     partBeingRead = this;
     int32_t count = 0;

@@ -119,6 +119,9 @@ public:
     void removeAll();
 
     static FEViewPart* partBeingRead;
+    // Distinct for every read of a part: tells an index of the part's members which read it
+    // belongs to.
+    uint64_t readStamp = 0;
 
 protected:
     // The part's own fields from a text stream and its members through the reader.
@@ -192,6 +195,9 @@ struct ShowInfoRequest {
 };
 bool Show_Info_Callback(Geometric* object, void* request);
 bool Show_Info_Callback_2(Geometric* object, void* request);
+
+// The root world read from the system file; none until it is read (set by the start-up).
+extern FEViewWorld* systemWorld;
 
 // Registers FEViewPart and FEViewWorld.
 void Init_View_Part_Unit();

@@ -61,3 +61,23 @@ inline std::string Run_Square_Example() {
     return folder;
 }
 
+
+#include <gtest/gtest.h>
+
+#include "tlx_thing.h"
+
+// One row of a type-test table: the class of the prototype asked, the descriptor asked for and
+// whether isKindOf and castTo answer for it.
+struct TypeTestCase {
+    const ClassDesc* object;
+    const ClassDesc* asked;
+    bool answer;
+};
+template <size_t N>
+void Expect_Type_Tests(const TypeTestCase (&cases)[N]) {
+    for (const TypeTestCase& c : cases) {
+        Thing* p = c.object->prototype;
+        EXPECT_EQ(p->isKindOf(c.asked), c.answer) << c.object->name << " " << c.asked->name;
+        EXPECT_EQ(p->castTo(c.asked) != nullptr, c.answer) << c.object->name << " " << c.asked->name;
+    }
+}

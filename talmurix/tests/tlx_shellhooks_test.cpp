@@ -1,0 +1,149 @@
+// The shell model's hooks: paint passes, pick candidates, orientation map, menu states.
+#include "tlx_shellhooks.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "tlx_library.h"
+#include "tlx_shellstand.h"
+
+namespace {
+
+std::vector<int32_t> Passes(const ViewProps& view) {
+    std::vector<int32_t> passes;
+    for (int32_t k = Next_Paint_Pass_Shell(&view, 0); k && passes.size() < 20;
+         k = Next_Paint_Pass_Shell(&view, k))
+        passes.push_back(k);
+    return passes;
+}
+
+TEST(ShellHooks, PaintPassesInTheirOrder) {
+    PlaneProps plane;
+    FrameProps frame;
+    SystemProps system;
+    ViewProps view;
+    view.system = &system;
+    Current_Plane_Props = &plane;
+    Current_Frame_Props = nullptr;
+    EXPECT_EQ(Passes(view), (std::vector<int32_t>{1, 8, 9, 7}));
+    system.flags2 = 0x800000;
+    system.displayMode = 2;
+    EXPECT_EQ(Passes(view), (std::vector<int32_t>{1, 3, 4, 8, 9, 7}));
+    view.flags = 0x40000;
+    Current_Frame_Props = &frame;
+    EXPECT_EQ(Passes(view), (std::vector<int32_t>{1, 5, 6, 8, 9, 7}));
+    system.displayMode = 3;  // mode three skips pass 3 as well
+    view.flags = 0;
+    EXPECT_EQ(Passes(view), (std::vector<int32_t>{1, 4, 8, 9, 7}));
+    plane.options = 1;
+    EXPECT_EQ(Passes(view), (std::vector<int32_t>{10}));
+    Current_Plane_Props = nullptr;
+    EXPECT_EQ(Passes(view), (std::vector<int32_t>{10}));
+    EXPECT_EQ(Next_Paint_Pass_Shell(&view, 2), 0);
+    Current_Frame_Props = nullptr;
+}
+
+TEST(ShellHooks, PickCandidatesRunFromTheNearestCornerOutward) {
+    Init_Object_Library();
+    FEShellPosition outer;
+    auto* inner = new FEShellPositionGroup();
+    outer.addMember(inner);
+    inner->setOwner(&outer);
+    auto* plain = new FEViewPart();  // passed over
+    inner->addMember(plain);
+    plain->setOwner(inner);
+    FEShellVertex v[3];
+    auto* tri = new FEShellTriangle();
+    plain->addMember(tri);
+    tri->setOwner(plain);
+    PickRecord pick = {tri, {{0, 0, &v[0]}, {10, 0, &v[1]}, {0, 10, &v[2]}}};
+    Geometric* out[10];
+    ASSERT_EQ(Collect_Pick_Candidates(8, 1, &pick, out, 10), 4);
+    EXPECT_EQ(out[0], &v[1]);
+    EXPECT_EQ(out[1], tri);
+    EXPECT_EQ(out[2], inner);
+    EXPECT_EQ(out[3], &outer);
+    // A tie goes to the later corner.
+    ASSERT_EQ(Collect_Pick_Candidates(5, 5, &pick, out, 10), 4);
+    EXPECT_EQ(out[0], &v[2]);
+    // Corners that are no shell vertices: the element alone.
+    Point3D p;
+    PickRecord bare = {tri, {{0, 0, &p}, {10, 0, nullptr}, {0, 10, &p}}};
+    ASSERT_EQ(Collect_Pick_Candidates(1, 1, &bare, out, 10), 3);
+    EXPECT_EQ(out[0], tri);
+}
+
+TEST(ShellHooks, PickCandidatesStopAtTheCapacity) {
+    Init_Object_Library();
+    // Eleven nested positions: ten stored, the walk still ends at the outermost.
+    FEShellPosition root;
+    FEShellPosition* at = &root;
+    for (int i = 0; i < 10; ++i) {
+        auto* child = new FEShellPosition();
+        at->addMember(child);
+        child->setOwner(at);
+        at = child;
+    }
+    PickRecord pick = {at, {}};
+    Geometric* out[10];
+    EXPECT_EQ(Collect_Pick_Candidates(0, 0, &pick, out, 10), 10);
+    EXPECT_EQ(out[0], at);
+    EXPECT_EQ(Collect_Pick_Candidates(0, 0, nullptr, out, 10), 0);
+}
+
+TEST(ShellHooks, FiltersAndOrientation) {
+    Init_Object_Library();
+    FEShellVertex v;
+    FEShellPositionGroup g;
+    FEShellConstraintNode c;
+    FEShellLine line;
+    EXPECT_TRUE(Is_Grid_Value_Object(&v));
+    EXPECT_TRUE(Is_Grid_Value_Object(&g));
+    EXPECT_FALSE(Is_Grid_Value_Object(&c));
+    EXPECT_TRUE(Is_Shell_Node(&c));
+    EXPECT_TRUE(Is_Shell_Constraint_Node(&c));
+    EXPECT_TRUE(Is_Shell_Line(&line));
+    EXPECT_FALSE(Is_Shell_Joint(&line));
+    EXPECT_FALSE(Is_Shell_Beam(nullptr));
+    EXPECT_EQ(Shell_Orientation_Map(1, 0x1005), 0x1003);
+    EXPECT_EQ(Shell_Orientation_Map(0, 0x1005), 0x1005);
+    EXPECT_EQ(Shell_Orientation_Map(7, 0x0005), 3);
+}
+
+TEST(ShellHooks, MenuStatesWriteAndReadBackBothTables) {
+    Init_Object_Library();
+    struct Case {
+        ViewSelectionList** (*table)();
+        int count;
+        int (*write)(std::FILE*);
+        int (*read)(std::FILE*);
+    };
+    const Case cases[] = {
+        {Shell_Menu_Lists, Shell_Menu_List_Count, Write_Menu_States_Shell, Read_Menu_States_Shell},
+        {Membrane_Menu_Lists, Membrane_Menu_List_Count, Write_Menu_States_Membrane,
+         Read_Menu_States_Membrane},
+    };
+    for (const Case& k : cases) {
+        ViewSelectionList** t = k.table();
+        ASSERT_NE(t[0], nullptr);
+        EXPECT_EQ(t[k.count - 1], nullptr);
+        for (int i = 1; i < k.count - 1; ++i) Menu_List_Set_Current(t[i], i % 2);
+        std::FILE* f = std::tmpfile();
+        ASSERT_EQ(k.write(f), 1);
+        for (int i = 1; i < k.count - 1; ++i) Menu_List_Set_Current(t[i], (i + 1) % 2);
+        std::rewind(f);
+        int lines = 0;
+        for (int ch; (ch = std::fgetc(f)) != EOF;) lines += ch == '\n';
+        EXPECT_EQ(lines, k.count);  // one per filled entry and the end record
+        std::rewind(f);
+        ASSERT_EQ(k.read(f), 1);
+        for (int i = 1; i < k.count - 1; ++i)
+            ASSERT_EQ(Menu_List_Current_Index(t[i]), i % 2) << i;
+        std::fclose(f);
+    }
+    EXPECT_EQ(Read_Menu_States_Shell(nullptr), 0);
+}
+
+} // namespace

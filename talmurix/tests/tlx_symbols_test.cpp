@@ -1,0 +1,223 @@
+// Result symbols inside elements, seen through the recorders of the drawing primitives.
+#include "tlx_symbols.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+#include "tlx_library.h"
+#include "tlx_shellstand.h"
+
+namespace {
+
+// A corner with values by index; every other index has none.
+template <class Base>
+class Valued : public Base {
+public:
+    std::map<int32_t, float> values;
+    float scalarAt(int32_t& state, int32_t k, int32_t) const override {
+        auto it = values.find(k);
+        if (it == values.end()) {
+            state = 8;
+            return 0;
+        }
+        state = 1;
+        return it->second;
+    }
+};
+using Corner = Valued<FEShellVertex>;
+using LineCorner = Valued<FEShellLineVertex>;
+
+struct Symbols : ::testing::Test {
+    Corner c[3];
+    int plane = 0;  // any output
+    void SetUp() override {
+        Init_Object_Library();
+        Drawn_Symbols.clear();
+        Current_3D_Output = &plane;
+    }
+    // Draws in the view asked for and answers the only recorded call (none: kind -1).
+    const DrawnSymbol* Draw(const VertexGridProps& p, Vec2 local, bool screen,
+                            const Point* first = nullptr) {
+        Drawn_Symbols.clear();
+        const Point* c0 = first ? first : &c[0];
+        if (screen) Draw_Element_Symbol_3D(&p, c0, &c[1], &c[2], 40, 50, local);
+        else Draw_Element_Symbol(&plane, &p, c0, &c[1], &c[2], {4, 5}, local);
+        EXPECT_LE(Drawn_Symbols.size(), 1u);
+        return Drawn_Symbols.empty() ? nullptr : &Drawn_Symbols[0];
+    }
+};
+
+TEST_F(Symbols, CornersGiveTheirOwnValuesExactly) {
+    const float v[3] = {0.1f, 7.3f, -2.9f};
+    for (int i = 0; i < 3; ++i) c[i].values = {{62, v[i]}, {63, v[i] * 3}};
+    VertexGridProps p;
+    p.quantity = 0x11003;  // a vector of (L(62), L(63))
+    const Vec2 locals[3] = {{0, 0}, {1, 0}, {0, 1}};
+    for (bool screen : {false, true})
+        for (int i = 0; i < 3; ++i) {
+            const DrawnSymbol* s = Draw(p, locals[i], screen);
+            ASSERT_TRUE(s);
+            EXPECT_EQ(s->kind, SymbolKind::Vector);
+            EXPECT_EQ(s->screen, screen);
+            EXPECT_EQ(s->values[0], v[i]);
+            EXPECT_EQ(s->values[1], v[i] * 3);
+        }
+}
+
+TEST_F(Symbols, AnglesAreInterpolatedAsAngles) {
+    struct Case {
+        float a0, a1, a2;
+        Vec2 local;
+        float angle;
+    };
+    const Case cases[] = {
+        {10, 350, 350, {1, 0}, 350},
+        {10, 350, 350, {1.0f / 3, 1.0f / 3}, 356.6667f},
+        {0, 90, 180, {1.0f / 3, 1.0f / 3}, 90},
+    };
+    VertexGridProps p;
+    p.quantity = 0x11009;  // value 157 in direction 163
+    for (const Case& k : cases) {
+        const float a[3] = {k.a0, k.a1, k.a2};
+        for (int i = 0; i < 3; ++i) c[i].values = {{157, 2}, {163, a[i]}};
+        const DrawnSymbol* s = Draw(p, k.local, false);
+        ASSERT_TRUE(s);
+        EXPECT_NEAR(s->values[1], k.angle, 1e-3);
+        EXPECT_EQ(s->values[2], 0);
+        EXPECT_EQ(s->values[3], 0);
+    }
+}
+
+TEST_F(Symbols, PrincipalValuesAsCrossOrNumbers) {
+    // σ = [[3, 1], [1, 1]]: p = 2 ± √2; for p1 the direction n = (cos a, sin a) with
+    // tan 2a = 2·1 / (3 − 1), a = 22.5°, and p1 = nᵀσn = 3cos²a + 2 sin a cos a + sin²a.
+    const double a = 22.5 * M_PI / 180;
+    const double p1 = 3 * std::cos(a) * std::cos(a) + 2 * std::sin(a) * std::cos(a) +
+                      std::sin(a) * std::sin(a);
+    EXPECT_NEAR(p1, 2 + std::sqrt(2.0), 1e-12);
+    for (auto& k : c) k.values = {{56, 3}, {57, 1}, {58, 1}};
+    VertexGridProps p;
+    p.quantity = 0x11000;
+    for (bool screen : {false, true}) {
+        const DrawnSymbol* s = Draw(p, {0.25f, 0.25f}, screen);
+        ASSERT_TRUE(s);
+        EXPECT_EQ(s->kind, SymbolKind::Cross);
+        EXPECT_NEAR(s->values[0], p1, 1e-5);
+        EXPECT_NEAR(s->values[1], 2 - std::sqrt(2.0), 1e-5);
+        EXPECT_NEAR(s->values[2], 22.5, 1e-4);
+    }
+    // 0x12003: two numbers in the plane view, the default list in the projected view.
+    p.quantity = 0x12003;
+    const DrawnSymbol* s = Draw(p, {0, 0}, false);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->kind, SymbolKind::Table);
+    ASSERT_EQ(s->values.size(), 2u);
+    EXPECT_NEAR(s->values[0], 3.414214, 1e-5);
+    EXPECT_TRUE(s->statuses.empty());
+    EXPECT_EQ(s->word2, -1);
+    EXPECT_EQ(Draw(p, {0, 0}, true), nullptr);  // the value list is off
+    const int32_t list[1] = {57};
+    p.valueList = list;
+    p.valueCount = 1;
+    p.flags = 0x80;
+    s = Draw(p, {0, 0}, true);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->kind, SymbolKind::Table);
+    EXPECT_EQ(s->values, std::vector<float>{1});
+    EXPECT_EQ(s->word2, 2);
+}
+
+TEST_F(Symbols, PairsVectorsAndReinforcementDirections) {
+    for (auto& k : c) k.values = {{62, 4}, {63, -3}, {86, 5}, {87, 6}, {232, 30}, {233, 80},
+                                  {148, 9}, {163, 11}, {140, 22}};
+    VertexGridProps p;
+    p.quantity = 0x11002;
+    const DrawnSymbol* s = Draw(p, {0.2f, 0.3f}, false);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->kind, SymbolKind::Directions);
+    EXPECT_EQ(s->values, (std::vector<float>{4, 0, -3, 90}));
+    p.quantity = 0x11003;
+    s = Draw(p, {0.2f, 0.3f}, true);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->kind, SymbolKind::Vector);
+    EXPECT_EQ(s->values, (std::vector<float>{4, -3}));
+    EXPECT_EQ(s->output, &plane);  // the current 3D output
+    // The second reinforcement direction is turned by A(233) from the first.
+    p.quantity = 0x1100A;
+    s = Draw(p, {0, 0}, false);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->values, (std::vector<float>{5, 30, 6, 110}));
+    // 0x11048: direction 163 in the plane view, 140 in the projected view.
+    p.quantity = 0x11048;
+    EXPECT_EQ(Draw(p, {0, 0}, false)->values[1], 11);
+    EXPECT_EQ(Draw(p, {0, 0}, true)->values[1], 22);
+}
+
+TEST_F(Symbols, DefaultListAndTheSupportGuards) {
+    int32_t list[10];
+    for (int i = 0; i < 10; ++i) {
+        list[i] = 300 + i;
+        for (auto& k : c) k.values[300 + i] = float(i);
+    }
+    VertexGridProps p;
+    p.quantity = 0x12100;
+    p.flags = 0x80;
+    p.valueList = list;
+    p.valueCount = 10;
+    const DrawnSymbol* s = Draw(p, {0.1f, 0.1f}, false);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->values.size(), 8u);
+    EXPECT_EQ(s->statuses, std::vector<int32_t>(8, 1));
+    // A line-support vertex as first corner: support forces draw nothing.
+    LineCorner line;
+    line.values = c[0].values;
+    p.quantity = 0x12029;
+    EXPECT_EQ(Draw(p, {0.1f, 0.1f}, false, &line), nullptr);
+    ASSERT_TRUE(Draw(p, {0.1f, 0.1f}, false));  // a shell vertex: the list
+    p.flags = 0;
+    EXPECT_EQ(Draw(p, {0.1f, 0.1f}, false), nullptr);
+    EXPECT_EQ(Draw(VertexGridProps{}, {0, 0}, false), nullptr);
+    Draw_Element_Symbol(&plane, nullptr, &c[0], &c[1], &c[2], {0, 0}, {0, 0});
+    EXPECT_TRUE(Drawn_Symbols.empty());
+}
+
+// A value counts only when every corner with a weight has it: near a position border a number
+// built with a missing corner value is left out, and a symbol that lacks a value is not drawn.
+TEST_F(Symbols, MissingCornerValuesAreNeverShownAsValid) {
+    const int32_t list[3] = {300, 301, 302};
+    for (auto& k : c) k.values = {{300, 1}, {301, 2}, {302, 3}};
+    c[0].values.erase(301);  // the first corner lacks the second index
+    c[2].values.erase(302);  // the third corner lacks the third
+    VertexGridProps p;
+    p.quantity = 0x12100;
+    p.flags = 0x80;
+    p.valueList = list;
+    p.valueCount = 3;
+    const DrawnSymbol* s = Draw(p, {0.25f, 0.25f}, false);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->statuses, (std::vector<int32_t>{1, 8, 8}));
+    // At the third corner's own place only its weight counts: the first corner's gap is
+    // irrelevant there.
+    s = Draw(p, {0, 1}, false);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->statuses, (std::vector<int32_t>{1, 1, 8}));
+    EXPECT_EQ(s->values[1], 2);
+    // No number present: nothing drawn.
+    for (auto& k : c) k.values.clear();
+    EXPECT_EQ(Draw(p, {0.25f, 0.25f}, false), nullptr);
+    // A principal symbol without one of its components at a weighted corner: not drawn.
+    for (auto& k : c) k.values = {{56, 3}, {57, 1}, {58, 1}};
+    c[1].values.erase(58);
+    p.quantity = 0x11000;
+    EXPECT_EQ(Draw(p, {0.25f, 0.25f}, false), nullptr);
+    ASSERT_TRUE(Draw(p, {0, 0}, false));  // the second corner has no weight at (0, 0)
+    // A direction that one corner lacks: not drawn either.
+    for (auto& k : c) k.values = {{157, 2}, {163, 10}};
+    c[2].values.erase(163);
+    p.quantity = 0x11009;
+    EXPECT_EQ(Draw(p, {0.25f, 0.25f}, true), nullptr);
+}
+
+} // namespace
