@@ -10,6 +10,7 @@
 #include "plotfile.h"
 #include "plotshape.h"
 #include "plotstate.h"
+#include "qrnalloc.h"
 #include "plottext.h"
 #include "ptrans2d.h"
 #include "toolalloc.h"
@@ -224,12 +225,12 @@ void Plot_Dimension_Chain(int n, const double* x, const double* y, double x1, do
 }
 
 int PointList_Add(PtrArr* list, double x, double y) {
-    double* p = static_cast<double*>(std::malloc(2 * sizeof(double)));
+    double* p = static_cast<double*>(QRN_MALLOC(2 * sizeof(double)));
     if (!p) return 0;
     p[0] = x;
     p[1] = y;
     if (!PtrArr_Insert(list, PtrArr_Count(list), p)) {
-        std::free(p);
+        QRN_FREE(p);
         return 0;
     }
     return 1;

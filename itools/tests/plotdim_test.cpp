@@ -10,6 +10,7 @@
 
 #include "oli_capture.h"
 #include "plotstate.h"
+#include "qrnalloc.h"
 
 namespace {
 
@@ -62,7 +63,9 @@ TEST_F(PlotDimensions, MetresAndCentimetres) {
         std::vector<std::string> t = Texts(cap.Text());
         ASSERT_EQ(t.size(), c.raised ? 2u : 1u) << c.length;
         EXPECT_EQ(t[0], c.text) << c.length;
-        if (c.raised) EXPECT_EQ(t[1], c.raised);
+        if (c.raised) {
+            EXPECT_EQ(t[1], c.raised);
+        }
     }
 }
 
@@ -93,7 +96,9 @@ TEST_F(PlotDimensions, CountsAndUnits) {
         std::vector<std::string> t = Texts(cap.Text());
         ASSERT_EQ(t.size(), c.raised ? 2u : 1u) << c.length;
         EXPECT_EQ(t[0], c.text) << c.length;
-        if (c.raised) EXPECT_EQ(t[1], c.raised) << c.length;
+        if (c.raised) {
+            EXPECT_EQ(t[1], c.raised) << c.length;
+        }
     }
 }
 
@@ -186,7 +191,7 @@ TEST_F(PlotDimensions, PointListGrows) {
     const double* p = static_cast<const double*>(PtrArr_Get(&list_of_points, 1));
     EXPECT_EQ(p[0], 3);
     EXPECT_EQ(p[1], 4);
-    for (int i = 0; i < 2; ++i) std::free(PtrArr_Get(&list_of_points, i));
+    for (int i = 0; i < 2; ++i) QRN_FREE(PtrArr_Get(&list_of_points, i));
     PtrArr_Release(&list_of_points);
 }
 
