@@ -213,3 +213,129 @@ TEST_F(PlotSymbols, SupportsAndLevels) {
 }
 
 } // namespace
+
+#include <cstdlib>
+#include <fstream>
+
+#include "olitrace.h"
+#include "plotdiagram.h"
+#include "plotload.h"
+#include "plotmark.h"
+#include "plotshape.h"
+#include "plotvalue.h"
+
+namespace {
+
+// Every drawing of the structural pieces in one list: shapes with holes, arcs and slots,
+// dimensions, marks, symbols, diagrams, arrows and loads, hatched bands and leader texts.
+void Write_Gallery(FILE* f, FILE* plot) {
+    Set_Plot_Fill_Patterns(1);
+    Set_Plot_Option(0);
+    Plot_Dimension_Stagger_On();
+    PlotState* s = Plot_State();
+    Plot_Captions cap = {};
+    std::snprintf(cap.line[0], 81, "Bauteilzeichnung");
+    WriteGraphicBlockUniform(f, 0, 0, 16, 22, 1, 0, &cap);
+    s->plot_stream = plot;
+    s->point_counter = s->element_counter = 1;
+    s->plot_pen = 1;
+    s->hatch = 2;
+    Plot_Set_Fill(23);
+    Plot_Area_With_Hole(0.5, 0.5, 4.5, 3, 1.5, 1, 3.5, 2.5);
+    Plot_Set_Fill(31);
+    const double sx[] = {5.5, 9.5, 9.5, 5.5}, sy[] = {0.5, 0.5, 3, 3};
+    const int counts[] = {3};
+    const double hx[] = {6, 7, 6}, hy[] = {1, 1, 2};
+    const double cx[] = {8.5}, cy[] = {1.75}, area[] = {0.5};
+    Plot_Section_Fill(4, sx, sy, 1, counts, hx, hy, 1, cx, cy, area);
+    Plot_Set_Fill(48);
+    Plot_Circle_Fill(11, 1.75, 2);
+    Plot_Arc(11, 1.75, 2, 0, 360);
+    Plot_Set_Fill(15);
+    Plot_Ring_Fill(14, 1.75, 2, 1);
+    Plot_Set_Fill(6);
+    Plot_Sector_Fill(1.5, 5, 2, 0, 100);
+    Plot_Arc(1.5, 5, 2.4, -30, 60);
+    Plot_Slot(5, 5, 3, 1);
+    Plot_Set_Fill(40);
+    Plot_Slot_Fill(8.5, 5, 1, 2);
+    Fprintf_If(f, " 13 %lf\n", 0.25);
+    Plot_Bubble_Text(11, 5, 0.25, 1, "A");
+    Plot_Bubble_Number(12.5, 5, 0.25, 1, 12);
+    Plot_Band(13.5, 4.5, 15.5, 5.5, 0.4, 1);
+    Plot_Dimension_Text(0.5, 7, 0.955, 7, 0.1);
+    Plot_Dimension_Text(0.955, 7, 2.21, 7, 0.1);
+    Plot_Dimension_Text(2.21, 7, 2.5, 7, 0.1);
+    Plot_Dimension_Text(2.5, 7, 2.8, 7, 0.1);
+    Plot_Dimension_Spacing(3.5, 7, 6, 7, 0.1, 1, 0);
+    Plot_Dimension_Units(6.5, 7, 9.3, 7, 0.1, 0);
+    PtrArr row{};
+    PointList_Add(&row, 13, 8);
+    PointList_Add(&row, 10, 9);
+    PointList_Add(&row, 11.5, 6);
+    Plot_Point_Dimensions_Axis(&row, nullptr, 2, 7, 0.1, 0, 0);
+    Plot_Axes_Symbol(1, 9, "x", "N\xCE\\y1", 1.2, 0);
+    Plot_Level_Mark(4, 9, "+2.50", 1, 1);
+    Plot_Water_Level_Mark(6, 9, "GW", 1);
+    Plot_Level_Line_Mark(7.5, 9, 2, "+0.00", "OK FFB", 0, 1);
+    Plot_Support_Symbol(12, 9, 0, 3, 1, 1, 2);
+    Plot_Clamp_Symbol(14.5, 9, 0, 2);
+    Plot_Double_Arrow(0.5, 11, 5.5, 11, "", "l = 5.00");
+    Plot_Rebar_Mark(6, 11, 15, 11, 0.1, 2, 4, 15, 10.05, 0.035, 10, 3);
+    Plot_Section_Line(0.5, 13, 5.5, 13, 0.2, "A", "A");
+    Plot_Text_Bold(6, 13.3, "Schnitt A-A");
+    Plot_Arrow_Text(10, 13, 1, 0, "x");
+    Plot_Arrow_At(14, 13, 0.5, 2, 0.3, 0.2, 2);
+    Plot_Arc_Arrow(1.5, 16, 1, 0, 4, 0.25, 0.2, 2, 0.25, "M");
+    Plot_Point_Load_Y(4, 15, 1.5, "F = 10 kN");
+    Plot_Point_Load_X(5, 16, 1.5, "H");
+    Plot_Line_Load(8, 15, 11, 15, 0.8, 0.25, "q = 5 kN/m");
+    Plot_Line_Load_Linear(12, 15, 15.5, 15, 0.4, 1.2, 0.25, "p");
+    Plot_Load_Row_Y(0.5, 18, 300 / 100.0, 18, 0.6, 0.3);
+    LineDiagram d;
+    Init_Line_Diagram(&d, 4);
+    d.x1 = 5, d.y1 = 19, d.x2 = 10, d.y2 = 19;
+    const double pos[] = {0, 1.5, 3, 5}, val[] = {-0.5, 0.8, 0.4, -0.6};
+    for (int i = 0; i < 4; ++i) d.positions[i] = pos[i], d.values[i] = val[i];
+    Fprintf_If(f, " 13 %lf\n", 0.2);
+    Plot_Line_Diagram(&d);
+    Free_Line_Diagram(&d);
+    const double st[] = {0, 1, 2, 3}, vv[] = {2, 5, 3, 4};
+    Plot_Value_Diagram(11, 17.5, 15.5, 21, st, vv, 4, "sigma", "Spannung", 0.3);
+    Plot_Hatched_Band(1, 21, 4, 21, 0.4, 2);
+    Plot_Hatched_Band(1, 21, 4, 21, 0.4, 3);
+    Plot_Leader_Text(9.5, 20.5, 6.5, 21.5, 0.25, "%s", "Bewehrung");
+    Plot_Leader_Text_Marker(6.5, 19.8, 7, 20.3, 0, 0.2, "%s", "B1");
+    Fprintf_If(f, " -1\n");
+    // The symbols keep fixed sizes of several drawing units: a block of their own.
+    WriteGraphicBlockUniform(f, 0, 0, 64, 16, 0.25, 0, nullptr);
+    for (int kind = 0; kind < 8; ++kind) Plot_Symbol(0, kind, 2, 7 + 7.5 * kind, 8, 3);
+    Fprintf_If(f, " -1\n");
+    s->plot_stream = nullptr;
+    s->hatch = -1;
+    Plot_Dimension_Stagger_Off();
+    Set_Plot_Fill_Patterns(0);
+}
+
+void Expect_Golden(const std::string& text, const char* name) {
+    std::string golden = Read_All(Data_Path(name));
+    if (text != golden) {
+        std::string out = testing::TempDir() + "/" + name;
+        std::ofstream(out, std::ios::binary) << text;
+        ADD_FAILURE() << name << " differs from its golden; written to " << out;
+    }
+}
+
+TEST(PlotGallery, EveryDrawingRendersAsItsGolden) {
+    std::string here = __FILE__;
+    std::string symbols = here.substr(0, here.find_last_of('/')) + "/../../platform/vemogrft/symbols";
+    setenv("VEMO_FONT", symbols.c_str(), 1);
+    Capture list, plot;
+    Write_Gallery(list.f, plot.f);
+    Expect_Golden(list.Text(), "gallery.oli");
+    Expect_Golden(plot.Text(), "gallery.plt");
+    Expect_Renders(list.Text(), "gallery");
+    unsetenv("VEMO_FONT");
+}
+
+} // namespace

@@ -714,6 +714,9 @@ class Renderer {
     // Fills the current path: with the fill colour when one is set, else white under the fill
     // pattern of the record 20 (0 blank, 1 to 64 the patterns of Fill_Pattern).
     void Fill_Path(const Draw_State& ds) {
+        // A polygon that runs once round an outer and once round an inner outline (a ring)
+        // leaves the inner one open.
+        cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
         if (ds.fill_colour_set) {
             cairo_set_source_rgb(cr_, ds.fill_colour.r, ds.fill_colour.g, ds.fill_colour.b);
             cairo_fill(cr_);
