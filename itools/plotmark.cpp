@@ -119,11 +119,16 @@ struct Leader {
     int n;
 };
 
-Leader Leader_Text(const char* format, va_list ap) {
+// The text cut to 255 characters without its trailing blanks; the group opened with pen 1 and
+// the solid line type.
+Leader Leader_Begin(const char* format, va_list ap) {
     Leader l;
     std::vsnprintf(l.text, sizeof l.text, format, ap);
     l.n = static_cast<int>(std::strlen(l.text));
     while (l.n > 0 && l.text[l.n - 1] == ' ') l.text[--l.n] = 0;
+    Plot_Begin_Block();
+    Pen(1);
+    Plot_Set_Line_Type(0);
     return l;
 }
 
@@ -233,12 +238,9 @@ void Plot_Leader_Text(double x1, double y1, double x2, double y2, double h, cons
                       ...) {
     va_list ap;
     va_start(ap, format);
-    Leader l = Leader_Text(format, ap);
+    Leader l = Leader_Begin(format, ap);
     va_end(ap);
     PlotState* s = Plot_State();
-    Plot_Begin_Block();
-    Pen(1);
-    Plot_Set_Line_Type(0);
     if (s->plot_stream) {
         PlotFile_Set_Line_Type(0);
         PlotFile_Set_Pen(0);
@@ -259,12 +261,9 @@ void Plot_Leader_Text_Marker(double x1, double y1, double x2, double y2, int mar
                              const char* format, ...) {
     va_list ap;
     va_start(ap, format);
-    Leader l = Leader_Text(format, ap);
+    Leader l = Leader_Begin(format, ap);
     va_end(ap);
     PlotState* s = Plot_State();
-    Plot_Begin_Block();
-    Pen(1);
-    Plot_Set_Line_Type(0);
     Fprintf_If(s->stream, " 13 %lf\n", h);
     double ys = s->y_scale, xe = x2 + (l.n + 2) * 0.82 * h / ys;
     Leader_Lines(x1, y1, x2, y2, xe);

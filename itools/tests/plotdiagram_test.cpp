@@ -12,21 +12,7 @@
 
 namespace {
 
-std::vector<std::string> Texts(const std::string& t) {
-    std::vector<std::string> v;
-    for (size_t at = t.find('\xAE'); at != std::string::npos; at = t.find('\xAE', at + 1))
-        v.push_back(t.substr(at + 1, t.find('\xAF', at) - at - 1));
-    return v;
-}
 
-std::vector<std::vector<double>> Records(const std::string& text, const char* head) {
-    std::vector<std::vector<double>> v;
-    std::istringstream in(text);
-    std::string l;
-    while (std::getline(in, l))
-        if (l.rfind(head, 0) == 0) v.push_back(Numbers(l.substr(0, l.find('\xAE'))));
-    return v;
-}
 
 class Diagrams : public ::testing::Test {
   protected:
@@ -62,19 +48,19 @@ TEST_F(Diagrams, ValueTextsAndSignBubblesAtTheExtremes) {
         {{1, 2, 3}, {"1.00", "3.00"}},
         {{-1, -2, 0}, {"-1.00", "-", "-2.00", "-", "0.00"}},
     };
-    for (const Case& c : cases) EXPECT_EQ(Texts(Line_Diagram_Of(c.values)), c.texts);
+    for (const Case& c : cases) EXPECT_EQ(Drawing_Texts(Line_Diagram_Of(c.values)), c.texts);
 }
 
 TEST_F(Diagrams, LineDiagramGeometry) {
     std::string t = Line_Diagram_Of({1, 2}, {0, 10});
-    auto lines = Records(t, " 1 ");
+    auto lines = Record_Numbers(t, " 1 ");
     // the closed outline (4 lines), then the ordinates: positive values to the right of +x,
     // the position beyond the end drawn at the end
     ASSERT_GE(lines.size(), 6u);
     EXPECT_EQ(lines[4], (std::vector<double>{1, 0, 0, 0, -1}));
     EXPECT_EQ(lines[5], (std::vector<double>{1, 4, 0, 4, -2}));
     // value texts 0.3 beyond the points
-    auto texts = Records(t, " 9 ");
+    auto texts = Record_Numbers(t, " 9 ");
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_NEAR(texts[0][2], -1.3, 1e-9);
     EXPECT_NE(t.find(" 20  11\n 18 4"), std::string::npos);
@@ -113,7 +99,7 @@ TEST_F(Diagrams, LineDiagramRecordLifecycle) {
     Capture cap;
     WriteGraphicBlock(cap.f, -1, -4, 5, 4, 1, 1, 0, nullptr);
     Plot_Line_Diagram(&c);
-    EXPECT_TRUE(Records(cap.Text(), " 1 ").empty());
+    EXPECT_TRUE(Record_Numbers(cap.Text(), " 1 ").empty());
     Free_Line_Diagram(&c);
 }
 
@@ -129,7 +115,7 @@ TEST_F(Diagrams, AxesTicksAndFormats) {
     std::string t = cap.Text();
     // window in value units widened by the margins: 0.5 / (4 / 100) = 12.5
     EXPECT_NE(t.find("-1\n-0.500000 4.500000 -0.500000 4.500000\n"), std::string::npos) << t;
-    EXPECT_EQ(Texts(t), (std::vector<std::string>{"u", "20", "40", "60", "80", "F"}));
+    EXPECT_EQ(Drawing_Texts(t), (std::vector<std::string>{"u", "20", "40", "60", "80", "F"}));
     EXPECT_EQ(t.substr(t.size() - 4), " -1\n");
     Expect_Renders(t, "xy axes");
     struct Case {
@@ -142,7 +128,7 @@ TEST_F(Diagrams, AxesTicksAndFormats) {
         a.x_max = c.max;
         Capture k;
         Plot_Diagram_Axes(k.f, &a);
-        EXPECT_EQ(Texts(k.Text())[1], c.first) << c.step;
+        EXPECT_EQ(Drawing_Texts(k.Text())[1], c.first) << c.step;
     }
 }
 

@@ -14,13 +14,6 @@
 
 namespace {
 
-// The texts of a drawing in their order, without their frames.
-std::vector<std::string> Texts(const std::string& t) {
-    std::vector<std::string> v;
-    for (size_t at = t.find('\xAE'); at != std::string::npos; at = t.find('\xAE', at + 1))
-        v.push_back(t.substr(at + 1, t.find('\xAF', at) - at - 1));
-    return v;
-}
 
 size_t Count(const std::string& t, const std::string& head) {
     size_t n = 0;
@@ -60,7 +53,7 @@ TEST_F(PlotDimensions, MetresAndCentimetres) {
         Capture cap;
         WriteGraphicBlock(cap.f, 0, 0, 20, 10, 1, 1, 0, nullptr);
         Plot_Dimension_Text(1, 1, 1 + c.length, 1, 0.1);
-        std::vector<std::string> t = Texts(cap.Text());
+        std::vector<std::string> t = Drawing_Texts(cap.Text());
         ASSERT_EQ(t.size(), c.raised ? 2u : 1u) << c.length;
         EXPECT_EQ(t[0], c.text) << c.length;
         if (c.raised) {
@@ -93,7 +86,7 @@ TEST_F(PlotDimensions, CountsAndUnits) {
             Plot_Dimension_Units(0, 1, c.length, 1, 0.1, 0);
         else
             Plot_Dimension_Spacing(0, 1, c.length, 1, 0.1, c.spacing, 0);
-        std::vector<std::string> t = Texts(cap.Text());
+        std::vector<std::string> t = Drawing_Texts(cap.Text());
         ASSERT_EQ(t.size(), c.raised ? 2u : 1u) << c.length;
         EXPECT_EQ(t[0], c.text) << c.length;
         if (c.raised) {
@@ -167,13 +160,13 @@ TEST_F(PlotDimensions, SideTextsAndRaisedText) {
 TEST_F(PlotDimensions, OffsetDimensionAlongTheLeftNormal) {
     Plot_Dimension_Offset(1, 1, 5, 1, 2, 0.1, 0);
     EXPECT_NE(list.Text().find(" 1  0.900000 3.000000 5.100000 3.000000\n"), std::string::npos);
-    EXPECT_EQ(Texts(list.Text())[0], "4");
+    EXPECT_EQ(Drawing_Texts(list.Text())[0], "4");
 }
 
 TEST_F(PlotDimensions, ChainInTheOrderAlongItsLine) {
     const double x[] = {3, 0, 1}, y[] = {0.5, 0.2, 0};
     Plot_Dimension_Chain(3, x, y, 0, 0, 5, 0, 0.1);
-    std::vector<std::string> t = Texts(list.Text());
+    std::vector<std::string> t = Drawing_Texts(list.Text());
     ASSERT_EQ(t.size(), 2u);
     EXPECT_EQ(t[0], "1.00");
     EXPECT_EQ(t[1], "2.00");

@@ -14,14 +14,6 @@ namespace {
 
 constexpr double PI = 3.14159265358979323846;
 
-std::vector<std::vector<double>> Records(const std::string& text, const char* head) {
-    std::vector<std::vector<double>> v;
-    std::istringstream in(text);
-    std::string l;
-    while (std::getline(in, l))
-        if (l.rfind(head, 0) == 0) v.push_back(Numbers(l.substr(0, l.find('\xAE'))));
-    return v;
-}
 
 class PlotLoads : public ::testing::Test {
   protected:
@@ -47,7 +39,7 @@ TEST_F(PlotLoads, ArrowStyles) {
     Capture cap;
     WriteGraphicBlock(cap.f, -5, -5, 5, 5, 1, 1, 0, nullptr);
     Plot_Arrow_At(1, 2, 0, 3, 0.5, 0.4, 0);
-    auto lines = Records(cap.Text(), " 1 ");
+    auto lines = Record_Numbers(cap.Text(), " 1 ");
     ASSERT_EQ(lines.size(), 3u);
     Expect_Line(lines[0], 1, 2, -2, 2);
     Expect_Line(lines[1], 1, 2, 0.5, 1.8);
@@ -55,22 +47,22 @@ TEST_F(PlotLoads, ArrowStyles) {
     Capture closed;
     WriteGraphicBlock(closed.f, -5, -5, 5, 5, 1, 1, 0, nullptr);
     Plot_Arrow_At(1, 2, 0, 3, 0.5, 0.4, 1);
-    lines = Records(closed.Text(), " 1 ");
+    lines = Record_Numbers(closed.Text(), " 1 ");
     ASSERT_EQ(lines.size(), 4u); // shaft from the base, closed head outline
     Expect_Line(lines[0], 0.5, 2, -2, 2);
     Capture filled;
     WriteGraphicBlock(filled.f, -5, -5, 5, 5, 1, 1, 0, nullptr);
     Plot_Arrow_At(1, 2, 0, 3, 0.5, 0.4, 2);
     EXPECT_NE(filled.Text().find(" 20  55\n 1  0.5"), std::string::npos);
-    EXPECT_EQ(Records(filled.Text(), " 18 3").size(), 1u);
+    EXPECT_EQ(Record_Numbers(filled.Text(), " 18 3").size(), 1u);
     Capture none;
     WriteGraphicBlock(none.f, -5, -5, 5, 5, 1, 1, 0, nullptr);
     Plot_Arrow_At(1, 2, 0, 3, 0.5, 0.4, 7);
-    EXPECT_TRUE(Records(none.Text(), " 1 ").empty());
+    EXPECT_TRUE(Record_Numbers(none.Text(), " 1 ").empty());
     Capture between;
     WriteGraphicBlock(between.f, -5, -5, 5, 5, 1, 1, 0, nullptr);
     Plot_Arrow_Between(1, 2, -2, 2, 0.5, 0.4, 0);
-    EXPECT_EQ(Records(between.Text(), " 1 "), Records(cap.Text(), " 1 "));
+    EXPECT_EQ(Record_Numbers(between.Text(), " 1 "), Record_Numbers(cap.Text(), " 1 "));
 }
 
 TEST_F(PlotLoads, LabelledArrowTextBeyondTheTail) {
@@ -81,7 +73,7 @@ TEST_F(PlotLoads, LabelledArrowTextBeyondTheTail) {
     Plot_Arrow_Labelled(0, 0, 2 * PI - 1, 2, 0.4, 0.3, 0, 0.3, "F");
     EXPECT_EQ(a.Text(), b.Text());
     // codes (0, 4): bottom centre; anchor at the tail plus b: 2.3 from the tip against the angle
-    auto t = Records(a.Text(), " 10 ");
+    auto t = Record_Numbers(a.Text(), " 10 ");
     ASSERT_EQ(t.size(), 1u);
     EXPECT_NEAR(t[0][1], -2.3 * std::cos(-1.0), 1e-6);
     EXPECT_NEAR(t[0][2], -2.3 * std::sin(-1.0), 1e-6);
@@ -89,18 +81,18 @@ TEST_F(PlotLoads, LabelledArrowTextBeyondTheTail) {
     Capture c;
     WriteGraphicBlock(c.f, -5, -5, 5, 5, 1, 1, 0, nullptr);
     Plot_Arrow_Labelled(0, 0, 0, 2, 0.4, 0.3, 0, 0.3, "");
-    EXPECT_TRUE(Records(c.Text(), " 10 ").empty());
+    EXPECT_TRUE(Record_Numbers(c.Text(), " 10 ").empty());
 }
 
 TEST_F(PlotLoads, ArcArrowWithAndWithoutText) {
     Capture a;
     WriteGraphicBlock(a.f, -5, -5, 5, 5, 1, 1, 0, nullptr);
     Plot_Arc_Arrow(0, 0, 2, 0, PI / 2, 0.3, 0.2, 0, 0.25, "");
-    EXPECT_EQ(Records(a.Text(), " 1 ").size(), 16u);
+    EXPECT_EQ(Record_Numbers(a.Text(), " 1 ").size(), 16u);
     Capture b;
     WriteGraphicBlock(b.f, -5, -5, 5, 5, 1, 1, 0, nullptr);
     Plot_Arc_Arrow(0, 0, 2, 0, PI / 2, 0.3, 0.2, 0, 0.25, "M");
-    auto lines = Records(b.Text(), " 1 ");
+    auto lines = Record_Numbers(b.Text(), " 1 ");
     ASSERT_EQ(lines.size(), 19u);
     // the head's base on the arc's end (0, 2), its tip one head length along the tangent
     Expect_Line(lines[16], -0.3, 2, 0, 2);
@@ -110,8 +102,8 @@ TEST_F(PlotLoads, PointLoads) {
     Capture up;
     WriteGraphicBlock(up.f, 0, -5, 10, 10, 1, 1, 0, nullptr);
     Plot_Point_Load_Y(1, 2, 3, "P = 5 kN");
-    Expect_Line(Records(up.Text(), " 1 ")[0], 1, 2.45, 1, 5);
-    auto t = Records(up.Text(), " 10 ");
+    Expect_Line(Record_Numbers(up.Text(), " 1 ")[0], 1, 2.45, 1, 5);
+    auto t = Record_Numbers(up.Text(), " 10 ");
     ASSERT_EQ(t.size(), 1u);
     EXPECT_NEAR(t[0][1], 1, 1e-9);
     EXPECT_NEAR(t[0][2], 5.675, 1e-9);
@@ -119,13 +111,13 @@ TEST_F(PlotLoads, PointLoads) {
     Capture down;
     WriteGraphicBlock(down.f, 0, 10, 10, -5, 1, 1, 0, nullptr);
     Plot_Point_Load_Y(1, 2, 3, nullptr);
-    Expect_Line(Records(down.Text(), " 1 ")[0], 1, 1.55, 1, -1);
-    EXPECT_TRUE(Records(down.Text(), " 10 ").empty());
+    Expect_Line(Record_Numbers(down.Text(), " 1 ")[0], 1, 1.55, 1, -1);
+    EXPECT_TRUE(Record_Numbers(down.Text(), " 10 ").empty());
     Capture x;
     WriteGraphicBlock(x.f, 0, -5, 10, 10, 1, 1, 0, nullptr);
     Plot_Point_Load_X(1, 2, 3, "H");
-    Expect_Line(Records(x.Text(), " 1 ")[0], 1.45, 2, 4, 2);
-    EXPECT_NEAR(Records(x.Text(), " 10 ")[0][1], 4.675, 1e-9);
+    Expect_Line(Record_Numbers(x.Text(), " 1 ")[0], 1.45, 2, 4, 2);
+    EXPECT_NEAR(Record_Numbers(x.Text(), " 10 ")[0][1], 4.675, 1e-9);
 }
 
 TEST_F(PlotLoads, UniformLineLoad) {
@@ -133,11 +125,11 @@ TEST_F(PlotLoads, UniformLineLoad) {
     WriteGraphicBlock(cap.f, -1, -1, 2, 2, 1, 1, 0, nullptr);
     Plot_Line_Load(0, 0, 1, 0, 0.5, 0.25, "q = 5");
     std::string t = cap.Text();
-    EXPECT_EQ(Records(t, " 30").size(), 1u + 6u);
-    auto heads = Records(t, " 18 3");
+    EXPECT_EQ(Record_Numbers(t, " 30").size(), 1u + 6u);
+    auto heads = Record_Numbers(t, " 18 3");
     ASSERT_EQ(heads.size(), 6u);
     for (int i = 0; i < 6; ++i) EXPECT_NEAR(heads[i][2], 0.2 * i, 1e-9) << i; // tips
-    auto box = Records(t, " 24 ");
+    auto box = Record_Numbers(t, " 24 ");
     ASSERT_EQ(box.size(), 1u);
     EXPECT_NEAR((box[0][1] + box[0][3]) / 2, 0.5, 1e-9);
     EXPECT_NEAR((box[0][2] + box[0][4]) / 2, 0.25, 1e-9);
@@ -145,7 +137,7 @@ TEST_F(PlotLoads, UniformLineLoad) {
     Capture none;
     WriteGraphicBlock(none.f, -1, -1, 2, 2, 1, 1, 0, nullptr);
     Plot_Line_Load(1, 0, 1, 1, 0.5, 0.25, "q");
-    EXPECT_TRUE(Records(none.Text(), " 30").empty());
+    EXPECT_TRUE(Record_Numbers(none.Text(), " 30").empty());
 }
 
 // Every arrow's tip on the member line, its tail on the line through the tails, and the text
@@ -156,8 +148,8 @@ void Expect_Linear_Load_Consistent(double y1_window, double y2_window, double x1
     WriteGraphicBlock(cap.f, -2, y1_window, 6, y2_window, 1, 1, 0, nullptr);
     Plot_Line_Load_Linear(x1, y1, x2, y2, q1, q2, 0.25, "q");
     std::string t = cap.Text();
-    auto lines = Records(t, " 1 ");
-    auto heads = Records(t, " 18 3");
+    auto lines = Record_Numbers(t, " 1 ");
+    auto heads = Record_Numbers(t, " 18 3");
     ASSERT_EQ(heads.size(), 3u);
     double sign = y1_window >= y2_window ? -1 : 1;
     // shafts: one per arrow from the head's base to the tail, then the member and tail lines
@@ -172,7 +164,7 @@ void Expect_Linear_Load_Consistent(double y1_window, double y2_window, double x1
         EXPECT_NEAR(lines[i][3], tip_x, 1e-9) << i;
         EXPECT_NEAR(lines[i][4], tip_y + q, 1e-9) << i;
     }
-    auto box = Records(t, " 24 ");
+    auto box = Record_Numbers(t, " 24 ");
     ASSERT_EQ(box.size(), 1u);
     EXPECT_NEAR((box[0][2] + box[0][4]) / 2,
                 (y1 + y2 + sign * q2 + sign * (q2 - q1) / 2) / 2, 1e-9);
@@ -183,13 +175,13 @@ TEST_F(PlotLoads, LinearLineLoad) {
     WriteGraphicBlock(cap.f, -1, -1, 5, 2, 1, 1, 0, nullptr);
     Plot_Line_Load_Linear(0, 0, 4, 0, 0.5, 1.0, 0.25, "q");
     std::string t = cap.Text();
-    auto lines = Records(t, " 1 ");
+    auto lines = Record_Numbers(t, " 1 ");
     ASSERT_EQ(lines.size(), 5u);
     // arrows of 0.5, 0.75 and 1.0: shafts from 0.15 q to q
     Expect_Line(lines[0], 0, 0.075, 0, 0.5);
     Expect_Line(lines[1], 2, 0.1125, 2, 0.75);
     Expect_Line(lines[2], 4, 0.15, 4, 1.0);
-    auto text = Records(t, " 10 ");
+    auto text = Record_Numbers(t, " 10 ");
     ASSERT_EQ(text.size(), 1u);
     EXPECT_NEAR(text[0][1], 2, 1e-9);
     EXPECT_NEAR(text[0][2], 0.625, 1e-9);
@@ -214,13 +206,13 @@ TEST_F(PlotLoads, LoadRows) {
         case 2: Plot_Load_Row_Y(0, 0, c.x2, 0, c.q1, c.q2); break;
         default: Plot_Load_Row_Normal(0, 0, c.x2, 0, c.q1, c.q2); break;
         }
-        EXPECT_EQ(Records(cap.Text(), " 30").size(), c.arrows) << c.kind << " " << c.q1;
+        EXPECT_EQ(Record_Numbers(cap.Text(), " 30").size(), c.arrows) << c.kind << " " << c.q1;
     }
     // the reversed tangential arrows of -5 and -1.67 point back to their own station
     Capture rev;
     WriteGraphicBlock(rev.f, -100, -100, 1000, 100, 1, 1, 0, nullptr);
     Plot_Load_Row_Tangential(0, 0, 900, 0, -5, 5);
-    auto lines = Records(rev.Text(), " 1 ");
+    auto lines = Record_Numbers(rev.Text(), " 1 ");
     Expect_Line(lines[1], 0, 0, 300, 0);     // first arrow: tip at station 0
     // the last (q = 5) points forward, one spacing beyond the member's end
     Expect_Line(lines[10], 1200, 0, 900, 0);
@@ -228,7 +220,7 @@ TEST_F(PlotLoads, LoadRows) {
     Capture x;
     WriteGraphicBlock(x.f, -100, -100, 1000, 100, 1, 1, 0, nullptr);
     Plot_Load_Row_X(0, 0, 200, 0, -10, -10);
-    auto xl = Records(x.Text(), " 1 ");
+    auto xl = Record_Numbers(x.Text(), " 1 ");
     Expect_Line(xl[2], 0, 0, 10, 0);
 }
 

@@ -14,14 +14,6 @@ namespace {
 
 constexpr double PI = 3.14159265358979323846;
 
-std::vector<std::vector<double>> Records(const std::string& text, const char* head) {
-    std::vector<std::vector<double>> v;
-    std::istringstream in(text);
-    std::string l;
-    while (std::getline(in, l))
-        if (l.rfind(head, 0) == 0) v.push_back(Numbers(l.substr(0, l.find('\xAE'))));
-    return v;
-}
 
 std::string Body(const std::string& t) { return t.substr(t.find(" 30\n")); }
 
@@ -45,8 +37,8 @@ TEST_F(PlotMarks, SymbolKinds) {
     WriteGraphicBlock(block.f, 0, 0, 30, 30, 1, 1, 0, nullptr);
     Plot_Symbol(0, 0, 2, 10, 20, 0);
     std::string t = block.Text();
-    EXPECT_EQ(Records(t, " 20  0").size(), 4u);
-    EXPECT_TRUE(Records(t, " 18 ").empty());
+    EXPECT_EQ(Record_Numbers(t, " 20  0").size(), 4u);
+    EXPECT_TRUE(Record_Numbers(t, " 18 ").empty());
     EXPECT_NE(t.find(" 38 4 0.28 0.05 0.04 0.05 0\n 1  3.000000 20.000000 8.000000 20.000000\n"),
               std::string::npos);
 
@@ -57,7 +49,7 @@ TEST_F(PlotMarks, SymbolKinds) {
         Capture k;
         WriteGraphicBlock(k.f, 0, c.y1, 30, c.y2, 1, 1, 0, nullptr);
         Plot_Symbol(0, 4, 2, 10, 20, 5);
-        auto lines = Records(k.Text(), " 1 ");
+        auto lines = Record_Numbers(k.Text(), " 1 ");
         ASSERT_EQ(lines.size(), 5u);
         EXPECT_NEAR(lines.back()[3], 16.24, 1e-9);
         EXPECT_NEAR(lines.back()[4], c.hook_y, 1e-9);
@@ -65,7 +57,7 @@ TEST_F(PlotMarks, SymbolKinds) {
     Capture five;
     WriteGraphicBlock(five.f, 0, 0, 30, 30, 1, 1, 0, nullptr);
     Plot_Symbol(0, 5, 2, 10, 20, 5);
-    EXPECT_EQ(Records(five.Text(), " 1 ").size(), 3u);
+    EXPECT_EQ(Record_Numbers(five.Text(), " 1 ").size(), 3u);
 }
 
 TEST_F(PlotMarks, EverySymbolRenders) {
@@ -74,7 +66,7 @@ TEST_F(PlotMarks, EverySymbolRenders) {
     WriteGraphicBlock(cap.f, 0, 0, 60, 20, 0.25, 0.25, 0, nullptr);
     for (int kind = 0; kind < 8; ++kind) Plot_Symbol(0, kind, 2, 6 + 7 * kind, 10, 3);
     std::fputs(" -1\n", cap.f);
-    EXPECT_EQ(Records(cap.Text(), " 18 ").size(), 4u + 5u + 1u + 2u + 2u);
+    EXPECT_EQ(Record_Numbers(cap.Text(), " 18 ").size(), 4u + 5u + 1u + 2u + 2u);
     Expect_Renders(cap.Text(), "symbols");
 }
 
@@ -88,7 +80,7 @@ TEST_F(PlotMarks, HatchedBandSides) {
         Capture cap;
         WriteGraphicBlock(cap.f, -1, -1, 5, 1, 1, 1, 0, nullptr);
         Plot_Hatched_Band(0, 0, 4, 0, 0.5, c.kind);
-        auto q = Records(cap.Text(), " 18 4");
+        auto q = Record_Numbers(cap.Text(), " 18 4");
         ASSERT_EQ(q.size(), 1u);
         EXPECT_NEAR(q[0][3], 0, 1e-9);
         EXPECT_NEAR(q[0][7], c.far_y, 1e-9) << c.kind;
@@ -112,7 +104,7 @@ Hatch Hatched(double y1w, double y2w, double x1, double y1, double x2, double y2
     Plot_Hatched_Band(x1, y1, x2, y2, w, kind);
     Plot_State()->plot_stream = nullptr;
     Hatch h{};
-    auto q = Records(list.Text(), " 18 4");
+    auto q = Record_Numbers(list.Text(), " 18 4");
     EXPECT_EQ(q.size(), 1u);
     for (int i = 0; i < 4; ++i) h.x[i] = q[0][2 + 2 * i], h.y[i] = q[0][3 + 2 * i];
     std::istringstream in(plot.Text());
@@ -195,7 +187,7 @@ TEST_F(PlotMarks, LeaderTexts) {
     WriteGraphicBlock(cap.f, 0, 0, 10, 5, 1, 1, 0, nullptr);
     Plot_Leader_Text(5, 0, 2, 1, 0.3, "%s  ", "ABC");
     std::string t = cap.Text();
-    auto lines = Records(t, " 1 ");
+    auto lines = Record_Numbers(t, " 1 ");
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NEAR(lines[0][3], 3.2, 1e-9);
     EXPECT_NEAR(lines[0][4], 1, 1e-9);
@@ -203,15 +195,15 @@ TEST_F(PlotMarks, LeaderTexts) {
     Capture blank;
     WriteGraphicBlock(blank.f, 0, 0, 10, 5, 1, 1, 0, nullptr);
     Plot_Leader_Text(0, 0, 2, 1, 0.3, "   ");
-    lines = Records(blank.Text(), " 1 ");
+    lines = Record_Numbers(blank.Text(), " 1 ");
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NEAR(lines[1][3] - lines[1][1], 0.3, 1e-9); // shelf of h / ys
     Capture marker;
     Set_Plot_Fill_Patterns(1);
     WriteGraphicBlock(marker.f, 0, 0, 10, 5, 1, 1, 0, nullptr);
     Plot_Leader_Text_Marker(0, 0, 2, 1, 0, 0.3, "%d", 42);
-    EXPECT_EQ(Records(marker.Text(), " 18 3").size(), 1u);
-    EXPECT_EQ(Records(marker.Text(), " 1 ").size(), 5u);
+    EXPECT_EQ(Record_Numbers(marker.Text(), " 18 3").size(), 1u);
+    EXPECT_EQ(Record_Numbers(marker.Text(), " 1 ").size(), 5u);
     std::fputs(" -1\n", marker.f);
     Expect_Renders(marker.Text(), "leader");
 }

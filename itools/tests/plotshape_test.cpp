@@ -16,20 +16,7 @@ namespace {
 
 constexpr double PI = 3.14159265358979323846;
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> v;
-    std::istringstream in(text);
-    std::string l;
-    while (std::getline(in, l)) v.push_back(l);
-    return v;
-}
 
-std::vector<std::string> Records(const std::string& text, const char* head) {
-    std::vector<std::string> v;
-    for (const std::string& l : Lines(text))
-        if (l.rfind(head, 0) == 0) v.push_back(l);
-    return v;
-}
 
 class PlotShapes : public ::testing::Test {
   protected:
@@ -70,7 +57,7 @@ TEST_F(PlotShapes, ArcsWalkTheAngleGrid) {
         Capture cap;
         WriteGraphicBlock(cap.f, -2, -2, 2, 2, 1, 1, 0, nullptr);
         Plot_Arc(0, 0, 2, c.start, c.sweep);
-        std::vector<std::string> lines = Records(cap.Text(), " 1 ");
+        std::vector<std::string> lines = Record_Lines(cap.Text(), " 1 ");
         ASSERT_EQ(lines.size(), c.segments) << c.start;
         std::vector<double> first = Numbers(lines.front()), last = Numbers(lines.back());
         EXPECT_NEAR(first[1], std::cos(c.first_deg * PI / 180), 1e-6);
@@ -89,13 +76,13 @@ TEST_F(PlotShapes, ArcCommandsAreOneGroup) {
     std::string p = plot.Text();
     EXPECT_EQ(p.rfind("-opengroup\n", 0), 0u);
     EXPECT_EQ(p.substr(p.size() - 12), "-closegroup\n");
-    EXPECT_EQ(Records(p, "-line").size(), 16u);
+    EXPECT_EQ(Record_Lines(p, "-line").size(), 16u);
 }
 
 TEST_F(PlotShapes, SectorListsCentreStartGridAndEnd) {
     Start(-2, -2, 2, 2);
     Plot_Sector_Fill(0, 0, 2, 0, 100);
-    std::vector<std::string> r = Records(list.Text(), " 18 ");
+    std::vector<std::string> r = Record_Lines(list.Text(), " 18 ");
     ASSERT_EQ(r.size(), 1u);
     std::vector<double> v = Numbers(r[0]);
     ASSERT_EQ(v[1], 11);
@@ -119,7 +106,7 @@ TEST_F(PlotShapes, PolylineOpenAndClosed) {
         Capture cap;
         WriteGraphicBlock(cap.f, 0, 0, 2, 2, 1, 1, 0, nullptr);
         Plot_Polyline(c.n, x, y);
-        EXPECT_EQ(Records(cap.Text(), " 1 ").size(), c.lines) << c.n;
+        EXPECT_EQ(Record_Lines(cap.Text(), " 1 ").size(), c.lines) << c.n;
     }
 }
 
@@ -140,7 +127,7 @@ TEST_F(PlotShapes, AreaWithHoleOnlyWhenStrictlyInside) {
         Plot_State()->hatch = 3;
         Plot_Area_With_Hole(0, 0, 4, 4, c.hx1, c.hy1, c.hx2, c.hy2);
         Plot_State()->plot_stream = nullptr;
-        std::vector<std::string> boxes = Records(l.Text(), " 24 ");
+        std::vector<std::string> boxes = Record_Lines(l.Text(), " 24 ");
         ASSERT_EQ(boxes.size(), 1u + c.holes);
         if (c.holes) {
             EXPECT_EQ(boxes[1], " 24  1.000000 1.000000 2.000000 2.000000");
@@ -148,7 +135,7 @@ TEST_F(PlotShapes, AreaWithHoleOnlyWhenStrictlyInside) {
         }
         std::string cmd = p.Text();
         EXPECT_EQ(cmd.rfind(c.holes ? "-area / 1 3\n 4\n" : "-area / 0 3\n 4\n", 0), 0u) << cmd;
-        EXPECT_EQ(Records(cmd, " 0 (").size(), 4u + 4u * c.holes);
+        EXPECT_EQ(Record_Lines(cmd, " 0 (").size(), 4u + 4u * c.holes);
     }
 }
 
@@ -160,7 +147,7 @@ TEST_F(PlotShapes, FillPatternSheetHasSixtyFiveSwatches) {
     EXPECT_NE(t.find("\xCE" "bAuswahl an F\x81llmustern"), std::string::npos);
     EXPECT_NE(t.find("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0.000000 15.000000 26.000000 0.000000\n"),
               std::string::npos);
-    std::vector<std::string> texts = Records(t, " 9 ");
+    std::vector<std::string> texts = Record_Lines(t, " 9 ");
     ASSERT_EQ(texts.size(), 65u);
     // the last swatch, 64, in the eleventh row at (10, 20): its number at the swatch centre
     EXPECT_EQ(texts.back(), " 9 11.250000 21.000000 11.250000 21.000000 210 \xAE" "64\xAF");
@@ -177,16 +164,20 @@ TEST_F(PlotShapes, ShowFillPatternSheetWritesItsWorkFile) {
     Set_Work_Folder((folder + "/P").c_str());
     EXPECT_EQ(Show_Fill_Pattern_Sheet(), 1);
     std::string sheet = Read_All(folder + "/P.TMP");
-    EXPECT_EQ(Records(sheet, " 9 ").size(), 65u);
+    EXPECT_EQ(Record_Lines(sheet, " 9 ").size(), 65u);
+    // shown headless: the PDF beside the work file
+    std::string pdf = Read_All(grft::Pdf_Path_For(folder + "/P.TMP"));
+    EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
+    EXPECT_EQ(Plot_State()->stream, nullptr); // the closed work file is not left behind
     Set_Work_Folder(old.c_str());
-    std::system(("rm -rf " + folder).c_str());
+    if (!std::getenv("KEEP_FILL_SHEET")) std::system(("rm -rf " + folder).c_str());
 }
 
 TEST_F(PlotShapes, CirclesAndRingsWithTheirCommands) {
     Start(0, 4, 4, 0); // downward window: commands mirrored (y -> 4 - y)
     Attach_Plot();
     Plot_Circle_Fill(1, 1, 2);
-    std::vector<double> v = Numbers(Records(list.Text(), " 18 ")[0]);
+    std::vector<double> v = Numbers(Record_Lines(list.Text(), " 18 ")[0]);
     ASSERT_EQ(v[1], 32);
     ASSERT_EQ(v.size(), 2u + 64u);
     EXPECT_DOUBLE_EQ(v[2], 2); // (x + r, y)
@@ -196,7 +187,7 @@ TEST_F(PlotShapes, CirclesAndRingsWithTheirCommands) {
               " 0 ( @1 ( @1 1.000000 2.000000 ) #2 0 0 0 1.000000 )\n"
               " 0 ( @2 ( @2 1.000000 4.000000 ) #1 0 0 0 1.000000 )\n-closegroup\n");
     Plot_Ring_Fill(1, 1, 2, 1);
-    v = Numbers(Records(list.Text(), " 18 ")[1]);
+    v = Numbers(Record_Lines(list.Text(), " 18 ")[1]);
     ASSERT_EQ(v[1], 66);
     ASSERT_EQ(v.size(), 2u + 132u);
     EXPECT_DOUBLE_EQ(v[66], 2);   // last outer point repeats the first
@@ -208,7 +199,7 @@ TEST_F(PlotShapes, RoundCircleUnderUnequalScales) {
     WriteGraphicBlock(list.f, 0, 0, 4, 4, 1, 2, 0, nullptr);
     Plot_Circle_Fill(1, 1, 2);
     Plot_Circle_Fill_Round(1, 1, 2);
-    std::vector<std::string> r = Records(list.Text(), " 18 ");
+    std::vector<std::string> r = Record_Lines(list.Text(), " 18 ");
     std::vector<double> a = Numbers(r[0]), b = Numbers(r[1]);
     // the point at 90 degrees: y scale 2 stretches the plain circle, the round one keeps r
     EXPECT_DOUBLE_EQ(a[2 + 2 * 8 + 1], 4);
@@ -218,14 +209,14 @@ TEST_F(PlotShapes, RoundCircleUnderUnequalScales) {
 TEST_F(PlotShapes, SlotsOutlinedAndFilled) {
     Start(-4, -4, 4, 4);
     Plot_Slot(0, 0, 4, 2);
-    EXPECT_EQ(Records(list.Text(), " 1 ").size(), 34u);
+    EXPECT_EQ(Record_Lines(list.Text(), " 1 ").size(), 34u);
     double x1, y1, x2, y2;
     Plot_Get_Extent(&x1, &y1, &x2, &y2);
     EXPECT_NEAR(x1, -2, 1e-12);
     EXPECT_NEAR(x2, 2, 1e-12);
     EXPECT_NEAR(y1, -1, 1e-12);
     Plot_Slot_Fill(0, 0, 2, 4); // upright
-    std::vector<double> v = Numbers(Records(list.Text(), " 18 ")[0]);
+    std::vector<double> v = Numbers(Record_Lines(list.Text(), " 18 ")[0]);
     ASSERT_EQ(v[1], 34);
     ASSERT_EQ(v.size(), 2u + 68u);
     EXPECT_DOUBLE_EQ(v[2], 1);  // upper half circle starts at its rightmost point
@@ -246,7 +237,7 @@ TEST_F(PlotShapes, BubbleOfOneCharacterIsLarger) {
         WriteGraphicBlock(cap.f, 0, 0, 4, 4, 1, 1, 0, nullptr);
         Plot_Bubble_Text(2, 2, 0.3, 1, c.text);
         std::string t = cap.Text();
-        std::vector<double> v = Numbers(Records(t, " 18 ")[0]);
+        std::vector<double> v = Numbers(Record_Lines(t, " 18 ")[0]);
         EXPECT_NEAR(v[2] - 2, c.radius, 1e-6) << c.text;
         EXPECT_NE(t.find(" 30\n 38 0   0\n 20  0\n 4 2\n 18 32"), std::string::npos);
         EXPECT_NE(t.find(std::string("\xAE") + c.text + "\xAF\n 31\n"), std::string::npos);
@@ -261,16 +252,16 @@ TEST_F(PlotShapes, BandAroundItsSegment) {
     Start(0, 0, 4, 4);
     Set_Plot_Fill_Patterns(1);
     Plot_Band(1, 1, 1, 3, 1, 1); // upright: corners (1.5, 1), (1.5, 3), (0.5, 3), (0.5, 1)
-    std::vector<double> v = Numbers(Records(list.Text(), " 18 ")[0]);
+    std::vector<double> v = Numbers(Record_Lines(list.Text(), " 18 ")[0]);
     ASSERT_EQ(v[1], 4);
     EXPECT_NEAR(v[2], 1.5, 1e-9);
     EXPECT_NEAR(v[3], 1, 1e-9);
     EXPECT_NEAR(v[6], 0.5, 1e-9);
     EXPECT_NEAR(v[7], 3, 1e-9);
-    EXPECT_EQ(Records(list.Text(), " 1 ").size(), 4u);
+    EXPECT_EQ(Record_Lines(list.Text(), " 1 ").size(), 4u);
     Set_Plot_Fill_Patterns(0);
     Plot_Band(1, 1, 3, 1, 1, 0);
-    EXPECT_EQ(Records(list.Text(), " 18 ").size(), 1u); // nothing more without fill patterns
+    EXPECT_EQ(Record_Lines(list.Text(), " 18 ").size(), 1u); // nothing more without fill patterns
 }
 
 TEST_F(PlotShapes, SectionWithPolygonAndCircularHoles) {
@@ -283,16 +274,16 @@ TEST_F(PlotShapes, SectionWithPolygonAndCircularHoles) {
     const double cx[] = {8}, cy[] = {8}, area[] = {PI};
     Plot_Section_Fill(4, x, y, 2, counts, hx, hy, 1, cx, cy, area);
     std::string t = list.Text();
-    std::vector<std::string> polys = Records(t, " 18 ");
+    std::vector<std::string> polys = Record_Lines(t, " 18 ");
     ASSERT_EQ(polys.size(), 4u);
     EXPECT_EQ(polys[2], " 18 3 5.000000 5.000000 6.000000 5.000000 5.000000 6.000000 ");
     EXPECT_DOUBLE_EQ(Numbers(polys[3])[2], 9); // circle of area pi: radius 1 around (8, 8)
     EXPECT_NE(t.find(" 20  0\n 18 3"), std::string::npos);
     std::string p = plot.Text();
     EXPECT_EQ(p.rfind("-area / 3 5\n 4\n", 0), 0u);
-    EXPECT_EQ(Records(p, " 3").size(), 2u);
-    EXPECT_EQ(Records(p, " 2").size(), 1u);
-    EXPECT_EQ(Records(p, " 0 (").size(), 4u + 6u + 2u);
+    EXPECT_EQ(Record_Lines(p, " 3").size(), 2u);
+    EXPECT_EQ(Record_Lines(p, " 2").size(), 1u);
+    EXPECT_EQ(Record_Lines(p, " 0 (").size(), 4u + 6u + 2u);
 }
 
 } // namespace

@@ -16,21 +16,7 @@ namespace {
 
 constexpr double PI = 3.14159265358979323846;
 
-std::vector<std::string> Records(const std::string& text, const char* head) {
-    std::vector<std::string> v;
-    std::istringstream in(text);
-    std::string l;
-    while (std::getline(in, l))
-        if (l.rfind(head, 0) == 0) v.push_back(l);
-    return v;
-}
 
-std::vector<std::string> Texts(const std::string& t) {
-    std::vector<std::string> v;
-    for (size_t at = t.find('\xAE'); at != std::string::npos; at = t.find('\xAE', at + 1))
-        v.push_back(t.substr(at + 1, t.find('\xAF', at) - at - 1));
-    return v;
-}
 
 PtrArr Points(std::initializer_list<std::pair<double, double>> xy) {
     PtrArr list{};
@@ -72,7 +58,7 @@ TEST_F(PlotSymbols, AxisRowProjectsSortsAndConsumesItsPoints) {
     // (0, 4)–(1, 4) and (1, 4)–(3, 4), each line overshooting by h = 0.1
     EXPECT_EQ(d[0], (std::vector<double>{1, -0.1, 4, 1.1, 4}));
     EXPECT_EQ(d[1], (std::vector<double>{1, 0.9, 4, 3.1, 4}));
-    EXPECT_EQ(Texts(list.Text()), (std::vector<std::string>{"1.00", "2.00"}));
+    EXPECT_EQ(Drawing_Texts(list.Text()), (std::vector<std::string>{"1.00", "2.00"}));
 }
 
 TEST_F(PlotSymbols, AxisRowSkipsEqualAbscissaeTheLineRowDoesNot) {
@@ -111,7 +97,7 @@ TEST_F(PlotSymbols, KindTextChoosesTheDimensionWriter) {
         WriteGraphicBlock(cap.f, 0, 0, 20, 10, 1, 1, 0, nullptr);
         PtrArr p = Points({{0, 0}, {2.5, 0}});
         Plot_Point_Dimensions_Axis(&p, c.kind, 2, 0, 0.1, c.spacing, 0);
-        std::vector<std::string> t = Texts(cap.Text());
+        std::vector<std::string> t = Drawing_Texts(cap.Text());
         if (!c.text) {
             EXPECT_TRUE(t.empty()) << c.kind;
             continue;
@@ -140,7 +126,7 @@ TEST_F(PlotSymbols, ArrowTextLength) {
         WriteGraphicBlock(cap.f, 0, 0, 20, 10, 1, 2, 0, nullptr);
         Plot_Arrow_Text(1, 1, 1, c.angle, "P");
         // the shaft ends half a head before the tip, the tip lies at the length l
-        std::vector<double> shaft = Numbers(Records(cap.Text(), " 1 ")[0]);
+        std::vector<double> shaft = Numbers(Record_Lines(cap.Text(), " 1 ")[0]);
         double hx = 0.2, l_minus = c.length - hx / 2;
         EXPECT_NEAR(shaft[3] - 1, l_minus * std::cos(c.angle), 1e-6) << c.angle;
         EXPECT_NEAR(shaft[4] / 2 - 1, l_minus * std::sin(c.angle), 1e-6) << c.angle;
@@ -150,24 +136,24 @@ TEST_F(PlotSymbols, ArrowTextLength) {
 TEST_F(PlotSymbols, AxesLabelsWithIndexTexts) {
     Plot_Axes_Symbol(5, 5, "N\xCE\\x1", "N\xCE\\x", 1, 0);
     std::string t = list.Text();
-    std::vector<std::string> texts = Texts(t);
+    std::vector<std::string> texts = Drawing_Texts(t);
     EXPECT_EQ(texts, (std::vector<std::string>{"N", "x1", "N"}));
     EXPECT_NE(t.find(" 7 3\n"), std::string::npos);
     EXPECT_NE(t.find(" 20  55\n"), std::string::npos);
-    EXPECT_EQ(Records(t, " 18 3").size(), 2u);
+    EXPECT_EQ(Record_Lines(t, " 18 3").size(), 2u);
     Set_Plot_Axes_Symbol(0);
     Capture cap;
     WriteGraphicBlock(cap.f, 0, 0, 20, 10, 1, 1, 0, nullptr);
     Plot_Axes_Symbol(5, 5, "x", "y", 1, 0);
-    EXPECT_EQ(Records(cap.Text(), " 30").size(), 0u);
+    EXPECT_EQ(Record_Lines(cap.Text(), " 30").size(), 0u);
 }
 
 TEST_F(PlotSymbols, RebarMark) {
     Plot_Rebar_Mark(0, 1, 4.9, 1, 0.1, 1, 2, 15, 7.54, 0.03, 5, 2);
-    EXPECT_EQ(Records(list.Text(), " 30").size(), 0u);
+    EXPECT_EQ(Record_Lines(list.Text(), " 30").size(), 0u);
     Plot_Rebar_Mark(0, 1, 5, 1, 0.1, 1, 2, 15, 7.54, 0.03, 5, 2);
     std::string t = list.Text();
-    EXPECT_EQ(Texts(t), (std::vector<std::string>{" 7.54 cm\xFD", "   12/15.0", "C=3cm V=5",
+    EXPECT_EQ(Drawing_Texts(t), (std::vector<std::string>{" 7.54 cm\xFD", "   12/15.0", "C=3cm V=5",
                                                   "BSt 420S Nr. 2"}));
     EXPECT_NE(t.find(" 27 1.7 1.6 %FONT%\\DURCHM.OCM\n"), std::string::npos);
 }
@@ -180,15 +166,15 @@ TEST(RebarMarkTable, BarDiametersAsTheMarkGivesThem) {
 TEST_F(PlotSymbols, SectionLineEnds) {
     Plot_Section_Line(1, 1, 5, 1, 0.2, "A", nullptr);
     std::string t = list.Text();
-    EXPECT_EQ(Records(t, " 1 ").size(), 2u);
-    EXPECT_EQ(Records(t, " 18 3").size(), 1u);
-    EXPECT_EQ(Texts(t), (std::vector<std::string>{"A"}));
+    EXPECT_EQ(Record_Lines(t, " 1 ").size(), 2u);
+    EXPECT_EQ(Record_Lines(t, " 18 3").size(), 1u);
+    EXPECT_EQ(Drawing_Texts(t), (std::vector<std::string>{"A"}));
     Capture cap;
     WriteGraphicBlock(cap.f, 0, 0, 20, 10, 1, 1, 0, nullptr);
     Plot_Section_Line(1, 1, 5, 1, 0.2, "A", "");
-    EXPECT_EQ(Records(cap.Text(), " 1 ").size(), 3u);
-    EXPECT_EQ(Records(cap.Text(), " 18 3").size(), 2u);
-    EXPECT_EQ(Texts(cap.Text()).size(), 1u);
+    EXPECT_EQ(Record_Lines(cap.Text(), " 1 ").size(), 3u);
+    EXPECT_EQ(Record_Lines(cap.Text(), " 18 3").size(), 2u);
+    EXPECT_EQ(Drawing_Texts(cap.Text()).size(), 1u);
     EXPECT_NE(cap.Text().find(" 38 4 0.2 0.07 0.008 0.07 0\n"), std::string::npos);
 }
 
@@ -208,7 +194,7 @@ TEST_F(PlotSymbols, SupportsAndLevels) {
     Plot_Level_Line_Mark(15, 2, 3, "+0.00", "OK Decke", 0, 1);
     Plot_Text_Bold(1, 8, "Fett");
     std::fputs(" -1\n", list.f);
-    EXPECT_EQ(Records(list.Text(), " 30").size(), Records(list.Text(), " 31").size());
+    EXPECT_EQ(Record_Lines(list.Text(), " 30").size(), Record_Lines(list.Text(), " 31").size());
     Expect_Renders(list.Text(), "symbols");
 }
 

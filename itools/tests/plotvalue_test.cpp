@@ -12,27 +12,13 @@
 
 namespace {
 
-std::vector<std::string> Texts(const std::string& t) {
-    std::vector<std::string> v;
-    for (size_t at = t.find('\xAE'); at != std::string::npos; at = t.find('\xAE', at + 1))
-        v.push_back(t.substr(at + 1, t.find('\xAF', at) - at - 1));
-    return v;
-}
 
-std::vector<std::vector<double>> Records(const std::string& text, const char* head) {
-    std::vector<std::vector<double>> v;
-    std::istringstream in(text);
-    std::string l;
-    while (std::getline(in, l))
-        if (l.rfind(head, 0) == 0) v.push_back(Numbers(l.substr(0, l.find('\xAE'))));
-    return v;
-}
 
 // The texts of the ticks: those after the " 8 6" record up to the label.
 std::vector<std::string> Tick_Texts(const std::string& t) {
     std::string part = t.substr(t.find(" 8 6\n"));
     part = part.substr(0, part.find(" 7 7\n"));
-    return Texts(part);
+    return Drawing_Texts(part);
 }
 
 class ValueDiagrams : public ::testing::Test {
@@ -57,18 +43,18 @@ TEST_F(ValueDiagrams, StationsGivenAndTicksAboveTheSmallestValue) {
     ASSERT_EQ(Plot_Value_Diagram(0, 0, 10, 5, s, v, 3, "M", "", 0.5), 1);
     std::string t = Body();
     // xl = 0.46, k = 9.54 / 3 = 3.18: the curve from the base line at the smallest value
-    auto poly = Records(t, " 18 ");
+    auto poly = Record_Numbers(t, " 18 ");
     ASSERT_EQ(poly.size(), 1u);
     const double expect[] = {18, 5, 0.46, 0, 0.46, 0, 0.46 + 3 * 3.18, 2.5, 3.64, 5, 0.46, 5};
     ASSERT_EQ(poly[0].size(), 12u);
     for (int i = 1; i < 12; ++i) EXPECT_NEAR(poly[0][i], expect[i], 1e-9) << i;
     EXPECT_NE(t.find(" 6 0.040000\n 1  0.460000 0.000000 0.460000 5.000000\n"), std::string::npos);
     EXPECT_EQ(Tick_Texts(t), (std::vector<std::string>{"3", "4", "5"}));
-    auto marks = Records(t.substr(t.find(" 6 0.010000")), " 1 ");
+    auto marks = Record_Numbers(t.substr(t.find(" 6 0.010000")), " 1 ");
     ASSERT_EQ(marks.size(), 3u);
     EXPECT_NEAR(marks[0][1], 3.64, 1e-9);
     EXPECT_NEAR(marks[2][1], 10, 1e-9);
-    EXPECT_EQ(Texts(t).back(), "M");
+    EXPECT_EQ(Drawing_Texts(t).back(), "M");
     Expect_Renders(list.Text() + " -1\n", "value diagram");
 }
 
@@ -78,7 +64,7 @@ TEST_F(ValueDiagrams, BothSignsAndAllNonPositive) {
     ASSERT_EQ(Plot_Value_Diagram(0, 0, 10, 5, s, mixed, 2, "V", "", 0.5), 1);
     EXPECT_EQ(Tick_Texts(Body()), (std::vector<std::string>{"0", "-3"}));
     // "0" at xz = 0.46 + 1.59 × 4 without a mark
-    auto zero = Records(Body(), " 10 ");
+    auto zero = Record_Numbers(Body(), " 10 ");
     EXPECT_NEAR(zero[0][1], 0.46 + 9.54 / 6 * 4, 1e-9);
     Capture c;
     WriteGraphicBlock(c.f, -2, -2, 12, 8, 1, 1, 0, nullptr);
@@ -130,7 +116,7 @@ TEST_F(ValueDiagrams, EqualValuesCloseOnACopy) {
     EXPECT_EQ(v[0], 3);
     EXPECT_EQ(v[2], 3);
     std::string t = Body();
-    auto poly = Records(t, " 18 ");
+    auto poly = Record_Numbers(t, " 18 ");
     ASSERT_EQ(poly.size(), 1u);
     EXPECT_NEAR(poly[0][4], 0.46, 1e-9); // first value 0 on the base line
     EXPECT_NEAR(poly[0][6], 10, 1e-9);   // the middle one at x1
@@ -140,9 +126,9 @@ TEST_F(ValueDiagrams, EqualValuesCloseOnACopy) {
     WriteGraphicBlock(c.f, -2, -2, 12, 8, 1, 1, 0, nullptr);
     ASSERT_EQ(Plot_Value_Diagram(0, 0, 10, 5, s, zero, 3, "V", "Titel", 0.5), 1);
     std::string z = c.Text();
-    EXPECT_TRUE(Records(z, " 18 ").empty());
-    EXPECT_EQ(Records(z, " 1 ").size(), 2u); // base line and a value axis of length 0
-    EXPECT_EQ(Texts(z), (std::vector<std::string>{"V", "Titel"}));
+    EXPECT_TRUE(Record_Numbers(z, " 18 ").empty());
+    EXPECT_EQ(Record_Numbers(z, " 1 ").size(), 2u); // base line and a value axis of length 0
+    EXPECT_EQ(Drawing_Texts(z), (std::vector<std::string>{"V", "Titel"}));
 }
 
 TEST_F(ValueDiagrams, Refusals) {
@@ -155,7 +141,7 @@ TEST_F(ValueDiagrams, Refusals) {
     EXPECT_EQ(Plot_Value_Diagram_Even(0, 0, 10, 5, 0, 0.05, v, 3, "V", "", 0.5), 0);
     // a title takes 1.3 h of the frame: a height of 1.3 h + 0.09 is too low with it
     EXPECT_EQ(Plot_Value_Diagram(0, 0, 10, 0.74, s, v, 3, "V", "T", 0.5), 0);
-    EXPECT_TRUE(Records(list.Text(), " 30").empty());
+    EXPECT_TRUE(Record_Numbers(list.Text(), " 30").empty());
     EXPECT_EQ(Plot_Value_Diagram(0, 0, 10, 0.74, s, v, 3, "V", "", 0.5), 1);
 }
 
@@ -163,7 +149,7 @@ TEST_F(ValueDiagrams, EvenlySpreadAtTheFrame) {
     const double v[] = {1, 4, 2, 3};
     ASSERT_EQ(Plot_Value_Diagram_Even(0, 0, 10, 6, 0, 3, v, 4, "N", "Verlauf", 0.5), 1);
     std::string t = Body();
-    auto poly = Records(t, " 18 ");
+    auto poly = Record_Numbers(t, " 18 ");
     ASSERT_EQ(poly.size(), 1u);
     // the title raises the frame's bottom by 1.3 h: stations from 0.65 to 6 in three steps
     EXPECT_NEAR(poly[0][5], 0.65, 1e-9);
@@ -171,7 +157,7 @@ TEST_F(ValueDiagrams, EvenlySpreadAtTheFrame) {
     EXPECT_NEAR(poly[0][11], 6, 1e-9);
     // ticks at y1, texts at y1 + 0.4 h + 0.08; label vertical, title centred without " 13 h"
     EXPECT_NE(t.find(" 6 0.040000\n 1  0.460000 0.650000 0.460000 6.000000\n"), std::string::npos);
-    auto texts = Records(t, " 10 ");
+    auto texts = Record_Numbers(t, " 10 ");
     ASSERT_FALSE(texts.empty());
     EXPECT_NEAR(texts[0][2], 6.28, 1e-9);
     EXPECT_EQ(t.find(" 13 0.500000"), std::string::npos);

@@ -285,7 +285,7 @@ Fill_Pattern Pattern_Of(int n) {
         return p;
     }
     if (n <= 53) {
-        static const double spacings[] = {1, 1.5, 2.5, 3.5}, radii[] = {0.15, 0.3};
+        static const double spacings[] = {1, 1.5, 2.5, 3.5}, radii[] = {0.2, 0.35};
         p.kind = Fill_Pattern::kDots;
         p.spacing_mm = spacings[(n - 46) % 4];
         p.width_mm = radii[(n - 46) / 4];
