@@ -226,6 +226,8 @@ void Write_Gallery(FILE* f, FILE* plot) {
     s->point_counter = s->element_counter = 1;
     s->plot_pen = 1;
     s->hatch = 2;
+    s->plot_font = s->plot_line_type = 0;
+    Set_Plot_Axes_Symbol(1);
     Plot_Set_Fill(23);
     Plot_Area_With_Hole(0.5, 0.5, 4.5, 3, 1.5, 1, 3.5, 2.5);
     Plot_Set_Fill(31);
