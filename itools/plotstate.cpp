@@ -109,10 +109,19 @@ void Write_Pen_Colour() {
     Write_Colour(50, s.pen_r, s.pen_g, s.pen_b, s.pen_lightness);
 }
 
-// The boundary of an area command: n elements from the given points, each ending where the next
-// starts, the last one back at the first point.
-void Write_Boundary(const double* x, const double* y, int n, const char* flags,
-                    bool last_four_decimals) {
+} // namespace
+
+PlotState* Plot_State(void) { return &g_state; }
+
+void Plot_Widen_Extent(double x, double y) { Widen_Extent(x, y); }
+void Plot_Turn_Point(double* x, double* y) { Turn(*x, *y); }
+double Plot_Mirrored(double y) { return Mirrored(y); }
+int Plot_Areas_To_Plot(void) { return Areas_To_Plot(); }
+
+// n elements from the given points, each ending where the next starts, the last one back at
+// the first point.
+void Plot_Write_Boundary(const double* x, const double* y, int n, const char* flags,
+                         int last_four_decimals) {
     PlotState& s = g_state;
     int first = s.point_counter;
     for (int i = 0; i < n; ++i) {
@@ -128,9 +137,17 @@ void Write_Boundary(const double* x, const double* y, int n, const char* flags,
     }
 }
 
-} // namespace
-
-PlotState* Plot_State(void) { return &g_state; }
+void Plot_Write_Circle_Boundary(double cx, double cy, double r) {
+    PlotState& s = g_state;
+    int first = s.point_counter;
+    double y[2] = {Mirrored(cy + r), Mirrored(cy - r)};
+    for (int i = 0; i < 2; ++i) {
+        int element = s.element_counter++;
+        int point = s.point_counter++;
+        Fprintf_If(s.plot_stream, " 0 ( @%d ( @%d %lf %lf ) #%d %d 0 0 %lf )\n", element, point,
+                   cx, y[i], i == 0 ? point + 1 : first, s.plot_pen, r);
+    }
+}
 
 void WriteGraphicBlock(FILE* stream, double x1, double y1, double x2, double y2, double x_scale,
                        double y_scale, double rotation, const Plot_Captions* captions) {
@@ -402,7 +419,7 @@ void Plot_Area(double x1, double y1, double x2, double y2) {
     double x[4] = {x1, x1, x2, x2};
     double y[4] = {Mirrored(y1), Mirrored(y2), Mirrored(y2), Mirrored(y1)};
     Fprintf_If(s.plot_stream, "-area / 0 %d\n %d\n", s.hatch, 4);
-    Write_Boundary(x, y, 4, "0 0", true);
+    Plot_Write_Boundary(x, y, 4, "0 0", 1);
 }
 
 void Plot_Polygon_Fill(int n, const double* x, const double* y) {
@@ -418,7 +435,7 @@ void Plot_Polygon_Fill(int n, const double* x, const double* y) {
     if (!Areas_To_Plot()) return;
     for (double& v : ty) v = Mirrored(v);
     Fprintf_If(s.plot_stream, "-area / 0 %d\n %d\n", s.hatch, n);
-    Write_Boundary(tx.data(), ty.data(), n, "0 1", false);
+    Plot_Write_Boundary(tx.data(), ty.data(), n, "0 1", 0);
 }
 
 void Plot_Triangle_Fill(const double* x, const double* y) { Plot_Polygon_Fill(3, x, y); }

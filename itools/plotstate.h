@@ -67,6 +67,19 @@ void Plot_Transform_Point(double x, double y, double* list_x, double* list_y);
 // y axis runs downward: the coordinates of the plot commands.
 void Plot_Command_Point(double x, double y, int turned, double* out_x, double* out_y);
 
+// Helpers of the composite drawings: the extent widened by a drawing point, a point turned by
+// minus the rotation, a command ordinate mirrored in a downward window, whether areas go to the
+// plot stream (attached, hatch not negative), and boundaries of an area command (straight
+// elements from the points given in command coordinates; a circle, its centre turned but not
+// mirrored, as two half circles from its top point down and back, mirrored here).
+void Plot_Widen_Extent(double x, double y);
+void Plot_Turn_Point(double* x, double* y);
+double Plot_Mirrored(double y);
+int Plot_Areas_To_Plot(void);
+void Plot_Write_Boundary(const double* x, const double* y, int n, const char* flags,
+                         int last_four_decimals);
+void Plot_Write_Circle_Boundary(double cx, double cy, double r);
+
 void Plot_Begin_Block(void);
 void Plot_End_Block(void);
 

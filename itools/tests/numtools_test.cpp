@@ -200,3 +200,9 @@ TEST(NumToolsMore, IndexAndPairSorts) {
 }
 
 } // namespace
+
+// The bar catalogue of the numeric tools, by its number.
+TEST(NumToolsMore, BarCatalogue) {
+    const int expected[12] = {6, 7, 8, 9, 10, 12, 14, 16, 20, 25, 28, 32};
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(Bar_Diameter_mm(i, 0), expected[i]) << i;
+}

@@ -52,6 +52,31 @@ inline std::vector<double> Numbers(const std::string& record) {
     return v;
 }
 
+// The texts of a drawing (between the bytes 0xAE and 0xAF) in their order.
+inline std::vector<std::string> Drawing_Texts(const std::string& t) {
+    std::vector<std::string> v;
+    for (size_t at = t.find('\xAE'); at != std::string::npos; at = t.find('\xAE', at + 1))
+        v.push_back(t.substr(at + 1, t.find('\xAF', at) - at - 1));
+    return v;
+}
+
+// The lines of a list that begin with the given record head.
+inline std::vector<std::string> Record_Lines(const std::string& text, const char* head) {
+    std::vector<std::string> v;
+    std::istringstream in(text);
+    std::string l;
+    while (std::getline(in, l))
+        if (l.rfind(head, 0) == 0) v.push_back(l);
+    return v;
+}
+
+// The numbers of those lines, each without its text.
+inline std::vector<std::vector<double>> Record_Numbers(const std::string& text, const char* head) {
+    std::vector<std::vector<double>> v;
+    for (const std::string& l : Record_Lines(text, head)) v.push_back(Numbers(l.substr(0, l.find('\xAE'))));
+    return v;
+}
+
 inline void Expect_Renders(const std::string& text, const char* name) {
     grft::Document doc;
     EXPECT_TRUE(grft::Parse_Oli(text, doc, name));

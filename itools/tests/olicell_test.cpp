@@ -81,3 +81,18 @@ TEST(OliCell, NoteRegister) {
 }
 
 } // namespace
+
+namespace {
+
+// The bar diameters of the weight cells, by their index.
+TEST(OliCell, BarDiameterTableOfTheWeightCells) {
+    const int expected[12] = {6, 8, 10, 12, 14, 16, 20, 25, 28, 32, 18, 22};
+    for (int i = 0; i < 12; ++i) {
+        const OliRebar bar[] = {{1, 1, i}};
+        std::string cell = Cell("GEW", bar, 0, 10, 0, 0);
+        EXPECT_NE(cell.find("\x8C " + std::to_string(expected[i]) + "\xCEr"), std::string::npos)
+            << i << ": " << cell;
+    }
+}
+
+} // namespace

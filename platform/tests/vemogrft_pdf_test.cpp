@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -344,3 +345,50 @@ TEST(VemogrftPdf, PositionPictureWithRunsBentBeamAndPoints) {
 }
 
 } // namespace
+
+// The 65 fill patterns of the drawings: each swatch differs from every other in its grey or in
+// the direction of its structure (pixel steps along x, y and the two diagonals).
+TEST(VemogrftPdf, SixtyFiveDistinctFillPatterns) {
+    if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0) GTEST_SKIP() << "no pdftoppm";
+    std::string list = "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 16 0 14.6\n";
+    for (int n = 0; n <= 64; ++n) {
+        double x = 2.0 * (n % 8), y = 1.6 * (n / 8);
+        list += " 20  " + std::to_string(n) + "\n 24  " + std::to_string(x) + " " +
+                std::to_string(y) + " " + std::to_string(x + 1.5) + " " + std::to_string(y + 1.4) +
+                "\n";
+    }
+    list += " -1\n";
+    Grey_Page g = Render_Grey(list, "fill_patterns");
+    ASSERT_GT(g.w, 0);
+    struct Feature {
+        double mean, dx, dy, d1, d2;
+    };
+    std::vector<Feature> f;
+    for (int n = 0; n <= 64; ++n) {
+        double x = 2.0 * (n % 8) + 0.25, y = 1.6 * (n / 8) + 0.2;
+        // page position of the swatch's central square of 1 cm (window ordinates ascend)
+        int x0 = int((2.5 + x) / 2.54 * 100), y0 = int((1.5 + 14.6 - (y + 1.0)) / 2.54 * 100);
+        int size = int(1.0 / 2.54 * 100);
+        Feature k{0, 0, 0, 0, 0};
+        auto p = [&](int i, int j) { return double(g.px[size_t(y0 + j) * g.w + (x0 + i)]); };
+        for (int j = 1; j < size - 1; ++j)
+            for (int i = 1; i < size - 1; ++i) {
+                k.mean += p(i, j);
+                k.dx += std::fabs(p(i, j) - p(i + 1, j));
+                k.dy += std::fabs(p(i, j) - p(i, j + 1));
+                k.d1 += std::fabs(p(i, j) - p(i + 1, j + 1));
+                k.d2 += std::fabs(p(i, j) - p(i + 1, j - 1));
+            }
+        double m = double(size - 2) * (size - 2);
+        f.push_back({k.mean / m, k.dx / m, k.dy / m, k.d1 / m, k.d2 / m});
+    }
+    EXPECT_GT(f[0].mean, 250); // blank
+    EXPECT_LT(f[64].mean, 10); // black
+    for (int a = 0; a <= 64; ++a)
+        for (int b = a + 1; b <= 64; ++b) {
+            double d = std::fabs(f[a].mean - f[b].mean) + std::fabs(f[a].dx - f[b].dx) +
+                       std::fabs(f[a].dy - f[b].dy) + std::fabs(f[a].d1 - f[b].d1) +
+                       std::fabs(f[a].d2 - f[b].d2);
+            EXPECT_GT(d, 2.0) << "patterns " << a << " and " << b << " look alike";
+        }
+}

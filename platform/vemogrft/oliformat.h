@@ -123,6 +123,8 @@ enum : int {
     kRecTextAligned = 9,
     kRecTextAlignedTurned = 10,
     kRecTextHeight = 13,
+    kRecTextSpacing = 16, // " 16 %lf": spacing of the following texts, taken as set by the font
+    kRecTextFrame = 23,   // " 23 %d %d": frame and background of the following texts, none drawn
     kRecTextAngle = 14,
     kRecPolygon = 18,
     kRecFillPattern = 20,

@@ -243,6 +243,74 @@ Rgb Shade_Colour(int c) {
     return {k.r * f, k.g * f, k.b * f};
 }
 
+// The 65 fill patterns of the list drawings (record 20): 0 blank; greys; single hatches of
+// several angles and spacings; cross hatches; dots; hatches on grey; solid dark fills. Sizes in
+// millimetres on paper, so a pattern reads the same at every drawing scale.
+struct Fill_Pattern {
+    enum Kind { kPlain, kHatch, kCross, kDots } kind = kPlain;
+    double grey = 1;        // background
+    double angle = 0, angle2 = 0;
+    double spacing_mm = 2, width_mm = 0.1;
+};
+
+Fill_Pattern Pattern_Of(int n) {
+    Fill_Pattern p;
+    if (n <= 0 || n > 64) return p;
+    if (n <= 8) {
+        p.grey = 1 - 0.09 * n;
+        return p;
+    }
+    if (n == 55) return p.grey = 0.15, p;
+    if (n == 64) return p.grey = 0, p;
+    if (n <= 24) {
+        static const double angles[] = {45, 135, 0, 90}, spacings[] = {0.7, 1.2, 2, 3};
+        p.kind = Fill_Pattern::kHatch;
+        p.angle = angles[(n - 9) % 4];
+        p.spacing_mm = spacings[(n - 9) / 4];
+        return p;
+    }
+    if (n <= 33) {
+        static const double pairs[][2] = {{0, 90}, {45, 135}, {30, 150}}, spacings[] = {1, 2, 3.5};
+        p.kind = Fill_Pattern::kCross;
+        p.angle = pairs[(n - 25) % 3][0];
+        p.angle2 = pairs[(n - 25) % 3][1];
+        p.spacing_mm = spacings[(n - 25) / 3];
+        return p;
+    }
+    if (n <= 45) {
+        static const double angles[] = {30, 60, 120, 150}, spacings[] = {1, 2, 3};
+        p.kind = Fill_Pattern::kHatch;
+        p.angle = angles[(n - 34) % 4];
+        p.spacing_mm = spacings[(n - 34) / 4];
+        return p;
+    }
+    if (n <= 53) {
+        static const double spacings[] = {1, 1.5, 2.5, 3.5}, radii[] = {0.2, 0.35};
+        p.kind = Fill_Pattern::kDots;
+        p.spacing_mm = spacings[(n - 46) % 4];
+        p.width_mm = radii[(n - 46) / 4];
+        return p;
+    }
+    if (n == 54) {
+        p.kind = Fill_Pattern::kHatch, p.angle = 45, p.grey = 0.8, p.spacing_mm = 1.5;
+        return p;
+    }
+    if (n <= 61) {
+        static const double angles[] = {45, 135, 0}, greys[] = {0.85, 0.7};
+        p.kind = Fill_Pattern::kHatch;
+        p.angle = angles[(n - 56) % 3];
+        p.grey = greys[(n - 56) / 3];
+        return p;
+    }
+    if (n == 62) {
+        p.kind = Fill_Pattern::kCross, p.angle = 45, p.angle2 = 135, p.grey = 0.8;
+        p.spacing_mm = 1.5;
+        return p;
+    }
+    p.kind = Fill_Pattern::kHatch, p.angle = 45, p.width_mm = 0.6; // 63: bold hatch
+    return p;
+}
+
 struct Draw_State {
     double pen = 0.5;         // pt
     std::vector<double> dash; // cm
@@ -643,15 +711,55 @@ class Renderer {
         }
     }
 
-    void Set_Fill(const Draw_State& ds) {
+    // Fills the current path: with the fill colour when one is set, else white under the fill
+    // pattern of the record 20 (0 blank, 1 to 64 the patterns of Fill_Pattern).
+    void Fill_Path(const Draw_State& ds) {
+        // A polygon that runs once round an outer and once round an inner outline (a ring)
+        // leaves the inner one open.
+        cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
         if (ds.fill_colour_set) {
             cairo_set_source_rgb(cr_, ds.fill_colour.r, ds.fill_colour.g, ds.fill_colour.b);
-        } else if (ds.pattern == 0) {
-            cairo_set_source_rgb(cr_, 1, 1, 1);
-        } else {
-            double g = 1.0 - 0.07 * std::min(10, std::abs(ds.pattern));
-            cairo_set_source_rgb(cr_, g, g, g);
+            cairo_fill(cr_);
+            return;
         }
+        Fill_Pattern pat = Pattern_Of(ds.pattern);
+        cairo_set_source_rgb(cr_, pat.grey, pat.grey, pat.grey);
+        if (pat.kind == Fill_Pattern::kPlain) {
+            cairo_fill(cr_);
+            return;
+        }
+        cairo_fill_preserve(cr_);
+        cairo_save(cr_);
+        cairo_clip(cr_);
+        double x1, y1, x2, y2;
+        cairo_clip_extents(cr_, &x1, &y1, &x2, &y2);
+        double cx = (x1 + x2) / 2, cy = (y1 + y2) / 2, R = std::hypot(x2 - x1, y2 - y1) / 2 + 1;
+        double sp = pat.spacing_mm * kPt / 10;
+        cairo_set_source_rgb(cr_, 0, 0, 0);
+        cairo_set_dash(cr_, nullptr, 0, 0);
+        if (pat.kind == Fill_Pattern::kDots) {
+            for (double y = cy - R; y <= cy + R; y += sp)
+                for (double x = cx - R; x <= cx + R; x += sp) {
+                    cairo_new_sub_path(cr_);
+                    cairo_arc(cr_, x, y, pat.width_mm * kPt / 10, 0, 2 * M_PI);
+                }
+            cairo_fill(cr_);
+        } else {
+            cairo_set_line_width(cr_, pat.width_mm * kPt / 10);
+            for (int a = 0; a < 2; ++a) {
+                double deg = a == 0 ? pat.angle : pat.angle2;
+                if (a == 1 && pat.kind != Fill_Pattern::kCross) break;
+                double t = deg * M_PI / 180, dx = std::cos(t), dy = -std::sin(t);
+                for (double k = -R; k <= R; k += sp) {
+                    double px = cx - dy * k, py = cy + dx * k;
+                    cairo_move_to(cr_, px - dx * R, py - dy * R);
+                    cairo_line_to(cr_, px + dx * R, py + dy * R);
+                }
+            }
+            cairo_stroke(cr_);
+        }
+        cairo_restore(cr_);
+        cairo_new_path(cr_);
     }
 
     void Draw_Text(const Record& r, const Draw_State& ds, const Frame& fr, int align,
@@ -783,7 +891,7 @@ class Renderer {
     // (EXEC). The point is the top left of the picture, which fills the drawing's window to
     // its right and below. A PNG is drawn as a picture; an .OCM symbol is a small file of
     // drawing records whose first line gives its extent (x1 x2 y1 y2) and is drawn scaled into
-    // that box. A missing or unreadable file is reported.
+    // that box, or, with a fifth number on that line, at that width in list units. A missing or unreadable file is reported.
     void Draw_Symbol(const Record& r, const Frame& fr) {
         if (r.nums.size() < 2 || r.text.empty()) {
             Problem("symbol record without its point or name");
@@ -818,6 +926,7 @@ class Renderer {
             std::fclose(f);
             std::vector<Record> recs;
             std::vector<double> extent;
+            double width = 0; // a fifth number: the symbol's own width in list units
             size_t at = 0;
             while (at < text.size()) {
                 size_t end = text.find('\n', at);
@@ -826,9 +935,11 @@ class Renderer {
                 std::string l(line);
                 if (l.find_first_not_of(" \t\r") == std::string::npos) continue;
                 if (extent.empty()) {
-                    double e[4];
-                    if (std::sscanf(l.c_str(), "%lf %lf %lf %lf", &e[0], &e[1], &e[2], &e[3]) == 4)
-                        extent.assign(e, e + 4);
+                    double e[5];
+                    int got = std::sscanf(l.c_str(), "%lf %lf %lf %lf %lf", &e[0], &e[1], &e[2],
+                                          &e[3], &e[4]);
+                    if (got >= 4) extent.assign(e, e + 4);
+                    if (got == 5 && e[4] > 0) width = e[4];
                     if (extent.size() != 4 || extent[1] <= extent[0] || extent[3] <= extent[2]) {
                         Problem("symbol file without its extent: " + List_Text_To_Utf8(r.text));
                         return;
@@ -850,7 +961,8 @@ class Renderer {
                 Problem("symbol file without its extent: " + List_Text_To_Utf8(r.text));
                 return;
             }
-            double k = std::min(bw / (extent[1] - extent[0]), bh / (extent[3] - extent[2]));
+            double k = width > 0 ? width / (extent[1] - extent[0])
+                                 : std::min(bw / (extent[1] - extent[0]), bh / (extent[3] - extent[2]));
             Frame sub{extent[0], extent[1], extent[2], extent[3], fr.px(x) / kPt,
                       fr.py(y, Top()) / kPt - Top(), fr.s * (k > 0 ? k : 1)};
             Records(recs, sub);
@@ -937,8 +1049,7 @@ class Renderer {
                         cairo_line_to(cr_, x, y);
                 }
                 cairo_close_path(cr_);
-                Set_Fill(ds);
-                cairo_fill(cr_);
+                Fill_Path(ds);
                 break;
             }
             case oli::kRecFillPattern:
@@ -951,8 +1062,7 @@ class Renderer {
                 double bx = fr.px(r.nums[2]), by = fr.py(r.nums[3], Top());
                 cairo_rectangle(cr_, std::min(ax, bx), std::min(ay, by), std::fabs(bx - ax),
                                 std::fabs(by - ay));
-                Set_Fill(ds);
-                cairo_fill(cr_);
+                Fill_Path(ds);
                 break;
             }
             case oli::kRecLineType: {
@@ -987,7 +1097,9 @@ class Renderer {
             case oli::kRecLevelFill:
             case oli::kRecLevel:
             case oli::kRecTextSetting:
-                break; // structure only; nothing to draw
+            case oli::kRecTextSpacing:
+            case oli::kRecTextFrame:
+                break; // structure and text settings the page fonts do not need
             default:
                 Problem("drawing record " + std::to_string(r.number) + " not shown");
                 break;
