@@ -1135,3 +1135,34 @@ TEST(Evaluation, MissingRecordsAreRefused) {
     Release_Lastkollektiv_Sum(&s);
     Free_Extremierung(e);
 }
+
+TEST(Evaluation, VerificationEnvelopeOverRulesCollectivesAndGroups) {
+    HandCase h;
+    h.rule(1.35, false);
+    // A collective 2 G + 2 Q1 = (32, 4) beats the rule's max M 22.5; a group holding
+    // G + 3 Q2 = (1, 19) beats its max V 12.9.
+    Lastkollektiv* k = Nachweis_New_Lastkollektiv(h.v, 2, 1, 1, "K");
+    Lastkollektiv_Add_Row(k, 2, h.g, 2, 1);
+    Lastkollektiv_Add_Row(k, 2, h.q1, 2, 1);
+    Lastkollektivgruppe* g = Nachweis_New_LkGruppe(h.v, 0, 1, 1, "G", 0, nullptr);
+    Lastkollektiv* member = New_Lastkollektiv(2, 2, 2, "K2");
+    Lastkollektiv_Add_Row(member, 2, h.g, 1, 1);
+    Lastkollektiv_Add_Row(member, 2, h.q2, 3, 1);
+    ASSERT_TRUE(Add_Collective_To_Group(g, member));
+    struct Case {
+        int flags;
+        std::vector<double> max_m, max_v;
+    } cases[] = {
+        {1, {22.5, 2.4}, {9.0, 12.9}},
+        {3, {32, 4}, {9.0, 12.9}},
+        {7, {32, 4}, {1, 19}},
+        {4, {1, 19}, {1, 19}},
+    };
+    for (const Case& c : cases) {
+        Extremierung_Envelope t = envelope_target(&h.r);
+        ASSERT_TRUE(Eval_Nachweis_Envelope(h.v, &t, c.flags));
+        expect_state(t, 0, 1, c.max_m);
+        expect_state(t, 1, 1, c.max_v);
+        Release_Extremierung_Envelope(&t);
+    }
+}
