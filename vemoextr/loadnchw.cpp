@@ -1288,16 +1288,17 @@ bool takes_part(const Extremierung* rule, const ExtremierungRow* row, const Einw
 
 } // namespace
 
-void Release_Extremierung_Envelope(Extremierung_Envelope* target) {
-    if (!target) return;
-    std::free(target->values.data);
-    target->values.data = nullptr;
+namespace {
+// Empties the target for a new evaluation of the rule; answers its row count (-1: refused).
+int begin_rule(const Extremierung* rule, Extremierung_Envelope* target) {
+    if (!rule || !target) return -1;
     target->initialised = 0;
-    Free_Source_Table(target->sources);
-    target->sources = nullptr;
+    reset_sources(target->sources);
+    return Extremierung_Get_Row_Count(rule);
 }
 
-void Release_Lastkollektiv_Sum(Lastkollektiv_Sum* target) {
+// Frees what the evaluation allocated in a target and its source block.
+template <class Target> void release_target(Target* target) {
     if (!target) return;
     std::free(target->values.data);
     target->values.data = nullptr;
@@ -1305,16 +1306,17 @@ void Release_Lastkollektiv_Sum(Lastkollektiv_Sum* target) {
     Free_Source_Table(target->sources);
     target->sources = nullptr;
 }
+} // namespace
+
+void Release_Extremierung_Envelope(Extremierung_Envelope* target) { release_target(target); }
+
+void Release_Lastkollektiv_Sum(Lastkollektiv_Sum* target) { release_target(target); }
 
 void Release_LkGruppe_Envelope(LkGruppe_Envelope* target) {
     if (!target) return;
-    std::free(target->values.data);
-    target->values.data = nullptr;
     std::free(target->per_collective.data);
     target->per_collective.data = nullptr;
-    target->initialised = 0;
-    Free_Source_Table(target->sources);
-    target->sources = nullptr;
+    release_target(target);
 }
 
 int Eval_Definition_Envelope(const ExtremierungRow* row, Extremierung_Envelope* target,
@@ -1401,10 +1403,8 @@ int Eval_Definition_Envelope(const ExtremierungRow* row, Extremierung_Envelope* 
 
 int Eval_Rows_Envelope(const Extremierung* rule, Extremierung_Envelope* target,
                        Einwirkung* leading, Lastfallgruppe* folder) {
-    if (!rule || !target) return 0;
-    target->initialised = 0;
-    reset_sources(target->sources);
-    const int rows = Extremierung_Get_Row_Count(rule);
+    const int rows = begin_rule(rule, target);
+    if (rows < 0) return 0;
     if (rows == 0) return 1;
     // First pass: the ordinary load cases; the exclusive kinds present are noted on the way.
     bool present[KIND_LAST_EXCLUSIVE + 1] = {};
@@ -1448,10 +1448,8 @@ int Eval_Rows_Envelope(const Extremierung* rule, Extremierung_Envelope* target,
 
 int Eval_Extremierung_Folder(const Extremierung* rule, Extremierung_Envelope* target,
                              Einwirkung* leading, Lastfallgruppe* folder) {
-    if (!rule || !target) return 0;
-    target->initialised = 0;
-    reset_sources(target->sources);
-    const int rows = Extremierung_Get_Row_Count(rule);
+    const int rows = begin_rule(rule, target);
+    if (rows < 0) return 0;
     if (rows == 0) return 1;
     const int o = Lastfallgruppe_Get_Kind(folder, rule->owner);
     // The distinct actions of the rows, in row order.

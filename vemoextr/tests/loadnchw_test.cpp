@@ -949,6 +949,16 @@ struct SmallCase {
 
 std::vector<double> minmax(double lo, double hi) { return {lo, hi}; }
 
+// Load cases 6 and 4 of one variable action in one folder of the given type.
+Extremierung* two_in_folder(SmallCase& c, int type) {
+    Einwirkung* q = c.action(1);
+    Lastfallgruppe* f = Einwirkung_New_Lastfallgruppe(q, type, 0, 1, 1, "F", 0, nullptr, nullptr);
+    Extremierung* e = New_Extremierung(2, 1, 1, "E");
+    Extremierung_Add_Row(e, 2, c.load_case(q, 1, 6, f), 0, 1.5, 1, 1);
+    Extremierung_Add_Row(e, 2, c.load_case(q, 1, 4, f), 0, 1.5, 1, 1);
+    return e;
+}
+
 } // namespace
 
 TEST(Evaluation, CasesOfTheCombinationRule) {
@@ -981,25 +991,9 @@ TEST(Evaluation, CasesOfTheCombinationRule) {
              return e;
          }},
         {"two load cases in an alternative folder: the worse, never the sum", minmax(0, 9),
-         [](SmallCase& c) {
-             Einwirkung* q = c.action(1);
-             Lastfallgruppe* f = Einwirkung_New_Lastfallgruppe(q, 30, 0, 1, 1, "F", 0, nullptr,
-                                                               nullptr);
-             Extremierung* e = New_Extremierung(2, 1, 1, "E");
-             Extremierung_Add_Row(e, 2, c.load_case(q, 1, 6, f), 0, 1.5, 1, 1);
-             Extremierung_Add_Row(e, 2, c.load_case(q, 1, 4, f), 0, 1.5, 1, 1);
-             return e;
-         }},
+         [](SmallCase& c) { return two_in_folder(c, 30); }},
         {"two load cases in an additive folder are added", minmax(0, 15),
-         [](SmallCase& c) {
-             Einwirkung* q = c.action(1);
-             Lastfallgruppe* f = Einwirkung_New_Lastfallgruppe(q, 1, 0, 1, 1, "F", 0, nullptr,
-                                                               nullptr);
-             Extremierung* e = New_Extremierung(2, 1, 1, "E");
-             Extremierung_Add_Row(e, 2, c.load_case(q, 1, 6, f), 0, 1.5, 1, 1);
-             Extremierung_Add_Row(e, 2, c.load_case(q, 1, 4, f), 0, 1.5, 1, 1);
-             return e;
-         }},
+         [](SmallCase& c) { return two_in_folder(c, 1); }},
         {"kind 56 beside an ordinary load case: the worst of the kind is added", minmax(-4, 7),
          [](SmallCase& c) {
              Einwirkung* q = c.action(0);
