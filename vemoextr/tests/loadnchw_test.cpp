@@ -1160,3 +1160,38 @@ TEST(Evaluation, VerificationEnvelopeOverRulesCollectivesAndGroups) {
         Release_Extremierung_Envelope(&t);
     }
 }
+
+TEST(Evaluation, LoadCaseStandingForItsLinkedActionIsExpandedWithoutTheActionGetter) {
+    SmallCase c;
+    Lastfall* lc = c.load_case(c.action(1), 0, 100);
+    lc->linked_action = New_Einwirkung(1, 2, 1, 9, 9, "linked", 0, nullptr);
+    c.load_case(lc->linked_action, 1, 2);
+    c.load_case(lc->linked_action, 1, -3);
+    Extremierung* e = Nachweis_New_Extremierung(c.v, 2, 1, 1, "E");
+    Extremierung_Add_Row(e, 2, lc, 0, 1.5, 1, 1);
+    Extremierung_Envelope t = envelope_target(&c.r);
+    t.action_getter = get_action; // would add its (-2, 3) if asked for the linked action
+    // The linked action's load cases, not the 100 of the load case itself.
+    EXPECT_EQ(c.eval(e, t), minmax(-4.5, 3));
+}
+
+TEST(Evaluation, CollectiveRowsOfActionsAndLinkedActionsAreExpanded) {
+    SmallCase c;
+    Einwirkung* a = c.action(0);
+    c.load_case(a, 1, 2);
+    c.load_case(a, 1, 5);
+    Lastfall* lc = c.load_case(c.action(1), 0, 100);
+    lc->linked_action = New_Einwirkung(1, 2, 1, 9, 9, "linked", 0, nullptr);
+    c.load_case(lc->linked_action, 1, 7);
+    Lastkollektiv* k = Nachweis_New_Lastkollektiv(c.v, 2, 1, 1, "K");
+    Lastkollektiv_Add_Row(k, 1, a, 2, 1);
+    Lastkollektiv_Add_Row(k, 2, lc, 1, 0.5);
+    Lastkollektiv_Sum sum{};
+    sum.load_case_getter = get_results;
+    sum.user = &c.r;
+    sum.values.rows = 1;
+    sum.values.cols = 1;
+    ASSERT_TRUE(Combine_Lastkollektiv_Result(k, &sum));
+    EXPECT_NEAR(Matrix_Row(&sum.values, 0)[0], 2 * (2 + 5) + 0.5 * 7, 1e-12);
+    Release_Lastkollektiv_Sum(&sum);
+}
