@@ -1,9 +1,13 @@
 // Verification definitions: records and kinds, accessors and counts, text stream form.
 #include "loadnchw.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "chkparam.h"
 #include "loadcase.h"
@@ -1126,4 +1130,630 @@ Nachweisset* Read_Nachweisset(FILE* stream, Lastmodell* model) {
 Nachweisset* Read_Nachweisset_With_Ops(FILE* stream, Lastmodell* model, const NchwOps* table) {
     OpsGuard guard(&nchw_ops, table);
     return Read_Nachweisset(stream, model);
+}
+
+// ---- batch size and item texts ----
+
+// Per point a group holds its envelope (2a² values), the squared extra values and either its
+// explicit collectives' sums or one more envelope; counted in 64 bits so that many collectives
+// cannot wrap the count.
+int LkGruppe_Calc_Batch_Size(Lastkollektivgruppe* g, int a, int b) {
+    if (!g) return NCHW_BATCH_UNBOUNDED;
+    long long la = a, lb = b;
+    long long e = 2 * la * la + 2 * lb * lb;
+    if (g->kind && g->kind->mode && (LkGruppe_Get_Mode(g) & 1))
+        e += (long long)LkGruppe_Get_Lastkollektiv_Count(g) * (la + lb);
+    else
+        e += 2 * la * (la + lb);
+    if (e < 0) e = 0;
+    long long points = (long long)NCHW_BATCH_UNBOUNDED / (8 * e + 4);
+    return points < 1 ? 1 : (int)points;
+}
+
+int Nachweis_Calc_Batch_Size(const Nachweis* v, int a, int b) {
+    int best = NCHW_BATCH_UNBOUNDED;
+    for (int i = 0; i < Nachweis_Get_LkGruppe_Count(v); i++)
+        best = std::min(best, LkGruppe_Calc_Batch_Size(Nachweis_Get_LkGruppe(v, i), a, b));
+    return best;
+}
+
+int Calc_Batch_Size(const Nachweisset* set, int a, int b) {
+    int best = NCHW_BATCH_UNBOUNDED;
+    for (int i = 0; i < Nachweisset_Get_Count(set); i++) {
+        const Nachweis* v = Nachweisset_Get_Nachweis(set, i);
+        if (v) best = std::min(best, Nachweis_Calc_Batch_Size(v, a, b));
+    }
+    return best;
+}
+
+int Build_Object_Path_Text(char* buffer, int size, const Extremierung* rule) {
+    if (!buffer || size < 1) return 0;
+    buffer[0] = 0;
+    std::vector<int> numbers;
+    for (const Extremierung* r = rule; r; r = r->parent) numbers.push_back(r->header.id);
+    std::string text;
+    for (size_t i = numbers.size(); i-- > 0;) {
+        text += std::to_string(numbers[i]);
+        if (i) text += '/';
+    }
+    int n = std::min((int)text.size(), size - 1);
+    std::memcpy(buffer, text.data(), (size_t)n);
+    buffer[n] = 0;
+    return n;
+}
+
+// ---- evaluation into envelopes ----
+
+namespace {
+
+constexpr int KIND_FIRST_EXCLUSIVE = 30;
+constexpr int KIND_LAST_EXCLUSIVE = 56;
+constexpr int FOLDER_ALTERNATIVE = 30;
+constexpr int CODE_FAVOURABLE = 0x2000;
+constexpr int CODE_UNFAVOURABLE = 0x2001;
+constexpr int CODE_LEADING = 0x2003;
+constexpr int CODE_COLLECTIVE = 0x68000000;
+
+bool is_exclusive(int k) { return k >= KIND_FIRST_EXCLUSIVE && k <= KIND_LAST_EXCLUSIVE; }
+
+// The action a row belongs to: the action itself, or the owning action of its load case.
+Einwirkung* row_action(const ExtremierungRow* row) {
+    if (!row || !row->object) return nullptr;
+    if (row->kind == NCHW_ROW_ACTION) return static_cast<Einwirkung*>(row->object);
+    if (row->kind == NCHW_ROW_LOAD_CASE) return static_cast<Lastfall*>(row->object)->action;
+    return nullptr;
+}
+
+bool ensure_envelope(Envelope_Block* block) {
+    if (block->data) return true;
+    const int n = block->cols;
+    const size_t count = std::max<size_t>(1, size_t(std::max(block->rows, 0)) * 2 * n * n);
+    block->data = static_cast<double*>(std::calloc(count, sizeof(double)));
+    if (!block->data) return false;
+    block->stride = 2 * n * n;
+    block->min_offset = 0;
+    block->max_offset = n * n;
+    return true;
+}
+
+bool ensure_matrix(Value_Matrix* matrix, int width) {
+    if (matrix->data) return true;
+    const size_t count = std::max<size_t>(1, size_t(std::max(matrix->rows, 0)) * width);
+    matrix->data = static_cast<double*>(std::calloc(count, sizeof(double)));
+    if (!matrix->data) return false;
+    matrix->stride = width;
+    return true;
+}
+
+// A second target of the same getters and dimensions, with its own source block when the
+// target has one. Released on every path.
+struct SecondTarget {
+    Extremierung_Envelope t{};
+    bool ok = true;
+    SecondTarget(const Extremierung_Envelope* of, int extra) {
+        t = *of;
+        t.initialised = 0;
+        t.values.data = nullptr;
+        t.sources = nullptr;
+        if (of->sources) {
+            t.sources = New_Source_Table(of->sources->rows, of->sources->cols, extra);
+            ok = t.sources != nullptr;
+        }
+    }
+    ~SecondTarget() { Release_Extremierung_Envelope(&t); }
+    SecondTarget(const SecondTarget&) = delete;
+    SecondTarget& operator=(const SecondTarget&) = delete;
+};
+
+int extra_of(const Extr_Source_Table* table) { return table ? table->extra : 0; }
+
+void reset_sources(Extr_Source_Table* table) {
+    if (table) Reset_Source_Table(table);
+}
+
+// Merges a second target into the target: as envelope (the worse side survives) or as sum.
+int merge_into(Extremierung_Envelope* target, const Extremierung_Envelope* second, bool envelope) {
+    const int n = std::min(target->values.cols, second->values.cols);
+    const bool both = target->sources && second->sources;
+    if (envelope)
+        return both ? Combine_Factored_Strided(&second->values, 0, n, &target->values, 0, 0, 1.0,
+                                               1.0, second->sources, target->sources)
+                    : CombineFactored(&second->values, 0, n, &target->values, 0, 0, 1.0, 1.0);
+    return both ? Combine_Factored_Objects(&second->values, 0, n, &target->values, 0, 0, 1.0, 1.0,
+                                           second->sources, target->sources)
+                : Combine_Factored_Leading(&second->values, 0, n, &target->values, 0, 0, 1.0,
+                                           1.0);
+}
+
+// After a member evaluated into *working: the first contribution stays in the target and the
+// second target takes over; every later one is merged into the target.
+int take_contribution(Extremierung_Envelope* target, Extremierung_Envelope*& working,
+                      Extremierung_Envelope* second, bool envelope) {
+    if (!working->initialised) return 1;
+    if (working == target) {
+        working = second;
+        return 1;
+    }
+    if (!merge_into(target, second, envelope)) return 0;
+    return 1;
+}
+
+// Whether a row takes part in an evaluation with this leading action (rules with 0x10000 take
+// only permanent actions and the leading one).
+bool takes_part(const Extremierung* rule, const ExtremierungRow* row, const Einwirkung* leading) {
+    if (!leading || !(rule->header.type & NCHW_LEADING_ONLY)) return true;
+    const Einwirkung* a = row_action(row);
+    return a && (a->header.type == 0 || a == leading);
+}
+
+} // namespace
+
+namespace {
+// Empties the target for a new evaluation of the rule; answers its row count (-1: refused).
+int begin_rule(const Extremierung* rule, Extremierung_Envelope* target) {
+    if (!rule || !target) return -1;
+    target->initialised = 0;
+    reset_sources(target->sources);
+    return Extremierung_Get_Row_Count(rule);
+}
+
+// Frees what the evaluation allocated in a target and its source block.
+template <class Target> void release_target(Target* target) {
+    if (!target) return;
+    std::free(target->values.data);
+    target->values.data = nullptr;
+    target->initialised = 0;
+    Free_Source_Table(target->sources);
+    target->sources = nullptr;
+}
+} // namespace
+
+void Release_Extremierung_Envelope(Extremierung_Envelope* target) { release_target(target); }
+
+void Release_Lastkollektiv_Sum(Lastkollektiv_Sum* target) { release_target(target); }
+
+void Release_LkGruppe_Envelope(LkGruppe_Envelope* target) {
+    if (!target) return;
+    std::free(target->per_collective.data);
+    target->per_collective.data = nullptr;
+    release_target(target);
+}
+
+int Eval_Definition_Envelope(const ExtremierungRow* row, Extremierung_Envelope* target,
+                             Einwirkung* leading, int selector, Lastfallgruppe* folder) {
+    if (!row || !target || !row->object) return 0;
+    if (!target->values.data) {
+        if (!ensure_envelope(&target->values)) return 0;
+        target->initialised = 0;
+        reset_sources(target->sources);
+    }
+    if (row->kind == NCHW_ROW_ACTION) {
+        Einwirkung* action = static_cast<Einwirkung*>(row->object);
+        const double psi = action == leading ? row->f4 : row->f3;
+        const double a = row->f2 * psi, b = row->f1 * psi;
+        if (target->action_getter) {
+            // The action's whole envelope counts once per evaluation: at the top level, in the
+            // pass of the ordinary load cases, never again per folder or exclusive kind.
+            if (folder || selector >= 0) return 1;
+            Envelope_Block source{};
+            if (!target->action_getter(action, target->user, &source)) return 1;
+            const int n = std::min(target->values.cols, source.cols);
+            int ok = target->initialised
+                         ? Combine_Factored_Leading(&source, 0, n, &target->values, 0, 0, a, b)
+                         : Combine_Init(&source, 0, n, &target->values, 0, 0, a, b);
+            target->initialised = 1;
+            return ok;
+        }
+        if (!target->load_case_getter) return 1;
+        for (int i = 0; i < Einwirkung_Get_Lastfall_Count(action); i++) {
+            ExtremierungRow temp = *row;
+            temp.kind = NCHW_ROW_LOAD_CASE;
+            temp.object = Einwirkung_Get_Lastfall(action, i);
+            if (temp.object && !Eval_Definition_Envelope(&temp, target, leading, selector, folder))
+                return 0;
+        }
+        return 1;
+    }
+    if (row->kind != NCHW_ROW_LOAD_CASE) return 1;
+    Lastfall* load_case = static_cast<Lastfall*>(row->object);
+    if (load_case->folder != folder) return 1;
+    const int k = Lastfall_Get_Kind(load_case, row);
+    if (!(k == selector || (selector < 0 && !is_exclusive(k)))) return 1;
+    if (k == 0 && load_case->linked_action) {
+        ExtremierungRow temp = *row;
+        temp.kind = NCHW_ROW_ACTION;
+        temp.object = load_case->linked_action;
+        Einwirkung_Envelope_Getter getter = target->action_getter;
+        target->action_getter = nullptr;
+        int ok = Eval_Definition_Envelope(&temp, target, leading, selector, folder);
+        target->action_getter = getter;
+        return ok;
+    }
+    if (!target->load_case_getter) return 1;
+    Value_Matrix source{};
+    if (!target->load_case_getter(load_case, target->user, &source)) return 1;
+    const int n = std::min(target->values.cols, source.cols);
+    const bool is_leading = load_case->action == leading && leading;
+    const double psi = is_leading ? row->f4 : row->f3;
+    const double a = row->f2 * psi, b = row->f1 * psi;
+    int ok;
+    if (target->sources) {
+        const Source_Entry unfavourable{is_leading ? CODE_LEADING : CODE_UNFAVOURABLE,
+                                        float(row->f2), float(psi), -1, load_case};
+        const Source_Entry favourable{CODE_FAVOURABLE, float(row->f1), float(psi), -1, load_case};
+        if (!target->initialised)
+            ok = Combine_Assoc_Variant_A(&source, 0, n, &target->values, 0, 0, a, b, &unfavourable,
+                                         &favourable, target->sources);
+        else if (is_exclusive(k))
+            ok = Combine_Assoc_Variant_B(&source, 0, n, &target->values, 0, 0, a, b, &unfavourable,
+                                         &favourable, target->sources);
+        else
+            ok = Combine_Factored_Rows_Objects(&source, 0, n, &target->values, 0, 0, a, b,
+                                               &unfavourable, &favourable, target->sources);
+    } else if (!target->initialised) {
+        ok = Combine_Max_Min_Rows(&source, 0, n, &target->values, 0, 0, a, b);
+    } else if (is_exclusive(k)) {
+        ok = Combine_Factored_Simple(&source, 0, n, &target->values, 0, 0, a, b);
+    } else {
+        ok = Combine_Factored_Rows_2(&source, 0, n, &target->values, 0, 0, a, b);
+    }
+    target->initialised = 1;
+    return ok;
+}
+
+int Eval_Rows_Envelope(const Extremierung* rule, Extremierung_Envelope* target,
+                       Einwirkung* leading, Lastfallgruppe* folder) {
+    const int rows = begin_rule(rule, target);
+    if (rows < 0) return 0;
+    if (rows == 0) return 1;
+    // First pass: the ordinary load cases; the exclusive kinds present are noted on the way.
+    bool present[KIND_LAST_EXCLUSIVE + 1] = {};
+    bool any = false;
+    auto note = [&](const Lastfall* lc, const ExtremierungRow* row) {
+        if (!lc || lc->folder != folder) return;
+        const int k = Lastfall_Get_Kind(lc, row);
+        if (is_exclusive(k)) present[k] = any = true;
+    };
+    for (int i = 0; i < rows; i++) {
+        const ExtremierungRow* row = Extremierung_Get_Row(rule, i);
+        if (!row || !takes_part(rule, row, leading)) continue;
+        if (!Eval_Definition_Envelope(row, target, leading, -1, folder)) return 0;
+        if (row->kind == NCHW_ROW_LOAD_CASE && target->load_case_getter) {
+            note(static_cast<const Lastfall*>(row->object), row);
+        } else if (row->kind == NCHW_ROW_ACTION && !target->action_getter &&
+                   target->load_case_getter) {
+            const Einwirkung* action = static_cast<const Einwirkung*>(row->object);
+            for (int j = 0; j < Einwirkung_Get_Lastfall_Count(action); j++)
+                note(Einwirkung_Get_Lastfall(action, j), row);
+        }
+    }
+    if (!any) return 1;
+    // Each exclusive kind adds only its worst load case.
+    SecondTarget second(target, extra_of(target->sources));
+    if (!second.ok) return 0;
+    Extremierung_Envelope* working = target->initialised ? &second.t : target;
+    for (int k = KIND_FIRST_EXCLUSIVE; k <= KIND_LAST_EXCLUSIVE; k++) {
+        if (!present[k]) continue;
+        working->initialised = 0;
+        if (working != target) reset_sources(working->sources);
+        for (int i = 0; i < rows; i++) {
+            const ExtremierungRow* row = Extremierung_Get_Row(rule, i);
+            if (!row || !takes_part(rule, row, leading)) continue;
+            if (!Eval_Definition_Envelope(row, working, leading, k, folder)) return 0;
+        }
+        if (!take_contribution(target, working, &second.t, false)) return 0;
+    }
+    return 1;
+}
+
+int Eval_Extremierung_Folder(const Extremierung* rule, Extremierung_Envelope* target,
+                             Einwirkung* leading, Lastfallgruppe* folder) {
+    const int rows = begin_rule(rule, target);
+    if (rows < 0) return 0;
+    if (rows == 0) return 1;
+    const int o = Lastfallgruppe_Get_Kind(folder, rule->owner);
+    // The distinct actions of the rows, in row order.
+    std::vector<const Einwirkung*> actions;
+    bool whole_action = false;
+    for (int i = 0; i < rows; i++) {
+        const ExtremierungRow* row = Extremierung_Get_Row(rule, i);
+        const Einwirkung* a = row_action(row);
+        if (row && row->kind == NCHW_ROW_ACTION && a) whole_action = true;
+        if (a && std::find(actions.begin(), actions.end(), a) == actions.end())
+            actions.push_back(a);
+    }
+    bool direct = !folder && whole_action && target->action_getter;
+    for (size_t i = 0; i < actions.size() && !direct; i++)
+        for (int j = 0; j < Einwirkung_Get_Lastfall_Count(actions[i]) && !direct; j++) {
+            const Lastfall* lc = Einwirkung_Get_Lastfall(actions[i], j);
+            direct = lc && lc->folder == folder;
+        }
+    SecondTarget second(target, extra_of(target->sources));
+    if (!second.ok) return 0;
+    Extremierung_Envelope* working = target;
+    if (direct) {
+        if (!Eval_Rows_Envelope(rule, target, leading, folder)) return 0;
+        if (target->initialised) working = &second.t;
+    }
+    for (const Einwirkung* a : actions)
+        for (int j = 0; j < Einwirkung_Get_Lastfallgruppe_Count(a); j++) {
+            Lastfallgruppe* child = Einwirkung_Get_Lastfallgruppe(a, j);
+            if (!child || child->parent != folder) continue;
+            if (!Eval_Extremierung_Folder(rule, working, leading, child)) return 0;
+            if (!take_contribution(target, working, &second.t, o == FOLDER_ALTERNATIVE))
+                return 0;
+        }
+    return 1;
+}
+
+int Eval_Extremierung_Leading(const Extremierung* rule, Extremierung_Envelope* target) {
+    if (!rule || !target) return 0;
+    target->initialised = 0;
+    const int rows = Extremierung_Get_Row_Count(rule);
+    if (rows == 0) return 1;
+    SecondTarget second(target, 0);
+    if (!second.ok) return 0;
+    Extremierung_Envelope* working = target;
+    int same = (rule->header.type & NCHW_LEADING_ONLY) ? 1 : 0;
+    int evaluated = 0;
+    for (int i = 0; i < rows; i++) {
+        const ExtremierungRow* row = Extremierung_Get_Row(rule, i);
+        Einwirkung* q = row_action(row);
+        if (!q || q->header.type == 0) continue;
+        if (row->f3 == row->f4) {
+            same++;
+            continue;
+        }
+        bool done = false;
+        for (int j = 0; j < i && !done; j++) {
+            const ExtremierungRow* earlier = Extremierung_Get_Row(rule, j);
+            done = row_action(earlier) == q && earlier->f3 != earlier->f4;
+        }
+        if (done) continue;
+        if (!Eval_Extremierung_Folder(rule, working, q, nullptr)) return 0;
+        if (working->initialised) evaluated++;
+        if (!take_contribution(target, working, &second.t, true)) return 0;
+    }
+    if (evaluated == 0 || same > 0) {
+        if (!Eval_Extremierung_Folder(rule, working, nullptr, nullptr)) return 0;
+        if (!take_contribution(target, working, &second.t, true)) return 0;
+    }
+    return 1;
+}
+
+int Eval_Extremierung(const Extremierung* rule, Extremierung_Envelope* target) {
+    if (!rule || !target) return 0;
+    const int subs = Extremierung_Get_Unter_Count(rule);
+    if (subs == 0) return Eval_Extremierung_Leading(rule, target);
+    SecondTarget second(target, 0);
+    if (!second.ok) return 0;
+    target->initialised = 0;
+    reset_sources(target->sources);
+    Extremierung_Envelope* working = target;
+    for (int i = 0; i < subs; i++) {
+        const Extremierung* sub = Extremierung_Get_Unter(rule, i);
+        if (!sub) continue;
+        if (!Eval_Extremierung_Leading(sub, working)) return 0;
+        if (!take_contribution(target, working, &second.t, true)) return 0;
+    }
+    return 1;
+}
+
+int Add_Lastkollektiv_Row_Result(const LastkollektivRow* row, Lastkollektiv_Sum* target) {
+    if (!row || !target) return 0;
+    if (!target->values.data) {
+        if (!ensure_matrix(&target->values, target->values.cols)) return 0;
+        target->initialised = 0;
+        reset_sources(target->sources);
+    }
+    if (!row->object || !target->load_case_getter) return 1;
+    if (row->kind == NCHW_ROW_ACTION) {
+        const Einwirkung* action = static_cast<const Einwirkung*>(row->object);
+        for (int i = 0; i < Einwirkung_Get_Lastfall_Count(action); i++) {
+            LastkollektivRow temp = *row;
+            temp.kind = NCHW_ROW_LOAD_CASE;
+            temp.object = Einwirkung_Get_Lastfall(action, i);
+            if (temp.object && !Add_Lastkollektiv_Row_Result(&temp, target)) return 0;
+        }
+        return 1;
+    }
+    if (row->kind != NCHW_ROW_LOAD_CASE) return 1;
+    Lastfall* load_case = static_cast<Lastfall*>(row->object);
+    if (Lastfall_Kind_Code(load_case) == 0 && load_case->linked_action) {
+        LastkollektivRow temp = *row;
+        temp.kind = NCHW_ROW_ACTION;
+        temp.object = load_case->linked_action;
+        return Add_Lastkollektiv_Row_Result(&temp, target);
+    }
+    Value_Matrix source{};
+    if (!target->load_case_getter(load_case, target->user, &source)) return 1;
+    const int n = std::min(target->values.cols, source.cols);
+    const double g = row->f1 * row->f2;
+    int ok;
+    if (target->sources) {
+        const Source_Entry entry{CODE_FAVOURABLE, float(row->f1), float(row->f2), -1, load_case};
+        ok = target->initialised ? Combine_Single_Objects_2(&source, 0, n, &target->values, 0, 0,
+                                                            g, &entry, target->sources)
+                                 : Combine_Single_Objects(&source, 0, n, &target->values, 0, 0, g,
+                                                          &entry, target->sources);
+    } else {
+        ok = target->initialised
+                 ? Combine_Single_Factor_2(&source, 0, n, &target->values, 0, 0, g)
+                 : Combine_Factored_Single(&source, 0, n, &target->values, 0, 0, g);
+    }
+    target->initialised = 1;
+    return ok;
+}
+
+int Combine_Lastkollektiv_Result(Lastkollektiv* collective, Lastkollektiv_Sum* target) {
+    if (!collective || !target) return 0;
+    target->initialised = 0;
+    reset_sources(target->sources);
+    if (target->load_case_getter) {
+        for (int i = 0; i < Lastkollektiv_Get_Row_Count(collective); i++) {
+            const LastkollektivRow* row = Lastkollektiv_Get_Row(collective, i);
+            if (row && row->object && !Add_Lastkollektiv_Row_Result(row, target)) return 0;
+        }
+        return 1;
+    }
+    if (!target->collective_getter) return 1;
+    if (!ensure_matrix(&target->values, target->values.cols)) return 0;
+    Value_Matrix source{};
+    if (!target->collective_getter(collective, target->user, &source)) return 1;
+    const int n = std::min(target->values.cols, source.cols);
+    int ok;
+    if (target->sources) {
+        const Source_Composite whole{nullptr, -1, 0, collective, nullptr, nullptr, nullptr};
+        const Source_Entry entry{CODE_COLLECTIVE, 1.0f, 1.0f, -1, &whole};
+        ok = Combine_Single_Objects(&source, 0, n, &target->values, 0, 0, 1.0, &entry,
+                                    target->sources);
+    } else {
+        ok = Combine_Factored_Single(&source, 0, n, &target->values, 0, 0, 1.0);
+    }
+    target->initialised = 1;
+    return ok;
+}
+
+namespace {
+
+// A collective target of the group target's getters and dimensions; released on every path.
+struct CollectiveTarget {
+    Lastkollektiv_Sum t{};
+    bool ok = true;
+    CollectiveTarget(Lastfall_Result_Getter lc, Lastkollektiv_Result_Getter cg, void* user,
+                     int rows, int n, const Extr_Source_Table* sources) {
+        t.load_case_getter = lc;
+        t.collective_getter = cg;
+        t.user = user;
+        t.values.rows = rows;
+        t.values.cols = n;
+        if (sources) {
+            t.sources = New_Source_Table(sources->rows, sources->cols, 1);
+            ok = t.sources != nullptr;
+        }
+    }
+    ~CollectiveTarget() { Release_Lastkollektiv_Sum(&t); }
+    CollectiveTarget(const CollectiveTarget&) = delete;
+    CollectiveTarget& operator=(const CollectiveTarget&) = delete;
+};
+
+// Takes a collective's sum into an envelope: the first sets both sides, later ones survive
+// only where they are more extreme. The sum's own sources are recorded under the descriptor.
+int merge_sum(const Lastkollektiv_Sum* sum, Envelope_Block* values, Extr_Source_Table* sources,
+              int* initialised, const Source_Composite* whole) {
+    const int n = std::min(values->cols, sum->values.cols);
+    int ok;
+    if (sources && sum->sources) {
+        // The descriptor names the collective (and its group); the rows follow from it.
+        const Source_Entry entry{CODE_COLLECTIVE, 1.0f, 1.0f, -1, whole};
+        ok = *initialised ? Combine_Assoc_Variant_B(&sum->values, 0, n, values, 0, 0, 1.0, 1.0,
+                                                    &entry, &entry, sources)
+                          : Combine_Assoc_Variant_A(&sum->values, 0, n, values, 0, 0, 1.0, 1.0,
+                                                    &entry, &entry, sources);
+    } else {
+        ok = *initialised ? Combine_Factored_Simple(&sum->values, 0, n, values, 0, 0, 1.0, 1.0)
+                          : Combine_Max_Min_Rows(&sum->values, 0, n, values, 0, 0, 1.0, 1.0);
+    }
+    *initialised = 1;
+    return ok;
+}
+
+} // namespace
+
+int Combine_LkGruppe_Result(Lastkollektivgruppe* group, LkGruppe_Envelope* target) {
+    if (!group || !target) return 0;
+    const int count = LkGruppe_Get_Lastkollektiv_Count(group);
+    target->initialised = 0;
+    reset_sources(target->sources);
+    const int n = target->values.cols;
+    CollectiveTarget sum(target->load_case_getter, target->collective_getter, target->user,
+                         target->values.rows, n, target->sources);
+    if (!sum.ok) return 0;
+    for (int i = 0; i < count; i++) {
+        Lastkollektiv* c = LkGruppe_Get_Lastkollektiv(group, i);
+        if (!c) continue;
+        if (!Combine_Lastkollektiv_Result(c, &sum.t)) return 0;
+        if (!sum.t.initialised) continue;
+        if (target->options & LKG_KEEP_SUMS) {
+            if (!target->per_collective.data) {
+                target->per_collective.rows = target->values.rows;
+                target->per_collective.cols = count * n;
+                if (!ensure_matrix(&target->per_collective, count * n)) return 0;
+            }
+            const int m = std::min(n, sum.t.values.cols);
+            for (int r = 0; r < target->values.rows; r++)
+                std::memcpy(Matrix_Row(&target->per_collective, r) + size_t(i) * n,
+                            Matrix_Row(&sum.t.values, r), size_t(m) * sizeof(double));
+        }
+        if (!ensure_envelope(&target->values)) return 0;
+        const Source_Composite whole{nullptr, i, 0, c,
+                                     nullptr, (target->options & LKG_KEEP_SUMS) ? group : nullptr,
+                                     nullptr};
+        if (!merge_sum(&sum.t, &target->values, target->sources, &target->initialised, &whole))
+            return 0;
+    }
+    return 1;
+}
+
+int Eval_Nachweis_Envelope(Nachweis* verification, Extremierung_Envelope* target, int flags) {
+    if (!verification || !target) return 0;
+    target->initialised = 0;
+    reset_sources(target->sources);
+    SecondTarget second(target, 0);
+    if (!second.ok) return 0;
+    Extremierung_Envelope* working = target;
+    if (flags & 1)
+        for (int i = 0; i < Nachweis_Get_Extremierung_Count(verification); i++) {
+            if (!Eval_Extremierung(Nachweis_Get_Extremierung(verification, i), working)) return 0;
+            if (!take_contribution(target, working, &second.t, true)) return 0;
+        }
+    if (flags & 2) {
+        CollectiveTarget sum(target->load_case_getter, nullptr, target->user, target->values.rows,
+                             target->values.cols, target->sources);
+        if (!sum.ok) return 0;
+        for (int i = 0; i < Nachweis_Get_Lastkollektiv_Count(verification); i++) {
+            Lastkollektiv* c = Nachweis_Get_Lastkollektiv(verification, i);
+            if (!Combine_Lastkollektiv_Result(c, &sum.t)) return 0;
+            if (!sum.t.initialised) continue;
+            if (!ensure_envelope(&target->values)) return 0;
+            const Source_Composite whole{nullptr, -1, 0, c, nullptr, nullptr, nullptr};
+            if (!merge_sum(&sum.t, &target->values, target->sources, &target->initialised,
+                           &whole))
+                return 0;
+        }
+    }
+    if (flags & 4)
+        for (int i = 0; i < Nachweis_Get_LkGruppe_Count(verification); i++) {
+            LkGruppe_Envelope group{};
+            group.load_case_getter = target->load_case_getter;
+            group.user = target->user;
+            group.values.rows = target->values.rows;
+            group.values.cols = target->values.cols;
+            struct Release {
+                LkGruppe_Envelope* g;
+                ~Release() { Release_LkGruppe_Envelope(g); }
+            } release{&group};
+            if (target->sources) {
+                group.sources = New_Source_Table(target->sources->rows, target->sources->cols, 0);
+                if (!group.sources) return 0;
+            }
+            if (!Combine_LkGruppe_Result(Nachweis_Get_LkGruppe(verification, i), &group))
+                return 0;
+            if (!group.initialised) continue;
+            if (!ensure_envelope(&target->values)) return 0;
+            const int n = std::min(target->values.cols, group.values.cols);
+            const bool both = target->sources && group.sources;
+            int ok;
+            if (!target->initialised)
+                ok = both ? Combine_Assoc_Variant_C(&group.values, 0, n, &target->values, 0, 0, 1.0,
+                                                    1.0, group.sources, target->sources)
+                          : Combine_Init(&group.values, 0, n, &target->values, 0, 0, 1.0, 1.0);
+            else
+                ok = both ? Combine_Factored_Strided(&group.values, 0, n, &target->values, 0, 0,
+                                                     1.0, 1.0, group.sources, target->sources)
+                          : CombineFactored(&group.values, 0, n, &target->values, 0, 0, 1.0, 1.0);
+            target->initialised = 1;
+            if (!ok) return 0;
+        }
+    return 1;
 }

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 
+#include "appextr.h"
 #include "ptrarr.h"
 #include "qrnparam.h"
 
@@ -15,6 +16,9 @@ struct Nachweis;
 struct Extremierung;
 struct Lastkollektiv;
 struct Lastkollektivgruppe;
+struct Einwirkung;
+struct Lastfall;
+struct Lastfallgruppe;
 
 // Type-word bits.
 constexpr int NCHW_HAS_GROUPS = 0x10000000;
@@ -273,3 +277,74 @@ Nachweis* Read_Nachweis(FILE* stream, Lastmodell* model);
 Extremierung* Read_Extremierung(FILE* stream, Lastmodell* model);
 Lastkollektiv* Read_Lastkollektiv(FILE* stream, Lastmodell* model);
 Lastkollektivgruppe* Read_LkGruppe(FILE* stream, Lastmodell* model);
+
+// ---- batch size and item texts ----
+// The most design points per pass that keep each collective group's result buffers below
+// 2^31 bytes; at least 1. Without groups (or records) NCHW_BATCH_UNBOUNDED.
+constexpr int NCHW_BATCH_UNBOUNDED = 0x7FFFFFF8;
+int LkGruppe_Calc_Batch_Size(Lastkollektivgruppe* group, int a, int b);
+int Nachweis_Calc_Batch_Size(const Nachweis* verification, int a, int b);
+int Calc_Batch_Size(const Nachweisset* set, int a, int b);
+// Writes "12/3" for sub-rule 3 of rule 12 (ancestors outermost first) into buffer of size
+// bytes, cut to fit; empty for a missing rule. Answers the length written.
+int Build_Object_Path_Text(char* buffer, int size, const Extremierung* rule);
+
+// ---- evaluation into envelopes ----
+// Getters of the engine: they point out at the results of the current chunk and answer non-zero
+// when there are any.
+typedef int (*Lastfall_Result_Getter)(Lastfall* load_case, void* user, Value_Matrix* out);
+typedef int (*Einwirkung_Envelope_Getter)(Einwirkung* action, void* user, Envelope_Block* out);
+typedef int (*Lastkollektiv_Result_Getter)(Lastkollektiv* collective, void* user,
+                                           Value_Matrix* out);
+
+// The caller sets rows and cols of the value blocks; the evaluation allocates their data on
+// first use (Release_* frees it).
+struct Extremierung_Envelope {
+    int initialised;
+    Lastfall_Result_Getter load_case_getter;
+    Einwirkung_Envelope_Getter action_getter; // may be none: actions are expanded
+    void* user;
+    Envelope_Block values;     // stride 2n², min side at 0, max side at n²
+    Extr_Source_Table* sources; // or none
+};
+
+struct Lastkollektiv_Sum {
+    int initialised;
+    Lastfall_Result_Getter load_case_getter;
+    Lastkollektiv_Result_Getter collective_getter; // used without a load-case getter
+    void* user;
+    Value_Matrix values; // stride n
+    Extr_Source_Table* sources;
+};
+
+constexpr int LKG_KEEP_SUMS = 1;
+
+struct LkGruppe_Envelope {
+    int initialised;
+    int options; // LKG_KEEP_SUMS: keep each collective's sum in per_collective
+    Lastfall_Result_Getter load_case_getter;
+    int unused;
+    Lastkollektiv_Result_Getter collective_getter;
+    void* user;
+    Value_Matrix per_collective; // per row: collective 0's n values, then collective 1's, ...
+    Envelope_Block values;
+    Extr_Source_Table* sources;
+};
+
+void Release_Extremierung_Envelope(Extremierung_Envelope* target);
+void Release_Lastkollektiv_Sum(Lastkollektiv_Sum* target);
+void Release_LkGruppe_Envelope(LkGruppe_Envelope* target);
+
+int Eval_Definition_Envelope(const ExtremierungRow* row, Extremierung_Envelope* target,
+                             Einwirkung* leading, int selector, Lastfallgruppe* folder);
+int Eval_Rows_Envelope(const Extremierung* rule, Extremierung_Envelope* target,
+                       Einwirkung* leading, Lastfallgruppe* folder);
+int Eval_Extremierung_Folder(const Extremierung* rule, Extremierung_Envelope* target,
+                             Einwirkung* leading, Lastfallgruppe* folder);
+int Eval_Extremierung_Leading(const Extremierung* rule, Extremierung_Envelope* target);
+int Eval_Extremierung(const Extremierung* rule, Extremierung_Envelope* target);
+int Add_Lastkollektiv_Row_Result(const LastkollektivRow* row, Lastkollektiv_Sum* target);
+int Combine_Lastkollektiv_Result(Lastkollektiv* collective, Lastkollektiv_Sum* target);
+int Combine_LkGruppe_Result(Lastkollektivgruppe* group, LkGruppe_Envelope* target);
+// flags: 1 rules, 2 collectives, 4 groups.
+int Eval_Nachweis_Envelope(Nachweis* verification, Extremierung_Envelope* target, int flags);

@@ -8,7 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -376,3 +380,818 @@ TEST(VerificationStream, TruncationsAndAllocationFailuresFailCleanly) {
 }
 
 } // namespace
+
+// ---- batch size and item texts ----
+
+namespace {
+
+// A group kind whose mode and collective count the test sets.
+int g_kind_mode = 0;
+int g_kind_count = 0;
+int test_kind_mode(Lastkollektivgruppe*, LkGruppeKind*) { return g_kind_mode; }
+int test_kind_count(Lastkollektivgruppe*, LkGruppeKind*) { return g_kind_count; }
+LkGruppeKind g_test_kind{5, nullptr, nullptr, nullptr, nullptr, nullptr, test_kind_count,
+                         nullptr, test_kind_mode, 0};
+
+} // namespace
+
+TEST(BatchSize, PointsPerPassOfTheGroupKinds) {
+    // e = 2a² + 2b² + n(a + b) for explicit collectives, else 2a² + 2b² + 2a(a + b);
+    // points = 0x7FFFFFF8 / (8e + 4).
+    struct Case {
+        int mode, count, a, b, points;
+    } cases[] = {
+        {1, 0, 12, 0, 930452},  {1, 10, 12, 0, 657124}, {0, 10, 12, 0, 465629},
+        {0, 0, 12, 20, 144592}, {3, 2, 9, 24, 2147483640 / (8 * (162 + 1152 + 66) + 4)},
+    };
+    for (const Case& c : cases) {
+        g_kind_mode = c.mode;
+        g_kind_count = c.count;
+        Nachweisset* s = New_Nachweisset();
+        Nachweis* v = Nachweisset_New_Nachweis(s, 0, 1, 1, "N", 0, nullptr);
+        Nachweisset_New_Nachweis(s, 0, 2, 2, "ohne", 0, nullptr);
+        Lastkollektivgruppe* g = Nachweis_New_LkGruppe(v, 0, 1, 1, "G", 0, nullptr);
+        ASSERT_NE(g, nullptr);
+        g->kind = &g_test_kind;
+        EXPECT_EQ(LkGruppe_Calc_Batch_Size(g, c.a, c.b), c.points) << c.mode << " " << c.count;
+        EXPECT_EQ(Nachweis_Calc_Batch_Size(v, c.a, c.b), c.points);
+        EXPECT_EQ(Calc_Batch_Size(s, c.a, c.b), c.points);
+        g->kind = Get_Default_Nwgn_Table();
+        Free_Nachweisset(s);
+    }
+}
+
+TEST(BatchSize, SmallestOverAllGroupsAndUnboundedWithoutGroups) {
+    Lastmodell* m = model_for_rows();
+    Nachweisset* s = sample_set(m);
+    ASSERT_NE(s, nullptr);
+    Nachweisset* plain = New_Nachweisset();
+    Nachweis* v = Nachweisset_New_Nachweis(plain, 0, 1, 1, "N", 0, nullptr);
+    Nachweis_New_Extremierung(v, 2, 1, 1, "E");
+    Nachweis_New_Lastkollektiv(v, 2, 1, 1, "K");
+    EXPECT_EQ(Calc_Batch_Size(plain, 12, 0), 2147483640);
+    EXPECT_EQ(Calc_Batch_Size(nullptr, 12, 0), 2147483640);
+    EXPECT_EQ(Nachweis_Calc_Batch_Size(nullptr, 12, 0), 2147483640);
+    EXPECT_EQ(LkGruppe_Calc_Batch_Size(nullptr, 12, 0), 2147483640);
+    // A second verification with a slower group (default list kind, explicit collectives).
+    g_kind_mode = 0;
+    Lastkollektivgruppe* g = Nachweis_New_LkGruppe(v, 0, 9, 9, "G", 0, nullptr);
+    g->kind = &g_test_kind;
+    Nachweisset_Add(s, Nachweisset_Remove_At(plain, 0));
+    int explicit_points = Nachweis_Calc_Batch_Size(Nachweisset_Get_Nachweis(s, 0), 12, 0);
+    EXPECT_GT(explicit_points, 465629);
+    EXPECT_EQ(Calc_Batch_Size(s, 12, 0), 465629);
+    g->kind = Get_Default_Nwgn_Table();
+    Free_Nachweisset(plain);
+    Free_Nachweisset(s);
+    Free_Lastmodell(m);
+}
+
+TEST(BatchSize, ManyCollectivesOrComponentsNeitherWrapNorGiveZero) {
+    // In 32 bits 10^8 collectives · 24 values wrap negative; 40000 components overflow 2a².
+    struct Case {
+        int mode, count, a, b;
+    } cases[] = {{1, 100000000, 12, 12}, {0, 0, 40000, 0}, {1, 2147483647, 46340, 46340}};
+    for (const Case& c : cases) {
+        g_kind_mode = c.mode;
+        g_kind_count = c.count;
+        Nachweis* v = New_Nachweis(0, 1, 1, "N", 0, nullptr);
+        Lastkollektivgruppe* g = Nachweis_New_LkGruppe(v, 0, 1, 1, "G", 0, nullptr);
+        g->kind = &g_test_kind;
+        EXPECT_EQ(LkGruppe_Calc_Batch_Size(g, c.a, c.b), 1);
+        g->kind = Get_Default_Nwgn_Table();
+        Free_Nachweis(v);
+    }
+    // Just below the bound the exact 64-bit quotient stands.
+    g_kind_mode = 1;
+    g_kind_count = 1000000;
+    Nachweis* v = New_Nachweis(0, 1, 1, "N", 0, nullptr);
+    Lastkollektivgruppe* g = Nachweis_New_LkGruppe(v, 0, 1, 1, "G", 0, nullptr);
+    g->kind = &g_test_kind;
+    EXPECT_EQ(LkGruppe_Calc_Batch_Size(g, 12, 0), 2147483640LL / (8 * (288 + 12000000LL) + 4));
+    g->kind = Get_Default_Nwgn_Table();
+    Free_Nachweis(v);
+}
+
+TEST(ObjectPath, AncestorsOutermostFirst) {
+    Extremierung* top = New_Extremierung(2, 7, 7, "E7");
+    char buffer[32] = "alt";
+    EXPECT_EQ(Build_Object_Path_Text(buffer, sizeof buffer, top), 1);
+    EXPECT_STREQ(buffer, "7");
+    Extremierung* r1 = New_Extremierung(2, 1, 1, "E1");
+    Extremierung* r5 = New_Extremierung(2, 5, 2, "E5");
+    Extremierung* r2 = New_Extremierung(2, 2, 3, "E2");
+    ASSERT_TRUE(Extremierung_Add_Unter(r1, r5));
+    ASSERT_TRUE(Extremierung_Add_Unter(r5, r2));
+    Build_Object_Path_Text(buffer, sizeof buffer, r2);
+    EXPECT_STREQ(buffer, "1/5/2");
+    char small[4];
+    Build_Object_Path_Text(small, sizeof small, r2);
+    EXPECT_STREQ(small, "1/5");
+    Build_Object_Path_Text(buffer, sizeof buffer, nullptr);
+    EXPECT_STREQ(buffer, "");
+    Build_Object_Path_Text(nullptr, 8, r2);
+    Free_Extremierung(r1);
+    Free_Extremierung(top);
+}
+
+// ---- evaluation into envelopes ----
+
+namespace {
+
+// The engine's side: results of every load case for a chunk of points, n components each.
+struct Results {
+    int rows = 1, n = 2;
+    std::vector<std::pair<const Lastfall*, std::vector<double>>> cases;
+    int calls = 0;
+    const std::vector<double>* find(const Lastfall* lc) const {
+        for (const auto& c : cases)
+            if (c.first == lc) return &c.second;
+        return nullptr;
+    }
+};
+
+int get_results(Lastfall* lc, void* user, Value_Matrix* out) {
+    auto* r = static_cast<Results*>(user);
+    r->calls++;
+    const std::vector<double>* v = r->find(lc);
+    if (!v) return 0;
+    out->data = const_cast<double*>(v->data());
+    out->rows = r->rows;
+    out->cols = r->n;
+    out->stride = r->n;
+    return 1;
+}
+
+Extremierung_Envelope envelope_target(Results* r, Extr_Source_Table* sources = nullptr) {
+    Extremierung_Envelope t{};
+    t.load_case_getter = get_results;
+    t.user = r;
+    t.values.rows = r->rows;
+    t.values.cols = r->n;
+    t.sources = sources;
+    return t;
+}
+
+// The state vector that gives component j its minimum (side 0) or maximum (side 1) at row p.
+std::vector<double> state(const Extremierung_Envelope& t, int p, int j, int side) {
+    const double* row = side ? Envelope_Max_Row(&t.values, p) : Envelope_Min_Row(&t.values, p);
+    return std::vector<double>(row + j * t.values.cols, row + (j + 1) * t.values.cols);
+}
+
+void expect_state(const Extremierung_Envelope& t, int j, int side, std::vector<double> want) {
+    std::vector<double> got = state(t, 0, j, side);
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < want.size(); i++)
+        EXPECT_NEAR(got[i], want[i], 1e-12) << "component " << j << " side " << side << " [" << i
+                                            << "]";
+}
+
+// EN 1990 (6.10): permanent G, variable Q1 and Q2, each an action of its own.
+struct HandCase {
+    Lastmodell* m = Lastmodell_New();
+    Nachweis* v = New_Nachweis(0, 1, 1, "N", 0, nullptr);
+    Lastfall *g, *q1, *q2;
+    Results r;
+    HandCase() {
+        Einwirkung* ag = Lastmodell_New_Einwirkung(m, 0, 1, 1, 1, 1, "G", 0, nullptr);
+        Einwirkung* a1 = Lastmodell_New_Einwirkung(m, 1, 2, 1, 2, 2, "Q1", 0, nullptr);
+        Einwirkung* a2 = Lastmodell_New_Einwirkung(m, 1, 2, 1, 3, 3, "Q2", 0, nullptr);
+        g = Einwirkung_New_Lastfall(ag, 1, 1, 1, "G", 0, nullptr, nullptr);
+        q1 = Einwirkung_New_Lastfall(a1, 1, 2, 2, "Q1", 0, nullptr, nullptr);
+        q2 = Einwirkung_New_Lastfall(a2, 1, 3, 3, "Q2", 0, nullptr, nullptr);
+        r.cases = {{g, {10, 4}}, {q1, {6, -2}}, {q2, {-3, 5}}};
+    }
+    Extremierung* rule(double g_sup, bool psi0_only, bool attach = true) {
+        Extremierung* e = attach ? Nachweis_New_Extremierung(v, 2, 1, 1, "6.10")
+                                 : New_Extremierung(2, 1, 1, "6.10");
+        Extremierung_Add_Row(e, 2, g, 1.0, g_sup, 1, 1);
+        Extremierung_Add_Row(e, 2, q1, 0, 1.5, 0.7, psi0_only ? 0.7 : 1.0);
+        Extremierung_Add_Row(e, 2, q2, 0, 1.5, 0.6, psi0_only ? 0.6 : 1.0);
+        return e;
+    }
+    ~HandCase() {
+        Free_Nachweis(v);
+        Free_Lastmodell(m);
+    }
+};
+
+} // namespace
+
+TEST(Evaluation, Equation610WithTheLeadingActionChosen) {
+    HandCase h;
+    Extremierung* e = h.rule(1.35, false);
+    Extremierung_Envelope t = envelope_target(&h.r);
+    ASSERT_TRUE(Eval_Extremierung(e, &t));
+    EXPECT_EQ(t.initialised, 1);
+    expect_state(t, 0, 1, {22.5, 2.4});  // Q1 leading
+    expect_state(t, 0, 0, {5.5, 11.5});  // Q2 leading
+    expect_state(t, 1, 1, {9.0, 12.9});
+    expect_state(t, 1, 0, {19.0, 1.0});
+    Release_Extremierung_Envelope(&t);
+
+    // With a source block: max M names G unfavourable, Q1 as the leading action; Q2 stays out.
+    Extremierung_Envelope s = envelope_target(&h.r, New_Source_Table(1, 2, 0));
+    ASSERT_TRUE(Eval_Extremierung(e, &s));
+    std::vector<std::pair<int, const void*>> got;
+    const Source_Cell* cell = Get_Source_Cell(s.sources, 0, 0, 1);
+    for (int i = cell->first; i >= 0; i = s.sources->pool[i].next) {
+        const Source_Entry& entry = s.sources->pool[i];
+        if (entry.factor * entry.second != 0) got.push_back({entry.kind, entry.ref});
+    }
+    std::vector<std::pair<int, const void*>> want = {{0x2001, h.g}, {0x2003, h.q1}};
+    EXPECT_EQ(got, want);
+    Release_Extremierung_Envelope(&s);
+}
+
+TEST(Evaluation, Equation610aAnd610bAsSubRules) {
+    HandCase h;
+    Extremierung* e = Nachweis_New_Extremierung(h.v, 2, 9, 9, "6.10a/b");
+    Extremierung* a = h.rule(1.35, true, false);
+    Extremierung* b = h.rule(0.85 * 1.35, false, false);
+    ASSERT_TRUE(Extremierung_Add_Unter(e, a));
+    ASSERT_TRUE(Extremierung_Add_Unter(e, b));
+    // The outer rule's own rows play no part.
+    Extremierung_Add_Row(e, 2, h.g, 100, 100, 1, 1);
+    Extremierung_Envelope t = envelope_target(&h.r);
+    ASSERT_TRUE(Eval_Extremierung(e, &t));
+    expect_state(t, 0, 1, {20.475, 1.59});
+    expect_state(t, 0, 0, {5.5, 11.5});
+    expect_state(t, 1, 1, {6.975, 12.09});
+    expect_state(t, 1, 0, {19.0, 1.0});
+    Release_Extremierung_Envelope(&t);
+}
+
+namespace {
+
+using Vec = std::vector<double>;
+using States = std::vector<Vec>; // empty: nothing contributes
+
+States sum_states(const States& a, const States& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    States out;
+    for (const Vec& x : a)
+        for (const Vec& y : b) {
+            Vec s(x.size());
+            for (size_t i = 0; i < x.size(); i++) s[i] = x[i] + y[i];
+            out.push_back(s);
+        }
+    return out;
+}
+
+States union_states(States a, const States& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+int own_kind(const Lastfall* lc) {
+    if (lc->folder) return lc->folder->header.type == 30 ? 56 : 1;
+    return lc->header.type;
+}
+
+// The reference: enumerates every leading choice, every favourable or unfavourable factor of
+// every load case, and every member of each alternative folder and exclusive kind.
+struct Reference {
+    const Results& r;
+    int p; // point
+
+    Vec scaled(const Lastfall* lc, double f) const {
+        const std::vector<double>& all = *r.find(lc);
+        Vec v(all.begin() + p * r.n, all.begin() + (p + 1) * r.n);
+        for (double& x : v) x *= f;
+        return v;
+    }
+
+    struct Entry {
+        const Lastfall* lc;
+        const Einwirkung* action;
+        double a, b;
+    };
+
+    std::vector<Entry> entries(const Extremierung* rule, const Einwirkung* leading) const {
+        std::vector<Entry> out;
+        for (int i = 0; i < Extremierung_Get_Row_Count(rule); i++) {
+            const ExtremierungRow* row = Extremierung_Get_Row(rule, i);
+            std::vector<const Lastfall*> cases;
+            const Einwirkung* action;
+            if (row->kind == 1) {
+                action = static_cast<const Einwirkung*>(row->object);
+                for (int j = 0; j < Einwirkung_Get_Lastfall_Count(action); j++)
+                    cases.push_back(Einwirkung_Get_Lastfall(action, j));
+            } else {
+                cases.push_back(static_cast<const Lastfall*>(row->object));
+                action = cases[0]->action;
+            }
+            if (leading && (rule->header.type & 0x10000) && action->header.type != 0 &&
+                action != leading)
+                continue;
+            const double psi = action == leading ? row->f4 : row->f3;
+            for (const Lastfall* lc : cases) out.push_back({lc, action, row->f2 * psi, row->f1 * psi});
+        }
+        return out;
+    }
+
+    States level(const std::vector<Entry>& es, const Lastfallgruppe* folder) const {
+        States direct;
+        std::vector<int> kinds;
+        for (const Entry& e : es) {
+            if (e.lc->folder != folder) continue;
+            const int k = own_kind(e.lc);
+            if (k >= 30 && k <= 56) {
+                if (std::find(kinds.begin(), kinds.end(), k) == kinds.end()) kinds.push_back(k);
+                continue;
+            }
+            direct = sum_states(direct, {scaled(e.lc, e.a), scaled(e.lc, e.b)});
+        }
+        for (int k : kinds) {
+            States any;
+            for (const Entry& e : es)
+                if (e.lc->folder == folder && own_kind(e.lc) == k)
+                    any = union_states(any, {scaled(e.lc, e.a), scaled(e.lc, e.b)});
+            direct = sum_states(direct, any);
+        }
+        const bool alternative = folder && folder->header.type == 30;
+        States all = direct;
+        std::vector<const Einwirkung*> actions;
+        for (const Entry& e : es)
+            if (std::find(actions.begin(), actions.end(), e.action) == actions.end())
+                actions.push_back(e.action);
+        for (const Einwirkung* a : actions)
+            for (int j = 0; j < Einwirkung_Get_Lastfallgruppe_Count(a); j++) {
+                const Lastfallgruppe* child = Einwirkung_Get_Lastfallgruppe(a, j);
+                if (child->parent != folder) continue;
+                States s = level(es, child);
+                all = alternative ? union_states(all, s) : sum_states(all, s);
+            }
+        return all;
+    }
+
+    States leading_choices(const Extremierung* rule) const {
+        std::vector<const Einwirkung*> candidates;
+        int same = (rule->header.type & 0x10000) ? 1 : 0;
+        for (int i = 0; i < Extremierung_Get_Row_Count(rule); i++) {
+            const ExtremierungRow* row = Extremierung_Get_Row(rule, i);
+            const Einwirkung* a = row->kind == 1 ? static_cast<const Einwirkung*>(row->object)
+                                                 : static_cast<const Lastfall*>(row->object)->action;
+            if (a->header.type == 0) continue;
+            if (row->f3 == row->f4)
+                same++;
+            else if (std::find(candidates.begin(), candidates.end(), a) == candidates.end())
+                candidates.push_back(a);
+        }
+        States all;
+        for (const Einwirkung* a : candidates) all = union_states(all, level(entries(rule, a), nullptr));
+        if (candidates.empty() || same > 0)
+            all = union_states(all, level(entries(rule, nullptr), nullptr));
+        return all;
+    }
+
+    States of(const Extremierung* rule) const {
+        if (Extremierung_Get_Unter_Count(rule) == 0) return leading_choices(rule);
+        States all;
+        for (int i = 0; i < Extremierung_Get_Unter_Count(rule); i++)
+            all = union_states(all, leading_choices(Extremierung_Get_Unter(rule, i)));
+        return all;
+    }
+};
+
+struct RandomModel {
+    Lastmodell* m = Lastmodell_New();
+    Nachweis* v = New_Nachweis(0, 1, 1, "N", 0, nullptr);
+    std::vector<Einwirkung*> actions;
+    Results r;
+    std::mt19937 rng;
+
+    explicit RandomModel(unsigned seed) : rng(seed) {
+        auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+        const int na = pick(1, 3);
+        int folder_number = 1;
+        for (int i = 0; i < na; i++) {
+            Einwirkung* a = Lastmodell_New_Einwirkung(m, pick(0, 1), 1, 1, i + 1, i + 1, "A", 0,
+                                                      nullptr);
+            actions.push_back(a);
+            const int top = pick(0, 2);
+            for (int f = 0; f < top; f++) {
+                Lastfallgruppe* folder = Einwirkung_New_Lastfallgruppe(
+                    a, pick(0, 1) ? 30 : 1, 0, folder_number, folder_number, "F", 0, nullptr,
+                    nullptr);
+                folder_number++;
+                if (pick(0, 1))
+                    Einwirkung_New_Lastfallgruppe(a, pick(0, 1) ? 30 : 1, 0, folder_number,
+                                                  folder_number, "F", 0, nullptr, folder);
+                folder_number++;
+            }
+        }
+        r.n = pick(2, 4);
+        r.rows = 3;
+        std::uniform_real_distribution<double> value(0.5, 10.0);
+        const int nl = pick(2, 6);
+        const int top_kinds[] = {1, 1, 40, 56};
+        for (int i = 0; i < nl; i++) {
+            Einwirkung* a = actions[pick(0, na - 1)];
+            const int nf = Einwirkung_Get_Lastfallgruppe_Count(a);
+            Lastfallgruppe* folder =
+                nf && pick(0, 2) ? Einwirkung_Get_Lastfallgruppe(a, pick(0, nf - 1)) : nullptr;
+            Lastfall* lc = Einwirkung_New_Lastfall(a, folder ? 1 : top_kinds[pick(0, 3)], i + 1,
+                                                   i + 1, "L", 0, nullptr, folder);
+            std::vector<double> values(size_t(r.rows * r.n));
+            for (double& x : values) x = pick(0, 1) ? value(rng) : -value(rng);
+            r.cases.push_back({lc, values});
+        }
+    }
+
+    Extremierung* random_rule(int number) {
+        auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+        Extremierung* e = New_Extremierung(2 | (pick(0, 2) == 0 ? 0x10000 : 0), number, number, "E");
+        const double f1s[] = {0, 0.9, 1.0}, f2s[] = {1.35, 1.5}, f3s[] = {0.5, 0.7, 1.0};
+        for (Einwirkung* a : actions) {
+            const int nl = Einwirkung_Get_Lastfall_Count(a);
+            if (nl == 0) continue;
+            auto factors = [&](double* f) {
+                f[0] = f1s[pick(0, 2)];
+                f[1] = f2s[pick(0, 1)];
+                f[2] = f3s[pick(0, 2)];
+                f[3] = pick(0, 3) == 0 ? f[2] : 1.0;
+            };
+            double f[4];
+            if (pick(0, 3) == 0) {
+                factors(f);
+                Extremierung_Add_Row(e, 1, a, f[0], f[1], f[2], f[3]);
+                continue;
+            }
+            for (int j = 0; j < nl; j++) {
+                if (pick(0, 4) == 0) continue;
+                factors(f);
+                Extremierung_Add_Row(e, 2, Einwirkung_Get_Lastfall(a, j), f[0], f[1], f[2], f[3]);
+            }
+        }
+        return e;
+    }
+
+    ~RandomModel() {
+        Free_Nachweis(v);
+        Free_Lastmodell(m);
+    }
+};
+
+// Sum of factor · ψ · results over the recorded descriptors of one extreme.
+Vec from_sources(const Extr_Source_Table* table, const Results& r, int p, int j, int side,
+                 bool* only_load_cases) {
+    Vec v(size_t(r.n), 0.0);
+    const Source_Cell* cell = Get_Source_Cell(table, p, j, side);
+    for (int e = cell ? cell->first : -1; e >= 0; e = table->pool[e].next) {
+        const Source_Entry& entry = table->pool[e];
+        const auto* lc = static_cast<const Lastfall*>(entry.ref);
+        const std::vector<double>* values = r.find(lc);
+        if (!values || (entry.kind != 0x2000 && entry.kind != 0x2001 && entry.kind != 0x2003)) {
+            *only_load_cases = false;
+            continue;
+        }
+        for (int i = 0; i < r.n; i++)
+            v[size_t(i)] += double(entry.factor) * double(entry.second) * (*values)[size_t(p * r.n + i)];
+    }
+    return v;
+}
+
+} // namespace
+
+TEST(Evaluation, AgreesWithTheEnumerationOfEveryChoice) {
+    int with_sub_rules = 0, compared = 0;
+    for (unsigned seed = 1; seed <= 300; seed++) {
+        RandomModel model(seed);
+        Extremierung* rule;
+        if (seed % 3 == 0) {
+            rule = New_Extremierung(2, 100, 100, "outer");
+            Extremierung_Add_Unter(rule, model.random_rule(1));
+            Extremierung_Add_Unter(rule, model.random_rule(2));
+            with_sub_rules++;
+        } else {
+            rule = model.random_rule(1);
+        }
+        Nachweis_Add_Extremierung(model.v, rule);
+        States states = Reference{model.r, 0}.of(rule);
+        Extremierung_Envelope plain = envelope_target(&model.r);
+        Extr_Source_Table* table = New_Source_Table(model.r.rows, model.r.n, 0);
+        Extremierung_Envelope recorded = envelope_target(&model.r, table);
+        ASSERT_TRUE(Eval_Extremierung(rule, &plain)) << seed;
+        ASSERT_TRUE(Eval_Extremierung(rule, &recorded)) << seed;
+        for (int p = 0; p < model.r.rows; p++) {
+            States s = p == 0 ? states : Reference{model.r, p}.of(rule);
+            ASSERT_EQ(plain.initialised, s.empty() ? 0 : 1) << seed;
+            if (s.empty()) continue;
+            for (int j = 0; j < model.r.n; j++)
+                for (int side = 0; side <= 1; side++) {
+                    double best = s[0][size_t(j)];
+                    for (const Vec& x : s) best = side ? std::max(best, x[size_t(j)]) : std::min(best, x[size_t(j)]);
+                    const double tol = 1e-12 * std::max(1.0, std::fabs(best));
+                    Vec got = state(plain, p, j, side);
+                    EXPECT_NEAR(got[size_t(j)], best, tol) << seed << " p" << p << " j" << j;
+                    bool found = false;
+                    for (const Vec& x : s) {
+                        if (std::fabs(x[size_t(j)] - best) > tol) continue;
+                        bool same = true;
+                        for (int i = 0; i < model.r.n; i++)
+                            same = same && std::fabs(x[size_t(i)] - got[size_t(i)]) <=
+                                               1e-12 * std::max(1.0, std::fabs(x[size_t(i)]));
+                        found = found || same;
+                    }
+                    EXPECT_TRUE(found) << "associated values, seed " << seed << " p" << p << " j" << j;
+                    EXPECT_EQ(state(recorded, p, j, side), got) << seed;
+                    bool only = true;
+                    Vec back = from_sources(table, model.r, p, j, side, &only);
+                    EXPECT_TRUE(only) << seed;
+                    for (int i = 0; i < model.r.n; i++)
+                        EXPECT_NEAR(back[size_t(i)], got[size_t(i)], 1e-5 * std::max(1.0, std::fabs(got[size_t(i)])))
+                            << "sources, seed " << seed << " p" << p << " j" << j;
+                    compared++;
+                }
+        }
+        Release_Extremierung_Envelope(&plain);
+        Release_Extremierung_Envelope(&recorded);
+    }
+    EXPECT_GT(with_sub_rules, 0);
+    EXPECT_GT(compared, 1000);
+}
+
+namespace {
+
+// One component; load cases of the given kinds (folder none), in actions of their own unless
+// the test moves them.
+struct SmallCase {
+    Lastmodell* m = Lastmodell_New();
+    Nachweis* v = New_Nachweis(0, 1, 1, "N", 0, nullptr);
+    Results r;
+    SmallCase() { r.n = 1; }
+    Einwirkung* action(int type) {
+        const int n = Lastmodell_Get_Einwirkung_Count(m) + 1;
+        return Lastmodell_New_Einwirkung(m, type, 1, 1, n, n, "A", 0, nullptr);
+    }
+    Lastfall* load_case(Einwirkung* a, int kind, double value, Lastfallgruppe* folder = nullptr) {
+        const int n = int(r.cases.size()) + 1;
+        Lastfall* lc = Einwirkung_New_Lastfall(a, kind, n, n, "L", 0, nullptr, folder);
+        r.cases.push_back({lc, {value}});
+        return lc;
+    }
+    ~SmallCase() {
+        Free_Nachweis(v);
+        Free_Lastmodell(m);
+    }
+    // Evaluates and answers {min, max} of the only component, or {} when nothing contributed.
+    std::vector<double> eval(Extremierung* e, Extremierung_Envelope t) {
+        EXPECT_TRUE(Eval_Extremierung(e, &t));
+        std::vector<double> out;
+        if (t.initialised) out = {state(t, 0, 0, 0)[0], state(t, 0, 0, 1)[0]};
+        Release_Extremierung_Envelope(&t);
+        return out;
+    }
+};
+
+std::vector<double> minmax(double lo, double hi) { return {lo, hi}; }
+
+// Load cases 6 and 4 of one variable action in one folder of the given type.
+Extremierung* two_in_folder(SmallCase& c, int type) {
+    Einwirkung* q = c.action(1);
+    Lastfallgruppe* f = Einwirkung_New_Lastfallgruppe(q, type, 0, 1, 1, "F", 0, nullptr, nullptr);
+    Extremierung* e = New_Extremierung(2, 1, 1, "E");
+    Extremierung_Add_Row(e, 2, c.load_case(q, 1, 6, f), 0, 1.5, 1, 1);
+    Extremierung_Add_Row(e, 2, c.load_case(q, 1, 4, f), 0, 1.5, 1, 1);
+    return e;
+}
+
+} // namespace
+
+TEST(Evaluation, CasesOfTheCombinationRule) {
+    struct Case {
+        const char* what;
+        std::vector<double> want;
+        std::function<Extremierung*(SmallCase&)> build;
+    };
+    const Case cases[] = {
+        {"one variable action with f3 = f4: one evaluation with f3", minmax(10, 19.8),
+         [](SmallCase& c) {
+             Extremierung* e = New_Extremierung(2, 1, 1, "E");
+             Extremierung_Add_Row(e, 2, c.load_case(c.action(0), 1, 10), 1.0, 1.35, 1, 1);
+             Extremierung_Add_Row(e, 2, c.load_case(c.action(1), 1, 6), 0, 1.5, 0.7, 0.7);
+             return e;
+         }},
+        {"G and Q, Q negative: max 1.35 G, min G + 1.5 Q", minmax(10 - 9, 13.5),
+         [](SmallCase& c) {
+             Extremierung* e = New_Extremierung(2, 1, 1, "E");
+             Extremierung_Add_Row(e, 2, c.load_case(c.action(0), 1, 10), 1.0, 1.35, 1, 1);
+             Extremierung_Add_Row(e, 2, c.load_case(c.action(1), 1, -6), 0, 1.5, 0.7, 1.0);
+             return e;
+         }},
+        {"0x10000: other variable actions stay out beside the leading one", minmax(10, 23.4),
+         [](SmallCase& c) {
+             Extremierung* e = New_Extremierung(2 | NCHW_LEADING_ONLY, 1, 1, "E");
+             Extremierung_Add_Row(e, 2, c.load_case(c.action(0), 1, 10), 1.0, 1.35, 1, 1);
+             Extremierung_Add_Row(e, 2, c.load_case(c.action(1), 1, 6), 0, 1.5, 0.7, 1.0);
+             Extremierung_Add_Row(e, 2, c.load_case(c.action(1), 1, 4), 0, 1.5, 0.6, 1.0);
+             return e;
+         }},
+        {"two load cases in an alternative folder: the worse, never the sum", minmax(0, 9),
+         [](SmallCase& c) { return two_in_folder(c, 30); }},
+        {"two load cases in an additive folder are added", minmax(0, 15),
+         [](SmallCase& c) { return two_in_folder(c, 1); }},
+        {"kind 56 beside an ordinary load case: the worst of the kind is added", minmax(-4, 7),
+         [](SmallCase& c) {
+             Einwirkung* q = c.action(0);
+             Extremierung* e = New_Extremierung(2, 1, 1, "E");
+             Extremierung_Add_Row(e, 2, c.load_case(q, 1, 2), 0, 1, 1, 1);
+             Extremierung_Add_Row(e, 2, c.load_case(q, 56, 3), 0, 1, 1, 1);
+             Extremierung_Add_Row(e, 2, c.load_case(q, 56, 5), 0, 1, 1, 1);
+             Extremierung_Add_Row(e, 2, c.load_case(q, 56, -4), 0, 1, 1, 1);
+             return e;
+         }},
+        {"a load case without results is skipped", minmax(10, 13.5),
+         [](SmallCase& c) {
+             Extremierung* e = New_Extremierung(2, 1, 1, "E");
+             Extremierung_Add_Row(e, 2, c.load_case(c.action(0), 1, 10), 1.0, 1.35, 1, 1);
+             Lastfall* gone = c.load_case(c.action(1), 1, 6);
+             c.r.cases.pop_back();
+             Extremierung_Add_Row(e, 2, gone, 0, 1.5, 0.7, 1.0);
+             return e;
+         }},
+        {"a rule whose load cases all fail leaves the target uninitialised", {},
+         [](SmallCase& c) {
+             Extremierung* e = New_Extremierung(2, 1, 1, "E");
+             Lastfall* gone = c.load_case(c.action(1), 1, 6);
+             c.r.cases.pop_back();
+             Extremierung_Add_Row(e, 2, gone, 0, 1.5, 0.7, 1.0);
+             return e;
+         }},
+    };
+    for (const Case& k : cases) {
+        SmallCase c;
+        Extremierung* e = k.build(c);
+        Nachweis_Add_Extremierung(c.v, e);
+        std::vector<double> got = c.eval(e, envelope_target(&c.r));
+        ASSERT_EQ(got.size(), k.want.size()) << k.what;
+        for (size_t i = 0; i < got.size(); i++) EXPECT_NEAR(got[i], k.want[i], 1e-12) << k.what;
+    }
+}
+
+namespace {
+// An action envelope the engine already holds: min -2, max 3 for the one component.
+double g_action_envelope[2] = {-2, 3};
+int get_action(Einwirkung*, void*, Envelope_Block* out) {
+    *out = Envelope_Block{g_action_envelope, 1, 1, 2, 0, 1};
+    return 1;
+}
+} // namespace
+
+TEST(Evaluation, ActionEnvelopeCountsOnceWhateverFoldersItsLoadCasesLieIn) {
+    SmallCase c;
+    Einwirkung* q = c.action(1);
+    Lastfallgruppe* f1 = Einwirkung_New_Lastfallgruppe(q, 1, 0, 1, 1, "F1", 0, nullptr, nullptr);
+    Lastfallgruppe* f2 = Einwirkung_New_Lastfallgruppe(q, 30, 0, 2, 2, "F2", 0, nullptr, f1);
+    c.load_case(q, 1, 6, f1);
+    c.load_case(q, 1, 7, f2);
+    c.load_case(q, 56, 8);
+    Extremierung* e = Nachweis_New_Extremierung(c.v, 2, 1, 1, "E");
+    Extremierung_Add_Row(e, 2, c.load_case(c.action(0), 1, 10), 1, 1, 1, 1);
+    Extremierung_Add_Row(e, 1, q, 1, 1, 0.5, 1);
+    Extremierung_Envelope t = envelope_target(&c.r);
+    t.action_getter = get_action;
+    // One leading choice (q) with ψ = 1, no evaluation without leading action.
+    EXPECT_EQ(c.eval(e, t), minmax(10 - 2, 10 + 3));
+}
+
+TEST(Evaluation, CollectivesAreFixedFactoredSums) {
+    SmallCase c;
+    c.r.n = 2;
+    Einwirkung* a = c.action(0);
+    Lastfall* r1 = Einwirkung_New_Lastfall(a, 1, 1, 1, "R1", 0, nullptr, nullptr);
+    Lastfall* r2 = Einwirkung_New_Lastfall(a, 1, 2, 2, "R2", 0, nullptr, nullptr);
+    c.r.cases = {{r1, {2, -1}}, {r2, {10, 4}}};
+    Lastkollektiv* k = Nachweis_New_Lastkollektiv(c.v, 2, 1, 1, "K");
+    Lastkollektiv_Add_Row(k, 2, r1, 1.35, 1.0);
+    Lastkollektiv_Add_Row(k, 2, r2, 1.5, 0.7);
+    Lastkollektiv_Sum sum{};
+    sum.load_case_getter = get_results;
+    sum.user = &c.r;
+    sum.values.rows = 1;
+    sum.values.cols = 2;
+    sum.sources = New_Source_Table(1, 2, 1);
+    ASSERT_TRUE(Combine_Lastkollektiv_Result(k, &sum));
+    ASSERT_EQ(sum.initialised, 1);
+    EXPECT_NEAR(Matrix_Row(&sum.values, 0)[0], 1.35 * 2 + 1.05 * 10, 1e-12);
+    EXPECT_NEAR(Matrix_Row(&sum.values, 0)[1], -1.35 + 1.05 * 4, 1e-12);
+    char label[64];
+    Format_Source_Labels(label, sizeof label, Get_Row_Source_Cell(sum.sources, 0, 0), 0, nullptr);
+    EXPECT_STREQ(label, "1.35*Lf1+0.7*1.5*Lf2"); // f1 then f2 of each row
+
+    // A group of this collective and one of 0.5 R2: the envelope over the two sums.
+    Lastkollektiv* k2 = New_Lastkollektiv(2, 2, 2, "K2");
+    Lastkollektiv_Add_Row(k2, 2, r2, 0.5, 1.0);
+    Lastkollektivgruppe* g = Nachweis_New_LkGruppe(c.v, 0, 1, 1, "G", 0, nullptr);
+    Lastkollektiv* copy = Copy_Lastkollektiv(k);
+    ASSERT_TRUE(Add_Collective_To_Group(g, copy));
+    ASSERT_TRUE(Add_Collective_To_Group(g, k2));
+    LkGruppe_Envelope env{};
+    env.options = LKG_KEEP_SUMS;
+    env.load_case_getter = get_results;
+    env.user = &c.r;
+    env.values.rows = 1;
+    env.values.cols = 2;
+    ASSERT_TRUE(Combine_LkGruppe_Result(g, &env));
+    ASSERT_EQ(env.initialised, 1);
+    const double* mx = Envelope_Max_Row(&env.values, 0);
+    const double* mn = Envelope_Min_Row(&env.values, 0);
+    EXPECT_NEAR(mx[0], 13.2, 1e-12);     // max of component 0: the first sum
+    EXPECT_NEAR(mn[0], 5.0, 1e-12);      // min of component 0: 0.5 R2
+    EXPECT_NEAR(mn[1], 2.0, 1e-12);      // with its component 1
+    EXPECT_NEAR(mx[2 + 1], 2.85, 1e-12); // max of component 1: the first sum
+    const double* keep = Matrix_Row(&env.per_collective, 0);
+    EXPECT_NEAR(keep[0], 13.2, 1e-12);
+    EXPECT_NEAR(keep[2], 5.0, 1e-12);
+    Release_LkGruppe_Envelope(&env);
+    Release_Lastkollektiv_Sum(&sum);
+}
+
+TEST(Evaluation, MissingRecordsAreRefused) {
+    Extremierung_Envelope t{};
+    Lastkollektiv_Sum s{};
+    LkGruppe_Envelope g{};
+    Extremierung* e = New_Extremierung(2, 1, 1, "E");
+    EXPECT_FALSE(Eval_Extremierung(nullptr, &t));
+    EXPECT_FALSE(Eval_Extremierung(e, nullptr));
+    EXPECT_FALSE(Eval_Definition_Envelope(nullptr, &t, nullptr, -1, nullptr));
+    ExtremierungRow empty{2, nullptr, 1, 1, 1, 1, e};
+    EXPECT_FALSE(Eval_Definition_Envelope(&empty, &t, nullptr, -1, nullptr));
+    LastkollektivRow no_object{2, nullptr, 1, 1, nullptr};
+    s.values.cols = 1;
+    EXPECT_TRUE(Add_Lastkollektiv_Row_Result(&no_object, &s));
+    EXPECT_FALSE(Combine_Lastkollektiv_Result(nullptr, &s));
+    EXPECT_FALSE(Combine_LkGruppe_Result(nullptr, &g));
+    EXPECT_FALSE(Eval_Nachweis_Envelope(nullptr, &t, 7));
+    Release_Lastkollektiv_Sum(&s);
+    Free_Extremierung(e);
+}
+
+TEST(Evaluation, VerificationEnvelopeOverRulesCollectivesAndGroups) {
+    HandCase h;
+    h.rule(1.35, false);
+    // A collective 2 G + 2 Q1 = (32, 4) beats the rule's max M 22.5; a group holding
+    // G + 3 Q2 = (1, 19) beats its max V 12.9.
+    Lastkollektiv* k = Nachweis_New_Lastkollektiv(h.v, 2, 1, 1, "K");
+    Lastkollektiv_Add_Row(k, 2, h.g, 2, 1);
+    Lastkollektiv_Add_Row(k, 2, h.q1, 2, 1);
+    Lastkollektivgruppe* g = Nachweis_New_LkGruppe(h.v, 0, 1, 1, "G", 0, nullptr);
+    Lastkollektiv* member = New_Lastkollektiv(2, 2, 2, "K2");
+    Lastkollektiv_Add_Row(member, 2, h.g, 1, 1);
+    Lastkollektiv_Add_Row(member, 2, h.q2, 3, 1);
+    ASSERT_TRUE(Add_Collective_To_Group(g, member));
+    struct Case {
+        int flags;
+        std::vector<double> max_m, max_v;
+    } cases[] = {
+        {1, {22.5, 2.4}, {9.0, 12.9}},
+        {3, {32, 4}, {9.0, 12.9}},
+        {7, {32, 4}, {1, 19}},
+        {4, {1, 19}, {1, 19}},
+    };
+    for (const Case& c : cases) {
+        Extremierung_Envelope t = envelope_target(&h.r);
+        ASSERT_TRUE(Eval_Nachweis_Envelope(h.v, &t, c.flags));
+        expect_state(t, 0, 1, c.max_m);
+        expect_state(t, 1, 1, c.max_v);
+        Release_Extremierung_Envelope(&t);
+    }
+}
+
+TEST(Evaluation, LoadCaseStandingForItsLinkedActionIsExpandedWithoutTheActionGetter) {
+    SmallCase c;
+    Lastfall* lc = c.load_case(c.action(1), 0, 100);
+    lc->linked_action = New_Einwirkung(1, 2, 1, 9, 9, "linked", 0, nullptr);
+    c.load_case(lc->linked_action, 1, 2);
+    c.load_case(lc->linked_action, 1, -3);
+    Extremierung* e = Nachweis_New_Extremierung(c.v, 2, 1, 1, "E");
+    Extremierung_Add_Row(e, 2, lc, 0, 1.5, 1, 1);
+    Extremierung_Envelope t = envelope_target(&c.r);
+    t.action_getter = get_action; // would add its (-2, 3) if asked for the linked action
+    // The linked action's load cases, not the 100 of the load case itself.
+    EXPECT_EQ(c.eval(e, t), minmax(-4.5, 3));
+}
+
+TEST(Evaluation, CollectiveRowsOfActionsAndLinkedActionsAreExpanded) {
+    SmallCase c;
+    Einwirkung* a = c.action(0);
+    c.load_case(a, 1, 2);
+    c.load_case(a, 1, 5);
+    Lastfall* lc = c.load_case(c.action(1), 0, 100);
+    lc->linked_action = New_Einwirkung(1, 2, 1, 9, 9, "linked", 0, nullptr);
+    c.load_case(lc->linked_action, 1, 7);
+    Lastkollektiv* k = Nachweis_New_Lastkollektiv(c.v, 2, 1, 1, "K");
+    Lastkollektiv_Add_Row(k, 1, a, 2, 1);
+    Lastkollektiv_Add_Row(k, 2, lc, 1, 0.5);
+    Lastkollektiv_Sum sum{};
+    sum.load_case_getter = get_results;
+    sum.user = &c.r;
+    sum.values.rows = 1;
+    sum.values.cols = 1;
+    ASSERT_TRUE(Combine_Lastkollektiv_Result(k, &sum));
+    EXPECT_NEAR(Matrix_Row(&sum.values, 0)[0], 2 * (2 + 5) + 0.5 * 7, 1e-12);
+    Release_Lastkollektiv_Sum(&sum);
+}

@@ -209,6 +209,7 @@ TEST_F(OutBlock, OutputListCarriesTheUserComment) {
     Nchw_Set_Generation(fake_generation);
     EditorNachweis* n = Nchw_Editor().head;
     ASSERT_NE(n, nullptr);
+    Free_If_Set(n->annotation); // the comment the block brought
     n->annotation = QRN_STRDUP("Bemessung der Decke \x81" "ber dem Keller, Achse 3 bis 5");
     std::string s = output_list();
     const size_t heading = s.find("Nachweis 1: Biegung Decke");
