@@ -363,6 +363,12 @@ void Einw_Remove_Lastfall(EditorLastfall* lf) {
     free_lastfall(lf);
 }
 
+void Einw_Remove_Imperfektion(EditorImperfektion* im) {
+    if (!im) return;
+    unlink(imperfections, im);
+    free_imperfektion(im);
+}
+
 void Einw_Remove_Lastfallordner(EditorLastfallordner* f) {
     if (!f) return;
     unlink(folders, f);

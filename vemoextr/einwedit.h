@@ -137,6 +137,7 @@ void Einw_Free_Lists(void);
 // Removing one record from its list and freeing it (text, rows, attachment).
 void Einw_Remove_Lastfall(EditorLastfall* load_case);
 void Einw_Remove_Lastfallordner(EditorLastfallordner* folder);
+void Einw_Remove_Imperfektion(EditorImperfektion* imperfection);
 
 // Settings.
 const char* Einw_Group_Name(int group);

@@ -1020,6 +1020,43 @@ class Renderer {
         Advance(kBlockGap);
     }
 
+    // ---- stripe graphics ------------------------------------------------------------------
+    // "#STRIPEGRAFIC": the first stripe's head is the extent (x1 x2 y1 y2); every later stripe
+    // starts with its height (y from 0 upward) and a second number, and shares the extent's
+    // abscissae. Stripes are drawn one below the other, scaled to the text width, and a stripe
+    // never breaks across a page.
+    void Stripes(const Block& b) {
+        Titles(b.titles);
+        Titles(b.captions);
+        if (b.stripes.empty() || b.stripes[0].head.size() < 4 ||
+            !(b.stripes[0].head[1] > b.stripes[0].head[0])) {
+            Problem("stripe graphic without its extent (line " + std::to_string(b.line) + ")");
+            Advance(kBlockGap);
+            return;
+        }
+        const double x1 = b.stripes[0].head[0], x2 = b.stripes[0].head[1];
+        const double s = Avail() / (x2 - x1);
+        for (size_t k = 0; k < b.stripes.size(); ++k) {
+            const Stripe& st = b.stripes[k];
+            double y1 = 0, y2 = 0;
+            if (k == 0) {
+                y1 = st.head[2], y2 = st.head[3];
+            } else if (!st.head.empty()) {
+                y2 = st.head[0];
+            }
+            const double h = std::fabs(y2 - y1);
+            if (!(h > 0)) {
+                Problem("stripe without its height (line " + std::to_string(b.line) + ")");
+                continue;
+            }
+            Ensure(h * s);
+            Frame fr{x1, x2, y1, y2, X0(), y_, s};
+            Records(st.records, fr);
+            Advance(h * s);
+        }
+        Advance(kBlockGap);
+    }
+
     // ---- mesh pictures ------------------------------------------------------------------
     // "#LOADNODES" keeps the node coordinates for the "#SHOWNET" that follows; "#SHOWNET" and
     // "#SHOWPOS" are drawn scaled into the text width (and the body height) under their titles.
@@ -1318,9 +1355,7 @@ class Renderer {
             Net(b);
             break;
         case BlockKind::Stripes:
-            Titles(b.titles);
-            Problem("block kind not shown (line " + std::to_string(b.line) + ")");
-            Advance(kBlockGap);
+            Stripes(b);
             break;
         case BlockKind::SetFlags:
         case BlockKind::Conversion:
