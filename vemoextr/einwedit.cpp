@@ -707,11 +707,25 @@ void Einw_Propagate_Folder_Action(EditorLastfallordner* folder) {
         if (l->folder && in_folder_tree(l->folder, folder)) l->action = folder->action;
 }
 
+namespace {
+
+// Tree order: the sub-folders (in list order), each with its subtree, before the folder's own
+// load cases. The depth is bounded by the number of folders (no cycle is followed for ever).
+void collect_in_tree_order(EditorLastfallordner* folder, std::vector<EditorLastfall*>& collector,
+                           int depth) {
+    if (depth > folders.count) return;
+    for (EditorLastfallordner* f = folders.head; f; f = f->next)
+        if (f->parent == folder && f != folder) collect_in_tree_order(f, collector, depth + 1);
+    for (EditorLastfall* l = load_cases.head; l; l = l->next)
+        if (l->folder == folder) collector.push_back(l);
+}
+
+} // namespace
+
 void Einw_Collect_Folder_Lastfaelle(EditorLastfallordner* folder,
                                     std::vector<EditorLastfall*>& collector) {
     if (!folder) return;
-    for (EditorLastfall* l = load_cases.head; l; l = l->next)
-        if (l->folder && in_folder_tree(l->folder, folder)) collector.push_back(l);
+    collect_in_tree_order(folder, collector, 0);
 }
 
 void Einw_Free_If_Set(void* pointer) {
