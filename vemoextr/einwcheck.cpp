@@ -85,6 +85,21 @@ void place(Centre& c, int w, int h, int* left, int* top, int* right, int* bottom
     Check_Prop_Sheet_Frames(left, top, right, bottom);
 }
 
+// Defines a sheet of w x h with one scrollable view area inside a margin of 8 (40 at the top);
+// the area, or -1 (no sheet left defined).
+int open_display_sheet(Centre& c, int w, int h, const char* title) {
+    int left, top, right, bottom;
+    place(c, w, h, &left, &top, &right, &bottom);
+    if (!Define_Prop_Sheet(left, top, right, bottom, 1, 0, title, 12, 1)) return -1;
+    const int area = Init_View_Area(left + 8, top + 40, right - 8, bottom - 8, 0, 1);
+    if (area < 0) {
+        Undefine_Prop_Sheet();
+        return -1;
+    }
+    Add_Escape_Area_to_PS(left + 8, top + 40, right - 8, bottom - 8, 1, 2);
+    return area;
+}
+
 // Runs a sheet that has only its break button until it is closed; keeps its displacement.
 void run_display_sheet(Centre& c, int area) {
     Set_Windows_Break_Button(kBreak);
@@ -295,17 +310,9 @@ void Einw_Check_Sheet(void) {
         w = NPIXEL_X - 15;
         h = NPIXEL_Y - 15;
     }
-    int left, top, right, bottom;
-    place(check_centre, w, h, &left, &top, &right, &bottom);
-    if (!Define_Prop_Sheet(left, top, right, bottom, 1, 0,
-                           "\x9A" "berp\x81" "fung des aktuellen Zustandes", 12, 1)) // Überpüfung
-        return;
-    int area = Init_View_Area(left + 8, top + 40, right - 8, bottom - 8, 0, 1);
-    if (area < 0) {
-        Undefine_Prop_Sheet();
-        return;
-    }
-    Add_Escape_Area_to_PS(left + 8, top + 40, right - 8, bottom - 8, 1, 2);
+    const int area = open_display_sheet(check_centre, w, h,
+                                        "\x9A" "berp\x81" "fung des aktuellen Zustandes"); // Überpüfung
+    if (area < 0) return;
     const int b = black();
     Add_Text_to_View_Area(area, 70, 20, "fett gesetzte Warnungen (weisen auf kritische, unzul\x84ssige Zust\x84nde hin)",
                           kBold, b, 0);
@@ -339,18 +346,11 @@ void Einw_Overview_Size(int* width, int* height) {
 }
 
 void Einw_Overview_Sheet(void) {
-    int w, h, left, top, right, bottom;
+    int w, h;
     Einw_Overview_Size(&w, &h);
-    place(overview_centre, w, h, &left, &top, &right, &bottom);
-    if (!Define_Prop_Sheet(left, top, right, bottom, 1, 0,
-                           "\x9A" "bersicht \x81" "ber alle definierten Lastf\x84lle", 12, 1)) // Übersicht über, Lastfälle
-        return;
-    int area = Init_View_Area(left + 8, top + 40, right - 8, bottom - 8, 0, 1);
-    if (area < 0) {
-        Undefine_Prop_Sheet();
-        return;
-    }
-    Add_Escape_Area_to_PS(left + 8, top + 40, right - 8, bottom - 8, 1, 2);
+    const int area = open_display_sheet(overview_centre, w, h,
+                                        "\x9A" "bersicht \x81" "ber alle definierten Lastf\x84lle"); // Übersicht über, Lastfälle
+    if (area < 0) return;
     const int b = black(), red = Nearest_RGB_Color(255, 0, 0);
     const int B = Einw_Overview_Column();
     Add_Text_to_View_Area(area, 10, 22, "Lastfall", kBold, b, 0);

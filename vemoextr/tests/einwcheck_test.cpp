@@ -28,12 +28,7 @@ struct Check : SheetTest {
         unsetenv("VEMO_LOG");
         SheetTest::TearDown();
     }
-    std::string Log() const {
-        std::ifstream in(log, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    std::string Log() const { return File_Text(log); }
     struct Line {
         int x, y;
         std::string text;

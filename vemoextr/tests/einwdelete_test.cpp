@@ -31,12 +31,7 @@ struct Delete : SheetTest {
         unsetenv("VEMO_LOG");
         SheetTest::TearDown();
     }
-    std::string Log() const {
-        std::ifstream in(log, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    std::string Log() const { return File_Text(log); }
     static std::vector<int> Numbers() {
         std::vector<int> out;
         for (const EditorLastfall* l = Einw_Lastfaelle().head; l; l = l->next)

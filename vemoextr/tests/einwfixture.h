@@ -4,6 +4,8 @@
 #include "einwedit.h"
 
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace einwfix {
@@ -68,6 +70,13 @@ template <class Fn> std::string Text_Of(Fn write) {
         s += char(c);
     std::fclose(f);
     return s;
+}
+
+inline std::string File_Text(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
 }
 
 inline std::string Padded(const char* text, int width) {

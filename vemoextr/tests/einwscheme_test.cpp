@@ -38,19 +38,9 @@ struct Schemes : ::testing::Test {
         unsetenv("VEMO_LOG");
         std::filesystem::remove_all(dir);
     }
-    std::string Store() const {
-        std::ifstream in(store, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    std::string Store() const { return File_Text(store); }
     void Put(const std::string& text) const { std::ofstream(store, std::ios::binary) << text; }
-    std::string Log() const {
-        std::ifstream in(log, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    std::string Log() const { return File_Text(log); }
     static void Model(int actions) {
         for (int k = 1; k <= actions; k++) {
             EditorEinwirkung* a = Action(k, 1, 1, ("A" + std::to_string(k)).c_str());
