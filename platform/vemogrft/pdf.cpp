@@ -623,6 +623,7 @@ class Renderer {
         double x1, x2, y1, y2; // window
         double ox, oy;         // top left on the page, cm (oy from the text area's top)
         double s;              // cm on paper per list unit
+        double text_s = 0;     // text sizes: scale of their own (stripes: 1), else s
         double px(double x) const { return (ox + (x - x1) * (x2 >= x1 ? 1 : -1) * s) * kPt; }
         double py(double y, double top) const {
             return (top + oy + (y1 > y2 ? (y - y2) : (y2 - y)) * s) * kPt;
@@ -662,7 +663,7 @@ class Renderer {
         }
         Text_Style st;
         double size = ds.text_size_pt > 0 ? ds.text_size_pt : ds.text_height * kPt / 0.72;
-        st.size = std::max(1.0, size * fr.s);
+        st.size = std::max(1.0, size * (fr.text_s > 0 ? fr.text_s : fr.s));
         Line_Markup lm;
         Prepare(r.text, st, lm);
         int w, h;
@@ -1050,7 +1051,9 @@ class Renderer {
                 continue;
             }
             Ensure(h * s);
-            Frame fr{x1, x2, y1, y2, X0(), y_, s};
+            // The stripe's units are fine steps of the page width; its texts keep the size
+            // their style gives.
+            Frame fr{x1, x2, y1, y2, X0(), y_, s, 1};
             Records(st.records, fr);
             Advance(h * s);
         }
