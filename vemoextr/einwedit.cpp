@@ -4,6 +4,7 @@
 #include "textinput.h"
 #include "txb.h"
 
+#include "vemowin/gfx.h"
 #include "vemowin/ui.h"
 
 #include <algorithm>
@@ -363,6 +364,12 @@ void Einw_Remove_Lastfall(EditorLastfall* lf) {
     free_lastfall(lf);
 }
 
+void Einw_Remove_Imperfektion(EditorImperfektion* im) {
+    if (!im) return;
+    unlink(imperfections, im);
+    free_imperfektion(im);
+}
+
 void Einw_Remove_Lastfallordner(EditorLastfallordner* f) {
     if (!f) return;
     unlink(folders, f);
@@ -701,11 +708,25 @@ void Einw_Propagate_Folder_Action(EditorLastfallordner* folder) {
         if (l->folder && in_folder_tree(l->folder, folder)) l->action = folder->action;
 }
 
+namespace {
+
+// Tree order: the sub-folders (in list order), each with its subtree, before the folder's own
+// load cases. The depth is bounded by the number of folders (no cycle is followed for ever).
+void collect_in_tree_order(EditorLastfallordner* folder, std::vector<EditorLastfall*>& collector,
+                           int depth) {
+    if (depth > folders.count) return;
+    for (EditorLastfallordner* f = folders.head; f; f = f->next)
+        if (f->parent == folder && f != folder) collect_in_tree_order(f, collector, depth + 1);
+    for (EditorLastfall* l = load_cases.head; l; l = l->next)
+        if (l->folder == folder) collector.push_back(l);
+}
+
+} // namespace
+
 void Einw_Collect_Folder_Lastfaelle(EditorLastfallordner* folder,
                                     std::vector<EditorLastfall*>& collector) {
     if (!folder) return;
-    for (EditorLastfall* l = load_cases.head; l; l = l->next)
-        if (l->folder && in_folder_tree(l->folder, folder)) collector.push_back(l);
+    collect_in_tree_order(folder, collector, 0);
 }
 
 void Einw_Free_If_Set(void* pointer) {
@@ -856,4 +877,41 @@ void Einw_Transfer_Model(int only_loaded) {
     }
     t.imperfections.width = t.load_cases.width;
     Einw_Finish_Tables(t);
+}
+
+// ---- string lists ----
+
+namespace {
+
+// Fills the list control with one entry per load case (type 1) or imperfection (type 2),
+// written into the record's own buffer (the list keeps the pointer); the count.
+template <class T> int fill_list(EinwList<T>& list, int control, int activity, int with_new,
+                                 bool labels) {
+    Resize_Stringlist_of_PS(control, list.count + (with_new ? 1 : 0));
+    const int black = Nearest_RGB_Color(0, 0, 0);
+    int n = 0;
+    for (T* r = list.head; r; r = r->next, n++) {
+        if (labels) {
+            make_label(r->label_text, sizeof r->label_text, r->number, r->name);
+            Fill_Stringlist_of_PS(control, black, r->label_text);
+        } else {
+            std::snprintf(r->number_text, sizeof r->number_text, "%3d", r->number);
+            Fill_Stringlist_of_PS(control, black, r->number_text);
+        }
+    }
+    if (with_new) Fill_Stringlist_of_PS(control, Nearest_RGB_Color(255, 0, 0), "neu");
+    Change_Activity_PS(control, activity);
+    return n;
+}
+
+} // namespace
+
+int Einw_Fill_Numbers(int type, int control, int activity, int with_new) {
+    if (type == 2) return fill_list(imperfections, control, activity, with_new, false);
+    return fill_list(load_cases, control, activity, with_new, false);
+}
+
+int Einw_Fill_Labels(int type, int control, int activity) {
+    if (type == 2) return fill_list(imperfections, control, activity, 0, true);
+    return fill_list(load_cases, control, activity, 0, true);
 }

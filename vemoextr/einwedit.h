@@ -137,6 +137,7 @@ void Einw_Free_Lists(void);
 // Removing one record from its list and freeing it (text, rows, attachment).
 void Einw_Remove_Lastfall(EditorLastfall* load_case);
 void Einw_Remove_Lastfallordner(EditorLastfallordner* folder);
+void Einw_Remove_Imperfektion(EditorImperfektion* imperfection);
 
 // Settings.
 const char* Einw_Group_Name(int group);
@@ -202,6 +203,12 @@ void Einw_Propagate_Folder_Action(EditorLastfallordner* folder);
 void Einw_Collect_Folder_Lastfaelle(EditorLastfallordner* folder,
                                     std::vector<EditorLastfall*>& collector);
 void Einw_Free_If_Set(void* pointer);
+
+// String lists of a sheet with the load cases (type 1) or imperfections (type 2): "%3d"
+// numbers (with a red "neu" entry at the end when asked) or "%d: %s" labels; the control gets
+// the activity. Answers the number of objects listed.
+int Einw_Fill_Numbers(int type, int control, int activity, int with_new);
+int Einw_Fill_Labels(int type, int control, int activity);
 
 // Fixed-width names: copies text cut to width and padded with blanks, NUL-ended.
 void Einw_Copy_Name(char* field, const char* text, int width);

@@ -392,3 +392,49 @@ TEST(VemogrftPdf, SixtyFiveDistinctFillPatterns) {
             EXPECT_GT(d, 2.0) << "patterns " << a << " and " << b << " look alike";
         }
 }
+
+namespace {
+
+// ---- stripe graphics: stripes stacked one below the other, texts at their style's size
+
+TEST(VemogrftPdf, StripeGraphicStacksItsStripesWithReadableTexts) {
+    const std::string list =
+        "#STRIPEGRAFIC\n1 0 1\n Streifen\n Erl\x84uterung\n0 0 0\n-2\n0 2200 0 85\n7 4\n"
+        " 2 0 46 \xAE" "Kopfzeile\xAF\n 1 0 15 2200 15\n0\n"
+        "65 260\n7 4\n 2 90 16 \xAE" "Erster\xAF\n 1 25 0 25 58\n0\n"
+        "58 58\n7 4\n 2 135 16 \xAE" "Zweiter\xAF\n0\n-1\n";
+    grft::Document doc;
+    ASSERT_TRUE(grft::Parse_Oli(list, doc)) << doc.problems[0];
+    ASSERT_EQ(doc.blocks.size(), 1u);
+    ASSERT_EQ(doc.blocks[0].stripes.size(), 3u);
+    if (!Have_Poppler()) GTEST_SKIP() << "pdftotext missing";
+    const std::string pdf = testing::TempDir() + std::to_string(getpid()) + "_stripes.pdf";
+    grft::Render_Report rep;
+    ASSERT_TRUE(grft::Render_Pdf(doc, pdf, ".", &rep));
+    for (const std::string& p : rep.problems) ADD_FAILURE() << p;
+    // Word boxes: each text as high as body text, and the stripes in their order downwards.
+    const std::string boxes = Shell("pdftotext -bbox '" + pdf + "' -");
+    auto box_of = [&](const std::string& word, double* top, double* height) {
+        size_t at = boxes.find(">" + word + "<");
+        if (at == std::string::npos) return false;
+        size_t open = boxes.rfind("<word", at);
+        double x1, y1, x2, y2;
+        if (std::sscanf(boxes.c_str() + open, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\"",
+                        &x1, &y1, &x2, &y2) != 4)
+            return false;
+        *top = y1;
+        *height = y2 - y1;
+        return true;
+    };
+    double t0, h0, t1, h1, t2, h2;
+    ASSERT_TRUE(box_of("Kopfzeile", &t0, &h0)) << boxes;
+    ASSERT_TRUE(box_of("Erster", &t1, &h1));
+    ASSERT_TRUE(box_of("Zweiter", &t2, &h2));
+    for (double h : {h0, h1, h2})
+        EXPECT_GT(h, 5.0); // points
+    EXPECT_LT(t0, t1);
+    EXPECT_LT(t1, t2);
+    std::remove(pdf.c_str());
+}
+
+} // namespace

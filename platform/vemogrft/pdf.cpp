@@ -691,6 +691,7 @@ class Renderer {
         double x1, x2, y1, y2; // window
         double ox, oy;         // top left on the page, cm (oy from the text area's top)
         double s;              // cm on paper per list unit
+        double text_s = 0;     // text sizes: scale of their own (stripes: 1), else s
         double px(double x) const { return (ox + (x - x1) * (x2 >= x1 ? 1 : -1) * s) * kPt; }
         double py(double y, double top) const {
             return (top + oy + (y1 > y2 ? (y - y2) : (y2 - y)) * s) * kPt;
@@ -770,7 +771,7 @@ class Renderer {
         }
         Text_Style st;
         double size = ds.text_size_pt > 0 ? ds.text_size_pt : ds.text_height * kPt / 0.72;
-        st.size = std::max(1.0, size * fr.s);
+        st.size = std::max(1.0, size * (fr.text_s > 0 ? fr.text_s : fr.s));
         Line_Markup lm;
         Prepare(r.text, st, lm);
         int w, h;
@@ -1132,6 +1133,45 @@ class Renderer {
         Advance(kBlockGap);
     }
 
+    // ---- stripe graphics ------------------------------------------------------------------
+    // "#STRIPEGRAFIC": the first stripe's head is the extent (x1 x2 y1 y2); every later stripe
+    // starts with its height (y from 0 upward) and a second number, and shares the extent's
+    // abscissae. Stripes are drawn one below the other, scaled to the text width, and a stripe
+    // never breaks across a page.
+    void Stripes(const Block& b) {
+        Titles(b.titles);
+        Titles(b.captions);
+        if (b.stripes.empty() || b.stripes[0].head.size() < 4 ||
+            !(b.stripes[0].head[1] > b.stripes[0].head[0])) {
+            Problem("stripe graphic without its extent (line " + std::to_string(b.line) + ")");
+            Advance(kBlockGap);
+            return;
+        }
+        const double x1 = b.stripes[0].head[0], x2 = b.stripes[0].head[1];
+        const double s = Avail() / (x2 - x1);
+        for (size_t k = 0; k < b.stripes.size(); ++k) {
+            const Stripe& st = b.stripes[k];
+            double y1 = 0, y2 = 0;
+            if (k == 0) {
+                y1 = st.head[2], y2 = st.head[3];
+            } else if (!st.head.empty()) {
+                y2 = st.head[0];
+            }
+            const double h = std::fabs(y2 - y1);
+            if (!(h > 0)) {
+                Problem("stripe without its height (line " + std::to_string(b.line) + ")");
+                continue;
+            }
+            Ensure(h * s);
+            // The stripe's units are fine steps of the page width; its texts keep the size
+            // their style gives.
+            Frame fr{x1, x2, y1, y2, X0(), y_, s, 1};
+            Records(st.records, fr);
+            Advance(h * s);
+        }
+        Advance(kBlockGap);
+    }
+
     // ---- mesh pictures ------------------------------------------------------------------
     // "#LOADNODES" keeps the node coordinates for the "#SHOWNET" that follows; "#SHOWNET" and
     // "#SHOWPOS" are drawn scaled into the text width (and the body height) under their titles.
@@ -1430,9 +1470,7 @@ class Renderer {
             Net(b);
             break;
         case BlockKind::Stripes:
-            Titles(b.titles);
-            Problem("block kind not shown (line " + std::to_string(b.line) + ")");
-            Advance(kBlockGap);
+            Stripes(b);
             break;
         case BlockKind::SetFlags:
         case BlockKind::Conversion:

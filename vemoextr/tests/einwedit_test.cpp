@@ -323,3 +323,41 @@ TEST_F(Lists, GroupNamesAndSettings) {
 }
 
 } // namespace
+
+#include "sheet_fixture.h"
+
+namespace {
+
+struct EinwLists : SheetTest {};
+
+TEST_F(EinwLists, NumbersAndLabelsFillTheSheetsStringLists) {
+    Einw_Free_Lists();
+    EditorLastfall* a = Einw_New_Lastfall();
+    a->number = 3;
+    Einw_Copy_Name(a->name, "  Wind", 24);
+    EditorLastfall* b = Einw_New_Lastfall();
+    b->number = 12;
+    Einw_Copy_Name(b->name, "Schnee", 24);
+    EditorImperfektion* im = Einw_New_Imperfektion();
+    im->number = 1;
+    Einw_Copy_Name(im->name, "Schief", 24);
+    ASSERT_EQ(Define_Prop_Sheet(10, 10, 400, 300, 1, 0, "Listen", 5, 1), 1);
+    int selected = 0;
+    const int list = Add_Stringlist_to_PS(20, 50, 0, 0, 20, 5, 10, &selected);
+    EXPECT_EQ(Einw_Fill_Numbers(1, list, 1, 1), 2);
+    EXPECT_EQ(Stringlist_Entry_Count(list), 3); // and "neu"
+    EXPECT_STREQ(a->number_text, "  3");
+    EXPECT_STREQ(b->number_text, " 12");
+    EXPECT_EQ(Einw_Fill_Labels(1, list, 0), 2);
+    EXPECT_EQ(Stringlist_Entry_Count(list), 2);
+    EXPECT_STREQ(a->label_text, "3: Wind");
+    EXPECT_STREQ(b->label_text, "12: Schnee");
+    EXPECT_EQ(ActivState_of_Button_PS(list), 0);
+    EXPECT_EQ(Einw_Fill_Numbers(2, list, 1, 0), 1);
+    EXPECT_STREQ(im->number_text, "  1");
+    EXPECT_EQ(Stringlist_Entry_Count(list), 1);
+    Undefine_Prop_Sheet();
+    Einw_Free_Lists();
+}
+
+} // namespace
