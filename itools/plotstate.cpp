@@ -44,63 +44,12 @@ double Mirrored(double y) { return g_state.mirror_code == 2 ? g_state.mirror_sum
 
 bool Areas_To_Plot() { return g_state.plot_stream && g_state.hatch >= 0; }
 
-int Round_Component(double v) { return static_cast<int>(v >= 0 ? v + 0.5 : v - 0.5); }
 
-// The colour with its lightness multiplied by f, over hue, saturation and lightness.
-void Change_Lightness(int r_in, int g_in, int b_in, double f, int* out) {
-    double r = r_in / 255.0, g = g_in / 255.0, b = b_in / 255.0;
-    double max = std::fmax(r, std::fmax(g, b)), min = std::fmin(r, std::fmin(g, b));
-    double L = (max + min) / 2, H = 0, S = 0;
-    if (L > 0) {
-        double d = max - min;
-        if (d > 0) {
-            double s = max + min;
-            if (s > 1) s = 2 - s;
-            S = d / s;
-            double rp = (max - r) / d, gp = (max - g) / d, bp = (max - b) / d;
-            if (r == max)
-                H = g == min ? 5 + bp : 1 - gp;
-            else if (g == max)
-                H = b == min ? 1 + rp : 3 - bp;
-            else
-                H = r == min ? 3 + gp : 5 - rp;
-            H /= 6;
-        }
-    }
-    double Lp = f * L;
-    double v = Lp <= 0.5 ? Lp * (1 + S) : Lp + S - Lp * S;
-    double c[3] = {0, 0, 0};
-    if (v > 0) {
-        double m = 2 * Lp - v, sv = (v - m) / v, h6 = 6 * H;
-        // A hue of a full turn (red above two equal smaller components) is the hue 0; taken as
-        // a sixth sextant it would turn red into magenta.
-        if (h6 >= 6) h6 -= 6;
-        int sextant = static_cast<int>(h6);
-        double fraction = h6 - sextant;
-        double mid1 = m + v * sv * fraction, mid2 = v - v * sv * fraction;
-        switch (sextant) {
-        case 0: c[0] = v, c[1] = mid1, c[2] = m; break;
-        case 1: c[0] = mid2, c[1] = v, c[2] = m; break;
-        case 2: c[0] = m, c[1] = v, c[2] = mid1; break;
-        case 3: c[0] = m, c[1] = mid2, c[2] = v; break;
-        case 4: c[0] = mid1, c[1] = m, c[2] = v; break;
-        default: c[0] = v, c[1] = m, c[2] = mid2; break;
-        }
-    }
-    for (int i = 0; i < 3; ++i) out[i] = Round_Component(c[i] * 255);
-}
-
-uint32_t Changed_Colour(uint32_t c, double f) {
-    int r, g, b, out[3];
-    Unpack_Colour(c, &r, &g, &b);
-    Change_Lightness(r, g, b, f, out);
-    return static_cast<uint32_t>(Nearest_RGB_Color(out[0], out[1], out[2]));
-}
 
 // Record 50 (pen) or 51 (fill) with the colour at its lightness, in colour mode.
 void Write_Colour(int record, int r, int g, int b, double lightness) {
     int c[3];
-    Change_Lightness(r, g, b, 1 + lightness / 100, c);
+    Change_Lightness(r, g, b, 1 + lightness / 100, &c[0], &c[1], &c[2]);
     if (g_state.colour_mode) Fprintf_If(g_state.stream, "%d %d %d %d\n", record, c[0], c[1], c[2]);
 }
 
@@ -276,23 +225,10 @@ void Plot_End_Block(void) {
     s.rotation = s.saved_rotation;
 }
 
-uint32_t Pack_Colour(int r, int g, int b) {
-    auto clamp = [](int v) { return static_cast<uint32_t>(v < 0 ? 0 : v > 255 ? 255 : v); };
-    return clamp(r) | clamp(g) << 8 | clamp(b) << 16;
-}
-
-void Unpack_Colour(uint32_t c, int* r, int* g, int* b) {
-    if (r) *r = static_cast<int>(c & 0xFF);
-    if (g) *g = static_cast<int>(c >> 8 & 0xFF);
-    if (b) *b = static_cast<int>(c >> 16 & 0xFF);
-}
-
-uint32_t Lighten_Colour(uint32_t c, double p) { return Changed_Colour(c, 1 + p / 100); }
-uint32_t Darken_Colour(uint32_t c, double p) { return Changed_Colour(c, 1 - p / 100); }
 
 void Plot_Set_Colour_Packed(uint32_t c) {
     int r, g, b;
-    Unpack_Colour(c, &r, &g, &b);
+    Unpack_Colour(int(c), &r, &g, &b);
     Plot_Set_Colour(r, g, b);
 }
 

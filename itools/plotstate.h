@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "plotcolour.h"  // packing and lightness of colours
+
 struct PlotState {
     FILE* stream;        // graphic stream (list form); none: nothing is written
     FILE* saved_stream;  // for Plot_Use_Stream / Plot_Restore_Stream
@@ -83,10 +85,6 @@ void Plot_Write_Circle_Boundary(double cx, double cy, double r);
 void Plot_Begin_Block(void);
 void Plot_End_Block(void);
 
-uint32_t Pack_Colour(int r, int g, int b); // 0xBBGGRR
-void Unpack_Colour(uint32_t c, int* r, int* g, int* b);
-uint32_t Lighten_Colour(uint32_t c, double p);
-uint32_t Darken_Colour(uint32_t c, double p);
 void Plot_Set_Colour_Packed(uint32_t c);
 void Plot_Set_Colour(int r, int g, int b);
 void Plot_Set_Colour_Lightness(double p);

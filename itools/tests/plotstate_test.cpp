@@ -228,7 +228,7 @@ TEST_F(PlotPrimitives, TextAngleFolding) {
 }
 
 TEST_F(PlotPrimitives, Colours) {
-    EXPECT_EQ(Pack_Colour(300, -4, 18), 0x1200FFu);
+    EXPECT_EQ(Pack_Colour(300, -4, 18), 0x1200FF);
     int r, g, b;
     Unpack_Colour(0x123456, &r, &g, &b);
     EXPECT_EQ(r, 0x56);
@@ -255,8 +255,8 @@ TEST_F(PlotPrimitives, Colours) {
         {60, 120, 120, 0, false, 60, 120, 120},
     };
     for (const Case& c : cases) {
-        uint32_t in = Pack_Colour(c.r, c.g, c.b);
-        uint32_t out = c.darken ? Darken_Colour(in, c.p) : Lighten_Colour(in, c.p);
+        int in = Pack_Colour(c.r, c.g, c.b);
+        int out = c.darken ? Darken_Colour(in, c.p) : Lighten_Colour(in, c.p);
         Unpack_Colour(out, &r, &g, &b);
         EXPECT_EQ(r, c.er) << c.r << " " << c.g << " " << c.b;
         EXPECT_EQ(g, c.eg);
