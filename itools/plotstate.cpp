@@ -44,8 +44,6 @@ double Mirrored(double y) { return g_state.mirror_code == 2 ? g_state.mirror_sum
 
 bool Areas_To_Plot() { return g_state.plot_stream && g_state.hatch >= 0; }
 
-
-
 // Record 50 (pen) or 51 (fill) with the colour at its lightness, in colour mode.
 void Write_Colour(int record, int r, int g, int b, double lightness) {
     int c[3];
