@@ -4,33 +4,6 @@
 #include "vemowin/gfx.h"
 #include "vemowin/ui.h"
 
-void Draw_Framed_Label(int x0, int y0, int x1, int y1, const char* text, int align, int frame,
-                       int font, int textColour, int background) {
-    int colour = pxQFgc();
-    int v0, v1, v2, v3;
-    pxQVwp(&v0, &v1, &v2, &v3);
-    pxView(x0, y0, x1, y1);
-    int g = 0;
-    if (frame > 0) {
-        Draw_Funny_Area_to_PS(frame, x0, y0, x1, y1, 0);
-        g = frame <= 2 ? 1 : 2;
-        pxView(x0 + g, y0 + g, x1 - g, y1 - g);
-    }
-    if (background != Status_No_Colour) {
-        pxFgc(background);
-        pxRect(x0 + g, y0 + g, x1 - g, y1 - g);
-    }
-    if (text && textColour != Status_No_Colour) {
-        if (font >= 0) Pop_RFont(font);
-        pxFgc(textColour);
-        pxBTxt(x0 + g + 3, y0 + g, g ? x1 - g - 1 : x1, y1 - g, text, -1, align);
-        if (font >= 0) Push_RFont();
-    }
-    pxFgc(colour);
-    pxView(v0, v1, v2, v3);
-    pxFlsh();
-}
-
 void Draw_Status_Label(int x0, int y0, int x1, int y1, const char* text, int align, int frame,
                        int font, int textColour, int background) {
     Draw_Framed_Label(x0, y0, x1, y1, text, align, frame, font, textColour, background);

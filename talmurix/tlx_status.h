@@ -4,6 +4,8 @@
 // State: none (the frame keeps the fields). Called by the frame and the display properties.
 #pragma once
 
+#include "sheetengine.h"  // Draw_Framed_Label
+
 #include <cstdint>
 
 #include "tlx_bounds.h"
@@ -25,11 +27,6 @@ struct StatusLine {
     int32_t count = 0;
 };
 
-// Draws in (x0, y0)-(x1, y1) with the viewport limited to it: a sheet area of the frame kind
-// (inset 1 for kinds 1 and 2, else 2), the fill, the text 3 pixels inside the left edge with
-// the alignment code; colour, viewport and font are restored.
-void Draw_Framed_Label(int x0, int y0, int x1, int y1, const char* text, int align, int frame,
-                       int font, int textColour, int background);
 void Draw_Status_Label(int x0, int y0, int x1, int y1, const char* text, int align, int frame,
                        int font, int textColour, int background);
 
