@@ -1,6 +1,6 @@
 // The viewer's status line: a row of framed text fields (current result layer and similar
-// indications), each knowing its rectangle, frame, fill, text colour and font; and the
-// viewer's framed label that draws them.
+// indications), each knowing its rectangle, frame, fill, text colour and font, drawn through
+// the dialog kit's framed label.
 // State: none (the frame keeps the fields). Called by the frame and the display properties.
 #pragma once
 
