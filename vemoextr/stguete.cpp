@@ -1,6 +1,9 @@
 // Steel grade tables and the user grade list.
 #include "stguete.h"
 
+#include "vemowin/gfx.h"
+#include "vemowin/ui.h"
+
 #include "qrnalloc.h"
 
 #include <cstring>
@@ -208,6 +211,16 @@ const Steel_Grade* Get_Default_Steel_Grade(int32_t selector) {
 int32_t Steel_Grade_Code_At(int index, const int32_t* codes, int n) {
     if (codes && index >= 0 && index < n) return codes[index];
     return 5;
+}
+
+int Fill_Steel_Grade_List(int list, const int32_t* codes, int n, int32_t current) {
+    if (!codes || n < 1) return 0;
+    int found = 0;
+    for (int i = 0; i < n; ++i) {
+        Fill_Stringlist_of_PS(list, BLACK_CI, Get_Steel_Grade_Text(codes[i]));
+        if (codes[i] == current) found = i;
+    }
+    return found;
 }
 
 } // extern "C"

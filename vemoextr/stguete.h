@@ -35,6 +35,9 @@ int Count_User_Steel_Grades(void);
 const Steel_Grade* Get_User_Steel_Grade(int index);
 const Steel_Grade* Get_Default_Steel_Grade(int32_t selector);
 int32_t Steel_Grade_Code_At(int index, const int32_t* codes, int n);
+// Appends the names of the n codes, in order, to a property-sheet string list; the index of the
+// last entry whose code is the current one (0 when none is, without codes or for n below 1).
+int Fill_Steel_Grade_List(int list, const int32_t* codes, int n, int32_t current);
 // Room of the user list (for the tests of its growth).
 int Capacity_User_Steel_Grades(void);
 }

@@ -1,10 +1,13 @@
 #include "stguete.h"
 
 #include "qrnalloc.h"
+#include "vemowin/gfx.h"
+#include "vemowin/ui.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -126,6 +129,24 @@ TEST(SteelGrades, DefaultsAndCodeTable) {
     EXPECT_EQ(Steel_Grade_Code_At(-1, codes, 3), 5);
     EXPECT_EQ(Steel_Grade_Code_At(3, codes, 3), 5);
     EXPECT_EQ(Steel_Grade_Code_At(0, nullptr, 3), 5);
+}
+
+// The grade names go into a sheet's string list in order; the answer is the last entry of the
+// current code.
+TEST(SteelGrades, GradeListOfASheet) {
+    setenv("VEMO_HEADLESS", "1", 1);
+    ASSERT_EQ(Define_Prop_Sheet(10, 10, 400, 300, 1, 0, "Stahlsorten", 5, 1), 1);
+    int selected = 0;
+    const int list = Add_Stringlist_to_PS(20, 50, 0, 0, 20, 5, 10, &selected);
+    const int32_t codes[] = {5, (1 << 16) | 7, 9, 5, 12};
+    EXPECT_EQ(Fill_Steel_Grade_List(list, codes, 5, 5), 3);  // the later of the two
+    EXPECT_EQ(Stringlist_Entry_Count(list), 5);
+    Resize_Stringlist_of_PS(list, 10);
+    EXPECT_EQ(Fill_Steel_Grade_List(list, codes, 5, 99), 0);  // none matches
+    EXPECT_EQ(Fill_Steel_Grade_List(list, nullptr, 5, 5), 0);
+    EXPECT_EQ(Fill_Steel_Grade_List(list, codes, 0, 5), 0);
+    EXPECT_EQ(Stringlist_Entry_Count(list), 5);  // only the second fill's entries
+    Undefine_Prop_Sheet();
 }
 
 } // namespace
