@@ -29,7 +29,7 @@ enum {
     Table_Entry_No_Number = 0x100,
 };
 
-// One conversion of a row template: the specification as printed (flags, width, precision,
+// One conversion of a row template: its text as printf reads it (flags, width, precision,
 // conversion letter; length modifiers dropped), its kind and the literal text after it.
 struct RowConversion {
     std::string spec;
