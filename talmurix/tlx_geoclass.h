@@ -12,10 +12,11 @@
 #include "tlx_objtext.h"
 #include "tlx_thing.h"
 
-// Inside the body of a concrete class with a default constructor, a copy constructor, the
-// reading constructors Class(std::istream&) and Class(std::streambuf&) and the writers
-// writeText(std::ostream&) and writeBinary(std::streambuf&), each for the class's own fields.
-#define TLX_GEO_PROTOCOL(Class, Base)                                                        \
+// Inside the body of a persistent class with a default constructor, a copy constructor and the
+// reading constructors Class(std::istream&) and Class(std::streambuf&): type tests, creation
+// from the prototype, copying, the two factories and re-reading in place. The class writes
+// its stream forms itself.
+#define TLX_READ_PROTOCOL(Class, Base)                                                       \
     THING_CLASS_TYPE_TESTS(Class, Base)                                                      \
 public:                                                                                      \
     Thing* newInstance() const override { return new Class(); }                              \
@@ -26,10 +27,15 @@ public:                                                                         
     BinaryFactory binaryFactory() const override {                                           \
         return [](std::streambuf& c) -> Thing* { return new Class(c); };                     \
     }                                                                                        \
-    void storeText(std::ostream& out) const override { writeText(out); }                     \
     void readText(std::istream& in) override { Reread_In_Place(this, in); }                  \
-    void storeBinary(std::streambuf& c) const override { writeBinary(c); }                   \
     void readBinary(std::streambuf& c) override { Reread_In_Place(this, c); }
+
+// The same for a class that writes only its own fields through writeText(std::ostream&) and
+// writeBinary(std::streambuf&).
+#define TLX_GEO_PROTOCOL(Class, Base)                                                        \
+    TLX_READ_PROTOCOL(Class, Base)                                                           \
+    void storeText(std::ostream& out) const override { writeText(out); }                     \
+    void storeBinary(std::streambuf& c) const override { writeBinary(c); }
 
 // A reference field read: the object cast to C; none, or an object of another class (the cast
 // error raised), gives the shared default. An object of another class read plainly belongs to

@@ -11,7 +11,7 @@
 #include "tlx_viewpos.h"
 
 class FEShellGroup : public FEViewWorld {
-    TLX_VIEW_PART_PROTOCOL(FEShellGroup, FEViewWorld)
+    TLX_READ_PROTOCOL(FEShellGroup, FEViewWorld)
 
 public:
     FEShellGroup() = default;

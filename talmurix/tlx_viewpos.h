@@ -21,25 +21,10 @@ enum : int32_t {
     Position_Sum = 1,
 };
 
-// The protocol of a view part class: type tests, creation, copying, the factories on the
-// class's reading constructors and re-reading in place.
-#define TLX_VIEW_PART_PROTOCOL(Class, Base)                                                   \
-    THING_CLASS_TYPE_TESTS(Class, Base)                                                      \
-                                                                                             \
-public:                                                                                      \
-    Thing* newInstance() const override { return new Class(); }                              \
-    Thing* copy() const override { return new Class(*this); }                                \
-    TextFactory textFactory() const override {                                               \
-        return [](std::istream& in) -> Thing* { return new Class(in); };                     \
-    }                                                                                        \
-    BinaryFactory binaryFactory() const override {                                           \
-        return [](std::streambuf& c) -> Thing* { return new Class(c); };                     \
-    }                                                                                        \
-    void readText(std::istream& in) override { Reread_In_Place(this, in); }                  \
-    void readBinary(std::streambuf& channel) override { Reread_In_Place(this, channel); }
+
 
 class FEViewPosition : public FEViewPart {
-    TLX_VIEW_PART_PROTOCOL(FEViewPosition, FEViewPart)
+    TLX_READ_PROTOCOL(FEViewPosition, FEViewPart)
 
 public:
     FEViewPosition() = default;
@@ -65,7 +50,7 @@ private:
 };
 
 class FEViewLine : public FEViewPosition {
-    TLX_VIEW_PART_PROTOCOL(FEViewLine, FEViewPosition)
+    TLX_READ_PROTOCOL(FEViewLine, FEViewPosition)
 
 public:
     FEViewLine() = default;
@@ -177,7 +162,7 @@ private:
 
 // A user's straight cut through the model; its members are its segments on area elements.
 class FEViewLineCut : public FEViewPosition {
-    TLX_VIEW_PART_PROTOCOL(FEViewLineCut, FEViewPosition)
+    TLX_READ_PROTOCOL(FEViewLineCut, FEViewPosition)
 
 public:
     Vec3 start = {0, 0, 0}, end = {0, 0, 0};
@@ -203,7 +188,7 @@ public:
 };
 
 class FEViewPlaneLineCut : public FEViewLineCut {
-    TLX_VIEW_PART_PROTOCOL(FEViewPlaneLineCut, FEViewLineCut)
+    TLX_READ_PROTOCOL(FEViewPlaneLineCut, FEViewLineCut)
 
 public:
     FEViewPlaneLineCut() = default;
