@@ -21,8 +21,6 @@ enum : int32_t {
     Position_Sum = 1,
 };
 
-
-
 class FEViewPosition : public FEViewPart {
     TLX_READ_PROTOCOL(FEViewPosition, FEViewPart)
 
