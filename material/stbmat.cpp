@@ -93,6 +93,11 @@ const char* Record_Steel_Name(int c) {
     return c == Steel_Free ? " frei" : Unified_Steel_Print_Name(c);
 }
 
+// The law of the classes 0 to 4 with the strength f (βWN under the old code, fck under the
+// newer ones): normal concrete, the parabola of −2.0 / −3.5 ‰, the class's modulus, mean and
+// tensile strength by the code's rules.
+void Set_Old_Class_Law(Concrete_Material& k, int code, double f);
+
 bool Has_En_Flag(const Material_Set* s) { return s->en1992_1_1 || s->en1992_2; }
 
 template <class T>
@@ -395,6 +400,23 @@ const char* Get_Steel_Class_Name(int c, int flag) {
     return buffer;
 }
 
+namespace {
+
+void Set_Old_Class_Law(Concrete_Material& k, int code, double f) {
+    const int c = k.classIndex;
+    k.fck = f;
+    k.eps_c2 = -2.0;
+    k.eps_cu = -3.5;
+    k.n = 2.0;
+    k.density = 2200;
+    k.eta1 = 1.0;
+    k.Ecm = old_modulus[c];
+    k.fcm = Get_Mean_Strength(code, f, 2200);
+    k.fctm = Get_Concrete_Tensile_Strength(code, c, f, 2200, k.fctm);
+}
+
+} // namespace
+
 // Material set
 
 void Init_Section_Record(Material_Set* s) {
@@ -574,33 +596,17 @@ int Setup_Material_Set(Material_Set* s, int takeActiveAnnex) {
         const int c = k.classIndex;
         Copy_Name(k.name, Record_Concrete_Name(c));
         if (code == 0) {
-            const double b = old_betaWN[c];
-            k.fck = b;
+            Set_Old_Class_Law(k, code, old_betaWN[c]);
             k.fcd = old_betaR[c];
-            k.eps_c2 = -2.0;
-            k.eps_cu = -3.5;
-            k.n = 2.0;
-            k.density = 2200;
-            k.eta1 = 1.0;
-            k.Ecm = old_modulus[c];
-            k.fcm = b < 12 ? b : b + 5;
-            k.fctm = k.fctk = 0.25 * std::pow(b, 2.0 / 3.0);
+            k.fctk = k.fctm;
             k.lawMarker = 0;
             continue;
         }
         const bool lightPossible = !s->austrianCode && !s->bridgeCode;
         if (Is_Old(c)) {
-            k.fck = old_fck[c];
+            Set_Old_Class_Law(k, code, old_fck[c]);
             k.lightweight = 0;
             k.fcd = k.fck * k.alpha_cc / gc;
-            k.eps_c2 = -2.0;
-            k.eps_cu = -3.5;
-            k.n = 2.0;
-            k.density = 2200;
-            k.eta1 = 1.0;
-            k.Ecm = old_modulus[c];
-            k.fcm = k.fck < 12 ? k.fck : k.fck + 8;
-            k.fctm = Get_Concrete_Tensile_Strength(code, c, k.fck, 2200, k.fctm);
         } else if (Has_Row(c)) {
             k.fck = class_rows[c - 5].fck;
             k.fcd = k.fck * k.alpha_cc / gc;
