@@ -2,6 +2,7 @@
 #include "tlx_grid.h"
 
 #include <cmath>
+#include <utility>
 
 #include "vemowin/core.h"
 #include "tlx_triangle.h"
@@ -137,10 +138,16 @@ int Ask_Values(const BoxGrid2D& grid, float* values, Ask ask) {
     return counted ? 1 : 0;
 }
 
-// The values as ranges into the cell of the point and, on grid lines, the cells before them.
-int Deposit_At(BoxGrid2D& grid, const Vec2& p, const float* values) {
+// Samples one place: outside the grid box nothing; else the values of every quantity (ask)
+// as ranges into the cell of the place and, on grid lines, the cells before them. 1 when a
+// value question was not answerable, else 0.
+template <class Ask>
+int Sample_Place(BoxGrid2D& grid, const Vec3& place, Ask ask) {
     int32_t i, j, edges;
-    if (!BoxGrid2D_Cell_Of(grid, p, i, j, edges)) return 0;
+    if (!BoxGrid2D_Cell_Of(grid, {place.x, place.y}, i, j, edges)) return 0;
+    float* values = Value_Buffer(grid.quantities.size());
+    const int asked = Ask_Values(grid, values, ask);
+    if (asked <= 0) return asked == -2 ? 1 : 0;
     BoxGrid2D_Add_Values(grid, i, j, values);
     if (edges & 2) BoxGrid2D_Add_Values(grid, i - 1, j, values);
     if (edges & 16) BoxGrid2D_Add_Values(grid, i, j - 1, values);
@@ -413,37 +420,29 @@ void BoxGrid2D_Add_Column_Segment(BoxGrid2D& grid, int32_t i, const ValueRange& 
 }
 
 int Sample_Point(BoxGrid2D& grid, const Point* point, int32_t option, PointPosition position) {
-    const Vec3 p = position ? position(point) : point->position();
-    int32_t i, j, edges;
-    if (!BoxGrid2D_Cell_Of(grid, {p.x, p.y}, i, j, edges)) return 0;
-    float* values = Value_Buffer(grid.quantities.size());
-    const int asked = Ask_Values(grid, values, [&](int32_t q, int32_t& state) {
-        return point->scalarAt(state, q, option);
-    });
-    if (asked <= 0) return asked == -2 ? 1 : 0;
-    return Deposit_At(grid, {p.x, p.y}, values);
+    return Sample_Place(grid, position ? position(point) : point->position(),
+                        [&](int32_t q, int32_t& state) { return point->scalarAt(state, q, option); });
 }
 
 int Sample_Area_Point(BoxGrid2D& grid, const Area* area, int32_t option, const Vec2& uv,
                       AreaPosition position) {
-    const Vec3 p = Position_On(area, uv, position);
-    int32_t i, j, edges;
-    if (!BoxGrid2D_Cell_Of(grid, {p.x, p.y}, i, j, edges)) return 0;
-    float* values = Value_Buffer(grid.quantities.size());
-    const int asked = Ask_Values(grid, values, [&](int32_t q, int32_t& state) {
+    return Sample_Place(grid, Position_On(area, uv, position), [&](int32_t q, int32_t& state) {
         return area->scalarAt(uv, state, q, option);
     });
-    if (asked <= 0) return asked == -2 ? 1 : 0;
-    return Deposit_At(grid, {p.x, p.y}, values);
 }
 
 int Sample_Triangle(BoxGrid2D& grid, const Area* area, const CellRange& range, int32_t option,
                     const Vec2& a, const Vec2& b, const Vec2& c, AreaPosition position) {
-    int result = 0;
-    for (const Vec2* uv : {&a, &b, &c})
-        if (Sample_Area_Point(grid, area, option, *uv, position) == 1) result = 1;
     const Vec3 pa = Position_On(area, a, position), pb = Position_On(area, b, position),
                pc = Position_On(area, c, position);
+    int result = 0;
+    for (auto [uv, place] : {std::pair{&a, &pa}, {&b, &pb}, {&c, &pc}}) {
+        const Vec2& at = *uv;
+        if (Sample_Place(grid, *place, [&](int32_t q, int32_t& state) {
+                return area->scalarAt(at, state, q, option);
+            }) == 1)
+            result = 1;
+    }
     const size_t q = grid.quantities.size();
     if (q == 0) return result;
     float* values = Value_Buffer(2 * q);
