@@ -22,10 +22,7 @@ Vec3 Unit_Of(const Vec3& v) {
     return out;
 }
 
-float Distance(const Vec3& a, const Vec3& b) {
-    const Vec3 d = Vec3_Sub(a, b);
-    return float(std::sqrt(Vec3_Dot(d, d)));
-}
+float Distance(const Vec3& a, const Vec3& b) { return Vec3_Norm(Vec3_Sub(a, b)); }
 
 } // namespace
 

@@ -19,13 +19,11 @@ Vec3 Along(const Vec3& o, const Vec3& d, float t) {
             float(o.z + double(t) * d.z)};
 }
 
-float Norm(const Vec3& v) { return float(std::sqrt(Vec3_Dot(v, v))); }
-
 // The foot parameter of p on o + t·d and the distance from p to it (every coordinate of p).
 float Project_On_Line(const Vec3& o, const Vec3& d, const Vec3& p, const Vec3& q, float& t) {
     const double w = Vec3_Dot(d, d);
     t = w > 0 ? float(Vec3_Dot(q, d) / w) : 0.0f;
-    return Norm(Vec3_Sub(p, Along(o, d, t)));
+    return Vec3_Norm(Vec3_Sub(p, Along(o, d, t)));
 }
 
 } // namespace
@@ -97,7 +95,7 @@ Box3 Line2D::boundsBetween(float t1, float t2) const {
     return Box_Of_Points(pointAt(t1), pointAt(t2));
 }
 float Line2D::lengthBetween(float t1, float t2) const {
-    return Norm({direction.x, direction.y, 0}) * float(std::fabs(double(t2) - t1));
+    return Vec3_Norm({direction.x, direction.y, 0}) * float(std::fabs(double(t2) - t1));
 }
 float Line2D::project(const Vec3& p, float& t) const {
     const Vec3 o = {origin.x, origin.y, 0};
@@ -130,7 +128,7 @@ Box3 Line3D::boundsBetween(float t1, float t2) const {
     return Box_Of_Points(pointAt(t1), pointAt(t2));
 }
 float Line3D::lengthBetween(float t1, float t2) const {
-    return Norm(direction) * float(std::fabs(double(t2) - t1));
+    return Vec3_Norm(direction) * float(std::fabs(double(t2) - t1));
 }
 float Line3D::project(const Vec3& p, float& t) const {
     return Project_On_Line(origin, direction, p, Vec3_Sub(p, origin), t);
@@ -220,7 +218,7 @@ float LineSegment::project(const Vec3& p, float& t) const {
     double u = w > 0 ? Vec3_Dot(q, d) / w : 0.0;
     u = std::max(std::min(u, 1.0), 0.0);
     t = float(u);
-    return Norm({float(q.x - u * d.x), float(q.y - u * d.y), float(q.z - u * d.z)});
+    return Vec3_Norm({float(q.x - u * d.x), float(q.y - u * d.y), float(q.z - u * d.z)});
 }
 
 float LineSegment::scalarAt(float t, int32_t& state, int32_t quantity, int32_t options) const {
@@ -239,7 +237,7 @@ Vec3 LineSegment::vectorAt(float t, int32_t& state, int32_t quantity, int32_t op
     return Along(a, Vec3_Sub(b, a), t);
 }
 
-float LineSegment::length() const { return Norm(Vec3_Sub(end->position(), start->position())); }
+float LineSegment::length() const { return Vec3_Norm(Vec3_Sub(end->position(), start->position())); }
 
 void Init_Line_Unit() {
     Register_Class(&Line1D::descriptor, new Line1D());

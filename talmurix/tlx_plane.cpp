@@ -27,8 +27,6 @@ Box3 Parameter_Square_Box(const Vec3& o, const Vec3& U, const Vec3& V) {
     return b;
 }
 
-float Norm(const Vec3& v) { return float(std::sqrt(Vec3_Dot(v, v))); }
-
 // The parameters of q = p − O taken separately along U and V, and the distance of p from the
 // plane point they give.
 float Project_On_Plane(const Vec3& o, const Vec3& U, const Vec3& V, const Vec3& p, const Vec3& q,
@@ -37,7 +35,7 @@ float Project_On_Plane(const Vec3& o, const Vec3& U, const Vec3& V, const Vec3& 
     const double u = uu > 0 ? Vec3_Dot(q, U) / uu : 0.0;
     const double v = vv > 0 ? Vec3_Dot(q, V) / vv : 0.0;
     uv = {float(u), float(v)};
-    return Norm(Vec3_Sub(p, Plane_Point(o, U, V, u, v)));
+    return Vec3_Norm(Vec3_Sub(p, Plane_Point(o, U, V, u, v)));
 }
 
 Vec3 Unit_Normal(const Vec3& U, const Vec3& V) {
@@ -91,7 +89,7 @@ Vec3 Plane2D::pointAt(float u, float v) const {
     return Plane_Point(Lift(origin), Lift(uAxis), Lift(vAxis), u, v);
 }
 float Plane2D::distanceBetween(const Vec2& a, const Vec2& b) const {
-    return Norm(Plane_Point(Origin3, Lift(uAxis), Lift(vAxis), double(b.x) - a.x,
+    return Vec3_Norm(Plane_Point(Origin3, Lift(uAxis), Lift(vAxis), double(b.x) - a.x,
                             double(b.y) - a.y));
 }
 float Plane2D::project(const Vec3& p, Vec2& uv) const {
@@ -140,7 +138,7 @@ void Plane3D::frameAt(float, float, Vec3 frame[3]) const {
 }
 Vec3 Plane3D::pointAt(float u, float v) const { return Plane_Point(origin, uAxis, vAxis, u, v); }
 float Plane3D::distanceBetween(const Vec2& a, const Vec2& b) const {
-    return Norm(Plane_Point(Origin3, uAxis, vAxis, double(b.x) - a.x, double(b.y) - a.y));
+    return Vec3_Norm(Plane_Point(Origin3, uAxis, vAxis, double(b.x) - a.x, double(b.y) - a.y));
 }
 float Plane3D::project(const Vec3& p, Vec2& uv) const {
     return Project_On_Plane(origin, uAxis, vAxis, p, Vec3_Sub(p, origin), uv);

@@ -73,8 +73,7 @@ void Point::localFrame2D(Vec2 frame[2]) const {
 }
 
 float Point::distanceTo(const Vec3& p) const {
-    const Vec3 d = Vec3_Sub(p, position());
-    return float(std::sqrt(Vec3_Dot(d, d)));
+    return Vec3_Norm(Vec3_Sub(p, position()));
 }
 
 float Point::scalarAt(int32_t&, int32_t, int32_t) const { return 0; }

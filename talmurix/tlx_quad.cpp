@@ -8,12 +8,6 @@ ClassDesc Quadrilateral2D::descriptor = {nullptr, nullptr, "Quadrilateral2D", 15
 
 namespace {
 
-double Cross(const Vec2& u, const Vec2& v) { return double(u.x) * v.y - double(u.y) * v.x; }
-
-Vec2 Minus(const Vec2& a, const Vec2& b) {
-    return {float(double(a.x) - b.x), float(double(a.y) - b.y)};
-}
-
 // ((1 − u)·a + u·b)·(1 − v) + v·((1 − u)·d + u·c)
 double Bilinear(double a, double b, double c, double d, double u, double v) {
     return ((1 - u) * a + u * b) * (1 - v) + v * ((1 - u) * d + u * c);
@@ -115,10 +109,10 @@ Vec2 Quadrilateral3D::edgeToLocal(int32_t side, float t) const {
 
 void Quad_Inverse_Bilinear(Vec2& out, const Vec2& c1, const Vec2& c2, const Vec2& c3,
                            const Vec2& c4) {
-    const Vec2 B = Minus(c2, c1), D = Minus(c4, c1);
+    const Vec2 B = Vec2_Sub(c2, c1), D = Vec2_Sub(c4, c1);
     const Vec2 E = {float(double(c1.x) - c2.x + c3.x - c4.x),
                     float(double(c1.y) - c2.y + c3.y - c4.y)};
-    const double l = Cross(E, D), t = Cross(B, D) + Cross(E, c1), k = Cross(B, c1);
+    const double l = Vec2_Cross(E, D), t = Vec2_Cross(B, D) + Vec2_Cross(E, c1), k = Vec2_Cross(B, c1);
     const double scale = std::sqrt(double(D.x) * D.x + double(D.y) * D.y + double(B.x) * B.x +
                                    double(B.y) * B.y);
     double v = 0;
@@ -150,7 +144,7 @@ bool Quad_Contains_Origin(const Vec2& c1, const Vec2& c2, const Vec2& c3, const 
     if ((c1.y < 0 && c2.y < 0 && c3.y < 0 && c4.y < 0) ||
         (c1.y > 0 && c2.y > 0 && c3.y > 0 && c4.y > 0))
         return false;
-    const double s[4] = {Cross(c1, c2), Cross(c2, c3), Cross(c3, c4), Cross(c4, c1)};
+    const double s[4] = {Vec2_Cross(c1, c2), Vec2_Cross(c2, c3), Vec2_Cross(c3, c4), Vec2_Cross(c4, c1)};
     const bool negative = s[0] < 0 && s[1] < 0 && s[2] < 0 && s[3] < 0;
     const bool positive = s[0] >= 0 && s[1] >= 0 && s[2] >= 0 && s[3] >= 0;
     if (!negative && !positive) return false;
@@ -160,8 +154,8 @@ bool Quad_Contains_Origin(const Vec2& c1, const Vec2& c2, const Vec2& c3, const 
 
 bool Quad_Local_Coords(const Quadrilateral3D& quad, const Vec2& q, Vec2* out) {
     return Quad_Contains_Origin(
-        Minus(Plane_Position(quad.corners[0]), q), Minus(Plane_Position(quad.corners[1]), q),
-        Minus(Plane_Position(quad.corners[2]), q), Minus(Plane_Position(quad.corners[3]), q), out);
+        Vec2_Sub(Plane_Position(quad.corners[0]), q), Vec2_Sub(Plane_Position(quad.corners[1]), q),
+        Vec2_Sub(Plane_Position(quad.corners[2]), q), Vec2_Sub(Plane_Position(quad.corners[3]), q), out);
 }
 
 void Quad_Point_At(Vec2& out, const Vec2& p1, const Vec2& p2, const Vec2& p3, const Vec2& p4,

@@ -9,14 +9,8 @@ ClassDesc Triangle2D::descriptor = {nullptr, nullptr, "Triangle2D", 145};
 
 namespace {
 
-double Cross(const Vec2& u, const Vec2& v) { return double(u.x) * v.y - double(u.y) * v.x; }
-
 Vec2 Lerp(const Vec2& a, const Vec2& b, double f) {
     return {float(a.x + f * (double(b.x) - a.x)), float(a.y + f * (double(b.y) - a.y))};
-}
-
-Vec2 Minus(const Vec2& a, const Vec2& b) {
-    return {float(double(a.x) - b.x), float(double(a.y) - b.y)};
 }
 
 // a + (b − a)·ξ + (c − a)·η, per component.
@@ -77,8 +71,7 @@ Vec3 Triangle3D::pointAt(float u, float v) const {
 }
 
 float Triangle3D::distanceBetween(const Vec2& a, const Vec2& b) const {
-    const Vec3 d = Interpolate3(Origin3, derivU(0, 0), derivV(0, 0), Minus(b, a));
-    return float(std::sqrt(Vec3_Dot(d, d)));
+    return Vec3_Norm(Interpolate3(Origin3, derivU(0, 0), derivV(0, 0), Vec2_Sub(b, a)));
 }
 
 float Triangle3D::project(const Vec3&, Vec2& uv) const {
@@ -164,7 +157,7 @@ Vec2 Plane_Position(const Point* p) {
 // Plane functions
 
 void Tri_Local_Coords_Origin(Vec2& out, const Vec2& c1, const Vec2& c2, const Vec2& c3) {
-    const double s12 = Cross(c1, c2), s23 = Cross(c2, c3), s31 = Cross(c3, c1);
+    const double s12 = Vec2_Cross(c1, c2), s23 = Vec2_Cross(c2, c3), s31 = Vec2_Cross(c3, c1);
     const double d = s12 + s23 + s31;
     out = d == 0 ? Vec2{0, 0} : Vec2{float(s31 / d), float(s12 / d)};
 }
@@ -172,7 +165,7 @@ void Tri_Local_Coords_Origin(Vec2& out, const Vec2& c1, const Vec2& c2, const Ve
 bool Tri_Contains_Origin(const Vec2& c1, const Vec2& c2, const Vec2& c3, Vec2* out) {
     if ((c1.x < 0 && c2.x < 0 && c3.x < 0) || (c1.x > 0 && c2.x > 0 && c3.x > 0)) return false;
     if ((c1.y < 0 && c2.y < 0 && c3.y < 0) || (c1.y > 0 && c2.y > 0 && c3.y > 0)) return false;
-    const double s12 = Cross(c1, c2), s23 = Cross(c2, c3), s31 = Cross(c3, c1);
+    const double s12 = Vec2_Cross(c1, c2), s23 = Vec2_Cross(c2, c3), s31 = Vec2_Cross(c3, c1);
     const bool inside = (s12 < 0 && s23 < 0 && s31 < 0) || (s12 >= 0 && s23 >= 0 && s31 >= 0);
     if (!inside) return false;
     if (out) Tri_Local_Coords_Origin(*out, c1, c2, c3);
@@ -180,17 +173,17 @@ bool Tri_Contains_Origin(const Vec2& c1, const Vec2& c2, const Vec2& c3, Vec2* o
 }
 
 bool Tri_Local_Coords(const Triangle3D& triangle, const Vec2& q, Vec2* out) {
-    return Tri_Contains_Origin(Minus(Plane_Position(triangle.corners[0]), q),
-                               Minus(Plane_Position(triangle.corners[1]), q),
-                               Minus(Plane_Position(triangle.corners[2]), q), out);
+    return Tri_Contains_Origin(Vec2_Sub(Plane_Position(triangle.corners[0]), q),
+                               Vec2_Sub(Plane_Position(triangle.corners[1]), q),
+                               Vec2_Sub(Plane_Position(triangle.corners[2]), q), out);
 }
 
 LocalMap Tri_Local_Map_Points(const Vec2& p1, const Vec2& p2, const Vec2& p3) {
-    const double d = Cross(p1, p2) + Cross(p2, p3) + Cross(p3, p1);
+    const double d = Vec2_Cross(p1, p2) + Vec2_Cross(p2, p3) + Vec2_Cross(p3, p1);
     if (d == 0) return {0, 0, 0, 0, 0, 0};
     return {float((double(p3.y) - p1.y) / d), float((double(p1.x) - p3.x) / d),
-            float(Cross(p3, p1) / d),         float((double(p1.y) - p2.y) / d),
-            float((double(p2.x) - p1.x) / d), float(Cross(p1, p2) / d)};
+            float(Vec2_Cross(p3, p1) / d),         float((double(p1.y) - p2.y) / d),
+            float((double(p2.x) - p1.x) / d), float(Vec2_Cross(p1, p2) / d)};
 }
 
 LocalMap Tri_Local_Map(const Triangle3D& triangle) {
@@ -288,11 +281,11 @@ bool Tri_Cut_Horizontal(const Vec2& p1, const Vec2& p2, const Vec2& p3, float y,
 
 int Tri_Intersect(const Vec2& p, const Vec2& q, const Vec2& c1, const Vec2& c2, const Vec2& c3,
                   CutRecord* record, int mode) {
-    const Vec2 d = Minus(q, p);
+    const Vec2 d = Vec2_Sub(q, p);
     Vec2 c[3] = {c1, c2, c3};
     int side[3];
     for (int i = 0; i < 3; ++i) {
-        const double s = Cross(Minus(c[i], p), d);
+        const double s = Vec2_Cross(Vec2_Sub(c[i], p), d);
         side[i] = s > 0 ? 1 : s < 0 ? -1 : 0;
         if (side[i] == 0) {
             // A corner on the line counts as moved a little to its left.
@@ -308,7 +301,7 @@ int Tri_Intersect(const Vec2& p, const Vec2& q, const Vec2& c1, const Vec2& c2, 
         const int ia = k, ib = (k + 1) % 3;
         if (side[ia] == side[ib]) continue;
         const Vec2 &a = c[ia], &b = c[ib];
-        const Vec2 e = Minus(a, b);
+        const Vec2 e = Vec2_Sub(a, b);
         const double den = double(d.y) * e.x - double(d.x) * e.y;
         if (den == 0) continue;
         const double px = double(p.x) - a.x, py = double(p.y) - a.y;

@@ -12,8 +12,6 @@ const Vec3 Origin3 = {0, 0, 0}, XAxis3 = {1, 0, 0}, YAxis3 = {0, 1, 0}, ZAxis3 =
 
 namespace {
 
-double Cross2(const Vec2& a, const Vec2& b) { return double(a.x) * b.y - double(a.y) * b.x; }
-
 // In-place rotation of the coordinate pair (p, q) by the cosine and sine.
 void Rotate_Pair(float& p, float& q, float c, float s) {
     double np = double(c) * p - double(s) * q, nq = double(s) * p + double(c) * q;
@@ -31,11 +29,11 @@ float Vec2_Tri_Signed_Area(const Vec2& a, const Vec2& b, const Vec2& c) {
     return float((ux * vy - uy * vx) / 2);
 }
 
-float Vec2_Half_Cross(const Vec2& a, const Vec2& b) { return float(Cross2(a, b) / 2); }
+float Vec2_Half_Cross(const Vec2& a, const Vec2& b) { return float(Vec2_Cross(a, b) / 2); }
 void Vec2_Rotate(Vec2& v, float c, float s) { Rotate_Pair(v.x, v.y, c, s); }
 
 float Vec2_Angle(const Vec2& a, const Vec2& b) {
-    double cross = Cross2(a, b), dot = double(a.x) * b.x + double(a.y) * b.y;
+    double cross = Vec2_Cross(a, b), dot = double(a.x) * b.x + double(a.y) * b.y;
     if (cross == 0 && dot == 0) return 0;
     return float(std::atan2(cross, dot));
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <cmath>
 #include <cstring>
 #include <istream>
 
@@ -49,6 +50,14 @@ inline Vec3 Vec3_Cross(const Vec3& a, const Vec3& b) {
 }
 inline Vec3 Vec3_Sub(const Vec3& a, const Vec3& b) {
     return {float(double(a.x) - b.x), float(double(a.y) - b.y), float(double(a.z) - b.z)};
+}
+inline float Vec3_Norm(const Vec3& v) { return float(std::sqrt(Vec3_Dot(v, v))); }
+// The plane cross product u.x·v.y − u.y·v.x.
+inline double Vec2_Cross(const Vec2& u, const Vec2& v) {
+    return double(u.x) * v.y - double(u.y) * v.x;
+}
+inline Vec2 Vec2_Sub(const Vec2& a, const Vec2& b) {
+    return {float(double(a.x) - b.x), float(double(a.y) - b.y)};
 }
 
 // The stream forms of a value made of n floats: text, the numbers with the stream's default
