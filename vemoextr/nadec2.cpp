@@ -48,6 +48,7 @@ void fill_common(NadEc2Params& r) {
     r.variant = 0;
     r.spare_real_1 = r.spare_real_2 = 0;
     r.spare_option = 0;
+    r.annex_kind = 0;
     r.version = 20;
     set_names(r);
 }
@@ -267,7 +268,10 @@ void NAD_EC2_Init_Defaults(NadEc2Params* record) {
     if (!deutschland) {
         deutschland = std::make_unique<NadSetRecord>();
         fill_standard(deutschland->ec2);
-        if (!Load_NAD_Set(0, "Deutschland", deutschland.get())) fill_standard(deutschland->ec2);
+        if (!Load_NAD_Set(0, "Deutschland", deutschland.get()))
+            fill_standard(deutschland->ec2);
+        else
+            deutschland->ec2.annex_kind = 1;
     }
     Copy_NAD_EC2(record, &deutschland->ec2);
 }

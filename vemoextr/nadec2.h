@@ -121,6 +121,10 @@ struct NadEc2Params {
     double spare_real_1;
     double spare_real_2;
     int spare_option; // 0, 1 or 2
+    // Kind of the annex: 0 the recommended values of the Eurocode, non-zero the German annex with
+    // its own rules (read by the shear design). Not stored in the #EC2 block; 0 after every
+    // default fill, 1 for the installed set "Deutschland".
+    int annex_kind;
 };
 
 void NAD_EC2_Standard_Defaults(NadEc2Params* record);
