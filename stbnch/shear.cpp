@@ -106,6 +106,7 @@ private:
     double T = 0; // N mm
     double V_Rdc = 0, rho = 0, kappa = 1;
     bool repeating = false;
+    bool skipToTorsion = false; // an uncracked section carries V without reinforcement
     bool thetaGiven = false;
     int parts = 1;
 
@@ -654,6 +655,7 @@ void Design::concrete_resistance() {
 bool Design::shear_reinforcement() {
     if (s.V_red < V_Rdc + 0.001) {
         r->a_sw = 0.0;
+        skipToTorsion = uncracked;
         return true;
     }
     if (glassFibre || uncracked) {
@@ -745,7 +747,7 @@ void Design::shear_steps_after_resistance() {
     } else if (!strut_capacity()) {
         return;
     }
-    if (!shear_reinforcement()) return;
+    if (!shear_reinforcement() || skipToTorsion) return;
     minimum_reinforcement();
     if (r->joint_check) Shear_Joint_Check(r, s, &st);
     Shear_Flange_Check(r, s, &st);

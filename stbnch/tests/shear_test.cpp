@@ -169,6 +169,57 @@ TEST(ShearTorsionDesign, InteractionNearMissesAndFailure) {
     }
 }
 
+// DIN 1045-1 (annex mode 1) and ÖNORM B 4700 by hand: b 30, d 50, C30/37, rho 1 %, V 300 kN.
+TEST(ShearTorsionDesign, Din10451AndOenormByHand) {
+    const int saved = Get_NAD_Mode();
+    Set_NAD_Mode(1);
+    const double b = 300, d = 500, k = 1 + std::sqrt(200 / d), fck = 30, fcd = 20;
+    {
+        ShearSet m(Code::Din);
+        ShearSectionRecord r = Shear_Rectangle(&m.set, 30, 55, 50);
+        r.A_sl = 15, r.V_z = r.V_red = 300, r.check_min = 1;
+        const int st = ShearTorsionDesign(1, &r);
+        const double z = 0.9 * d;
+        // CRd,c 0.10 with mode 1; v_min 0.0525/1.5 k^1.5 fck^0.5 is smaller.
+        const double v = 0.10 * k * std::cbrt(100 * 0.01 * fck);
+        ASSERT_GT(v, 0.0525 / 1.5 * std::sqrt(k * k * k * fck));
+        expect_near_rel(r.V_Rdc, v * b * d / 1000, "DIN V_Rd,ct");
+        const double VRdc = 0.24 * std::cbrt(fck) * b * z;
+        const double cot = 1.2 / (1 - VRdc / 300000.0);
+        EXPECT_NEAR(1 / std::tan(r.theta * kDeg), cot, 1e-9);
+        const double F = 1 / (cot + 1 / cot);
+        expect_near_rel(r.V_Rdmax, F * 0.75 * b * z * fcd / 1000, "DIN V_Rd,max");
+        expect_near_rel(r.a_sw, 300000.0 / (z * kFyd * cot) * 10, "DIN a_sw");
+        expect_near_rel(r.a_sw_min, 10 * b * 0.16 * 2.9 / 500, "DIN min rho_w");
+        EXPECT_NEAR(r.f_ctd, 0.7 * 2.9 / 1.5, 1e-12);
+        EXPECT_EQ(r.level, 300 > 0.6 * r.V_Rdmax ? 3 : 300 > 0.3 * r.V_Rdmax ? 2 : 1);
+        EXPECT_EQ(st & SHEAR_NOT_FULFILLED, 0);
+        // Cover of 3 cm: z = d - c - min(c, 30 mm) = 44 cm.
+        ShearSectionRecord c = Shear_Rectangle(&m.set, 30, 55, 50);
+        c.A_sl = 15, c.V_z = c.V_red = 300, c.c_vl = 3;
+        ShearTorsionDesign(1, &c);
+        EXPECT_NEAR(c.z, 44.0, 1e-9);
+    }
+    {
+        ShearSet m(Code::Austrian);
+        ShearSectionRecord r = Shear_Rectangle(&m.set, 30, 55, 50);
+        r.A_sl = 15, r.V_z = r.V_red = 300, r.check_min = 1;
+        const int st = ShearTorsionDesign(1, &r);
+        const double tauRd = 0.09 * std::cbrt(fck), z = 0.9 * d;
+        expect_near_rel(r.V_Rdc, (40 * 0.01 + 1.2) * tauRd * b * d / 1000, "OENORM V_Rdc");
+        // Reinforcement stress 300 of fyd 434.8: cot between 2.5 and 1.6.
+        const double cot = 2.5 - 0.9 * 300 / kFyd;
+        EXPECT_NEAR(1 / std::tan(r.theta * kDeg), cot, 1e-9);
+        const double nu = 0.7 - 0.0075 * fcd, F = 1 / (cot + 1 / cot);
+        expect_near_rel(r.V_Rdmax, F * nu * b * z * fcd / 1000, "OENORM V_Rd,max");
+        expect_near_rel(r.a_sw, 300000.0 / (z * kFyd * cot) * 10, "OENORM a_sw");
+        expect_near_rel(r.a_sw_min, 10 * b * 0.15 * 2.9 / kFyd, "OENORM minimum");
+        EXPECT_NEAR(r.f_ctd, 0.7 * 2.9 / 1.5, 1e-12);
+        EXPECT_EQ(st & SHEAR_NOT_FULFILLED, 0);
+    }
+    Set_NAD_Mode(saved);
+}
+
 TEST(ShearTorsionDesign, UpsideDownTEqualsUpright) {
     ShearSet m(Code::En1);
     ShearSectionRecord up;
