@@ -75,7 +75,7 @@ bool section_invalid(const ShearSectionRecord* r, int mode) {
     if (r->bw < 0.001 || r->h < 0.001) return true;
     if (r->kind != SHEAR_CIRCLE && r->d1_top < 0.001) return true;
     if (r->d1_bot < 0.001 || r->d < 0.001 || r->A_c < 0.001 || r->I_c < 0.001) return true;
-    if (mode == 0 && m->concretes[0].classIndex > 4) return true;
+    if (mode == 0 && (m->concretes[0].classIndex < 0 || m->concretes[0].classIndex > 4)) return true;
     return false;
 }
 
@@ -635,8 +635,10 @@ void Design::concrete_resistance() {
             double w = (f - sigma_cp) * f;
             if (s.fcd - sv < -sigma_cp) w -= std::pow((sv - (sigma_cp + s.fcd)) / 2.0, 2);
             w = std::max(w, 0.0);
-            V_Rdc = s.germanAnnex ? s.b_eff * s.z * std::sqrt(w)
-                                  : A_c / s.annex->k_p * std::sqrt(w);
+            // An annex without a shape factor gives no resistance rather than a division by 0.
+            V_Rdc = s.germanAnnex         ? s.b_eff * s.z * std::sqrt(w)
+                    : s.annex->k_p > 0.0 ? A_c / s.annex->k_p * std::sqrt(w)
+                                          : 0.0;
         } else {
             const double f = std::min(s.f_ctd, f_ct_cap);
             V_Rdc = s.b_eff * s.z * std::sqrt(std::max(0.0, (f - sigma_cp) * f));

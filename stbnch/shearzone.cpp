@@ -69,7 +69,11 @@ void Torsion_Constants_Rectangle(double a, double b, double* W_t, double* I_t) {
 }
 
 int ShearZoneDesign(ShearSectionRecord* r) {
+    if (!r || !r->design || r->design->concreteCount < 1 || !r->design->concretes) return 1;
     const Material_Set* m = r->design;
+    if (m->concretes[0].classIndex < 0 || m->concretes[0].classIndex > 4 || !(r->h > 0.0) ||
+        !(r->bw > 0.0) || !(r->d > 0.0))
+        return 1;
     const Concrete_Material& concrete = m->concretes[0];
     int32_t st = 0;
     // Steel of the stirrups.

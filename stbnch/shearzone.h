@@ -6,7 +6,8 @@
 
 #include "shearrec.h"
 
-// Designs the record by the shear zones; the status word (bits as ShearTorsionDesign).
+// Designs the record by the shear zones; the status word (bits as ShearTorsionDesign), 1 for a
+// record it cannot design (no material, a class outside B 15 to B 55, no size).
 int ShearZoneDesign(ShearSectionRecord* record);
 
 // Torsion constant I_t = alpha b a³ and modulus W_t = beta b a² of a rectangle with the short

@@ -123,7 +123,8 @@ struct NadEc2Params {
     int spare_option; // 0, 1 or 2
     // Kind of the annex: 0 the recommended values of the Eurocode, non-zero the German annex with
     // its own rules (read by the shear design). Not stored in the #EC2 block; 0 after every
-    // default fill, 1 for the installed set "Deutschland".
+    // default fill, 1 for a loaded set of the type of "Deutschland" (18) and for the installed
+    // set "Deutschland".
     int annex_kind;
 };
 

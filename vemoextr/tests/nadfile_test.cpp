@@ -107,6 +107,7 @@ TEST(NadFile, LoadInstalledDeutschland) {
     EXPECT_DOUBLE_EQ(r->ec2.lambda_lim, 25);
     EXPECT_DOUBLE_EQ(r->ec2.c_min_dur[1], 1.0);
     EXPECT_EQ(r->ec2.variant, 0);
+    EXPECT_EQ(r->ec2.annex_kind, 1); // the German annex
     // Wind and snow of the entry "Deutschland" over the standard entry; buildings: table 8
     // emptied, variant 1.
     EXPECT_EQ(r->ec1.tables[0]->values, (std::vector<double>{0.32, 0.39, 0.47, 0.56}));
@@ -141,6 +142,7 @@ TEST(NadFile, LoadUserSetByNumber) {
     EXPECT_EQ(r->user_set, 1);
     EXPECT_EQ(r->variant, 1);
     EXPECT_EQ(r->ec2.variant, 1);
+    EXPECT_EQ(r->ec2.annex_kind, 0); // type 7: the recommended values
     EXPECT_DOUBLE_EQ(r->ec2.alpha_cc, 0.85);
     EXPECT_DOUBLE_EQ(r->ec0.factor[10], 1.25);
     EXPECT_EQ(r->ec1.variant, 2);
