@@ -814,7 +814,7 @@ void Design::torsion_design() {
     }
     r->a_swT[0] = 10.0 * 0.5 * T / (s.fyd * A_k * s.cot);
     r->A_slT[0] = r->a_swT[0] * s.cot * s.cot * u_k / 1000.0;
-    const bool quadratic = din() || s.rules == SHEAR_RULES_OLD || s.en2 ||
+    const bool quadratic = din() || austrian() || s.rules == SHEAR_RULES_OLD || s.en2 ||
                            (s.en1 && s.germanAnnex) || solid_section();
     if (s.V_Rdmax > 0.0 && T_Rdmax > 0.0) {
         const double t = T / T_Rdmax, v = s.V_s / s.V_Rdmax;

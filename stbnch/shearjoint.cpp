@@ -200,8 +200,10 @@ void Shear_Flange_Check(ShearSectionRecord* r, const ShearDesignState& s, int32_
                 *status |= SHEAR_FLANGE_STRUT_EXCEEDED;
             }
         }
-        // Forces in kN under the DIN rules, stresses under the others.
-        v_Rd = din ? vrd / 1000.0 : vrd / A_f;
-        v_Ed = din ? dF / 1000.0 : dF / A_f;
+        // Forces in kN under the codes of the DIN 1045-1 family (ÖNORM included), stresses
+        // under EN.
+        const bool forces = din || s.austrian;
+        v_Rd = forces ? vrd / 1000.0 : vrd / A_f;
+        v_Ed = forces ? dF / 1000.0 : dF / A_f;
     }
 }

@@ -107,6 +107,24 @@ TEST(ShearFlangeCheck, CompressionFlangeByHand) {
     expect_near_rel(r.a_sf_top, 2.04, "2.04 cm2/m");
     EXPECT_EQ(r.cot_f_top, 2.0);
     EXPECT_EQ(st & (SHEAR_FLANGE_STRUT_EXCEEDED | SHEAR_NOT_FULFILLED), 0);
+
+    // DIN 1045-1 writes forces (kN); alpha_c 0.75, no tensile share (k 0).
+    ShearSet din(Code::Din);
+    din.annex.cot_theta_f_compression = 2.0;
+    ShearSectionRecord q = r;
+    q.design = &din.set;
+    q.xi = q.zeta = 0;
+    ShearTorsionDesign(1, &q);
+    expect_near_rel(q.v_Ed_top, dF / 1000, "DIN dF kN");
+    expect_near_rel(q.v_Rd_top, 0.75 * Af * 20 / (0.5 + 2.0) / 1000, "DIN v_Rd kN");
+    expect_near_rel(q.a_sf_top, 2.04, "DIN a_sf");
+    // A flange strut too weak: -1 and 0x80.
+    ShearSectionRecord w = r;
+    w.xi = w.zeta = 0;
+    w.M_flange = 2000.0;
+    const int weak = ShearTorsionDesign(1, &w);
+    EXPECT_EQ(w.a_sf_top, -1.0);
+    EXPECT_TRUE(weak & SHEAR_FLANGE_STRUT_EXCEEDED);
 }
 
 TEST(ShearFlangeCheck, TensionFlangeShares) {
