@@ -220,6 +220,142 @@ TEST(ShearTorsionDesign, Din10451AndOenormByHand) {
     Set_NAD_Mode(saved);
 }
 
+// Torsion beyond T_Rd,max at cot 2.5: the strut is steepened (sin 2θ = 2 T / base) until it
+// carries T; beyond sin 2θ = 1 the torsion cannot be designed.
+TEST(ShearTorsionDesign, TorsionSteepensTheStrut) {
+    const double b = 300, h = 500, tef = b * h / (2 * (b + h)), Ak = (b - tef) * (h - tef);
+    const double base = 2 * 0.528 * 20 * tef * Ak;
+    {
+        ShearSet m(Code::En1);
+        ShearSectionRecord r = Shear_Rectangle(&m.set, 30, 50, 45);
+        r.T_Ed = 70;
+        const int st = ShearTorsionDesign(1, &r);
+        const double theta = std::asin(2 * 70e6 / base) / 2, cot = 1 / std::tan(theta);
+        EXPECT_TRUE(st & SHEAR_STRUT_STEEPENED);
+        EXPECT_EQ(st & SHEAR_NOT_FULFILLED, 0);
+        EXPECT_NEAR(r.theta, theta / kDeg, 1e-9);
+        EXPECT_NEAR(r.T_Rdmax, 70.0, 1e-9);
+        expect_near_rel(r.a_swT[0], 70e6 / (2 * Ak * kFyd * cot) * 10, "a_swT steep");
+        expect_near_rel(r.A_slT[0], r.a_swT[0] * cot * cot * 2 * (b + h - 2 * tef) / 1000, "A_sl");
+    }
+    {
+        ShearSet m(Code::En1);
+        ShearSectionRecord r = Shear_Rectangle(&m.set, 30, 50, 45);
+        r.T_Ed = 90;
+        ASSERT_GT(2 * 90e6 / base, 1.0);
+        const int st = ShearTorsionDesign(1, &r);
+        EXPECT_EQ(st & (SHEAR_NOT_DESIGNABLE | SHEAR_NOT_FULFILLED),
+                  SHEAR_NOT_DESIGNABLE | SHEAR_NOT_FULFILLED);
+        EXPECT_EQ(r.a_swT[0], 0.0);
+    }
+    {
+        // With shear: the shear design is repeated with the steeper strut.
+        ShearSet m(Code::En1);
+        ShearSectionRecord r = Shear_Rectangle(&m.set, 30, 50, 45);
+        r.T_Ed = 70, r.A_sl = 10, r.V_z = r.V_red = 100;
+        ShearTorsionDesign(1, &r);
+        const double cot = 1 / std::tan(r.theta * kDeg);
+        EXPECT_LT(cot, 2.5);
+        expect_near_rel(r.V_Rdmax, 0.528 * 300 * 405 * 20 / (cot + 1 / cot) / 1000, "V_Rdmax again");
+        expect_near_rel(r.a_sw, 100000.0 / (405 * kFyd * cot) * 10, "a_sw again");
+    }
+}
+
+// More provided shear reinforcement lets the strut steepen: cot' = a_sw cot / a_sw,prov.
+TEST(ShearTorsionDesign, ProvidedReinforcementRaisesTheStrutCapacity) {
+    ShearSet m(Code::En1);
+    ShearSectionRecord r = Shear_Rectangle(&m.set, 30, 55, 50);
+    r.A_sl = 15, r.V_z = r.V_red = 300, r.a_sw_prov = 10;
+    const int st = ShearTorsionDesign(1, &r);
+    const double asw = 300000.0 / (450 * kFyd * 2.5) * 10, cot = asw * 2.5 / 10;
+    EXPECT_TRUE(st & SHEAR_STRUT_FLATTENED);
+    expect_near_rel(r.a_sw, asw, "a_sw");
+    expect_near_rel(r.V_Rdmax, 0.528 * 300 * 450 * 20 / (cot + 1 / cot) / 1000, "V_Rdmax");
+}
+
+TEST(ShearTorsionDesign, FixedStrutAndTensionMembers) {
+    const struct {
+        double N, xi;
+        int fixed;
+        double theta, z;
+        bool tension;
+    } cases[] = {
+        {0, 0, 1, 39.8055710922652, 45, false},
+        {100, 1.5, 1, 45, 45, true},
+        {100, 1.5, 0, 45, 45, true},                          // EN: lower limit cot 1
+        {-100, 1.5, 0, std::atan(1 / 2.5) / kDeg, 55 * 2.0 / 3, false}, // fully compressed
+    };
+    for (const auto& c : cases) {
+        ShearSet m(Code::En1);
+        ShearSectionRecord r = Shear_Rectangle(&m.set, 30, 55, 50);
+        r.A_sl = 15, r.V_z = r.V_red = 200, r.N_Ed = c.N, r.xi = c.xi, r.theta_fixed = c.fixed;
+        const int st = ShearTorsionDesign(1, &r);
+        EXPECT_NEAR(r.theta, c.theta, 1e-9) << c.N;
+        EXPECT_NEAR(r.z, c.z, 1e-9) << c.N;
+        EXPECT_EQ((st & SHEAR_TENSION_MEMBER) != 0, c.tension) << c.N;
+    }
+}
+
+TEST(ShearTorsionDesign, CircularSection) {
+    ShearSet m(Code::En1);
+    ShearSectionRecord r;
+    Reset_Section_Record(&r);
+    r.kind = SHEAR_CIRCLE;
+    r.h = 60, r.bw = 54, r.t_top = 30, r.t_bot = 0, r.d = 50, r.d1_bot = 5;
+    r.A_c = std::numbers::pi * 900, r.I_c = std::numbers::pi / 4 * 810000;
+    r.A_sl = 20, r.V_z = r.V_red = 300, r.T_Ed = 20, r.k_circ = 0.8;
+    r.stirrup_grade = 2, r.design = &m.set;
+    const int st = ShearTorsionDesign(1, &r);
+    const double z = 450, F = 1 / 2.9;
+    expect_near_rel(r.V_Rdmax, F * 0.528 * 540 * z * 20 / 1000, "V_Rdmax");
+    // Torsion: t_ef = R / 2, core radius R - t_ef / 2.
+    const double tef = 150, rk = 300 - tef / 2, Ak = std::numbers::pi * rk * rk;
+    EXPECT_NEAR(r.t_ef, 15.0, 1e-9);
+    EXPECT_NEAR(r.b_core, 2 * rk / 10, 1e-9);
+    expect_near_rel(r.T_Rdmax, F * 2 * 20 * 0.528 * tef * Ak / 1e6, "T_Rdmax");
+    const double VT = 20e6 * std::numbers::pi * rk / (2 * Ak) + 300000.0 * tef / 540;
+    expect_near_rel(r.V_Ed, VT / 1000, "wall force");
+    expect_near_rel(r.a_sw, 300000.0 / (2.5 * z * 0.8 * kFyd) * 10, "a_sw with k_circ");
+    EXPECT_EQ(st & SHEAR_NOT_FULFILLED, 0);
+}
+
+// An uncompressed-tension-free section decided by its principal stresses.
+TEST(ShearTorsionDesign, UncrackedSection) {
+    ShearSet m(Code::En1);
+    const double fctd = 0.85 * 0.7 * 2.9 / 1.5, scp = -4.0; // -13.3 bounded by -0.2 fcd
+    const double VRdc = 150000 / 1.5 * std::sqrt((fctd - scp) * fctd) / 1000;
+    const struct {
+        double V;
+        int expected;
+    } cases[] = {{100, SHEAR_UNCRACKED},
+                 {300, SHEAR_UNCRACKED | SHEAR_STRUT_EXCEEDED | SHEAR_NOT_FULFILLED}};
+    for (const auto& c : cases) {
+        ShearSectionRecord r = Shear_Rectangle(&m.set, 30, 50, 45);
+        r.N_Ed = -2000, r.xi = 2.0, r.use_principal = 1, r.check_min = 1;
+        r.A_sl = 10, r.V_z = r.V_red = c.V;
+        const int st = ShearTorsionDesign(1, &r);
+        EXPECT_EQ(st, c.expected) << c.V;
+        expect_near_rel(r.V_Rdc, VRdc, "uncracked V_Rdc");
+        EXPECT_NEAR(r.z, 50 * 2.0 / 3, 1e-9);
+        if (c.V < VRdc) {
+            EXPECT_EQ(r.a_sw, 0.0);
+        }
+    }
+}
+
+// A slab whose V a larger longitudinal ratio carries: the ratio is found and reported.
+TEST(ShearTorsionDesign, SlabRatioWithoutShearReinforcement) {
+    ShearSet m(Code::En1);
+    ShearSectionRecord r = Shear_Rectangle(&m.set, 100, 25, 20);
+    r.member_type = 1, r.principal_only = 1, r.A_sl = 2, r.V_z = r.V_red = 150;
+    const int st = ShearTorsionDesign(1, &r);
+    const double rho = std::pow(0.75 / (2 * 0.12), 3) * 0.01 / 30;
+    EXPECT_TRUE(st & SHEAR_RATIO_AVOIDS_STIRRUPS);
+    EXPECT_NEAR(r.rho_l, 100 * rho, 1e-9);
+    expect_near_rel(r.V_Rdc, 150.0, "V_Rdc at that ratio");
+    EXPECT_EQ(r.a_sw, 0.0);
+}
+
 TEST(ShearTorsionDesign, UpsideDownTEqualsUpright) {
     ShearSet m(Code::En1);
     ShearSectionRecord up;

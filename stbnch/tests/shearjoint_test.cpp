@@ -3,11 +3,13 @@
 
 #include "shear.h"
 #include "shearset.h"
+#include "nadmode.h"
 #include "vemowin/core.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <cstdlib>
 #include <string>
 
@@ -155,6 +157,59 @@ TEST(ShearFlangeCheck, TensionFlangeShares) {
         if (dF > 0.4 * (0.85 * 0.7 * 2.9 / 1.5) * Af)
             expect_near_rel(r.a_sf_top, dF / (kFyd * 1000 * cot) * 10, "a_sf");
     }
+}
+
+// DIN 1045-1 joints, annex mode 0 and 1, rough (V 300 kN, b 30, z 45 cm).
+TEST(ShearJointCheck, Din10451Joints) {
+    const int saved = Get_NAD_Mode();
+    const double b = 300, v = 300000.0 / 450;
+    {
+        Set_NAD_Mode(0);
+        ShearSet m(Code::Din); // joint tables of mode 0: c 0.4, mu 0.7, nu 0.5
+        ShearSectionRecord r = Shear_Rectangle(&m.set, 30, 55, 50);
+        r.A_sl = 15, r.V_z = r.V_red = 300, r.joint_check = 1, r.joint_kind = 1;
+        ShearTorsionDesign(1, &r);
+        const double fctd = 0.7 * 2.9 / 1.8; // plain-concrete factor 1.8
+        expect_near_rel(r.v_Rdi0, 0.4 * fctd * b, "cohesion");
+        expect_near_rel(r.v_Rdimax, 0.5 * 0.5 * 20 * b, "0.5 nu fcd");
+        expect_near_rel(r.a_si, 10 * (v - 0.4 * fctd * b) / (1.2 * 0.7 * kFyd), "a_si mode 0");
+    }
+    {
+        Set_NAD_Mode(1);
+        ShearSet m(Code::Din); // mode 1: c 2.0, mu 0.7, nu 0.75
+        ShearSectionRecord r = Shear_Rectangle(&m.set, 30, 55, 50);
+        r.A_sl = 15, r.V_z = r.V_red = 300, r.joint_check = 1, r.joint_kind = 1;
+        const int st = ShearTorsionDesign(1, &r);
+        const double coh = 0.042 * b * 2.0 * std::cbrt(30.0);
+        const double kf = 1.2 * 0.7 / (1 - coh / v);
+        ASSERT_LT(kf, 0.995);
+        EXPECT_TRUE(st & SHEAR_JOINT_FRICTION_LOW);
+        expect_near_rel(r.v_Rdi0, coh, "cohesion mode 1");
+        EXPECT_NEAR(1 / std::tan(r.theta_i * std::numbers::pi / 180), kf, 1e-9);
+        expect_near_rel(r.v_Rdimax, 0.75 * 20 * kf / (1 + kf * kf) * b, "v_Rdimax mode 1");
+        expect_near_rel(r.a_si, 10 * v / (kFyd * kf), "a_si mode 1");
+    }
+    Set_NAD_Mode(saved);
+}
+
+TEST(ShearJointCheck, AustrianJoint) {
+    ShearSet m(Code::Austrian);
+    ShearSectionRecord r = Shear_Rectangle(&m.set, 30, 55, 50);
+    r.A_sl = 15, r.V_z = r.V_red = 300, r.joint_check = 1, r.joint_kind = 3;
+    ShearTorsionDesign(1, &r);
+    EXPECT_EQ(r.joint_kind, 2); // bounded to 0..2
+    const double v = 300000.0 / (300 * 450), nu = 0.7 - 0.0075 * 20;
+    EXPECT_NEAR(r.v_Edi, v, 1e-9);
+    EXPECT_NEAR(r.theta_i, 0.5, 1e-12); // friction factor of kind 2
+    EXPECT_NEAR(r.v_Rdimax, nu * 20 * 0.2, 1e-9);
+    // 2.22 beyond 0.55 * 20 * 0.2 = 2.2: not possible.
+    EXPECT_EQ(r.a_si, -1.0);
+    ShearSectionRecord s = Shear_Rectangle(&m.set, 30, 55, 50);
+    s.A_sl = 15, s.V_z = s.V_red = 300, s.joint_check = 1, s.joint_kind = 1;
+    ShearTorsionDesign(1, &s);
+    const double rho = v / (1.1 * std::sqrt(20 * kFyd) + 0.7 * 0.5 * kFyd);
+    EXPECT_NEAR(s.theta_i, 0.7, 1e-12);
+    expect_near_rel(s.a_si, 10 * 300 * rho, "OENORM a_si");
 }
 
 TEST(ShearJointCheck, AustrianCubeStrengths) {
