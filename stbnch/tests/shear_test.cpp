@@ -356,6 +356,34 @@ TEST(ShearTorsionDesign, SlabRatioWithoutShearReinforcement) {
     EXPECT_EQ(r.a_sw, 0.0);
 }
 
+// EN 1992-2 reads the bridge block; lightweight concrete the lightweight values with eta1.
+TEST(ShearTorsionDesign, BridgeBlockAndLightweightValues) {
+    const double k = 1 + std::sqrt(200.0 / 500), z = 450;
+    {
+        ShearSet m(Code::En2);
+        m.annex.c_rd_c_bridge = 0.15;
+        m.annex.cot_theta_max_bridge = 1.75;
+        m.annex.nu_1_bridge = 0.5;
+        ShearSectionRecord r = Shear_Rectangle(&m.set, 30, 55, 50);
+        r.A_sl = 15, r.V_z = r.V_red = 300;
+        ShearTorsionDesign(1, &r);
+        expect_near_rel(r.V_Rdc, 0.1 * k * std::cbrt(30.0) * 150, "bridge C_Rd,c");
+        EXPECT_NEAR(1 / std::tan(r.theta * kDeg), 1.75, 1e-9);
+        expect_near_rel(r.V_Rdmax, 0.5 * 0.88 * 300 * z * 20 / (1.75 + 1 / 1.75) / 1000, "bridge nu1");
+    }
+    {
+        ShearSet m(Code::En1);
+        m.concrete.lightweight = 1;
+        m.concrete.eta1 = 0.9;
+        ShearSectionRecord r = Shear_Rectangle(&m.set, 30, 55, 50);
+        r.A_sl = 15, r.V_z = r.V_red = 300;
+        ShearTorsionDesign(1, &r);
+        // C_lRd,c 0.15 / 1.5; nu_1l 0.5 (1 - fck/250).
+        expect_near_rel(r.V_Rdc, 0.1 * k * std::cbrt(30.0) * 0.9 * 150, "lightweight V_Rdc");
+        expect_near_rel(r.V_Rdmax, 0.5 * 0.88 * 300 * z * 0.9 * 20 / 2.9 / 1000, "lightweight V_Rdmax");
+    }
+}
+
 TEST(ShearTorsionDesign, UpsideDownTEqualsUpright) {
     ShearSet m(Code::En1);
     ShearSectionRecord up;
