@@ -49,7 +49,7 @@ TEST(ShearTorsionDesign, En199211ResistanceWithoutShearReinforcement) {
         EXPECT_EQ(r.a_sw, 0.0) << c.name;
         EXPECT_EQ(st & SHEAR_NOT_FULFILLED, 0) << c.name;
     }
-    // The values the issue states.
+    // The rounded values of the hand calculation.
     ShearSet m(Code::En1);
     ShearSectionRecord r = Shear_Rectangle(&m.set, 30, 55, 50);
     r.A_sl = 15.0;

@@ -58,7 +58,7 @@ TEST(ShearZoneDesign, ZonesAndCoverage) {
         }
         EXPECT_NEAR(beam.r.z, 0.875 * (c.h - 4), 1e-9) << c.name;
     }
-    // The value the issue states: 30 cm, tau 1.0, BSt 420 -> 12.5 cm2/m.
+    // 30 cm, tau 1.0, BSt 420 -> 12.5 cm2/m.
     OldBeam beam(30, 60, 1.0);
     ShearTorsionDesign(0, &beam.r);
     EXPECT_NEAR(beam.r.a_sw, 12.5, 1e-9);
