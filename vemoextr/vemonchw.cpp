@@ -4,6 +4,7 @@
 #include "einwblock.h"
 #include "einwedit.h"
 #include "einwout.h"
+#include "nwgnvemo.h"
 #include "qrnalloc.h"
 #include "qrnstream.h"
 #include "textinput.h"
@@ -799,4 +800,409 @@ int Einwirkungen_Output_List(FILE* list) {
     std::remove(path);
     Einw_Free_Lists();
     return ok;
+}
+
+// ==== NACHWEISE-2003: writing ====
+
+namespace {
+
+// The number a row writes: an imperfection (internal number) as its negative index.
+int row_number(int kind, const void* object) {
+    if (!object) return 0;
+    const auto* h = static_cast<const QRNParamHeader*>(object);
+    return kind == NCHW_ROW_LOAD_CASE && Is_Internal_Number(h) ? -Internal_Number_Index(h)
+                                                               : h->id;
+}
+
+int row_count(const PtrArr* rows) { return List_Count(rows); }
+
+bool is_generated_table(const Lastkollektivgruppe* g) {
+    return g && g->group_kind == GENERATED_GROUP_KIND && Get_Generation_Rule(g);
+}
+
+// A collective row of an action stands for the action's load cases with its factors.
+struct CollectiveLine {
+    const void* object;
+    double f1, f2;
+};
+std::vector<CollectiveLine> collective_lines(const Lastkollektiv* c) {
+    std::vector<CollectiveLine> out;
+    for (int i = 0; i < row_count(c->rows); i++) {
+        auto* r = static_cast<const LastkollektivRow*>(List_Get(c->rows, i));
+        if (!r) continue;
+        if (r->kind == NCHW_ROW_ACTION && r->object) {
+            auto* a = static_cast<const Einwirkung*>(r->object);
+            for (int k = 0; k < Einwirkung_Get_Lastfall_Count(a); k++)
+                if (Lastfall* l = Einwirkung_Get_Lastfall(a, k)) out.push_back({l, r->f1, r->f2});
+            continue;
+        }
+        out.push_back({r->object, r->f1, r->f2});
+    }
+    return out;
+}
+
+void write_table(FILE* f, const Lastkollektivgruppe* g) {
+    const GeneratedGroupRule* r = Get_Generation_Rule(g);
+    const int* s = r->settings;
+    std::fprintf(f, "%d %d %d %d %d %d %d %d %d %d %d ", g->header.id, r->generated_count,
+                 r->selection_count, s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7]);
+    write_name(f, name_of(g->header));
+    std::fputc('\n', f);
+    for (int i = 0; i < r->selection_count && r->selection; i++) {
+        const int* v = r->selection[i].values;
+        std::fprintf(f, "%d %d %d %d\n", v[0], v[1], v[2], v[3]);
+    }
+    std::fprintf(f, "%d %d %d %d %d\n", r->count_a, r->count_b, r->settings_9_10[0],
+                 r->settings_9_10[1], r->count_c);
+    for (int i = 0; i < r->count_a + r->count_b + r->count_c && r->factors; i++) {
+        const GenerationFactorRow& row = r->factors[i];
+        std::fprintf(f, "%d %d %.4f %.4f %.4f %.4f\n", row.values[0], row.values[1],
+                     row.factors[0], row.factors[1], row.factors[2], row.factors[3]);
+    }
+}
+
+void write_verification(FILE* f, const Nachweis* v) {
+    int tables = 0;
+    for (int i = 0; i < Nachweis_Get_LkGruppe_Count(v); i++)
+        if (is_generated_table(Nachweis_Get_LkGruppe(v, i))) tables++;
+    std::fprintf(f, " %d %d %d %d %d %d 0 0 0 ", v->header.id, v->verification_type,
+                 (v->header.type & NCHW_INACTIVE) ? 0 : 1, Nachweis_Get_Extremierung_Count(v),
+                 Nachweis_Get_Lastkollektiv_Count(v), tables);
+    write_name(f, name_of(v->header));
+    std::fprintf(f, "\n 0 0 0\n0\n");
+    for (int i = 0; i < Nachweis_Get_Extremierung_Count(v); i++) {
+        const Extremierung* e = Nachweis_Get_Extremierung(v, i);
+        if (!e) continue;
+        const int type = e->header.type;
+        const int situation = (type & NCHW_LEADING_ONLY) ? 4 : -1;
+        const int by_load_cases = (type & 3) == NCHW_ROW_LOAD_CASE ? 1 : 0;
+        std::fprintf(f, " %d %d %d %d -1 %d 0 -1 -1 -1 -1 0 0 ", e->header.id, row_count(e->rows),
+                     (type & NCHW_BLOCK_FLAG) ? 1 : 2, situation, by_load_cases);
+        write_name(f, name_of(e->header));
+        std::fputc('\n', f);
+        for (int k = 0; k < row_count(e->rows); k++) {
+            auto* r = static_cast<const ExtremierungRow*>(List_Get(e->rows, k));
+            if (!r || !r->object)
+                std::fprintf(f, " 0 0 0 0 0\n");
+            else
+                std::fprintf(f, " %d %f %f %f %f\n", row_number(r->kind, r->object), r->f4, r->f3, r->f2,
+                             r->f1);
+        }
+    }
+    for (int i = 0; i < Nachweis_Get_Lastkollektiv_Count(v); i++) {
+        const Lastkollektiv* c = Nachweis_Get_Lastkollektiv(v, i);
+        if (!c) continue;
+        const std::vector<CollectiveLine> lines = collective_lines(c);
+        std::fprintf(f, " %d %zu -1 -1 0 0 -1 -1 -1 -1 0 0 ", c->header.id, lines.size());
+        write_name(f, name_of(c->header));
+        std::fputc('\n', f);
+        for (const CollectiveLine& l : lines) {
+            if (!l.object)
+                std::fprintf(f, " 0 0 0 0\n");
+            else
+                std::fprintf(f, " %d 1 %f %f\n", row_number(NCHW_ROW_LOAD_CASE, l.object), l.f2, l.f1);
+        }
+    }
+    for (int i = 0; i < Nachweis_Get_LkGruppe_Count(v); i++) {
+        const Lastkollektivgruppe* g = Nachweis_Get_LkGruppe(v, i);
+        if (is_generated_table(g)) write_table(f, g);
+    }
+    Write_Text_Block(f, v->header.text);
+}
+
+} // namespace
+
+int Write_Nachweise_2003(FILE* f) {
+    if (!f) return 0;
+    int present = 0;
+    for (int i = 0; i < Nachweisset_Get_Count(current_set); i++)
+        if (Nachweisset_Get_Nachweis(current_set, i)) present++;
+    std::fprintf(f, "\nNACHWEISE-2003 %d\n%d\n", present, NACHWEISE_2003_VERSION);
+    for (int i = 0; i < Nachweisset_Get_Count(current_set); i++)
+        if (const Nachweis* v = Nachweisset_Get_Nachweis(current_set, i)) write_verification(f, v);
+    std::fprintf(f, "Snow: %d\n", (option_word & NCHW_OPTION_SNOW) ? 1 : 0);
+    return std::ferror(f) ? 0 : 1;
+}
+
+// ==== NACHWEISE-2003: reading ====
+
+namespace {
+
+// Generated tables get their own kind for the duration of a read, whatever kinds the host
+// installed for the rest.
+const NchwOps* outer_ops = nullptr;
+NchwKind* forward_set_kind(int type) {
+    return outer_ops && outer_ops->set_kind ? outer_ops->set_kind(type) : nullptr;
+}
+NchwKind* forward_verification_kind(int type) {
+    return outer_ops && outer_ops->verification_kind ? outer_ops->verification_kind(type)
+                                                     : nullptr;
+}
+LkGruppeKind* table_or_forward_group_kind(int code) {
+    if (code == GENERATED_GROUP_KIND) return Get_Generated_LkGruppe_Kind();
+    return outer_ops && outer_ops->group_kind ? outer_ops->group_kind(code) : nullptr;
+}
+const NchwOps read_ops = {forward_set_kind, forward_verification_kind,
+                          table_or_forward_group_kind};
+
+// Numbers of the current load model, first in model order.
+struct ModelIndex {
+    std::unordered_map<int, Lastfall*> load_cases;
+    std::unordered_map<int, Einwirkung*> actions;
+    explicit ModelIndex(const Lastmodell* m) {
+        for (int a = 0; a < Lastmodell_Get_Einwirkung_Count(m); a++) {
+            Einwirkung* action = Lastmodell_Get_Einwirkung(m, a);
+            if (!action) continue;
+            actions.emplace(action->header.id, action);
+            for (int k = 0; k < Einwirkung_Get_Lastfall_Count(action); k++)
+                if (Lastfall* l = Einwirkung_Get_Lastfall(action, k))
+                    load_cases.emplace(l->header.id, l);
+        }
+    }
+    // A negative number -n names the imperfection with the internal number 50000 + n.
+    Lastfall* load_case(int number) const {
+        if (number < 0) number = Make_Internal_Number(-number);
+        auto it = load_cases.find(number);
+        return it == load_cases.end() ? nullptr : it->second;
+    }
+    Einwirkung* action(int number) const {
+        auto it = actions.find(number);
+        return it == actions.end() ? nullptr : it->second;
+    }
+};
+
+int category_bits(const Einwirkung* a) {
+    if (!a) return 0;
+    return a->category == 6 ? NCHW_OPTION_20 : a->category == 7 ? NCHW_OPTION_21 : 0;
+}
+
+struct NachweiseReader {
+    FILE* f;
+    int version;
+    Nachweisset* set;
+    const ModelIndex& index;
+    int verification_key = 0, rule_key = 0, collective_key = 1000000;
+    std::string why;
+
+    bool fail(const std::string& text) {
+        if (why.empty()) why = text;
+        return false;
+    }
+    bool ints(int* v, int n) {
+        for (int i = 0; i < n; i++)
+            if (!read_int(f, &v[i])) return false;
+        return true;
+    }
+    bool skip_numbers(int count) {
+        if (count < 0) return false;
+        for (int i = 0; i < count; i++) {
+            int v;
+            if (!read_int(f, &v)) return false;
+        }
+        return true;
+    }
+
+    bool rules(Nachweis* v, int count, int at) {
+        for (int i = 1; i <= count; i++) {
+            int h[13];
+            std::string name;
+            const std::string where = at_text(at) + ": Extremierung " + std::to_string(i);
+            if (!ints(h, 13) || !read_name(f, name) || h[1] < 0)
+                return fail("Lesefehler: " + where);
+            const bool by_load_cases = h[5] == 1;
+            int type = by_load_cases ? NCHW_ROW_LOAD_CASE : NCHW_ROW_ACTION;
+            if (h[2] == 1) type |= NCHW_BLOCK_FLAG;
+            if (h[3] == 4) type |= NCHW_LEADING_ONLY;
+            Extremierung* e = Nachweis_New_Extremierung(v, type, h[0], ++rule_key, name.c_str());
+            if (!e) return fail("Speicherfehler: " + where);
+            for (int k = 0; k < h[1]; k++) {
+                int number;
+                double f4, f3, f2, f1;
+                if (!read_int(f, &number) || !read_double(f, &f4) || !read_double(f, &f3) ||
+                    !read_double(f, &f2) || !read_double(f, &f1))
+                    return fail("Lesefehler: " + where + ", Zeile " + std::to_string(k + 1));
+                void* object = nullptr;
+                const Einwirkung* concerned = nullptr;
+                if (by_load_cases) {
+                    Lastfall* l = index.load_case(number);
+                    object = l;
+                    concerned = l ? l->action : nullptr;
+                } else {
+                    Einwirkung* a = index.action(number);
+                    object = a;
+                    concerned = a;
+                }
+                if (!object)
+                    return fail("Fehler: " + where + ": " +
+                                (by_load_cases ? "Lastfall " : "Einwirkung ") +
+                                std::to_string(number) + " existiert nicht");
+                if (!Extremierung_Add_Row(e, by_load_cases ? NCHW_ROW_LOAD_CASE : NCHW_ROW_ACTION,
+                                          object, f1, f2, f3, f4))
+                    return fail("Speicherfehler: " + where);
+                e->header.type |= category_bits(concerned);
+            }
+        }
+        return true;
+    }
+
+    bool collectives(Nachweis* v, int count, int at) {
+        for (int i = 1; i <= count; i++) {
+            int h[12];
+            std::string name;
+            const std::string where = at_text(at) + ": Lastkollektiv " + std::to_string(i);
+            if (!ints(h, 12) || !read_name(f, name) || h[1] < 0)
+                return fail("Lesefehler: " + where);
+            Lastkollektiv* c = Nachweis_New_Lastkollektiv(v, NCHW_ROW_LOAD_CASE, h[0],
+                                                          ++collective_key, name.c_str());
+            if (!c) return fail("Speicherfehler: " + where);
+            for (int k = 0; k < h[1]; k++) {
+                int number, value;
+                double f2, f1;
+                if (!read_int(f, &number) || !read_int(f, &value) || !read_double(f, &f2) ||
+                    !read_double(f, &f1))
+                    return fail("Lesefehler: " + where + ", Zeile " + std::to_string(k + 1));
+                Lastfall* l = index.load_case(number);
+                if (!l)
+                    return fail("Fehler: " + where + ": Lastfall " + std::to_string(number) +
+                                " existiert nicht");
+                if (!Lastkollektiv_Add_Row(c, NCHW_ROW_LOAD_CASE, l, f1, f2))
+                    return fail("Speicherfehler: " + where);
+                c->header.type |= category_bits(l->action);
+            }
+        }
+        return true;
+    }
+
+    bool tables(Nachweis* v, int count, int at) {
+        for (int i = 1; i <= count; i++) {
+            int h[11] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+            std::string name;
+            const std::string where = at_text(at) + ": Tabelle " + std::to_string(i);
+            if (!ints(h, 10) || (version >= 4 && !read_int(f, &h[10])) || !read_name(f, name) ||
+                h[2] < 0)
+                return fail("Lesefehler: " + where);
+            GeneratedGroupRule* r = New_Generation_Rule(0, 0, 0, 0);
+            if (!r) return fail("Speicherfehler: " + where);
+            Lastkollektivgruppe* g =
+                New_LkGruppe(0, h[0], collective_key + 1, name.c_str(), GENERATED_GROUP_KIND, r);
+            if (!g) {
+                Free_Generation_Rule(r);
+                return fail("Speicherfehler: " + where);
+            }
+            if (!Nachweis_Add_LkGruppe(v, g)) {
+                Free_LkGruppe(g);
+                return fail("Speicherfehler: " + where);
+            }
+            g->owner = v;
+            r->generated_count = h[1];
+            for (int k = 0; k < 8; k++)
+                r->settings[k] = h[3 + k];
+            // Members grow with what is read: a damaged count claims no memory.
+            std::vector<GenerationSelectionRow> members;
+            for (int k = 0; k < h[2]; k++) {
+                GenerationSelectionRow row;
+                if (!ints(row.values, 4))
+                    return fail("Lesefehler: " + where + ", Eintrag " + std::to_string(k + 1));
+                members.push_back(row);
+            }
+            int counts[5];
+            if (!ints(counts, 5)) return fail("Lesefehler: " + where + ", Faktoren");
+            if (!Resize_Generation_Rule(r, h[2], counts[0], counts[1], counts[4]))
+                return fail("Speicherfehler: " + where);
+            if (!members.empty())
+                std::memcpy(r->selection, members.data(),
+                            members.size() * sizeof(GenerationSelectionRow));
+            r->settings_9_10[0] = counts[2];
+            r->settings_9_10[1] = counts[3];
+            for (int k = 0; k < r->count_a + r->count_b + r->count_c; k++) {
+                GenerationFactorRow& row = r->factors[k];
+                if (!ints(row.values, 2) ||
+                    std::fscanf(f, " %f %f %f %f", &row.factors[0], &row.factors[1],
+                                &row.factors[2], &row.factors[3]) != 4)
+                    return fail("Lesefehler: " + where + ", Faktorzeile " + std::to_string(k + 1));
+            }
+            collective_key += LkGruppe_Get_Lastkollektiv_Count(g);
+        }
+        return true;
+    }
+
+    static std::string at_text(int at) { return "Nachweis " + std::to_string(at); }
+
+    bool verification(int at) {
+        int h[9];
+        std::string name;
+        if (!ints(h, 9) || !read_name(f, name)) return fail("Lesefehler: " + at_text(at));
+        const int n_rules = h[3], n_collectives = h[4], n_tables = h[5];
+        if (n_rules < 0 || n_collectives < 0 || n_tables < 0)
+            return fail("Lesefehler: " + at_text(at));
+        int type = (n_rules > 0 ? 1 : 0) | (n_collectives > 0 ? 2 : 0) | (n_tables > 0 ? 4 : 0);
+        if (h[2] == 0) type |= NCHW_INACTIVE;
+        Nachweis* v = New_Nachweis(type, h[0], ++verification_key, name.c_str(), h[1], nullptr);
+        if (!v) return fail("Speicherfehler: " + at_text(at));
+        if (!Nachweisset_Add(set, v)) {
+            Free_Nachweis(v);
+            return fail("Speicherfehler: " + at_text(at));
+        }
+        for (int list = 0; list < 3; list++) {
+            int count;
+            if (!read_int(f, &count) || !skip_numbers(count))
+                return fail("Lesefehler: " + at_text(at) + ": Objektliste");
+        }
+        int values;
+        if (!read_int(f, &values) || !skip_numbers(values))
+            return fail("Lesefehler: " + at_text(at) + ": Parameter");
+        if (!rules(v, n_rules, at) || !collectives(v, n_collectives, at) ||
+            !tables(v, n_tables, at))
+            return false;
+        if (version >= 5) {
+            bool whole = false;
+            char* text = qrn::Read_Text_Block_Checked(f, &whole);
+            if (!whole) {
+                Free_If_Set(text);
+                return fail("Lesefehler: " + at_text(at) + ": Text");
+            }
+            if (text && !*text) {
+                Free_If_Set(text);
+                text = nullptr;
+            }
+            QRNParam_Set_Text(text, &v->header);
+        }
+        return true;
+    }
+};
+
+} // namespace
+
+int Read_Nachweise_2003(FILE* stream) {
+    if (!stream) return 0;
+    auto refuse = [](const std::string& why) {
+        std::printf("%s; NACHWEISE-2003 nicht gelesen, die bisherigen Nachweise bleiben.\n",
+                    why.c_str());
+        return 0;
+    };
+    int count = 0, version = 0;
+    if (!Find_Key_Line("NACHWEISE-2003", stream, &count))
+        return refuse("Lesefehler: kein Block NACHWEISE-2003");
+    if (!read_int(stream, &version) || version < 3 || version > 5)
+        return refuse("Lesefehler: Version " + std::to_string(version) + " wird nicht gelesen");
+    Nachweisset* fresh = New_Nachweisset();
+    if (!fresh) return refuse("Speicherfehler");
+
+    outer_ops = Set_NchwOps(&read_ops);
+    ModelIndex index(current_model);
+    NachweiseReader r{stream, version, fresh, index, 0, 0, 1000000, {}};
+    bool ok = true;
+    for (int i = 1; i <= count && ok; i++)
+        ok = r.verification(i);
+    Set_NchwOps(outer_ops == &read_ops ? nullptr : outer_ops);
+    outer_ops = nullptr;
+    if (!ok) {
+        Free_Nachweisset(fresh);
+        return refuse(r.why);
+    }
+    int snow;
+    if (std::fscanf(stream, " Snow:%d", &snow) == 1)
+        option_word = snow ? (option_word | NCHW_OPTION_SNOW) : (option_word & ~NCHW_OPTION_SNOW);
+    Free_Nachweisset(Nachweisset_Set_Current(fresh));
+    return 1;
 }
