@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "chkparam.h"
+#include "kwnttmp.h"
 #include "loadcase.h"
 #include "nwgncalc.h"
 #include "qrnalloc.h"
@@ -1164,6 +1165,10 @@ int Calc_Batch_Size(const Nachweisset* set, int a, int b) {
         if (v) best = std::min(best, Nachweis_Calc_Batch_Size(v, a, b));
     }
     return best;
+}
+
+Nachweisset* Nachweise_Roundtrip(Nachweisset* set, Lastmodell* model) {
+    return Roundtrip_Kwnt_Tmp(set, model);
 }
 
 int Build_Object_Path_Text(char* buffer, int size, const Extremierung* rule) {

@@ -6,13 +6,16 @@
 #include "nchw_fixture.h"
 #include "nchwedit.h"
 #include "nchwglob.h"
+#include "kwnttmp.h"
 #include "nwgnvemo.h"
+#include "workfile.h"
 
 #include "../../qrnlib/tests/stream_util.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -813,6 +816,57 @@ TEST_F(NachweiseSection, TheEditorsGoldenSectionReads) {
     EXPECT_STREQ(v->header.text, "Decke\nFeld 1");
     EXPECT_TRUE(Nachweisset_Get_Nachweis(set(), 2)->header.type & NCHW_INACTIVE);
     EXPECT_EQ(Nchw_Option_Word() & NCHW_OPTION_SNOW, NCHW_OPTION_SNOW);
+}
+
+// The set passes through both editors in the working folder's transfer file and comes back as
+// a new set of the caller's; the current records are the same as before, the file is gone.
+TEST_F(NachweiseSection, TheRoundTripThroughTheEditorsGivesTheSameSet) {
+    nchwtest::Load_Types();
+    testutil::Temp_Dir dir;
+    Set_Work_Folder((dir.str() + "/").c_str());
+    const NchwOps* saved = install_table_kind();
+    Nachweisset* mine = build_set();
+    Set_NchwOps(saved);
+    const std::string before = write_nachweise();
+    Lastmodell* model = Lastmodell_Set_Current(nullptr);
+    Nachweisset* other = New_Nachweisset();
+    Nachweisset_Set_Current(other);
+
+    Nachweisset* back = Nachweise_Roundtrip(mine, model);
+    ASSERT_NE(back, nullptr);
+    EXPECT_NE(back, mine);
+    EXPECT_EQ(Nachweisset_Get_Current(), other);
+    EXPECT_EQ(Lastmodell_Get_Current(), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(dir.path / "KWNT.TMP"));
+    EXPECT_EQ(Einw_Actions().count, 0); // the editors' lists are freed
+    EXPECT_EQ(Nchw_Count(), 0);
+    Lastmodell_Set_Current(model);
+    Nachweisset_Set_Current(back);
+    EXPECT_EQ(write_nachweise(), before);
+    Free_Nachweisset(mine);
+    Free_Nachweisset(other);
+
+    // A working folder that does not exist: none, and nothing changed.
+    Set_Work_Folder((dir.str() + "/missing/").c_str());
+    EXPECT_EQ(Nachweise_Roundtrip(back, model), nullptr);
+    EXPECT_EQ(Nachweisset_Get_Current(), back);
+    EXPECT_EQ(Lastmodell_Get_Current(), model);
+    Set_Work_Folder(nullptr);
+}
+
+TEST_F(NachweiseSection, TheActionsOutputListComesFromTheEditor) {
+    testutil::Temp_Dir dir;
+    Set_Work_Folder((dir.str() + "/").c_str());
+    FILE* list = std::tmpfile();
+    ASSERT_EQ(Einwirkungen_Output_List(list), 1);
+    const std::string text = testutil::All_Of(list);
+    std::fclose(list);
+    EXPECT_NE(text.find("LF 3"), std::string::npos) << text;
+    EXPECT_NE(text.find("#STRIPEGRAFIC"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir.path / "KWNT.TMP"));
+    EXPECT_EQ(Einw_Actions().count, 0);
+    EXPECT_EQ(Einwirkungen_Output_List(nullptr), 0);
+    Set_Work_Folder(nullptr);
 }
 
 } // namespace
