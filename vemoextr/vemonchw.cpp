@@ -333,14 +333,17 @@ struct Merger {
     }
 
     void folders() {
+        // Load cases lose their folders; the load-case lines give them anew.
+        for (int a = 0; a < Lastmodell_Get_Einwirkung_Count(model); a++) {
+            Einwirkung* action = Lastmodell_Get_Einwirkung(model, a);
+            for (int k = 0; action && k < Einwirkung_Get_Lastfall_Count(action); k++)
+                if (Lastfall* l = Einwirkung_Get_Lastfall(action, k)) l->folder = nullptr;
+        }
         for (int a = 0; a < Lastmodell_Get_Einwirkung_Count(model); a++) {
             Einwirkung* action = Lastmodell_Get_Einwirkung(model, a);
             while (action && Einwirkung_Get_Lastfallgruppe_Count(action) > 0)
                 Free_Lastfallgruppe(Einwirkung_Remove_Lastfallgruppe(
                     action, Einwirkung_Get_Lastfallgruppe_Count(action) - 1));
-            // Load cases lose their folder with it; the load-case lines give it anew.
-            for (int k = 0; action && k < Einwirkung_Get_Lastfall_Count(action); k++)
-                if (Lastfall* l = Einwirkung_Get_Lastfall(action, k)) l->folder = nullptr;
         }
         std::vector<Lastfallgruppe*> made;
         for (size_t j = 0; j < b.folders.size(); j++) {

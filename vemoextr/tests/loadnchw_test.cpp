@@ -943,6 +943,7 @@ TEST(Evaluation, ChunksInBlocksGiveTheSameBits) {
                 ASSERT_TRUE(Eval_Extremierung(rule, &blocked)) << seed;
                 ASSERT_TRUE(Eval_Extremierung(rule, &whole)) << seed;
                 ASSERT_EQ(blocked.initialised, whole.initialised) << seed;
+                if (!whole.values.data) continue; // nothing found: no values either way
                 const size_t count = size_t(c.target_rows) * size_t(blocked.values.stride);
                 ASSERT_EQ(blocked.values.stride, whole.values.stride);
                 EXPECT_EQ(std::memcmp(blocked.values.data, whole.values.data,

@@ -642,7 +642,7 @@ TEST_F(NachweiseSection, AnEmptySetRoundTrips) {
     ASSERT_EQ(read_nachweise_output(empty, &out), 1);
     EXPECT_NE(set(), before);
     EXPECT_EQ(Nachweisset_Get_Count(set()), 0);
-    Nachweisset_Set_Current(nullptr); // no set at all: the same section
+    Free_Nachweisset(Nachweisset_Set_Current(nullptr)); // no set at all: the same section
     EXPECT_EQ(write_nachweise(), empty);
 }
 
