@@ -1559,33 +1559,29 @@ struct BlockView {
     bool irregular; // a result of another row count: the chunk is evaluated whole
 };
 
-int block_load_case(Lastfall* load_case, void* user, Value_Matrix* out) {
-    auto* b = static_cast<BlockView*>(user);
-    Value_Matrix m{};
-    if (!b->load_case_getter(load_case, b->user, &m)) return 0;
-    *out = m;
-    if (m.rows != b->total || !m.data) {
+// The block's rows of a getter's result (a matrix or an envelope): a result of another row
+// count gives no rows and marks the chunk for the whole evaluation.
+template <class Block> void view_rows(BlockView* b, Block* out) {
+    if (out->rows != b->total || !out->data) {
         b->irregular = true;
         out->rows = 0;
-        return 1;
+        return;
     }
-    out->data = m.data + size_t(b->first) * size_t(m.stride);
+    out->data += size_t(b->first) * size_t(out->stride);
     out->rows = b->rows;
+}
+
+int block_load_case(Lastfall* load_case, void* user, Value_Matrix* out) {
+    auto* b = static_cast<BlockView*>(user);
+    if (!b->load_case_getter(load_case, b->user, out)) return 0;
+    view_rows(b, out);
     return 1;
 }
 
 int block_action(Einwirkung* action, void* user, Envelope_Block* out) {
     auto* b = static_cast<BlockView*>(user);
-    Envelope_Block e{};
-    if (!b->action_getter(action, b->user, &e)) return 0;
-    *out = e;
-    if (e.rows != b->total || !e.data) {
-        b->irregular = true;
-        out->rows = 0;
-        return 1;
-    }
-    out->data = e.data + size_t(b->first) * size_t(e.stride);
-    out->rows = b->rows;
+    if (!b->action_getter(action, b->user, out)) return 0;
+    view_rows(b, out);
     return 1;
 }
 

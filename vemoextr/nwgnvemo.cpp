@@ -121,6 +121,11 @@ int Write_Generation_Rule(FILE* f, const GeneratedGroupRule* r) {
     const int* s = r->settings;
     std::fprintf(f, "%d %d %d %d %d %d %d %d %d %d %d\n", r->version, r->generated_count,
                  r->selection_count, s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7]);
+    return Write_Generation_Rule_Rows(f, r);
+}
+
+int Write_Generation_Rule_Rows(FILE* f, const GeneratedGroupRule* r) {
+    if (!f || !r) return 0;
     for (int i = 0; i < r->selection_count && r->selection; i++) {
         const int* v = r->selection[i].values;
         std::fprintf(f, "%d %d %d %d\n", v[0], v[1], v[2], v[3]);

@@ -47,4 +47,7 @@ LkGruppeKind* Get_Generated_LkGruppe_Kind(void);
 
 // The rule's text form (after the group's header).
 int Write_Generation_Rule(FILE* stream, const GeneratedGroupRule* rule);
+// The lines behind the rule's first line: selection rows, the counts line and the factor rows
+// (also the lines of a generated table in the NACHWEISE-2003 section).
+int Write_Generation_Rule_Rows(FILE* stream, const GeneratedGroupRule* rule);
 GeneratedGroupRule* Read_Generation_Rule(FILE* stream);

@@ -851,17 +851,7 @@ void write_table(FILE* f, const Lastkollektivgruppe* g) {
                  r->selection_count, s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7]);
     write_name(f, name_of(g->header));
     std::fputc('\n', f);
-    for (int i = 0; i < r->selection_count && r->selection; i++) {
-        const int* v = r->selection[i].values;
-        std::fprintf(f, "%d %d %d %d\n", v[0], v[1], v[2], v[3]);
-    }
-    std::fprintf(f, "%d %d %d %d %d\n", r->count_a, r->count_b, r->settings_9_10[0],
-                 r->settings_9_10[1], r->count_c);
-    for (int i = 0; i < r->count_a + r->count_b + r->count_c && r->factors; i++) {
-        const GenerationFactorRow& row = r->factors[i];
-        std::fprintf(f, "%d %d %.4f %.4f %.4f %.4f\n", row.values[0], row.values[1],
-                     row.factors[0], row.factors[1], row.factors[2], row.factors[3]);
-    }
+    Write_Generation_Rule_Rows(f, r);
 }
 
 void write_verification(FILE* f, const Nachweis* v) {
