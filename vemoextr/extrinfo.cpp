@@ -609,6 +609,14 @@ std::string number_of(const void* ref) {
     return std::to_string(static_cast<const QRNParamHeader*>(ref)->id);
 }
 
+// A rule by its numbers from the outermost rule down ("1/5/2" for a sub-rule).
+std::string rule_path_of(const void* ref) {
+    if (!ref) return "??";
+    char path[128];
+    Build_Object_Path_Text(path, sizeof path, static_cast<const Extremierung*>(ref));
+    return path;
+}
+
 std::string summand_name(const Source_Entry& e) {
     if (!e.ref) return "??";
     const auto* h = static_cast<const QRNParamHeader*>(e.ref);
@@ -671,7 +679,7 @@ bool build_label(const Source_Cell* cell, int flags, const char* const* names, s
         if (e.kind & SRC_VERIFICATION) {
             out += "Nw" + number_of(e.ref) + ":";
         } else if (e.kind & SRC_EXTREMISATION) {
-            out += "Ex" + number_of(e.ref) + side_part(e, flags, names) + ":";
+            out += "Ex" + rule_path_of(e.ref) + side_part(e, flags, names) + ":";
         } else if (e.kind & SRC_OWNER_COLLECTIVE) {
             out += "Lk" + number_of(e.ref) + ":";
         } else if (e.kind & SRC_GROUP) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "chkparam.h"
+#include "kwnttmp.h"
 #include "loadcase.h"
 #include "nwgncalc.h"
 #include "qrnalloc.h"
@@ -1166,6 +1167,10 @@ int Calc_Batch_Size(const Nachweisset* set, int a, int b) {
     return best;
 }
 
+Nachweisset* Nachweise_Roundtrip(Nachweisset* set, Lastmodell* model) {
+    return Roundtrip_Kwnt_Tmp(set, model);
+}
+
 int Build_Object_Path_Text(char* buffer, int size, const Extremierung* rule) {
     if (!buffer || size < 1) return 0;
     buffer[0] = 0;
@@ -1521,8 +1526,9 @@ int Eval_Extremierung_Leading(const Extremierung* rule, Extremierung_Envelope* t
     return 1;
 }
 
-int Eval_Extremierung(const Extremierung* rule, Extremierung_Envelope* target) {
-    if (!rule || !target) return 0;
+namespace {
+
+int eval_whole(const Extremierung* rule, Extremierung_Envelope* target) {
     const int subs = Extremierung_Get_Unter_Count(rule);
     if (subs == 0) return Eval_Extremierung_Leading(rule, target);
     SecondTarget second(target, 0);
@@ -1537,6 +1543,93 @@ int Eval_Extremierung(const Extremierung* rule, Extremierung_Envelope* target) {
         if (!take_contribution(target, working, &second.t, true)) return 0;
     }
     return 1;
+}
+
+// Every design point is evaluated on its own, so a chunk is evaluated in blocks of rows that
+// stay in the cache: the same operations in the same order for every point, block by block.
+// The getters' results are handed over as views of the block's rows.
+constexpr int BLOCK_ROWS = 32;
+
+struct BlockView {
+    Lastfall_Result_Getter load_case_getter;
+    Einwirkung_Envelope_Getter action_getter;
+    void* user;
+    int total; // rows of the chunk
+    int first, rows;
+    bool irregular; // a result of another row count: the chunk is evaluated whole
+};
+
+// The block's rows of a getter's result (a matrix or an envelope): a result of another row
+// count gives no rows and marks the chunk for the whole evaluation.
+template <class Block> void view_rows(BlockView* b, Block* out) {
+    if (out->rows != b->total || !out->data) {
+        b->irregular = true;
+        out->rows = 0;
+        return;
+    }
+    out->data += size_t(b->first) * size_t(out->stride);
+    out->rows = b->rows;
+}
+
+int block_load_case(Lastfall* load_case, void* user, Value_Matrix* out) {
+    auto* b = static_cast<BlockView*>(user);
+    if (!b->load_case_getter(load_case, b->user, out)) return 0;
+    view_rows(b, out);
+    return 1;
+}
+
+int block_action(Einwirkung* action, void* user, Envelope_Block* out) {
+    auto* b = static_cast<BlockView*>(user);
+    if (!b->action_getter(action, b->user, out)) return 0;
+    view_rows(b, out);
+    return 1;
+}
+
+} // namespace
+
+int Eval_Extremierung(const Extremierung* rule, Extremierung_Envelope* target) {
+    if (!rule || !target) return 0;
+    const int total = target->values.rows;
+    if (target->sources || total <= BLOCK_ROWS || !target->load_case_getter ||
+        (Extremierung_Get_Row_Count(rule) == 0 && Extremierung_Get_Unter_Count(rule) == 0))
+        return eval_whole(rule, target);
+    // What the target held, for the whole evaluation should a result not fit the blocks.
+    const bool had_data = target->values.data != nullptr;
+    std::vector<double> before;
+    if (had_data)
+        before.assign(target->values.data,
+                      target->values.data + size_t(total) * size_t(target->values.stride));
+    const int had_initialised = target->initialised;
+    if (!ensure_envelope(&target->values)) return 0;
+
+    BlockView view{target->load_case_getter, target->action_getter, target->user, total, 0, 0,
+                   false};
+    int initialised = 0;
+    for (int first = 0; first < total && !view.irregular; first += BLOCK_ROWS) {
+        view.first = first;
+        view.rows = std::min(BLOCK_ROWS, total - first);
+        Extremierung_Envelope block = *target;
+        block.load_case_getter = block_load_case;
+        block.action_getter = target->action_getter ? block_action : nullptr;
+        block.user = &view;
+        block.values.data = target->values.data + size_t(first) * size_t(target->values.stride);
+        block.values.rows = view.rows;
+        block.initialised = target->initialised;
+        if (!eval_whole(rule, &block)) return 0;
+        initialised = block.initialised;
+    }
+    if (!view.irregular) {
+        target->initialised = initialised;
+        return 1;
+    }
+    if (had_data) {
+        std::copy(before.begin(), before.end(), target->values.data);
+    } else {
+        std::free(target->values.data);
+        target->values.data = nullptr;
+    }
+    target->initialised = had_initialised;
+    return eval_whole(rule, target);
 }
 
 int Add_Lastkollektiv_Row_Result(const LastkollektivRow* row, Lastkollektiv_Sum* target) {

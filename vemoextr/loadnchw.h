@@ -288,6 +288,9 @@ int Calc_Batch_Size(const Nachweisset* set, int a, int b);
 // Writes "12/3" for sub-rule 3 of rule 12 (ancestors outermost first) into buffer of size
 // bytes, cut to fit; empty for a missing rule. Answers the length written.
 int Build_Object_Path_Text(char* buffer, int size, const Extremierung* rule);
+// The set after its round trip through the editors (Roundtrip_Kwnt_Tmp): the caller owns it;
+// none on any failure.
+Nachweisset* Nachweise_Roundtrip(Nachweisset* set, Lastmodell* model);
 
 // ---- evaluation into envelopes ----
 // Getters of the engine: they point out at the results of the current chunk and answer non-zero

@@ -282,7 +282,18 @@ TEST(SourceTables, CompositeEntriesAreExpandedInTheirOrder) {
 TEST(SourceLabels, ThePartsLabels) {
     QRNParamHeader nw3 = record(3), lk5 = record(5), lf1 = record(1), lf2 = record(2),
                    lf4 = record(4), ip3 = record(50003), lf7 = record(7), ew2 = record(2),
-                   lk9 = record(9), ex2 = record(2), gr4 = record(4);
+                   lk9 = record(9), gr4 = record(4);
+    // Rules are named by their path from the outermost rule: sub-rule 2 of 5 of 1.
+    Extremierung* ex2 = New_Extremierung(2, 2, 2, "E2");
+    Extremierung* ex1 = New_Extremierung(2, 1, 1, "E1");
+    Extremierung* ex5 = New_Extremierung(2, 5, 5, "E5");
+    Extremierung* sub2 = New_Extremierung(2, 2, 3, "U2");
+    struct RuleGuard {
+        Extremierung* rule;
+        ~RuleGuard() { Free_Extremierung(rule); }
+    } keep_ex1{ex1}, keep_ex2{ex2}; // ex1 owns its sub-rules
+    ASSERT_EQ(Extremierung_Add_Unter(ex1, ex5), 1);
+    ASSERT_EQ(Extremierung_Add_Unter(ex5, sub2), 1);
     struct Case {
         const char* what;
         std::vector<Source_Entry> entries;
@@ -318,12 +329,12 @@ TEST(SourceLabels, ThePartsLabels) {
          0,
          "Gr4[3]:Lf1"},
         {"side names without names are ignored",
-         {{SRC_EXTREMISATION, 1, 1, -1, &ex2}},
+         {{SRC_EXTREMISATION, 1, 1, -1, ex2}},
          LABEL_SIDE_NAMES,
          "Ex2:"},
         {"left out",
          {{SRC_VERIFICATION, 1, 1, -1, &nw3},
-          {SRC_EXTREMISATION, 0, 0, -1, &ex2},
+          {SRC_EXTREMISATION, 0, 0, -1, ex2},
           {SRC_OWNER_COLLECTIVE, 0, 0, -1, &lk5},
           {SRC_GROUP, 0, 0, -1, &gr4},
           lc(&lf1, 1.0f)},
@@ -331,11 +342,16 @@ TEST(SourceLabels, ThePartsLabels) {
          "Ex2:Gr4:Lf1"},
         {"all headers left out",
          {{SRC_VERIFICATION, 1, 1, -1, &nw3},
-          {SRC_EXTREMISATION, 0, 0, -1, &ex2},
+          {SRC_EXTREMISATION, 0, 0, -1, ex2},
           {SRC_GROUP, 0, 0, -1, &gr4},
           lc(&lf1, 1.0f)},
          LABEL_NO_VERIFICATION | LABEL_NO_EXTREMISATION | LABEL_NO_GROUP,
          "Lf1"},
+        {"a sub-rule by its path",
+         {{SRC_VERIFICATION, 1, 1, -1, &nw3}, {SRC_EXTREMISATION, 0, 0, -1, sub2},
+          lc(&lf1, 1.5f)},
+         0,
+         "Nw3:Ex1/5/2:1.5*Lf1"},
     };
     TableGuard t(New_Source_Table(1, 1, 0));
     Source_Cell* cell = Get_Source_Cell(t.t, 0, 0, 0);

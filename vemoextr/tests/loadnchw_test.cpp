@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <random>
 #include <string>
@@ -763,7 +764,7 @@ struct RandomModel {
     Results r;
     std::mt19937 rng;
 
-    explicit RandomModel(unsigned seed) : rng(seed) {
+    explicit RandomModel(unsigned seed, int rows = 3) : rng(seed) {
         auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
         const int na = pick(1, 3);
         int folder_number = 1;
@@ -784,7 +785,7 @@ struct RandomModel {
             }
         }
         r.n = pick(2, 4);
-        r.rows = 3;
+        r.rows = rows;
         std::uniform_real_distribution<double> value(0.5, 10.0);
         const int nl = pick(2, 6);
         const int top_kinds[] = {1, 1, 40, 56};
@@ -912,6 +913,47 @@ TEST(Evaluation, AgreesWithTheEnumerationOfEveryChoice) {
     }
     EXPECT_GT(with_sub_rules, 0);
     EXPECT_GT(compared, 1000);
+}
+
+// A chunk of many points is evaluated in blocks of rows: every value is the one the evaluation
+// of the whole chunk at once gives (the recorded run, which is not split), bit for bit; a
+// result of another row count than the chunk makes the evaluation take the chunk whole.
+TEST(Evaluation, ChunksInBlocksGiveTheSameBits) {
+    struct Case {
+        int rows, target_rows;
+    } cases[] = {{150, 150}, {64, 64}, {65, 65}, {150, 200}};
+    for (const Case& c : cases)
+        for (unsigned seed = 1; seed <= 40; seed++) {
+            RandomModel model(seed, c.rows);
+            Extremierung* rule;
+            if (seed % 3 == 0) {
+                rule = New_Extremierung(2, 100, 100, "outer");
+                Extremierung_Add_Unter(rule, model.random_rule(1));
+                Extremierung_Add_Unter(rule, model.random_rule(2));
+            } else {
+                rule = model.random_rule(1);
+            }
+            Nachweis_Add_Extremierung(model.v, rule);
+            Extremierung_Envelope blocked = envelope_target(&model.r);
+            blocked.values.rows = c.target_rows;
+            Extr_Source_Table* table = New_Source_Table(c.target_rows, model.r.n, 0);
+            Extremierung_Envelope whole = envelope_target(&model.r, table);
+            whole.values.rows = c.target_rows;
+            for (int twice = 0; twice < 2; twice++) { // a second run into the filled target
+                ASSERT_TRUE(Eval_Extremierung(rule, &blocked)) << seed;
+                ASSERT_TRUE(Eval_Extremierung(rule, &whole)) << seed;
+                ASSERT_EQ(blocked.initialised, whole.initialised) << seed;
+                if (!whole.values.data) continue; // nothing found: no values either way
+                const size_t count = size_t(c.target_rows) * size_t(blocked.values.stride);
+                ASSERT_EQ(blocked.values.stride, whole.values.stride);
+                EXPECT_EQ(std::memcmp(blocked.values.data, whole.values.data,
+                                      count * sizeof(double)),
+                          0)
+                    << "rows " << c.rows << "/" << c.target_rows << ", seed " << seed;
+            }
+            Release_Extremierung_Envelope(&blocked);
+            Release_Extremierung_Envelope(&whole);
+        }
 }
 
 namespace {
