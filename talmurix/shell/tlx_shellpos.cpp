@@ -1,0 +1,248 @@
+// Area positions and area groups of the shell model.
+#include "tlx_shellpos.h"
+
+#include <cstdio>
+#include <istream>
+#include <unordered_map>
+#include <unordered_set>
+#include <ostream>
+
+#include "tlx_binary.h"
+#include "tlx_point.h"
+#include "tlx_shellelem.h"
+#include "tlx_shellnode.h"
+#include "tlx_shellview.h"
+#include "tlx_textstream.h"
+
+ClassDesc FEShellPosition::descriptor = {nullptr, nullptr, "FEShellPosition", 664};
+ClassDesc FEShellPositionGroup::descriptor = {nullptr, nullptr, "FEShellPositionGroup", 668};
+
+// ---- local axes ----
+
+void ShellPlacement::updateOrientation() { Axes_To_Quaternion(placement, &orientation, &origin); }
+
+Vec3 ShellPlacement::pointToPlane(const Vec3& p) const {
+    Vec3 v = vectorToPlane(p);
+    return {v.x + origin.x, v.y + origin.y, v.z + origin.z};
+}
+
+Vec3 ShellPlacement::planeToPoint(const Vec3& p) const {
+    return vectorFromPlane({p.x - origin.x, p.y - origin.y, p.z - origin.z});
+}
+
+Vec3 ShellPlacement::vectorToPlane(const Vec3& v) const {
+    Vec3 r = v;
+    Quat_Rotate_Point(orientation, r);
+    return r;
+}
+
+Vec3 ShellPlacement::vectorFromPlane(const Vec3& v) const {
+    Quaternion back;
+    Quat_Inverse(back, orientation);
+    Vec3 r = v;
+    Quat_Rotate_Point(back, r);
+    return r;
+}
+
+namespace {
+
+// The extent of the plane coordinates of the FEShellVertex objects among the members, at any
+// depth.
+void Grow_Plane_Range(const GeoGroup& members, float* r, bool& any) {
+    for (int32_t i = 0; i < members.size(); ++i) {
+        Geometric* m = members.memberAt(i);
+        if (!m) continue;
+        if (!m->isKindOf(&FEShellVertex::descriptor)) {
+            if (const GeoGroup* g = m->asGroupConst()) Grow_Plane_Range(*g, r, any);
+            continue;
+        }
+        auto* v = static_cast<FEShellVertex*>(m->castTo(&FEShellVertex::descriptor));
+        if (!any) {
+            r[0] = r[2] = v->planeU;
+            r[1] = r[3] = v->planeV;
+            any = true;
+            continue;
+        }
+        if (v->planeU < r[0]) r[0] = v->planeU;
+        if (v->planeV < r[1]) r[1] = v->planeV;
+        if (v->planeU > r[2]) r[2] = v->planeU;
+        if (v->planeV > r[3]) r[3] = v->planeV;
+    }
+}
+
+} // namespace
+
+void ShellPlacement::updateLocalRange(const GeoGroup& members) {
+    bool any = false;
+    float r[4] = {0, 0, 0, 0};
+    Grow_Plane_Range(members, r, any);
+    for (int i = 0; i < 4; ++i) localRange[i] = r[i];
+    rangeEmpty = 0;
+}
+
+// ---- positions ----
+
+namespace {
+
+// The corners of a stored element come back as objects of their own (or, under a read table,
+// as the objects first read for them): they are put back onto the position's own vertices of
+// the same number, and the objects read for them are freed, so that every element corner is a
+// member of the position, as when the position was stored.
+void Repoint_Stored_Corners(GeoGroup& position) {
+    std::unordered_map<int32_t, const Point*> byNumber;
+    std::unordered_set<const Point*> own;
+    for (int32_t i = 0; i < position.size(); ++i) {
+        Geometric* m = position.memberAt(i);
+        if (!m || !m->isKindOf(&FEShellVertex::descriptor)) continue;
+        auto* v = static_cast<FEShellVertex*>(m->castTo(&FEShellVertex::descriptor));
+        own.insert(v);
+        byNumber.emplace(v->getNumber(), v);
+    }
+    std::unordered_set<const Point*> strays;
+    for (int32_t i = 0; i < position.size(); ++i) {
+        Geometric* m = position.memberAt(i);
+        const Point** corners = nullptr;
+        int n = 0;
+        if (m && m->isKindOf(&FEViewAreaTri3D::descriptor)) {
+            corners = static_cast<FEViewAreaTri3D*>(m->castTo(&FEViewAreaTri3D::descriptor))->corners;
+            n = 3;
+        } else if (m && m->isKindOf(&FEViewAreaQuad3D::descriptor)) {
+            corners = static_cast<FEViewAreaQuad3D*>(m->castTo(&FEViewAreaQuad3D::descriptor))->corners;
+            n = 4;
+        }
+        for (int k = 0; k < n; ++k) {
+            const Point* c = corners[k];
+            if (!c || c == &Default_Point || own.count(c)) continue;
+            strays.insert(c);
+            auto it = byNumber.find(c->getNumber());
+            corners[k] = it != byNumber.end() ? it->second : &Default_Point;
+        }
+    }
+    for (const Point* p : strays) delete const_cast<Point*>(p);
+}
+
+} // namespace
+
+ShellAreaFields::ShellAreaFields() : areaReader{Read_Area_Elements, this} {}
+
+FEShellPosition::FEShellPosition(std::istream& in)
+    : ShellAreaFields(), FEViewPosition(in, &areaReader) {
+    derive();
+    if (!in.good()) std::printf("Lesefehler: %s %d\n", descriptor.name, getNumber());
+}
+
+FEShellPosition::FEShellPosition(std::streambuf& channel) : FEViewPosition(channel) {
+    Repoint_Stored_Corners(*this);
+    Read_Binary_Floats(channel, placement, 12);
+    Read_Binary_Int(channel, &elementCount);
+    Read_Binary_Int(channel, &vertexCount);
+    Read_Binary_Uint(channel, &elementKind);
+    Read_Binary_Uint(channel, &positionCode);
+    Read_Binary_Float(channel, &area);
+    positionCodeCopy = positionCode;
+    derive();
+}
+
+FEShellPosition::FEShellPosition(const FEShellPosition& o)
+    : ShellAreaFields(o), FEViewPosition(o) {
+    areaReader.data = static_cast<ShellAreaFields*>(this);
+    updateLabelPoint();
+}
+
+void FEShellPosition::derive() {
+    updateOrientation();
+    updateLocalRange(*this);
+    updateLabelPoint();
+}
+
+void FEShellPosition::updateLabelPoint() {
+    const Vec3 middle = {(localRange[0] + localRange[2]) * 0.5f,
+                         (localRange[1] + localRange[3]) * 0.5f, 0};
+    attach(new Point3D(planeToPoint(middle)));
+}
+
+void FEShellPosition::storeText(std::ostream& out) const {
+    FEViewPosition::storeText(out);
+    Write_Float_Array(out, placement, 12, 0);
+    out << elementCount << ' ' << vertexCount << '\n';
+    out << elementKind << ' ' << positionCode << '\n';
+    out << area << '\n';
+}
+
+void FEShellPosition::storeBinary(std::streambuf& channel) const {
+    FEViewPosition::storeBinary(channel);
+    Write_Binary_Floats(channel, placement, 12);
+    Write_Binary_Int(channel, &elementCount);
+    Write_Binary_Int(channel, &vertexCount);
+    Write_Binary_Uint(channel, &elementKind);
+    Write_Binary_Uint(channel, &positionCode);
+    Write_Binary_Float(channel, &area);
+}
+
+char* FEShellPosition::typeNameInto(char* buffer, int size) const {
+    return Format_Type_Name_Number(*this, buffer, size, "Position");
+}
+
+namespace {
+
+// The quantities the position answers itself: its area and the reinforcement masses.
+bool Own_Position_Quantity(int32_t quantity) { return quantity >= 306 && quantity <= 311; }
+
+} // namespace
+
+float FEShellPosition::scalarValue(int32_t& state, int32_t quantity, int32_t options) const {
+    if (!Own_Position_Quantity(quantity))
+        return FEViewPosition::scalarValue(state, quantity, options);
+    state = Value_Delivered;
+    if (quantity == 306) return area;
+    static const int32_t integrated[5] = {152, 153, 154, 155, 293};
+    const float integral = FEViewPosition::scalarValue(
+        state, Position_Point_Value + integrated[quantity - 307], options);
+    return float(0.000785 * integral);
+}
+
+ValueRange FEShellPosition::valueRange(int32_t& state, int32_t quantity, int32_t options) const {
+    if (!Own_Position_Quantity(quantity))
+        return FEViewPosition::valueRange(state, quantity, options);
+    const float x = scalarValue(state, quantity, options);
+    state = Value_Delivered;
+    return {x, x, 0};
+}
+
+// ---- area groups ----
+
+FEShellPositionGroup::FEShellPositionGroup(std::istream& in)
+    : FEViewPosition(in, &Default_Member_Reader) {
+    memberCount = size();
+    Read_Float_Array(in, placement, 12);
+    updateOrientation();
+    updateLocalRange(*this);
+}
+
+FEShellPositionGroup::FEShellPositionGroup(std::streambuf& channel) : FEViewPosition(channel) {
+    Read_Binary_Int(channel, &memberCount);
+    Read_Binary_Floats(channel, placement, 12);
+    updateOrientation();
+    updateLocalRange(*this);
+}
+
+void FEShellPositionGroup::storeText(std::ostream& out) const {
+    FEViewPosition::storeText(out);
+    out << memberCount << '\n';
+    Write_Float_Array(out, placement, 12, 0);
+}
+
+void FEShellPositionGroup::storeBinary(std::streambuf& channel) const {
+    FEViewPosition::storeBinary(channel);
+    Write_Binary_Int(channel, &memberCount);
+    Write_Binary_Floats(channel, placement, 12);
+}
+
+char* FEShellPositionGroup::typeNameInto(char* buffer, int size) const {
+    return Format_Type_Name_Number(*this, buffer, size, "Fl\x84" "chengruppe");  // Flächengruppe
+}
+
+void Init_Shell_Position_Unit() {
+    Register_Class(&FEShellPosition::descriptor, new FEShellPosition());
+    Register_Class(&FEShellPositionGroup::descriptor, new FEShellPositionGroup());
+}
