@@ -18,6 +18,7 @@ struct SystemRead {
     Thing* root = nullptr;
     bool good = false;
     int version = 0;
+    int64_t stoppedAt = 0;
 };
 
 inline SystemRead Read_System_Text(const std::string& text) {
@@ -33,6 +34,8 @@ inline SystemRead Read_System_Text(const std::string& text) {
     r.root = Read_Tagged_Object(in);
     Current_Read_Table = nullptr;
     r.good = in.good();
+    in.clear();
+    r.stoppedAt = int64_t(in.tellg());
     Set_System_File_Version(300);
     return r;
 }

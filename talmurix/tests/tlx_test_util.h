@@ -39,6 +39,7 @@ inline std::string Mutated(const std::string& text, std::mt19937& rng) {
 
 #include <cstdlib>
 #include <stdlib.h>
+#include <unistd.h>
 
 // Runs the calculation chain on an example (examples/<name>) into a fresh folder, once per test
 // program; its path, empty when the chain could not run.
@@ -54,9 +55,14 @@ inline std::string Run_Example(const std::string& name) {
     std::string cmd = std::string("RUN_EXAMPLE_NO_BUILD=1 RUN_EXAMPLE_BUILD=") + SUITE_BINARY_DIR +
                       " RUN_EXAMPLE_DIR=" + dir + " " + top + "/scripts/run-example " + name +
                       " > " + tmpl + "/run.log 2>&1";
-    // The folders go when the test program ends.
+    // The folders go when the test program ends (not when a death test's child process ends,
+    // which runs the same exit handlers).
     static std::string remove = "rm -rf";
-    if (done.empty()) std::atexit([] { (void)!std::system(remove.c_str()); });
+    static const pid_t creator = getpid();
+    if (done.empty())
+        std::atexit([] {
+            if (getpid() == creator) (void)!std::system(remove.c_str());
+        });
     remove += std::string(" ") + tmpl;
     if (std::system(cmd.c_str()) != 0) return "";
     done.emplace_back(name, dir);
