@@ -30,17 +30,19 @@ Vec3 ShellPlacement::planeToPoint(const Vec3& p) const {
     return vectorFromPlane({p.x - origin.x, p.y - origin.y, p.z - origin.z});
 }
 
+// The orientation built from the block's columns turns those columns onto the global axes, so
+// R · v (rows of the block into v) is the turn by the orientation's inverse.
 Vec3 ShellPlacement::vectorToPlane(const Vec3& v) const {
+    Quaternion turn;
+    Quat_Inverse(turn, orientation);
     Vec3 r = v;
-    Quat_Rotate_Point(orientation, r);
+    Quat_Rotate_Point(turn, r);
     return r;
 }
 
 Vec3 ShellPlacement::vectorFromPlane(const Vec3& v) const {
-    Quaternion back;
-    Quat_Inverse(back, orientation);
     Vec3 r = v;
-    Quat_Rotate_Point(back, r);
+    Quat_Rotate_Point(orientation, r);
     return r;
 }
 
