@@ -18,6 +18,8 @@
 #include "tlx_shellnode.h"
 #include "tlx_shellpos.h"
 #include "tlx_test_util.h"
+#include "tlx_binary.h"
+#include "tlx_classtab.h"
 
 namespace {
 
@@ -244,6 +246,190 @@ TEST(RealSystemFiles, TwoPositionsAtRightAnglesAndTheEdgeBeam) {
     EXPECT_NEAR(first->lineParameter, 0.0, 1e-6);
     EXPECT_NEAR(last->lineParameter, 5.0, 1e-6);
     EXPECT_EQ(first->memberType, 2);
+}
+
+// ---- worlds ----
+
+std::string World_Text(const char* cls, const std::string& counts) {
+    return std::string("\xAE") + cls + "\xAF\n\xAE    3\xAF\n\xAE \xAF\n    0\n" + counts + "\nrest";
+}
+
+struct CountCase {
+    int version;
+    const char* counts;
+    int32_t expected[5];
+    const char* rest;  // what follows the counts
+};
+
+TEST(ShellWorlds, CountsByTheVersionOfTheSystemFile) {
+    Init_Object_Library();
+    const CountCase cases[] = {
+        {300, "7 1 2 3 4 5 6 7", {1, 2, 3, 4, 5}, "rest"},
+        {300, "-3 9 9", {0, 0, 0, 0, 0}, "9"},
+        {300, "2 8 9", {8, 9, 0, 0, 0}, "rest"},
+        {250, "4 5 6 7 8", {4, 5, 6, 7, 0}, "8"},
+    };
+    for (const CountCase& c : cases) {
+        Set_System_File_Version(c.version);
+        std::istringstream in(World_Text("FEShellView", c.counts), std::ios::binary);
+        std::unique_ptr<Geometric> g(Read_Tagged_Object(in));
+        Set_System_File_Version(300);
+        auto* w = As<FEShellView>(g.get());
+        ASSERT_NE(w, nullptr) << c.counts;
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(w->counts[i], c.expected[i]) << c.counts << i;
+        EXPECT_EQ(w->valueTableCount(), 5);
+        std::string rest;
+        in >> rest;
+        EXPECT_EQ(rest, c.rest) << c.counts;
+    }
+}
+
+TEST(ShellWorlds, KindByClassInEveryFormAndTheCaptionCutToTheBuffer) {
+    Init_Object_Library();
+    struct {
+        const char* cls;
+        int32_t kind;
+        const char* caption;
+    } cases[] = {{"FEShellView", 0, "3D-Faltwerk 3"},
+                 {"FEPlate3DView", 1, "Plattenbauteil 3"},
+                 {"FEMembrane3DView", 2, "Scheibenbauteil 3"}};
+    for (auto& c : cases) {
+        std::istringstream in(World_Text(c.cls, "5 1 2 3 4 5"), std::ios::binary);
+        std::unique_ptr<Geometric> g(Read_Tagged_Object(in));
+        auto* w = As<FEShellView>(g.get());
+        ASSERT_NE(w, nullptr);
+        EXPECT_STREQ(w->classDesc()->name, c.cls);
+        EXPECT_EQ(w->componentKind, c.kind);
+        char buffer[40];
+        EXPECT_STREQ(w->typeNameInto(buffer, 40), c.caption);
+        // Binary, a copy and a new instance keep the class's kind.
+        std::stringbuf channel;
+        Binary_Ok = true;
+        Write_Object_Binary(channel, w);
+        std::unique_ptr<Thing> back(Read_Object_Binary(channel));
+        ASSERT_TRUE(Binary_Ok);
+        auto* b = As<FEShellView>(static_cast<Geometric*>(back->castTo(&Geometric::descriptor)));
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->componentKind, c.kind);
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(b->counts[i], i + 1);
+        EXPECT_EQ(channel.in_avail(), 0);
+        std::unique_ptr<Thing> copy(w->copy());
+        EXPECT_EQ(static_cast<FEShellView*>(copy->castTo(&FEShellView::descriptor))->counts[4], 5);
+        std::unique_ptr<Thing> fresh(w->newInstance());
+        EXPECT_EQ(static_cast<FEShellView*>(fresh->castTo(&FEShellView::descriptor))->componentKind,
+                  c.kind);
+    }
+    FEMembrane3DView wall(3, "x");
+    char small[8];
+    EXPECT_STREQ(wall.typeNameInto(small, 8), "Scheibe");
+}
+
+TEST(ShellWorlds, TheWallMapsIntoItsXZPlane) {
+    FEMembrane3DView wall;
+    FEPlate3DView plate;
+    const Vec3 p = {1, 2, 3};
+    const Vec3 drawn = wall.mapPoint(p);
+    EXPECT_EQ(drawn.x, 1);
+    EXPECT_EQ(drawn.y, 3);
+    EXPECT_EQ(drawn.z, 0);
+    const Vec3 back = wall.mapPoint2(drawn);
+    EXPECT_EQ(back.x, 1);
+    EXPECT_EQ(back.y, 0);
+    EXPECT_EQ(back.z, 3);
+    EXPECT_EQ(wall.mapVector(p).y, 3);
+    EXPECT_EQ(wall.mapVector2(drawn).z, 3);
+    EXPECT_EQ(plate.mapPoint(p).y, 2);  // folded plates and plates keep the identity
+}
+
+TEST(ShellWorlds, AxesToQuaternionOfTheIdentityBlock) {
+    const float frame[12] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 4, 5, 6};
+    Quaternion q;
+    Vec3 o;
+    Axes_To_Quaternion(frame, &q, &o);
+    EXPECT_NEAR(q.w, 1, 1e-6);
+    EXPECT_NEAR(q.x, 0, 1e-6);
+    EXPECT_NEAR(q.y, 0, 1e-6);
+    EXPECT_NEAR(q.z, 0, 1e-6);
+    EXPECT_EQ(o.x, 4);
+    EXPECT_EQ(o.z, 6);
+    Axes_To_Quaternion(frame, nullptr, nullptr);  // both outputs optional
+}
+
+int installed_kind = -1;
+
+TEST(ShellWorlds, InstallingCallsTheSetUpOfItsKind) {
+    Shell_Viewer_Setups[2] = [](GeoGroup* w) {
+        installed_kind = static_cast<FEShellView*>(w->castTo(&FEShellView::descriptor))->componentKind;
+    };
+    FEMembrane3DView wall;
+    FEPlate3DView plate;
+    plate.worldHook();  // no set-up of the plate: nothing happens
+    EXPECT_EQ(installed_kind, -1);
+    wall.worldHook();
+    EXPECT_EQ(installed_kind, 2);
+    Shell_Viewer_Setups[2] = nullptr;
+}
+
+// The class tree of the shell model, written out: each class and its base.
+struct TreeRow {
+    const ClassDesc* cls;
+    const ClassDesc* base;
+};
+
+TEST(ShellWorlds, TypeTestsOfEveryShellClassFollowTheClassTree) {
+    Init_Object_Library();
+    const TreeRow tree[] = {
+        {&FEShellView::descriptor, &FEViewWorld::descriptor},
+        {&FEPlate3DView::descriptor, &FEShellView::descriptor},
+        {&FEMembrane3DView::descriptor, &FEShellView::descriptor},
+        {&FEShellNode::descriptor, &FEViewNode3D::descriptor},
+        {&FEShellConstraintNode::descriptor, &FEShellNode::descriptor},
+        {&FEShellDustNode::descriptor, &FEViewNode3D::descriptor},
+        {&FEShellVertex::descriptor, &FEViewAreaVertex3D::descriptor},
+        {&FEShellTriangle::descriptor, &FEViewAreaTri3D::descriptor},
+        {&FEShellQuadrilateral::descriptor, &FEViewAreaQuad3D::descriptor},
+        {&FEShellPosition::descriptor, &FEViewPosition::descriptor},
+        {&FEShellPositionGroup::descriptor, &FEViewPosition::descriptor},
+        {&FEShellBeamVertex::descriptor, &FEViewLineVertex3D::descriptor},
+        {&FEShellLineVertex::descriptor, &FEViewLineVertex3D::descriptor},
+        {&FEShellJointVertex::descriptor, &FEViewLineVertex3D::descriptor},
+        {&FEShellBeamEdge::descriptor, &FEViewLineEdge::descriptor},
+        {&FEShellLineEdge::descriptor, &FEViewLineEdge::descriptor},
+        {&FEShellJointEdge::descriptor, &FEViewLineEdge::descriptor},
+        {&FEShellBeam::descriptor, &FEViewPosition::descriptor},
+        {&FEShellLine::descriptor, &FEViewPosition::descriptor},
+        {&FEShellJoint::descriptor, &FEViewPosition::descriptor},
+        {&FEShellBeamGroup::descriptor, &FEViewPosition::descriptor},
+        {&FEShellLineGroup::descriptor, &FEViewPosition::descriptor},
+        {&FEShellJointGroup::descriptor, &FEViewPosition::descriptor},
+        {&FEShellBeamFreeGroup::descriptor, &FEViewPosition::descriptor},
+        {&FEShellLineFreeGroup::descriptor, &FEViewPosition::descriptor},
+        {&FEShellJointFreeGroup::descriptor, &FEViewPosition::descriptor},
+    };
+    auto is_base = [&](const ClassDesc* c, const ClassDesc* asked) {
+        for (const ClassDesc* at = c; at;) {
+            if (at == asked) return true;
+            const ClassDesc* next = nullptr;
+            for (const TreeRow& r : tree)
+                if (r.cls == at) next = r.base;
+            at = next;
+        }
+        return false;
+    };
+    for (const TreeRow& r : tree) {
+        Thing* p = r.cls->prototype;
+        ASSERT_NE(p, nullptr) << r.cls->name;
+        EXPECT_EQ(p->classDesc(), r.cls);
+        EXPECT_TRUE(p->isKindOf(r.base)) << r.cls->name;
+        for (const TreeRow& asked : tree) {
+            const bool answer = is_base(r.cls, asked.cls);
+            EXPECT_EQ(p->isKindOf(asked.cls), answer) << r.cls->name << " " << asked.cls->name;
+            EXPECT_EQ(p->castTo(asked.cls) != nullptr, answer) << r.cls->name << " " << asked.cls->name;
+        }
+        // Every class is found by its name and its number.
+        EXPECT_EQ(Find_Class_By_Name(r.cls->name), r.cls);
+        EXPECT_EQ(Find_Class_By_Number(r.cls->number), r.cls);
+    }
 }
 
 } // namespace
