@@ -4,8 +4,12 @@
 
 #include <fstream>
 #include <functional>
+#include <initializer_list>
+#include <memory>
 #include <sstream>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "tlx_library.h"
 #include "tlx_objtext.h"
@@ -65,4 +69,85 @@ template <class C>
 C* As(Geometric* g) {
     return g && g->isKindOf(&C::descriptor) ? static_cast<C*>(g->castTo(&C::descriptor))
                                             : nullptr;
+}
+
+// Records of members as the mesh generator writes them.
+struct MemberRecord {
+    // A vertex record: slot, index, x y z, place along the member, end flag (beams: the two
+    // section dimensions on the next line).
+    static std::string Vertex(int slot, float x, float along, bool beam) {
+        std::ostringstream s;
+        s << slot << ' ' << slot << ' ' << x << " 0 0 " << along << " -1\n";
+        if (beam) s << "0.3 0.5\n";
+        return s.str();
+    }
+    // A section: its number, the placement, its element count and the elements along x.
+    static std::string Section(int number, const char* placement, int elements, float& x,
+                               int& slot, bool beam) {
+        std::ostringstream s;
+        s << number << '\n' << placement << '\n' << elements << '\n';
+        for (int e = 0; e < elements; ++e) {
+            s << Vertex(slot++, x, x, beam);
+            s << Vertex(slot++, x + 1, x + 1, beam);
+            x += 1;
+        }
+        return s.str();
+    }
+    // A beam from node a to node b with the sections of the given element counts (the later
+    // sections with the second placement).
+    static std::string Beam(int number, int a, int b, unsigned type, unsigned eighth,
+                            std::initializer_list<int> sections,
+                            const char* later = "1 0 0 0 1 0 0 0 1 0 0 0") {
+        std::ostringstream s;
+        s << "\xAE" "FEShellBeam\xAF\n\xAE" << number << "\xAF\n\xAE" "B\xAF\n"
+          << a << ' ' << b << " 0 0 1 1 0 0\n" << type << " 7 " << eighth << '\n'
+          << "5 0 0 0 0 0 0 0 0\n" << sections.size() << '\n';
+        float x = 0;
+        int slot = 0, n = 1;
+        for (int m : sections) {
+            s << Section(n, n == 1 ? "1 0 0 0 1 0 0 0 1 0 0 0" : later, m, x, slot, true);
+            ++n;
+        }
+        return s.str();
+    }
+    static std::string Line(const char* cls, int number, int a, int b, int elements) {
+        std::ostringstream s;
+        s << "\xAE" << cls << "\xAF\n\xAE" << number << "\xAF\n\xAE" "L\xAF\n"
+          << a << ' ' << b << " 1 1 0 0\n4 0 0 0 0 0 0 -1 0 5 0 0 0 2.5\n1\n";
+        float x = 0;
+        int slot = 0;
+        s << Section(1, "1 0 0 0 1 0 0 0 1 0 0 0", elements, x, slot, false);
+        return s.str();
+    }
+    static std::string Node(const char* cls, int number, float x) {
+        std::ostringstream s;
+        s << "\xAE" << cls << "\xAF\n" << number << " 0 " << x << " 0 0\n0\n0.0 0.0 0.0\n";
+        if (std::string(cls) == "FEShellConstraintNode") s << "0\n-1 -1 -1 0 0 0\n";
+        return s.str();
+    }
+};
+
+// Reads the text inside a graph read; the printed lines are kept.
+struct GraphRead {
+    std::unique_ptr<Geometric> object;
+    bool good = false;
+    std::string printed;
+    explicit GraphRead(const std::string& text, bool table = true) {
+        Init_Object_Library();
+        std::istringstream in(text, std::ios::binary);
+        ReadTable t;
+        Current_Read_Table = table ? &t : nullptr;
+        testing::internal::CaptureStdout();
+        object.reset(Read_Tagged_Object(in));
+        printed = testing::internal::GetCapturedStdout();
+        Current_Read_Table = nullptr;
+        good = in.good();
+    }
+};
+
+// A folded-plate world holding the given member records.
+inline std::string World_Of(std::initializer_list<std::string> members) {
+    std::string s = "\xAE" "FEShellView\xAF\n\xAE \xAF\n\xAE \xAF\n" + std::to_string(members.size()) + "\n";
+    for (const std::string& m : members) s += m;
+    return s + "5 0 0 0 0 0\n";
 }
