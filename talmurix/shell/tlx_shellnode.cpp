@@ -38,30 +38,26 @@ bool Rest_Of_Line_Empty(std::istream& in) {
 
 } // namespace
 
-bool Read_Rest_Floats(std::istream& in, float* values, int n) {
-    if (!in.good()) {
+namespace {
+
+template <class T>
+bool Read_Rest(std::istream& in, T* values, int n, bool (*read)(std::istream&, T*, int)) {
+    if (!in.good() || Rest_Of_Line_Empty(in)) {
         for (int i = 0; i < n; ++i) values[i] = 0;
-        return false;
+        return in.good();
     }
-    if (Rest_Of_Line_Empty(in)) {
-        for (int i = 0; i < n; ++i) values[i] = 0;
-        return true;
-    }
-    Read_Float_Line(in, values, n);
+    read(in, values, n);
     return in.good();
 }
 
+} // namespace
+
+bool Read_Rest_Floats(std::istream& in, float* values, int n) {
+    return Read_Rest(in, values, n, Read_Float_Line);
+}
+
 bool Read_Rest_Ints(std::istream& in, int32_t* values, int n) {
-    if (!in.good()) {
-        for (int i = 0; i < n; ++i) values[i] = 0;
-        return false;
-    }
-    if (Rest_Of_Line_Empty(in)) {
-        for (int i = 0; i < n; ++i) values[i] = 0;
-        return true;
-    }
-    Stream_Read_Int_Line(in, values, n);
-    return in.good();
+    return Read_Rest(in, values, n, Stream_Read_Int_Line);
 }
 
 void ValueBinding::bind(const FEViewWorld* world, int32_t table, int32_t index) {

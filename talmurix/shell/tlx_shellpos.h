@@ -29,6 +29,14 @@ struct ShellPlacement {
     void updateLocalRange(const GeoGroup& members);
 };
 
+// The four conversions of a class with a placement: point to plane, plane to point, vector to
+// plane, vector from plane.
+#define TLX_SHELL_PLANE_MAPS                                                                  \
+    Vec3 mapPoint(const Vec3& p) const override { return pointToPlane(p); }                  \
+    Vec3 mapPoint2(const Vec3& p) const override { return planeToPoint(p); }                 \
+    Vec3 mapVector(const Vec3& v) const override { return vectorToPlane(v); }                \
+    Vec3 mapVector2(const Vec3& v) const override { return vectorFromPlane(v); }
+
 // The fields of an area position that its record body fills (they exist before the position
 // part is read, so that the body's reader writes into them).
 struct ShellAreaFields : ShellPlacement {
@@ -57,10 +65,7 @@ public:
     void storeBinary(std::streambuf& channel) const override;
 
     char* typeNameInto(char* buffer, int size) const override;
-    Vec3 mapPoint(const Vec3& p) const override { return pointToPlane(p); }
-    Vec3 mapPoint2(const Vec3& p) const override { return planeToPoint(p); }
-    Vec3 mapVector(const Vec3& v) const override { return vectorToPlane(v); }
-    Vec3 mapVector2(const Vec3& v) const override { return vectorFromPlane(v); }
+    TLX_SHELL_PLANE_MAPS
     // 306 the area; 307 to 311 reinforcement masses from the integrals of 152 to 155 and 293.
     float scalarValue(int32_t& state, int32_t quantity, int32_t options) const override;
     ValueRange valueRange(int32_t& state, int32_t quantity, int32_t options) const override;
@@ -88,10 +93,7 @@ public:
     void storeBinary(std::streambuf& channel) const override;
 
     char* typeNameInto(char* buffer, int size) const override;
-    Vec3 mapPoint(const Vec3& p) const override { return pointToPlane(p); }
-    Vec3 mapPoint2(const Vec3& p) const override { return planeToPoint(p); }
-    Vec3 mapVector(const Vec3& v) const override { return vectorToPlane(v); }
-    Vec3 mapVector2(const Vec3& v) const override { return vectorFromPlane(v); }
+    TLX_SHELL_PLANE_MAPS
 };
 
 // Registers the position classes.

@@ -132,6 +132,7 @@ struct GraphRead {
     std::unique_ptr<Geometric> object;
     bool good = false;
     std::string printed;
+    std::string rest;  // the first word after the object
     explicit GraphRead(const std::string& text, bool table = true) {
         Init_Object_Library();
         std::istringstream in(text, std::ios::binary);
@@ -142,6 +143,8 @@ struct GraphRead {
         printed = testing::internal::GetCapturedStdout();
         Current_Read_Table = nullptr;
         good = in.good();
+        in.clear();
+        in >> rest;
     }
 };
 

@@ -36,25 +36,9 @@ std::string Position(int number, const std::string& kind, const std::string& ver
 const std::string Rectangle =
     Vertex(1, 0, 0) + Vertex(2, 2, 0) + Vertex(3, 2, 3) + Vertex(4, 0, 3);
 
-// Reads the text inside a graph read; the printed lines are kept.
-struct Read {
-    std::unique_ptr<Geometric> object;
-    bool good;
-    std::string printed;
-    std::string rest;
-    explicit Read(const std::string& text, bool table = true) {
-        Init_Object_Library();
-        std::istringstream in(text + " rest", std::ios::binary);
-        ReadTable t;
-        Current_Read_Table = table ? &t : nullptr;
-        testing::internal::CaptureStdout();
-        object.reset(Read_Tagged_Object(in));
-        printed = testing::internal::GetCapturedStdout();
-        Current_Read_Table = nullptr;
-        good = in.good();
-        in.clear();
-        in >> rest;
-    }
+// A graph read of the text and its position.
+struct Read : GraphRead {
+    using GraphRead::GraphRead;
     FEShellPosition* position() { return As<FEShellPosition>(object.get()); }
 };
 
@@ -107,7 +91,7 @@ TEST(ShellElements, FlagWordsOfCornersAndEdges) {
 }
 
 TEST(ShellElements, ElementsTakeTheirCornersPlaneCoordinatesAndAddTheirArea) {
-    Read r(Position(3, "0", Rectangle, 4, "2 0 1 2 3 1 1 1 1 0 0 0 0\n1 0 1 2 1 1 1 0 0 0\n", 2));
+    Read r(Position(3, "0", Rectangle, 4, "2 0 1 2 3 1 1 1 1 0 0 0 0\n1 0 1 2 1 1 1 0 0 0\n", 2) + "rest");
     ASSERT_TRUE(r.good);
     EXPECT_EQ(r.rest, "rest");
     FEShellPosition* p = r.position();

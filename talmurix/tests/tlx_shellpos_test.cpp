@@ -29,19 +29,7 @@ std::string Turned_Position(int number) {
     return s.str();
 }
 
-struct Read {
-    std::unique_ptr<Geometric> object;
-    bool good;
-    explicit Read(const std::string& text) {
-        Init_Object_Library();
-        std::istringstream in(text, std::ios::binary);
-        ReadTable t;
-        Current_Read_Table = &t;
-        object.reset(Read_Tagged_Object(in));
-        Current_Read_Table = nullptr;
-        good = in.good();
-    }
-};
+using Read = GraphRead;
 
 void Expect_Near(const Vec3& a, const Vec3& b) {
     EXPECT_NEAR(a.x, b.x, 1e-5);

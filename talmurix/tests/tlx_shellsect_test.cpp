@@ -13,12 +13,6 @@
 
 namespace {
 
-FEShellBeam* Beam_In(GraphRead& r) {
-    FEShellBeam* b = nullptr;
-    Walk(r.object.get(), [&](Geometric* o) { b = b ? b : As<FEShellBeam>(o); });
-    return b;
-}
-
 TEST(ShellSections, SectionsBecomeEdgesNumberedAcrossSections) {
     GraphRead one(MemberRecord::Beam(12, 0, 0, 1, 0, {1}));
     ASSERT_TRUE(one.good);
