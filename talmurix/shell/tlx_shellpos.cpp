@@ -86,11 +86,11 @@ void ShellPlacement::updateLocalRange(const GeoGroup& members) {
 
 namespace {
 
-// The corners of a stored element come back as objects of their own (or, under a read table,
-// as the objects first read for them): they are put back onto the position's own vertices of
-// the same number, and the objects read for them are freed, so that every element corner is a
-// member of the position, as when the position was stored.
-void Repoint_Stored_Corners(GeoGroup& position) {
+// Puts every element corner that is not one of the position's own vertices onto its own vertex
+// of the same number. A stored element's corners come back as objects of their own (or, under a
+// read table, as the objects first read for them), which are then freed; a copy's elements still
+// name the source's vertices, which stay the source's.
+void Repoint_Corners(GeoGroup& position, bool freeStrays) {
     std::unordered_map<int32_t, const Point*> byNumber;
     std::unordered_set<const Point*> own;
     for (int32_t i = 0; i < position.size(); ++i) {
@@ -120,7 +120,8 @@ void Repoint_Stored_Corners(GeoGroup& position) {
             corners[k] = it != byNumber.end() ? it->second : &Default_Point;
         }
     }
-    for (const Point* p : strays) delete const_cast<Point*>(p);
+    if (freeStrays)
+        for (const Point* p : strays) delete const_cast<Point*>(p);
 }
 
 } // namespace
@@ -134,7 +135,7 @@ FEShellPosition::FEShellPosition(std::istream& in)
 }
 
 FEShellPosition::FEShellPosition(std::streambuf& channel) : FEViewPosition(channel) {
-    Repoint_Stored_Corners(*this);
+    Repoint_Corners(*this, true);
     Read_Binary_Floats(channel, placement, 12);
     Read_Binary_Int(channel, &elementCount);
     Read_Binary_Int(channel, &vertexCount);
@@ -148,6 +149,7 @@ FEShellPosition::FEShellPosition(std::streambuf& channel) : FEViewPosition(chann
 FEShellPosition::FEShellPosition(const FEShellPosition& o)
     : ShellAreaFields(o), FEViewPosition(o) {
     areaReader.data = static_cast<ShellAreaFields*>(this);
+    Repoint_Corners(*this, false);
     updateLabelPoint();
 }
 

@@ -143,6 +143,18 @@ TEST(ShellPositions, StoredPositionsAndGroupsReadBackWithTheirMembers) {
     }
 }
 
+TEST(ShellPositions, ACopysElementsStandOnTheCopysVertices) {
+    Read r(Turned_Position(1));
+    std::unique_ptr<Thing> c(r.object->copy());
+    r.object.reset();  // the source goes first
+    auto* p = static_cast<FEShellPosition*>(c->castTo(&FEShellPosition::descriptor));
+    ASSERT_EQ(p->size(), 5);
+    auto* q = As<FEShellQuadrilateral>(p->memberAt(4));
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(q->corners[i], p->memberAt(i));
+    EXPECT_FLOAT_EQ(q->area(), 6);
+    ASSERT_NE(p->attached(), nullptr);
+}
+
 TEST(ShellPositions, TheStoredTextFormIsNotTheRecordForm) {
     Read r(Turned_Position(1));
     std::ostringstream out;
