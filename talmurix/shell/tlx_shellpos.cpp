@@ -9,6 +9,7 @@
 
 #include "tlx_binary.h"
 #include "tlx_point.h"
+#include "tlx_sampling.h"
 #include "tlx_shellelem.h"
 #include "tlx_shellnode.h"
 #include "tlx_shellview.h"
@@ -160,9 +161,30 @@ void FEShellPosition::derive() {
 }
 
 void FEShellPosition::updateLabelPoint() {
-    const Vec3 middle = {(localRange[0] + localRange[2]) * 0.5f,
-                         (localRange[1] + localRange[3]) * 0.5f, 0};
-    attach(new Point3D(planeToPoint(middle)));
+    attach(nullptr);
+    const float u = (localRange[0] + localRange[2]) * 0.5f, v = (localRange[1] + localRange[3]) * 0.5f;
+    // The element that holds the middle; else the one whose centre lies nearest to it.
+    Geometric* nearest = nullptr;
+    Vec2 nearestCentre = {0, 0};
+    double best = 0;
+    for (int32_t i = 0; i < size(); ++i) {
+        Geometric* m = memberAt(i);
+        if (PointOnArea* on = Element_Point_Locate(m, u, v)) {
+            attach(on);
+            return;
+        }
+        const Box2 box = Element_Box(m);
+        if (box.empty) continue;
+        const Vec2 centre = {(box.xmin + box.xmax) * 0.5f, (box.ymin + box.ymax) * 0.5f};
+        const double d = (centre.x - u) * (centre.x - u) + (centre.y - v) * (centre.y - v);
+        if (!nearest || d < best) nearest = m, nearestCentre = centre, best = d;
+    }
+    if (nearest)
+        if (PointOnArea* on = Element_Point_Locate(nearest, nearestCentre.x, nearestCentre.y)) {
+            attach(on);
+            return;
+        }
+    attach(new Point3D(planeToPoint({u, v, 0})));
 }
 
 void FEShellPosition::storeText(std::ostream& out) const {

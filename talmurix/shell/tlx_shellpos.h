@@ -70,7 +70,8 @@ public:
     float scalarValue(int32_t& state, int32_t quantity, int32_t options) const override;
     ValueRange valueRange(int32_t& state, int32_t quantity, int32_t options) const override;
 
-    // A plain point at the middle of the local extent.
+    // The point at the middle of the local extent: on the element that holds it, else on the
+    // element whose centre lies nearest, else a plain point.
     void updateLabelPoint();
 
 private:

@@ -155,6 +155,24 @@ TEST(ShellPositions, ACopysElementsStandOnTheCopysVertices) {
     ASSERT_NE(p->attached(), nullptr);
 }
 
+TEST(ShellPositions, ALabelOutsideEveryElementStandsOnTheNearestOne) {
+    // A triangle near the origin and a square 8 m away: the middle (5, 1) of the extent lies in
+    // neither; the square's centre (9, 1) lies nearer than the triangle's (0.5, 0.5).
+    std::ostringstream s;
+    s << "\xAE" "FEShellPosition\xAF\n\xAE" "2\xAF\n\xAE" "P\xAF\n0 0\n1 0 0 0 1 0 0 0 1 0 0 0\n7 2\n";
+    const float uv[7][2] = {{0, 0}, {1, 0}, {0, 1}, {8, 0}, {10, 0}, {10, 2}, {8, 2}};
+    for (int i = 0; i < 7; ++i)
+        s << i + 1 << ' ' << i << ' ' << uv[i][0] << ' ' << uv[i][1] << " 0 " << uv[i][0] << ' '
+          << uv[i][1] << " 0.2 0 0 0 0 0\n";
+    s << "1 0 1 2 1 1 1 0 0 0\n2 3 4 5 6 1 1 1 1 0 0 0 0\n";
+    Read r(s.str());
+    ASSERT_TRUE(r.good);
+    auto* p = As<FEShellPosition>(r.object.get());
+    auto* label = As<PointOnArea>(p->attached());
+    ASSERT_NE(label, nullptr);
+    Expect_Near(label->position(), {9, 1, 0});
+}
+
 TEST(ShellPositions, TheStoredTextFormIsNotTheRecordForm) {
     Read r(Turned_Position(1));
     std::ostringstream out;

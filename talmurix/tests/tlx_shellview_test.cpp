@@ -167,6 +167,11 @@ TEST(RealSystemFiles, SquarePlateWithItsFourSupportLines) {
     EXPECT_NEAR(p->scalarValue(state, 306, 0), 16.0, 1e-4);
     char caption[40];
     EXPECT_STREQ(p->typeNameInto(caption, 40), "Position 1");
+    // The caption stands on the element at the middle of the plate.
+    auto* label = As<PointOnArea>(p->attached());
+    ASSERT_NE(label, nullptr);
+    EXPECT_NEAR(label->position().x, 2, 1e-4);
+    EXPECT_NEAR(label->position().y, 2, 1e-4);
     // Exactly the 32 edges on the outline of the 8 x 8 net are flagged free (bit 16 + k).
     int free = 0;
     Walk(p, [&](Geometric* o) {
