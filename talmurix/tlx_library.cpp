@@ -18,6 +18,12 @@
 #include "tlx_vertex.h"
 #include "tlx_element.h"
 #include "tlx_kindworld.h"
+#include "tlx_shellelem.h"
+#include "tlx_shellline.h"
+#include "tlx_shellmember.h"
+#include "tlx_shellnode.h"
+#include "tlx_shellpos.h"
+#include "tlx_shellview.h"
 
 void Init_Object_Library() {
     static bool done = false;
@@ -43,4 +49,10 @@ void Init_Object_Library() {
     Init_Vertex_Unit();
     Init_Element_Unit();
     Init_Kind_World_Unit();
+    Init_Shell_Node_Unit();
+    Init_Shell_View_Unit();
+    Init_Shell_Element_Unit();
+    Init_Shell_Position_Unit();
+    Init_Shell_Line_Unit();
+    Init_Shell_Member_Unit();
 }

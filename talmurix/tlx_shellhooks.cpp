@@ -1,7 +1,11 @@
 // The shell model's hooks.
 #include "tlx_shellhooks.h"
 
-#include "tlx_shellstand.h"
+#include "tlx_shellelem.h"
+#include "tlx_shellline.h"
+#include "tlx_shellmember.h"
+#include "tlx_shellnode.h"
+#include "tlx_shellpos.h"
 
 int32_t Next_Paint_Pass_Shell(const ViewProps* view, int32_t k) {
     const SystemProps none;

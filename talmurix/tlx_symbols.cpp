@@ -4,7 +4,11 @@
 #include <algorithm>
 
 #include "vemowin/core.h"
-#include "tlx_shellstand.h"
+#include "tlx_shellelem.h"
+#include "tlx_shellline.h"
+#include "tlx_shellmember.h"
+#include "tlx_shellnode.h"
+#include "tlx_shellpos.h"
 #include "tlx_triangle.h"
 
 namespace {

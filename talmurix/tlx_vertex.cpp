@@ -211,6 +211,11 @@ bool Accept_Kind(Geometric* object, void* desc) {
 
 // The first match of the path (a, b) in member order, as Find_Path answers it.
 Geometric* Resolve_Pair(FEViewPart* part, int32_t a, int32_t b, const ClassDesc* accept) {
+    const int32_t path[2] = {a, b};
+    // A part that was not read has no stamp of its own: an index kept for another part at the
+    // same address would answer for it with that part's members, so it is searched plainly.
+    if (part->readStamp == 0)
+        return Find_Path(part, path, 2, Accept_Kind, const_cast<ClassDesc*>(accept));
     if (part_index.part.group != part || part_index.stamp != part->readStamp) {
         part_index = PartIndex();
         part_index.stamp = part->readStamp;
@@ -224,7 +229,6 @@ Geometric* Resolve_Pair(FEViewPart* part, int32_t a, int32_t b, const ClassDesc*
     }
     if (r == Lookup::Found) return hit;
     if (r == Lookup::Missed) return nullptr;
-    const int32_t path[2] = {a, b};
     return Find_Path(part, path, 2, Accept_Kind, const_cast<ClassDesc*>(accept));
 }
 

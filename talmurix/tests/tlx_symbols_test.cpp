@@ -7,7 +7,11 @@
 #include <map>
 
 #include "tlx_library.h"
-#include "tlx_shellstand.h"
+#include "tlx_shellelem.h"
+#include "tlx_shellline.h"
+#include "tlx_shellmember.h"
+#include "tlx_shellnode.h"
+#include "tlx_shellpos.h"
 
 namespace {
 

@@ -39,27 +39,37 @@ inline std::string Mutated(const std::string& text, std::mt19937& rng) {
 
 #include <cstdlib>
 #include <stdlib.h>
+#include <unistd.h>
 
-// Runs the calculation chain on examples/square into a fresh folder; its path, empty when the
-// chain could not run.
-inline std::string Run_Square_Example() {
-    static std::string folder;
-    if (!folder.empty()) return folder;
-    char tmpl[] = "/tmp/tlx_square.XXXXXX";
+// Runs the calculation chain on an example (examples/<name>) into a fresh folder, once per test
+// program; its path, empty when the chain could not run.
+inline std::string Run_Example(const std::string& name) {
+    static std::vector<std::pair<std::string, std::string>> done;
+    for (auto& d : done)
+        if (d.first == name) return d.second;
+    char tmpl[] = "/tmp/tlx_example.XXXXXX";
     if (!mkdtemp(tmpl)) return "";
     std::string dir = std::string(tmpl) + "/c";
     std::string data = SUITE_TEST_DATA;
     std::string top = data.substr(0, data.rfind("/talmurix/"));
     std::string cmd = std::string("RUN_EXAMPLE_NO_BUILD=1 RUN_EXAMPLE_BUILD=") + SUITE_BINARY_DIR +
-                      " RUN_EXAMPLE_DIR=" + dir + " " + top + "/scripts/run-example square > " +
-                      tmpl + "/run.log 2>&1";
-    // The folder goes when the test program ends.
-    static std::string remove = std::string("rm -rf ") + tmpl;
-    std::atexit([] { (void)!std::system(remove.c_str()); });
+                      " RUN_EXAMPLE_DIR=" + dir + " " + top + "/scripts/run-example " + name +
+                      " > " + tmpl + "/run.log 2>&1";
+    // The folders go when the test program ends (not when a death test's child process ends,
+    // which runs the same exit handlers).
+    static std::string remove = "rm -rf";
+    static const pid_t creator = getpid();
+    if (done.empty())
+        std::atexit([] {
+            if (getpid() == creator) (void)!std::system(remove.c_str());
+        });
+    remove += std::string(" ") + tmpl;
     if (std::system(cmd.c_str()) != 0) return "";
-    folder = dir;
-    return folder;
+    done.emplace_back(name, dir);
+    return dir;
 }
+
+inline std::string Run_Square_Example() { return Run_Example("square"); }
 
 
 #include <gtest/gtest.h>

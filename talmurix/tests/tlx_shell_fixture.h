@@ -1,0 +1,156 @@
+// Helpers of the shell model's tests: reading a component's system file as the frame does
+// (header, then the root object inside a graph read), and walking the members of a world.
+#pragma once
+
+#include <fstream>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "tlx_library.h"
+#include "tlx_objtext.h"
+#include "tlx_shellview.h"
+#include "tlx_textstream.h"
+
+// The root object of a system file's text, or none; the stream's state after the root object
+// tells whether it read.
+struct SystemRead {
+    Thing* root = nullptr;
+    bool good = false;
+    int version = 0;
+    int64_t stoppedAt = 0;
+};
+
+inline SystemRead Read_System_Text(const std::string& text) {
+    Init_Object_Library();
+    SystemRead r;
+    std::istringstream in(text, std::ios::binary);
+    std::string word;
+    in >> word >> r.version;
+    if (word != "TALMURIX") return r;
+    Set_System_File_Version(r.version);
+    ReadTable table;
+    Current_Read_Table = &table;
+    r.root = Read_Tagged_Object(in);
+    Current_Read_Table = nullptr;
+    r.good = in.good();
+    in.clear();
+    r.stoppedAt = int64_t(in.tellg());
+    Set_System_File_Version(300);
+    return r;
+}
+
+inline std::string File_Text(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// Every object under the group (depth first, groups included), the group itself first.
+inline void Walk(Geometric* g, const std::function<void(Geometric*)>& fn) {
+    fn(g);
+    if (GeoGroup* group = g->asGroup())
+        for (int32_t i = 0; i < group->size(); ++i) Walk(group->memberAt(i), fn);
+}
+
+template <class C>
+int Count_Of(Geometric* g) {
+    int n = 0;
+    Walk(g, [&](Geometric* o) { n += o->isKindOf(&C::descriptor) ? 1 : 0; });
+    return n;
+}
+
+template <class C>
+C* As(Geometric* g) {
+    return g && g->isKindOf(&C::descriptor) ? static_cast<C*>(g->castTo(&C::descriptor))
+                                            : nullptr;
+}
+
+// Records of members as the mesh generator writes them.
+struct MemberRecord {
+    // A vertex record: slot, index, x y z, place along the member, end flag (beams: the two
+    // section dimensions on the next line).
+    static std::string Vertex(int slot, float x, float along, bool beam) {
+        std::ostringstream s;
+        s << slot << ' ' << slot << ' ' << x << " 0 0 " << along << " -1\n";
+        if (beam) s << "0.3 0.5\n";
+        return s.str();
+    }
+    // A section: its number, the placement, its element count and the elements along x.
+    static std::string Section(int number, const char* placement, int elements, float& x,
+                               int& slot, bool beam) {
+        std::ostringstream s;
+        s << number << '\n' << placement << '\n' << elements << '\n';
+        for (int e = 0; e < elements; ++e) {
+            s << Vertex(slot++, x, x, beam);
+            s << Vertex(slot++, x + 1, x + 1, beam);
+            x += 1;
+        }
+        return s.str();
+    }
+    // A beam from node a to node b with the sections of the given element counts (the later
+    // sections with the second placement).
+    static std::string Beam(int number, int a, int b, unsigned type, unsigned eighth,
+                            std::initializer_list<int> sections,
+                            const char* later = "1 0 0 0 1 0 0 0 1 0 0 0") {
+        std::ostringstream s;
+        s << "\xAE" "FEShellBeam\xAF\n\xAE" << number << "\xAF\n\xAE" "B\xAF\n"
+          << a << ' ' << b << " 0 0 1 1 0 0\n" << type << " 7 " << eighth << '\n'
+          << "5 0 0 0 0 0 0 0 0\n" << sections.size() << '\n';
+        float x = 0;
+        int slot = 0, n = 1;
+        for (int m : sections) {
+            s << Section(n, n == 1 ? "1 0 0 0 1 0 0 0 1 0 0 0" : later, m, x, slot, true);
+            ++n;
+        }
+        return s.str();
+    }
+    static std::string Line(const char* cls, int number, int a, int b, int elements) {
+        std::ostringstream s;
+        s << "\xAE" << cls << "\xAF\n\xAE" << number << "\xAF\n\xAE" "L\xAF\n"
+          << a << ' ' << b << " 1 1 0 0\n4 0 0 0 0 0 0 -1 0 5 0 0 0 2.5\n1\n";
+        float x = 0;
+        int slot = 0;
+        s << Section(1, "1 0 0 0 1 0 0 0 1 0 0 0", elements, x, slot, false);
+        return s.str();
+    }
+    static std::string Node(const char* cls, int number, float x) {
+        std::ostringstream s;
+        s << "\xAE" << cls << "\xAF\n" << number << " 0 " << x << " 0 0\n0\n0.0 0.0 0.0\n";
+        if (std::string(cls) == "FEShellConstraintNode") s << "0\n-1 -1 -1 0 0 0\n";
+        return s.str();
+    }
+};
+
+// Reads the text inside a graph read; the printed lines are kept.
+struct GraphRead {
+    std::unique_ptr<Geometric> object;
+    bool good = false;
+    std::string printed;
+    std::string rest;  // the first word after the object
+    explicit GraphRead(const std::string& text, bool table = true) {
+        Init_Object_Library();
+        std::istringstream in(text, std::ios::binary);
+        ReadTable t;
+        Current_Read_Table = table ? &t : nullptr;
+        testing::internal::CaptureStdout();
+        object.reset(Read_Tagged_Object(in));
+        printed = testing::internal::GetCapturedStdout();
+        Current_Read_Table = nullptr;
+        good = in.good();
+        in.clear();
+        in >> rest;
+    }
+};
+
+// A folded-plate world holding the given member records.
+inline std::string World_Of(std::initializer_list<std::string> members) {
+    std::string s = "\xAE" "FEShellView\xAF\n\xAE \xAF\n\xAE \xAF\n" + std::to_string(members.size()) + "\n";
+    for (const std::string& m : members) s += m;
+    return s + "5 0 0 0 0 0\n";
+}

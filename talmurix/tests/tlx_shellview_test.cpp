@@ -1,0 +1,440 @@
+// Component worlds of the shell model, and the system files the mesh generator writes.
+#include "tlx_shellview.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include "tlx_geo_fixture.h"
+#include "tlx_scene.h"
+#include "tlx_shell_fixture.h"
+#include "tlx_shellelem.h"
+#include "tlx_shellmember.h"
+#include "tlx_shellnode.h"
+#include "tlx_shellpos.h"
+#include "tlx_test_util.h"
+#include "tlx_binary.h"
+#include "tlx_classtab.h"
+
+namespace {
+
+int busy_calls = 0;
+void Count_Busy() { ++busy_calls; }
+
+// The system file of the example after the chain ran on it, read as the frame reads it.
+struct ReadExample {
+    std::string dir, text;
+    SystemRead read;
+    std::unique_ptr<Thing> owner;
+    FEShellView* world = nullptr;
+    std::string printed;
+    explicit ReadExample(const std::string& name) {
+        dir = Run_Example(name);
+        if (dir.empty()) return;
+        std::string id;
+        for (const char* ids : {"QUAD", "ZWEI", "WAND", "FALT", "PLAT", "BALK"})
+            if (!File_Text(dir + "/" + ids + "syst.tlx").empty()) id = ids;
+        text = File_Text(dir + "/" + id + "syst.tlx");
+        testing::internal::CaptureStdout();
+        read = Read_System_Text(text);
+        printed = testing::internal::GetCapturedStdout();
+        owner.reset(read.root);
+        world = As<FEShellView>(static_cast<Geometric*>(
+            read.root ? read.root->castTo(&Geometric::descriptor) : nullptr));
+    }
+};
+
+TEST(RealSystemFiles, EveryExampleReadsWithoutAMessage) {
+    for (const char* name : {"square", "twopos", "wall", "folded", "plate", "beam"}) {
+        ReadExample e(name);
+        ASSERT_FALSE(e.dir.empty()) << name << ": the calculation chain did not run";
+        EXPECT_TRUE(e.read.good) << name;
+        ASSERT_NE(e.world, nullptr) << name;
+        EXPECT_EQ(e.printed, "") << name;
+        EXPECT_EQ(e.read.version, 300);
+    }
+}
+
+// The outline areas of the positions of a calculation input: per position block the chain of
+// its GERAD segments up to ENDRAN over the KOORDI points, its area by the cross products.
+std::vector<double> Outline_Areas(const std::string& ein) {
+    std::istringstream in(ein);
+    std::string line;
+    std::map<int, Vec3> points;
+    std::vector<double> areas;
+    bool koordi = false, position = false;
+    std::vector<int> chain;
+    while (std::getline(in, line)) {
+        if (line.rfind("KOORDI", 0) == 0) { koordi = true; continue; }
+        if (koordi) {
+            std::istringstream l(line);
+            int n;
+            double x, y, z;
+            if (l >> n >> x >> y >> z) { points[n] = {float(x), float(y), float(z)}; continue; }
+            koordi = false;
+        }
+        if (line.rfind("POSITIONSBESCHREIBUNG", 0) == 0) { position = true; chain.clear(); continue; }
+        if (position && line.rfind("GERAD", 0) == 0) {
+            std::istringstream l(line.substr(5));
+            int a, b;
+            l >> a >> b;
+            if (chain.empty()) chain.push_back(a);
+            chain.push_back(b);
+        }
+        if (position && line.rfind("ENDRAN", 0) == 0) {
+            double n[3] = {0, 0, 0};
+            for (size_t i = 0; i + 1 < chain.size(); ++i) {
+                const Vec3 p = points[chain[i]], q = points[chain[i + 1]];
+                n[0] += double(p.y) * q.z - double(p.z) * q.y;
+                n[1] += double(p.z) * q.x - double(p.x) * q.z;
+                n[2] += double(p.x) * q.y - double(p.y) * q.x;
+            }
+            areas.push_back(0.5 * std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]));
+            position = false;
+        }
+    }
+    return areas;
+}
+
+std::string Ein_Text(const std::string& dir) {
+    for (const char* id : {"QUAD", "ZWEI", "WAND", "FALT", "PLAT", "BALK"}) {
+        std::string t = File_Text(dir + "/" + id + "XXUV.EIN");
+        if (!t.empty()) return t;
+    }
+    return "";
+}
+
+TEST(RealSystemFiles, CountsAreasAndPlaneCoordinatesAgreeWithTheModel) {
+    for (const char* name : {"square", "twopos", "wall", "folded", "plate", "beam"}) {
+        ReadExample e(name);
+        ASSERT_NE(e.world, nullptr) << name;
+        // The counts against the objects read: element vertices and nodes.
+        EXPECT_EQ(e.world->counts[0], Count_Of<FEShellVertex>(e.world)) << name;
+        EXPECT_EQ(e.world->counts[3], Count_Of<FEShellNode>(e.world)) << name;
+        int beamVertices = 0, lineVertices = 0;
+        Walk(e.world, [&](Geometric* o) {
+            beamVertices += o->isKindOf(&FEShellBeamEdge::descriptor) ? 2 : 0;
+            lineVertices += o->isKindOf(&FEShellLineEdge::descriptor) ? 2 : 0;
+        });
+        EXPECT_EQ(e.world->counts[1], beamVertices) << name;
+        EXPECT_EQ(e.world->counts[2], lineVertices) << name;
+        EXPECT_EQ(e.world->valueTableCount(), 5);
+        // Each position's area is that of its outline in the calculation input.
+        std::vector<double> outline = Outline_Areas(Ein_Text(e.dir));
+        std::vector<FEShellPosition*> positions;
+        Walk(e.world, [&](Geometric* o) {
+            if (auto* p = As<FEShellPosition>(o)) positions.push_back(p);
+        });
+        ASSERT_EQ(positions.size(), outline.size()) << name;
+        for (size_t i = 0; i < positions.size(); ++i) {
+            int32_t state = 0;
+            EXPECT_NEAR(positions[i]->scalarValue(state, 306, 0), outline[i], 1e-3) << name << i;
+            EXPECT_EQ(state, Value_Delivered);
+            // Every vertex maps to its written plane coordinates and back.
+            for (int32_t k = 0; k < positions[i]->size(); ++k) {
+                auto* v = As<FEShellVertex>(positions[i]->memberAt(k));
+                if (!v) continue;
+                const Vec3 g = {v->x, v->y, v->z};
+                const Vec3 l = positions[i]->mapPoint(g);
+                EXPECT_NEAR(l.x, v->planeU, 1e-4) << name;
+                EXPECT_NEAR(l.y, v->planeV, 1e-4) << name;
+                EXPECT_NEAR(l.z, 0, 1e-4) << name;
+                const Vec3 back = positions[i]->mapPoint2({v->planeU, v->planeV, 0});
+                EXPECT_NEAR(back.x, g.x, 1e-4) << name;
+                EXPECT_NEAR(back.y, g.y, 1e-4) << name;
+                EXPECT_NEAR(back.z, g.z, 1e-4) << name;
+            }
+        }
+    }
+}
+
+TEST(RealSystemFiles, SquarePlateWithItsFourSupportLines) {
+    ReadExample e("square");
+    ASSERT_NE(e.world, nullptr);
+    ASSERT_TRUE(e.world->isKindOf(&FEPlate3DView::descriptor));
+    EXPECT_EQ(e.world->componentKind, 1);
+    const int32_t counts[5] = {81, 0, 64, 4, 0};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(e.world->counts[i], counts[i]) << i;
+    FEShellPosition* p = nullptr;
+    Walk(e.world, [&](Geometric* o) { p = p ? p : As<FEShellPosition>(o); });
+    ASSERT_NE(p, nullptr);
+    int32_t state = 0;
+    EXPECT_NEAR(p->scalarValue(state, 306, 0), 16.0, 1e-4);
+    char caption[40];
+    EXPECT_STREQ(p->typeNameInto(caption, 40), "Position 1");
+    // The caption stands on the element at the middle of the plate.
+    auto* label = As<PointOnArea>(p->attached());
+    ASSERT_NE(label, nullptr);
+    EXPECT_NEAR(label->position().x, 2, 1e-4);
+    EXPECT_NEAR(label->position().y, 2, 1e-4);
+    // Exactly the 32 edges on the outline of the 8 x 8 net are flagged free (bit 16 + k).
+    int free = 0;
+    Walk(p, [&](Geometric* o) {
+        uint32_t word = 0;
+        int n = 0;
+        if (auto* q = As<FEShellQuadrilateral>(o)) word = q->edgeFlags, n = 4;
+        if (auto* t = As<FEShellTriangle>(o)) word = t->edgeFlags, n = 3;
+        for (int k = 0; k < n; ++k) free += (word >> (16 + k)) & 1u;
+    });
+    EXPECT_EQ(free, 32);
+    // Four support lines of length 4, each ending at two corner nodes, without end links.
+    std::vector<FEShellLine*> lines;
+    Walk(e.world, [&](Geometric* o) {
+        if (auto* l = As<FEShellLine>(o)) lines.push_back(l);
+    });
+    ASSERT_EQ(lines.size(), 4u);
+    for (FEShellLine* l : lines) {
+        EXPECT_NEAR(l->length, 4.0, 1e-5);
+        ASSERT_NE(l->startNode, nullptr);
+        ASSERT_NE(l->endNode, nullptr);
+        EXPECT_EQ(l->startNode->getNumber(), l->startNodeNumber);
+        EXPECT_EQ(l->endNode->getNumber(), l->endNodeNumber);
+        EXPECT_EQ(l->startLink, nullptr);
+        EXPECT_EQ(l->endLink, nullptr);
+        EXPECT_EQ(l->startOffsetFlag, 0u);
+        EXPECT_EQ(l->size(), 8);
+    }
+}
+
+TEST(RealSystemFiles, SquareCallsTheBusyCallbackOncePerVertexElementAndLineElement) {
+    const std::string dir = Run_Example("square");
+    ASSERT_FALSE(dir.empty());
+    auto saved = IsBusyFct;
+    IsBusyFct = Count_Busy;
+    busy_calls = 0;
+    SystemRead r = Read_System_Text(File_Text(dir + "/QUADsyst.tlx"));
+    IsBusyFct = saved;
+    delete r.root;
+    EXPECT_TRUE(r.good);
+    EXPECT_EQ(busy_calls, 81 + 64 + 32);
+}
+
+TEST(RealSystemFiles, TwoPositionsAtRightAnglesAndTheEdgeBeam) {
+    ReadExample e("twopos");
+    ASSERT_NE(e.world, nullptr);
+    EXPECT_EQ(e.world->componentKind, 0);
+    std::vector<FEShellPosition*> positions;
+    FEShellBeam* beam = nullptr;
+    Walk(e.world, [&](Geometric* o) {
+        if (auto* p = As<FEShellPosition>(o)) positions.push_back(p);
+        if (auto* b = As<FEShellBeam>(o)) beam = b;
+    });
+    ASSERT_EQ(positions.size(), 2u);
+    EXPECT_STREQ(positions[0]->name(), "Decke");
+    EXPECT_STREQ(positions[1]->name(), "Wand");
+    // The planes' normals (the local z axes in global coordinates) are at right angles.
+    const Vec3 n0 = positions[0]->mapVector2({0, 0, 1}), n1 = positions[1]->mapVector2({0, 0, 1});
+    EXPECT_NEAR(Vec3_Dot(n0, n1), 0.0, 1e-5);
+    EXPECT_NEAR(Vec3_Norm(n0), 1.0, 1e-5);
+    ASSERT_NE(beam, nullptr);
+    EXPECT_STREQ(beam->name(), "Randbalken");
+    EXPECT_NEAR(beam->length, 5.0, 1e-5);
+    EXPECT_EQ(beam->startNodeNumber, 3);
+    EXPECT_EQ(beam->endNodeNumber, 4);
+    ASSERT_NE(beam->startNode, nullptr);
+    ASSERT_NE(beam->endNode, nullptr);
+    EXPECT_EQ(beam->startNode->getNumber(), 3);
+    EXPECT_EQ(beam->endNode->getNumber(), 4);
+    EXPECT_EQ(beam->typeCode, 1u);
+    EXPECT_EQ(beam->ninthCode, beam->eighthCode);
+    EXPECT_EQ(beam->size(), 10);
+    // The vertices run along the beam from 0 to 5 m.
+    auto* first = As<FEShellBeamVertex>(beam->firstVertex);
+    auto* last = As<FEShellBeamVertex>(beam->lastVertex);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(last, nullptr);
+    EXPECT_NEAR(first->lineParameter, 0.0, 1e-6);
+    EXPECT_NEAR(last->lineParameter, 5.0, 1e-6);
+    EXPECT_EQ(first->memberType, 2);
+}
+
+// ---- worlds ----
+
+std::string World_Text(const char* cls, const std::string& counts) {
+    return std::string("\xAE") + cls + "\xAF\n\xAE    3\xAF\n\xAE \xAF\n    0\n" + counts + "\nrest";
+}
+
+struct CountCase {
+    int version;
+    const char* counts;
+    int32_t expected[5];
+    const char* rest;  // what follows the counts
+};
+
+TEST(ShellWorlds, CountsByTheVersionOfTheSystemFile) {
+    Init_Object_Library();
+    const CountCase cases[] = {
+        {300, "7 1 2 3 4 5 6 7", {1, 2, 3, 4, 5}, "rest"},
+        {300, "-3 9 9", {0, 0, 0, 0, 0}, "9"},
+        {300, "2 8 9", {8, 9, 0, 0, 0}, "rest"},
+        {250, "4 5 6 7 8", {4, 5, 6, 7, 0}, "8"},
+    };
+    for (const CountCase& c : cases) {
+        Set_System_File_Version(c.version);
+        std::istringstream in(World_Text("FEShellView", c.counts), std::ios::binary);
+        std::unique_ptr<Geometric> g(Read_Tagged_Object(in));
+        Set_System_File_Version(300);
+        auto* w = As<FEShellView>(g.get());
+        ASSERT_NE(w, nullptr) << c.counts;
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(w->counts[i], c.expected[i]) << c.counts << i;
+        EXPECT_EQ(w->valueTableCount(), 5);
+        std::string rest;
+        in >> rest;
+        EXPECT_EQ(rest, c.rest) << c.counts;
+    }
+}
+
+TEST(ShellWorlds, KindByClassInEveryFormAndTheCaptionCutToTheBuffer) {
+    Init_Object_Library();
+    struct {
+        const char* cls;
+        int32_t kind;
+        const char* caption;
+    } cases[] = {{"FEShellView", 0, "3D-Faltwerk 3"},
+                 {"FEPlate3DView", 1, "Plattenbauteil 3"},
+                 {"FEMembrane3DView", 2, "Scheibenbauteil 3"}};
+    for (auto& c : cases) {
+        std::istringstream in(World_Text(c.cls, "5 1 2 3 4 5"), std::ios::binary);
+        std::unique_ptr<Geometric> g(Read_Tagged_Object(in));
+        auto* w = As<FEShellView>(g.get());
+        ASSERT_NE(w, nullptr);
+        EXPECT_STREQ(w->classDesc()->name, c.cls);
+        EXPECT_EQ(w->componentKind, c.kind);
+        char buffer[40];
+        EXPECT_STREQ(w->typeNameInto(buffer, 40), c.caption);
+        // Binary, a copy and a new instance keep the class's kind.
+        std::stringbuf channel;
+        Binary_Ok = true;
+        Write_Object_Binary(channel, w);
+        std::unique_ptr<Thing> back(Read_Object_Binary(channel));
+        ASSERT_TRUE(Binary_Ok);
+        auto* b = As<FEShellView>(static_cast<Geometric*>(back->castTo(&Geometric::descriptor)));
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->componentKind, c.kind);
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(b->counts[i], i + 1);
+        EXPECT_EQ(channel.in_avail(), 0);
+        std::unique_ptr<Thing> copy(w->copy());
+        EXPECT_EQ(static_cast<FEShellView*>(copy->castTo(&FEShellView::descriptor))->counts[4], 5);
+        std::unique_ptr<Thing> fresh(w->newInstance());
+        EXPECT_EQ(static_cast<FEShellView*>(fresh->castTo(&FEShellView::descriptor))->componentKind,
+                  c.kind);
+    }
+    FEMembrane3DView wall(3, "x");
+    char small[8];
+    EXPECT_STREQ(wall.typeNameInto(small, 8), "Scheibe");
+}
+
+TEST(ShellWorlds, TheWallMapsIntoItsXZPlane) {
+    FEMembrane3DView wall;
+    FEPlate3DView plate;
+    const Vec3 p = {1, 2, 3};
+    const Vec3 drawn = wall.mapPoint(p);
+    EXPECT_EQ(drawn.x, 1);
+    EXPECT_EQ(drawn.y, 3);
+    EXPECT_EQ(drawn.z, 0);
+    const Vec3 back = wall.mapPoint2(drawn);
+    EXPECT_EQ(back.x, 1);
+    EXPECT_EQ(back.y, 0);
+    EXPECT_EQ(back.z, 3);
+    EXPECT_EQ(wall.mapVector(p).y, 3);
+    EXPECT_EQ(wall.mapVector2(drawn).z, 3);
+    EXPECT_EQ(plate.mapPoint(p).y, 2);  // folded plates and plates keep the identity
+}
+
+TEST(ShellWorlds, AxesToQuaternionOfTheIdentityBlock) {
+    const float frame[12] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 4, 5, 6};
+    Quaternion q;
+    Vec3 o;
+    Axes_To_Quaternion(frame, &q, &o);
+    EXPECT_NEAR(q.w, 1, 1e-6);
+    EXPECT_NEAR(q.x, 0, 1e-6);
+    EXPECT_NEAR(q.y, 0, 1e-6);
+    EXPECT_NEAR(q.z, 0, 1e-6);
+    EXPECT_EQ(o.x, 4);
+    EXPECT_EQ(o.z, 6);
+    Axes_To_Quaternion(frame, nullptr, nullptr);  // both outputs optional
+}
+
+int installed_kind = -1;
+
+TEST(ShellWorlds, InstallingCallsTheSetUpOfItsKind) {
+    Shell_Viewer_Setups[2] = [](GeoGroup* w) {
+        installed_kind = static_cast<FEShellView*>(w->castTo(&FEShellView::descriptor))->componentKind;
+    };
+    FEMembrane3DView wall;
+    FEPlate3DView plate;
+    plate.worldHook();  // no set-up of the plate: nothing happens
+    EXPECT_EQ(installed_kind, -1);
+    wall.worldHook();
+    EXPECT_EQ(installed_kind, 2);
+    Shell_Viewer_Setups[2] = nullptr;
+}
+
+// The class tree of the shell model, written out: each class and its base.
+struct TreeRow {
+    const ClassDesc* cls;
+    const ClassDesc* base;
+};
+
+TEST(ShellWorlds, TypeTestsOfEveryShellClassFollowTheClassTree) {
+    Init_Object_Library();
+    const TreeRow tree[] = {
+        {&FEShellView::descriptor, &FEViewWorld::descriptor},
+        {&FEPlate3DView::descriptor, &FEShellView::descriptor},
+        {&FEMembrane3DView::descriptor, &FEShellView::descriptor},
+        {&FEShellNode::descriptor, &FEViewNode3D::descriptor},
+        {&FEShellConstraintNode::descriptor, &FEShellNode::descriptor},
+        {&FEShellDustNode::descriptor, &FEViewNode3D::descriptor},
+        {&FEShellVertex::descriptor, &FEViewAreaVertex3D::descriptor},
+        {&FEShellTriangle::descriptor, &FEViewAreaTri3D::descriptor},
+        {&FEShellQuadrilateral::descriptor, &FEViewAreaQuad3D::descriptor},
+        {&FEShellPosition::descriptor, &FEViewPosition::descriptor},
+        {&FEShellPositionGroup::descriptor, &FEViewPosition::descriptor},
+        {&FEShellBeamVertex::descriptor, &FEViewLineVertex3D::descriptor},
+        {&FEShellLineVertex::descriptor, &FEViewLineVertex3D::descriptor},
+        {&FEShellJointVertex::descriptor, &FEViewLineVertex3D::descriptor},
+        {&FEShellBeamEdge::descriptor, &FEViewLineEdge::descriptor},
+        {&FEShellLineEdge::descriptor, &FEViewLineEdge::descriptor},
+        {&FEShellJointEdge::descriptor, &FEViewLineEdge::descriptor},
+        {&FEShellBeam::descriptor, &FEViewPosition::descriptor},
+        {&FEShellLine::descriptor, &FEViewPosition::descriptor},
+        {&FEShellJoint::descriptor, &FEViewPosition::descriptor},
+        {&FEShellBeamGroup::descriptor, &FEViewPosition::descriptor},
+        {&FEShellLineGroup::descriptor, &FEViewPosition::descriptor},
+        {&FEShellJointGroup::descriptor, &FEViewPosition::descriptor},
+        {&FEShellBeamFreeGroup::descriptor, &FEViewPosition::descriptor},
+        {&FEShellLineFreeGroup::descriptor, &FEViewPosition::descriptor},
+        {&FEShellJointFreeGroup::descriptor, &FEViewPosition::descriptor},
+    };
+    auto is_base = [&](const ClassDesc* c, const ClassDesc* asked) {
+        for (const ClassDesc* at = c; at;) {
+            if (at == asked) return true;
+            const ClassDesc* next = nullptr;
+            for (const TreeRow& r : tree)
+                if (r.cls == at) next = r.base;
+            at = next;
+        }
+        return false;
+    };
+    for (const TreeRow& r : tree) {
+        Thing* p = r.cls->prototype;
+        ASSERT_NE(p, nullptr) << r.cls->name;
+        EXPECT_EQ(p->classDesc(), r.cls);
+        EXPECT_TRUE(p->isKindOf(r.base)) << r.cls->name;
+        for (const TreeRow& asked : tree) {
+            const bool answer = is_base(r.cls, asked.cls);
+            EXPECT_EQ(p->isKindOf(asked.cls), answer) << r.cls->name << " " << asked.cls->name;
+            EXPECT_EQ(p->castTo(asked.cls) != nullptr, answer) << r.cls->name << " " << asked.cls->name;
+        }
+        // Every class is found by its name and its number.
+        EXPECT_EQ(Find_Class_By_Name(r.cls->name), r.cls);
+        EXPECT_EQ(Find_Class_By_Number(r.cls->number), r.cls);
+    }
+}
+
+} // namespace
