@@ -127,6 +127,8 @@ enum : int {
     kRecTextFrame = 23,   // " 23 %d %d": frame and background of the following texts, none drawn
     kRecTextAngle = 14,
     kRecPolygon = 18,
+    kRecArc = 19,     // " 19 x1 y1 x2 y2 s": arc between two points with the signed sagitta s
+    kRecOutline = 21, // " 21 0" or " 21 1": the following polygons also get their outline drawn
     kRecFillPattern = 20,
     kRecRectangle = 24,
     kRecGroupOpen = 30,
