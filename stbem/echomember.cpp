@@ -40,6 +40,86 @@ const char* Crack_Method_Source(int method) {
 
 int Material_Code_Of(int codeId) { return codeId == Code_DIN_Fb102 ? 1 : codeId; }
 
+void Print_Materials(FILE* f, const Material_Echo& m) {
+    auto W = [f](const char* fmt, auto... a) { Write_Oli_Text(f, fmt, a...); };
+    const int ct = Material_Code_Of(m.codeId);
+    const int cc = m.concrete, sc = m.steel, shc = m.shearGrade;
+    W(" %sMaterial:", Echo_Indent);
+    if (cc == Concrete_Free) {
+        W("\n %s Beton mit " ECHO_RHO ECHO_SUB("c") " = %.0f kg/m" ECHO_SUP("3") ", f" ECHO_SUB(
+              "ck") " = %.1f MN/m" ECHO_SUP("2") ", " ECHO_ALPHA " = %.3f, " ECHO_EPS ECHO_SUB("c2") " = %.2f" ECHO_PERMILLE
+                                                 ", " ECHO_EPS ECHO_SUB("c2u") " = %.2f" ECHO_PERMILLE ", n" ECHO_SUB("c") " = %.2f,",
+          Echo_Indent, m.density, m.fck, m.alpha, m.eps_c2, m.eps_c2u, m.n);
+        W(m.area ? "\n %s E" ECHO_SUB("c") " = %.1f MN/m" ECHO_SUP("2") ", f" ECHO_SUB("ctm") " = %.1f MN/m" ECHO_SUP("2")
+                 : "\n %s E" ECHO_SUB("cm") " = %.1f MN/m" ECHO_SUP("2") ", f" ECHO_SUB("ctm") " = %.1f MN/m" ECHO_SUP("2"),
+          Echo_Indent, m.E, m.fctm);
+        if (m.lawOne && !m.area) {
+            const double fcm = Get_Mean_Strength(ct, m.fck, m.density);
+            double u = 0;
+            const double e1 = Get_Nonlinear_Law_Strains(ct, cc, m.fck, m.density, &u);
+            W(" (f" ECHO_SUB("cm") " = %.1f MN/m" ECHO_SUP("2") ", k" ECHO_SUB("c") " = %.2f, " ECHO_EPS ECHO_SUB(
+                  "c1") " = %.2f" ECHO_PERMILLE ")",
+              fcm, Get_Concrete_Law_K(ct, fcm, m.E, e1), e1);
+        }
+        if (!m.unreinforced && sc >= 0 && sc < Steel_Free) W(m.area ? ",  " : ";  ");
+    } else if (m.lightweight && cc < 18) {
+        W("%s (Leichtbeton " ECHO_RHO ECHO_SUB("c") " = %.0f kg/m" ECHO_SUP("3") "),",
+          Unified_Concrete_Print_Name(cc, 1), m.density);
+    } else {
+        W("%s,", Unified_Concrete_Print_Name(cc, 0));
+    }
+    if (m.unreinforced) {
+        W(" unbewehrt");
+    } else if (sc == Steel_Free) {
+        W("\n %s Betonstahl mit f" ECHO_SUB("yk") " = %.1f MN/m" ECHO_SUP("2") ", f" ECHO_SUB(
+              "tk") " = %.1f MN/m" ECHO_SUP("2") ", " ECHO_EPS ECHO_SUB("su") " = %.2f" ECHO_PERMILLE
+                    ", E" ECHO_SUB("s") " = %.1f MN/m" ECHO_SUP("2"),
+          Echo_Indent, m.fyk, m.ftk, m.eps_su, m.Es);
+    } else if (sc >= 0 && sc < Steel_Free) {
+        W("%s", Unified_Steel_Print_Name(sc));
+    }
+    if (m.shearSteel && !m.unreinforced) {
+        if (shc == Steel_Free || shc == sc)
+            W(" (Biegung+Schub)");
+        else if (shc >= 0 && shc < Steel_Free)
+            W(" (Biegung),%s (Schub)", Unified_Steel_Print_Name(shc));
+        else if (shc > Steel_Free)
+            W(" (Biegung), Gittertr" CP_ae "ger (Schub)");
+    }
+    W("\n");
+    if (cc != Concrete_Free && cc >= 0) {
+        const double dens = m.lightweight ? m.density : 2200.0;
+        const double fck = Get_Concrete_Strength(1, cc);
+        double tangent = 0, eps_cu = 0;
+        const double Ecm = Get_Concrete_Modulus(ct, cc, fck, dens, &tangent);
+        const double eps_c2 = Get_Parabola_Strains(ct, cc, fck, dens, &eps_cu);
+        W(" %s Beton: f" ECHO_SUB("ck") " = %.1f MN/m" ECHO_SUP("2") ", " ECHO_EPS ECHO_SUB(
+              "c2") " = %.2f" ECHO_PERMILLE ", " ECHO_EPS ECHO_SUB("c2u") " = %.2f" ECHO_PERMILLE
+                    ", n" ECHO_SUB("c") " = %.2f, E" ECHO_SUB("cm") " = %.1f MN/m" ECHO_SUP("2") ", f" ECHO_SUB(
+                        "ctm") " = %.2f MN/m" ECHO_SUP("2"),
+          Echo_Indent, fck, eps_c2, eps_cu, Get_Parabola_Exponent(ct, cc, fck), Ecm,
+          Get_Concrete_Tensile_Strength(ct, cc, fck, dens, 0.0));
+        if (m.lawOne) {
+            const double fcm = Get_Mean_Strength(ct, fck, dens);
+            double u = 0;
+            const double e1 = Get_Nonlinear_Law_Strains(ct, cc, fck, dens, &u);
+            W(",\n %s   f" ECHO_SUB("cm") " = %.1f MN/m" ECHO_SUP("2") ", k" ECHO_SUB("c") " = %.2f",
+              Echo_Indent, fcm, Get_Concrete_Law_K(ct, fcm, Ecm, e1));
+            if (m.area) W(", " ECHO_EPS ECHO_SUB("c1") " = %.2f" ECHO_PERMILLE, e1);
+        }
+        W("\n");
+    }
+    if (!m.unreinforced && sc >= 0 && sc < Steel_Free) {
+        const double fyk = Get_Steel_Yield_Strength(sc);
+        double euk = 0;
+        const double ftk = Get_Steel_Ductility(sc, fyk, &euk);
+        W(" %s Betonstahl: f" ECHO_SUB("yk") " = %.1f MN/m" ECHO_SUP("2") ", f" ECHO_SUB(
+              "tk") " = %.1f MN/m" ECHO_SUP("2") ", " ECHO_EPS ECHO_SUB("su") " = %.2f" ECHO_PERMILLE
+                    ", E" ECHO_SUB("s") " = %.1f MN/m" ECHO_SUP("2") "\n",
+          Echo_Indent, fyk, ftk, euk, Get_Steel_Modulus(sc));
+    }
+}
+
 } // namespace echo
 
 namespace {
@@ -197,86 +277,27 @@ void Member_Print::Materials() {
         W("\n");
         return;
     }
-    const int ct = Material_Code_Of(codeId);
-    int32_t lw = 0;
-    const int cc = Get_Unified_Concrete_Class(I(35), catalogue, &lw);
-    const int sc = Get_Unified_Steel_Grade(I(36), catalogue);
-    const int shc = Get_Unified_Steel_Grade(I(37), catalogue);
-    const double density = P(55);
-    const bool lawOne = kind != 1 && ssl == 1;
-    W(" %sMaterial:", Echo_Indent);
-    if (cc == Concrete_Free) {
-        const double fck = P(86), Ecm = P(106);
-        W("\n %s Beton mit " ECHO_RHO ECHO_SUB("c") " = %.0f kg/m" ECHO_SUP("3") ", f" ECHO_SUB(
-              "ck") " = %.1f MN/m" ECHO_SUP("2") ", " ECHO_ALPHA " = %.3f, " ECHO_EPS ECHO_SUB("c2") " = %.2f" ECHO_PERMILLE
-                                                 ", " ECHO_EPS ECHO_SUB("c2u") " = %.2f" ECHO_PERMILLE ", n" ECHO_SUB(
-                                                     "c") " = %.2f,\n %s E" ECHO_SUB("cm") " = %.1f MN/m" ECHO_SUP("2") ", f" ECHO_SUB("ctm") " = %.1f MN/m" ECHO_SUP("2"),
-          Echo_Indent, density, fck, codeId == Code_DIN1045_1 ? P(87) : 1.0, P(88), P(89), P(90),
-          Echo_Indent, Ecm, P(216));
-        if (lawOne) {
-            const double fcm = Get_Mean_Strength(ct, fck, density);
-            double u = 0;
-            const double e1 = Get_Nonlinear_Law_Strains(ct, cc, fck, density, &u);
-            W(" (f" ECHO_SUB("cm") " = %.1f MN/m" ECHO_SUP("2") ", k" ECHO_SUB("c") " = %.2f, " ECHO_EPS ECHO_SUB(
-                  "c1") " = %.2f" ECHO_PERMILLE ")",
-              fcm, Get_Concrete_Law_K(ct, fcm, Ecm, e1), e1);
-        }
-        if (!unreinforced && sc < Steel_Free) W(";  ");
-    } else if (lw && cc < 18) {
-        W("%s (Leichtbeton " ECHO_RHO ECHO_SUB("c") " = %.0f kg/m" ECHO_SUP("3") "),",
-          Unified_Concrete_Print_Name(cc, 1), density);
-    } else {
-        W("%s,", Unified_Concrete_Print_Name(cc, 0));
-    }
-    if (unreinforced) {
-        W(" unbewehrt");
-    } else if (sc == Steel_Free) {
-        W("\n %s Betonstahl mit f" ECHO_SUB("yk") " = %.1f MN/m" ECHO_SUP("2") ", f" ECHO_SUB(
-              "tk") " = %.1f MN/m" ECHO_SUP("2") ", " ECHO_EPS ECHO_SUB("su") " = %.2f" ECHO_PERMILLE
-                    ", E" ECHO_SUB("s") " = %.1f MN/m" ECHO_SUP("2"),
-          Echo_Indent, P(91), P(92), P(93), P(94));
-    } else if (sc >= 0 && sc < Steel_Free) {
-        W("%s", Unified_Steel_Print_Name(sc));
-    }
-    if (shear && !fire && !unreinforced) {
-        if (shc == Steel_Free || shc == sc)
-            W(" (Biegung+Schub)");
-        else if (shc >= 0 && shc < Steel_Free)
-            W(" (Biegung),%s (Schub)", Unified_Steel_Print_Name(shc));
-        else if (shc > Steel_Free)
-            W(" (Biegung), Gittertr" CP_ae "ger (Schub)");
-    }
-    W("\n");
-    if (cc != Concrete_Free && cc >= 0) {
-        const double dens = lw ? density : 2200.0;
-        const double fck = Get_Concrete_Strength(1, cc);
-        double tangent = 0, eps_cu = 0;
-        const double Ecm = Get_Concrete_Modulus(ct, cc, fck, dens, &tangent);
-        const double eps_c2 = Get_Parabola_Strains(ct, cc, fck, dens, &eps_cu);
-        W(" %s Beton: f" ECHO_SUB("ck") " = %.1f MN/m" ECHO_SUP("2") ", " ECHO_EPS ECHO_SUB(
-              "c2") " = %.2f" ECHO_PERMILLE ", " ECHO_EPS ECHO_SUB("c2u") " = %.2f" ECHO_PERMILLE
-                    ", n" ECHO_SUB("c") " = %.2f, E" ECHO_SUB("cm") " = %.1f MN/m" ECHO_SUP("2") ", f" ECHO_SUB(
-                        "ctm") " = %.2f MN/m" ECHO_SUP("2"),
-          Echo_Indent, fck, eps_c2, eps_cu, Get_Parabola_Exponent(ct, cc, fck), Ecm,
-          Get_Concrete_Tensile_Strength(ct, cc, fck, dens, 0.0));
-        if (lawOne) {
-            const double fcm = Get_Mean_Strength(ct, fck, dens);
-            double u = 0;
-            const double e1 = Get_Nonlinear_Law_Strains(ct, cc, fck, dens, &u);
-            W(",\n %s   f" ECHO_SUB("cm") " = %.1f MN/m" ECHO_SUP("2") ", k" ECHO_SUB("c") " = %.2f",
-              Echo_Indent, fcm, Get_Concrete_Law_K(ct, fcm, Ecm, e1));
-        }
-        W("\n");
-    }
-    if (!unreinforced && sc >= 0 && sc < Steel_Free) {
-        const double fyk = Get_Steel_Yield_Strength(sc);
-        double euk = 0;
-        const double ftk = Get_Steel_Ductility(sc, fyk, &euk);
-        W(" %s Betonstahl: f" ECHO_SUB("yk") " = %.1f MN/m" ECHO_SUP("2") ", f" ECHO_SUB(
-              "tk") " = %.1f MN/m" ECHO_SUP("2") ", " ECHO_EPS ECHO_SUB("su") " = %.2f" ECHO_PERMILLE
-                    ", E" ECHO_SUB("s") " = %.1f MN/m" ECHO_SUP("2") "\n",
-          Echo_Indent, fyk, ftk, euk, Get_Steel_Modulus(sc));
-    }
+    Material_Echo e{};
+    e.codeId = codeId;
+    e.lawOne = kind != 1 && ssl == 1;
+    e.unreinforced = unreinforced;
+    e.shearSteel = shear && !fire;
+    e.concrete = Get_Unified_Concrete_Class(I(35), catalogue, &e.lightweight);
+    e.steel = Get_Unified_Steel_Grade(I(36), catalogue);
+    e.shearGrade = Get_Unified_Steel_Grade(I(37), catalogue);
+    e.density = P(55);
+    e.fck = P(86);
+    e.alpha = codeId == Code_DIN1045_1 ? P(87) : 1.0;
+    e.eps_c2 = P(88);
+    e.eps_c2u = P(89);
+    e.n = P(90);
+    e.E = P(106);
+    e.fctm = P(216);
+    e.fyk = P(91);
+    e.ftk = P(92);
+    e.eps_su = P(93);
+    e.Es = P(94);
+    Print_Materials(f, e);
 }
 
 void Member_Print::Deformation() {

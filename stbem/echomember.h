@@ -8,6 +8,8 @@
 
 #include "stbpoint.h"
 
+#include <cstdio>
+
 void PrintMaterialEcho(int point, const Verification_Design_Option* option);
 
 // Pieces shared with the area-member print.
@@ -20,4 +22,19 @@ const char* Joint_Surface_Name(int kind);
 const char* Crack_Method_Source(int method);
 // Material code type of a design-code id (DIN-Fachbericht 102 follows DIN 1045-1).
 int Material_Code_Of(int codeId);
+
+// What the material lines of the newer codes print: the unified classes with their inputs.
+struct Material_Echo {
+    int codeId;
+    bool area;          // area-member form: E sub c, no fcm addition, ",  " before a named steel
+    bool lawOne;        // stress-strain line 1 of a check kind: the nonlinear values too
+    bool unreinforced;
+    bool shearSteel;    // the shear steel follows the bending steel
+    int concrete, lightweight, steel, shearGrade;
+    double density;
+    double fck, alpha, eps_c2, eps_c2u, n, E, fctm; // user-defined concrete
+    double fyk, ftk, eps_su, Es;                     // user-defined steel
+};
+// " %sMaterial:" line with the concrete, the steel and the property lines of named classes.
+void Print_Materials(FILE* f, const Material_Echo& m);
 } // namespace echo
