@@ -51,7 +51,8 @@ enum : int {
     kYPosAbsolute = 3, // the distance below the top of the text area
     kYPosLowest = 4,   // to the lowest position reached on the page, plus the distance
 };
-// Mode word of "#SETMARGINS": 0x100 (centimetres) plus the mode of the call.
+// Mode word of "#SETMARGINS": 0x100 (centimetres) plus the mode of the call; without it the
+// margins count characters of the table font.
 inline constexpr int kMarginsCm = 0x100;
 
 // Bookmark kinds of "#SETBOOKMARK".

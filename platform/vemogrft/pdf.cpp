@@ -1534,9 +1534,11 @@ class Renderer {
             if (y_ > Body_Height()) New_Page();
             break;
         }
-        case BlockKind::SetMargins:
-            margin_l_ = std::max(0.0, b.a);
-            margin_r_ = std::max(0.0, b.b);
+        case BlockKind::SetMargins: {
+            // Character margins count in the advance of the table font.
+            const double unit = (b.mode & oli::kMarginsCm) ? 1.0 : kMonoSize * kMonoAdvance / kPt;
+            margin_l_ = std::max(0.0, b.a * unit);
+            margin_r_ = std::max(0.0, b.b * unit);
             // A left margin at the text width is allowed: the writers put marks such as the
             // "!!" of a failed check into the page's right margin that way.
             if (margin_l_ + margin_r_ > setup_.text_width + 1e-6 ||
@@ -1545,6 +1547,7 @@ class Renderer {
                 margin_l_ = margin_r_ = 0;
             }
             break;
+        }
         case BlockKind::PushMargins:
             margin_stack_.push_back({margin_l_, margin_r_});
             break;
