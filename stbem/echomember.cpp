@@ -13,6 +13,7 @@
 #include "stbmat.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <string>
 
@@ -120,17 +121,122 @@ void Print_Materials(FILE* f, const Material_Echo& m) {
     }
 }
 
+Nad_Mode_Guard::Nad_Mode_Guard() : mode(Get_NAD_Mode()) {}
+Nad_Mode_Guard::~Nad_Mode_Guard() { Set_NAD_Mode(mode); }
+
+void Print_Given_Crack_Widths(FILE* f, double top, double bottom) {
+    char a[32], b[32];
+    std::snprintf(a, sizeof a, "%.2f", top);
+    std::snprintf(b, sizeof b, "%.2f", bottom);
+    // Widths that print differently are both shown, the top one first.
+    if (std::string(a) != b)
+        Write_Oli_Text(f, "w" ECHO_SUB("ko") " = %.2f mm, w" ECHO_SUB("ku") " = %.2f mm", top, bottom);
+    else
+        Write_Oli_Text(f, "%.2f mm", bottom);
+}
+
+void Print_Crack_Method(FILE* f, const Code_Family& c, int method, int oldClass, int crackClass,
+                        double top, double bottom, int poorBond) {
+    auto W = [f](const char* fmt, auto... a) { Write_Oli_Text(f, fmt, a...); };
+    if (method == 2 || method == 3) {
+        W("Verfahren nach %s, Rissbreite ", Crack_Method_Source(method));
+        Print_Given_Crack_Widths(f, top, bottom);
+        W(", %s Verbundeigenschaften\n", poorBond == 0 ? "gute" : "schlechte");
+        return;
+    }
+    if (method != 1 && method != 4) return;
+    if (!c.newer) {
+        W("Verfahren nach DIN 1045, 17.6");
+        const char* w;
+        if (oldClass < 4) {
+            W(", Umweltbedingung nach Tabelle 10, Zeile %d", oldClass + 1);
+            w = oldClass == 0 ? "0.40" : "0.25";
+        } else {
+            W(", Umweltbedingung nach Tabelle 17.6-1, Heft 400, DAfStb");
+            w = oldClass == 4 ? "0.20" : "0.15";
+        }
+        W(", w" ECHO_SUB("cal") " = %s mm\n", w);
+        return;
+    }
+    W(c.en ? "Verfahren nach EC 2, 7.3"
+           : c.fb ? "Verfahren nach DIN-Fb 102, 4.4.2"
+                  : c.oe ? "Verfahren nach " CP_oe "N B 4700, 4.2" : "Verfahren nach DIN 1045-1, 11.2");
+    W(method == 1 ? " (ohne direkte Berechnung)" : " (direkte Berechnung)");
+    if (crackClass < 0) {
+        W(", Rissbreite ");
+        Print_Given_Crack_Widths(f, top, bottom);
+    } else if (crackClass <= 2) {
+        if (c.fb)
+            W(", Anforderungsklassen E nach Tabelle 4.118");
+        else
+            W(", Expos.-Kl. nach Tab.19, Zeile %d (Stb)", crackClass + 1);
+        W(", w" ECHO_SUB("k") " = %s mm", crackClass == 0 ? "0.40" : "0.30");
+    } else if (crackClass == 3) {
+        W(", Anforderungskl. A-D nach Tab.%s, w" ECHO_SUB("k") " = 0.20 mm", c.fb ? "4.118" : "18");
+    } else {
+        W(", geringere Rissbreiten: w" ECHO_SUB("k") " = %s mm", crackClass == 4 ? "0.15" : "0.10");
+    }
+    W("\n");
+}
+
+bool Print_First_Cracking(FILE* f, const Code_Family& c, bool determine, int rk) {
+    if (!determine) {
+        Write_Oli_Text(f, " %sHinweis: keine Ermittlung der Mindestbewehrung infolge Zwang !\n", Echo_Indent);
+        return false;
+    }
+    const int base = rk > 10 ? rk - 10 : rk;
+    const bool tensionOrBending = (rk == 1 || rk == 2) || (c.newer && (rk == 11 || rk == 12));
+    const char* text = base == 1 ? "aus Zugzwang" : base == 2 ? "aus Biegezwang" : rk == 3 ? "ohne Zwang" : "";
+    if (!c.newer) text = rk == 1 ? "aus Zugzwang" : rk == 2 ? "aus Biegezwang" : rk == 3 ? "ohne Zwang" : "";
+    const char* suffix = !c.newer || c.en ? ""
+                         : (rk == 1 || rk == 2) ? " (selbst induz.)"
+                         : (rk == 11 || rk == 12) ? " (au" CP_ss "erhalb induz.)" : "";
+    Write_Oli_Text(f, " %sErstrissbildung %s%s\n", Echo_Indent, text, suffix);
+    return tensionOrBending;
+}
+
+void Print_Load_Duration(FILE* f, bool slowHardening, bool shortTerm) {
+    if (slowHardening)
+        Write_Oli_Text(f, " %sLangsam erh" CP_ae "rtender Beton (Reduktion der Mindestbewehrung)\n", Echo_Indent);
+    Write_Oli_Text(f, " %s%sfristige Lasteinwirkung\n", Echo_Indent, shortTerm ? "Kurz" : "Lang");
+}
+
+void Print_Fatigue_Range(FILE* f, bool range, bool age, double value, int days) {
+    if (range) Write_Oli_Text(f, "Spannungsschwingbreite " ECHO_DELTA ECHO_SIGMA ECHO_SUB("Rsk") " = %.1f MN/m" ECHO_SUP("2"), value);
+    if (age) {
+        if (range) Write_Oli_Text(f, ", ");
+        Write_Oli_Text(f, "Zeitpunkt der Erstbelastung des Betons t" ECHO_SUB("0") " = %d d", days);
+    }
+    Write_Oli_Text(f, "\n");
+}
+
+void Print_Stress_Limits(FILE* f, bool concrete, bool steel, double concreteLimit, double steelLimit) {
+    if (concrete) {
+        Write_Oli_Text(f, "Betondruckspannung lim " ECHO_SIGMA ECHO_SUB("c") " = %.1f MN/m" ECHO_SUP("2"), concreteLimit);
+        if (steel) Write_Oli_Text(f, ",  ");
+    }
+    if (steel) Write_Oli_Text(f, "Stahlzugspannung lim " ECHO_SIGMA ECHO_SUB("s") " = %.1f MN/m" ECHO_SUP("2"), steelLimit);
+    Write_Oli_Text(f, concrete || steel ? "\n" : "nicht gef" CP_ue "hrt !\n");
+}
+
+void Print_Control_Note(FILE* f, char letter) {
+    Write_Oli_Text(f, " %sZur Kontrolle der Grundbewehrung erfolgt vorab eine Bemessung der Nachweis-Schnittgr" CP_oe CP_ss "en - \n", Echo_Indent);
+    Write_Oli_Text(f, " %sder Startvektor der Bewehrung wird ggf. angepasst", Echo_Indent);
+    if (letter) Write_Oli_Text(f, " (Bemess. mit Bew.-Typ %c, ohne Mindestbew.)", letter);
+    Write_Oli_Text(f, "\n");
+}
+
+void Print_Closing(FILE* f, int kind, bool fiveExtremised) {
+    if (kind == 2 || kind == 4 || (kind == 5 && fiveExtremised))
+        Write_Oli_Text(f, " %sDer Nachweis wird extremierungsweise gef" CP_ue "hrt; die Teilergebnisse werden anschlie" CP_ss "end extremiert.\n", Echo_Indent);
+    if (kind == 3) Write_Oli_Text(f, " %sDer Nachweis wird f" CP_ue "r alle Lastkombinationen zusammen gef" CP_ue "hrt.\n", Echo_Indent);
+}
+
 } // namespace echo
 
 namespace {
 
 using namespace echo;
-
-// Keeps the edition mode of the national-annex library for the whole print.
-struct Nad_Mode_Guard {
-    int mode = Get_NAD_Mode();
-    ~Nad_Mode_Guard() { Set_NAD_Mode(mode); }
-};
 
 const char* const kFireClassEN[6] = {" R 30  ", " R 60  ", " R 90  ", " R 120 ", " R 180 ", " R 240 "};
 const char* const kFireClassDIN[6] = {"F 30-A ", "F 60-A ", "F 90-A ", "F 120-A", "F 180-A", "F 180-A"};
@@ -594,44 +700,9 @@ void Member_Print::Design() {
 
 void Member_Print::Crack() {
     const int method = o[0];
-    if (method == 1 || method == 4) {
-        if (!newer) {
-            const int c = int(r[33]);
-            W("Verfahren nach DIN 1045, 17.6");
-            const char* w;
-            if (c < 4) {
-                W(", Umweltbedingung nach Tabelle 10, Zeile %d", c + 1);
-                w = c == 0 ? "0.40" : "0.25";
-            } else {
-                W(", Umweltbedingung nach Tabelle 17.6-1, Heft 400, DAfStb");
-                w = c == 4 ? "0.20" : "0.15";
-            }
-            W(", w" ECHO_SUB("cal") " = %s mm\n", w);
-        } else {
-            W(en ? "Verfahren nach EC 2, 7.3"
-                 : fb ? "Verfahren nach DIN-Fb 102, 4.4.2"
-                      : oe ? "Verfahren nach " CP_oe "N B 4700, 4.2" : "Verfahren nach DIN 1045-1, 11.2");
-            W(method == 1 ? " (ohne direkte Berechnung)" : " (direkte Berechnung)");
-            const int c = int(P(39));
-            if (c < 0) {
-                W(", Rissbreite %.2f mm", P(59));
-            } else if (c <= 2) {
-                if (fb)
-                    W(", Anforderungsklassen E nach Tabelle 4.118");
-                else
-                    W(", Expos.-Kl. nach Tab.19, Zeile %d (Stb)", c + 1);
-                W(", w" ECHO_SUB("k") " = %s mm", c == 0 ? "0.40" : "0.30");
-            } else if (c == 3) {
-                W(", Anforderungskl. A-D nach Tab.%s, w" ECHO_SUB("k") " = 0.20 mm", fb ? "4.118" : "18");
-            } else {
-                W(", geringere Rissbreiten: w" ECHO_SUB("k") " = %s mm", c == 4 ? "0.15" : "0.10");
-            }
-            W("\n");
-        }
-    } else if (method == 2 || method == 3) {
-        W("Verfahren nach %s, Rissbreite %.2f mm, %s Verbundeigenschaften\n", Crack_Method_Source(method),
-          newer ? P(59) : double(r[53]), (newer ? P(40) : r[34]) == 0 ? "gute" : "schlechte");
-    }
+    const Code_Family c{newer, en, fb, oe};
+    const double width = newer ? P(59) : double(r[53]);
+    Print_Crack_Method(f, c, method, int(r[33]), I(39), width, width, int(newer ? P(40) : r[34]));
     W(" %sFaktoren zur Ber" CP_ue "cksichtigung des Betonalters k" ECHO_SUB("z,t") " = %.2f (Zwang), k" ECHO_SUB(
           "z,t0") " = %.2f (Last)\n",
       Echo_Indent, P(103), P(178));
@@ -645,35 +716,19 @@ void Member_Print::Crack() {
         W("d" ECHO_SUB("sr1") " = %.0f mm,  d" ECHO_SUB("sr2") " = %.0f mm,  d" ECHO_SUB("sr3") " = %.0f mm,  d" ECHO_SUB(
               "sr4") " = %.0f mm\n",
           d(62, 51), d(63, 52), d(61, 50), d(60, 49));
-    const char* noRestraint = " %sHinweis: keine Ermittlung der Mindestbewehrung infolge Zwang !\n";
     if (!newer) {
-        const int rk = int(r[99]);
-        if (rk < 1)
-            W(noRestraint, Echo_Indent);
-        else
-            W(" %sErstrissbildung %s\n", Echo_Indent,
-              rk == 1 ? "aus Zugzwang" : rk == 2 ? "aus Biegezwang" : rk == 3 ? "ohne Zwang" : "");
+        Print_First_Cracking(f, c, r[99] >= 1, int(r[99]));
         return;
     }
-    const int rk = I(100);
-    if (!o[2] || P(100) < 1) {
-        W(noRestraint, Echo_Indent);
-    } else {
-        const int base = rk > 10 ? rk - 10 : rk;
-        const char* text = base == 1 ? "aus Zugzwang" : base == 2 ? "aus Biegezwang" : rk == 3 ? "ohne Zwang" : "";
-        const char* suffix = en ? ""
-                             : (rk == 1 || rk == 2) ? " (selbst induz.)"
-                             : (rk == 11 || rk == 12) ? " (au" CP_ss "erhalb induz.)" : "";
-        W(" %sErstrissbildung %s%s\n", Echo_Indent, text, suffix);
+    const bool determine = o[2] && P(100) >= 1;
+    const bool tensionOrBending = Print_First_Cracking(f, c, determine, I(100));
+    if (determine) {
         if (member == 6 && Member_Fire_Record().minTensile && !oe)
             W(" %sMindestzugfestigkeit des Betons ber" CP_ue "cksichtigen, wenn k" ECHO_SUB("zt") " " ECHO_GE " 1\n", Echo_Indent);
-        if ((base == 1 || base == 2) && rk != 3 && (member == 3 || member == 7 || fb || P(117) != 0))
+        if (tensionOrBending && (member == 3 || member == 7 || fb || P(117) != 0))
             W(" %sF" CP_ue "r die Begrenzung der Rissbreite gilt k" ECHO_SUB("z,t") " = 1.0\n", Echo_Indent);
     }
-    if (method == 1 || method == 4) {
-        if (P(150) != 0) W(" %sLangsam erh" CP_ae "rtender Beton (Reduktion der Mindestbewehrung)\n", Echo_Indent);
-        W(" %s%sfristige Lasteinwirkung\n", Echo_Indent, P(138) != 0 ? "Kurz" : "Lang");
-    }
+    if (method == 1 || method == 4) Print_Load_Duration(f, P(150) != 0, P(138) != 0);
 }
 
 void Member_Print::Basic_Check_Line() {
@@ -703,25 +758,13 @@ void Member_Print::Other_Kinds() {
             W("Schwingbreite " ECHO_DELTA ECHO_SIGMA " = %.1f MN/m" ECHO_SUP("2") "\n", r[54]);
             break;
         }
-        if (o[1]) W("Spannungsschwingbreite " ECHO_DELTA ECHO_SIGMA ECHO_SUB("Rsk") " = %.1f MN/m" ECHO_SUP("2"), P(56));
-        if (o[2]) {
-            if (o[1]) W(", ");
-            W("Zeitpunkt der Erstbelastung des Betons t" ECHO_SUB("0") " = %d d", float(P(101)) > 0.1f ? int(P(101)) : 28);
-        }
-        W("\n");
+        Print_Fatigue_Range(f, o[1], o[2], P(56), float(P(101)) > 0.1f ? int(P(101)) : 28);
         if (Shear_Fatigue())
             W(" %sNachweis der Querkraftbewehrung:  Spannungsschwingbreite " ECHO_DELTA ECHO_SIGMA ECHO_SUB(
                   "Rsk,V") " = %.1f MN/m" ECHO_SUP("2") "\n",
               Echo_Indent, P(210));
         break;
-    case 4:
-        if (o[0]) {
-            W("Betondruckspannung lim " ECHO_SIGMA ECHO_SUB("c") " = %.1f MN/m" ECHO_SUP("2"), P(57));
-            if (o[1]) W(",  ");
-        }
-        if (o[1]) W("Stahlzugspannung lim " ECHO_SIGMA ECHO_SUB("s") " = %.1f MN/m" ECHO_SUP("2"), P(58));
-        W(o[0] || o[1] ? "\n" : "nicht gef" CP_ue "hrt !\n");
-        break;
+    case 4: Print_Stress_Limits(f, o[0], o[1], P(57), P(58)); break;
     default: break;
     }
     if (kind == 7 || kind == 8) {
@@ -754,13 +797,8 @@ void Member_Print::Other_Kinds() {
           kind == 7 || kind == 8 ? " zur Schnittgr" CP_oe CP_ss "enermittlung" : "", Stress_Strain_Text(codeId, ssl));
     const bool control = (kind == 2 && o[1]) || (kind == 3 && o[0]) || (kind == 4 && o[2]) ||
                          ((kind == 7 || kind == 8) && o[0]);
-    if (member != 6 && !fire && control) {
-        W(" %sZur Kontrolle der Grundbewehrung erfolgt vorab eine Bemessung der Nachweis-Schnittgr" CP_oe CP_ss "en - \n", Echo_Indent);
-        W(" %sder Startvektor der Bewehrung wird ggf. angepasst (Bemess. mit Bew.-Typ %c, ohne Mindestbew.)\n", Echo_Indent, letter);
-    }
-    if (kind == 2 || kind == 4)
-        W(" %sDer Nachweis wird extremierungsweise gef" CP_ue "hrt; die Teilergebnisse werden anschlie" CP_ss "end extremiert.\n", Echo_Indent);
-    if (kind == 3) W(" %sDer Nachweis wird f" CP_ue "r alle Lastkombinationen zusammen gef" CP_ue "hrt.\n", Echo_Indent);
+    if (member != 6 && !fire && control) Print_Control_Note(f, letter);
+    Print_Closing(f, kind, false);
 }
 
 } // namespace
@@ -770,15 +808,13 @@ void PrintMaterialEcho(int point, const Verification_Design_Option* option) {
     if (!option) return;
     int32_t* h = nullptr;
     float* r = nullptr;
-    char* name = nullptr;
-    if (!Call_Nwp_Read_Hook(point, &h, &r, &name) || !h || !r) return;
-    FILE* f = Get_Nwdp_File();
+    FILE* f = Nwdp_Point_Record(point, &h, &r);
     if (!f) return;
     Member_Print m{f, point, h, r};
     m.member = h[7];
     if (m.member == 5 || m.member > 7 || h[5] == 99 || h[5] < 0) return;
     m.Prepare(option);
-    if (m.kind != 1 && m.kind != 2 && m.kind != 3 && m.kind != 4 && m.kind != 7 && m.kind != 8) return;
+    if (m.kind < 1 || m.kind > 8 || m.kind == 6) return;
     if (m.newer && !m.fire) {
         Set_NAD_Mode(m.Edition());
         m.W(" %s%s\n", Echo_Indent, Get_Design_Code_Name(m.codeId, 1, 0));

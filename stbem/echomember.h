@@ -37,4 +37,34 @@ struct Material_Echo {
 };
 // " %sMaterial:" line with the concrete, the steel and the property lines of named classes.
 void Print_Materials(FILE* f, const Material_Echo& m);
+
+// Keeps the edition mode of the national-annex library for the whole print.
+struct Nad_Mode_Guard {
+    int mode;
+    Nad_Mode_Guard();
+    ~Nad_Mode_Guard();
+};
+
+// Code family of a verification.
+struct Code_Family {
+    bool newer, en, fb, oe;
+};
+// The crack-width text of a given width per face: one value when both print alike at two
+// decimals, else top and bottom.
+void Print_Given_Crack_Widths(FILE* f, double top, double bottom);
+// Crack-width method line (methods 1 to 4) with the environment class of DIN 1045 (1988) or the
+// crack class of the newer codes (negative: the given widths), ended by a line feed.
+void Print_Crack_Method(FILE* f, const Code_Family& c, int method, int oldClass, int crackClass,
+                        double top, double bottom, int poorBond);
+// The first-cracking line of the restraint kind, or the note that no restraint reinforcement is
+// determined; true for a tension or bending restraint.
+bool Print_First_Cracking(FILE* f, const Code_Family& c, bool determine, int restraint);
+// The two lines of a crack check's methods 1 and 4 on slow hardening and load duration.
+void Print_Load_Duration(FILE* f, bool slowHardening, bool shortTerm);
+void Print_Fatigue_Range(FILE* f, bool range, bool age, double value, int days);
+void Print_Stress_Limits(FILE* f, bool concrete, bool steel, double concreteLimit, double steelLimit);
+// Note on the control design (with the design's reinforcement type letter, 0 for none) and the
+// closing sentence of the check kinds 2 and 4 (and 5 where extremised) and 3.
+void Print_Control_Note(FILE* f, char letter);
+void Print_Closing(FILE* f, int kind, bool fiveExtremised);
 } // namespace echo

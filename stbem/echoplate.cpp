@@ -17,23 +17,7 @@
 
 using namespace echo;
 
-void Print_Given_Crack_Widths(FILE* f, double top, double bottom) {
-    char a[32], b[32];
-    std::snprintf(a, sizeof a, "%.2f", top);
-    std::snprintf(b, sizeof b, "%.2f", bottom);
-    // Widths that print differently are both shown, the top one first.
-    if (std::string(a) != b)
-        Write_Oli_Text(f, "w" ECHO_SUB("ko") " = %.2f mm, w" ECHO_SUB("ku") " = %.2f mm", top, bottom);
-    else
-        Write_Oli_Text(f, "%.2f mm", bottom);
-}
-
 namespace {
-
-struct Nad_Mode_Keeper {
-    int mode = Get_NAD_Mode();
-    ~Nad_Mode_Keeper() { Set_NAD_Mode(mode); }
-};
 
 struct Plate_Print {
     FILE* f;
@@ -289,78 +273,22 @@ void Plate_Print::Shear() {
 
 void Plate_Print::Crack() {
     const int method = o[0];
-    if (method == 1 || method == 4) {
-        if (!newer) {
-            const int c = h[24];
-            W("Verfahren nach DIN 1045, 17.6");
-            const char* w;
-            if (c < 4) {
-                W(", Umweltbedingung nach Tabelle 10, Zeile %d", c + 1);
-                w = c == 0 ? "0.40" : "0.25";
-            } else {
-                W(", Umweltbedingung nach Tabelle 17.6-1, Heft 400, DAfStb");
-                w = c == 4 ? "0.20" : "0.15";
-            }
-            W(", w" ECHO_SUB("cal") " = %s mm\n", w);
-        } else {
-            W(en ? "Verfahren nach EC 2, 7.3"
-                 : fb ? "Verfahren nach DIN-Fb 102, 4.4.2"
-                      : oe ? "Verfahren nach " CP_oe "N B 4700, 4.2" : "Verfahren nach DIN 1045-1, 11.2");
-            W(method == 1 ? " (ohne direkte Berechnung)" : " (direkte Berechnung)");
-            const int c = I(35);
-            if (c < 0) {
-                W(", Rissbreite ");
-                Print_Given_Crack_Widths(f, R(88), R(31));
-            } else if (c <= 2) {
-                if (fb)
-                    W(", Anforderungsklassen E nach Tabelle 4.118");
-                else
-                    W(", Expos.-Kl. nach Tab.19, Zeile %d (Stb)", c + 1);
-                W(", w" ECHO_SUB("k") " = %s mm", c == 0 ? "0.40" : "0.30");
-            } else if (c == 3) {
-                W(", Anforderungskl. A-D nach Tab.%s, w" ECHO_SUB("k") " = 0.20 mm", fb ? "4.118" : "18");
-            } else {
-                W(", geringere Rissbreiten: w" ECHO_SUB("k") " = %s mm", c == 4 ? "0.15" : "0.10");
-            }
-            W("\n");
-        }
-    } else if (method == 2 || method == 3) {
-        W("Verfahren nach %s, Rissbreite ", Crack_Method_Source(method));
-        Print_Given_Crack_Widths(f, R(88), R(31));
-        W(", %s Verbundeigenschaften\n", I(36) == 0 ? "gute" : "schlechte");
-    }
+    const Code_Family c{newer, en, fb, oe};
+    Print_Crack_Method(f, c, method, h[24], I(35), R(88), R(31), I(36));
     W(" %sFaktoren zur Ber" CP_ue "cksichtigung des Betonalters k" ECHO_SUB("z,t") " = %.2f (Zwang), k" ECHO_SUB(
           "z,t0") " = %.2f (Last)\n",
       Echo_Indent, R(51), R(85));
     W(" %sGrenzdurchmesser d" ECHO_SUB("sr1o") " = %.0f mm,  d" ECHO_SUB("sr1u") " = %.0f mm,  d" ECHO_SUB(
           "sr2o") " = %.0f mm,  d" ECHO_SUB("sr2u") " = %.0f mm\n",
       Echo_Indent, R(32), R(34), R(33), R(35));
-    const char* noRestraint = " %sHinweis: keine Ermittlung der Mindestbewehrung infolge Zwang !\n";
-    const int rk = newer ? I(34) : h[26];
     if (!newer) {
-        if (rk < 1)
-            W(noRestraint, Echo_Indent);
-        else
-            W(" %sErstrissbildung %s\n", Echo_Indent,
-              rk == 1 ? "aus Zugzwang" : rk == 2 ? "aus Biegezwang" : rk == 3 ? "ohne Zwang" : "");
+        Print_First_Cracking(f, c, h[26] >= 1, h[26]);
         return;
     }
-    if (!o[2] || rk < 1) {
-        W(noRestraint, Echo_Indent);
-    } else {
-        const int base = rk > 10 ? rk - 10 : rk;
-        const char* text = base == 1 ? "aus Zugzwang" : base == 2 ? "aus Biegezwang" : rk == 3 ? "ohne Zwang" : "";
-        const char* suffix = en ? ""
-                             : (rk == 1 || rk == 2) ? " (selbst induz.)"
-                             : (rk == 11 || rk == 12) ? " (au" CP_ss "erhalb induz.)" : "";
-        W(" %sErstrissbildung %s%s\n", Echo_Indent, text, suffix);
-        if ((base == 1 || base == 2) && rk != 3 && (Shell() || fb))
-            W(" %sF" CP_ue "r Begrenzung der Rissbreite k" ECHO_SUB("z,t") " = 1.0\n", Echo_Indent);
-    }
-    if (method == 1 || method == 4) {
-        if (I(85)) W(" %sLangsam erh" CP_ae "rtender Beton (Reduktion der Mindestbewehrung)\n", Echo_Indent);
-        W(" %s%sfristige Lasteinwirkung\n", Echo_Indent, I(67) ? "Kurz" : "Lang");
-    }
+    const bool determine = o[2] && I(34) >= 1;
+    if (Print_First_Cracking(f, c, determine, I(34)) && (Shell() || fb))
+        W(" %sF" CP_ue "r Begrenzung der Rissbreite k" ECHO_SUB("z,t") " = 1.0\n", Echo_Indent);
+    if (method == 1 || method == 4) Print_Load_Duration(f, I(85) != 0, I(67) != 0);
 }
 
 void Plate_Print::Checks() {
@@ -371,25 +299,13 @@ void Plate_Print::Checks() {
             W("Schwingbreite " ECHO_DELTA ECHO_SIGMA " = %.1f MN/m" ECHO_SUP("2") "\n", r[26]);
             break;
         }
-        if (o[1]) W("Spannungsschwingbreite " ECHO_DELTA ECHO_SIGMA ECHO_SUB("Rsk") " = %.1f MN/m" ECHO_SUP("2"), R(28));
-        if (o[2]) {
-            if (o[1]) W(", ");
-            W("Zeitpunkt der Erstbelastung des Betons t" ECHO_SUB("0") " = %d d", I(41) > 0 ? I(41) : 28);
-        }
-        W("\n");
+        Print_Fatigue_Range(f, o[1], o[2], R(28), I(41) > 0 ? I(41) : 28);
         if (o[1] && shearFatigue && R(109) > 0.01)
             W(" %sSpannungsschwingbreite der Querkraftbewehrung " ECHO_DELTA ECHO_SIGMA ECHO_SUB(
                   "Rsk,V") " = %.1f MN/m" ECHO_SUP("2") "\n",
               Echo_Indent, R(109));
         break;
-    case 4:
-        if (o[0]) {
-            W("Betondruckspannung lim " ECHO_SIGMA ECHO_SUB("c") " = %.1f MN/m" ECHO_SUP("2"), R(29));
-            if (o[1]) W(",  ");
-        }
-        if (o[1]) W("Stahlzugspannung lim " ECHO_SIGMA ECHO_SUB("s") " = %.1f MN/m" ECHO_SUP("2"), R(30));
-        W(o[0] || o[1] ? "\n" : "nicht gef" CP_ue "hrt !\n");
-        break;
+    case 4: Print_Stress_Limits(f, o[0], o[1], R(29), R(30)); break;
     case 5:
         W("zul" CP_ae "ssige minimale Druckzonendicke zul x" ECHO_SUB("min") " = %.1f mm\xCE" "r\n", R(115));
         break;
@@ -402,25 +318,19 @@ void Plate_Print::Checks() {
         W(" %s  f" CP_ue "r die Querkraftbewehrung: a" ECHO_SUB("sq0") " = %.2f cm" ECHO_SUP("2") "/m" ECHO_SUP("2") "\n",
           Echo_Indent, b[4]);
     if (newer) W(" %sDie Spannungsdehnungslinie des Betons wird %s angenommen.\n", Echo_Indent, Stress_Strain_Text(codeId, ssl));
-    if ((kind == 2 && o[1]) || (kind == 3 && o[0]) || (kind == 4 && o[2]) || (kind == 5 && o[0])) {
-        W(" %sZur Kontrolle der Grundbewehrung erfolgt vorab eine Bemessung der Nachweis-Schnittgr" CP_oe CP_ss "en - \n", Echo_Indent);
-        W(" %sder Startvektor der Bewehrung wird ggf. angepasst\n", Echo_Indent);
-    }
-    if (kind == 2 || kind == 4 || kind == 5)
-        W(" %sDer Nachweis wird extremierungsweise gef" CP_ue "hrt; die Teilergebnisse werden anschlie" CP_ss "end extremiert.\n", Echo_Indent);
-    if (kind == 3) W(" %sDer Nachweis wird f" CP_ue "r alle Lastkombinationen zusammen gef" CP_ue "hrt.\n", Echo_Indent);
+    if ((kind == 2 && o[1]) || (kind == 3 && o[0]) || (kind == 4 && o[2]) || (kind == 5 && o[0]))
+        Print_Control_Note(f, 0);
+    Print_Closing(f, kind, true);
 }
 
 } // namespace
 
 void PrintPlateEcho(int point, const Verification_Design_Option* option) {
-    Nad_Mode_Keeper keeper;
+    Nad_Mode_Guard guard;
     if (!option) return;
     int32_t* h = nullptr;
     float* r = nullptr;
-    char* name = nullptr;
-    if (!Call_Nwp_Read_Hook(point, &h, &r, &name) || !h || !r) return;
-    FILE* f = Get_Nwdp_File();
+    FILE* f = Nwdp_Point_Record(point, &h, &r);
     if (!f) return;
     Plate_Print p{f, point, h, r};
     p.structure = h[3];

@@ -9,10 +9,4 @@
 
 #include "stbpoint.h"
 
-#include <cstdio>
-
 void PrintPlateEcho(int point, const Verification_Design_Option* option);
-
-// The crack-width text of a given width per face: one value when both print alike at two
-// decimals, else top and bottom.
-void Print_Given_Crack_Widths(FILE* f, double top, double bottom);

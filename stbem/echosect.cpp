@@ -25,9 +25,7 @@ void Print_Replacement_Axes(FILE* f) {
 void Print_Member_Section_Echo(int point) {
     int32_t* h = nullptr;
     float* r = nullptr;
-    char* name = nullptr;
-    if (!Call_Nwp_Read_Hook(point, &h, &r, &name) || !h || !r) return;
-    FILE* f = Get_Nwdp_File();
+    FILE* f = Nwdp_Point_Record(point, &h, &r);
     if (!f) return;
     const int kind = h[5], member = h[7];
     Write_Oli_Text(f, " %s", Echo_Indent);
@@ -132,9 +130,7 @@ void Print_Member_Section_Echo(int point) {
 void Print_Area_Section_Echo(int point) {
     int32_t* h = nullptr;
     float* r = nullptr;
-    char* name = nullptr;
-    if (!Call_Nwp_Read_Hook(point, &h, &r, &name) || !h || !r) return;
-    FILE* f = Get_Nwdp_File();
+    FILE* f = Nwdp_Point_Record(point, &h, &r);
     if (!f) return;
     const char* structure = "?????";
     switch (h[3]) {

@@ -25,3 +25,11 @@ int Get_Point_State(int point, double* out, int count) {
 
 void Set_Nwdp_File(FILE* stream) { nwdpFile = stream; }
 FILE* Get_Nwdp_File(void) { return nwdpFile; }
+
+FILE* Nwdp_Point_Record(int point, int32_t** header, float** reals) {
+    char* name = nullptr;
+    *header = nullptr;
+    *reals = nullptr;
+    if (!Call_Nwp_Read_Hook(point, header, reals, &name) || !*header || !*reals) return nullptr;
+    return nwdpFile;
+}

@@ -28,3 +28,6 @@ int Get_Point_State(int point, double* out, int count);
 // The detail print stream ("NWDP.TMP") of the run, none outside a run.
 void Set_Nwdp_File(FILE* stream);
 FILE* Get_Nwdp_File(void);
+// What a design print needs of a point: its record through the hook and the print stream; none
+// (nothing to print) when either is missing.
+FILE* Nwdp_Point_Record(int point, int32_t** header, float** reals);

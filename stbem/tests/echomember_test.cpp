@@ -283,6 +283,45 @@ TEST(MemberEcho, ReductionMethodIsTheMembersOwn) {
     fs = saved;
 }
 
+TEST(MemberEcho, StressLimitsAndTheOtherChecks) {
+    {
+        Member_Setup m(1, 2);
+        m.options[0] = 1;
+        m.options[1] = 1;
+        m.options[2] = 1; // control design
+        m.R(57) = 15;
+        m.R(58) = 400;
+        m.run.point.state[4] = 1;
+        m.run.point.state[5] = 2;
+        m.run.point.state[6] = 3;
+        m.run.point.state[7] = 4;
+        const std::string text = m.Print(34);
+        EXPECT_TRUE(Has(text, L "Bewehrungstyp C (Bewehrung symmetrisch)\n " L "Betondruckspannung lim \xCC" SUB("c") " = 15.0 MN/m" SUP("2") ",  Stahlzugspannung lim \xCC" SUB("s") " = 400.0 MN/m" SUP("2") "\n")) << text;
+        EXPECT_TRUE(Has(text, "Grundbewehrung: A" SUB("s01") " = 1.00 cm" SUP("2") ",  A" SUB("s02") " = 2.00 cm" SUP("2") ",  A" SUB("s03") " = 3.00 cm" SUP("2") ",  A" SUB("s04") " = 4.00 cm" SUP("2") "\n")) << text;
+        EXPECT_TRUE(Has(text, "(Bemess. mit Bew.-Typ C, ohne Mindestbew.)\n")) << text;
+    }
+    {
+        Member_Setup m(1, 0);
+        EXPECT_TRUE(Has(m.Print(34), "nicht gef\x81hrt !\n"));
+    }
+    {
+        // Water-tightness: the basic line and the stress-strain line, no closing sentence.
+        Member_Setup m(1, 0);
+        m.options[0] = 2;
+        const std::string text = m.Print(35);
+        EXPECT_TRUE(Has(text, "Die Spannungsdehnungslinie des Betons wird linear mit \xBA = E" SUB("s") "/E" SUB("cm") " angenommen.\n")) << text;
+        EXPECT_FALSE(Has(text, "Der Nachweis wird")) << text;
+    }
+    {
+        // State II of a member of kind 6 on a rectangle.
+        Member_Setup m(1, 6);
+        m.run.point.state[4] = 1;
+        const std::string text = m.Print(37);
+        EXPECT_TRUE(Has(text, "Berechnung nach Zustand 2 mit Grundbewehrung: \n " L "Rechteck: A" SUB("s01") " = 1.00 cm" SUP("2"))) << text;
+        EXPECT_TRUE(Has(text, "Die Spannungsdehnungslinie des Betons zur Schnittgr\x94\xE1" "enermittlung wird nach 9.1.6 angenommen.\n")) << text;
+    }
+}
+
 TEST(MemberEcho, NothingForMembersTheDesignSkips) {
     for (int member : {5, 8}) {
         Member_Setup m(1, member);
