@@ -593,11 +593,14 @@ void Member_Print::Fire_Reduction() {
 
 void Member_Print::Old_Shear() {
     W(" %sSchubbemessung (" ECHO_GAMMA_OLD ECHO_SUB("s") " = %.2f): ", Echo_Indent, q[1]);
+    // A slab needs shear reinforcement only above the limit; a beam always.
     if (r[17] == 1) W("Balken, ");
-    if (r[17] == 2) W("Platte");
-    if (r[28] != 0) W(", gestaffelte Feldbewehrung");
-    W(", Schubbewehrung f" CP_ue "r " ECHO_TAU ECHO_SUB("0") " > k" ECHO_SUB("%d") " " ECHO_TAU ECHO_SUB("011") "\n %s",
-      int(r[30]), Echo_Indent);
+    if (r[17] == 2) {
+        W("Platte");
+        if (r[28] != 0) W(", gestaffelte Feldbewehrung");
+        W(", Schubbewehrung f" CP_ue "r " ECHO_TAU ECHO_SUB("0") " > k" ECHO_SUB("%d") " " ECHO_TAU ECHO_SUB("011"), int(r[30]));
+    }
+    W("\n %s", Echo_Indent);
     W("ggf. Nachweis der Hauptdrucksp. nach %s\n  %s",
       o[1] == 1 ? "BK'85 (Heft 320, DAfStb)" : "Heft 400, DAfStb", Echo_Indent);
     if (o[2] && r[32] == 1) W("Annahme: Biegeglied im Zustand 2, ");

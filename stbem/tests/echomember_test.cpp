@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "echopoint.h"
+#include "nadec2.h"
+#include "nadreg.h"
 
 namespace {
 
@@ -280,6 +282,80 @@ TEST(MemberEcho, ReductionMethodIsTheMembersOwn) {
         EXPECT_TRUE(Has(text, "genauen ('Hei\xE1')")) << text;
         EXPECT_TRUE(Has(text, "EN 1992-1-2, 3.2.2 (Beton) und 3.2.3 (Bewehrung)")) << text;
     }
+    fs = saved;
+}
+
+TEST(MemberEcho, OlderCodeSettings) {
+    {
+        Member_Setup m(1, 0);
+        m.R(25) = 1; // B25
+        m.R(26) = 2; // BSt 500
+        m.R(27) = 1; // BSt 420
+        m.R(17) = 1; // beam
+        m.R(30) = 2;
+        m.R(29) = 1;
+        m.R(32) = 2; // compression member
+        m.R(24) = 0;
+        m.options[0] = 1;
+        m.reals[0] = 0;
+        const std::string text = m.Print(1);
+        const std::string golden = Para_Block({
+            L "Material: B25, BSt 500 (Biegung), BSt 420 (Schub)",
+            L "Biegebemessung (\xC0" SUB("b") " variabel): Bewehrungstyp S (symmetrische Bewehrung), Druckglied (min A" SUB("s") "=0.8%*A" SUB("b,stat") ")",
+            L "Grundbewehrung: A" SUB("s0o") " = 0.00 cm" SUP("2") ",  A" SUB("s0u") " = 0.00 cm" SUP("2"),
+            L "Schubbemessung (\xC0" SUB("s") " = 1.75): Balken, ",
+            L "ggf. Nachweis der Hauptdrucksp. nach Heft 400, DAfStb",
+            "    " "volle Schubdeckung",
+        });
+        EXPECT_EQ(text, golden);
+        Expect_Renders(text, "older code");
+    }
+    {
+        Member_Setup m(1, 0);
+        m.R(17) = 2;
+        m.R(28) = 1;
+        m.R(30) = 1;
+        m.options[0] = 1;
+        m.options[1] = 1;
+        EXPECT_TRUE(Has(m.Print(1), "Platte, gestaffelte Feldbewehrung, Schubbewehrung f\x81r \xD6" SUB("0") " > k" SUB("1") " \xD6" SUB("011") "\n " L "ggf. Nachweis der Hauptdrucksp. nach BK'85 (Heft 320, DAfStb)\n"));
+    }
+    {
+        Member_Setup m(1, 0);
+        m.R(25) = 2;
+        m.R(26) = 2;
+        m.R(33) = 4;  // environment class
+        m.R(49) = 12; // limit diameters
+        m.R(51) = 16;
+        m.R(99) = 2;
+        m.options[0] = 1;
+        const std::string text = m.Print(2);
+        EXPECT_TRUE(Has(text, "Verfahren nach DIN 1045, 17.6, Umweltbedingung nach Tabelle 17.6-1, Heft 400, DAfStb, w" SUB("cal") " = 0.20 mm\n")) << text;
+        EXPECT_TRUE(Has(text, "Grenzdurchmesser d" SUB("sro") " = 12 mm,  d" SUB("sru") " = 16 mm\n")) << text;
+        EXPECT_TRUE(Has(text, "Erstrissbildung aus Biegezwang\n")) << text;
+        EXPECT_FALSE(Has(text, "Spannungsdehnungslinie")) << text;
+    }
+    {
+        Member_Setup m(1, 0);
+        m.R(54) = 180;
+        EXPECT_TRUE(Has(m.Print(3), "Schwingbreite \xA3\xCC = 180.0 MN/m" SUP("2") "\n"));
+    }
+}
+
+TEST(MemberEcho, EuropeanFireDesignReadsTheAnnexOnConductivity) {
+    Member_Fire_Settings& fs = Member_Fire_Record();
+    const Member_Fire_Settings saved = fs;
+    fs = Member_Fire_Settings{};
+    fs.fireDesign = 1;
+    fs.conductivity = 1;
+    fs.noPreDeformation = 1;
+    Member_Setup m(1, 6);
+    const std::string text = m.Print(81);
+    const NadEc2Params* annex = Get_NAD_EC2();
+    const std::string expected = annex->conductivity_fn == 1 ? " obere Grenze der thermischen Leitf\x84higkeit\n"
+                                                             : " Grenze der thermischen Leitf\x84higkeit s. NAD\n";
+    EXPECT_TRUE(Has(text, expected)) << text;
+    EXPECT_TRUE(Has(text, " Festigkeitsabminderung mit dem genauen ('Hei\xE1') Verfahren, thermisch bedingte Vorverformungen nicht ber\x81" "cksichtigen\n")) << text;
+    EXPECT_FALSE(Has(text, "EN 1992-1-1 (EC 2")) << text; // no code line in a fire design
     fs = saved;
 }
 
