@@ -68,6 +68,9 @@ int Concrete_Width(const Material_Set* set, bool density) {
     return 8 + 6 * 5 + (density ? 5 : 0) + 9 + 6;
 }
 
+// Width in characters of the steel table.
+int Steel_Width(const Material_Set* set) { return set->newerCode ? 13 + 6 + 7 + 6 + 9 : 13 + 7 + 9; }
+
 void Concrete_Table(FILE* f, const Material_Set* set, bool nonlinear, bool legends) {
     const Concrete_Material& c = set->concretes[0];
     if (!set->newerCode) {
@@ -222,6 +225,9 @@ void PrintMaterialTables(FILE* list, const Material_Set* set, int extraSteel, in
     int slot = -1;
     if (concrete) {
         slot = Oli_Store_Position(list);
+        // The concrete column leaves the room of the steel column on its right, so that its
+        // legend wraps beside the steel table instead of under it.
+        if (steel) OLI_setMarginsChar(list, 0, leftMargin, charMargin + Steel_Width(set) + 2);
         Concrete_Table(list, set, nonlinear != 0, legends != 0);
     }
     if (steel) {

@@ -62,6 +62,7 @@ TEST(MaterialTables, ConcreteAndSteelSideBySide) {
     EXPECT_NE(text.find(" B500A        500.0  525.0 25.00 200000.0\n"), std::string::npos) << text;
     EXPECT_EQ(Count(text, " B500A        500.0"), 1); // equal steels: one row
     EXPECT_NE(text.find("#SETMARGINS\n0 2 0\n\n#RESETMAXMARGIN\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("#SETMARGINS\n0 2 43\n"), std::string::npos) << text; // room of the steel column
     EXPECT_NE(text.find("#SETMARGINS\n0 57 0\n"), std::string::npos) << text; // 2 + 53 + 2
     EXPECT_NE(text.find("#STOREYPOS\n0\n"), std::string::npos);
     EXPECT_NE(text.find("#RESTOREYPOS\n0\n"), std::string::npos);

@@ -481,6 +481,18 @@ class Renderer {
         }
     }
 
+    // Advance of one character of the table font as the page lays it out, cm.
+    double Mono_Character_Cm() {
+        Text_Style st;
+        st.mono = true;
+        st.size = kMonoSize;
+        Line_Markup lm;
+        Prepare("0000000000", st, lm);
+        int w, h;
+        pango_layout_get_size(layout_, &w, &h);
+        return double(w) / PANGO_SCALE / 10.0 / kPt;
+    }
+
     double Char_Advance(const Text_Style& st) const {
         return st.size * kMonoAdvance / kPt; // cm per character
     }
@@ -1536,7 +1548,7 @@ class Renderer {
         }
         case BlockKind::SetMargins: {
             // Character margins count in the advance of the table font.
-            const double unit = (b.mode & oli::kMarginsCm) ? 1.0 : kMonoSize * kMonoAdvance / kPt;
+            const double unit = (b.mode & oli::kMarginsCm) ? 1.0 : Mono_Character_Cm();
             margin_l_ = std::max(0.0, b.a * unit);
             margin_r_ = std::max(0.0, b.b * unit);
             // A left margin at the text width is allowed: the writers put marks such as the
