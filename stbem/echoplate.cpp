@@ -43,7 +43,8 @@ struct Plate_Print {
         kind = opt->packed;
         newer = Unpack_Design_Codes(&kind, &a, &b, &c, &d) != 0;
         if (kind == 7 || kind == 8 || kind == 9 || kind == 17) return false;
-        if (kind == 11) kind = 1;
+        const bool fireKind = kind == 11;
+        if (fireKind) kind = 1;
         layout = Parameter_Layout(newer, a, b, c, d);
         const Check_Number_Codes codes = Design_Code_Of_Check_Number(opt->packed);
         codeId = codes.codeId;
@@ -54,6 +55,7 @@ struct Plate_Print {
         for (int i = 0; i < 7; ++i) o[i] = opt->options ? opt->options[i] : 0;
         q[0] = opt->reals ? opt->reals[0] : 0;
         q[1] = opt->reals ? opt->reals[1] : 0;
+        if (fireKind) q[0] = q[1] = 1;
         int e = 1;
         bool mapped = true;
         switch (kind) {
