@@ -197,6 +197,48 @@ TEST(PlateEcho, ChecksCarryTheBasicLayersOfTheState) {
     EXPECT_TRUE(Has(z.Print(35), "zul\x84ssige minimale Druckzonendicke zul x" SUB("min") " = 150.0 mm\xCEr\n"));
 }
 
+TEST(PlateEcho, MinimumReinforcementLines) {
+    struct Case {
+        int structure, packed, minimum, direction;
+        float transverse, xd;
+        const char* piece;
+    };
+    const Case cases[] = {
+        {1, 31, 3, 0, 0, 0, "Bemessung: Mindestbewehrung (f\x81r W\x84nde f\x81r beide Bew.-Ri.)\n"},
+        {0, 31, 1, 2, 0.2f, 0, "Biegebemessung: Mindestbewehrung (Platte/Wand f\x81r Bew.-Ri. B2),  20% Querbewehrung\n"},
+        {5, 31, 2, 0, 0.2f, 0, "Biegebemessung: Mindestbewehrung (f\x81r Platten)\n " L " 20% Querbewehrung\n"},
+        {0, 31, 0, 0, 0.2f, 0, "Biegebemessung: 20% Querbewehrung\n"},
+    };
+    for (const Case& c : cases) {
+        Plate_Setup p(c.structure);
+        p.options[1] = 1;
+        p.I(38) = c.minimum;
+        p.I(42) = c.direction;
+        p.R(54) = c.transverse;
+        const std::string text = p.Print(c.packed);
+        EXPECT_TRUE(Has(text, c.piece)) << c.structure << "\n" << text;
+    }
+    {
+        // EN 1992: the admissible x/d of the record, on its own line for a plate.
+        Plate_Setup p(0);
+        p.R(95) = 0.45f;
+        const std::string text = p.Print(41);
+        EXPECT_TRUE(Has(text, "Biegebemessung:\n " L "zul. bezogene Druckzonenh\x94he x" SUB("d") "/d = 0.450\n")) << text;
+    }
+    {
+        // DIN 1045 (1988): compression member and transverse share from the record.
+        Plate_Setup p(0);
+        p.I(37) = 2;
+        p.R(53) = 0.2f;
+        p.I(13) = 1;
+        p.I(14) = 2;
+        const std::string text = p.Print(1);
+        EXPECT_TRUE(Has(text, L "Material: B25, BSt 500\n")) << text;
+        EXPECT_TRUE(Has(text, "Biegebemessung (\xC0" SUB("b") " = 1.75): Druckglied (min A" SUB("s") "=0.8%*A" SUB("b,stat") "), 20% Querbewehrung\n")) << text;
+        EXPECT_FALSE(Has(text, "DIN 1045")) << text;
+    }
+}
+
 TEST(PlateEcho, NothingForSkippedKindsOrStructures) {
     for (int packed : {37, 38, 39, 72, 9}) {
         Plate_Setup p(0);
