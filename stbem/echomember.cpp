@@ -41,6 +41,21 @@ const char* Crack_Method_Source(int method) {
 
 int Material_Code_Of(int codeId) { return codeId == Code_DIN_Fb102 ? 1 : codeId; }
 
+void Set_Free_Material_Values(Material_Echo& m, const int numbers[11], double (*get)(const void*, int),
+                              const void* record) {
+    double* fields[11] = {&m.fck, &m.alpha, &m.eps_c2, &m.eps_c2u, &m.n, &m.E,
+                          &m.fctm, &m.fyk, &m.ftk, &m.eps_su, &m.Es};
+    for (int i = 0; i < 11; ++i) *fields[i] = get(record, numbers[i]);
+    if (m.codeId != Code_DIN1045_1) m.alpha = 1.0;
+}
+
+void Print_Old_Bending_Factor(FILE* f, double gamma) {
+    if (gamma == 0)
+        Write_Oli_Text(f, " (" ECHO_GAMMA_OLD ECHO_SUB("b") " variabel)");
+    else
+        Write_Oli_Text(f, " (" ECHO_GAMMA_OLD ECHO_SUB("b") " = %.2f)", gamma);
+}
+
 void Print_Materials(FILE* f, const Material_Echo& m) {
     auto W = [f](const char* fmt, auto... a) { Write_Oli_Text(f, fmt, a...); };
     const int ct = Material_Code_Of(m.codeId);
@@ -392,17 +407,8 @@ void Member_Print::Materials() {
     e.steel = Get_Unified_Steel_Grade(I(36), catalogue);
     e.shearGrade = Get_Unified_Steel_Grade(I(37), catalogue);
     e.density = P(55);
-    e.fck = P(86);
-    e.alpha = codeId == Code_DIN1045_1 ? P(87) : 1.0;
-    e.eps_c2 = P(88);
-    e.eps_c2u = P(89);
-    e.n = P(90);
-    e.E = P(106);
-    e.fctm = P(216);
-    e.fyk = P(91);
-    e.ftk = P(92);
-    e.eps_su = P(93);
-    e.Es = P(94);
+    static const int numbers[11] = {86, 87, 88, 89, 90, 106, 216, 91, 92, 93, 94};
+    Set_Free_Material_Values(e, numbers, [](const void* me, int n) { return static_cast<const Member_Print*>(me)->P(n); }, this);
     Print_Materials(f, e);
 }
 
@@ -677,10 +683,7 @@ void Member_Print::Design() {
     else
         W("Biegebemessung");
     if (!newer) {
-        if (q[0] == 0)
-            W(" (" ECHO_GAMMA_OLD ECHO_SUB("b") " variabel)");
-        else
-            W(" (" ECHO_GAMMA_OLD ECHO_SUB("b") " = %.2f)", q[0]);
+        Print_Old_Bending_Factor(f, q[0]);
     } else if (fire) {
         W(" (Brandschutz)");
     }

@@ -35,8 +35,15 @@ struct Material_Echo {
     double fck, alpha, eps_c2, eps_c2u, n, E, fctm; // user-defined concrete
     double fyk, ftk, eps_su, Es;                     // user-defined steel
 };
+// The user-defined values in the order fck, alpha, eps_c2, eps_c2u, n, E, fctm, fyk, ftk,
+// eps_su, Es, read through the getter at the given parameter numbers (alpha only for DIN 1045-1,
+// else 1).
+void Set_Free_Material_Values(Material_Echo& m, const int numbers[11], double (*get)(const void*, int),
+                              const void* record);
 // " %sMaterial:" line with the concrete, the steel and the property lines of named classes.
 void Print_Materials(FILE* f, const Material_Echo& m);
+// The bending heading's suffix of DIN 1045 (1988): the safety factor of bending or "variabel".
+void Print_Old_Bending_Factor(FILE* f, double gamma);
 
 // Keeps the edition mode of the national-annex library for the whole print.
 struct Nad_Mode_Guard {

@@ -128,28 +128,14 @@ void Plate_Print::Materials() {
     e.shearGrade = Get_Unified_Steel_Grade(I(29), catalogue);
     e.density = R(27);
     if (e.concrete == Concrete_Free && e.density < 2200) e.lightweight = 1;
-    e.fck = R(36);
-    e.alpha = codeId == Code_DIN1045_1 ? R(37) : 1.0;
-    e.eps_c2 = R(38);
-    e.eps_c2u = R(39);
-    e.n = R(40);
-    e.E = R(56);
-    e.fctm = R(116);
-    e.fyk = R(41);
-    e.ftk = R(42);
-    e.eps_su = R(43);
-    e.Es = R(44);
+    static const int numbers[11] = {36, 37, 38, 39, 40, 56, 116, 41, 42, 43, 44};
+    Set_Free_Material_Values(e, numbers, [](const void* me, int n) { return static_cast<const Plate_Print*>(me)->R(n); }, this);
     Print_Materials(f, e);
 }
 
 void Plate_Print::Design() {
     W(Wall() ? "Bemessung" : "Biegebemessung");
-    if (!newer) {
-        if (q[0] == 0)
-            W(" (" ECHO_GAMMA_OLD ECHO_SUB("b") " variabel)");
-        else
-            W(" (" ECHO_GAMMA_OLD ECHO_SUB("b") " = %.2f)", q[0]);
-    }
+    if (!newer) Print_Old_Bending_Factor(f, q[0]);
     W(":");
     if (unreinforced) {
         W(" Nachweis f" CP_ue "r unbewehrten Beton\n");
