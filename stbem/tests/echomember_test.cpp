@@ -398,6 +398,27 @@ TEST(MemberEcho, StressLimitsAndTheOtherChecks) {
     }
 }
 
+TEST(MemberEcho, EuropeanShearReadsTheEurocodePositions) {
+    // EN 1992-1-1 records: parameter 104 at position 175, 209 at 202; point real 124 by position.
+    for (float off : {0.0f, 1.0f}) {
+        Member_Setup m(1, 0);
+        m.R(175) = 40;
+        m.R(202) = 3.5f;
+        m.R(124) = off;
+        m.options[0] = 1;
+        m.options[1] = 1;
+        m.options[2] = 1;
+        const std::string text = m.Print(41);
+        EXPECT_TRUE(Has(text, std::string("Schubbemessung: ") + (off ? "ohne" : "mit") + " Mindestbewehrung, Druckstrebenwinkel \xB0 = 40\xF8\n")) << text;
+        EXPECT_TRUE(Has(text, "Innerer Hebelarm z = 0.9 d \xF3 d - 2 c" SUB("v,D") ", Annahme: c" SUB("v,D") " = 3.5 cm (nur NA-DE)\n")) << text;
+    }
+    Member_Setup m(1, 2);
+    m.options[0] = 1;
+    m.options[2] = 1;
+    const std::string text = m.Print(41);
+    EXPECT_TRUE(Has(text, "Annahme: c" SUB("v,D") " = 3 cm (nur NA-DE)\n")) << text; // member kind 2
+}
+
 TEST(MemberEcho, NothingForMembersTheDesignSkips) {
     for (int member : {5, 8}) {
         Member_Setup m(1, member);
