@@ -21,3 +21,14 @@ struct Check_Number_Codes {
     int catalogue;
 };
 Check_Number_Codes Design_Code_Of_Check_Number(int packed);
+
+// Parameter layout of a decoded code (the return of Unpack_Design_Codes and its flags):
+// 0 DIN 1045, 2 DIN-Fachbericht 102, 4 EN 1992-1-1, 21 EN 1992-2, 3 family C, 1 otherwise.
+int Parameter_Layout(int decoded, int flagA, int flagB, int flagC, int flagD);
+
+// Check parameter number n of a point's record in the record's layout: layouts 1 and 2 read
+// position n, layout 0 the older and layouts 4 and 21 the Eurocode positions of the key tables
+// (0 for a number without a position); any other layout gives 0.
+int Decode_Option_Value(const int32_t* header, int layout, int n);
+double Decode_Option_Real(const float* reals, int layout, int n);
+double Decode_Member_Option_Real(const float* reals, int layout, int n);

@@ -51,7 +51,8 @@ enum : int {
     kYPosAbsolute = 3, // the distance below the top of the text area
     kYPosLowest = 4,   // to the lowest position reached on the page, plus the distance
 };
-// Mode word of "#SETMARGINS": 0x100 (centimetres) plus the mode of the call.
+// Mode word of "#SETMARGINS": 0x100 (centimetres) plus the mode of the call; without it the
+// margins count characters of the table font.
 inline constexpr int kMarginsCm = 0x100;
 
 // Bookmark kinds of "#SETBOOKMARK".
@@ -127,6 +128,8 @@ enum : int {
     kRecTextFrame = 23,   // " 23 %d %d": frame and background of the following texts, none drawn
     kRecTextAngle = 14,
     kRecPolygon = 18,
+    kRecArc = 19,     // " 19 x1 y1 x2 y2 s": arc between two points with the signed sagitta s
+    kRecOutline = 21, // " 21 0" or " 21 1": the following polygons also get their outline drawn
     kRecFillPattern = 20,
     kRecRectangle = 24,
     kRecGroupOpen = 30,

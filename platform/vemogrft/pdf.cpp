@@ -321,6 +321,7 @@ struct Draw_State {
     double text_height = 0.25; // cm
     double text_size_pt = 0;   // from a style record, else from the height
     double angle = 0;          // degrees
+    bool outline = false;      // polygons get their outline drawn too
 };
 
 struct Outline_Entry {
@@ -478,6 +479,18 @@ class Renderer {
         } else {
             pango_layout_set_tabs(layout_, nullptr);
         }
+    }
+
+    // Advance of one character of the table font as the page lays it out, cm.
+    double Mono_Character_Cm() {
+        Text_Style st;
+        st.mono = true;
+        st.size = kMonoSize;
+        Line_Markup lm;
+        Prepare("0000000000", st, lm);
+        int w, h;
+        pango_layout_get_size(layout_, &w, &h);
+        return double(w) / PANGO_SCALE / 10.0 / kPt;
     }
 
     double Char_Advance(const Text_Style& st) const {
@@ -1050,7 +1063,48 @@ class Renderer {
                         cairo_line_to(cr_, x, y);
                 }
                 cairo_close_path(cr_);
-                Fill_Path(ds);
+                if (ds.outline) {
+                    cairo_path_t* path = cairo_copy_path(cr_);
+                    Fill_Path(ds);
+                    cairo_append_path(cr_, path);
+                    cairo_path_destroy(path);
+                    Set_Pen(ds, fr);
+                    cairo_stroke(cr_);
+                } else {
+                    Fill_Path(ds);
+                }
+                break;
+            }
+            case oli::kRecOutline:
+                if (!point_count_ok(r, 1)) break;
+                ds.outline = r.nums[0] != 0;
+                break;
+            case oli::kRecArc: {
+                if (!point_count_ok(r, 5)) break;
+                // Circle through both points and the point at the sagitta beside their middle.
+                const double x1 = fr.px(r.nums[0]), y1 = fr.py(r.nums[1], Top());
+                const double x2 = fr.px(r.nums[2]), y2 = fr.py(r.nums[3], Top());
+                const double chord = std::hypot(x2 - x1, y2 - y1);
+                const double s = std::fabs(r.nums[4]) * fr.s * kPt;
+                Set_Pen(ds, fr);
+                if (chord < 1e-9 || s < 1e-9) {
+                    cairo_move_to(cr_, x1, y1);
+                    cairo_line_to(cr_, x2, y2);
+                    cairo_stroke(cr_);
+                    break;
+                }
+                const double R = (chord * chord / 4 + s * s) / (2 * s);
+                const double ux = (x2 - x1) / chord, uy = (y2 - y1) / chord;
+                const double side = r.nums[4] > 0 ? 1.0 : -1.0; // left of the chord on the page
+                const double mx = (x1 + x2) / 2, my = (y1 + y2) / 2, d = R - s;
+                const double cx = mx - side * uy * d, cy = my + side * ux * d;
+                const double a1 = std::atan2(y1 - cy, x1 - cx), a2 = std::atan2(y2 - cy, x2 - cx);
+                cairo_new_sub_path(cr_);
+                if (side > 0)
+                    cairo_arc_negative(cr_, cx, cy, R, a1, a2);
+                else
+                    cairo_arc(cr_, cx, cy, R, a1, a2);
+                cairo_stroke(cr_);
                 break;
             }
             case oli::kRecFillPattern:
@@ -1492,9 +1546,11 @@ class Renderer {
             if (y_ > Body_Height()) New_Page();
             break;
         }
-        case BlockKind::SetMargins:
-            margin_l_ = std::max(0.0, b.a);
-            margin_r_ = std::max(0.0, b.b);
+        case BlockKind::SetMargins: {
+            // Character margins count in the advance of the table font.
+            const double unit = (b.mode & oli::kMarginsCm) ? 1.0 : Mono_Character_Cm();
+            margin_l_ = std::max(0.0, b.a * unit);
+            margin_r_ = std::max(0.0, b.b * unit);
             // A left margin at the text width is allowed: the writers put marks such as the
             // "!!" of a failed check into the page's right margin that way.
             if (margin_l_ + margin_r_ > setup_.text_width + 1e-6 ||
@@ -1503,6 +1559,7 @@ class Renderer {
                 margin_l_ = margin_r_ = 0;
             }
             break;
+        }
         case BlockKind::PushMargins:
             margin_stack_.push_back({margin_l_, margin_r_});
             break;

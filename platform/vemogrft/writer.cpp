@@ -51,6 +51,10 @@ int OLI_setMarginsCM(FILE* stream, int mode, float left, float right) {
         Format("%d %.6g %.6g", oli::kMarginsCm | (mode & 0xFF), double(left), double(right)));
 }
 
+int OLI_setMarginsChar(FILE* stream, int mode, int left, int right) {
+    return Write_Block(stream, oli::kSetMargins, Format("%d %d %d", mode & 0xFF, left, right));
+}
+
 int OLI_pushMargins(FILE* stream) {
     return Write_Block(stream, oli::kPushMargins, {});
 }

@@ -17,6 +17,8 @@ int OLI_setYPositionCM(FILE* stream, int mode, float distance);
 int OLI_reserveSpaceCM(FILE* stream, float height);
 // "#SETMARGINS": left and right margins, measured inward from the page's text area.
 int OLI_setMarginsCM(FILE* stream, int mode, float left, float right);
+// The same in characters of the list's table font (mode word without the centimetre bit).
+int OLI_setMarginsChar(FILE* stream, int mode, int left, int right);
 int OLI_pushMargins(FILE* stream);
 int OLI_popMargins(FILE* stream);
 // "#STOREYPOS" / "#RESTOREYPOS": keep the vertical position in a slot and return to it.

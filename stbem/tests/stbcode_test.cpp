@@ -61,3 +61,53 @@ TEST(KindCodes, PackedNumbersNameCodeAndCatalogue) {
 }
 
 } // namespace
+
+TEST(CheckParameterLookup, PositionsByLayout) {
+    int32_t words[100];
+    float reals[260];
+    for (int i = 0; i < 100; ++i) words[i] = 1000 + i;
+    for (int i = 0; i < 260; ++i) reals[i] = float(i) + 0.5f;
+    struct Case {
+        int layout, n;
+        double integer, area, member;
+    };
+    const Case cases[] = {
+        {1, 33, 1033, 33.5, 33.5},     // current numbering: the position itself
+        {2, 27, 1027, 27.5, 27.5},
+        {0, 33, 0, 22.5, 0},           // integer 33 has no older position
+        {4, 33, 1052, 64.5, 0},        // member real 33 is not a member key
+        {0, 27, 1013, 0, 0},           // area real 27 exists only in the Eurocode layout
+        {4, 27, 1046, 58.5, 0},
+        {0, 35, 1024, 24.5, 25.5},
+        {4, 35, -1, 66.5, 119.5},      // integer 35: the fixed answer
+        {21, 35, -1, 66.5, 119.5},
+        {3, 35, -1, 0, 0},             // layout 3: nothing but the fixed answer
+        {3, 27, 0, 0, 0},
+        {0, 55, 0, 0, 2200.0},         // older member records: the density limit
+        {0, 87, 0, 0, 1.0},
+        {4, 39, 0, 70.5, double(-1.1f)}, // Eurocode crack class: always the entered width
+        {0, 39, 0, 0, 33.5},
+        {0, 101, 0, 0, 0},             // beyond the keys the older layout knows
+        {4, 101, 0, 0, 130.5},
+        {4, 42, 1059, 73.5, 0},
+        {0, 42, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Decode_Option_Value(words, c.layout, c.n), c.integer) << c.layout << " " << c.n;
+        EXPECT_DOUBLE_EQ(Decode_Option_Real(reals, c.layout, c.n), c.area) << c.layout << " " << c.n;
+        EXPECT_DOUBLE_EQ(Decode_Member_Option_Real(reals, c.layout, c.n), c.member)
+            << c.layout << " " << c.n;
+    }
+}
+
+TEST(CheckParameterLookup, LayoutOfTheDecodedCode) {
+    struct Case {
+        int code, layout;
+    };
+    const Case cases[] = {{2, 0}, {36, 0}, {33, 1}, {71, 1}, {42, 4}, {81, 4}, {62, 2}, {92, 21}};
+    for (const Case& c : cases) {
+        int k = c.code, a, b, cc, d;
+        const int decoded = Unpack_Design_Codes(&k, &a, &b, &cc, &d);
+        EXPECT_EQ(Parameter_Layout(decoded, a, b, cc, d), c.layout) << c.code;
+    }
+}

@@ -1,0 +1,69 @@
+// Design data of a point that the design prints read beside its check parameters: the
+// verification's design option, the process-wide records of the member design (replacement
+// rectangle and reinforcement groups of a polygonal section, fire settings), and the basic
+// reinforcement of member and plate points from their check parameters and stored state.
+// State: the three process-wide records (zero until the member design fills them; main thread).
+// Called by the design prints; the member design fills the records.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// Design option of a verification: the packed check number, the two safety factors of
+// DIN 1045 (1988) (bending, shear) and the seven option integers.
+struct Verification_Design_Option {
+    int32_t packed;
+    const double* reals;   // at least two, or none
+    const int32_t* options; // seven, or none
+};
+
+struct Replacement_Rectangle {
+    int32_t present;
+    double b, h, t;                       // cm
+    double top, bottom, left, right;      // axis distances, cm
+};
+
+struct Polygon_Reinforcement_Groups {
+    int32_t count;
+    std::vector<double> basicArea; // cm² per group
+};
+
+struct Member_Fire_Settings {
+    int32_t fireDesign;
+    int32_t temperaturesGiven;
+    int32_t zones;
+    int32_t duration;        // minutes
+    int32_t sides;           // bits 1 left, 2 right, 4 top, 8 bottom
+    double moisture;         // %
+    int32_t aggregate;       // 0 siliceous
+    int32_t steel;           // 0 hot-rolled
+    int32_t conductivity;    // 0 lower limit
+    double thetaC, thetaS;   // given temperatures, °C
+    double edgeGiven;        // ineffective edge with given temperatures, cm
+    double edgeField;        // ineffective edge with a temperature field, cm
+    int32_t noPreDeformation;
+    double thetaCrit;        // °C
+    double l0fi;             // m
+    int32_t resistanceClass; // 0 .. 5
+    double density;          // kg/m³
+    int32_t minTensile;
+};
+
+Replacement_Rectangle& Replacement_Rectangle_Record(void);
+Polygon_Reinforcement_Groups& Polygon_Reinforcement_Record(void);
+Member_Fire_Settings& Member_Fire_Record(void);
+
+// Member point (kind-3 record, section shape 1 to 4, member kind 0 to 4): the concrete area in
+// m², the four basic reinforcement areas and the basic shear reinforcement, the first count
+// values; 1 for such a point, else 0 with zeros.
+int Get_Point_Param_Value(int point, double* out, int count);
+// With n of at least 6: the four basic areas, the fifth state value and the basic shear
+// reinforcement, each the larger of the stored state and the parameters; 1, or 0 when out is
+// missing or n is below 6.
+int Get_Point_State_Design(int point, double* out, int n);
+// Plate point (kind-3 record): thickness in m, reals 15 to 18 (a_s01o, a_s02o, a_s01u, a_s02u,
+// cm²/m) and real 87 (a_sq0), the first count values; 1 for such a point, else 0 with zeros.
+int Get_Plate_Point_Params(int point, double* out, int count);
+// The same four layers and a_sq0, each the larger of the stored state (values 4, 5, 6, 7, 9)
+// and the parameters; 1, or 0 without an output.
+int Get_Plate_Basic_Reinforcement(int point, double* out);

@@ -1,0 +1,76 @@
+// Test helpers of the design-input prints: a design point whose check-parameter record and
+// stored state the test fills, installed as the read hook and state of a run, and a detail print
+// stream that collects the output-list text.
+#pragma once
+
+#include "../../itools/tests/oli_capture.h"
+
+#include "nadmode.h"
+#include "nwphook.h"
+#include "olitext.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct Echo_Point {
+    int32_t header[100] = {};
+    float reals[260] = {};
+    char name[40] = "P1";
+    double state[14] = {};
+    bool readable = true;
+};
+
+inline Echo_Point*& Current_Echo_Point() {
+    static Echo_Point* p = nullptr;
+    return p;
+}
+
+inline int Echo_Read_Hook(int, int32_t** header, float** reals, char** name) {
+    Echo_Point* p = Current_Echo_Point();
+    if (!p || !p->readable) return 0;
+    *header = p->header;
+    *reals = p->reals;
+    *name = p->name;
+    return 1;
+}
+
+inline int Echo_State_Hook(int, double* out, int count) {
+    Echo_Point* p = Current_Echo_Point();
+    if (!p) return 0;
+    for (int i = 0; i < count && i < 14; ++i) out[i] = p->state[i];
+    return 1;
+}
+
+// Installs the point and a fresh stream; the text of the run comes from Text().
+struct Echo_Run {
+    Capture cap;
+    Echo_Point point;
+    Echo_Run() {
+        Current_Echo_Point() = &point;
+        Set_Nwp_Read_Hook(Echo_Read_Hook);
+        Set_Point_State_Hook(Echo_State_Hook);
+        Set_Nwdp_File(cap.f);
+        Oli_Writer_End(nullptr);
+        Oli_Writer_Begin();
+    }
+    ~Echo_Run() {
+        Set_Nwdp_File(nullptr);
+        Set_Nwp_Read_Hook(nullptr);
+        Set_Point_State_Hook(nullptr);
+        Current_Echo_Point() = nullptr;
+    }
+    // The list as the writer leaves it after the print.
+    std::string Text() {
+        Oli_Writer_End(cap.f);
+        return cap.Text();
+    }
+};
+
+// One paragraph block of the list writer's default style holding the lines (each written by the
+// writer with its leading blank).
+inline std::string Para_Block(const std::vector<std::string>& lines) {
+    std::string s = "\n#SHOWPARA\n0x0\n4\n-1\n";
+    for (const std::string& l : lines) s += " " + l + "\n";
+    return s + "#END_OF_TEXT\n0x0\n-1\n";
+}
