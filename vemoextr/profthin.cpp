@@ -7,6 +7,7 @@
 #include "dwqbxf.h"
 #include "profil.h"
 #include "profmodel.h"
+#include "profoutl.h"
 #include "profshape.h"
 #include "profstress.h"
 #include "qrnstream.h"
@@ -224,6 +225,68 @@ void build_shape(Kind k, const float* v, double r) {
     }
     Set_Stress_Point_Part_Count(static_cast<int32_t>(s.lines.size()));
     DWQB_Fill_Profile_Record();
+}
+
+// Templates of the profile-manager outlines: node order and line order (negative: reversed,
+// index -1 - i) of the model.
+struct Template {
+    char letter;
+    int n, m;
+    int nodes[6];
+    int lines[5];
+};
+
+const Template kTemplates[] = {
+    {'D', 6, 5, {0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4}},
+    {'L', 3, 2, {0, 1, 2}, {0, -2}},
+    {'R', 4, 4, {2, 3, 0, 1}, {-4, -3, 0, 1}},
+    {'T', 4, 3, {0, 1, 2, 3}, {0, 1, -3}},
+    {'U', 4, 3, {0, 1, 2, 3}, {0, 1, 2}},
+    {'Z', 4, 3, {0, 1, 2, 3}, {0, 1, -3}},
+};
+
+// The model from a profile-manager outline through its template; false when the record has no
+// template or its outline does not match it.
+bool build_from_template(const char* name, const float* v) {
+    const Manager_Profile* record = Find_Manager_Profile(name);
+    if (!record) return false;
+    const Template* T = nullptr;
+    for (const Template& t : kTemplates)
+        if (t.letter == record->shape) T = &t;
+    if (!T) return false;
+    Profile_Outline* o = Create_Manager_Outline(record);
+    if (!o) return false;
+    if (o->n != T->n || o->m != T->m) {
+        Free_Profile_Outline(o);
+        return false;
+    }
+    const double b = v[1], h = v[0];
+    int number[6] = {0, 0, 0, 0, 0, 0}; // model node number of each outline node
+    for (int k = 0; k < T->n; ++k) {
+        const Outline_Node* node = o->nodes[T->nodes[k]];
+        New_Thin_Wall_Node(k + 1, node->y - b, node->z - h);
+        number[T->nodes[k]] = k + 1;
+    }
+    for (int j = 0; j < T->m; ++j) {
+        const bool reversed = T->lines[j] < 0;
+        const Outline_Line* l = o->lines[reversed ? -1 - T->lines[j] : T->lines[j]];
+        const double d = PI / 180.0;
+        double values[9] = {l->tStart, l->tEnd, l->rise, l->cutStart * d, l->cutEnd * d,
+                            l->rLeftStart, l->rRightStart, l->rLeftEnd, l->rRightEnd};
+        int a = number[l->start], e = number[l->end];
+        if (reversed) {
+            std::swap(a, e);
+            std::swap(values[0], values[1]);
+            values[2] = -values[2];
+            std::swap(values[3], values[4]);
+            std::swap(values[5], values[8]); // left face at the start <-> right face at the end
+            std::swap(values[7], values[6]); // left face at the end <-> right face at the start
+        }
+        DWQB_New_Line(j + 1, 0, a, e, values);
+    }
+    Free_Profile_Outline(o);
+    DWQB_Fill_Profile_Record();
+    return true;
 }
 
 void place_point(const double* p, double& y, double& z) {
@@ -500,6 +563,8 @@ int Build_Placed_Profile_Model(const double* placement, const int32_t* section, 
         }
         std::memcpy(rec->name, w->name, sizeof rec->name);
         rec->name[sizeof rec->name - 1] = 0;
+    } else if (q.lookup >= 1 && Profile_Manager_Available() && build_from_template(q.name, q.v)) {
+        // plate parts derived from the model below
     } else {
         build_shape(kind, q.v, rootRadius);
         partsSet = kind != K_NONE;

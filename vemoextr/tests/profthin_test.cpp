@@ -271,3 +271,43 @@ TEST(ProfileModel, LookedUpProfile) {
 }
 
 } // namespace
+
+namespace {
+
+// With the profile-manager route the model comes from the manager's outline through its
+// template (nodes moved by (-b, -h), lines with their roundings, parts derived by the kernel);
+// a circular hollow record has no template and becomes the 16-wall tube of its shape code.
+TEST(ProfileModel, ManagerOutlineThroughItsTemplate) {
+    const std::string data = temp_folder(), exec = temp_folder();
+    ASSERT_TRUE(Write_Profile_Tables(data.c_str()));
+    std::fclose(std::fopen((exec + "/KESTRA.exe").c_str(), "wb"));
+    setenv("DATA", data.c_str(), 1);
+    setenv("EXEC", exec.c_str(), 1);
+    Enable_Profile_Manager();
+    ASSERT_EQ(Profile_Manager_Available(), 1);
+    Invalidate_Profile_Model();
+    const int32_t section[2] = {1, 0};
+    ASSERT_EQ(Build_Placed_Profile_Model(nullptr, section, "    IPE200", nullptr, 2, nullptr, nullptr), 0);
+    const DWQB_Profile_Record* rec = DWQB_Get_Profile_Record();
+    EXPECT_EQ(rec->nodeCount, 6);
+    EXPECT_EQ(rec->lineCount, 5);
+    const DWQB_Line* web = DWQB_Get_Line(3);
+    ASSERT_NE(web, nullptr);
+    EXPECT_NEAR(web->tMean, 0.56, 1e-6);
+    double radii = 0.0;
+    for (double r : web->rounding) radii += r;
+    EXPECT_GT(radii, 0.0); // the root radii sit on the web's faces
+    const DWQB_Plate_Data* P = DWQB_Get_Plate_Data();
+    EXPECT_EQ(P->plateType[2], 2);
+    EXPECT_EQ(Stress_Point_Part_Count(), 5);
+    EXPECT_NEAR(values()[DWQB_A], 28.48, 0.05);
+    EXPECT_EQ(std::string(rec->name), "IPE200");
+    Invalidate_Profile_Model();
+    ASSERT_EQ(Build_Placed_Profile_Model(nullptr, section, "    RO168.3X8", nullptr, 2, nullptr, nullptr), 0);
+    EXPECT_EQ(DWQB_Get_Profile_Record()->lineCount, 16);
+    EXPECT_EQ(P->plateType[0], -1);
+    EXPECT_NEAR(P->plateRatio[0], 168.3 / 8, 1e-3);
+    Invalidate_Profile_Model();
+}
+
+} // namespace
