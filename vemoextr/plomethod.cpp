@@ -10,6 +10,7 @@
 #include "xdareval.h"
 #include "xdarize.h"
 #include "xdarlimit.h"
+#include "xdarplane.h"
 #include "xdarstate.h"
 
 #include <algorithm>
@@ -89,7 +90,18 @@ PLO_Line_List* grow_lines(PLO_Line_List* list, int32_t count) {
     return list;
 }
 
+int solve_at_level(const double* forces, const double* material, double t, int includeB, const PLO_Line_List* lines,
+                   LimitStateResult* result, int32_t* flags, const double* seed);
+
+// The solutions of one calculation by shear level (their strain states in Cartesian form), so
+// that a new level starts from the state interpolated between its solved neighbours.
+struct Solved_Level {
+    double t;
+    double plane[4];
+};
+
 struct Level_Context {
+    std::vector<Solved_Level> solved;
     const double* forces;
     const double* material;
     int includeB;
@@ -102,8 +114,27 @@ struct Level_Context {
 int solve_level(double t, void* user, double* f) {
     Level_Context* c = static_cast<Level_Context*>(user);
     ++c->evaluations;
-    if (!Calc_PLO_At_Shear_Level(c->forces, c->material, t, c->includeB, c->lines, c->result, &c->flags)) return 0;
+    const Solved_Level* below = nullptr;
+    const Solved_Level* above = nullptr;
+    for (const Solved_Level& s : c->solved) {
+        if (s.t <= t && (!below || s.t > below->t)) below = &s;
+        if (s.t >= t && (!above || s.t < above->t)) above = &s;
+    }
+    double seed[4];
+    const double* start = nullptr;
+    if (below && above) {
+        const double w = above->t > below->t ? (t - below->t) / (above->t - below->t) : 0.0;
+        double plane[4];
+        for (int k = 0; k < 4; ++k) plane[k] = (1.0 - w) * below->plane[k] + w * above->plane[k];
+        if (Plane_To_Polar(plane, seed)) start = seed;
+    }
+    if (!solve_at_level(c->forces, c->material, t, c->includeB, c->lines, c->result, &c->flags, start)) return 0;
     *f = c->result->load_factor;
+    if (!(c->flags & PLO_NO_NORMAL)) {
+        const double polar[4] = {c->result->theta, c->result->e0, c->result->kappa, c->result->omega};
+        Solved_Level s{t, {0, 0, 0, 0}};
+        if (Plane_To_Cartesian(polar, s.plane)) c->solved.push_back(s);
+    }
     return 1;
 }
 
@@ -188,6 +219,16 @@ Querschnitt* Get_DWQB_PLO_TSG_Querschnitt(const double* material, const PLO_Line
 
 int Calc_PLO_At_Shear_Level(const double* forces, const double* material, double t, int includeB,
                             const PLO_Line_List* lines, LimitStateResult* result, int32_t* flags) {
+    return solve_at_level(forces, material, t, includeB, lines, result, flags, nullptr);
+}
+
+} // extern "C"
+
+namespace {
+
+// One limit state at shear level t, started from the strain state seed (polar) when given.
+int solve_at_level(const double* forces, const double* material, double t, int includeB, const PLO_Line_List* lines,
+                   LimitStateResult* result, int32_t* flags, const double* seed) {
     if (flags) *flags = 0;
     if (!forces || !material || !result) return 0;
     Querschnitt* q = Get_DWQB_PLO_TSG_Querschnitt(material, lines, t);
@@ -196,7 +237,15 @@ int Calc_PLO_At_Shear_Level(const double* forces, const double* material, double
     if (F[0] * F[0] + F[1] * F[1] + F[2] * F[2] + F[3] * F[3] >= 1e-12) {
         const CapacitySolverOptions options{0.0001, 100};
         const double factor = material[6] > 0.0 ? material[6] : 1.0;
-        if (!Section_Limit_State_Solver(q, F, factor, &options, result, 0, 1.0)) return 0;
+        int start = 0;
+        if (seed) {
+            std::memset(result, 0, sizeof *result);
+            result->theta = seed[0], result->e0 = seed[1], result->kappa = seed[2], result->omega = seed[3];
+            start = LIMIT_START_GIVEN;
+        }
+        if (!Section_Limit_State_Solver(q, F, factor, &options, result, start, 1.0) &&
+            (!seed || !Section_Limit_State_Solver(q, F, factor, &options, result, 0, 1.0)))
+            return 0;
         if (flags) *flags |= 0x1000001;
     } else {
         std::memset(result, 0, sizeof *result);
@@ -207,6 +256,10 @@ int Calc_PLO_At_Shear_Level(const double* forces, const double* material, double
     }
     return 1;
 }
+
+} // namespace
+
+extern "C" {
 
 int PLO_Shear_Iteration(double u, double f0, double tol, PLO_Level_Solver solve, void* user, double* t,
                         double* ft) {
@@ -328,7 +381,7 @@ int Calc_PLO(const double* forces, const double* material, const PLO_Options* op
     const double u = ok ? block->largest : 0.0;
     const double tol = std::max(o.tolerance, 1e-6), tol1 = 0.01 * tol;
     LimitStateResult ls{};
-    Level_Context ctx{f, material, neglect ? 0 : 1, list, &ls, 0, 0};
+    Level_Context ctx{{}, f, material, neglect ? 0 : 1, list, &ls, 0, 0};
     double t = 0.0, fs = 0.0, tFinal = 0.0;
     int32_t flags = 0;
     bool done = false;
