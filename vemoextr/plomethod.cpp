@@ -5,7 +5,6 @@
 #include "dwqbres.h"
 #include "dwqbtri.h"
 #include "dwqbxsec.h"
-#include "qrnalloc.h"
 #include "tsvmethod.h"
 #include "xdareval.h"
 #include "xdarize.h"
@@ -76,18 +75,7 @@ void plate_part(const DWQB_Member_Plate& p, Section_Part* out, std::vector<std::
 }
 
 PLO_Line_List* grow_lines(PLO_Line_List* list, int32_t count) {
-    if (!list) {
-        list = static_cast<PLO_Line_List*>(QRN_Malloc(__FILE__, __LINE__, "PLO_Line_List", sizeof(PLO_Line_List)));
-        if (!list) return nullptr;
-        std::memset(list, 0, sizeof *list);
-    }
-    if (count > list->capacity) {
-        void* grown = QRN_Realloc(__FILE__, __LINE__, "PLO_Line", list->items, sizeof(PLO_Line) * size_t(count));
-        if (!grown) return nullptr;
-        list->items = static_cast<PLO_Line*>(grown);
-        list->capacity = count;
-    }
-    return list;
+    return Grow_Numbered_List<PLO_Line_List, PLO_Line>(list, count, "PLO_Line_List");
 }
 
 int solve_at_level(const double* forces, const double* material, double t, int includeB, const PLO_Line_List* lines,
@@ -654,21 +642,11 @@ int Print_PLO_Results(FILE* out, int, const char* prefix, const double* forces, 
 }
 
 void Free_PLO_Line_List(PLO_Line_List* list) {
-    if (!list) return;
-    QRN_Free(__FILE__, __LINE__, "PLO_Line", list->items);
-    QRN_Free(__FILE__, __LINE__, "PLO_Line_List", list);
+    Free_Numbered_List(list, "PLO_Line_List");
 }
 
 PLO_Line* Find_PLO_Line(const PLO_Line_List* list, int32_t number, int32_t* index) {
-    if (index) *index = -1;
-    if (!list) return nullptr;
-    for (int32_t i = 0; i < list->count; ++i) {
-        if (list->items[i].number == number) {
-            if (index) *index = i;
-            return &list->items[i];
-        }
-    }
-    return nullptr;
+    return Find_Numbered_Line(list, number, index);
 }
 
 } // extern "C"

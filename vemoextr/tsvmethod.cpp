@@ -3,7 +3,6 @@
 #include "dwqb.h"
 #include "dwqbhook.h"
 #include "profil.h"
-#include "qrnalloc.h"
 
 #include <cstring>
 
@@ -202,37 +201,15 @@ int Init_Plastic_Method(const Plastic_Method_Options* options, const Member_Sect
 }
 
 TSV_Line_List* Grow_TSV_Line_List(TSV_Line_List* list, int32_t count) {
-    if (!list) {
-        list = static_cast<TSV_Line_List*>(QRN_Malloc(__FILE__, __LINE__, "TSV_Line_List", sizeof(TSV_Line_List)));
-        if (!list) return nullptr;
-        std::memset(list, 0, sizeof *list);
-    }
-    if (count > list->capacity) {
-        void* grown = QRN_Realloc(__FILE__, __LINE__, "TSV_Line", list->items, sizeof(TSV_Line) * size_t(count));
-        if (!grown) return nullptr;
-        list->items = static_cast<TSV_Line*>(grown);
-        std::memset(list->items + list->capacity, 0, sizeof(TSV_Line) * size_t(count - list->capacity));
-        list->capacity = count;
-    }
-    return list;
+    return Grow_Numbered_List<TSV_Line_List, TSV_Line>(list, count, "TSV_Line_List");
 }
 
 void Free_TSV_Line_List(TSV_Line_List* list) {
-    if (!list) return;
-    QRN_Free(__FILE__, __LINE__, "TSV_Line", list->items);
-    QRN_Free(__FILE__, __LINE__, "TSV_Line_List", list);
+    Free_Numbered_List(list, "TSV_Line_List");
 }
 
 TSV_Line* Find_TSV_Line(const TSV_Line_List* list, int32_t number, int32_t* index) {
-    if (index) *index = -1;
-    if (!list) return nullptr;
-    for (int32_t i = 0; i < list->count; ++i) {
-        if (list->items[i].number == number) {
-            if (index) *index = i;
-            return &list->items[i];
-        }
-    }
-    return nullptr;
+    return Find_Numbered_Line(list, number, index);
 }
 
 int Match_Second_Field(const void* record, int32_t key) {

@@ -5,8 +5,11 @@
 // of its own. Called by the steel member check.
 #pragma once
 
+#include "qrnalloc.h"
+
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 enum : int32_t {
     TSV_NEGLECT_WARPING = 1,
@@ -102,4 +105,40 @@ void TSV_Reserved_2(void);
 void TSV_Default_Options(TSV_Options* options);
 // Bit 0 when I_T c^2 / 2 400 000 >= I_w of the current section: warping is negligible.
 bool Warping_Negligible(double c);
+}
+
+// Line lists of the two methods (items, count, capacity of numbered lines): created when none,
+// grown to the count (the new lines zero), none when memory is short (the old array stays).
+template <class List, class Line> List* Grow_Numbered_List(List* list, int32_t count, const char* name) {
+    if (!list) {
+        list = static_cast<List*>(QRN_Malloc(__FILE__, __LINE__, name, sizeof(List)));
+        if (!list) return nullptr;
+        std::memset(static_cast<void*>(list), 0, sizeof *list);
+    }
+    if (count > list->capacity) {
+        void* grown = QRN_Realloc(__FILE__, __LINE__, name, list->items, sizeof(Line) * size_t(count));
+        if (!grown) return nullptr;
+        list->items = static_cast<Line*>(grown);
+        std::memset(static_cast<void*>(list->items + list->capacity), 0, sizeof(Line) * size_t(count - list->capacity));
+        list->capacity = count;
+    }
+    return list;
+}
+
+template <class List> void Free_Numbered_List(List* list, const char* name) {
+    if (!list) return;
+    QRN_Free(__FILE__, __LINE__, name, list->items);
+    QRN_Free(__FILE__, __LINE__, name, list);
+}
+
+template <class List> auto Find_Numbered_Line(const List* list, int32_t number, int32_t* index) -> decltype(list->items) {
+    if (index) *index = -1;
+    if (!list) return nullptr;
+    for (int32_t i = 0; i < list->count; ++i) {
+        if (list->items[i].number == number) {
+            if (index) *index = i;
+            return &list->items[i];
+        }
+    }
+    return nullptr;
 }

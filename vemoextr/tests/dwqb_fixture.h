@@ -5,8 +5,28 @@
 #include "dwqb.h"
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 namespace dwqbtest {
+
+// Everything written to a temporary file, which is closed.
+inline std::string Read_And_Close(FILE* f) {
+    std::rewind(f);
+    std::string s;
+    char buf[512];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
+    std::fclose(f);
+    return s;
+}
+
+// The thin-walled switch on for a test's lifetime (sections in outline mode, the hook active).
+struct Thin_Wall_Switch_On {
+    int old;
+    Thin_Wall_Switch_On() : old(DWQB_Get_State()->outlineFlag) { DWQB_Get_State()->outlineFlag = 1; }
+    ~Thin_Wall_Switch_On() { DWQB_Get_State()->outlineFlag = old; }
+};
 
 struct Node {
     int number;

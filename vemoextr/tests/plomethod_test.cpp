@@ -1,6 +1,7 @@
 #include "plomethod.h"
 
 #include "dwqb.h"
+#include "dwqb_fixture.h"
 #include "dwqbres.h"
 #include "profmodel.h"
 #include "profthin.h"
@@ -57,13 +58,10 @@ TEST(PlasticLimit, UtilisationWithoutIteration) {
     EXPECT_EQ(PLO_Combined_Utilisation(0.0, 2.0), 1000000.0);
 }
 
-// The thin-walled switch on: sections in outline mode.
-struct Switch {
-    int old;
-    Switch() : old(DWQB_Get_State()->outlineFlag) { DWQB_Get_State()->outlineFlag = 1; }
+// Sections in outline mode; the model and the remembered profile forgotten afterwards.
+struct Switch : dwqbtest::Thin_Wall_Switch_On {
     ~Switch() {
         DWQB_Begin();
-        DWQB_Get_State()->outlineFlag = old;
         Invalidate_Profile_Model();
     }
 };
@@ -111,11 +109,7 @@ TEST(PlasticLimit, PlateUnderMomentAndShear) {
     EXPECT_NEAR(r.ftau, 100.0 / 0.001, 1e-6);
     FILE* f = std::tmpfile();
     Print_PLO_Results(f, 0, nullptr, bending, &r, nullptr);
-    std::rewind(f);
-    std::string text;
-    char buf[256];
-    while (std::fgets(buf, sizeof buf, f)) text += buf;
-    std::fclose(f);
+    const std::string text = dwqbtest::Read_And_Close(f);
     EXPECT_NE(text.find("Keine Schubspannungen vorhanden.\n"), std::string::npos);
     EXPECT_NE(text.find("max. Lastfaktor der Normalspannungen (plast.): f\xCE\\\xCC,pl\xCEr = 2.000\n"), std::string::npos)
         << text;
@@ -165,13 +159,7 @@ namespace {
 std::string printed(const double* forces, const PLO_Result& r, const PLO_Line_List* lines) {
     FILE* f = std::tmpfile();
     Print_PLO_Results(f, 0, "> ", forces, &r, lines);
-    std::rewind(f);
-    std::string text;
-    char buf[256];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
-    std::fclose(f);
-    return text;
+    return dwqbtest::Read_And_Close(f);
 }
 
 // The plate under My and Vz at its limit state: the wall's strength is reduced by its shear,

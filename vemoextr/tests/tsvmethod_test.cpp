@@ -1,6 +1,7 @@
 #include "tsvmethod.h"
 
 #include "dwqb.h"
+#include "dwqb_fixture.h"
 #include "dwqbhook.h"
 #include "proftab.h"
 
@@ -12,22 +13,8 @@
 
 namespace {
 
-std::string read_all(FILE* f) {
-    std::rewind(f);
-    std::string s;
-    char buf[512];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
-    std::fclose(f);
-    return s;
-}
-
-// The thin-walled switch on for the test's lifetime.
-struct Switch {
-    int old;
-    Switch() : old(DWQB_Get_State()->outlineFlag) { DWQB_Get_State()->outlineFlag = 1; }
-    ~Switch() { DWQB_Get_State()->outlineFlag = old; }
-};
+using dwqbtest::Read_And_Close;
+using Switch = dwqbtest::Thin_Wall_Switch_On;
 
 // A calculation hook that records what it was given and fills two lines.
 struct Seen {
@@ -111,7 +98,7 @@ TEST(TsvMethod, GoldenPrints) {
     DWQB_Hook* old = DWQB_Set_Hook(&hook);
     FILE* f = std::tmpfile();
     ASSERT_EQ(Print_TSV_Section_Lines(f, 0, "# "), 1);
-    EXPECT_EQ(read_all(f), " # Linien des Querschnitts:\n"
+    EXPECT_EQ(Read_And_Close(f), " # Linien des Querschnitts:\n"
                            " #   1:   y\xCE\\s\xCEr = 1.50 cm,  z\xCE\\s\xCEr = -2.25 cm,  w\xCE\\s\xCEr = 3.00 cm\xCE/2\xCEr,  "
                            "t = 0.80 cm,  b = 10.00 cm,  \xBA = 90.00 \xF8\n"
                            " #   2a:  y\xCE\\s\xCEr = 0.00 cm,  z\xCE\\s\xCEr = 0.00 cm,  w\xCE\\s\xCEr = 0.00 cm\xCE/2\xCEr,  "
@@ -132,7 +119,7 @@ TEST(TsvMethod, GoldenPrints) {
     const double forces[8] = {0, 0, 0, 0, 0, 0, 0, 40000};
     f = std::tmpfile();
     ASSERT_EQ(Print_TSV_Results(f, 0, "> ", forces, &r, lines), 1);
-    EXPECT_EQ(read_all(f),
+    EXPECT_EQ(Read_And_Close(f),
               "> Schnittgr\x94\xE1" "en bzgl. yz-Richtung in kN, m:  My = 12.34,  Mz = -5.00,  Vy = 1.00,  Vz = 2.00\n"
               "> Teilschnittgr\x94\xE1" "en der Linien des Querschnitts in kN, m:\n"
               ">   3:   N = 10.00,  My = 2.00,  Mz = -1.00,  Vy = 0.50,  Vz = 1.50,  T = 0.50\n"
@@ -147,11 +134,11 @@ TEST(TsvMethod, GoldenPrints) {
     r.flags = TSV_VALID;
     f = std::tmpfile();
     Print_TSV_Results(f, 0, nullptr, forces, &r, lines);
-    EXPECT_EQ(read_all(f), "max. Lastfaktor (plast.): f\xCE\\pl\xCEr = 1.250\nAusnutzung:  U\xCE\\pl\xCEr = 0.800\n");
+    EXPECT_EQ(Read_And_Close(f), "max. Lastfaktor (plast.): f\xCE\\pl\xCEr = 1.250\nAusnutzung:  U\xCE\\pl\xCEr = 0.800\n");
     r.flags = 0;
     f = std::tmpfile();
     Print_TSV_Results(f, 0, nullptr, forces, &r, lines);
-    EXPECT_EQ(read_all(f), "");
+    EXPECT_EQ(Read_And_Close(f), "");
     EXPECT_EQ(Print_TSV_Results(nullptr, 0, nullptr, forces, &r, lines), 0);
     int32_t at = -1;
     EXPECT_EQ(Find_TSV_Line(lines, 4, &at), &lines->items[1]);
@@ -163,7 +150,7 @@ TEST(TsvMethod, GoldenPrints) {
     // Without a hook nothing is printed.
     f = std::tmpfile();
     EXPECT_EQ(Print_TSV_Section_Lines(f, 0, nullptr), 0);
-    EXPECT_EQ(read_all(f), "");
+    EXPECT_EQ(Read_And_Close(f), "");
     DWQB_Begin();
 }
 
