@@ -358,15 +358,11 @@ void values_section(const Request& q, int32_t mode) {
     }
 }
 
-// The bar as a section given by values, from the simple-shape values of a rectangle or circle.
+// The bar as a section given by values, from the simple-shape values of a rectangle (width,
+// thickness; exchanged by the prefix "-") or a circle (outer and inner diameter).
 void bar_values(Request& q, int32_t& mode, bool round, float d1, float d2) {
-    float dims[2];
-    if (round) {
-        dims[0] = d1, dims[1] = d2;
-    } else {
-        dims[0] = q.prefix == '-' ? d2 : d1;
-        dims[1] = q.prefix == '-' ? d1 : d2;
-    }
+    float dims[2] = {d1, d2};
+    if (!round && q.prefix == '-') std::swap(dims[0], dims[1]);
     double s[17] = {};
     Thin_Wall_Section_Values(round ? 4 : 1, dims, s, 17);
     std::memset(q.v, 0, sizeof q.v);
@@ -482,7 +478,7 @@ int Build_Placed_Profile_Model(const double* placement, const int32_t* section, 
         if (shape == SHAPE_FLAT || shape == SHAPE_ROUND) {
             Profile_Values pv{};
             lookup(q.name, &pv, messages);
-            bar_values(q, mode, shape == SHAPE_ROUND, pv.v[0], pv.v[1]);
+            bar_values(q, mode, shape == SHAPE_ROUND, pv.v[0], shape == SHAPE_ROUND ? 0.0f : pv.v[1]);
         } else {
             q.type = 0;
             Request old;
@@ -500,7 +496,10 @@ int Build_Placed_Profile_Model(const double* placement, const int32_t* section, 
             rootRadius = q.v[25];
         }
     } else if (q.type == 11 || q.type == 12) {
-        bar_values(q, mode, q.type == 12, values ? values[0] : 0.0f, values ? values[1] : 0.0f);
+        // Flat bar: width d2, thickness d1; round bar: outer d1, inner d2.
+        const float d1 = values ? values[0] : 0.0f, d2 = values ? values[1] : 0.0f;
+        if (q.type == 12) bar_values(q, mode, true, d1, d2);
+        else bar_values(q, mode, false, d2, d1);
     } else if (q.type >= 0 && q.type <= 14) {
         float params[8] = {};
         char text[40] = {};

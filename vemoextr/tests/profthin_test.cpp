@@ -188,17 +188,16 @@ TEST(ProfileModel, BarsAndValues) {
     EXPECT_NEAR(values()[DWQB_A], M_PI * 4, 1e-5);
     const DWQB_Stress_Points* T = DWQB_Get_Stress_Points();
     ASSERT_EQ(T->pointCount, 4);
-    // A flat bar 10 wide and 2 thick, bending about its strong axis: sigma = M / (b t^2 / 6)
-    // and M / -(b t^2/6) at the two faces... its moduli come from the rectangle of width 10
-    // and height 2: W = 10 * 4 / 6.
+    // A flat bar of dimensions (10, 2): width 2 and thickness 10, so its first axis has the
+    // modulus 2 * 10^2 / 6.
     Invalidate_Profile_Model();
     const int32_t flat[2] = {0, 11};
     const float f[8] = {10, 2};
     ASSERT_EQ(Build_Placed_Profile_Model(nullptr, flat, "    ", f, 1, nullptr, nullptr), 0);
     Calc_Point_Stresses(0, 0, 0, 0, 100, 0, 0, 0);
     const Point_Stress_Extremes* e = Point_Stress_Extremes_Of_Last();
-    EXPECT_NEAR(e->maximum[0], 100 / (10.0 * 4 / 6), 1e-4);
-    EXPECT_NEAR(e->minimum[0], -100 / (10.0 * 4 / 6), 1e-4);
+    EXPECT_NEAR(e->maximum[0], 100 / (2.0 * 100 / 6), 1e-4);
+    EXPECT_NEAR(e->minimum[0], -100 / (2.0 * 100 / 6), 1e-4);
     // The top fibres agree in sign: the moduli follow the side of the point.
     EXPECT_NEAR(Point_Sigma()[0], Point_Sigma()[1], 1e-9);
     EXPECT_NEAR(Point_Sigma()[2], Point_Sigma()[3], 1e-9);
@@ -206,7 +205,7 @@ TEST(ProfileModel, BarsAndValues) {
     Invalidate_Profile_Model();
     ASSERT_EQ(Build_Placed_Profile_Model(nullptr, flat, "-   ", f, 1, nullptr, nullptr), 0);
     Calc_Point_Stresses(0, 0, 0, 0, 100, 0, 0, 0);
-    EXPECT_NEAR(Point_Stress_Extremes_Of_Last()->maximum[0], 100 / (2.0 * 100 / 6), 1e-4);
+    EXPECT_NEAR(Point_Stress_Extremes_Of_Last()->maximum[0], 100 / (10.0 * 4 / 6), 1e-4);
     // Values in m-based units: A 0.01 m2, I 2e-4 m4, W 1e-3 and 2e-3 m3.
     Invalidate_Profile_Model();
     const int32_t given[2] = {0, -1};
