@@ -335,6 +335,21 @@ int Calc_PLO(const double* forces, const double* material, const PLO_Options* op
         Set_Section_Safety_Factors(factorsSet ? savedFactors : nullptr);
         Set_Querschnitt_Options(q, &qoptions);
     };
+    // A bimoment the section cannot answer to would be left out of the limit state unseen: the
+    // twist term must give a resultant before a bimoment is taken into the solution.
+    if (!neglect && forces[7] != 0.0) {
+        const double twist[4] = {0.0, 0.0, 0.0, 1.0};
+        double out[8] = {};
+        if (!Calc_Section_Kernel_At(q, twist, 1.0, out) || out[3] == 0.0) {
+            std::fprintf(stderr, "*** Calc_PLO: Bimoment im Querschnitt nicht abbildbar !!!\n");
+            restore();
+            DWQB_Free_Member_Plates(&plates);
+            std::memset(result, 0, sizeof *result);
+            result->flags = PLO_RESULTS;
+            result->Upl = -1.0;
+            return 0;
+        }
+    }
     // The forces in the section's y-z axes (the axes of the outline cross-section), moments
     // moved from the centroid to the origin of the section.
     double f[8];

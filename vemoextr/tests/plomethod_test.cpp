@@ -5,6 +5,12 @@
 #include "dwqbres.h"
 #include "profmodel.h"
 #include "profthin.h"
+#include "dwqbxsec.h"
+#include "xdarcap.h"
+#include "xdarstate.h"
+#include "xdarize.h"
+#include "xdareval.h"
+#include "xdarlimit.h"
 
 #include <gtest/gtest.h>
 
@@ -194,6 +200,44 @@ TEST(PlasticLimit, GoldenPrintOfThePlate) {
               "> Verw\x94lbungsungleichgewicht:  \xA3" "B = 0.000 kNm\xCE/2\xCEr\n"
               "> Ausnutzung (ohne Verw\x94lbungsgleichgewicht):  U\xCE\\\xCC,pl\xCEr = 0.581\n");
     Free_PLO_Line_List(lines);
+}
+
+} // namespace
+
+namespace {
+
+// Warping included (always): the I under bending alone gives its load factor with the warping
+// option of the kernel on. A bimoment needs the twist term of the outline cross-section; where
+// the section gives no resultant for it the calculation fails rather than leave the bimoment out.
+TEST(PlasticLimit, IWithWarpingIncluded) {
+    Switch on;
+    const int32_t section[2] = {0, 1};
+    const float dims[8] = {20, 10, 0.56f, 0.85f};
+    Invalidate_Profile_Model();
+    ASSERT_EQ(Build_Placed_Profile_Model(nullptr, section, "    ", dims, 2, nullptr, nullptr), 0);
+    PLO_Options o{PLO_ALWAYS_WARPING, 0, 0, 0, 0, 0, 0.001, 100};
+    const double bending[8] = {0, 0, 0, 0, 3000, 0, 0, 0};
+    PLO_Result r0, r1;
+    ASSERT_EQ(Calc_PLO(bending, kMaterial, &o, &r0, nullptr), 1);
+    EXPECT_EQ(r0.flags & PLO_WARPING_NEGLECTED, 0);
+    // Wpl,y of the outline (flanges and the web between them): b t_f (h - t_f) + t_w (h - 2 t_f)^2 / 4.
+    const double tf = 0.85f, tw = 0.56f, Wpl = 10 * tf * (20 - tf) + tw * (20 - 2 * tf) * (20 - 2 * tf) / 4;
+    EXPECT_NEAR(r0.fsigma, 23.5 * Wpl / 3000, 1e-3 * 23.5 * Wpl / 3000);
+    Querschnitt* q = DWQB_Outline_Querschnitt(kMaterial[1], kMaterial[2], kMaterial[3], kMaterial[4], kMaterial[5]);
+    const int32_t w = Get_Xsection_Option();
+    Set_Xsection_Option(w | XSECTION_USE_GROUP_PLANES);
+    const double twist[4] = {0, 0, 0, 1.0};
+    double out[8] = {};
+    Calc_Section_Kernel_At(q, twist, 1.0, out);
+    Set_Xsection_Option(w);
+    const double withB[8] = {0, 0, 0, 0, 3000, 0, 0, 20000};
+    if (out[3] == 0.0) {
+        EXPECT_EQ(Calc_PLO(withB, kMaterial, &o, &r1, nullptr), 0);
+        EXPECT_EQ(r1.Upl, -1.0);
+    } else {
+        ASSERT_EQ(Calc_PLO(withB, kMaterial, &o, &r1, nullptr), 1);
+        EXPECT_LT(r1.fsigma, r0.fsigma);
+    }
 }
 
 } // namespace

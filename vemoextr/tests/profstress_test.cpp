@@ -1,5 +1,6 @@
 #include "profstress.h"
 
+#include "dwqb.h"
 #include "dwqbtab.h"
 
 #include <gtest/gtest.h>
@@ -108,6 +109,33 @@ TEST(ProfileStress, ExtremesAndPartStresses) {
     Reset_Stress_Points();
     EXPECT_EQ(Stress_Point_Kind(), 0);
     EXPECT_EQ(Stress_Point_Part_Count(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Kind 4 with a turn above 0.001: with k = -Iyz / Iy, Mz' = c k My - s My, My' = s k My + c My,
+// Vy' = s Vz - c k Vz, Vz' = c Vz + s k Vz; a point with sigma = My' + 10 Mz' and tau = Vy' + 10 Vz'.
+TEST(ProfileStress, KindFourTurnsByTheProductMoment) {
+    Reset_Stress_Points();
+    DWQB_Stress_Points* T = DWQB_Get_Stress_Points();
+    T->pointCount = 1;
+    T->sigmaM1[0] = 1.0, T->sigmaM2[0] = 10.0;
+    T->tauV1[0] = 1.0, T->tauV2[0] = 10.0;
+    const double phi = 0.3, c = std::cos(phi), s = std::sin(phi);
+    T->principalAngle = phi, T->cosAlpha = c, T->sinAlpha = s;
+    double* v = DWQB_Get_Profile_Record()->values;
+    const double Iy = v[DWQB_IY], Iyz = v[DWQB_IYZ];
+    v[DWQB_IY] = 200.0, v[DWQB_IYZ] = -50.0;
+    const double k = 0.25;
+    Set_Stress_Point_Kind(4);
+    const double My = 7.0, Vz = 3.0;
+    Calc_Point_Stresses(0, 99, Vz, 0, My, 99, 0, 0);
+    EXPECT_NEAR(Point_Sigma()[0], (s * k * My + c * My) + 10 * (c * k * My - s * My), 1e-12);
+    EXPECT_NEAR(Point_Tau()[0], (s * Vz - c * k * Vz) + 10 * (c * Vz + s * k * Vz), 1e-12);
+    v[DWQB_IY] = Iy, v[DWQB_IYZ] = Iyz;
+    Reset_Stress_Points();
 }
 
 } // namespace
