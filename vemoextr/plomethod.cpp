@@ -8,6 +8,7 @@
 #include "tsvmethod.h"
 #include "xdareval.h"
 #include "xdarize.h"
+#include "xdarlaw.h"
 #include "xdarlimit.h"
 #include "xdarplane.h"
 #include "xdarstate.h"
@@ -329,6 +330,9 @@ int Calc_PLO(const double* forces, const double* material, const PLO_Options* op
         Set_Section_Safety_Factors(ones);
     } else {
         Set_Xsection_Option(xoption | XSECTION_USE_GROUP_PLANES);
+        Querschnitt_Options warped = qoptions;
+        warped.flags |= XSECTION_OPTION_GROUP_PLANES;
+        Set_Querschnitt_Options(q, &warped);
     }
     auto restore = [&]() {
         Set_Xsection_Option(xoption);

@@ -9,6 +9,7 @@
 #include "xdarcap.h"
 #include "xdarstate.h"
 #include "xdarize.h"
+#include "xdarlaw.h"
 #include "xdareval.h"
 #include "xdarlimit.h"
 
@@ -206,10 +207,11 @@ TEST(PlasticLimit, GoldenPrintOfThePlate) {
 
 namespace {
 
-// Warping included (always): the I under bending alone gives its load factor with the warping
-// option of the kernel on. A bimoment needs the twist term of the outline cross-section; where
-// the section gives no resultant for it the calculation fails rather than leave the bimoment out.
-TEST(PlasticLimit, IWithWarpingIncluded) {
+// Warping included (always): the I under bending alone has the outline's plastic moment; a
+// bimoment lowers the load factor and is carried at the limit state. A section whose walls do
+// not warp (the plate) gives no resultant for a bimoment: the calculation fails rather than
+// leave it out.
+TEST(PlasticLimit, WarpingIncluded) {
     Switch on;
     const int32_t section[2] = {0, 1};
     const float dims[8] = {20, 10, 0.56f, 0.85f};
@@ -223,21 +225,15 @@ TEST(PlasticLimit, IWithWarpingIncluded) {
     // Wpl,y of the outline (flanges and the web between them): b t_f (h - t_f) + t_w (h - 2 t_f)^2 / 4.
     const double tf = 0.85f, tw = 0.56f, Wpl = 10 * tf * (20 - tf) + tw * (20 - 2 * tf) * (20 - 2 * tf) / 4;
     EXPECT_NEAR(r0.fsigma, 23.5 * Wpl / 3000, 1e-3 * 23.5 * Wpl / 3000);
-    Querschnitt* q = DWQB_Outline_Querschnitt(kMaterial[1], kMaterial[2], kMaterial[3], kMaterial[4], kMaterial[5]);
-    const int32_t w = Get_Xsection_Option();
-    Set_Xsection_Option(w | XSECTION_USE_GROUP_PLANES);
-    const double twist[4] = {0, 0, 0, 1.0};
-    double out[8] = {};
-    Calc_Section_Kernel_At(q, twist, 1.0, out);
-    Set_Xsection_Option(w);
     const double withB[8] = {0, 0, 0, 0, 3000, 0, 0, 20000};
-    if (out[3] == 0.0) {
-        EXPECT_EQ(Calc_PLO(withB, kMaterial, &o, &r1, nullptr), 0);
-        EXPECT_EQ(r1.Upl, -1.0);
-    } else {
-        ASSERT_EQ(Calc_PLO(withB, kMaterial, &o, &r1, nullptr), 1);
-        EXPECT_LT(r1.fsigma, r0.fsigma);
-    }
+    ASSERT_EQ(Calc_PLO(withB, kMaterial, &o, &r1, nullptr), 1);
+    EXPECT_LT(r1.fsigma, 0.99 * r0.fsigma);
+    EXPECT_NEAR(r1.B, 20000 * r1.fsigma, 0.01 * 20000 * r1.fsigma);
+    EXPECT_NEAR(r1.My, 3000 * r1.fsigma, 0.01 * 3000 * r1.fsigma);
+    plate();
+    const double plateB[8] = {0, 0, 0, 0, 1175, 0, 0, 100};
+    EXPECT_EQ(Calc_PLO(plateB, kMaterial, &o, &r1, nullptr), 0);
+    EXPECT_EQ(r1.Upl, -1.0);
 }
 
 } // namespace
