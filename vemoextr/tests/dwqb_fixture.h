@@ -21,11 +21,12 @@ inline std::string Read_And_Close(FILE* f) {
     return s;
 }
 
-// The thin-walled switch on for a test's lifetime (sections in outline mode, the hook active).
-struct Thin_Wall_Switch_On {
+// The thin-walled switch for a test's lifetime: on (1) sections in outline mode and the hook
+// active, off (0) line models whatever an earlier test of the process switched on.
+struct Thin_Wall_Switch {
     int old;
-    Thin_Wall_Switch_On() : old(DWQB_Get_State()->outlineFlag) { DWQB_Get_State()->outlineFlag = 1; }
-    ~Thin_Wall_Switch_On() { DWQB_Get_State()->outlineFlag = old; }
+    explicit Thin_Wall_Switch(int on = 1) : old(DWQB_Get_State()->outlineFlag) { DWQB_Get_State()->outlineFlag = on; }
+    ~Thin_Wall_Switch() { DWQB_Get_State()->outlineFlag = old; }
 };
 
 struct Node {

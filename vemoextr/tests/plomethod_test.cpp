@@ -66,7 +66,7 @@ TEST(PlasticLimit, UtilisationWithoutIteration) {
 }
 
 // Sections in outline mode; the model and the remembered profile forgotten afterwards.
-struct Switch : dwqbtest::Thin_Wall_Switch_On {
+struct Switch : dwqbtest::Thin_Wall_Switch {
     ~Switch() {
         DWQB_Begin();
         Invalidate_Profile_Model();

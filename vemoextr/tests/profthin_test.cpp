@@ -1,6 +1,7 @@
 #include "profthin.h"
 
 #include "dwqb.h"
+#include "dwqb_fixture.h"
 #include "dwqbtab.h"
 #include "profil.h"
 #include "profmodel.h"
@@ -36,6 +37,7 @@ int parametric(int32_t type, std::vector<float> dims, int32_t mode = 2, const ch
 // e = 3 b'^2 t_f / (6 b' t_f + h' t_w) behind the web and its Iw; the box by Bredt plus its
 // open part.
 TEST(ProfileModel, ParametricShapesAgainstThinWalledTheory) {
+    const dwqbtest::Thin_Wall_Switch lineModel(0);
     ASSERT_EQ(parametric(1, {20, 10, 0.56f, 0.85f}), 0);
     const double tf = 0.85f, tw = 0.56f, h = 20, b = 10;
     EXPECT_NEAR(values()[DWQB_A], 2 * b * tf + (h - tf) * tw, 1e-4);
@@ -76,6 +78,7 @@ TEST(ProfileModel, ParametricShapesAgainstThinWalledTheory) {
 
 // The c/t of the built-in shapes and the plate parts of the stress-point table.
 TEST(ProfileModel, PlatePartsOfTheShapes) {
+    const dwqbtest::Thin_Wall_Switch lineModel(0);
     ASSERT_EQ(parametric(1, {20, 10, 0.56f, 0.85f}), 0);
     const DWQB_Plate_Data* P = DWQB_Get_Plate_Data();
     const int32_t types[5] = {0, 0, 2, 0, 0};
@@ -108,6 +111,7 @@ TEST(ProfileModel, PlatePartsOfTheShapes) {
 // sigma = My (Iz z - Iyz y) / (Iy Iz - Iyz^2) with the values about the centroid in the
 // unturned axes, here integrated by hand along the two walls.
 TEST(ProfileModel, AngleStressesAgainstUnsymmetricBending) {
+    const dwqbtest::Thin_Wall_Switch lineModel(0);
     ASSERT_EQ(parametric(5, {10, 10, 1, 1}, 2), 0);
     const DWQB_Profile_Record* rec = DWQB_Get_Profile_Record();
     double A = 0, Sy = 0, Sz = 0, Iyy = 0, Izz = 0, Iyz = 0;
@@ -140,6 +144,7 @@ TEST(ProfileModel, AngleStressesAgainstUnsymmetricBending) {
 // An I turned by 30 degrees in its placement under the turned moment gives the stresses of the
 // unturned I under the moment.
 TEST(ProfileModel, TurnedPlacementUnderTurnedMoments) {
+    const dwqbtest::Thin_Wall_Switch lineModel(0);
     ASSERT_EQ(parametric(1, {20, 10, 0.56f, 0.85f}, 2), 0);
     const int n = DWQB_Get_Stress_Points()->pointCount;
     Calc_Point_Stresses(0, 2, 3, 0, 500, 80, 0, 0);
@@ -160,6 +165,7 @@ TEST(ProfileModel, TurnedPlacementUnderTurnedMoments) {
 // The remembered request: an equal request builds nothing and keeps the new mode; a failed
 // build is not tried again for the same request.
 TEST(ProfileModel, RememberedRequest) {
+    const dwqbtest::Thin_Wall_Switch lineModel(0);
     ASSERT_EQ(parametric(1, {20, 10, 0.56f, 0.85f}, 2), 0);
     const int32_t section[2] = {0, 1};
     const float dims[8] = {20, 10, 0.56f, 0.85f};
@@ -180,6 +186,7 @@ TEST(ProfileModel, RememberedRequest) {
 
 // Bars and sections given by values become sections given by values.
 TEST(ProfileModel, BarsAndValues) {
+    const dwqbtest::Thin_Wall_Switch lineModel(0);
     Invalidate_Profile_Model();
     const int32_t round[2] = {0, 12};
     const float d[8] = {4, 0};
@@ -225,6 +232,7 @@ std::string temp_folder() {
 
 // Looked-up profiles from the generated tables.
 TEST(ProfileModel, LookedUpProfile) {
+    const dwqbtest::Thin_Wall_Switch lineModel(0);
     const std::string data = temp_folder();
     ASSERT_TRUE(Write_Profile_Tables(data.c_str()));
     setenv("DATA", data.c_str(), 1);

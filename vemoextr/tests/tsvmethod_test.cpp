@@ -14,7 +14,7 @@
 namespace {
 
 using dwqbtest::Read_And_Close;
-using Switch = dwqbtest::Thin_Wall_Switch_On;
+using Switch = dwqbtest::Thin_Wall_Switch;
 
 // A calculation hook that records what it was given and fills two lines.
 struct Seen {
