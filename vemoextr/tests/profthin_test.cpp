@@ -318,3 +318,38 @@ TEST(ProfileModel, ManagerOutlineThroughItsTemplate) {
 }
 
 } // namespace
+
+namespace {
+
+// A block of the cross-section program's profile file, found by its name: nodes and lines as
+// the block gives them (no centring), the block's name, parts derived by the kernel. A name the
+// file does not hold gives 99, and the same request then 1 without a new attempt.
+TEST(ProfileModel, CrossSectionProgramBlock) {
+    const dwqbtest::Thin_Wall_Switch lineModel(0);
+    FILE* f = std::tmpfile();
+    std::fputs("ANDERES\n 1 1\nWINKEL\n 5 1\n 'Winkel 10' frei\n 3\n 1 0 0\n 2 0 10\n 3 10 0\n 2\n"
+               " 1 2 1 1.0\n 2 3 1 1.0\n",
+               f);
+    Invalidate_Profile_Model();
+    const int32_t section[2] = {0, 99};
+    ASSERT_EQ(Build_Placed_Profile_Model(nullptr, section, "    WINKEL", nullptr, 3, f, nullptr), 0);
+    const DWQB_Profile_Record* rec = DWQB_Get_Profile_Record();
+    EXPECT_EQ(rec->nodeCount, 3);
+    EXPECT_EQ(rec->lineCount, 2);
+    EXPECT_EQ(rec->nodeY[2], 10.0f);
+    EXPECT_STREQ(rec->name, "Winkel 10");
+    EXPECT_NEAR(values()[DWQB_A], 20.0, 1e-9);
+    EXPECT_EQ(Stress_Point_Part_Count(), 2);
+    EXPECT_EQ(Stress_Point_Kind(), 3);
+    Invalidate_Profile_Model();
+    EXPECT_EQ(Build_Placed_Profile_Model(nullptr, section, "    FEHLT", nullptr, 3, f, nullptr), 99);
+    EXPECT_EQ(Stress_Point_Kind(), 0);
+    EXPECT_EQ(Build_Placed_Profile_Model(nullptr, section, "    FEHLT", nullptr, 3, f, nullptr), 1);
+    // Without a file the block cannot be read either.
+    Invalidate_Profile_Model();
+    EXPECT_EQ(Build_Placed_Profile_Model(nullptr, section, "    WINKEL", nullptr, 3, nullptr, nullptr), 99);
+    std::fclose(f);
+    Invalidate_Profile_Model();
+}
+
+} // namespace
