@@ -5,8 +5,29 @@
 #include "dwqb.h"
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 namespace dwqbtest {
+
+// Everything written to a temporary file, which is closed.
+inline std::string Read_And_Close(FILE* f) {
+    std::rewind(f);
+    std::string s;
+    char buf[512];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
+    std::fclose(f);
+    return s;
+}
+
+// The thin-walled switch for a test's lifetime: on (1) sections in outline mode and the hook
+// active, off (0) line models whatever an earlier test of the process switched on.
+struct Thin_Wall_Switch {
+    int old;
+    explicit Thin_Wall_Switch(int on = 1) : old(DWQB_Get_State()->outlineFlag) { DWQB_Get_State()->outlineFlag = on; }
+    ~Thin_Wall_Switch() { DWQB_Get_State()->outlineFlag = old; }
+};
 
 struct Node {
     int number;
