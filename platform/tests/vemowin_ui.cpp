@@ -244,17 +244,28 @@ TEST_F(Sheet, ShortEditorsAndTheContextMenu) {
         const char* keys;
         int result;
         double value;
+        int last_key; // the key recorded as the edit's end
     } cases[] = {
-        {"key 8\nkey 8\nkey 8\nkey '7'\nkey ','\nkey '5'\nkey 13\n", 1, 7.5},
-        {"key 8\nkey 'x'\nkey 9\n", 1, 7.5},    // not a number: the value stays
-        {"key '1'\nkey 27\n", 0, 7.5},          // Esc drops the edit
-        {"key 327\nkey '-'\n", 0, -7.5},        // the end of the script takes it
+        {"key 8\nkey 8\nkey 8\nkey '7'\nkey ','\nkey '5'\nkey 13\n", 1, 7.5, 13},
+        {"key 8\nkey 'x'\nkey 9\n", 1, 7.5, 9},  // not a number: the value stays
+        {"key '1'\nkey 27\n", 0, 7.5, 27},        // Esc drops the edit
+        {"key 327\nkey '-'\n", 0, -7.5, 0},       // the end of the script takes it
+        {"key 8\nkey '2'\nkey 328\n", 0, -7.2, 328}, // Up takes it and ends
+        {"key 8\nkey '3'\nkey 336\n", 0, -7.3, 336},          // so does Down
+        {"key '1'\npress 500 400\n", 0, -7.31, 0},             // a click outside
     };
     for (const auto& c : cases) {
         Script(c.keys);
         EXPECT_EQ(Short_Edit_Float(100, 100, "%.1f", &v), c.result) << c.keys;
         EXPECT_DOUBLE_EQ(v, c.value) << c.keys;
+        EXPECT_EQ(Last_Edit_Key(), c.last_key) << c.keys;
     }
+    Script("key 328\nkey '9'\n");
+    EXPECT_EQ(Short_Edit_Float(100, 100, "%.1f", &v), 0);
+    EXPECT_EQ(hitkey(), '9'); // the key after Up is not the editor's
+    getkey();
+    Clear_Last_Edit_Key();
+    EXPECT_EQ(Last_Edit_Key(), 0);
     char text[32] = "Wand";
     Script("key 'e'\nkey 'l'\nkey 13\n");
     EXPECT_EQ(Short_Edit_Text(100, 100, text, 5, 0), 1);

@@ -150,10 +150,10 @@ void Refresh_Scrollable_Area_PS(int area);
 
 // ---- Short editors and menus --------------------------------------------------------------
 // A one-line editor box with its corner at (x, y); the text stands at (x + 8, y + 14) as on
-// the field under it. Enter and Tab take the edit and answer 1 (the key that moves on); a
-// click outside the box takes it and answers 0; Esc drops it and answers 0. Headless, when the
-// script has nothing more, the edit is taken as it stands (0). Left, Right, Home, End,
-// Backspace and Delete edit; characters insert.
+// the field under it. Enter and Tab take the edit and answer 1 (the key that moves on); Up and
+// Down, and a click outside the box, take it and answer 0; Esc drops it and answers 0.
+// Headless, when the script has nothing more, the edit is taken as it stands (0). Left, Right,
+// Home, End, Backspace and Delete edit; characters insert.
 // Short_Edit_Float shows the value printed with the format and stores what was typed when it
 // reads as a number (a comma counts as the decimal point); anything else leaves the value.
 int Short_Edit_Float(int x, int y, const char* format, double* value);
@@ -161,6 +161,11 @@ int Short_Edit_Float(int x, int y, const char* format, double* value);
 // which holds for the next call only: the box shows width characters and scrolls).
 int Short_Edit_Text(int x, int y, char* text, int width, int flags);
 void Set_Short_Edit_Text_Scrollmode(int capacity);
+// The key that ended the last short edit (13, 9, 27, Up 328 or Down 336), 0 when a click or
+// the end of the script ended it or after Clear_Last_Edit_Key. Tables move between their rows
+// by it.
+int Last_Edit_Key(void);
+void Clear_Last_Edit_Key(void);
 
 // ---- String lists of a sheet ---------------------------------------------------------------
 // A list of text entries in the top sheet at (left, top) in sheet coordinates, width
