@@ -85,6 +85,15 @@ void Prop_Sheet_Displacement(int* dx, int* dy);
 void Set_CallSometimesFunc_to_PS(PSSometimesFct fct);
 void Set_ClickOutsideEvent_to_PS(int action);
 void Set_Windows_Break_Button(int action);
+// The sheet's special codes: a key pressed over the sheet (not over an escape area) ends the
+// edit with the keyboard code and stays waiting for the caller's getkey (Esc and Enter keep
+// their own codes when set); Enter ends it with the OK key's code; after the sheet was moved
+// the next edit answers the move code; a forced next event is answered by the next edit at
+// once (once).
+void Set_KeyboardBreakEvent_to_PS(int action);
+void Set_ShortKeyOK_Returnvalue(int action);
+void Set_MoveButton_ReturnCode(int action);
+void Set_Forced_Next_Event_to_Prop_Sheet(int action);
 
 // Buttons: the picture at (x + 2, y + 2) inside a frame of two pixels; toggle buttons keep
 // their action state (1 pressed) when clicked. Answers the handle, 0 without a sheet.

@@ -54,6 +54,9 @@ struct Sheet {
     int active = 0;
     int saved = 0; // screen under the sheet
     int click_outside = 0, break_action = 0;
+    int key_action = 0, ok_key_action = 0, move_action = 0; // the sheet's special codes
+    int forced_next = 0; // answered by the next edit at once
+    bool moved = false;  // moved since the last edit
     int* dx_out = nullptr; // the caller's displacement variables
     int* dy_out = nullptr;
     std::vector<Funny> funnies;
@@ -370,6 +373,21 @@ int Cancel_Answer(const Sheet& s) {
     return s.break_action ? s.break_action : s.click_outside;
 }
 
+// What a key ends the edit with: Esc the break action, Enter the OK key's code (both taken),
+// any other key the keyboard code (left waiting for the caller); 0 when the sheet keeps it.
+int Key_Answer(const Sheet& s, int key) {
+    if (key == 27 && s.break_action) {
+        getkey();
+        return s.break_action;
+    }
+    if (key == 13 && s.ok_key_action) {
+        getkey();
+        return s.ok_key_action;
+    }
+    if (key != -1 && s.key_action) return s.key_action;
+    return 0;
+}
+
 } // namespace
 
 namespace plat {
@@ -389,6 +407,7 @@ void Sheet_Move(int dx, int dy) {
     Sheet* s = Top();
     if (!s) return;
     s->dx += dx, s->dy += dy;
+    s->moved = true;
     if (s->dx_out) *s->dx_out = s->dx;
     if (s->dy_out) *s->dy_out = s->dy;
 }
@@ -493,15 +512,39 @@ void Set_Windows_Break_Button(int action) {
     if (Sheet* s = Top()) s->break_action = action;
 }
 
+void Set_KeyboardBreakEvent_to_PS(int action) {
+    if (Sheet* s = Top()) s->key_action = action;
+}
+
+void Set_ShortKeyOK_Returnvalue(int action) {
+    if (Sheet* s = Top()) s->ok_key_action = action;
+}
+
+void Set_MoveButton_ReturnCode(int action) {
+    if (Sheet* s = Top()) s->move_action = action;
+}
+
+void Set_Forced_Next_Event_to_Prop_Sheet(int action) {
+    if (Sheet* s = Top()) s->forced_next = action;
+}
+
 int Edit_Prop_Sheet(void) {
     Sheet* top = Top();
     if (!top) return 0;
     const int id = top->id;
+    if (int forced = top->forced_next) {
+        top->forced_next = 0;
+        return forced;
+    }
     auto last = std::chrono::steady_clock::now();
     pxFlsh();
     for (;;) {
         Sheet* s = Top();
         if (!s || s->id != id) return 0;
+        if (s->moved && s->move_action) {
+            s->moved = false;
+            return s->move_action;
+        }
         if (sometimes && std::chrono::steady_clock::now() - last >= std::chrono::milliseconds(100)) {
             last = std::chrono::steady_clock::now();
             ++sometimes_count;
@@ -519,8 +562,8 @@ int Edit_Prop_Sheet(void) {
         }
         // A key that a wait has seen and left waiting is the sheet's own now.
         if (plat::Input_Key_Reported()) {
-            int key = getkey();
-            if (key == 27 && s->break_action) return s->break_action;
+            if (int code = Key_Answer(*s, hitkey())) return code;
+            getkey();
             continue;
         }
         QRNMessage m;
@@ -556,8 +599,8 @@ int Edit_Prop_Sheet(void) {
                 plat::Input_Unreport_Key(); // the caller's wait sees it as its event
                 return escape->action;
             }
+            if (int code = Key_Answer(*s, key)) return code;
             getkey();
-            if (key == 27 && s->break_action) return s->break_action;
             continue;
         }
         if (ev == QRN_EV_MOUSE_MOVE) {
