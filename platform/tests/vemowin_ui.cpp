@@ -161,6 +161,45 @@ TEST_F(Sheet, ButtonsEscapeAreasAndTheClickOutside) {
 
 // The symbolic faces are the buttons' pictures; a help button logs its topic and the edit
 // goes on to the next ending action.
+TEST_F(Sheet, KeyboardOkKeyMoveAndForcedNextCodes) {
+    ASSERT_EQ(Define_Prop_Sheet(100, 100, 400, 300, 1, 1, "Codes", 20, 1), 1);
+    Add_Escape_Area_to_PS(120, 140, 380, 230, 1, 7);
+    Set_Windows_Break_Button(10);
+    Set_KeyboardBreakEvent_to_PS(16);
+    Set_ShortKeyOK_Returnvalue(12);
+    Set_MoveButton_ReturnCode(15);
+    Activate_Prop_Sheet();
+    const struct {
+        const char* events;
+        int code;
+        int key_left; // the key waiting afterwards, -1 none
+    } cases[] = {
+        {"mouse 300 280\nkey 339\n", 16, 339}, // Del over the sheet: the keyboard code, key kept
+        {"mouse 300 280\nkey 13\n", 12, -1},   // Enter: the OK key's code, key taken
+        {"mouse 300 280\nkey 27\n", 10, -1},   // Esc: the close code
+        {"mouse 200 200\nkey 339\n", 7, 339},  // over an escape area the area's own code
+        {"", 10, -1},                           // the script's end: the close code
+    };
+    for (const auto& c : cases) {
+        Script(c.events);
+        EXPECT_EQ(Edit_Prop_Sheet(), c.code) << c.events;
+        EXPECT_EQ(hitkey(), c.key_left) << c.events;
+        while (hitkey() != -1) getkey();
+    }
+    // A move is answered once by the next edit; a forced event at once, once.
+    plat::Sheet_Move(5, 7);
+    Script("");
+    EXPECT_EQ(Edit_Prop_Sheet(), 15);
+    int dx = 0, dy = 0;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    EXPECT_EQ(dx * 100 + dy, 507);
+    Set_Forced_Next_Event_to_Prop_Sheet(33);
+    Script("");
+    EXPECT_EQ(Edit_Prop_Sheet(), 33);
+    EXPECT_EQ(Edit_Prop_Sheet(), 10);
+    Undefine_Prop_Sheet();
+}
+
 TEST_F(Sheet, SymbolicButtonsAndTheHelpButton) {
     std::string log = script + ".log";
     setenv("VEMO_LOG", log.c_str(), 1);

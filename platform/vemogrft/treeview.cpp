@@ -54,7 +54,7 @@ std::vector<std::pair<TreeViewItem*, int>> Shown(TreeView* v) {
 }
 
 int Visible_Rows(const TreeView* v) {
-    return std::max(1, (v->bottom - v->top_y - 2) / TREEVIEW_ROW);
+    return std::max(1, (v->bottom - v->top_y) / TREEVIEW_ROW); // row r: top + 1 + r * ROW ..
 }
 
 void Clamp_Scroll(TreeView* v) {
