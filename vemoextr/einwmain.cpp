@@ -11,6 +11,7 @@
 #include "einwdelete.h"
 #include "einwedit.h"
 #include "einwpages.h"
+#include "einwscheme.h"
 #include "einwtree.h"
 #include "nchwedit.h"
 #include "textinput.h"
@@ -396,6 +397,7 @@ int Einw_Main_Event(int code) {
     EinwPageValues& v = Einw_Page_Values();
     const EinwOffered& off = Einw_Offered();
     switch (code) {
+    case 1: Einw_Load_Scheme_Sheet(); break;
     case 2: New_Action(); break;
     case 3: New_Lastfall(); break;
     case 4: New_Imperfektion(); break;
@@ -610,7 +612,7 @@ int Einw_Main_Sheet(Einw_Editor_Args* given) {
         if (b.code == 13 && !st.import_source) continue;
         bool active = true;
         switch (b.code) {
-        case 1: active = false; break; // the load-scheme sheet is not built: greyed
+        case 1: active = !(args.flags & 0x1); break;
         case 2: active = !(args.flags & 0x2); break;
         case 7: active = !(args.flags & 0x400); break;
         case 3: active = !(args.flags & 0x4); break;

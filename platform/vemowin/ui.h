@@ -125,6 +125,15 @@ extern const PSButtonImage* const SYMBOLIC_NO_RASTER;
 // and does not end the edit. Answers the handle, 0 without a sheet.
 int Add_Help_to_PS(int x, int y, const char* id);
 
+// Registers (tab controls): a framed page over (x0, y0)-(x1, y1) with its members' tabs along
+// the top (20 pixels high, each over its own x range, labelled with its tool tip). A press on
+// a member's tab selects it and ends the edit with the member's action. Members count from 1;
+// the first added is selected until another is.
+int Add_Register_to_PS(int x0, int y0, int x1, int y1);
+int Add_Member_to_Register(int handle, int x0, int x1, int action, const char* tip);
+void Set_Selected_Register_Member(int handle, int member);
+int Selected_Register_Member(int handle);
+
 // Escape areas: kind is kept, action ends the edit.
 int Add_Escape_Area_to_PS(int x0, int y0, int x1, int y1, int kind, int action);
 void Set_Escape_Area_to_MouseMoveEvent(int handle);

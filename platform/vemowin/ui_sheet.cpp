@@ -14,7 +14,9 @@
 
 namespace {
 
-enum Kind { kButton = 1, kEscape, kArea, kVSlider, kHSlider };
+enum Kind { kButton = 1, kEscape, kArea, kVSlider, kHSlider, kRegister };
+
+constexpr int kTabHeight = 20; // the members' tabs along a register's top
 
 struct Control {
     int kind = 0;
@@ -38,6 +40,13 @@ struct Control {
     // sliders
     int area = 0;
     double speed = 0.1;
+    // registers: the members' tabs (sheet x range, event code, tool tip) and the selected one
+    struct Member {
+        int x0, x1, code;
+        std::string tip;
+    };
+    std::vector<Member> members;
+    int selected = 0; // 1-based, 0 none
 };
 
 struct Funny {
@@ -265,6 +274,34 @@ void Draw_Area(const Control& a) {
     if (const Control* h = Get(a.hslider)) Draw_Slider(*h);
 }
 
+// A register: the selected member's tab joins the framed page below; the others stand back.
+void Draw_Register(const Control& c) {
+    if (!Shown(c)) return;
+    Keep keep;
+    int x0, y0, x1, y1;
+    Screen(c, &x0, &y0, &x1, &y1);
+    const int dx = x0 - c.x0;
+    const int page_top = y0 + kTabHeight;
+    Frame(x0, page_top, x1, y1, Colour(-2), Colour(-3));
+    Pop_RFont(2);
+    for (size_t k = 0; k < c.members.size(); ++k) {
+        const auto& m = c.members[k];
+        bool on = int(k) + 1 == c.selected;
+        int tx0 = m.x0 + dx, tx1 = m.x1 + dx, ty0 = y0 + (on ? 0 : 3);
+        pxFgc(on ? Colour(-1) : Colour(-5));
+        pxRect(tx0 + 1, ty0 + 1, tx1 - 1, page_top - (on ? 0 : 1));
+        Frame(tx0, ty0, tx1, page_top + (on ? 1 : 0), Colour(-2), Colour(-3));
+        if (on) {
+            pxFgc(Colour(-1));
+            pxLine(tx0 + 1, page_top, tx1 - 1, page_top);
+        }
+        pxFgc(c.activity == 1 ? Nearest_RGB_Color(0, 0, 0) : Nearest_RGB_Color(150, 150, 150));
+        int w = pxQTxX(m.tip.c_str(), -1);
+        pxText((tx0 + tx1 - w) / 2, page_top - 5, m.tip.c_str(), -1);
+    }
+    Push_RFont();
+}
+
 void Draw_Sheet(const Sheet& s) {
     Keep keep;
     int x0 = s.x0 + s.dx, y0 = s.y0 + s.dy, x1 = s.x1 + s.dx, y1 = s.y1 + s.dy;
@@ -288,6 +325,7 @@ void Draw_Sheet(const Sheet& s) {
         if (c.sheet != s.id) continue;
         if (c.kind == kButton) Draw_Button(c, false);
         if (c.kind == kArea) Draw_Area(c);
+        if (c.kind == kRegister) Draw_Register(c);
     }
     plat::ui::Draw_Sheet_String_Lists(s.id, s.dx, s.dy);
 }
@@ -620,7 +658,24 @@ int Edit_Prop_Sheet(void) {
             if (escape) return escape->action;
             continue;
         }
-        // Left press inside the sheet: buttons and sliders first, then escape areas.
+        // Left press inside the sheet: a register's tab selects its member and ends the edit
+        // with the member's code.
+        for (auto& c : controls) {
+            if (c.sheet != id || c.kind != kRegister || c.activity != 1) continue;
+            int x0, y0, x1, y1;
+            Screen(c, &x0, &y0, &x1, &y1);
+            if (my < y0 || my > y0 + kTabHeight) continue;
+            for (size_t k = 0; k < c.members.size(); ++k)
+                if (mx >= c.members[k].x0 + x0 - c.x0 && mx <= c.members[k].x1 + x0 - c.x0) {
+                    while (M_LEFT)
+                        if (!Get_Mouse_Event()) QRNSleep(5);
+                    c.selected = int(k) + 1;
+                    Draw_Register(c);
+                    pxFlsh();
+                    return c.members[k].code;
+                }
+        }
+        // Buttons and sliders first, then escape areas.
         Control* hit = nullptr;
         for (auto& c : controls) {
             if (c.sheet != id || (c.kind != kButton && c.kind != kVSlider && c.kind != kHSlider))
@@ -825,6 +880,38 @@ int Add_Escape_Area_to_PS(int x0, int y0, int x1, int y1, int kind, int action) 
     c.action = action;
     controls.push_back(std::move(c));
     return int(controls.size());
+}
+
+int Add_Register_to_PS(int x0, int y0, int x1, int y1) {
+    Sheet* s = Top();
+    if (!s) return 0;
+    Control c;
+    c.kind = kRegister;
+    c.sheet = s->id;
+    c.x0 = std::min(x0, x1), c.x1 = std::max(x0, x1);
+    c.y0 = std::min(y0, y1), c.y1 = std::max(y0, y1);
+    controls.push_back(std::move(c));
+    return int(controls.size());
+}
+
+int Add_Member_to_Register(int handle, int x0, int x1, int action, const char* tip) {
+    Control* c = Get(handle);
+    if (!c || c->kind != kRegister) return 0;
+    c->members.push_back({std::min(x0, x1), std::max(x0, x1), action, tip ? tip : ""});
+    if (!c->selected) c->selected = 1;
+    return int(c->members.size());
+}
+
+void Set_Selected_Register_Member(int handle, int member) {
+    Control* c = Get(handle);
+    if (!c || c->kind != kRegister || member < 1 || member > int(c->members.size())) return;
+    c->selected = member;
+    Draw_Register(*c);
+}
+
+int Selected_Register_Member(int handle) {
+    const Control* c = Get(handle);
+    return c && c->kind == kRegister ? c->selected : 0;
 }
 
 void Set_Escape_Area_to_MouseMoveEvent(int handle) {

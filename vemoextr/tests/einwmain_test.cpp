@@ -11,6 +11,7 @@
 #include "einwdelete.h"
 #include "einwfixture.h"
 #include "einwpages.h"
+#include "einwscheme.h"
 #include "einwtree.h"
 #include "sheet_fixture.h"
 #include "vemogrft/treeview.h"
@@ -211,7 +212,8 @@ TEST_F(MainSheet, FlagsGiveTheButtonsTheirActivityAndTheSelectionIsWrittenOnlyOn
         {0x80, 3, -1},  // a new load case needs a context, nothing is selected
         {0x20, 17, -1}, // one code only: no display options
         {0, 17, 1},
-        {0x1, 1, -1},   // the load-scheme button (greyed in any case: its sheet is not here)
+        {0x1, 1, -1},   // the load-scheme button
+        {0, 1, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.flags);
@@ -391,6 +393,38 @@ TEST_F(MainSheet, DelAndTheArrowKeysWorkOnTheTree) {
     Script("mouse 790 590\nkey 339\nkey 328\n" + Button(548));
     EXPECT_EQ(Einw_Main_Sheet(&none), 1);
     EXPECT_EQ(Einw_Actions().count, 1);
+}
+
+TEST_F(MainSheet, TheImportExportSheetSavesLoadsAndDeletesByItsTabs) {
+    const std::string dram = dir + "/dram";
+    std::filesystem::create_directories(dram);
+    setenv("DRAM", dram.c_str(), 1);
+    EditorEinwirkung* a = einwfix::Action(1, 2, 8, "Wind");
+    einwfix::Lastfall(1, a, nullptr, 1, 1, "Nord");
+    // The sheet centred on the screen: its corner at (245, 172); the tab page's view area at
+    // (257, 238); the action button at (509, 393).
+    const int l = 245, t = 172, ax = l + 12, ay = t + 66;
+    auto click = [](int x, int y) { return "press " + At(x, y) + "release " + At(x, y); };
+    // Tab 1: the name, then OK.
+    Script(click(ax + 19, ay + 91) + Type("Schema A") + click(517, 400));
+    Einw_Load_Scheme_Sheet();
+    const std::string store = einwfix::File_Text(dram + "/Einwirk.def");
+    EXPECT_EQ(store.rfind("\n#0 7 \xAESchema A                    \xAF\n", 0), 0u) << store;
+    // Tab 2 into an empty editor: the entry, then OK; the tab is remembered.
+    einwfix::Reset();
+    Script(click(l + 90, t + 53) + click(ax + 20, ay + 67) + click(517, 400));
+    Einw_Load_Scheme_Sheet();
+    EXPECT_EQ(Einw_Scheme_Tab(), 2);
+    ASSERT_EQ(Einw_Actions().count, 1);
+    EXPECT_STREQ(Einw_Actions().head->name, "Wind                    ");
+    EXPECT_EQ(Einw_Lastfaelle().count, 1);
+    // Tab 4: the entry, the delete button, "yes": the store holds no entry, the button greys.
+    plat::Message_Push_Answer(1);
+    Script(click(l + 230, t + 53) + click(ax + 20, ay + 52) + click(517, 400) + "sleep 150\n");
+    Einw_Load_Scheme_Sheet();
+    EXPECT_EQ(Einw_Scan_Load_Schemes(), 0);
+    EXPECT_EQ(Einw_Scheme_Tab(), 4);
+    unsetenv("DRAM");
 }
 
 } // namespace
