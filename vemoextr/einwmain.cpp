@@ -653,10 +653,17 @@ int Einw_Main_Sheet(Einw_Editor_Args* given) {
     else Einw_Show_Start();
     // 9. The hint on verifications already defined.
     if (Nchw_Count() > 0) {
+        static const char* const lines[] = {"Wenn Sie bei den Einwirkungen und", "Lastf\x84llen strukturelle oder inhaltliche",
+                                            "\x8e" "nderungen vornehmen, sollten Sie die", "Extremalbildungsvorschriften und",
+                                            "Lastkollektive der bereits beschriebenen", "Nachweise \x81" "berpr\x81" "fen."};
+        pxFgc(Nearest_RGB_Color(0, 0, 0));
         Pop_RFont(1);
-        pxFgc(Nearest_RGB_Color(200, 0, 0));
-        pxText(left + 345, top + 470, "Es sind bereits Nachweise definiert!", -1);
+        pxText(left + 345, top + 395, "Es sind bereits Nachweise definiert!", -1);
         Push_RFont();
+        Pop_RFont(0);
+        for (int k = 0; k < 6; ++k) pxText(left + 345, top + 412 + 15 * k, lines[k], -1);
+        Push_RFont();
+        pxFlsh();
     }
     // 12. The automatic load-duration classes.
     Einw_Update_Kled();

@@ -337,15 +337,25 @@ void Einw_Show_Einwirkung(EditorEinwirkung* a) {
                                              &subkind_active[k]);
         }
     }
-    if (Einw_Settings().fatigue_switch)
-        Add_Logical_Text_to_View_Area(area, 30, 420, "Schwingungserzeugend nach EC2", 0, Black(), &values.fatigue, &on);
+    values.info = 0;
+    // The info buttons: a framed "i" beside their line.
+    auto info = [&](int x, int y, int code) {
+        Add_Rectangle_to_View_Area(area, x, y - 11, x + 14, y + 3, Nearest_RGB_Color(0, 0, 200));
+        Add_Text_to_View_Area(area, x + 5, y, "i", 1, Nearest_RGB_Color(255, 255, 255), 0);
+        Add_Click_Area_to_View_Area(area, x, y - 11, x + 14, y + 3, code, &values.info);
+    };
+    if (Einw_Settings().fatigue_switch) {
+        Add_Logical_Text_to_View_Area(area, 40, 420, "Schwingungserzeugend nach EC2", 0, Black(), &values.fatigue, &on);
+        info(2, 420, 33); // left of the long line
+    }
     if (Einw_Settings().kled_switch) {
         Text(10, 440, "KLED:");
         Add_Logical_Text_to_View_Area(area, 70, 440, "auto", 0, Black(), &values.kled_auto, &on);
         kled_entries.clear();
         for (int k = 0; k < 5; ++k) kled_entries.push_back({Black(), Einw_Kled_Name(k)});
         kled_active = !values.kled_auto;
-        Add_Text_List_to_View_Area(area, 140, 440, kled_entries.data(), 0, 10, 5, &values.kled, &kled_active);
+        Add_Text_List_to_View_Area(area, 120, 440, kled_entries.data(), 0, 9, 5, &values.kled, &kled_active);
+        info(236, 440, 38);
     }
     End();
 }
@@ -564,6 +574,11 @@ int Einw_Page_Event(void) {
         return code;
     };
     int code = 0;
+    if (values.info) {
+        code = values.info;
+        values.info = seen.info = 0;
+        return code;
+    }
     switch (page) {
     case EINW_PAGE_ACTION:
         if ((code = check(values.number, seen.number, 19)) || (code = check_name(20)) ||

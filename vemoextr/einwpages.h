@@ -48,6 +48,7 @@ struct EinwPageValues {
     int parent_index, bridge_type;                  // folder page
     int imperfection_type;                          // imperfection page
     double eigenform, eccentricity, creep;
+    int info; // an info button's code (33, 38) until the main sheet takes it
 };
 EinwPageValues& Einw_Page_Values(void);
 // The folder of a folder list position (0 none), as the last fill listed them.

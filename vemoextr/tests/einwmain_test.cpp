@@ -224,6 +224,23 @@ TEST_F(MainSheet, FlagsGiveTheButtonsTheirActivityAndTheSelectionIsWrittenOnlyOn
         EXPECT_EQ(Einw_Main_Sheet(&args), 0);
         EXPECT_EQ(seen, c.active);
     }
+    // Without a record the defaults are offered.
+    probe = nullptr;
+    Script("");
+    Einw_Main_Sheet(nullptr);
+    EXPECT_EQ(Einw_Offered().codes, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(Einw_Offered().lastfall_types, (std::vector<int>{1, 2}));
+    EXPECT_EQ(Einw_Offered().folder_types, (std::vector<int>{0, 1, 2}));
+    // Given lists replace them; a current code outside the codes gives way to the first.
+    const int codes[2] = {2, 5}, lc_types[1] = {999}, folder_types[2] = {1, 999};
+    Einw_Settings().code = 0;
+    Einw_Editor_Args lists{0x20 | 0x40 | 0x800, -1, -1, -1, -1, -1, -1, 2, codes, 1, lc_types, 2, folder_types};
+    Einw_Main_Sheet(&lists);
+    EXPECT_EQ(Einw_Offered().codes, (std::vector<int>{2, 5}));
+    EXPECT_EQ(Einw_Offered().lastfall_types, (std::vector<int>{999}));
+    EXPECT_EQ(Einw_Offered().folder_types, (std::vector<int>{1, 999}));
+    EXPECT_EQ(Einw_Settings().code, 2);
+    Einw_Settings().code = 0;
     // With 0x80 an action selected activates the new load case button.
     Einw_Editor_Args with_context{0x80, a->id, -1, -1, -1, -1, -1, 0, nullptr, 0, nullptr, 0, nullptr};
     int seen = 0;
@@ -425,6 +442,30 @@ TEST_F(MainSheet, TheImportExportSheetSavesLoadsAndDeletesByItsTabs) {
     EXPECT_EQ(Einw_Scan_Load_Schemes(), 0);
     EXPECT_EQ(Einw_Scheme_Tab(), 4);
     unsetenv("DRAM");
+}
+
+TEST_F(MainSheet, TheInfoButtonsAndAMovedSheetsTree) {
+    Einw_Settings().fatigue_switch = 1;
+    Einw_Settings().kled_switch = 1;
+    EditorEinwirkung* a = einwfix::Action(1, 2, 8, "Wind");
+    Einw_Editor_Args args{0, a->id, -1, -1, -1, -1, -1, 0, nullptr, 0, nullptr, 0, nullptr};
+    const int before = plat::Message_Count();
+    Script(Page(8, 415) + Page(242, 435));
+    Einw_Main_Sheet(&args);
+    EXPECT_EQ(plat::Message_Count(), before + 2); // the fatigue note and the class note
+    // The sheet moved by (20, 10): its move code makes the tree window follow.
+    int l0 = 0, t0 = 0, l1 = 0, t1 = 0;
+    probe = [&] {
+        getTreeViewRectangle(Einw_Tree_View(), &l0, &t0, nullptr, nullptr);
+        plat::Sheet_Move(20, 10);
+        Einw_Main_Event(15);
+        getTreeViewRectangle(Einw_Tree_View(), &l1, &t1, nullptr, nullptr);
+    };
+    Script("");
+    Einw_Main_Sheet(&args);
+    EXPECT_EQ(l0, 85 + 11);
+    EXPECT_EQ(l1 - l0, 20);
+    EXPECT_EQ(t1 - t0, 10);
 }
 
 } // namespace
