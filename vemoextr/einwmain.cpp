@@ -536,6 +536,7 @@ int Einw_Main_Event(int code) {
     case 44: if (c.imperfection) c.imperfection->eigenform = int(v.eigenform); break;
     case 45: if (c.imperfection) c.imperfection->eccentricity = v.eccentricity; break;
     case 46: if (c.imperfection) c.imperfection->creep = v.creep; break;
+    case 47: Einw_Take_Table_Rows(); break;
     case kPageCode:
         if (hitkey() != -1 && !M_LEFT) {
             Key_Event();

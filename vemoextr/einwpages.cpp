@@ -16,6 +16,7 @@
 #include "viewcreate.h"
 #include "viewloop.h"
 #include "vemowin/gfx.h"
+#include "vemowin/input.h"
 #include "vemowin/ui.h"
 
 namespace {
@@ -624,33 +625,29 @@ int Einw_Page_Event(void) {
     return 0;
 }
 
+void Einw_Take_Table_Rows(void) {
+    EditorImperfektion* im = Einw_Current().imperfection;
+    if (page != EINW_PAGE_IMPERFEKTION || table < 0 || !im) return;
+    std::vector<ImperfRow> rows;
+    for (void* p = First_Table_Row(table); p; p = Next_Table_Row(table)) rows.push_back(*static_cast<ImperfRow*>(p));
+    std::free(im->rows);
+    im->rows = nullptr;
+    im->row_count = 0;
+    if (!rows.empty()) {
+        // Without memory the imperfection keeps no collective.
+        im->rows = static_cast<EditorImperfektionRow*>(std::calloc(rows.size(), sizeof(EditorImperfektionRow)));
+        if (im->rows) {
+            im->row_count = int(rows.size());
+            for (size_t k = 0; k < rows.size(); ++k) im->rows[k] = {int(rows[k].load_case), rows[k].factor};
+        }
+    }
+    Einw_Show_Imperfektion(im);
+}
+
 int Einw_Page_Table_Click(void) {
     if (page != EINW_PAGE_IMPERFEKTION || table < 0) return 0;
     int r = Handle_Table_Click(table);
-    if (r == 2) {
-        Clear_View_Area(area);
-        texts.clear();
-        // The rows changed: the collective follows, the page is built again.
-        EditorImperfektion* im = Einw_Current().imperfection;
-        std::vector<ImperfRow> rows;
-        for (void* p = First_Table_Row(table); p; p = Next_Table_Row(table)) rows.push_back(*static_cast<ImperfRow*>(p));
-        Delete_Table(table);
-        table = -1;
-        if (im) {
-            std::free(im->rows);
-            im->rows = nullptr;
-            im->row_count = 0;
-            if (!rows.empty()) {
-                im->rows = static_cast<EditorImperfektionRow*>(std::calloc(rows.size(), sizeof(EditorImperfektionRow)));
-                if (im->rows) {
-                    im->row_count = int(rows.size());
-                    for (size_t k = 0; k < rows.size(); ++k)
-                        im->rows[k] = {int(rows[k].load_case), rows[k].factor};
-                }
-            }
-        }
-        Einw_Show_Imperfektion(im);
-    }
+    if (r == 2) Einw_Take_Table_Rows(); // rows deleted or appended: the collective follows
     return r != 0;
 }
 

@@ -38,6 +38,8 @@ void Einw_Redraw_Page(void);
 int Einw_Page_Event(void);
 // The page's handling of a click in the imperfection page's table: 1 when it was the table's.
 int Einw_Page_Table_Click(void);
+// Event 47: the imperfection's creep collective becomes the table's rows (none for no row).
+void Einw_Take_Table_Rows(void);
 
 // The values the page's controls hold (the handlers of the main sheet read them).
 struct EinwPageValues {

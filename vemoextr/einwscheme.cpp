@@ -441,11 +441,12 @@ void Einw_Load_Scheme_Sheet(void) {
             // Loaded: the main sheet shows the new definitions from its start page.
             Einw_Clear_Tree(0);
             Einw_Sort_Einwirkungen();
-            if (Einw_Tree_View()) {
+            // Only while the main sheet is up: its tree and page are on the screen then.
+            if (Einw_Tree_View() && Einw_Page_Area() >= 0) {
                 Einw_Build_Tree(0);
                 redrawTreeView(Einw_Tree_View());
+                Einw_Show_Start();
             }
-            if (Einw_Page_Area() >= 0) Einw_Show_Start();
         }
         return;
     }

@@ -57,12 +57,14 @@ class MainSheet : public SheetTest {
     // A click on a page point (content coordinates of the page area).
     std::string Page(int x, int y) const { return "press " + At(L + 335 + x, T + 73 + y) + "release " + At(L + 335 + x, T + 73 + y); }
     // Typing into the field opened by the click before: erase, type, Up (which takes the edit
-    // without opening the next field).
+    // without opening the next field). The keys wait until the field has opened (a field
+    // drops the keys waiting when it opens); the script's pauses run from its start, so each
+    // edit gets its own quarter second.
     static std::string Type(const std::string& text, int erase = 30) {
-        std::string k = "sleep 60\n";
+        std::string k = "sleep 250\n";
         for (int i = 0; i < erase; ++i) k += "key 8\n";
         for (char c : text) k += std::string("key ") + std::to_string(int((unsigned char)c)) + "\n";
-        return k + "key 328\nsleep 60\n";
+        return k + "key 328\nsleep 250\n";
     }
     // The tree's row texts in shown order.
     static std::vector<std::string> Rows() {
@@ -460,12 +462,42 @@ TEST_F(MainSheet, TheInfoButtonsAndAMovedSheetsTree) {
         plat::Sheet_Move(20, 10);
         Einw_Main_Event(15);
         getTreeViewRectangle(Einw_Tree_View(), &l1, &t1, nullptr, nullptr);
+        plat::Sheet_Move(-20, -10); // back: the sheet's place is kept for the next opening
+        Einw_Main_Event(15);
     };
     Script("");
     Einw_Main_Sheet(&args);
     EXPECT_EQ(l0, 85 + 11);
     EXPECT_EQ(l1 - l0, 20);
     EXPECT_EQ(t1 - t0, 10);
+}
+
+TEST_F(MainSheet, TheImperfectionPageAndItsCreepCollective) {
+    einwfix::Action(1, 1, 1, "G");
+    EditorImperfektion* im = einwfix::Imperfektion(1, 2, "Kriechen");
+    Einw_Editor_Args args{0, -1, -1, im->id, -1, -1, -1, 0, nullptr, 0, nullptr, 0, nullptr};
+    // Append a row (its button under the table at (4, 282)), set its factor, the creep
+    // coefficient and the eccentricity.
+    Script(Page(10, 288) + Page(104, 290) + Type("0.75") + Page(234, 236) + Type("1.8") + Page(234, 211) +
+           Type("0.05"));
+    Einw_Main_Sheet(&args);
+    ASSERT_EQ(im->row_count, 1);
+    EXPECT_EQ(im->rows[0].load_case, 1);
+    EXPECT_DOUBLE_EQ(im->rows[0].factor, 0.75);
+    EXPECT_DOUBLE_EQ(im->creep, 1.8);
+    EXPECT_DOUBLE_EQ(im->eccentricity, 0.05);
+    // Type "manuell": the fields are greyed and keep their values; the hint on "Eigenwert"
+    // comes once per run when the type becomes 2.
+    const int before = plat::Message_Count();
+    Script(Page(12, 101) + Page(122, 101) + Page(12, 101) + Page(122, 101));
+    Einw_Main_Sheet(&args);
+    EXPECT_EQ(im->type, 2);
+    EXPECT_LE(plat::Message_Count(), before + 1);
+    // Deleting the row leaves no collective.
+    Script(Page(8, 285));
+    Einw_Main_Sheet(&args);
+    EXPECT_EQ(im->row_count, 0);
+    EXPECT_EQ(im->rows, nullptr);
 }
 
 } // namespace

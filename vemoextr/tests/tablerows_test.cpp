@@ -201,7 +201,7 @@ void Value_Field_Row(int, int area, int x, int y, void* row) {
 // The script of one field edit: the old text erased, the new typed, the ending key; the sleep
 // keeps these keys back until the field they are meant for has opened.
 std::string Typed(const char* value, int ending_key) {
-    std::string k = "sleep 100\n";
+    std::string k = "sleep 250\n";
     for (int i = 0; i < 4; ++i) k += "key 8\n";
     for (; *value; ++value) k += std::string("key '") + *value + "'\n";
     return k + "key " + std::to_string(ending_key) + "\n";
