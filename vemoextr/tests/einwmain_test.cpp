@@ -500,4 +500,33 @@ TEST_F(MainSheet, TheImperfectionPageAndItsCreepCollective) {
     EXPECT_EQ(im->rows, nullptr);
 }
 
+TEST_F(MainSheet, TheGroupNamesAndDisplayOptionsSheets) {
+    auto click = [](int x, int y) { return "press " + At(x, y) + "release " + At(x, y); };
+    // Group names: 386 x 236 centred, its corner at (207, 182); row A's field at (34, 18) of
+    // the view area at (211, 206); OK at (561, 388).
+    Script(click(211 + 39, 206 + 14) + Type("Windrichtungen aus Nord, Ost, S\x81" "d und West") + click(569, 395));
+    EXPECT_EQ(Einw_Group_Names_Sheet(), 1);
+    const std::string a = Einw_Group_Name(0);
+    EXPECT_EQ(a.rfind("A: Windrichtungen", 0), 0u) << a;
+    Pop_RFont(0);
+    EXPECT_LE(pxQTxX(a.c_str(), -1), 250);
+    Push_RFont();
+    EXPECT_LT(a.size(), std::string("A: Windrichtungen aus Nord, Ost, S\x81" "d und West").size());
+    // Cancelled (the script's end): the names stay.
+    Script("");
+    EXPECT_EQ(Einw_Group_Names_Sheet(), 0);
+    EXPECT_EQ(Einw_Group_Name(0), a);
+    // Display options: 254 x 189, corner (273, 206); the code list at (20, 55) of the view area
+    // at (277, 230): Down and Enter choose the second code; OK at (503, 372).
+    Einw_Offered().codes = {0, 1, 2, 3, 4, 5};
+    Einw_Settings().code = 0;
+    Script(click(277 + 25, 230 + 51) + "sleep 250\nkey 336\nkey 13\nsleep 250\n" + click(503, 372));
+    EXPECT_EQ(Einw_Display_Options_Sheet(), 1);
+    EXPECT_EQ(Einw_Settings().code, 1);
+    Script("");
+    EXPECT_EQ(Einw_Display_Options_Sheet(), 0);
+    EXPECT_EQ(Einw_Settings().code, 1);
+    Einw_Settings().code = 0;
+}
+
 } // namespace
