@@ -15,6 +15,8 @@
 #include "einwtree.h"
 #include "sheet_fixture.h"
 #include "vemogrft/treeview.h"
+#include "vemowin/display.h"
+#include "../../platform/tests/xvfb_child.h"
 
 namespace {
 
@@ -527,6 +529,25 @@ TEST_F(MainSheet, TheGroupNamesAndDisplayOptionsSheets) {
     EXPECT_EQ(Einw_Display_Options_Sheet(), 0);
     EXPECT_EQ(Einw_Settings().code, 1);
     Einw_Settings().code = 0;
+}
+
+TEST_F(MainSheet, InAnSdlWindowAScriptedRunCreatesAndFinishes) {
+    int rc = Under_Xvfb([&] {
+        Exit_Grafik_Mode();
+        NPIXEL_X = 800, NPIXEL_Y = 600;
+        Init_Grafik_Mode();
+        if (!plat::Display_Is_Window()) return 2;
+        Einw_Editor_Args args{0, -1, -1, -1, -1, -1, -1, 0, nullptr, 0, nullptr, 0, nullptr};
+        Script(Button(47) + "sleep 100\n" + Button(548));
+        if (Einw_Main_Sheet(&args) != 1) return 3;
+        if (Einw_Actions().count != 1) return 4;
+        if (args.action_id != Einw_Actions().head->id) return 5;
+        Exit_Grafik_Mode();
+        return 0;
+    });
+    if (rc == -1) GTEST_SKIP() << "no Xvfb";
+    if (rc == 2) GTEST_SKIP() << "no SDL2 window could be opened";
+    EXPECT_EQ(rc, 0);
 }
 
 } // namespace
