@@ -218,6 +218,10 @@ TEST_F(MainSheet, FlagsGiveTheButtonsTheirActivityAndTheSelectionIsWrittenOnlyOn
         {0, 17, 1},
         {0x1, 1, -1},   // the load-scheme button
         {0, 1, 1},
+        {0, 8, -1}, {0, 9, -1}, // overview and check need a load case
+        {0, 6, 1},              // renumbering: an action is there
+        {0, 5, -1},             // the start page blocks deleting
+        {0, 18, -1},            // no current object with annotations
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.flags);
@@ -228,6 +232,22 @@ TEST_F(MainSheet, FlagsGiveTheButtonsTheirActivityAndTheSelectionIsWrittenOnlyOn
         EXPECT_EQ(Einw_Main_Sheet(&args), 0);
         EXPECT_EQ(seen, c.active);
     }
+    // With a load case the overview and the check; on the action page with annotations for
+    // actions the annotation button and deleting.
+    einwfix::Lastfall(1, a);
+    Einw_Set_Comment_Permissions(1, 0, 0, 0);
+    Einw_Editor_Args on_action{0, a->id, -1, -1, -1, -1, -1, 0, nullptr, 0, nullptr, 0, nullptr};
+    int overview = 0, check = 0, annotations = 0, del = 0;
+    probe = [&] {
+        overview = ActivState_of_Button_PS(Einw_Main_Button(8));
+        check = ActivState_of_Button_PS(Einw_Main_Button(9));
+        annotations = ActivState_of_Button_PS(Einw_Main_Button(18));
+        del = ActivState_of_Button_PS(Einw_Main_Button(5));
+    };
+    Script("");
+    Einw_Main_Sheet(&on_action);
+    EXPECT_EQ(overview * 1000 + check * 100 + annotations * 10 + del, 1111);
+    Einw_Set_Comment_Permissions(0, 0, 0, 0);
     // Without a record the defaults are offered.
     probe = nullptr;
     Script("");
@@ -548,6 +568,30 @@ TEST_F(MainSheet, InAnSdlWindowAScriptedRunCreatesAndFinishes) {
     if (rc == -1) GTEST_SKIP() << "no Xvfb";
     if (rc == 2) GTEST_SKIP() << "no SDL2 window could be opened";
     EXPECT_EQ(rc, 0);
+}
+
+TEST_F(MainSheet, TheLoadCaseTypeAndItsAlternativeGroup) {
+    EditorEinwirkung* a = einwfix::Action(1, 2, 8, "Wind");
+    EditorLastfall* l = einwfix::Lastfall(1, a, nullptr, 1, 1, "Nord");
+    Einw_Editor_Args args{0, -1, l->id, -1, -1, -1, -1, 0, nullptr, 0, nullptr, 0, nullptr};
+    // The type list at (110, 215): Down and Enter choose "alternativ"; then group C, the third
+    // radio button at (30, 294), becomes usable.
+    Script(Page(115, 211) + "sleep 250\nkey 336\nkey 13\nsleep 250\n" + Page(12, 290));
+    Einw_Main_Sheet(&args);
+    EXPECT_EQ(l->type, 2);
+    EXPECT_EQ(l->group, 3);
+    EXPECT_EQ(Einw_Defaults().lastfall_type, 2);
+    EXPECT_EQ(Einw_Defaults().group, 3);
+    // A new load case takes the remembered type and group.
+    Script(Button(119));
+    Einw_Main_Sheet(&args);
+    EXPECT_EQ(Einw_Lastfaelle().tail->type, 2);
+    EXPECT_EQ(Einw_Lastfaelle().tail->group, 3);
+    // Type "additiv": the group buttons are greyed, a click on them changes nothing.
+    l->type = 1;
+    Script(Page(12, 306));
+    Einw_Main_Sheet(&args);
+    EXPECT_EQ(l->group, 3);
 }
 
 } // namespace
