@@ -31,14 +31,12 @@ constexpr int kPageCode = 43; // clicks in the page area (a code the buttons and
 constexpr int kTreeCode = 48;
 
 Einw_Editor_Args args;
-bool has_args = false;
 EinwDefaults defaults = {11, 1, 1, 0};
 int centre_x = -1, centre_y = -1;
-int corner_x = 0, corner_y = 0, bottom_y = 0;
+int corner_x = 0, corner_y = 0;
 int shown_dx = 0, shown_dy = 0; // the displacement the tree was last placed for
 bool eigen_hint_shown = false;
 int opening_colours[5];
-bool sheet_open = false;
 
 // The buttons: x offset, event code, tool tip.
 struct Button_Def {
@@ -561,7 +559,6 @@ int Einw_Main_Event(int code) {
 
 int Einw_Main_Sheet(Einw_Editor_Args* given) {
     // 1. The record or the defaults; the offered lists; the current code.
-    has_args = given != nullptr;
     args = given ? *given : Einw_Editor_Args{0, -1, -1, -1, -1, -1, -1, 0, nullptr, 0, nullptr, 0, nullptr};
     EinwSettings& st = Einw_Settings();
     st.selected[0] = args.action_id, st.selected[1] = args.lastfall_id, st.selected[2] = args.imperfektion_id;
@@ -602,9 +599,8 @@ int Einw_Main_Sheet(Einw_Editor_Args* given) {
         pxBuff(keep_buffer);
         return 0;
     }
-    corner_x = left, corner_y = top, bottom_y = bottom;
+    corner_x = left, corner_y = top;
     shown_dx = shown_dy = 0;
-    sheet_open = true;
     // 3. The page frame.
     Draw_Funny_Area_to_PS(2, left + 333, top + 71, left + 619, top + 520, 0);
     // 4. The buttons.
@@ -684,7 +680,6 @@ int Einw_Main_Sheet(Einw_Editor_Args* given) {
     if (TreeView* tv = Einw_Tree_View()) setTreeViewColours(tv, opening_colours);
     Einw_Close_Pages();
     Undefine_Prop_Sheet();
-    sheet_open = false;
     if (result == 1 && given) {
         given->action_id = st.selected[0];
         given->lastfall_id = st.selected[1];

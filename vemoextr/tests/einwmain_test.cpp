@@ -514,7 +514,7 @@ TEST_F(MainSheet, TheImperfectionPageAndItsCreepCollective) {
     Script(Page(12, 101) + Page(122, 101) + Page(12, 101) + Page(122, 101));
     Einw_Main_Sheet(&args);
     EXPECT_EQ(im->type, 2);
-    EXPECT_LE(plat::Message_Count(), before + 1);
+    EXPECT_EQ(plat::Message_Count(), before + 1); // the hint on "Eigenwert", once
     // Deleting the row leaves no collective.
     Script(Page(8, 285));
     Einw_Main_Sheet(&args);
