@@ -135,7 +135,7 @@ void Refresh_Tree() {
     redrawTreeView(t);
 }
 
-// Shows the page of a tree item (the Part's dispatch by item kind).
+// Shows the page of a tree item, chosen by the item's kind.
 void Show_Item(TreeViewItem* item) {
     TreeViewData* d = Einw_Item_Data(item);
     Einw_Current().without_action = 0;

@@ -55,9 +55,14 @@ void Text(int x, int y, const char* t, int colour = -1, int font = 0) {
     Add_Text_to_View_Area(area, x, y, t, font, colour == -1 ? Black() : colour, 0);
 }
 
+// The page's heading: the object's word in bold, the rest in the narrow font beside it.
 void Heading(const char* what, const char* rest) {
-    Text(10, 20, Keep_Text(std::string(what) + "   " + rest));
-    Text(11, 20, what, -1, 1); // the object's word in bold over it
+    Text(10, 20, what, -1, 1);
+    Text(11, 20, what, -1, 1);
+    Pop_RFont(1);
+    int w = pxQTxX(what, -1);
+    Push_RFont();
+    Text(10 + w + 16, 20, rest, -1, 2);
 }
 
 // Starts a page: the area emptied, the current objects forgotten.
@@ -151,6 +156,23 @@ void Imperf_Row(int, int n, int x, int y, void* row) {
     Add_Float_to_View_Area(n, x + 100, y + 14, &r->factor, "%5.3f", 0, Black(), &eigen_active);
 }
 
+// The folder picture of the tree, centred in the 16 x 16 box at (x, y).
+void Folder_Picture(int x, int y) {
+    Add_Tree_Image_to_View_Area(area, Einw_Tree_Pictures()[EINW_ITEM_FOLDER], x, y, x + 16, y + 16, Black());
+}
+
+// An arrow from (x0, y0) to its head at (x1, y1).
+void Arrow(int x0, int y0, int x1, int y1) {
+    const int ink = Nearest_RGB_Color(0, 0, 200);
+    Add_Line_to_View_Area(area, x0, y0, x1, y1, ink);
+    double dx = x1 - x0, dy = y1 - y0, len = std::sqrt(dx * dx + dy * dy);
+    if (len < 1) return;
+    dx /= len, dy /= len;
+    for (int side : {-1, 1})
+        Add_Line_to_View_Area(area, x1, y1, int(std::lround(x1 - 8 * dx + side * 4 * dy)),
+                              int(std::lround(y1 - 8 * dy - side * 4 * dx)), ink);
+}
+
 void Set_Selected(int action, int load_case, int imperfection) {
     EinwSettings& s = Einw_Settings();
     s.selected[0] = action, s.selected[1] = load_case, s.selected[2] = imperfection;
@@ -167,7 +189,8 @@ EinwPageValues& Einw_Page_Values(void) {
 }
 
 int Einw_Add_Pages(int left, int top, int right, int bottom) {
-    area = Init_View_Area(left, top, right, bottom, 0, 1);
+    // The pages fit their frame: no slider takes width from them.
+    area = Init_View_Area(left, top, right, bottom, 0, 0);
     if (area >= 0) Set_View_Area_Frameflag(area, 0);
     page = EINW_PAGE_NONE;
     return area;
@@ -315,7 +338,7 @@ void Einw_Show_Einwirkung(EditorEinwirkung* a) {
         kind_active[k] = act == 1;
         if (act == 0 && code == 5) continue;
         int colour = k == 6 ? Nearest_RGB_Color(200, 0, 0) : k == 7 ? Nearest_RGB_Color(0, 0, 200) : Black();
-        Add_Alternativ_Text_to_View_Area(area, 30, 80 + 17 * (k - 1), Einw_Kind_Label(k), 0, colour, k,
+        Add_Alternativ_Text_to_View_Area(area, 30, 80 + 17 * (k - 1), Einw_Kind_Label(k), 2, colour, k,
                                          &values.kind, &kind_active[k]);
     }
     if (code == 5) {
@@ -327,14 +350,16 @@ void Einw_Show_Einwirkung(EditorEinwirkung* a) {
     } else {
         if (code == 0) {
             int head = a->kind == 2 ? Black() : Grey();
-            Text(20, 210, "Nutzlast:", head);
-            Text(20, 278, "Verkehrslast:", head);
+            Text(20, 202, "Nutzlast:", head);
+            Text(20, 262, "Verkehrslast:", head);
+        } else if (code == 1) {
+            Text(20, 202, "Nutzlast", a->kind == 1 || a->kind == 6 ? Grey() : Black());
         }
         for (int k = 1; k <= 11; ++k) {
             int act = Einw_Subkind_Activity(k, a);
             subkind_active[k] = act == 1;
-            int y = 215 + 14 * (k - 1) + (k > 3 ? 14 : 0) + (k > 6 ? 8 : 0);
-            Add_Alternativ_Text_to_View_Area(area, 40, y, Einw_Subkind_Label(k), 0, Black(), k, &values.subkind,
+            int y = k <= 3 ? 216 + 14 * (k - 1) : k <= 6 ? 276 + 14 * (k - 4) : 322 + 14 * (k - 7);
+            Add_Alternativ_Text_to_View_Area(area, 40, y, Einw_Subkind_Label(k), 2, Black(), k, &values.subkind,
                                              &subkind_active[k]);
         }
     }
@@ -393,7 +418,8 @@ void Einw_Show_Lastfall(EditorLastfall* l) {
                                &values.folder_index, &folder_list_active);
     if (l->folder) {
         Text(10, 215, "Lastfalltyp siehe Ordner");
-        Text(20, 232, Keep_Text(Trim_Blanks(l->folder->name)), -1, 1);
+        Folder_Picture(12, 221);
+        Text(34, 232, Keep_Text(Trim_Blanks(l->folder->name)), -1, 1);
     } else if (code == 5) {
         static const char* const lines[] = {"Ein Lastfall, der keinem br\x81" "ckenbau-", "spezifischen Lastfallordner zugeordnet",
                                             "ist, kann bei den Nachweisen nicht", "ber\x81" "cksichtigt werden!"};
@@ -455,8 +481,13 @@ void Einw_Show_Folder(EditorLastfallordner* f) {
     }
     Text(10, 305, "Dieser Ordner entspricht einer Extremierung");
     Text(10, 320, "seiner Elemente und ist vom Typ");
-    if (f->parent) Text(20, 337, Keep_Text("siehe " + std::string(Trim_Blanks(f->parent->name))));
-    else Text(20, 337, "additiv");
+    if (f->parent) {
+        Folder_Picture(12, 326);
+        Text(34, 337, Keep_Text("siehe " + std::string(Trim_Blanks(f->parent->name))));
+    }
+    else {
+        Text(20, 337, "additiv");
+    }
     End();
 }
 
@@ -528,6 +559,7 @@ void Einw_Show_Unassigned_Folder(void) {
                                         "Klicken Sie auf das M\x81lleimersymbol,", "um den Ordner mit all seinen Last-",
                                         "f\x84llen zu l\x94schen. Bedenken Sie, dass", "dabei gegebenenfalls auch die den",
                                         "Lastf\x84llen zugeordneten Lastbilder", "verloren gehen."};
+    Folder_Picture(240, 18);
     for (int k = 0; k < 10; ++k) Text(10, 30 + 16 * k, lines[k]);
     End();
 }
@@ -541,11 +573,14 @@ void Einw_Show_Start(void) {
     Text(10, 30, "Klicken Sie auf den nebenstehend");
     Text(10, 46, "dargestellten Button, um eine");
     Text(10, 62, "neue Einwirkung zu erzeugen.");
+    // Up towards the button row (the new-action button).
+    Arrow(250, 40, 250, 4);
     if (Einw_Actions().count) {
         Text(10, 100, "Klicken Sie im Baumfenster auf");
         Text(10, 116, "eine der bereits eingerichteten");
         Text(10, 132, "Einwirkungen, um ihre Eigenschaften");
         Text(10, 148, "zu bearbeiten.");
+        Arrow(200, 140, 4, 140); // to the tree on the left
     }
     End();
 }
