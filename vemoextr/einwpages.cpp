@@ -428,7 +428,7 @@ void Einw_Show_Lastfall(EditorLastfall* l) {
         Text(10, 215, "Lastfalltyp:");
         Fill_Types(types, false);
         type_active = l->action != nullptr;
-        Add_Text_List_to_View_Area(area, 110, 215, type_entries.data(), 0, 14, int(type_entries.size()),
+        Add_Text_List_to_View_Area(area, 122, 215, type_entries.data(), 0, 14, int(type_entries.size()),
                                    &values.type_index, &type_active);
         Text(10, 245, "Gruppenzuordnung");
         group_active = l->action && l->type == 2;
@@ -518,18 +518,18 @@ void Einw_Show_Imperfektion(EditorImperfektion* im) {
     const int ink = eigen_active ? Black() : Grey();
     Text(10, 140, "Knickform zur Ber\x81" "cksichtigung", ink);
     Text(10, 155, "des Kriechens im Stahlbetonbau", ink);
-    Text(10, 180, "ausgew\x84hlte Eigenform  . . . . . . .", ink);
-    Add_Float_to_View_Area(area, 230, 180, &values.eigenform, "%5.0f", 0, Black(), &eigen_active);
-    Text(10, 200, "zus\x84tzliche Ausmitte f\x81r", ink);
-    Text(10, 215, "Knickfigur in m  . . . . . . . . . . . . . .", ink);
-    Add_Float_to_View_Area(area, 230, 215, &values.eccentricity, "%5.2f", 0, Black(), &eigen_active);
-    Text(10, 240, "Kriechzahl f\x81r Dauerlast . . . . . . .", ink);
-    Add_Float_to_View_Area(area, 230, 240, &values.creep, "%5.2f", 0, Black(), &eigen_active);
-    Text(40, 272, "Lastfall", ink);
-    Text(120, 272, "Faktor", ink);
-    Text(180, 290, "Lastkollektiv, das", ink);
-    Text(180, 305, "die kriecherzeugende", ink);
-    Text(180, 320, "Dauerlast repr\x84sentiert", ink);
+    Text(10, 180, "ausgew\x84hlte Eigenform  . . . . . .", ink, 2);
+    Add_Float_to_View_Area(area, 214, 180, &values.eigenform, "%5.0f", 0, Black(), &eigen_active);
+    Text(10, 200, "zus\x84tzliche Ausmitte f\x81r", ink, 2);
+    Text(10, 215, "Knickfigur in m  . . . . . . . . . . .", ink, 2);
+    Add_Float_to_View_Area(area, 214, 215, &values.eccentricity, "%5.2f", 0, Black(), &eigen_active);
+    Text(10, 240, "Kriechzahl f\x81r Dauerlast . . . . . .", ink, 2);
+    Add_Float_to_View_Area(area, 214, 240, &values.creep, "%5.2f", 0, Black(), &eigen_active);
+    Text(32, 272, "Lastfall", ink, 2);
+    Text(102, 272, "Faktor", ink, 2);
+    Text(178, 290, "Lastkollektiv, das", ink, 2);
+    Text(178, 305, "die kriecherzeugende", ink, 2);
+    Text(178, 320, "Dauerlast repr\x84sentiert", ink, 2);
     table = Create_Table(area, 280, 0, 170, 18, int(sizeof(ImperfRow)), Imperf_Row);
     if (table >= 0) {
         if (eigen_active) {

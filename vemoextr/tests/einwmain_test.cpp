@@ -500,7 +500,7 @@ TEST_F(MainSheet, TheImperfectionPageAndItsCreepCollective) {
     Einw_Editor_Args args{0, -1, -1, im->id, -1, -1, -1, 0, nullptr, 0, nullptr, 0, nullptr};
     // Append a row (its button under the table at (4, 282)), set its factor, the creep
     // coefficient and the eccentricity.
-    Script(Page(10, 288) + Page(104, 290) + Type("0.75") + Page(234, 236) + Type("1.8") + Page(234, 211) +
+    Script(Page(10, 288) + Page(104, 290) + Type("0.75") + Page(218, 236) + Type("1.8") + Page(218, 211) +
            Type("0.05"));
     Einw_Main_Sheet(&args);
     ASSERT_EQ(im->row_count, 1);
@@ -576,7 +576,7 @@ TEST_F(MainSheet, TheLoadCaseTypeAndItsAlternativeGroup) {
     Einw_Editor_Args args{0, -1, l->id, -1, -1, -1, -1, 0, nullptr, 0, nullptr, 0, nullptr};
     // The type list at (110, 215): Down and Enter choose "alternativ"; then group C, the third
     // radio button at (30, 294), becomes usable.
-    Script(Page(115, 211) + "sleep 250\nkey 336\nkey 13\nsleep 250\n" + Page(12, 290));
+    Script(Page(127, 211) + "sleep 250\nkey 336\nkey 13\nsleep 250\n" + Page(12, 290));
     Einw_Main_Sheet(&args);
     EXPECT_EQ(l->type, 2);
     EXPECT_EQ(l->group, 3);
