@@ -1,5 +1,6 @@
 #include "einwedit.h"
 
+#include "einwdelete.h"
 #include "einwtree.h"
 
 #include "nchwglob.h"
@@ -338,6 +339,10 @@ EditorImperfektion* Einw_New_Imperfektion(void) {
 
 void Einw_Free_Lists(void) {
     Einw_Clear_Tree(0);
+    // The pages forget the objects they show: they are freed here.
+    EinwCurrent& shown = Einw_Current();
+    shown.action = nullptr, shown.folder = nullptr, shown.load_case = nullptr, shown.imperfection = nullptr;
+    shown.without_action = 0;
     for (EditorEinwirkung *a = actions.head, *n; a; a = n) {
         n = a->next;
         Free_If_Set(a->text);

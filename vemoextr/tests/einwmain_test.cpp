@@ -434,6 +434,18 @@ TEST_F(MainSheet, DelAndTheArrowKeysWorkOnTheTree) {
     Script("mouse 790 590\nkey 339\nkey 328\n" + Button(548));
     EXPECT_EQ(Einw_Main_Sheet(&none), 1);
     EXPECT_EQ(Einw_Actions().count, 1);
+    // Freeing the lists while a page shows an object makes the page forget it.
+    bool forgot = false;
+    probe = [&] {
+        if (!Einw_Current().action) return;
+        Einw_Free_Lists();
+        forgot = Einw_Current().action == nullptr && Einw_Current().load_case == nullptr;
+    };
+    Einw_Editor_Args on_a{0, a->id, -1, -1, -1, -1, -1, 0, nullptr, 0, nullptr, 0, nullptr};
+    Script("");
+    Einw_Main_Sheet(&on_a);
+    EXPECT_TRUE(forgot);
+    EXPECT_EQ(Einw_Actions().count, 0);
 }
 
 TEST_F(MainSheet, TheImportExportSheetSavesLoadsAndDeletesByItsTabs) {
