@@ -201,30 +201,27 @@ void Einw_Build_Tree(int recreate) {
         for (EditorLastfall* l = Einw_Lastfaelle().head; l; l = l->next)
             if (l->action == a && !l->folder) Add_Lastfall(it, l);
     }
+    // The two groups below the root, each made with its first member: the imperfections and
+    // the load cases without action (slot: which selected identifier a member answers).
+    auto add_grouped = [&](TreeViewItem*& group, const char* title, int group_kind, auto* record, int kind,
+                           int slot) {
+        if (!group) group = Add(root, title, 0x8002, nullptr, group_kind);
+        TreeViewItem* it = Add(group, Label(record->number, record->name), 0x8010, record, kind);
+        record->tree_item = it;
+        if (record->id == saved_ids[slot]) {
+            to_show = it;
+            st.selected[slot] = record->id;
+            st.selected[0] = -1;
+        }
+    };
     TreeViewItem* group = nullptr;
-    for (EditorImperfektion* i = Einw_Imperfektionen().head; i; i = i->next) {
-        if (!group) group = Add(root, "Imperfektionen", 0x8002, nullptr, EINW_ITEM_IMPERFECTIONS);
-        TreeViewItem* it = Add(group, Label(i->number, i->name), 0x8010, i, EINW_ITEM_IMPERFEKTION);
-        i->tree_item = it;
-        if (i->id == saved_ids[2]) {
-            to_show = it;
-            st.selected[2] = i->id;
-            st.selected[0] = -1;
-        }
-    }
+    for (EditorImperfektion* i = Einw_Imperfektionen().head; i; i = i->next)
+        add_grouped(group, "Imperfektionen", EINW_ITEM_IMPERFECTIONS, i, EINW_ITEM_IMPERFEKTION, 2);
     group = nullptr;
-    for (EditorLastfall* l = Einw_Lastfaelle().head; l; l = l->next) {
-        if (l->action) continue;
-        if (!group)
-            group = Add(root, "Lastf\x84lle ohne Nachweis", 0x8002, nullptr, EINW_ITEM_WITHOUT_ACTION); // Lastfälle
-        TreeViewItem* it = Add(group, Label(l->number, l->name), 0x8010, l, EINW_ITEM_LOOSE_LASTFALL);
-        l->tree_item = it;
-        if (l->id == saved_ids[1]) {
-            to_show = it;
-            st.selected[1] = l->id;
-            st.selected[0] = -1;
-        }
-    }
+    for (EditorLastfall* l = Einw_Lastfaelle().head; l; l = l->next)
+        if (!l->action)
+            add_grouped(group, "Lastf\x84lle ohne Nachweis", EINW_ITEM_WITHOUT_ACTION, l, EINW_ITEM_LOOSE_LASTFALL,
+                        1); // Lastfälle
     if (recreate) setTreeViewImages(tree, Einw_Tree_Pictures(), EINW_ITEM_KINDS, 1);
     if (to_show) {
         showTreeViewElement(tree, to_show);
