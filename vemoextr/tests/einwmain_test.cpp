@@ -471,6 +471,14 @@ TEST_F(MainSheet, TheImportExportSheetSavesLoadsAndDeletesByItsTabs) {
     ASSERT_EQ(Einw_Actions().count, 1);
     EXPECT_STREQ(Einw_Actions().head->name, "Wind                    ");
     EXPECT_EQ(Einw_Lastfaelle().count, 1);
+    // Tab 3: the entry puts its name into the rename field; a new name typed there renames it
+    // in place, keeping number and version.
+    Script(click(l + 160, t + 53) + click(ax + 20, ay + 63) + click(ax + 19, ay + 104) + Type("Schema B"));
+    Einw_Load_Scheme_Sheet();
+    EXPECT_EQ(Einw_Scheme_Tab(), 3);
+    const std::string renamed = einwfix::File_Text(dram + "/Einwirk.def");
+    EXPECT_EQ(renamed.rfind("\n#0 7 \xAESchema B                    \xAF\n", 0), 0u) << renamed;
+    EXPECT_EQ(renamed.size(), store.size());
     // Tab 4: the entry, the delete button, "yes": the store holds no entry, the button greys.
     plat::Message_Push_Answer(1);
     Script(click(l + 230, t + 53) + click(ax + 20, ay + 52) + click(517, 400) + "sleep 150\n");
