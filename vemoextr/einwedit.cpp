@@ -1,5 +1,8 @@
 #include "einwedit.h"
 
+#include "einwdelete.h"
+#include "einwtree.h"
+
 #include "nchwglob.h"
 #include "textinput.h"
 #include "txb.h"
@@ -30,6 +33,7 @@ EinwSettings make_settings() {
     for (int i = 0; i < 10; i++)
         std::snprintf(s.group_names[i], sizeof s.group_names[i], "%c: ", 'A' + i);
     s.selected[0] = s.selected[1] = s.selected[2] = -1;
+    s.load_limit = -1; // no limit until the host sets one
     return s;
 }
 EinwSettings settings = make_settings();
@@ -334,6 +338,11 @@ EditorImperfektion* Einw_New_Imperfektion(void) {
 }
 
 void Einw_Free_Lists(void) {
+    Einw_Clear_Tree(0);
+    // The pages forget the objects they show: they are freed here.
+    EinwCurrent& shown = Einw_Current();
+    shown.action = nullptr, shown.folder = nullptr, shown.load_case = nullptr, shown.imperfection = nullptr;
+    shown.without_action = 0;
     for (EditorEinwirkung *a = actions.head, *n; a; a = n) {
         n = a->next;
         Free_If_Set(a->text);

@@ -3,7 +3,15 @@
 
 #include "einwblock.h"
 #include "einwedit.h"
+#include "einwpages.h"
+#include "einwtree.h"
+#include "textinput.h"
+#include "viewarea.h"
+#include "viewcreate.h"
+#include "viewloop.h"
 #include "vemowin/core.h"
+#include "vemowin/gfx.h"
+#include "vemowin/input.h"
 #include "vemowin/ui.h"
 
 #include <cstdio>
@@ -267,4 +275,179 @@ int Einw_Delete_Scheme(int index) {
     if (!finish_temp(temp, ok, temp_path, store)) return 0;
     Einw_Scan_Load_Schemes();
     return 1;
+}
+
+// ---- the sheet "Import / Export" ----
+
+namespace {
+
+int scheme_tab = 1;
+int sheet_cx = -1, sheet_cy = -1;
+char save_name[EINW_SCHEME_NAME_WIDTH + 1];
+char rename_field[EINW_SCHEME_NAME_WIDTH + 1];
+int chosen[5]; // the selected entry of the lists of tabs 2 to 4
+
+// The sheet for one tab; a tab change builds it anew (the remembered values stay). Answers
+// what ended it: 0 closed, 1 saved or loaded, 10001 .. 10004 another tab.
+int Run_Scheme_Tab(int tab, bool first) {
+    const int count = Einw_Scan_Load_Schemes();
+    if (sheet_cx < 0) sheet_cx = NPIXEL_X / 2, sheet_cy = NPIXEL_Y / 2;
+    int left = sheet_cx - 155, top = sheet_cy - 128, right = left + 309, bottom = top + 255;
+    Check_Prop_Sheet_Frames(&left, &top, &right, &bottom);
+    if (!Define_Prop_Sheet(left, top, right, bottom, 1, 1, "Import / Export", 10004, 1)) return 0;
+    int reg = Add_Register_to_PS(left + 9, top + 43, left + 299, top + 245);
+    Add_Member_to_Register(reg, left + 9, left + 66, 10001, "sichern");
+    Add_Member_to_Register(reg, left + 67, left + 130, 10002, "laden");
+    Add_Member_to_Register(reg, left + 131, left + 197, 10003, "umbenennen");
+    Add_Member_to_Register(reg, left + 198, left + 277, 10004, "l\x94schen"); // löschen
+    Set_Selected_Register_Member(reg, tab);
+    const int black = Nearest_RGB_Color(0, 0, 0);
+    int area = Init_View_Area(left + 12, top + 66, right - 12, bottom - 40, 0, 1);
+    static int on = 1, any = 0;
+    any = count > 0;
+    int* list_target = &chosen[tab];
+    if (*list_target >= count) *list_target = 0;
+    const int before = *list_target;
+    char shown_name[EINW_SCHEME_NAME_WIDTH + 1];
+    if (first && tab == 3 && count > 0 && !rename_field[0])
+        Einw_Copy_Name(rename_field, Einw_Scheme_Entry(0)->name, EINW_SCHEME_NAME_WIDTH);
+    if (!save_name[0]) Einw_Copy_Name(save_name, "", EINW_SCHEME_NAME_WIDTH);
+    if (!rename_field[0]) Einw_Copy_Name(rename_field, "", EINW_SCHEME_NAME_WIDTH);
+    std::memcpy(shown_name, rename_field, sizeof shown_name);
+    // The tab's texts and its bold word drawn again one pixel to the right.
+    auto text = [&](int y, const char* t) { Add_Text_to_View_Area(area, 8, y, t, 0, black, 0); };
+    auto bold = [&](int y, const char* line, const char* word) {
+        const char* at = std::strstr(line, word);
+        if (!at) return;
+        std::string before_word(line, size_t(at - line));
+        Add_Text_to_View_Area(area, 9 + Text_Pixel_Width(before_word.c_str()), y, word, 1, black, 0);
+    };
+    auto list = [&](int y) {
+        for (int k = 0; k < count; ++k)
+            Add_Selectable_Text_to_View_Area(area, 14, y + 14 * k, Einw_Scheme_Entry(k)->name, 0, black, 0,
+                                             Nearest_RGB_Color(0, 80, 150), k, list_target);
+        if (count == 0) text(y, "(keine gespeicherten Schemata)");
+    };
+    int action = 0, action_code = 0;
+    const PSButtonImage* face = SYMBOLIC_OK_RASTER;
+    switch (tab) {
+    case 1:
+        text(15, "Sie k\x94nnen die aktuellen Defintionen");
+        text(30, "von Einwirkungen und Lastf\x84llen");
+        text(45, "schreibtischbezogen speichern.");
+        bold(45, "schreibtischbezogen speichern.", "speichern");
+        text(75, "Bezeichnung");
+        Add_Edit_Text_to_View_Area(area, 14, 95, save_name, 0, black, &on);
+        action_code = 101;
+        break;
+    case 2:
+        text(15, "Sie k\x94nnen bereits gespeicherte");
+        text(30, "Defintionen laden. Hierdurch werden");
+        bold(30, "Defintionen laden. Hierdurch werden", "laden");
+        text(45, "die aktuellen Definitionen \x81" "berschrieben.");
+        list(70);
+        action_code = 201;
+        break;
+    case 3:
+        text(15, "Sie k\x94nnen bereits gespeicherte");
+        text(30, "Defintionen umbenennen.");
+        bold(30, "Defintionen umbenennen.", "umbenennen");
+        text(50, "Auswahl");
+        list(66);
+        text(66 + 14 * std::max(1, count) + 10, "aktuelle Bezeichnung");
+        if (any) Add_Edit_Text_to_View_Area(area, 14, 66 + 14 * std::max(1, count) + 28, rename_field, 0, black, &any);
+        break;
+    case 4:
+        text(15, "Sie k\x94nnen gespeicherte Definitionen");
+        text(30, "l\x94schen, wenn Sie sie nicht mehr ben\x94tigen.");
+        bold(30, "l\x94schen, wenn Sie sie nicht mehr ben\x94tigen.", "l\x94schen");
+        list(55);
+        action_code = 401;
+        face = SYMBOLIC_REMOVE_RASTER;
+        break;
+    }
+    if (area >= 0) Add_Escape_Area_to_PS(left + 12, top + 66, right - 12, bottom - 40, 1, 3);
+    int button = action_code ? Add_Single_Button_to_PS(right - 45, bottom - 34, action_code,
+                                                       tab == 1 || any ? 1 : -1, 0, face, 0)
+                             : 0;
+    (void)button;
+    Set_Windows_Break_Button(500);
+    Activate_Prop_Sheet();
+    if (area >= 0) Activate_View_Area(area);
+    if (first) msStCu((left + right) / 2, (top + bottom) / 2);
+    int result = 0;
+    for (;;) {
+        action = Edit_Prop_Sheet();
+        if (action == 3 && area >= 0) {
+            Run_View_Area(area);
+            if (tab == 3 && *list_target != before && any) {
+                // 302: the chosen entry's name into the rename field.
+                Einw_Copy_Name(rename_field, Einw_Scheme_Entry(*list_target)->name, EINW_SCHEME_NAME_WIDTH);
+                result = 10003;
+                break;
+            }
+            if (tab == 3 && any && std::strcmp(shown_name, rename_field)) {
+                // 301: the rename field confirmed.
+                Einw_Rename_Scheme(*list_target, rename_field);
+                result = 10003;
+                break;
+            }
+            continue;
+        }
+        if (action == 101) {
+            if (!Einw_Save_Scheme(save_name)) continue;
+            result = 1;
+        } else if (action == 201) {
+            if (!any || !Einw_Load_Scheme(*list_target)) continue;
+            result = 2;
+        } else if (action == 401) {
+            if (any && Einw_Delete_Scheme(*list_target)) {
+                *list_target = 0;
+                result = 10004;
+            } else {
+                continue;
+            }
+        } else if (action >= 10001 && action <= 10004) {
+            result = action;
+        } else {
+            result = 0;
+        }
+        break;
+    }
+    int dx = 0, dy = 0;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    sheet_cx = left + 155 + dx, sheet_cy = top + 128 + dy;
+    if (area >= 0) Close_View_Area(area);
+    Undefine_Prop_Sheet();
+    return result;
+}
+
+} // namespace
+
+int Einw_Scheme_Tab(void) {
+    return scheme_tab;
+}
+
+void Einw_Load_Scheme_Sheet(void) {
+    bool first = true;
+    for (;;) {
+        int r = Run_Scheme_Tab(scheme_tab, first);
+        first = false;
+        if (r >= 10001 && r <= 10004) {
+            scheme_tab = r - 10000;
+            continue;
+        }
+        if (r == 2) {
+            // Loaded: the main sheet shows the new definitions from its start page.
+            Einw_Clear_Tree(0);
+            Einw_Sort_Einwirkungen();
+            // Only while the main sheet is up: its tree and page are on the screen then.
+            if (Einw_Tree_View() && Einw_Page_Area() >= 0) {
+                Einw_Build_Tree(0);
+                redrawTreeView(Einw_Tree_View());
+                Einw_Show_Start();
+            }
+        }
+        return;
+    }
 }

@@ -33,3 +33,10 @@ int Einw_Load_Scheme(int index);
 int Einw_Rename_Scheme(int index, const char* name);
 // Removes the entry after asking; 1 when removed.
 int Einw_Delete_Scheme(int index);
+
+// The sheet "Import / Export" (tabs "sichern", "laden", "umbenennen", "l\x94schen"): runs until
+// it is closed, a scheme was saved or a scheme was loaded; after a load the main sheet's tree
+// is built anew and its start page shown.
+void Einw_Load_Scheme_Sheet(void);
+// The tab the sheet opens with next (1 save, 2 load, 3 rename, 4 delete).
+int Einw_Scheme_Tab(void);

@@ -250,6 +250,39 @@ void Sort(bool ascending) {
         }
 }
 
+// After an edit that the user ended with Up or Down, the neighbouring row's field is taken
+// as the next click: the mouse moves one row, or near the area's edge the area scrolls one
+// row and the mouse stays. Answers false for every other ending.
+bool Move_To_Neighbour_Row(const Table& t) {
+    const int key = Last_Edit_Key();
+    if (key != 328 && key != 336) return false;
+    const int n = t.view_area;
+    int top = 0, height = 0, sx = 0, sy = 0, content_h = 0;
+    Get_View_Area_Origin(n, nullptr, &top);
+    Get_View_Area_Size(n, nullptr, &height);
+    Inquire_View_Area(n, &sx, &sy);
+    Get_View_Area_Content_Size(n, nullptr, &content_h);
+    int x = M_XPOS, y = M_YPOS;
+    int dy = 0;
+    if (key == 328) {
+        y -= t.row_height;
+        if (y - top < 9 && sy > 0) dy = -t.row_height;
+    } else {
+        y += t.row_height;
+        // Only while there is more to see below; at the end the mouse moves on and finds no
+        // field, which ends the table's loop.
+        if (top + height - y < 10 && sy < content_h - height) dy = t.row_height;
+    }
+    if (dy) Scroll_View_Area_By(n, nullptr, &dy); // answers the part it could scroll
+    if (dy) {
+        Activate_View_Area(n);
+        y = M_YPOS;
+    }
+    Clear_Last_Edit_Key();
+    plat::Input_Hold_Left(x, y);
+    return true;
+}
+
 } // namespace
 
 extern "C" {
@@ -432,49 +465,58 @@ int Handle_Table_Click(int table) {
         Activate_View_Area(n);
         if (!M_LEFT) return 0;
     }
-    t->delete_request = t->duplicate_request = t->append_request = t->column_request = 0;
-    int mx = 0, my = 0;
-    if (!Mouse_In_Content(n, &mx, &my) || !Within_Table(*t, mx, my)) return 0;
-    Run_View_Area(n);
-    if (t->delete_request) {
-        Row* r = Row_At(*t, t->delete_request);
-        t->delete_request = 0;
-        if (r) {
-            Unlink(*t, r);
+    for (bool first = true;; first = false) {
+        t->delete_request = t->duplicate_request = t->append_request = t->column_request = 0;
+        int mx = 0, my = 0;
+        if (!Mouse_In_Content(n, &mx, &my) || !Within_Table(*t, mx, my)) {
+            if (first) return 0;
+            Wait_Release();
+            return 1;
+        }
+        Clear_Last_Edit_Key();
+        const int reported = Run_View_Area(n);
+        if (t->delete_request) {
+            Row* r = Row_At(*t, t->delete_request);
+            t->delete_request = 0;
+            if (r) {
+                Unlink(*t, r);
+                return 2;
+            }
+        }
+        if (t->duplicate_request) {
+            Row* r = Row_At(*t, t->duplicate_request);
+            t->duplicate_request = 0;
+            if (r) {
+                Row* copy = New_Row(r->data.data(), t->row_size);
+                if (!copy) return 1;
+                Link_After(*t, r, copy);
+                return 2;
+            }
+        }
+        if (t->append_request) {
+            t->append_request = 0;
+            Row* r = New_Row(t->has_template ? t->template_row.data() : nullptr, t->row_size);
+            if (!r) return 1;
+            Link_After(*t, t->last, r);
             return 2;
         }
-    }
-    if (t->duplicate_request) {
-        Row* r = Row_At(*t, t->duplicate_request);
-        t->duplicate_request = 0;
-        if (r) {
-            Row* copy = New_Row(r->data.data(), t->row_size);
-            if (!copy) return 1;
-            Link_After(*t, r, copy);
-            return 2;
+        if (t->column_request) {
+            TableColumn* c = t->first_column;
+            for (int k = 1; c && k < t->column_request; ++k) c = c->next;
+            t->column_request = 0;
+            if (c) {
+                current_table = table;
+                current_column = c;
+                QRNMenuEntry e[2] = {
+                    {"Spalte sortieren", 0, 0, "sort", c->sortable ? 0 : 1, Sort_Menu},
+                    {"Spalte belegen", 0, 0, "fill", c->fillable ? 0 : 1, Fill_Menu}};
+                QRNMenu m = {2, 0, 0, 0, 0, e};
+                Menue_Manager(&m);
+                Activate_View_Area(n);
+            }
+            return 1;
         }
-    }
-    if (t->append_request) {
-        t->append_request = 0;
-        Row* r = New_Row(t->has_template ? t->template_row.data() : nullptr, t->row_size);
-        if (!r) return 1;
-        Link_After(*t, t->last, r);
-        return 2;
-    }
-    if (t->column_request) {
-        TableColumn* c = t->first_column;
-        for (int k = 1; c && k < t->column_request; ++k) c = c->next;
-        t->column_request = 0;
-        if (c) {
-            current_table = table;
-            current_column = c;
-            QRNMenuEntry e[2] = {{"Spalte sortieren", 0, 0, "sort", c->sortable ? 0 : 1, Sort_Menu},
-                                 {"Spalte belegen", 0, 0, "fill", c->fillable ? 0 : 1, Fill_Menu}};
-            QRNMenu m = {2, 0, 0, 0, 0, e};
-            Menue_Manager(&m);
-            Activate_View_Area(n);
-        }
-        return 1;
+        if (!reported || !Move_To_Neighbour_Row(*t)) break;
     }
     Wait_Release();
     return 1;

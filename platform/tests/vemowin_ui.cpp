@@ -161,6 +161,45 @@ TEST_F(Sheet, ButtonsEscapeAreasAndTheClickOutside) {
 
 // The symbolic faces are the buttons' pictures; a help button logs its topic and the edit
 // goes on to the next ending action.
+TEST_F(Sheet, KeyboardOkKeyMoveAndForcedNextCodes) {
+    ASSERT_EQ(Define_Prop_Sheet(100, 100, 400, 300, 1, 1, "Codes", 20, 1), 1);
+    Add_Escape_Area_to_PS(120, 140, 380, 230, 1, 7);
+    Set_Windows_Break_Button(10);
+    Set_KeyboardBreakEvent_to_PS(16);
+    Set_ShortKeyOK_Returnvalue(12);
+    Set_MoveButton_ReturnCode(15);
+    Activate_Prop_Sheet();
+    const struct {
+        const char* events;
+        int code;
+        int key_left; // the key waiting afterwards, -1 none
+    } cases[] = {
+        {"mouse 300 280\nkey 339\n", 16, 339}, // Del over the sheet: the keyboard code, key kept
+        {"mouse 300 280\nkey 13\n", 12, -1},   // Enter: the OK key's code, key taken
+        {"mouse 300 280\nkey 27\n", 10, -1},   // Esc: the close code
+        {"mouse 200 200\nkey 339\n", 7, 339},  // over an escape area the area's own code
+        {"", 10, -1},                           // the script's end: the close code
+    };
+    for (const auto& c : cases) {
+        Script(c.events);
+        EXPECT_EQ(Edit_Prop_Sheet(), c.code) << c.events;
+        EXPECT_EQ(hitkey(), c.key_left) << c.events;
+        while (hitkey() != -1) getkey();
+    }
+    // A move is answered once by the next edit; a forced event at once, once.
+    plat::Sheet_Move(5, 7);
+    Script("");
+    EXPECT_EQ(Edit_Prop_Sheet(), 15);
+    int dx = 0, dy = 0;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    EXPECT_EQ(dx * 100 + dy, 507);
+    Set_Forced_Next_Event_to_Prop_Sheet(33);
+    Script("");
+    EXPECT_EQ(Edit_Prop_Sheet(), 33);
+    EXPECT_EQ(Edit_Prop_Sheet(), 10);
+    Undefine_Prop_Sheet();
+}
+
 TEST_F(Sheet, SymbolicButtonsAndTheHelpButton) {
     std::string log = script + ".log";
     setenv("VEMO_LOG", log.c_str(), 1);
@@ -244,17 +283,28 @@ TEST_F(Sheet, ShortEditorsAndTheContextMenu) {
         const char* keys;
         int result;
         double value;
+        int last_key; // the key recorded as the edit's end
     } cases[] = {
-        {"key 8\nkey 8\nkey 8\nkey '7'\nkey ','\nkey '5'\nkey 13\n", 1, 7.5},
-        {"key 8\nkey 'x'\nkey 9\n", 1, 7.5},    // not a number: the value stays
-        {"key '1'\nkey 27\n", 0, 7.5},          // Esc drops the edit
-        {"key 327\nkey '-'\n", 0, -7.5},        // the end of the script takes it
+        {"key 8\nkey 8\nkey 8\nkey '7'\nkey ','\nkey '5'\nkey 13\n", 1, 7.5, 13},
+        {"key 8\nkey 'x'\nkey 9\n", 1, 7.5, 9},  // not a number: the value stays
+        {"key '1'\nkey 27\n", 0, 7.5, 27},        // Esc drops the edit
+        {"key 327\nkey '-'\n", 0, -7.5, 0},       // the end of the script takes it
+        {"key 8\nkey '2'\nkey 328\n", 0, -7.2, 328}, // Up takes it and ends
+        {"key 8\nkey '3'\nkey 336\n", 0, -7.3, 336},          // so does Down
+        {"key '1'\npress 500 400\n", 0, -7.31, 0},             // a click outside
     };
     for (const auto& c : cases) {
         Script(c.keys);
         EXPECT_EQ(Short_Edit_Float(100, 100, "%.1f", &v), c.result) << c.keys;
         EXPECT_DOUBLE_EQ(v, c.value) << c.keys;
+        EXPECT_EQ(Last_Edit_Key(), c.last_key) << c.keys;
     }
+    Script("key 328\nkey '9'\n");
+    EXPECT_EQ(Short_Edit_Float(100, 100, "%.1f", &v), 0);
+    EXPECT_EQ(hitkey(), '9'); // the key after Up is not the editor's
+    getkey();
+    Clear_Last_Edit_Key();
+    EXPECT_EQ(Last_Edit_Key(), 0);
     char text[32] = "Wand";
     Script("key 'e'\nkey 'l'\nkey 13\n");
     EXPECT_EQ(Short_Edit_Text(100, 100, text, 5, 0), 1);

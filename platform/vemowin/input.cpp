@@ -312,6 +312,18 @@ void Input_Push_Mouse(int kind, int x, int y, int wheel) {
     in.queue.push_back(e);
 }
 
+void Input_Hold_Left(int x, int y) {
+    std::lock_guard<std::recursive_mutex> g(Mutex());
+    M_XPOS = x;
+    M_YPOS = y;
+    M_LEFT = 1;
+    Display_Event e;
+    e.kind = QRN_EV_LEFT_UP;
+    e.x = x;
+    e.y = y;
+    in.queue.push_front(e);
+}
+
 int Input_Mouse_Hidden() {
     return in.hidden;
 }

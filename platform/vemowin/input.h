@@ -98,6 +98,10 @@ namespace plat {
 void Input_Push_Key(int key);
 // Queues a mouse event (kind an event bit of this header) as if it came from the script.
 void Input_Push_Mouse(int kind, int x, int y, int wheel = 0);
+// Counts the left button as down at (x, y), as if the user had just pressed it there; its
+// release is the next mouse event (a dialog that moves an edit to a neighbouring field by a
+// key hands itself a click there).
+void Input_Hold_Left(int x, int y);
 // State of the pointer for tests: hidden nesting, the cursor shape, the confinement (false
 // when none).
 int Input_Mouse_Hidden();

@@ -85,6 +85,15 @@ void Prop_Sheet_Displacement(int* dx, int* dy);
 void Set_CallSometimesFunc_to_PS(PSSometimesFct fct);
 void Set_ClickOutsideEvent_to_PS(int action);
 void Set_Windows_Break_Button(int action);
+// The sheet's special codes: a key pressed over the sheet (not over an escape area) ends the
+// edit with the keyboard code and stays waiting for the caller's getkey (Esc and Enter keep
+// their own codes when set); Enter ends it with the OK key's code; after the sheet was moved
+// the next edit answers the move code; a forced next event is answered by the next edit at
+// once (once).
+void Set_KeyboardBreakEvent_to_PS(int action);
+void Set_ShortKeyOK_Returnvalue(int action);
+void Set_MoveButton_ReturnCode(int action);
+void Set_Forced_Next_Event_to_Prop_Sheet(int action);
 
 // Buttons: the picture at (x + 2, y + 2) inside a frame of two pixels; toggle buttons keep
 // their action state (1 pressed) when clicked. Answers the handle, 0 without a sheet.
@@ -115,6 +124,15 @@ extern const PSButtonImage* const SYMBOLIC_NO_RASTER;
 // Help button with its topic: a click shows the topic (headless: "Hilfe: <id>" in the log)
 // and does not end the edit. Answers the handle, 0 without a sheet.
 int Add_Help_to_PS(int x, int y, const char* id);
+
+// Registers (tab controls): a framed page over (x0, y0)-(x1, y1) with its members' tabs along
+// the top (20 pixels high, each over its own x range, labelled with its tool tip). A press on
+// a member's tab selects it and ends the edit with the member's action. Members count from 1;
+// the first added is selected until another is.
+int Add_Register_to_PS(int x0, int y0, int x1, int y1);
+int Add_Member_to_Register(int handle, int x0, int x1, int action, const char* tip);
+void Set_Selected_Register_Member(int handle, int member);
+int Selected_Register_Member(int handle);
 
 // Escape areas: kind is kept, action ends the edit.
 int Add_Escape_Area_to_PS(int x0, int y0, int x1, int y1, int kind, int action);
@@ -150,10 +168,10 @@ void Refresh_Scrollable_Area_PS(int area);
 
 // ---- Short editors and menus --------------------------------------------------------------
 // A one-line editor box with its corner at (x, y); the text stands at (x + 8, y + 14) as on
-// the field under it. Enter and Tab take the edit and answer 1 (the key that moves on); a
-// click outside the box takes it and answers 0; Esc drops it and answers 0. Headless, when the
-// script has nothing more, the edit is taken as it stands (0). Left, Right, Home, End,
-// Backspace and Delete edit; characters insert.
+// the field under it. Enter and Tab take the edit and answer 1 (the key that moves on); Up and
+// Down, and a click outside the box, take it and answer 0; Esc drops it and answers 0.
+// Headless, when the script has nothing more, the edit is taken as it stands (0). Left, Right,
+// Home, End, Backspace and Delete edit; characters insert.
 // Short_Edit_Float shows the value printed with the format and stores what was typed when it
 // reads as a number (a comma counts as the decimal point); anything else leaves the value.
 int Short_Edit_Float(int x, int y, const char* format, double* value);
@@ -161,6 +179,11 @@ int Short_Edit_Float(int x, int y, const char* format, double* value);
 // which holds for the next call only: the box shows width characters and scrolls).
 int Short_Edit_Text(int x, int y, char* text, int width, int flags);
 void Set_Short_Edit_Text_Scrollmode(int capacity);
+// The key that ended the last short edit (13, 9, 27, Up 328 or Down 336), 0 when a click or
+// the end of the script ended it or after Clear_Last_Edit_Key. Tables move between their rows
+// by it.
+int Last_Edit_Key(void);
+void Clear_Last_Edit_Key(void);
 
 // ---- String lists of a sheet ---------------------------------------------------------------
 // A list of text entries in the top sheet at (left, top) in sheet coordinates, width

@@ -15,6 +15,7 @@
 namespace {
 
 int scroll_capacity = 0; // for the next Short_Edit_Text only
+int last_edit_key = 0;   // the key that ended the last short edit
 
 // Drawing keeps the caller's drawing state and font; font 0 meanwhile.
 struct Keep : plat::ui::Keep {
@@ -63,12 +64,13 @@ struct Line_Editor {
         pxLine(cx, y0 + 3, cx, y0 + 17);
     }
 
-    // Runs the edit; answers 1 for Enter or Tab, 0 for a click outside or the end of the
-    // script (both keep the text), -1 for Esc.
+    // Runs the edit; answers 1 for Enter or Tab, 0 for Up, Down, a click outside or the end
+    // of the script (all keep the text), -1 for Esc. The ending key is recorded.
     int Run() {
         int saved = Save_Screen_Rectangle(x0, y0, x1, y1);
         cursor = text.size();
         int result = 0;
+        last_edit_key = 0;
         for (;;) {
             Draw();
             int ev = Wait_Key_Or_Click();
@@ -84,12 +86,9 @@ struct Line_Editor {
                 continue;
             }
             int key = getkey();
-            if (key == 13 || key == 9) {
-                result = 1;
-                break;
-            }
-            if (key == 27) {
-                result = -1;
+            if (key == 13 || key == 9 || key == 27 || key == 328 || key == 336) {
+                last_edit_key = key;
+                result = key == 13 || key == 9 ? 1 : key == 27 ? -1 : 0;
                 break;
             }
             switch (key) {
@@ -132,6 +131,14 @@ bool Read_Number(const std::string& t, double* v) {
 } // namespace
 
 extern "C" {
+
+int Last_Edit_Key(void) {
+    return last_edit_key;
+}
+
+void Clear_Last_Edit_Key(void) {
+    last_edit_key = 0;
+}
 
 void Set_Short_Edit_Text_Scrollmode(int capacity) {
     scroll_capacity = std::max(0, capacity);

@@ -14,7 +14,9 @@
 
 namespace {
 
-enum Kind { kButton = 1, kEscape, kArea, kVSlider, kHSlider };
+enum Kind { kButton = 1, kEscape, kArea, kVSlider, kHSlider, kRegister };
+
+constexpr int kTabHeight = 20; // the members' tabs along a register's top
 
 struct Control {
     int kind = 0;
@@ -38,6 +40,13 @@ struct Control {
     // sliders
     int area = 0;
     double speed = 0.1;
+    // registers: the members' tabs (sheet x range, event code, tool tip) and the selected one
+    struct Member {
+        int x0, x1, code;
+        std::string tip;
+    };
+    std::vector<Member> members;
+    int selected = 0; // 1-based, 0 none
 };
 
 struct Funny {
@@ -54,6 +63,9 @@ struct Sheet {
     int active = 0;
     int saved = 0; // screen under the sheet
     int click_outside = 0, break_action = 0;
+    int key_action = 0, ok_key_action = 0, move_action = 0; // the sheet's special codes
+    int forced_next = 0; // answered by the next edit at once
+    bool moved = false;  // moved since the last edit
     int* dx_out = nullptr; // the caller's displacement variables
     int* dy_out = nullptr;
     std::vector<Funny> funnies;
@@ -262,6 +274,34 @@ void Draw_Area(const Control& a) {
     if (const Control* h = Get(a.hslider)) Draw_Slider(*h);
 }
 
+// A register: the selected member's tab joins the framed page below; the others stand back.
+void Draw_Register(const Control& c) {
+    if (!Shown(c)) return;
+    Keep keep;
+    int x0, y0, x1, y1;
+    Screen(c, &x0, &y0, &x1, &y1);
+    const int dx = x0 - c.x0;
+    const int page_top = y0 + kTabHeight;
+    Frame(x0, page_top, x1, y1, Colour(-2), Colour(-3));
+    Pop_RFont(2);
+    for (size_t k = 0; k < c.members.size(); ++k) {
+        const auto& m = c.members[k];
+        bool on = int(k) + 1 == c.selected;
+        int tx0 = m.x0 + dx, tx1 = m.x1 + dx, ty0 = y0 + (on ? 0 : 3);
+        pxFgc(on ? Colour(-1) : Colour(-5));
+        pxRect(tx0 + 1, ty0 + 1, tx1 - 1, page_top - (on ? 0 : 1));
+        Frame(tx0, ty0, tx1, page_top + (on ? 1 : 0), Colour(-2), Colour(-3));
+        if (on) {
+            pxFgc(Colour(-1));
+            pxLine(tx0 + 1, page_top, tx1 - 1, page_top);
+        }
+        pxFgc(c.activity == 1 ? Nearest_RGB_Color(0, 0, 0) : Nearest_RGB_Color(150, 150, 150));
+        int w = pxQTxX(m.tip.c_str(), -1);
+        pxText((tx0 + tx1 - w) / 2, page_top - 5, m.tip.c_str(), -1);
+    }
+    Push_RFont();
+}
+
 void Draw_Sheet(const Sheet& s) {
     Keep keep;
     int x0 = s.x0 + s.dx, y0 = s.y0 + s.dy, x1 = s.x1 + s.dx, y1 = s.y1 + s.dy;
@@ -285,6 +325,7 @@ void Draw_Sheet(const Sheet& s) {
         if (c.sheet != s.id) continue;
         if (c.kind == kButton) Draw_Button(c, false);
         if (c.kind == kArea) Draw_Area(c);
+        if (c.kind == kRegister) Draw_Register(c);
     }
     plat::ui::Draw_Sheet_String_Lists(s.id, s.dx, s.dy);
 }
@@ -370,6 +411,21 @@ int Cancel_Answer(const Sheet& s) {
     return s.break_action ? s.break_action : s.click_outside;
 }
 
+// What a key ends the edit with: Esc the break action, Enter the OK key's code (both taken),
+// any other key the keyboard code (left waiting for the caller); 0 when the sheet keeps it.
+int Key_Answer(const Sheet& s, int key) {
+    if (key == 27 && s.break_action) {
+        getkey();
+        return s.break_action;
+    }
+    if (key == 13 && s.ok_key_action) {
+        getkey();
+        return s.ok_key_action;
+    }
+    if (key != -1 && s.key_action) return s.key_action;
+    return 0;
+}
+
 } // namespace
 
 namespace plat {
@@ -389,6 +445,7 @@ void Sheet_Move(int dx, int dy) {
     Sheet* s = Top();
     if (!s) return;
     s->dx += dx, s->dy += dy;
+    s->moved = true;
     if (s->dx_out) *s->dx_out = s->dx;
     if (s->dy_out) *s->dy_out = s->dy;
 }
@@ -493,15 +550,39 @@ void Set_Windows_Break_Button(int action) {
     if (Sheet* s = Top()) s->break_action = action;
 }
 
+void Set_KeyboardBreakEvent_to_PS(int action) {
+    if (Sheet* s = Top()) s->key_action = action;
+}
+
+void Set_ShortKeyOK_Returnvalue(int action) {
+    if (Sheet* s = Top()) s->ok_key_action = action;
+}
+
+void Set_MoveButton_ReturnCode(int action) {
+    if (Sheet* s = Top()) s->move_action = action;
+}
+
+void Set_Forced_Next_Event_to_Prop_Sheet(int action) {
+    if (Sheet* s = Top()) s->forced_next = action;
+}
+
 int Edit_Prop_Sheet(void) {
     Sheet* top = Top();
     if (!top) return 0;
     const int id = top->id;
+    if (int forced = top->forced_next) {
+        top->forced_next = 0;
+        return forced;
+    }
     auto last = std::chrono::steady_clock::now();
     pxFlsh();
     for (;;) {
         Sheet* s = Top();
         if (!s || s->id != id) return 0;
+        if (s->moved && s->move_action) {
+            s->moved = false;
+            return s->move_action;
+        }
         if (sometimes && std::chrono::steady_clock::now() - last >= std::chrono::milliseconds(100)) {
             last = std::chrono::steady_clock::now();
             ++sometimes_count;
@@ -519,8 +600,8 @@ int Edit_Prop_Sheet(void) {
         }
         // A key that a wait has seen and left waiting is the sheet's own now.
         if (plat::Input_Key_Reported()) {
-            int key = getkey();
-            if (key == 27 && s->break_action) return s->break_action;
+            if (int code = Key_Answer(*s, hitkey())) return code;
+            getkey();
             continue;
         }
         QRNMessage m;
@@ -556,8 +637,8 @@ int Edit_Prop_Sheet(void) {
                 plat::Input_Unreport_Key(); // the caller's wait sees it as its event
                 return escape->action;
             }
+            if (int code = Key_Answer(*s, key)) return code;
             getkey();
-            if (key == 27 && s->break_action) return s->break_action;
             continue;
         }
         if (ev == QRN_EV_MOUSE_MOVE) {
@@ -577,7 +658,24 @@ int Edit_Prop_Sheet(void) {
             if (escape) return escape->action;
             continue;
         }
-        // Left press inside the sheet: buttons and sliders first, then escape areas.
+        // Left press inside the sheet: a register's tab selects its member and ends the edit
+        // with the member's code.
+        for (auto& c : controls) {
+            if (c.sheet != id || c.kind != kRegister || c.activity != 1) continue;
+            int x0, y0, x1, y1;
+            Screen(c, &x0, &y0, &x1, &y1);
+            if (my < y0 || my > y0 + kTabHeight) continue;
+            for (size_t k = 0; k < c.members.size(); ++k)
+                if (mx >= c.members[k].x0 + x0 - c.x0 && mx <= c.members[k].x1 + x0 - c.x0) {
+                    while (M_LEFT)
+                        if (!Get_Mouse_Event()) QRNSleep(5);
+                    c.selected = int(k) + 1;
+                    Draw_Register(c);
+                    pxFlsh();
+                    return c.members[k].code;
+                }
+        }
+        // Buttons and sliders first, then escape areas.
         Control* hit = nullptr;
         for (auto& c : controls) {
             if (c.sheet != id || (c.kind != kButton && c.kind != kVSlider && c.kind != kHSlider))
@@ -782,6 +880,38 @@ int Add_Escape_Area_to_PS(int x0, int y0, int x1, int y1, int kind, int action) 
     c.action = action;
     controls.push_back(std::move(c));
     return int(controls.size());
+}
+
+int Add_Register_to_PS(int x0, int y0, int x1, int y1) {
+    Sheet* s = Top();
+    if (!s) return 0;
+    Control c;
+    c.kind = kRegister;
+    c.sheet = s->id;
+    c.x0 = std::min(x0, x1), c.x1 = std::max(x0, x1);
+    c.y0 = std::min(y0, y1), c.y1 = std::max(y0, y1);
+    controls.push_back(std::move(c));
+    return int(controls.size());
+}
+
+int Add_Member_to_Register(int handle, int x0, int x1, int action, const char* tip) {
+    Control* c = Get(handle);
+    if (!c || c->kind != kRegister) return 0;
+    c->members.push_back({std::min(x0, x1), std::max(x0, x1), action, tip ? tip : ""});
+    if (!c->selected) c->selected = 1;
+    return int(c->members.size());
+}
+
+void Set_Selected_Register_Member(int handle, int member) {
+    Control* c = Get(handle);
+    if (!c || c->kind != kRegister || member < 1 || member > int(c->members.size())) return;
+    c->selected = member;
+    Draw_Register(*c);
+}
+
+int Selected_Register_Member(int handle) {
+    const Control* c = Get(handle);
+    return c && c->kind == kRegister ? c->selected : 0;
 }
 
 void Set_Escape_Area_to_MouseMoveEvent(int handle) {

@@ -192,4 +192,78 @@ TEST_F(Tables, SlotsRowNumbersAndFreeTables) {
     EXPECT_EQ(Table_Colour('E', 7), -1);
 }
 
+// The rows' value fields: one float field per row, 100 pixels right of the row's left edge.
+void Value_Field_Row(int, int area, int x, int y, void* row) {
+    Add_Float_to_View_Area(area, x + 100, y + 15, &static_cast<Rec*>(row)->value, "%.0f", 0, 0,
+                           nullptr);
+}
+
+// The script of one field edit: the old text erased, the new typed, the ending key; the sleep
+// keeps these keys back until the field they are meant for has opened.
+std::string Typed(const char* value, int ending_key) {
+    std::string k = "sleep 250\n";
+    for (int i = 0; i < 4; ++i) k += "key 8\n";
+    for (; *value; ++value) k += std::string("key '") + *value + "'\n";
+    return k + "key " + std::to_string(ending_key) + "\n";
+}
+
+// Up and Down ending an edit open the same field one row up or down; near the area's edges
+// the area scrolls a row instead and the mouse stays. Every other ending ends the table's turn.
+TEST_F(Tables, UpAndDownKeysOfAnEditMoveBetweenTheRows) {
+    const int up = 328, down = 336;
+    struct Case {
+        const char* what;
+        int area_bottom;  // screen bottom of the area (a vertical slider when it is small)
+        int scroll_first; // content pixels scrolled before the click
+        int clicked_row;  // counted from 1
+        std::vector<std::pair<const char*, int>> edits;
+        std::vector<double> values;
+        int scroll_after;
+        int last_key; // what the last edit leaves recorded
+    };
+    const Case cases[] = {
+        {"rows of an area that shows them all", 440, 0, 2,
+         {{"7", up}, {"8", down}, {"9", down}, {"6", 27}}, // Esc drops the last edit
+         {8, 9, 3, 4, 5, 6, 7, 8, 9, 10}, 0, 27},
+        {"Up from the first row leaves the table", 440, 0, 1, {{"5", up}},
+         {5, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 0, 0},
+        {"near the top the area scrolls up a row; near the bottom down", 140, 60, 3,
+         {{"33", up}, {"22", down}, {"30", down}, {"44", down}, {"55", down}, {"66", down},
+          {"77", 27}},
+         {1, 22, 30, 44, 55, 66, 7, 8, 9, 10}, 60, 27},
+        {"Enter moves on to the next field as in every view area", 440, 0, 4, {{"40", 13}},
+         {1, 2, 3, 40, 5, 6, 7, 8, 9, 10}, 0, 0}, // the next field ends with the script
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Delete_Tables_of_View_Area(n);
+        Close_All_View_Areas();
+        n = Init_View_Area(40, 40, 600, c.area_bottom, 0, c.area_bottom < 440 ? 1 : 0);
+        ASSERT_GE(n, 0);
+        t = Create_Table(n, 20, 10, 300, 20, sizeof(Rec), Value_Field_Row);
+        ASSERT_GE(t, 0);
+        Rows({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+        Rebuild();
+        if (c.scroll_first) {
+            int dy = c.scroll_first;
+            Scroll_View_Area_By(n, nullptr, &dy);
+            ASSERT_EQ(dy, c.scroll_first);
+            Activate_View_Area(n);
+        }
+        // The clicked row's field: its base line at content y 20 k + 15, x 110.
+        const int x = 40 + 110 + 4, y = 40 + 20 * c.clicked_row + 15 - 4 - c.scroll_first;
+        std::string script = "press " + std::to_string(x) + " " + std::to_string(y) +
+                             "\nrelease " + std::to_string(x) + " " + std::to_string(y) + "\n";
+        for (const auto& [value, key] : c.edits) script += Typed(value, key);
+        Script(script);
+        ASSERT_EQ(Edit_Prop_Sheet(), 5);
+        EXPECT_EQ(Handle_Table_Click(t), 1);
+        EXPECT_EQ(Values(), c.values);
+        int sx = -1, sy = -1;
+        Inquire_View_Area(n, &sx, &sy);
+        EXPECT_EQ(sy, c.scroll_after);
+        EXPECT_EQ(Last_Edit_Key(), c.last_key);
+    }
+}
+
 } // namespace

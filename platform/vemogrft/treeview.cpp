@@ -1,0 +1,369 @@
+// Tree views: items in a rectangle of the sheet, drawn row by row, with selection, open state,
+// scrolling and an event function reached through the sheet's escape area.
+#include "vemogrft/treeview.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "vemowin/core.h"
+#include "vemowin/gfx.h"
+#include "vemowin/input.h"
+#include "vemowin/ui.h"
+#include "vemowin/ui_internal.h"
+
+struct TreeViewItem {
+    TreeViewData* data = nullptr;
+    TreeViewItem* parent = nullptr;
+    std::vector<std::unique_ptr<TreeViewItem>> children;
+};
+
+struct TreeView {
+    std::vector<std::unique_ptr<TreeViewItem>> top;
+    std::vector<TreeViewImage> images;
+    int kinds = 0, states = 1;
+    int colours[5] = {-1, -1, -1, -1, -1};
+    int left = 0, top_y = 0, right = -1, bottom = -1;
+    int placed = 0, active = 1;
+    int escape = 0; // the sheet's escape area
+    int event_code = 0;
+    TreeViewEventFct fct = nullptr;
+    TreeViewItem* selection = nullptr;
+    int first = 0; // first row shown
+};
+
+namespace {
+
+bool Open(const TreeViewItem* it) {
+    return it->data && (it->data->flags & TREEVIEW_OPEN);
+}
+
+void Rows(std::vector<std::unique_ptr<TreeViewItem>>& items, int depth,
+          std::vector<std::pair<TreeViewItem*, int>>& out) {
+    for (auto& it : items) {
+        out.push_back({it.get(), depth});
+        if (Open(it.get())) Rows(it->children, depth + 1, out);
+    }
+}
+
+std::vector<std::pair<TreeViewItem*, int>> Shown(TreeView* v) {
+    std::vector<std::pair<TreeViewItem*, int>> out;
+    Rows(v->top, 0, out);
+    return out;
+}
+
+int Visible_Rows(const TreeView* v) {
+    return std::max(1, (v->bottom - v->top_y) / TREEVIEW_ROW); // row r: top + 1 + r * ROW ..
+}
+
+void Clamp_Scroll(TreeView* v) {
+    int n = int(Shown(v).size());
+    v->first = std::clamp(v->first, 0, std::max(0, n - Visible_Rows(v)));
+}
+
+int Colour(const TreeView* v, int k, int r, int g, int b) {
+    return v->colours[k] != -1 ? v->colours[k] : Nearest_RGB_Color(r, g, b);
+}
+
+// True when item lies in (or is) the subtree of root.
+bool Within(const TreeViewItem* item, const TreeViewItem* root) {
+    for (; item; item = item->parent)
+        if (item == root) return true;
+    return false;
+}
+
+std::vector<std::unique_ptr<TreeViewItem>>* Siblings(TreeView* v, TreeViewItem* item) {
+    return item->parent ? &item->parent->children : &v->top;
+}
+
+bool Belongs(std::vector<std::unique_ptr<TreeViewItem>>& items, const TreeViewItem* item) {
+    for (auto& it : items)
+        if (it.get() == item || Belongs(it->children, item)) return true;
+    return false;
+}
+
+void Draw(TreeView* v, bool present) {
+    if (!v->placed) return;
+    plat::ui::Keep keep;
+    int x0, y0, x1, y1;
+    pxQVwp(&x0, &y0, &x1, &y1);
+    pxView(v->left, v->top_y, v->right, v->bottom);
+    Pop_RFont(0);
+    const int bg = Colour(v, 0, 255, 255, 255), fg = Colour(v, 1, 0, 0, 0);
+    const int sel_bg = Colour(v, 2, 0, 80, 150), sel_fg = Colour(v, 3, 255, 255, 255);
+    const int lines = Colour(v, 4, 128, 128, 128);
+    pxFgc(bg);
+    pxRect(v->left, v->top_y, v->right, v->bottom);
+    auto rows = Shown(v);
+    const int n = Visible_Rows(v);
+    for (int r = 0; r < n && v->first + r < int(rows.size()); ++r) {
+        auto [it, depth] = rows[size_t(v->first + r)];
+        const int top = v->top_y + 1 + r * TREEVIEW_ROW;
+        const int cy = top + TREEVIEW_ROW / 2;
+        const int bx = v->left + 4 + depth * TREEVIEW_INDENT; // box
+        const TreeViewData* d = it->data;
+        if (d && !(d->flags & TREEVIEW_LEAF) && !it->children.empty()) {
+            pxFgc(lines);
+            pxLine(bx, cy - 4, bx + 8, cy - 4);
+            pxLine(bx + 8, cy - 4, bx + 8, cy + 4);
+            pxLine(bx + 8, cy + 4, bx, cy + 4);
+            pxLine(bx, cy + 4, bx, cy - 4);
+            pxFgc(fg);
+            pxLine(bx + 2, cy, bx + 6, cy);
+            if (!Open(it)) pxLine(bx + 4, cy - 2, bx + 4, cy + 2);
+        }
+        const bool selected = it == v->selection;
+        const int ix = bx + 12;
+        int state = (selected ? 1 : 0) + (v->active == 1 ? 0 : 2);
+        if (d && v->kinds > 0 && d->kind >= 0 && d->kind < v->kinds) {
+            int s = v->states > state ? state : 0;
+            const TreeViewImage& im = v->images[size_t(d->kind * v->states + s)];
+            Draw_TreeViewImage(&im, ix + 8, cy, fg);
+        }
+        const int tx = ix + 20;
+        if (d && d->text) {
+            int w = pxQTxX(d->text, -1);
+            if (selected) {
+                pxFgc(sel_bg);
+                pxRect(tx - 2, top + 1, tx + w + 2, top + TREEVIEW_ROW - 2);
+            }
+            pxFgc(selected ? sel_fg : v->active == 1 ? fg : Nearest_RGB_Color(160, 160, 160));
+            pxText(tx, cy + 4, d->text, -1);
+        }
+    }
+    // A scroll mark at the right edge when not all rows are shown.
+    if (int(rows.size()) > n) {
+        int h = v->bottom - v->top_y;
+        int a = v->top_y + h * v->first / int(rows.size());
+        int b = v->top_y + h * std::min(int(rows.size()), v->first + n) / int(rows.size());
+        pxFgc(lines);
+        pxRect(v->right - 3, a, v->right - 1, b);
+    }
+    Push_RFont();
+    pxView(x0, y0, x1, y1);
+    if (present) pxFlsh();
+}
+
+} // namespace
+
+extern "C" {
+
+TreeView* newTreeView(void) {
+    return new TreeView;
+}
+
+void deleteTreeView(TreeView* view) {
+    delete view;
+}
+
+TreeViewItem* addTreeViewItem(TreeView* view, TreeViewItem* parent, TreeViewData* data) {
+    if (!view) return nullptr;
+    auto item = std::make_unique<TreeViewItem>();
+    item->data = data;
+    item->parent = parent;
+    TreeViewItem* raw = item.get();
+    (parent ? parent->children : view->top).push_back(std::move(item));
+    return raw;
+}
+
+int removeTreeViewElement(TreeView* view, TreeViewItem* item) {
+    if (!view || !item || !Belongs(view->top, item)) return 0;
+    if (Within(view->selection, item)) view->selection = nullptr;
+    auto* list = Siblings(view, item);
+    list->erase(std::remove_if(list->begin(), list->end(),
+                               [item](const auto& p) { return p.get() == item; }),
+                list->end());
+    Clamp_Scroll(view);
+    return 1;
+}
+
+void removeTreeViewChildren(TreeView* view, TreeViewItem* item) {
+    if (!view) return;
+    if (!item) {
+        view->top.clear();
+        view->selection = nullptr;
+    } else {
+        if (view->selection != item && Within(view->selection, item)) view->selection = nullptr;
+        item->children.clear();
+    }
+    Clamp_Scroll(view);
+}
+
+TreeViewData* getTreeViewItemData(TreeViewItem* item) {
+    return item ? item->data : nullptr;
+}
+
+TreeViewItem* getTreeViewParent(TreeViewItem* item) {
+    return item ? item->parent : nullptr;
+}
+
+void setTreeViewImages(TreeView* view, const TreeViewImage* const* images, int kinds, int states) {
+    if (!view || !images || kinds < 1 || states < 1) return;
+    view->images.clear();
+    for (int k = 0; k < kinds * states; ++k)
+        view->images.push_back(images[k] ? *images[k] : TreeViewImage{0, 0, 0, nullptr, -1});
+    view->kinds = kinds;
+    view->states = states;
+}
+
+void getTreeViewColours(TreeView* view, int colours[5]) {
+    if (view && colours) std::memcpy(colours, view->colours, sizeof view->colours);
+}
+
+void setTreeViewColours(TreeView* view, const int colours[5]) {
+    if (view && colours) std::memcpy(view->colours, colours, sizeof view->colours);
+}
+
+void activateTreeView(TreeView* view, int left, int top, int right, int bottom,
+                      TreeViewEventFct fct, int event_code) {
+    if (!view) return;
+    view->left = left, view->top_y = top, view->right = right, view->bottom = bottom;
+    view->fct = fct;
+    view->event_code = event_code;
+    view->placed = 1;
+    view->escape = Add_Escape_Area_to_PS(left, top, right, bottom, 1, event_code);
+    Clamp_Scroll(view);
+    Draw(view, true);
+}
+
+void setTreeViewActivity(TreeView* view, int active) {
+    if (!view) return;
+    view->active = active;
+    if (view->escape) Change_Activity_PS(view->escape, active == 1 ? 1 : 0);
+}
+
+void moveTreeView(TreeView* view, int dx, int dy) {
+    if (!view) return;
+    view->left += dx, view->right += dx, view->top_y += dy, view->bottom += dy;
+}
+
+void getTreeViewRectangle(TreeView* view, int* left, int* top, int* right, int* bottom) {
+    if (!view) return;
+    if (left) *left = view->left;
+    if (top) *top = view->top_y;
+    if (right) *right = view->right;
+    if (bottom) *bottom = view->bottom;
+}
+
+void setTreeViewSelection(TreeView* view, TreeViewItem* item) {
+    if (!view) return;
+    view->selection = item && Belongs(view->top, item) ? item : nullptr;
+}
+
+TreeViewItem* getTreeViewSelection(TreeView* view) {
+    return view ? view->selection : nullptr;
+}
+
+void showTreeViewElement(TreeView* view, TreeViewItem* item) {
+    if (!view || !item || !Belongs(view->top, item)) return;
+    for (TreeViewItem* p = item->parent; p; p = p->parent)
+        if (p->data) p->data->flags |= TREEVIEW_OPEN;
+    auto rows = Shown(view);
+    int r = 0;
+    while (r < int(rows.size()) && rows[size_t(r)].first != item) ++r;
+    const int n = Visible_Rows(view);
+    if (r < view->first) view->first = r;
+    if (r >= view->first + n) view->first = r - n + 1;
+    Clamp_Scroll(view);
+}
+
+TreeViewItem* getTreeViewElementAtPosition(TreeView* view, int x, int y) {
+    if (!view || !view->placed || x < view->left || x > view->right || y <= view->top_y ||
+        y > view->bottom)
+        return nullptr;
+    int r = (y - view->top_y - 1) / TREEVIEW_ROW;
+    if (r >= Visible_Rows(view)) return nullptr;
+    auto rows = Shown(view);
+    r += view->first;
+    return r < int(rows.size()) ? rows[size_t(r)].first : nullptr;
+}
+
+TreeViewItem* getTreeViewNeighbour(TreeView* view, TreeViewItem* item, int direction) {
+    if (!view || !item) return nullptr;
+    auto rows = Shown(view);
+    for (size_t r = 0; r < rows.size(); ++r)
+        if (rows[r].first == item) {
+            if (direction > 0) return r + 1 < rows.size() ? rows[r + 1].first : nullptr;
+            return r > 0 ? rows[r - 1].first : nullptr;
+        }
+    return nullptr;
+}
+
+int getTreeViewRows(TreeView* view, TreeViewItem** rows, int max) {
+    if (!view) return 0;
+    auto shown = Shown(view);
+    for (int k = 0; k < max && k < int(shown.size()); ++k) rows[k] = shown[size_t(k)].first;
+    return int(shown.size());
+}
+
+int getTreeViewItemRectangle(TreeView* view, TreeViewItem* item, int* left, int* top,
+                             int* right, int* bottom) {
+    if (!view || !view->placed) return 0;
+    auto rows = Shown(view);
+    for (size_t r = 0; r < rows.size(); ++r) {
+        if (rows[r].first != item) continue;
+        int k = int(r) - view->first;
+        if (k < 0 || k >= Visible_Rows(view)) return 0;
+        if (left) *left = view->left + 4 + rows[r].second * TREEVIEW_INDENT;
+        if (top) *top = view->top_y + 1 + k * TREEVIEW_ROW;
+        if (right) *right = view->right;
+        if (bottom) *bottom = view->top_y + (k + 1) * TREEVIEW_ROW;
+        return 1;
+    }
+    return 0;
+}
+
+int getTreeViewScroll(TreeView* view) {
+    return view ? view->first : 0;
+}
+
+void Default_TreeView_Event(TreeView* view, TreeViewItem* item, int event) {
+    if (!view || !item) return;
+    if (event & TREEVIEW_EV_TOGGLE) {
+        if (item->data) item->data->flags ^= TREEVIEW_OPEN;
+        if (!Open(item) && view->selection != item && Within(view->selection, item))
+            view->selection = item;
+        Clamp_Scroll(view);
+    }
+    if (event & TREEVIEW_EV_SELECT) view->selection = item;
+}
+
+int updateTreeView(TreeView* view, int event_code) {
+    if (!view || !view->placed || event_code < view->event_code || view->active != 1) return 0;
+    if (M_SCROLL) {
+        view->first -= M_SCROLL;
+        M_SCROLL = 0;
+        Clamp_Scroll(view);
+        Draw(view, true);
+        return 0;
+    }
+    if (!M_LEFT) return 0;
+    const int mx = M_XPOS, my = M_YPOS;
+    // The click counts where it was pressed; the release is waited for.
+    while (M_LEFT)
+        if (!Get_Mouse_Event()) {
+            if (plat::Input_Exhausted()) break;
+            QRNSleep(5);
+        }
+    TreeViewItem* item = getTreeViewElementAtPosition(view, mx, my);
+    if (!item) return 0;
+    int left = 0;
+    getTreeViewItemRectangle(view, item, &left, nullptr, nullptr, nullptr);
+    int event = TREEVIEW_EV_SELECT;
+    if (mx >= left - 2 && mx <= left + 10 && !item->children.empty() && item->data &&
+        !(item->data->flags & TREEVIEW_LEAF))
+        event = TREEVIEW_EV_TOGGLE;
+    if (!view->fct || !view->fct(view, item, event, item->data)) Default_TreeView_Event(view, item, event);
+    Draw(view, true);
+    return 1;
+}
+
+void redrawTreeView(TreeView* view) {
+    if (view) Draw(view, true);
+}
+
+void redrawTreeViewEx(TreeView* view, int flags) {
+    if (view) Draw(view, !(flags & 1));
+}
+}

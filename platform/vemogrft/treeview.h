@@ -1,0 +1,94 @@
+// Tree views of the list library: a tree of items in a rectangle of the current sheet, each
+// item drawn as an open/close box, its image by kind and state and its text; one selected
+// item, scrolling by rows, hit tests, and an event function that the sheet's loop reaches
+// through updateTreeView. State: the views and their items (owned here; the item data stay
+// the caller's). Called by the editors' main sheets on the main thread.
+#pragma once
+
+#include <cstdint>
+
+#include "vemogrft/widgets.h"
+
+extern "C" {
+
+// State word of an item (the caller's data record): 0x2 open (children shown), 0x10 a leaf
+// (never shows a box), 0x8000 the caller owns text and record (kept, not read here).
+#define TREEVIEW_OPEN 0x2
+#define TREEVIEW_LEAF 0x10
+
+// Event bits handed to the event function: 1 the item was clicked (select), 2 its box was
+// clicked (open or close), 4 a double click on it.
+#define TREEVIEW_EV_SELECT 1
+#define TREEVIEW_EV_TOGGLE 2
+#define TREEVIEW_EV_DOUBLE 4
+
+// The caller's record of one item: text, state word, image kind and the caller's data.
+typedef struct TreeViewData {
+    char* text;
+    int32_t flags;
+    void* record;
+    int32_t kind; // image index
+    void* user;
+} TreeViewData;
+
+typedef struct TreeView TreeView;
+typedef struct TreeViewItem TreeViewItem;
+
+// Event function: view, item, event bits, the item's data. Answers 1 when it handled the event
+// itself; 0 lets the default handling run (select, open or close), which
+// Default_TreeView_Event also gives on demand.
+typedef int (*TreeViewEventFct)(TreeView* view, TreeViewItem* item, int event, TreeViewData* data);
+
+TreeView* newTreeView(void);
+void deleteTreeView(TreeView* view);
+// Adds an item as the last child of parent (none: at the top level); the data record stays
+// the caller's and must live as long as the item. Answers the item, none without a view.
+TreeViewItem* addTreeViewItem(TreeView* view, TreeViewItem* parent, TreeViewData* data);
+// Removes the item with all its children; answers 1 when it was the view's.
+int removeTreeViewElement(TreeView* view, TreeViewItem* item);
+// Removes every child of the item (none: every item).
+void removeTreeViewChildren(TreeView* view, TreeViewItem* item);
+TreeViewData* getTreeViewItemData(TreeViewItem* item);
+TreeViewItem* getTreeViewParent(TreeViewItem* item);
+// Images: images[kind * states + state] for state 0 normal, 1 selected, 2 inactive view,
+// 3 selected in an inactive view (states 1: one image per kind). The array is copied.
+void setTreeViewImages(TreeView* view, const TreeViewImage* const* images, int kinds, int states);
+// Colours: background, text, selection background, selection text, lines.
+void getTreeViewColours(TreeView* view, int colours[5]);
+void setTreeViewColours(TreeView* view, const int colours[5]);
+// Places the view on the screen at (left, top)-(right, bottom) in the current sheet, with its
+// event function and the sheet event code that clicks in it end the sheet's edit with (an
+// escape area); the scroll position is kept within the new rectangle. Draws it.
+void activateTreeView(TreeView* view, int left, int top, int right, int bottom,
+                      TreeViewEventFct fct, int event_code);
+void setTreeViewActivity(TreeView* view, int active);
+// Moves the view's rectangle (and its escape area) by (dx, dy), keeping the scroll position.
+void moveTreeView(TreeView* view, int dx, int dy);
+void getTreeViewRectangle(TreeView* view, int* left, int* top, int* right, int* bottom);
+void setTreeViewSelection(TreeView* view, TreeViewItem* item);
+TreeViewItem* getTreeViewSelection(TreeView* view);
+// Opens the item's parents and scrolls the item into the rectangle.
+void showTreeViewElement(TreeView* view, TreeViewItem* item);
+// The item whose row is at the screen point, none elsewhere.
+TreeViewItem* getTreeViewElementAtPosition(TreeView* view, int x, int y);
+// The visible row after (direction > 0) or before the item; none at the ends.
+TreeViewItem* getTreeViewNeighbour(TreeView* view, TreeViewItem* item, int direction);
+// The items in shown order (open branches only), up to max; answers how many are shown.
+int getTreeViewRows(TreeView* view, TreeViewItem** rows, int max);
+// Screen rectangle of the item's row; 0 when it is not shown in the rectangle.
+int getTreeViewItemRectangle(TreeView* view, TreeViewItem* item, int* left, int* top,
+                             int* right, int* bottom);
+int getTreeViewScroll(TreeView* view); // first row shown
+// The sheet answered the view's event code: the click (or wheel) at the mouse is handled, the
+// event function called. Answers 1 when an item was hit.
+int updateTreeView(TreeView* view, int event_code);
+// The default handling of an event: select the item, open or close it.
+void Default_TreeView_Event(TreeView* view, TreeViewItem* item, int event);
+void redrawTreeView(TreeView* view);
+// flags 1: without presenting the frame.
+void redrawTreeViewEx(TreeView* view, int flags);
+
+// Geometry of the rows (pixels): row height, indent per level.
+#define TREEVIEW_ROW 18
+#define TREEVIEW_INDENT 18
+}
