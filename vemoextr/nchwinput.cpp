@@ -17,9 +17,10 @@
 namespace {
 
 // A quoted name, trimmed of trailing blanks (empty without opening quote).
-void read_name(FILE* stream, char name[100]) {
-    Read_Quoted_Name(stream, name);
+int read_name(FILE* stream, char name[100]) {
+    const int n = Read_Delimited_String(stream, name, 100, '\'', '\'');
     Trim_String(name, 2);
+    return n;
 }
 
 bool read_ints(FILE* stream, int* values, int n) {
@@ -470,11 +471,10 @@ bool read_verification(Reader& r, Nachweis** out, int number, int running) {
         PrintMessage("Lesefehler: Nachweis %d.", number);
         return false;
     }
-    if (Read_Quoted_Name(r.stream, name) < 0) {
+    if (read_name(r.stream, name) < 0) {
         PrintMessage("Lesefehler: Nachweis %d.", number);
         return false;
     }
-    Trim_String(name, 2);
     int groups = 0;
     Read_Int_Line(r.stream, &groups, 1);
     const int kind_id = h[0], ne = h[1], nl = h[2], no = h[3];
