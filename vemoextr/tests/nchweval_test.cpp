@@ -9,18 +9,24 @@
 #include "loadcase.h"
 #include "loadnchw.h"
 #include "nchwinput.h"
+#include "nwgncalc.h"
 #include "vemonwfc.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace {
 
 Result_File results{};
+// Switches of the test's hooks: Init_Nachweis answers 0, the extremisation of this number
+// fails its opening hook, the group member of this number is skipped by its opening hook.
+int fail_init_nachweis = 0, fail_extremisation = -1, skip_member = -1;
 // The file's factors are single-precision numbers.
 const double F135 = double(1.35f);
 std::vector<std::string> hooks;
@@ -39,7 +45,7 @@ Result_Descriptor descriptor{3, get_rows, nullptr, nullptr, nullptr, nullptr, nu
 
 int log_init_nw(Nwdata*, Nachweis* v, void*, int) {
     hooks.push_back("Init_Nachweis " + std::to_string(v->header.id));
-    return 1;
+    return !fail_init_nachweis;
 }
 int log_exit_nw(Nwdata*, Nachweis*, Nachweis_Result* r, void*, int) {
     hooks.push_back(std::string("Exit_Nachweis ") + (r ? "result" : "none"));
@@ -47,7 +53,7 @@ int log_exit_nw(Nwdata*, Nachweis*, Nachweis_Result* r, void*, int) {
 }
 int log_init_ex(Nwdata*, Nachweis*, Extremierung* e, void*, int) {
     hooks.push_back("Init_Extremierung " + std::to_string(e->header.id));
-    return 1;
+    return e->header.id != fail_extremisation;
 }
 int log_exit_ex(Nwdata*, Nachweis*, Extremierung* e, Extremierung_Result*, void*, int) {
     hooks.push_back("Exit_Extremierung " + std::to_string(e->header.id));
@@ -78,10 +84,21 @@ int log_exit_gr(Nwdata*, Nachweis*, Lastkollektivgruppe* g, LkGruppe_Result*, vo
     return 1;
 }
 
-Nachweis_Callbacks callbacks{log_init_nw, log_init_ex, log_exit_ex,    log_init_lk,
-                             log_exit_lk, log_init_gr, nullptr,        nullptr,
-                             log_exit_gr, log_exit_nw, nullptr,        log_init_total,
-                             log_exit_total};
+int log_init_member(Nwdata*, Nachweis*, Lastkollektivgruppe*, Lastkollektiv* c, void*, int) {
+    hooks.push_back("Init_LastkollektivGruppenLastkollektiv " + std::to_string(c->header.id));
+    return c->header.id != skip_member;
+}
+int log_exit_member(Nwdata*, Nachweis*, Lastkollektivgruppe*, Lastkollektiv* c,
+                    Lastkollektiv_Result* r, void*, int) {
+    hooks.push_back("Exit_LastkollektivGruppenLastkollektiv " + std::to_string(c->header.id) +
+                    (r ? "" : " none"));
+    return 1;
+}
+
+Nachweis_Callbacks callbacks{log_init_nw,     log_init_ex,     log_exit_ex, log_init_lk,
+                             log_exit_lk,     log_init_gr,     log_init_member,
+                             log_exit_member, log_exit_gr,     log_exit_nw, nullptr,
+                             log_init_total,  log_exit_total};
 Kind_Parameter_Record kind{0, nullptr, 0, nullptr, nullptr, &descriptor, nullptr, &callbacks, 0,
                            nullptr};
 Kind_Parameter_Record* kind_of(int) { return &kind; }
@@ -248,6 +265,319 @@ TEST_F(Chain, ACollectiveWithoutContributionsStaysOutOfTheMergeAndOthersGoOn) {
     descriptor.get = get_rows;
     EXPECT_EQ(fetest::slurp(dir + "/NWQDnw.rti"), "STAT 2\n");
     EXPECT_EQ(fetest::slurp(dir + "/NWQDnw.erf"), "\n#TX\nCalc_Nachweis_Result: Nachweis 1\n");
+}
+
+// ---- a check type of the test over load cases held in memory ----
+
+// Load cases 1 .. cases with values of every point and component from a seeded generator.
+struct Synthetic {
+    int cases = 0, points = 0, comps = 0;
+    std::vector<double> data;
+    double at(int lc, int p, int j) const {
+        return data[(size_t(lc - 1) * points + size_t(p)) * comps + size_t(j)];
+    }
+    void make(int l, int n, int b, unsigned seed) {
+        cases = l, points = n, comps = b;
+        data.resize(size_t(l) * n * b);
+        for (double& v : data) {
+            seed = seed * 1103515245u + 12345u;
+            v = double(int((seed >> 8) % 20001u) - 10000) / 997.0;
+        }
+    }
+} syn;
+
+int syn_get(int number, int, void*, Value_Matrix* view) {
+    if (number < 1 || number > syn.cases) return 0;
+    *view = Value_Matrix{syn.data.data() + size_t(number - 1) * syn.points * syn.comps,
+                         syn.points, syn.comps, syn.comps};
+    return 1;
+}
+
+Result_Descriptor syn_main{3, syn_get, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+// Extra value of a collective row: the sum of its first two main values.
+int row_sum(Nwdata*, int, double* main, double* extra, Lastkollektiv*, Source_Cell*) {
+    extra[0] = main[0] + main[1];
+    return 1;
+}
+Extra_Descriptor syn_extra{1, nullptr, nullptr, row_sum, nullptr, nullptr, nullptr, nullptr};
+Kind_Subset syn_subsets[] = {{0, 0, nullptr, &syn_main}};
+Kind_Parameter_Record syn_kind{0, nullptr, 0, nullptr, nullptr, &syn_main, nullptr, &callbacks,
+                               1, syn_subsets};
+Kind_Parameter_Record* syn_kind_of(int) { return &syn_kind; }
+
+// Model: G (permanent) with load case 1, Q1 and Q2 (variable) with load cases 2 and 3.
+struct ChunkEvaluation : ::testing::Test {
+    std::string dir;
+    Lastmodell* model = nullptr;
+    Nachweisset* set = nullptr;
+    Einwirkung* act[3] = {};
+    Lastfall* lc[3] = {};
+    void SetUp() override {
+        char t[] = "/tmp/nwevXXXXXX";
+        dir = mkdtemp(t);
+        Set_Work_Folder((dir + "/").c_str());
+        Reset_Error_List();
+        Close_Verification_Error_Files();
+        model = Lastmodell_New();
+        for (int a = 0; a < 3; a++) {
+            act[a] = Lastmodell_New_Einwirkung(model, a ? 1 : 0, a ? 2 : 1, 1, a + 1, a + 1,
+                                               a ? "Q" : "G", 0, nullptr);
+            lc[a] = Einwirkung_New_Lastfall(act[a], 1, a + 1, a + 1, "lf", 1, nullptr, nullptr);
+        }
+        set = New_Nachweisset();
+        syn.make(3, 6, 3, 17);
+        syn_kind.point_count = syn.points;
+        syn_subsets[0].point_count = syn.points;
+        syn_kind.extra = nullptr;
+        hooks.clear();
+        fail_init_nachweis = 0, fail_extremisation = -1, skip_member = -1;
+    }
+    void TearDown() override {
+        Free_Nachweisset_Nwdata(&set);
+        Free_Lastmodell(model);
+        Close_Error_List();
+        Close_Verification_Error_Files();
+        Set_Work_Folder("");
+        std::filesystem::remove_all(dir);
+    }
+    Nachweis* verification(int number) {
+        return Nachweisset_New_Nachweis(set, 7, number, number, "v", 31,
+                                        New_Nwdata(31, 10, 10, syn_kind_of));
+    }
+    // Extremisation over the actions: G 1.35/1.0, Q1 1.5/0 with psi0 0.7, Q2 with psi0 0.6.
+    Extremierung* rule610(Nachweis* v, int number) {
+        Extremierung* e = Nachweis_New_Extremierung(v, 1, number, number, "6.10");
+        Extremierung_Add_Row(e, NCHW_ROW_ACTION, act[0], 1.0, 1.35, 1.0, 1.0);
+        Extremierung_Add_Row(e, NCHW_ROW_ACTION, act[1], 0.0, 1.5, 0.7, 1.0);
+        Extremierung_Add_Row(e, NCHW_ROW_ACTION, act[2], 0.0, 1.5, 0.6, 1.0);
+        return e;
+    }
+    Lastkollektiv* collective(Nachweis* v, int number, std::vector<double> f) {
+        Lastkollektiv* c = Nachweis_New_Lastkollektiv(v, 2, number, number, "k");
+        for (int a = 0; a < 3; a++)
+            if (f[size_t(a)] != 0.0) Lastkollektiv_Add_Row(c, NCHW_ROW_LOAD_CASE, lc[a], f[size_t(a)], 1.0);
+        return c;
+    }
+    Lastkollektivgruppe* group(Nachweis* v, int number, int mode) {
+        Lastkollektivgruppe* g = Nachweis_New_LkGruppe(v, 0, number, number, "g", 0, nullptr);
+        static LkGruppeKind kinds[4];
+        static int modes[4];
+        static int used = 0;
+        const int k = used++ % 4;
+        kinds[k] = *g->kind;
+        modes[k] = mode;
+        switch (k) {
+        case 0: kinds[k].mode = [](Lastkollektivgruppe*, LkGruppeKind*) { return modes[0]; }; break;
+        case 1: kinds[k].mode = [](Lastkollektivgruppe*, LkGruppeKind*) { return modes[1]; }; break;
+        case 2: kinds[k].mode = [](Lastkollektivgruppe*, LkGruppeKind*) { return modes[2]; }; break;
+        default: kinds[k].mode = [](Lastkollektivgruppe*, LkGruppeKind*) { return modes[3]; }; break;
+        }
+        g->kind = &kinds[k];
+        const double f[3][3] = {{1.35, 1.5, 0}, {1.0, 0, 1.5}, {1.0, 0, 0}};
+        for (int i = 0; i < 3; i++) {
+            Lastkollektiv* c = New_Lastkollektiv(2, 11 + i, 11 + i, "m");
+            for (int a = 0; a < 3; a++)
+                if (f[i][a] != 0.0) Lastkollektiv_Add_Row(c, NCHW_ROW_LOAD_CASE, lc[a], f[i][a], 1.0);
+            Add_Collective_To_Group(g, c);
+        }
+        return g;
+    }
+    std::string error_list() {
+        Close_Error_List();
+        return fetest::slurp(dir + "/VEMONWER.TMP");
+    }
+};
+
+TEST_F(ChunkEvaluation, HooksFollowTheOrderOfEveryScenario) {
+    struct Scenario {
+        const char* what;
+        int extremisations, subs, fail_ex, init_nw, group_mode, skip, index;
+        bool reject_all;
+        std::vector<std::string> hooks;
+        std::vector<std::string> messages;
+    } scenarios[] = {
+        {"plain", 1, 0, -1, 0, 0, -1, -1, false,
+         {"Init_Nachweis 1", "Init_Extremierung 1", "Exit_Extremierung 1", "Init_Lastkollektiv 5",
+          "Exit_Lastkollektiv 5", "Init_LastkollektivGruppe 9", "Exit_LastkollektivGruppe 9",
+          "Exit_Nachweis result"},
+         {}},
+        {"second of three extremisations failing", 3, 0, 2, 0, 0, -1, -1, false,
+         {"Init_Nachweis 1", "Init_Extremierung 1", "Exit_Extremierung 1", "Init_Extremierung 2",
+          "Init_Lastkollektiv 5", "Exit_Lastkollektiv 5", "Init_LastkollektivGruppe 9",
+          "Exit_LastkollektivGruppe 9", "Exit_Nachweis result"},
+         {" Init_Extremierung: Nachweis 1, Extremierung 2\n",
+          " Calc_Extremierung_Nachweis_Result: Nachweis 1, Extremierung 2\n",
+          " _Calc_Nachweis_Result_0: Nachweis 1\n", " Calc_Nachweis_Result: Nachweis 1\n"}},
+        {"Init_Nachweis 0", 1, 0, -1, 1, 0, -1, -1, false, {"Init_Nachweis 1"},
+         {" Init_Nachweis: Nachweis 1\n"}},
+        {"filter rejecting all", 1, 0, -1, 0, 0, -1, -1, true, {}, {}},
+        {"sub-extremisations", 1, 3, -1, 0, 0, -1, -1, false,
+         {"Init_Nachweis 1", "Init_ExtremierungTotal 1", "Init_Extremierung 101",
+          "Exit_Extremierung 101", "Init_Extremierung 102", "Exit_Extremierung 102",
+          "Init_Extremierung 103", "Exit_Extremierung 103", "Exit_ExtremierungTotal 1",
+          "Init_Lastkollektiv 5", "Exit_Lastkollektiv 5", "Init_LastkollektivGruppe 9",
+          "Exit_LastkollektivGruppe 9", "Exit_Nachweis result"},
+         {}},
+        {"collective skipped by its group hook", 0, 0, -1, 0, 0x10000001, 12, -1, false,
+         {"Init_Nachweis 1", "Init_Lastkollektiv 5", "Exit_Lastkollektiv 5",
+          "Init_LastkollektivGruppe 9", "Init_LastkollektivGruppenLastkollektiv 11",
+          "Exit_LastkollektivGruppenLastkollektiv 11", "Init_LastkollektivGruppenLastkollektiv 12",
+          "Init_LastkollektivGruppenLastkollektiv 13", "Exit_LastkollektivGruppenLastkollektiv 13",
+          "Exit_LastkollektivGruppe 9", "Exit_Nachweis result"},
+         {}},
+        {"result index 0: no extra values, no member hooks", 0, 0, -1, 0, 0x10000001, -1, 0, false,
+         {"Init_Nachweis 1", "Init_Lastkollektiv 5", "Exit_Lastkollektiv 5",
+          "Init_LastkollektivGruppe 9", "Exit_LastkollektivGruppe 9", "Exit_Nachweis result"},
+         {}},
+    };
+    for (const Scenario& c : scenarios) {
+        Free_Nachweisset_Nwdata(&set);
+        set = New_Nachweisset();
+        Reset_Error_List();
+        hooks.clear();
+        syn_kind.extra = &syn_extra;
+        fail_init_nachweis = c.init_nw, fail_extremisation = c.fail_ex, skip_member = c.skip;
+        Nachweis* v = verification(1);
+        for (int e = 0; e < c.extremisations; e++) {
+            Extremierung* r = rule610(v, e + 1);
+            for (int k = 0; k < c.subs; k++) {
+                Extremierung* sub = New_Extremierung(1, 101 + k, 101 + k, "u");
+                Extremierung_Add_Row(sub, NCHW_ROW_ACTION, act[0], 1.0, 1.35 - 0.1 * k, 1, 1);
+                Extremierung_Add_Unter(r, sub);
+            }
+        }
+        collective(v, 5, {1.35, 1.5, 0});
+        group(v, 9, c.group_mode);
+        Extr_Result* run = New_Extr_Result(syn.points, 1);
+        const int ok = Calc_NachweisGruppe_Result(
+            set, run, c.index, c.reject_all ? Nachweis_Filter([](Nachweis*, void*) { return 0; }) : nullptr,
+            nullptr);
+        EXPECT_EQ(ok, c.messages.empty() ? 1 : 0) << c.what;
+        EXPECT_EQ(hooks, c.hooks) << c.what;
+        const std::string list = error_list();
+        for (const std::string& m : c.messages)
+            EXPECT_NE(list.find(m), std::string::npos) << c.what << ": " << m << "\n" << list;
+        if (c.messages.empty()) {
+            EXPECT_EQ(list, "") << c.what;
+        }
+        EXPECT_EQ(run->has_data, c.reject_all || c.init_nw ? 0 : 1) << c.what;
+        Free_Extr_Result(run);
+        Close_Verification_Error_Files();
+    }
+}
+
+// Member closing hooks keep what they were given, for the checks after the run.
+struct Member_Seen {
+    int number;
+    std::vector<double> main, extra;
+};
+std::vector<Member_Seen> members;
+std::vector<double> group_rows;
+
+TEST_F(ChunkEvaluation, GroupEnvelopesEqualHandSumsInEveryMode) {
+    const double f[3][3] = {{1.35, 1.5, 0}, {1.0, 0, 1.5}, {1.0, 0, 0}};
+    for (int mode : {0, 1, 0x10000001}) {
+        Free_Nachweisset_Nwdata(&set);
+        set = New_Nachweisset();
+        syn_kind.extra = &syn_extra;
+        members.clear();
+        group_rows.clear();
+        callbacks.exit_gruppen_lastkollektiv = [](Nwdata*, Nachweis*, Lastkollektivgruppe*,
+                                                  Lastkollektiv* c, Lastkollektiv_Result* r, void*,
+                                                  int) {
+            Member_Seen m{c->header.id, {}, {}};
+            for (int i = 0; i < r->points; i++) {
+                m.main.insert(m.main.end(), Matrix_Row(&r->main, i), Matrix_Row(&r->main, i) + 3);
+                m.extra.push_back(Matrix_Row(&r->extra, i)[0]);
+            }
+            members.push_back(m);
+            return 1;
+        };
+        callbacks.exit_gruppe = [](Nwdata*, Nachweis*, Lastkollektivgruppe*, LkGruppe_Result* r,
+                                   void*, int) {
+            for (int i = 0; i < r->points; i++)
+                group_rows.insert(group_rows.end(), Matrix_Row(&r->main_rows, i),
+                                  Matrix_Row(&r->main_rows, i) + r->main_rows.cols);
+            return 1;
+        };
+        Nachweis* v = verification(1);
+        group(v, 9, mode);
+        Nachweis_Result* r = Create_Nachweis_Result(v, -1);
+        ASSERT_EQ(Calc_LastkollektivGruppe_Nachweis_Result(v, Nachweis_Get_LkGruppe(v, 0), r, -1), 1);
+        for (int p = 0; p < syn.points; p++)
+            for (int j = 0; j < 3; j++) {
+                double k[3];
+                for (int i = 0; i < 3; i++)
+                    k[i] = f[i][0] * syn.at(1, p, j) + f[i][1] * syn.at(2, p, j) +
+                           f[i][2] * syn.at(3, p, j);
+                EXPECT_NEAR(Envelope_Max_Row(&r->main, p)[j * 3 + j], *std::max_element(k, k + 3), 1e-12);
+                EXPECT_NEAR(Envelope_Min_Row(&r->main, p)[j * 3 + j], *std::min_element(k, k + 3), 1e-12);
+                if (mode & 1) {
+                    for (int i = 0; i < 3; i++)
+                        EXPECT_NEAR(group_rows[size_t(p) * 9 + size_t(i) * 3 + size_t(j)], k[i], 1e-12);
+                }
+            }
+        // Mode 0x10000001: the closing hook of every member with its values and extra value.
+        if (mode & 0x10000000) {
+            ASSERT_EQ(members.size(), 3u);
+            for (int i = 0; i < 3; i++) {
+                EXPECT_EQ(members[size_t(i)].number, 11 + i);
+                for (int p = 0; p < syn.points; p++) {
+                    double k[2];
+                    for (int j = 0; j < 2; j++)
+                        k[j] = f[i][0] * syn.at(1, p, j) + f[i][1] * syn.at(2, p, j) +
+                               f[i][2] * syn.at(3, p, j);
+                    EXPECT_NEAR(members[size_t(i)].main[size_t(p) * 3 + 1], k[1], 1e-12);
+                    EXPECT_NEAR(members[size_t(i)].extra[size_t(p)], k[0] + k[1], 1e-12);
+                }
+            }
+        } else {
+            EXPECT_TRUE(members.empty()) << mode;
+        }
+        Free_Nachweis_Result(r);
+    }
+    callbacks.exit_gruppen_lastkollektiv = log_exit_member;
+    callbacks.exit_gruppe = log_exit_gr;
+}
+
+TEST_F(ChunkEvaluation, ExtremisationAgreesWithEveryCollectiveOfItsRule) {
+    // 200 random points, three components; the rule against the collectives it stands for:
+    // each variable action leading (1.5 or 0), the other accompanying with its psi0 (1.5 psi0 or
+    // 0), the permanent action with 1.35 or 1.0.
+    syn.make(3, 200, 3, 4711);
+    syn_kind.point_count = 200;
+    syn_kind.callbacks = nullptr;
+    Nachweis* rule = verification(1);
+    rule610(rule, 1);
+    Nachweis* all = verification(2);
+    int number = 1;
+    const double psi0[2] = {0.7, 0.6};
+    for (int lead = 0; lead < 2; lead++)
+        for (double g : {1.35, 1.0})
+            for (double ql : {1.5 * 1.0, 0.0})
+                for (double qa : {1.5 * psi0[1 - lead], 0.0}) {
+                    std::vector<double> f = {g, 0, 0};
+                    f[size_t(1 + lead)] = ql;
+                    f[size_t(2 - lead)] = qa;
+                    collective(all, number++, f);
+                }
+    Nachweis_Result* a = Create_Nachweis_Result(rule, -1);
+    Nachweis_Result* b = Create_Nachweis_Result(all, -1);
+    ASSERT_EQ(Calc_Extremierung_Nachweis_Result(rule, Nachweis_Get_Extremierung(rule, 0), a, -1), 1);
+    for (int c = 0; c < Nachweis_Get_Lastkollektiv_Count(all); c++)
+        ASSERT_EQ(Calc_Lastkollektiv_Nachweis_Result(all, Nachweis_Get_Lastkollektiv(all, c), b, -1), 1);
+    for (int p = 0; p < 200; p++)
+        for (int j = 0; j < 3; j++)
+            for (int side = 0; side < 2; side++) {
+                const double* x = (side ? Envelope_Max_Row(&a->main, p) : Envelope_Min_Row(&a->main, p)) + j * 3;
+                const double* y = (side ? Envelope_Max_Row(&b->main, p) : Envelope_Min_Row(&b->main, p)) + j * 3;
+                for (int k = 0; k < 3; k++)
+                    ASSERT_NEAR(x[k], y[k], 1e-12 * (1.0 + std::fabs(y[k])))
+                        << "point " << p << " component " << j << " side " << side << " value " << k;
+            }
+    Free_Nachweis_Result(a);
+    Free_Nachweis_Result(b);
+    syn_kind.callbacks = &callbacks;
 }
 
 } // namespace
