@@ -399,11 +399,10 @@ int Merge_Nachweis_Result(const Nachweis_Result* part, Nachweis_Result* target) 
                            part->extra_sources, target);
 }
 
-int Fold_Extra_Values(const double* values, int c, int point, Envelope_Block* extra,
-                      const int* flags, const Source_Cell* cell, Extr_Source_Table* table) {
+int Fold_Point_Values(const double* values, int c, int point, Envelope_Block* extra, int first,
+                      const Source_Cell* cell, Extr_Source_Table* table) {
     if (!values || !extra || c < 1) return 1;
     Value_Matrix row = matrix(const_cast<double*>(values), 1, c, c);
-    const bool first = !flags || flags[point] == 0;
     if (cell && table) {
         const Source_Entry entry{SRC_CELL, 1.0f, 1.0f, -1, cell};
         return first ? Combine_Assoc_Variant_A(&row, 0, c, extra, point, 0, 1.0, 1.0, &entry,
@@ -433,6 +432,27 @@ int Extremise_Adapter(Einwirkung* item, void* descriptor, Envelope_Block* view) 
     const Result_Descriptor* d = static_cast<const Result_Descriptor*>(descriptor);
     if (!item || !d || !d->extremise) return 0;
     return d->extremise(item->header.id, item->header.flags, d->user, view);
+}
+
+int Node_Get_Adapter(Lastfall* item, void* source, Value_Matrix* view) {
+    const Node_Source* s = static_cast<const Node_Source*>(source);
+    const Result_Descriptor* d = s ? s->descriptor : nullptr;
+    if (!item || !d || !d->node_get) return 0;
+    return d->node_get(item->header.id, item->header.flags, s->point, d->user, view);
+}
+
+int Node_Combine_Adapter(Lastkollektiv* item, void* source, Value_Matrix* view) {
+    const Node_Source* s = static_cast<const Node_Source*>(source);
+    const Result_Descriptor* d = s ? s->descriptor : nullptr;
+    if (!item || !d || !d->node_combine) return 0;
+    return d->node_combine(item->header.id, item->header.flags, s->point, d->user, view);
+}
+
+int Node_Extremise_Adapter(Einwirkung* item, void* source, Envelope_Block* view) {
+    const Node_Source* s = static_cast<const Node_Source*>(source);
+    const Result_Descriptor* d = s ? s->descriptor : nullptr;
+    if (!item || !d || !d->node_extremise) return 0;
+    return d->node_extremise(item->header.id, item->header.flags, s->point, d->user, view);
 }
 
 int Walk_Envelope_Points(Nwdata* nwdata, int* flags, const Envelope_Block* view,

@@ -23,7 +23,10 @@ struct Nwdata;
 // action (extremise), each pointing the view at the chunk's values; non-zero for success.
 typedef int (*Result_Get_Function)(int number, int index, void* user, Value_Matrix* view);
 typedef int (*Result_Extremise_Function)(int number, int index, void* user, Envelope_Block* view);
-typedef int (*Node_Get_Function)(int number, int index, int point, void* user, double* target);
+// Node functions: the values of one point (a view of one row).
+typedef int (*Node_Get_Function)(int number, int index, int point, void* user, Value_Matrix* view);
+typedef int (*Node_Extremise_Function)(int number, int index, int point, void* user,
+                                       Envelope_Block* view);
 
 struct Result_Descriptor {
     int components;
@@ -32,7 +35,7 @@ struct Result_Descriptor {
     Result_Extremise_Function extremise;
     Node_Get_Function node_get;
     Node_Get_Function node_combine;
-    Node_Get_Function node_extremise;
+    Node_Extremise_Function node_extremise;
     void* user;
 };
 
@@ -217,15 +220,23 @@ int Merge_Extremierung_Result(const Extremierung_Result* part, Nachweis_Result* 
 int Merge_LkGruppe_Result(const LkGruppe_Result* part, Nachweis_Result* target);
 int Merge_Nachweis_Result(const Nachweis_Result* part, Nachweis_Result* target);
 
-// Folds the c extra values of one point into an extra envelope (initialising while the point's
-// flag word is 0), with the recording kernels when both source arguments are given.
-int Fold_Extra_Values(const double* values, int c, int point, Envelope_Block* extra,
-                      const int* flags, const Source_Cell* cell, Extr_Source_Table* table);
+// Folds a vector of c values of one point into an envelope's row of that point (first:
+// initialising both sides), with the recording kernels when both source arguments are given.
+int Fold_Point_Values(const double* values, int c, int point, Envelope_Block* envelope,
+                      int first, const Source_Cell* cell, Extr_Source_Table* table);
 
 // ---- adapters in the getter form of the row evaluations; user is the descriptor ----
 int Get_Adapter(Lastfall* item, void* descriptor, Value_Matrix* view);
 int Combine_Adapter(Lastkollektiv* item, void* descriptor, Value_Matrix* view);
 int Extremise_Adapter(Einwirkung* item, void* descriptor, Envelope_Block* view);
+// Node adapters; user is a Node_Source.
+struct Node_Source {
+    int point;
+    Result_Descriptor* descriptor;
+};
+int Node_Get_Adapter(Lastfall* item, void* source, Value_Matrix* view);
+int Node_Combine_Adapter(Lastkollektiv* item, void* source, Value_Matrix* view);
+int Node_Extremise_Adapter(Einwirkung* item, void* source, Envelope_Block* view);
 
 int Walk_Envelope_Points(Nwdata* nwdata, int* flags, const Envelope_Block* view,
                          Extra_Value_Function value, Extra_Point_Function point);

@@ -2,6 +2,7 @@
 
 #include "loadcase.h"
 #include "loadnchw.h"
+#include "nchwnode.h"
 #include "vemonwfc.h"
 
 #include <algorithm>
@@ -69,7 +70,7 @@ void extremes_extra(const Parts& s, const Envelope_Block& main, const Value_Matr
                     Source_Cell* cell = sources ? Get_Source_Cell(sources, i, j, side) : nullptr;
                     const int bits = s.extra->side(s.d, i, j, side, values, ex, object, cell);
                     if (bits == 0) continue;
-                    Fold_Extra_Values(ex, c, i, extra, flags, cell, extra_sources);
+                    Fold_Point_Values(ex, c, i, extra, flags[i] == 0, cell, extra_sources);
                     flags[i] |= bits;
                 }
         }
@@ -317,7 +318,7 @@ int Calc_LastkollektivGruppe_Nachweis_Result(Nachweis* v, Lastkollektivgruppe* g
                     double* extra = Matrix_Row(&rec->extra_rows, i) + size_t(k) * c;
                     int bits = s.extra->row(s.d, i, main, extra, lk, nullptr);
                     if (bits) {
-                        Fold_Extra_Values(extra, c, i, &rec->extra, rec->flags, nullptr, nullptr);
+                        Fold_Point_Values(extra, c, i, &rec->extra, rec->flags[i] == 0, nullptr, nullptr);
                         rec->flags[i] |= bits;
                     }
                     if (s.extra->value) {
@@ -411,9 +412,10 @@ int Calc_Nachweis_Result(Nachweis* v, Extr_Result* run, int index) {
     int status = 1;
     Nachweis_Result* result = nullptr;
     if (s.extra && s.extra->node_fill) {
-        // The point-by-point path of node data is not part of this engine yet.
-        Append_Error_List("_Calc_Nachweis_Result_1: Nachweis %d", nw);
-        status = 0;
+        if (!_Calc_Nachweis_Result_1(v, &result, index)) {
+            Append_Error_List("_Calc_Nachweis_Result_1: Nachweis %d", nw);
+            status = 0;
+        }
     } else {
         const auto ensure = [&]() {
             if (!result) result = Create_Nachweis_Result(v, index);
