@@ -209,7 +209,7 @@ int row_view(int number, int position, int point, int count, const Result_File* 
         return 1;
     }
     const int index = position - 1;
-    if (r && r->block && index >= 0 && index < r->win_ids &&
+    if (r && r->block && index >= 0 && index < r->win_ids && used >= 0 && used <= r->win_stride &&
         (!r->ids || r->ids[index] == number) && point >= 0 &&
         int64_t(point) + count <= std::max(r->win_rows, 1)) {
         *view = Value_Matrix{r->block + int64_t(index) * r->win_id_stride +

@@ -527,8 +527,12 @@ void free_verification(Nachweis* v) {
 int Link_Alternative_Folder(Lastfallgruppe* folder, void*, const int* numbers) {
     if (!folder || !numbers) return 1;
     const int n = numbers[folder->header.flags - 1];
-    if (n > 0 && folder->action && n != folder->header.id)
-        folder->parent = Einwirkung_Find_Lastfallgruppe_By_Number(folder->action, n);
+    if (n <= 0 || !folder->action) return 1;
+    Lastfallgruppe* parent = Einwirkung_Find_Lastfallgruppe_By_Number(folder->action, n);
+    // A folder never encloses itself, not even through others: every walk up would not end.
+    for (const Lastfallgruppe* up = parent; up; up = up->parent)
+        if (up == folder) return 1;
+    folder->parent = parent;
     return 1;
 }
 

@@ -140,6 +140,15 @@ TEST_F(Reading, FoldersAreNamedByTheirPositionAndKnowTheirEnclosingFolder) {
     ASSERT_NE(b->folder->parent, nullptr);
     EXPECT_EQ(b->folder->parent->header.type, 30);
     EXPECT_EQ(b->folder->parent->attribute, 7);
+    // Two folders naming each other: only the first link is made.
+    const std::string loop = std::string("EINWIRK\n 1 /\n 1 1 0 1 'Q' /\n") +
+                             "LOADBOXES\n 2 /\n 0 0 1 2 'a' /\n 0 0 1 1 'b' /\n";
+    ASSERT_EQ(read_all(loop), 1) << messages();
+    Einwirkung* q = Lastmodell_Get_Einwirkung(model, 0);
+    Lastfallgruppe* fa = Einwirkung_Find_Lastfallgruppe_By_Number(q, 1);
+    Lastfallgruppe* fb = Einwirkung_Find_Lastfallgruppe_By_Number(q, 2);
+    EXPECT_EQ(fa->parent, fb);
+    EXPECT_EQ(fb->parent, nullptr);
 }
 
 std::string block(const std::string& body) { return std::string(kModel) + "#NACHWEISE\n" + body + " 0 /\n"; }
