@@ -175,13 +175,13 @@ TEST_F(ResultFiles, WrongRecordNumberEndsWithTheMessageNamingIt) {
     Value_Matrix v;
     EXPECT_EQ(Get_Loadcase_Row(12, 2, &r, 2, 2, &v), 1);
     EXPECT_EXIT(Get_Loadcase_Row(13, 2, &r, 2, 2, &v), ::testing::ExitedWithCode(3), "");
-    // More values or points than the window holds would read beyond it.
-    EXPECT_EXIT(Get_Loadcase_Row(12, 2, &r, 2, 3, &v), ::testing::ExitedWithCode(3), "");
-    EXPECT_EXIT(Get_Loadcase_Row(12, 2, &r, 3, 2, &v), ::testing::ExitedWithCode(3), "");
     std::ifstream erf(dir + "/Tnw.erf"), rti(dir + "/Tnw.rti");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(erf), {}),
               "\n#TX\nFehler beim Lesen der Lastfallergebnisse (LF 13) !!!\n");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(rti), {}), "STAT 3\n");
+    // More values or points than the window holds would read beyond it.
+    EXPECT_EXIT(Get_Loadcase_Row(12, 2, &r, 2, 3, &v), ::testing::ExitedWithCode(3), "");
+    EXPECT_EXIT(Get_Loadcase_Row(12, 2, &r, 3, 2, &v), ::testing::ExitedWithCode(3), "");
 }
 
 TEST_F(ResultFiles, LastWindowOfASparseFileLargerThanFourGigabytes) {
