@@ -178,15 +178,22 @@ int Read_Result_Block(int min_stride, int first_row, int rows, Result_File* r,
                                   size_t(rows) * size_t(nv)))
                     return fail();
         } else {
-            // Padded rows: the window of each record is read in one piece and spread out from
-            // the back, so that no row overwrites one not yet moved.
-            for (int64_t k = 0; k < r->n_ids; k++) {
+            // Padded rows: the window is read in one piece (all records at once when they lie
+            // back to back, else one piece per record) and spread out from the back, so that no
+            // row overwrites one not yet moved.
+            const int64_t piece = int64_t(rows) * nv;
+            const bool whole = record_bytes == piece * 8;
+            if (whole && (!seek(r->file, first) ||
+                          !read_doubles(r->file, r->block, size_t(r->n_ids) * size_t(piece))))
+                return fail();
+            for (int64_t k = r->n_ids - 1; k >= 0; k--) {
                 double* out = r->block + k * r->win_id_stride;
-                if (!seek(r->file, first + k * record_bytes) ||
-                    !read_doubles(r->file, out, size_t(rows) * size_t(nv)))
+                const double* in = whole ? r->block + k * piece : out;
+                if (!whole && (!seek(r->file, first + k * record_bytes) ||
+                               !read_doubles(r->file, out, size_t(piece))))
                     return fail();
                 for (int64_t row = rows - 1; row >= 0; row--) {
-                    std::memmove(out + row * stride, out + row * nv, size_t(nv) * sizeof(double));
+                    std::memmove(out + row * stride, in + row * nv, size_t(nv) * sizeof(double));
                     std::fill(out + row * stride + nv, out + (row + 1) * stride, 0.0);
                 }
             }

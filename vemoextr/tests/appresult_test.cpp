@@ -118,6 +118,14 @@ TEST_F(ResultFiles, MinimumStrideOf21PadsEachRowOf18WithThreeZeros) {
         for (int j = 18; j < 21; j++)
             EXPECT_EQ(Matrix_Row(&v, i)[j], 0.0);
     }
+    // The whole file as one window: one read for all records, spread out to the stride.
+    ASSERT_EQ(Read_Result_Block(21, 0, 4, &r, nullptr), 1);
+    for (int k = 0; k < 2; k++) {
+        ASSERT_EQ(Get_Loadcase_Row(k + 1, k + 1, &r, 4, 21, &v), 1);
+        for (int i = 0; i < 4; i++)
+            for (int j = 0; j < 21; j++)
+                EXPECT_EQ(Matrix_Row(&v, i)[j], j < 18 ? value(k, i, j) : 0.0) << k << i << j;
+    }
 }
 
 TEST_F(ResultFiles, RowCallbackSeesRecordsOuterRowsInnerAndCanStop) {
