@@ -76,7 +76,7 @@ bool both(const Extr_Source_Table* a, const Extr_Source_Table* b) { return a && 
 
 // Envelope part into the target: main values by the envelope merge, extra values and flags by
 // the flag-word copy.
-int merge_envelopes(int* has_data, const Envelope_Block& main, const Envelope_Block& extra,
+int merge_envelopes(const Envelope_Block& main, const Envelope_Block& extra,
                     const int* flags, const Extr_Source_Table* sources,
                     const Extr_Source_Table* extra_sources, Nachweis_Result* t) {
     const int b = std::min(main.cols, t->main.cols), c = std::min(extra.cols, t->extra.cols);
@@ -105,7 +105,6 @@ int merge_envelopes(int* has_data, const Envelope_Block& main, const Envelope_Bl
         for (int i = 0; i < t->points; i++)
             t->flags[i] |= flags[i];
     }
-    (void)has_data;
     t->has_data = 1;
     return ok;
 }
@@ -292,42 +291,29 @@ Extr_Result* New_Extr_Result(int points, int components) {
 }
 
 namespace {
-template <class R> void free_common(R* r) {
+// Buffer, flag words, source tables and the record itself.
+template <class R> void free_record(R* r) {
+    if (!r) return;
     std::free(r->buffer);
     std::free(r->flags);
+    Free_Source_Table(r->sources);
+    if constexpr (requires { r->extra_sources; }) Free_Source_Table(r->extra_sources);
+    std::free(r);
+}
+
+// An envelope part (extremisation, group or verification result) into a verification result.
+template <class R> int merge_envelope_part(const R* part, Nachweis_Result* target) {
+    if (!part || !target) return 0;
+    if (!part->has_data) return 1;
+    return merge_envelopes(part->main, part->extra, part->flags, part->sources,
+                           part->extra_sources, target);
 }
 } // namespace
 
-void Free_Lastkollektiv_Result(Lastkollektiv_Result* r) {
-    if (!r) return;
-    free_common(r);
-    Free_Source_Table(r->sources);
-    std::free(r);
-}
-
-void Free_Extremierung_Result(Extremierung_Result* r) {
-    if (!r) return;
-    free_common(r);
-    Free_Source_Table(r->sources);
-    Free_Source_Table(r->extra_sources);
-    std::free(r);
-}
-
-void Free_LastkollektivGruppe_Result(LkGruppe_Result* r) {
-    if (!r) return;
-    free_common(r);
-    Free_Source_Table(r->sources);
-    Free_Source_Table(r->extra_sources);
-    std::free(r);
-}
-
-void Free_Nachweis_Result(Nachweis_Result* r) {
-    if (!r) return;
-    free_common(r);
-    Free_Source_Table(r->sources);
-    Free_Source_Table(r->extra_sources);
-    std::free(r);
-}
+void Free_Lastkollektiv_Result(Lastkollektiv_Result* r) { free_record(r); }
+void Free_Extremierung_Result(Extremierung_Result* r) { free_record(r); }
+void Free_LastkollektivGruppe_Result(LkGruppe_Result* r) { free_record(r); }
+void Free_Nachweis_Result(Nachweis_Result* r) { free_record(r); }
 
 void Free_Extr_Result(Extr_Result* r) {
     if (!r) return;
@@ -376,27 +362,15 @@ int Merge_Lastkollektiv_Result(const Lastkollektiv_Result* part, Nachweis_Result
 }
 
 int Merge_Extremierung_Result(const Extremierung_Result* part, Nachweis_Result* target) {
-    if (!part || !target) return 0;
-    if (!part->has_data) return 1;
-    int unused = 0;
-    return merge_envelopes(&unused, part->main, part->extra, part->flags, part->sources,
-                           part->extra_sources, target);
+    return merge_envelope_part(part, target);
 }
 
 int Merge_LkGruppe_Result(const LkGruppe_Result* part, Nachweis_Result* target) {
-    if (!part || !target) return 0;
-    if (!part->has_data) return 1;
-    int unused = 0;
-    return merge_envelopes(&unused, part->main, part->extra, part->flags, part->sources,
-                           part->extra_sources, target);
+    return merge_envelope_part(part, target);
 }
 
 int Merge_Nachweis_Result(const Nachweis_Result* part, Nachweis_Result* target) {
-    if (!part || !target) return 0;
-    if (!part->has_data) return 1;
-    int unused = 0;
-    return merge_envelopes(&unused, part->main, part->extra, part->flags, part->sources,
-                           part->extra_sources, target);
+    return merge_envelope_part(part, target);
 }
 
 int Fold_Point_Values(const double* values, int c, int point, Envelope_Block* extra, int first,
