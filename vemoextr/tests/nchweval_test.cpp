@@ -405,3 +405,47 @@ TEST_F(ChunkEvaluation, ExtremisationAgreesWithEveryCollectiveOfItsRule) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace enginetest;
+
+std::string label_max, label_min;
+
+TEST_F(ChunkEvaluation, RecordedSourcesNameThePartsAndLoadCases) {
+    const int old = Set_Record_Sources(1);
+    callbacks.exit_nachweis = [](Nwdata*, Nachweis*, Nachweis_Result* r, void*, int) {
+        char buffer[200];
+        Format_Source_Labels(buffer, sizeof buffer, Get_Source_Cell(r->sources, 0, 0, 1), 0,
+                             nullptr);
+        label_max = buffer;
+        Format_Source_Labels(buffer, sizeof buffer, Get_Source_Cell(r->sources, 0, 0, 0), 0,
+                             nullptr);
+        label_min = buffer;
+        return 1;
+    };
+    Nachweis* v = verification(1);
+    collective(v, 5, {1.35, 1.5, 0});
+    collective(v, 6, {1.0, 0, 0});
+    ASSERT_EQ(Calc_Nachweis_Result(v, nullptr, -1), 1);
+    // Which collective is the maximum of component 0 at point 0 follows from the values.
+    const double a = 1.35 * syn.at(1, 0, 0) + 1.5 * syn.at(2, 0, 0), b = syn.at(1, 0, 0);
+    EXPECT_NE(label_max.find(a > b ? "Lk5" : "Lk6"), std::string::npos) << label_max;
+    EXPECT_NE(label_min.find(a > b ? "Lk6" : "Lk5"), std::string::npos) << label_min;
+    EXPECT_NE(label_max.find("Lf1"), std::string::npos) << label_max;
+    // Every kind of part, sub-extremisations among them, records its sources as well.
+    Nachweis* w = verification(2);
+    Extremierung* e = rule610(w, 1);
+    Extremierung* sub = New_Extremierung(1, 101, 101, "u");
+    Extremierung_Add_Row(sub, NCHW_ROW_ACTION, act[0], 1.0, 1.35, 1, 1);
+    Extremierung_Add_Unter(e, sub);
+    rule610(w, 2);
+    group(w, 9, 0);
+    group(w, 10, 1);
+    ASSERT_EQ(Calc_Nachweis_Result(w, nullptr, -1), 1);
+    EXPECT_NE(label_max.find("Lf"), std::string::npos) << label_max;
+    callbacks.exit_nachweis = log_exit_nw;
+    Set_Record_Sources(old);
+}
+
+} // namespace
