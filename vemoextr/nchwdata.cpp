@@ -13,13 +13,50 @@ namespace {
 
 int record_sources = 0;
 
+// Large result buffers are kept for the next records of the same size: every chunk creates
+// and frees the same records, and mapping fresh pages for them costs more than clearing kept
+// ones. Two slots hold the part result and the verification result of one evaluation.
+constexpr size_t kKeptBytes = size_t(64) << 20;
+struct Kept {
+    double* data = nullptr;
+    size_t count = 0;
+};
+Kept kept[2];
+
+double* take_buffer(size_t count) {
+    if (count * sizeof(double) >= kKeptBytes)
+        for (Kept& k : kept)
+            if (k.data && k.count >= count && k.count <= 2 * count) {
+                double* p = k.data;
+                k = Kept{};
+                std::memset(p, 0, count * sizeof(double));
+                return p;
+            }
+    return static_cast<double*>(std::calloc(count, sizeof(double)));
+}
+
+void give_buffer(double* data, size_t count) {
+    if (!data) return;
+    if (count * sizeof(double) >= kKeptBytes)
+        for (Kept& k : kept)
+            if (!k.data) {
+                k = Kept{data, count};
+                return;
+            }
+    std::free(data);
+}
+
+size_t buffer_count(int n, int w) {
+    return std::max<size_t>(1, size_t(std::max(n, 0)) * size_t(std::max(w, 0)));
+}
+
 // Allocates n rows of w doubles (at least one value) and n flag words, all zero.
 bool alloc_rows(int n, int w, double** buffer, int** flags) {
-    const size_t values = std::max<size_t>(1, size_t(std::max(n, 0)) * size_t(std::max(w, 0)));
-    *buffer = static_cast<double*>(std::calloc(values, sizeof(double)));
+    const size_t values = buffer_count(n, w);
+    *buffer = take_buffer(values);
     *flags = static_cast<int*>(std::calloc(size_t(std::max(n, 1)), sizeof(int)));
     if (*buffer && *flags) return true;
-    std::free(*buffer);
+    give_buffer(*buffer, values);
     std::free(*flags);
     *buffer = nullptr;
     *flags = nullptr;
@@ -118,6 +155,13 @@ int Set_Record_Sources(int on) {
 }
 
 int Get_Record_Sources(void) { return record_sources; }
+
+void Release_Result_Buffers(void) {
+    for (Kept& k : kept) {
+        std::free(k.data);
+        k = Kept{};
+    }
+}
 
 Nwdata* New_Nwdata(int kind_id, int real_count, int int_count, Nwdata_Kind_Callback kind) {
     real_count = std::max(real_count, 0);
@@ -294,7 +338,7 @@ namespace {
 // Buffer, flag words, source tables and the record itself.
 template <class R> void free_record(R* r) {
     if (!r) return;
-    std::free(r->buffer);
+    give_buffer(r->buffer, buffer_count(r->points, r->main.stride));
     std::free(r->flags);
     Free_Source_Table(r->sources);
     if constexpr (requires { r->extra_sources; }) Free_Source_Table(r->extra_sources);

@@ -2,7 +2,8 @@
 // verification carries, the check type's kind parameter record with its result descriptors and
 // callbacks, the result records of one evaluation with their views, the merges into a
 // verification result, the adapters that turn the row evaluations' getters into the check
-// type's functions, and the per-point walk. State: the record-sources flag (process-wide).
+// type's functions, and the per-point walk. State: the record-sources flag and the kept large
+// result buffers (process-wide).
 // Called by the verification reader, the evaluation and the check types.
 #pragma once
 
@@ -193,6 +194,8 @@ constexpr int LKG_MODE_COLLECTIVE_HOOKS = 0x10000000;
 // Whether result records own source tables (set by the run state before records are created).
 int Set_Record_Sources(int on);
 int Get_Record_Sources(void);
+// Frees the large result buffers kept for the next records (at the end of a run).
+void Release_Result_Buffers(void);
 
 Nwdata* New_Nwdata(int kind_id, int real_count, int int_count, Nwdata_Kind_Callback kind);
 void Free_Nwdata(Nwdata* nwdata);

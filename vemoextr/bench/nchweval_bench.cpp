@@ -19,7 +19,9 @@ constexpr int CASES = 20;
 
 std::vector<double> values;
 
+int calls = 0;
 int get_rows(int number, int, void*, Value_Matrix* view) {
+    calls++;
     if (number < 1 || number > CASES) return 0;
     *view = Value_Matrix{values.data() + size_t(number - 1) * ROWS * N, ROWS, N, N};
     return 1;
@@ -57,6 +59,7 @@ void BM_OneExtremisation(benchmark::State& state) {
     }
     state.counters["points/s"] =
         benchmark::Counter(double(ROWS) * double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["gets"] = double(calls) / double(state.iterations());
     Free_Extr_Result(run);
     Free_Nwdata(Nachweis_Get_Nwdata(v));
     v->kind_data = nullptr;
