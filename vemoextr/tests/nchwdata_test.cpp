@@ -191,3 +191,29 @@ TEST(NchwData, AdaptersAndTheWalk) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(NchwData, AKeptBufferComesBackCleared) {
+    Verification a(11);
+    kind.point_count = 13000; // 13000 points of 2 * 18 * 18 + 2 * 9 values: above 64 MB
+    Nachweis_Result* r = Create_Nachweis_Result(a.v, -1);
+    ASSERT_NE(r, nullptr);
+    const size_t count = size_t(r->points) * size_t(r->main.stride);
+    for (size_t k = 0; k < count; k++)
+        r->buffer[k] = 1.0;
+    double* first = r->buffer;
+    Free_Nachweis_Result(r);
+    r = Create_Nachweis_Result(a.v, -1);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->buffer, first) << "the kept buffer is taken again";
+    size_t nonzero = 0;
+    for (size_t k = 0; k < count; k++)
+        nonzero += r->buffer[k] != 0.0;
+    EXPECT_EQ(nonzero, 0u);
+    Free_Nachweis_Result(r);
+    Release_Result_Buffers();
+    kind.point_count = 4;
+}
+
+} // namespace
