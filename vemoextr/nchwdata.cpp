@@ -496,26 +496,28 @@ int Compare_Int_Keys(const void* key, const void* item) {
     return *static_cast<const int*>(key) - *static_cast<const int*>(item);
 }
 
-int Select_View_Row(View_Fill_Function fill, void* user, int a, int row, int c,
-                    Value_Matrix* view) {
+namespace {
+// Lets the fill function describe a block in the view and narrows it to one row; any failure
+// clears the view.
+template <class View> int select_row(View_Fill_Function fill, void* user, int a, int row, int c,
+                                     View* view) {
     if (!view) return 0;
     if (fill && fill(user, a, c, view) && row >= 0 && row < view->rows) {
         view->data += size_t(row) * view->stride;
         view->rows = 1;
         return 1;
     }
-    *view = Value_Matrix{};
+    *view = View{};
     return 0;
+}
+} // namespace
+
+int Select_View_Row(View_Fill_Function fill, void* user, int a, int row, int c,
+                    Value_Matrix* view) {
+    return select_row(fill, user, a, row, c, view);
 }
 
 int Select_Envelope_Row(View_Fill_Function fill, void* user, int a, int row, int c,
                         Envelope_Block* view) {
-    if (!view) return 0;
-    if (fill && fill(user, a, c, view) && row >= 0 && row < view->rows) {
-        view->data += size_t(row) * view->stride;
-        view->rows = 1;
-        return 1;
-    }
-    *view = Envelope_Block{};
-    return 0;
+    return select_row(fill, user, a, row, c, view);
 }
