@@ -401,6 +401,62 @@ int Walk_Extr_Result(Extr_Result* run, Extr_Walk_Function function, void* user) 
     return 1;
 }
 
+int Walk_Extr_Result_Window(Extr_Result* part, Extr_Result* run, int first,
+                            Extr_Window_Function function) {
+    if (!part || !run || !function || first < 0) return 0;
+    const int n = std::min(part->points, std::max(run->points - first, 0));
+    for (int i = 0; i < n; i++) {
+        const int at = first + i;
+        run->flags[at] |= function(part->flags[i], run->flags[at], i, at,
+                                   part->values + size_t(i) * part->stride,
+                                   run->values + size_t(at) * run->stride, part->sources,
+                                   run->sources);
+    }
+    run->has_data = 1;
+    return 1;
+}
+
+int Visit_LkGruppe(Nachweisset*, Nachweis* v, Lastkollektivgruppe* g,
+                   const Nachweis_Visitor* visitor) {
+    if (!visitor || !g) return 0;
+    const auto user = visitor->user;
+    if (visitor->begin_gruppe && !visitor->begin_gruppe(v, g, user)) return 0;
+    for (int i = 0; i < LkGruppe_Get_Lastkollektiv_Count(g); i++)
+        if (visitor->gruppen_lastkollektiv &&
+            !visitor->gruppen_lastkollektiv(g, LkGruppe_Get_Lastkollektiv(g, i), user))
+            return 0;
+    if (visitor->end_gruppe && !visitor->end_gruppe(v, g, user)) return 0;
+    return 1;
+}
+
+int Visit_Nachweis(Nachweisset* set, Nachweis* v, const Nachweis_Visitor* visitor) {
+    if (!visitor || !v) return 0;
+    const auto user = visitor->user;
+    if (visitor->begin_nachweis && !visitor->begin_nachweis(set, v, user)) return 0;
+    for (int i = 0; i < Nachweis_Get_Extremierung_Count(v); i++)
+        if (visitor->extremierung && !visitor->extremierung(v, Nachweis_Get_Extremierung(v, i), user))
+            return 0;
+    for (int i = 0; i < Nachweis_Get_Lastkollektiv_Count(v); i++)
+        if (visitor->lastkollektiv &&
+            !visitor->lastkollektiv(v, Nachweis_Get_Lastkollektiv(v, i), user))
+            return 0;
+    for (int i = 0; i < Nachweis_Get_LkGruppe_Count(v); i++)
+        if (!Visit_LkGruppe(set, v, Nachweis_Get_LkGruppe(v, i), visitor)) return 0;
+    if (visitor->end_nachweis && !visitor->end_nachweis(set, v, user)) return 0;
+    return 1;
+}
+
+int Visit_Nachweisset(Nachweisset* set, const Nachweis_Visitor* visitor, Nachweis_Filter filter,
+                      void* filter_user) {
+    if (!set || !visitor) return 0;
+    for (int i = 0; i < Nachweisset_Get_Count(set); i++) {
+        Nachweis* v = Nachweisset_Get_Nachweis(set, i);
+        if (!v || (filter && !filter(v, filter_user))) continue;
+        if (!Visit_Nachweis(set, v, visitor)) return 0;
+    }
+    return 1;
+}
+
 int Calc_Nachweis_Result(Nachweis* v, Extr_Result* run, int index) {
     if (!v) return 0;
     const Parts s = parts_of(v);

@@ -29,3 +29,27 @@ int Track_Extreme_Source(Source_Cell* target, Extr_Source_Table* table, int row,
 typedef int (*Extr_Walk_Function)(int has_data, int point, double* row, Extr_Source_Table* table,
                                   void* user);
 int Walk_Extr_Result(Extr_Result* run, Extr_Walk_Function function, void* user);
+typedef int (*Extr_Window_Function)(int part_flag, int run_flag, int i, int point,
+                                    double* part_row, double* run_row,
+                                    Extr_Source_Table* part_table, Extr_Source_Table* run_table);
+// The points of a part record placed at point first of a run result (clipped to the run).
+int Walk_Extr_Result_Window(Extr_Result* part, Extr_Result* run, int first,
+                            Extr_Window_Function function);
+
+// Visitors of a verification set; a missing function is passed over, a 0 stops the walk.
+struct Nachweis_Visitor {
+    int (*begin_nachweis)(Nachweisset* set, Nachweis* verification, void* user);
+    int (*extremierung)(Nachweis* verification, Extremierung* rule, void* user);
+    int (*lastkollektiv)(Nachweis* verification, Lastkollektiv* collective, void* user);
+    int (*begin_gruppe)(Nachweis* verification, Lastkollektivgruppe* group, void* user);
+    int (*gruppen_lastkollektiv)(Lastkollektivgruppe* group, Lastkollektiv* collective,
+                                 void* user);
+    int (*end_gruppe)(Nachweis* verification, Lastkollektivgruppe* group, void* user);
+    int (*end_nachweis)(Nachweisset* set, Nachweis* verification, void* user);
+    void* user;
+};
+int Visit_Nachweisset(Nachweisset* set, const Nachweis_Visitor* visitor, Nachweis_Filter filter,
+                      void* filter_user);
+int Visit_Nachweis(Nachweisset* set, Nachweis* verification, const Nachweis_Visitor* visitor);
+int Visit_LkGruppe(Nachweisset* set, Nachweis* verification, Lastkollektivgruppe* group,
+                   const Nachweis_Visitor* visitor);

@@ -449,3 +449,88 @@ TEST_F(ChunkEvaluation, RecordedSourcesNameThePartsAndLoadCases) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace enginetest;
+
+std::vector<std::string> visits;
+
+TEST_F(ChunkEvaluation, VisitorsWalkTheSetInOrderAndStopAtAZero) {
+    Nachweis* v = verification(1);
+    rule610(v, 1);
+    collective(v, 5, {1.0, 0, 0});
+    group(v, 9, 0);
+    verification(2);
+    static int stop_at = -1;
+    Nachweis_Visitor visitor{
+        [](Nachweisset*, Nachweis* n, void*) {
+            visits.push_back("N" + std::to_string(n->header.id));
+            return int(n->header.id != stop_at);
+        },
+        [](Nachweis*, Extremierung* e, void*) {
+            visits.push_back("E" + std::to_string(e->header.id));
+            return 1;
+        },
+        [](Nachweis*, Lastkollektiv* c, void*) {
+            visits.push_back("L" + std::to_string(c->header.id));
+            return 1;
+        },
+        [](Nachweis*, Lastkollektivgruppe* g, void*) {
+            visits.push_back("G" + std::to_string(g->header.id));
+            return 1;
+        },
+        [](Lastkollektivgruppe*, Lastkollektiv* c, void*) {
+            visits.push_back("g" + std::to_string(c->header.id));
+            return 1;
+        },
+        [](Nachweis*, Lastkollektivgruppe*, void*) {
+            visits.push_back("/G");
+            return 1;
+        },
+        [](Nachweisset*, Nachweis*, void*) {
+            visits.push_back("/N");
+            return 1;
+        },
+        nullptr};
+    visits.clear();
+    EXPECT_EQ(Visit_Nachweisset(set, &visitor, nullptr, nullptr), 1);
+    EXPECT_EQ(visits, (std::vector<std::string>{"N1", "E1", "L5", "G9", "g11", "g12", "g13", "/G",
+                                                "/N", "N2", "/N"}));
+    visits.clear();
+    EXPECT_EQ(Visit_Nachweisset(set, &visitor,
+                                [](Nachweis* n, void*) { return int(n->header.id == 2); }, nullptr),
+              1);
+    EXPECT_EQ(visits, (std::vector<std::string>{"N2", "/N"}));
+    stop_at = 1;
+    visits.clear();
+    EXPECT_EQ(Visit_Nachweisset(set, &visitor, nullptr, nullptr), 0);
+    EXPECT_EQ(visits, (std::vector<std::string>{"N1"}));
+    stop_at = -1;
+}
+
+TEST_F(ChunkEvaluation, AWindowWalkIsClippedToTheRunResult) {
+    Extr_Result* part = New_Extr_Result(3, 2);
+    Extr_Result* run = New_Extr_Result(4, 2);
+    part->values[2 * 1] = 7.0;
+    part->flags[1] = 4;
+    static std::vector<int> seen;
+    seen.clear();
+    EXPECT_EQ(Walk_Extr_Result_Window(part, run, 2,
+                                      [](int pf, int, int i, int at, double* pr, double* rr,
+                                         Extr_Source_Table*, Extr_Source_Table*) {
+                                          seen.push_back(i * 10 + at);
+                                          rr[0] = pr[0];
+                                          return pf | 1;
+                                      }),
+              1);
+    EXPECT_EQ(seen, (std::vector<int>{2, 13}));
+    EXPECT_EQ(run->values[2 * 3], 7.0);
+    EXPECT_EQ(run->flags[3], 5);
+    EXPECT_EQ(run->flags[1], 0);
+    EXPECT_EQ(run->has_data, 1);
+    Free_Extr_Result(part);
+    Free_Extr_Result(run);
+}
+
+} // namespace
