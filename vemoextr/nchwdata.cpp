@@ -432,6 +432,21 @@ int Fold_Point_Values(const double* values, int c, int point, Envelope_Block* ex
                  : Combine_Factored_Simple(&row, 0, c, extra, point, 0, 1.0, 1.0);
 }
 
+void Mark_Source_Cells(Extr_Source_Table* table, int kind, const void* ref) {
+    if (!table) return;
+    const Source_Entry entry{kind, 1.0f, 1.0f, -1, ref};
+    for (int i = 0; i < table->rows; i++) {
+        if (table->cols == 0) {
+            if (Source_Cell* c = Get_Row_Source_Cell(table, i, 0)) Prepend_Source_Entry(&entry, c);
+            continue;
+        }
+        for (int j = 0; j < table->cols; j++)
+            for (int side = 0; side < 2; side++)
+                if (Source_Cell* c = Get_Source_Cell(table, i, j, side))
+                    Prepend_Source_Entry(&entry, c);
+    }
+}
+
 // ---- adapters ----
 
 int Get_Adapter(Lastfall* item, void* descriptor, Value_Matrix* view) {

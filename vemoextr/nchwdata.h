@@ -228,6 +228,10 @@ int Merge_Nachweis_Result(const Nachweis_Result* part, Nachweis_Result* target);
 int Fold_Point_Values(const double* values, int c, int point, Envelope_Block* envelope,
                       int first, const Source_Cell* cell, Extr_Source_Table* table);
 
+// Enters a part (extremisation, collective, group) as the first source of every cell of its
+// table, before the part is merged.
+void Mark_Source_Cells(Extr_Source_Table* table, int kind, const void* ref);
+
 // ---- adapters in the getter form of the row evaluations; user is the descriptor ----
 int Get_Adapter(Lastfall* item, void* descriptor, Value_Matrix* view);
 int Combine_Adapter(Lastkollektiv* item, void* descriptor, Value_Matrix* view);

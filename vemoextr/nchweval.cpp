@@ -34,22 +34,6 @@ int number_of(const void* record) {
     return record ? static_cast<const QRNParamHeader*>(record)->id : 0;
 }
 
-// Records the part as the first source of every cell of a table.
-void mark_cells(Extr_Source_Table* table, int kind, const void* ref) {
-    if (!table) return;
-    const Source_Entry entry{kind, 1.0f, 1.0f, -1, ref};
-    for (int i = 0; i < table->rows; i++) {
-        if (table->cols == 0) {
-            if (Source_Cell* c = Get_Row_Source_Cell(table, i, 0)) Prepend_Source_Entry(&entry, c);
-            continue;
-        }
-        for (int j = 0; j < table->cols; j++)
-            for (int side = 0; side < 2; side++)
-                if (Source_Cell* c = Get_Source_Cell(table, i, j, side))
-                    Prepend_Source_Entry(&entry, c);
-    }
-}
-
 double* side_row(const Envelope_Block* e, int point, int side) {
     return side == 1 ? Envelope_Max_Row(e, point) : Envelope_Min_Row(e, point);
 }
@@ -119,7 +103,7 @@ int Calc_Extremierung(Nachweis* v, Extremierung* rule, Nachweis_Result* parent,
         status = 0;
     }
     if (parent) {
-        mark_cells(rec->sources, SRC_EXTREMISATION, rule);
+        Mark_Source_Cells(rec->sources, SRC_EXTREMISATION, rule);
         if (!Merge_Extremierung_Result(rec, parent)) status = 0;
     }
     if (out)
@@ -212,7 +196,7 @@ int Calc_Lastkollektiv_Nachweis_Result(Nachweis* v, Lastkollektiv* lk, Nachweis_
         status = 0;
     }
     if (result) {
-        if (!desc->combine) mark_cells(rec->sources, SRC_OWNER_COLLECTIVE, lk);
+        if (!desc->combine) Mark_Source_Cells(rec->sources, SRC_OWNER_COLLECTIVE, lk);
         if (!Merge_Lastkollektiv_Result(rec, result)) status = 0;
     }
     Free_Lastkollektiv_Result(rec);
@@ -345,7 +329,7 @@ int Calc_LastkollektivGruppe_Nachweis_Result(Nachweis* v, Lastkollektivgruppe* g
     rec->has_data = 1;
     if (!exit_hook(rec)) status = 0;
     if (result) {
-        if (!every) mark_cells(rec->sources, SRC_GROUP, group);
+        if (!every) Mark_Source_Cells(rec->sources, SRC_GROUP, group);
         if (!Merge_LkGruppe_Result(rec, result)) status = 0;
     }
     Free_LastkollektivGruppe_Result(rec);

@@ -51,8 +51,29 @@ int lay_out(Nachweis* v, Node_Record* r, int b, int c) {
     r->double_count = int(doubles);
     r->int_count = int(ints);
     std::memset(r->values, 0, size_t(bytes));
+    // Source tables: one of (1, b, 0) per extremisation and group envelope, one of (1, 0, 1)
+    // per collective and member collective, in item order.
+    for (int t = 0; t < r->table_count; t++)
+        Free_Source_Table(r->tables[t]);
+    std::free(r->tables);
+    r->tables = nullptr;
+    r->table_count = 0;
+    const bool sources = Get_Record_Sources() != 0;
+    if (sources) {
+        const int count = ne + nl + ng + nm;
+        r->tables = static_cast<Extr_Source_Table**>(
+            std::calloc(size_t(std::max(count, 1)), sizeof(Extr_Source_Table*)));
+        if (!r->tables) return 0;
+    }
+    const auto table = [&](int cols, int extra) -> Extr_Source_Table* {
+        if (!sources) return nullptr;
+        Extr_Source_Table* t = New_Source_Table(1, cols, extra);
+        if (t) r->tables[r->table_count++] = t;
+        return t;
+    };
     int k = 0;
-    const auto item = [&](int component, int side, void* source) {
+    bool ok = true;
+    const auto item = [&](int component, int side, void* source, Source_Cell* cell) {
         Node_Item& t = r->items[k];
         t.component = component;
         t.side = side;
@@ -61,26 +82,36 @@ int lay_out(Nachweis* v, Node_Record* r, int b, int c) {
         t.main = r->values + size_t(k) * b;
         t.extra = r->values + size_t(items) * b + size_t(k) * c;
         t.source = source;
-        t.cell = nullptr;
+        t.cell = cell;
         k++;
     };
     const auto envelope_items = [&](void* source) {
+        Extr_Source_Table* t = table(b, 0);
+        ok = ok && (t || !sources);
         for (int side = 0; side < 2; side++)
             for (int j = 0; j < b; j++)
-                item(j, side, source);
+                item(j, side, source, t ? Get_Source_Cell(t, 0, j, side) : nullptr);
+    };
+    const auto single_item = [&](void* source) {
+        Extr_Source_Table* t = table(0, 1);
+        ok = ok && (t || !sources);
+        item(-1, -1, source, t ? Get_Row_Source_Cell(t, 0, 0) : nullptr);
     };
     for (int e = 0; e < ne; e++)
         envelope_items(Nachweis_Get_Extremierung(v, e));
     for (int l = 0; l < nl; l++)
-        item(-1, -1, Nachweis_Get_Lastkollektiv(v, l));
+        single_item(Nachweis_Get_Lastkollektiv(v, l));
     for (int g = 0; g < ng; g++) {
         Lastkollektivgruppe* group = Nachweis_Get_LkGruppe(v, g);
         envelope_items(group ? group->inner : nullptr);
         for (int m = 0; m < LkGruppe_Get_Lastkollektiv_Count(group); m++)
-            item(-1, -1, LkGruppe_Get_Lastkollektiv(group, m));
+            single_item(LkGruppe_Get_Lastkollektiv(group, m));
     }
-    return 1;
+    return ok ? 1 : 0;
 }
+
+// The table of an item's cell, or none.
+Extr_Source_Table* table_of(const Node_Item* it) { return it->cell ? it->cell->table : nullptr; }
 
 Envelope_Block item_envelope(const Node_Item* first, int b) {
     return Envelope_Block{first->main, 1, b, 2 * b * b, 0, b * b};
@@ -119,6 +150,9 @@ void take(Part& part, Node_Record* rec, int b, int c, int points) {
             if (!it.flags[0]) continue;
             std::memcpy(side_row(&r->main, p, it.side) + size_t(it.component) * b, it.main,
                         size_t(b) * sizeof(double));
+            if (it.cell && r->sources)
+                Copy_Source_Cell(it.cell, Get_Source_Cell(r->sources, p, it.component, it.side),
+                                 1.0f);
             if (it.flags[1] && c > 0) {
                 double* ex = Matrix_Row(&r->extra_rows, p) + size_t(it.side * b + it.component) * c;
                 std::memcpy(ex, it.extra, size_t(c) * sizeof(double));
@@ -132,6 +166,8 @@ void take(Part& part, Node_Record* rec, int b, int c, int points) {
         const Node_Item& it = items[0];
         if (!it.flags[0]) return;
         std::memcpy(Matrix_Row(&r->main, p), it.main, size_t(b) * sizeof(double));
+        if (it.cell && r->sources)
+            Copy_Source_Cell(it.cell, Get_Row_Source_Cell(r->sources, p, 0), 1.0f);
         if (it.flags[1] && c > 0)
             std::memcpy(Matrix_Row(&r->extra, p), it.extra, size_t(c) * sizeof(double));
         r->flags[p] |= it.flags[1];
@@ -144,7 +180,8 @@ void take(Part& part, Node_Record* rec, int b, int c, int points) {
         for (int t = 0; t < count; t++) {
             const Node_Item& it = items[first + t];
             if (!it.flags[0]) continue;
-            Fold_Point_Values(it.main, b, p, &r->main, initial, nullptr, nullptr);
+            Fold_Point_Values(it.main, b, p, &r->main, initial, it.cell,
+                              it.cell ? r->sources : nullptr);
             initial = false;
             if (every)
                 std::memcpy(Matrix_Row(&r->main_rows, p) + size_t(t) * b, it.main,
@@ -234,7 +271,7 @@ int Write_Node_Record(FILE* f, const Node_Record* r) {
     const size_t bytes = size_t(r->double_count) * 8 + size_t(r->int_count) * 4;
     if (std::fwrite(head, 1, 4, f) != 4) return 0;
     if constexpr (std::endian::native == std::endian::little) {
-        return std::fwrite(r->values, 1, bytes, f) == bytes ? 1 : 0;
+        if (std::fwrite(r->values, 1, bytes, f) != bytes) return 0;
     } else {
         std::vector<unsigned char> out(bytes);
         const unsigned char* in = reinterpret_cast<const unsigned char*>(r->values);
@@ -245,8 +282,11 @@ int Write_Node_Record(FILE* f, const Node_Record* r) {
             for (int i = 0; i < 4; i++)
                 out[size_t(r->double_count) * 8 + k * 4 + size_t(i)] =
                     in[size_t(r->double_count) * 8 + k * 4 + size_t(3 - i)];
-        return std::fwrite(out.data(), 1, bytes, f) == bytes ? 1 : 0;
+        if (std::fwrite(out.data(), 1, bytes, f) != bytes) return 0;
     }
+    for (int t = 0; t < r->table_count; t++)
+        if (!Save_Source_Table(f, r->tables[t])) return 0;
+    return 1;
 }
 
 int Read_Node_Record(FILE* f, Node_Record* r) {
@@ -265,6 +305,8 @@ int Read_Node_Record(FILE* f, Node_Record* r) {
     }
     r->point = int32_t(uint32_t(head[0]) | uint32_t(head[1]) << 8 | uint32_t(head[2]) << 16 |
                        uint32_t(head[3]) << 24);
+    for (int t = 0; t < r->table_count; t++)
+        if (!Load_Source_Table(f, r->tables[t])) return 0;
     return 1;
 }
 
@@ -358,6 +400,7 @@ int _Calc_Nachweis_Result_1(Nachweis* v, Nachweis_Result** out, int index) {
                 env.action_getter = desc->node_extremise ? Node_Extremise_Adapter : nullptr;
                 env.user = &source;
                 env.values = item_envelope(items, b);
+                env.sources = table_of(items);
                 if (Eval_Extremierung(static_cast<Extremierung*>(part.object), &env) &&
                     env.initialised)
                     mark(part.base, 2 * b);
@@ -370,6 +413,7 @@ int _Calc_Nachweis_Result_1(Nachweis* v, Nachweis_Result** out, int index) {
                 sum.collective_getter = desc->node_combine ? Node_Combine_Adapter : nullptr;
                 sum.user = &source;
                 sum.values = Value_Matrix{it->main, 1, b, b};
+                sum.sources = table_of(it);
                 return Combine_Lastkollektiv_Result(lk, &sum) && sum.initialised;
             };
             if (part.kind == PART_LK) {
@@ -379,15 +423,23 @@ int _Calc_Nachweis_Result_1(Nachweis* v, Nachweis_Result** out, int index) {
             Lastkollektivgruppe* group = static_cast<Lastkollektivgruppe*>(part.object);
             if (part.mode & LKG_MODE_EVERY_COLLECTIVE) {
                 // Each member on its own: a member to which no row contributed keeps no values.
-                for (int m = 0; m < part.members; m++)
-                    if (collective(LkGruppe_Get_Lastkollektiv(group, m), items + 2 * b + m))
-                        mark(part.base + 2 * b + m, 1);
+                for (int m = 0; m < part.members; m++) {
+                    Node_Item* it = items + 2 * b + m;
+                    if (!collective(LkGruppe_Get_Lastkollektiv(group, m), it)) continue;
+                    mark(part.base + 2 * b + m, 1);
+                    if (it->cell) {
+                        // The member's values come from its group.
+                        const Source_Entry entry{SRC_GROUP, 1.0f, 1.0f, -1, group};
+                        Prepend_Source_Entry(&entry, it->cell);
+                    }
+                }
             } else {
                 LkGruppe_Envelope env{};
                 env.load_case_getter = desc->node_get && get_only ? Node_Get_Adapter : nullptr;
                 env.collective_getter = desc->node_combine ? Node_Combine_Adapter : nullptr;
                 env.user = &source;
                 env.values = item_envelope(items, b);
+                env.sources = table_of(items);
                 if (Combine_LkGruppe_Result(group, &env) && env.initialised) mark(part.base, 2 * b);
             }
         }
@@ -509,6 +561,11 @@ int _Calc_Nachweis_Result_1(Nachweis* v, Nachweis_Result** out, int index) {
             closed = false;
         }
         if (!closed || !(part.ex || part.lk || part.gr)) status = 0;
+        if (part.ex) Mark_Source_Cells(part.ex->sources, SRC_EXTREMISATION, part.object);
+        if (part.lk && !desc->combine)
+            Mark_Source_Cells(part.lk->sources, SRC_OWNER_COLLECTIVE, part.object);
+        if (part.gr && !(part.mode & LKG_MODE_EVERY_COLLECTIVE))
+            Mark_Source_Cells(part.gr->sources, SRC_GROUP, part.object);
         if (part.ex) Merge_Extremierung_Result(part.ex, result);
         if (part.lk) Merge_Lastkollektiv_Result(part.lk, result);
         if (part.gr) Merge_LkGruppe_Result(part.gr, result);

@@ -161,3 +161,53 @@ TEST_F(NodeData, TheNodeFillSetsExtraValuesOfActivePointsOnly) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace enginetest;
+
+std::vector<std::string> labels;
+int capture_labels(Nwdata*, Nachweis*, Nachweis_Result* r, void*, int) {
+    labels.clear();
+    char buffer[400];
+    for (int i = 0; i < r->points; i++)
+        for (int j = 0; j < r->main.cols; j++)
+            for (int side = 0; side < 2; side++) {
+                Format_Source_Labels(buffer, sizeof buffer, Get_Source_Cell(r->sources, i, j, side),
+                                     0, nullptr);
+                labels.push_back(buffer);
+            }
+    return 1;
+}
+
+TEST_F(NodeData, RecordedSourcesAreTheSameOnBothPaths) {
+    const int old = Set_Record_Sources(1);
+    syn_main.node_get = syn_node_get;
+    callbacks.exit_nachweis = capture_labels;
+    for (int mode : {0, 1}) {
+        Free_Nachweisset_Nwdata(&set);
+        set = New_Nachweisset();
+        Nachweis* v = build(*this, mode);
+        syn_kind.extra = &part_extra;
+        ASSERT_EQ(Calc_Nachweis_Result(v, nullptr, -1), 1);
+        const std::vector<std::string> part = labels;
+        syn_kind.extra = &node_extra;
+        ASSERT_EQ(Calc_Nachweis_Result(v, nullptr, -1), 1);
+        ASSERT_EQ(labels.size(), part.size());
+        size_t with_load_cases = 0;
+        for (size_t k = 0; k < part.size(); k++) {
+            with_load_cases += part[k].find("Lf") != std::string::npos;
+            if (mode == 0) {
+                EXPECT_EQ(labels[k], part[k]) << k;
+            } else {
+                EXPECT_NE(labels[k].find("Lf"), std::string::npos) << k << " " << labels[k];
+            }
+        }
+        EXPECT_EQ(with_load_cases, part.size()) << mode;
+    }
+    callbacks.exit_nachweis = log_exit_nw;
+    syn_main.node_get = nullptr;
+    Set_Record_Sources(old);
+}
+
+} // namespace
