@@ -283,9 +283,18 @@ int Calc_LastkollektivGruppe_Nachweis_Result(Nachweis* v, Lastkollektivgruppe* g
                     status = 0;
                 }
             }
+            // With an extra source table each collective is the source of its extra values,
+            // through a one-cell table.
+            Extr_Source_Table* single = rec->extra_sources ? New_Source_Table(1, 0, 1) : nullptr;
+            Source_Cell* cell = single ? Get_Row_Source_Cell(single, 0, 0) : nullptr;
             for (int k = 0; k < rec->blocks; k++) {
                 Lastkollektiv* lk = LkGruppe_Get_Lastkollektiv(group, k);
                 if (!lk) continue;
+                if (cell) {
+                    Reset_Source_Table(single);
+                    const Source_Entry entry{SRC_COLLECTIVE, 1.0f, 1.0f, -1, lk};
+                    Add_Source_Entry(&entry, cell, single);
+                }
                 if (one) {
                     for (int i = 0; i < rec->points; i++)
                         std::memcpy(Matrix_Row(&one->main, i),
@@ -300,9 +309,10 @@ int Calc_LastkollektivGruppe_Nachweis_Result(Nachweis* v, Lastkollektivgruppe* g
                     if (!Nwdata_Point_Active(s.d, i)) continue;
                     double* main = Matrix_Row(&rec->main_rows, i) + size_t(k) * b;
                     double* extra = Matrix_Row(&rec->extra_rows, i) + size_t(k) * c;
-                    int bits = s.extra->row(s.d, i, main, extra, lk, nullptr);
+                    int bits = s.extra->row(s.d, i, main, extra, lk, cell);
                     if (bits) {
-                        Fold_Point_Values(extra, c, i, &rec->extra, rec->flags[i] == 0, nullptr, nullptr);
+                        Fold_Point_Values(extra, c, i, &rec->extra, rec->flags[i] == 0, cell,
+                                          cell ? rec->extra_sources : nullptr);
                         rec->flags[i] |= bits;
                     }
                     if (s.extra->value) {
@@ -313,6 +323,8 @@ int Calc_LastkollektivGruppe_Nachweis_Result(Nachweis* v, Lastkollektivgruppe* g
                     if (one) {
                         std::memcpy(Matrix_Row(&one->extra, i), extra, size_t(c) * sizeof(double));
                         one->flags[i] = bits;
+                        if (cell && one->sources)
+                            Copy_Source_Cell(cell, Get_Row_Source_Cell(one->sources, i, 0), 1.0f);
                     }
                 }
                 if (hooks && s.cb && s.cb->exit_gruppen_lastkollektiv &&
@@ -324,6 +336,7 @@ int Calc_LastkollektivGruppe_Nachweis_Result(Nachweis* v, Lastkollektivgruppe* g
                 }
             }
             Free_Lastkollektiv_Result(one);
+            Free_Source_Table(single);
         }
     }
     rec->has_data = 1;

@@ -534,3 +534,42 @@ TEST_F(ChunkEvaluation, AWindowWalkIsClippedToTheRunResult) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace enginetest;
+
+std::string extra_label;
+
+TEST_F(ChunkEvaluation, ExtraValuesOfGroupMembersNameTheirCollective) {
+    const int old = Set_Record_Sources(1);
+    syn_kind.extra = &syn_extra;
+    callbacks.exit_gruppe = [](Nwdata*, Nachweis*, Lastkollektivgruppe*, LkGruppe_Result* r, void*,
+                               int) {
+        char buffer[200];
+        Format_Source_Labels(buffer, sizeof buffer, Get_Source_Cell(r->extra_sources, 0, 0, 1), 0,
+                             nullptr);
+        extra_label = buffer;
+        return 1;
+    };
+    Nachweis* v = verification(1);
+    group(v, 9, 0x10000001);
+    ASSERT_EQ(Calc_Nachweis_Result(v, nullptr, -1), 1);
+    // The largest extra value (sum of the first two main values) of point 0 over the members.
+    const double f[3][3] = {{1.35, 1.5, 0}, {1.0, 0, 1.5}, {1.0, 0, 0}};
+    int best = 0;
+    double top = -1e300;
+    for (int i = 0; i < 3; i++) {
+        double sum = 0;
+        for (int j = 0; j < 2; j++)
+            for (int a = 0; a < 3; a++)
+                sum += f[i][a] * syn.at(a + 1, 0, j);
+        if (sum > top) top = sum, best = i;
+    }
+    EXPECT_NE(extra_label.find("Lk" + std::to_string(11 + best)), std::string::npos)
+        << extra_label;
+    callbacks.exit_gruppe = log_exit_gr;
+    Set_Record_Sources(old);
+}
+
+} // namespace
