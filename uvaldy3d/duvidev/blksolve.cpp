@@ -387,29 +387,17 @@ SUITE_AVX512 inline void Transpose(__m512d* r) {
 // order, then its last rows M[i] .. k1 one by one, its result taken from *out.
 SUITE_AVX512 void Finish_512(const double* x, const Entry* e, const int32_t* M, const Lanes* L,
                              int n, int32_t k1) {
-    __m512d S[8], C[8], P[8], E[8];
+    __m512d S[8], C[8], Y[8];
     const int32_t w0 = k1 - 7; // the window of the last eight rows
-    __mmask8 tail[8] = {}, any = 0;
     for (int i = 0; i < 8; ++i) {
         if (i < n) {
             S[i] = _mm512_load_pd(L[i].s), C[i] = _mm512_load_pd(L[i].c);
-            tail[i] = Row_Mask(w0, M[i], k1 + 1);
-            any |= tail[i];
+            Y[i] = _mm512_maskz_loadu_pd(Row_Mask(w0, M[i], k1 + 1), e[i].y + w0);
         } else {
-            S[i] = C[i] = _mm512_setzero_pd();
+            S[i] = C[i] = Y[i] = _mm512_setzero_pd();
         }
     }
-    const __m512d xw = _mm512_maskz_loadu_pd(any, x + w0);
-    for (int i = 0; i < 8; ++i) {
-        if (i < n && tail[i]) {
-            const __m512d yw = _mm512_maskz_loadu_pd(tail[i], e[i].y + w0);
-            P[i] = _mm512_mul_pd(xw, yw);
-            E[i] = _mm512_fmsub_pd(xw, yw, P[i]);
-        } else {
-            P[i] = E[i] = _mm512_setzero_pd();
-        }
-    }
-    Transpose(S), Transpose(C), Transpose(P), Transpose(E);
+    Transpose(S), Transpose(C), Transpose(Y);
     __m512d t = S[0], cc = C[0];
     for (int k = 1; k < 8; ++k) {
         const __m512d u = _mm512_add_pd(t, S[k]), z = _mm512_sub_pd(u, t);
@@ -425,9 +413,11 @@ SUITE_AVX512 void Finish_512(const double* x, const Entry* e, const int32_t* M, 
     for (int r = 0; r < 8; ++r) {
         const __mmask8 on = _mm512_cmple_epi64_mask(first, _mm512_set1_epi64(r));
         if (!on) continue;
-        const __m512d u = _mm512_add_pd(t, P[r]), z = _mm512_sub_pd(u, t);
-        const __m512d q = _mm512_add_pd(_mm512_sub_pd(t, _mm512_sub_pd(u, z)), _mm512_sub_pd(P[r], z));
-        cc = _mm512_mask_mov_pd(cc, on, _mm512_add_pd(cc, _mm512_add_pd(q, E[r])));
+        const __m512d xr = _mm512_set1_pd(x[w0 + r]);
+        const __m512d p = _mm512_mul_pd(xr, Y[r]), ep = _mm512_fmsub_pd(xr, Y[r], p);
+        const __m512d u = _mm512_add_pd(t, p), z = _mm512_sub_pd(u, t);
+        const __m512d q = _mm512_add_pd(_mm512_sub_pd(t, _mm512_sub_pd(u, z)), _mm512_sub_pd(p, z));
+        cc = _mm512_mask_mov_pd(cc, on, _mm512_add_pd(cc, _mm512_add_pd(q, ep)));
         t = _mm512_mask_mov_pd(t, on, u);
     }
     alignas(64) double sum[8];
