@@ -283,15 +283,20 @@ SUITE_AVX512 inline __m512d Permute(__m512i index, __m512d v) {
     return _mm512_permutex2var_pd(v, index, v);
 }
 
+// Two_Sum of eight lanes: s = a + b rounded, e its exact error.
+SUITE_AVX512 inline void Two_Sum_512(__m512d a, __m512d b, __m512d& s, __m512d& e) {
+    s = _mm512_add_pd(a, b);
+    const __m512d z = _mm512_sub_pd(s, a);
+    e = _mm512_add_pd(_mm512_sub_pd(a, _mm512_sub_pd(s, z)), _mm512_sub_pd(b, z));
+}
+
 // (s, c) + the products a b of eight lanes: the new sum u and compensation w (Two_Product by a
-// fused multiply-add, exact as the split form; Two_Sum as above).
+// fused multiply-add, exact as the split form).
 #define SUITE_LANE_STEP(s, c, a, b, u, w)                                                          \
     const __m512d p_ = _mm512_mul_pd(a, b);                                                        \
     const __m512d e_ = _mm512_fmsub_pd(a, b, p_);                                                  \
-    const __m512d u = _mm512_add_pd(s, p_);                                                        \
-    const __m512d z_ = _mm512_sub_pd(u, s);                                                        \
-    const __m512d q_ =                                                                             \
-        _mm512_add_pd(_mm512_sub_pd(s, _mm512_sub_pd(u, z_)), _mm512_sub_pd(p_, z_));              \
+    __m512d u, q_;                                                                                 \
+    Two_Sum_512(s, p_, u, q_);                                                                     \
     const __m512d w = _mm512_add_pd(c, _mm512_add_pd(q_, e_))
 
 // The lanes of the rows a .. a+7 that lie in [lo, hi).
@@ -400,8 +405,8 @@ SUITE_AVX512 void Finish_512(const double* x, const Entry* e, const int32_t* M, 
     Transpose(S), Transpose(C), Transpose(Y);
     __m512d t = S[0], cc = C[0];
     for (int k = 1; k < 8; ++k) {
-        const __m512d u = _mm512_add_pd(t, S[k]), z = _mm512_sub_pd(u, t);
-        const __m512d q = _mm512_add_pd(_mm512_sub_pd(t, _mm512_sub_pd(u, z)), _mm512_sub_pd(S[k], z));
+        __m512d u, q;
+        Two_Sum_512(t, S[k], u, q);
         cc = _mm512_add_pd(cc, _mm512_add_pd(q, C[k]));
         t = u;
     }
@@ -415,8 +420,8 @@ SUITE_AVX512 void Finish_512(const double* x, const Entry* e, const int32_t* M, 
         if (!on) continue;
         const __m512d xr = _mm512_set1_pd(x[w0 + r]);
         const __m512d p = _mm512_mul_pd(xr, Y[r]), ep = _mm512_fmsub_pd(xr, Y[r], p);
-        const __m512d u = _mm512_add_pd(t, p), z = _mm512_sub_pd(u, t);
-        const __m512d q = _mm512_add_pd(_mm512_sub_pd(t, _mm512_sub_pd(u, z)), _mm512_sub_pd(p, z));
+        __m512d u, q;
+        Two_Sum_512(t, p, u, q);
         cc = _mm512_mask_mov_pd(cc, on, _mm512_add_pd(cc, _mm512_add_pd(q, ep)));
         t = _mm512_mask_mov_pd(t, on, u);
     }
