@@ -161,12 +161,13 @@ struct Memory_Io {
         auto& vals = m->values[k - 1];
         auto& tab = m->table[k - 1];
         auto& d = m->descriptor[k - 1];
+        // A block worked on where it stands (values is the block itself) is not copied.
         if (write) {
-            std::memcpy(vals.data(), values, vals.size() * sizeof(double));
+            if (values != vals.data()) std::memcpy(vals.data(), values, vals.size() * sizeof(double));
             std::memcpy(tab.data(), table, tab.size() * sizeof(int32_t));
             std::memcpy(d.data(), desc, 4 * sizeof(int32_t));
         } else {
-            std::memcpy(values, vals.data(), vals.size() * sizeof(double));
+            if (values != vals.data()) std::memcpy(values, vals.data(), vals.size() * sizeof(double));
             std::memcpy(table, tab.data(), tab.size() * sizeof(int32_t));
             std::memcpy(desc, d.data(), 4 * sizeof(int32_t));
         }
@@ -176,11 +177,17 @@ struct Memory_Io {
 void Run(Sky_Matrix& m, std::vector<std::vector<double>>* rhs, int32_t mode) {
     const int32_t nreals = std::max<int32_t>(m.block_length, m.neq);
     const int32_t nints = std::max<int32_t>(m.block_columns, 1);
-    std::vector<double> A(nreals), B(nreals);
+    // One block: factorised where it stands and read there by the substitution, without the
+    // two block-sized buffers and their copies.
+    double* const whole = m.values.size() == 1 ? m.values[0].data() : nullptr;
+    const bool in_place = whole && mode == 3;
+    std::vector<double> A(in_place ? 0 : nreals), B(whole ? 0 : nreals);
+    double* const a = in_place ? whole : A.data();
+    double* const b = whole ? whole : B.data();
     std::vector<int32_t> IA(nints), IB(nints);
     if (m.pivots.size() != static_cast<size_t>(m.neq)) m.pivots.assign(m.neq, 0.0);
     const Memory_Io io{&m, rhs};
-    Block_Skyline_Solve(io, A.data(), B.data(), m.pivots.data(), IA.data(), IB.data(), 1, 1, m.neq,
+    Block_Skyline_Solve(io, a, b, m.pivots.data(), IA.data(), IB.data(), 1, 1, m.neq,
                         m.neq, static_cast<int32_t>(m.values.size()),
                         rhs ? static_cast<int32_t>(rhs->size()) : 0, nreals, nints, mode);
 }

@@ -26,30 +26,34 @@ double Multiply_Adds(const Sky_Matrix& m) {
     return n;
 }
 
-// Multiply-adds per second of the tile kernel (one partner column against four columns of 512
-// rows, 20 KB) on each of the given number of threads at once, summed over the threads.
+// Multiply-adds per second of the tile kernel (one partner column against eight columns of 512
+// rows, 36 KB: one tile of the kernel) on each of the given number of threads at once, summed
+// over the threads.
 double Kernel_Rate(int threads) {
-    constexpr int kRows = 512, kRepeat = 40000; // some 20 ms a thread
+    constexpr int kRows = 512, kCols = 8, kRepeat = 20000; // some 20 ms a thread
     std::atomic<double> total{0.0};
     auto one = [&] {
-        std::vector<double> x(kRows), y(4 * kRows);
+        std::vector<double> x(kRows), y(kCols * kRows);
+        const double* cols[kCols];
+        int32_t k0[kCols];
+        double out[kCols] = {};
         for (int k = 0; k < kRows; ++k) {
             x[k] = 1.0 + k * 1e-7;
-            for (int j = 0; j < 4; ++j)
+            for (int j = 0; j < kCols; ++j)
                 y[j * kRows + k] = 0.5 - (j + k) * 1e-9;
         }
-        const double* cols[4] = {&y[0], &y[kRows], &y[2 * kRows], &y[3 * kRows]};
-        const int32_t k0[4] = {0, 0, 0, 0};
-        double out[4] = {0, 0, 0, 0};
+        for (int j = 0; j < kCols; ++j)
+            cols[j] = &y[j * kRows], k0[j] = 0;
         const auto t0 = std::chrono::steady_clock::now();
         for (int r = 0; r < kRepeat; ++r) {
-            Block_Tile_Kernel(x.data(), cols, k0, 4, kRows - 1, out);
+            Block_Tile_Kernel(x.data(), cols, k0, kCols, kRows - 1, out);
             benchmark::DoNotOptimize(out);
         }
         const double s =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         double expected = total.load();
-        while (!total.compare_exchange_weak(expected, expected + 4.0 * kRows * kRepeat / s)) {
+        while (!total.compare_exchange_weak(expected,
+                                            expected + double(kCols) * kRows * kRepeat / s)) {
         }
     };
     std::vector<std::thread> pool;
@@ -99,5 +103,39 @@ BENCHMARK(Plate_Factorisation)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
+
+} // namespace
+
+namespace {
+
+// The tile kernel alone on eight columns of the given number of rows in the first-level cache
+// (first rows apart by the second argument): its multiply-adds per second on one thread.
+void Tile_Kernel(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0)), spread = static_cast<int>(state.range(1));
+    std::vector<double> x(rows + spread * 8), y(8 * x.size());
+    const size_t len = x.size();
+    for (size_t k = 0; k < len; ++k) {
+        x[k] = 1.0 + double(k) * 1e-7;
+        for (size_t j = 0; j < 8; ++j)
+            y[j * len + k] = 0.5 - double(j + k) * 1e-9;
+    }
+    const double* cols[8];
+    int32_t k0[8];
+    double out[8] = {};
+    const int32_t k1 = static_cast<int32_t>(len) - 1;
+    double madds = 0;
+    for (int j = 0; j < 8; ++j) {
+        cols[j] = &y[size_t(j) * len];
+        k0[j] = k1 - rows + 1 - spread * j;
+        madds += k1 - k0[j] + 1;
+    }
+    for (auto _ : state) {
+        Block_Tile_Kernel(x.data(), cols, k0, 8, k1, out);
+        benchmark::DoNotOptimize(out);
+    }
+    state.counters["madd/s"] =
+        benchmark::Counter(madds * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(Tile_Kernel)->Args({512, 0})->Args({195, 0})->Args({195, 3})->Args({64, 0})->Args({390, 3});
 
 } // namespace

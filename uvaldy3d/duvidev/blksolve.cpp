@@ -234,20 +234,11 @@ struct View {
 //
 // An entry g(I, J) -= l(., I) . g(., J) over the rows k0 .. k1 is the dot product of Dot above:
 // lane l takes the products k with (k - k0) mod 8 = l in ascending k over the first 8 q rows
-// (q = (k1 - k0 + 1) / 8), the lanes are then summed, the remaining rows added one by one. The
-// tile kernels keep each entry's lanes apart, so that they may run the rows shared by the
-// entries of a tile together (one load of the partner column for all of them) and each entry's
-// own rows alone, and still perform for every entry exactly the operations of Dot.
-
-struct Lanes {
-    alignas(64) double s[8];
-    alignas(64) double c[8];
-};
-
-// Rows of the lanes' part (a multiple of 8 from k0) of an entry with rows k0 .. k1.
-inline int32_t Lane_End(int32_t k0, int32_t k1) {
-    return k0 + ((k1 - k0 + 1) & ~int32_t(7));
-}
+// (q = (k1 - k0 + 1) / 8), the lanes are then summed in order, the remaining rows added one by
+// one. The tile kernels keep each entry's lanes apart, so that the entries of a tile run their
+// rows together (one load of the partner column for all of them, the rows an entry does not
+// have masked off) and still perform for every entry exactly the operations of Dot. The sums of
+// the lanes and the last rows of eight entries then run side by side, one entry per lane.
 
 // One entry of a tile: its column, its first row, where its result goes.
 struct Entry {
@@ -256,16 +247,28 @@ struct Entry {
     double* out;
 };
 
-constexpr int kTile = 4; // columns J served by one load of the partner column
+// Rows of the lanes' part (a multiple of 8 from k0) of an entry with rows k0 .. k1.
+inline int32_t Lane_End(int32_t k0, int32_t k1) {
+    return k0 + ((k1 - k0 + 1) & ~int32_t(7));
+}
+
+constexpr int kTile = 4;   // entries whose rows run together: one load of x serves them all
+constexpr int kFinish = 8; // entries whose lane sums and last rows run side by side
 
 // Generic form: every entry by Dot.
 void Tile_Generic(const double* x, const Entry* e, int n, int32_t k1) {
     for (int i = 0; i < n; ++i)
-        *e[i].out -= Dot(x + e[i].k0, e[i].y + e[i].k0, k1 - e[i].k0 + 1);
+        if (e[i].k0 <= k1) *e[i].out -= Dot(x + e[i].k0, e[i].y + e[i].k0, k1 - e[i].k0 + 1);
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #define SUITE_AVX512 __attribute__((target("avx512f,avx512dq,fma")))
+
+// An entry's lanes in their logical order (lane l: the rows k with (k - k0) mod 8 = l).
+struct Lanes {
+    alignas(64) double s[8];
+    alignas(64) double c[8];
+};
 
 // The physical lane j of a register that runs the rows from a holds lane (a - k0 + j) mod 8 of
 // an entry whose rows start at k0: the index vector that loads the lanes so, and its inverse.
@@ -280,147 +283,204 @@ SUITE_AVX512 inline __m512d Permute(__m512i index, __m512d v) {
     return _mm512_permutex2var_pd(v, index, v);
 }
 
-// One step of eight products for one entry: s, c its lanes, a the partner values, b its own.
-#define SUITE_LANE_STEP(s, c, a, b)                                                                \
-    do {                                                                                           \
-        const __m512d p_ = _mm512_mul_pd(a, b);                                                    \
-        const __m512d e_ = _mm512_fmsub_pd(a, b, p_);                                              \
-        const __m512d u_ = _mm512_add_pd(s, p_);                                                   \
-        const __m512d z_ = _mm512_sub_pd(u_, s);                                                   \
-        const __m512d q_ =                                                                         \
-            _mm512_add_pd(_mm512_sub_pd(s, _mm512_sub_pd(u_, z_)), _mm512_sub_pd(p_, z_));         \
-        c = _mm512_add_pd(c, _mm512_add_pd(q_, e_));                                               \
-        s = u_;                                                                                    \
-    } while (0)
-
-// The products of rows a .. b-1 into the lanes of an entry whose rows start at k0, the
-// product's error from a fused multiply-add (exact, as the split form of Two_Product).
-SUITE_AVX512 inline void Lanes_Add_Fma(Lanes& L, const double* x, const double* y, int32_t k0,
-                                       int32_t a, int32_t b) {
-    for (int32_t k = a; k < b; ++k) {
-        const int l = (k - k0) & 7;
-        const double p = x[k] * y[k], ep = std::fma(x[k], y[k], -p);
-        double u, es;
-        Two_Sum(L.s[l], p, u, es);
-        L.s[l] = u;
-        L.c[l] += es + ep;
-    }
+// Two_Sum of eight lanes: s = a + b rounded, e its exact error.
+SUITE_AVX512 inline void Two_Sum_512(__m512d a, __m512d b, __m512d& s, __m512d& e) {
+    s = _mm512_add_pd(a, b);
+    const __m512d z = _mm512_sub_pd(s, a);
+    e = _mm512_add_pd(_mm512_sub_pd(a, _mm512_sub_pd(s, z)), _mm512_sub_pd(b, z));
 }
 
-// Rows a .. b-1 of one entry into its lanes, eight at a time, the rest one by one.
-SUITE_AVX512 void Lanes_Add_512(Lanes& L, const double* x, const double* y, int32_t k0, int32_t a,
-                                int32_t b) {
-    if (b - a >= 8) {
-        const __m512i rot = Rotation(a - k0), back = Rotation(k0 - a);
-        __m512d s = Permute(rot, _mm512_load_pd(L.s));
-        __m512d c = Permute(rot, _mm512_load_pd(L.c));
-        for (; a + 8 <= b; a += 8) {
-            const __m512d xa = _mm512_loadu_pd(x + a), ya = _mm512_loadu_pd(y + a);
-            SUITE_LANE_STEP(s, c, xa, ya);
-        }
-        _mm512_store_pd(L.s, Permute(back, s));
-        _mm512_store_pd(L.c, Permute(back, c));
-    }
-    Lanes_Add_Fma(L, x, y, k0, a, b);
+// (s, c) + the products a b of eight lanes: the new sum u and compensation w (Two_Product by a
+// fused multiply-add, exact as the split form).
+#define SUITE_LANE_STEP(s, c, a, b, u, w)                                                          \
+    const __m512d p_ = _mm512_mul_pd(a, b);                                                        \
+    const __m512d e_ = _mm512_fmsub_pd(a, b, p_);                                                  \
+    __m512d u, q_;                                                                                 \
+    Two_Sum_512(s, p_, u, q_);                                                                     \
+    const __m512d w = _mm512_add_pd(c, _mm512_add_pd(q_, e_))
+
+// The lanes of the rows a .. a+7 that lie in [lo, hi).
+inline __mmask8 Row_Mask(int32_t a, int32_t lo, int32_t hi) {
+    const int32_t f = std::clamp(lo - a, 0, 8), t = std::clamp(hi - a, 0, 8);
+    return f >= t ? 0 : static_cast<__mmask8>(((1u << t) - 1u) & ~((1u << f) - 1u));
 }
 
-// Dot_Finish of N entries side by side (their sums are independent chains): the lanes summed,
-// then each entry's last rows M[i] .. k1 one by one.
+// One step of N entries over the rows a .. a+7, each entry's lanes changed only on its rows.
 template <int N>
-SUITE_AVX512 inline void Finish_512(const Lanes* L, const double* x, const Entry* e,
-                                    const int32_t* M, int32_t k1) {
-    double t[N], cc[N];
+SUITE_AVX512 inline void Masked_Step(const double* x, const Entry* e, const int32_t* M, int32_t a,
+                                     __m512d* s, __m512d* c) {
+    __mmask8 m[N], any = 0;
 #pragma GCC unroll 4
     for (int i = 0; i < N; ++i)
-        t[i] = L[i].s[0], cc[i] = L[i].c[0];
-    for (int k = 1; k < 8; ++k)
+        any |= m[i] = Row_Mask(a, e[i].k0, M[i]);
+    const __m512d xa = _mm512_maskz_loadu_pd(any, x + a);
 #pragma GCC unroll 4
-        for (int i = 0; i < N; ++i) {
-            double u, es;
-            Two_Sum(t[i], L[i].s[k], u, es);
-            cc[i] += es + L[i].c[k];
-            t[i] = u;
-        }
-    for (int r = 0; r < 7; ++r)
-#pragma GCC unroll 4
-        for (int i = 0; i < N; ++i) {
-            const int32_t k = M[i] + r;
-            if (k > k1) continue;
-            const double p = x[k] * e[i].y[k], ep = std::fma(x[k], e[i].y[k], -p);
-            double u, es;
-            Two_Sum(t[i], p, u, es);
-            cc[i] += es + ep;
-            t[i] = u;
-        }
-#pragma GCC unroll 4
-    for (int i = 0; i < N; ++i)
-        *e[i].out -= t[i] + cc[i];
+    for (int i = 0; i < N; ++i) {
+        const __m512d ya = _mm512_maskz_loadu_pd(m[i], e[i].y + a);
+        SUITE_LANE_STEP(s[i], c[i], xa, ya, u, w);
+        s[i] = _mm512_mask_mov_pd(s[i], m[i], u);
+        c[i] = _mm512_mask_mov_pd(c[i], m[i], w);
+    }
 }
 
-// N entries against the partner column x over their rows k0 .. k1: each entry's rows before the
-// common start alone, the rows they share together, the rest of each alone.
-template <int N> SUITE_AVX512 void Tile_512(const double* x, const Entry* e, int32_t k1) {
-    Lanes L[N];
-    int32_t ks = e[0].k0, me = Lane_End(e[0].k0, k1);
-    for (int i = 0; i < N; ++i) {
-        for (int l = 0; l < 8; ++l)
-            L[i].s[l] = L[i].c[l] = 0.0;
-        ks = std::max(ks, e[i].k0);
-        me = std::min(me, Lane_End(e[i].k0, k1));
+// The lanes' part of N entries against x: all run from the lowest first row kmin in steps of
+// eight rows, entry i in lanes rotated by (kmin - k0) mod 8; the rows before an entry's first
+// and from its lanes' end M on are masked off for it. Its lanes go to L[i] in logical order.
+template <int N>
+SUITE_AVX512 void Sweep_512(const double* x, const Entry* e, const int32_t* M, Lanes* L) {
+    int32_t kmin = e[0].k0, kmax = e[0].k0, mmin = M[0], mmax = M[0];
+    for (int i = 1; i < N; ++i) {
+        kmin = std::min(kmin, e[i].k0), kmax = std::max(kmax, e[i].k0);
+        mmin = std::min(mmin, M[i]), mmax = std::max(mmax, M[i]);
     }
-    int32_t from = ks;
-    if (me - ks >= 8) {
-        __m512d s[N], c[N];
+    __m512d s[N], c[N];
+#pragma GCC unroll 4
+    for (int i = 0; i < N; ++i)
+        s[i] = c[i] = _mm512_setzero_pd();
+    // Steps with every entry on all eight rows: from the first step at or after kmax while the
+    // step ends by mmin.
+    const int32_t body = kmin + ((kmax - kmin + 7) & ~int32_t(7));
+    int32_t a = kmin;
+    for (; a < mmax && (a < body || a + 8 > mmin); a += 8)
+        Masked_Step<N>(x, e, M, a, s, c);
+    for (; a + 8 <= mmin; a += 8) {
+        const __m512d xa = _mm512_loadu_pd(x + a);
 #pragma GCC unroll 4
         for (int i = 0; i < N; ++i) {
-            Lanes_Add_512(L[i], x, e[i].y, e[i].k0, e[i].k0, ks);
-            const __m512i rot = Rotation(ks - e[i].k0);
-            s[i] = Permute(rot, _mm512_load_pd(L[i].s));
-            c[i] = Permute(rot, _mm512_load_pd(L[i].c));
+            const __m512d ya = _mm512_loadu_pd(e[i].y + a);
+            SUITE_LANE_STEP(s[i], c[i], xa, ya, u, w);
+            s[i] = u;
+            c[i] = w;
         }
-        for (; from + 8 <= me; from += 8) {
-            const __m512d xa = _mm512_loadu_pd(x + from);
-#pragma GCC unroll 4
-            for (int i = 0; i < N; ++i) {
-                const __m512d ya = _mm512_loadu_pd(e[i].y + from);
-                SUITE_LANE_STEP(s[i], c[i], xa, ya);
-            }
-        }
-#pragma GCC unroll 4
-        for (int i = 0; i < N; ++i) {
-            const __m512i back = Rotation(e[i].k0 - ks);
-            _mm512_store_pd(L[i].s, Permute(back, s[i]));
-            _mm512_store_pd(L[i].c, Permute(back, c[i]));
-        }
-    } else {
-        from = -1;
     }
-    int32_t M[N];
+    for (; a < mmax; a += 8)
+        Masked_Step<N>(x, e, M, a, s, c);
+#pragma GCC unroll 4
     for (int i = 0; i < N; ++i) {
-        M[i] = Lane_End(e[i].k0, k1);
-        Lanes_Add_512(L[i], x, e[i].y, e[i].k0, from < 0 ? e[i].k0 : from, M[i]);
+        const __m512i back = Rotation(e[i].k0 - kmin);
+        _mm512_store_pd(L[i].s, Permute(back, s[i]));
+        _mm512_store_pd(L[i].c, Permute(back, c[i]));
     }
-    Finish_512<N>(L, x, e, M, k1);
 }
 #undef SUITE_LANE_STEP
 
-SUITE_AVX512 void Tile_Avx512(const double* x, const Entry* e, int n, int32_t k1) {
-    switch (n) {
-    case 4:
-        Tile_512<4>(x, e, k1);
-        break;
-    case 3:
-        Tile_512<3>(x, e, k1);
-        break;
-    case 2:
-        Tile_512<2>(x, e, k1);
-        break;
-    case 1:
-        Tile_512<1>(x, e, k1);
-        break;
-    default:
-        break;
+// The 8 x 8 values r[0..7] transposed: r[k] then holds value k of each of them.
+SUITE_AVX512 inline void Transpose(__m512d* r) {
+    __m512d t[8];
+    for (int i = 0; i < 8; i += 2) {
+        t[i] = _mm512_maskz_unpacklo_pd(0xff, r[i], r[i + 1]);
+        t[i + 1] = _mm512_maskz_unpackhi_pd(0xff, r[i], r[i + 1]);
     }
+    // Pairs of 128-bit lanes, then halves.
+    const __m512i lo = _mm512_set_epi64(13, 12, 5, 4, 9, 8, 1, 0);
+    const __m512i hi = _mm512_set_epi64(15, 14, 7, 6, 11, 10, 3, 2);
+    __m512d u[8];
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j) {
+            u[4 * i + j] = _mm512_permutex2var_pd(t[4 * i + j], lo, t[4 * i + j + 2]);
+            u[4 * i + j + 2] = _mm512_permutex2var_pd(t[4 * i + j], hi, t[4 * i + j + 2]);
+        }
+    const __m512i lo2 = _mm512_set_epi64(11, 10, 9, 8, 3, 2, 1, 0);
+    const __m512i hi2 = _mm512_set_epi64(15, 14, 13, 12, 7, 6, 5, 4);
+    for (int j = 0; j < 4; ++j) {
+        r[j] = _mm512_permutex2var_pd(u[j], lo2, u[j + 4]);
+        r[j + 4] = _mm512_permutex2var_pd(u[j], hi2, u[j + 4]);
+    }
+}
+
+// Dot_Finish of n <= 8 entries side by side, entry i in lane i: its lanes L[i] summed in
+// order, then its last rows M[i] .. k1 one by one, its result taken from *out.
+SUITE_AVX512 void Finish_512(const double* x, const Entry* e, const int32_t* M, const Lanes* L,
+                             int n, int32_t k1) {
+    __m512d S[8], C[8], Y[8];
+    const int32_t w0 = k1 - 7; // the window of the last eight rows
+    for (int i = 0; i < 8; ++i) {
+        if (i < n) {
+            S[i] = _mm512_load_pd(L[i].s), C[i] = _mm512_load_pd(L[i].c);
+            Y[i] = _mm512_maskz_loadu_pd(Row_Mask(w0, M[i], k1 + 1), e[i].y + w0);
+        } else {
+            S[i] = C[i] = Y[i] = _mm512_setzero_pd();
+        }
+    }
+    Transpose(S), Transpose(C), Transpose(Y);
+    __m512d t = S[0], cc = C[0];
+    for (int k = 1; k < 8; ++k) {
+        __m512d u, q;
+        Two_Sum_512(t, S[k], u, q);
+        cc = _mm512_add_pd(cc, _mm512_add_pd(q, C[k]));
+        t = u;
+    }
+    // Row w0 + r is a last row of the entries whose lanes' part ends at or before it.
+    alignas(64) int64_t from[8];
+    for (int i = 0; i < 8; ++i)
+        from[i] = i < n ? M[i] - w0 : 8;
+    const __m512i first = _mm512_load_si512(from);
+    for (int r = 0; r < 8; ++r) {
+        const __mmask8 on = _mm512_cmple_epi64_mask(first, _mm512_set1_epi64(r));
+        if (!on) continue;
+        const __m512d xr = _mm512_set1_pd(x[w0 + r]);
+        const __m512d p = _mm512_mul_pd(xr, Y[r]), ep = _mm512_fmsub_pd(xr, Y[r], p);
+        __m512d u, q;
+        Two_Sum_512(t, p, u, q);
+        cc = _mm512_mask_mov_pd(cc, on, _mm512_add_pd(cc, _mm512_add_pd(q, ep)));
+        t = _mm512_mask_mov_pd(t, on, u);
+    }
+    alignas(64) double sum[8];
+    _mm512_store_pd(sum, _mm512_add_pd(t, cc));
+    for (int i = 0; i < n; ++i)
+        *e[i].out -= sum[i];
+}
+
+// Up to eight entries: their lanes in tiles of entries whose first rows lie close together
+// (rows an entry of a tile does not have cost masked steps), then their finish side by side.
+SUITE_AVX512 void Group_512(const double* x, const Entry* e, int n, int32_t k1) {
+    Lanes L[kFinish];
+    int32_t M[kFinish];
+    Entry g[kFinish];
+    int32_t gm[kFinish];
+    int order[kFinish];
+    for (int i = 0; i < n; ++i) {
+        M[i] = Lane_End(e[i].k0, k1);
+        int j = i; // insertion by first row
+        for (; j > 0 && e[order[j - 1]].k0 > e[i].k0; --j)
+            order[j] = order[j - 1];
+        order[j] = i;
+    }
+    for (int i = 0; i < n; ++i)
+        g[i] = e[order[i]], gm[i] = M[order[i]];
+    constexpr int32_t kNear = 16; // first rows at most this far apart share a tile
+    for (int i = 0; i < n;) {
+        int m = 1;
+        while (m < kTile && i + m < n && g[i + m].k0 - g[i].k0 <= kNear)
+            ++m;
+        switch (m) {
+        case 4:
+            Sweep_512<4>(x, g + i, gm + i, L + i);
+            break;
+        case 3:
+            Sweep_512<3>(x, g + i, gm + i, L + i);
+            break;
+        case 2:
+            Sweep_512<2>(x, g + i, gm + i, L + i);
+            break;
+        default:
+            Sweep_512<1>(x, g + i, gm + i, L + i);
+            break;
+        }
+        i += m;
+    }
+    Finish_512(x, g, gm, L, n, k1);
+}
+
+SUITE_AVX512 void Tile_Avx512(const double* x, const Entry* e, int n, int32_t k1) {
+    Entry live[kFinish];
+    int m = 0;
+    for (int i = 0; i < n; ++i) {
+        if (e[i].k0 > k1) continue; // no rows: nothing to take off
+        live[m++] = e[i];
+        if (m == kFinish) Group_512(x, live, m, k1), m = 0;
+    }
+    if (m > 0) Group_512(x, live, m, k1);
 }
 
 const bool g_has_avx512 = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq");
@@ -453,7 +513,7 @@ void Reduce_Panel(const View& A, const View& P, int32_t I0, int32_t I1, int32_t 
         for (int32_t I = std::max(I0, tmin); I <= I1; ++I) {
             const int32_t tI = P.Top(I), k1 = std::min(I - 1, s);
             const double* colI = P.Col(I);
-            Entry e[kTile];
+            Entry e[kMost];
             int n = 0;
             for (int32_t J = std::max(Jb, I + 1); J <= Je; ++J) {
                 const int32_t tJ = top[J - Jb];
@@ -461,10 +521,6 @@ void Reduce_Panel(const View& A, const View& P, int32_t I0, int32_t I1, int32_t 
                 const int32_t k0 = std::max(tI, tJ);
                 if (k1 < k0) continue;
                 e[n++] = Entry{col[J - Jb], k0, col[J - Jb] + I};
-                if (n == kTile) {
-                    Tile(colI, e, n, k1);
-                    n = 0;
-                }
             }
             if (n > 0) Tile(colI, e, n, k1);
         }
@@ -594,20 +650,20 @@ void Reduce_By_Itself(const View& A, double* D, int32_t s) {
     pool->Run(task);
 }
 
-// Right-hand sides v[0 .. n-1] (each indexed from 0 by the equation) reduced by the factor
-// columns of B, column after column, each column loaded once for up to four of them.
+// Right-hand sides solved together: each factor column is loaded once for all of them.
+constexpr int kGroup = 8;
+
+// Right-hand sides v[0 .. n-1] (n <= kGroup, each indexed from 0 by the equation) reduced by
+// the factor columns of B, column after column.
 void Forward(double* const* v, int n, const View& B, int32_t s) {
     for (int32_t I = B.F; I <= B.L; ++I) {
         const int32_t k0 = B.Top(I), k1 = std::min(I - 1, s);
         if (k1 < k0) continue;
         const double* colI = B.Col(I);
-        for (int j = 0; j < n; j += kTile) {
-            Entry e[kTile];
-            const int m = std::min(kTile, n - j);
-            for (int i = 0; i < m; ++i)
-                e[i] = Entry{v[j + i] - 1, k0, v[j + i] + I - 1};
-            Tile(colI, e, m, k1);
-        }
+        Entry e[kGroup];
+        for (int i = 0; i < n; ++i)
+            e[i] = Entry{v[i] - 1, k0, v[i] + I - 1};
+        Tile(colI, e, n, k1);
     }
 }
 
@@ -665,12 +721,12 @@ void BLOCK_REDUCE(double* A, double* B, double* D, int32_t* IA, int32_t* IB, int
         const int32_t rr = *r, ss = *s;
         // The right-hand sides in groups that share each factor column, the groups spread
         // over the threads.
-        const int groups = (nrhs + kTile - 1) / kTile;
+        const int groups = (nrhs + kGroup - 1) / kGroup;
         Parallel_For(groups, [&](int g) {
-            double* v[kTile];
-            const int n = std::min(kTile, nrhs - g * kTile);
+            double* v[kGroup];
+            const int n = std::min(kGroup, nrhs - g * kGroup);
             for (int i = 0; i < n; ++i)
-                v[i] = A + static_cast<size_t>(g * kTile + i) * rr;
+                v[i] = A + static_cast<size_t>(g * kGroup + i) * rr;
             if (*mode == 4) {
                 Forward(v, n, b, ss);
                 if (b.L == rr)
@@ -776,9 +832,9 @@ void Block_Skyline_Solve(const Block_Io& io, double* A, double* B, double* D, in
 
 void Block_Tile_Kernel(const double* x, const double* const* y, const int32_t* k0, int n,
                        int32_t k1, double* out) {
-    for (int b = 0; b < n; b += kTile) {
-        Entry e[kTile];
-        const int m = std::min(kTile, n - b);
+    for (int b = 0; b < n; b += kFinish) {
+        Entry e[kFinish];
+        const int m = std::min(kFinish, n - b);
         for (int i = 0; i < m; ++i)
             e[i] = Entry{y[b + i], k0[b + i], out + b + i};
         Tile(x, e, m, k1);

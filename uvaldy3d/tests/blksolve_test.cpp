@@ -285,6 +285,103 @@ TEST(BlockSolver, ShuffledPlateGivesTheBitsOfTheSerialScalarOrder) {
     Block_Solver_Threads(0);
 }
 
+// The plain column-by-column order of the factorisation and the substitution, written out here
+// with one BLOCK_DOT per entry: every multiplier, pivot and solution value of the blocked
+// kernels must carry exactly these bits.
+struct Plain_Factor {
+    std::vector<std::vector<double>> col; // column J: rows top .. J, multipliers and pivot
+    std::vector<int32_t> top;
+    std::vector<double> pivots, solution;
+};
+
+Plain_Factor Plain_Order(const Sky_Matrix& m, const std::vector<double>& load) {
+    const int32_t n = m.neq;
+    Plain_Factor f;
+    f.col.resize(n), f.top.resize(n), f.pivots.assign(n, 0.0);
+    for (int32_t J = 1; J <= n; ++J) {
+        f.top[J - 1] = J - m.height[J - 1] + 1;
+        for (int32_t I = f.top[J - 1]; I <= J; ++I)
+            f.col[J - 1].push_back(Sky_Entry(m, I, J));
+    }
+    auto at = [&](int32_t I, int32_t J) -> double& { return f.col[J - 1][I - f.top[J - 1]]; };
+    for (int32_t J = 1; J <= n; ++J) {
+        const int32_t tJ = f.top[J - 1];
+        for (int32_t I = tJ; I < J; ++I) {
+            const int32_t k0 = std::max(tJ, f.top[I - 1]), len = I - k0;
+            double d = 0;
+            if (len > 0) BLOCK_DOT(&at(k0, I), &at(k0, J), &len, &d);
+            at(I, J) -= d;
+        }
+        long double sum = 0;
+        for (int32_t k = tJ; k < J; ++k) {
+            const double g = at(k, J), D = f.pivots[k - 1];
+            if (D != 0) {
+                const double q = g / D;
+                sum += static_cast<long double>(g) * q;
+                at(k, J) = q;
+            } else {
+                at(k, J) = 0;
+            }
+        }
+        at(J, J) = static_cast<double>(at(J, J) - sum);
+        f.pivots[J - 1] = at(J, J);
+    }
+    std::vector<double>& x = f.solution;
+    x = load;
+    for (int32_t J = 1; J <= n; ++J) {
+        const int32_t k0 = f.top[J - 1], len = J - k0;
+        double d = 0;
+        if (len > 0) BLOCK_DOT(&at(k0, J), &x[k0 - 1], &len, &d);
+        x[J - 1] -= d;
+    }
+    for (int32_t J = 1; J <= n; ++J)
+        x[J - 1] = f.pivots[J - 1] != 0 ? x[J - 1] / f.pivots[J - 1] : 0.0;
+    for (int32_t J = n; J >= 1; --J)
+        for (int32_t k = f.top[J - 1]; k < J; ++k)
+            x[k - 1] -= at(k, J) * x[J - 1];
+    return f;
+}
+
+// Factor and solution of the plate (row by row and shuffled: even and ragged profiles) bit for
+// bit those of the plain order, in one block and many, with 1, 3, 8 and all threads, the vector
+// kernels on and off.
+TEST(BlockSolver, PlateGivesTheBitsOfThePlainOrder) {
+    for (unsigned shuffle : {0u, 4711u}) {
+        fe_test::Plate_Model p0;
+        fe_test::Build_Plate(p0, 1.0, 10, 0, shuffle);
+        const Plain_Factor ref = Plain_Order(p0.K, p0.load);
+        const bool vector = Block_Solver_Vector_Kernels(true);
+        for (bool on : {true, false})
+            for (int threads : {1, 3, 8, 0})
+                for (int64_t cap : {int64_t(0), int64_t(700), int64_t(5000)}) {
+                    if (!on && threads != 1 && threads != 3) continue;
+                    Block_Solver_Vector_Kernels(on);
+                    Block_Solver_Threads(threads);
+                    fe_test::Plate_Model p;
+                    fe_test::Build_Plate(p, 1.0, 10, cap, shuffle);
+                    if (cap != 0) {
+                        EXPECT_GT(p.K.values.size(), 2u);
+                    }
+                    Sky_Factor(p.K);
+                    std::vector<std::vector<double>> rhs{p.load};
+                    Sky_Solve(p.K, rhs);
+                    const std::string where = "shuffle " + std::to_string(shuffle) +
+                                              " vector " + std::to_string(on) + " threads " +
+                                              std::to_string(threads) + " cap " +
+                                              std::to_string(cap);
+                    ASSERT_EQ(p.K.pivots, ref.pivots) << where;
+                    for (int32_t J = 1; J <= p.K.neq; ++J)
+                        for (int32_t I = ref.top[J - 1]; I < J; ++I)
+                            ASSERT_EQ(Sky_Entry(p.K, I, J),
+                                      ref.col[J - 1][I - ref.top[J - 1]])
+                                << where << " entry " << I << ", " << J;
+                    ASSERT_EQ(rhs[0], ref.solution) << where;
+                }
+        Block_Solver_Vector_Kernels(vector);
+    }
+    Block_Solver_Threads(0);
+}
+
 // The worker threads follow the processors the process may run on, not the machine's count.
 TEST(BlockSolver, ThreadsFollowTheProcessorAffinity) {
     cpu_set_t all, two;
