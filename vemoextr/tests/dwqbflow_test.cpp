@@ -26,9 +26,11 @@ void outline_section(const Node (&nodes)[N], const Line (&lines)[M]) {
 struct Resultants {
     double yOfVy, zOfVy, yOfVz, zOfVz, momentOfVz, momentOfVy;
 };
-Resultants resultants() {
+// Lines numbered from first to last only (all by default).
+Resultants resultants(int first = 0, int last = 1 << 30) {
     Resultants r{};
     for (const DWQB_Line* l = DWQB_Get_State()->lineHead; l; l = l->next) {
+        if (l->number < first || l->number > last) continue;
         const DWQB_Line_Result* q = l->result;
         const double L = l->geometry.length, c = l->geometry.cosChord, s = l->geometry.sinChord;
         // Simpson over 200 intervals of the interpolated flows.
@@ -237,3 +239,98 @@ TEST(DwqbOutlineFlows, CircularTubeAndTaperedWall) {
 }
 
 } // namespace
+
+// Two channels side by side, not connected: web 20 x 1 at y = 0 with flanges 10 x 1 towards +y,
+// and the same channel with walls of 2 with its web at y = 50.
+const Node TWO_CHANNEL_NODES[] = {{1, 0, -10}, {2, 0, 10}, {3, 10, -10}, {4, 10, 10},
+                                  {11, 50, -10}, {12, 50, 10}, {13, 60, -10}, {14, 60, 10}};
+const Line TWO_CHANNEL_LINES[] = {{1, 1, 2, 1}, {2, 1, 3, 1}, {3, 2, 4, 1},
+                                  {11, 11, 12, 2}, {12, 11, 13, 2}, {13, 12, 14, 2}};
+
+TEST(DwqbOutlineFlows, SeparateChannelsShareTheShearByTheirStiffness) {
+    outline_section(TWO_CHANNEL_NODES, TWO_CHANNEL_LINES);
+    EXPECT_EQ(DWQB_Section_Head()->head.count, 2);
+    const DWQB_Shear_Centre* P = DWQB_Get_State()->shearCentre;
+    const double* v = DWQB_Get_Profile_Record()->values;
+    // Each channel: Iy = t h^3 / 12 + 2 b t (h/2)^2, shear centre e = 3.75 behind its web,
+    // Iw = t b^3 h^2 / 12 (3b + 2h) / (6b + h); about its own centroid Iz = 2 t b^3 / 3 - A yc^2.
+    const double Iy1 = 20.0 * 20 * 20 / 12 + 2 * 10 * 100.0, Iy2 = 2 * Iy1;
+    const double Iz1 = 2 * 1000.0 / 3 - 40 * 2.5 * 2.5, Iz2 = 2 * Iz1;
+    const double e = 3.75, yM1 = -e, yM2 = 50 - e;
+    const double Iw1 = 1000.0 * 400 / 12 * 70 / 80, Iw2 = 2 * Iw1;
+    // A unit Vz is shared by Iy: 1/3 and 2/3; a unit Vy by the parts' own Iz, the same shares.
+    const Resultants r1 = resultants(1, 3), r2 = resultants(11, 13);
+    EXPECT_NEAR(std::fabs(r1.zOfVz), Iy1 / (Iy1 + Iy2), 1e-9);
+    EXPECT_NEAR(std::fabs(r2.zOfVz), Iy2 / (Iy1 + Iy2), 1e-9);
+    EXPECT_NEAR(r1.zOfVz + r2.zOfVz, resultants().zOfVz, 1e-12);
+    EXPECT_NEAR(std::fabs(r1.zOfVz + r2.zOfVz), 1.0, 1e-9);
+    EXPECT_NEAR(r1.yOfVz, 0.0, 1e-9);
+    EXPECT_NEAR(std::fabs(r1.yOfVy), Iz1 / (Iz1 + Iz2), 1e-9);
+    EXPECT_NEAR(std::fabs(r2.yOfVy), Iz2 / (Iz1 + Iz2), 1e-9);
+    EXPECT_NEAR(std::fabs(r1.yOfVy + r2.yOfVy), 1.0, 1e-9);
+    // Each share passes through its channel's own shear centre.
+    EXPECT_NEAR(r1.momentOfVz / r1.zOfVz, yM1, 1e-9);
+    EXPECT_NEAR(r2.momentOfVz / r2.zOfVz, yM2, 1e-9);
+    // The whole: the shear centre weighted by the shares, the warping constant of the two
+    // channels turning together about it, It the sum of the walls.
+    const double yM = (Iy1 * yM1 + Iy2 * yM2) / (Iy1 + Iy2);
+    EXPECT_NEAR(P->yM, yM, 1e-9);
+    EXPECT_NEAR(P->zM, 0.0, 1e-9);
+    EXPECT_NEAR(v[DWQB_YM], yM, 1e-9);
+    const double Iw = Iw1 + Iw2 + (yM - yM1) * (yM - yM1) * Iy1 + (yM - yM2) * (yM - yM2) * Iy2;
+    EXPECT_NEAR(P->Iomega, Iw, 1e-9 * Iw);
+    EXPECT_NEAR(v[DWQB_IT], 40.0 / 3 + 8 * 40.0 / 3, 1e-9);
+    // The warping ordinates about the common centre are free of mean in each channel.
+    for (int first : {1, 11}) {
+        double m = 0.0;
+        for (int k = first; k < first + 3; ++k) {
+            const DWQB_Line* l = DWQB_Get_Line(k);
+            m += l->tMean * l->geometry.length * (l->values[DWQB_LV_OMEGA_START] + l->values[DWQB_LV_OMEGA_END]) / 2;
+        }
+        EXPECT_NEAR(m, 0.0, 1e-6);
+    }
+}
+
+TEST(DwqbOutlineFlows, SeparatePlatesShareByTheirSecondMoments) {
+    // Two flat plates apart, one inclined: a unit force in z is shared by the parts' moment
+    // matrices K1 (sum K)^-1; each share integrates to its flow.
+    const Node nodes[] = {{1, 0, -10}, {2, 0, 10}, {3, 20, -3}, {4, 26, 5}};
+    const Line lines[] = {{1, 1, 2, 1}, {2, 3, 4, 2}};
+    outline_section(nodes, lines);
+    // Plate 1: Iy = 20^3 / 12, Iz = Iyz = 0. Plate 2, length 10 along (0.6, 0.8), t = 2:
+    // I = 2 * 1000 / 12 times (0.8^2, 0.6^2, 0.48) for (Iy, Iz, Iyz) about its centroid.
+    const double I1 = 8000.0 / 12, I2 = 2000.0 / 12;
+    const double Iy = I1 + I2 * 0.64, Iz = I2 * 0.36, Iyz = I2 * 0.48;
+    // Shares of a unit Vz: V_i = K_i K^-1 (0, 1) with K = [[Iz, Iyz], [Iyz, Iy]].
+    const double det = Iz * Iy - Iyz * Iyz;
+    const double a = -Iyz / det, b = Iz / det; // K^-1 (0, 1)
+    const double Vy2 = I2 * (0.36 * a + 0.48 * b), Vz2 = I2 * (0.48 * a + 0.64 * b);
+    const double Vz1 = I1 * b;
+    const Resultants r1 = resultants(1, 1), r2 = resultants(2, 2);
+    EXPECT_NEAR(std::fabs(r1.zOfVz), Vz1, 1e-9);
+    EXPECT_NEAR(r1.yOfVz, 0.0, 1e-12);
+    EXPECT_NEAR(r2.zOfVz / r1.zOfVz, Vz2 / Vz1, 1e-9);
+    EXPECT_NEAR(r2.yOfVz / r1.zOfVz, Vy2 / Vz1, 1e-9);
+    EXPECT_NEAR(std::fabs(r1.zOfVz + r2.zOfVz), 1.0, 1e-9);
+    EXPECT_NEAR(r1.yOfVz + r2.yOfVz, 0.0, 1e-9);
+}
+
+TEST(DwqbOutlineFlows, SeparateTubesTwistTogether) {
+    const Node nodes[] = {{1, 0, 0}, {2, 20, 0}, {3, 20, 20}, {4, 0, 20},
+                          {5, 40, 0}, {6, 60, 0}, {7, 60, 20}, {8, 40, 20}};
+    const Line lines[] = {{1, 1, 2, 1}, {2, 2, 3, 1}, {3, 3, 4, 1}, {4, 4, 1, 1},
+                          {5, 5, 6, 1}, {6, 6, 7, 1}, {7, 7, 8, 1}, {8, 8, 5, 1}};
+    outline_section(nodes, lines);
+    const DWQB_Shear_Centre* P = DWQB_Get_State()->shearCentre;
+    const double* v = DWQB_Get_Profile_Record()->values;
+    // Bredt for each tube, It of the whole the sum; the shear centre between them.
+    EXPECT_NEAR(v[DWQB_IT], 2 * (80.0 / 3 + 4 * 400.0 * 400 / 80), 1e-6);
+    EXPECT_EQ(DWQB_Get_Profile_Record()->cellCount, 2);
+    EXPECT_NEAR(P->yM, 30.0, 1e-9);
+    EXPECT_NEAR(P->zM, 10.0, 1e-9);
+    const Resultants r1 = resultants(1, 4), r2 = resultants(5, 8);
+    EXPECT_NEAR(std::fabs(r1.zOfVz), 0.5, 1e-9);
+    EXPECT_NEAR(std::fabs(r2.zOfVz), 0.5, 1e-9);
+    // Both carry the same unit-torque flow.
+    EXPECT_NEAR(DWQB_Get_Line(1)->result->torsion[0], DWQB_Get_Line(5)->result->torsion[0], 1e-12);
+}
