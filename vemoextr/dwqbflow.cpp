@@ -79,38 +79,46 @@ double omega_M(const DWQB_Line* l, double s) {
     return _Sectorial_Coordinate(l, s) - sec.yM * z + sec.zM * y;
 }
 
-// Static moments of the lines walked along the shear groups: the value at a line's start is what
-// has arrived at its start node (0 where a group cuts a cell open), its end value goes on to its
-// far node. partial(l, s, out) gives the channels' integrals from the start to s.
+// Places one shear entry's integral along the group: full is the integral over the line, at[j]
+// the integrals from the start to s = -0.6, -0.2, 0.2, 0.6. The value at the line's start is
+// what has arrived at its start node (work value c; 0 where a group cuts a cell open), its end
+// value goes on to its far node.
+void place_entry(const DWQB_Shear_Entry& e, int c, double full, const double at[4], double ends[2], double diffs[4]) {
+    DWQB_Line* l = e.line;
+    for (int j = 0; j < 4; ++j) diffs[j] = at[j] - (1.0 + SAMPLE_S[j]) / 2.0 * full;
+    const bool cut = e.flags & DWQB_SHEAR_BRANCH;
+    if (!(e.flags & DWQB_SHEAR_FROM_END)) {
+        const double v = cut ? 0.0 : l->startNode->work[c];
+        ends[0] = v;
+        ends[1] = v + full;
+        l->endNode->work[c] += ends[1];
+    } else {
+        const double v = cut ? 0.0 : l->endNode->work[c];
+        ends[1] = -v;
+        ends[0] = -(full + v);
+        l->startNode->work[c] += full + v;
+    }
+}
+
+void clear_node_sums() {
+    for (DWQB_Node* n = DWQB_Get_State()->nodeHead; n; n = n->next) n->work[0] = n->work[1] = 0.0;
+}
+
+// First moments of the lines walked along the shear groups; partial(l, s, out) gives the two
+// channels' integrals from the start to s.
 template <class Partial>
-void walk_groups(DWQB_Result_Node* part, int channels, Partial partial, Ends* ends, Diffs* diffs,
-                 const DWQB_Line_Result* base) {
-    DWQB_State* st = DWQB_Get_State();
-    for (DWQB_Node* n = st->nodeHead; n; n = n->next) n->work[0] = n->work[1] = 0.0;
+void walk_groups(DWQB_Result_Node* part, Partial partial, Ends* ends, Diffs* diffs, const DWQB_Line_Result* base) {
+    clear_node_sums();
     for (int i = 0; i < part->shearCount; ++i) {
         const DWQB_Shear_Entry& e = part->entries[i];
-        DWQB_Line* l = e.line;
-        const size_t r = static_cast<size_t>(l->result - base);
-        double full[2] = {}, at[2];
-        partial(l, 1.0, full);
+        const size_t r = static_cast<size_t>(e.line->result - base);
+        double full[2] = {}, at[2][4], x[2];
+        partial(e.line, 1.0, full);
         for (int j = 0; j < 4; ++j) {
-            partial(l, SAMPLE_S[j], at);
-            for (int c = 0; c < channels; ++c) diffs[r].v[c][j] = at[c] - (1.0 + SAMPLE_S[j]) / 2.0 * full[c];
+            partial(e.line, SAMPLE_S[j], x);
+            at[0][j] = x[0], at[1][j] = x[1];
         }
-        const bool cut = e.flags & DWQB_SHEAR_BRANCH;
-        for (int c = 0; c < channels; ++c) {
-            if (!(e.flags & DWQB_SHEAR_FROM_END)) {
-                const double v = cut ? 0.0 : l->startNode->work[c];
-                ends[r].v[c][0] = v;
-                ends[r].v[c][1] = v + full[c];
-                l->endNode->work[c] += ends[r].v[c][1];
-            } else {
-                const double v = cut ? 0.0 : l->endNode->work[c];
-                ends[r].v[c][1] = -v;
-                ends[r].v[c][0] = -(full[c] + v);
-                l->startNode->work[c] += full[c] + v;
-            }
-        }
+        for (int c = 0; c < 2; ++c) place_entry(e, c, full[c], at[c], ends[r].v[c], diffs[r].v[c]);
     }
 }
 
@@ -137,7 +145,8 @@ void each_line(DWQB_Result_Node* part, F f) {
 
 extern "C" {
 
-int _Integrate_Line_Sectorial(DWQB_Line* l, int32_t kind, void*) {
+// Child callback: the seven sectorial integrals of a line into its result's values.
+static int line_sectorial_products(DWQB_Line* l, int32_t kind, void*) {
     if (kind == 3 || !l || !l->result) return 1;
     double* p = l->result->values.sectorial;
     for (int k = 0; k < 7; ++k)
@@ -148,6 +157,113 @@ int _Integrate_Line_Sectorial(DWQB_Line* l, int32_t kind, void*) {
             const double f[7] = {w, y * w, z * w, w * w, y * y * w, y * z * w, z * z * w};
             return f[k] * t;
         });
+    return 1;
+}
+
+double _Sectorial_Moment_Integrand(const DWQB_Line* l, const DWQB_Sectorial_State* st, double s) {
+    if (!l || !st) return 0.0;
+    const double x = (s + 1.0) * st->b - 1.0;
+    double py = st->poleY, pz = st->poleZ;
+    if (st->reference == 1) py += pc.y, pz += pc.z;
+    if (st->reference == 2) py += sec.yM, pz += sec.zM;
+    double y, z;
+    _Line_Axis_Point(x, &l->geometry, &y, &z);
+    return thickness(l, x) * l->geometry.length * st->b * (_Sectorial_Coordinate(l, x) + y * pz - z * py);
+}
+
+int _Integrate_Line_Sectorial(DWQB_Shear_Entry* e, void* user) {
+    DWQB_Warping_Walk* W = static_cast<DWQB_Warping_Walk*>(user);
+    if (!e || !W || !e->line || !e->line->result) return 1;
+    DWQB_Line* l = e->line;
+    DWQB_Line_Result* r = l->result;
+    struct Call {
+        const DWQB_Line* l;
+        DWQB_Sectorial_State st;
+    } c{l, {2, 1.0, 0.0, 0.0}};
+    auto f = [](double s, void* u) {
+        const Call* c = static_cast<const Call*>(u);
+        return _Sectorial_Moment_Integrand(c->l, &c->st, s);
+    };
+    const double full = _Line_Gauss(intervals(l), f, &c);
+    double at[4];
+    for (int j = 0; j < 4; ++j) {
+        c.st.b = (1.0 + SAMPLE_S[j]) / 2.0;
+        at[j] = _Line_Gauss(intervals(l), f, &c);
+    }
+    place_entry(*e, 0, full, at, r->flowW, r->sampleW);
+    l->startNode->workInt |= 0x1000;
+    l->endNode->workInt |= 0x1000;
+    // Extremes of the ordinate about the shear centre at s = j / 11, j = -11, -9, ..., 11.
+    DWQB_Sampling smp{};
+    smp.n = 12;
+    smp.first = 1;
+    _Sample_Line_Values(l, sec.yM, sec.zM, &smp);
+    if (W->first) W->least = smp.least[0], W->largest = smp.largest[0];
+    W->least = std::min(W->least, smp.least[0]);
+    W->largest = std::max(W->largest, smp.largest[0]);
+    W->first = 0;
+    return 1;
+}
+
+int _Close_Part_Warping(DWQB_Result_Node* part, void* user) {
+    DWQB_Warping_Walk* W = static_cast<DWQB_Warping_Walk*>(user);
+    if (!part || !W) return 1;
+    // The sectorial static moments become the warping flows.
+    const double wf = W->section.Iomega != 0.0 ? -1.0 / W->section.Iomega : 1.0;
+    each_line(part, [&](DWQB_Line* l, DWQB_Line_Result* r) {
+        for (double& q : r->flowW) q *= wf;
+        for (double& q : r->sampleW) q *= wf;
+        r->open_w = along(l, [&](double s) {
+            const double t = thickness(l, s);
+            return t > 0.0 ? interpolate(r->flowW, r->sampleW, s) / t : 0.0;
+        });
+    });
+    DWQB_State* st = DWQB_Get_State();
+    const int c = collect_cells(part);
+    if (c > 0) {
+        each_line(part, [](DWQB_Line* l, DWQB_Line_Result*) { Add_Cell_Warping_Terms(l, 1, nullptr); });
+        Solve_Cell_Equations(st->cellMatrix, st->cellVectors, nullptr, nullptr, c, 1);
+        each_line(part, [](DWQB_Line* l, DWQB_Line_Result*) { Apply_Cell_Warping_Flows(l, 1, nullptr); });
+    }
+    return 1;
+}
+
+// The ordinate about the pole and the warping flow at s.
+static void values_at(const DWQB_Line* l, double s, double py, double pz, double* omega, double* flow) {
+    double y, z;
+    _Line_Axis_Point(s, &l->geometry, &y, &z);
+    if (omega) *omega = _Sectorial_Coordinate(l, s) - py * z + pz * y;
+    if (flow) *flow = interpolate(l->result->flowW, l->result->sampleW, s);
+}
+
+static void keep(DWQB_Sampling* smp, const double* v, int count) {
+    for (int c = 0; c < count; ++c) {
+        smp->least[c] = smp->first ? v[c] : std::min(smp->least[c], v[c]);
+        smp->largest[c] = smp->first ? v[c] : std::max(smp->largest[c], v[c]);
+    }
+    smp->first = 0;
+}
+
+int _Sample_Line_Values(const DWQB_Line* l, double py, double pz, DWQB_Sampling* smp) {
+    if (!smp) return 0;
+    const int n = smp->n < 2 ? 11 : smp->n;
+    for (int k = 1; k <= n; ++k) {
+        double v[2] = {};
+        if (l && l->result) values_at(l, (2.0 * k - n - 1) / (n - 1), py, pz, &v[0], &v[1]);
+        keep(smp, v, 2);
+    }
+    return 1;
+}
+
+int _Sample_Line_Flows(DWQB_Shear_Entry* e, void* user) {
+    DWQB_Sampling* smp = static_cast<DWQB_Sampling*>(user);
+    if (!smp) return 0;
+    const int n = smp->n < 2 ? 11 : smp->n;
+    for (int k = 1; k <= n; ++k) {
+        double f[5] = {};
+        if (e && e->line) _Line_Unit_Shear_Flows(e->line, (2.0 * k - n - 1) / (n - 1), smp->angle, smp->options, f);
+        keep(smp, f, 5);
+    }
     return 1;
 }
 
@@ -263,7 +379,7 @@ int DWQB_Outline_Flows(DWQB_Shear_Centre* P, DWQB_Root_Values* R) {
     for (DWQB_Result_Node* part : parts) {
         pc.y = part->values.axis[1] / part->values.axis[0];
         pc.z = part->values.axis[2] / part->values.axis[0];
-        walk_groups(part, 2, [](const DWQB_Line* l, double s, double* out) {
+        walk_groups(part, [](const DWQB_Line* l, double s, double* out) {
             double a, sy, sz;
             Line_Part_Integrals(s, l, &a, &sy, &sz, nullptr, nullptr, nullptr);
             out[0] = sz - pc.z * a;
@@ -328,7 +444,7 @@ int DWQB_Outline_Flows(DWQB_Shear_Centre* P, DWQB_Root_Values* R) {
         // their group flags.
         for (int i = 0; i < part->shearCount; ++i) part->entries[i].flags &= ~0x100000;
         DWQB_Walk_Hooks h{};
-        h.child = _Integrate_Line_Sectorial;
+        h.child = line_sectorial_products;
         h.after = _Part_Shear_Centre;
         h.partUser = &W;
         Walk_Part(part, &h);
@@ -351,26 +467,17 @@ int DWQB_Outline_Flows(DWQB_Shear_Centre* P, DWQB_Root_Values* R) {
 
     // 4. Warping flows: the sectorial static moment about the shear centre over -Iw, closed by
     //    the cells.
-    const double wf = sec.Iw != 0.0 ? -1.0 / sec.Iw : 1.0;
     for (DWQB_Result_Node* part : parts) {
-        walk_groups(part, 1, [](const DWQB_Line* l, double s, double* out) {
-            out[0] = along_to(l, s, [&](double x) { return omega_M(l, x) * thickness(l, x); });
-        }, ends.data(), diffs.data(), base);
-        each_line(part, [&](DWQB_Line* l, DWQB_Line_Result* r) {
-            const size_t i = static_cast<size_t>(r - base);
-            for (int e = 0; e < 2; ++e) r->flowW[e] = wf * ends[i].v[0][e];
-            for (int j = 0; j < 4; ++j) r->sampleW[j] = wf * diffs[i].v[0][j];
-            r->open_w = along(l, [&](double s) {
-                const double t = thickness(l, s);
-                return t > 0.0 ? interpolate(r->flowW, r->sampleW, s) / t : 0.0;
-            });
-        });
-        const int c = collect_cells(part);
-        if (c > 0) {
-            each_line(part, [](DWQB_Line* l, DWQB_Line_Result*) { Add_Cell_Warping_Terms(l, 1, nullptr); });
-            Solve_Cell_Equations(st->cellMatrix, st->cellVectors, nullptr, nullptr, c, 1);
-            each_line(part, [](DWQB_Line* l, DWQB_Line_Result*) { Apply_Cell_Warping_Flows(l, 1, nullptr); });
-        }
+        DWQB_Walk_Hooks h{};
+        h.before = [](DWQB_Result_Node*, void* u) {
+            clear_node_sums();
+            static_cast<DWQB_Warping_Walk*>(u)->first = 1;
+            return 1;
+        };
+        h.entry = _Integrate_Line_Sectorial;
+        h.after = _Close_Part_Warping;
+        h.entryUser = h.partUser = &W;
+        Walk_Part(part, &h);
     }
 
     // 5. Shear-deformation coefficients A int q q / t ds of the unit flows.
@@ -433,28 +540,21 @@ int _Line_Unit_Shear_Flows(const DWQB_Line* l, double s, double angle, int optio
 
 int _Line_Values_At(const DWQB_Line* l, double s, double* omega, double* flow) {
     if (!l || !l->result || !DWQB_Get_State()->shearCentre) return 0;
-    if (omega) *omega = omega_M(l, s);
-    if (flow) *flow = interpolate(l->result->flowW, l->result->sampleW, s);
+    values_at(l, s, sec.yM, sec.zM, omega, flow);
     return 1;
 }
 
 int _Sample_Section_Flows(int options, int n, double least[3], double largest[3]) {
-    DWQB_Result_Node* all = DWQB_Line_Results_Head();
-    if (!all || !least || !largest || !DWQB_Get_State()->shearCentre) return 0;
-    if (n < 2) n = 11;
-    bool first = true;
-    for (int i = 0; i < all->head.count; ++i) {
-        const DWQB_Line* l = all->children[i]->line;
-        for (int k = 1; k <= n; ++k) {
-            double f[5] = {};
-            if (l) _Line_Unit_Shear_Flows(l, (2.0 * k - n - 1) / (n - 1), 0.0, options, f);
-            for (int c = 0; c < 3; ++c) {
-                least[c] = first ? f[c] : std::min(least[c], f[c]);
-                largest[c] = first ? f[c] : std::max(largest[c], f[c]);
-            }
-            first = false;
-        }
-    }
+    if (!DWQB_Section_Head() || !least || !largest || !DWQB_Get_State()->shearCentre) return 0;
+    DWQB_Sampling smp{};
+    smp.n = n < 2 ? 11 : n;
+    smp.options = options;
+    smp.first = 1;
+    DWQB_Walk_Hooks h{};
+    h.entry = _Sample_Line_Flows;
+    h.entryUser = &smp;
+    if (!_Walk_Section(&h)) return 0;
+    for (int c = 0; c < 3; ++c) least[c] = smp.least[c], largest[c] = smp.largest[c];
     return 1;
 }
 

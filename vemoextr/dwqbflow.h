@@ -27,6 +27,17 @@ struct DWQB_Warping_Walk {
     int first;
 };
 
+// Sampling record: the count n, the flows' angle and options, least and largest of up to five
+// values (the ordinate and the warping flow about a pole; the five unit flows of
+// _Line_Unit_Shear_Flows).
+struct DWQB_Sampling {
+    int n;
+    double angle;
+    int options;
+    int first;
+    double least[5], largest[5];
+};
+
 // Options of _Line_Unit_Shear_Flows.
 enum { DWQB_FLOW_PRINCIPAL = 1, DWQB_FLOW_STRESS = 2 };
 
@@ -36,8 +47,27 @@ extern "C" {
 // fills the shear-centre record and the shear and torsion terms of the root record. 0 without a
 // buffer or for a part without area.
 int DWQB_Outline_Flows(DWQB_Shear_Centre* P, DWQB_Root_Values* R);
-// Child callback: the seven sectorial integrals of a line into its result's values.
-int _Integrate_Line_Sectorial(DWQB_Line* line, int32_t kind, void* user);
+// Integration state of _Sectorial_Moment_Integrand: the pole is (poleY, poleZ), shifted by the
+// current part's centroid (reference 1) or by the shear centre (reference 2); b the scale that
+// integrates from the start to s = 2b - 1.
+struct DWQB_Sectorial_State {
+    int reference;
+    double b, poleY, poleZ;
+};
+// t times the sectorial coordinate about the pole, times the length element, at (s + 1) b - 1;
+// its mean over [-1, 1] is the integral from the start to 2b - 1.
+double _Sectorial_Moment_Integrand(const DWQB_Line* line, const DWQB_Sectorial_State* state, double s);
+// Shear-entry callback of the warping walk (walker record as user value): the sectorial static
+// moment about the shear centre of one line, sampled, summed from the free ends inwards along
+// the group; the part's least and largest ordinates.
+int _Integrate_Line_Sectorial(DWQB_Shear_Entry* entry, void* user);
+// Part-after callback of the warping walk: the static moments over -Iw become the warping flows,
+// closed by the part's cells.
+int _Close_Part_Warping(DWQB_Result_Node* part, void* user);
+// Samples at n points s = (2i - n - 1) / (n - 1) (n below 2: 11), least and largest of each
+// value; the first sample of a sampling sets both.
+int _Sample_Line_Values(const DWQB_Line* line, double poleY, double poleZ, DWQB_Sampling* sampling);
+int _Sample_Line_Flows(DWQB_Shear_Entry* entry, void* user);
 // Takes the constant off the sectorial coordinate of a line result and updates its integrals.
 int _Shift_Sectorial(DWQB_Result_Item* item, const DWQB_Sectorial_Shift* shift);
 // Part callback (walker record as user value): makes the part's sectorial coordinate free of

@@ -1,6 +1,7 @@
 #include "dwqbflow.h"
 
 #include "dwqb_fixture.h"
+#include "dwqbint.h"
 #include "dwqbres.h"
 #include "dwqbsec.h"
 #include "dwqbwing.h"
@@ -334,3 +335,98 @@ TEST(DwqbOutlineFlows, SeparateTubesTwistTogether) {
     // Both carry the same unit-torque flow.
     EXPECT_NEAR(DWQB_Get_Line(1)->result->torsion[0], DWQB_Get_Line(5)->result->torsion[0], 1e-12);
 }
+
+namespace {
+
+using dwqbtest::Line;
+using dwqbtest::Node;
+
+TEST(DwqbSectorialSampling, FlangeOfTheI) {
+    const Node nodes[] = {{1, 0, 19}, {2, 0, -19}, {3, -10, 19}, {4, 10, 19}, {5, -10, -19}, {6, 10, -19}};
+    const Line lines[] = {{1, 1, 3, 2}, {2, 1, 4, 2}, {3, 2, 5, 2}, {4, 2, 6, 2}, {5, 2, 1, 1}};
+    dwqbtest::build(nodes, lines, false);
+    DWQB_Get_Profile_Record()->options = DWQB_OPT_OUTLINE;
+    ASSERT_EQ(_Init_Result_Buffer(), DWQB_OK);
+    const DWQB_Line* flange = DWQB_Get_Line(2);
+    // About the shear centre the half flange's ordinate runs linearly from 0 at the web to
+    // (b/2)(h/2) = 190 at the tip, so int t w ds = t (b/2) 190 / 2 = 1900.
+    struct Call {
+        const DWQB_Line* l;
+        DWQB_Sectorial_State st;
+    } c{flange, {2, 1.0, 0.0, 0.0}};
+    auto f = [](double s, void* u) {
+        const Call* c = static_cast<const Call*>(u);
+        return _Sectorial_Moment_Integrand(c->l, &c->st, s);
+    };
+    EXPECT_NEAR(std::fabs(_Line_Gauss(1, f, &c)), 1900.0, 1e-9);
+    // Up to the middle: a quarter of it; the pole given as the origin is the same point.
+    c.st.b = 0.5;
+    EXPECT_NEAR(std::fabs(_Line_Gauss(1, f, &c)), 475.0, 1e-9);
+    c.st = {0, 1.0, 0.0, 0.0};
+    EXPECT_NEAR(std::fabs(_Line_Gauss(1, f, &c)), 1900.0, 1e-9);
+    // A pole 10 cm below: the ordinate gains 10 y, int t 10 y ds = 10 * 2 * 50 = 1000 more.
+    c.st = {0, 1.0, 0.0, -10.0};
+    double about = 0.0;
+    {
+        Call c0{flange, {0, 1.0, 0.0, 0.0}};
+        about = _Line_Gauss(1, f, &c0);
+    }
+    EXPECT_NEAR(std::fabs(_Line_Gauss(1, f, &c) - about), 1000.0, 1e-9);
+
+    // The warping flow at the web: the sectorial static moment of the half flange over Iw.
+    const double Iw = 2.0 * 8000.0 * 38 * 38 / 24;
+    const DWQB_Line_Result* r = flange->result;
+    EXPECT_NEAR(std::fabs(Sample_Interpolate(r->sampleW, r->flowW[0], r->flowW[1], -1.0)), 1900.0 / Iw, 1e-12);
+    EXPECT_NEAR(Sample_Interpolate(r->sampleW, r->flowW[0], r->flowW[1], 1.0), 0.0, 1e-12);
+    // Half way: the moment from the tip to the middle, 1900 - 475.
+    EXPECT_NEAR(std::fabs(Sample_Interpolate(r->sampleW, r->flowW[0], r->flowW[1], 0.0)), 1425.0 / Iw, 1e-12);
+    // Sampling of the ordinate: 0 and 190 at the ends, whatever the count.
+    for (int n : {0, 2, 12}) {
+        DWQB_Sampling smp{};
+        smp.n = n;
+        smp.first = 1;
+        ASSERT_EQ(_Sample_Line_Values(flange, 0.0, 0.0, &smp), 1);
+        EXPECT_NEAR(std::fabs(smp.least[0]) + std::fabs(smp.largest[0]), 190.0, 1e-9) << n;
+        EXPECT_NEAR(std::min(std::fabs(smp.least[0]), std::fabs(smp.largest[0])), 0.0, 1e-9) << n;
+    }
+    EXPECT_EQ(_Sample_Line_Values(flange, 0.0, 0.0, nullptr), 0);
+    // An entry without a line samples n zeros.
+    DWQB_Shear_Entry none{};
+    DWQB_Sampling smp{};
+    smp.n = 3;
+    smp.first = 1;
+    ASSERT_EQ(_Sample_Line_Flows(&none, &smp), 1);
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(smp.least[k] + smp.largest[k], 0.0);
+    EXPECT_EQ(_Sample_Line_Flows(&none, nullptr), 0);
+    EXPECT_EQ(_Integrate_Line_Sectorial(nullptr, nullptr), 1);
+    EXPECT_EQ(_Close_Part_Warping(nullptr, nullptr), 1);
+    EXPECT_EQ(_Part_Shear_Centre(nullptr, nullptr), 0);
+    EXPECT_EQ(_Section_Shear_Centre(nullptr, nullptr), 0);
+}
+
+TEST(DwqbSectorialSampling, ShiftKeepsTheProductsOfTheShiftedOrdinate) {
+    // A straight wall whose ordinate runs linearly between its ends: the seven products after a
+    // shift equal those integrated afresh with the shifted ordinates.
+    const Node nodes[] = {{1, 2, 1}, {2, 8, 9}};
+    const Line lines[] = {{1, 1, 2, 1.5}};
+    dwqbtest::build(nodes, lines, false);
+    DWQB_Get_Profile_Record()->options = DWQB_OPT_OUTLINE;
+    ASSERT_EQ(_Init_Result_Buffer(), DWQB_OK);
+    DWQB_Line* l = DWQB_Get_Line(1);
+    DWQB_Line_Result* r = l->result;
+    r->omegaStart = 3.0;
+    r->omegaEnd = -7.0;
+    r->cellCorrection = 0.0;
+    double p[7];
+    Line_Sectorial_Integrals_Gauss(l, p);
+    for (int k = 0; k < 7; ++k) r->values.sectorial[k] = p[k];
+    const DWQB_Sectorial_Shift shift{2.5, 0.0, 0.0};
+    ASSERT_EQ(_Shift_Sectorial(&r->head, &shift), 1);
+    EXPECT_DOUBLE_EQ(r->omegaStart, 0.5);
+    EXPECT_DOUBLE_EQ(r->omegaEnd, -9.5);
+    Line_Sectorial_Integrals_Gauss(l, p);
+    for (int k = 0; k < 7; ++k) EXPECT_NEAR(r->values.sectorial[k], p[k], 1e-9 * (1 + std::fabs(p[k]))) << k;
+    EXPECT_EQ(_Shift_Sectorial(nullptr, &shift), 1);
+}
+
+} // namespace
