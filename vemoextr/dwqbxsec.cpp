@@ -19,7 +19,7 @@ namespace {
 double builtin_law[LINE_BLOCK_SIZE];
 bool builtin_built = false;
 double cached[5] = {0, 0, 152, 0.0001, 0};
-int32_t counter = 0;
+DWQB_Part_Number numbers{0, nullptr};
 
 // Sums of the fit: the section's 3 x 3 area matrix about the origin (A, y, z), the first
 // moments of the planes and their square integral.
@@ -181,8 +181,9 @@ int _Build_Outline_Querschnitt(const double* law) {
     if (st->outlineSection[slot]) Release_Querschnitt(st->outlineSection[slot]);
     st->outlineSection[slot] = nullptr;
     if (!DWQB_Line_Results_Head() || !st->shearCentre) return done(0);
-    Querschnitt* q = New_Querschnitt(++counter, 0);
-    if (!q) return done(0);
+    DWQB_Result_Node* head = DWQB_Section_Head();
+    if (!head || !Number_Part(&head->head, &numbers)) return done(0);
+    Querschnitt* q = numbers.section;
     Fit fit{};
     if (!add_walls(q, law, fit)) {
         Release_Querschnitt(q);
@@ -233,6 +234,12 @@ Querschnitt* DWQB_Outline_Querschnitt(double p1, double p2, double p3, double p4
     else o.flags &= ~1;
     Set_Querschnitt_Options(q, &o);
     return q;
+}
+
+int Number_Part(DWQB_Result_Item*, DWQB_Part_Number* number) {
+    if (!number) return 0;
+    number->section = New_Querschnitt(++number->counter, 0);
+    return number->section ? 1 : 0;
 }
 
 int _Section_Limit_Point(Querschnitt* q, double* O, double N, double a, double b, double t, int k) {

@@ -12,7 +12,16 @@
 // reference point along t, the neutral axis' angle, and four values kept 0.
 enum { DWQB_LIMIT_VALUES = 11 };
 
+// Counter record of Number_Part: the last number given and the cross-section created with it.
+struct DWQB_Part_Number {
+    int32_t counter;
+    Querschnitt* section;
+};
+
 extern "C" {
+// Gives the item the next number and creates a cross-section with it; 0 when it cannot be
+// created.
+int Number_Part(DWQB_Result_Item* item, DWQB_Part_Number* number);
 // Builds the slot's cross-section (law absent: built-in steel law, slot 0); 1 when stored, else
 // 0 and the slot's failed flag.
 int _Build_Outline_Querschnitt(const double* law);

@@ -4,7 +4,9 @@
 #include "dwqbres.h"
 #include "stguete.h"
 
+#include "qrnalloc.h"
 #include "querschnitt.h"
+#include "xdarize.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +153,29 @@ TEST(DwqbOutlineLimits, OutsideOutlineModeNone) {
     double L[8][DWQB_LIMIT_VALUES];
     EXPECT_EQ(DWQB_Outline_Limits(L), 0);
     for (auto& r : L) EXPECT_EQ(r[3], -1.0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(DwqbOutlineSection, NumberPartCountsAndCreates) {
+    DWQB_Part_Number numbers{0, nullptr};
+    ASSERT_EQ(Number_Part(nullptr, &numbers), 1);
+    Querschnitt* first = numbers.section;
+    ASSERT_EQ(Number_Part(nullptr, &numbers), 1);
+    ASSERT_NE(numbers.section, first);
+    EXPECT_EQ(first->header.number, 1);
+    EXPECT_EQ(numbers.section->header.number, 2);
+    Release_Querschnitt(first);
+    Release_Querschnitt(numbers.section);
+    // A cross-section that cannot be created: 0, the number is used up.
+    qrn::Alloc_Fail_At(0);
+    EXPECT_EQ(Number_Part(nullptr, &numbers), 0);
+    qrn::Alloc_Fail_At(-1);
+    EXPECT_EQ(numbers.section, nullptr);
+    EXPECT_EQ(numbers.counter, 3);
+    EXPECT_EQ(Number_Part(nullptr, nullptr), 0);
 }
 
 } // namespace
