@@ -337,6 +337,33 @@ int _Section_Shear_Centre(DWQB_Result_Node* section, void* user) {
         b.Iyz += b.Sy * b.Sz / b.A;
     }
     _Shear_Centre_Values(&b, &W->section);
+    // Walls all parallel (one principal moment negligible): the shear centre is fixed across
+    // the walls only, where the ordinates' square integral about it is least; along them it
+    // stays at the centroid.
+    const DWQB_Integrals& S = W->sums;
+    const double l1 = 0.5 * (S.Izz + S.Iyy) - std::hypot(0.5 * (S.Izz - S.Iyy), S.Iyz);
+    const double l2 = 0.5 * (S.Izz + S.Iyy) + std::hypot(0.5 * (S.Izz - S.Iyy), S.Iyz);
+    if (S.A > 0.0 && std::fabs(l2) > 0.0 && std::fabs(l1) < std::fabs(l2) * 1e-6) {
+        // Iw(p) = ww - 2 py zw + 2 pz yw + py2 Izz - 2 py pz Iyz + pz2 Iyy, least where
+        // [[Izz, -Iyz], [-Iyz, Iyy]] p = (zw, -yw); solved in the direction of l2 only.
+        const double cy = S.Sy / S.A, cz = S.Sz / S.A;
+        const double a = S.Izz - l2, c = -S.Iyz; // (M - l2) u = 0
+        double uy = -c, uz = a;
+        if (std::hypot(uy, uz) < 1e-12 * std::fabs(l2)) uy = S.Iyy - l2, uz = S.Iyz;
+        if (std::hypot(uy, uz) < 1e-12 * std::fabs(l2)) uy = 1.0, uz = 0.0;
+        const double n = std::hypot(uy, uz);
+        uy /= n, uz /= n;
+        const double ry = S.zw - (S.Izz * cy - S.Iyz * cz), rz = -S.yw - (-S.Iyz * cy + S.Iyy * cz);
+        const double k = (uy * ry + uz * rz) / l2;
+        const double py = cy + k * uy, pz = cz + k * uz;
+        double Iw = S.ww - 2.0 * py * S.zw + 2.0 * pz * S.yw + py * py * S.Izz - 2.0 * py * pz * S.Iyz + pz * pz * S.Iyy;
+        if (Iw < (S.torsion[0] + S.torsion[1]) * S.A * 1e-6) Iw = 0.0;
+        W->section.yM = py;
+        W->section.zM = pz;
+        W->section.Iomega = Iw;
+        W->section.total = Iw;
+        W->section.wagner = 0.0;
+    }
     if (std::fabs(b.A * b.A * b.A) * 1e-6 > std::fabs(W->section.Iomega)) W->section.Iomega = 0.0;
     return 1;
 }

@@ -316,6 +316,25 @@ TEST(DwqbOutlineFlows, SeparatePlatesShareByTheirSecondMoments) {
     EXPECT_NEAR(r1.yOfVz + r2.yOfVz, 0.0, 1e-9);
 }
 
+TEST(DwqbOutlineFlows, ParallelPlatesShareAndTurnAboutTheirWeightedCentre) {
+    // Two upright plates apart: 20 x 1 at y = 0 and 10 x 2 at y = 30. A unit Vz is shared by
+    // Iy: 666.67 : 166.67 = 0.8 : 0.2; the line of action, the shear centre, at y = 0.2 * 30 = 6.
+    // Turning about it the plates move sideways: Iw = sum (y_i - 6)^2 Iy_i = 36 * 666.67 +
+    // 576 * 166.67 = 120000; height: the centroid's.
+    const Node nodes[] = {{1, 0, -10}, {2, 0, 10}, {3, 30, -3}, {4, 30, 7}};
+    const Line lines[] = {{1, 1, 2, 1}, {2, 3, 4, 2}};
+    outline_section(nodes, lines);
+    const DWQB_Shear_Centre* P = DWQB_Get_State()->shearCentre;
+    const Resultants r1 = resultants(1, 1), r2 = resultants(2, 2);
+    EXPECT_NEAR(std::fabs(r1.zOfVz), 0.8, 1e-9);
+    EXPECT_NEAR(std::fabs(r2.zOfVz), 0.2, 1e-9);
+    EXPECT_NEAR(P->yM, 6.0, 1e-9);
+    EXPECT_NEAR(P->zM, (20 * 0.0 + 20 * 2.0) / 40, 1e-9);
+    EXPECT_NEAR(P->Iomega, 36 * 8000.0 / 12 + 576 * 2000.0 / 12, 1e-6);
+    EXPECT_NEAR(DWQB_Get_Profile_Record()->values[DWQB_IT], 20.0 / 3 + 80.0 / 3, 1e-9);
+    EXPECT_NEAR((r1.momentOfVz + r2.momentOfVz) / (r1.zOfVz + r2.zOfVz), P->yM, 1e-9);
+}
+
 TEST(DwqbOutlineFlows, SeparateTubesTwistTogether) {
     const Node nodes[] = {{1, 0, 0}, {2, 20, 0}, {3, 20, 20}, {4, 0, 20},
                           {5, 40, 0}, {6, 60, 0}, {7, 60, 20}, {8, 40, 20}};
