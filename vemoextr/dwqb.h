@@ -219,6 +219,9 @@ struct DWQB_Result_Values {
     double It, ItNode;
     double freePerimeter, cellPerimeter;
     int32_t extents; // 1 once the extents hold a point
+    // Integrals of t ds times w, y w, z w, w2, y2 w, y z w, z2 w (w the sectorial coordinate)
+    // of the outline solution.
+    double sectorial[7];
 };
 
 struct DWQB_Line_Result {

@@ -6,17 +6,76 @@
 #pragma once
 
 #include "dwqb.h"
+#include "dwqbsec.h"
 
-struct DWQB_Shear_Centre;
 struct DWQB_Root_Values;
+
+// Shift of the sectorial coordinate of a line: the constant taken off and the new pole.
+struct DWQB_Sectorial_Shift {
+    double a, poleY, poleZ;
+};
+
+// Walker record of the warping solution: the shear-centre records of the section and of the
+// current part, the part's integrals, the sectorial extremes of the part, and the parts' terms
+// about their own centroids summed for the section.
+struct DWQB_Warping_Walk {
+    DWQB_Shear_Centre section;
+    DWQB_Shear_Centre part;
+    DWQB_Integrals partBlock;
+    DWQB_Integrals sums;
+    double least, largest;
+    int first;
+};
+
+// Sampling record: the count n, the flows' angle and options, least and largest of up to five
+// values (the ordinate and the warping flow about a pole; the five unit flows of
+// _Line_Unit_Shear_Flows).
+struct DWQB_Sampling {
+    int n;
+    double angle;
+    int options;
+    int first;
+    double least[5], largest[5];
+};
 
 // Options of _Line_Unit_Shear_Flows.
 enum { DWQB_FLOW_PRINCIPAL = 1, DWQB_FLOW_STRESS = 2 };
 
 extern "C" {
-// Solves the section of one part; fills the shear-centre record and the shear and torsion terms
-// of the root record. 0 for a section of several parts or without a buffer.
+// Solves the section: the unit shear flows of every part (the parts share a shear force by their
+// second moments about their own centroids), the cells, torsion, warping and the shear centre;
+// fills the shear-centre record and the shear and torsion terms of the root record. 0 without a
+// buffer or for a part without area.
 int DWQB_Outline_Flows(DWQB_Shear_Centre* P, DWQB_Root_Values* R);
+// Integration state of _Sectorial_Moment_Integrand: the pole is (poleY, poleZ), shifted by the
+// current part's centroid (reference 1) or by the shear centre (reference 2); b the scale that
+// integrates from the start to s = 2b - 1.
+struct DWQB_Sectorial_State {
+    int reference;
+    double b, poleY, poleZ;
+};
+// t times the sectorial coordinate about the pole, times the length element, at (s + 1) b - 1;
+// its mean over [-1, 1] is the integral from the start to 2b - 1.
+double _Sectorial_Moment_Integrand(const DWQB_Line* line, const DWQB_Sectorial_State* state, double s);
+// Shear-entry callback of the warping walk (walker record as user value): the sectorial static
+// moment about the shear centre of one line, sampled, summed from the free ends inwards along
+// the group; the part's least and largest ordinates.
+int _Integrate_Line_Sectorial(DWQB_Shear_Entry* entry, void* user);
+// Part-after callback of the warping walk: the static moments over -Iw become the warping flows,
+// closed by the part's cells.
+int _Close_Part_Warping(DWQB_Result_Node* part, void* user);
+// Samples at n points s = (2i - n - 1) / (n - 1) (n below 2: 11), least and largest of each
+// value; the first sample of a sampling sets both.
+int _Sample_Line_Values(const DWQB_Line* line, double poleY, double poleZ, DWQB_Sampling* sampling);
+int _Sample_Line_Flows(DWQB_Shear_Entry* entry, void* user);
+// Takes the constant off the sectorial coordinate of a line result and updates its integrals.
+int _Shift_Sectorial(DWQB_Result_Item* item, const DWQB_Sectorial_Shift* shift);
+// Part callback (walker record as user value): makes the part's sectorial coordinate free of
+// mean, computes its shear centre into the part slot and adds its terms to the section's sums.
+int _Part_Shear_Centre(DWQB_Result_Node* part, void* user);
+// Section callback: the shear centre and warping constant of the whole section from the parts'
+// sums; a warping constant below 1e-6 A^3 is 0.
+int _Section_Shear_Centre(DWQB_Result_Node* section, void* user);
 // At s of a line: the flows of a unit force along y and along z (turned by -angle; DWQB_FLOW_PRINCIPAL adds the principal angle),
 // torsion flow (all three divided by t with DWQB_FLOW_STRESS), 1/t, and the St-Venant factor t/It
 // (stress form) or the line's torsion term over It L. 0 without flows for the line.

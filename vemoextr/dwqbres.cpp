@@ -509,6 +509,25 @@ void Sum_Part_Values(DWQB_Result_Node* part) {
     }
 }
 
+void Sum_Part_Terms(DWQB_Result_Node* part) {
+    if (!part) return;
+    double* s = part->values.sectorial;
+    for (int k = 0; k < 7; ++k) s[k] = 0.0;
+    for (int i = 0; i < part->head.count; ++i) {
+        DWQB_Result_Item* c = part->children ? part->children[i] : nullptr;
+        if (!c) continue;
+        const double* v;
+        if (c->kind == 3) {
+            DWQB_Result_Node* child = reinterpret_cast<DWQB_Result_Node*>(c);
+            Sum_Part_Terms(child);
+            v = child->values.sectorial;
+        } else {
+            v = reinterpret_cast<DWQB_Line_Result*>(c)->values.sectorial;
+        }
+        for (int k = 0; k < 7; ++k) s[k] += v[k];
+    }
+}
+
 int _Init_Result_Buffer(void) {
     DWQB_State* st = DWQB_Get_State();
     DWQB_Profile_Record* profile = DWQB_Get_Profile_Record();
@@ -587,7 +606,7 @@ int _Init_Result_Buffer(void) {
     root.Uc = head->values.cellPerimeter;
     st->root = &root;
     (void)parts;
-    // Shear flows, torsion and warping of a section of one part.
+    // Shear flows, torsion and warping of the parts.
     static DWQB_Shear_Centre shear;
     const bool flows = DWQB_Outline_Flows(&shear, &root);
     if (flows) st->shearCentre = &shear;
@@ -595,9 +614,8 @@ int _Init_Result_Buffer(void) {
     DWQB_Publish_Section_Values();
     publish_plates(st, true);
     if (flows) return DWQB_OK;
-    // Sections of several parts: their parts share a shear force by a system of their own that
-    // is not solved here. Without it the section values are incomplete, and the section says
-    // so instead of handing out zeros for It, Iw and the shear centre.
+    // A part without area has no flows: the section values are incomplete, and the section
+    // says so instead of handing out zeros for It, Iw and the shear centre.
     std::printf("_Init_Result_Buffer: Schubfl\x81sse und W\x94lbwerte des Umrisses nicht berechnet\n");
     // Schubflüsse und Wölbwerte
     return stop(st, DWQB_NO_OUTLINE_FLOWS);

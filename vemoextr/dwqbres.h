@@ -29,6 +29,8 @@ int DWQB_Finish(void);
 void DWQB_Line_Torsion(const DWQB_Line* line, double* value);
 // Sums of the children's values into a part (children of kind 3 first, recursively).
 void Sum_Part_Values(DWQB_Result_Node* part);
+// The part's seven sectorial integrals: the sum of its children's (parts summed first).
+void Sum_Part_Terms(DWQB_Result_Node* part);
 // The section head (children: the parts) and the head of all line results; none before a
 // buffer has been built for the current section.
 DWQB_Result_Node* DWQB_Section_Head(void);

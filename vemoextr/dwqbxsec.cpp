@@ -5,6 +5,8 @@
 #include "dwqbint.h"
 #include "dwqbres.h"
 #include "stguete.h"
+#include "xdarlimit.h"
+#include "xdarstate.h"
 
 #include "querschnitt.h"
 
@@ -17,7 +19,7 @@ namespace {
 double builtin_law[LINE_BLOCK_SIZE];
 bool builtin_built = false;
 double cached[5] = {0, 0, 152, 0.0001, 0};
-int32_t counter = 0;
+DWQB_Part_Number numbers{0, nullptr};
 
 // Sums of the fit: the section's 3 x 3 area matrix about the origin (A, y, z), the first
 // moments of the planes and their square integral.
@@ -179,8 +181,9 @@ int _Build_Outline_Querschnitt(const double* law) {
     if (st->outlineSection[slot]) Release_Querschnitt(st->outlineSection[slot]);
     st->outlineSection[slot] = nullptr;
     if (!DWQB_Line_Results_Head() || !st->shearCentre) return done(0);
-    Querschnitt* q = New_Querschnitt(++counter, 0);
-    if (!q) return done(0);
+    DWQB_Result_Node* head = DWQB_Section_Head();
+    if (!head || !Number_Part(&head->head, &numbers)) return done(0);
+    Querschnitt* q = numbers.section;
     Fit fit{};
     if (!add_walls(q, law, fit)) {
         Release_Querschnitt(q);
@@ -231,5 +234,74 @@ Querschnitt* DWQB_Outline_Querschnitt(double p1, double p2, double p3, double p4
     else o.flags &= ~1;
     Set_Querschnitt_Options(q, &o);
     return q;
+}
+
+int Number_Part(DWQB_Result_Item*, DWQB_Part_Number* number) {
+    if (!number) return 0;
+    number->section = New_Querschnitt(++number->counter, 0);
+    return number->section ? 1 : 0;
+}
+
+int _Section_Limit_Point(Querschnitt* q, double* O, double N, double a, double b, double t, int k) {
+    if (!O) return 0;
+    O[0] = a, O[1] = b, O[2] = t;
+    // The search scales all forces together: a given normal force would not stay given.
+    if (!q || N != 0.0) return 0;
+    const double sense = k ? -1.0 : 1.0;
+    const double f[4] = {0.0, sense * std::cos(t), sense * std::sin(t), 0.0}; // kNm
+    const CapacitySolverOptions limits = {1e-6, 100};
+    // The limit of the walls alone, without the warping planes of the groups.
+    const int32_t option = Get_Xsection_Option();
+    Set_Xsection_Option(option & ~XSECTION_USE_GROUP_PLANES);
+    LimitStateResult r{};
+    const int ok = Section_Limit_State(q, f, 1.0, &limits, &r, 0);
+    Set_Xsection_Option(option);
+    if (!ok || r.load_factor <= 0.0) return 0;
+    O[3] = static_cast<float>(r.load_factor * 1e6);
+    // Neutral axis: angle psi through the point (m) nearest the origin; where it crosses the line
+    // through (a, b) along t.
+    const double plane[4] = {r.theta, r.e0, r.kappa, r.omega};
+    double axis[3];
+    Plane_To_Axis(plane, axis);
+    const double py = axis[1] * 100.0, pz = axis[2] * 100.0;
+    const double ct = std::cos(t), st = std::sin(t), cp = std::cos(axis[0]), sp = std::sin(axis[0]);
+    const double det = cp * st - sp * ct;
+    O[4] = py, O[5] = pz;
+    if (std::fabs(det) > 1e-12) {
+        // (a, b) + u (ct, st) = P + v (cp, sp)
+        const double u = ((pz - b) * cp - (py - a) * sp) / det;
+        O[4] = a + u * ct, O[5] = b + u * st;
+    }
+    O[6] = axis[0];
+    return 1;
+}
+
+int _Section_Limit_Pair(Querschnitt* q, double* O1, double* O2, double N, double a, double b, double t) {
+    for (double* O : {O1, O2}) {
+        if (!O) continue;
+        for (int i = 0; i < DWQB_LIMIT_VALUES; ++i) O[i] = 0.0;
+        O[3] = -1.0;
+    }
+    if (!q) return 0;
+    const int one = _Section_Limit_Point(q, O1, N, a, b, t, 0);
+    const int two = _Section_Limit_Point(q, O2, N, a, b, t, 1);
+    return one && two;
+}
+
+int DWQB_Outline_Limits(double out[8][DWQB_LIMIT_VALUES]) {
+    if (!out) return 0;
+    for (int k = 0; k < 8; ++k) {
+        for (int i = 0; i < DWQB_LIMIT_VALUES; ++i) out[k][i] = 0.0;
+        out[k][3] = -1.0;
+    }
+    DWQB_State* st = DWQB_Get_State();
+    if (!((DWQB_Get_Profile_Record()->options & DWQB_OPT_OUTLINE) || st->outlineFlag)) return 0;
+    if (st->outlineFailed[0]) return 0;
+    if (!st->outlineSection[0] && !_Build_Outline_Querschnitt(nullptr)) return 0;
+    const double* G = st->currentValues;
+    const double alpha = G ? G[11] : 0.0, yc = G ? G[1] : 0.0, zc = G ? G[2] : 0.0;
+    const double dirs[4] = {0.0, M_PI / 2, alpha, alpha + M_PI / 2};
+    for (int k = 0; k < 4; ++k) _Section_Limit_Pair(st->outlineSection[0], out[k], out[k + 4], 0.0, yc, zc, dirs[k]);
+    return 1;
 }
 } // extern "C"

@@ -7,11 +7,34 @@
 
 #include "dwqb.h"
 
+// Limit-point record: reference point (a, b) and direction t (cm, rad), the limit moment in kNm
+// times 1e6 (-1 when none was found), the point (cm) where the neutral axis crosses the line through the
+// reference point along t, the neutral axis' angle, and four values kept 0.
+enum { DWQB_LIMIT_VALUES = 11 };
+
+// Counter record of Number_Part: the last number given and the cross-section created with it.
+struct DWQB_Part_Number {
+    int32_t counter;
+    Querschnitt* section;
+};
+
 extern "C" {
+// Gives the item the next number and creates a cross-section with it; 0 when it cannot be
+// created.
+int Number_Part(DWQB_Result_Item* item, DWQB_Part_Number* number);
 // Builds the slot's cross-section (law absent: built-in steel law, slot 0); 1 when stored, else
 // 0 and the slot's failed flag.
 int _Build_Outline_Querschnitt(const double* law);
 // The slot-1 cross-section for the law parameters (strength, modulus, limit strain, hardening,
 // option value), rebuilt only when they change; none outside outline mode or after a failure.
 Querschnitt* DWQB_Outline_Querschnitt(double p1, double p2, double p3, double p4, double p5);
+// The limit moment of the cross-section about the axis of direction t (k = 0 in the positive
+// sense, 1 in the negative) without normal force, by the limit-state search of the general
+// section; 1 when found. A normal force other than 0 gives no limit (0).
+int _Section_Limit_Point(Querschnitt* q, double* out, double N, double a, double b, double t, int k);
+// Both senses of one direction; the records cleared first with the limit -1.
+int _Section_Limit_Pair(Querschnitt* q, double* out1, double* out2, double N, double a, double b, double t);
+// Limit points of the slot-0 cross-section about y, z, eta and zeta (records k and k + 4 the two
+// senses); 1 when that cross-section exists, else 0 with every limit -1.
+int DWQB_Outline_Limits(double out[8][DWQB_LIMIT_VALUES]);
 }

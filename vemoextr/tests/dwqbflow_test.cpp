@@ -1,6 +1,7 @@
 #include "dwqbflow.h"
 
 #include "dwqb_fixture.h"
+#include "dwqbint.h"
 #include "dwqbres.h"
 #include "dwqbsec.h"
 #include "dwqbwing.h"
@@ -26,9 +27,11 @@ void outline_section(const Node (&nodes)[N], const Line (&lines)[M]) {
 struct Resultants {
     double yOfVy, zOfVy, yOfVz, zOfVz, momentOfVz, momentOfVy;
 };
-Resultants resultants() {
+// Lines numbered from first to last only (all by default).
+Resultants resultants(int first = 0, int last = 1 << 30) {
     Resultants r{};
     for (const DWQB_Line* l = DWQB_Get_State()->lineHead; l; l = l->next) {
+        if (l->number < first || l->number > last) continue;
         const DWQB_Line_Result* q = l->result;
         const double L = l->geometry.length, c = l->geometry.cosChord, s = l->geometry.sinChord;
         // Simpson over 200 intervals of the interpolated flows.
@@ -234,6 +237,215 @@ TEST(DwqbOutlineFlows, CircularTubeAndTaperedWall) {
     // The angle's shear centre is the corner of its two wall axes.
     EXPECT_NEAR(DWQB_Get_State()->shearCentre->yM, 0.0, 1e-9);
     EXPECT_NEAR(DWQB_Get_State()->shearCentre->zM, 12.0, 1e-9);
+}
+
+} // namespace
+
+// Two channels side by side, not connected: web 20 x 1 at y = 0 with flanges 10 x 1 towards +y,
+// and the same channel with walls of 2 with its web at y = 50.
+const Node TWO_CHANNEL_NODES[] = {{1, 0, -10}, {2, 0, 10}, {3, 10, -10}, {4, 10, 10},
+                                  {11, 50, -10}, {12, 50, 10}, {13, 60, -10}, {14, 60, 10}};
+const Line TWO_CHANNEL_LINES[] = {{1, 1, 2, 1}, {2, 1, 3, 1}, {3, 2, 4, 1},
+                                  {11, 11, 12, 2}, {12, 11, 13, 2}, {13, 12, 14, 2}};
+
+TEST(DwqbOutlineFlows, SeparateChannelsShareTheShearByTheirStiffness) {
+    outline_section(TWO_CHANNEL_NODES, TWO_CHANNEL_LINES);
+    EXPECT_EQ(DWQB_Section_Head()->head.count, 2);
+    const DWQB_Shear_Centre* P = DWQB_Get_State()->shearCentre;
+    const double* v = DWQB_Get_Profile_Record()->values;
+    // Each channel: Iy = t h^3 / 12 + 2 b t (h/2)^2, shear centre e = 3.75 behind its web,
+    // Iw = t b^3 h^2 / 12 (3b + 2h) / (6b + h); about its own centroid Iz = 2 t b^3 / 3 - A yc^2.
+    const double Iy1 = 20.0 * 20 * 20 / 12 + 2 * 10 * 100.0, Iy2 = 2 * Iy1;
+    const double Iz1 = 2 * 1000.0 / 3 - 40 * 2.5 * 2.5, Iz2 = 2 * Iz1;
+    const double e = 3.75, yM1 = -e, yM2 = 50 - e;
+    const double Iw1 = 1000.0 * 400 / 12 * 70 / 80, Iw2 = 2 * Iw1;
+    // A unit Vz is shared by Iy: 1/3 and 2/3; a unit Vy by the parts' own Iz, the same shares.
+    const Resultants r1 = resultants(1, 3), r2 = resultants(11, 13);
+    EXPECT_NEAR(std::fabs(r1.zOfVz), Iy1 / (Iy1 + Iy2), 1e-9);
+    EXPECT_NEAR(std::fabs(r2.zOfVz), Iy2 / (Iy1 + Iy2), 1e-9);
+    EXPECT_NEAR(r1.zOfVz + r2.zOfVz, resultants().zOfVz, 1e-12);
+    EXPECT_NEAR(std::fabs(r1.zOfVz + r2.zOfVz), 1.0, 1e-9);
+    EXPECT_NEAR(r1.yOfVz, 0.0, 1e-9);
+    EXPECT_NEAR(std::fabs(r1.yOfVy), Iz1 / (Iz1 + Iz2), 1e-9);
+    EXPECT_NEAR(std::fabs(r2.yOfVy), Iz2 / (Iz1 + Iz2), 1e-9);
+    EXPECT_NEAR(std::fabs(r1.yOfVy + r2.yOfVy), 1.0, 1e-9);
+    // Each share passes through its channel's own shear centre.
+    EXPECT_NEAR(r1.momentOfVz / r1.zOfVz, yM1, 1e-9);
+    EXPECT_NEAR(r2.momentOfVz / r2.zOfVz, yM2, 1e-9);
+    // The whole: the shear centre weighted by the shares, the warping constant of the two
+    // channels turning together about it, It the sum of the walls.
+    const double yM = (Iy1 * yM1 + Iy2 * yM2) / (Iy1 + Iy2);
+    EXPECT_NEAR(P->yM, yM, 1e-9);
+    EXPECT_NEAR(P->zM, 0.0, 1e-9);
+    EXPECT_NEAR(v[DWQB_YM], yM, 1e-9);
+    const double Iw = Iw1 + Iw2 + (yM - yM1) * (yM - yM1) * Iy1 + (yM - yM2) * (yM - yM2) * Iy2;
+    EXPECT_NEAR(P->Iomega, Iw, 1e-9 * Iw);
+    EXPECT_NEAR(v[DWQB_IT], 40.0 / 3 + 8 * 40.0 / 3, 1e-9);
+    // The warping ordinates about the common centre are free of mean in each channel.
+    for (int first : {1, 11}) {
+        double m = 0.0;
+        for (int k = first; k < first + 3; ++k) {
+            const DWQB_Line* l = DWQB_Get_Line(k);
+            m += l->tMean * l->geometry.length * (l->values[DWQB_LV_OMEGA_START] + l->values[DWQB_LV_OMEGA_END]) / 2;
+        }
+        EXPECT_NEAR(m, 0.0, 1e-6);
+    }
+}
+
+TEST(DwqbOutlineFlows, SeparatePlatesShareByTheirSecondMoments) {
+    // Two flat plates apart, one inclined: a unit force in z is shared by the parts' moment
+    // matrices K1 (sum K)^-1; each share integrates to its flow.
+    const Node nodes[] = {{1, 0, -10}, {2, 0, 10}, {3, 20, -3}, {4, 26, 5}};
+    const Line lines[] = {{1, 1, 2, 1}, {2, 3, 4, 2}};
+    outline_section(nodes, lines);
+    // Plate 1: Iy = 20^3 / 12, Iz = Iyz = 0. Plate 2, length 10 along (0.6, 0.8), t = 2:
+    // I = 2 * 1000 / 12 times (0.8^2, 0.6^2, 0.48) for (Iy, Iz, Iyz) about its centroid.
+    const double I1 = 8000.0 / 12, I2 = 2000.0 / 12;
+    const double Iy = I1 + I2 * 0.64, Iz = I2 * 0.36, Iyz = I2 * 0.48;
+    // Shares of a unit Vz: V_i = K_i K^-1 (0, 1) with K = [[Iz, Iyz], [Iyz, Iy]].
+    const double det = Iz * Iy - Iyz * Iyz;
+    const double a = -Iyz / det, b = Iz / det; // K^-1 (0, 1)
+    const double Vy2 = I2 * (0.36 * a + 0.48 * b), Vz2 = I2 * (0.48 * a + 0.64 * b);
+    const double Vz1 = I1 * b;
+    const Resultants r1 = resultants(1, 1), r2 = resultants(2, 2);
+    EXPECT_NEAR(std::fabs(r1.zOfVz), Vz1, 1e-9);
+    EXPECT_NEAR(r1.yOfVz, 0.0, 1e-12);
+    EXPECT_NEAR(r2.zOfVz / r1.zOfVz, Vz2 / Vz1, 1e-9);
+    EXPECT_NEAR(r2.yOfVz / r1.zOfVz, Vy2 / Vz1, 1e-9);
+    EXPECT_NEAR(std::fabs(r1.zOfVz + r2.zOfVz), 1.0, 1e-9);
+    EXPECT_NEAR(r1.yOfVz + r2.yOfVz, 0.0, 1e-9);
+}
+
+TEST(DwqbOutlineFlows, ParallelPlatesShareAndTurnAboutTheirWeightedCentre) {
+    // Two upright plates apart: 20 x 1 at y = 0 and 10 x 2 at y = 30. A unit Vz is shared by
+    // Iy: 666.67 : 166.67 = 0.8 : 0.2; the line of action, the shear centre, at y = 0.2 * 30 = 6.
+    // Turning about it the plates move sideways: Iw = sum (y_i - 6)^2 Iy_i = 36 * 666.67 +
+    // 576 * 166.67 = 120000; height: the centroid's.
+    const Node nodes[] = {{1, 0, -10}, {2, 0, 10}, {3, 30, -3}, {4, 30, 7}};
+    const Line lines[] = {{1, 1, 2, 1}, {2, 3, 4, 2}};
+    outline_section(nodes, lines);
+    const DWQB_Shear_Centre* P = DWQB_Get_State()->shearCentre;
+    const Resultants r1 = resultants(1, 1), r2 = resultants(2, 2);
+    EXPECT_NEAR(std::fabs(r1.zOfVz), 0.8, 1e-9);
+    EXPECT_NEAR(std::fabs(r2.zOfVz), 0.2, 1e-9);
+    EXPECT_NEAR(P->yM, 6.0, 1e-9);
+    EXPECT_NEAR(P->zM, (20 * 0.0 + 20 * 2.0) / 40, 1e-9);
+    EXPECT_NEAR(P->Iomega, 36 * 8000.0 / 12 + 576 * 2000.0 / 12, 1e-6);
+    EXPECT_NEAR(DWQB_Get_Profile_Record()->values[DWQB_IT], 20.0 / 3 + 80.0 / 3, 1e-9);
+    EXPECT_NEAR((r1.momentOfVz + r2.momentOfVz) / (r1.zOfVz + r2.zOfVz), P->yM, 1e-9);
+}
+
+TEST(DwqbOutlineFlows, SeparateTubesTwistTogether) {
+    const Node nodes[] = {{1, 0, 0}, {2, 20, 0}, {3, 20, 20}, {4, 0, 20},
+                          {5, 40, 0}, {6, 60, 0}, {7, 60, 20}, {8, 40, 20}};
+    const Line lines[] = {{1, 1, 2, 1}, {2, 2, 3, 1}, {3, 3, 4, 1}, {4, 4, 1, 1},
+                          {5, 5, 6, 1}, {6, 6, 7, 1}, {7, 7, 8, 1}, {8, 8, 5, 1}};
+    outline_section(nodes, lines);
+    const DWQB_Shear_Centre* P = DWQB_Get_State()->shearCentre;
+    const double* v = DWQB_Get_Profile_Record()->values;
+    // Bredt for each tube, It of the whole the sum; the shear centre between them.
+    EXPECT_NEAR(v[DWQB_IT], 2 * (80.0 / 3 + 4 * 400.0 * 400 / 80), 1e-6);
+    EXPECT_EQ(DWQB_Get_Profile_Record()->cellCount, 2);
+    EXPECT_NEAR(P->yM, 30.0, 1e-9);
+    EXPECT_NEAR(P->zM, 10.0, 1e-9);
+    const Resultants r1 = resultants(1, 4), r2 = resultants(5, 8);
+    EXPECT_NEAR(std::fabs(r1.zOfVz), 0.5, 1e-9);
+    EXPECT_NEAR(std::fabs(r2.zOfVz), 0.5, 1e-9);
+    // Both carry the same unit-torque flow.
+    EXPECT_NEAR(DWQB_Get_Line(1)->result->torsion[0], DWQB_Get_Line(5)->result->torsion[0], 1e-12);
+}
+
+namespace {
+
+using dwqbtest::Line;
+using dwqbtest::Node;
+
+TEST(DwqbSectorialSampling, FlangeOfTheI) {
+    const Node nodes[] = {{1, 0, 19}, {2, 0, -19}, {3, -10, 19}, {4, 10, 19}, {5, -10, -19}, {6, 10, -19}};
+    const Line lines[] = {{1, 1, 3, 2}, {2, 1, 4, 2}, {3, 2, 5, 2}, {4, 2, 6, 2}, {5, 2, 1, 1}};
+    dwqbtest::build(nodes, lines, false);
+    DWQB_Get_Profile_Record()->options = DWQB_OPT_OUTLINE;
+    ASSERT_EQ(_Init_Result_Buffer(), DWQB_OK);
+    const DWQB_Line* flange = DWQB_Get_Line(2);
+    // About the shear centre the half flange's ordinate runs linearly from 0 at the web to
+    // (b/2)(h/2) = 190 at the tip, so int t w ds = t (b/2) 190 / 2 = 1900.
+    struct Call {
+        const DWQB_Line* l;
+        DWQB_Sectorial_State st;
+    } c{flange, {2, 1.0, 0.0, 0.0}};
+    auto f = [](double s, void* u) {
+        const Call* c = static_cast<const Call*>(u);
+        return _Sectorial_Moment_Integrand(c->l, &c->st, s);
+    };
+    EXPECT_NEAR(std::fabs(_Line_Gauss(1, f, &c)), 1900.0, 1e-9);
+    // Up to the middle: a quarter of it; the pole given as the origin is the same point.
+    c.st.b = 0.5;
+    EXPECT_NEAR(std::fabs(_Line_Gauss(1, f, &c)), 475.0, 1e-9);
+    c.st = {0, 1.0, 0.0, 0.0};
+    EXPECT_NEAR(std::fabs(_Line_Gauss(1, f, &c)), 1900.0, 1e-9);
+    // A pole 10 cm below: the ordinate gains 10 y, int t 10 y ds = 10 * 2 * 50 = 1000 more.
+    c.st = {0, 1.0, 0.0, -10.0};
+    double about = 0.0;
+    {
+        Call c0{flange, {0, 1.0, 0.0, 0.0}};
+        about = _Line_Gauss(1, f, &c0);
+    }
+    EXPECT_NEAR(std::fabs(_Line_Gauss(1, f, &c) - about), 1000.0, 1e-9);
+
+    // The warping flow at the web: the sectorial static moment of the half flange over Iw.
+    const double Iw = 2.0 * 8000.0 * 38 * 38 / 24;
+    const DWQB_Line_Result* r = flange->result;
+    EXPECT_NEAR(std::fabs(Sample_Interpolate(r->sampleW, r->flowW[0], r->flowW[1], -1.0)), 1900.0 / Iw, 1e-12);
+    EXPECT_NEAR(Sample_Interpolate(r->sampleW, r->flowW[0], r->flowW[1], 1.0), 0.0, 1e-12);
+    // Half way: the moment from the tip to the middle, 1900 - 475.
+    EXPECT_NEAR(std::fabs(Sample_Interpolate(r->sampleW, r->flowW[0], r->flowW[1], 0.0)), 1425.0 / Iw, 1e-12);
+    // Sampling of the ordinate: 0 and 190 at the ends, whatever the count.
+    for (int n : {0, 2, 12}) {
+        DWQB_Sampling smp{};
+        smp.n = n;
+        smp.first = 1;
+        ASSERT_EQ(_Sample_Line_Values(flange, 0.0, 0.0, &smp), 1);
+        EXPECT_NEAR(std::fabs(smp.least[0]) + std::fabs(smp.largest[0]), 190.0, 1e-9) << n;
+        EXPECT_NEAR(std::min(std::fabs(smp.least[0]), std::fabs(smp.largest[0])), 0.0, 1e-9) << n;
+    }
+    EXPECT_EQ(_Sample_Line_Values(flange, 0.0, 0.0, nullptr), 0);
+    // An entry without a line samples n zeros.
+    DWQB_Shear_Entry none{};
+    DWQB_Sampling smp{};
+    smp.n = 3;
+    smp.first = 1;
+    ASSERT_EQ(_Sample_Line_Flows(&none, &smp), 1);
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(smp.least[k] + smp.largest[k], 0.0);
+    EXPECT_EQ(_Sample_Line_Flows(&none, nullptr), 0);
+    EXPECT_EQ(_Integrate_Line_Sectorial(nullptr, nullptr), 1);
+    EXPECT_EQ(_Close_Part_Warping(nullptr, nullptr), 1);
+    EXPECT_EQ(_Part_Shear_Centre(nullptr, nullptr), 0);
+    EXPECT_EQ(_Section_Shear_Centre(nullptr, nullptr), 0);
+}
+
+TEST(DwqbSectorialSampling, ShiftKeepsTheProductsOfTheShiftedOrdinate) {
+    // A straight wall whose ordinate runs linearly between its ends: the seven products after a
+    // shift equal those integrated afresh with the shifted ordinates.
+    const Node nodes[] = {{1, 2, 1}, {2, 8, 9}};
+    const Line lines[] = {{1, 1, 2, 1.5}};
+    dwqbtest::build(nodes, lines, false);
+    DWQB_Get_Profile_Record()->options = DWQB_OPT_OUTLINE;
+    ASSERT_EQ(_Init_Result_Buffer(), DWQB_OK);
+    DWQB_Line* l = DWQB_Get_Line(1);
+    DWQB_Line_Result* r = l->result;
+    r->omegaStart = 3.0;
+    r->omegaEnd = -7.0;
+    r->cellCorrection = 0.0;
+    double p[7];
+    Line_Sectorial_Integrals_Gauss(l, p);
+    for (int k = 0; k < 7; ++k) r->values.sectorial[k] = p[k];
+    const DWQB_Sectorial_Shift shift{2.5, 0.0, 0.0};
+    ASSERT_EQ(_Shift_Sectorial(&r->head, &shift), 1);
+    EXPECT_DOUBLE_EQ(r->omegaStart, 0.5);
+    EXPECT_DOUBLE_EQ(r->omegaEnd, -9.5);
+    Line_Sectorial_Integrals_Gauss(l, p);
+    for (int k = 0; k < 7; ++k) EXPECT_NEAR(r->values.sectorial[k], p[k], 1e-9 * (1 + std::fabs(p[k]))) << k;
+    EXPECT_EQ(_Shift_Sectorial(nullptr, &shift), 1);
 }
 
 } // namespace

@@ -384,26 +384,25 @@ TEST(DwqbPublish, GivenValuesAndOverrides) {
 }
 
 TEST(DwqbPublish, WithoutShearCentreOnlyTheArraysAreWritten) {
-    // Two walls apart: two parts, whose shear sharing is not solved.
+    // Two walls apart, analysed; published again without a shear-centre record.
     const Node nodes[] = {{1, 0, 0}, {2, 10, 0}, {3, 0, 5}, {4, 0, 15}};
     const Line lines[] = {{1, 1, 2, 1}, {2, 3, 4, 1}};
     dwqbtest::build(nodes, lines, false);
     outline_mode();
     DWQB_Profile_Record* p = DWQB_Get_Profile_Record();
-    p->values[DWQB_IT] = 7.0;
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(_Init_Result_Buffer(), DWQB_NO_OUTLINE_FLOWS);
-    const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_NE(out.find("nicht berechnet"), std::string::npos);
-    EXPECT_EQ(DWQB_Get_State()->shearCentre, nullptr);
+    EXPECT_EQ(_Init_Result_Buffer(), DWQB_OK);
     EXPECT_EQ(DWQB_Section_Head()->head.count, 2);
+    EXPECT_NEAR(p->values[DWQB_A], 20.0, 1e-9);
+    std::memset(p->values, 0, sizeof p->values);
+    p->values[DWQB_IT] = 7.0;
+    p->lineCount = p->nodeCount = 0;
+    DWQB_Get_State()->shearCentre = nullptr;
+    DWQB_Publish_Section_Values();
     EXPECT_EQ(p->lineCount, 2);
     EXPECT_EQ(p->nodeCount, 4);
     EXPECT_EQ(p->cellCount, 0);
     EXPECT_DOUBLE_EQ(p->values[DWQB_IT], 7.0);
     EXPECT_DOUBLE_EQ(p->values[DWQB_A], 0.0);
-    DWQB_Section_Values sv;
-    EXPECT_EQ(DWQB_Calc_Section_Values(&sv), 0);
 }
 
 TEST(DwqbPublish, CalcSectionValuesFromTheCurrentRecords) {

@@ -2,8 +2,11 @@
 
 #include "dwqb_fixture.h"
 #include "dwqbres.h"
+#include "stguete.h"
 
+#include "qrnalloc.h"
 #include "querschnitt.h"
+#include "xdarize.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +58,124 @@ TEST(DwqbOutlineSection, PolygonsOfTheWallsWithTheirWarpingPlanes) {
     DWQB_Reset(); // releases both slots
     EXPECT_EQ(DWQB_Get_State()->outlineSection[0], nullptr);
     EXPECT_EQ(DWQB_Get_State()->outlineSection[1], nullptr);
+}
+
+} // namespace
+
+namespace {
+
+using dwqbtest::Line;
+using dwqbtest::Node;
+
+// Moments in kNm times 1e6 from a strength in MPa and a modulus in cm3.
+double moment(double f, double W) {
+    return f * 1000.0 * W * 1e-6 * 1e6;
+}
+
+void outline_of(const Node* nodes, int n, const Line* lines, int m) {
+    DWQB_Begin();
+    for (int i = 0; i < n; ++i) New_Thin_Wall_Node(nodes[i].number, nodes[i].y, nodes[i].z);
+    for (int i = 0; i < m; ++i) DWQB_Add_Line(lines[i].number, lines[i].start, lines[i].end, lines[i].t);
+    DWQB_Get_Profile_Record()->options = DWQB_OPT_OUTLINE;
+    ASSERT_EQ(_Init_Result_Buffer(), DWQB_OK);
+}
+
+TEST(DwqbOutlineLimits, PlasticMomentsOfARectangleAndAnI) {
+    // A wall of 20 x 1 cm along z: Mpl,y = f t h^2 / 4, Mpl,z = f h t^2 / 4 (Wpl in m3).
+    const Node wall[] = {{1, 0, -10}, {2, 0, 10}};
+    const Line wallLine[] = {{1, 1, 2, 1}};
+    outline_of(wall, 2, wallLine, 1);
+    double L[8][DWQB_LIMIT_VALUES];
+    ASSERT_EQ(DWQB_Outline_Limits(L), 1);
+    // The built-in law: grade 5 at the wall's 10 mm over 1.1, reached at its limit strain of
+    // 150 per mille from 0.999 of it at the yield strain: the limit lies within 0.2 % below the
+    // plastic moment f Wpl.
+    const double FYD = Get_Steel_Grade_Value(5, 10.0) / 1.1;
+    const double MplY = moment(FYD, 1 * 20 * 20 / 4.0), MplZ = moment(FYD, 20 * 1 * 1 / 4.0);
+    for (int k : {0, 4}) {
+        EXPECT_GE(L[k][3], 0.998 * MplY) << k;
+        EXPECT_LE(L[k][3], 1.0 * MplY) << k;
+        EXPECT_GE(L[k + 1][3], 0.998 * MplZ) << k;
+        EXPECT_LE(L[k + 1][3], 1.0 * MplZ) << k;
+        // Bending about y: the neutral axis is the y axis through the centroid.
+        EXPECT_NEAR(L[k][5], 0.0, 1e-3) << k;
+        EXPECT_NEAR(std::sin(L[k][6]), 0.0, 1e-6) << k;
+    }
+    EXPECT_DOUBLE_EQ(L[0][2], 0.0);
+    EXPECT_DOUBLE_EQ(L[1][2], M_PI / 2);
+    // The principal axes are y and z here.
+    EXPECT_NEAR(L[2][3], L[0][3], 1e-6 * L[0][3]);
+    EXPECT_NEAR(L[3][3], L[1][3], 1e-6 * L[1][3]);
+
+    // The I of flanges 20 x 2 and web 1 x 36 between them: Wpl,y = 2 b t_f (h - t_f)/2 + t_w d^2 / 4.
+    const Node iNodes[] = {{1, 0, 19}, {2, 0, -19}, {3, -10, 19}, {4, 10, 19}, {5, -10, -19}, {6, 10, -19}};
+    const Line iLines[] = {{1, 1, 3, 2}, {2, 1, 4, 2}, {3, 2, 5, 2}, {4, 2, 6, 2}, {5, 2, 1, 1}};
+    outline_of(iNodes, 6, iLines, 5);
+    ASSERT_EQ(DWQB_Outline_Limits(L), 1);
+    const double WplY = 2 * 20 * 2 * 19.0 + 36.0 * 36 / 4, WplZ = 2 * 2 * 20.0 * 20 / 4 + 36.0 * 1 / 4;
+    const double FYD2 = Get_Steel_Grade_Value(5, 20.0) / 1.1; // the largest wall: 20 mm
+    EXPECT_GE(L[0][3], 0.998 * moment(FYD2, WplY));
+    EXPECT_LE(L[0][3], 1.0 * moment(FYD2, WplY));
+    EXPECT_GE(L[1][3], 0.998 * moment(FYD2, WplZ));
+    EXPECT_LE(L[1][3], 1.0 * moment(FYD2, WplZ));
+    EXPECT_NEAR(L[4][3], L[0][3], 1e-4 * L[0][3]); // the other sense: the same by symmetry
+}
+
+TEST(DwqbOutlineLimits, ElasticLimitWithTheYieldStrainAsLimitStrain) {
+    const Node iNodes[] = {{1, 0, 19}, {2, 0, -19}, {3, -10, 19}, {4, 10, 19}, {5, -10, -19}, {6, 10, -19}};
+    const Line iLines[] = {{1, 1, 3, 2}, {2, 1, 4, 2}, {3, 2, 5, 2}, {4, 2, 6, 2}, {5, 2, 1, 1}};
+    outline_of(iNodes, 6, iLines, 5);
+    // A law of 21.3636 kN/cm2 and 21000 kN/cm2 with its limit strain at the yield strain (in
+    // per mille): the outer fibre at f, M = f Iy / (h/2) with the outline's Iy.
+    const double f = 23.5 / 1.1, E = 21000.0, eps = f / E * 1000.0;
+    Querschnitt* q = DWQB_Outline_Querschnitt(f, E, eps, 0.0, 0.0);
+    ASSERT_NE(q, nullptr);
+    double A[DWQB_LIMIT_VALUES], B[DWQB_LIMIT_VALUES];
+    ASSERT_EQ(_Section_Limit_Pair(q, A, B, 0.0, 0.0, 0.0, 0.0), 1);
+    const double Iy = 2 * (20 * 8.0 / 12 + 40 * 19.0 * 19) + 36.0 * 36 * 36 / 12;
+    const double Mel = moment(10 * f, Iy / 20);
+    EXPECT_NEAR(A[3], Mel, 2e-3 * Mel);
+    EXPECT_NEAR(B[3], Mel, 2e-3 * Mel);
+    // Bad input: no section, a normal force, no record.
+    EXPECT_EQ(_Section_Limit_Pair(nullptr, A, B, 0.0, 0.0, 0.0, 0.0), 0);
+    EXPECT_EQ(A[3], -1.0);
+    EXPECT_EQ(_Section_Limit_Pair(q, A, B, -0.1, 0.0, 0.0, 0.0), 0);
+    EXPECT_EQ(A[3], -1.0);
+    EXPECT_EQ(_Section_Limit_Point(q, nullptr, 0.0, 0.0, 0.0, 0.0, 0), 0);
+    EXPECT_EQ(DWQB_Outline_Limits(nullptr), 0);
+}
+
+TEST(DwqbOutlineLimits, OutsideOutlineModeNone) {
+    const Node wall[] = {{1, 0, -10}, {2, 0, 10}};
+    DWQB_Begin();
+    for (const Node& n : wall) New_Thin_Wall_Node(n.number, n.y, n.z);
+    DWQB_Add_Line(1, 1, 2, 1.0);
+    double L[8][DWQB_LIMIT_VALUES];
+    EXPECT_EQ(DWQB_Outline_Limits(L), 0);
+    for (auto& r : L) EXPECT_EQ(r[3], -1.0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(DwqbOutlineSection, NumberPartCountsAndCreates) {
+    DWQB_Part_Number numbers{0, nullptr};
+    ASSERT_EQ(Number_Part(nullptr, &numbers), 1);
+    Querschnitt* first = numbers.section;
+    ASSERT_EQ(Number_Part(nullptr, &numbers), 1);
+    ASSERT_NE(numbers.section, first);
+    EXPECT_EQ(first->header.number, 1);
+    EXPECT_EQ(numbers.section->header.number, 2);
+    Release_Querschnitt(first);
+    Release_Querschnitt(numbers.section);
+    // A cross-section that cannot be created: 0, the number is used up.
+    qrn::Alloc_Fail_At(0);
+    EXPECT_EQ(Number_Part(nullptr, &numbers), 0);
+    qrn::Alloc_Fail_At(-1);
+    EXPECT_EQ(numbers.section, nullptr);
+    EXPECT_EQ(numbers.counter, 3);
+    EXPECT_EQ(Number_Part(nullptr, nullptr), 0);
 }
 
 } // namespace
