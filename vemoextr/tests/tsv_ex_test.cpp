@@ -1,0 +1,200 @@
+#include "tsv_ex.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// Plates 20 x 2 / 36 x 1 / 20 x 2 cm, reference point and centroid at the web centre, z down.
+Partial_Forces_Section I_Section()
+{
+    Partial_Forces_Section s = {};
+    s.cls = 3;
+    s.b[TSV_O] = 20; s.t[TSV_O] = 2; s.z[TSV_O] = -19;
+    s.b[TSV_S] = 36; s.t[TSV_S] = 1;
+    s.b[TSV_U] = 20; s.t[TSV_U] = 2; s.z[TSV_U] = 19;
+    return s;
+}
+
+const double fyd = 23.5 / 1.1;
+const double strengths[2] = {23.5, 23.5 / 1.1};
+
+} // namespace
+
+TEST(PartialForces72, NormalForceAndItsLoadIncrease)
+{
+    const Partial_Forces_Section s = I_Section();
+    const double f[8] = {1000, 0, 0, 0, 0, 0, 0, 0};
+    Partial_Forces_Result r;
+    ASSERT_EQ(Partial_Forces_Core(&r, f, &s, strengths), 1);
+    EXPECT_NEAR(r.UN, 1000.0 / (fyd * 116.0), 1e-12);
+    EXPECT_NEAR(r.UN, 0.4035, 1e-4);
+    EXPECT_NEAR(r.UMy, 0.0, 1e-12);
+    EXPECT_EQ(r.status & 0x140001f, 0x140001f);
+    EXPECT_EQ(r.status & (TSV_UPPER | TSV_LOWER | TSV_WEB), TSV_UPPER | TSV_LOWER | TSV_WEB);
+    ASSERT_EQ(Partial_Forces_Load_Increase(f, strengths, &s, &r), 1);
+    // lambda where U lies in [0.995, 1]: U_pl = 1/lambda within [U_N, U_N/0.995]
+    EXPECT_GE(r.Upl, 0.40353 - 1e-6);
+    EXPECT_LE(r.Upl, 0.4056);
+    EXPECT_DOUBLE_EQ(r.U, r.Upl);
+    // the partial forces are those of the given forces
+    EXPECT_NEAR(r.UN, 0.40353, 1e-5);
+}
+
+TEST(PartialForces72, WebShearReducesTheYieldStrength)
+{
+    const Partial_Forces_Section s = I_Section();
+    const double f[8] = {0, 0, 200, 0, 0, 0, 0, 0};
+    Partial_Forces_Result r;
+    ASSERT_EQ(Partial_Forces_Core(&r, f, &s, strengths), 1);
+    const double U = 200.0 / 36.0 * std::sqrt(3.0) / fyd;
+    EXPECT_NEAR(r.Ut_i[TSV_S], U, 1e-12);
+    EXPECT_NEAR(r.Ut, 0.450, 5e-4);
+    EXPECT_NEAR(r.rho[TSV_S], std::sqrt(1.0 - U * U), 1e-12);
+    EXPECT_EQ(r.rho[TSV_O], 1.0);
+    EXPECT_EQ(r.V[TSV_S], 200.0);
+}
+
+TEST(PartialForces72, ShearAtTheLimit)
+{
+    const Partial_Forces_Section s = I_Section();
+    const double Vlim = fyd / std::sqrt(3.0) * 36.0; // U_tau,s = 1
+    struct Case {
+        double factor;
+        int ok;
+        int32_t has, lacks;
+    } cases[] = {
+        {1.0, 1, TSV_SHEAR | TSV_U_VALID, 0},
+        {1.0001, 0, TSV_CHECKABLE, TSV_SHEAR | TSV_FLANGE_BENDING},
+    };
+    for (const Case& c : cases) {
+        const double f[8] = {0, 0, Vlim * c.factor, 0, 0, 0, 0, 0};
+        Partial_Forces_Result r;
+        EXPECT_EQ(Partial_Forces_Core(&r, f, &s, strengths), c.ok) << c.factor;
+        EXPECT_EQ(r.status & c.has, c.has) << c.factor;
+        EXPECT_EQ(r.status & c.lacks, 0) << c.factor;
+        if (c.ok) {
+            EXPECT_NEAR(r.Ut, 1.0, 1e-12);
+            EXPECT_NEAR(r.rho[TSV_S], 0.0, 1e-6);
+        }
+    }
+}
+
+TEST(PartialForces72, PlasticMomentByHand)
+{
+    const Partial_Forces_Section s = I_Section();
+    // Mpl = 2 * 20*2*fyd * 19 + 36*1*fyd * 36/4
+    const double Mpl = 2.0 * 40.0 * fyd * 19.0 + 36.0 * fyd * 9.0;
+    const double f[8] = {0, 0, 0, 0, 0.5 * Mpl, 0, 0, 0};
+    Partial_Forces_Result r;
+    ASSERT_EQ(Partial_Forces_Core(&r, f, &s, strengths), 1);
+    EXPECT_NEAR(r.MycRange[1], Mpl, 1e-9 * Mpl);
+    EXPECT_NEAR(r.MycRange[0], -Mpl, 1e-9 * Mpl);
+    EXPECT_NEAR(r.UMy, 0.5, 1e-12);
+    // Above the capacity the core still ends complete, U > 1.
+    const double g[8] = {0, 0, 0, 0, 1.2 * Mpl, 0, 0, 0};
+    ASSERT_EQ(Partial_Forces_Core(&r, g, &s, strengths), 1);
+    EXPECT_NEAR(r.U, 1.2, 1e-12);
+    // Lateral bending: each flange takes M_z/2 of M_pl,flange = b N_pl/4.
+    const double Mz = 0.5 * 20.0 * 40.0 * fyd / 4.0;
+    const double h[8] = {0, 0, 0, 0, 0, Mz, 0, 0};
+    ASSERT_EQ(Partial_Forces_Core(&r, h, &s, strengths), 1);
+    EXPECT_NEAR(r.UMS, 0.25, 1e-12);
+    EXPECT_NEAR(r.Nmax[TSV_O], std::sqrt(0.75) * 40.0 * fyd, 1e-9);
+}
+
+TEST(PartialForces72, NoSearchNearOneOrNearZero)
+{
+    const Partial_Forces_Section s = I_Section();
+    for (double u : {0.997, 0.004}) {
+        const double f[8] = {u * fyd * 116.0, 0, 0, 0, 0, 0, 0, 0};
+        Partial_Forces_Result r;
+        ASSERT_EQ(Partial_Forces_Load_Increase(f, strengths, &s, &r), 1);
+        EXPECT_NEAR(r.U, u, 1e-12);
+        EXPECT_EQ(r.lambda, 1.0);
+        EXPECT_EQ(r.Upl, 0.0);
+    }
+    // above 1: the search brings the factor below one
+    const double f[8] = {1.5 * fyd * 116.0, 0, 0, 0, 0, 0, 0, 0};
+    Partial_Forces_Result r;
+    EXPECT_EQ(Partial_Forces_Load_Increase(f, strengths, &s, &r), 0); // N beyond the range ends the core
+    EXPECT_EQ(r.status & TSV_NORMAL, 0);
+}
+
+TEST(PartialForces72, SectionsTheCoreCannotCheck)
+{
+    Partial_Forces_Section s = I_Section();
+    s.b[TSV_O] = s.b[TSV_U] = 0; // a web without flanges
+    const double f[8] = {100, 0, 0, 0, 0, 0, 0, 0};
+    Partial_Forces_Result r;
+    EXPECT_EQ(Partial_Forces_Core(&r, f, &s, strengths), 0);
+    EXPECT_EQ(r.status & TSV_CHECKABLE, 0);
+    EXPECT_EQ(r.status & TSV_WEB, TSV_WEB);
+    // f_y,d = 0: no shear utilisation, rho 1
+    s = I_Section();
+    const double zero[2] = {0, 0};
+    const double v[8] = {0, 50, 100, 0, 0, 0, 0, 0};
+    Partial_Forces_Core(&r, v, &s, zero);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(r.Ut_i[i], 0.0);
+        EXPECT_EQ(r.rho[i], 1.0);
+    }
+    EXPECT_EQ(Partial_Forces_Core(&r, nullptr, &s, strengths), 0);
+    EXPECT_EQ(Partial_Forces_Core(nullptr, v, &s, strengths), 0);
+    // A T: one flange takes V_y and the lateral moment.
+    s = I_Section();
+    s.b[TSV_U] = 0;
+    s.cls = 2;
+    const double t[8] = {0, 30, 0, 0, 0, 0, 0, 0};
+    ASSERT_EQ(Partial_Forces_Core(&r, t, &s, strengths), 1);
+    EXPECT_EQ(r.V[TSV_O], 30.0);
+    EXPECT_NEAR(r.Ut_i[TSV_O], 30.0 / 40.0 * std::sqrt(3.0) / fyd, 1e-12);
+}
+
+TEST(PartialForces72, ApplicabilityAndPreparationTables)
+{
+    struct Case {
+        int32_t type, params, family;
+        int rotated, second;
+        int applicable, extended;
+        int32_t cls;
+    } cases[] = {
+        {99, 0, 0, 0, 0, 0, 0, 0},
+        {99, 3, 1, 0, 0, 0, 0, 0},
+        {0, 3, 1, 0, 0, 1, 1, 3},
+        {0, 3, 1, 1, 1, 1, 1, 2},
+        {0, 3, 2, 1, 1, 0, 1, 0},
+        {0, 3, 2, 0, 1, 1, 1, 2},
+        {0, 3, 3, 0, 1, 0, 1, 0},
+        {0, 3, 3, 1, 1, 1, 1, 2},
+        {0, 3, 3, 0, 0, 1, 1, 3},
+        {0, 3, 4, 0, 0, 0, 0, 0},
+        {0, 3, 4, 0, 1, 1, 0, 3},
+        {0, 3, 5, 0, 1, 0, 1, 0},
+        {0, 3, 5, 0, 0, 1, 1, 2},
+        {0, 3, 6, 0, 1, 0, 1, 0},
+        {0, 3, 7, 0, 1, 1, 1, 1},
+        {0, 2, 11, 0, 0, 1, 1, 15},
+        {0, 1, 12, 0, 0, 1, 1, 14},
+        {0, 3, 0, 0, 0, 0, 0, 0},
+        {1, 0, 0, 0, 0, 1, 1, 3},
+        {2, 0, 0, 0, 1, 0, 1, 2}, // the preparation keeps a T with the flag
+        {4, 0, 0, 0, 0, 0, 0, 0},
+        {4, 0, 0, 0, 1, 1, 0, 3},
+        {5, 0, 0, 0, 1, 0, 1, 0},
+        {7, 0, 0, 0, 0, 1, 1, 1},
+        {9, 0, 0, 0, 1, 1, 0, 3},
+        {13, 0, 0, 0, 0, 1, 1, 3},
+        {14, 0, 0, 0, 0, 0, 0, 0},
+        {14, 0, 0, 0, 1, 1, 0, 2},
+        {15, 0, 0, 0, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Partial_Forces_Applicable(c.type, c.params, c.family, c.rotated, c.second), c.applicable)
+            << c.type << "/" << c.family;
+        EXPECT_EQ(Extended_Method_Applicable(c.type, c.params, c.family), c.extended) << c.type << "/" << c.family;
+        EXPECT_EQ(Partial_Forces_Section_Class(c.type, c.params, c.family, c.rotated, c.second), c.cls)
+            << c.type << "/" << c.family;
+    }
+}
