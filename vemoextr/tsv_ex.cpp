@@ -1,5 +1,7 @@
 #include "tsv_ex.h"
 
+#include "stmcheck.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -85,7 +87,7 @@ int Partial_Forces_Core(Partial_Forces_Result* r, const double* forces, const Pa
             const double Bp = B + eN * N + My * (s->yM - s->yr) + Mz * (s->zM - s->zr);
             const double ao = s->z[TSV_O] - s->zr, au = s->z[TSV_U] - s->zr;
             r->V[TSV_O] = (au * Vy + T) / d;
-            r->V[TSV_U] = -(ao * Vy + T) / d;
+            r->V[TSV_U] = -(ao * Vy + T) / d + 0.0; // no "-0.00" in the print
             r->MSa[0] = (au * Mzr - Bp) / d;
             r->MSa[1] = (Bp - ao * Mzr) / d;
         }
@@ -415,6 +417,94 @@ int Extended_Method_Applicable(int32_t type, int32_t profileParams, int32_t fami
     case 13: return profileParams > 0 ? 0 : 1;
     default: return 0;
     }
+}
+
+} // extern "C"
+
+namespace {
+
+#define TSV_SYM_RHO "\xCB"
+#define TSV_SYM_LE "\xF3"
+
+} // namespace
+
+extern "C" {
+
+int Print_Partial_Forces(FILE* f, int, const char* indent, const Partial_Forces_Result* r)
+{
+    if (!f || !r || !(r->status & TSV_CHECKABLE)) return 0;
+    const char* ind = indent ? indent : "  ";
+    const bool has[3] = {(r->status & TSV_UPPER) != 0, (r->status & TSV_WEB) != 0, (r->status & TSV_LOWER) != 0};
+    const char* head = "%sTeilschnittgr\x94\xE1" "en"; // Teilschnittgrößen
+    if (has[TSV_O]) {
+        std::fprintf(f, head, ind);
+        std::fprintf(f, " Gurt oben:  V\xCE\\o\xCEr = %.2f kN,  M\xCE\\xp,o\xCEr = %.2f kNm,  M\xCE\\Sa,o\xCEr = %.2f kNm\n",
+                     r->V[TSV_O], 0.01 * r->Mxp[TSV_O], 0.01 * r->MSa[0]);
+    }
+    if (has[TSV_U]) {
+        std::fprintf(f, head, ind);
+        std::fprintf(f, " Gurt unten:  V\xCE\\u\xCEr = %.2f kN,  M\xCE\\xp,u\xCEr = %.2f kNm,  M\xCE\\Sa,u\xCEr = %.2f kNm\n",
+                     r->V[TSV_U], 0.01 * r->Mxp[TSV_U], 0.01 * r->MSa[1]);
+    }
+    if (has[TSV_S]) {
+        std::fprintf(f, head, ind);
+        std::fprintf(f, " Steg:  V\xCE\\s\xCEr = %.2f kN,  M\xCE\\xp,s\xCEr = %.2f kNm\n", r->V[TSV_S], 0.01 * r->Mxp[TSV_S]);
+    }
+    std::fprintf(f, head, ind);
+    std::fprintf(f, " Hauptbiegung (Schwerpunkt):  N = %.2f kN,  M\xCE\\y,s\xCEr = %.2f kNm\n", r->N, 0.01 * r->My_c);
+
+    static const char* const tag[3] = {"o", "s", "u"};
+    static const int order[3] = {TSV_O, TSV_U, TSV_S};
+    std::fprintf(f, "%sAusnutzung aus Schub:", ind);
+    const char* sep = "";
+    for (int i : order) {
+        if (!has[i]) continue;
+        std::fprintf(f, "%s  U\xCE\\%s,%s\xCEr = %.3f", sep, STM_SYM_TAU, tag[i], r->Ut_i[i]);
+        sep = ",";
+    }
+    std::fprintf(f, "  %s  U\xCE\\%s\xCEr = %.3f\n", STM_SYM_ARROW, STM_SYM_TAU, r->Ut);
+    if (!(r->status & TSV_SHEAR)) return 1;
+    std::fprintf(f, "%sReduktionsfaktoren der Streckgrenzen: ", ind);
+    sep = "";
+    for (int i : order) {
+        if (!has[i]) continue;
+        std::fprintf(f, "%s  %s\xCE\\y,%s,%s\xCEr = %.3f", sep, TSV_SYM_RHO, STM_SYM_TAU, tag[i], r->rho[i]);
+        sep = ",";
+    }
+    std::fputc('\n', f);
+    std::fprintf(f, "%sAusnutzung aus Gurtbiegung M\xCE\\Sa\xCEr: ", ind);
+    sep = "";
+    if (has[TSV_O]) {
+        std::fprintf(f, "%s  U\xCE\\MS,o\xCEr = %.3f", sep, r->UMS_i[0]);
+        sep = ",";
+    }
+    if (has[TSV_U]) std::fprintf(f, "%s  U\xCE\\MS,u\xCEr = %.3f", sep, r->UMS_i[1]);
+    std::fprintf(f, "  %s  U\xCE\\MS\xCEr = %.3f\n", STM_SYM_ARROW, r->UMS);
+    if (!(r->status & TSV_FLANGE_BENDING)) return 1;
+    const char* limits = "%sGrenznormalkr\x84" "fte"; // Grenznormalkräfte
+    if (has[TSV_O]) {
+        std::fprintf(f, limits, ind);
+        std::fprintf(f, " Gurt oben:  %.2f kN %s N\xCE\\o\xCEr %s %.2f kN\n", r->Nmin[TSV_O], TSV_SYM_LE, TSV_SYM_LE,
+                     r->Nmax[TSV_O]);
+    }
+    if (has[TSV_U]) {
+        std::fprintf(f, limits, ind);
+        std::fprintf(f, " Gurt unten:  %.2f kN %s N\xCE\\u\xCEr %s %.2f kN\n", r->Nmin[TSV_U], TSV_SYM_LE, TSV_SYM_LE,
+                     r->Nmax[TSV_U]);
+    }
+    std::fprintf(f, limits, ind);
+    std::fprintf(f, " Steg:  %.2f kN %s N\xCE\\s\xCEr %s %.2f kN\n", r->Nmin[TSV_S], TSV_SYM_LE, TSV_SYM_LE, r->Nmax[TSV_S]);
+    std::fprintf(f, "%sAusnutzung Normalkraft:  %.2f kN %s N %s %.2f kN  %s  U\xCE\\N\xCEr = %.3f\n", ind, r->NRange[0],
+                 TSV_SYM_LE, TSV_SYM_LE, r->NRange[1], STM_SYM_ARROW, r->UN);
+    if (r->status & TSV_NORMAL)
+        std::fprintf(f,
+                     "%sAusnutzung y-Moment (Schwerpunkt):  %.2f kNm %s M\xCE\\y,s\xCEr %s %.2f kNm  %s  "
+                     "U\xCE\\My\xCEr = %.3f\n",
+                     ind, 0.01 * r->MycRange[0], TSV_SYM_LE, TSV_SYM_LE, 0.01 * r->MycRange[1], STM_SYM_ARROW, r->UMy);
+    if ((r->status & TSV_U_VALID) && !(r->status & TSV_ROUND))
+        std::fprintf(f, "%sAusnutzung aus Laststeigerung der Teilschnittgr\x94\xE1" "en:  U\xCE\\%s,pl\xCEr = %.3f\n", ind,
+                     STM_SYM_SIGMA, r->U);
+    return 1;
 }
 
 } // extern "C"

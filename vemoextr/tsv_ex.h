@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 enum : int32_t {
     TSV_SHEAR = 0x1,
@@ -60,6 +61,9 @@ int Partial_Forces_Load_Increase(const double* forces, const double* strengths, 
 int Partial_Forces_Applicable(int32_t sectionType, int32_t profileParams, int32_t family, int rotated,
                               int secondAxis);
 int Extended_Method_Applicable(int32_t sectionType, int32_t profileParams, int32_t family);
+// The partial forces, utilisations and limit ranges of a plate section into the print list;
+// 1 after printing, 0 without target or result or for a section that could not be checked.
+int Print_Partial_Forces(FILE* f, int unused, const char* indent, const Partial_Forces_Result* result);
 // The section class the preparation gives the section block, 0 when it refuses the section.
 int32_t Partial_Forces_Section_Class(int32_t sectionType, int32_t profileParams, int32_t family, int rotated,
                                      int secondAxis);

@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "textstream.h"
 
 namespace {
 
@@ -197,4 +202,43 @@ TEST(PartialForces72, ApplicabilityAndPreparationTables)
         EXPECT_EQ(Partial_Forces_Section_Class(c.type, c.params, c.family, c.rotated, c.second), c.cls)
             << c.type << "/" << c.family;
     }
+}
+
+TEST(PartialForces72, PrintOfAThreePlateSection)
+{
+    const Partial_Forces_Section s = I_Section();
+    const double f[8] = {1000, 0, 200, 0, 0, 0, 0, 0};
+    Partial_Forces_Result r;
+    ASSERT_EQ(Partial_Forces_Load_Increase(f, strengths, &s, &r), 1);
+    textstream::Temp_Stream out;
+    ASSERT_EQ(Print_Partial_Forces(out.f, 0, "  ", &r), 1);
+    // by hand: f_y,d = 21.364; web rho = sqrt(1 - 0.4504²) = 0.8928, N_s,pl = 0.8928 * 36 * 21.364
+    const double Ut = 200.0 / 36.0 * std::sqrt(3.0) / fyd, rho = std::sqrt(1 - Ut * Ut);
+    const double Nf = 40.0 * fyd, Ns = rho * 36.0 * fyd;
+    char expect[2048];
+    std::snprintf(expect, sizeof expect,
+                  "  Teilschnittgr\x94\xE1" "en Gurt oben:  V\xCE\\o\xCEr = 0.00 kN,  M\xCE\\xp,o\xCEr = 0.00 kNm,  M\xCE\\Sa,o\xCEr = 0.00 kNm\n"
+                  "  Teilschnittgr\x94\xE1" "en Gurt unten:  V\xCE\\u\xCEr = 0.00 kN,  M\xCE\\xp,u\xCEr = 0.00 kNm,  M\xCE\\Sa,u\xCEr = 0.00 kNm\n"
+                  "  Teilschnittgr\x94\xE1" "en Steg:  V\xCE\\s\xCEr = 200.00 kN,  M\xCE\\xp,s\xCEr = 0.00 kNm\n"
+                  "  Teilschnittgr\x94\xE1" "en Hauptbiegung (Schwerpunkt):  N = 1000.00 kN,  M\xCE\\y,s\xCEr = 0.00 kNm\n"
+                  "  Ausnutzung aus Schub:  U\xCE\\\xD6,o\xCEr = 0.000,  U\xCE\\\xD6,u\xCEr = 0.000,  U\xCE\\\xD6,s\xCEr = 0.450  \x88  U\xCE\\\xD6\xCEr = 0.450\n"
+                  "  Reduktionsfaktoren der Streckgrenzen:   \xCB\xCE\\y,\xD6,o\xCEr = 1.000,  \xCB\xCE\\y,\xD6,u\xCEr = 1.000,  \xCB\xCE\\y,\xD6,s\xCEr = %.3f\n"
+                  "  Ausnutzung aus Gurtbiegung M\xCE\\Sa\xCEr:   U\xCE\\MS,o\xCEr = 0.000,  U\xCE\\MS,u\xCEr = 0.000  \x88  U\xCE\\MS\xCEr = 0.000\n"
+                  "  Grenznormalkr\x84" "fte Gurt oben:  %.2f kN \xF3 N\xCE\\o\xCEr \xF3 %.2f kN\n"
+                  "  Grenznormalkr\x84" "fte Gurt unten:  %.2f kN \xF3 N\xCE\\u\xCEr \xF3 %.2f kN\n"
+                  "  Grenznormalkr\x84" "fte Steg:  %.2f kN \xF3 N\xCE\\s\xCEr \xF3 %.2f kN\n"
+                  "  Ausnutzung Normalkraft:  %.2f kN \xF3 N \xF3 %.2f kN  \x88  U\xCE\\N\xCEr = %.3f\n",
+                  rho, -Nf, Nf, -Nf, Nf, -Ns, Ns, -(2 * Nf + Ns), 2 * Nf + Ns, 1000.0 / (2 * Nf + Ns));
+    const std::string text = out.text();
+    ASSERT_GE(text.size(), std::strlen(expect));
+    EXPECT_EQ(text.substr(0, std::strlen(expect)), expect);
+    EXPECT_NE(text.find("  Ausnutzung y-Moment (Schwerpunkt):  "), std::string::npos);
+    EXPECT_NE(text.find("  Ausnutzung aus Laststeigerung der Teilschnittgr\x94\xE1" "en:  U\xCE\\\xCC,pl\xCEr = "),
+              std::string::npos);
+    // A section that could not be checked prints nothing.
+    Partial_Forces_Result none = {};
+    textstream::Temp_Stream empty;
+    EXPECT_EQ(Print_Partial_Forces(empty.f, 0, "  ", &none), 0);
+    EXPECT_EQ(empty.text(), "");
+    EXPECT_EQ(Print_Partial_Forces(nullptr, 0, "  ", &r), 0);
 }
