@@ -508,3 +508,55 @@ int Print_Partial_Forces(FILE* f, int, const char* indent, const Partial_Forces_
 }
 
 } // extern "C"
+
+extern "C" {
+
+int Print_Partial_Forces_Limits(FILE* f, const char* indent, const Partial_Forces_Section* s, double dim1,
+                                double dim2, double fydMN)
+{
+    if (!f || !s) return 0;
+    const char* ind = indent ? indent : "  ";
+    const double fyd = 1000.0 * fydMN, tRd = fyd / SQRT3; // kN/m²
+    switch (s->cls) {
+    case 1: case 14: {
+        const double R = 0.5 * 0.01 * dim1, r = R - 0.01 * dim2;
+        const double A2 = R * R - r * r, A3 = R * R * R - r * r * r;
+        std::fprintf(f,
+                     " %s V\xCE\\pl\xCEr = %.1f kN,  M\xCE\\pl,xp\xCEr = %.2f kNm,  N\xCE\\pl\xCEr = %.1f kN,  "
+                     "M\xCE\\pl\xCEr = %.2f kNm\n",
+                     ind, 2.0 * tRd * A2, 2.0943951023931953 * tRd * A3, 3.14159265358979323846 * fyd * A2,
+                     1.3333333333333333 * fyd * A3);
+        return 1;
+    }
+    case 15: {
+        const double b = 0.01 * dim1, t = 0.01 * dim2, Npl = fyd * b * t;
+        std::fprintf(f,
+                     " %s V\xCE\\pl\xCEr = %.1f kN,  M\xCE\\pl,xp\xCEr = %.2f kNm,  N\xCE\\pl\xCEr = %.1f kN,  "
+                     "M\xCE\\y,pl\xCEr = %.2f kNm,  M\xCE\\z,pl\xCEr = %.2f kNm\n",
+                     ind, tRd * b * t, tRd * (2.0 * b - t) * t * t / 4.0, Npl, Npl * b / 4.0, Npl * t / 4.0);
+        return 1;
+    }
+    case 2: case 3: break;
+    default: return 0;
+    }
+    std::fprintf(f, " %s plastische Grenzschnittgr\x94\xE1" "en der Querschnittsteile in KN,m:\n", ind);
+    double sumIT = 0.0;
+    for (int i = 0; i < 3; ++i)
+        if (Plate_Exists(s, i)) sumIT += 0.01 * s->b[i] * std::pow(0.01 * s->t[i], 3);
+    static const char* const tag[3] = {"o", "s", "u"};
+    for (int i : {TSV_O, TSV_S, TSV_U}) {
+        if (!Plate_Exists(s, i)) continue;
+        const double b = 0.01 * s->b[i], t = 0.01 * s->t[i], Npl = fyd * b * t;
+        const double ratio = sumIT > 0.0 ? b * t * t * t / sumIT : 0.0;
+        std::fprintf(f,
+                     " %s  V\xCE\\pl,%s\xCEr = %.1f,  M\xCE\\pl,xp,%s\xCEr = %.2f,  N\xCE\\pl,%s\xCEr = %.1f,  "
+                     "M\xCE\\pl,%s\xCEr = %.2f,  I\xCE\\T,%s\xCEr/I\xCE\\T\xCEr = %.2f",
+                     ind, tag[i], tRd * b * t, tag[i], tRd * (2.0 * b - t) * t * t / 4.0, tag[i], Npl, tag[i],
+                     b * Npl / 4.0, tag[i], ratio);
+        if (i != TSV_S) std::fprintf(f, ",  c\xCE\\%s\xCEr = %.2f", tag[i], 2.0 * (s->y[i] - s->yr) / s->b[i]);
+        std::fputc('\n', f);
+    }
+    return 1;
+}
+
+} // extern "C"

@@ -64,6 +64,11 @@ int Extended_Method_Applicable(int32_t sectionType, int32_t profileParams, int32
 // The partial forces, utilisations and limit ranges of a plate section into the print list;
 // 1 after printing, 0 without target or result or for a section that could not be checked.
 int Print_Partial_Forces(FILE* f, int unused, const char* indent, const Partial_Forces_Result* result);
+// Plastic limit forces of the plates (classes 2, 3) or of the compact part (1 and 14 from the outer
+// diameter and wall thickness, 15 from width and thickness, cm) for the method's description;
+// f_y,d in MN/m². 1 after printing.
+int Print_Partial_Forces_Limits(FILE* f, const char* indent, const Partial_Forces_Section* section, double dim1,
+                                double dim2, double fyd);
 // The section class the preparation gives the section block, 0 when it refuses the section.
 int32_t Partial_Forces_Section_Class(int32_t sectionType, int32_t profileParams, int32_t family, int rotated,
                                      int secondAxis);

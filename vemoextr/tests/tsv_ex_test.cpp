@@ -242,3 +242,46 @@ TEST(PartialForces72, PrintOfAThreePlateSection)
     EXPECT_EQ(empty.text(), "");
     EXPECT_EQ(Print_Partial_Forces(nullptr, 0, "  ", &r), 0);
 }
+
+TEST(PartialForces72, LimitForcesOfTheDescription)
+{
+    // f_y,d = 213.64 MN/m², tau_R,d = 123.34: flange 0.2 x 0.02 m, web 0.36 x 0.01 m.
+    const Partial_Forces_Section s = I_Section();
+    const double f = 235.0 / 1.1 * 1000.0, t = f / std::sqrt(3.0);
+    const double sumIT = 2 * 0.2 * 8e-6 + 0.36 * 1e-6;
+    char expect[1024];
+    std::snprintf(expect, sizeof expect,
+                  "    plastische Grenzschnittgr\x94\xE1" "en der Querschnittsteile in KN,m:\n"
+                  "     V\xCE\\pl,o\xCEr = %.1f,  M\xCE\\pl,xp,o\xCEr = %.2f,  N\xCE\\pl,o\xCEr = %.1f,  M\xCE\\pl,o\xCEr = %.2f,  I\xCE\\T,o\xCEr/I\xCE\\T\xCEr = %.2f,  c\xCE\\o\xCEr = 0.00\n"
+                  "     V\xCE\\pl,s\xCEr = %.1f,  M\xCE\\pl,xp,s\xCEr = %.2f,  N\xCE\\pl,s\xCEr = %.1f,  M\xCE\\pl,s\xCEr = %.2f,  I\xCE\\T,s\xCEr/I\xCE\\T\xCEr = %.2f\n"
+                  "     V\xCE\\pl,u\xCEr = %.1f,  M\xCE\\pl,xp,u\xCEr = %.2f,  N\xCE\\pl,u\xCEr = %.1f,  M\xCE\\pl,u\xCEr = %.2f,  I\xCE\\T,u\xCEr/I\xCE\\T\xCEr = %.2f,  c\xCE\\u\xCEr = 0.00\n",
+                  t * 0.004, t * 0.38 * 4e-4 / 4, 854.5, 0.2 * f * 0.004 / 4, 0.2 * 8e-6 / sumIT,
+                  t * 0.0036, t * 0.71 * 1e-4 / 4, f * 0.0036, 0.36 * f * 0.0036 / 4, 0.36e-6 / sumIT,
+                  t * 0.004, t * 0.38 * 4e-4 / 4, 854.5, 0.2 * f * 0.004 / 4, 0.2 * 8e-6 / sumIT);
+    textstream::Temp_Stream a;
+    ASSERT_EQ(Print_Partial_Forces_Limits(a.f, "  ", &s, 0, 0, 235.0 / 1.1), 1);
+    EXPECT_EQ(a.text(), expect);
+    EXPECT_NEAR(f * 0.004, 854.5, 0.05);
+    // tube D 20, t 1 cm and flat bar 10 x 1 cm
+    Partial_Forces_Section tube = {};
+    tube.cls = 1;
+    const double R = 0.1, r = 0.09;
+    std::snprintf(expect, sizeof expect,
+                  "    V\xCE\\pl\xCEr = %.1f kN,  M\xCE\\pl,xp\xCEr = %.2f kNm,  N\xCE\\pl\xCEr = %.1f kN,  M\xCE\\pl\xCEr = %.2f kNm\n",
+                  2 * t * (R * R - r * r), 2 * M_PI / 3 * t * (R * R * R - r * r * r), M_PI * f * (R * R - r * r),
+                  4.0 / 3.0 * f * (R * R * R - r * r * r));
+    textstream::Temp_Stream b;
+    ASSERT_EQ(Print_Partial_Forces_Limits(b.f, "  ", &tube, 20, 1, 235.0 / 1.1), 1);
+    EXPECT_EQ(b.text(), expect);
+    Partial_Forces_Section flat = {};
+    flat.cls = 15;
+    std::snprintf(expect, sizeof expect,
+                  "    V\xCE\\pl\xCEr = %.1f kN,  M\xCE\\pl,xp\xCEr = %.2f kNm,  N\xCE\\pl\xCEr = %.1f kN,  M\xCE\\y,pl\xCEr = %.2f kNm,  M\xCE\\z,pl\xCEr = %.2f kNm\n",
+                  t * 0.001, t * 0.19 * 1e-4 / 4, f * 0.001, f * 0.001 * 0.1 / 4, f * 0.001 * 0.01 / 4);
+    textstream::Temp_Stream c;
+    ASSERT_EQ(Print_Partial_Forces_Limits(c.f, "  ", &flat, 10, 1, 235.0 / 1.1), 1);
+    EXPECT_EQ(c.text(), expect);
+    Partial_Forces_Section other = {};
+    other.cls = 4;
+    EXPECT_EQ(Print_Partial_Forces_Limits(c.f, "  ", &other, 10, 1, 200), 0);
+}
