@@ -560,3 +560,52 @@ int Print_Partial_Forces_Limits(FILE* f, const char* indent, const Partial_Force
 }
 
 } // extern "C"
+
+extern "C" {
+
+int Print_Partial_Forces_Model(FILE* f, const char* indent, const Partial_Forces_Section* s, double dim1,
+                               double dim2, double alphaY, double alphaZ, int threeD)
+{
+    if (!f || !s) return 0;
+    const char* ind = indent ? indent : "  ";
+    switch (s->cls) {
+    case 2: case 3: {
+        std::fprintf(f,
+                     " %s%d-Blech Querschnitt, Bezugspunkt ist Mittelpunkt Steg, Hauptachsendrehwinkel %s = %.2f "
+                     "\xF8:\n", // °
+                     ind, s->cls, STM_SYM_ALPHA, s->phi * 57.29577951308232);
+        const double yw = s->y[TSV_S], zw = s->z[TSV_S];
+        if (Plate_Exists(s, TSV_O))
+            std::fprintf(f,
+                         " %s b\xCE\\o\xCEr = %.2f cm,  t\xCE\\o\xCEr = %.2f cm,  y\xCE\\o\xCEr = %.2f cm,  "
+                         "z\xCE\\o\xCEr = %.2f cm\n",
+                         ind, s->b[TSV_O], s->t[TSV_O], s->y[TSV_O] - yw + 0.0, s->z[TSV_O] - zw + 0.0);
+        if (Plate_Exists(s, TSV_S))
+            std::fprintf(f, " %s h\xCE\\s\xCEr = %.2f cm,  t\xCE\\s\xCEr = %.2f cm\n", ind, s->b[TSV_S], s->t[TSV_S]);
+        if (Plate_Exists(s, TSV_U))
+            std::fprintf(f,
+                         " %s b\xCE\\u\xCEr = %.2f cm,  t\xCE\\u\xCEr = %.2f cm,  y\xCE\\u\xCEr = %.2f cm,  "
+                         "z\xCE\\u\xCEr = %.2f cm\n",
+                         ind, s->b[TSV_U], s->t[TSV_U], s->y[TSV_U] - yw + 0.0, s->z[TSV_U] - zw + 0.0);
+        break;
+    }
+    case 14:
+        if (dim1 * 1e-5 > dim1 - 2.0 * dim2)
+            std::fprintf(f, " %sRundstahl-Querschnitt:  d = %.2f cm\n", ind, dim1);
+        else
+            std::fprintf(f, " %sKreisring-Querschnitt:  d\xCE\\a\xCEr = %.2f cm,  d\xCE\\i\xCEr = %.2f cm\n", ind, dim1,
+                         dim1 - 2.0 * dim2);
+        break;
+    case 15: std::fprintf(f, " %sFlachstahl-Querschnitt:  h = %.2f cm,  b = %.2f cm\n", ind, dim1, dim2); break;
+    case 1: std::fprintf(f, " %sRohr-Querschnitt:  d = %.2f cm,  t = %.2f cm\n", ind, dim1, dim2); break;
+    default: break;
+    }
+    if (threeD)
+        std::fprintf(f, " %sPlastische Formbeiwerte:  %s\xCE\\pl,%s\xCEr = %.3f,  %s\xCE\\pl,%s\xCEr = %.3f\n", ind,
+                     STM_SYM_ALPHA, STM_SYM_AXIS1, alphaY, STM_SYM_ALPHA, STM_SYM_AXIS2, alphaZ);
+    else
+        std::fprintf(f, " %sPlastischer Formbeiwert:  %s\xCE\\pl\xCEr = %.3f\n", ind, STM_SYM_ALPHA, alphaY);
+    return 1;
+}
+
+} // extern "C"

@@ -69,6 +69,10 @@ int Print_Partial_Forces(FILE* f, int unused, const char* indent, const Partial_
 // f_y,d in MN/m². 1 after printing.
 int Print_Partial_Forces_Limits(FILE* f, const char* indent, const Partial_Forces_Section* section, double dim1,
                                 double dim2, double fyd);
+// The model the method checks (plates relative to the web centre, or the compact part with its
+// two dimensions in cm) and the plastic shape factors.
+int Print_Partial_Forces_Model(FILE* f, const char* indent, const Partial_Forces_Section* section, double dim1,
+                               double dim2, double alphaY, double alphaZ, int threeD);
 // The section class the preparation gives the section block, 0 when it refuses the section.
 int32_t Partial_Forces_Section_Class(int32_t sectionType, int32_t profileParams, int32_t family, int rotated,
                                      int secondAxis);

@@ -285,3 +285,33 @@ TEST(PartialForces72, LimitForcesOfTheDescription)
     other.cls = 4;
     EXPECT_EQ(Print_Partial_Forces_Limits(c.f, "  ", &other, 10, 1, 200), 0);
 }
+
+TEST(PartialForces72, ModelLinesOfTheClasses)
+{
+    Partial_Forces_Section s = I_Section();
+    textstream::Temp_Stream a;
+    Print_Partial_Forces_Model(a.f, "  ", &s, 0, 0, 1.14, 1.5, 0);
+    EXPECT_EQ(a.text(), "   3-Blech Querschnitt, Bezugspunkt ist Mittelpunkt Steg, Hauptachsendrehwinkel \xBA = 0.00 \xF8:\n"
+                        "    b\xCE\\o\xCEr = 20.00 cm,  t\xCE\\o\xCEr = 2.00 cm,  y\xCE\\o\xCEr = 0.00 cm,  z\xCE\\o\xCEr = -19.00 cm\n"
+                        "    h\xCE\\s\xCEr = 36.00 cm,  t\xCE\\s\xCEr = 1.00 cm\n"
+                        "    b\xCE\\u\xCEr = 20.00 cm,  t\xCE\\u\xCEr = 2.00 cm,  y\xCE\\u\xCEr = 0.00 cm,  z\xCE\\u\xCEr = 19.00 cm\n"
+                        "   Plastischer Formbeiwert:  \xBA\xCE\\pl\xCEr = 1.140\n");
+    struct Case {
+        int32_t cls;
+        double d1, d2;
+        const char* line;
+    } cases[] = {
+        {14, 4.0, 2.0, "   Rundstahl-Querschnitt:  d = 4.00 cm\n"},
+        {14, 10.0, 1.0, "   Kreisring-Querschnitt:  d\xCE\\a\xCEr = 10.00 cm,  d\xCE\\i\xCEr = 8.00 cm\n"},
+        {15, 10.0, 1.0, "   Flachstahl-Querschnitt:  h = 10.00 cm,  b = 1.00 cm\n"},
+        {1, 20.0, 1.0, "   Rohr-Querschnitt:  d = 20.00 cm,  t = 1.00 cm\n"},
+    };
+    for (const Case& c : cases) {
+        Partial_Forces_Section k = {};
+        k.cls = c.cls;
+        textstream::Temp_Stream b;
+        Print_Partial_Forces_Model(b.f, "  ", &k, c.d1, c.d2, 1.7, 1.7, 1);
+        EXPECT_EQ(b.text(), std::string(c.line) + "   Plastische Formbeiwerte:  \xBA\xCE\\pl,\xC1\xCEr = 1.700,  \xBA\xCE\\pl,\xD3\xCEr = 1.700\n")
+            << c.cls;
+    }
+}
