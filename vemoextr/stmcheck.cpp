@@ -163,6 +163,30 @@ int32_t Member_Flexural_Buckling(const Member_Buckling_Input* in, Member_Bucklin
     return done;
 }
 
+int32_t Member_General_Section_Check(double N, double My, double A, double Wo, double Wu, double fy, double gammaM0,
+                                     int32_t flags, Member_General_Result* out, FILE* detail, const char* indent)
+{
+    if (!out) return 0;
+    std::memset(out, 0, sizeof *out);
+    const double sN = A != 0.0 ? N / A : 0.0;
+    out->so = (sN - (Wo != 0.0 ? My / std::fabs(Wo) : 0.0)) * 0.001;
+    out->su = (sN + (Wu != 0.0 ? My / std::fabs(Wu) : 0.0)) * 0.001;
+    out->result = STM_GENERAL_STRESSES;
+    if (!(flags & SCF_ELASTIC_DIN)) return out->result;
+    if (!(gammaM0 > 0.0) || !(fy > 0.0)) return out->result;
+    out->fyd = fy / gammaM0;
+    const double s = std::max(std::fabs(out->so), std::fabs(out->su));
+    out->U = s / out->fyd;
+    out->result = STM_GENERAL_CHECKED;
+    if (detail)
+        std::fprintf(detail,
+                     "%sSpannungen (elast.):  %s\xCE\\o\xCEr = %.2f MN/m\xCE/2\xCEr,  %s\xCE\\u\xCEr = %.2f MN/m\xCE/2\xCEr"
+                     ",  %s/%s\xCE\\R,d\xCEr = %.1f/%.1f = %.3f\n",
+                     Indent(indent), STM_SYM_SIGMA, out->so, STM_SYM_SIGMA, out->su, STM_SYM_SIGMA, STM_SYM_SIGMA, s,
+                     out->fyd, out->U);
+    return out->result;
+}
+
 int Member_Elastic_Ratios(const Member_Elastic_Input* in, Member_Elastic_Result* out, FILE* detail,
                           const char* indent)
 {

@@ -57,6 +57,13 @@ struct Member_Buckling_Result {
     int32_t done;   // STM_BUCKLING_IN / STM_BUCKLING_OUT
 };
 
+// Normal stresses of a general section (A in m², W in m³, forces kN and kNm) at the upper and lower
+// fibre and, when an elastic check is asked, their utilisation against f_y/gamma_M0 with the line.
+struct Member_General_Result {
+    double so, su, U, fyd;
+    int32_t result; // STM_GENERAL_STRESSES, STM_GENERAL_CHECKED
+};
+
 // Elastic ratios of a profile point (stresses MN/m²).
 struct Member_Elastic_Input {
     int32_t flags;        // check-flags word
@@ -95,6 +102,8 @@ double Buckling_Chi(double lambda, double alpha, double* Phi);
 // Flexural buckling with its lines into the detail list when open; the result bits done.
 int32_t Member_Flexural_Buckling(const Member_Buckling_Input* in, Member_Buckling_Result* out, FILE* detail,
                                  const char* indent);
+int32_t Member_General_Section_Check(double N, double My, double A, double Wo, double Wu, double fy, double gammaM0,
+                                     int32_t flags, Member_General_Result* out, FILE* detail, const char* indent);
 // The elastic ratios with El. 747, 749 and 750 and their line; 1, 0 without an argument.
 int Member_Elastic_Ratios(const Member_Elastic_Input* in, Member_Elastic_Result* out, FILE* detail,
                           const char* indent);

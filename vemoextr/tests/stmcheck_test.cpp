@@ -251,3 +251,28 @@ TEST(MemberElastic, AluminiumLimitAndThreeDEl749)
     EXPECT_NEAR(r.limit, fyd * std::sqrt(1.2), 1e-12);
     EXPECT_EQ(Member_Elastic_Ratios(nullptr, &r, nullptr, nullptr), 0);
 }
+
+TEST(MemberGeneral, StressesOfAGeneralSection)
+{
+    // A = 78.1 cm², W_o = W_u = 570 cm³: N = -500 kN, M_y = 50 kNm
+    const double A = 78.1e-4, W = 570e-6;
+    Member_General_Result r;
+    textstream::Temp_Stream out;
+    EXPECT_EQ(Member_General_Section_Check(-500, 50, A, -W, W, 235, 1.1, SCF_SIGMA, &r, out.f, "  "),
+              STM_GENERAL_CHECKED);
+    const double so = (-500 / A - 50 / W) * 0.001, su = (-500 / A + 50 / W) * 0.001;
+    EXPECT_NEAR(r.so, so, 1e-9);
+    EXPECT_NEAR(r.su, su, 1e-9);
+    EXPECT_NEAR(r.U, std::fabs(so) / (235 / 1.1), 1e-12);
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "  Spannungen (elast.):  \xCC\xCE\\o\xCEr = %.2f MN/m\xCE/2\xCEr,  \xCC\xCE\\u\xCEr = %.2f MN/m\xCE/2\xCEr,  "
+                  "\xCC/\xCC\xCE\\R,d\xCEr = %.1f/%.1f = %.3f\n",
+                  so, su, std::fabs(so), 235 / 1.1, std::fabs(so) / (235 / 1.1));
+    EXPECT_EQ(out.text(), line);
+    // no elastic check asked: stresses only; zero moduli leave their terms out
+    EXPECT_EQ(Member_General_Section_Check(-500, 50, A, 0, 0, 235, 1.1, 0, &r, nullptr, nullptr), STM_GENERAL_STRESSES);
+    EXPECT_NEAR(r.so, -500 / A * 0.001, 1e-9);
+    EXPECT_EQ(r.U, 0.0);
+    EXPECT_EQ(Member_General_Section_Check(0, 0, 0, 0, 0, 235, 1.1, 0, nullptr, nullptr, nullptr), 0);
+}
