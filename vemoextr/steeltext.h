@@ -1,0 +1,46 @@
+// Texts of the steel and aluminium checks in the print list: the symbol tables by standard, the
+// material lines of member and plate points, the section heading and geometry of typed shapes
+// and general sections, the elastic-check lines, the b/t limits line and the buckling lengths.
+// All texts use the output-list markup (0xCE) and code page 850 and begin with the check
+// type's indent. State: the current symbol table. Called by the steel check types and the
+// member check.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+// b/t ratio name, shear force, primary torsion, warping torsion, bimoment.
+struct Steel_Symbol_Table {
+    const char* ratio;
+    const char* shear;
+    const char* torsion;
+    const char* warping;
+    const char* bimoment;
+};
+
+extern "C" {
+// Chooses the table of the material type (the DIN table by the symbol switch) and keeps it as
+// the current one.
+const Steel_Symbol_Table* Choose_Steel_Symbols(int32_t materialType);
+const Steel_Symbol_Table* Current_Steel_Symbols(void);
+const char* Steel_Section_Type_Name(int32_t type);
+// The number of the heading: plane members the table's, 3D members S12, S13, S11 for 11, 12, 13.
+int32_t Steel_Section_Type_Number(int32_t type, int threeD);
+
+// material: the material word or none; grade: the grade number.
+void Steel_Plate_Material_Text_2(FILE* f, const char* indent, const int32_t* material, int32_t grade, double dCm);
+void Steel_Member_Material_Line(FILE* f, const char* indent, const int32_t* material, int32_t grade, double tmaxMm,
+                                int fire, double Tfi, double kyfi);
+// A general section (A in m², W in m³).
+void Steel_General_Section_Text(FILE* f, const char* indent, double A, double Wo, double Wu);
+// Heading and geometry of a typed shape; dims in cm in the order of its geometry line.
+void Steel_Shape_Section_Text(FILE* f, const char* indent, int32_t type, int threeD, const double* dims);
+// Elastic-check line of a plate point (flags: the point's 16-bit half).
+void Steel_Elastic_Check_Text(FILE* f, const char* indent, int32_t materialType, int32_t flags, double gammaM);
+// Elastic method line of a member point with its local plastification.
+void Steel_Member_Elastic_Text(FILE* f, const char* indent, int32_t materialType, int32_t flags, double gammaM);
+void Steel_Limits_Text(FILE* f, const char* indent, int32_t flags);
+// Buckling lengths (L in m) of the asked directions.
+void Steel_Buckling_Length_Text(FILE* f, const char* indent, int32_t flags, int threeD, const double* beta,
+                                const double* L);
+}

@@ -1,0 +1,110 @@
+// Member check with design strengths of steel (EN 1993-1-1, DIN 18800) and aluminium
+// (EN 1999-1-1) member points: the buckling curve of a section, flexural buckling to
+// EN 1993-1-1 6.3.1, the elastic ratios with the local plastification of DIN 18800 El. 747, 749
+// and 750, the check of a general section, and the member and detail lists the checks write into.
+// State: the two list handles (set by the check type). Called by the member check type.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+// Symbol glyphs of the output font used in the member texts.
+#define STM_SYM_ALPHA "\xBA"
+#define STM_SYM_BETA "\xBB"
+#define STM_SYM_CHI "\xBC"
+#define STM_SYM_PHI "\xBF"
+#define STM_SYM_LAMBDA "\xC5"
+#define STM_SYM_GAMMA "\xC0"
+#define STM_SYM_SIGMA "\xCC"
+#define STM_SYM_TAU "\xD6"
+#define STM_SYM_AXIS1 "\xC1"
+#define STM_SYM_AXIS2 "\xD3"
+#define STM_SYM_ARROW "\x88"
+
+enum : int32_t {
+    STM_GENERAL_STRESSES = 0x100,
+    STM_GENERAL_CHECKED = 0x2900,
+    STM_PROFILE_STRESSES = 0x700,
+    STM_NOT_BUILT = 0x1f008000,
+    STM_ELASTIC_RATIOS = 0x800,
+    STM_GOVERNING = 0x2000,
+    STM_BUCKLING_IN = 0x10000,
+    STM_BUCKLING_OUT = 0x20000
+};
+
+// What the buckling step reads of the section, the point and the strengths.
+struct Member_Buckling_Input {
+    double N;            // kN, compression negative
+    int general;         // a general section (A, W_o, W_u only)
+    double A;            // cm²
+    double Iy, Iz;       // section axes, cm⁴
+    double I1, I2, phi;  // principal moments and angle
+    double hz, by;       // extents in z and y, cm
+    double tmax;         // largest plate thickness, cm
+    double fy, E;        // MN/m², the fire reductions applied
+    double gammaM1;
+    double beta[2], L[2]; // in and out of the plane; L in m
+    int32_t grade, sectionType, profileParams;
+    int rotated, threeD;
+    int32_t flags;       // STM_BUCKLING_IN, STM_BUCKLING_OUT as asked
+};
+
+struct Member_Buckling_Result {
+    double Npl;
+    double Lcr[2], lambda[2], alpha[2], Phi[2], chi[2], NbRd[2];
+    int32_t curve[2];
+    double Ub;      // -1 when not formed
+    int32_t done;   // STM_BUCKLING_IN / STM_BUCKLING_OUT
+};
+
+// Normal stresses of a general section (A in m², W in m³, forces kN and kNm) at the upper and lower
+// fibre and, when an elastic check is asked, their utilisation against f_y/gamma_M0 with the line.
+struct Member_General_Result {
+    double so, su, U, fyd;
+    int32_t result; // STM_GENERAL_STRESSES, STM_GENERAL_CHECKED
+};
+
+// Elastic ratios of a profile point (stresses MN/m²).
+struct Member_Elastic_Input {
+    int32_t flags;        // check-flags word
+    int threeD;
+    int aluminium;
+    double sigma, tau, sv; // extreme normal, shear and comparison stress
+    double fyd;
+    double N, My, Mz, B;   // kN, kNm, kNm²
+    double A;              // cm²
+    double Wy[2], Wz[2];   // lower/upper and the two sides, cm³ (for El. 749 in 3D)
+    double k750[4];        // k_y, k_z, k_N, k_w of El. 750 (0 when not computed)
+    int have750;
+    double plasticU;       // utilisation of a plastic method, 0 without
+};
+
+struct Member_Elastic_Result {
+    double Us, Ut, Uv, U;
+    double limit;          // comparison-stress limit
+    double s750, U750, Uv750;
+    int relieved747, raised749, used750;
+    int32_t flags;         // the flags with the dropped El. 749/750
+};
+
+extern "C" {
+void Set_Member_List_File(FILE* f);
+FILE* Member_List_File(void);
+void Set_Detail_List_File(FILE* f);
+FILE* Detail_List_File(void);
+
+// Curve 0..4 (a0, a, b, c, d) of EN 1993-1-1 Table 6.2, -1 for none; axis 0 strong, 1 weak.
+int32_t Buckling_Curve(int axis, int32_t grade, int32_t sectionType, double hb, double tf, int32_t profileParams);
+double Buckling_Curve_Alpha(int32_t curve);
+const char* Buckling_Curve_Name(int32_t curve);
+// chi of the curve's imperfection alpha at the slenderness lambda; Phi through the pointer.
+double Buckling_Chi(double lambda, double alpha, double* Phi);
+// Flexural buckling with its lines into the detail list when open; the result bits done.
+int32_t Member_Flexural_Buckling(const Member_Buckling_Input* in, Member_Buckling_Result* out, FILE* detail,
+                                 const char* indent);
+int32_t Member_General_Section_Check(double N, double My, double A, double Wo, double Wu, double fy, double gammaM0,
+                                     int32_t flags, Member_General_Result* out, FILE* detail, const char* indent);
+// The elastic ratios with El. 747, 749 and 750 and their line; 1, 0 without an argument.
+int Member_Elastic_Ratios(const Member_Elastic_Input* in, Member_Elastic_Result* out, FILE* detail,
+                          const char* indent);
+}

@@ -1,0 +1,111 @@
+#include "steeltext.h"
+#include "steelflags.h"
+#include "stguete.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "textstream.h"
+
+namespace {
+
+template <class F> std::string Text(F f)
+{
+    textstream::Temp_Stream s;
+    f(s.f);
+    return s.text();
+}
+
+} // namespace
+
+TEST(SteelText, SymbolTables)
+{
+    Set_Symbol_Switch(0);
+    EXPECT_STREQ(Choose_Steel_Symbols(STEEL_MAT_DIN)->ratio, "b/t");
+    EXPECT_STREQ(Current_Steel_Symbols()->shear, "Q");
+    EXPECT_STREQ(Current_Steel_Symbols()->bimoment, "M\xCE\\\xD0\xCEr");
+    EXPECT_EQ(Text([](FILE* f) { Steel_Limits_Text(f, "  ", SCF_BT); }), "   Grenzwerte grenz (b/t)\n");
+    Set_Symbol_Switch(1);
+    EXPECT_STREQ(Choose_Steel_Symbols(STEEL_MAT_DIN)->ratio, "c/t");
+    EXPECT_EQ(Text([](FILE* f) { Steel_Limits_Text(f, "  ", 0); }), "   keine Grenzwerte grenz (c/t)\n");
+    Set_Symbol_Switch(0);
+    EXPECT_STREQ(Choose_Steel_Symbols(STEEL_MAT_EN1993)->torsion, "T\xCE\\t\xCEr");
+    EXPECT_STREQ(Choose_Steel_Symbols(STEEL_MAT_EN1999)->shear, "V");
+    Choose_Steel_Symbols(STEEL_MAT_DIN);
+}
+
+TEST(SteelText, MaterialLines)
+{
+    const int32_t en = 1, din = 0;
+    const std::string fy = std::to_string(int(Get_Steel_Grade_Value(0x10001, 10.0) + 0.5));
+    const std::string name = Get_Steel_Grade_Text(0x10001);
+    EXPECT_EQ(Text([&](FILE* f) { Steel_Plate_Material_Text_2(f, "  ", &en, 1, 1.0); }),
+              "   Material (EN 1993):  Stahl " + name + ",  d = 10.0 mm,  f\xCE\\y,k\xCEr = " + fy +
+                  " MN/m\xCE/2\xCEr\n");
+    EXPECT_EQ(Text([](FILE* f) { Steel_Plate_Material_Text_2(f, "  ", nullptr, 1, 2.0); }),
+              "   Material (EN 1993):  Stahl ?????,  d = 20.0 mm,  f\xCE\\y,k\xCEr = 235 MN/m\xCE/2\xCEr\n");
+    const std::string dinName = Get_Steel_Grade_Text(1);
+    const std::string dinFy = std::to_string(int(Get_Steel_Grade_Value(1, 15.0) + 0.5));
+    EXPECT_EQ(Text([&](FILE* f) { Steel_Member_Material_Line(f, "  ", &din, 1, 15.0, 0, 0, 0); }),
+              "   Material (DIN 18800):  Stahl " + dinName + ",  t\xCE\\max\xCEr = 15 mm,  f\xCE\\y,k\xCEr = " + dinFy +
+                  " MN/m\xCE/2\xCEr\n");
+    // fire case: T 500 °C, k 0.78
+    EXPECT_EQ(Text([](FILE* f) { Steel_Member_Material_Line(f, "  ", nullptr, 1, 0.0, 1, 500.0, 0.78); }),
+              "   Material (EN 1993):  Stahl ?????,  t\xCE\\max\xCEr = 0 mm\n   Brandfall:  T\xCE\\fi\xCEr = 500.00 "
+              "\xF8"
+              "C,  f\xCE\\y,k,fi\xCEr = f\xCE\\y,k\xCEr * k\xCE\\y,fi\xCEr = 235 * 0.7800 MN/m\xCE/2\xCEr = 183.30 "
+              "MN/m\xCE/2\xCEr\n");
+}
+
+TEST(SteelText, SectionTexts)
+{
+    EXPECT_EQ(Text([](FILE* f) { Steel_General_Section_Text(f, "  ", 0.0078, -0.000389, 0.000389); }),
+              "   Allgemeiner Querschnitt:  A = 78.0 cm\xCE/2\xCEr,  W\xCE\\o\xCEr = 389.0 cm\xCE/3\xCEr,  "
+              "W\xCE\\u\xCEr = 389.0 cm\xCE/3\xCEr\n");
+    const double flat[2] = {10, 1};
+    EXPECT_EQ(Text([&](FILE* f) { Steel_Shape_Section_Text(f, "  ", 11, 0, flat); }),
+              "   Querschnitts-Typ 9:  Flacheisen\n   Querschnittsgeometrie:  h = 10.0 cm,  b = 1.0 cm\n");
+    EXPECT_EQ(Text([&](FILE* f) { Steel_Shape_Section_Text(f, "  ", 11, 1, flat); }),
+              "   Querschnitts-Typ S12:  Flacheisen\n   Querschnittsgeometrie:  h = 10.0 cm,  b = 1.0 cm\n");
+    const double tube[2] = {20, 1};
+    EXPECT_EQ(Text([&](FILE* f) { Steel_Shape_Section_Text(f, "  ", 7, 0, tube); }),
+              "   Querschnitts-Typ 8:  Rohr\n   Querschnittsgeometrie:  r\xCE\\a\xCEr = 10.0 cm,  r\xCE\\i\xCEr = 9.0 "
+              "cm\n");
+    const double box[5] = {30, 1, 20, 18, 1.5};
+    EXPECT_EQ(Text([&](FILE* f) { Steel_Shape_Section_Text(f, "  ", 8, 0, box); }),
+              "   Querschnitts-Typ 6:  doppeltsymm. Kasten\n   Querschnittsgeometrie:  h = 30.0 cm,  s = 1.0 cm,  "
+              "b = 20.0 cm,  b\xCE\\\x81\xCEr = 18.0 cm,  t = 1.5 cm\n");
+    EXPECT_EQ(Text([&](FILE* f) { Steel_Shape_Section_Text(f, "  ", 15, 0, box); }),
+              "   Querschnitts-Typ 15:  ?????\n   Querschnittsgeometrie:  ?????\n");
+    struct Case {
+        int32_t type;
+        int threeD;
+        int32_t number;
+    } numbers[] = {{4, 0, 2}, {7, 0, 8}, {9, 0, 4}, {13, 0, 3}, {14, 0, 7}, {12, 1, 13}, {13, 1, 11}, {7, 1, 7}};
+    for (const Case& c : numbers) EXPECT_EQ(Steel_Section_Type_Number(c.type, c.threeD), c.number) << c.type;
+}
+
+TEST(SteelText, MethodLines)
+{
+    EXPECT_EQ(Text([](FILE* f) { Steel_Elastic_Check_Text(f, "  ", STEEL_MAT_EN1993, SCF_TAU, 1.0); }),
+              "   Elastischer Nachweis (EN 1993-1-1 6.2.1(5)):  \xC0\xCE\\M\xCEr = 1.00,  Ausnutzung aus \xD6\n");
+    EXPECT_EQ(Text([](FILE* f) { Steel_Elastic_Check_Text(f, "  ", STEEL_MAT_DIN, 0x1c, 1.1); }),
+              "   Elastischer Nachweis (El. 747):  \xC0\xCE\\M\xCEr = 1.10,  Ausnutzung aus \xCC, \xD6, "
+              "\xCC\xCE\\v\xCEr\n");
+    EXPECT_EQ(Text([](FILE* f) { Steel_Elastic_Check_Text(f, "  ", STEEL_MAT_DIN, 0, 1.1); }),
+              "   Elastischer Nachweis (El. 747):  \xC0\xCE\\M\xCEr = 1.10\n");
+    Set_Alu_C(1.2);
+    EXPECT_EQ(Text([](FILE* f) { Steel_Member_Elastic_Text(f, "  ", STEEL_MAT_EN1999, SCF_MISES, 1.1); }),
+              "   Elastischer Nachweis (EN 1999-1-1 6.2.1(5)):  \xC0\xCE\\M\xCEr = 1.10,  C = 1.20,  Ausnutzung aus "
+              "\xCC\xCE\\v\xCEr\n");
+    EXPECT_EQ(Text([](FILE* f) { Steel_Member_Elastic_Text(f, "  ", STEEL_MAT_DIN, 0x35c, 1.1); }),
+              "   Elastischer Nachweis (El. 747):  \xC0\xCE\\M\xCEr = 1.10,  Ausnutzung aus \xCC, \xD6, "
+              "\xCC\xCE\\v\xCEr\n   \x99rtlich begrenzte Plastizierung nach El. 749\n");
+    const double beta[2] = {1.0, 0.7}, L[2] = {4.0, 3.0};
+    EXPECT_EQ(Text([&](FILE* f) { Steel_Buckling_Length_Text(f, "  ", 0x30000, 0, beta, L); }),
+              "   Knicken in der Ebene:  L\xCE\\cr\xCEr = \xBB * L = 1.00 * 400 cm = 400 cm\n"
+              "   Knicken aus der Ebene heraus:  L\xCE\\cr\xCEr = \xBB * L = 0.70 * 300 cm = 210 cm\n");
+    EXPECT_EQ(Text([&](FILE* f) { Steel_Buckling_Length_Text(f, "  ", 0x20000, 1, beta, L); }),
+              "   Knicken um die \xD3-Achse:  L\xCE\\cr\xCEr = \xBB * L = 0.70 * 300 cm = 210 cm\n");
+}

@@ -1,0 +1,317 @@
+#include "tsv_ex.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "textstream.h"
+
+namespace {
+
+// Plates 20 x 2 / 36 x 1 / 20 x 2 cm, reference point and centroid at the web centre, z down.
+Partial_Forces_Section I_Section()
+{
+    Partial_Forces_Section s = {};
+    s.cls = 3;
+    s.b[TSV_O] = 20; s.t[TSV_O] = 2; s.z[TSV_O] = -19;
+    s.b[TSV_S] = 36; s.t[TSV_S] = 1;
+    s.b[TSV_U] = 20; s.t[TSV_U] = 2; s.z[TSV_U] = 19;
+    return s;
+}
+
+const double fyd = 23.5 / 1.1;
+const double strengths[2] = {23.5, 23.5 / 1.1};
+
+} // namespace
+
+TEST(PartialForces72, NormalForceAndItsLoadIncrease)
+{
+    const Partial_Forces_Section s = I_Section();
+    const double f[8] = {1000, 0, 0, 0, 0, 0, 0, 0};
+    Partial_Forces_Result r;
+    ASSERT_EQ(Partial_Forces_Core(&r, f, &s, strengths), 1);
+    EXPECT_NEAR(r.UN, 1000.0 / (fyd * 116.0), 1e-12);
+    EXPECT_NEAR(r.UN, 0.4035, 1e-4);
+    EXPECT_NEAR(r.UMy, 0.0, 1e-12);
+    EXPECT_EQ(r.status & 0x140001f, 0x140001f);
+    EXPECT_EQ(r.status & (TSV_UPPER | TSV_LOWER | TSV_WEB), TSV_UPPER | TSV_LOWER | TSV_WEB);
+    ASSERT_EQ(Partial_Forces_Load_Increase(f, strengths, &s, &r), 1);
+    // lambda where U lies in [0.995, 1]: U_pl = 1/lambda within [U_N, U_N/0.995]
+    EXPECT_GE(r.Upl, 0.40353 - 1e-6);
+    EXPECT_LE(r.Upl, 0.4056);
+    EXPECT_DOUBLE_EQ(r.U, r.Upl);
+    // the partial forces are those of the given forces
+    EXPECT_NEAR(r.UN, 0.40353, 1e-5);
+}
+
+TEST(PartialForces72, WebShearReducesTheYieldStrength)
+{
+    const Partial_Forces_Section s = I_Section();
+    const double f[8] = {0, 0, 200, 0, 0, 0, 0, 0};
+    Partial_Forces_Result r;
+    ASSERT_EQ(Partial_Forces_Core(&r, f, &s, strengths), 1);
+    const double U = 200.0 / 36.0 * std::sqrt(3.0) / fyd;
+    EXPECT_NEAR(r.Ut_i[TSV_S], U, 1e-12);
+    EXPECT_NEAR(r.Ut, 0.450, 5e-4);
+    EXPECT_NEAR(r.rho[TSV_S], std::sqrt(1.0 - U * U), 1e-12);
+    EXPECT_EQ(r.rho[TSV_O], 1.0);
+    EXPECT_EQ(r.V[TSV_S], 200.0);
+}
+
+TEST(PartialForces72, ShearAtTheLimit)
+{
+    const Partial_Forces_Section s = I_Section();
+    const double Vlim = fyd / std::sqrt(3.0) * 36.0; // U_tau,s = 1
+    struct Case {
+        double factor;
+        int ok;
+        int32_t has, lacks;
+    } cases[] = {
+        {1.0, 1, TSV_SHEAR | TSV_U_VALID, 0},
+        {1.0001, 0, TSV_CHECKABLE, TSV_SHEAR | TSV_FLANGE_BENDING},
+    };
+    for (const Case& c : cases) {
+        const double f[8] = {0, 0, Vlim * c.factor, 0, 0, 0, 0, 0};
+        Partial_Forces_Result r;
+        EXPECT_EQ(Partial_Forces_Core(&r, f, &s, strengths), c.ok) << c.factor;
+        EXPECT_EQ(r.status & c.has, c.has) << c.factor;
+        EXPECT_EQ(r.status & c.lacks, 0) << c.factor;
+        if (c.ok) {
+            EXPECT_NEAR(r.Ut, 1.0, 1e-12);
+            EXPECT_NEAR(r.rho[TSV_S], 0.0, 1e-6);
+        }
+    }
+}
+
+TEST(PartialForces72, PlasticMomentByHand)
+{
+    const Partial_Forces_Section s = I_Section();
+    // Mpl = 2 * 20*2*fyd * 19 + 36*1*fyd * 36/4
+    const double Mpl = 2.0 * 40.0 * fyd * 19.0 + 36.0 * fyd * 9.0;
+    const double f[8] = {0, 0, 0, 0, 0.5 * Mpl, 0, 0, 0};
+    Partial_Forces_Result r;
+    ASSERT_EQ(Partial_Forces_Core(&r, f, &s, strengths), 1);
+    EXPECT_NEAR(r.MycRange[1], Mpl, 1e-9 * Mpl);
+    EXPECT_NEAR(r.MycRange[0], -Mpl, 1e-9 * Mpl);
+    EXPECT_NEAR(r.UMy, 0.5, 1e-12);
+    // Above the capacity the core still ends complete, U > 1.
+    const double g[8] = {0, 0, 0, 0, 1.2 * Mpl, 0, 0, 0};
+    ASSERT_EQ(Partial_Forces_Core(&r, g, &s, strengths), 1);
+    EXPECT_NEAR(r.U, 1.2, 1e-12);
+    // Lateral bending: each flange takes M_z/2 of M_pl,flange = b N_pl/4.
+    const double Mz = 0.5 * 20.0 * 40.0 * fyd / 4.0;
+    const double h[8] = {0, 0, 0, 0, 0, Mz, 0, 0};
+    ASSERT_EQ(Partial_Forces_Core(&r, h, &s, strengths), 1);
+    EXPECT_NEAR(r.UMS, 0.25, 1e-12);
+    EXPECT_NEAR(r.Nmax[TSV_O], std::sqrt(0.75) * 40.0 * fyd, 1e-9);
+}
+
+TEST(PartialForces72, NoSearchNearOneOrNearZero)
+{
+    const Partial_Forces_Section s = I_Section();
+    for (double u : {0.997, 0.004}) {
+        const double f[8] = {u * fyd * 116.0, 0, 0, 0, 0, 0, 0, 0};
+        Partial_Forces_Result r;
+        ASSERT_EQ(Partial_Forces_Load_Increase(f, strengths, &s, &r), 1);
+        EXPECT_NEAR(r.U, u, 1e-12);
+        EXPECT_EQ(r.lambda, 1.0);
+        EXPECT_EQ(r.Upl, 0.0);
+    }
+    // above 1: the search brings the factor below one
+    const double f[8] = {1.5 * fyd * 116.0, 0, 0, 0, 0, 0, 0, 0};
+    Partial_Forces_Result r;
+    EXPECT_EQ(Partial_Forces_Load_Increase(f, strengths, &s, &r), 0); // N beyond the range ends the core
+    EXPECT_EQ(r.status & TSV_NORMAL, 0);
+}
+
+TEST(PartialForces72, SectionsTheCoreCannotCheck)
+{
+    Partial_Forces_Section s = I_Section();
+    s.b[TSV_O] = s.b[TSV_U] = 0; // a web without flanges
+    const double f[8] = {100, 0, 0, 0, 0, 0, 0, 0};
+    Partial_Forces_Result r;
+    EXPECT_EQ(Partial_Forces_Core(&r, f, &s, strengths), 0);
+    EXPECT_EQ(r.status & TSV_CHECKABLE, 0);
+    EXPECT_EQ(r.status & TSV_WEB, TSV_WEB);
+    // f_y,d = 0: no shear utilisation, rho 1
+    s = I_Section();
+    const double zero[2] = {0, 0};
+    const double v[8] = {0, 50, 100, 0, 0, 0, 0, 0};
+    Partial_Forces_Core(&r, v, &s, zero);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(r.Ut_i[i], 0.0);
+        EXPECT_EQ(r.rho[i], 1.0);
+    }
+    EXPECT_EQ(Partial_Forces_Core(&r, nullptr, &s, strengths), 0);
+    EXPECT_EQ(Partial_Forces_Core(nullptr, v, &s, strengths), 0);
+    // A T: one flange takes V_y and the lateral moment.
+    s = I_Section();
+    s.b[TSV_U] = 0;
+    s.cls = 2;
+    const double t[8] = {0, 30, 0, 0, 0, 0, 0, 0};
+    ASSERT_EQ(Partial_Forces_Core(&r, t, &s, strengths), 1);
+    EXPECT_EQ(r.V[TSV_O], 30.0);
+    EXPECT_NEAR(r.Ut_i[TSV_O], 30.0 / 40.0 * std::sqrt(3.0) / fyd, 1e-12);
+}
+
+TEST(PartialForces72, ApplicabilityAndPreparationTables)
+{
+    struct Case {
+        int32_t type, params, family;
+        int rotated, second;
+        int applicable, extended;
+        int32_t cls;
+    } cases[] = {
+        {99, 0, 0, 0, 0, 0, 0, 0},
+        {99, 3, 1, 0, 0, 0, 0, 0},
+        {0, 3, 1, 0, 0, 1, 1, 3},
+        {0, 3, 1, 1, 1, 1, 1, 2},
+        {0, 3, 2, 1, 1, 0, 1, 0},
+        {0, 3, 2, 0, 1, 1, 1, 2},
+        {0, 3, 3, 0, 1, 0, 1, 0},
+        {0, 3, 3, 1, 1, 1, 1, 2},
+        {0, 3, 3, 0, 0, 1, 1, 3},
+        {0, 3, 4, 0, 0, 0, 0, 0},
+        {0, 3, 4, 0, 1, 1, 0, 3},
+        {0, 3, 5, 0, 1, 0, 1, 0},
+        {0, 3, 5, 0, 0, 1, 1, 2},
+        {0, 3, 6, 0, 1, 0, 1, 0},
+        {0, 3, 7, 0, 1, 1, 1, 1},
+        {0, 2, 11, 0, 0, 1, 1, 15},
+        {0, 1, 12, 0, 0, 1, 1, 14},
+        {0, 3, 0, 0, 0, 0, 0, 0},
+        {1, 0, 0, 0, 0, 1, 1, 3},
+        {2, 0, 0, 0, 1, 0, 1, 2}, // the preparation keeps a T with the flag
+        {4, 0, 0, 0, 0, 0, 0, 0},
+        {4, 0, 0, 0, 1, 1, 0, 3},
+        {5, 0, 0, 0, 1, 0, 1, 0},
+        {7, 0, 0, 0, 0, 1, 1, 1},
+        {9, 0, 0, 0, 1, 1, 0, 3},
+        {13, 0, 0, 0, 0, 1, 1, 3},
+        {14, 0, 0, 0, 0, 0, 0, 0},
+        {14, 0, 0, 0, 1, 1, 0, 2},
+        {15, 0, 0, 0, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Partial_Forces_Applicable(c.type, c.params, c.family, c.rotated, c.second), c.applicable)
+            << c.type << "/" << c.family;
+        EXPECT_EQ(Extended_Method_Applicable(c.type, c.params, c.family), c.extended) << c.type << "/" << c.family;
+        EXPECT_EQ(Partial_Forces_Section_Class(c.type, c.params, c.family, c.rotated, c.second), c.cls)
+            << c.type << "/" << c.family;
+    }
+}
+
+TEST(PartialForces72, PrintOfAThreePlateSection)
+{
+    const Partial_Forces_Section s = I_Section();
+    const double f[8] = {1000, 0, 200, 0, 0, 0, 0, 0};
+    Partial_Forces_Result r;
+    ASSERT_EQ(Partial_Forces_Load_Increase(f, strengths, &s, &r), 1);
+    textstream::Temp_Stream out;
+    ASSERT_EQ(Print_Partial_Forces(out.f, 0, "  ", &r), 1);
+    // by hand: f_y,d = 21.364; web rho = sqrt(1 - 0.4504²) = 0.8928, N_s,pl = 0.8928 * 36 * 21.364
+    const double Ut = 200.0 / 36.0 * std::sqrt(3.0) / fyd, rho = std::sqrt(1 - Ut * Ut);
+    const double Nf = 40.0 * fyd, Ns = rho * 36.0 * fyd;
+    char expect[2048];
+    std::snprintf(expect, sizeof expect,
+                  "  Teilschnittgr\x94\xE1" "en Gurt oben:  V\xCE\\o\xCEr = 0.00 kN,  M\xCE\\xp,o\xCEr = 0.00 kNm,  M\xCE\\Sa,o\xCEr = 0.00 kNm\n"
+                  "  Teilschnittgr\x94\xE1" "en Gurt unten:  V\xCE\\u\xCEr = 0.00 kN,  M\xCE\\xp,u\xCEr = 0.00 kNm,  M\xCE\\Sa,u\xCEr = 0.00 kNm\n"
+                  "  Teilschnittgr\x94\xE1" "en Steg:  V\xCE\\s\xCEr = 200.00 kN,  M\xCE\\xp,s\xCEr = 0.00 kNm\n"
+                  "  Teilschnittgr\x94\xE1" "en Hauptbiegung (Schwerpunkt):  N = 1000.00 kN,  M\xCE\\y,s\xCEr = 0.00 kNm\n"
+                  "  Ausnutzung aus Schub:  U\xCE\\\xD6,o\xCEr = 0.000,  U\xCE\\\xD6,u\xCEr = 0.000,  U\xCE\\\xD6,s\xCEr = 0.450  \x88  U\xCE\\\xD6\xCEr = 0.450\n"
+                  "  Reduktionsfaktoren der Streckgrenzen:   \xCB\xCE\\y,\xD6,o\xCEr = 1.000,  \xCB\xCE\\y,\xD6,u\xCEr = 1.000,  \xCB\xCE\\y,\xD6,s\xCEr = %.3f\n"
+                  "  Ausnutzung aus Gurtbiegung M\xCE\\Sa\xCEr:   U\xCE\\MS,o\xCEr = 0.000,  U\xCE\\MS,u\xCEr = 0.000  \x88  U\xCE\\MS\xCEr = 0.000\n"
+                  "  Grenznormalkr\x84" "fte Gurt oben:  %.2f kN \xF3 N\xCE\\o\xCEr \xF3 %.2f kN\n"
+                  "  Grenznormalkr\x84" "fte Gurt unten:  %.2f kN \xF3 N\xCE\\u\xCEr \xF3 %.2f kN\n"
+                  "  Grenznormalkr\x84" "fte Steg:  %.2f kN \xF3 N\xCE\\s\xCEr \xF3 %.2f kN\n"
+                  "  Ausnutzung Normalkraft:  %.2f kN \xF3 N \xF3 %.2f kN  \x88  U\xCE\\N\xCEr = %.3f\n",
+                  rho, -Nf, Nf, -Nf, Nf, -Ns, Ns, -(2 * Nf + Ns), 2 * Nf + Ns, 1000.0 / (2 * Nf + Ns));
+    const std::string text = out.text();
+    ASSERT_GE(text.size(), std::strlen(expect));
+    EXPECT_EQ(text.substr(0, std::strlen(expect)), expect);
+    EXPECT_NE(text.find("  Ausnutzung y-Moment (Schwerpunkt):  "), std::string::npos);
+    EXPECT_NE(text.find("  Ausnutzung aus Laststeigerung der Teilschnittgr\x94\xE1" "en:  U\xCE\\\xCC,pl\xCEr = "),
+              std::string::npos);
+    // A section that could not be checked prints nothing.
+    Partial_Forces_Result none = {};
+    textstream::Temp_Stream empty;
+    EXPECT_EQ(Print_Partial_Forces(empty.f, 0, "  ", &none), 0);
+    EXPECT_EQ(empty.text(), "");
+    EXPECT_EQ(Print_Partial_Forces(nullptr, 0, "  ", &r), 0);
+}
+
+TEST(PartialForces72, LimitForcesOfTheDescription)
+{
+    // f_y,d = 213.64 MN/m², tau_R,d = 123.34: flange 0.2 x 0.02 m, web 0.36 x 0.01 m.
+    const Partial_Forces_Section s = I_Section();
+    const double f = 235.0 / 1.1 * 1000.0, t = f / std::sqrt(3.0);
+    const double sumIT = 2 * 0.2 * 8e-6 + 0.36 * 1e-6;
+    char expect[1024];
+    std::snprintf(expect, sizeof expect,
+                  "    plastische Grenzschnittgr\x94\xE1" "en der Querschnittsteile in KN,m:\n"
+                  "     V\xCE\\pl,o\xCEr = %.1f,  M\xCE\\pl,xp,o\xCEr = %.2f,  N\xCE\\pl,o\xCEr = %.1f,  M\xCE\\pl,o\xCEr = %.2f,  I\xCE\\T,o\xCEr/I\xCE\\T\xCEr = %.2f,  c\xCE\\o\xCEr = 0.00\n"
+                  "     V\xCE\\pl,s\xCEr = %.1f,  M\xCE\\pl,xp,s\xCEr = %.2f,  N\xCE\\pl,s\xCEr = %.1f,  M\xCE\\pl,s\xCEr = %.2f,  I\xCE\\T,s\xCEr/I\xCE\\T\xCEr = %.2f\n"
+                  "     V\xCE\\pl,u\xCEr = %.1f,  M\xCE\\pl,xp,u\xCEr = %.2f,  N\xCE\\pl,u\xCEr = %.1f,  M\xCE\\pl,u\xCEr = %.2f,  I\xCE\\T,u\xCEr/I\xCE\\T\xCEr = %.2f,  c\xCE\\u\xCEr = 0.00\n",
+                  t * 0.004, t * 0.38 * 4e-4 / 4, 854.5, 0.2 * f * 0.004 / 4, 0.2 * 8e-6 / sumIT,
+                  t * 0.0036, t * 0.71 * 1e-4 / 4, f * 0.0036, 0.36 * f * 0.0036 / 4, 0.36e-6 / sumIT,
+                  t * 0.004, t * 0.38 * 4e-4 / 4, 854.5, 0.2 * f * 0.004 / 4, 0.2 * 8e-6 / sumIT);
+    textstream::Temp_Stream a;
+    ASSERT_EQ(Print_Partial_Forces_Limits(a.f, "  ", &s, 0, 0, 235.0 / 1.1), 1);
+    EXPECT_EQ(a.text(), expect);
+    EXPECT_NEAR(f * 0.004, 854.5, 0.05);
+    // tube D 20, t 1 cm and flat bar 10 x 1 cm
+    Partial_Forces_Section tube = {};
+    tube.cls = 1;
+    const double R = 0.1, r = 0.09;
+    std::snprintf(expect, sizeof expect,
+                  "    V\xCE\\pl\xCEr = %.1f kN,  M\xCE\\pl,xp\xCEr = %.2f kNm,  N\xCE\\pl\xCEr = %.1f kN,  M\xCE\\pl\xCEr = %.2f kNm\n",
+                  2 * t * (R * R - r * r), 2 * M_PI / 3 * t * (R * R * R - r * r * r), M_PI * f * (R * R - r * r),
+                  4.0 / 3.0 * f * (R * R * R - r * r * r));
+    textstream::Temp_Stream b;
+    ASSERT_EQ(Print_Partial_Forces_Limits(b.f, "  ", &tube, 20, 1, 235.0 / 1.1), 1);
+    EXPECT_EQ(b.text(), expect);
+    Partial_Forces_Section flat = {};
+    flat.cls = 15;
+    std::snprintf(expect, sizeof expect,
+                  "    V\xCE\\pl\xCEr = %.1f kN,  M\xCE\\pl,xp\xCEr = %.2f kNm,  N\xCE\\pl\xCEr = %.1f kN,  M\xCE\\y,pl\xCEr = %.2f kNm,  M\xCE\\z,pl\xCEr = %.2f kNm\n",
+                  t * 0.001, t * 0.19 * 1e-4 / 4, f * 0.001, f * 0.001 * 0.1 / 4, f * 0.001 * 0.01 / 4);
+    textstream::Temp_Stream c;
+    ASSERT_EQ(Print_Partial_Forces_Limits(c.f, "  ", &flat, 10, 1, 235.0 / 1.1), 1);
+    EXPECT_EQ(c.text(), expect);
+    Partial_Forces_Section other = {};
+    other.cls = 4;
+    EXPECT_EQ(Print_Partial_Forces_Limits(c.f, "  ", &other, 10, 1, 200), 0);
+}
+
+TEST(PartialForces72, ModelLinesOfTheClasses)
+{
+    Partial_Forces_Section s = I_Section();
+    textstream::Temp_Stream a;
+    Print_Partial_Forces_Model(a.f, "  ", &s, 0, 0, 1.14, 1.5, 0);
+    EXPECT_EQ(a.text(), "   3-Blech Querschnitt, Bezugspunkt ist Mittelpunkt Steg, Hauptachsendrehwinkel \xBA = 0.00 \xF8:\n"
+                        "    b\xCE\\o\xCEr = 20.00 cm,  t\xCE\\o\xCEr = 2.00 cm,  y\xCE\\o\xCEr = 0.00 cm,  z\xCE\\o\xCEr = -19.00 cm\n"
+                        "    h\xCE\\s\xCEr = 36.00 cm,  t\xCE\\s\xCEr = 1.00 cm\n"
+                        "    b\xCE\\u\xCEr = 20.00 cm,  t\xCE\\u\xCEr = 2.00 cm,  y\xCE\\u\xCEr = 0.00 cm,  z\xCE\\u\xCEr = 19.00 cm\n"
+                        "   Plastischer Formbeiwert:  \xBA\xCE\\pl\xCEr = 1.140\n");
+    struct Case {
+        int32_t cls;
+        double d1, d2;
+        const char* line;
+    } cases[] = {
+        {14, 4.0, 2.0, "   Rundstahl-Querschnitt:  d = 4.00 cm\n"},
+        {14, 10.0, 1.0, "   Kreisring-Querschnitt:  d\xCE\\a\xCEr = 10.00 cm,  d\xCE\\i\xCEr = 8.00 cm\n"},
+        {15, 10.0, 1.0, "   Flachstahl-Querschnitt:  h = 10.00 cm,  b = 1.00 cm\n"},
+        {1, 20.0, 1.0, "   Rohr-Querschnitt:  d = 20.00 cm,  t = 1.00 cm\n"},
+    };
+    for (const Case& c : cases) {
+        Partial_Forces_Section k = {};
+        k.cls = c.cls;
+        textstream::Temp_Stream b;
+        Print_Partial_Forces_Model(b.f, "  ", &k, c.d1, c.d2, 1.7, 1.7, 1);
+        EXPECT_EQ(b.text(), std::string(c.line) + "   Plastische Formbeiwerte:  \xBA\xCE\\pl,\xC1\xCEr = 1.700,  \xBA\xCE\\pl,\xD3\xCEr = 1.700\n")
+            << c.cls;
+    }
+}

@@ -1,0 +1,611 @@
+#include "tsv_ex.h"
+
+#include "stmcheck.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+const double SQRT3 = 1.7320508075688772;
+
+bool Plate_Exists(const Partial_Forces_Section* s, int i) { return s->b[i] > 0.0 && s->t[i] > 0.0; }
+
+// Side-wise utilisation of a value within [lo, hi]; 1000 when the side's limit does not lie beyond
+// the middle.
+double Range_Utilisation(double value, double lo, double hi)
+{
+    const double mid = 0.5 * (lo + hi);
+    if (value == mid) return 0.0;
+    const double limit = value > mid ? hi : lo;
+    if (value > mid ? !(limit > mid) : !(limit < mid)) return 1000.0;
+    return (value - mid) / (limit - mid);
+}
+
+} // namespace
+
+extern "C" {
+
+int Partial_Forces_Core(Partial_Forces_Result* r, const double* forces, const Partial_Forces_Section* s,
+                        const double* strengths)
+{
+    if (!r) return 0;
+    std::memset(r, 0, sizeof *r);
+    r->rho[0] = r->rho[1] = r->rho[2] = 1.0;
+    if (!forces || !s || !strengths) return 0;
+    if (s->cls != 2 && s->cls != 3) return 0; // compact parts are not modelled by the plate core
+
+    const bool hasO = Plate_Exists(s, TSV_O), hasS = Plate_Exists(s, TSV_S), hasU = Plate_Exists(s, TSV_U);
+    if (hasO) r->status |= TSV_UPPER;
+    if (hasU) r->status |= TSV_LOWER;
+    if (hasS) r->status |= TSV_WEB;
+    if (!hasS || !(hasO || hasU)) return 0;
+    r->status |= TSV_CHECKABLE;
+    const bool has[3] = {hasO, hasS, hasU};
+
+    const double N = forces[0], Mx = forces[3], Tw = forces[6], B = forces[7];
+    const double c = std::cos(s->phi), sn = std::sin(s->phi);
+    const double Vy = forces[1] * c - forces[2] * sn;
+    const double Vz = forces[2] * c + forces[1] * sn;
+    const double My = forces[4] * c - forces[5] * sn;
+    const double Mz = forces[4] * sn + forces[5] * c;
+
+    double A[3], sumA = 0.0, ys = 0.0, zs = 0.0;
+    for (int i = 0; i < 3; ++i) {
+        A[i] = has[i] ? s->b[i] * s->t[i] : 0.0;
+        sumA += A[i];
+        ys += A[i] * (s->y[i] - s->yr);
+        zs += A[i] * (s->z[i] - s->zr);
+    }
+    ys /= sumA;
+    zs /= sumA;
+    const double Myr = My + zs * N, Mzr = Mz - ys * N;
+    const double eN = (A[TSV_O] * (s->y[TSV_O] - s->yr) * (s->zr - s->z[TSV_O]) -
+                       A[TSV_U] * (s->y[TSV_U] - s->yr) * (s->z[TSV_U] - s->zr)) /
+                      sumA;
+    r->N = N;
+    r->My_r = Myr;
+
+    // Torsion by the plates' torsion constants, shear forces onto web and flanges.
+    double IT[3], sumIT = 0.0;
+    for (int i = 0; i < 3; ++i) {
+        IT[i] = A[i] * s->t[i] * s->t[i] / 3.0;
+        sumIT += IT[i];
+    }
+    for (int i = 0; i < 3; ++i) r->Mxp[i] = sumIT > 0.0 ? Mx * IT[i] / sumIT : 0.0;
+    r->V[TSV_S] = Vz;
+    if (hasO != hasU) {
+        const int f = hasO ? TSV_O : TSV_U;
+        r->V[f] = Vy;
+        r->MSa[f == TSV_O ? 0 : 1] = Mzr;
+    } else {
+        const double d = s->z[TSV_U] - s->z[TSV_O];
+        if (d != 0.0) {
+            const double T = Tw + Vz * (s->yM - s->yr) - Vy * (s->zM - s->zr);
+            const double Bp = B + eN * N + My * (s->yM - s->yr) + Mz * (s->zM - s->zr);
+            const double ao = s->z[TSV_O] - s->zr, au = s->z[TSV_U] - s->zr;
+            r->V[TSV_O] = (au * Vy + T) / d;
+            r->V[TSV_U] = -(ao * Vy + T) / d + 0.0; // no "-0.00" in the print
+            r->MSa[0] = (au * Mzr - Bp) / d;
+            r->MSa[1] = (Bp - ao * Mzr) / d;
+        }
+    }
+
+    // Shear per plate.
+    const double fyd = strengths[1];
+    r->Ut = 0.0;
+    for (int i = 0; i < 3; ++i) {
+        if (!has[i] || fyd == 0.0) continue;
+        const double b = s->b[i], t = s->t[i];
+        const double tT = 2.0 * std::fabs(r->Mxp[i]) / ((2.0 * b - t) * t * t);
+        const double tV = std::fabs(r->V[i]) / (b * t);
+        r->Ut_i[i] = (tT + std::sqrt(tT * tT + tV * tV)) * SQRT3 / fyd;
+        r->Ut = std::max(r->Ut, r->Ut_i[i]);
+    }
+    if (r->Ut > 1.0) return 0;
+    for (int i = 0; i < 3; ++i) r->rho[i] = std::sqrt(1.0 - r->Ut_i[i] * r->Ut_i[i]);
+    r->status |= TSV_SHEAR | TSV_CHECKABLE;
+
+    // Flange bending and the flanges' normal force ranges.
+    r->UMS = 0.0;
+    for (int k = 0; k < 2; ++k) {
+        const int i = k == 0 ? TSV_O : TSV_U;
+        if (!has[i]) continue;
+        const double Npl = r->rho[i] * fyd * A[i];
+        const double Mpl = s->b[i] * Npl / 4.0;
+        const double cc = 2.0 * (s->y[i] - s->yr) / s->b[i];
+        const double kk = 1.0 + cc * cc;
+        const double m = Mpl != 0.0 ? r->MSa[k] / Mpl : 0.0;
+        r->UMS_i[k] = std::fabs(m) / kk;
+        if (r->UMS_i[k] <= 1.0) {
+            r->Nmin[i] = m < 2.0 * cc ? (cc - std::sqrt(kk + m)) * Npl : -(std::sqrt(kk - m) + cc) * Npl;
+            r->Nmax[i] = -m < 2.0 * cc ? (std::sqrt(kk - m) - cc) * Npl : (std::sqrt(kk + m) + cc) * Npl;
+        }
+        r->UMS = std::max(r->UMS, r->UMS_i[k]);
+    }
+    if (r->UMS > 1.0) return 0;
+    r->status |= TSV_FLANGE_BENDING;
+
+    // Normal force.
+    const double Ns = r->rho[TSV_S] * fyd * A[TSV_S];
+    r->Nmin[TSV_S] = -Ns;
+    r->Nmax[TSV_S] = Ns;
+    r->NRange[0] = r->Nmin[TSV_O] + r->Nmin[TSV_U] - Ns;
+    r->NRange[1] = Ns + r->Nmax[TSV_O] + r->Nmax[TSV_U];
+    r->UN = Range_Utilisation(N, r->NRange[0], r->NRange[1]);
+    if (r->UN > 1.0) return 0;
+    r->status |= TSV_NORMAL;
+
+    // Main moment about the reference point, with the web's plastic block.
+    const double ao = s->z[TSV_O] - s->zr, au = s->z[TSV_U] - s->zr, h = s->b[TSV_S];
+    auto w = [Ns, h](double x) { return Ns > 0.0 ? h / 4.0 * (x * x - Ns * Ns) / Ns : 0.0; };
+    const double Nomin = r->Nmin[TSV_O], Nomax = r->Nmax[TSV_O], Numin = r->Nmin[TSV_U], Numax = r->Nmax[TSV_U];
+    double Mmin, Mmax;
+    if (N >= Nomax + Numin + Ns)
+        Mmin = ao * Nomax + au * (N - Ns - Nomax);
+    else if (std::fabs(N - Nomax - Numin) <= Ns)
+        Mmin = ao * Nomax + au * Numin + w(N - Nomax - Numin);
+    else
+        Mmin = au * Numin + ao * (N + Ns - Numin);
+    if (N >= Nomin + Numax + Ns)
+        Mmax = au * Numax + ao * (N - Ns - Numax);
+    else if (std::fabs(N - Nomin - Numax) <= Ns)
+        Mmax = ao * Nomin + au * Numax - w(N - Nomin - Numax);
+    else
+        Mmax = ao * Nomin + au * (N + Ns - Nomin);
+
+    const double a[3] = {ao, 0.0, au};
+    for (int k = 0; k < 2; ++k) {
+        const int i = k == 0 ? TSV_O : TSV_U, j = k == 0 ? TSV_U : TSV_O;
+        if (!(2.0 * std::fabs(a[i]) < 0.99999 * h) || Ns <= 0.0) continue;
+        const double x = 2.0 * a[i] * Ns / h;
+        for (double Nj : {r->Nmin[j], r->Nmax[j]}) {
+            const double Ni1 = N - x - Nj;
+            if (Ni1 >= r->Nmin[i] && Ni1 <= r->Nmax[i]) Mmin = std::min(Mmin, a[i] * Ni1 + a[j] * Nj + w(x));
+            const double Ni2 = N + x - Nj;
+            if (Ni2 >= r->Nmin[i] && Ni2 <= r->Nmax[i]) Mmax = std::max(Mmax, a[i] * Ni2 + a[j] * Nj - w(x));
+        }
+    }
+    for (double No : {Nomin, Nomax})
+        for (double Nu : {Numin, Numax}) {
+            const double y = N - No - Nu;
+            if (std::fabs(y) > Ns) continue;
+            Mmin = std::min(Mmin, ao * No + au * Nu + w(y));
+            Mmax = std::max(Mmax, ao * No + au * Nu - w(y));
+        }
+    r->MyrRange[0] = Mmin;
+    r->MyrRange[1] = Mmax;
+    r->MycRange[0] = Mmin - zs * N;
+    r->MycRange[1] = Mmax - zs * N;
+    r->My_c = My;
+    r->UMy = Range_Utilisation(My, r->MycRange[0], r->MycRange[1]);
+    r->status |= TSV_NORMAL | TSV_MOMENT | TSV_U_VALID;
+    r->U = std::max(std::max(r->Ut, r->UMS), std::max(r->UN, r->UMy));
+    return 1;
+}
+
+} // extern "C"
+
+namespace {
+
+struct Scaled_Core {
+    const double* forces;
+    const double* strengths;
+    const Partial_Forces_Section* section;
+    Partial_Forces_Result work;
+    int ok;
+
+    // Utilisation of the forces scaled by lambda: the core's U when valid, else the largest of the
+    // stages it reached (0 when negative).
+    double operator()(double lambda)
+    {
+        double f[8];
+        for (int i = 0; i < 8; ++i) f[i] = forces[i] * lambda;
+        ok = Partial_Forces_Core(&work, f, section, strengths);
+        return Effective(work);
+    }
+
+    static double Effective(const Partial_Forces_Result& r)
+    {
+        if (r.status & TSV_U_VALID) return r.U;
+        const double e = std::max(std::max(r.Ut, r.UMS), std::max(r.UN, r.UMy));
+        return e > 0.0 ? e : 0.0;
+    }
+};
+
+bool Accepted(double u) { return u >= 0.995 && u <= 1.0; }
+
+const double TARGET = 0.9975;
+
+// Root of U(lambda) - target between a (U <= 1) and b (U > 1): Brent's secant and bisection steps;
+// where they stall, false-position steps with the step fraction within [0.02, 0.98].
+double Refine(Scaled_Core& core, double a, double fa, double b, double fb)
+{
+    fa -= TARGET;
+    fb -= TARGET;
+    double c = a, fc = fa, d = b - a, e = d;
+    for (int it = 0; it < 100; ++it) {
+        if ((fb > 0.0) == (fc > 0.0)) {
+            c = a;
+            fc = fa;
+            d = e = b - a;
+        }
+        if (std::fabs(fc) < std::fabs(fb)) {
+            a = b; b = c; c = a;
+            fa = fb; fb = fc; fc = fa;
+        }
+        const double tol = 2e-12 * std::fabs(b) + 5e-13;
+        const double m = 0.5 * (c - b);
+        if (std::fabs(m) <= tol || fb == 0.0) break;
+        if (std::fabs(e) >= tol && std::fabs(fa) > std::fabs(fb)) {
+            double p, q, s = fb / fa;
+            if (a == c) {
+                p = 2.0 * m * s;
+                q = 1.0 - s;
+            } else {
+                const double qq = fa / fc, r = fb / fc;
+                p = s * (2.0 * m * qq * (qq - r) - (b - a) * (r - 1.0));
+                q = (qq - 1.0) * (r - 1.0) * (s - 1.0);
+            }
+            if (p > 0.0) q = -q; else p = -p;
+            if (2.0 * p < std::min(3.0 * m * q - std::fabs(tol * q), std::fabs(e * q))) {
+                e = d;
+                d = p / q;
+            } else {
+                d = e = m;
+            }
+        } else {
+            d = e = m;
+        }
+        a = b;
+        fa = fb;
+        b += std::fabs(d) > tol ? d : (m > 0.0 ? tol : -tol);
+        const double u = core(b);
+        if (Accepted(u)) return b;
+        fb = u - TARGET;
+    }
+    if (Accepted(fb + TARGET)) return b;
+    // False position between the two sides the Brent steps left.
+    double lo = b, flo = fb, hi = c, fhi = fc;
+    if (flo > 0.0) {
+        std::swap(lo, hi);
+        std::swap(flo, fhi);
+    }
+    for (int it = 0; it < 100 && flo <= 0.0 && fhi > 0.0; ++it) {
+        double frac = -flo / (fhi - flo);
+        frac = std::min(0.98, std::max(0.02, frac));
+        const double x = lo + frac * (hi - lo);
+        const double u = core(x);
+        if (Accepted(u)) return x;
+        if (u - TARGET > 0.0) {
+            hi = x;
+            fhi = u - TARGET;
+        } else {
+            lo = x;
+            flo = u - TARGET;
+        }
+    }
+    return std::fabs(flo) <= std::fabs(fhi) ? lo : hi;
+}
+
+} // namespace
+
+extern "C" {
+
+int Partial_Forces_Load_Increase(const double* forces, const double* strengths, const Partial_Forces_Section* section,
+                                 Partial_Forces_Result* result)
+{
+    if (!result) return 0;
+    const int ok = Partial_Forces_Core(result, forces, section, strengths);
+    result->lambda = 1.0;
+    result->Upl = 0.0;
+    if (!forces || !section || !strengths) return ok;
+    const double e = Scaled_Core::Effective(*result);
+    if (!ok || !(e > 0.005) || Accepted(e)) return ok;
+
+    Scaled_Core core{forces, strengths, section, {}, 0};
+    double lambda = 1.0, u = e;
+    double below = 0.0, uBelow = 0.0, above = 0.0, uAbove = 0.0;
+    bool haveBelow = false, haveAbove = false, done = false;
+    for (int it = 0; it < 100; ++it) {
+        if (Accepted(u)) {
+            done = true;
+            break;
+        }
+        if (u <= 1.0) {
+            if (!haveBelow || lambda > below) {
+                below = lambda;
+                uBelow = u;
+            }
+            haveBelow = true;
+        } else {
+            if (!haveAbove || lambda < above) {
+                above = lambda;
+                uAbove = u;
+            }
+            haveAbove = true;
+        }
+        if (haveBelow && haveAbove) break;
+        // First towards the factor the first utilisation suggests, then by halving or doubling.
+        if (u > 1.0)
+            lambda = lambda > 1.0 / e ? 0.9 / e : 0.5 * lambda;
+        else
+            lambda = e > 0.0 && lambda < 1.0 / e ? 1.1 / e : 2.0 * lambda;
+        u = core(lambda);
+    }
+    if (!done && haveBelow && haveAbove) {
+        lambda = Refine(core, below, uBelow, above, uAbove);
+        done = true;
+    }
+    if (!done) return ok;
+
+    core(lambda);
+    const double Upl = 1.0 / lambda;
+    result->lambda = lambda;
+    result->Upl = Upl;
+    if (result->status & TSV_U_VALID) {
+        if (result->U <= 1.0 ? Upl > result->U : Upl > 1.0) result->U = Upl;
+    } else if (Upl > 1.0) {
+        result->U = Upl;
+        result->status |= TSV_U_VALID;
+    }
+    if (result->U > 0.99e6) std::fputs("tsv: result->U > 0.99e6\n", stdout);
+    return ok;
+}
+
+int32_t Partial_Forces_Section_Class(int32_t type, int32_t profileParams, int32_t family, int rotated, int second)
+{
+    if (type == 99) return 0;
+    if (profileParams > 0) {
+        switch (family) {
+        case 1: return rotated && second ? 2 : 3;
+        case 2: return rotated && second ? 0 : 2;
+        case 3: return !rotated && second ? 0 : (rotated && second ? 2 : 3);
+        case 4: return second ? 3 : 0;
+        case 5: return second ? 0 : 2;
+        case 6: return second ? 0 : 3;
+        case 7: return 1;
+        case 11: return 15;
+        case 12: return 14;
+        default: return 0;
+        }
+    }
+    switch (type) {
+    case 1: case 3: case 13: return 3;
+    case 2: return 2;
+    case 4: return second ? 3 : 0;
+    case 5: return second ? 0 : 2;
+    case 6: return second ? 0 : 3;
+    case 7: return 1;
+    case 8: case 9: case 10: return second ? 3 : 0;
+    case 11: return 15;
+    case 12: return 14;
+    case 14: return second ? 2 : 0;
+    default: return 0;
+    }
+}
+
+int Partial_Forces_Applicable(int32_t type, int32_t profileParams, int32_t family, int rotated, int second)
+{
+    if (type == 99) return 0;
+    if (profileParams > 0) {
+        switch (family) {
+        case 1: case 7: case 11: case 12: return 1;
+        case 2: return !(rotated && second);
+        case 3: return !(!rotated && second);
+        case 4: return second ? 1 : 0;
+        case 5: case 6: return second ? 0 : 1;
+        default: return 0;
+        }
+    }
+    switch (type) {
+    case 1: case 3: case 6: case 7: case 11: case 12: case 13: return 1;
+    case 4: case 8: case 9: case 10: case 14: return second ? 1 : 0;
+    case 2: case 5: return second ? 0 : 1;
+    default: return 0;
+    }
+}
+
+int Extended_Method_Applicable(int32_t type, int32_t profileParams, int32_t family)
+{
+    if (type == 99) return 0;
+    const int32_t k = profileParams > 0 ? family : type;
+    switch (k) {
+    case 1: case 2: case 3: case 5: case 6: case 7: case 11: case 12: return 1;
+    case 13: return profileParams > 0 ? 0 : 1;
+    default: return 0;
+    }
+}
+
+} // extern "C"
+
+namespace {
+
+#define TSV_SYM_RHO "\xCB"
+#define TSV_SYM_LE "\xF3"
+
+} // namespace
+
+extern "C" {
+
+int Print_Partial_Forces(FILE* f, int, const char* indent, const Partial_Forces_Result* r)
+{
+    if (!f || !r || !(r->status & TSV_CHECKABLE)) return 0;
+    const char* ind = indent ? indent : "  ";
+    const bool has[3] = {(r->status & TSV_UPPER) != 0, (r->status & TSV_WEB) != 0, (r->status & TSV_LOWER) != 0};
+    const char* head = "%sTeilschnittgr\x94\xE1" "en"; // Teilschnittgrößen
+    if (has[TSV_O]) {
+        std::fprintf(f, head, ind);
+        std::fprintf(f, " Gurt oben:  V\xCE\\o\xCEr = %.2f kN,  M\xCE\\xp,o\xCEr = %.2f kNm,  M\xCE\\Sa,o\xCEr = %.2f kNm\n",
+                     r->V[TSV_O], 0.01 * r->Mxp[TSV_O], 0.01 * r->MSa[0]);
+    }
+    if (has[TSV_U]) {
+        std::fprintf(f, head, ind);
+        std::fprintf(f, " Gurt unten:  V\xCE\\u\xCEr = %.2f kN,  M\xCE\\xp,u\xCEr = %.2f kNm,  M\xCE\\Sa,u\xCEr = %.2f kNm\n",
+                     r->V[TSV_U], 0.01 * r->Mxp[TSV_U], 0.01 * r->MSa[1]);
+    }
+    if (has[TSV_S]) {
+        std::fprintf(f, head, ind);
+        std::fprintf(f, " Steg:  V\xCE\\s\xCEr = %.2f kN,  M\xCE\\xp,s\xCEr = %.2f kNm\n", r->V[TSV_S], 0.01 * r->Mxp[TSV_S]);
+    }
+    std::fprintf(f, head, ind);
+    std::fprintf(f, " Hauptbiegung (Schwerpunkt):  N = %.2f kN,  M\xCE\\y,s\xCEr = %.2f kNm\n", r->N, 0.01 * r->My_c);
+
+    static const char* const tag[3] = {"o", "s", "u"};
+    static const int order[3] = {TSV_O, TSV_U, TSV_S};
+    std::fprintf(f, "%sAusnutzung aus Schub:", ind);
+    const char* sep = "";
+    for (int i : order) {
+        if (!has[i]) continue;
+        std::fprintf(f, "%s  U\xCE\\%s,%s\xCEr = %.3f", sep, STM_SYM_TAU, tag[i], r->Ut_i[i]);
+        sep = ",";
+    }
+    std::fprintf(f, "  %s  U\xCE\\%s\xCEr = %.3f\n", STM_SYM_ARROW, STM_SYM_TAU, r->Ut);
+    if (!(r->status & TSV_SHEAR)) return 1;
+    std::fprintf(f, "%sReduktionsfaktoren der Streckgrenzen: ", ind);
+    sep = "";
+    for (int i : order) {
+        if (!has[i]) continue;
+        std::fprintf(f, "%s  %s\xCE\\y,%s,%s\xCEr = %.3f", sep, TSV_SYM_RHO, STM_SYM_TAU, tag[i], r->rho[i]);
+        sep = ",";
+    }
+    std::fputc('\n', f);
+    std::fprintf(f, "%sAusnutzung aus Gurtbiegung M\xCE\\Sa\xCEr: ", ind);
+    sep = "";
+    if (has[TSV_O]) {
+        std::fprintf(f, "%s  U\xCE\\MS,o\xCEr = %.3f", sep, r->UMS_i[0]);
+        sep = ",";
+    }
+    if (has[TSV_U]) std::fprintf(f, "%s  U\xCE\\MS,u\xCEr = %.3f", sep, r->UMS_i[1]);
+    std::fprintf(f, "  %s  U\xCE\\MS\xCEr = %.3f\n", STM_SYM_ARROW, r->UMS);
+    if (!(r->status & TSV_FLANGE_BENDING)) return 1;
+    const char* limits = "%sGrenznormalkr\x84" "fte"; // Grenznormalkräfte
+    if (has[TSV_O]) {
+        std::fprintf(f, limits, ind);
+        std::fprintf(f, " Gurt oben:  %.2f kN %s N\xCE\\o\xCEr %s %.2f kN\n", r->Nmin[TSV_O], TSV_SYM_LE, TSV_SYM_LE,
+                     r->Nmax[TSV_O]);
+    }
+    if (has[TSV_U]) {
+        std::fprintf(f, limits, ind);
+        std::fprintf(f, " Gurt unten:  %.2f kN %s N\xCE\\u\xCEr %s %.2f kN\n", r->Nmin[TSV_U], TSV_SYM_LE, TSV_SYM_LE,
+                     r->Nmax[TSV_U]);
+    }
+    std::fprintf(f, limits, ind);
+    std::fprintf(f, " Steg:  %.2f kN %s N\xCE\\s\xCEr %s %.2f kN\n", r->Nmin[TSV_S], TSV_SYM_LE, TSV_SYM_LE, r->Nmax[TSV_S]);
+    std::fprintf(f, "%sAusnutzung Normalkraft:  %.2f kN %s N %s %.2f kN  %s  U\xCE\\N\xCEr = %.3f\n", ind, r->NRange[0],
+                 TSV_SYM_LE, TSV_SYM_LE, r->NRange[1], STM_SYM_ARROW, r->UN);
+    if (r->status & TSV_NORMAL)
+        std::fprintf(f,
+                     "%sAusnutzung y-Moment (Schwerpunkt):  %.2f kNm %s M\xCE\\y,s\xCEr %s %.2f kNm  %s  "
+                     "U\xCE\\My\xCEr = %.3f\n",
+                     ind, 0.01 * r->MycRange[0], TSV_SYM_LE, TSV_SYM_LE, 0.01 * r->MycRange[1], STM_SYM_ARROW, r->UMy);
+    if ((r->status & TSV_U_VALID) && !(r->status & TSV_ROUND))
+        std::fprintf(f, "%sAusnutzung aus Laststeigerung der Teilschnittgr\x94\xE1" "en:  U\xCE\\%s,pl\xCEr = %.3f\n", ind,
+                     STM_SYM_SIGMA, r->U);
+    return 1;
+}
+
+} // extern "C"
+
+extern "C" {
+
+int Print_Partial_Forces_Limits(FILE* f, const char* indent, const Partial_Forces_Section* s, double dim1,
+                                double dim2, double fydMN)
+{
+    if (!f || !s) return 0;
+    const char* ind = indent ? indent : "  ";
+    const double fyd = 1000.0 * fydMN, tRd = fyd / SQRT3; // kN/m²
+    switch (s->cls) {
+    case 1: case 14: {
+        const double R = 0.5 * 0.01 * dim1, r = R - 0.01 * dim2;
+        const double A2 = R * R - r * r, A3 = R * R * R - r * r * r;
+        std::fprintf(f,
+                     " %s V\xCE\\pl\xCEr = %.1f kN,  M\xCE\\pl,xp\xCEr = %.2f kNm,  N\xCE\\pl\xCEr = %.1f kN,  "
+                     "M\xCE\\pl\xCEr = %.2f kNm\n",
+                     ind, 2.0 * tRd * A2, 2.0943951023931953 * tRd * A3, 3.14159265358979323846 * fyd * A2,
+                     1.3333333333333333 * fyd * A3);
+        return 1;
+    }
+    case 15: {
+        const double b = 0.01 * dim1, t = 0.01 * dim2, Npl = fyd * b * t;
+        std::fprintf(f,
+                     " %s V\xCE\\pl\xCEr = %.1f kN,  M\xCE\\pl,xp\xCEr = %.2f kNm,  N\xCE\\pl\xCEr = %.1f kN,  "
+                     "M\xCE\\y,pl\xCEr = %.2f kNm,  M\xCE\\z,pl\xCEr = %.2f kNm\n",
+                     ind, tRd * b * t, tRd * (2.0 * b - t) * t * t / 4.0, Npl, Npl * b / 4.0, Npl * t / 4.0);
+        return 1;
+    }
+    case 2: case 3: break;
+    default: return 0;
+    }
+    std::fprintf(f, " %s plastische Grenzschnittgr\x94\xE1" "en der Querschnittsteile in KN,m:\n", ind);
+    double sumIT = 0.0;
+    for (int i = 0; i < 3; ++i)
+        if (Plate_Exists(s, i)) sumIT += 0.01 * s->b[i] * std::pow(0.01 * s->t[i], 3);
+    static const char* const tag[3] = {"o", "s", "u"};
+    for (int i : {TSV_O, TSV_S, TSV_U}) {
+        if (!Plate_Exists(s, i)) continue;
+        const double b = 0.01 * s->b[i], t = 0.01 * s->t[i], Npl = fyd * b * t;
+        const double ratio = sumIT > 0.0 ? b * t * t * t / sumIT : 0.0;
+        std::fprintf(f,
+                     " %s  V\xCE\\pl,%s\xCEr = %.1f,  M\xCE\\pl,xp,%s\xCEr = %.2f,  N\xCE\\pl,%s\xCEr = %.1f,  "
+                     "M\xCE\\pl,%s\xCEr = %.2f,  I\xCE\\T,%s\xCEr/I\xCE\\T\xCEr = %.2f",
+                     ind, tag[i], tRd * b * t, tag[i], tRd * (2.0 * b - t) * t * t / 4.0, tag[i], Npl, tag[i],
+                     b * Npl / 4.0, tag[i], ratio);
+        if (i != TSV_S) std::fprintf(f, ",  c\xCE\\%s\xCEr = %.2f", tag[i], 2.0 * (s->y[i] - s->yr) / s->b[i]);
+        std::fputc('\n', f);
+    }
+    return 1;
+}
+
+} // extern "C"
+
+extern "C" {
+
+int Print_Partial_Forces_Model(FILE* f, const char* indent, const Partial_Forces_Section* s, double dim1,
+                               double dim2, double alphaY, double alphaZ, int threeD)
+{
+    if (!f || !s) return 0;
+    const char* ind = indent ? indent : "  ";
+    switch (s->cls) {
+    case 2: case 3: {
+        std::fprintf(f,
+                     " %s%d-Blech Querschnitt, Bezugspunkt ist Mittelpunkt Steg, Hauptachsendrehwinkel %s = %.2f "
+                     "\xF8:\n", // °
+                     ind, s->cls, STM_SYM_ALPHA, s->phi * 57.29577951308232);
+        const double yw = s->y[TSV_S], zw = s->z[TSV_S];
+        if (Plate_Exists(s, TSV_O))
+            std::fprintf(f,
+                         " %s b\xCE\\o\xCEr = %.2f cm,  t\xCE\\o\xCEr = %.2f cm,  y\xCE\\o\xCEr = %.2f cm,  "
+                         "z\xCE\\o\xCEr = %.2f cm\n",
+                         ind, s->b[TSV_O], s->t[TSV_O], s->y[TSV_O] - yw + 0.0, s->z[TSV_O] - zw + 0.0);
+        if (Plate_Exists(s, TSV_S))
+            std::fprintf(f, " %s h\xCE\\s\xCEr = %.2f cm,  t\xCE\\s\xCEr = %.2f cm\n", ind, s->b[TSV_S], s->t[TSV_S]);
+        if (Plate_Exists(s, TSV_U))
+            std::fprintf(f,
+                         " %s b\xCE\\u\xCEr = %.2f cm,  t\xCE\\u\xCEr = %.2f cm,  y\xCE\\u\xCEr = %.2f cm,  "
+                         "z\xCE\\u\xCEr = %.2f cm\n",
+                         ind, s->b[TSV_U], s->t[TSV_U], s->y[TSV_U] - yw + 0.0, s->z[TSV_U] - zw + 0.0);
+        break;
+    }
+    case 14:
+        if (dim1 * 1e-5 > dim1 - 2.0 * dim2)
+            std::fprintf(f, " %sRundstahl-Querschnitt:  d = %.2f cm\n", ind, dim1);
+        else
+            std::fprintf(f, " %sKreisring-Querschnitt:  d\xCE\\a\xCEr = %.2f cm,  d\xCE\\i\xCEr = %.2f cm\n", ind, dim1,
+                         dim1 - 2.0 * dim2);
+        break;
+    case 15: std::fprintf(f, " %sFlachstahl-Querschnitt:  h = %.2f cm,  b = %.2f cm\n", ind, dim1, dim2); break;
+    case 1: std::fprintf(f, " %sRohr-Querschnitt:  d = %.2f cm,  t = %.2f cm\n", ind, dim1, dim2); break;
+    default: break;
+    }
+    if (threeD)
+        std::fprintf(f, " %sPlastische Formbeiwerte:  %s\xCE\\pl,%s\xCEr = %.3f,  %s\xCE\\pl,%s\xCEr = %.3f\n", ind,
+                     STM_SYM_ALPHA, STM_SYM_AXIS1, alphaY, STM_SYM_ALPHA, STM_SYM_AXIS2, alphaZ);
+    else
+        std::fprintf(f, " %sPlastischer Formbeiwert:  %s\xCE\\pl\xCEr = %.3f\n", ind, STM_SYM_ALPHA, alphaY);
+    return 1;
+}
+
+} // extern "C"
