@@ -119,7 +119,7 @@ bool WaterTightnessCheck(TightnessRecord* r) {
             if (bottom > 0) r->A_s1 = STEP;
         }
         double top = 0, bottom = 0;
-        bool found = Section_Check_Strains(c, 0, r->h, r->d1_top, r->d1_bot, r->A_s1, r->A_s2,
+        bool found = Section_Check_Strains(c, 0, r->h, 0, r->d1_top, r->d1_bot, r->A_s1, r->A_s2,
                                            r->N, r->M, &top, &bottom);
         bool stretchedBare = found && initial && bare && (top > 0 || bottom > 0);
         if (!found || stretchedBare) {

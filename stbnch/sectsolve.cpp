@@ -47,7 +47,7 @@ void Free_Section_Check_Context(const char* source, StrainSolverContext* context
 
 long Section_Check_Contexts_Alive(void) { return contextsAlive; }
 
-int Section_Check_Bars(const StrainSolverContext* c, int kind, double h, double d1_top,
+int Section_Check_Bars(const StrainSolverContext* c, int kind, double h, double r_inner, double d1_top,
                        double d1_bot, double A_s1, double A_s2, double* areas, double* depths,
                        int* layerOf) {
     if (kind != 3) {
@@ -60,7 +60,7 @@ int Section_Check_Bars(const StrainSolverContext* c, int kind, double h, double 
     }
     const double centre = c->centroidDepth;
     int inner = 0;
-    if (c->innerRingRadius > 0 && A_s2 > 1e-5 && A_s1 > A_s2 - 0.001)
+    if (r_inner > 0 && A_s2 > 1e-5 && A_s1 > A_s2 - 0.001)
         inner = std::min(CIRCLE_BARS, static_cast<int>(std::lround(CIRCLE_BARS * A_s2 / A_s1)));
     const double a1 = std::max(A_s1, 0.0) * 1e-4 / CIRCLE_BARS;
     const double a2 = inner > 0 ? A_s2 * 1e-4 / inner : 0.0;
@@ -78,11 +78,11 @@ int Section_Check_Bars(const StrainSolverContext* c, int kind, double h, double 
     return n;
 }
 
-bool Section_Check_Strains(const StrainSolverContext* c, int kind, double h, double d1_top,
+bool Section_Check_Strains(const StrainSolverContext* c, int kind, double h, double r_inner, double d1_top,
                            double d1_bot, double A_s1, double A_s2, double N, double M,
                            double* epsTop, double* epsBottom) {
     double areas[2 * CIRCLE_BARS], depths[2 * CIRCLE_BARS];
-    int n = Section_Check_Bars(c, kind, h, d1_top, d1_bot, A_s1, A_s2, areas, depths, nullptr);
+    int n = Section_Check_Bars(c, kind, h, r_inner, d1_top, d1_bot, A_s1, A_s2, areas, depths, nullptr);
     return Strain_Solver_Iteration(c, areas, depths, n, N, M, 0, epsTop, epsBottom) <= 0;
 }
 

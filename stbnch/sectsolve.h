@@ -26,16 +26,17 @@ void Free_Section_Check_Context(const char* source, StrainSolverContext* context
 long Section_Check_Contexts_Alive(void);
 
 // Bars of the two layers: two levels (layer 1 at h - d1_bot, layer 2 at d1_top) or, for
-// circles, 32 bars per ring (layer 2 on the inner ring only when it carries area and layer 1
+// circles, 32 bars per ring (layer 2 on the inner ring only for a ring section (r_inner, cm,
+// above 0), when it carries area and layer 1
 // at least as much, with round(32 A_s2 / A_s1) bars). Areas in m², depths in m; returns the
 // bar count; layerOf gets 1 or 2 per bar.
-int Section_Check_Bars(const StrainSolverContext* context, int kind, double h, double d1_top,
+int Section_Check_Bars(const StrainSolverContext* context, int kind, double h, double r_inner, double d1_top,
                        double d1_bot, double A_s1, double A_s2, double* areas, double* depths,
                        int* layerOf);
 
 // Edge strains (plain, tension positive) under N and M for the layer areas; true when a state
 // within the strain limits was found.
-bool Section_Check_Strains(const StrainSolverContext* context, int kind, double h, double d1_top,
+bool Section_Check_Strains(const StrainSolverContext* context, int kind, double h, double r_inner, double d1_top,
                            double d1_bot, double A_s1, double A_s2, double N, double M,
                            double* epsTop, double* epsBottom);
 
