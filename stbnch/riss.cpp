@@ -4,7 +4,10 @@
 #include "ctools.h"
 #include "nadec2.h"
 #include "nadmode.h"
+#include "sectsolve.h"
+#include "shapeval.h"
 #include "stbmat.h"
+#include "strainlaw.h"
 
 #include <algorithm>
 #include <cmath>
@@ -550,4 +553,573 @@ int Calc_Riss_Mindestbewehrung(Riss_Record* r) {
         r->as_out[i] = res.act[i] > 0.001 ? res.act[i] * res.ratio[i] : 0;
     }
     return 1;
+}
+
+// Crack-width check of a section.
+namespace {
+
+const double DMAX = 60.0;
+const int MAX_ITERATIONS = 999;
+
+const double OLD_SPACING[4][8] = {{0, 0, 0, 15, 20, 25, 25, 25.01},
+                                  {0, 0, 0, 7, 10, 15, 20, 25},
+                                  {0, 0, 0, 0, 5, 10, 15, 20},
+                                  {0, 0, 0, 0, 0, 5, 10, 15}};
+
+// ÖNORM limit diameters: rows by rho (%), columns by sigma_s (380 ... 0), for w 0.15 and 0.30.
+const double AT_RHO[7] = {0.25, 0.5, 1.0, 1.5, 2.0, 2.5, 1e9};
+const double AT_SIGMA[8] = {380, 340, 300, 260, 240, 220, 180, 0};
+const double AT_PHI[2][7][8] = {{{0, 0, 3, 4, 5, 6, 8, 8},
+                                 {0, 0, 3, 5, 7, 9, 14, 14},
+                                 {0, 0, 3, 5, 7, 9, 16, 16},
+                                 {0, 0, 3, 6, 8, 11, 18, 18},
+                                 {0, 0, 4, 8, 10, 13, 22, 22},
+                                 {0, 0, 5, 10, 13, 16, 26, 26},
+                                 {0, 0, 5, 10, 13, 16, 26, 26}},
+                                {{6, 7, 8, 10, 12, 14, 16, 16},
+                                 {7, 8, 12, 16, 20, 26, 34, 34},
+                                 {10, 12, 16, 20, 24, 28, 42, 42},
+                                 {14, 16, 22, 28, 32, 36, 50, 50},
+                                 {18, 22, 28, 36, 40, 48, 64, 64},
+                                 {22, 28, 36, 44, 50, 56, 64, 64},
+                                 {22, 28, 36, 44, 50, 56, 64, 64}}};
+
+// Limit diameter of one ÖNORM table at sigma_s and rho (%): linear in sigma, then in rho.
+double Austrian_Table(int t, double sigma, double rho) {
+    auto row = [&](int i) {
+        int c = 1;
+        while (c < 7 && sigma < AT_SIGMA[c]) ++c;
+        double v;
+        Interpolate_Linear(AT_SIGMA[c - 1], AT_PHI[t][i][c - 1], AT_SIGMA[c], AT_PHI[t][i][c], sigma, &v);
+        return v;
+    };
+    if (rho <= AT_RHO[0]) return row(0);
+    if (rho >= AT_RHO[5]) return row(5);
+    int i = 1;
+    while (rho > AT_RHO[i]) ++i;
+    double v;
+    Interpolate_Linear(AT_RHO[i - 1], row(i - 1), AT_RHO[i], row(i), rho, &v);
+    return v;
+}
+
+// Table 7.2N read backwards: the limit diameter phi* of sigma_s at the crack width w (mm).
+// 1 found; 0 the table has no entry there (factor: the raising of As that reaches it); -1 none.
+int En_Table_Diameter(double w, double sigma, double* phi, double* factor) {
+    double v = std::clamp(100.0 * w, 10.0, 40.0);
+    for (double rv : EN_W)
+        if (std::fabs(v - rv) < 0.01) v = rv;
+    int b = 0;
+    while (b < 3 && EN_W[b] > v) ++b;
+    int a = (v == EN_W[b] || b == 0) ? b : b - 1;
+    double at[2];
+    for (int k = 0; k < 2; ++k) {
+        const int row = k == 0 ? a : b;
+        const double* e = EN_PHI[row];
+        int first = 0;
+        while (first < 11 && e[first] <= 0) ++first;
+        if (sigma > EN_SIGMA[first]) {
+            *factor = std::max(sigma / EN_SIGMA[first], 1.001);
+            return 0;
+        }
+        if (sigma <= EN_SIGMA[11]) {
+            at[k] = e[11];
+            continue;
+        }
+        int c = 1;
+        while (c < 12 && sigma < EN_SIGMA[c]) ++c;
+        if (!Interpolate_Linear(EN_SIGMA[c - 1], e[c - 1], EN_SIGMA[c], e[c], sigma, &at[k]) && c >= 12)
+            return -1;
+    }
+    if (a == b) {
+        *phi = at[1];
+    } else {
+        Interpolate_Linear(EN_W[a], at[0], EN_W[b], at[1], v, phi);
+    }
+    return 1;
+}
+
+struct Face {
+    double As, phi, w, d1, c, Es, fyk, sigma, aceff, k2, width;
+};
+
+struct CrackRun {
+    Crack_Record* r;
+    Family family;
+    StrainSolverContext* ctx = nullptr;
+    int shape = 0;
+    double A = 0, I = 0, zs = 0, h = 0, widthMin = 0;
+    double step = 0.1, fc = 0, sigN = 0;
+    double dsIn[2] = {0, 0};
+    bool tensionLaw = false;
+
+    double Kt() const { return r->duration == 0 ? 0.4 : r->duration == 1 ? 0.6 : r->kt_user; }
+
+    // Depth of the tensile zone of the uncracked section (cm).
+    double Tension_Depth() const {
+        const double sa = zs * 1000 * r->M / I, D = h * 1000 * r->M / I;
+        if (std::fabs(D) <= TINY) return 0.75 * h;
+        double x = std::max((sa - sigN) / D * h, 0.0);
+        return x <= h ? h - x : 0;
+    }
+
+    // Effective tension areas and k2 of both faces from the edge strains (step 8.5).
+    void Effective_Areas(double e1, double e2, double epsA, double epsB, Face f[2]) const {
+        const bool tension = e1 > 0 && e2 > 0;
+        const bool crackedA = !tension && e1 <= 0 && epsA > 0;
+        const bool crackedB = !tension && e2 <= 0 && epsB > 0;
+        f[0].aceff = f[1].aceff = 0;
+        f[0].k2 = f[1].k2 = 0;
+        if (family == AUSTRIAN && r->method == RISS_LIMIT_DIAMETER) {
+            if (tension || (!crackedA && !crackedB)) {
+                f[0].aceff = f[1].aceff = A;
+            } else if (shape == 0) {
+                f[0].aceff = f[1].aceff = r->b * h / 2;
+            } else {
+                f[1].aceff = r->b * zs;
+                f[0].aceff = r->b * (h - zs);
+            }
+        } else {
+            double bound = h / 2;
+            if (!tension) {
+                bool reduced = r->method == RISS_HEFT_400 || (r->method == RISS_DIRECT && r->k_height_only);
+                if (reduced) {
+                    bool half = r->method == RISS_DIRECT &&
+                                (family == NATIONAL || (family == EUROCODE && r->norm->annex && r->norm->annex->annex_kind));
+                    bound = Tension_Depth() / (half ? 2 : 3);
+                } else {
+                    bound = h;
+                }
+            }
+            double a, b;
+            if (shape == 1) {
+                a = r->b * std::min({h - r->t2, 2.5 * r->d1_a, bound});
+                b = r->b2 * std::min({r->t2, 2.5 * r->d1_b, bound});
+            } else if (shape == 2) {
+                a = r->b3 * std::min({r->t3, 2.5 * r->d1_a, bound});
+                b = r->b2 * std::min({r->t2, 2.5 * r->d1_b, bound});
+            } else {
+                a = r->b * std::min(2.5 * r->d1_a, bound);
+                b = r->b * std::min(2.5 * r->d1_b, bound);
+            }
+            if (tension || crackedA) f[0].aceff = std::max(a, 0.0);
+            if (tension || crackedB) f[1].aceff = std::max(b, 0.0);
+        }
+        if (tension) {
+            f[0].k2 = f[1].k2 = 1.0;
+        } else {
+            double ka = 0.5;
+            f[1].k2 = e1 > 0 ? ka : 0;
+            f[0].k2 = e2 > 0 ? ka : 0;
+        }
+    }
+
+    // Criterion of the method for one face: writes ds (and the other results), or asks for a
+    // raising of As by *raise. Returns false when the check fails with the code in As_a.
+    bool Criterion(int i, Face& f, double e1, double e2, double* ds, double* raise) {
+        double* sigma_r = i == 0 ? &r->sigma_r_a : &r->sigma_r_b;
+        double* w_calc = i == 0 ? &r->w_calc_a : &r->w_calc_b;
+        double* srmax = i == 0 ? &r->srmax_a : &r->srmax_b;
+        double* eps_diff = i == 0 ? &r->eps_diff_a : &r->eps_diff_b;
+        double* spacing = i == 0 ? &r->s_a : &r->s_b;
+        const Concrete_Material& conc = r->norm->concretes[0];
+        const double s = f.sigma;
+        *ds = 0;
+        *raise = 0;
+        if (s < 0.001) return true;
+        const double phi = dsIn[i];
+        const bool german = r->norm->annex && r->norm->annex->annex_kind;
+        const bool bondGood = r->bond == 0;
+        const double k1 = bondGood ? 0.8 : 1.6;
+        switch (r->method) {
+        case CRACK_STEEL_STRAIN:
+            *ds = s / f.Es * 1000;
+            return true;
+        case RISS_HEFT_400: {
+            if (f.aceff < 0.001 || f.k2 < 0.001) return true;
+            double fct = 0.24 * r->kzt0 * std::pow(fc, 2.0 / 3.0);
+            r->fct_eff = fct;
+            double rho = f.As / A;
+            if (!(rho > TINY)) return true;
+            double beta2 = r->duration == 0 ? 0.5 : r->duration == 1 ? 1.0 : r->kt_user;
+            double beta1 = bondGood ? 1.0 : 0.5;
+            double ssr = (f.k2 <= 0.99 ? 0.2 : 0.5) * 1.0 * fct;
+            double sig, rhoeff;
+            if (ssr / rho <= s && ssr / rho >= 0.001) sig = ssr / rho, rhoeff = rho * A / f.aceff;
+            else if (ssr / rho < 0.001) sig = s, rhoeff = rho;
+            else sig = s, rhoeff = (ssr / s) * A / f.aceff;
+            *sigma_r = sig;
+            double x = std::min(sig * sig * beta2 * beta1 / (s * s), 0.6);
+            double E = f.Es / (1.7 * (1 - x) * s);
+            *ds = std::clamp(rhoeff * 4 * (f.w * E - 50) / (k1 * f.k2), 1.0, DMAX);
+            *w_calc = ((f.k2 * phi * k1 * 0.25) / rhoeff + 50) / E;
+            return true;
+        }
+        case RISS_BOND_POWER: {
+            double alpha = std::fabs(r->M) < 0.001 ? 0
+                           : r->N == 0             ? 3.4028234663852886e+38
+                                                   : (i == 0 ? 1 : -1) * r->M / (0.01 * h * r->N);
+            double m = 6 * std::min(alpha, 1e30);
+            if (std::fabs(m + 1) <= 0.001) return true;
+            double C = std::pow(fc + 5, 2.0 / 3.0);
+            double k = h > 99.99999999999997 ? 0.65 : 0.85 - 0.002 * h;
+            double fct = ((((0.24 * h + 2.6) / (0.4 * h + 1)) * m + 0.6) / (m + 1)) * C * r->kzt0 * 0.46 * k;
+            if (i == 1 && r->fct_eff > 0) fct = std::min(fct, r->fct_eff);
+            r->fct_eff = fct;
+            double rho = f.As / A;
+            if (!(rho > TINY)) return true;
+            double ff = alpha >= 0.01 ? 0.22 : 0.5;
+            double ssr = ff * 1.0 * fct / rho;
+            double sr, sp, beta;
+            if (ssr > s) sr = s, sp = s, beta = 1.0;
+            else beta = 0.75, sr = ssr < 0.001 ? s : ssr, sp = 0.75 * sr;
+            *sigma_r = sr;
+            double D = s - 0.56 * sp;
+            if (D <= 0.001) return true;
+            bool good = bondGood;
+            double t1 = good ? 1.12 : 1.02, t2 = good ? 0.88 : 0.98;
+            double E = f.Es * 0.2150537634408602 / beta;
+            *ds = std::clamp(std::pow(f.w * E / D, t1) * std::pow(sr, -t2) * C, 1.0, DMAX);
+            *w_calc = (D / E) * std::pow(std::pow(sr, t2) * phi / C, 1 / t1);
+            return true;
+        }
+        case RISS_DIRECT: {
+            if (f.aceff < 0.001) return true;
+            double fct = r->kzt0 * conc.fctm;
+            r->fct_eff = fct;
+            double kt = Kt();
+            double rhoeff = f.As / f.aceff;
+            double ae = f.Es / conc.Ecm;
+            bool enRecommended = family == EUROCODE && !german;
+            if (!enRecommended && rhoeff * s < fct) rhoeff = fct / s;
+            double ds_ = 0, sr = 0;
+            double dsig = std::max(s - kt * fct * (1 / rhoeff + ae), 0.6 * s);
+            const NadEc2Params* an = r->norm->annex;
+            double k3 = an ? an->k3_crack : 3.4, k4 = an ? an->k4_crack : 0.425;
+            if (r->norm->steels[0].classIndex == 5) {
+                double c2 = phi < 31.9 ? 2.8 : 2.1;
+                ds_ = (f.w * f.Es / dsig) * rhoeff * c2;
+                sr = phi / (c2 * rhoeff);
+            } else if (enRecommended) {
+                double k2p = (e1 <= 0 || e2 <= 0) ? 0.5 : (e1 + e2) / (2 * std::max(e1, e2));
+                double cp = 10 * k3 * f.c;
+                ds_ = (f.w * f.Es / dsig - cp) * rhoeff / (k4 * k1 * k2p);
+                sr = k4 * k1 * k2p * phi / rhoeff + cp;
+            } else if (family == EUROCODE) {
+                ds_ = (f.w * f.Es / dsig - 10 * k3 * f.c) * rhoeff / k4;
+                sr = phi / (3.6 * rhoeff);
+            } else {
+                ds_ = 3.6 * rhoeff * f.w * f.Es / dsig;
+                sr = phi / (3.6 * rhoeff);
+            }
+            *ds = std::clamp(ds_, 1.0, DMAX);
+            *srmax = sr;
+            *eps_diff = dsig / f.Es * 1000;
+            *sigma_r = conc.Ecm * (s - dsig) / f.Es;
+            *w_calc = sr * 0.001 * *eps_diff;
+            return true;
+        }
+        default:
+            break;
+        }
+        // Limit diameters of the codes.
+        const double kt = Kt();
+        double limit = 0;
+        if (family == EUROCODE) {
+            if (f.aceff < 0.001) return true;
+            double fct = r->kzt0 * conc.fctm;
+            r->fct_eff = fct;
+            double phis;
+            if (german) {
+                phis = 0.174 * f.Es * 100 * f.w / (s * s);
+            } else {
+                double factor = 1;
+                int got = En_Table_Diameter(f.w, s, &phis, &factor);
+                if (got == 0) {
+                    *raise = factor;
+                    return true;
+                }
+                if (got < 0) {
+                    r->As_a = -6.0;
+                    return false;
+                }
+            }
+            limit = phis * fct / 2.9;
+            if (!german && f.aceff > 0.001) limit *= std::max((1 - kt) * (f.As / f.aceff) * s, fct) / fct;
+        } else if (family == NATIONAL) {
+            if (f.aceff < 0.001) return true;
+            double fct = r->kzt0 * conc.fctm;
+            r->fct_eff = fct;
+            double phis = 18 * f.Es * f.w / (s * s);
+            limit = phis * std::max((1 - kt) * (f.As / f.aceff) * s, fct) / 3;
+        } else if (family == OLD_CODE) {
+            double sig = std::min(s, 0.8 * f.fyk);
+            (i == 0 ? r->sigma_a : r->sigma_b) = sig;
+            if (sig > 500) {
+                *raise = std::max(0.002 * sig, 1.001);
+                return true;
+            }
+            if (r->crack_class < 0) {
+                r->As_a = -6.0;
+                return false;
+            }
+            int row = r->crack_class == 0 ? 0 : r->crack_class <= 3 ? 1 : r->crack_class == 4 ? 2 : 3;
+            if (sig <= 160) {
+                limit = OLD_PHI[row][7];
+            } else {
+                int c = 1;
+                while (c < 7 && sig < OLD_SIGMA[c]) ++c;
+                Interpolate_Linear(OLD_SIGMA[c - 1], OLD_PHI[row][c - 1], OLD_SIGMA[c], OLD_PHI[row][c], sig, &limit);
+            }
+            // The spacing at the position of the limit diameter in its diameter row.
+            const double* e = OLD_PHI[row];
+            if (limit < e[0]) *spacing = OLD_SPACING[row][0];
+            else if (limit >= e[7]) *spacing = OLD_SPACING[row][7];
+            else {
+                int c = 1;
+                while (c < 7 && limit >= e[c]) ++c;
+                Interpolate_Linear(e[c - 1], OLD_SPACING[row][c - 1], e[c], OLD_SPACING[row][c], limit, spacing);
+            }
+            limit *= std::sqrt(r->kzt0);
+            if (f.d1 > 0.001) limit *= std::max(0.1 * h / f.d1, 1.0);
+            if (sig <= 160 && limit < phi) {
+                r->As_a = -6.0;
+                return false;
+            }
+        } else {
+            if (s > 380) {
+                *raise = std::max(s / 380, 1.001);
+                return true;
+            }
+            if (f.aceff < 0.001) return true;
+            double rho = (f.As / f.aceff) * 100 / std::sqrt(r->kzt0);
+            double v = std::clamp(100 * f.w, 15.0, 30.0);
+            double p15 = Austrian_Table(0, s, rho), p30 = Austrian_Table(1, s, rho);
+            limit = p15 + (p30 - p15) * (v - 15) / 15;
+            if (f.aceff >= A - 0.001) limit *= std::max(0.1 * A / (f.d1 * f.width), 0.5);
+            else limit *= std::max(0.2 * f.aceff / (f.d1 * f.width), 1.0);
+        }
+        *ds = std::clamp(limit, 1.0, DMAX);
+        return true;
+    }
+};
+
+void Zero_Crack_Results(Crack_Record* r) {
+    r->ds_a = r->ds_b = r->s_a = r->s_b = r->sigma_a = r->sigma_b = 0;
+    r->sigma_r_a = r->sigma_r_b = r->w_calc_a = r->w_calc_b = 0;
+    r->eps_diff_a = r->eps_diff_b = r->srmax_a = r->srmax_b = 0;
+}
+
+void Zero_Minimum_Results(Crack_Record* r) {
+    for (int i = 0; i < 2; ++i)
+        r->min_As[i] = r->min_Act[i] = r->min_Aceff[i] = r->min_kc[i] = r->min_Mcr[i] = r->min_sigma[i] = 0;
+    r->min_k_out = r->min_fct_out = 0;
+}
+
+} // namespace
+
+Crack_Record* Reset_Crack_Record(Crack_Record* record) {
+    *record = Crack_Record{};
+    record->iterate = 1;
+    return record;
+}
+
+int CrackWidthCheck(Crack_Record* r) {
+    if (!r) return 1;
+    CrackRun run{r, OLD_CODE};
+    run.dsIn[0] = r->ds_a, run.dsIn[1] = r->ds_b;
+    Zero_Crack_Results(r);
+    Zero_Minimum_Results(r);
+    r->fct_eff = r->Aceff_a = r->Aceff_b = r->eps_1 = r->eps_2 = 0;
+    const Material_Set* m = r->norm;
+    bool bad = !m || !m->concretes || !m->steels || m->concreteCount < 1 || m->steelCount < 2;
+    for (double v : {r->N, r->M, r->N_restraint, r->b, r->h, r->b2, r->t2, r->b3, r->t3, r->d1_a,
+                     r->d1_b, r->c_a, r->c_b, r->w_a, r->w_b, r->As_a, r->As_b, r->kzt, r->kzt0})
+        if (!std::isfinite(v)) bad = true;
+    // Circles are not checked here: their ring bars and effective areas are not built.
+    if (bad || r->kind == 3 || r->kind == 4 || r->kind < 0 || r->kind > 7 || r->method < 0 || r->method > 4) {
+        r->As_a = -1.0;
+        return 1;
+    }
+    run.family = Code_Family(m);
+    if ((run.family == OLD_CODE || run.family == AUSTRIAN) && r->method > 3) r->method = 1;
+    run.shape = r->kind >= 5 ? 0 : r->kind;
+    run.h = r->h;
+    double Iz = 0, spare = 0;
+    if (run.shape == 1 || run.shape == 2) {
+        // Flanges count up to three edge distances beyond the web.
+        if (r->b2 > 3 * r->d1_b + r->b) r->b2 = 3 * r->d1_b + r->b;
+        else if (3 * r->d1_a + r->b2 < r->b) r->b = 3 * r->d1_a + r->b2;
+        if (run.shape == 2 && 3 * r->d1_a + r->b < r->b3) r->b3 = 3 * r->d1_a + r->b;
+    }
+    Shape_Section_Values(run.shape, r->h, r->b, r->t2, r->b2, r->t3, r->b3, &run.A, &run.I, &run.zs, &Iz, &spare);
+    run.widthMin = run.shape == 1 ? std::min(r->b, r->b2) : r->b;
+    if (!(run.A > 0) || !(run.I > 0) || !(r->w_a > 0 || r->w_b > 0) || !(r->kzt0 > 0 || r->method == 0)) {
+        r->As_a = -1.0;
+        return 1;
+    }
+    run.sigN = 10 * r->N / run.A;
+    const bool acts = std::fabs(r->N) >= 0.001 || std::fabs(r->M) >= 0.001;
+    if (!acts && r->min_load_kind >= 2) return r->As_a < -0.1;
+    if (m->steels[0].classIndex == 5 && r->method == RISS_LIMIT_DIAMETER) {
+        r->As_a = -1.0;
+        return 1;
+    }
+    Riss_Record dummy{};
+    dummy.norm = m;
+    dummy.min_fct = 0;
+    run.fc = Class_Strength(&dummy, AUSTRIAN); // the class strength without the floor of 35
+    Face face[2] = {};
+    face[0].Es = m->steels[0].Es, face[0].fyk = m->steels[0].fyk;
+    int steelB = r->kind >= 5 ? 1 : 0;
+    face[1].Es = m->steels[steelB].Es, face[1].fyk = m->steels[steelB].fyk;
+    face[0].w = r->w_a, face[1].w = r->w_b;
+    face[0].d1 = r->d1_a, face[1].d1 = r->d1_b;
+    face[0].c = r->c_a, face[1].c = r->c_b;
+    face[0].phi = run.dsIn[0], face[1].phi = run.dsIn[1];
+    face[0].width = run.shape == 2 ? r->b3 : r->b;
+    face[1].width = run.shape == 0 ? r->b : r->b2;
+
+    if (acts) {
+        run.ctx = New_Section_Check_Context("riss", run.shape, r->b, r->h, r->b2, r->t2, r->b3, r->t3,
+                                            r->d1_b, r->d1_a, run.zs, m);
+        if (!run.ctx) {
+            r->As_a = -1.0;
+            return 1;
+        }
+        StrainSolverContext* c = run.ctx;
+        run.tensionLaw = c->concrete.fct > 0 && c->concrete.epsCtLimit > 0;
+        const double H = 0.01 * r->h;
+        bool first = true;
+        for (int it = 1;; ++it) {
+            r->sigma_a = r->sigma_b = r->ds_a = r->ds_b = r->fct_eff = 0;
+            if (run.A <= r->As_a + r->As_b) {
+                r->As_a = -2.0;
+                break;
+            }
+            if (it > MAX_ITERATIONS) {
+                r->As_a = -2.0;
+                break;
+            }
+            if (!run.tensionLaw && r->As_a + r->As_b < 0.001) {
+                double s1 = run.sigN - run.zs * 1000 * r->M / run.I;
+                double s2 = run.sigN + (r->h - run.zs) * 1000 * r->M / run.I;
+                if (s1 > 0) r->As_b += run.step;
+                if (s2 > 0) r->As_a += run.step;
+            }
+            double e1 = 0, e2 = 0;
+            bool found = Section_Check_Strains(c, run.shape, r->h, 0, r->d1_b, r->d1_a, r->As_a, r->As_b,
+                                               r->N, r->M, &e1, &e2);
+            if (!found) {
+                if (r->iterate == 0) {
+                    r->As_a = -1.0;
+                    break;
+                }
+                if (e1 > TINY || e2 > TINY) {
+                    if (e1 > TINY) r->As_b += run.step;
+                    if (e2 > TINY) r->As_a += run.step;
+                    continue;
+                }
+                if (e1 == 0 && e2 == 0 && run.tensionLaw) {
+                    r->As_a += run.step, r->As_b += run.step;
+                    continue;
+                }
+                r->As_a = -1.0;
+                break;
+            }
+            if (r->As_a + r->As_b < 0.001 && run.tensionLaw && (e1 > TINY || e2 > TINY)) {
+                if (e1 > TINY) r->As_b += run.step;
+                if (e2 > TINY) r->As_a += run.step;
+                continue;
+            }
+            const double zA = 0.01 * (r->h - r->d1_a), zB = 0.01 * r->d1_b;
+            const double epsA = e1 + (e2 - e1) * zA / H, epsB = e1 + (e2 - e1) * zB / H;
+            face[0].As = r->As_a, face[1].As = r->As_b;
+            face[0].sigma = face[0].phi < 0.001 ? 0 : 0.001 * SteelLawStress(&c->steelLower, &c->concrete, epsA);
+            face[1].sigma = face[1].phi < 0.001 ? 0 : 0.001 * SteelLawStress(&c->steelUpper, &c->concrete, epsB);
+            r->sigma_a = face[0].sigma, r->sigma_b = face[1].sigma;
+            r->eps_1 = std::fabs(e1) < TINY ? 0 : 1000 * e1;
+            r->eps_2 = std::fabs(e2) < TINY ? 0 : 1000 * e2;
+            if (face[0].sigma < 0.001 && face[1].sigma < 0.001) break;
+            run.Effective_Areas(e1, e2, epsA, epsB, face);
+            r->Aceff_a = face[0].aceff, r->Aceff_b = face[1].aceff;
+            double ds[2] = {0, 0}, raise[2] = {0, 0};
+            bool ok = true;
+            for (int i = 0; i < 2 && ok; ++i) ok = run.Criterion(i, face[i], e1, e2, &ds[i], &raise[i]);
+            if (!ok) break;
+            r->ds_a = ds[0], r->ds_b = ds[1];
+            if (raise[0] > 0 || raise[1] > 0) {
+                // A stress beyond the top of a table: more reinforcement whatever iterate is.
+                if (raise[0] > 0) r->As_a = r->As_a < 0.001 ? run.step : r->As_a * raise[0];
+                if (raise[1] > 0) r->As_b = r->As_b < 0.001 ? run.step : r->As_b * raise[1];
+                if (r->symmetric) r->As_a = r->As_b = std::max(r->As_a, r->As_b);
+                continue;
+            }
+            if (r->iterate == 0) break;
+            bool raised = false;
+            double* As[2] = {&r->As_a, &r->As_b};
+            for (int i = 0; i < 2; ++i) {
+                if (ds[i] <= 0.001) continue;
+                double q;
+                if (r->method == CRACK_STEEL_STRAIN) {
+                    q = run.dsIn[i] > 0 ? ds[i] / run.dsIn[i] : 0;
+                } else {
+                    if (ds[i] < 1.0) {
+                        r->As_a = -1.0;
+                        break;
+                    }
+                    q = run.dsIn[i] / ds[i];
+                }
+                if (q <= 1.0000001192092896) continue;
+                *As[i] = *As[i] < 0.001 ? run.step
+                                        : *As[i] * Section_Check_Growth(*As[i], q, run.step, run.A, first);
+                raised = true;
+            }
+            if (r->As_a < -0.1) break;
+            if (r->symmetric && r->As_a > -0.1) r->As_a = r->As_b = std::max(r->As_a, r->As_b);
+            first = false;
+            if (!raised || r->iterate == 2) break;
+        }
+        Free_Section_Check_Context("riss", c);
+    }
+
+    if (r->min_load_kind < 2) {
+        Riss_Record q;
+        Reset_Riss_Record(&q);
+        q.kind = r->kind >= 5 ? 0 : r->kind;
+        q.layers = 2;
+        q.method = r->min_method;
+        q.crack_class = r->crack_class;
+        q.k_mode = r->k_mode;
+        q.load_kind = r->min_load_kind;
+        q.bond = r->bond;
+        q.k_height_only = r->k_height_only;
+        q.min_fct = r->min_fct;
+        q.reduce_085 = r->reduce_085;
+        q.N = r->N_restraint;
+        q.bar_diameters = run.dsIn;
+        double covers[2] = {r->c_a, r->c_b};
+        q.covers = covers;
+        q.w_a = r->w_a, q.w_b = r->w_b;
+        q.kzt = r->kzt;
+        q.d1_0 = q.d1_2 = r->d1_a;
+        q.d1_1 = q.d1_3 = r->d1_b;
+        q.b = run.widthMin;
+        q.h = r->h;
+        q.A = run.A, q.I = run.I, q.zs = run.zs;
+        q.h_total = r->h;
+        q.a_web = r->h / 2;
+        q.norm = m;
+        q.act_out = r->min_Act, q.as_out = r->min_As, q.kc_out = r->min_kc;
+        q.aceff_out = r->min_Aceff, q.mcr_out = r->min_Mcr, q.sigma_out = r->min_sigma;
+        Calc_Riss_Mindestbewehrung(&q);
+        r->min_k_out = q.k_out, r->min_fct_out = q.fct_out;
+        if (r->symmetric && r->min_As[0] > -0.1) r->min_As[0] = r->min_As[1] = std::max(r->min_As[0], r->min_As[1]);
+    }
+    if (r->As_a < -0.1) {
+        Zero_Crack_Results(r);
+        if (r->min_As[0] < -0.1) Zero_Minimum_Results(r);
+        return 1;
+    }
+    if (r->min_As[0] < -0.1) Zero_Minimum_Results(r);
+    return 0;
 }
