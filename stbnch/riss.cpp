@@ -1015,8 +1015,30 @@ int CrackWidthCheck(Crack_Record* r) {
                     break;
                 }
                 if (e1 > TINY || e2 > TINY) {
-                    if (e1 > TINY) r->As_b += run.step;
-                    if (e2 > TINY) r->As_a += run.step;
+                    // One step at a time until a state exists: the smallest number of steps is
+                    // found by doubling and halving on the capacity, as long as the failure
+                    // planes keep the same stretched edges (then every single step would agree).
+                    const bool b1 = e1 > TINY, b2 = e2 > TINY;
+                    auto carries = [&](int n, bool* same) {
+                        double t = 0, u = 0;
+                        double f = Section_Check_Capacity(c, run.shape, r->h, 0, r->d1_b, r->d1_a,
+                                                          r->As_a + (b2 ? n * run.step : 0),
+                                                          r->As_b + (b1 ? n * run.step : 0), r->N, r->M, &t, &u);
+                        *same = (t > TINY) == b1 && (u > TINY) == b2;
+                        return f >= 0.999;
+                    };
+                    int lo = 0, hi = 1;
+                    bool same = true;
+                    while (!carries(hi, &same) && same && r->As_a + r->As_b + 2 * hi * run.step < run.A) lo = hi, hi *= 2;
+                    while (same && hi - lo > 1) {
+                        int mid = (lo + hi) / 2;
+                        if (carries(mid, &same)) hi = mid;
+                        else if (same) lo = mid;
+                    }
+                    const int n = same ? hi : std::max(lo, 1);
+                    if (b1) r->As_b += n * run.step;
+                    if (b2) r->As_a += n * run.step;
+                    it += n - 1;
                     continue;
                 }
                 if (e1 == 0 && e2 == 0 && run.tensionLaw) {

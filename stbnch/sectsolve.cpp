@@ -3,6 +3,7 @@
 
 #include "qrnalloc.h"
 #include "stbmat.h"
+#include "straincap.h"
 #include "strainiter.h"
 #include "strainsetup.h"
 
@@ -83,7 +84,27 @@ bool Section_Check_Strains(const StrainSolverContext* c, int kind, double h, dou
                            double* epsTop, double* epsBottom) {
     double areas[2 * CIRCLE_BARS], depths[2 * CIRCLE_BARS];
     int n = Section_Check_Bars(c, kind, h, r_inner, d1_top, d1_bot, A_s1, A_s2, areas, depths, nullptr);
+    // Forces beyond the capacity of the section have no state: the failure plane of the
+    // capacity search answers at once (the iteration would end on the same plane after its
+    // whole fallback scan, which makes the raising passes of a bare section very slow).
+    double factor = 0, top = 0, bottom = 0;
+    if (Solve_Strain_State(c, areas, depths, n, N, M, 0, &factor, &top, &bottom) == 0 && factor < 0.999) {
+        *epsTop = top;
+        *epsBottom = bottom;
+        return false;
+    }
     return Strain_Solver_Iteration(c, areas, depths, n, N, M, 0, epsTop, epsBottom) <= 0;
+}
+
+double Section_Check_Capacity(const StrainSolverContext* c, int kind, double h, double r_inner,
+                              double d1_top, double d1_bot, double A_s1, double A_s2, double N,
+                              double M, double* epsTop, double* epsBottom) {
+    double areas[2 * CIRCLE_BARS], depths[2 * CIRCLE_BARS];
+    int n = Section_Check_Bars(c, kind, h, r_inner, d1_top, d1_bot, A_s1, A_s2, areas, depths, nullptr);
+    double factor = 0;
+    *epsTop = *epsBottom = 0;
+    if (Solve_Strain_State(c, areas, depths, n, N, M, 0, &factor, epsTop, epsBottom) != 0) return 0;
+    return factor;
 }
 
 double Section_Check_Growth(double A, double r, double step, double Ac, bool firstPass) {

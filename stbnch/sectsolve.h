@@ -40,6 +40,12 @@ bool Section_Check_Strains(const StrainSolverContext* context, int kind, double 
                            double d1_bot, double A_s1, double A_s2, double N, double M,
                            double* epsTop, double* epsBottom);
 
+// Capacity factor of the section with the layer areas under (N, M) (below 1: no state), with the
+// strains of its failure plane; 0 when it cannot be determined.
+double Section_Check_Capacity(const StrainSolverContext* context, int kind, double h, double r_inner,
+                              double d1_top, double d1_bot, double A_s1, double A_s2, double N,
+                              double M, double* epsTop, double* epsBottom);
+
 // Growth factor of an area A (cm²) for the ratio r of value to limit: sqrt(r), 1.1 in the
 // first pass for r > 1.21, 1.5 for r > 2.25 once A exceeds 0.001 Ac; at least 1 + step/A.
 double Section_Check_Growth(double A, double r, double step, double Ac, bool firstPass);

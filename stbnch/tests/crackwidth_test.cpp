@@ -162,4 +162,25 @@ TEST(CrackWidth, LimitDiameterMethodOfTheEurocode) {
     EXPECT_NEAR(r.ds_a, 0.174 * 200000 * 100 * 0.3 / (200.0 * 200.0), 1e-6);
 }
 
+TEST(CrackWidth, SlabDesignedFromNoReinforcement) {
+    // Slab 100 x 30 under M = 50 kNm, phi 12, w = 0.3, direct method, from As = 0: face A grows
+    // until its limit diameter reaches 12 mm, face B stays empty.
+    SectSet s;
+    Crack_Record r;
+    Reset_Crack_Record(&r);
+    r.M = 50;
+    r.b = 100, r.h = 30, r.d1_a = r.d1_b = 5, r.c_a = r.c_b = 3;
+    r.norm = &s.set;
+    r.method = RISS_DIRECT;
+    r.min_load_kind = 2;
+    r.kzt = r.kzt0 = 1;
+    r.w_a = r.w_b = 0.3;
+    r.ds_a = r.ds_b = 12;
+    ASSERT_EQ(CrackWidthCheck(&r), 0);
+    EXPECT_GE(r.ds_a, 12 - 1e-6);
+    EXPECT_GT(r.As_a, 5);
+    EXPECT_EQ(r.As_b, 0);
+    EXPECT_LE(r.w_calc_a, 0.3 + 1e-6);
+}
+
 } // namespace
