@@ -180,6 +180,15 @@ Zone Tension_Zone(const Riss_Record* r, double fct, double sigN, double e, doubl
     return z;
 }
 
+// The zone of layer i: face B (odd layers) measured from the top, face A from the bottom; e is
+// the distance of the face from the centroid.
+Zone Layer_Zone(const Riss_Record* r, double fct, double sigN, int i, double* e) {
+    bool faceB = i % 2;
+    *e = faceB ? r->zs : r->h_total - r->zs;
+    double a = faceB ? r->a_web : r->h_total - r->a_web;
+    return Tension_Zone(r, fct, sigN, *e, a);
+}
+
 struct Results {
     double ratio[4] = {0, 0, 0, 0};
     double act[4] = {0, 0, 0, 0};
@@ -350,10 +359,8 @@ void National_Method(Riss_Record* r, int n, Results* out) {
     for (int i = 0; i < n; ++i) {
         Layer l = Layer_Input(r, i);
         if (l.phi < 0.001) continue;
-        bool faceB = i % 2;
-        double e = faceB ? r->zs : r->h_total - r->zs;
-        double a = faceB ? r->a_web : r->h_total - r->a_web;
-        Zone z = Tension_Zone(r, fct, sigN, e, a);
+        double e = 0;
+        Zone z = Layer_Zone(r, fct, sigN, i, &e);
         double F = Effective_Height_Factor(r, l.d1);
         double aceff = 0, ratio = 0;
         if (r->method == RISS_LIMIT_DIAMETER) {
@@ -415,9 +422,8 @@ void Eurocode_Method(Riss_Record* r, int n, Results* out) {
         Layer l = Layer_Input(r, i);
         if (l.phi < 0.001) continue;
         bool faceB = i % 2;
-        double e = faceB ? r->zs : r->h_total - r->zs;
-        double a = faceB ? r->a_web : r->h_total - r->a_web;
-        Zone z = Tension_Zone(r, fct, sigN, e, a);
+        double e = 0;
+        Zone z = Layer_Zone(r, fct, sigN, i, &e);
         double M = (fct - sigN) * r->I / e;
         if (faceB) M = -M;
         if ((!bending && z.sigc < 0.001) || (bending && (faceB ? M > -1.0 : M < 1.0))) continue;
