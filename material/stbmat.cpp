@@ -367,6 +367,11 @@ double Get_Tensile_Strength_Upper(int code, int c, double fck, double density, d
     return 1.575 * Get_Concrete_Tensile_Strength(code, c, fck, density, given);
 }
 
+double Get_Code_Factor(int newerCode, int lightweight) {
+    if (newerCode == 0) return 2.6749687014126984;
+    return lightweight ? 2.5 : 3.0;
+}
+
 double Get_Growth_Value(double x) { return 40000.0 * (1 - std::exp(-x / 2.7)); }
 
 double Select_Percent_Or_Default(int flag, int secondFlag, double x) {

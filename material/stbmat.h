@@ -134,6 +134,9 @@ double Get_Concrete_Tensile_Strength(int codeType, int concreteClass, double fck
 double Get_Tensile_Strength_Upper(int codeType, int concreteClass, double fck, double density,
                                   double given);
 double Get_Parabola_Exponent(int codeType, int concreteClass, double fck);
+// Least mean tensile strength of the crack-control rules: 2.5 for lightweight concrete, 3.0
+// otherwise; the old code (newerCode 0) takes 0.25 x 35^(2/3).
+double Get_Code_Factor(int newerCode, int lightweight);
 double Get_Growth_Value(double x);
 double Select_Percent_Or_Default(int flag, int secondFlag, double x);
 double Get_Steel_Yield_Strength(int steelClass);

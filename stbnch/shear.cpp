@@ -246,7 +246,6 @@ bool Design::code_values() {
 }
 
 bool Design::stirrup_steel() {
-    static const double kFyk[10] = {500, 500, 580, 420, 550, 550, 600, 600, 550, 600};
     const int g = r->stirrup_grade;
     const Material_Set* m = r->design;
     if (g < 0 || g == 5 || g > 13) return false;
@@ -264,7 +263,7 @@ bool Design::stirrup_steel() {
         s.fyk = s.fyd * s.gamma_s;
         return s.fyd > 0.0;
     } else {
-        s.fyk = kFyk[g - 3];
+        s.fyk = Stirrup_Grade_Yield_Strength(g);
     }
     s.fyd = s.fyk / s.gamma_s;
     return true;
@@ -873,6 +872,11 @@ int32_t Design::run() {
 }
 
 } // namespace
+
+double Stirrup_Grade_Yield_Strength(int grade) {
+    static const double kFyk[13] = {220, 420, 500, 500, 500, 580, 420, 550, 550, 600, 600, 550, 600};
+    return grade >= 0 && grade <= 12 ? kFyk[grade] : 0.0;
+}
 
 int ShearTorsionDesign(int mode, ShearSectionRecord* record) {
     if (!record) return 1;

@@ -12,6 +12,10 @@
 // results; invalid options 41.
 int ShearTorsionDesign(int mode, ShearSectionRecord* record);
 
+// Characteristic yield strength (N/mm²) of the shear-reinforcement grades 0 to 12; 0 for any
+// other grade (grade 13 is the section's own steel).
+double Stirrup_Grade_Yield_Strength(int grade);
+
 // Principal compressive stress of the section against fcd eta1 k_pc (partial-safety codes) or
 // the design strength / 2.1 (DIN 1045 of 1988): limit to V_Rdmax, |stress| to dF_td; 0 when
 // it holds (within 0.01 it is set to the limit), 9 when exceeded or not determinable.

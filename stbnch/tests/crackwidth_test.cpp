@@ -1,0 +1,186 @@
+// Crack-width check against EN 1992-1-1 7.3.4 by hand.
+#include "riss.h"
+#include "sectset.h"
+#include "sectsolve.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// Tie 100 x 20, N = 400 kN, 10 cm² per face at d1 = 5 cm, c = 3 cm, phi 16, long-term.
+Crack_Record Tie(const Material_Set* set) {
+    Crack_Record r;
+    Reset_Crack_Record(&r);
+    r.N = 400;
+    r.b = 100;
+    r.h = 20;
+    r.d1_a = r.d1_b = 5;
+    r.c_a = r.c_b = 3;
+    r.norm = set;
+    r.method = RISS_DIRECT;
+    r.min_method = RISS_LIMIT_DIAMETER;
+    r.min_load_kind = 2;
+    r.kzt = r.kzt0 = 1;
+    r.w_a = r.w_b = 0.3;
+    r.As_a = r.As_b = 10;
+    r.ds_a = r.ds_b = 16;
+    r.iterate = 0;
+    return r;
+}
+
+TEST(CrackWidth, DirectMethodOfTheTie) {
+    // sigma_s = 200, rho = 10/(100 x min(12.5, 10)) = 0.01, the bound 0.6 sigma_s/E_s governs
+    // (200 - 0.4 x 2.9 (100 + 6.06) = 77 < 120); s_r,max = 3.4 x 30 + 0.8 x 1 x 0.425 x 16/0.01.
+    SectSet s;
+    Crack_Record r = Tie(&s.set);
+    long alive = Section_Check_Contexts_Alive();
+    ASSERT_EQ(CrackWidthCheck(&r), 0);
+    EXPECT_EQ(Section_Check_Contexts_Alive(), alive);
+    EXPECT_NEAR(r.sigma_a, 200, 0.01);
+    EXPECT_NEAR(r.Aceff_a, 1000, 1e-9);
+    EXPECT_NEAR(r.eps_diff_a, 0.6 * 200 / 200000 * 1000, 1e-6);
+    const double sr = 3.4 * 30 + 0.8 * 1.0 * 0.425 * 16 / 0.01;
+    EXPECT_NEAR(r.srmax_a, sr, 0.01);
+    EXPECT_NEAR(r.srmax_a, 646, 0.5);
+    EXPECT_NEAR(r.w_calc_a, sr * 0.0006, 1e-5);
+    EXPECT_NEAR(r.w_calc_a, 0.388, 0.0005);
+    // Limit diameter for w = 0.3: (0.3 E_s / (0.6 sigma_s) - 102) rho / (k4 k1) = 11.7 mm, kept.
+    const double ds = (0.3 * 200000 / 120 - 102) * 0.01 / (0.425 * 0.8);
+    EXPECT_NEAR(r.ds_a, ds, 0.01);
+    EXPECT_NEAR(r.ds_a, 11.7, 0.01);
+    EXPECT_EQ(r.As_a, 10);
+    EXPECT_NEAR(r.sigma_b, 200, 0.01);
+}
+
+TEST(CrackWidth, RaisedUntilTheLimitDiameterHolds) {
+    // iterate 1: both faces grow until the limit diameter reaches 16 mm. Hand: sigma = 200 x 10/A,
+    // rho = A/1000, the bound 0.6 sigma governs while rho is small; bisection on A.
+    SectSet s;
+    auto limit = [](double A) {
+        double sigma = 4000 / (2 * A), rho = A / 1000;
+        double ds = std::max(sigma - 0.4 * 2.9 * (1 / rho + 200000 / 33000.0), 0.6 * sigma);
+        return (0.3 * 200000 / ds - 102) * rho / (0.425 * 0.8);
+    };
+    double lo = 10, hi = 40;
+    for (int i = 0; i < 60; ++i) ((limit(0.5 * (lo + hi)) < 16) ? lo : hi) = 0.5 * (lo + hi);
+    const double A = 0.5 * (lo + hi);
+    Crack_Record r = Tie(&s.set);
+    r.iterate = 1;
+    r.symmetric = 1;
+    long alive = Section_Check_Contexts_Alive();
+    ASSERT_EQ(CrackWidthCheck(&r), 0);
+    EXPECT_EQ(Section_Check_Contexts_Alive(), alive);
+    EXPECT_GE(r.ds_a, 16 - 1e-6);
+    EXPECT_GE(r.As_a, A - 0.01);
+    EXPECT_LE(r.As_a, 1.1 * A);
+    EXPECT_EQ(r.As_a, r.As_b);
+    // iterate 2: exactly one raising, r = 16/11.7 = 1.367 > 1.21 in the first pass: 1.1.
+    r = Tie(&s.set);
+    r.iterate = 2;
+    ASSERT_EQ(CrackWidthCheck(&r), 0);
+    EXPECT_NEAR(r.As_a, 11, 1e-9);
+    EXPECT_NEAR(r.As_b, 11, 1e-9);
+}
+
+TEST(CrackWidth, EdgeCases) {
+    SectSet s;
+    // Nothing acts: only the minimum reinforcement, As kept.
+    Crack_Record r = Tie(&s.set);
+    r.N = 0;
+    r.min_load_kind = 0;
+    r.h = 30;
+    ASSERT_EQ(CrackWidthCheck(&r), 0);
+    EXPECT_EQ(r.As_a, 10);
+    EXPECT_GT(r.min_As[0], 0);
+    EXPECT_EQ(r.sigma_a, 0);
+    // Bending without reinforcement and without concrete tension: the tensioned face A starts
+    // with 0.1 cm²; in check mode no state is found with so little.
+    r = Tie(&s.set);
+    r.N = 0;
+    r.M = 30;
+    r.h = 30;
+    r.As_a = r.As_b = 0;
+    r.method = CRACK_STEEL_STRAIN;
+    r.ds_a = r.ds_b = 2.0;
+    EXPECT_EQ(CrackWidthCheck(&r), 1);
+    EXPECT_EQ(r.As_a, -1.0);
+    // Method 0 with raising: the strain of face A comes down to 2 per mille.
+    r = Tie(&s.set);
+    r.N = 0;
+    r.M = 30;
+    r.h = 30;
+    r.As_a = r.As_b = 0;
+    r.method = CRACK_STEEL_STRAIN;
+    r.ds_a = r.ds_b = 2.0;
+    r.iterate = 1;
+    ASSERT_EQ(CrackWidthCheck(&r), 0);
+    EXPECT_LE(r.ds_a, 2.0 + 1e-6);
+    EXPECT_GT(r.As_a, 0.1);
+    EXPECT_EQ(r.As_b, 0);
+    // Glass fibre with limit diameters; circles; no material set; NaN: -1, no crash.
+    s.steels[0].classIndex = 5;
+    r = Tie(&s.set);
+    r.method = RISS_LIMIT_DIAMETER;
+    EXPECT_EQ(CrackWidthCheck(&r), 1);
+    EXPECT_EQ(r.As_a, -1);
+    s.steels[0].classIndex = 4;
+    r = Tie(&s.set);
+    r.kind = 3;
+    EXPECT_EQ(CrackWidthCheck(&r), 1);
+    r = Tie(nullptr);
+    EXPECT_EQ(CrackWidthCheck(&r), 1);
+    r = Tie(&s.set);
+    r.M = std::nan("");
+    EXPECT_EQ(CrackWidthCheck(&r), 1);
+    EXPECT_EQ(CrackWidthCheck(nullptr), 1);
+}
+
+TEST(CrackWidth, LimitDiameterMethodOfTheEurocode) {
+    // Tie, method 1, recommended values: sigma_s = 200 on the row w = 0.3 gives phi* = 25;
+    // ds = 25 x 2.9/2.9 x max(0.6 x 0.01 x 200 / ... ) -> max((1 - 0.4) 0.01 x 200, 2.9)/2.9 = 1.
+    SectSet s;
+    Crack_Record r = Tie(&s.set);
+    r.method = RISS_LIMIT_DIAMETER;
+    ASSERT_EQ(CrackWidthCheck(&r), 0);
+    EXPECT_NEAR(r.ds_a, 25, 1e-6);
+    // 4.7 + 4.7 cm²: sigma_s = 4000/9.4 = 425.5 between 400 (6 mm) and 450 (5 mm) on w = 0.3.
+    r = Tie(&s.set);
+    r.method = RISS_LIMIT_DIAMETER;
+    r.As_a = r.As_b = 4.7;
+    ASSERT_EQ(CrackWidthCheck(&r), 0);
+    const double sigma = 4000 / 9.4;
+    EXPECT_NEAR(r.sigma_a, sigma, 0.01);
+    EXPECT_NEAR(r.ds_a, 5 + (450 - sigma) / 50, 1e-3);
+    // German annex: phi* = 0.174 E_s 100 w / sigma² = 3.48e6 x 0.3/200² = 26.1 at 200 MN/m².
+    SectSet g;
+    g.annex.annex_kind = 1;
+    r = Tie(&g.set);
+    r.method = RISS_LIMIT_DIAMETER;
+    ASSERT_EQ(CrackWidthCheck(&r), 0);
+    EXPECT_NEAR(r.ds_a, 0.174 * 200000 * 100 * 0.3 / (200.0 * 200.0), 1e-6);
+}
+
+TEST(CrackWidth, SlabDesignedFromNoReinforcement) {
+    // Slab 100 x 30 under M = 50 kNm, phi 12, w = 0.3, direct method, from As = 0: face A grows
+    // until its limit diameter reaches 12 mm, face B stays empty.
+    SectSet s;
+    Crack_Record r;
+    Reset_Crack_Record(&r);
+    r.M = 50;
+    r.b = 100, r.h = 30, r.d1_a = r.d1_b = 5, r.c_a = r.c_b = 3;
+    r.norm = &s.set;
+    r.method = RISS_DIRECT;
+    r.min_load_kind = 2;
+    r.kzt = r.kzt0 = 1;
+    r.w_a = r.w_b = 0.3;
+    r.ds_a = r.ds_b = 12;
+    ASSERT_EQ(CrackWidthCheck(&r), 0);
+    EXPECT_GE(r.ds_a, 12 - 1e-6);
+    EXPECT_GT(r.As_a, 5);
+    EXPECT_EQ(r.As_b, 0);
+    EXPECT_LE(r.w_calc_a, 0.3 + 1e-6);
+}
+
+} // namespace
