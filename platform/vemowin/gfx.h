@@ -34,6 +34,11 @@ extern int MENUE_SHAD_CI; // 12
 extern int MENUE_SUN_CI;  // 13
 extern int MENUE_LIN_CI;  // 14
 extern int YELLOW_CI;     // 15
+// Named colours of the viewer's painters: blue and three greys of the default palette.
+extern int BLUE_CI;       // 9
+extern int LGREY_CI;      // 7, light grey
+extern int MGREY_CI;      // 8, medium grey
+extern int DGREY_CI;      // 250, dark grey
 
 // Cell metrics of the selected raster font: height (ascent + descent), width of one
 // character, extra spacing between characters.

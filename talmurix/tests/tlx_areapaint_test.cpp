@@ -9,6 +9,7 @@
 #include "tlx_contour.h"
 #include "tlx_sysprops.h"
 #include "tlx_view.h"
+#include "tlx_paint_fixture.h"
 #include "vemowin/gfx.h"
 
 namespace {
@@ -33,49 +34,6 @@ void Record_TriEx(int x1, int y1, int x2, int y2, int x3, int y3, const void* re
     std::memcpy(c.record, record, TriEx_Size);
     Calls.push_back(c);
 }
-
-const int16_t Greys[5] = {1, 2, 3, 4, 5};
-
-// A view whose picture maps view (0, 0)-(100, 100) onto pixels (0, 0)-(100, 100), and one
-// triangle over it with plane coordinates u = x / 100, v = y / 100.
-struct Setup_Area {
-    SystemColours colours{{70, 71, 72, 73, 74, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 79}};
-    LightSource light{{0.5f, 0.8f, -1}, 0.4f, 0.6f};
-    PaletteProps grey{5, Greys, 3};
-    SystemProps system{"System", "", &colours, &light, &grey, 6, 0, 1, 0, 3, 0, nullptr, 0};
-    int layout = 0;  // stands for the print layout: only its presence is checked
-    ViewProps view{&system, reinterpret_cast<PrintLayout*>(&layout), 0, 0};
-    ContourProps result{"Ergebnis", &grey, 9, 0, 0};
-    SceneVertex v[3]{};
-    ScenePrimitive tri{};
-
-    Setup_Area() {
-        view.picture = new PictureLayer(Scene_Children_First, 1e-5f);
-        PixelMapping& m = view.picture->mapping;
-        Mapping_Reset(m, Mapping_Free_Aspect);
-        Mapping_Set_World(m, Vec2{0, 0}, Vec2{100, 100});
-        Mapping_Set_Pixels(m, PixelPoint{0, 0}, PixelPoint{100, 100});
-        view.currentPass = 1;
-        const float pts[3][2] = {{10, 10}, {90, 10}, {10, 90}};
-        for (int i = 0; i < 3; ++i) corner(i, pts[i][0], pts[i][1]);
-        tri.vertices[0] = &v[0], tri.vertices[1] = &v[1], tri.vertices[2] = &v[2];
-        tri.kind = 2;
-        Paint_Target = {&view, nullptr, {0, 0, 639, 479}};
-        Calls.clear();
-        Area_TriEx = Record_TriEx;
-    }
-    ~Setup_Area() {
-        Area_TriEx = pxTriEx;
-        Paint_Target = {};
-    }
-    void corner(int i, float x, float y) {
-        v[i].viewPosition = Vec3{x, y, 0};
-        v[i].position = Vec3{x, y, 0};
-        v[i].u = x / 100, v[i].v = y / 100;
-        PixelPoint p = Mapping_World_To_Pixel(view.picture->mapping, Vec2{x, y});
-        v[i].pixel[0] = p.x, v[i].pixel[1] = p.y;
-    }
-};
 
 } // namespace
 
@@ -102,6 +60,8 @@ TEST(AreaTriangle, FillModeByResultShadingAndFlat) {
     };
     for (const Case& c : cases) {
         Setup_Area s;
+    Area_TriEx = Record_TriEx;
+    Calls.clear();
         s.system.displayFlags = c.display;
         s.view.viewFlags = c.viewFlags;
         Paint_Target.result = c.result ? &s.result : nullptr;
@@ -126,6 +86,8 @@ TEST(AreaTriangle, FillModeByResultShadingAndFlat) {
 
 TEST(AreaTriangle, NothingToDrawPassesAndClipping) {
     Setup_Area s;
+    Area_TriEx = Record_TriEx;
+    Calls.clear();
     s.tri.flags = 0x7;  // element edges, but no switch on
     Draw_Area_Triangle(&s.tri, nullptr);
     EXPECT_TRUE(Calls.empty());
@@ -151,6 +113,8 @@ TEST(AreaTriangle, NothingToDrawPassesAndClipping) {
 
 TEST(AreaTriangle, EdgeLayersInSetOrderOnePerEdge) {
     Setup_Area s;
+    Area_TriEx = Record_TriEx;
+    Calls.clear();
     s.system.displayFlags =
         Sys_Show_Position_Edges | Sys_Show_Fixed_Lines | Sys_Show_Element_Edges;
     // Edge 1 both position boundary and element edge; element edges 0 and 2; corner 3 fixed.
@@ -172,6 +136,8 @@ TEST(AreaTriangle, EdgeLayersInSetOrderOnePerEdge) {
 
 TEST(AreaTriangle, GridFunctionIsPlaneCoordinateLessOrigin) {
     Setup_Area s;
+    Area_TriEx = Record_TriEx;
+    Calls.clear();
     s.system.displayFlags = Sys_Grid_X | Sys_Grid_Y;
     s.system.gridOriginV = 0.25f;
     s.system.gridSpacingV = 0.5f;
@@ -200,30 +166,9 @@ TEST(AreaTriangle, GridFunctionIsPlaneCoordinateLessOrigin) {
     for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(Calls[0].getF(56 + 4 * i), 0.1f - 0.001f);
 }
 
-namespace {
-
-// Headless frame buffer for the probes.
-struct Screen {
-    Screen() {
-        setenv("VEMO_HEADLESS", "1", 1);
-        unsetenv("VEMO_PNG_DIR");
-        Exit_Grafik_Mode();
-        Init_Grafik_Mode();
-        pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-        pxSCR(70, 200, 200, 200);
-        pxSCR(74, 0, 0, 0);
-        pxSCR(73, 255, 255, 0);
-        pxSCR(79, 0, 0, 255);
-    }
-    ~Screen() { Exit_Grafik_Mode(); }
-};
-
-} // namespace
-
 TEST(AreaTriangle, ProbeShowsExactlyTheGridLineAtOneThousandth) {
     Screen screen;
     Setup_Area s;
-    Area_TriEx = pxTriEx;
     // A triangle over u 0 .. 1: pixels x 0 .. 100.
     s.corner(0, 0, 0);
     s.corner(1, 100, 0);
@@ -245,6 +190,8 @@ TEST(AreaTriangle, ProbeShowsExactlyTheGridLineAtOneThousandth) {
 TEST(AreaTriangle, UndeformedEdgesBlueAtTheModelPlaces) {
     Screen screen;
     Setup_Area s;
+    Area_TriEx = Record_TriEx;
+    Calls.clear();
     // The deformed picture stands 30 pixels to the right; the model positions do not move.
     for (SceneVertex& x : s.v) x.pixel[0] = int16_t(x.pixel[0] + 30);
     s.tri.flags = 0x7;  // element edges only: nothing
