@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "tlx_capture.h"
 #include "tlx_geo_fixture.h"
 #include "tlx_records.h"
 #include "tlx_vertex.h"
@@ -23,23 +24,13 @@ struct Named : Probe {
     const char* name() const override { return label; }
 };
 
-struct Capture {
-    char* data = nullptr;
-    size_t size = 0;
-    std::FILE* out = open_memstream(&data, &size);
+// A stream of a fresh block.
+struct Capture : Memory_Stream {
     Capture() {
         Reset_Record_State();
         Print_State = PrintState{};
     }
-    ~Capture() {
-        std::fclose(out);
-        std::free(data);
-        Print_State = PrintState{};
-    }
-    std::string text() {
-        std::fflush(out);
-        return std::string(data, size);
-    }
+    ~Capture() { Print_State = PrintState{}; }
 };
 
 } // namespace

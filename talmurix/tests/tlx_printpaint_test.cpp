@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "tlx_capture.h"
 #include "tlx_memberpaint.h"
 #include "tlx_paint_fixture.h"
 #include "tlx_printlayout.h"
@@ -14,26 +15,15 @@
 namespace {
 
 // The fixture's triangle printed into a memory stream, in a colour or a plain print.
-struct Setup_Print : Setup_Area {
+struct Setup_Print : Setup_Area, Memory_Stream {
     PrintLayout layout{0};
-    char* data = nullptr;
-    size_t size = 0;
-    std::FILE* out = open_memstream(&data, &size);
     explicit Setup_Print(bool colour = false) {
         layout.flags = colour ? uint32_t(Layout_Colour) : 0u;
         view.printLayout = &layout;
         Reset_Record_State();
         Print_State = PrintState{};
     }
-    ~Setup_Print() {
-        std::fclose(out);
-        std::free(data);
-        Print_State = PrintState{};
-    }
-    std::string text() {
-        std::fflush(out);
-        return std::string(data, size);
-    }
+    ~Setup_Print() { Print_State = PrintState{}; }
 };
 
 } // namespace

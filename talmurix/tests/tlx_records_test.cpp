@@ -2,28 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "tlx_capture.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-namespace {
-
-// A memory stream whose text the test reads back.
-struct Capture {
-    char* data = nullptr;
-    size_t size = 0;
-    std::FILE* out = open_memstream(&data, &size);
-    ~Capture() {
-        if (out) std::fclose(out);
-        std::free(data);
-    }
-    std::string text() {
-        std::fflush(out);
-        return std::string(data, size);
-    }
-};
-
-} // namespace
+using Capture = Memory_Stream;
 
 TEST(GraphicRecords, EqualLinesShareTheirPenAndBlocksStartAfresh) {
     Capture c;

@@ -6,24 +6,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "tlx_capture.h"
 #include "tlx_records.h"
 #include "tlx_vgridprops.h"
 
 namespace {
 
-struct Capture {
-    char* data = nullptr;
-    size_t size = 0;
-    std::FILE* out = open_memstream(&data, &size);
-    ~Capture() {
-        std::fclose(out);
-        std::free(data);
-    }
-    std::string text() {
-        std::fflush(out);
-        return std::string(data, size);
-    }
-};
+using Capture = Memory_Stream;
 
 int Count(const std::string& text, const std::string& what) {
     int n = 0;
