@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -524,3 +525,84 @@ TEST(Display, WithoutADisplayTheProgramFallsBackToHeadless) {
 }
 
 } // namespace
+
+namespace {
+
+// A fill record for pxTriEx, laid out byte by byte as the callers write it.
+struct TriExRecord {
+    unsigned char b[PX_TRIEX_RECORD_SIZE] = {};
+    void put16(int at, int v) {
+        b[at] = uint8_t(v & 0xff);
+        b[at + 1] = uint8_t((v >> 8) & 0xff);
+    }
+    void putF(int at, float f) {
+        uint32_t u;
+        std::memcpy(&u, &f, 4);
+        for (int i = 0; i < 4; ++i) b[at + i] = uint8_t(u >> (8 * i));
+    }
+    int flags() const { return b[0] | (b[1] << 8); }
+    void addFlags(int f) { put16(0, flags() | f); }
+};
+
+} // namespace
+
+TEST_F(Gfx, TriangleFillRecordFlatFillGridLineAndLayers) {
+    pxSCR(40, 255, 0, 0);
+    pxSCR(41, 0, 255, 0);
+    pxSCR(42, 0, 0, 255);
+    pxSCR(43, 255, 255, 0);
+    TriExRecord r;
+    r.addFlags(0x1 | 0x8 | 0x4000);
+    r.put16(2, 40);
+    r.put16(8, 41);   // x lines
+    r.put16(10, 42);  // y lines, not asked for
+    // u from 0 at x = 10 to 1 at x = 110, handed over as u - 0.001 with spacing 1: one line.
+    r.putF(56, -0.001f);
+    r.putF(60, 0.999f);
+    r.putF(64, -0.001f);
+    r.putF(68, 1.0f);
+    pxTriEx(10, 10, 110, 10, 10, 110, r.b);
+    EXPECT_EQ(plat::Gfx_Pixel(10, 50), 0xFF0000u);
+    EXPECT_EQ(plat::Gfx_Pixel(11, 50), 0x00FF00u);  // first pixel past u = 0.001
+    EXPECT_EQ(plat::Gfx_Pixel(12, 50), 0xFF0000u);
+    EXPECT_EQ(plat::Gfx_Pixel(50, 30), 0xFF0000u);
+    EXPECT_EQ(Count(0x00FF00u, 0, 0, 200, 200), 100);  // the column x = 11, y 10 .. 109
+    EXPECT_EQ(Count(0x0000FFu, 0, 0, 200, 200), 0);
+    EXPECT_EQ(plat::Gfx_Pixel(111, 10), 0u);
+
+    // Layers: edge 1 (corner 2 to corner 3) and corner 0, nothing filled.
+    TriExRecord l;
+    l.addFlags(0x20 | 0x100 | 0x4000);
+    l.put16(12, 1);
+    l.put16(18, 42);
+    l.put16(24, 0);
+    l.put16(30, 43);
+    pxTriEx(200, 10, 300, 10, 200, 110, l.b);
+    EXPECT_EQ(plat::Gfx_Pixel(250, 60), 0x0000FFu);
+    EXPECT_EQ(plat::Gfx_Pixel(201, 11), 0xFFFF00u);
+    EXPECT_EQ(plat::Gfx_Pixel(220, 30), 0u);  // inside: no fill
+    EXPECT_EQ(plat::Gfx_Pixel(250, 10), 0u);  // edge 0 not marked
+}
+
+TEST_F(Gfx, TriangleFillRecordBandsThroughAContourTable) {
+    pxSCR(50, 255, 0, 0);
+    pxSCR(51, 0, 0, 255);
+    const int16_t cols[2] = {50, 51};
+    const float level = 5.0f;
+    ASSERT_EQ(pxSCnt(2, 1, &level, 2, cols, 0), 1);
+    TriExRecord r;
+    r.addFlags(0x2 | 0x4000);
+    r.put16(4, 2);
+    r.putF(44, 0.f);
+    r.putF(48, 10.f);
+    r.putF(52, 0.f);
+    pxTriEx(10, 10, 110, 10, 10, 110, r.b);
+    EXPECT_EQ(plat::Gfx_Pixel(12, 50), 0xFF0000u);   // value about 0.2
+    EXPECT_EQ(plat::Gfx_Pixel(100, 12), 0x0000FFu);  // value about 9
+    // Fields whose bit is clear are not read: garbage layer fields change nothing.
+    TriExRecord g;
+    g.addFlags(0x4000);
+    for (int at = 2; at < 88; ++at) g.b[at] = 0xff;
+    pxTriEx(200, 10, 300, 10, 200, 110, g.b);
+    EXPECT_EQ(Count(0u, 195, 5, 305, 115), 111 * 111);
+}

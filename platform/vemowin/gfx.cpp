@@ -25,6 +25,10 @@ int MENUE_SHAD_CI = 12;
 int MENUE_SUN_CI = 13;
 int MENUE_LIN_CI = 14;
 int YELLOW_CI = 15;
+int BLUE_CI = 9;
+int LGREY_CI = 7;
+int MGREY_CI = 8;
+int DGREY_CI = 250;
 }
 
 namespace plat::gfx {

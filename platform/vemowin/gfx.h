@@ -34,6 +34,11 @@ extern int MENUE_SHAD_CI; // 12
 extern int MENUE_SUN_CI;  // 13
 extern int MENUE_LIN_CI;  // 14
 extern int YELLOW_CI;     // 15
+// Named colours of the viewer's painters: blue and three greys of the default palette.
+extern int BLUE_CI;       // 9
+extern int LGREY_CI;      // 7, light grey
+extern int MGREY_CI;      // 8, medium grey
+extern int DGREY_CI;      // 250, dark grey
 
 // Cell metrics of the selected raster font: height (ascent + descent), width of one
 // character, extra spacing between characters.
@@ -91,6 +96,18 @@ void pxTri(int x0, int y0, int x1, int y1, int x2, int y2); // filled triangle, 
 int pxSCnt(int table, int levelCount, const float* levels, int colourCount,
            const int16_t* colours, int flags);
 void pxCnt3(const int* xy, const float* values, int table);
+// Extended triangle fill: the 88-byte record (little-endian, read field by field) says what
+// one scan conversion of the triangle (x1, y1)-(x2, y2)-(x3, y3) draws. flags (offset 0): 0x1
+// flat fill in the colour at 2; 0x2 band fill by the contour table at 4 with the float corner
+// values at 44; 0x8 / 0x10 grid lines in the colours at 8 (x lines low half, y lines high
+// half) where the float corner function at 56 / 72 interpolates to a whole multiple of the
+// spacing at 68 / 84, on the first pixel past the line (a spacing of 0 or less draws none); 0x20 << k edge layer k: edge number
+// at 12 + 2k (edge e runs from corner e + 1 to corner e + 2, edge 2 back to corner 1) in the
+// colour at 18 + 2k, one pixel wide; 0x100 << k corner layer k: corner number at 24 + 2k
+// marked by a 3 x 3 square in the colour at 30 + 2k. Fields whose bit is clear are not read.
+// Lines and marks come after the fill, in layer order.
+enum { PX_TRIEX_RECORD_SIZE = 88 };
+void pxTriEx(int x1, int y1, int x2, int y2, int x3, int y3, const void* record);
 // One-bit mask over (x0, y0)-(x1, y1): row r starts at bits + r * bytes_per_row, the top bit
 // of each byte is its leftmost pixel; set bits are drawn, clear bits left alone.
 void pxMask(int x0, int y0, int x1, int y1, const unsigned char* bits, int bytes_per_row);

@@ -1,0 +1,69 @@
+// Test pieces of the painters: a view whose picture maps view coordinates one to one onto
+// pixels, one triangle over it, and a headless frame buffer for the pixel probes.
+#pragma once
+
+#include <cstdlib>
+
+#include "tlx_areapaint.h"
+#include "tlx_contour.h"
+#include "tlx_sysprops.h"
+#include "tlx_view.h"
+#include "vemowin/gfx.h"
+
+const int16_t Greys[5] = {1, 2, 3, 4, 5};
+
+// A view whose picture maps view (0, 0)-(100, 100) onto pixels (0, 0)-(100, 100), and one
+// triangle over it with plane coordinates u = x / 100, v = y / 100.
+struct Setup_Area {
+    SystemColours colours{{70, 71, 72, 73, 74, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 79}};
+    LightSource light{{0.5f, 0.8f, -1}, 0.4f, 0.6f};
+    PaletteProps grey{5, Greys, 3};
+    SystemProps system{"System", "", &colours, &light, &grey, 6, 0, 1, 0, 3, 0, nullptr, 0};
+    int layout = 0;  // stands for the print layout: only its presence is checked
+    ViewProps view{&system, reinterpret_cast<PrintLayout*>(&layout), 0, 0};
+    ContourProps result{"Ergebnis", &grey, 9, 0, 0};
+    SceneVertex v[3]{};
+    ScenePrimitive tri{};
+
+    Setup_Area() {
+        view.picture = new PictureLayer(Scene_Children_First, 1e-5f);
+        PixelMapping& m = view.picture->mapping;
+        Mapping_Reset(m, Mapping_Free_Aspect);
+        Mapping_Set_World(m, Vec2{0, 0}, Vec2{100, 100});
+        Mapping_Set_Pixels(m, PixelPoint{0, 0}, PixelPoint{100, 100});
+        view.currentPass = 1;
+        const float pts[3][2] = {{10, 10}, {90, 10}, {10, 90}};
+        for (int i = 0; i < 3; ++i) corner(i, pts[i][0], pts[i][1]);
+        tri.vertices[0] = &v[0], tri.vertices[1] = &v[1], tri.vertices[2] = &v[2];
+        tri.kind = 2;
+        Paint_Target = {&view, nullptr, {0, 0, 639, 479}};
+    }
+    ~Setup_Area() {
+        Area_TriEx = pxTriEx;
+        Paint_Target = {};
+    }
+    void corner(int i, float x, float y) {
+        v[i].viewPosition = Vec3{x, y, 0};
+        v[i].position = Vec3{x, y, 0};
+        v[i].u = x / 100, v[i].v = y / 100;
+        PixelPoint p = Mapping_World_To_Pixel(view.picture->mapping, Vec2{x, y});
+        v[i].pixel[0] = p.x, v[i].pixel[1] = p.y;
+    }
+};
+
+// Headless frame buffer for the probes.
+struct Screen {
+    Screen() {
+        setenv("VEMO_HEADLESS", "1", 1);
+        unsetenv("VEMO_PNG_DIR");
+        Exit_Grafik_Mode();
+        Init_Grafik_Mode();
+        pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+        pxSCR(70, 200, 200, 200);
+        pxSCR(74, 0, 0, 0);
+        pxSCR(73, 255, 255, 0);
+        pxSCR(79, 0, 0, 255);
+    }
+    ~Screen() { Exit_Grafik_Mode(); }
+};
+

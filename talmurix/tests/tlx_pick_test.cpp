@@ -1,0 +1,84 @@
+#include "tlx_pick.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "tlx_geo_fixture.h"
+#include "tlx_paint_fixture.h"
+
+namespace {
+
+struct Caption : Probe {
+    std::string text;
+    explicit Caption(std::string t) : text(std::move(t)) {}
+    char* nameInto(char* buffer, int size) const override {
+        std::snprintf(buffer, size_t(size), "%s", text.c_str());
+        return buffer;
+    }
+};
+
+} // namespace
+
+TEST(Picking, EntriesHitOnlyWhenTheirDisplayIsOn) {
+    Setup_Area s;
+    PrimitiveClass areas{};
+    areas.biasValue = 1;
+    s.tri.primClass = &areas;
+    int16_t inside[3] = {int16_t(s.v[0].pixel[0] + 5), int16_t((s.v[0].pixel[1] + s.v[2].pixel[1]) / 2), 3};
+    int16_t outside[3] = {300, 300, 3};
+    int32_t hit[3] = {0, 0, 0};
+    EXPECT_EQ(Pick_If_Shown(&s.tri, nullptr, inside, hit), 1);  // fillAreas clear
+    s.system.displayFlags = Sys_Fill_Areas;
+    EXPECT_EQ(Pick_If_Shown(&s.tri, nullptr, inside, hit), 2);
+    EXPECT_EQ(Pick_If_Shown(&s.tri, nullptr, outside, hit), 1);
+    // Beams: their own switch, not the areas'.
+    areas.biasValue = 3;
+    EXPECT_EQ(Pick_If_Shown(&s.tri, nullptr, inside, hit), 1);
+    s.system.displayFlags = Sys_Show_Beam_Bodies;
+    EXPECT_EQ(Pick_If_Shown(&s.tri, nullptr, inside, hit), 2);
+    areas.biasValue = 5;  // no class of the result model
+    EXPECT_EQ(Pick_If_Shown(&s.tri, nullptr, inside, hit), 1);
+}
+
+TEST(Picking, CaptionBoxShowsTenLinesAndIsTakenAwayAgain) {
+    Screen screen;
+    Setup_Area s;
+    Caption* objects[12];
+    Geometric* list[12];
+    for (int i = 0; i < 12; ++i) list[i] = objects[i] = new Caption("Knoten " + std::to_string(i));
+    Show_Pick_Captions(20, 20, list, 12);
+    // The box starts 4 pixels right of and below the point: 10 lines of 13 pixels and 6 more.
+    EXPECT_EQ(plat::Gfx_Pixel(24, 24), 0u);  // black frame corner
+    int height = 0;
+    while (plat::Gfx_Pixel(25, 25 + height) != 0u && height < 400) ++height;
+    EXPECT_EQ(height, 10 * RFONT_HEIGHT + 6 - 1);  // inside the frame
+    Show_Pick_Captions(20, 20, nullptr, 0);
+    int lit = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x) lit += plat::Gfx_Pixel(x, y) != 0u;
+    EXPECT_EQ(lit, 0);
+    for (Caption* o : objects) delete o;
+}
+
+TEST(Picking, QuickPaintAndRulersWithoutAView) {
+    Screen screen;
+    {
+        Setup_Area s;
+        // Only marked edges: boundary edge 0, dragged 5 pixels to the right.
+        Quick_Paint_Triangle(&s.tri, 5, 0, nullptr);
+        EXPECT_EQ(plat::Gfx_Pixel(55, s.v[0].pixel[1]), 0u);
+        pxFgc(YELLOW_CI);
+        pxRect(0, 0, 200, 200);
+        s.tri.flags = 0x10;
+        Quick_Paint_Triangle(&s.tri, 5, 0, nullptr);
+        EXPECT_EQ(plat::Gfx_Pixel(55, s.v[0].pixel[1]), 0u);
+        EXPECT_NE(plat::Gfx_Pixel(s.v[0].pixel[0] + 5, s.v[0].pixel[1] + 30), 0u);
+    }
+    Paint_Target = {};
+    Paint_Target.clip[0] = 10, Paint_Target.clip[3] = 300;
+    EXPECT_EQ(Ruler_Pixel_To_X(25), 35);
+    EXPECT_EQ(Ruler_Pixel_To_Y(25), 275);
+    Paint_Target = {};
+}

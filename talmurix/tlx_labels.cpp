@@ -1,0 +1,94 @@
+// Print labels and symbols of the result model.
+#include "tlx_labels.h"
+
+#include "tlx_geometric.h"
+#include "tlx_records.h"
+#include "vemowin/core.h"
+
+namespace {
+
+bool Blank(const char* text) {
+    for (const char* c = text; *c; ++c)
+        if (*c != ' ' && *c != '\t' && *c != '\n' && *c != '\r') return false;
+    return true;
+}
+
+} // namespace
+
+void Write_Node_Symbol_Label(std::FILE* out, ScenePrimitive* p, void*, int penColour,
+                             int fillPattern, int textColour, unsigned flags) {
+    if (!out || !p || !p->vertices[0]) return;
+    double x = p->vertices[0]->viewPosition.x, y = p->vertices[0]->viewPosition.y;
+    const double* w = Print_State.window;
+    if (Print_State.clip && (x < w[0] || x > w[2] || y < w[1] || y > w[3])) return;
+    if (IsBusyFct) IsBusyFct();
+    double ax = x, ay = y;
+    int alignment = Label_On_Point;
+    if (flags & Label_Node_Symbol) {
+        double s = 20 * Print_State.symbolUnit;
+        std::fprintf(out, "35 %.6g %.6g %.6g %.6g %s\n", x, y, s, 0.0, "N0");
+        ax = x + 0.4 * s, ay = y + 0.4 * s;
+        alignment = Label_Beside_Symbol;
+    }
+    if ((flags & Label_Node_Number) && p->owner)
+        Write_Label_Number(out, ax, ay, long(p->owner->number()), textColour, fillPattern,
+                           penColour, int(flags & 0xFFFF0000u) | alignment);
+}
+
+std::string Object_Caption_Text(Geometric* object, const ClassDesc* ownerClass, unsigned flags) {
+    std::string text;
+    if (!object) return text;
+    if (flags & Caption_Owner_Number) {
+        Geometric* owner = object->owner();
+        if (owner && (!ownerClass || owner->isKindOf(ownerClass)))
+            text = std::to_string(owner->number());
+    }
+    if (flags & Caption_Own_Number) {
+        if (!text.empty()) text += "/";
+        text += std::to_string(object->number());
+    }
+    if (flags & Caption_Name) {
+        const char* name = object->name();
+        if (name && !Blank(name)) {
+            if (!text.empty()) text += ": ";
+            text += name;
+        }
+    }
+    return text;
+}
+
+void Write_Object_Caption(std::FILE* out, ScenePrimitive* p, void*, const ClassDesc* ownerClass,
+                          int penColour, int fillPattern, int textColour, unsigned flags,
+                          int alignment) {
+    if (!out || !p || !p->owner) return;
+    std::string text = Object_Caption_Text(p->owner, ownerClass, flags);
+    if (text.empty()) return;
+    const Vec3& at = p->vertices[0]->viewPosition;
+    Write_Label_Text(out, at.x, at.y, text.c_str(), textColour, fillPattern, penColour,
+                     alignment);
+}
+
+void Write_Support_Symbol(std::FILE* out, double x, double y, double across, double along,
+                          double sizeFactor, double angle) {
+    if (!out) return;
+    double s = 60 * sizeFactor;  // in symbol units; the writer scales by the unit
+    if (along != 0) Write_Symbol_Record(out, x, y, along < 0 ? "P-Fest" : "P-Feder", s, angle);
+    if (across != 0)
+        Write_Symbol_Record(out, x, y, across < 0 ? "P-Fest" : "P-Feder", s, angle - 90);
+}
+
+void Write_Leader_Label(std::FILE* out, double x, double y, double value, int format, int width,
+                        int digits, int option, unsigned flags) {
+    if (!out) return;
+    char buffer[64];
+    const char* text = formatNumber(value, format, width, digits, option, buffer);
+    if (!text || !*text) return;
+    double d = 12 * Print_State.pixelSize, ax = x, ay = y;
+    if (flags & 0x40) ax += (flags & 0x1) ? d : (flags & 0x4) ? -d : 0;
+    if (flags & 0x80) ay += (flags & 0x8) ? d : (flags & 0x20) ? -d : 0;
+    std::fprintf(out, "30\n44 100\n4 1\n1 %.6g %.6g %.6g %.6g\n7 2\n20 0\n21 1\n23 1 20\n", x, y,
+                 ax, ay);
+    std::fprintf(out, "9 %.6g %.6g %.6g %.6g %d ", ax, ay, ax, ay, int(flags));
+    Write_Text_Field(out, text);
+    std::fputs("\n31\n", out);
+}
