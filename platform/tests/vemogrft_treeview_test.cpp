@@ -131,3 +131,56 @@ TEST_F(Tree, ScriptedClicksSelectOpenAndCloseAndTheWheelScrolls) {
 }
 
 } // namespace
+
+namespace {
+
+int Count_Visit(TreeViewData** slot, void* datum) {
+    auto* texts = static_cast<std::vector<std::string>*>(datum);
+    texts->push_back((*slot)->text);
+    return texts->size() < 4;  // the fourth visit ends the walk
+}
+
+TEST_F(Tree, WalksByDepthStateAndPaths) {
+    TreeViewItem* a = Add(nullptr, "a", 0);
+    TreeViewItem* a1 = Add(a, "a1", TREEVIEW_LEAF);
+    Add(a1, "a11", TREEVIEW_LEAF);
+    Add(a, "a2", TREEVIEW_LEAF);
+    Add(nullptr, "b", 0);
+    struct Case {
+        int depth;
+        TreeViewItem* start;
+        std::vector<std::string> texts;
+        int result;
+    } cases[] = {
+        {0, nullptr, {"a", "b"}, 1},
+        {1, nullptr, {"a", "a1", "a2", "b"}, 0},
+        {-1, a1, {"a1", "a11"}, 1},
+        {0, a1, {"a1"}, 1},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> texts;
+        EXPECT_EQ(applyToTreeViewElements(view, c.depth, c.start, Count_Visit, &texts), c.result);
+        EXPECT_EQ(texts, c.texts) << c.depth;
+    }
+    EXPECT_EQ(noOfTreeViewElementChildren(a), 2);
+    EXPECT_EQ(noOfTreeViewElementChildren(nullptr), 0);
+    // The selection reaches the state words; the path runs from the top item down.
+    data[1].flags |= TREEVIEW_SELECTED;
+    setTreeViewSelection(view, a);
+    updateTreeViewState(view);
+    EXPECT_EQ(data[0].flags & TREEVIEW_SELECTED, TREEVIEW_SELECTED);
+    EXPECT_EQ(data[1].flags & TREEVIEW_SELECTED, 0);
+    TreeViewData** found = nullptr;
+    applyToTreeViewElements(view, -1, a1, [](TreeViewData** s, void* d) {
+        if (std::string((*s)->text) == "a11") *static_cast<TreeViewData***>(d) = s;
+        return 1;
+    }, &found);
+    ASSERT_NE(found, nullptr);
+    char buffer[60];
+    EXPECT_STREQ(getTreeViewElementPath(found, buffer, sizeof buffer, 0), "a / a1 / a11");
+    char small[6];
+    EXPECT_STREQ(getTreeViewElementPath(found, small, sizeof small, 0), "a / a");
+    EXPECT_EQ(getTreeViewElementPath(found, small, 0, 0), nullptr);
+}
+
+}  // namespace

@@ -3,7 +3,10 @@
 #include "vemogrft/treeview.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -365,5 +368,103 @@ void redrawTreeView(TreeView* view) {
 
 void redrawTreeViewEx(TreeView* view, int flags) {
     if (view) Draw(view, !(flags & 1));
+}
+
+namespace {
+struct ApplyWalk {
+    TreeViewElementVisitor visitor;
+    void* datum;
+    int depth;
+};
+
+bool Apply(TreeViewItem* item, int level, const ApplyWalk& w) {
+    if (!w.visitor(&item->data, w.datum)) return false;
+    if (w.depth >= 0 && level >= w.depth) return true;
+    for (size_t k = 0; k < item->children.size(); ++k)
+        if (!Apply(item->children[k].get(), level + 1, w)) return false;
+    return true;
+}
+
+void Clear_Selected(std::vector<std::unique_ptr<TreeViewItem>>& items) {
+    for (auto& it : items) {
+        if (it->data) it->data->flags &= ~TREEVIEW_SELECTED;
+        Clear_Selected(it->children);
+    }
+}
+}
+
+int applyToTreeViewElements(TreeView* view, int depth, TreeViewItem* start,
+                            TreeViewElementVisitor visitor, void* datum) {
+    if (!view || !visitor) return 0;
+    ApplyWalk w{visitor, datum, depth};
+    if (start) return Apply(start, 0, w) ? 1 : 0;
+    for (size_t k = 0; k < view->top.size(); ++k)
+        if (!Apply(view->top[k].get(), 0, w)) return 0;
+    return 1;
+}
+
+void updateTreeViewState(TreeView* view) {
+    if (!view) return;
+    Clear_Selected(view->top);
+    if (view->selection && view->selection->data) view->selection->data->flags |= TREEVIEW_SELECTED;
+}
+
+int noOfTreeViewElementChildren(TreeViewItem* item) {
+    return item ? int(item->children.size()) : 0;
+}
+
+char* getTreeViewElementPath(TreeViewData** slot, char* buffer, int size, int) {
+    static_assert(offsetof(TreeViewItem, data) == 0, "the slot is the item's first field");
+    if (!slot || !buffer || size < 1) return nullptr;
+    const TreeViewItem* item = reinterpret_cast<const TreeViewItem*>(slot);
+    std::vector<const char*> texts;
+    for (const TreeViewItem* it = item; it; it = it->parent)
+        texts.push_back(it->data && it->data->text ? it->data->text : "");
+    std::string path;
+    for (size_t k = texts.size(); k-- > 0;) {
+        path += texts[k];
+        if (k) path += " / ";
+    }
+    std::snprintf(buffer, size_t(size), "%s", path.c_str());
+    return buffer;
+}
+
+int TreeViewPropSheetEx(const char* name, const char* title, TreeView* view, intptr_t* context,
+                        void*) {
+    if (!view || !context) return 0;
+    enum { kOk = 1, kCancel = 2, kTree = 3, kWidth = 340, kHeight = 420 };
+    int left = int(context[5]) - kWidth / 2, top = int(context[6]) - kHeight / 2;
+    int right = left + kWidth - 1, bottom = top + kHeight - 1;
+    Check_Prop_Sheet_Frames(&left, &top, &right, &bottom);
+    if (!Define_Prop_Sheet(left, top, right, bottom, 1, 1, title ? title : name, kTree, 1)) return 0;
+    Add_Single_Button_to_PS(left + 10, bottom - 40, kOk, 1, 0, SYMBOLIC_OK_RASTER, 0);
+    Add_Single_Button_to_PS(left + 60, bottom - 40, kCancel, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
+    Set_Windows_Break_Button(kCancel);
+    Set_ShortKeyOK_Returnvalue(kOk);
+    Activate_Prop_Sheet();
+    // The view comes back to its caller's place and handling after the sheet.
+    const int placed = view->placed, l0 = view->left, t0 = view->top_y, r0 = view->right,
+              b0 = view->bottom, code0 = view->event_code, escape0 = view->escape;
+    const TreeViewEventFct fct0 = view->fct;
+    activateTreeView(view, left + 10, top + 30, right - 10, bottom - 50, nullptr, kTree);
+    int result = 0;
+    for (;;) {
+        const int ev = Edit_Prop_Sheet();
+        if (ev == kOk) { result = 1; break; }
+        if (ev == kCancel || ev <= 0) break;
+        if (ev != kTree) continue;
+        TreeViewItem* before = view->selection;
+        updateTreeView(view, kTree);
+        if (view->selection == before || !view->selection) continue;
+        if ((context[0] & 0x4000) && context[20])
+            reinterpret_cast<TreeSheetChangeFct>(context[20])(view, reinterpret_cast<void*>(context[21]));
+        if (context[22])
+            reinterpret_cast<TreeSheetElementFct>(context[22])(reinterpret_cast<void*>(context[23]),
+                                                                &view->selection->data);
+    }
+    Undefine_Prop_Sheet();
+    view->placed = placed, view->left = l0, view->top_y = t0, view->right = r0, view->bottom = b0;
+    view->event_code = code0, view->fct = fct0, view->escape = escape0;
+    return result;
 }
 }

@@ -88,6 +88,34 @@ void redrawTreeView(TreeView* view);
 // flags 1: without presenting the frame.
 void redrawTreeViewEx(TreeView* view, int flags);
 
+// Visitor of applyToTreeViewElements: the address of the element's data slot (the visitor may
+// clear it) and the caller's datum; 0 ends the walk.
+typedef int (*TreeViewElementVisitor)(TreeViewData** slot, void* datum);
+// Calls the visitor for the start item and its subtree (none: every item), in tree order, no
+// deeper than depth levels below the start (-1: all levels). Answers 1 when every visit went
+// on, 0 when a visitor ended the walk or there is no view.
+int applyToTreeViewElements(TreeView* view, int depth, TreeViewItem* start,
+                            TreeViewElementVisitor visitor, void* datum);
+// The user's selection into the items' state words: TREEVIEW_SELECTED on the selected item,
+// cleared on every other.
+void updateTreeViewState(TreeView* view);
+int noOfTreeViewElementChildren(TreeViewItem* item);
+// The texts from the top item down to the element of the slot, joined by " / ", cut to
+// size - 1 characters into the buffer; none when the slot is no element's or size < 1.
+char* getTreeViewElementPath(TreeViewData** slot, char* buffer, int size, int flags);
+
+// The tree sheet: the view in a sheet of its own with OK and Cancel, until the user accepts
+// (Enter, OK) or cancels (Esc, Cancel). The context (24 words) gives: word 0 flags (0x4000: the
+// selection-change function of words 20, 21 is called as fct(view, datum) after each change),
+// words 1-4 the screen rectangle, 5-6 the sheet's centre; words 22, 23 an element function
+// called as fct(datum, slot) for each newly selected element. Answers 1 when accepted.
+#define TREEVIEW_SELECTED 0x1
+#define TREESHEET_WORDS 24
+typedef int (*TreeSheetChangeFct)(TreeView* view, void* datum);
+typedef int (*TreeSheetElementFct)(void* datum, TreeViewData** slot);
+int TreeViewPropSheetEx(const char* name, const char* title, TreeView* view, intptr_t* context,
+                        void* argument);
+
 // Geometry of the rows (pixels): row height, indent per level.
 #define TREEVIEW_ROW 18
 #define TREEVIEW_INDENT 18
