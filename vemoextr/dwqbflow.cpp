@@ -609,6 +609,23 @@ int Sample_Section_Flows_2(int options, int n, const double forces[4], double le
     return 1;
 }
 
+static int sample_line_values(DWQB_Shear_Entry* e, void* user) {
+    return _Sample_Line_Values(e ? e->line : nullptr, sec.yM, sec.zM, static_cast<DWQB_Sampling*>(user));
+}
+
+int Sample_Section_Values(int n, double least[2], double largest[2]) {
+    if (!least || !largest || !DWQB_Section_Head() || !DWQB_Get_State()->shearCentre) return 0;
+    DWQB_Sampling smp{};
+    smp.n = n;
+    smp.first = 1;
+    DWQB_Walk_Hooks h{};
+    h.entry = sample_line_values;
+    h.entryUser = &smp;
+    if (!_Walk_Section(&h)) return 0;
+    for (int c = 0; c < 2; ++c) least[c] = smp.least[c], largest[c] = smp.largest[c];
+    return 1;
+}
+
 double DWQB_Flow_Iomega(void) {
     return sec.Iw;
 }

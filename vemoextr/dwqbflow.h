@@ -90,6 +90,9 @@ int _Sample_Section_Flows(int options, int n, double least[3], double largest[3]
 // _Line_Unit_Shear_Flows and of the flow (stress with DWQB_FLOW_STRESS) of the forces Vy, Vz, Mx
 // and Mw together; 0 without flows.
 int Sample_Section_Flows_2(int options, int n, const double forces[4], double least[6], double largest[6]);
+// Least and largest of the warping ordinate about the shear centre and of the warping flow at
+// n points of every line (n below 2 means 11); 0 without flows.
+int Sample_Section_Values(int n, double least[2], double largest[2]);
 // The current warping constant and torsion constant of the outline solution.
 double DWQB_Flow_Iomega(void);
 double DWQB_Flow_It(void);

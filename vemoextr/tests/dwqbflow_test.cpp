@@ -495,6 +495,20 @@ TEST(DwqbFlowSampling, TubeUnderTorqueCarriesBredtsFlow) {
     EXPECT_NEAR(std::fabs(hi[5]), q / 2, 1e-9 * q);
 }
 
+TEST(DwqbFlowSampling, WarpingOrdinatesAndFlowsOfTheI) {
+    outline_section(I_NODES, I_LINES);
+    const double Iw = 2.0 * 8000.0 * 38 * 38 / 24;
+    double lo[2], hi[2];
+    ASSERT_EQ(Sample_Section_Values(0, lo, hi), 1);
+    // omega about the shear centre: +-(b/2)(h/2) at the flange tips.
+    EXPECT_NEAR(hi[0], 190.0, 1e-9);
+    EXPECT_NEAR(lo[0], -190.0, 1e-9);
+    // Warping flow of a unit warping torque: int t omega ds over a half flange / Iw = 1900 / Iw at
+    // the web, in both senses over the four half flanges.
+    EXPECT_NEAR(hi[1], 1900.0 / Iw, 1e-12);
+    EXPECT_NEAR(lo[1], -1900.0 / Iw, 1e-12);
+}
+
 TEST(DwqbFlowSampling, WithoutFlowsNothingIsSampled) {
     const Node nodes[] = {{1, 0, 0}, {2, 12, 0}, {3, 0, 8}};
     const Line lines[] = {{1, 1, 2, 1}, {2, 1, 3, 1}};
@@ -504,6 +518,7 @@ TEST(DwqbFlowSampling, WithoutFlowsNothingIsSampled) {
     const double forces[4] = {1, 1, 1, 1};
     double lo[6], hi[6];
     EXPECT_EQ(Sample_Section_Flows_2(0, 11, forces, lo, hi), 0);
+    EXPECT_EQ(Sample_Section_Values(0, lo, hi), 0);
 }
 
 } // namespace
