@@ -38,9 +38,52 @@ DWQB_Cell_Edge* new_edge(DWQB_State* st) {
     return e;
 }
 
+// Cursor of Next_Cell_Line: the next edge of the current chain and, with a cell, the
+// orientation of each of that cell's lines.
+struct Cell_Cursor {
+    DWQB_Cell_Edge* edge = nullptr;
+    bool filtered = false;
+    std::unordered_map<const DWQB_Line*, int> cellLines;
+};
+Cell_Cursor cursor;
+
+int orientation_of(const DWQB_Cell_Edge* e) {
+    return e->first == e->line->startNode ? 1 : -1;
+}
+
 } // namespace
 
 extern "C" {
+
+int Set_Cell_Lines(int list, int cell) {
+    const DWQB_State* st = DWQB_Get_State();
+    cursor = Cell_Cursor{};
+    if (list < 0 || list > st->lastCell || cell > st->lastCell || cell < -1) return 0;
+    cursor.edge = st->cellHeads[list];
+    if (cell >= 0) {
+        cursor.filtered = true;
+        for (const DWQB_Cell_Edge* e = st->cellHeads[cell]; e; e = e->next)
+            if (e->line) cursor.cellLines.emplace(e->line, orientation_of(e));
+    }
+    return 1;
+}
+
+DWQB_Line* Next_Cell_Line(int* orientation) {
+    for (; cursor.edge; cursor.edge = cursor.edge->next) {
+        const DWQB_Cell_Edge* e = cursor.edge;
+        if (!e->line) continue;
+        int o = orientation_of(e);
+        if (cursor.filtered) {
+            auto it = cursor.cellLines.find(e->line);
+            if (it == cursor.cellLines.end()) continue;
+            o = it->second;
+        }
+        cursor.edge = e->next;
+        if (orientation) *orientation = o;
+        return e->line;
+    }
+    return nullptr;
+}
 
 void DWQB_Free_Cell_Edges(void) {
     DWQB_State* st = DWQB_Get_State();

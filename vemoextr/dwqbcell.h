@@ -22,6 +22,13 @@ int _Find_Cells(void);
 // Frees the cell edges kept on the free list.
 void DWQB_Free_Cell_Edges(void);
 
+// Cursor over the chain of cell `list` of the last search; with a cell index (not -1) only the
+// lines that also bound that cell are given. 0 when the list does not exist.
+int Set_Cell_Lines(int list, int cell);
+// The next line of the current chain and its orientation: +1 when the line runs from its start
+// node with the chain (of the given cell, when one is set), else -1. None at the end.
+DWQB_Line* Next_Cell_Line(int* orientation);
+
 int _Walk_Cell(DWQB_Result_Item** children, int count, DWQB_Line* face, uint32_t flags,
                const DWQB_Cell_Hooks* hooks);
 int _Walk_Part_Cells(DWQB_Result_Node* part, const DWQB_Cell_Hooks* hooks);

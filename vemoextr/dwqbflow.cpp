@@ -259,10 +259,20 @@ int _Sample_Line_Flows(DWQB_Shear_Entry* e, void* user) {
     DWQB_Sampling* smp = static_cast<DWQB_Sampling*>(user);
     if (!smp) return 0;
     const int n = smp->n < 2 ? 11 : smp->n;
+    const double* F = smp->forces;
     for (int k = 1; k <= n; ++k) {
-        double f[5] = {};
-        if (e && e->line) _Line_Unit_Shear_Flows(e->line, (2.0 * k - n - 1) / (n - 1), smp->angle, smp->options, f);
-        keep(smp, f, 5);
+        double f[6] = {};
+        const double s = (2.0 * k - n - 1) / (n - 1);
+        if (e && e->line && _Line_Unit_Shear_Flows(e->line, s, smp->angle, smp->options, f)) {
+            // The warping flow of a unit warping torque, as a stress with the other flows.
+            double qw = 0.0;
+            if (F[3] != 0.0) {
+                values_at(e->line, s, sec.yM, sec.zM, nullptr, &qw);
+                if (smp->options & DWQB_FLOW_STRESS) qw *= f[3];
+            }
+            f[5] = F[0] * f[0] + F[1] * f[1] + F[2] * f[2] + F[3] * qw;
+        }
+        keep(smp, f, 6);
     }
     return 1;
 }
@@ -571,17 +581,48 @@ int _Line_Values_At(const DWQB_Line* l, double s, double* omega, double* flow) {
     return 1;
 }
 
-int _Sample_Section_Flows(int options, int n, double least[3], double largest[3]) {
-    if (!DWQB_Section_Head() || !least || !largest || !DWQB_Get_State()->shearCentre) return 0;
-    DWQB_Sampling smp{};
-    smp.n = n < 2 ? 11 : n;
-    smp.options = options;
-    smp.first = 1;
+// Walks every line of the section with _Sample_Line_Flows.
+static int sample_section_flows(int options, int n, const double* forces, DWQB_Sampling* smp) {
+    if (!DWQB_Section_Head() || !DWQB_Get_State()->shearCentre) return 0;
+    *smp = DWQB_Sampling{};
+    smp->n = n < 2 ? 11 : n;
+    smp->options = options;
+    smp->first = 1;
+    if (forces) std::memcpy(smp->forces, forces, sizeof smp->forces);
     DWQB_Walk_Hooks h{};
     h.entry = _Sample_Line_Flows;
+    h.entryUser = smp;
+    return _Walk_Section(&h);
+}
+
+int _Sample_Section_Flows(int options, int n, double least[3], double largest[3]) {
+    DWQB_Sampling smp;
+    if (!least || !largest || !sample_section_flows(options, n, nullptr, &smp)) return 0;
+    for (int c = 0; c < 3; ++c) least[c] = smp.least[c], largest[c] = smp.largest[c];
+    return 1;
+}
+
+int Sample_Section_Flows_2(int options, int n, const double forces[4], double least[6], double largest[6]) {
+    DWQB_Sampling smp;
+    if (!forces || !least || !largest || !sample_section_flows(options, n, forces, &smp)) return 0;
+    for (int c = 0; c < 6; ++c) least[c] = smp.least[c], largest[c] = smp.largest[c];
+    return 1;
+}
+
+static int sample_line_values(DWQB_Shear_Entry* e, void* user) {
+    return _Sample_Line_Values(e ? e->line : nullptr, sec.yM, sec.zM, static_cast<DWQB_Sampling*>(user));
+}
+
+int Sample_Section_Values(int n, double least[2], double largest[2]) {
+    if (!least || !largest || !DWQB_Section_Head() || !DWQB_Get_State()->shearCentre) return 0;
+    DWQB_Sampling smp{};
+    smp.n = n;
+    smp.first = 1;
+    DWQB_Walk_Hooks h{};
+    h.entry = sample_line_values;
     h.entryUser = &smp;
     if (!_Walk_Section(&h)) return 0;
-    for (int c = 0; c < 3; ++c) least[c] = smp.least[c], largest[c] = smp.largest[c];
+    for (int c = 0; c < 2; ++c) least[c] = smp.least[c], largest[c] = smp.largest[c];
     return 1;
 }
 

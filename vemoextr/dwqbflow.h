@@ -27,15 +27,16 @@ struct DWQB_Warping_Walk {
     int first;
 };
 
-// Sampling record: the count n, the flows' angle and options, least and largest of up to five
+// Sampling record: the count n, the flows' angle and options, least and largest of up to six
 // values (the ordinate and the warping flow about a pole; the five unit flows of
-// _Line_Unit_Shear_Flows).
+// _Line_Unit_Shear_Flows and the flow of the forces Vy, Vz, Mx, Mw).
 struct DWQB_Sampling {
     int n;
     double angle;
     int options;
     int first;
-    double least[5], largest[5];
+    double least[6], largest[6];
+    double forces[4];
 };
 
 // Options of _Line_Unit_Shear_Flows.
@@ -85,6 +86,13 @@ int _Line_Values_At(const DWQB_Line* line, double s, double* omega, double* flow
 // Least and largest of the y-flow, z-flow and torsion flow at n points of every line (n below 2
 // means 11), as flows or stresses; 0 without flows.
 int _Sample_Section_Flows(int options, int n, double least[3], double largest[3]);
+// Least and largest at n points of every line (n below 2 means 11) of the five values of
+// _Line_Unit_Shear_Flows and of the flow (stress with DWQB_FLOW_STRESS) of the forces Vy, Vz, Mx
+// and Mw together; 0 without flows.
+int Sample_Section_Flows_2(int options, int n, const double forces[4], double least[6], double largest[6]);
+// Least and largest of the warping ordinate about the shear centre and of the warping flow at
+// n points of every line (n below 2 means 11); 0 without flows.
+int Sample_Section_Values(int n, double least[2], double largest[2]);
 // The current warping constant and torsion constant of the outline solution.
 double DWQB_Flow_Iomega(void);
 double DWQB_Flow_It(void);

@@ -34,9 +34,11 @@ using Cells_Of = std::unordered_map<const DWQB_Line*, std::vector<std::pair<int,
 
 Cells_Of cells_of_lines(const DWQB_State* st) {
     Cells_Of cells;
-    for (int i = 0; i <= st->lastCell; ++i)
-        for (DWQB_Cell_Edge* e = st->cellHeads[i]; e; e = e->next)
-            if (e->line) cells[e->line].push_back({i, e->first == e->line->startNode ? 1.0 : -1.0});
+    for (int i = 0; i <= st->lastCell; ++i) {
+        Set_Cell_Lines(i, -1);
+        int o;
+        while (DWQB_Line* l = Next_Cell_Line(&o)) cells[l].push_back({i, static_cast<double>(o)});
+    }
     return cells;
 }
 

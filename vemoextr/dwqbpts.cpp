@@ -35,9 +35,46 @@ void outline_points(const DWQB_Line* l, F f) {
     }
 }
 
+// Extremes of the outline sampler.
+struct Outline_Sampling {
+    double forces[3];
+    int first;
+    double least[6], largest[6];
+};
+
+int sample_outline_points(DWQB_Shear_Entry* e, void* user) {
+    Outline_Sampling* smp = static_cast<Outline_Sampling*>(user);
+    if (!e || !e->line) return 1;
+    outline_points(e->line, [smp](double y, double z) {
+        double v[6] = {0.0, 0.0, 0.0, 0.0, y, z};
+        Unit_Normal_Stresses(y, z, 0.0, 0.0, 1, 0.0, 0, v + 1);
+        v[0] = smp->forces[0] * v[1] + smp->forces[1] * v[2] + smp->forces[2] * v[3];
+        for (int c = 0; c < 6; ++c) {
+            smp->least[c] = smp->first ? v[c] : std::min(smp->least[c], v[c]);
+            smp->largest[c] = smp->first ? v[c] : std::max(smp->largest[c], v[c]);
+        }
+        smp->first = 0;
+    });
+    return 1;
+}
+
 } // namespace
 
 extern "C" {
+
+int Sample_Outline_Stresses(const double forces[3], double least[6], double largest[6]) {
+    if (!forces || !least || !largest || !DWQB_Section_Head() || !current_values()) return 0;
+    Outline_Sampling smp{};
+    std::memcpy(smp.forces, forces, sizeof smp.forces);
+    smp.first = 1;
+    DWQB_Walk_Hooks h{};
+    h.entry = sample_outline_points;
+    h.entryUser = &smp;
+    if (!_Walk_Section(&h) || smp.first) return 0;
+    std::memcpy(least, smp.least, sizeof smp.least);
+    std::memcpy(largest, smp.largest, sizeof smp.largest);
+    return 1;
+}
 
 void DWQB_Fill_Values_Record(double* G, const DWQB_Result_Values* v, const DWQB_Result_Node* part) {
     if (!G) return;

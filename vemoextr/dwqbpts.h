@@ -58,6 +58,10 @@ int Unit_Normal_Stresses(double y, double z, double loadY, double loadZ, int loa
 int DWQB_Point_Stresses(int32_t line, int32_t flags, double y, double z, double loadY, double loadZ, int loadRef,
                         int loadRef2, double shearY, double shearZ, int shearRef, double angle,
                         DWQB_Point_Stress* out);
+// Least and largest over the outline points of every line of the section: sigma of the forces
+// N (at the centroid), My and Mz (about the y and z axes), the three unit stresses of
+// Unit_Normal_Stresses, and y and z. 0 without a result buffer or values.
+int Sample_Outline_Stresses(const double forces[3], double least[6], double largest[6]);
 // sigma, tau and the comparison stress for the forces N, My, Mz, Vy, Vz, Mx, B, Mw.
 int Point_Stress(const DWQB_Point_Stress* p, const double forces[8], double out[3]);
 }

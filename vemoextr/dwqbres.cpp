@@ -196,13 +196,9 @@ bool shear_groups(DWQB_Result_Node* part, int& entryCount, int entryCapacity, co
         DWQB_Node* node = nullptr;
         int32_t flags = DWQB_SHEAR_FIRST;
         // A free end starts the group.
-        for (int i = 0; i < n && !r; ++i) {
-            DWQB_Line_Result* c = result_of(i);
-            if (c->shearEntry) continue;
-            DWQB_Line* l = c->head.line;
-            if (l->startNode->index == 1) r = c, node = l->startNode;
-            else if (l->endNode->index == 1) r = c, node = l->endNode;
-        }
+        DWQB_Line* start = nullptr;
+        node = Find_Walk_Start(part, &start);
+        if (node) r = start->result;
         if (!r) {
             // Closed cells only: cut open the line of the smallest key.
             long best = 0;
@@ -625,6 +621,23 @@ int DWQB_Finish(void) {
     const int r = _Init_Result_Buffer();
     Invalidate_Profile_Model();
     return r;
+}
+
+DWQB_Node* Find_Walk_Start(DWQB_Result_Node* part, DWQB_Line** line) {
+    if (line) *line = nullptr;
+    if (!part || part->head.kind != 3) return nullptr;
+    for (int i = 0; i < part->head.count; ++i) {
+        DWQB_Result_Item* c = part->children[i];
+        if (!c || c->kind == 3 || !c->line) continue;
+        DWQB_Line* l = c->line;
+        if (reinterpret_cast<DWQB_Line_Result*>(c)->shearEntry) continue;
+        DWQB_Node* free = l->startNode->index == 1 ? l->startNode : l->endNode->index == 1 ? l->endNode : nullptr;
+        if (free) {
+            if (line) *line = l;
+            return free;
+        }
+    }
+    return nullptr;
 }
 
 int _Walk_Section(const DWQB_Walk_Hooks* h) {

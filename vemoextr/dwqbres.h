@@ -40,6 +40,10 @@ void DWQB_Clear_Result_Buffer(void);
 // The profile values as the caller gave them when the buffer was set up.
 const double* DWQB_Given_Values(void);
 
+// Start of a shear group of the part: the first line not yet placed with an end at a node of one
+// unplaced line (node index 1, the reference counts less the placed lines), and that node; none
+// when only closed circuits are left.
+DWQB_Node* Find_Walk_Start(DWQB_Result_Node* part, DWQB_Line** line);
 // Section walker: section-before, then per part before, children, shear entries, after; then
 // section-after. 0 at the first callback that answers 0 or when there is no section head.
 int _Walk_Section(const DWQB_Walk_Hooks* hooks);

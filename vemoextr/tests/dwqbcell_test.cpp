@@ -145,3 +145,40 @@ TEST(DwqbCellSearch, SolverLeavesZeroRowOut) {
     EXPECT_EQ(b[1], 0.0);
     EXPECT_NEAR(b[2], 1.4, 1e-14);
 }
+
+TEST(DwqbCellLines, TheChainWithOrientationsAndLimitedToAnotherCell) {
+    const Line lines[] = {{1, 1, 2, 1}, {2, 2, 3, 1}, {3, 3, 6, 1}, {4, 6, 5, 1},
+                          {5, 5, 4, 1}, {6, 4, 1, 1}, {7, 2, 5, 1}};
+    build(two_boxes, lines);
+    _Find_Cells();
+    ASSERT_EQ(DWQB_Get_State()->cellStatus, 2);
+    const DWQB_State* st = DWQB_Get_State();
+    for (int cell = 0; cell < 2; ++cell) {
+        // The whole chain in path order, +1 where the chain runs from the line's start.
+        ASSERT_EQ(Set_Cell_Lines(cell, -1), 1);
+        int o = 0;
+        const DWQB_Cell_Edge* e = st->cellHeads[cell];
+        for (DWQB_Line* l; (l = Next_Cell_Line(&o)); e = e->next) {
+            ASSERT_NE(e, nullptr);
+            EXPECT_EQ(l, e->line);
+            EXPECT_EQ(o, e->first == l->startNode ? 1 : -1);
+        }
+        EXPECT_EQ(e, nullptr);
+        EXPECT_EQ(Next_Cell_Line(&o), nullptr);
+        // Limited to the other cell: only the shared wall 7, oriented as the other cell runs.
+        ASSERT_EQ(Set_Cell_Lines(cell, 1 - cell), 1);
+        DWQB_Line* l = Next_Cell_Line(&o);
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->number, 7);
+        int other = 0;
+        for (const DWQB_Cell_Edge* f = st->cellHeads[1 - cell]; f; f = f->next)
+            if (f->line == l) other = f->first == l->startNode ? 1 : -1;
+        EXPECT_EQ(o, other);
+        EXPECT_EQ(Next_Cell_Line(&o), nullptr);
+    }
+    // Lists that do not exist give nothing.
+    int o0 = 0;
+    EXPECT_EQ(Set_Cell_Lines(2, -1), 0);
+    EXPECT_EQ(Next_Cell_Line(&o0), nullptr);
+    EXPECT_EQ(Set_Cell_Lines(0, 5), 0);
+}

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -446,6 +447,78 @@ TEST(DwqbSectorialSampling, ShiftKeepsTheProductsOfTheShiftedOrdinate) {
     Line_Sectorial_Integrals_Gauss(l, p);
     for (int k = 0; k < 7; ++k) EXPECT_NEAR(r->values.sectorial[k], p[k], 1e-9 * (1 + std::fabs(p[k]))) << k;
     EXPECT_EQ(_Shift_Sectorial(nullptr, &shift), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(DwqbFlowSampling, LargestFlowOfTheIUnderVzIsVSOverIAtTheAxis) {
+    outline_section(I_NODES, I_LINES);
+    const double Iy = 4 * 10 * 2 * 19.0 * 19 + 38.0 * 38 * 38 / 12, V = 250.0;
+    const double forces[4] = {0.0, V, 0.0, 0.0};
+    double lo[6], hi[6];
+    ASSERT_EQ(Sample_Section_Flows_2(0, 11, forces, lo, hi), 1);
+    // S of the half section about the axis: flanges 2 x 20 x 19 = 760, web 19 x 19 / 2 = 180.5.
+    EXPECT_NEAR(std::max(std::fabs(lo[5]), std::fabs(hi[5])), V * 940.5 / Iy, 1e-9);
+    // The unit z-flow has the same extreme, the y-flow of the symmetric I none at the axis.
+    EXPECT_NEAR(std::max(std::fabs(lo[1]), std::fabs(hi[1])), 940.5 / Iy, 1e-12);
+    // As stresses the flange (t = 2) halves its flows, the web keeps them: the same extreme.
+    ASSERT_EQ(Sample_Section_Flows_2(DWQB_FLOW_STRESS, 0, forces, lo, hi), 1);
+    EXPECT_NEAR(std::max(std::fabs(lo[5]), std::fabs(hi[5])), V * 940.5 / Iy, 1e-9);
+    EXPECT_NEAR(lo[3], 0.5, 1e-12); // least 1/t
+    EXPECT_NEAR(hi[3], 1.0, 1e-12);
+    // The three-value sampler is the first three of these.
+    double l3[3], h3[3];
+    ASSERT_EQ(_Sample_Section_Flows(DWQB_FLOW_STRESS, 0, l3, h3), 1);
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_DOUBLE_EQ(l3[c], lo[c]);
+        EXPECT_DOUBLE_EQ(h3[c], hi[c]);
+    }
+    EXPECT_EQ(Sample_Section_Flows_2(0, 11, nullptr, lo, hi), 0);
+}
+
+TEST(DwqbFlowSampling, TubeUnderTorqueCarriesBredtsFlow) {
+    // Square tube 20 x 20, t = 2: the cell's share of T circulates as T_c / (2 Am) in every wall.
+    const Node nodes[] = {{1, 0, 0}, {2, 20, 0}, {3, 20, 20}, {4, 0, 20}};
+    const Line lines[] = {{1, 1, 2, 2}, {2, 2, 3, 2}, {3, 3, 4, 2}, {4, 4, 1, 2}};
+    outline_section(nodes, lines);
+    const double Am = 400.0, bredt = 4 * Am * Am / (80.0 / 2), open = 4 * 8.0 * 20 / 3;
+    EXPECT_NEAR(DWQB_Get_Profile_Record()->values[DWQB_IT], bredt + open, 1e-6);
+    const double T = 1.0e4, q = T * bredt / (bredt + open) / (2 * Am);
+    const double forces[4] = {0.0, 0.0, T, 0.0};
+    double lo[6], hi[6];
+    ASSERT_EQ(Sample_Section_Flows_2(0, 5, forces, lo, hi), 1);
+    EXPECT_NEAR(std::fabs(lo[5]), q, 1e-9 * q);
+    EXPECT_NEAR(hi[5], lo[5], 1e-9 * q);
+    ASSERT_EQ(Sample_Section_Flows_2(DWQB_FLOW_STRESS, 5, forces, lo, hi), 1);
+    EXPECT_NEAR(std::fabs(hi[5]), q / 2, 1e-9 * q);
+}
+
+TEST(DwqbFlowSampling, WarpingOrdinatesAndFlowsOfTheI) {
+    outline_section(I_NODES, I_LINES);
+    const double Iw = 2.0 * 8000.0 * 38 * 38 / 24;
+    double lo[2], hi[2];
+    ASSERT_EQ(Sample_Section_Values(0, lo, hi), 1);
+    // omega about the shear centre: +-(b/2)(h/2) at the flange tips.
+    EXPECT_NEAR(hi[0], 190.0, 1e-9);
+    EXPECT_NEAR(lo[0], -190.0, 1e-9);
+    // Warping flow of a unit warping torque: int t omega ds over a half flange / Iw = 1900 / Iw at
+    // the web, in both senses over the four half flanges.
+    EXPECT_NEAR(hi[1], 1900.0 / Iw, 1e-12);
+    EXPECT_NEAR(lo[1], -1900.0 / Iw, 1e-12);
+}
+
+TEST(DwqbFlowSampling, WithoutFlowsNothingIsSampled) {
+    const Node nodes[] = {{1, 0, 0}, {2, 12, 0}, {3, 0, 8}};
+    const Line lines[] = {{1, 1, 2, 1}, {2, 1, 3, 1}};
+    dwqbtest::build(nodes, lines, false);
+    DWQB_Get_Profile_Record()->options = 0; // line model: no outline flows
+    ASSERT_EQ(_Init_Result_Buffer(), DWQB_OK);
+    const double forces[4] = {1, 1, 1, 1};
+    double lo[6], hi[6];
+    EXPECT_EQ(Sample_Section_Flows_2(0, 11, forces, lo, hi), 0);
+    EXPECT_EQ(Sample_Section_Values(0, lo, hi), 0);
 }
 
 } // namespace

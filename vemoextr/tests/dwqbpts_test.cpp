@@ -112,3 +112,55 @@ TEST(DwqbPointStress, RecordFlagsAndCombination) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(DwqbOutlineStresses, ExtremesAtTheCornersAreNOverAPlusMOverW) {
+    // The outline of the I: flanges 20 x 2 (outer faces at z = +-20), web 36 x 1 between them.
+    const Node nodes[] = {{1, 0, 19}, {2, 0, -19}, {3, -10, 19}, {4, 10, 19}, {5, -10, -19}, {6, 10, -19}};
+    const Line lines[] = {{1, 1, 3, 2}, {2, 1, 4, 2}, {3, 2, 5, 2}, {4, 2, 6, 2}, {5, 2, 1, 1}};
+    dwqbtest::build(nodes, lines, false);
+    DWQB_Get_Profile_Record()->options = DWQB_OPT_OUTLINE;
+    ASSERT_EQ(_Init_Result_Buffer(), DWQB_OK);
+    const double A = 2 * 40.0 + 36.0;
+    const double Iy = 2 * (20 * 8.0 / 12 + 40 * 19.0 * 19) + 36.0 * 36 * 36 / 12;
+    const double Iz = 2 * (2 * 8000.0 / 12) + 36.0 / 12;
+    const struct {
+        double N, My, Mz;
+    } cases[] = {{100, 0, 0}, {0, 1000, 0}, {0, 0, 200}, {100, 1000, 200}, {-50, -300, 40}};
+    for (const auto& c : cases) {
+        const double f[3] = {c.N, c.My, c.Mz};
+        double lo[6], hi[6];
+        ASSERT_EQ(Sample_Outline_Stresses(f, lo, hi), 1);
+        const double bending = std::fabs(c.My) * 20 / Iy + std::fabs(c.Mz) * 10 / Iz;
+        EXPECT_NEAR(hi[0], c.N / A + bending, 1e-9) << c.N << " " << c.My << " " << c.Mz;
+        EXPECT_NEAR(lo[0], c.N / A - bending, 1e-9) << c.N << " " << c.My << " " << c.Mz;
+    }
+    double lo[6], hi[6];
+    const double f[3] = {1, 0, 0};
+    ASSERT_EQ(Sample_Outline_Stresses(f, lo, hi), 1);
+    EXPECT_NEAR(lo[1], 1 / A, 1e-12);
+    EXPECT_NEAR(hi[1], 1 / A, 1e-12);
+    EXPECT_NEAR(hi[2], 20 / Iy, 1e-12); // unit My
+    EXPECT_NEAR(hi[3], 10 / Iz, 1e-12); // unit Mz
+    EXPECT_NEAR(lo[4], -10, 1e-9);      // the outline's extents
+    EXPECT_NEAR(hi[5], 20, 1e-9);
+    EXPECT_EQ(Sample_Outline_Stresses(nullptr, lo, hi), 0);
+}
+
+TEST(DwqbOutlineStresses, PlateUnderBendingAboutBothAxes) {
+    // A plate 20 x 2 along z: W_y = 2 x 20^2 / 6, W_z = 20 x 2^2 / 6 at its four corners.
+    const Node nodes[] = {{1, 0, -10}, {2, 0, 10}};
+    const Line lines[] = {{1, 1, 2, 2}};
+    dwqbtest::build(nodes, lines, false);
+    DWQB_Get_Profile_Record()->options = DWQB_OPT_OUTLINE;
+    ASSERT_EQ(_Init_Result_Buffer(), DWQB_OK);
+    const double f[3] = {80, 400, -20};
+    double lo[6], hi[6];
+    ASSERT_EQ(Sample_Outline_Stresses(f, lo, hi), 1);
+    const double s = 80 / 40.0, b = 400 / (2 * 400.0 / 6) + 20 / (20 * 4.0 / 6);
+    EXPECT_NEAR(hi[0], s + b, 1e-9);
+    EXPECT_NEAR(lo[0], s - b, 1e-9);
+}
+
+} // namespace

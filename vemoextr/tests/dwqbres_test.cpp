@@ -122,6 +122,52 @@ TEST(DwqbResult, OpenChainIsOneShearGroup) {
     EXPECT_EQ(_Line_Code(99, &sign), 0);
 }
 
+// The part's lines unplaced again, the node indices their reference counts.
+void unplace(DWQB_Result_Node* part) {
+    for (DWQB_Node* n = DWQB_Get_State()->nodeHead; n; n = n->next) n->index = n->refCount;
+    for (int i = 0; i < part->head.count; ++i) reinterpret_cast<DWQB_Line_Result*>(part->children[i])->shearEntry = nullptr;
+}
+
+TEST(DwqbResult, WalkStartsAtTheFirstFreeEndInLineOrder) {
+    const Node nodes[] = {{1, 0, 0}, {2, 10, 0}, {3, 10, 10}, {4, 20, 10}};
+    const Line lines[] = {{7, 2, 3, 1}, {8, 3, 4, 1}, {9, 2, 1, 1}};
+    dwqbtest::build(nodes, lines, false);
+    outline_mode();
+    ASSERT_EQ(_Init_Result_Buffer(), DWQB_OK);
+    DWQB_Result_Node* part = reinterpret_cast<DWQB_Result_Node*>(DWQB_Section_Head()->children[0]);
+    DWQB_Line* line = nullptr;
+    // All placed: no start left.
+    EXPECT_EQ(Find_Walk_Start(part, &line), nullptr);
+    EXPECT_EQ(line, nullptr);
+    unplace(part);
+    DWQB_Node* node = Find_Walk_Start(part, &line);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->number, 4);
+    EXPECT_EQ(line->number, 8);
+    // Line 8 placed (its nodes lose one count): node 3 becomes a free end of line 7.
+    line->result->shearEntry = &part->entries[0];
+    line->startNode->index--;
+    line->endNode->index--;
+    node = Find_Walk_Start(part, &line);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->number, 3);
+    EXPECT_EQ(line->number, 7);
+    EXPECT_EQ(Find_Walk_Start(nullptr, &line), nullptr);
+}
+
+TEST(DwqbResult, ClosedCircuitHasNoWalkStart) {
+    const Node nodes[] = {{1, 0, 0}, {2, 20, 0}, {3, 20, 10}, {4, 0, 10}};
+    const Line lines[] = {{1, 1, 2, 1}, {2, 2, 3, 1}, {3, 3, 4, 1}, {4, 4, 1, 1}};
+    dwqbtest::build(nodes, lines, false);
+    outline_mode();
+    ASSERT_EQ(_Init_Result_Buffer(), DWQB_OK);
+    DWQB_Result_Node* part = reinterpret_cast<DWQB_Result_Node*>(DWQB_Section_Head()->children[0]);
+    unplace(part);
+    DWQB_Line* line = nullptr;
+    EXPECT_EQ(Find_Walk_Start(part, &line), nullptr);
+    EXPECT_EQ(line, nullptr);
+}
+
 TEST(DwqbResult, ClosedRectangleStartsAtItsSmallestKey) {
     const Node nodes[] = {{1, 0, 0}, {2, 20, 0}, {3, 20, 10}, {4, 0, 10}, {5, 30, 10}};
     // A flange on one corner: its free end starts the first group; the cell is cut then.
