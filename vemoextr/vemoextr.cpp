@@ -300,6 +300,7 @@ Verification_Point_Table& Point_Table(void) { return table; }
 
 int Read_System_Data(FILE* f) {
     if (!f) return 0;
+    ++table.generation;
     int32_t first, capacity, p, node_capacity, d;
     if (!read_i32(f, &first)) return 0;
     int flag = 0;
@@ -323,6 +324,7 @@ int Read_System_Data(FILE* f) {
 
 int Build_System_Data(const System_Data_Descriptor* d) {
     if (!d) return 0;
+    ++table.generation;
     hooks.Point_Value_Count = d->point_value_count;
     hooks.Detail_Coord_Count = d->detail_coord_count;
     hooks.Node_Value_Count = d->node_value_count;
@@ -340,6 +342,7 @@ int Build_System_Data(const System_Data_Descriptor* d) {
 }
 
 void Free_System_Data(void) {
+    ++table.generation;
     free_part(table.points);
     free_part(table.nodes);
 }

@@ -186,6 +186,7 @@ struct Point_Part {
 struct Verification_Point_Table {
     Point_Part points;
     Point_Part nodes;
+    long generation = 0;  // counts the loads and releases, for the indexes built on the table
 };
 
 Verification_Point_Table& Point_Table(void);
