@@ -120,12 +120,12 @@ int copy_file(Instance& in, FILE* source, const char* prefix) {
     return std::ferror(in.file) ? 0 : 1;
 }
 
-void close_file(Instance& in, bool close_open_block) {
+void close_file(Instance& in, bool close_open_block, bool keep_always = false) {
     if (close_open_block && in.file) close_block(in, in.file);
     if (in.file) std::fclose(in.file);
     in.file = nullptr;
     clear_block(in);
-    bool keep = in.numbered && (detailFlags & 0x10);
+    bool keep = keep_always || (in.numbered && (detailFlags & 0x10));
     if (!keep) Remove_Work(in.name);
 }
 
@@ -155,6 +155,7 @@ int Copy_Tagged_Block_Default(FILE* dest, int object, int part, int kind) {
 int Copy_Tagged_File(FILE* source, const char* prefix) { return copy_file(plain, source, prefix); }
 void Close_Nwep_File(void) { close_file(plain, true); }
 void Discard_Nwep_File(void) { close_file(plain, false); }
+void Close_Nwep_File_Kept(void) { close_file(plain, true, true); }
 const char* Tagged_Key_Text(int object, int part, int kind, int form) {
     return key_text(plain, object, part, kind, form);
 }
@@ -183,6 +184,7 @@ int Append_File_To_Nwdp(FILE* source, const char* prefix) {
 }
 void Close_Nwdp_File(void) { close_file(numbered, true); }
 void Discard_Nwdp_File(void) { close_file(numbered, false); }
+void Close_Nwdp_File_Kept(void) { close_file(numbered, true, true); }
 const char* Format_Block_Key(int object, int part, int kind, int form) {
     return key_text(numbered, object, part, kind, form);
 }

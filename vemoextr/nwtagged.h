@@ -24,6 +24,8 @@ int Copy_Tagged_Block_Default(FILE* dest, int object, int part, int kind);
 int Copy_Tagged_File(FILE* source, const char* prefix);
 void Close_Nwep_File(void);
 void Discard_Nwep_File(void);
+// Closes the instance file and leaves it on disk whatever the close rule.
+void Close_Nwep_File_Kept(void);
 // form 0: object text, 1: begin tag, 2: end tag, other: the tag with "#?".
 const char* Tagged_Key_Text(int object, int part, int kind, int form);
 
@@ -40,6 +42,7 @@ int Copy_Nwdp_Block_Default(FILE* dest, int object, int part, int kind);
 int Append_File_To_Nwdp(FILE* source, const char* prefix);
 void Close_Nwdp_File(void);
 void Discard_Nwdp_File(void);
+void Close_Nwdp_File_Kept(void);
 const char* Format_Block_Key(int object, int part, int kind, int form);
 
 // One pass over a tagged file: the offsets of every block's content by key, so that the blocks

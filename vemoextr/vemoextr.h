@@ -142,6 +142,8 @@ struct Engine_Run_State {
     int control_active = 0;
     Engine_Block_Index detail_points, detail_nodes, control_points, control_nodes;
     int record_sources = 0;
+    // The final files of the run are appended to those of an earlier check type of the run.
+    int layer_append = 0;
     // Record of the control blocks written.
     int control_blocks_enabled = 0;
     Control_Block_Entry* control_blocks = nullptr;
