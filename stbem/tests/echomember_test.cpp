@@ -128,10 +128,12 @@ TEST(MemberEcho, ShearSettings) {
         m.R(104) = c.angle;
         EXPECT_TRUE(Has(m.Print(31), c.piece)) << c.angle;
     }
-    Member_Setup m(1, 0);
-    m.options[0] = 1;
-    m.R(37) = 4; // user-defined shear steel
-    EXPECT_TRUE(Has(m.Print(31), " B500A     (Biegung+Schub)\n"));
+    {
+        Member_Setup m(1, 0);
+        m.options[0] = 1;
+        m.R(37) = 4; // user-defined shear steel
+        EXPECT_TRUE(Has(m.Print(31), " B500A     (Biegung+Schub)\n"));
+    }
     Member_Setup other(1, 0);
     other.options[0] = 1;
     other.R(37) = 1; // BSt 420

@@ -8,6 +8,9 @@
 #include "nadmode.h"
 #include "nwphook.h"
 #include "olitext.h"
+#include "workfile.h"
+
+#include <filesystem>
 
 #include <cstdint>
 #include <string>
@@ -42,28 +45,36 @@ inline int Echo_State_Hook(int, double* out, int count) {
     return 1;
 }
 
-// Installs the point and a fresh stream; the text of the run comes from Text().
+// Installs the point as the check type's read hook and opens the run's detail print file
+// NWDP.TMP in a folder of its own; the text of the run comes from Text().
 struct Echo_Run {
-    Capture cap;
+    std::string dir;
     Echo_Point point;
     Echo_Run() {
+        char tmpl[] = "/tmp/echorunXXXXXX";
+        dir = mkdtemp(tmpl);
+        Set_Work_Folder((dir + "/").c_str());
         Current_Echo_Point() = &point;
-        Set_Nwp_Read_Hook(Echo_Read_Hook);
+        Hook_Table().Read_Point_Parameters = Echo_Read_Hook;
         Set_Point_State_Hook(Echo_State_Hook);
-        Set_Nwdp_File(cap.f);
+        Open_Nwdp_File("w+");
         Oli_Writer_End(nullptr);
         Oli_Writer_Begin();
     }
     ~Echo_Run() {
-        Set_Nwdp_File(nullptr);
-        Set_Nwp_Read_Hook(nullptr);
+        Discard_Nwdp_File();
+        Set_Work_Folder("");
+        std::filesystem::remove_all(dir);
+        Hook_Table().Read_Point_Parameters = nullptr;
         Set_Point_State_Hook(nullptr);
         Current_Echo_Point() = nullptr;
     }
     // The list as the writer leaves it after the print.
     std::string Text() {
-        Oli_Writer_End(cap.f);
-        return cap.Text();
+        FILE* f = Get_Nwdp_File();
+        Oli_Writer_End(f);
+        std::fflush(f);
+        return Read_All(dir + "/NWDP.TMP");
     }
 };
 

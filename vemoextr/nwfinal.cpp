@@ -1,0 +1,260 @@
+// Point headings, control-point export records and the run's final files.
+#include "nwfinal.h"
+
+#include "nwdetail.h"
+#include "nwtagged.h"
+#include "qrnexport.h"
+#include "usercomment.h"
+#include "vemoextr.h"
+#include "vemonwfc.h"
+#include "workfile.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr int kHeadingSize = 100;
+
+QRNExportObject* pointRecord = nullptr;
+QRNExportObject* nodeRecord = nullptr;
+
+// The node heading's coordinate parts after its default text.
+void coordinate_parts(std::string& text, const float* xyz) {
+    static const char* parts[3] = {" bei x = %.2f m", ", y = %.2f m", ", z = %.2f m"};
+    int n = std::min(Hook_Table().Node_Coord_Print, 3);
+    char buf[40];
+    for (int k = 0; k < n && xyz; ++k) {
+        std::snprintf(buf, sizeof buf, parts[k], double(xyz[k]));
+        text += buf;
+    }
+}
+
+std::string cut(const char* text) {
+    std::string s = text;
+    if (s.size() > kHeadingSize - 1) s.resize(kHeadingSize - 1);
+    return s;
+}
+
+// The heading of a point through the check type's hook, else the default.
+std::string point_text(int point, int id, const char* format) {
+    int row = -1;
+    const float* xy = nullptr;
+    Get_Point_Result_Row(point, &row, &xy);
+    const float* v = Get_Point_Coordinates(point);
+    if (Hook_Table().Point_Position_Text) {
+        char text[kHeadingSize + 1] = {};
+        Hook_Table().Point_Position_Text(text, 100, point, id, row, v);
+        text[kHeadingSize] = 0;
+        return text;
+    }
+    char text[kHeadingSize + 64];
+    std::snprintf(text, sizeof text, format, id, row,
+                  v && Hook_Table().Point_Value_Count > 0 ? double(v[0]) : 0.0);
+    return cut(text);
+}
+
+std::string node_text(int node, int id, const char* format) {
+    int row = -1;
+    Get_Node_Result_Row(node, &row, nullptr);
+    const float* v = Get_Node_Coordinates(node);
+    if (Hook_Table().Node_Position_Text) {
+        char text[kHeadingSize + 1] = {};
+        Hook_Table().Node_Position_Text(text, 100, node, id, row, v);
+        text[kHeadingSize] = 0;
+        return text;
+    }
+    char text[64];
+    std::snprintf(text, sizeof text, format, row);
+    std::string s = text;
+    coordinate_parts(s, v);
+    return cut(s.c_str());
+}
+
+void write_heading(const std::string& text, int id, int kind, const Detail_Record* r) {
+    FILE* f = Get_Nwdp_File();
+    if (!text.empty() && Open_Nwdp_Block(id, 0, kind))
+        std::fprintf(f, "\n#CONTENTS\n %s\n", text.c_str());
+    const char* comment = Detail_Comment(r);
+    if (comment && *comment && Open_Nwdp_Block(id, 0, kind)) Write_User_Comment(f, comment);
+}
+
+// The record of its kind, created and sized on first use; none when that fails.
+QRNExportObject* record(QRNExportObject*& slot, int type, int data_kind, int n_int, int n_real) {
+    if (slot) return slot;
+    QRNExportObject* o = QRNExport_New_Object(type, 0, 0, nullptr, data_kind,
+                                              nullptr);
+    if (!o) return nullptr;
+    if (!QRNValues_Resize(&o->values, n_int, n_real, 0)) {
+        Free_QRNExport_Object(o);
+        return nullptr;
+    }
+    slot = o;
+    return o;
+}
+
+void write_record(QRNExportObject* o, int type, int id, int position, const std::string& text,
+                  const int* ints, const float* reals, int n_reals) {
+    QRNParam_Init(type, id, position, text.c_str(), &o->header);
+    for (int k = 0; k < o->values.n_int; ++k) o->values.ints[k] = k < 3 ? ints[k] : 0;
+    for (int k = 0; k < o->values.n_real; ++k)
+        o->values.reals[k] = k < n_reals && reals ? double(reals[k]) : 0.0;
+    QRNExport_Write_Object(Get_Nwep_File(), o);
+}
+
+// The list of a side: ids ascending, in the run's index.
+template <typename F> void each_id(const Engine_Block_Index& index, F f) {
+    for (int k = 0; k < index.count; ++k) f(index.ids[k]);
+}
+
+// The final file of a side, or a warning naming it (the tagged file is then kept).
+FILE* open_final(const char* name) {
+    FILE* f = Fopen_Work(name, Engine_State().layer_append ? "a" : "w");
+    if (!f)
+        Write_Verification_Error(6998, 1, "Die Datei %s kann nicht geschrieben werden.",
+                                 Work_Path(name));
+    return f;
+}
+
+} // namespace
+
+void Write_Detail_Point_Heading(int point) {
+    if (!Get_Nwdp_File()) return;
+    int id = Get_Point_Number(point);
+    if (point < 0 || point >= Point_Table().points.window_count) return;
+    std::string text = point_text(point, id, "Detailnachweispunkt %d:  Stab %d bei s = %.2f m\n");
+    write_heading(text, id, 100, Find_Detail_Point(point));
+}
+
+void Write_Detail_Node_Heading(int node) {
+    if (!Get_Nwdp_File()) return;
+    if (node < 0 || node >= Point_Table().nodes.window_count) return;
+    int id = Get_Node_Number(node);
+    write_heading(node_text(node, id, "Detailnachweisknoten %d"), id, 101, Find_Detail_Node(node));
+}
+
+void Write_Control_Point_Record(int point) {
+    if (!Get_Nwep_File()) return;
+    if (point < 0 || point >= Point_Table().points.window_count) return;
+    QRNExportObject* o = record(pointRecord, QXP_MEMBER_POINT, 1, 3, 16);
+    if (!o) return;
+    int id = Get_Control_Point_Number(point);
+    std::string text = point_text(point, id, "Punkt %d: Stab %d bei s = %.2f m");
+    int row = -1;
+    if (!Get_Point_Result_Row(point, &row, nullptr)) row = -1;
+    Open_Tagged_Block_Default(-3, 0, 100);
+    const int ints[3] = {row, 0, Find_Detail_Point(point)->w[22]};
+    const float* v = Get_Point_Coordinates(point);
+    write_record(o, QXP_MEMBER_POINT, id, Global_Point_Index(point), text, ints, v,
+                 Hook_Table().Point_Value_Count > 0 ? 1 : 0);
+}
+
+void Write_Control_Point_Record_2(int point) {
+    if (!Get_Nwep_File()) return;
+    if (point < 0 || point >= Point_Table().points.window_count) return;
+    QRNExportObject* o = record(nodeRecord, QXP_SPACE_POINT, 0, 3, 12);
+    if (!o) return;
+    int id = Get_Control_Point_Number(point);
+    std::string text = point_text(point, id, "Punkt %d: Stab %d bei s = %.2f m");
+    int row = -1;
+    if (!Get_Point_Result_Row(point, &row, nullptr)) row = -1;
+    int n = std::min({Hook_Table().Node_Coord_Print, 3, Hook_Table().Point_Value_Count});
+    Open_Tagged_Block_Default(-3, 0, 101);
+    const int ints[3] = {row, std::max(n, 0), Find_Detail_Point(point)->w[22]};
+    write_record(o, QXP_SPACE_POINT, id, Global_Point_Index(point), text, ints,
+                 Get_Point_Coordinates(point), std::max(n, 0));
+}
+
+void Write_Control_Node_Record(int node) {
+    if (!Get_Nwep_File()) return;
+    if (node < 0 || node >= Point_Table().nodes.window_count) return;
+    QRNExportObject* o = record(nodeRecord, QXP_SPACE_POINT, 0, 3, 12);
+    if (!o) return;
+    int id = Get_Control_Node_Number(node);
+    std::string text = node_text(node, id, "Knoten %d");
+    int row = -1;
+    if (!Get_Node_Result_Row(node, &row, nullptr)) row = -1;
+    int n = std::max(std::min({Hook_Table().Node_Coord_Print, 3, Hook_Table().Node_Value_Count}), 0);
+    Open_Tagged_Block_Default(-3, 0, 101);
+    const int ints[3] = {row, n, Find_Detail_Node(node)->w[22]};
+    write_record(o, QXP_SPACE_POINT, id, Global_Node_Index(node), text, ints,
+                 Get_Node_Coordinates(node), n);
+}
+
+void Write_Detail_List(void) {
+    FILE* tagged = Get_Nwdp_File();
+    if (!tagged) return;
+    Engine_Run_State& s = Engine_State();
+    if (s.detail_points.count > 0 || s.detail_nodes.count > 0) {
+        std::fflush(tagged);
+        FILE* out = open_final("NWLB.OLI");
+        if (!out) {
+            // The tagged file stays, so that the run's detail print is not lost.
+            Close_Nwdp_File_Kept();
+            s.detail_active = 0;
+            return;
+        }
+        Close_Nwdp_Block();
+        std::fflush(tagged);
+        Tagged_Block_Index* index = Index_Tagged_Blocks(tagged, 1);
+        each_id(s.detail_points, [&](int id) { Copy_Indexed_Blocks(index, tagged, out, id, 0, 100); });
+        each_id(s.detail_nodes, [&](int id) { Copy_Indexed_Blocks(index, tagged, out, id, 0, 101); });
+        Free_Tagged_Block_Index(index);
+        std::fclose(out);
+    }
+    Close_Nwdp_File();
+    s.detail_active = 0;
+}
+
+void Write_Control_Export(void) {
+    FILE* tagged = Get_Nwep_File();
+    if (!tagged) return;
+    Flush_Nwep_File();
+    Engine_Run_State& s = Engine_State();
+    if (s.control_points.count > 0 || s.control_nodes.count > 0) {
+        FILE* out = open_final(".EX2");
+        if (!out) {
+            Close_Nwep_File_Kept();
+            s.control_active = 0;
+            return;
+        }
+        Close_Tagged_Block_Default();
+        std::fflush(tagged);
+        Tagged_Block_Index* index = Index_Tagged_Blocks(tagged, 0);
+        QRNExport_Write_Section(out, 1);
+        QRNExportObject* header = QRNExport_New_Header();
+        if (header) QRNExport_Write_Header(out, header);
+        Free_QRNExport_Object(header);
+        QRNExport_Write_End(out, 1);
+        QRNExport_Write_Section(out, 2);
+        QRNExport_Write_Model(out, s.lastmodell, s.nachweisset);
+        QRNExport_Write_End(out, 2);
+        QRNExport_Write_Section(out, 3);
+        if (s.control_blocks_enabled) {
+            for (int k = 0; k < s.control_block_count; ++k) {
+                const Control_Block_Entry& e = s.control_blocks[k];
+                if (e.id == -3) Copy_Indexed_Blocks(index, tagged, out, e.id, e.verification, e.kind);
+            }
+        } else {
+            if (s.control_points.count > 0) Copy_Indexed_Blocks(index, tagged, out, -3, 0, 100);
+            if (s.control_nodes.count > 0) Copy_Indexed_Blocks(index, tagged, out, -3, 0, 101);
+        }
+        QRNExport_Write_End(out, 3);
+        QRNExport_Write_Section(out, 4);
+        if (s.control_blocks_enabled) {
+            for (int k = 0; k < s.control_block_count; ++k) {
+                const Control_Block_Entry& e = s.control_blocks[k];
+                if (e.id != -3) Copy_Indexed_Blocks(index, tagged, out, e.id, e.verification, e.kind);
+            }
+        } else {
+            each_id(s.control_points, [&](int id) { Copy_Indexed_Blocks(index, tagged, out, id, 0, 100); });
+            each_id(s.control_nodes, [&](int id) { Copy_Indexed_Blocks(index, tagged, out, id, 0, 101); });
+        }
+        Free_Tagged_Block_Index(index);
+        std::fclose(out);
+    }
+    Close_Nwep_File();
+    s.control_active = 0;
+}

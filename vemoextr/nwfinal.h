@@ -1,0 +1,14 @@
+// What the result engine writes per point before the check type's hooks: the heading of every
+// detail point and node in NWDP.TMP and the export record of every control point and node in
+// NWEP.TMP; and the finalisers of a run that assemble the print list NWLB.OLI and the export
+// ".EX2" from the two tagged files.
+// State: the two export records, created on first use and kept for the process.
+#pragma once
+
+void Write_Detail_Point_Heading(int point);
+void Write_Detail_Node_Heading(int node);
+void Write_Control_Point_Record(int point);
+void Write_Control_Node_Record(int node);
+void Write_Control_Point_Record_2(int point);
+void Write_Detail_List(void);
+void Write_Control_Export(void);

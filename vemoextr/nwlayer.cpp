@@ -1,0 +1,206 @@
+// Layer file names, counters, header and value lines.
+#include "nwlayer.h"
+
+#include "qrnparam.h"
+#include "vemoextr.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+namespace {
+
+Layer_Counters counters{};
+int appendMode = 0;
+int valueFlags = 6;
+
+constexpr int kNoBreak = 1 << 20;
+
+void prefix(FILE* f, int count, int row, int status) {
+    if (valueFlags & 1) std::fprintf(f, " %d", count);
+    if (valueFlags & 2) std::fprintf(f, " %d", row);
+    if (valueFlags & 4) std::fprintf(f, " %d", status);
+    if (valueFlags && !(valueFlags & kNoBreak)) std::fputc('\n', f);
+}
+
+void value(FILE* f, double v) { std::fprintf(f, " %.5le", Clean_Result_Value(v)); }
+
+// Writes the items through get (item → value, false for "no value"), breaking after every 10
+// written values unless breaks are off.
+template <typename Get> int write_items(FILE* f, const Value_Item* items, int count, Get get,
+                                        bool breaks) {
+    int on_line = 0;
+    for (int i = 0; i < count; ++i) {
+        double v;
+        if (items[i].index < 0 || !get(items[i], &v)) {
+            std::fputs(" 0", f);
+            continue;
+        }
+        value(f, v);
+        if (breaks && ++on_line == 10) {
+            std::fputc('\n', f);
+            on_line = 0;
+        }
+    }
+    if (!breaks || on_line > 0) std::fputc('\n', f);
+    return std::ferror(f);
+}
+
+// A value of kinds 2 to 5 and 9 to 12 from the first n blocks; other kinds are 0.
+bool scaled(const Value_Item& it, const double* const* blocks, const int* strides, int n,
+            double* v) {
+    const double* b[4] = {};
+    int st[4] = {1, 1, 1, 1};
+    for (int k = 0; k < n; ++k) {
+        b[k] = blocks[k];
+        st[k] = strides[k];
+    }
+    *v = 0;
+    Gather_Result_Values_Scaled(v, &it, 1, st[0], b[0], st[1], b[1], st[2], b[2], st[3], b[3]);
+    return true;
+}
+
+} // namespace
+
+Layer_Counters& Layer_Counter_State(void) { return counters; }
+int& Layer_Append_Mode(void) { return appendMode; }
+
+char* ViewerFileName(char* buffer, const char* prefix, int number) {
+    if (number < 0 || number >= 46656) {
+        std::sprintf(buffer, "%s_%d.TLX", prefix, number);
+        return buffer;
+    }
+    static const char digits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    std::sprintf(buffer, "%s%c%c%c.TLX", prefix, digits[number / 1296], digits[number / 36 % 36],
+                 digits[number % 36]);
+    return buffer;
+}
+
+int Next_Layer_Number(int kind) {
+    int n = counters.current[kind]++;
+    counters.maximum[kind] = std::max(counters.maximum[kind], counters.current[kind]);
+    return n;
+}
+
+int Start_Layer_Counters(int first) {
+    for (int k = 0; k < LAYER_KINDS; ++k) {
+        counters.current[k] = counters.run_start[k] = counters.initial[k];
+        counters.maximum[k] = std::max(counters.maximum[k], counters.initial[k]);
+    }
+    appendMode = first == 1 ? 0 : 1;
+    Engine_State().layer_append = appendMode;
+    return 1 - first;
+}
+
+void Set_Layer_Counters(const int* record, int n) {
+    n = std::min(n, int(LAYER_KINDS));
+    for (int k = 0; k < n; ++k) counters.initial[k] = record[k];
+}
+
+int Get_Layer_Counters(int* record, int n) {
+    n = std::min(n, int(LAYER_KINDS));
+    for (int k = 0; k < n; ++k) record[k] = counters.maximum[k];
+    return n;
+}
+
+int Default_Layer_Header_Texts(void* object, int kind, int* number, char** title,
+                               char** subtitle) {
+    static char name[64];
+    if (kind > 5 || kind < 0 || (!object && kind != 0)) return 0;
+    const QRNParamHeader* h = static_cast<const QRNParamHeader*>(object);
+    *subtitle = nullptr;
+    switch (kind) {
+    case 0:
+    case 3:
+        *number = 0;
+        *title = const_cast<char*>("Zusammenfassung");
+        break;
+    case 5:
+        *number = h->id;
+        std::snprintf(name, sizeof name, "Nachweis %d", h->id);
+        *title = name;
+        *subtitle = h->name ? h->name : const_cast<char*>("");
+        break;
+    default:
+        *number = h->id;
+        *title = h->name;
+        break;
+    }
+    if (kind != 5) *subtitle = const_cast<char*>("");
+    return 1;
+}
+
+int Write_Layer_Header(FILE* f, void* object, int kind) {
+    if (!f) return 0;
+    int number = 0;
+    char* title = nullptr;
+    char* subtitle = nullptr;
+    int spare = 0;
+    int ok = Hook_Table().Viewer_Header
+                 ? Hook_Table().Viewer_Header(object, kind, &number, &spare, &title)
+                 : Default_Layer_Header_Texts(object, kind, &number, &title, &subtitle);
+    if (!ok) return 0;
+    // « and » of the viewer's character set
+    std::fprintf(f, "%s %d\n\xAE%d\xAF\n\xAE%s\xAF\n", "TALMURIX", 200, number,
+                 title && *title ? title : " ");
+    if (subtitle) std::fprintf(f, "\xAE%s\xAF\n", *subtitle ? subtitle : " ");
+    return std::ferror(f);
+}
+
+int Set_Value_File_Flags(int word) {
+    valueFlags = word;
+    return word;
+}
+int Get_Value_File_Flags(void) { return valueFlags; }
+
+int Write_Envelope_Values(FILE* f, const Value_Item* items, int count, int stride1,
+                          const double* block1, int stride2, const double* block2) {
+    const double* blocks[2] = {block1, block2};
+    const int strides[2] = {stride1, stride2};
+    return write_items(f, items, count,
+                       [&](const Value_Item& it, double* v) {
+                           if (it.kind != 2 && it.kind != 3) {
+                               *v = 0;
+                               return true;
+                           }
+                           return scaled(it, blocks, strides, 2, v);
+                       },
+                       true);
+}
+
+int Write_Summary_Line(FILE* f, int row, int status, const Value_Item* items, int count,
+                       const double* values) {
+    prefix(f, count, row, status);
+    for (int i = 0; i < count; ++i) {
+        if (items[i].index < 0) std::fputs(" 0", f);
+        else value(f, values[items[i].index]);
+    }
+    std::fputc('\n', f);
+    return std::ferror(f);
+}
+
+int Write_Collective_Line(FILE* f, int row, int status, const Value_Item* items, int count,
+                          const double* a, const double* b) {
+    prefix(f, count, row, status);
+    return write_items(f, items, count,
+                       [&](const Value_Item& it, double* v) {
+                           double out = 0;
+                           Gather_Result_Values(&out, &it, 1, a, b);
+                           *v = out;
+                           return true;
+                       },
+                       !(valueFlags & kNoBreak));
+}
+
+int Write_Block_Line(FILE* f, int row, int status, const Value_Item* items, int count,
+                     int stride1, const double* block1, int stride2, const double* block2,
+                     int stride3, const double* block3, int stride4, const double* block4) {
+    const double* blocks[4] = {block1, block2, block3, block4};
+    const int strides[4] = {stride1, stride2, stride3, stride4};
+    prefix(f, count, row, status);
+    return write_items(f, items, count,
+                       [&](const Value_Item& it, double* v) {
+                           return scaled(it, blocks, strides, 4, v);
+                       },
+                       !(valueFlags & kNoBreak));
+}

@@ -1,0 +1,137 @@
+// Layer file names, counters, header and value lines of the viewer's design layers.
+#include "nwlayer.h"
+
+#include "qrnparam.h"
+#include "vemoextr.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string text_of(FILE* f) {
+    std::fflush(f);
+    std::rewind(f);
+    std::string s;
+    char buf[512];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
+    return s;
+}
+
+TEST(LayerFiles, NamesInThreeBase36Digits) {
+    struct Case {
+        int number;
+        const char* name;
+    } cases[] = {{0, "G000.TLX"},    {35, "G00Z.TLX"},    {36, "G010.TLX"},
+                 {1295, "G0ZZ.TLX"}, {1296, "G100.TLX"}, {46655, "GZZZ.TLX"},
+                 {46656, "G_46656.TLX"}};
+    char buf[40];
+    for (const Case& c : cases) EXPECT_STREQ(ViewerFileName(buf, "G", c.number), c.name);
+}
+
+TEST(LayerFiles, CountersGoToAndComeBackFromTheStateRecord) {
+    const int in[5] = {3, 10, 0, 7, 1};
+    Set_Layer_Counters(in, 9);
+    EXPECT_EQ(Start_Layer_Counters(1), 0);
+    EXPECT_EQ(Layer_Append_Mode(), 0);
+    EXPECT_EQ(Next_Layer_Number(LAYER_G), 7);
+    EXPECT_EQ(Next_Layer_Number(LAYER_G), 8);
+    int out[5] = {};
+    EXPECT_EQ(Get_Layer_Counters(out, 7), 5);
+    EXPECT_EQ(out[LAYER_G], 9);
+    EXPECT_EQ(out[LAYER_X], 10);
+    EXPECT_EQ(Start_Layer_Counters(0), 1);  // a later check type starts again and appends
+    EXPECT_EQ(Layer_Append_Mode(), 1);
+    EXPECT_EQ(Engine_State().layer_append, 1);
+    EXPECT_EQ(Next_Layer_Number(LAYER_G), 7);
+    Get_Layer_Counters(out, 5);
+    EXPECT_EQ(out[LAYER_G], 9);  // the maximum over the process
+    const int zero[5] = {};
+    Set_Layer_Counters(zero, 0);  // changes nothing
+    Start_Layer_Counters(1);
+    EXPECT_EQ(Next_Layer_Number(LAYER_A), 3);
+    Engine_State().layer_append = 0;
+}
+
+TEST(LayerFiles, AGroupLayerStartsWithItsFourHeaderLines) {
+    QRNParamHeader group{4, 12, 0, const_cast<char*>("Gruppe A"), nullptr};
+    FILE* f = std::tmpfile();
+    EXPECT_EQ(Write_Layer_Header(f, &group, 4), 0);
+    EXPECT_EQ(text_of(f), "TALMURIX 200\n\xAE" "12\xAF\n\xAEGruppe A\xAF\n\xAE \xAF\n");
+    std::fclose(f);
+    QRNParamHeader nameless{4, 5, 0, nullptr, nullptr};
+    f = std::tmpfile();
+    Write_Layer_Header(f, &nameless, 1);
+    EXPECT_EQ(text_of(f), "TALMURIX 200\n\xAE" "5\xAF\n\xAE \xAF\n\xAE \xAF\n");
+    std::fclose(f);
+    QRNParamHeader v{1, 3, 0, const_cast<char*>("Biegung"), nullptr};
+    f = std::tmpfile();
+    Write_Layer_Header(f, &v, 5);
+    EXPECT_EQ(text_of(f), "TALMURIX 200\n\xAE" "3\xAF\n\xAENachweis 3\xAF\n\xAE" "Biegung\xAF\n");
+    std::fclose(f);
+    f = std::tmpfile();
+    EXPECT_EQ(Write_Layer_Header(f, nullptr, 4), 0);
+    EXPECT_EQ(Write_Layer_Header(f, &v, 6), 0);
+    EXPECT_EQ(text_of(f), "");
+    std::fclose(f);
+}
+
+TEST(LayerFiles, ValueLinesBreakAfterTenValues) {
+    std::vector<Value_Item> items;
+    std::vector<double> a(25);
+    for (int k = 0; k < 25; ++k) {
+        items.push_back({0, k});
+        a[size_t(k)] = k + 1;
+    }
+    Set_Value_File_Flags(7);
+    FILE* f = std::tmpfile();
+    Write_Collective_Line(f, 40, 2, items.data(), 25, a.data(), nullptr);
+    std::string t = text_of(f);
+    std::fclose(f);
+    std::string want = " 25 40 2\n";
+    for (int k = 0; k < 25; ++k) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, " %.5le", double(k + 1));
+        want += buf;
+        if (k == 9 || k == 19 || k == 24) want += "\n";
+    }
+    EXPECT_EQ(t, want);
+    // Flags 0: no prefix, no break before the values; ten values end with one break.
+    Set_Value_File_Flags(0);
+    f = std::tmpfile();
+    Write_Collective_Line(f, 40, 2, items.data(), 10, a.data(), nullptr);
+    t = text_of(f);
+    std::fclose(f);
+    EXPECT_EQ(t, want.substr(9, want.find('\n', 9) - 9 + 1));
+    // Items without value write " 0" and no line break.
+    Value_Item none[3] = {{0, -1}, {2, -1}, {1, -1}};
+    f = std::tmpfile();
+    Write_Collective_Line(f, 1, 1, none, 3, a.data(), nullptr);
+    Write_Envelope_Values(f, none, 3, 1, a.data(), 1, nullptr);
+    EXPECT_EQ(text_of(f), " 0 0 0 0 0 0");
+    std::fclose(f);
+    // Bit 20: all on one line with one break; the summary line never breaks.
+    Set_Value_File_Flags((1 << 20) | 2);
+    f = std::tmpfile();
+    Write_Block_Line(f, 9, 0, items.data(), 12, 1, a.data(), 1, nullptr, 1, nullptr, 1, nullptr);
+    t = text_of(f);
+    std::fclose(f);
+    EXPECT_EQ(t.substr(0, 2), " 9");
+    EXPECT_EQ(t.find('\n'), t.size() - 1);
+    std::vector<Value_Item> blocks(12, Value_Item{2, 1});
+    f = std::tmpfile();
+    double cleaned[3] = {5e-31, 2e30, -3e31};
+    Value_Item three[3] = {{0, 0}, {0, 1}, {0, 2}};
+    Set_Value_File_Flags(0);
+    Write_Summary_Line(f, 1, 0, three, 3, cleaned);
+    EXPECT_EQ(text_of(f), " 0.00000e+00 1.00000e+30 -1.00000e+30\n");
+    std::fclose(f);
+    Set_Value_File_Flags(6);
+    EXPECT_EQ(Get_Value_File_Flags(), 6);
+}
+
+} // namespace
