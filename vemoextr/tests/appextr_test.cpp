@@ -751,6 +751,28 @@ TEST(SuperpositionKernels, MergingKernelsEqualTheEnumerationOfAllCandidates) {
     }
 }
 
+// The choice rule written out for the one-pass references: p the maximum-side vector, q the
+// minimum-side vector of a source (the same row for a matrix).
+struct Chosen {
+    const double* mx;
+    double fmx;
+    bool up2; // the maximum side took factor 2
+    const double* mn;
+    double fmn;
+    bool down1; // the minimum side took factor 1
+};
+
+Chosen chosen_by_rule(double f1, double f2, const double* p, const double* q, int j) {
+    const double* large1 = f1 >= 0 ? p : q;
+    const double* large2 = f2 >= 0 ? p : q;
+    const double* small1 = f1 >= 0 ? q : p;
+    const double* small2 = f2 >= 0 ? q : p;
+    const bool up2 = f2 * large2[j] > f1 * large1[j];
+    const bool down1 = f1 * small1[j] < f2 * small2[j];
+    return {up2 ? large2 : large1,   up2 ? f2 : f1,   up2,
+            down1 ? small1 : small2, down1 ? f1 : f2, down1};
+}
+
 // The merges against a one-pass evaluation of the rule written here: per row and vector the
 // chosen candidate of each side, compared with the stored leading value and copied scaled when
 // strictly more extreme, the minimum side before the maximum side. Values from a small set with
@@ -761,8 +783,8 @@ TEST(SuperpositionKernels, MergesWithTiesKeepTheOnePassRule) {
     std::mt19937 rng(38);
     const double values[] = {-3.0, -1.0, -0.0, 0.0, 1.0, 3.0, 1e300, -1e300, 5e-324, -5e-324};
     std::uniform_int_distribution<int> pick(0, 9);
-    const std::vector<std::pair<double, double>> pairs = {
-        {1.0, 1.0}, {1.0, -1.0}, {1.35, 1.0}, {1.5, 0.0}, {-1.0, -1.0}, {0.0, 0.0}};
+    const std::vector<std::pair<double, double>> pairs = {{1.0, 1.0}, {1.0, -1.0},  {1.35, 1.0},
+                                                          {1.5, 0.0}, {-1.0, -1.0}, {0.0, 0.0}};
     auto merge_vector = [](double* t, const double* v, double f, int j, int n, bool lower) {
         const double lead = f * v[j];
         if (lower ? t[j] > lead : lead > t[j]) {
@@ -821,15 +843,7 @@ TEST(SuperpositionKernels, MergesWithTiesKeepTheOnePassRule) {
                     for (int j = 0; j < n; j++) {
                         const double* p = matrix ? x.row(r) : src.vec(r, 1, j);
                         const double* q = matrix ? x.row(r) : src.vec(r, 0, j);
-                        const double* large1 = f1 >= 0 ? p : q;
-                        const double* large2 = f2 >= 0 ? p : q;
-                        const double* small1 = f1 >= 0 ? q : p;
-                        const double* small2 = f2 >= 0 ? q : p;
-                        const bool up2 = f2 * large2[j] > f1 * large1[j];
-                        const bool down1 = f1 * small1[j] < f2 * small2[j];
-                        const double* mn = down1 ? small1 : small2;
-                        const double* mx = up2 ? large2 : large1;
-                        const double fmn = down1 ? f1 : f2, fmx = up2 ? f2 : f1;
+                        const auto [mx, fmx, up2, mn, fmn, down1] = chosen_by_rule(f1, f2, p, q, j);
                         const int side_mn = mn == p && !matrix ? 1 : 0;
                         const int side_mx = mx == p && !matrix ? 1 : 0;
                         auto source_of = [&](int side, int which, double f) {
@@ -852,20 +866,19 @@ TEST(SuperpositionKernels, MergesWithTiesKeepTheOnePassRule) {
                     fill_table(tt.t);
                     int ok = 0;
                     if (kind == 0)
-                        ok = with_sources
-                                 ? Combine_Factored_Strided(&src.b, 0, n, &got.b, 0, 0, f1, f2,
-                                                            st.t, tt.t)
-                                 : CombineFactored(&src.b, 0, n, &got.b, 0, 0, f1, f2);
+                        ok = with_sources ? Combine_Factored_Strided(&src.b, 0, n, &got.b, 0, 0, f1,
+                                                                     f2, st.t, tt.t)
+                                          : CombineFactored(&src.b, 0, n, &got.b, 0, 0, f1, f2);
                     else if (kind == 2)
-                        ok = with_sources ? Combine_Factored_Objects_3(&x.m, 0, n, &got.b, 0, 0,
-                                                                       f1, f2, st.t, tt.t)
-                                          : Combine_Factored_Merge(&x.m, 0, n, &got.b, 0, 0, f1,
-                                                                   f2);
+                        ok = with_sources
+                                 ? Combine_Factored_Objects_3(&x.m, 0, n, &got.b, 0, 0, f1, f2,
+                                                              st.t, tt.t)
+                                 : Combine_Factored_Merge(&x.m, 0, n, &got.b, 0, 0, f1, f2);
                     else
-                        ok = with_sources ? Combine_Assoc_Variant_B(&x.m, 0, n, &got.b, 0, 0, f1,
-                                                                    f2, &e1, &e2, tt.t)
-                                          : Combine_Factored_Merge(&x.m, 0, n, &got.b, 0, 0, f1,
-                                                                   f2);
+                        ok = with_sources
+                                 ? Combine_Assoc_Variant_B(&x.m, 0, n, &got.b, 0, 0, f1, f2, &e1,
+                                                           &e2, tt.t)
+                                 : Combine_Factored_Merge(&x.m, 0, n, &got.b, 0, 0, f1, f2);
                     ASSERT_EQ(ok, 1);
                     ASSERT_EQ(got.v.size(), want.v.size());
                     EXPECT_EQ(0, std::memcmp(got.v.data(), want.v.data(),
@@ -908,15 +921,7 @@ TEST(SuperpositionKernels, MergeIntoItselfFollowsThePassOrder) {
                 double* smax = row + n * n + n + j * n;
                 double* tmin = row + n + j * n;
                 double* tmax = row + n * n + 2 * n + j * n;
-                const double* large1 = f1 >= 0 ? smax : smin;
-                const double* large2 = f2 >= 0 ? smax : smin;
-                const double* small1 = f1 >= 0 ? smin : smax;
-                const double* small2 = f2 >= 0 ? smin : smax;
-                const bool up2 = f2 * large2[j] > f1 * large1[j];
-                const bool down1 = f1 * small1[j] < f2 * small2[j];
-                const double* mn = down1 ? small1 : small2;
-                const double* mx = up2 ? large2 : large1;
-                const double fmn = down1 ? f1 : f2, fmx = up2 ? f2 : f1;
+                const auto [mx, fmx, up2, mn, fmn, down1] = chosen_by_rule(f1, f2, smax, smin, j);
                 const bool plain = f1 == 1.0 && f2 == 1.0;
                 if (tmin[j] > fmn * mn[j])
                     for (int k = 0; k < n; k++)
