@@ -8,6 +8,9 @@
 #include "appextr.h"
 
 #include <cstddef>
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <type_traits>
 
@@ -127,6 +130,26 @@ template <class Body> void with_count(int n, Body&& body) {
         body(std::integral_constant<int, 0>{});
         break;
     }
+}
+
+// True when the byte ranges [a, a + an) and [b, b + bn) have no byte in common.
+bool disjoint(const double* a, size_t an, const double* b, size_t bn) {
+    const auto x = reinterpret_cast<uintptr_t>(a), y = reinterpret_cast<uintptr_t>(b);
+    return x + an * sizeof(double) <= y || y + bn * sizeof(double) <= x;
+}
+
+// A merge may compare the leading values of a whole row before it replaces any vector only
+// when no replacement can change a value compared later: the two sides of the target do not
+// overlap and the source (span doubles from source) shares no memory with the target rows.
+bool compares_first(const double* source, size_t span, const Envelope_Block* t, int r0, int rows,
+                    int n) {
+    if (rows <= 0 || n > 32) return false;
+    const long long nn = static_cast<long long>(n) * n;
+    if (std::min(t->min_offset, t->max_offset) + nn > std::max(t->min_offset, t->max_offset))
+        return false;
+    const size_t stride = static_cast<size_t>(t->stride);
+    return disjoint(source, span, t->data + static_cast<size_t>(r0) * stride,
+                    static_cast<size_t>(rows) * stride);
 }
 
 // ---- recording ----
@@ -323,11 +346,52 @@ void row_merge(const double* x, int n, Envelope_Block* t, int i, int r, int c0, 
     }
 }
 
+// The same merge of one row in two passes, for a count known at compile time, without sources
+// and into a target that neither overlaps itself nor the source: first every comparison of the
+// row (no branch per vector), then the replacements.
+template <bool Plain, int N>
+void row_merge_split(const double* x, Envelope_Block* t, int r, int c0, double f1, double f2) {
+    double* tmin = side_block(t, r, 0, c0);
+    double* tmax = side_block(t, r, 1, c0);
+    uint32_t lower = 0, higher = 0;
+    for (int j = 0; j < N; j++) {
+        Candidate mx, mn;
+        choose<Plain>(f1, f2, x, x, j, mx, mn);
+        lower |= uint32_t(tmin[j * N + j] > lead<Plain>(mn.f, x, j)) << j;
+        higher |= uint32_t(lead<Plain>(mx.f, x, j) > tmax[j * N + j]) << j;
+    }
+    // The vectors are disjoint, so the order of the replacements does not matter: one loop per
+    // side, whose branches follow the bits of a whole row.
+    for (uint32_t set = lower; set != 0; set &= set - 1) {
+        const int j = std::countr_zero(set);
+        Candidate mx, mn;
+        choose<Plain>(f1, f2, x, x, j, mx, mn);
+        put<Plain, N>(tmin + j * N, x, mn.f, N);
+    }
+    for (uint32_t set = higher; set != 0; set &= set - 1) {
+        const int j = std::countr_zero(set);
+        Candidate mx, mn;
+        choose<Plain>(f1, f2, x, x, j, mx, mn);
+        put<Plain, N>(tmax + j * N, x, mx.f, N);
+    }
+}
+
 template <bool Plain>
 void rows_merge(const Value_Matrix* m, int s0, int n, Envelope_Block* t, int r0, int c0, double f1,
                 double f2, const Recorder& rec) {
+    const bool split =
+        rec.kind == Recorder::None &&
+        compares_first(m->data, static_cast<size_t>(m->rows) * static_cast<size_t>(m->stride), t,
+                       r0, m->rows, n);
     with_count(n, [&](auto count) {
         constexpr int N = decltype(count)::value;
+        if constexpr (N > 0) {
+            if (split) {
+                for (int i = 0; i < m->rows; i++)
+                    row_merge_split<Plain, N>(matrix_row(m, i, s0), t, r0 + i, c0, f1, f2);
+                return;
+            }
+        }
         for (int i = 0; i < m->rows; i++)
             row_merge<Plain, N>(matrix_row(m, i, s0), n, t, i, r0 + i, c0, f1, f2, rec);
     });
@@ -484,12 +548,58 @@ void envelope_row_merge(const Envelope_Block* b, int i, int s0, int n, Envelope_
     }
 }
 
+// The envelope merge of one row in two passes (see row_merge_split).
+template <bool Plain, int N>
+void envelope_row_merge_split(const Envelope_Block* b, int i, int s0, Envelope_Block* t, int r,
+                              int c0, double f1, double f2) {
+    const double* smin = side_block(b, i, 0, s0);
+    const double* smax = side_block(b, i, 1, s0);
+    double* tmin = side_block(t, r, 0, c0);
+    double* tmax = side_block(t, r, 1, c0);
+    uint32_t lower = 0, higher = 0;
+    for (int j = 0; j < N; j++) {
+        Candidate mx, mn;
+        choose<Plain>(f1, f2, smax + j * N, smin + j * N, j, mx, mn);
+        lower |= uint32_t(tmin[j * N + j] > lead<Plain>(mn.f, mn.v, j)) << j;
+        higher |= uint32_t(lead<Plain>(mx.f, mx.v, j) > tmax[j * N + j]) << j;
+    }
+    // The vectors are disjoint, so the order of the replacements does not matter: one loop per
+    // side, whose branches follow the bits of a whole row.
+    for (uint32_t set = lower; set != 0; set &= set - 1) {
+        const int j = std::countr_zero(set);
+        Candidate mx, mn;
+        choose<Plain>(f1, f2, smax + j * N, smin + j * N, j, mx, mn);
+        put<Plain, N>(tmin + j * N, mn.v, mn.f, N);
+    }
+    for (uint32_t set = higher; set != 0; set &= set - 1) {
+        const int j = std::countr_zero(set);
+        Candidate mx, mn;
+        choose<Plain>(f1, f2, smax + j * N, smin + j * N, j, mx, mn);
+        put<Plain, N>(tmax + j * N, mx.v, mx.f, N);
+    }
+}
+
 int envelope_merge(const Envelope_Block* b, int s0, int n, Envelope_Block* t, int r0, int c0,
                    double f1, double f2, const Recorder& rec) {
     if (!envelope_to_envelope(b, s0, n, t, r0, c0)) return 0;
     const bool plain = is_plain(f1, f2);
+    const bool split =
+        rec.kind == Recorder::None &&
+        compares_first(b->data, static_cast<size_t>(b->rows) * static_cast<size_t>(b->stride), t,
+                       r0, b->rows, n);
     with_count(n, [&](auto count) {
         constexpr int N = decltype(count)::value;
+        if constexpr (N > 0) {
+            if (split) {
+                for (int i = 0; i < b->rows; i++) {
+                    if (plain)
+                        envelope_row_merge_split<true, N>(b, i, s0, t, r0 + i, c0, 1.0, 1.0);
+                    else
+                        envelope_row_merge_split<false, N>(b, i, s0, t, r0 + i, c0, f1, f2);
+                }
+                return;
+            }
+        }
         for (int i = 0; i < b->rows; i++) {
             if (plain)
                 envelope_row_merge<true, N>(b, i, s0, n, t, r0 + i, c0, 1.0, 1.0, rec);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <random>
@@ -747,6 +748,191 @@ TEST(SuperpositionKernels, MergingKernelsEqualTheEnumerationOfAllCandidates) {
                         EXPECT_EQ(e[0].factor, keep.factor);
                     }
         }
+    }
+}
+
+// The choice rule written out for the one-pass references: p the maximum-side vector, q the
+// minimum-side vector of a source (the same row for a matrix).
+struct Chosen {
+    const double* mx;
+    double fmx;
+    bool up2; // the maximum side took factor 2
+    const double* mn;
+    double fmn;
+    bool down1; // the minimum side took factor 1
+};
+
+Chosen chosen_by_rule(double f1, double f2, const double* p, const double* q, int j) {
+    const double* large1 = f1 >= 0 ? p : q;
+    const double* large2 = f2 >= 0 ? p : q;
+    const double* small1 = f1 >= 0 ? q : p;
+    const double* small2 = f2 >= 0 ? q : p;
+    const bool up2 = f2 * large2[j] > f1 * large1[j];
+    const bool down1 = f1 * small1[j] < f2 * small2[j];
+    return {up2 ? large2 : large1,   up2 ? f2 : f1,   up2,
+            down1 ? small1 : small2, down1 ? f1 : f2, down1};
+}
+
+// The merges against a one-pass evaluation of the rule written here: per row and vector the
+// chosen candidate of each side, compared with the stored leading value and copied scaled when
+// strictly more extreme, the minimum side before the maximum side. Values from a small set with
+// signed zeros and extreme magnitudes, so that most comparisons tie and a tie taken the other
+// way shows in the bits. Sources: every target cell holds the kept candidate's source, factor
+// multiplied, or its own entry.
+TEST(SuperpositionKernels, MergesWithTiesKeepTheOnePassRule) {
+    std::mt19937 rng(38);
+    const double values[] = {-3.0, -1.0, -0.0, 0.0, 1.0, 3.0, 1e300, -1e300, 5e-324, -5e-324};
+    std::uniform_int_distribution<int> pick(0, 9);
+    const std::vector<std::pair<double, double>> pairs = {{1.0, 1.0}, {1.0, -1.0},  {1.35, 1.0},
+                                                          {1.5, 0.0}, {-1.0, -1.0}, {0.0, 0.0}};
+    auto merge_vector = [](double* t, const double* v, double f, int j, int n, bool lower) {
+        const double lead = f * v[j];
+        if (lower ? t[j] > lead : lead > t[j]) {
+            for (int k = 0; k < n; k++)
+                t[k] = f * v[k];
+            return true;
+        }
+        return false;
+    };
+    for (int n : {6, 8, 18}) {
+        for (const auto& [f1, f2] : pairs) {
+            SCOPED_TRACE("n " + std::to_string(n) + " factors " + std::to_string(f1) + ", " +
+                         std::to_string(f2));
+            const int rows = 40;
+            Env src(rows, n), dst(rows, n);
+            Mat x(rows, n);
+            for (std::vector<double>* v : {&src.v, &dst.v, &x.v})
+                for (double& y : *v)
+                    y = values[pick(rng)];
+            std::vector<QRNParamHeader> refs;
+            for (int id = 0; id < 2 * rows * n + rows; id++)
+                refs.push_back(record(id));
+            TableGuard st(New_Source_Table(rows, n, 1)), tt(New_Source_Table(rows, n, 1));
+            auto cell_entry = [&](int id) {
+                return Source_Entry{SRC_LOAD_CASE, 1.0f + 0.25f * float(id % 4), 1.0f, -1,
+                                    &refs[size_t(id)]};
+            };
+            auto fill_table = [&](Extr_Source_Table* t) {
+                Reset_Source_Table(t);
+                for (int r = 0; r < rows; r++) {
+                    for (int j = 0; j < n; j++)
+                        for (int s = 0; s < 2; s++) {
+                            const Source_Entry e = cell_entry((r * n + j) * 2 + s);
+                            Set_Cell_Entry(&e, Get_Source_Cell(t, r, j, s));
+                        }
+                    const Source_Entry e = cell_entry(2 * rows * n + r);
+                    Set_Cell_Entry(&e, Get_Row_Source_Cell(t, r, 0));
+                }
+            };
+            fill_table(st.t);
+            const Source_Entry e1{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &refs[0]};
+            const Source_Entry e2{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &refs[1]};
+
+            // want: the one-pass values; kept[r][side][j]: the source of the kept candidate as
+            // (ref, factor), or none when the target's own vector stayed.
+            struct Kept {
+                const void* ref;
+                float factor;
+            };
+            for (int kind : {0, 2, 3}) {
+                SCOPED_TRACE("kind " + std::to_string(kind));
+                const bool matrix = kind >= 2;
+                Env want = dst;
+                std::vector<Kept> kept(size_t(rows) * 2 * n, Kept{nullptr, 0.0f});
+                for (int r = 0; r < rows; r++)
+                    for (int j = 0; j < n; j++) {
+                        const double* p = matrix ? x.row(r) : src.vec(r, 1, j);
+                        const double* q = matrix ? x.row(r) : src.vec(r, 0, j);
+                        const auto [mx, fmx, up2, mn, fmn, down1] = chosen_by_rule(f1, f2, p, q, j);
+                        const int side_mn = mn == p && !matrix ? 1 : 0;
+                        const int side_mx = mx == p && !matrix ? 1 : 0;
+                        auto source_of = [&](int side, int which, double f) {
+                            const Source_Entry& e = kind == 3 ? (which == 2 ? e2 : e1)
+                                                    : matrix  ? cell_entry(2 * rows * n + r)
+                                                              : cell_entry((r * n + j) * 2 + side);
+                            return Kept{e.ref, kind == 3 ? e.factor : e.factor * float(f)};
+                        };
+                        if (merge_vector(want.vec(r, 0, j), mn, fmn, j, n, true))
+                            kept[(size_t(r) * 2 + 0) * n + j] =
+                                source_of(side_mn, down1 ? 1 : 2, fmn);
+                        if (merge_vector(want.vec(r, 1, j), mx, fmx, j, n, false))
+                            kept[(size_t(r) * 2 + 1) * n + j] =
+                                source_of(side_mx, up2 ? 2 : 1, fmx);
+                    }
+                for (int with_sources = 0; with_sources < 2; with_sources++) {
+                    SCOPED_TRACE(with_sources ? "with sources" : "values only");
+                    Env got = dst;
+                    got.b.data = got.v.data();
+                    fill_table(tt.t);
+                    int ok = 0;
+                    if (kind == 0)
+                        ok = with_sources ? Combine_Factored_Strided(&src.b, 0, n, &got.b, 0, 0, f1,
+                                                                     f2, st.t, tt.t)
+                                          : CombineFactored(&src.b, 0, n, &got.b, 0, 0, f1, f2);
+                    else if (kind == 2)
+                        ok = with_sources
+                                 ? Combine_Factored_Objects_3(&x.m, 0, n, &got.b, 0, 0, f1, f2,
+                                                              st.t, tt.t)
+                                 : Combine_Factored_Merge(&x.m, 0, n, &got.b, 0, 0, f1, f2);
+                    else
+                        ok = with_sources
+                                 ? Combine_Assoc_Variant_B(&x.m, 0, n, &got.b, 0, 0, f1, f2, &e1,
+                                                           &e2, tt.t)
+                                 : Combine_Factored_Merge(&x.m, 0, n, &got.b, 0, 0, f1, f2);
+                    ASSERT_EQ(ok, 1);
+                    ASSERT_EQ(got.v.size(), want.v.size());
+                    EXPECT_EQ(0, std::memcmp(got.v.data(), want.v.data(),
+                                             want.v.size() * sizeof(double)));
+                    if (!with_sources) continue;
+                    for (int r = 0; r < rows; r++)
+                        for (int s = 0; s < 2; s++)
+                            for (int j = 0; j < n; j++) {
+                                const auto list = entries_of(Get_Source_Cell(tt.t, r, j, s));
+                                ASSERT_EQ(list.size(), 1u);
+                                const Kept k = kept[(size_t(r) * 2 + s) * n + j];
+                                const Source_Entry own = cell_entry((r * n + j) * 2 + s);
+                                EXPECT_EQ(list[0].ref, k.ref ? k.ref : own.ref);
+                                EXPECT_EQ(list[0].factor, k.ref ? k.factor : own.factor);
+                            }
+                }
+            }
+        }
+    }
+}
+
+// A merge of an envelope into itself at another column offset: the replaced vectors of a row
+// feed the comparisons that follow, exactly as in one pass over the vectors.
+TEST(SuperpositionKernels, MergeIntoItselfFollowsThePassOrder) {
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> pick(-3, 3);
+    const int n = 6, rows = 20, stride = 2 * (n * n + n);
+    for (const auto& [f1, f2] : std::vector<std::pair<double, double>>{{1.0, 1.0}, {1.35, 0.9}}) {
+        std::vector<double> v(size_t(rows) * stride);
+        for (double& y : v)
+            y = pick(rng);
+        Envelope_Block b{v.data(), rows, n, stride, 0, n * n + n};
+        std::vector<double> want = v;
+        // One pass written out: source vectors from column 0, target vectors one vector further
+        // on, so that every replaced vector is a source vector still to come.
+        for (int r = 0; r < rows; r++) {
+            double* row = want.data() + size_t(r) * stride;
+            for (int j = 0; j < n; j++) {
+                double* smin = row + j * n;
+                double* smax = row + n * n + n + j * n;
+                double* tmin = row + n + j * n;
+                double* tmax = row + n * n + 2 * n + j * n;
+                const auto [mx, fmx, up2, mn, fmn, down1] = chosen_by_rule(f1, f2, smax, smin, j);
+                const bool plain = f1 == 1.0 && f2 == 1.0;
+                if (tmin[j] > fmn * mn[j])
+                    for (int k = 0; k < n; k++)
+                        tmin[k] = plain ? mn[k] : fmn * mn[k];
+                if (fmx * mx[j] > tmax[j])
+                    for (int k = 0; k < n; k++)
+                        tmax[k] = plain ? mx[k] : fmx * mx[k];
+            }
+        }
+        ASSERT_EQ(CombineFactored(&b, 0, n, &b, 0, n, f1, f2), 1);
+        EXPECT_EQ(v, want);
     }
 }
 
