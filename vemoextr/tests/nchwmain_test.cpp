@@ -46,19 +46,7 @@ struct NchwMain : ::testing::Test {
         Nchw_Settings() = saved;
         Nchw_Switches() = saved_switches;
     }
-    // Actions by (number, editor kind, sub-kind), each with one load case of its number.
-    void actions(std::vector<std::array<int, 3>> list) {
-        for (auto& a : list) {
-            EditorEinwirkung* e = Einw_New_Einwirkung();
-            e->id = e->number = a[0];
-            e->kind = a[1];
-            e->subkind = a[2];
-            EditorLastfall* l = Einw_New_Lastfall();
-            l->id = l->number = a[0];
-            l->action = e;
-        }
-        Einw_Transfer_Model(0);
-    }
+    void actions(const std::vector<std::array<int, 3>>& list) { nchwtest::Actions(list); }
     static std::vector<std::string> rule_names(EditorNachweis* n) {
         std::vector<std::string> v;
         for (EditorExtremierung* e = n->extr_head; e; e = e->next)
