@@ -23,30 +23,6 @@ int black() { return Nearest_RGB_Color(0, 0, 0); }
 int green() { return Nearest_RGB_Color(0, 120, 0); }
 int hint_colour() { return Nearest_RGB_Color(30, 160, 180); }
 
-void message(int n, int* y, const char* text) {
-    Add_Text_to_View_Area(n, 10, *y, text, 0, black(), 0);
-    *y += 15;
-}
-
-void warning(int n, int* y, const char* text) {
-    Add_Text_to_View_Area(n, 10, *y, text, kBold, black(), 0);
-    *y += 15;
-}
-
-void hint(int n, int* y, const char* first, const char* second, const char* third = nullptr) {
-    Add_Text_to_View_Area(n, 25, *y - 2, first, 0, hint_colour(), 0);
-    Add_Text_to_View_Area(n, 25, *y + 10, second, 0, hint_colour(), 0);
-    if (third) Add_Text_to_View_Area(n, 25, *y + 22, third, 0, hint_colour(), 0);
-    *y += third ? 40 : 30;
-}
-
-void status(int n, int* y, const char* what) {
-    char line[120];
-    std::snprintf(line, sizeof line, "%s  %c", what, 6);
-    Add_Text_to_View_Area(n, 10, *y, line, 0, green(), 0);
-    *y += 20;
-}
-
 // The name without its surrounding blanks.
 std::string trimmed(const char* name) {
     std::string s(name);
@@ -122,30 +98,30 @@ void run_display_sheet(Centre& c, int area) {
     Undefine_Prop_Sheet();
 }
 
-Centre check_centre, overview_centre;
+Centre overview_centre;
 
 } // namespace
 
 int Einw_Check_Numbering(int n, int* y) {
     int count = 0;
     if (!numbered_in_order(Einw_Actions())) {
-        message(n, y, "Die Einwirkungsnummern sind nicht kontinuierlich mit 1 beginnend durchnumeriert.");
+        Check_Message(n, y, "Die Einwirkungsnummern sind nicht kontinuierlich mit 1 beginnend durchnumeriert.");
         count++;
     }
     if (!numbered_in_order(Einw_Lastfaelle())) {
-        message(n, y, "Die Lastfallnummern sind nicht kontinuierlich mit 1 beginnend durchnumeriert.");
+        Check_Message(n, y, "Die Lastfallnummern sind nicht kontinuierlich mit 1 beginnend durchnumeriert.");
         count++;
     }
     if (!numbered_in_order(Einw_Imperfektionen())) {
-        message(n, y, "Die Imperfektionsnummern sind nicht kontinuierlich mit 1 beginnend durchnumeriert.");
+        Check_Message(n, y, "Die Imperfektionsnummern sind nicht kontinuierlich mit 1 beginnend durchnumeriert.");
         count++;
     }
     if (count)
-        hint(n, y, "Die Objektnummern lassen sich sehr einfach mit Hilfe der Numerierungsfunktion",
+        Check_Hint(n, y, "Die Objektnummern lassen sich sehr einfach mit Hilfe der Numerierungsfunktion",
              "(siehe [1-2-3]-Button) in eine ordentliche Form bringen. Beachten Sie, da\xE1", // daß
              "insbesondere doppelte Objektnummern zu programminternen Irritationen f\x81hren."); // führen
     else
-        status(n, y, "Numerierung der Lastobjekte");
+        Check_Status(n, y, "Numerierung der Lastobjekte");
     return count;
 }
 
@@ -159,14 +135,14 @@ int Einw_Check_Einwirkungen(int n, int* y) {
         char line[160];
         std::snprintf(line, sizeof line, "Der Einwirkung %d: \"%s\" sind keine Lastf\x84lle zugeordnet.",
                       a->number, trimmed(a->name).c_str()); // Lastfälle
-        message(n, y, line);
+        Check_Message(n, y, line);
         count++;
     }
     if (count)
-        hint(n, y, "Einwirkungen, denen keine Lastf\x84lle zugeordnet sind, haben keinerlei",
+        Check_Hint(n, y, "Einwirkungen, denen keine Lastf\x84lle zugeordnet sind, haben keinerlei",
              "Bedeutung. Sie sind \x81" "berfl\x81ssig und dienen allein der Verwirrung."); // überflüssig
     else
-        status(n, y, "Einwirkungen");
+        Check_Status(n, y, "Einwirkungen");
     return count;
 }
 
@@ -177,11 +153,11 @@ int Einw_Check_Lastfaelle(int n, int* y) {
         if (l->action) continue;
         std::snprintf(line, sizeof line, "Der Lastfall %d: \"%s\" ist keiner Einwirkung zugeordnet.",
                       l->number, trimmed(l->name).c_str());
-        message(n, y, line);
+        Check_Message(n, y, line);
         count++;
     }
     if (count)
-        hint(n, y, "Ein Lastfall, der keiner Einwirkung zugeordnet ist, bleibt beim",
+        Check_Hint(n, y, "Ein Lastfall, der keiner Einwirkung zugeordnet ist, bleibt beim",
              "F\x81hren der Nachweise unber\x81" "cksichtigt."); // Führen, unberücksichtigt
     if (Einw_Settings().load_image_hook) {
         int bare = 0;
@@ -189,13 +165,13 @@ int Einw_Check_Lastfaelle(int n, int* y) {
             if (l->has_loads) continue;
             std::snprintf(line, sizeof line, "Dem Lastfall %d: \"%s\" sind keine Lastbilder zugeordnet.",
                           l->number, trimmed(l->name).c_str());
-            message(n, y, line);
+            Check_Message(n, y, line);
             bare++;
         }
         if (bare) *y += 5;
         count += bare;
     }
-    if (!count) status(n, y, "Lastf\x84lle");
+    if (!count) Check_Status(n, y, "Lastf\x84lle");
     return count;
 }
 
@@ -209,7 +185,7 @@ int Einw_Check_Groups(int n, int* y) {
         if (l->group < 1 || l->group > 10) {
             std::snprintf(line, sizeof line, "Lastfall %d: die alternative Lastgruppe ist nicht definiert.",
                           l->number);
-            warning(n, y, line);
+            Check_Warning(n, y, line);
             count++;
             continue;
         }
@@ -224,11 +200,11 @@ int Einw_Check_Groups(int n, int* y) {
         if (members[g] != 1) continue;
         std::snprintf(line, sizeof line, "die alternative Lastgruppe %c enth\x84lt nur einen Lastfall.",
                       'A' + g); // enthält
-        message(n, y, line);
+        Check_Message(n, y, line);
         single++;
     }
     if (single)
-        hint(n, y, "Enth\x84lt eine alternative Lastfallgruppe nur einen Lastfall, so verh\x84lt",
+        Check_Hint(n, y, "Enth\x84lt eine alternative Lastfallgruppe nur einen Lastfall, so verh\x84lt",
              "sich dieser (mangels Alternativen) wie ein additiver Lastfall.");
     int mixes = 0;
     for (int g = 0; g < 10; g++) {
@@ -236,14 +212,14 @@ int Einw_Check_Groups(int n, int* y) {
         std::snprintf(line, sizeof line,
                       "Lastf\x84lle der alternativen Lastgruppe %c geh\x94ren zu unterschiedlichen Einwirkungen.",
                       'A' + g); // Lastfälle, gehören
-        warning(n, y, line);
+        Check_Warning(n, y, line);
         mixes++;
     }
     if (mixes)
-        hint(n, y, "Lastf\x84lle derselben alternativen Lastgruppe m\x81ssen immer",
+        Check_Hint(n, y, "Lastf\x84lle derselben alternativen Lastgruppe m\x81ssen immer",
              "auch derselben Einwirkung zugeordnet sein."); // müssen
     count += single + mixes;
-    if (!count) status(n, y, "alternative Lastfallgruppen");
+    if (!count) Check_Status(n, y, "alternative Lastfallgruppen");
     return count;
 }
 
@@ -255,7 +231,7 @@ int Einw_Check_Imperfektionen(int n, int* y) {
         if (im->type != 2) continue;
         if (im->row_count <= 0 || !im->rows) {
             std::snprintf(line, sizeof line, "Imperfektion %d: Angaben zum Lastkollektiv fehlen.", im->number);
-            warning(n, y, line);
+            Check_Warning(n, y, line);
             count++;
             continue;
         }
@@ -264,15 +240,15 @@ int Einw_Check_Imperfektionen(int n, int* y) {
             std::snprintf(line, sizeof line,
                           "Imperfektion %d: Der im Lastkollektiv angegebene Lastfall %d existiert nicht.",
                           im->number, im->rows[r].load_case);
-            warning(n, y, line);
+            Check_Warning(n, y, line);
             row_warnings++;
         }
     }
     if (row_warnings)
-        hint(n, y, "Bei der Lastkollektivbeschreibung von Imperfektionen vom Typ Eigenwert",
+        Check_Hint(n, y, "Bei der Lastkollektivbeschreibung von Imperfektionen vom Typ Eigenwert",
              "m\x81ssen die dort angegebenen Lastfallnummern auch tats\x84" "chlich existieren.");
     count += row_warnings;
-    if (!count) status(n, y, "Imperfektionen");
+    if (!count) Check_Status(n, y, "Imperfektionen");
     return count;
 }
 
@@ -304,9 +280,48 @@ void Einw_Check_Limit(void) {
     Draw_Message();
 }
 
-void Einw_Check_Sheet(void) {
-    int w = 550, h = 350;
-    if (NPIXEL_X < 566 || NPIXEL_Y < 366) {
+// ---- lines of the checks (shared with the verification editor's check) ----
+
+void Check_Message(int n, int* y, const char* text) {
+    if (n >= 0) Add_Text_to_View_Area(n, 10, *y, text, 0, black(), 0);
+    *y += 15;
+}
+
+void Check_Warning(int n, int* y, const char* text) {
+    if (n >= 0) Add_Text_to_View_Area(n, 10, *y, text, kBold, black(), 0);
+    *y += 15;
+}
+
+void Check_Hint(int n, int* y, const char* first, const char* second, const char* third) {
+    if (n >= 0) {
+        Add_Text_to_View_Area(n, 25, *y - 2, first, 0, hint_colour(), 0);
+        Add_Text_to_View_Area(n, 25, *y + 10, second, 0, hint_colour(), 0);
+        if (third) Add_Text_to_View_Area(n, 25, *y + 22, third, 0, hint_colour(), 0);
+    }
+    *y += third ? 40 : 30;
+}
+
+void Check_Warning_With_Hint(int n, int* y, const char* warning, const char* hint) {
+    if (n >= 0) {
+        Add_Text_to_View_Area(n, 10, *y, warning, kBold, black(), 0);
+        Add_Text_to_View_Area(n, 10, *y + 15, hint, 0, hint_colour(), 0);
+    }
+    *y += 30;
+}
+
+void Check_Status(int n, int* y, const char* what) {
+    char line[120];
+    std::snprintf(line, sizeof line, "%s  %c", what, 6);
+    if (n >= 0) Add_Text_to_View_Area(n, 10, *y, line, 0, green(), 0);
+    *y += 20;
+}
+
+void Einw_Check_Sheet(void) { Check_Sheet_Run(550, Einw_Check_Into); }
+
+void Check_Sheet_Run(int width, int (*checks)(int area, int* y)) {
+    static Centre check_centre;
+    int w = width, h = 350;
+    if (NPIXEL_X < width + 16 || NPIXEL_Y < 366) {
         w = NPIXEL_X - 15;
         h = NPIXEL_Y - 15;
     }
@@ -324,7 +339,7 @@ void Einw_Check_Sheet(void) {
                           0, hint_colour(), 0);
     Add_Line_to_View_Area(area, 10, 73, 510, 73, b);
     int y = 105;
-    if (Einw_Check_Into(area, &y) == 0)
+    if (checks(area, &y) == 0)
         Add_Text_to_View_Area(area, 10, y + 10, "keine auf Fehler hinweisende Datenzust\x84nde entdeckt.",
                               kBold, green(), 0);
     run_display_sheet(check_centre, area);

@@ -118,6 +118,7 @@ EditorLastkollektiv* Nchw_New_Sub_Record(EditorNachweis* item) {
         return nullptr;
     }
     Einw_Copy_Name(c->name, "", 30);
+    c->owner = item;
     Einw_Link_Tail(item->lkom_head, item->lkom_tail, c);
     item->lkom_count++;
     return c;

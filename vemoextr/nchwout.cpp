@@ -62,6 +62,7 @@ void write_objects(FILE* f, const EditorNachweis* n) {
 } // namespace
 
 void Nchw_Set_Object_Tables(const NchwObjectTables& t) { objects = t; }
+const NchwObjectTables& Nchw_Object_Tables(void) { return objects; }
 void Nchw_Set_Object_Printer(NchwObjectPrinter p) { object_printer = p; }
 
 void Nchw_Set_Output_Options(int graphic, int rules, int objs) {

@@ -29,6 +29,7 @@ struct NchwObjectTables {
     int (*number_at)(int kind, int index);
 };
 void Nchw_Set_Object_Tables(const NchwObjectTables& tables);
+const NchwObjectTables& Nchw_Object_Tables(void);
 
 // The host's object printer of the output list: (file, type number, verification number,
 // option values, object kind, object number).

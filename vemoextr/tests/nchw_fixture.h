@@ -2,13 +2,16 @@
 // loaded from the fixture definition file.
 #pragma once
 
+#include "einwedit.h"
 #include "nchwdef.h"
 
 #include "../../qrnlib/tests/stream_util.h"
 
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace nchwtest {
 
@@ -41,6 +44,22 @@ template <class Reader> int Read_From(const std::string& bytes, Reader read) {
     int r = read(f);
     std::fclose(f);
     return r;
+}
+
+// Actions of the editor by (number, kind, sub-kind), each with one load case of its number,
+// and the load tables built from them.
+inline void Actions(const std::vector<std::array<int, 3>>& list) {
+    for (const auto& a : list) {
+        EditorEinwirkung* e = Einw_New_Einwirkung();
+        e->id = e->number = a[0];
+        e->kind = a[1];
+        e->subkind = a[2];
+        e->fatigue = 0;
+        EditorLastfall* l = Einw_New_Lastfall();
+        l->id = l->number = a[0];
+        l->action = e;
+    }
+    Einw_Transfer_Model(0);
 }
 
 } // namespace nchwtest

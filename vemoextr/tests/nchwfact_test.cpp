@@ -2,6 +2,7 @@
 
 #include "einwedit.h"
 #include "nadec1.h"
+#include "nchw_fixture.h"
 #include "nchwdef.h"
 #include "nchwglob.h"
 #include "nchwval.h"
@@ -39,20 +40,7 @@ struct Factors : ::testing::Test {
         Nchw_Set_Factor_Services({});
     }
 
-    // Actions by (number, kind, sub-kind); one load case per action with the same number.
-    void actions(std::vector<std::array<int, 3>> list) {
-        for (auto& a : list) {
-            EditorEinwirkung* e = Einw_New_Einwirkung();
-            e->id = e->number = a[0];
-            e->kind = a[1];
-            e->subkind = a[2];
-            e->fatigue = 0;
-            EditorLastfall* l = Einw_New_Lastfall();
-            l->id = l->number = a[0];
-            l->action = e;
-        }
-        Einw_Transfer_Model(0);
-    }
+    void actions(const std::vector<std::array<int, 3>>& list) { nchwtest::Actions(list); }
     void select_all(int basis) {
         for (auto& a : Einw_Tables().actions.entries)
             a.take_part = basis == 0;
