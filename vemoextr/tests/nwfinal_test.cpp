@@ -8,6 +8,7 @@
 #include "txb.h"
 #include "vemoextr.h"
 #include "vemonwfc.h"
+#include "vemogrft/doc.h"
 #include "workfile.h"
 
 #include <gtest/gtest.h>
@@ -154,6 +155,17 @@ TEST_F(FinalFiles, HeadingsOfPointsAndNodesAndTheListInDetailOrder) {
     EXPECT_LT(p12, n2);
     EXPECT_LT(n2, n5);
     EXPECT_EQ(list.find("#{"), std::string::npos);
+    // The list printer reads the assembled list without a problem and renders it.
+    grft::Document doc;
+    ASSERT_TRUE(grft::Parse_Oli(list, doc));
+    EXPECT_TRUE(doc.problems.empty());
+    EXPECT_FALSE(doc.blocks.empty());
+    const std::string prog = std::string(SUITE_BINARY_DIR) + "/platform/oliprint";
+    if (std::filesystem::exists(prog)) {
+        const std::string pdf = dir + "/NWLB.pdf";
+        EXPECT_EQ(std::system((prog + " " + dir + "/FNWLB.OLI " + pdf + " >/dev/null 2>&1").c_str()), 0);
+        EXPECT_TRUE(std::filesystem::exists(pdf));
+    }
     EXPECT_EQ(Get_Nwdp_File(), nullptr);
     Write_Detail_List();  // the second call finds the file closed
 }
