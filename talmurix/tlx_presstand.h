@@ -19,8 +19,10 @@ struct ViewProps {
     uint32_t flags = 0;
     SystemProps* system = nullptr;
 };
+struct TreeSelection;
 struct PlaneProps {
     uint32_t options = 0;  // bit 0: plane display off
+    TreeSelection* treeSelection = nullptr;  // the tree selection the plane shows, not owned
 };
 struct FrameProps {};
 extern PlaneProps* Current_Plane_Props;

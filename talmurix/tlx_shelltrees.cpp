@@ -1,0 +1,332 @@
+// The shell model's "Objekte" and "Linien" trees.
+#include "tlx_shelltrees.h"
+
+#include <cctype>
+#include <cstdio>
+#include <vector>
+
+#include "tlx_kindworld.h"
+#include "tlx_presstand.h"
+#include "tlx_shellmember.h"
+#include "tlx_shellnode.h"
+#include "tlx_shellpos.h"
+#include "tlx_shellview.h"
+#include "tlx_viewpos.h"
+
+TreeSelection* Current_Tree_Selection = nullptr;
+
+namespace {
+
+ObjectTree* objects_tree = nullptr;
+ObjectTree* lines_tree = nullptr;
+TreeSelection objects_selection{};
+TreeSelection lines_selection{};
+bool trees_exist = false;
+bool pictures_registered = false;
+bool objects_handed_over = false;
+bool lines_handed_over = false;
+// The group objects being expanded, innermost last, per tree.
+std::vector<Geometric*> objects_expanding, lines_expanding;
+FEShellGroup* line_worlds[4] = {};
+int beam_kind_base = 30, beam_picture_base = 30;
+
+const char* const line_world_names[4] = {"St\x84" "be", "Lagerlinien", "Gelenklinien",  // Stäbe
+                                         "Schnitte"};
+
+// One picture for every number: a frame on a clear layer (the pixel content is free).
+const unsigned char frame_rows[16 * 2] = {
+    0xFF, 0xFF, 0x80, 0x01, 0x80, 0x01, 0x80, 0x01, 0x80, 0x01, 0x80, 0x01, 0x80, 0x01, 0x80, 0x01,
+    0x80, 0x01, 0x80, 0x01, 0x80, 0x01, 0x80, 0x01, 0x80, 0x01, 0x80, 0x01, 0x80, 0x01, 0xFF, 0xFF};
+const unsigned char clear_rows[16 * 2] = {};
+const TreeBitmap frame_layer = {16, 16, 2, frame_rows};
+const TreeBitmap clear_layer = {16, 16, 2, clear_rows};
+const TreeBitmap* const picture_layers[2] = {&clear_layer, &frame_layer};
+const int32_t picture_palette[2] = {-1, 0};
+const TreeImageDesc picture_desc = {2, picture_palette, nullptr, picture_layers};
+
+void Register_Picture_Kind(int picture, int kind) {
+    Tree_Image_Register(picture, &picture_desc);
+    const int same[4] = {picture, picture, picture, picture};
+    Tree_Image_Set_Kind(kind, same);
+}
+
+void Register_Pictures() {
+    if (pictures_registered) return;
+    pictures_registered = true;
+    Init_Tree_Images();
+    for (int p = 0; p <= 12; ++p) Tree_Image_Register(p, &picture_desc);
+    const int kind0[4] = {0, 0, 1, 1};
+    Tree_Image_Set_Kind(0, kind0);
+    for (int k = 1; k <= 11; ++k) {
+        const int same[4] = {k + 1, k + 1, k + 1, k + 1};
+        Tree_Image_Set_Kind(k, same);
+    }
+    const int further[4][2] = {{13, 12}, {15, 13}, {16, 14}, {17, 15}};
+    for (const auto& f : further) Register_Picture_Kind(f[0], f[1]);
+    Register_Beam_Tree_Images(30, 30);
+}
+
+bool Is(const Geometric* object, const ClassDesc& desc) { return object->isKindOf(&desc); }
+
+// A member's tree kind from its display type and index.
+int Member_Kind(Geometric* object) {
+    auto* beam = dynamic_cast<FEShellBeam*>(object);
+    int kind = beam_kind_base + 48;
+    if (beam) Beam_Tree_Image(int32_t(beam->seventhCode), int32_t(beam->typeCode), &kind);
+    return kind;
+}
+
+struct Classified {
+    int kind;
+    int32_t parentClass;
+    int result;  // 1..99 a leaf, 100 a group object
+    int bits;
+};
+
+struct KindNode {
+    int state;
+    const char* caption;
+    int32_t classNumber;
+    int world;
+    int bits;
+};
+
+// The common part of both answers: the state machine around the table of the tree.
+struct TreeAnswer {
+    const char* rootCaption;
+    const KindNode* kinds;
+    int kindCount;
+    bool (*classify)(Geometric* object, Classified* c);
+    void* (*kindData)(int world);
+    void (*handOver)(Geometric* model);
+    bool* handedOver;
+    std::vector<Geometric*>* expanding;
+};
+
+int Answer(const TreeAnswer& a, ObjectTree* tree, Geometric* object, int state,
+           TreeBuildContext* out) {
+    if (!object) return -1;
+    if (state == 0) {
+        if (Is(object, FEShellView::descriptor)) {
+            for (int i = 0; i < a.kindCount; ++i) {
+                ObjectTreeNode* node = Tree_Find_Key(tree, a.kinds[i].classNumber, nullptr, 1);
+                if (node && node->item && noOfTreeViewElementChildren(node->item) == 0)
+                    Tree_Remove_Element(tree, node);
+            }
+            if (tree && tree->view) updateTreeViewState(tree->view);
+        }
+        if (!a.expanding->empty() && a.expanding->back() == object) a.expanding->pop_back();
+        return -1;
+    }
+    if (state >= 1 && state <= 99) return -1;
+    if (state > 1000) {
+        for (int i = 0; i < a.kindCount; ++i) {
+            const KindNode& k = a.kinds[i];
+            if (k.state != state) continue;
+            out->outText = k.caption;
+            out->outTag = 0;
+            out->outKey = k.classNumber;
+            out->outData = a.kindData(k.world);
+            out->outParent = Tree_First_Element(tree);
+            out->outBits = k.bits;
+            return state + 1;
+        }
+        return 0;
+    }
+    if (Is(object, FEShellView::descriptor)) {
+        out->outText = a.rootCaption;
+        out->outTag = 0;
+        out->outKey = -1;
+        out->outBits = 3;
+        out->outParent = nullptr;
+        if (!*a.handedOver) {
+            *a.handedOver = true;
+            a.handOver(object);
+        }
+        return a.kinds[0].state;
+    }
+    Classified c{};
+    if (!a.classify(object, &c)) return object->asGroup() ? 0 : -1;
+    if (state == 100 && c.result == 100) {
+        a.expanding->push_back(object);
+        return 0;
+    }
+    out->outText = Object_Tree_Caption(object);
+    out->outTag = c.kind;
+    out->outKey = -1;
+    out->outBits = c.bits;
+    out->outParent = a.expanding->empty() ? Tree_Find_Key(tree, c.parentClass, nullptr, 1) : nullptr;
+    return c.result;
+}
+
+const int32_t Position_Class = FEShellPosition::descriptor.number;
+
+bool Classify_Members(Geometric* o, Classified* c, int groupBits) {
+    const int32_t beam = FEShellBeam::descriptor.number, line = FEShellLine::descriptor.number,
+                  joint = FEShellJoint::descriptor.number;
+    if (Is(o, FEShellBeam::descriptor)) *c = {Member_Kind(o), beam, 3, 17};
+    else if (Is(o, FEShellBeamGroup::descriptor)) *c = {7, beam, 100, groupBits};
+    else if (Is(o, FEShellBeamFreeGroup::descriptor)) *c = {0, beam, 100, groupBits};
+    else if (Is(o, FEShellLine::descriptor)) *c = {2, line, 2, 17};
+    else if (Is(o, FEShellLineGroup::descriptor)) *c = {8, line, 100, groupBits};
+    else if (Is(o, FEShellLineFreeGroup::descriptor)) *c = {0, line, 100, groupBits};
+    else if (Is(o, FEShellJoint::descriptor)) *c = {2, joint, 2, 17};
+    else if (Is(o, FEShellJointGroup::descriptor)) *c = {8, joint, 100, groupBits};
+    else if (Is(o, FEShellJointFreeGroup::descriptor)) *c = {0, joint, 100, groupBits};
+    else return false;
+    return true;
+}
+
+bool Classify_Object(Geometric* o, Classified* c) {
+    const int32_t cut = FEViewLineCut::descriptor.number;
+    if (Is(o, FEShellPositionGroup::descriptor)) *c = {9, Position_Class, 100, 0};
+    else if (Is(o, FEShellPosition::descriptor)) *c = {4, Position_Class, 4, 17};
+    else if (Classify_Members(o, c, 0)) return true;
+    else if (Is(o, FEShellConstraintNode::descriptor))
+        *c = {6, FEShellConstraintNode::descriptor.number, 6, 17};
+    else if (Is(o, FEShellNode::descriptor)) *c = {5, FEShellNode::descriptor.number, 5, 17};
+    else if (Is(o, FEViewLineCut::descriptor)) *c = {10, cut, 10, 17};
+    else if (Is(o, FEShellDustNode::descriptor)) *c = {11, FEShellDustNode::descriptor.number, 11, 16};
+    else return false;
+    return true;
+}
+
+bool Classify_Line(Geometric* o, Classified* c) {
+    if (Classify_Members(o, c, 1)) return true;
+    if (!Is(o, FEViewLineCut::descriptor)) return false;
+    *c = {10, FEViewLineCut::descriptor.number, 10, 17};
+    return true;
+}
+
+const KindNode object_kinds[] = {
+    {1001, "Fl\x84" "chenpositionen", FEShellPosition::descriptor.number, 14, 3},  // Flächen-
+    {1002, "St\x84" "be", FEShellBeam::descriptor.number, 13, 3},  // Stäbe
+    {1003, "Lagerlinien", FEShellLine::descriptor.number, 12, 3},
+    {1004, "Gelenklinien", FEShellJoint::descriptor.number, 7, 3},
+    {1005, "Lagerpunkte", FEShellConstraintNode::descriptor.number, 11, 1},
+    {1006, "Punkte", FEShellNode::descriptor.number, 10, 0},
+    {1007, "Durchstanzpunkte", FEShellDustNode::descriptor.number, 8, 0},
+    {1008, "Schnitte", FEViewLineCut::descriptor.number, 9, 2},
+};
+const KindNode line_kinds[] = {
+    {1002, "St\x84" "be", FEShellBeam::descriptor.number, 0, 3},  // Stäbe
+    {1003, "Lagerlinien", FEShellLine::descriptor.number, 1, 3},
+    {1004, "Gelenklinien", FEShellJoint::descriptor.number, 2, 3},
+    {1005, "Schnitte", FEViewLineCut::descriptor.number, 3, 3},
+};
+
+void* Kind_World(int index) {
+    Init_Object_Kind_Worlds();
+    return Object_Kind_Worlds[index];
+}
+void* Line_World(int index) { return Shell_Line_World(index); }
+
+// The worlds hold the model as a member without owning it.
+void Hand_To_Kind_Worlds(Geometric* model) {
+    for (int k : {14, 13, 12, 7, 11, 10, 9, 8}) static_cast<FEShellGroup*>(Kind_World(k))->addMember(model);
+}
+void Hand_To_Line_Worlds(Geometric* model) {
+    for (int i = 0; i < 4; ++i) Shell_Line_World(i)->addMember(model);
+}
+
+const TreeAnswer objects_answer = {"Objekte", object_kinds, 8, Classify_Object, Kind_World,
+                                   Hand_To_Kind_Worlds, &objects_handed_over, &objects_expanding};
+const TreeAnswer lines_answer = {"Linien", line_kinds, 4, Classify_Line, Line_World,
+                                 Hand_To_Line_Worlds, &lines_handed_over, &lines_expanding};
+
+void End_Tree(ObjectTree*& tree, TreeSelection& selection) {
+    if (tree) {
+        Delete_Object_Tree(tree);
+        delete tree;
+        tree = nullptr;
+    }
+    Tree_Selection_End(&selection);
+    selection = TreeSelection{};
+}
+
+}  // namespace
+
+const char* Object_Tree_Caption(Geometric* object) {
+    static char caption[300];
+    const char* name = object ? object->name() : nullptr;
+    bool blank = true;
+    for (const char* p = name; p && *p; ++p)
+        if (!std::isspace(static_cast<unsigned char>(*p))) blank = false;
+    const int32_t number = object ? object->getNumber() : -1;
+    if (blank) std::snprintf(caption, sizeof caption, "%d", number);
+    else std::snprintf(caption, sizeof caption, "%d: %s", number, name);
+    return caption;
+}
+
+void Register_Beam_Tree_Images(int firstPicture, int firstKind) {
+    beam_kind_base = firstKind;
+    beam_picture_base = firstPicture;
+    for (int i = 0; i <= 48; ++i) Register_Picture_Kind(firstPicture + i, firstKind + i);
+}
+
+int Beam_Tree_Image(int index, int type, int* kind) {
+    // First offset and size of the six member tables.
+    static const int tables[6][2] = {{0, 14}, {14, 5}, {19, 5}, {24, 14}, {38, 5}, {43, 5}};
+    int table;
+    switch (type) {
+    case 0:
+    case 7: table = 0; break;
+    case 1: table = 1; break;
+    case 2: table = 2; break;
+    case 4: table = 3; break;
+    case 5: table = 4; break;
+    case 6: table = 5; break;
+    default:
+        if (kind) *kind = beam_kind_base + 48;
+        return beam_picture_base + 48;
+    }
+    const int offset = index >= 0 && index < tables[table][1] ? index : 0;
+    if (kind) *kind = beam_kind_base + tables[table][0] + offset;
+    return beam_picture_base + tables[table][0] + offset;
+}
+
+int Objects_Tree_Answer(ObjectTree* tree, Geometric* object, void*, int state,
+                        TreeBuildContext* out) {
+    return Answer(objects_answer, tree, object, state, out);
+}
+
+int Lines_Tree_Answer(ObjectTree* tree, Geometric* object, void*, int state,
+                      TreeBuildContext* out) {
+    return Answer(lines_answer, tree, object, state, out);
+}
+
+void Setup_Object_Trees(GeoGroup* world) {
+    Register_Pictures();
+    if (trees_exist || !world) return;
+    objects_expanding.clear();
+    lines_expanding.clear();
+    objects_tree = New_Object_Tree("Objekte", nullptr, world, Objects_Tree_Answer, nullptr);
+    lines_tree = New_Object_Tree("Linien", nullptr, world, Lines_Tree_Answer, nullptr);
+    Tree_Selection_Init(&objects_selection, world, objects_tree);
+    Tree_Selection_Init(&lines_selection, world, lines_tree);
+    Current_Tree_Selection = &objects_selection;
+    if (Current_Plane_Props) Current_Plane_Props->treeSelection = Current_Tree_Selection;
+    trees_exist = true;
+}
+
+void Rebuild_Object_Trees(GeoGroup* world) {
+    if (trees_exist) {
+        if (Current_Plane_Props) Current_Plane_Props->treeSelection = nullptr;
+        End_Tree(objects_tree, objects_selection);
+        Current_Tree_Selection = nullptr;
+        End_Tree(lines_tree, lines_selection);
+        trees_exist = false;
+    }
+    Setup_Object_Trees(world);
+}
+
+ObjectTree* Objects_Tree() { return objects_tree; }
+ObjectTree* Lines_Tree() { return lines_tree; }
+TreeSelection* Objects_Tree_Selection() { return trees_exist ? &objects_selection : nullptr; }
+TreeSelection* Lines_Tree_Selection() { return trees_exist ? &lines_selection : nullptr; }
+
+FEShellGroup* Shell_Line_World(int i) {
+    if (i < 0 || i > 3) return nullptr;
+    if (!line_worlds[i]) line_worlds[i] = new FEShellGroup(0, line_world_names[i]);
+    return line_worlds[i];
+}
