@@ -606,3 +606,27 @@ TEST_F(Gfx, TriangleFillRecordBandsThroughAContourTable) {
     pxTriEx(200, 10, 300, 10, 200, 110, g.b);
     EXPECT_EQ(Count(0u, 195, 5, 305, 115), 111 * 111);
 }
+
+TEST_F(Gfx, ColourMaskPlanesLandOnTheHotPixel) {
+    // Two planes of a 3 x 2 mask: red on the left column, white on the right one, hot (1, 1).
+    const unsigned char red[2] = {0x80, 0x80}, white[2] = {0x20, 0x20};
+    const unsigned char* planes[2] = {red, white};
+    const int colours[2] = {RED_CI, WHITE_CI};
+    ColorMask mask{planes, colours, 2, 3, 2, 1, 1, 1};
+    Draw_Color_Mask(50, 50, &mask);
+    EXPECT_EQ(plat::Gfx_Pixel(49, 49), 0xFF0000u);
+    EXPECT_EQ(plat::Gfx_Pixel(49, 50), 0xFF0000u);
+    EXPECT_EQ(plat::Gfx_Pixel(51, 49), 0xFFFFFFu);
+    EXPECT_EQ(plat::Gfx_Pixel(50, 50), 0u);
+    EXPECT_EQ(plat::Gfx_Pixel(49, 51), 0u);
+    Draw_Color_Mask(50, 50, nullptr);
+}
+
+TEST_F(Gfx, LongDashStyleLeavesGaps) {
+    pxFgc(WHITE_CI);
+    pxSLn(4);
+    pxLine(0, 10, 63, 10);
+    int drawn = 0;
+    for (int x = 0; x < 64; ++x) drawn += plat::Gfx_Pixel(x, 10) == 0xFFFFFFu;
+    EXPECT_EQ(drawn, 48);  // 24 of every 32 pixels
+}

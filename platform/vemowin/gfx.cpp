@@ -29,6 +29,8 @@ int BLUE_CI = 9;
 int LGREY_CI = 7;
 int MGREY_CI = 8;
 int DGREY_CI = 250;
+int WHITE_CI = 247;
+int RED_CI = 212;
 }
 
 namespace plat::gfx {
@@ -398,8 +400,9 @@ void pxSBop(int op) {
 
 void pxSLn(int style) {
     Guard g(Lock());
-    static const uint32_t styles[4] = {0xFFFFFFFFu, 0xFFF0FFF0u, 0xCCCCCCCCu, 0xFFC3FFC3u};
-    S().line_pattern = styles[style >= 0 && style < 4 ? style : 0];
+    static const uint32_t styles[5] = {0xFFFFFFFFu, 0xFFF0FFF0u, 0xCCCCCCCCu, 0xFFC3FFC3u,
+                                       0xFFFFFF00u};
+    S().line_pattern = styles[style >= 0 && style < 5 ? style : 0];
     S().line_phase = 0;
 }
 
@@ -547,6 +550,17 @@ void pxMask(int x0, int y0, int x1, int y1, const unsigned char* bits, int bytes
         const unsigned char* row = bits + size_t(r) * bytes_per_row;
         for (int64_t c = c0; c <= c1; ++c)
             if ((row[c >> 3] >> (7 - (c & 7))) & 1) Put(t, int(x0 + c), int(y0 + r), rgb);
+    }
+}
+
+void Draw_Color_Mask(int x, int y, const ColorMask* mask) {
+    Guard g(Lock());
+    if (!mask || !mask->planes || !mask->colours || mask->width <= 0 || mask->height <= 0) return;
+    int x0 = x - mask->hotX, y0 = y - mask->hotY;
+    for (int i = 0; i < mask->colourCount; ++i) {
+        pxFgc(mask->colours[i]);
+        pxMask(x0, y0, x0 + mask->width - 1, y0 + mask->height - 1, mask->planes[i],
+               mask->bytesPerRow);
     }
 }
 

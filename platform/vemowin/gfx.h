@@ -39,6 +39,8 @@ extern int BLUE_CI;       // 9
 extern int LGREY_CI;      // 7, light grey
 extern int MGREY_CI;      // 8, medium grey
 extern int DGREY_CI;      // 250, dark grey
+extern int WHITE_CI;      // 247, white
+extern int RED_CI;        // 212, red
 
 // Cell metrics of the selected raster font: height (ascent + descent), width of one
 // character, extra spacing between characters.
@@ -72,7 +74,8 @@ void pxBgc(int colour);
 void pxView(int x0, int y0, int x1, int y1); // clip rectangle, cut to the screen
 void pxQVwp(int* x0, int* y0, int* x1, int* y1);
 void pxSBop(int op);                 // raster operation: 0 copy, 3 exclusive-or of the colour's RGB
-void pxSLn(int style);               // 0 solid, 1 dashed, 2 dotted, 3 dash-dot; pattern restarts
+void pxSLn(int style);               // 0 solid, 1 dashed, 2 dotted, 3 dash-dot, 4 long dashes;
+                                     // the pattern restarts
 void pxSULn(uint32_t pattern);       // user pattern, top bit first, one bit per pixel
 void pxSUFA(const int32_t rows[16]); // user fill pattern: 16 rows, low 16 bits, top bit left
 void pxSFA(int mode); // fill: 0 solid, else the user pattern (clear bits stay untouched)
@@ -111,6 +114,17 @@ void pxTriEx(int x1, int y1, int x2, int y2, int x3, int y3, const void* record)
 // One-bit mask over (x0, y0)-(x1, y1): row r starts at bits + r * bytes_per_row, the top bit
 // of each byte is its leftmost pixel; set bits are drawn, clear bits left alone.
 void pxMask(int x0, int y0, int x1, int y1, const unsigned char* bits, int bytes_per_row);
+// A multi-colour mask: one one-bit plane per colour (rows of bytesPerRow bytes, the leftmost
+// pixel in the top bit), drawn with its hot pixel on (x, y). Leaves the foreground colour at
+// the last plane's colour.
+struct ColorMask {
+    const unsigned char* const* planes;
+    const int* colours;
+    int colourCount;
+    int width, height, bytesPerRow;
+    int hotX, hotY;
+};
+void Draw_Color_Mask(int x, int y, const ColorMask* mask);
 
 // Buffers: -1 the frame buffer (presented by pxFlsh), 0..3 off-screen buffers of screen size.
 // Answers the previously selected buffer.

@@ -1,0 +1,132 @@
+#include "tlx_crosses.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tlx_capture.h"
+#include "tlx_paint_fixture.h"
+#include "tlx_printlayout.h"
+#include "tlx_records.h"
+#include "tlx_vgridprops.h"
+
+namespace {
+
+// Unit scale, thresholds 1, a view of the fixture printed in colour or plain.
+struct Setup_Cross : Setup_Area, Memory_Stream {
+    PrintLayout layout{0};
+    VertexGridProps props{"Hauptwerte", 0, 0, 2};
+    explicit Setup_Cross(bool colour = false) {
+        layout.flags = colour ? uint32_t(Layout_Colour) : 0u;
+        view.printLayout = &layout;
+        props.threshold[0] = props.threshold[1] = 1;
+        Reset_Record_State();
+        Print_State = PrintState{};
+        Print_State.pixelSize = 0.5;
+    }
+    ~Setup_Cross() { Print_State = PrintState{}; }
+};
+
+const uint32_t Yellow = 0xFFFF00, Blue = 0x0000FF, Grey = 0xC8C8C8;
+const int16_t Colours[5] = {73, 79, 70, 0, 74};
+
+} // namespace
+
+TEST(ValueCrosses, PrintedGroupsByStyleAndPrint) {
+    struct Case {
+        bool colour;
+        int style;
+        float v1, v2, a1, a2;
+        const char* expected;
+    };
+    const Case cases[] = {
+        // Centred, value 2 negative: halo line and double line three print pixels apart.
+        {true, Cross_Centred, 2, -4, 0, 90,
+         "30\n4 1\n52\n62 8\n61\n1 10 22 10 18\n59\n1 8.5 22 8.5 18\n1 11.5 22 11.5 18\n60\n"
+         "62 9\n1 9 20 11 20\n53\n31\n"},
+        {false, Cross_Centred, 2, -4, 0, 90,
+         "30\n4 1\n1 8.5 22 8.5 18\n1 11.5 22 11.5 18\n1 9 20 11 20\n31\n"},
+        // One-sided: a negative value still points along its angle.
+        {true, Cross_One_Sided, -2, 0, 0, 0, "30\n4 1\n52\n62 10\n1 10 20 12 20\n53\n31\n"},
+        // By value: 8 for value 2 and 9 for value 1 whatever the signs, no double line.
+        {true, Cross_Centred_Values, -2, 3, 90, 0,
+         "30\n4 1\n52\n62 8\n1 8.5 20 11.5 20\n62 9\n1 10 21 10 19\n53\n31\n"},
+        // Neither above its threshold (the test is strict): nothing.
+        {true, Cross_Centred, 0.5f, -1, 0, 0, ""},
+    };
+    for (const Case& c : cases) {
+        Setup_Cross s(c.colour);
+        Write_Value_Cross(s.out, &s.props, c.style, 10, 20, c.v1, c.v2, c.a1, c.a2);
+        EXPECT_EQ(s.text(), c.expected) << c.style << " " << c.v1 << " " << c.v2;
+    }
+}
+
+TEST(ValueCrosses, LabelledDirectionsInPrint) {
+    {
+        // h = element size x size fraction = 2; value 2 left out without its switch.
+        Setup_Cross s;
+        s.props.elementSize = 10, s.props.sizeFraction = 0.2f;
+        Write_Labelled_Directions(s.out, &s.props, 0, 10, 20, 12.5f, 50, 90, 0);
+        EXPECT_EQ(s.text(), "30\n4 1\n12 2\n20 0\n21 0\n23 1 20\n14 -90.00 0\n"
+                            "3 10.8 20.8 \xae" "12.5\xaf\n1 10 19 10 23\n31\n");
+    }
+    {
+        // A picture turned upside down turns the text the other way.
+        Setup_Cross s;
+        s.props.elementSize = 10, s.props.sizeFraction = 0.2f;
+        s.system.projectionFlags |= Sys_Projection_Half_Turn;
+        Write_Labelled_Directions(s.out, &s.props, 1, 10, 20, 12.5f, 0.5f, 90, 0);
+        EXPECT_EQ(s.text(), "30\n4 1\n12 2\n20 0\n21 0\n23 1 20\n14 90.00 0\n"
+                            "3 9.2 19.2 \xae" "12.5\xaf\n1 10 19 10 23\n31\n");
+    }
+    {
+        // A vanishing drawing vector: the text follows the given angle.
+        Setup_Cross s;
+        s.props.sizeFraction = 0;
+        Write_Labelled_Directions(s.out, &s.props, 1, 0, 0, 0, 3, 0, 45);
+        EXPECT_EQ(s.text(), "30\n4 1\n12 0\n20 0\n21 0\n23 1 20\n14 45.00 0\n"
+                            "3 0 0 \xae" "3\xaf\n1 0 0 0 0\n31\n");
+    }
+    {
+        Setup_Cross s;
+        Write_Labelled_Directions(s.out, &s.props, 1, 0, 0, 1, -1, 0, 0);
+        EXPECT_EQ(s.text(), "");
+    }
+}
+
+TEST(ValueCrosses, ScreenSegmentsAndDot) {
+    {
+        // One-sided, value -20 at 0 degrees: from the point towards +x in the negative colour.
+        Screen screen;
+        Setup_Cross s;
+        Draw_Value_Cross(&s.props, 50, 50, -20, 0, 0, 0, Colours, Cross_One_Sided);
+        EXPECT_EQ(plat::Gfx_Pixel(65, 50), Yellow);
+        EXPECT_EQ(plat::Gfx_Pixel(68, 50), Yellow);
+        EXPECT_NE(plat::Gfx_Pixel(72, 50), Yellow);
+        EXPECT_NE(plat::Gfx_Pixel(35, 50), Yellow);
+        EXPECT_EQ(plat::Gfx_Pixel(50, 50), Grey);
+    }
+    {
+        // By value: value 2 in entry 0 although positive, value 1 in entry 1 although negative,
+        // both centred and half as long.
+        Screen screen;
+        Setup_Cross s;
+        Draw_Value_Cross(&s.props, 50, 50, -10, 40, 0, 90, Colours, Cross_Centred_Values);
+        EXPECT_EQ(plat::Gfx_Pixel(50, 31), Yellow);
+        EXPECT_EQ(plat::Gfx_Pixel(50, 69), Yellow);
+        EXPECT_NE(plat::Gfx_Pixel(50, 75), Yellow);
+        EXPECT_EQ(plat::Gfx_Pixel(47, 50), Blue);
+        EXPECT_EQ(plat::Gfx_Pixel(53, 50), Blue);
+        EXPECT_NE(plat::Gfx_Pixel(57, 50), Blue);
+        EXPECT_EQ(plat::Gfx_Pixel(50, 50), Grey);
+    }
+    {
+        // Below the thresholds: the dot alone.
+        Screen screen;
+        Setup_Cross s;
+        Draw_Value_Cross(&s.props, 50, 50, 1, -1, 0, 0, Colours, Cross_Centred);
+        EXPECT_EQ(plat::Gfx_Pixel(50, 50), Grey);
+        EXPECT_EQ(plat::Gfx_Pixel(51, 50), plat::Gfx_Pixel(60, 60));
+        EXPECT_EQ(plat::Gfx_Pixel(49, 50), plat::Gfx_Pixel(60, 60));
+    }
+}

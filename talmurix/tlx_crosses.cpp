@@ -1,0 +1,160 @@
+// Principal value crosses on the screen and in print.
+#include "tlx_crosses.h"
+
+#include <cmath>
+
+#include "tlx_areapaint.h"
+#include "tlx_geometric.h"
+#include "tlx_printlayout.h"
+#include "tlx_records.h"
+#include "tlx_sysprops.h"
+#include "tlx_vgridprops.h"
+#include "tlx_view.h"
+#include "vemowin/gfx.h"
+
+namespace {
+
+constexpr double Degree = 0.017453292519943295;
+
+struct Delta {
+    double x, y;
+};
+
+bool Passes(float value, float threshold) { return std::fabs(value) > threshold; }
+
+// The pixel image of the view-plane vector (vx, vy): the difference of the mapped end and the
+// mapped origin, so that it follows the zoom and the mapping's axis directions.
+Delta Pixel_Vector(const PixelMapping& m, double vx, double vy) {
+    PixelPoint o = Mapping_World_To_Pixel(m, Vec2{0, 0});
+    PixelPoint e = Mapping_World_To_Pixel(m, Vec2{float(vx), float(vy)});
+    return {double(e.x - o.x), double(e.y - o.y)};
+}
+
+double Cross_Scale(const VertexGridProps* props, int style) {
+    double s = props->displayScale();
+    return style == Cross_One_Sided ? s : 0.5 * s;
+}
+
+// The segment of a value from A to B around the point with drawing vector d.
+void Segment(int style, float value, double x, double y, Delta d, double ab[4]) {
+    if (style != Cross_One_Sided) {
+        ab[0] = x - d.x, ab[1] = y - d.y, ab[2] = x + d.x, ab[3] = y + d.y;
+    } else {
+        double k = value >= 0 ? 1 : -1;
+        ab[0] = x, ab[1] = y, ab[2] = x + k * d.x, ab[3] = y + k * d.y;
+    }
+}
+
+bool Colour_Print() {
+    const ViewProps* view = Paint_Target.view;
+    return view && view->printLayout && (view->printLayout->flags & Layout_Colour);
+}
+
+void Line(std::FILE* out, const double ab[4]) {
+    std::fprintf(out, "1 %.6g %.6g %.6g %.6g\n", ab[0], ab[1], ab[2], ab[3]);
+}
+
+// One value of a printed cross; second tells value 2 from value 1.
+void Write_Cross_Value(std::FILE* out, int style, bool colour, bool second, double x, double y,
+                       float value, float angle, double scale) {
+    double a = angle * Degree;
+    Delta d{scale * value * std::cos(a), scale * value * std::sin(a)};
+    double ab[4];
+    Segment(style, value, x, y, d, ab);
+    if (colour) {
+        int c = style == Cross_One_Sided ? 10
+                : style == Cross_Centred_Values ? (second ? 8 : 9)
+                : value >= 0 ? 9 : 8;
+        std::fprintf(out, "62 %d\n", c);
+    }
+    if (style == Cross_Centred && value < 0) {
+        if (colour) {
+            std::fputs("61\n", out);
+            Line(out, ab);
+            std::fputs("59\n", out);
+        }
+        double p = Print_State.pixelSize;
+        double ox = -3 * p * std::sin(a), oy = 3 * p * std::cos(a);
+        const double plus[4] = {ab[0] + ox, ab[1] + oy, ab[2] + ox, ab[3] + oy};
+        const double minus[4] = {ab[0] - ox, ab[1] - oy, ab[2] - ox, ab[3] - oy};
+        Line(out, plus);
+        Line(out, minus);
+        if (colour) std::fputs("60\n", out);
+    } else {
+        Line(out, ab);
+    }
+}
+
+} // namespace
+
+void Draw_Value_Cross(const VertexGridProps* props, int x, int y, float value1, float value2,
+                      float angle1, float angle2, const int16_t* colours, int style) {
+    const ViewProps* view = Paint_Target.view;
+    if (!props || !colours || !view || !view->picture) return;
+    const PixelMapping& m = view->picture->mapping;
+    double s = Cross_Scale(props, style);
+    const float values[2] = {value2, value1}, angles[2] = {angle2, angle1};
+    const float thresholds[2] = {props->threshold[1], props->threshold[0]};
+    for (int i = 0; i < 2; ++i) {
+        float v = values[i];
+        if (!Passes(v, thresholds[i])) continue;
+        bool negativeColour = i == 0 ? (style == Cross_Centred_Values || v < 0)
+                                     : !(style == Cross_Centred_Values || v >= 0);
+        double a = angles[i] * Degree;
+        Delta d = Pixel_Vector(m, s * v * std::cos(a), s * v * std::sin(a));
+        double ab[4];
+        Segment(style, v, x, y, d, ab);
+        pxFgc(colours[negativeColour ? 0 : 1]);
+        pxLine(int(ab[0]), int(ab[1]), int(ab[2]), int(ab[3]));
+    }
+    pxFgc(colours[2]);
+    pxDot(x, y);
+}
+
+void Write_Value_Cross(std::FILE* out, const VertexGridProps* props, int style, double x, double y,
+                       float value1, float value2, float angle1, float angle2) {
+    if (!out || !props) return;
+    bool pass2 = Passes(value2, props->threshold[1]), pass1 = Passes(value1, props->threshold[0]);
+    if (!pass1 && !pass2) return;
+    bool colour = Colour_Print();
+    double s = Cross_Scale(props, style);
+    std::fputs("30\n4 1\n", out);
+    if (colour) std::fputs("52\n", out);
+    if (pass2) Write_Cross_Value(out, style, colour, true, x, y, value2, angle2, s);
+    if (pass1) Write_Cross_Value(out, style, colour, false, x, y, value1, angle1, s);
+    if (colour) std::fputs("53\n", out);
+    std::fputs("31\n", out);
+}
+
+void Write_Labelled_Directions(std::FILE* out, const VertexGridProps* props, int withValue2,
+                               double x, double y, float value1, float value2, float angle1,
+                               float angle2) {
+    if (!out || !props) return;
+    bool pass2 = withValue2 && Passes(value2, props->threshold[1]);
+    bool pass1 = Passes(value1, props->threshold[0]);
+    if (!pass1 && !pass2) return;
+    double h = props->symbolSize();
+    const ViewProps* view = Paint_Target.view;
+    bool turned = view && view->systemProps &&
+                  (view->systemProps->projectionFlags & Sys_Projection_Half_Turn);
+    double sigma = turned ? 1 : -1;
+    std::fprintf(out, "30\n4 1\n12 %.6g\n20 0\n21 0\n23 1 20\n", h);
+    const float values[2] = {value2, value1}, angles[2] = {angle2, angle1};
+    const bool passes[2] = {pass2, pass1};
+    for (int i = 0; i < 2; ++i) {
+        if (!passes[i]) continue;
+        double a = angles[i] * Degree, c = std::cos(a), sn = std::sin(a);
+        Delta d1{-0.5 * h * c, -0.5 * h * sn}, d2{1.5 * h * c, 1.5 * h * sn};
+        double t = d2.x == 0 && d2.y == 0 ? a : std::atan2(sigma * d2.y, d2.x);
+        char text[64];
+        Format_Value_Number(*props, values[i], text, Value_Delivered);
+        std::fprintf(out, "14 %.2f 0\n", t * 57.29577951308232);
+        std::fprintf(out, "3 %.6g %.6g ", x + 0.4 * h * (std::cos(t) - std::sin(t)),
+                     y - 0.4 * h * (std::sin(t) + std::cos(t)));
+        Write_Text_Field(out, text);
+        std::fputc('\n', out);
+        const double ab[4] = {x + d1.x, y + d1.y, x + d2.x, y + d2.y};
+        Line(out, ab);
+    }
+    std::fputs("31\n", out);
+}
