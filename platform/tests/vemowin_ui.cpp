@@ -1,3 +1,4 @@
+#include <cairo.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -374,6 +375,130 @@ TEST_F(Sheet, StringListsChooseByKeysAndClicksAndSkipSeparators) {
     Undefine_Prop_Sheet();
     EXPECT_EQ(Stringlist_Entry_Count(h), -1); // gone with its sheet
     EXPECT_EQ(Add_Stringlist_to_PS(0, 0, 1, 0, 5, 5, 1, nullptr), 0); // no sheet
+}
+
+// A typed cell of a table of doubles: press and release on (x, y), the keys, Enter.
+std::string Cell(int x, int y, const std::string& keys) {
+    std::string s = "press " + std::to_string(x) + " " + std::to_string(y) + "\nrelease " +
+                    std::to_string(x) + " " + std::to_string(y) + "\nsleep 250\n";
+    for (char k : keys) s += k == '\b' ? "key 8\n" : std::string("key '") + k + "'\n";
+    return s + "key 13\n";
+}
+
+TEST_F(Sheet, TablesOfDoubleColumnsTakeTypedRows) {
+    ASSERT_EQ(Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "Blatt", 3, 1), 1);
+    // Load case ("%4.0f") and factor ("%5.3f", preset 1) over four visible rows, at most three.
+    int t = Add_Tabel_to_PS(120, 130, 4, 3);
+    ASSERT_NE(t, 0);
+    EXPECT_EQ(Add_Doub_Column_to_Tabel(-1, t, 4, "%4.0f", 0.0), 1); // x 120..159
+    EXPECT_EQ(Add_Doub_Column_to_Tabel(-1, t, 5, "%5.3f", 1.0), 2); // x 160..207
+    Set_Tabel_Column_ReturnCode(t, 1, 47);
+    Set_Tabel_Column_ReturnCode(t, 2, 47);
+    Activate_Prop_Sheet();
+    auto row_y = [](int r) { return 138 + 16 * r; };
+    const struct {
+        std::string events;
+        int code;        // what the edit answers
+        int length;      // rows afterwards
+        double lf, fac;  // the first row afterwards
+    } steps[] = {
+        {Cell(140, row_y(0), "3"), 47, 1, 3, 1.0},            // a new row, the factor preset
+        {Cell(180, row_y(1), "0,5"), 47, 2, 3, 1.0},          // second row by its factor
+        {Cell(140, row_y(3), "9"), 0, 2, 3, 1.0},             // below the row after the last
+        {Cell(140, row_y(0), ""), 0, 2, 3, 1.0},              // unchanged: no code
+        {Cell(180, row_y(0), "\b\b\b\b\bx"), 0, 2, 3, 1.0},   // no number: kept
+        {Cell(180, row_y(0), "\b\b\b\b\b1.25"), 47, 2, 3, 1.25},
+        {Cell(140, row_y(2), "7"), 47, 3, 3, 1.25},
+        {Cell(140, row_y(3), "8"), 0, 3, 3, 1.25},            // the limit of three rows
+        {Cell(140, row_y(0), "\b\b\b\b"), 47, 2, 0, 0.5},     // emptied first cell: row gone
+    };
+    for (const auto& st : steps) {
+        Script(st.events);
+        EXPECT_EQ(Edit_Prop_Sheet(), st.code) << st.events;
+        EXPECT_EQ(Inquire_Tabel_Length(t), st.length) << st.events;
+        EXPECT_DOUBLE_EQ(Get_Doub_Column_of_Tabel(t, 1, 0), st.lf) << st.events;
+        EXPECT_DOUBLE_EQ(Get_Doub_Column_of_Tabel(t, 2, 0), st.fac) << st.events;
+    }
+    // Left: (0, 0.5) and (7, 1).
+    EXPECT_DOUBLE_EQ(Get_Doub_Column_of_Tabel(t, 2, 0), 0.5);
+    EXPECT_DOUBLE_EQ(Get_Doub_Column_of_Tabel(t, 1, 1), 7);
+    EXPECT_DOUBLE_EQ(Get_Doub_Column_of_Tabel(t, 2, 5), 1.0); // outside the rows: the preset
+    // A column without a return code changes its cell and goes on.
+    Set_Tabel_Column_ReturnCode(t, 2, 0);
+    Script(Cell(180, row_y(1), "\b\b\b\b\b2"));
+    EXPECT_EQ(Edit_Prop_Sheet(), 0);
+    EXPECT_DOUBLE_EQ(Get_Doub_Column_of_Tabel(t, 2, 1), 2);
+    // PNG probe: the white cells inside the frame, the values in black, the grid between
+    // the columns.
+    std::string png = script + ".png";
+    ASSERT_TRUE(plat::Gfx_Write_Png(png));
+    cairo_surface_t* img = cairo_image_surface_create_from_png(png.c_str());
+    ASSERT_EQ(cairo_surface_status(img), CAIRO_STATUS_SUCCESS);
+    auto at = [&](int x, int y) {
+        const unsigned char* d = cairo_image_surface_get_data(img);
+        return *reinterpret_cast<const uint32_t*>(d + size_t(y) * cairo_image_surface_get_stride(img) +
+                                                  size_t(x) * 4) & 0xFFFFFFu;
+    };
+    auto count = [&](uint32_t rgb, int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) n += at(x, y) == rgb;
+        return n;
+    };
+    const uint32_t white = plat::Gfx_Rgb(Nearest_RGB_Color(255, 255, 255));
+    const uint32_t black = plat::Gfx_Rgb(Nearest_RGB_Color(0, 0, 0));
+    EXPECT_GT(count(white, 121, 131, 206, 193), 3500);              // of 86 x 63 cells
+    EXPECT_GT(count(black, 121, 131, 206, 161), 20);                // the two rows' numbers
+    EXPECT_EQ(count(black, 121, 163, 206, 193), 0);                 // the empty rows
+    EXPECT_EQ(count(white, 160, 131, 160, 193), 0);                 // the line between columns
+    EXPECT_NE(at(120, 160), white);                                 // the frame's left edge
+    cairo_surface_destroy(img);
+    unlink(png.c_str());
+    // Greyed: no cell opens, no white left.
+    Change_Activity_PS(t, -1);
+    Script(Cell(140, row_y(2), "5"));
+    EXPECT_EQ(Edit_Prop_Sheet(), 0);
+    EXPECT_EQ(Inquire_Tabel_Length(t), 2);
+    EXPECT_NE(plat::Gfx_Pixel(140, row_y(2) - 5), white);
+    Clear_Tabel(t);
+    EXPECT_EQ(Inquire_Tabel_Length(t), 0);
+    // Filled by the caller: a row is complete once both columns got a value.
+    Fill_Doub_Column_of_Tabel(t, 1, 4);
+    EXPECT_EQ(Inquire_Tabel_Length(t), 0);
+    Fill_Doub_Column_of_Tabel(t, 2, 0.75);
+    EXPECT_EQ(Inquire_Tabel_Length(t), 1);
+    EXPECT_DOUBLE_EQ(Get_Doub_Column_of_Tabel(t, 2, 0), 0.75);
+    Undefine_Prop_Sheet();
+    EXPECT_EQ(Inquire_Tabel_Length(t), 0); // gone with its sheet
+    EXPECT_EQ(Add_Tabel_to_PS(0, 0, 8, 0), 0);
+}
+
+TEST_F(Sheet, AConnectedTextClicksItsButton) {
+    ASSERT_EQ(Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "Blatt", 3, 1), 1);
+    PSButtonImage face = {14, 14, 0, nullptr};
+    int b = Add_Single_Button_to_PS(120, 150, 5, 1, 1, &face, 0); // x 120..137
+    int text = Add_Connected_Text_to_Button_of_PS(b, "manuell");
+    EXPECT_NE(text, 0);
+    EXPECT_EQ(Add_Connected_Text_to_Button_of_PS(0, "x"), 0);
+    Activate_Prop_Sheet();
+    const uint32_t black = plat::Gfx_Rgb(Nearest_RGB_Color(0, 0, 0));
+    int ink = 0;
+    for (int y = 150; y < 168; ++y)
+        for (int x = 144; x < 200; ++x) ink += plat::Gfx_Pixel(x, y) == black;
+    EXPECT_GT(ink, 20); // the text in black right of the button
+    Script("press 160 157\nrelease 160 157\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 5);
+    EXPECT_EQ(Action_State_of_Button_PS(b), 1); // the toggle went down as by its own click
+    Script("press 160 157\nrelease 300 250\n");  // released off the text: no click
+    EXPECT_EQ(Edit_Prop_Sheet(), 0);
+    Change_Activity_PS(b, -1);
+    ink = 0;
+    for (int y = 150; y < 168; ++y)
+        for (int x = 144; x < 200; ++x) ink += plat::Gfx_Pixel(x, y) == black;
+    EXPECT_EQ(ink, 0); // greyed with its button
+    Script("press 160 157\nrelease 160 157\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 0);
+    Undefine_Prop_Sheet();
 }
 
 } // namespace

@@ -166,6 +166,34 @@ void Set_Scrollable_Area_PS_Frameflag(int area, int flag);
 // Draws the area (and its sliders) anew.
 void Refresh_Scrollable_Area_PS(int area);
 
+// Tables of double columns: a framed grid at (x, y) in sheet coordinates showing `lines` rows
+// of 16 pixels, holding up to `capacity` rows (0: no limit). Columns stand left to right in
+// the order added, each `width` characters wide (8 pixels each and a margin), their values
+// printed with the column's format. A press on a cell opens a short editor on it: a number
+// typed sets the cell (a cell of the row after the last appends a row, its other cells at
+// their columns' defaults); an empty entry in a row's first column removes the row. When the
+// value changed and the column has a return code, the edit ends with it. The wheel over the
+// table scrolls it by rows. Change_Activity_PS greys (-1, 0) or activates (1) the table.
+// Rows count from 0.
+int Add_Tabel_to_PS(int x, int y, int lines, int capacity);
+// position: the column's left edge in pixels from the table's left edge, or -1 right after
+// the previous column. Answers the column's number (1, 2, ...), 0 for no table.
+int Add_Doub_Column_to_Tabel(int position, int table, int width, const char* format,
+                             double default_value);
+void Set_Tabel_Column_ReturnCode(int table, int column, int action);
+// Appends a value to a column; a row is complete once each of its columns got one.
+void Fill_Doub_Column_of_Tabel(int table, int column, double value);
+// Value of a row's cell; the column's default outside the rows.
+double Get_Doub_Column_of_Tabel(int table, int column, int row);
+// Number of complete rows; Clear_Tabel empties the table.
+int Inquire_Tabel_Length(int table);
+void Clear_Tabel(int table);
+
+// A text beside a button (6 pixels right of it, centred on its height): drawn black while the
+// button is active, grey otherwise; a click on the text counts as a click on the button.
+// Answers a handle, 0 for no button.
+int Add_Connected_Text_to_Button_of_PS(int button, const char* text);
+
 // ---- Short editors and menus --------------------------------------------------------------
 // A one-line editor box with its corner at (x, y); the text stands at (x + 8, y + 14) as on
 // the field under it. Enter and Tab take the edit and answer 1 (the key that moves on); Up and

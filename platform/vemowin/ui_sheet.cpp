@@ -2,6 +2,7 @@
 // and the edit loop that answers the ending action.
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -14,9 +15,19 @@
 
 namespace {
 
-enum Kind { kButton = 1, kEscape, kArea, kVSlider, kHSlider, kRegister };
+enum Kind { kButton = 1, kEscape, kArea, kVSlider, kHSlider, kRegister, kTable, kText };
 
 constexpr int kTabHeight = 20; // the members' tabs along a register's top
+constexpr int kRowHeight = 16; // rows of a table
+
+// A column of doubles of a table: its left edge and width in pixels from the table's left.
+struct Column {
+    int x = 0, w = 0;
+    std::string format;
+    double preset = 0;
+    int code = 0;
+    std::vector<double> values;
+};
 
 struct Control {
     int kind = 0;
@@ -47,6 +58,12 @@ struct Control {
     };
     std::vector<Member> members;
     int selected = 0; // 1-based, 0 none
+    // tables: visible rows, row limit (0 none), first row shown, the columns
+    int lines = 0, capacity = 0, top_row = 0;
+    std::vector<Column> columns;
+    // connected texts: the button they belong to
+    int button = 0;
+    std::string text;
 };
 
 struct Funny {
@@ -302,6 +319,60 @@ void Draw_Register(const Control& c) {
     Push_RFont();
 }
 
+size_t Table_Length(const Control& t) {
+    if (t.columns.empty()) return 0;
+    size_t n = t.columns[0].values.size();
+    for (const auto& c : t.columns) n = std::min(n, c.values.size());
+    return n;
+}
+
+std::string Cell_Text(const Column& c, double v) {
+    char out[64];
+    std::snprintf(out, sizeof out, c.format.empty() ? "%g" : c.format.c_str(), v);
+    return out;
+}
+
+// A table: white cells with their values (grey when inactive) and the grid.
+void Draw_Table(const Control& t) {
+    if (!Shown(t)) return;
+    Keep keep;
+    int x0, y0, x1, y1;
+    Screen(t, &x0, &y0, &x1, &y1);
+    bool on = t.activity == 1;
+    pxFgc(on ? Nearest_RGB_Color(255, 255, 255) : Colour(-5));
+    pxRect(x0, y0, x1, y1);
+    Frame(x0, y0, x1, y1, Colour(-3), Colour(-2));
+    pxFgc(Colour(-3));
+    for (int r = 1; r < t.lines; ++r)
+        pxLine(x0 + 1, y0 + r * kRowHeight, x1 - 1, y0 + r * kRowHeight);
+    for (size_t k = 1; k < t.columns.size(); ++k)
+        pxLine(x0 + t.columns[k].x, y0 + 1, x0 + t.columns[k].x, y1 - 1);
+    Pop_RFont(0);
+    pxFgc(on ? Nearest_RGB_Color(0, 0, 0) : Nearest_RGB_Color(150, 150, 150));
+    size_t n = Table_Length(t);
+    for (int r = 0; r < t.lines && size_t(t.top_row + r) < n; ++r)
+        for (const auto& c : t.columns) {
+            std::string v = Cell_Text(c, c.values[size_t(t.top_row + r)]);
+            int w = pxQTxX(v.c_str(), -1);
+            pxText(x0 + c.x + c.w - 3 - w, y0 + r * kRowHeight + 12, v.c_str(), -1);
+        }
+    Push_RFont();
+}
+
+void Draw_Connected_Text(const Control& c) {
+    if (!Shown(c)) return;
+    const Control* b = Get(c.button);
+    Keep keep;
+    int x0, y0, x1, y1;
+    Screen(c, &x0, &y0, &x1, &y1);
+    pxFgc(Colour(-1));
+    pxRect(x0, y0, x1, y1);
+    Pop_RFont(0);
+    pxFgc(b && b->activity == 1 ? Nearest_RGB_Color(0, 0, 0) : Nearest_RGB_Color(150, 150, 150));
+    pxText(x0, y1 - 2, c.text.c_str(), -1);
+    Push_RFont();
+}
+
 void Draw_Sheet(const Sheet& s) {
     Keep keep;
     int x0 = s.x0 + s.dx, y0 = s.y0 + s.dy, x1 = s.x1 + s.dx, y1 = s.y1 + s.dy;
@@ -326,6 +397,8 @@ void Draw_Sheet(const Sheet& s) {
         if (c.kind == kButton) Draw_Button(c, false);
         if (c.kind == kArea) Draw_Area(c);
         if (c.kind == kRegister) Draw_Register(c);
+        if (c.kind == kTable) Draw_Table(c);
+        if (c.kind == kText) Draw_Connected_Text(c);
     }
     plat::ui::Draw_Sheet_String_Lists(s.id, s.dx, s.dy);
 }
@@ -405,6 +478,87 @@ void Run_Slider(Control& sl) {
     scroll(along < start ? -page : page);
     while (M_LEFT)
         if (!Get_Mouse_Event()) QRNSleep(5);
+}
+
+Control* Table_At(int id, int x, int y) {
+    for (auto& c : controls) {
+        if (c.sheet != id || c.kind != kTable) continue;
+        int x0, y0, x1, y1;
+        Screen(c, &x0, &y0, &x1, &y1);
+        if (Inside(x, y, x0, y0, x1, y1)) return &c;
+    }
+    return nullptr;
+}
+
+// A number as the user types it: a comma counts as the decimal point, blanks around it are
+// allowed; false for anything else.
+bool Read_Number(std::string text, double* value) {
+    std::replace(text.begin(), text.end(), ',', '.');
+    const char* p = text.c_str();
+    char* end = nullptr;
+    double v = std::strtod(p, &end);
+    if (end == p) return false;
+    while (*end == ' ') ++end;
+    if (*end) return false;
+    *value = v;
+    return true;
+}
+
+// A press on a table: the cell's short editor; answers the column's code when a value
+// changed (0: nothing to answer).
+int Edit_Table_Cell(int handle) {
+    while (M_LEFT)
+        if (!Get_Mouse_Event()) QRNSleep(5);
+    Control* t = Get(handle);
+    if (!t || t->activity != 1) return 0;
+    int x0, y0, x1, y1;
+    Screen(*t, &x0, &y0, &x1, &y1);
+    int mx = M_XPOS, my = M_YPOS;
+    if (!Inside(mx, my, x0, y0, x1, y1)) return 0;
+    size_t row = size_t(t->top_row + (my - y0) / kRowHeight);
+    size_t n = Table_Length(*t);
+    int col = -1;
+    for (size_t k = 0; k < t->columns.size(); ++k)
+        if (mx >= x0 + t->columns[k].x && mx < x0 + t->columns[k].x + t->columns[k].w) col = int(k);
+    if (col < 0 || row > n) return 0;
+    if (row == n && t->capacity > 0 && int(n) >= t->capacity) return 0;
+    const Column& c = t->columns[size_t(col)];
+    int width = std::max(1, (c.w - 4) / 8);
+    std::vector<char> buf(size_t(width) + 1, 0);
+    if (row < n) {
+        std::string v = Cell_Text(c, c.values[row]);
+        v.erase(0, v.find_first_not_of(' '));
+        std::snprintf(buf.data(), buf.size(), "%s", v.c_str());
+    }
+    int cy = y0 + int(row - size_t(t->top_row)) * kRowHeight;
+    Short_Edit_Text(x0 + c.x - 5, cy - 2, buf.data(), width, 0);
+    t = Get(handle);
+    if (!t) return 0;
+    std::string typed(buf.data());
+    typed.erase(0, typed.find_first_not_of(' '));
+    bool changed = false;
+    double v = 0;
+    if (typed.find_first_not_of(' ') == std::string::npos) {
+        if (row < n && col == 0) { // an empty first cell removes its row
+            for (auto& k : t->columns)
+                if (row < k.values.size()) k.values.erase(k.values.begin() + long(row));
+            changed = true;
+        }
+    } else if (Read_Number(typed, &v)) {
+        Column& cc = t->columns[size_t(col)];
+        if (row == n) {
+            for (auto& k : t->columns) {
+                k.values.resize(n);
+                k.values.push_back(k.preset);
+            }
+            changed = true;
+        }
+        if (cc.values[row] != v) changed = true;
+        cc.values[row] = v;
+    }
+    Draw_Table(*t);
+    pxFlsh();
+    return changed ? t->columns[size_t(col)].code : 0;
 }
 
 int Cancel_Answer(const Sheet& s) {
@@ -590,7 +744,12 @@ int Edit_Prop_Sheet(void) {
         }
         // Wheel movement left over by a caller's own wait scrolls the area under the mouse.
         if (M_SCROLL) {
-            if (Control* a = Area_At(M_XPOS, M_YPOS)) {
+            if (Control* t = Table_At(id, M_XPOS, M_YPOS); t && t->activity == 1) {
+                int last = std::max(0, int(Table_Length(*t)) + 1 - t->lines);
+                t->top_row = std::clamp(t->top_row - M_SCROLL, 0, last);
+                Draw_Table(*t);
+                pxFlsh();
+            } else if (Control* a = Area_At(M_XPOS, M_YPOS)) {
                 bool vert = a->vslider != 0 || a->hslider == 0;
                 int d = -M_SCROLL * Step(*a, vert);
                 Scroll_By(*a, vert ? 0 : d, vert ? d : 0);
@@ -675,10 +834,16 @@ int Edit_Prop_Sheet(void) {
                     return c.members[k].code;
                 }
         }
-        // Buttons and sliders first, then escape areas.
+        if (Control* t = Table_At(id, mx, my)) {
+            if (int code = Edit_Table_Cell(int(t - controls.data()) + 1)) return code;
+            continue;
+        }
+        // Buttons, their connected texts and sliders first, then escape areas.
         Control* hit = nullptr;
+        Control* via = nullptr; // the connected text pressed for its button
         for (auto& c : controls) {
-            if (c.sheet != id || (c.kind != kButton && c.kind != kVSlider && c.kind != kHSlider))
+            if (c.sheet != id || (c.kind != kButton && c.kind != kVSlider && c.kind != kHSlider &&
+                                  c.kind != kText))
                 continue;
             int x0, y0, x1, y1;
             Screen(c, &x0, &y0, &x1, &y1);
@@ -687,9 +852,14 @@ int Edit_Prop_Sheet(void) {
                 break;
             }
         }
+        if (hit && hit->kind == kText) {
+            via = hit;
+            hit = Get(hit->button);
+        }
         if (hit && hit->kind == kButton) {
             if (hit->activity != 1) continue;
             int handle = int(hit - controls.data()) + 1;
+            int text = via ? int(via - controls.data()) + 1 : 0;
             Draw_Button(*hit, true);
             pxFlsh();
             while (M_LEFT)
@@ -697,7 +867,7 @@ int Edit_Prop_Sheet(void) {
             Control* b = Get(handle);
             if (!b) return 0;
             int x0, y0, x1, y1;
-            Screen(*b, &x0, &y0, &x1, &y1);
+            Screen(text ? *Get(text) : *b, &x0, &y0, &x1, &y1);
             bool on = Inside(M_XPOS, M_YPOS, x0, y0, x1, y1);
             if (on && b->toggle) b->state = !b->state;
             Draw_Button(*b, false);
@@ -829,7 +999,12 @@ void Change_Activity_PS(int handle, int activity) {
     if (!c) return;
     c->activity = activity;
     switch (c->kind) {
-    case kButton: Draw_Button(*c, false); break;
+    case kButton:
+        Draw_Button(*c, false);
+        for (const auto& t : controls)
+            if (t.kind == kText && t.button == handle && t.sheet) Draw_Connected_Text(t);
+        break;
+    case kTable: Draw_Table(*c); break;
     case kArea: Draw_Area(*c); break;
     case kVSlider:
     case kHSlider: Draw_Slider(*c); break;
@@ -1042,5 +1217,88 @@ void Set_Scrollable_Area_PS_Frameflag(int area, int flag) {
 
 void Refresh_Scrollable_Area_PS(int area) {
     if (const Control* a = Get(area); a && a->kind == kArea) Draw_Area(*a);
+}
+
+int Add_Tabel_to_PS(int x, int y, int lines, int capacity) {
+    Sheet* s = Top();
+    if (!s) return 0;
+    Control c;
+    c.kind = kTable;
+    c.sheet = s->id;
+    c.lines = std::max(1, lines);
+    c.capacity = std::max(0, capacity);
+    c.x0 = x, c.y0 = y, c.x1 = x + 1, c.y1 = y + c.lines * kRowHeight;
+    controls.push_back(std::move(c));
+    return int(controls.size());
+}
+
+int Add_Doub_Column_to_Tabel(int position, int table, int width, const char* format,
+                             double default_value) {
+    Control* t = Get(table);
+    if (!t || t->kind != kTable) return 0;
+    Column c;
+    c.x = position >= 0 ? position : t->columns.empty() ? 0 : t->columns.back().x + t->columns.back().w;
+    c.w = std::max(1, width) * 8 + 8;
+    c.format = format ? format : "";
+    c.preset = default_value;
+    c.values.assign(Table_Length(*t), default_value);
+    t->columns.push_back(std::move(c));
+    t->x1 = std::max(t->x1, t->x0 + t->columns.back().x + t->columns.back().w);
+    return int(t->columns.size());
+}
+
+static Column* Column_Of(int table, int column) {
+    Control* t = Get(table);
+    if (!t || t->kind != kTable || column < 1 || column > int(t->columns.size())) return nullptr;
+    return &t->columns[size_t(column - 1)];
+}
+
+void Set_Tabel_Column_ReturnCode(int table, int column, int action) {
+    if (Column* c = Column_Of(table, column)) c->code = action;
+}
+
+void Fill_Doub_Column_of_Tabel(int table, int column, double value) {
+    Control* t = Get(table);
+    Column* c = Column_Of(table, column);
+    if (!c || (t->capacity > 0 && int(c->values.size()) >= t->capacity)) return;
+    c->values.push_back(value);
+    if (Shown(*t)) Draw_Table(*t);
+}
+
+double Get_Doub_Column_of_Tabel(int table, int column, int row) {
+    const Column* c = Column_Of(table, column);
+    if (!c) return 0;
+    if (row < 0 || row >= Inquire_Tabel_Length(table)) return c->preset;
+    return c->values[size_t(row)];
+}
+
+int Inquire_Tabel_Length(int table) {
+    const Control* t = Get(table);
+    return t && t->kind == kTable ? int(Table_Length(*t)) : 0;
+}
+
+void Clear_Tabel(int table) {
+    Control* t = Get(table);
+    if (!t || t->kind != kTable) return;
+    for (auto& c : t->columns) c.values.clear();
+    t->top_row = 0;
+    if (Shown(*t)) Draw_Table(*t);
+}
+
+int Add_Connected_Text_to_Button_of_PS(int button, const char* text) {
+    const Control* b = Get(button);
+    if (!b || b->kind != kButton || !text) return 0;
+    Control c;
+    c.kind = kText;
+    c.sheet = b->sheet;
+    c.button = button;
+    c.text = text;
+    Pop_RFont(0);
+    int w = pxQTxX(text, -1);
+    Push_RFont();
+    int mid = (b->y0 + b->y1) / 2;
+    c.x0 = b->x1 + 6, c.x1 = c.x0 + std::max(1, w), c.y0 = mid - 7, c.y1 = mid + 7;
+    controls.push_back(std::move(c));
+    return int(controls.size());
 }
 }
