@@ -10,12 +10,7 @@
 
 namespace {
 
-template <class F> std::string Text(F f)
-{
-    textstream::Temp_Stream s;
-    f(s.f);
-    return s.text();
-}
+template <class F> std::string Text(F f) { return textstream::printed(f); }
 
 } // namespace
 

@@ -333,15 +333,6 @@ TEST(MemberCorners, GeneralSectionZeroModuliAndRefusals)
     EXPECT_EQ(Member_Corner_Stresses(1.0, 1.0, 1.0, nullptr, c, 1), 0);
 }
 
-namespace {
-template <class F> std::string Lines(F f)
-{
-    textstream::Temp_Stream s;
-    f(s.f);
-    return s.text();
-}
-} // namespace
-
 TEST(MemberFailures, InteractionReasons)
 {
     const std::string head = "   \xCE" "bFehler\xCEr in Interaktion:  ";
@@ -357,7 +348,7 @@ TEST(MemberFailures, InteractionReasons)
         {7, "unbekannter Fehler !!!\n"},
     };
     for (const Row& r : rows)
-        EXPECT_EQ(Lines([&](FILE* f) { Member_Interaction_Failure(f, "   ", r.reason, 1.2, 1.0, "V"); }),
+        EXPECT_EQ(textstream::printed([&](FILE* f) { Member_Interaction_Failure(f, "   ", r.reason, 1.2, 1.0, "V"); }),
                   head + r.want)
             << r.reason;
     Member_Interaction_Failure(nullptr, "   ", 1, 1.2, 1.0, "V"); // closed detail output: nothing
@@ -382,7 +373,7 @@ TEST(MemberFailures, PartialForcesReasonsInStatusOrder)
         {0x1f, 3, "Unbekannter Fehler\xCEr in Teilschnittgr\x94\xE1" "enverfahren !!!\n"},
     };
     for (const Row& r : rows)
-        EXPECT_EQ(Lines([&](FILE* f) { Member_Partial_Forces_Failure(f, "   ", r.status, r.sectionClass); }),
+        EXPECT_EQ(textstream::printed([&](FILE* f) { Member_Partial_Forces_Failure(f, "   ", r.status, r.sectionClass); }),
                   "   \xCE" "b" + r.want + tail)
             << std::hex << r.status << " " << std::dec << r.sectionClass;
 }
@@ -394,16 +385,16 @@ TEST(MemberFailures, ForcesLinesPlaneThreeDAndFire)
     const Steel_Symbol_Table* en = Choose_Steel_Symbols(STEEL_MAT_EN1993);
     const double plain[8] = {-200, 5, 30, 1.5, 40, 2, 0, 0};
     const double warped[8] = {-200, 5, 30, 1.5, 40, 2, 0.25, 0.125};
-    EXPECT_EQ(Lines([&](FILE* f) { Member_Forces_Text(f, "   ", plain, 0, 0, 1.1, din); }),
+    EXPECT_EQ(textstream::printed([&](FILE* f) { Member_Forces_Text(f, "   ", plain, 0, 0, 1.1, din); }),
               "   Schnittgr\x94\xE1" "en:  N = -200.00 kN,  Q = 30.00 kN,  M = 40.00 kNm\n"); // Schnittgrößen
-    EXPECT_EQ(Lines([&](FILE* f) { Member_Forces_Text(f, "   ", plain, 0, 1, 1.0, en); }),
+    EXPECT_EQ(textstream::printed([&](FILE* f) { Member_Forces_Text(f, "   ", plain, 0, 1, 1.0, en); }),
               "   au\xE1" "ergew\x94hnliche Kombination:  \xC0\xCE\\M\xCEr = 1.00\n"
               "   Schnittgr\x94\xE1" "en:  N = -200.00 kN,  V = 30.00 kN,  M = 40.00 kNm\n");
     // 3D: T = T_t + T_w; the warping line only when T_w or B is set.
-    EXPECT_EQ(Lines([&](FILE* f) { Member_Forces_Text(f, "   ", plain, 1, 0, 1.1, en); }),
+    EXPECT_EQ(textstream::printed([&](FILE* f) { Member_Forces_Text(f, "   ", plain, 1, 0, 1.1, en); }),
               "   Schnittkr\x84" "fte:  N = -200.00 kN,  V\xCE\\\xC1\xCEr = 5.00 kN,  V\xCE\\\xD3\xCEr = 30.00 kN\n"
               "   Momente:  T = 1.500 kNm,  M\xCE\\\xC1\xCEr = 40.00 kNm,  M\xCE\\\xD3\xCEr = 2.00 kNm\n");
-    EXPECT_EQ(Lines([&](FILE* f) { Member_Forces_Text(f, "   ", warped, 1, 0, 1.1, din); }),
+    EXPECT_EQ(textstream::printed([&](FILE* f) { Member_Forces_Text(f, "   ", warped, 1, 0, 1.1, din); }),
               "   Schnittkr\x84" "fte:  N = -200.00 kN,  Q\xCE\\\xC1\xCEr = 5.00 kN,  Q\xCE\\\xD3\xCEr = 30.00 kN\n"
               "   Momente:  T = 1.750 kNm,  M\xCE\\\xC1\xCEr = 40.00 kNm,  M\xCE\\\xD3\xCEr = 2.00 kNm\n"
               "   W\x94lbkrafttorsion:  T\xCE\\p\xCEr = 1.500 kNm,  T\xCE\\s\xCEr = 0.250 kNm,  "
