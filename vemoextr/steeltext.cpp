@@ -133,6 +133,71 @@ void Steel_General_Section_Text(FILE* f, const char* indent, double A, double Wo
                  Ind(indent), A * 1e4, (Wo < 0 ? -Wo : Wo) * 1e6, (Wu < 0 ? -Wu : Wu) * 1e6);
 }
 
+void Steel_Profile_Section_Line(FILE* f, const char* indent, const char* name, int threeD)
+{
+    if (!f) return;
+    if (!name) name = "";
+    const bool rotated = name[0] == '-';
+    std::fprintf(f, " %sProfil %.35s", Ind(indent), name);
+    if (!threeD)
+        std::fprintf(f, ", Biegung um die %s-Achse", rotated ? "z" : "y");
+    else if (rotated)
+        std::fputs(" (90\xF8 gedreht)", f); // (90° gedreht)
+    std::fputc('\n', f);
+}
+
+void Steel_User_Section_Line(FILE* f, const char* indent, const char* name)
+{
+    if (!f) return;
+    std::fprintf(f, " %sBenutzerdefinierter Querschnitt aus Q7-WOLP: %s\n", Ind(indent), name ? name : "");
+}
+
+void Steel_Interaction_Values_Text(FILE* f, const char* indent, int32_t type, const double* v, double design)
+{
+    if (!f || !v) return;
+    const char* ind = Ind(indent);
+    std::fprintf(f, " %sInteraktionsbedingung %d:", ind, type);
+    const char* values = " %sInteraktionswerte:  ";
+    switch (type) {
+    case 1:
+        std::fprintf(f, "  Biegung um y-Achse - doppeltsymmetrische I-Profile\n");
+        std::fprintf(f, values, ind);
+        std::fprintf(f, "A = %.1f cm\xCE/2\xCEr,  h\xCE\\S\xCEr = %.1f cm,  s = %.1f cm,  W\xCE\\pl\xCEr = %.1f cm\xCE/3\xCEr",
+                     v[0] * 1e4, v[1] * 1e2, v[2] * 1e2, v[3] * 1e6);
+        break;
+    case 2:
+        std::fprintf(f, "  Biegung um y-Achse - einfachsymmetrisch\n");
+        std::fprintf(f, values, ind);
+        std::fprintf(f,
+                     "A\xCE\\1\xCEr = %.1f cm\xCE/2\xCEr,  A\xCE\\2\xCEr = %.1f cm\xCE/2\xCEr,  "
+                     "A\xCE\\3\xCEr = %.1f cm\xCE/2\xCEr,  h\xCE\\S\xCEr = %.1f cm",
+                     v[0] * 1e4, v[1] * 1e4, v[2] * 1e4, v[3] * 1e2);
+        break;
+    case 3:
+        std::fprintf(f, "  Biegung um y-Achse - doppeltsymmetrisch\n");
+        std::fprintf(f, values, ind);
+        std::fprintf(f, "A = %.1f cm\xCE/2\xCEr,  A\xCE\\S\xCEr = %.1f cm\xCE/2\xCEr,  h\xCE\\S\xCEr = %.1f cm",
+                     v[0] * 1e4, v[1] * 1e4, v[2] * 1e2);
+        break;
+    case 4:
+        std::fprintf(f, "  Biegung um z-Achse - doppeltsymmetrisch\n");
+        std::fprintf(f, values, ind);
+        std::fprintf(f, "A\xCE\\G\xCEr = %.1f cm\xCE/2\xCEr,  A\xCE\\S\xCEr = %.1f cm\xCE/2\xCEr,  b = %.1f cm",
+                     v[0] * 1e4, v[1] * 1e4, v[2] * 1e2);
+        break;
+    case 5:
+        std::fprintf(f, "  Biegung um y- und z-Achse - Kreisring\n");
+        std::fprintf(f, values, ind);
+        std::fprintf(f, "d\xCE\\M\xCEr = %.1f cm,  t = %.1f cm", v[0] * 1e2, v[1] * 1e2);
+        break;
+    default:
+        std::fputc('\n', f);
+        std::fprintf(f, values, ind);
+        break;
+    }
+    std::fprintf(f, ",  %s\xCE\\S\xCEr = %.1f MN/m\xCE/2\xCEr\n", STM_SYM_SIGMA, design * 0.001);
+}
+
 void Steel_Shape_Section_Text(FILE* f, const char* indent, int32_t type, int threeD, const double* d)
 {
     if (!f || !d) return;

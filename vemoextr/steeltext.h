@@ -35,6 +35,15 @@ void Steel_Member_Material_Line(FILE* f, const char* indent, const int32_t* mate
 void Steel_General_Section_Text(FILE* f, const char* indent, double A, double Wo, double Wu);
 // Heading and geometry of a typed shape; dims in cm in the order of its geometry line.
 void Steel_Shape_Section_Text(FILE* f, const char* indent, int32_t type, int threeD, const double* dims);
+// Line of a library profile (name, at most 35 characters; "-" first for one rotated by 90°): the
+// bending axis for plane members, the rotation for 3D members.
+void Steel_Profile_Section_Line(FILE* f, const char* indent, const char* name, int threeD);
+// Line of a user-defined section of the cross-section program with its name.
+void Steel_User_Section_Line(FILE* f, const char* indent, const char* name);
+// Interaction condition of El. 757 (type 1 to 5) with its stored values (areas m², lengths m,
+// W_pl m³, in the order of the type's line) and its design value (kN/m²).
+void Steel_Interaction_Values_Text(FILE* f, const char* indent, int32_t type, const double* values,
+                                   double design);
 // Elastic-check line of a plate point (flags: the point's 16-bit half).
 void Steel_Elastic_Check_Text(FILE* f, const char* indent, int32_t materialType, int32_t flags, double gammaM);
 // Elastic method line of a member point with its local plastification.

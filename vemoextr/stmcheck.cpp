@@ -1,6 +1,7 @@
 #include "stmcheck.h"
 
 #include "steelflags.h"
+#include "steeltext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -185,6 +186,98 @@ int32_t Member_General_Section_Check(double N, double My, double A, double Wo, d
                      Indent(indent), STM_SYM_SIGMA, out->so, STM_SYM_SIGMA, out->su, STM_SYM_SIGMA, STM_SYM_SIGMA, s,
                      out->fyd, out->U);
     return out->result;
+}
+
+void Member_Forces_Text(FILE* detail, const char* indent, const double* F, int threeD, int fire, double gammaM0,
+                        const Steel_Symbol_Table* sym)
+{
+    if (!detail || !F || !sym) return;
+    const char* ind = Indent(indent);
+    if (fire)
+        std::fprintf(detail, "%sau\xE1" "ergew\x94hnliche Kombination:  %s\xCE\\M\xCEr = %.2f\n", ind, STM_SYM_GAMMA,
+                     gammaM0); // außergewöhnliche
+    if (!threeD) {
+        std::fprintf(detail, "%sSchnittgr\x94\xE1" "en:  N = %.2f kN,  %s = %.2f kN,  M = %.2f kNm\n", ind, F[0],
+                     sym->shear, F[2], F[4]); // Schnittgrößen
+        return;
+    }
+    std::fprintf(detail,
+                 "%sSchnittkr\x84" "fte:  N = %.2f kN,  %s\xCE\\" STM_SYM_AXIS1 "\xCEr = %.2f kN,  %s\xCE\\" STM_SYM_AXIS2
+                 "\xCEr = %.2f kN\n%sMomente:  T = %.3f kNm,  M\xCE\\" STM_SYM_AXIS1 "\xCEr = %.2f kNm,  M\xCE\\"
+                 STM_SYM_AXIS2 "\xCEr = %.2f kNm\n", // Schnittkräfte
+                 ind, F[0], sym->shear, F[1], sym->shear, F[2], ind, F[3] + F[6], F[4], F[5]);
+    if (F[6] != 0.0 || F[7] != 0.0)
+        std::fprintf(detail, "%sW\x94lbkrafttorsion:  %s = %.3f kNm,  %s = %.3f kNm,  %s = %.3f kNm\xCE/2\xCEr\n", ind,
+                     sym->torsion, F[3], sym->warping, F[6], sym->bimoment, F[7]); // Wölbkrafttorsion
+}
+
+void Member_Interaction_Failure(FILE* detail, const char* indent, int32_t reason, double value, double limit,
+                                const char* shear)
+{
+    if (!detail) return;
+    if (!shear) shear = "V";
+    std::fprintf(detail, "%s\xCE" "bFehler\xCEr in Interaktion:  ", Indent(indent));
+    switch (reason) {
+    case 1: std::fprintf(detail, "N / N\xCE\\pl\xCEr = %.2f > %.2f", value, limit); break;
+    case 2: std::fprintf(detail, "%s / %s\xCE\\pl\xCEr = %.2f > %.2f", shear, shear, value, limit); break;
+    case 3: std::fprintf(detail, "N\xCE\\0\xCEr / N\xCE\\pl\xCEr = %.2f > %.2f", value, limit); break;
+    case 4: std::fprintf(detail, "M / M\xCE\\pl\xCEr = %.2f > %.2f", value, limit); break;
+    default: std::fputs("unbekannter Fehler !!!", detail); break;
+    }
+    std::fputc('\n', detail);
+}
+
+void Member_Partial_Forces_Failure(FILE* detail, const char* indent, int32_t status, int32_t sectionClass)
+{
+    if (!detail) return;
+    const char* ind = Indent(indent);
+    const char* why;
+    if (!(status & 0x10))
+        why = "%s\xCE" "bDer Querschnitt kann nicht nachgewiesen werden !!!\xCEr\n";
+    else if (!(status & 0x1))
+        why = "%s\xCE" "bDie Schubspannungen k\x94nnen vom Querschnitt nicht aufgenommen werden !!!\xCEr\n"; // können
+    else if (!(status & 0x2))
+        why = sectionClass == 1 || sectionClass == 14 || sectionClass == 15
+                  ? "%s\xCE" "bDie Biegemomente k\x94nnen vom Querschnitt (mit Schub) nicht aufgenommen werden !!!\xCEr\n"
+                  : "%s\xCE" "bDie Gurtbiegemomente k\x94nnen vom Querschnitt (mit Schub) nicht aufgenommen werden "
+                    "!!!\xCEr\n";
+    else if (!(status & 0x4))
+        why = "%s\xCE" "bDie Normalkraft kann vom Querschnitt (mit Schub und Gurtbiegung) nicht aufgenommen werden "
+              "!!!\xCEr\n";
+    else if (!(status & 0x8))
+        why = "%s\xCE" "bDas y-Moment kann vom Querschnitt (mit Schub, Gurtbiegung und Normalkraft) nicht aufgenommen "
+              "werden !!!\xCEr\n";
+    else
+        why = "%s\xCE" "bUnbekannter Fehler\xCEr in Teilschnittgr\x94\xE1" "enverfahren !!!\n"; // Teilschnittgrößenverfahren
+    std::fprintf(detail, why, ind);
+    std::fprintf(detail, "%s\xCE" "bDer Nachweis wird elastisch gef\x81hrt !!!\n", ind); // geführt
+}
+
+int Member_Corner_Stresses(double N, double My, double Mz, const Member_Corner_Input* in, double* corners,
+                           int threeD)
+{
+    if (!corners) return 0;
+    for (int i = 0; i < 4; ++i) corners[i] = 0.0;
+    if (!in) return 0;
+    if (in->sectionKind != 2 && in->sectionKind != 5 && in->sectionKind != 8) return 0;
+    // Both sections in metres: the general values are, the profile's cm² and cm³ are converted.
+    double A, Wo, Wu, Wz1 = 0.0, Wz2 = 0.0;
+    if (in->sectionType < 0) {
+        A = in->A, Wo = in->Wo, Wu = in->Wu;
+    } else {
+        if (!in->built) return 0;
+        A = in->profileA * 1e-4, Wo = in->Wy[0] * 1e-6, Wu = in->Wy[1] * 1e-6;
+        Wz1 = in->Wz[0] * 1e-6, Wz2 = in->Wz[1] * 1e-6;
+    }
+    auto term = [](double M, double W) { return W != 0.0 ? M / std::fabs(W) : 0.0; };
+    const double sN = A != 0.0 ? N / A : 0.0;
+    const double upper = -term(My, Wo), lower = term(My, Wu);
+    const double side1 = threeD ? -term(Mz, Wz1) : 0.0, side2 = threeD ? term(Mz, Wz2) : 0.0;
+    corners[0] = (sN + upper + side1) * 0.001;
+    corners[1] = (sN + upper + side2) * 0.001;
+    corners[2] = (sN + lower + side1) * 0.001;
+    corners[3] = (sN + lower + side2) * 0.001;
+    return 1;
 }
 
 int Member_Elastic_Ratios(const Member_Elastic_Input* in, Member_Elastic_Result* out, FILE* detail,

@@ -64,6 +64,20 @@ struct Member_General_Result {
     int32_t result; // STM_GENERAL_STRESSES, STM_GENERAL_CHECKED
 };
 
+// What the corner stresses read of a member point: its section kind and type, the general-section
+// values (A in m², W_o and W_u in m³) and, for a profile, whether its section was built and the
+// built section's area (cm²) and extreme-fibre moduli (cm³: upper and lower fibre about y, the
+// two sides about z).
+struct Member_Corner_Input {
+    int32_t sectionKind;  // 2, 5 and 8 carry a steel section
+    int32_t sectionType;  // negative: general section
+    double A, Wo, Wu;     // general section
+    int built;            // profile section built
+    double profileA;
+    double Wy[2];         // upper, lower
+    double Wz[2];         // side of negative y, side of positive y
+};
+
 // Elastic ratios of a profile point (stresses MN/m²).
 struct Member_Elastic_Input {
     int32_t flags;        // check-flags word
@@ -104,6 +118,25 @@ int32_t Member_Flexural_Buckling(const Member_Buckling_Input* in, Member_Bucklin
                                  const char* indent);
 int32_t Member_General_Section_Check(double N, double My, double A, double Wo, double Wu, double fy, double gammaM0,
                                      int32_t flags, Member_General_Result* out, FILE* detail, const char* indent);
+// Normal stresses (MN/m²) at the four corners, upper/negative-y side, upper/positive-y side,
+// lower/negative-y side, lower/positive-y side: N/A - M_y/|W_o| or + M_y/|W_u|, - M_z/|W_z,1| or
+// + M_z/|W_z,2| (M_z only for 3D members; a term with a modulus of 0 left out). 1, or 0 (stresses
+// 0) for another section kind or a profile section that was not built.
+int Member_Corner_Stresses(double N, double My, double Mz, const Member_Corner_Input* in, double* corners,
+                           int threeD);
+// The forces of a member point into the detail list: the fire combination with gamma_M0, then
+// N, V_z, M_y (plane) or N, V_y, V_z, T = T_t + T_w, M_y, M_z (3D) and, when T_w or B is not 0,
+// the warping torsion line. forces: N, V_y, V_z, T_t, M_y, M_z, T_w, B; names from the table.
+void Member_Forces_Text(FILE* detail, const char* indent, const double* forces, int threeD, int fire,
+                        double gammaM0, const struct Steel_Symbol_Table* symbols);
+// Why a plastic interaction failed (reason 1 N/N_pl, 2 shear, 3 N_0/N_pl, 4 M/M_pl, other
+// unknown) with the ratio and its limit; shear names the shear force of the symbol table.
+void Member_Interaction_Failure(FILE* detail, const char* indent, int32_t reason, double value, double limit,
+                                const char* shear);
+// Why the partial-internal-forces result is not usable, by its first missing status bit (0x10,
+// 0x1, 0x2, 0x4, 0x8; the compact classes 1, 14, 15 name the bending moments, the others the
+// flange moments), and that the check goes on elastically.
+void Member_Partial_Forces_Failure(FILE* detail, const char* indent, int32_t status, int32_t sectionClass);
 // The elastic ratios with El. 747, 749 and 750 and their line; 1, 0 without an argument.
 int Member_Elastic_Ratios(const Member_Elastic_Input* in, Member_Elastic_Result* out, FILE* detail,
                           const char* indent);

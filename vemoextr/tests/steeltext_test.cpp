@@ -10,12 +10,7 @@
 
 namespace {
 
-template <class F> std::string Text(F f)
-{
-    textstream::Temp_Stream s;
-    f(s.f);
-    return s.text();
-}
+template <class F> std::string Text(F f) { return textstream::printed(f); }
 
 } // namespace
 
@@ -108,4 +103,55 @@ TEST(SteelText, MethodLines)
               "   Knicken aus der Ebene heraus:  L\xCE\\cr\xCEr = \xBB * L = 0.70 * 300 cm = 210 cm\n");
     EXPECT_EQ(Text([&](FILE* f) { Steel_Buckling_Length_Text(f, "  ", 0x20000, 1, beta, L); }),
               "   Knicken um die \xD3-Achse:  L\xCE\\cr\xCEr = \xBB * L = 0.70 * 300 cm = 210 cm\n");
+}
+
+TEST(SteelText, ProfileAndUserSectionLines)
+{
+    struct Row {
+        const char* name;
+        int threeD;
+        std::string want;
+    } rows[] = {
+        {"IPE 200", 0, "   Profil IPE 200, Biegung um die y-Achse\n"},
+        {"-HEB300", 0, "   Profil -HEB300, Biegung um die z-Achse\n"},
+        {"-HEB300", 1, "   Profil -HEB300 (90\xF8 gedreht)\n"}, // 90°
+        {"IPE 200", 1, "   Profil IPE 200\n"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789XYZ", 1, "   Profil ABCDEFGHIJKLMNOPQRSTUVWXYZ012345678\n"},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(Text([&](FILE* f) { Steel_Profile_Section_Line(f, "  ", r.name, r.threeD); }), r.want) << r.name;
+    EXPECT_EQ(Text([](FILE* f) { Steel_User_Section_Line(f, "  ", "TRAEGER1"); }),
+              "   Benutzerdefinierter Querschnitt aus Q7-WOLP: TRAEGER1\n");
+}
+
+// Stored values in m², m and m³, the design value in kN/m² (235/1.1 MN/m²).
+TEST(SteelText, InteractionValuesOfTheFiveTypes)
+{
+    const std::string head = "   Interaktionsbedingung ", prefix = "\n   Interaktionswerte:  ",
+                      tail = ",  \xCC\xCE\\S\xCEr = 213.6 MN/m\xCE/2\xCEr\n";
+    struct Row {
+        int32_t type;
+        double v[4];
+        std::string want;
+    } rows[] = {
+        {1, {28.5e-4, 0.183, 0.0056, 220.6e-6},
+         "1:  Biegung um y-Achse - doppeltsymmetrische I-Profile" + prefix +
+             "A = 28.5 cm\xCE/2\xCEr,  h\xCE\\S\xCEr = 18.3 cm,  s = 0.6 cm,  W\xCE\\pl\xCEr = 220.6 cm\xCE/3\xCEr"},
+        {2, {20e-4, 10e-4, 30e-4, 0.25},
+         "2:  Biegung um y-Achse - einfachsymmetrisch" + prefix +
+             "A\xCE\\1\xCEr = 20.0 cm\xCE/2\xCEr,  A\xCE\\2\xCEr = 10.0 cm\xCE/2\xCEr,  A\xCE\\3\xCEr = 30.0 "
+             "cm\xCE/2\xCEr,  h\xCE\\S\xCEr = 25.0 cm"},
+        {3, {78e-4, 20e-4, 0.28, 0},
+         "3:  Biegung um y-Achse - doppeltsymmetrisch" + prefix +
+             "A = 78.0 cm\xCE/2\xCEr,  A\xCE\\S\xCEr = 20.0 cm\xCE/2\xCEr,  h\xCE\\S\xCEr = 28.0 cm"},
+        {4, {40e-4, 12e-4, 0.3, 0},
+         "4:  Biegung um z-Achse - doppeltsymmetrisch" + prefix +
+             "A\xCE\\G\xCEr = 40.0 cm\xCE/2\xCEr,  A\xCE\\S\xCEr = 12.0 cm\xCE/2\xCEr,  b = 30.0 cm"},
+        {5, {0.2, 0.01, 0, 0}, "5:  Biegung um y- und z-Achse - Kreisring" + prefix + "d\xCE\\M\xCEr = 20.0 cm,  t = 1.0 cm"},
+        {6, {1, 1, 1, 1}, "6:" + prefix},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(Text([&](FILE* f) { Steel_Interaction_Values_Text(f, "  ", r.type, r.v, 213636.4); }),
+                  head + r.want + tail)
+            << r.type;
 }

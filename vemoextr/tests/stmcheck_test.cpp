@@ -1,5 +1,6 @@
 #include "stmcheck.h"
 #include "steelflags.h"
+#include "steeltext.h"
 
 #include <gtest/gtest.h>
 
@@ -275,4 +276,128 @@ TEST(MemberGeneral, StressesOfAGeneralSection)
     EXPECT_NEAR(r.so, -500 / A * 0.001, 1e-9);
     EXPECT_EQ(r.U, 0.0);
     EXPECT_EQ(Member_General_Section_Check(0, 0, 0, 0, 0, 235, 1.1, 0, nullptr, nullptr, nullptr), 0);
+}
+
+// IPE 200 column (A = 28.5 cm², W_y = 194 cm³, W_z = 28.5 cm³) under N = -200 kN, M_y = 20 kNm,
+// M_z = 2 kNm: N/A = -70.175, M_y/W_y = 103.093, M_z/W_z = 70.175 MN/m² by hand.
+TEST(MemberCorners, ProfileColumnByHand)
+{
+    Member_Corner_Input in{};
+    in.sectionKind = 5;
+    in.sectionType = 1;
+    in.built = 1;
+    in.profileA = 28.5;
+    in.Wy[0] = -194.0, in.Wy[1] = 194.0; // signed moduli: only their magnitudes count
+    in.Wz[0] = 28.5, in.Wz[1] = -28.5;
+    double c[4];
+    ASSERT_EQ(Member_Corner_Stresses(-200.0, 20.0, 2.0, &in, c, 1), 1);
+    const double want3D[4] = {-243.4437, -103.0928, -37.2581, 103.0928};
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(c[i], want3D[i], 1e-3) << i;
+    // A plane member has no M_z at its corners.
+    ASSERT_EQ(Member_Corner_Stresses(-200.0, 20.0, 2.0, &in, c, 0), 1);
+    const double wantPlane[4] = {-173.2682, -173.2682, 32.9174, 32.9174};
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(c[i], wantPlane[i], 1e-3) << i;
+}
+
+TEST(MemberCorners, GeneralSectionZeroModuliAndRefusals)
+{
+    // A = 0.01 m², W_o = 2e-4, W_u = 4e-4 m³, N = 100 kN, M_y = 10 kNm: 10 - 50 and 10 + 25 MN/m².
+    Member_Corner_Input in{};
+    in.sectionKind = 2;
+    in.sectionType = -1;
+    in.A = 0.01, in.Wo = 2e-4, in.Wu = 4e-4;
+    in.Wz[0] = in.Wz[1] = 1.0; // profile moduli are not read for a general section
+    double c[4];
+    ASSERT_EQ(Member_Corner_Stresses(100.0, 10.0, 5.0, &in, c, 1), 1);
+    const double want[4] = {-40.0, -40.0, 35.0, 35.0};
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(c[i], want[i], 1e-9) << i;
+    in.Wo = 0.0; // a modulus of 0 leaves its term out
+    in.sectionKind = 8;
+    ASSERT_EQ(Member_Corner_Stresses(100.0, 10.0, 0.0, &in, c, 0), 1);
+    EXPECT_NEAR(c[0], 10.0, 1e-9);
+    EXPECT_NEAR(c[2], 35.0, 1e-9);
+    in.A = 0.0; // no area: no axial term
+    ASSERT_EQ(Member_Corner_Stresses(100.0, 10.0, 0.0, &in, c, 0), 1);
+    EXPECT_NEAR(c[2], 25.0, 1e-9);
+
+    struct Row { int32_t kind, type; int built; };
+    const Row refused[] = {{6, -1, 1}, {0, 1, 1}, {7, 1, 1}, {5, 1, 0}};
+    for (const Row& r : refused) {
+        Member_Corner_Input p = in;
+        p.sectionKind = r.kind, p.sectionType = r.type, p.built = r.built;
+        p.profileA = 28.5;
+        double d[4] = {9, 9, 9, 9};
+        EXPECT_EQ(Member_Corner_Stresses(100.0, 10.0, 0.0, &p, d, 1), 0) << r.kind;
+        for (double v : d) EXPECT_EQ(v, 0.0);
+    }
+    EXPECT_EQ(Member_Corner_Stresses(1.0, 1.0, 1.0, nullptr, c, 1), 0);
+}
+
+TEST(MemberFailures, InteractionReasons)
+{
+    const std::string head = "   \xCE" "bFehler\xCEr in Interaktion:  ";
+    struct Row {
+        int32_t reason;
+        std::string want;
+    } rows[] = {
+        {1, "N / N\xCE\\pl\xCEr = 1.20 > 1.00\n"},
+        {2, "V / V\xCE\\pl\xCEr = 1.20 > 1.00\n"},
+        {3, "N\xCE\\0\xCEr / N\xCE\\pl\xCEr = 1.20 > 1.00\n"},
+        {4, "M / M\xCE\\pl\xCEr = 1.20 > 1.00\n"},
+        {0, "unbekannter Fehler !!!\n"},
+        {7, "unbekannter Fehler !!!\n"},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(textstream::printed([&](FILE* f) { Member_Interaction_Failure(f, "   ", r.reason, 1.2, 1.0, "V"); }),
+                  head + r.want)
+            << r.reason;
+    Member_Interaction_Failure(nullptr, "   ", 1, 1.2, 1.0, "V"); // closed detail output: nothing
+}
+
+TEST(MemberFailures, PartialForcesReasonsInStatusOrder)
+{
+    const std::string tail = "   \xCE" "bDer Nachweis wird elastisch gef\x81hrt !!!\n"; // geführt
+    struct Row {
+        int32_t status, sectionClass;
+        std::string want;
+    } rows[] = {
+        {0x0f, 3, "Der Querschnitt kann nicht nachgewiesen werden !!!\xCEr\n"},
+        {0x1e, 3, "Die Schubspannungen k\x94nnen vom Querschnitt nicht aufgenommen werden !!!\xCEr\n"},
+        {0x11, 2, "Die Gurtbiegemomente k\x94nnen vom Querschnitt (mit Schub) nicht aufgenommen werden !!!\xCEr\n"},
+        {0x11, 14, "Die Biegemomente k\x94nnen vom Querschnitt (mit Schub) nicht aufgenommen werden !!!\xCEr\n"},
+        {0x11, 1, "Die Biegemomente k\x94nnen vom Querschnitt (mit Schub) nicht aufgenommen werden !!!\xCEr\n"},
+        {0x13, 15, "Die Normalkraft kann vom Querschnitt (mit Schub und Gurtbiegung) nicht aufgenommen werden "
+                   "!!!\xCEr\n"},
+        {0x17, 3, "Das y-Moment kann vom Querschnitt (mit Schub, Gurtbiegung und Normalkraft) nicht aufgenommen "
+                  "werden !!!\xCEr\n"},
+        {0x1f, 3, "Unbekannter Fehler\xCEr in Teilschnittgr\x94\xE1" "enverfahren !!!\n"},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(textstream::printed([&](FILE* f) { Member_Partial_Forces_Failure(f, "   ", r.status, r.sectionClass); }),
+                  "   \xCE" "b" + r.want + tail)
+            << std::hex << r.status << " " << std::dec << r.sectionClass;
+}
+
+TEST(MemberFailures, ForcesLinesPlaneThreeDAndFire)
+{
+    Set_Symbol_Switch(0);
+    const Steel_Symbol_Table* din = Choose_Steel_Symbols(STEEL_MAT_DIN);
+    const Steel_Symbol_Table* en = Choose_Steel_Symbols(STEEL_MAT_EN1993);
+    const double plain[8] = {-200, 5, 30, 1.5, 40, 2, 0, 0};
+    const double warped[8] = {-200, 5, 30, 1.5, 40, 2, 0.25, 0.125};
+    EXPECT_EQ(textstream::printed([&](FILE* f) { Member_Forces_Text(f, "   ", plain, 0, 0, 1.1, din); }),
+              "   Schnittgr\x94\xE1" "en:  N = -200.00 kN,  Q = 30.00 kN,  M = 40.00 kNm\n"); // Schnittgrößen
+    EXPECT_EQ(textstream::printed([&](FILE* f) { Member_Forces_Text(f, "   ", plain, 0, 1, 1.0, en); }),
+              "   au\xE1" "ergew\x94hnliche Kombination:  \xC0\xCE\\M\xCEr = 1.00\n"
+              "   Schnittgr\x94\xE1" "en:  N = -200.00 kN,  V = 30.00 kN,  M = 40.00 kNm\n");
+    // 3D: T = T_t + T_w; the warping line only when T_w or B is set.
+    EXPECT_EQ(textstream::printed([&](FILE* f) { Member_Forces_Text(f, "   ", plain, 1, 0, 1.1, en); }),
+              "   Schnittkr\x84" "fte:  N = -200.00 kN,  V\xCE\\\xC1\xCEr = 5.00 kN,  V\xCE\\\xD3\xCEr = 30.00 kN\n"
+              "   Momente:  T = 1.500 kNm,  M\xCE\\\xC1\xCEr = 40.00 kNm,  M\xCE\\\xD3\xCEr = 2.00 kNm\n");
+    EXPECT_EQ(textstream::printed([&](FILE* f) { Member_Forces_Text(f, "   ", warped, 1, 0, 1.1, din); }),
+              "   Schnittkr\x84" "fte:  N = -200.00 kN,  Q\xCE\\\xC1\xCEr = 5.00 kN,  Q\xCE\\\xD3\xCEr = 30.00 kN\n"
+              "   Momente:  T = 1.750 kNm,  M\xCE\\\xC1\xCEr = 40.00 kNm,  M\xCE\\\xD3\xCEr = 2.00 kNm\n"
+              "   W\x94lbkrafttorsion:  T\xCE\\p\xCEr = 1.500 kNm,  T\xCE\\s\xCEr = 0.250 kNm,  "
+              "M\xCE\\\xD0\xCEr = 0.125 kNm\xCE/2\xCEr\n");
+    Choose_Steel_Symbols(STEEL_MAT_DIN);
 }

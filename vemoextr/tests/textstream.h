@@ -1,5 +1,5 @@
 // Test helpers for text readers and writers: a temporary stream whose written text can be
-// read back, and a stream over a given text.
+// read back, the text a writer prints, and a stream over a given text.
 #pragma once
 
 #include <cstdio>
@@ -26,6 +26,13 @@ struct Temp_Stream {
         return s;
     }
 };
+
+// What f writes into a stream.
+template <class F> std::string printed(F f) {
+    Temp_Stream s;
+    f(s.f);
+    return s.text();
+}
 
 // A stream positioned at the start of the text (bytes as given, also 0xAE / 0xAF).
 inline FILE* stream_of(const std::string& text) {
