@@ -30,6 +30,18 @@ Crack_Record Tie(const Material_Set* set) {
     return r;
 }
 
+// Area of one face at which the direct method's limit diameter (C30/37, B500, w = 0.3, c = 3,
+// long-term) reaches 16 mm, by bisection: sigma = F/A (F in N/mm² x cm²), rho = A/A_c,eff.
+double Area_For_16mm(double F, double aceff, double lo, double hi) {
+    auto limit = [&](double A) {
+        double sigma = F / A, rho = A / aceff;
+        double ds = std::max(sigma - 0.4 * 2.9 * (1 / rho + 200000 / 33000.0), 0.6 * sigma);
+        return (0.3 * 200000 / ds - 102) * rho / (0.425 * 0.8);
+    };
+    for (int i = 0; i < 60; ++i) ((limit(0.5 * (lo + hi)) < 16) ? lo : hi) = 0.5 * (lo + hi);
+    return 0.5 * (lo + hi);
+}
+
 TEST(CrackWidth, DirectMethodOfTheTie) {
     // sigma_s = 200, rho = 10/(100 x min(12.5, 10)) = 0.01, the bound 0.6 sigma_s/E_s governs
     // (200 - 0.4 x 2.9 (100 + 6.06) = 77 < 120); s_r,max = 3.4 x 30 + 0.8 x 1 x 0.425 x 16/0.01.
@@ -58,14 +70,7 @@ TEST(CrackWidth, RaisedUntilTheLimitDiameterHolds) {
     // iterate 1: both faces grow until the limit diameter reaches 16 mm. Hand: sigma = 200 x 10/A,
     // rho = A/1000, the bound 0.6 sigma governs while rho is small; bisection on A.
     SectSet s;
-    auto limit = [](double A) {
-        double sigma = 4000 / (2 * A), rho = A / 1000;
-        double ds = std::max(sigma - 0.4 * 2.9 * (1 / rho + 200000 / 33000.0), 0.6 * sigma);
-        return (0.3 * 200000 / ds - 102) * rho / (0.425 * 0.8);
-    };
-    double lo = 10, hi = 40;
-    for (int i = 0; i < 60; ++i) ((limit(0.5 * (lo + hi)) < 16) ? lo : hi) = 0.5 * (lo + hi);
-    const double A = 0.5 * (lo + hi);
+    const double A = Area_For_16mm(2000, 1000, 10, 40);
     Crack_Record r = Tie(&s.set);
     r.iterate = 1;
     r.symmetric = 1;
@@ -230,13 +235,7 @@ TEST(CrackWidth, CircleInTension) {
     EXPECT_EQ(r.As_a, 20);
 
     // Design: the ring grows until the limit diameter reaches 16 mm; hand bisection on A.
-    auto limit = [&](double As) {
-        double sigma = 5000 / As, rh = As / aceff;
-        double d = std::max(sigma - 0.4 * 2.9 * (1 / rh + 200000 / 33000.0), 0.6 * sigma);
-        return (0.3 * 200000 / d - 102) * rh / (0.425 * 0.8);
-    };
-    double lo = 20, hi = 100;
-    for (int i = 0; i < 60; ++i) ((limit(0.5 * (lo + hi)) < 16) ? lo : hi) = 0.5 * (lo + hi);
+    const double lo = Area_For_16mm(5000, aceff, 20, 100);
     r = Column(&s.set);
     r.iterate = 1;
     ASSERT_EQ(CrackWidthCheck(&r), 0);
