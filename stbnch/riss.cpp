@@ -10,6 +10,7 @@
 #include "strainlaw.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstring>
 
@@ -655,6 +656,10 @@ struct CrackRun {
     int shape = 0;
     double A = 0, I = 0, zs = 0, h = 0, widthMin = 0;
     double step = 0.1, fc = 0, sigN = 0;
+    // Circles: h is the diameter, hEq the width of the square of equal area, delta the ratio
+    // of the bar radius to the radius, c0 the cracking-stress factor of the ring.
+    bool circle = false;
+    double hEq = 0, delta = 0, c0 = 1.0;
     double dsIn[2] = {0, 0};
     bool tensionLaw = false;
 
@@ -669,12 +674,16 @@ struct CrackRun {
     }
 
     // Effective tension areas and k2 of both faces from the edge strains (step 8.5).
-    void Effective_Areas(double e1, double e2, double epsA, double epsB, Face f[2]) const {
+    void Effective_Areas(double e1, double e2, double epsA, double epsB, Face f[2]) {
         const bool tension = e1 > 0 && e2 > 0;
         const bool crackedA = !tension && e1 <= 0 && epsA > 0;
         const bool crackedB = !tension && e2 <= 0 && epsB > 0;
         f[0].aceff = f[1].aceff = 0;
         f[0].k2 = f[1].k2 = 0;
+        if (circle) {
+            Circle_Areas(tension, epsA > 0, f);
+            return;
+        }
         if (family == AUSTRIAN && r->method == RISS_LIMIT_DIAMETER) {
             if (tension || (!crackedA && !crackedB)) {
                 f[0].aceff = f[1].aceff = A;
@@ -719,6 +728,44 @@ struct CrackRun {
         }
     }
 
+    // Effective area and k2 of the ring (face A only) in tension or bent with a stretched
+    // ring; c0 follows the same case.
+    void Circle_Areas(bool tension, bool cracked, Face f[2]) {
+        f[0].aceff = f[1].aceff = f[0].k2 = f[1].k2 = 0;
+        if (!tension && !cracked) return;
+        const double radius = r->h;
+        const double M = std::fabs(r->M);
+        const double u = 2.5 * (1 - delta);
+        double part = std::min(r->method == RISS_HEFT_400 ? 8.0 / 9.0 : 1.0, (2 - u) * u);
+        double k2 = 1.0;
+        if (tension) {
+            c0 = 2.2;
+            if (M >= 0.001 && r->N > 0.001) {
+                double v = (delta - 1) / (delta * delta * (0.01 * r->N * radius / M) + 2);
+                k2 = 2.5 * v > 0 ? 1.0 : v >= -0.3996 ? 2.5 * v + 1 : 0.5;
+            }
+        } else {
+            c0 = 2.0;
+            if (M >= 0.001) {
+                if (r->N <= 0.001) {
+                    k2 = 0.5;
+                } else {
+                    double v = -2.5 * (1 - delta) / (delta * delta * (0.01 * r->N * radius / M) + 2);
+                    k2 = v > 0 ? 1.0 : v < -0.999 ? 0.5 : v + 1;
+                }
+            }
+            if (r->method == RISS_HEFT_400 || (r->method == RISS_DIRECT && r->k_height_only)) {
+                const bool half = r->method == RISS_DIRECT &&
+                                  (family == NATIONAL || (family == EUROCODE && r->norm->annex && r->norm->annex->annex_kind));
+                double v = r->method == RISS_HEFT_400 ? 3 * Tension_Depth() / (half ? 2 : 3) / radius : 1.0;
+                part *= (2 - v) * (v + 4) / 9;
+            }
+        }
+        if (family == AUSTRIAN && r->method == RISS_LIMIT_DIAMETER) part = tension ? 1.0 : 0.5;
+        f[0].aceff = std::max(A * part, 0.0);
+        f[0].k2 = k2;
+    }
+
     // Criterion of the method for one face: writes ds (and the other results), or asks for a
     // raising of As by *raise. Returns false when the check fails with the code in As_a.
     bool Criterion(int i, Face& f, double e1, double e2, double* ds, double* raise) {
@@ -748,7 +795,7 @@ struct CrackRun {
             if (!(rho > TINY)) return true;
             double beta2 = r->duration == 0 ? 0.5 : r->duration == 1 ? 1.0 : r->kt_user;
             double beta1 = bondGood ? 1.0 : 0.5;
-            double ssr = (f.k2 <= 0.99 ? 0.2 : 0.5) * 1.0 * fct;
+            double ssr = (f.k2 <= 0.99 ? 0.2 : 0.5) * c0 * fct;
             double sig, rhoeff;
             if (ssr / rho <= s && ssr / rho >= 0.001) sig = ssr / rho, rhoeff = rho * A / f.aceff;
             else if (ssr / rho < 0.001) sig = s, rhoeff = rho;
@@ -767,14 +814,15 @@ struct CrackRun {
             double m = 6 * std::min(alpha, 1e30);
             if (std::fabs(m + 1) <= 0.001) return true;
             double C = std::pow(fc + 5, 2.0 / 3.0);
-            double k = h > 99.99999999999997 ? 0.65 : 0.85 - 0.002 * h;
-            double fct = ((((0.24 * h + 2.6) / (0.4 * h + 1)) * m + 0.6) / (m + 1)) * C * r->kzt0 * 0.46 * k;
+            const double hp = circle ? hEq : h;
+            double k = hp > 99.99999999999997 ? 0.65 : 0.85 - 0.002 * hp;
+            double fct = ((((0.24 * hp + 2.6) / (0.4 * hp + 1)) * m + 0.6) / (m + 1)) * C * r->kzt0 * 0.46 * k;
             if (i == 1 && r->fct_eff > 0) fct = std::min(fct, r->fct_eff);
             r->fct_eff = fct;
             double rho = f.As / A;
             if (!(rho > TINY)) return true;
             double ff = alpha >= 0.01 ? 0.22 : 0.5;
-            double ssr = ff * 1.0 * fct / rho;
+            double ssr = ff * c0 * fct / rho;
             double sr, sp, beta;
             if (ssr > s) sr = s, sp = s, beta = 1.0;
             else beta = 0.75, sr = ssr < 0.001 ? s : ssr, sp = 0.75 * sr;
@@ -886,7 +934,8 @@ struct CrackRun {
                 Interpolate_Linear(e[c - 1], OLD_SPACING[row][c - 1], e[c], OLD_SPACING[row][c], limit, spacing);
             }
             limit *= std::sqrt(r->kzt0);
-            if (f.d1 > 0.001) limit *= std::max(0.1 * h / f.d1, 1.0);
+            if (circle) limit *= std::max(0.1 / ((1 - delta) * delta), 1.0);
+            else if (f.d1 > 0.001) limit *= std::max(0.1 * h / f.d1, 1.0);
             if (sig <= 160 && limit < phi) {
                 r->As_a = -6.0;
                 return false;
@@ -941,15 +990,19 @@ int CrackWidthCheck(Crack_Record* r) {
     for (double v : {r->N, r->M, r->N_restraint, r->b, r->h, r->b2, r->t2, r->b3, r->t3, r->d1_a,
                      r->d1_b, r->c_a, r->c_b, r->w_a, r->w_b, r->As_a, r->As_b, r->kzt, r->kzt0})
         if (!std::isfinite(v)) bad = true;
-    // Circles are not checked here: their ring bars and effective areas are not built.
-    if (bad || r->kind == 3 || r->kind == 4 || r->kind < 0 || r->kind > 7 || r->method < 0 || r->method > 4) {
+    const bool circle = r->kind == 3;
+    if (circle && !(r->h > 0 && r->d1_a > 0 && r->d1_a < r->h)) bad = true;
+    if (bad || r->kind == 4 || r->kind < 0 || r->kind > 7 || r->method < 0 || r->method > 4) {
         r->As_a = -1.0;
         return 1;
     }
     run.family = Code_Family(m);
     if ((run.family == OLD_CODE || run.family == AUSTRIAN) && r->method > 3) r->method = 1;
     run.shape = r->kind >= 5 ? 0 : r->kind;
-    run.h = r->h;
+    run.h = circle ? 2 * r->h : r->h;
+    run.circle = circle;
+    run.step = Section_Check_Area_Step(run.shape);
+    if (circle) run.hEq = std::sqrt(M_PI) * r->h, run.delta = (r->h - r->d1_a) / r->h;
     double Iz = 0, spare = 0;
     if (run.shape == 1 || run.shape == 2) {
         // Flanges count up to three edge distances beyond the web.
@@ -957,8 +1010,10 @@ int CrackWidthCheck(Crack_Record* r) {
         else if (3 * r->d1_a + r->b2 < r->b) r->b = 3 * r->d1_a + r->b2;
         if (run.shape == 2 && 3 * r->d1_a + r->b < r->b3) r->b3 = 3 * r->d1_a + r->b;
     }
-    Shape_Section_Values(run.shape, r->h, r->b, r->t2, r->b2, r->t3, r->b3, &run.A, &run.I, &run.zs, &Iz, &spare);
-    run.widthMin = run.shape == 1 ? std::min(r->b, r->b2) : r->b;
+    // A second ring is no hole: the circle is solid.
+    Shape_Section_Values(run.shape, r->h, r->b, circle ? 0 : r->t2, r->b2, r->t3, r->b3, &run.A, &run.I, &run.zs, &Iz,
+                         &spare);
+    run.widthMin = circle ? run.hEq : run.shape == 1 ? std::min(r->b, r->b2) : r->b;
     if (!(run.A > 0) || !(run.I > 0) || !(r->w_a > 0 || r->w_b > 0) || !(r->kzt0 > 0 || r->method == 0)) {
         r->As_a = -1.0;
         return 1;
@@ -986,7 +1041,7 @@ int CrackWidthCheck(Crack_Record* r) {
     face[1].width = run.shape == 0 ? r->b : r->b2;
 
     if (acts) {
-        run.ctx = New_Section_Check_Context("riss", run.shape, r->b, r->h, r->b2, r->t2, r->b3, r->t3,
+        run.ctx = New_Section_Check_Context("riss", run.shape, r->b, r->h, r->b2, circle ? 0 : r->t2, r->b3, r->t3,
                                             r->d1_b, r->d1_a, run.zs, m);
         if (!run.ctx) {
             r->As_a = -1.0;
@@ -994,7 +1049,8 @@ int CrackWidthCheck(Crack_Record* r) {
         }
         StrainSolverContext* c = run.ctx;
         run.tensionLaw = c->concrete.fct > 0 && c->concrete.epsCtLimit > 0;
-        const double H = 0.01 * r->h;
+        const double H = 0.01 * run.h;
+        const double rInner = circle ? r->t2 : 0;
         bool first = true;
         for (int it = 1;; ++it) {
             r->sigma_a = r->sigma_b = r->ds_a = r->ds_b = r->fct_eff = 0;
@@ -1008,12 +1064,16 @@ int CrackWidthCheck(Crack_Record* r) {
             }
             if (!run.tensionLaw && r->As_a + r->As_b < 0.001) {
                 double s1 = run.sigN - run.zs * 1000 * r->M / run.I;
-                double s2 = run.sigN + (r->h - run.zs) * 1000 * r->M / run.I;
-                if (s1 > 0) r->As_b += run.step;
-                if (s2 > 0) r->As_a += run.step;
+                double s2 = run.sigN + (run.h - run.zs) * 1000 * r->M / run.I;
+                if (circle) {
+                    if (s1 > 0 || s2 > 0) r->As_a += run.step;
+                } else {
+                    if (s1 > 0) r->As_b += run.step;
+                    if (s2 > 0) r->As_a += run.step;
+                }
             }
             double e1 = 0, e2 = 0;
-            bool found = Section_Check_Strains(c, run.shape, r->h, 0, r->d1_b, r->d1_a, r->As_a, r->As_b,
+            bool found = Section_Check_Strains(c, run.shape, r->h, rInner, r->d1_b, r->d1_a, r->As_a, r->As_b,
                                                r->N, r->M, &e1, &e2);
             if (!found) {
                 if (r->iterate == 0) {
@@ -1024,13 +1084,14 @@ int CrackWidthCheck(Crack_Record* r) {
                     // One step at a time until a state exists: the smallest number of steps is
                     // found by doubling and halving on the capacity, as long as the failure
                     // planes keep the same stretched edges (then every single step would agree).
-                    const bool b1 = e1 > TINY, b2 = e2 > TINY;
+                    // The ring takes every step of a circle.
+                    const bool b1 = e1 > TINY && !circle, b2 = e2 > TINY || (circle && e1 > TINY);
                     auto carries = [&](int n, bool* same) {
                         double t = 0, u = 0;
-                        double f = Section_Check_Capacity(c, run.shape, r->h, 0, r->d1_b, r->d1_a,
+                        double f = Section_Check_Capacity(c, run.shape, r->h, rInner, r->d1_b, r->d1_a,
                                                           r->As_a + (b2 ? n * run.step : 0),
                                                           r->As_b + (b1 ? n * run.step : 0), r->N, r->M, &t, &u);
-                        *same = (t > TINY) == b1 && (u > TINY) == b2;
+                        *same = (t > TINY && !circle) == b1 && (u > TINY || (circle && t > TINY)) == b2;
                         return f >= 0.999;
                     };
                     int lo = 0, hi = 1;
@@ -1048,22 +1109,46 @@ int CrackWidthCheck(Crack_Record* r) {
                     continue;
                 }
                 if (e1 == 0 && e2 == 0 && run.tensionLaw) {
-                    r->As_a += run.step, r->As_b += run.step;
+                    r->As_a += run.step;
+                    if (!circle) r->As_b += run.step;
                     continue;
                 }
                 r->As_a = -1.0;
                 break;
             }
             if (r->As_a + r->As_b < 0.001 && run.tensionLaw && (e1 > TINY || e2 > TINY)) {
-                if (e1 > TINY) r->As_b += run.step;
-                if (e2 > TINY) r->As_a += run.step;
+                if (e1 > TINY && !circle) r->As_b += run.step;
+                if (e2 > TINY || (circle && e1 > TINY)) r->As_a += run.step;
                 continue;
             }
-            const double zA = 0.01 * (r->h - r->d1_a), zB = 0.01 * r->d1_b;
-            const double epsA = e1 + (e2 - e1) * zA / H, epsB = e1 + (e2 - e1) * zB / H;
             face[0].As = r->As_a, face[1].As = r->As_b;
-            face[0].sigma = face[0].phi < 0.001 ? 0 : 0.001 * SteelLawStress(&c->steelLower, &c->concrete, epsA);
-            face[1].sigma = face[1].phi < 0.001 ? 0 : 0.001 * SteelLawStress(&c->steelUpper, &c->concrete, epsB);
+            double epsA = 0, epsB = 0;
+            if (circle) {
+                // The ring's strain: the mean of its stretched bars weighted by their distance
+                // from the less stretched edge, at most the largest bar strain.
+                double areas[64], depths[64];
+                int layerOf[64];
+                int n = Section_Check_Bars(c, 3, r->h, rInner, r->d1_b, r->d1_a, r->As_a, r->As_b, areas, depths, layerOf);
+                double top = -DBL_MAX, sum = 0, weights = 0;
+                for (int k = 0; k < n; ++k) {
+                    if (layerOf[k] != 1) continue;
+                    double e = e1 + (e2 - e1) * depths[k] / H;
+                    top = std::max(top, e);
+                    if (e > 0) {
+                        double wk = e2 >= e1 ? depths[k] : H - depths[k];
+                        sum += wk * e, weights += wk;
+                    }
+                }
+                epsA = top;
+                double used = top > TINY && weights > 0 ? std::min(sum / weights, top) : top;
+                face[0].sigma = face[0].phi < 0.001 ? 0 : 0.001 * SteelLawStress(&c->steelGeneral, &c->concrete, used);
+                face[1].sigma = 0;
+            } else {
+                const double zA = 0.01 * (r->h - r->d1_a), zB = 0.01 * r->d1_b;
+                epsA = e1 + (e2 - e1) * zA / H, epsB = e1 + (e2 - e1) * zB / H;
+                face[0].sigma = face[0].phi < 0.001 ? 0 : 0.001 * SteelLawStress(&c->steelLower, &c->concrete, epsA);
+                face[1].sigma = face[1].phi < 0.001 ? 0 : 0.001 * SteelLawStress(&c->steelUpper, &c->concrete, epsB);
+            }
             r->sigma_a = face[0].sigma, r->sigma_b = face[1].sigma;
             r->eps_1 = std::fabs(e1) < TINY ? 0 : 1000 * e1;
             r->eps_2 = std::fabs(e2) < TINY ? 0 : 1000 * e2;
@@ -1079,7 +1164,7 @@ int CrackWidthCheck(Crack_Record* r) {
                 // A stress beyond the top of a table: more reinforcement whatever iterate is.
                 if (raise[0] > 0) r->As_a = r->As_a < 0.001 ? run.step : r->As_a * raise[0];
                 if (raise[1] > 0) r->As_b = r->As_b < 0.001 ? run.step : r->As_b * raise[1];
-                if (r->symmetric) r->As_a = r->As_b = std::max(r->As_a, r->As_b);
+                if (r->symmetric && !circle) r->As_a = r->As_b = std::max(r->As_a, r->As_b);
                 continue;
             }
             if (r->iterate == 0) break;
@@ -1103,7 +1188,7 @@ int CrackWidthCheck(Crack_Record* r) {
                 raised = true;
             }
             if (r->As_a < -0.1) break;
-            if (r->symmetric && r->As_a > -0.1) r->As_a = r->As_b = std::max(r->As_a, r->As_b);
+            if (r->symmetric && !circle && r->As_a > -0.1) r->As_a = r->As_b = std::max(r->As_a, r->As_b);
             first = false;
             if (!raised || r->iterate == 2) break;
         }
@@ -1130,18 +1215,29 @@ int CrackWidthCheck(Crack_Record* r) {
         q.w_a = r->w_a, q.w_b = r->w_b;
         q.kzt = r->kzt;
         q.d1_0 = q.d1_2 = r->d1_a;
-        q.d1_1 = q.d1_3 = r->d1_b;
+        q.d1_1 = q.d1_3 = circle ? r->d1_a : r->d1_b;
         q.b = run.widthMin;
-        q.h = r->h;
-        q.A = run.A, q.I = run.I, q.zs = run.zs;
-        q.h_total = r->h;
+        // A circle enters as the square of equal area.
+        const double hq = circle ? run.hEq : r->h;
+        q.h = hq;
+        q.A = circle ? hq * hq : run.A;
+        q.I = circle ? hq * hq * hq * hq / 12 : run.I;
+        q.zs = circle ? hq / 2 : run.zs;
+        q.h_total = hq;
         q.a_web = r->h / 2;
         q.norm = m;
         q.act_out = r->min_Act, q.as_out = r->min_As, q.kc_out = r->min_kc;
         q.aceff_out = r->min_Aceff, q.mcr_out = r->min_Mcr, q.sigma_out = r->min_sigma;
         Calc_Riss_Mindestbewehrung(&q);
         r->min_k_out = q.k_out, r->min_fct_out = q.fct_out;
-        if (r->symmetric && r->min_As[0] > -0.1) r->min_As[0] = r->min_As[1] = std::max(r->min_As[0], r->min_As[1]);
+        if (circle) {
+            // The ring carries both faces' minimum reinforcement.
+            double a = r->min_As[0], b = r->min_As[1];
+            r->min_As[0] = a < -0.001 || b < -0.001 ? -1.0 : a + b;
+            r->min_As[1] = 0;
+        } else if (r->symmetric && r->min_As[0] > -0.1) {
+            r->min_As[0] = r->min_As[1] = std::max(r->min_As[0], r->min_As[1]);
+        }
     }
     if (r->As_a < -0.1) {
         Zero_Crack_Results(r);

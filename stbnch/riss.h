@@ -106,8 +106,11 @@ Crack_Record* Reset_Crack_Record(Crack_Record* record);
 
 // 0 when the crack check ran (also when only the minimum reinforcement failed), 1 when it ended
 // with an error code in As_a: -1 no strain state, glass fibre with limit diameters, a limit
-// below 1 mm or a section that cannot be entered (circles are not checked); -2 the
-// reinforcement reached the concrete or 999 raisings; -6 outside a limit table.
+// below 1 mm or a section that cannot be entered (a circle needs 0 < d1_a < radius); -2 the
+// reinforcement reached the concrete or 999 raisings; -6 outside a limit table. A circle
+// (kind 3, h the radius) is checked on its outer ring of 32 bars (As_a, steps of 1 cm²); As_b
+// is an inner ring when t2 is positive. Its minimum reinforcement is the sum of both faces in
+// face A.
 int CrackWidthCheck(Crack_Record* record);
 
 // 1 when it ran (also with an error code in as_out[0]: -6 outside a limit-diameter table), 0

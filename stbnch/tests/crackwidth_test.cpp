@@ -30,6 +30,18 @@ Crack_Record Tie(const Material_Set* set) {
     return r;
 }
 
+// Area of one face at which the direct method's limit diameter (C30/37, B500, w = 0.3, c = 3,
+// long-term) reaches 16 mm, by bisection: sigma = F/A (F in N/mm² x cm²), rho = A/A_c,eff.
+double Area_For_16mm(double F, double aceff, double lo, double hi) {
+    auto limit = [&](double A) {
+        double sigma = F / A, rho = A / aceff;
+        double ds = std::max(sigma - 0.4 * 2.9 * (1 / rho + 200000 / 33000.0), 0.6 * sigma);
+        return (0.3 * 200000 / ds - 102) * rho / (0.425 * 0.8);
+    };
+    for (int i = 0; i < 60; ++i) ((limit(0.5 * (lo + hi)) < 16) ? lo : hi) = 0.5 * (lo + hi);
+    return 0.5 * (lo + hi);
+}
+
 TEST(CrackWidth, DirectMethodOfTheTie) {
     // sigma_s = 200, rho = 10/(100 x min(12.5, 10)) = 0.01, the bound 0.6 sigma_s/E_s governs
     // (200 - 0.4 x 2.9 (100 + 6.06) = 77 < 120); s_r,max = 3.4 x 30 + 0.8 x 1 x 0.425 x 16/0.01.
@@ -58,14 +70,7 @@ TEST(CrackWidth, RaisedUntilTheLimitDiameterHolds) {
     // iterate 1: both faces grow until the limit diameter reaches 16 mm. Hand: sigma = 200 x 10/A,
     // rho = A/1000, the bound 0.6 sigma governs while rho is small; bisection on A.
     SectSet s;
-    auto limit = [](double A) {
-        double sigma = 4000 / (2 * A), rho = A / 1000;
-        double ds = std::max(sigma - 0.4 * 2.9 * (1 / rho + 200000 / 33000.0), 0.6 * sigma);
-        return (0.3 * 200000 / ds - 102) * rho / (0.425 * 0.8);
-    };
-    double lo = 10, hi = 40;
-    for (int i = 0; i < 60; ++i) ((limit(0.5 * (lo + hi)) < 16) ? lo : hi) = 0.5 * (lo + hi);
-    const double A = 0.5 * (lo + hi);
+    const double A = Area_For_16mm(2000, 1000, 10, 40);
     Crack_Record r = Tie(&s.set);
     r.iterate = 1;
     r.symmetric = 1;
@@ -128,7 +133,14 @@ TEST(CrackWidth, EdgeCases) {
     s.steels[0].classIndex = 4;
     r = Tie(&s.set);
     r.kind = 3;
+    r.h = 5; // radius not beyond the bar distance d1_a = 5
     EXPECT_EQ(CrackWidthCheck(&r), 1);
+    EXPECT_EQ(r.As_a, -1);
+    r = Tie(&s.set);
+    r.kind = 3;
+    r.h = 0;
+    EXPECT_EQ(CrackWidthCheck(&r), 1);
+    EXPECT_EQ(r.As_a, -1);
     r = Tie(nullptr);
     EXPECT_EQ(CrackWidthCheck(&r), 1);
     r = Tie(&s.set);
@@ -184,3 +196,110 @@ TEST(CrackWidth, SlabDesignedFromNoReinforcement) {
 }
 
 } // namespace
+
+// Circle of radius 30 cm under N = 500 kN on a ring of 20 cm² at d1 = 5 cm, c = 3 cm, phi 16.
+Crack_Record Column(const Material_Set* set) {
+    Crack_Record r = Tie(set);
+    r.kind = 3;
+    r.h = 30;
+    r.b = 0;
+    r.N = 500;
+    r.As_a = 20;
+    r.As_b = 0;
+    return r;
+}
+
+TEST(CrackWidth, CircleInTension) {
+    // Every bar of the ring carries N/As = 250 N/mm². delta = 25/30, u = 2.5 (1 - delta),
+    // A_c,eff = pi r^2 (2 - u) u, rho = 20/A_c,eff = 0.01072; 250 - 0.4 x 2.9 (1/rho + 6.06)
+    // = 135 < 0.6 x 250: the bound governs; k2' = 1 (both edges stretched alike).
+    SectSet s;
+    Crack_Record r = Column(&s.set);
+    long alive = Section_Check_Contexts_Alive();
+    ASSERT_EQ(CrackWidthCheck(&r), 0);
+    EXPECT_EQ(Section_Check_Contexts_Alive(), alive);
+    EXPECT_NEAR(r.sigma_a, 250, 0.05);
+    EXPECT_EQ(r.sigma_b, 0);
+    const double u = 2.5 * (1 - 25.0 / 30), aceff = M_PI * 900 * (2 - u) * u;
+    EXPECT_NEAR(r.Aceff_a, aceff, 1e-6);
+    EXPECT_NEAR(r.Aceff_a, 1865.3, 0.1);
+    const double rho = 20 / aceff;
+    EXPECT_NEAR(r.eps_diff_a, 0.6 * 250 / 200000 * 1000, 1e-4);
+    const double sr = 3.4 * 30 + 0.8 * 1.0 * 0.425 * 16 / rho;
+    EXPECT_NEAR(r.srmax_a, sr, 0.05);
+    EXPECT_NEAR(r.srmax_a, 609.4, 0.5);
+    EXPECT_NEAR(r.w_calc_a, sr * 0.00075, 1e-4);
+    EXPECT_NEAR(r.w_calc_a, 0.457, 0.001);
+    const double ds = (0.3 * 200000 / 150 - 102) * rho / (0.425 * 0.8);
+    EXPECT_NEAR(r.ds_a, ds, 0.01);
+    EXPECT_EQ(r.As_a, 20);
+
+    // Design: the ring grows until the limit diameter reaches 16 mm; hand bisection on A.
+    const double lo = Area_For_16mm(5000, aceff, 20, 100);
+    r = Column(&s.set);
+    r.iterate = 1;
+    ASSERT_EQ(CrackWidthCheck(&r), 0);
+    EXPECT_EQ(Section_Check_Contexts_Alive(), alive);
+    EXPECT_GE(r.ds_a, 16 - 1e-6);
+    EXPECT_GE(r.As_a, lo - 0.01);
+    EXPECT_LE(r.As_a, 1.1 * lo);
+    EXPECT_EQ(r.As_b, 0);
+}
+
+TEST(CrackWidth, CircleFromNothingAndItsMinimumReinforcement) {
+    // A bare ring under tension starts with whole steps of 1 cm²; the minimum reinforcement
+    // of the ring is the sum of both faces of the square of equal area.
+    SectSet s;
+    Crack_Record r = Column(&s.set);
+    r.As_a = 0;
+    r.iterate = 1;
+    r.min_load_kind = 0;
+    long alive = Section_Check_Contexts_Alive();
+    ASSERT_EQ(CrackWidthCheck(&r), 0);
+    EXPECT_EQ(Section_Check_Contexts_Alive(), alive);
+    EXPECT_GE(r.As_a, 1.0);
+    EXPECT_GE(r.ds_a, 16 - 1e-6);
+    EXPECT_GT(r.min_As[0], 0);
+    EXPECT_EQ(r.min_As[1], 0);
+    // The same minimum through the rectangle of width and height sqrt(pi) r, both faces.
+    Riss_Record q;
+    Reset_Riss_Record(&q);
+    const double w = std::sqrt(M_PI) * 30;
+    double as[2], act[2], kc[2], aceff[2], mcr[2], sig[2];
+    double bars[2] = {16, 16}, covers[2] = {3, 3};
+    q.kind = 0, q.layers = 2, q.method = RISS_LIMIT_DIAMETER, q.load_kind = 0;
+    q.N = 0, q.bar_diameters = bars, q.covers = covers, q.w_a = q.w_b = 0.3, q.kzt = 1;
+    q.d1_0 = q.d1_1 = q.d1_2 = q.d1_3 = 5;
+    q.b = q.h = q.h_total = w, q.A = w * w, q.I = w * w * w * w / 12, q.zs = w / 2, q.a_web = 15;
+    q.norm = &s.set;
+    q.as_out = as, q.act_out = act, q.kc_out = kc, q.aceff_out = aceff, q.mcr_out = mcr, q.sigma_out = sig;
+    Calc_Riss_Mindestbewehrung(&q);
+    EXPECT_NEAR(r.min_As[0], as[0] + as[1], 1e-9);
+}
+
+TEST(CrackWidth, CircleUnderEccentricTension) {
+    // N = 500 kN, M = 30 kNm on the ring (rho = 25 cm, 20 cm²) with every bar stretched:
+    // eps at the centre N/(Es As) = 1.25 per mille, curvature 2M/(Es As rho²) = 2.4/m, edges
+    // 1.25 -/+ 0.72 per mille. Weighted by the depth z of each bar, the mean strain is
+    // eps_c + kappa rho²/(2 r), i.e. sigma = N/As + M/(As r) = 250 + 50 = 300 N/mm².
+    SectSet s;
+    Crack_Record r = Column(&s.set);
+    r.M = 30;
+    ASSERT_EQ(CrackWidthCheck(&r), 0);
+    EXPECT_NEAR(r.eps_1, 0.53, 0.002);
+    EXPECT_NEAR(r.eps_2, 1.97, 0.002);
+    EXPECT_NEAR(r.sigma_a, 300, 0.2);
+    // Both edges stretched: the tension area of the ring, k2' = (0.53 + 1.97)/(2 x 1.97).
+    const double u = 2.5 * (1 - 25.0 / 30), rho = 20 / (M_PI * 900 * (2 - u) * u);
+    const double k2 = (0.53 + 1.97) / (2 * 1.97);
+    EXPECT_NEAR(r.srmax_a, 102 + 0.8 * 0.425 * k2 * 16 / rho, 0.5);
+    // 300 - 0.4 x 2.9 (1/rho + 6.06) = 184.8 lies above 0.6 x 300: the stress term governs.
+    EXPECT_NEAR(r.eps_diff_a, (300 - 0.4 * 2.9 * (1 / rho + 200000 / 33000.0)) / 200, 2e-3);
+    EXPECT_NEAR(r.eps_diff_a, 0.924, 2e-3);
+    // Moment of the other sign: the same stress from the top side.
+    r = Column(&s.set);
+    r.M = -30;
+    ASSERT_EQ(CrackWidthCheck(&r), 0);
+    EXPECT_NEAR(r.eps_2, 0.53, 0.002);
+    EXPECT_NEAR(r.sigma_a, 300, 0.2);
+}
