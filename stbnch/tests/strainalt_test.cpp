@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -75,9 +78,14 @@ TEST(StrainAlt, DispatcherCyclesThroughTheSearches) {
 TEST(StrainAlt, DumpWritesItsTwoFiles) {
     const StrainSolverContext c = slab();
     const Load_Case& lc = CASES[0];
-    const std::filesystem::path dir = std::filesystem::temp_directory_path();
-    std::filesystem::remove(dir / "f2.dat");
-    std::filesystem::remove(dir / "f2b.dat");
+    // The dump writes into the temporary folder: a folder of this process's own, so that two
+    // runs of the suite on one machine do not share its files.
+    const char* old_tmp = std::getenv("TMPDIR");
+    const std::string saved_tmp = old_tmp ? old_tmp : "";
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("strainalt_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    setenv("TMPDIR", dir.c_str(), 1);
     testing::internal::CaptureStdout();
     EXPECT_EQ(Dump_Strain_Residual_Grid(&c, lc.areas, lc.depths, lc.bars, lc.N, lc.M, 0), 0);
     const std::string out = testing::internal::GetCapturedStdout();
@@ -94,8 +102,11 @@ TEST(StrainAlt, DumpWritesItsTwoFiles) {
         rows++;
     }
     EXPECT_GT(rows, 100 * 100);
-    std::filesystem::remove(dir / "f2.dat");
-    std::filesystem::remove(dir / "f2b.dat");
+    f1.close();
+    f2.close();
+    std::filesystem::remove_all(dir);
+    if (old_tmp) setenv("TMPDIR", saved_tmp.c_str(), 1);
+    else unsetenv("TMPDIR");
     StrainSolverContext flat = c;
     flat.height = 0;
     EXPECT_EQ(Dump_Strain_Residual_Grid(&flat, lc.areas, lc.depths, lc.bars, lc.N, lc.M, 0), -1);
