@@ -1,6 +1,7 @@
 #include "einwblock.h"
 
 #include "einwedit.h"
+#include "lkschema.h"
 #include "qrnstream.h"
 #include "textinput.h"
 #include "txb.h"
@@ -521,9 +522,12 @@ int Einw_Get_Global_Settings(EinwStateRecord* r) {
     *r = {};
     r->code = s.code;
     r->imperfection_types = s.imperfection_types;
-    r->current_switch = s.current_switch;
-    r->switch_count = s.switch_count;
+    // The offered load schemes and the selected one from their table; switches beyond the
+    // table's ten stay as the editor holds them.
     std::memcpy(r->switches, s.switches, sizeof r->switches);
+    int n = 0;
+    Get_Lastschema_State(r->switches, &r->current_switch, &n, 20);
+    r->switch_count = s.switch_count > n ? s.switch_count : n;
     std::memcpy(r->comments, s.comments, sizeof r->comments);
     r->fatigue_switch = s.fatigue_switch;
     r->kled_switch = s.kled_switch;
@@ -541,6 +545,7 @@ int Einw_Set_Global_Settings(const EinwStateRecord* r) {
     s.current_switch = r->current_switch;
     s.switch_count = r->switch_count < 0 ? 0 : r->switch_count > 20 ? 20 : r->switch_count;
     std::memcpy(s.switches, r->switches, sizeof s.switches);
+    Set_Lastschema_State(s.switches, s.current_switch, s.switch_count);
     std::memcpy(s.comments, r->comments, sizeof s.comments);
     s.fatigue_switch = r->fatigue_switch;
     s.kled_switch = r->kled_switch;

@@ -13,6 +13,7 @@
 #include "einwpages.h"
 #include "einwscheme.h"
 #include "einwtree.h"
+#include "lkassist.h"
 #include "nchwedit.h"
 #include "textinput.h"
 #include "usercomment.h"
@@ -661,6 +662,11 @@ int Einw_Main_Sheet(Einw_Editor_Args* given) {
         for (int k = 0; k < 6; ++k) pxText(left + 345, top + 412 + 15 * k, lines[k], -1);
         Push_RFont();
         pxFlsh();
+    }
+    // 11. Without any action the structuring assistant may create a basic structure.
+    if (Einw_Actions().count == 0) {
+        Lkassist_Structuring_Assistant();
+        Einw_Set_Code_Labels();
     }
     // 12. The automatic load-duration classes.
     Einw_Update_Kled();

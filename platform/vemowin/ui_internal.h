@@ -30,5 +30,9 @@ bool Top_Sheet(int* id, int* x0, int* y0, int* x1, int* y1, int* dx, int* dy);
 // The string lists of a sheet, drawn with it; dropped when it goes (id 0: every list).
 void Draw_Sheet_String_Lists(int id, int dx, int dy);
 void Drop_Sheet_String_Lists(int id);
+// A left press at (mx, my) on an entry of a string list of the sheet: waits for the release,
+// selects the entry and draws the list; answers the list's handle, 0 when the press was on
+// no entry (or a separator).
+int Press_Sheet_String_List(int id, int dx, int dy, int mx, int my);
 
 } // namespace plat::ui

@@ -838,6 +838,7 @@ int Edit_Prop_Sheet(void) {
             if (int code = Edit_Table_Cell(int(t - controls.data()) + 1)) return code;
             continue;
         }
+        if (int list = plat::ui::Press_Sheet_String_List(id, s->dx, s->dy, mx, my)) return list;
         // Buttons, their connected texts and sliders first, then escape areas.
         Control* hit = nullptr;
         Control* via = nullptr; // the connected text pressed for its button

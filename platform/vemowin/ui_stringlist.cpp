@@ -108,6 +108,25 @@ void Draw_Sheet_String_Lists(int id, int dx, int dy) {
         if (l.sheet == id) Draw_List(l, dx, dy);
 }
 
+int Press_Sheet_String_List(int id, int dx, int dy, int mx, int my) {
+    for (size_t k = 0; k < lists.size(); ++k) {
+        StringList& l = lists[k];
+        if (l.sheet != id) continue;
+        int x0 = l.x0 + dx, y0 = l.y0 + dy;
+        if (mx < x0 + 2 || mx > x0 + 8 * l.width + 4 || my < y0 + 2 || my >= y0 + 2 + l.lines * kRow)
+            continue;
+        int i = l.top + (my - y0 - 2) / kRow;
+        while (M_LEFT)
+            if (!Get_Mouse_Event()) QRNSleep(5);
+        if (i >= int(l.entries.size()) || l.Separator(i)) return 0;
+        if (l.selected) *l.selected = i;
+        Draw_List(l, dx, dy);
+        pxFlsh();
+        return kFirstHandle + int(k);
+    }
+    return 0;
+}
+
 void Drop_Sheet_String_Lists(int id) {
     for (StringList& l : lists)
         if (id == 0 || l.sheet == id) l.sheet = 0;

@@ -13,6 +13,7 @@
 #include "einwpages.h"
 #include "einwscheme.h"
 #include "einwtree.h"
+#include "lkschema.h"
 #include "sheet_fixture.h"
 #include "vemogrft/treeview.h"
 #include "vemowin/display.h"
@@ -41,6 +42,8 @@ class MainSheet : public SheetTest {
         Einw_Settings().kled_switch = 0;
         Einw_Defaults() = {11, 1, 1, 0};
         Einw_Set_Load_Limit(-1, "");
+        const int none[LASTSCHEMA_COUNT] = {};
+        Set_Lastschema_State(none, -1, LASTSCHEMA_COUNT); // no load scheme offered
         L = 400 - 315, T = 300 - 265;
         probe = nullptr;
         Set_CallSometimesFunc_to_PS(Probe);
