@@ -377,6 +377,35 @@ TEST_F(Sheet, StringListsChooseByKeysAndClicksAndSkipSeparators) {
     EXPECT_EQ(Add_Stringlist_to_PS(0, 0, 1, 0, 5, 5, 1, nullptr), 0); // no sheet
 }
 
+TEST_F(Sheet, AClickOnAStringListEntrySelectsItAndEndsTheEdit) {
+    ASSERT_EQ(Define_Prop_Sheet(100, 100, 300, 300, 1, 0, "Liste", 1, 0), 1);
+    int sel = 0;
+    int h = Add_Stringlist_to_PS(110, 140, 1, 0, 6, 3, 4, &sel);
+    for (const char* t : {"eins", "-", "zwei", "drei"})
+        Fill_Stringlist_of_PS(h, BLACK_CI, t[0] == '-' ? STRING_LIST_SEPARATOR : t);
+    Set_Windows_Break_Button(7);
+    Activate_Prop_Sheet();
+    auto row = [](int r) {
+        std::string p = "130 " + std::to_string(140 + 2 + r * 13 + 5) + "\n";
+        return "press " + p + "release " + p;
+    };
+    struct Step {
+        std::string script;
+        int answer, selected;
+    } steps[] = {
+        {row(2), h, 2},                             // the third row
+        {row(1), 7, 2},                             // a separator: nothing chosen, the script ends
+        {row(3) + "", 7, 2},                        // below the three rows shown: not the list's
+        {"press 130 145\nrelease 250 250\n", h, 0}, // chosen at the press
+    };
+    for (const Step& s : steps) {
+        Script(s.script);
+        EXPECT_EQ(Edit_Prop_Sheet(), s.answer) << s.script;
+        EXPECT_EQ(sel, s.selected) << s.script;
+    }
+    Undefine_Prop_Sheet();
+}
+
 // A typed cell of a table of doubles: press and release on (x, y), the keys, Enter.
 std::string Cell(int x, int y, const std::string& keys) {
     std::string s = "press " + std::to_string(x) + " " + std::to_string(y) + "\nrelease " +
