@@ -1,6 +1,7 @@
 #include "einwblock.h"
 
 #include "einwedit.h"
+#include "lkassist.h"
 #include "lkschema.h"
 #include "qrnstream.h"
 #include "textinput.h"
@@ -417,6 +418,7 @@ int Read_Einwirkungen_from_Input_File(FILE* f) {
     if (!r.imperfections()) return 0;
     if (!r.group_names()) return 0;
     if (version >= 7 && !r.comments()) return 0;
+    Einw_Read_Hook();
     return 1;
 }
 

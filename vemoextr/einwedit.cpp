@@ -2,6 +2,7 @@
 
 #include "einwdelete.h"
 #include "einwtree.h"
+#include "lkassist.h"
 
 #include "nchwglob.h"
 #include "textinput.h"
@@ -70,14 +71,14 @@ template <class T> T* new_record(EinwList<T>& list, const char* what) {
 
 void free_lastfall(EditorLastfall* lf) {
     Free_If_Set(lf->text);
-    std::free(lf->attachment);
+    Einw_Data_Free(lf->attachment);
     std::free(lf);
 }
 
 void free_imperfektion(EditorImperfektion* im) {
     Free_If_Set(im->text);
     std::free(im->rows);
-    std::free(im->attachment);
+    Einw_Item_Data_Free(im->attachment);
     std::free(im);
 }
 
@@ -325,7 +326,9 @@ EditorLastfallordner* Einw_New_Lastfallordner(void) {
 }
 
 EditorLastfall* Einw_New_Lastfall(void) {
-    return new_record(load_cases, "Lastfall kann nicht erzeugt werden");
+    EditorLastfall* l = new_record(load_cases, "Lastfall kann nicht erzeugt werden");
+    if (l) l->attachment = Einw_Lastfall_Data_New();
+    return l;
 }
 
 EditorImperfektion* Einw_New_Imperfektion(void) {
@@ -334,6 +337,7 @@ EditorImperfektion* Einw_New_Imperfektion(void) {
     im->eigen_param = 1;
     im->eigenform = 1;
     im->creep = 2.5;
+    im->attachment = Einw_Item_Data_New();
     return im;
 }
 
