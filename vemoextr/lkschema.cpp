@@ -55,6 +55,9 @@ void Limit_Lanes(double& count) {
 int action_number = 0;
 int lastfall_number = 0;
 int group_counter = 0;
+// Set when a constructor failed (it has told the user): the template creates nothing more, so
+// that no load case is left without the action or folder it belongs to.
+bool failed = false;
 
 void Begin_Template() {
     Einw_Actions().id_counter = 0;
@@ -62,11 +65,16 @@ void Begin_Template() {
     action_number = 0;
     lastfall_number = 0;
     group_counter = 0;
+    failed = false;
 }
 
 EditorEinwirkung* New_Action(const char* name, int kind, int subkind) {
+    if (failed) return nullptr;
     EditorEinwirkung* a = Einw_New_Einwirkung();
-    if (!a) return nullptr;
+    if (!a) {
+        failed = true;
+        return nullptr;
+    }
     a->id = ++Einw_Actions().id_counter;
     a->number = ++action_number;
     Einw_Copy_Name(a->name, name, 24);
@@ -79,8 +87,12 @@ EditorEinwirkung* New_Action(const char* name, int kind, int subkind) {
 
 EditorLastfallordner* New_Folder(EditorEinwirkung* action, EditorLastfallordner* parent, int kind,
                                  int bridge_type, const char* name) {
+    if (failed) return nullptr;
     EditorLastfallordner* f = Einw_New_Lastfallordner();
-    if (!f) return nullptr;
+    if (!f) {
+        failed = true;
+        return nullptr;
+    }
     Einw_Copy_Name(f->name, name, 31);
     f->type = kind;
     f->bridge_type = kind == 2 ? bridge_type : 0;
@@ -99,8 +111,12 @@ EditorLastfallordner* Bridge_Folder(EditorEinwirkung* action, EditorLastfallordn
 
 EditorLastfall* New_Lastfall(EditorEinwirkung* action, EditorLastfallordner* folder, const char* name,
                              int mode = 1, int group = 1) {
+    if (failed) return nullptr;
     EditorLastfall* l = Einw_New_Lastfall();
-    if (!l) return nullptr;
+    if (!l) {
+        failed = true;
+        return nullptr;
+    }
     l->id = ++Einw_Lastfaelle().id_counter;
     l->number = ++lastfall_number;
     Einw_Copy_Name(l->name, name, 24);
@@ -143,8 +159,11 @@ void Lastfaelle_Of(EditorEinwirkung* action, EditorLastfallordner* folder, doubl
 
 void New_Imperfektionen(double count) {
     for (long k = 1, n = Items(count); k <= n; ++k) {
-        EditorImperfektion* im = Einw_New_Imperfektion();
-        if (!im) return;
+        EditorImperfektion* im = failed ? nullptr : Einw_New_Imperfektion();
+        if (!im) {
+            failed = true;
+            return;
+        }
         im->id = ++Einw_Imperfektionen().id_counter;
         im->number = int(k);
         Einw_Copy_Name(im->name, Name("Imperfektion (%ld)", k), 24);

@@ -544,13 +544,6 @@ class LoadSchemeSheets : public SheetTest {
             if (t == text) return true;
         return false;
     }
-    // The switches (logical texts) of area n that toggle target.
-    static std::vector<const ViewAreaItem*> Switches_Of(int n, const int* target) {
-        std::vector<const ViewAreaItem*> out;
-        for (const ViewAreaItem* it : Items_Of_Kind(n, 7))
-            if (it->target == target) out.push_back(it);
-        return out;
-    }
 };
 
 TEST_F(LoadSchemeSheets, RoadBridgeSheetShowsTwelveLanesAsNineAndRebuildsOnlyOnItsInputs) {

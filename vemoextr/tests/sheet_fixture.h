@@ -165,13 +165,16 @@ class SheetTest : public ::testing::Test {
         return nullptr;
     }
 
-    // The choices of area n that set target, in order.
-    static std::vector<const ViewAreaItem*> Choices_Of(int n, const int* target) {
+    // The items of one kind of area n that set target, in order.
+    static std::vector<const ViewAreaItem*> Targets_Of(int n, int kind, const int* target) {
         std::vector<const ViewAreaItem*> out;
-        for (const ViewAreaItem* it : Items_Of_Kind(n, 8))
+        for (const ViewAreaItem* it : Items_Of_Kind(n, kind))
             if (it->target == target) out.push_back(it);
         return out;
     }
+    // The choices (radio texts) and the switches (check texts) of area n that set target.
+    static std::vector<const ViewAreaItem*> Choices_Of(int n, const int* target) { return Targets_Of(n, 8, target); }
+    static std::vector<const ViewAreaItem*> Switches_Of(int n, const int* target) { return Targets_Of(n, 7, target); }
 
     static int Count(uint32_t rgb, int x0, int y0, int x1, int y1) {
         int n = 0;
