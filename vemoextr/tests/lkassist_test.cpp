@@ -211,6 +211,30 @@ TEST_F(Assistant, TheBridgeSheetShowsTwelveLanesAsNine) {
     EXPECT_EQ(Einw_Lastfaelle().count, 3 + 1 + 3 + 4 + 4 + 4 + 9 * 42);
 }
 
+TEST_F(Assistant, TheFootBridgeSheetDropsThePrestressRowWhenNoPrestressIsLeft) {
+    Offer({5});
+    // Switch lines of the foot DIN 1072 sheet below its base rows: "Eigengewicht G3" at
+    // content y 168, "Vorspannung mit nachträgl. Verbund" at 208 (texts 18 pixels right of x 4).
+    auto line = [&](int y) { return Click(L + 24 + 32, T + 53 + y - 4) + "sleep 100\n"; };
+    bool row_shown = true;
+    probe = [&] {
+        if (!plat::Input_Exhausted()) return;
+        row_shown = false;
+        for (int n = 0; n < VIEW_AREA_COUNT; ++n)
+            if (View_Area_Used(n) && Field_Of(n, &Lkassist_Bridge(5)->prestressCount)) row_shown = true;
+    };
+    Script(On() + line(168) + line(208));
+    Lkassist_Structuring_Assistant();
+    EXPECT_EQ(Lkassist_Bridge(5)->G3, 1);
+    EXPECT_EQ(Lkassist_Bridge(5)->post, 0);
+    EXPECT_FALSE(row_shown);
+    Script(On() + Done());
+    Lkassist_Structuring_Assistant();
+    EXPECT_EQ(Einw_Lastfaelle().count, 1 + 2 + 1 + 3 + 4 + 4);
+    EXPECT_EQ(First_Lastfall_In("G3"), "Eg L\x84rmschutzwand");
+    for (const EditorEinwirkung* a = Einw_Actions().head; a; a = a->next) EXPECT_NE(a->kind, 5);
+}
+
 // The main sheet offers the assistant when the editor holds no action, and shows the created
 // structure in its tree.
 TEST_F(Assistant, TheMainSheetOffersItWithoutActionsAndRebuildsTheTree) {
