@@ -454,7 +454,9 @@ void Write_QImports(int n) {
     bool ok = f && Put(f, "KWINT-WOLP-ConversionFile V.1");
     int k = 1;
     for (QImport* q = first_section; ok && q; q = q->next, ++k) {
-        ok = Put(f, "\n@SYNC%d@\n%d %d ", k, q->kind, q->text_length) && !Write_Quoted_Name(f, q->name);
+        char name[25];
+        Pad_Name(q->name, name); // an emptied section's name too, so that the blocks after it read back
+        ok = Put(f, "\n@SYNC%d@\n%d %d ", k, q->kind, q->text_length) && !Write_Quoted_Name(f, name);
         if (ok && q->text_length > 1 && q->text)
             ok = std::fwrite(q->text, 1, size_t(q->text_length - 1), f) == size_t(q->text_length - 1);
         ok = ok && Put(f, "\n");
