@@ -31,6 +31,12 @@ double Value_Or_Zero(const QImport* q, const char* key) {
     return QImport_Value(q, key, &v) ? v : 0;
 }
 
+// One line of a values table when the section has the value (moduli as absolute values).
+void Print_Value(FILE* out, const QImport* q, const char* key, const char* format, bool absolute) {
+    double v = 0;
+    if (QImport_Value(q, key, &v)) std::fprintf(out, format, absolute ? std::fabs(v) : v);
+}
+
 bool Read_Nodes(const QImport* q, std::vector<Node>& nodes) {
     int n = 0;
     if (!QImport_Seek_Keyword(q, "NODES", &n)) return false;
@@ -286,8 +292,7 @@ void Write_QImport1_Values_to_OLI(FILE* out, const QImport* q, int flags) {
     std::fprintf(out, "#SETMARGINS\n%d %f 0\n#SETYPOS\n%d 1\n#SETYPOS\n%d -0.25\n", 257, 8.5, 1024, 256);
     std::fprintf(out, "#SHOWTABLE\n0 0 0\n 0 0 -1 -1 0\n");
     auto value = [&](const char* key, const char* format, bool absolute = false) {
-        double v = 0;
-        if (QImport_Value(q, key, &v)) std::fprintf(out, format, absolute ? std::fabs(v) : v);
+        Print_Value(out, q, key, format, absolute);
     };
     auto indexed = [&](const char* key, const char* format) {
         double v = 0;
@@ -318,8 +323,7 @@ void Write_QImport2_to_OLI(FILE* out, const QImport* q) {
     std::fprintf(out, " importiert aus dem Programm \xCEH\xCE_Q7-WOLP\xCEr,  Typ: dickwandig (ohne Abbildung)\n");
     std::fprintf(out, " 1 0 -1 -1 0\n Kennwerte\n");
     auto value = [&](const char* key, const char* format, bool absolute = false) {
-        double v = 0;
-        if (QImport_Value(q, key, &v)) std::fprintf(out, format, absolute ? std::fabs(v) : v);
+        Print_Value(out, q, key, format, absolute);
     };
     value(".A__", "     Querschnittsfl\x84" "che         A   = %12.2f cm\xCE/2\xCEr\n");
     value(".ALF", "     Hauptachsenwinkel          \xBA   = %12.2f \xF8\n");

@@ -16,30 +16,18 @@
 #include <vector>
 
 #include "secdraw.h"
-#include "workfile.h"
+#include "qimport_fixture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string Q(const std::string& s) {
-    return "\xAE" + s + "\xAF";
-}
+using qimptest::Captured;
+using qimptest::Q;
+using qimptest::Section;
 
 const Photo_Placement kAlongX = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
 const double kStart[3] = {0, 0, 0}, kEnd[3] = {5, 0, 0};
-
-template <class F>
-std::string Captured(F write) {
-    char* buffer = nullptr;
-    size_t size = 0;
-    FILE* f = open_memstream(&buffer, &size);
-    write(f);
-    std::fclose(f);
-    std::string s(buffer, size);
-    std::free(buffer);
-    return s;
-}
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> out;
@@ -103,27 +91,9 @@ TEST(PhotoSolid, CapOfARingWithAHole) {
 
 class ImportSolids : public ::testing::Test {
   protected:
-    std::string dir, old;
-    void SetUp() override {
-        char templ[] = "/tmp/photosolidXXXXXX";
-        dir = mkdtemp(templ);
-        old = fs::current_path().string();
-        fs::current_path(dir);
-        Set_Work_Folder("0001");
-        Free_All_QImports();
-    }
-    void TearDown() override {
-        Free_All_QImports();
-        Set_Work_Folder(nullptr);
-        fs::current_path(old);
-        fs::remove_all(dir);
-    }
-    static QImport* Section(const std::string& text) {
-        std::ofstream("0001XPRT.TMP", std::ios::binary) << text;
-        QImport* q = Make_QImport();
-        Fill_QImport(q);
-        return q;
-    }
+    qimptest::Work_Folder work;
+    void SetUp() override { work.Enter(); }
+    void TearDown() override { work.Leave(); }
 };
 
 TEST_F(ImportSolids, FacesAndCornersOfAThinWalledLine) {

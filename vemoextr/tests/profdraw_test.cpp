@@ -6,21 +6,13 @@
 #include <string>
 
 #include "profpoly.h"
+#include "qimport_fixture.h"
 #include "sheet_fixture.h"
 #include "vemowin/lineal.h"
 
 namespace {
 
-// An I of centre-line height 20 and flange width 10, plates 1 thick: flange nodes 0 1 2 at
-// z = 0 and 3 4 5 at z = 20, the web from node 1 to node 4.
-Profile_Outline* I_Outline() {
-    Profile_Outline* o = New_Profile_Outline(6, 5);
-    const double y[6] = {5, 0, -5, 5, 0, -5}, z[6] = {0, 0, 0, 20, 20, 20};
-    for (int i = 0; i < 6; ++i) Set_Outline_Node(o, i, y[i], z[i]);
-    const int ends[5][2] = {{0, 1}, {1, 2}, {3, 4}, {4, 5}, {1, 4}};
-    for (int i = 0; i < 5; ++i) Set_Outline_Line(o, i, ends[i][0], ends[i][1], 0, 1, 1, 0, 0, 0, 0, 0, 0);
-    return o;
-}
+using qimptest::I_Outline;
 
 class OutlineDrawing : public SheetTest {
   protected:

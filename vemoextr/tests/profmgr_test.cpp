@@ -9,6 +9,7 @@
 
 #include "profil.h"
 #include "sheet_fixture.h"
+#include "standin_fixture.h"
 #include "vemowin/core.h"
 #include "vemowin/ipc.h"
 
@@ -16,7 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kExec = std::string(SUITE_BINARY_DIR) + "/vemoextr/testexec";
+const std::string kExec = standin::kExec;
 
 class ProfileManager : public SheetTest {
   protected:
@@ -40,20 +41,8 @@ class ProfileManager : public SheetTest {
             unsetenv(k);
         SheetTest::TearDown();
     }
-    void Answer(const std::string& text) {
-        const std::string p = dir + "/answer";
-        std::ofstream(p, std::ios::binary) << text;
-        setenv("VEMO_STANDIN_ANSWER", p.c_str(), 1);
-    }
-    std::vector<std::string> Args(const std::string& tool) {
-        std::ifstream in(temp + "/" + tool + ".args", std::ios::binary);
-        if (!in) return {"<not started>"};
-        std::string all((std::istreambuf_iterator<char>(in)), {});
-        std::vector<std::string> out;
-        size_t at = 0, z;
-        while ((z = all.find('\0', at)) != std::string::npos) out.push_back(all.substr(at, z - at)), at = z + 1;
-        return out;
-    }
+    void Answer(const std::string& text) { standin::Answer(dir, text); }
+    std::vector<std::string> Args(const std::string& tool) { return standin::Args(temp, tool); }
     std::string Log() {
         std::ifstream in(log, std::ios::binary);
         return std::string((std::istreambuf_iterator<char>(in)), {});

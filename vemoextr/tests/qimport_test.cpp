@@ -11,22 +11,19 @@
 #include <vector>
 
 #include "partforce.h"
+#include "qimport_fixture.h"
 #include "sheet_fixture.h"
+#include "standin_fixture.h"
 #include "workfile.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kExec = std::string(SUITE_BINARY_DIR) + "/vemoextr/testexec";
-
-std::string Q(const std::string& s) {
-    return "\xAE" + s + "\xAF";
-}
-
-std::string Pad(const std::string& s) {
-    return (s + std::string(24, ' ')).substr(0, 24);
-}
+const std::string kExec = standin::kExec;
+using qimptest::Pad;
+using qimptest::Q;
+using qimptest::Section;
 
 // A thin-walled section as the cross-section program leaves it.
 std::string Thin_Section(const std::string& name = "Testquerschnitt") {
@@ -60,11 +57,7 @@ class Import : public SheetTest {
         for (const char* k : {"TEMP", "EXEC", "VEMO_STANDIN_ANSWER", "VEMO_LOG"}) unsetenv(k);
         SheetTest::TearDown();
     }
-    void Answer(const std::string& text) {
-        const std::string p = dir + "/answer";
-        std::ofstream(p, std::ios::binary) << text;
-        setenv("VEMO_STANDIN_ANSWER", p.c_str(), 1);
-    }
+    void Answer(const std::string& text) { standin::Answer(dir, text); }
     static std::string Read(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
         return std::string((std::istreambuf_iterator<char>(in)), {});
@@ -72,20 +65,7 @@ class Import : public SheetTest {
     static void Write(const std::string& path, const std::string& text) {
         std::ofstream(path, std::ios::binary) << text;
     }
-    std::vector<std::string> Args() {
-        const std::string all = Read(temp + "/J.args");
-        std::vector<std::string> out;
-        size_t at = 0, z;
-        while ((z = all.find('\0', at)) != std::string::npos) out.push_back(all.substr(at, z - at)), at = z + 1;
-        return out;
-    }
-    // A section made from a text written as the exchange file.
-    static QImport* Section(const std::string& text) {
-        Write("0001XPRT.TMP", text);
-        QImport* q = Make_QImport();
-        Fill_QImport(q);
-        return q;
-    }
+    std::vector<std::string> Args() { return standin::Args(temp, "J"); }
 };
 
 TEST_F(Import, TheProgramsAnswerBecomesASection) {

@@ -14,54 +14,22 @@
 #include <string>
 
 #include "../../itools/tests/oli_capture.h"
-#include "workfile.h"
+#include "qimport_fixture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string Q(const std::string& s) {
-    return "\xAE" + s + "\xAF";
-}
-
-std::string Pad(const std::string& s) {
-    return (s + std::string(24, ' ')).substr(0, 24);
-}
+using qimptest::Captured;
+using qimptest::Pad;
+using qimptest::Q;
+using qimptest::Section;
 
 class ImportPrint : public ::testing::Test {
   protected:
-    std::string dir, old;
-    void SetUp() override {
-        char templ[] = "/tmp/qimpprintXXXXXX";
-        dir = mkdtemp(templ);
-        old = fs::current_path().string();
-        fs::current_path(dir);
-        Set_Work_Folder("0001");
-        Free_All_QImports();
-    }
-    void TearDown() override {
-        Free_All_QImports();
-        Set_Work_Folder(nullptr);
-        fs::current_path(old);
-        fs::remove_all(dir);
-    }
-    static QImport* Section(const std::string& text) {
-        std::ofstream("0001XPRT.TMP", std::ios::binary) << text;
-        QImport* q = Make_QImport();
-        Fill_QImport(q);
-        return q;
-    }
-    template <class F>
-    static std::string Captured(F write) {
-        char* buffer = nullptr;
-        size_t size = 0;
-        FILE* f = open_memstream(&buffer, &size);
-        write(f);
-        std::fclose(f);
-        std::string s(buffer, size);
-        std::free(buffer);
-        return s;
-    }
+    qimptest::Work_Folder work;
+    void SetUp() override { work.Enter(); }
+    void TearDown() override { work.Leave(); }
 };
 
 // Nodes spanning 19 x 9 with the thickest line 1 thick: e = 20, g = 10.

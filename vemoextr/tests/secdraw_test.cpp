@@ -11,6 +11,7 @@
 #include <string>
 
 #include "profdraw.h"
+#include "qimport_fixture.h"
 
 namespace {
 
@@ -24,16 +25,8 @@ void Square(double a, double b, int orientation) {
     Ring({{a, a, 0}, {b, a, 0}, {b, b, 0}, {a, b, 0}}, orientation);
 }
 
-std::string Captured(void (*write)(FILE*)) {
-    char* buffer = nullptr;
-    size_t size = 0;
-    FILE* f = open_memstream(&buffer, &size);
-    write(f);
-    std::fclose(f);
-    std::string s(buffer, size);
-    std::free(buffer);
-    return s;
-}
+using qimptest::Captured;
+using qimptest::I_Outline;
 
 int Count(const std::string& text, const std::string& what) {
     int n = 0;
@@ -171,16 +164,6 @@ TEST(PolygonModel, InputOutsideAnOpenRingIsIgnored) {
     Close_Polygon_Ring(1);
     ASSERT_EQ(Finish_Polygon_Model(), 1);
     EXPECT_EQ(Polygon_Model_Ring_Size(0, 0), 4);
-}
-
-// An I of centre-line height 20 and flange width 10, plates 1 thick.
-Profile_Outline* I_Outline() {
-    Profile_Outline* o = New_Profile_Outline(6, 5);
-    const double y[6] = {5, 0, -5, 5, 0, -5}, z[6] = {0, 0, 0, 20, 20, 20};
-    for (int i = 0; i < 6; ++i) Set_Outline_Node(o, i, y[i], z[i]);
-    const int ends[5][2] = {{0, 1}, {1, 2}, {3, 4}, {4, 5}, {1, 4}};
-    for (int i = 0; i < 5; ++i) Set_Outline_Line(o, i, ends[i][0], ends[i][1], 0, 1, 1, 0, 0, 0, 0, 0, 0);
-    return o;
 }
 
 TEST(PolygonModel, FromAnOutline) {
