@@ -7,10 +7,15 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <numbers>
 #include <string>
 
+#include "../../itools/tests/oli_capture.h"
 #include "profdraw.h"
+#include "profil.h"
+#include "proftab.h"
 #include "qimport_fixture.h"
 
 namespace {
@@ -216,6 +221,47 @@ TEST(SectionDrawing, OutlineWithoutTheSeams) {
     // Box 10 x 21 for the extent 10 x 21: f = 1; the first point (5, 0) at (0, 20.5).
     EXPECT_NE(text.find(" 18 6\n 0.000000 20.500000\n"), std::string::npos) << text;
     Free_Profile_Outline(o);
+}
+
+} // namespace
+
+namespace {
+
+// The profile manager's table in a DATA folder of its own, the manager installed and chosen.
+class ManagerProfiles : public ::testing::Test {
+  protected:
+    std::string data, exec;
+    void SetUp() override {
+        char d[] = "/tmp/secdrawdataXXXXXX", e[] = "/tmp/secdrawexecXXXXXX";
+        data = mkdtemp(d);
+        exec = mkdtemp(e);
+        ASSERT_TRUE(Write_Profile_Tables(data.c_str()));
+        std::ofstream(exec + "/KESTRA.exe");
+        setenv("DATA", data.c_str(), 1);
+        setenv("EXEC", exec.c_str(), 1);
+        Enable_Profile_Manager();
+    }
+    void TearDown() override {
+        unsetenv("DATA");
+        unsetenv("EXEC");
+        std::filesystem::remove_all(data);
+        std::filesystem::remove_all(exec);
+    }
+};
+
+TEST_F(ManagerProfiles, NamedProfilesAndRoundBarsAsDrawings) {
+    ASSERT_EQ(Profile_Manager_Available(), 1);
+    const std::string ipe = Captured([](FILE* f) { Write_Profile_Drawing(f, "IPE200", 0, 0, 5, 10); });
+    // The I template: five plates, each a filled polygon.
+    EXPECT_EQ(Count(ipe, " 50 79 133 162\n"), 5);
+    Expect_Renders("#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 5 0 10\n" + ipe + "-1\n", "IPE 200");
+    // A round bar of 20 mm: a 60-gon in the 2 x 2 cm box, the first corner at (y, z) = (1, 0),
+    // drawn at x = 0 + f (1 - 1) = 0, y = 0 + f (1 - 0) = 2 with f = 2.
+    const std::string bar = Captured([](FILE* f) { Write_Profile_Drawing(f, "RD20", 0, 0, 4, 4); });
+    const std::string head = " 4 2\n 61\n 50 79 133 162\n 59\n 20 33\n 60\n 18 60\n 0.000000 2.000000\n";
+    EXPECT_EQ(bar.substr(0, head.size()), head);
+    EXPECT_EQ(Count(bar, "\n1 "), 60);
+    EXPECT_EQ(Captured([](FILE* f) { Write_Profile_Drawing(f, "NO SUCH", 0, 0, 4, 4); }), "");
 }
 
 } // namespace
