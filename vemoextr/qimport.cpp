@@ -507,11 +507,10 @@ void Read_QImports(int n) {
 
 void Delete_QImport_Snapshots(void) {
     namespace fs = std::filesystem;
-    const std::string own = plat::Map_Path(Conversion_Path(-1));
-    const fs::path mapped(own);
-    const std::string folder = mapped.has_parent_path() ? mapped.parent_path().string() : ".";
-    const std::string p = fs::path(plat::Map_Path(Prefix().empty() ? "x" : Prefix())).filename().string();
-    const std::string head = Prefix().empty() ? "" : p;
+    const fs::path own(plat::Map_Path(Conversion_Path(-1)));
+    const std::string folder = own.has_parent_path() ? own.parent_path().string() : ".";
+    const std::string own_name = own.filename().string();
+    const std::string head = own_name.substr(0, own_name.size() - std::min(own_name.size(), extension.size()));
     std::error_code ec;
     std::vector<fs::path> doomed;
     for (const fs::directory_entry& e : fs::directory_iterator(folder, ec)) {
@@ -519,7 +518,7 @@ void Delete_QImport_Snapshots(void) {
         if (name.size() < head.size() + extension.size()) continue;
         if (strncasecmp(name.c_str(), head.c_str(), head.size()) != 0) continue;
         if (strcasecmp(name.c_str() + name.size() - extension.size(), extension.c_str()) != 0) continue;
-        if (strcasecmp(name.c_str(), mapped.filename().string().c_str()) == 0) continue;
+        if (strcasecmp(name.c_str(), own_name.c_str()) == 0) continue;
         doomed.push_back(e.path());
     }
     for (const fs::path& d : doomed) fs::remove(d, ec);
