@@ -31,6 +31,17 @@ double Value_Or_Zero(const QImport* q, const char* key) {
     return QImport_Value(q, key, &v) ? v : 0;
 }
 
+// The title of a thin-walled section's block, or "0 0 0" with flag 4.
+void Title_Lines(FILE* out, const QImport* q, int flags) {
+    if (flags & 4) {
+        std::fprintf(out, "0 0 0\n");
+        return;
+    }
+    std::fprintf(out, "1 0 1\n");
+    std::fprintf(out, kTitle, q->name);
+    std::fputs(kFrom, out);
+}
+
 // One line of a values table when the section has the value (moduli as absolute values).
 void Print_Value(FILE* out, const QImport* q, const char* key, const char* format, bool absolute) {
     double v = 0;
@@ -159,13 +170,7 @@ void _Write_QImport1_to_OLI(FILE* out, const QImport* q, int flags) {
     const double u = 10 * e / width;
 
     std::fprintf(out, "#SETFLAGS\n %d\n\n#SETYPOS\n%d 1\n#SHOWGRAFIC\n", 4295, 768);
-    if (!(flags & 4)) {
-        std::fprintf(out, "1 0 1\n");
-        std::fprintf(out, kTitle, q->name);
-        std::fputs(kFrom, out);
-    } else {
-        std::fprintf(out, "0 0 0\n");
-    }
+    Title_Lines(out, q, flags);
     std::fprintf(out, "0 0 0\n%d\n%f %f %f %f\n", int(scale_factor * height * width), (cy + e / 2) * 10,
                  (cy - e / 2) * 10, (cz + g / 2) * 10, (cz - g / 2) * 10);
     // Plates: the rectangle of each line.
@@ -250,13 +255,7 @@ void Write_QImport1_Values_to_OLI(FILE* out, const QImport* q, int flags) {
                  zmx = Value_Or_Zero(q, ".ZMX"), ey = Value_Or_Zero(q, ".EY_"), ez = Value_Or_Zero(q, ".EZ_"),
                  ym = Value_Or_Zero(q, ".YM_"), zm = Value_Or_Zero(q, ".ZM_"), alf = Value_Or_Zero(q, ".ALF");
     std::fprintf(out, "#SHOWTABLE\n");
-    if (!(flags & 4)) {
-        std::fprintf(out, "1 0 1\n");
-        std::fprintf(out, kTitle, q->name);
-        std::fputs(kFrom, out);
-    } else {
-        std::fprintf(out, "0 0 0\n");
-    }
+    Title_Lines(out, q, flags);
     std::fprintf(out, " 0 0 -1 -1 0\n");
     const bool mm = flags & 8;
     const double f = mm ? 10 : 1;
