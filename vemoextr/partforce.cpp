@@ -1,5 +1,6 @@
 #include "partforce.h"
 
+#include "qimport.h"
 #include "qrnalloc.h"
 
 #include <algorithm>
@@ -136,6 +137,15 @@ int Calc_Partial_Forces(const double* forces, const Section_Part_Set* set, doubl
 
 void Free_Partial_Forces(Partial_Force_Block* block) {
     if (block) QRN_Free(__FILE__, __LINE__, "Partial_Force_Block", block);
+}
+
+int Copy_Extra_Values(QImport_Extra_Values* out, const QImport_Section_Arrays* section) {
+    if (!out) return 0;
+    *out = QImport_Extra_Values{};
+    if (!section) return 1;
+    out->count = std::clamp(section->extraCount, 0, 10);
+    for (int i = 0; i < out->count; ++i) out->values[i] = section->extraValues ? section->extraValues[i] : 0;
+    return 1;
 }
 
 } // extern "C"

@@ -7,6 +7,9 @@
 
 #include <cstdint>
 
+struct QImport_Extra_Values;
+struct QImport_Section_Arrays;
+
 struct Section_Part;
 
 struct Section_Part_List {
@@ -62,4 +65,7 @@ int Calc_Part_Forces(const double* forces, const Section_Part* part, double stre
 int Calc_Partial_Forces(const double* forces, const Section_Part_Set* set, double strength,
                         Partial_Force_Block** block, int32_t minimum, int32_t mode);
 void Free_Partial_Forces(Partial_Force_Block* block);
+// The section's extra values (count, at most 10, and the values) into the record, its other
+// places 0; 1.
+int Copy_Extra_Values(QImport_Extra_Values* out, const QImport_Section_Arrays* section);
 }

@@ -3,6 +3,7 @@
 
 #include "dwqb.h"
 #include "dwqbres.h"
+#include "profdraw.h"
 #include "profrecord.h"
 #include "vemowin/gfx.h"
 #include "vemowin/lineal.h"
@@ -87,10 +88,6 @@ std::vector<OutlinePoint> ring_chain(const std::vector<Outline_Point>& pts) {
     return c;
 }
 
-struct Drawing_Settings {
-    int fill = 0, line = 0, ruler = 0, rulerStrip = 0, rulerTicks = 0;
-} drawing;
-
 // Mapping of the last bar drawing: model origin (uO, vO), box corner and scale.
 struct Bar_Mapping {
     double uO = 0, vO = 0, scale = 1;
@@ -100,10 +97,6 @@ struct Bar_Mapping {
 } // namespace
 
 extern "C" {
-
-void Set_Profile_Drawing(int fill, int line, int ruler, int rulerStrip, int rulerTicks) {
-    drawing = {fill, line, ruler, rulerStrip, rulerTicks};
-}
 
 int Bar_To_Screen_X(double u) {
     return int((bar.uO - u) * bar.scale + bar.left);
@@ -139,6 +132,7 @@ void Draw_Bar_Preview(const Manager_Profile* rec, int x0, int y0, int x1, int y1
         return;
     }
     if (!(W > 0) || !(H > 0) || x1 <= x0 || y1 <= y0) return;
+    const Profile_Drawing_Settings& drawing = *Profile_Drawing();
     bar.scale = std::min((x1 - x0) / W, (y1 - y0) / H);
     bar.uO = W;
     bar.vO = 0;
@@ -202,8 +196,7 @@ void Ellipse_Arc_Junction(double a, double b, double* x, double* y, double* rest
     if (restA) *restA = a - y1;
 }
 
-int Build_Outline_Chains(const Profile_Outline* o, int mode) {
-    if (!o) return 0;
+int Outline_Thin_Wall_Model(const Profile_Outline* o) {
     // The thin-walled model of the outline: node i as number i, line j as number j.
     DWQB_Reset();
     DWQB_Begin();
@@ -217,7 +210,12 @@ int Build_Outline_Chains(const Profile_Outline* o, int mode) {
         DWQB_New_Line(j, 0, L->start, L->end, block);
     }
     DWQB_Get_Profile_Record()->options |= DWQB_OPT_OUTLINE;
-    const int status = DWQB_Finish();
+    return DWQB_Finish();
+}
+
+int Build_Outline_Chains(const Profile_Outline* o, int mode) {
+    if (!o) return 0;
+    const int status = Outline_Thin_Wall_Model(o);
     // Statuses that stop the section before its wall outlines exist.
     if (status == DWQB_NO_NODES_OR_LINES || status == DWQB_ZERO_LENGTH || status == DWQB_BAD_THICKNESS ||
         status == DWQB_MISSING_NODE || status == DWQB_TOO_LARGE)

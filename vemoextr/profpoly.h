@@ -44,11 +44,11 @@ void Print_Outline_Chains(void);
 const Outline_Group* Outline_Groups(void);
 const Outline_Totals* Outline_Polygon_Totals(void);
 double Arc_Segment_Area(double x1, double y1, double x2, double y2, double h);
-// Drawing settings of the profile drawings: fill and contour colour, the ruler switch and the
-// two ruler colours.
-void Set_Profile_Drawing(int fill, int line, int ruler, int rulerStrip, int rulerTicks);
-// Draws a flat bar ("F") or a round bar ("O", a 60-gon) of the record into the screen box, the
-// ruler first when it is switched on; nothing for other shapes or a non-positive extent.
+// Replaces the process-wide thin-walled model by the outline's (node i as number i, line j as
+// number j, wall outlines on) and finishes it; the finishing status.
+int Outline_Thin_Wall_Model(const Profile_Outline* section);
+// Draws a flat bar ("F") or a round bar ("O", a 60-gon) of the record into the screen box with
+// the colours of the profile drawings, the ruler first when it is switched on; nothing for other shapes or a non-positive extent.
 void Draw_Bar_Preview(const Manager_Profile* record, int x0, int y0, int x1, int y1);
 // The mapping of the last bar drawing, as the ruler converts: the horizontal model coordinate
 // runs from right to left.

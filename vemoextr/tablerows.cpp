@@ -232,22 +232,63 @@ int Fill_Menu(int, int) {
     return 1;
 }
 
+bool sort_allocation_fails = false;
+
+// The exchange sort of the rows by the current column: for each row A, every later row B with a
+// value strictly beyond A's is exchanged with A, and A's value becomes B's. The exchanges run on
+// an index array; the rows' bytes then move along the cycles of the resulting order, each row
+// once, through one scratch row. The row records keep their places and their blocks.
 void Sort(bool ascending) {
     Table* t = Get(current_table);
-    if (!t || !current_column) return;
-    std::vector<unsigned char> buffer;
+    if (!t || !current_column || !t->first || !Value_Of(t->first, current_column)) return;
+    const bool fail = sort_allocation_fails;
+    sort_allocation_fails = false;
+    std::vector<Row*> rows;
+    std::vector<double> values;
+    std::vector<int> order;
+    std::vector<unsigned char> scratch;
+    std::vector<char> placed;
     try {
-        buffer.resize(size_t(t->row_size));
+        if (fail) throw std::bad_alloc();
+        for (Row* r = t->first; r; r = r->next) rows.push_back(r);
+        values.resize(rows.size());
+        order.resize(rows.size());
+        placed.assign(rows.size(), 0);
+        scratch.resize(size_t(t->row_size));
     } catch (const std::bad_alloc&) {
         return;
     }
-    for (Row* r = t->first; r; r = r->next)
-        for (Row* o = r->next; o; o = o->next) {
-            double* a = Value_Of(r, current_column);
-            double* b = Value_Of(o, current_column);
-            if (!a || !b) continue;
-            if (ascending ? *b < *a : *b > *a) std::swap(r->data, o->data);
+    const int n = int(rows.size());
+    for (int i = 0; i < n; ++i) {
+        values[size_t(i)] = *Value_Of(rows[size_t(i)], current_column);
+        order[size_t(i)] = i;
+    }
+    // A comparison with a value that is not a number is false both ways.
+    for (int i = 0; i < n; ++i) {
+        double a = values[size_t(i)];
+        for (int j = i + 1; j < n; ++j) {
+            const double b = values[size_t(j)];
+            if (ascending ? b < a : b > a) {
+                std::swap(values[size_t(i)], values[size_t(j)]);
+                std::swap(order[size_t(i)], order[size_t(j)]);
+                a = b;
+            }
         }
+    }
+    // Row i takes the bytes that row order[i] held.
+    const size_t size = size_t(t->row_size);
+    for (int i = 0; i < n; ++i) {
+        if (placed[size_t(i)] || order[size_t(i)] == i) continue;
+        std::memcpy(scratch.data(), rows[size_t(i)]->data.data(), size);
+        int j = i;
+        while (order[size_t(j)] != i) {
+            std::memcpy(rows[size_t(j)]->data.data(), rows[size_t(order[size_t(j)])]->data.data(), size);
+            placed[size_t(j)] = 1;
+            j = order[size_t(j)];
+        }
+        std::memcpy(rows[size_t(j)]->data.data(), scratch.data(), size);
+        placed[size_t(j)] = 1;
+    }
 }
 
 // After an edit that the user ended with Up or Down, the neighbouring row's field is taken
@@ -533,6 +574,10 @@ void Sort_Table_Column_Ascending(void) {
 
 void Sort_Table_Column_Descending(void) {
     Sort(false);
+}
+
+void Fail_Next_Table_Sort_Allocation(void) {
+    sort_allocation_fails = true;
 }
 
 void Fill_Table_Column_Values(int mode, int first, int last, double start, double increment) {

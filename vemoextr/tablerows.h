@@ -43,6 +43,8 @@ void Add_Table_Items(int table);
 int Handle_Table_Click(int table);
 void Sort_Table_Column_Ascending(void);
 void Sort_Table_Column_Descending(void);
+// Makes the next sort find no room for its scratch block (tests of the failure path).
+void Fail_Next_Table_Sort_Allocation(void);
 void Fill_Table_Column(void);
 // The fill of the current column: mode 1 all rows, 2 the rows first .. last (counted from 1);
 // row k of the fill (from 0) gets start + k * increment.

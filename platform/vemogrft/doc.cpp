@@ -255,15 +255,18 @@ void Read_Records(Cursor& c, std::vector<Record>& records, bool end0) {
         if (!Parse_Number(rest, num)) throw Broken{"record without a number: " + std::string(t)};
         r.number = int(num);
         if (!Parse_Record_Line(rest, r)) throw Broken{"broken record: " + std::string(t)};
-        // A polygon written as its count alone has its points on the lines that follow.
+        // A polygon written as its count alone has its points on the lines that follow, one
+        // or several points to a line.
         if (r.number == oli::kRecPolygon && r.nums.size() == 1 && r.nums[0] >= 1 &&
             r.nums[0] <= 100000) {
-            for (int k = 0, n = int(r.nums[0]); k < n; ++k) {
+            const size_t wanted = 1 + 2 * size_t(r.nums[0]);
+            while (r.nums.size() < wanted) {
                 if (c.At_End() || Is_Keyword_Line(c.Peek()))
                     throw Broken{"polygon ends before its points"};
                 bool ok = false;
                 std::vector<double> p = Numbers_Of(c.Next_Line(), &ok);
-                if (!ok || p.size() != 2) throw Broken{"broken polygon point"};
+                if (!ok || p.empty() || p.size() % 2 != 0 || r.nums.size() + p.size() > wanted)
+                    throw Broken{"broken polygon point"};
                 r.nums.insert(r.nums.end(), p.begin(), p.end());
             }
         }

@@ -143,6 +143,7 @@ enum : int {
     kRecLevelEnd = 60,
     kRecLevelFill = 61,
     kRecLevel = 62,
+    kRecNodeMark = 34, // " 34 x y name": a node mark at the point
     kRecSymbol = 27, // x y «%FONT%\name»: a picture or an .OCM symbol of the symbol folder
     kRecPicture = 75,
 };

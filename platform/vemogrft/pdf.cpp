@@ -1005,6 +1005,14 @@ class Renderer {
             if (device && number == kDeviceTextHeight) number = oli::kRecTextHeight;
             if (device && number == kDeviceLineWidth) number = oli::kRecLineWidth;
             switch (number) {
+            case oli::kRecNodeMark:
+                // A node: a small disc in the pen colour (the mark's name is not looked up).
+                if (!point_count_ok(r, 2)) break;
+                Set_Pen(ds, fr);
+                cairo_new_path(cr_);
+                cairo_arc(cr_, fr.px(r.nums[0]), fr.py(r.nums[1], Top()), 1.2, 0, 2 * M_PI);
+                cairo_fill(cr_);
+                break;
             case oli::kRecLine:
                 if (!point_count_ok(r, 4)) break;
                 Set_Pen(ds, fr);

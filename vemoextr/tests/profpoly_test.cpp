@@ -1,4 +1,5 @@
 // Outline rings of sections from their wall faces, against the areas of the walls by hand.
+#include "profdraw.h"
 #include "profpoly.h"
 
 #include "proftab.h"
@@ -190,7 +191,7 @@ class BarPreview : public ::testing::Test {
         line = Nearest_RGB_Color(0, 0, 255);
         strip = Nearest_RGB_Color(0, 255, 0);
         ticks = Nearest_RGB_Color(0, 0, 0);
-        Set_Profile_Drawing(fill, line, 1, strip, ticks);
+        Set_Outline_Colors(fill, line, 1, strip, ticks);
     }
     void TearDown() override { Exit_Grafik_Mode(); }
     static Manager_Profile bar(char shape, float a, float b) {
@@ -234,7 +235,7 @@ TEST_F(BarPreview, FlatBarWithRuler) {
 }
 
 TEST_F(BarPreview, RoundBarIsASixtyGon) {
-    Set_Profile_Drawing(fill, line, 0, strip, ticks);
+    Set_Outline_Colors(fill, line, 0, strip, ticks);
     const Manager_Profile m = bar('O', 50, 0);
     Draw_Bar_Preview(&m, 100, 100, 300, 300); // scale 4: radius 100 about (200, 200)
     const uint32_t white = plat::Gfx_Rgb(Nearest_RGB_Color(255, 255, 255));

@@ -1,7 +1,9 @@
 // Tables of records: row buttons by scripted clicks, the row limit, sorting and filling a column.
 #include "tablerows.h"
 
+#include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <vector>
 
 #include "sheet_fixture.h"
@@ -142,6 +144,79 @@ TEST_F(Tables, FillAndSortTheColumn) {
     Rebuild();
     EXPECT_EQ(Click(40 + 100, 40 + 10, "key 336\nkey 13\nkey 336\nkey 13\n"), 1);
     EXPECT_EQ(Values(), (std::vector<double>{1, 2, 3}));
+}
+
+// The exchange sort as it runs on the rows themselves, for comparison.
+std::vector<Rec> Exchange_Sort(std::vector<Rec> rows, bool ascending) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+        double a = rows[i].value;
+        for (size_t j = i + 1; j < rows.size(); ++j)
+            if (ascending ? rows[j].value < a : rows[j].value > a) {
+                std::swap(rows[i], rows[j]);
+                a = rows[i].value;
+            }
+    }
+    return rows;
+}
+
+TEST_F(Tables, SortOrdersOfTiesAndUnorderedValues) {
+    TableColumn* c = Add_Table_Column(t, 100, 10, 7, 3, nullptr, offsetof(Rec, value));
+    Set_Current_Table_Column(t, c);
+    // 1, 1, 2 (x, y, z) descending: 2 (z), 1 (y), 1 (x); 2, 2, 1 ascending: 1 (z), 2 (y), 2 (x).
+    Rows({1, 1, 2});
+    Sort_Table_Column_Descending();
+    EXPECT_EQ(Values(), (std::vector<double>{2, 1, 1}));
+    EXPECT_EQ(Ids(), (std::vector<int>{3, 2, 1}));
+    Rows({2, 2, 1});
+    Sort_Table_Column_Ascending();
+    EXPECT_EQ(Ids(), (std::vector<int>{3, 2, 1}));
+    // A row that is not a number keeps its place and contents.
+    const double nan = std::nan("");
+    Rows({3, nan, 1, 2});
+    Sort_Table_Column_Ascending();
+    EXPECT_EQ(Ids(), (std::vector<int>{3, 2, 4, 1}));
+    Sort_Table_Column_Descending();
+    EXPECT_EQ(Ids()[1], 2);
+    // Empty table and one row.
+    Rows({});
+    Sort_Table_Column_Ascending();
+    EXPECT_TRUE(Ids().empty());
+    Rows({5});
+    Sort_Table_Column_Descending();
+    EXPECT_EQ(Ids(), (std::vector<int>{1}));
+    // No scratch block: nothing changes.
+    Rows({3, 1, 2});
+    Fail_Next_Table_Sort_Allocation();
+    Sort_Table_Column_Ascending();
+    EXPECT_EQ(Ids(), (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(Tables, SortMovesBytesAndMatchesTheExchangeSort) {
+    TableColumn* c = Add_Table_Column(t, 100, 10, 7, 3, nullptr, offsetof(Rec, value));
+    Set_Current_Table_Column(t, c);
+    std::srand(7);
+    for (int round = 0; round < 20; ++round) {
+        const int n = 1 + std::rand() % 60;
+        std::vector<Rec> rows;
+        Clear_Table_Rows(t);
+        for (int i = 0; i < n; ++i) {
+            rows.push_back({double(std::rand() % 8), i + 1}); // many ties
+            Append_Table_Row(t, &rows.back());
+        }
+        std::vector<void*> blocks;
+        for (void* p = First_Table_Row(t); p; p = Next_Table_Row(t)) blocks.push_back(p);
+        const bool ascending = round % 2 == 0;
+        if (ascending) Sort_Table_Column_Ascending();
+        else Sort_Table_Column_Descending();
+        const std::vector<Rec> expected = Exchange_Sort(rows, ascending);
+        size_t k = 0;
+        for (void* p = First_Table_Row(t); p; p = Next_Table_Row(t), ++k) {
+            EXPECT_EQ(p, blocks[k]); // the rows keep their blocks
+            EXPECT_EQ(static_cast<Rec*>(p)->id, expected[k].id) << round << " " << k;
+            EXPECT_EQ(static_cast<Rec*>(p)->value, expected[k].value);
+        }
+        EXPECT_EQ(k, size_t(n));
+    }
 }
 
 TEST_F(Tables, TheFillSheetTakesScriptedValues) {

@@ -14,6 +14,7 @@
 
 #include "qrnexport.h"
 #include "sheet_fixture.h"
+#include "standin_fixture.h"
 #include "vemowin/core.h"
 #include "vemowin/ipc.h"
 
@@ -21,7 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kExec = std::string(SUITE_BINARY_DIR) + "/vemoextr/testexec";
+const std::string kExec = standin::kExec;
 
 class Launch : public SheetTest {
   protected:
@@ -46,21 +47,9 @@ class Launch : public SheetTest {
         SheetTest::TearDown();
     }
     // The answer the next tool hands over.
-    void Answer(const std::string& text) {
-        std::string p = dir + "/answer";
-        std::ofstream(p, std::ios::binary) << text;
-        setenv("VEMO_STANDIN_ANSWER", p.c_str(), 1);
-    }
+    void Answer(const std::string& text) { standin::Answer(dir, text); }
     // The arguments a stand-in was started with; none when it was not started.
-    std::vector<std::string> Args(const std::string& tool) {
-        std::ifstream in(temp + "/" + tool + ".args", std::ios::binary);
-        if (!in) return {"<not started>"};
-        std::string all((std::istreambuf_iterator<char>(in)), {});
-        std::vector<std::string> out;
-        size_t at = 0, z;
-        while ((z = all.find('\0', at)) != std::string::npos) out.push_back(all.substr(at, z - at)), at = z + 1;
-        return out;
-    }
+    std::vector<std::string> Args(const std::string& tool) { return standin::Args(temp, tool); }
     bool Started(const std::string& tool) { return fs::exists(temp + "/" + tool + ".args"); }
     void Forget_Args() {
         for (const char* t : {"TORVAL", "KORBIX", "Grafolin", "LUMERIKA", "7za"})

@@ -4,6 +4,8 @@
 // (the file that VEMO_STANDIN_ANSWER names) into TEMP/<answer file>, keeps its window open for
 // VEMO_STANDIN_MS milliseconds (300 unless set) and ends. The 7za stand-in answers the command
 // "e archive file -o<folder> -y" by copying <archive>.d/<file> into the folder, or fails with 2.
+// The cross-section program J keeps the exchange file it was given (its third argument) as
+// TEMP/J.in and leaves the prepared answer as that exchange file.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -38,10 +40,12 @@ const char* Title() {
     return Is("TORVAL")     ? "QRN - Bauteilauswahl"
            : Is("KORBIX")   ? "QRN - Schnittgr\xF6\xDF" "enauswahl"
            : Is("Grafolin") ? "QRN - Planbearbeitung"
+           : Is("KESTRA")   ? "QRN - Profilmanager 2.0"
+           : Is("PROFILE")  ? "QRN - Profilmanager"
                             : "";
 }
 const char* Answer() {
-    return Is("TORVAL") ? "TORVAL.tmp" : Is("KORBIX") ? "KORBIX.res" : "";
+    return Is("TORVAL") ? "TORVAL.tmp" : Is("KORBIX") ? "KORBIX.res" : Is("KESTRA") || Is("PROFILE") ? "PROFIL" : "";
 }
 
 } // namespace
@@ -67,6 +71,13 @@ int main(int argc, char** argv) {
             return 2;
         }
         std::puts("Everything is Ok");
+        return 0;
+    }
+    if (Is("J")) {
+        if (argc != 5) return 2;
+        Copy(argv[2], Temp_File("J.in"));
+        std::remove(argv[2]);
+        if (const char* answer = std::getenv("VEMO_STANDIN_ANSWER")) Copy(answer, argv[2]);
         return 0;
     }
     if (*Title()) QRNRegisterWindow(Title());
