@@ -561,7 +561,7 @@ int Design_Calc15_Sets(Calc15_Record* d, StrainSolverContext* ctx, Calc15_Static
                 break;
             }
             if (L.flags & 1) r.i1[0] |= C15_MIN_RAISED;
-            ratio = (circle ? L.areaTotal : L.areaUpper + L.areaLower) / Ac * 100;
+            ratio = Ac > 0 ? (circle ? L.areaTotal : L.areaUpper + L.areaLower) / Ac * 100 : 0.0;
             if (ratio > d->max_ratio - 0.001 && d->max_ratio > 0) accepted = true;
             else if (ratio < ctx->minReinforcementPercent + 0.001) accepted = true;
             else if (std::fabs(L.safetyFactor - gamma) >= 0.001) gamma = L.safetyFactor;

@@ -1,5 +1,6 @@
 // Ultimate-limit design of the generation-15 force sets, against hand calculations with the
 // parabola-rectangle law and the bilinear B500 law.
+#include "areaforce.h"
 #include "calc15min.h"
 #include "calc15ult.h"
 #include "sectset.h"
@@ -67,8 +68,8 @@ struct Section {
 // 0.8095 xi (1 - 0.416 xi) = mu, the steel stress on the hardening line.
 struct HandBending {
     double mu, xi, eps_s, zd, As_hard, As_flat;
-    HandBending() {
-        const double b = 0.30, d = 0.45, fcd = 17000, M = 200;
+    HandBending(double b = 0.30, double d = 0.45, double M = 200) {
+        const double fcd = 17000;
         const double alpha = 17.0 / 21, ka = 99.0 / 238;
         mu = M / (b * d * d * fcd);
         xi = (1 - std::sqrt(1 - 4 * ka * mu / alpha)) / (2 * ka);
@@ -425,6 +426,53 @@ TEST(Calc15Minimum, TransverseFractionOfAreaSections) {
     EXPECT_EQ(p.d->out.ultimate[0], 10);
     EXPECT_EQ(p.d->out.ultimate[3], 3);   // above 0.2 x 2: face 1 at least 0.2 x 3
     EXPECT_NEAR(p.d->out.ultimate[1], 2, 1e-12);
+}
+
+// A plate point from its moments to the faces: mx 80, my 60 kNm/m become the strips of the two
+// directions (orthogonal mesh, no twist) and their design on 100 x 20 with d = 17 cm equals the
+// hand design of each strip (both with the concrete at -3.5 and the steel below 25 per mille).
+TEST(Calc15Design, PlatePointFromMomentsToFaces) {
+    Section sec;
+    Calc15_Record* d = sec.d.get();
+    d->kind = 5, d->h = 20, d->b = 100, d->area = 0.2;
+    d->d_top = d->d_bottom = d->d_top_2 = d->d_bottom_2 = 3;
+    d->transformation = 1;
+    d->angle_between = 90;
+    ASSERT_EQ(Alloc_Calc15_Sources(&d->sets.sources, 1), -1);
+    d->sets.sourceCount = 1;
+    double* v = d->sets.sources[0].v;
+    v[AS_FACTOR] = 1.0, v[AS_MX] = 80, v[AS_MY] = 60;
+    ASSERT_EQ(Build_Area_Force_Sets(d, &d->sets, 4, 0), 1);
+    ASSERT_EQ(d->sets.count, 4);
+    sec.d->materials = sec.s.set;
+    ASSERT_EQ(Set_Strain_Limits(&sec.ctx, 0, 20, 100, 0, 0, 0, 0, 3, 3, 10, &d->materials), 1);
+    const int first = Idealise_Calc15_Section(d, &sec.ctx, &sec.st, 0, 4);
+    ASSERT_EQ(Design_Calc15_Sets(d, &sec.ctx, &sec.st, 0, 4, 4, first), 0);
+    const HandBending x(1.0, 0.17, 80), y(1.0, 0.17, 60);
+    ASSERT_LT(y.eps_s, 25);
+    EXPECT_NEAR(d->out.ultimate[0], x.As_hard, 0.005 * x.As_hard);
+    EXPECT_NEAR(d->out.ultimate[2], y.As_hard, 0.005 * y.As_hard);
+    EXPECT_NEAR(d->out.ultimate[1], 0, 1e-9);
+    EXPECT_NEAR(d->out.ultimate[3], 0, 1e-9);
+    EXPECT_NEAR(sec.res(0)[R15_DEPTH], 17, 1e-9);
+    EXPECT_NEAR(sec.res(2)[R15_DEPTH], 17, 1e-9);
+}
+
+// A section the solver cannot integrate (a T-beam without flange width, no outline) ends every
+// set in the failure markers, without a crash.
+TEST(Calc15Design, UnusableSectionFailsEverySet) {
+    Section sec;
+    sec.d->kind = 1, sec.d->hf = 15, sec.d->bf = 0;
+    sec.sets({{{1.0, 0, 100}}, {{1.0, -500, 20}}});
+    sec.ctx.height = 0; // the set-up refused the outline
+    const int first = Idealise_Calc15_Section(sec.d.get(), &sec.ctx, &sec.st, 0, 2);
+    EXPECT_EQ(sec.d->secondMoment, 0);
+    ASSERT_EQ(Design_Calc15_Sets(sec.d.get(), &sec.ctx, &sec.st, 0, 1, 2, first), 0);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(sec.d->results[i].i1[0] & C15_FAILED) << i;
+        EXPECT_EQ(sec.res(i)[R15_LAYER_1], -1);
+        EXPECT_EQ(sec.res(i)[R15_RATIO], -1);
+    }
 }
 
 } // namespace
