@@ -7,21 +7,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace {
 
 enum Rule { NONE, FLEXURAL, COLUMN, WALL };
-
-bool has_en(const Material_Set& m) { return m.en1992_1_1 || m.en1992_2; }
-bool german_annex(const Material_Set& m) { return m.annex && m.annex->annex_kind; }
-double height_of(const Calc15_Record* d) { return d->kind == 3 ? 2 * d->h : d->h; }
-
-double concrete_area(const Calc15_Record* d) {
-    if (d->area > 0) return d->area;
-    if (d->kind == 3) return std::numbers::pi * (d->h * d->h - d->hf * d->hf) * 1e-4;
-    return d->b * d->h * 1e-4;
-}
 
 double fyd_of(const Material_Set& m, int layer) {
     if (!m.steels || m.steelCount < 1) return 0;
@@ -81,10 +70,10 @@ double Calc15_Flexural_Minimum(const Calc15_Record* d, double depth, double Md) 
     const Material_Set& m = d->materials;
     if (!m.concretes) return 0;
     const Concrete_Material& c = m.concretes[0];
-    const double h = height_of(d), zs = d->centroid, fyd = fyd_of(m, 0);
+    const double h = Calc15_Section_Height(d), zs = d->centroid, fyd = fyd_of(m, 0);
     if (!(fyd > 0)) return 0;
     const double circle = circle_width(d);
-    if (has_en(m) && !german_annex(m) && m.annex) {
+    if (Calc15_En_Code(m) && !Calc15_German_Annex(m) && m.annex) {
         const NadEc2Params& a = *m.annex;
         if (a.as_min_beam_fn == 1) return a.as_min_beam;
         const double rho = std::max(a.as_min_beam * c.fctm / fyd, a.as_min_beam_bound);
@@ -113,7 +102,7 @@ double Calc15_Flexural_Minimum(const Calc15_Record* d, double depth, double Md) 
 
 double Calc15_Column_Minimum(const Calc15_Record* d, double N, double fyd) {
     const Material_Set& m = d->materials;
-    const double Ac = concrete_area(d);
+    const double Ac = Calc15_Concrete_Area(d);
     if (!(fyd > 0)) return 0;
     if ((m.en1992_1_1 || m.en1992_2) && m.annex) {
         const NadEc2Params& a = *m.annex;
@@ -131,8 +120,8 @@ double Calc15_Column_Minimum(const Calc15_Record* d, double N, double fyd) {
 
 double Calc15_Wall_Minimum(const Calc15_Record* d, double N) {
     const Material_Set& m = d->materials;
-    const double Ac = concrete_area(d);
-    if (has_en(m) && !german_annex(m) && m.annex) {
+    const double Ac = Calc15_Concrete_Area(d);
+    if (Calc15_En_Code(m) && !Calc15_German_Annex(m) && m.annex) {
         // The annex value is an area with its switch at 1, else the factor of Ac.
         if (m.annex->as_vmin_wall_fn == 1) return m.annex->as_vmin_wall;
         return m.annex->as_vmin_wall * Ac * 1e4;
@@ -146,7 +135,7 @@ double Calc15_Wall_Minimum(const Calc15_Record* d, double N) {
         } else {
             const double fyd = fyd_of(m, 0);
             if (fyd > 0) A = std::max(A, 1.5 * std::fabs(N) / fyd);
-            if (!has_en(m)) A = std::min(A, 30 * Ac);
+            if (!Calc15_En_Code(m)) A = std::min(A, 30 * Ac);
         }
     }
     return A;
@@ -252,7 +241,7 @@ void Calc15_Set_Envelope(Calc15_Record* d, const Calc15_Set_Forces& f, double ra
     if (tension + 0.001 < other) {
         r->i1[0] |= C15_COMPRESSION_LAYER;
     } else if (Material_Code_Type(&d->materials) == 0) {
-        const double h = height_of(d), b = d->kind == 1 ? std::min(d->b, d->bf) : d->b;
+        const double h = Calc15_Section_Height(d), b = d->kind == 1 ? std::min(d->b, d->bf) : d->b;
         if (other > h * b * 0.01 + 0.001 && std::fabs(f.Nd) > 0.001 &&
             std::fabs(f.Md / f.Nd) * 100 / h > 0.0035)
             r->i1[0] |= C15_COMPRESSION_LAYER;

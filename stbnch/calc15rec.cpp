@@ -1,6 +1,10 @@
 #include "calc15rec.h"
 
+#include "nadec2.h"
 #include "qrnalloc.h"
+#include "shapeval.h"
+
+#include <numbers>
 
 #include <cstring>
 #include <type_traits>
@@ -133,6 +137,20 @@ void Init_Calc15_Record_2(Calc15_Record* r) {
     for (auto& text : r->texts_4) text[0] = 0;
     Init_Calc15_Record(r);
 }
+
+double Calc15_Section_Height(const Calc15_Record* d) { return d->kind == 3 ? 2 * d->h : d->h; }
+
+double Calc15_Concrete_Area(const Calc15_Record* d) {
+    if (d->area > 0) return d->area;
+    if (d->kind == 3) return std::numbers::pi * (d->h * d->h - d->hf * d->hf) * 1e-4;
+    double A, I, zc, Iz, spare;
+    const int shape = d->kind <= 2 ? d->kind : 0;
+    Shape_Section_Values(shape, d->h, d->b, d->hf, d->bf, d->hu, d->bu, &A, &I, &zc, &Iz, &spare);
+    return A * 1e-4;
+}
+
+bool Calc15_En_Code(const Material_Set& m) { return m.en1992_1_1 || m.en1992_2; }
+bool Calc15_German_Annex(const Material_Set& m) { return m.annex && m.annex->annex_kind; }
 
 double& Compression_Eccentricity_Limit(void) { return compressionLimit; }
 double& Tension_Eccentricity_Limit(void) { return tensionLimit; }

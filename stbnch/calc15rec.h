@@ -227,6 +227,14 @@ void Init_Calc15_Record(Calc15_Record* r);
 // the per-point initialisation.
 void Init_Calc15_Record_2(Calc15_Record* r);
 
+// Height of the section in cm (a circle's diameter), and its concrete area in m² (the record's
+// area when given, else that of the shape; plates and walls per metre of width b).
+double Calc15_Section_Height(const Calc15_Record* d);
+double Calc15_Concrete_Area(const Calc15_Record* d);
+// EN 1992 in force, and with the German annex.
+bool Calc15_En_Code(const Material_Set& m);
+bool Calc15_German_Annex(const Material_Set& m);
+
 // Process-wide values of the design that the engines read (and partly set).
 double& Compression_Eccentricity_Limit(void); // 0.35 or 0.30, set by the engines
 double& Tension_Eccentricity_Limit(void);     // 0.2 at start

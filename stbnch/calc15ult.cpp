@@ -21,21 +21,6 @@ constexpr double kTiny = 1.19e-7;
 
 bool area_kind(int kind) { return kind >= 5 && kind <= 7; }
 
-// Height of the section in cm: a circle's diameter.
-double height_of(const Calc15_Record* d) { return d->kind == 3 ? 2 * d->h : d->h; }
-
-double concrete_area(const Calc15_Record* d) {
-    if (d->area > 0) return d->area;
-    if (d->kind == 3) return std::numbers::pi * (d->h * d->h - d->hf * d->hf) * 1e-4;
-    double A, I, zc, Iz, spare;
-    const int shape = d->kind <= 2 ? d->kind : 0;
-    Shape_Section_Values(shape, d->h, d->b, d->hf, d->bf, d->hu, d->bu, &A, &I, &zc, &Iz, &spare);
-    return A * 1e-4;
-}
-
-bool has_en(const Material_Set& m) { return m.en1992_1_1 || m.en1992_2; }
-bool german_annex(const Material_Set& m) { return m.annex && m.annex->annex_kind; }
-
 // Axis distances of the set's direction: c2 of the upper, c1 of the lower layer (cm).
 void axis_distances(const Calc15_Record* d, int dir, double* c2, double* c1) {
     *c2 = dir == 2 ? d->d_top_2 : d->d_top;
@@ -50,7 +35,7 @@ double circle_width(double D, double y) {
 
 // Lever of a fully compressed section, in units of d, with its flag.
 double compressed_lever(const Calc15_Record* d, double depth, Force_Set_Result* r) {
-    const double h = height_of(d);
+    const double h = Calc15_Section_Height(d);
     if (d->kind == 3) {
         const double R = d->h, ri = d->hf;
         r->i1[0] |= C15_COMPRESSED_LEVER;
@@ -97,7 +82,7 @@ void fail_set(Force_Set_Result* r, double factor) {
 
 // Depth field within its bounds.
 double bounded_depth(const Calc15_Record* d, double depth, double c1, double c2) {
-    const double h = height_of(d);
+    const double h = Calc15_Section_Height(d);
     if (depth < 0.001) depth = d->kind == 3 ? h - c1 : h - (c1 + c2) / 2;
     return std::min(depth, h);
 }
@@ -105,7 +90,7 @@ double bounded_depth(const Calc15_Record* d, double depth, double c1, double c2)
 // Results of the limit design of method 0.
 void limit_design_results(const Calc15_Record* d, const LayerDesignResult& L, double c1, double c2,
                           Force_Set_Result* r) {
-    const double h = height_of(d), R = d->h;
+    const double h = Calc15_Section_Height(d), R = d->h;
     const bool circle = d->kind == 3;
     const double e1 = L.epsTop, e2 = L.epsBottom, s2 = L.epsUpperLayer, s1 = L.epsLowerLayer;
     const double yc = L.concreteForceDepth, yt = L.tensionForceDepth;
@@ -156,7 +141,7 @@ void limit_design_results(const Calc15_Record* d, const LayerDesignResult& L, do
 // Ratio, lever and width of method 0.
 void ratio_lever_width(const Calc15_Record* d, bool newer, Force_Set_Result* r) {
     double* v = r->d1;
-    const double h = height_of(d), depth = v[R15_DEPTH], a = v[R15_LEVER_DISTANCE];
+    const double h = Calc15_Section_Height(d), depth = v[R15_DEPTH], a = v[R15_LEVER_DISTANCE];
     const double emin = v[R15_EDGE_MIN], emax = v[R15_EDGE_MAX], smax = v[R15_BAR_MAX];
     double lever = (depth - a) / depth;
     double ratio = 0;
@@ -186,7 +171,7 @@ void ratio_lever_width(const Calc15_Record* d, bool newer, Force_Set_Result* r) 
 void strain_state_results(Calc15_Record* d, const StrainSolverContext* ctx, const Calc15_Statics* st,
                           double e1, double e2, double c1, double c2, int method, Force_Set_Result* r) {
     double* v = r->d1;
-    const double h = height_of(d), H = ctx->height;
+    const double h = Calc15_Section_Height(d), H = ctx->height;
     const bool circle = d->kind == 3;
     double smax = -1e300, smin = 1e300;
     for (int i = 0; i < st->barCount; ++i) {
@@ -346,11 +331,11 @@ int Idealise_Calc15_Section(Calc15_Record* d, StrainSolverContext* ctx, Calc15_S
 
     // Cracking-moment sets over the last n_b sets.
     const Material_Set& m = d->materials;
-    const bool codeAllows = (!has_en(m) || german_annex(m)) && !m.austrianCode;
+    const bool codeAllows = (!Calc15_En_Code(m) || Calc15_German_Annex(m)) && !m.austrianCode;
     if (!(variant == 1 || variant == 2) || !codeAllows) return -1;
     const int count = d->sets.count;
     if (n_b < 2 || count < n_b || !d->sets.items || !m.concretes) return -1;
-    const double H = height_of(d), fctm = m.concretes[0].fctm;
+    const double H = Calc15_Section_Height(d), fctm = m.concretes[0].fctm;
     const double mPos = H - zs > 0 ? fctm * I / (H - zs) * 10 : 0;
     const double mNeg = zs > 0 ? -fctm * I / zs * 10 : 0;
     const int first = count - n_b;
@@ -369,9 +354,9 @@ int Design_Calc15_Sets(Calc15_Record* d, StrainSolverContext* ctx, Calc15_Static
     const Material_Set& m = d->materials;
     const int codeType = Material_Code_Type(&m);
     const bool newer = codeType != 0;
-    const bool en = has_en(m);
+    const bool en = Calc15_En_Code(m);
     const bool area = area_kind(d->kind), circle = d->kind == 3;
-    const double h = height_of(d), Ac = concrete_area(d);
+    const double h = Calc15_Section_Height(d), Ac = Calc15_Concrete_Area(d);
     const double savedCentric = ctx->concrete.epsC2;
     const bool lightweight = m.concretes && m.concretes[0].lightweight;
     int count = d->sets.count;
@@ -420,7 +405,7 @@ int Design_Calc15_Sets(Calc15_Record* d, StrainSolverContext* ctx, Calc15_Static
             continue;
 
         // Centric compression of the newer codes: the reduced strain limit.
-        if (newer && (!en || german_annex(m)) && !m.austrianCode && !lightweight) {
+        if (newer && (!en || Calc15_German_Annex(m)) && !m.austrianCode && !lightweight) {
             if (N1 < -0.001 && std::fabs(M1 / N1) * 100 / h < 0.001) {
                 if (std::fabs(ctx->concrete.epsC2 + 0.002) < 1e-6) ctx->concrete.epsC2 = -0.0022;
                 r.i1[0] |= C15_CENTRIC_LIMIT;
