@@ -241,6 +241,7 @@ double Minimum_Eccentricity_Moment(double h, double N, double M) {
 
 int Idealise_Calc15_Section(Calc15_Record* d, StrainSolverContext* ctx, Calc15_Statics* st,
                             int variant, int n_b) {
+    if (d->kind < 0 || d->kind > 7) return -1;
     const double h = d->h, b = d->b;
     double zs = d->centroid, I = d->secondMoment;
     switch (d->kind) {
@@ -365,6 +366,14 @@ int Design_Calc15_Sets(Calc15_Record* d, StrainSolverContext* ctx, Calc15_Static
     const int half = std::max(1, n_b / 2);
     bool selected = false;
     double minSafety = 1e300;
+    if (d->kind < 0 || d->kind > 7) {
+        // No section of that kind exists: every set is marked as not designable.
+        for (int i = 0; i < count; ++i) {
+            d->results[i].i1[0] = 0;
+            fail_set(&d->results[i], d->sets.items[i].v[FS_FACTOR]);
+        }
+        return d->mode == 1 || count == 0 ? 1 : 0;
+    }
 
     for (int i = 0; i < count; ++i) {
         if (crackingFirst >= 0 && i == crackingFirst && !selected && newer) {
@@ -524,75 +533,97 @@ int Design_Calc15_Sets(Calc15_Record* d, StrainSolverContext* ctx, Calc15_Static
             continue;
         }
 
-        // Method 0: limit design with an iterated safety factor.
-        double gamma = f > 0.001 ? f : 1.75;
-        // The code's variable factor is the solver's own when the set brings none.
-        const double gammaArg = codeType == 0 && !(f > 0.001) ? 0.0 : gamma;
+        // Method 0: limit design with an iterated safety factor. The old code designs a set once
+        // more without the ratio bound when its minimum raised it: a set without compression
+        // from the start, a compressed one for the shear design only (straight to the lever).
+        const double gammaArg0 = codeType == 0 && !(f > 0.001) ? 0.0 : 1.0;
         const int limitMode = d->design_mode == 3 ? 1 : circle ? 3 : 0;
-        r.i1[2] = -1;
-        for (int p : {R15_EDGE_MIN, R15_BAR_MAX, R15_BAR_MIN, R15_EDGE_MAX}) v[p] = 0;
-        v[R15_RATIO] = 0;
-        v[R15_LEVER] = 1.0;
-        LayerDesignResult L{};
-        bool failed = false, accepted = false;
-        double ratio = 0, Np = 0, Mp = 0;
-        for (int pass = 0; pass < 10 && !accepted; ++pass) {
-            Np = (gamma * N1 + f2 * N2) / gamma;
-            Mp = (gamma * (dM + M1) + f2 * M2) / gamma;
-            L = LayerDesignResult{};
-            const int code = Solve_Limit_Strain_State(ctx, Np, Mp, gammaArg, limitMode, &L);
-            if (code >= 1 || code == -4 || (st->unreinforced && L.areaTotal > 0)) {
-                failed = true;
-                break;
+        enum { FIRST, AGAIN, LEVER_ONLY } stage = FIRST;
+        bool failed = false;
+        for (;;) {
+            double gamma = f > 0.001 ? f : 1.75;
+            // The code's variable factor is the solver's own when the set brings none.
+            const double gammaArg = gammaArg0 == 0.0 ? 0.0 : gamma;
+            r.i1[2] = -1;
+            for (int p : {R15_EDGE_MIN, R15_BAR_MAX, R15_BAR_MIN, R15_EDGE_MAX}) v[p] = 0;
+            v[R15_RATIO] = 0;
+            v[R15_LEVER] = 1.0;
+            LayerDesignResult L{};
+            bool accepted = false;
+            double ratio = 0, Np = 0, Mp = 0;
+            for (int pass = 0; pass < 10 && !accepted; ++pass) {
+                Np = (gamma * N1 + f2 * N2) / gamma;
+                Mp = (gamma * (dM + M1) + f2 * M2) / gamma;
+                L = LayerDesignResult{};
+                const int code = Solve_Limit_Strain_State(ctx, Np, Mp, gammaArg, limitMode, &L);
+                if (code >= 1 || code == -4 || (st->unreinforced && L.areaTotal > 0)) {
+                    failed = true;
+                    break;
+                }
+                if ((L.flags & 1) && stage != LEVER_ONLY) r.i1[0] |= C15_MIN_RAISED;
+                ratio = Ac > 0 ? (circle ? L.areaTotal : L.areaUpper + L.areaLower) / Ac * 100 : 0.0;
+                if (ratio > d->max_ratio - 0.001 && d->max_ratio > 0) accepted = true;
+                else if (ratio < ctx->minReinforcementPercent + 0.001) accepted = true;
+                else if (std::fabs(L.safetyFactor - gamma) >= 0.001) gamma = L.safetyFactor;
+                else accepted = true;
             }
-            if (L.flags & 1) r.i1[0] |= C15_MIN_RAISED;
-            ratio = Ac > 0 ? (circle ? L.areaTotal : L.areaUpper + L.areaLower) / Ac * 100 : 0.0;
-            if (ratio > d->max_ratio - 0.001 && d->max_ratio > 0) accepted = true;
-            else if (ratio < ctx->minReinforcementPercent + 0.001) accepted = true;
-            else if (std::fabs(L.safetyFactor - gamma) >= 0.001) gamma = L.safetyFactor;
-            else accepted = true;
+            if (failed) break;
+            if (!accepted && stage != LEVER_ONLY) r.i1[0] |= C15_NOT_CONVERGED;
+            v[R15_FACTOR] = f > 0.001 ? f : gamma;
+            if (newer && cracking && f > 0.001) r.i1[0] |= C15_MIN_RAISED;
+            auto cm2 = [](double a) { return a > kTiny ? a * 1e4 : a; };
+            if (circle) {
+                const double q = L.innerRingShare;
+                v[R15_LAYER_1] = cm2(L.areaTotal) / (1 + q);
+                v[R15_LAYER_2] = q * v[R15_LAYER_1];
+            } else {
+                v[R15_LAYER_1] = cm2(L.areaLower);
+                v[R15_LAYER_2] = cm2(L.areaUpper);
+            }
+            limit_design_results(d, L, c1, c2, &r);
+            d->out.lastStrains[0] = 1000 * L.epsTop;
+            d->out.lastStrains[1] = 1000 * L.epsUpperLayer;
+            d->out.lastStrains[2] = 1000 * L.epsLowerLayer;
+            d->out.lastStrains[3] = 1000 * L.epsBottom;
+            if (stage == LEVER_ONLY) break;
+
+            // Classification by the relative eccentricity of the design forces.
+            const double Nd = Np * gamma, Md = Mp * gamma;
+            if (std::fabs(Nd) > 0.001) {
+                const double e = std::fabs(Md / Nd) * 100 / h;
+                if (Nd < -0.001) {
+                    const double lim = Compression_Eccentricity_Limit();
+                    if (e < lim) r.i1[0] |= C15_COMPRESSION_MEMBER, r.i2[0] |= C15_SECOND_ECCENTRICITY;
+                    else if (e < 10 * lim) r.i2[0] |= C15_SECOND_ECCENTRICITY;
+                } else if (Nd > 0.001 && e < Tension_Eccentricity_Limit()) {
+                    r.i1[0] |= C15_TENSION_SMALL_ECC;
+                }
+            }
+            Calc15_Set_Forces sf{N1, M1, Nd, Md, dir, cracking ? 1 : 0, ctx->minReinforcementPercent};
+            v[R15_DESIGN_1] = v[R15_LAYER_1];
+            v[R15_DESIGN_2] = v[R15_LAYER_2];
+            Apply_Calc15_Minimum(d, variant, sf, &r);
+            if (!cracking) Calc15_Set_Envelope(d, sf, ratio, &r);
+            if (codeType == 0 && stage == FIRST && (r.i1[0] & C15_MIN_RAISED)) {
+                if (v[R15_EDGE_MIN] >= 0) {
+                    r.i1[0] &= ~C15_MIN_RAISED;
+                    ctx->minReinforcementPercent = 0;
+                    stage = AGAIN;
+                    continue;
+                }
+                if (d->shear) {
+                    ctx->minReinforcementPercent = 0;
+                    stage = LEVER_ONLY;
+                    continue;
+                }
+            }
+            break;
         }
         if (failed) {
             fail_set(&r, f);
             continue;
         }
-        if (!accepted) r.i1[0] |= C15_NOT_CONVERGED;
-        v[R15_FACTOR] = f > 0.001 ? f : gamma;
-        if (newer && cracking && f > 0.001) r.i1[0] |= C15_MIN_RAISED;
-        auto cm2 = [](double a) { return a > kTiny ? a * 1e4 : a; };
-        if (circle) {
-            const double q = L.innerRingShare;
-            v[R15_LAYER_1] = cm2(L.areaTotal) / (1 + q);
-            v[R15_LAYER_2] = q * v[R15_LAYER_1];
-        } else {
-            v[R15_LAYER_1] = cm2(L.areaLower);
-            v[R15_LAYER_2] = cm2(L.areaUpper);
-        }
-        limit_design_results(d, L, c1, c2, &r);
-
-        // Classification by the relative eccentricity of the design forces.
-        const double Nd = Np * gamma, Md = Mp * gamma;
-        if (std::fabs(Nd) > 0.001) {
-            const double e = std::fabs(Md / Nd) * 100 / h;
-            if (Nd < -0.001) {
-                const double lim = Compression_Eccentricity_Limit();
-                if (e < lim) r.i1[0] |= C15_COMPRESSION_MEMBER, r.i2[0] |= C15_SECOND_ECCENTRICITY;
-                else if (e < 10 * lim) r.i2[0] |= C15_SECOND_ECCENTRICITY;
-            } else if (Nd > 0.001 && e < Tension_Eccentricity_Limit()) {
-                r.i1[0] |= C15_TENSION_SMALL_ECC;
-            }
-        }
-        Calc15_Set_Forces sf{N1, M1, Nd, Md, dir, cracking ? 1 : 0, ctx->minReinforcementPercent};
-        v[R15_DESIGN_1] = v[R15_LAYER_1];
-        v[R15_DESIGN_2] = v[R15_LAYER_2];
-        Apply_Calc15_Minimum(d, variant, sf, &r);
-        if (!cracking) Calc15_Set_Envelope(d, sf, ratio, &r);
         ratio_lever_width(d, newer, &r);
-        for (int k = 0; k < 4; ++k) d->out.lastStrains[k] = 0;
-        d->out.lastStrains[0] = 1000 * L.epsTop;
-        d->out.lastStrains[1] = 1000 * L.epsUpperLayer;
-        d->out.lastStrains[2] = 1000 * L.epsLowerLayer;
-        d->out.lastStrains[3] = 1000 * L.epsBottom;
     }
     ctx->concrete.epsC2 = savedCentric;
     if (d->mode != 1) {

@@ -67,7 +67,7 @@ int Idealise_Calc15_Section(Calc15_Record* d, StrainSolverContext* ctx, Calc15_S
                             int variant, int n_b);
 
 // Limit design (mode 0) or safety check (mode 1) of every force set, with the minimum rules
-// and the envelope. The variant is the minimum-reinforcement variant, crackingFirst the index
+// and the envelope; a kind outside 0 to 7 marks every set as failed. The variant is the minimum-reinforcement variant, crackingFirst the index
 // of Idealise_Calc15_Section. Mode 1 stores the smallest safety factor. 0 done, 1 a mode-1
 // section without sets.
 int Design_Calc15_Sets(Calc15_Record* d, StrainSolverContext* ctx, Calc15_Statics* st,

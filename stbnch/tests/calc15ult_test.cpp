@@ -473,6 +473,60 @@ TEST(Calc15Design, UnusableSectionFailsEverySet) {
         EXPECT_EQ(sec.res(i)[R15_LAYER_1], -1);
         EXPECT_EQ(sec.res(i)[R15_RATIO], -1);
     }
+    // A section kind that does not exist: the same markers, nothing idealised.
+    Section bad;
+    bad.d->kind = 9;
+    bad.sets({{{1.0, 0, 100}}});
+    EXPECT_EQ(Idealise_Calc15_Section(bad.d.get(), &bad.ctx, &bad.st, 0, 2), -1);
+    EXPECT_EQ(Design_Calc15_Sets(bad.d.get(), &bad.ctx, &bad.st, 0, 1, 2, -1), 0);
+    EXPECT_TRUE(bad.d->results[0].i1[0] & C15_FAILED);
+    EXPECT_EQ(bad.res(0)[R15_LAYER_1], -1);
+}
+
+// DIN 1045 (1988): a set the old minimum raised is designed once more without the ratio bound.
+// Pure tension (smaller edge strain not negative): the flag is cleared and the layers are the
+// tie's own, between gamma N / (2 f_td) and gamma N / (2 f_yd) each; the envelope keeps the
+// first design's minimum. Bending without the shear switch keeps the raised layers.
+TEST(Calc15Design, OldCodeDesignsRaisedSetsAgain) {
+    auto old_code = [](Section& sec) {
+        sec.s.set.newerCode = 0;
+        sec.d->min_ratio_control = 0.1;
+        sec.d->old_min_switch = 0;
+        sec.d->min_reinf = 8;
+    };
+    Section tie;
+    old_code(tie);
+    tie.sets({{{1.75, 300, 0}}});
+    ASSERT_EQ(tie.run(), 0);
+    const Force_Set_Result& t = tie.d->results[0];
+    EXPECT_FALSE(t.i1[0] & C15_MIN_RAISED);
+    EXPECT_TRUE(t.i1[0] & C15_OWN_FACTOR);
+    const double lo = 1.75 * 300 / (2 * 525 / 1.15) * 10, hi = 1.75 * 300 / (2 * 500 / 1.15) * 10;
+    EXPECT_GE(t.d1[R15_LAYER_1], lo - 0.01);
+    EXPECT_LE(t.d1[R15_LAYER_1], hi + 0.01);
+    EXPECT_NEAR(t.d1[R15_LAYER_2], t.d1[R15_LAYER_1], 0.01);
+    EXPECT_EQ(tie.d->out.ultimate[0], 8);
+    EXPECT_EQ(tie.d->out.ultimate[1], 8);
+
+    Section beam;
+    old_code(beam);
+    beam.sets({{{1.75, 0, 60}}});
+    ASSERT_EQ(beam.run(), 0);
+    const Force_Set_Result& b = beam.d->results[0];
+    EXPECT_TRUE(b.i1[0] & C15_MIN_RAISED);
+    EXPECT_EQ(b.d1[R15_LAYER_1], 8);
+    EXPECT_EQ(b.d1[R15_LAYER_2], 8);
+    EXPECT_LT(b.d1[R15_DESIGN_1], 8);
+    // With the shear switch the layers go back to the design without the minimum; the
+    // envelope keeps 8.
+    Section sheared;
+    old_code(sheared);
+    sheared.d->shear = 1;
+    sheared.sets({{{1.75, 0, 60}}});
+    ASSERT_EQ(sheared.run(), 0);
+    EXPECT_NEAR(sheared.res(0)[R15_LAYER_1], b.d1[R15_DESIGN_1], 0.01);
+    EXPECT_LT(sheared.res(0)[R15_LAYER_2], 8);
+    EXPECT_EQ(sheared.d->out.ultimate[0], 8);
 }
 
 } // namespace
