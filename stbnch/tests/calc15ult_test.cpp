@@ -205,10 +205,10 @@ TEST(Calc15Design, FullyCompressedLevers) {
         sec.sets({{{1.0, -3000, 0}}});
         ASSERT_EQ(sec.run(), 0);
         const Force_Set_Result& r = sec.d->results[0];
-        if (r.d1[R15_EDGE_MIN] == r.d1[R15_EDGE_MAX] && r.d1[R15_EDGE_MIN] < 0) {
-            EXPECT_NEAR(r.d1[R15_LEVER], 2.0 / 3 * 50 / r.d1[R15_DEPTH], 1e-9) << kind;
-            EXPECT_EQ(bool(r.i1[0] & C15_COMPRESSED_LEVER), kind != 6) << kind;
-        }
+        ASSERT_EQ(r.d1[R15_EDGE_MIN], r.d1[R15_EDGE_MAX]) << kind;
+        EXPECT_NEAR(r.d1[R15_EDGE_MIN], -2.2, 1e-9) << kind; // the reduced centric limit
+        EXPECT_NEAR(r.d1[R15_LEVER], 2.0 / 3 * 50 / r.d1[R15_DEPTH], 1e-9) << kind;
+        EXPECT_EQ(bool(r.i1[0] & C15_COMPRESSED_LEVER), kind != 6) << kind;
         EXPECT_TRUE(r.i1[0] & C15_CENTRIC_LIMIT) << kind;
         EXPECT_TRUE(r.i1[0] & C15_COMPRESSION_MEMBER) << kind;
     }
@@ -235,7 +235,18 @@ TEST(Calc15Idealisation, SectionValuesBarsAndCrackingMoments) {
     sec.s.annex.annex_kind = 0;
     EXPECT_EQ(Idealise_Calc15_Section(sec.d.get(), &sec.ctx, &sec.st, 1, 2), -1);
     sec.s.annex.annex_kind = 1; // the German annex keeps them
+    sec.d->sets.items[1].v[FS_M] = sec.d->sets.items[2].v[FS_M] = 0;
     EXPECT_EQ(Idealise_Calc15_Section(sec.d.get(), &sec.ctx, &sec.st, 1, 2), 1);
+    EXPECT_NEAR(sec.d->sets.items[1].v[FS_M], 36.25, 1e-9);
+    EXPECT_NEAR(sec.d->sets.items[2].v[FS_M], -36.25, 1e-9);
+    // Plates carry the pair in both directions.
+    sec.d->kind = 5;
+    ASSERT_EQ(Alloc_Calc15_Data(&sec.d->sets.items, 6), -1);
+    sec.d->sets.count = 6;
+    EXPECT_EQ(Idealise_Calc15_Section(sec.d.get(), &sec.ctx, &sec.st, 2, 4), 2);
+    const double want[4] = {36.25, -36.25, 36.25, -36.25};
+    for (int k = 0; k < 4; ++k) EXPECT_NEAR(sec.d->sets.items[2 + k].v[FS_M], want[k], 1e-9);
+    sec.d->kind = 0;
     // A T-beam without a flange width has no values.
     sec.d->kind = 1, sec.d->hf = 15, sec.d->bf = 0;
     Idealise_Calc15_Section(sec.d.get(), &sec.ctx, &sec.st, 0, 2);
