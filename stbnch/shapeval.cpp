@@ -76,7 +76,10 @@ int Shape_Fibre_Stress(int shape, double a, double b, double c, double d, double
     double A, I, zc, Iz, s;
     zero(sigma);
     if (!Shape_Section_Values(shape, a, b, c, d, e, f, &A, &I, &zc, &Iz, &s)) return 0;
-    if (sigma && A > 0 && I > 0) *sigma = 10 * N / A + 1000 * (M1 * (z - zc) - M2 * y) / I;
+    // The moment about the vertical axis bends over the width: its stiffness is Iz, not I (with
+    // I a narrow section would look several times too safe against M2).
+    if (sigma && A > 0 && I > 0 && (M2 == 0 || Iz > 0))
+        *sigma = 10 * N / A + 1000 * M1 * (z - zc) / I - (M2 == 0 ? 0.0 : 1000 * M2 * y / Iz);
     return 1;
 }
 
@@ -89,15 +92,20 @@ int Shape_Principal_Stresses(int shape, double a, double b, double c, double d, 
     if (!(A > 0) || !(I > 0)) return 1;
     const double sN = 10 * N / A, kappa = 1000 * M / I;
     double r1 = 0, r2 = 0, rt = 0, rs = 0;
+    // Circles are scanned over the whole diameter (a is the radius there), so that the face
+    // below the centre, in tension under a positive moment, is checked too.
+    const double step = shape == 3 ? 2 * a / 10 : a / 10;
     for (int k = 0; k <= 10; ++k) {
-        const double z = -zc + k * a / 10, t = zc + z;
+        const double z = -zc + k * step, t = zc + z;
         double tau = 0;
         if (shape == 3) {
+            // Shear over the height of a full circle (parabolic) and of a thin ring on its mean
+            // radius (a half-sine), both vanishing at the faces.
             if (b <= 0.0002) {
-                const double x = std::clamp(2 * z / a, -1.0, 1.0);
+                const double x = std::clamp(z / a, -1.0, 1.0);
                 tau = 15 * V / A * (1 - x * x);
             } else {
-                const double x = std::clamp(4 * z / (a + b), -1.0, 1.0);
+                const double x = std::clamp(2 * z / (a + b), -1.0, 1.0);
                 tau = 20 * V / A * std::sqrt(1 - x * x);
             }
         } else {

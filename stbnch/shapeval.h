@@ -13,12 +13,14 @@
 int Shape_Section_Values(int shape, double a, double b, double c, double d, double e, double f,
                          double* A, double* I, double* zc, double* Iz, double* spare);
 
-// Normal stress at (y, z), z below the top face; 0 for shape 4 (sigma 0), else 1.
+// Normal stress at (y, z), z below the top face: N/A + M1 (z - zc)/I - M2 y/Iz; 0 for shape 4
+// (sigma 0), else 1.
 int Shape_Fibre_Stress(int shape, double a, double b, double c, double d, double e, double f,
                        double N, double M1, double M2, double y, double z, double* sigma);
 
 // Largest principal tension, smallest principal compression, largest shear stress and largest
-// |s1| + |s2| over eleven points down the height; 0 when the shape has no values (outputs 0).
+// |s1| + |s2| over eleven points down the height (circles: down the diameter); 0 when the
+// shape has no values (outputs 0). Circles: b not above 0.0002 a full circle, else a ring.
 int Shape_Principal_Stresses(int shape, double a, double b, double c, double d, double e, double f,
                              double N, double M, double V, double* s1max, double* s2min,
                              double* taumax, double* summax);

@@ -1,0 +1,42 @@
+// Minimum reinforcement of the generation-15 force sets: the flexural, column and wall rules of
+// the codes on the two layers of a designed set, the old-code minimum, the selection of the
+// cracking-moment sets, the per-face envelope with its flags and, after all sets, the merge of
+// the cracking-moment sets and the transverse fraction. No state. Called by the ultimate-limit
+// design of the generation-15 sets.
+#pragma once
+
+#include "calc15rec.h"
+
+struct Calc15_Set_Forces {
+    double N, M;   // the set's own forces, without factor
+    double Nd, Md; // design forces of the last pass
+    int direction; // 1 or 2
+    int cracking;  // a cracking-moment set
+    double ratioBound; // the solver's ratio bound (old code), percent
+};
+
+// The rules on layers 1 and 2 (places 7 and 8) of the set's result, writing places 9 to 12
+// and the flags 0x4 and 0x200000. The variant is the minimum-reinforcement variant.
+void Apply_Calc15_Minimum(const Calc15_Record* d, int variant, const Calc15_Set_Forces& f,
+                          Force_Set_Result* r);
+
+// Flexural, column and wall minimum areas (cm², whole section; the column and wall rules give
+// the sum of both layers). Exposed for the design and its tests.
+double Calc15_Flexural_Minimum(const Calc15_Record* d, double depth, double Md);
+double Calc15_Column_Minimum(const Calc15_Record* d, double N, double fyd);
+double Calc15_Wall_Minimum(const Calc15_Record* d, double N);
+
+// Once, before the first cracking-moment set is designed: which cracking sets the ordinary sets
+// need. Returns the new set count (member kinds drop the unneeded sets; plates and shells keep
+// them with moment 0).
+int Select_Calc15_Cracking_Sets(Calc15_Record* d, int variant, int n_a, int n_b, int crackingFirst);
+
+// Envelope and flags of an ordinary designed set: raises the faces of its direction, sets 0x8
+// when the ratio of the accepted design is above the maximum and 0x20 when the compression layer
+// needs more.
+void Calc15_Set_Envelope(Calc15_Record* d, const Calc15_Set_Forces& f, double ratio,
+                         Force_Set_Result* r);
+
+// After all sets: the cracking-moment sets from crackingFirst to count - 1 into the envelope,
+// then the transverse fraction of area sections.
+void Merge_Calc15_Envelope(Calc15_Record* d, int crackingFirst, int count);

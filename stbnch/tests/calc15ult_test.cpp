@@ -1,0 +1,543 @@
+// Ultimate-limit design of the generation-15 force sets, against hand calculations with the
+// parabola-rectangle law and the bilinear B500 law.
+#include "areaforce.h"
+#include "calc15min.h"
+#include "calc15ult.h"
+#include "sectset.h"
+#include "strainarea.h"
+#include "strainsetup.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+namespace {
+
+// C30/37 (f_cd 17.0 = 0.85 * 30 / 1.5) and B500 (f_yd 434.8 rising to 456.5 at 25 per mille).
+struct Section {
+    SectSet s;
+    std::unique_ptr<Calc15_Record> d = std::make_unique<Calc15_Record>();
+    StrainSolverContext ctx{};
+    Calc15_Statics st{};
+
+    explicit Section(bool flatTop = false) {
+        s.concrete.fcd = 17.0;
+        for (Steel_Material& k : s.steels) {
+            k.ftk = flatTop ? 500 : 525;
+            k.ftd = k.ftk / 1.15;
+            k.eps_lim = 2.174;
+        }
+        s.set.en1992_1_1 = 0; // DIN 1045-1 unless a test says otherwise
+        Init_Calc15_Record_2(d.get());
+        d->materials = s.set;
+        d->kind = 0;
+        d->h = 50, d->b = 30, d->d_top = 5, d->d_bottom = 5;
+        d->area = 0.15;
+        d->max_ratio = 8;
+        Init_Strain_Solver(&ctx);
+    }
+    ~Section() {
+        Free_Force_Set_List(&d->sets);
+        Free_Calc15_Results(&d->results);
+    }
+    void sets(std::initializer_list<std::array<double, 3>> v) {
+        EXPECT_EQ(Alloc_Calc15_Data(&d->sets.items, int(v.size())), -1);
+        d->sets.count = int(v.size());
+        int i = 0;
+        for (const auto& x : v) {
+            d->sets.items[i].v[FS_FACTOR] = x[0];
+            d->sets.items[i].v[FS_N] = x[1];
+            d->sets.items[i++].v[FS_M] = x[2];
+        }
+        EXPECT_EQ(Alloc_Calc15_Results(&d->results, d->sets.count), -1);
+    }
+    int run(int variant = 0, int n_a = 1, int n_b = 2) {
+        d->materials = s.set;
+        EXPECT_EQ(Set_Strain_Limits(&ctx, 0, d->h, d->b, 0, 0, 0, 0, d->d_top, d->d_bottom,
+                                    d->h / 2, &d->materials), 1);
+        const int first = Idealise_Calc15_Section(d.get(), &ctx, &st, variant, n_b);
+        return Design_Calc15_Sets(d.get(), &ctx, &st, variant, n_a, n_b, first);
+    }
+    const double* res(int i) const { return d->results[i].d1; }
+};
+
+// Bending design of 30 x 50, d = 45, M = 200 kNm by hand: the compression block of the
+// parabola-rectangle law at -3.5 per mille (alpha 0.8095, k_a 0.4160), xi from
+// 0.8095 xi (1 - 0.416 xi) = mu, the steel stress on the hardening line.
+struct HandBending {
+    double mu, xi, eps_s, zd, As_hard, As_flat;
+    HandBending(double b = 0.30, double d = 0.45, double M = 200) {
+        const double fcd = 17000;
+        const double alpha = 17.0 / 21, ka = 99.0 / 238;
+        mu = M / (b * d * d * fcd);
+        xi = (1 - std::sqrt(1 - 4 * ka * mu / alpha)) / (2 * ka);
+        eps_s = 3.5 * (1 - xi) / xi;
+        zd = 1 - ka * xi;
+        const double fyd = 500 / 1.15, ftd = 525 / 1.15, ey = fyd / 200;
+        const double sigma = fyd + (ftd - fyd) * (eps_s - ey) / (25 - ey);
+        const double F = M / (zd * d) / 1000; // MN
+        As_hard = F / sigma * 1e4;
+        As_flat = F / fyd * 1e4;
+    }
+};
+
+TEST(Calc15Design, BendingAgainstTheHandDesign) {
+    const HandBending hand;
+    EXPECT_NEAR(hand.mu, 0.194, 0.0005);
+    EXPECT_NEAR(hand.xi, 0.269, 0.0005);
+    EXPECT_NEAR(hand.eps_s, 9.49, 0.01);
+    EXPECT_NEAR(hand.zd, 0.888, 0.0005);
+    EXPECT_NEAR(hand.As_hard, 11.33, 0.01);
+    EXPECT_NEAR(hand.As_flat, 11.51, 0.01);
+    Section sec;
+    sec.sets({{{1.0, 0, 200}}});
+    ASSERT_EQ(sec.run(), 0);
+    const double* r = sec.res(0);
+    EXPECT_EQ(sec.d->results[0].i1[0] & C15_FAILED, 0);
+    EXPECT_NEAR(r[R15_LAYER_1], hand.As_hard, 0.005 * hand.As_hard);
+    EXPECT_NEAR(r[R15_LAYER_2], 0, 1e-6);
+    EXPECT_NEAR(r[R15_RATIO], hand.xi, 0.002);
+    EXPECT_NEAR(r[R15_BAR_MAX], hand.eps_s, 0.05);
+    EXPECT_NEAR(r[R15_EDGE_MIN], -3.5, 1e-6);
+    EXPECT_NEAR(r[R15_DEPTH], 45, 1e-6);
+    EXPECT_NEAR(r[R15_LEVER], hand.zd, 0.002);
+    EXPECT_EQ(r[R15_FACTOR], 1.0);
+    EXPECT_EQ(r[R15_AXIS_SIDE], 90);
+    EXPECT_EQ(sec.d->results[0].i1[2], 0); // the lower layer in tension
+    EXPECT_NEAR(sec.d->out.ultimate[0], r[R15_LAYER_1], 1e-12);
+    // Without hardening the steel stays at f_yd.
+    Section flat(true);
+    flat.sets({{{1.0, 0, 200}}});
+    ASSERT_EQ(flat.run(), 0);
+    EXPECT_NEAR(flat.res(0)[R15_LAYER_1], hand.As_flat, 0.005 * hand.As_flat);
+}
+
+TEST(Calc15Design, SafetyOfTheDesignedBars) {
+    const HandBending hand;
+    Section sec;
+    sec.d->mode = 1;
+    sec.d->layer_area[0] = hand.As_hard * 1e-4;
+    sec.sets({{{1.0, 0, 200}}});
+    ASSERT_EQ(sec.run(), 0);
+    EXPECT_NEAR(sec.res(0)[R15_SAFETY], 1.0, 0.01);
+    EXPECT_NEAR(sec.d->out.minSafety, 1.0, 0.01);
+    // Twice the moment: half the safety, and the flag of a factor below 0.995.
+    Section twice;
+    twice.d->mode = 1;
+    twice.d->layer_area[0] = hand.As_hard * 1e-4;
+    twice.sets({{{1.0, 0, 400}}});
+    ASSERT_EQ(twice.run(), 0);
+    EXPECT_LT(twice.res(0)[R15_SAFETY], 0.995);
+    EXPECT_TRUE(twice.d->results[0].i1[0] & C15_SAFETY_LOW);
+    // A safety check without sets.
+    Section none;
+    none.d->mode = 1;
+    none.d->sets.count = 0;
+    EXPECT_EQ(none.run(), 1);
+    EXPECT_EQ(none.d->out.minSafety, 1000000);
+}
+
+TEST(Calc15Design, FactorsOfTheOldCodeAndTheMinimumEccentricity) {
+    // DIN 1045 (1988): 2.1 at 0, 1.925 at 1.5 and 1.75 at 3 per mille of the steel strain.
+    const double table[][2] = {{-0.0005, 2.1}, {0.0, 2.1}, {0.0015, 1.925}, {0.003, 1.75}, {0.01, 1.75}};
+    for (const auto& row : table) EXPECT_NEAR(Variable_Safety_Factor(row[0]), row[1], 1e-9);
+    // e0 = h/30, at least 2 cm: h 50 -> 0.02 m, h 90 -> 0.03 m; the moment keeps its sign.
+    struct Case {
+        double h, N, M, dM;
+    } cases[] = {
+        {50, -1000, 0, 20},                 // M = 0: positive
+        {50, -1000, 19.99, 20},             // 0.9995 e_min
+        {50, -1000, -19.0, -20},            // against a negative moment: negative, |M| grows
+        {50, -1000, 20.02, 0},              // 1.001 e_min: none
+        {90, -1000, 0.999 * 30, 30},        // h/30
+        {90, -1000, 1.001 * 30, 0},
+        {50, 1000, 0, 0},                   // tension: none
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(Minimum_Eccentricity_Moment(c.h, c.N, c.M), c.dM, 1e-9) << c.h << " " << c.M;
+}
+
+TEST(Calc15Design, MinimumEccentricityRaisesACompressedColumn) {
+    // EN 1992-1-1: a nearly centric column set (e = 0.33 cm below e0 = 2 cm) gets the moment
+    // |N| e0 with the sign of its own moment and the second flag. A negative moment compresses the
+    // bottom face: the symmetric section needs in its lower layer what it needs in the upper one
+    // under the positive moment (it would need the opposite if the added moment had no sign).
+    double layers[2][2];
+    for (int k = 0; k < 2; ++k) {
+        Section sec;
+        sec.s.set.en1992_1_1 = 1;
+        sec.s.annex.annex_kind = 0;
+        sec.sets({{{1.0, -3000, k == 0 ? -10.0 : 10.0}}});
+        ASSERT_EQ(sec.run(), 0);
+        EXPECT_TRUE(sec.d->results[0].i2[0] & C15_SECOND_MIN_ECC);
+        layers[k][0] = sec.res(0)[R15_LAYER_1];
+        layers[k][1] = sec.res(0)[R15_LAYER_2];
+    }
+    EXPECT_GT(layers[0][0], layers[0][1] + 1);
+    EXPECT_NEAR(layers[0][0], layers[1][1], 0.01 * layers[1][1]);
+    EXPECT_NEAR(layers[0][1], layers[1][0], 0.01 * layers[1][1]);
+}
+
+TEST(Calc15Design, FailedSetsCarryTheirMarkers) {
+    Section sec;
+    sec.sets({{{1.0, std::nan(""), 50}}, {{1.0, 0, 0}}});
+    ASSERT_EQ(sec.run(), 0);
+    const Force_Set_Result& r = sec.d->results[0];
+    EXPECT_TRUE(r.i1[0] & C15_FAILED);
+    EXPECT_EQ(r.d1[R15_LAYER_1], -1);
+    EXPECT_EQ(r.d1[R15_LAYER_2], -1);
+    EXPECT_EQ(r.d1[R15_RATIO], -1);
+    EXPECT_EQ(r.d1[R15_LEVER], -1);
+    EXPECT_EQ(r.d1[R15_DEPTH], 0);
+    EXPECT_EQ(r.d1[R15_FACTOR], 1.0);
+    // A set without forces is skipped and keeps its cleared result.
+    EXPECT_EQ(sec.d->results[1].i1[0], 0);
+    EXPECT_EQ(sec.d->results[1].d1[R15_LAYER_1], 0);
+}
+
+TEST(Calc15Design, FullyCompressedLevers) {
+    // Uniform compression at the reduced limit: lever 2/3 h/d with the flag, for a wall without.
+    for (int kind : {0, 6}) {
+        Section sec;
+        sec.d->kind = kind;
+        sec.sets({{{1.0, -3000, 0}}});
+        ASSERT_EQ(sec.run(), 0);
+        const Force_Set_Result& r = sec.d->results[0];
+        ASSERT_EQ(r.d1[R15_EDGE_MIN], r.d1[R15_EDGE_MAX]) << kind;
+        EXPECT_NEAR(r.d1[R15_EDGE_MIN], -2.2, 1e-9) << kind; // the reduced centric limit
+        EXPECT_NEAR(r.d1[R15_LEVER], 2.0 / 3 * 50 / r.d1[R15_DEPTH], 1e-9) << kind;
+        EXPECT_EQ(bool(r.i1[0] & C15_COMPRESSED_LEVER), kind != 6) << kind;
+        EXPECT_TRUE(r.i1[0] & C15_CENTRIC_LIMIT) << kind;
+        EXPECT_TRUE(r.i1[0] & C15_COMPRESSION_MEMBER) << kind;
+    }
+}
+
+TEST(Calc15Idealisation, SectionValuesBarsAndCrackingMoments) {
+    Section sec;
+    sec.sets({{{1.0, 0, 100}}, {{1.0, 0, 0}}, {{1.0, 0, 0}}});
+    sec.d->materials = sec.s.set;
+    Set_Strain_Limits(&sec.ctx, 0, 50, 30, 0, 0, 0, 0, 5, 5, 25, &sec.d->materials);
+    // DIN 1045-1, variant 1: the last two sets carry +-fctm b h^2 / 6 = +-2.9 * 30 * 2500 / 6.
+    const int first = Idealise_Calc15_Section(sec.d.get(), &sec.ctx, &sec.st, 1, 2);
+    EXPECT_EQ(first, 1);
+    EXPECT_NEAR(sec.d->sets.items[1].v[FS_M], 36.25, 1e-9);
+    EXPECT_NEAR(sec.d->sets.items[2].v[FS_M], -36.25, 1e-9);
+    EXPECT_NEAR(sec.d->centroid, 25, 1e-12);
+    EXPECT_NEAR(sec.d->secondMoment, 30 * 125000.0 / 12 * 1e-4, 1e-12);
+    EXPECT_NEAR(sec.ctx.centroidDepth, 0.25, 1e-12);
+    EXPECT_EQ(sec.st.barCount, 2);
+    EXPECT_NEAR(sec.st.barDepth[0], 0.45, 1e-12);
+    EXPECT_NEAR(sec.st.barDepth[1], 0.05, 1e-12);
+    // EN 1992-1-1 with the recommended values has no cracking-moment sets.
+    sec.d->materials.en1992_1_1 = 1;
+    sec.s.annex.annex_kind = 0;
+    EXPECT_EQ(Idealise_Calc15_Section(sec.d.get(), &sec.ctx, &sec.st, 1, 2), -1);
+    sec.s.annex.annex_kind = 1; // the German annex keeps them
+    sec.d->sets.items[1].v[FS_M] = sec.d->sets.items[2].v[FS_M] = 0;
+    EXPECT_EQ(Idealise_Calc15_Section(sec.d.get(), &sec.ctx, &sec.st, 1, 2), 1);
+    EXPECT_NEAR(sec.d->sets.items[1].v[FS_M], 36.25, 1e-9);
+    EXPECT_NEAR(sec.d->sets.items[2].v[FS_M], -36.25, 1e-9);
+    // Plates carry the pair in both directions.
+    sec.d->kind = 5;
+    ASSERT_EQ(Alloc_Calc15_Data(&sec.d->sets.items, 6), -1);
+    sec.d->sets.count = 6;
+    EXPECT_EQ(Idealise_Calc15_Section(sec.d.get(), &sec.ctx, &sec.st, 2, 4), 2);
+    const double want[4] = {36.25, -36.25, 36.25, -36.25};
+    for (int k = 0; k < 4; ++k) EXPECT_NEAR(sec.d->sets.items[2 + k].v[FS_M], want[k], 1e-9);
+    sec.d->kind = 0;
+    // A T-beam without a flange width has no values.
+    sec.d->kind = 1, sec.d->hf = 15, sec.d->bf = 0;
+    Idealise_Calc15_Section(sec.d.get(), &sec.ctx, &sec.st, 0, 2);
+    EXPECT_EQ(sec.d->centroid, 0);
+    EXPECT_EQ(sec.d->secondMoment, 0);
+    EXPECT_EQ(sec.ctx.centroidDepth, 0);
+    // T-beam h 60, hf 15, bw 30, bf 100: as the shape values (zs 21.71, I 895 411 cm4).
+    sec.d->h = 60, sec.d->bf = 100;
+    Idealise_Calc15_Section(sec.d.get(), &sec.ctx, &sec.st, 0, 2);
+    EXPECT_NEAR(sec.d->centroid, 21.7105, 0.0001);
+    EXPECT_NEAR(sec.d->secondMoment, 89.5411, 0.0001);
+}
+
+TEST(Calc15Idealisation, CircleRings) {
+    SectSet s;
+    auto d = std::make_unique<Calc15_Record>();
+    Init_Calc15_Record_2(d.get());
+    d->materials = s.set;
+    d->kind = 3;
+    d->h = 30;
+    d->d_top = 5, d->d_bottom = 5;
+    StrainSolverContext ctx{};
+    Init_Strain_Solver(&ctx);
+    ASSERT_EQ(Set_Strain_Limits(&ctx, 3, 30, 0, 0, 0, 0, 0, 10, 5, 0, &s.set), 1);
+    Calc15_Statics st{};
+    struct Case {
+        double A1, A2, ri;
+        int bars;
+    } cases[] = {{10e-4, 0, 0, 32}, {10e-4, 10e-4, 0, 64}, {10e-4, 5e-4, 0, 48}, {10e-4, 0, 0.0005, 32}};
+    for (const Case& c : cases) {
+        d->layer_area[0] = c.A1, d->layer_area[1] = c.A2, d->hf = c.ri;
+        Idealise_Calc15_Section(d.get(), &ctx, &st, 0, 2);
+        EXPECT_EQ(st.barCount, c.bars) << c.A2;
+        double outer = 0, inner = 0;
+        for (int i = 0; i < st.outerFirst; ++i) inner += st.barArea[i];
+        for (int i = st.outerFirst; i < st.barCount; ++i) outer += st.barArea[i];
+        EXPECT_NEAR(outer, c.A1, 1e-15);
+        EXPECT_NEAR(inner, c.A2, 1e-15);
+        EXPECT_NEAR(st.barArea[st.outerFirst], c.A1 / 32, 1e-15);
+        EXPECT_EQ(st.outerFactor, 1.0 / 32);
+        // Below 0.001 the inner radius counts as none: pi r^4 / 4.
+        EXPECT_NEAR(d->secondMoment, std::numbers::pi / 4 * 810000 * 1e-4, 1e-9);
+        EXPECT_EQ(d->centroid, 30);
+    }
+}
+
+// Minimum rules by hand.
+struct Rules {
+    SectSet s;
+    std::unique_ptr<Calc15_Record> d = std::make_unique<Calc15_Record>();
+    Rules(int kind, double b, double h) {
+        Init_Calc15_Record_2(d.get());
+        d->kind = kind, d->b = b, d->h = h, d->centroid = h / 2;
+        d->area = b * h * 1e-4;
+        d->materials = s.set;
+    }
+};
+
+TEST(Calc15Minimum, AreasByHand) {
+    const double fyd = 500 / 1.15;
+    {   // EN, recommended annex: max(0.26 fctm/fyd, 0.0013) b d on 30 x 45.
+        Rules r(0, 30, 50);
+        r.s.annex.annex_kind = 0;
+        EXPECT_NEAR(Calc15_Flexural_Minimum(r.d.get(), 45, 100),
+                    std::max(0.26 * 2.9 / fyd, 0.0013) * 30 * 45, 1e-9);
+        EXPECT_NEAR(Calc15_Flexural_Minimum(r.d.get(), 45, 100), 2.34, 0.005);
+        // Columns at N = -1500 kN on 30 x 50: max(0.10 N/fyd, 0.002 Ac).
+        const double col = Calc15_Column_Minimum(r.d.get(), -1500, fyd);
+        EXPECT_NEAR(col, std::max(0.10 * 1500 / fyd * 10, 0.002 * 1500), 1e-9);
+        EXPECT_NEAR(col, 3.45, 0.005);
+        EXPECT_NEAR(col / 2, 1.73, 0.006);
+        // Walls 20 cm: the annex value 0.002 times Ac (the wall switch 2) = 4.0 cm2/m.
+        Rules w(6, 100, 20);
+        w.s.annex.annex_kind = 0;
+        EXPECT_NEAR(Calc15_Wall_Minimum(w.d.get(), -100), 4.0, 1e-9);
+        w.s.annex.as_vmin_wall_fn = 1; // an area
+        EXPECT_NEAR(Calc15_Wall_Minimum(w.d.get(), -100), 0.002, 1e-12);
+    }
+    {   // DIN 1045-1: columns 0.15 N/fyd, walls 0.15 % of Ac, no flexural rule of its own.
+        Rules r(0, 30, 50);
+        r.s.set.en1992_1_1 = 0;
+        r.d->materials = r.s.set;
+        EXPECT_NEAR(Calc15_Column_Minimum(r.d.get(), -1500, fyd), 0.15 * 1500 / fyd * 10, 1e-9);
+        EXPECT_NEAR(Calc15_Column_Minimum(r.d.get(), -1500, fyd), 5.18, 0.005);
+        EXPECT_EQ(Calc15_Flexural_Minimum(r.d.get(), 45, 100), 0);
+        Rules w(6, 100, 20);
+        w.s.set.en1992_1_1 = 0;
+        w.d->materials = w.s.set;
+        EXPECT_NEAR(Calc15_Wall_Minimum(w.d.get(), -100), 3.0, 1e-9);
+    }
+}
+
+TEST(Calc15Minimum, AustrianFactorNeverBelowOne) {
+    const double fyd = 500 / 1.15;
+    const double base = std::max(1.22 / fyd, 0.0028) * 30 * 25; // depth h - zs under M > 0
+    struct Case {
+        int cls;
+        double fck, factor;
+    } cases[] = {{8, 30, 1.0}, {9, 35, 1.0}, {10, 40, 1.0}, {12, 50, 1.15}};
+    for (const Case& c : cases) {
+        Rules r(0, 30, 50);
+        r.s.set.en1992_1_1 = 0;
+        r.s.set.austrianCode = 1;
+        r.s.concrete.classIndex = c.cls;
+        r.s.concrete.fck = c.fck;
+        r.d->materials = r.s.set;
+        EXPECT_NEAR(Calc15_Flexural_Minimum(r.d.get(), 45, 100), base * c.factor, 1e-9) << c.fck;
+    }
+}
+
+TEST(Calc15Minimum, RulesOnTheLayers) {
+    Rules r(0, 30, 50);
+    r.s.annex.annex_kind = 0;
+    Force_Set_Result res{};
+    auto layers = [&](double a1, double a2) {
+        res = Force_Set_Result{};
+        res.d1[R15_LAYER_1] = a1, res.d1[R15_LAYER_2] = a2;
+        res.d1[R15_DEPTH] = 45;
+    };
+    // Flexural (variant 0 with W = 1): 0.01 is not raised, 1.0 is.
+    r.d->min_reinf_rule = 1;
+    layers(1.0, 0.01);
+    Apply_Calc15_Minimum(r.d.get(), 4, {0, 100, 0, 100, 1, 0, 0}, &res);
+    EXPECT_NEAR(res.d1[R15_LAYER_1], 2.34, 0.005);
+    EXPECT_EQ(res.d1[R15_LAYER_2], 0.01);
+    EXPECT_TRUE(res.i1[0] & C15_MIN_RAISED);
+    EXPECT_NEAR(res.d1[R15_MIN_2], res.d1[R15_LAYER_1], 1e-12);
+    // A member whose minimum direction is 2: no flexural minimum for its direction-1 sets, the
+    // column rule still raises a layer of 0.
+    r.d->min_reinf_direction = 2;
+    layers(1.0, 0.0);
+    Apply_Calc15_Minimum(r.d.get(), 4, {0, 100, 0, 100, 1, 0, 0}, &res);
+    EXPECT_EQ(res.d1[R15_LAYER_1], 1.0);
+    r.d->min_reinf_rule = 2;
+    layers(1.0, 0.0);
+    Apply_Calc15_Minimum(r.d.get(), 4, {-1500, 0, -1500, 0, 1, 0, 0}, &res);
+    EXPECT_NEAR(res.d1[R15_LAYER_1], 3.45 / 2, 0.005);
+    EXPECT_NEAR(res.d1[R15_LAYER_2], 3.45 / 2, 0.005);
+    EXPECT_TRUE(res.i1[0] & C15_COLUMN_WALL_RAISED);
+    // A failed layer (-1) is never raised.
+    layers(-1, -1);
+    Apply_Calc15_Minimum(r.d.get(), 4, {-1500, 0, -1500, 0, 1, 0, 0}, &res);
+    EXPECT_EQ(res.d1[R15_LAYER_1], -1);
+}
+
+TEST(Calc15Minimum, CrackingSetSelection) {
+    // A beam whose sets all have negative moments keeps only the negative cracking set.
+    Rules r(0, 30, 50);
+    r.s.set.en1992_1_1 = 0;
+    r.d->materials = r.s.set;
+    ASSERT_EQ(Alloc_Calc15_Data(&r.d->sets.items, 4), -1);
+    ASSERT_EQ(Alloc_Calc15_Results(&r.d->results, 4), -1);
+    r.d->sets.count = 4;
+    const double M[4] = {-50, -80, 36.25, -36.25};
+    for (int i = 0; i < 4; ++i) r.d->sets.items[i].v[FS_M] = M[i];
+    for (int i = 0; i < 2; ++i) {
+        r.d->results[i].d1[R15_LAYER_2] = 3;
+        r.d->results[i].d1[R15_BAR_MAX] = 5;
+    }
+    EXPECT_EQ(Select_Calc15_Cracking_Sets(r.d.get(), 1, 1, 2, 2), 3);
+    EXPECT_EQ(r.d->sets.items[2].v[FS_M], -36.25);
+    // A plate whose ordinary sets all carry 0x200000 keeps its four cracking sets with 0.
+    Rules p(5, 100, 20);
+    ASSERT_EQ(Alloc_Calc15_Data(&p.d->sets.items, 8), -1);
+    ASSERT_EQ(Alloc_Calc15_Results(&p.d->results, 8), -1);
+    p.d->sets.count = 8;
+    for (int i = 0; i < 8; ++i) p.d->sets.items[i].v[FS_M] = i < 4 ? 20 : (i % 2 ? -10 : 10);
+    for (int i = 0; i < 4; ++i) {
+        p.d->results[i].i1[0] = C15_COLUMN_WALL_RAISED;
+        p.d->results[i].d1[R15_LAYER_1] = 3;
+        p.d->results[i].d1[R15_BAR_MAX] = 5;
+    }
+    EXPECT_EQ(Select_Calc15_Cracking_Sets(p.d.get(), 1, 4, 4, 4), 8);
+    for (int i = 4; i < 8; ++i) EXPECT_EQ(p.d->sets.items[i].v[FS_M], 0) << i;
+    for (Rules* x : {&r, &p}) {
+        Free_Force_Set_List(&x->d->sets);
+        Free_Calc15_Results(&x->d->results);
+    }
+}
+
+TEST(Calc15Minimum, TransverseFractionOfAreaSections) {
+    Rules p(5, 100, 20);
+    p.d->transverse_fraction = 0.2;
+    const double faces[4] = {10, 2, 1, 3};
+    for (int i = 0; i < 4; ++i) p.d->out.ultimate[i] = faces[i];
+    Merge_Calc15_Envelope(p.d.get(), -1, 0);
+    EXPECT_EQ(p.d->out.ultimate[2], 2.0); // 0.2 x 10
+    EXPECT_EQ(p.d->out.ultimate[0], 10);
+    EXPECT_EQ(p.d->out.ultimate[3], 3);   // above 0.2 x 2: face 1 at least 0.2 x 3
+    EXPECT_NEAR(p.d->out.ultimate[1], 2, 1e-12);
+}
+
+// A plate point from its moments to the faces: mx 80, my 60 kNm/m become the strips of the two
+// directions (orthogonal mesh, no twist) and their design on 100 x 20 with d = 17 cm equals the
+// hand design of each strip (both with the concrete at -3.5 and the steel below 25 per mille).
+TEST(Calc15Design, PlatePointFromMomentsToFaces) {
+    Section sec;
+    Calc15_Record* d = sec.d.get();
+    d->kind = 5, d->h = 20, d->b = 100, d->area = 0.2;
+    d->d_top = d->d_bottom = d->d_top_2 = d->d_bottom_2 = 3;
+    d->transformation = 1;
+    d->angle_between = 90;
+    ASSERT_EQ(Alloc_Calc15_Sources(&d->sets.sources, 1), -1);
+    d->sets.sourceCount = 1;
+    double* v = d->sets.sources[0].v;
+    v[AS_FACTOR] = 1.0, v[AS_MX] = 80, v[AS_MY] = 60;
+    ASSERT_EQ(Build_Area_Force_Sets(d, &d->sets, 4, 0), 1);
+    ASSERT_EQ(d->sets.count, 4);
+    sec.d->materials = sec.s.set;
+    ASSERT_EQ(Set_Strain_Limits(&sec.ctx, 0, 20, 100, 0, 0, 0, 0, 3, 3, 10, &d->materials), 1);
+    const int first = Idealise_Calc15_Section(d, &sec.ctx, &sec.st, 0, 4);
+    ASSERT_EQ(Design_Calc15_Sets(d, &sec.ctx, &sec.st, 0, 4, 4, first), 0);
+    const HandBending x(1.0, 0.17, 80), y(1.0, 0.17, 60);
+    ASSERT_LT(y.eps_s, 25);
+    EXPECT_NEAR(d->out.ultimate[0], x.As_hard, 0.005 * x.As_hard);
+    EXPECT_NEAR(d->out.ultimate[2], y.As_hard, 0.005 * y.As_hard);
+    EXPECT_NEAR(d->out.ultimate[1], 0, 1e-9);
+    EXPECT_NEAR(d->out.ultimate[3], 0, 1e-9);
+    EXPECT_NEAR(sec.res(0)[R15_DEPTH], 17, 1e-9);
+    EXPECT_NEAR(sec.res(2)[R15_DEPTH], 17, 1e-9);
+}
+
+// A section the solver cannot integrate (a T-beam without flange width, no outline) ends every
+// set in the failure markers, without a crash.
+TEST(Calc15Design, UnusableSectionFailsEverySet) {
+    Section sec;
+    sec.d->kind = 1, sec.d->hf = 15, sec.d->bf = 0;
+    sec.sets({{{1.0, 0, 100}}, {{1.0, -500, 20}}});
+    sec.ctx.height = 0; // the set-up refused the outline
+    const int first = Idealise_Calc15_Section(sec.d.get(), &sec.ctx, &sec.st, 0, 2);
+    EXPECT_EQ(sec.d->secondMoment, 0);
+    ASSERT_EQ(Design_Calc15_Sets(sec.d.get(), &sec.ctx, &sec.st, 0, 1, 2, first), 0);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(sec.d->results[i].i1[0] & C15_FAILED) << i;
+        EXPECT_EQ(sec.res(i)[R15_LAYER_1], -1);
+        EXPECT_EQ(sec.res(i)[R15_RATIO], -1);
+    }
+    // A section kind that does not exist: the same markers, nothing idealised.
+    Section bad;
+    bad.d->kind = 9;
+    bad.sets({{{1.0, 0, 100}}});
+    EXPECT_EQ(Idealise_Calc15_Section(bad.d.get(), &bad.ctx, &bad.st, 0, 2), -1);
+    EXPECT_EQ(Design_Calc15_Sets(bad.d.get(), &bad.ctx, &bad.st, 0, 1, 2, -1), 0);
+    EXPECT_TRUE(bad.d->results[0].i1[0] & C15_FAILED);
+    EXPECT_EQ(bad.res(0)[R15_LAYER_1], -1);
+}
+
+// DIN 1045 (1988): a set the old minimum raised is designed once more without the ratio bound.
+// Pure tension (smaller edge strain not negative): the flag is cleared and the layers are the
+// tie's own, between gamma N / (2 f_td) and gamma N / (2 f_yd) each; the envelope keeps the
+// first design's minimum. Bending without the shear switch keeps the raised layers.
+TEST(Calc15Design, OldCodeDesignsRaisedSetsAgain) {
+    auto old_code = [](Section& sec) {
+        sec.s.set.newerCode = 0;
+        sec.d->min_ratio_control = 0.1;
+        sec.d->old_min_switch = 0;
+        sec.d->min_reinf = 8;
+    };
+    Section tie;
+    old_code(tie);
+    tie.sets({{{1.75, 300, 0}}});
+    ASSERT_EQ(tie.run(), 0);
+    const Force_Set_Result& t = tie.d->results[0];
+    EXPECT_FALSE(t.i1[0] & C15_MIN_RAISED);
+    EXPECT_TRUE(t.i1[0] & C15_OWN_FACTOR);
+    const double lo = 1.75 * 300 / (2 * 525 / 1.15) * 10, hi = 1.75 * 300 / (2 * 500 / 1.15) * 10;
+    EXPECT_GE(t.d1[R15_LAYER_1], lo - 0.01);
+    EXPECT_LE(t.d1[R15_LAYER_1], hi + 0.01);
+    EXPECT_NEAR(t.d1[R15_LAYER_2], t.d1[R15_LAYER_1], 0.01);
+    EXPECT_EQ(tie.d->out.ultimate[0], 8);
+    EXPECT_EQ(tie.d->out.ultimate[1], 8);
+
+    Section beam;
+    old_code(beam);
+    beam.sets({{{1.75, 0, 60}}});
+    ASSERT_EQ(beam.run(), 0);
+    const Force_Set_Result& b = beam.d->results[0];
+    EXPECT_TRUE(b.i1[0] & C15_MIN_RAISED);
+    EXPECT_EQ(b.d1[R15_LAYER_1], 8);
+    EXPECT_EQ(b.d1[R15_LAYER_2], 8);
+    EXPECT_LT(b.d1[R15_DESIGN_1], 8);
+    // With the shear switch the layers go back to the design without the minimum; the
+    // envelope keeps 8.
+    Section sheared;
+    old_code(sheared);
+    sheared.d->shear = 1;
+    sheared.sets({{{1.75, 0, 60}}});
+    ASSERT_EQ(sheared.run(), 0);
+    EXPECT_NEAR(sheared.res(0)[R15_LAYER_1], b.d1[R15_DESIGN_1], 0.01);
+    EXPECT_LT(sheared.res(0)[R15_LAYER_2], 8);
+    EXPECT_EQ(sheared.d->out.ultimate[0], 8);
+}
+
+} // namespace
