@@ -8,15 +8,13 @@
 
 #include <cstdint>
 
-enum : int32_t {
-    TIMBER_BUCKLING_Y = 0x1,
-    TIMBER_BUCKLING_Z = 0x2,
-    TIMBER_LATERAL = 0x4,
-    TIMBER_AXIAL_BENDING = 0x400,   // the axial stress also referred to the bending strengths
-    TIMBER_FIRE = 0x800,
-    TIMBER_NOT_BIAXIAL = 0x2000000,
-    TIMBER_EN1995 = 0x4000000,
-};
+constexpr int32_t TIMBER_BUCKLING_Y = 0x1;
+constexpr int32_t TIMBER_BUCKLING_Z = 0x2;
+constexpr int32_t TIMBER_LATERAL = 0x4;
+constexpr int32_t TIMBER_AXIAL_BENDING = 0x400;   // the axial stress also referred to the bending strengths
+constexpr int32_t TIMBER_FIRE = 0x800;
+constexpr int32_t TIMBER_NOT_BIAXIAL = 0x2000000;
+constexpr int32_t TIMBER_EN1995 = 0x4000000;
 
 // Input of one check; Timber_Design_Defaults gives the defaults.
 struct Timber_Design_Record {

@@ -8,13 +8,11 @@
 
 #include <cstdint>
 
-enum : int32_t {
-    TIMBER_NO_NORMAL = 0x1,
-    TIMBER_NO_SHEAR = 0x2,
-    TIMBER_NO_TORSION = 0x4,
-    TIMBER_NO_OMEGA = 0x8,
-    TIMBER_NORMAL_ALONE = 0x100000,
-};
+constexpr int32_t TIMBER_NO_NORMAL = 0x1;
+constexpr int32_t TIMBER_NO_SHEAR = 0x2;
+constexpr int32_t TIMBER_NO_TORSION = 0x4;
+constexpr int32_t TIMBER_NO_OMEGA = 0x8;
+constexpr int32_t TIMBER_NORMAL_ALONE = 0x100000;
 
 // MN/m²; the outputs of one check.
 struct Timber_Stress_Result {
