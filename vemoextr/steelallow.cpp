@@ -15,7 +15,6 @@
 namespace {
 
 enum { S_D, S_Z, S_TAU, S_V };
-enum { V_A, V_WT, V_WZP, V_WZN, V_WYP, V_WYN, V_ATZ, V_COUNT };
 
 const char GAMMA[] = "\xC0";
 const char SIGMA[] = "\xCC";
@@ -29,6 +28,16 @@ void clear_off(Allowable_Stresses* a) {
 // m / |W|, a term of a zero modulus left out.
 double over(double m, double w) {
     return w != 0.0 ? m / std::fabs(w) : 0.0;
+}
+
+// The heading of a point: gamma_M and the load case of the verification, the point's allowable
+// stresses.
+template <class Fill> void heading(const Steel_Verification* v, Fill fill) {
+    const double g = Allowable_Gamma(v);
+    const int hz = Is_Steel_Kind_902(v);
+    Allowable_Stresses a;
+    fill(g, hz, &a);
+    Print_Allowable_Stress_Check(&a, hz, g);
 }
 
 } // namespace
@@ -104,21 +113,13 @@ void Print_Allowable_Stress_Check(const Allowable_Stresses* a, int hz, double ga
 int32_t Steel_Member_Point_Values(const Steel_Allowable_Member* m, const Steel_Verification* v) {
     if (!m) return 0;
     if (m->sectionKind != 5 && m->sectionKind != 6) return m->sectionKind;
-    const double g = Allowable_Gamma(v);
-    const int hz = Is_Steel_Kind_902(v);
-    Allowable_Stresses a;
-    Member_Allowable_Stresses(m, g, hz, &a);
-    Print_Allowable_Stress_Check(&a, hz, g);
+    heading(v, [m](double g, int hz, Allowable_Stresses* a) { Member_Allowable_Stresses(m, g, hz, a); });
     return 0;
 }
 
 int32_t Steel_Plate_Point_Check(const Steel_Allowable_Plate* p, const Steel_Verification* v) {
     if (!p) return 0;
-    const double g = Allowable_Gamma(v);
-    const int hz = Is_Steel_Kind_902(v);
-    Allowable_Stresses a;
-    Plate_Allowable_Stresses(p, g, hz, &a);
-    Print_Allowable_Stress_Check(&a, hz, g);
+    heading(v, [p](double g, int hz, Allowable_Stresses* a) { Plate_Allowable_Stresses(p, g, hz, a); });
     return 0;
 }
 
@@ -171,22 +172,22 @@ int32_t Steel_Member_Stress_Text(const double* fo, const Steel_Allowable_Member*
         result = 0x300000;
     } else if (m->sectionKind == 6) {
         // 3. Simple shape.
-        double v[V_COUNT];
-        Thin_Wall_Section_Values(m->sectionType, m->values, v, V_COUNT);
-        const double sN = v[V_A] != 0.0 ? N * 10000.0 / v[V_A] * 0.001 : 0.0;
+        double v[SHAPE_VALUES_10];
+        Thin_Wall_Section_Values(m->sectionType, m->values, v, SHAPE_VALUES_10);
+        const double sN = v[SHAPE_A] != 0.0 ? N * 10000.0 / v[SHAPE_A] * 0.001 : 0.0;
         if (threeD) {
-            const double tT = v[V_WT] != 0.0 ? std::fabs(T) * 1e6 / v[V_WT] : 0.0;
-            const double up = over(My, v[V_WZP]) * 1e6, low = -over(My, v[V_WZN]) * 1e6;
-            const double side1 = -over(Mz, v[V_WYP]) * 1e6, side2 = over(Mz, v[V_WYN]) * 1e6;
+            const double tT = v[SHAPE_WT] != 0.0 ? std::fabs(T) * 1e6 / v[SHAPE_WT] : 0.0;
+            const double up = over(My, v[SHAPE_WZP]) * 1e6, low = -over(My, v[SHAPE_WZN]) * 1e6;
+            const double side1 = -over(Mz, v[SHAPE_WYP]) * 1e6, side2 = over(Mz, v[SHAPE_WYN]) * 1e6;
             const double c[4] = {(up + side1) * 0.001, (up + side2) * 0.001, (low + side1) * 0.001,
                                  (low + side2) * 0.001};
             s1 = sN + *std::max_element(c, c + 4);
             s2 = sN + *std::min_element(c, c + 4);
-            out->tau = v[V_A] != 0.0 ? (1.5 * std::sqrt(Qy * Qy + Qz * Qz) * 10000.0 / v[V_A] + tT) * 0.001 : tT * 0.001;
+            out->tau = v[SHAPE_A] != 0.0 ? (1.5 * std::sqrt(Qy * Qy + Qz * Qz) * 10000.0 / v[SHAPE_A] + tT) * 0.001 : tT * 0.001;
         } else {
-            s1 = sN + over(My, v[V_WZP]) * 1e6 * 0.001;
-            s2 = sN - over(My, v[V_WZN]) * 1e6 * 0.001;
-            out->tau = v[V_ATZ] != 0.0 ? std::fabs(Qz) * 10000.0 / v[V_ATZ] * 0.001 : 0.0;
+            s1 = sN + over(My, v[SHAPE_WZP]) * 1e6 * 0.001;
+            s2 = sN - over(My, v[SHAPE_WZN]) * 1e6 * 0.001;
+            out->tau = v[SHAPE_ATZ] != 0.0 ? std::fabs(Qz) * 10000.0 / v[SHAPE_ATZ] * 0.001 : 0.0;
         }
         out->sV = std::sqrt(std::pow(std::max(std::fabs(s1), std::fabs(s2)), 2) + 3.0 * out->tau * out->tau);
         result = 0x300000;

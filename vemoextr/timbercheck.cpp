@@ -8,7 +8,6 @@
 
 namespace {
 
-enum { V_A, V_WT, V_WZP, V_WZN, V_WYP, V_WYN, V_ATZ, V_ATY, V_IY, V_IZ, V_COUNT };
 
 // Factor of a stress term: scale/W, or +1e6 in place of it when the divisor is 0.
 double per(double scale, double w) {
@@ -87,23 +86,23 @@ int Timber_Member_Check(const double* f, const Timber_Design_Record* d, const Ti
     ez *= 0.01;
 
     // 2. Section values, both shear areas 2A/3, given values over them.
-    double v[V_COUNT];
-    Thin_Wall_Section_Values(sectionType, sec, v, V_COUNT);
-    v[V_ATZ] = v[V_ATY] = 2.0 * v[V_A] / 3.0;
+    double v[SHAPE_VALUES_10];
+    Thin_Wall_Section_Values(sectionType, sec, v, SHAPE_VALUES_10);
+    v[SHAPE_ATZ] = v[SHAPE_ATY] = 2.0 * v[SHAPE_A] / 3.0;
     if (d->given)
-        for (int k = 0; k < d->givenCount && k < V_COUNT; ++k)
+        for (int k = 0; k < d->givenCount && k < SHAPE_VALUES_10; ++k)
             if (d->givenMask & (int32_t(1) << k)) v[k] = d->given[k];
 
     // 3. Stresses, MN/m².
     const double m1 = M1 + N * ez, m2 = M2 - N * ey;
-    out->sN = N * per(10.0, v[V_A]);
-    out->sm[0] = m1 * per(1000.0, v[V_WZN]);
-    out->sm[1] = m1 * per(1000.0, v[V_WZP]);
-    out->sm[2] = -m2 * per(1000.0, v[V_WYP]);
-    out->sm[3] = -m2 * per(1000.0, v[V_WYN]);
-    out->ttor = std::fabs(T) * per(1000.0, v[V_WT]);
+    out->sN = N * per(10.0, v[SHAPE_A]);
+    out->sm[0] = m1 * per(1000.0, v[SHAPE_WZN]);
+    out->sm[1] = m1 * per(1000.0, v[SHAPE_WZP]);
+    out->sm[2] = -m2 * per(1000.0, v[SHAPE_WYP]);
+    out->sm[3] = -m2 * per(1000.0, v[SHAPE_WYN]);
+    out->ttor = std::fabs(T) * per(1000.0, v[SHAPE_WT]);
     const double k1 = en && d->kcr1 > 0.0 ? d->kcr1 : 1.0, k2 = en && d->kcr2 > 0.0 ? d->kcr2 : 1.0;
-    const double t1 = V1 * per(10.0, v[V_ATZ] * k1), t2 = V2 * per(10.0, v[V_ATY] * k2);
+    const double t1 = V1 * per(10.0, v[SHAPE_ATZ] * k1), t2 = V2 * per(10.0, v[SHAPE_ATY] * k2);
     out->tv = std::sqrt(t1 * t1 + t2 * t2);
     out->smin = 1e300;
     out->smax = -1e300;

@@ -10,7 +10,6 @@
 
 namespace {
 
-enum { V_A, V_WT, V_WZP, V_WZN, V_WYP, V_WYN, V_ATZ, V_COUNT };
 
 const char* const TYPES[16] = {"NH S7",    "NH S10",   "NH S13",   "NH MS7",   "NH MS10",  "NH MS13",
                                "NH MS17",  "BSH BS11", "BSH BS14", "BSH BS16", "BSH BS18", "LH Gr. A",
@@ -39,7 +38,7 @@ double over(double a, double w) {
 }
 
 void section_values(const Timber_Member* m, const Timber_Options* o, double* v) {
-    Thin_Wall_Section_Values(m->sectionType, o->dims, v, V_COUNT);
+    Thin_Wall_Section_Values(m->sectionType, o->dims, v, SHAPE_VALUES_10);
 }
 
 // One ratio "stress/allowable = ratio" of the ratio line.
@@ -95,7 +94,7 @@ int32_t Timber_Stress_Check(const double* fo, const Timber_Member* member, const
     if (!fo || !member || !o || !out) return 0;
     *out = Timber_Stress_Result{};
     const double N = fo[0], V1 = fo[1], V2 = fo[2], T = fo[3], M1 = fo[4], M2 = fo[5];
-    double v[V_COUNT];
+    double v[SHAPE_VALUES_10];
     section_values(member, o, v);
 
     // 1. Switches and the omega method.
@@ -104,8 +103,8 @@ int32_t Timber_Stress_Check(const double* fo, const Timber_Member* member, const
     bool torsion = o->shear != 0.0f && !(flags & TIMBER_NO_TORSION);
     const bool omega = o->omegaSwitch != 0.0f && N <= 0.0 && !(flags & TIMBER_NO_OMEGA);
     const double Nw = omega ? N * std::max(1.0, double(o->omega)) : N;
-    const double sN = v[V_A] != 0.0 ? 10.0 * N / v[V_A] : 0.0;
-    const double sNw = v[V_A] != 0.0 ? 10.0 * Nw / v[V_A] : 0.0;
+    const double sN = v[SHAPE_A] != 0.0 ? 10.0 * N / v[SHAPE_A] : 0.0;
+    const double sNw = v[SHAPE_A] != 0.0 ? 10.0 * Nw / v[SHAPE_A] : 0.0;
 
     // 2. Allowable stresses.
     double z[6];
@@ -119,30 +118,30 @@ int32_t Timber_Stress_Check(const double* fo, const Timber_Member* member, const
     double tauQ = 0.0, tauT = 0.0;
     bool haveQ = false, haveT = false;
     if (biaxial) {
-        haveT = v[V_WT] != 0.0;
-        tauT = haveT ? 1000.0 * std::fabs(T) / v[V_WT] : 0.0;
-        haveQ = v[V_A] > 0.0;
-        tauQ = haveQ ? 1.5 * 10.0 * std::sqrt(V1 * V1 + V2 * V2) / v[V_A] : 0.0;
+        haveT = v[SHAPE_WT] != 0.0;
+        tauT = haveT ? 1000.0 * std::fabs(T) / v[SHAPE_WT] : 0.0;
+        haveQ = v[SHAPE_A] > 0.0;
+        tauQ = haveQ ? 1.5 * 10.0 * std::sqrt(V1 * V1 + V2 * V2) / v[SHAPE_A] : 0.0;
         if (member->sectionType == 4) {
             const double M = std::sqrt(M1 * M1 + M2 * M2);
-            s1 = 1000.0 * over(M, v[V_WZP]);
-            s2 = -1000.0 * over(M, v[V_WZN]);
+            s1 = 1000.0 * over(M, v[SHAPE_WZP]);
+            s2 = -1000.0 * over(M, v[SHAPE_WZN]);
         } else {
-            const double c[4] = {1000.0 * (-over(M1, v[V_WZN]) - over(M2, v[V_WYP])),
-                                 1000.0 * (over(M1, v[V_WZP]) - over(M2, v[V_WYP])),
-                                 1000.0 * (over(M1, v[V_WZP]) + over(M2, v[V_WYN])),
-                                 1000.0 * (over(M2, v[V_WYN]) - over(M1, v[V_WZN]))};
+            const double c[4] = {1000.0 * (-over(M1, v[SHAPE_WZN]) - over(M2, v[SHAPE_WYP])),
+                                 1000.0 * (over(M1, v[SHAPE_WZP]) - over(M2, v[SHAPE_WYP])),
+                                 1000.0 * (over(M1, v[SHAPE_WZP]) + over(M2, v[SHAPE_WYN])),
+                                 1000.0 * (over(M2, v[SHAPE_WYN]) - over(M1, v[SHAPE_WZN]))};
             s1 = *std::max_element(c, c + 4);
             s2 = *std::min_element(c, c + 4);
         }
         if (haveQ) result |= 0x200000;
         if (haveT) result |= 0x400000;
     } else {
-        s1 = -1000.0 * over(M1, v[V_WZN]);  // the -z fibre
-        s2 = 1000.0 * over(M1, v[V_WZP]);
-        haveQ = v[V_ATZ] > 0.0;
+        s1 = -1000.0 * over(M1, v[SHAPE_WZN]);  // the -z fibre
+        s2 = 1000.0 * over(M1, v[SHAPE_WZP]);
+        haveQ = v[SHAPE_ATZ] > 0.0;
         if (haveQ) {
-            tauQ = 10.0 * std::fabs(V2) / v[V_ATZ];
+            tauQ = 10.0 * std::fabs(V2) / v[SHAPE_ATZ];
             result |= 0x200000;
         }
     }
@@ -257,11 +256,11 @@ int Timber_Corner_Stresses(double N, double M1, double M2, const Timber_Member* 
     if (!corners) return 0;
     for (int i = 0; i < 4; ++i) corners[i] = 0.0;
     if (!member || !o || member->sectionType != 1) return 0;
-    double v[V_COUNT];
+    double v[SHAPE_VALUES_10];
     section_values(member, o, v);
-    const double sN = v[V_A] != 0.0 ? 10.0 * N / v[V_A] : 0.0;
-    const double a = 1000.0 * over(M1, v[V_WZP]), b = -1000.0 * over(M1, v[V_WZN]);
-    const double c = 1000.0 * over(M2, v[V_WYP]), d = 1000.0 * over(M2, v[V_WYN]);
+    const double sN = v[SHAPE_A] != 0.0 ? 10.0 * N / v[SHAPE_A] : 0.0;
+    const double a = 1000.0 * over(M1, v[SHAPE_WZP]), b = -1000.0 * over(M1, v[SHAPE_WZN]);
+    const double c = 1000.0 * over(M2, v[SHAPE_WYP]), d = 1000.0 * over(M2, v[SHAPE_WYN]);
     corners[0] = sN + a - c;
     corners[1] = sN + a + d;
     corners[2] = sN + b + d;
@@ -274,11 +273,11 @@ int Timber_Design_Text_Of(const Timber_Member* member, const Timber_Options* o, 
     FILE* f = Member_List_File();
     if (!f || !member || !o || o->newer != 0.0f) return 0;
     const char* in = Check_Indent();
-    double v[V_COUNT];
+    double v[SHAPE_VALUES_10];
     section_values(member, o, v);
     const bool normal = o->bending != 0.0f && !(suppress & 1);
-    const bool shear = o->shear != 0.0f && v[V_ATZ] > 0.0 && !(suppress & 2);
-    const bool torsion = o->shear != 0.0f && torsionAsked && v[V_WT] > 0.0 && !(suppress & 4);
+    const bool shear = o->shear != 0.0f && v[SHAPE_ATZ] > 0.0 && !(suppress & 2);
+    const bool torsion = o->shear != 0.0f && torsionAsked && v[SHAPE_WT] > 0.0 && !(suppress & 4);
     double z[6];
     Timber_Allowable_Stresses(member->timberType, member->moisture, z);
     std::fprintf(f, " %sBemessung f\x81r ", in);  // für

@@ -16,7 +16,6 @@ namespace {
 
 const char* axis[4] = {"\xC1", "\xD3", "m", "n"};
 
-enum { V_A, V_WT, V_WZP, V_WZN, V_WYP, V_WYN, V_ATZ, V_COUNT };
 
 const char* const NOTCH_SIDES[4] = {" (oben)", " (links)", " (unten)", " (rechts)"};
 const char* const EXPOSURES[5] = {
@@ -58,22 +57,22 @@ int Timber_Section_Values_Text(int32_t sectionType, const float* dims, int biaxi
     FILE* f = Member_List_File();
     if (!f || !dims) return 0;
     const char* in = Check_Indent();
-    double v[V_COUNT];
-    Thin_Wall_Section_Values(sectionType, dims, v, V_COUNT);
-    std::fprintf(f, " %sKennwerte: A = %.1f cm\xCE/2\xCEr", in, v[V_A]);
+    double v[SHAPE_VALUES_10];
+    Thin_Wall_Section_Values(sectionType, dims, v, SHAPE_VALUES_10);
+    std::fprintf(f, " %sKennwerte: A = %.1f cm\xCE/2\xCEr", in, v[SHAPE_A]);
     if (biaxial) {
-        const double aq = 2.0 * v[V_A] / 3.0, wt = std::fabs(v[V_WT]);
+        const double aq = 2.0 * v[SHAPE_A] / 3.0, wt = std::fabs(v[SHAPE_WT]);
         std::fprintf(f, ",  ");
         if (aq > 0.0) std::fprintf(f, "A\xCE\\Q\xCEr = %.1f cm\xCE/2\xCEr%s", aq, wt > 0.0 ? ",  " : "");
         if (wt > 0.0) std::fprintf(f, "W\xCE\\T\xCEr = %.1f cm\xCE/3\xCEr", wt);
         std::fprintf(f, "\n %s           ", in);
         std::fprintf(f, "W\xCE\\%s-\xCEr/W\xCE\\%s+\xCEr = %.1f/%.1f cm\xCE/3\xCEr,  W\xCE\\%s-\xCEr/W\xCE\\%s+\xCEr = %.1f/%.1f cm\xCE/3\xCEr",
-                     axis[0], axis[0], std::fabs(v[V_WZN]), std::fabs(v[V_WZP]), axis[1], axis[1],
-                     std::fabs(v[V_WYN]), std::fabs(v[V_WYP]));
+                     axis[0], axis[0], std::fabs(v[SHAPE_WZN]), std::fabs(v[SHAPE_WZP]), axis[1], axis[1],
+                     std::fabs(v[SHAPE_WYN]), std::fabs(v[SHAPE_WYP]));
     } else {
-        std::fprintf(f, ",  W\xCE\\o\xCEr = %.1f cm\xCE/3\xCEr,  W\xCE\\u\xCEr = %.1f cm\xCE/3\xCEr", std::fabs(v[V_WZN]),
-                     std::fabs(v[V_WZP]));
-        if (v[V_ATZ] > 0.0) std::fprintf(f, ",  A\xCE\\Q\xCEr = %.1f cm\xCE/2\xCEr", v[V_ATZ]);
+        std::fprintf(f, ",  W\xCE\\o\xCEr = %.1f cm\xCE/3\xCEr,  W\xCE\\u\xCEr = %.1f cm\xCE/3\xCEr", std::fabs(v[SHAPE_WZN]),
+                     std::fabs(v[SHAPE_WZP]));
+        if (v[SHAPE_ATZ] > 0.0) std::fprintf(f, ",  A\xCE\\Q\xCEr = %.1f cm\xCE/2\xCEr", v[SHAPE_ATZ]);
     }
     std::fprintf(f, "\n");
     return 1;

@@ -2,6 +2,7 @@
 
 #include "stmcheck.h"
 #include "textstream.h"
+#include "timber_fixture.h"
 #include "vemoextr.h"
 
 #include <gtest/gtest.h>
@@ -11,17 +12,7 @@
 
 namespace {
 
-struct Lists {
-    textstream::Temp_Stream member, detail;
-    Lists() {
-        Set_Member_List_File(member.f);
-        Set_Detail_List_File(detail.f);
-    }
-    ~Lists() {
-        Set_Member_List_File(nullptr);
-        Set_Detail_List_File(nullptr);
-    }
-};
+using timbertest::Lists;
 
 void strengths(Timber_Code_Block& b) {
     b.check = 1.0f;

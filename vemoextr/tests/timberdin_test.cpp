@@ -2,6 +2,7 @@
 
 #include "stmcheck.h"
 #include "textstream.h"
+#include "timber_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -10,17 +11,7 @@
 
 namespace {
 
-struct Lists {
-    textstream::Temp_Stream member, detail;
-    Lists() {
-        Set_Member_List_File(member.f);
-        Set_Detail_List_File(detail.f);
-    }
-    ~Lists() {
-        Set_Member_List_File(nullptr);
-        Set_Detail_List_File(nullptr);
-    }
-};
+using timbertest::Lists;
 
 Timber_Options options(float b, float h, bool bending, bool shear) {
     Timber_Options o{};
