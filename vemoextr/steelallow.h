@@ -25,7 +25,7 @@ struct Steel_Allowable_Member {
     int32_t sectionType;        // negative: general section
     const int32_t* section;     // the profile library's section record (lookup count, type)
     const char* nameField;      // the profile name field
-    const float* values;        // profile values, or the shape's dimensions (cm)
+    const float* values;        // profile values, or the 13 dimensions of the shape (cm)
     double A, Wo, Wu;           // general section, m² and m³
     float switches[4];          // non-zero = on
     float allowH[4], allowHZ[4];

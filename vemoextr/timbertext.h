@@ -58,7 +58,8 @@ void Set_Timber_Axis_Symbols(const char* first, const char* second, const char* 
 // 0xC1, 0xD3, "m", "n".
 void Reset_Timber_Axis_Symbols(void);
 
-// Each prints into the member list with the check indent; 0 when the list is closed.
+// Each prints into the member list with the check indent; 0 when the list is closed. dims: the
+// 13 section dimensions of the shape (cm).
 int Timber_Section_Values_Text(int32_t sectionType, const float* dims, int biaxial);
 int Timber_Section_Text(int32_t sectionType, const float* dims, int biaxial, int notchSide, double notchDepth,
                         int exposure, int method, double depth);
