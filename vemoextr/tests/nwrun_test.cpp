@@ -110,6 +110,7 @@ struct EngineRun : fetest::Component_Folder {
     Lastmodell* model = nullptr;
     Nachweisset* set = nullptr;
     int control_row = -1;
+    Viewer_Skip_Hook skip = nullptr;
     void SetUp() override {
         Component_Folder::SetUp();
         setenv("VEMO_HEADLESS", "1", 1);
@@ -179,6 +180,7 @@ struct EngineRun : fetest::Component_Folder {
         h.Summary = summary;
         h.Summary_All = summary_all;
         h.Control_Summary_All = control_summary_all;
+        h.Viewer_Skip = skip;
     }
     // One run of the check type over chunks of `size` points; the outputs are moved into the
     // folder `into`.
@@ -389,6 +391,52 @@ TEST_F(EngineRun, ADetailFileThatCannotBeOpenedIsReported) {
     EXPECT_FALSE(std::filesystem::exists(work + "NWLB.OLI"));
     EXPECT_TRUE(std::filesystem::is_regular_file(work + "X000.TLX"));  // the layers still come
     EXPECT_TRUE(std::filesystem::is_regular_file(work + ".EX2"));      // and the control side
+}
+
+int skip_collectives(void*, int kind, int) { return kind == 2 ? 1 : 0; }
+int collectives_seen = 0;
+int count_collective(Nwdata* d, Nachweis* v, Lastkollektiv* c, Lastkollektiv_Result* r, void* u,
+                     int i) {
+    ++collectives_seen;
+    return Write_Lastkollektiv_Layer(d, v, c, r, u, i);
+}
+
+TEST_F(EngineRun, SkippedCollectiveLayersLeaveTheirSectionOutOfTheList) {
+    struct Guard {
+        ~Guard() { callbacks = Default_Nachweis_Callbacks(); }
+    } guard;
+    callbacks.exit_lastkollektiv = count_collective;
+    collectives_seen = 0;
+    skip = skip_collectives;
+    Run_In_Place(30, 0);
+    EXPECT_EQ(collectives_seen, 6);  // the hooks still run: two collectives in three chunks
+    EXPECT_FALSE(std::filesystem::exists(dir + "/NWQDN000.TLX"));
+    EXPECT_TRUE(std::filesystem::exists(dir + "/NWQDG000.TLX"));
+    const std::string list = fetest::slurp(dir + "/NWQDA000.TLX");
+    EXPECT_EQ(list.find("Lastkollektiv\xAF"), std::string::npos) << list;
+    EXPECT_NE(list.find("Lastkollektivgruppe\xAF"), std::string::npos) << list;
+}
+
+TEST(RunProtocol, ChunkSizesOfTheDriver) {
+    struct Case {
+        int points;
+        double per_point, largest;
+        long batch;
+        int chunks, size;
+    };
+    const Case cases[] = {
+        {10, 0, 0, 8, 3, 4},          // batch 8: S = 4, windows (0, 4), (4, 4), (8, 2)
+        {10, 100, 800, 1000, 3, 4},   // memory: W = 4
+        {10, 0, 0, 1000000, 1, 10},   // everything in one chunk
+        {66049, 0, 0, 60000, 3, 22017}, // S = 30000, n = 3, S evened out to 22017
+        {5, 1e9, 10, 100, 5, 1},      // nothing fits: one point per chunk
+    };
+    for (const Case& c : cases) {
+        int size = 0;
+        EXPECT_EQ(Engine_Chunk_Size(c.points, c.per_point, c.largest, c.batch, &size), c.chunks)
+            << c.points << " " << c.batch;
+        EXPECT_EQ(size, c.size) << c.points << " " << c.batch;
+    }
 }
 
 } // namespace
