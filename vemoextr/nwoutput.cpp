@@ -307,23 +307,29 @@ int Write_Extremierung_Values(FILE* f, Nwdata*, Nachweis* v, Extremierung*,
     return 1;
 }
 
+namespace {
+// The "X" layer of an extremisation (variant 1) or of the verification's overall one (0).
+int Extremierung_Layer(Nwdata* d, Nachweis* v, Extremierung* e, const Envelope_Block* main,
+                       const Envelope_Block* extra, const int* flags, int points, int variant) {
+    Layer_File l = Open_Layer(LAYER_X, "X", e, 1);
+    if (l.file && main) Write_Extremierung_Values(l.file, d, v, e, main, extra, flags, variant);
+    if (main) Report_Marked_Points(d, v, flags, points, "Extremierung", e->header.id);
+    Finish_Layer(l, SEC_EXTREMISATION, e);
+    return 1;
+}
+} // namespace
+
 int Write_Extremierung_Layer(Nwdata* d, Nachweis* v, Extremierung* e, Extremierung_Result* r,
                              void*, int) {
     if (e && e->parent) return 1;
-    Layer_File l = Open_Layer(LAYER_X, "X", e, 1);
-    if (l.file && r) Write_Extremierung_Values(l.file, d, v, e, &r->main, &r->extra, r->flags, 1);
-    if (r) Report_Marked_Points(d, v, r->flags, r->points, "Extremierung", e->header.id);
-    Finish_Layer(l, SEC_EXTREMISATION, e);
-    return 1;
+    return r ? Extremierung_Layer(d, v, e, &r->main, &r->extra, r->flags, r->points, 1)
+             : Extremierung_Layer(d, v, e, nullptr, nullptr, nullptr, 0, 1);
 }
 
 int Write_Extremierung_Total_Layer(Nwdata* d, Nachweis* v, Extremierung* e, Nachweis_Result* r,
                                    void*, int) {
-    Layer_File l = Open_Layer(LAYER_X, "X", e, 1);
-    if (l.file && r) Write_Extremierung_Values(l.file, d, v, e, &r->main, &r->extra, r->flags, 0);
-    if (r) Report_Marked_Points(d, v, r->flags, r->points, "Extremierung", e->header.id);
-    Finish_Layer(l, SEC_EXTREMISATION, e);
-    return 1;
+    return r ? Extremierung_Layer(d, v, e, &r->main, &r->extra, r->flags, r->points, 0)
+             : Extremierung_Layer(d, v, e, nullptr, nullptr, nullptr, 0, 0);
 }
 
 int Write_Lastkollektiv_Output(Nwdata* d, Nachweis* v, Lastkollektiv* c, Lastkollektiv_Result* r,

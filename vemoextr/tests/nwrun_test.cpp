@@ -7,6 +7,7 @@
 
 #include "../../uvaldy3d/tests/fe_test_util.h"
 #include "appresult.h"
+#include "chain_rows.h"
 #include "engine_fixture.h"
 #include "loadcase.h"
 #include "loadnchw.h"
@@ -35,17 +36,8 @@
 
 namespace {
 
-Result_File results{};
-const double F135 = double(1.35f);
+using namespace chaintest;
 
-int position_of(int number) {
-    for (int k = 0; k < results.n_ids; k++)
-        if (results.ids[k] == number) return k + 1;
-    return 0;
-}
-int get_rows(int number, int, void*, Value_Matrix* view) {
-    return Get_Loadcase_Row(number, position_of(number), &results, results.win_rows, 3, view);
-}
 Result_Descriptor descriptor{3, get_rows, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 // Extra value of the test's check type: the first component of the state (status bit 1); the
 // chunk result keeps its largest value.
@@ -235,14 +227,7 @@ struct EngineRun : fetest::Component_Folder {
     std::string Read(const std::string& into, const std::string& name) {
         return fetest::slurp(dir + "/" + into + "/" + name);
     }
-    // Load case lc's value j at point p, read from the file independently of the reader.
-    double raw(int lc, int p, int j) {
-        const std::string b = fetest::slurp(dir + "/NWQDlfr1.xtr");
-        const size_t at = 4024 + 8 * (size_t(lc - 1) * 81 * 18 + size_t(p) * 18 + size_t(j));
-        double v;
-        std::memcpy(&v, b.data() + at, 8);
-        return v;
-    }
+    double raw(int lc, int p, int j) { return Raw_Row_Value(dir, lc, p, j); }
 };
 
 // The value lines of a layer: row number -> values (after the header lines).
