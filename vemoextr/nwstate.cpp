@@ -69,9 +69,9 @@ int Get_Point_State(int point, double* out, int count) {
     if (!out || !Ensure_Values()) return 0;
     const long row = Row_Of(point);
     int n = 0;
-    if (row >= 0 && row < buffer.rows) {
+    if (row >= 0 && row < buffer.rows && buffer.width > 0 && count > 0) {
         n = std::min(buffer.width, count);
-        std::copy_n(buffer.values.data() + size_t(row) * size_t(buffer.width), std::max(n, 0), out);
+        std::copy_n(buffer.values.data() + size_t(row) * size_t(buffer.width), n, out);
     }
     for (int i = std::max(n, 0); i < count; ++i) out[i] = 0.0;
     return 1;
@@ -84,7 +84,7 @@ int Get_Point_State_By_Ref(const int& point, double* out, const int& count) {
 int Raise_Point_State(int point, const double* values, int count) {
     if (!values || !Ensure_Values()) return 0;
     const long row = Row_Of(point);
-    if (row < 0 || row >= buffer.rows) return 1;
+    if (row < 0 || row >= buffer.rows || buffer.width < 1) return 1;
     double* v = buffer.values.data() + size_t(row) * size_t(buffer.width);
     for (int i = 0; i < std::min(buffer.width, count); ++i) v[i] = std::max(v[i], values[i]);
     return 1;
@@ -124,6 +124,7 @@ int Read_Point_State(FILE* file) {
     if (s < 1) return 0;
     if (n < 1) return 1;
     if (w < 0 || !Ensure_Values()) return 0;
+    if (buffer.values.empty()) return 1;
     std::vector<double> row(static_cast<size_t>(w));
     for (int i = 0; i < std::min(buffer.rows, r); ++i) {
         for (int j = 0; j < w; ++j)
@@ -148,6 +149,7 @@ int Merge_Point_State_Snapshot(const Point_State_Snapshot* record) {
     if (!record || record->state < 1) return 0;
     if (record->count < 1 || !record->values) return 1;
     if (!Ensure_Values()) return 0;
+    if (buffer.values.empty()) return 1;
     const int w = std::min(buffer.width, record->width);
     for (int r = 0; r < std::min(record->rows, buffer.rows); ++r) {
         double* v = buffer.values.data() + size_t(r) * size_t(buffer.width);
@@ -165,7 +167,8 @@ void Free_Point_State_Snapshot(Point_State_Snapshot* record) {
 
 int Get_Group_States(int group, double* out, int width, int max_rows, int* copied) {
     if (copied) *copied = 0;
-    if (group < 0 || !out || buffer.groups.empty() || !Ensure_Values()) return 0;
+    if (group < 0 || !out || buffer.groups.empty() || !Ensure_Values() || buffer.values.empty())
+        return 0;
     int rows = 0, done = 0;
     const int w = std::min(buffer.width, width);
     for (int r = 0; r < buffer.rows; ++r) {
