@@ -45,9 +45,11 @@ int extra_side(Nwdata*, int, int, int, double* main, double* extra, void*, Sourc
     extra[0] = main[0];
     return 1;
 }
-int extra_row(Nwdata*, int, double* main, double* extra, Lastkollektiv*, Source_Cell*) {
+// A point of the whole table whose collective rows carry status bit 28 (none: -1).
+int marked_point = -1;
+int extra_row(Nwdata*, int point, double* main, double* extra, Lastkollektiv*, Source_Cell*) {
     extra[0] = main[0];
-    return 1;
+    return Global_Point_Index(point) - 1 == marked_point ? 0x10000005 : 1;
 }
 int extra_combine(int first, Nwdata*, int, double* extreme, double* run_row, Source_Cell*,
                   Extr_Source_Table*) {
@@ -400,6 +402,19 @@ TEST_F(EngineRun, SkippedCollectiveLayersLeaveTheirSectionOutOfTheList) {
     const std::string list = fetest::slurp(dir + "/NWQDA000.TLX");
     EXPECT_EQ(list.find("Lastkollektiv\xAF"), std::string::npos) << list;
     EXPECT_NE(list.find("Lastkollektivgruppe\xAF"), std::string::npos) << list;
+}
+
+TEST_F(EngineRun, APointWithStatusBit28IsReportedByWindowPoint) {
+    marked_point = 40;
+    Run_In_Place(30, 0);
+    marked_point = -1;
+    Close_Verification_Error_Files();
+    const std::string erf = fetest::slurp(dir + "/NWQDnw.erf");
+    // Point 40 is window point 10 of the second chunk; the word without bit 28.
+    EXPECT_NE(erf.find("1 Lastkollektiv 1 10 5"), std::string::npos) << erf;
+    EXPECT_NE(erf.find("1 Lastkollektiv 2 10 5"), std::string::npos) << erf;
+    EXPECT_NE(erf.find("1 Lastkollektivgruppe 5 10 5"), std::string::npos) << erf;
+    EXPECT_NE(erf.find("6999"), std::string::npos) << erf;
 }
 
 TEST(RunProtocol, ChunkSizesOfTheDriver) {
