@@ -6,6 +6,7 @@
 
 #include "../../uvaldy3d/tests/fe_test_util.h"
 #include "appresult.h"
+#include "chain_rows.h"
 #include "loadcase.h"
 #include "loadnchw.h"
 #include "nchwinput.h"
@@ -27,19 +28,7 @@ namespace {
 using namespace enginetest;
 using ChunkEvaluation = Engine_Model;
 
-Result_File results{};
-// The file's factors are single-precision numbers.
-const double F135 = double(1.35f);
-
-int position_of(int number) {
-    for (int k = 0; k < results.n_ids; k++)
-        if (results.ids[k] == number) return k + 1;
-    return 0;
-}
-
-int get_rows(int number, int, void*, Value_Matrix* view) {
-    return Get_Loadcase_Row(number, position_of(number), &results, results.win_rows, 3, view);
-}
+using namespace chaintest;
 
 Result_Descriptor descriptor{3, get_rows, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 
@@ -57,14 +46,7 @@ struct Chain : fetest::Component_Folder {
             fetest::spit(dir + "/" + f, fetest::slurp(ex + f));
         ASSERT_EQ(fetest::Run_Program(dir, "uvalgn3d", "NWQDXXUV.EIN"), 0);
         ASSERT_EQ(fetest::Run_Program(dir, "uvaldy3d", "NWQDXXUV.000"), 0);
-        Set_Work_Folder((dir + "/NWQD").c_str());
-        FILE* in = std::fopen((dir + "/NWQDXXUV.EIN").c_str(), "rb");
-        ASSERT_NE(in, nullptr);
-        ASSERT_EQ(Read_Loadcase_Keywords(in, &model), 1);
-        ASSERT_EQ(Read_Nachweise_Block(in, model, &set, kind_of, nullptr, nullptr, 0, 0, nullptr,
-                                       nullptr),
-                  1);
-        std::fclose(in);
+        ASSERT_NO_FATAL_FAILURE(Read_Example_Input(dir, &model, &set, kind_of));
         ASSERT_EQ(Open_Result_File("lfr1.xtr", &results), 1);
         ASSERT_EQ(results.n_ids, 2);
         hooks.clear();
@@ -80,14 +62,7 @@ struct Chain : fetest::Component_Folder {
         Set_Work_Folder("");
         Component_Folder::TearDown();
     }
-    // Load case lc's value j at point p of the whole file, read independently of the reader.
-    double raw(int lc, int p, int j) {
-        const std::string b = fetest::slurp(dir + "/NWQDlfr1.xtr");
-        const size_t at = 4024 + 8 * (size_t(lc - 1) * 81 * 18 + size_t(p) * 18 + size_t(j));
-        double v;
-        std::memcpy(&v, b.data() + at, 8);
-        return v;
-    }
+    double raw(int lc, int p, int j) { return Raw_Row_Value(dir, lc, p, j); }
 };
 
 TEST_F(Chain, WindowsOfThirtyPointsGiveTheRowsTheCalculationWrote) {
