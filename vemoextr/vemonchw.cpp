@@ -1195,7 +1195,8 @@ struct NachweiseReader {
                                 &row.factors[2], &row.factors[3]) != 4)
                     return fail("Lesefehler: " + where + ", Faktorzeile " + std::to_string(k + 1));
             }
-            collective_key += LkGruppe_Get_Lastkollektiv_Count(g);
+            // A rule just read is not generated yet: its collectives come with the first
+            // request, not with the reading (the set read is not the current one yet).
         }
         return true;
     }
