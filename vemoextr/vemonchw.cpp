@@ -12,6 +12,7 @@
 #include "qrnstream.h"
 #include "textinput.h"
 #include "txb.h"
+#include "vemogpfc.h"
 #include "workfile.h"
 
 #include <algorithm>
@@ -1316,4 +1317,10 @@ int Read_Nachweise_2003(FILE* stream) {
     if (NachweissetParams* p = Nachweisset_Params_Of(fresh)) read_settings(stream, version, p, snow);
     Free_Nachweisset(Nachweisset_Set_Current(fresh));
     return 1;
+}
+
+int Ensure_Engine_Colours(void) { return Sheet_Colours_Done() ? Sheet_Colours_Done() : Init_Sheet_Colours(); }
+
+int Ensure_Engine_Colours_Alt(void) {
+    return Sheet_Colours_2_Done() ? Sheet_Colours_2_Done() : Init_Sheet_Colours_2();
 }
