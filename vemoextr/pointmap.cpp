@@ -31,6 +31,17 @@ const Point_Forward_Entry* forward_entry(const Point_Mapping* m, int index) {
     return e.target < 0 ? nullptr : &e;
 }
 
+// Grows an entry array to capacity entries, the new ones made by unset(index).
+template <typename Entry, typename Unset>
+bool grow(Entry*& entries, int& current, int capacity, Unset unset) {
+    void* grown = std::realloc(entries, sizeof(Entry) * size_t(capacity));
+    if (!grown) return false;
+    entries = static_cast<Entry*>(grown);
+    for (int i = current; i < capacity; ++i) entries[i] = unset(i);
+    current = capacity;
+    return true;
+}
+
 const Point_Backward_Entry* backward_entry(const Point_Mapping* m, int index) {
     if (!m || index < 0 || index >= m->backward_capacity) return nullptr;
     const Point_Backward_Entry& e = m->backward[index];
@@ -82,15 +93,10 @@ int Set_Forward_Entry(int id, int index, int target, const float* offset, const 
                       int value) {
     Point_Mapping* m = Find_Point_Mapping(id);
     if (!m || index < 0 || target < 0) return 0;
-    if (index >= m->forward_capacity) {
-        int capacity = index + 500;
-        void* grown = std::realloc(m->forward, sizeof(Point_Forward_Entry) * size_t(capacity));
-        if (!grown) return 0;
-        m->forward = static_cast<Point_Forward_Entry*>(grown);
-        for (int i = m->forward_capacity; i < capacity; ++i)
-            m->forward[i] = Point_Forward_Entry{i, -1, {0, 0, 0}, {1, 1, 1}, 0};
-        m->forward_capacity = capacity;
-    }
+    if (index >= m->forward_capacity &&
+        !grow(m->forward, m->forward_capacity, index + 500,
+              [](int i) { return Point_Forward_Entry{i, -1, {0, 0, 0}, {1, 1, 1}, 0}; }))
+        return 0;
     Point_Forward_Entry& e = m->forward[index];
     e.index = index;
     e.target = target;
@@ -127,16 +133,10 @@ int Set_Backward_Entry(int id, int index, int forward_index, const float* coords
     Point_Mapping* m = Find_Point_Mapping(id);
     const Point_Forward_Entry* f = forward_entry(m, forward_index);
     if (!f || index < 0) return 0;
-    if (index >= m->backward_capacity) {
-        int capacity = index + 1000;
-        void* grown = std::realloc(m->backward, sizeof(Point_Backward_Entry) * size_t(capacity));
-        if (!grown) return 0;
-        m->backward = static_cast<Point_Backward_Entry*>(grown);
-        for (int i = m->backward_capacity; i < capacity; ++i)
-            m->backward[i] = Point_Backward_Entry{i, -1, -1, {0, 0, 0}, {0, 0, 0}, 0};
-        m->backward_capacity = capacity;
-        f = forward_entry(m, forward_index);
-    }
+    if (index >= m->backward_capacity &&
+        !grow(m->backward, m->backward_capacity, index + 1000,
+              [](int i) { return Point_Backward_Entry{i, -1, -1, {0, 0, 0}, {0, 0, 0}, 0}; }))
+        return 0;
     Point_Backward_Entry& e = m->backward[index];
     e.index = index;
     e.forward_index = forward_index;

@@ -11,14 +11,19 @@
 
 namespace {
 
-std::string written(void* data) {
+// The bytes a writer puts into a fresh stream; it must answer 1.
+template <typename Writer> std::string bytes_of(Writer write) {
     FILE* f = std::tmpfile();
-    EXPECT_EQ(Write_NwFc_Data(f, data, Get_NwFc_Handler()), 1);
+    EXPECT_EQ(write(f), 1);
     std::string out(size_t(std::ftell(f)), '\0');
     std::rewind(f);
     EXPECT_EQ(std::fread(out.data(), 1, out.size(), f), out.size());
     std::fclose(f);
     return out;
+}
+
+std::string written(void* data) {
+    return bytes_of([data](FILE* f) { return Write_NwFc_Data(f, data, Get_NwFc_Handler()); });
 }
 
 FILE* text(const std::string& s) {
@@ -173,13 +178,7 @@ TEST(NwFcKind, LongAndShortEntryLinesAndDamagedTexts) {
 }
 
 std::string params_text(const NachweissetParams* p) {
-    FILE* f = std::tmpfile();
-    EXPECT_EQ(Write_Nachweisset_Params(f, p), 1);
-    std::string out(size_t(std::ftell(f)), '\0');
-    std::rewind(f);
-    EXPECT_EQ(std::fread(out.data(), 1, out.size(), f), out.size());
-    std::fclose(f);
-    return out;
+    return bytes_of([p](FILE* f) { return Write_Nachweisset_Params(f, p); });
 }
 
 NachweissetParams* params_read(const std::string& s) {
