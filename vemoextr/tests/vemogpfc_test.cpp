@@ -129,7 +129,7 @@ TEST(TextBlockCallbacks, RefreshMarksReadsSweepsAndLinks) {
 TEST(TextBlockCallbacks, AFolderWithoutPositiveAlternativeKeepsItsLink) {
     Model m;
     m.f4->parent = m.f1;
-    const int alternatives[2] = {0, -2};
+    const int alternatives[3] = {0, -2, 0}; // one number per running index
     Lastmodell_For_Each_Lastfallgruppe(m.m, Link_Alternative_Lastfallgruppe,
                                        const_cast<int*>(alternatives));
     EXPECT_EQ(m.f1->parent, nullptr);
