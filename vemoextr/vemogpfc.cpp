@@ -87,7 +87,10 @@ int Sweep_Stale_Object_2(Lastfall* load_case, int*, void*) {
 }
 
 int Link_Alternative_Lastfallgruppe(Lastfallgruppe* folder, int*, void* user) {
-    return Link_Alternative_Folder(folder, nullptr, static_cast<const int*>(user));
+    const Alternative_Numbers* a = static_cast<const Alternative_Numbers*>(user);
+    // A running index beyond the block's numbers would read past them.
+    if (!folder || !a || folder->header.flags < 1 || folder->header.flags > a->count) return 1;
+    return Link_Alternative_Folder(folder, nullptr, a->numbers);
 }
 
 int Find_Einwirkung_By_Number(Einwirkung* action, int*, void* user) {
@@ -127,7 +130,7 @@ int Find_Nachweis_By_Index(Nachweis* verification, int*, void* user) {
 }
 
 int Refresh_Lastmodell_From_Block(Lastmodell* model, FILE* stream, Lastmodell_Block_Reader reader,
-                                  void* user, const int* alternative_numbers) {
+                                  void* user, const Alternative_Numbers* alternatives) {
     if (!model || !reader) return 0;
     Lastmodell_For_Each_Einwirkung(model, Mark_Einwirkung_Stale, nullptr);
     Lastmodell_For_Each_Lastfall(model, Mark_Lastfall_Stale, nullptr);
@@ -137,9 +140,9 @@ int Refresh_Lastmodell_From_Block(Lastmodell* model, FILE* stream, Lastmodell_Bl
     Lastmodell_For_Each_Lastfall(model, Sweep_Stale_Object_2, nullptr);
     Lastmodell_For_Each_Lastfallgruppe(model, Sweep_Stale_Lastfallgruppe, nullptr);
     Lastmodell_For_Each_Einwirkung(model, Sweep_Stale_Object, nullptr);
-    if (alternative_numbers)
+    if (alternatives)
         Lastmodell_For_Each_Lastfallgruppe(model, Link_Alternative_Lastfallgruppe,
-                                           const_cast<int*>(alternative_numbers));
+                                           const_cast<Alternative_Numbers*>(alternatives));
     return result;
 }
 

@@ -31,7 +31,12 @@ int Mark_Lastfallgruppe_Stale(Lastfallgruppe* folder, int position[2], void* use
 int Sweep_Stale_Lastfallgruppe(Lastfallgruppe* folder, int position[2], void* user);
 int Sweep_Stale_Object(Einwirkung* action, int* position, void* user);
 int Sweep_Stale_Object_2(Lastfall* load_case, int position[2], void* user);
-// user: the alternative folder numbers by running index (1-based).
+// The alternative folder numbers of a text block by running index (1-based).
+struct Alternative_Numbers {
+    const int* numbers;
+    int count;
+};
+// user: an Alternative_Numbers; a folder whose running index has no number keeps its link.
 int Link_Alternative_Lastfallgruppe(Lastfallgruppe* folder, int position[2], void* user);
 
 // user: an Nchw_Search.
@@ -48,7 +53,7 @@ typedef int (*Lastmodell_Block_Reader)(FILE* stream, Lastmodell* model, void* us
 // again (dropping it from the current verification set first) and links the alternative
 // folders; answers the reader's result.
 int Refresh_Lastmodell_From_Block(Lastmodell* model, FILE* stream, Lastmodell_Block_Reader reader,
-                                  void* user, const int* alternative_numbers);
+                                  void* user, const Alternative_Numbers* alternatives);
 
 // ---- host hooks ----
 struct Nchw_Host_Hooks {

@@ -104,8 +104,9 @@ TEST(TextBlockCallbacks, RefreshMarksReadsSweepsAndLinks) {
     Extremierung_Add_Row(e, NCHW_ROW_ACTION, m.g, 1.0, 1.35, 1.0, 1.0);
     Extremierung_Add_Row(e, NCHW_ROW_ACTION, m.q, 0.0, 1.5, 0.7, 1.0);
     Refresh r{"", &m};
-    const int alternatives[3] = {4, 0, 0}; // F1 (running index 1) -> F4; F4 keeps its link
-    EXPECT_EQ(Refresh_Lastmodell_From_Block(m.m, nullptr, read_block, &r, alternatives), 1);
+    const int numbers[3] = {4, 0, 0}; // F1 (running index 1) -> F4; F4 keeps its link
+    const Alternative_Numbers alternatives = {numbers, 3};
+    EXPECT_EQ(Refresh_Lastmodell_From_Block(m.m, nullptr, read_block, &r, &alternatives), 1);
     EXPECT_EQ(r.order, "read "); // every object was marked before the block was read
     // Swept: LF 2, Q with LF 3 and F2, the imperfections; kept: G, LF 1, F1, F4 and the new one.
     ASSERT_EQ(Lastmodell_Get_Einwirkung_Count(m.m), 2);
@@ -129,11 +130,23 @@ TEST(TextBlockCallbacks, RefreshMarksReadsSweepsAndLinks) {
 TEST(TextBlockCallbacks, AFolderWithoutPositiveAlternativeKeepsItsLink) {
     Model m;
     m.f4->parent = m.f1;
-    const int alternatives[3] = {0, -2, 0}; // one number per running index
-    Lastmodell_For_Each_Lastfallgruppe(m.m, Link_Alternative_Lastfallgruppe,
-                                       const_cast<int*>(alternatives));
+    // F1 (index 1) 0, F4 (index 2) -2: both keep their links; F2 (index 3) has no number.
+    const int numbers[2] = {0, -2};
+    Alternative_Numbers a = {numbers, 2};
+    Lastmodell_For_Each_Lastfallgruppe(m.m, Link_Alternative_Lastfallgruppe, &a);
     EXPECT_EQ(m.f1->parent, nullptr);
     EXPECT_EQ(m.f4->parent, m.f1);
+    EXPECT_EQ(m.f2->parent, nullptr);
+    // F1 -> F4 while F4 lies in F1 would be a cycle: refused.
+    const int more[3] = {4, 0, 1};
+    a = {more, 3};
+    Lastmodell_For_Each_Lastfallgruppe(m.m, Link_Alternative_Lastfallgruppe, &a);
+    EXPECT_EQ(m.f1->parent, nullptr);
+    // Without it the positive number links; one naming a folder of another action finds none.
+    m.f4->parent = nullptr;
+    Lastmodell_For_Each_Lastfallgruppe(m.m, Link_Alternative_Lastfallgruppe, &a);
+    EXPECT_EQ(m.f1->parent, m.f4);
+    EXPECT_EQ(m.f2->parent, nullptr);
 }
 
 int answer_7() { return 7; }
