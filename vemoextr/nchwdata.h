@@ -124,6 +124,7 @@ struct Nwdata {
     int* object_flags; // object_count words, or none without parameter record
     Kind_Parameter_Record* param;
     void* user;
+    void* extension; // owned by the verification kind that made the record, or none
 };
 
 // ---- result records: one buffer of rows (points), then one flag word per point ----

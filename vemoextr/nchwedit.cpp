@@ -726,6 +726,7 @@ void Nchw_Write_Lastkollektiv(FILE* f, EditorNachweis* item, void* record, int f
 }
 
 void Nchw_Set_Generation(NchwGenerateFn generate) { generation = generate; }
+NchwGenerateFn Nchw_Get_Generation(void) { return generation; }
 
 NchwGenerated Nchw_Generate(EditorNachweis* item, Lkgen_Rule* rule) {
     if (!generation || !item || !rule) return {0, nullptr};

@@ -186,6 +186,7 @@ struct NchwGenerated {
 };
 typedef NchwGenerated (*NchwGenerateFn)(EditorNachweis* item, Lkgen_Rule* rule);
 void Nchw_Set_Generation(NchwGenerateFn generate);
+NchwGenerateFn Nchw_Get_Generation(void);
 NchwGenerated Nchw_Generate(EditorNachweis* item, Lkgen_Rule* rule);
 void Nchw_Free_Generated(NchwGenerated* generated);
 

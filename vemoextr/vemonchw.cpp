@@ -4,11 +4,15 @@
 #include "einwblock.h"
 #include "einwedit.h"
 #include "einwout.h"
+#include "nchwdata.h"
+#include "nchwdef.h"
+#include "nwfckind.h"
 #include "nwgnvemo.h"
 #include "qrnalloc.h"
 #include "qrnstream.h"
 #include "textinput.h"
 #include "txb.h"
+#include "vemogpfc.h"
 #include "workfile.h"
 
 #include <algorithm>
@@ -854,6 +858,17 @@ void write_table(FILE* f, const Lastkollektivgruppe* g) {
     Write_Generation_Rule_Rows(f, r);
 }
 
+// At most this many parameter values of a verification type travel in the section.
+constexpr int NCHW_TYPE_VALUES = 20;
+
+// The ten attributes of rule or collective i from its per-rule record when the record belongs
+// to it (same number), else the defaults.
+const int* rule_attributes(const NwFcTable* table, int i, int number, const int* defaults) {
+    if (!table || i >= table->used) return defaults;
+    const int* entry = Get_NwFc_Entry(table, i);
+    return entry[0] == number ? entry + 2 : defaults;
+}
+
 void write_verification(FILE* f, const Nachweis* v) {
     int tables = 0;
     for (int i = 0; i < Nachweis_Get_LkGruppe_Count(v); i++)
@@ -862,15 +877,29 @@ void write_verification(FILE* f, const Nachweis* v) {
                  (v->header.type & NCHW_INACTIVE) ? 0 : 1, Nachweis_Get_Extremierung_Count(v),
                  Nachweis_Get_Lastkollektiv_Count(v), tables);
     write_name(f, name_of(v->header));
-    std::fprintf(f, "\n 0 0 0\n0\n");
-    for (int i = 0; i < Nachweis_Get_Extremierung_Count(v); i++) {
+    std::fprintf(f, "\n 0 0 0\n");
+    // The type's parameter values and the per-rule records come from the verification data.
+    const Nwdata* data = Nachweis_NwFc_Data(v);
+    const NwFcTable* table = Nachweis_NwFc_Table(v);
+    int values[NCHW_TYPE_VALUES] = {};
+    const int t = data ? Nchw_Get_Type_Slots_Alt(v->verification_type, data->ints, data->int_count,
+                                                 values, NCHW_TYPE_VALUES)
+                       : 0;
+    std::fprintf(f, "%d\n", t);
+    for (int k = 0; k < t; k++)
+        std::fprintf(f, "%d\n", values[k]);
+    const int n_rules = Nachweis_Get_Extremierung_Count(v);
+    for (int i = 0; i < n_rules; i++) {
         const Extremierung* e = Nachweis_Get_Extremierung(v, i);
         if (!e) continue;
         const int type = e->header.type;
-        const int situation = (type & NCHW_LEADING_ONLY) ? 4 : -1;
         const int by_load_cases = (type & 3) == NCHW_ROW_LOAD_CASE ? 1 : 0;
-        std::fprintf(f, " %d %d %d %d -1 %d 0 -1 -1 -1 -1 0 0 ", e->header.id, row_count(e->rows),
-                     (type & NCHW_BLOCK_FLAG) ? 1 : 2, situation, by_load_cases);
+        const int defaults[10] = {(type & NCHW_LEADING_ONLY) ? 4 : -1, -1, by_load_cases, 0, -1,
+                                  -1, -1, -1, 0, 0};
+        const int* a = rule_attributes(table, i, e->header.id, defaults);
+        std::fprintf(f, " %d %d %d %d %d %d %d %d %d %d %d %d %d ", e->header.id,
+                     row_count(e->rows), (type & NCHW_BLOCK_FLAG) ? 1 : 2, a[0], a[1], a[2], a[3],
+                     a[4], a[5], a[6], a[7], a[8], a[9]);
         write_name(f, name_of(e->header));
         std::fputc('\n', f);
         for (int k = 0; k < row_count(e->rows); k++) {
@@ -886,14 +915,26 @@ void write_verification(FILE* f, const Nachweis* v) {
         const Lastkollektiv* c = Nachweis_Get_Lastkollektiv(v, i);
         if (!c) continue;
         const std::vector<CollectiveLine> lines = collective_lines(c);
-        std::fprintf(f, " %d %zu -1 -1 0 0 -1 -1 -1 -1 0 0 ", c->header.id, lines.size());
+        static const int defaults[10] = {-1, -1, 0, 0, -1, -1, -1, -1, 0, 0};
+        const int* a = rule_attributes(table, n_rules + i, c->header.id, defaults);
+        const bool own = a != defaults;
+        const int* pairs = own ? Get_NwFc_Entry_Rows(table, n_rules + i) : nullptr;
+        const int n_pairs = pairs ? table->rows_used - Get_NwFc_Entry(table, n_rules + i)[1] : 0;
+        std::fprintf(f, " %d %zu %d %d %d %d %d %d %d %d %d %d ", c->header.id, lines.size(), a[0],
+                     a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9]);
         write_name(f, name_of(c->header));
         std::fputc('\n', f);
-        for (const CollectiveLine& l : lines) {
-            if (!l.object)
+        for (size_t k = 0; k < lines.size(); k++) {
+            const CollectiveLine& l = lines[k];
+            if (!l.object) {
                 std::fprintf(f, " 0 0 0 0\n");
-            else
-                std::fprintf(f, " %d 1 %f %f\n", row_number(NCHW_ROW_LOAD_CASE, l.object), l.f2, l.f1);
+                continue;
+            }
+            const int number = row_number(NCHW_ROW_LOAD_CASE, l.object);
+            // The row's value is the one paired with its number at its place, else 1.
+            int value = 1;
+            if (pairs && (int)k < n_pairs && pairs[2 * k] == number) value = pairs[2 * k + 1];
+            std::fprintf(f, " %d %d %f %f\n", number, value, l.f2, l.f1);
         }
     }
     for (int i = 0; i < Nachweis_Get_LkGruppe_Count(v); i++) {
@@ -913,7 +954,24 @@ int Write_Nachweise_2003(FILE* f) {
     std::fprintf(f, "\nNACHWEISE-2003 %d\n%d\n", present, NACHWEISE_2003_VERSION);
     for (int i = 0; i < Nachweisset_Get_Count(current_set); i++)
         if (const Nachweis* v = Nachweisset_Get_Nachweis(current_set, i)) write_verification(f, v);
-    std::fprintf(f, "Snow: %d\n", (option_word & NCHW_OPTION_SNOW) ? 1 : 0);
+    if (const NachweissetParams* p = Nachweisset_Params_Of(current_set)) {
+        const double* g = p->general;
+        const double* h = p->timber;
+        const double* m = p->further;
+        std::fprintf(f, "Snow: %d\n", p->snow);
+        std::fprintf(f, "Para: %d %d %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f\n",
+                     p->general_ints[0], p->general_ints[1], g[0], g[1], g[2], g[3], g[6], g[7],
+                     g[4], g[5]);
+        std::fprintf(f, "Holz: %d %d %d %d %.2f %.2f %.2f %.2f", p->timber_ints[0],
+                     p->timber_ints[1], p->timber_ints[2], p->timber_ints[3], h[0], h[1], h[2],
+                     h[3]);
+        for (int i = 4; i < 9; i++)
+            std::fprintf(f, " %.2f", h[i]);
+        std::fprintf(f, "\nmore: %d %.0f %.0f %.0f %.0f %.0f %.0f\n", p->further_int, m[0], m[1],
+                     m[2], m[3], m[4], m[5]);
+    } else {
+        std::fprintf(f, "Snow: %d\n", (option_word & NCHW_OPTION_SNOW) ? 1 : 0);
+    }
     return std::ferror(f) ? 0 : 1;
 }
 
@@ -976,6 +1034,8 @@ struct NachweiseReader {
     const ModelIndex& index;
     int verification_key = 0, rule_key = 0, collective_key = 1000000;
     std::string why;
+    NwFcTable* table = nullptr; // per-rule records of the verification being read, or none
+    int rule_count = 0;
 
     bool fail(const std::string& text) {
         if (why.empty()) why = text;
@@ -1002,6 +1062,11 @@ struct NachweiseReader {
             const std::string where = at_text(at) + ": Extremierung " + std::to_string(i);
             if (!ints(h, 13) || !read_name(f, name) || h[1] < 0)
                 return fail("Lesefehler: " + where);
+            if (int* entry = NwFc_Entry(table, i - 1)) {
+                entry[0] = h[0];
+                entry[1] = -1;
+                std::copy(h + 3, h + 13, entry + 2);
+            }
             const bool by_load_cases = h[5] == 1;
             int type = by_load_cases ? NCHW_ROW_LOAD_CASE : NCHW_ROW_ACTION;
             if (h[2] == 1) type |= NCHW_BLOCK_FLAG;
@@ -1048,12 +1113,24 @@ struct NachweiseReader {
             Lastkollektiv* c = Nachweis_New_Lastkollektiv(v, NCHW_ROW_LOAD_CASE, h[0],
                                                           ++collective_key, name.c_str());
             if (!c) return fail("Speicherfehler: " + where);
+            int* entry = NwFc_Entry(table, rule_count + i - 1);
+            if (entry) {
+                entry[0] = h[0];
+                entry[1] = -1;
+                std::copy(h + 2, h + 12, entry + 2);
+            }
+            // The row pairs grow with the rows read: a damaged count claims no memory.
+            std::vector<int> pairs;
             for (int k = 0; k < h[1]; k++) {
                 int number, value;
                 double f2, f1;
                 if (!read_int(f, &number) || !read_int(f, &value) || !read_double(f, &f2) ||
                     !read_double(f, &f1))
                     return fail("Lesefehler: " + where + ", Zeile " + std::to_string(k + 1));
+                if (entry) {
+                    pairs.push_back(number);
+                    pairs.push_back(value);
+                }
                 Lastfall* l = index.load_case(number);
                 if (!l)
                     return fail("Fehler: " + where + ": Lastfall " + std::to_string(number) +
@@ -1061,6 +1138,11 @@ struct NachweiseReader {
                 if (!Lastkollektiv_Add_Row(c, NCHW_ROW_LOAD_CASE, l, f1, f2))
                     return fail("Speicherfehler: " + where);
                 c->header.type |= category_bits(l->action);
+            }
+            if (!pairs.empty()) {
+                int* rows = NwFc_Entry_Rows(table, rule_count + i - 1, int(pairs.size() / 2));
+                if (!rows) return fail("Speicherfehler: " + where);
+                std::copy(pairs.begin(), pairs.end(), rows);
             }
         }
         return true;
@@ -1114,7 +1196,8 @@ struct NachweiseReader {
                                 &row.factors[2], &row.factors[3]) != 4)
                     return fail("Lesefehler: " + where + ", Faktorzeile " + std::to_string(k + 1));
             }
-            collective_key += LkGruppe_Get_Lastkollektiv_Count(g);
+            // A rule just read is not generated yet: its collectives come with the first
+            // request, not with the reading (the set read is not the current one yet).
         }
         return true;
     }
@@ -1141,9 +1224,23 @@ struct NachweiseReader {
             if (!read_int(f, &count) || !skip_numbers(count))
                 return fail("Lesefehler: " + at_text(at) + ": Objektliste");
         }
-        int values;
-        if (!read_int(f, &values) || !skip_numbers(values))
+        int count;
+        if (!read_int(f, &count) || count < 0)
             return fail("Lesefehler: " + at_text(at) + ": Parameter");
+        int values[NCHW_TYPE_VALUES] = {};
+        for (int k = 0; k < count; k++) {
+            int value;
+            if (!read_int(f, &value)) return fail("Lesefehler: " + at_text(at) + ": Parameter");
+            if (k < NCHW_TYPE_VALUES) values[k] = value;
+        }
+        Nwdata* data = Nachweis_NwFc_Data(v);
+        if (data && count > 0)
+            Nchw_Get_Type_Slots(h[1], values, std::min(count, NCHW_TYPE_VALUES), data->ints,
+                                data->int_count);
+        table = Nachweis_NwFc_Table(v);
+        rule_count = n_rules;
+        if (table && !Reserve_NwFc_Entries(table, n_rules + n_collectives))
+            return fail("Speicherfehler: " + at_text(at));
         if (!rules(v, n_rules, at) || !collectives(v, n_collectives, at) ||
             !tables(v, n_tables, at))
             return false;
@@ -1163,6 +1260,26 @@ struct NachweiseReader {
         return true;
     }
 };
+
+// The settings lines behind "Snow"; an incomplete line sets the whole block to its defaults.
+// The block's snow switch is the value read in every case.
+void read_settings(FILE* f, int version, NachweissetParams* p, int snow) {
+    NachweissetParams r = Nachweisset_Params_Defaults();
+    double* g = r.general;
+    double* h = r.timber;
+    double* m = r.further;
+    bool ok = std::fscanf(f, " Para:%d %d %lf %lf %lf %lf %lf %lf %lf %lf", &r.general_ints[0],
+                          &r.general_ints[1], &g[0], &g[1], &g[2], &g[3], &g[6], &g[7], &g[4],
+                          &g[5]) == 10;
+    if (ok && version >= 4)
+        ok = std::fscanf(f, " Holz:%d %d %d %d %lf %lf %lf %lf %lf %lf %lf %lf %lf",
+                         &r.timber_ints[0], &r.timber_ints[1], &r.timber_ints[2], &r.timber_ints[3],
+                         &h[0], &h[1], &h[2], &h[3], &h[4], &h[5], &h[6], &h[7], &h[8]) == 13 &&
+             std::fscanf(f, " more:%d %lf %lf %lf %lf %lf %lf", &r.further_int, &m[0], &m[1],
+                         &m[2], &m[3], &m[4], &m[5]) == 7;
+    *p = ok ? r : Nachweisset_Params_Defaults();
+    p->snow = snow;
+}
 
 } // namespace
 
@@ -1193,9 +1310,17 @@ int Read_Nachweise_2003(FILE* stream) {
         Free_Nachweisset(fresh);
         return refuse(r.why);
     }
-    int snow;
-    if (std::fscanf(stream, " Snow:%d", &snow) == 1)
+    int snow = 0;
+    const bool has_snow = std::fscanf(stream, " Snow:%d", &snow) == 1;
+    if (has_snow)
         option_word = snow ? (option_word | NCHW_OPTION_SNOW) : (option_word & ~NCHW_OPTION_SNOW);
+    if (NachweissetParams* p = Nachweisset_Params_Of(fresh)) read_settings(stream, version, p, snow);
     Free_Nachweisset(Nachweisset_Set_Current(fresh));
     return 1;
+}
+
+int Ensure_Engine_Colours(void) { return Sheet_Colours_Done() ? Sheet_Colours_Done() : Init_Sheet_Colours(); }
+
+int Ensure_Engine_Colours_Alt(void) {
+    return Sheet_Colours_2_Done() ? Sheet_Colours_2_Done() : Init_Sheet_Colours_2();
 }

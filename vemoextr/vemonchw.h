@@ -50,3 +50,8 @@ int Write_Nachweise_2003(FILE* stream);
 // load model); on any failure the previous set stays current and the reason is reported on
 // standard output.
 int Read_Nachweise_2003(FILE* stream);
+
+// The two colour sets of the editor sheets: computed when not done yet (their result), else
+// their non-zero done flag.
+int Ensure_Engine_Colours(void);
+int Ensure_Engine_Colours_Alt(void);

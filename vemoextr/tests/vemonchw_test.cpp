@@ -8,6 +8,8 @@
 #include "nchwglob.h"
 #include "kwnttmp.h"
 #include "nwgnvemo.h"
+#include "nwfckind.h"
+#include "nchwdata.h"
 #include "workfile.h"
 
 #include "../../qrnlib/tests/stream_util.h"
@@ -644,6 +646,118 @@ TEST_F(NachweiseSection, AnEmptySetRoundTrips) {
     EXPECT_EQ(Nachweisset_Get_Count(set()), 0);
     Free_Nachweisset(Nachweisset_Set_Current(nullptr)); // no set at all: the same section
     EXPECT_EQ(write_nachweise(), empty);
+}
+
+// With the verification data kind and the set's parameter block installed, the type's
+// parameter values, the per-rule records with their row pairs and the settings lines travel
+// with the section and come back the same.
+const NchwOps* install_data_kinds() {
+    static const NchwOps ops = {
+        [](int) -> NchwKind* { return Get_Nachweisset_Params_Kind(); },
+        [](int) -> NchwKind* { return Get_NwFc_Handler(); },
+        [](int code) -> LkGruppeKind* {
+            return code == GENERATED_GROUP_KIND ? Get_Generated_LkGruppe_Kind()
+                                                : Get_Default_LkGruppe_Kind();
+        }};
+    return Set_NchwOps(&ops);
+}
+
+TEST_F(NachweiseSection, VerificationDataAndSettingsTravelWithTheSection) {
+    nchwtest::Load_Types();
+    const NchwOps* saved = install_data_kinds();
+    Nachweisset* s = New_Nachweisset();
+    Nachweisset_Set_Current(s);
+    NachweissetParams* p = Nachweisset_Params_Of(s);
+    ASSERT_NE(p, nullptr);
+    p->snow = 1;
+    p->general_ints[0] = 5;
+    p->general[1] = 1.2;  // P4
+    p->general[6] = 1.45; // P9
+    p->timber_ints[0] = 1;
+    p->timber[8] = 1.25;
+    p->further[0] = 250;
+    // Type 43 places its two values in slots 2 and 5.
+    Nachweis* v = Nachweisset_New_Nachweis(s, 3, 4, 1, "Ermuedung", 43, nullptr);
+    Nwdata* d = Nachweis_NwFc_Data(v);
+    ASSERT_NE(d, nullptr);
+    d->ints[1] = 7;
+    d->ints[4] = 9;
+    Extremierung* e = Nachweis_New_Extremierung(v, NCHW_ROW_LOAD_CASE, 1, 1, "LF");
+    Extremierung_Add_Row(e, NCHW_ROW_LOAD_CASE, g1, 1.0, 1.35, 1.0, 1.0);
+    Nachweis_New_Extremierung(v, NCHW_ROW_LOAD_CASE, 2, 2, "ohne");
+    Lastkollektiv* c = Nachweis_New_Lastkollektiv(v, 2, 6, 1000001, "K");
+    Lastkollektiv_Add_Row(c, NCHW_ROW_LOAD_CASE, g1, 1.35, 1.0);
+    Lastkollektiv_Add_Row(c, NCHW_ROW_LOAD_CASE, imp3, 1.0, 0.5);
+    NwFcTable* t = Nachweis_NwFc_Table(v);
+    int* r = NwFc_Entry(t, 0);
+    const int rule[12] = {1, -1, 4, 2, 1, 3, 5, 6, 7, 8, 9, 10};
+    std::memcpy(r, rule, sizeof rule);
+    NwFc_Entry(t, 1)[0] = 77; // belongs to no rule: the defaults are written
+    int* k = NwFc_Entry(t, 2);
+    const int coll[12] = {6, -1, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+    std::memcpy(k, coll, sizeof coll);
+    int* pairs = NwFc_Entry_Rows(t, 2, 2);
+    pairs[0] = 1, pairs[1] = 3;   // load case 1: 3
+    pairs[2] = -2, pairs[3] = 4;  // another number than the row's: 1
+    const std::string first = write_nachweise();
+    const std::string expected =
+        "\nNACHWEISE-2003 1\n5\n"
+        " 4 43 1 2 1 0 0 0 0 \xae" "Ermuedung\xaf\n 0 0 0\n2\n7\n9\n"
+        " 1 1 2 4 2 1 3 5 6 7 8 9 10 \xaeLF\xaf\n"
+        " 1 1.000000 1.000000 1.350000 1.000000\n"
+        " 2 0 2 -1 -1 1 0 -1 -1 -1 -1 0 0 \xaeohne\xaf\n"
+        " 6 2 11 12 13 14 15 16 17 18 19 20 \xaeK\xaf\n"
+        " 1 3 1.000000 1.350000\n"
+        " -3 1 0.500000 1.000000\n"
+        "TXB0\n"
+        "Snow: 1\n"
+        "Para: 5 1 1.50 1.20 1.30 1.00 1.45 1.15 1.50 1.15\n"
+        "Holz: 1 1 1 1 1.30 1.30 1.00 0.60 0.60 0.70 0.80 0.90 1.25\n"
+        "more: 1 250 150 200 100 200 100\n";
+    EXPECT_EQ(first, expected);
+
+    std::string out;
+    ASSERT_EQ(read_nachweise_output(first, &out), 1) << out;
+    ASSERT_NE(set(), s);
+    Nachweis* back = Nachweisset_Get_Nachweis(set(), 0);
+    ASSERT_NE(Nachweis_NwFc_Data(back), nullptr);
+    EXPECT_EQ(Nachweis_NwFc_Data(back)->ints[1], 7);
+    EXPECT_EQ(Nachweis_NwFc_Data(back)->ints[4], 9);
+    NwFcTable* bt = Nachweis_NwFc_Table(back);
+    ASSERT_EQ(bt->used, 3);
+    EXPECT_EQ(Get_NwFc_Entry(bt, 0)[11], 10);
+    EXPECT_EQ(Get_NwFc_Entry(bt, 1)[0], 2); // the reader's own record of rule 2
+    EXPECT_EQ(Get_NwFc_Entry(bt, 2)[2], 11);
+    const int* bp = Get_NwFc_Entry_Rows(bt, 2);
+    ASSERT_NE(bp, nullptr);
+    EXPECT_EQ(bp[1], 3);
+    EXPECT_EQ(bp[2], -3);
+    EXPECT_EQ(bp[3], 1);
+    const NachweissetParams* bpar = Nachweisset_Params_Of(set());
+    ASSERT_NE(bpar, nullptr);
+    EXPECT_EQ(bpar->general[6], 1.45);
+    EXPECT_EQ(bpar->further[0], 250);
+    EXPECT_EQ(write_nachweise(), first);
+
+    // The verification editor keeps them too: its rewrite reads back to the same section, but
+    // for the rule without a record, whose "-1" settings the editor takes from the type.
+    ASSERT_EQ(Read_From(first, Read_Nachweise), 1);
+    const std::string editors = Written([](FILE* f) { Nchw_Write_Nachweise2003(f); });
+    Nchw_Free_All();
+    ASSERT_EQ(read_nachweise_output(editors, &out), 1) << out << editors;
+    std::string from_editor = first;
+    const std::string plain = " 2 0 2 -1 -1 1 0 -1 -1 -1 -1 0 0 ";
+    from_editor.replace(from_editor.find(plain), plain.size(), " 2 0 2 2 2 1 0 1 1 2 2 0 0 ");
+    EXPECT_EQ(write_nachweise(), from_editor) << editors;
+
+    // An incomplete settings line sets the whole block to its defaults but keeps the snow.
+    std::string cut = first.substr(0, first.find("more:")) + "more: 1 250\n";
+    ASSERT_EQ(read_nachweise_output(cut, &out), 1) << out;
+    const NachweissetParams* dp = Nachweisset_Params_Of(set());
+    EXPECT_EQ(dp->snow, 1);
+    EXPECT_EQ(dp->general_ints[0], 4);
+    EXPECT_EQ(dp->further[0], 300);
+    Set_NchwOps(saved);
 }
 
 // A collective row of an action would be read back as the load case of the action's number:
