@@ -198,6 +198,39 @@ double Kind21_Growth(double area, double r, bool firstPass, double concreteArea)
     return Section_Check_Growth(area, r, 0.1, concreteArea * 10000.0, firstPass);
 }
 
+int Kind21_Code_Index(const Material_Set* set) {
+    if (!set || !set->newerCode) return 0;
+    if (set->en1992_1_1 || set->en1992_2) return 4;
+    if (set->austrianCode) return 3;
+    return 1;
+}
+
+const Steel_Material* Kind21_Steel(const Calc21_Record* rec, int i) {
+    const int n = rec->materials.steelCount;
+    if (n < 1 || !rec->materials.steels) return nullptr;
+    return &rec->materials.steels[std::min(i, n - 1)];
+}
+
+int Kind21_Raise_Layer(Kind21_Frame* f, int i, double r, int pass) {
+    const double top = f->rec->layers[i].current_area;
+    if (f->A[i] > top - 0.001) {
+        if (r > 1.0 + KIND21_TINY) return -4;
+        if (f->A[i] > top + 0.001) {
+            f->A[i] = top;
+            return 3;
+        }
+        return 0;
+    }
+    if (!(r > 1.0 + KIND21_TINY)) return 0;
+    double a = f->A[i] < 0.001 ? 0.1 : f->A[i] * Kind21_Growth(f->A[i], r, pass == 0, f->rec->Ac);
+    if (a >= top) {
+        f->A[i] = top;
+        return 2;
+    }
+    f->A[i] = a;
+    return 1;
+}
+
 void Kind21_End(const Kind21_Frame* f, double* areas) {
     if (!areas) return;
     for (int i = 0; i < f->n; i++) areas[i] = f->A[i];

@@ -62,5 +62,13 @@ bool Kind21_State_Found(const double* result);
 void Kind21_Positions(Kind21_Frame* f);
 // Least growth factor of an area and the factor of the raising rule (pass 0 / area limit).
 double Kind21_Growth(double area, double r, bool firstPass, double concreteArea);
+// Code family of the material set: 0 old code, 1 national code, 3 Austrian code, 4 Eurocode.
+int Kind21_Code_Index(const Material_Set* set);
+// Steel material of layer i (the last one beyond the count); none without steels.
+const Steel_Material* Kind21_Steel(const Calc21_Record* rec, int i);
+// Raising of a layer by the rule of the stress kind (tension, non-linear case): 0 nothing to do,
+// 1 raised, 2 raised and limited to the maximum, 3 at its maximum and reduced to it, -4 at its
+// maximum with the ratio above 1.
+int Kind21_Raise_Layer(Kind21_Frame* f, int i, double r, int pass);
 // Step 8: the working areas into the caller's array.
 void Kind21_End(const Kind21_Frame* f, double* areas);

@@ -173,19 +173,15 @@ int Calc_Stress_Reinforcement_21(Calc21_Record* rec, const Calc21_Force_List* li
                 int capped = 0, raised = 0;
                 for (int i = 0; i < f.n; i++) {
                     const double top = rec->layers[i].current_area;
-                    const double r = f.A[i] > 0.001 ? smax[i] / T : 0.0;
-                    if (f.A[i] > top - 0.001) {
+                    const bool atTop = f.A[i] > top - 0.001;
+                    const int step = Kind21_Raise_Layer(&f, i, smax[i] / T, pass);
+                    if (step < 0) {
                         rec->row_index[i][1] = scomb[i] + 1;
-                        if (r > 1.0 + KIND21_TINY) return finish(-4);
-                        if (f.A[i] > top + 0.001) f.A[i] = top;
-                        capped++;
-                    } else if (r > 1.0 + KIND21_TINY || (f.A[i] <= 0.001 && smax[i] / T > 1.0 + KIND21_TINY)) {
-                        double a = f.A[i] < 0.001 ? 0.1 : f.A[i] * Kind21_Growth(f.A[i], r, pass == 0, Ac);
-                        if (a >= top) a = top, capped++;
-                        f.A[i] = a;
-                        rec->row_index[i][1] = scomb[i] + 1;
-                        raised++;
+                        return finish(-4);
                     }
+                    if (atTop || step == 1 || step == 2) rec->row_index[i][1] = scomb[i] + 1;
+                    if (step >= 2) capped++;
+                    if (step == 1 || step == 2) raised++;
                 }
                 if (capped == f.n) return finish(-4);
                 if (raised) {
@@ -219,11 +215,10 @@ int Calc_Stress_Reinforcement_21(Calc21_Record* rec, const Calc21_Force_List* li
                         if (f.A[i] > 10.0 * Ac && fr > 1.5) g = 1.5;
                         a = f.A[i] * g;
                     }
-                    if (a >= top) a = top;
+                    if (a >= top) a = top, capped++;
                     f.A[i] = a;
                     rec->row_index[i][1] = ccomb + 1;
                 }
-                if (f.A[i] >= top) capped++;
             }
             if (capped == f.n) return finish(-4);
             if (o.iterate == 2) return finish(0);
