@@ -147,4 +147,47 @@ TEST(CrackKind21, HeftFourHundredRaisesOnce) {
     }
 }
 
+TEST(CrackKind21, OldAndAustrianLimitDiameters) {
+    {
+        // Old code, class 0: row 0 at 240 N/mm² gives 28 mm; f = 2.5/10 (50/5 + 30/5) = 4 < 10
+        // keeps it; the spacing of 28 mm in the row is 25 cm.
+        CrackSet t;
+        t.rec->materials.newerCode = 0, t.rec->materials.en1992_1_1 = 0;
+        t.rec->crack.crack_class = 0, t.rec->crack.iterate = 0;
+        double areas[4] = {2.5, 2.5, 2.5, 2.5};
+        ASSERT_EQ(0, t.Run(240, areas));
+        EXPECT_NEAR(Layer_Value(t.rec.get(), 0, 2), 28, 1e-9);
+        EXPECT_NEAR(Layer_Value(t.rec.get(), 0, 4), 25, 1e-9);
+    }
+    {
+        // Austrian code, w_k 0.3: A_c,eff = h b / n = 375 cm², rho 0.667 %: 20 + 4 x 0.1667 / 0.5
+        // = 21.33 mm between the rows 0.5 % and 1.0 % at 240 N/mm², times
+        // max(0.5, 0.8 x 375 / (5 x 30 + 5 x 50)) = 0.75: 16.0 mm.
+        CrackSet t;
+        t.rec->materials.en1992_1_1 = 0, t.rec->materials.austrianCode = 1;
+        t.rec->crack.iterate = 0;
+        double areas[4] = {2.5, 2.5, 2.5, 2.5};
+        ASSERT_EQ(0, t.Run(240, areas));
+        EXPECT_NEAR(Layer_Value(t.rec.get(), 0, 2), (20 + 4 * (2.5 / 375 * 100 - 0.5) / 0.5) * 0.75, 1e-9);
+        EXPECT_NEAR(Layer_Value(t.rec.get(), 0, 8), 375, 1e-9);
+    }
+}
+
+TEST(CrackKind21, MinimumReinforcementFailureMarksTheLayer) {
+    CrackSet t;
+    t.rec->crack.restraint = 1;
+    t.rec->crack.age_factor = 1.0;
+    t.rec->crack.w_k = 0.3;
+    for (Steel_Material& s : t.steels) s.classIndex = 5; // glass fibre with limit diameters
+    t.rec->crack.iterate = 0;
+    double areas[4] = {2.5, 2.5, 2.5, 2.5};
+    // Limit diameters do not serve glass-fibre bars: the minimum reinforcement fails and every
+    // layer carries -3.
+    EXPECT_EQ(1, t.Run(-100, areas));
+    for (int i = 0; i < 4; i++) {
+        EXPECT_EQ(-3, areas[i]);
+        EXPECT_EQ(-3, t.minimum[i]);
+    }
+}
+
 } // namespace
