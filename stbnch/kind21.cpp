@@ -2,6 +2,7 @@
 #include "kind21.h"
 
 #include "ctools.h"
+#include "memberlaw.h"
 #include "querschnitt.h"
 #include "sectsolve.h"
 
@@ -9,16 +10,6 @@
 #include <cmath>
 
 namespace {
-
-int item_count(const Querschnittsgruppe* g) {
-    if (!g) return 0;
-    switch (g->kind) {
-    case GROUP_AREA: return Count_Area_Group_Edges(g);
-    case GROUP_LINE: return Count_Line_Group_Items(g);
-    case GROUP_POINT: return Count_Point_Group_Items(g);
-    default: return 0;
-    }
-}
 
 // Positions a group takes in the result arrays of the section evaluation.
 int position_count(const Querschnittsgruppe* g) {
@@ -94,7 +85,7 @@ void Set_Layer_Group_Parameters(const Kind21_Frame* f) {
     for (int i = 0; i < f->n; i++) {
         Querschnittsgruppe* g = Kind21_Layer_Group(f, i);
         Group_Parameters p = {0, 0, 0.0};
-        const int m = item_count(g);
+        const int m = Group_Item_Count(g);
         if (f->A[i] >= KIND21_TINY && !f->layers_off && m > 0) {
             p.switch_word = r->additional_kind != 0 || r->layers[i].activity ? 1 : 0;
             p.factor = f->A[i] / m * f->linear_factor;

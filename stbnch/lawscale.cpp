@@ -73,15 +73,6 @@ int check_laws(const Material_Set* set, Querschnittsgruppe** table, int firstSlo
     return n;
 }
 
-int group_items(const Querschnittsgruppe* g) {
-    switch (g->kind) {
-    case GROUP_AREA: return Count_Area_Group_Edges(g);
-    case GROUP_LINE: return Count_Line_Group_Items(g);
-    case GROUP_POINT: return Count_Point_Group_Items(g);
-    default: return 1;
-    }
-}
-
 } // namespace
 
 void Set_Section_Laws_From_Materials(const Material_Set* set, Querschnitt* section, int concreteFkt, int steelKind) {
@@ -152,7 +143,7 @@ int Scale_Steel_Groups_To_Forces(double* values, Querschnitt* section, const dou
         if (values[k] < 0.0001) {
             Set_Group_Parameters(nullptr, g, Default_Group_Parameters());
         } else {
-            const int m = group_items(g);
+            const int m = Group_Item_Count(g); // a line or circle group counts as one item
             scale_set.switch_word = 1;
             scale_set.factor = values[k] / (m > 0 ? m : 1);
             Set_Group_Parameters(nullptr, g, &scale_set);

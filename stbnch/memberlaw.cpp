@@ -11,16 +11,6 @@ namespace {
 
 uint32_t line_kind(const Querschnittsgruppe* g) { return g && g->line ? Line_Typ_Kind(g->line->typ) : 99; }
 
-int group_items(const Querschnittsgruppe* g) {
-    if (!g) return 0;
-    switch (g->kind) {
-    case GROUP_AREA: return Count_Area_Group_Edges(g);
-    case GROUP_LINE: return Count_Line_Group_Items(g);
-    case GROUP_POINT: return Count_Point_Group_Items(g);
-    default: return 0;
-    }
-}
-
 // The first eight values of the law go into the group's line; the other six stay.
 void put_law_values(Querschnitt* section, Querschnittsgruppe* group, const Spannungsdehnungslinie* law) {
     if (!group || !group->line || !law) return;
@@ -44,7 +34,7 @@ Querschnittsgruppe* first_concrete_group(Querschnitt* section) {
 Querschnittsgruppe* make_companion(Querschnitt* section, Querschnittsgruppe* steel, Spannungsdehnungslinie* concrete,
                                    int number) {
     Querschnittsgruppe* c = nullptr;
-    const int n = group_items(steel);
+    const int n = Group_Item_Count(steel);
     switch (steel->kind) {
     case GROUP_AREA:
         c = New_Area_Group(number, concrete);
@@ -94,10 +84,20 @@ void free_companion(Querschnitt* section, Querschnittsgruppe* g) {
 
 bool is_companion(const Querschnittsgruppe* g) {
     const uint32_t k = line_kind(g);
-    return (k == 0 || k == 1) && group_items(g) > 0;
+    return (k == 0 || k == 1) && Group_Item_Count(g) > 0;
 }
 
 } // namespace
+
+int Group_Item_Count(const Querschnittsgruppe* g) {
+    if (!g) return 0;
+    switch (g->kind) {
+    case GROUP_AREA: return Count_Area_Group_Edges(g);
+    case GROUP_LINE: return Count_Line_Group_Items(g);
+    case GROUP_POINT: return Count_Point_Group_Items(g);
+    default: return 0;
+    }
+}
 
 Spannungsdehnungslinie* Group_Own_Line(Querschnitt* section, Querschnittsgruppe* group) {
     if (!group || !group->line) return nullptr;
@@ -173,7 +173,7 @@ int Add_Concrete_Displacement_Groups(Querschnittsgruppe** table, Querschnitt* se
     int number = n, added = 0;
     for (int i = 0; i < n; i++) {
         Querschnittsgruppe* g = Get_Querschnittsgruppe(section, i);
-        if (line_kind(g) != 2 || group_items(g) == 0) continue;
+        if (line_kind(g) != 2 || Group_Item_Count(g) == 0) continue;
         Querschnittsgruppe* c = make_companion(section, g, concrete->line, number++);
         if (!c) continue;
         if (!Add_Querschnittsgruppe(section, c)) {
@@ -222,7 +222,7 @@ int Link_Steel_Laws_To_Concrete(Querschnitt* section) {
     const int n = Count_Querschnittsgruppen(section);
     for (int i = 0; i < n; i++) {
         Querschnittsgruppe* g = Get_Querschnittsgruppe(section, i);
-        if (line_kind(g) != 2 || group_items(g) == 0 || !Group_Own_Line(section, g)) continue;
+        if (line_kind(g) != 2 || Group_Item_Count(g) == 0 || !Group_Own_Line(section, g)) continue;
         Set_Spannungsdehnungslinie_Link(g->line, concrete->line, -1.0);
         linked++;
     }

@@ -41,6 +41,9 @@ int Link_Steel_Laws_To_Concrete(Querschnitt* section);
 // Clears the reference of every steel line (factor 0); returns the section's group count.
 int Unlink_Steel_Laws(Querschnitt* section);
 
+// Items of an area (edges), line or point group; 0 for other groups or none.
+int Group_Item_Count(const Querschnittsgruppe* group);
+
 // The group's line is made the group's own before it is rewritten: a stored built-in line is
 // replaced by a copy that the section owns. None without a group or line.
 Spannungsdehnungslinie* Group_Own_Line(Querschnitt* section, Querschnittsgruppe* group);

@@ -82,7 +82,7 @@ TEST(MemberLaws, CompanionsAreRemovedWithEverySlot) {
         EXPECT_EQ(groups + 3, Count_Querschnittsgruppen(s.q));
         for (int k = 10; k < 13; k++) {
             ASSERT_NE(nullptr, s.table[k]);
-            EXPECT_EQ(s.table[0]->line, s.table[k]->line);
+            EXPECT_EQ(Get_Querschnittsgruppe(s.q, 0)->line, s.table[k]->line);
         }
         if (areas) {
             const Querschnittskante* e = Get_Area_Group_Edge(s.table[10], 0);
