@@ -574,8 +574,9 @@ int Calc_Crack_Reinforcement_21(Calc21_Record* rec, const Calc21_Force_List* lis
                 Layer_Value(rec, li, 10) += q.k_out / 2.0;
                 Layer_Value(rec, li, 13) += mcr[e] / 2.0;
                 Layer_Value(rec, li, 14) += sig[e] / 2.0;
-                o.results[0] += q.fct_out / 4.0;
-                o.results[2] += Ncr / 4.0;
+                // Means over the 2 n calls.
+                o.results[0] += q.fct_out / (2.0 * n);
+                o.results[2] += Ncr / (2.0 * n);
             }
         }
         for (int i = 0; i < n && minimum; i++) minimum[i] = minAs[i];

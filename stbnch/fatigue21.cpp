@@ -76,6 +76,8 @@ int Calc_Fatigue_Reinforcement_21(Calc21_Record* rec, const Calc21_Force_List* l
     };
     // 2. Working areas and cleared results.
     Kind21_Begin(&f, areas, true);
+    for (int i = 0; i < f.n; i++)
+        for (int v = 15; v <= 18; v++) Layer_Value(rec, i, v) = 0.0;
     o.f_cd_fat = fcdFat;
     o.concrete_sigma[0] = o.concrete_sigma[1] = 0.0;
     o.concrete_e_max = o.concrete_limit = o.concrete_ratio = 0.0;

@@ -1,7 +1,9 @@
 // Frame of the generation-21 check kinds (crack width, fatigue, stress limitation): the working
 // areas of one call, the group parameters that carry them, the forces of a combination, the
 // strain state with its recovery sequence and the positions of each layer in the result arrays
-// of the section evaluation. No state: a frame lives for one call of a kind.
+// of the section evaluation. No state: a frame lives for one call of a kind. The engine's section
+// is the current section of the section kernels while a kind runs (a polygonal section, shape
+// word 4, is the record's own).
 // Areas cm², concrete area m², forces kN, kNm; stresses kN/m², strains per mille.
 #pragma once
 

@@ -123,6 +123,18 @@ TEST(CrackKind21, PureCompressionOnlyTheMinimumReinforcement) {
     }
 }
 
+TEST(CrackKind21, CentricRestraintCrackingForce) {
+    for (double given : {0.0, 300.0, 600.0}) {
+        CrackSet t;
+        t.rec->crack.restraint = 1, t.rec->crack.age_factor = 1.0, t.rec->crack.cracking_force = given;
+        double areas[4] = {0.5, 0.5, 0.5, 0.5};
+        ASSERT_EQ(0, t.Run(-500, areas));
+        // 1000 A_c f_ct = 1000 x 0.15 x 2.9 = 435 kN, a smaller given force replaces it.
+        EXPECT_NEAR(t.rec->crack.results[2], given > 0.001 && given <= 435 ? given : 435, 1e-9);
+        EXPECT_GT(t.rec->crack.results[0], 0);
+    }
+}
+
 TEST(CrackKind21, NothingForPolygonalSectionsAndFiveLayers) {
     for (int variant : {0, 1, 2}) {
         CrackSet t;

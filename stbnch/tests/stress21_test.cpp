@@ -63,6 +63,23 @@ TEST(StressKind21, LinearModeCarriesTheDisplacedConcreteAndRestoresTheLaws) {
     EXPECT_EQ(0, std::memcmp(before, after, sizeof before));
 }
 
+TEST(StressKind21, OneRaisingStep) {
+    Calc21Set t;
+    Calc21_Stress& o = t.rec->stress;
+    o.mode = 2, o.tension_switch = 1, o.iterate = 2, o.steel_limit = 300;
+    double areas[4] = {0.0005, 2, 0.0005, 2}; // both diagonals symmetric: a centric tie stays centric
+    ASSERT_EQ(0, Calc_Stress_Reinforcement_21(t.rec.get(), t.List({{150, 0, 0}}), 0, 0, t.table, areas, t.force,
+                                              t.result.data()));
+    // sigma = 150 kN / 4.001 cm² = 374.9 MN/m²: r = 1.25 > 1.21 in pass 0 gives 1.1; the layers
+    // with 0.0005 cm² become 0.1; no second evaluation.
+    EXPECT_EQ(0.1, areas[0]);
+    EXPECT_EQ(0.1, areas[2]);
+    EXPECT_NEAR(areas[1], 2.2, 1e-12);
+    EXPECT_NEAR(areas[3], 2.2, 1e-12);
+    EXPECT_NEAR(Layer_Value(t.rec.get(), 1, 20), 150 / 4.001e-4, 1.0);
+    EXPECT_EQ(0, Layer_Value(t.rec.get(), 0, 20)); // no stresses stored at or below 0.001 cm²
+}
+
 TEST(StressKind21, ModeZeroOnlyClearsItsValues) {
     Calc21Set t;
     Layer_Value(t.rec.get(), 0, 19) = 5;
