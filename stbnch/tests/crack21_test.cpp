@@ -185,6 +185,35 @@ TEST(CrackKind21, OldAndAustrianLimitDiameters) {
     }
 }
 
+TEST(CrackKind21, NationalCodeAndPowerLawBond) {
+    {
+        // DIN 1045-1: phi* = 18 w E_s / sigma² = 18 x 0.3 x 200000 / 240² = 18.75 mm, times
+        // max(rho (1 - k_t) sigma, f_ct) / 3 = 2.9 / 3.
+        CrackSet t;
+        t.rec->materials.en1992_1_1 = 0;
+        t.rec->crack.iterate = 0;
+        double areas[4] = {2.5, 2.5, 2.5, 2.5};
+        ASSERT_EQ(0, t.Run(240, areas));
+        EXPECT_NEAR(Layer_Value(t.rec.get(), 0, 2), 18.75 * 2.9 / 3, 1e-9);
+    }
+    {
+        // Power-law bond in tension: t = 0.6, f_ct = (0.85 - 0.002 x 30) 0.46 t (37 + 5)^(2/3)
+        // (cube strength of C30/37), rho* = 4 x 2.5 x 0.00005 / 0.15, sigma_sr = 0.5 f_ct / rho* =
+        // 395 > sigma 200: beta 1, Delta = 200 (1 - 0.56), E' = E_s / 4.65,
+        // phi_s = 200^-0.88 (E' w / Delta)^1.12 (42)^(2/3).
+        CrackSet t;
+        t.rec->crack.method = 3, t.rec->crack.iterate = 0;
+        double areas[4] = {2.5, 2.5, 2.5, 2.5};
+        ASSERT_EQ(0, t.Run(200, areas));
+        const double g = std::pow(42.0, 2.0 / 3.0);
+        const double fct = (0.85 - 0.002 * 30) * 0.46 * 0.6 * g;
+        EXPECT_NEAR(t.rec->crack.results[1], fct, 1e-9);
+        const double phis = std::pow(200.0, -0.88) * std::pow(200000 / 4.65 * 0.3 / (200 * 0.44), 1.12) * g;
+        EXPECT_NEAR(Layer_Value(t.rec.get(), 0, 2), std::min(phis, 60.0), 1e-6);
+        EXPECT_NEAR(Layer_Value(t.rec.get(), 0, 3), 200, 1e-6);
+    }
+}
+
 TEST(CrackKind21, MinimumReinforcementFailureMarksTheLayer) {
     CrackSet t;
     t.rec->crack.restraint = 1;
