@@ -8,6 +8,7 @@
 #include "calc21.h"
 #include "nadec2.h"
 #include "querschnitt.h"
+#include "sectset.h"
 
 #include <array>
 #include <initializer_list>
@@ -28,22 +29,13 @@ struct Calc21Set {
 
     explicit Calc21Set(double b = 30, double h = 50, double a = 5) {
         Init_Calc21_Record_2(rec.get());
-        concrete.classIndex = 9;
-        concrete.fck = 30;
-        concrete.fctm = 2.9;
+        // The materials of the serviceability-check tests, with f_cd 17 (alpha_cc 0.85).
+        const SectSet base;
+        concrete = base.concrete;
         concrete.fcd = 17;
-        concrete.Ecm = 33000;
-        concrete.eps_c2 = -2;
-        concrete.eps_cu = -3.5;
-        concrete.n = 2;
-        concrete.eta1 = 1;
         for (Steel_Material& s : steels) {
-            s.classIndex = 4;
-            s.fyk = 500;
-            s.fyd = s.ftd = 500 / 1.15;
+            s = base.steels[0];
             s.ftk = 500;
-            s.eps_su = 25;
-            s.Es = 200000;
         }
         NAD_EC2_Defaults(4, &annex);
         Material_Set& m = rec->materials;
