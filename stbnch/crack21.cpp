@@ -594,6 +594,6 @@ int Calc_Crack_Reinforcement_21(Calc21_Record* rec, const Calc21_Force_List* lis
             }
         }
     }
-    Kind21_End(&f, areas);
+    Kind21_End(&f, areas, f.A[0] < -0.1 ? f.A[0] : 0.0);
     return areas[0] < -0.1 ? 1 : 0;
 }

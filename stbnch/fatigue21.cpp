@@ -70,7 +70,7 @@ int Calc_Fatigue_Reinforcement_21(Calc21_Record* rec, const Calc21_Force_List* l
     int rc = 0;
     auto finish = [&](int c) {
         if (c) f.A[0] = c;
-        Kind21_End(&f, areas);
+        Kind21_End(&f, areas, c);
         m.gamma_c = savedGc, m.gamma_s = savedGs, concrete.alpha_cc = savedAlpha;
         return areas[0] < -0.1 || o.a_sw_required < -0.1 ? 1 : 0;
     };

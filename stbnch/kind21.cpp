@@ -222,7 +222,8 @@ int Kind21_Raise_Layer(Kind21_Frame* f, int i, double r, int pass) {
     return 1;
 }
 
-void Kind21_End(const Kind21_Frame* f, double* areas) {
+void Kind21_End(const Kind21_Frame* f, double* areas, double code) {
     if (!areas) return;
     for (int i = 0; i < f->n; i++) areas[i] = f->A[i];
+    if (code < 0.0) areas[0] = code;
 }

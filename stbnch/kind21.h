@@ -72,5 +72,6 @@ const Steel_Material* Kind21_Steel(const Calc21_Record* rec, int i);
 // 1 raised, 2 raised and limited to the maximum, 3 at its maximum and reduced to it, -4 at its
 // maximum with the ratio above 1.
 int Kind21_Raise_Layer(Kind21_Frame* f, int i, double r, int pass);
-// Step 8: the working areas into the caller's array.
-void Kind21_End(const Kind21_Frame* f, double* areas);
+// Step 8: the working areas into the caller's array; a failure code (negative) goes into the
+// first area also without layers.
+void Kind21_End(const Kind21_Frame* f, double* areas, double code = 0.0);

@@ -103,7 +103,7 @@ int Calc_Stress_Reinforcement_21(Calc21_Record* rec, const Calc21_Force_List* li
     auto finish = [&](int c) {
         if (c) f.A[0] = c;
         restore_laws(saved);
-        Kind21_End(&f, areas);
+        Kind21_End(&f, areas, c);
         return c ? 1 : 0;
     };
     for (int pass = 0;; pass++) {

@@ -80,6 +80,26 @@ TEST(StressKind21, OneRaisingStep) {
     EXPECT_EQ(0, Layer_Value(t.rec.get(), 0, 20)); // no stresses stored at or below 0.001 cm²
 }
 
+TEST(StressKind21, NothingLeftToRaise) {
+    struct Row {
+        int layers;
+        double maximum;
+    } rows[] = {{4, 2.0}, {0, 100}};
+    for (const Row& row : rows) {
+        Calc21Set t;
+        t.rec->layer_count = row.layers;
+        for (int i = 0; i < 4; i++) t.rec->layers[i].current_area = row.maximum;
+        Calc21_Stress& o = t.rec->stress;
+        o.mode = 2, o.tension_switch = 1, o.iterate = 1, o.steel_limit = 300;
+        double areas[4] = {2, 2, 2, 2};
+        // 4 x 2 cm² at their maximum under 300 kN: 375 > 300 MN/m², -4; without layers (a plain
+        // section in compression) a tension limit leaves nothing to raise: -4 as well.
+        EXPECT_EQ(1, Calc_Stress_Reinforcement_21(t.rec.get(), t.List({{row.layers ? 300.0 : -10.0, 0, 0}}), 0, 0,
+                                                  t.table, areas, t.force, t.result.data()));
+        EXPECT_EQ(-4, areas[0]) << row.layers;
+    }
+}
+
 TEST(StressKind21, ModeZeroOnlyClearsItsValues) {
     Calc21Set t;
     Layer_Value(t.rec.get(), 0, 19) = 5;
