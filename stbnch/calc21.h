@@ -1,0 +1,218 @@
+// Check record of the generation-21 member section check: section kind and dimensions, the
+// reinforcement layers, the material set, the force-set lists, the options of the check kinds,
+// the fire input and the per-set and per-layer results, with the two work arrays (force sets and
+// their results). The member design owns one record for its whole run, resets it before every
+// section and hands it to the check engine and its kinds. State: the process-wide combination
+// factor and design-mode word of the member design.
+// Units: section lengths cm, layer areas cm² (m² copy), strains per mille, forces kN, moments kNm.
+#pragma once
+
+#include "stbmat.h"
+
+#include <cstdint>
+
+struct Querschnitt;
+
+constexpr int CALC21_LAYERS = 64;     // rows of the layer tables; the kinds use at most 63
+constexpr int CALC21_ROW_VALUES = 28; // values of a per-layer row
+constexpr int CALC21_FREE_BARS = 64;
+
+// One force set: values 1 to 12 at [0] to [11]: 1 gamma, 2-4 N My Mz, 5 factor of the second
+// triple (the additional forces are active above 0.001), 6-8 the second triple, 9 spare,
+// 10 Vy, 11 Vz, 12 T.
+struct Calc21_Force_Set {
+    double v[12];
+};
+
+struct Calc21_Force_List {
+    int32_t lead;  // leading word of the list
+    int32_t count; // number of sets
+    Calc21_Force_Set* sets;
+};
+
+// A reinforcement layer. The check kinds read the activity code as the layer's own flag, the
+// given area as its table value, the current area as its maximum area and the first further
+// value as its bar diameter (mm).
+struct Calc21_Layer {
+    int32_t number;
+    double given_area;   // cm²
+    double current_area; // cm², upper bound of the layer in the design
+    double weight;       // 1.0 after a reset
+    double bar_diameter; // mm; 0 = the layer takes no part in the crack criteria
+    double further;
+    int32_t activity; // 0 inactive, 1 and up the design step that may reinforce the layer
+    double area_m2;
+    double area_cm2;
+};
+
+struct Calc21_Free_Bar {
+    int32_t layer; // from 1
+    int32_t word;
+    double y, z;   // cm from the middle of the section
+    double r1, r2;
+};
+
+// Options and results of the crack-width kind.
+struct Calc21_Crack {
+    int32_t check;        // crack-width limitation on
+    int32_t list_mode;    // 2 crack list, direct forces; 1 main list, composed forces
+    int32_t method;       // 0 steel strain, 1 limit diameters, 2 Heft 400, 3 power law, 4 direct
+    int32_t crack_class;
+    int32_t bond;         // 0 good, 1 poor
+    int32_t restraint;    // 0 bending, 1 centric tension, 2 and above no minimum reinforcement
+    int32_t k_mode;       // height-factor mode of the minimum reinforcement
+    int32_t duration;     // 0 long-term, 1 short-term
+    int32_t iterate;      // layers are raised; also the recovery of the strain search
+    int32_t min_fct;      // minimum tensile strength switch
+    int32_t reduce_085;
+    double age_factor;    // below 0.001 counts as 1.0
+    double fct_factor;    // factor on the tensile strength of the crack methods
+    double eps_permitted; // method 0, per mille
+    double w_k;           // mm
+    double cracking_force; // kN
+    double k_user;
+    double results[3]; // mean effective tensile strength, tensile strength used, mean cracking force
+};
+
+// Options and results of the fatigue kind.
+struct Calc21_Fatigue {
+    int32_t list_mode;       // 2 fatigue list direct, 1 main list composed, other: not made
+    int32_t concrete_method; // 0 damage criterion, other simplified
+    int32_t steel;           // steel ranges checked (new codes)
+    int32_t concrete;        // concrete checked (new codes)
+    int32_t t0;              // days; below 1 counts as 28
+    int32_t shear;           // stirrups and struts checked
+    int32_t iterate;         // 0 check, 1 raise, 2 one raising step
+    int32_t take_over;       // take-over option of the per-layer summary
+    double gamma_s_fat, gamma_c_fat; // at or below 0.001 count as 1.0
+    double delta_sigma_rsk;          // N/mm²
+    double delta_sigma_stirrup;      // N/mm²
+    int32_t stirrup_grade;
+    int32_t shear_words[2];
+    int32_t strut_switch;
+    double strut_angle;   // at or below 0.001 counts as 3.0
+    double given_tension; // cm², at or below 0.001 found from the layers
+    double substitute[11]; // shape 4: width, height, four edge distances, four wall thicknesses, spare
+    double a_sw_in;        // written by the engine before the call, cm²/m
+    double shear_status_in;
+    // Results.
+    double f_cd_fat;
+    double concrete_sigma[2]; // -sigma1, -sigma2 (method 0) or the stresses of the criterion
+    double concrete_e_max, concrete_limit, concrete_ratio;
+    double a_sw_required;
+    double stirrup_extremes[2][2]; // per direction largest, smallest
+    double strut_extremes[2][2];
+    double strut_ratio;
+    double status; // -3: check not made
+};
+
+// Options of the stress-limitation kind.
+struct Calc21_Stress {
+    int32_t mode; // 1 main list composed, 2 stress list direct, 3 envelope; other: nothing
+    int32_t tension_switch;
+    int32_t compression_switch;
+    int32_t linear;           // 1 linear-elastic uncracked check
+    int32_t displaced;        // linear mode: 2 area (1 - Ec/Es), 1 -area Ec/Es, other nothing
+    int32_t iterate;          // 0 evaluate, 1 raise, 2 one raising step
+    double steel_limit;       // MN/m²
+    double concrete_limit;    // MN/m²
+};
+
+struct Calc21_Set_Result {
+    int32_t flags;
+    int32_t case_word;
+    double gamma;
+    double strains[4];
+    double axis_angle;
+    double required[CALC21_LAYERS]; // cm²; -1.0 a failed set
+    double safety, z, x, d;
+    double shear[44];
+    double shear_further;
+    double second[CALC21_LAYERS];
+    double fire_utilisation;
+    double hot_required[CALC21_LAYERS];
+    double closing[4];
+};
+
+struct Calc21_Record {
+    // 1. Section group.
+    int32_t kind;        // 0 rectangle, 1 T-beam, 2 I-beam, 4 given Querschnitt
+    int32_t arrangement; // 0 bar pairs, 1 four single bars, 2 along the faces, 3 free bars
+    double h, hf, hu, b, bf, bu; // cm; hf is the second height of a T-beam
+    double a[4];         // axis distances a1 (face z = 0), a2 (face z = b), a3 (y = +h/2), a4 (y = -h/2)
+    double flange_value; // minimum reinforcement of flanged sections
+    int32_t member_kind; // the crack kind does nothing for 0 and 3
+    Querschnitt* section; // kind 4
+    // Group slots: main concrete, first further concrete, first bar group, first edge-bar group,
+    // outline (extra concrete) group, first companion group.
+    int32_t slots[6];
+    double Ac;       // m²
+    double Iy, Iz;   // m⁴
+    double ys, zs;   // cm
+    int32_t free_bar_count;
+    Calc21_Free_Bar free_bars[CALC21_FREE_BARS];
+    // 2. Material set.
+    Material_Set materials;
+    // 3. Main force list.
+    Calc21_Force_List main_list;
+    // 4. Check sub-record.
+    int32_t check_mode;
+    int32_t min_eccentricity;
+    int32_t member_type;
+    int32_t arrangement_choice;
+    double min_reinforcement;
+    double further_value;
+    double given_stirrups;
+    int32_t layer_count; // at most 63 for the check kinds
+    Calc21_Layer layers[CALC21_LAYERS];
+    int32_t additional_kind; // 4: composed forces include the additional forces
+    int32_t uniform_layers;  // below 1: raised layers are made equal
+    int32_t option_switches[3];
+    Calc21_Crack crack;
+    Calc21_Fatigue fatigue;
+    Calc21_Stress stress;
+    // 5. Further force lists: crack, fatigue, stress, fire mode 2.
+    Calc21_Force_List crack_list, fatigue_list, stress_list, fire_list;
+    // 6.
+    double rho_min, rho_max; // %
+    // 7.
+    Calc21_Set_Result* results;
+    // 8. Per-layer summary rows.
+    double summary[CALC21_LAYERS][8];
+    // 9.
+    double shear_maxima[4];
+    double total_area;
+    double safety_or_fire;
+    double mode3_results[3];
+    // 10. Stress results: smallest concrete stress of the last pass, of the first pass, largest
+    // concrete stress (linear mode), kN/m².
+    double stress_results[3];
+    // 12. Per-layer rows; 1-based values: 1-14 crack kind, 15-18 fatigue kind, 19-22 stress kind.
+    double rows[CALC21_LAYERS][CALC21_ROW_VALUES];
+    // 13. Combination indices per layer: [0] crack kind, [1] stress kind; three further pairs.
+    int32_t row_index[CALC21_LAYERS][2];
+    int32_t further_pairs[3][2];
+};
+
+// Value v (1-based) of layer i's row.
+inline double& Layer_Value(Calc21_Record* r, int i, int v) { return r->rows[i][v - 1]; }
+
+// Process-wide words of the member design: the factor on composed crack forces (0.7 at start)
+// and the design mode (2 for the generation-21 member design).
+extern double Combination_Factor_21;
+extern int Design_Mode_Word;
+
+// Reset before a further section: section group, free bars, check sub-record (layers with
+// weight 1.0), the kind options; three option switches 1. Material set, list heads, work arrays
+// and texts stay.
+void Init_Calc21_Record(Calc21_Record* record);
+// First-time reset: as above plus the list heads of the further lists, the index pairs.
+void Init_Calc21_Record_2(Calc21_Record* record);
+// Frees what *sets holds, then max(n, 1) zeroed sets: -1 done, 1 no memory (pointer empty).
+int Alloc_Calc21_Data(Calc21_Force_Set** sets, int n);
+void Free_Calc21_Force_Sets(Calc21_Force_Set** sets);
+// max(n, 1) initialised results: -1 done (old array freed), 1 no memory (old array kept).
+int Alloc_Calc21_Results(Calc21_Set_Result** results, int n);
+void Free_Calc21_Results(Calc21_Set_Result** results);
+// All zero, shear values S3 and S13 -1.0.
+void Init_Calc21_Set_Result(Calc21_Set_Result* result);
