@@ -20,6 +20,8 @@
 #include "tlx_test_util.h"
 #include "tlx_binary.h"
 #include "tlx_classtab.h"
+#include "tlx_layer.h"
+#include "tlx_shellline.h"
 
 namespace {
 
@@ -438,3 +440,127 @@ TEST(ShellWorlds, TypeTestsOfEveryShellClassFollowTheClassTree) {
 }
 
 } // namespace
+
+namespace {
+
+// The layer file of a load case as the layer reads it: the header word and version, the
+// number record and the title, then the component's values with the layer type's code.
+struct LayerRead {
+    std::string text, printed;
+    bool good = false;
+    LayerRead(FEShellView& world, const std::string& path, int32_t code) {
+        text = File_Text(path);
+        std::istringstream in(text, std::ios::binary);
+        std::string word;
+        int version = 0;
+        in >> word >> version;
+        char tag[100];
+        Read_Tagged_String(in, tag, 100);
+        Read_Tagged_String(in, tag, 100);
+        LayerReadContext ctx = {nullptr, code};
+        testing::internal::CaptureStdout();
+        world.readValues(in, &ctx);
+        printed = testing::internal::GetCapturedStdout();
+        good = in.good();
+    }
+};
+
+// The values of the records of a layer's text split apart independently of the value tables:
+// the records (number and values) in file order.
+std::vector<std::vector<double>> Layer_Records(const std::string& text) {
+    std::istringstream in(text);
+    std::string line;
+    std::vector<std::vector<double>> records;
+    for (int i = 0; std::getline(in, line); ++i) {
+        if (i < 4) continue;
+        std::istringstream l(line);
+        std::vector<double> r;
+        double v;
+        while (l >> v) r.push_back(v);
+        records.push_back(r);
+    }
+    return records;
+}
+
+template <class C>
+std::vector<C*> All_Of(Geometric* g) {
+    std::vector<C*> all;
+    Walk(g, [&](Geometric* o) {
+        if (auto* c = As<C>(o)) all.push_back(c);
+    });
+    return all;
+}
+
+float Value(const Geometric* o, int32_t q, int32_t* status = nullptr) {
+    int32_t s = 0;
+    const float v = o->scalarValue(s, q, 0);
+    if (status) *status = s;
+    return v;
+}
+
+} // namespace
+
+// The load case of the square plate (simply supported, q = 5 kN/m², a = 4 m, h = 0.2 m,
+// E = 3·10⁷ kN/m², ν = 0.2) as uvaldy3d writes it, against the plate's closed form and the
+// statics of the load.
+TEST(RealLayers, SquarePlateLoadCaseAgainstKirchhoffAndTheLoad) {
+    ReadExample e("square");
+    ASSERT_NE(e.world, nullptr);
+    LayerRead layer(*e.world, e.dir + "/QUADL001.tlx", 2);
+    EXPECT_TRUE(layer.good);
+    EXPECT_EQ(layer.printed, "");
+    std::vector<std::vector<double>> records = Layer_Records(layer.text);
+    ASSERT_GE(records.size(), 81u);
+    // The vertex at the middle answers its own record.
+    FEShellVertex* middle = nullptr;
+    float lowest = 1e30f, highest = -1e30f;
+    for (FEShellVertex* v : All_Of<FEShellVertex>(e.world)) {
+        if (std::fabs(v->x - 2) < 1e-4 && std::fabs(v->y - 2) < 1e-4) middle = v;
+        int32_t s = 0;
+        const float w = v->scalarAt(s, 52, 0);
+        EXPECT_EQ(s, 1);
+        lowest = std::min(lowest, w), highest = std::max(highest, w);
+    }
+    ASSERT_NE(middle, nullptr);
+    const std::vector<double>& own = records[size_t(middle->valueIndex)];
+    ASSERT_EQ(own.size(), 19u);
+    EXPECT_EQ(int(own[0]), middle->valueIndex + 1);
+    int32_t s = 0;
+    EXPECT_FLOAT_EQ(Value(middle, 52, &s), float(own[3]));
+    EXPECT_EQ(s, 1);
+    EXPECT_NEAR(Value(middle, 52), -0.2553, 1e-4);
+    // Kirchhoff: w = 0.00406235 q a⁴ / D, D = E h³ / (12 (1 − ν²)), in mm.
+    const double D = 3e7 * 0.2 * 0.2 * 0.2 / (12 * (1 - 0.2 * 0.2));
+    const double w = 0.00406235 * 5 * 256 / D * 1000;
+    EXPECT_NEAR(w, 0.2496, 1e-4);
+    EXPECT_NEAR(-Value(middle, 52), w, 0.03 * w);
+    // By symmetry mxx = myy and the principal moments are equal there.
+    EXPECT_NEAR(Value(middle, 59), Value(middle, 60), 1e-4);
+    EXPECT_NEAR(Value(middle, 246), Value(middle, 247), 1e-3);
+    EXPECT_NEAR(Value(middle, 246), Value(middle, 59), 1e-3);
+    // What a contour legend of the deflection shows: from the middle to the supported edges.
+    EXPECT_FLOAT_EQ(lowest, Value(middle, 52));
+    EXPECT_NEAR(highest, 0, 1e-5);  // the corners: 1e-6 mm of rounding
+    // The sums of the load case: load Z −80 kN, support Z 80 kN, support and bedding Z 80 kN.
+    EXPECT_NEAR(Value(e.world, 1006), -80, 1e-4);
+    EXPECT_NEAR(Value(e.world, 1007), 80, 1e-4);
+    EXPECT_NEAR(Value(e.world, 1020), 80, 1e-4);
+    Value(e.world, 1021, &s);
+    EXPECT_EQ(s, 4);
+    // Each support line carries a quarter of the load: its resultant in g, the block and the
+    // trapezoid ordinates of the uniform line load 5 kN/m, also at its vertices.
+    std::vector<FEShellLine*> lines = All_Of<FEShellLine>(e.world);
+    ASSERT_EQ(lines.size(), 4u);
+    for (FEShellLine* l : lines) {
+        EXPECT_NEAR(Value(l, 1438, &s), 20.0, 0.01);
+        EXPECT_EQ(s, 1);
+        EXPECT_NEAR(Value(l, 1414), 5.0, 0.01);
+        EXPECT_NEAR(Value(l, 1402), 5.0, 0.05);
+        EXPECT_NEAR(Value(l, 1408), 5.0, 0.05);
+        auto* edge = As<FEShellLineEdge>(l->memberAt(3));
+        ASSERT_NE(edge, nullptr);
+        EXPECT_NEAR(Value(edge->start, 1262), 5.0, 0.01);  // block g at the vertex
+        EXPECT_NEAR(Value(edge->start, 1263), 5.0, 0.05);  // trapezoid g at the vertex
+        EXPECT_NEAR(Value(edge, 1), 0.5, 1e-5);
+    }
+}
