@@ -24,25 +24,6 @@ ClassDesc FEShellVertex::descriptor = {nullptr, nullptr, "FEShellVertex", 667};
 
 namespace {
 
-// True when the rest of the current line holds nothing but blanks (the line feed and what
-// follows stay in the stream).
-bool Rest_Of_Line_Empty(std::istream& in) {
-    for (;;) {
-        int c = in.peek();
-        if (c == std::char_traits<char>::eof()) {
-            in.clear(in.rdstate() & ~std::ios::eofbit);
-            return true;
-        }
-        if (c == '\n' || c == '\r') return true;
-        if (c != ' ' && c != '\t') return false;
-        in.get();
-    }
-}
-
-} // namespace
-
-namespace {
-
 template <class T>
 bool Read_Rest(std::istream& in, T* values, int n, bool (*read)(std::istream&, T*, int)) {
     if (!in.good() || Rest_Of_Line_Empty(in)) {
