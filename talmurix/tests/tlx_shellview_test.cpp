@@ -792,3 +792,67 @@ TEST(ShellLayerValues, AMissingTitleFailsBeforeAnyTableIsTouched) {
     EXPECT_EQ(w.vertices[0]->values.valueRow, row);
     EXPECT_EQ(Row(w.vertices[0], 0), 1.0f);
 }
+
+TEST(RealLayers, EveryExamplesFirstLoadCaseLoadsWithoutAMessage) {
+    // twopos and plate write no load case.
+    for (const char* name : {"square", "wall", "folded", "beam"}) {
+        ReadExample e(name);
+        ASSERT_NE(e.world, nullptr) << name;
+        std::string id;
+        for (const char* ids : {"QUAD", "ZWEI", "WAND", "FALT", "PLAT", "BALK"})
+            if (!File_Text(e.dir + "/" + ids + "L001.tlx").empty()) id = ids;
+        ASSERT_FALSE(id.empty()) << name;
+        LayerRead layer(*e.world, e.dir + "/" + id + "L001.tlx", 2);
+        EXPECT_TRUE(layer.good) << name;
+        EXPECT_EQ(layer.printed, "") << name;
+    }
+}
+
+namespace {
+
+float Largest_Magnitude(Geometric* world, int32_t q, bool beams) {
+    float best = 0;
+    Walk(world, [&](Geometric* o) {
+        std::vector<const Geometric*> holders;
+        if (!beams && As<FEShellVertex>(o)) holders.push_back(o);
+        if (auto* e = beams ? As<FEShellBeamEdge>(o) : nullptr) holders = {e->start, e->end};
+        for (const Geometric* h : holders) {
+            int32_t s = 0;
+            const float v = h->scalarValue(s, q, 0);
+            if (s == 1 && std::fabs(v) > std::fabs(best)) best = v;
+        }
+    });
+    return best;
+}
+
+} // namespace
+
+// The hand values of the other examples, read through the viewer: the wall under 5 kN/m² in
+// its plane (4 × 4 m: 80 kN), the slab cantilevering 4 m from a 3 m wall (4 × 5 kN/m² × 5 m:
+// 100 kN, tip deflection q L⁴/(8 EI_s) + (q L²/2) h L / EI_w = 11.21 mm), the slab spanning
+// onto a beam (80 kN; the beam carries w = q b/2 = 10 kN/m over L = 4 m: w L²/8 = 20 kNm).
+TEST(RealLayers, WallFoldedPlateAndSlabWithBeamGiveTheirHandValues) {
+    const struct {
+        const char* name;
+        const char* id;
+        float supports;
+    } cases[] = {{"wall", "WAND", 80}, {"folded", "FALT", 100}, {"beam", "BALK", 80}};
+    for (const auto& c : cases) {
+        ReadExample e(c.name);
+        ASSERT_NE(e.world, nullptr) << c.name;
+        LayerRead layer(*e.world, e.dir + "/" + c.id + "L001.tlx", 2);
+        ASSERT_TRUE(layer.good) << c.name;
+        const float load = Value(e.world, 1000) + Value(e.world, 1003) + Value(e.world, 1006);
+        const float support = Value(e.world, 1018) + Value(e.world, 1019) + Value(e.world, 1020);
+        EXPECT_NEAR(-load, c.supports, 1e-3 * c.supports) << c.name;
+        EXPECT_NEAR(support, c.supports, 1e-3 * c.supports) << c.name;
+    }
+    ReadExample folded("folded");
+    LayerRead layer(*folded.world, folded.dir + "/FALTL001.tlx", 2);
+    EXPECT_NEAR(std::fabs(Largest_Magnitude(folded.world, 52, false)), 11.21, 0.02 * 11.21);
+    ReadExample beam("beam");
+    LayerRead beamLayer(*beam.world, beam.dir + "/BALKL001.tlx", 2);
+    const float m = std::max(std::fabs(Largest_Magnitude(beam.world, 560, true)),
+                             std::fabs(Largest_Magnitude(beam.world, 561, true)));
+    EXPECT_NEAR(m, 20, 0.02 * 20);
+}
