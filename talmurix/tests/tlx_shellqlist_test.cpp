@@ -213,3 +213,19 @@ TEST(ShellQuantityLists, EveryWordOfEveryListIsAQuantitySomeHolderAnswers) {
         }
     }
 }
+
+TEST(ShellQuantityLists, NodeAndSupportLineTablesByTheirTitles) {
+    // "Lagerkräfte" of the three model kinds: the forces of six, three and two freedoms.
+    EXPECT_EQ(Words(33221), (std::vector<int32_t>{456, 457, 458}));
+    EXPECT_EQ(Words(33233), std::vector<int32_t>{458});
+    EXPECT_EQ(Words(33245), (std::vector<int32_t>{456, 458}));
+    // The support lines' object lists of extreme values carry 48 minimum and 48 maximum words.
+    int mins = 0, maxs = 0;
+    for (int32_t id = 33968; id <= 34041; ++id)
+        for (int32_t w : Words(id)) mins += (w & Shell_List_Minimum) != 0, maxs += (w & Shell_List_Maximum) != 0;
+    EXPECT_EQ(mins, 48);
+    EXPECT_EQ(maxs, 48);
+    // Block support forces of a shell: the three blocks and the three resultants.
+    EXPECT_EQ(Words(34035), (std::vector<int32_t>{1412, 1413, 1414, 1436, 1437, 1438}));
+    EXPECT_EQ(Words(34435), (std::vector<int32_t>{1812, 1813, 1814, 1836, 1837, 1838}));
+}
