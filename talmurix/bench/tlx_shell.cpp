@@ -75,6 +75,25 @@ std::string Plate_System_File(int k, int m) {
     return s + " 5 " + std::to_string(node) + " 0 " + std::to_string(slot) + " 0 0\n";
 }
 
+// The root object of a system file's text, read as the frame reads it; none when the stream
+// did not stay good.
+Geometric* Read_System(const std::string& text) {
+    std::istringstream in(text, std::ios::binary);
+    std::string word;
+    int version = 0;
+    in >> word >> version;
+    Set_System_File_Version(version);
+    ReadTable table;
+    Current_Read_Table = &table;
+    Geometric* world = Read_Tagged_Object(in);
+    Current_Read_Table = nullptr;
+    if (world && !in.good()) {
+        delete world;
+        world = nullptr;
+    }
+    return world;
+}
+
 void BM_ReadPlateSystemFile(benchmark::State& state) {
     Init_Object_Library();
     std::string text;
@@ -86,36 +105,19 @@ void BM_ReadPlateSystemFile(benchmark::State& state) {
     }
     if (text.empty()) text = Plate_System_File(4, 64);
     for (auto _ : state) {
-        std::istringstream in(text, std::ios::binary);
-        std::string word;
-        int version = 0;
-        in >> word >> version;
-        Set_System_File_Version(version);
-        ReadTable table;
-        Current_Read_Table = &table;
-        Geometric* world = Read_Tagged_Object(in);
-        Current_Read_Table = nullptr;
-        if (!world || !in.good()) state.SkipWithError("the system file did not read");
+        Geometric* world = Read_System(text);
+        if (!world) state.SkipWithError("the system file did not read");
         delete world;
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
 }
 BENCHMARK(BM_ReadPlateSystemFile)->Unit(benchmark::kMillisecond);
 
-
 // The plate read once for the value benchmarks.
 FEShellView* Plate() {
     static FEShellView* world = [] {
         Init_Object_Library();
-        std::istringstream in(Plate_System_File(4, 64), std::ios::binary);
-        std::string word;
-        int version = 0;
-        in >> word >> version;
-        Set_System_File_Version(version);
-        ReadTable table;
-        Current_Read_Table = &table;
-        Geometric* g = Read_Tagged_Object(in);
-        Current_Read_Table = nullptr;
+        Geometric* g = Read_System(Plate_System_File(4, 64));
         return g ? static_cast<FEShellView*>(g->castTo(&FEShellView::descriptor)) : nullptr;
     }();
     return world;
@@ -151,14 +153,20 @@ void BM_ReadPlateLayerText(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadPlateLayerText)->Unit(benchmark::kMillisecond);
 
-void BM_ReadPlateLayerCache(benchmark::State& state) {
+// The plate with its load case read.
+FEShellView* Loaded_Plate() {
     FEShellView* world = Plate();
+    if (!world) return nullptr;
+    LayerReadContext ctx = {nullptr, 2};
+    std::istringstream in(Plate_Layer(*world), std::ios::binary);
+    world->readValues(in, &ctx);
+    return in.good() ? world : nullptr;
+}
+
+void BM_ReadPlateLayerCache(benchmark::State& state) {
+    FEShellView* world = Loaded_Plate();
     if (!world) return state.SkipWithError("no plate");
     LayerReadContext ctx = {nullptr, 2};
-    {
-        std::istringstream in(Plate_Layer(*world), std::ios::binary);
-        world->readValues(in, &ctx);
-    }
     std::stringbuf cache;
     Binary_Ok = true;
     world->writeValuesBinary(cache);
@@ -175,13 +183,8 @@ std::atomic<int64_t> allocations{0};
 // Every quantity of every element vertex: the display loop of a contour or a table. The counter
 // "allocations" must stay 0.
 void BM_VertexValues(benchmark::State& state) {
-    FEShellView* world = Plate();
+    FEShellView* world = Loaded_Plate();
     if (!world) return state.SkipWithError("no plate");
-    LayerReadContext ctx = {nullptr, 2};
-    {
-        std::istringstream in(Plate_Layer(*world), std::ios::binary);
-        world->readValues(in, &ctx);
-    }
     std::vector<const FEShellVertex*> vertices;
     world->forEach(
         [](Geometric* o, void* d) {
