@@ -92,6 +92,11 @@ Vec3 Geometric::mapVector2(const Vec3& v) const {
     return Vec3_Sub(mapPoint2(v), mapPoint2(Origin3));
 }
 
+const QuantityList* Geometric::quantityList(int32_t id) const {
+    const Geometric* owner = ownerConst();
+    return owner ? owner->quantityList(id) : nullptr;
+}
+
 float Geometric::scalarValue(int32_t& state, int32_t, int32_t) const {
     state = Value_None;
     return 0;

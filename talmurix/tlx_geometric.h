@@ -45,6 +45,8 @@ struct InfoRecord {
     void* data;
 };
 
+struct QuantityList;
+
 class Geometric : public Thing {
     THING_CLASS_TYPE_TESTS(Geometric, Thing)
 
@@ -88,6 +90,8 @@ public:
     virtual int32_t vectorStatus(int32_t quantity, int32_t options) const;
     virtual double auxValue() const;
     virtual IntegralValue integralValue(int32_t quantity, int32_t options) const;
+    // The single quantities a composite id stands for: the owner's answer, none without one.
+    virtual const QuantityList* quantityList(int32_t id) const;
     // The owner's answer; none without owner.
     virtual Thing* lookup(uintptr_t key) const;
     virtual void writeValues(std::ostream& out) const;

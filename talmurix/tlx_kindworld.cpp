@@ -41,6 +41,10 @@ char* FEShellGroup::typeNameInto(char* buffer, int size) const {
     return Format_Type_Name_Number(*this, buffer, size, nullptr);
 }
 
+const QuantityList* FEShellGroup::quantityList(int32_t id) const {
+    return systemWorld ? systemWorld->quantityList(id) : nullptr;
+}
+
 const char* Object_Kind_Name(int kind) {
     return kind >= Object_Kind_First && kind <= Object_Kind_Last ? kind_names[kind] : nullptr;
 }

@@ -26,6 +26,8 @@ public:
     char* nameInto(char* buffer, int size) const override;
     // The number ("%d"), cut to the buffer.
     char* typeNameInto(char* buffer, int size) const override;
+    // The component's answer (the system world's); none without a system world.
+    const QuantityList* quantityList(int32_t id) const override;
 };
 
 // Kind indices 7 to 14 of the table.

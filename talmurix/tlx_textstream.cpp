@@ -156,6 +156,19 @@ bool Read_Number_Line(std::istream& in, T* values, int n, const char* conversion
 }
 } // namespace
 
+bool Rest_Of_Line_Empty(std::istream& in) {
+    for (;;) {
+        int c = in.peek();
+        if (c == std::char_traits<char>::eof()) {
+            in.clear(in.rdstate() & ~std::ios::eofbit);
+            return true;
+        }
+        if (c == '\n' || c == '\r') return true;
+        if (c != ' ' && c != '\t') return false;
+        in.get();
+    }
+}
+
 bool Read_Float_Line(std::istream& in, float* values, int n) {
     return Read_Number_Line(in, values, n, "%lf%n", Store_Float());
 }

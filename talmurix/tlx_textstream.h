@@ -29,6 +29,9 @@ bool Read_Int_Array(std::istream& in, int32_t* values, int n);
 // Up to n numbers from the rest of the current line (its line feed stays in the stream),
 // missing ones 0; false with all values 0 when no character of a line could be read.
 bool Read_Float_Line(std::istream& in, float* values, int n);
+// Skips blanks and tabs; true when the line (or the stream) ends there, the end of file then
+// not kept as a state.
+bool Rest_Of_Line_Empty(std::istream& in);
 // The same for integers in decimal, octal (leading 0) or hexadecimal (leading 0x).
 bool Stream_Read_Int_Line(std::istream& in, int32_t* values, int n);
 // n values separated by blanks, a line feed after every per_line-th value and after the last

@@ -139,8 +139,11 @@ bool ValueTable::readText(std::istream& in, int32_t count, int32_t valueCount, i
                 ok = Read_Floats(in, row, n);
                 std::fill(row + n, row + width, 0.0f);
             } else {
-                ok = Read_Floats(in, row, valueCount - c) &&
-                     (c == 0 || Read_Float_Line(in, row + valueCount - c, c));
+                // Values missing at the end of the line are 0.
+                float* rest = row + valueCount - c;
+                ok = Read_Floats(in, row, valueCount - c);
+                if (ok && c > 0 && Rest_Of_Line_Empty(in)) std::fill(rest, rest + c, 0.0f);
+                else if (ok && c > 0) ok = Read_Float_Line(in, rest, c);
                 std::fill(row + valueCount, row + width, 0.0f);
             }
         }

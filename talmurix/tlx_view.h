@@ -59,6 +59,8 @@ struct ViewCurrentObjects {
     const ViewPlane* plane;
 };
 extern ViewCurrentObjects View_Current;
+// The view properties of the graphic window; none before a view exists.
+extern ViewProps* Current_Graphic_View;
 
 // The pixel rectangle of the ruler viewport; the whole screen until the frame sets its own.
 using ViewportFct = void (*)(int* x0, int* y0, int* x1, int* y1);

@@ -267,7 +267,10 @@ struct Writer {
     int32_t kind = 0;    // layer kind 3 wall, 1 plate, 5 shell
     int32_t lf = 0;      // load case (or eigenform) of the run
     int32_t counter = 1; // running record number of nodes and line elements
-    int32_t type_count[7] = {0, 0, 1, 1, 0, 0, 1};
+    // Next record number of each chain type (2 beams, 3 couplings, 6 hinge couplings): one
+    // counter per type, advanced by every record written, so that the records of all chains of
+    // a type are numbered 1, 2, ... in the order of the viewer's value table.
+    int32_t type_record[7] = {0, 0, 1, 1, 0, 0, 1};
     Check_File files[7]; // 1 .. 6, shells only
     bool shell = false;  // six freedoms: the check-type files are written
     Chain chain;
@@ -279,9 +282,11 @@ struct Writer {
     }
 
     void write_chain() {
-        if (chain.open && chain.nodes >= 2)
+        if (chain.open && chain.nodes >= 2) {
             FEDTH_WRITE_RECORDS(file(chain.type), unit, &chain.counter, chain.rec.data(),
                                 chain.nodes, 12, kStride, 0, chain.type);
+            type_record[chain.type] = chain.counter;
+        }
         chain.open = false;
     }
 
@@ -322,14 +327,13 @@ struct Writer {
             chain.rec.assign(kStride, 0.0);
             chain.nodes = 1;
             chain.station = 0;
-            chain.counter = type_count[type];
+            chain.counter = type_record[type];
         }
         for (el = first; el <= last; ++el) {
             FEREA(&m1, &m1, &el);
             const Fe_Record_Pointers& p = FE_RECPTR;
             const bool coupling = FE_R[p.mpar + 1] < 0;
             chain_add(chain, !coupling);
-            ++type_count[coupling ? (FE_I[p.ind0 + 2] == 14 ? 6 : 3) : 2];
         }
     }
 

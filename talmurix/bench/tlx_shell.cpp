@@ -1,16 +1,21 @@
-// Reading a component's system file: the 256 x 256 plate of scripts/bench-chain (66049 element
+// Reading a component's system file and the values of its layers: the 256 x 256 plate of scripts/bench-chain (66049 element
 // vertices, 65536 quadrilaterals in 4 x 4 positions of 64 x 64 elements, four support lines).
 // The file is the one named by TLX_BENCH_SYSTEM_FILE (a QUADsyst.tlx that bench-chain kept), else
 // one written here in the mesh generator's record layout.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <atomic>
 #include <cstdlib>
 #include <fstream>
+#include <new>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "tlx_layer.h"
 #include "tlx_library.h"
+#include "tlx_shellnode.h"
 #include "tlx_objtext.h"
 #include "tlx_shellview.h"
 #include "tlx_textstream.h"
@@ -70,6 +75,25 @@ std::string Plate_System_File(int k, int m) {
     return s + " 5 " + std::to_string(node) + " 0 " + std::to_string(slot) + " 0 0\n";
 }
 
+// The root object of a system file's text, read as the frame reads it; none when the stream
+// did not stay good.
+Geometric* Read_System(const std::string& text) {
+    std::istringstream in(text, std::ios::binary);
+    std::string word;
+    int version = 0;
+    in >> word >> version;
+    Set_System_File_Version(version);
+    ReadTable table;
+    Current_Read_Table = &table;
+    Geometric* world = Read_Tagged_Object(in);
+    Current_Read_Table = nullptr;
+    if (world && !in.good()) {
+        delete world;
+        world = nullptr;
+    }
+    return world;
+}
+
 void BM_ReadPlateSystemFile(benchmark::State& state) {
     Init_Object_Library();
     std::string text;
@@ -81,20 +105,119 @@ void BM_ReadPlateSystemFile(benchmark::State& state) {
     }
     if (text.empty()) text = Plate_System_File(4, 64);
     for (auto _ : state) {
-        std::istringstream in(text, std::ios::binary);
-        std::string word;
-        int version = 0;
-        in >> word >> version;
-        Set_System_File_Version(version);
-        ReadTable table;
-        Current_Read_Table = &table;
-        Geometric* world = Read_Tagged_Object(in);
-        Current_Read_Table = nullptr;
-        if (!world || !in.good()) state.SkipWithError("the system file did not read");
+        Geometric* world = Read_System(text);
+        if (!world) state.SkipWithError("the system file did not read");
         delete world;
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
 }
 BENCHMARK(BM_ReadPlateSystemFile)->Unit(benchmark::kMillisecond);
 
+// The plate read once for the value benchmarks.
+FEShellView* Plate() {
+    static FEShellView* world = [] {
+        Init_Object_Library();
+        Geometric* g = Read_System(Plate_System_File(4, 64));
+        return g ? static_cast<FEShellView*>(g->castTo(&FEShellView::descriptor)) : nullptr;
+    }();
+    return world;
+}
+
+// A load case of the plate as uvaldy3d writes it: the element vertices' 18 values, the line
+// vertices' 12, the nine sums.
+std::string Plate_Layer(const FEShellView& w) {
+    std::string s = "\xAE \xAF\n";
+    char number[16];
+    for (int t : {0, 1, 2, 4, 3})
+        for (int i = 0; i < w.counts[t]; ++i) {
+            std::snprintf(number, sizeof number, "%5d", i + 1);
+            s += number;
+            for (int k = 0; k < (t == 0 ? 18 : 12); ++k) s += E(0.001 * (i % 97) + k);
+            s += "\n";
+        }
+    for (int k = 0; k < 9; ++k) s += E(k);
+    return s + "\n";
+}
+
+void BM_ReadPlateLayerText(benchmark::State& state) {
+    FEShellView* world = Plate();
+    if (!world) return state.SkipWithError("no plate");
+    const std::string text = Plate_Layer(*world);
+    LayerReadContext ctx = {nullptr, 2};
+    for (auto _ : state) {
+        std::istringstream in(text, std::ios::binary);
+        world->readValues(in, &ctx);
+        if (!in.good()) state.SkipWithError("the layer did not read");
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+}
+BENCHMARK(BM_ReadPlateLayerText)->Unit(benchmark::kMillisecond);
+
+// The plate with its load case read.
+FEShellView* Loaded_Plate() {
+    FEShellView* world = Plate();
+    if (!world) return nullptr;
+    LayerReadContext ctx = {nullptr, 2};
+    std::istringstream in(Plate_Layer(*world), std::ios::binary);
+    world->readValues(in, &ctx);
+    return in.good() ? world : nullptr;
+}
+
+void BM_ReadPlateLayerCache(benchmark::State& state) {
+    FEShellView* world = Loaded_Plate();
+    if (!world) return state.SkipWithError("no plate");
+    LayerReadContext ctx = {nullptr, 2};
+    std::stringbuf cache;
+    Binary_Ok = true;
+    world->writeValuesBinary(cache);
+    for (auto _ : state) {
+        cache.pubseekpos(0, std::ios::in);
+        world->readValuesBinary(cache, &ctx);
+        if (!Binary_Ok) state.SkipWithError("the cache did not read");
+    }
+}
+BENCHMARK(BM_ReadPlateLayerCache)->Unit(benchmark::kMillisecond);
+
+std::atomic<int64_t> allocations{0};
+
+// Every quantity of every element vertex: the display loop of a contour or a table. The counter
+// "allocations" must stay 0.
+void BM_VertexValues(benchmark::State& state) {
+    FEShellView* world = Loaded_Plate();
+    if (!world) return state.SkipWithError("no plate");
+    std::vector<const FEShellVertex*> vertices;
+    world->forEach(
+        [](Geometric* o, void* d) {
+            if (o->isKindOf(&FEShellVertex::descriptor))
+                static_cast<std::vector<const FEShellVertex*>*>(d)->push_back(
+                    static_cast<const FEShellVertex*>(o->castTo(&FEShellVertex::descriptor)));
+            return true;
+        },
+        &vertices, true, false);
+    const int64_t before = allocations.load();
+    double sum = 0;
+    for (auto _ : state)
+        for (const FEShellVertex* v : vertices)
+            for (int32_t q = 50; q <= 305; ++q) {
+                int32_t s = 0;
+                sum += v->pointValue(s, q, nullptr);
+            }
+    benchmark::DoNotOptimize(sum);
+    state.counters["allocations"] = double(allocations.load() - before);
+    state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(vertices.size()) * 256);
+}
+BENCHMARK(BM_VertexValues)->Unit(benchmark::kMillisecond);
+
 } // namespace
+
+// Counting replacements of the global allocation functions (malloc underneath both).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t n) {
+    ++allocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop

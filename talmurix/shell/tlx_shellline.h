@@ -23,6 +23,8 @@
         explicit Class(std::streambuf& channel) : FEViewLineVertex3D(channel) {}              \
         using FEViewLineVertex3D::writeText;                                                  \
         using FEViewLineVertex3D::writeBinary;                                                \
+        float scalarAt(int32_t& state, int32_t quantity, int32_t options) const override;    \
+        Vec3 vectorAt(int32_t& state, int32_t quantity, int32_t options) const override;     \
     };
 TLX_SHELL_LINE_VERTEX(FEShellLineVertex)
 TLX_SHELL_LINE_VERTEX(FEShellJointVertex)
@@ -43,6 +45,16 @@ public:
     explicit FEShellBeamVertex(std::streambuf& channel);
     void writeText(std::ostream& out) const;
     void writeBinary(std::streambuf& channel) const;
+
+    // The member results of the row, the coordinates and dimensions, the deflections turned
+    // by the beam's angle and, for members of type 2, the design values through the masks of
+    // the layer kind and what is derived from them; state 8 and 0 without a value.
+    float scalarAt(int32_t& state, int32_t quantity, int32_t options) const override;
+    // (550, 743, 744) or (550, 551, 552) turned into global axes, whole or its view part.
+    Vec3 vectorAt(int32_t& state, int32_t quantity, int32_t options) const override;
+
+private:
+    float derivedValue(int32_t& state, int32_t quantity) const;
 };
 
 // An edge of a member with the orientation of its section's local axes.
@@ -57,6 +69,8 @@ public:
         explicit Class(std::streambuf& channel);                                              \
         void writeText(std::ostream& out) const;                                              \
         void writeBinary(std::streambuf& channel) const;                                      \
+        /* 1: the length; anything else the member's answer (state 4 without a member). */    \
+        float scalarValue(int32_t& state, int32_t quantity, int32_t options) const override; \
     };
 TLX_SHELL_EDGE(FEShellBeamEdge)
 TLX_SHELL_EDGE(FEShellLineEdge)

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "tlx_binary.h"
 #include "tlx_point.h"
 #include "tlx_shellview.h"
 
@@ -201,4 +202,200 @@ void Init_Shell_Member_Unit() {
     Register_Class(&FEShellBeamFreeGroup::descriptor, new FEShellBeamFreeGroup());
     Register_Class(&FEShellLineFreeGroup::descriptor, new FEShellLineFreeGroup());
     Register_Class(&FEShellJointFreeGroup::descriptor, new FEShellJointFreeGroup());
+}
+
+// ---- values of the current layer ----
+
+namespace {
+
+float No_Value(int32_t& state) {
+    state = 8;
+    return 0;
+}
+
+float Param_Of(const Point* p) {
+    if (auto* v = Shell_As<FEViewLineVertex3D>(static_cast<const Geometric*>(p)))
+        return v->lineParameter;
+    return 0;
+}
+
+// The member integral of a vertex quantity: over the member's edges, length × the mean of the
+// values at its two ends; state 1 when some edge had both values.
+template <class Edge>
+float Member_Integral(const GeoGroup& member, int32_t& state, int32_t q) {
+    double sum = 0;
+    bool any = false;
+    for (int32_t i = 0; i < member.size(); ++i) {
+        const Edge* e = Shell_As<Edge>(member.memberAt(i));
+        if (!e || !e->start || !e->end) continue;
+        int32_t sa = 1, sb = 1, sl = 1;
+        const float a = e->start->scalarAt(sa, q, 0), b = e->end->scalarAt(sb, q, 0);
+        const float length = e->scalarValue(sl, 1, 0);
+        if (sa != 1 || sb != 1) continue;
+        sum += length * 0.5 * (double(a) + b);
+        any = true;
+    }
+    state = any ? 1 : 8;
+    return float(sum);
+}
+
+// The beam's reinforcement masses: 832 to 840 over these vertex quantities, × 0.000785.
+const int16_t Beam_Mass_Quantities[9] = {720, 721, 722, 723, 725, 759, 760, 757, 758};
+
+float Beam_Own_Value(const FEShellBeam& b, int32_t& state, int32_t q, bool* own) {
+    *own = true;
+    state = 1;
+    if (q == 1) return b.length;
+    if (q >= 823 && q <= 831) {
+        const float header[9] = {b.length,      b.startOffset.x, b.startOffset.y,
+                                 b.startOffset.z, b.endOffset.x,  b.endOffset.y,
+                                 b.endOffset.z,  b.referenceAngle, b.rotationAngle};
+        return header[q - 823];
+    }
+    if (q >= 832 && q <= 840)
+        return 0.000785f * Member_Integral<FEShellBeamEdge>(b, state, Beam_Mass_Quantities[q - 832]);
+    *own = false;
+    return 0;
+}
+
+template <class Member>
+float Line_Member_Value(const Member& m, int32_t m0, int32_t& state, int32_t q, bool* own) {
+    *own = true;
+    state = 1;
+    if (q == 1) return m.length;
+    const int32_t off = q - m0;
+    if (off >= 66 && off <= 79) {
+        const float header[14] = {m.length,     m.startOffset.x, m.startOffset.y, m.startOffset.z,
+                                  m.endOffset.x, m.endOffset.y,  m.endOffset.z,   m.springs[0],
+                                  m.springs[1],  m.springs[2],   m.springs[3],    m.springs[4],
+                                  m.springs[5],  m.furtherValue};
+        return header[off - 66];
+    }
+    if (off >= 0 && off <= 35) return m.springs[off % 6] != 0 ? m.resultValues[off] : No_Value(state);
+    if (off >= 36 && off <= 65) {
+        const int d = (off - 36) % 6;
+        if (m.springs[d] == 0) return No_Value(state);
+        if (off >= 60) return m.springs[d];
+        return m.length * (off < 54 ? m.resultValues[12 + d] : m.resultValues[30 + d]);
+    }
+    *own = false;
+    return 0;
+}
+
+template <class Member, class Edge>
+void Block_Trapezoid(Member* m, int32_t p, int start, int end, int block) {
+    float* r = m->resultValues;
+    for (int i = 0; i < 6; ++i) r[start + i] = r[end + i] = r[block + i] = 0;
+    const float sa = Param_Of(m->firstVertex), sb = Param_Of(m->lastVertex);
+    const double L = double(sb) - sa, s0 = 0.5 * (double(sa) + sb);
+    double R[6] = {}, M[6] = {}, total = 0;
+    for (int32_t k = 0; k < m->size(); ++k) {
+        const Edge* e = Shell_As<Edge>(m->memberAt(k));
+        if (!e || !e->start || !e->end) continue;
+        const double a = e->startParameter, b = e->endParameter, l = b - a;
+        const double a1 = a - s0, b1 = b - s0;
+        for (int i = 0; i < 6; ++i) {
+            int32_t s = 1;
+            const double va = e->start->scalarAt(s, p + i, 0), vb = e->end->scalarAt(s, p + i, 0);
+            R[i] += (va + vb) * l / 2;
+            M[i] += l / 6 * (va * (2 * a1 + b1) + vb * (a1 + 2 * b1));
+        }
+        total += l;
+    }
+    if (!(total > 0) || L == 0) return;
+    for (int i = 0; i < 6; ++i) {
+        r[block + i] = float(R[i] / L);
+        r[start + i] = float(R[i] / L - 6 * M[i] / (L * L));
+        r[end + i] = float(R[i] / L + 6 * M[i] / (L * L));
+    }
+}
+
+template <class Member, class Edge>
+void Derive(Member* m, int32_t code, int32_t q0) {
+    for (float& v : m->resultValues) v = 0;
+    const int32_t k = code % 100;
+    if (k == 2 || k == 3 || k == 4 || k == 10 || k == 6 || k == 14 || k == 20)
+        Block_Trapezoid<Member, Edge>(m, q0 + 6, 0, 6, 12);
+    if (k == 6 || k == 14 || k == 20) Block_Trapezoid<Member, Edge>(m, q0 + 18, 18, 24, 30);
+}
+
+void Write_Line_Values(const ShellLineFields& f, std::streambuf& channel) {
+    Write_Binary_Int(channel, reinterpret_cast<const int32_t*>(&f.reservedWord));
+    Write_Binary_Floats(channel, f.resultValues, 36);
+}
+
+void Read_Line_Values(ShellLineFields& f, std::streambuf& channel) {
+    Read_Binary_Int(channel, reinterpret_cast<int32_t*>(&f.reservedWord));
+    Read_Binary_Floats(channel, f.resultValues, 36);
+}
+
+} // namespace
+
+void Line_Block_Trapezoid(FEShellLine* line, int32_t p, int start, int end, int block) {
+    if (line) Block_Trapezoid<FEShellLine, FEShellLineEdge>(line, p, start, end, block);
+}
+void Joint_Block_Trapezoid(FEShellJoint* joint, int32_t p, int start, int end, int block) {
+    if (joint) Block_Trapezoid<FEShellJoint, FEShellJointEdge>(joint, p, start, end, block);
+}
+void Derive_Line_Values(FEShellLine* line, int32_t code) {
+    if (line) Derive<FEShellLine, FEShellLineEdge>(line, code, Line_Vertex_First);
+}
+void Derive_Joint_Values(FEShellJoint* joint, int32_t code) {
+    if (joint)
+        Derive<FEShellJoint, FEShellJointEdge>(joint, code, Line_Vertex_First + Joint_Shift_Of_Line);
+}
+
+float FEShellBeam::scalarValue(int32_t& state, int32_t q, int32_t options) const {
+    bool own = false;
+    const float v = Beam_Own_Value(*this, state, q, &own);
+    return own ? v : FEViewPosition::scalarValue(state, q, options);
+}
+float FEShellLine::scalarValue(int32_t& state, int32_t q, int32_t options) const {
+    bool own = false;
+    const float v = Line_Member_Value(*this, Line_Member_First, state, q, &own);
+    return own ? v : FEViewPosition::scalarValue(state, q, options);
+}
+float FEShellJoint::scalarValue(int32_t& state, int32_t q, int32_t options) const {
+    bool own = false;
+    const float v =
+        Line_Member_Value(*this, Line_Member_First + Joint_Shift_Of_Line, state, q, &own);
+    return own ? v : FEViewPosition::scalarValue(state, q, options);
+}
+
+ValueRange FEShellBeam::valueRange(int32_t& state, int32_t q, int32_t options) const {
+    if (q >= 823 && q <= 840) {
+        bool own = false;
+        const float v = Beam_Own_Value(*this, state, q, &own);
+        return {v, v, 0};
+    }
+    return FEViewPosition::valueRange(state, q, options);
+}
+ValueRange FEShellLine::valueRange(int32_t& state, int32_t q, int32_t options) const {
+    return FEViewPosition::valueRange(state, q, options);
+}
+ValueRange FEShellJoint::valueRange(int32_t& state, int32_t q, int32_t options) const {
+    return FEViewPosition::valueRange(state, q, options);
+}
+
+void FEShellBeam::writeValuesBinary(std::streambuf& channel) const {
+    FEViewPosition::writeValuesBinary(channel);
+}
+void FEShellBeam::readValuesBinary(std::streambuf& channel, void* context) {
+    FEViewPosition::readValuesBinary(channel, context);
+}
+void FEShellLine::writeValuesBinary(std::streambuf& channel) const {
+    Write_Line_Values(*this, channel);
+    FEViewPosition::writeValuesBinary(channel);
+}
+void FEShellLine::readValuesBinary(std::streambuf& channel, void* context) {
+    Read_Line_Values(*this, channel);
+    FEViewPosition::readValuesBinary(channel, context);
+}
+void FEShellJoint::writeValuesBinary(std::streambuf& channel) const {
+    Write_Line_Values(*this, channel);
+    FEViewPosition::writeValuesBinary(channel);
+}
+void FEShellJoint::readValuesBinary(std::streambuf& channel, void* context) {
+    Read_Line_Values(*this, channel);
+    FEViewPosition::readValuesBinary(channel, context);
 }

@@ -72,10 +72,27 @@ struct ShellLineFields : ShellMemberFields {
         char* typeNameInto(char* buffer, int size) const override;                            \
         void setPlacement(const float* placement12) { resetTo(placement12); }                 \
         void updateLabelPoint();                                                              \
+        float scalarValue(int32_t& state, int32_t quantity, int32_t options) const override; \
+        ValueRange valueRange(int32_t& state, int32_t quantity, int32_t options) const override; \
+        void writeValuesBinary(std::streambuf& channel) const override;                      \
+        void readValuesBinary(std::streambuf& channel, void* context) override;              \
     };
 TLX_SHELL_MEMBER(FEShellBeam, ShellBeamFields)
 TLX_SHELL_MEMBER(FEShellLine, ShellLineFields)
 TLX_SHELL_MEMBER(FEShellJoint, ShellLineFields)
+
+// The line (joint line) quantities: vertex quantities from q0, member quantities from m0.
+enum { Line_Vertex_First = 1200, Line_Member_First = 1400, Joint_Shift_Of_Line = 400 };
+
+// One set of block and trapezoid values of a support line (joint line) from its vertices'
+// quantities p to p + 5: resultants and moments about the middle over its edges, then the
+// block R/L and the ordinates R/L ∓ 6M/L² into the result arrays at the three indices.
+void Line_Block_Trapezoid(FEShellLine* line, int32_t p, int start, int end, int block);
+void Joint_Block_Trapezoid(FEShellJoint* joint, int32_t p, int start, int end, int block);
+// The member's 36 result floats for a layer's result code: the first set from the support
+// forces of kinds 2, 3, 4 and 10, the second also from their extremes for 6, 14 and 20.
+void Derive_Line_Values(FEShellLine* line, int32_t resultCode);
+void Derive_Joint_Values(FEShellJoint* joint, int32_t resultCode);
 
 // A chain: the members of its kind among its objects at any depth are counted after reading.
 struct ShellChainCounts {

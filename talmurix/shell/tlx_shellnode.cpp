@@ -1,6 +1,7 @@
 // Nodes, support nodes, punching points and element vertices of the shell model.
 #include "tlx_shellnode.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <ostream>
@@ -11,6 +12,8 @@
 #include "tlx_objtext.h"
 #include "tlx_scene.h"
 #include "tlx_textstream.h"
+#include "tlx_view.h"
+#include "vemowin/core.h"
 
 ClassDesc FEShellNode::descriptor = {nullptr, nullptr, "FEShellNode", 655};
 ClassDesc FEShellConstraintNode::descriptor = {nullptr, nullptr, "FEShellConstraintNode", 656};
@@ -18,25 +21,6 @@ ClassDesc FEShellDustNode::descriptor = {nullptr, nullptr, "FEShellDustNode", 66
 ClassDesc FEShellVertex::descriptor = {nullptr, nullptr, "FEShellVertex", 667};
 
 // ---- shared reading helpers ----
-
-namespace {
-
-// True when the rest of the current line holds nothing but blanks (the line feed and what
-// follows stay in the stream).
-bool Rest_Of_Line_Empty(std::istream& in) {
-    for (;;) {
-        int c = in.peek();
-        if (c == std::char_traits<char>::eof()) {
-            in.clear(in.rdstate() & ~std::ios::eofbit);
-            return true;
-        }
-        if (c == '\n' || c == '\r') return true;
-        if (c != ' ' && c != '\t') return false;
-        in.get();
-    }
-}
-
-} // namespace
 
 namespace {
 
@@ -320,4 +304,333 @@ void Init_Shell_Node_Unit() {
     Register_Class(&FEShellConstraintNode::descriptor, new FEShellConstraintNode());
     Register_Class(&FEShellDustNode::descriptor, new FEShellDustNode());
     Register_Class(&FEShellVertex::descriptor, new FEShellVertex());
+}
+
+// ---- values of the current layer ----
+
+Vec3 Shell_View_Part(int32_t& state, int32_t id, const Vec3& v) {
+    if (id == 65586 || id == 65589) return v;
+    const ViewProps* view = Current_Graphic_View;
+    if (!view) {
+        state = 8;
+        return {0, 0, 0};
+    }
+    Vec3 w = View_Rotate_Point(view, v);
+    if (id == 65587 || id == 65590) w.z = 0;
+    else w.x = w.y = 0;
+    return View_Rotate_Vector(view, w);
+}
+
+float FEShellNode::scalarAt(int32_t& state, int32_t q, int32_t) const {
+    state = 1;
+    if (q >= 500 && q - 500 < values.valueCount) return values.at(state, q - 500);
+    if (q == 520) return x;
+    if (q == 521) return y;
+    if (q == 522) return z;
+    state = 8;
+    return 0;
+}
+
+Vec3 FEShellNode::displacementVector(int32_t& state, int32_t id, int32_t first) const {
+    state = 1;
+    if (id < Shell_Vector_First || id > Shell_Vector_Last) {
+        state = 8;
+        return {0, 0, 0};
+    }
+    const float uz = scalarAt(state, first + 2, 0), uy = scalarAt(state, first + 1, 0),
+                ux = scalarAt(state, first, 0);
+    Vec3 v = {ux, uy, uz};
+    Quat_Rotate_Point(rotation, v);
+    return Shell_View_Part(state, id, v);
+}
+
+Vec3 FEShellNode::vectorAt(int32_t& state, int32_t id, int32_t) const {
+    return displacementVector(state, id, 500);
+}
+
+float FEShellConstraintNode::scalarAt(int32_t& state, int32_t q, int32_t options) const {
+    state = 1;
+    if (q < 450) {
+        state = 8;
+        return 0;
+    }
+    if (q - 450 < values.valueCount) return values.at(state, q - 450);
+    if (q == 474) return x;
+    if (q == 475) return y;
+    if (q == 476) return z;
+    if (q >= 477 && q <= 482) {
+        const float c = springs[q - 477];
+        if (c == 0) state = 8;
+        return c;
+    }
+    return FEShellNode::scalarAt(state, q, options);
+}
+
+Vec3 FEShellConstraintNode::vectorAt(int32_t& state, int32_t id, int32_t) const {
+    return displacementVector(state, id, 450);
+}
+
+float FEShellDustNode::scalarAt(int32_t& state, int32_t q, int32_t) const {
+    if (q >= 1500 && q <= 1507) {
+        state = 1;
+        return punchValues[q - 1500];
+    }
+    state = 8;
+    return 0;
+}
+
+namespace {
+
+// Runs of quantities with their mask word; quantities outside every run have mask 0.
+struct MaskRun {
+    int16_t first, last;
+    uint32_t mask;
+};
+struct MaskTable {
+    const MaskRun* runs;
+    int count;
+};
+uint32_t Mask_Of(const MaskTable& t, int32_t q) {
+    for (int i = 0; i < t.count; ++i)
+        if (q >= t.runs[i].first && q <= t.runs[i].last) return t.runs[i].mask;
+    return 0;
+}
+#define TLX_RUNS(name, ...)                           \
+    const MaskRun name##_Runs[] = {__VA_ARGS__};      \
+    const MaskTable name = {name##_Runs, int(sizeof name##_Runs / sizeof(MaskRun))};
+
+TLX_RUNS(T1, {152, 156, 0x40002d}, {157, 157, 0x2}, {158, 161, 0x40}, {162, 162, 0x810},
+         {163, 163, 0x2}, {164, 165, 0x200000}, {166, 167, 0x2}, {168, 171, 0x1}, {172, 172, 0x2})
+TLX_RUNS(T2, {173, 174, 0x100}, {175, 175, 0x2000}, {176, 176, 0x200}, {177, 177, 0x400},
+         {178, 179, 0x800})
+TLX_RUNS(T3, {198, 199, 0x100000}, {200, 200, 0x2000}, {201, 201, 0x4000}, {202, 202, 0x200000},
+         {203, 203, 0x400}, {204, 205, 0x800})
+
+// The design tables A (quantities 86 to 118) and B (119 to 151) of each value code.
+TLX_RUNS(A_m1, {86, 102, 0x1}, {103, 106, 0x40}, {107, 112, 0x2})
+TLX_RUNS(B_m1, {119, 135, 0x1}, {136, 139, 0x40}, {140, 145, 0x2})
+TLX_RUNS(A_m2, {86, 90, 0x5}, {91, 94, 0x4}, {95, 98, 0x5}, {99, 102, 0x200})
+TLX_RUNS(B_m2, {119, 123, 0x5}, {124, 127, 0x4}, {128, 131, 0x5}, {132, 135, 0x200})
+TLX_RUNS(A_m3, {86, 90, 0x9}, {91, 94, 0x8}, {95, 98, 0x9}, {99, 102, 0x8})
+TLX_RUNS(B_m3, {119, 123, 0x9}, {124, 127, 0x8}, {128, 131, 0x9}, {132, 135, 0x8})
+TLX_RUNS(A_m31, {86, 102, 0x1}, {103, 106, 0x40}, {107, 113, 0x2}, {114, 115, 0x200000},
+         {116, 116, 0x2}, {117, 117, 0x2000}, {118, 118, 0x2})
+TLX_RUNS(B_m31, {119, 135, 0x1}, {136, 139, 0x40}, {140, 146, 0x2}, {147, 148, 0x200000},
+         {149, 149, 0x2}, {150, 150, 0x2000}, {151, 151, 0x2})
+TLX_RUNS(A_m32, {86, 90, 0x5}, {91, 94, 0x4}, {95, 98, 0x5}, {99, 102, 0x200}, {103, 106, 0x400})
+TLX_RUNS(B_m32, {119, 123, 0x5}, {124, 127, 0x4}, {128, 131, 0x5}, {132, 135, 0x200},
+         {136, 139, 0x400})
+TLX_RUNS(A_m33, {86, 90, 0x9}, {91, 94, 0x200}, {95, 98, 0x9}, {99, 102, 0x200}, {103, 103, 0x400},
+         {104, 107, 0x200}, {108, 108, 0x400}, {109, 112, 0x200}, {113, 113, 0x400},
+         {114, 117, 0x2})
+TLX_RUNS(B_m33, {119, 123, 0x9}, {124, 127, 0x200}, {128, 131, 0x9}, {132, 135, 0x200},
+         {136, 136, 0x400}, {137, 140, 0x200}, {141, 141, 0x400}, {142, 145, 0x200},
+         {146, 146, 0x400}, {147, 150, 0x2})
+TLX_RUNS(A_m34, {86, 90, 0x21}, {91, 94, 0x20}, {95, 98, 0x21}, {99, 102, 0x200}, {103, 103, 0x400})
+TLX_RUNS(B_m34, {119, 123, 0x21}, {124, 127, 0x20}, {128, 131, 0x21}, {132, 135, 0x200},
+         {136, 136, 0x400}, {137, 140, 0x200}, {141, 141, 0x400})
+TLX_RUNS(A_m35, {86, 90, 0x400001}, {91, 94, 0x400000}, {95, 98, 0x400001}, {99, 99, 0x400000})
+TLX_RUNS(B_m35, {119, 123, 0x400001}, {124, 127, 0x400000}, {128, 131, 0x400001},
+         {132, 132, 0x400000})
+TLX_RUNS(A_m48, {86, 98, 0x1}, {99, 103, 0x10000}, {104, 104, 0x10})
+TLX_RUNS(B_m48, {119, 131, 0x1}, {132, 135, 0x10000}, {136, 137, 0x10})
+TLX_RUNS(A_p1, {86, 94, 0x40002d}, {95, 98, 0x2}, {99, 102, 0x40002d}, {103, 106, 0x40},
+         {107, 107, 0x2}, {108, 109, 0x200000})
+TLX_RUNS(B_p1, {119, 127, 0x40002d}, {128, 131, 0x2}, {132, 135, 0x40002d}, {136, 139, 0x40},
+         {140, 140, 0x2}, {141, 142, 0x200000})
+#undef TLX_RUNS
+
+// A and B of a value code; none for a code without design tables.
+bool Design_Tables(int32_t code, const MaskTable** a, const MaskTable** b) {
+    switch (code) {
+    case -1: *a = &A_m1, *b = &B_m1; return true;
+    case -2: *a = &A_m2, *b = &B_m2; return true;
+    case -3: *a = &A_m3, *b = &B_m3; return true;
+    case -31: *a = &A_m31, *b = &B_m31; return true;
+    case -32: *a = &A_m32, *b = &B_m32; return true;
+    case -33: *a = &A_m33, *b = &B_m33; return true;
+    case -34: *a = &A_m34, *b = &B_m34; return true;
+    case -35: *a = &A_m35, *b = &B_m35; return true;
+    case -48: *a = &A_m48, *b = &B_m48; return true;
+    case 1: case 5: case 6: *a = &A_p1, *b = &B_p1; return true;
+    default: return false;
+    }
+}
+
+float No_Value(int32_t& state) {
+    state = 8;
+    return 0;
+}
+
+// Principal values (first the larger) and the direction of a symmetric tensor; part 0, 1, 2.
+float Principal(double xx, double yy, double xy, int part) {
+    double v[3] = {0, 0, 0};
+    calcEigenValues(xx, yy, xy, &v[0], &v[1], &v[2]);
+    return float(v[part]);
+}
+
+float Polar(double x, double y, int part) {
+    double v[2] = {0, 0};
+    calcPolarValues(x, y, &v[0], &v[1]);
+    return float(v[part]);
+}
+
+} // namespace
+
+float FEShellVertex::designValue(int32_t& state, int32_t q) const {
+    const uint32_t mask = values.valueMask;
+    auto masked = [&](const MaskTable& t, int32_t maskQuantity, int32_t index) {
+        return (Mask_Of(t, maskQuantity) & mask) ? values.at(state, index) : No_Value(state);
+    };
+    if (q >= 86 && q <= 172) {
+        if (elementKind != 2) return No_Value(state);
+        if (q >= 152) return masked(T1, q, q - 152);
+        const MaskTable *a = nullptr, *b = nullptr;
+        if (!Design_Tables(valueCode, &a, &b)) return No_Value(state);
+        return q <= 118 ? masked(*a, q, q - 68) : masked(*b, q, q - 83);
+    }
+    if (q <= 197) {
+        if (elementKind != 1) return No_Value(state);
+        if (q <= 179) return masked(T2, q, q - 155);
+        if (q <= 186) return masked(T2, q - 7, q - 144);
+        return masked(T1, q - 35, q - 187);
+    }
+    if (elementKind != 5) return No_Value(state);
+    if (q <= 205) return masked(T3, q, q - 180);
+    if (q <= 213) return masked(T3, q - 8, q - 170);
+    return masked(T1, q - 62, q - 214);
+}
+
+float FEShellVertex::forceValue(int32_t& state, int32_t q, const float* f) const {
+    if (values.valueCount < 18 || !values.valueRow) return No_Value(state);
+    const float* r = values.valueRow;
+    const double d = thickness;
+    auto top = [&](int i) { return d == 0 ? 0.0 : (r[6 + i] - 6 * r[9 + i] / d) * 0.001 / d; };
+    auto bottom = [&](int i) { return d == 0 ? 0.0 : (r[6 + i] + 6 * r[9 + i] / d) * 0.001 / d; };
+    auto shear = [&](int i) { return d == 0 ? 0.0 : r[12 + i] * 0.0015 / d; };
+    switch (q) {
+    case 241: case 242: case 243:
+        return f ? r[9] * f[0] + r[10] * f[1] + r[11] * f[2] : No_Value(state);
+    case 244: case 245:
+        return f ? r[12] * f[0] + r[13] * f[1] : No_Value(state);
+    case 246: case 247: case 248: return Principal(r[9], r[10], r[11], q - 246);
+    case 249: case 250: return Polar(r[12], r[13], q - 249);
+    case 251: case 252: case 253:
+        return f ? r[6] * f[0] + r[7] * f[1] + r[8] * f[2] : No_Value(state);
+    case 254: case 255: case 256: return Principal(r[6], r[7], r[8], q - 254);
+    case 257: case 258: case 259: return float(top(q - 257));
+    case 260: case 261: case 262: return float(bottom(q - 260));
+    case 263: case 264: return float(shear(q - 263));
+    case 265: case 266: case 267: return Principal(top(0), top(1), top(2), q - 265);
+    case 268: case 269: case 270: return Principal(bottom(0), bottom(1), bottom(2), q - 268);
+    case 275: return float(std::sqrt(0.25 * (top(0) - top(1)) * (top(0) - top(1)) + top(2) * top(2)));
+    case 276:
+        return float(std::sqrt(0.25 * (bottom(0) - bottom(1)) * (bottom(0) - bottom(1)) +
+                               bottom(2) * bottom(2)));
+    case 277: case 278: return Polar(shear(0), shear(1), q - 277);
+    default: return No_Value(state);
+    }
+}
+
+float FEShellVertex::pointValue(int32_t& state, int32_t q, const float* f) const {
+    state = 1;
+    if (q <= 49) return No_Value(state);
+    if (q <= 85) return q <= 49 + values.valueCount ? values.at(state, q - 50) : No_Value(state);
+    if (q <= 224) return designValue(state, q);
+    const float Cbz = beddingModulus, Crx = frictionModulusX, Cry = frictionModulusY;
+    switch (q) {
+    case 225: return x;
+    case 226: return y;
+    case 227: return z;
+    case 228: return planeU;
+    case 229: return planeV;
+    case 230: return thickness;
+    case 231: return Cbz != 0 ? Cbz : No_Value(state);
+    case 232: case 233: case 234: case 235:
+        return elementKind == 2 ? kindData[q - 232] : No_Value(state);
+    case 236: case 237: case 238: case 239:
+        return elementKind == 2 ? -kindData[q - 236] : No_Value(state);
+    case 279: return Crx != 0 ? Crx : No_Value(state);
+    case 280: return Cry != 0 ? Cry : No_Value(state);
+    case 240: case 271: case 273: return Cbz != 0 ? values.at(state, 14) : No_Value(state);
+    case 274: return Cbz != 0 ? values.at(state, 30) : No_Value(state);
+    case 272: {
+        if (Cbz == 0) return No_Value(state);
+        const float p = values.at(state, 14), uz = values.at(state, 2);
+        if (state != 1) return No_Value(state);
+        return uz == 0 ? 0.0f : float(p / (uz * 0.001));
+    }
+    case 281: case 282: return Crx != 0 ? values.at(state, 16) : No_Value(state);
+    case 283: return Crx != 0 ? values.at(state, 32) : No_Value(state);
+    case 284: return Crx != 0 ? values.at(state, 34) : No_Value(state);
+    case 285: case 286: return Cry != 0 ? values.at(state, 17) : No_Value(state);
+    case 287: return Cry != 0 ? values.at(state, 33) : No_Value(state);
+    case 288: return Cry != 0 ? values.at(state, 35) : No_Value(state);
+    case 289:
+        if (elementKind == 1) return pointValue(state, 197, f);
+        if (elementKind == 2) return pointValue(state, 162, f);
+        if (elementKind == 5) return pointValue(state, 224, f);
+        return No_Value(state);
+    case 290: case 291: case 292: {
+        static const int32_t first[3] = {62, 63, 65}, second[3] = {78, 79, 81};
+        const float a = pointValue(state, first[q - 290], f);
+        const float b = pointValue(state, second[q - 290], f);
+        return std::fabs(a) > std::fabs(b) ? a : b;
+    }
+    default: break;
+    }
+    if (q >= 241 && q <= 278) return forceValue(state, q, f);
+    if (q < 293 || q > 305 || elementKind != 2) return No_Value(state);
+    // Design-derived values: additional reinforcement, minimum reinforcement, ratios.
+    auto additional = [&](int32_t xq, int32_t yq) {
+        const float xv = pointValue(state, xq, f);
+        if (xv < 0) return xv;
+        int32_t ys = 1;
+        const float yv = pointValue(ys, yq, f);
+        if (ys != 1) return xv;
+        const float d = std::max(xv - yv, 0.0f);
+        return d < 1e-6f ? No_Value(state) : d;
+    };
+    auto ratio = [&](int32_t dq, int32_t eq) {
+        const float d = pointValue(state, dq, f);
+        if (state != 1) return No_Value(state);
+        if (d < 0) return -1.0f;
+        const float e = pointValue(state, eq, f);
+        if (state != 1) return No_Value(state);
+        if (d > 0) return e >= 0 ? e / d : -1.0f;
+        return e == 0 ? 0.0f : -1.0f;
+    };
+    if (q == 293) {
+        const float xv = pointValue(state, 157, f);
+        return xv > 0 ? xv * thickness : xv;
+    }
+    if (q <= 297) {
+        if (!(Mask_Of(T1, q - 142) & values.valueMask)) return No_Value(state);
+        return additional(q - 142, q - 126);
+    }
+    if (q == 298) {
+        if (!(values.valueMask & 0x2)) return No_Value(state);
+        return additional(157, 172);
+    }
+    if (q <= 303) {
+        if (!(Mask_Of(T1, q - 131) & values.valueMask)) return No_Value(state);
+        const float xv = pointValue(state, q - 131, f);
+        return xv < 1e-6f ? No_Value(state) : xv;
+    }
+    return q == 304 ? ratio(112, 110) : ratio(145, 143);
+}
+
+Vec3 FEShellVertex::vectorAt(int32_t& state, int32_t id, int32_t) const {
+    state = 1;
+    Vec3 v = {0, 0, 0};
+    switch (id) {
+    case 65586: case 65589:
+        v.x = scalarAt(state, 50, 0), v.y = scalarAt(state, 51, 0), v.z = scalarAt(state, 52, 0);
+        break;
+    case 65587: case 65590: v.x = scalarAt(state, 50, 0), v.y = scalarAt(state, 51, 0); break;
+    case 65588: case 65591: v.z = scalarAt(state, 52, 0); break;
+    default: state = 8; return v;
+    }
+    const Geometric* owner = ownerConst();
+    return owner ? owner->mapVector(v) : v;
 }

@@ -13,6 +13,17 @@
 
 class FEViewWorld;
 
+// The object as a C when it is one, else none.
+template <class C>
+C* Shell_As(Geometric* g) {
+    return g && g->isKindOf(&C::descriptor) ? static_cast<C*>(g->castTo(&C::descriptor))
+                                            : nullptr;
+}
+template <class C>
+const C* Shell_As(const Geometric* g) {
+    return Shell_As<C>(const_cast<Geometric*>(g));
+}
+
 // A number read from a system file: a magnitude below 1e-20 is stored as 0.
 inline float Small_To_Zero(float v) { return v > -1e-20f && v < 1e-20f ? 0.0f : v; }
 
@@ -22,11 +33,26 @@ inline float Small_To_Zero(float v) { return v > -1e-20f && v < 1e-20f ? 0.0f : 
 bool Read_Rest_Floats(std::istream& in, float* values, int n);
 bool Read_Rest_Ints(std::istream& in, int32_t* values, int n);
 
+// The vector quantities of nodes and vertices: whole, in the view plane, along the viewing
+// direction (65586 to 65588), and the same again (65589 to 65591).
+enum { Shell_Vector_First = 65586, Shell_Vector_Last = 65591 };
+// The part of a global vector that a vector id asks for: the whole vector (65586, 65589), the
+// part in the view plane (65587, 65590) or along the viewing direction (65588, 65591) of the
+// current graphic view, turned back into global axes; without a view state 8 and the zero
+// vector for the parts.
+Vec3 Shell_View_Part(int32_t& state, int32_t id, const Vec3& v);
+
 // The binding of an object to its row of a value table (the row belongs to the world).
 struct ValueBinding {
     uint32_t valueMask = 0;
     int32_t valueCount = 0;
     const float* valueRow = nullptr;
+    // row[i] with state 1 while i lies inside the row, else 0 with state 8.
+    float at(int32_t& state, int32_t i) const {
+        if (valueRow && i >= 0 && i < valueCount) return valueRow[i];
+        state = 8;
+        return 0.0f;
+    }
     // Row, width and flag word of the entry; empty without a world or without the entry.
     void bind(const FEViewWorld* world, int32_t table, int32_t index);
 };
@@ -54,6 +80,13 @@ public:
     void bindValues(const FEViewWorld* world, int32_t table, int32_t index) {
         values.bind(world, table, index);
     }
+    // 500 + i: row[i]; 520 to 522 the coordinates; else state 8.
+    float scalarAt(int32_t& state, int32_t quantity, int32_t options) const override;
+    // The displacement (500, 501, 502) turned into global axes, whole or its part of the view.
+    Vec3 vectorAt(int32_t& state, int32_t quantity, int32_t options) const override;
+
+protected:
+    Vec3 displacementVector(int32_t& state, int32_t id, int32_t first) const;
 };
 
 class FEShellConstraintNode : public FEShellNode {
@@ -72,6 +105,11 @@ public:
     void writeBinary(std::streambuf& channel) const;
 
     char* typeNameInto(char* buffer, int size) const override;
+    // 450 + i: row[i]; 474 to 476 the coordinates; 477 to 482 the springs (state 8 when free);
+    // then as a node.
+    float scalarAt(int32_t& state, int32_t quantity, int32_t options) const override;
+    // The support displacement (450, 451, 452) as a node's.
+    Vec3 vectorAt(int32_t& state, int32_t quantity, int32_t options) const override;
 };
 
 class FEShellDustNode : public FEViewNode3D {
@@ -93,6 +131,8 @@ public:
     void writeValues(std::ostream& out) const override;
     void writeValuesBinary(std::streambuf& channel) const override;
     void readValuesBinary(std::streambuf& channel, void* context) override;
+    // 1500 to 1507: the punching values.
+    float scalarAt(int32_t& state, int32_t quantity, int32_t options) const override;
 };
 
 class FEShellVertex : public FEViewAreaVertex3D {
@@ -125,6 +165,24 @@ public:
         valueCode = world ? code : 0;
     }
     void clearShellData();
+    // The value of a quantity of the current layer: the row, the element data and what is
+    // computed from them (stresses, principal values, bedding, design values); state 1, or 8
+    // and 0 without a value. The directional quantities (241 to 245, 251 to 253) take the
+    // three factors of the direction; without them they have no value.
+    float pointValue(int32_t& state, int32_t quantity, const float* factors) const;
+    float scalarAt(int32_t& state, int32_t quantity, int32_t) const override {
+        return pointValue(state, quantity, nullptr);
+    }
+    // Displacement vectors (50, 51, 52) in the owner's local axes.
+    Vec3 vectorAt(int32_t& state, int32_t quantity, int32_t options) const override;
+
+private:
+    float designValue(int32_t& state, int32_t quantity) const;
+    float forceValue(int32_t& state, int32_t quantity, const float* factors) const;
+    float lookup(int32_t quantity, const float* factors) const {
+        int32_t s = 1;
+        return pointValue(s, quantity, factors);
+    }
 };
 
 // Member walk: sets bit 0 of flags[index] for every FEShellVertex of the wanted element kind

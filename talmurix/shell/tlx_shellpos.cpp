@@ -221,10 +221,14 @@ float FEShellPosition::scalarValue(int32_t& state, int32_t quantity, int32_t opt
         return FEViewPosition::scalarValue(state, quantity, options);
     state = Value_Delivered;
     if (quantity == 306) return area;
+    // The integral of the reinforcement over the elements (cm²/m × m²) times 7.85 t/m³.
     static const int32_t integrated[5] = {152, 153, 154, 155, 293};
-    const float integral = FEViewPosition::scalarValue(
-        state, Position_Point_Value + integrated[quantity - 307], options);
-    return float(0.000785 * integral);
+    const IntegralValue integral = integralValue(integrated[quantity - 307], options);
+    if (integral.state != Value_Delivered) {
+        state = Value_Nothing;
+        return 0;
+    }
+    return float(0.000785 * integral.value);
 }
 
 ValueRange FEShellPosition::valueRange(int32_t& state, int32_t quantity, int32_t options) const {

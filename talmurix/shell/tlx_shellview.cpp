@@ -1,13 +1,23 @@
 // Component worlds of the shell model.
 #include "tlx_shellview.h"
 
+#include <cstdio>
 #include <cstring>
 #include <istream>
+#include <type_traits>
 #include <ostream>
+#include <vector>
 
 #include "tlx_binary.h"
+#include "tlx_layer.h"
 #include "tlx_objtext.h"
+#include "tlx_resultcode.h"
+#include "tlx_shellline.h"
+#include "tlx_shellmember.h"
+#include "tlx_shellnode.h"
+#include "tlx_shellqlist.h"
 #include "tlx_textstream.h"
+#include "tlx_valuetable.h"
 
 ClassDesc FEShellView::descriptor = {nullptr, nullptr, "FEShellView", 651};
 ClassDesc FEPlate3DView::descriptor = {nullptr, nullptr, "FEPlate3DView", 670};
@@ -99,6 +109,212 @@ FEShellView* Read_Shell_View_Object(std::istream& in) {
 FEShellView* Read_Shell_View_Object(std::streambuf& channel) {
     return Read_Typed_Binary<FEShellView>(channel);
 }
+
+// ---- values of a layer ----
+
+int32_t Shell_Table_Width(int32_t kind, int32_t table) {
+    static const int32_t widths[4][3] = {{18, 12, 12}, {21, 16, 0}, {69, 59, 24}, {51, 47, 12}};
+    int row = -1;
+    if (kind == 2 || kind == 3 || kind == 4) row = 0;
+    else if (kind == 5) row = 1;
+    else if (kind == 6 || kind == 14 || kind == 20) row = 2;
+    else if (kind == 10) row = 3;
+    if (row < 0 || table < 0 || table >= Shell_Value_Tables) return 0;
+    return widths[row][table < 2 ? table : 2];
+}
+
+bool Shell_Kind_Has_Flags(int32_t kind) {
+    return kind == 5 || kind == 6 || kind == 14 || kind == 20 || kind == 10;
+}
+
+namespace {
+
+// The kind and the value code of a layer's result code: minus the class when it is positive,
+// else the sub-kind.
+int32_t Value_Code_Of(int32_t resultCode, int32_t* kind, int32_t* cls, int32_t* sub) {
+    Split_Result_Code(resultCode, cls, sub, kind);
+    return *cls > 0 ? -*cls : *sub;
+}
+
+struct Binder {
+    const FEViewWorld* world;  // none: every holder is unbound
+    int32_t code;
+};
+
+// An end vertex of an edge: the edge refers to it, its member owns it and binds it here.
+template <class V>
+void Bind_End(const Point* end, const Binder& b, int32_t table) {
+    if (auto* v = Shell_As<V>(const_cast<Point*>(end))) {
+        v->values.bind(b.world, table, v->valueIndex);
+        if constexpr (std::is_same_v<V, FEShellBeamVertex>) v->valueCode = b.world ? b.code : 0;
+    }
+}
+
+bool Bind_Holder(Geometric* o, void* data) {
+    const Binder& b = *static_cast<const Binder*>(data);
+    if (auto* v = Shell_As<FEShellVertex>(o)) {
+        v->bindValues(b.world, 0, v->valueIndex, b.code);
+    } else if (auto* n = Shell_As<FEShellNode>(o)) {
+        n->bindValues(b.world, 3, n->valueIndex);
+    } else if (auto* e = Shell_As<FEShellBeamEdge>(o)) {
+        Bind_End<FEShellBeamVertex>(e->start, b, 1);
+        Bind_End<FEShellBeamVertex>(e->end, b, 1);
+    } else if (auto* l = Shell_As<FEShellLineEdge>(o)) {
+        Bind_End<FEShellLineVertex>(l->start, b, 2);
+        Bind_End<FEShellLineVertex>(l->end, b, 2);
+    } else if (auto* j = Shell_As<FEShellJointEdge>(o)) {
+        Bind_End<FEShellJointVertex>(j->start, b, 4);
+        Bind_End<FEShellJointVertex>(j->end, b, 4);
+    }
+    return true;
+}
+
+bool Derive_Line(Geometric* o, void* data) {
+    const int32_t code = *static_cast<const int32_t*>(data);
+    if (auto* l = Shell_As<FEShellLine>(o)) Derive_Line_Values(l, code);
+    else if (auto* j = Shell_As<FEShellJoint>(o)) Derive_Joint_Values(j, code);
+    return true;
+}
+
+// Within the block of columns, the last ones (four, kind 10 two) move to its front.
+void Rotate_Columns(FEViewWorld& world, int32_t kind, const std::vector<uint32_t>& marks) {
+    ValueTable* t = world.valueTable(0);
+    if (!t || !t->values) return;
+    const int32_t first = kind == 10 ? 16 : 32, length = kind == 10 ? 23 : 25,
+                  moved = kind == 10 ? 2 : 4;
+    if (t->width < first + length) return;
+    float copy[25];
+    for (int32_t i = 0; i < t->entryCount && i < int32_t(marks.size()); ++i) {
+        if (!(marks[size_t(i)] & 1)) continue;
+        float* row = t->values + int64_t(i) * t->width + first;
+        std::memcpy(copy, row, sizeof(float) * size_t(length));
+        for (int32_t k = 0; k < length; ++k) row[k] = copy[(k + length - moved) % length];
+    }
+}
+
+} // namespace
+
+void FEShellView::failRead(std::istream& in) const {
+    std::printf("Lesefehler: %s %d\n", classDesc()->name, getNumber());
+    std::fflush(stdout);
+    Set_Bad_State(in);
+}
+
+void FEShellView::relinkValues() {
+    Binder b = {this, valueCode};
+    Bind_Holder(this, &b);
+    forEach(Bind_Holder, &b, true, false);
+}
+
+void FEShellView::resetValues() {
+    valueCode = 0;
+    std::memset(extraValues, 0, sizeof extraValues);
+}
+
+void FEShellView::deriveLineValues(int32_t resultCode) {
+    forEach(Derive_Line, &resultCode, true, true);
+}
+
+void FEShellView::readValues(std::istream& in, void* context) {
+    valueTitle[0] = 0;
+    if (!Read_Tagged_String(in, valueTitle, int(sizeof valueTitle)) || in.fail()) {
+        valueTitle[0] = 0;
+        failRead(in);
+        return;
+    }
+    resetValues();
+    GeoGroup::readValues(in, context);
+    if (in.fail()) {
+        failRead(in);
+        return;
+    }
+    if (!context) return;
+    const int32_t code = static_cast<const LayerReadContext*>(context)->typeNumber;
+    int32_t kind = 0, cls = 0, sub = 0;
+    valueCode = Value_Code_Of(code, &kind, &cls, &sub);
+    const bool flagged = Shell_Kind_Has_Flags(kind);
+    const int32_t form = flagged ? VT_ENTRY_COUNTS | VT_ROW_NUMBERS | VT_IDS
+                                 : (Shell_Table_Width(kind, 0) > 0 ? VT_ROW_NUMBERS : 0);
+    if (valueTableCount() != Shell_Value_Tables) resizeValueTables(Shell_Value_Tables);
+    static const int32_t order[Shell_Value_Tables] = {0, 1, 2, 4, 3};
+    for (int32_t table : order) {
+        const int32_t width = Shell_Table_Width(kind, table), count = counts[table];
+        if (form == 0) {
+            if (ValueTable* t = valueTable(table)) t->resize(count, 0, 0, 0);
+        } else {
+            const int32_t line = !flagged && table == 0 ? 3 : 0;
+            readValueTableText(table, in, count, width, 0, form, line);
+        }
+        if (table == 0 && flagged && kind != 5 && cls == 0 && (sub == 1 || sub == 5)) {
+            std::vector<uint32_t> marks(size_t(count > 0 ? count : 0), 0);
+            VertexKindMarks m = {marks.data(), count, 2};
+            Mark_Vertex_Kind(this, &m);
+            forEach(Mark_Vertex_Kind, &m, true, false);
+            Rotate_Columns(*this, kind, marks);
+        }
+    }
+    if (kind == 2 || kind == 3 || kind == 4) {
+        Read_Float_Array(in, extraValues, 9);
+    } else if (flagged && kind != 5 && in.good()) {
+        int32_t n = 0;
+        if (!(in >> n)) {
+            in.clear();
+            n = 0;
+        }
+        const int32_t most = kind == 10 ? 9 : Shell_Extra_Values;
+        n = n < 0 ? 0 : (n > most ? most : n);
+        if (n > 0) Read_Float_Array(in, extraValues, n);
+    }
+    relinkValues();
+    if (in.fail()) {
+        failRead(in);
+        return;
+    }
+    deriveLineValues(code);
+}
+
+void FEShellView::writeValues(std::ostream& out) const {
+    GeoGroup::writeValues(out);
+    writeValueTablesText(out);
+    Write_Float_Array(out, extraValues, Shell_Extra_Values, 0);
+}
+
+void FEShellView::writeValuesBinary(std::streambuf& channel) const {
+    GeoGroup::writeValuesBinary(channel);
+    writeValueTablesBinary(channel);
+    Write_Binary_Int(channel, &valueCode);
+    Write_Binary_Floats(channel, extraValues, Shell_Extra_Values);
+}
+
+void FEShellView::readValuesBinary(std::streambuf& channel, void* context) {
+    if (!context) {
+        Binary_Ok = false;
+        return;
+    }
+    GeoGroup::readValuesBinary(channel, context);
+    int32_t kind = 0, cls = 0, sub = 0;
+    Value_Code_Of(static_cast<const LayerReadContext*>(context)->typeNumber, &kind, &cls, &sub);
+    const int32_t form = Shell_Kind_Has_Flags(kind) ? VT_IDS : 0;
+    if (valueTableCount() != Shell_Value_Tables) resizeValueTables(Shell_Value_Tables);
+    for (int32_t table = 0; table < Shell_Value_Tables; ++table)
+        readValueTableBinary(table, channel, counts[table], Shell_Table_Width(kind, table), 0,
+                             form);
+    Read_Binary_Int(channel, &valueCode);
+    Read_Binary_Floats(channel, extraValues, Shell_Extra_Values);
+    relinkValues();
+}
+
+float FEShellView::scalarValue(int32_t& state, int32_t q, int32_t options) const {
+    if (q >= 1000 && q <= 1020) {
+        state = 1;
+        if (q <= 1017) return extraValues[q - 1000];
+        const int first = q == 1018 ? 1 : (q == 1019 ? 4 : 7);
+        return extraValues[first] + extraValues[first + 1];
+    }
+    return FEViewWorld::scalarValue(state, q, options);
+}
+
+const QuantityList* FEShellView::quantityList(int32_t id) const { return Shell_Quantity_List(id); }
 
 void Init_Shell_View_Unit() {
     Register_Class(&FEShellView::descriptor, new FEShellView());

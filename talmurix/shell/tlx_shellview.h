@@ -27,6 +27,13 @@ extern ShellViewerSetup Shell_Viewer_Setups[3];
 
 enum { Shell_Value_Tables = 5, Shell_Extra_Values = 18 };
 
+struct QuantityList;
+
+// The width of a value table (0 to 4) and whether its entries carry a value count, their
+// number and a flag word, for the result kind of a layer; width 0 for kinds without values.
+int32_t Shell_Table_Width(int32_t kind, int32_t table);
+bool Shell_Kind_Has_Flags(int32_t kind);
+
 class FEShellView : public FEViewWorld {
     TLX_READ_PROTOCOL(FEShellView, FEViewWorld)
 
@@ -54,6 +61,27 @@ public:
     char* typeNameInto(char* buffer, int size) const override;
     void worldHook() override;
     void setKind(int32_t kind) { componentKind = kind; }
+
+    // The values of a layer from its file (the title, the members' records, the five tables,
+    // the extra values) with the layer's context; a failed read prints "Lesefehler" with the
+    // class and number and leaves the stream bad. Every value holder is bound to its row.
+    void readValues(std::istream& in, void* context) override;
+    void writeValues(std::ostream& out) const override;
+    // The value cache: the members' values, the tables, the value code and the extra values.
+    void writeValuesBinary(std::streambuf& channel) const override;
+    void readValuesBinary(std::streambuf& channel, void* context) override;
+    // 1000 to 1017: the extra values; 1018 to 1020 the sums of X, Y and Z of the supports and
+    // the bedding; anything else as a world.
+    float scalarValue(int32_t& state, int32_t quantity, int32_t options) const override;
+    const QuantityList* quantityList(int32_t id) const override;
+    // Binds every value holder of the component to its row (or unbinds it without a table).
+    void relinkValues();
+    void resetValues();
+    // The support lines and joint lines derive their block and trapezoid values.
+    void deriveLineValues(int32_t resultCode);
+
+private:
+    void failRead(std::istream& in) const;
 };
 
 class FEPlate3DView : public FEShellView {

@@ -56,14 +56,14 @@ ViewSelectionListRow Entries[] = {{nullptr, nullptr, 1, -1, -1, nullptr, nullptr
                                    {"ux\0mm", nullptr, 1, 12, -1, nullptr, nullptr}};
 
 // A quantity list of the two rows with the given current index.
-struct QuantityList : ViewSelectionList {
-    explicit QuantityList(int32_t current) : ViewSelectionList{} {
+struct QuantityNode : ViewSelectionList {
+    explicit QuantityNode(int32_t current) : ViewSelectionList{} {
         ViewSelectionListRow* rows[] = {&Entries[0], &Entries[1]};
         Menu_List_Init_Rows(this, nullptr, nullptr, 5, 100, 50, rows, 2);
         this->current = current;
     }
 };
-QuantityList Node(1);
+QuantityNode Node(1);
 
 }  // namespace
 
@@ -231,12 +231,12 @@ TEST(ContourProps, BadInputIsReportedAndTheCallGoesOn) {
     Group group;
     group.addMember(Member(3));
     group.addMember(Member(8));
-    QuantityList none(0);
+    QuantityNode none(0);
     props.update(&group, &none);
     EXPECT_EQ(props.maxValue, 0.0f);
     EXPECT_EQ(props.unit, nullptr);
     EXPECT_EQ(props.levels[9], 4.5f);
-    QuantityList outside(5);
+    QuantityNode outside(5);
     props.update(&outside);
     EXPECT_EQ(props.maxValue, 0.0f);
     EXPECT_EQ(Compare_Floats(&props.levels[0], &props.levels[1]), -1);

@@ -5,8 +5,11 @@
 
 #include <cmath>
 #include <memory>
+#include <type_traits>
+#include <vector>
 
 #include "tlx_shell_fixture.h"
+#include "tlx_shellline.h"
 
 namespace {
 
@@ -151,3 +154,210 @@ TEST(ShellMembers, CopiesOwnNothingOfTheirSource) {
 }
 
 } // namespace
+
+namespace {
+
+// A member of n equal edges along x over the length, each edge with two vertices of its own
+// bound to rows of the width: row[k] = value(k, position along the member).
+template <class Member, class Edge, class Vertex>
+struct BuiltMember {
+    Member member;
+    std::vector<std::vector<float>> rows;
+    std::vector<Vertex*> vertices;
+    static Vertex* Make(int32_t number, float along) {
+        if constexpr (std::is_same_v<Vertex, FEShellBeamVertex>)
+            return new Vertex(number, {along, 0, 0}, along, 2);
+        else
+            return new Vertex(number, {along, 0, 0}, along);
+    }
+    BuiltMember(float length, int n, int width, float (*value)(int k, float s)) {
+        rows.reserve(size_t(2 * n));
+        for (int i = 0; i < n; ++i) {
+            const float a = length * float(i) / float(n), b = length * float(i + 1) / float(n);
+            auto* e = new Edge();
+            Vertex* ends[2] = {Make(2 * i + 1, a), Make(2 * i + 2, b)};
+            for (Vertex* v : ends) {
+                rows.emplace_back(size_t(width), 0.0f);
+                for (int k = 0; k < width; ++k) rows.back()[size_t(k)] = value(k, v->lineParameter);
+                v->values.valueRow = rows.back().data();
+                v->values.valueCount = width;
+                v->setOwner(e);
+                member.ownedVertices.push_back(v);
+                vertices.push_back(v);
+            }
+            e->start = ends[0], e->end = ends[1];
+            e->startParameter = a, e->endParameter = b;
+            e->setOwner(&member);
+            member.addMember(e);
+        }
+        member.length = length;
+        member.firstVertex = vertices.front();
+        member.lastVertex = vertices.back();
+    }
+};
+using BuiltLine = BuiltMember<FEShellLine, FEShellLineEdge, FEShellLineVertex>;
+using BuiltJoint = BuiltMember<FEShellJoint, FEShellJointEdge, FEShellJointVertex>;
+using BuiltBeam = BuiltMember<FEShellBeam, FEShellBeamEdge, FEShellBeamVertex>;
+
+float Ask(const Geometric* o, int32_t q, int32_t* status = nullptr) {
+    int32_t s = 0;
+    const float v = o->scalarValue(s, q, 0);
+    if (status) *status = s;
+    return v;
+}
+
+} // namespace
+
+TEST(ShellLineValues, BlockAndTrapezoidSupportForces) {
+    int32_t s = 0;
+    // A constant support force 10 in e over L = 4: block 10, both ordinates 10, resultant 40.
+    BuiltLine constant(4, 4, 12, [](int k, float) { return k == 6 ? 10.0f : 0.0f; });
+    constant.member.springs[0] = 1e6f;
+    Derive_Line_Values(&constant.member, 2);
+    EXPECT_NEAR(Ask(&constant.member, 1412), 10, 1e-5);
+    EXPECT_NEAR(Ask(&constant.member, 1400), 10, 1e-5);
+    EXPECT_NEAR(Ask(&constant.member, 1406), 10, 1e-5);
+    EXPECT_NEAR(Ask(&constant.member, 1436, &s), 40, 1e-4);
+    EXPECT_EQ(s, 1);
+    EXPECT_EQ(Ask(&constant.member, 1460), 1e6f);  // C_e
+    // Directions without a spring have no value: g here.
+    Ask(&constant.member, 1438, &s);
+    EXPECT_EQ(s, 8);
+    // A rise from 0 to 20 over L = 2: block 10, ordinates 0 and 20, 10 in the middle.
+    BuiltLine rise(2, 2, 12, [](int k, float x) { return k == 6 ? 10 * x : 0.0f; });
+    rise.member.springs[0] = 1;
+    Derive_Line_Values(&rise.member, 3);
+    EXPECT_NEAR(Ask(&rise.member, 1412), 10, 1e-5);
+    EXPECT_NEAR(Ask(&rise.member, 1400), 0, 1e-5);
+    EXPECT_NEAR(Ask(&rise.member, 1406), 20, 1e-5);
+    const FEShellLineVertex* middle = rise.vertices[1];
+    ASSERT_NEAR(middle->lineParameter, 1, 1e-6);
+    EXPECT_NEAR(middle->scalarAt(s, 1253, 0), 10, 1e-5);  // first-set trapezoid of e
+    EXPECT_EQ(s, 1);
+    EXPECT_NEAR(middle->scalarAt(s, 1252, 0), 10, 1e-5);  // block of e
+    EXPECT_NEAR(middle->scalarAt(s, 1228, 0), 10, 1e-5);  // the support force itself
+    // A vertex with C_g = 0 has no support force in g (q0 + 30) while e is answered.
+    middle->scalarAt(s, 1230, 0);
+    EXPECT_EQ(s, 8);
+    EXPECT_EQ(middle->scalarAt(s, 1300, 0), 1.0f);  // C_e
+    // Layers without support forces leave the member values 0.
+    Derive_Line_Values(&rise.member, 5);
+    EXPECT_EQ(Ask(&rise.member, 1412), 0.0f);
+    // The edge answers its length and passes the rest to its member.
+    auto* edge = static_cast<FEShellLineEdge*>(rise.member.memberAt(0));
+    EXPECT_NEAR(Ask(edge, 1), 1, 1e-6);
+    EXPECT_NEAR(Ask(edge, 1466), 2, 1e-6);  // the member's first header number
+    FEShellLineEdge loose;
+    Ask(&loose, 1466, &s);
+    EXPECT_EQ(s, 4);
+    // Joint lines: the same 400 higher.
+    BuiltJoint joint(4, 2, 12, [](int k, float) { return k == 8 ? 3.0f : 0.0f; });
+    joint.member.springs[2] = 5;
+    Derive_Joint_Values(&joint.member, 2);
+    EXPECT_NEAR(Ask(&joint.member, 1814), 3, 1e-5);
+    EXPECT_NEAR(Ask(&joint.member, 1838), 12, 1e-5);
+    EXPECT_EQ(joint.vertices[0]->scalarAt(s, 1608, 0), 3.0f);
+    // The vertex's displacement vector in global axes: the edge's orientation is the identity.
+    Vec3 v = joint.vertices[0]->vectorAt(s, 65586, 0);
+    EXPECT_EQ(v.x, 0.0f);
+    joint.vertices[0]->vectorAt(s, 65588, 0);
+    EXPECT_EQ(s, 8);
+}
+
+TEST(ShellBeamValues, MemberResultsDimensionsAndTurnedDeflections) {
+    BuiltBeam beam(3, 1, 30, [](int k, float) { return float(k); });
+    FEShellBeamVertex* v = beam.vertices[0];
+    int32_t s = 0;
+    EXPECT_EQ(v->scalarAt(s, 573, 0), 23.0f);
+    EXPECT_EQ(s, 1);
+    v->scalarAt(s, 574, 0);
+    EXPECT_EQ(s, 8);
+    v->sectionDimension1 = 0.3f, v->sectionDimension2 = 0.4f;
+    EXPECT_NEAR(v->scalarAt(s, 740, 0), 0.5, 1e-6);
+    EXPECT_EQ(v->scalarAt(s, 2, 0), 1.5f);
+    // α = 90°, u = 1, w = 2: 743 = −2, 744 = 1.
+    beam.member.rotationAngle = 90;
+    EXPECT_NEAR(v->scalarAt(s, 743, 0), -2, 1e-6);
+    EXPECT_NEAR(v->scalarAt(s, 744, 0), 1, 1e-6);
+    // The vector (550, 743, 744) with the identity orientation of its edge.
+    Vec3 u = v->vectorAt(s, 65586, 0);
+    EXPECT_NEAR(u.x, 0, 1e-6);
+    EXPECT_NEAR(u.y, -2, 1e-6);
+    EXPECT_NEAR(u.z, 1, 1e-6);
+    v->vectorAt(s, 65587, 0);
+    EXPECT_EQ(s, 8);
+    // A row of 12 answers 550 to 561 only; members of type code 0 have no design values.
+    v->values.valueCount = 12;
+    v->scalarAt(s, 562, 0);
+    EXPECT_EQ(s, 8);
+    v->values.valueCount = 30;
+    v->memberType = 1;
+    v->values.valueMask = 0xFFFFFFFF;
+    v->valueCode = -1;
+    for (int32_t q : {650, 720, 761, 807, 817}) {
+        v->scalarAt(s, q, 0);
+        EXPECT_EQ(s, 8) << q;
+    }
+    EXPECT_EQ(v->scalarAt(s, 550, 0), 0.0f);
+    EXPECT_EQ(s, 1);
+    EXPECT_NEAR(Ask(&beam.member, 823), 3, 1e-6);
+}
+
+TEST(ShellBeamValues, DesignValuesRatiosAndAdditionalReinforcement) {
+    BuiltBeam beam(2, 1, 59, [](int, float) { return 0.0f; });
+    FEShellBeamVertex* v = beam.vertices[0];
+    float* row = beam.rows[0].data();
+    v->memberType = 2;
+    int32_t s = 0;
+    // 807: x = 720 (row 0), y = 731 (row 11); view C masks 0x40002D and 0x1.
+    v->values.valueMask = 0x1;
+    const struct {
+        float x, y, value;
+        int32_t status;
+    } extra[] = {{5, 3, 2, 1}, {3, 5, 0, 8}, {-1, 3, -1, 1}};
+    for (const auto& c : extra) {
+        row[0] = c.x, row[11] = c.y;
+        EXPECT_EQ(v->scalarAt(s, 807, 0), c.value) << c.x;
+        EXPECT_EQ(s, c.status) << c.x;
+    }
+    // 817: 679 over 678 (A28, A29 = rows 40, 41) in the layout of −31 (mask 0x2 there).
+    v->valueCode = -31;
+    v->values.valueMask = 0x2;
+    const struct {
+        float x678, y679, value;
+    } ratios[] = {{200, 50, 0.25f}, {0, 0, 0}, {0, 5, -1}, {200, 0, 0}, {-3, 1, -1}};
+    for (const auto& c : ratios) {
+        row[40] = c.x678, row[41] = c.y679;
+        EXPECT_EQ(v->scalarAt(s, 817, 0), c.value) << c.x678 << " " << c.y679;
+        EXPECT_EQ(s, 1);
+    }
+    // Pair sums under the current layout; kinds without one of their own use that of −1.
+    row[14] = 1, row[15] = 2;  // A2, A3
+    EXPECT_EQ(v->scalarAt(s, 761, 0), 0.0f);
+    EXPECT_EQ(s, 8);  // −31 gives indices 2 and 3 the word 0x1
+    v->values.valueMask = 0x1;
+    EXPECT_EQ(v->scalarAt(s, 761, 0), 3.0f);
+    v->valueCode = -7;
+    EXPECT_EQ(v->scalarAt(s, 761, 0), 3.0f);
+    v->scalarAt(s, 650, 0);
+    EXPECT_EQ(s, 8);  // the direct values have no fallback layout
+    // Kinds 1 and 5: view A has words for indices 0 to 19 only.
+    v->valueCode = 1;
+    v->values.valueMask = 0x40002D;
+    row[12 + 19] = 7, row[12 + 20] = 8;
+    EXPECT_EQ(v->scalarAt(s, 669, 0), 7.0f);
+    EXPECT_EQ(s, 1);
+    v->scalarAt(s, 670, 0);
+    EXPECT_EQ(s, 8);
+    v->scalarAt(s, 769, 0);  // A19 + A20
+    EXPECT_EQ(s, 8);
+    // Masses: 0.000785 × the member integral of 720 over its length 2.
+    row[0] = 10;
+    beam.rows[1][0] = 10;
+    v->valueCode = -1, beam.vertices[1]->memberType = 2;
+    beam.vertices[1]->values.valueMask = v->values.valueMask = 0x1;
+    EXPECT_NEAR(Ask(&beam.member, 832, &s), 0.000785 * 20, 1e-7);
+    EXPECT_EQ(s, 1);
+    ValueRange r = beam.member.valueRange(s, 832, 0);
+    EXPECT_NEAR(r.max, 0.000785 * 20, 1e-7);
+}

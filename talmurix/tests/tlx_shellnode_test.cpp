@@ -265,3 +265,197 @@ TEST(ShellPunchingPoints, ValuesOfTheLayersWithCode1000Only) {
 }
 
 } // namespace
+
+namespace {
+
+// A vertex of the element kind bound to a row of n values (value i = row[i]), with its mask
+// and value code.
+struct BoundVertex {
+    std::vector<float> row;
+    FEShellVertex v;
+    BoundVertex(int kind, int n, uint32_t mask = 0, int32_t code = 0)
+        : row(size_t(n), 0.0f), v(1, {1, 2, 3}, {4, 5}, kind) {
+        v.values.valueRow = row.data();
+        v.values.valueCount = n;
+        v.values.valueMask = mask;
+        v.valueCode = code;
+    }
+    float at(int32_t q, int32_t* status = nullptr, const float* factors = nullptr) const {
+        int32_t s = 0;
+        const float x = v.pointValue(s, q, factors);
+        if (status) *status = s;
+        return x;
+    }
+};
+
+} // namespace
+
+TEST(ShellVertexValues, RowsElementDataAndBedding) {
+    BoundVertex b(2, 18);
+    for (int i = 0; i < 18; ++i) b.row[size_t(i)] = float(i + 1);
+    int32_t s = 0;
+    for (int q = 50; q <= 67; ++q) {
+        EXPECT_EQ(b.at(q, &s), float(q - 49));
+        EXPECT_EQ(s, 1);
+    }
+    const struct {
+        int32_t q;
+        float value;
+        int32_t status;
+    } cases[] = {
+        {49, 0, 8}, {68, 0, 8}, {225, 1, 1}, {227, 3, 1}, {228, 4, 1}, {229, 5, 1},
+        {230, 1, 1},  // thickness 1 by default
+        {231, 0, 8}, {240, 0, 8}, {272, 0, 8}, {279, 0, 8}, {281, 0, 8}, {306, 0, 8},
+        {241, 0, 8},  // a direction needs its factors
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(b.at(c.q, &s), c.value) << c.q;
+        EXPECT_EQ(s, c.status) << c.q;
+    }
+    // Bedding: 240 answers the soil pressure only with a modulus; 272 with uz = 0 is 0.
+    b.v.beddingModulus = 5000;
+    EXPECT_EQ(b.at(240, &s), 15.0f);
+    EXPECT_EQ(s, 1);
+    EXPECT_NEAR(b.at(272, &s), 15.0 / (3 * 0.001), 1e-2);
+    b.row[2] = 0;
+    EXPECT_EQ(b.at(272, &s), 0.0f);
+    EXPECT_EQ(s, 1);
+    // Directional moments with the caller's factors.
+    const float f[3] = {1, 0, 0.5f};
+    EXPECT_EQ(b.at(241, &s, f), 10 + 0.5f * 12);
+    EXPECT_EQ(s, 1);
+}
+
+TEST(ShellVertexValues, StressesPrincipalValuesAndPolarForms) {
+    BoundVertex b(2, 18);
+    b.v.thickness = 0.25f;
+    b.row[6] = 100, b.row[9] = 10, b.row[12] = 100;
+    int32_t s = 0;
+    // (n − 6 m / d) · 0.001 / d at the top face, + at the bottom, 1.5 q · 0.001 / d.
+    EXPECT_NEAR(b.at(257, &s), (100 - 240) * 0.001 / 0.25, 1e-6);
+    EXPECT_NEAR(b.at(257), -0.56, 1e-6);
+    EXPECT_NEAR(b.at(260), 1.36, 1e-6);
+    EXPECT_NEAR(b.at(263), 0.6, 1e-6);
+    // Principal moments of (3, −1, 2): 1 ± √8, the larger first.
+    b.row[9] = 3, b.row[10] = -1, b.row[11] = 2;
+    EXPECT_NEAR(b.at(246), 1 + std::sqrt(8.0), 1e-5);
+    EXPECT_NEAR(b.at(247), 1 - std::sqrt(8.0), 1e-5);
+    // The Mohr radius at the top face is half the difference of its principal stresses.
+    EXPECT_NEAR(b.at(275), (b.at(265) - b.at(266)) / 2, 1e-5);
+    EXPECT_NEAR(b.at(276), (b.at(268) - b.at(269)) / 2, 1e-5);
+    // Principal shear force of (3, 4).
+    b.row[12] = 3, b.row[13] = 4;
+    EXPECT_NEAR(b.at(249), 5, 1e-6);
+    EXPECT_NEAR(b.at(277), 5 * 0.0015 / 0.25, 1e-6);
+    // d = 0: stresses 0 with status 1.
+    b.v.thickness = 0;
+    EXPECT_EQ(b.at(257, &s), 0.0f);
+    EXPECT_EQ(s, 1);
+    // Rows shorter than 18 have no force-derived values.
+    BoundVertex shortRow(2, 12);
+    EXPECT_EQ(shortRow.at(246, &s), 0.0f);
+    EXPECT_EQ(s, 8);
+}
+
+TEST(ShellVertexValues, DesignValuesThroughTheMasksOfTheValueCode) {
+    BoundVertex b(2, 69, 0x2, 1);
+    for (int i = 0; i < 69; ++i) b.row[size_t(i)] = float(i);
+    int32_t s = 0;
+    // 110 lies beyond the 24 entries of A(1); with −31 and bit 0x2 it is row[42].
+    EXPECT_EQ(b.at(110, &s), 0.0f);
+    EXPECT_EQ(s, 8);
+    b.v.valueCode = -31;
+    EXPECT_EQ(b.at(110, &s), 42.0f);
+    EXPECT_EQ(s, 1);
+    b.v.values.valueMask = 0x1;
+    b.at(110, &s);
+    EXPECT_EQ(s, 8);
+    BoundVertex other(1, 69, 0x2, -31);
+    other.at(110, &s);
+    EXPECT_EQ(s, 8);
+    // 294: additional reinforcement of 152 over 168 (T1 masks 0x40002d and 0x1).
+    const struct {
+        float a152, a168;
+        uint32_t mask;
+        float value;
+        int32_t status;
+    } extra[] = {{5.0f, 5.0000005f, 0x1, 0, 8}, {7, 5, 0x1, 2, 1}, {7, 5, 0x4, 7, 1},
+                 {-3, 5, 0x1, -3, 1}, {7, 5, 0x2, 0, 8}};
+    for (const auto& c : extra) {
+        BoundVertex d(2, 69, c.mask, -1);
+        d.row[0] = c.a152, d.row[16] = c.a168;
+        EXPECT_FLOAT_EQ(d.at(294, &s), c.value) << c.a152 << " " << c.mask;
+        EXPECT_EQ(s, c.status) << c.a152 << " " << c.mask;
+    }
+    // 304: the ratio of 110 to 112 (rows 42 and 44 under −1).
+    const struct {
+        float d, e, value;
+    } ratios[] = {{0, 0, 0}, {0, 3, -1}, {4, 2, 0.5f}, {4, -1, -1}, {-2, 1, -1}};
+    for (const auto& c : ratios) {
+        BoundVertex d(2, 69, 0x2, -1);
+        d.row[44] = c.d, d.row[42] = c.e;
+        EXPECT_EQ(d.at(304, &s), c.value) << c.d << " " << c.e;
+        EXPECT_EQ(s, 1);
+    }
+    // 290 to 292: of 62 and 78 the one of larger magnitude, 78 on a tie.
+    BoundVertex m(2, 32);
+    m.row[12] = -5, m.row[28] = 4;
+    EXPECT_EQ(m.at(290), -5.0f);
+    m.row[28] = 5;
+    EXPECT_EQ(m.at(290), 5.0f);
+    m.row[13] = 1, m.row[29] = -2;
+    EXPECT_EQ(m.at(291), -2.0f);
+    // 289: the utilisation of element kind 2 is 162 (T1 0x810).
+    BoundVertex u(2, 69, 0x10);
+    u.row[10] = 0.8f;
+    EXPECT_FLOAT_EQ(u.at(289, &s), 0.8f);
+    EXPECT_EQ(s, 1);
+}
+
+TEST(ShellNodeValues, RowsSpringsVectorsAndPunchingValues) {
+    std::vector<float> row = {1, 0, 0, 4, 5, 6};
+    const float turn[3] = {90, 0, 0};
+    FEShellConstraintNode n(3, {7, 8, 9}, turn);
+    n.values.valueRow = row.data();
+    n.values.valueCount = 6;
+    int32_t s = 0;
+    EXPECT_EQ(n.scalarAt(s, 453, 0), 4.0f);
+    EXPECT_EQ(s, 1);
+    EXPECT_EQ(n.scalarAt(s, 475, 0), 8.0f);
+    EXPECT_EQ(n.scalarAt(s, 449, 0), 0.0f);
+    EXPECT_EQ(s, 8);
+    // Springs: a free one (0) answers 0 with status 8, a fixed one (−1) −1 with status 1.
+    n.springs[0] = -1;
+    EXPECT_EQ(n.scalarAt(s, 477, 0), -1.0f);
+    EXPECT_EQ(s, 1);
+    EXPECT_EQ(n.scalarAt(s, 478, 0), 0.0f);
+    EXPECT_EQ(s, 8);
+    EXPECT_EQ(n.scalarAt(s, 500, 0), 1.0f);
+    EXPECT_EQ(n.scalarAt(s, 522, 0), 9.0f);
+    // The support displacement (450, 451, 452) = (1, 0, 0) turned by 90° about z.
+    Vec3 v = n.vectorAt(s, 65586, 0);
+    EXPECT_EQ(s, 1);
+    EXPECT_NEAR(v.x, 0, 1e-6);
+    EXPECT_NEAR(v.y, 1, 1e-6);
+    EXPECT_NEAR(v.z, 0, 1e-6);
+    // Its parts of the view need a graphic view.
+    v = n.vectorAt(s, 65587, 0);
+    EXPECT_EQ(s, 8);
+    EXPECT_EQ(v.x, 0);
+    n.vectorAt(s, 65592, 0);
+    EXPECT_EQ(s, 8);
+    FEShellNode plain(4, {1, 2, 3}, nullptr);
+    plain.values.valueRow = row.data();
+    plain.values.valueCount = 6;
+    EXPECT_EQ(plain.scalarAt(s, 505, 0), 6.0f);
+    EXPECT_EQ(plain.scalarAt(s, 506, 0), 0.0f);
+    EXPECT_EQ(s, 8);
+    EXPECT_EQ(plain.scalarAt(s, 450, 0), 0.0f);
+    EXPECT_EQ(s, 8);
+    FEShellDustNode punch(1, {0, 0, 0});
+    punch.punchValues[7] = 2.5f;
+    EXPECT_EQ(punch.scalarAt(s, 1507, 0), 2.5f);
+    EXPECT_EQ(s, 1);
+    punch.scalarAt(s, 1508, 0);
+    EXPECT_EQ(s, 8);
+}

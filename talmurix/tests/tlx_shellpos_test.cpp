@@ -182,3 +182,29 @@ TEST(ShellPositions, TheStoredTextFormIsNotTheRecordForm) {
 }
 
 } // namespace
+
+TEST(ShellPositions, ReinforcementMassesIntegrateOverTheElements) {
+    Read r(Turned_Position(3));
+    ASSERT_TRUE(r.good);
+    auto* p = As<FEShellPosition>(r.object.get());
+    ASSERT_NE(p, nullptr);
+    int32_t state = 0;
+    // Without design values there is no mass.
+    p->scalarValue(state, 307, 0);
+    EXPECT_EQ(state, Value_Nothing);
+    // 10 cm²/m of bottom reinforcement in x over the 6 m² of the quadrilateral: 60 cm² m,
+    // 0.0060 m³ of steel, 0.0471 t at 7.85 t/m³.
+    std::vector<float> row(69, 0.0f);
+    row[0] = 10;
+    for (int32_t i = 0; i < p->size(); ++i)
+        if (auto* v = As<FEShellVertex>(p->memberAt(i))) {
+            v->elementKind = 2;
+            v->values.valueRow = row.data();
+            v->values.valueCount = 69;
+            v->values.valueMask = 0x1;
+        }
+    EXPECT_NEAR(p->scalarValue(state, 307, 0), 0.0471, 1e-6);
+    EXPECT_EQ(state, Value_Delivered);
+    p->scalarValue(state, 309, 0);  // 154 is row[2]: 0, still a value
+    EXPECT_EQ(state, Value_Delivered);
+}

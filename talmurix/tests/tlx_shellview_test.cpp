@@ -20,6 +20,9 @@
 #include "tlx_test_util.h"
 #include "tlx_binary.h"
 #include "tlx_classtab.h"
+#include "tlx_layer.h"
+#include "tlx_resultcode.h"
+#include "tlx_shellline.h"
 
 namespace {
 
@@ -438,3 +441,418 @@ TEST(ShellWorlds, TypeTestsOfEveryShellClassFollowTheClassTree) {
 }
 
 } // namespace
+
+namespace {
+
+// The layer file of a load case as the layer reads it: the header word and version, the
+// number record and the title, then the component's values with the layer type's code.
+struct LayerRead {
+    std::string text, printed;
+    bool good = false;
+    LayerRead(FEShellView& world, const std::string& path, int32_t code) {
+        text = File_Text(path);
+        std::istringstream in(text, std::ios::binary);
+        std::string word;
+        int version = 0;
+        in >> word >> version;
+        char tag[100];
+        Read_Tagged_String(in, tag, 100);
+        Read_Tagged_String(in, tag, 100);
+        LayerReadContext ctx = {nullptr, code};
+        testing::internal::CaptureStdout();
+        world.readValues(in, &ctx);
+        printed = testing::internal::GetCapturedStdout();
+        good = in.good();
+    }
+};
+
+// The values of the records of a layer's text split apart independently of the value tables:
+// the records (number and values) in file order.
+std::vector<std::vector<double>> Layer_Records(const std::string& text) {
+    std::istringstream in(text);
+    std::string line;
+    std::vector<std::vector<double>> records;
+    for (int i = 0; std::getline(in, line); ++i) {
+        if (i < 4) continue;
+        std::istringstream l(line);
+        std::vector<double> r;
+        double v;
+        while (l >> v) r.push_back(v);
+        records.push_back(r);
+    }
+    return records;
+}
+
+template <class C>
+std::vector<C*> All_Of(Geometric* g) {
+    std::vector<C*> all;
+    Walk(g, [&](Geometric* o) {
+        if (auto* c = As<C>(o)) all.push_back(c);
+    });
+    return all;
+}
+
+float Value(const Geometric* o, int32_t q, int32_t* status = nullptr) {
+    int32_t s = 0;
+    const float v = o->scalarValue(s, q, 0);
+    if (status) *status = s;
+    return v;
+}
+
+} // namespace
+
+// The load case of the square plate (simply supported, q = 5 kN/m², a = 4 m, h = 0.2 m,
+// E = 3·10⁷ kN/m², ν = 0.2) as uvaldy3d writes it, against the plate's closed form and the
+// statics of the load.
+TEST(RealLayers, SquarePlateLoadCaseAgainstKirchhoffAndTheLoad) {
+    ReadExample e("square");
+    ASSERT_NE(e.world, nullptr);
+    LayerRead layer(*e.world, e.dir + "/QUADL001.tlx", 2);
+    EXPECT_TRUE(layer.good);
+    EXPECT_EQ(layer.printed, "");
+    std::vector<std::vector<double>> records = Layer_Records(layer.text);
+    ASSERT_GE(records.size(), 81u);
+    // The vertex at the middle answers its own record.
+    FEShellVertex* middle = nullptr;
+    float lowest = 1e30f, highest = -1e30f;
+    for (FEShellVertex* v : All_Of<FEShellVertex>(e.world)) {
+        if (std::fabs(v->x - 2) < 1e-4 && std::fabs(v->y - 2) < 1e-4) middle = v;
+        int32_t s = 0;
+        const float w = v->scalarAt(s, 52, 0);
+        EXPECT_EQ(s, 1);
+        lowest = std::min(lowest, w), highest = std::max(highest, w);
+    }
+    ASSERT_NE(middle, nullptr);
+    const std::vector<double>& own = records[size_t(middle->valueIndex)];
+    ASSERT_EQ(own.size(), 19u);
+    EXPECT_EQ(int(own[0]), middle->valueIndex + 1);
+    int32_t s = 0;
+    EXPECT_FLOAT_EQ(Value(middle, 52, &s), float(own[3]));
+    EXPECT_EQ(s, 1);
+    EXPECT_NEAR(Value(middle, 52), -0.2553, 1e-4);
+    // Kirchhoff: w = 0.00406235 q a⁴ / D, D = E h³ / (12 (1 − ν²)), in mm.
+    const double D = 3e7 * 0.2 * 0.2 * 0.2 / (12 * (1 - 0.2 * 0.2));
+    const double w = 0.00406235 * 5 * 256 / D * 1000;
+    EXPECT_NEAR(w, 0.2496, 1e-4);
+    EXPECT_NEAR(-Value(middle, 52), w, 0.03 * w);
+    // By symmetry mxx = myy and the principal moments are equal there.
+    EXPECT_NEAR(Value(middle, 59), Value(middle, 60), 1e-4);
+    EXPECT_NEAR(Value(middle, 246), Value(middle, 247), 1e-3);
+    EXPECT_NEAR(Value(middle, 246), Value(middle, 59), 1e-3);
+    // What a contour legend of the deflection shows: from the middle to the supported edges.
+    EXPECT_FLOAT_EQ(lowest, Value(middle, 52));
+    EXPECT_NEAR(highest, 0, 1e-5);  // the corners: 1e-6 mm of rounding
+    // The sums of the load case: load Z −80 kN, support Z 80 kN, support and bedding Z 80 kN.
+    EXPECT_NEAR(Value(e.world, 1006), -80, 1e-4);
+    EXPECT_NEAR(Value(e.world, 1007), 80, 1e-4);
+    EXPECT_NEAR(Value(e.world, 1020), 80, 1e-4);
+    Value(e.world, 1021, &s);
+    EXPECT_EQ(s, 4);
+    // Each support line carries a quarter of the load: its resultant in g, the block and the
+    // trapezoid ordinates of the uniform line load 5 kN/m, also at its vertices.
+    std::vector<FEShellLine*> lines = All_Of<FEShellLine>(e.world);
+    ASSERT_EQ(lines.size(), 4u);
+    for (FEShellLine* l : lines) {
+        EXPECT_NEAR(Value(l, 1438, &s), 20.0, 0.01);
+        EXPECT_EQ(s, 1);
+        EXPECT_NEAR(Value(l, 1414), 5.0, 0.01);
+        EXPECT_NEAR(Value(l, 1402), 5.0, 0.05);
+        EXPECT_NEAR(Value(l, 1408), 5.0, 0.05);
+        auto* edge = As<FEShellLineEdge>(l->memberAt(3));
+        ASSERT_NE(edge, nullptr);
+        EXPECT_NEAR(Value(edge->start, 1262), 5.0, 0.01);  // block g at the vertex
+        EXPECT_NEAR(Value(edge->start, 1263), 5.0, 0.05);  // trapezoid g at the vertex
+        EXPECT_NEAR(Value(edge, 1), 0.5, 1e-5);
+    }
+}
+
+namespace {
+
+// Every answer of every value holder of the component for the quantities of its kind.
+std::vector<float> All_Answers(FEShellView* world) {
+    std::vector<float> all;
+    auto ask = [&](const Geometric* o, int32_t from, int32_t to) {
+        for (int32_t q = from; q <= to; ++q) {
+            int32_t s = 0;
+            all.push_back(o->scalarValue(s, q, 0));
+            all.push_back(float(s));
+        }
+    };
+    Walk(world, [&](Geometric* o) {
+        if (As<FEShellVertex>(o)) ask(o, 50, 70), ask(o, 246, 278);
+        else if (As<FEShellNode>(o)) ask(o, 500, 512);
+        else if (As<FEShellLine>(o)) ask(o, 1400, 1479);
+        else if (auto* e = As<FEShellLineEdge>(o)) ask(e->start, 1200, 1305), ask(e->end, 1200, 1305);
+    });
+    ask(world, 1000, 1020);
+    return all;
+}
+
+} // namespace
+
+TEST(RealLayers, TheValueCacheGivesBackEveryAnswer) {
+    ReadExample e("square");
+    ASSERT_NE(e.world, nullptr);
+    LayerRead layer(*e.world, e.dir + "/QUADL001.tlx", 2);
+    ASSERT_TRUE(layer.good);
+    const std::vector<float> before = All_Answers(e.world);
+    std::stringbuf cache;
+    Binary_Ok = true;
+    e.world->writeValuesBinary(cache);
+    ASSERT_TRUE(Binary_Ok);
+    // Another layer in between: the system layer clears every table and every line value.
+    LayerRead system(*e.world, e.dir + "/QUADL001.tlx", 1);
+    EXPECT_NE(All_Answers(e.world), before);
+    LayerReadContext ctx = {nullptr, 2};
+    cache.pubseekpos(0, std::ios::in);
+    e.world->readValuesBinary(cache, &ctx);
+    EXPECT_TRUE(Binary_Ok);
+    EXPECT_EQ(All_Answers(e.world), before);
+    // Without its context the cache is not read.
+    cache.pubseekpos(0, std::ios::in);
+    e.world->readValuesBinary(cache, nullptr);
+    EXPECT_FALSE(Binary_Ok);
+    Binary_Ok = true;
+}
+
+namespace {
+
+// A plate world numbered 0 with element vertices of the given element kinds (indices 0, 1, …).
+struct SmallWorld {
+    FEPlate3DView world{0, "Platte"};
+    std::vector<FEShellVertex*> vertices;
+    explicit SmallWorld(std::initializer_list<int> kinds) {
+        for (int kind : kinds) {
+            auto* v = new FEShellVertex(int32_t(vertices.size()) + 1, {0, 0, 0}, {0, 0}, kind);
+            v->valueIndex = int32_t(vertices.size());
+            world.addMember(v);
+            vertices.push_back(v);
+        }
+        world.counts[0] = int32_t(vertices.size());
+    }
+    ~SmallWorld() { world.deleteMembers(); }
+    // Reads the values; the text printed on standard output.
+    std::string read(const std::string& values, int32_t code, bool* good = nullptr) {
+        std::istringstream in("\xAE" "Lastfall\xAF\n" + values);
+        LayerReadContext ctx = {nullptr, code};
+        testing::internal::CaptureStdout();
+        world.readValues(in, &ctx);
+        if (good) *good = in.good();
+        bad = in.bad();
+        return testing::internal::GetCapturedStdout();
+    }
+    bool bad = false;
+};
+
+std::string Numbers(int from, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += " " + std::to_string(from + i);
+    return s;
+}
+
+float Row(const FEShellVertex* v, int i, int32_t* status = nullptr) {
+    int32_t s = 0;
+    const float x = v->scalarAt(s, 50 + i, 0);
+    if (status) *status = s;
+    return x;
+}
+
+} // namespace
+
+TEST(ShellLayerValues, ResultCodesSplitIntoKindSubKindClassAndValueCode) {
+    const struct {
+        int32_t code, kind, sub, cls, valueCode;
+    } cases[] = {
+        {1, 1, 0, 0, 0},           {-1, -1, 0, 0, 0},        {420005, 5, 0, 32, -32},
+        {480510, 10, 6, 48, -48},  {590006, 6, 0, 39, -39},  {500006, 6, 0, 0, 0},
+        {980506, 6, 6, 48, -48},   {10106, 6, 1, 1, -1},     {106, 6, 1, 0, 1},
+    };
+    for (const auto& c : cases) {
+        int32_t cls = -9, sub = -9, kind = -9;
+        Split_Result_Code(c.code, &cls, &sub, &kind);
+        EXPECT_EQ(kind, c.kind) << c.code;
+        EXPECT_EQ(sub, c.sub) << c.code;
+        EXPECT_EQ(cls, c.cls) << c.code;
+        // The value code the element vertices get with their rows.
+        SmallWorld w({2});
+        const std::string printed = w.read("", c.code);
+        if (c.kind != 2 && c.kind != 5 && c.kind != 6 && c.kind != 10) {
+            EXPECT_EQ(printed, "") << c.code;
+        }
+        EXPECT_EQ(w.world.valueCode, c.valueCode) << c.code;
+        EXPECT_EQ(w.vertices[0]->valueCode, c.valueCode) << c.code;
+    }
+}
+
+TEST(ShellLayerValues, FeResultEntriesTakeTheirLastThreeValuesFromTheRestOfTheLine) {
+    SmallWorld w({2, 2});
+    // Entry 1 ends its line after 15 values; entry 2 has 5 more on its line, 3 are kept.
+    const std::string values = "1" + Numbers(1, 15) + "\n2" + Numbers(101, 15) + Numbers(116, 5) +
+                               "\n" + Numbers(1, 9) + "\n";
+    bool good = false;
+    EXPECT_EQ(w.read(values, 2, &good), "");
+    EXPECT_TRUE(good);
+    int32_t s = 0;
+    for (int i = 0; i < 15; ++i) EXPECT_EQ(Row(w.vertices[0], i), float(1 + i));
+    for (int i = 15; i < 18; ++i) {
+        EXPECT_EQ(Row(w.vertices[0], i, &s), 0.0f);
+        EXPECT_EQ(s, 1);
+        EXPECT_EQ(Row(w.vertices[1], i), float(101 + i));
+    }
+    // A row of 18 values answers 50 to 67; 68 has no value.
+    EXPECT_EQ(Row(w.vertices[1], 18, &s), 0.0f);
+    EXPECT_EQ(s, 8);
+    EXPECT_EQ(w.world.extraValues[8], 9.0f);
+    // Too few of the nine extra values fail the read.
+    SmallWorld v({2});
+    EXPECT_EQ(v.read("1" + Numbers(1, 18) + "\n" + Numbers(1, 8) + "\n", 2),
+              "Lesefehler: FEPlate3DView 0\n");
+    EXPECT_TRUE(v.bad);
+}
+
+TEST(ShellLayerValues, EntriesOfDesignAndVerificationLayers) {
+    // Kind 5: the sixth entry numbered 7 fails and names index 5.
+    SmallWorld five({2, 2, 2, 2, 2, 2});
+    std::string values;
+    for (int i = 1; i <= 6; ++i) values += "21 " + std::to_string(i == 6 ? 7 : i) + " 3" + Numbers(1, 21) + "\n";
+    EXPECT_EQ(five.read(values, 5),
+              "Fehler beim Lesen: getValues(..., 6, 21, 0, 0x7): Knoten 5\n"
+              "Lesefehler: FEPlate3DView 0\n");
+    EXPECT_TRUE(five.bad);
+    // The entries read before the failure stay and are bound.
+    EXPECT_EQ(five.vertices[4]->values.valueMask, 3u);
+    EXPECT_EQ(Row(five.vertices[4], 20), 21.0f);
+    // Kind 10: w = 30 leaves values 31 to 51 at 0; w = 52 fails.
+    SmallWorld ten({2});
+    bool good = false;
+    EXPECT_EQ(ten.read("30 1 0" + Numbers(1, 30) + "\n", 10, &good), "");
+    EXPECT_TRUE(good);
+    EXPECT_EQ(ten.vertices[0]->values.valueCount, 51);
+    EXPECT_EQ(Row(ten.vertices[0], 29), 30.0f);
+    for (int i = 30; i < 51; ++i) EXPECT_EQ(Row(ten.vertices[0], i), 0.0f) << i;
+    EXPECT_NE(ten.read("52 1 0" + Numbers(1, 52) + "\n", 10).find("Knoten 0"), std::string::npos);
+    EXPECT_TRUE(ten.bad);
+    // Kind 6: a file ending right after the tables loads with 18 zero extra values; a count of
+    // 25 reads 18 of them.
+    SmallWorld six({1});
+    six.world.extraValues[3] = 7;
+    EXPECT_EQ(six.read("69 1 0" + Numbers(1, 69), 6, &good), "");
+    EXPECT_FALSE(six.bad);
+    for (float x : six.world.extraValues) EXPECT_EQ(x, 0.0f);
+    std::istringstream rest;
+    EXPECT_EQ(six.read("69 1 0" + Numbers(1, 69) + "\n25" + Numbers(1, 25) + "\n", 6, &good), "");
+    EXPECT_TRUE(good);
+    EXPECT_EQ(six.world.extraValues[17], 18.0f);
+    int32_t s = 0;
+    EXPECT_EQ(six.world.scalarValue(s, 1019, 0), 5.0f + 6.0f);
+    EXPECT_EQ(s, 1);
+}
+
+TEST(ShellLayerValues, ColumnsRotateOnlyForElementKind2InClass0SubKinds1And5) {
+    // Kind 6: columns 36 to 56 take the old 32 to 52, 32 to 35 the old 53 to 56.
+    const std::string entries = "69 1 0" + Numbers(0, 69) + "\n69 2 0" + Numbers(0, 69) + "\n";
+    const struct {
+        int32_t code;
+        bool rotated;
+    } cases[] = {{106, true}, {506, true}, {206, false}, {10106, false}, {6, false}};
+    for (const auto& c : cases) {
+        SmallWorld w({2, 1});
+        EXPECT_EQ(w.read(entries, c.code), "");
+        const FEShellVertex* v = w.vertices[0];
+        const float* row = v->values.valueRow;
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row[32], c.rotated ? 53.0f : 32.0f) << c.code;
+        EXPECT_EQ(row[35], c.rotated ? 56.0f : 35.0f) << c.code;
+        EXPECT_EQ(row[36], c.rotated ? 32.0f : 36.0f) << c.code;
+        EXPECT_EQ(row[56], c.rotated ? 52.0f : 56.0f) << c.code;
+        EXPECT_EQ(row[57], 57.0f);
+        EXPECT_EQ(w.vertices[1]->values.valueRow[32], 32.0f) << c.code;  // element kind 1
+    }
+    // Kind 10: columns 16 to 38, the last two to the front.
+    SmallWorld w({2});
+    EXPECT_EQ(w.read("51 1 0" + Numbers(0, 51) + "\n", 110), "");
+    const float* row = w.vertices[0]->values.valueRow;
+    EXPECT_EQ(row[16], 37.0f);
+    EXPECT_EQ(row[17], 38.0f);
+    EXPECT_EQ(row[18], 16.0f);
+    EXPECT_EQ(row[38], 36.0f);
+    EXPECT_EQ(row[39], 39.0f);
+}
+
+TEST(ShellLayerValues, AMissingTitleFailsBeforeAnyTableIsTouched) {
+    SmallWorld w({2});
+    w.read("1" + Numbers(1, 18) + "\n" + Numbers(1, 9) + "\n", 2);
+    const float* row = w.vertices[0]->values.valueRow;
+    std::istringstream in("1 2 3\n");
+    LayerReadContext ctx = {nullptr, 2};
+    testing::internal::CaptureStdout();
+    w.world.readValues(in, &ctx);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Lesefehler: FEPlate3DView 0\n");
+    EXPECT_TRUE(in.bad());
+    EXPECT_EQ(w.vertices[0]->values.valueRow, row);
+    EXPECT_EQ(Row(w.vertices[0], 0), 1.0f);
+}
+
+TEST(RealLayers, EveryExamplesFirstLoadCaseLoadsWithoutAMessage) {
+    // twopos and plate write no load case.
+    for (const char* name : {"square", "wall", "folded", "beam"}) {
+        ReadExample e(name);
+        ASSERT_NE(e.world, nullptr) << name;
+        std::string id;
+        for (const char* ids : {"QUAD", "ZWEI", "WAND", "FALT", "PLAT", "BALK"})
+            if (!File_Text(e.dir + "/" + ids + "L001.tlx").empty()) id = ids;
+        ASSERT_FALSE(id.empty()) << name;
+        LayerRead layer(*e.world, e.dir + "/" + id + "L001.tlx", 2);
+        EXPECT_TRUE(layer.good) << name;
+        EXPECT_EQ(layer.printed, "") << name;
+    }
+}
+
+namespace {
+
+float Largest_Magnitude(Geometric* world, int32_t q, bool beams) {
+    float best = 0;
+    Walk(world, [&](Geometric* o) {
+        std::vector<const Geometric*> holders;
+        if (!beams && As<FEShellVertex>(o)) holders.push_back(o);
+        if (auto* e = beams ? As<FEShellBeamEdge>(o) : nullptr) holders = {e->start, e->end};
+        for (const Geometric* h : holders) {
+            int32_t s = 0;
+            const float v = h->scalarValue(s, q, 0);
+            if (s == 1 && std::fabs(v) > std::fabs(best)) best = v;
+        }
+    });
+    return best;
+}
+
+} // namespace
+
+// The hand values of the other examples, read through the viewer: the wall under 5 kN/m² in
+// its plane (4 × 4 m: 80 kN), the slab cantilevering 4 m from a 3 m wall (4 × 5 kN/m² × 5 m:
+// 100 kN, tip deflection q L⁴/(8 EI_s) + (q L²/2) h L / EI_w = 11.21 mm), the slab spanning
+// onto a beam (80 kN; the beam carries w = q b/2 = 10 kN/m over L = 4 m: w L²/8 = 20 kNm).
+TEST(RealLayers, WallFoldedPlateAndSlabWithBeamGiveTheirHandValues) {
+    const struct {
+        const char* name;
+        const char* id;
+        float supports;
+    } cases[] = {{"wall", "WAND", 80}, {"folded", "FALT", 100}, {"beam", "BALK", 80}};
+    for (const auto& c : cases) {
+        ReadExample e(c.name);
+        ASSERT_NE(e.world, nullptr) << c.name;
+        LayerRead layer(*e.world, e.dir + "/" + c.id + "L001.tlx", 2);
+        ASSERT_TRUE(layer.good) << c.name;
+        const float load = Value(e.world, 1000) + Value(e.world, 1003) + Value(e.world, 1006);
+        const float support = Value(e.world, 1018) + Value(e.world, 1019) + Value(e.world, 1020);
+        EXPECT_NEAR(-load, c.supports, 1e-3 * c.supports) << c.name;
+        EXPECT_NEAR(support, c.supports, 1e-3 * c.supports) << c.name;
+    }
+    ReadExample folded("folded");
+    LayerRead layer(*folded.world, folded.dir + "/FALTL001.tlx", 2);
+    EXPECT_NEAR(std::fabs(Largest_Magnitude(folded.world, 52, false)), 11.21, 0.02 * 11.21);
+    ReadExample beam("beam");
+    LayerRead beamLayer(*beam.world, beam.dir + "/BALKL001.tlx", 2);
+    const float m = std::max(std::fabs(Largest_Magnitude(beam.world, 560, true)),
+                             std::fabs(Largest_Magnitude(beam.world, 561, true)));
+    EXPECT_NEAR(m, 20, 0.02 * 20);
+}

@@ -604,6 +604,32 @@ TEST_F(Shell_Layers, LayerAndCheckTypeBlocksOfAShell) {
     EXPECT_EQ(errors(), "");
 }
 
+// Two beam chains (positions 2 and 3 now numbered apart) and one coupling chain: the records
+// of a chain type run on from chain to chain, 1 to 6 for the beams and 1 to 4 for the
+// couplings, as the viewer's value tables number their entries.
+TEST_F(Shell_Layers, ChainsOfOneTypeNumberTheirRecordsOnFromChainToChain) {
+    const int32_t np[7] = {0, 4, 6, 4, 2, 1, 0}, nv[7] = {0, 18, 12, 12, 12, 9, 12};
+    for (int n = 1; n <= 6; ++n)
+        check_file(n, np[n], nv[n]);
+    std::string system = shell_system();
+    const std::string from = "EXTPOS\n 4\n 1\n 2\n 2\n 3\n", to = "EXTPOS\n 4\n 1\n 2\n 5\n 3\n";
+    ASSERT_NE(system.find(from), std::string::npos);
+    system.replace(system.find(from), from.size(), to);
+    build(system);
+    results(1);
+    write_layers(1, true);
+    std::istringstream layer(file("ABCDL001.tlx"));
+    std::string line;
+    std::vector<int> numbers;
+    for (int i = 0; std::getline(layer, line); ++i)
+        if (i >= 4 && line.size() > 5 && line[4] != ' ') numbers.push_back(std::stoi(line.substr(0, 5)));
+    // 4 shell nodes, 4 + 2 beam records, 4 coupling records, 2 design objects, the sums.
+    ASSERT_EQ(numbers.size(), 17u);
+    numbers.pop_back();
+    const std::vector<int> want = {1, 2, 3, 4, 1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 1, 2};
+    EXPECT_EQ(numbers, want);
+}
+
 TEST_F(Shell_Layers, EveryLoadCaseAppendsABlockAndANewRunStartsOver) {
     const int32_t np[7] = {0, 4, 6, 4, 2, 1, 0}, nv[7] = {0, 18, 12, 12, 12, 9, 12};
     for (int n = 1; n <= 6; ++n)
