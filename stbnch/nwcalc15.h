@@ -1,0 +1,31 @@
+// Check kinds of the generation-15 section: the water-tightness kind over the force sets of a
+// section and the design fatigue strength of its concrete. A kind evaluates the sets with the
+// check routine, keeps the governing result of every face and writes the results into the
+// section record and into the engine's per-face reinforcement array (entry: the current
+// reinforcement, return: the reinforcement the kind requires; below -0.1 a failure code, -3.0
+// not enough force sets). Faces: direction-1 bottom, top, direction-2 bottom, top.
+// Single-threaded; no state between calls.
+#pragma once
+
+#include "calc15rec.h"
+
+// Normal force and moment of set i of a kind's list: with the section's own list in service mode
+// (mode 4) the second part of the set is added when its factor is above 0.001; the given factor
+// scales both (the service-force factor of the crack kind, else 1).
+void Calc15_Set_Forces(const Calc15_Record* d, const Force_Set_List* list, int i, double factor,
+                       double* N, double* M);
+
+// First face (0 or n_b/2) of the direction of set i: kinds 5 to 7 put a set into direction 2
+// when i mod n_a >= n_a / (n_b/2).
+int Calc15_Set_Face(const Calc15_Record* d, int i, int n_a, int n_b);
+
+// Design fatigue strength of the concrete, fcd,fat = (1 - fck/250) alpha fck/gamma_c k1
+// beta_cc(t0), with the section's fatigue factor of concrete (1.0 when 0.001 or less) and beta_cc
+// of cement class 0 under the section's own code (EN 1992 flags: the EN rule). 1.0 under the old
+// code. alpha (out, may be null) is the strength factor used.
+double Fatigue_Concrete_Strength(const Calc15_Record* d, double* alpha);
+
+// Water-tightness kind over the section's list (water 1) or the kind's own list (water 2).
+// 0, or 1 when face 0 failed. Nothing is done under the old code, the Austrian code and for
+// T-beams, I-beams, circles and rings.
+int Water_Tightness_Kind(Calc15_Record* d, Force_Set_List* list, int n_a, int n_b, double* reinf);

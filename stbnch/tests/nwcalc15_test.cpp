@@ -1,0 +1,185 @@
+// Check kinds of the generation-15 section: the water-tightness kind run through the check
+// routine on a slab strip (hand value of the cracked section), its guards and failure codes, and
+// the fatigue strength of the concrete by hand.
+#include "nwcalc15.h"
+
+#include "creep.h"
+#include "sectset.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// Slab strip 100 x 30, axis distances 5 cm, C30/37 and B500 of the check tests.
+struct Strip {
+    SectSet s;
+    std::unique_ptr<Calc15_Record> d = std::make_unique<Calc15_Record>();
+    Force_Set items[8]{};
+    Strip(int count, double M) {
+        *d = Calc15_Record{};
+        d->kind = 0;
+        d->b = 100;
+        d->h = 30;
+        d->d_top = d->d_bottom = 5;
+        d->materials = s.set;
+        d->water = 1;
+        d->water_option_2 = 1;
+        d->water_value_2 = 50;
+        for (int i = 0; i < count; ++i) items[i].v[FS_M] = M;
+        d->sets.count = count;
+        d->sets.items = items;
+    }
+};
+
+TEST(WaterTightnessKind, MinimumCompressionZoneOnly) {
+    Strip st(1, 60);
+    HandRectangle hand{100, 30, 5, 5, 10, 5};
+    const double x0 = hand.Zone_mm(0, 60); // 62.5 mm
+    double reinf[2] = {10, 5};
+    EXPECT_EQ(Water_Tightness_Kind(st.d.get(), &st.d->water_sets, 1, 2, reinf), 0);
+    EXPECT_EQ(reinf[0], 10);
+    EXPECT_EQ(reinf[1], 5);
+    const Calc15_Result_Part& o = st.d->out;
+    EXPECT_NEAR(o.waterFaceDepth[0], x0, 0.05);
+    EXPECT_EQ(o.waterFaceDepth[1], -1.0); // a positive moment gives the top face no zone
+    EXPECT_NEAR(o.waterMinDepth, x0, 0.05);
+    EXPECT_NEAR(o.waterMaxDepth, x0, 0.05);
+    EXPECT_EQ(o.waterSet[0], -1); // not raised
+    EXPECT_EQ(o.waterSet[1], -1);
+}
+
+// Full check against 80 mm: the bottom face is raised by the check and set 1 (with a tensile
+// force beside the moment) governs it; the top face is not raised.
+TEST(WaterTightnessKind, FullCheckRaisesTheStretchedFace) {
+    Strip st(2, 60);
+    st.items[1].v[FS_N] = 100;
+    st.d->water_kind = 1;
+    st.d->water_value_2 = 80;
+    double reinf[2] = {10, 5};
+    EXPECT_EQ(Water_Tightness_Kind(st.d.get(), &st.d->water_sets, 1, 2, reinf), 0);
+    EXPECT_GT(reinf[0], 10.001);
+    EXPECT_EQ(reinf[1], 5);
+    EXPECT_EQ(st.d->out.waterSet[0], 1);
+    EXPECT_EQ(st.d->out.waterSet[1], -1);
+    EXPECT_GE(st.d->out.waterFaceDepth[0], 80 - 0.05);
+    // With the bottom area reached both sets keep x >= 80 in the hand iteration.
+    HandRectangle hand{100, 30, 5, 5, reinf[0], 5};
+    EXPECT_GE(hand.Zone_mm(0, 60), 80 - 0.5);
+    EXPECT_GE(hand.Zone_mm(100, 60), 80 - 0.5);
+}
+
+TEST(WaterTightnessKind, NothingUnderOldCodeAustrianCodeOrForBeams) {
+    const struct { int newer, austrian, kind; } rows[] = {{0, 0, 0}, {1, 1, 0}, {1, 0, 1}, {1, 0, 2}, {1, 0, 3}};
+    for (const auto& c : rows) {
+        Strip st(1, 60);
+        st.d->materials.newerCode = c.newer;
+        st.d->materials.austrianCode = c.austrian;
+        st.d->kind = c.kind;
+        st.d->out.waterSet[0] = 7;
+        st.d->out.waterMinDepth = 12;
+        double reinf[2] = {10, 5};
+        EXPECT_EQ(Water_Tightness_Kind(st.d.get(), &st.d->water_sets, 1, 2, reinf), 0);
+        EXPECT_EQ(reinf[0], 10);
+        EXPECT_EQ(st.d->out.waterSet[0], 7);
+        EXPECT_EQ(st.d->out.waterMinDepth, 12);
+    }
+}
+
+TEST(WaterTightnessKind, ListsAndFailures) {
+    {
+        // Without sets, and an area point with fewer sets than a group: -3.0.
+        Strip st(0, 0);
+        double reinf[4] = {10, 5, 0, 0};
+        EXPECT_EQ(Water_Tightness_Kind(st.d.get(), &st.d->water_sets, 1, 2, reinf), 0);
+        EXPECT_EQ(reinf[0], -3.0);
+        Strip area(1, 60);
+        area.d->kind = 5;
+        double r4[4] = {10, 5, 10, 5};
+        EXPECT_EQ(Water_Tightness_Kind(area.d.get(), &area.d->water_sets, 2, 4, r4), 0);
+        EXPECT_EQ(r4[0], -3.0);
+        // Another list switch: no list, nothing done.
+        Strip off(1, 60);
+        off.d->water = 3;
+        double r2[2] = {10, 5};
+        EXPECT_EQ(Water_Tightness_Kind(off.d.get(), &off.d->water_sets, 1, 2, r2), 0);
+        EXPECT_EQ(r2[0], 10);
+    }
+    {
+        // Glass-fibre bars: the check's failure code is passed on.
+        Strip st(1, 60);
+        st.s.steels[0].classIndex = 5;
+        st.d->water_kind = 1;
+        double reinf[2] = {10, 5};
+        EXPECT_EQ(Water_Tightness_Kind(st.d.get(), &st.d->water_sets, 1, 2, reinf), 1);
+        EXPECT_EQ(reinf[0], -1);
+        EXPECT_EQ(st.d->out.waterSet[0], 0);
+    }
+    {
+        // Own list of the kind (water 2).
+        Strip st(0, 0);
+        Force_Set own[1]{};
+        own[0].v[FS_M] = 60;
+        st.d->water = 2;
+        st.d->water_sets.count = 1;
+        st.d->water_sets.items = own;
+        double reinf[2] = {10, 5};
+        EXPECT_EQ(Water_Tightness_Kind(st.d.get(), &st.d->water_sets, 1, 2, reinf), 0);
+        EXPECT_NEAR(st.d->out.waterFaceDepth[0], 62.5, 0.5);
+    }
+}
+
+// Area point, n_a = 2: set 0 is direction 1 (faces 0, 1), set 1 direction 2 (faces 2, 3, with
+// the second axis distances).
+TEST(WaterTightnessKind, DirectionsOfAnAreaPoint) {
+    Strip st(2, 60);
+    st.d->kind = 5;
+    st.d->d_top_2 = st.d->d_bottom_2 = 7;
+    double reinf[4] = {10, 5, 10, 5};
+    EXPECT_EQ(Water_Tightness_Kind(st.d.get(), &st.d->water_sets, 2, 4, reinf), 0);
+    HandRectangle first{100, 30, 5, 5, 10, 5}, second{100, 30, 7, 7, 10, 5};
+    EXPECT_NEAR(st.d->out.waterFaceDepth[0], first.Zone_mm(0, 60), 0.05);
+    EXPECT_NEAR(st.d->out.waterFaceDepth[2], second.Zone_mm(0, 60), 0.05);
+    EXPECT_EQ(st.d->out.waterFaceDepth[3], -1.0);
+}
+
+// fcd,fat = k1 beta_cc fcd (1 - fck/250) = 0.85 1.0 17.0 0.88 = 12.72 (C30/37, gamma_c,fat 1.5,
+// alpha 0.85, t0 28 d); t0 = 7 d under EN with cement class 0: beta_cc = e^(0.38 (1 - 2)), 8.70.
+TEST(FatigueStrength, ByHand) {
+    Strip st(1, 0);
+    st.s.concrete.alpha_cc = 0.85;
+    st.s.annex.k1_fatigue = 0.85;
+    st.d->fatigue_gamma_c = 1.5;
+    double alpha = 0;
+    EXPECT_NEAR(Fatigue_Concrete_Strength(st.d.get(), &alpha), 12.72, 0.005);
+    EXPECT_EQ(alpha, 0.85);
+    st.d->fatigue_age = 7;
+    EXPECT_NEAR(Fatigue_Concrete_Strength(st.d.get(), nullptr), 8.70, 0.005);
+    // The process-wide creep code type (set by an earlier section's creep computation) does not
+    // change it.
+    const int saved = Get_Creep_Code_Type();
+    for (int type : {1, 4, 0}) {
+        Set_Creep_Code_Type(type);
+        EXPECT_NEAR(Fatigue_Concrete_Strength(st.d.get(), nullptr), 8.70, 0.005) << type;
+    }
+    // DIN 1045-1 (no EN flag): s = 0.20 for every cement.
+    st.d->materials.en1992_1_1 = 0;
+    EXPECT_NEAR(Fatigue_Concrete_Strength(st.d.get(), nullptr), 12.716 * std::exp(-0.2), 0.005);
+    Set_Creep_Code_Type(saved);
+    // An analysis law takes the annex's alpha (EN 1992-1-1), 0.85 without a record.
+    st.d->materials.en1992_1_1 = 1;
+    st.d->fatigue_age = 0;
+    st.d->materials.analysisLawKind = 3;
+    st.s.annex.alpha_cc = 1.0;
+    EXPECT_NEAR(Fatigue_Concrete_Strength(st.d.get(), &alpha), 12.716 / 0.85, 0.005);
+    EXPECT_EQ(alpha, 1.0);
+    st.d->materials.annex = nullptr;
+    Fatigue_Concrete_Strength(st.d.get(), &alpha);
+    EXPECT_EQ(alpha, 0.85);
+    // Old code: 1.0.
+    st.d->materials.newerCode = 0;
+    EXPECT_EQ(Fatigue_Concrete_Strength(st.d.get(), nullptr), 1.0);
+}
+
+} // namespace
