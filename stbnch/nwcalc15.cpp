@@ -9,6 +9,8 @@
 #include "creep.h"
 #include "dicht.h"
 #include "nadec2.h"
+#include "qrnalloc.h"
+#include "swing.h"
 
 namespace {
 
@@ -64,6 +66,216 @@ double Fatigue_Concrete_Strength(const Calc15_Record* d, double* alphaOut) {
     const double beta_cc = Get_Strength_Development_For_Code(code, 0, t0);
     const double k1 = m.annex ? m.annex->k1_fatigue : 0.85;
     return (1 - 0.004 * k.fck) * (alpha * k.fck / gc) * k1 * beta_cc;
+}
+
+namespace {
+
+// Partial factors and alpha_cc of a set, put back when the kind ends on any path.
+struct Kept_Factors {
+    Material_Set& m;
+    double gamma_c, gamma_s, alpha_cc;
+    explicit Kept_Factors(Material_Set& set)
+        : m(set), gamma_c(set.gamma_c), gamma_s(set.gamma_s),
+          alpha_cc(set.concreteCount > 0 && set.concretes ? set.concretes[0].alpha_cc : 0) {}
+    ~Kept_Factors() {
+        m.gamma_c = gamma_c;
+        m.gamma_s = gamma_s;
+        if (m.concreteCount > 0 && m.concretes) m.concretes[0].alpha_cc = alpha_cc;
+    }
+};
+
+// The three value arrays of the fatigue record.
+struct Fatigue_Arrays {
+    double* a[3] = {nullptr, nullptr, nullptr};
+    bool ok = false;
+    explicit Fatigue_Arrays(int n) {
+        ok = true;
+        for (double*& p : a) {
+            p = static_cast<double*>(QRN_Calloc("nwcalc_15", __LINE__, "fatigue values", n, sizeof(double)));
+            if (!p) ok = false;
+        }
+        if (!ok) Free();
+    }
+    void Free() {
+        for (double*& p : a)
+            if (p) {
+                QRN_Free("nwcalc_15", __LINE__, "fatigue values", p);
+                p = nullptr;
+            }
+    }
+    ~Fatigue_Arrays() { Free(); }
+};
+
+} // namespace
+
+int Fatigue_Kind(Calc15_Record* d, Force_Set_List* list, int n_a, int n_b, double* reinf) {
+    Material_Set& m = d->materials;
+    Calc15_Result_Part& out = d->out;
+    Kept_Factors kept(m);
+    const double gc = d->fatigue_gamma_c > 0.001 ? d->fatigue_gamma_c : 1.0;
+    const double gs = d->fatigue_gamma_s > 0.001 ? d->fatigue_gamma_s : 1.0;
+    m.gamma_c = gc;
+    m.gamma_s = gs;
+    double alpha = 0;
+    const double fcd_fat = Fatigue_Concrete_Strength(d, &alpha);
+    if (m.newerCode && m.concreteCount > 0 && m.concretes) m.concretes[0].alpha_cc = alpha;
+    out.fatigue_fcd_fat = fcd_fat;
+    for (int f = 0; f < 4; ++f) {
+        out.fatigueSteelMaxRequired[f] = out.fatigueSteelMinRequired[f] = 0;
+        out.fatigueSteelMaxGiven[f] = out.fatigueSteelMinGiven[f] = 0;
+    }
+    for (int j = 0; j < 2; ++j) {
+        out.fatigueConcrete[j][0] = out.fatigueConcrete[j][1] = 0;
+        out.fatigueUtilisation[j] = out.fatigueShearRequired[j] = out.fatigueShearResult[j] = 0;
+        out.fatigueShearStresses[j][0] = out.fatigueShearStresses[j][1] = 0;
+    }
+    if (m.newerCode && !d->fatigue_range_required && !d->fatigue_option_a) return 0;
+    const bool area = Area_Kind(d);
+    n_b = std::clamp(n_b, 2, 4);
+    const int na = area ? std::max(n_a, 1) : 1;
+    const Force_Set_List* sets = d->fatigue == 2 ? list : d->fatigue == 1 ? &d->sets : nullptr;
+    if (!sets || !sets->items || sets->count < 2 * na) {
+        reinf[0] = -3.0;
+        return 0;
+    }
+    for (int f = 0; f < 4; ++f) {
+        out.fatigueSteelMaxGiven[f] = -FLT_MAX;
+        out.fatigueSteelMinGiven[f] = FLT_MAX;
+    }
+    double entry[4] = {0, 0, 0, 0};
+    for (int f = 0; f < n_b; ++f) entry[f] = reinf[f];
+    const int n = (sets->count + na - 1) / na;
+    Fatigue_Arrays arrays(n);
+    FatigueRecord r;
+    Reset_Fatigue_Record(&r);
+    r.kind = d->kind;
+    r.symmetric = d->design_mode == 3;
+    r.bw = d->b, r.h = d->h, r.b_top = d->bf, r.t_top = d->hf, r.b_bot = d->bu, r.t_bot = d->hu;
+    r.design_section = &m;
+    r.dsig_s_lim = d->fatigue_range / gs;
+    r.f_cd_fat = fcd_fat;
+    r.dsig_sw_lim = d->fatigue_shear_range / gs;
+    r.din_rules = d->fatigue_kind;
+    r.check_steel = d->fatigue_range_required;
+    r.check_concrete = d->fatigue_option_a;
+    r.design = d->fatigue_option;
+    bool failed = false, ran = false;
+    // The sets of position p of the group: p, p + na, p + 2 na, ...
+    auto gather = [&](int p, bool shear) {
+        int count = 0;
+        for (int i = p; i < sets->count; i += na, ++count) {
+            double N = 0, M = 0;
+            Calc15_Set_Forces(d, sets, i, 1.0, &N, &M);
+            arrays.a[0][count] = N;
+            arrays.a[1][count] = M;
+            arrays.a[2][count] = shear ? sets->items[i].v[FS_SHEAR] : 0.0;
+        }
+        r.n = count;
+        r.N = arrays.a[0];
+        r.M = arrays.a[1];
+        r.V = shear ? arrays.a[2] : nullptr;
+        const int k = Calc15_Set_Face(d, p, n_a, n_b);
+        Direction_Distances(d, k, &r.d1_top, &r.d1_bot);
+        return k;
+    };
+    const int positions = arrays.ok ? na : 0;
+    bool started[4] = {false, false, false, false};
+    for (int p = 0; p < positions && !failed; ++p) {
+        const int k = gather(p, false);
+        if (r.n <= 1) continue;
+        r.check_shear = 0;
+        r.A_s1 = entry[k];
+        r.A_s2 = entry[k + 1];
+        FatigueCheck(m.newerCode, &r);
+        ran = true;
+        const double req[2] = {r.A_s1, r.A_s2};
+        const double maxReq[2] = {r.s1_max, r.s2_max}, minReq[2] = {r.s1_min, r.s2_min};
+        const double maxGiven[2] = {r.s1_max0, r.s2_max0}, minGiven[2] = {r.s1_min0, r.s2_min0};
+        for (int j = 0; j < 2 && !failed; ++j)
+            if (req[j] < -0.1) {
+                reinf[0] = req[j];
+                out.fatigueSteelMaxGiven[k + j] = 1000 * maxGiven[j];
+                out.fatigueSteelMinGiven[k + j] = 1000 * minGiven[j];
+                failed = true;
+            }
+        if (failed) break;
+        for (int j = 0; j < 2; ++j) {
+            const int f = k + j;
+            const double range = maxReq[j] - minReq[j];
+            const double stored = (out.fatigueSteelMaxRequired[f] - out.fatigueSteelMinRequired[f]) / 1000;
+            const bool more = !started[f] || req[j] >= reinf[f] + 0.001;
+            if (more) reinf[f] = req[j];
+            if (more || (std::fabs(req[j] - reinf[f]) < 0.001 && range > stored)) {
+                started[f] = true;
+                out.fatigueSteelMaxRequired[f] = 1000 * maxReq[j];
+                out.fatigueSteelMinRequired[f] = 1000 * minReq[j];
+                out.fatigueSteelMaxGiven[f] = 1000 * maxGiven[j];
+                out.fatigueSteelMinGiven[f] = 1000 * minGiven[j];
+            }
+        }
+    }
+    if (!failed && m.newerCode) {
+        bool dirStarted[2] = {false, false}, shearStarted[2] = {false, false};
+        for (int p = 0; p < positions; ++p) {
+            const int k = gather(p, true);
+            if (r.n <= 1) continue;
+            const int dir = k > 0 ? 1 : 0;
+            r.A_s1 = reinf[k];
+            r.A_s2 = reinf[k + 1];
+            const double stirrups = out.shearEnvelope[k];
+            r.check_shear = stirrups > -0.001 ? d->fatigue_shear : 0;
+            if (d->kind == 6 || ((d->kind == 5 || d->kind == 7) && stirrups >= 0.001))
+                r.a_sw = 0.01;
+            else
+                r.a_sw = stirrups >= 0 ? stirrups : 0;
+            r.alpha = d->shear_angle > 0.001 ? d->shear_angle : 90.0;
+            r.member_type = d->shear_option > 0 ? 2 : d->shear_option;
+            r.stirrup_grade = d->stirrup_steel;
+            r.theta_user = static_cast<int>(std::lround(d->shear_input_3));
+            r.theta_fixed = d->shear_angle_option;
+            r.c_vl = d->shear_strut_switch >= 1 ? (d->shear_strut_limit > 0.001 ? d->shear_strut_limit : 3.0) : 0.0;
+            FatigueCheck(m.newerCode, &r);
+            ran = true;
+            if (out.fatigueUtilisation[dir] > -0.1) {
+                if (r.c_ratio < -0.1) {
+                    out.fatigueUtilisation[dir] = r.c_ratio;
+                } else if (!dirStarted[dir] || r.c_ratio >= out.fatigueUtilisation[dir] + 0.001) {
+                    dirStarted[dir] = true;
+                    out.fatigueUtilisation[dir] = r.c_ratio;
+                    out.fatigueConcrete[dir][0] = 1000 * r.c_gov_hi;
+                    out.fatigueConcrete[dir][1] = 1000 * r.c_gov_lo;
+                } else if (std::fabs(r.c_ratio - out.fatigueUtilisation[dir]) < 0.001 &&
+                           1000 * r.c_gov_hi <= out.fatigueConcrete[dir][0] &&
+                           out.fatigueConcrete[dir][1] <= 1000 * r.c_gov_lo) {
+                    out.fatigueConcrete[dir][0] = 1000 * r.c_gov_hi;
+                    out.fatigueConcrete[dir][1] = 1000 * r.c_gov_lo;
+                }
+            }
+            if (d->fatigue_shear) {
+                const double range = r.sw_max - r.sw_min;
+                const double stored = (out.fatigueShearStresses[dir][0] - out.fatigueShearStresses[dir][1]) / 1000;
+                if (r.a_sw < -0.1 || r.v_ratio < -0.1) {
+                    if (r.a_sw < -0.1) out.fatigueShearRequired[dir] = r.a_sw;
+                    if (r.v_ratio < -0.1) out.fatigueShearResult[dir] = r.v_ratio;
+                } else if (!shearStarted[dir] || r.a_sw >= out.fatigueShearRequired[dir] + 0.001 ||
+                           (std::fabs(r.a_sw - out.fatigueShearRequired[dir]) < 0.001 && range > stored)) {
+                    shearStarted[dir] = true;
+                    out.fatigueShearRequired[dir] = r.a_sw;
+                    out.fatigueShearStresses[dir][0] = 1000 * r.sw_max;
+                    out.fatigueShearStresses[dir][1] = 1000 * r.sw_min;
+                    out.fatigueShearResult[dir] = std::max(out.fatigueShearResult[dir], r.v_ratio);
+                }
+            }
+        }
+    }
+    arrays.Free();
+    // Extremes that no evaluation reached are no stresses.
+    if (!ran || reinf[0] < -0.1 || out.fatigueShearRequired[0] < -0.1)
+        for (int f = 0; f < 4; ++f) {
+            if (static_cast<float>(out.fatigueSteelMaxGiven[f]) == -FLT_MAX) out.fatigueSteelMaxGiven[f] = 0;
+            if (static_cast<float>(out.fatigueSteelMinGiven[f]) == FLT_MAX) out.fatigueSteelMinGiven[f] = 0;
+        }
+    return reinf[0] < -0.1 ? 1 : 0;
 }
 
 int Water_Tightness_Kind(Calc15_Record* d, Force_Set_List* list, int n_a, int n_b, double* reinf) {

@@ -25,6 +25,12 @@ int Calc15_Set_Face(const Calc15_Record* d, int i, int n_a, int n_b);
 // code. alpha (out, may be null) is the strength factor used.
 double Fatigue_Concrete_Strength(const Calc15_Record* d, double* alpha);
 
+// Fatigue kind over the section's list (fatigue 1) or the kind's own list (fatigue 2): all sets of
+// one position of the group at once, first the longitudinal reinforcement, then (newer codes) the
+// concrete and the shear reinforcement. 0, or 1 when face 0 failed; -3.0 in face 0 with fewer than
+// two sets per position. The partial factors and alpha_cc of the set are back as they were.
+int Fatigue_Kind(Calc15_Record* d, Force_Set_List* list, int n_a, int n_b, double* reinf);
+
 // Water-tightness kind over the section's list (water 1) or the kind's own list (water 2).
 // 0, or 1 when face 0 failed. Nothing is done under the old code, the Austrian code and for
 // T-beams, I-beams, circles and rings.

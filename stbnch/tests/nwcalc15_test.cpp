@@ -10,6 +10,9 @@
 
 #include <memory>
 
+#include "qrnalloc.h"
+#include "swing.h"
+
 namespace {
 
 // Slab strip 100 x 30, axis distances 5 cm, C30/37 and B500 of the check tests.
@@ -180,6 +183,124 @@ TEST(FatigueStrength, ByHand) {
     // Old code: 1.0.
     st.d->materials.newerCode = 0;
     EXPECT_EQ(Fatigue_Concrete_Strength(st.d.get(), nullptr), 1.0);
+}
+
+// Fatigue of a strip: sets alternating between M = 0 and M = 30 kNm, check of the steel range.
+void Fatigue_Inputs(Strip& st) {
+    st.d->fatigue = 1;
+    st.d->fatigue_range_required = 1;
+    st.d->fatigue_range = 175;
+    st.d->fatigue_gamma_s = 1.15;
+    st.d->fatigue_gamma_c = 1.5;
+    st.s.concrete.alpha_cc = 0.85;
+}
+
+TEST(FatigueKind, NotEnoughSetsAndTheFactorsBack) {
+    Strip st(1, 30);
+    Fatigue_Inputs(st);
+    double reinf[2] = {10, 5};
+    EXPECT_EQ(Fatigue_Kind(st.d.get(), &st.d->fatigue_sets, 1, 2, reinf), 0);
+    EXPECT_EQ(reinf[0], -3.0);
+    EXPECT_EQ(st.d->materials.gamma_c, 1.5);
+    EXPECT_EQ(st.d->materials.gamma_s, 1.15);
+    EXPECT_EQ(st.s.concrete.alpha_cc, 0.85);
+    EXPECT_NEAR(st.d->out.fatigue_fcd_fat, 12.72, 0.005);
+    // An area point needs two sets per position: 3 sets with n_a 2 are too few.
+    Strip area(3, 30);
+    Fatigue_Inputs(area);
+    area.d->kind = 5;
+    double r4[4] = {10, 5, 10, 5};
+    EXPECT_EQ(Fatigue_Kind(area.d.get(), &area.d->fatigue_sets, 2, 4, r4), 0);
+    EXPECT_EQ(r4[0], -3.0);
+}
+
+// A member: the steel range of the two states equals that of the check called directly; the
+// given area is enough (check only), so the reinforcement is unchanged.
+TEST(FatigueKind, MemberRangeAsTheCheck) {
+    Strip st(2, 0);
+    Fatigue_Inputs(st);
+    st.items[1].v[FS_M] = 30;
+    double reinf[2] = {10, 5};
+    EXPECT_EQ(Fatigue_Kind(st.d.get(), &st.d->fatigue_sets, 1, 2, reinf), 0);
+    EXPECT_EQ(reinf[0], 10);
+    FatigueRecord r;
+    Reset_Fatigue_Record(&r);
+    const double N[2] = {0, 0}, M[2] = {0, 30};
+    r.n = 2, r.N = N, r.M = M, r.kind = 0, r.bw = 100, r.h = 30, r.d1_top = r.d1_bot = 5;
+    r.design_section = &st.d->materials;
+    r.dsig_s_lim = 175 / 1.15, r.check_steel = 1, r.A_s1 = 10, r.A_s2 = 5;
+    st.d->materials.gamma_s = 1.15;
+    FatigueCheck(1, &r);
+    EXPECT_GT(r.s1_max0, 50);
+    EXPECT_NEAR(st.d->out.fatigueSteelMaxGiven[0], 1000 * r.s1_max0, 1e-6);
+    EXPECT_NEAR(st.d->out.fatigueSteelMaxRequired[0], 1000 * r.s1_max, 1e-6);
+    // Cracked linear section by hand: sigma_s = M/(A_s z), z = d - x/3 with x from the
+    // modular ratio 200000/33000 (the concrete stays far below f_cd): within 3 %.
+    const double n = 200000 / 33000.0, rho = 10.0 / (100 * 25);
+    const double xi = -n * rho + std::sqrt(n * rho * (n * rho + 2)), z = 25 * (1 - xi / 3);
+    EXPECT_NEAR(st.d->out.fatigueSteelMaxGiven[0] / 1000, 30 * 100 / (10 * z) * 10, 0.03 * 120);
+}
+
+// n_a = 4: four positions, the first two for direction 1, the last two for direction 2 (faces
+// 2, 3); the larger range of each direction stays.
+TEST(FatigueKind, FourPositionsOfAnAreaPoint) {
+    Strip st(8, 0);
+    Fatigue_Inputs(st);
+    st.d->kind = 5;
+    st.d->d_top_2 = st.d->d_bottom_2 = 5;
+    const double moments[4] = {10, 20, 15, 30}; // second state of each position
+    for (int p = 0; p < 4; ++p) st.items[4 + p].v[FS_M] = moments[p];
+    double reinf[4] = {10, 5, 10, 5};
+    EXPECT_EQ(Fatigue_Kind(st.d.get(), &st.d->fatigue_sets, 4, 4, reinf), 0);
+    const auto steel = [&](double M) {
+        FatigueRecord r;
+        Reset_Fatigue_Record(&r);
+        const double N[2] = {0, 0}, Ms[2] = {0, M};
+        r.n = 2, r.N = N, r.M = Ms, r.kind = 5, r.bw = 100, r.h = 30, r.d1_top = r.d1_bot = 5;
+        r.design_section = &st.d->materials;
+        r.dsig_s_lim = 175 / 1.15, r.check_steel = 1, r.A_s1 = 10, r.A_s2 = 5;
+        FatigueCheck(1, &r);
+        return 1000 * r.s1_max0;
+    };
+    EXPECT_NEAR(st.d->out.fatigueSteelMaxGiven[0], steel(20), 1e-6);
+    EXPECT_NEAR(st.d->out.fatigueSteelMaxGiven[2], steel(30), 1e-6);
+    EXPECT_GT(steel(30), steel(20) + 1000);
+}
+
+TEST(FatigueKind, FailedAllocationRunsWithoutSets) {
+    Strip st(2, 0);
+    Fatigue_Inputs(st);
+    st.items[1].v[FS_M] = 30;
+    double reinf[2] = {10, 5};
+    qrn::Alloc_Fail_At(1);
+    EXPECT_EQ(Fatigue_Kind(st.d.get(), &st.d->fatigue_sets, 1, 2, reinf), 0);
+    EXPECT_TRUE(qrn::Alloc_Fail_Hit());
+    qrn::Alloc_Fail_At(-1);
+    EXPECT_EQ(reinf[0], 10);
+    EXPECT_EQ(st.d->out.fatigueSteelMaxGiven[0], 0);
+    EXPECT_EQ(st.d->out.fatigueSteelMinGiven[0], 0);
+    EXPECT_EQ(st.d->materials.gamma_c, 1.5);
+    EXPECT_EQ(st.s.concrete.alpha_cc, 0.85);
+}
+
+TEST(FatigueKind, FailureCodeIsPassedOn) {
+    Strip st(2, 0);
+    Fatigue_Inputs(st);
+    st.items[1].v[FS_M] = 30;
+    st.s.steels[0].classIndex = 5; // glass-fibre bars
+    double reinf[2] = {10, 5};
+    EXPECT_EQ(Fatigue_Kind(st.d.get(), &st.d->fatigue_sets, 1, 2, reinf), 1);
+    EXPECT_EQ(reinf[0], -1);
+    EXPECT_EQ(st.d->materials.gamma_c, 1.5);
+    EXPECT_EQ(st.d->materials.gamma_s, 1.15);
+    EXPECT_EQ(st.s.concrete.alpha_cc, 0.85);
+    // Newer code without a range requirement: nothing is checked.
+    Strip off(2, 30);
+    Fatigue_Inputs(off);
+    off.d->fatigue_range_required = 0;
+    double r2[2] = {10, 5};
+    EXPECT_EQ(Fatigue_Kind(off.d.get(), &off.d->fatigue_sets, 1, 2, r2), 0);
+    EXPECT_EQ(r2[0], 10);
 }
 
 } // namespace
