@@ -10,6 +10,7 @@
 #include "dicht.h"
 #include "nadec2.h"
 #include "qrnalloc.h"
+#include "spann.h"
 #include "swing.h"
 
 namespace {
@@ -278,6 +279,223 @@ int Fatigue_Kind(Calc15_Record* d, Force_Set_List* list, int n_a, int n_b, doubl
     return reinf[0] < -0.1 ? 1 : 0;
 }
 
+namespace {
+
+// Section and options of a stress record; forces, distances, limits and areas are the caller's.
+void Fill_Stress_Record(const Calc15_Record* d, StressCheckRecord* r) {
+    r->kind = d->kind;
+    r->symmetric = d->design_mode == 3;
+    r->uncracked = d->stress_option_a;
+    r->layer_mode = d->stress_option_b;
+    r->design = d->stress_option;
+    r->bw = d->b, r->h = d->h, r->b_top = d->bf, r->t_top = d->hf, r->b_bot = d->bu, r->t_bot = d->hu;
+    r->design_section = &d->materials;
+}
+
+} // namespace
+
+int Single_Set_Stresses(Calc15_Record* d, double N, double M, int k, const double* reinf, int n_a,
+                        int n_b, double concrete[2], double* steel, double second[2]) {
+    if (reinf[k] <= -0.1) return 1;
+    // Kept: the switch, the limits and the axis distances; the section's lists stay untouched
+    // (the state goes in through a list of its own).
+    const int32_t stress = d->stress;
+    const double limits[3] = {d->stress_steel_limit_1, d->stress_steel_limit_2, d->stress_concrete_limit};
+    const double d_top = d->d_top, d_bottom = d->d_bottom;
+    d->stress = 3;
+    d->stress_steel_limit_1 = d->stress_steel_limit_2 = d->stress_concrete_limit = FLT_MAX / 1000;
+    if (Area_Kind(d) && k > 0) {
+        d->d_top = d->d_top_2;
+        d->d_bottom = d->d_bottom_2;
+    }
+    // The kind's stress results stand in the same fields: they are kept and put back.
+    Calc15_Result_Part& out = d->out;
+    const Calc15_Result_Part kept = out;
+    Force_Set one{};
+    one.v[FS_N] = N;
+    one.v[FS_M] = M;
+    Force_Set_List list{1, &one, 0, nullptr};
+    double local[4] = {reinf[k], reinf[k + 1], 0, 0};
+    const int failed = Stress_Kind(d, &list, n_a, n_b, local);
+    if (!failed) {
+        const int e = k > 0 ? 1 : 0;
+        concrete[e] = out.stressConcreteGiven[0];
+        second[e] = out.stressConcreteSecond[0];
+        steel[k] = out.stressSteelMaxGiven[0];
+        steel[k + 1] = out.stressSteelMaxGiven[1];
+    }
+    for (int f = 0; f < 4; ++f) {
+        out.stressSet[f] = kept.stressSet[f];
+        out.stressSteelMaxRequired[f] = kept.stressSteelMaxRequired[f];
+        out.stressSteelMinRequired[f] = kept.stressSteelMinRequired[f];
+        out.stressSteelMaxGiven[f] = kept.stressSteelMaxGiven[f];
+        out.stressSteelMinGiven[f] = kept.stressSteelMinGiven[f];
+        out.lastStrains[f] = kept.lastStrains[f];
+    }
+    for (int j = 0; j < 2; ++j) {
+        out.stressConcreteRequired[j] = kept.stressConcreteRequired[j];
+        out.stressConcreteGiven[j] = kept.stressConcreteGiven[j];
+        out.stressConcreteSecond[j] = kept.stressConcreteSecond[j];
+    }
+    d->stress = stress;
+    d->stress_steel_limit_1 = limits[0];
+    d->stress_steel_limit_2 = limits[1];
+    d->stress_concrete_limit = limits[2];
+    d->d_top = d_top;
+    d->d_bottom = d_bottom;
+    return failed ? 1 : 0;
+}
+
+int Stress_Kind(Calc15_Record* d, Force_Set_List* list, int n_a, int n_b, double* reinf) {
+    Calc15_Result_Part& out = d->out;
+    for (int f = 0; f < 4; ++f) {
+        out.stressSteelMaxRequired[f] = out.stressSteelMinRequired[f] = 0;
+        out.stressSteelMaxGiven[f] = out.stressSteelMinGiven[f] = 0;
+        out.stressSet[f] = -1;
+    }
+    for (int j = 0; j < 2; ++j)
+        out.stressConcreteRequired[j] = out.stressConcreteGiven[j] = out.stressConcreteSecond[j] = 0;
+    const Force_Set_List* sets = d->stress == 2 || d->stress == 3 ? list : d->stress == 1 ? &d->sets : nullptr;
+    if (!sets || !sets->items || sets->count < 1) return 0;
+    n_b = std::clamp(n_b, 2, 4);
+    const int na = Area_Kind(d) ? std::max(n_a, 1) : 1;
+    StressCheckRecord r;
+    if (d->stress == 3) {
+        Reset_Stress_Record(&r);
+        Fill_Stress_Record(d, &r);
+        r.design = 0;
+        r.d1_top = d->d_top;
+        r.d1_bot = d->d_bottom;
+        r.sig_s1_lim = d->stress_steel_limit_1;
+        r.sig_s2_lim = d->stress_steel_limit_2;
+        r.sig_c_lim = d->stress_concrete_limit;
+        r.N_1 = r.N_2 = sets->items[0].v[FS_N];
+        r.M_1 = r.M_2 = sets->items[0].v[FS_M];
+        r.A_s1 = reinf[0];
+        r.A_s2 = reinf[1];
+        StressCheck(&r);
+        if (r.A_s1 < -0.1) {
+            reinf[0] = r.A_s1;
+            return 1;
+        }
+        reinf[0] = r.A_s1;
+        out.stressSteelMaxGiven[0] = 1000 * r.sig_s1;
+        if (r.A_s2 < -0.1) {
+            reinf[0] = r.A_s2;
+            return 1;
+        }
+        reinf[1] = r.A_s2;
+        out.stressSteelMaxGiven[1] = 1000 * r.sig_s2;
+        out.stressConcreteGiven[0] = 1000 * r.sig_c_min;
+        out.stressConcreteSecond[0] = 1000 * r.sig_c_max;
+        out.lastStrains[0] = r.eps_bot_1, out.lastStrains[1] = r.eps_top_1;
+        out.lastStrains[2] = r.eps_bot_2, out.lastStrains[3] = r.eps_top_2;
+        return 0;
+    }
+    const double steelLimit[2] = {d->stress_steel_switch ? d->stress_steel_limit_1 : 0.0,
+                                  d->stress_steel_switch ? d->stress_steel_limit_2 : 0.0};
+    const double concreteLimit = d->stress_concrete_switch ? d->stress_concrete_limit : 0.0;
+    double entry[4] = {0, 0, 0, 0};
+    for (int f = 0; f < n_b; ++f) entry[f] = reinf[f];
+
+    // Extremes of one pass over the sets with the given areas; false when a set failed.
+    double sMax[4], sMin[4], cMin[2];
+    // The first pass compares the largest stresses with the limits, the check passes every
+    // stress by magnitude; a limit of 0.001 or less is no limit.
+    auto pass = [&](const double* areas, bool* exceeded, bool magnitude) {
+        bool ok = true, startedFace[4] = {false, false, false, false}, startedDir[2] = {false, false};
+        *exceeded = false;
+        for (int f = 0; f < 4; ++f) sMax[f] = sMin[f] = 0;
+        cMin[0] = cMin[1] = 0;
+        for (int i = 0; i < sets->count; ++i) {
+            double N = 0, M = 0;
+            Calc15_Set_Forces(d, sets, i, 1.0, &N, &M);
+            const int k = Calc15_Set_Face(d, i, n_a, n_b), e = k > 0 ? 1 : 0;
+            double c[2] = {0, 0}, second[2] = {0, 0}, s[4] = {0, 0, 0, 0};
+            if (Single_Set_Stresses(d, N, M, k, areas, n_a, n_b, c, s, second)) {
+                ok = false;
+                continue;
+            }
+            for (int j = 0; j < 2; ++j) {
+                const int f = k + j;
+                if (!startedFace[f] || s[f] > sMax[f]) sMax[f] = s[f];
+                if (!startedFace[f] || s[f] < sMin[f]) sMin[f] = s[f];
+                startedFace[f] = true;
+                const double sigma = magnitude ? std::fabs(0.001 * s[f]) : 0.001 * s[f];
+                if (steelLimit[j] > 0.001 && sigma > steelLimit[j]) *exceeded = true;
+            }
+            if (!startedDir[e] || c[e] < cMin[e]) cMin[e] = c[e];
+            startedDir[e] = true;
+            if (concreteLimit > 0.001 && concreteLimit < -0.001 * c[e]) *exceeded = true;
+        }
+        return ok;
+    };
+    bool exceeded = false;
+    const bool firstOk = pass(entry, &exceeded, false);
+    if (firstOk)
+        for (int f = 0; f < 4; ++f) {
+            out.stressSteelMaxGiven[f] = sMax[f];
+            out.stressSteelMinGiven[f] = sMin[f];
+            if (f < 2) out.stressConcreteGiven[f] = cMin[f];
+        }
+    if (firstOk && !exceeded) {
+        for (int f = 0; f < 4; ++f) {
+            out.stressSteelMaxRequired[f] = sMax[f];
+            out.stressSteelMinRequired[f] = sMin[f];
+            if (f < 2) out.stressConcreteRequired[f] = cMin[f];
+        }
+        return 0;
+    }
+    // Reinforcement passes, each followed by a check pass with the areas reached.
+    for (int round = 0; round < 11; ++round) {
+        bool startedFace[4] = {false, false, false, false};
+        for (int i = 0; i < sets->count; ++i) {
+            double N = 0, M = 0;
+            Calc15_Set_Forces(d, sets, i, 1.0, &N, &M);
+            const int k = Calc15_Set_Face(d, i, n_a, n_b);
+            Reset_Stress_Record(&r);
+            Fill_Stress_Record(d, &r);
+            r.N_1 = r.N_2 = N;
+            r.M_1 = r.M_2 = M;
+            Direction_Distances(d, k, &r.d1_top, &r.d1_bot);
+            r.sig_s1_lim = steelLimit[0];
+            r.sig_s2_lim = steelLimit[1];
+            r.sig_c_lim = concreteLimit;
+            r.A_s1 = reinf[k];
+            r.A_s2 = reinf[k + 1];
+            StressCheck(&r);
+            const double req[2] = {r.A_s1, r.A_s2};
+            for (int j = 0; j < 2; ++j)
+                if (req[j] < -0.1) {
+                    reinf[0] = req[j];
+                    out.stressSet[0] = i / na;
+                    return 1;
+                }
+            for (int j = 0; j < 2; ++j) {
+                const int f = k + j;
+                if (!startedFace[f] || req[j] > reinf[f] - 0.001) {
+                    if (!startedFace[f] || req[j] > reinf[f]) reinf[f] = req[j];
+                    out.stressSet[f] = i / na;
+                    startedFace[f] = true;
+                }
+            }
+        }
+        if (!pass(reinf, &exceeded, true)) {
+            reinf[0] = -1.0;
+            return 1;
+        }
+        if (!exceeded) break;
+    }
+    for (int f = 0; f < n_b; ++f) {
+        out.stressSteelMaxRequired[f] = sMax[f];
+        out.stressSteelMinRequired[f] = sMin[f];
+        if (reinf[f] < entry[f] + 0.001) out.stressSet[f] = -1;
+    }
+    out.stressConcreteRequired[0] = cMin[0];
+    out.stressConcreteRequired[1] = cMin[1];
+    return reinf[0] < -0.1 ? 1 : 0;
+}
+
 int Water_Tightness_Kind(Calc15_Record* d, Force_Set_List* list, int n_a, int n_b, double* reinf) {
     const Material_Set& m = d->materials;
     if (m.newerCode == 0 || m.austrianCode || d->kind == 1 || d->kind == 2 || d->kind == 3) return 0;
@@ -306,7 +524,10 @@ int Water_Tightness_Kind(Calc15_Record* d, Force_Set_List* list, int n_a, int n_
     double entry[4];
     for (int f = 0; f < n_b; ++f) entry[f] = reinf[f];
     int state[4] = {0, 0, 0, 0};
-    auto fill = [&](int i, int k, double* M) {
+    // Set i checked with the reinforcement of its direction's two faces taken from areas; returns
+    // the first face of the direction.
+    auto run = [&](int i, const double* areas, double* M) {
+        const int k = Calc15_Set_Face(d, i, n_a, n_b);
         double N = 0;
         Calc15_Set_Forces(d, sets, i, 1.0, &N, M);
         r.N = N;
@@ -323,17 +544,17 @@ int Water_Tightness_Kind(Calc15_Record* d, Force_Set_List* list, int n_a, int n_
         r.pre_check_on = 1;
         r.x_min = required;
         r.k_I = stressFactor;
+        r.A_s1 = areas[k];
+        r.A_s2 = areas[k + 1];
+        WaterTightnessCheck(&r);
+        return k;
     };
     bool failed = false;
     if (d->water_kind == 1) {
         bool started[4] = {false, false, false, false};
         for (int i = 0; i < sets->count && !failed; ++i) {
-            const int k = Calc15_Set_Face(d, i, n_a, n_b);
             double M = 0;
-            fill(i, k, &M);
-            r.A_s1 = entry[k];
-            r.A_s2 = entry[k + 1];
-            WaterTightnessCheck(&r);
+            const int k = run(i, entry, &M);
             if (r.A_s1 < -0.1) {
                 reinf[0] = r.A_s1;
                 out.waterSet[0] = i / na;
@@ -360,12 +581,8 @@ int Water_Tightness_Kind(Calc15_Record* d, Force_Set_List* list, int n_a, int n_
     if (!failed) {
         // Depth pass: the smallest compression zone of every face with the reinforcement reached.
         for (int i = 0; i < sets->count; ++i) {
-            const int k = Calc15_Set_Face(d, i, n_a, n_b);
             double M = 0;
-            fill(i, k, &M);
-            r.A_s1 = reinf[k];
-            r.A_s2 = reinf[k + 1];
-            WaterTightnessCheck(&r);
+            const int k = run(i, reinf, &M);
             if (r.x < -0.1 || (d->water_option_b && r.x < 0.001)) continue;
             if (M > -0.001 && r.x < depth[k]) {
                 depth[k] = r.x;

@@ -31,6 +31,19 @@ double Fatigue_Concrete_Strength(const Calc15_Record* d, double* alpha);
 // two sets per position. The partial factors and alpha_cc of the set are back as they were.
 int Fatigue_Kind(Calc15_Record* d, Force_Set_List* list, int n_a, int n_b, double* reinf);
 
+// Stress-limitation kind over the section's list (stress 1) or the list passed (stress 2; 3 the
+// single-set evaluation of the list's first set with the section's axis distances): stresses
+// with the given reinforcement, and when a limit is exceeded reinforcement passes (at most 11)
+// each followed by a check pass. 0, or 1 when face 0 failed.
+int Stress_Kind(Calc15_Record* d, Force_Set_List* list, int n_a, int n_b, double* reinf);
+
+// Stresses of one force state with the reinforcement of the direction whose first face is k
+// (0, or n_b/2): concrete stress and second concrete value into element 0 (k = 0) or 1, steel
+// stresses of faces k and k + 1 (MN/m² times 1000). The section is left as it was. 0, or 1 when
+// the evaluation failed or face k's reinforcement is -0.1 or less.
+int Single_Set_Stresses(Calc15_Record* d, double N, double M, int k, const double* reinf, int n_a,
+                        int n_b, double concrete[2], double* steel, double second[2]);
+
 // Water-tightness kind over the section's list (water 1) or the kind's own list (water 2).
 // 0, or 1 when face 0 failed. Nothing is done under the old code, the Austrian code and for
 // T-beams, I-beams, circles and rings.

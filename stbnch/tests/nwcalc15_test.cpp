@@ -3,7 +3,9 @@
 // the fatigue strength of the concrete by hand.
 #include "nwcalc15.h"
 
+#include "anamat.h"
 #include "creep.h"
+#include "spann.h"
 #include "sectset.h"
 
 #include <gtest/gtest.h>
@@ -195,15 +197,31 @@ void Fatigue_Inputs(Strip& st) {
     st.s.concrete.alpha_cc = 0.85;
 }
 
+// The set's partial factors and alpha_cc as they were before the kind.
+void Expect_Factors_Back(const Strip& st) {
+    EXPECT_EQ(st.d->materials.gamma_c, 1.5);
+    EXPECT_EQ(st.d->materials.gamma_s, 1.15);
+    EXPECT_EQ(st.s.concrete.alpha_cc, 0.85);
+}
+
+// The check called directly on the states 0 and M with 10 and 5 cm² (steel range only).
+FatigueRecord Direct_Check(Strip& st, int kind, const double* N, const double* M) {
+    FatigueRecord r;
+    Reset_Fatigue_Record(&r);
+    r.n = 2, r.N = N, r.M = M, r.kind = kind, r.bw = 100, r.h = 30, r.d1_top = r.d1_bot = 5;
+    r.design_section = &st.d->materials;
+    r.dsig_s_lim = 175 / 1.15, r.check_steel = 1, r.A_s1 = 10, r.A_s2 = 5;
+    FatigueCheck(1, &r);
+    return r;
+}
+
 TEST(FatigueKind, NotEnoughSetsAndTheFactorsBack) {
     Strip st(1, 30);
     Fatigue_Inputs(st);
     double reinf[2] = {10, 5};
     EXPECT_EQ(Fatigue_Kind(st.d.get(), &st.d->fatigue_sets, 1, 2, reinf), 0);
     EXPECT_EQ(reinf[0], -3.0);
-    EXPECT_EQ(st.d->materials.gamma_c, 1.5);
-    EXPECT_EQ(st.d->materials.gamma_s, 1.15);
-    EXPECT_EQ(st.s.concrete.alpha_cc, 0.85);
+    Expect_Factors_Back(st);
     EXPECT_NEAR(st.d->out.fatigue_fcd_fat, 12.72, 0.005);
     // An area point needs two sets per position: 3 sets with n_a 2 are too few.
     Strip area(3, 30);
@@ -223,14 +241,8 @@ TEST(FatigueKind, MemberRangeAsTheCheck) {
     double reinf[2] = {10, 5};
     EXPECT_EQ(Fatigue_Kind(st.d.get(), &st.d->fatigue_sets, 1, 2, reinf), 0);
     EXPECT_EQ(reinf[0], 10);
-    FatigueRecord r;
-    Reset_Fatigue_Record(&r);
     const double N[2] = {0, 0}, M[2] = {0, 30};
-    r.n = 2, r.N = N, r.M = M, r.kind = 0, r.bw = 100, r.h = 30, r.d1_top = r.d1_bot = 5;
-    r.design_section = &st.d->materials;
-    r.dsig_s_lim = 175 / 1.15, r.check_steel = 1, r.A_s1 = 10, r.A_s2 = 5;
-    st.d->materials.gamma_s = 1.15;
-    FatigueCheck(1, &r);
+    const FatigueRecord r = Direct_Check(st, 0, N, M);
     EXPECT_GT(r.s1_max0, 50);
     EXPECT_NEAR(st.d->out.fatigueSteelMaxGiven[0], 1000 * r.s1_max0, 1e-6);
     EXPECT_NEAR(st.d->out.fatigueSteelMaxRequired[0], 1000 * r.s1_max, 1e-6);
@@ -253,14 +265,8 @@ TEST(FatigueKind, FourPositionsOfAnAreaPoint) {
     double reinf[4] = {10, 5, 10, 5};
     EXPECT_EQ(Fatigue_Kind(st.d.get(), &st.d->fatigue_sets, 4, 4, reinf), 0);
     const auto steel = [&](double M) {
-        FatigueRecord r;
-        Reset_Fatigue_Record(&r);
         const double N[2] = {0, 0}, Ms[2] = {0, M};
-        r.n = 2, r.N = N, r.M = Ms, r.kind = 5, r.bw = 100, r.h = 30, r.d1_top = r.d1_bot = 5;
-        r.design_section = &st.d->materials;
-        r.dsig_s_lim = 175 / 1.15, r.check_steel = 1, r.A_s1 = 10, r.A_s2 = 5;
-        FatigueCheck(1, &r);
-        return 1000 * r.s1_max0;
+        return 1000 * Direct_Check(st, 5, N, Ms).s1_max0;
     };
     EXPECT_NEAR(st.d->out.fatigueSteelMaxGiven[0], steel(20), 1e-6);
     EXPECT_NEAR(st.d->out.fatigueSteelMaxGiven[2], steel(30), 1e-6);
@@ -279,8 +285,7 @@ TEST(FatigueKind, FailedAllocationRunsWithoutSets) {
     EXPECT_EQ(reinf[0], 10);
     EXPECT_EQ(st.d->out.fatigueSteelMaxGiven[0], 0);
     EXPECT_EQ(st.d->out.fatigueSteelMinGiven[0], 0);
-    EXPECT_EQ(st.d->materials.gamma_c, 1.5);
-    EXPECT_EQ(st.s.concrete.alpha_cc, 0.85);
+    Expect_Factors_Back(st);
 }
 
 TEST(FatigueKind, FailureCodeIsPassedOn) {
@@ -291,9 +296,7 @@ TEST(FatigueKind, FailureCodeIsPassedOn) {
     double reinf[2] = {10, 5};
     EXPECT_EQ(Fatigue_Kind(st.d.get(), &st.d->fatigue_sets, 1, 2, reinf), 1);
     EXPECT_EQ(reinf[0], -1);
-    EXPECT_EQ(st.d->materials.gamma_c, 1.5);
-    EXPECT_EQ(st.d->materials.gamma_s, 1.15);
-    EXPECT_EQ(st.s.concrete.alpha_cc, 0.85);
+    Expect_Factors_Back(st);
     // Newer code without a range requirement: nothing is checked.
     Strip off(2, 30);
     Fatigue_Inputs(off);
@@ -301,6 +304,128 @@ TEST(FatigueKind, FailureCodeIsPassedOn) {
     double r2[2] = {10, 5};
     EXPECT_EQ(Fatigue_Kind(off.d.get(), &off.d->fatigue_sets, 1, 2, r2), 0);
     EXPECT_EQ(r2[0], 10);
+}
+
+// Plate strip 100 x 20, d 17 cm (axis distance 3), 5.0 cm²/m at the bottom, m = 30 kNm/m, the
+// analysis law of kind 3 with modular ratio 15 (C30/37 and B500B set up under EN 1992-1-1).
+struct Stress_Strip {
+    Material_Set set{};
+    std::unique_ptr<Calc15_Record> d = std::make_unique<Calc15_Record>();
+    Force_Set item{};
+    Stress_Strip() {
+        Clear_Material_Set(&set);
+        Reset_Section_Materials(&set, 1, 2);
+        Init_Section_Record(&set);
+        set.newerCode = 1;
+        set.en1992_1_1 = 1;
+        set.concretes[0].classIndex = 9;
+        set.concretes[0].density = 2200;
+        set.steels[0].classIndex = set.steels[1].classIndex = 4;
+        set.gamma_c = 1.5, set.gamma_s = 1.15;
+        Setup_Material_Set(&set, 0);
+        set.analysisLawKind = 3;
+        set.modularRatio = 15;
+        Set_Analysis_Materials(&set, 1.0, 1.0, 0);
+        *d = Calc15_Record{};
+        d->kind = 0;
+        d->b = 100;
+        d->h = 20;
+        d->d_top = d->d_bottom = 3;
+        d->materials = set;
+        d->stress = 1;
+        d->stress_option = 1;
+        item.v[FS_M] = 30;
+        d->sets.count = 1;
+        d->sets.items = &item;
+    }
+    ~Stress_Strip() {
+        Restore_Section_Materials(&set);
+        Free_Material_Record(&set);
+    }
+};
+
+// Cracked linear-elastic closed form: n rho = 15 5/(100 17), xi = -n rho + sqrt(n rho (n rho + 2))
+// = 0.2562, x = 4.36 cm, z = d - x/3 = 15.55 cm, sigma_s = m/(A_s z) = 386, sigma_c = 2 m/(x z) = 8.86.
+TEST(StressKind, CrackedStripAsTheClosedForm) {
+    Stress_Strip st;
+    const double nrho = 15 * 5.0 / (100 * 17);
+    const double x = 17 * (-nrho + std::sqrt(nrho * (nrho + 2))), z = 17 - x / 3;
+    ASSERT_NEAR(x, 4.36, 0.005);
+    const double sigma_s = 0.030 / (5e-4 * z / 100), sigma_c = 2 * 0.030 / (x / 100 * z / 100);
+    ASSERT_NEAR(sigma_s, 386, 0.5);
+    ASSERT_NEAR(sigma_c, 8.86, 0.005);
+    double reinf[2] = {5.0, 0.0};
+    EXPECT_EQ(Stress_Kind(st.d.get(), &st.d->stress_sets, 1, 2, reinf), 0);
+    const Calc15_Result_Part& o = st.d->out;
+    EXPECT_NEAR(o.stressSteelMaxGiven[0] / 1000, sigma_s, 0.01 * sigma_s);
+    EXPECT_NEAR(o.stressConcreteGiven[0] / 1000, -sigma_c, 0.01 * sigma_c);
+    EXPECT_EQ(o.stressSteelMaxRequired[0], o.stressSteelMaxGiven[0]); // no limit exceeded
+    EXPECT_EQ(reinf[0], 5.0);
+    EXPECT_EQ(o.stressSet[0], -1);
+    // The single-set evaluation gives the same and leaves the section as it was.
+    double c[2] = {0, 0}, s[2] = {0, 0}, second[2] = {0, 0};
+    const double entry[2] = {5.0, 0.0};
+    const int32_t stressSwitch = st.d->stress;
+    EXPECT_EQ(Single_Set_Stresses(st.d.get(), 0, 30, 0, entry, 1, 2, c, s, second), 0);
+    EXPECT_NEAR(s[0] / 1000, sigma_s, 0.01 * sigma_s);
+    EXPECT_NEAR(c[0] / 1000, -sigma_c, 0.01 * sigma_c);
+    EXPECT_EQ(st.d->stress, stressSwitch);
+    EXPECT_EQ(st.d->stress_sets.count, 0);
+    // A failure code in face k is no state.
+    const double failed[2] = {-1.0, 0.0};
+    EXPECT_EQ(Single_Set_Stresses(st.d.get(), 0, 30, 0, failed, 1, 2, c, s, second), 1);
+}
+
+// A steel limit of 300 MN/m²: the reinforcement pass raises the bottom face until 300 holds.
+TEST(StressKind, SteelLimitRaisesTheFace) {
+    Stress_Strip st;
+    st.d->stress_steel_switch = 1;
+    st.d->stress_steel_limit_1 = st.d->stress_steel_limit_2 = 300;
+    double reinf[2] = {5.0, 0.0};
+    EXPECT_EQ(Stress_Kind(st.d.get(), &st.d->stress_sets, 1, 2, reinf), 0);
+    EXPECT_GT(reinf[0], 5.5);
+    EXPECT_EQ(st.d->out.stressSet[0], 0);
+    EXPECT_LE(st.d->out.stressSteelMaxRequired[0] / 1000, 300.0 + 0.5);
+    EXPECT_NEAR(st.d->out.stressSteelMaxGiven[0] / 1000, 386, 4);
+}
+
+// Limits that stay exceeded: with one raising step per call the kind ends after 11
+// reinforcement passes, with the areas of 11 chained single steps of the check.
+TEST(StressKind, ElevenPassesAtMost) {
+    Stress_Strip st;
+    st.d->stress_steel_switch = 1;
+    st.d->stress_steel_limit_1 = st.d->stress_steel_limit_2 = 5;
+    st.d->stress_option = 2;
+    double reinf[2] = {5.0, 0.0};
+    EXPECT_EQ(Stress_Kind(st.d.get(), &st.d->stress_sets, 1, 2, reinf), 0);
+    StressCheckRecord r;
+    double chained = 5.0, twelve = 0;
+    for (int pass = 0; pass < 12; ++pass) {
+        Reset_Stress_Record(&r);
+        r.M_1 = r.M_2 = 30;
+        r.design = 2;
+        r.bw = 100, r.h = 20, r.d1_top = r.d1_bot = 3;
+        r.design_section = &st.d->materials;
+        r.sig_s1_lim = r.sig_s2_lim = 5;
+        r.A_s1 = chained;
+        r.A_s2 = 0;
+        ASSERT_EQ(StressCheck(&r), 0);
+        (pass < 11 ? chained : twelve) = r.A_s1;
+    }
+    EXPECT_GT(chained, 5.0);
+    EXPECT_DOUBLE_EQ(reinf[0], chained);
+    EXPECT_GT(twelve, chained);
+}
+
+TEST(StressKind, ListsAndSwitches) {
+    Stress_Strip st;
+    double reinf[2] = {5.0, 0.0};
+    st.d->stress = 0;
+    EXPECT_EQ(Stress_Kind(st.d.get(), &st.d->stress_sets, 1, 2, reinf), 0);
+    EXPECT_EQ(st.d->out.stressSteelMaxGiven[0], 0);
+    st.d->stress = 2; // own list, empty
+    EXPECT_EQ(Stress_Kind(st.d.get(), &st.d->stress_sets, 1, 2, reinf), 0);
+    EXPECT_EQ(reinf[0], 5.0);
 }
 
 } // namespace
