@@ -69,6 +69,29 @@ double Fatigue_Concrete_Strength(const Calc15_Record* d, double* alphaOut) {
     return (1 - 0.004 * k.fck) * (alpha * k.fck / gc) * k1 * beta_cc;
 }
 
+double Crack_Cover(double axisDistance, double diameter) {
+    return std::min(axisDistance - diameter / 20, 3.0);
+}
+
+int Crack_Slab_Flag(const Calc15_Record* d) {
+    if (Area_Kind(d)) return 1;
+    return d->kind == 0 && (d->crack_slab || d->b > 4.0 * d->h) ? 1 : 0;
+}
+
+double Crack_Restraint_Force(const Calc15_Record* d) {
+    if (d->crack_min_reinf == 0) return d->crack_restraint_force;
+    const Material_Set& m = d->materials;
+    if (m.concreteCount < 1 || !m.concretes) return 0.0;
+    const Concrete_Material& k = m.concretes[0];
+    const double factor = d->crack_tensile_factor < 0.001 ? 1.0 : d->crack_tensile_factor;
+    double f = factor * k.fctm;
+    if (m.newerCode && !m.austrianCode && d->crack_min_tensile && factor > 0.999)
+        f = std::max(f, Get_Code_Factor(m.newerCode, k.lightweight));
+    double force = 1000 * Calc15_Concrete_Area(d) * f;
+    if (d->crack_restraint_force > 0.001) force = std::min(force, d->crack_restraint_force);
+    return force;
+}
+
 namespace {
 
 // Partial factors and alpha_cc of a set, put back when the kind ends on any path.

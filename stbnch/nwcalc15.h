@@ -25,6 +25,18 @@ int Calc15_Set_Face(const Calc15_Record* d, int i, int n_a, int n_b);
 // code. alpha (out, may be null) is the strength factor used.
 double Fatigue_Concrete_Strength(const Calc15_Record* d, double* alpha);
 
+// Pieces of the crack-width kind. Cover of a face from its axis distance (cm) and bar diameter
+// (mm): axis distance less the diameter/20, at most 3.0 cm.
+double Crack_Cover(double axisDistance, double diameter);
+// Slab flag of the crack record: area kinds always, a rectangle when the section's slab switch
+// is set or b > 4 h.
+int Crack_Slab_Flag(const Calc15_Record* d);
+// Restraint force (kN) of the restraint run: with crack_min_reinf 0 the given force; with 1
+// 1000 Ac f, f = tensile-strength factor (1.0 when below 0.001) times fctm, raised to the code's
+// minimum tensile strength (3.0, lightweight 2.5) under the newer non-Austrian codes with the
+// minimum-tensile-strength switch and a factor above 0.999; a given force above 0.001 bounds it.
+double Crack_Restraint_Force(const Calc15_Record* d);
+
 // Fatigue kind over the section's list (fatigue 1) or the kind's own list (fatigue 2): all sets of
 // one position of the group at once, first the longitudinal reinforcement, then (newer codes) the
 // concrete and the shear reinforcement. 0, or 1 when face 0 failed; -3.0 in face 0 with fewer than

@@ -428,4 +428,49 @@ TEST(StressKind, ListsAndSwitches) {
     EXPECT_EQ(reinf[0], 5.0);
 }
 
+// Cover 5 - 20/20 = 4 cm limited to 3.0; slab flag for b 100, h 20 (b > 4 h) but not h 25.
+TEST(CrackPieces, CoverAndSlabFlag) {
+    EXPECT_EQ(Crack_Cover(5, 20), 3.0);
+    EXPECT_EQ(Crack_Cover(3.5, 16), 2.7);
+    Strip st(1, 0);
+    st.d->h = 20;
+    EXPECT_EQ(Crack_Slab_Flag(st.d.get()), 1);
+    st.d->h = 25;
+    EXPECT_EQ(Crack_Slab_Flag(st.d.get()), 0);
+    st.d->crack_slab = 1;
+    EXPECT_EQ(Crack_Slab_Flag(st.d.get()), 1);
+    st.d->crack_slab = 0;
+    st.d->kind = 6;
+    EXPECT_EQ(Crack_Slab_Flag(st.d.get()), 1);
+    st.d->kind = 1;
+    st.d->h = 20;
+    EXPECT_EQ(Crack_Slab_Flag(st.d.get()), 0);
+}
+
+// Restraint force 1000 Ac max(factor fctm, 3.0) with the minimum-tensile-strength switch: strip
+// 100 x 30 (Ac 0.30 m²), fctm 2.9.
+TEST(CrackPieces, RestraintForce) {
+    Strip st(1, 0);
+    st.d->crack_restraint_force = 500;
+    EXPECT_EQ(Crack_Restraint_Force(st.d.get()), 500); // crack_min_reinf 0: the given force
+    st.d->crack_min_reinf = 1;
+    st.d->crack_restraint_force = 0;
+    EXPECT_NEAR(Crack_Restraint_Force(st.d.get()), 1000 * 0.30 * 2.9, 1e-9);
+    st.d->crack_min_tensile = 1;
+    EXPECT_NEAR(Crack_Restraint_Force(st.d.get()), 1000 * 0.30 * 3.0, 1e-9);
+    st.d->crack_tensile_factor = 0.5; // a reduced factor keeps its value
+    EXPECT_NEAR(Crack_Restraint_Force(st.d.get()), 1000 * 0.30 * 1.45, 1e-9);
+    st.d->crack_tensile_factor = 1.2;
+    EXPECT_NEAR(Crack_Restraint_Force(st.d.get()), 1000 * 0.30 * 3.48, 1e-9);
+    st.d->crack_restraint_force = 800; // a given force bounds it
+    EXPECT_EQ(Crack_Restraint_Force(st.d.get()), 800);
+    st.d->crack_restraint_force = 0;
+    st.d->crack_tensile_factor = 0;
+    st.s.concrete.lightweight = 1;
+    EXPECT_NEAR(Crack_Restraint_Force(st.d.get()), 1000 * 0.30 * 2.9, 1e-9); // 2.5 < 2.9
+    st.s.concrete.lightweight = 0;
+    st.d->materials.austrianCode = 1;
+    EXPECT_NEAR(Crack_Restraint_Force(st.d.get()), 1000 * 0.30 * 2.9, 1e-9);
+}
+
 } // namespace
