@@ -40,7 +40,8 @@ const Cement_Group& Group_Of(int cement) {
     return kGroups[2];
 }
 
-bool European() { return creepCodeType == 4 || creepCodeType == 21; }
+bool European_Code(int codeType) { return codeType == 4 || codeType == 21; }
+bool European() { return European_Code(creepCodeType); }
 
 double Kh(double h0) {
     if (h0 <= 100) return 1.0;
@@ -68,9 +69,13 @@ void Set_Creep_Code_Type(int codeType) { creepCodeType = codeType; }
 int Get_Creep_Code_Type(void) { return creepCodeType; }
 
 double Get_Strength_Development(int cement, double t) {
+    return Get_Strength_Development_For_Code(creepCodeType, cement, t);
+}
+
+double Get_Strength_Development_For_Code(int codeType, int cement, double t) {
     if (!(t > 0)) return 0.0;
     t = std::min(t, kFinalAge);
-    const double s = European() ? Group_Of(cement).s : 0.20;
+    const double s = European_Code(codeType) ? Group_Of(cement).s : 0.20;
     return std::exp(s * (1.0 - std::sqrt(28.0 / t)));
 }
 

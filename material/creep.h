@@ -22,4 +22,8 @@ double Shrinkage_For_Section(double RH, int cement, double h0, double ts, double
 // Creep coefficient; 0 when h0 or fcm is not above 0.001.
 double CreepCoefficient(double RH, int cement, double h0, double t0, double t, double fcm,
                         FILE* list);
+// beta_cc(t) under the creep code type; the cement groups are S (class 0), N (1, 2), R (3 to 5).
 double Get_Strength_Development(int cement, double t);
+// beta_cc(t) under a code type given by the caller (4 and 21: the EN rule), independent of the
+// process-wide creep code type: a section's check evaluates it with its own code.
+double Get_Strength_Development_For_Code(int codeType, int cement, double t);

@@ -93,6 +93,37 @@ TEST(Creep, StrengthDevelopment) {
     EXPECT_NEAR(Get_Strength_Development(0, 7), std::exp(0.20 * (1 - 2.0)), 1e-12);
 }
 
+// EN 1992-1-1 3.1.4 / Annex B by hand, 42.5 N, RH 50 %, h0 200 mm, ts 7 d, t = 70 years,
+// fcm 38, fck 30: eps_cas 0.050, beta_RH 1.356, kh 0.85, beta_ds 0.9956, eps_cds 0.408,
+// eps_cs -0.458 per mille; phi_RH 1.778, beta(fcm) 16.76/sqrt 38 = 2.719, beta(t0) 0.488,
+// beta_H 540, beta_c 0.994: phi(inf, 28) 2.346. fcm 28: EN (alpha 1) 2.85, DIN 1045-1 3.21.
+TEST(Creep, HandValuesForTwoHundredMillimetres) {
+    {
+        Code_Type en(4);
+        EXPECT_NEAR(ShrinkageStrain(50, 2, 200, 7, 25550, 38, 30, nullptr), -0.458, 0.0005);
+        EXPECT_NEAR(CreepCoefficient(50, 2, 200, 28, 25550, 38, nullptr), 2.346, 0.0005);
+        EXPECT_NEAR(CreepCoefficient(50, 2, 200, 28, 25550, 28, nullptr), 2.852, 0.001);
+    }
+    Code_Type din(1);
+    EXPECT_NEAR(CreepCoefficient(50, 2, 200, 28, 25550, 28, nullptr), 3.213, 0.001);
+}
+
+// beta_cc(7 d) = 0.684, 0.779, 0.819 for S, N, R under EN; 0.819 for all under DIN. The
+// code-given form does not follow the process-wide creep code type.
+TEST(Creep, StrengthDevelopmentByCementGroupAndCode) {
+    const struct { int cement; double en; } rows[] = {
+        {0, 0.684}, {1, 0.779}, {2, 0.779}, {3, 0.819}, {4, 0.819}, {5, 0.819}};
+    Code_Type din(1);
+    for (const auto& r : rows) {
+        EXPECT_NEAR(Get_Strength_Development_For_Code(4, r.cement, 7), r.en, 0.0005) << r.cement;
+        EXPECT_NEAR(Get_Strength_Development_For_Code(21, r.cement, 7), r.en, 0.0005) << r.cement;
+        EXPECT_NEAR(Get_Strength_Development_For_Code(1, r.cement, 7), 0.819, 0.0005) << r.cement;
+        EXPECT_NEAR(Get_Strength_Development(r.cement, 7), 0.819, 0.0005) << r.cement;
+        EXPECT_DOUBLE_EQ(Get_Strength_Development_For_Code(4, r.cement, 28), 1.0);
+    }
+    EXPECT_EQ(Get_Creep_Code_Type(), 1);
+}
+
 TEST(Creep, DerivationIsPrinted) {
     Code_Type en(4);
     Capture cap;

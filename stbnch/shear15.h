@@ -1,0 +1,35 @@
+// Pieces of the shear and torsion design of the generation-15 force sets: the strut-angle limit
+// handed to the design routine (with the lever factor of one application), the result flags of
+// the design routine's flag word, and the minimum shear reinforcement of a group of area sets.
+// No state.
+#pragma once
+
+#include "calc15rec.h"
+
+#include <cstdint>
+
+// Strut-angle limit cot theta for the design routine: 0 when the section's switch is below 1,
+// then the lever factor is 0.875 (old code) or 0.9 under application 242 and stays untouched
+// otherwise; with the switch set the section's limit when above 0.001, else 3.0.
+double Shear_Strut_Limit(const Calc15_Record* d, int applicationNumber, double* leverFactor);
+
+// What the design routine's flag word means for a set's result: its two flag words and the
+// actions the caller takes.
+struct Shear_Flag_Effects {
+    uint32_t flags, flags2;
+    bool failedEnvelope;     // bit 0: the section's shear envelope becomes -1
+    bool failedFurther;      // bits 0 and 7: the two further reinforcement envelopes as well
+    bool clearThree;         // bit 3: three shear values cleared
+    bool clearSix;           // bits 4, 5: six further values cleared
+    bool longitudinalAdd;    // bit 8 (code type not 0): the longitudinal addition is stored
+};
+Shear_Flag_Effects Shear_Result_Flags(uint32_t routineFlags, int codeType, bool memberKind);
+
+// Yield strength of the shear reinforcement `stirrup_steel` for the minimum: 220, 420, 500 for
+// the classes 0 to 2, the catalogue fyk of 3 to 12, fyd gamma_s of the first steel for 13, 420
+// for 14, else 0; divided by gamma_s under the Austrian code.
+double Group_Stirrup_Strength(const Calc15_Record* d);
+
+// Minimum shear reinforcement of a group, A_sw,min = 60 b s rho with the angle factor s of the
+// shear reinforcement (1 above 89 degrees or unset, 0.7071 below 45, else the sine).
+double Group_Min_Shear_Reinforcement(const Calc15_Record* d);

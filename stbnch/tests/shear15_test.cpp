@@ -1,0 +1,104 @@
+// Pieces of the shear design of the generation-15 force sets: strut limit and lever factor, the
+// flag mapping bit by bit, and the group minimum by hand.
+#include "shear15.h"
+
+#include "sectset.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+struct Plate {
+    SectSet s;
+    std::unique_ptr<Calc15_Record> d = std::make_unique<Calc15_Record>();
+    Plate() {
+        *d = Calc15_Record{};
+        d->kind = 5;
+        d->b = 100;
+        d->h = 20;
+        d->stirrup_steel = 4; // B500B
+        d->shear_angle = 90;
+        d->materials = s.set;
+    }
+};
+
+TEST(ShearStrut, LimitAndLeverFactor) {
+    Plate p;
+    double lever = -7;
+    EXPECT_EQ(Shear_Strut_Limit(p.d.get(), 242, &lever), 0.0);
+    EXPECT_EQ(lever, 0.9);
+    p.d->materials.newerCode = 0;
+    EXPECT_EQ(Shear_Strut_Limit(p.d.get(), 242, &lever), 0.0);
+    EXPECT_EQ(lever, 0.875);
+    lever = -7;
+    EXPECT_EQ(Shear_Strut_Limit(p.d.get(), 100, &lever), 0.0);
+    EXPECT_EQ(lever, -7); // another application sets no lever factor
+    p.d->shear_strut_switch = 1;
+    EXPECT_EQ(Shear_Strut_Limit(p.d.get(), 242, &lever), 3.0);
+    p.d->shear_strut_limit = 2.5;
+    EXPECT_EQ(Shear_Strut_Limit(p.d.get(), 242, &lever), 2.5);
+    EXPECT_EQ(lever, -7);
+}
+
+// A word with each bit alone.
+TEST(ShearFlags, EachBitAlone) {
+    const struct { int bit; uint32_t flags, flags2; } rows[] = {
+        {1, 0x4000, 0}, {2, 0x8000, 0}, {3, 0x1000, 0}, {4, 0x10000, 0}, {5, 0x2000, 0},
+        {6, 0x20000, 0}, {7, 0, 0}, {8, 0x10000000, 0}, {9, 0, 0x80}, {10, 0x1000000, 0},
+        {11, 0x80000000u, 0}, {12, 0, 0x4}, {13, 0, 0x8}, {14, 0, 0x10}, {15, 0, 0x20},
+        {16, 0, 0x40}, {17, 0, 0x100}, {18, 0, 0x200}, {19, 0, 0x1000}, {0, 0, 0}, {20, 0, 0}};
+    for (const auto& r : rows) {
+        const Shear_Flag_Effects e = Shear_Result_Flags(1u << r.bit, 1, true);
+        EXPECT_EQ(e.flags, r.flags) << r.bit;
+        EXPECT_EQ(e.flags2, r.flags2) << r.bit;
+        EXPECT_EQ(e.failedEnvelope, r.bit == 0) << r.bit;
+        EXPECT_EQ(e.clearThree, r.bit == 3) << r.bit;
+        EXPECT_EQ(e.clearSix, r.bit == 4 || r.bit == 5) << r.bit;
+        EXPECT_EQ(e.longitudinalAdd, r.bit == 8) << r.bit;
+        EXPECT_FALSE(e.failedFurther);
+    }
+    // Bit 8 under the old code and bit 10 of an area kind set nothing; bits 0 and 7 together.
+    EXPECT_EQ(Shear_Result_Flags(1u << 8, 0, true).flags, 0u);
+    EXPECT_FALSE(Shear_Result_Flags(1u << 8, 0, true).longitudinalAdd);
+    EXPECT_EQ(Shear_Result_Flags(1u << 10, 1, false).flags, 0u);
+    EXPECT_TRUE(Shear_Result_Flags(0x81, 1, true).failedFurther);
+}
+
+// A_sw,min = 60 b s rho, plate b 100 cm, C30/37, B500: EN rho = 0.08 sqrt 30/500 gives 5.26;
+// the German annex rho = 0.16 fctm/fyk 5.56; links at 60 degrees 4.55.
+TEST(ShearMinimum, GroupMinimumByHand) {
+    Plate p;
+    p.s.annex.annex_kind = 0;
+    p.s.annex.rho_w_min = 0.08;
+    EXPECT_NEAR(Group_Min_Shear_Reinforcement(p.d.get()), 60 * 100 * 0.08 * std::sqrt(30.0) / 500, 1e-9);
+    EXPECT_NEAR(Group_Min_Shear_Reinforcement(p.d.get()), 5.26, 0.005);
+    p.d->shear_angle = 60;
+    EXPECT_NEAR(Group_Min_Shear_Reinforcement(p.d.get()), 4.55, 0.005);
+    p.d->shear_angle = 30; // below 45: 0.7071
+    EXPECT_NEAR(Group_Min_Shear_Reinforcement(p.d.get()), 5.258 * 0.7071067811865475, 0.005);
+    p.d->shear_angle = 0; // unset: 90 degrees
+    EXPECT_NEAR(Group_Min_Shear_Reinforcement(p.d.get()), 5.26, 0.005);
+    p.s.annex.annex_kind = 1;
+    p.s.concrete.fctm = 0.30 * std::pow(30.0, 2.0 / 3);
+    EXPECT_NEAR(Group_Min_Shear_Reinforcement(p.d.get()), 60 * 100 * 0.16 * p.s.concrete.fctm / 500, 1e-9);
+    EXPECT_NEAR(Group_Min_Shear_Reinforcement(p.d.get()), 5.56, 0.005);
+}
+
+TEST(ShearMinimum, StirrupStrengths) {
+    Plate p;
+    const struct { int grade; double fyk; } rows[] = {{0, 220}, {1, 420}, {2, 500}, {4, 500}, {8, 550}, {14, 420}, {15, 0}, {-1, 0}};
+    for (const auto& r : rows) {
+        p.d->stirrup_steel = r.grade;
+        EXPECT_DOUBLE_EQ(Group_Stirrup_Strength(p.d.get()), r.fyk) << r.grade;
+    }
+    p.d->stirrup_steel = 13; // the first steel: fyd gamma_s
+    EXPECT_NEAR(Group_Stirrup_Strength(p.d.get()), 500, 1e-9);
+    p.d->materials.austrianCode = 1;
+    p.d->stirrup_steel = 2;
+    EXPECT_NEAR(Group_Stirrup_Strength(p.d.get()), 500 / 1.15, 1e-9);
+}
+
+} // namespace
