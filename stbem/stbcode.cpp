@@ -67,6 +67,15 @@ int Parameter_Layout(int decoded, int flagA, int flagB, int flagC, int flagD) {
     return 1;
 }
 
+int Design_Code_Class(int decoded, int flagA, int flagB, int flagC, int flagD) {
+    if (!decoded) return 0;
+    if (flagA) return 4;
+    if (flagB) return flagD ? 4 : 1;
+    if (flagD) return 4;
+    if (flagC) return 3;
+    return 1;
+}
+
 namespace {
 
 // Key, position in the older layout, position in the Eurocode layout; key -1 is a placeholder

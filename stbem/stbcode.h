@@ -25,6 +25,9 @@ Check_Number_Codes Design_Code_Of_Check_Number(int packed);
 // Parameter layout of a decoded code (the return of Unpack_Design_Codes and its flags):
 // 0 DIN 1045, 2 DIN-Fachbericht 102, 4 EN 1992-1-1, 21 EN 1992-2, 3 family C, 1 otherwise.
 int Parameter_Layout(int decoded, int flagA, int flagB, int flagC, int flagD);
+// Code class of a decoded code: 0 DIN 1045, 1 the building codes (DIN 1045-1, EN 1992-1-1),
+// 4 the bridge codes (DIN-Fachbericht 102, EN 1992-2), 3 family C.
+int Design_Code_Class(int decoded, int flagA, int flagB, int flagC, int flagD);
 
 // Check parameter number n of a point's record in the record's layout: layouts 1 and 2 read
 // position n, layout 0 the older and layouts 4 and 21 the Eurocode positions of the key tables

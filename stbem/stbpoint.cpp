@@ -72,7 +72,7 @@ int Get_Point_Param_Value(int point, double* out, int count) {
 
 int Get_Point_State_Design(int point, double* out, int n) {
     if (!out || n < 6) return 0;
-    double s[12];
+    double s[12] = {};
     Get_Point_State(point, s, 12);
     double p[6] = {0, 0, 0, 0, 0, 0};
     Point_Record r;
@@ -106,7 +106,7 @@ int Get_Plate_Point_Params(int point, double* out, int count) {
 
 int Get_Plate_Basic_Reinforcement(int point, double* out) {
     if (!out) return 0;
-    double s[14], p[6];
+    double s[14] = {}, p[6];
     Get_Point_State(point, s, 14);
     Get_Plate_Point_Params(point, p, 6);
     const int stateAt[5] = {4, 5, 6, 7, 9};

@@ -111,14 +111,18 @@ template <typename F> void each_id(const Engine_Block_Index& index, F f) {
 
 // The final file of a side, or a warning naming it (the tagged file is then kept).
 FILE* open_final(const char* name) {
-    FILE* f = Fopen_Work(name, Engine_State().layer_append ? "a" : "w");
+    return Open_Output_File(name, Engine_State().layer_append ? "a" : "w");
+}
+
+} // namespace
+
+FILE* Open_Output_File(const char* name, const char* mode) {
+    FILE* f = Fopen_Work(name, mode);
     if (!f)
         Write_Verification_Error(6998, 1, "Die Datei %s kann nicht geschrieben werden.",
                                  Work_Path(name));
     return f;
 }
-
-} // namespace
 
 void Write_Detail_Point_Heading(int point) {
     if (!Get_Nwdp_File()) return;

@@ -5,6 +5,8 @@
 // State: the two export records, created on first use and kept for the process.
 #pragma once
 
+#include <cstdio>
+
 void Write_Detail_Point_Heading(int point);
 void Write_Detail_Node_Heading(int node);
 void Write_Control_Point_Record(int point);
@@ -12,3 +14,6 @@ void Write_Control_Node_Record(int node);
 void Write_Control_Point_Record_2(int point);
 void Write_Detail_List(void);
 void Write_Control_Export(void);
+// Opens an output file of the run in the work folder; a file that cannot be opened is reported
+// in nw.erf by its full path (warning 6998) and answers none.
+FILE* Open_Output_File(const char* name, const char* mode);

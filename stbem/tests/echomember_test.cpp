@@ -369,10 +369,10 @@ TEST(MemberEcho, StressLimitsAndTheOtherChecks) {
         m.options[2] = 1; // control design
         m.R(57) = 15;
         m.R(58) = 400;
-        m.run.point.state[4] = 1;
-        m.run.point.state[5] = 2;
-        m.run.point.state[6] = 3;
-        m.run.point.state[7] = 4;
+        m.run.Set_State(4, 1);
+        m.run.Set_State(5, 2);
+        m.run.Set_State(6, 3);
+        m.run.Set_State(7, 4);
         const std::string text = m.Print(34);
         EXPECT_TRUE(Has(text, L "Bewehrungstyp C (Bewehrung symmetrisch)\n " L "Betondruckspannung lim \xCC" SUB("c") " = 15.0 MN/m" SUP("2") ",  Stahlzugspannung lim \xCC" SUB("s") " = 400.0 MN/m" SUP("2") "\n")) << text;
         EXPECT_TRUE(Has(text, "Grundbewehrung: A" SUB("s01") " = 1.00 cm" SUP("2") ",  A" SUB("s02") " = 2.00 cm" SUP("2") ",  A" SUB("s03") " = 3.00 cm" SUP("2") ",  A" SUB("s04") " = 4.00 cm" SUP("2") "\n")) << text;
@@ -393,7 +393,7 @@ TEST(MemberEcho, StressLimitsAndTheOtherChecks) {
     {
         // State II of a member of kind 6 on a rectangle.
         Member_Setup m(1, 6);
-        m.run.point.state[4] = 1;
+        m.run.Set_State(4, 1);
         const std::string text = m.Print(37);
         EXPECT_TRUE(Has(text, "Berechnung nach Zustand 2 mit Grundbewehrung: \n " L "Rechteck: A" SUB("s01") " = 1.00 cm" SUP("2"))) << text;
         EXPECT_TRUE(Has(text, "Die Spannungsdehnungslinie des Betons zur Schnittgr\x94\xE1" "enermittlung wird nach 9.1.6 angenommen.\n")) << text;

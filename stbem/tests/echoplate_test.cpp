@@ -188,8 +188,8 @@ TEST(PlateEcho, ChecksCarryTheBasicLayersOfTheState) {
         Plate_Setup p(0);
         p.options[0] = 1;
         p.options[1] = 1;
-        p.run.point.state[4] = 5; // larger than a_s01o of the parameters
-        p.run.point.state[7] = 1; // smaller than a_s02u
+        p.run.Set_State(4, 5); // larger than a_s01o of the parameters
+        p.run.Set_State(7, 1); // smaller than a_s02u
         const std::string text = p.Print(34);
         EXPECT_TRUE(Has(text, "Betondruckspannung lim \xCC" SUB("c") " = 0.0 MN/m" SUP("2") ",  Stahlzugspannung lim")) << text;
         EXPECT_TRUE(Has(text, "a" SUB("s01o") " = 5.00,  a" SUB("s01u") " = 3.30,  a" SUB("s02o") " = 2.20,  a" SUB("s02u") " = 4.40\n")) << text;

@@ -20,7 +20,6 @@ struct Echo_Point {
     int32_t header[100] = {};
     float reals[260] = {};
     char name[40] = "P1";
-    double state[14] = {};
     bool readable = true;
 };
 
@@ -38,14 +37,8 @@ inline int Echo_Read_Hook(int, int32_t** header, float** reals, char** name) {
     return 1;
 }
 
-inline int Echo_State_Hook(int, double* out, int count) {
-    Echo_Point* p = Current_Echo_Point();
-    if (!p) return 0;
-    for (int i = 0; i < count && i < 14; ++i) out[i] = p->state[i];
-    return 1;
-}
-
-// Installs the point as the check type's read hook and opens the run's detail print file
+// Installs the point as the check type's read hook, sets the engine's point state buffer up for
+// the printed point 1 (values given by Set_State) and opens the run's detail print file
 // NWDP.TMP in a folder of its own; the text of the run comes from Text().
 struct Echo_Run {
     std::string dir;
@@ -56,7 +49,8 @@ struct Echo_Run {
         Set_Work_Folder((dir + "/").c_str());
         Current_Echo_Point() = &point;
         Hook_Table().Read_Point_Parameters = Echo_Read_Hook;
-        Set_Point_State_Hook(Echo_State_Hook);
+        Free_Point_State();
+        Alloc_Point_State(2, 14);
         Open_Nwdp_File("w+");
         Oli_Writer_End(nullptr);
         Oli_Writer_Begin();
@@ -66,8 +60,14 @@ struct Echo_Run {
         Set_Work_Folder("");
         std::filesystem::remove_all(dir);
         Hook_Table().Read_Point_Parameters = nullptr;
-        Set_Point_State_Hook(nullptr);
+        Free_Point_State();
         Current_Echo_Point() = nullptr;
+    }
+    // Stored state value i of the printed point (point 1).
+    void Set_State(int i, double v) {
+        double row[14] = {};
+        row[i] = v;
+        Raise_Point_State(1, row, 14);
     }
     // The list as the writer leaves it after the print.
     std::string Text() {

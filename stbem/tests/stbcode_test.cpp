@@ -86,6 +86,8 @@ TEST(CheckParameterLookup, PositionsByLayout) {
         {0, 55, 0, 0, 2200.0},         // older member records: the density limit
         {0, 87, 0, 0, 1.0},
         {4, 39, 0, 70.5, double(-1.1f)}, // Eurocode crack class: always the entered width
+        {21, 39, 0, 70.5, double(-1.1f)},
+        {21, 33, 1052, 64.5, 0},
         {0, 39, 0, 0, 33.5},
         {0, 101, 0, 0, 0},             // beyond the keys the older layout knows
         {4, 101, 0, 0, 130.5},
@@ -102,12 +104,18 @@ TEST(CheckParameterLookup, PositionsByLayout) {
 
 TEST(CheckParameterLookup, LayoutOfTheDecodedCode) {
     struct Case {
-        int code, layout;
+        int code, layout, code_class;
     };
-    const Case cases[] = {{2, 0}, {36, 0}, {33, 1}, {71, 1}, {42, 4}, {81, 4}, {62, 2}, {92, 21}};
+    const Case cases[] = {{2, 0, 0},  {36, 0, 0}, {33, 1, 1}, {71, 1, 1}, {72, 1, 1},
+                          {42, 4, 1}, {81, 4, 1}, {62, 2, 4}, {92, 21, 4}, {99, 21, 4}};
     for (const Case& c : cases) {
         int k = c.code, a, b, cc, d;
         const int decoded = Unpack_Design_Codes(&k, &a, &b, &cc, &d);
         EXPECT_EQ(Parameter_Layout(decoded, a, b, cc, d), c.layout) << c.code;
+        EXPECT_EQ(Design_Code_Class(decoded, a, b, cc, d), c.code_class) << c.code;
     }
+    // Families C and B with D (no code sets them) still have their classes.
+    EXPECT_EQ(Parameter_Layout(1, 0, 0, 1, 0), 3);
+    EXPECT_EQ(Design_Code_Class(1, 0, 0, 1, 0), 3);
+    EXPECT_EQ(Design_Code_Class(1, 0, 1, 0, 1), 4);
 }

@@ -6,6 +6,7 @@
 
 #include "../../uvaldy3d/tests/fe_test_util.h"
 #include "appresult.h"
+#include "chain_rows.h"
 #include "loadcase.h"
 #include "loadnchw.h"
 #include "nchwinput.h"
@@ -27,19 +28,7 @@ namespace {
 using namespace enginetest;
 using ChunkEvaluation = Engine_Model;
 
-Result_File results{};
-// The file's factors are single-precision numbers.
-const double F135 = double(1.35f);
-
-int position_of(int number) {
-    for (int k = 0; k < results.n_ids; k++)
-        if (results.ids[k] == number) return k + 1;
-    return 0;
-}
-
-int get_rows(int number, int, void*, Value_Matrix* view) {
-    return Get_Loadcase_Row(number, position_of(number), &results, results.win_rows, 3, view);
-}
+using namespace chaintest;
 
 Result_Descriptor descriptor{3, get_rows, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 
@@ -80,14 +69,7 @@ struct Chain : fetest::Component_Folder {
         Set_Work_Folder("");
         Component_Folder::TearDown();
     }
-    // Load case lc's value j at point p of the whole file, read independently of the reader.
-    double raw(int lc, int p, int j) {
-        const std::string b = fetest::slurp(dir + "/NWQDlfr1.xtr");
-        const size_t at = 4024 + 8 * (size_t(lc - 1) * 81 * 18 + size_t(p) * 18 + size_t(j));
-        double v;
-        std::memcpy(&v, b.data() + at, 8);
-        return v;
-    }
+    double raw(int lc, int p, int j) { return Raw_Row_Value(dir, lc, p, j); }
 };
 
 TEST_F(Chain, WindowsOfThirtyPointsGiveTheRowsTheCalculationWrote) {

@@ -1,0 +1,47 @@
+// Design result rows.
+#include "stbrows.h"
+
+void Mark_Row_Done(Design_Row* row, int base_kind, int with_shear, int with_compression) {
+    if (!row || !row->status) return;
+    int32_t bits = 0;
+    switch (base_kind) {
+    case 1:
+        bits = with_shear ? ROW_BENDING | ROW_SHEAR : ROW_BENDING;
+        if (with_compression) bits |= ROW_FIRE;
+        break;
+    case 2: bits = ROW_CRACK; break;
+    case 4: bits = ROW_STRESS; break;
+    case 5: bits = ROW_WATERTIGHT; break;
+    default: return;
+    }
+    row->status[1] |= bits;
+}
+
+int Row_Takes_Part(const Design_Row* row, int base_kind, int structure_kind) {
+    if (!row || !row->status || !row->status[0]) return 0;
+    const int r = row->kind;
+    if (structure_kind == 3 || structure_kind == 4 || structure_kind == 6) {
+        if (r >= 12 && r <= 19) return 1;
+    }
+    if (base_kind == 2 || base_kind == 3 || base_kind == 4)
+        return r == -1 || r == 6 || r == 7 || r == 11;
+    return r == -1 || (r >= 6 && r <= 11);
+}
+
+int Mark_Rows_Failed(int reason_type, Design_Row_List* rows, int base_kind, int structure_kind) {
+    if (!rows) return 1;
+    int32_t mark = 0;
+    switch (reason_type) {
+    case 2: mark = ROW_MARK_ABORT; break;
+    case 3: mark = ROW_MARK_STRESS; break;
+    case 4: mark = ROW_MARK_CRACK; break;
+    case 5: mark = ROW_MARK_FATIGUE; break;
+    case 6: mark = ROW_MARK_NO_REASON; break;
+    default: return reason_type;
+    }
+    for (int i = 0; i < rows->count; ++i) {
+        Design_Row& row = rows->rows[i];
+        if (Row_Takes_Part(&row, base_kind, structure_kind)) row.status[1] |= mark;
+    }
+    return reason_type;
+}

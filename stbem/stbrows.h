@@ -1,0 +1,79 @@
+// Design result rows of a point: one row per verification result of the point (extremisation,
+// load collective or collective group row), with its status word and result vector, which the
+// design of area points and members writes and the prints read; the status bits and the marks
+// of a failed design; which rows take part in a design of a base kind.
+// State: none. Called by the design of area points and members, their post-processing and the
+// print kinds.
+#pragma once
+
+#include <cstdint>
+
+// Bits of the status word of a row.
+enum : int32_t {
+    ROW_BENDING = 0x1,
+    ROW_SHEAR = 0x2,
+    ROW_CRACK = 0x4,
+    ROW_FATIGUE = 0x8,
+    ROW_DEFLECTION = 0x10,
+    ROW_STRESS = 0x20,
+    ROW_COMPRESSION = 0x40,
+    ROW_FAILED = 0x80,
+    ROW_VARIANT_1 = 0x200,
+    ROW_VARIANT_2 = 0x400,
+    ROW_BOND = 0x2000,
+    ROW_FIRE = 0x4000,
+    ROW_SHEAR_TWO_WAY = 0x200000,
+    ROW_WATERTIGHT = 0x400000,
+    ROW_REASON_MAX_RATIO = 0x1000000,
+    ROW_REASON_BENDING = 0x2000000,
+    ROW_REASON_SHEAR = 0x4000000,
+    ROW_REASON_SERVICE = 0x8000000,
+    ROW_ABORTED = 0x10000000,
+};
+
+// Marks of a failed row.
+enum : int32_t {
+    ROW_MARK_MAX_RATIO = 0x11000080,
+    ROW_MARK_BENDING = 0x12000080,
+    ROW_MARK_SHEAR = 0x14000080,
+    ROW_MARK_ABORT = 0x18000081,
+    ROW_MARK_CRACK = 0x1c000084,
+    ROW_MARK_STRESS = 0x1e0000a0,
+    ROW_MARK_FATIGUE = 0x1a000088,
+    ROW_MARK_WATERTIGHT = 0x19400080,
+    ROW_MARK_NO_REASON = 0x10000081,
+};
+
+// A result component at or below this is not determinable (written as -1.0).
+constexpr double ROW_NOT_DETERMINABLE = -0.1;
+constexpr int AREA_RESULT_COMPONENTS = 34;
+constexpr int MEMBER_RESULT_COMPONENTS = 36;
+
+struct Design_Row {
+    int32_t kind;        // the check type's classification: -1, 0-5, 6-11, 12-19
+    int32_t number;      // collective or extremisation number
+    int32_t* status;     // [0] active, [1] status word
+    double* forces;
+    double* result;
+    void* group;         // rows of one collective group share it
+};
+
+struct Design_Row_List {
+    int count;
+    Design_Row* rows;
+};
+
+// Reason nibble of a status word (bits 24 to 27).
+inline int Row_Reason(int32_t status) { return (status >> 24) & 15; }
+// Whether a result value can be printed (it is above the not-determinable mark).
+inline bool Row_Value_Determined(double v) { return v > ROW_NOT_DETERMINABLE; }
+
+// ORs the done bits of the base kind into the row's status word: 1 -> 0x1 (0x3 with shear, and
+// 0x4000 with compression reinforcement), 2 -> 0x4, 4 -> 0x20, 5 -> 0x400000; others nothing.
+void Mark_Row_Done(Design_Row* row, int base_kind, int with_shear, int with_compression);
+// Whether an active row of the row's kind takes part in a design of the base kind at a member
+// point of the structure kind (word 7 of the point's check parameters).
+int Row_Takes_Part(const Design_Row* row, int base_kind, int structure_kind);
+// ORs the mark of the reason type (2 abort, 3 stresses, 4 crack, 5 fatigue, 6 no reason) into
+// every active row that takes part; answers the reason type, 1 without a list.
+int Mark_Rows_Failed(int reason_type, Design_Row_List* rows, int base_kind, int structure_kind);

@@ -1,0 +1,438 @@
+// Default verification callbacks, layer files and the default end step of a chunk.
+#include "nwoutput.h"
+
+#include "loadnchw.h"
+#include "nwfinal.h"
+#include "nwlayer.h"
+#include "nwprint.h"
+#include "nwprogress.h"
+#include "nwtagged.h"
+#include "vemoextr.h"
+#include "vemonwfc.h"
+
+#include <cstdint>
+#include <string>
+
+namespace {
+
+// Sections of the layer list and the viewer's kind numbers of their objects.
+enum Section { SEC_GROUP, SEC_EXTREMISATION, SEC_COLLECTIVE, SEC_COUNT };
+const char* const section_names[SEC_COUNT] = {"Lastkollektivgruppe", "Extremierung",
+                                              "Lastkollektiv"};
+const int section_kinds[SEC_COUNT] = {4, 1, 2};
+
+FILE* listFile = nullptr;
+bool sectionOpen[SEC_COUNT] = {};
+
+int First_Point() { return Point_Table().points.first; }
+int Window_Points() { return Point_Table().points.window_count; }
+
+bool Created_Here() {
+    return !Layer_Append_Mode() && First_Point() == 0 && Point_Table().nodes.first == 0;
+}
+const char* Open_Mode() {
+    if (Layer_Append_Mode() || First_Point() != 0) return "a";
+    return Point_Table().nodes.first == 0 ? "w" : "a";
+}
+
+bool Skipped(void* object, int kind) {
+    Viewer_Skip_Hook hook = Hook_Table().Viewer_Skip;
+    return hook && (hook(object, kind, 0) & 1);
+}
+
+int Layer_Kind_Number(int kind, void* object) {
+    Viewer_Kind_Hook hook = Hook_Table().Viewer_Layer_Kind;
+    return hook ? hook(kind, object) : 0;
+}
+
+// A layer file of the object: named by the kind's counter, created with its header in the first
+// chunk, appended to in the others; none when the check type suppresses it or it cannot be
+// opened (then reported in nw.erf).
+struct Layer_File {
+    FILE* file = nullptr;
+    char name[64] = "";
+};
+
+Layer_File Open_Layer(int counter, const char* prefix, void* object, int header_kind) {
+    Layer_File l;
+    if (Skipped(object, header_kind)) return l;
+    if (counter >= 0) ViewerFileName(l.name, prefix, Next_Layer_Number(counter));
+    else std::snprintf(l.name, sizeof l.name, "%s", prefix);
+    l.file = Open_Output_File(l.name, Open_Mode());
+    if (l.file && Created_Here()) Write_Layer_Header(l.file, object, header_kind);
+    return l;
+}
+
+// Items of the viewer lines of a layer.
+void Items(int item_kind, const Nachweis* v, int* count, Value_Item** items) {
+    *count = 0;
+    *items = nullptr;
+    if (Viewer_Items_Hook hook = Hook_Table().Viewer_Point_Items)
+        hook(item_kind, v ? v->header.id : 0, count, items);
+    if (!*items) *count = 0;
+}
+
+void Close_Sections() {
+    for (bool& open : sectionOpen) {
+        if (open && listFile) std::fputs("-1\n", listFile);
+        open = false;
+    }
+}
+
+// Adds a written layer file to its section of the list (a file with a stream error is left out)
+// and closes the file.
+void Finish_Layer(Layer_File& l, int section, void* object) {
+    if (!l.file) return;
+    const bool ok = !std::ferror(l.file);
+    std::fclose(l.file);
+    l.file = nullptr;
+    if (!ok || !listFile) return;
+    if (!sectionOpen[section]) {
+        Close_Sections();
+        std::fprintf(listFile, "1\n%d \xAE%s\xAF\n", Layer_Kind_Number(section_kinds[section], object),
+                     section_names[section]);
+        sectionOpen[section] = true;
+    }
+    std::fprintf(listFile, "0 \xAE%s\xAF\n", l.name);
+}
+
+void Begin_Point_Lines() {
+    Progress_Step(1);
+    Progress_Show_Writing();
+    Progress_Init_Bar(2, 0, Window_Points());
+}
+void End_Point_Lines() {
+    Progress_Step(1);
+    Progress_Set_Text(1, nullptr);
+}
+
+// Block lines of the four envelope sides (main minimum, main maximum, extra minimum, extra
+// maximum) per window point, with the points' status words.
+void Write_Envelope_Lines(FILE* f, const Nachweis* v, int item_kind, const Envelope_Block* main,
+                          const Envelope_Block* extra, const int* status) {
+    int count;
+    Value_Item* items;
+    Items(item_kind, v, &count, &items);
+    Begin_Point_Lines();
+    const int first_row = First_Point();
+    for (int i = 0; i < Window_Points(); ++i) {
+        Progress_Set_Point(i);
+        auto row = [i](const Envelope_Block* e, bool max) -> const double* {
+            if (!e || !e->data || i >= e->rows) return nullptr;
+            return max ? Envelope_Max_Row(e, i) : Envelope_Min_Row(e, i);
+        };
+        const int mc = main ? main->cols + 1 : 1, ec = extra ? extra->cols + 1 : 1;
+        Write_Block_Line(f, first_row + i + 1, status ? status[i] : 0, items, count, mc,
+                         row(main, false), mc, row(main, true), ec, row(extra, false), ec,
+                         row(extra, true));
+    }
+    End_Point_Lines();
+}
+
+void Report_Marked_Points(Nwdata* d, Nachweis* v, const int* status, int points,
+                          const char* kind, int number) {
+    if (!status) return;
+    for (int i = 0; i < points && i < Window_Points(); ++i)
+        if (status[i] & 0x10000000) Report_Point_Status(d, v, i, status[i], kind, number);
+}
+
+void Close_List() {
+    if (!listFile) return;
+    Close_Sections();
+    std::fputs("-1\n", listFile);
+    std::fclose(listFile);
+    listFile = nullptr;
+}
+
+void Write_List_Header(Nachweis* v) {
+    int number = 0, spare = 0;
+    char* title = nullptr;
+    char* subtitle = nullptr;
+    if (Viewer_Header_Hook hook = Hook_Table().Viewer_Header)
+        hook(v, 5, &number, &spare, &title);
+    else
+        Default_Layer_Header_Texts(v, 5, &number, &title, &subtitle);
+    std::fprintf(listFile, "%s %d\n0\n%d \xAE%s\xAF \xAE%s\xAF\n", "TALMURIX", 200, number,
+                 title && *title ? title : " ", subtitle && *subtitle ? subtitle : " ");
+}
+
+bool Side_Runs(bool control) {
+    const Engine_Run_State& s = Engine_State();
+    if (control)
+        return Get_Nwep_File() && (s.control_points.count > 0 || s.control_nodes.count > 0);
+    return Get_Nwdp_File() && (s.detail_points.count > 0 || s.detail_nodes.count > 0);
+}
+
+int Hook_A(void* user) { return int(reinterpret_cast<intptr_t>(user)); }
+
+const char* Name_Of(const QRNParamHeader& h) { return h.name ? h.name : ""; }
+
+std::string Numbered(const char* word, const QRNParamHeader& h) {
+    char text[300];
+    if (*Name_Of(h)) std::snprintf(text, sizeof text, "%s %d: %s", word, h.id, h.name);
+    else std::snprintf(text, sizeof text, "%s %d", word, h.id);
+    return text;
+}
+
+void Bar2_Points(const Nwdata* d) {
+    Progress_Init_Bar(2, 0, d && d->param ? d->param->point_count : 0);
+}
+
+int Init_Group_Default(Nwdata*, Nachweis*, Lastkollektivgruppe*, void*, int) { return 1; }
+
+const Nachweis_Callbacks default_callbacks{
+    Begin_Verification_Output,  Show_Extremierung_Progress, Write_Extremierung_Layer,
+    Show_Lastkollektiv_Progress, Write_Lastkollektiv_Layer, Init_Group_Default,
+    Show_Group_Progress,        Finish_Group_Lastkollektiv, Write_Group_Layer,
+    End_Verification_Output,    nullptr,                    Show_Extremierung_Total_Progress,
+    Write_Extremierung_Total_Layer};
+
+} // namespace
+
+const Nachweis_Callbacks& Default_Nachweis_Callbacks(void) { return default_callbacks; }
+
+void Report_Point_Status(Nwdata* nwdata, Nachweis* v, int point, int status, const char* kind,
+                         int number) {
+    (void)nwdata;
+    const int vn = v ? v->header.id : 0;
+    int row_number = 0;
+    const float* xy = nullptr;
+    if (point >= 0 && point < Window_Points() && Get_Point_Result_Row(point, &row_number, &xy)) {
+        if (Point_Message_Hook hook = Hook_Table().Report_Point_Message)
+            if (hook(row_number, xy, status, v, kind, number)) return;
+    }
+    Write_Verification_Error(6999, 1, "%d %s %d %d %d", vn, kind, number, point,
+                             status & ~0x10000000);
+}
+
+int Show_Lastkollektiv_Progress(Nwdata* d, Nachweis*, Lastkollektiv* c, void*, int) {
+    Progress_Set_Text(1, c ? Numbered("Lastkollektiv", c->header).c_str() : "");
+    Bar2_Points(d);
+    return 1;
+}
+
+int Show_Group_Progress(Nwdata* d, Nachweis*, Lastkollektivgruppe* g, Lastkollektiv* c, void*,
+                        int) {
+    std::string text = g ? Numbered("Lastkollektivgruppe", g->header) : "";
+    if (c) text += ", " + Numbered("Lk", c->header);
+    Progress_Set_Text(1, text.c_str());
+    Bar2_Points(d);
+    return 1;
+}
+
+int Show_Extremierung_Progress(Nwdata* d, Nachweis*, Extremierung* e, void*, int) {
+    if (e && e->parent) return 1;
+    Progress_Set_Text(1, e ? Numbered("Extremierung", e->header).c_str() : "");
+    Bar2_Points(d);
+    return 1;
+}
+
+int Show_Extremierung_Total_Progress(Nwdata* d, Nachweis*, Extremierung* e, void*, int) {
+    Progress_Set_Text(1, e ? Numbered("Extremierung", e->header).c_str() : "");
+    Bar2_Points(d);
+    return 1;
+}
+
+int Begin_Verification_Output(Nwdata* d, Nachweis* v, void* user, int index) {
+    Set_Print_Verification(v);
+    // Progress of the verification.
+    int collectives = Nachweis_Get_Lastkollektiv_Count(v);
+    for (int g = 0; g < Nachweis_Get_LkGruppe_Count(v); ++g)
+        collectives += LkGruppe_Get_Lastkollektiv_Count(Nachweis_Get_LkGruppe(v, g));
+    const int steps = (Nachweis_Get_Extremierung_Count(v) + collectives) * 2 + 1 +
+                      (d && d->param && d->param->extra && d->param->extra->node_fill ? 1 : 0);
+    Progress_Init_Bar(1, 0, steps);
+    Bar2_Points(d);
+    Progress_Set_Text(0, Numbered("Nachweis", v->header).c_str());
+    char text[200];
+    std::snprintf(text, sizeof text, "%d Extremierungen, %d Lastkollektive, %d Lastkollektivgruppen",
+                  Nachweis_Get_Extremierung_Count(v), Nachweis_Get_Lastkollektiv_Count(v),
+                  Nachweis_Get_LkGruppe_Count(v));
+    Progress_Set_Text(1, text);
+    std::snprintf(text, sizeof text, "%d bis %d von %d", First_Point() + 1,
+                  First_Point() + Window_Points(), Point_Table().points.count);
+    Progress_Set_Text(2, text);
+    // The layer list of the verification.
+    Close_List();
+    for (bool& open : sectionOpen) open = true;
+    if (!Skipped(v, 5) && Created_Here()) {
+        char name[64];
+        ViewerFileName(name, "A", Next_Layer_Number(LAYER_A));
+        listFile = Open_Output_File(name, "w");
+        if (listFile) {
+            Write_List_Header(v);
+            for (bool& open : sectionOpen) open = false;
+        }
+    }
+    // The verification blocks of the detail and control points and nodes.
+    const int a = Hook_A(user);
+    const Point_Part& nodes = Point_Table().nodes;
+    for (int side = 0; side < 2; ++side) {
+        const bool control = side == 1;
+        if (!Side_Runs(control)) continue;
+        Open_Print_Table_File(side);
+        for (int i = 0; i < Window_Points(); ++i) {
+            if ((control ? Get_Control_Point_Number(i) : Get_Point_Number(i)) < 0) continue;
+            if (control) {
+                Print_Control_Nachweis_Block(i, d, v, a, index);
+                Print_Control_Combination_Table(i, d, v, a, index);
+            } else {
+                Print_Nachweis_Block(i, d, v, a, index);
+                Print_Combination_Table(i, d, v, a, index);
+            }
+        }
+        for (int n = 0; n < nodes.window_count; ++n) {
+            if (control) Print_Control_Node_Nachweis_Block(n, d, v, a, index);
+            else Print_Node_Nachweis_Block(n, d, v, a, index);
+        }
+    }
+    return 1;
+}
+
+int Write_Group_Layer(Nwdata* d, Nachweis* v, Lastkollektivgruppe* g, LkGruppe_Result* r, void*,
+                      int) {
+    Layer_File l = Open_Layer(LAYER_G, "G", g, 4);
+    if (l.file && r)
+        Write_Envelope_Lines(l.file, v, 14, &r->main, &r->extra, r->flags);
+    if (r) Report_Marked_Points(d, v, r->flags, r->points, "Lastkollektivgruppe", g->header.id);
+    Finish_Layer(l, SEC_GROUP, g);
+    return 1;
+}
+
+int Write_Extremierung_Values(FILE* f, Nwdata*, Nachweis* v, Extremierung*,
+                              const Envelope_Block* main, const Envelope_Block* extra,
+                              const int* status, int) {
+    if (!f) return 0;
+    Write_Envelope_Lines(f, v, 7, main, extra, status);
+    return 1;
+}
+
+namespace {
+// The "X" layer of an extremisation (variant 1) or of the verification's overall one (0).
+int Extremierung_Layer(Nwdata* d, Nachweis* v, Extremierung* e, const Envelope_Block* main,
+                       const Envelope_Block* extra, const int* flags, int points, int variant) {
+    Layer_File l = Open_Layer(LAYER_X, "X", e, 1);
+    if (l.file && main) Write_Extremierung_Values(l.file, d, v, e, main, extra, flags, variant);
+    if (main) Report_Marked_Points(d, v, flags, points, "Extremierung", e->header.id);
+    Finish_Layer(l, SEC_EXTREMISATION, e);
+    return 1;
+}
+} // namespace
+
+int Write_Extremierung_Layer(Nwdata* d, Nachweis* v, Extremierung* e, Extremierung_Result* r,
+                             void*, int) {
+    if (e && e->parent) return 1;
+    return r ? Extremierung_Layer(d, v, e, &r->main, &r->extra, r->flags, r->points, 1)
+             : Extremierung_Layer(d, v, e, nullptr, nullptr, nullptr, 0, 1);
+}
+
+int Write_Extremierung_Total_Layer(Nwdata* d, Nachweis* v, Extremierung* e, Nachweis_Result* r,
+                                   void*, int) {
+    return r ? Extremierung_Layer(d, v, e, &r->main, &r->extra, r->flags, r->points, 0)
+             : Extremierung_Layer(d, v, e, nullptr, nullptr, nullptr, 0, 0);
+}
+
+int Write_Lastkollektiv_Output(Nwdata* d, Nachweis* v, Lastkollektiv* c, Lastkollektiv_Result* r,
+                               int with_file) {
+    if (!with_file) return 1;
+    Layer_File l = Open_Layer(LAYER_N, "N", c, 2);
+    if (l.file && r) {
+        int count;
+        Value_Item* items;
+        Items(6, v, &count, &items);
+        Begin_Point_Lines();
+        for (int i = 0; i < Window_Points(); ++i) {
+            Progress_Set_Point(i);
+            const bool has = i < r->points;
+            const double* a = has && r->main.data ? Matrix_Row(&r->main, i) : nullptr;
+            const double* b = has && r->extra.data ? Matrix_Row(&r->extra, i) : nullptr;
+            Write_Collective_Line(l.file, First_Point() + i + 1, has && r->flags ? r->flags[i] : 0,
+                                  items, count, a, b);
+        }
+        End_Point_Lines();
+    }
+    if (r) Report_Marked_Points(d, v, r->flags, r->points, "Lastkollektiv", c->header.id);
+    Finish_Layer(l, SEC_COLLECTIVE, c);
+    return 1;
+}
+
+int Write_Lastkollektiv_Layer(Nwdata* d, Nachweis* v, Lastkollektiv* c, Lastkollektiv_Result* r,
+                              void*, int) {
+    return Write_Lastkollektiv_Output(d, v, c, r, 1);
+}
+
+int Finish_Group_Lastkollektiv(Nwdata* d, Nachweis* v, Lastkollektivgruppe*, Lastkollektiv* c,
+                               Lastkollektiv_Result* r, void*, int) {
+    return Write_Lastkollektiv_Output(d, v, c, r, 0);
+}
+
+int End_Verification_Output(Nwdata* d, Nachweis* v, Nachweis_Result* r, void* user, int index) {
+    Progress_Set_Text(1, "Zusammenfassung");
+    const int a = Hook_A(user);
+    for (int side = 0; side < 2; ++side) {
+        const bool control = side == 1;
+        if (!Side_Runs(control)) continue;
+        for (int i = 0; i < Window_Points(); ++i) {
+            if ((control ? Get_Control_Point_Number(i) : Get_Point_Number(i)) < 0) continue;
+            if (control) Print_Control_Point_Extremierung(i, d, v, r, a, index);
+            else Print_Point_Extremierung(i, d, v, r, a, index);
+        }
+        FILE* table = Get_Print_Table_File(side);
+        if (table) {
+            if (control) {
+                Close_Tagged_Block(table);
+                Copy_Tagged_File(table, "");
+            } else {
+                Close_Open_Block(table);
+                Append_File_To_Nwdp(table, "");
+            }
+        }
+        Close_Print_Table_File(side);
+    }
+    Close_Sections();
+    if (!Skipped(v, 3)) {
+        Layer_File l = Open_Layer(LAYER_T, "T", v, 3);
+        if (l.file && r) Write_Envelope_Lines(l.file, v, 15, &r->main, &r->extra, r->flags);
+        if (l.file) {
+            const bool ok = !std::ferror(l.file);
+            std::fclose(l.file);
+            if (ok && listFile)
+                std::fprintf(listFile, "1\n%d \xAE%s\xAF\n0 \xAE%s\xAF\n-1\n",
+                             Layer_Kind_Number(3, v), "Zusammenfassung Nachweis", l.name);
+        }
+    }
+    Close_List();
+    Progress_Step(0);
+    for (int bar = 0; bar < 3; ++bar) Progress_Set_Text(bar, nullptr);
+    Set_Print_Verification(nullptr);
+    return 1;
+}
+
+int Write_Engine_Results(Extr_Result* r) {
+    if (!r) return 0;
+    if (!Skipped(nullptr, 0)) {
+        Layer_File l = Open_Layer(-1, "BEMS.TLX", nullptr, 0);
+        Progress_Step(0);
+        Progress_Set_Text(0, "Zusammenfassung");
+        Progress_Show_Writing();
+        Progress_Init_Bar(2, 0, Window_Points());
+        if (l.file) {
+            int count;
+            Value_Item* items;
+            Items(8, nullptr, &count, &items);
+            for (int i = 0; i < Window_Points() && i < r->points; ++i) {
+                Progress_Set_Point(i);
+                Write_Summary_Line(l.file, First_Point() + i + 1, r->flags ? r->flags[i] : 0, items,
+                                   count, r->values + size_t(i) * size_t(r->stride));
+            }
+            std::fclose(l.file);
+        }
+    }
+    const Engine_Run_State& s = Engine_State();
+    for (int i = 0; i < Window_Points() && i < r->points; ++i) {
+        if (!(s.detail_flags & 8) && Get_Point_Number(i) >= 0) Print_Point_Summary_All(i, r);
+        if (!(s.control_flags & 8) && Get_Control_Point_Number(i) >= 0)
+            Print_Control_Point_Summary_All(i, r);
+    }
+    return 1;
+}

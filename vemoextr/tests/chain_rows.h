@@ -1,0 +1,38 @@
+// The rows of the example component's load-case result file lfr1.xtr for the chain tests of the
+// result engine: the open file with the check type's get function over its window, and a value
+// read straight from the file's bytes (81 points, 18 values, data from byte 4024).
+#pragma once
+
+#include "../../uvaldy3d/tests/fe_test_util.h"
+#include "appresult.h"
+
+#include <cstring>
+#include <string>
+
+namespace chaintest {
+
+inline Result_File results{};
+// The factors of the #NACHWEISE block are single-precision numbers.
+inline const double F135 = double(1.35f);
+
+inline int position_of(int number) {
+    for (int k = 0; k < results.n_ids; k++)
+        if (results.ids[k] == number) return k + 1;
+    return 0;
+}
+
+// The first three values of the load case's rows in the current window.
+inline int get_rows(int number, int, void*, Value_Matrix* view) {
+    return Get_Loadcase_Row(number, position_of(number), &results, results.win_rows, 3, view);
+}
+
+// Load case lc's value j at point p of the whole file in the component folder dir.
+inline double Raw_Row_Value(const std::string& dir, int lc, int p, int j) {
+    const std::string b = fetest::slurp(dir + "/NWQDlfr1.xtr");
+    const size_t at = 4024 + 8 * (size_t(lc - 1) * 81 * 18 + size_t(p) * 18 + size_t(j));
+    double v;
+    std::memcpy(&v, b.data() + at, 8);
+    return v;
+}
+
+} // namespace chaintest

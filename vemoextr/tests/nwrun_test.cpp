@@ -1,0 +1,442 @@
+// The engine run from the first to the last chunk on what the mesh generator and the FE
+// calculation really write: the example component with two detail points and one control
+// point, run with the default callbacks and a check type of the test in one chunk and in chunks
+// of 30 points; layer files, BEMS.TLX, NWLB.OLI and ".EX2" compared byte for byte, values of an
+// X and an N layer against hand sums of the rows of lfr1.xtr.
+#include "nwrun.h"
+
+#include "../../uvaldy3d/tests/fe_test_util.h"
+#include "appresult.h"
+#include "chain_rows.h"
+#include "engine_fixture.h"
+#include "loadcase.h"
+#include "loadnchw.h"
+#include "nchwinput.h"
+#include "nwlayer.h"
+#include "nwoutput.h"
+#include "nwprint.h"
+#include "nwprogress.h"
+#include "nwtagged.h"
+#include "vemoextr.h"
+#include "vemonwfc.h"
+#include "vemowin/gfx.h"
+#include "workfile.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace chaintest;
+
+Result_Descriptor descriptor{3, get_rows, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+// Extra value of the test's check type: the first component of the state (status bit 1); the
+// chunk result keeps its largest value.
+int extra_side(Nwdata*, int, int, int, double* main, double* extra, void*, Source_Cell*) {
+    extra[0] = main[0];
+    return 1;
+}
+// A point of the whole table whose collective rows carry status bit 28 (none: -1).
+int marked_point = -1;
+int extra_row(Nwdata*, int point, double* main, double* extra, Lastkollektiv*, Source_Cell*) {
+    extra[0] = main[0];
+    return Global_Point_Index(point) - 1 == marked_point ? 0x10000005 : 1;
+}
+int extra_combine(int first, Nwdata*, int, double* extreme, double* run_row, Source_Cell*,
+                  Extr_Source_Table*) {
+    run_row[0] = first ? std::max(run_row[0], extreme[0]) : extreme[0];
+    return 1;
+}
+Extra_Descriptor extra{1, nullptr, extra_side, extra_row, extra_combine, nullptr, nullptr, nullptr};
+Nachweis_Callbacks callbacks = Default_Nachweis_Callbacks();
+Kind_Parameter_Record kind{0, nullptr, 0, nullptr, nullptr, &descriptor, &extra, &callbacks, 0,
+                           nullptr};
+Kind_Parameter_Record* kind_of(int) { return &kind; }
+
+// Viewer items: the leading minimum and maximum values of the three components in the envelope
+// layers, the three values of a collective, the first three values of the summary row.
+Value_Item envelope_items[6] = {{2, 0}, {2, 1}, {2, 2}, {3, 0}, {3, 1}, {3, 2}};
+Value_Item row_items[3] = {{0, 0}, {0, 1}, {0, 2}};
+void viewer_items(int kind, int, int* count, Value_Item** items) {
+    if (kind == 6 || kind == 8) {
+        *count = 3;
+        *items = row_items;
+    } else {
+        *count = 6;
+        *items = envelope_items;
+    }
+}
+
+// Printers of the test: what a check type prints of a point, in the detail and control prints.
+// The verification block and the summary open a table that the engine closes.
+const char* const para = "\n#SHOWTABLE\n0 0 0\n1 0 -1 -1 0 1\n";
+void nachweis_block(int point, void*, Nachweis* v, int, int) {
+    std::fprintf(Get_Nwdp_File(), "%s Nachweis %d an Punkt %d\n", para, v->header.id,
+                 Get_Point_Number(point));
+}
+void summary(int point, void*, Nachweis* v, int, int, int flags, int step, const double* min,
+             const double* max, int, const double*, const double*, Extr_Source_Table*) {
+    FILE* f = Get_Point_Print_Stream();
+    if (!f) return;
+    // Component 2 of the example's plate carries the load.
+    std::fprintf(f, "%s Zusammenfassung %d/%d: %d %.6e %.6e\n", para, v->header.id,
+                 Get_Point_Number(point), flags, min[2 * step], max[2 * step]);
+    Write_Utilisation_Line(f, "   ", std::fabs(min[2 * step]) / 0.3);
+}
+void summary_all(int point, int flags, const double*, Extr_Source_Table*) {
+    std::fprintf(Get_Nwdp_File(), "%s Alle Nachweise %d: %d\n#END_OF_TEXT\n", para,
+                 Get_Point_Number(point), flags);
+}
+void control_summary_all(int point, int flags, const double*, Extr_Source_Table*) {
+    std::fprintf(Get_Nwep_File(), "Kontrolle %d: %d\n", Get_Control_Point_Number(point), flags);
+}
+
+struct EngineRun : fetest::Component_Folder {
+    Lastmodell* model = nullptr;
+    Nachweisset* set = nullptr;
+    int control_row = -1;
+    Viewer_Skip_Hook skip = nullptr;
+    void SetUp() override {
+        Component_Folder::SetUp();
+        setenv("VEMO_HEADLESS", "1", 1);
+        Init_Grafik_Mode();
+        const std::string ex = fetest::data_dir() + "/../../../examples/nwquad/";
+        fetest::spit(dir + "/NWQDXXUV.EIN", fetest::slurp(ex + "NWQDXXUV.EIN"));
+        std::string qz = fetest::slurp(ex + "NWQDXXQZ.EIN");
+        const size_t at = qz.find("NACHWEISPUNKTE");
+        ASSERT_NE(at, std::string::npos);
+        qz = qz.substr(0, at) + "NACHWEISPUNKTE\n2\n1 1.0 1.0\n1 3.0 2.5\n0\n0\n0\n";
+        fetest::spit(dir + "/NWQDXXQZ.EIN", qz);
+        ASSERT_EQ(fetest::Run_Program(dir, "uvalgn3d", "NWQDXXUV.EIN"), 0);
+        ASSERT_EQ(fetest::Run_Program(dir, "uvaldy3d", "NWQDXXUV.000"), 0);
+        Add_Control_Point();
+        Set_Work_Folder((dir + "/NWQD").c_str());
+        FILE* in = std::fopen((dir + "/NWQDXXUV.EIN").c_str(), "rb");
+        ASSERT_NE(in, nullptr);
+        ASSERT_EQ(Read_Loadcase_Keywords(in, &model), 1);
+        ASSERT_EQ(Read_Nachweise_Block(in, model, &set, kind_of, nullptr, nullptr, 0, 0, nullptr,
+                                       nullptr),
+                  1);
+        std::fclose(in);
+        Reset_Error_List();
+        Close_Verification_Error_Files();
+    }
+    void TearDown() override {
+        Close_Result_File(&results);
+        Free_System_Data();
+        Hook_Table() = Extr_Hook_Table{};
+        Engine_State().nachweisset = nullptr;
+        Engine_State().lastmodell = nullptr;
+        Set_Engine_Detail_Flags(0);
+        Free_Nachweisset_Nwdata(&set);
+        Free_Lastmodell(model);
+        Close_Error_List();
+        Close_Verification_Error_Files();
+        Set_Work_Folder("");
+        Exit_Grafik_Mode();
+        Component_Folder::TearDown();
+    }
+    // The mesh generator writes detail points only: one control entry is added to the point map
+    // of sys1.xtr for row 40 (the file has no detail nodes, so the map ends the file).
+    void Add_Control_Point() {
+        const std::string path = dir + "/NWQDsys1.xtr";
+        std::string b = fetest::slurp(path);
+        const int32_t p = fetest::word(b, 4);
+        ASSERT_EQ(fetest::word(b, 12), 0);  // no detail nodes
+        const size_t map = 16 + size_t(p) * 12;  // number and two coordinates per point
+        const int32_t n = fetest::word(b, map);
+        ASSERT_EQ(b.size(), map + 4 + size_t(n) * 8);
+        control_row = 40;
+        auto put = [&](size_t at, int32_t v) { std::memcpy(&b[at], &v, 4); };
+        put(map, n + 1);
+        b.resize(b.size() + 8);
+        put(map + 4 + size_t(n) * 8, control_row);
+        put(map + 8 + size_t(n) * 8, 0x10000000 | 7);
+        fetest::spit(path, b);
+    }
+    void Install_Check_Type() {
+        Extr_Hook_Table& h = Hook_Table();
+        h = Extr_Hook_Table{};
+        h.Result_Width = 3;
+        h.Point_Value_Count = 2;
+        h.Detail_Coord_Count = 2;
+        h.Viewer_Point_Items = viewer_items;
+        h.Nachweis_Block = nachweis_block;
+        h.Summary = summary;
+        h.Summary_All = summary_all;
+        h.Control_Summary_All = control_summary_all;
+        h.Viewer_Skip = skip;
+    }
+    // One run of the check type over chunks of `size` points; the outputs are moved into the
+    // folder `into`.
+    void Run(int size, const std::string& into, int detail_flags = 0) {
+        Run_In_Place(size, detail_flags);
+        Move_Outputs(into);
+    }
+    void Run_In_Place(int size, int detail_flags) {
+        Install_Check_Type();
+        Free_System_Data();
+        FILE* f = Fopen_Work("sys1.xtr", "rb");
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(Read_System_Data(f), 1);
+        std::fclose(f);
+        Engine_State().nachweisset = set;
+        Engine_State().lastmodell = model;
+        Set_Engine_Detail_Flags(detail_flags);
+        Start_Layer_Counters(1);
+        ASSERT_EQ(Open_Result_File("lfr1.xtr", &results), 1);
+        const int points = Point_Table().points.count;
+        const int chunks = (points + size - 1) / size;
+        Begin_Engine_Run(chunks);
+        for (int first = 0; first < points; first += size) {
+            const int count = std::min(size, points - first);
+            Set_Engine_Window(first, count);
+            kind.point_count = count;
+            ASSERT_EQ(Read_Result_Block(0, first, count, &results, nullptr), 1);
+            Run_Chunk_Verifications();
+        }
+        Set_Engine_Window(points, 0);
+        Close_Result_File(&results);
+        Finish_Engine_Run();
+    }
+    void Move_Outputs(const std::string& into) {
+        namespace fs = std::filesystem;
+        fs::create_directory(dir + "/" + into);
+        for (const auto& e : fs::directory_iterator(dir)) {
+            const std::string name = e.path().filename().string();
+            if (name.size() > 4 && name.compare(0, 4, "NWQD") == 0 &&
+                (name.find(".TLX") != std::string::npos || name == "NWQDNWLB.OLI" ||
+                 name == "NWQD.EX2" || name == "NWQDNWDP.TMP"))
+                fs::rename(e.path(), dir + "/" + into + "/" + name);
+        }
+    }
+    std::vector<std::string> Files(const std::string& into) {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(dir + "/" + into))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    std::string Read(const std::string& into, const std::string& name) {
+        return fetest::slurp(dir + "/" + into + "/" + name);
+    }
+    double raw(int lc, int p, int j) { return Raw_Row_Value(dir, lc, p, j); }
+};
+
+// The value lines of a layer: row number -> values (after the header lines).
+std::map<int, std::vector<double>> Value_Lines(const std::string& text, int header_lines) {
+    std::istringstream in(text);
+    std::string line;
+    for (int i = 0; i < header_lines; ++i) std::getline(in, line);
+    std::map<int, std::vector<double>> rows;
+    while (std::getline(in, line)) {
+        std::istringstream head(line);
+        int row, status;
+        head >> row >> status;
+        std::getline(in, line);
+        std::istringstream values(line);
+        std::vector<double> v;
+        double x;
+        while (values >> x) v.push_back(x);
+        rows[row] = v;
+    }
+    return rows;
+}
+
+TEST_F(EngineRun, OneChunkAndChunksOfThirtyWriteTheSameFiles) {
+    Run(1000, "one");
+    Run(30, "thirty");
+    const std::vector<std::string> names = Files("one");
+    EXPECT_EQ(names, Files("thirty"));
+    for (const char* want : {"NWQDA000.TLX", "NWQDX000.TLX", "NWQDX001.TLX", "NWQDN000.TLX",
+                             "NWQDN001.TLX", "NWQDG000.TLX", "NWQDT000.TLX", "NWQDBEMS.TLX",
+                             "NWQDNWLB.OLI", "NWQD.EX2"})
+        EXPECT_NE(std::find(names.begin(), names.end(), want), names.end()) << want;
+    EXPECT_EQ(std::find(names.begin(), names.end(), "NWQDNWDP.TMP"), names.end());
+    for (const std::string& n : names) EXPECT_EQ(Read("one", n), Read("thirty", n)) << n;
+    // Headers come once: the first chunk created the files.
+    for (const char* n : {"NWQDX000.TLX", "NWQDN000.TLX", "NWQDBEMS.TLX"}) {
+        const std::string t = Read("thirty", n);
+        EXPECT_EQ(t.find("TALMURIX"), 0u) << n;
+        EXPECT_EQ(t.find("TALMURIX", 1), std::string::npos) << n;
+    }
+    // The layer list of the verification.
+    EXPECT_EQ(Read("one", "NWQDA000.TLX"),
+              "TALMURIX 200\n0\n1 \xAENachweis 1\xAF \xAETragf\x84higkeit\xAF\n"
+              "1\n0 \xAE" "Extremierung\xAF\n0 \xAEX000.TLX\xAF\n0 \xAEX001.TLX\xAF\n-1\n"
+              "1\n0 \xAELastkollektiv\xAF\n0 \xAEN000.TLX\xAF\n0 \xAEN001.TLX\xAF\n-1\n"
+              "1\n0 \xAELastkollektivgruppe\xAF\n0 \xAEG000.TLX\xAF\n-1\n"
+              "1\n0 \xAEZusammenfassung Nachweis\xAF\n0 \xAET000.TLX\xAF\n-1\n-1\n");
+    // The detail print list holds both detail points with the summaries of the test's printers;
+    // the export names the control point.
+    const std::string list = Read("one", "NWQDNWLB.OLI");
+    EXPECT_NE(list.find(" Nachweis 1 an Punkt 1\n#END_OF_TEXT\n"), std::string::npos) << list;
+    EXPECT_NE(list.find("Zusammenfassung 1/2:"), std::string::npos) << list;
+    EXPECT_NE(list.find("Max. Ausnutzung:  U = "), std::string::npos) << list;
+    EXPECT_NE(list.find("Alle Nachweise 2:"), std::string::npos) << list;
+    EXPECT_LT(list.find("Nachweis 1 an Punkt 1\n"), list.find("Nachweis 1 an Punkt 2\n"));
+    EXPECT_NE(Read("one", "NWQD.EX2").find("Kontrolle 7:"), std::string::npos);
+    // The list printer renders the list.
+    const std::string prog = std::string(SUITE_BINARY_DIR) + "/platform/oliprint";
+    ASSERT_TRUE(std::filesystem::exists(prog));
+    const std::string oli = dir + "/one/NWQDNWLB.OLI", pdf = dir + "/NWLB.pdf";
+    EXPECT_EQ(std::system((prog + " " + oli + " " + pdf + " >/dev/null 2>&1").c_str()), 0);
+    EXPECT_TRUE(std::filesystem::exists(pdf));
+}
+
+TEST_F(EngineRun, LayerValuesAreTheHandSumsOfTheLoadCaseRows) {
+    Run(30, "thirty");
+    // X000: extremisation 1, EN 1990 (6.10): G with 1.35 or 1.0, Q leading with 1.5 or absent.
+    const auto x = Value_Lines(Read("thirty", "NWQDX000.TLX"), 4);
+    ASSERT_EQ(x.size(), 81u);
+    for (int p : {0, 29, 30, 45, 80}) {
+        const std::vector<double>& v = x.at(p + 1);
+        ASSERT_EQ(v.size(), 6u);
+        for (int j = 0; j < 3; ++j) {
+            const double g = raw(1, p, j), q = raw(2, p, j);
+            double hi = -1e300, lo = 1e300;
+            for (double a : {F135 * g, g})
+                for (double b : {1.5 * q, 0.0}) hi = std::max(hi, a + b), lo = std::min(lo, a + b);
+            EXPECT_NEAR(v[size_t(j)], lo, 1e-5 * std::max(1.0, std::fabs(lo))) << p << " " << j;
+            EXPECT_NEAR(v[size_t(3 + j)], hi, 1e-5 * std::max(1.0, std::fabs(hi))) << p << " " << j;
+        }
+    }
+    // N000: collective 1, 1.35 G + 1.5 Q (single-precision factors of the block).
+    const auto n = Value_Lines(Read("thirty", "NWQDN000.TLX"), 4);
+    ASSERT_EQ(n.size(), 81u);
+    for (int p : {0, 31, 80})
+        for (int j = 0; j < 3; ++j) {
+            const double want = F135 * raw(1, p, j) + 1.5 * raw(2, p, j);
+            EXPECT_NEAR(n.at(p + 1)[size_t(j)], want, 1e-5 * std::max(1.0, std::fabs(want)));
+        }
+}
+
+TEST_F(EngineRun, CrackedStatePassesKeepTheDetailFileForTheExitFinaliser) {
+    const std::string work = dir + "/NWQD";
+    // First pass (0x1A) in a process of its own: the exit finaliser writes the list once.
+    auto first_pass = [&] {
+        Run_In_Place(30, 0x1A);
+        if (!std::filesystem::exists(work + "NWDP.TMP")) std::exit(5);
+        if (std::filesystem::exists(work + "NWLB.OLI")) std::exit(6);
+        std::exit(0);
+    };
+    EXPECT_EXIT(first_pass(), ::testing::ExitedWithCode(0), "");
+    const std::string first = fetest::slurp(work + "NWLB.OLI");
+    EXPECT_NE(first.find("Detailnachweispunkt 1:"), std::string::npos) << first;
+    EXPECT_NE(first.find(" Nachweis 1 an Punkt 1\n"), std::string::npos) << first;
+    EXPECT_EQ(first.find("Alle Nachweise"), std::string::npos) << first;  // no summaries
+    ASSERT_TRUE(std::filesystem::exists(work + "NWDP.TMP"));
+    // Second pass (0x21): no detail pass, the detail file appended, the list at the run's end.
+    Run_In_Place(30, 0x21);
+    const std::string second = fetest::slurp(work + "NWLB.OLI");
+    auto count = [&](const std::string& what) {
+        size_t n = 0;
+        for (size_t at = second.find(what); at != std::string::npos; at = second.find(what, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(count("Detailnachweispunkt 1:"), 1u) << second;
+    EXPECT_EQ(count(" Nachweis 1 an Punkt 1\n"), 2u) << second;
+    EXPECT_EQ(count(" Alle Nachweise 1:"), 1u) << second;
+    EXPECT_EQ(second.find(first.substr(0, first.find("#END_OF_TEXT"))), 0u);
+}
+
+TEST_F(EngineRun, ALayerFileThatCannotBeOpenedIsReportedAndTheOthersAreWritten) {
+    const std::string work = dir + "/NWQD";
+    for (const char* name : {"X000.TLX", "BEMS.TLX"}) std::filesystem::create_directory(work + name);
+    Run_In_Place(30, 0);
+    Close_Verification_Error_Files();
+    const std::string erf = fetest::slurp(dir + "/NWQDnw.erf");
+    for (const char* name : {"X000.TLX", "BEMS.TLX"})
+        EXPECT_NE(erf.find("Die Datei " + work + name + " kann nicht geschrieben werden."),
+                  std::string::npos) << erf;
+    EXPECT_TRUE(std::filesystem::is_regular_file(work + "X001.TLX"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(work + "NWLB.OLI"));
+    // The list names only what was written.
+    const std::string list = fetest::slurp(work + "A000.TLX");
+    EXPECT_EQ(list.find("X000.TLX"), std::string::npos) << list;
+    EXPECT_NE(list.find("X001.TLX"), std::string::npos) << list;
+}
+
+TEST_F(EngineRun, ADetailFileThatCannotBeOpenedIsReported) {
+    const std::string work = dir + "/NWQD";
+    std::filesystem::create_directory(work + "NWDP.TMP");
+    Run_In_Place(81, 0);
+    Close_Verification_Error_Files();
+    const std::string erf = fetest::slurp(dir + "/NWQDnw.erf");
+    EXPECT_NE(erf.find("Die Datei " + work + "NWDP.TMP kann nicht geschrieben werden."),
+              std::string::npos) << erf;
+    EXPECT_FALSE(std::filesystem::exists(work + "NWLB.OLI"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(work + "X000.TLX"));  // the layers still come
+    EXPECT_TRUE(std::filesystem::is_regular_file(work + ".EX2"));      // and the control side
+}
+
+int skip_collectives(void*, int kind, int) { return kind == 2 ? 1 : 0; }
+int collectives_seen = 0;
+int count_collective(Nwdata* d, Nachweis* v, Lastkollektiv* c, Lastkollektiv_Result* r, void* u,
+                     int i) {
+    ++collectives_seen;
+    return Write_Lastkollektiv_Layer(d, v, c, r, u, i);
+}
+
+TEST_F(EngineRun, SkippedCollectiveLayersLeaveTheirSectionOutOfTheList) {
+    struct Guard {
+        ~Guard() { callbacks = Default_Nachweis_Callbacks(); }
+    } guard;
+    callbacks.exit_lastkollektiv = count_collective;
+    collectives_seen = 0;
+    skip = skip_collectives;
+    Run_In_Place(30, 0);
+    EXPECT_EQ(collectives_seen, 6);  // the hooks still run: two collectives in three chunks
+    EXPECT_FALSE(std::filesystem::exists(dir + "/NWQDN000.TLX"));
+    EXPECT_TRUE(std::filesystem::exists(dir + "/NWQDG000.TLX"));
+    const std::string list = fetest::slurp(dir + "/NWQDA000.TLX");
+    EXPECT_EQ(list.find("Lastkollektiv\xAF"), std::string::npos) << list;
+    EXPECT_NE(list.find("Lastkollektivgruppe\xAF"), std::string::npos) << list;
+}
+
+TEST_F(EngineRun, APointWithStatusBit28IsReportedByWindowPoint) {
+    marked_point = 40;
+    Run_In_Place(30, 0);
+    marked_point = -1;
+    Close_Verification_Error_Files();
+    const std::string erf = fetest::slurp(dir + "/NWQDnw.erf");
+    // Point 40 is window point 10 of the second chunk; the word without bit 28.
+    EXPECT_NE(erf.find("1 Lastkollektiv 1 10 5"), std::string::npos) << erf;
+    EXPECT_NE(erf.find("1 Lastkollektiv 2 10 5"), std::string::npos) << erf;
+    EXPECT_NE(erf.find("1 Lastkollektivgruppe 5 10 5"), std::string::npos) << erf;
+    EXPECT_NE(erf.find("6999"), std::string::npos) << erf;
+}
+
+TEST(RunProtocol, ChunkSizesOfTheDriver) {
+    struct Case {
+        int points;
+        double per_point, largest;
+        long batch;
+        int chunks, size;
+    };
+    const Case cases[] = {
+        {10, 0, 0, 8, 3, 4},          // batch 8: S = 4, windows (0, 4), (4, 4), (8, 2)
+        {10, 100, 800, 1000, 3, 4},   // memory: W = 4
+        {10, 0, 0, 1000000, 1, 10},   // everything in one chunk
+        {66049, 0, 0, 60000, 3, 22017}, // S = 30000, n = 3, S evened out to 22017
+        {5, 1e9, 10, 100, 5, 1},      // nothing fits: one point per chunk
+    };
+    for (const Case& c : cases) {
+        int size = 0;
+        EXPECT_EQ(Engine_Chunk_Size(c.points, c.per_point, c.largest, c.batch, &size), c.chunks)
+            << c.points << " " << c.batch;
+        EXPECT_EQ(size, c.size) << c.points << " " << c.batch;
+    }
+}
+
+} // namespace
