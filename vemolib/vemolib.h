@@ -53,6 +53,10 @@ void Vemo_Message(int32_t no, const char* text);
 int32_t Vemo_Connect_Print_Unit(const char* argument);
 // 1 between FEHLE1(99) and the end of the run.
 int32_t Vemo_Protocol_Open(void);
+// Closes an open protocol as an aborted run without ending the process (for exit-list
+// callbacks, which must not call exit): the text as a "#TX" entry, "STAT 3" and the history
+// line "abgebrochen".
+void Vemo_Close_Aborted(const char* text);
 
 // ---------------------------------------------------------------------------------------------
 // Console signals and graphics-mode exit
