@@ -46,7 +46,8 @@ int Read_Nwp_Record(int point, int32_t** w, float** r, char** t) {
     if (r) *r = reals;
     if (t) *t = text;
     if (!stream) return 0;
-    const long index = long(Global_Point_Index(point));
+    // The engine counts its points from 1; the records from 0.
+    const long index = long(Global_Point_Index(point)) - 1;
     if (index < 0) return 0;
     if (index == buffered) return 1;
     buffered = -1;
