@@ -5,6 +5,12 @@
 
 #include "../../uvaldy3d/tests/fe_test_util.h"
 #include "appresult.h"
+#include "loadcase.h"
+#include "loadnchw.h"
+#include "nchwinput.h"
+#include "workfile.h"
+
+#include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
@@ -33,6 +39,20 @@ inline double Raw_Row_Value(const std::string& dir, int lc, int p, int j) {
     double v;
     std::memcpy(&v, b.data() + at, 8);
     return v;
+}
+
+// The work folder of the example in dir and its load model and verifications read from
+// NWQDXXUV.EIN with the check type's kind callback (call with ASSERT_NO_FATAL_FAILURE).
+inline void Read_Example_Input(const std::string& dir, Lastmodell** model, Nachweisset** set,
+                               Nwdata_Kind_Callback kind_of) {
+    Set_Work_Folder((dir + "/NWQD").c_str());
+    FILE* in = std::fopen((dir + "/NWQDXXUV.EIN").c_str(), "rb");
+    ASSERT_NE(in, nullptr);
+    ASSERT_EQ(Read_Loadcase_Keywords(in, model), 1);
+    ASSERT_EQ(Read_Nachweise_Block(in, *model, set, kind_of, nullptr, nullptr, 0, 0, nullptr,
+                                   nullptr),
+              1);
+    std::fclose(in);
 }
 
 } // namespace chaintest

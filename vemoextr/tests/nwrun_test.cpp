@@ -119,14 +119,7 @@ struct EngineRun : fetest::Component_Folder {
         ASSERT_EQ(fetest::Run_Program(dir, "uvalgn3d", "NWQDXXUV.EIN"), 0);
         ASSERT_EQ(fetest::Run_Program(dir, "uvaldy3d", "NWQDXXUV.000"), 0);
         Add_Control_Point();
-        Set_Work_Folder((dir + "/NWQD").c_str());
-        FILE* in = std::fopen((dir + "/NWQDXXUV.EIN").c_str(), "rb");
-        ASSERT_NE(in, nullptr);
-        ASSERT_EQ(Read_Loadcase_Keywords(in, &model), 1);
-        ASSERT_EQ(Read_Nachweise_Block(in, model, &set, kind_of, nullptr, nullptr, 0, 0, nullptr,
-                                       nullptr),
-                  1);
-        std::fclose(in);
+        ASSERT_NO_FATAL_FAILURE(Read_Example_Input(dir, &model, &set, kind_of));
         Reset_Error_List();
         Close_Verification_Error_Files();
     }
