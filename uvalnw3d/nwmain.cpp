@@ -35,14 +35,7 @@ Check_Type_Entries entries[6] = {};
 
 // Positions unit 5 behind the line of keyword; fatal (9998) when the mode says so.
 bool find_block(const char* keyword, int32_t mode) {
-    char key[8];
-    std::memset(key, ' ', sizeof key);
-    std::memcpy(key, keyword, std::min<size_t>(8, std::strlen(keyword)));
-    char line[80];
-    std::memset(line, ' ', sizeof line);
-    int32_t unit = kIn, found = 0, m = mode;
-    IPRET(&unit, line, &found, &m, key, 80, 8);
-    return found == 1;
+    return Find_Keyword_Block(kIn, keyword, mode) == 1;
 }
 
 void fatal_missing(const char* keyword) {
