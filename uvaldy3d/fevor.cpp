@@ -124,14 +124,7 @@ void Fe_Pack_Words(int32_t* ptr, int32_t* dim, int32_t* unit) {
 }
 
 bool Fe_Find_Block(const char* keyword, int32_t mode) {
-    char key[8];
-    std::memset(key, ' ', sizeof key);
-    std::memcpy(key, keyword, std::min<size_t>(8, std::strlen(keyword)));
-    char line[80];
-    std::memset(line, ' ', sizeof line);
-    int32_t unit = kIn, found = 0, m = mode;
-    IPRET(&unit, line, &found, &m, key, 80, 8);
-    return found == 1;
+    return Find_Keyword_Block(kIn, keyword, mode) == 1;
 }
 
 Fe_Nit Fe_Decode_Nit(int32_t nit_code, int32_t pass_code) {

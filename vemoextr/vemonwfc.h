@@ -16,6 +16,8 @@ void Close_Error_List(void);
 int Write_Verification_Error(int number, int severity, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
 void Set_Verification_Error_Name(const char* text);
+// 1 once a fatal entry (severity 3) has been written since the files were opened.
+int Verification_Fatal_Written(void);
 // Closes both files and returns the protocol to "not opened", so that a later run of the same
 // process starts new files.
 void Close_Verification_Error_Files(void);

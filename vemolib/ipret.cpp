@@ -1,5 +1,6 @@
 // Keyword scanner of the numeric programs' input files: positions a unit behind the title line
 // of a keyword block. Owns the line counter and echo flag that the input readers share.
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -55,3 +56,14 @@ void IPRET(int32_t* unitp, char*, int32_t* found, int32_t* modep, const char* ke
 }
 
 } // extern "C"
+
+int32_t Find_Keyword_Block(int32_t unit, const char* keyword, int32_t mode) {
+    char key[8];
+    memset(key, ' ', sizeof key);
+    if (keyword) memcpy(key, keyword, std::min<size_t>(8, strlen(keyword)));
+    char line[80];
+    memset(line, ' ', sizeof line);
+    int32_t found = 0;
+    IPRET(&unit, line, &found, &mode, key, 80, 8);
+    return found == 1 ? 1 : 0;
+}

@@ -404,6 +404,18 @@ int32_t FEHLE1(int32_t* np) {
     return 0;
 }
 
+void Vemo_Close_Aborted(const char* text) {
+    if (!g_open) return;
+    if (text && *text) {
+        units::Write_Line(kErrorUnit, "#TX");
+        units::Write_Line(kErrorUnit, text);
+    }
+    units::Close(kErrorUnit);
+    Write_Fatal_Status();
+    g_open = 0;
+    g_sig_ready = 0;
+}
+
 void FEHSTP(int32_t* np) {
     int32_t n = np ? *np : 0;
     g_error_unit = kErrorUnit;

@@ -53,6 +53,10 @@ void Vemo_Message(int32_t no, const char* text);
 int32_t Vemo_Connect_Print_Unit(const char* argument);
 // 1 between FEHLE1(99) and the end of the run.
 int32_t Vemo_Protocol_Open(void);
+// Closes an open protocol as an aborted run without ending the process (for exit-list
+// callbacks, which must not call exit): the text as a "#TX" entry, "STAT 3" and the history
+// line "abgebrochen".
+void Vemo_Close_Aborted(const char* text);
 
 // ---------------------------------------------------------------------------------------------
 // Console signals and graphics-mode exit
@@ -104,6 +108,8 @@ void* Return_Argument(void* arg);
 // is fatal (9998) for modes 1..99 and above 100.
 void IPRET(int32_t* unit, char* line, int32_t* found, int32_t* mode, const char* key,
            int32_t line_len, int32_t key_len);
+// IPRET on a keyword given as a C string (blank-padded to 8 characters); 1 when found.
+int32_t Find_Keyword_Block(int32_t unit, const char* keyword, int32_t mode);
 // Shared scanner state of the input readers: the line counter and the echo flag.
 int32_t* Ipret_Line_Counter(void);
 int32_t* Ipret_Echo_Flag(void);

@@ -1,0 +1,35 @@
+// The design module's own data files: the actions of the calculation input XXUV.EIN, the state
+// file XXUV.002 of a cracked-plate run (viewer-counter line, total and state blocks of the check
+// types) and the names of the check types' collective result files. Every file is opened under
+// the component's work prefix. State: the full-size result record of a run in chunks and the
+// collective file name buffer (process-wide). Called by the main program and the check types.
+#pragma once
+
+#include <cstdio>
+
+struct Extr_Result;
+
+// Reads the load model of XXUV.EIN into the engine's current model; 1, or 0 after the message
+// "Fehler beim Lesen der Einwirkungen !!!". In the second pass the viewer counters of the first
+// pass follow from XXUV.002; a missing state file or a missing or bad counter line is reported
+// with severity 3.
+int ReadActions(int mode);
+// First pass: begins a new state file (an earlier run's blocks would be read in their place).
+int Start_State_File(int mode);
+void WriteViewerCounters(int mode);
+// Reads the counter line "IX_TLX" of an open state file; the count of values (0..5) or -1.
+int Read_Viewer_Counter_Line(FILE* file, int* values);
+
+const char* Collective_File_Name(int mode, int type);
+
+int WriteStateTotal(const Extr_Result* record, int n);
+int ReadStateTotal(Extr_Result* record, int n);
+// Begin and end hooks of a group run in chunks: points is the check type's point count, first
+// the chunk's first point.
+int ReadTotalForChunk(Extr_Result* record, int mode, int n, int points, int first);
+int WriteTotalForChunk(Extr_Result* record, int mode, int n, int points, int first);
+int Copy_Result_Rows(const Extr_Result* source, int a, Extr_Result* target, int b, int count);
+void Discard_Full_Size_Record(void);
+
+int ReadStateBlock(int mode, int points, int width, int n);
+int WriteStateBlock(int mode, int n);

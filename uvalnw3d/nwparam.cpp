@@ -1,0 +1,68 @@
+#include "nwparam.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "vemoextr.h"
+#include "workfile.h"
+
+namespace {
+FILE* stream = nullptr;
+char* stream_buffer = nullptr;
+long buffered = -1; // global index of the record held, -1 none
+long reads = 0;
+int32_t words[100];
+float reals[130];
+char text[20];
+
+uint32_t le32(const unsigned char* b) {
+    return uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
+}
+} // namespace
+
+int Open_Nwp_File(void) {
+    Close_Nwp_File();
+    stream = Fopen_Work("nwp1.xtr", "rb");
+    if (!stream) return 0;
+    stream_buffer = static_cast<char*>(std::malloc(100000));
+    if (stream_buffer) std::setvbuf(stream, stream_buffer, _IOFBF, 100000);
+    return 1;
+}
+
+void Close_Nwp_File(void) {
+    if (stream) std::fclose(stream);
+    stream = nullptr;
+    std::free(stream_buffer);
+    stream_buffer = nullptr;
+    buffered = -1;
+    reads = 0;
+}
+
+long Nwp_Records_Read(void) { return reads; }
+
+int Read_Nwp_Record(int point, int32_t** w, float** r, char** t) {
+    if (w) *w = words;
+    if (r) *r = reals;
+    if (t) *t = text;
+    if (!stream) return 0;
+    // The engine counts its points from 1; the records from 0.
+    const long index = long(Global_Point_Index(point)) - 1;
+    if (index < 0) return 0;
+    if (index == buffered) return 1;
+    buffered = -1;
+    unsigned char raw[NWP1_RECORD_BYTES];
+    if (std::fseek(stream, index * NWP1_RECORD_BYTES, SEEK_SET) != 0 ||
+        std::fread(raw, 1, sizeof raw, stream) != sizeof raw)
+        return 0;
+    ++reads;
+    for (int i = 0; i < 100; ++i) words[i] = int32_t(le32(raw + 4 * i));
+    for (int i = 0; i < 130; ++i) {
+        const uint32_t u = le32(raw + 400 + 4 * i);
+        std::memcpy(&reals[i], &u, 4);
+    }
+    std::memcpy(text, raw + 920, 20);
+    text[19] = 0;
+    buffered = index;
+    return 1;
+}

@@ -1,0 +1,20 @@
+// Check parameters of the area design points: the reader of nwp1.xtr (one 940-byte record per
+// point of check type 1, addressed by the point's index over all chunks), through which every
+// parameter query of the design module goes while the area check type runs. State: the open
+// stream with its buffer, one record buffer and the index of the record it holds.
+// Called by the engine's read hook (Call_Nwp_Read_Hook) and the area check type.
+#pragma once
+
+#include <cstdint>
+
+constexpr int NWP1_RECORD_BYTES = 940;
+
+// Opens "nwp1.xtr" of the work folder (closing an earlier stream) with a 100000-byte buffer;
+// 1, or 0 when the file is missing.
+int Open_Nwp_File(void);
+void Close_Nwp_File(void);
+// Read hook: point index within the chunk; sets the three pointers to the record buffer and
+// answers 1 when it holds the point's record, 0 without a stream or after a failed read.
+int Read_Nwp_Record(int point, int32_t** words, float** reals, char** text);
+// Records read from the file since it was opened (for the tests of the cache).
+long Nwp_Records_Read(void);

@@ -1,0 +1,435 @@
+// The design module's main program, its data files and the rules of its check types: rule
+// tables against the values the rules give by hand, and the program run on what uvalgn3d and
+// uvaldy3d write for the example nwquad.
+#include "nwexport.h"
+#include "nwfiles.h"
+#include "nwframe.h"
+#include "nwmain.h"
+#include "nwparam.h"
+
+#include "../../uvaldy3d/tests/fe_test_util.h"
+
+#include "nchwdata.h"
+#include "nwstate.h"
+#include "vemoextr.h"
+#include "workfile.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string top() { return std::string(SUITE_TEST_DATA) + "/../../.."; }
+
+int run(const std::string& dir, std::vector<std::string> args) {
+    const std::string exe = std::string(SUITE_BINARY_DIR) + "/uvalnw3d/uvalnw3d";
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(dir.c_str()) != 0) _exit(127);
+        int devnull = open("/dev/null", O_WRONLY);
+        if (devnull >= 0) dup2(devnull, 1), dup2(devnull, 2);
+        std::vector<char*> argv{const_cast<char*>(exe.c_str())};
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(exe.c_str(), argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+int count_of(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+// A temporary folder as the work folder of the data-file routines.
+struct Work_Folder : ::testing::Test {
+    std::string dir;
+    void SetUp() override {
+        char t[] = "/tmp/uvnwXXXXXX";
+        dir = mkdtemp(t);
+        Set_Work_Folder((dir + "/T").c_str());
+    }
+    void TearDown() override {
+        Set_Work_Folder("");
+        std::filesystem::remove_all(dir);
+    }
+    std::string state() { return fetest::slurp(dir + "/TXXUV.002"); }
+};
+
+} // namespace
+
+TEST(RunMode, OptionCodeAndArgumentGiveCollectiveFlagPassAndModeWord) {
+    struct Case {
+        int code, pass, collective, out_pass, mode;
+    } cases[] = {
+        {1000, 0, 1, 0, 1}, {2000, 0, 2, 0, 1},    {150, 0, 1, 1, 1025}, {150, 2, 1, 2, 2049},
+        {200, 2, 1, 2, 2049}, {200, 0, 0, 1, 1024}, {0, 0, 0, 0, 0},     {99, 2, 0, 2, 2048},
+    };
+    for (const Case& c : cases) {
+        const Design_Run_Options o = Decode_Design_Options(c.code, c.pass);
+        EXPECT_EQ(o.collective, c.collective) << c.code << " " << c.pass;
+        EXPECT_EQ(o.pass, c.out_pass) << c.code << " " << c.pass;
+        EXPECT_EQ(o.mode, c.mode) << c.code << " " << c.pass;
+    }
+    EXPECT_EQ(Pass_From_Argument("2x"), 2);
+    EXPECT_EQ(Pass_From_Argument("25"), 2);
+    EXPECT_EQ(Pass_From_Argument(""), 0);
+    EXPECT_EQ(Pass_From_Argument("1"), 0);
+    EXPECT_EQ(Pass_From_Argument(nullptr), 0);
+    EXPECT_EQ(Structure_Kind_Of_Code(3), 1);
+    EXPECT_EQ(Structure_Kind_Of_Code(2), 3);
+    EXPECT_EQ(Structure_Kind_Of_Code(7), 5);
+    EXPECT_EQ(Run_Mode_Pass(1), 0);
+    EXPECT_EQ(Run_Mode_Pass(1025), 1);
+    EXPECT_EQ(Run_Mode_Pass(2049), 2);
+    EXPECT_EQ(Run_Mode_Pass(3072), 0);
+}
+
+TEST(CheckTypeRules, LayerCodesDisplayKindsAndPassFilter) {
+    struct Case {
+        int kind, codes[4];
+    } cases[] = {
+        {1, {10106, 10110, 10114, 10120}}, {91, {410506, 410510, 410514, 410520}},
+        {11, {206, 210, 214, 220}},        {902, {406, 410, 414, 420}},
+        {33, {6, 10, 330514, 20}},         {998, {6, 10, 14, 20}},
+        {22, {306, 310, 314, 320}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Layer_Code_Of_Kind(0, c.kind), 5);
+        for (int l = 1; l <= 4; ++l) EXPECT_EQ(Layer_Code_Of_Kind(l, c.kind), c.codes[l - 1]) << c.kind;
+    }
+    EXPECT_EQ(Display_Kind(99), 49);
+    EXPECT_EQ(Display_Kind(48), 48);
+    EXPECT_EQ(Display_Kind(988), 0);
+    // kind, ordinary, first pass, second pass
+    const int filter[][4] = {{48, 1, 0, 1}, {98, 1, 0, 1}, {31, 1, 1, 0}, {-1, 1, 1, 0}};
+    for (const auto& f : filter) {
+        EXPECT_EQ(Pass_Filter_Kind(1, f[0]), f[1]) << f[0];
+        EXPECT_EQ(Pass_Filter_Kind(1024, f[0]), f[2]) << f[0];
+        EXPECT_EQ(Pass_Filter_Kind(2049, f[0]), f[3]) << f[0];
+    }
+    EXPECT_EQ(KindFilterFirstPass(48, nullptr), 0);
+    EXPECT_EQ(KindFilterFirstPass(31, nullptr), 1);
+    EXPECT_EQ(KindFilterSecondPass(98, nullptr), 1);
+    EXPECT_EQ(KindFilterSecondPass(31, nullptr), 0);
+    EXPECT_EQ(LoadCaseKindCallback(30), 30);
+    EXPECT_EQ(LoadCaseKindCallback(1), 1);
+}
+
+TEST(CheckTypeRules, ChunksOfARunOverThePoints) {
+    // Area type: w = 18 and 10000 doubles per point in each file: t = 18 + 20000 + 1296 + 2349.
+    const long extra = 18 + 4 * 18 * 18 + 2349;
+    Chunk_Plan p = Plan_Check_Type_Chunks(1e6, 10000, 10000, extra, 100, 1000);
+    EXPECT_EQ(p.per_point, 23663);
+    EXPECT_EQ(p.by_memory, 21);
+    EXPECT_EQ(p.size, 20);
+    EXPECT_EQ(p.count, 5);
+    // A batch limit of 1 gives one point per chunk; no points no chunk.
+    EXPECT_EQ(Plan_Check_Type_Chunks(1e6, 10000, 10000, extra, 100, 1).size, 1);
+    EXPECT_EQ(Plan_Check_Type_Chunks(1e6, 10000, 10000, extra, 0, 1000).count, 0);
+    // 101 points: m = 21 → q = 5 chunks of 21 points (the last one 17).
+    p = Plan_Check_Type_Chunks(1e6, 10000, 10000, extra, 101, 1000);
+    EXPECT_EQ(p.count, 5);
+    EXPECT_EQ(p.size, 21);
+    // A small batch limit wins over the memory: B = 10 → chunks of 5.
+    EXPECT_EQ(Plan_Check_Type_Chunks(1e6, 10000, 10000, extra, 100, 10).size, 5);
+}
+
+TEST_F(Work_Folder, TotalBlocksWriteTenMarkersALineAndReadWhatFits) {
+    Extr_Result* r = New_Extr_Result(12, 2);
+    ASSERT_NE(r, nullptr);
+    r->has_data = 1;
+    for (int i = 0; i < 12; ++i) {
+        r->values[size_t(i) * size_t(r->stride)] = i + 0.5;
+        r->values[size_t(i) * size_t(r->stride) + 1] = -i;
+        r->flags[i] = i;
+    }
+    ASSERT_EQ(WriteStateTotal(r, 3), 1);
+    const std::string s = state();
+    EXPECT_EQ(s.substr(0, 10), "\n#3TOTAL\n1");
+    EXPECT_NE(s.find("\n1 12 2\n 5.000000e-01 0.000000e+00\n 1.500000e+00 -1.000000e+00\n"), std::string::npos);
+    EXPECT_NE(s.find(" 0 1 2 3 4 5 6 7 8 9\n 10 11\n0\n"), std::string::npos);
+
+    // A narrower, shorter record takes the values that fit and drops the rest.
+    Extr_Result* small = New_Extr_Result(3, 1);
+    small->has_data = 0;
+    ASSERT_EQ(ReadStateTotal(small, 3), 1);
+    EXPECT_EQ(small->has_data, 1);
+    EXPECT_DOUBLE_EQ(small->values[size_t(2) * size_t(small->stride)], 2.5);
+    EXPECT_EQ(small->flags[2], 2);
+    EXPECT_EQ(ReadStateTotal(small, 4), 0); // no such key
+
+    // Ten markers: one line and no extra line end; flag 0 writes header and "0".
+    std::filesystem::remove(dir + "/TXXUV.002");
+    Extr_Result* ten = New_Extr_Result(10, 1);
+    ten->has_data = 1;
+    ASSERT_EQ(WriteStateTotal(ten, 1), 1);
+    ten->has_data = 0;
+    ASSERT_EQ(WriteStateTotal(ten, 2), 1);
+    EXPECT_NE(state().find(" 0 0 0 0 0 0 0 0 0 0\n0\n\n#2TOTAL\n0 10 1\n0\n"), std::string::npos);
+    Free_Extr_Result(r);
+    Free_Extr_Result(small);
+    Free_Extr_Result(ten);
+}
+
+TEST_F(Work_Folder, AThreeChunkRunWritesItsTotalOnceAndTheSecondPassReadsItBackInChunks) {
+    Extr_Result* chunk = New_Extr_Result(4, 2);
+    for (int first = 0; first < 12; first += 4) {
+        chunk->has_data = 1;
+        for (int i = 0; i < 4; ++i) {
+            chunk->values[size_t(i) * size_t(chunk->stride)] = first + i;
+            chunk->values[size_t(i) * size_t(chunk->stride) + 1] = 100 + first + i;
+            chunk->flags[i] = first + i;
+        }
+        ASSERT_EQ(WriteTotalForChunk(chunk, 1024, 6, 12, first), 1);
+        EXPECT_EQ(count_of(state(), "#6TOTAL"), first == 8 ? 1 : 0);
+    }
+    // Outside the first pass nothing is written.
+    ASSERT_EQ(WriteTotalForChunk(chunk, 0, 6, 12, 0), 1);
+    EXPECT_EQ(count_of(state(), "#6TOTAL"), 1);
+    for (int first = 0; first < 12; first += 4) {
+        chunk->has_data = 0;
+        ASSERT_EQ(ReadTotalForChunk(chunk, 2048, 6, 12, first), 1);
+        EXPECT_EQ(chunk->has_data, 1);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_DOUBLE_EQ(chunk->values[size_t(i) * size_t(chunk->stride) + 1], 100 + first + i);
+            EXPECT_EQ(chunk->flags[i], first + i);
+        }
+    }
+    Discard_Full_Size_Record();
+    Free_Extr_Result(chunk);
+}
+
+TEST_F(Work_Folder, StateBlocksCounterLinesAndCollectiveFileNames) {
+    fetest::spit(dir + "/TXXUV.002", "old\n\nIX_TLX\n5 12 3 0 7 1\n");
+    // A first pass begins the state file anew; other runs leave it.
+    ASSERT_EQ(Start_State_File(0), 1);
+    EXPECT_FALSE(state().empty());
+    ASSERT_EQ(Start_State_File(1025), 1);
+    EXPECT_EQ(state(), "");
+
+    struct Case {
+        const char* text;
+        int count;
+    } cases[] = {{"\nIX_TLX\n5 12 3 0 7 1\n", 5}, {"\nIX_TLX\n6 1 2 3 4 5 6\n", -1},
+                 {"\nIX_TLX\n0\n", 0},           {"\nIX_TLX\n3 1 2\n", -1},
+                 {"\n#1TOTAL\n0 0 0\n0\n", -1}};
+    for (const Case& c : cases) {
+        fetest::spit(dir + "/TXXUV.002", c.text);
+        FILE* f = Fopen_Work("XXUV.002", "r");
+        ASSERT_NE(f, nullptr);
+        int v[5] = {};
+        EXPECT_EQ(Read_Viewer_Counter_Line(f, v), c.count) << c.text;
+        if (c.count == 5) {
+            EXPECT_EQ(std::vector<int>(v, v + 5), (std::vector<int>{12, 3, 0, 7, 1}));
+        }
+        std::fclose(f);
+    }
+    EXPECT_STREQ(Collective_File_Name(2049, 2), "lzr2.xtr");
+    EXPECT_STREQ(Collective_File_Name(1025, 2), "lkr2.xtr");
+
+    // State block: written in the first pass only, read back in the second.
+    std::filesystem::remove(dir + "/TXXUV.002");
+    ASSERT_EQ(ReadStateBlock(0, 2, 3, 1), 1);
+    const double a[3] = {1, 2, 3}, b[3] = {4, 5, 6};
+    Raise_Point_State(0, a, 3);
+    Raise_Point_State(1, b, 3);
+    ASSERT_EQ(WriteStateBlock(0, 1), 1);
+    EXPECT_EQ(state(), "");
+    ASSERT_EQ(WriteStateBlock(1024, 1), 1);
+    EXPECT_EQ(state().substr(0, 9), "\n#1STATE\n");
+    ASSERT_EQ(ReadStateBlock(2048, 2, 3, 1), 1);
+    double got[3] = {};
+    Get_Point_State(1, got, 3);
+    EXPECT_EQ(std::vector<double>(got, got + 3), (std::vector<double>{4, 5, 6}));
+    EXPECT_EQ(ReadStateBlock(2048, 2, 3, 2), 0); // no "#2STATE"
+    Free_Point_State();
+}
+
+TEST(SupportExport, EndValuesRowsOfAJointAndValues) {
+    struct Case {
+        std::vector<double> s, v;
+        double start, end;
+    } cases[] = {
+        {{0, 2}, {1, 3}, 1, 3},
+        // Descending stations give the same distribution, not its resultant and moment.
+        {{2, 0}, {3, 1}, 3, 1},
+        // A piecewise-linear roof 0, 2, 0 over 0..2: resultant 2, symmetric → 1 and 1.
+        {{0, 1, 2}, {0, 2, 0}, 1, 1},
+        {{5}, {7}, 7, 7},
+        {{1, 1}, {2, 4}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        double out[2] = {-1, -1};
+        Line_End_Values(c.s.data(), c.v.data(), int(c.s.size()), 1, 1, out);
+        EXPECT_NEAR(out[0], c.start, 1e-12) << c.s.size();
+        EXPECT_NEAR(out[1], c.end, 1e-12) << c.s.size();
+    }
+    // Two components with stride 3: both fitted at once.
+    const double s[2] = {0, 4}, v[6] = {1, 10, 99, 3, 30, 99};
+    double out[4];
+    Line_End_Values(s, v, 2, 2, 3, out);
+    EXPECT_EQ(std::vector<double>(out, out + 4), (std::vector<double>{1, 10, 3, 30}));
+
+    EXPECT_EQ(Joint_Row_Count(0), 0);
+    EXPECT_EQ(Joint_Row_Count(1), 1);
+    EXPECT_EQ(Joint_Row_Count(5), 3);
+    std::vector<int> rows;
+    for (int i = 0; i < Joint_Row_Count(5); ++i) rows.push_back(Joint_Row_Point(i));
+    EXPECT_EQ(rows, (std::vector<int>{0, 1, 3}));
+
+    char buffer[64] = {};
+    FILE* f = fmemopen(buffer, sizeof buffer, "w");
+    Write_Export_Value(f, 5e-9);
+    Write_Export_Value(f, 67.5);
+    std::fclose(f);
+    EXPECT_STREQ(buffer, "  0.00000e+00  6.75000e+01");
+}
+
+TEST_F(Work_Folder, CheckParameterRecordsAreReadOncePerPointAndAShortFileAnswersNone) {
+    // Two records: kind 3 with thickness 30 cm and name "P1", then a half record.
+    std::string file(NWP1_RECORD_BYTES + 500, '\0');
+    auto put = [&](size_t at, uint32_t u) {
+        for (int k = 0; k < 4; ++k) file[at + size_t(k)] = char(u >> (8 * k) & 0xFF);
+    };
+    put(0, 3);
+    put(12, 0xFFFFFFFF);
+    float t = 30.0f;
+    uint32_t u;
+    std::memcpy(&u, &t, 4);
+    put(400, u);
+    std::memset(&file[920], 'x', 20);
+    fetest::spit(dir + "/Tnwp1.xtr", file);
+    Set_Engine_Window(0, 0);
+    int32_t* w = nullptr;
+    float* r = nullptr;
+    char* text = nullptr;
+    EXPECT_EQ(Read_Nwp_Record(0, &w, &r, &text), 0); // no stream yet
+    ASSERT_EQ(Open_Nwp_File(), 1);
+    Point_Table().points.count = 2;
+    Set_Engine_Window(0, 2);
+    ASSERT_EQ(Read_Nwp_Record(0, &w, &r, &text), 1);
+    EXPECT_EQ(w[0], 3);
+    EXPECT_EQ(w[3], -1);
+    EXPECT_FLOAT_EQ(r[0], 30.0f);
+    EXPECT_EQ(std::strlen(text), 19u);
+    ASSERT_EQ(Read_Nwp_Record(0, &w, &r, &text), 1);
+    EXPECT_EQ(Nwp_Records_Read(), 1);
+    EXPECT_EQ(Read_Nwp_Record(1, &w, &r, &text), 0);
+    EXPECT_EQ(Read_Nwp_Record(1, &w, &r, &text), 0);
+    // After the failed read the first record is read again.
+    ASSERT_EQ(Read_Nwp_Record(0, &w, &r, &text), 1);
+    EXPECT_EQ(Nwp_Records_Read(), 2);
+    Close_Nwp_File();
+    Point_Table().points.count = 0;
+    Set_Engine_Window(0, 0);
+    std::filesystem::remove(dir + "/Tnwp1.xtr");
+    EXPECT_EQ(Open_Nwp_File(), 0);
+}
+
+// The program on the example's chain: one run of uvalgn3d and uvaldy3d, copied per test.
+struct DesignProgram : ::testing::Test {
+    static std::string chain;
+    std::string dir;
+    static void SetUpTestSuite() {
+        char t[] = "/tmp/uvnwchainXXXXXX";
+        chain = mkdtemp(t);
+        const std::string ex = top() + "/examples/nwquad/";
+        for (const char* f : {"NWQDXXUV.EIN", "NWQDXXQZ.EIN"})
+            fetest::spit(chain + "/" + f, fetest::slurp(ex + f));
+        setenv("VEMOMEM", "256", 1);
+        ASSERT_EQ(fetest::Run_Program(chain, "uvalgn3d", "NWQDXXUV.EIN"), 0);
+        ASSERT_EQ(fetest::Run_Program(chain, "uvaldy3d", "NWQDXXUV.000"), 0);
+    }
+    static void TearDownTestSuite() { std::filesystem::remove_all(chain); }
+    void SetUp() override {
+        char t[] = "/tmp/uvnwrunXXXXXX";
+        dir = mkdtemp(t);
+        std::filesystem::copy(chain, dir, std::filesystem::copy_options::recursive);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::string file(const std::string& name) { return fetest::slurp(dir + "/" + name); }
+    bool has(const std::string& name) { return fetest::exists(dir + "/" + name); }
+    // Replaces the first occurrence of what in the system data.
+    void edit_system(const std::string& what, const std::string& by) {
+        std::string s = file("NWQDXXUV.000");
+        const size_t at = s.find(what);
+        ASSERT_NE(at, std::string::npos) << what;
+        s.replace(at, what.size(), by);
+        fetest::spit(dir + "/NWQDXXUV.000", s);
+    }
+};
+std::string DesignProgram::chain;
+
+TEST_F(DesignProgram, AnOrdinaryRunEndsWithItsSaveMarksAndLeavesNoPrintProtocol) {
+    ASSERT_EQ(run(dir, {"NWQDXXUV.000"}), 0);
+    EXPECT_EQ(file("NWQD.RTI"), "SAVE  3\nSAVE  4\nSAVE  5\nSAVE  6\nSTAT 1\n"
+                                "HIST Bemessung durchgef\x81hrt\n");
+    EXPECT_FALSE(has("NWQDXXUV.DRU"));
+    EXPECT_FALSE(has("NWQD.ERF"));
+    EXPECT_FALSE(has("NWQDXXUV.002")); // an ordinary run writes no state
+}
+
+TEST_F(DesignProgram, TheFirstPassBeginsTheStateFileAndTheSecondReadsItsCounters) {
+    // Option code 200: a cracked-plate run with the collective results of the second pass.
+    edit_system("      0      1     81      6", "    200      1     81      6");
+    fetest::spit(dir + "/NWQDXXUV.002", "\n#3TOTAL\n0 0 0\n0\n\nIX_TLX\n5 9 9 9 9 9\n");
+    ASSERT_EQ(run(dir, {"NWQDXXUV.000"}), 0);
+    const std::string s = file("NWQDXXUV.002");
+    EXPECT_EQ(count_of(s, "IX_TLX"), 1);
+    EXPECT_EQ(s.find("#3TOTAL"), std::string::npos); // the earlier run's blocks are gone
+    EXPECT_EQ(s.substr(0, 8), "\nIX_TLX\n");
+    EXPECT_EQ(s[8], '5');
+    EXPECT_NE(file("NWQD.RTI").find("STAT 1"), std::string::npos);
+    ASSERT_EQ(run(dir, {"NWQDXXUV.000", "2"}), 0);
+    EXPECT_NE(file("NWQD.RTI").find("STAT 1"), std::string::npos);
+    EXPECT_EQ(file("NWQDXXUV.002"), s); // the second pass only reads
+}
+
+TEST_F(DesignProgram, ASecondPassWithoutItsStateEndsAsAnAbortedRun) {
+    for (const char* state : {"", "\n#1TOTAL\n0 0 0\n0\n", "\nIX_TLX\n6 1 2 3 4 5 6\n"}) {
+        std::filesystem::remove(dir + "/NWQDXXUV.002");
+        if (*state) fetest::spit(dir + "/NWQDXXUV.002", state);
+        EXPECT_EQ(run(dir, {"NWQDXXUV.000", "2"}), 3) << state;
+        EXPECT_EQ(file("NWQD.RTI"), "STAT 3\nHIST Bemessung abgebrochen\n") << state;
+        EXPECT_NE(file("NWQD.ERF").find("nw.erf"), std::string::npos);
+        EXPECT_NE(file("NWQDnw.erf").find("Zustandsdatei"), std::string::npos);
+        EXPECT_TRUE(has("NWQDXXUV.DRU")) << state; // a fatal stop keeps the print protocol
+    }
+}
+
+TEST_F(DesignProgram, BadInputEndsWithItsMessage) {
+    // No argument.
+    EXPECT_EQ(run(dir, {}), 3);
+    // Without a component the protocol has no name head.
+    EXPECT_EQ(file(".ERF"), "#NO 2100 Q7-UVALB1\n");
+    EXPECT_NE(file(".RTI").find("STAT 3"), std::string::npos);
+    // No actions: the message of the verification protocol and an aborted run.
+    std::filesystem::rename(dir + "/NWQDXXUV.EIN", dir + "/NWQDXXUV.ALT");
+    EXPECT_EQ(run(dir, {"NWQDXXUV.000"}), 3);
+    EXPECT_NE(file("NWQDnw.erf").find("Fehler beim Lesen der Einwirkungen !!!"), std::string::npos);
+    EXPECT_NE(file("NWQD.RTI").find("STAT 3"), std::string::npos);
+    std::filesystem::rename(dir + "/NWQDXXUV.ALT", dir + "/NWQDXXUV.EIN");
+    // No ALLG, no RAND: message 9998 with the keyword.
+    for (const char* key : {"ALLGemeine", "RAND\n"}) {
+        const std::string saved = file("NWQDXXUV.000");
+        edit_system(key, std::string(key) == "RAND\n" ? "RANX\n" : "XLLGemeine");
+        EXPECT_EQ(run(dir, {"NWQDXXUV.000"}), 3) << key;
+        EXPECT_NE(file("NWQD.ERF").find("9998"), std::string::npos) << key;
+        EXPECT_NE(file("NWQD.RTI").find("STAT 3"), std::string::npos) << key;
+        EXPECT_TRUE(has("NWQDXXUV.DRU")) << key;
+        fetest::spit(dir + "/NWQDXXUV.000", saved);
+    }
+    // A missing system data file.
+    EXPECT_EQ(run(dir, {"NWQEXXUV.000"}), 3);
+    EXPECT_NE(file("NWQE.ERF").find("9903"), std::string::npos);
+}
