@@ -14,7 +14,8 @@ function(suite_test)
   endif()
   target_compile_definitions(${T_NAME} PRIVATE
     SUITE_TEST_DATA="${data_dir}"
-    SUITE_BINARY_DIR="${CMAKE_BINARY_DIR}")
+    SUITE_BINARY_DIR="${CMAKE_BINARY_DIR}"
+    SUITE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   include(GoogleTest)
   gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
 endfunction()

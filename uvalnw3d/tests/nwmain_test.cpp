@@ -24,7 +24,7 @@
 
 namespace {
 
-std::string top() { return std::string(SUITE_TEST_DATA) + "/../../.."; }
+std::string top() { return SUITE_SOURCE_DIR; }
 
 int run(const std::string& dir, std::vector<std::string> args) {
     const std::string exe = std::string(SUITE_BINARY_DIR) + "/uvalnw3d/uvalnw3d";
