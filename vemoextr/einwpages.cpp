@@ -770,7 +770,8 @@ bool Einw_Small_Sheet(EinwCentre& c, int w, int h, const char* title, int* left,
     return Define_Prop_Sheet(*left, *top, *right, *bottom, 1, 0, title, 3, 1) != 0;
 }
 
-int Einw_Run_Small(int view, int left, int right, int bottom, const char* help, EinwCentre& c) {
+int Einw_Run_Small(int view, int left, int right, int bottom, const char* help, EinwCentre& c,
+                   void (*after_change)(void)) {
     Add_Single_Button_to_PS(left + 10, bottom - 30, 2, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
     Add_Help_to_PS((left + right) / 2 - 10, bottom - 30, help);
     Add_Single_Button_to_PS(right - 32, bottom - 30, 1, 1, 0, SYMBOLIC_OK_RASTER, 0);
@@ -782,6 +783,7 @@ int Einw_Run_Small(int view, int left, int right, int bottom, const char* help, 
         ev = Edit_Prop_Sheet();
         if (ev == 3 && view >= 0) {
             Run_View_Area(view);
+            if (after_change) after_change();
             continue;
         }
         break;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <string>
@@ -50,6 +51,8 @@ struct Page_Values {
     char name[52];
     int active;
     int modes[3];
+    int button; // a page button's code until the loop takes it
+    int mode;   // extremisation rule: 1 standard, 2 user-defined
 };
 Page_Values values, seen;
 int on = 1;
@@ -192,6 +195,17 @@ void Show_Object(int kind, void* object) {
         auto* x = static_cast<EditorExtremierung*>(object);
         Object_Page(NCHW_PAGE_EXTR, x, "Extremierung");
         e.current_extr = x;
+        if (area >= 0) {
+            static int standard_active, user_active = 1;
+            // A verification with automatic rules keeps its own rules user-defined.
+            standard_active = !(x->owner && Nchw_Has_Auto_Extremisation(x->owner));
+            values.mode = x->mode == 2 ? 2 : 1;
+            Add_Alternativ_Text_to_View_Area(area, 20, 110, "standard", 0, Black(), 1, &values.mode, &standard_active);
+            Add_Alternativ_Text_to_View_Area(area, 120, 110, "benutzerdefiniert", 0, Black(), 2, &values.mode, &user_active);
+            char line[64];
+            std::snprintf(line, sizeof line, "%d Tabellenzeilen", x->row_count);
+            Text(20, 135, Keep(line));
+        }
         Set_Selected(x->owner ? x->owner->number : -1, x->number, -1, -1);
         End();
         break;
@@ -200,6 +214,22 @@ void Show_Object(int kind, void* object) {
         auto* x = static_cast<EditorLastkollektiv*>(object);
         Object_Page(NCHW_PAGE_LKOM, x, "Lastkollektiv");
         e.current_lkom = x;
+        if (area >= 0) {
+            values.button = 0;
+            // Next, previous and duplicate: framed texts answering codes 33, 34 and 35.
+            auto button = [&](int x0, const char* label, bool usable, int code) {
+                const int ink = usable ? Black() : Nearest_RGB_Color(140, 140, 140);
+                Add_Rectangle_to_View_Area(area, x0, 100, x0 + 96, 116, ink);
+                Text(x0 + 5, 113, label, ink);
+                if (usable) Add_Click_Area_to_View_Area(area, x0, 100, x0 + 96, 116, code, &values.button);
+            };
+            button(10, "n\x84" "chstes", x->next != nullptr, 33);
+            button(112, "voriges", x->prev != nullptr, 34);
+            button(214, "duplizieren", true, 35);
+            char line[64];
+            std::snprintf(line, sizeof line, "%d Tabellenzeilen", x->row_count);
+            Text(20, 140, Keep(line));
+        }
         Set_Selected(-1, -1, x->number, -1);
         End();
         break;
@@ -256,6 +286,11 @@ int Page_Event() {
         return code;
     };
     int code = 0;
+    if (values.button) {
+        code = values.button;
+        values.button = seen.button = 0;
+        return code;
+    }
     switch (page) {
     case NCHW_PAGE_DETAIL: {
         if ((code = check(values.number, seen.number, 13)) || (code = name(15)) || (code = check(values.active, seen.active, 16)))
@@ -265,7 +300,13 @@ int Page_Event() {
             if ((code = check(values.modes[s], seen.modes[s], 19 + (3 - d) + s))) return code;
         break;
     }
-    case NCHW_PAGE_EXTR: if ((code = check(values.number, seen.number, 25)) || (code = name(26))) return code; break;
+    case NCHW_PAGE_EXTR:
+        if ((code = check(values.number, seen.number, 25)) || (code = name(26))) return code;
+        if (values.mode != seen.mode) {
+            seen.mode = values.mode;
+            return values.mode == 1 ? 27 : 28;
+        }
+        break;
     case NCHW_PAGE_LKOM: if ((code = check(values.number, seen.number, 31)) || (code = name(32))) return code; break;
     case NCHW_PAGE_RULE: if ((code = check(values.number, seen.number, 43)) || (code = name(44))) return code; break;
     }
@@ -424,6 +465,13 @@ void Nchw_Detail_Sheet(EditorNachweis* n) {
     Add_Edit_Text_to_View_Area(area, 60, 48, values.name, 0, Black(), &on);
     Add_Logical_Text_to_View_Area(area, 250, 70, "aktiviert", 0, Black(), &values.active, &on);
     Text(10, 70, Keep(std::string("Typ: ") + (n->type ? Trim_Blanks(n->type->name) : "?????")));
+    // The button of the optional settings, usable only when the type has options.
+    values.button = 0;
+    const bool has_options = n->type && n->type->option_count > 0;
+    const int grey = Nearest_RGB_Color(140, 140, 140);
+    Add_Rectangle_to_View_Area(area, 180, 76, 330, 92, has_options ? Black() : grey);
+    Text(186, 89, "optionale Einstellungen", has_options ? Black() : grey);
+    if (has_options) Add_Click_Area_to_View_Area(area, 180, 76, 330, 92, 18, &values.button);
     const int d = Nchw_Switches().extremisation_mode == 0 ? 0 : Dimensions(n);
     const int bottom = Nchw_Type_Info_Bottom(n) - 73;
     Type_Info(n, bottom);
@@ -541,7 +589,21 @@ void Nchw_New_Object_Sheet(int what) {
         Add_Text_List_to_View_Area(view, 10, 85, entries.data(), 0, 26, int(entries.size()), &chosen, &on);
         Add_Escape_Area_to_PS(left + 4, top + 24, right - 4, bottom - 36, 1, 3);
     }
-    if (!Einw_Run_Small(view, left, right, bottom, what ? "XNCHW_NEWEXTR" : "XNCHW_NEWLKOM", object_centres[what])) return;
+    // A verification chosen that cannot take the object is refused at once: the choice returns
+    // to the default.
+    static const std::vector<EditorNachweis*>* offered;
+    static int default_position, kind_what;
+    static const char* const* refusal;
+    offered = &items, default_position = chosen, kind_what = what, refusal = lines[what][1];
+    auto after = [] {
+        if (chosen < 0 || chosen >= int(offered->size()) || Nchw_Fits((*offered)[size_t(chosen)], kind_what)) return;
+        Init_Message();
+        for (int k = 0; k < 4 && refusal[k]; ++k) Fill_Message(refusal[k]);
+        Show_Message();
+        chosen = default_position;
+    };
+    if (!Einw_Run_Small(view, left, right, bottom, what ? "XNCHW_NEWEXTR" : "XNCHW_NEWLKOM", object_centres[what], after))
+        return;
     EditorNachweis* owner = chosen >= 0 && chosen < int(items.size()) ? items[size_t(chosen)] : nullptr;
     if (!owner || !Nchw_Fits(owner, what)) {
         // A verification that cannot take the object is refused.
@@ -657,6 +719,7 @@ int Nchw_Main_Event(int code) {
         }
         break;
     case 17: if (e.current && e.current->type) Helpview(e.current->type->help_key); break;
+    case 18: if (page == NCHW_PAGE_DETAIL) Nchw_Options_Sheet(); break;
     case 19: case 20: case 21:
         if (EditorNachweis* n = e.current) {
             int s = Slot_Of_List(code, Dimensions(n));
@@ -670,6 +733,26 @@ int Nchw_Main_Event(int code) {
         }
         break;
     case 26: if (EditorExtremierung* x = e.current_extr; Rename(x, 30)) Changed(NCHW_ITEM_EXTR, x); break;
+    case 27: Nchw_Reset_Standard(1); break;
+    case 28: Nchw_Reset_Standard(2); break;
+    case 33: case 34:
+        if (EditorLastkollektiv* x = e.current_lkom) {
+            EditorLastkollektiv* to = code == 33 ? x->next : x->prev;
+            if (to) {
+                Select(to->tree_item);
+                Show_Object(NCHW_ITEM_LKOM, to);
+            }
+        }
+        break;
+    case 35:
+        if (EditorLastkollektiv* x = e.current_lkom) {
+            if (EditorLastkollektiv* copy = Nchw_Duplicate_Collective(x)) {
+                Refresh_Tree();
+                Select(copy->tree_item);
+                Show_Object(NCHW_ITEM_LKOM, copy);
+            }
+        }
+        break;
     case 31:
         if (EditorLastkollektiv* x = e.current_lkom; Renumber(x)) {
             Nchw_Sort_Lastkollektive(x->owner);
@@ -841,4 +924,137 @@ int Nchw_Main_Sheet(NchwSheetRecord* record) {
 
 int Nchw_Main_Sheet_Default(void) {
     return Nchw_Main_Sheet(nullptr);
+}
+
+namespace {
+
+// The first button of the radio group of button k (k itself for other kinds).
+int First_Of_Group(const Nchw_Type* t, int k) {
+    if (t->options[k].kind != 2) return k;
+    for (int j = 0; j < k; ++j)
+        if (t->options[j].kind == 2 && t->options[j].group == t->options[k].group) return j;
+    return k;
+}
+
+int Position_Of_Id(const Nchw_Type* t, int id) {
+    for (int j = 0; j < t->option_count && j < NCHW_OPTION_SLOTS; ++j)
+        if (t->options[j].id == id) return j;
+    return -1;
+}
+
+// The sheet's working set: values, usable flags (the controls' activity) and the type.
+const Nchw_Type* option_type = nullptr;
+int option_work[NCHW_OPTION_SLOTS];
+int option_usable[NCHW_OPTION_SLOTS];
+EinwCentre options_centre;
+
+// The value an option shows: a radio button's group value lives at the group's first button.
+int Shown_Value(const Nchw_Type* t, const int* values, int k) {
+    if (t->options[k].kind != 2) return values[k];
+    return values[First_Of_Group(t, k)] == t->options[k].value ? 1 : 0;
+}
+
+void Options_Changed() {
+    if (option_type) Nchw_Option_Usable(option_type, option_work, option_usable);
+}
+
+} // namespace
+
+void Nchw_Option_Usable(const Nchw_Type* t, const int* values, int* usable) {
+    const int n = std::min(t->option_count, NCHW_OPTION_SLOTS);
+    for (int k = 0; k < n; ++k) usable[k] = 1;
+    // Passes until nothing changes: an option is usable while the option it depends on is set
+    // and usable itself. Bounded by the number of options.
+    for (int pass = 0; pass <= n; ++pass) {
+        bool changed = false;
+        for (int k = 0; k < n; ++k) {
+            int on_it = 1;
+            if (t->options[k].dependency > 0) {
+                int j = Position_Of_Id(t, t->options[k].dependency);
+                on_it = j >= 0 && j != k && usable[j] && Shown_Value(t, values, j);
+            }
+            if (usable[k] != on_it) usable[k] = on_it, changed = true;
+        }
+        if (!changed) break;
+    }
+}
+
+void Nchw_Options_Store(const Nchw_Type* t, const int* work, int* options) {
+    const int n = std::min(t->option_count, NCHW_OPTION_SLOTS);
+    for (int k = 0; k < n; ++k) {
+        const int kind = t->options[k].kind;
+        if (kind == 1) options[k] = work[k];
+        if (kind == 2) options[k] = First_Of_Group(t, k) == k ? work[k] : 0;
+    }
+}
+
+void Nchw_Options_Sheet(void) {
+    EditorNachweis* item = Nchw_Editor().current;
+    const Nchw_Type* t = item ? item->type : nullptr;
+    if (!t || t->option_count <= 0) {
+        Message({"F\x81r den aktuell ausgew\x84hlten", "Nachweis sind keine optionalen", "Einstellungen verf\x81gbar"});
+        return;
+    }
+    const int n = std::min(t->option_count, NCHW_OPTION_SLOTS);
+    int w = t->sheet_width > 0 ? t->sheet_width : 360, h = t->sheet_height > 0 ? t->sheet_height : 90 + 19 * n;
+    int left, top, right, bottom;
+    if (!Einw_Small_Sheet(options_centre, w, h, "Nachweisoptionen", &left, &top, &right, &bottom)) return;
+    int view = Init_View_Area(left + 4, top + 24, right - 4, bottom - 36, 0, 0);
+    option_type = t;
+    for (int k = 0; k < n; ++k) option_work[k] = k < item->option_count ? item->options[k] : 0;
+    Options_Changed();
+    std::deque<std::string> labels;
+    if (view >= 0) {
+        Set_View_Area_Frameflag(view, 0);
+        int y = 22;
+        for (int k = 0; k < n; ++k) {
+            const Nchw_Option_Button& b = t->options[k];
+            if (b.kind == 0) continue;
+            y += b.gap;
+            labels.push_back(Trim_Blanks(b.label));
+            const int x = 11 + b.indent;
+            if (b.kind == 1)
+                Add_Logical_Text_to_View_Area(view, x, y + 10, labels.back().c_str(), 0, Black(), &option_work[k], &option_usable[k]);
+            else if (b.kind == 2)
+                Add_Alternativ_Text_to_View_Area(view, x, y + 10, labels.back().c_str(), 0, Black(), b.value,
+                                                 &option_work[First_Of_Group(t, k)], &option_usable[k]);
+            else
+                Add_Text_to_View_Area(view, x, y + 10, labels.back().c_str(), 0, Black(), 0);
+            y += 19;
+        }
+        Add_Escape_Area_to_PS(left + 4, top + 24, right - 4, bottom - 36, 1, 3);
+    }
+    const int ok = Einw_Run_Small(view, left, right, bottom, t->help_key, options_centre, Options_Changed);
+    option_type = nullptr;
+    if (!ok) return;
+    Nchw_Options_Store(t, option_work, item->options);
+    item->option_count = std::max(item->option_count, n);
+    if (page == NCHW_PAGE_DETAIL) Nchw_Detail_Sheet(item);
+}
+
+void Nchw_Reset_Standard(int mode) {
+    EditorExtremierung* x = Nchw_Editor().current_extr;
+    if (!x || x->mode == mode) return;
+    x->mode = mode;
+    if (mode == 1 && x->owner) {
+        int count = 0, rule = 0, basis = 0, kind = 0, ctype = 0;
+        EditorExtremierungRow* rows = Nchw_Standard_Table(x->owner, &count, &rule, &basis, &kind, &ctype);
+        if (Nchw_Tables_Differ(rows, count, x->rows, x->row_count)) {
+            Init_Message();
+            Fill_Message("Soll der Tabelleninhalt auf");
+            Fill_Message("\"Standard\"");
+            Fill_Message("zur\x81" "ckgesetzt werden?"); // zurückgesetzt
+            if (Answer_is_Yes(0)) {
+                std::free(x->rows);
+                x->rows = rows;
+                x->row_count = count;
+                x->s = NchwSettings5{rule, rule, basis, basis, kind, kind, ctype, ctype, 0, 0};
+                rows = nullptr;
+            } else {
+                x->mode = 2; // "no" keeps the user-defined table
+            }
+        }
+        std::free(rows);
+    }
+    if (page == NCHW_PAGE_EXTR) Show_Object(NCHW_ITEM_EXTR, x);
 }

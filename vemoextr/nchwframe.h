@@ -48,3 +48,17 @@ int Nchw_Delete_Allowed(void);
 void Nchw_New_Nachweis(void);
 void Nchw_New_Object_Sheet(int what);
 void Nchw_Delete_Current(void);
+
+// The sheet "Nachweisoptionen" of the current verification's type (a message when the type has
+// none); OK stores the options and shows the type information again.
+void Nchw_Options_Sheet(void);
+// Which options of a type are usable with the option values (button order): an option without
+// dependency always; one that depends on another option only while that one is set and itself
+// usable, through every chain.
+void Nchw_Option_Usable(const struct Nchw_Type* type, const int* values, int* usable);
+// The working copies into the verification's option values: check boxes as they are; a radio
+// group's value at its first button's position, the group's other buttons 0.
+void Nchw_Options_Store(const struct Nchw_Type* type, const int* work, int* options);
+// Switches the current extremisation rule to the standard table (1; asks when the tables
+// differ, "no" keeps it user-defined) or to user-defined (2).
+void Nchw_Reset_Standard(int mode);

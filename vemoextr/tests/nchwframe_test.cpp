@@ -291,4 +291,135 @@ TEST_F(NchwFrame, TheDetailPageLayoutFollowsTheSelectionDimensions) {
     EXPECT_EQ(Nchw_Type_Info_Bottom(&n), 410);
 }
 
+TEST_F(NchwFrame, ClearingAnOptionGreysItsDependantsAndARadioGroupStoresAtItsFirstButton) {
+    Nchw_Type t{};
+    t.option_count = 6;
+    auto button = [&](int k, int id, int kind, int group, int value, int dependency) {
+        t.options[k].id = id, t.options[k].kind = kind, t.options[k].group = group;
+        t.options[k].value = value, t.options[k].dependency = dependency;
+    };
+    button(0, 1, 1, 0, 0, 0);  // check box
+    button(1, 2, 1, 0, 0, 1);  // depends on 1
+    button(2, 3, 1, 0, 0, 2);  // depends on 2, so on 1 as well
+    button(3, 4, 2, 5, 1, 0);  // radio group 5: values 1, 2, 3
+    button(4, 5, 2, 5, 2, 0);
+    button(5, 6, 2, 5, 3, 4);  // depends on radio button 4 being the chosen one
+    struct Row {
+        int values[6], usable[6];
+    } rows[] = {
+        {{1, 1, 1, 1, 0, 0}, {1, 1, 1, 1, 1, 1}},
+        {{0, 1, 1, 1, 0, 0}, {1, 0, 0, 1, 1, 1}}, // option 1 cleared: 2 greyed, and 3 through 2
+        {{1, 0, 1, 1, 0, 0}, {1, 1, 0, 1, 1, 1}},
+        {{1, 1, 1, 2, 0, 0}, {1, 1, 1, 1, 1, 0}}, // the group shows 2: button 4 is not set
+    };
+    for (const Row& r : rows) {
+        int usable[6];
+        Nchw_Option_Usable(&t, r.values, usable);
+        EXPECT_EQ(std::vector<int>(usable, usable + 6), std::vector<int>(r.usable, r.usable + 6)) << r.values[0] << r.values[1];
+    }
+    // The group's working copy 2 lands at its first button, the others of the group get 0.
+    const int work[6] = {1, 0, 1, 2, 7, 7};
+    int options[6] = {9, 9, 9, 9, 9, 9};
+    Nchw_Options_Store(&t, work, options);
+    EXPECT_EQ(std::vector<int>(options, options + 6), (std::vector<int>{1, 0, 1, 2, 0, 0}));
+}
+
+TEST_F(NchwFrame, ATypeWithoutOptionsOnlyTellsTheUser) {
+    nchwtest::Actions({{1, 1, 0}});
+    Verification(1, 71, "Riss");
+    NchwSheetRecord record{0, {1, -1, -1, -1}, {0, 0, 0, 0}, nullptr};
+    int before = plat::Message_Count(), during = -1;
+    probe = [&] {
+        if (during >= 0) return;
+        Nchw_Options_Sheet();
+        during = plat::Message_Count();
+    };
+    Script("");
+    Nchw_Main_Sheet(&record);
+    EXPECT_EQ(during, before + 1);
+}
+
+TEST_F(NchwFrame, ResetToStandardAsksOnlyWhenTheTablesDifferAndNoKeepsUserDefined) {
+    nchwtest::Actions({{1, 1, 0}, {2, 2, 1}});
+    EditorNachweis* a = Verification(1, 101, "eins");
+    EditorExtremierung* x = a->extr_head;
+    ASSERT_NE(x, nullptr);
+    ASSERT_GT(x->row_count, 0);
+    const double standard_psi = x->rows[0].psi_dom;
+    NchwSheetRecord record{0, {1, x->number, -1, -1}, {0, 0, 0, 0}, nullptr};
+    struct Row {
+        bool edited;
+        int answer, mode, asked;
+    } rows[] = {{true, 0, 2, 1}, {true, 1, 1, 1}, {false, -1, 1, 0}};
+    for (const Row& r : rows) {
+        x->mode = 2;
+        x->rows[0].psi_dom = r.edited ? 0.123 : standard_psi;
+        plat::Message_Push_Answer(-1);
+        if (r.answer >= 0) plat::Message_Push_Answer(r.answer);
+        int before = plat::Message_Count(), asked = -1, page = -1;
+        probe = [&] {
+            if (asked >= 0) return;
+            page = Nchw_Page_Shown();
+            Nchw_Reset_Standard(1);
+            asked = plat::Message_Count() - before;
+        };
+        Script("");
+        Nchw_Main_Sheet(&record);
+        EXPECT_EQ(page, NCHW_PAGE_EXTR);
+        EXPECT_EQ(asked, r.asked) << r.edited << r.answer;
+        EXPECT_EQ(x->mode, r.mode) << r.edited << r.answer;
+        EXPECT_EQ(x->rows[0].psi_dom, r.answer == 0 ? 0.123 : standard_psi);
+    }
+    plat::Message_Push_Answer(-1);
+}
+
+TEST_F(NchwFrame, DuplicatingAndSteppingThroughTheCollectives) {
+    nchwtest::Actions({{1, 1, 0}});
+    EditorNachweis* a = Verification(1, 101, "eins");
+    for (int k : {1, 4, 2}) Nchw_Create_Lastkollektiv(a, k, "LK");
+    NchwSheetRecord record{0, {-1, -1, 4, -1}, {0, 0, 0, 0}, nullptr};
+    std::vector<int> shown;
+    bool done = false;
+    probe = [&] {
+        if (done) return;
+        done = true;
+        shown.push_back(Nchw_Editor().current_lkom ? Nchw_Editor().current_lkom->number : -1);
+        Nchw_Main_Event(35); // duplicate: 5, shown
+        shown.push_back(Nchw_Editor().current_lkom ? Nchw_Editor().current_lkom->number : -1);
+        Nchw_Main_Event(34); // previous
+        shown.push_back(Nchw_Editor().current_lkom ? Nchw_Editor().current_lkom->number : -1);
+        Nchw_Main_Event(33); // next
+        shown.push_back(Nchw_Editor().current_lkom ? Nchw_Editor().current_lkom->number : -1);
+    };
+    Script("");
+    Nchw_Main_Sheet(&record);
+    EXPECT_EQ(shown, (std::vector<int>{4, 5, 4, 5}));
+    EXPECT_EQ(a->lkom_count, 4);
+    EXPECT_EQ(trimmed(a->lkom_tail->name), "Lastkollektiv 5");
+}
+
+TEST_F(NchwFrame, ANewCollectiveGoesToTheFirstVerificationThatFits) {
+    nchwtest::Actions({{1, 1, 0}});
+    EditorNachweis* a = Verification(1, 101, "eins");
+    EditorNachweis* b = Verification(2, 43, "zwei");
+    b->type->collective_modes = 0; // red in the current calculation mode
+    for (int k : {1, 2, 5}) Nchw_Create_Lastkollektiv(a, k, "LK");
+    // Shown: b. Its dialog (276 x 187 centred: corner (262, 207)) defaults to a; OK at (506, 364).
+    NchwSheetRecord record{0, {2, -1, -1, -1}, {0, 0, 0, 0}, nullptr};
+    Script(Button(83) + "sleep 200\n" + Click(514, 371) + "sleep 200\n");
+    Nchw_Main_Sheet(&record);
+    ASSERT_EQ(a->lkom_count, 4);
+    EXPECT_EQ(b->lkom_count, 0);
+    EXPECT_EQ(a->lkom_tail->number, 6);
+    EXPECT_EQ(trimmed(a->lkom_tail->name), "Lastkollektiv 6");
+    EXPECT_EQ(std::strlen(a->lkom_tail->name), 30u);
+    // No verification fits: the message only.
+    a->type->collective_modes = 0;
+    int before = plat::Message_Count();
+    Script(Button(83) + "sleep 200\n" + Click(514, 371) + "sleep 200\n");
+    Nchw_Main_Sheet(&record);
+    EXPECT_EQ(a->lkom_count, 4);
+    EXPECT_EQ(plat::Message_Count(), before + 1);
+}
+
 } // namespace
