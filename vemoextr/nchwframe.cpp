@@ -11,6 +11,7 @@
 
 #include "einwedit.h"
 #include "einwpages.h"
+#include "einwtree.h"
 #include "nchwcheck.h"
 #include "nchwdef.h"
 #include "nchwedit.h"
@@ -357,28 +358,15 @@ template <class T> void Changed(int kind, T* object) {
 
 void Key_Event() {
     int key = hitkey() != -1 ? getkey() : -1;
-    TreeView* t = Nchw_Tree_View();
     if (key == 339) {
         if (Nchw_Delete_Allowed()) Nchw_Delete_Current();
-    } else if ((key == 328 || key == 336) && t) {
-        TreeViewItem* next = getTreeViewNeighbour(t, getTreeViewSelection(t), key == 336 ? 1 : -1);
-        if (next) {
-            setTreeViewSelection(t, next);
-            showTreeViewElement(t, next);
-            redrawTreeView(t);
-            Show_Item(next);
-        }
+    } else if (key == 328 || key == 336) {
+        Editor_Tree_Step(Nchw_Tree_View(), key == 336 ? 1 : -1, Show_Item);
     }
 }
 
 void Follow_Move() {
-    int dx = 0, dy = 0;
-    Inquire_Prop_Sheet_Displacement(&dx, &dy);
-    if (TreeView* t = Nchw_Tree_View()) {
-        moveTreeView(t, dx - shown_dx, dy - shown_dy);
-        redrawTreeView(t);
-    }
-    shown_dx = dx, shown_dy = dy;
+    Editor_Tree_Follow_Move(Nchw_Tree_View(), &shown_dx, &shown_dy);
 }
 
 void Refresh_Buttons() {

@@ -55,6 +55,7 @@ class NchwFrame : public SheetTest {
         Nchw_Val_Defaults();
         Nchw_Free_All();
         Einw_Free_Lists();
+        Einw_Transfer_Model(0); // no load tables left from an earlier test
         for (int k = 0; k < 4; ++k) Nchw_Selected()[k] = -1;
         probe = nullptr;
         Set_CallSometimesFunc_to_PS(Probe);
