@@ -34,7 +34,7 @@
 namespace {
 
 constexpr int kWidth = 693, kHeight = 440;
-constexpr int kPageCode = 42 + 9; // clicks in the page area: above the tree's base would be the tree's
+constexpr int kPageCode = 51; // clicks in the page area: above the extra buttons, below the tree
 constexpr int kTreeCode = 52;
 
 int flags = 0;
