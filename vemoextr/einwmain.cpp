@@ -295,17 +295,10 @@ void Rename(char* name, int width) {
 
 void Key_Event() {
     int key = hitkey() != -1 ? getkey() : -1;
-    TreeView* t = Einw_Tree_View();
     if (key == 339) {
         Einw_Main_Event(5);
-    } else if ((key == 328 || key == 336) && t) {
-        TreeViewItem* next = getTreeViewNeighbour(t, getTreeViewSelection(t), key == 336 ? 1 : -1);
-        if (next) {
-            setTreeViewSelection(t, next);
-            showTreeViewElement(t, next);
-            redrawTreeView(t);
-            Show_Item(next);
-        }
+    } else if (key == 328 || key == 336) {
+        Editor_Tree_Step(Einw_Tree_View(), key == 336 ? 1 : -1, Show_Item);
     }
 }
 
@@ -365,13 +358,7 @@ void Refresh_Buttons() {
 
 // Follows a sheet move: the tree window shifts by the displacement.
 void Follow_Move() {
-    int dx = 0, dy = 0;
-    Inquire_Prop_Sheet_Displacement(&dx, &dy);
-    if (TreeView* t = Einw_Tree_View()) {
-        moveTreeView(t, dx - shown_dx, dy - shown_dy);
-        redrawTreeView(t);
-    }
-    shown_dx = dx, shown_dy = dy;
+    Editor_Tree_Follow_Move(Einw_Tree_View(), &shown_dx, &shown_dy);
 }
 
 int result = 0;

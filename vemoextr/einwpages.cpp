@@ -760,22 +760,18 @@ void Einw_Kled_Note(void) {
 // ---- the two small sheets ----
 
 namespace {
+EinwCentre options_centre, names_centre;
+} // namespace
 
-struct Centre {
-    int x = -1, y = -1;
-};
-Centre options_centre, names_centre;
-
-// A small sheet centred on a remembered centre; its view area over the middle.
-bool Small_Sheet(Centre& c, int w, int h, const char* title, int* left, int* top, int* right, int* bottom) {
+bool Einw_Small_Sheet(EinwCentre& c, int w, int h, const char* title, int* left, int* top, int* right, int* bottom) {
     if (c.x < 0) c.x = NPIXEL_X / 2, c.y = NPIXEL_Y / 2;
     *left = c.x - w / 2, *top = c.y - h / 2, *right = *left + w, *bottom = *top + h;
     Check_Prop_Sheet_Frames(left, top, right, bottom);
     return Define_Prop_Sheet(*left, *top, *right, *bottom, 1, 0, title, 3, 1) != 0;
 }
 
-// Runs the small sheet: answers 1 on OK.
-int Run_Small(int view, int left, int right, int bottom, const char* help, Centre& c) {
+int Einw_Run_Small(int view, int left, int right, int bottom, const char* help, EinwCentre& c,
+                   void (*after_change)(void)) {
     Add_Single_Button_to_PS(left + 10, bottom - 30, 2, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
     Add_Help_to_PS((left + right) / 2 - 10, bottom - 30, help);
     Add_Single_Button_to_PS(right - 32, bottom - 30, 1, 1, 0, SYMBOLIC_OK_RASTER, 0);
@@ -787,6 +783,7 @@ int Run_Small(int view, int left, int right, int bottom, const char* help, Centr
         ev = Edit_Prop_Sheet();
         if (ev == 3 && view >= 0) {
             Run_View_Area(view);
+            if (after_change) after_change();
             continue;
         }
         break;
@@ -799,11 +796,10 @@ int Run_Small(int view, int left, int right, int bottom, const char* help, Centr
     return ev == 1;
 }
 
-} // namespace
 
 int Einw_Display_Options_Sheet(void) {
     int left, top, right, bottom;
-    if (!Small_Sheet(options_centre, 254, 189, "Darstellungsoptionen", &left, &top, &right, &bottom)) return 0;
+    if (!Einw_Small_Sheet(options_centre, 254, 189, "Darstellungsoptionen", &left, &top, &right, &bottom)) return 0;
     int view = Init_View_Area(left + 4, top + 24, right - 4, bottom - 36, 0, 0);
     static std::vector<TextListEntry> entries;
     entries.clear();
@@ -822,7 +818,7 @@ int Einw_Display_Options_Sheet(void) {
         Add_Text_to_View_Area(view, 10, 85, "ber\x81" "cksichtigt werden.", 0, Black(), 0); // berücksichtigt
         Add_Escape_Area_to_PS(left + 4, top + 24, right - 4, bottom - 36, 1, 3);
     }
-    if (!Run_Small(view, left, right, bottom, "XEINW_VIEW", options_centre)) return 0;
+    if (!Einw_Run_Small(view, left, right, bottom, "XEINW_VIEW", options_centre)) return 0;
     Einw_Settings().code = chosen >= 0 && chosen < int(codes.size()) ? codes[size_t(chosen)] : 0;
     Einw_Set_Code_Labels();
     if (page == EINW_PAGE_ACTION) Einw_Redraw_Page();
@@ -843,7 +839,7 @@ void Einw_Shorten_Group_Name(int group, char* name) {
 
 int Einw_Group_Names_Sheet(void) {
     int left, top, right, bottom;
-    if (!Small_Sheet(names_centre, 386, 236, "Bezeichnungen der alternativen Gruppen", &left, &top, &right, &bottom))
+    if (!Einw_Small_Sheet(names_centre, 386, 236, "Bezeichnungen der alternativen Gruppen", &left, &top, &right, &bottom))
         return 0;
     int view = Init_View_Area(left + 4, top + 24, right - 4, bottom - 36, 0, 0);
     static char names[10][41];
@@ -861,7 +857,7 @@ int Einw_Group_Names_Sheet(void) {
         }
         Add_Escape_Area_to_PS(left + 4, top + 24, right - 4, bottom - 36, 1, 3);
     }
-    if (!Run_Small(view, left, right, bottom, "XEINW_ALTGROUPTEXT", names_centre)) return 0;
+    if (!Einw_Run_Small(view, left, right, bottom, "XEINW_ALTGROUPTEXT", names_centre)) return 0;
     for (int g = 0; g < 10; ++g) {
         char name[41];
         std::memcpy(name, names[g], sizeof name);

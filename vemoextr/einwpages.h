@@ -86,3 +86,14 @@ int Einw_Display_Options_Sheet(void);
 int Einw_Group_Names_Sheet(void);
 // A group name shortened from its end until "X: name" is at most 250 pixels wide.
 void Einw_Shorten_Group_Name(int group, char* name);
+
+// A small sheet of the editors centred on a remembered centre (kept on the screen), and its
+// run with cancel (2), help and OK (1) along the bottom; the view area takes the sheet's code 3.
+// Answers 1 on OK; the centre follows the sheet's displacement. after_change (when given) runs
+// after each turn of the view area, before the sheet is drawn again.
+struct EinwCentre {
+    int x = -1, y = -1;
+};
+bool Einw_Small_Sheet(EinwCentre& c, int w, int h, const char* title, int* left, int* top, int* right, int* bottom);
+int Einw_Run_Small(int view, int left, int right, int bottom, const char* help, EinwCentre& c,
+                   void (*after_change)(void) = nullptr);

@@ -8,6 +8,7 @@
 
 #include "textinput.h"
 #include "vemowin/gfx.h"
+#include "vemowin/ui.h"
 
 namespace {
 
@@ -267,4 +268,24 @@ int Einw_Colour(char set, int i) {
         return c.index[i];
     }
     return -1;
+}
+
+void Editor_Tree_Step(TreeView* t, int direction, void (*show)(TreeViewItem* item)) {
+    if (!t) return;
+    TreeViewItem* next = getTreeViewNeighbour(t, getTreeViewSelection(t), direction);
+    if (!next) return;
+    setTreeViewSelection(t, next);
+    showTreeViewElement(t, next);
+    redrawTreeView(t);
+    show(next);
+}
+
+void Editor_Tree_Follow_Move(TreeView* t, int* shown_dx, int* shown_dy) {
+    int dx = 0, dy = 0;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    if (t) {
+        moveTreeView(t, dx - *shown_dx, dy - *shown_dy);
+        redrawTreeView(t);
+    }
+    *shown_dx = dx, *shown_dy = dy;
 }

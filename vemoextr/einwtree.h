@@ -44,3 +44,9 @@ void Einw_Delete_Tree(void);
 // Colour sets of the editor (colour index arrays, -1 marking an empty place), initialised on
 // first use: 't' tree, 'A' .. 'H', 's' sheet. Entry i of a set, -1 outside it.
 int Einw_Colour(char set, int i);
+
+// Helpers both editors' main sheets use on their tree: the row above (direction -1) or below
+// (+1) the selection selected, shown and its page drawn by show; and the tree window moved by
+// the sheet's displacement since it was last placed (shown_dx, shown_dy follow).
+void Editor_Tree_Step(TreeView* tree, int direction, void (*show)(TreeViewItem* item));
+void Editor_Tree_Follow_Move(TreeView* tree, int* shown_dx, int* shown_dy);

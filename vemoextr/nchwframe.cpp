@@ -1,0 +1,1048 @@
+// The verification editor's main sheet, its pages, dialogs and event loop.
+#include "nchwframe.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "einwedit.h"
+#include "einwpages.h"
+#include "einwtree.h"
+#include "nchwcheck.h"
+#include "nchwdef.h"
+#include "nchwedit.h"
+#include "nchwfact.h"
+#include "nchwglob.h"
+#include "nchwmain.h"
+#include "nchwobjects.h"
+#include "nchwsheet.h"
+#include "nchwtree.h"
+#include "textinput.h"
+#include "usercomment.h"
+#include "viewarea.h"
+#include "viewcreate.h"
+#include "viewloop.h"
+#include "vemogrft/widgets.h"
+#include "vemowin/gfx.h"
+#include "vemowin/input.h"
+#include "vemowin/ui.h"
+
+namespace {
+
+constexpr int kWidth = 693, kHeight = 440;
+constexpr int kPageCode = 51; // clicks in the page area: above the extra buttons, below the tree
+constexpr int kTreeCode = 52;
+
+int flags = 0;
+int centre_x = -1, centre_y = -1;
+int corner_x = 0, corner_y = 0;
+int shown_dx = 0, shown_dy = 0;
+int result = 0;
+int area = -1;
+int page = NCHW_PAGE_NONE;
+int button_handle[64];
+
+// The page's controls' values and those last seen by the loop.
+struct Page_Values {
+    double number;
+    char name[52];
+    int active;
+    int modes[3];
+    int button; // a page button's code until the loop takes it
+    int mode;   // extremisation rule: 1 standard, 2 user-defined
+};
+Page_Values values, seen;
+int on = 1;
+std::deque<std::string> texts;
+std::vector<TextListEntry> list_entries[3];
+
+int Black() { return Nearest_RGB_Color(0, 0, 0); }
+
+const char* Keep(const std::string& s) {
+    texts.push_back(s);
+    return texts.back().c_str();
+}
+
+void Text(int x, int y, const char* t, int colour = -1, int font = 0) {
+    Add_Text_to_View_Area(area, x, y, t, font, colour == -1 ? Black() : colour, 0);
+}
+
+void Message(std::initializer_list<const char*> lines, const char* title = nullptr) {
+    Init_Message();
+    if (title) Set_Message_Title(title);
+    for (const char* l : lines) Fill_Message(l);
+    Show_Message();
+}
+
+// Starts a page: the area emptied, every current object and remembered number forgotten.
+void Begin(int kind) {
+    NchwEditorState& e = Nchw_Editor();
+    e.current = nullptr, e.current_extr = nullptr, e.current_lkom = nullptr, e.current_rule = nullptr;
+    for (int k = 0; k < 4; ++k) Nchw_Selected()[k] = -1;
+    texts.clear();
+    page = kind;
+    if (area >= 0) Clear_View_Area(area);
+}
+
+void End() {
+    if (area >= 0) Activate_View_Area(area);
+    seen = values;
+}
+
+// Slot of a selection list code (19, 20, 21) for a type with d slots: bottom-aligned.
+int Slot_Of_List(int code, int d) {
+    int slot = code - 19 - (3 - d);
+    return slot >= 0 && slot < d ? slot : -1;
+}
+
+int Dimensions(const EditorNachweis* n) {
+    if (!n || !n->type) return 0;
+    return std::clamp(n->type->dimension_count, 0, 3);
+}
+
+void Heading(const char* what, const char* rest) {
+    Text(10, 20, what, -1, 1);
+    Text(11, 20, what, -1, 1); // emphasis
+    Pop_RFont(1);
+    int w = pxQTxX(what, -1);
+    Push_RFont();
+    Text(10 + w + 12, 20, rest, -1, 2);
+}
+
+// The type information of the detail page, from top down to bottom (page coordinates).
+void Type_Info(const EditorNachweis* n, int bottom) {
+    if (!n || !n->type) return;
+    const Nchw_Type* t = n->type;
+    const int green = Nearest_RGB_Color(50, 170, 50);
+    int y = 95;
+    auto line = [&](int dy, const char* s, bool head) {
+        if (y + dy > bottom) return;
+        Text(head ? 10 : 25, y + dy, s, head ? green : Black(), head ? 2 : 0);
+    };
+    if (!(n->flags & 1)) {
+        line(0, "Der Nachweis ist deaktiviert!", false);
+        y += 20;
+    }
+    line(20, "NACHWEISTYP:", true);
+    line(34, Nchw_Material_Text(t->materials), false);
+    line(46, Keep(Trim_Blanks(t->description)), false);
+    line(61, Nchw_Kind_Text(t->kind), false);
+    int f = 61;
+    if (t->kind == 2) {
+        line(76, Nchw_Combination_Type_Text(t->combination_types), false);
+        f = 76;
+    }
+    line(f + 20, "LASTKOMBINATIONEN:", true);
+    line(f + 34, Nchw_Combination_Rule_Text(t->combination_rules), false);
+    line(f + 54, "RECHENMODUS:", true);
+    line(f + 68, Nchw_Calculation_Mode_Text(t->calculation_mode), false);
+    line(f + 88, "OPTIONALE EINSTELLUNGEN:", true);
+    if (t->option_count <= 0) {
+        line(f + 102, "nicht vorhanden", false);
+        return;
+    }
+    int oy = f + 102;
+    for (int k = 0; k < t->option_count && k < NCHW_OPTION_SLOTS; ++k) {
+        const Nchw_Option_Button& b = t->options[k];
+        if (b.kind == 0) continue;
+        oy += b.gap * 15 / 19;
+        if (oy > bottom - y) break;
+        std::string mark = b.kind == 3 ? "" : (k < n->option_count && n->options[k]) ? "[x] " : "[ ] ";
+        Text(b.indent + 15, y + oy, Keep(mark + Trim_Blanks(b.label)));
+        oy += 15;
+    }
+}
+
+void Set_Selected(int n, int e, int l, int r) {
+    int* s = Nchw_Selected();
+    s[0] = n, s[1] = e, s[2] = l, s[3] = r;
+}
+
+// Number and name of a rule, collective or generation rule.
+template <class T> void Object_Page(int kind, T* object, const char* what) {
+    Begin(kind);
+    if (area < 0 || !object) return;
+    values.number = object->number;
+    Einw_Copy_Name(values.name, object->name, 30);
+    Heading(what, "(Nummer und Bezeichnung)");
+    Add_Float_to_View_Area(area, 14, 48, &values.number, "%4.0f", 0, Black(), &on);
+    Add_Edit_Text_to_View_Area(area, 60, 48, values.name, 0, Black(), &on);
+    if (object->owner) {
+        char line[96];
+        std::snprintf(line, sizeof line, "zum Nachweis %d: %s", object->owner->number, Trim_Blanks(object->owner->name));
+        Text(10, 80, Keep(line));
+    }
+}
+
+TreeViewItem* Item_Of(void* tree_item) {
+    return static_cast<TreeViewItem*>(tree_item);
+}
+
+// After a change: the tree anew with the item of the current object selected.
+void Refresh_Tree() {
+    Nchw_Rebuild_Tree();
+}
+
+void Show_Item(TreeViewItem* item);
+
+void Show_Object(int kind, void* object) {
+    NchwEditorState& e = Nchw_Editor();
+    switch (kind) {
+    case NCHW_ITEM_EXTR: {
+        auto* x = static_cast<EditorExtremierung*>(object);
+        Object_Page(NCHW_PAGE_EXTR, x, "Extremierung");
+        e.current_extr = x;
+        if (area >= 0) {
+            static int standard_active, user_active = 1;
+            // A verification with automatic rules keeps its own rules user-defined.
+            standard_active = !(x->owner && Nchw_Has_Auto_Extremisation(x->owner));
+            values.mode = x->mode == 2 ? 2 : 1;
+            Add_Alternativ_Text_to_View_Area(area, 20, 110, "standard", 0, Black(), 1, &values.mode, &standard_active);
+            Add_Alternativ_Text_to_View_Area(area, 120, 110, "benutzerdefiniert", 0, Black(), 2, &values.mode, &user_active);
+            char line[64];
+            std::snprintf(line, sizeof line, "%d Tabellenzeilen", x->row_count);
+            Text(20, 135, Keep(line));
+        }
+        Set_Selected(x->owner ? x->owner->number : -1, x->number, -1, -1);
+        End();
+        break;
+    }
+    case NCHW_ITEM_LKOM: {
+        auto* x = static_cast<EditorLastkollektiv*>(object);
+        Object_Page(NCHW_PAGE_LKOM, x, "Lastkollektiv");
+        e.current_lkom = x;
+        if (area >= 0) {
+            values.button = 0;
+            // Next, previous and duplicate: framed texts answering codes 33, 34 and 35.
+            auto button = [&](int x0, const char* label, bool usable, int code) {
+                const int ink = usable ? Black() : Nearest_RGB_Color(140, 140, 140);
+                Add_Rectangle_to_View_Area(area, x0, 100, x0 + 96, 116, ink);
+                Text(x0 + 5, 113, label, ink);
+                if (usable) Add_Click_Area_to_View_Area(area, x0, 100, x0 + 96, 116, code, &values.button);
+            };
+            button(10, "n\x84" "chstes", x->next != nullptr, 33);
+            button(112, "voriges", x->prev != nullptr, 34);
+            button(214, "duplizieren", true, 35);
+            char line[64];
+            std::snprintf(line, sizeof line, "%d Tabellenzeilen", x->row_count);
+            Text(20, 140, Keep(line));
+        }
+        Set_Selected(-1, -1, x->number, -1);
+        End();
+        break;
+    }
+    case NCHW_ITEM_RULE: {
+        auto* x = static_cast<EditorGenerierungsvorschrift*>(object);
+        Object_Page(NCHW_PAGE_RULE, x, "Generierungsvorschrift");
+        e.current_rule = x;
+        Set_Selected(-1, -1, -1, x->number);
+        End();
+        break;
+    }
+    default:
+        if (object) Nchw_Detail_Sheet(static_cast<EditorNachweis*>(object));
+        else Nchw_Show_Hint_Page();
+    }
+}
+
+void Show_Item(TreeViewItem* item) {
+    TreeViewData* d = item ? getTreeViewItemData(item) : nullptr;
+    if (!d || !d->record) Nchw_Show_Hint_Page();
+    else Show_Object(d->kind, d->record);
+}
+
+// Selects the item of an object in the tree after a rebuild.
+void Select(void* tree_item) {
+    TreeView* t = Nchw_Tree_View();
+    if (!t || !tree_item) return;
+    setTreeViewSelection(t, Item_Of(tree_item));
+    showTreeViewElement(t, Item_Of(tree_item));
+    redrawTreeView(t);
+}
+
+int Tree_Event(TreeView* view, TreeViewItem* item, int event, TreeViewData* d) {
+    if (!(event & (TREEVIEW_EV_SELECT | TREEVIEW_EV_TOGGLE))) return 0;
+    if ((event & TREEVIEW_EV_TOGGLE) && d && d->record && d->kind == NCHW_ITEM_NACHWEIS)
+        static_cast<EditorNachweis*>(d->record)->tree_state = (d->flags & TREEVIEW_OPEN) ? 0 : 2;
+    Default_TreeView_Event(view, item, event);
+    setTreeViewSelection(view, item);
+    Show_Item(item);
+    return 1;
+}
+
+// The first change on the page since it was shown, as the sheet's code.
+int Page_Event() {
+    auto check = [](auto& now, auto& before, int code) {
+        if (now == before) return 0;
+        before = now;
+        return code;
+    };
+    auto name = [](int code) {
+        if (!std::strcmp(values.name, seen.name)) return 0;
+        std::memcpy(seen.name, values.name, sizeof seen.name);
+        return code;
+    };
+    int code = 0;
+    if (values.button) {
+        code = values.button;
+        values.button = seen.button = 0;
+        return code;
+    }
+    switch (page) {
+    case NCHW_PAGE_DETAIL: {
+        if ((code = check(values.number, seen.number, 13)) || (code = name(15)) || (code = check(values.active, seen.active, 16)))
+            return code;
+        const int d = Dimensions(Nchw_Editor().current);
+        for (int s = 0; s < d; ++s)
+            if ((code = check(values.modes[s], seen.modes[s], 19 + (3 - d) + s))) return code;
+        break;
+    }
+    case NCHW_PAGE_EXTR:
+        if ((code = check(values.number, seen.number, 25)) || (code = name(26))) return code;
+        if (values.mode != seen.mode) {
+            seen.mode = values.mode;
+            return values.mode == 1 ? 27 : 28;
+        }
+        break;
+    case NCHW_PAGE_LKOM: if ((code = check(values.number, seen.number, 31)) || (code = name(32))) return code; break;
+    case NCHW_PAGE_RULE: if ((code = check(values.number, seen.number, 43)) || (code = name(44))) return code; break;
+    }
+    return 0;
+}
+
+// A number field: below 1 becomes 1; a changed number is stored with its fraction dropped.
+template <class T> bool Renumber(T* object) {
+    if (!object) return false;
+    int n = values.number < 1 ? 1 : int(values.number);
+    if (n == object->number) {
+        values.number = seen.number = n;
+        return false;
+    }
+    object->number = n;
+    return true;
+}
+
+template <class T> bool Rename(T* object, int width) {
+    if (!object) return false;
+    char typed[52];
+    Einw_Copy_Name(typed, values.name, width);
+    Einw_Replace_Apostrophes(typed);
+    if (!std::strcmp(typed, object->name)) return false;
+    std::memcpy(object->name, typed, size_t(width) + 1);
+    return true;
+}
+
+void Sort_Rules(EditorNachweis* n) {
+    if (!n) return;
+    std::vector<EditorGenerierungsvorschrift*> v;
+    for (EditorGenerierungsvorschrift* r = n->rule_head; r; r = r->next) v.push_back(r);
+    std::stable_sort(v.begin(), v.end(), [](auto* a, auto* b) { return a->number < b->number; });
+    n->rule_head = v.empty() ? nullptr : v.front();
+    n->rule_tail = v.empty() ? nullptr : v.back();
+    for (size_t k = 0; k < v.size(); ++k) {
+        v[k]->prev = k ? v[k - 1] : nullptr;
+        v[k]->next = k + 1 < v.size() ? v[k + 1] : nullptr;
+    }
+}
+
+// After a number or name change: sorted, the tree anew, the page again.
+template <class T> void Changed(int kind, T* object) {
+    Refresh_Tree();
+    Select(object->tree_item);
+    Show_Object(kind, object);
+}
+
+void Key_Event() {
+    int key = hitkey() != -1 ? getkey() : -1;
+    if (key == 339) {
+        if (Nchw_Delete_Allowed()) Nchw_Delete_Current();
+    } else if (key == 328 || key == 336) {
+        Editor_Tree_Step(Nchw_Tree_View(), key == 336 ? 1 : -1, Show_Item);
+    }
+}
+
+void Follow_Move() {
+    Editor_Tree_Follow_Move(Nchw_Tree_View(), &shown_dx, &shown_dy);
+}
+
+void Refresh_Buttons() {
+    auto set = [](int code, bool active) {
+        if (button_handle[code]) Change_Activity_PS(button_handle[code], active ? 1 : -1);
+    };
+    set(6, Nchw_Delete_Allowed());
+    set(14, page == NCHW_PAGE_DETAIL && Nchw_Editor().annotations);
+}
+
+void Annotation() {
+    EditorNachweis* n = Nchw_Editor().current;
+    if (!n || page != NCHW_PAGE_DETAIL) return;
+    char title[120];
+    std::snprintf(title, sizeof title, "Anmerkungen zum Nachweis %d: %s", n->number, Trim_Blanks(n->name));
+    n->annotation = Edit_User_Comment(n->annotation, title);
+}
+
+EinwCentre new_centre, object_centres[2];
+
+} // namespace
+
+int Nchw_Page_Shown(void) {
+    return page;
+}
+
+int Nchw_Main_Button(int code) {
+    return code >= 0 && code < 64 ? button_handle[code] : 0;
+}
+
+void Nchw_Main_Corner(int* x, int* y) {
+    if (x) *x = corner_x;
+    if (y) *y = corner_y;
+}
+
+int Nchw_Type_Info_Bottom(const EditorNachweis* n) {
+    const int d = Dimensions(n);
+    return d == 0 || Nchw_Switches().extremisation_mode == 0 ? 410 : 388 - 26 * d;
+}
+
+void Nchw_Selection_List_Codes(const EditorNachweis* n, int codes[3]) {
+    const int d = Dimensions(n);
+    for (int s = 0; s < 3; ++s) codes[s] = s < d ? 19 + (3 - d) + s : 0;
+}
+
+int Nchw_Delete_Allowed(void) {
+    const NchwEditorState& e = Nchw_Editor();
+    switch (page) {
+    case NCHW_PAGE_DETAIL: return e.current && !(flags & 0x2);
+    case NCHW_PAGE_EXTR: return e.current_extr && !(flags & 0x4) && e.current_extr->auto_kind == 0;
+    case NCHW_PAGE_LKOM: return e.current_lkom && !(flags & 0x8);
+    case NCHW_PAGE_RULE: return e.current_rule && !(flags & 0x800);
+    }
+    return 0;
+}
+
+void Nchw_Show_Hint_Page(void) {
+    Begin(NCHW_PAGE_HINT);
+    if (area < 0) return;
+    Add_Tree_Image_to_View_Area(area, Nchw_Tree_Pictures()[NCHW_ITEM_NACHWEIS], 20, 30, 36, 46, Black());
+    Text(50, 40, "Klicken Sie auf den nebenstehend");
+    Text(50, 55, "dargestellten Button, um einen");
+    Text(50, 70, "neuen Nachweis zu erzeugen.");
+    const int ink = Nearest_RGB_Color(0, 0, 200);
+    Add_Line_to_View_Area(area, 28, 26, 10, 4, ink);
+    if (Nchw_Editor().head) {
+        Text(50, 120, "Klicken Sie im Baumfenster auf einen");
+        Text(50, 135, "der bereits eingerichteten Nachweise,");
+        Text(50, 150, "um dessen Eigenschaften zu bearbeiten.");
+        Add_Line_to_View_Area(area, 40, 135, 4, 135, ink);
+    }
+    End();
+}
+
+void Nchw_Detail_Sheet(EditorNachweis* n) {
+    Begin(NCHW_PAGE_DETAIL);
+    if (area < 0 || !n) return;
+    Nchw_Editor().current = n;
+    values.number = n->number;
+    Einw_Copy_Name(values.name, n->name, 50);
+    values.active = n->flags & 1;
+    Heading("Nachweis", "  (Nummer und Bezeichnung)");
+    Add_Float_to_View_Area(area, 14, 48, &values.number, "%4.0f", 0, Black(), &on);
+    Add_Edit_Text_to_View_Area(area, 60, 48, values.name, 0, Black(), &on);
+    Add_Logical_Text_to_View_Area(area, 250, 70, "aktiviert", 0, Black(), &values.active, &on);
+    Text(10, 70, Keep(std::string("Typ: ") + (n->type ? Trim_Blanks(n->type->name) : "?????")));
+    // The button of the optional settings, usable only when the type has options.
+    values.button = 0;
+    const bool has_options = n->type && n->type->option_count > 0;
+    const int grey = Nearest_RGB_Color(140, 140, 140);
+    Add_Rectangle_to_View_Area(area, 180, 76, 330, 92, has_options ? Black() : grey);
+    Text(186, 89, "optionale Einstellungen", has_options ? Black() : grey);
+    if (has_options) Add_Click_Area_to_View_Area(area, 180, 76, 330, 92, 18, &values.button);
+    const int d = Nchw_Switches().extremisation_mode == 0 ? 0 : Dimensions(n);
+    const int bottom = Nchw_Type_Info_Bottom(n) - 73;
+    Type_Info(n, bottom);
+    if (d > 0) {
+        Text(10, 408 - 26 * d - 73, "Der Nachweis wird gef\x81hrt .......");  // geführt
+        static int list_active = 1;
+        list_active = !(flags & 0x80);
+        for (int s = 0; s < d; ++s) {
+            const char* what = n->type->dimensions[s].text;
+            std::string w = Trim_Blanks(what);
+            list_entries[s] = {{Black(), Keep("f\x81r alle " + w)}, {Black(), Keep("nicht f\x81r " + w)},
+                               {Black(), Keep("f\x81r ausgew\x84hlte " + w)}};
+            values.modes[s] = std::clamp(n->modes[s], 0, 2);
+            Add_Text_List_to_View_Area(area, 20, 408 - 26 * d - 73 + 26 * (s + 1), list_entries[s].data(), 0, 31, 3,
+                                       &values.modes[s], &list_active);
+        }
+    }
+    Set_Selected(n->number, -1, -1, -1);
+    End();
+}
+
+void Nchw_New_Nachweis(void) {
+    int left, top, right, bottom;
+    if (!Einw_Small_Sheet(new_centre, 345, 370, "einen neuen Nachweis hinzuf\x81gen", &left, &top, &right, &bottom))
+        return;
+    int view = Init_View_Area(left + 4, top + 24, right - 4, bottom - 36, 0, 0);
+    static double number;
+    static char name[52];
+    static int chosen;
+    number = Nchw_Next_Number();
+    std::memset(name, ' ', 30);
+    name[30] = 0;
+    chosen = 0;
+    std::vector<Nchw_Type*> types;
+    std::vector<TextListEntry> entries;
+    std::deque<std::string> names;
+    for (Nchw_Type* t = Nchw_Types().head; t; t = t->next) {
+        if (!Nchw_Type_Passes(t)) continue;
+        types.push_back(t);
+        names.push_back(Trim_Blanks(t->name));
+        entries.push_back({Nearest_RGB_Color(t->colour[0], t->colour[1], t->colour[2]), names.back().c_str()});
+    }
+    if (view >= 0) {
+        Set_View_Area_Frameflag(view, 0);
+        Add_Text_to_View_Area(view, 10, 15, "Nummer und Bezeichung des neuen Nachweises", 0, Black(), 0);
+        Add_Float_to_View_Area(view, 14, 38, &number, "%4.0f", 0, Black(), &on);
+        Add_Edit_Text_to_View_Area(view, 60, 38, name, 0, Black(), &on);
+        Add_Text_to_View_Area(view, 10, 70, "Zuordnung zum Nachweistyp", 0, Black(), 0);
+        if (!entries.empty())
+            Add_Text_List_to_View_Area(view, 14, 92, entries.data(), 0, 35, int(entries.size()), &chosen, &on);
+        Add_Escape_Area_to_PS(left + 4, top + 24, right - 4, bottom - 36, 1, 3);
+    }
+    if (!Einw_Run_Small(view, left, right, bottom, "XNCHW_NEWNCHW", new_centre)) return;
+    if (types.empty() || chosen < 0 || chosen >= int(types.size())) return;
+    EditorNachweis* n = Nchw_Create_Nachweis(int(number), name, types[size_t(chosen)]);
+    if (!n) return;
+    n->tree_state = 2;
+    Set_Selected(n->number, -1, -1, -1);
+    Refresh_Tree();
+    Select(n->tree_item);
+    Nchw_Detail_Sheet(n);
+}
+
+void Nchw_New_Object_Sheet(int what) {
+    static const char* const lines[2][2][4] = {
+        {{"Es existiert zur Zeit kein Nachweis,", "dem im aktuellen Rechenmodus ein", "Lastkollektiv zugeordnet werden kann.", nullptr},
+         {"Dem soeben ausgew\x84hlten Nachweis", "kann im aktuellen Rechenmodus", "kein Lastkollektiv zugeordnet werden!", nullptr}},
+        {{"Es existiert zur Zeit kein Nachweis,", "dem im aktuellen Rechenmodus eine", "Extremierung zugeordnet werden kann.", nullptr},
+         {"Dem soeben ausgew\x84hlten Nachweis", "kann im aktuellen Rechenmodus", "keine Extremalbildungsvorschrift", "zugeordnet werden!"}}};
+    auto tell = [](const char* const* l) {
+        Init_Message();
+        for (int k = 0; k < 4 && l[k]; ++k) Fill_Message(l[k]);
+        Show_Message();
+    };
+    NchwEditorState& e = Nchw_Editor();
+    EditorNachweis* first_fit = nullptr;
+    for (EditorNachweis* n = e.head; n && !first_fit; n = n->next)
+        if (Nchw_Fits(n, what)) first_fit = n;
+    if (!first_fit) {
+        tell(lines[what][0]);
+        return;
+    }
+    EditorNachweis* def = e.current ? e.current : e.current_extr ? e.current_extr->owner
+                        : e.current_lkom ? e.current_lkom->owner : e.head;
+    if (!def || !Nchw_Fits(def, what)) def = first_fit;
+    int left, top, right, bottom;
+    if (!Einw_Small_Sheet(object_centres[what], 276, 187,
+                          what ? "eine neue Extremierung hinzuf\x81gen" : "ein neues Lastkollektiv hinzuf\x81gen", &left,
+                          &top, &right, &bottom))
+        return;
+    int view = Init_View_Area(left + 4, top + 24, right - 4, bottom - 36, 0, 0);
+    static double number;
+    static char name[32];
+    static int chosen;
+    number = Nchw_Next_Object_Number(def, what);
+    char text[40];
+    std::snprintf(text, sizeof text, what ? "Extremierung %.0f" : "Lastkollektiv %.0f", number);
+    Einw_Copy_Name(name, text, 30);
+    std::vector<EditorNachweis*> items;
+    std::vector<TextListEntry> entries;
+    std::deque<std::string> names;
+    for (EditorNachweis* n = e.head; n; n = n->next) {
+        if (n == def) chosen = int(items.size());
+        items.push_back(n);
+        names.push_back(Trim_Blanks(n->name));
+        entries.push_back({Nchw_Fits(n, what) ? Black() : Nearest_RGB_Color(255, 0, 0), names.back().c_str()});
+    }
+    if (view >= 0) {
+        Set_View_Area_Frameflag(view, 0);
+        Add_Text_to_View_Area(view, 10, 15, "Nummer", 0, Black(), 0);
+        Add_Text_to_View_Area(view, 70, 15, "Bezeichnung", 0, Black(), 0);
+        Add_Float_to_View_Area(view, 10, 35, &number, "%5.0f", 0, Black(), &on);
+        Add_Edit_Text_to_View_Area(view, 70, 35, name, 0, Black(), &on);
+        Add_Text_to_View_Area(view, 10, 65, "f\x81r den Nachweis", 0, Black(), 0);
+        Add_Text_List_to_View_Area(view, 10, 85, entries.data(), 0, 26, int(entries.size()), &chosen, &on);
+        Add_Escape_Area_to_PS(left + 4, top + 24, right - 4, bottom - 36, 1, 3);
+    }
+    // A verification chosen that cannot take the object is refused at once: the choice returns
+    // to the default.
+    static const std::vector<EditorNachweis*>* offered;
+    static int default_position, kind_what;
+    static const char* const* refusal;
+    offered = &items, default_position = chosen, kind_what = what, refusal = lines[what][1];
+    auto after = [] {
+        if (chosen < 0 || chosen >= int(offered->size()) || Nchw_Fits((*offered)[size_t(chosen)], kind_what)) return;
+        Init_Message();
+        for (int k = 0; k < 4 && refusal[k]; ++k) Fill_Message(refusal[k]);
+        Show_Message();
+        chosen = default_position;
+    };
+    if (!Einw_Run_Small(view, left, right, bottom, what ? "XNCHW_NEWEXTR" : "XNCHW_NEWLKOM", object_centres[what], after))
+        return;
+    EditorNachweis* owner = chosen >= 0 && chosen < int(items.size()) ? items[size_t(chosen)] : nullptr;
+    if (!owner || !Nchw_Fits(owner, what)) {
+        // A verification that cannot take the object is refused.
+        tell(lines[what][1]);
+        return;
+    }
+    const int kind = what ? NCHW_ITEM_EXTR : NCHW_ITEM_LKOM;
+    void* object = nullptr;
+    void* tree_item = nullptr;
+    if (what) {
+        if (EditorExtremierung* x = Nchw_Create_Extremierung(owner, int(number), name)) object = x;
+    } else {
+        if (EditorLastkollektiv* x = Nchw_Create_Lastkollektiv(owner, int(number), name)) object = x;
+    }
+    if (!object) return;
+    owner->tree_state = 2;
+    Refresh_Tree();
+    tree_item = what ? static_cast<EditorExtremierung*>(object)->tree_item : static_cast<EditorLastkollektiv*>(object)->tree_item;
+    Select(tree_item);
+    Show_Object(kind, object);
+}
+
+void Nchw_Delete_Current(void) {
+    NchwEditorState& e = Nchw_Editor();
+    const char* question = page == NCHW_PAGE_DETAIL && e.current ? "aktuellen Nachweis l\x94schen?"
+                         : page == NCHW_PAGE_EXTR && e.current_extr ? "aktuelle Extremalbildungsvorschrift l\x94schen?"
+                         : page == NCHW_PAGE_LKOM && e.current_lkom ? "aktuelles Lastkollektiv l\x94schen?"
+                         : page == NCHW_PAGE_RULE && e.current_rule ? "aktuelle Lastkollektiv-Generierungsvorschrift l\x94schen?"
+                                                                      : nullptr;
+    if (!question) return;
+    Init_Message();
+    Fill_Message(question);
+    if (!Answer_is_Yes(0)) return;
+    Nchw_Clear_Tree_Selection(0);
+    // The neighbour that becomes current: the next one, else the previous one.
+    auto after = [](auto* x) { return x->next ? x->next : x->prev; };
+    int kind = NCHW_ITEM_NACHWEIS;
+    void* next = nullptr;
+    EditorNachweis* owner = nullptr;
+    switch (page) {
+    case NCHW_PAGE_DETAIL: {
+        EditorNachweis* n = e.current;
+        next = after(n);
+        Begin(NCHW_PAGE_NONE);
+        Nchw_Free_Nachweis(n);
+        break;
+    }
+    case NCHW_PAGE_EXTR: {
+        EditorExtremierung* x = e.current_extr;
+        owner = x->owner, next = after(x), kind = NCHW_ITEM_EXTR;
+        Begin(NCHW_PAGE_NONE);
+        Nchw_Free_Extremierung(x);
+        break;
+    }
+    case NCHW_PAGE_LKOM: {
+        EditorLastkollektiv* x = e.current_lkom;
+        owner = x->owner, next = after(x), kind = NCHW_ITEM_LKOM;
+        Begin(NCHW_PAGE_NONE);
+        Nchw_Free_Item(x);
+        break;
+    }
+    case NCHW_PAGE_RULE: {
+        EditorGenerierungsvorschrift* x = e.current_rule;
+        owner = x->owner, next = after(x), kind = NCHW_ITEM_RULE;
+        Begin(NCHW_PAGE_NONE);
+        Nchw_Free_Rule(x);
+        break;
+    }
+    }
+    Nchw_Build_Tree(0);
+    if (TreeView* t = Nchw_Tree_View()) redrawTreeView(t);
+    if (!next && owner) next = owner, kind = NCHW_ITEM_NACHWEIS;
+    if (next) {
+        void* item = kind == NCHW_ITEM_NACHWEIS ? static_cast<EditorNachweis*>(next)->tree_item
+                   : kind == NCHW_ITEM_EXTR     ? static_cast<EditorExtremierung*>(next)->tree_item
+                   : kind == NCHW_ITEM_LKOM     ? static_cast<EditorLastkollektiv*>(next)->tree_item
+                                                : static_cast<EditorGenerierungsvorschrift*>(next)->tree_item;
+        Select(item);
+        Show_Object(kind, next);
+    } else {
+        Nchw_Show_Hint_Page();
+    }
+}
+
+int Nchw_Main_Event(int code) {
+    NchwEditorState& e = Nchw_Editor();
+    switch (code) {
+    case 1: if (!(flags & 0x2)) Nchw_New_Nachweis(); break;
+    case 2: if (!(flags & 0x4)) Nchw_New_Object_Sheet(1); break;
+    case 3: if (!(flags & 0x8)) Nchw_New_Object_Sheet(0); break;
+    case 4:
+        if (Nchw_Settings().families) Nchw_Global_Settings_Sheet();
+        break;
+    case 6: if (Nchw_Delete_Allowed()) Nchw_Delete_Current(); break;
+    case 7: Nchw_Check_Sheet(); break;
+    case 8: result = 0; return 1;
+    case 11: result = 1; return 1;
+    case 9: Key_Event(); break;
+    case 10: Helpview(e.help_id[0] ? e.help_id : "XNCHW_GLOBAL"); break;
+    case 12: Follow_Move(); break;
+    case 13:
+        if (Renumber(e.current)) {
+            Nchw_Sort_Nachweise();
+            Changed(NCHW_ITEM_NACHWEIS, e.current);
+        }
+        break;
+    case 14: Annotation(); break;
+    case 15: if (Rename(e.current, 50)) Changed(NCHW_ITEM_NACHWEIS, e.current); break;
+    case 16:
+        if (EditorNachweis* n = e.current) {
+            n->flags = values.active ? (n->flags | 1) : (n->flags & ~1);
+            Nchw_Detail_Sheet(n);
+        }
+        break;
+    case 17: if (e.current && e.current->type) Helpview(e.current->type->help_key); break;
+    case 18: if (page == NCHW_PAGE_DETAIL) Nchw_Options_Sheet(); break;
+    case 19: case 20: case 21:
+        if (EditorNachweis* n = e.current) {
+            int s = Slot_Of_List(code, Dimensions(n));
+            if (s >= 0 && !(flags & 0x80)) n->modes[s] = values.modes[s];
+        }
+        break;
+    case 25:
+        if (EditorExtremierung* x = e.current_extr; Renumber(x)) {
+            Nchw_Sort_Extremierungen(x->owner);
+            Changed(NCHW_ITEM_EXTR, x);
+        }
+        break;
+    case 26: if (EditorExtremierung* x = e.current_extr; Rename(x, 30)) Changed(NCHW_ITEM_EXTR, x); break;
+    case 27: Nchw_Reset_Standard(1); break;
+    case 28: Nchw_Reset_Standard(2); break;
+    case 33: case 34:
+        if (EditorLastkollektiv* x = e.current_lkom) {
+            EditorLastkollektiv* to = code == 33 ? x->next : x->prev;
+            if (to) {
+                Select(to->tree_item);
+                Show_Object(NCHW_ITEM_LKOM, to);
+            }
+        }
+        break;
+    case 35:
+        if (EditorLastkollektiv* x = e.current_lkom) {
+            if (EditorLastkollektiv* copy = Nchw_Duplicate_Collective(x)) {
+                Refresh_Tree();
+                Select(copy->tree_item);
+                Show_Object(NCHW_ITEM_LKOM, copy);
+            }
+        }
+        break;
+    case 31:
+        if (EditorLastkollektiv* x = e.current_lkom; Renumber(x)) {
+            Nchw_Sort_Lastkollektive(x->owner);
+            Changed(NCHW_ITEM_LKOM, x);
+        }
+        break;
+    case 32: if (EditorLastkollektiv* x = e.current_lkom; Rename(x, 30)) Changed(NCHW_ITEM_LKOM, x); break;
+    case 43:
+        if (EditorGenerierungsvorschrift* x = e.current_rule; Renumber(x)) {
+            Sort_Rules(x->owner);
+            Changed(NCHW_ITEM_RULE, x);
+        }
+        break;
+    case 44: if (EditorGenerierungsvorschrift* x = e.current_rule; Rename(x, 30)) Changed(NCHW_ITEM_RULE, x); break;
+    case 47: case 48: case 49: case 50:
+        if (const NchwExtraButton* b = Nchw_Extra_Button(code - 47); b && b->callback) b->callback();
+        break;
+    case kPageCode:
+        if (hitkey() != -1 && !M_LEFT) {
+            Key_Event();
+            break;
+        }
+        Run_View_Area(area);
+        for (int k = 0; k < 16; ++k) {
+            int changed = Page_Event();
+            if (!changed) break;
+            Nchw_Main_Event(changed);
+        }
+        break;
+    default:
+        if (code >= kTreeCode) {
+            if (hitkey() != -1 && !M_LEFT) Key_Event();
+            else updateTreeView(Nchw_Tree_View(), code);
+        }
+        break;
+    }
+    return 0;
+}
+
+int Nchw_Main_Sheet(NchwSheetRecord* record) {
+    // 1. The definition file.
+    if (!Nchw_Types().loaded && !Read_Nachweis_Def()) return 0;
+    if (!Nchw_Types().head) return 0;
+    // 2. The record or its defaults.
+    NchwSheetRecord r = record ? *record : NchwSheetRecord{0, {-1, -1, -1, -1}, {-1, -1, -1, -1}, nullptr};
+    flags = r.flags;
+    for (int k = 0; k < 4; ++k) Nchw_Selected()[k] = r.selected[k];
+    Nchw_Set_Type_Filter(r.type_filter);
+    if (flags & 0x40) {
+        Nchw_Settings().families &= 0x1E;
+        Nchw_Settings().altitude = 0;
+    }
+    // 10 (first half). Without actions or load cases the sheet has nothing to refer to.
+    Load_Tables& tables = Einw_Tables();
+    if (tables.actions.count() == 0 || tables.load_cases.count() == 0) {
+        Message({"Es sind aktuell", "(noch) keine", tables.actions.count() == 0 ? "Einwirkungen" : "Lastf\x84lle", "definiert!"});
+        Nchw_Set_Type_Filter(nullptr);
+        return 0;
+    }
+    // 3. The sheet.
+    int keep_buffer = pxBuff(-1);
+    if (centre_x < 0) centre_x = NPIXEL_X / 2, centre_y = NPIXEL_Y / 2;
+    int left, top, right, bottom;
+    if (flags & 0x1000) {
+        left = 0, top = -30, right = NPIXEL_X - 1, bottom = NPIXEL_Y - 1;
+    } else {
+        left = centre_x - kWidth / 2, top = centre_y - kHeight / 2;
+        right = left + kWidth - 1, bottom = top + kHeight - 1;
+        Check_Prop_Sheet_Frames(&left, &top, &right, &bottom);
+    }
+    if (!Define_Prop_Sheet(left, top, right, bottom, 1, 1, "Verwaltung der Nachweise", 51, 1)) {
+        pxBuff(keep_buffer);
+        Nchw_Set_Type_Filter(nullptr);
+        return 0;
+    }
+    corner_x = left, corner_y = top;
+    shown_dx = shown_dy = 0;
+    Draw_Funny_Area_to_PS(2, left + 261, top + 71, left + 601, top + 426, 0);
+    // 4. The buttons.
+    struct Button_Def {
+        int x, code;
+        const char* tip;
+    };
+    static const Button_Def defs[] = {
+        {11, 1, "einen neuen\nNachweis erzeugen"},
+        {47, 2, "eine neue\nExtremierungsvorschrift\nhinzuf\x81gen"},
+        {83, 3, "ein neues\nLastkollektiv\nhinzuf\x81gen"},
+        {119, 5, "Lastkollektive generieren"},
+        {166, 14, "benutzerdefinierte\nAnmerkungen"},
+        {202, 6, "aktuelles Objekt\nl\x94schen"},
+        {249, 4, "allgemeine Nachweiseinstellungen"},
+        {285, 7, "aktuellen\nZustand\n\x81" "berpr\x81" "fen"},
+        {332, 8, "Nachweisbearbeitung\nabbrechen"},
+        {368, 10, "Hilfe"},
+        {404, 11, "Ende Nachweise"},
+    };
+    std::memset(button_handle, 0, sizeof button_handle);
+    for (const Button_Def& b : defs) {
+        bool active = true;
+        switch (b.code) {
+        case 1: active = !(flags & 0x2); break;
+        case 2: active = !(flags & 0x4); break;
+        case 3: active = !(flags & 0x8); break;
+        case 5: active = false; break; // the generation sheets come with the load-collective generation
+        case 4: active = Nchw_Settings().families != 0; break;
+        }
+        int h = Add_Single_Button_to_PS(left + b.x, top + 38, b.code, active ? 1 : -1, 0, SYMBOLIC_OK_RASTER, 0);
+        button_handle[b.code] = h;
+        Reset_Sheet_Button(h, 0, b.tip);
+    }
+    // The hosts' extra buttons, right-aligned.
+    for (int k = 0, n = Nchw_Extra_Button_Count(); k < n; ++k) {
+        int h = Add_Single_Button_to_PS(right - 37 * (n - k) - 4, top + 38, 47 + k, 1, 0, SYMBOLIC_OK_RASTER, 0);
+        button_handle[47 + k] = h;
+        Reset_Sheet_Button(h, 0, Nchw_Extra_Button(k)->tooltip);
+    }
+    // 5. The page area.
+    area = Init_View_Area(left + 263, top + 73, left + 599, top + 424, 0, 0);
+    if (area >= 0) Set_View_Area_Frameflag(area, 0);
+    Add_Escape_Area_to_PS(left + 263, top + 73, left + 599, top + 424, 1, kPageCode);
+    // 8. The sheet's codes.
+    Set_Windows_Break_Button(8);
+    Set_MoveButton_ReturnCode(12);
+    Set_KeyboardBreakEvent_to_PS(9);
+    Set_ShortKeyOK_Returnvalue(11);
+    Activate_Prop_Sheet();
+    // 6. The tree.
+    Nchw_Build_Tree(1);
+    int opening_colours[5] = {};
+    if (TreeView* t = Nchw_Tree_View()) {
+        getTreeViewColours(t, opening_colours);
+        int colours[5];
+        std::memcpy(colours, opening_colours, sizeof colours);
+        colours[0] = Nearest_RGB_Color(255, 251, 240);
+        setTreeViewColours(t, colours);
+        activateTreeView(t, left + 11, top + 71, left + 250, bottom - 10, Tree_Event, kTreeCode);
+    }
+    pxBuff(keep_buffer);
+    // 10. The page of the selected object; without verifications the global settings at once.
+    TreeView* t = Nchw_Tree_View();
+    TreeViewItem* sel = t ? getTreeViewSelection(t) : nullptr;
+    Show_Item(sel);
+    if (!Nchw_Editor().head && Nchw_Settings().families) Nchw_Global_Settings_Sheet();
+
+    result = 0;
+    for (;;) {
+        Refresh_Buttons();
+        if (Nchw_Main_Event(Edit_Prop_Sheet())) break;
+    }
+    // Leaving.
+    int dx = 0, dy = 0;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    if (!(flags & 0x1000)) centre_x = left + kWidth / 2 + dx, centre_y = top + kHeight / 2 + dy;
+    Nchw_Check_Lkom_Limit();
+    const int kept[4] = {Nchw_Selected()[0], Nchw_Selected()[1], Nchw_Selected()[2], Nchw_Selected()[3]};
+    Begin(NCHW_PAGE_NONE);
+    std::copy(kept, kept + 4, Nchw_Selected());
+    if (TreeView* tv = Nchw_Tree_View()) setTreeViewColours(tv, opening_colours);
+    Nchw_Delete_Tree();
+    if (area >= 0) Close_View_Area(area);
+    area = -1;
+    Undefine_Prop_Sheet();
+    if (result == 1 && record)
+        for (int k = 0; k < 3; ++k) record->selected[k] = Nchw_Selected()[k];
+    flags = 0;
+    Nchw_Set_Type_Filter(nullptr);
+    return result;
+}
+
+int Nchw_Main_Sheet_Default(void) {
+    return Nchw_Main_Sheet(nullptr);
+}
+
+namespace {
+
+// The first button of the radio group of button k (k itself for other kinds).
+int First_Of_Group(const Nchw_Type* t, int k) {
+    if (t->options[k].kind != 2) return k;
+    for (int j = 0; j < k; ++j)
+        if (t->options[j].kind == 2 && t->options[j].group == t->options[k].group) return j;
+    return k;
+}
+
+int Position_Of_Id(const Nchw_Type* t, int id) {
+    for (int j = 0; j < t->option_count && j < NCHW_OPTION_SLOTS; ++j)
+        if (t->options[j].id == id) return j;
+    return -1;
+}
+
+// The sheet's working set: values, usable flags (the controls' activity) and the type.
+const Nchw_Type* option_type = nullptr;
+int option_work[NCHW_OPTION_SLOTS];
+int option_usable[NCHW_OPTION_SLOTS];
+EinwCentre options_centre;
+
+// The value an option shows: a radio button's group value lives at the group's first button.
+int Shown_Value(const Nchw_Type* t, const int* values, int k) {
+    if (t->options[k].kind != 2) return values[k];
+    return values[First_Of_Group(t, k)] == t->options[k].value ? 1 : 0;
+}
+
+void Options_Changed() {
+    if (option_type) Nchw_Option_Usable(option_type, option_work, option_usable);
+}
+
+} // namespace
+
+void Nchw_Option_Usable(const Nchw_Type* t, const int* values, int* usable) {
+    const int n = std::min(t->option_count, NCHW_OPTION_SLOTS);
+    for (int k = 0; k < n; ++k) usable[k] = 1;
+    // Passes until nothing changes: an option is usable while the option it depends on is set
+    // and usable itself. Bounded by the number of options.
+    for (int pass = 0; pass <= n; ++pass) {
+        bool changed = false;
+        for (int k = 0; k < n; ++k) {
+            int on_it = 1;
+            if (t->options[k].dependency > 0) {
+                int j = Position_Of_Id(t, t->options[k].dependency);
+                on_it = j >= 0 && j != k && usable[j] && Shown_Value(t, values, j);
+            }
+            if (usable[k] != on_it) usable[k] = on_it, changed = true;
+        }
+        if (!changed) break;
+    }
+}
+
+void Nchw_Options_Store(const Nchw_Type* t, const int* work, int* options) {
+    const int n = std::min(t->option_count, NCHW_OPTION_SLOTS);
+    for (int k = 0; k < n; ++k) {
+        const int kind = t->options[k].kind;
+        if (kind == 1) options[k] = work[k];
+        if (kind == 2) options[k] = First_Of_Group(t, k) == k ? work[k] : 0;
+    }
+}
+
+void Nchw_Options_Sheet(void) {
+    EditorNachweis* item = Nchw_Editor().current;
+    const Nchw_Type* t = item ? item->type : nullptr;
+    if (!t || t->option_count <= 0) {
+        Message({"F\x81r den aktuell ausgew\x84hlten", "Nachweis sind keine optionalen", "Einstellungen verf\x81gbar"});
+        return;
+    }
+    const int n = std::min(t->option_count, NCHW_OPTION_SLOTS);
+    int w = t->sheet_width > 0 ? t->sheet_width : 360, h = t->sheet_height > 0 ? t->sheet_height : 90 + 19 * n;
+    int left, top, right, bottom;
+    if (!Einw_Small_Sheet(options_centre, w, h, "Nachweisoptionen", &left, &top, &right, &bottom)) return;
+    int view = Init_View_Area(left + 4, top + 24, right - 4, bottom - 36, 0, 0);
+    option_type = t;
+    for (int k = 0; k < n; ++k) option_work[k] = k < item->option_count ? item->options[k] : 0;
+    Options_Changed();
+    std::deque<std::string> labels;
+    if (view >= 0) {
+        Set_View_Area_Frameflag(view, 0);
+        int y = 22;
+        for (int k = 0; k < n; ++k) {
+            const Nchw_Option_Button& b = t->options[k];
+            if (b.kind == 0) continue;
+            y += b.gap;
+            labels.push_back(Trim_Blanks(b.label));
+            const int x = 11 + b.indent;
+            if (b.kind == 1)
+                Add_Logical_Text_to_View_Area(view, x, y + 10, labels.back().c_str(), 0, Black(), &option_work[k], &option_usable[k]);
+            else if (b.kind == 2)
+                Add_Alternativ_Text_to_View_Area(view, x, y + 10, labels.back().c_str(), 0, Black(), b.value,
+                                                 &option_work[First_Of_Group(t, k)], &option_usable[k]);
+            else
+                Add_Text_to_View_Area(view, x, y + 10, labels.back().c_str(), 0, Black(), 0);
+            y += 19;
+        }
+        Add_Escape_Area_to_PS(left + 4, top + 24, right - 4, bottom - 36, 1, 3);
+    }
+    const int ok = Einw_Run_Small(view, left, right, bottom, t->help_key, options_centre, Options_Changed);
+    option_type = nullptr;
+    if (!ok) return;
+    Nchw_Options_Store(t, option_work, item->options);
+    item->option_count = std::max(item->option_count, n);
+    if (page == NCHW_PAGE_DETAIL) Nchw_Detail_Sheet(item);
+}
+
+void Nchw_Reset_Standard(int mode) {
+    EditorExtremierung* x = Nchw_Editor().current_extr;
+    if (!x || x->mode == mode) return;
+    x->mode = mode;
+    if (mode == 1 && x->owner) {
+        int count = 0, rule = 0, basis = 0, kind = 0, ctype = 0;
+        EditorExtremierungRow* rows = Nchw_Standard_Table(x->owner, &count, &rule, &basis, &kind, &ctype);
+        if (Nchw_Tables_Differ(rows, count, x->rows, x->row_count)) {
+            Init_Message();
+            Fill_Message("Soll der Tabelleninhalt auf");
+            Fill_Message("\"Standard\"");
+            Fill_Message("zur\x81" "ckgesetzt werden?"); // zurückgesetzt
+            if (Answer_is_Yes(0)) {
+                std::free(x->rows);
+                x->rows = rows;
+                x->row_count = count;
+                x->s = NchwSettings5{rule, rule, basis, basis, kind, kind, ctype, ctype, 0, 0};
+                rows = nullptr;
+            } else {
+                x->mode = 2; // "no" keeps the user-defined table
+            }
+        }
+        std::free(rows);
+    }
+    if (page == NCHW_PAGE_EXTR) Show_Object(NCHW_ITEM_EXTR, x);
+}

@@ -1,0 +1,426 @@
+// The verification editor's main sheet run headless from event scripts: the opening's
+// refusals, a new verification through its dialog, the tree, renaming and renumbering on the
+// detail page, the deletion with its restrictions, the selection written back and the detail
+// page's layout by the type's selection dimensions.
+#include "nchwframe.h"
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "einwedit.h"
+#include "nchw_fixture.h"
+#include "nchwdef.h"
+#include "nchwedit.h"
+#include "nchwglob.h"
+#include "nchwmain.h"
+#include "nchwobjects.h"
+#include "nchwtree.h"
+#include "nchwval.h"
+#include "sheet_fixture.h"
+#include "vemogrft/treeview.h"
+
+namespace {
+
+std::function<void()> probe;
+void Probe() {
+    if (probe) probe();
+}
+
+std::string trimmed(const char* s) {
+    std::string t(s);
+    while (!t.empty() && t.back() == ' ') t.pop_back();
+    return t;
+}
+
+class NchwFrame : public SheetTest {
+  protected:
+    // The sheet's corner on the 800 x 600 screen: 693 x 440 centred.
+    int L = 400 - 346, T = 300 - 220;
+    NchwGlobalSettings saved;
+    NchwSwitches saved_switches;
+    void SetUp() override {
+        // The fixture files are found from the test's folder before the test enters its own.
+        Nchw_Free_Types();
+        ASSERT_GT(nchwtest::Load_Types(), 0);
+        SheetTest::SetUp();
+        Exit_Grafik_Mode();
+        NPIXEL_X = 800, NPIXEL_Y = 600;
+        Init_Grafik_Mode();
+        saved = Nchw_Settings();
+        saved_switches = Nchw_Switches();
+        Nchw_Settings() = NchwGlobalSettings{};
+        Nchw_Settings().families = 0; // no global settings sheet on opening
+        Nchw_Val_Defaults();
+        Nchw_Free_All();
+        Einw_Free_Lists();
+        Einw_Transfer_Model(0); // no load tables left from an earlier test
+        for (int k = 0; k < 4; ++k) Nchw_Selected()[k] = -1;
+        probe = nullptr;
+        Set_CallSometimesFunc_to_PS(Probe);
+        plat::Message_Push_Answer(-1);
+    }
+    void TearDown() override {
+        probe = nullptr;
+        Nchw_Free_All();
+        Einw_Free_Lists();
+        Nchw_Free_Types();
+        Nchw_Val_Defaults();
+        Nchw_Settings() = saved;
+        Nchw_Switches() = saved_switches;
+        Exit_Grafik_Mode();
+        NPIXEL_X = 640, NPIXEL_Y = 480;
+        SheetTest::TearDown();
+    }
+    static std::string At(int x, int y) { return std::to_string(x) + " " + std::to_string(y) + "\n"; }
+    static std::string Click(int x, int y) { return "press " + At(x, y) + "release " + At(x, y); }
+    std::string Button(int bx) const { return Click(L + bx + 10, T + 38 + 10); }
+    std::string Page(int x, int y) const { return Click(L + 263 + x, T + 73 + y); }
+    static std::string Type(const std::string& text, int erase = 50) {
+        std::string k = "sleep 250\n";
+        for (int i = 0; i < erase; ++i) k += "key 8\n";
+        for (char c : text) k += std::string("key ") + std::to_string(int((unsigned char)c)) + "\n";
+        return k + "key 13\nsleep 250\n";
+    }
+    static std::vector<std::string> Rows() {
+        std::vector<std::string> out;
+        TreeView* t = Nchw_Tree_View();
+        if (!t) return out;
+        TreeViewItem* rows[200];
+        int n = getTreeViewRows(t, rows, 200);
+        for (int k = 0; k < n && k < 200; ++k) out.push_back(getTreeViewItemData(rows[k])->text);
+        return out;
+    }
+    static EditorNachweis* Verification(int number, int type, const char* name) {
+        EditorNachweis* n = Nchw_Create_Nachweis(number, name, Nchw_Find_Type(type));
+        n->tree_state = 2;
+        return n;
+    }
+};
+
+TEST_F(NchwFrame, TheSheetRefusesToOpenWithoutTypesActionsOrLoadCases) {
+    // No load model: the message names what is missing, result 0.
+    int before = plat::Message_Count();
+    Script(Button(404));
+    EXPECT_EQ(Nchw_Main_Sheet(nullptr), 0);
+    EXPECT_EQ(plat::Message_Count(), before + 1);
+    // An action without load cases.
+    EditorEinwirkung* a = Einw_New_Einwirkung();
+    a->id = a->number = 1, a->kind = 1;
+    Einw_Transfer_Model(0);
+    EXPECT_EQ(Nchw_Main_Sheet(nullptr), 0);
+    EXPECT_EQ(plat::Message_Count(), before + 2);
+    // No definition file to read: nothing opens.
+    Einw_Free_Lists();
+    nchwtest::Actions({{1, 1, 0}});
+    Nchw_Free_Types();
+    std::string keep = Nachweis_Def_Name();
+    Set_Nachweis_Def_Name((dir + "/none.def").c_str());
+    EXPECT_EQ(Nchw_Main_Sheet(nullptr), 0);
+    Set_Nachweis_Def_Name(keep.c_str());
+}
+
+TEST_F(NchwFrame, ANewVerificationThroughItsDialogAndTheSelectionWrittenBack) {
+    nchwtest::Actions({{1, 1, 0}, {2, 2, 1}});
+    // The dialog (345 x 370 centred: corner (228, 115)): OK at (541, 455) with a blank name.
+    Script(Button(11) + "sleep 200\n" + Click(549, 462) + "sleep 200\n" + Button(404));
+    NchwSheetRecord record{0, {-1, -1, -1, -1}, {0, 0, 0, 0}, nullptr};
+    EXPECT_EQ(Nchw_Main_Sheet(&record), 1);
+    ASSERT_EQ(Nchw_Count(), 1);
+    EditorNachweis* n = Nchw_Editor().head;
+    EXPECT_EQ(n->number, 1);
+    EXPECT_EQ(trimmed(n->name), trimmed(Nchw_Types().head->name)); // a blank name takes the type's
+    EXPECT_EQ(n->type, Nchw_Types().head);
+    EXPECT_EQ(record.selected[0], 1);
+    EXPECT_EQ(record.selected[1], -1);
+    // A second one with a type filter: only type 43 is offered; its number is the next.
+    static int (*only43)(int) = [](int id) { return id == 43 ? 1 : 0; };
+    NchwSheetRecord filtered{0, {-1, -1, -1, -1}, {0, 0, 0, 0}, only43};
+    Script(Button(11) + "sleep 200\n" + Click(549, 462) + "sleep 200\n");
+    EXPECT_EQ(Nchw_Main_Sheet(&filtered), 0); // the script's end cancels
+    ASSERT_EQ(Nchw_Count(), 2);
+    EXPECT_EQ(Nchw_Editor().tail->number, 2);
+    EXPECT_EQ(Nchw_Editor().tail->type->id, 43);
+    EXPECT_EQ(filtered.selected[0], -1); // cancel writes nothing back
+    // Cancelling the dialog creates nothing; flag 0x2 keeps the button from working.
+    Script(Button(11) + "sleep 200\n" + Click(238 + 8, 462));
+    Nchw_Main_Sheet(nullptr);
+    NchwSheetRecord locked{0x2, {-1, -1, -1, -1}, {0, 0, 0, 0}, nullptr};
+    Script(Button(11) + "sleep 200\n" + Click(549, 462));
+    Nchw_Main_Sheet(&locked);
+    EXPECT_EQ(Nchw_Count(), 2);
+}
+
+TEST_F(NchwFrame, TheTreeShowsVerificationsWithTheirObjectsAndOnlyFilteredTypes) {
+    nchwtest::Actions({{1, 1, 0}});
+    EditorNachweis* a = Verification(1, 101, "Biegung");
+    EditorNachweis* b = Verification(2, 43, "Ermuedung");
+    ASSERT_GE(a->extr_count, 1);
+    Nchw_Create_Lastkollektiv(a, 3, "LK drei");
+    std::vector<std::string> rows, filtered;
+    probe = [&] { rows = Rows(); };
+    Script("");
+    Nchw_Main_Sheet(nullptr);
+    auto rules = [](std::vector<std::string>& v, EditorNachweis* n) {
+        for (EditorExtremierung* e = n->extr_head; e; e = e->next) v.push_back(std::to_string(e->number) + ": " + trimmed(e->name));
+    };
+    // Rules, then collectives, under each verification in list order.
+    std::vector<std::string> want = {"Nachweise", "1: Biegung"};
+    rules(want, a);
+    want.push_back("3: LK drei");
+    const size_t without_b = want.size();
+    want.push_back("2: Ermuedung");
+    rules(want, b);
+    EXPECT_EQ(rows, want);
+    static int (*no43)(int) = [](int id) { return id != 43 ? 1 : 0; };
+    NchwSheetRecord record{0, {-1, -1, -1, -1}, {0, 0, 0, 0}, no43};
+    probe = [&] { filtered = Rows(); };
+    Nchw_Main_Sheet(&record);
+    want.resize(without_b);
+    EXPECT_EQ(filtered, want);
+}
+
+TEST_F(NchwFrame, TheDetailPageRenamesRenumbersAndDeactivates) {
+    nchwtest::Actions({{1, 1, 0}});
+    EditorNachweis* a = Verification(1, 43, "eins");
+    EditorNachweis* b = Verification(2, 43, "zwei");
+    NchwSheetRecord record{0, {1, -1, -1, -1}, {0, 0, 0, 0}, nullptr};
+    int page = -1;
+    probe = [&] { page = Nchw_Page_Shown(); };
+    // Name field at (60, 48) of the page: an apostrophe becomes a backquote.
+    Script(Page(66, 44) + Type("it's"));
+    Nchw_Main_Sheet(&record);
+    EXPECT_EQ(page, NCHW_PAGE_DETAIL);
+    EXPECT_EQ(trimmed(a->name), "it`s");
+    EXPECT_EQ(std::strlen(a->name), 50u);
+    // Number 5: the list is sorted by number.
+    Script(Page(20, 44) + Type("5", 6));
+    Nchw_Main_Sheet(&record);
+    EXPECT_EQ(a->number, 5);
+    EXPECT_EQ(Nchw_Editor().head, b);
+    EXPECT_EQ(Nchw_Editor().tail, a);
+    // Number 0 becomes 1.
+    record.selected[0] = 2;
+    Script(Page(20, 44) + Type("0", 6));
+    Nchw_Main_Sheet(&record);
+    EXPECT_EQ(b->number, 1);
+}
+
+TEST_F(NchwFrame, DeleteKeepsTheButtonsRestrictions) {
+    nchwtest::Actions({{1, 1, 0}});
+    Verification(1, 43, "eins");
+    EditorNachweis* b = Verification(2, 43, "zwei");
+    Verification(3, 43, "drei");
+    // The Delete key on the middle verification: yes deletes it, the next becomes current.
+    NchwSheetRecord record{0, {2, -1, -1, -1}, {0, 0, 0, 0}, nullptr};
+    EditorNachweis* current = nullptr;
+    probe = [&] { current = Nchw_Editor().current; };
+    plat::Message_Push_Answer(1);
+    Script("sleep 100\nkey 339\nsleep 200\n");
+    Nchw_Main_Sheet(&record);
+    ASSERT_EQ(Nchw_Count(), 2);
+    EXPECT_EQ(Nchw_Editor().head->next->number, 3);
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->number, 3);
+    (void)b;
+    // Answer no: nothing changes. Flag 0x2: Del does nothing and asks nothing.
+    plat::Message_Push_Answer(0);
+    record.selected[0] = 3;
+    Script("sleep 100\nkey 339\nsleep 200\n");
+    Nchw_Main_Sheet(&record);
+    EXPECT_EQ(Nchw_Count(), 2);
+    int before = plat::Message_Count();
+    NchwSheetRecord locked{0x2, {3, -1, -1, -1}, {0, 0, 0, 0}, nullptr};
+    Script("sleep 100\nkey 339\nsleep 200\n");
+    Nchw_Main_Sheet(&locked);
+    EXPECT_EQ(Nchw_Count(), 2);
+    EXPECT_EQ(plat::Message_Count(), before);
+    plat::Message_Push_Answer(-1);
+}
+
+TEST_F(NchwFrame, AutomaticRulesCannotBeDeletedAndCollectivesFollowFlag8) {
+    nchwtest::Actions({{1, 1, 0}});
+    EditorNachweis* a = Verification(1, 101, "eins");
+    EditorLastkollektiv* l = Nchw_Create_Lastkollektiv(a, 1, "LK");
+    ASSERT_NE(l, nullptr);
+    ASSERT_NE(a->extr_head, nullptr);
+    struct Row {
+        int flags, selected[4], allowed;
+    } rows[] = {
+        {0, {1, -1, -1, -1}, 1}, {0x2, {1, -1, -1, -1}, 0},   // verification
+        {0, {-1, -1, 1, -1}, 1}, {0x8, {-1, -1, 1, -1}, 0},   // collective
+        {0, {-1, -1, -1, -1}, 0},                               // hint page
+    };
+    for (const Row& r : rows) {
+        NchwSheetRecord record{r.flags, {r.selected[0], r.selected[1], r.selected[2], r.selected[3]}, {0, 0, 0, 0}, nullptr};
+        int allowed = -1;
+        probe = [&] { allowed = Nchw_Delete_Allowed(); };
+        Script("");
+        Nchw_Main_Sheet(&record);
+        EXPECT_EQ(allowed, r.allowed) << r.flags << " " << r.selected[0] << " " << r.selected[2];
+    }
+    // An automatic rule is never deleted.
+    a->extr_head->auto_kind = 1;
+    NchwSheetRecord rule{0, {1, a->extr_head->number, -1, -1}, {0, 0, 0, 0}, nullptr};
+    int allowed = -1, page = -1;
+    probe = [&] { allowed = Nchw_Delete_Allowed(), page = Nchw_Page_Shown(); };
+    Nchw_Main_Sheet(&rule);
+    EXPECT_EQ(page, NCHW_PAGE_EXTR);
+    EXPECT_EQ(allowed, 0);
+    a->extr_head->auto_kind = 0;
+    Nchw_Main_Sheet(&rule);
+    EXPECT_EQ(allowed, 1);
+}
+
+TEST_F(NchwFrame, TheDetailPageLayoutFollowsTheSelectionDimensions) {
+    Nchw_Type t{};
+    EditorNachweis n{};
+    n.type = &t;
+    struct Row {
+        int d, bottom, codes[3];
+    } rows[] = {{0, 410, {0, 0, 0}}, {1, 362, {21, 0, 0}}, {2, 336, {20, 21, 0}}, {3, 310, {19, 20, 21}}};
+    for (const Row& r : rows) {
+        t.dimension_count = r.d;
+        int codes[3];
+        Nchw_Selection_List_Codes(&n, codes);
+        EXPECT_EQ(Nchw_Type_Info_Bottom(&n), r.bottom) << r.d;
+        EXPECT_EQ(std::vector<int>(codes, codes + 3), std::vector<int>(r.codes, r.codes + 3)) << r.d;
+    }
+    // Without object selection (the nonlinear mode) the information fills the box.
+    Nchw_Switches().extremisation_mode = 0;
+    EXPECT_EQ(Nchw_Type_Info_Bottom(&n), 410);
+}
+
+TEST_F(NchwFrame, ClearingAnOptionGreysItsDependantsAndARadioGroupStoresAtItsFirstButton) {
+    Nchw_Type t{};
+    t.option_count = 6;
+    auto button = [&](int k, int id, int kind, int group, int value, int dependency) {
+        t.options[k].id = id, t.options[k].kind = kind, t.options[k].group = group;
+        t.options[k].value = value, t.options[k].dependency = dependency;
+    };
+    button(0, 1, 1, 0, 0, 0);  // check box
+    button(1, 2, 1, 0, 0, 1);  // depends on 1
+    button(2, 3, 1, 0, 0, 2);  // depends on 2, so on 1 as well
+    button(3, 4, 2, 5, 1, 0);  // radio group 5: values 1, 2, 3
+    button(4, 5, 2, 5, 2, 0);
+    button(5, 6, 2, 5, 3, 4);  // depends on radio button 4 being the chosen one
+    struct Row {
+        int values[6], usable[6];
+    } rows[] = {
+        {{1, 1, 1, 1, 0, 0}, {1, 1, 1, 1, 1, 1}},
+        {{0, 1, 1, 1, 0, 0}, {1, 0, 0, 1, 1, 1}}, // option 1 cleared: 2 greyed, and 3 through 2
+        {{1, 0, 1, 1, 0, 0}, {1, 1, 0, 1, 1, 1}},
+        {{1, 1, 1, 2, 0, 0}, {1, 1, 1, 1, 1, 0}}, // the group shows 2: button 4 is not set
+    };
+    for (const Row& r : rows) {
+        int usable[6];
+        Nchw_Option_Usable(&t, r.values, usable);
+        EXPECT_EQ(std::vector<int>(usable, usable + 6), std::vector<int>(r.usable, r.usable + 6)) << r.values[0] << r.values[1];
+    }
+    // The group's working copy 2 lands at its first button, the others of the group get 0.
+    const int work[6] = {1, 0, 1, 2, 7, 7};
+    int options[6] = {9, 9, 9, 9, 9, 9};
+    Nchw_Options_Store(&t, work, options);
+    EXPECT_EQ(std::vector<int>(options, options + 6), (std::vector<int>{1, 0, 1, 2, 0, 0}));
+}
+
+TEST_F(NchwFrame, ATypeWithoutOptionsOnlyTellsTheUser) {
+    nchwtest::Actions({{1, 1, 0}});
+    Verification(1, 71, "Riss");
+    NchwSheetRecord record{0, {1, -1, -1, -1}, {0, 0, 0, 0}, nullptr};
+    int before = plat::Message_Count(), during = -1;
+    probe = [&] {
+        if (during >= 0) return;
+        Nchw_Options_Sheet();
+        during = plat::Message_Count();
+    };
+    Script("");
+    Nchw_Main_Sheet(&record);
+    EXPECT_EQ(during, before + 1);
+}
+
+TEST_F(NchwFrame, ResetToStandardAsksOnlyWhenTheTablesDifferAndNoKeepsUserDefined) {
+    nchwtest::Actions({{1, 1, 0}, {2, 2, 1}});
+    EditorNachweis* a = Verification(1, 101, "eins");
+    EditorExtremierung* x = a->extr_head;
+    ASSERT_NE(x, nullptr);
+    ASSERT_GT(x->row_count, 0);
+    const double standard_psi = x->rows[0].psi_dom;
+    NchwSheetRecord record{0, {1, x->number, -1, -1}, {0, 0, 0, 0}, nullptr};
+    struct Row {
+        bool edited;
+        int answer, mode, asked;
+    } rows[] = {{true, 0, 2, 1}, {true, 1, 1, 1}, {false, -1, 1, 0}};
+    for (const Row& r : rows) {
+        x->mode = 2;
+        x->rows[0].psi_dom = r.edited ? 0.123 : standard_psi;
+        plat::Message_Push_Answer(-1);
+        if (r.answer >= 0) plat::Message_Push_Answer(r.answer);
+        int before = plat::Message_Count(), asked = -1, page = -1;
+        probe = [&] {
+            if (asked >= 0) return;
+            page = Nchw_Page_Shown();
+            Nchw_Reset_Standard(1);
+            asked = plat::Message_Count() - before;
+        };
+        Script("");
+        Nchw_Main_Sheet(&record);
+        EXPECT_EQ(page, NCHW_PAGE_EXTR);
+        EXPECT_EQ(asked, r.asked) << r.edited << r.answer;
+        EXPECT_EQ(x->mode, r.mode) << r.edited << r.answer;
+        EXPECT_EQ(x->rows[0].psi_dom, r.answer == 0 ? 0.123 : standard_psi);
+    }
+    plat::Message_Push_Answer(-1);
+}
+
+TEST_F(NchwFrame, DuplicatingAndSteppingThroughTheCollectives) {
+    nchwtest::Actions({{1, 1, 0}});
+    EditorNachweis* a = Verification(1, 101, "eins");
+    for (int k : {1, 4, 2}) Nchw_Create_Lastkollektiv(a, k, "LK");
+    NchwSheetRecord record{0, {-1, -1, 4, -1}, {0, 0, 0, 0}, nullptr};
+    std::vector<int> shown;
+    bool done = false;
+    probe = [&] {
+        if (done) return;
+        done = true;
+        shown.push_back(Nchw_Editor().current_lkom ? Nchw_Editor().current_lkom->number : -1);
+        Nchw_Main_Event(35); // duplicate: 5, shown
+        shown.push_back(Nchw_Editor().current_lkom ? Nchw_Editor().current_lkom->number : -1);
+        Nchw_Main_Event(34); // previous
+        shown.push_back(Nchw_Editor().current_lkom ? Nchw_Editor().current_lkom->number : -1);
+        Nchw_Main_Event(33); // next
+        shown.push_back(Nchw_Editor().current_lkom ? Nchw_Editor().current_lkom->number : -1);
+    };
+    Script("");
+    Nchw_Main_Sheet(&record);
+    EXPECT_EQ(shown, (std::vector<int>{4, 5, 4, 5}));
+    EXPECT_EQ(a->lkom_count, 4);
+    EXPECT_EQ(trimmed(a->lkom_tail->name), "Lastkollektiv 5");
+}
+
+TEST_F(NchwFrame, ANewCollectiveGoesToTheFirstVerificationThatFits) {
+    nchwtest::Actions({{1, 1, 0}});
+    EditorNachweis* a = Verification(1, 101, "eins");
+    EditorNachweis* b = Verification(2, 43, "zwei");
+    b->type->collective_modes = 0; // red in the current calculation mode
+    for (int k : {1, 2, 5}) Nchw_Create_Lastkollektiv(a, k, "LK");
+    // Shown: b. Its dialog (276 x 187 centred: corner (262, 207)) defaults to a; OK at (506, 364).
+    NchwSheetRecord record{0, {2, -1, -1, -1}, {0, 0, 0, 0}, nullptr};
+    Script(Button(83) + "sleep 200\n" + Click(514, 371) + "sleep 200\n");
+    Nchw_Main_Sheet(&record);
+    ASSERT_EQ(a->lkom_count, 4);
+    EXPECT_EQ(b->lkom_count, 0);
+    EXPECT_EQ(a->lkom_tail->number, 6);
+    EXPECT_EQ(trimmed(a->lkom_tail->name), "Lastkollektiv 6");
+    EXPECT_EQ(std::strlen(a->lkom_tail->name), 30u);
+    // No verification fits: the message only.
+    a->type->collective_modes = 0;
+    int before = plat::Message_Count();
+    Script(Button(83) + "sleep 200\n" + Click(514, 371) + "sleep 200\n");
+    Nchw_Main_Sheet(&record);
+    EXPECT_EQ(a->lkom_count, 4);
+    EXPECT_EQ(plat::Message_Count(), before + 1);
+}
+
+} // namespace
