@@ -523,6 +523,47 @@ TEST_F(EngineRun, NodeValueHooksGetTheExtremesOfTheirNodes) {
     EXPECT_EQ(per_hook["Control_Node_Collective_Value"], 2);
 }
 
+// A check type that wraps the group's closing entry: the group's collectives first, each
+// through the default of a collective inside a group, then the default group layer.
+int group_with_members(Nwdata* d, Nachweis* v, Lastkollektivgruppe* g, LkGruppe_Result* r,
+                       void* u, int i) {
+    for (int k = 0; k < LkGruppe_Get_Lastkollektiv_Count(g); ++k)
+        Finish_Group_Lastkollektiv(d, v, g, LkGruppe_Get_Lastkollektiv(g, k), nullptr, u, i);
+    return Write_Group_Layer(d, v, g, r, u, i);
+}
+
+TEST_F(EngineRun, ACollectiveInsideAGroupHandsItsNodeValuesWithoutALayer) {
+    struct Guard {
+        ~Guard() { callbacks = Default_Nachweis_Callbacks(); }
+    } guard;
+    callbacks.exit_gruppe = group_with_members;
+    Add_Nodes();
+    Run(30, "thirty");
+    Nachweis* v = Nachweisset_Get_Nachweis(set, 0);
+    Lastkollektivgruppe* g = Nachweis_Get_LkGruppe(v, 0);
+    ASSERT_EQ(LkGruppe_Get_Lastkollektiv_Count(g), 3);
+    Lastkollektiv* k1 = LkGruppe_Get_Lastkollektiv(g, 0);
+    int members = 0;
+    for (const Node_Call& c : node_calls) {
+        if (c.hook != "Node_Collective_Value" && c.hook != "Control_Node_Collective_Value") continue;
+        bool member = false;
+        for (int k = 0; k < 3; ++k) member |= c.object == LkGruppe_Get_Lastkollektiv(g, k);
+        if (!member) continue;
+        ++members;
+        EXPECT_EQ(c.node, c.hook == "Node_Collective_Value" ? 1 : 4);
+        if (c.object == k1) {
+            // K1: 1.35 G + 1.5 Q, component 2 at the node's row.
+            const int row = kNodeRow0 + c.node;
+            const double want = 1.35 * raw(1, row, 2) + 1.5 * raw(2, row, 2);
+            EXPECT_NEAR(c.value, want, 1e-5 * std::max(1.0, std::fabs(want)));
+        }
+    }
+    EXPECT_EQ(members, 6);  // three collectives, the detail and the control node, last chunk only
+    // No layer of their own; the list is as without the wrapper.
+    EXPECT_FALSE(std::filesystem::exists(dir + "/thirty/NWQDN002.TLX"));
+    EXPECT_TRUE(std::filesystem::exists(dir + "/thirty/NWQDG000.TLX"));
+}
+
 TEST_F(EngineRun, CrackedStatePassesKeepTheDetailFileForTheExitFinaliser) {
     const std::string work = dir + "/NWQD";
     // First pass (0x1A) in a process of its own: the exit finaliser writes the list once.
