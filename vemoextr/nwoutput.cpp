@@ -174,10 +174,10 @@ void Write_Node_Envelope_Lines(FILE* f, const Nachweis* v, int item_kind,
                               Envelope_Max_Row(e, n));
 }
 
-// The extremes of a node envelope handed to the value hooks: per component and side the state
-// in which the component is extreme, with its source cell. The detail hook of the object, or
-// when it is empty the second one with `second`; then the control hooks likewise. An empty
-// `detail` (or `control`) slot pointer asks only for the second hook.
+// The extremes of a node envelope handed to the value hooks of the nodes with a detail or a
+// control number: per component and side (minimum first) the state in which the component is
+// extreme, with its source cell. The detail hook gets `object`; when it is empty, its second
+// hook gets `second`; then the control hooks likewise.
 void Node_Extreme_Values(const Envelope_Block& e, const Extr_Source_Table* sources, void* object,
                          void* second, Group_Value_Hook detail, Group_Value_Hook detail_2,
                          Group_Value_Hook control, Group_Value_Hook control_2) {
