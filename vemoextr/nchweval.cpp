@@ -65,6 +65,48 @@ void extremes_extra(const Parts& s, const Envelope_Block& main, const Value_Matr
 
 } // namespace
 
+int Eval_Extremierung_Rows(Extremierung* rule, Result_Descriptor* desc, Extremierung_Result* rec,
+                           int* contributed) {
+    if (contributed) *contributed = 0;
+    if (!rule || !desc || !rec) return 0;
+    Extremierung_Envelope env{};
+    env.load_case_getter = desc->get ? Get_Adapter : nullptr;
+    env.action_getter = desc->extremise ? Extremise_Adapter : nullptr;
+    env.user = desc;
+    env.values = rec->main;
+    env.sources = rec->sources;
+    const int ok = Eval_Extremierung(rule, &env) ? 1 : 0;
+    if (contributed) *contributed = ok && env.initialised ? 1 : 0;
+    return ok;
+}
+
+int Combine_Lastkollektiv_Rows(Lastkollektiv* lk, Result_Descriptor* desc,
+                               Lastkollektiv_Result* rec) {
+    if (!lk || !desc || !rec) return 0;
+    Lastkollektiv_Sum sum{};
+    sum.load_case_getter = desc->get && !desc->combine ? Get_Adapter : nullptr;
+    sum.collective_getter = desc->combine ? Combine_Adapter : nullptr;
+    sum.user = desc;
+    sum.values = rec->main;
+    sum.sources = rec->sources;
+    return Combine_Lastkollektiv_Result(lk, &sum) && sum.initialised ? 1 : 0;
+}
+
+int Combine_LkGruppe_Rows(Lastkollektivgruppe* group, Result_Descriptor* desc,
+                          LkGruppe_Result* rec) {
+    if (!group || !desc || !rec) return 0;
+    const bool every = (rec->mode & LKG_MODE_EVERY_COLLECTIVE) != 0;
+    LkGruppe_Envelope env{};
+    env.options = every ? LKG_KEEP_SUMS : 0;
+    env.load_case_getter = desc->get && !desc->combine ? Get_Adapter : nullptr;
+    env.collective_getter = desc->combine ? Combine_Adapter : nullptr;
+    env.user = desc;
+    if (every) env.per_collective = rec->main_rows;
+    env.values = rec->main;
+    env.sources = rec->sources;
+    return Combine_LkGruppe_Result(group, &env) ? 1 : 0;
+}
+
 int Calc_Extremierung(Nachweis* v, Extremierung* rule, Nachweis_Result* parent,
                       Extremierung_Result** out, int index) {
     if (out) *out = nullptr;
@@ -84,14 +126,9 @@ int Calc_Extremierung(Nachweis* v, Extremierung* rule, Nachweis_Result* parent,
             Append_Error_List("Exit_Extremierung: Nachweis %d, Extremierung %d", nw, ex);
         return 0;
     }
-    Extremierung_Envelope env{};
-    env.load_case_getter = desc->get ? Get_Adapter : nullptr;
-    env.action_getter = desc->extremise ? Extremise_Adapter : nullptr;
-    env.user = desc;
-    env.values = rec->main;
-    env.sources = rec->sources;
-    const int ok = Eval_Extremierung(rule, &env);
-    const bool contributed = ok && env.initialised;
+    int initialised = 0;
+    const int ok = Eval_Extremierung_Rows(rule, desc, rec, &initialised);
+    const bool contributed = ok && initialised;
     if (contributed && index < 0 && s.extra)
         extremes_extra(s, rec->main, rec->extra_rows, &rec->extra, rec->flags, rec->sources,
                        rec->extra_sources, rule);
@@ -172,13 +209,7 @@ int Calc_Lastkollektiv_Nachweis_Result(Nachweis* v, Lastkollektiv* lk, Nachweis_
             Append_Error_List("Exit_Lastkollektiv: Nachweis %d, Lastkollektiv %d", nw, no);
         return 0;
     }
-    Lastkollektiv_Sum sum{};
-    sum.load_case_getter = desc->get && !desc->combine ? Get_Adapter : nullptr;
-    sum.collective_getter = desc->combine ? Combine_Adapter : nullptr;
-    sum.user = desc;
-    sum.values = rec->main;
-    sum.sources = rec->sources;
-    int status = Combine_Lastkollektiv_Result(lk, &sum) && sum.initialised ? 1 : 0;
+    int status = Combine_Lastkollektiv_Rows(lk, desc, rec);
     if (status && index < 0 && s.extra && s.extra->row) {
         for (int i = 0; i < rec->points; i++) {
             if (!Nwdata_Point_Active(s.d, i)) continue;
@@ -252,16 +283,8 @@ int Calc_LastkollektivGruppe_Nachweis_Result(Nachweis* v, Lastkollektivgruppe* g
         return 0;
     }
     const bool every = (rec->mode & LKG_MODE_EVERY_COLLECTIVE) != 0;
-    LkGruppe_Envelope env{};
-    env.options = every ? LKG_KEEP_SUMS : 0;
-    env.load_case_getter = desc->get && !desc->combine ? Get_Adapter : nullptr;
-    env.collective_getter = desc->combine ? Combine_Adapter : nullptr;
-    env.user = desc;
-    if (every) env.per_collective = rec->main_rows;
-    env.values = rec->main;
-    env.sources = rec->sources;
     int status = 1;
-    if (!Combine_LkGruppe_Result(group, &env)) {
+    if (!Combine_LkGruppe_Rows(group, desc, rec)) {
         Append_Error_List("Calc_LastkollektivGruppeResults: Nachweis %d, LastkollektivGruppe %d",
                           nw, gr);
         status = 0;

@@ -22,6 +22,15 @@ int Calc_Lastkollektiv_Nachweis_Result(Nachweis* verification, Lastkollektiv* co
                                        Nachweis_Result* result, int index);
 int Calc_LastkollektivGruppe_Nachweis_Result(Nachweis* verification, Lastkollektivgruppe* group,
                                              Nachweis_Result* result, int index);
+// The superposition of one part's load-case rows through a result descriptor into its result
+// record (the points of a chunk or the nodes of its window, by the descriptor): 1 when the rows
+// could be read; *contributed (extremisation) tells whether any row took part.
+int Eval_Extremierung_Rows(Extremierung* rule, Result_Descriptor* descriptor,
+                           Extremierung_Result* record, int* contributed);
+int Combine_Lastkollektiv_Rows(Lastkollektiv* collective, Result_Descriptor* descriptor,
+                               Lastkollektiv_Result* record);
+int Combine_LkGruppe_Rows(Lastkollektivgruppe* group, Result_Descriptor* descriptor,
+                          LkGruppe_Result* record);
 int Combine_Nachweis_Into_Extr_Result(Nwdata* nwdata, Nachweis* verification,
                                       Nachweis_Result* result, Extr_Result* run,
                                       Extra_Combine_Function combine);

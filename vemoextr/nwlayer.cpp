@@ -179,6 +179,16 @@ int Write_Summary_Line(FILE* f, int row, int status, const Value_Item* items, in
     return std::ferror(f);
 }
 
+int Write_Node_Values(FILE* f, const Value_Item* items, int count, const double* values) {
+    return write_items(f, items, count,
+                       [&](const Value_Item& it, double* v) {
+                           if (!values) return false;
+                           *v = values[it.index];
+                           return true;
+                       },
+                       false);
+}
+
 int Write_Collective_Line(FILE* f, int row, int status, const Value_Item* items, int count,
                           const double* a, const double* b) {
     prefix(f, count, row, status);

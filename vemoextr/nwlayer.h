@@ -39,6 +39,9 @@ int Write_Envelope_Values(FILE* file, const Value_Item* items, int count, int st
                           const double* block1, int stride2, const double* block2);
 int Write_Summary_Line(FILE* file, int row, int status, const Value_Item* items, int count,
                        const double* values);
+// A node's line: the items' values by index into the node's values, no prefix, " 0" for an
+// item without value, one line.
+int Write_Node_Values(FILE* file, const Value_Item* items, int count, const double* values);
 int Write_Collective_Line(FILE* file, int row, int status, const Value_Item* items, int count,
                           const double* a, const double* b);
 int Write_Block_Line(FILE* file, int row, int status, const Value_Item* items, int count,

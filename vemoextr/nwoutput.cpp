@@ -2,6 +2,7 @@
 #include "nwoutput.h"
 
 #include "loadnchw.h"
+#include "nchweval.h"
 #include "nwfinal.h"
 #include "nwlayer.h"
 #include "nwprint.h"
@@ -26,6 +27,29 @@ bool sectionOpen[SEC_COUNT] = {};
 
 int First_Point() { return Point_Table().points.first; }
 int Window_Points() { return Point_Table().points.window_count; }
+int Window_Nodes() { return Point_Table().nodes.window_count; }
+
+// The node results of the current verification, merged from every part of the window's nodes.
+Nachweis_Result* nodeResult = nullptr;
+
+// The nodes are the check type's first sub-set: its descriptor fetches their rows.
+constexpr int kNodeSubset = 0;
+
+Result_Descriptor* Node_Subset_Descriptor(const Nwdata* d) {
+    if (Window_Nodes() < 1 || !d || !d->param || d->param->subset_count < 1) return nullptr;
+    return Nwdata_Descriptor(d, kNodeSubset);
+}
+
+// The descriptor of the node part of a layer writer; none when the window has no nodes or the
+// verification has no node results (their creation failed).
+Result_Descriptor* Node_Descriptor(const Nwdata* d) {
+    return nodeResult ? Node_Subset_Descriptor(d) : nullptr;
+}
+
+void Free_Node_Result() {
+    Free_Nachweis_Result(nodeResult);
+    nodeResult = nullptr;
+}
 
 bool Created_Here() {
     return !Layer_Append_Mode() && First_Point() == 0 && Point_Table().nodes.first == 0;
@@ -128,6 +152,57 @@ void Write_Envelope_Lines(FILE* f, const Nachweis* v, int item_kind, const Envel
     }
     End_Point_Lines();
 }
+
+void Node_Items(int item_kind, const Nachweis* v, int* count, Value_Item** items) {
+    *count = 0;
+    *items = nullptr;
+    if (Viewer_Items_Hook hook = Hook_Table().Viewer_Node_Items)
+        hook(item_kind, v ? v->header.id : 0, count, items);
+    if (!*items) *count = 0;
+}
+
+// Envelope lines of the nodes: minimum side as the first block, maximum side as the second.
+void Write_Node_Envelope_Lines(FILE* f, const Nachweis* v, int item_kind,
+                               const Envelope_Block* e) {
+    if (!f || !e || !e->data) return;
+    int count;
+    Value_Item* items;
+    Node_Items(item_kind, v, &count, &items);
+    const int stride = e->cols + 1;
+    for (int n = 0; n < Window_Nodes() && n < e->rows; ++n)
+        Write_Envelope_Values(f, items, count, stride, Envelope_Min_Row(e, n), stride,
+                              Envelope_Max_Row(e, n));
+}
+
+// The extremes of a node envelope handed to the value hooks of the nodes with a detail or a
+// control number: per component and side (minimum first) the state in which the component is
+// extreme, with its source cell. The detail hook gets `object`; when it is empty, its second
+// hook gets `second`; then the control hooks likewise.
+void Node_Extreme_Values(const Envelope_Block& e, const Extr_Source_Table* sources, void* object,
+                         void* second, Group_Value_Hook detail, Group_Value_Hook detail_2,
+                         Group_Value_Hook control, Group_Value_Hook control_2) {
+    const int b = e.cols;
+    for (int n = 0; n < Window_Nodes() && n < e.rows; ++n) {
+        const bool numbered = Get_Node_Number(n) >= 0, controlled = Get_Control_Node_Number(n) >= 0;
+        if (!numbered && !controlled) continue;
+        for (int j = 0; j < b; ++j)
+            for (int side = 0; side < 2; ++side) {
+                const double* values =
+                    (side ? Envelope_Max_Row(&e, n) : Envelope_Min_Row(&e, n)) + size_t(j) * b;
+                Source_Cell* cell = sources ? Get_Source_Cell(sources, n, j, side) : nullptr;
+                if (numbered) {
+                    if (detail) detail(n, j, side, values, object, cell);
+                    else if (detail_2) detail_2(n, j, side, values, second, cell);
+                }
+                if (controlled) {
+                    if (control) control(n, j, side, values, object, cell);
+                    else if (control_2) control_2(n, j, side, values, second, cell);
+                }
+            }
+    }
+}
+
+void Show_Node_Progress() { Progress_Set_Text(1, "Die Knotenergebnisse werden berechnet"); }
 
 void Report_Marked_Points(Nwdata* d, Nachweis* v, const int* status, int points,
                           const char* kind, int number) {
@@ -235,6 +310,9 @@ int Show_Extremierung_Total_Progress(Nwdata* d, Nachweis*, Extremierung* e, void
 
 int Begin_Verification_Output(Nwdata* d, Nachweis* v, void* user, int index) {
     Set_Print_Verification(v);
+    // The node results of the verification, when the window has nodes.
+    Free_Node_Result();
+    if (Node_Subset_Descriptor(d)) nodeResult = Create_Nachweis_Result(v, kNodeSubset);
     // Progress of the verification.
     int collectives = Nachweis_Get_Lastkollektiv_Count(v);
     for (int g = 0; g < Nachweis_Get_LkGruppe_Count(v); ++g)
@@ -289,12 +367,36 @@ int Begin_Verification_Output(Nwdata* d, Nachweis* v, void* user, int index) {
     return 1;
 }
 
+namespace {
+// The group's envelope over the window's nodes: lines into the layer file, the extremes to the
+// value hooks, the result merged into the verification's node results.
+void Group_Nodes(FILE* f, Nwdata* d, Nachweis* v, Lastkollektivgruppe* g) {
+    Result_Descriptor* desc = Node_Descriptor(d);
+    if (!desc || !g) return;
+    LkGruppe_Result* n = Create_LastkollektivGruppe_Result(g, kNodeSubset);
+    if (!n) return;
+    Show_Node_Progress();
+    if (Combine_LkGruppe_Rows(g, desc, n)) n->has_data = 1;
+    Progress_Set_Text(1, nullptr);
+    Write_Node_Envelope_Lines(f, v, 14, &n->main);
+    if (n->has_data) {
+        const Extr_Hook_Table& h = Hook_Table();
+        Node_Extreme_Values(n->main, n->sources, g, v, h.Node_Group_Value, h.Node_Group_Value_2,
+                            h.Control_Node_Group_Value, h.Control_Node_Group_Value_2);
+        Mark_Source_Cells(n->sources, SRC_GROUP, g);
+        Merge_LkGruppe_Result(n, nodeResult);
+    }
+    Free_LastkollektivGruppe_Result(n);
+}
+} // namespace
+
 int Write_Group_Layer(Nwdata* d, Nachweis* v, Lastkollektivgruppe* g, LkGruppe_Result* r, void*,
                       int) {
     Layer_File l = Open_Layer(LAYER_G, "G", g, 4);
     if (l.file && r)
         Write_Envelope_Lines(l.file, v, 14, &r->main, &r->extra, r->flags);
     if (r) Report_Marked_Points(d, v, r->flags, r->points, "Lastkollektivgruppe", g->header.id);
+    Group_Nodes(l.file, d, v, g);
     Finish_Layer(l, SEC_GROUP, g);
     return 1;
 }
@@ -308,12 +410,36 @@ int Write_Extremierung_Values(FILE* f, Nwdata*, Nachweis* v, Extremierung*,
 }
 
 namespace {
+// The extremisation over the window's nodes: lines into the layer file, in variant 1 the
+// extremes to the second value hooks, the result merged into the node results.
+void Extremierung_Nodes(FILE* f, Nwdata* d, Nachweis* v, Extremierung* e, int variant) {
+    Result_Descriptor* desc = Node_Descriptor(d);
+    if (!desc || !e) return;
+    Extremierung_Result* n = Create_Extremierung_Result(v, kNodeSubset);
+    if (!n) return;
+    Show_Node_Progress();
+    int contributed = 0;
+    if (Eval_Extremierung_Rows(e, desc, n, &contributed) && contributed) n->has_data = 1;
+    Progress_Set_Text(1, nullptr);
+    Write_Node_Envelope_Lines(f, v, 7, &n->main);
+    if (n->has_data) {
+        const Extr_Hook_Table& h = Hook_Table();
+        if (variant == 1)
+            Node_Extreme_Values(n->main, n->sources, e, e, nullptr, h.Node_Group_Value_2, nullptr,
+                                h.Control_Node_Group_Value_2);
+        Mark_Source_Cells(n->sources, SRC_EXTREMISATION, e);
+        Merge_Extremierung_Result(n, nodeResult);
+    }
+    Free_Extremierung_Result(n);
+}
+
 // The "X" layer of an extremisation (variant 1) or of the verification's overall one (0).
 int Extremierung_Layer(Nwdata* d, Nachweis* v, Extremierung* e, const Envelope_Block* main,
                        const Envelope_Block* extra, const int* flags, int points, int variant) {
     Layer_File l = Open_Layer(LAYER_X, "X", e, 1);
     if (l.file && main) Write_Extremierung_Values(l.file, d, v, e, main, extra, flags, variant);
     if (main) Report_Marked_Points(d, v, flags, points, "Extremierung", e->header.id);
+    Extremierung_Nodes(l.file, d, v, e, variant);
     Finish_Layer(l, SEC_EXTREMISATION, e);
     return 1;
 }
@@ -321,7 +447,10 @@ int Extremierung_Layer(Nwdata* d, Nachweis* v, Extremierung* e, const Envelope_B
 
 int Write_Extremierung_Layer(Nwdata* d, Nachweis* v, Extremierung* e, Extremierung_Result* r,
                              void*, int) {
-    if (e && e->parent) return 1;
+    if (e && e->parent) {
+        Extremierung_Nodes(nullptr, d, v, e, 1);
+        return 1;
+    }
     return r ? Extremierung_Layer(d, v, e, &r->main, &r->extra, r->flags, r->points, 1)
              : Extremierung_Layer(d, v, e, nullptr, nullptr, nullptr, 0, 1);
 }
@@ -332,9 +461,45 @@ int Write_Extremierung_Total_Layer(Nwdata* d, Nachweis* v, Extremierung* e, Nach
              : Extremierung_Layer(d, v, e, nullptr, nullptr, nullptr, 0, 0);
 }
 
+namespace {
+// The collective over the window's nodes: one line per node into the layer file, the node's
+// values to the collective hooks, the result merged into the node results.
+void Collective_Nodes(FILE* f, Nwdata* d, Nachweis* v, Lastkollektiv* c) {
+    Result_Descriptor* desc = Node_Descriptor(d);
+    if (!desc || !c) return;
+    Lastkollektiv_Result* n = Create_Lastkollektiv_Result(v, kNodeSubset);
+    if (!n) return;
+    Show_Node_Progress();
+    n->has_data = Combine_Lastkollektiv_Rows(c, desc, n);
+    Progress_Set_Text(1, nullptr);
+    int count;
+    Value_Item* items;
+    Node_Items(6, v, &count, &items);
+    const Extr_Hook_Table& h = Hook_Table();
+    for (int k = 0; k < Window_Nodes() && k < n->points; ++k) {
+        const double* values = n->main.data ? Matrix_Row(&n->main, k) : nullptr;
+        if (f) Write_Node_Values(f, items, count, values);
+        Source_Cell* cell = n->sources ? Get_Row_Source_Cell(n->sources, k, 0) : nullptr;
+        if (!n->has_data || !values) continue;
+        if (Get_Node_Number(k) >= 0 && h.Node_Collective_Value)
+            h.Node_Collective_Value(k, values, c, cell);
+        if (Get_Control_Node_Number(k) >= 0 && h.Control_Node_Collective_Value)
+            h.Control_Node_Collective_Value(k, values, c, cell);
+    }
+    if (n->has_data) {
+        if (!desc->combine) Mark_Source_Cells(n->sources, SRC_OWNER_COLLECTIVE, c);
+        Merge_Lastkollektiv_Result(n, nodeResult);
+    }
+    Free_Lastkollektiv_Result(n);
+}
+} // namespace
+
 int Write_Lastkollektiv_Output(Nwdata* d, Nachweis* v, Lastkollektiv* c, Lastkollektiv_Result* r,
                                int with_file) {
-    if (!with_file) return 1;
+    if (!with_file) {
+        Collective_Nodes(nullptr, d, v, c);
+        return 1;
+    }
     Layer_File l = Open_Layer(LAYER_N, "N", c, 2);
     if (l.file && r) {
         int count;
@@ -352,6 +517,7 @@ int Write_Lastkollektiv_Output(Nwdata* d, Nachweis* v, Lastkollektiv* c, Lastkol
         End_Point_Lines();
     }
     if (r) Report_Marked_Points(d, v, r->flags, r->points, "Lastkollektiv", c->header.id);
+    Collective_Nodes(l.file, d, v, c);
     Finish_Layer(l, SEC_COLLECTIVE, c);
     return 1;
 }
@@ -377,6 +543,10 @@ int End_Verification_Output(Nwdata* d, Nachweis* v, Nachweis_Result* r, void* us
             if (control) Print_Control_Point_Extremierung(i, d, v, r, a, index);
             else Print_Point_Extremierung(i, d, v, r, a, index);
         }
+        for (int n = 0; nodeResult && n < Window_Nodes(); ++n) {
+            if (control) Print_Control_Node_Extremierung(n, d, v, nodeResult, a, index);
+            else Print_Node_Extremierung(n, d, v, nodeResult, a, index);
+        }
         FILE* table = Get_Print_Table_File(side);
         if (table) {
             if (control) {
@@ -393,6 +563,7 @@ int End_Verification_Output(Nwdata* d, Nachweis* v, Nachweis_Result* r, void* us
     if (!Skipped(v, 3)) {
         Layer_File l = Open_Layer(LAYER_T, "T", v, 3);
         if (l.file && r) Write_Envelope_Lines(l.file, v, 15, &r->main, &r->extra, r->flags);
+        if (nodeResult) Write_Node_Envelope_Lines(l.file, v, 15, &nodeResult->main);
         if (l.file) {
             const bool ok = !std::ferror(l.file);
             std::fclose(l.file);
@@ -404,6 +575,7 @@ int End_Verification_Output(Nwdata* d, Nachweis* v, Nachweis_Result* r, void* us
     Close_List();
     Progress_Step(0);
     for (int bar = 0; bar < 3; ++bar) Progress_Set_Text(bar, nullptr);
+    Free_Node_Result();
     Set_Print_Verification(nullptr);
     return 1;
 }

@@ -100,6 +100,47 @@ void control_summary_all(int point, int flags, const double*, Extr_Source_Table*
     std::fprintf(Get_Nwep_File(), "Kontrolle %d: %d\n", Get_Control_Point_Number(point), flags);
 }
 
+// The check type's nodes: six nodes whose rows are the rows 20 to 25 of lfr1.xtr, fetched
+// through the descriptor of the first sub-set from a result file of their own.
+constexpr int kNodes = 6, kNodeRow0 = 20;
+Result_File node_results{};
+int get_node_rows(int number, int, void*, Value_Matrix* view) {
+    return Get_Loadcase_Row(number, position_of(number), &node_results, node_results.win_rows, 3,
+                            view);
+}
+Result_Descriptor node_descriptor{3,       get_node_rows, nullptr, nullptr, nullptr,
+                                  nullptr, nullptr,       nullptr};
+Kind_Subset node_subset{0, 0, nullptr, &node_descriptor};
+void node_items(int kind, int, int* count, Value_Item** items) {
+    viewer_items(kind, 0, count, items);
+}
+
+// What the node value hooks were handed: hook, node, component, side, the value of the
+// component, the object.
+struct Node_Call {
+    std::string hook;
+    int node, j, side;
+    double value;
+    void* object;
+};
+std::vector<Node_Call> node_calls;
+template <int Which> void group_value(int node, int j, int side, const double* values, void* object,
+                                      Source_Cell*) {
+    static const char* const names[] = {"Node_Group_Value", "Node_Group_Value_2",
+                                        "Control_Node_Group_Value_2"};
+    node_calls.push_back({names[Which], node, j, side, values[j], object});
+}
+template <int Which> void collective_value(int node, const double* values, void* object,
+                                           Source_Cell*) {
+    static const char* const names[] = {"Node_Collective_Value", "Control_Node_Collective_Value"};
+    node_calls.push_back({names[Which], node, -1, -1, values[2], object});
+}
+void node_heading(int node, Envelope_Block* e, Nachweis* v, Extr_Source_Table*) {
+    std::fprintf(Get_Nwdp_File(), "Knotenzusammenfassung %d/%d: %.6e %.6e\n", v->header.id,
+                 Get_Node_Number(node), Envelope_Min_Row(e, node)[2 * 3 + 2],
+                 Envelope_Max_Row(e, node)[2 * 3 + 2]);
+}
+
 struct EngineRun : fetest::Component_Folder {
     Lastmodell* model = nullptr;
     Nachweisset* set = nullptr;
@@ -125,6 +166,10 @@ struct EngineRun : fetest::Component_Folder {
     }
     void TearDown() override {
         Close_Result_File(&results);
+        Close_Result_File(&node_results);
+        kind.subset_count = 0;
+        kind.subsets = nullptr;
+        node_calls.clear();
         Free_System_Data();
         Hook_Table() = Extr_Hook_Table{};
         Engine_State().nachweisset = nullptr;
@@ -156,6 +201,27 @@ struct EngineRun : fetest::Component_Folder {
         put(map + 8 + size_t(n) * 8, 0x10000000 | 7);
         fetest::spit(path, b);
     }
+    // Six nodes appended to sys1.xtr (numbers 1 to 6, two coordinates each): node 1 with detail
+    // number 3, node 4 with control number 9.
+    int nodes = 0;
+    void Add_Nodes() {
+        const std::string path = dir + "/NWQDsys1.xtr";
+        std::string b = fetest::slurp(path);
+        auto put = [&](size_t at, int32_t v) { std::memcpy(&b[at], &v, 4); };
+        auto add = [&](const void* v) { b.append(static_cast<const char*>(v), 4); };
+        put(8, 10);
+        put(12, kNodes);
+        for (int32_t k = 0; k < kNodes; ++k) {
+            const int32_t number = k + 1;
+            const float x = 0.5f * float(k), y = 1.0f;
+            add(&number);
+            add(&x);
+            add(&y);
+        }
+        for (int32_t w : {2, 1, 3, 4, 0x10000000 | 9}) add(&w);
+        fetest::spit(path, b);
+        nodes = kNodes;
+    }
     void Install_Check_Type() {
         Extr_Hook_Table& h = Hook_Table();
         h = Extr_Hook_Table{};
@@ -168,6 +234,17 @@ struct EngineRun : fetest::Component_Folder {
         h.Summary_All = summary_all;
         h.Control_Summary_All = control_summary_all;
         h.Viewer_Skip = skip;
+        kind.subset_count = nodes ? 1 : 0;
+        kind.subsets = nodes ? &node_subset : nullptr;
+        if (!nodes) return;
+        h.Node_Value_Count = 2;
+        h.Viewer_Node_Items = node_items;
+        h.Node_Group_Value = group_value<0>;
+        h.Node_Group_Value_2 = group_value<1>;
+        h.Control_Node_Group_Value_2 = group_value<2>;
+        h.Node_Collective_Value = collective_value<0>;
+        h.Control_Node_Collective_Value = collective_value<1>;
+        h.Node_Extremierung_Heading = node_heading;
     }
     // One run of the check type over chunks of `size` points; the outputs are moved into the
     // folder `into`.
@@ -187,6 +264,9 @@ struct EngineRun : fetest::Component_Folder {
         Set_Engine_Detail_Flags(detail_flags);
         Start_Layer_Counters(1);
         ASSERT_EQ(Open_Result_File("lfr1.xtr", &results), 1);
+        if (nodes) {
+            ASSERT_EQ(Open_Result_File("lfr1.xtr", &node_results), 1);
+        }
         const int points = Point_Table().points.count;
         const int chunks = (points + size - 1) / size;
         Begin_Engine_Run(chunks);
@@ -195,10 +275,18 @@ struct EngineRun : fetest::Component_Folder {
             Set_Engine_Window(first, count);
             kind.point_count = count;
             ASSERT_EQ(Read_Result_Block(0, first, count, &results, nullptr), 1);
+            // The nodes come with the last chunk.
+            const int window_nodes = first + count == points ? nodes : 0;
+            Set_Node_Window(0, window_nodes);
+            node_subset.point_count = window_nodes;
+            if (window_nodes) {
+                ASSERT_EQ(Read_Result_Block(0, kNodeRow0, window_nodes, &node_results, nullptr), 1);
+            }
             Run_Chunk_Verifications();
         }
         Set_Engine_Window(points, 0);
         Close_Result_File(&results);
+        Close_Result_File(&node_results);
         Finish_Engine_Run();
     }
     void Move_Outputs(const std::string& into) {
@@ -311,6 +399,169 @@ TEST_F(EngineRun, LayerValuesAreTheHandSumsOfTheLoadCaseRows) {
             const double want = F135 * raw(1, p, j) + 1.5 * raw(2, p, j);
             EXPECT_NEAR(n.at(p + 1)[size_t(j)], want, 1e-5 * std::max(1.0, std::fabs(want)));
         }
+}
+
+// The last lines of a layer: the node lines after the points' (one line of values each).
+std::vector<std::vector<double>> Last_Lines(const std::string& text, int n) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    std::vector<std::vector<double>> out;
+    for (size_t i = lines.size() - size_t(n); i < lines.size(); ++i) {
+        std::istringstream values(lines[i]);
+        std::vector<double> v;
+        for (double x; values >> x;) v.push_back(x);
+        out.push_back(v);
+    }
+    return out;
+}
+
+TEST_F(EngineRun, NodeLinesFollowThePointsAndAreTheHandSumsOfTheNodeRows) {
+    Add_Nodes();
+    Run(1000, "one");
+    Run(30, "thirty");
+    const std::vector<std::string> names = Files("one");
+    ASSERT_EQ(names, Files("thirty"));
+    for (const std::string& n : names) EXPECT_EQ(Read("one", n), Read("thirty", n)) << n;
+    auto near = [](double got, double want) {
+        EXPECT_NEAR(got, want, 1e-5 * std::max(1.0, std::fabs(want)));
+    };
+    // Each layer: its header, 81 point lines (prefix and values), then the six node lines.
+    const std::string xt = Read("thirty", "NWQDX000.TLX");
+    size_t line_count = 0;
+    for (char ch : xt) line_count += ch == '\n';
+    EXPECT_EQ(line_count, 4u + 2u * 81u + size_t(kNodes));
+    const auto x = Last_Lines(xt, kNodes);
+    const auto nl = Last_Lines(Read("thirty", "NWQDN000.TLX"), kNodes);
+    const auto tl = Last_Lines(Read("thirty", "NWQDT000.TLX"), kNodes);
+    for (int k = 0; k < kNodes; ++k) {
+        const int row = kNodeRow0 + k;
+        ASSERT_EQ(x[size_t(k)].size(), 6u) << k;
+        ASSERT_EQ(nl[size_t(k)].size(), 3u) << k;
+        for (int j = 0; j < 3; ++j) {
+            const double g = raw(1, row, j), q = raw(2, row, j);
+            // X000: EN 1990 (6.10), G with 1.35 or 1.0, Q with 1.5 or absent.
+            double hi = -1e300, lo = 1e300;
+            for (double a : {F135 * g, g})
+                for (double b : {1.5 * q, 0.0}) hi = std::max(hi, a + b), lo = std::min(lo, a + b);
+            near(x[size_t(k)][size_t(j)], lo);
+            near(x[size_t(k)][size_t(3 + j)], hi);
+            // N000: 1.35 G + 1.5 Q.
+            near(nl[size_t(k)][size_t(j)], F135 * g + 1.5 * q);
+        }
+    }
+    // T000: the envelope over the node lines of every part's layer.
+    for (int k = 0; k < kNodes; ++k)
+        for (int j = 0; j < 3; ++j) {
+            double lo = 1e300, hi = -1e300;
+            for (const std::string& n : names) {
+                if (n.size() != 12 || n.compare(8, 4, ".TLX") != 0 ||
+                    std::string("XNG").find(n[4]) == std::string::npos)
+                    continue;
+                const auto lines = Last_Lines(Read("thirty", n), kNodes);
+                const std::vector<double>& v = lines[size_t(k)];
+                ASSERT_GE(v.size(), 3u) << n;
+                const bool collective = v.size() == 3;
+                lo = std::min(lo, v[size_t(j)]);
+                hi = std::max(hi, v[size_t(collective ? j : 3 + j)]);
+            }
+            near(tl[size_t(k)][size_t(j)], lo);
+            near(tl[size_t(k)][size_t(3 + j)], hi);
+        }
+    // The node summary of the detail node in the print list, once.
+    const std::string list = Read("one", "NWQDNWLB.OLI");
+    const std::string heading = "Knotenzusammenfassung 1/3: ";
+    ASSERT_NE(list.find(heading), std::string::npos) << list;
+    EXPECT_EQ(list.find(heading, list.find(heading) + 1), std::string::npos);
+    EXPECT_NE(list.find("#END_OF_TEXT", list.find(heading)), std::string::npos);
+}
+
+TEST_F(EngineRun, NodeValueHooksGetTheExtremesOfTheirNodes) {
+    Add_Nodes();
+    Run(30, "thirty");
+    const auto g = Last_Lines(Read("thirty", "NWQDG000.TLX"), kNodes);
+    const auto n0 = Last_Lines(Read("thirty", "NWQDN000.TLX"), kNodes);
+    Lastkollektivgruppe* group = Nachweis_Get_LkGruppe(Nachweisset_Get_Nachweis(set, 0), 0);
+    Nachweis* v = Nachweisset_Get_Nachweis(set, 0);
+    std::map<std::string, int> per_hook;
+    for (const Node_Call& c : node_calls) {
+        ++per_hook[c.hook];
+        // Only the detail node (1) and the control node (4) are handed over.
+        if (c.hook == "Node_Group_Value" || c.hook == "Node_Group_Value_2" ||
+            c.hook == "Node_Collective_Value")
+            EXPECT_EQ(c.node, 1) << c.hook;
+        else
+            EXPECT_EQ(c.node, 4) << c.hook;
+        if (c.hook == "Node_Group_Value") {
+            // The group's own hook: the group, the node's extreme of the group layer.
+            EXPECT_EQ(c.object, group);
+            EXPECT_NEAR(c.value, g[1][size_t(c.side * 3 + c.j)],
+                        1e-5 * std::max(1.0, std::fabs(c.value)));
+        }
+        if (c.hook == "Node_Collective_Value" && c.object == Nachweis_Get_Lastkollektiv(v, 0)) {
+            EXPECT_NEAR(c.value, n0[1][2], 1e-5 * std::max(1.0, std::fabs(c.value)));
+        }
+    }
+    // Group: 3 components x 2 sides at node 1; the control node's group hook is empty, so the
+    // second one gets the verification.
+    EXPECT_EQ(per_hook["Node_Group_Value"], 6);
+    int group_fallback = 0, extremisation_calls = 0;
+    for (const Node_Call& c : node_calls) {
+        if (c.hook == "Control_Node_Group_Value_2" && c.object == v) ++group_fallback;
+        if (c.hook == "Node_Group_Value_2") {
+            EXPECT_NE(c.object, v);
+            ++extremisation_calls;
+        }
+    }
+    EXPECT_EQ(group_fallback, 6);
+    // Extremisations 1, 21 and 22 (the sub-extremisations' own layers are not written, their
+    // node extremes are handed over): 3 x 6; the overall extremisation hands none.
+    EXPECT_EQ(extremisation_calls, 18);
+    // The collectives of the two N layers; the group's members reach no value hook (the group
+    // has no per-collective hooks).
+    EXPECT_EQ(per_hook["Node_Collective_Value"], 2);
+    EXPECT_EQ(per_hook["Control_Node_Collective_Value"], 2);
+}
+
+// A check type that wraps the group's closing entry: the group's collectives first, each
+// through the default of a collective inside a group, then the default group layer.
+int group_with_members(Nwdata* d, Nachweis* v, Lastkollektivgruppe* g, LkGruppe_Result* r,
+                       void* u, int i) {
+    for (int k = 0; k < LkGruppe_Get_Lastkollektiv_Count(g); ++k)
+        Finish_Group_Lastkollektiv(d, v, g, LkGruppe_Get_Lastkollektiv(g, k), nullptr, u, i);
+    return Write_Group_Layer(d, v, g, r, u, i);
+}
+
+TEST_F(EngineRun, ACollectiveInsideAGroupHandsItsNodeValuesWithoutALayer) {
+    struct Guard {
+        ~Guard() { callbacks = Default_Nachweis_Callbacks(); }
+    } guard;
+    callbacks.exit_gruppe = group_with_members;
+    Add_Nodes();
+    Run(30, "thirty");
+    Nachweis* v = Nachweisset_Get_Nachweis(set, 0);
+    Lastkollektivgruppe* g = Nachweis_Get_LkGruppe(v, 0);
+    ASSERT_EQ(LkGruppe_Get_Lastkollektiv_Count(g), 3);
+    Lastkollektiv* k1 = LkGruppe_Get_Lastkollektiv(g, 0);
+    int members = 0;
+    for (const Node_Call& c : node_calls) {
+        if (c.hook != "Node_Collective_Value" && c.hook != "Control_Node_Collective_Value") continue;
+        bool member = false;
+        for (int k = 0; k < 3; ++k) member |= c.object == LkGruppe_Get_Lastkollektiv(g, k);
+        if (!member) continue;
+        ++members;
+        EXPECT_EQ(c.node, c.hook == "Node_Collective_Value" ? 1 : 4);
+        if (c.object == k1) {
+            // K1: 1.35 G + 1.5 Q, component 2 at the node's row.
+            const int row = kNodeRow0 + c.node;
+            const double want = 1.35 * raw(1, row, 2) + 1.5 * raw(2, row, 2);
+            EXPECT_NEAR(c.value, want, 1e-5 * std::max(1.0, std::fabs(want)));
+        }
+    }
+    EXPECT_EQ(members, 6);  // three collectives, the detail and the control node, last chunk only
+    // No layer of their own; the list is as without the wrapper.
+    EXPECT_FALSE(std::filesystem::exists(dir + "/thirty/NWQDN002.TLX"));
+    EXPECT_TRUE(std::filesystem::exists(dir + "/thirty/NWQDG000.TLX"));
 }
 
 TEST_F(EngineRun, CrackedStatePassesKeepTheDetailFileForTheExitFinaliser) {
