@@ -1,11 +1,18 @@
 // Load factor and layer design steps of the generation-21 section check (see layerstep.h).
 #include "layerstep.h"
 
+#include "memberlaw.h"
 #include "querschnitt.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+double Design_Areas_21[CALC21_LAYERS];
+double Seed_Areas_21[CALC21_LAYERS];
+int Working_Codes_21[CALC21_LAYERS];
+double Tension_Eccentricity_21 = 0.2;
+double Compression_Eccentricity_21 = 0.3;
 
 namespace {
 
@@ -145,4 +152,149 @@ void Layer_Arrangement_Step(int kind, int arrangement, Querschnittsgruppe* const
             if (sigma[j] > sigma[i]) above++;
         codes[i] = 1 + above;
     }
+}
+
+namespace {
+
+constexpr int kScale = 18; // result: scale factor of the designed areas
+
+Querschnittsgruppe* Slot_Group(const Calc21_Record* r, Querschnittsgruppe* const* groups, int slot) {
+    if (slot < 0) return nullptr;
+    if (r->kind == 4) return r->section ? Get_Querschnittsgruppe(r->section, slot) : nullptr;
+    return groups ? groups[slot] : nullptr;
+}
+
+// Rounds a force to a whole number (5/9 added to the magnitude, truncated), sign kept.
+double Whole(double v) { return std::copysign(std::trunc(std::fabs(v) + 0.5555555555555556), v); }
+
+} // namespace
+
+int Set_Design_Step(const Calc21_Record* rec, const Calc21_Layer* layers, const Calc21_Force_Set* set,
+                    Calc21_Set_Result* element, double e, double minRatio, int barGroups, int lastStep,
+                    int centric, int a, Querschnittsgruppe* const* groups, int* k, double dMy, double dMz) {
+    if (!set || !rec || !layers || !k) return 6;
+    const int n = std::clamp(barGroups, 0, CALC21_LAYERS);
+    double N = set->v[1], My = set->v[2] + dMy, Mz = set->v[3] + dMz;
+    const double gamma = set->v[0];
+    int step = *k;
+    auto done = [&](int r) {
+        *k = step;
+        return r;
+    };
+    for (int i = 0; i < n; i++) Design_Areas_21[i] = Working_Codes_21[i] >= step ? 0.0 : layers[i].area_m2 * 10000.0;
+    std::vector<double> res(CURRENT_RESULT_SIZE, 0.0);
+    const double maxRatio = rec->rho_max;
+    for (int guard = 0; guard < 4 * CALC21_LAYERS + 8; guard++) {
+        double in[CURRENT_INPUT_SIZE] = {};
+        in[4] = minRatio, in[5] = maxRatio;
+        bool any = false;
+        for (int i = 0; i < n; i++) {
+            if (Working_Codes_21[i] > step) Design_Areas_21[i] = Seed_Areas_21[i];
+            else if (Working_Codes_21[i] == step) Design_Areas_21[i] = layers[i].area_m2 * 10000.0, any = true;
+        }
+        if (!any && step <= lastStep) {
+            step++;
+            continue;
+        }
+        if (element) {
+            element->flags = centric ? 0x8000 : 0;
+            element->case_word = 0;
+            const bool choice = rec->arrangement_choice != 0 && a == 0;
+            if (N < -0.001 && 100 * e < Compression_Eccentricity_21) {
+                element->case_word = 2;
+                element->flags |= 0x40000;
+                if (choice) element->flags |= 0x200000;
+            } else {
+                if (N < -0.001 && 100 * e < 10 * Compression_Eccentricity_21) element->case_word = 2;
+                if (N > 0.001 && 100 * e < Tension_Eccentricity_21) element->flags |= 0x400000;
+                if (choice) element->flags |= (element->flags & 0x400000) ? 0x1000000 : 0x100000;
+            }
+            if (std::fabs(dMy) > 0.001 || std::fabs(dMz) > 0.001)
+                element->case_word = N < -0.001 && 100 * e < 10 * Compression_Eccentricity_21 ? 6 : 4;
+        }
+        in[0] = N, in[1] = My, in[2] = Mz, in[3] = gamma;
+        auto no_forces = [&]() {
+            for (int i = 0; i < n; i++)
+                if (layers[i].area_m2 > 0) Design_Areas_21[i] = Seed_Areas_21[i];
+            if (element) {
+                element->gamma = gamma;
+                for (double& v : element->required) v = 0.0;
+            }
+            return done(5);
+        };
+        const bool tie = N > 0.001 && a == 0;
+        if (!tie && std::fabs(N) < 0.001 && std::fabs(My) < 0.001 && std::fabs(Mz) < 0.001) return no_forces();
+        if (tie && e < 0.0001) in[1] = in[2] = 0.0;
+        // Group parameters: the layers of this step may be scaled, the others hold their areas.
+        double lo = in[4], hi = in[5];
+        for (int i = 0; i < n; i++) {
+            Querschnittsgruppe* g = Slot_Group(rec, groups, rec->slots[2] + i);
+            Querschnittsgruppe* c = rec->slots[5] > 0 ? Slot_Group(rec, groups, rec->slots[5] + i) : nullptr;
+            const int m = Group_Item_Count(g);
+            Group_Parameters p = {0, 0, 0.0};
+            if (Design_Areas_21[i] >= kTiny && m > 0) {
+                p.switch_word = Working_Codes_21[i] == step ? 1 : 0;
+                p.factor = Design_Areas_21[i] / m;
+                if (!p.switch_word && rec->Ac > 0) {
+                    const double share = Design_Areas_21[i] / (rec->Ac * 10000.0) * 100.0;
+                    lo = std::max(0.0, lo - share), hi = std::max(0.0, hi - share);
+                }
+            }
+            Set_Group_Parameters(nullptr, g, &p);
+            if (c) Set_Group_Parameters(nullptr, c, &p);
+        }
+        in[4] = lo, in[5] = hi;
+        if (step > lastStep) {
+            if (!element) return done(3);
+            Calc21_Force_Set only = *set;
+            only.v[1] = in[0], only.v[2] = in[1], only.v[3] = in[2];
+            const int r = Safety_Factor_Step(&only, gamma, 0.0, element, res.data());
+            if (r == 1) {
+                element->gamma = gamma;
+                return done(a >= 1 && a <= 4 ? 2 : 1);
+            }
+            if (r == 2) {
+                element->flags |= 0x10;
+                return done(7);
+            }
+            element->gamma = gamma * res[kLoadFactor];
+            return done(5);
+        }
+        Calc_Current_Querschnitt(4, in, res.data());
+        if (res[kLoadFactor] < kTiny) {
+            in[5] = 100.0;
+            Calc_Current_Querschnitt(4, in, res.data());
+        }
+        if (res[kLoadFactor] < kTiny) {
+            for (int j = 0; j < 3; j++) in[j] = Whole(in[j]);
+            if (std::fabs(in[0]) < 0.001 && std::fabs(in[1]) < 0.001 && std::fabs(in[2]) < 0.001) return no_forces();
+            Calc_Current_Querschnitt(4, in, res.data());
+            if (res[kLoadFactor] < kTiny) {
+                if (!element) return done(3);
+                element->flags |= 0x10;
+                return done(4);
+            }
+        }
+        bool capped = false, last = false;
+        for (int i = 0; i < n; i++) {
+            if (Working_Codes_21[i] != step) continue;
+            Design_Areas_21[i] *= res[kScale];
+            if (Design_Areas_21[i] > layers[i].current_area) {
+                Design_Areas_21[i] = layers[i].current_area;
+                capped = true;
+                if (step >= lastStep) last = true;
+            }
+        }
+        if (last) {
+            if (element) element->flags |= 0x40;
+            else return done(7);
+        }
+        if (capped && !last) {
+            step++;
+            continue;
+        }
+        if (element) element->gamma = res[kLoadFactor];
+        return done(0);
+    }
+    return done(6);
 }

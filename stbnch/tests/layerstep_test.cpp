@@ -3,6 +3,8 @@
 #include "layerstep.h"
 
 #include "calc21set.h"
+#include "memberlaw.h"
+#include "qsbuild.h"
 #include "querschnitt.h"
 
 #include <gtest/gtest.h>
@@ -101,4 +103,102 @@ TEST(LayerArrangementStep, ByTheMeanStressAtTheLayers) {
     Layer_Arrangement_Step(0, 1, s.table, 1, 0, 0, 10, 0, &a, 0, codes, Ac, Iy, Iz, 0, 0.15, &top);
     EXPECT_EQ(a, 0);
     EXPECT_EQ(top, 0);
+}
+
+namespace {
+
+// The cold 30 x 50 of the check-section builder (y across, z down from the upper face), corner
+// bars at 5 cm, C30/37 (f_cd 17) and B500 with hardening to 525/1.15 at 25 per mille.
+struct Designed {
+    Calc21Set s;
+    Querschnitt* q = nullptr;
+    Member_Group_List list{};
+    Designed() {
+        for (Steel_Material& m : s.steels) m.ftk = 525, m.ftd = 525 / 1.15;
+        Calc21_Record& r = *s.rec;
+        r.arrangement = 1;
+        r.rho_max = 100;
+        Spannungsdehnungslinie* st[4];
+        for (int i = 0; i < 4; i++) st[i] = Member_Steel_Law(&r.materials, i);
+        q = Build_Member_Querschnitt(&r, Member_Concrete_Law(&r.materials), st, 4, &list);
+        Set_Current_Querschnitt(q, 0, 1);
+    }
+    ~Designed() {
+        Reset_Current_Querschnitt_State();
+        Release_Querschnitt(q);
+        Set_Current_Querschnitt(s.q, 0, 1);
+    }
+};
+
+} // namespace
+
+TEST(SetDesignStep, BendingByHand) {
+    Designed d;
+    ASSERT_NE(d.q, nullptr);
+    Calc21_Record& r = *d.s.rec;
+    for (int i = 0; i < 4; i++) {
+        r.layers[i].area_m2 = i < 2 ? 1e-4 : 0.0;
+        Seed_Areas_21[i] = 0;
+        Working_Codes_21[i] = 1;
+    }
+    int a = 1;
+    Layer_Arrangement_Step(0, 1, d.list.groups, 1, 0, 0, 200, 0, &a, 4, Working_Codes_21, 0.15, 0, 0, 0, 0, nullptr);
+    ASSERT_EQ(Working_Codes_21[0], 1);
+    ASSERT_EQ(Working_Codes_21[2], 2);
+    Calc21_Force_Set set{};
+    set.v[0] = 1.0, set.v[2] = 200;
+    Calc21_Set_Result e{};
+    int k = 1;
+    const int ret = Set_Design_Step(&r, r.layers, &set, &e, 0, 0, 4, 2, 0, a, d.list.groups, &k, 0, 0);
+    ASSERT_EQ(ret, 0);
+    EXPECT_EQ(k, 1);
+    // mu 0.194, xi 0.269, eps_s 9.49 per mille, z/d 0.888: As1 = 11.33 cm² with the hardening.
+    EXPECT_NEAR(Design_Areas_21[0] + Design_Areas_21[1], 11.33, 0.005 * 11.33);
+    EXPECT_NEAR(Design_Areas_21[0], Design_Areas_21[1], 1e-6);
+    EXPECT_EQ(Design_Areas_21[2], 0);
+    EXPECT_EQ(Design_Areas_21[3], 0);
+}
+
+TEST(SetDesignStep, CheckOfTheDesignAndTheUpperBound) {
+    Designed d;
+    ASSERT_NE(d.q, nullptr);
+    Calc21_Record& r = *d.s.rec;
+    const int codes[4] = {1, 1, 2, 2};
+    for (int i = 0; i < 4; i++) {
+        r.layers[i].area_m2 = i < 2 ? 1e-4 : 0.0;
+        Seed_Areas_21[i] = 0;
+        Working_Codes_21[i] = codes[i];
+    }
+    Calc21_Force_Set set{};
+    set.v[0] = 1.0, set.v[2] = 200;
+    Calc21_Set_Result e{};
+    int k = 1;
+    ASSERT_EQ(Set_Design_Step(&r, r.layers, &set, &e, 0, 0, 4, 2, 0, 1, d.list.groups, &k, 0, 0), 0);
+    const double As = Design_Areas_21[0];
+    // The designed areas held fixed: safety factor 1.00 under the same set.
+    for (int i = 0; i < 2; i++) {
+        const Group_Parameters p = {0, 0, As};
+        Set_Group_Parameters(nullptr, d.list.groups[1 + i], &p);
+    }
+    std::vector<double> res(CURRENT_RESULT_SIZE);
+    Calc21_Set_Result check{};
+    EXPECT_EQ(Safety_Factor_Step(&set, 1.0, 0.0, &check, res.data()), 0);
+    EXPECT_NEAR(res[6], 1.0, 0.01);
+    // Bounds of 4 cm² in the only step: both layers capped, flag 0x40.
+    for (int i = 0; i < 2; i++) r.layers[i].current_area = 4;
+    for (int i = 0; i < 4; i++) Working_Codes_21[i] = 1;
+    e = Calc21_Set_Result{};
+    k = 1;
+    Set_Design_Step(&r, r.layers, &set, &e, 0, 0, 4, 1, 0, 0, d.list.groups, &k, 0, 0);
+    EXPECT_TRUE(e.flags & 0x40);
+    EXPECT_DOUBLE_EQ(Design_Areas_21[0], 4);
+    // No forces: the layers take their seeds and the set's factor, result 5.
+    Calc21_Force_Set none{};
+    none.v[0] = 1.35;
+    Seed_Areas_21[0] = 2.5;
+    k = 1;
+    EXPECT_EQ(Set_Design_Step(&r, r.layers, &none, &e, 0, 0, 4, 1, 0, 0, d.list.groups, &k, 0, 0), 5);
+    EXPECT_DOUBLE_EQ(Design_Areas_21[0], 2.5);
+    EXPECT_DOUBLE_EQ(e.gamma, 1.35);
+    EXPECT_EQ(Set_Design_Step(&r, r.layers, nullptr, &e, 0, 0, 4, 1, 0, 0, d.list.groups, &k, 0, 0), 6);
 }
