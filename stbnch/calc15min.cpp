@@ -17,12 +17,6 @@ double fyd_of(const Material_Set& m, int layer) {
     return m.steels[layer < m.steelCount ? layer : 0].fyd;
 }
 
-// Nominal strength of a concrete class: B15-B55, C12/15-C100/115, the Austrian classes.
-double nominal_strength(int cls) {
-    static const double table[30] = {15, 25, 35, 45, 55, 15, 20, 25, 30,  37,  45, 50, 55, 60, 67,
-                                     75, 85, 95, 105, 115, 15, 20, 25, 30, 37, 40, 45, 50, 55, 60};
-    return cls >= 0 && cls < 30 ? table[cls] : 0.0;
-}
 
 // Mean width of the part of an I-beam below the centroid, and of a flanged top part above it.
 double flange_width(double t, double web, double flange, double tf) {
@@ -66,6 +60,21 @@ bool in_direction(const Calc15_Record* d, int direction) {
 
 } // namespace
 
+double Concrete_Class_Strength(int cls) {
+    static const double table[30] = {15, 25, 35, 45, 55, 15, 20, 25, 30,  37,  45, 50, 55, 60, 67,
+                                     75, 85, 95, 105, 115, 15, 20, 25, 30, 37, 40, 45, 50, 55, 60};
+    return cls >= 0 && cls < 30 ? table[cls] : 0.0;
+}
+
+double Austrian_Class_Factor(const Concrete_Material& c) {
+    if (Concrete_Class_Strength(c.classIndex) <= 40) return 1.0;
+    // The line through (40, 1.0) and (60, 1.3) is read at fck, which for C35/45 would give less
+    // than for C30/37, so it never lowers the ratio.
+    double factor = 1.0;
+    Interpolate_Linear(40, 1.0, 60, 1.3, c.fck, &factor);
+    return std::max(1.0, factor);
+}
+
 double Calc15_Flexural_Minimum(const Calc15_Record* d, double depth, double Md) {
     const Material_Set& m = d->materials;
     if (!m.concretes) return 0;
@@ -90,13 +99,7 @@ double Calc15_Flexural_Minimum(const Calc15_Record* d, double depth, double Md) 
     else if (Md <= 0.001 && Md < -0.001 && (d->kind == 1 || d->kind == 2))
         bt = flange_width(zs, d->b, d->bf, d->hf);
     else if (d->kind == 2) bt = flange_width(h - zs, d->b, d->bu, d->hu);
-    if (nominal_strength(c.classIndex) > 40) {
-        // Higher classes need more; the line through (40, 1.0) and (60, 1.3) is read at fck, which
-        // for C35/45 would give less than for C30/37, so it never lowers the ratio.
-        double factor = 1.0;
-        Interpolate_Linear(40, 1.0, 60, 1.3, c.fck, &factor);
-        rho *= std::max(1.0, factor);
-    }
+    rho *= Austrian_Class_Factor(c);
     return rho * bt * tension;
 }
 

@@ -22,6 +22,12 @@ void Apply_Calc15_Minimum(const Calc15_Record* d, int variant, const Calc15_Set_
 
 // Flexural, column and wall minimum areas (cm², whole section; the column and wall rules give
 // the sum of both layers). Exposed for the design and its tests.
+// Nominal strength of a concrete class by class index: B15-B55, C12/15-C100/115, the Austrian
+// classes; 0 for the free class.
+double Concrete_Class_Strength(int cls);
+// Factor of the Austrian flexural minimum for classes above 40: the line through (40, 1.0) and
+// (60, 1.3) at fck, never below 1.0.
+double Austrian_Class_Factor(const Concrete_Material& c);
 double Calc15_Flexural_Minimum(const Calc15_Record* d, double depth, double Md);
 double Calc15_Column_Minimum(const Calc15_Record* d, double N, double fyd);
 double Calc15_Wall_Minimum(const Calc15_Record* d, double N);
