@@ -118,6 +118,22 @@ struct Calc21_Stress {
     double concrete_limit;    // MN/m²
 };
 
+// Fire input of the check sub-record (read by the hot section and the fire part of the engine).
+struct Calc21_Fire {
+    int32_t column_switch;   // fire resistance of a column
+    int32_t mode;            // 0 none; 2 over the fire list
+    int32_t method;          // method code of the thermal part
+    int32_t hot_section;     // the hot section is built
+    int32_t cold_worked;     // steel kind: 1 cold-worked reinforcement
+    int32_t class_switch;    // 1 steel class X
+    int32_t law_set;         // 1 the law set of ENV 1992-1-2
+    int32_t simplified;      // 1 the simplified steel curve
+    int32_t no_thermal_strain; // 1 the bars keep no thermal prestrain
+    int32_t suppress[2];
+    double load_ratio;
+    double further[8];
+};
+
 struct Calc21_Set_Result {
     int32_t flags;
     int32_t case_word;
@@ -165,6 +181,7 @@ struct Calc21_Record {
     double given_stirrups;
     int32_t layer_count; // at most 63 for the check kinds
     Calc21_Layer layers[CALC21_LAYERS];
+    Calc21_Fire fire;
     int32_t additional_kind; // 4: composed forces include the additional forces
     int32_t uniform_layers;  // below 1: raised layers are made equal
     int32_t option_switches[3];

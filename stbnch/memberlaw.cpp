@@ -112,19 +112,19 @@ Spannungsdehnungslinie* Group_Own_Line(Querschnitt* section, Querschnittsgruppe*
     return copy;
 }
 
-Spannungsdehnungslinie* Member_Concrete_Law(const Material_Set* set) {
+Spannungsdehnungslinie* Member_Concrete_Law(const Material_Set* set, int option) {
     if (!set || set->concreteCount < 1 || !set->concretes) return nullptr;
     const Concrete_Material& c = set->concretes[0];
     Spannungsdehnungslinie* law = New_Concrete_Law(set->newerCode, c.classIndex, c.fcd, c.eps_c2, c.eps_cu,
                                                    c.offsetStrain, c.n, c.lineCreepCoefficient,
-                                                   c.lineShrinkageStrain, 0);
+                                                   c.lineShrinkageStrain, option);
     return law;
 }
 
-Spannungsdehnungslinie* Member_Steel_Law(const Material_Set* set, int i) {
+Spannungsdehnungslinie* Member_Steel_Law(const Material_Set* set, int i, int option) {
     if (!set || i < 0 || i >= set->steelCount || !set->steels) return nullptr;
     const Steel_Material& s = set->steels[i];
-    return New_Steel_Law(set->newerCode, s.classIndex, s.fyd, s.ftd, s.eps_su, s.prestrain, s.Es, 0);
+    return New_Steel_Law(set->newerCode, s.classIndex, s.fyd, s.ftd, s.eps_su, s.prestrain, s.Es, option);
 }
 
 int Assign_Member_Check_Materials(Querschnittsgruppe** table, Querschnitt* section, const Material_Set* set,

@@ -13,8 +13,8 @@ struct Spannungsdehnungslinie;
 
 // The law of the set's concrete (or of steel i) with the values of the material; none when the
 // set has no such material or the line cannot be made. The caller owns the line.
-Spannungsdehnungslinie* Member_Concrete_Law(const Material_Set* set);
-Spannungsdehnungslinie* Member_Steel_Law(const Material_Set* set, int i);
+Spannungsdehnungslinie* Member_Concrete_Law(const Material_Set* set, int option = 0);
+Spannungsdehnungslinie* Member_Steel_Law(const Material_Set* set, int i, int option = 0);
 
 // Gives group 0 (into the first-group slot), the concrete run, the steel run (steel group i the
 // law of steel i) and the extra concrete group the first eight law values of the design
