@@ -3,19 +3,15 @@
 
 #include <algorithm>
 
-namespace {
-
 // The legend: sigma (0xCC) in MN/m with the exponent 2 in output-list markup (0xCE), epsilon
 // (0xBE) in per mille (0x89), then the smallest and largest stress.
-void write_tail(FILE* f, double lo_stress, double hi_stress) {
+void Write_Stress_Strain_Legend(FILE* f, double lo_stress, double hi_stress) {
     std::fprintf(f, "%d %d\n", 64, 1);
     std::fprintf(f, "0 2 2\n \xCC in MN/m\xCE/2\xCEr\n \xBE in \x89\n min \xCC = %.1lf\n max \xCC = %.1lf\n",
                  lo_stress, hi_stress);
     std::fprintf(f, "%d %d %lf %lf\n", 61, 1, lo_stress, hi_stress);
     std::fputs("0 0 0\n0\n", f);
 }
-
-} // namespace
 
 void Plot_Stress_Strain_Lines(FILE* file, double a, double b, double /*unused*/,
                               const ConcreteLaw* concreteLaw, const SteelLaw* steelLaw,
@@ -32,7 +28,7 @@ void Plot_Stress_Strain_Lines(FILE* file, double a, double b, double /*unused*/,
     std::fprintf(file, "0 %.2f %.2f %.2f\n", 2.0, a, b);
     if (epsMax < epsMin) {
         std::fprintf(file, "%d %lf %lf\n", -1, epsMin * 1000.0, epsMax * 1000.0);
-        write_tail(file, 0.0, 0.0);
+        Write_Stress_Strain_Legend(file, 0.0, 0.0);
         return;
     }
     double lo = -0.02, hi = 0.02;
@@ -75,7 +71,7 @@ void Plot_Stress_Strain_Lines(FILE* file, double a, double b, double /*unused*/,
     std::fprintf(file, "%d %lf %lf\n", n, epsMin * 1000.0, epsMax * 1000.0);
     for (int j = 0; j < n; j++)
         std::fprintf(file, "-1 %lf -1 %lf\n", x_at(j) * 1000.0, (x_at(j) + s) * 1000.0);
-    write_tail(file, smin * 0.001, smax * 0.001);
+    Write_Stress_Strain_Legend(file, smin * 0.001, smax * 0.001);
     const auto shown = [&](double x) { return x < lo - s || x > hi + s ? 0.0 : stress(x) * 0.001; };
     for (int j = 0; j < n; j++) std::fprintf(file, "%lf %lf\n", shown(x_at(j)), shown(x_at(j) + s));
 }

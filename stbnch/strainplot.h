@@ -12,3 +12,6 @@
 void Plot_Stress_Strain_Lines(FILE* file, double a, double b, double unused,
                               const ConcreteLaw* concreteLaw, const SteelLaw* steelLaw,
                               const char* name, double epsMin, double epsMax);
+// The tail of a stress-strain plot block: legend (stress in MN/m2, strain in per mille, the
+// smallest and largest stress) and the value range line.
+void Write_Stress_Strain_Legend(FILE* file, double loStress, double hiStress);

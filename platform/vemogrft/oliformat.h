@@ -128,6 +128,8 @@ enum : int {
     kRecTextFrame = 23,   // " 23 %d %d": frame and background of the following texts, none drawn
     kRecTextAngle = 14,
     kRecPolygon = 18,
+    kRecColouredTriangle = 45, // " 45 x y v x y v x y v w": a triangle in the pen colour; the
+                               // corner values v and the band width w are not drawn
     kRecArc = 19,     // " 19 x1 y1 x2 y2 s": arc between two points with the signed sagitta s
     kRecOutline = 21, // " 21 0" or " 21 1": the following polygons also get their outline drawn
     kRecFillPattern = 20,

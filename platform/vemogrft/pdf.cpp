@@ -1055,6 +1055,20 @@ class Renderer {
                 if (!point_count_ok(r, 1)) break;
                 ds.angle = r.nums[0];
                 break;
+            case oli::kRecColouredTriangle: {
+                if (!point_count_ok(r, 10)) break;
+                for (int k = 0; k < 3; ++k) {
+                    double x = fr.px(r.nums[3 * k]), y = fr.py(r.nums[3 * k + 1], Top());
+                    if (k == 0)
+                        cairo_move_to(cr_, x, y);
+                    else
+                        cairo_line_to(cr_, x, y);
+                }
+                cairo_close_path(cr_);
+                cairo_set_source_rgb(cr_, ds.pen_colour.r, ds.pen_colour.g, ds.pen_colour.b);
+                cairo_fill(cr_);
+                break;
+            }
             case oli::kRecPolygon: {
                 if (!point_count_ok(r, 1)) break;
                 size_t n = size_t(std::max(0.0, r.nums[0]));
