@@ -256,6 +256,15 @@ int Menue_Manager(const QRNMenu* menu);
 // A small table of special characters at the mouse; answers the code page 850 byte chosen
 // (a click, or the character typed), or -1 for none (Esc, a click outside).
 int Get_UserSelected_SpecialCharacter(int first, int second);
+
+// Screen care: the function shown after the delay (seconds) without input; none switches the
+// saver off. Activation 1 lets it run, 0 holds it. Headless runs never reach the delay.
+void Define_Screen_Care_Function(int (*care)(void), int delay);
+void Activate_Screen_Care_Function(int active);
+// What was defined and activated last (tests).
+int (*Screen_Care_Function(void))(void);
+int Screen_Care_Delay(void);
+int Screen_Care_Active(void);
 }
 
 namespace plat {
