@@ -65,9 +65,23 @@ struct Builtin_Kind {
     const char* pattern;  // a kind id below 1: every matching file is a layer of its own
 };
 
+// Every file of the work folder that matches the pattern, as a layer of its own (in name
+// order), when its header is the list's.
+void Add_File_Layers(FEViewLayerList* list, const char* pattern) {
+    if (!pattern || !list->prefix) return;
+    for (const std::string& found : plat::Find_Files(std::string(list->prefix) + pattern)) {
+        auto* layer = new FEViewLayer(found.c_str(), list->headerWord, 0, list->cacheChannel);
+        if (!layer->loadable() || !list->addMember(layer)) {
+            delete layer;
+            continue;
+        }
+        layer->setOwner(list);
+    }
+}
+
 void Add_Kind(FEViewLayerList* list, const Builtin_Kind& k) {
     if (k.id < 1)
-        list->scanFiles(k.pattern);
+        Add_File_Layers(list, k.pattern);
     else
         list->addLayerType(k.id, k.title, k.pattern, false);
 }
@@ -121,7 +135,7 @@ bool Read_Definition_File(FEViewLayerList* list, const std::string& name) {
             Read_Quoted_Name(file, title);
             list->addLayerType(id, title, pattern, false);
         } else {
-            list->scanFiles(pattern);
+            Add_File_Layers(list, pattern);
         }
     }
     std::fclose(file);
