@@ -155,6 +155,8 @@ void Setup_Display() {
     Init_Mouse_Move_Restriction();
     Pop_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
 
+    Set_Prop_Sheet_Colours(Menu, Sunny, Dark_Grey, Button, Black, Shadow, White, Edit_Background,
+                           Black, Sunny, Shadow, White, Black, White);
     Set_Busy_Wheel_Colors(Menu, Sunny, Dark_Grey, Button, Shadow, Red, Blue);
     D.crossCursor = White;
     D.rubberBand = 3;
