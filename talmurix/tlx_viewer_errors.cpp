@@ -67,7 +67,11 @@ int32_t Viewer_Error_Handler(ErrorRecord* record) {
         std::snprintf(text, sizeof text, "%s", Format_Error_Code(record->code));
     }
     int severity = record->severity;
-    if (severity == Severity_Default) severity = message ? message->severity : Severity_Fatal;
+    // A code without a message is always fatal.
+    if (!message)
+        severity = Severity_Fatal;
+    else if (severity == Severity_Default)
+        severity = message->severity;
     if (severity > highest_severity) highest_severity = severity;
 
     Init_Message();
