@@ -376,6 +376,13 @@ int Viewer_Main(int argc, char** argv) {
     F.restartFlags = 0;
     F.pendingWidth = NPIXEL_X;
     F.pendingHeight = NPIXEL_Y;
+    if (F.restartFlags & Restart_Resized) {
+        // The frame was resized while the files were read.
+        NPIXEL_X = F.pendingWidth;
+        NPIXEL_Y = F.pendingHeight;
+        Compute_Screen_Layout();
+        F.restartFlags &= ~uint32_t(Restart_Resized);
+    }
     Run_Viewer_Main_Loop();
     return 0;
 }

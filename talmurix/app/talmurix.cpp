@@ -1,8 +1,8 @@
 // The result viewer talmurix, started on a component's path prefix.
 //
 // The graphic, table and line-graphic windows stand here as one plain window: it waits for
-// the user's events, serves the frame's resize and close, and ends the run when nothing more
-// can come (the end of a headless event script).
+// the user's events, presenting the frame at each wait, serves the frame's resize and close,
+// and ends the run when nothing more can come (the end of a headless event script).
 #include <cstdlib>
 
 #include "tlx_frame.h"
@@ -15,8 +15,8 @@ namespace {
 void Plain_Window() {
     QRNMessage message;
     Allow_Frame_Resize();
-    pxFlsh();
     while (Viewer_Frame.restartFlags == 0) {
+        pxFlsh();
         InitQRNMessage(&message, 50);
         GetQRNMessage(QRN_EV_KEY | QRN_EV_LEFT_DOWN | QRN_EV_TIMEOUT, &message);
         if (Viewer_Frame.restartFlags) break;

@@ -66,17 +66,30 @@ std::string Viewer() { return std::string(SUITE_BINARY_DIR) + "/talmurix/talmuri
 struct Viewer_Run {
     int status;
     std::string log;
+    int width = 0, height = 0;  // of the last frame
 };
 
-// The program itself, headless, with an empty event script; answers its exit status and log.
-Viewer_Run Run_Viewer(const std::string& arguments, const std::string& env = "") {
+// The program itself, headless, with an event script; answers its exit status, its log and the
+// size of the last frame it showed.
+Viewer_Run Run_Viewer(const std::string& arguments, const std::string& script = "\n") {
     const fs::path d = Fresh_Dir("tlx_frame_run");
-    Write(d / "script", "\n");
-    const std::string command = "cd " + d.string() + " && VEMO_LOG=" + (d / "log").string() +
-                                " VEMO_INPUT_SCRIPT=" + (d / "script").string() + " " + env +
+    Write(d / "script", script);
+    const std::string command = "cd " + d.string() + " && VEMO_HEADLESS=1 VEMO_PNG_DIR=" +
+                                d.string() + " VEMO_LOG=" + (d / "log").string() +
+                                " VEMO_INPUT_SCRIPT=" + (d / "script").string() +
                                 " timeout 120 " + Viewer() + " " + arguments + " > /dev/null 2>&1";
     const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Read(d / "log")};
+    Viewer_Run r{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Read(d / "log")};
+    const std::string png = Read(d / "frame.png");
+    if (png.size() >= 24) {
+        auto be = [&](size_t at) {
+            return int(uint8_t(png[at])) << 24 | int(uint8_t(png[at + 1])) << 16 |
+                   int(uint8_t(png[at + 2])) << 8 | int(uint8_t(png[at + 3]));
+        };
+        r.width = be(16);
+        r.height = be(20);
+    }
+    return r;
 }
 
 // A copy of the chain's component folder to change.
@@ -119,6 +132,20 @@ TEST(ViewerProgram, ExitCodes) {
         if (c.status == 1 || c.status == 2) {
             EXPECT_EQ(r.log, "") << c.arguments;
         }
+    }
+    // A resize while the window waits: the frame takes the new size; a close ends the run.
+    const std::string component = (Chain_Dir() / "QUAD").string();
+    const struct {
+        const char* script;
+        int width, height;
+    } scripts[] = {{"frame 10\nresize 800 600\n", 800, 600},
+                   {"frame 10\nresize 100 100\n", 686, 420},
+                   {"frame 10\nclose\n", 640, 480}};
+    for (const auto& c : scripts) {
+        const Viewer_Run r = Run_Viewer(component, c.script);
+        EXPECT_EQ(r.status, 0) << c.script << r.log;
+        EXPECT_EQ(r.width, c.width) << c.script;
+        EXPECT_EQ(r.height, c.height) << c.script;
     }
     // The value cache is gone after the run, and nothing was printed: no status file.
     EXPECT_FALSE(fs::exists(Chain_Dir() / "QUADTLQZ.TMP"));
