@@ -14,6 +14,7 @@
 #include "tlx_layer.h"
 #include "tlx_library.h"
 #include "tlx_objtext.h"
+#include "tlx_printlayout.h"
 #include "tlx_screen.h"
 #include "tlx_shellview.h"
 #include "tlx_shortage.h"
@@ -385,6 +386,23 @@ int Viewer_Main(int argc, char** argv) {
     }
     Run_Viewer_Main_Loop();
     return 0;
+}
+
+void* Identity(void* object) { return object; }
+
+int Edit_XY_Plot_Props(XYPlotProps*) { return 0; }
+
+void* Print_Block_Alloc(int) {
+    static void* block = nullptr;
+    static size_t size = 0;
+    const size_t wanted = size_t(PrintLayout::formatSize());
+    if (wanted > size) {
+        void* grown = std::realloc(block, wanted);
+        if (!grown) return nullptr;
+        block = grown;
+        size = wanted;
+    }
+    return block;
 }
 
 void Reset_Viewer_Frame() {

@@ -85,5 +85,14 @@ void Open_Tables();
 void Open_Line_Graphics();
 // The main loop alone (from step 1 of a pass).
 void Run_Viewer_Main_Loop();
+// Answers its argument (the callback of a list that keeps its members as they are).
+void* Identity(void* object);
+// The properties of an XY plot have no sheet: answers 0 (nothing changed).
+class XYPlotProps;
+int Edit_XY_Plot_Props(XYPlotProps* props);
+// The one page-format block of the process, grown to the layout's format size; none when it
+// cannot grow (the block held so far stays).
+void* Print_Block_Alloc(int flags);
+
 // Back to the state before the start (tests): the worlds and the list are freed.
 void Reset_Viewer_Frame();

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -18,6 +19,7 @@
 #include "tlx_error.h"
 #include "tlx_layer.h"
 #include "tlx_library.h"
+#include "tlx_printlayout.h"
 #include "tlx_screen.h"
 #include "tlx_viewer_errors.h"
 #include "tlx_viewpart.h"
@@ -311,6 +313,16 @@ TEST_F(FrameTest, StatusFileAfterPrints) {
         else
             EXPECT_EQ(Read(d / "QUAD.RQZ"), c.text) << c.state;
     }
+}
+
+TEST(FrameServices, SmallServices) {
+    int x = 0;
+    EXPECT_EQ(Identity(&x), &x);
+    EXPECT_EQ(Edit_XY_Plot_Props(nullptr), 0);
+    void* block = Print_Block_Alloc(0x800);
+    ASSERT_NE(block, nullptr);
+    std::memset(block, 0, size_t(PrintLayout::formatSize()));  // the whole format fits
+    EXPECT_EQ(Print_Block_Alloc(0x800), block);                // one block for the process
 }
 
 std::vector<int32_t> window_runs;
