@@ -30,7 +30,8 @@ bool Work_File_Path(const char* name, std::string& path) {
 bool Viewer_File_Exists(const char* path) {
     if (!path || !*path) return false;
     std::error_code ec;
-    return std::filesystem::is_regular_file(plat::Map_Path(path), ec);
+    // Names match case-insensitively, as the component files are spelt in both cases.
+    return std::filesystem::is_regular_file(plat::Find_Existing(path), ec);
 }
 
 void Write_Object_Text(std::ostream& out, const Thing* object) {

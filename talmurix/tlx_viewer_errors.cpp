@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "tlx_error.h"
+#include "tlx_layer.h"
 #include "vemowin/ui.h"
 
 namespace {
@@ -14,6 +15,9 @@ constexpr size_t Message_Length = 200;
 constexpr size_t Line_Width = 60;
 
 int highest_severity = 0;
+FILE* error_log = nullptr;
+char message_buffer[Message_Length];
+uint16_t facility_users = 0;
 
 } // namespace
 
@@ -60,10 +64,14 @@ int32_t Viewer_Error_Handler(ErrorRecord* record) {
         std::vsnprintf(text, sizeof text, message->format, copy);
         va_end(copy);
     } else {
-        std::snprintf(text, sizeof text, "Fehler %u.", unsigned(record->code));
+        std::snprintf(text, sizeof text, "%s", Format_Error_Code(record->code));
     }
     int severity = record->severity;
-    if (severity == Severity_Default) severity = message ? message->severity : Severity_Fatal;
+    // A code without a message is always fatal.
+    if (!message)
+        severity = Severity_Fatal;
+    else if (severity == Severity_Default)
+        severity = message->severity;
     if (severity > highest_severity) highest_severity = severity;
 
     Init_Message();
@@ -76,8 +84,59 @@ int32_t Viewer_Error_Handler(ErrorRecord* record) {
 }
 
 bool Viewer_Memory_Shortage_Handler() {
-    Raise_Error(0x2003, Severity_Default);
+    Raise_Pure_Virtual();
     return false;
 }
+
+bool Out_Of_Memory_Handler() { return Viewer_Memory_Shortage_Handler(); }
+
+void Raise_Pure_Virtual() { Raise_Error(0x2003, Severity_Default); }
+
+int32_t Show_Error_Message(ErrorRecord* record) { return Viewer_Error_Handler(record); }
+
+void Set_Error_Log_File(FILE* log) { error_log = log; }
+
+const char* Format_Error_Code(unsigned code) {
+    std::snprintf(message_buffer, sizeof message_buffer, "Fehler %u.", code);
+    return message_buffer;
+}
+
+int32_t Print_Error_Message(ErrorRecord* record) {
+    if (!record || record->code == 0) return 0;
+    const ErrorMessage* message = nullptr;
+    Find_Error_Text(record->code, nullptr, &message);
+    if (!message) {
+        if (error_log) {
+            std::fprintf(error_log, "\n#TX\n MOBRANTEL-Fehler %u.\n", unsigned(record->code));
+            std::fflush(error_log);
+        }
+        std::exit(Severity_Fatal);
+    }
+    if (error_log) {
+        va_list copy;
+        va_copy(copy, *record->arguments);
+        std::fputs("\n#TX\n MOBRANTEL:\n ", error_log);
+        std::vfprintf(error_log, message->format, copy);
+        std::fputs("\n", error_log);
+        va_end(copy);
+        std::fflush(error_log);
+    }
+    int severity = record->severity;
+    if (severity == Severity_Default) severity = message->severity;
+    if (severity > highest_severity) highest_severity = severity;
+    if (severity != Severity_Warning) std::exit(severity);
+    return 0;
+}
+
+void Init_Viewer_Error_Facility() {
+    if (facility_users++ == 0) Register_Viewer_File_Errors();
+}
+
+void Exit_Viewer_Error_Facility() {
+    if (facility_users == 0) return;
+    if (--facility_users == 0) Unregister_Error_Facility(6);
+}
+
+void Release_Registry_Module() { Exit_Viewer_Error_Facility(); }
 
 int Viewer_Highest_Severity() { return highest_severity; }

@@ -256,8 +256,15 @@ bool Pattern_Step() {
     return on;
 }
 
+// The frame buffer follows a change of the frame size before it is handed on.
+void Fit_Screen(State& s) {
+    const size_t size = size_t(NPIXEL_X) * NPIXEL_Y;
+    if (s.screen.px.size() != size) s.screen.px.assign(size, 0);
+}
+
 void Frame_Presented() {
     State& s = S();
+    Fit_Screen(s);
     ++s.frames;
     Display_Present(s.screen.px.data(), NPIXEL_X, NPIXEL_Y);
     Input_Frame_Presented(s.frames);
@@ -287,6 +294,7 @@ void Start() {
 void Stop() {
     State& s = S();
     if (!s.on) return;
+    Fit_Screen(s);
     Display_Close(s.screen.px.data(), NPIXEL_X, NPIXEL_Y);
     s.on = false;
 }

@@ -58,6 +58,19 @@ int Grafik_Mode_On(void);
 int Grafik_Mode_Active(void);
 // Title of the program's frame window (code page 850).
 void QRNSetFrameTitle(const char* title);
+// Size limits of the frame (-1: no limit); a resize beyond them is clamped.
+void QRNSetMinMaxSize(int min_width, int min_height, int max_width, int max_height);
+void QRNGetMinMaxSize(int* min_width, int* min_height, int* max_width, int* max_height);
+// The frame's callbacks: the size callback learns the new size after the user resized the
+// frame; the close callback decides whether the frame may close (0x8000 lets it close and the
+// program ends with 0, 0 keeps it open; without a callback the frame closes). Headless runs
+// resize and close through the script lines "resize W H" and "close".
+void QRNSetSizeFct(void (*size_fct)(int width, int height));
+void QRNSetCloseFct(int (*close_fct)(void));
+// The frame was resized to (width, height) (clamped to the limits); calls the size callback.
+void Frame_Resized(int width, int height);
+// The user asks to close the frame: ends the program when the close callback lets it.
+void Frame_Close_Requested(void);
 
 // Palette and colours.
 void pxSCR(int index, int red, int green, int blue); // set palette entry (0..N_COLORS-1)

@@ -27,3 +27,50 @@ void Exit_Grafik_Mode(void) {
     plat::gfx::Stop();
 }
 }
+
+// The frame's size limits and callbacks.
+namespace {
+struct Frame_Hooks {
+    int min_w = -1, min_h = -1, max_w = -1, max_h = -1;
+    void (*size_fct)(int, int) = nullptr;
+    int (*close_fct)(void) = nullptr;
+} frame_hooks;
+
+int Clamp_Limit(int v, int lo, int hi) {
+    if (lo >= 0 && v < lo) v = lo;
+    if (hi >= 0 && v > hi) v = hi;
+    return v;
+}
+} // namespace
+
+extern "C" {
+
+void QRNSetMinMaxSize(int min_width, int min_height, int max_width, int max_height) {
+    frame_hooks.min_w = min_width;
+    frame_hooks.min_h = min_height;
+    frame_hooks.max_w = max_width;
+    frame_hooks.max_h = max_height;
+}
+
+void QRNGetMinMaxSize(int* min_width, int* min_height, int* max_width, int* max_height) {
+    if (min_width) *min_width = frame_hooks.min_w;
+    if (min_height) *min_height = frame_hooks.min_h;
+    if (max_width) *max_width = frame_hooks.max_w;
+    if (max_height) *max_height = frame_hooks.max_h;
+}
+
+void QRNSetSizeFct(void (*size_fct)(int width, int height)) { frame_hooks.size_fct = size_fct; }
+void QRNSetCloseFct(int (*close_fct)(void)) { frame_hooks.close_fct = close_fct; }
+
+void Frame_Resized(int width, int height) {
+    width = Clamp_Limit(width, frame_hooks.min_w, frame_hooks.max_w);
+    height = Clamp_Limit(height, frame_hooks.min_h, frame_hooks.max_h);
+    if (width < 1 || height < 1) return;
+    if (frame_hooks.size_fct) frame_hooks.size_fct(width, height);
+}
+
+void Frame_Close_Requested(void) {
+    const int answer = frame_hooks.close_fct ? frame_hooks.close_fct() : 0x8000;
+    if (answer == 0x8000) std::exit(0);
+}
+}

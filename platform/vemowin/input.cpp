@@ -39,6 +39,8 @@ struct Scripted {
     int frame = 0;    // released once this many frames were presented
     int signal = 0;   // a signal to raise instead of an event
     int sleep_ms = 0; // a pause: later lines wait this long after it came due
+    int resize_w = 0, resize_h = 0; // the frame is resized instead of an event
+    bool close = false;             // the frame is asked to close instead of an event
     Display_Event ev;
 };
 
@@ -127,6 +129,10 @@ void Load() {
                 in.script.push_back(s);
             }
             s.ev.kind = QRN_EV_LEFT_UP;
+        } else if (!std::strcmp(word, "resize")) {
+            if (std::sscanf(rest, "%d %d", &s.resize_w, &s.resize_h) != 2) continue;
+        } else if (!std::strcmp(word, "close")) {
+            s.close = true;
         } else if (!std::strcmp(word, "signal")) {
             s.signal = std::strncmp(rest, "TERM", 4) == 0 ? SIGTERM : SIGINT;
         } else if (!std::strcmp(word, "wheel")) {
@@ -166,6 +172,10 @@ void Release() {
         in.script.pop_front();
         if (s.signal)
             std::raise(s.signal);
+        else if (s.resize_w > 0 && s.resize_h > 0)
+            Frame_Resized(s.resize_w, s.resize_h);
+        else if (s.close)
+            Frame_Close_Requested();
         else
             in.queue.push_back(s.ev);
     }

@@ -16,6 +16,8 @@
 //   sleep MS                     later lines wait until MS milliseconds after this line came due
 //   frame N                      later lines wait until N frames have been presented
 //   signal INT | signal TERM     raise the signal (a console Ctrl-C or break)
+//   resize W H                   the frame is resized to W x H (its size callback is called)
+//   close                        the frame is asked to close (its close callback decides)
 // A button stays held from its press to its release. Headless, once the script has nothing
 // more to give, a held button is released (nobody is there to hold it).
 #pragma once

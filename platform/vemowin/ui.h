@@ -256,6 +256,21 @@ int Menue_Manager(const QRNMenu* menu);
 // A small table of special characters at the mouse; answers the code page 850 byte chosen
 // (a click, or the character typed), or -1 for none (Esc, a click outside).
 int Get_UserSelected_SpecialCharacter(int first, int second);
+
+// Colours of the property sheets (14 colour values: face, light edge, lines, button, text,
+// shadow, white, edit field, then six for the controls): the environment colours -1 (the
+// sheet face), -2, -5, -7, -3, -8 and -9 are bound to them.
+void Set_Prop_Sheet_Colours(int face, int light, int line, int button, int text, int shadow,
+                            int white, int field, int c8, int c9, int c10, int c11, int c12,
+                            int c13);
+// Screen care: the function shown after the delay (seconds) without input; none switches the
+// saver off. Activation 1 lets it run, 0 holds it. Headless runs never reach the delay.
+void Define_Screen_Care_Function(int (*care)(void), int delay);
+void Activate_Screen_Care_Function(int active);
+// What was defined and activated last (tests).
+int (*Screen_Care_Function(void))(void);
+int Screen_Care_Delay(void);
+int Screen_Care_Active(void);
 }
 
 namespace plat {

@@ -58,6 +58,7 @@ TEST(ViewerErrors, BreakLinesAtBlanks) {
         {sixty, {sixty}},
         {sixty + " y", {sixty, "y"}},
         {sixty + "zz", {sixty, "zz"}},
+        {std::string(75, 'q'), {std::string(60, 'q'), std::string(15, 'q')}},
         {std::string(30, 'a') + " " + std::string(29, 'b') + " c",
          {std::string(30, 'a') + " " + std::string(29, 'b'), "c"}},
     };
@@ -135,6 +136,70 @@ TEST(ViewerErrors, UnknownCodeAndSeverityThree) {
     text = Fatal_Log(0x2009, 5, "Ausgabe", 5);
     EXPECT_NE(text.find("FEHLER !!!] [NOTIMPL] Nicht implementiert: Ausgabe"), std::string::npos)
         << text;
+}
+
+// The viewer's file errors through the interactive handler that the frame installs.
+TEST(ViewerErrors, FileErrorsOfTheViewer) {
+    struct Case {
+        unsigned code;
+        int severity;
+        const char* argument;
+        int status;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0x6004, 2, nullptr, 3, "FEHLER !!!] Es sind keine Ergebnisse vorhanden."},
+        {0x6005, 1, nullptr, 3, "FEHLER !!!] Fehler 24581."},
+        {0x6002, 3, "FWTABLES.DEF", 3,
+         "FEHLER !!!] Fehler beim Lesen der Eingabedatei (FWTABLES.DEF)."},
+    };
+    for (const Case& c : cases) {
+        const std::string log = Log_Path();
+        std::remove(log.c_str());
+        EXPECT_EXIT(
+            {
+                setenv("VEMO_LOG", log.c_str(), 1);
+                Init_Object_Library();
+                Init_Viewer_Error_Facility();
+                Set_Error_Handler(Show_Error_Message);
+                Raise_Error(c.code, c.severity, c.argument);
+            },
+            testing::ExitedWithCode(c.status), "");
+        const std::string text = Read(log);
+        std::remove(log.c_str());
+        EXPECT_NE(text.find(c.text), std::string::npos) << text;
+    }
+}
+
+std::string Batch_Log(unsigned code, int severity, const char* argument) {
+    char buffer[400] = {};
+    FILE* out = fmemopen(buffer, sizeof buffer - 1, "w");
+    Set_Error_Log_File(out);
+    ErrorHandler previous = Set_Error_Handler(Print_Error_Message);
+    Raise_Error(code, severity, argument);
+    Set_Error_Handler(previous);
+    Set_Error_Log_File(nullptr);
+    std::fclose(out);
+    return buffer;
+}
+
+TEST(ViewerErrors, BatchHandlerWritesTextLines) {
+    Init_Object_Library();
+    Init_Viewer_Error_Facility();
+    // A warning is written and the program goes on.
+    EXPECT_EQ(Batch_Log(0x6002, 1, "FWTABLES.DEF"),
+              "\n#TX\n MOBRANTEL:\n Fehler beim Lesen der Eingabedatei (FWTABLES.DEF).\n");
+    EXPECT_EQ(Batch_Log(0, 3, nullptr), "");
+    EXPECT_EXIT(Batch_Log(0x6004, 2, nullptr), testing::ExitedWithCode(3), "");
+    EXPECT_EXIT(
+        {
+            Set_Error_Log_File(stderr);
+            Set_Error_Handler(Print_Error_Message);
+            Raise_Error(0x6007, 1);
+        },
+        testing::ExitedWithCode(3), "MOBRANTEL-Fehler 24583[.]");
+    EXPECT_STREQ(Format_Error_Code(24581), "Fehler 24581.");
+    Exit_Viewer_Error_Facility();
 }
 
 } // namespace

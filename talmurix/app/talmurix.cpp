@@ -1,0 +1,37 @@
+// The result viewer talmurix, started on a component's path prefix.
+//
+// The graphic, table and line-graphic windows stand here as one plain window: it waits for
+// the user's events, presenting the frame at each wait, serves the frame's resize and close,
+// and ends the run when nothing more can come (the end of a headless event script).
+#include <cstdlib>
+
+#include "tlx_frame.h"
+#include "tlx_screen.h"
+#include "vemowin/gfx.h"
+#include "vemowin/input.h"
+
+namespace {
+
+void Plain_Window() {
+    QRNMessage message;
+    Allow_Frame_Resize();
+    while (Viewer_Frame.restartFlags == 0) {
+        pxFlsh();
+        InitQRNMessage(&message, 50);
+        GetQRNMessage(QRN_EV_KEY | QRN_EV_LEFT_DOWN | QRN_EV_TIMEOUT, &message);
+        if (Viewer_Frame.restartFlags) break;
+        if (plat::Input_Exhausted()) {
+            Viewer_Frame.currentLayer = nullptr;
+            break;
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    for (int32_t kind : {Window_Graphic, Window_Line_Graphic, Window_Table, Window_Free_Cut})
+        Set_Viewer_Window(kind, Plain_Window);
+    const int code = Viewer_Main(argc, argv);
+    std::exit(code);
+}

@@ -1,0 +1,163 @@
+// Display set-up from the display keys, the start-up sheet's face and its busy wheel, probed
+// in the frame buffer at 1024 x 768.
+#include "tlx_display.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "tlx_busywheel.h"
+#include "tlx_frame.h"
+#include "tlx_screen.h"
+#include "vemowin/core.h"
+#include "vemowin/gfx.h"
+#include "vemowin/ui.h"
+
+namespace {
+
+const char* const Keys[] = {"MENUE.CI", "MENUE.CLKT", "SCREENSAVE.FUNC", "SCREENSAVE.DELAY",
+                            "MOUSE.DCDT", "BUTTON.CI"};
+
+class DisplayTest : public testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* k : Keys) unsetenv(k);
+    }
+    void TearDown() override {
+        for (const char* k : Keys) unsetenv(k);
+    }
+};
+
+TEST_F(DisplayTest, Keys) {
+    struct Case {
+        const char* key;
+        const char* value;  // none: unset
+        double clickTime;
+        bool saver;
+        int delay;
+        int menu[3];
+    };
+    const Case cases[] = {
+        {"MENUE.CLKT", "5", 0.5, true, 120, {148, 116, 79}},
+        {"MENUE.CLKT", nullptr, 0.3, true, 120, {148, 116, 79}},
+        {"MENUE.CLKT", "x", 0.3, true, 120, {148, 116, 79}},
+        {"SCREENSAVE.FUNC", "0", 0.3, false, 120, {148, 116, 79}},
+        {"SCREENSAVE.DELAY", "30", 0.3, true, 30, {148, 116, 79}},
+        {"MENUE.CI", "10 20 30", 0.3, true, 120, {10, 20, 30}},
+        {"MENUE.CI", "10 20", 0.3, true, 120, {148, 116, 79}},
+    };
+    for (const Case& c : cases) {
+        for (const char* k : Keys) unsetenv(k);
+        if (c.value) setenv(c.key, c.value, 1);
+        const Display_Keys k = Read_Display_Keys();
+        const std::string what = std::string(c.key) + "=" + (c.value ? c.value : "(none)");
+        EXPECT_DOUBLE_EQ(k.clickTime, c.clickTime) << what;
+        EXPECT_EQ(k.screenSaver, c.saver) << what;
+        EXPECT_EQ(k.screenSaverDelay, c.delay) << what;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(k.menuColour[i], c.menu[i]) << what;
+    }
+}
+
+TEST_F(DisplayTest, ScreenSaverOffStillActivates) {
+    setenv("SCREENSAVE.FUNC", "0", 1);
+    setenv("SCREENSAVE.DELAY", "30", 1);
+    Activate_Screen_Care_Function(0);
+    Setup_Display();
+    EXPECT_EQ(Screen_Care_Function(), nullptr);
+    EXPECT_EQ(Screen_Care_Delay(), 0);
+    EXPECT_EQ(Screen_Care_Active(), 1);
+    unsetenv("SCREENSAVE.FUNC");
+    Setup_Display();
+    EXPECT_NE(Screen_Care_Function(), nullptr);
+    EXPECT_EQ(Screen_Care_Delay(), 30);
+}
+
+TEST_F(DisplayTest, ColourScaleSteps) {
+    uint32_t mode = 9;
+    EXPECT_EQ(Colour_Scale_Steps(256, &mode),
+              (std::vector<int16_t>{10, 99, 11, 98, 12, 97, 13, 96, 14, 95, 15}));
+    EXPECT_EQ(mode, 0u);
+    EXPECT_EQ(Colour_Scale_Steps(100, &mode).size(), 11u);
+    EXPECT_EQ(Colour_Scale_Steps(99, &mode), (std::vector<int16_t>{10, 11, 12, 13, 14, 15}));
+    EXPECT_EQ(mode, 1u);
+}
+
+uint32_t Rgb(int r, int g, int b) { return uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b); }
+
+// The start-up sheet at 1024 x 768: its face in the menu colour, the busy wheel's centre dot
+// blue and its running dot red at phase 0.
+TEST_F(DisplayTest, StartSheetProbes) {
+    struct Case {
+        const char* menu;  // none: unset
+        uint32_t face;
+    };
+    const Case cases[] = {{"10 20 30", Rgb(10, 20, 30)},
+                          {"10 20", Rgb(148, 116, 79)},
+                          {nullptr, Rgb(148, 116, 79)}};
+    for (const Case& c : cases) {
+        if (c.menu)
+            setenv("MENUE.CI", c.menu, 1);
+        else
+            unsetenv("MENUE.CI");
+        NPIXEL_X = 1024;
+        NPIXEL_Y = 768;
+        Init_Grafik_Mode();
+        Setup_Display();
+        Open_Start_Sheet();
+        EXPECT_EQ(plat::Gfx_Pixel(950, 60), c.face) << (c.menu ? c.menu : "(none)");
+        EXPECT_EQ(plat::Gfx_Pixel(954, 89), Rgb(0, 64, 223));
+        EXPECT_EQ(plat::Gfx_Pixel(954, 82), Rgb(239, 0, 0));
+        Close_Start_Sheet();
+        Exit_Grafik_Mode();
+    }
+    NPIXEL_X = 640;
+    NPIXEL_Y = 480;
+}
+
+TEST(BusyWheel, SizeGivesHalfSizeAndScale) {
+    const struct {
+        int size, d;
+        float scale;
+    } cases[] = {{14, 7, 0.626f}, {21, 10, 1.001f}, {3, 2, 0.001f}};
+    for (const auto& c : cases) {
+        Draw_Busy_Wheel_Raised(1, 100, 100, c.size);
+        Start_Busy_Wheel(1, 0, c.size);
+        EXPECT_EQ(Busy_Wheel(1)->d, c.d) << c.size;
+        EXPECT_FLOAT_EQ(Busy_Wheel(1)->scale, c.scale) << c.size;
+        EXPECT_EQ(Busy_Wheel(1)->state, 1);
+    }
+    EXPECT_EQ(Busy_Wheel(7), nullptr);
+}
+
+TEST(BusyWheel, StepsFollowThePeriodAndAStoppedSlotDrawsNothing) {
+    NPIXEL_X = 640;
+    NPIXEL_Y = 480;
+    Init_Grafik_Mode();
+    Set_Busy_Wheel_Colors(0, 0, 0, 0, 0, 10, 15);
+    Set_Busy_Wheel_Period(10.0);  // far longer than the test
+    Draw_Busy_Wheel_Raised(2, 50, 50, 21);
+    Start_Busy_Wheel(2, 0, 21);
+    for (int i = 0; i < 50; ++i) Step_Busy_Wheel(2);
+    EXPECT_EQ(Busy_Wheel(2)->phase, 0);
+    Set_Busy_Wheel_Period(0.0);
+    Start_Busy_Wheel(2, 0, 21);
+    QRNSleep(5);
+    Step_Busy_Wheel(2);
+    EXPECT_EQ(Busy_Wheel(2)->phase, 1);
+
+    // A stopped slot leaves the screen alone.
+    Set_Busy_Wheel_Stopped(3, 1);
+    const uint32_t before = plat::Gfx_Pixel(310, 310);
+    Draw_Busy_Wheel_Raised(3, 300, 300, 21);
+    Draw_Busy_Wheel_Pressed(3);
+    Step_Busy_Wheel(3);
+    EXPECT_EQ(plat::Gfx_Pixel(310, 310), before);
+    EXPECT_EQ(Busy_Wheel(3)->state, 0);
+    Set_Busy_Wheel_Stopped(3, 0);
+    Set_Busy_Wheel_Period(0.2);
+    Exit_Grafik_Mode();
+}
+
+} // namespace

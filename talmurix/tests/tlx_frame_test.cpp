@@ -1,0 +1,368 @@
+// The viewer's frame: exit codes of the program, the system and user files that the chain
+// writes (examples/square through scripts/run-example), the layer kinds from the definition
+// file or the built-in table, the value cache, the status file and a resize between windows.
+#include "tlx_frame.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "tlx_error.h"
+#include "tlx_layer.h"
+#include "tlx_library.h"
+#include "tlx_printlayout.h"
+#include "tlx_screen.h"
+#include "tlx_viewer_errors.h"
+#include "tlx_viewpart.h"
+#include "vemowin/gfx.h"
+#include "workfile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Read(const fs::path& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+void Write(const fs::path& path, const std::string& text) {
+    std::ofstream f(path, std::ios::binary);
+    f << text;
+}
+
+fs::path Fresh_Dir(const std::string& name) {
+    fs::path d = fs::path(testing::TempDir()) / (name + "_" + std::to_string(getpid()));
+    fs::remove_all(d);
+    fs::create_directories(d);
+    return d;
+}
+
+// The component folder of examples/square after the calculation chain, made once per process.
+const fs::path& Chain_Dir() {
+    static fs::path dir;
+    if (!dir.empty()) return dir;
+    fs::path root = Fresh_Dir("tlx_frame_chain");
+    dir = root / "c";
+    const std::string command = std::string("RUN_EXAMPLE_NO_BUILD=1 RUN_EXAMPLE_BUILD=") +
+                                SUITE_BINARY_DIR + " RUN_EXAMPLE_DIR=" + dir.string() + " " +
+                                SUITE_TEST_DATA + "/../../../scripts/run-example square > " +
+                                (root / "run.log").string() + " 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << Read(root / "run.log");
+    return dir;
+}
+
+std::string Viewer() { return std::string(SUITE_BINARY_DIR) + "/talmurix/talmurix"; }
+
+struct Viewer_Run {
+    int status;
+    std::string log;
+    int width = 0, height = 0;  // of the last frame
+};
+
+// The program itself, headless, with an event script; answers its exit status, its log and the
+// size of the last frame it showed.
+Viewer_Run Run_Viewer(const std::string& arguments, const std::string& script = "\n") {
+    const fs::path d = Fresh_Dir("tlx_frame_run");
+    Write(d / "script", script);
+    const std::string command = "cd " + d.string() + " && VEMO_HEADLESS=1 VEMO_PNG_DIR=" +
+                                d.string() + " VEMO_LOG=" + (d / "log").string() +
+                                " VEMO_INPUT_SCRIPT=" + (d / "script").string() +
+                                " timeout 120 " + Viewer() + " " + arguments + " > /dev/null 2>&1";
+    const int raw = std::system(command.c_str());
+    Viewer_Run r{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Read(d / "log")};
+    const std::string png = Read(d / "frame.png");
+    if (png.size() >= 24) {
+        auto be = [&](size_t at) {
+            return int(uint8_t(png[at])) << 24 | int(uint8_t(png[at + 1])) << 16 |
+                   int(uint8_t(png[at + 2])) << 8 | int(uint8_t(png[at + 3]));
+        };
+        r.width = be(16);
+        r.height = be(20);
+    }
+    return r;
+}
+
+// A copy of the chain's component folder to change.
+fs::path Chain_Copy(const std::string& name) {
+    fs::path d = Fresh_Dir(name);
+    for (const auto& e : fs::directory_iterator(Chain_Dir()))
+        if (e.is_regular_file()) fs::copy_file(e.path(), d / e.path().filename());
+    return d;
+}
+
+TEST(ViewerProgram, ExitCodes) {
+    const fs::path noSystem = Fresh_Dir("tlx_frame_nosys");
+    const fs::path version = Chain_Copy("tlx_frame_v301");
+    {
+        std::string text = Read(version / "QUADsyst.tlx");
+        const size_t end = text.find('\n');
+        ASSERT_EQ(text.substr(0, end).find("TALMURIX"), 0u);
+        ASSERT_NE(text.substr(0, end).find("300"), std::string::npos);
+        text.replace(0, end, "TALMURIX 301");
+        Write(version / "QUADsyst.tlx", text);
+    }
+    struct Case {
+        std::string arguments;
+        int status;
+        std::vector<std::string> log;
+    };
+    const Case cases[] = {
+        {"", 1, {}},
+        {"/no/such/folder/QUAD", 2, {}},
+        {(noSystem / "QUAD").string(), 3, {"FEHLER !!!", "Es sind keine Ergebnisse vorhanden."}},
+        {(version / "QUAD").string(), 3,
+         {"FEHLER !!!", "Unzulaessige Version der Eingabedateien (System 3.01)."}},
+        {(Chain_Dir() / "QUAD").string(), 0, {}},
+    };
+    for (const Case& c : cases) {
+        const Viewer_Run r = Run_Viewer(c.arguments);
+        EXPECT_EQ(r.status, c.status) << c.arguments << "\n" << r.log;
+        for (const std::string& line : c.log)
+            EXPECT_NE(r.log.find(line), std::string::npos) << c.arguments << "\n" << r.log;
+        if (c.status == 1 || c.status == 2) {
+            EXPECT_EQ(r.log, "") << c.arguments;
+        }
+    }
+    // A resize while the window waits: the frame takes the new size; a close ends the run.
+    const std::string component = (Chain_Dir() / "QUAD").string();
+    const struct {
+        const char* script;
+        int width, height;
+    } scripts[] = {{"frame 10\nresize 800 600\n", 800, 600},
+                   {"frame 10\nresize 100 100\n", 686, 420},
+                   {"frame 10\nclose\n", 640, 480}};
+    for (const auto& c : scripts) {
+        const Viewer_Run r = Run_Viewer(component, c.script);
+        EXPECT_EQ(r.status, 0) << c.script << r.log;
+        EXPECT_EQ(r.width, c.width) << c.script;
+        EXPECT_EQ(r.height, c.height) << c.script;
+    }
+    // The value cache is gone after the run, and nothing was printed: no status file.
+    EXPECT_FALSE(fs::exists(Chain_Dir() / "QUADTLQZ.TMP"));
+    EXPECT_FALSE(fs::exists(Chain_Dir() / "QUAD.RQZ"));
+}
+
+class FrameTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Init_Object_Library();
+        Init_Viewer_Error_Facility();
+        Reset_Viewer_Frame();
+    }
+    void TearDown() override {
+        Reset_Viewer_Frame();
+        Exit_Viewer_Error_Facility();
+    }
+    // The kinds of the list in member order: (number, name).
+    static std::vector<std::pair<int, std::string>> Kinds(const FEViewLayerList* list) {
+        std::vector<std::pair<int, std::string>> out;
+        for (int32_t i = 0; i < list->size(); ++i) {
+            auto* type = dynamic_cast<FEViewLayerType*>(list->memberAt(i));
+            if (type) out.emplace_back(type->getNumber(), type->name() ? type->name() : "");
+        }
+        return out;
+    }
+    static FEViewLayerList* New_List() {
+        return new FEViewLayerList(1, nullptr, "TALMURIX", Get_Work_Folder(), "TALMURIX", 300, 200,
+                                   nullptr, nullptr);
+    }
+};
+
+TEST_F(FrameTest, ChainFilesGiveTheSystemWorldCutsAndDefaultKinds) {
+    const fs::path d = Chain_Copy("tlx_frame_kinds");
+    Set_Work_Folder((d / "QUAD").c_str());
+    Read_System_File();
+    ASSERT_NE(Viewer_Frame.systemWorld, nullptr);
+    EXPECT_EQ(Viewer_Frame.systemFileVersion, 300);
+    Read_User_File();
+    FEViewWorld* cuts = Viewer_Frame.userWorld;
+    ASSERT_NE(cuts, nullptr);
+    EXPECT_STREQ(cuts->FEViewPart::name(), "Schnitte");
+    EXPECT_EQ(cuts->getNumber(), 1);
+    EXPECT_EQ(cuts->owner(), Viewer_Frame.systemWorld);
+    const GeoGroup* system = Viewer_Frame.systemWorld;
+    EXPECT_EQ(system->memberAt(system->size() - 1), cuts);
+
+    std::unique_ptr<FEViewLayerList> list(New_List());
+    Add_Layer_Kinds(list.get(), (d / "noprog").c_str(), 0);
+    const std::vector<std::pair<int, std::string>> expected = {
+        {1, "System"},         {2, "Lastfall"},        {3, "Lastkollektiv"},
+        {4, "Einflussfl\x84" "che"}, {10, "Nachw. Fl\x84" "chen"}, {11, "Nachw. St\x84" "be"},
+        {12, "Nachw. Linien"}, {13, "Nachw. Punkte"},  {6, "Extr. Fl\x84" "chen"},
+        {7, "Extr. St\x84" "be"}, {8, "Extr. Linien"},   {9, "Extr. Punkte"},
+        {5, "Bemessung"}};
+    EXPECT_EQ(Kinds(list.get()), expected);
+    // The calculation's load case file is a layer of kind 2.
+    auto* loadCases = dynamic_cast<FEViewLayerType*>(list->memberAt(1));
+    ASSERT_NE(loadCases, nullptr);
+    ASSERT_GE(loadCases->size(), 1);
+    auto* layer = dynamic_cast<FEViewLayer*>(loadCases->memberAt(0));
+    ASSERT_NE(layer, nullptr);
+    EXPECT_NE(std::string(layer->path).find("L001.tlx"), std::string::npos) << layer->path;
+    EXPECT_TRUE(layer->loadable());
+}
+
+TEST_F(FrameTest, DefinitionFiles) {
+    const fs::path d = Chain_Copy("tlx_frame_def");
+    Write(d / "A001.TLX", Read(d / "QUADL001.tlx"));
+    fs::rename(d / "A001.TLX", d / "QUADA001.TLX");
+    Set_Work_Folder((d / "QUAD").c_str());
+    struct Case {
+        const char* name;
+        std::string definition;  // none: no file
+        int application;
+        std::vector<int> kinds;
+        int directLayers;  // members that are not kinds
+        bool message;
+    };
+    const Case cases[] = {
+        {"count 0", "0\n", 0, {}, 0, true},
+        {"kind 0 with A*.TLX", "2\n1 SYST.TLX \xAESystem\xAF\n0 A*.TLX\n", 0, {1}, 1, false},
+        {"bad entry keeps the kinds before it", "3\n1 SYST.TLX \xAESystem\xAF\n2 L*.TLX \xAELF\xAF\nx\n",
+         0, {1, 2}, 0, true},
+        {"application 18 without a file", "", 18, {1, 2, 3}, 0, false},
+    };
+    for (const Case& c : cases) {
+        const fs::path prog = Fresh_Dir("tlx_frame_prog");
+        char name[64];
+        std::snprintf(name, sizeof name, "TLX%5.5d.DEF", c.application);
+        if (!c.definition.empty()) Write(prog / name, c.definition);
+        const fs::path log = prog / "log";
+        setenv("VEMO_LOG", log.c_str(), 1);
+        std::unique_ptr<FEViewLayerList> list(New_List());
+        Add_Layer_Kinds(list.get(), prog.c_str(), c.application);
+        unsetenv("VEMO_LOG");
+        std::vector<int> kinds;
+        for (const auto& k : Kinds(list.get())) kinds.push_back(k.first);
+        EXPECT_EQ(kinds, c.kinds) << c.name;
+        EXPECT_EQ(list->size() - int32_t(kinds.size()), c.directLayers) << c.name;
+        const std::string text = Read(log);
+        EXPECT_EQ(text.find("Fehler beim Lesen der Datei") != std::string::npos, c.message)
+            << c.name << "\n" << text;
+        if (c.message) {
+            EXPECT_NE(text.find(name), std::string::npos) << text;
+        }
+    }
+}
+
+// A user file whose world breaks off after its start is not used: the empty cut world comes in
+// its place and the file is kept under another name, so that saving a cut cannot lose it.
+TEST_F(FrameTest, BrokenUserFileIsKeptAndNotUsed) {
+    const fs::path d = Chain_Copy("tlx_frame_user");
+    const std::string broken = "TALMURIX 300\n\xAE" "FEViewWorld\xAF 7 \xAE" "Meine\xAF";
+    Write(d / "QUADUSER.QZI", broken);
+    Set_Work_Folder((d / "QUAD").c_str());
+    const fs::path log = d / "log";
+    setenv("VEMO_LOG", log.c_str(), 1);
+    Set_Error_Handler(Show_Error_Message);
+    Read_System_File();
+    Read_User_File();
+    Set_Error_Handler(nullptr);
+    unsetenv("VEMO_LOG");
+    ASSERT_NE(Viewer_Frame.userWorld, nullptr);
+    EXPECT_STREQ(Viewer_Frame.userWorld->FEViewPart::name(), "Schnitte");
+    EXPECT_EQ(Viewer_Frame.userWorld->owner(), Viewer_Frame.systemWorld);
+    EXPECT_FALSE(fs::exists(d / "QUADUSER.QZI"));
+    EXPECT_EQ(Read(d / "QUADUSER.QZI.BAD"), broken);
+    const std::string text = Read(log);
+    EXPECT_NE(text.find("WARNUNG !!!"), std::string::npos) << text;
+}
+
+TEST_F(FrameTest, ValueCacheLivesForTheRun) {
+    const fs::path d = Fresh_Dir("tlx_frame_cache");
+    Set_Work_Folder((d / "QUAD").c_str());
+    Open_Value_Cache();
+    ASSERT_NE(Viewer_Frame.valueCache, nullptr);
+    EXPECT_TRUE(fs::exists(d / "QUADTLQZ.TMP"));
+    Viewer_Exit_Cleanup();
+    EXPECT_FALSE(fs::exists(d / "QUADTLQZ.TMP"));
+    EXPECT_EQ(Viewer_Frame.valueCache, nullptr);
+}
+
+TEST_F(FrameTest, StatusFileAfterPrints) {
+    struct Case {
+        int state;
+        const char* text;  // none: no file
+    };
+    const Case cases[] = {
+        {0, nullptr},
+        {1, "HIST Ausgew\x84hlte Grafiken/Tabellen hinzugef\x81gt.\nSAVE 7\n"},
+        {2, "HIST Ausgew\x84hlte Grafiken/Tabellen neu erzeugt.\nSAVE 7\n"},
+    };
+    for (const Case& c : cases) {
+        const fs::path d = Fresh_Dir("tlx_frame_rqz");
+        Set_Work_Folder((d / "QUAD").c_str());
+        Reset_Viewer_Frame();
+        Viewer_Frame.printFileState = c.state;
+        Viewer_Exit_Cleanup();
+        Viewer_Exit_Cleanup();  // runs once
+        if (!c.text)
+            EXPECT_FALSE(fs::exists(d / "QUAD.RQZ")) << c.state;
+        else
+            EXPECT_EQ(Read(d / "QUAD.RQZ"), c.text) << c.state;
+    }
+}
+
+TEST(FrameServices, SmallServices) {
+    int x = 0;
+    EXPECT_EQ(Identity(&x), &x);
+    EXPECT_EQ(Edit_XY_Plot_Props(nullptr), 0);
+    void* block = Print_Block_Alloc(0x800);
+    ASSERT_NE(block, nullptr);
+    std::memset(block, 0, size_t(PrintLayout::formatSize()));  // the whole format fits
+    EXPECT_EQ(Print_Block_Alloc(0x800), block);                // one block for the process
+}
+
+std::vector<int32_t> window_runs;
+
+// The window of the first pass is resized by the user; the second pass ends the run.
+void Resized_Window() {
+    window_runs.push_back(Viewer_Frame.windowKind);
+    if (window_runs.size() == 1) {
+        Allow_Frame_Resize();
+        Frame_Resized(800, 600);
+        EXPECT_EQ(Viewer_Frame.restartFlags, uint32_t(Restart_Resized));
+        return;
+    }
+    Viewer_Frame.currentLayer = nullptr;
+}
+
+TEST_F(FrameTest, ResizeRerunsTheSameWindowWithANewLayout) {
+    NPIXEL_X = 1024;
+    NPIXEL_Y = 768;
+    Compute_Screen_Layout();
+    QRNSetSizeFct(Handle_Frame_Resize);
+    window_runs.clear();
+    for (int32_t kind : {Window_Graphic, Window_Table}) Set_Viewer_Window(kind, Resized_Window);
+    FEViewLayer layer;
+    Viewer_Frame.currentLayer = &layer;
+    Viewer_Frame.windowKind = Window_Table;
+    Run_Viewer_Main_Loop();
+    EXPECT_EQ(window_runs, (std::vector<int32_t>{Window_Table, Window_Table}));
+    EXPECT_EQ(NPIXEL_X, 800);
+    EXPECT_EQ(NPIXEL_Y, 600);
+    EXPECT_EQ(Screen_Layout.Screen_Area.x1, 799);
+    EXPECT_EQ(Screen_Layout.Screen_Area.y1, 599);
+    // Between passes the frame keeps its size.
+    int minW, minH, maxW, maxH;
+    QRNGetMinMaxSize(&minW, &minH, &maxW, &maxH);
+    EXPECT_EQ(minW, 800);
+    EXPECT_EQ(maxH, 600);
+    QRNSetSizeFct(nullptr);
+    NPIXEL_X = 640;
+    NPIXEL_Y = 480;
+}
+
+} // namespace

@@ -1,0 +1,194 @@
+// Display set-up of the frame from the display keys.
+#include "tlx_display.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "tlx_areapaint.h"
+#include "tlx_busywheel.h"
+#include "tlx_contour.h"
+#include "tlx_pick.h"
+#include "tlx_screen.h"
+#include "tlx_view.h"
+#include "vemowin/core.h"
+#include "vemowin/gfx.h"
+#include "vemowin/input.h"
+#include "vemowin/lineal.h"
+#include "vemowin/ui.h"
+
+Display_Defaults Display_Setup;
+
+namespace {
+
+// Palette indices of the frame.
+enum : int {
+    Black = 0, White = 1, Button = 2, Menu = 3, Shadow = 4, Sunny = 5, Dark_Grey = 6,
+    Middle_Grey = 7, Light_Grey = 8, Edit_Background = 9, Red = 10, Orange = 11, Yellow = 12,
+    Green = 13, Cyan = 14, Blue = 15
+};
+
+// A colour key counts only when all three numbers parse.
+void Colour_Key(const char* name, int rgb[3]) {
+    const char* text = std::getenv(name);
+    int r, g, b;
+    if (text && std::sscanf(text, "%d%d%d", &r, &g, &b) == 3) {
+        rgb[0] = r;
+        rgb[1] = g;
+        rgb[2] = b;
+    }
+}
+
+void Number_Key(const char* name, int* value) {
+    const char* text = std::getenv(name);
+    int v;
+    if (text && std::sscanf(text, "%d", &v) == 1) *value = v;
+}
+
+void Set_Colour(int index, const int rgb[3]) { pxSCR(index, rgb[0], rgb[1], rgb[2]); }
+
+int Screen_Saver(void) { return 0; }
+
+} // namespace
+
+Display_Keys Read_Display_Keys() {
+    Display_Keys k;
+    Colour_Key("MENUE.CI", k.menuColour);
+    Colour_Key("BUTTON.CI", k.buttonColour);
+    Colour_Key("SHADOW.CI", k.shadowColour);
+    Colour_Key("SUNNY.CI", k.sunnyColour);
+    Number_Key("MENUE.SPACE", &k.menuSpace);
+    Number_Key("MENUE.FONT", &k.menuFont);
+    int click = 3, doubleClick = 3, saver = 1;
+    Number_Key("MENUE.CLKT", &click);
+    Number_Key("MOUSE.DCDT", &doubleClick);
+    Number_Key("MOUSE.CKEY", &k.clickKey);
+    Number_Key("SCREENSAVE.FUNC", &saver);
+    Number_Key("SCREENSAVE.DELAY", &k.screenSaverDelay);
+    k.clickTime = click * 0.1;
+    k.doubleClickTime = doubleClick * 0.1;
+    k.screenSaver = saver != 0;
+    return k;
+}
+
+std::vector<int16_t> Colour_Scale_Steps(int colours, uint32_t* mode) {
+    if (colours > 99) {
+        if (mode) *mode = 0;
+        return {Red, 99, Orange, 98, Yellow, 97, Green, 96, Cyan, 95, Blue};
+    }
+    if (mode) *mode = 1;
+    return {Red, Orange, Yellow, Green, Cyan, Blue};
+}
+
+void Setup_Display() {
+    Display_Defaults& D = Display_Setup;
+    D.keys = Read_Display_Keys();
+    const Display_Keys& k = D.keys;
+
+    MENUE_CI = Menu;
+    Set_Colour(Menu, k.menuColour);
+    D.background = Menu;
+    BLACK_CI = Black;
+    WHITE_CI = White;
+    pxFgc(GetQRNColor(-1));
+    pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    pxSCR(White, 255, 255, 255);
+    pxSCR(Black, 0, 0, 0);
+    pxFgc(White);
+
+    BUTTON_CI = Button;
+    MENUE_SHAD_CI = Shadow;
+    MENUE_SUN_CI = Sunny;
+    Set_Colour(Button, k.buttonColour);
+    Set_Colour(Shadow, k.shadowColour);
+    Set_Colour(Sunny, k.sunnyColour);
+    pxSCR(Edit_Background, 200, 200, 170);
+    pxSCR(Light_Grey, 150, 150, 127);
+    pxSCR(Middle_Grey, 100, 100, 85);
+    pxSCR(Dark_Grey, 50, 50, 42);
+    DGREY_CI = MENUE_LIN_CI = Dark_Grey;
+    MGREY_CI = Middle_Grey;
+    LGREY_CI = Light_Grey;
+    D.environmentColour = GetQRNColor(-21);
+    D.infoForeground = Black;
+    D.infoBackground = Button;
+    pxSCR(Red, 239, 0, 0);
+    pxSCR(Orange, 239, 150, 0);
+    pxSCR(Yellow, 239, 239, 0);
+    pxSCR(Green, 127, 239, 0);
+    pxSCR(Cyan, 0, 191, 191);
+    pxSCR(Blue, 0, 64, 223);
+    RED_CI = Red;
+    YELLOW_CI = Yellow;
+    BLUE_CI = Blue;
+
+    // The default colour tables, palettes and the light.
+    D.systemColours = {Light_Grey, Black, Black, Yellow, Black, Button, Shadow, Green, Black, Yellow,
+                       Red, Cyan, Black, White, Black, Sunny, Black, Yellow, Red, Blue};
+    D.fourColours = {Light_Grey, Blue, Blue, Yellow};
+    D.fiveColours = {Red, Blue, Yellow, int16_t(D.environmentColour), Black};
+    D.oneColour = {Black};
+    if (N_COLORS > 99) {
+        pxSCR(99, 239, 75, 0);
+        pxSCR(98, 239, 195, 0);
+        pxSCR(97, 183, 239, 0);
+        pxSCR(96, 63, 215, 95);
+        pxSCR(95, 0, 127, 207);
+    }
+    D.scale = Colour_Scale_Steps(N_COLORS, &D.scaleMode);
+    const int16_t up[5] = {Black, Dark_Grey, Middle_Grey, Light_Grey, Edit_Background};
+    const int16_t down[5] = {Edit_Background, Light_Grey, Middle_Grey, Dark_Grey, Black};
+    const std::vector<int16_t> reversed(D.scale.rbegin(), D.scale.rend());
+    delete D.greyUp;
+    delete D.greyDown;
+    delete D.colourScale;
+    delete D.colourScaleReversed;
+    delete D.single;
+    delete D.light;
+    D.greyUp = new PaletteProps(5, up, 3);
+    D.greyDown = new PaletteProps(5, down, 3);
+    D.colourScale = new PaletteProps(int32_t(D.scale.size()), D.scale.data(), D.scaleMode);
+    D.colourScaleReversed = new PaletteProps(int32_t(reversed.size()), reversed.data(), D.scaleMode);
+    D.single = new PaletteProps(1, D.oneColour.data(), 0);
+    D.light = new LightSource(Vec3{0.5f, -1.0f, -1.0f}, 0.25f, 0.75f);
+
+    msStCu(NPIXEL_X / 2, NPIXEL_Y / 2);
+    Init_Mouse_Move_Restriction();
+    Pop_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+
+    Set_Prop_Sheet_Colours(Menu, Sunny, Dark_Grey, Button, Black, Shadow, White, Edit_Background,
+                           Black, Sunny, Shadow, White, Black, White);
+    Set_Busy_Wheel_Colors(Menu, Sunny, Dark_Grey, Button, Shadow, Red, Blue);
+    D.crossCursor = White;
+    D.rubberBand = 3;
+
+    Set_Lineal_Color(White, Black, White);
+    Set_Lineal_Type(10);
+    Set_Lineal_Transform(Ruler_World_To_Pixel_X, Ruler_World_To_Pixel_Y, Ruler_Pixel_To_X,
+                         Ruler_Pixel_To_Y);
+
+    if (k.screenSaver)
+        Define_Screen_Care_Function(Screen_Saver, k.screenSaverDelay);
+    else
+        Define_Screen_Care_Function(nullptr, 0);
+    Activate_Screen_Care_Function(1);
+
+    D.background = GetQRNColor(-1);
+    D.infoForeground = GetQRNColor(-5);
+    D.infoBackground = GetQRNColor(-4);
+    D.viewColours[0] = D.viewColours[1] = D.viewColours[2] = Black;
+    D.viewColours[3] = Yellow;
+    D.viewColours[4] = Light_Grey;
+    Compute_Screen_Layout();
+}
+
+int Ruler_World_To_Pixel_X(double x) {
+    ViewProps* view = Paint_Target.view;
+    if (view && view->picture) return view->pixelOf(float(x), 0.0f).x;
+    return int(x) - Screen_Layout.View_Area.x0;
+}
+
+int Ruler_World_To_Pixel_Y(double y) {
+    ViewProps* view = Paint_Target.view;
+    if (view && view->picture) return view->pixelOf(0.0f, float(y)).y;
+    return Screen_Layout.View_Area.y1 - int(y);
+}
