@@ -4,6 +4,7 @@
 #include <array>
 
 #include "tlx_kindworld.h"
+#include "tlx_layer.h"
 #include "tlx_planes.h"
 #include "tlx_thing.h"
 #include "tlx_viewmenus.h"
@@ -146,6 +147,7 @@ void Build_View_Registry() {
     if (built) return;
     built = true;
     Init_Thing_Unit();  // error facility of the object library, Thing's class record
+    Register_Viewer_File_Errors();
     Registry_Node_Zero();
     // The default plane placement stays identity and zero until the plane list is read.
     Init_Kind_World_Unit();  // FEShellGroup heads the class list before any world exists
