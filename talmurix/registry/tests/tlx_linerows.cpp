@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "registry_source.h"
+
 #include <algorithm>
 #include <cstring>
 #include <fstream>
@@ -14,13 +16,6 @@
 
 namespace {
 
-std::string Data_File() {
-    std::ifstream in(std::string(SUITE_TEST_DATA) + "/../../registry/tlx_linerows.cpp");
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 std::string Item(const char* packed, int32_t n, int32_t i) {
     const char* s = Packed_List_Item(packed, n, i);
     return s ? s : "<none>";
@@ -28,7 +23,7 @@ std::string Item(const char* packed, int32_t n, int32_t i) {
 
 TEST(LineRows, CountsEachRowOnce) {
     // Rows as the data file writes them: the quantity number opening each line of a table.
-    const std::string text = Data_File();
+    const std::string text = Registry_Source_Text("tlx_linerows.cpp");
     ASSERT_FALSE(text.empty());
     const size_t limits = text.find("Limit_Line_Rows[] = {");
     ASSERT_NE(limits, std::string::npos);

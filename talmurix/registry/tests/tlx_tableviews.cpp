@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "registry_source.h"
+
 #include <cstring>
 #include <fstream>
 #include <regex>
@@ -12,16 +14,9 @@
 
 namespace {
 
-std::string Data_File() {
-    std::ifstream in(std::string(SUITE_TEST_DATA) + "/../../registry/tlx_tableviews.cpp");
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 TEST(TableViews, CommandIdsInTheirBands) {
     // The command ids as the data file writes them, read without the compiled table.
-    const std::string text = Data_File();
+    const std::string text = Registry_Source_Text("tlx_tableviews.cpp");
     ASSERT_FALSE(text.empty());
     std::set<int> parsed;
     const std::regex row(R"(\n    \{(\d{5}), )");
