@@ -628,32 +628,32 @@ const PlotKey Plot_Keys[] = {
     {"XY_BEAM_ASALL", {"Bewehrung", nullptr, nullptr}, 7, 2, 5, 9, 4},
     {"XY_BEAM_ASB", {"Biegebewehrung", nullptr, nullptr}, 7, 1, 2, 13, 1},
     {"XY_BEAM_ASD", {"Druckbewehrung", nullptr, nullptr}, 7, 1, 2, 14, 1},
-    {"XY_BEAM_ASL", {"L\x84ngsbewehrung", nullptr, nullptr}, 7, 1, 3, 15, 2},
-    {"XY_BEAM_ASQ", {"Schubbewehrung", "B\x81gelbewehrung", nullptr}, 7, 1, 3, 17, 5},
-    {"XY_BEAM_ASQT", {"B\x81gelbewehrung", nullptr, nullptr}, 7, 1, 4, 22, 4},
+    {"XY_BEAM_ASL", {"L\x84ngsbewehrung", nullptr, nullptr}, 7, 1, 3, 15, 2},  // Längsbewehrung
+    {"XY_BEAM_ASQ", {"Schubbewehrung", "B\x81gelbewehrung", nullptr}, 7, 1, 3, 17, 5},  // Schubbewehrung / Bügelbewehrung
+    {"XY_BEAM_ASQT", {"B\x81gelbewehrung", nullptr, nullptr}, 7, 1, 4, 22, 4},  // Bügelbewehrung
     {"XY_BEAM_BEMASALL", {"Biegebemessung", nullptr, nullptr}, 7, 6, 11, 26, 2},
     {"XY_BEAM_BTT", {"Schubnachweis", "Schubspannungen", nullptr}, 7, 2, 3, 28, 6},
     {"XY_BEAM_DAS", {"Zusatzbewehrung", nullptr, nullptr}, 7, 1, 2, 34, 1},
     {"XY_BEAM_DASL", {"Zusatzbewehrung", nullptr, nullptr}, 7, 1, 2, 35, 1},
     {"XY_BEAM_DSIGS", {"Schwingbreiten", nullptr, nullptr}, 7, 1, 2, 36, 1},
-    {"XY_BEAM_DXSIGC", {"Betonerm\x81" "dung", nullptr, nullptr}, 7, 2, 2, 37, 2},
-    {"XY_BEAM_DXSIGS", {"Stahlerm\x81" "dung", nullptr, nullptr}, 7, 3, 6, 39, 7},
+    {"XY_BEAM_DXSIGC", {"Betonerm\x81" "dung", nullptr, nullptr}, 7, 2, 2, 37, 2},  // Betonermüdung
+    {"XY_BEAM_DXSIGS", {"Stahlerm\x81" "dung", nullptr, nullptr}, 7, 3, 6, 39, 7},  // Stahlermüdung
     {"XY_BEAM_ERMUEDUNG", {"Nachweisergebnisse", nullptr, nullptr}, 7, 13, 19, 46, 14},
-    {"XY_BEAM_ERMUED_ASQ", {"Erm\x81" "dung der B\x81gelbewehrung", nullptr, nullptr}, 7, 4, 4, 60, 4},
+    {"XY_BEAM_ERMUED_ASQ", {"Erm\x81" "dung der B\x81gelbewehrung", nullptr, nullptr}, 7, 4, 4, 60, 4},  // Ermüdung der Bügelbewehrung
     {"XY_BEAM_MI", {"Momente", nullptr, nullptr}, 7, 1, 3, 64, 6},
     {"XY_BEAM_MINAS", {"Mindestbewehrung", nullptr, nullptr}, 7, 1, 2, 70, 1},
     {"XY_BEAM_MUE", {"Bewehrungsgrad", nullptr, nullptr}, 7, 1, 1, 71, 1},
     {"XY_BEAM_NASALL", {"Nachweisergebnisse", nullptr, nullptr}, 7, 7, 13, 72, 11},
     {"XY_BEAM_NWBETON", {"Nachweisergebnisse", nullptr, nullptr}, 7, 9, 21, 83, 20},
     {"XY_BEAM_NWMI", {"Momente", nullptr, nullptr}, 1, 3, 3, 103, 6},
-    {"XY_BEAM_NWQI", {"Schnittkr\x84" "fte", nullptr, nullptr}, 1, 3, 3, 109, 6},
-    {"XY_BEAM_NWSCHNI", {"Schnittgr\x94\xE1" "en", nullptr, nullptr}, 1, 6, 6, 115, 12},
+    {"XY_BEAM_NWQI", {"Schnittkr\x84" "fte", nullptr, nullptr}, 1, 3, 3, 109, 6},  // Schnittkräfte
+    {"XY_BEAM_NWSCHNI", {"Schnittgr\x94\xE1" "en", nullptr, nullptr}, 1, 6, 6, 115, 12},  // Schnittgrößen
     {"XY_BEAM_NWSTD", {"alle Liniengrafiken", nullptr, nullptr}, 1, 18, 30, 127, 34},
     {"XY_BEAM_PL_QI", {"Querkraft", nullptr, nullptr}, 2, 1, 1, 161, 2},
-    {"XY_BEAM_QI", {"Schnittkr\x84" "fte", nullptr, nullptr}, 5, 2, 3, 163, 6},
+    {"XY_BEAM_QI", {"Schnittkr\x84" "fte", nullptr, nullptr}, 5, 2, 3, 163, 6},  // Schnittkräfte
     {"XY_BEAM_RISS", {"Nachweisergebnisse", nullptr, nullptr}, 7, 5, 11, 169, 2},
     {"XY_BEAM_SBNW", {"Schubnachweis", "Schubergebnisse", nullptr}, 7, 3, 11, 171, 15},
-    {"XY_BEAM_SCHNI", {"Schnittgr\x94\xE1" "en", nullptr, nullptr}, 7, 3, 6, 186, 12},
+    {"XY_BEAM_SCHNI", {"Schnittgr\x94\xE1" "en", nullptr, nullptr}, 7, 3, 6, 186, 12},  // Schnittgrößen
     {"XY_BEAM_SCHWING", {"Nachweisergebnisse", nullptr, nullptr}, 7, 5, 9, 198, 2},
     {"XY_BEAM_SIGC", {"Betonspannungen", nullptr, nullptr}, 7, 1, 1, 200, 1},
     {"XY_BEAM_SIGS", {"Stahlspannungen", nullptr, nullptr}, 7, 2, 4, 201, 6},
@@ -668,7 +668,7 @@ const PlotKey Plot_Keys[] = {
     {"XY_CUT_ASALL", {"Nachweisergebnisse", nullptr, nullptr}, 7, 7, 9, 306, 9},
     {"XY_CUT_ASB", {"Biegebewehrung", nullptr, nullptr}, 7, 2, 2, 315, 2},
     {"XY_CUT_ASD", {"Druckbewehrung", nullptr, nullptr}, 7, 2, 2, 317, 2},
-    {"XY_CUT_ASL", {"L\x84ngsbewehrung", nullptr, nullptr}, 7, 2, 2, 319, 2},
+    {"XY_CUT_ASL", {"L\x84ngsbewehrung", nullptr, nullptr}, 7, 2, 2, 319, 2},  // Längsbewehrung
     {"XY_CUT_ASQ", {"Schubbewehrung", nullptr, nullptr}, 3, 1, 4, 321, 7},
     {"XY_CUT_BEMASALL", {"Biegebemessung", nullptr, nullptr}, 7, 11, 11, 328, 11},
     {"XY_CUT_BTT", {"Schubnachweis", nullptr, nullptr}, 3, 3, 10, 339, 13},
@@ -677,18 +677,18 @@ const PlotKey Plot_Keys[] = {
     {"XY_CUT_DICHT", {"Nachweisergebnisse", nullptr, nullptr}, 7, 8, 8, 364, 8},
     {"XY_CUT_DSIGS", {"Schwingbreiten", nullptr, nullptr}, 7, 2, 2, 372, 2},
     {"XY_CUT_DURCHZ2", {"Nachweisergebnisse", nullptr, nullptr}, 3, 12, 12, 374, 13},
-    {"XY_CUT_DXSIGC", {"Betonerm\x81" "dung", nullptr, nullptr}, 7, 2, 2, 387, 2},
-    {"XY_CUT_DXSIGS", {"Stahlerm\x81" "dung", nullptr, nullptr}, 7, 6, 7, 389, 7},
+    {"XY_CUT_DXSIGC", {"Betonerm\x81" "dung", nullptr, nullptr}, 7, 2, 2, 387, 2},  // Betonermüdung
+    {"XY_CUT_DXSIGS", {"Stahlerm\x81" "dung", nullptr, nullptr}, 7, 6, 7, 389, 7},  // Stahlermüdung
     {"XY_CUT_EPS", {"Dehnungen", nullptr, nullptr}, 3, 3, 3, 396, 3},
     {"XY_CUT_ERMUEDUNG", {"Nachweisergebnisse", nullptr, nullptr}, 7, 15, 19, 399, 19},
     {"XY_CUT_MIJ", {"Momente", nullptr, nullptr}, 3, 3, 4, 418, 7},
     {"XY_CUT_MINAS", {"Mindestbewehrung", nullptr, nullptr}, 7, 2, 2, 425, 2},
     {"XY_CUT_MUE", {"Bewehrungsgrad", nullptr, nullptr}, 7, 1, 1, 427, 1},
-    {"XY_CUT_NIJ", {"Normalkr\x84" "fte", nullptr, nullptr}, 5, 3, 4, 428, 7},
+    {"XY_CUT_NIJ", {"Normalkr\x84" "fte", nullptr, nullptr}, 5, 3, 4, 428, 7},  // Normalkräfte
     {"XY_CUT_NWBETON", {"Nachweisergebnisse", nullptr, nullptr}, 7, 13, 21, 435, 26},
     {"XY_CUT_NW_SPANN", {"Nachweisergebnisse", nullptr, nullptr}, 1, 6, 6, 461, 6},
     {"XY_CUT_NW_STAHL", {"Nachweisergebnisse", nullptr, nullptr}, 1, 5, 5, 467, 5},
-    {"XY_CUT_QI", {"Querkr\x84" "fte", nullptr, nullptr}, 3, 3, 3, 472, 6},
+    {"XY_CUT_QI", {"Querkr\x84" "fte", nullptr, nullptr}, 3, 3, 3, 472, 6},  // Querkräfte
     {"XY_CUT_RISS", {"Nachweisergebnisse", nullptr, nullptr}, 7, 9, 11, 478, 11},
     {"XY_CUT_S2I", {"Betonhauptdruckspannung", nullptr, nullptr}, 4, 2, 2, 489, 2},
     {"XY_CUT_SBZ", {"Bodenpressung", nullptr, nullptr}, 3, 1, 1, 491, 2},
@@ -709,13 +709,13 @@ const PlotKey Plot_Keys[] = {
     {"XY_CUT_XSIGS", {"Stahlspannungen", nullptr, nullptr}, 7, 4, 4, 648, 4},
     {"XY_CUT_XU", {"Ausnutzung", nullptr, nullptr}, 3, 1, 1, 652, 1},
     {"XY_CUT_ZULDSR", {"Grenzdurchmesser", nullptr, nullptr}, 7, 2, 2, 653, 2},
-    {"XY_JOINT_MED_SCHNI", {"mittlere Gelenkgr\x94\xE1" "en", nullptr, nullptr}, 2, 2, 2, 655, 2},
-    {"XY_JOINT_QI", {"Gelenkkr\x84" "fte", nullptr, nullptr}, 2, 1, 1, 657, 2},
+    {"XY_JOINT_MED_SCHNI", {"mittlere Gelenkgr\x94\xE1" "en", nullptr, nullptr}, 2, 2, 2, 655, 2},  // mittlere Gelenkgrößen
+    {"XY_JOINT_QI", {"Gelenkkr\x84" "fte", nullptr, nullptr}, 2, 1, 1, 657, 2},  // Gelenkkräfte
     {"XY_JOINT_QT", {"Trapezlagerreaktionen", nullptr, nullptr}, 2, 2, 2, 659, 2},
-    {"XY_JOINT_SCHNI", {"Gelenkgr\x94\xE1" "en", nullptr, nullptr}, 2, 3, 3, 661, 6},
+    {"XY_JOINT_SCHNI", {"Gelenkgr\x94\xE1" "en", nullptr, nullptr}, 2, 3, 3, 661, 6},  // Gelenkgrößen
     {"XY_JOINT_STD", {"alle Liniengrafiken", nullptr, nullptr}, 2, 3, 6, 667, 15},
-    {"XY_LINE_MED_SCHNI", {"mittlere Lagerreaktionen", "mittlere Lagerkr\x84" "fte", nullptr}, 7, 2, 4, 682, 4},
-    {"XY_LINE_QI", {"Lagerkr\x84" "fte", nullptr, nullptr}, 7, 1, 3, 686, 6},
+    {"XY_LINE_MED_SCHNI", {"mittlere Lagerreaktionen", "mittlere Lagerkr\x84" "fte", nullptr}, 7, 2, 4, 682, 4},  // mittlere Lagerreaktionen / mittlere Lagerkräfte
+    {"XY_LINE_QI", {"Lagerkr\x84" "fte", nullptr, nullptr}, 7, 1, 3, 686, 6},  // Lagerkräfte
     {"XY_LINE_QT", {"Trapezlagerreaktionen", nullptr, nullptr}, 7, 2, 4, 692, 4},
     {"XY_LINE_SCHNI", {"Lagerreaktionen", nullptr, nullptr}, 7, 3, 6, 696, 12},
     {"XY_LINE_STD", {"alle Liniengrafiken", nullptr, nullptr}, 7, 2, 13, 708, 32},
