@@ -23,10 +23,7 @@ TEST(Curves, KeysFlagsAndBounds) {
     const std::string text = Registry_Source_Text("tlx_curves.cpp");
     ASSERT_FALSE(text.empty());
     const std::regex curve(R"re(\n    \{"(XY_\w+)", \d+, \d+, \d+, )re");
-    int parsed = 0;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), curve); it != std::sregex_iterator();
-         ++it)
-        ++parsed;
+    const int parsed = Count_Matches(text.begin(), text.end(), curve);
     EXPECT_EQ(parsed, 308);
     ASSERT_EQ(Curve_Key_Count, 308);
     EXPECT_EQ(Plot_Key_Count, 95);

@@ -16,11 +16,6 @@
 
 namespace {
 
-std::string Item(const char* packed, int32_t n, int32_t i) {
-    const char* s = Packed_List_Item(packed, n, i);
-    return s ? s : "<none>";
-}
-
 TEST(LineRows, CountsEachRowOnce) {
     // Rows as the data file writes them: the quantity number opening each line of a table.
     const std::string text = Registry_Source_Text("tlx_linerows.cpp");
@@ -29,11 +24,7 @@ TEST(LineRows, CountsEachRowOnce) {
     ASSERT_NE(limits, std::string::npos);
     const std::regex row(R"(\n    \{(\d+), )");
     auto count = [&](size_t from, size_t to) {
-        int n = 0;
-        for (auto it = std::sregex_iterator(text.begin() + long(from), text.begin() + long(to), row);
-             it != std::sregex_iterator(); ++it)
-            ++n;
-        return n;
+        return Count_Matches(text.begin() + long(from), text.begin() + long(to), row);
     };
     EXPECT_EQ(count(0, limits), 321);
     EXPECT_EQ(count(limits, text.size()), 325);

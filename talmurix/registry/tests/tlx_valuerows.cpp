@@ -15,19 +15,11 @@
 
 namespace {
 
-std::string Item(const char* packed, int32_t n, int32_t i) {
-    const char* s = Packed_List_Item(packed, n, i);
-    return s ? s : "<none>";
-}
-
 TEST(ValueRows, EachRowOnceAndInItsRange) {
     const std::string text = Registry_Source_Text("tlx_valuerows.cpp");
     ASSERT_FALSE(text.empty());
     const std::regex row(R"(\n    \{(0x[0-9A-F]+|\d+), )");
-    int parsed = 0;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), row); it != std::sregex_iterator();
-         ++it)
-        ++parsed;
+    const int parsed = Count_Matches(text.begin(), text.end(), row);
     EXPECT_EQ(parsed, Grid_Row_Count + Deformation_Row_Count + Column_Row_Count);
     EXPECT_EQ(Deformation_Row_Count, 10);
 
