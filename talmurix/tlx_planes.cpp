@@ -18,8 +18,16 @@ struct PlaneEntry {
     std::string title;  // the row's long text where it is not the plane's name
 };
 
-std::deque<PlaneEntry> entries;
-ViewSelectionList planes{};
+// Made on first use: the registry fills the plane list before main, whatever the order in
+// which the units' statics are constructed.
+std::deque<PlaneEntry>& Entries() {
+    static std::deque<PlaneEntry> entries;
+    return entries;
+}
+ViewSelectionList& Planes() {
+    static ViewSelectionList planes{};
+    return planes;
+}
 bool planes_made = false;
 int calls = 0;
 bool first_plane = false;
@@ -46,8 +54,8 @@ PlaneDesc New_Desc(int32_t flags) {
 
 PlaneEntry& Add_Entry(ViewSelectionList* list, PlaneDesc desc, const char* shortText,
                       const char* title) {
-    entries.push_back(PlaneEntry{});
-    PlaneEntry& e = entries.back();
+    Entries().push_back(PlaneEntry{});
+    PlaneEntry& e = Entries().back();
     e.desc = std::move(desc);
     if (e.desc.rotation != &Quaternion_Identity) e.desc.rotation = &e.desc.ownRotation;
     if (e.desc.origin != &Zero) e.desc.origin = &e.desc.ownOrigin;
@@ -172,12 +180,12 @@ void Set_Plane_Position_Hooks(const PlanePositionHooks* h) { hooks = h; }
 ViewSelectionList* View_Planes_List() {
     if (!planes_made) {
         planes_made = true;
-        Menu_Node_Init(&planes, "Ebenen", nullptr, 20, 100, 50);
+        Menu_Node_Init(&Planes(), "Ansicht/Ebenen", nullptr, 20, 100, 50);
         PlaneDesc d = New_Desc(Plane_3D);
         d.numberText = d.name = Plane_3D_Text;
-        Add_Entry(&planes, std::move(d), Plane_3D_Text, Plane_3D_Text);
+        Add_Entry(&Planes(), std::move(d), Plane_3D_Text, Plane_3D_Text);
     }
-    return &planes;
+    return &Planes();
 }
 
 const Quaternion& Current_Plane_Rotation() { return current_rotation; }
@@ -251,11 +259,11 @@ int planeMemberTest(Geometric* object, PlaneFrame* frame) {
 
 void Reset_View_Planes() {
     if (planes_made) {
-        planes.rows.resize(0);
-        planes.count = 0;
+        Planes().rows.resize(0);
+        Planes().count = 0;
     }
     planes_made = false;
-    entries.clear();
+    Entries().clear();
     calls = 0;
     first_plane = false;
     current_rotation = Quaternion_Identity;

@@ -37,7 +37,12 @@ struct Current_Object {
     std::string basic, program_path, private_path, suffix, program_name, version;
     int appnr = 0, objid = 0;
 };
-Current_Object g_curob;
+// Made on first use: static initialisers of the programs (the viewer's registry) ask for the
+// current object before this unit's own statics may have been constructed.
+Current_Object& Curob_Store() {
+    static Current_Object current;
+    return current;
+}
 std::mutex g_curob_lock;
 
 std::string Env_Or(const char* name, const std::string& dflt) {
@@ -57,8 +62,8 @@ std::string Exe_Folder() {
 
 const Current_Object& Curob() {
     std::lock_guard<std::mutex> lock(g_curob_lock);
-    if (!g_curob.loaded) {
-        Current_Object& c = g_curob;
+    if (!Curob_Store().loaded) {
+        Current_Object& c = Curob_Store();
         c.basic = Env_Or("VEMO_BASICNAME", "");
         const char* exec = QRNGetEnv("EXEC");
         c.program_path = Env_Or("VEMO_PROGRAMPATH", exec ? exec : Exe_Folder());
@@ -71,7 +76,7 @@ const Current_Object& Curob() {
         c.objid = atoi(Env_Or("VEMO_OBJID", "0").c_str());
         c.loaded = true;
     }
-    return g_curob;
+    return Curob_Store();
 }
 
 // Started processes whose end has not been collected yet.
@@ -525,7 +530,7 @@ std::string Cp1252_To_Utf8(std::string_view cp1252) {
 
 void Reset_Current_Object() {
     std::lock_guard<std::mutex> lock(g_curob_lock);
-    g_curob = Current_Object{};
+    Curob_Store() = Current_Object{};
 }
 
 } // namespace plat

@@ -1,0 +1,157 @@
+// The view registry and its static initialiser.
+#include "tlx_registry.h"
+
+#include <array>
+
+#include "tlx_kindworld.h"
+#include "tlx_layer.h"
+#include "tlx_planes.h"
+#include "tlx_thing.h"
+#include "tlx_viewmenus.h"
+
+__attribute__((weak)) int tlx_batch_build = 0;
+
+ViewSelectionListRow* const Node_Start_Entries[2] = {&Menu_None_Row, &Menu_Separator_Row};
+
+namespace {
+
+enum { Node_Lines = 20, Node_X = 100, Node_Y = 50 };
+
+// The menu bar: its groups and their rows, made on first use so that exit releases them after
+// everything built later.
+struct MenuBar {
+    std::array<ViewMenuGroup, Bar_Group_Count> groups;
+    std::array<ViewMenuRow, 60> rows;
+    size_t used = 0;
+
+    void add(int group, const char* text, int32_t command = -1, ViewMenuGroup* sub = nullptr) {
+        Menu_Row_Init_Add(&rows.at(used++), &groups[group], text, nullptr, command, sub,
+                          nullptr, 1, nullptr);
+    }
+};
+
+MenuBar* menu_bar = nullptr;
+bool built = false;
+
+MenuBar& Bar_Storage() {
+    static MenuBar bar;
+    return bar;
+}
+
+void Build_Menu_Bar() {
+    MenuBar& b = Bar_Storage();
+    for (ViewMenuGroup& g : b.groups) Menu_Group_Init(&g);
+    ViewMenuGroup* g = b.groups.data();
+    b.add(Bar_Results, "keine Ergebnisse");
+
+    b.add(Bar_Selection, "Ergebnisse", -1, &g[Bar_Results]);
+    b.add(Bar_Selection, "Ebene");
+    b.add(Bar_Selection, "Objekte");
+
+    b.add(Bar_Display, "Konturen");
+    b.add(Bar_Display, "Deformationen", 200);
+    b.add(Bar_Display, "Vektoren");
+    b.add(Bar_Display, "Zahlenwerte");
+    b.add(Bar_Display, "Grenzlinien");
+    b.add(Bar_Display, "Liniengrafiken");
+    b.add(Bar_Display, "Tabellen");
+    b.add(Bar_Display, "Objektergebnisse");
+
+    b.add(Bar_Load_Presets, "letzte gespeicherte Einstellungen");
+    b.add(Bar_Load_Presets, "Schreibtischvoreinstellungen");
+    b.add(Bar_Load_Presets, "globale Voreinstellungen");
+
+    b.add(Bar_Save_Presets, "als Schreibtischvoreinstellungen");
+
+    b.add(Bar_Properties, "System");
+    b.add(Bar_Properties, "Grenzlinien");
+    b.add(Bar_Properties, "Konturen", 202);
+    b.add(Bar_Properties, "Deformationen", 203);
+    b.add(Bar_Properties, "Vektoren");
+    b.add(Bar_Properties, "Zahlenwerte");
+    b.add(Bar_Properties, "laden", -1, &g[Bar_Load_Presets]);
+    b.add(Bar_Properties, "sichern", -1, &g[Bar_Save_Presets]);
+    b.add(Bar_Properties, "ausw\x84hlen");  // auswählen
+
+    b.add(Bar_Infos, "Berechnung");
+    b.add(Bar_Infos, "Objekte");
+    b.add(Bar_Infos, "Speicherbelegung");
+
+    b.add(Bar_Output, "Druckeinstellungen");
+    b.add(Bar_Output, "auf Drucker");
+    b.add(Bar_Output, "auf Viewer");
+    b.add(Bar_Output, "in Druckauswahl");
+
+    b.add(Bar_Print_Selection, "Druckansicht laden");
+    b.add(Bar_Print_Selection, "Druckauswahl bearbeiten");
+    b.add(Bar_Print_Selection, "Druckausgabe aktualisieren");
+    b.add(Bar_Print_Selection, "Druckauswahl l\x94schen");  // Druckauswahl löschen
+
+    b.add(Bar_Menu_Bar, "Schnitt", 201, View_Cut_Menu());
+    b.add(Bar_Menu_Bar, "Darstellung", -1, &g[Bar_Display]);
+    b.add(Bar_Menu_Bar, "Eigenschaften", -1, &g[Bar_Properties]);
+    b.add(Bar_Menu_Bar, "Ausschnitt", -1, View_Zoom_Menu());
+    b.add(Bar_Menu_Bar, "Ansicht", 3000);
+    b.add(Bar_Menu_Bar, "Auswahl", -1, &g[Bar_Selection]);
+    b.add(Bar_Menu_Bar, "Infos", -1, &g[Bar_Infos]);
+    b.add(Bar_Menu_Bar, "Ausgabe", -1, &g[Bar_Output]);
+    b.add(Bar_Menu_Bar, "Druckauswahl", -1, &g[Bar_Print_Selection]);
+    b.add(Bar_Menu_Bar, "Hilfe");
+    b.add(Bar_Menu_Bar, "Ende");
+    menu_bar = &b;
+}
+
+// Runs the build before main, whatever the link order: every facility it touches is made on
+// first use.
+const bool registry_initialised = (Build_View_Registry(), true);
+
+}  // namespace
+
+ViewSelectionList* Registry_Node_Zero() { return View_Planes_List(); }
+
+void Registry_Node_Plain(ViewSelectionList* node, const char* name) {
+    Menu_Node_Init(node, name, nullptr, Node_Lines, Node_X, Node_Y);
+}
+
+void Registry_Node_Derived(ViewSelectionList* node, const char* name,
+                           const ViewSelectionList* base) {
+    Menu_Node_Init_From(node, name, nullptr, Node_Lines, Node_X, Node_Y, base);
+    if (base) {
+        node->textWidth = base->textWidth;
+        node->text2Width = base->text2Width;
+    }
+}
+
+void Registry_Node_With_None(ViewSelectionList* node, const char* name, int32_t count) {
+    if (count < 0) count = 0;
+    if (count > 2) count = 2;
+    Menu_List_Init_Rows(node, name, nullptr, Node_Lines, Node_X, Node_Y, Node_Start_Entries,
+                        count);
+}
+
+void Registry_Row_Add(ViewSelectionListRow* row, ViewSelectionList* node, const char* shortName,
+                      const char* title, int32_t id, void* desc, int32_t fixedId) {
+    Menu_Entry_Init(row, node, shortName, title, id, 1, nullptr, desc, fixedId);
+}
+
+int32_t Registry_Selection_Id(const ViewSelectionList* node, int32_t i) {
+    return Menu_Row_Code(Menu_List_Row(node, i), node);
+}
+
+ViewMenuGroup* View_Bar_Group(int which) {
+    if (!menu_bar || which < 0 || which >= Bar_Group_Count) return nullptr;
+    return &menu_bar->groups[size_t(which)];
+}
+
+void Build_View_Registry() {
+    if (built) return;
+    built = true;
+    Init_Thing_Unit();  // error facility of the object library, Thing's class record
+    Register_Viewer_File_Errors();
+    Registry_Node_Zero();
+    // The default plane placement stays identity and zero until the plane list is read.
+    Init_Kind_World_Unit();  // FEShellGroup heads the class list before any world exists
+    Init_Object_Kind_Worlds();
+    if (!tlx_batch_build) Build_Menu_Bar();
+    (void)registry_initialised;
+}

@@ -1,0 +1,48 @@
+// Cut, zoom and switch menus of the graphic window.
+#include "tlx_viewmenus.h"
+
+#include <array>
+
+namespace {
+
+// A group with its rows; the rows live as long as the group.
+template <size_t N>
+struct StaticMenu {
+    ViewMenuGroup group;
+    std::array<ViewMenuRow, N> rows;
+
+    StaticMenu(const char* const (&texts)[N], ViewMenuGroup* const (&subs)[N]) {
+        Menu_Group_Init(&group);
+        for (size_t i = 0; i < N; ++i)
+            Menu_Row_Init_Add(&rows[i], &group, texts[i], nullptr, -1, subs[i], nullptr, 1,
+                              nullptr);
+    }
+};
+
+}  // namespace
+
+ViewMenuGroup* View_Switch_Menu() {
+    static const char* const texts[] = {"an", "aus", "umschalten"};
+    static ViewMenuGroup* const subs[] = {nullptr, nullptr, nullptr};
+    static StaticMenu<3> menu(texts, subs);
+    return &menu.group;
+}
+
+ViewMenuGroup* View_Zoom_Menu() {
+    static const char* const texts[] = {
+        "gr\x94\xE1" "er",  // größer
+        "kleiner", "zentrieren", "manuell", "anpassen", "automatisch"};
+    static ViewMenuGroup* const subs[] = {nullptr, nullptr, nullptr,
+                                          nullptr, nullptr, View_Switch_Menu()};
+    static StaticMenu<6> menu(texts, subs);
+    return &menu.group;
+}
+
+ViewMenuGroup* View_Cut_Menu() {
+    static const char* const texts[] = {"horizontal", "vertikal", "beliebig", "numerisch",
+                                        "bearbeiten",
+                                        "alle l\x94schen"};  // alle löschen
+    static ViewMenuGroup* const subs[] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    static StaticMenu<6> menu(texts, subs);
+    return &menu.group;
+}
