@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "tlx_frame.h"
+#include "tlx_registry.h"
 #include "tlx_screen.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
@@ -30,6 +31,8 @@ void Plain_Window() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The registry is built before main; the call also binds its unit into the program.
+    Build_View_Registry();
     for (int32_t kind : {Window_Graphic, Window_Line_Graphic, Window_Table, Window_Free_Cut})
         Set_Viewer_Window(kind, Plain_Window);
     const int code = Viewer_Main(argc, argv);
