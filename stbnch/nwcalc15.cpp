@@ -10,6 +10,7 @@
 #include "dicht.h"
 #include "nadec2.h"
 #include "qrnalloc.h"
+#include "riss.h"
 #include "spann.h"
 #include "swing.h"
 
@@ -629,5 +630,180 @@ int Water_Tightness_Kind(Calc15_Record* d, Force_Set_List* list, int n_a, int n_
     }
     out.waterMinDepth = minDepth == FLT_MAX ? -1.0 : minDepth;
     out.waterMaxDepth = maxDepth;
+    return reinf[0] < -0.1 ? 1 : 0;
+}
+
+namespace {
+
+// Face values of the crack record that the section keeps: the four further values per face.
+void Crack_Face_Values(const Crack_Record& r, int side, double* v) {
+    v[0] = side ? r.sigma_r_b : r.sigma_r_a;
+    v[1] = side ? r.w_calc_b : r.w_calc_a;
+    v[2] = side ? r.eps_diff_b : r.eps_diff_a;
+    v[3] = side ? r.srmax_b : r.srmax_a;
+}
+
+// Inputs of the crack record for the direction whose first face is k: axis distances, covers
+// and bar diameters of its two faces.
+void Crack_Direction(const Calc15_Record* d, int k, Crack_Record* r) {
+    double top = 0, bottom = 0;
+    Direction_Distances(d, k, &top, &bottom);
+    r->d1_a = bottom;
+    r->d1_b = top;
+    r->ds_a = d->crack_values[k];
+    r->ds_b = d->crack_values[k + 1];
+    r->c_a = Crack_Cover(bottom, r->ds_a);
+    r->c_b = Crack_Cover(top, r->ds_b);
+}
+
+// A failed minimum reinforcement as the code of a face: -3.0, or its own code below -5.1.
+double Failed_Minimum(double minimum) { return minimum < -5.1 ? minimum : -3.0; }
+
+} // namespace
+
+int Crack_Width_Kind(Calc15_Record* d, Force_Set_List* list, int n_a, int n_b, double* reinf,
+                     double* limitDiameter, double* minimum, double* crackReinf, double* forces) {
+    Calc15_Result_Part& out = d->out;
+    n_b = std::clamp(n_b, 2, 4);
+    if (n_a < 1) n_a = 1;
+    const int na = Area_Kind(d) ? n_a : 1;
+    for (int f = 0; f < 4; ++f) {
+        if (f < n_b) limitDiameter[f] = minimum[f] = crackReinf[f] = 0;
+        out.crackRestraintMin[f] = out.crackReinforcement[f] = 0;
+        out.crackSet[f] = -1;
+        out.crackSteelStress[f] = out.crackLimitDiameter[f] = 0;
+        for (double& v : out.crackFaceValues[f]) v = 0;
+    }
+    for (double& v : out.crackSectionValues) v = 0;
+    out.crackRestraintForce = 0;
+    double entry[4] = {0, 0, 0, 0}, required[4] = {0, 0, 0, 0}, stress[4] = {0, 0, 0, 0};
+    double faceValues[4][4] = {};
+    int governing[4] = {-1, -1, -1, -1};
+    for (int f = 0; f < n_b; ++f) entry[f] = required[f] = reinf[f];
+    const Force_Set_List* sets = d->crack == 2 ? list : d->crack == 1 ? &d->sets : nullptr;
+
+    Crack_Record r;
+    Reset_Crack_Record(&r);
+    r.kind = d->kind;
+    r.symmetric = d->design_mode == 3;
+    r.b = d->b, r.h = d->h, r.b2 = d->bf, r.t2 = d->hf, r.b3 = d->bu, r.t3 = d->hu;
+    r.norm = &d->materials;
+    r.method = d->crack_criterion;
+    r.min_method = d->crack_criterion == 4 ? 1 : d->crack_criterion;
+    r.k_mode = d->crack_option_a;
+    r.min_load_kind = d->crack_min_reinf;
+    r.crack_class = d->crack_class;
+    r.bond = d->crack_option_b;
+    r.duration = d->crack_option_c;
+    r.k_height_only = Crack_Slab_Flag(d);
+    r.iterate = d->crack_option;
+    r.min_fct = d->crack_min_tensile;
+    r.reduce_085 = d->crack_option_d;
+    r.kzt = d->crack_tensile_factor < 0.001 ? 1.0 : d->crack_tensile_factor;
+    r.kzt0 = d->crack_value_b > 0.001 ? d->crack_value_b : r.kzt;
+    r.w_a = d->crack_width_2;
+    r.w_b = d->crack_width_1;
+
+    const bool restraint = d->crack_criterion >= 1 && d->crack_min_reinf <= 1;
+    if (restraint) {
+        const double force = Crack_Restraint_Force(d);
+        for (int i = 0; i < n_b; ++i) {
+            const int k = Area_Kind(d) && i >= 2 ? 2 : 0;
+            r.N_restraint = force;
+            r.N = r.M = 0;
+            r.As_a = r.As_b = 0;
+            Crack_Direction(d, k, &r);
+            CrackWidthCheck(&r);
+            if (r.min_fct_out > 0.001) {
+                out.crackSectionValues[0] = r.min_k_out;
+                out.crackSectionValues[1] = r.min_fct_out;
+                out.crackRestraintForce = force;
+                for (int s = 0; s < 2; ++s) {
+                    const double v = r.min_As[s];
+                    double& stored = minimum[k + s];
+                    stored = i == k || v < -0.1 || stored < -0.1 ? v : std::max(stored, v);
+                }
+            }
+        }
+    }
+
+    bool ran = false, failed = false;
+    if (d->crack_width_limit && sets && sets->items && sets->count >= 1) {
+        const double factor = sets == &d->sets ? Service_Force_Factor() : 1.0;
+        bool started[4] = {false, false, false, false};
+        for (int i = 0; i < sets->count && !failed; ++i) {
+            double N = 0, M = 0;
+            Calc15_Set_Forces(d, sets, i, factor, &N, &M);
+            if (d->kind == 3) M = std::fabs(M);
+            if (forces) forces[0] = N, forces[1] = M;
+            const int k = Calc15_Set_Face(d, i, n_a, n_b);
+            Crack_Direction(d, k, &r);
+            if (r.ds_a < 0.001 && r.ds_b < 0.001) continue;
+            r.N_restraint = N;
+            r.N = N, r.M = M;
+            r.As_a = entry[k], r.As_b = entry[k + 1];
+            CrackWidthCheck(&r);
+            ran = true;
+            for (int s = 0; s < 2 && !failed; ++s) {
+                const double As = s ? r.As_b : r.As_a;
+                if (As < -0.1) {
+                    if (minimum[0] < -0.1) reinf[0] = Failed_Minimum(minimum[0]);
+                    else reinf[0] = crackReinf[0] = As;
+                    governing[0] = i;
+                    failed = true;
+                }
+            }
+            if (failed) break;
+            for (int s = 0; s < 2; ++s) {
+                const int f = k + s;
+                const double As = s ? r.As_b : r.As_a;
+                const double sigma = s ? r.sigma_b : r.sigma_a;
+                const double ds = s ? r.ds_b : r.ds_a;
+                bool take = false, all = true;
+                if (!started[f]) take = true;
+                else if (sigma > 0.001 && As >= required[f] + 0.001) take = true;
+                else if (std::fabs(As - required[f]) < 0.001 && std::fabs(sigma) > 0.001 && sigma > stress[f])
+                    take = true, all = false;
+                if (!take) continue;
+                started[f] = true;
+                if (all) required[f] = As;
+                limitDiameter[f] = ds;
+                stress[f] = sigma;
+                Crack_Face_Values(r, s, faceValues[f]);
+                governing[f] = i;
+                if (r.fct_eff > 0.001) out.crackSectionValues[2] = r.fct_eff;
+            }
+        }
+    }
+
+    if (!failed) {
+        if (ran)
+            for (int f = 0; f < n_b; ++f) crackReinf[f] = required[f];
+        for (int f = 0; f < n_b; ++f) reinf[f] = required[f];
+        if (restraint)
+            for (int f = 0; f < n_b; ++f) {
+                if (minimum[f] < -0.1) {
+                    reinf[f] = Failed_Minimum(minimum[f]);
+                    break;
+                }
+                if (reinf[f] > -0.1 && reinf[f] < minimum[f]) {
+                    reinf[f] = minimum[f];
+                    governing[f] = 0;
+                }
+            }
+    }
+
+    for (int f = 0; f < n_b; ++f) {
+        limitDiameter[f] = std::min(limitDiameter[f], 99.0);
+        out.crackLimitDiameter[f] = limitDiameter[f];
+        out.crackRestraintMin[f] = minimum[f];
+        out.crackReinforcement[f] = crackReinf[f];
+        out.crackSteelStress[f] = stress[f];
+        for (int v = 0; v < 4; ++v) out.crackFaceValues[f][v] = faceValues[f][v];
+        int g = governing[f];
+        if (g >= 0) g /= na;
+        if (reinf[f] < entry[f] + 0.001 && !(f == 0 && reinf[0] < -0.1)) g = -1;
+        out.crackSet[f] = g;
+    }
     return reinf[0] < -0.1 ? 1 : 0;
 }

@@ -60,3 +60,13 @@ int Single_Set_Stresses(Calc15_Record* d, double N, double M, int k, const doubl
 // 0, or 1 when face 0 failed. Nothing is done under the old code, the Austrian code and for
 // T-beams, I-beams, circles and rings.
 int Water_Tightness_Kind(Calc15_Record* d, Force_Set_List* list, int n_a, int n_b, double* reinf);
+
+// Crack-width kind over the section's list (crack 1, forces times the service-force factor) or
+// the kind's own list (crack 2): a restraint run over the faces for the minimum reinforcement
+// (crack_criterion >= 1, crack_min_reinf <= 1), a crack run over the sets (a circle or ring takes
+// the moment's magnitude), then the minimum taken into the required reinforcement. limitDiameter,
+// minimum and crackReinf (n_b each, out) are the limit bar diameter, the minimum reinforcement and
+// the reinforcement for the crack width alone; forces (may be null) gets N and M of every set
+// evaluated. 0, or 1 when face 0 failed (-3.0 a failed minimum reinforcement).
+int Crack_Width_Kind(Calc15_Record* d, Force_Set_List* list, int n_a, int n_b, double* reinf,
+                     double* limitDiameter, double* minimum, double* crackReinf, double* forces);

@@ -65,3 +65,43 @@ double Group_Min_Shear_Reinforcement(const Calc15_Record* d) {
     const double rho = Min_Shear_Reinforcement_Ratio(code, k.fck, k.fctm, Group_Stirrup_Strength(d), m.annex);
     return 60 * d->b * s * rho;
 }
+
+namespace {
+
+double Positive_Angle(double a) {
+    while (a < 0) a += 360;
+    return a;
+}
+
+double Cos2(double degrees) {
+    const double c = std::cos(degrees * M_PI / 180);
+    return c * c;
+}
+
+} // namespace
+
+Shear_Direction_Values Shear_Principal_Direction(const Shear_Direction_Input& in, double setShear) {
+    Shear_Direction_Values o{};
+    const double delta1 = Positive_Angle(in.alpha_v - in.phi1);
+    const double delta2 = Positive_Angle(in.alpha_v - in.phi1 - in.between);
+    o.A_lower = Cos2(delta1) * in.faces[0] + Cos2(delta2) * in.faces[2];
+    o.A_upper = Cos2(delta1) * in.faces[1] + Cos2(delta2) * in.faces[3];
+    // The depths of the two directions weighted by the angles to the other direction.
+    const double a1 = delta1;
+    const double a2 = Positive_Angle(in.phi1 + in.between - in.alpha_v);
+    const double sum = a1 + a2;
+    if (sum > 1.19e-7) {
+        o.d = (a2 * in.d1 + a1 * in.d2) / sum;
+        o.z = (a2 * in.z1 + a1 * in.z2) / sum;
+        o.d_top = (a2 * in.d_top + a1 * in.d_top_2) / sum;
+        o.d_bottom = (a2 * in.d_bottom + a1 * in.d_bottom_2) / sum;
+    }
+    o.lever = o.d > 0.001 ? o.z / o.d : 0.0;
+    const double psi = (Positive_Angle(in.alpha_v) + 90) * M_PI / 180;
+    const double c2 = std::cos(psi) * std::cos(psi), s2 = std::sin(psi) * std::sin(psi);
+    const double sin2 = std::sin(2 * psi);
+    o.n = c2 * in.ny + s2 * in.nx - in.nxy * sin2;
+    o.m = c2 * in.my + s2 * in.mx - in.mxy * sin2;
+    o.v = std::fabs(setShear) > 0.001 ? in.v0 : 0.0;
+    return o;
+}

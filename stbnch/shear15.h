@@ -33,3 +33,23 @@ double Group_Stirrup_Strength(const Calc15_Record* d);
 // Minimum shear reinforcement of a group, A_sw,min = 60 b s rho with the angle factor s of the
 // shear reinforcement (1 above 89 degrees or unset, 0.7071 below 45, else the sine).
 double Group_Min_Shear_Reinforcement(const Calc15_Record* d);
+
+// Group of an area point prepared for the shear design in the direction alpha_v of the principal
+// shear force (degrees): the reinforcement angle phi1 of direction 1 and the angle between the
+// directions, the group's face maxima (direction-1 bottom, top, direction-2 bottom, top), the
+// lever arm z and effective depth d of each direction, the axis distances of both directions and
+// the source item's forces (nx, ny, nxy, mx, my, mxy, principal shear v0).
+struct Shear_Direction_Input {
+    double alpha_v, phi1, between;
+    double faces[4];
+    double z1, d1, z2, d2;
+    double d_top, d_bottom, d_top_2, d_bottom_2;
+    double nx, ny, nxy, mx, my, mxy, v0;
+};
+// Values in the shear direction: longitudinal reinforcement of the lower and upper layer, d, z,
+// lever z/d, axis distances, membrane force, moment and shear force (v0 when the set's own shear
+// value exceeds 0.001 in magnitude, else 0).
+struct Shear_Direction_Values {
+    double A_lower, A_upper, d, z, lever, d_top, d_bottom, n, m, v;
+};
+Shear_Direction_Values Shear_Principal_Direction(const Shear_Direction_Input& in, double setShear);

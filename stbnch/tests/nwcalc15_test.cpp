@@ -473,4 +473,113 @@ TEST(CrackPieces, RestraintForce) {
     EXPECT_NEAR(Crack_Restraint_Force(st.d.get()), 1000 * 0.30 * 2.9, 1e-9);
 }
 
+// Crack kind on a tie 80 x 20 (b = 4 h: no slab flag), axis distances 5, 16 mm bars (cover
+// 5 - 0.8 = 4.2, limited to 3.0), 10 cm² per face, N 400 from the kind's own list, direct method,
+// check only. By hand (EN 1992-1-1 7.3.4): sigma_s = 400/20 = 200 MN/m², A_c,eff = 80 x min(12.5,
+// 10) = 800, rho = 0.0125, s_r,max = 3.4 x 30 + 0.8 x 0.425 x 16/0.0125 = 537.2 mm, eps_sm -
+// eps_cm = max(200 - 0.4 x 2.9 (80 + 6.06), 0.6 x 200)/200000 = 0.0006, w_k = 0.322 mm.
+struct Crack_Tie {
+    Strip st{0, 0};
+    Force_Set items[2]{};
+    Crack_Tie(double N, double M, int count) {
+        Calc15_Record& d = *st.d;
+        d.b = 80, d.h = 20, d.d_top = d.d_bottom = 5;
+        d.crack = 2, d.crack_width_limit = 1;
+        d.crack_criterion = 4, d.crack_min_reinf = 2, d.crack_option = 0;
+        d.crack_width_1 = d.crack_width_2 = 0.3;
+        d.crack_values[0] = d.crack_values[1] = 16;
+        for (int i = 0; i < count; ++i) items[i].v[FS_N] = N, items[i].v[FS_M] = M;
+        d.crack_sets.count = count;
+        d.crack_sets.items = items;
+    }
+    int Run(double* reinf, double* forces = nullptr) {
+        return Crack_Width_Kind(st.d.get(), &st.d->crack_sets, 1, 2, reinf, ds, minimum, crackReinf, forces);
+    }
+    double ds[2]{}, minimum[2]{}, crackReinf[2]{};
+};
+
+TEST(CrackKind, TieCrackWidthByHand) {
+    Crack_Tie t(400, 0, 1);
+    double reinf[2] = {10, 10};
+    double forces[2] = {0, 0};
+    EXPECT_EQ(t.Run(reinf, forces), 0);
+    EXPECT_EQ(forces[0], 400);
+    const Calc15_Result_Part& o = t.st.d->out;
+    const double sr = 3.4 * 30 + 0.8 * 0.425 * 16 / 0.0125;
+    EXPECT_NEAR(o.crackSteelStress[0], 200, 0.01);
+    EXPECT_NEAR(o.crackFaceValues[0][3], sr, 0.01);         // s_r,max
+    EXPECT_NEAR(o.crackFaceValues[0][2], 0.6, 1e-6);        // strain difference, per mille
+    EXPECT_NEAR(o.crackFaceValues[0][1], sr * 0.0006, 1e-5); // w_k
+    EXPECT_NEAR(o.crackFaceValues[0][1], 0.322, 0.0005);
+    // Check only: nothing raised, governing sets -1, the entry values kept.
+    EXPECT_EQ(reinf[0], 10);
+    EXPECT_EQ(reinf[1], 10);
+    EXPECT_EQ(o.crackSet[0], -1);
+    EXPECT_EQ(o.crackSet[1], -1);
+    EXPECT_EQ(t.crackReinf[0], 10);
+}
+
+// Raising until the width holds: the face goes above its entry value and set 0 governs it.
+TEST(CrackKind, RaisedFaceKeepsItsGoverningSet) {
+    Crack_Tie t(400, 0, 2);
+    t.items[1].v[FS_N] = 300; // the smaller set does not replace the first
+    t.st.d->crack_option = 1;
+    double reinf[2] = {10, 10};
+    EXPECT_EQ(t.Run(reinf), 0);
+    EXPECT_GT(reinf[0], 10.001);
+    EXPECT_EQ(t.st.d->out.crackSet[0], 0);
+    EXPECT_EQ(t.crackReinf[0], reinf[0]);
+    EXPECT_LT(t.st.d->out.crackFaceValues[0][1], 0.3 + 1e-6);
+}
+
+// A ring (kind 3) takes the moment by its magnitude: -M and +M give the same results.
+TEST(CrackKind, RingTakesTheMagnitudeOfTheMoment) {
+    double w[2], s[2], f[2];
+    for (int sign = 0; sign < 2; ++sign) {
+        Crack_Tie t(0, sign ? 80 : -80, 1);
+        t.st.d->kind = 3;
+        t.st.d->h = 30; // radius
+        double reinf[2] = {20, 0};
+        double forces[2] = {0, 0};
+        EXPECT_EQ(t.Run(reinf, forces), 0);
+        EXPECT_EQ(forces[1], 80);
+        w[sign] = t.st.d->out.crackFaceValues[0][1];
+        s[sign] = t.st.d->out.crackSteelStress[0];
+        f[sign] = reinf[0];
+    }
+    EXPECT_GT(s[0], 1.0);
+    EXPECT_EQ(s[0], s[1]);
+    EXPECT_EQ(w[0], w[1]);
+    EXPECT_EQ(f[0], f[1]);
+}
+
+// A crack mode other than 1 or 2 gives no list: nothing evaluated, the entry values kept.
+TEST(CrackKind, NoListNothingEvaluated) {
+    Crack_Tie t(400, 0, 1);
+    t.st.d->crack = 3;
+    double reinf[2] = {10, 10};
+    EXPECT_EQ(t.Run(reinf), 0);
+    EXPECT_EQ(reinf[0], 10);
+    EXPECT_EQ(t.st.d->out.crackSteelStress[0], 0);
+    EXPECT_EQ(t.crackReinf[0], 0);
+}
+
+// Restraint run: the minimum reinforcement of both faces comes from the check's restraint run
+// with the restraint force 1000 Ac fctm; where it exceeds the crack-width value it becomes the
+// required value and set 0 governs the face.
+TEST(CrackKind, MinimumFromTheRestraintRunIsMerged) {
+    Crack_Tie t(0, 0, 0);
+    t.st.d->crack_min_reinf = 1;
+    double reinf[2] = {0.5, 0.5};
+    EXPECT_EQ(t.Run(reinf), 0);
+    const Calc15_Result_Part& o = t.st.d->out;
+    EXPECT_NEAR(o.crackRestraintForce, 1000 * 0.16 * 2.9, 1e-9);
+    EXPECT_GT(t.minimum[0], 0.5);
+    EXPECT_EQ(reinf[0], t.minimum[0]);
+    EXPECT_EQ(reinf[1], t.minimum[1]);
+    EXPECT_EQ(o.crackRestraintMin[0], t.minimum[0]);
+    EXPECT_EQ(o.crackSet[0], 0);
+    EXPECT_EQ(t.crackReinf[0], 0); // no crack run
+}
+
 } // namespace

@@ -101,4 +101,40 @@ TEST(ShearMinimum, StirrupStrengths) {
     EXPECT_NEAR(Group_Stirrup_Strength(p.d.get()), 500 / 1.15, 1e-9);
 }
 
+// Group of an area point in the principal shear direction alpha_v = 30° with the reinforcement
+// directions at 0° and 90°: delta1 = 30°, delta2 = -60° (300°); cos² 0.75 and 0.25; weights
+// a1 = 30, a2 = 60; psi = 120°. By hand: A = 0.75 x 8 + 0.25 x 6 = 7.5 and 0.75 x 4 + 0.25 x 2 =
+// 3.5; d = (60 x 17 + 30 x 15)/90 = 16.333; z = (60 x 15 + 30 x 13)/90 = 14.333;
+// m = 0.25 x 20 + 0.75 x 10 - 4 sin 240° = 15.964.
+TEST(ShearDirection, PrincipalShearDirectionByHand) {
+    Shear_Direction_Input in{};
+    in.alpha_v = 30, in.phi1 = 0, in.between = 90;
+    const double faces[4] = {8, 4, 6, 2};
+    for (int f = 0; f < 4; ++f) in.faces[f] = faces[f];
+    in.z1 = 15, in.d1 = 17, in.z2 = 13, in.d2 = 15;
+    in.d_top = 3, in.d_bottom = 3, in.d_top_2 = 5, in.d_bottom_2 = 4;
+    in.nx = 100, in.ny = 40, in.nxy = 0;
+    in.mx = 10, in.my = 20, in.mxy = 4, in.v0 = 55;
+    Shear_Direction_Values o = Shear_Principal_Direction(in, 12.0);
+    EXPECT_NEAR(o.A_lower, 7.5, 1e-12);
+    EXPECT_NEAR(o.A_upper, 3.5, 1e-12);
+    EXPECT_NEAR(o.d, 1470.0 / 90, 1e-12);
+    EXPECT_NEAR(o.z, 1290.0 / 90, 1e-12);
+    EXPECT_NEAR(o.lever, 1290.0 / 1470.0, 1e-12);
+    EXPECT_NEAR(o.d_top, 330.0 / 90, 1e-12);
+    EXPECT_NEAR(o.d_bottom, 300.0 / 90, 1e-12);
+    EXPECT_NEAR(o.m, 5 + 7.5 + 4 * std::sqrt(3.0) / 2, 1e-12);
+    EXPECT_NEAR(o.n, 0.25 * 40 + 0.75 * 100, 1e-12);
+    EXPECT_EQ(o.v, 55);
+    EXPECT_EQ(Shear_Principal_Direction(in, 0.0005).v, 0); // no own shear: no shear force
+    // Shear along direction 1: its values alone, the moment mx (psi = 90°).
+    in.alpha_v = 0;
+    o = Shear_Principal_Direction(in, 12.0);
+    EXPECT_NEAR(o.A_lower, 8, 1e-12);
+    EXPECT_NEAR(o.A_upper, 4, 1e-12);
+    EXPECT_NEAR(o.d, 17, 1e-12);
+    EXPECT_NEAR(o.z, 15, 1e-12);
+    EXPECT_NEAR(o.m, 10, 1e-12);
+}
+
 } // namespace
