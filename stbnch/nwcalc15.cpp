@@ -703,6 +703,12 @@ int Crack_Width_Kind(Calc15_Record* d, Force_Set_List* list, int n_a, int n_b, d
     r.kzt0 = d->crack_value_b > 0.001 ? d->crack_value_b : r.kzt;
     r.w_a = d->crack_width_2;
     r.w_b = d->crack_width_1;
+    // A load duration of 2 and above takes a user k_t, which the section record does not carry:
+    // refuse the kind (face 0 failed) rather than check with k_t = 0.
+    if (r.duration >= 2) {
+        reinf[0] = -1.0;
+        return 1;
+    }
 
     const bool restraint = d->crack_criterion >= 1 && d->crack_min_reinf <= 1;
     if (restraint) {

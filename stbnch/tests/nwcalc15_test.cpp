@@ -519,6 +519,25 @@ TEST(CrackKind, TieCrackWidthByHand) {
     EXPECT_EQ(t.crackReinf[0], 10);
 }
 
+// A load duration with a user k_t (2 and above) has no k_t in the section record: the kind
+// fails on face 0 instead of checking with k_t = 0; durations 0 and 1 run.
+TEST(CrackKind, UserDurationWithoutItsFactorIsRefused) {
+    for (int duration : {0, 1, 2, 5}) {
+        Crack_Tie t(400, 0, 1);
+        t.st.d->crack_option_c = duration;
+        double reinf[2] = {10, 10};
+        const int rc = t.Run(reinf);
+        if (duration >= 2) {
+            EXPECT_EQ(rc, 1) << duration;
+            EXPECT_EQ(reinf[0], -1.0) << duration;
+            EXPECT_EQ(t.st.d->out.crackSet[0], -1) << duration;
+        } else {
+            EXPECT_EQ(rc, 0) << duration;
+            EXPECT_NEAR(t.st.d->out.crackSteelStress[0], 200, 0.01) << duration;
+        }
+    }
+}
+
 // Raising until the width holds: the face goes above its entry value and set 0 governs it.
 TEST(CrackKind, RaisedFaceKeepsItsGoverningSet) {
     Crack_Tie t(400, 0, 2);
