@@ -109,3 +109,10 @@ int Print_Support_Result_Line(int object, const float* record, int flags, Nachwe
                              object, record ? double(record[0]) : 0.0, (flags >> 24) & 0xF);
     return 1;
 }
+
+void Support_Spring_Text(char* text, size_t size, const char* format, float v) {
+    if (v > 0.0f)
+        std::snprintf(text, size, format, double(v) * 0.001);
+    else
+        std::snprintf(text, size, "%s", v < 0.0f ? "fest" : "----");
+}

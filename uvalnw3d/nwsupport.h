@@ -64,3 +64,7 @@ Chunk_Plan Support_Chunk_Plan(double F, long loadcase_terms, long collective_ter
 // 24 to 27 of the status. Answers 1, so the engine writes no message of its own.
 int Print_Support_Result_Line(int object, const float* record, int flags, Nachweis* verification,
                               const char* kind, int number);
+
+// Value text of a spring value v in the spring-data table: v > 0 the entry's format filled with
+// v × 0.001 (kN to MN), v < 0 "fest", 0 or not a number "----".
+void Support_Spring_Text(char* text, size_t size, const char* format, float v);

@@ -147,6 +147,17 @@ TEST(SupportRules, ChunksOfARunOverCheckPoints) {
     EXPECT_EQ(p.count, 1000);
 }
 
+TEST(SupportRules, SpringValueTexts) {
+    struct Row { float v; const char* want; };
+    const Row rows[] = {{2500.0f, "C = 2.50 MN/m"}, {-1.0f, "fest"}, {-1e-6f, "fest"},
+                        {0.0f, "----"}, {std::nanf(""), "----"}, {1.0f, "C = 0.00 MN/m"}};
+    char text[40];
+    for (const Row& r : rows) {
+        Support_Spring_Text(text, sizeof text, "C = %.2f MN/m", r.v);
+        EXPECT_STREQ(text, r.want) << r.v;
+    }
+}
+
 // The message line names verification, source, object, s and the flag nibble in nw.erf.
 TEST(SupportRules, ResultLineOfACheckPointGoesToTheVerificationProtocol) {
     char t[] = "/tmp/uvspXXXXXX";
