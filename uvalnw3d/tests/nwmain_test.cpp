@@ -24,7 +24,11 @@
 
 namespace {
 
-std::string top() { return std::string(SUITE_TEST_DATA) + "/../../.."; }
+// The source tree, taken lexically from the fixture folder (which need not exist: "data/.."
+// would not resolve then).
+std::string top() {
+    return std::filesystem::path(SUITE_TEST_DATA).parent_path().parent_path().parent_path();
+}
 
 int run(const std::string& dir, std::vector<std::string> args) {
     const std::string exe = std::string(SUITE_BINARY_DIR) + "/uvalnw3d/uvalnw3d";
