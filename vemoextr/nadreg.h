@@ -66,6 +66,19 @@ struct NadVerificationUses {
     int ec2, ec3, ec5, ec6, ec9;
 };
 
+// Active verifications of the component (the verification editor's list) whose type code belongs
+// to the part: EN 1992 (41-44, 47-49, 81, 82, 91-94, 97-99), EN 1993 (211-214), EN 1995 (221,
+// 222, 224, 225), EN 1996 (none: always 0), EN 1999 (261, 262), and the high type codes 988,
+// 989, 998, 999.
+int Count_EC2_Nachweise(void);
+int Count_EC3_Nachweise(void);
+int Count_EC5_Nachweise(void);
+int Count_EC6_Nachweise(void);
+int Count_EC9_Nachweise(void);
+int Count_High_Type_Nachweise(void);
+// The five part counts, as the reports of the active set take them.
+NadVerificationUses Count_NAD_Verification_Uses(void);
+
 // Path of a picture or file of the installation data: %DATA%\<relative>; empty without DATA.
 std::string NAD_Data_Path(const char* relative);
 

@@ -1,5 +1,7 @@
 #include "nchwmain.h"
 
+#include "nadreg.h"
+
 #include "einwedit.h"
 #include "nchw_fixture.h"
 #include "nchwdef.h"
@@ -212,6 +214,28 @@ TEST_F(NchwMain, CountsExtraButtonsAndSetters) {
     EXPECT_EQ(Count_Active_Nachweise_Of_Type(101), 1);
     EXPECT_EQ(Count_Active_Nachweise_Of_Type(43), 1);
     EXPECT_EQ(Count_Active_Nachweise_Of_Type(55), 0);
+
+    // Per Eurocode part: every type code of each part's list counts once when active; an inactive
+    // verification and codes outside the lists do not count, EN 1996 is always 0.
+    {
+        const int codes[] = {41, 99, 211, 214, 221, 225, 261, 262, 988, 999, 45, 223};
+        int number = 10;
+        for (int code : codes) Nchw_Create_Nachweis(number++, "", Nchw_Find_Type(43))->type_id = code;
+        Nchw_Create_Nachweis(number++, "", Nchw_Find_Type(43))->flags = 0; // a second 43, inactive
+        Nchw_Create_Nachweis(number++, "", Nchw_Find_Type(43))->type_id = 212;
+        const NadVerificationUses u = Count_NAD_Verification_Uses();
+        EXPECT_EQ(Count_EC2_Nachweise(), 3); // 43 (verification 3), 41, 99
+        EXPECT_EQ(Count_EC3_Nachweise(), 3);
+        EXPECT_EQ(Count_EC5_Nachweise(), 2);
+        EXPECT_EQ(Count_EC6_Nachweise(), 0);
+        EXPECT_EQ(Count_EC9_Nachweise(), 2);
+        EXPECT_EQ(Count_High_Type_Nachweise(), 2);
+        EXPECT_EQ(u.ec2, 3);
+        EXPECT_EQ(u.ec3, 3);
+        EXPECT_EQ(u.ec5, 2);
+        EXPECT_EQ(u.ec6, 0);
+        EXPECT_EQ(u.ec9, 2);
+    }
 
     int before = Nchw_Extra_Button_Count();
     std::string long_tip(120, 't');
