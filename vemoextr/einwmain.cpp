@@ -191,6 +191,20 @@ void Message(const char* title, std::initializer_list<const char*> lines, int sy
     Show_Message();
 }
 
+// The changes the user made on the page, each handed to its control's event.
+void Take_Page_Changes() {
+    for (int k = 0; k < 64; ++k) { // one change per control at most
+        int changed = Einw_Page_Event();
+        if (!changed) break;
+        Einw_Main_Event(changed);
+    }
+}
+
+// A new object's page opens with the cursor in its name field.
+void Open_Name_Field() {
+    if (Einw_Open_Name_Field()) Take_Page_Changes();
+}
+
 void New_Action() {
     EditorEinwirkung* a = Einw_New_Einwirkung();
     if (!a) return;
@@ -201,6 +215,7 @@ void New_Action() {
     a->subkind = defaults.subkind;
     a->tree_state = 2;
     Refresh_And_Show(0, a);
+    Open_Name_Field();
 }
 
 void New_Lastfall() {
@@ -224,6 +239,7 @@ void New_Lastfall() {
     defaults.group = l->group;
     if (Einw_Settings().load_image_hook) l->has_loads = Einw_Settings().load_image_hook(l->id);
     Refresh_And_Show(2, l);
+    Open_Name_Field();
 }
 
 void New_Imperfektion() {
@@ -237,6 +253,7 @@ void New_Imperfektion() {
     im->creep = 2.5;
     im->eigenform = 1;
     Refresh_And_Show(3, im);
+    Open_Name_Field();
 }
 
 void New_Folder() {
@@ -261,6 +278,7 @@ void New_Folder() {
     f->bridge_type = 0;
     f->open_state = 2;
     Refresh_And_Show(1, f);
+    Open_Name_Field();
 }
 
 // Number fields: 0 or less resets the field; the same number changes nothing.
@@ -528,12 +546,9 @@ int Einw_Main_Event(int code) {
             Key_Event();
             break;
         }
-        if (!Einw_Page_Table_Click()) Run_View_Area(Einw_Page_Area());
-        for (int k = 0; k < 64; ++k) { // one change per control at most
-            int changed = Einw_Page_Event();
-            if (!changed) break;
-            Einw_Main_Event(changed);
-        }
+        Run_View_Area(Einw_Page_Area());
+        Einw_Redraw_Table();
+        Take_Page_Changes();
         break;
     default:
         if (code >= kTreeCode) {
@@ -611,6 +626,7 @@ int Einw_Main_Sheet(Einw_Editor_Args* given) {
     }
     // 5. The pages.
     Einw_Add_Pages(left + 335, top + 73, left + 617, top + 518);
+    Einw_Add_Imperfection_Table(left + 335 + 10, top + 73 + 280);
     Add_Escape_Area_to_PS(left + 335, top + 73, left + 617, top + 518, 1, kPageCode);
     // 8. The sheet's codes.
     Set_Windows_Break_Button(10);

@@ -10,7 +10,6 @@
 
 #include "einwdelete.h"
 #include "einwtree.h"
-#include "tablerows.h"
 #include "textinput.h"
 #include "viewarea.h"
 #include "viewcreate.h"
@@ -25,7 +24,7 @@ EinwOffered offered;
 int area = -1;
 int page = EINW_PAGE_NONE;
 EinwPageValues values, seen; // the controls' values and those last seen by the main sheet
-int table = -1;             // the imperfection page's rows
+int table = 0;              // the imperfection page's table of the sheet (0: none)
 
 // Activity variables of the controls (0 greyed; a hidden control is not added).
 int on = 1;
@@ -37,11 +36,6 @@ int manual_active, eigenvalue_active;
 std::deque<std::string> texts;
 std::vector<TextListEntry> action_entries, folder_entries, type_entries, bridge_entries, kled_entries;
 std::vector<EditorLastfallordner*> folder_of_position; // index: position - 1
-
-struct ImperfRow {
-    double load_case;
-    double factor;
-};
 
 int Black() { return Nearest_RGB_Color(0, 0, 0); }
 int Grey() { return Nearest_RGB_Color(140, 140, 140); }
@@ -69,10 +63,7 @@ void Heading(const char* what, const char* rest) {
 void Begin(int kind) {
     if (area < 0) return;
     Clear_View_Area(area);
-    if (table >= 0) {
-        Delete_Table(table);
-        table = -1;
-    }
+    if (table) Change_Activity_PS(table, 0);
     texts.clear();
     page = kind;
     EinwCurrent& c = Einw_Current();
@@ -149,13 +140,6 @@ int Folder_Position(const EditorLastfallordner* folder) {
     return 0;
 }
 
-// The rows of the imperfection page's table: a load-case field and a factor field.
-void Imperf_Row(int, int n, int x, int y, void* row) {
-    ImperfRow* r = static_cast<ImperfRow*>(row);
-    Add_Float_to_View_Area(n, x + 30, y + 14, &r->load_case, "%4.0f", 0, Black(), &eigen_active);
-    Add_Float_to_View_Area(n, x + 100, y + 14, &r->factor, "%5.3f", 0, Black(), &eigen_active);
-}
-
 // The folder picture of the tree, centred in the 16 x 16 box at (x, y).
 void Folder_Picture(int x, int y) {
     Add_Tree_Image_to_View_Area(area, Einw_Tree_Pictures()[EINW_ITEM_FOLDER], x, y, x + 16, y + 16, Black());
@@ -196,9 +180,32 @@ int Einw_Add_Pages(int left, int top, int right, int bottom) {
     return area;
 }
 
+int Einw_Add_Imperfection_Table(int x, int y) {
+    // Eight rows shown, load case and factor, both answering 47 when the user changed them;
+    // hidden until the imperfection page shows it.
+    table = Add_Tabel_to_PS(x, y, 8, 0);
+    if (!table) return 0;
+    int lc = Add_Doub_Column_to_Tabel(0, table, 8, "%4.0f", 1.0);
+    int factor = Add_Doub_Column_to_Tabel(-1, table, 8, "%5.3f", 1.0);
+    Set_Tabel_Column_ReturnCode(table, lc, 47);
+    Set_Tabel_Column_ReturnCode(table, factor, 47);
+    Change_Activity_PS(table, 0);
+    return table;
+}
+
+void Einw_Redraw_Table(void) {
+    if (table && page == EINW_PAGE_IMPERFEKTION) Change_Activity_PS(table, eigen_active ? 1 : -1);
+}
+
+int Einw_Open_Name_Field(void) {
+    if (area < 0 || page == EINW_PAGE_NONE) return 0;
+    int opened = Open_View_Area_Text_Field(area, values.name);
+    Einw_Redraw_Table();
+    return opened;
+}
+
 void Einw_Close_Pages(void) {
-    if (table >= 0) Delete_Table(table);
-    table = -1;
+    table = 0; // it goes with the sheet
     if (area >= 0) Close_View_Area(area);
     area = -1;
     page = EINW_PAGE_NONE;
@@ -530,21 +537,17 @@ void Einw_Show_Imperfektion(EditorImperfektion* im) {
     Text(178, 290, "Lastkollektiv, das", ink, 2);
     Text(178, 305, "die kriecherzeugende", ink, 2);
     Text(178, 320, "Dauerlast repr\x84sentiert", ink, 2);
-    table = Create_Table(area, 280, 0, 170, 18, int(sizeof(ImperfRow)), Imperf_Row);
-    if (table >= 0) {
-        if (eigen_active) {
-            Set_Table_Option(table, 1, 4, 2);
-            Set_Table_Option(table, 3, 4, 2);
-            ImperfRow empty{1, 1.0};
-            Set_Table_Template_Row(table, &empty);
-        }
-        for (int k = 0; k < im->row_count; ++k) {
-            ImperfRow r{double(im->rows[k].load_case), im->rows[k].factor};
-            Append_Table_Row(table, &r);
-        }
-        Add_Table_Items(table);
-    }
     End();
+    if (table) {
+        // The sheet's table over the page, filled from the collective; typing into the row
+        // after the last adds a row, emptying a load case removes its row.
+        Clear_Tabel(table);
+        for (int k = 0; k < im->row_count; ++k) {
+            Fill_Doub_Column_of_Tabel(table, 1, double(im->rows[k].load_case));
+            Fill_Doub_Column_of_Tabel(table, 2, im->rows[k].factor);
+        }
+        Einw_Redraw_Table();
+    }
 }
 
 void Einw_Show_Unassigned_Folder(void) {
@@ -643,16 +646,6 @@ int Einw_Page_Event(void) {
             (code = check(values.eigenform, seen.eigenform, 44)) ||
             (code = check(values.eccentricity, seen.eccentricity, 45)) || (code = check(values.creep, seen.creep, 46)))
             return code;
-        if (EditorImperfektion* im = Einw_Current().imperfection; im && table >= 0) {
-            // The table's rows against the imperfection's collective.
-            int n = Table_Row_Count(table), k = 0;
-            bool same = n == im->row_count;
-            for (void* p = First_Table_Row(table); p && same; p = Next_Table_Row(table), ++k) {
-                const ImperfRow* r = static_cast<const ImperfRow*>(p);
-                same = int(r->load_case) == im->rows[k].load_case && r->factor == im->rows[k].factor;
-            }
-            if (!same) return 47;
-        }
         break;
     default:
         break;
@@ -662,28 +655,20 @@ int Einw_Page_Event(void) {
 
 void Einw_Take_Table_Rows(void) {
     EditorImperfektion* im = Einw_Current().imperfection;
-    if (page != EINW_PAGE_IMPERFEKTION || table < 0 || !im) return;
-    std::vector<ImperfRow> rows;
-    for (void* p = First_Table_Row(table); p; p = Next_Table_Row(table)) rows.push_back(*static_cast<ImperfRow*>(p));
+    if (page != EINW_PAGE_IMPERFEKTION || !table || !im) return;
+    const int n = Inquire_Tabel_Length(table);
     std::free(im->rows);
     im->rows = nullptr;
     im->row_count = 0;
-    if (!rows.empty()) {
+    if (n > 0) {
         // Without memory the imperfection keeps no collective.
-        im->rows = static_cast<EditorImperfektionRow*>(std::calloc(rows.size(), sizeof(EditorImperfektionRow)));
+        im->rows = static_cast<EditorImperfektionRow*>(std::calloc(size_t(n), sizeof(EditorImperfektionRow)));
         if (im->rows) {
-            im->row_count = int(rows.size());
-            for (size_t k = 0; k < rows.size(); ++k) im->rows[k] = {int(rows[k].load_case), rows[k].factor};
+            im->row_count = n;
+            for (int k = 0; k < n; ++k)
+                im->rows[k] = {int(Get_Doub_Column_of_Tabel(table, 1, k)), Get_Doub_Column_of_Tabel(table, 2, k)};
         }
     }
-    Einw_Show_Imperfektion(im);
-}
-
-int Einw_Page_Table_Click(void) {
-    if (page != EINW_PAGE_IMPERFEKTION || table < 0) return 0;
-    int r = Handle_Table_Click(table);
-    if (r == 2) Einw_Take_Table_Rows(); // rows deleted or appended: the collective follows
-    return r != 0;
 }
 
 // ---- action page handlers ----

@@ -36,8 +36,13 @@ void Einw_Redraw_Page(void);
 // After the page area took a click: the code of the first control whose value changed since
 // the page was shown (its change is taken as seen), 0 when none.
 int Einw_Page_Event(void);
-// The page's handling of a click in the imperfection page's table: 1 when it was the table's.
-int Einw_Page_Table_Click(void);
+// The imperfection page's table of load cases and factors, made once with the main sheet at
+// the screen point (x, y) and shown only with that page; answers its handle (0: none).
+// Einw_Redraw_Table draws it again over the page after the page area was redrawn.
+int Einw_Add_Imperfection_Table(int x, int y);
+void Einw_Redraw_Table(void);
+// Opens the shown page's name field for typing (a new object's name); 1 when opened.
+int Einw_Open_Name_Field(void);
 // Event 47: the imperfection's creep collective becomes the table's rows (none for no row).
 void Einw_Take_Table_Rows(void);
 

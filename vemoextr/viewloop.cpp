@@ -316,6 +316,14 @@ void Wait_View_Area_Event(int n) {
     }
 }
 
+int Open_View_Area_Text_Field(int n, const char* text) {
+    ViewAreaSlot* s = View_Area_Used(n);
+    if (!s || s->activity != 1 || !text) return 0;
+    for (ViewAreaItem* it = s->first; it; it = it->next)
+        if (it->kind == 15 && it->text == text && View_Item_Active(it)) return Open_Field(n, s, it);
+    return 0;
+}
+
 int Run_View_Area(int n) {
     ViewAreaSlot* s = View_Area_Used(n);
     if (!s) return 0;

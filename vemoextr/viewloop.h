@@ -8,6 +8,9 @@
 // Answers 1 after a click that wrote a variable, opened a field or cleared a selection, and
 // after a short key that wrote its target; 0 otherwise.
 int Run_View_Area(int n);
+// Opens the active text field of the area that edits `text` as if the user had clicked it
+// (a new object's name, ready for typing); answers 1 when it was opened, 0 when no such field.
+int Open_View_Area_Text_Field(int n, const char* text);
 void Wait_View_Area(int n);
 void Wait_View_Area_Event(int n);
 // show 1: the hint box for the text (lines split at line feeds) below the mouse; 0: away.

@@ -497,9 +497,50 @@ TEST_F(Sheet, TablesOfDoubleColumnsTakeTypedRows) {
     Fill_Doub_Column_of_Tabel(t, 2, 0.75);
     EXPECT_EQ(Inquire_Tabel_Length(t), 1);
     EXPECT_DOUBLE_EQ(Get_Doub_Column_of_Tabel(t, 2, 0), 0.75);
+    // Hidden: neither drawn nor pressed; its place keeps what its owner painted there.
+    Change_Activity_PS(t, 0);
+    pxFgc(Nearest_RGB_Color(0, 200, 0));
+    pxRect(120, 130, 210, 200);
+    const uint32_t green = plat::Gfx_Rgb(Nearest_RGB_Color(0, 200, 0));
+    Change_Activity_PS(t, 0);
+    Script(Cell(140, row_y(1), "5"));
+    EXPECT_EQ(Edit_Prop_Sheet(), 0);
+    EXPECT_EQ(Inquire_Tabel_Length(t), 1);
+    EXPECT_EQ(plat::Gfx_Pixel(140, row_y(0)), green);
+    Fill_Doub_Column_of_Tabel(t, 1, 6);
+    Fill_Doub_Column_of_Tabel(t, 2, 1);
+    EXPECT_EQ(plat::Gfx_Pixel(140, row_y(0)), green); // filled while hidden: still not drawn
+    EXPECT_EQ(Inquire_Tabel_Length(t), 2);
+    Change_Activity_PS(t, 1);
+    EXPECT_EQ(plat::Gfx_Pixel(130, row_y(3)), white); // shown again
     Undefine_Prop_Sheet();
     EXPECT_EQ(Inquire_Tabel_Length(t), 0); // gone with its sheet
     EXPECT_EQ(Add_Tabel_to_PS(0, 0, 8, 0), 0);
+}
+
+TEST_F(Sheet, APressThatEndsAnEditGoesOnToWhatLiesUnderIt) {
+    ASSERT_EQ(Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "Blatt", 3, 1), 1);
+    int t = Add_Tabel_to_PS(120, 130, 4, 0);
+    Add_Doub_Column_to_Tabel(-1, t, 4, "%4.0f", 0.0);
+    Set_Tabel_Column_ReturnCode(t, 1, 47);
+    PSButtonImage face = {14, 14, 0, nullptr};
+    Add_Single_Button_to_PS(300, 250, 9, 1, 0, &face, 0);
+    Activate_Prop_Sheet();
+    // Typing into a cell, then pressing the button: the press takes the edit and is the
+    // button's click too, not lost on the way.
+    Script("press 140 138\nrelease 140 138\nsleep 250\nkey '4'\nsleep 100\npress 305 255\nrelease 305 255\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 47);
+    EXPECT_DOUBLE_EQ(Get_Doub_Column_of_Tabel(t, 1, 0), 4);
+    EXPECT_EQ(Edit_Prop_Sheet(), 9);
+    // A press on another cell opens that one after taking the first.
+    Script("press 140 138\nrelease 140 138\nsleep 250\nkey 8\nkey '2'\nsleep 100\npress 140 154\nrelease 140 154\n"
+           "sleep 250\nkey '3'\nkey 13\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 47);
+    EXPECT_EQ(Edit_Prop_Sheet(), 47);
+    ASSERT_EQ(Inquire_Tabel_Length(t), 2);
+    EXPECT_DOUBLE_EQ(Get_Doub_Column_of_Tabel(t, 1, 0), 2);
+    EXPECT_DOUBLE_EQ(Get_Doub_Column_of_Tabel(t, 1, 1), 3);
+    Undefine_Prop_Sheet();
 }
 
 TEST_F(Sheet, AConnectedTextClicksItsButton) {

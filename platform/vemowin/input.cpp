@@ -334,6 +334,16 @@ void Input_Hold_Left(int x, int y) {
     in.queue.push_front(e);
 }
 
+void Input_Press_Again() {
+    std::lock_guard<std::recursive_mutex> g(Mutex());
+    if (!M_LEFT) return;
+    Display_Event e;
+    e.kind = QRN_EV_LEFT_DOWN;
+    e.x = M_XPOS;
+    e.y = M_YPOS;
+    in.queue.push_front(e);
+}
+
 int Input_Mouse_Hidden() {
     return in.hidden;
 }

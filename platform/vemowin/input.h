@@ -104,6 +104,9 @@ void Input_Push_Mouse(int kind, int x, int y, int wheel = 0);
 // release is the next mouse event (a dialog that moves an edit to a neighbouring field by a
 // key hands itself a click there).
 void Input_Hold_Left(int x, int y);
+// Reports the left press that is held now once more, before anything else waiting: an editor
+// that ends because the user pressed outside it hands that press on to the sheet under it.
+void Input_Press_Again();
 // State of the pointer for tests: hidden nesting, the cursor shape, the confinement (false
 // when none).
 int Input_Mouse_Hidden();

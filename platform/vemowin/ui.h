@@ -173,7 +173,8 @@ void Refresh_Scrollable_Area_PS(int area);
 // typed sets the cell (a cell of the row after the last appends a row, its other cells at
 // their columns' defaults); an empty entry in a row's first column removes the row. When the
 // value changed and the column has a return code, the edit ends with it. The wheel over the
-// table scrolls it by rows. Change_Activity_PS greys (-1, 0) or activates (1) the table.
+// table scrolls it by rows. Change_Activity_PS greys (-1), hides (0: neither drawn nor
+// pressed; whoever owns the place paints it) or activates (1) the table.
 // Rows count from 0.
 int Add_Tabel_to_PS(int x, int y, int lines, int capacity);
 // position: the column's left edge in pixels from the table's left edge, or -1 right after
@@ -197,7 +198,8 @@ int Add_Connected_Text_to_Button_of_PS(int button, const char* text);
 // ---- Short editors and menus --------------------------------------------------------------
 // A one-line editor box with its corner at (x, y); the text stands at (x + 8, y + 14) as on
 // the field under it. Enter and Tab take the edit and answer 1 (the key that moves on); Up and
-// Down, and a click outside the box, take it and answer 0; Esc drops it and answers 0.
+// Down, and a click outside the box, take it and answer 0 (the click then goes on to what lies
+// under it, as the next press); Esc drops it and answers 0.
 // Headless, when the script has nothing more, the edit is taken as it stands (0). Left, Right,
 // Home, End, Backspace and Delete edit; characters insert.
 // Short_Edit_Float shows the value printed with the format and stores what was typed when it

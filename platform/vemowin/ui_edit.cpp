@@ -76,7 +76,12 @@ struct Line_Editor {
             int ev = Wait_Key_Or_Click();
             if (ev == 0) break;
             if (ev == QRN_EV_LEFT_DOWN) {
-                if (M_XPOS < x0 || M_XPOS > x1 || M_YPOS < y0 || M_YPOS > y1) break;
+                if (M_XPOS < x0 || M_XPOS > x1 || M_YPOS < y0 || M_YPOS > y1) {
+                    // The press that ends the edit is the user's next action: it goes on to
+                    // whatever lies under it.
+                    plat::Input_Press_Again();
+                    break;
+                }
                 // A click inside puts the cursor on the nearest character boundary.
                 int f = M_XPOS - x0 - 8;
                 size_t best = first;

@@ -334,7 +334,7 @@ std::string Cell_Text(const Column& c, double v) {
 
 // A table: white cells with their values (grey when inactive) and the grid.
 void Draw_Table(const Control& t) {
-    if (!Shown(t)) return;
+    if (!Shown(t) || t.activity == 0) return; // hidden: the sheet's owner paints the place
     Keep keep;
     int x0, y0, x1, y1;
     Screen(t, &x0, &y0, &x1, &y1);
@@ -482,7 +482,7 @@ void Run_Slider(Control& sl) {
 
 Control* Table_At(int id, int x, int y) {
     for (auto& c : controls) {
-        if (c.sheet != id || c.kind != kTable) continue;
+        if (c.sheet != id || c.kind != kTable || c.activity == 0) continue;
         int x0, y0, x1, y1;
         Screen(c, &x0, &y0, &x1, &y1);
         if (Inside(x, y, x0, y0, x1, y1)) return &c;

@@ -15,6 +15,7 @@
 #include "einwtree.h"
 #include "lkschema.h"
 #include "sheet_fixture.h"
+#include "textinput.h"
 #include "vemogrft/treeview.h"
 #include "vemowin/display.h"
 #include "../../platform/tests/xvfb_child.h"
@@ -66,10 +67,14 @@ class MainSheet : public SheetTest {
     // drops the keys waiting when it opens); the script's pauses run from its start, so each
     // edit gets its own quarter second.
     static std::string Type(const std::string& text, int erase = 30) {
+        return Keys(text, erase) + "key 328\nsleep 250\n";
+    }
+    // The same keys without the Up: the field stays open for what comes next.
+    static std::string Keys(const std::string& text, int erase = 30) {
         std::string k = "sleep 250\n";
         for (int i = 0; i < erase; ++i) k += "key 8\n";
         for (char c : text) k += std::string("key ") + std::to_string(int((unsigned char)c)) + "\n";
-        return k + "key 328\nsleep 250\n";
+        return k;
     }
     // The tree's row texts in shown order.
     static std::vector<std::string> Rows() {
@@ -518,31 +523,77 @@ TEST_F(MainSheet, TheInfoButtonsAndAMovedSheetsTree) {
 }
 
 TEST_F(MainSheet, TheImperfectionPageAndItsCreepCollective) {
-    einwfix::Action(1, 1, 1, "G");
+    EditorEinwirkung* g = einwfix::Action(1, 1, 1, "G");
     EditorImperfektion* im = einwfix::Imperfektion(1, 2, "Kriechen");
     Einw_Editor_Args args{0, -1, -1, im->id, -1, -1, -1, 0, nullptr, 0, nullptr, 0, nullptr};
-    // Append a row (its button under the table at (4, 282)), set its factor, the creep
-    // coefficient and the eccentricity.
-    Script(Page(10, 288) + Page(104, 290) + Type("0.75") + Page(218, 236) + Type("1.8") + Page(218, 211) +
-           Type("0.05"));
+    // The sheet's table of the page at (10, 280) of the page: load case 72 px wide, then the
+    // factor, rows of 16 px. Typing into the row after the last adds a row, the factor preset 1.
+    auto cell = [&](int column, int row) { return Page(10 + 36 + 72 * column, 280 + 8 + 16 * row); };
+    Script(cell(0, 0) + Type("3") + cell(1, 0) + Type("0,75") + cell(1, 1) + Type("0.5") + cell(0, 1) + Type("4") +
+           Page(218, 236) + Type("1.8") + Page(218, 211) + Type("0.05"));
+    // The table's empty rows (4 to 7) stand white on the page when the script has ended.
+    const uint32_t white = plat::Gfx_Rgb(Nearest_RGB_Color(255, 255, 255));
+    auto white_in_rows = [&] {
+        int n = 0;
+        for (int y = T + 73 + 280 + 4 * 16 + 2; y < T + 73 + 280 + 8 * 16 - 2; ++y)
+            for (int x = L + 335 + 12; x < L + 335 + 150; ++x) n += plat::Gfx_Pixel(x, y) == white;
+        return n;
+    };
+    int white_shown = 0;
+    probe = [&] { white_shown = white_in_rows(); };
     Einw_Main_Sheet(&args);
-    ASSERT_EQ(im->row_count, 1);
-    EXPECT_EQ(im->rows[0].load_case, 1);
+    EXPECT_GT(white_shown, 5000); // of 138 x 60
+    ASSERT_EQ(im->row_count, 2);
+    EXPECT_EQ(im->rows[0].load_case, 3);
     EXPECT_DOUBLE_EQ(im->rows[0].factor, 0.75);
+    EXPECT_EQ(im->rows[1].load_case, 4);
+    EXPECT_DOUBLE_EQ(im->rows[1].factor, 0.5);
     EXPECT_DOUBLE_EQ(im->creep, 1.8);
     EXPECT_DOUBLE_EQ(im->eccentricity, 0.05);
-    // Type "manuell": the fields are greyed and keep their values; the hint on "Eigenwert"
-    // comes once per run when the type becomes 2.
+    // Type "manuell": the fields and the table are greyed and keep their values; the hint on
+    // "Eigenwert" comes once per run when the type becomes 2.
     const int before = plat::Message_Count();
-    Script(Page(12, 101) + Page(122, 101) + Page(12, 101) + Page(122, 101));
+    Script(Page(12, 101) + cell(0, 2) + Keys("9", 0) + Page(122, 101) + Page(12, 101) + Page(122, 101));
     Einw_Main_Sheet(&args);
     EXPECT_EQ(im->type, 2);
+    EXPECT_EQ(im->row_count, 2); // the greyed table took nothing
     EXPECT_EQ(plat::Message_Count(), before + 1); // the hint on "Eigenwert", once
-    // Deleting the row leaves no collective.
-    Script(Page(8, 285));
+    // On another page the table is hidden: a press at its place adds no row.
+    Einw_Editor_Args on_action{0, g->id, -1, -1, -1, -1, -1, 0, nullptr, 0, nullptr, 0, nullptr};
+    Script(cell(0, 2) + Keys("9", 0));
+    Einw_Main_Sheet(&on_action);
+    EXPECT_EQ(im->row_count, 2);
+    EXPECT_LT(white_shown, 100); // not drawn over the action page
+    probe = nullptr;
+    // Emptying a load case removes its row; the last row gone leaves no collective.
+    Script(cell(0, 0) + Type(""));
+    Einw_Main_Sheet(&args);
+    ASSERT_EQ(im->row_count, 1);
+    EXPECT_EQ(im->rows[0].load_case, 4);
+    Script(cell(0, 0) + Type(""));
     Einw_Main_Sheet(&args);
     EXPECT_EQ(im->row_count, 0);
     EXPECT_EQ(im->rows, nullptr);
+}
+
+TEST_F(MainSheet, ANewObjectOpensItsNameForTyping) {
+    // Typed right after the button, without clicking the field; the next button's press ends
+    // the edit and is that button's click as well.
+    Script(Button(47) + Keys("Eigengewicht") + "sleep 100\n" + Button(47) + Type("Verkehr"));
+    Einw_Main_Sheet(nullptr);
+    ASSERT_EQ(Einw_Actions().count, 2);
+    EXPECT_STREQ(Einw_Actions().head->name, "Eigengewicht            ");
+    EXPECT_STREQ(Einw_Actions().head->next->name, "Verkehr                 ");
+    // The same for a load case, an imperfection and a folder.
+    Script(Button(119) + Type("Nord") + Button(155) + Type("Vorkr\x81mmung") + Button(83) + Type("Wind", 40));
+    Einw_Editor_Args on_action{0, Einw_Actions().head->id, -1, -1, -1, -1, -1, 0, nullptr, 0, nullptr, 0, nullptr};
+    Einw_Main_Sheet(&on_action);
+    ASSERT_EQ(Einw_Lastfaelle().count, 1);
+    EXPECT_STREQ(Einw_Lastfaelle().head->name, "Nord                    ");
+    ASSERT_EQ(Einw_Imperfektionen().count, 1);
+    EXPECT_EQ(std::string(Trim_Blanks(Einw_Imperfektionen().head->name)), "Vorkr\x81mmung");
+    ASSERT_EQ(Einw_Folders().count, 1);
+    EXPECT_EQ(Trim_Blanks(Einw_Folders().head->name), std::string("Wind"));
 }
 
 TEST_F(MainSheet, TheGroupNamesAndDisplayOptionsSheets) {
