@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "loadnchw.h"
 #include "nchwdata.h"
 
 namespace {
@@ -91,4 +92,16 @@ Chunk_Plan Plan_Check_Type_Chunks(double F, long collective_terms, long loadcase
     p.size = int(c);
     p.count = int((P + c - 1) / c);
     return p;
+}
+
+int Layer_Code_Hook(int layer_kind, void* object) {
+    Nachweis* v = nullptr;
+    if (object) switch (layer_kind) {
+        case 1: v = static_cast<Extremierung*>(object)->owner; break;
+        case 2: v = static_cast<Lastkollektiv*>(object)->owner; break;
+        case 3: v = static_cast<Nachweis*>(object); break;
+        case 4: v = static_cast<Lastkollektivgruppe*>(object)->owner; break;
+        default: break;
+        }
+    return LayerCode(layer_kind, v);
 }

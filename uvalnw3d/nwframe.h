@@ -35,3 +35,6 @@ struct Chunk_Plan {
 };
 Chunk_Plan Plan_Check_Type_Chunks(double F, long collective_terms, long loadcase_terms,
                                   long extra_per_point, int points, long batch);
+// The layer-code hook of the result engine: the object of a layer (1 extremisation,
+// 2 collective, 3 verification, 4 collective group) leads to its verification.
+int Layer_Code_Hook(int layer_kind, void* object);
