@@ -1,5 +1,6 @@
 // Rules of the support and hinge-line check types.
 #include "nwsupport.h"
+#include "nwsuptab.h"
 
 #include "appresult.h"
 #include "loadnchw.h"
@@ -147,6 +148,7 @@ struct Support_Run {
     Result_Descriptor single_source{}, two_source{};
     Kind_Parameter_Record single{}, two{};
     Nachweis_Callbacks callbacks{};
+    Extra_Descriptor kind_row{};
     std::vector<int> row_map;
     int first = 0; // first point of the running chunk
     int points = 0;
@@ -321,10 +323,10 @@ void Run_Support_Driver(int type) {
     h.Summary = nullptr;
     h.Combination_Table = nullptr;
     h.Nachweis_Block = nullptr;
-    h.Combination_Prefix = nullptr;
-    h.Extremierung_Heading = nullptr;
-    h.After_Point_Loadcases = nullptr;
-    h.Write_Point_Detail = nullptr;
+    h.Combination_Prefix = Begin_Support_Combination_Table;
+    h.Extremierung_Heading = Print_Support_Combination_Extremes;
+    h.After_Point_Loadcases = Print_Support_Loadcase_Results;
+    h.Write_Point_Detail = Print_Support_Data;
     h.Viewer_Layer_Kind = Layer_Code_Hook;
     h.Accept_Nachweis = Support_Pass_Filter;
     h.Report_Point_Message = Support_Result_Hook;
@@ -356,10 +358,14 @@ void Run_Support_Driver(int type) {
         r.callbacks.exit_gruppe = HingeLine_Exit_LastkollektivGruppe;
         r.callbacks.exit_nachweis = HingeLine_Exit_Nachweis;
     }
+    r.kind_row = Extra_Descriptor{0, nullptr, Print_Support_Extremisation_Row,
+                                  Print_Support_Collective_Row, Support_No_Extremes_Merge,
+                                  nullptr, nullptr, nullptr};
     for (Kind_Parameter_Record* k : {&r.single, &r.two}) {
         *k = Kind_Parameter_Record{};
         k->object_count = pts.number_count;
         k->object_numbers = pts.numbers;
+        k->extra = &r.kind_row;
         k->callbacks = &r.callbacks;
     }
     r.single.get_result = &r.single_source;
@@ -410,6 +416,8 @@ void Run_Support_Driver(int type) {
         std::exit(3);
     }
 
+    Support_Tables_Begin(type, r.structure, &r.loadcases);
+
     // 9. The exported objects of the type.
     PrepareExport(p.export_list_kind);
 
@@ -441,6 +449,7 @@ void Run_Support_Driver(int type) {
     set_window(r, 0, 0);
     Close_Result_File(&r.loadcases);
     Close_Result_File(&r.collectives);
+    Support_Tables_End();
     WriteStateBlock(mode, 0);
     Finish_Engine_Run();
     Engine_State().detail_flags = saved_detail;
