@@ -418,3 +418,64 @@ TEST_F(SupportChain, TheSelectionFileIsReadOnlyForExportOrHingeVerifications) {
 }
 
 } // namespace
+
+namespace {
+
+// Value j of load case lc at row p of a result file as uvaldy3d writes it.
+double raw_value(const std::string& file, int lc, int p, int j) {
+    int32_t head[6];
+    std::memcpy(head, file.data(), sizeof head);
+    const size_t at = size_t(head[5]) + 8 * (size_t(lc - 1) * size_t(head[4]) +
+                                             size_t(p) * size_t(head[3]) + size_t(j));
+    double v;
+    std::memcpy(&v, file.data() + at, 8);
+    return v;
+}
+
+TEST_F(SupportChain, TheDetailBlockOfASupportLinePointHoldsItsSpringsLoadCasesAndCombinations) {
+    const std::string d = dir + "/nwlager";
+    // The example marks line 1 at s = 2 m as a detail point: row 7 of sys3.xtr.
+    const std::string sys = fetest::slurp(d + "/NWLGsys3.xtr");
+    int32_t tail[3];
+    std::memcpy(tail, sys.data() + 16 + 32 * 64, sizeof tail);
+    ASSERT_EQ(tail[0], 1);
+    const int row = tail[1];
+    ASSERT_EQ(line_points(sys)[size_t(row)].line, 1);
+    ASSERT_EQ(line_points(sys)[size_t(row)].s, 2.0);
+    ASSERT_EQ(run(d, {"NWLGXXUV.000"}), 0);
+    const std::string oli = fetest::slurp(d + "/NWLGNWLB.OLI");
+    EXPECT_NE(oli.find(" Lagerlinie 1 bei s = 2.00 m\n"), std::string::npos) << oli;
+    // Fixed in g, free in both rotations.
+    EXPECT_NE(oli.find("\n#SHOWTABLE\n1 0 0\n Lagerangaben\n0 0 -1 -1\n   g-Verschiebung: fest,  "
+                       "e-Verdrehung: ----,  f-Verdrehung: ----\n#END_OF_TEXT\n"),
+              std::string::npos)
+        << oli;
+    // Load cases with all three blocks of a plate: edges 5.5 | 29.5 | 56.5 (+ 0.5) | 76.5.
+    EXPECT_NE(oli.find(" Lastfallergebnisse\n1 1 -1 -1 3 0 0 0 0 0 0 0 1\n 5.00 29.50 57.00\n"),
+              std::string::npos)
+        << oli;
+    const std::string lfr = fetest::slurp(d + "/NWLGlfr3.xtr");
+    const double g = raw_value(lfr, 1, row, 8), q = raw_value(lfr, 2, row, 8);
+    char text[64];
+    std::snprintf(text, sizeof text, "%9.2f     0.00     0.00  Ausbau\n", g);
+    EXPECT_NE(oli.find(text), std::string::npos) << text << oli;
+    std::snprintf(text, sizeof text, "%9.2f     0.00     0.00  Nutzlast\n", q);
+    EXPECT_NE(oli.find(text), std::string::npos) << text << oli;
+    // The export collective 1.35 G + 1.5 Q at the point, by hand from the load cases.
+    const size_t export_table = oli.find(" Nachweis 2:  Export\n");
+    ASSERT_NE(export_table, std::string::npos) << oli;
+    EXPECT_NE(oli.find("\n1 1 -1 -1 2 0 0 0 0 0 0 0 1\n 9.00 33.50\n", export_table),
+              std::string::npos);
+    std::snprintf(text, sizeof text, "%9.2f     0.00     0.00\n", 1.35 * g + 1.5 * q);
+    const size_t collective = oli.find("bLastkollektiv 1: 1.35 G + 1.5 Q\xCEr\n   ----   ", export_table);
+    ASSERT_NE(collective, std::string::npos) << oli;
+    EXPECT_NE(oli.find(text, collective), std::string::npos) << text << oli;
+    // The extremes of verification 1: ap_g between 1.0 G and 1.35 G + 1.5 Q, marked in its column.
+    std::snprintf(text, sizeof text, "\xCE{U33.7 42.3}max ap\xCE\\g\xCEr ");
+    const size_t max_ap = oli.find(text, oli.find("bExtremierung der Lastkombinationen"));
+    ASSERT_NE(max_ap, std::string::npos) << oli;
+    std::snprintf(text, sizeof text, "%9.2f", 1.35 * g + 1.5 * q);
+    EXPECT_EQ(oli.substr(oli.find('\n', max_ap) - 27, 9), text) << oli.substr(max_ap, 120);
+}
+
+} // namespace
