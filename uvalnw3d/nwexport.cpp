@@ -98,6 +98,17 @@ bool build_entries() {
     ex.collectives.clear();
     ex.hinges.clear();
     try {
+        // The arrays are sized by a first walk that counts the entries.
+        size_t collectives = 0, hinges = 0;
+        for (int i = 0; i < Nachweisset_Get_Count(ex.set); ++i) {
+            Nachweis* v = Nachweisset_Get_Nachweis(ex.set, i);
+            const int kind = Nachweis_Get_Kind(v);
+            if (is_export_kind(kind))
+                collectives += size_t(std::max(Nachweis_Get_Lastkollektiv_Count(v), 0));
+            if (is_hinge_kind(kind)) ++hinges;
+        }
+        ex.collectives.reserve(collectives);
+        ex.hinges.reserve(hinges);
         for (int i = 0; i < Nachweisset_Get_Count(ex.set); ++i) {
             Nachweis* v = Nachweisset_Get_Nachweis(ex.set, i);
             const int kind = Nachweis_Get_Kind(v);
@@ -268,14 +279,8 @@ bool write_ex3() {
 int Export_Active(void) { return ex.active ? 1 : 0; }
 
 void Export_Free(void) {
-    ex.active = false;
     if (ex.set) Free_Nachweisset_Nwdata(&ex.set);
-    ex.set = nullptr;
-    ex.collectives.clear();
-    ex.hinges.clear();
-    for (auto& l : ex.lists) l.clear();
-    ex.map_kind = 0;
-    ex.map.clear();
+    ex = Export_State{}; // the arrays' storage goes with them
 }
 
 int ReadExportSelection(int mode) {
