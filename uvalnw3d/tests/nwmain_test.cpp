@@ -104,6 +104,39 @@ TEST(CheckTypeRules, LayerCodesDisplayKindsAndPassFilter) {
     EXPECT_EQ(LoadCaseKindCallback(1), 1);
 }
 
+TEST(CheckTypeRules, ComponentRowsNarrowedToAStructureKindAndRestored) {
+    // Header 77 and four rows: component 0, a group row, component 2, component 5.
+    std::vector<int32_t> table = {77, 4};
+    for (int32_t first : {0, -1, 2, 5})
+        for (int w = 0; w < 9; ++w) table.push_back(w == 0 ? first : 10 * (first + 2) + w);
+    // Length 3: component 0 becomes 1 (restored as 0), 1 is dropped, 2 becomes 0 (restored 2).
+    const int32_t map[6] = {1, 0, -1, -1, 0, 2};
+    const std::vector<int32_t> before = table;
+    int32_t* copy = Select_Component_Rows(table.data(), map, 3);
+    ASSERT_NE(copy, table.data());
+    EXPECT_EQ(copy[0], 77);
+    ASSERT_EQ(copy[1], 3); // component 5 lies beyond the map
+    EXPECT_EQ(copy[2], 1);
+    EXPECT_EQ(copy[2 + 9], -1);
+    EXPECT_EQ(copy[2 + 18], 0);
+    EXPECT_EQ(copy[2 + 18 + 1], 41); // the rest of the row unchanged
+    EXPECT_EQ(table, before);        // the table is left alone
+    for (int r = 0; r < 3; ++r) copy[2 + 9 * r + 1] += 100;
+    Restore_Component_Rows(copy, table.data(), map, 3);
+    EXPECT_EQ(table[2], 0);        // restore index of component 0
+    EXPECT_EQ(table[3], 121);      // its new value
+    EXPECT_EQ(table[2 + 9], -1);   // the group row
+    EXPECT_EQ(table[2 + 9 + 1], 111);
+    EXPECT_EQ(table[2 + 18], 2);   // restore index of component 2
+    EXPECT_EQ(table[2 + 18 + 1], 141);
+    EXPECT_EQ(std::vector<int32_t>(table.begin() + 2 + 27, table.end()),
+              std::vector<int32_t>(before.begin() + 2 + 27, before.end())); // dropped row stays
+    // Without a map or a length the table itself.
+    EXPECT_EQ(Select_Component_Rows(table.data(), nullptr, 3), table.data());
+    EXPECT_EQ(Select_Component_Rows(table.data(), map, 0), table.data());
+    Free_Row_Buffer();
+}
+
 TEST(CheckTypeRules, ChunksOfARunOverThePoints) {
     // Area type: w = 18 and 10000 doubles per point in each file: t = 18 + 20000 + 1296 + 2349.
     const long extra = 18 + 4 * 18 * 18 + 2349;
