@@ -383,14 +383,29 @@ TEST_F(SupportChain, AFirstPassWritesATotalBlockPerCheckTypeThatTheSecondReadsBa
     EXPECT_EQ(fetest::slurp(d + "/NWLGXXUV.002"), state); // the second pass only reads
 }
 
-TEST_F(SupportChain, MissingCheckInformationEndsTheRunAsAborted) {
+TEST_F(SupportChain, MissingOrBrokenCheckFilesEndTheRunAsAborted) {
     const std::string d = dir + "/nwlager";
-    std::filesystem::remove(d + "/NWLGsys3.xtr");
-    EXPECT_EQ(run(d, {"NWLGXXUV.000"}), 3);
-    EXPECT_NE(fetest::slurp(d + "/NWLGnw.erf").find("Fehler beim Lesen der Nachweisinformationen !!!"),
-              std::string::npos);
-    EXPECT_EQ(fetest::slurp(d + "/NWLG.RTI"), "STAT 3\nHIST Bemessung abgebrochen\n");
-    EXPECT_TRUE(fetest::exists(d + "/NWLGXXUV.DRU"));
+    struct Case {
+        const char* file;
+        size_t keep; // bytes kept; npos: the file removed
+        const char* message;
+    } cases[] = {
+        {"NWLGsys3.xtr", std::string::npos, "Fehler beim Lesen der Nachweisinformationen !!!"},
+        {"NWLGsys4.xtr", 100, "Fehler beim Lesen der Nachweisinformationen !!!"}, // cut in a record
+        {"NWLGlfr3.xtr", 20, "Fehler beim Lesen der Lastfallergebnisse !!!"},      // cut header
+        {"NWLGlfr5.xtr", 4100, "Fehler beim Lesen der Lastfallergebnisse !!!"},    // cut records
+    };
+    for (const Case& c : cases) {
+        const std::string path = d + "/" + c.file, saved = fetest::slurp(path);
+        if (c.keep == std::string::npos) std::filesystem::remove(path);
+        else fetest::spit(path, saved.substr(0, c.keep));
+        std::filesystem::remove(d + "/NWLGnw.erf");
+        EXPECT_EQ(run(d, {"NWLGXXUV.000"}), 3) << c.file;
+        EXPECT_NE(fetest::slurp(d + "/NWLGnw.erf").find(c.message), std::string::npos) << c.file;
+        EXPECT_EQ(fetest::slurp(d + "/NWLG.RTI"), "STAT 3\nHIST Bemessung abgebrochen\n") << c.file;
+        EXPECT_TRUE(fetest::exists(d + "/NWLGXXUV.DRU")) << c.file;
+        fetest::spit(path, saved);
+    }
 }
 
 TEST_F(SupportChain, TheSelectionFileIsReadOnlyForExportOrHingeVerifications) {
