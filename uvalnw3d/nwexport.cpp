@@ -171,6 +171,14 @@ int list_index(int kind) { return kind == 1 ? kPoints : kind == 2 ? kLines : kJo
 struct Out {
     FILE* f = nullptr;
     explicit Out(const char* name) : f(Fopen_Work(name, "wb")) {}
+    // The end line and the close; false after any write error.
+    bool finish() {
+        std::fputs("#ENDE\n", f);
+        const bool ok = !std::ferror(f);
+        const bool closed = std::fclose(f) == 0;
+        f = nullptr;
+        return ok && closed;
+    }
     ~Out() {
         if (f) std::fclose(f);
     }
@@ -215,11 +223,7 @@ bool write_ex1() {
         }
         std::fputs("-1\n", f);
     }
-    std::fputs("#ENDE\n", f);
-    const bool ok = !std::ferror(f);
-    const bool closed = std::fclose(f) == 0;
-    o.f = nullptr;
-    return ok && closed;
+    return o.finish();
 }
 
 void write_joint_head(FILE* f, const Export_Item& j) {
@@ -267,11 +271,7 @@ bool write_ex3() {
         }
         std::fputs("-1\n-1\n", f);
     }
-    std::fputs("#ENDE\n", f);
-    const bool ok = !std::ferror(f);
-    const bool closed = std::fclose(f) == 0;
-    o.f = nullptr;
-    return ok && closed;
+    return o.finish();
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "nchwdata.h"
 #include "nchwinput.h"
 #include "nwdetail.h"
+#include "nwdriver.h"
 #include "nwexport.h"
 #include "nwfiles.h"
 #include "nwframe.h"
@@ -144,13 +145,12 @@ namespace {
 struct Support_Run {
     const Support_Type_Params* params = nullptr;
     int structure = SUPPORT_SHELL;
-    Result_File loadcases{}, collectives{};
-    Result_Descriptor single_source{}, two_source{};
-    Kind_Parameter_Record single{}, two{};
+    Check_Type_Results results{};
+    Result_Descriptor sources[2]{};
+    Kind_Parameter_Record records[2]{}; // single-file, two-file
     Nachweis_Callbacks callbacks{};
     Extra_Descriptor kind_row{};
-    std::vector<int> row_map;
-    int first = 0; // first point of the running chunk
+    Check_Window window{};
     int points = 0;
 };
 Support_Run runs[3];
@@ -158,49 +158,10 @@ Support_Run* active = nullptr;
 
 int run_index(int type) { return type == 3 ? 0 : type == 4 ? 1 : 2; }
 
-[[noreturn]] void fatal(const char* text) {
-    Write_Verification_Error(0, 3, "%s", text);
-    std::exit(3); // not reached: a fatal entry ends the program
-}
-[[noreturn]] void fatal_nachweise() {
-    fatal("Fehler beim Lesen der Nachweisinformationen !!!");
-}
-
-int position_of(const Result_File& f, int number) {
-    if (!f.ids) return 0;
-    for (int k = 0; k < f.n_ids; ++k)
-        if (f.ids[k] == number) return k + 1;
-    return 0;
-}
-
-Result_File& file_of(void* user, bool collective) {
-    Support_Run& r = *static_cast<Support_Run*>(user);
-    return collective ? r.collectives : r.loadcases;
-}
-
-int Get_Support_Loadcase_Block(int number, int, void* user, Value_Matrix* view) {
-    const Result_File& f = file_of(user, false);
-    return Get_Loadcase_Row(number, position_of(f, number), &f, f.win_rows, SUPPORT_VALUES, view);
-}
-int Get_Support_Collective_Block(int number, int, void* user, Value_Matrix* view) {
-    const Result_File& f = file_of(user, true);
-    return Get_Loadcase_Row(number, position_of(f, number), &f, f.win_rows, SUPPORT_VALUES, view);
-}
-int Get_Support_Loadcase_Point_Row(int number, int, int point, void* user, Value_Matrix* view) {
-    const Result_File& f = file_of(user, false);
-    return Get_Loadcase_Point_Row(number, position_of(f, number), point, &f, f.win_rows,
-                                  SUPPORT_VALUES, view);
-}
-int Get_Support_Collective_Point_Row(int number, int, int point, void* user, Value_Matrix* view) {
-    const Result_File& f = file_of(user, true);
-    return Get_Loadcase_Point_Row(number, position_of(f, number), point, &f, f.win_rows,
-                                  SUPPORT_VALUES, view);
-}
-
 Support_Run* run_of(const Nwdata* d) {
     if (!d || !d->param) return active;
     for (Support_Run& r : runs)
-        if (d->param == &r.single || d->param == &r.two) return &r;
+        if (d->param == &r.records[0] || d->param == &r.records[1]) return &r;
     return active;
 }
 
@@ -237,18 +198,18 @@ int HingeLine_Exit_LastkollektivGruppe(Nwdata* d, Nachweis* v, Lastkollektivgrup
 
 template <int I> Kind_Parameter_Record* kind_map(int kind) {
     Support_Run& r = runs[I];
-    return Support_Kind_Uses_Collectives(Frame_Run_Mode(), kind) ? &r.two : &r.single;
+    return Support_Kind_Uses_Collectives(Frame_Run_Mode(), kind) ? &r.records[1] : &r.records[0];
 }
 const Nwdata_Kind_Callback kKindMaps[3] = {kind_map<0>, kind_map<1>, kind_map<2>};
 
 int Begin_Support_Group(Extr_Result* r) {
     return active ? ReadTotalForChunk(r, Frame_Run_Mode(), active->params->type, active->points,
-                                      active->first)
+                                      active->window.first)
                   : 1;
 }
 int End_Support_Group(Extr_Result* r) {
     return active ? WriteTotalForChunk(r, Frame_Run_Mode(), active->params->type, active->points,
-                                       active->first)
+                                       active->window.first)
                   : 1;
 }
 
@@ -271,30 +232,6 @@ int Support_Result_Hook(int object, const float* values, int flags, void* verifi
                                      kind, number);
 }
 
-int Support_Point_Parameters(int, int32_t** header, float** reals, char** name) {
-    static int32_t words[1];
-    static float values[1];
-    static char text[1];
-    *header = words;
-    *reals = values;
-    *name = text;
-    return 1;
-}
-
-int Support_Pass_Filter(Nachweis* v, int) { return PassFilter(v); }
-
-// The chunk's point count and row map into both per-kind records.
-void set_window(Support_Run& r, int first, int count) {
-    const Point_Part& p = Point_Table().points;
-    r.row_map.assign(size_t(std::max(count, 0)), -1);
-    for (int i = 0; i < count; ++i) r.row_map[size_t(i)] = p.number_index[first + i];
-    for (Kind_Parameter_Record* k : {&r.single, &r.two}) {
-        k->point_count = count;
-        k->row_map = count > 0 ? r.row_map.data() : nullptr;
-    }
-    r.first = first;
-}
-
 void Run_Support_Driver(int type) {
     Support_Run& r = runs[run_index(type)];
     r.params = Support_Type_Of(type);
@@ -309,46 +246,24 @@ void Run_Support_Driver(int type) {
     Extr_Hook_Table& h = Hook_Table();
     const Chunk_Hooks_Saved saved_hooks = Save_Chunk_Hooks();
     const int saved_detail = Engine_State().detail_flags;
-    h.Result_Width = 0;
-    h.Point_Value_Count = p.values_per_point;
-    h.Detail_Coord_Count = p.detail_coords;
-    h.Node_Value_Count = 0;
-    h.Node_Coord_Print = 0;
+    Set_Check_Type_Hooks(p.values_per_point, p.detail_coords);
     h.Begin_Chunk = Begin_Support_Group;
     h.End_Chunk = End_Support_Group;
     h.Point_Position_Text = Support_Position_Hook;
     h.Viewer_Point_Items = Support_Viewer_Columns;
-    h.Extremierung_Name = nullptr;
-    h.Summary_All = nullptr;
-    h.Summary = nullptr;
-    h.Combination_Table = nullptr;
-    h.Nachweis_Block = nullptr;
     h.Combination_Prefix = Begin_Support_Combination_Table;
     h.Extremierung_Heading = Print_Support_Combination_Extremes;
     h.After_Point_Loadcases = Print_Support_Loadcase_Results;
     h.Write_Point_Detail = Print_Support_Data;
-    h.Viewer_Layer_Kind = Layer_Code_Hook;
-    h.Accept_Nachweis = Support_Pass_Filter;
     h.Report_Point_Message = Support_Result_Hook;
-    h.Read_Point_Parameters = Support_Point_Parameters;
 
     // 3. The check points of the type.
-    FILE* sys = Fopen_Work(p.system_file, "rb");
-    if (!sys) fatal_nachweise();
-    const int read = Read_System_Data(sys);
-    std::fclose(sys);
-    if (!read) fatal_nachweise();
+    Read_Check_System_File(p.system_file);
     const Point_Part& pts = Point_Table().points;
     r.points = pts.count;
 
     // 4. The per-kind records over the tables just read; the callback record.
-    r.single_source = Result_Descriptor{SUPPORT_VALUES, Get_Support_Loadcase_Block, nullptr,
-                                        nullptr, Get_Support_Loadcase_Point_Row, nullptr, nullptr,
-                                        &r};
-    r.two_source = Result_Descriptor{SUPPORT_VALUES, Get_Support_Loadcase_Block,
-                                     Get_Support_Collective_Block, nullptr,
-                                     Get_Support_Loadcase_Point_Row,
-                                     Get_Support_Collective_Point_Row, nullptr, &r};
+    r.results.width = SUPPORT_VALUES;
     r.callbacks = Default_Nachweis_Callbacks();
     r.callbacks.init_nachweis = Support_Init_Nachweis;
     r.callbacks.exit_lastkollektiv = Support_Exit_Lastkollektiv;
@@ -361,33 +276,11 @@ void Run_Support_Driver(int type) {
     r.kind_row = Extra_Descriptor{0, nullptr, Print_Support_Extremisation_Row,
                                   Print_Support_Collective_Row, Support_No_Extremes_Merge,
                                   nullptr, nullptr, nullptr};
-    for (Kind_Parameter_Record* k : {&r.single, &r.two}) {
-        *k = Kind_Parameter_Record{};
-        k->object_count = pts.number_count;
-        k->object_numbers = pts.numbers;
-        k->extra = &r.kind_row;
-        k->callbacks = &r.callbacks;
-    }
-    r.single.get_result = &r.single_source;
-    r.two.get_result = &r.two_source;
+    Init_Check_Records(&r.results, &r.window, r.records, r.sources, &r.kind_row, &r.callbacks);
 
     // 5. The verifications of the type's objects.
-    Nachweisset* set = nullptr;
-    Lastmodell* model = Lastmodell_Get_Current();
-    {
-        FILE* in = Fopen_Work("XXUV.EIN", "r");
-        if (!in) fatal_nachweise();
-        const int kinds[1] = {p.object_kind};
-        const int pass = Run_Mode_Pass(mode);
-        Nachweis_Accept_Callback filter =
-            pass == 1 ? KindFilterFirstPass : pass == 2 ? KindFilterSecondPass : nullptr;
-        const int ok = Read_Nachweise_Block(in, model, &set, kKindMaps[run_index(type)], nullptr,
-                                            kinds, 1, 1, filter, nullptr);
-        std::fclose(in);
-        if (!ok) fatal_nachweise();
-    }
-    Engine_State().nachweisset = set;
-    Engine_State().lastmodell = model;
+    const int kinds[1] = {p.object_kind};
+    Nachweisset* set = Read_Check_Verifications(mode, kinds, 1, kKindMaps[run_index(type)]);
 
     // 6. Detail points of the selection file.
     {
@@ -410,53 +303,24 @@ void Run_Support_Driver(int type) {
     ReadStateBlock(mode, r.points, 0, 0);
 
     // 8. The result files.
-    if (!Open_Result_File(p.loadcase_file, &r.loadcases) ||
-        !Open_Result_File(Collective_File_Name(mode, type), &r.collectives)) {
-        Report_Loadcase_Read_Error(0);
-        std::exit(3);
-    }
-
-    Support_Tables_Begin(type, r.structure, &r.loadcases);
+    Open_Check_Results(&r.results, p.loadcase_file, type, mode);
+    Support_Tables_Begin(type, r.structure, &r.results.loadcases);
 
     // 9. The exported objects of the type.
     PrepareExport(p.export_list_kind);
 
-    // 10. Chunks.
-    const long lf_terms = long(r.loadcases.n_all_ids) * r.loadcases.n_values;
-    const long lk_terms = long(r.collectives.n_all_ids) * r.collectives.n_values;
-    const Chunk_Plan plan =
-        Support_Chunk_Plan(F, lf_terms, lk_terms, r.points, Calc_Batch_Size(set, 12, 0));
-    Begin_Engine_Run(plan.count);
-
-    // 11. The chunks in order.
-    int first = 0;
-    for (; first < r.points; first += plan.size) {
-        const int n = std::min(plan.size, r.points - first);
-        Set_Engine_Window(first, n);
-        set_window(r, first, n);
-        if ((r.loadcases.file &&
-             !Read_Result_Block(SUPPORT_VALUES, first, n, &r.loadcases, nullptr)) ||
-            (r.collectives.file &&
-             !Read_Result_Block(SUPPORT_VALUES, first, n, &r.collectives, nullptr))) {
-            Report_Loadcase_Read_Error(0);
-            std::exit(3);
-        }
-        Run_Chunk_Verifications();
-    }
+    // 10., 11. The chunks.
+    const Result_File& lf = r.results.loadcases;
+    const Result_File& lk = r.results.collectives;
+    const Chunk_Plan plan = Support_Chunk_Plan(F, long(lf.n_all_ids) * lf.n_values,
+                                               long(lk.n_all_ids) * lk.n_values, r.points,
+                                               Calc_Batch_Size(set, SUPPORT_VALUES, 0));
+    Run_Check_Chunks(&r.results, &r.window, r.points, plan);
 
     // 12. The end of the run.
-    Set_Engine_Window(std::max(first, r.points), 0);
-    set_window(r, 0, 0);
-    Close_Result_File(&r.loadcases);
-    Close_Result_File(&r.collectives);
     Support_Tables_End();
     WriteStateBlock(mode, 0);
-    Finish_Engine_Run();
-    Engine_State().detail_flags = saved_detail;
-    Restore_Chunk_Hooks(saved_hooks);
-    Engine_State().nachweisset = nullptr;
-    Engine_State().lastmodell = nullptr;
-    Free_Nachweisset_Nwdata(&set);
+    Finish_Check_Run(&set, saved_detail, saved_hooks);
     active = nullptr;
 }
 

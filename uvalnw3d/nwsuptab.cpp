@@ -6,6 +6,7 @@
 #include "loadnchw.h"
 #include "nchwdata.h"
 #include "nwdetail.h"
+#include "nwdriver.h"
 #include "nwprogress.h"
 #include "nwsupport.h"
 #include "nwtables.h"
@@ -200,17 +201,11 @@ int loadcase_head(FILE* f, void*) {
     return 1;
 }
 
-int position_of(const Result_File* r, int number) {
-    for (int k = 0; r && r->ids && k < r->n_ids; ++k)
-        if (r->ids[k] == number) return k + 1;
-    return 0;
-}
-
 int loadcase_row(FILE* f, void* user, int number, const char* name, double) {
     const int p = *static_cast<int*>(user);
     const Result_File* r = t.loadcases;
-    int id = number, pos = position_of(r, id);
-    if (!pos) pos = position_of(r, id = number + 50000); // an imperfection
+    int id = number, pos = Result_Position(r, id);
+    if (!pos) pos = Result_Position(r, id = number + 50000); // an imperfection
     Value_Matrix row{};
     double zeros[12] = {};
     const double* values = zeros;
