@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <new>
 #include <string>
+#include <vector>
 
 // The allocation of exactly this many bytes is refused (0: none), so that a test can make one
 // allocation of the code under test fail.
@@ -138,6 +139,68 @@ TEST_F(Export, LinesGetTheEndValuesOfTheirCheckPointsInStationOrder) {
               "-1\n-1\n#ENDE\n");
     // No hinge verification: no .EX3.
     EXPECT_FALSE(fetest::exists(dir + "/T.EX3"));
+}
+
+// Hinge line 7 with five check points at s = 0, 0.5, 1, 1.5, 2.
+int joint_point(int i, int* number, int* flags, float* values, void*) {
+    *number = -7;
+    *flags = 0;
+    values[0] = 0.5f * float(i);
+    for (int k = 1; k < 7; ++k) values[k] = 0.0f;
+    return 1;
+}
+
+TEST_F(Export, AHingeLineWritesEveryOtherCheckPointWithItsMinimaAndMaxima) {
+    put("XXUV.EIN", "EINWIRK\n 2 /\n 1 0 0 1 'G' /\n 2 1 0 2 'Q' /\n\nLOADCASES\n 2 /\n"
+                    " 1 0 1 0 'G' 0 /\n 2 0 2 1 'Q' 0 /\n\nLOADBOXES\n 0 /\n\nALTGROUPS\n 0 /\n"
+                    " -1\n\n#NACHWEISE\n 4 31 1 0 0 'Gelenk' 0 /\n /\n /\n"
+                    "    1 1 2 'X' /\n        1 1.0 1.0 1.35 1.0 /\n        2 1.0 0.7 1.5 0.0 /\n"
+                    " 0 /\n");
+    put("XXQZ.EIN", "XIMPORTJOINTS\n1\n   7 2 0   70 71\n");
+    ASSERT_EQ(ReadActions(0), 1);
+    ASSERT_EQ(ReadExportSelection(0), 1);
+    System_Data_Descriptor d{};
+    d.number_capacity = 2;
+    d.point_count = 5;
+    d.point_value_count = 7;
+    d.detail_coord_count = 1;
+    d.point = joint_point;
+    ASSERT_EQ(Build_System_Data(&d), 1);
+    ASSERT_EQ(PrepareExport(3), 1);
+    // Envelope of twelve components: per point and side twelve rows of twelve values, the
+    // extreme of component j in row j. Minimum of ap_g -(t + 1), of am_e t / 2; maximum of
+    // ap_g 10 + t, of am_e 0.
+    constexpr int n = 12;
+    std::vector<double> data(size_t(5) * 2 * n * n, 0.0);
+    for (int t = 0; t < 5; ++t) {
+        double* min = &data[size_t(t) * 2 * n * n];
+        double* max = min + n * n;
+        min[8 * n + 8] = -(t + 1.0);
+        min[9 * n + 9] = 0.5 * t;
+        max[8 * n + 8] = 10.0 + t;
+    }
+    Nachweis_Result r{};
+    r.has_data = 1;
+    r.main = Envelope_Block{data.data(), 5, n, 2 * n * n, 0, n * n};
+    r.points = 5;
+    Nachweis* v = New_Nachweis(NCHW_HAS_GROUPS | 1, 4, 4, "Gelenk", 31,
+                               New_Nwdata(31, 10, 10, nullptr));
+    EXPECT_EQ(StoreHingeResult(3, v, &r), 1);
+    ASSERT_EQ(WriteExportFiles(), 1);
+    Free_Nwdata(Nachweis_Get_Nwdata(v));
+    v->kind_data = nullptr;
+    Free_Nachweis(v);
+    // Five points: rows of the points 0, 1 and 3.
+    EXPECT_EQ(fetest::slurp(dir + "/T.EX3"),
+              "#EXPORTTYP 1 (Uval(Platte))\n#VERSION 1\n#INFO Nur f\x81r UVAL-Plattenbauteile:\n"
+              "#INFO 1 Liniengelenke und 0 Punktgelenke\n#INFO in 1 Lastkombinationen\n"
+              "#LINIEN-START\n  7 70 71 3\n     0.00000e+00  5.00000e-01  1.50000e+00\n-1\n"
+              "#LINIEN-ENDE\n#START\n4 \xAENW4/MinMax: Gelenk\xAF\n  7 70 71 3\n"
+              "     0.00000e+00 -1.00000e+00  0.00000e+00  1.00000e+01  0.00000e+00\n"
+              "     5.00000e-01 -2.00000e+00  5.00000e-01  1.10000e+01  0.00000e+00\n"
+              "     1.50000e+00 -4.00000e+00  1.50000e+00  1.30000e+01  0.00000e+00\n"
+              "-1\n-1\n#ENDE\n");
+    EXPECT_FALSE(fetest::exists(dir + "/T.EX1")); // no export collectives
 }
 
 TEST_F(Export, AFailedAllocationOfTheExportCollectivesIsReportedNotTakenForNoExport) {
