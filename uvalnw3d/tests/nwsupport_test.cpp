@@ -491,6 +491,28 @@ TEST_F(SupportChain, TheDetailBlockOfASupportLinePointHoldsItsSpringsLoadCasesAn
     ASSERT_NE(max_ap, std::string::npos) << oli;
     std::snprintf(text, sizeof text, "%9.2f", 1.35 * g + 1.5 * q);
     EXPECT_EQ(oli.substr(oli.find('\n', max_ap) - 27, 9), text) << oli.substr(max_ap, 120);
+
+    // The same component designed as a shell (element type 5): all twelve components, the
+    // shell's column stops; the fixed g has no rows of u_g, the free directions no forces but
+    // ap_g.
+    std::string system = fetest::slurp(d + "/NWLGXXUV.000");
+    const size_t at = system.find("XELTYP\n    1\n");
+    ASSERT_NE(at, std::string::npos);
+    system.replace(at, 14, "XELTYP\n    5\n");
+    fetest::spit(d + "/NWLGXXUV.000", system);
+    ASSERT_EQ(run(d, {"NWLGXXUV.000"}), 0);
+    const std::string shell = fetest::slurp(d + "/NWLGNWLB.OLI");
+    EXPECT_NE(shell.find("   e-Verschiebung: ----,  f-Verschiebung: ----,  g-Verschiebung: fest\n"
+                         "   e-Verdrehung: ----,  f-Verdrehung: ----,  g-Verdrehung: ----\n"),
+              std::string::npos)
+        << shell;
+    EXPECT_NE(shell.find(" Lastfallergebnisse\n1 1 -1 -1 3 0 0 0 0 0 0 0 2\n 5.00 53.50 108.00\n"),
+              std::string::npos);
+    EXPECT_NE(shell.find("\n1 1 -1 -1 2 0 0 0 0 0 0 0 2\n 9.00 57.50\n"), std::string::npos);
+    EXPECT_NE(shell.find("\xCE{U9.7 17.3}min u\xCE\\e\xCEr"), std::string::npos);
+    EXPECT_EQ(shell.find("min u\xCE\\g\xCEr"), std::string::npos);
+    EXPECT_EQ(shell.find("min ap\xCE\\e\xCEr"), std::string::npos);
+    EXPECT_NE(shell.find("\xCE{U75.7 84.3}max ap\xCE\\g\xCEr"), std::string::npos);
 }
 
 } // namespace
