@@ -274,6 +274,17 @@ bool write_ex3() {
     return o.finish();
 }
 
+// The item of point g of the point map and the point's position t in it; none for a point of
+// no item. A point outside the map, a bad item or a position beyond the item end the program.
+Export_Item* mapped_item(std::vector<Export_Item>& list, int g, int* t, const char* text) {
+    if (g < 0 || g >= int(ex.map.size())) fail(text, true);
+    const auto [item, position] = ex.map[size_t(g)];
+    if (item < 0) return nullptr;
+    if (item >= int(list.size()) || position >= list[size_t(item)].points) fail(text, true);
+    *t = position;
+    return &list[size_t(item)];
+}
+
 } // namespace
 
 int Export_Active(void) { return ex.active ? 1 : 0; }
@@ -381,12 +392,10 @@ int StoreExportResult(int kind, Nachweis* v, Lastkollektiv* c, const Lastkollekt
     std::vector<Export_Item>& list = ex.lists[list_index(kind)];
     const Point_Part& p = Point_Table().points;
     for (int j = 0; j < r->points; ++j) {
-        const int g = p.first + j;
-        if (g < 0 || g >= int(ex.map.size())) fail(text, true);
-        const auto [item, t] = ex.map[size_t(g)];
-        if (item < 0) continue;
-        if (item >= int(list.size()) || t >= list[size_t(item)].points) fail(text, true);
-        Export_Item& e = list[size_t(item)];
+        int t = 0;
+        Export_Item* item = mapped_item(list, p.first + j, &t, text);
+        if (!item) continue;
+        Export_Item& e = *item;
         const double* row = r->main.data + size_t(j) * size_t(r->main.stride);
         Gather_Result_Values(&e.values[size_t(t) * size_t(n) + k * size_t(n * e.points)],
                              kind == 1 ? point_items : line_items, n, row, nullptr);
@@ -410,12 +419,10 @@ int StoreHingeResult(int kind, Nachweis* v, const Nachweis_Result* r) {
     const Point_Part& p = Point_Table().points;
     const int stride = r->main.cols + 1;
     for (int j = 0; j < r->points; ++j) {
-        const int g = p.first + j;
-        if (g < 0 || g >= int(ex.map.size())) fail(text, true);
-        const auto [item, t] = ex.map[size_t(g)];
-        if (item < 0) continue;
-        if (item >= int(list.size()) || t >= list[size_t(item)].points) fail(text, true);
-        Export_Item& joint = list[size_t(item)];
+        int t = 0;
+        Export_Item* item = mapped_item(list, p.first + j, &t, text);
+        if (!item) continue;
+        Export_Item& joint = *item;
         Gather_Result_Values_Scaled(&joint.values[size_t(t) * 4 + e * size_t(4 * joint.points)],
                                     items, 4, stride, Envelope_Min_Row(&r->main, j), stride,
                                     Envelope_Max_Row(&r->main, j), 0, nullptr, 0, nullptr);

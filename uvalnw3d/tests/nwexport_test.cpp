@@ -82,6 +82,16 @@ struct Export : ::testing::Test {
     void put(const std::string& name, const std::string& text) {
         fetest::spit(dir + "/T" + name, text);
     }
+    // A point table of n check points of a line type (s and six springs per point).
+    void points(int n, int (*point)(int, int*, int*, float*, void*)) {
+        System_Data_Descriptor d{};
+        d.number_capacity = n;
+        d.point_count = n;
+        d.point_value_count = 7;
+        d.detail_coord_count = 1;
+        d.point = point;
+        ASSERT_EQ(Build_System_Data(&d), 1);
+    }
 };
 
 // Line 1: three check points out of station order; line 3: two; line 2 has no check points.
@@ -104,13 +114,7 @@ TEST_F(Export, LinesGetTheEndValuesOfTheirCheckPointsInStationOrder) {
                     "XIMPORTPOINTS\n0\n");
     ASSERT_EQ(ReadActions(0), 1);
     ASSERT_EQ(ReadExportSelection(0), 1);
-    System_Data_Descriptor d{};
-    d.number_capacity = 4;
-    d.point_count = 5;
-    d.point_value_count = 7;
-    d.detail_coord_count = 1;
-    d.point = point;
-    ASSERT_EQ(Build_System_Data(&d), 1);
+    ASSERT_NO_FATAL_FAILURE(points(5, point));
     ASSERT_EQ(PrepareExport(2), 1);
     // ap_g = 1 + s on line 1, 5 on line 3; am_e = 2 s on line 1.
     double rows[5][12] = {};
@@ -159,13 +163,7 @@ TEST_F(Export, AHingeLineWritesEveryOtherCheckPointWithItsMinimaAndMaxima) {
     put("XXQZ.EIN", "XIMPORTJOINTS\n1\n   7 2 0   70 71\n");
     ASSERT_EQ(ReadActions(0), 1);
     ASSERT_EQ(ReadExportSelection(0), 1);
-    System_Data_Descriptor d{};
-    d.number_capacity = 2;
-    d.point_count = 5;
-    d.point_value_count = 7;
-    d.detail_coord_count = 1;
-    d.point = joint_point;
-    ASSERT_EQ(Build_System_Data(&d), 1);
+    ASSERT_NO_FATAL_FAILURE(points(5, joint_point));
     ASSERT_EQ(PrepareExport(3), 1);
     // Envelope of twelve components: per point and side twelve rows of twelve values, the
     // extreme of component j in row j. Minimum of ap_g -(t + 1), of am_e t / 2; maximum of
