@@ -14,3 +14,27 @@ int Joint_Row_Count(int p);
 int Joint_Row_Point(int i);
 // Writes " %12.5e" with magnitudes below 1e-8 as 0; answers the fprintf result.
 int Write_Export_Value(FILE* f, double v);
+
+// ---- export state of .EX1 (support reactions) and .EX3 (hinge-line results) ----
+struct Nachweis;
+struct Lastkollektiv;
+struct Lastkollektiv_Result;
+struct Nachweis_Result;
+
+// Reads the export verifications of XXUV.EIN and the selection of XXQZ.EIN; 1 when there is
+// something to export, 0 when not. Read errors end the program.
+int ReadExportSelection(int mode);
+// Result storage of the exported items of the running check type (1 points, 2 lines, 3 joints)
+// over its system file's points; items without points are dropped.
+int PrepareExport(int kind);
+// Stores AP_t, AM_r, AM_s (points) or ap_g, am_e (lines) of an export collective's result.
+int StoreExportResult(int kind, Nachweis* verification, Lastkollektiv* collective,
+                      const Lastkollektiv_Result* result);
+// Stores min and max of ap_g and am_e of a hinge verification's result (joints).
+int StoreHingeResult(int kind, Nachweis* verification, const Nachweis_Result* result);
+int Hinge_Noop_1(int kind, Nachweis* verification);
+int Hinge_Noop_2(int kind, Nachweis* verification);
+// Writes .EX1 and .EX3 and ends the export state.
+int WriteExportFiles(void);
+void Export_Free(void);
+int Export_Active(void);

@@ -10,6 +10,7 @@
 #include "nwlayer.h"
 #include "nwrun.h"
 #include "nwstate.h"
+#include "vemoextr.h"
 #include "vemonchw.h"
 #include "vemonwfc.h"
 #include "workfile.h"
@@ -244,4 +245,22 @@ int WriteStateBlock(int mode, int n) {
     if (!f.f) return 0;
     std::fprintf(f.f, "\n#%dSTATE\n", n);
     return Write_Point_State(f.f);
+}
+
+int Restore_Counters_Once(void) {
+    static bool first = true;
+    const int result = Start_Layer_Counters(first ? 1 : 0);
+    first = false;
+    return result;
+}
+
+void Run_Check_Type_Frame(int mode, int flag_word, void (*driver)(void)) {
+    const int saved = Get_Value_File_Flags();
+    Set_Frame_Run_Mode(mode);
+    Free_System_Data();
+    Set_Value_File_Flags(flag_word);
+    Restore_Counters_Once();
+    if (driver) driver();
+    Set_Value_File_Flags(saved);
+    Free_System_Data();
 }

@@ -33,3 +33,11 @@ void Discard_Full_Size_Record(void);
 
 int ReadStateBlock(int mode, int points, int width, int n);
 int WriteStateBlock(int mode, int n);
+
+// Restores the engine's layer counters for the next check type: the first call of a run
+// starts new final files, every later one appends.
+int Restore_Counters_Once(void);
+// Entry frame of a check type: stores the run mode word, frees the system tables, sets the
+// value-file flag word (7, the system check type 1), restores the counters, runs the driver,
+// then puts the flag word back and frees the system tables again.
+void Run_Check_Type_Frame(int mode, int flag_word, void (*driver)(void));

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
+#include "loadnchw.h"
 #include "nchwdata.h"
+#include "vemonwfc.h"
 
 namespace {
 int run_mode = 0;
@@ -91,4 +94,81 @@ Chunk_Plan Plan_Check_Type_Chunks(double F, long collective_terms, long loadcase
     p.size = int(c);
     p.count = int((P + c - 1) / c);
     return p;
+}
+
+int Layer_Code_Hook(int layer_kind, void* object) {
+    Nachweis* v = nullptr;
+    if (object) switch (layer_kind) {
+        case 1: v = static_cast<Extremierung*>(object)->owner; break;
+        case 2: v = static_cast<Lastkollektiv*>(object)->owner; break;
+        case 3: v = static_cast<Nachweis*>(object); break;
+        case 4: v = static_cast<Lastkollektivgruppe*>(object)->owner; break;
+        default: break;
+        }
+    return LayerCode(layer_kind, v);
+}
+
+namespace {
+constexpr int kRowWords = 9;
+int32_t* row_buffer = nullptr;
+size_t row_buffer_bytes = 0;
+
+// The component of a table row i that the map keeps (its new index), or -1.
+int kept_index(int32_t component, const int32_t* map, int length) {
+    if (component < 0 || component >= length) return -1;
+    return map[2 * component] >= 0 ? map[2 * component] : -1;
+}
+} // namespace
+
+int Grow_Row_Buffer(size_t bytes) {
+    if (bytes <= row_buffer_bytes) return 1;
+    void* p = std::realloc(row_buffer, bytes);
+    if (!p) {
+        Write_Verification_Error(0, 3, "Zu wenig Speicher.");
+        return 0;
+    }
+    row_buffer = static_cast<int32_t*>(p);
+    row_buffer_bytes = bytes;
+    return 1;
+}
+
+void Free_Row_Buffer(void) {
+    std::free(row_buffer);
+    row_buffer = nullptr;
+    row_buffer_bytes = 0;
+}
+
+int32_t* Select_Component_Rows(int32_t* table, const int32_t* map, int length) {
+    if (!table || !map || length <= 0) return table;
+    const int rows = std::max(table[1], 0);
+    if (!Grow_Row_Buffer(size_t(rows) * kRowWords * 4 + 40)) return table;
+    int32_t* copy = row_buffer;
+    copy[0] = table[0];
+    int kept = 0;
+    for (int r = 0; r < rows; ++r) {
+        const int32_t* row = table + 2 + r * kRowWords;
+        const int index = row[0] < 0 ? row[0] : kept_index(row[0], map, length);
+        if (row[0] >= 0 && index < 0) continue;
+        int32_t* to = copy + 2 + kept * kRowWords;
+        std::copy(row, row + kRowWords, to);
+        to[0] = index;
+        ++kept;
+    }
+    copy[1] = kept;
+    return copy;
+}
+
+void Restore_Component_Rows(const int32_t* copy, int32_t* table, const int32_t* map, int length) {
+    if (!copy || !table || copy == table || !map || length <= 0) return;
+    const int rows = std::max(table[1], 0);
+    int next = 0;
+    for (int r = 0; r < rows && next < copy[1]; ++r) {
+        int32_t* row = table + 2 + r * kRowWords;
+        if (row[0] >= 0 && kept_index(row[0], map, length) < 0) continue;
+        const int32_t original = row[0];
+        const int32_t* from = copy + 2 + next * kRowWords;
+        std::copy(from, from + kRowWords, row);
+        if (original >= 0) row[0] = map[2 * original + 1];
+        ++next;
+    }
 }

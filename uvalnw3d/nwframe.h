@@ -1,8 +1,13 @@
 // The rules every check type of the design module shares: which verifications a pass runs,
 // the layer code of a verification's viewer layers, the display kind of a verification kind and
-// the chunk size of a check type's run over its points. State: none. Called by the check-type
-// drivers and the main program.
+// the chunk size of a check type's run over its points, and the narrowing of a table of
+// extremisation rows to the components of a structure kind. State: the row buffer of that
+// narrowing (process-wide). Called by the check-type drivers, the design routines and the main
+// program.
 #pragma once
+
+#include <cstddef>
+#include <cstdint>
 
 struct Nachweis;
 
@@ -35,3 +40,18 @@ struct Chunk_Plan {
 };
 Chunk_Plan Plan_Check_Type_Chunks(double F, long collective_terms, long loadcase_terms,
                                   long extra_per_point, int points, long batch);
+// The layer-code hook of the result engine: the object of a layer (1 extremisation,
+// 2 collective, 3 verification, 4 collective group) leads to its verification.
+int Layer_Code_Hook(int layer_kind, void* object);
+
+// Tables of extremisation rows: a header word, the row count, then rows of nine words whose
+// first word is a result-component index (negative: a group row). The copy in the process-wide
+// row buffer keeps the group rows and the rows whose component i is below the map length and
+// mapped (map[2i] >= 0, the new index); the others are dropped. Answers the copy, or the table
+// itself without a table, map or length.
+int32_t* Select_Component_Rows(int32_t* table, const int32_t* map, int length);
+// Writes the copy's rows back over the kept rows of the table, a mapped row with the map's
+// restore index (map[2i + 1]) as its first word; dropped rows stay as they were.
+void Restore_Component_Rows(const int32_t* copy, int32_t* table, const int32_t* map, int length);
+int Grow_Row_Buffer(size_t bytes);
+void Free_Row_Buffer(void);

@@ -12,7 +12,10 @@
 #include <workfile.h>
 
 #include "loadcase.h"
+#include "nwexport.h"
 #include "nwfiles.h"
+#include "nwsupport.h"
+#include "nwsystem.h"
 #include "nwframe.h"
 #include "nwprogress.h"
 #include "nwrun.h"
@@ -31,7 +34,18 @@ struct Design_Run {
     bool normal_end = false;
 } run;
 
-Check_Type_Entries entries[6] = {};
+// Types 1 (area members) and 2 (members) have no entries yet: nothing runs for them.
+Check_Type_Entries entries[6] = {
+    {nullptr, nullptr, nullptr},
+    {nullptr, nullptr, nullptr},
+    {CheckTypeEntry_LineSupport_Shell, CheckTypeEntry_LineSupport_Plate,
+     CheckTypeEntry_LineSupport_Wall},
+    {CheckTypeEntry_PointSupport_Shell, CheckTypeEntry_PointSupport_Plate,
+     CheckTypeEntry_PointSupport_Wall},
+    {CheckTypeEntry_System_Shell, CheckTypeEntry_System_Plate, CheckTypeEntry_System_Wall},
+    {CheckTypeEntry_HingeLine_Shell, CheckTypeEntry_HingeLine_Plate,
+     CheckTypeEntry_HingeLine_Wall},
+};
 
 // Positions unit 5 behind the line of keyword; fatal (9998) when the mode says so.
 bool find_block(const char* keyword, int32_t mode) {
@@ -75,10 +89,12 @@ int InitDesignGui(int mode, int structure) {
     Reset_Error_List();
     Start_State_File(mode);
     const int ok = ReadActions(mode);
+    if (ok) ReadExportSelection(mode);
     return ok;
 }
 
 void FinishDesignRun() {
+    WriteExportFiles();
     WriteViewerCounters(run.mode);
     Close_Error_List();
     Exit_Engine_Progress();

@@ -1,13 +1,32 @@
 // Rules of the support and hinge-line check types.
 #include "nwsupport.h"
+#include "nwsuptab.h"
 
-#include "nwframe.h"
+#include "appresult.h"
 #include "loadnchw.h"
+#include "nchwdata.h"
+#include "nchwinput.h"
+#include "nwdetail.h"
+#include "nwdriver.h"
+#include "nwexport.h"
+#include "nwfiles.h"
+#include "nwframe.h"
+#include "nwmain.h"
+#include "nwoutput.h"
+#include "nwrun.h"
 #include "vemoextr.h"
+#include "vemonchw.h"
 #include "vemonwfc.h"
+#include "workfile.h"
 
+#include <vemolib.h>
+
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -116,3 +135,218 @@ void Support_Spring_Text(char* text, size_t size, const char* format, float v) {
     else
         std::snprintf(text, size, "%s", v < 0.0f ? "fest" : "----");
 }
+
+// ---- drivers of the three check types ----
+
+namespace {
+
+// The run records of one check type: result files, value sources, the two per-kind records and
+// the callback record they share, and the chunk's row map.
+struct Support_Run {
+    const Support_Type_Params* params = nullptr;
+    int structure = SUPPORT_SHELL;
+    Check_Type_Results results{};
+    Result_Descriptor sources[2]{};
+    Kind_Parameter_Record records[2]{}; // single-file, two-file
+    Nachweis_Callbacks callbacks{};
+    Extra_Descriptor kind_row{};
+    Check_Window window{};
+    int points = 0;
+};
+Support_Run runs[3];
+Support_Run* active = nullptr;
+
+int run_index(int type) { return type == 3 ? 0 : type == 4 ? 1 : 2; }
+
+Support_Run* run_of(const Nwdata* d) {
+    if (!d || !d->param) return active;
+    for (Support_Run& r : runs)
+        if (d->param == &r.records[0] || d->param == &r.records[1]) return &r;
+    return active;
+}
+
+int Support_Init_Nachweis(Nwdata* d, Nachweis* v, void* user, int index) {
+    const auto init = Default_Nachweis_Callbacks().init_nachweis;
+    return init ? init(d, v, user, index) : 1;
+}
+
+int Support_Exit_Lastkollektiv(Nwdata* d, Nachweis* v, Lastkollektiv* c, Lastkollektiv_Result* r,
+                               void* user, int index) {
+    const Support_Run* run = run_of(d);
+    StoreExportResult(run ? run->params->export_list_kind : 2, v, c, r);
+    const auto exit = Default_Nachweis_Callbacks().exit_lastkollektiv;
+    return exit ? exit(d, v, c, r, user, index) : 1;
+}
+
+int HingeLine_Exit_Nachweis(Nwdata* d, Nachweis* v, Nachweis_Result* r, void* user, int index) {
+    StoreHingeResult(3, v, r);
+    const auto exit = Default_Nachweis_Callbacks().exit_nachweis;
+    return exit ? exit(d, v, r, user, index) : 1;
+}
+int HingeLine_Exit_Extremierung(Nwdata* d, Nachweis* v, Extremierung* e, Extremierung_Result* r,
+                                void* user, int index) {
+    Hinge_Noop_1(3, v);
+    const auto exit = Default_Nachweis_Callbacks().exit_extremierung;
+    return exit ? exit(d, v, e, r, user, index) : 1;
+}
+int HingeLine_Exit_LastkollektivGruppe(Nwdata* d, Nachweis* v, Lastkollektivgruppe* g,
+                                       LkGruppe_Result* r, void* user, int index) {
+    Hinge_Noop_2(3, v);
+    const auto exit = Default_Nachweis_Callbacks().exit_gruppe;
+    return exit ? exit(d, v, g, r, user, index) : 1;
+}
+
+template <int I> Kind_Parameter_Record* kind_map(int kind) {
+    Support_Run& r = runs[I];
+    return Support_Kind_Uses_Collectives(Frame_Run_Mode(), kind) ? &r.records[1] : &r.records[0];
+}
+const Nwdata_Kind_Callback kKindMaps[3] = {kind_map<0>, kind_map<1>, kind_map<2>};
+
+int Begin_Support_Group(Extr_Result* r) {
+    return active ? ReadTotalForChunk(r, Frame_Run_Mode(), active->params->type, active->points,
+                                      active->window.first)
+                  : 1;
+}
+int End_Support_Group(Extr_Result* r) {
+    return active ? WriteTotalForChunk(r, Frame_Run_Mode(), active->params->type, active->points,
+                                       active->window.first)
+                  : 1;
+}
+
+int Support_Position_Hook(char* text, int size, int, int, int object, const float* values) {
+    if (!active || !values) return 0;
+    Support_Position_Text(active->params->type, active->structure, text, size_t(std::max(size, 1)),
+                          object, values);
+    return 1;
+}
+
+void Support_Viewer_Columns(int layer_kind, int, int* count, Value_Item** items) {
+    static Value_Item map[24];
+    *count = active ? Support_Viewer_Items(active->params->type, layer_kind, map) : 0;
+    *items = *count ? map : nullptr;
+}
+
+int Support_Result_Hook(int object, const float* values, int flags, void* verification,
+                        const char* kind, int number) {
+    return Print_Support_Result_Line(object, values, flags, static_cast<Nachweis*>(verification),
+                                     kind, number);
+}
+
+void Run_Support_Driver(int type) {
+    Support_Run& r = runs[run_index(type)];
+    r.params = Support_Type_Of(type);
+    const Support_Type_Params& p = *r.params;
+    active = &r;
+    const int mode = Frame_Run_Mode();
+
+    // 1. The memory at hand for the chunk buffers.
+    const double F = double(std::max<int64_t>(Pool_Max_Block(8), 0));
+
+    // 2. The hook slots of the result engine.
+    Extr_Hook_Table& h = Hook_Table();
+    const Chunk_Hooks_Saved saved_hooks = Save_Chunk_Hooks();
+    const int saved_detail = Engine_State().detail_flags;
+    Set_Check_Type_Hooks(p.values_per_point, p.detail_coords);
+    h.Begin_Chunk = Begin_Support_Group;
+    h.End_Chunk = End_Support_Group;
+    h.Point_Position_Text = Support_Position_Hook;
+    h.Viewer_Point_Items = Support_Viewer_Columns;
+    h.Combination_Prefix = Begin_Support_Combination_Table;
+    h.Extremierung_Heading = Print_Support_Combination_Extremes;
+    h.After_Point_Loadcases = Print_Support_Loadcase_Results;
+    h.Write_Point_Detail = Print_Support_Data;
+    h.Report_Point_Message = Support_Result_Hook;
+
+    // 3. The check points of the type.
+    Read_Check_System_File(p.system_file);
+    const Point_Part& pts = Point_Table().points;
+    r.points = pts.count;
+
+    // 4. The per-kind records over the tables just read; the callback record.
+    r.results.width = SUPPORT_VALUES;
+    r.callbacks = Default_Nachweis_Callbacks();
+    r.callbacks.init_nachweis = Support_Init_Nachweis;
+    r.callbacks.exit_lastkollektiv = Support_Exit_Lastkollektiv;
+    r.callbacks.user = nullptr;
+    if (type == 6) {
+        r.callbacks.exit_extremierung = HingeLine_Exit_Extremierung;
+        r.callbacks.exit_gruppe = HingeLine_Exit_LastkollektivGruppe;
+        r.callbacks.exit_nachweis = HingeLine_Exit_Nachweis;
+    }
+    r.kind_row = Extra_Descriptor{0, nullptr, Print_Support_Extremisation_Row,
+                                  Print_Support_Collective_Row, Support_No_Extremes_Merge,
+                                  nullptr, nullptr, nullptr};
+    Init_Check_Records(&r.results, &r.window, r.records, r.sources, &r.kind_row, &r.callbacks);
+
+    // 5. The verifications of the type's objects.
+    const int kinds[1] = {p.object_kind};
+    Nachweisset* set = Read_Check_Verifications(mode, kinds, 1, kKindMaps[run_index(type)]);
+
+    // 6. Detail points of the selection file.
+    {
+        Detail_Record point_default{};
+        point_default.w[0] = -1;
+        for (int i = 1; i <= 8; ++i) point_default.w[i] = 1;
+        for (int i = 10; i <= 13; ++i) point_default.w[i] = 1;
+        point_default.w[14] = 2;
+        point_default.w[15] = 1;
+        Detail_Point_Default() = point_default;
+        if (FILE* qz = Fopen_Work("XXQZ.EIN", "r")) {
+            Read_Detail_Points_Section(qz, p.detail_section, &point_default, nullptr);
+            std::fclose(qz);
+        } else {
+            Clear_Detail_Tables();
+        }
+    }
+
+    // 7. No state values per point.
+    ReadStateBlock(mode, r.points, 0, 0);
+
+    // 8. The result files.
+    Open_Check_Results(&r.results, p.loadcase_file, type, mode);
+    Support_Tables_Begin(type, r.structure, &r.results.loadcases);
+
+    // 9. The exported objects of the type.
+    PrepareExport(p.export_list_kind);
+
+    // 10., 11. The chunks.
+    const Result_File& lf = r.results.loadcases;
+    const Result_File& lk = r.results.collectives;
+    const Chunk_Plan plan = Support_Chunk_Plan(F, long(lf.n_all_ids) * lf.n_values,
+                                               long(lk.n_all_ids) * lk.n_values, r.points,
+                                               Calc_Batch_Size(set, SUPPORT_VALUES, 0));
+    Run_Check_Chunks(&r.results, &r.window, r.points, plan);
+
+    // 12. The end of the run.
+    Support_Tables_End();
+    WriteStateBlock(mode, 0);
+    Finish_Check_Run(&set, saved_detail, saved_hooks);
+    active = nullptr;
+}
+
+void Support_Entry(int type, int structure, int mode) {
+    runs[run_index(type)].structure = structure;
+    void (*driver)(void) = type == 3   ? CheckTypeDriver_LineSupport
+                           : type == 4 ? CheckTypeDriver_PointSupport
+                                       : CheckTypeDriver_HingeLine;
+    Run_Check_Type_Frame(mode, 7, driver);
+    runs[run_index(type)].structure = SUPPORT_SHELL;
+}
+
+} // namespace
+
+void CheckTypeDriver_LineSupport(void) { Run_Support_Driver(3); }
+void CheckTypeDriver_PointSupport(void) { Run_Support_Driver(4); }
+void CheckTypeDriver_HingeLine(void) { Run_Support_Driver(6); }
+
+void CheckTypeEntry_LineSupport_Shell(int mode) { Support_Entry(3, SUPPORT_SHELL, mode); }
+void CheckTypeEntry_LineSupport_Plate(int mode) { Support_Entry(3, SUPPORT_PLATE, mode); }
+void CheckTypeEntry_LineSupport_Wall(int mode) { Support_Entry(3, SUPPORT_WALL, mode); }
+void CheckTypeEntry_PointSupport_Shell(int mode) { Support_Entry(4, SUPPORT_SHELL, mode); }
+void CheckTypeEntry_PointSupport_Plate(int mode) { Support_Entry(4, SUPPORT_PLATE, mode); }
+void CheckTypeEntry_PointSupport_Wall(int mode) { Support_Entry(4, SUPPORT_WALL, mode); }
+void CheckTypeEntry_HingeLine_Shell(int mode) { Support_Entry(6, SUPPORT_SHELL, mode); }
+void CheckTypeEntry_HingeLine_Plate(int mode) { Support_Entry(6, SUPPORT_PLATE, mode); }
+void CheckTypeEntry_HingeLine_Wall(int mode) { Support_Entry(6, SUPPORT_WALL, mode); }
+
+Kind_Parameter_Record* Map_Support_Kind_To_Nwdata(int kind) { return kind_map<0>(kind); }

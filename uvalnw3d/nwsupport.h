@@ -68,3 +68,27 @@ int Print_Support_Result_Line(int object, const float* record, int flags, Nachwe
 // Value text of a spring value v in the spring-data table: v > 0 the entry's format filled with
 // v × 0.001 (kN to MN), v < 0 "fest", 0 or not a number "----".
 void Support_Spring_Text(char* text, size_t size, const char* format, float v);
+
+struct Kind_Parameter_Record;
+
+// Entries of the three check types per structure kind (argument the run mode word); the main
+// program's dispatcher calls them.
+void CheckTypeEntry_LineSupport_Shell(int mode);
+void CheckTypeEntry_LineSupport_Plate(int mode);
+void CheckTypeEntry_LineSupport_Wall(int mode);
+void CheckTypeEntry_PointSupport_Shell(int mode);
+void CheckTypeEntry_PointSupport_Plate(int mode);
+void CheckTypeEntry_PointSupport_Wall(int mode);
+void CheckTypeEntry_HingeLine_Shell(int mode);
+void CheckTypeEntry_HingeLine_Plate(int mode);
+void CheckTypeEntry_HingeLine_Wall(int mode);
+
+// Drivers: system file, verifications, detail points, result files, the chunks through the
+// result engine. A fatal error ends the program through the verification error protocol.
+void CheckTypeDriver_LineSupport(void);
+void CheckTypeDriver_PointSupport(void);
+void CheckTypeDriver_HingeLine(void);
+
+// Kind map of the line supports: the two-file record for the kinds that read collective
+// results (see Support_Kind_Uses_Collectives), else the single-file record.
+Kind_Parameter_Record* Map_Support_Kind_To_Nwdata(int kind);

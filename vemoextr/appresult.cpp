@@ -99,8 +99,11 @@ int Open_Result_File_With(const char* name, const Result_File_Options* options,
     const int64_t table_end = kHeaderBytes + int64_t(n_ids) * 4;
     if (fseeko(f, 0, SEEK_END) != 0) return fail();
     const int64_t size = int64_t(ftello(f));
+    // A file whose records hold no values (no records, or no points: the mesh generator and the
+    // FE calculation write the header and the ids alone) has no values to reach, wherever its
+    // offset points.
     if (int64_t(data_offset) < table_end ||
-        int64_t(data_offset) + int64_t(n_ids) * rec_len * 8 > size)
+        (int64_t(n_ids) * rec_len > 0 && int64_t(data_offset) + int64_t(n_ids) * rec_len * 8 > size))
         return fail();
     if (!seek(f, kHeaderBytes)) return fail();
     const int extra = std::max(options->extra_count, 0);

@@ -8,6 +8,7 @@
 #include "nwparam.h"
 
 #include "../../uvaldy3d/tests/fe_test_util.h"
+#include "design_run.h"
 
 #include "nchwdata.h"
 #include "nwstate.h"
@@ -24,31 +25,9 @@
 
 namespace {
 
-std::string top() { return SUITE_SOURCE_DIR; }
-
-int run(const std::string& dir, std::vector<std::string> args) {
-    const std::string exe = std::string(SUITE_BINARY_DIR) + "/uvalnw3d/uvalnw3d";
-    pid_t pid = fork();
-    if (pid == 0) {
-        if (chdir(dir.c_str()) != 0) _exit(127);
-        int devnull = open("/dev/null", O_WRONLY);
-        if (devnull >= 0) dup2(devnull, 1), dup2(devnull, 2);
-        std::vector<char*> argv{const_cast<char*>(exe.c_str())};
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        execv(exe.c_str(), argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
-int count_of(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-    return n;
-}
+using designtest::count_of;
+using designtest::run;
+using designtest::top;
 
 // A temporary folder as the work folder of the data-file routines.
 struct Work_Folder : ::testing::Test {
@@ -123,6 +102,39 @@ TEST(CheckTypeRules, LayerCodesDisplayKindsAndPassFilter) {
     EXPECT_EQ(KindFilterSecondPass(31, nullptr), 0);
     EXPECT_EQ(LoadCaseKindCallback(30), 30);
     EXPECT_EQ(LoadCaseKindCallback(1), 1);
+}
+
+TEST(CheckTypeRules, ComponentRowsNarrowedToAStructureKindAndRestored) {
+    // Header 77 and four rows: component 0, a group row, component 2, component 5.
+    std::vector<int32_t> table = {77, 4};
+    for (int32_t first : {0, -1, 2, 5})
+        for (int w = 0; w < 9; ++w) table.push_back(w == 0 ? first : 10 * (first + 2) + w);
+    // Length 3: component 0 becomes 1 (restored as 0), 1 is dropped, 2 becomes 0 (restored 2).
+    const int32_t map[6] = {1, 0, -1, -1, 0, 2};
+    const std::vector<int32_t> before = table;
+    int32_t* copy = Select_Component_Rows(table.data(), map, 3);
+    ASSERT_NE(copy, table.data());
+    EXPECT_EQ(copy[0], 77);
+    ASSERT_EQ(copy[1], 3); // component 5 lies beyond the map
+    EXPECT_EQ(copy[2], 1);
+    EXPECT_EQ(copy[2 + 9], -1);
+    EXPECT_EQ(copy[2 + 18], 0);
+    EXPECT_EQ(copy[2 + 18 + 1], 41); // the rest of the row unchanged
+    EXPECT_EQ(table, before);        // the table is left alone
+    for (int r = 0; r < 3; ++r) copy[2 + 9 * r + 1] += 100;
+    Restore_Component_Rows(copy, table.data(), map, 3);
+    EXPECT_EQ(table[2], 0);        // restore index of component 0
+    EXPECT_EQ(table[3], 121);      // its new value
+    EXPECT_EQ(table[2 + 9], -1);   // the group row
+    EXPECT_EQ(table[2 + 9 + 1], 111);
+    EXPECT_EQ(table[2 + 18], 2);   // restore index of component 2
+    EXPECT_EQ(table[2 + 18 + 1], 141);
+    EXPECT_EQ(std::vector<int32_t>(table.begin() + 2 + 27, table.end()),
+              std::vector<int32_t>(before.begin() + 2 + 27, before.end())); // dropped row stays
+    // Without a map or a length the table itself.
+    EXPECT_EQ(Select_Component_Rows(table.data(), nullptr, 3), table.data());
+    EXPECT_EQ(Select_Component_Rows(table.data(), map, 0), table.data());
+    Free_Row_Buffer();
 }
 
 TEST(CheckTypeRules, ChunksOfARunOverThePoints) {
@@ -382,13 +394,16 @@ TEST_F(DesignProgram, AnOrdinaryRunEndsWithItsSaveMarksAndLeavesNoPrintProtocol)
 TEST_F(DesignProgram, TheFirstPassBeginsTheStateFileAndTheSecondReadsItsCounters) {
     // Option code 200: a cracked-plate run with the collective results of the second pass.
     edit_system("      0      1     81      6", "    200      1     81      6");
-    fetest::spit(dir + "/NWQDXXUV.002", "\n#3TOTAL\n0 0 0\n0\n\nIX_TLX\n5 9 9 9 9 9\n");
+    // An earlier run's blocks: a total of 9 points that this component does not have.
+    fetest::spit(dir + "/NWQDXXUV.002", "\n#3TOTAL\n0 9 0\n0\n\nIX_TLX\n5 9 9 9 9 9\n");
     ASSERT_EQ(run(dir, {"NWQDXXUV.000"}), 0);
     const std::string s = file("NWQDXXUV.002");
     EXPECT_EQ(count_of(s, "IX_TLX"), 1);
-    EXPECT_EQ(s.find("#3TOTAL"), std::string::npos); // the earlier run's blocks are gone
-    EXPECT_EQ(s.substr(0, 8), "\nIX_TLX\n");
-    EXPECT_EQ(s[8], '5');
+    // the earlier run's blocks are gone; this run's line supports wrote their own
+    EXPECT_EQ(s.find("#3TOTAL\n0 9 0"), std::string::npos) << s;
+    EXPECT_EQ(count_of(s, "#3TOTAL"), 1) << s;
+    EXPECT_EQ(s.find("5 9 9 9 9 9"), std::string::npos) << s;
+    EXPECT_NE(s.find("\nIX_TLX\n5 "), std::string::npos) << s;
     EXPECT_NE(file("NWQD.RTI").find("STAT 1"), std::string::npos);
     ASSERT_EQ(run(dir, {"NWQDXXUV.000", "2"}), 0);
     EXPECT_NE(file("NWQD.RTI").find("STAT 1"), std::string::npos);

@@ -2,6 +2,7 @@
 #include "nwsupport.h"
 
 #include "../../uvaldy3d/tests/fe_test_util.h"
+#include "design_run.h"
 
 #include "loadnchw.h"
 #include "vemoextr.h"
@@ -11,9 +12,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -174,6 +179,340 @@ TEST(SupportRules, ResultLineOfACheckPointGoesToTheVerificationProtocol) {
     EXPECT_NE(erf.find("4 Extremierung 1 2 6.00 3"), std::string::npos) << erf;
     Set_Work_Folder("");
     std::filesystem::remove_all(dir);
+}
+
+} // namespace
+
+// ---- the check types on what uvalgn3d and uvaldy3d write ----
+
+namespace {
+
+using designtest::count_of;
+using designtest::run;
+
+// Load of the export collective: 1.35 G + 1.5 Q with G = 5 and Q = 3 kN/m2.
+constexpr double kCollective = 1.35 * 5.0 + 1.5 * 3.0; // 11.25 kN/m2
+constexpr double kArea = 4.0 * 4.0;                     // the square plate, m2
+
+// The two example components (square plate on its four edge lines, the same plate on its four
+// corners), each calculated once by uvalgn3d and uvaldy3d; every test designs a copy.
+struct SupportChain : ::testing::Test {
+    static std::string chain;
+    std::string dir;
+    static void SetUpTestSuite() {
+        char t[] = "/tmp/uvnwsupXXXXXX";
+        chain = mkdtemp(t);
+        setenv("VEMOMEM", "256", 1);
+        for (const char* ex : {"nwlager", "nweck"}) {
+            const std::string from = designtest::top() + "/examples/" + ex + "/";
+            const std::string to = chain + "/" + ex;
+            std::filesystem::create_directory(to);
+            for (const auto& e : std::filesystem::directory_iterator(from))
+                std::filesystem::copy_file(e.path(), to + "/" + e.path().filename().string());
+            const std::string id = std::string(ex) == "nwlager" ? "NWLG" : "NWEK";
+            ASSERT_EQ(fetest::Run_Program(to, "uvalgn3d", id + "XXUV.EIN"), 0) << ex;
+            ASSERT_EQ(fetest::Run_Program(to, "uvaldy3d", id + "XXUV.000"), 0) << ex;
+        }
+    }
+    static void TearDownTestSuite() { std::filesystem::remove_all(chain); }
+    void SetUp() override {
+        char t[] = "/tmp/uvnwsuprunXXXXXX";
+        dir = mkdtemp(t);
+        std::filesystem::copy(chain, dir, std::filesystem::copy_options::recursive);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::string file(const std::string& name) { return fetest::slurp(dir + "/" + name); }
+    bool has(const std::string& name) { return fetest::exists(dir + "/" + name); }
+    void replace(const std::string& name, const std::string& what, const std::string& by) {
+        std::string s = file(name);
+        const size_t at = s.find(what);
+        ASSERT_NE(at, std::string::npos) << what;
+        s.replace(at, what.size(), by);
+        fetest::spit(dir + "/" + name, s);
+    }
+};
+std::string SupportChain::chain;
+
+// The numbers of the line that follows key (which ends with its line feed).
+std::vector<double> numbers_after(const std::string& text, const std::string& key) {
+    std::vector<double> v;
+    const size_t at = text.find(key);
+    if (at == std::string::npos) return v;
+    std::istringstream in(text.substr(at + key.size()));
+    std::string line;
+    std::getline(in, line);
+    std::istringstream values(line);
+    double x;
+    while (values >> x) v.push_back(x);
+    return v;
+}
+
+// Rows of a collective layer from its header on: per row its twelve values (the rows of one
+// check type follow each other; each row is " 12 <row> <status>" and its values).
+std::vector<std::vector<double>> layer_rows(const std::string& text, int rows) {
+    std::istringstream in(text);
+    std::string line;
+    for (int i = 0; i < 4; ++i) std::getline(in, line); // TALMURIX, number, name, text
+    std::vector<std::vector<double>> out;
+    for (int r = 0; r < rows; ++r) {
+        int count = 0, row = 0, status = 0;
+        if (!(in >> count >> row >> status) || count != 12 || row != r + 1) break;
+        std::vector<double> v(12);
+        for (double& x : v) in >> x;
+        out.push_back(v);
+    }
+    return out;
+}
+
+// The check points of the lines of sys3.xtr: per point its line and its station s.
+struct Line_Point {
+    int line;
+    double s;
+};
+std::vector<Line_Point> line_points(const std::string& sys) {
+    std::vector<Line_Point> p;
+    int32_t head[4];
+    std::memcpy(head, sys.data(), 16);
+    for (int i = 0; i < head[1]; ++i) {
+        int32_t number;
+        float s;
+        std::memcpy(&number, sys.data() + 16 + 32 * i, 4);
+        std::memcpy(&s, sys.data() + 20 + 32 * i, 4);
+        p.push_back({-number, double(s)});
+    }
+    return p;
+}
+
+TEST_F(SupportChain, EachEdgeLineOfTheSquarePlateCarriesAQuarterOfTheLoad) {
+    const std::string d = dir + "/nwlager";
+    ASSERT_EQ(run(d, {"NWLGXXUV.000"}), 0);
+    EXPECT_EQ(fetest::slurp(d + "/NWLG.RTI"),
+              "SAVE  3\nSAVE  4\nSAVE  5\nSAVE  6\nSTAT 1\nHIST Bemessung durchgef\x81hrt\n");
+    EXPECT_FALSE(fetest::exists(d + "/NWLGXXUV.DRU"));
+    // Statics: by the double symmetry each edge line takes a quarter of q A; the support line
+    // is free to turn, so its moment vanishes.
+    const double per_line = kCollective * kArea / 4.0; // 45 kN
+    const std::vector<Line_Point> points = line_points(fetest::slurp(d + "/NWLGsys3.xtr"));
+    ASSERT_EQ(points.size(), 64u);
+    // The collective layer of the export verification: ap_g (value 8) integrated along each
+    // line, piecewise linear between the check points.
+    const std::vector<std::vector<double>> rows = layer_rows(fetest::slurp(d + "/NWLGN002.TLX"), 64);
+    ASSERT_EQ(rows.size(), 64u);
+    double R[5] = {};
+    for (size_t i = 1; i < points.size(); ++i) {
+        if (points[i].line != points[i - 1].line) continue;
+        const double ds = points[i].s - points[i - 1].s;
+        R[points[i].line] += 0.5 * ds * (rows[i - 1][8] + rows[i][8]);
+    }
+    for (int line = 1; line <= 4; ++line) EXPECT_NEAR(R[line], per_line, 0.01 * per_line) << line;
+    // The export: per line the linear distribution of the same resultant and moment, here
+    // uniform: start = end = 45 kN / 4 m, no moment.
+    const std::string ex1 = fetest::slurp(d + "/NWLG.EX1");
+    EXPECT_EQ(ex1.substr(0, ex1.find("#START")),
+              "#EXPORTTYP 1 (Uval(Platte))\n#VERSION 1\n#INFO Nur f\x81r UVAL-Plattenbauteile:\n"
+              "#INFO 4 Linienlager und 0 Punktlager\n#INFO in 1 Lastkollektiven\n");
+    EXPECT_NE(ex1.find("#START\n1 \xAE" "1.35 G + 1.5 Q\xAF\n"), std::string::npos) << ex1;
+    for (int line = 1; line <= 4; ++line) {
+        const std::string head = "  " + std::to_string(line) + " " + std::to_string(line) + " " +
+                                 std::to_string(line % 4 + 1) + " ";
+        const size_t at = ex1.find(head);
+        ASSERT_NE(at, std::string::npos) << head << ex1;
+        std::istringstream values(ex1.substr(at + head.size(), ex1.find('\n', at) - at - head.size()));
+        double start_ap, start_am, end_ap, end_am;
+        ASSERT_TRUE(values >> start_ap >> start_am >> end_ap >> end_am) << line;
+        EXPECT_NEAR(start_ap, per_line / 4.0, 0.01 * per_line / 4.0) << line;
+        EXPECT_NEAR(end_ap, per_line / 4.0, 0.01 * per_line / 4.0) << line;
+        EXPECT_EQ(start_am, 0.0) << line;
+        EXPECT_EQ(end_am, 0.0) << line;
+    }
+    EXPECT_NE(ex1.find("-1\n-1\n#ENDE\n"), std::string::npos);
+    // Verification 1 (kind 31) is a hinge verification: .EX3 names it, with no hinge line.
+    const std::string ex3 = fetest::slurp(d + "/NWLG.EX3");
+    EXPECT_NE(ex3.find("#INFO 0 Liniengelenke und 0 Punktgelenke\n#INFO in 1 Lastkombinationen\n"
+                       "#LINIEN-START\n-1\n#LINIEN-ENDE\n#START\n1 \xAENW1/MinMax: Tragf"),
+              std::string::npos)
+        << ex3;
+}
+
+TEST_F(SupportChain, EachCornerOfThePlateOnFourPointsCarriesAQuarterOfTheLoad) {
+    const std::string d = dir + "/nweck";
+    ASSERT_EQ(run(d, {"NWEKXXUV.000"}), 0);
+    EXPECT_NE(fetest::slurp(d + "/NWEK.RTI").find("STAT 1"), std::string::npos);
+    // AP_t = q A / 4 = 45 kN by symmetry; the points hold no moments.
+    const std::string ex1 = fetest::slurp(d + "/NWEK.EX1");
+    EXPECT_NE(ex1.find("#INFO 0 Linienlager und 4 Punktlager\n"), std::string::npos) << ex1;
+    for (int point = 1; point <= 4; ++point) {
+        const std::string row = "\n  " + std::to_string(point) + " ";
+        const size_t at = ex1.find(row, ex1.find("#START"));
+        ASSERT_NE(at, std::string::npos) << point << ex1;
+        std::istringstream values(ex1.substr(at + row.size(), ex1.find('\n', at + 1) - at - row.size()));
+        double ap, am_r, am_s;
+        ASSERT_TRUE(values >> ap >> am_r >> am_s) << point;
+        EXPECT_NEAR(ap, kCollective * kArea / 4.0, 0.01 * kCollective * kArea / 4.0) << point;
+        EXPECT_EQ(am_r, 0.0) << point;
+        EXPECT_EQ(am_s, 0.0) << point;
+    }
+    // The system check: load and support force Z of the collective, q A = 180 kN. Its row
+    // follows the rows of the support types in the collective layer.
+    const std::string layer = fetest::slurp(d + "/NWEKN002.TLX");
+    const std::vector<double> z = numbers_after(layer, "\n 9\n");
+    ASSERT_EQ(z.size(), 9u) << layer;
+    // items: load X, Y, Z, support X, Y, Z, ... in the order 0, 3, 6, 1, 4, 7, 2, 5, 8
+    EXPECT_NEAR(z[6], -kCollective * kArea, 1e-6 * kCollective * kArea);
+    EXPECT_NEAR(z[7], kCollective * kArea, 1e-6 * kCollective * kArea);
+}
+
+TEST_F(SupportChain, AFirstPassWritesATotalBlockPerCheckTypeThatTheSecondReadsBack) {
+    const std::string d = dir + "/nwlager";
+    // Option code 200: a cracked-plate run.
+    std::string s = fetest::slurp(d + "/NWLGXXUV.000");
+    const size_t at = s.find("      0      1     81      6");
+    ASSERT_NE(at, std::string::npos);
+    s.replace(at, 28, "    200      1     81      6");
+    fetest::spit(d + "/NWLGXXUV.000", s);
+    ASSERT_EQ(run(d, {"NWLGXXUV.000"}), 0);
+    const std::string state = fetest::slurp(d + "/NWLGXXUV.002");
+    // Line supports, point supports and the system have points; the hinge lines have none,
+    // so no chunk of theirs runs and writes a block.
+    for (const char* key : {"#3TOTAL", "#4TOTAL", "#5TOTAL", "IX_TLX"})
+        EXPECT_EQ(count_of(state, std::string("\n") + key + "\n"), 1) << key << state;
+    EXPECT_EQ(count_of(state, "#6TOTAL"), 0) << state;
+    EXPECT_LT(state.find("#5TOTAL"), state.find("IX_TLX"));
+    ASSERT_EQ(run(d, {"NWLGXXUV.000", "2"}), 0);
+    EXPECT_NE(fetest::slurp(d + "/NWLG.RTI").find("STAT 1"), std::string::npos);
+    EXPECT_EQ(fetest::slurp(d + "/NWLGXXUV.002"), state); // the second pass only reads
+}
+
+TEST_F(SupportChain, MissingOrBrokenCheckFilesEndTheRunAsAborted) {
+    const std::string d = dir + "/nwlager";
+    struct Case {
+        const char* file;
+        size_t keep; // bytes kept; npos: the file removed
+        const char* message;
+    } cases[] = {
+        {"NWLGsys3.xtr", std::string::npos, "Fehler beim Lesen der Nachweisinformationen !!!"},
+        {"NWLGsys4.xtr", 100, "Fehler beim Lesen der Nachweisinformationen !!!"}, // cut in a record
+        {"NWLGlfr3.xtr", 20, "Fehler beim Lesen der Lastfallergebnisse !!!"},      // cut header
+        {"NWLGlfr5.xtr", 4100, "Fehler beim Lesen der Lastfallergebnisse !!!"},    // cut records
+    };
+    for (const Case& c : cases) {
+        const std::string path = d + "/" + c.file, saved = fetest::slurp(path);
+        if (c.keep == std::string::npos) std::filesystem::remove(path);
+        else fetest::spit(path, saved.substr(0, c.keep));
+        std::filesystem::remove(d + "/NWLGnw.erf");
+        EXPECT_EQ(run(d, {"NWLGXXUV.000"}), 3) << c.file;
+        EXPECT_NE(fetest::slurp(d + "/NWLGnw.erf").find(c.message), std::string::npos) << c.file;
+        EXPECT_EQ(fetest::slurp(d + "/NWLG.RTI"), "STAT 3\nHIST Bemessung abgebrochen\n") << c.file;
+        EXPECT_TRUE(fetest::exists(d + "/NWLGXXUV.DRU")) << c.file;
+        fetest::spit(path, saved);
+    }
+}
+
+TEST_F(SupportChain, TheSelectionFileIsReadOnlyForExportOrHingeVerifications) {
+    const std::string d = dir + "/nwlager";
+    std::filesystem::remove(d + "/NWLGXXQZ.EIN");
+    // With the export verification a missing selection is an error ...
+    EXPECT_EQ(run(d, {"NWLGXXUV.000"}), 3);
+    EXPECT_NE(fetest::slurp(d + "/NWLGnw.erf").find("Fehler beim Lesen der Exportinformationen !!!"),
+              std::string::npos);
+    // ... without export and hinge verifications it is not looked for, and no export is
+    // written.
+    std::filesystem::remove(d + "/NWLGnw.erf");
+    std::string in = fetest::slurp(d + "/NWLGXXUV.EIN");
+    const size_t v1 = in.find(" 1 31 2 2 0 ");
+    ASSERT_NE(v1, std::string::npos);
+    in.replace(v1, 12, " 1 32 2 2 0 ");
+    const size_t v2 = in.find(" 2 988 0 1 0 ");
+    ASSERT_NE(v2, std::string::npos);
+    in.replace(v2, 13, " 2 2 0 1 0 ");
+    fetest::spit(d + "/NWLGXXUV.EIN", in);
+    EXPECT_EQ(run(d, {"NWLGXXUV.000"}), 0);
+    EXPECT_NE(fetest::slurp(d + "/NWLG.RTI").find("STAT 1"), std::string::npos);
+    EXPECT_FALSE(fetest::exists(d + "/NWLG.EX1"));
+    EXPECT_FALSE(fetest::exists(d + "/NWLG.EX3"));
+}
+
+} // namespace
+
+namespace {
+
+// Value j of load case lc at row p of a result file as uvaldy3d writes it.
+double raw_value(const std::string& file, int lc, int p, int j) {
+    int32_t head[6];
+    std::memcpy(head, file.data(), sizeof head);
+    const size_t at = size_t(head[5]) + 8 * (size_t(lc - 1) * size_t(head[4]) +
+                                             size_t(p) * size_t(head[3]) + size_t(j));
+    double v;
+    std::memcpy(&v, file.data() + at, 8);
+    return v;
+}
+
+TEST_F(SupportChain, TheDetailBlockOfASupportLinePointHoldsItsSpringsLoadCasesAndCombinations) {
+    const std::string d = dir + "/nwlager";
+    // The example marks line 1 at s = 2 m as a detail point: row 7 of sys3.xtr.
+    const std::string sys = fetest::slurp(d + "/NWLGsys3.xtr");
+    int32_t tail[3];
+    std::memcpy(tail, sys.data() + 16 + 32 * 64, sizeof tail);
+    ASSERT_EQ(tail[0], 1);
+    const int row = tail[1];
+    ASSERT_EQ(line_points(sys)[size_t(row)].line, 1);
+    ASSERT_EQ(line_points(sys)[size_t(row)].s, 2.0);
+    ASSERT_EQ(run(d, {"NWLGXXUV.000"}), 0);
+    const std::string oli = fetest::slurp(d + "/NWLGNWLB.OLI");
+    EXPECT_NE(oli.find(" Lagerlinie 1 bei s = 2.00 m\n"), std::string::npos) << oli;
+    // Fixed in g, free in both rotations.
+    EXPECT_NE(oli.find("\n#SHOWTABLE\n1 0 0\n Lagerangaben\n0 0 -1 -1\n   g-Verschiebung: fest,  "
+                       "e-Verdrehung: ----,  f-Verdrehung: ----\n#END_OF_TEXT\n"),
+              std::string::npos)
+        << oli;
+    // Load cases with all three blocks of a plate: edges 5.5 | 29.5 | 56.5 (+ 0.5) | 76.5.
+    EXPECT_NE(oli.find(" Lastfallergebnisse\n1 1 -1 -1 3 0 0 0 0 0 0 0 1\n 5.00 29.50 57.00\n"),
+              std::string::npos)
+        << oli;
+    const std::string lfr = fetest::slurp(d + "/NWLGlfr3.xtr");
+    const double g = raw_value(lfr, 1, row, 8), q = raw_value(lfr, 2, row, 8);
+    char text[64];
+    std::snprintf(text, sizeof text, "%9.2f     0.00     0.00  Ausbau\n", g);
+    EXPECT_NE(oli.find(text), std::string::npos) << text << oli;
+    std::snprintf(text, sizeof text, "%9.2f     0.00     0.00  Nutzlast\n", q);
+    EXPECT_NE(oli.find(text), std::string::npos) << text << oli;
+    // The export collective 1.35 G + 1.5 Q at the point, by hand from the load cases.
+    const size_t export_table = oli.find(" Nachweis 2:  Export\n");
+    ASSERT_NE(export_table, std::string::npos) << oli;
+    EXPECT_NE(oli.find("\n1 1 -1 -1 2 0 0 0 0 0 0 0 1\n 9.00 33.50\n", export_table),
+              std::string::npos);
+    std::snprintf(text, sizeof text, "%9.2f     0.00     0.00\n", 1.35 * g + 1.5 * q);
+    const size_t collective = oli.find("bLastkollektiv 1: 1.35 G + 1.5 Q\xCEr\n   ----   ", export_table);
+    ASSERT_NE(collective, std::string::npos) << oli;
+    EXPECT_NE(oli.find(text, collective), std::string::npos) << text << oli;
+    // The extremes of verification 1: ap_g between 1.0 G and 1.35 G + 1.5 Q, marked in its column.
+    std::snprintf(text, sizeof text, "\xCE{U33.7 42.3}max ap\xCE\\g\xCEr ");
+    const size_t max_ap = oli.find(text, oli.find("bExtremierung der Lastkombinationen"));
+    ASSERT_NE(max_ap, std::string::npos) << oli;
+    std::snprintf(text, sizeof text, "%9.2f", 1.35 * g + 1.5 * q);
+    EXPECT_EQ(oli.substr(oli.find('\n', max_ap) - 27, 9), text) << oli.substr(max_ap, 120);
+
+    // The same component designed as a shell (element type 5): all twelve components, the
+    // shell's column stops; the fixed g has no rows of u_g, the free directions no forces but
+    // ap_g.
+    std::string system = fetest::slurp(d + "/NWLGXXUV.000");
+    const size_t at = system.find("XELTYP\n    1\n");
+    ASSERT_NE(at, std::string::npos);
+    system.replace(at, 14, "XELTYP\n    5\n");
+    fetest::spit(d + "/NWLGXXUV.000", system);
+    ASSERT_EQ(run(d, {"NWLGXXUV.000"}), 0);
+    const std::string shell = fetest::slurp(d + "/NWLGNWLB.OLI");
+    EXPECT_NE(shell.find("   e-Verschiebung: ----,  f-Verschiebung: ----,  g-Verschiebung: fest\n"
+                         "   e-Verdrehung: ----,  f-Verdrehung: ----,  g-Verdrehung: ----\n"),
+              std::string::npos)
+        << shell;
+    EXPECT_NE(shell.find(" Lastfallergebnisse\n1 1 -1 -1 3 0 0 0 0 0 0 0 2\n 5.00 53.50 108.00\n"),
+              std::string::npos);
+    EXPECT_NE(shell.find("\n1 1 -1 -1 2 0 0 0 0 0 0 0 2\n 9.00 57.50\n"), std::string::npos);
+    EXPECT_NE(shell.find("\xCE{U9.7 17.3}min u\xCE\\e\xCEr"), std::string::npos);
+    EXPECT_EQ(shell.find("min u\xCE\\g\xCEr"), std::string::npos);
+    EXPECT_EQ(shell.find("min ap\xCE\\e\xCEr"), std::string::npos);
+    EXPECT_NE(shell.find("\xCE{U75.7 84.3}max ap\xCE\\g\xCEr"), std::string::npos);
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -151,6 +153,10 @@ TEST_F(ResultFiles, HeadersAndOffsetsThatCannotBeRightAreRefused) {
         int opens;
     } cases[] = {
         {"no records", {{}, 5, 3, 15, 24}, 1},
+        // as the mesh generator writes an empty collective file: the header alone
+        {"no records, offset behind the header", {{}, 64, 12, 768, 4024, 24}, 1},
+        // a check type without points: ids, no values
+        {"no points, offset behind the ids", {{1, 2}, 0, 12, 0, 4024, 32}, 1},
         {"rec_len too small", {{1}, 5, 3, 14, 28}, 0},
         {"offset inside the id table", {{1, 2, 3}, 2, 2, 4, 28}, 0},
         {"file too short for its records", {{1, 2}, 2, 2, 4, 32, 32 + 8 * 4 * 2 - 1}, 0},
@@ -164,7 +170,9 @@ TEST_F(ResultFiles, HeadersAndOffsetsThatCannotBeRightAreRefused) {
         if (c.opens) {
             static int calls;
             calls = 0;
-            EXPECT_EQ(Read_Result_Block(0, 0, 5, &r, [](int, int, double*) { return ++calls; }), 1);
+            const int rows = std::min(5, c.spec.rows);
+            EXPECT_EQ(Read_Result_Block(0, 0, rows, &r, [](int, int, double*) { return ++calls; }),
+                      1) << c.what;
             EXPECT_EQ(calls, 0);
         }
         Close_Result_File(&r);

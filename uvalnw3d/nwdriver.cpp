@@ -1,0 +1,185 @@
+// Shared steps of the check-type drivers.
+#include "nwdriver.h"
+
+#include "loadnchw.h"
+#include "nchwinput.h"
+#include "nwfiles.h"
+#include "nwmain.h"
+#include "nwrun.h"
+#include "vemoextr.h"
+#include "vemonchw.h"
+#include "vemonwfc.h"
+#include "workfile.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+const Result_File& file_of(void* user, bool collective) {
+    const Check_Type_Results& r = *static_cast<const Check_Type_Results*>(user);
+    return collective ? r.collectives : r.loadcases;
+}
+int block(void* user, bool collective, int number, Value_Matrix* view) {
+    const Result_File& f = file_of(user, collective);
+    return Get_Loadcase_Row(number, Result_Position(&f, number), &f, f.win_rows,
+                            static_cast<const Check_Type_Results*>(user)->width, view);
+}
+int row(void* user, bool collective, int number, int point, Value_Matrix* view) {
+    const Result_File& f = file_of(user, collective);
+    return Get_Loadcase_Point_Row(number, Result_Position(&f, number), point, &f, f.win_rows,
+                                  static_cast<const Check_Type_Results*>(user)->width, view);
+}
+[[noreturn]] void fail_results() {
+    Report_Loadcase_Read_Error(0);
+    std::exit(3); // not reached: a fatal entry ends the program
+}
+} // namespace
+
+int Result_Position(const Result_File* f, int number) {
+    if (!f || !f->ids) return 0;
+    for (int k = 0; k < f->n_ids; ++k)
+        if (f->ids[k] == number) return k + 1;
+    return 0;
+}
+
+int Get_Check_Loadcase_Block(int number, int, void* user, Value_Matrix* view) {
+    return block(user, false, number, view);
+}
+int Get_Check_Collective_Block(int number, int, void* user, Value_Matrix* view) {
+    return block(user, true, number, view);
+}
+int Get_Check_Loadcase_Row(int number, int, int point, void* user, Value_Matrix* view) {
+    return row(user, false, number, point, view);
+}
+int Get_Check_Collective_Row(int number, int, int point, void* user, Value_Matrix* view) {
+    return row(user, true, number, point, view);
+}
+
+void Fail_Check_Information(void) {
+    Write_Verification_Error(0, 3, "Fehler beim Lesen der Nachweisinformationen !!!");
+    std::exit(3); // not reached: a fatal entry ends the program
+}
+
+void Read_Check_System_File(const char* name) {
+    FILE* f = Fopen_Work(name, "rb");
+    if (!f) Fail_Check_Information();
+    const int read = Read_System_Data(f);
+    std::fclose(f);
+    if (!read) Fail_Check_Information();
+}
+
+Nachweisset* Read_Check_Verifications(int mode, const int* kinds, int count,
+                                      Nwdata_Kind_Callback map) {
+    Nachweisset* set = nullptr;
+    Lastmodell* model = Lastmodell_Get_Current();
+    FILE* in = Fopen_Work("XXUV.EIN", "r");
+    if (!in) Fail_Check_Information();
+    const int pass = Run_Mode_Pass(mode);
+    Nachweis_Accept_Callback filter =
+        pass == 1 ? KindFilterFirstPass : pass == 2 ? KindFilterSecondPass : nullptr;
+    const int ok = Read_Nachweise_Block(in, model, &set, map, nullptr, kinds, count, 1, filter,
+                                        nullptr);
+    std::fclose(in);
+    if (!ok) Fail_Check_Information();
+    Engine_State().nachweisset = set;
+    Engine_State().lastmodell = model;
+    return set;
+}
+
+void Open_Check_Results(Check_Type_Results* r, const char* loadcase_file, int type, int mode) {
+    if (!Open_Result_File(loadcase_file, &r->loadcases) ||
+        !Open_Result_File(Collective_File_Name(mode, type), &r->collectives))
+        fail_results();
+}
+
+void Set_Check_Window(Check_Window* w, int first, int count) {
+    const Point_Part& p = Point_Table().points;
+    w->row_map.assign(size_t(std::max(count, 0)), -1);
+    for (int i = 0; i < count; ++i) w->row_map[size_t(i)] = p.number_index[first + i];
+    for (Kind_Parameter_Record* k : w->records) {
+        if (!k) continue;
+        k->point_count = count;
+        k->row_map = count > 0 ? w->row_map.data() : nullptr;
+    }
+    w->first = first;
+}
+
+void Run_Check_Chunks(Check_Type_Results* r, Check_Window* w, int points, const Chunk_Plan& plan) {
+    Begin_Engine_Run(plan.count);
+    int first = 0;
+    for (; first < points; first += plan.size) {
+        const int n = std::min(plan.size, points - first);
+        Set_Engine_Window(first, n);
+        Set_Check_Window(w, first, n);
+        if ((r->loadcases.file && !Read_Result_Block(r->width, first, n, &r->loadcases, nullptr)) ||
+            (r->collectives.file &&
+             !Read_Result_Block(r->width, first, n, &r->collectives, nullptr)))
+            fail_results();
+        Run_Chunk_Verifications();
+    }
+    Set_Engine_Window(std::max(first, points), 0);
+    Set_Check_Window(w, 0, 0);
+    Close_Result_File(&r->loadcases);
+    Close_Result_File(&r->collectives);
+}
+
+void Finish_Check_Run(Nachweisset** set, int detail_flags, Chunk_Hooks_Saved hooks) {
+    Finish_Engine_Run();
+    Engine_State().detail_flags = detail_flags;
+    Restore_Chunk_Hooks(hooks);
+    Engine_State().nachweisset = nullptr;
+    Engine_State().lastmodell = nullptr;
+    Free_Nachweisset_Nwdata(set);
+}
+
+int Pass_Filter_Hook(Nachweis* v, int) { return PassFilter(v); }
+
+int Empty_Point_Parameters(int, int32_t** header, float** reals, char** name) {
+    static int32_t words[1];
+    static float values[1];
+    static char text[1];
+    *header = words;
+    *reals = values;
+    *name = text;
+    return 1;
+}
+
+void Init_Check_Records(Check_Type_Results* results, Check_Window* w,
+                        Kind_Parameter_Record records[2], Result_Descriptor sources[2],
+                        Extra_Descriptor* kind_row, Nachweis_Callbacks* callbacks) {
+    const int n = results->width;
+    sources[0] = Result_Descriptor{n, Get_Check_Loadcase_Block, nullptr, nullptr,
+                                   Get_Check_Loadcase_Row, nullptr, nullptr, results};
+    sources[1] = Result_Descriptor{n, Get_Check_Loadcase_Block, Get_Check_Collective_Block,
+                                   nullptr, Get_Check_Loadcase_Row, Get_Check_Collective_Row,
+                                   nullptr, results};
+    const Point_Part& p = Point_Table().points;
+    for (int i = 0; i < 2; ++i) {
+        Kind_Parameter_Record& k = records[i];
+        k = Kind_Parameter_Record{};
+        k.object_count = p.number_count;
+        k.object_numbers = p.numbers;
+        k.get_result = &sources[i];
+        k.extra = kind_row;
+        k.callbacks = callbacks;
+        w->records[i] = &k;
+    }
+}
+
+void Set_Check_Type_Hooks(int values_per_point, int detail_coords) {
+    Extr_Hook_Table& h = Hook_Table();
+    h.Result_Width = 0;
+    h.Point_Value_Count = values_per_point;
+    h.Detail_Coord_Count = detail_coords;
+    h.Node_Value_Count = 0;
+    h.Node_Coord_Print = 0;
+    h.Extremierung_Name = nullptr;
+    h.Summary_All = nullptr;
+    h.Summary = nullptr;
+    h.Combination_Table = nullptr;
+    h.Nachweis_Block = nullptr;
+    h.Viewer_Layer_Kind = Layer_Code_Hook;
+    h.Accept_Nachweis = Pass_Filter_Hook;
+    h.Read_Point_Parameters = Empty_Point_Parameters;
+}

@@ -1,0 +1,72 @@
+// The steps that the drivers of the design module's check types share: the result files of a
+// check type with the getters the engine reads them through, the system file, the verifications
+// of the calculation input, the chunk window of the per-kind records and the chunk loop through
+// the result engine, and the end of a run. State: none (the records are the check type's).
+// Called by the drivers of nwsupport and nwsystem.
+#pragma once
+
+#include <vector>
+
+#include "appresult.h"
+#include "nchwdata.h"
+#include "nwframe.h"
+#include "vemoextr.h"
+
+struct Nachweis;
+struct Nachweisset;
+struct Value_Matrix;
+
+// The load-case and collective result files of a check type and the width of its rows; the
+// getters take the record as their user word.
+struct Check_Type_Results {
+    Result_File loadcases{}, collectives{};
+    int width = 0;
+};
+// Position (1-based) of a record number in the file's ids; 0 when it has none.
+int Result_Position(const Result_File* file, int number);
+int Get_Check_Loadcase_Block(int number, int index, void* user, Value_Matrix* view);
+int Get_Check_Collective_Block(int number, int index, void* user, Value_Matrix* view);
+int Get_Check_Loadcase_Row(int number, int index, int point, void* user, Value_Matrix* view);
+int Get_Check_Collective_Row(int number, int index, int point, void* user, Value_Matrix* view);
+
+// "Fehler beim Lesen der Nachweisinformationen !!!" and the end of the program.
+[[noreturn]] void Fail_Check_Information(void);
+// Reads the check type's system file into the engine's point table; fatal when it fails.
+void Read_Check_System_File(const char* name);
+// Reads the verifications of XXUV.EIN over the object kinds with the kind map and the pass's
+// kind filter, every object marked, and makes them the engine's set; fatal when it fails.
+Nachweisset* Read_Check_Verifications(int mode, const int* kinds, int count,
+                                      Nwdata_Kind_Callback map);
+// Opens both result files (a missing one is no error); a broken one ends the program.
+void Open_Check_Results(Check_Type_Results* results, const char* loadcase_file, int type,
+                        int mode);
+
+// The two per-kind records of a check type and the row map of the running chunk.
+struct Check_Window {
+    Kind_Parameter_Record* records[2] = {nullptr, nullptr};
+    std::vector<int> row_map;
+    int first = 0;
+};
+void Set_Check_Window(Check_Window* w, int first, int count);
+// The engine run over the points in the chunks of the plan: window, row maps, both result
+// blocks, the verifications; at the end the window is reset and both files are closed.
+void Run_Check_Chunks(Check_Type_Results* results, Check_Window* w, int points,
+                      const Chunk_Plan& plan);
+// Finishes the engine run, puts back the detail flag and the begin and end hooks and frees the
+// verifications.
+void Finish_Check_Run(Nachweisset** set, int detail_flags, Chunk_Hooks_Saved hooks);
+
+// Both per-kind records of a check type over the point table just read (index 0 reads load
+// cases only, 1 also the collective file): objects, kind row, callbacks, result sources.
+void Init_Check_Records(Check_Type_Results* results, Check_Window* w,
+                        Kind_Parameter_Record records[2], Result_Descriptor sources[2],
+                        Extra_Descriptor* kind_row, Nachweis_Callbacks* callbacks);
+// The hook slots that every check type of this module sets alike: no result values per point,
+// the layout counts, no printers of the area and member types, the shared layer code, pass
+// filter and empty check parameters.
+void Set_Check_Type_Hooks(int values_per_point, int detail_coords);
+
+// Hooks every check type of this module installs: the pass filter of the run and the empty
+// check parameters of a point.
+int Pass_Filter_Hook(Nachweis* verification, int user);
+int Empty_Point_Parameters(int point, int32_t** header, float** reals, char** name);
