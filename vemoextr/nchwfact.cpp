@@ -184,6 +184,7 @@ void fatigue_psi_one(EditorExtremierungRow* rows, int count) {
 void Nchw_Set_Quiet(int q) { quiet = q; }
 void Nchw_Set_Accidental(int a) { accidental = a; }
 void Nchw_Set_Factor_Services(const NchwFactorServices& s) { services = s; }
+NchwFactorServices Nchw_Factor_Services(void) { return services; }
 
 EditorExtremierungRow* Nchw_Factor_Rows(int basis, const double* gamma_inf, const double* gamma_sup,
                                         const double* psi_dom, const double* psi_sub, int* count,

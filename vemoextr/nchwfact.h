@@ -56,3 +56,4 @@ struct NchwFactorServices {
     const NadEc1Tables* (*nad_ec1)(void);
 };
 void Nchw_Set_Factor_Services(const NchwFactorServices& services);
+NchwFactorServices Nchw_Factor_Services(void);
