@@ -4,7 +4,6 @@
 #include "nadec0.h"
 #include "nadec2.h"
 #include "nadreg.h"
-#include "nchwfact.h"
 #include "vemowin/core.h"
 
 #include <algorithm>
@@ -721,11 +720,6 @@ double lm3_factor(const int* options) {
     return choice == 1 ? 1.4 : choice == 2 ? 1.75 : 1.0;
 }
 
-void editor_bridge_factors(int type_id, int folder_code, const int* options, double* psi_dom,
-                           double* psi_sub, double* gamma_sup, double* gamma_inf) {
-    Get_Action_Factors(type_id, folder_code, options, psi_dom, psi_sub, gamma_sup, gamma_inf);
-}
-
 } // namespace
 
 Bridge_Factor_Settings Bridge_Factor_Defaults(void) { return make_defaults(); }
@@ -916,13 +910,6 @@ void Get_Action_Factors(int type, int code, const int* options, double* lead, do
     if (acc) *acc = q.acc;
     if (gamma_sup) *gamma_sup = q.sup;
     if (gamma_inf) *gamma_inf = q.inf;
-}
-
-void Action_Factors_Install(void) {
-    NchwFactorServices s = Nchw_Factor_Services();
-    s.bridge_factors = editor_bridge_factors;
-    s.set_bridge_situation = Set_Design_Situation;
-    Nchw_Set_Factor_Services(s);
 }
 
 void Reset_Action_Factors(void) {

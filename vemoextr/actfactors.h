@@ -49,8 +49,5 @@ int Get_Design_Situation(void);
 // 2 for code 119, 1 for code 120, 0 otherwise.
 int Situation_Of_Action_Code(int code);
 
-// Installs the factors and the situation as the verification editor's bridge factor services.
-void Action_Factors_Install(void);
-
 // Tests: the settings back to their defaults and the situation to -1.
 void Reset_Action_Factors(void);

@@ -1,4 +1,5 @@
 #include "nchwfact.h"
+#include "actfactors.h"
 
 #include "einwedit.h"
 #include "nadec1.h"
@@ -18,7 +19,12 @@ int quiet = 0;
 int accidental = 0;
 double accidental_factor = 0.0;
 double earthquake_factor = 0.0;
-NchwFactorServices services{};
+// The bridge factors and the design situation of the combination-factor tables.
+void default_bridge_factors(int type_id, int folder_code, const int* options, double* psi_dom,
+                            double* psi_sub, double* gamma_sup, double* gamma_inf) {
+    Get_Action_Factors(type_id, folder_code, options, psi_dom, psi_sub, gamma_sup, gamma_inf);
+}
+NchwFactorServices services{default_bridge_factors, Set_Design_Situation, nullptr};
 
 const double SLS_SUP[6] = {1.0, 1.0, 1.0, 1.0, 1.0, 0.0};
 const double SLS_INF[6] = {1.0, 0.0, 1.0, 0.0, 1.0, 0.0};

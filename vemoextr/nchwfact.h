@@ -48,7 +48,8 @@ void Nchw_Set_Quiet(int quiet);
 void Nchw_Set_Accidental(int accidental);
 
 // Services of the bridge combination factors and the national annex, installed by their
-// owners; without them bridge rows carry zeros and the national annex changes nothing.
+// owners; by default the bridge rows take the combination-factor tables, and without an
+// annex service the national annex changes nothing.
 struct NchwFactorServices {
     void (*bridge_factors)(int type_id, int folder_code, const int* options, double* psi_dom,
                            double* psi_sub, double* gamma_sup, double* gamma_inf);

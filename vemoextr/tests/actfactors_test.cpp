@@ -297,7 +297,7 @@ TEST_F(ActionFactors, SettingsAreReplacedWhole) {
 }
 
 TEST_F(ActionFactors, TheEditorsBridgeRowsUseTheFactors) {
-    Action_Factors_Install();
+    // The verification editor's bridge rows take these factors without any installation.
     EditorEinwirkung* a = Einw_New_Einwirkung();
     a->number = 1;
     a->kind = 2;
