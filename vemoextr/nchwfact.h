@@ -44,6 +44,14 @@ void Nchw_Sort_Nachweise(void);
 void Nchw_Sort_Extremierungen(EditorNachweis* item);
 void Nchw_Sort_Lastkollektive(EditorNachweis* item);
 
+// The fixed Eurocode tables beside the factor file's: gamma (by kind code - 1) of the
+// serviceability and earthquake situations and psi2E of the earthquake situation (by sub-kind).
+struct NchwFixedTables {
+    double sls_sup[6], sls_inf[6], eq_sup[6], eq_inf[6], eq_psi[11];
+};
+NchwFixedTables& Nchw_Fixed_Tables(void);
+void Nchw_Fixed_Tables_Defaults(void);
+
 void Nchw_Set_Quiet(int quiet);
 void Nchw_Set_Accidental(int accidental);
 

@@ -393,6 +393,31 @@ int Nchw_Page_Shown(void) {
     return page;
 }
 
+int Nchw_Redraw_Selected(void) {
+    NchwEditorState& e = Nchw_Editor();
+    void* object = nullptr;
+    int kind = NCHW_ITEM_NACHWEIS;
+    switch (page) {
+    case NCHW_PAGE_DETAIL:
+        object = e.current;
+        break;
+    case NCHW_PAGE_EXTR:
+        object = e.current_extr, kind = NCHW_ITEM_EXTR;
+        break;
+    case NCHW_PAGE_LKOM:
+        object = e.current_lkom, kind = NCHW_ITEM_LKOM;
+        break;
+    case NCHW_PAGE_RULE:
+        object = e.current_rule, kind = NCHW_ITEM_RULE;
+        break;
+    default:
+        break;
+    }
+    if (!object) return 0;
+    Show_Object(kind, object);
+    return 1;
+}
+
 int Nchw_Main_Button(int code) {
     return code >= 0 && code < 64 ? button_handle[code] : 0;
 }
