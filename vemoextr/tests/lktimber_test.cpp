@@ -8,7 +8,9 @@
 #include "loadnchw.h"
 #include "nadec5.h"
 #include "nadreg.h"
+#include "nchwdef.h"
 #include "nchwedit.h"
+#include "nchwout.h"
 #include "nchwglob.h"
 #include "nchwinput.h"
 #include "nchwval.h"
@@ -406,6 +408,44 @@ TEST_F(Timber, PrintTables) {
                      "#END_OF_TEXT\n"),
               std::string::npos) << s;
     EXPECT_NE(s.find("k\xceTdef\xcer = 0.60 ber\x81" "cksichtigt."), std::string::npos);
+}
+
+// The verification print list takes these tables for the timber types.
+TEST_F(Timber, ThePrintListShowsTheTimberTables) {
+    const char* types = "\xae\xaf\n"
+        " 121 4 1 1 1 1 7 1 2 2 1 \xae" "Holz\xaf \xae\xaf \xae\xaf 0 0 0 -1 0 1.0\n"
+        " 222 4 1 1 2 2 7 1 2 2 1 \xae" "Durchbiegung\xaf \xae\xaf \xae\xaf 0 0 0 -1 0 1.0\n";
+    Nchw_Free_All();
+    Nchw_Free_Types();
+    FILE* d = testutil::Stream_Of(types);
+    ASSERT_EQ(Read_Nachweis_Def_Types(d), 2);
+    std::fclose(d);
+    Nchw_Types().loaded = 1;
+    for (int t : {121, 222}) {
+        EditorNachweis* n = Nchw_New_Record();
+        n->number = t;
+        n->type_id = t;
+        n->type = Nchw_Find_Type(t);
+        n->flags = 1;
+        n->options[1] = 1;
+        EditorExtremierung* e = Nchw_Append_Extremierung(n);
+        e->number = 1;
+        std::strcpy(e->name, "R");
+        e->row_count = 2;
+        e->rows = static_cast<EditorExtremierungRow*>(std::malloc(sizeof rows));
+        std::memcpy(e->rows, rows, sizeof rows);
+    }
+    FILE* f = std::tmpfile();
+    EXPECT_EQ(Nchw_Output_List(f), 1);
+    std::string s = testutil::All_Of(f);
+    std::fclose(f);
+    Nchw_Free_All();
+    Nchw_Free_Types();
+    EXPECT_NE(s.find("bGruppe 2: kmod = 0.90\xcer\n   1    1.00  1.00   1.35  1.00\n"
+                     "   2    1.00  0.70   1.50  0.00\n#END_OF_TEXT\n"),
+              std::string::npos) << s;
+    EXPECT_NE(s.find(" \xceH1: R\xcer (erste Teilkombination)\n"), std::string::npos) << s;
+    EXPECT_NE(s.find("   2    1.18  0.88   1.50  0.00   0.30\n"), std::string::npos) << s;
 }
 
 } // namespace
