@@ -1,5 +1,6 @@
 // The verification editor's main sheet, its pages, dialogs and event loop.
 #include "nchwframe.h"
+#include "nchwtypes.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -507,6 +508,20 @@ void Nchw_Detail_Sheet(EditorNachweis* n) {
 }
 
 void Nchw_New_Nachweis(void) {
+    // With the structure chapter the type is chosen in its tree; the number and name are the
+    // defaults (the name then becomes the type's).
+    if (Nchw_Types().structure && Nchw_Type_Tree()) {
+        Nchw_Type* t = Nchw_Type_Selection_Sheet();
+        if (!t || !Nchw_Type_Passes(t)) return;
+        EditorNachweis* n = Nchw_Create_Nachweis(Nchw_Next_Number(), "", t);
+        if (!n) return;
+        n->tree_state = 2;
+        Set_Selected(n->number, -1, -1, -1);
+        Refresh_Tree();
+        Select(n->tree_item);
+        Nchw_Detail_Sheet(n);
+        return;
+    }
     int left, top, right, bottom;
     if (!Einw_Small_Sheet(new_centre, 345, 370, "einen neuen Nachweis hinzuf\x81gen", &left, &top, &right, &bottom))
         return;

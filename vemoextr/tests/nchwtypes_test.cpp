@@ -3,6 +3,8 @@
 #include "nchwtypes.h"
 
 #include "nchwdef.h"
+#include "nchwedit.h"
+#include "nchwframe.h"
 #include "nchwglob.h"
 #include "sheet_fixture.h"
 
@@ -207,6 +209,26 @@ TEST_F(TypeTree, HeadlessDialogOpensFoldersAndOffersOkOnlyOnAType) {
     Script(Line(0) + Ok());
     EXPECT_EQ(Nchw_Type_Selection_Sheet(), nullptr);
     EXPECT_EQ(Nchw_Current_Type_Node()->type_number, 0);
+}
+
+// The verification editor's "new verification" takes the type from the tree when the
+// definition file has the structure chapter.
+TEST_F(TypeTree, TheEditorsNewVerificationChoosesTheTypeInTheTree) {
+    ASSERT_EQ(read(kStructure), 1);
+    Nchw_Types().structure = 1;
+    Nchw_Free_All();
+    Script(Line(0) + Line(2) + Ok()); // "Stahlbeton" opened, type 13
+    Nchw_New_Nachweis();
+    ASSERT_EQ(Nchw_Count(), 1);
+    EditorNachweis* n = Nchw_Editor().head;
+    EXPECT_EQ(n->type_id, 13);
+    EXPECT_EQ(n->number, 1);
+    EXPECT_EQ(trimmed(n->name), "Durchbiegung");
+    // Cancelled in the tree: no new verification.
+    Script(Cancel());
+    Nchw_New_Nachweis();
+    EXPECT_EQ(Nchw_Count(), 1);
+    Nchw_Free_All();
 }
 
 } // namespace
