@@ -212,6 +212,11 @@ bool is_variable_code(int code) {
 
 enum Uls { FUNDAMENTAL, ACCIDENTAL, SEISMIC };
 
+// The combination of the stored design situation (-1 and 0 persistent).
+Uls uls_of_situation() {
+    return design_situation == 1 ? ACCIDENTAL : design_situation == 2 ? SEISMIC : FUNDAMENTAL;
+}
+
 Quad fb_uls(int code, Uls kind) {
     const double* g = kind == FUNDAMENTAL ? w.gF : w.gA;
     const double kS = settings.k_S, kT = settings.k_T;
@@ -745,9 +750,7 @@ void Get_Action_Factors(int type, int code, const int* options, double* lead, do
     Quad q{1, 1, 1, 0};
     switch (type) {
     case 61:
-        q = fb_uls(code, design_situation == 1 ? ACCIDENTAL
-                         : design_situation == 2 ? SEISMIC
-                                                 : FUNDAMENTAL);
+        q = fb_uls(code, uls_of_situation());
         break;
     case 331:
     case 336:
@@ -762,9 +765,7 @@ void Get_Action_Factors(int type, int code, const int* options, double* lead, do
         q = fb_uls(code, SEISMIC);
         break;
     case 91:
-        q = ec_uls(code, design_situation == 1 ? ACCIDENTAL
-                         : design_situation == 2 ? SEISMIC
-                                                 : FUNDAMENTAL);
+        q = ec_uls(code, uls_of_situation());
         break;
     case 531:
     case 536:

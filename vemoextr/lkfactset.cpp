@@ -41,12 +41,6 @@ Lk_Factor_Set* new_set(int count, int type) {
     return s;
 }
 
-Lk_Factor_Set* copy_set(const Lk_Factor_Set* set) {
-    Lk_Factor_Set* c = new_set(set->count, set->type);
-    if (c && set->count > 0) std::copy(set->rows, set->rows + set->count, c->rows);
-    return c;
-}
-
 // The factor table empty, one row per load case of the transferred table, none selected.
 void empty_table() {
     Load_Tables& t = Einw_Tables();
@@ -175,9 +169,10 @@ Lk_Factor_Set* Factor_Set_From_Table(Lk_Factor_Set* old) {
 Lk_Factor_Set* Factor_Set_Prepare(Lk_Factor_Set* set) {
     Einw_Transfer_Model(0);
     if (set && set->type != 1) {
+        // The set goes on as the one edited (a copy would leave the caller's to leak).
         Factor_Table_From_Set(set);
         st.type = 0;
-        return copy_set(set);
+        return set;
     }
     Free_Factor_Set(set);
     if (st.standard_available) {

@@ -30,9 +30,11 @@ Lk_Factor_Set* Standard_Factor_Set(void);
 void Factor_Table_From_Set(const Lk_Factor_Set* set);
 // Frees the old set; a new set of the selected rows with the current type.
 Lk_Factor_Set* Factor_Set_From_Table(Lk_Factor_Set* old);
-// The table before the sheet opens; answers the set to edit (the old one is consumed) or none.
+// The table before the sheet opens; answers the set to edit or none. The set handed in is
+// consumed: a user-defined one goes on as the set edited, a standard one is computed anew.
 Lk_Factor_Set* Factor_Set_Prepare(Lk_Factor_Set* set);
-// Runs the sheet; answers the resulting set (the caller keeps it).
+// Runs the sheet on the set handed in (consumed); answers the resulting set, which the caller
+// owns.
 Lk_Factor_Set* Factor_Set_Sheet(const char* title, Lk_Factor_Set* set);
 
 void Write_Factor_Set(FILE* file, const Lk_Factor_Set* set);

@@ -507,19 +507,25 @@ void Nchw_Detail_Sheet(EditorNachweis* n) {
     End();
 }
 
+namespace {
+// The new verification into the tree, selected, with its page.
+void Add_New_Nachweis(int number, const char* name, Nchw_Type* type) {
+    EditorNachweis* n = Nchw_Create_Nachweis(number, name, type);
+    if (!n) return;
+    n->tree_state = 2;
+    Set_Selected(n->number, -1, -1, -1);
+    Refresh_Tree();
+    Select(n->tree_item);
+    Nchw_Detail_Sheet(n);
+}
+} // namespace
+
 void Nchw_New_Nachweis(void) {
     // With the structure chapter the type is chosen in its tree; the number and name are the
     // defaults (the name then becomes the type's).
     if (Nchw_Types().structure && Nchw_Type_Tree()) {
         Nchw_Type* t = Nchw_Type_Selection_Sheet();
-        if (!t || !Nchw_Type_Passes(t)) return;
-        EditorNachweis* n = Nchw_Create_Nachweis(Nchw_Next_Number(), "", t);
-        if (!n) return;
-        n->tree_state = 2;
-        Set_Selected(n->number, -1, -1, -1);
-        Refresh_Tree();
-        Select(n->tree_item);
-        Nchw_Detail_Sheet(n);
+        if (t && Nchw_Type_Passes(t)) Add_New_Nachweis(Nchw_Next_Number(), "", t);
         return;
     }
     int left, top, right, bottom;
@@ -554,13 +560,7 @@ void Nchw_New_Nachweis(void) {
     }
     if (!Einw_Run_Small(view, left, right, bottom, "XNCHW_NEWNCHW", new_centre)) return;
     if (types.empty() || chosen < 0 || chosen >= int(types.size())) return;
-    EditorNachweis* n = Nchw_Create_Nachweis(int(number), name, types[size_t(chosen)]);
-    if (!n) return;
-    n->tree_state = 2;
-    Set_Selected(n->number, -1, -1, -1);
-    Refresh_Tree();
-    Select(n->tree_item);
-    Nchw_Detail_Sheet(n);
+    Add_New_Nachweis(int(number), name, types[size_t(chosen)]);
 }
 
 void Nchw_New_Object_Sheet(int what) {

@@ -230,11 +230,11 @@ TEST_F(FactorSets, ResetAndPrepare) {
     EXPECT_DOUBLE_EQ(p->rows[0].gamma_F, 1.35);
     p->type = 0;
     p->rows[0].psi = 0.5;
-    Lk_Factor_Set* q = Factor_Set_Prepare(p);
+    Lk_Factor_Set* q = Factor_Set_Prepare(p); // goes on as the set edited
+    EXPECT_EQ(q, p);
     EXPECT_EQ(Factor_Set_State().type, 0);
     EXPECT_DOUBLE_EQ(Factor_Table_Row(0)->psi, 0.5);
     EXPECT_DOUBLE_EQ(q->rows[0].psi, 0.5);
-    Free_Factor_Set(p);
     Free_Factor_Set(Reset_Factor_Set(q, 0));
     EXPECT_EQ(Factor_Set_State().type, 0);
 }
