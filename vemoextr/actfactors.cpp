@@ -212,6 +212,12 @@ bool is_variable_code(int code) {
 
 enum Uls { FUNDAMENTAL, ACCIDENTAL, SEISMIC };
 
+// The combination of the types x31/x36, x32/x37 and x33/x38.
+Uls uls_of_type(int type) {
+    const int t = type % 10;
+    return t == 1 || t == 6 ? FUNDAMENTAL : t == 2 || t == 7 ? ACCIDENTAL : SEISMIC;
+}
+
 // The combination of the stored design situation (-1 and 0 persistent).
 Uls uls_of_situation() {
     return design_situation == 1 ? ACCIDENTAL : design_situation == 2 ? SEISMIC : FUNDAMENTAL;
@@ -754,30 +760,22 @@ void Get_Action_Factors(int type, int code, const int* options, double* lead, do
         break;
     case 331:
     case 336:
-        q = fb_uls(code, FUNDAMENTAL);
-        break;
     case 332:
     case 337:
-        q = fb_uls(code, ACCIDENTAL);
-        break;
     case 333:
     case 338:
-        q = fb_uls(code, SEISMIC);
+        q = fb_uls(code, uls_of_type(type));
         break;
     case 91:
         q = ec_uls(code, uls_of_situation());
         break;
     case 531:
     case 536:
-        q = ec_uls(code, FUNDAMENTAL);
-        break;
     case 532:
     case 537:
-        q = ec_uls(code, ACCIDENTAL);
-        break;
     case 533:
     case 538:
-        q = ec_uls(code, SEISMIC);
+        q = ec_uls(code, uls_of_type(type));
         break;
     case 62:
     case 353:

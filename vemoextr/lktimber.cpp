@@ -8,6 +8,7 @@
 #include "nchwglob.h"
 
 #include <cmath>
+#include <string>
 #include <unordered_map>
 
 namespace {
@@ -57,6 +58,37 @@ void header(FILE* f, int number, int flags, int rows, const char* name, const ch
     std::fprintf(f, "    %d %d %d '%s'%s /\n", number, flags, rows, name, mode);
 }
 
+// A rule or collective entry with one value block: header with mode 1, the value line, the end
+// of its block (the rows follow).
+void value_block_entry(FILE* f, int number, int flags, int rows, const char* name,
+                       const char* values) {
+    header(f, number, flags, rows, name, " 1");
+    std::fputs(values, f);
+    std::fputs(" / #EOF\n", f);
+}
+
+// The EN 1995 gamma_M pair: both the accidental one, or solid and glued laminated timber.
+void ec5_gammas(bool accidental, double* g1, double* g2) {
+    const EC5_Record* r5 = ec5();
+    *g1 = r5 ? (accidental ? r5->gamma_m_accidental : r5->gamma_m_solid) : 1.0;
+    *g2 = r5 ? (accidental ? r5->gamma_m_accidental : r5->gamma_m_glulam) : 1.0;
+}
+
+// The value line of the fire design: gamma_fi twice (1.0 without an EC5 record).
+std::string fire_values() {
+    const EC5_Record* r5 = ec5();
+    const double g = r5 ? r5->gamma_m_fire : 1.0;
+    char line[64];
+    std::snprintf(line, sizeof line, "    0 3 0 %.2f 1.00 %.2f \n", g, g);
+    return line;
+}
+
+std::string format_values(const char* format, double a, double b, double c = 0) {
+    char line[128];
+    std::snprintf(line, sizeof line, format, a, b, c);
+    return line;
+}
+
 void sub_row(FILE* f, int number, double a, double b, double c, double d) {
     std::fprintf(f, "%4d   %5.2f %5.2f  %5.2f %5.2f\n", number, a, b, c, d);
 }
@@ -78,21 +110,20 @@ void collective_rows(FILE* f, const EditorLastkollektiv* c) {
 void write_kmod_groups(FILE* f, EditorExtremierung* e, int flags, int ec5_type) {
     Row_Actions ra;
     const NchwGlobalSettings& s = Nchw_Settings();
-    const EC5_Record* r5 = ec5_type ? ec5() : nullptr;
     const EinwirkungEntry* quake = find_kind(e, ra, 100);
     const EinwirkungEntry* acc = find_kind(e, ra, 99);
     if (acc || quake) {
-        header(f, e->number, flags, e->row_count, e->name, " 1");
+        std::string values;
         if (!ec5_type) {
-            std::fprintf(f, "    0 2 0 %f %f \n", acc ? s.timber_gamma_m[2] : s.timber_gamma_m[1],
-                         settings_kmod(acc ? acc : quake));
+            values = format_values("    0 2 0 %f %f \n",
+                                   acc ? s.timber_gamma_m[2] : s.timber_gamma_m[1],
+                                   settings_kmod(acc ? acc : quake));
         } else {
-            double k = Lkassist_Kmod_EC5(acc ? acc : quake);
-            double g1 = r5 ? (acc ? r5->gamma_m_accidental : r5->gamma_m_solid) : 1.0;
-            double g2 = r5 ? (acc ? r5->gamma_m_accidental : r5->gamma_m_glulam) : 1.0;
-            std::fprintf(f, "    0 3 0 %f %f %f\n", g1, k, g2);
+            double g1, g2;
+            ec5_gammas(acc != nullptr, &g1, &g2);
+            values = format_values("    0 3 0 %f %f %f\n", g1, Lkassist_Kmod_EC5(acc ? acc : quake), g2);
         }
-        std::fputs(" / #EOF\n", f);
+        value_block_entry(f, e->number, flags, e->row_count, e->name, values.c_str());
         own_rows(f, e);
         return;
     }
@@ -107,9 +138,8 @@ void write_kmod_groups(FILE* f, EditorExtremierung* e, int flags, int ec5_type) 
         if (!ec5_type) {
             std::fprintf(f, "    0 2 0 %f %f \n", s.timber_gamma_m[0], g.kmod[k - 1]);
         } else {
-            bool ndt = e->auto_kind == 4;
-            double g1 = r5 ? (ndt ? r5->gamma_m_accidental : r5->gamma_m_solid) : 1.0;
-            double g2 = r5 ? (ndt ? r5->gamma_m_accidental : r5->gamma_m_glulam) : 1.0;
+            double g1, g2;
+            ec5_gammas(e->auto_kind == 4, &g1, &g2);
             std::fprintf(f, "    0 3 0 %f %f %f \n", g1, g.kmod[k - 1], g2);
         }
         for (int i = 0; i < e->row_count; i++)
@@ -333,11 +363,7 @@ void Lkassist_Write_Extr_Deflection_EC5(FILE* f, EditorNachweis* item, void* rul
 void Lkassist_Write_Extr_Fire_EC5(FILE* f, EditorNachweis*, void* rule, int flags) {
     auto* e = static_cast<EditorExtremierung*>(rule);
     if (!f || !e) return;
-    const EC5_Record* r5 = ec5();
-    const double g = r5 ? r5->gamma_m_fire : 1.0;
-    header(f, e->number, flags, e->row_count, e->name, " 1");
-    std::fprintf(f, "    0 3 0 %.2f 1.00 %.2f \n", g, g);
-    std::fputs(" / #EOF\n", f);
+    value_block_entry(f, e->number, flags, e->row_count, e->name, fire_values().c_str());
     own_rows(f, e);
 }
 
@@ -346,33 +372,27 @@ void Lkassist_Write_Rule_Two_Factors(FILE* f, EditorNachweis*, void* collective,
     if (!f || !c) return;
     const double* g = Nchw_Settings().timber_gamma_m;
     const double gm = Nchw_Coll_Has_Accidental(c) ? g[2] : Nchw_Coll_Has_Earthquake(c) ? g[1] : g[0];
-    header(f, c->number, flags, c->row_count, c->name, " 1");
-    std::fprintf(f, "    0 2 0 %f %f \n", gm, Lkassist_Max_Kmod(c->row_count, c->rows));
-    std::fputs(" / #EOF\n", f);
+    value_block_entry(f, c->number, flags, c->row_count, c->name,
+                      format_values("    0 2 0 %f %f \n", gm, Lkassist_Max_Kmod(c->row_count, c->rows)).c_str());
     collective_rows(f, c);
 }
 
 void Lkassist_Write_Rule_Three_Factors(FILE* f, EditorNachweis*, void* collective, int flags) {
     auto* c = static_cast<EditorLastkollektiv*>(collective);
     if (!f || !c) return;
-    const EC5_Record* r5 = ec5();
-    const bool acc = Nchw_Coll_Has_Accidental(c) != 0;
-    const double g1 = r5 ? (acc ? r5->gamma_m_accidental : r5->gamma_m_solid) : 1.0;
-    const double g2 = r5 ? (acc ? r5->gamma_m_accidental : r5->gamma_m_glulam) : 1.0;
-    header(f, c->number, flags, c->row_count, c->name, " 1");
-    std::fprintf(f, "    0 3 0 %f %f %f \n", g1, Lkassist_Max_Kmod_EC5(c->row_count, c->rows), g2);
-    std::fputs(" / #EOF\n", f);
+    double g1, g2;
+    ec5_gammas(Nchw_Coll_Has_Accidental(c) != 0, &g1, &g2);
+    value_block_entry(f, c->number, flags, c->row_count, c->name,
+                      format_values("    0 3 0 %f %f %f \n", g1,
+                                    Lkassist_Max_Kmod_EC5(c->row_count, c->rows), g2)
+                          .c_str());
     collective_rows(f, c);
 }
 
 void Lkassist_Write_Rule_Kmod(FILE* f, EditorNachweis*, void* collective, int flags) {
     auto* c = static_cast<EditorLastkollektiv*>(collective);
     if (!f || !c) return;
-    const EC5_Record* r5 = ec5();
-    const double g = r5 ? r5->gamma_m_fire : 1.0;
-    header(f, c->number, flags, c->row_count, c->name, " 1");
-    std::fprintf(f, "    0 3 0 %.2f 1.00 %.2f \n", g, g);
-    std::fputs(" / #EOF\n", f);
+    value_block_entry(f, c->number, flags, c->row_count, c->name, fire_values().c_str());
     collective_rows(f, c);
 }
 
