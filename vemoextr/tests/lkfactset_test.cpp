@@ -291,4 +291,20 @@ TEST_F(FactorSets, NoLoadCasesGiveOnlyTheMessage) {
     EXPECT_EQ(plat::Message_Count() - before, 1);
 }
 
+TEST_F(FactorSets, TheNoteOnlyForTheStandardType) {
+    int area = Init_View_Area(10, 10, 400, 300, 0, 1);
+    ASSERT_GE(area, 0);
+    EditorNachweis* n = Nchw_New_Record();
+    n->type_id = 331;
+    n->flags = 1;
+    int y = 20;
+    Factor_Set_State().type = 0;
+    Draw_Factor_Set_Note(area, &y);
+    EXPECT_EQ(y, 20);
+    Factor_Set_State().type = 1;
+    Draw_Factor_Set_Note(area, &y);
+    EXPECT_EQ(y, 20 + 5 * 11); // the three BAST lines and the two on main lanes
+    Close_View_Area(area);
+}
+
 } // namespace
