@@ -307,4 +307,33 @@ TEST_F(FactorSets, TheNoteOnlyForTheStandardType) {
     Close_View_Area(area);
 }
 
+TEST_F(FactorSets, ChoosingStandardAsksAndNoKeepsTheUserValues) {
+    standard_tables();
+    load_case(1, folder(101));
+    load_case(2, nullptr);
+    Einw_Transfer_Model(0);
+    Factor_Table_From_Set(nullptr);
+    Factor_Set_State().type = 0;
+    *Factor_Table_Selected(1) = 1;
+    *Factor_Table_Row(1) = {2, 0.5, 1.2, 0.6};
+    int before = plat::Message_Count();
+    plat::Message_Push_Answer(0);
+    Factor_Set_Menu_Action(0, 0);
+    EXPECT_EQ(plat::Message_Count() - before, 1);
+    EXPECT_EQ(Factor_Set_State().type, 0);
+    EXPECT_DOUBLE_EQ(Factor_Table_Row(1)->psi, 0.5);
+    EXPECT_EQ(*Factor_Table_Selected(1), 1);
+    plat::Message_Push_Answer(1);
+    Factor_Set_Menu_Action(0, 0);
+    EXPECT_EQ(Factor_Set_State().type, 1);
+    EXPECT_EQ(Factor_Set_State().only_selected, 1);
+    EXPECT_EQ(*Factor_Table_Selected(1), 0); // outside a bridge folder: not in the standard set
+    EXPECT_DOUBLE_EQ(Factor_Table_Row(0)->gamma_F, 1.35);
+    // Under the standard type the menu item asks nothing.
+    before = plat::Message_Count();
+    Factor_Set_Menu_Action(0, 0);
+    EXPECT_EQ(plat::Message_Count(), before);
+    plat::Message_Push_Answer(-1);
+}
+
 } // namespace
