@@ -1,4 +1,5 @@
 #include "TreeCompare.h"
+#include "actfactors.h"
 
 #include "einwedit.h"
 #include "nchwdef.h"
@@ -1560,4 +1561,88 @@ void Lkassist_Factor_Sheet(int area) {
             y += 18;
         }
     }
+}
+
+// ---- rows of one collective from the selection ----
+
+EditorLastkollektivRow* Lkgen_Selected_Rows(int rule, int leading, double gamma_favourable,
+                                            const double* gamma_by_kind, const double* psi_leading,
+                                            const double* psi_accompanying, int* count,
+                                            double scale) {
+    Load_Tables& t = Einw_Tables();
+    const EditorNachweis* current = Nchw_Editor().current;
+    const bool nonlinear = current && current->type && current->type->calculation_mode == 2;
+    std::vector<EditorLastkollektivRow> rows;
+    bool any = false;
+    for (const LastfallEntry& l : t.load_cases.entries) {
+        if (!l.take_part) continue;
+        any = true;
+        const EinwirkungEntry* a = l.action;
+        if (!a) continue;
+        const int k = a->kind_code, r = a->subkind_index;
+        if (!((k >= 1 && k <= 6) || k == 99 || k == 100) || r < 0 || r > 10) continue;
+        int flag = 1;
+        double gamma;
+        if (k == 1) {
+            gamma = l.unfavourable ? gamma_by_kind[0] : gamma_favourable;
+            flag = l.unfavourable ? 1 : 0;
+        } else {
+            gamma = gamma_by_kind[k <= 6 ? k - 1 : 5];
+        }
+        double psi = 1.0;
+        if (rule == 1 || rule == 2) {
+            if (k == 2 || k == 4) psi = a->index == leading ? psi_leading[r] : psi_accompanying[r];
+        } else if (rule == 4) {
+            if (k != 1 && k != 99) psi = leading == 1 ? psi_leading[r] : psi_accompanying[r];
+        }
+        rows.push_back({l.number, flag, psi, scale * gamma, psi * scale * gamma});
+    }
+    if (nonlinear)
+        for (const ImperfektionEntry& m : t.imperfections.entries) {
+            if (!m.take_part) continue;
+            any = true;
+            // The imperfection tables hold the number negated already.
+            rows.push_back({m.number, 0, 1.0, 1.0, 1.0});
+        }
+    if (!any) return nullptr;
+    auto* out = static_cast<EditorLastkollektivRow*>(
+        std::malloc((rows.empty() ? 1 : rows.size()) * sizeof(EditorLastkollektivRow)));
+    if (!out) return nullptr;
+    std::copy(rows.begin(), rows.end(), out);
+    if (count) *count = static_cast<int>(rows.size());
+    return out;
+}
+
+EditorLastkollektivRow* Lkgen_Selected_Rows_By_Type(const EditorNachweis* item, int* count,
+                                                    int leading) {
+    Load_Tables& t = Einw_Tables();
+    std::vector<EditorLastkollektivRow> rows;
+    for (const LastfallEntry& l : t.load_cases.entries) {
+        if (!l.take_part) continue;
+        EditorLastkollektivRow row{l.number, 0, 0.0, 0.0, 0.0};
+        const int code = l.folder ? l.folder->code : 0;
+        if (code > 100 && item) {
+            // The factors start at zero: for some types and options the factor routine leaves
+            // them as they are.
+            double lead = 0, acc = 0, sup = 0, inf = 0;
+            Get_Action_Factors(item->type_id, code, item->options, &lead, &acc, &sup, &inf);
+            const EinwirkungEntry* a = l.action;
+            row.flag = 1;
+            row.gamma = sup;
+            if (a && a->kind_code == 1 && !l.unfavourable) {
+                row.flag = 0;
+                row.gamma = inf;
+            }
+            row.psi = a && a->index == leading ? lead : acc;
+            row.factor = row.psi * row.gamma;
+        }
+        rows.push_back(row);
+    }
+    if (rows.empty()) return nullptr;
+    auto* out =
+        static_cast<EditorLastkollektivRow*>(std::malloc(rows.size() * sizeof(EditorLastkollektivRow)));
+    if (!out) return nullptr;
+    std::copy(rows.begin(), rows.end(), out);
+    if (count) *count = static_cast<int>(rows.size());
+    return out;
 }

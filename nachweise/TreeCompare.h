@@ -172,3 +172,21 @@ void Lkassist_Factor_Sheet(int area);
 int& Lkgen_Factor_Definition(void);
 int& Lkgen_Factor_Basis(void);
 int& Lkgen_Imperfection_Switch(void);
+
+// ---- rows of one collective from the selection of the transferred tables ----
+
+// Rows of the selected load cases (then, in nonlinear mode of the current verification's type,
+// of the selected imperfections) by superposition rule: 1, 2 DIN 1055-100 and Eurocode (leading
+// = table index of the leading action), 4 DIN 18800 (leading 1 takes the leading factors),
+// other characteristic. gamma_by_kind[k - 1] for the kinds 1 to 6; the sixth also serves 99 and
+// 100. Partial and total factor carry the scale. None (count untouched) when nothing is
+// selected; the rows are freed with free.
+EditorLastkollektivRow* Lkgen_Selected_Rows(int rule, int leading, double gamma_favourable,
+                                            const double* gamma_by_kind, const double* psi_leading,
+                                            const double* psi_accompanying, int* count,
+                                            double scale);
+// Rows of every selected load case with the factors of the verification's type and options for
+// load cases in bridge folders (codes above 100), all factors 0 (flag word 0) otherwise. leading:
+// the table index of the leading action. None when no load case is selected.
+EditorLastkollektivRow* Lkgen_Selected_Rows_By_Type(const EditorNachweis* item, int* count,
+                                                    int leading);

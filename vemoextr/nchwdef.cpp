@@ -1,4 +1,5 @@
 #include "nchwdef.h"
+#include "nchwtypes.h"
 
 #include "einwblock.h"
 #include "einwedit.h"
@@ -18,7 +19,7 @@ namespace {
 
 Nchw_Type_Table types{};
 char def_name[64] = "nachweis.def";
-int (*structure_reader)(FILE*) = nullptr;
+int (*structure_reader)(FILE*) = Read_Nachweis_Def_Structure;
 
 int read_i(FILE* f, int* v) { return std::fscanf(f, " %i", v) == 1; }
 int read_d(FILE* f, int* v) { return std::fscanf(f, " %d", v) == 1; }
@@ -142,6 +143,7 @@ void Nchw_Set_Structure_Reader(int (*reader)(FILE*)) { structure_reader = reader
 
 void Nchw_Free_Types(void) {
     free_list();
+    Nchw_Free_Type_Tree();
     types.complete = 0;
     types.loaded = 0;
     types.structure = 0;

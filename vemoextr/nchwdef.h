@@ -81,8 +81,8 @@ int Nchw_Get_Type_Slots(int type_id, const int* values, int value_count, int* sl
 int Nchw_Get_Type_Slots_Alt(int type_id, const int* slots, int slot_count, int* values,
                             int value_count);
 
-// The structure chapters are read by the load model's definition-structure reader when it is
-// installed; without it the structure result is 0 (the editor offers a plain list).
+// The structure chapters are read by the type tree's reader (Read_Nachweis_Def_Structure);
+// another may be installed, none gives the structure result 0 (the editor offers a plain list).
 void Nchw_Set_Structure_Reader(int (*reader)(FILE* file));
 
 // Display texts of the type values.

@@ -1,4 +1,5 @@
 #include "nchwedit.h"
+#include "lktimber.h"
 
 #include "TreeCompare.h"
 #include "einwblock.h"
@@ -677,7 +678,8 @@ void Nchw_Set_Special_Writer(int which, int type_id, NchwRecordWriter writer) {
 
 NchwRecordWriter Nchw_Special_Writer(int which, int type_id) {
     auto it = special_writers.find({which, type_id});
-    return it == special_writers.end() ? nullptr : it->second;
+    // Without an installed writer the timber types take their own rule lines.
+    return it == special_writers.end() ? Lkassist_Timber_Writer(which, type_id) : it->second;
 }
 
 namespace {

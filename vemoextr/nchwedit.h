@@ -191,7 +191,8 @@ NchwGenerated Nchw_Generate(EditorNachweis* item, Lkgen_Rule* rule);
 void Nchw_Free_Generated(NchwGenerated* generated);
 
 // Special writers of verification types with their own record blocks (timber, kmod cases,
-// deflection parts): installed by the owners; a type without one takes the default lines.
+// deflection parts): the timber rule lines unless another writer is installed; a type without
+// one takes the default lines.
 typedef void (*NchwRecordWriter)(FILE* file, EditorNachweis* item, void* record, int flags);
 void Nchw_Set_Special_Writer(int which, int type_id, NchwRecordWriter writer); // 0 rule, 1 coll.
 NchwRecordWriter Nchw_Special_Writer(int which, int type_id);

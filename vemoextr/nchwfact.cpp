@@ -1,4 +1,5 @@
 #include "nchwfact.h"
+#include "actfactors.h"
 
 #include "einwedit.h"
 #include "nadec1.h"
@@ -18,13 +19,27 @@ int quiet = 0;
 int accidental = 0;
 double accidental_factor = 0.0;
 double earthquake_factor = 0.0;
-NchwFactorServices services{};
+// The bridge factors and the design situation of the combination-factor tables.
+void default_bridge_factors(int type_id, int folder_code, const int* options, double* psi_dom,
+                            double* psi_sub, double* gamma_sup, double* gamma_inf) {
+    Get_Action_Factors(type_id, folder_code, options, psi_dom, psi_sub, gamma_sup, gamma_inf);
+}
+NchwFactorServices services{default_bridge_factors, Set_Design_Situation, nullptr};
 
-const double SLS_SUP[6] = {1.0, 1.0, 1.0, 1.0, 1.0, 0.0};
-const double SLS_INF[6] = {1.0, 0.0, 1.0, 0.0, 1.0, 0.0};
-const double EQ_SUP[6] = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
-const double EQ_INF[6] = {1.0, 0.0, 1.0, 0.0, 1.0, 1.0};
-const double EQ_PSI[11] = {0.3, 0.6, 0.8, 0.6, 0.3, 0.0, 0.5, 0.0, 0.0, 1.0, 0.5};
+// The Eurocode earthquake and serviceability tables (the national annex may take them over).
+const NchwFixedTables kFixedDefaults = {
+    {1.0, 1.0, 1.0, 1.0, 1.0, 0.0},
+    {1.0, 0.0, 1.0, 0.0, 1.0, 0.0},
+    {1.0, 1.0, 1.0, 1.0, 1.0, 1.0},
+    {1.0, 0.0, 1.0, 0.0, 1.0, 1.0},
+    {0.3, 0.6, 0.8, 0.6, 0.3, 0.0, 0.5, 0.0, 0.0, 1.0, 0.5},
+};
+NchwFixedTables fixed = kFixedDefaults;
+const double* const SLS_SUP = fixed.sls_sup;
+const double* const SLS_INF = fixed.sls_inf;
+const double* const EQ_SUP = fixed.eq_sup;
+const double* const EQ_INF = fixed.eq_inf;
+const double* const EQ_PSI = fixed.eq_psi;
 
 const double* val(const std::string& key) { return Nchw_Val_Table((key + ":").c_str(), nullptr); }
 
@@ -184,6 +199,9 @@ void fatigue_psi_one(EditorExtremierungRow* rows, int count) {
 void Nchw_Set_Quiet(int q) { quiet = q; }
 void Nchw_Set_Accidental(int a) { accidental = a; }
 void Nchw_Set_Factor_Services(const NchwFactorServices& s) { services = s; }
+NchwFactorServices Nchw_Factor_Services(void) { return services; }
+NchwFixedTables& Nchw_Fixed_Tables(void) { return fixed; }
+void Nchw_Fixed_Tables_Defaults(void) { fixed = kFixedDefaults; }
 
 EditorExtremierungRow* Nchw_Factor_Rows(int basis, const double* gamma_inf, const double* gamma_sup,
                                         const double* psi_dom, const double* psi_sub, int* count,

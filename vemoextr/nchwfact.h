@@ -44,11 +44,20 @@ void Nchw_Sort_Nachweise(void);
 void Nchw_Sort_Extremierungen(EditorNachweis* item);
 void Nchw_Sort_Lastkollektive(EditorNachweis* item);
 
+// The fixed Eurocode tables beside the factor file's: gamma (by kind code - 1) of the
+// serviceability and earthquake situations and psi2E of the earthquake situation (by sub-kind).
+struct NchwFixedTables {
+    double sls_sup[6], sls_inf[6], eq_sup[6], eq_inf[6], eq_psi[11];
+};
+NchwFixedTables& Nchw_Fixed_Tables(void);
+void Nchw_Fixed_Tables_Defaults(void);
+
 void Nchw_Set_Quiet(int quiet);
 void Nchw_Set_Accidental(int accidental);
 
 // Services of the bridge combination factors and the national annex, installed by their
-// owners; without them bridge rows carry zeros and the national annex changes nothing.
+// owners; by default the bridge rows take the combination-factor tables, and without an
+// annex service the national annex changes nothing.
 struct NchwFactorServices {
     void (*bridge_factors)(int type_id, int folder_code, const int* options, double* psi_dom,
                            double* psi_sub, double* gamma_sup, double* gamma_inf);
@@ -56,3 +65,4 @@ struct NchwFactorServices {
     const NadEc1Tables* (*nad_ec1)(void);
 };
 void Nchw_Set_Factor_Services(const NchwFactorServices& services);
+NchwFactorServices Nchw_Factor_Services(void);

@@ -1,5 +1,6 @@
 // The verification editor's main sheet, its pages, dialogs and event loop.
 #include "nchwframe.h"
+#include "nchwtypes.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -393,6 +394,31 @@ int Nchw_Page_Shown(void) {
     return page;
 }
 
+int Nchw_Redraw_Selected(void) {
+    NchwEditorState& e = Nchw_Editor();
+    void* object = nullptr;
+    int kind = NCHW_ITEM_NACHWEIS;
+    switch (page) {
+    case NCHW_PAGE_DETAIL:
+        object = e.current;
+        break;
+    case NCHW_PAGE_EXTR:
+        object = e.current_extr, kind = NCHW_ITEM_EXTR;
+        break;
+    case NCHW_PAGE_LKOM:
+        object = e.current_lkom, kind = NCHW_ITEM_LKOM;
+        break;
+    case NCHW_PAGE_RULE:
+        object = e.current_rule, kind = NCHW_ITEM_RULE;
+        break;
+    default:
+        break;
+    }
+    if (!object) return 0;
+    Show_Object(kind, object);
+    return 1;
+}
+
 int Nchw_Main_Button(int code) {
     return code >= 0 && code < 64 ? button_handle[code] : 0;
 }
@@ -481,7 +507,27 @@ void Nchw_Detail_Sheet(EditorNachweis* n) {
     End();
 }
 
+namespace {
+// The new verification into the tree, selected, with its page.
+void Add_New_Nachweis(int number, const char* name, Nchw_Type* type) {
+    EditorNachweis* n = Nchw_Create_Nachweis(number, name, type);
+    if (!n) return;
+    n->tree_state = 2;
+    Set_Selected(n->number, -1, -1, -1);
+    Refresh_Tree();
+    Select(n->tree_item);
+    Nchw_Detail_Sheet(n);
+}
+} // namespace
+
 void Nchw_New_Nachweis(void) {
+    // With the structure chapter the type is chosen in its tree; the number and name are the
+    // defaults (the name then becomes the type's).
+    if (Nchw_Types().structure && Nchw_Type_Tree()) {
+        Nchw_Type* t = Nchw_Type_Selection_Sheet();
+        if (t && Nchw_Type_Passes(t)) Add_New_Nachweis(Nchw_Next_Number(), "", t);
+        return;
+    }
     int left, top, right, bottom;
     if (!Einw_Small_Sheet(new_centre, 345, 370, "einen neuen Nachweis hinzuf\x81gen", &left, &top, &right, &bottom))
         return;
@@ -514,13 +560,7 @@ void Nchw_New_Nachweis(void) {
     }
     if (!Einw_Run_Small(view, left, right, bottom, "XNCHW_NEWNCHW", new_centre)) return;
     if (types.empty() || chosen < 0 || chosen >= int(types.size())) return;
-    EditorNachweis* n = Nchw_Create_Nachweis(int(number), name, types[size_t(chosen)]);
-    if (!n) return;
-    n->tree_state = 2;
-    Set_Selected(n->number, -1, -1, -1);
-    Refresh_Tree();
-    Select(n->tree_item);
-    Nchw_Detail_Sheet(n);
+    Add_New_Nachweis(int(number), name, types[size_t(chosen)]);
 }
 
 void Nchw_New_Object_Sheet(int what) {

@@ -34,6 +34,9 @@ void Nchw_Main_Corner(int* x, int* y);
 // Pages (relative to the sheet's origin, the area (263, 73) to (599, 424)).
 enum { NCHW_PAGE_NONE, NCHW_PAGE_HINT, NCHW_PAGE_DETAIL, NCHW_PAGE_EXTR, NCHW_PAGE_LKOM, NCHW_PAGE_RULE };
 int Nchw_Page_Shown(void);
+// Shows the page of the selected object anew (after its factors changed); 0 when nothing is
+// selected.
+int Nchw_Redraw_Selected(void);
 void Nchw_Show_Hint_Page(void);
 void Nchw_Detail_Sheet(struct EditorNachweis* item);
 // The detail page's layout for a verification: the bottom of the type information (relative

@@ -1,4 +1,5 @@
 #include "nchwout.h"
+#include "lktimber.h"
 
 #include "usercomment.h"
 
@@ -294,7 +295,16 @@ void extremisation_rules(FILE* f, const EditorNachweis* n) {
     if (bookmarks) OLI_setBookmark(f, 16, "Extremalbildungsvorschriften");
     int id = n->type_id;
     for (const EditorExtremierung* e = n->extr_head; e; e = e->next) {
-        if (special_type(id, {122, 123, 222})) continue; // printed by their own printers
+        // The deflection and creep rules have tables of their own.
+        if (id == 122 || id == 123 || id == 222) {
+            if (id == 122) Lkassist_Print_Deflection(f, e, n->number);
+            else if (id == 123) Lkassist_Print_Creep(f, e, n->number);
+            else {
+                int parts[3] = {n->options[0] != 0, n->options[1] != 0, n->options[2] != 0};
+                Lkassist_Print_Deflection_EC5(f, e, n->number, parts);
+            }
+            continue;
+        }
         std::fprintf(f, "#SHOWTABLE\n0 1 %d\n \xceH%d: %s\xcer\n \n", id == 31 || id == 121 ? 3 : 2,
                      e->number, e->name);
         std::fprintf(f, " Extremalbildungsvorschrift zum Nachweis %d\xcer, %s%s\n", n->number,
@@ -323,6 +333,12 @@ void extremisation_rules(FILE* f, const EditorNachweis* n) {
                      characteristic ? "   \xc0\xceTsup\xcer  \xc0\xceTinf\xcer"
                                     : "  \xb8\xceTdom\xcer  \xb8\xceTsub\xcer   \xc0\xceTsup\xcer  "
                                       "\xc0\xceTinf\xcer");
+        // The timber ultimate-limit-state rules list their rows by kmod group.
+        if ((id == 121 || id == 221) && !acc && !quake) {
+            if (id == 121) Lkassist_Print_Kmod_Groups(f, e);
+            else Lkassist_Print_Kmod_Groups_EC5(f, e);
+            continue;
+        }
         for (int i = 0; i < e->row_count && e->rows; i++) {
             const EditorExtremierungRow& r = e->rows[i];
             if (characteristic)

@@ -1,5 +1,7 @@
 #include "TreeCompare.h"
 
+#include "actfactors.h"
+
 #include "einwedit.h"
 #include "nchwdef.h"
 #include "nchwglob.h"
@@ -975,3 +977,142 @@ TEST_F(Generation, PixelProbesOfABox) {
 }
 
 } // namespace
+
+// ---- rows of one collective from the selection ----
+
+namespace {
+
+struct SelectedRows : ::testing::Test {
+    void TearDown() override { Reset_Action_Factors(); }
+};
+
+void select_all() {
+    Einw_Transfer_Model(0);
+    for (LastfallEntry& l : Einw_Tables().load_cases.entries) l.take_part = 1;
+    for (ImperfektionEntry& m : Einw_Tables().imperfections.entries) m.take_part = 1;
+}
+
+void expect_row(const EditorLastkollektivRow& r, int number, int flag, double psi, double gamma,
+                const char* what) {
+    EXPECT_EQ(r.load_case, number) << what;
+    EXPECT_EQ(r.flag, flag) << what;
+    EXPECT_NEAR(r.psi, psi, 1e-12) << what;
+    EXPECT_NEAR(r.gamma, gamma, 1e-12) << what;
+    EXPECT_NEAR(r.factor, psi * gamma, 1e-12) << what;
+}
+
+} // namespace
+
+TEST_F(SelectedRows, ByRuleLeadingActionAndScale) {
+    World w;
+    EditorEinwirkung* g = w.action(1, 1, 1);
+    EditorEinwirkung* q1 = w.action(2, 2, 1);
+    EditorEinwirkung* q2 = w.action(3, 2, 2);
+    EditorEinwirkung* acc = w.action(4, 6, 1);
+    EditorEinwirkung* odd = w.action(5, 2, 12); // combination-factor row 11
+    EditorEinwirkung* fire = w.action(6, 3, 1);
+    w.load_case(1, g);
+    w.load_case(2, g);
+    w.load_case(3, q1);
+    w.load_case(4, q2);
+    w.load_case(5, acc);
+    w.load_case(6, odd);
+    w.load_case(7, fire);
+    select_all();
+    Einw_Tables().load_cases.entries[1].unfavourable = 0;
+    const double gamma[6] = {1.35, 1.5, 1.4, 1.2, 1.0, 1.1};
+    double lead[11], accomp[11];
+    for (int r = 0; r < 11; r++) {
+        lead[r] = 1.0 - 0.01 * r;
+        accomp[r] = 0.7 - 0.1 * r;
+    }
+    const int leading = 1; // table index of Q1
+    int count = -7;
+    EditorLastkollektivRow* rows =
+        Lkgen_Selected_Rows(1, leading, 1.0, gamma, lead, accomp, &count, 1.35);
+    ASSERT_NE(rows, nullptr);
+    ASSERT_EQ(count, 6); // the row-11 load case gives no row
+    expect_row(rows[0], 1, 1, 1.0, 1.35 * 1.35, "G unfavourable");
+    expect_row(rows[1], 2, 0, 1.0, 1.35 * 1.0, "G favourable");
+    expect_row(rows[2], 3, 1, 1.0, 1.35 * 1.5, "Q1 leading, row 0");
+    expect_row(rows[3], 4, 1, 0.6, 1.35 * 1.5, "Q2 accompanying, row 1 (scale not on psi)");
+    expect_row(rows[4], 5, 1, 1.0, 1.35 * 1.1, "accidental: the sixth value");
+    expect_row(rows[5], 7, 1, 1.0, 1.35 * 1.4, "kind 3");
+    std::free(rows);
+    // DIN 18800: switch 1 takes the leading factors also for kind 3, else the accompanying.
+    rows = Lkgen_Selected_Rows(4, 1, 1.0, gamma, lead, accomp, &count, 1.0);
+    expect_row(rows[3], 4, 1, 0.99, 1.5, "18800 leading switch");
+    expect_row(rows[5], 7, 1, 1.0, 1.4, "18800 kind 3 row 0");
+    std::free(rows);
+    rows = Lkgen_Selected_Rows(4, 0, 1.0, gamma, lead, accomp, &count, 1.0);
+    expect_row(rows[2], 3, 1, 0.7, 1.5, "18800 accompanying");
+    expect_row(rows[4], 5, 1, 1.0, 1.1, "18800 accidental psi 1");
+    expect_row(rows[5], 7, 1, 0.7, 1.4, "18800 kind 3 accompanying");
+    std::free(rows);
+    rows = Lkgen_Selected_Rows(3, leading, 1.0, gamma, lead, accomp, &count, 1.0);
+    expect_row(rows[3], 4, 1, 1.0, 1.5, "characteristic");
+    std::free(rows);
+    // Nothing selected: none, and the count is not written.
+    for (LastfallEntry& l : Einw_Tables().load_cases.entries) l.take_part = 0;
+    count = -7;
+    EXPECT_EQ(Lkgen_Selected_Rows(1, leading, 1.0, gamma, lead, accomp, &count, 1.0), nullptr);
+    EXPECT_EQ(count, -7);
+}
+
+TEST_F(SelectedRows, ImperfectionsOnlyInNonlinearMode) {
+    for (int mode : {1, 2}) {
+        World w(mode);
+        Nchw_Editor().current = w.item;
+        EditorEinwirkung* g = w.action(1, 1, 1);
+        w.load_case(1, g);
+        EditorImperfektion* m = Einw_New_Imperfektion();
+        m->id = m->number = 3;
+        select_all();
+        const double gamma[6] = {1.35, 1.5, 1.5, 1.5, 1.5, 1.0};
+        const double psi[11] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+        int count = 0;
+        EditorLastkollektivRow* rows = Lkgen_Selected_Rows(2, 0, 1.0, gamma, psi, psi, &count, 1.0);
+        ASSERT_EQ(count, mode == 2 ? 2 : 1);
+        if (mode == 2) expect_row(rows[1], -3, 0, 1.0, 1.0, "imperfection row");
+        std::free(rows);
+        Nchw_Editor().current = nullptr;
+    }
+}
+
+TEST_F(SelectedRows, ByTypeTakesTheBridgeFactorsOfSpecialFolders) {
+    World w(1, 331); // Fb fundamental combination, road bridge (defaults)
+    EditorEinwirkung* g = w.action(1, 1, 1);
+    EditorEinwirkung* t = w.action(2, 4, 12); // row 11: no row by rule, one by type
+    EditorEinwirkung* q = w.action(3, 2, 1);
+    auto folder = [](EditorEinwirkung* a, int code) {
+        EditorLastfallordner* f = Einw_New_Lastfallordner();
+        f->type = 2;
+        f->bridge_type = code - 101;
+        f->action = a;
+        return f;
+    };
+    w.load_case(1, g, 1, 1, folder(g, 101));
+    w.load_case(2, t, 1, 1, folder(t, 110));
+    w.load_case(3, q, 1, 1, nullptr);
+    w.load_case(4, q, 1, 1, folder(q, 114));
+    select_all();
+    Einw_Tables().load_cases.entries[0].unfavourable = 0;
+    int count = 0;
+    EditorLastkollektivRow* rows = Lkgen_Selected_Rows_By_Type(w.item, &count, 1);
+    ASSERT_EQ(count, 4);
+    expect_row(rows[0], 1, 0, 1.0, 1.0, "G favourable: gamma inf");
+    expect_row(rows[1], 2, 1, 1.0, 0.6 * 1.35, "temperature leading");
+    expect_row(rows[2], 3, 0, 0.0, 0.0, "outside a special folder");
+    expect_row(rows[3], 4, 1, 0.4, 0.75, "road footway accompanying psi0, gamma halved");
+    std::free(rows);
+    // The same types' serviceability rule with an option outside 1 to 5 leaves the factor
+    // routine's outputs alone: the rows carry zeros.
+    w.item->type_id = 571;
+    w.item->options[0] = 9;
+    rows = Lkgen_Selected_Rows_By_Type(w.item, &count, 1);
+    ASSERT_EQ(count, 4);
+    for (int i = 0; i < 4; i++) expect_row(rows[i], i + 1, i == 0 ? 0 : i == 2 ? 0 : 1, 0, 0, "571");
+    std::free(rows);
+    for (LastfallEntry& l : Einw_Tables().load_cases.entries) l.take_part = 0;
+    EXPECT_EQ(Lkgen_Selected_Rows_By_Type(w.item, &count, 1), nullptr);
+}

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "actfactors.h"
 #include "einwblock.h"
+#include "lkfactset.h"
 #include "einwfixture.h"
 #include "sheet_fixture.h"
 
@@ -631,6 +633,67 @@ TEST_F(LoadSchemeSheets, BuildingAndSteelSheetsLimitTheirLanesAndRunwaysToNine) 
     EXPECT_DOUBLE_EQ(s.runways, 9);
     EXPECT_TRUE(Has_Text(n, "alternative Stellungen Kranbahn 9"));
     EXPECT_EQ(Field_Of(n, &s.imperfections), nullptr);
+}
+
+// The EC1 road template's load cases with the factors of a road bridge's fundamental
+// combination (German bridge factors, defaults), and its standard factor set.
+TEST_F(LoadSchemes, RoadBridgeEC1LoadCasesCarryTheBridgeFactors) {
+    Reset_Action_Factors();
+    Lkassist_Build_Strassenbruecke_EC1();
+    struct Expected {
+        int code;
+        double lead, acc, sup, inf;
+    };
+    // By hand from the defaults: gamma_G 1.35/1.0, kS * gamma_S = 0.4, kT * gamma_T = 0.6 * 1.35,
+    // gamma_Q 1.5 (halved for footways), psi0 0.4 (UDL), 0.75 (tandem), psi0T 0.8.
+    const Expected expected[] = {
+        {101, 1, 1, 1.35, 1.0}, {102, 1, 1, 1.35, 1.0}, {106, 1, 1, 1.0, 1.0},
+        {107, 1, 1, 0.4, 0},    {110, 1, 0.8, 0.81, 0}, {111, 1, 0.8, 0.81, 0},
+        {113, 1, 0.4, 1.5, 0},  {114, 1, 0.4, 0.75, 0}, {117, 1, 0.4, 1.5, 0},
+        {118, 1, 0.75, 1.5, 0}, {121, 0, 0, 0, 0},
+    };
+    int checked = 0;
+    for (const EditorLastfall* l = Einw_Lastfaelle().head; l; l = l->next) {
+        ASSERT_NE(l->folder, nullptr) << l->name;
+        const int code = Einw_Folder_Code(l->folder);
+        double q[4];
+        Get_Action_Factors(331, code, nullptr, &q[0], &q[1], &q[2], &q[3]);
+        bool found = false;
+        for (const Expected& e : expected)
+            if (e.code == code) {
+                found = true;
+                EXPECT_NEAR(q[0], e.lead, 1e-12) << l->name;
+                EXPECT_NEAR(q[1], e.acc, 1e-12) << l->name;
+                EXPECT_NEAR(q[2], e.sup, 1e-12) << l->name;
+                EXPECT_NEAR(q[3], e.inf, 1e-12) << l->name;
+            }
+        EXPECT_TRUE(found) << "code " << code << " of " << l->name;
+        checked++;
+    }
+    EXPECT_EQ(checked, 103);
+    // Standard set with gamma_F 1.5 for every code: the overloads of the two main lanes share
+    // theirs (0.75), the 40 tandem positions theirs (1.5 / 40).
+    double psi[30], gamma[30];
+    for (int i = 0; i < 30; i++) psi[i] = 1.0, gamma[i] = 1.5;
+    Reset_Factor_Set_State();
+    Set_Standard_Type_Factors(30, psi, gamma);
+    Lk_Factor_Set* set = Standard_Factor_Set();
+    ASSERT_NE(set, nullptr);
+    EXPECT_EQ(set->count, 103);
+    int overloads = 0;
+    for (int i = 0; i < set->count; i++) {
+        int number = set->rows[i].load_case;
+        const EditorLastfall* l = Einw_Lastfaelle().head;
+        while (l && l->number != number) l = l->next;
+        ASSERT_NE(l, nullptr);
+        const int code = Einw_Folder_Code(l->folder);
+        double g = code == 117 ? 0.75 : code == 118 ? 1.5 / 40 : 1.5;
+        EXPECT_NEAR(set->rows[i].gamma_F, g, 1e-12) << l->name;
+        overloads += code == 117;
+    }
+    EXPECT_EQ(overloads, 4);
+    Free_Factor_Set(set);
+    Reset_Factor_Set_State();
 }
 
 } // namespace
