@@ -386,6 +386,38 @@ void MEMBRANE_NODE_STRESSES(const int* code, const double* X, const double* mat,
     *status = 0;
 }
 
+void ELEMENT_MEAN_MEMBRANE_STRAINS(const int* code, const double* X, const double* U, int* status,
+                                   double* out) {
+    out[0] = out[1] = out[2] = 0;
+    if (*code < 1 || *code > 8) {
+        *status = 1;
+        return;
+    }
+    const int n = Corner_Count(*code);
+    *status = 0;
+    if (n == 0) return;
+    // A unit rigidity turns the element's point stresses into its point strains.
+    const double I[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    const int config = n == 4 ? 3 : 0;
+    double x[4], y[4];
+    for (int i = 0; i < n; ++i)
+        x[i] = X[2 * i], y[i] = X[2 * i + 1];
+    double corner[12] = {}, sub[12] = {};
+    char msg[MSG];
+    SM4M_STRESS_ONE(MEMBRANE_TYPE, "A", U, x, y, I, &ALPHA_B, &config, MEMBRANE_FREEDOMS, corner,
+                    sub, msg, 5, 1, MSG);
+    if (Failed(msg, MSG)) {
+        *status = 2;
+        return;
+    }
+    const int c = NSUB[config];
+    for (int t = 0; t < c; ++t)
+        for (int k = 0; k < 3; ++k)
+            out[k] += sub[3 * t + k];
+    for (int k = 0; k < 3; ++k)
+        out[k] *= 1000.0 / c;
+}
+
 void SHELL_MEMBRANE_TEMPERATURE_LOAD(const int* a, const double* X, const double* unused,
                                      const double* mat, const double* T, const int* tstride,
                                      int* status, double* F) {
