@@ -368,7 +368,8 @@ TEST_F(Cracked_State, LayerAreasAreMeanVectorsOverTheNodes) {
     // Layer 2: 6 cm2/m at 0, pi/2, 0, pi/2 (angle 0 + float 2): the mean vector (3, 3), length
     // 3 sqrt 2, direction pi/4. Layer 3: 4 at 30 and 210 degrees (one bar direction) at two
     // nodes each: 4 at 30 degrees. Layer 4: nothing (no law). Required areas from the design
-    // state: layer 1 needs 7 at every node (design 7), layer 2 needs 1 (design = provided).
+    // state, row k - 1 for node k: layer 1 needs 6, 7, 8, 9 (design 7.5), layer 2 needs 1
+    // (design = provided).
     std::vector<Record> r(4, Plain_Record(1));
     const double a1[4] = {2, 4, 6, 8};
     for (int j = 0; j < 4; ++j) {
@@ -380,12 +381,12 @@ TEST_F(Cracked_State, LayerAreasAreMeanVectorsOverTheNodes) {
         x.F[90] = float(10 * (j + 1));
     }
     Write_Records(r);
-    Write_State({{7, 1, 0, 0}, {7, 1, 0, 0}, {7, 1, 0, 0}, {7, 1, 0, 0}});
+    Write_State({{6, 1, 0, 0}, {7, 1, 0, 0}, {8, 1, 0, 0}, {9, 1, 0, 0}});
     Zst2_Element* s = Set_Up({1, 2, 3, 4});
     ASSERT_NE(s, nullptr);
     const Zst2_Bewehrung& b = s->state->reinforcement;
     EXPECT_NEAR(b.provided[0], 5.0, 1e-12);
-    EXPECT_NEAR(b.design[0], 7.0, 1e-12);
+    EXPECT_NEAR(b.design[0], 7.5, 1e-12);
     EXPECT_NEAR(b.provided[1], 3 * std::sqrt(2.0), 1e-12);
     EXPECT_NEAR(b.design[1], 3 * std::sqrt(2.0), 1e-12);
     EXPECT_NEAR(b.direction[1], M_PI / 4, 1e-12);
@@ -410,7 +411,7 @@ TEST_F(Cracked_State, LayerAreasAreMeanVectorsOverTheNodes) {
     ASSERT_EQ(Count_Flaechengruppen(f), 4);
     const double t = 0.25;
     const double z[3] = {-t / 2 + 0.035, -t / 2 + 0.03, t / 2 - 0.04};
-    const double area[3] = {7e-4, 3 * std::sqrt(2.0) * 1e-4, 4e-4};
+    const double area[3] = {7.5e-4, 3 * std::sqrt(2.0) * 1e-4, 4e-4};
     for (int i = 1; i < 4; ++i) {
         Flaechengruppe* g = Get_Flaechengruppe(f, i);
         EXPECT_EQ(g->header.number, i);
@@ -802,4 +803,57 @@ TEST_F(Cracked_State, StepOfAPlateAndOfAWall) {
     Free_Zst2_Element(w);
     EXPECT_EQ(Step_Zst2_Element(nullptr, v, 0), 1);
     EXPECT_EQ(Start_Zst2_Element(nullptr, 0), 1);
+}
+
+// ---------------------------------------------------------------- the generator's records
+
+TEST_F(Cracked_State, StatesFromTheRecordsTheMeshGeneratorWrites) {
+    // The example plate with the design options of a reinforced-concrete position with
+    // cracked-state data (option 2), concrete position 11 and a steel of the catalogue, covers
+    // 3 / 3.5 / 4 / 4.5 cm, bars at 30 degrees (and 30 + 90), 5 / 6 / 7 / 8 cm2/m and a
+    // deflection limit of 20 mm, run through the mesh generator: the element state of nodes
+    // 1..4 reads them from the records at 940 (k - 1).
+    const std::string ex = fetest::data_dir() + "/../../../examples/plate/";
+    fetest::spit(dir + "/PLATXXUV.EIN", fetest::slurp(ex + "PLATXXUV.EIN"));
+    std::string in = fetest::slurp(ex + "PLATXXQZ.EIN");
+    const size_t head = in.find("\n   77 110\n");
+    ASSERT_NE(head, std::string::npos);
+    const size_t ints = head + 11, reals = in.find('\n', ints) + 1, end = in.find('\n', reals);
+    std::string I = "     ", R = "     ";
+    for (int k = 1; k <= 77; ++k)
+        I += " " + std::to_string(k == 2 ? 1 : k == 18 ? 11 : k == 19 ? Some_Steel_Position() : 0);
+    const double r[10] = {3, 3.5, 4, 4.5, 30, 5, 6, 7, 8};
+    for (int k = 1; k <= 110; ++k) {
+        char v[32];
+        std::snprintf(v, sizeof v, " %f", k <= 9 ? r[k - 1] : k == 81 ? 20.0 : 0.0);
+        R += v;
+    }
+    in = in.substr(0, ints) + I + "\n" + R + in.substr(end);
+    fetest::spit(dir + "/PLATXXQZ.EIN", in);
+    ASSERT_EQ(fetest::Run_Program(dir, "uvalgn3d", "PLATXXUV.EIN"), 0) << file("PLAT.ERF");
+    ASSERT_NE(file("PLAT.RTI").find("STAT 1"), std::string::npos) << file("PLAT.ERF");
+    ASSERT_TRUE(Set_Work_Folder("PLAT"));
+    const int points = Zst2_Open_Check_Points();
+    ASSERT_EQ(size_t(points) * 940, file("PLATnwp1.xtr").size());
+    ASSERT_GT(points, 4);
+    Write_State(std::vector<std::vector<double>>(size_t(points)));
+    Zst2_Element* s = Set_Up({1, 2, 3, 4});
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->data->check_kind, 3);
+    const Zst2_Bewehrung& b = s->state->reinforcement;
+    const double area[4] = {5, 6, 7, 8}, cover[4] = {3, 3.5, 4, 4.5}, dir[4] = {30, 120, 30, 120};
+    for (int L = 0; L < 4; ++L) {
+        EXPECT_NEAR(b.provided[L], area[L], 1e-5) << L;
+        EXPECT_NEAR(b.cover[L], cover[L], 1e-6) << L;
+        EXPECT_NEAR(b.direction[L], dir[L] * DEG, 1e-6) << L;
+    }
+    EXPECT_NEAR(b.deflection_limit, 20.0, 1e-6);
+    EXPECT_EQ(Count_Flaechenstoffgesetze(s->state->entry.section), 5);
+    Free_Zst2_Element(s);
+    // The last node has its record; the one after it none.
+    int32_t* w;
+    float* f;
+    EXPECT_EQ(Zst2_Read_Node_Record(points, &w, &f), 1);
+    EXPECT_EQ(w[0], 3);
+    EXPECT_EQ(Zst2_Read_Node_Record(points + 1, &w, &f), 0);
 }
