@@ -53,35 +53,23 @@ std::string Bytes(const std::vector<Record>& records) {
 }
 
 // Positions of the options of a parameter layout, found through the decoders themselves.
-int Int_Position(int layout, int n) {
-    int32_t h[100] = {};
-    for (int p = 0; p < 100; ++p) {
-        h[p] = 12345;
-        const bool hit = Decode_Option_Value(h, layout, n) == 12345;
-        h[p] = 0;
-        if (hit) return p;
+template <typename T, size_t N, typename Decode> int Position(Decode decode) {
+    T v[N] = {};
+    for (size_t p = 0; p < N; ++p) {
+        v[p] = T(12345);
+        const bool hit = decode(v) == 12345;
+        v[p] = T(0);
+        if (hit) return int(p);
     }
     return -1;
 }
-int Real_Position(int layout, int n) {
-    float r[130] = {};
-    for (int p = 0; p < 130; ++p) {
-        r[p] = 12345.f;
-        const bool hit = Decode_Option_Real(r, layout, n) == 12345.0;
-        r[p] = 0;
-        if (hit) return p;
-    }
-    return -1;
+int Int_Position(int layout, int n) {
+    return Position<int32_t, 100>([&](const int32_t* h) { return double(Decode_Option_Value(h, layout, n)); });
 }
 void Set_Int(Record& r, int layout, int n, int32_t v) {
     const int p = Int_Position(layout, n);
     ASSERT_GE(p, 0) << n;
     r.I[p] = v;
-}
-void Set_Real(Record& r, int layout, int n, float v) {
-    const int p = Real_Position(layout, n);
-    ASSERT_GE(p, 0) << n;
-    r.F[p] = v;
 }
 // A list position of catalogue 1 whose unified index is the given one.
 int Steel_Position(int grade) {
@@ -404,6 +392,8 @@ TEST_F(Cracked_State, LayerAreasAreMeanVectorsOverTheNodes) {
     ASSERT_NE(f, nullptr);
     ASSERT_EQ(Count_Flaechenstoffgesetze(f), 4);
     EXPECT_STREQ(Get_Flaechenstoffgesetz(f, 0)->name, "BETON");
+    EXPECT_EQ(Get_Flaechenstoffgesetz(f, 0)->typ & 0x3fff, 1u); // refreshed with the concrete line
+    EXPECT_EQ(Get_Flaechenstoffgesetz(f, 1)->typ & 0x3fff, 2u); // and with the steel line
     for (int i = 1; i < 4; ++i) {
         EXPECT_STREQ(Get_Flaechenstoffgesetz(f, i)->name, "BETONSTAHL");
         EXPECT_EQ(Get_Flaechenstoffgesetz(f, i)->header.number, i + 1);
