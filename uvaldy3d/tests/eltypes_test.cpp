@@ -267,9 +267,10 @@ TEST(LocalNodalValues, AddingIsTheCounterpartOfTheTransform) {
         LOCAL_FREEDOMS_FROM_NODES(&n, U, &kind, E, back);
         const int per = kind == 1 ? 2 : 3;
         for (int i = 0; i < n * per; ++i) EXPECT_NEAR(back[i], local[i], 1e-14) << kind << " " << i;
-        for (int a = 0; a < n; ++a) {
+        // Kind 1 adds no rotations.
+        for (int a = 0; a < n && kind == 1; ++a) {
             const double* r = U + 6 * a + 3;
-            if (kind == 1) EXPECT_EQ(r[0] * r[0] + r[1] * r[1] + r[2] * r[2], 0.0);
+            EXPECT_EQ(r[0] * r[0] + r[1] * r[1] + r[2] * r[2], 0.0);
         }
     }
     // Values are added to what the vector holds; another kind adds nothing.
