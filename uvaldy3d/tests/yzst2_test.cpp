@@ -66,6 +66,14 @@ template <typename T, size_t N, typename Decode> int Position(Decode decode) {
 int Int_Position(int layout, int n) {
     return Position<int32_t, 100>([&](const int32_t* h) { return double(Decode_Option_Value(h, layout, n)); });
 }
+int Real_Position(int layout, int n) {
+    return Position<float, 130>([&](const float* r) { return Decode_Option_Real(r, layout, n); });
+}
+void Set_Real(Record& r, int layout, int n, float v) {
+    const int p = Real_Position(layout, n);
+    ASSERT_GE(p, 0) << n;
+    r.F[p] = v;
+}
 void Set_Int(Record& r, int layout, int n, int32_t v) {
     const int p = Int_Position(layout, n);
     ASSERT_GE(p, 0) << n;
@@ -317,6 +325,32 @@ TEST_F(Cracked_State, TensionBranchWithCreepAndShrinkage) {
     Curves e;
     ASSERT_EQ(Build(38, no_tension, 1, 0, e, 1), 0);
     EXPECT_EQ(e.concrete->block[LP_BETA_Z], 0.0);
+}
+
+TEST_F(Cracked_State, FreeConcreteOfTheMeanValueLine) {
+    // Check kind 48 (EN 1992-1-1), a free concrete of fck 30 with E_cm 33 000, line selector 1
+    // (mean values, factors 1.0): the line has the strain at peak stress of EN 1992-1-1 Table
+    // 3.1, eps_c1 = 0.7 fcm^0.31 with fcm = fck + 8, and the plasticity number of (3.14),
+    // k = 1.05 E_cm |eps_c1| / fcm, by hand: 2.1618 per mille and 1.9713.
+    Record r = Plain_Record(4);
+    Set_Int(r, 4, 27, 34); // free concrete of catalogue 1
+    Set_Real(r, 4, 27, 2400.0f);
+    Set_Real(r, 4, 36, 30.0f);
+    Set_Real(r, 4, 37, 1.0f);
+    Set_Real(r, 4, 38, -2.0f);
+    Set_Real(r, 4, 39, -3.5f);
+    Set_Real(r, 4, 40, 2.0f);
+    Set_Real(r, 4, 56, 33000.0f);
+    Set_Real(r, 4, 116, 2.9f);
+    Write_Records({r});
+    Curves c;
+    ASSERT_EQ(Build(48, KEY, 1, 0, c), 0);
+    const double fcm = 38.0, e1 = 0.7 * std::pow(fcm, 0.31);
+    EXPECT_NEAR(e1, 2.1618, 1e-4);
+    EXPECT_NEAR(c.concrete->block[LP_EPS_D], -e1, 1e-9);
+    EXPECT_NEAR(c.concrete->block[LP_EXPONENT], 1.05 * 33000 * e1 / 1000 / fcm, 1e-9);
+    EXPECT_NEAR(c.concrete->block[LP_EXPONENT], 1.9713, 1e-4);
+    EXPECT_NEAR(c.concrete->block[LP_EPS_U], -3.5, 1e-12);
 }
 
 // ---------------------------------------------------------------- check-point file
