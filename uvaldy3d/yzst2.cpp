@@ -328,6 +328,12 @@ int Init_Zst2_Element(Zst2_Element* s, uint32_t) {
         limit[j] = F[90];
         // The design state lies in rows of the mesh generator's numbering, as the records.
         if (!Get_Point_State(node - 1, b[j], 4)) return fail();
+        // A record or state that is no number cannot give a section.
+        bool finite = std::isfinite(limit[j]);
+        for (int L = 0; L < 4; ++L)
+            finite = finite && std::isfinite(a[j][L]) && std::isfinite(b[j][L]) && std::isfinite(c[j][L]) &&
+                     std::isfinite(theta[j][L]);
+        if (!finite) return fail();
     }
     Average_Reinforcement(n, a, b, c, theta, limit, q->reinforcement);
     q->valid = 1;
