@@ -688,6 +688,31 @@ void LOCAL_FREEDOMS_FROM_NODES(const int* n, const double* U, const int* kind, c
     }
 }
 
+void ADD_LOCAL_NODAL_VALUES(const int* n, const double* local, const int* kind, const double* E,
+                            double* U) {
+    for (int a = 0; a < *n; ++a) {
+        double* t = U + 6 * a;
+        double* r = t + 3;
+        for (int i = 0; i < 3; ++i) {
+            switch (*kind) {
+            case 1:
+                t[i] += E[i] * local[2 * a] + E[3 + i] * local[2 * a + 1];
+                break;
+            case 2:
+                t[i] += E[6 + i] * local[3 * a];
+                r[i] += E[i] * local[3 * a + 2] - E[3 + i] * local[3 * a + 1];
+                break;
+            case 4:
+                t[i] += E[i] * local[3 * a] + E[3 + i] * local[3 * a + 1];
+                r[i] += E[6 + i] * local[3 * a + 2];
+                break;
+            default:
+                return;
+            }
+        }
+    }
+}
+
 void ADD_BTDB(const int* n, const double* Kl, const int* kind, const double* E, double* K) {
     const int nn = *n;
     if (*kind == 3) {

@@ -26,6 +26,12 @@ void JACOBI_MATRIX(const double* X, const int* dim, const int* nnodes, const int
 void BUILD_B_MATRIX(const int* type, const double* X, const int* dofkind, int* status, double* T);
 void LOCAL_FREEDOMS_FROM_NODES(const int* n, const double* U, const int* kind, const double* E,
                                double* out);
+// The counterpart of LOCAL_FREEDOMS_FROM_NODES: adds per node the local values of the kind
+// through the axes E (e1, e2, e3 by columns) into six values per node: kind 1 (a, b) e1 a + e2 b
+// to the translations; kind 2 (a, b, c) e3 a to the translations, e1 c - e2 b to the rotations;
+// kind 4 (a, b, c) e1 a + e2 b to the translations, e3 c to the rotations; other kinds nothing.
+void ADD_LOCAL_NODAL_VALUES(const int* n, const double* local, const int* kind, const double* E,
+                            double* U);
 void ADD_BTDB(const int* n, const double* Kl, const int* kind, const double* E, double* K);
 }
 

@@ -109,6 +109,28 @@ void ELEMENT_POINT_FORCES(const int* a, const double* X, const double* E, const 
     PLATE_INTERNAL_FORCES(&type, X, mat, local, stride, status, F + 3);
 }
 
+void ELEMENT_MEAN_STRAINS(const int* a, const double* X, const double* E, const double* U,
+                          int* status, double* out, const int* structure) {
+    std::fill(out, out + 8, 0.0);
+    if (*a < 1 || *a > 5) {
+        *status = 1;
+        return;
+    }
+    const int shape = SHELL_KINDS[*a - 1][0], type = SHELL_KINDS[*a - 1][1];
+    const int n = ELEMENT_SHAPES[shape - 1][0];
+    double local[12];
+    *status = 0;
+    if (*structure != 1) {
+        const int four = 4;
+        LOCAL_FREEDOMS_FROM_NODES(&n, U, &four, E, local);
+        ELEMENT_MEAN_MEMBRANE_STRAINS(&shape, X, local, status, out);
+        if (*status != 0 || *structure == 3) return;
+    }
+    const int two = 2;
+    LOCAL_FREEDOMS_FROM_NODES(&n, U, &two, E, local);
+    ELEMENT_MEAN_CURVATURES(&type, X, local, status, out + 3);
+}
+
 void ELEMENT_POINT_DERIVATIVES(const int* type, const double* X, const double* M, const int* sm,
                                const int* sq, int* status, double* Q) {
     if (*type < 1 || *type > 10) {

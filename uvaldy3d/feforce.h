@@ -42,6 +42,12 @@ void ECCENTRIC_NODE_SHIFT(const int32_t* n, const double* D, const int32_t* sd, 
 void ELEMENT_POINT_FORCES(const int* a, const double* X, const double* E, const double* mat,
                           const double* U, const int* stride, int* status, double* F,
                           const int* part);
+// Mean strains of a shell element of kind a (1..5) from six global displacements per corner:
+// ex, ey, gxy (per mille), kx, ky, kxy (per mille per metre), 0, 0. Structure class 1 (plate)
+// gives no membrane strains, class 3 (wall) no curvatures. Status 0, 1 for a kind out of range,
+// else the status of the membrane or plate routine.
+void ELEMENT_MEAN_STRAINS(const int* a, const double* X, const double* E, const double* U,
+                          int* status, double* out, const int* structure);
 // Shear forces from moments for plate type 1..10: at each point of the type's nodal rule
 // q_x = sum(dN/dx m_x + dN/dy m_xy), q_y = sum(dN/dx m_xy + dN/dy m_y) over the corners
 // (M: m_x, m_y, m_xy per corner at stride sm; Q: pairs at stride sq). A single-point rule

@@ -35,20 +35,53 @@ int Rotation_B(int type, int nf, const double* X, double* B, int* rows) {
     return st;
 }
 
+// Rotation-field derivatives at point p of rule r from the field parameters beta (2 nf values,
+// node after node): k[0] = dbx/dx, k[1] = dby/dy, k[2] = dbx/dy, k[3] = dby/dx; det J to *det.
+int Curvatures_At(const RuleInfo& r, int p, int nc, const double* X, const double* beta, int nf,
+                  double k[4], double* det) {
+    const int dim = 2;
+    double D[2 * MAXF];
+    int st;
+    JACOBI_MATRIX(X, &dim, &nc, &nf, r.geo + 2 * r.ngeo * p, r.sec + 2 * r.nsecond * p, &st, D,
+                  det);
+    if (st) return st;
+    k[0] = k[1] = k[2] = k[3] = 0;
+    for (int a = 0; a < nf; ++a) {
+        k[0] += D[2 * a] * beta[2 * a], k[2] += D[2 * a + 1] * beta[2 * a];
+        k[3] += D[2 * a] * beta[2 * a + 1], k[1] += D[2 * a + 1] * beta[2 * a + 1];
+    }
+    return 0;
+}
+
+// Field parameters of the rotations from the plate corner freedoms: the nodal rotations of the
+// shear-deformable types, the B-matrix field of the discrete-Kirchhoff types (nf functions).
+int Field_Parameters(int type, int nf, const double* X, const double* U, double* beta) {
+    const int* row = ELEMENT_TYPES[type - 1];
+    const int nc = row[0];
+    if (row[2] == 2) {
+        for (int a = 0; a < nc; ++a)
+            beta[2 * a] = U[3 * a + 1], beta[2 * a + 1] = U[3 * a + 2];
+        return 0;
+    }
+    double B[MAXB * MAXC];
+    int rows;
+    const int st = Rotation_B(type, nf, X, B, &rows);
+    if (st) return st;
+    for (int i = 0; i < rows; ++i) {
+        beta[i] = 0;
+        for (int j = 0; j < 3 * nc; ++j)
+            beta[i] += B[i + rows * j] * U[j];
+    }
+    return 0;
+}
+
 // Moments at point p of rule r from the field parameters beta (2 nf values, node after node).
 int Moments_At(const RuleInfo& r, int p, int nc, const double* X, const double* beta, int nf,
                const PlateConst& c, double m[3]) {
-    const int dim = 2;
-    double D[2 * MAXF], det;
-    int st;
-    JACOBI_MATRIX(X, &dim, &nc, &nf, r.geo + 2 * r.ngeo * p, r.sec + 2 * r.nsecond * p, &st, D,
-                  &det);
+    double kk[4], det;
+    const int st = Curvatures_At(r, p, nc, X, beta, nf, kk, &det);
     if (st) return st;
-    double k1 = 0, k2 = 0, k3 = 0, k4 = 0;
-    for (int a = 0; a < nf; ++a) {
-        k1 += D[2 * a] * beta[2 * a], k3 += D[2 * a + 1] * beta[2 * a];
-        k4 += D[2 * a] * beta[2 * a + 1], k2 += D[2 * a + 1] * beta[2 * a + 1];
-    }
+    const double k1 = kk[0], k2 = kk[1], k3 = kk[2], k4 = kk[3];
     const double Ep = 2 * c.mu;
     m[0] = -c.lambda * (k1 + k2) - Ep * k1;
     m[1] = -c.lambda * (k1 + k2) - Ep * k2;
@@ -391,16 +424,12 @@ void PLATE_INTERNAL_FORCES(const int* type, const double* X, const double* mat, 
         }
     } else {
         const int nf = rn.nsecond;
-        double B[MAXB * MAXC], beta[MAXB] = {};
-        int rows;
-        int st = Rotation_B(*type, nf, X, B, &rows);
+        double beta[MAXB] = {};
+        int st = Field_Parameters(*type, nf, X, U, beta);
         if (st) {
             *status = st;
             return;
         }
-        for (int i = 0; i < rows; ++i)
-            for (int j = 0; j < 3 * nc; ++j)
-                beta[i] += B[i + rows * j] * U[j];
         for (int p = 0; p < rn.points; ++p) {
             st = Moments_At(rn, p, nc, X, beta, nf, c, res[p]);
             if (st) {
@@ -448,6 +477,41 @@ void PLATE_INTERNAL_FORCES(const int* type, const double* X, const double* mat, 
     for (int p = 0; p < rn.points; ++p)
         for (int k = 0; k < 5; ++k)
             out[static_cast<long>(p) * *stride + k] = res[p][k];
+    *status = 0;
+}
+
+void ELEMENT_MEAN_CURVATURES(const int* type, const double* X, const double* U, int* status,
+                             double* out) {
+    out[0] = out[1] = out[2] = 0;
+    if (*type < 1 || *type > 10) {
+        *status = 1;
+        return;
+    }
+    const int* row = ELEMENT_TYPES[*type - 1];
+    const int nc = row[0];
+    RuleInfo r;
+    if (!Rule_Info(row[4], &r) || !r.w) {
+        *status = 1;
+        return;
+    }
+    double beta[MAXB] = {};
+    int st = Field_Parameters(*type, r.nsecond, X, U, beta);
+    if (st) {
+        *status = st;
+        return;
+    }
+    double A = 0, S1 = 0, S2 = 0, S3 = 0;
+    for (int p = 0; p < r.points; ++p) {
+        double k[4], det;
+        st = Curvatures_At(r, p, nc, X, beta, r.nsecond, k, &det);
+        if (st) {
+            *status = st;
+            return;
+        }
+        const double w = r.w[p] * det;
+        A += w, S1 += w * k[0], S2 += w * k[1], S3 += w * (k[2] + k[3]);
+    }
+    if (A != 0) out[0] = -1000 * S1 / A, out[1] = -1000 * S2 / A, out[2] = -1000 * S3 / A;
     *status = 0;
 }
 }

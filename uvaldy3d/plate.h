@@ -24,4 +24,8 @@ void PLATE_LOAD_VECTOR(const int* type, const double* X, const double* loads, co
                        const int* mode, int* status, double* out);
 void PLATE_INTERNAL_FORCES(const int* type, const double* X, const double* mat, const double* U,
                            const int* stride, int* status, double* out);
+// Mean curvatures kx, ky, kxy (per mille per metre, engineering twist) of plate type 1..10 over
+// its stiffness rule, weighted by det J; status 1 for a type out of range, else the Jacobian's.
+void ELEMENT_MEAN_CURVATURES(const int* type, const double* X, const double* U, int* status,
+                             double* out);
 }

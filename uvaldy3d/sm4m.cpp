@@ -91,6 +91,11 @@ int Corner_Count(int code) {
     return n == 3 || n == 4 ? n : 0;
 }
 
+// Corner and sub-triangle stresses of the element routine (rigidity E, part letter) for n
+// corners (x1, y1, x2, y2, ...) and the local freedoms U; false when the routine fails.
+bool Corner_Stresses(int n, const double* X, const double* E, const char* part, const double* U,
+                     double* corner, double* sub);
+
 } // namespace
 
 extern "C" {
@@ -347,15 +352,8 @@ void MEMBRANE_NODE_STRESSES(const int* code, const double* X, const double* mat,
     }
     double E[9];
     Rigidity(mat, E);
-    const int config = n == 4 ? 3 : 0;
-    double x[4], y[4];
-    for (int i = 0; i < n; ++i)
-        x[i] = X[2 * i], y[i] = X[2 * i + 1];
     double corner[12] = {}, sub[12] = {};
-    char msg[MSG];
-    SM4M_STRESS_ONE(MEMBRANE_TYPE, MEMBRANE_PART, U, x, y, E, &ALPHA_B, &config, MEMBRANE_FREEDOMS,
-                    corner, sub, msg, 5, 1, MSG);
-    if (Failed(msg, MSG)) {
+    if (!Corner_Stresses(n, X, E, MEMBRANE_PART, U, corner, sub)) {
         *status = 2;
         return;
     }
@@ -384,6 +382,31 @@ void MEMBRANE_NODE_STRESSES(const int* code, const double* X, const double* mat,
         for (int k = 0; k < 3; ++k)
             out[static_cast<long>(i) * *stride + k] = res[3 * i + k];
     *status = 0;
+}
+
+void ELEMENT_MEAN_MEMBRANE_STRAINS(const int* code, const double* X, const double* U, int* status,
+                                   double* out) {
+    out[0] = out[1] = out[2] = 0;
+    if (*code < 1 || *code > 8) {
+        *status = 1;
+        return;
+    }
+    const int n = Corner_Count(*code);
+    *status = 0;
+    if (n == 0) return;
+    // A unit rigidity turns the element's point stresses into its point strains.
+    const double I[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    double corner[12] = {}, sub[12] = {};
+    if (!Corner_Stresses(n, X, I, "A", U, corner, sub)) {
+        *status = 2;
+        return;
+    }
+    const int c = NSUB[n == 4 ? 3 : 0];
+    for (int t = 0; t < c; ++t)
+        for (int k = 0; k < 3; ++k)
+            out[k] += sub[3 * t + k];
+    for (int k = 0; k < 3; ++k)
+        out[k] *= 1000.0 / c;
 }
 
 void SHELL_MEMBRANE_TEMPERATURE_LOAD(const int* a, const double* X, const double* unused,
@@ -452,3 +475,19 @@ void SHELL_MEMBRANE_PRESTRESS_LOAD(const int* a, const double* X, const double* 
     *status = 0;
 }
 }
+
+namespace {
+
+bool Corner_Stresses(int n, const double* X, const double* E, const char* part, const double* U,
+                     double* corner, double* sub) {
+    const int config = n == 4 ? 3 : 0;
+    double x[4], y[4];
+    for (int i = 0; i < n; ++i)
+        x[i] = X[2 * i], y[i] = X[2 * i + 1];
+    char msg[MSG];
+    SM4M_STRESS_ONE(MEMBRANE_TYPE, part, U, x, y, E, &ALPHA_B, &config, MEMBRANE_FREEDOMS, corner,
+                    sub, msg, 5, 1, MSG);
+    return !Failed(msg, MSG);
+}
+
+} // namespace

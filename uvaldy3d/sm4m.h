@@ -53,6 +53,12 @@ void MEMBRANE_EDGE_LOAD(const int* code, const double* X, const double* loads, c
                         const int* mode, int* status, double* out);
 void MEMBRANE_NODE_STRESSES(const int* code, const double* X, const double* mat, const double* U,
                             const int* stride, int* status, double* out);
+// Mean membrane strains ex, ey, gxy (per mille, engineering shear) of geometry code 1..8: the
+// mean over the element's sub-triangles (one for a triangle, four for a quadrilateral) of their
+// strains from the local freedoms (u, v, th) per corner. Codes with another corner count give
+// zeros; status 1 for a code out of range, 2 when the element routine fails.
+void ELEMENT_MEAN_MEMBRANE_STRAINS(const int* code, const double* X, const double* U, int* status,
+                                   double* out);
 
 void SHELL_MEMBRANE_TEMPERATURE_LOAD(const int* a, const double* X, const double* unused,
                                      const double* mat, const double* T, const int* tstride,

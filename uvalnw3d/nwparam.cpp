@@ -41,6 +41,15 @@ void Close_Nwp_File(void) {
 
 long Nwp_Records_Read(void) { return reads; }
 
+int Nwp_Record_Count(void) {
+    if (!stream) return 0;
+    const long at = std::ftell(stream);
+    if (std::fseek(stream, 0, SEEK_END) != 0) return 0;
+    const long size = std::ftell(stream);
+    std::fseek(stream, at < 0 ? 0 : at, SEEK_SET);
+    return size > 0 ? int((size + NWP1_RECORD_BYTES - 1) / NWP1_RECORD_BYTES) : 0;
+}
+
 int Read_Nwp_Record(int point, int32_t** w, float** r, char** t) {
     if (w) *w = words;
     if (r) *r = reals;

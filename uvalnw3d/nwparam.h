@@ -16,5 +16,7 @@ void Close_Nwp_File(void);
 // Read hook: point index within the chunk; sets the three pointers to the record buffer and
 // answers 1 when it holds the point's record, 0 without a stream or after a failed read.
 int Read_Nwp_Record(int point, int32_t** words, float** reals, char** text);
+// Records the open file holds, a last short one counted: (size + 939) / 940; 0 without a stream.
+int Nwp_Record_Count(void);
 // Records read from the file since it was opened (for the tests of the cache).
 long Nwp_Records_Read(void);

@@ -253,3 +253,36 @@ TEST(ElementTransforms, DrillingCouplingAndLocalFreedoms) {
     EXPECT_EQ(out[1], 0);
     EXPECT_EQ(out[2], 1);
 }
+
+TEST(LocalNodalValues, AddingIsTheCounterpartOfTheTransform) {
+    // Axes of a tilted element: adding local values and transforming back gives them again
+    // (kinds 1, 2 and 4), and the added parts lie in the right components.
+    const double c = std::cos(0.7), s = std::sin(0.7);
+    const double E[9] = {c, s, 0, -s * 0.6, c * 0.6, 0.8, s * 0.8, -c * 0.8, 0.6};
+    const int n = 3;
+    const double local[9] = {1.5, -2.0, 0.25, 3.0, 0.5, -1.0, 0.75, 2.5, -0.125};
+    for (int kind : {1, 2, 4}) {
+        double U[18] = {}, back[9] = {};
+        ADD_LOCAL_NODAL_VALUES(&n, local, &kind, E, U);
+        LOCAL_FREEDOMS_FROM_NODES(&n, U, &kind, E, back);
+        const int per = kind == 1 ? 2 : 3;
+        for (int i = 0; i < n * per; ++i) EXPECT_NEAR(back[i], local[i], 1e-14) << kind << " " << i;
+        // Kind 1 adds no rotations.
+        for (int a = 0; a < n && kind == 1; ++a) {
+            const double* r = U + 6 * a + 3;
+            EXPECT_EQ(r[0] * r[0] + r[1] * r[1] + r[2] * r[2], 0.0);
+        }
+    }
+    // Values are added to what the vector holds; another kind adds nothing.
+    double U[18];
+    std::fill(U, U + 18, 1.0);
+    int kind = 4;
+    ADD_LOCAL_NODAL_VALUES(&n, local, &kind, E, U);
+    EXPECT_NEAR(U[2], 1.0 + E[2] * local[0] + E[5] * local[1], 1e-14);
+    EXPECT_NEAR(U[5], 1.0 + E[8] * local[2], 1e-14);
+    kind = 3;
+    double V[18];
+    std::fill(V, V + 18, 1.0);
+    ADD_LOCAL_NODAL_VALUES(&n, local, &kind, E, V);
+    for (double v : V) EXPECT_EQ(v, 1.0);
+}

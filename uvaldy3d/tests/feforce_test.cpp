@@ -8,6 +8,7 @@
 #include "fevor.h"
 #include "fe_test_util.h"
 #include "plate.h"
+#include "sm4m.h"
 #include "sky_plate.h"
 #include "system_data.h"
 
@@ -830,3 +831,103 @@ TEST_F(Square_Means, NodeMomentsAndEdgeShearAgainstTheClosedForm) {
 }
 
 } // namespace
+
+// ---------------------------------------------------------------- mean strains
+
+namespace {
+
+// Six global displacements per corner of the fields u = ex x + (g/2 - w) y,
+// v = (g/2 + w) x + ey y (w a rigid rotation), deflection
+// d = -(kx x^2 + ky y^2 + kxy x y) / 2 with the rotations (dd/dy, -dd/dx) about the element axes
+// e1, e2; local (x, y) of the corners, E the axes by columns.
+void Field_Displacements(const double* X, int n, const double* E, const double* f, double* U) {
+    const double ex = f[0], ey = f[1], g = f[2], kx = f[3], ky = f[4], kxy = f[5], w = 0.3;
+    for (int i = 0; i < n; ++i) {
+        const double x = X[2 * i], y = X[2 * i + 1];
+        const double u = ex * x + (g / 2 - w) * y, v = (g / 2 + w) * x + ey * y;
+        const double d = -(kx * x * x + ky * y * y + kxy * x * y) / 2;
+        const double dx = -(kx * x + kxy * y / 2), dy = -(ky * y + kxy * x / 2);
+        const double r1 = dy, r2 = -dx, r3 = w;
+        for (int k = 0; k < 3; ++k) {
+            U[6 * i + k] = E[k] * u + E[3 + k] * v + E[6 + k] * d;
+            U[6 * i + 3 + k] = E[k] * r1 + E[3 + k] * r2 + E[6 + k] * r3;
+        }
+    }
+}
+
+} // namespace
+
+TEST(ElementMeanStrains, ConstantFieldsAreExactOnEveryShellKind) {
+    // Distorted quadrilateral and triangle in a tilted element system. Membrane strains
+    // (1e-3, -4e-4, 6e-4) and curvatures (2e-3, -1e-3, 1.5e-3) are constant over the element:
+    // the mean strains are these values in per mille (per mille per metre), whatever the
+    // element, for a folded plate; a plate has no membrane strains, a wall no curvatures. (The
+    // rule tables of the discrete-Kirchhoff triangle hold eight digits: 1e-7.)
+    const double c = std::cos(0.4), s = std::sin(0.4);
+    const double E[9] = {c, 0, s, 0, 1, 0, -s, 0, c};
+    const double quad[8] = {0.0, 0.0, 2.0, 0.2, 2.3, 1.7, -0.1, 1.5};
+    const double tri[6] = {0.0, 0.0, 2.0, 0.3, 0.4, 1.8};
+    const double field[6] = {1e-3, -4e-4, 6e-4, 2e-3, -1e-3, 1.5e-3};
+    for (int a = 1; a <= 5; ++a) {
+        int plate_type, shape;
+        STRESS_KIND_INFO(&a, &plate_type, &shape);
+        const int n = ELEMENT_SHAPES[shape - 1][0];
+        const double* X = n == 4 ? quad : tri;
+        double U[24];
+        Field_Displacements(X, n, E, field, U);
+        for (int structure : {5, 1, 3}) {
+            double out[8];
+            std::fill(out, out + 8, 9.0);
+            int st = -1;
+            ELEMENT_MEAN_STRAINS(&a, X, E, U, &st, out, &structure);
+            ASSERT_EQ(st, 0) << a;
+            for (int k = 0; k < 3; ++k) {
+                EXPECT_NEAR(out[k], structure == 1 ? 0.0 : 1000 * field[k], 1e-9) << a << " " << structure << " " << k;
+                EXPECT_NEAR(out[3 + k], structure == 3 ? 0.0 : 1000 * field[3 + k], 1e-7)
+                    << a << " " << structure << " " << k;
+            }
+            EXPECT_EQ(out[6], 0.0);
+            EXPECT_EQ(out[7], 0.0);
+        }
+    }
+}
+
+TEST(ElementMeanStrains, CurvaturesAgreeWithThePlateMoments) {
+    // The moments of the plate routine at every point are D (kx + nu ky), D (ky + nu kx),
+    // D (1 - nu) / 2 kxy of the same mean curvatures (constant field, undistorted square).
+    const double E[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    const double X[8] = {0, 0, 2, 0, 2, 2, 0, 2};
+    const double field[6] = {0, 0, 0, 2e-3, -1e-3, 1.5e-3};
+    const double Em = 3e4, nu = 0.2, t = 0.25, mat[3] = {Em, nu, t};
+    const double D = Em * t * t * t / (12 * (1 - nu * nu));
+    int a = 4, structure = 1, st = -1;
+    double U[24], out[8];
+    Field_Displacements(X, 4, E, field, U);
+    ELEMENT_MEAN_STRAINS(&a, X, E, U, &st, out, &structure);
+    ASSERT_EQ(st, 0);
+    double F[32];
+    int stride = 8, part = 1;
+    ELEMENT_POINT_FORCES(&a, X, E, mat, U, &stride, &st, F, &part);
+    ASSERT_EQ(st, 0);
+    const double kx = out[3] / 1000, ky = out[4] / 1000, kxy = out[5] / 1000;
+    EXPECT_NEAR(F[3], D * (kx + nu * ky), 1e-9);
+    EXPECT_NEAR(F[4], D * (ky + nu * kx), 1e-9);
+    EXPECT_NEAR(F[5], D * (1 - nu) / 2 * kxy, 1e-9);
+}
+
+TEST(ElementMeanStrains, TypesOutsideTheShellKindsFail) {
+    const double E[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    const double X[8] = {0, 0, 1, 0, 1, 1, 0, 1};
+    double U[24] = {}, out[8];
+    for (int a : {0, 6, 11}) {
+        int st = 0, structure = 5;
+        ELEMENT_MEAN_STRAINS(&a, X, E, U, &st, out, &structure);
+        EXPECT_EQ(st, 1) << a;
+    }
+    int bad = 11, st = 0;
+    ELEMENT_MEAN_CURVATURES(&bad, X, U, &st, out);
+    EXPECT_EQ(st, 1);
+    bad = 9;
+    ELEMENT_MEAN_MEMBRANE_STRAINS(&bad, X, U, &st, out);
+    EXPECT_EQ(st, 1);
+}

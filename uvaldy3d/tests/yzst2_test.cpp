@@ -1,0 +1,895 @@
+// Element states of the cracked-state iteration: the material curves of a check point, the
+// layered section of an element from hand-written check-point records and a design state
+// block, the key and the parameters, the plate point response against the closed forms of
+// layered sections, and the start and step of elements.
+#include "yzst2.h"
+
+#include "../../vemoextr/tests/fdarize_fixture.h"
+#include "fdarize.h"
+#include "fe_test_util.h"
+#include "matcat.h"
+#include "nadec2.h"
+#include "nadreg.h"
+#include "nwfiles.h"
+#include "nwstate.h"
+#include "stbcode.h"
+#include "xzst2.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double DEG = M_PI / 180;
+
+// One 940-byte check-point record, written field by field, little-endian.
+struct Record {
+    int32_t I[100] = {};
+    float F[130] = {};
+    char name[20] = {};
+};
+
+void Put32(std::string& b, uint32_t v) {
+    for (int k = 0; k < 4; ++k) b.push_back(char((v >> (8 * k)) & 0xff));
+}
+
+std::string Bytes(const std::vector<Record>& records) {
+    std::string b;
+    for (const Record& r : records) {
+        for (int32_t v : r.I) Put32(b, uint32_t(v));
+        for (float v : r.F) {
+            uint32_t u;
+            std::memcpy(&u, &v, 4);
+            Put32(b, u);
+        }
+        b.append(r.name, 20);
+    }
+    return b;
+}
+
+// Positions of the options of a parameter layout, found through the decoders themselves.
+template <typename T, size_t N, typename Decode> int Position(Decode decode) {
+    T v[N] = {};
+    for (size_t p = 0; p < N; ++p) {
+        v[p] = T(12345);
+        const bool hit = decode(v) == 12345;
+        v[p] = T(0);
+        if (hit) return int(p);
+    }
+    return -1;
+}
+int Int_Position(int layout, int n) {
+    return Position<int32_t, 100>([&](const int32_t* h) { return double(Decode_Option_Value(h, layout, n)); });
+}
+int Real_Position(int layout, int n) {
+    return Position<float, 130>([&](const float* r) { return Decode_Option_Real(r, layout, n); });
+}
+void Set_Real(Record& r, int layout, int n, float v) {
+    const int p = Real_Position(layout, n);
+    ASSERT_GE(p, 0) << n;
+    r.F[p] = v;
+}
+void Set_Int(Record& r, int layout, int n, int32_t v) {
+    const int p = Int_Position(layout, n);
+    ASSERT_GE(p, 0) << n;
+    r.I[p] = v;
+}
+// A list position of catalogue 1 whose unified index is the given one.
+int Steel_Position(int grade) {
+    for (int p = 0; p < 60; ++p)
+        if (Get_Unified_Steel_Grade(p, 1) == grade) return p;
+    return -1;
+}
+int Some_Steel_Position() {
+    for (int p = 0; p < 60; ++p) {
+        const int g = Get_Unified_Steel_Grade(p, 1);
+        if (g >= 1 && g <= 4) return p;
+    }
+    return -1;
+}
+
+// A reinforced-concrete record of layout 1 (check kinds 3x): concrete class position 11
+// (unified 10, C35/45), a steel of the catalogue, 5 cm2/m in every layer at 3 cm cover,
+// bars at 0 and 90 degrees.
+Record Plain_Record(int layout = 1) {
+    Record r;
+    r.I[0] = 3;
+    r.I[11] = 1;
+    Set_Int(r, layout, 27, 11);
+    Set_Int(r, layout, 28, Some_Steel_Position());
+    if (layout == 1) {
+        r.F[1] = 0, r.F[2] = 90, r.F[3] = 0, r.F[4] = 90;
+        for (int L = 0; L < 4; ++L) r.F[15 + L] = 5.0f, r.F[10 + L] = 3.0f;
+    }
+    return r;
+}
+
+struct Cracked_State : fetest::Component_Folder {
+    void SetUp() override {
+        Component_Folder::SetUp();
+        Reset_Zst2_Schluessel();
+        Zst2_Set_Table(0);
+        const int R[7] = {0, 1, 0, 0, 0, 0, 0};
+        Refresh_Zst2_Schluessel(38, R, 5, 0);
+    }
+    void TearDown() override {
+        Zst2_Free_Table();
+        Zst2_Close_Check_Points();
+        Free_Point_State();
+        Reset_Zst2_Schluessel();
+        Component_Folder::TearDown();
+    }
+    void Write_Records(const std::vector<Record>& r) {
+        fetest::spit(Work_Path("nwp1.xtr"), Bytes(r));
+        Zst2_Open_Check_Points();
+    }
+    // The design state block 1 of the design module: four required areas per check point.
+    void Write_State(const std::vector<std::vector<double>>& rows) {
+        std::string t = "IX_TLX\n\n#1STATE\n14 " + std::to_string(rows.size()) + " 1 " +
+                        std::to_string(rows.size() * 14) + "\n";
+        for (const auto& row : rows) {
+            for (int j = 0; j < 14; ++j) {
+                char v[32];
+                std::snprintf(v, sizeof v, " %.6f", j < int(row.size()) ? row[size_t(j)] : 0.0);
+                t += v;
+            }
+            t += "\n";
+        }
+        fetest::spit(Work_Path("XXUV.002"), t);
+        ASSERT_NE(ReadStateBlock(2048, int(rows.size()), 14, 1), 0);
+    }
+};
+
+struct Curves {
+    Spannungsdehnungslinie* concrete = nullptr;
+    Spannungsdehnungslinie* steel = nullptr;
+    int32_t count = -1, linear = -1;
+    ~Curves() {
+        Free_Spannungsdehnungslinie(concrete);
+        Free_Spannungsdehnungslinie(steel);
+    }
+};
+
+int Build(int kind, const int32_t* key, int point, int mode, Curves& c, int tension = 0) {
+    Zst2_Kurven_Auftrag a{kind, key, point, mode, &c.concrete, &c.steel, 1, &c.count, tension, &c.linear};
+    return Build_Zst2_Material_Curves(&a);
+}
+
+const int32_t KEY[7] = {0, 1, 0, 0, 0, 0, 0};
+
+// A quadrilateral element state of nodes 1..4 (or the given ones), plate class.
+Zst2_Element* Plate_Element(const std::vector<int>& nodes, int dofs = 24, int structure = 1) {
+    const double xy[8] = {0, 0, 2, 0, 2, 2, 0, 2};
+    const double axes[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    double mat[15] = {3e7, 0.2, 0.25};
+    const int type = nodes.size() == 4 ? 2 : 1;
+    return New_Zst2_Element(7, structure, type, int(nodes.size()), dofs, nodes.data(), xy, axes, mat, nullptr);
+}
+
+Zst2_Element* Set_Up(const std::vector<int>& nodes, int dofs = 24, int structure = 1) {
+    Zst2_Element* s = Plate_Element(nodes, dofs, structure);
+    if (!s) return nullptr;
+    if (!Set_Zst2_Zustand2(s) || Init_Zst2_Element(s, 0) != 0) {
+        Free_Zst2_Element(s);
+        return nullptr;
+    }
+    return s;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- material curves
+
+TEST(MaterialCurves, ClassStrengthTable) {
+    EXPECT_EQ(Zst2_Class_Strength(3, 99), 12.0);
+    EXPECT_EQ(Zst2_Class_Strength(5, 99), 12.0);
+    EXPECT_EQ(Zst2_Class_Strength(9, 99), 30.0);
+    EXPECT_EQ(Zst2_Class_Strength(20, 99), 11.3);
+    EXPECT_EQ(Zst2_Class_Strength(29, 99), 45.0);
+    EXPECT_EQ(Zst2_Class_Strength(30, 27.5), 27.5);
+}
+
+TEST_F(Cracked_State, CheckKindsGiveTheirCodeAndFamily) {
+    // Check kind 48 reads the Eurocode layout (code 4, family 1), 38 the direct one (code 1,
+    // family 1); 58 and a kind of another variant make nothing.
+    Record direct = Plain_Record(1), eurocode = Plain_Record(4);
+    Write_Records({direct, eurocode});
+    struct Case {
+        int kind, point, answer, code, family;
+    };
+    for (Case k : {Case{38, 1, 0, 1, 1}, Case{48, 2, 0, 4, 1}, Case{37, 1, 0, 1, 1}, Case{58, 1, 1, 0, 0},
+                   Case{36, 1, 1, 0, 0}, Case{48, 3, 1, 0, 0}}) {
+        Curves c;
+        EXPECT_EQ(Build(k.kind, KEY, k.point, 0, c), k.answer) << k.kind;
+        if (k.answer != 0) continue;
+        EXPECT_EQ(Get_Zst2_Kurven_Protokoll()->code, k.code) << k.kind;
+        EXPECT_EQ(Get_Zst2_Kurven_Protokoll()->family, k.family) << k.kind;
+        EXPECT_EQ(c.count, 1);
+        EXPECT_EQ(c.linear, 0);
+        ASSERT_TRUE(c.concrete && c.steel);
+        EXPECT_LT(c.concrete->block[LP_EPS_D], 0.0);
+        EXPECT_GT(c.steel->block[LP_BETA_D], 0.0);
+    }
+    // A record of another type gives nothing.
+    Record other = direct;
+    other.I[0] = 2;
+    Write_Records({other});
+    Curves c;
+    EXPECT_EQ(Build(38, KEY, 1, 0, c), 1);
+}
+
+TEST_F(Cracked_State, PartialFactorPairsOfTheModeBits) {
+    // Variant 7: the first pair 1.5 / 1.15, with 0x100000 the second 1.3 / 1.0, with 0x200000
+    // the third 1.5 / 1.15 go to the partial factors of the design side; the base strength is
+    // that of the class (index 10: 35) or, for a free concrete, its strength option.
+    Record r = Plain_Record(1);
+    Write_Records({r});
+    struct Case {
+        int mode;
+        double gc, gs;
+    };
+    for (Case k : {Case{0, 1.5, 1.15}, Case{0x100000, 1.3, 1.0}, Case{0x200000, 1.5, 1.15}}) {
+        Curves c;
+        ASSERT_EQ(Build(37, KEY, 1, k.mode, c), 0);
+        const Zst2_Kurven_Protokoll* p = Get_Zst2_Kurven_Protokoll();
+        EXPECT_EQ(p->gamma_c, k.gc) << k.mode;
+        EXPECT_EQ(p->gamma_s, k.gs) << k.mode;
+        EXPECT_EQ(p->base_strength, 35.0);
+    }
+    // Class index 3 (position 3 of catalogue 1): 12.0.
+    Record low = r;
+    low.I[27] = 3;
+    Write_Records({low});
+    Curves c;
+    Build(37, KEY, 1, 0, c);
+    EXPECT_EQ(Get_Zst2_Kurven_Protokoll()->base_strength, 12.0);
+}
+
+TEST_F(Cracked_State, LinearElasticLines) {
+    // A free steel of fyk 0.5 and Es 200 (variant 8: factors 1.0) has the line 500 / -2.5;
+    // made linear elastic: 200 000 as first and second values, -1000, 1000, -1000 as values 3
+    // to 5, exponent 1 and no hardening. The concrete line gets its modulus x 1000.
+    Record r = Plain_Record(1);
+    const int free_steel = Steel_Position(Steel_Free);
+    ASSERT_GE(free_steel, 0);
+    r.I[28] = free_steel;
+    r.F[41] = 0.5f, r.F[42] = 0.55f, r.F[43] = 25.0f, r.F[44] = 200.0f;
+    Write_Records({r});
+    {
+        Curves c;
+        ASSERT_EQ(Build(38, KEY, 1, 0, c), 0);
+        EXPECT_NEAR(c.steel->block[LP_BETA_D], 500.0, 1e-9);
+        EXPECT_NEAR(c.steel->block[LP_EPS_D], -2.5, 1e-9);
+    }
+    r.I[73] = 1;
+    Write_Records({r});
+    Curves c;
+    ASSERT_EQ(Build(38, KEY, 1, 0, c), 0);
+    EXPECT_EQ(c.linear, 1);
+    const double* s = c.steel->block;
+    EXPECT_NEAR(s[LP_BETA_D], 200000.0, 1e-6);
+    EXPECT_NEAR(s[LP_BETA_Z], 200000.0, 1e-6);
+    EXPECT_EQ(s[LP_EPS_D], -1000.0);
+    EXPECT_EQ(s[LP_EPS_Z], 1000.0);
+    EXPECT_EQ(s[LP_EPS_U], -1000.0);
+    EXPECT_EQ(s[LP_EXPONENT], 1.0);
+    EXPECT_EQ(s[LP_STEIGUNG], 0.0);
+    const double* k = c.concrete->block;
+    EXPECT_EQ(k[LP_EPS_D], -1000.0);
+    EXPECT_EQ(k[LP_BETA_D], k[LP_BETA_Z]);
+    EXPECT_GT(k[LP_BETA_D], 1e6); // E_cm of C35/45 (some 30 000 MN/m2) x 1000
+}
+
+TEST_F(Cracked_State, TensionBranchWithCreepAndShrinkage) {
+    // f_ct = 1000 x option 91 x the annex's tensile factor, eps_ct = f_ct 1000 / E_c with
+    // E_c = 1000 x option 92; a creep coefficient phi divides E_c and s1 by 1 + phi (effective
+    // modulus, EN 1992-1-1 (7.20)); the shrinkage strain becomes the negative prestrain.
+    NadEc2Params* annex = Get_NAD_EC2();
+    const double alpha_ct = annex->alpha_ct;
+    annex->alpha_ct = 0.85;
+    Record r = Plain_Record(1);
+    r.I[70] = 1, r.I[72] = 1, r.I[80] = 1;
+    r.F[91] = 3.2f, r.F[92] = 33000.0f, r.F[93] = 0.4f, r.F[94] = 0.05f;
+    r.F[111] = 2.0f, r.F[112] = -0.5f;
+    Write_Records({r});
+    Curves c;
+    ASSERT_EQ(Build(38, KEY, 1, 0, c, 1), 0);
+    annex->alpha_ct = alpha_ct;
+    const double fct = 1000 * double(3.2f) * 0.85; // kN/m2
+    const double Ec = 1000 * 33000.0 / (1 + 2.0);   // E_c,eff = E_cm / (1 + phi)
+    const double* k = c.concrete->block;
+    EXPECT_NEAR(k[LP_BETA_Z], fct, 1e-9 * fct);
+    EXPECT_NEAR(k[LP_EPS_Z], fct * 1000 / Ec, 1e-12);
+    EXPECT_NEAR(k[LP_EPS_Z], 0.2472727273, 1e-6); // 2720 x 1000 / 11 000 000 by hand
+    EXPECT_NEAR(k[11], double(0.4f) / 3, 1e-12);   // s1 / (1 + phi)
+    EXPECT_NEAR(k[10], double(0.05f), 1e-12);      // s2
+    EXPECT_EQ(c.concrete->typ, 0x8000001u);
+    EXPECT_NEAR(k[LP_EPS_V], 0.5, 1e-7);
+
+    // Without the creep option (80) there is neither creep nor shrinkage; the tension selector
+    // R[4] = 1 switches the tensile behaviour off.
+    r.I[80] = 0;
+    Write_Records({r});
+    {
+        Curves d;
+        ASSERT_EQ(Build(38, KEY, 1, 0, d, 1), 0);
+        EXPECT_NEAR(d.concrete->block[LP_EPS_Z], 1000 * double(3.2f) * annex->alpha_ct / 33000.0, 1e-9);
+        EXPECT_EQ(d.concrete->block[LP_EPS_V], 0.0);
+    }
+    const int32_t no_tension[7] = {0, 1, 0, 0, 1, 0, 0};
+    Curves e;
+    ASSERT_EQ(Build(38, no_tension, 1, 0, e, 1), 0);
+    EXPECT_EQ(e.concrete->block[LP_BETA_Z], 0.0);
+}
+
+TEST_F(Cracked_State, FreeConcreteOfTheMeanValueLine) {
+    // Check kind 48 (EN 1992-1-1), a free concrete of fck 30 with E_cm 33 000, line selector 1
+    // (mean values, factors 1.0): the line has the strain at peak stress of EN 1992-1-1 Table
+    // 3.1, eps_c1 = 0.7 fcm^0.31 with fcm = fck + 8, and the plasticity number of (3.14),
+    // k = 1.05 E_cm |eps_c1| / fcm, by hand: 2.1618 per mille and 1.9713.
+    Record r = Plain_Record(4);
+    Set_Int(r, 4, 27, 34); // free concrete of catalogue 1
+    Set_Real(r, 4, 27, 2400.0f);
+    Set_Real(r, 4, 36, 30.0f);
+    Set_Real(r, 4, 37, 1.0f);
+    Set_Real(r, 4, 38, -2.0f);
+    Set_Real(r, 4, 39, -3.5f);
+    Set_Real(r, 4, 40, 2.0f);
+    Set_Real(r, 4, 56, 33000.0f);
+    Set_Real(r, 4, 116, 2.9f);
+    Write_Records({r});
+    Curves c;
+    ASSERT_EQ(Build(48, KEY, 1, 0, c), 0);
+    const double fcm = 38.0, e1 = 0.7 * std::pow(fcm, 0.31);
+    EXPECT_NEAR(e1, 2.1618, 1e-4);
+    EXPECT_NEAR(c.concrete->block[LP_EPS_D], -e1, 1e-9);
+    EXPECT_NEAR(c.concrete->block[LP_EXPONENT], 1.05 * 33000 * e1 / 1000 / fcm, 1e-9);
+    EXPECT_NEAR(c.concrete->block[LP_EXPONENT], 1.9713, 1e-4);
+    EXPECT_NEAR(c.concrete->block[LP_EPS_U], -3.5, 1e-12);
+}
+
+// ---------------------------------------------------------------- check-point file
+
+TEST_F(Cracked_State, CheckPointFileCountsPartRecords) {
+    fetest::spit(Work_Path("nwp1.xtr"), std::string(941, '\0'));
+    EXPECT_EQ(Zst2_Open_Check_Points(), 2);
+    fetest::spit(Work_Path("nwp1.xtr"), std::string(940, '\0'));
+    EXPECT_EQ(Zst2_Open_Check_Points(), 1);
+    std::remove(Work_Path("nwp1.xtr"));
+    EXPECT_EQ(Zst2_Open_Check_Points(), 0);
+    // Without the file the creation of a state fails at its first node.
+    EXPECT_EQ(Plate_Element({1, 2, 3, 4}), nullptr);
+}
+
+TEST_F(Cracked_State, NodeKReadsTheRecordTheGeneratorWroteForIt) {
+    // Node k's record is the k-th of the file (byte 940 (k - 1)); the last node is readable.
+    std::vector<Record> r(3, Plain_Record(1));
+    for (int k = 0; k < 3; ++k) r[size_t(k)].I[50] = 100 + k + 1;
+    Write_Records(r);
+    for (int k = 1; k <= 3; ++k) {
+        int32_t* I;
+        float* F;
+        ASSERT_EQ(Zst2_Read_Node_Record(k, &I, &F), 1);
+        EXPECT_EQ(I[50], 100 + k);
+    }
+    int32_t* I;
+    float* F;
+    EXPECT_EQ(Zst2_Read_Node_Record(4, &I, &F), 0);
+    EXPECT_EQ(Zst2_Read_Node_Record(0, &I, &F), 0);
+}
+
+// ---------------------------------------------------------------- element states
+
+TEST_F(Cracked_State, LayerAreasAreMeanVectorsOverTheNodes) {
+    // Four nodes differing node by node. Layer 1: a = 2, 4, 6, 8 at 0 rad: the mean 5.
+    // Layer 2: 6 cm2/m at 0, pi/2, 0, pi/2 (angle 0 + float 2): the mean vector (3, 3), length
+    // 3 sqrt 2, direction pi/4. Layer 3: 4 at 30 and 210 degrees (one bar direction) at two
+    // nodes each: 4 at 30 degrees. Layer 4: nothing (no law). Required areas from the design
+    // state, row k - 1 for node k: layer 1 needs 6, 7, 8, 9 (design 7.5), layer 2 needs 1
+    // (design = provided).
+    std::vector<Record> r(4, Plain_Record(1));
+    const double a1[4] = {2, 4, 6, 8};
+    for (int j = 0; j < 4; ++j) {
+        Record& x = r[size_t(j)];
+        x.F[15] = float(a1[j]), x.F[16] = 6, x.F[17] = 4, x.F[18] = 0;
+        x.F[1] = 0, x.F[2] = j % 2 ? 90 : 0;
+        x.F[3] = j < 2 ? 30 : 210, x.F[4] = 0;
+        x.F[10] = float(2 + j), x.F[11] = 3, x.F[12] = 4, x.F[13] = 5;
+        x.F[90] = float(10 * (j + 1));
+    }
+    Write_Records(r);
+    Write_State({{6, 1, 0, 0}, {7, 1, 0, 0}, {8, 1, 0, 0}, {9, 1, 0, 0}});
+    Zst2_Element* s = Set_Up({1, 2, 3, 4});
+    ASSERT_NE(s, nullptr);
+    const Zst2_Bewehrung& b = s->state->reinforcement;
+    EXPECT_NEAR(b.provided[0], 5.0, 1e-12);
+    EXPECT_NEAR(b.design[0], 7.5, 1e-12);
+    EXPECT_NEAR(b.provided[1], 3 * std::sqrt(2.0), 1e-12);
+    EXPECT_NEAR(b.design[1], 3 * std::sqrt(2.0), 1e-12);
+    EXPECT_NEAR(b.direction[1], M_PI / 4, 1e-12);
+    EXPECT_NEAR(b.provided[2], 4.0, 1e-6);
+    EXPECT_NEAR(b.direction[2], 30 * DEG, 1e-7);
+    EXPECT_EQ(b.provided[3], 0.0);
+    EXPECT_NEAR(b.cover[0], 3.5, 1e-12);
+    EXPECT_NEAR(b.deflection_limit, 25.0, 1e-12);
+    EXPECT_EQ(s->state->valid, 1);
+    EXPECT_EQ(s->state->material[0], r[0].I[27]);
+
+    // The section: "BETON" over the thickness, then the layers 1, 2, 3 as laws 2, 3, 4 with
+    // groups 1, 2, 3 at their cover depths; the areas are the design areas in m2/m.
+    Flaeche* f = s->state->entry.section;
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(Count_Flaechenstoffgesetze(f), 4);
+    EXPECT_STREQ(Get_Flaechenstoffgesetz(f, 0)->name, "BETON");
+    EXPECT_EQ(Get_Flaechenstoffgesetz(f, 0)->typ & 0x3fff, 1u); // refreshed with the concrete line
+    EXPECT_EQ(Get_Flaechenstoffgesetz(f, 1)->typ & 0x3fff, 2u); // and with the steel line
+    for (int i = 1; i < 4; ++i) {
+        EXPECT_STREQ(Get_Flaechenstoffgesetz(f, i)->name, "BETONSTAHL");
+        EXPECT_EQ(Get_Flaechenstoffgesetz(f, i)->header.number, i + 1);
+    }
+    ASSERT_EQ(Count_Flaechengruppen(f), 4);
+    const double t = 0.25;
+    const double z[3] = {-t / 2 + 0.035, -t / 2 + 0.03, t / 2 - 0.04};
+    const double area[3] = {7.5e-4, 3 * std::sqrt(2.0) * 1e-4, 4e-4};
+    for (int i = 1; i < 4; ++i) {
+        Flaechengruppe* g = Get_Flaechengruppe(f, i);
+        EXPECT_EQ(g->header.number, i);
+        ASSERT_EQ(Count_Flaechenpunktgruppe_Items(g), 1);
+        Flaechenpunkt* p = Get_Flaechenpunktgruppe_Item(g, 0);
+        EXPECT_NEAR(p->area, area[i - 1], 1e-9);
+        EXPECT_NEAR(p->node->z, z[i - 1], 1e-12);
+        EXPECT_EQ(p->node->header.number, 10000 + i);
+    }
+    EXPECT_EQ(s->kind->code, 2);
+    Free_Zst2_Element(s);
+}
+
+TEST_F(Cracked_State, EqualAreasAndOppositeDirections) {
+    // Equal areas a at 0 rad at every node give a; a bar direction given as theta at one node
+    // and theta + pi at the other (the same bars) keeps its area a.
+    std::vector<Record> r(4, Plain_Record(1));
+    for (int j = 0; j < 4; ++j) {
+        r[size_t(j)].F[15] = 3.5f;
+        r[size_t(j)].F[16] = 3.5f;
+        r[size_t(j)].F[2] = j % 2 ? 180 + 20 : 20; // layer 2 at 20 and 200 degrees
+    }
+    Write_Records(r);
+    Write_State({{}, {}, {}, {}});
+    Zst2_Element* s = Set_Up({1, 2, 3, 4});
+    ASSERT_NE(s, nullptr);
+    EXPECT_NEAR(s->state->reinforcement.provided[0], 3.5, 1e-12);
+    EXPECT_NEAR(s->state->reinforcement.design[0], 3.5, 1e-12);
+    EXPECT_NEAR(s->state->reinforcement.provided[1], 3.5, 1e-6);
+    EXPECT_NEAR(s->state->reinforcement.direction[1], 20 * DEG, 1e-7);
+    Free_Zst2_Element(s);
+}
+
+TEST_F(Cracked_State, TriangleKeepsTheDefaultFourthNode) {
+    Write_Records(std::vector<Record>(3, Plain_Record(1)));
+    Write_State({{}, {}, {}});
+    Zst2_Element* s = Set_Up({1, 2, 3}, 18);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->data->xy[3][0], 0.0);
+    EXPECT_EQ(s->data->xy[3][1], 1.0);
+    EXPECT_EQ(s->data->node[3], -1);
+    EXPECT_EQ(s->data->node[2], 3);
+    EXPECT_EQ(s->state->u.size(), 18u);
+    Free_Zst2_Element(s);
+}
+
+TEST_F(Cracked_State, SetUpFailures) {
+    // Another check kind at a node, different material pairs, a missing design state, and a
+    // node without a record make the set-up fail; the state keeps no section.
+    struct Case {
+        const char* what;
+        int node;     // node whose record is changed
+        int field;    // int changed
+        int32_t value;
+        bool state;   // design state read
+    };
+    for (Case k : {Case{"check kind", 2, 0, 2, true}, Case{"concrete", 3, 27, 12, true},
+                   Case{"steel", 3, 28, Plain_Record(1).I[28] + 7, true}, Case{"no design state", 0, 0, 3, false}}) {
+        std::vector<Record> r(4, Plain_Record(1));
+        r[size_t(k.node)].I[k.field] = k.value;
+        Write_Records(r);
+        Free_Point_State();
+        if (k.state) Write_State({{}, {}, {}, {}});
+        Zst2_Element* s = Plate_Element({1, 2, 3, 4});
+        ASSERT_NE(s, nullptr) << k.what;
+        ASSERT_EQ(Set_Zst2_Zustand2(s), 1);
+        EXPECT_EQ(Init_Zst2_Element(s, 0), 1) << k.what;
+        EXPECT_EQ(s->state, nullptr) << k.what;
+        Free_Zst2_Element(s);
+    }
+    // A node whose area, cover or direction is no number.
+    for (int field : {16, 11, 3, 90}) {
+        std::vector<Record> r(4, Plain_Record(1));
+        r[2].F[field] = std::nanf("");
+        Write_Records(r);
+        Write_State({{}, {}, {}, {}});
+        Zst2_Element* s = Plate_Element({1, 2, 3, 4});
+        ASSERT_NE(s, nullptr);
+        Set_Zst2_Zustand2(s);
+        EXPECT_EQ(Init_Zst2_Element(s, 0), 1) << field;
+        Free_Zst2_Element(s);
+    }
+    // A node beyond the file.
+    Write_Records(std::vector<Record>(3, Plain_Record(1)));
+    Write_State({{}, {}, {}});
+    Zst2_Element* s = Plate_Element({1, 2, 3, 4});
+    ASSERT_NE(s, nullptr);
+    Set_Zst2_Zustand2(s);
+    EXPECT_EQ(Init_Zst2_Element(s, 0), 1);
+    Free_Zst2_Element(s);
+    // A first node of another kind: check kind 0 (no state-II data), and so no set-up.
+    std::vector<Record> r(4, Plain_Record(1));
+    r[0].I[11] = 0;
+    Write_Records(r);
+    Zst2_Element* p = Plate_Element({1, 2, 3, 4});
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->data->check_kind, 0);
+    Set_Zst2_Zustand2(p);
+    EXPECT_EQ(Init_Zst2_Element(p, 0), 1);
+    Free_Zst2_Element(p);
+}
+
+TEST_F(Cracked_State, KindsAreKeyedByTheirDofCount) {
+    // Elements with extra hinge freedoms get a kind of their own, whose saved displacement
+    // vector has their length.
+    Write_Records(std::vector<Record>(4, Plain_Record(1)));
+    Write_State({{}, {}, {}, {}});
+    Zst2_Element* a = Set_Up({1, 2, 3, 4}, 24);
+    Zst2_Element* b = Set_Up({1, 2, 3, 4}, 30);
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a->kind, b->kind);
+    EXPECT_EQ(a->kind->dofs, 24);
+    EXPECT_EQ(b->kind->dofs, 30);
+    EXPECT_EQ(a->state->u.size(), 24u);
+    EXPECT_EQ(b->state->u.size(), 30u);
+    EXPECT_EQ(Get_Zst2_Elementart(2, 1, 4, 30), b->kind);
+    std::vector<double> u(30, 1e-4);
+    EXPECT_EQ(Step_Zst2_Element(b, u.data(), 0), 0);
+    EXPECT_EQ(b->state->u[29], 1e-4);
+    Free_Zst2_Element(a);
+    Free_Zst2_Element(b);
+}
+
+TEST_F(Cracked_State, KeyRefreshesTheLayerAreasAndTheFactorPair) {
+    // The table holds one state. A key differing only in R[5] or R[6] refreshes nothing; R[3]
+    // set takes the provided areas; the code's partial-factor pair (code 0x100: the second
+    // pair) reaches the curves of the refresh.
+    std::vector<Record> r(4, Plain_Record(1));
+    Write_Records(r);
+    Write_State({{9, 0, 0, 0}, {9, 0, 0, 0}, {9, 0, 0, 0}, {9, 0, 0, 0}});
+    const int R0[7] = {0, 1, 0, 0, 0, 0, 0};
+    Refresh_Zst2_Schluessel(37, R0, 5, 0);
+    ASSERT_EQ(Zst2_Set_Table(1), 1);
+    int n = 0;
+    Zst2_Element** table = XZST2_GET_STATES(&n);
+    ASSERT_EQ(n, 1);
+    table[0] = Set_Up({1, 2, 3, 4});
+    ASSERT_NE(table[0], nullptr);
+    Flaechenpunkt* p = Get_Flaechenpunktgruppe_Item(Get_Flaechengruppe(table[0]->state->entry.section, 1), 0);
+    EXPECT_NEAR(p->area, 9e-4, 1e-12);
+    const int R56[7] = {0, 1, 0, 0, 0, 37, 1};
+    EXPECT_EQ(Refresh_Zst2_Schluessel(37, R56, 5, 0), 0);
+    EXPECT_EQ(Refresh_Zst2_Schluessel(37, R56, 7, 0), 1); // at depth 7 they count
+    const int R3[7] = {0, 1, 0, 1, 0, 0, 0};
+    EXPECT_EQ(Refresh_Zst2_Schluessel(37, R3, 5, 0), 1);
+    EXPECT_NEAR(p->area, 5e-4, 1e-12);
+    EXPECT_EQ(Get_Zst2_Kurven_Protokoll()->gamma_c, 1.5);
+    EXPECT_EQ(Refresh_Zst2_Schluessel(37, R3, 5, 0x100), 1);
+    EXPECT_EQ(Get_Zst2_Schluessel()->mode, 0x100000);
+    EXPECT_EQ(Get_Zst2_Kurven_Protokoll()->gamma_c, 1.3);
+    EXPECT_EQ(Get_Zst2_Kurven_Protokoll()->gamma_s, 1.0);
+}
+
+TEST(ZstParameter, ShearValueAndRampCount) {
+    struct Case {
+        int mode;
+        double c;
+        int b;
+        double s2, one_minus;
+        int ramp;
+    };
+    for (Case k : {Case{1, 1.5, 2, 1.0, 0.0, 3}, Case{1, 0.5, 0, 0.25, 0.75, 0}, Case{1, -1, 1, 0, 1, 3},
+                   Case{1, 0.5, 7, 0.25, 0.75, 7}, Case{0, 0.5, 7, 0.09, 0.91, 3}}) {
+        int b = k.b;
+        EXPECT_EQ(Set_Zst2_Parameter(k.mode, &k.c, &b), 1);
+        EXPECT_NEAR(Get_Zst2_Parameter()->shear2, k.s2, 1e-15);
+        EXPECT_NEAR(Get_Zst2_Parameter()->one_minus_shear2, k.one_minus, 1e-15);
+        EXPECT_EQ(b, k.ramp);
+    }
+    int32_t value = 0;
+    EXPECT_EQ(Get_Layer_Accumulator(&value), &Accumulate_Layer_BetonZug);
+    EXPECT_EQ(value, 1);
+    Set_Layer_Accumulator(nullptr, 0);
+    // Minimum stiffness: the ratios of the block while on, (0, 0) after.
+    EXPECT_EQ(Set_Zst2_Minimum_Stiffness(1), 1);
+    double settings[2];
+    Get_Stoffgesetz_Settings(settings);
+    EXPECT_EQ(settings[1], 0.0001);
+    EXPECT_EQ(Set_Zst2_Minimum_Stiffness(0), 0);
+    Get_Stoffgesetz_Settings(settings);
+    EXPECT_EQ(settings[0], 0.0);
+    EXPECT_EQ(settings[1], 0.0);
+}
+
+// ---------------------------------------------------------------- plate point response
+
+namespace {
+
+// A linear layered section: concrete (E, nu) over [-h/2, h/2] and x bars of areas a1 at z1,
+// a2 at z2 (slope Es): its tangent by hand in per mille units (stresses per mille x slope).
+struct Linear_Section {
+    double E = 30.0, nu = 0.2, h = 0.3, Es = 200.0, a1 = 8e-4, z1 = 0.11, a2 = 2e-4, z2 = -0.12;
+    Flaeche* make() const {
+        Flaeche* f = New_Flaeche(1, 0);
+        double c[LINE_BLOCK_SIZE], s[LINE_BLOCK_SIZE];
+        fx::linear_values(E, c);
+        fx::linear_values(Es, s);
+        Flaechenstoffgesetz* concrete = fx::biaxial(f, 1, c, nu, 0, fx::TYP_STEEL);
+        Flaechenstoffgesetz* bars = fx::uniaxial(f, 2, s, 0.0);
+        Flaechenknoten* lo = fx::node(f, 1, -h / 2);
+        Flaechenknoten* hi = fx::node(f, 2, h / 2);
+        Add_To_Flaechenabschnittsgruppe(fx::interval_group(f, 1, concrete), fx::interval(f, 1, lo, hi));
+        Flaechengruppe* g = fx::point_group(f, 2, bars);
+        Add_To_Flaechenpunktgruppe(g, fx::node(f, 3, z1), a1);
+        Add_To_Flaechenpunktgruppe(g, fx::node(f, 4, z2), a2);
+        return f;
+    }
+    // A, B, D of the section (3 x 3 each).
+    void blocks(double A[3][3], double B[3][3], double D[3][3]) const {
+        const double k = E / (1 - nu * nu);
+        const double Q[3][3] = {{k, k * nu, 0}, {k * nu, k, 0}, {0, 0, k * (1 - nu) / 2}};
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j) A[i][j] = Q[i][j] * h, B[i][j] = 0, D[i][j] = Q[i][j] * h * h * h / 12;
+        A[0][0] += Es * (a1 + a2);
+        B[0][0] += Es * (a1 * z1 + a2 * z2);
+        D[0][0] += Es * (a1 * z1 * z1 + a2 * z2 * z2);
+    }
+};
+
+} // namespace
+
+TEST(PlateResponse, CondensedBendingBlockOfAnUnsymmetricSection) {
+    // D - B^T A^-1 B by hand: A and B couple only through nx / kx here, so the condensed
+    // block differs from D in (0, 0) by B00^2 A11 / (A00 A11 - A01^2) and in (0, 1), (1, 1)
+    // by the coupling through nu; computed with a plain 3 x 3 inverse.
+    Linear_Section L;
+    fx::Guard g(L.make());
+    double A[3][3], B[3][3], D[3][3];
+    L.blocks(A, B, D);
+    const double det = A[0][0] * A[1][1] - A[0][1] * A[0][1];
+    const double Ai[2][2] = {{A[1][1] / det, -A[0][1] / det}, {-A[0][1] / det, A[0][0] / det}};
+    // B has only B00: (B^T A^-1 B)(i, j) = B00^2 Ai00 for i = j = 0.
+    double expect[3][3];
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) expect[i][j] = D[i][j];
+    expect[0][0] -= B[0][0] * B[0][0] * Ai[0][0];
+    const double e[6] = {0.1, -0.05, 0.02, 1.5, -0.7, 0.4};
+    Flaeche_Schnittgroessen r{};
+    double out[6];
+    ASSERT_EQ(Calc_BTN_Flaeche_Schnittgroessen_Platte_0(g.f, e, &r, nullptr, out), 1);
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            EXPECT_NEAR(r.k[6 * (3 + i) + 3 + j], expect[i][j], 1e-12 * std::fabs(D[0][0])) << i << j;
+            EXPECT_EQ(r.k[6 * i + j], 0.0);
+            EXPECT_EQ(r.k[6 * i + 3 + j], 0.0);
+            EXPECT_EQ(r.k[6 * (3 + i) + j], 0.0);
+        }
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(out[i], e[i]);
+    // The forces are the uncondensed ones: nx = A00 ex + A01 ey + B00 kx.
+    EXPECT_NEAR(r.f[0], A[0][0] * e[0] + A[0][1] * e[1] + B[0][0] * e[3], 1e-12 * A[0][0]);
+}
+
+TEST(PlateResponse, InverseOfTheMembraneBlock) {
+    Flaeche_Schnittgroessen r{};
+    const double A[3][3] = {{4, 1, 0.5}, {1, 3, -0.25}, {0.5, -0.25, 2}};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) r.k[6 * i + j] = A[i][j];
+    double p[6];
+    Inv_BTN_Flaeche_Scheibe(&r, p);
+    const double I[3][3] = {{p[0], p[1], p[2]}, {p[1], p[3], p[4]}, {p[2], p[4], p[5]}};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            double s = 0;
+            for (int l = 0; l < 3; ++l) s += A[i][l] * I[l][j];
+            EXPECT_NEAR(s, i == j ? 1.0 : 0.0, 1e-14);
+        }
+    // A singular block gives a zero inverse.
+    for (int i = 0; i < 3; ++i) r.k[6 * i + 1] = r.k[6 * i];
+    for (int j = 0; j < 3; ++j) r.k[6 + j] = r.k[j];
+    Inv_BTN_Flaeche_Scheibe(&r, p);
+    for (double v : p) EXPECT_EQ(v, 0.0);
+}
+
+TEST(PlateResponse, PointFreeOfMembraneForceIsReturnedAsEvaluated) {
+    // A symmetric section under curvature alone has no membrane force: the response is the
+    // uncondensed one, the strains those given (the start strains are not used).
+    fx::Guard g(fx::homogeneous(30.0, 0.2, 0.3));
+    const double e[6] = {0, 0, 0, 2.0, -1.0, 0.5}, start[3] = {0.3, 0.2, 0.1};
+    Flaeche_Schnittgroessen r{}, plain{};
+    double out[6];
+    ASSERT_EQ(Calc_Flaeche_Tangente(g.f, e, 1.0, &plain), 1);
+    ASSERT_EQ(Calc_BTN_Flaeche_Schnittgroessen_DiffQuot_Platte_0(g.f, e, start, &r, 1, out, nullptr, 0), 1);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(out[i], e[i]);
+    for (int i = 0; i < 42; ++i) EXPECT_EQ((&r.f[0])[i], (&plain.f[0])[i]) << i;
+    // Other classes evaluate the full state.
+    Flaeche_Schnittgroessen w{};
+    const double m[6] = {0.3, 0, 0, 1.0, 0, 0};
+    ASSERT_EQ(Calc_BTN_Flaeche_Schnittgroessen_DiffQuot_Platte_0(g.f, m, start, &w, 3, out, nullptr, 0), 1);
+    EXPECT_NEAR(w.f[0], 30.0 / (1 - 0.04) * 0.3 * 0.3, 1e-12);
+    EXPECT_EQ(out[0], 0.3);
+    EXPECT_EQ(Calc_BTN_Flaeche_Schnittgroessen_DiffQuot_Platte_0(nullptr, e, nullptr, &r, 1, out, nullptr, 0), 0);
+}
+
+TEST(PlateResponse, CrackedSectionWithTheSolverAndWithTheNewtonFallback) {
+    // The cracked plate (concrete compression only, Ec 15 000, 5 cm2/m at d = 0.17 in x and
+    // y): under kx alone the membrane strains for zero membrane force put the neutral axis at
+    // the hand depth x, and the condensed stiffness is Ec x^3 / 3 + Es As (d - x)^2. Both with
+    // the strain solver and with the solver refused (Newton on the section tangent).
+    for (int solver : {1, 0}) {
+        fx::Guard g(fx::cracked_plate());
+        Set_Zst2_Membrane_Solver(solver);
+        const double kappa = 2.0;
+        const double e[6] = {0, 0, 0, kappa, 0, 0};
+        Flaeche_Schnittgroessen r{};
+        double out[6];
+        Extremwerte status{};
+        ASSERT_EQ(Calc_BTN_Flaeche_Schnittgroessen_DiffQuot_Platte_0(g.f, e, nullptr, &r, 1, out, &status, 0), 1);
+        Set_Zst2_Membrane_Solver(1);
+        EXPECT_NEAR(-out[0] / kappa, fx::cracked_x(), 1e-5) << solver;
+        EXPECT_NEAR(r.f[3] / kappa, fx::cracked_stiffness(), 1e-4) << solver;
+        // The condensed block is that of the section tangent at the strains found, condensed
+        // here by elimination: D - C A^-1 B.
+        Flaeche_Schnittgroessen t{};
+        ASSERT_EQ(Calc_Flaeche_Tangente(g.f, out, 1.0, &t), 1);
+        double M[3][6];
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 6; ++j) M[i][j] = t.k[6 * i + j];
+        for (int c = 0; c < 3; ++c) // Gauss-Jordan on [A | B]
+            for (int i = 0; i < 3; ++i) {
+                if (i == c) continue;
+                const double q = M[i][c] / M[c][c];
+                for (int j = 0; j < 6; ++j) M[i][j] -= q * M[c][j];
+            }
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j) {
+                double v = t.k[6 * (3 + i) + 3 + j];
+                for (int l = 0; l < 3; ++l) v -= t.k[6 * (3 + i) + l] * M[l][3 + j] / M[l][l];
+                EXPECT_NEAR(r.k[6 * (3 + i) + 3 + j], v, 1e-9 * fx::cracked_stiffness()) << solver << i << j;
+            }
+        EXPECT_NEAR(r.k[6 * 3 + 3], fx::cracked_stiffness(), 0.01 * fx::cracked_stiffness()) << solver;
+        EXPECT_LT(std::fabs(r.f[0]), 1e-3 * std::fabs(r.f[3])) << solver;
+        EXPECT_EQ(out[3], kappa);
+        EXPECT_TRUE(status.flags & 1) << solver; // the concrete's extremes were recorded
+    }
+}
+
+// ---------------------------------------------------------------- start and step
+
+TEST_F(Cracked_State, StepOfAPlateAndOfAWall) {
+    // A plate element under a constant curvature field: its mean strains hold the curvatures
+    // and the membrane strains of zero membrane force, which start the next step; the
+    // deflection ratio is 1000 max|w| / limit. A wall has no curvatures.
+    std::vector<Record> r(4, Plain_Record(1));
+    for (Record& x : r) x.F[90] = 20.0f; // mm
+    Write_Records(r);
+    Write_State({{}, {}, {}, {}});
+    Zst2_Element* s = Set_Up({1, 2, 3, 4});
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(Start_Zst2_Element(s, 0), 0);
+    const double X[8] = {0, 0, 2, 0, 2, 2, 0, 2};
+    const double k = 1e-4; // 1/m: w = -k x^2 / 2, rotation about y = k x
+    double u[24] = {};
+    for (int i = 0; i < 4; ++i) {
+        const double x = X[2 * i];
+        u[6 * i + 2] = -k * x * x / 2;
+        u[6 * i + 4] = k * x;
+    }
+    XZST2_STEP_RESET();
+    ASSERT_EQ(Step_Zst2_Element(s, u, 0), 0);
+    const double* e = s->state->strain;
+    EXPECT_NEAR(e[3], 1000 * k, 1e-9);
+    EXPECT_NEAR(e[4], 0.0, 1e-9);
+    // Cracked (concrete without tension): the neutral axis moved, the membrane force is nil.
+    EXPECT_GT(std::fabs(e[0]), 1e-6);
+    double f[6];
+    ASSERT_EQ(Calc_Flaeche_Schnittgroessen(s->state->entry.section, e, 1.0, f), 1);
+    EXPECT_LT(std::sqrt(f[0] * f[0] + f[1] * f[1] + f[2] * f[2]), 0.01);
+    EXPECT_GT(f[3], 0.0);
+    double util, ratio;
+    XZST2_STEP_MAXIMA(&util, &ratio);
+    EXPECT_NEAR(ratio, 1000 * (k * 4 / 2) / 20.0, 1e-12);
+    EXPECT_GT(util, 0.0);
+    EXPECT_EQ(s->state->u[2 * 6 + 2], u[2 * 6 + 2]);
+    // The next step starts from these membrane strains and ends at the same state.
+    double kept[6];
+    std::memcpy(kept, e, sizeof kept);
+    ASSERT_EQ(Step_Zst2_Element(s, u, 0), 0);
+    for (int i = 0; i < 6; ++i) EXPECT_NEAR(s->state->strain[i], kept[i], 1e-6);
+    // Start of a load case: strains and displacements back to zero.
+    ASSERT_EQ(Start_Zst2_Element(s, 0), 0);
+    EXPECT_EQ(s->state->strain[0], 0.0);
+    EXPECT_EQ(s->state->u[2 * 6 + 2], 0.0);
+    Free_Zst2_Element(s);
+
+    // A wall: membrane strains only; without a limit no deflection ratio.
+    for (Record& x : r) x.F[90] = 0.0f;
+    Write_Records(r);
+    Zst2_Element* w = Set_Up({1, 2, 3, 4}, 24, 3);
+    ASSERT_NE(w, nullptr);
+    double v[24] = {};
+    for (int i = 0; i < 4; ++i) v[6 * i] = 1e-4 * X[2 * i], v[6 * i + 2] = 0.01, v[6 * i + 4] = k * X[2 * i];
+    XZST2_STEP_RESET();
+    ASSERT_EQ(Step_Zst2_Element(w, v, 0), 0);
+    EXPECT_NEAR(w->state->strain[0], 0.1, 1e-9);
+    for (int i = 3; i < 6; ++i) EXPECT_EQ(w->state->strain[i], 0.0);
+    XZST2_STEP_MAXIMA(&util, &ratio);
+    EXPECT_EQ(ratio, 0.0);
+    // Element type 6 makes the step fail.
+    w->type = 6;
+    EXPECT_EQ(Step_Zst2_Element(w, v, 0), 1);
+    Free_Zst2_Element(w);
+    EXPECT_EQ(Step_Zst2_Element(nullptr, v, 0), 1);
+    EXPECT_EQ(Start_Zst2_Element(nullptr, 0), 1);
+}
+
+// ---------------------------------------------------------------- the generator's records
+
+TEST_F(Cracked_State, StatesFromTheRecordsTheMeshGeneratorWrites) {
+    // The example plate with the design options of a reinforced-concrete position with
+    // cracked-state data (option 2), concrete position 11 and a steel of the catalogue, covers
+    // 3 / 3.5 / 4 / 4.5 cm, bars at 30 degrees (and 30 + 90), 5 / 6 / 7 / 8 cm2/m and a
+    // deflection limit of 20 mm, run through the mesh generator: the element state of nodes
+    // 1..4 reads them from the records at 940 (k - 1).
+    const std::string ex = fetest::data_dir() + "/../../../examples/plate/";
+    fetest::spit(dir + "/PLATXXUV.EIN", fetest::slurp(ex + "PLATXXUV.EIN"));
+    std::string in = fetest::slurp(ex + "PLATXXQZ.EIN");
+    const size_t head = in.find("\n   77 110\n");
+    ASSERT_NE(head, std::string::npos);
+    const size_t ints = head + 11, reals = in.find('\n', ints) + 1, end = in.find('\n', reals);
+    std::string I = "     ", R = "     ";
+    for (int k = 1; k <= 77; ++k)
+        I += " " + std::to_string(k == 2 ? 1 : k == 18 ? 11 : k == 19 ? Some_Steel_Position() : 0);
+    const double r[10] = {3, 3.5, 4, 4.5, 30, 5, 6, 7, 8};
+    for (int k = 1; k <= 110; ++k) {
+        char v[32];
+        std::snprintf(v, sizeof v, " %f", k <= 9 ? r[k - 1] : k == 81 ? 20.0 : 0.0);
+        R += v;
+    }
+    in = in.substr(0, ints) + I + "\n" + R + in.substr(end);
+    fetest::spit(dir + "/PLATXXQZ.EIN", in);
+    ASSERT_EQ(fetest::Run_Program(dir, "uvalgn3d", "PLATXXUV.EIN"), 0) << file("PLAT.ERF");
+    ASSERT_NE(file("PLAT.RTI").find("STAT 1"), std::string::npos) << file("PLAT.ERF");
+    ASSERT_TRUE(Set_Work_Folder("PLAT"));
+    const int points = Zst2_Open_Check_Points();
+    ASSERT_EQ(size_t(points) * 940, file("PLATnwp1.xtr").size());
+    ASSERT_GT(points, 4);
+    Write_State(std::vector<std::vector<double>>(size_t(points)));
+    Zst2_Element* s = Set_Up({1, 2, 3, 4});
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->data->check_kind, 3);
+    const Zst2_Bewehrung& b = s->state->reinforcement;
+    const double area[4] = {5, 6, 7, 8}, cover[4] = {3, 3.5, 4, 4.5}, dir[4] = {30, 120, 30, 120};
+    for (int L = 0; L < 4; ++L) {
+        EXPECT_NEAR(b.provided[L], area[L], 1e-5) << L;
+        EXPECT_NEAR(b.cover[L], cover[L], 1e-6) << L;
+        EXPECT_NEAR(b.direction[L], dir[L] * DEG, 1e-6) << L;
+    }
+    EXPECT_NEAR(b.deflection_limit, 20.0, 1e-6);
+    EXPECT_EQ(Count_Flaechenstoffgesetze(s->state->entry.section), 5);
+    Free_Zst2_Element(s);
+    // The last node has its record; the one after it none.
+    int32_t* w;
+    float* f;
+    EXPECT_EQ(Zst2_Read_Node_Record(points, &w, &f), 1);
+    EXPECT_EQ(w[0], 3);
+    EXPECT_EQ(Zst2_Read_Node_Record(points + 1, &w, &f), 0);
+}

@@ -1,0 +1,180 @@
+// Element states of the cracked-state iteration: the shared element kinds, the state of a
+// reinforced-concrete surface element with its layered section "BETON" / "BETONSTAHL" built
+// from the check-point records of its nodes, the material curves of a check point, the state
+// key of the load case and the parameter block; the section response of a plate point with the
+// membrane strains for zero membrane force; the start and step of an element with its mean
+// strains and the step maxima. State: the kind descriptors, the key, the parameter block and
+// the section record of the curve builder (process-wide, one thread). Called by the driver of
+// the cracked-state iteration (xzst2).
+// Units: strains per mille, curvatures per mille per metre, areas cm2/m in the records and
+// m2/m in the section, covers cm, directions degrees in the records and radians here.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "fdarize0.h"
+
+struct BTN_Flaeche_Dehnung_Status;
+struct Zst2_Element;
+
+// ---------------------------------------------------------------- element kinds
+struct Zst2_Elementart {
+    int32_t code; // 1 linear surface element, 2 reinforced concrete in the cracked state
+    int32_t structure;
+    int32_t nodes;
+    int32_t dofs;
+    int (*setup)(Zst2_Element* s, uint32_t user);
+    int (*start)(Zst2_Element* s, uint32_t user);
+    int (*step)(Zst2_Element* s, const double* u, uint32_t user);
+    int (*stiffness)(Zst2_Element* s, double* K, const double* u, double* f, uint32_t user);
+    int (*point_forces)(Zst2_Element* s, const double* u, double* F, int values, uint32_t user);
+    int (*free)(Zst2_Element* s, uint32_t user);
+    uint32_t user;
+};
+
+// The descriptor of (code, structure class, node count, DOF count), appended when missing;
+// none when the list cannot grow. Records stay where they are for the whole run.
+Zst2_Elementart* Get_Zst2_Elementart(int code, int structure, int nodes, int dofs);
+int Count_Zst2_Elementarten(void);
+
+// ---------------------------------------------------------------- element state
+struct Zst2_Elementdaten {
+    double axes[9];
+    double xy[4][2];
+    double E, nu, t;
+    double second[2];
+    double penalty;
+    int32_t check_kind; // 3: reinforced concrete with cracked-state data
+    int32_t node[4];
+};
+
+struct Zst2_Bewehrung {
+    double provided[4]; // cm2/m, layers 1, 2 at the lower face, 3, 4 at the upper face
+    double design[4];   // cm2/m, the larger of provided and required
+    double cover[4];    // cm
+    double direction[4]; // radians
+    double deflection_limit; // mm
+};
+
+struct Zst2_Gruppe {
+    Flaeche* section;
+    BTN_Flaeche_Dehnung_Status* status;
+};
+
+struct Zst2_Querschnittszustand {
+    Zst2_Bewehrung reinforcement;
+    Zst2_Gruppe entry;
+    double strain[6]; // mean strains of the element
+    int32_t valid;
+    int32_t entries;
+    int32_t material[2];
+    std::vector<double> u; // the element displacements of the last step (DOF count values)
+};
+
+struct Zst2_Element {
+    int32_t index;
+    int32_t type;
+    Zst2_Elementart* kind;
+    Zst2_Elementdaten* data; // the embedded copy
+    Zst2_Querschnittszustand* state;
+    Zst2_Elementdaten own;
+};
+
+// A new state of kind code 1, or none (also when the first node's check-point record cannot be
+// read). mat: E, nu, t, ... (real 15 the penalty factor); mat2: two reals; xy: node-count pairs.
+Zst2_Element* New_Zst2_Element(int index, int structure, int type, int nodes, int dofs,
+                               const int* node_numbers, const double* xy, const double* axes,
+                               const double* mat, const double* mat2);
+void Free_Zst2_Element(Zst2_Element* s);
+// 1 when the state's kind became the code-2 descriptor of its key, else 0.
+int Set_Zst2_Zustand2(Zst2_Element* s);
+// Set-up of code 2: the layered section from the nodes' check-point records; 0, or 1 (the
+// section state is then freed).
+int Init_Zst2_Element(Zst2_Element* s, uint32_t user);
+int Free_Zst2_Querschnitt(Zst2_Element* s, uint32_t user);
+// The curves of the current key and the layer areas anew (code-2 states with a section only).
+void Update_Zst2_Bewehrung(Zst2_Element* s);
+
+// ---------------------------------------------------------------- key and parameters
+struct Zst2_Schluessel {
+    int32_t check_kind;
+    int32_t mode;
+    int32_t R[7];
+};
+const Zst2_Schluessel* Get_Zst2_Schluessel(void);
+// Compares check kind, mode bits ((code >> 8) & 3) << 20 and R[0 .. min(depth, 7) - 1] with the
+// cache; at a difference takes them and refreshes every state of the driver's table. 1 when
+// it refreshed, else 0.
+int Refresh_Zst2_Schluessel(int check_kind, const int* R, int depth, int code);
+// The key back to its initial values (48, 0, 0 1 0 0 0 0 0).
+void Reset_Zst2_Schluessel(void);
+
+struct Zst2_Parameter {
+    double shear2;
+    double one_minus_shear2;
+    int32_t ramp;
+    double force_tolerance;
+    double strain_tolerance;
+    double minimum_ratio[2];
+    int32_t concrete_rule;
+};
+const Zst2_Parameter* Get_Zst2_Parameter(void);
+// Mode bit 0: c clipped to [0, 1], c^2, 1 - c^2 and the ramp count b (1 and 2 become 3); else
+// 0.09, 0.91 and 3. Writes the ramp count back, installs the concrete-in-tension accumulator; 1.
+int Set_Zst2_Parameter(int mode, const double* shear, int* minimum_iterations);
+int Set_Zst2_Minimum_Stiffness(int on);
+int Has_Zst2_Minimum_Stiffness(void);
+
+// ---------------------------------------------------------------- material curves
+struct Zst2_Kurven_Auftrag {
+    int32_t check_kind;
+    const int32_t* key; // R[0] onwards: R[1] line selector, R[2] creep switch, R[4] tension
+    int32_t point;      // FE node number of the check point
+    int32_t mode;       // 0x100000 second, 0x200000 third pair of partial factors
+    Spannungsdehnungslinie** concrete;
+    Spannungsdehnungslinie** steel;
+    int32_t max_steel;
+    int32_t* steel_count;  // or none
+    int32_t tension;       // non-zero: the concrete's tensile behaviour
+    int32_t* linear_flag;  // or none
+};
+// 0 when the curves were made (the caller frees them), 1 when nothing was made or a step failed.
+int Build_Zst2_Material_Curves(const Zst2_Kurven_Auftrag* in);
+// What the builder handed the design side at its last call (for the checks of the factors).
+struct Zst2_Kurven_Protokoll {
+    int32_t code, family;
+    double base_strength;
+    double gamma_c, gamma_s;
+};
+const Zst2_Kurven_Protokoll* Get_Zst2_Kurven_Protokoll(void);
+// Characteristic strength of a concrete class index of the curve builder (below 5: 12.0; 30 and
+// above: the given strength option).
+double Zst2_Class_Strength(int class_index, double option);
+
+// ---------------------------------------------------------------- plate point response
+void Inv_BTN_Flaeche_Scheibe(const Flaeche_Schnittgroessen* r, double* inverse);
+int Calc_BTN_Flaeche_Schnittgroessen_Platte_0(Flaeche* f, const double* e, Flaeche_Schnittgroessen* r,
+                                              Extremwerte* status, double* e_out);
+// Switch the membrane-strain solver off (the Newton iteration then answers alone); for tests.
+void Set_Zst2_Membrane_Solver(int on);
+int Calc_BTN_Flaeche_Schnittgroessen_DiffQuot_Platte_0(Flaeche* f, const double* e, const double* start,
+                                                       Flaeche_Schnittgroessen* r, int structure,
+                                                       double* e_out, Extremwerte* status, int sw);
+
+// ---------------------------------------------------------------- start and step
+int Start_Zst2_Element(Zst2_Element* s, uint32_t user);
+int Step_Zst2_Element(Zst2_Element* s, const double* u, uint32_t user);
+int Get_Zst2_Element_Dehnungen(Zst2_Element* s, const double* u, double* e);
+
+struct Zst2_Step_Maxima {
+    Extremwerte merged;
+    double ratio;
+    int32_t count;
+    int32_t cleared;
+};
+Zst2_Step_Maxima* Get_Zst2_Step_Maxima(void);
+void XZST2_STEP_RESET(void);
+// Utilisation (concrete, then steel strain utilisation of the merged record) and the largest
+// deflection ratio (0 without contributions or when negative).
+void XZST2_STEP_MAXIMA(double* utilisation, double* ratio);
