@@ -19,7 +19,7 @@ namespace {
 constexpr double kTiny = 1.19e-7;
 constexpr double kNone = 1.2e-7;
 // Result positions of the current-section evaluation.
-constexpr int kResultants = 3, kLoadFactor = 6, kPlaneAngle = 8, kAxisAngle = 9, kLever = 9, kDepthX = 10,
+constexpr int kResultants = 3, kLoadFactor = 6, kAxisAngle = 8, kLever = 9, kDepthX = 10,
               kDepthD = 11, kSteelMin = 14, kConcreteMin = 15, kConcreteMax = 16, kSteelMax = 17;
 
 std::vector<std::array<double, 2>> additional;
@@ -135,7 +135,7 @@ void Safety_Check(Loop& p, const Calc21_Force_Set& set, double gamma, double f, 
     e->safety = std::min(res[kLoadFactor], 1000.0);
     if (std::fabs(res[kAxisAngle]) > kTiny || std::fabs(res[kConcreteMin]) > kTiny || std::fabs(res[kSteelMax]) > kTiny) {
         Store_State(e, res.data());
-        const double in[CURRENT_INPUT_SIZE] = {res[kPlaneAngle], e->strains[0], e->strains[2], 2.0, 0, 0};
+        const double in[CURRENT_INPUT_SIZE] = {res[kAxisAngle], e->strains[0], e->strains[2], 2.0, 0, 0};
         std::vector<double> st(CURRENT_RESULT_SIZE, 0.0);
         Calc_Current_Querschnitt(5, in, st.data());
         auto value = [](double v) { return v < 1e-5 || v > 1000 ? 0.0 : v * 100; };
@@ -155,7 +155,7 @@ void Safety_Check(Loop& p, const Calc21_Force_Set& set, double gamma, double f, 
     Exchange_Group_Line_Parameters(nullptr, concrete, block);
     const double none[CALC21_LAYERS] = {};
     Fixed_Areas(p, none);
-    const double in[CURRENT_INPUT_SIZE] = {res[kPlaneAngle], e->strains[0], e->strains[2], 0, 0, 0};
+    const double in[CURRENT_INPUT_SIZE] = {res[kAxisAngle], e->strains[0], e->strains[2], 0, 0, 0};
     std::vector<double> st(CURRENT_RESULT_SIZE, 0.0);
     Calc_Current_Querschnitt(1, in, st.data());
     Exchange_Group_Line_Parameters(nullptr, concrete, saved);
@@ -415,6 +415,8 @@ int Check_Force_Sets_21(Calc21_Record* rec, const Calc21_Set_Loop* in) {
                 int k = 1;
                 ret = Set_Design_Step(rec, rec->layers, &d, e, ecc / 100, rec->rho_min, p.L, lastStep, centric, a,
                                       in->groups, &k, dMy, dMz);
+                // Designed up to the bounds without carrying the set: not designable.
+                if (ret == 0 && own && e->gamma < 0.995 * gamma) e->flags |= 0x10;
             } else {
                 // The old code: the global factor follows the steel strain of the designed state.
                 bool settled = own;
