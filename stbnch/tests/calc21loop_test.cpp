@@ -325,6 +325,7 @@ TEST(CheckForceSets21, FailedSetsAndPlainConcrete) {
     ASSERT_EQ(m.Run(), 0);
     const Calc21_Set_Result& bad = m.s.r.results[0];
     EXPECT_TRUE(bad.flags & 0x10);
+    EXPECT_TRUE(bad.flags & 0x2); // designed up to the maximum ratio of 4 %
     for (int i = 0; i < 4; i++) EXPECT_EQ(bad.required[i], -1.0);
     EXPECT_NEAR(m.s.r.results[1].required[0] + m.s.r.results[1].required[1], 11.33, 0.06);
     EXPECT_EQ(m.s.r.results[1].flags & 0x10, 0);
@@ -346,4 +347,26 @@ TEST(CheckForceSets21, FailedSetsAndPlainConcrete) {
     EXPECT_TRUE(p.s.r.results[1].flags & 0x10);
     EXPECT_EQ(p.s.r.results[1].safety, -1.0);
     EXPECT_TRUE(p.s.r.results[2].flags & 0x10); // tension
+}
+
+TEST(CheckForceSets21, OldCodeGlobalSafetyFactor) {
+    // DIN 1045 (1988): without its own factor the set's gamma follows the steel strain; a bending
+    // design yields (steel strain above 3 per mille): gamma 1.75.
+    Member m({{0.0, 0, 80, 0}, {2.0, 0, 80, 0}}, 1);
+    m.s.r.materials.newerCode = 0;
+    // The member design sets the old code's values up (the preparation does so for the newer codes).
+    Setup_Material_Set(&m.s.r.materials, 0);
+    ASSERT_GT(m.s.r.materials.steels[0].fyd, 0);
+    ASSERT_EQ(m.Prepare(), 0);
+    ASSERT_EQ(m.Run(), 0);
+    const Calc21_Set_Result& v = m.s.r.results[0];
+    EXPECT_EQ(v.flags & (0x10 | 0x8), 0);
+    EXPECT_NEAR(v.gamma, 1.75, 1e-9);
+    EXPECT_GT(v.strains[2], 3);
+    // Its own factor is kept and marked; the larger factor needs more steel.
+    const Calc21_Set_Result& g = m.s.r.results[1];
+    EXPECT_TRUE(g.flags & 0x4);
+    EXPECT_EQ(g.gamma, 2.0);
+    EXPECT_GT(g.required[0], v.required[0]);
+    EXPECT_GT(v.required[0], 0);
 }

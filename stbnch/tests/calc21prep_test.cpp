@@ -440,6 +440,20 @@ TEST(PrepareMemberCheck, CrackFatigueStressAndFireOptions) {
     EXPECT_NE(a.r.second_steel.austrian, nullptr);
 }
 
+TEST(PrepareMemberCheck, NothingIsReadBeyondTheTables) {
+    PrepSet s;
+    s.r.arrangement = 3;
+    s.r.layer_count = 500;
+    s.r.free_bar_count = 1000;
+    for (auto& b : s.r.free_bars) b.layer = 200, b.bar_value = 1;
+    s.r.free_bars[3].layer = 7;
+    int ret = -1;
+    s.Run(&ret);
+    EXPECT_EQ(ret, 0);
+    EXPECT_EQ(s.r.materials.steelCount, CALC21_LAYERS);
+    EXPECT_EQ(s.r.free_bar_counts[6], 1);
+}
+
 TEST(PrepareMemberCheck, FailureDropsTrailingEmptySets) {
     PrepSet s;
     Alloc_Calc21_Data(&s.r.main_list.sets, 5);
