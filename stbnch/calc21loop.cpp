@@ -32,7 +32,6 @@ struct Loop {
     int L = 0;         // layers
     int bars = 0;      // bar groups
     int edges = 0;     // edge-bar groups
-    int last_step = 0; // largest activity code
     double hm = 0, bm = 0;
     Querschnittsgruppe* G(int slot) const { return Calc21_Slot_Group(r, in->groups, slot); }
     Querschnittsgruppe* Layer(int i) const { return G(r->slots[2] + i); }
@@ -260,13 +259,16 @@ void Minimum_Reinforcement(const Loop& p, const Calc21_Force_Set& set, Calc21_Se
     if (Spread_Minimum(p, e, Flexural_Minimum_21(r, My, Mz), false)) e->flags |= 0x1;
 }
 
-// Saves and restores the line blocks of the groups a set changes.
+// Saves and restores the line blocks of the groups a set changes (the laws of a section's
+// groups are changed only for one set).
 struct Saved_Blocks {
     std::vector<std::pair<Querschnittsgruppe*, std::array<double, LINE_BLOCK_SIZE>>> blocks;
     void Save(Querschnittsgruppe* g) {
         if (!g) return;
         for (auto& b : blocks)
             if (b.first == g) return;
+        // A stored built-in line is never rewritten: the group gets its own copy first.
+        Group_Own_Line(Get_Current_Querschnitt(), g);
         std::array<double, LINE_BLOCK_SIZE> a{};
         Get_Group_Line_Parameters(a.data(), g);
         blocks.push_back({g, a});
@@ -300,7 +302,6 @@ int Check_Force_Sets_21(Calc21_Record* rec, const Calc21_Set_Loop* in) {
     p.L = std::clamp(rec->layer_count, 0, CALC21_LAYERS);
     p.bars = std::max(rec->slots[3] - rec->slots[2], 0);
     p.edges = std::max(rec->slots[4] - rec->slots[3], 0);
-    for (int i = 0; i < p.L; i++) p.last_step = std::max(p.last_step, int(rec->layers[i].activity));
     p.hm = in->h / 100, p.bm = in->b / 100;
     Calc21_Force_List& list = rec->main_list;
     additional.assign(std::max(list.count, 0), {0.0, 0.0});

@@ -1,6 +1,7 @@
 // Column fire-resistance verification and minimum compression zone of the generation-15 section.
 #include "calc15col.h"
 
+#include "calc15sets.h"
 #include "firecol.h"
 #include "sectset.h"
 #include "straincap.h"
@@ -45,15 +46,7 @@ struct Column {
     }
     void Sets(std::initializer_list<std::array<double, 3>> v) {
         Free_Force_Set_List(&d->sets);
-        ASSERT_EQ(Alloc_Calc15_Data(&d->sets.items, int(v.size())), -1);
-        d->sets.count = int(v.size());
-        int i = 0;
-        for (const auto& x : v) {
-            d->sets.items[i].v[FS_FACTOR] = x[0];
-            d->sets.items[i].v[FS_N] = x[1];
-            d->sets.items[i++].v[FS_M] = x[2];
-        }
-        ASSERT_EQ(Alloc_Calc15_Results(&d->results, d->sets.count), -1);
+        ASSERT_TRUE(Fill_Calc15_Sets(d.get(), v));
     }
     void Idealise() {
         d->layer_area[0] = d->out.total[0] * 1e-4, d->layer_area[1] = d->out.total[1] * 1e-4;
