@@ -14,58 +14,6 @@
 #include <array>
 #include <initializer_list>
 
-namespace {
-
-// The prepared record built into its check section and made current.
-struct Member {
-    PrepSet s;
-    Querschnitt* q = nullptr;
-    Member_Group_List list{};
-    Calc21_Set_Loop loop{};
-
-    // Force sets (gamma, N, My, Mz); the choice of the arrangement; the check mode.
-    Member(std::initializer_list<std::array<double, 4>> sets, int choice = 1, int mode = 0) {
-        Calc21_Record& r = s.r;
-        r.check_mode = mode;
-        r.arrangement_choice = choice;
-        Sets(sets);
-    }
-    void Sets(std::initializer_list<std::array<double, 4>> sets) {
-        Calc21_Record& r = s.r;
-        Alloc_Calc21_Data(&r.main_list.sets, int(sets.size()));
-        Alloc_Calc21_Results(&r.results, int(sets.size()));
-        r.main_list.count = int(sets.size());
-        int i = 0;
-        for (const auto& f : sets) {
-            for (int k = 0; k < 4; k++) r.main_list.sets[i].v[k] = f[k];
-            i++;
-        }
-    }
-    // Preparation, section, section values of the rectangle, the loop input.
-    int Prepare() {
-        Calc21_Record& r = s.r;
-        const int ret = Prepare_Member_Check(&r, nullptr);
-        if (ret) return ret;
-        Spannungsdehnungslinie* st[4];
-        for (int i = 0; i < 4; i++) st[i] = Member_Steel_Law(&r.materials, i);
-        q = Build_Member_Querschnitt(&r, Member_Concrete_Law(&r.materials), st, 4, &list);
-        if (!q) return 9;
-        Set_Current_Querschnitt(q, 0, 1);
-        r.Ac = r.b * r.h * 1e-4;
-        r.Iy = r.b * std::pow(r.h, 3) / 12 * 1e-8 * 1e4; // m⁴ x 1e4
-        r.Iz = r.h * std::pow(r.b, 3) / 12 * 1e-8 * 1e4;
-        r.ys = 0, r.zs = r.h / 2;
-        loop = Calc21_Set_Loop{list.groups, 0, -1, r.h, r.b};
-        return 0;
-    }
-    int Run() { return Check_Force_Sets_21(&s.r, &loop); }
-    ~Member() {
-        Reset_Current_Querschnitt_State();
-        Release_Querschnitt(q);
-    }
-};
-
-} // namespace
 
 TEST(CheckForceSets21, BendingDesignByHandAndItsSafetyCheck) {
     // mu = 200 / (0.3 * 0.45² * 17000) = 0.194, xi 0.269, eps_s 9.49 per mille, z/d 0.888, with

@@ -1,14 +1,23 @@
 // Member record of the generation-21 preparation and design tests: a 30 x 50 rectangle with four
 // corner bars (axis distances 5 cm), C30/37 and B500B (f_tk 525, eps_su 25) under DIN 1045-1,
 // check mode 0, two force sets (My 100 and -50); the arrays the preparation may replace are QRN's.
+// Member: the record with its own force sets, prepared, built into its check section (made
+// current) with the section values of the rectangle, and the input of the set loop.
 #pragma once
 
+#include "calc21loop.h"
 #include "calc21prep.h"
+#include "memberlaw.h"
 #include "nadec2.h"
 #include "qrnalloc.h"
+#include "qsbuild.h"
+#include "querschnitt.h"
 #include "stbmat.h"
 
+#include <array>
+#include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -83,6 +92,55 @@ struct PrepSet {
         for (int c; (c = std::fgetc(f)) != EOF;) text += char(c);
         std::fclose(f);
         return text;
+    }
+};
+
+// The prepared record built into its check section and made current.
+struct Member {
+    PrepSet s;
+    Querschnitt* q = nullptr;
+    Member_Group_List list{};
+    Calc21_Set_Loop loop{};
+
+    // Force sets (gamma, N, My, Mz); the choice of the arrangement; the check mode.
+    Member(std::initializer_list<std::array<double, 4>> sets, int choice = 1, int mode = 0) {
+        Calc21_Record& r = s.r;
+        r.check_mode = mode;
+        r.arrangement_choice = choice;
+        Sets(sets);
+    }
+    void Sets(std::initializer_list<std::array<double, 4>> sets) {
+        Calc21_Record& r = s.r;
+        Alloc_Calc21_Data(&r.main_list.sets, int(sets.size()));
+        Alloc_Calc21_Results(&r.results, int(sets.size()));
+        r.main_list.count = int(sets.size());
+        int i = 0;
+        for (const auto& f : sets) {
+            for (int k = 0; k < 4; k++) r.main_list.sets[i].v[k] = f[k];
+            i++;
+        }
+    }
+    // Preparation, section, section values of the rectangle, the loop input.
+    int Prepare() {
+        Calc21_Record& r = s.r;
+        const int ret = Prepare_Member_Check(&r, nullptr);
+        if (ret) return ret;
+        Spannungsdehnungslinie* st[4];
+        for (int i = 0; i < 4; i++) st[i] = Member_Steel_Law(&r.materials, i);
+        q = Build_Member_Querschnitt(&r, Member_Concrete_Law(&r.materials), st, 4, &list);
+        if (!q) return 9;
+        Set_Current_Querschnitt(q, 0, 1);
+        r.Ac = r.b * r.h * 1e-4;
+        r.Iy = r.b * std::pow(r.h, 3) / 12 * 1e-8 * 1e4; // m⁴ x 1e4
+        r.Iz = r.h * std::pow(r.b, 3) / 12 * 1e-8 * 1e4;
+        r.ys = 0, r.zs = r.h / 2;
+        loop = Calc21_Set_Loop{list.groups, 0, -1, r.h, r.b};
+        return 0;
+    }
+    int Run() { return Check_Force_Sets_21(&s.r, &loop); }
+    ~Member() {
+        Reset_Current_Querschnitt_State();
+        Release_Querschnitt(q);
     }
 };
 
