@@ -318,3 +318,32 @@ TEST(CheckForceSets21, OldCodeGlobalSafetyFactor) {
     EXPECT_GT(g.required[0], v.required[0]);
     EXPECT_GT(v.required[0], 0);
 }
+
+TEST(CheckForceSets21, TeeBeamDesignAndCheck) {
+    // T-beam h 60, flange 100 x 15, web 30, bar pairs, My 300 kNm: the compression zone stays in
+    // the flange, so the lower bars need between M / (d f_t) = 300 / (0.55 x 45.65) = 11.9 cm²
+    // (lever d, hardened steel) and M / ((d - hf/2) f_yd) = 300 / (0.475 x 43.48) = 14.5 cm².
+    Member m({{1.0, 0, 300, 0}}, 1);
+    Calc21_Record& r = m.s.r;
+    r.kind = 1, r.arrangement = 0, r.h = 60, r.hf = 15, r.b = 30, r.bf = 100;
+    ASSERT_EQ(m.Prepare(), 0);
+    r.Ac = (30 * 60 + 70 * 15) * 1e-4;
+    r.zs = (30 * 60 * 30 + 70 * 15 * 7.5) / (30 * 60 + 70 * 15.0);
+    m.loop.h = 60, m.loop.b = 30;
+    ASSERT_EQ(m.Run(), 0);
+    const Calc21_Set_Result& e = m.s.r.results[0];
+    ASSERT_EQ(e.flags & 0x10, 0);
+    // Bar pairs of a T-beam by My >= 0: layer 1 (lower pair) first, the flange layers later.
+    EXPECT_GT(e.required[0], 11.9);
+    EXPECT_LT(e.required[0], 14.5);
+    for (int i = 1; i < 4; i++) EXPECT_NEAR(e.required[i], 0, 1e-9) << i;
+    // The safety check of the designed bars agrees: 1.00.
+    Member c({{1.0, 0, 300, 0}}, 1, 1);
+    Calc21_Record& k = c.s.r;
+    k.kind = 1, k.arrangement = 0, k.h = 60, k.hf = 15, k.b = 30, k.bf = 100;
+    k.layers[0].given_area = e.required[0];
+    ASSERT_EQ(c.Prepare(), 0);
+    c.loop.h = 60, c.loop.b = 30;
+    ASSERT_EQ(c.Run(), 0);
+    EXPECT_NEAR(c.s.r.results[0].safety, 1.0, 0.01);
+}
