@@ -426,18 +426,21 @@ int Read_Einwirkungen_from_Input_File(FILE* f) {
 
 int Einw_Write_Args(FILE* f, const Einw_Editor_Args* a) {
     if (!f) return 0;
-    Einw_Editor_Args standard{0, 0, 0, {0, -1, -1, -1, -1, -1, -1}, nullptr, nullptr, nullptr};
+    const Einw_Editor_Args standard{0, -1, -1, -1, -1, -1, -1, 0, nullptr, 0, nullptr, 0, nullptr};
     if (!a) a = &standard;
+    auto count = [](int n, const int32_t* list) { return list && n > 0 ? n : 0; };
+    const int codes = count(a->code_count, a->codes), types = count(a->lastfall_type_count, a->lastfall_types),
+              folders = count(a->folder_type_count, a->folder_types);
     if (!embedded) std::fprintf(f, "\nEINWIRK-ARGS %d\n", EINWIRK_VERSION);
-    std::fprintf(f, "%d %d %d\n", a->code_count, a->type_count, a->folder_type_count);
-    std::fprintf(f, "%d\n", a->slots[0]);
-    std::fprintf(f, "%d %d %d\n", a->slots[1], a->slots[2], a->slots[3]);
-    std::fprintf(f, "%d %d %d\n", a->slots[4], a->slots[5], a->slots[6]);
-    for (int i = 0; i < a->code_count && a->codes; i++)
+    std::fprintf(f, "%d %d %d\n", codes, types, folders);
+    std::fprintf(f, "%d\n", a->flags);
+    std::fprintf(f, "%d %d %d\n", a->action_id, a->lastfall_id, a->imperfektion_id);
+    std::fprintf(f, "%d %d %d\n", a->protected_action, a->protected_lastfall, a->protected_imperfektion);
+    for (int i = 0; i < codes; i++)
         std::fprintf(f, "%d\n", a->codes[i]);
-    for (int i = 0; i < a->type_count && a->types; i++)
-        std::fprintf(f, "%d\n", a->types[i]);
-    for (int i = 0; i < a->folder_type_count && a->folder_types; i++)
+    for (int i = 0; i < types; i++)
+        std::fprintf(f, "%d\n", a->lastfall_types[i]);
+    for (int i = 0; i < folders; i++)
         std::fprintf(f, "%d\n", a->folder_types[i]);
     return write_ok(f);
 }
@@ -453,24 +456,26 @@ Einw_Editor_Args* Einw_Read_Args(FILE* f) {
         if (!read_int(f, &s)) return nullptr;
     // The values are read before anything is allocated: a count larger than the file holds
     // ends at the missing value instead of claiming its memory.
-    std::vector<int> values;
+    std::vector<int32_t> values;
     long total = static_cast<long>(counts[0]) + counts[1] + counts[2];
     for (long i = 0; i < total; i++) {
         int v;
         if (!read_int(f, &v)) return nullptr;
         values.push_back(v);
     }
-    size_t bytes = sizeof(Einw_Editor_Args) + values.size() * sizeof(int);
+    size_t bytes = sizeof(Einw_Editor_Args) + values.size() * sizeof(int32_t);
     auto* a = static_cast<Einw_Editor_Args*>(std::malloc(bytes));
     if (!a) return nullptr;
-    int* lists = reinterpret_cast<int*>(a + 1);
-    if (!values.empty()) std::memcpy(lists, values.data(), values.size() * sizeof(int));
+    int32_t* lists = reinterpret_cast<int32_t*>(a + 1);
+    if (!values.empty()) std::memcpy(lists, values.data(), values.size() * sizeof(int32_t));
+    a->flags = slots[0];
+    a->action_id = slots[1], a->lastfall_id = slots[2], a->imperfektion_id = slots[3];
+    a->protected_action = slots[4], a->protected_lastfall = slots[5], a->protected_imperfektion = slots[6];
     a->code_count = counts[0];
-    a->type_count = counts[1];
-    a->folder_type_count = counts[2];
-    std::memcpy(a->slots, slots, sizeof slots);
     a->codes = lists;
-    a->types = lists + counts[0];
+    a->lastfall_type_count = counts[1];
+    a->lastfall_types = lists + counts[0];
+    a->folder_type_count = counts[2];
     a->folder_types = lists + counts[0] + counts[1];
     return a;
 }

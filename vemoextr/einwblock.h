@@ -4,6 +4,7 @@
 // file, the load-scheme store and the model file.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 
 constexpr int EINWIRK_VERSION = 7;
@@ -17,16 +18,19 @@ int Read_Einwirkungen_from_Input_File(FILE* file);
 // the key line out.
 void Einw_Set_Embedded(int flag, int version);
 
-// The editor's start arguments: slot 0 the flags, slots 1-3 the identifiers to select (action,
-// load case, imperfection), slots 4-6 those kept from deletion; then the offered lists.
+// The main sheet's argument record: flags, the identifiers to select (written back on
+// finishing), the protected identifiers (flag 0x200) and the offered code list (0x20),
+// load-case types (0x40) and folder types (0x800).
 struct Einw_Editor_Args {
-    int code_count;
-    int type_count;
-    int folder_type_count;
-    int slots[7];
-    int* codes;
-    int* types;
-    int* folder_types;
+    int32_t flags;
+    int32_t action_id, lastfall_id, imperfektion_id;
+    int32_t protected_action, protected_lastfall, protected_imperfektion;
+    int32_t code_count;
+    const int32_t* codes;
+    int32_t lastfall_type_count;
+    const int32_t* lastfall_types;
+    int32_t folder_type_count;
+    const int32_t* folder_types;
 };
 // A record in one allocation (free it with free), or none when the key, a count or a value is
 // missing, or a count is negative.

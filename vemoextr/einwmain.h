@@ -6,22 +6,7 @@
 // Called by the input module and the editor launcher.
 #pragma once
 
-#include <cstdint>
-
-// The argument record: flags, the identifiers to select (written back on finishing), the
-// protected identifiers (flag 0x200) and the offered code list (0x20), load-case types (0x40)
-// and folder types (0x800).
-struct Einw_Editor_Args {
-    int32_t flags;
-    int32_t action_id, lastfall_id, imperfektion_id;
-    int32_t protected_action, protected_lastfall, protected_imperfektion;
-    int32_t code_count;
-    const int32_t* codes;
-    int32_t lastfall_type_count;
-    const int32_t* lastfall_types;
-    int32_t folder_type_count;
-    const int32_t* folder_types;
-};
+#include "einwblock.h" // the argument record Einw_Editor_Args
 
 // 1 when the user finished, 0 when the user cancelled. Works on the editor lists.
 int Einw_Main_Sheet(Einw_Editor_Args* args);

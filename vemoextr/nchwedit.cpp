@@ -643,26 +643,28 @@ int Read_Nachweise(FILE* f) {
 
 // ---- NACHWEISE-ARGS ----
 
-int Nchw_Write_Args(FILE* f, const NchwArgs* a) {
+int Nchw_Write_Args(FILE* f, const NchwSheetRecord* a) {
     if (!f) return 0;
-    NchwArgs standard{0, {-1, -1, -1, -1}, {-1, -1, -1, -1}, -1};
+    const NchwSheetRecord standard{0, {-1, -1, -1, -1}, {-1, -1, -1, -1}, nullptr};
     if (!a) a = &standard;
     std::fprintf(f, "\nNACHWEISE-ARGS %d\n%d\n", 0, a->flags);
-    std::fprintf(f, "%d %d %d %d\n", a->select[0], a->select[1], a->select[2], a->select[3]);
-    std::fprintf(f, "%d %d %d %d\n", a->further[0], a->further[1], a->further[2], a->further[3]);
+    std::fprintf(f, "%d %d %d %d\n", a->selected[0], a->selected[1], a->selected[2], a->selected[3]);
+    std::fprintf(f, "%d %d %d %d\n", a->unused[0], a->unused[1], a->unused[2], a->unused[3]);
     return !std::ferror(f);
 }
 
-NchwArgs* Nchw_Read_Args(FILE* f) {
+NchwSheetRecord* Nchw_Read_Args(FILE* f) {
     if (!f || !Find_Key_Line("NACHWEISE-ARGS", f, nullptr)) return nullptr;
-    auto* a = static_cast<NchwArgs*>(std::malloc(sizeof(NchwArgs)));
+    auto* a = static_cast<NchwSheetRecord*>(std::malloc(sizeof(NchwSheetRecord)));
     if (!a) return nullptr;
-    *a = {0, {-1, -1, -1, -1}, {-1, -1, -1, -1}, -1};
-    bool ok = read_int(f, &a->flags);
+    *a = {0, {-1, -1, -1, -1}, {-1, -1, -1, -1}, nullptr};
+    int v = 0;
+    bool ok = read_int(f, &v);
+    a->flags = v;
     for (int i = 0; i < 4 && ok; i++)
-        ok = read_int(f, &a->select[i]);
+        if ((ok = read_int(f, &v))) a->selected[i] = v;
     for (int i = 0; i < 4 && ok; i++)
-        ok = read_int(f, &a->further[i]);
+        if ((ok = read_int(f, &v))) a->unused[i] = v;
     if (!ok) {
         std::free(a);
         return nullptr;

@@ -5,6 +5,7 @@
 // Called by the factor tables, the #NACHWEISE writer, the generation and the launchers.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 
 struct Nchw_Type;
@@ -163,14 +164,17 @@ int Nchw_Write_Nachweise2003(FILE* file);
 // Replaces the lists by the block of the file; 1 when a block was read whole.
 int Read_Nachweise(FILE* file);
 
-struct NchwArgs {
-    int flags;
-    int select[4]; // verification, extremisation rule, collective, generation rule
-    int further[4];
-    int tenth; // not written
+// The start and result record of the main sheet, written as NACHWEISE-ARGS: flags, the
+// numbers of the verification, extremisation rule, load collective and generation rule to
+// select (-1 none), four words not read, and the type filter (null: every type; not written).
+struct NchwSheetRecord {
+    int32_t flags;
+    int32_t selected[4];
+    int32_t unused[4];
+    int (*type_filter)(int type_id);
 };
-int Nchw_Write_Args(FILE* file, const NchwArgs* record);
-NchwArgs* Nchw_Read_Args(FILE* file); // free with free
+int Nchw_Write_Args(FILE* file, const NchwSheetRecord* record);
+NchwSheetRecord* Nchw_Read_Args(FILE* file); // free with free
 
 // The default record writers of the #NACHWEISE block.
 void Nchw_Write_Extremierung(FILE* file, EditorNachweis* item, void* rule, int flags);

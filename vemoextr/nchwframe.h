@@ -8,17 +8,7 @@
 // the input module.
 #pragma once
 
-#include <cstdint>
-
-// The start and result record of the sheet: flags, the numbers of the verification,
-// extremisation rule, load collective and generation rule to select (-1 none), four words not
-// read, and the type filter (null: every type).
-struct NchwSheetRecord {
-    int32_t flags;
-    int32_t selected[4];
-    int32_t unused[4];
-    int (*type_filter)(int type_id);
-};
+#include "nchwedit.h" // the start record NchwSheetRecord
 
 // 1 when the user left with "Ende Nachweise" (or the OK key), else 0 (also when the definition
 // file cannot be read or no actions or load cases exist). With a record and 1, the numbers of

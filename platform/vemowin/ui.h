@@ -233,6 +233,8 @@ void Resize_Stringlist_of_PS(int handle, int entries);
 // Rows shown (lines); lines 0 also empties the list.
 void Truncate_Stringlist_of_PS(int handle, int first, int lines);
 int Stringlist_Entry_Count(int handle); // entries held, -1 for no list (tests)
+// An entry's text and colour; none outside the entries (tests).
+const char* Stringlist_Entry_Text(int handle, int index, int* colour);
 // Runs the top sheet for the list: Up/Down (skipping separators) and the wheel move, Enter or
 // a click on an entry chooses it (answer: its position, also stored in the selected-position
 // variable); Esc, a click outside the sheet or a script at its end cancel (answer -1).

@@ -188,6 +188,13 @@ int Stringlist_Entry_Count(int handle) {
     return l ? int(l->entries.size()) : -1;
 }
 
+const char* Stringlist_Entry_Text(int handle, int index, int* colour) {
+    const StringList* l = Get(handle);
+    if (!l || index < 0 || index >= int(l->entries.size())) return nullptr;
+    if (colour) *colour = l->entries[size_t(index)].colour;
+    return l->entries[size_t(index)].text;
+}
+
 int Quick_Edit_Prop_Sheet(int handle) {
     StringList* l = Get(handle);
     if (!l) return -1;

@@ -164,8 +164,8 @@ TEST_F(Blocks, GroupIndexTenEndsTheGroupNames) {
 }
 
 TEST_F(Blocks, ArgsRoundTripAndRefuseBadCounts) {
-    int lists[] = {0, 1, 1, 2, 999, 0, 1};
-    Einw_Editor_Args args{2, 3, 2, {0x9E0, 3, -1, 5, -1, 7, -1}, lists, lists + 2, lists + 5};
+    const int32_t lists[] = {0, 1, 1, 2, 999, 0, 1};
+    Einw_Editor_Args args{0x9E0, 3, -1, 5, -1, 7, -1, 2, lists, 3, lists + 2, 2, lists + 5};
     FILE* f = std::tmpfile();
     ASSERT_EQ(Einw_Write_Args(f, &args), 1);
     std::string text = All_Of(f);
@@ -173,10 +173,16 @@ TEST_F(Blocks, ArgsRoundTripAndRefuseBadCounts) {
     Einw_Editor_Args* back = Einw_Read_Args(f);
     std::fclose(f);
     ASSERT_NE(back, nullptr);
-    EXPECT_EQ(back->slots[0], 0x9E0);
-    EXPECT_EQ(back->slots[5], 7);
-    EXPECT_EQ(back->types[1], 2);
-    EXPECT_EQ(back->types[2], 999);
+    EXPECT_EQ(back->flags, 0x9E0);
+    EXPECT_EQ(back->action_id, 3);
+    EXPECT_EQ(back->imperfektion_id, 5);
+    EXPECT_EQ(back->protected_lastfall, 7);
+    EXPECT_EQ(back->code_count, 2);
+    EXPECT_EQ(back->codes[1], 1);
+    EXPECT_EQ(back->lastfall_type_count, 3);
+    EXPECT_EQ(back->lastfall_types[1], 2);
+    EXPECT_EQ(back->lastfall_types[2], 999);
+    EXPECT_EQ(back->folder_type_count, 2);
     EXPECT_EQ(back->folder_types[0], 0);
     std::free(back);
 

@@ -176,14 +176,15 @@ TEST_F(Block, NegativeAndOversizedCountsAreRefused) {
 }
 
 TEST_F(Block, ArgsRecord) {
-    NchwArgs a{3, {1, 2, -1, 4}, {-1, -1, -1, -1}, 0};
+    NchwSheetRecord a{3, {1, 2, -1, 4}, {-1, -1, -1, -1}, nullptr};
     FILE* f = std::tmpfile();
     ASSERT_EQ(Nchw_Write_Args(f, &a), 1);
     EXPECT_EQ(All_Of(f), "\nNACHWEISE-ARGS 0\n3\n1 2 -1 4\n-1 -1 -1 -1\n");
-    NchwArgs* back = Nchw_Read_Args(f);
+    NchwSheetRecord* back = Nchw_Read_Args(f);
     std::fclose(f);
     ASSERT_NE(back, nullptr);
-    EXPECT_EQ(back->select[3], 4);
+    EXPECT_EQ(back->selected[3], 4);
+    EXPECT_EQ(back->type_filter, nullptr);
     std::free(back);
     FILE* g = Stream_Of("\nNACHWEISE-ARGS 0\n3\n1 2 -1\n-1 -1 -1 -1\n");
     // The fourth number of the second line is missing: the next line's first number takes its

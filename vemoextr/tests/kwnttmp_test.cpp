@@ -1,0 +1,365 @@
+// The editor launchers of a host program, run headless from event scripts on a small load
+// model: the selection before and after the edit, the offered codes, the failures with the
+// host's hook, the transfer file that never stays, and the string lists of host sheets.
+#include "kwnttmp.h"
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "darize_header.h"
+#include "vemowin/core.h"
+#include "einwedit.h"
+#include "einwmain.h"
+#include "einwpages.h"
+#include "einwtree.h"
+#include "lkschema.h"
+#include "nchw_fixture.h"
+#include "nchwedit.h"
+#include "nchwglob.h"
+#include "nchwmain.h"
+#include "nchwdef.h"
+#include "nchwval.h"
+#include "nchwframe.h"
+#include "nchwtree.h"
+#include "sheet_fixture.h"
+#include "textinput.h"
+#include "vemonchw.h"
+#include "workfile.h"
+#include "xdarize.h"
+
+namespace {
+
+std::vector<int> notified;
+void Record_Notify(int which) {
+    notified.push_back(which);
+}
+
+std::string Trimmed(const char* name) {
+    return name ? std::string(Trim_Blanks(name)) : std::string();
+}
+
+class Launchers : public SheetTest {
+  protected:
+    int L = 0, T = 0; // the main sheet's corner on the 800 x 600 screen
+    Einwirkung *g = nullptr, *q = nullptr;
+
+    void SetUp() override {
+        SheetTest::SetUp();
+        Exit_Grafik_Mode();
+        NPIXEL_X = 800, NPIXEL_Y = 600;
+        Init_Grafik_Mode();
+        Einw_Free_Lists();
+        Einw_Settings().imperfection_types = 3;
+        Einw_Settings().fatigue_switch = 0;
+        Einw_Settings().kled_switch = 0;
+        Einw_Set_Load_Limit(-1, "");
+        const int none[LASTSCHEMA_COUNT] = {};
+        Set_Lastschema_State(none, -1, LASTSCHEMA_COUNT);
+        L = 400 - 315, T = 300 - 265;
+        Set_Work_Folder((dir + "/").c_str());
+        notified.clear();
+        EditorHostSettings host{};
+        host.notify = Record_Notify;
+        Set_Editor_Host_Settings(&host);
+        // G with one load case, Q with two, and the imperfection holder with one imperfection.
+        Lastmodell* m = Lastmodell_New();
+        Lastmodell_Set_Current(m);
+        g = Lastmodell_New_Einwirkung(m, 0, 1, 1, 1, 1, "Eigengewicht", 0, nullptr);
+        Einwirkung_New_Lastfall(g, 1, 1, 1, "LF G", 0, nullptr, nullptr);
+        q = Lastmodell_New_Einwirkung(m, 1, 3, 2, 2, 2, "Nutzlast", 0, nullptr);
+        Einwirkung_New_Lastfall(q, 1, 2, 2, "LF Q1", 0, nullptr, nullptr);
+        Einwirkung_New_Lastfall(q, 1, 3, 3, "LF Q2", 0, nullptr, nullptr);
+    }
+    void TearDown() override {
+        Free_Nachweisset(Nachweisset_Set_Current(nullptr));
+        Free_Lastmodell(Lastmodell_Set_Current(nullptr));
+        Einw_Delete_Tree();
+        Einw_Free_Lists();
+        Set_Editor_Host_Settings(nullptr);
+        Set_Work_Folder(nullptr);
+        Set_CallSometimesFunc_to_PS(nullptr);
+        Exit_Grafik_Mode();
+        NPIXEL_X = 640, NPIXEL_Y = 480;
+        SheetTest::TearDown();
+    }
+    bool Transfer_File_Left() const { return std::filesystem::exists(dir + "/KWNT.TMP"); }
+    static std::string At(int x, int y) { return std::to_string(x) + " " + std::to_string(y) + "\n"; }
+    std::string Button(int bx) const {
+        return "press " + At(L + bx + 10, T + 48) + "release " + At(L + bx + 10, T + 48);
+    }
+    std::string Page(int x, int y) const {
+        return "press " + At(L + 335 + x, T + 73 + y) + "release " + At(L + 335 + x, T + 73 + y);
+    }
+    static std::string Type(const std::string& text) {
+        std::string k = "sleep 250\n";
+        for (int i = 0; i < 30; ++i) k += "key 8\n";
+        for (char c : text) k += std::string("key ") + std::to_string(int((unsigned char)c)) + "\n";
+        return k + "key 328\nsleep 250\n";
+    }
+    static const Lastfall* Named(const Einwirkung* a, const char* name) {
+        for (int i = 0; i < Einwirkung_Get_Lastfall_Count(a); ++i)
+            if (Trimmed(Einwirkung_Get_Lastfall(a, i)->header.name) == name) return Einwirkung_Get_Lastfall(a, i);
+        return nullptr;
+    }
+};
+
+TEST_F(Launchers, WithoutARecordTheEditorOpensBareAndACancelChangesNothing) {
+    Script("");
+    EXPECT_EQ(Edit_Einwirkungen(nullptr), 0); // the script's end cancels the sheet
+    EXPECT_EQ(Einw_Settings().selected[0], -1);
+    EXPECT_EQ(notified, (std::vector<int>{1}));
+    EXPECT_FALSE(Transfer_File_Left());
+    EXPECT_EQ(Einw_Actions().count, 0); // the editor lists are freed
+    ASSERT_EQ(Lastmodell_Get_Einwirkung_Count(Lastmodell_Get_Current()), 2);
+    EXPECT_EQ(Trimmed(Lastmodell_Get_Einwirkung(Lastmodell_Get_Current(), 1)->header.name), "Nutzlast");
+}
+
+TEST_F(Launchers, AFinishedEditIsTakenBackWithTheSelectionAndTheOfferedCodes) {
+    // With flag 0x20 the mask 0x25 offers the codes 0, 2 and 5.
+    Einwirkungen_Launch_Record r{0x20, 0x25, q, nullptr, 0, nullptr, 0, nullptr};
+    Script(Page(65, 44) + Type("Verkehr") + Button(548));
+    ASSERT_EQ(Edit_Einwirkungen(&r), 1);
+    EXPECT_EQ(Einw_Offered().codes, (std::vector<int>{0, 2, 5}));
+    EXPECT_TRUE(notified.empty());
+    EXPECT_FALSE(Transfer_File_Left());
+    Lastmodell* m = Lastmodell_Get_Current();
+    const Einwirkung* renamed = Lastmodell_Find_Einwirkung_By_Key(m, 2);
+    ASSERT_NE(renamed, nullptr);
+    EXPECT_EQ(Trimmed(renamed->header.name), "Verkehr");
+    // The preselected action comes back with its first load case.
+    EXPECT_EQ(r.action, renamed);
+    ASSERT_NE(r.load_case, nullptr);
+    EXPECT_EQ(Trimmed(r.load_case->header.name), "LF Q1");
+    // Without the flag the single code is offered.
+    Einwirkungen_Launch_Record one{0, 3, nullptr, nullptr, 0, nullptr, 0, nullptr};
+    Script(Button(548));
+    ASSERT_EQ(Edit_Einwirkungen(&one), 1);
+    EXPECT_EQ(Einw_Offered().codes, (std::vector<int>{3}));
+}
+
+TEST_F(Launchers, ADeletedPreselectedLoadCaseGivesWayToItsActionsFirstThenToTheFirstActionWithLoadCases) {
+    // The load-case page of LF Q1: deleted through the delete button, the question answered yes.
+    Einwirkungen_Launch_Record r{0, 0, q, const_cast<Lastfall*>(Named(q, "LF Q1")), 0, nullptr, 0, nullptr};
+    plat::Message_Push_Answer(1);
+    Script(Button(238) + Button(548));
+    ASSERT_EQ(Edit_Einwirkungen(&r), 1);
+    Lastmodell* m = Lastmodell_Get_Current();
+    const Einwirkung* nutz = Lastmodell_Find_Einwirkung_By_Key(m, 2);
+    ASSERT_NE(nutz, nullptr);
+    EXPECT_EQ(Named(nutz, "LF Q1"), nullptr);
+    EXPECT_EQ(r.action, nutz);
+    ASSERT_NE(r.load_case, nullptr);
+    EXPECT_EQ(Trimmed(r.load_case->header.name), "LF Q2");
+    // Its last load case deleted too: the first action with load cases, G with LF G.
+    r.load_case = const_cast<Lastfall*>(Named(nutz, "LF Q2"));
+    plat::Message_Push_Answer(1);
+    Script(Button(238) + Button(548));
+    ASSERT_EQ(Edit_Einwirkungen(&r), 1);
+    EXPECT_EQ(Einwirkung_Get_Lastfall_Count(Lastmodell_Find_Einwirkung_By_Key(Lastmodell_Get_Current(), 2)), 0);
+    ASSERT_NE(r.action, nullptr);
+    EXPECT_EQ(Trimmed(r.action->header.name), "Eigengewicht");
+    ASSERT_NE(r.load_case, nullptr);
+    EXPECT_EQ(Trimmed(r.load_case->header.name), "LF G");
+    EXPECT_FALSE(Transfer_File_Left());
+}
+
+TEST_F(Launchers, WithoutTheOutsideEditorNothingStartsAndTheHostIsTold) {
+    setenv("VEMO_PROGRAMPATH", dir.c_str(), 1);
+    unsetenv("EXEC");
+    plat::Reset_Current_Object();
+    Einwirkungen_Launch_Record r{0x1000, 0, q, nullptr, 0, nullptr, 0, nullptr};
+    EXPECT_EQ(Edit_Einwirkungen(&r), 0);
+    EXPECT_EQ(notified, (std::vector<int>{1}));
+    EXPECT_FALSE(Transfer_File_Left());
+    Nachweise_Launch_Record v{0x1000, nullptr, nullptr, nullptr, nullptr, nullptr};
+    EXPECT_EQ(Edit_Nachweise(&v), 0);
+    EXPECT_EQ(notified, (std::vector<int>{1, 2}));
+    EXPECT_FALSE(Transfer_File_Left());
+    unsetenv("VEMO_PROGRAMPATH");
+    plat::Reset_Current_Object();
+}
+
+TEST_F(Launchers, TheOutsideActionsEditorRenamesAnActionForTheHost) {
+    // BELKANO.EXE from the program folder, run headless on the same script. The flags go to
+    // the editor whole, so 0x1000 has its sheet fill the screen: its corner at (0, -30).
+    setenv("VEMO_PROGRAMPATH", (std::string(SUITE_BINARY_DIR) + "/vemoextr/editors").c_str(), 1);
+    unsetenv("EXEC");
+    plat::Reset_Current_Object();
+    L = 0, T = -30;
+    Einwirkungen_Launch_Record r{0x1000, 0, q, nullptr, 0, nullptr, 0, nullptr};
+    Script(Page(65, 44) + Type("Wind") + Button(548));
+    ASSERT_EQ(Edit_Einwirkungen(&r), 1);
+    EXPECT_TRUE(notified.empty());
+    EXPECT_FALSE(Transfer_File_Left());
+    const Einwirkung* renamed = Lastmodell_Find_Einwirkung_By_Key(Lastmodell_Get_Current(), 2);
+    ASSERT_NE(renamed, nullptr);
+    EXPECT_EQ(Trimmed(renamed->header.name), "Wind");
+    EXPECT_EQ(r.action, renamed);
+    ASSERT_NE(r.load_case, nullptr);
+    EXPECT_EQ(Trimmed(r.load_case->header.name), "LF Q1");
+    // Cancelled there (the script ends): the file keeps what the launcher wrote, the name stays.
+    Script(Page(65, 44) + Type("Sturm"));
+    ASSERT_EQ(Edit_Einwirkungen(&r), 1);
+    EXPECT_EQ(Trimmed(Lastmodell_Find_Einwirkung_By_Key(Lastmodell_Get_Current(), 2)->header.name), "Wind");
+    EXPECT_FALSE(Transfer_File_Left());
+    unsetenv("VEMO_PROGRAMPATH");
+    plat::Reset_Current_Object();
+}
+
+TEST_F(Launchers, TheOutsideEditorsRefuseAMissingOrUnreadableTransferFile) {
+    char name[] = "BELKANO";
+    char missing[] = "/nonexistent/KWNT.TMP";
+    char* none[] = {name, nullptr};
+    char* bad[] = {name, missing, nullptr};
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run_Belkano(1, none), 1);
+    EXPECT_EQ(Run_Belkano(2, bad), 1);
+    EXPECT_EQ(Run_Torvale(2, bad), 1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("BELKANO: Aufruf"), std::string::npos);
+    EXPECT_NE(said.find("TORVALE: Transferdatei /nonexistent/KWNT.TMP nicht lesbar"), std::string::npos);
+    // A file without the actions block: nothing to edit, nothing written.
+    const std::string path = dir + "/KWNT.TMP";
+    std::ofstream(path) << "\nEINWIRK-ARGS 7\n0 0 0\n0\n-1 -1 -1\n-1 -1 -1\n";
+    char* empty[] = {name, const_cast<char*>(path.c_str()), nullptr};
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run_Belkano(2, empty), 1);
+    testing::internal::GetCapturedStderr();
+}
+
+TEST_F(Launchers, AWorkingFolderThatDoesNotExistFailsEveryPass) {
+    Set_Work_Folder((dir + "/missing/").c_str());
+    Script("");
+    EXPECT_EQ(Edit_Einwirkungen(nullptr), 0);
+    EXPECT_EQ(Load_Editors_Kwnt_Tmp(), 0);
+    EXPECT_EQ(Refresh_Nachweise_Kwnt_Tmp(), 0);
+    EXPECT_EQ(notified, (std::vector<int>{1, 3, 3}));
+    EXPECT_EQ(Lastmodell_Get_Einwirkung_Count(Lastmodell_Get_Current()), 2); // the model stays
+}
+
+TEST_F(Launchers, StringListsOfActionsAndLoadCasesByTheirFlags) {
+    // The imperfection holder with imperfection 4 (shown as 4) and an action without load cases.
+    Lastmodell* m = Lastmodell_Get_Current();
+    Einwirkung* imp = Lastmodell_New_Einwirkung(m, 1, 0, 0, 9999999, 9999999, "Imperfektionen", 0, nullptr);
+    imp->flags |= EINW_IMPERFECTIONS;
+    Einwirkung_New_Lastfall(imp, 1, Make_Internal_Number(4), Make_Internal_Index(1), "Vorkruemmung", 0, nullptr,
+                            nullptr);
+    Einwirkung* empty = Lastmodell_New_Einwirkung(m, 1, 3, 2, 5, 5, "Schnee", 0, nullptr);
+    ASSERT_EQ(Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "Blatt", 3, 1), 1);
+    int selected = 0;
+    const int list = Add_Stringlist_to_PS(120, 130, 0, 0, 29, 5, 40, &selected);
+    const int red = Nearest_RGB_Color(255, 0, 0), black = Nearest_RGB_Color(0, 0, 0);
+    auto texts = [&] {
+        std::vector<std::string> out;
+        for (int k = 0; k < Stringlist_Entry_Count(list); ++k) out.push_back(Stringlist_Entry_Text(list, k, nullptr));
+        return out;
+    };
+    auto colour = [&](int k) {
+        int c = 0;
+        Stringlist_Entry_Text(list, k, &c);
+        return c;
+    };
+    const struct {
+        int flags;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {3, {"1: Eigengewicht", "2: Nutzlast", "9999999: Imperfektionen", "5: Schnee"}},
+        {1 | 0x10000, {"1", "2", "5"}},
+        {2 | 0x20000, {"Imperfektionen"}},
+        {0, {"?????", "?????", "?????", "?????"}},
+    };
+    for (const auto& c : cases) {
+        Fill_Einwirkung_Stringlist(list, m, nullptr, c.flags);
+        EXPECT_EQ(texts(), c.shown) << c.flags;
+    }
+    // The selected action's position; an action without load cases in red.
+    EXPECT_EQ(Fill_Einwirkung_Stringlist(list, m, empty, 3 | 0x10000), 2);
+    EXPECT_EQ(colour(2), red);
+    EXPECT_EQ(colour(1), black);
+    EXPECT_EQ(Einwirkung_Stringlist_Index(m, empty, 3 | 0x10000), 2);
+    EXPECT_EQ(Einwirkung_At_Stringlist_Index(m, 2, 3 | 0x10000), empty);
+    EXPECT_EQ(Einwirkung_At_Stringlist_Index(m, 3, 3 | 0x10000), nullptr);
+    // Load cases: an imperfection shows its number less 50000.
+    EXPECT_EQ(Fill_Lastfall_Stringlist(list, imp, nullptr, 3), 0);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"4: Vorkruemmung"}));
+    Fill_Lastfall_Stringlist(list, imp, nullptr, 3 | 0x10000);
+    EXPECT_TRUE(texts().empty());
+    const Lastfall* q2 = Named(q, "LF Q2");
+    EXPECT_EQ(Fill_Lastfall_Stringlist(list, q, q2, 1), 1);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"2", "3"}));
+    EXPECT_EQ(Lastfall_At_Stringlist_Index(q, 1, 1), q2);
+    Undefine_Prop_Sheet();
+}
+
+TEST_F(Launchers, AnInvalidLoadCaseAsksWhetherToGoOn) {
+    int a = 1, b = 2, zero = 0;
+    EXPECT_EQ(Ask_Invalid_Lastfall(&a, &b), 1);
+    plat::Message_Push_Answer(1);
+    EXPECT_EQ(Ask_Invalid_Lastfall(&a, &zero), -1);
+    plat::Message_Push_Answer(0);
+    EXPECT_EQ(Ask_Invalid_Lastfall(&zero, &b), 0);
+    EXPECT_EQ(No_Point_Hook(), 0);
+}
+
+} // namespace
+
+namespace {
+
+class NachweiseLauncher : public Launchers {
+  protected:
+    NchwGlobalSettings saved;
+    void SetUp() override {
+        Nchw_Free_Types();
+        ASSERT_GT(nchwtest::Load_Types(), 0);
+        Launchers::SetUp();
+        saved = Nchw_Settings();
+        Nchw_Settings() = NchwGlobalSettings{};
+        Nchw_Settings().families = 0; // no global settings sheet on opening
+        Nchw_Val_Defaults();
+        Nchw_Free_All();
+        for (int k = 0; k < 4; ++k) Nchw_Selected()[k] = -1;
+        L = 400 - 346, T = 300 - 220;
+    }
+    void TearDown() override {
+        Nchw_Free_All();
+        Nchw_Free_Types();
+        Nchw_Val_Defaults();
+        Nchw_Settings() = saved;
+        Launchers::TearDown();
+    }
+    std::string Click(int x, int y) const { return "press " + At(x, y) + "release " + At(x, y); }
+    std::string Nchw_Button(int bx) const { return Click(L + bx + 10, T + 38 + 10); }
+};
+
+TEST_F(NachweiseLauncher, ANewVerificationComesBackIntoTheSetAndACancelChangesNothing) {
+    // A new verification through its dialog (OK at (549, 462)), then "Ende Nachweise".
+    Nachweise_Launch_Record r{0, nullptr, nullptr, nullptr, nullptr, nullptr};
+    Script(Nchw_Button(11) + "sleep 200\n" + Click(549, 462) + "sleep 200\n" + Nchw_Button(404));
+    ASSERT_EQ(Edit_Nachweise(&r), 1);
+    EXPECT_TRUE(notified.empty());
+    EXPECT_FALSE(Transfer_File_Left());
+    Nachweisset* set = Nachweisset_Get_Current();
+    ASSERT_NE(set, nullptr);
+    ASSERT_NE(Nachweisset_Get_Nachweis(set, 0), nullptr);
+    Nachweis* made = Nachweisset_Get_Nachweis(set, 0);
+    EXPECT_EQ(made->header.id, 1);
+    EXPECT_EQ(Nachweisset_Get_Nachweis(set, 1), nullptr);
+    // Preselected, cancelled (the script's end): 0, the host told, the set as it was.
+    Nachweise_Launch_Record again{0, made, nullptr, nullptr, nullptr, nullptr};
+    Script("");
+    EXPECT_EQ(Edit_Nachweise(&again), 0);
+    EXPECT_EQ(notified, (std::vector<int>{2}));
+    EXPECT_EQ(Nachweisset_Get_Current(), set);
+    EXPECT_FALSE(Transfer_File_Left());
+    // Finished with the preselection: the record points at the verification read back.
+    Script(Nchw_Button(404));
+    ASSERT_EQ(Edit_Nachweise(&again), 1);
+    ASSERT_NE(again.verification, nullptr);
+    EXPECT_EQ(again.verification, Nachweisset_Get_Nachweis(Nachweisset_Get_Current(), 0));
+    EXPECT_EQ(again.verification->header.id, 1);
+}
+
+} // namespace
