@@ -209,9 +209,10 @@ int CheckSectionGen15(Calc15_Record* d, int /*reserved*/, StrainSolverContext** 
         return C15_DONE;
     }
 
-    // Final ultimate-limit reinforcement: the envelope raised to the face's minimum.
+    // Final ultimate-limit reinforcement: the envelope raised to the face's minimum (in mode 4
+    // the given reinforcement).
     Calc15_Result_Part& out = d->out;
-    if (d->mode == 0) {
+    {
         for (int f = 0; f < n_b; ++f) {
             out.ultimateUnraised[f] = out.ultimate[f];
             if (out.ultimate[f] >= -kTiny) out.ultimate[f] = std::max(out.ultimate[f], st->minFace[f]);
