@@ -174,6 +174,7 @@ void Fill_Shear_Record(const Calc15_Record* d, const Set_Shear_Input& in, int ap
     r->M_Ed = in.M;
     r->A_sl = Material_Code_Type(&d->materials) == 0 ? in.factor : tension;
     r->V_z = in.V;
+    r->V_red = in.V; // the design shear of the stirrups: no reduction near supports here
     r->a_sw_prov = d->stirrup_area;
     r->design = const_cast<Material_Set*>(&d->materials);
     r->member_type = d->shear_option > 0 ? 2 : d->shear_option;
