@@ -432,3 +432,32 @@ TEST(Calc15Entry, UnreinforcedSections) {
 }
 
 } // namespace
+
+namespace {
+
+// Walls and shells reach the engine through their force sets: a wall in tension is a tie of two
+// layers at the steel's limit strain, a shell in bending alone designs like the plate strip.
+TEST(Calc15Entry, WallAndShellForceSets) {
+    Calc15_Section wall(6);
+    wall.Sources({{1.0, 300, 0, 0}}); // n_x 300 kN/m
+    std::string text;
+    ASSERT_EQ(CheckEntryGen15(wall.d.get(), &text), 0) << text;
+    ASSERT_EQ(wall.d->sets.count, 2);
+    const Steel_Material& s = wall.d->materials.steels[0];
+    const double tie = 300 / (s.ftd / 10); // cm²/m at the limit strain
+    const Calc15_Result_Part& w = wall.d->out;
+    EXPECT_NEAR(w.ultimate[0] + w.ultimate[1], tie, 0.01 * tie);
+    EXPECT_NEAR(w.ultimate[0], w.ultimate[1], 0.01 * tie);
+    EXPECT_NEAR(w.ultimate[2] + w.ultimate[3], 0, 1e-9);
+
+    Calc15_Section shell(7);
+    shell.d->transformation = 2;
+    shell.Sources({{1.0, 50, 0, 0}});
+    ASSERT_EQ(CheckEntryGen15(shell.d.get(), &text), 0) << text;
+    ASSERT_EQ(shell.d->sets.count, 8);
+    const Hand_Bending hand = Hand(shell.d.get(), 1.0, 0.17, 50);
+    EXPECT_NEAR(shell.d->out.ultimate[0], hand.As, 0.005 * hand.As);
+    EXPECT_NEAR(shell.d->out.ultimate[1], 0, 1e-9);
+}
+
+} // namespace

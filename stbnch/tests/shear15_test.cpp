@@ -230,3 +230,23 @@ TEST(ShearSets, PlateInThePrincipalShearDirection) {
 }
 
 } // namespace
+
+namespace {
+
+// Under the Austrian code the steel stress of the set enters the strut angle: the design runs on
+// the single-set stress and still carries the shear force.
+TEST(ShearSets, AustrianSetWithItsSteelStress) {
+    Calc15_Section sec;
+    sec.d->materials.austrianCode = 1;
+    sec.d->shear = 1;
+    sec.d->stirrup_steel = 4;
+    sec.Sets({{1.0, 0, 150, 200}});
+    std::string text;
+    ASSERT_EQ(CheckEntryGen15(sec.d.get(), &text), 0) << text;
+    const double* r = sec.d->results[0].d1;
+    EXPECT_GT(r[22], 0.5);
+    EXPECT_GT(sec.d->out.shearEnvelope[0], 0.5);
+    EXPECT_EQ(sec.d->stress, 0); // the evaluation leaves the section's switch as it was
+}
+
+} // namespace
