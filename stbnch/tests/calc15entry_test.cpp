@@ -461,3 +461,21 @@ TEST(Calc15Entry, WallAndShellForceSets) {
 }
 
 } // namespace
+
+namespace {
+
+// A T-beam whose compression zone stays in the flange designs like a rectangle of the flange
+// width: h 60, web 30, flange 15 x 100, d 55, M 300 kNm.
+TEST(Calc15Entry, TBeamWithTheZoneInTheFlange) {
+    Calc15_Section sec(1);
+    sec.d->h = 60, sec.d->b = 30, sec.d->hf = 15, sec.d->bf = 100, sec.d->area = 0;
+    sec.Sets({{1.0, 0, 300}});
+    std::string text;
+    ASSERT_EQ(CheckEntryGen15(sec.d.get(), &text), 0) << text;
+    const Hand_Bending hand = Hand(sec.d.get(), 1.0, 0.55, 300);
+    ASSERT_LT(hand.xi * 55, 15); // the zone stays in the flange
+    EXPECT_NEAR(sec.d->out.ultimate[0], hand.As, 0.005 * hand.As);
+    EXPECT_NEAR(sec.d->out.ultimate[1], 0, 1e-9);
+}
+
+} // namespace
