@@ -171,3 +171,34 @@ TEST(Calc15Engine, FireCallIsRefusedOpenly) {
 }
 
 } // namespace
+
+namespace {
+
+// Glass-fibre bars: the crack check computes, the stress check cannot (-1). Its failure value
+// stands as its first-face addition, the crack additions before it stay, the first face's total
+// is -1, the second face's is formed, and the call fails.
+TEST(Calc15Engine, NegativeValueOfALaterCheck) {
+    Calc15_Section sec;
+    sec.d->materials.steels[0].classIndex = sec.d->materials.steels[1].classIndex = 5; // ComBAR GFK
+    Setup_Material_Set(&sec.d->materials, 0);
+    sec.d->crack = 2;
+    sec.d->crack_criterion = 4, sec.d->crack_width_2 = 0.3, sec.d->crack_min_reinf = 2;
+    sec.d->crack_values[0] = sec.d->crack_values[1] = 16;
+    sec.Sets({{1.0, 0, 60}}, &sec.d->crack_sets);
+    sec.d->stress = 2;
+    sec.d->stress_steel_factor_1 = sec.d->stress_steel_factor_2 = 0.8;
+    sec.Sets({{1.0, 0, 60}}, &sec.d->stress_sets);
+    sec.Sets({{1.0, 0, 90}});
+    std::string text;
+    EXPECT_EQ(CheckEntryGen15(sec.d.get(), &text), 1);
+    const Calc15_Result_Part& out = sec.d->out;
+    EXPECT_GE(out.crackAdd[0], 0);
+    EXPECT_EQ(out.stressAdd[0], -1);
+    EXPECT_EQ(out.stressAdd[1], 0); // not computed
+    EXPECT_EQ(out.total[0], -1);
+    EXPECT_NEAR(out.total[1], out.ultimate[1] + out.crackAdd[1], 1e-12);
+    EXPECT_EQ(out.totalSum, -1);
+    EXPECT_EQ(Pending_Analysis_Switches(), 0);
+}
+
+} // namespace

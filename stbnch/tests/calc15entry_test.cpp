@@ -479,3 +479,35 @@ TEST(Calc15Entry, TBeamWithTheZoneInTheFlange) {
 }
 
 } // namespace
+
+namespace {
+
+// Meaningless sections end with the section message, never with a result or a crash.
+TEST(Calc15Entry, MeaninglessSectionsAreRefused) {
+    const char* build = " Fehler beim Querschnitterstellen !\n !!! Programmabbruch !!!\n";
+    const struct { const char* name; void (*change)(Calc15_Record*); } rows[] = {
+        {"kind 9", [](Calc15_Record* d) { d->kind = 9; }},
+        {"height 0", [](Calc15_Record* d) { d->h = 0; }},
+        {"negative width", [](Calc15_Record* d) { d->b = -30; }},
+        {"height not a number", [](Calc15_Record* d) { d->h = std::nan(""); }},
+    };
+    for (const auto& r : rows) {
+        Calc15_Section sec;
+        sec.Sets({{1.0, 0, 100}});
+        r.change(sec.d.get());
+        std::string text;
+        EXPECT_EQ(CheckEntryGen15(sec.d.get(), &text), 1) << r.name;
+        EXPECT_EQ(text, build) << r.name;
+    }
+    // A section without materials.
+    Calc15_Section bare;
+    bare.Sets({{1.0, 0, 100}});
+    Free_Material_Record(&bare.d->materials);
+    bare.d->materials.concreteCount = bare.d->materials.steelCount = 0;
+    std::string text;
+    EXPECT_EQ(CheckEntryGen15(bare.d.get(), &text), 1);
+    EXPECT_EQ(text, build);
+    EXPECT_EQ(CheckEntryGen15(nullptr, &text), 1);
+}
+
+} // namespace
