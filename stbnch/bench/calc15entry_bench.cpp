@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <random>
 #include <vector>
 
@@ -37,46 +38,66 @@ void Fill(Calc15_Section& sec, const Point_Loads& p) {
                  {p.v[3][0], p.v[3][1], p.v[3][2], p.v[3][3], p.v[3][4], p.v[3][5]}});
 }
 
-void BM_EntryPlatePoints(benchmark::State& state) {
-    const std::vector<Point_Loads> loads = Loads();
+// The strip forces of every point as the entry builds them.
+void Strip_Forces(const std::vector<Point_Loads>& loads, std::vector<double>* N, std::vector<double>* M) {
     Calc15_Section sec(5);
-    sec.d->shear = int(state.range(0));
-    sec.d->stirrup_steel = 4;
-    int failed = 0;
-    for (auto _ : state) {
-        for (const Point_Loads& p : loads) {
-            Fill(sec, p);
-            failed += CheckEntryGen15(sec.d.get(), nullptr) != 0;
-        }
-    }
-    state.counters["points/s"] = benchmark::Counter(double(state.iterations()) * kPoints, benchmark::Counter::kIsRate);
-    state.counters["failed"] = failed;
-}
-
-// The strip forces of every point (the entry's force sets), designed by the solver alone.
-void BM_SolverOfThePlatePoints(benchmark::State& state) {
-    const std::vector<Point_Loads> loads = Loads();
-    Calc15_Section sec(5);
-    std::vector<double> N, M;
     for (const Point_Loads& p : loads) {
         Fill(sec, p);
         CheckEntryGen15(sec.d.get(), nullptr);
         for (int i = 0; i < sec.d->sets.count; ++i) {
             const double* v = sec.d->sets.items[i].v;
-            N.push_back(v[FS_FACTOR] * v[FS_N]);
-            M.push_back(v[FS_FACTOR] * v[FS_M]);
+            N->push_back(v[FS_FACTOR] * v[FS_N]);
+            M->push_back(v[FS_FACTOR] * v[FS_M]);
         }
     }
+}
+
+// Seconds the strain solver alone needs for the strip designs.
+double Solver_Seconds(const std::vector<double>& N, const std::vector<double>& M, const Material_Set* m) {
     StrainSolverContext ctx{};
     Init_Strain_Solver(&ctx);
-    Set_Strain_Limits(&ctx, 0, 20, 100, 0, 0, 0, 0, 3, 3, 10, &sec.d->materials);
-    for (auto _ : state) {
-        for (size_t i = 0; i < N.size(); ++i) {
-            if (M[i] == 0 && N[i] == 0) continue;
-            LayerDesignResult r{};
-            benchmark::DoNotOptimize(Solve_Limit_Strain_State(&ctx, N[i], M[i], 1.0, 0, &r));
-        }
+    Set_Strain_Limits(&ctx, 0, 20, 100, 0, 0, 0, 0, 3, 3, 10, m);
+    const auto start = std::chrono::steady_clock::now();
+    for (size_t i = 0; i < N.size(); ++i) {
+        if (M[i] == 0 && N[i] == 0) continue;
+        LayerDesignResult r{};
+        benchmark::DoNotOptimize(Solve_Limit_Strain_State(&ctx, N[i], M[i], 1.0, 0, &r));
     }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Argument: the shear switch. Counters: points per second through the entry, and the share of
+// the entry's time that the strain solver alone needs for the same strips.
+void BM_EntryPlatePoints(benchmark::State& state) {
+    const std::vector<Point_Loads> loads = Loads();
+    std::vector<double> N, M;
+    Strip_Forces(loads, &N, &M);
+    Calc15_Section sec(5);
+    sec.d->shear = int(state.range(0));
+    sec.d->stirrup_steel = 4;
+    const double solver = Solver_Seconds(N, M, &sec.d->materials);
+    int failed = 0;
+    double entry = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        for (const Point_Loads& p : loads) {
+            Fill(sec, p);
+            failed += CheckEntryGen15(sec.d.get(), nullptr) != 0;
+        }
+        entry += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["points/s"] = benchmark::Counter(double(state.iterations()) * kPoints, benchmark::Counter::kIsRate);
+    state.counters["solver share"] = entry > 0 ? solver * double(state.iterations()) / entry : 0.0;
+    state.counters["failed"] = failed;
+}
+
+// The strip designs of the strain solver alone on the same forces.
+void BM_SolverOfThePlatePoints(benchmark::State& state) {
+    const std::vector<Point_Loads> loads = Loads();
+    std::vector<double> N, M;
+    Strip_Forces(loads, &N, &M);
+    Calc15_Section sec(5);
+    for (auto _ : state) benchmark::DoNotOptimize(Solver_Seconds(N, M, &sec.d->materials));
     state.counters["points/s"] = benchmark::Counter(double(state.iterations()) * kPoints, benchmark::Counter::kIsRate);
 }
 
