@@ -2,6 +2,7 @@
 // parabola-rectangle law and the bilinear B500 law.
 #include "areaforce.h"
 #include "calc15min.h"
+#include "calc15sets.h"
 #include "calc15ult.h"
 #include "sectset.h"
 #include "strainarea.h"
@@ -42,17 +43,7 @@ struct Section {
         Free_Force_Set_List(&d->sets);
         Free_Calc15_Results(&d->results);
     }
-    void sets(std::initializer_list<std::array<double, 3>> v) {
-        EXPECT_EQ(Alloc_Calc15_Data(&d->sets.items, int(v.size())), -1);
-        d->sets.count = int(v.size());
-        int i = 0;
-        for (const auto& x : v) {
-            d->sets.items[i].v[FS_FACTOR] = x[0];
-            d->sets.items[i].v[FS_N] = x[1];
-            d->sets.items[i++].v[FS_M] = x[2];
-        }
-        EXPECT_EQ(Alloc_Calc15_Results(&d->results, d->sets.count), -1);
-    }
+    void sets(std::initializer_list<std::array<double, 3>> v) { EXPECT_TRUE(Fill_Calc15_Sets(d.get(), v)); }
     int run(int variant = 0, int n_a = 1, int n_b = 2) {
         d->materials = s.set;
         EXPECT_EQ(Set_Strain_Limits(&ctx, 0, d->h, d->b, 0, 0, 0, 0, d->d_top, d->d_bottom,

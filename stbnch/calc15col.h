@@ -1,0 +1,30 @@
+// Closing verifications of a design call of the generation-15 section: the fire resistance of
+// columns (every set's utilisation of the section against the admissible utilisation of the
+// required class, with the reinforcement raised in the modes that allow it) and the smallest and
+// largest compression-zone depth of a water-tight section over its force sets.
+// State: the engine's statics (bars of the idealised section). Called by the generation-15 engine
+// after the design or the fire design, with the section idealised (calc15ult.h).
+// Units: record lengths cm, areas cm² (the statics' bars m²), forces kN, kNm; depths mm.
+#pragma once
+
+#include "calc15ult.h"
+
+// Place of a set's fire utilisation among the second-group doubles of its result.
+constexpr int R15_FIRE_UTILISATION = 19;
+// Second flag word: the fire verification raised the set's reinforcement.
+constexpr int32_t C15_FIRE_RAISED = 0x1;
+
+// Inputs of the fire verification in the record: switch fire_resistance, mode
+// fire_resistance_kind (0 to 3: 1 and 3 raise, 2 verifies nothing), required class
+// fire_resistance_option (0..5 = R 30 .. R 240), table code fire_table (57 equation (5.7)),
+// load-level factor fire_res_factor_1, admissible utilisation of mode 0 fire_res_factor_2 and
+// the effective length in fire fire_res_factor_3 (m). Results: out.fireUtilisation (largest,
+// -1 after a failure), out.fireAdmissible, out.total / out.totalSum raised. Returns 0, or 1 when
+// a set has no strain state or the class cannot be reached at any load level.
+int Verify_Column_Fire_Resistance(Calc15_Record* d, const StrainSolverContext* ctx, Calc15_Statics* st,
+                                  int crackingFirst);
+
+// Smallest and largest compression-zone depth (mm) of a water-tight section (switch water,
+// kind water_kind 0) over its force sets with the final reinforcement into out.waterMinDepth and
+// out.waterMaxDepth; -1 when a set has no strain state. 0 done, 1 not asked for.
+int Minimum_Compression_Zone(Calc15_Record* d, const StrainSolverContext* ctx, Calc15_Statics* st, int crackingFirst);

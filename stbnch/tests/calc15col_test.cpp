@@ -1,0 +1,180 @@
+// Column fire-resistance verification and minimum compression zone of the generation-15 section.
+#include "calc15col.h"
+
+#include "calc15sets.h"
+#include "firecol.h"
+#include "sectset.h"
+#include "straincap.h"
+#include "strainsetup.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <initializer_list>
+#include <memory>
+
+namespace {
+
+// The column of equation (5.7): 30 x 30 cm, axis distance 4 cm, 4 bars of 12.57 cm² in all (half
+// per face), C30/37 (f_cd 17.0, alpha_cc 0.85), B500 (f_yd 434.8), R 90 by the formula, l0,fi 3 m.
+struct Column {
+    SectSet s;
+    std::unique_ptr<Calc15_Record> d = std::make_unique<Calc15_Record>();
+    StrainSolverContext ctx{};
+    Calc15_Statics st{};
+    int first = -1;
+
+    Column() {
+        s.concrete.fcd = 17.0;
+        s.concrete.alpha_cc = 0.85;
+        s.set.en1992_1_1 = 1;
+        Init_Calc15_Record_2(d.get());
+        d->materials = s.set;
+        d->kind = 0;
+        d->h = 30, d->b = 30, d->d_top = 4, d->d_bottom = 4;
+        d->area = 0.09;
+        d->fire_resistance = 1, d->fire_resistance_kind = 1, d->fire_resistance_option = 2, d->fire_table = 57;
+        d->fire_res_factor_3 = 3.0;
+        d->out.total[0] = d->out.total[1] = 12.57 / 2;
+        d->out.totalSum = 12.57;
+        Init_Strain_Solver(&ctx);
+    }
+    ~Column() {
+        Free_Force_Set_List(&d->sets);
+        Free_Calc15_Results(&d->results);
+    }
+    void Sets(std::initializer_list<std::array<double, 3>> v) {
+        Free_Force_Set_List(&d->sets);
+        ASSERT_TRUE(Fill_Calc15_Sets(d.get(), v));
+    }
+    void Idealise() {
+        d->layer_area[0] = d->out.total[0] * 1e-4, d->layer_area[1] = d->out.total[1] * 1e-4;
+        ASSERT_EQ(Set_Strain_Limits(&ctx, 0, d->h, d->b, 0, 0, 0, 0, d->d_top, d->d_bottom, d->h / 2, &d->materials), 1);
+        first = Idealise_Calc15_Section(d.get(), &ctx, &st, 0, 2);
+    }
+    // Capacity factor of the column under (N, M) with face areas A (cm² each).
+    double Safety(double N, double M, double A) {
+        double areas[2] = {A * 1e-4, A * 1e-4}, s = 0, e1, e2;
+        EXPECT_EQ(Solve_Strain_State(&ctx, areas, st.barDepth, 2, N, M, 0, &s, &e1, &e2), 0);
+        return s;
+    }
+    double Admissible(double As) { return 0.7 * Fire_Utilisation_By_Formula(0, 30, 30, 4, 3, 4, As, 434.8, 17.0, 0.85, 2); }
+};
+
+} // namespace
+
+TEST(ColumnFireVerification, AdmissibleUtilisationAndRaising) {
+    // A lightly loaded set: no raise; the admissible utilisation 0.7 x 0.51 = 0.357 for R 90.
+    Column c;
+    c.Sets({{1.0, -100, 0}});
+    c.Idealise();
+    const double s0 = c.Safety(-1000, 0, 12.57 / 2);
+    ASSERT_GT(s0, 1.5);
+    ASSERT_EQ(Verify_Column_Fire_Resistance(c.d.get(), &c.ctx, &c.st, c.first), 0);
+    EXPECT_NEAR(c.d->out.fireAdmissible, 0.357, 0.005);
+    EXPECT_NEAR(c.d->out.fireUtilisation, 1 / (10 * s0), 1e-6);
+    EXPECT_EQ(c.d->results[0].i1[1] & C15_FIRE_RAISED, 0);
+    EXPECT_DOUBLE_EQ(c.d->out.totalSum, 12.57);
+    // A set at utilisation 0.5: raised by 1.0 cm² per face while above 1.1 x admissible, then by
+    // 0.1 cm², until it complies; the sum grows by what was added.
+    Column r;
+    const double N = -1000 * s0 * 0.5;
+    r.Sets({{1.0, N, 0}});
+    r.Idealise();
+    ASSERT_NEAR(1 / r.Safety(N, 0, 12.57 / 2), 0.5, 1e-6);
+    ASSERT_EQ(Verify_Column_Fire_Resistance(r.d.get(), &r.ctx, &r.st, r.first), 0);
+    const double A = r.d->out.total[0];
+    EXPECT_DOUBLE_EQ(r.d->out.total[1], A);
+    EXPECT_TRUE(r.d->results[0].i1[1] & C15_FIRE_RAISED);
+    const double u = 1 / r.Safety(N, 0, A), adm = r.Admissible(2 * A);
+    EXPECT_LE(u, adm + 0.001);
+    EXPECT_NEAR(r.d->results[0].d2[R15_FIRE_UTILISATION], u, 1e-9);
+    EXPECT_NEAR(r.d->out.fireUtilisation, std::fabs(u - adm) < 0.001 ? adm : u, 1e-9);
+    // One step of 0.1 cm² less would not comply; the steps are whole tenths above the start.
+    EXPECT_GT(1 / r.Safety(N, 0, A - 0.1), r.Admissible(2 * A - 0.2) + 0.001);
+    const double added = A - 12.57 / 2;
+    EXPECT_NEAR(added * 10, std::round(added * 10), 1e-6);
+    EXPECT_GT(added, 1.0);
+    EXPECT_NEAR(r.d->out.totalSum, 12.57 + 2 * added, 1e-9);
+    // Mode 0 keeps the reinforcement and compares with the given admissible utilisation.
+    Column g;
+    g.d->fire_resistance_kind = 0;
+    g.Sets({{1.0, N, 0}});
+    g.Idealise();
+    ASSERT_EQ(Verify_Column_Fire_Resistance(g.d.get(), &g.ctx, &g.st, g.first), 0);
+    EXPECT_NEAR(g.d->out.fireUtilisation, 0.5, 1e-6);
+    EXPECT_EQ(g.d->out.fireAdmissible, 1.0);
+    EXPECT_DOUBLE_EQ(g.d->out.total[0], 12.57 / 2);
+}
+
+TEST(ColumnFireVerification, NothingInMode2AndFailures) {
+    Column c;
+    c.d->fire_resistance_kind = 2;
+    c.d->out.fireUtilisation = 7;
+    c.Sets({{1.0, -1000, 0}});
+    c.Idealise();
+    EXPECT_EQ(Verify_Column_Fire_Resistance(c.d.get(), &c.ctx, &c.st, c.first), 0);
+    EXPECT_EQ(c.d->out.fireUtilisation, 7);
+    // A set without forces has utilisation 0; an axis distance the formula refuses fails the
+    // section (utilisation -1, totals -1 in mode 1).
+    Column z;
+    z.Sets({{1.0, 0, 0}});
+    z.Idealise();
+    EXPECT_EQ(Verify_Column_Fire_Resistance(z.d.get(), &z.ctx, &z.st, z.first), 0);
+    EXPECT_EQ(z.d->results[0].d2[R15_FIRE_UTILISATION], 0);
+    Column f;
+    f.d->d_top = f.d->d_bottom = 2;
+    f.Sets({{1.0, -500, 0}});
+    f.Idealise();
+    EXPECT_EQ(Verify_Column_Fire_Resistance(f.d.get(), &f.ctx, &f.st, f.first), 1);
+    EXPECT_EQ(f.d->out.fireUtilisation, -1);
+    EXPECT_EQ(f.d->out.totalSum, -1);
+    // A set beyond the capacity is reported by its utilisation 1/s above 1; a force that is no
+    // number has no strain state: -1, the totals of mode 0 unchanged.
+    Column b;
+    b.d->fire_resistance_kind = 0;
+    b.Sets({{1.0, -50000, 0}});
+    b.Idealise();
+    EXPECT_EQ(Verify_Column_Fire_Resistance(b.d.get(), &b.ctx, &b.st, b.first), 0);
+    EXPECT_NEAR(b.d->results[0].d2[R15_FIRE_UTILISATION], 1 / b.Safety(-50000, 0, 12.57 / 2), 1e-9);
+    EXPECT_GT(b.d->out.fireUtilisation, 10);
+    Column x;
+    x.d->fire_resistance_kind = 0;
+    x.Sets({{1.0, std::nan(""), 0}});
+    x.Idealise();
+    EXPECT_EQ(Verify_Column_Fire_Resistance(x.d.get(), &x.ctx, &x.st, x.first), 1);
+    EXPECT_EQ(x.d->results[0].d2[R15_FIRE_UTILISATION], -1);
+    EXPECT_EQ(x.d->out.fireUtilisation, -1);
+    EXPECT_DOUBLE_EQ(x.d->out.totalSum, 12.57);
+}
+
+TEST(MinimumCompressionZone, DepthsOverTheSets) {
+    Column c;
+    c.d->water = 1;
+    c.Sets({{1.0, 200, 0}, {1.0, 300, 0}});
+    c.Idealise();
+    ASSERT_EQ(Minimum_Compression_Zone(c.d.get(), &c.ctx, &c.st, c.first), 0);
+    EXPECT_EQ(c.d->out.waterMinDepth, 0);
+    EXPECT_EQ(c.d->out.waterMaxDepth, 0);
+    // Compression alone: the whole height 300 mm; bending: 0 < x < 300 by the edge strains.
+    Column b;
+    b.d->water = 1;
+    b.Sets({{1.0, -300, 0}, {1.0, 0, 40}});
+    b.Idealise();
+    ASSERT_EQ(Minimum_Compression_Zone(b.d.get(), &b.ctx, &b.st, b.first), 0);
+    EXPECT_NEAR(b.d->out.waterMaxDepth, 300, 1e-9);
+    EXPECT_GT(b.d->out.waterMinDepth, 20);
+    EXPECT_LT(b.d->out.waterMinDepth, 150);
+    // A set without a strain state: both -1.
+    Column n;
+    n.d->water = 1;
+    n.Sets({{1.0, 0, 40}, {1.0, -50000, 0}, {1.0, -300, 0}});
+    n.Idealise();
+    ASSERT_EQ(Minimum_Compression_Zone(n.d.get(), &n.ctx, &n.st, n.first), 0);
+    EXPECT_EQ(n.d->out.waterMinDepth, -1);
+    EXPECT_EQ(n.d->out.waterMaxDepth, -1);
+    // Not asked for: kind 1 or the switch off.
+    n.d->water_kind = 1;
+    EXPECT_EQ(Minimum_Compression_Zone(n.d.get(), &n.ctx, &n.st, n.first), 1);
+}
