@@ -2,6 +2,7 @@
 #include "calc15eng.h"
 
 #include "anamat.h"
+#include "calc15col.h"
 #include "calc15ult.h"
 #include "vemowin/core.h"
 #include "nwcalc15.h"
@@ -221,9 +222,11 @@ int CheckSectionGen15(Calc15_Record* d, int /*reserved*/, StrainSolverContext** 
     const int status = Service_Chain(d, st, n_a, n_b);
     if (status != 0 || d->mode == 4) return status;
 
-    // The column fire-resistance verification and the compression-zone depths of water-tight
-    // sections are not available in this engine: their results are marked not determinable.
-    if (d->fire_resistance) out.fireUtilisation = out.fireAdmissible = -1;
-    if (d->water && d->water_kind == 0) out.minDepth = out.maxDepth = -1;
-    return C15_DONE;
+    // Mode 0: the fire resistance of columns, then the compression-zone depths of water-tight
+    // sections, both with the final reinforcement.
+    int closing = C15_DONE;
+    if (d->fire_resistance && Verify_Column_Fire_Resistance(d, ctx, st, crackingFirst) != 0)
+        closing = C15_FAILED_SECTION;
+    if (d->water && d->water_kind == 0) Minimum_Compression_Zone(d, ctx, st, crackingFirst);
+    return closing;
 }

@@ -7,6 +7,7 @@
 #include "calc15entry.h"
 #include "calc15sect.h"
 #include "calc15ult.h"
+#include "firecol.h"
 
 #include <gtest/gtest.h>
 
@@ -199,6 +200,49 @@ TEST(Calc15Engine, NegativeValueOfALaterCheck) {
     EXPECT_NEAR(out.total[1], out.ultimate[1] + out.crackAdd[1], 1e-12);
     EXPECT_EQ(out.totalSum, -1);
     EXPECT_EQ(Pending_Analysis_Switches(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The column fire-resistance verification closes a design call: EN 1992-1-1, 30 x 30, axis
+// distance 4, 12.57 cm² given (half per face), R 90 by equation (5.7). The entry's defaults make
+// the third factor 0.7; the admissible utilisation is 0.7 times the formula's load level, and a
+// lightly loaded column keeps its reinforcement.
+TEST(Calc15Engine, ColumnFireResistanceThroughTheEntry) {
+    Calc15_Section sec;
+    sec.d->materials.en1992_1_1 = 1;
+    sec.d->h = 30, sec.d->b = 30, sec.d->d_top = sec.d->d_bottom = 4, sec.d->area = 0.09;
+    sec.d->input_bottom_1 = sec.d->input_top_1 = 12.57 / 2;
+    sec.d->fire_resistance = 1, sec.d->fire_resistance_kind = 1, sec.d->fire_resistance_option = 2;
+    sec.d->fire_table = 57;
+    sec.Sets({{1.0, -100, 0}});
+    std::string text;
+    ASSERT_EQ(CheckEntryGen15(sec.d.get(), &text), 0) << text;
+    EXPECT_EQ(sec.d->fire_res_factor_3, 0.7);
+    const Material_Set& m = sec.d->materials;
+    const double level = Fire_Utilisation_By_Formula(0, 30, 30, 4, 0.7, 4, 12.57, m.steels[0].fyd,
+                                                     m.concretes[0].fcd, m.concretes[0].alpha_cc, 2);
+    ASSERT_GT(level, 0);
+    EXPECT_NEAR(sec.d->out.fireAdmissible, 0.7 * level, 1e-9);
+    EXPECT_GT(sec.d->out.fireUtilisation, 0);
+    EXPECT_LT(sec.d->out.fireUtilisation, sec.d->out.fireAdmissible);
+    EXPECT_NEAR(sec.d->out.totalSum, 12.57, 1e-9);
+}
+
+// The compression-zone depths of a water-tight slab strip close the call: in pure bending the
+// zone lies between 0 and the height.
+TEST(Calc15Engine, CompressionZoneOfAWaterTightSection) {
+    Calc15_Section sec;
+    sec.d->h = 30, sec.d->b = 100, sec.d->d_top = sec.d->d_bottom = 5, sec.d->area = 0.3;
+    sec.d->water = 1, sec.d->water_kind = 0;
+    sec.Sets({{1.0, 0, 60}, {1.0, -500, 20}});
+    std::string text;
+    ASSERT_EQ(CheckEntryGen15(sec.d.get(), &text), 0) << text;
+    EXPECT_GT(sec.d->out.waterMinDepth, 0);
+    EXPECT_LT(sec.d->out.waterMinDepth, sec.d->out.waterMaxDepth);
+    EXPECT_LE(sec.d->out.waterMaxDepth, 300);
 }
 
 } // namespace
