@@ -21,12 +21,12 @@ struct Calc15_Messages {
     }
 };
 
-// Rules A (modes 0 and 4, before the code preparation): checks the code does not have.
+// Code pruning (modes 0 and 4, before the code preparation): checks the code does not have.
 void Calc15_Prune_Checks(Calc15_Record* d, Calc15_Messages* msg);
-// Rules B (modes 0 and 4, after the reinforcement limits): the serviceability checks validated
+// Serviceability validation (modes 0 and 4, after the reinforcement limits): the checks validated
 // and their defaults filled; n_b the number of faces.
 void Calc15_Validate_Service(Calc15_Record* d, int n_b, Calc15_Messages* msg);
-// Rules C (mode 0, after rules B): nominal layer areas, transverse fraction, glass-fibre bars,
+// Design preparation (mode 0, after the validation): nominal layer areas, transverse fraction, glass-fibre bars,
 // load combinations, fire design and shear. unreinforced: the section is designed without
 // reinforcement. When the zeroed shear list of the Austrian code cannot be allocated, shear is
 // switched off with a message.
