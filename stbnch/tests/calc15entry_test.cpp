@@ -320,6 +320,14 @@ TEST(Calc15Entry, ListExtensionForTheCrackingMoments) {
     // load combinations and extended once.
     ASSERT_EQ(CheckEntryGen15(plate.d.get(), nullptr), 0);
     EXPECT_EQ(plate.d->sets.count, 8);
+    // A shell: room for eight new sets of factor 1.0, four of them counted.
+    Calc15_Section shell(7);
+    shell.d->transformation = 2;
+    shell.Sources({{1.0, 50, 0, 0}});
+    shell.d->min_reinf = 1.0;
+    ASSERT_EQ(CheckEntryGen15(shell.d.get(), nullptr), 0);
+    ASSERT_EQ(shell.d->sets.count, 12);
+    for (int i = 8; i < 16; ++i) EXPECT_EQ(shell.d->sets.items[i].v[FS_FACTOR], 1.0) << i;
     // A wall: no extension, variant 3.1.
     Calc15_Section wall(6);
     wall.Sources({{1.0, 0, 0, 0}});
