@@ -246,3 +246,32 @@ TEST(Calc15Engine, CompressionZoneOfAWaterTightSection) {
 }
 
 } // namespace
+
+namespace {
+
+// A crack check that cannot be made (a load duration with a user k_t the record does not carry:
+// -1): the value stands as the crack addition of the first face, the later stress check is left
+// undetermined (-5), the first face's total is -1 and the call fails; the materials are back.
+TEST(Calc15Engine, NegativeCrackValue) {
+    Calc15_Section sec;
+    sec.d->crack = 2;
+    sec.d->crack_criterion = 4, sec.d->crack_width_2 = 0.3, sec.d->crack_min_reinf = 2;
+    sec.d->crack_width_limit = 1, sec.d->crack_option_c = 2;
+    sec.d->crack_values[0] = sec.d->crack_values[1] = 16;
+    sec.Sets({{1.0, 0, 60}}, &sec.d->crack_sets);
+    sec.d->stress = 2;
+    sec.d->stress_steel_factor_1 = sec.d->stress_steel_factor_2 = 0.8;
+    sec.Sets({{1.0, 0, 60}}, &sec.d->stress_sets);
+    sec.Sets({{1.0, 0, 90}});
+    std::string text;
+    EXPECT_EQ(CheckEntryGen15(sec.d.get(), &text), 1);
+    EXPECT_EQ(text, " Allgemeiner Fehler !\n !!! Programmabbruch !!!\n");
+    const Calc15_Result_Part& out = sec.d->out;
+    EXPECT_EQ(out.crackAdd[0], -1);
+    EXPECT_EQ(out.stressAdd[0], -5);
+    EXPECT_EQ(out.total[0], -1);
+    EXPECT_EQ(out.totalSum, -1);
+    EXPECT_EQ(Pending_Analysis_Switches(), 0);
+}
+
+} // namespace
