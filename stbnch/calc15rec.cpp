@@ -88,6 +88,8 @@ void Init_Calc15_Record(Calc15_Record* r) {
     fresh.water_sets = r->water_sets;
     fresh.fire_sets = r->fire_sets;
     fresh.results = r->results;
+    fresh.cracking_items = r->cracking_items;
+    fresh.cracking_count = r->cracking_count;
     fresh.out = r->out;
     std::memcpy(fresh.texts, r->texts, sizeof r->texts);
     fresh.textCount = r->textCount;

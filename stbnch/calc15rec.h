@@ -84,7 +84,10 @@ struct Calc15_Result_Part {
     int32_t fireGridCount;
     double fireGridFrame[4];
     double fireUtilisation, fireAdmissible;
-    double shearEnvelope[4];
+    double shearEnvelope[4];     // required shear reinforcement of the section, every face
+    double shearSecond;          // second shear result: a copy of the envelope
+    double shearFurther[2];      // the two further reinforcement envelopes of the shear design
+    double shearMaxima[3];       // three further maxima of the shear design
     // Crack width.
     double crackRestraintMin[4];
     double crackReinforcement[4];
@@ -202,6 +205,10 @@ struct Calc15_Record {
     double fatigue_range, fatigue_shear_range;
     Force_Set_Result* results; // owned, one per set of `sets`
     Calc15_Result_Part out;
+    // The list extension of the minimum-reinforcement variant: the extended array and the index
+    // of its first cracking-moment set, so that a repeated call reuses those sets.
+    Force_Set* cracking_items;
+    int32_t cracking_count;
     char texts[3][CALC15_TEXT_COUNT][CALC15_TEXT_LENGTH];
     int32_t textCount;
     char texts_4[CALC15_TEXT_COUNT][CALC15_TEXT_LENGTH];

@@ -53,3 +53,15 @@ struct Shear_Direction_Values {
     double A_lower, A_upper, d, z, lever, d_top, d_bottom, n, m, v;
 };
 Shear_Direction_Values Shear_Principal_Direction(const Shear_Direction_Input& in, double setShear);
+
+// Shear and torsion design of every force set of a designed section (mode 0, after the
+// ultimate-limit design): the design record filled per set from the section and the set's
+// longitudinal results, the design routine's results copied into the set's result, its flag word
+// turned into result flags, and the section's shear envelopes raised. Area kinds design each
+// direction's sets (plates and shells of the newer codes with shear option 0 in the direction of
+// the principal shear force of their load case) and take the group minimum afterwards. Sets
+// flagged 0x40, sets with a layer below -0.001 and, for the newer codes, the cracking-moment sets
+// from crackingFirst on (-1: none) are left out. applicationNumber selects the lever factor of
+// the strut limit.
+void Shear_Design_Calc15_Sets(Calc15_Record* d, int n_a, int n_b, int crackingFirst,
+                              int applicationNumber);

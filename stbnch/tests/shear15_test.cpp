@@ -2,12 +2,15 @@
 // flag mapping bit by bit, and the group minimum by hand.
 #include "shear15.h"
 
+#include "calc15entry.h"
+#include "calc15sect.h"
 #include "sectset.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -135,6 +138,115 @@ TEST(ShearDirection, PrincipalShearDirectionByHand) {
     EXPECT_NEAR(o.d, 17, 1e-12);
     EXPECT_NEAR(o.z, 15, 1e-12);
     EXPECT_NEAR(o.m, 10, 1e-12);
+}
+
+} // namespace
+
+// The shear design of the force sets through the generation-15 entry: the stirrups of a set
+// satisfy the truss relation a_sw = V / (z f_ywd cot theta) with the design's own strut angle and
+// lever arm, and the resistance stored with them carries the set's shear force.
+namespace {
+
+double Truss_Stirrups(double V, double z, double theta, double fywd) {
+    return 1000 * V / (z * fywd / std::tan(theta * M_PI / 180));
+}
+
+TEST(ShearSets, MemberSetsByTheTrussModel) {
+    Calc15_Section sec;
+    sec.d->shear = 1;
+    sec.d->stirrup_steel = 4;
+    sec.d->shear_angle = 90;
+    sec.Sets({{1.0, 0, 200, 200}, {1.0, 0, 100, 150}, {1.0, 0, 100, 0}});
+    std::string text;
+    ASSERT_EQ(CheckEntryGen15(sec.d.get(), &text), 0) << text;
+    const double fywd = 500 / 1.15;
+    for (int i = 0; i < 2; ++i) {
+        const double* r = sec.d->results[i].d1;
+        const double V = i == 0 ? 200 : 150;
+        SCOPED_TRACE(i);
+        ASSERT_GT(r[33], 30); // lever arm z, cm
+        EXPECT_LT(r[33], 45);
+        ASSERT_GT(r[22], 0.5);
+        EXPECT_NEAR(r[22], Truss_Stirrups(V, r[33], r[28], fywd), 0.01 * r[22]);
+        EXPECT_NEAR(r[43], V, 0.01 * V); // the stirrups carry the set's shear force
+    }
+    // The set without shear needs no stirrups; the envelope is the larger requirement.
+    EXPECT_LT(sec.d->results[2].d1[22], sec.d->results[1].d1[22]);
+    EXPECT_NEAR(sec.d->out.shearEnvelope[0], sec.d->results[0].d1[22], 1e-9);
+    EXPECT_EQ(sec.d->out.shearSecond, sec.d->out.shearEnvelope[0]);
+}
+
+TEST(ShearSets, CrackingSetsAndLongitudinalLayersReachTheDesign) {
+    // With the minimum-reinforcement variant the cracking-moment sets are not shear-designed.
+    Calc15_Section sec;
+    sec.d->shear = 1;
+    sec.d->stirrup_steel = 4;
+    sec.d->min_reinf = 1.0;
+    sec.Sets({{1.0, 0, 200, 200}});
+    ASSERT_EQ(CheckEntryGen15(sec.d.get(), nullptr), 0);
+    ASSERT_EQ(sec.d->sets.count, 2);
+    EXPECT_EQ(sec.d->results[1].d1[33], 0);
+    EXPECT_GT(sec.d->results[0].d1[33], 0);
+    // The longitudinal ratio of the design is that of the set's tension layer.
+    const double As = sec.d->results[0].d1[6];
+    EXPECT_NEAR(sec.d->results[0].d1[16], 100 * As / (30 * 45), 0.01);
+}
+
+TEST(ShearSets, PlateInThePrincipalShearDirection) {
+    Calc15_Section sec(5);
+    sec.d->shear = 1;
+    sec.d->stirrup_steel = 4;
+    sec.Sources({{1.0, 50, 0, 0, 100, 0}});
+    std::string text;
+    ASSERT_EQ(CheckEntryGen15(sec.d.get(), &text), 0) << text;
+    ASSERT_EQ(sec.d->sets.count, 4);
+    const double fywd = 500 / 1.15;
+    // Direction 1 carries the shear: stirrups by the truss relation; direction 2 none.
+    const double* r = sec.d->results[0].d1;
+    ASSERT_GT(r[22], 0.5);
+    EXPECT_NEAR(r[22], Truss_Stirrups(100, r[33], r[28], fywd), 0.01 * r[22]);
+    EXPECT_NEAR(r[43], 100, 1.0);
+    EXPECT_LT(r[22], 5.0);
+    EXPECT_LE(sec.d->results[2].d1[22], 0.001);
+    EXPECT_NEAR(sec.d->out.shearEnvelope[0], r[22], 1e-9);
+    for (int f = 1; f < 4; ++f) EXPECT_EQ(sec.d->out.shearEnvelope[f], sec.d->out.shearEnvelope[0]);
+    // The group minimum A_sw,min = 60 b s rho (5.56 cm²/m here) lifts the group's designed sets
+    // (100 kN/m needs 4.77) and the envelope; without the option the design value stands.
+    const double without = r[22];
+    Calc15_Section low(5);
+    low.d->shear = 1;
+    low.d->stirrup_steel = 4;
+    low.d->shear_min_option = 1;
+    low.Sources({{1.0, 50, 0, 0, 100, 0}});
+    ASSERT_EQ(CheckEntryGen15(low.d.get(), &text), 0) << text;
+    const double minimum = Group_Min_Shear_Reinforcement(low.d.get());
+    ASSERT_GT(minimum, without);
+    EXPECT_NEAR(low.d->results[0].d1[22], minimum, 1e-9);
+    EXPECT_TRUE(low.d->results[0].i1[0] & 0x4000);
+    EXPECT_LE(low.d->results[2].d1[22], 0.001);
+    EXPECT_FALSE(low.d->results[2].i1[0] & 0x4000);
+    EXPECT_NEAR(low.d->out.shearEnvelope[0], minimum, 1e-9);
+    EXPECT_NEAR(low.d->out.shearSecond, minimum, 1e-9);
+}
+
+} // namespace
+
+namespace {
+
+// Under the Austrian code the steel stress of the set enters the strut angle: the design runs on
+// the single-set stress and still carries the shear force.
+TEST(ShearSets, AustrianSetWithItsSteelStress) {
+    Calc15_Section sec;
+    sec.d->materials.austrianCode = 1;
+    sec.d->shear = 1;
+    sec.d->stirrup_steel = 4;
+    sec.Sets({{1.0, 0, 150, 200}});
+    std::string text;
+    ASSERT_EQ(CheckEntryGen15(sec.d.get(), &text), 0) << text;
+    const double* r = sec.d->results[0].d1;
+    EXPECT_GT(r[22], 0.5);
+    EXPECT_GT(sec.d->out.shearEnvelope[0], 0.5);
+    EXPECT_EQ(sec.d->stress, 0); // the evaluation leaves the section's switch as it was
 }
 
 } // namespace
