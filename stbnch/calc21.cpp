@@ -33,6 +33,7 @@ void Init_Calc21_Record(Calc21_Record* r) {
     for (int32_t& s : r->option_switches) s = 1;
     r->crack = Calc21_Crack{};
     r->fatigue = Calc21_Fatigue{};
+    r->shear = Calc21_Shear{};
     r->stress = Calc21_Stress{};
 }
 
