@@ -25,7 +25,7 @@ struct ShearSection {
 
 bool Below(double v) { return std::fabs(v) < 0.001; }
 
-ShearSection Section_For_Shear(Calc21_Record* rec, const Shear21_Engine* e) {
+ShearSection Section_For_Shear(Calc21_Record* rec, const Engine21_Context* e) {
     ShearSection s{};
     Calc21_Shear& in = rec->shear;
     const bool axisMissing = std::any_of(in.axis, in.axis + 4, [](double a) { return a < 0.001; });
@@ -90,7 +90,7 @@ bool Resultant_Counts(const Calc21_Record* rec, const Calc21_Set_Result* el) {
 
 // The longitudinal reinforcement under the set: the sum (cm²) handed to the shear design, and
 // the steel stress and compression reinforcement of the Austrian rules.
-double Longitudinal_Sum(Calc21_Record* rec, const Shear21_Engine* e, Calc21_Set_Result* el, double N, double My,
+double Longitudinal_Sum(Calc21_Record* rec, const Engine21_Context* e, Calc21_Set_Result* el, double N, double My,
                         double Mz, double* sigma, double* As2) {
     *sigma = *As2 = 0.0;
     const int n = std::clamp(rec->layer_count, 0, CALC21_LAYERS);
@@ -276,7 +276,7 @@ void Merge_Shear_Directions_21(const ShearSectionRecord out[2], const int f[2], 
     el->flags = static_cast<int32_t>(flags);
 }
 
-void Shear_Design_Sets_21(Calc21_Record* rec, const Shear21_Engine* e) {
+void Shear_Design_Sets_21(Calc21_Record* rec, const Engine21_Context* e) {
     if (!rec || !e || !rec->shear.check || !rec->results || !rec->main_list.sets) return;
     const Calc21_Shear& in = rec->shear;
     const int newer = rec->materials.newerCode ? 1 : 0;

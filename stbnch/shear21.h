@@ -28,11 +28,12 @@ constexpr int32_t SHEAR21_CASE_MERGED = 1;
 // A set with any of these flags failed its design.
 constexpr uint32_t SHEAR21_FAILED_SET = 0xda;
 
-// What the engine hands over: its group table and work records (for the longitudinal check and
-// the cracked state), the unreinforced switch, the extents of the section and the axis
-// distances of the design (cm; for a given section taken from its geometry), and per set the
-// additional moments of the minimum eccentricity (two per set, My then Mz; none: 0).
-struct Shear21_Engine {
+// What the engine hands to its phases: its group table and work records (for the check kinds,
+// the longitudinal check and the cracked state), the unreinforced switch, the extents of the
+// section and the axis distances of the design (cm; for a given section taken from its
+// geometry), and per set the additional moments of the minimum eccentricity (two per set, My
+// then Mz; none: 0).
+struct Engine21_Context {
     int further;  // further concrete groups
     int extra;    // outline group present
     Querschnittsgruppe** table;
@@ -64,4 +65,4 @@ void Merge_Shear_Directions_21(const ShearSectionRecord out[2], const int f[2], 
 
 // Designs shear and torsion of every set of the main list (nothing unless the record's shear
 // switch is set) and keeps the four shear maxima of the record.
-void Shear_Design_Sets_21(Calc21_Record* rec, const Shear21_Engine* engine);
+void Shear_Design_Sets_21(Calc21_Record* rec, const Engine21_Context* engine);

@@ -16,7 +16,7 @@ namespace {
 
 struct Shear21Run {
     Calc21Set fx;
-    Shear21_Engine engine{};
+    Engine21_Context engine{};
 
     Shear21Run() {
         Calc21_Record& r = *fx.rec;
