@@ -22,7 +22,14 @@ void Init_Calc21_Record(Calc21_Record* r) {
     r->free_bar_count = 0;
     std::memset(r->free_bars, 0, sizeof r->free_bars);
     r->check_mode = r->min_eccentricity = r->member_type = r->arrangement_choice = 0;
-    r->min_reinforcement = r->further_value = r->given_stirrups = 0.0;
+    r->min_reinforcement = r->max_reinforcement = r->given_stirrups = 0.0;
+    r->min_percent = r->max_percent = 0;
+    r->geometry = Calc21_Check_Geometry{};
+    // The option record of the Austrian code is allocated once and kept.
+    Steel_Material* kept = r->second_steel.austrian;
+    r->second_steel = Calc21_Second_Steel{};
+    r->second_steel.austrian = kept;
+    r->fire = Calc21_Fire{};
     r->layer_count = 0;
     for (Calc21_Layer& l : r->layers) {
         l = Calc21_Layer{};
@@ -35,11 +42,15 @@ void Init_Calc21_Record(Calc21_Record* r) {
     r->fatigue = Calc21_Fatigue{};
     r->shear = Calc21_Shear{};
     r->stress = Calc21_Stress{};
+    std::memset(r->free_bar_counts, 0, sizeof r->free_bar_counts);
 }
 
 void Init_Calc21_Record_2(Calc21_Record* r) {
     if (!r) return;
+    r->second_steel.austrian = nullptr;
     Init_Calc21_Record(r);
+    r->fire_data = Calc21_Fire_Data{};
+    std::memset(r->texts, 0, sizeof r->texts);
     for (Calc21_Force_List* l : {&r->crack_list, &r->fatigue_list, &r->stress_list, &r->fire_list})
         *l = Calc21_Force_List{};
     std::memset(r->row_index, 0, sizeof r->row_index);
@@ -84,4 +95,13 @@ void Free_Calc21_Results(Calc21_Set_Result** results) {
     if (!results || !*results) return;
     QRN_Free("calc_21", __LINE__, "set results", *results);
     *results = nullptr;
+}
+
+void Free_Calc21_Fire_Data(Calc21_Fire_Data* d) {
+    if (!d) return;
+    if (d->grid) QRN_Free("calc_21", __LINE__, "grid copy", d->grid);
+    if (d->points) QRN_Free("calc_21", __LINE__, "temperature points", d->points);
+    for (double*& z : d->zone_values)
+        if (z) QRN_Free("calc_21", __LINE__, "zone values", z);
+    *d = Calc21_Fire_Data{};
 }

@@ -39,17 +39,18 @@ struct Calc21_Layer {
     double current_area; // cm², upper bound of the layer in the design
     double weight;       // 1.0 after a reset
     double bar_diameter; // mm; 0 = the layer takes no part in the crack criteria
-    double further;
+    double further;      // fixed temperature of the layer (fire, degC)
     int32_t activity; // 0 inactive, 1 and up the design step that may reinforce the layer
-    double area_m2;
-    double area_cm2;
+    double area_m2;      // negative: designed (completed from area_cm2 x 0.0001 by the builder)
+    double area_cm2;     // layer factor: cm² per item of a designed layer
 };
 
 struct Calc21_Free_Bar {
     int32_t layer; // from 1
     int32_t word;
     double y, z;   // cm from the middle of the section
-    double r1, r2;
+    double bar_value;   // below 0.1: no bar
+    double temperature; // degC, written by the thermal step
 };
 
 // Options and results of the crack-width kind.
@@ -65,6 +66,7 @@ struct Calc21_Crack {
     int32_t iterate;      // layers are raised; also the recovery of the strain search
     int32_t min_fct;      // minimum tensile strength switch
     int32_t reduce_085;
+    int32_t limitation;   // limitation of the crack width by the bar spacing (method 1)
     double age_factor;    // below 0.001 counts as 1.0
     double fct_factor;    // factor on the tensile strength of the crack methods
     double eps_permitted; // method 0, per mille
@@ -85,8 +87,13 @@ struct Calc21_Fatigue {
     int32_t iterate;         // 0 check, 1 raise, 2 one raising step
     int32_t take_over;       // take-over option of the per-layer summary
     double gamma_s_fat, gamma_c_fat; // at or below 0.001 count as 1.0
-    double delta_sigma_rsk;          // N/mm²
+    double delta_sigma_rsk;          // N/mm², the range of the check
     double delta_sigma_stirrup;      // N/mm²
+    // Input of the preparation: two given ranges of the bars and of the stirrups, the choice
+    // between them, the range switch and the factor of the old code.
+    double ranges[2], stirrup_ranges[2];
+    int32_t range_choice, range_switch;
+    double range_factor;
     int32_t stirrup_grade;
     int32_t shear_words[2];
     int32_t strut_switch;
@@ -141,22 +148,94 @@ struct Calc21_Stress {
     int32_t iterate;          // 0 evaluate, 1 raise, 2 one raising step
     double steel_limit;       // MN/m²
     double concrete_limit;    // MN/m²
+    double steel_ratio;       // of fyd x gamma_s of the first steel
+    double concrete_ratio;    // of fck
+    int32_t steel_by_ratio;   // the ratio is the input, the stress is computed
+    int32_t concrete_by_ratio;
 };
 
-// Fire input of the check sub-record (read by the hot section and the fire part of the engine).
+// Fire input of the check sub-record (read by the check-data preparation, the hot section, the
+// thermal step and the fire part of the engine).
 struct Calc21_Fire {
-    int32_t column_switch;   // fire resistance of a column
-    int32_t mode;            // 0 none; 2 over the fire list
-    int32_t method;          // method code of the thermal part
-    int32_t hot_section;     // the hot section is built
-    int32_t cold_worked;     // steel kind: 1 cold-worked reinforcement
+    int32_t column_switch;   // fire resistance of a column by the tabulated methods
+    int32_t mode;            // column fire mode 0 to 3 (1 and 3 raise the layers); 2 over the fire list
+    int32_t method;          // method code of the column check: 31, 521, 522 or 57
+    int32_t hot_section;     // 0 off, 1 the hot section is analysed, 2 over the fire list
+    int32_t cold_worked;     // steel kind: 1 cold-worked reinforcement, 2 with initial strain
     int32_t class_switch;    // 1 steel class X
-    int32_t law_set;         // 1 the law set of ENV 1992-1-2
-    int32_t simplified;      // 1 the simplified steel curve
+    int32_t law_set;         // 1 the law set of ENV 1992-1-2, 2 the high-strength scaling
+    int32_t simplified;      // 1 the simplified steel curve, 2 the reference-point temperature
     int32_t no_thermal_strain; // 1 the bars keep no thermal prestrain
-    int32_t suppress[2];
+    int32_t suppress[2];     // both set: no hot-section run
     double load_ratio;
-    double further[8];
+    // Column check.
+    int32_t class_index;     // required fire-resistance class; below 0 none
+    int32_t hot_run;         // 0: the hot-section run is skipped
+    double utilisation;      // given (admissible) utilisation of the column check
+    double column_factor[2]; // first: load level default 0.7; second: selects 1.0 over 0.7
+    double effective_length; // column length in fire, m
+    // Thermal step.
+    int32_t method_option;   // negative: fixed temperatures; 0 zones, 1 500 degC isotherm, 2, 3
+    int32_t exposed;         // bit set: 1 left, 2 right, 4 top, 8 bottom
+    int32_t zones;
+    int32_t bending_member;
+    int32_t aggregate;
+    int32_t upper_conductivity;
+    int32_t fineness;
+    int32_t temperature_choice;
+    int32_t fire_curve;
+    int32_t damaged_depth_switch;
+    double duration;            // minutes
+    double density;             // kg/m³
+    double convection;          // W/(m² K)
+    double emissivity;
+    double moisture;            // %
+    double critical_temperature; // degC, isotherm method
+    double concrete_temperature; // given concrete temperature, degC (0: from the field)
+    double damaged_depth;        // given damaged depth, cm
+    double fixed_concrete_temperature; // degC, fixed temperatures
+    double fixed_depths[4];            // cm: left, right, top, bottom
+};
+
+// The second reinforcing steel of the check (its class is normalised by the preparation).
+struct Calc21_Second_Steel {
+    int32_t option;
+    int32_t steel_class;        // unified steel grade
+    double work;                // work value, cleared before every section
+    Steel_Material* austrian;   // option record of the Austrian code, allocated once ("calc_21")
+};
+
+// Check geometry copied from the section group before the run (kind 4: the effective values).
+struct Calc21_Check_Geometry {
+    double b, h;             // cm
+    double cu, cl, c1, c2;   // axis distances: upper, lower, +y side, -y side, cm
+};
+
+struct Grid_Node;
+
+// Fire data block: written by the thermal step and the fire part, cleared by the preparation.
+struct Calc21_Fire_Data {
+    int32_t grid_option;
+    int32_t grid_count;      // nodes of the stored grid copy
+    Grid_Node* grid;         // owned ("calc_21")
+    int32_t grid_angle;      // exposure angle of the grid
+    double grid_dx, grid_dy, grid_last_step;
+    int32_t point_count;     // temperature points
+    double* points;          // owned, rows of 4: number from 101, y, z (cm), temperature
+    int32_t zone_count;
+    double* zone_values[2];  // owned, one double per zone each
+    double reductions[4];    // damaged depths of the hot outline: upper, lower, +y side, -y side, cm
+    // Concrete temperature values.
+    double zone_temperature, zone_kc;
+    double concrete_temperature, concrete_kc;
+    double theta_M, kc_M, M_y, M_z;
+    // Hot concrete values.
+    double hot_strength, hot_strain, hot_modulus, hot_tensile;
+    double hot_shrinkage_magnitude, hot_creep, hot_shrinkage_strain;
+    double hot_eps_cu, thermal_strain, curvature, curvature_direction;
+    double net_width, net_height;    // cm
+    double admissible_utilisation;   // column check
+    double raised_total;             // cm², area added by the column check
 };
 
 struct Calc21_Set_Result {
@@ -201,9 +280,13 @@ struct Calc21_Record {
     int32_t min_eccentricity;
     int32_t member_type;
     int32_t arrangement_choice;
-    double min_reinforcement;
-    double further_value;
+    double min_reinforcement; // generation 1: mode 1-3 above 0.1; generation 0: the minimum (cm² or %)
+    double max_reinforcement; // cm², or % with its switch
     double given_stirrups;
+    int32_t min_percent;      // the minimum is given in %
+    int32_t max_percent;      // the maximum is given in %
+    Calc21_Check_Geometry geometry;
+    Calc21_Second_Steel second_steel;
     int32_t layer_count; // at most 63 for the check kinds
     Calc21_Layer layers[CALC21_LAYERS];
     Calc21_Fire fire;
@@ -230,11 +313,17 @@ struct Calc21_Record {
     // 10. Stress results: smallest concrete stress of the last pass, of the first pass, largest
     // concrete stress (linear mode), kN/m².
     double stress_results[3];
+    // 11. Fire data block.
+    Calc21_Fire_Data fire_data;
     // 12. Per-layer rows; 1-based values: 1-14 crack kind, 15-18 fatigue kind, 19-22 stress kind.
     double rows[CALC21_LAYERS][CALC21_ROW_VALUES];
     // 13. Combination indices per layer: [0] crack kind, [1] stress kind; three further pairs.
     int32_t row_index[CALC21_LAYERS][2];
     int32_t further_pairs[3][2];
+    // Names for the print: two tables of five entries of three strings.
+    char texts[2][5][3][101];
+    // Free bars per layer with a bar value above 0.1 (arrangement 3).
+    int32_t free_bar_counts[CALC21_LAYERS];
 };
 
 // Value v (1-based) of layer i's row.
@@ -259,3 +348,6 @@ int Alloc_Calc21_Results(Calc21_Set_Result** results, int n);
 void Free_Calc21_Results(Calc21_Set_Result** results);
 // All zero, shear values S3 and S13 -1.0.
 void Init_Calc21_Set_Result(Calc21_Set_Result* result);
+// Frees the grid copy, the temperature points and the zone arrays of the fire data block and
+// clears it.
+void Free_Calc21_Fire_Data(Calc21_Fire_Data* data);

@@ -11,6 +11,7 @@
 double Design_Areas_21[CALC21_LAYERS];
 double Seed_Areas_21[CALC21_LAYERS];
 int Working_Codes_21[CALC21_LAYERS];
+int Unreinforced_Section_21 = 0;
 double Tension_Eccentricity_21 = 0.2;
 double Compression_Eccentricity_21 = 0.3;
 

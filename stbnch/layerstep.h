@@ -35,6 +35,8 @@ void Layer_Arrangement_Step(int kind, int arrangement, Querschnittsgruppe* const
 extern double Design_Areas_21[CALC21_LAYERS];
 extern double Seed_Areas_21[CALC21_LAYERS];
 extern int Working_Codes_21[CALC21_LAYERS];
+// Set by the check-data preparation when the section carries no reinforcement (plain concrete).
+extern int Unreinforced_Section_21;
 // Relative eccentricity limits (x 100): tension 0.2, compression 0.3 (the engine sets 0.35 or 0.30).
 extern double Tension_Eccentricity_21;
 extern double Compression_Eccentricity_21;
