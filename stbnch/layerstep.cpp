@@ -77,6 +77,12 @@ int Safety_Factor_Step(const Calc21_Force_Set* set, double gamma, double factor,
     return 1;
 }
 
+Querschnittsgruppe* Calc21_Slot_Group(const Calc21_Record* r, Querschnittsgruppe* const* groups, int slot) {
+    if (!r || slot < 0) return nullptr;
+    if (r->kind == 4) return r->section && slot < Count_Querschnittsgruppen(r->section) ? Get_Querschnittsgruppe(r->section, slot) : nullptr;
+    return groups && slot <= CALC21_LAYERS ? groups[slot] : nullptr;
+}
+
 void Layer_Arrangement_Step(int kind, int arrangement, Querschnittsgruppe* const* groups, int firstBar,
                             int firstEdge, double N, double My, double Mz, int* a, int layers, int* codes,
                             double Ac, double Iy, double Iz, double yc, double zc, double* largest) {
@@ -160,9 +166,7 @@ namespace {
 constexpr int kScale = 18; // result: scale factor of the designed areas
 
 Querschnittsgruppe* Slot_Group(const Calc21_Record* r, Querschnittsgruppe* const* groups, int slot) {
-    if (slot < 0) return nullptr;
-    if (r->kind == 4) return r->section ? Get_Querschnittsgruppe(r->section, slot) : nullptr;
-    return groups ? groups[slot] : nullptr;
+    return Calc21_Slot_Group(r, groups, slot);
 }
 
 // Rounds a force to a whole number (5/9 added to the magnitude, truncated), sign kept.

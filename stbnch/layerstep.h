@@ -30,6 +30,10 @@ void Layer_Arrangement_Step(int kind, int arrangement, Querschnittsgruppe* const
                             int firstEdge, double N, double My, double Mz, int* a, int layers, int* codes,
                             double Ac, double Iy, double Iz, double yc, double zc, double* largest);
 
+// Group of a record slot: of the record's own section for a given section (kind 4), else of the
+// group table (CALC21_LAYERS + 1 entries); none beyond either.
+Querschnittsgruppe* Calc21_Slot_Group(const Calc21_Record* rec, Querschnittsgruppe* const* groups, int slot);
+
 // Work arrays of the engine, per layer: the design areas (cm², written by the set design), the
 // seed areas (cm², read) and the working design steps.
 extern double Design_Areas_21[CALC21_LAYERS];

@@ -1,6 +1,8 @@
 // Check-data preparation of the generation-21 member section check.
 #include "calc21prep.h"
 
+#include "memberset.h"
+
 #include "creep.h"
 #include "layerstep.h"
 #include "matcat.h"
@@ -17,85 +19,6 @@
 #include <memory>
 #include <string>
 
-namespace {
-
-// A 30 x 50 rectangle with four corner bars (axis distances 5 cm), C30/37 and B500 under
-// DIN 1045-1, check mode 0, two force sets; the arrays the preparation may replace are QRN's.
-struct PrepSet {
-    std::unique_ptr<Calc21_Record> rec = std::make_unique<Calc21_Record>();
-    Concrete_Material concrete{};
-    NadEc2Params annex{};
-    Calc21_Record& r = *rec;
-
-    explicit PrepSet(int steels = 4) {
-        Init_Calc21_Record_2(rec.get());
-        Material_Set& m = r.materials;
-        m.newerCode = 1;
-        NAD_EC2_Defaults(4, &annex);
-        concrete.classIndex = 9;
-        concrete.fck = 30;
-        concrete.fcm = 38;
-        concrete.fctm = 2.9;
-        concrete.Ecm = 33000;
-        concrete.density = 2400;
-        m.concretes = &concrete;
-        m.concreteCount = 1;
-        m.annex = &annex;
-        Steels(steels);
-        r.kind = 0;
-        r.arrangement = 1;
-        r.b = 30, r.h = 50;
-        for (double& a : r.a) a = 5;
-        r.layer_count = 4;
-        for (int i = 0; i < 4; i++) {
-            r.layers[i].number = i + 1;
-            r.layers[i].current_area = 50;
-            r.layers[i].bar_diameter = 16;
-        }
-        r.max_reinforcement = 4, r.max_percent = 1;
-        Alloc_Calc21_Data(&r.main_list.sets, 2);
-        r.main_list.count = 2;
-        r.main_list.sets[0].v[2] = 100;
-        r.main_list.sets[1].v[2] = -50;
-        Alloc_Calc21_Results(&r.results, 2);
-    }
-    ~PrepSet() {
-        Free_Calc21_Force_Sets(&r.main_list.sets);
-        Free_Calc21_Results(&r.results);
-        if (r.materials.steels) QRN_Free("test", __LINE__, "steels", r.materials.steels);
-        if (r.second_steel.austrian) QRN_Free("test", __LINE__, "option", r.second_steel.austrian);
-        Free_Calc21_Fire_Data(&r.fire_data);
-    }
-    PrepSet(const PrepSet&) = delete;
-    PrepSet& operator=(const PrepSet&) = delete;
-
-    void Steels(int n) {
-        Material_Set& m = r.materials;
-        if (m.steels) QRN_Free("test", __LINE__, "steels", m.steels);
-        m.steels = static_cast<Steel_Material*>(QRN_Calloc("test", __LINE__, "steels", n > 0 ? n : 1, sizeof(Steel_Material)));
-        m.steelCount = n;
-        for (int i = 0; i < n; i++) {
-            Steel_Material& s = m.steels[i];
-            s.classIndex = 4;
-            s.fyk = 500, s.ftk = 525, s.Es = 200000, s.eps_su = 25;
-            std::snprintf(s.name, sizeof s.name, " B500B    ");
-        }
-    }
-
-    // Runs the preparation and returns its messages.
-    std::string Run(int* ret = nullptr) {
-        FILE* f = std::tmpfile();
-        const int x = Prepare_Member_Check(rec.get(), f);
-        if (ret) *ret = x;
-        std::string text;
-        std::rewind(f);
-        for (int c; (c = std::fgetc(f)) != EOF;) text += char(c);
-        std::fclose(f);
-        return text;
-    }
-};
-
-} // namespace
 
 TEST(PrepareMemberCheck, MessagesAndTheirConditions) {
     struct Row {
