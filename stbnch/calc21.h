@@ -138,6 +138,15 @@ struct Calc21_Shear {
     double flange[2];        // kind 4: the flange thicknesses that carry the lateral shear (cm)
 };
 
+// Input of check mode 3 (a given strain state): the neutral-axis angle (degrees) or first
+// strain value and two further values, the evaluation flag (1: the finer integration) and the
+// unreinforced option (the compressive resultant of the plain concrete).
+struct Calc21_Mode3 {
+    double values[3];
+    int32_t flag;
+    int32_t unreinforced;
+};
+
 // Options of the stress-limitation kind.
 struct Calc21_Stress {
     int32_t mode; // 1 main list composed, 2 stress list direct, 3 envelope; other: nothing
@@ -297,6 +306,7 @@ struct Calc21_Record {
     Calc21_Fatigue fatigue;
     Calc21_Shear shear;
     Calc21_Stress stress;
+    Calc21_Mode3 mode3;
     // 5. Further force lists: crack, fatigue, stress, fire mode 2.
     Calc21_Force_List crack_list, fatigue_list, stress_list, fire_list;
     // 6.

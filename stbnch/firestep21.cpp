@@ -37,17 +37,17 @@ bool Resize(T** block, int32_t* count, int n, const char* name) {
 
 bool Is_Steel_Group(const Querschnittsgruppe* g) { return g && g->line && Line_Typ_Kind(g->line->typ) == 2; }
 
-// The temperature points of the hot section's reinforcement: one per bar, ten per edge of an
-// edge-bar group (its start and the points at k/9 of its length), in the grid frame, numbered
-// from 101, temperature 0.
-void Temperature_Points(Calc21_Record* rec, Querschnitt* q, int angle) {
+} // namespace
+
+void Fill_Temperature_Points(Calc21_Record* rec, Querschnitt* q, int angle, bool barTemperatures) {
     Calc21_Fire_Data& fd = rec->fire_data;
     std::vector<double> rows;
     const int groups = Count_Querschnittsgruppen(q);
-    auto add = [&](double y, double z) {
+    auto add = [&](double y, double z, bool bar) {
         double x = 100.0 * y, v = 100.0 * z;
         Section_To_Grid_Coordinates(&x, &v, angle, 1, rec->b, rec->h);
-        rows.insert(rows.end(), {101.0 + static_cast<double>(rows.size() / 4), x, v, 0.0});
+        const double t = bar && barTemperatures && fd.grid ? Grid_Temperature_At(x, v, fd.grid_count, fd.grid) : 0.0;
+        rows.insert(rows.end(), {101.0 + static_cast<double>(rows.size() / 4), x, v, t});
     };
     for (int k = 0; k < groups; k++) {
         Querschnittsgruppe* g = Get_Querschnittsgruppe(q, k);
@@ -55,14 +55,14 @@ void Temperature_Points(Calc21_Record* rec, Querschnitt* q, int angle) {
         if (g->kind == GROUP_POINT) {
             for (int i = 0; i < Count_Point_Group_Items(g); i++) {
                 const Querschnittsknoten* n = Get_Point_Group_Item(g, i)->node;
-                add(n->y, n->z);
+                add(n->y, n->z, true);
             }
         } else if (g->kind == GROUP_LINE) {
             for (int i = 0; i < Count_Line_Group_Items(g); i++) {
                 const Querschnittskante* e = Get_Line_Group_Item(g, i)->edge;
                 for (int j = 0; j < 10; j++) {
                     const double t = j / 9.0;
-                    add((1 - t) * e->start->y + t * e->end->y, (1 - t) * e->start->z + t * e->end->z);
+                    add((1 - t) * e->start->y + t * e->end->y, (1 - t) * e->start->z + t * e->end->z, false);
                 }
             }
         }
@@ -72,8 +72,6 @@ void Temperature_Points(Calc21_Record* rec, Querschnitt* q, int angle) {
     if (Resize(&fd.points, &count, 4 * n, "temperature points")) std::copy(rows.begin(), rows.end(), fd.points);
     fd.point_count = fd.points ? n : 0;
 }
-
-} // namespace
 
 int Fire_Design_Member_Section(Calc21_Record* rec, int* groups) {
     if (groups) *groups = 0;
@@ -257,7 +255,7 @@ int Fire_Design_Member_Section(Calc21_Record* rec, int* groups) {
             }
         }
         fd.M_y = d.mx, fd.M_z = d.my;
-        if (q && (suppressed || !in.damaged_depth_switch)) Temperature_Points(rec, q, g.angle);
+        if (q && (suppressed || !in.damaged_depth_switch)) Fill_Temperature_Points(rec, q, g.angle, false);
         if (q) Release_Querschnitt(q);
         Free_Material_Record(&own);
         Free_Fire_Section_Data(&d);

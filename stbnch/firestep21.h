@@ -9,6 +9,8 @@
 
 #include "calc21.h"
 
+struct Querschnitt;
+
 // Places of the hot steel values in a layer's row (1-based): the layer's temperature, fyk ks,
 // fyk kp, Es kE and the initial strain (minus the steel's thermal strain).
 constexpr int HOT_ROW_TEMPERATURE = 23;
@@ -21,3 +23,9 @@ constexpr int HOT_ROW_STRAIN = 27;
 // user broke off the temperature run. groups receives the number of reinforcement groups. The
 // record's material set is never changed (the hot section is built on a private copy).
 int Fire_Design_Member_Section(Calc21_Record* record, int* groups);
+
+// The temperature points of a hot section's reinforcement into the record's table: one per bar,
+// ten per edge of an edge-bar group (its start and the points at k/9 of its length), in the grid
+// frame of the angle, numbered from 101; a bar takes the temperature of the record's stored grid
+// when barTemperatures is set, every other point 0.
+void Fill_Temperature_Points(Calc21_Record* record, Querschnitt* section, int angle, bool barTemperatures);

@@ -46,6 +46,7 @@ struct Engine21_Context {
     double width, height; // extents, cm
     double axis[4];       // cu, cl, c1, c2, cm
     const double* extra_moments;
+    int robust_first; // index of the first robustness set of the main list, -1 none
 };
 
 // Lever arm of one shear direction (1 vertical: height, cu, cl, My; 2 lateral: width, c1, c2,

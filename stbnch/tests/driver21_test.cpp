@@ -1,0 +1,91 @@
+// Member check driver and engine of the generation-21 section checks, end to end on the 30 x 50
+// cm rectangle with four corner bars (axis distances 5 cm), DIN 1045-1, C30/37 and B500B.
+#include "driver21.h"
+
+#include "chain21.h"
+#include "engine21.h"
+#include "memberset.h"
+#include "workfile.h"
+#include "xdarcurrent.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// Runs the driver with a message file and returns its text.
+std::string Run_Driver(Calc21_Record* r, int* ret) {
+    FILE* f = std::tmpfile();
+    *ret = CheckMemberGen21(r, f, 0);
+    std::string text;
+    std::rewind(f);
+    for (int c; (c = std::fgetc(f)) != EOF;) text += char(c);
+    std::fclose(f);
+    return text;
+}
+
+void One_Set(PrepSet& s, double N, double My, double Mz) {
+    Calc21_Record& r = s.r;
+    Alloc_Calc21_Data(&r.main_list.sets, 1);
+    Alloc_Calc21_Results(&r.results, 1);
+    r.main_list.count = 1;
+    r.main_list.sets[0].v[0] = 1.0, r.main_list.sets[0].v[1] = N, r.main_list.sets[0].v[2] = My, r.main_list.sets[0].v[3] = Mz;
+}
+
+} // namespace
+
+// My = 200 kNm: the design gives 11.33 cm² in the two lower layers (5.67 each, as the set design
+// of the layer steps by hand), column 7 equal to column 0; gross values A = 0.15 m², Iy = b h³/12
+// = 31.25 and Iz = h b³/12 = 11.25 (m⁴ x 1e4), directly and by the three evaluations.
+TEST(CheckMemberGen21, BendingDesignEndToEnd) {
+    for (int kind : {0, 1}) {
+        Section_Analysis_Kind = kind;
+        PrepSet s;
+        One_Set(s, 0, 200, 0);
+        s.r.arrangement_choice = 1; // the layers by My
+        int ret = -9;
+        const std::string text = Run_Driver(&s.r, &ret);
+        ASSERT_EQ(ret, 0) << text;
+        const Calc21_Record& r = s.r;
+        EXPECT_NEAR(r.Ac, 0.15, 1e-9) << kind;
+        EXPECT_NEAR(r.Iy, 31.25, 1e-5 * 31.25) << kind;
+        EXPECT_NEAR(r.Iz, 11.25, 1e-5 * 11.25) << kind;
+        EXPECT_NEAR(r.summary[0][SUMMARY_DESIGN] + r.summary[1][SUMMARY_DESIGN], 11.33, 0.005 * 11.33) << kind;
+        EXPECT_NEAR(r.summary[0][SUMMARY_DESIGN], r.summary[1][SUMMARY_DESIGN], 1e-6);
+        EXPECT_NEAR(r.summary[2][SUMMARY_DESIGN], 0.0, 1e-9);
+        for (int i = 0; i < 4; i++) EXPECT_DOUBLE_EQ(r.summary[i][SUMMARY_TOTAL], r.summary[i][SUMMARY_DESIGN]);
+        EXPECT_NEAR(r.total_area, 11.33, 0.005 * 11.33);
+        EXPECT_EQ(Get_Current_Querschnitt(), nullptr); // no released section stays current
+    }
+    Section_Analysis_Kind = 0;
+}
+
+// Kind 3 and a negative kind end in the section error before any evaluation; two concrete
+// materials too, and the temporary lists of the section prints are removed.
+TEST(CheckMemberGen21, SectionErrors) {
+    for (int kind : {3, -1}) {
+        PrepSet s;
+        One_Set(s, 0, 100, 0);
+        s.r.kind = kind;
+        int ret = -9;
+        const std::string text = Run_Driver(&s.r, &ret);
+        EXPECT_EQ(ret, 1) << kind;
+        EXPECT_NE(text.find(" Fehler beim Querschnitterstellen !"), std::string::npos) << text;
+    }
+    PrepSet s;
+    One_Set(s, 0, 100, 0);
+    Concrete_Material two[2] = {s.concrete, s.concrete};
+    s.r.materials.concretes = two;
+    s.r.materials.concreteCount = 2;
+    FILE* f = Fopen_Work("_TPR.oli", "w");
+    if (f) std::fclose(f);
+    int ret = -9;
+    const std::string text = Run_Driver(&s.r, &ret);
+    EXPECT_EQ(ret, 1);
+    EXPECT_EQ(Access_Work("_TPR.oli"), 0);
+    s.r.materials.concretes = &s.concrete;
+    s.r.materials.concreteCount = 1;
+}
