@@ -7,6 +7,9 @@
 #include "memberset.h"
 #include "workfile.h"
 #include "xdarcurrent.h"
+#include "dru_brand.h"
+#include "vemowin/input.h"
+#include "vemowin/ui.h"
 
 #include <gtest/gtest.h>
 
@@ -88,4 +91,59 @@ TEST(CheckMemberGen21, SectionErrors) {
     EXPECT_EQ(Access_Work("_TPR.oli"), 0);
     s.r.materials.concretes = &s.concrete;
     s.r.materials.concreteCount = 1;
+}
+
+// On the designed areas: the verification pass (stress limitation at 1000 MN/m²) keeps them, the safety check gives 1.00, the
+// given strain state of the design gives back N = 0 and My = 200 kNm (0.5 %).
+TEST(CheckMemberGen21, PassesOnTheDesignedAreas) {
+    PrepSet d;
+    One_Set(d, 0, 200, 0);
+    d.r.arrangement_choice = 1;
+    int ret = -9;
+    ASSERT_EQ(0, (Run_Driver(&d.r, &ret), ret));
+    double areas[4];
+    for (int i = 0; i < 4; i++) areas[i] = d.r.summary[i][SUMMARY_DESIGN];
+    const Calc21_Set_Result design = d.r.results[0];
+    for (int mode : {4, 1, 3}) {
+        PrepSet s;
+        One_Set(s, 0, 200, 0);
+        Calc21_Record& r = s.r;
+        r.check_mode = mode;
+        for (int i = 0; i < 4; i++) r.layers[i].given_area = areas[i];
+        // The verification pass needs a serviceability check: the stress limitation with a steel
+        // limit the design stays below.
+        if (mode == 4) r.stress.mode = 1, r.stress.steel_limit = 1000, r.stress.tension_switch = 1;
+        if (mode == 3) {
+            r.mode3.values[0] = design.axis_angle;
+            r.mode3.values[1] = design.strains[0];
+            r.mode3.values[2] = design.strains[2];
+        }
+        const std::string text = Run_Driver(&r, &ret);
+        ASSERT_EQ(ret, 0) << mode << text;
+        if (mode == 4) {
+            for (int i = 0; i < 4; i++) EXPECT_NEAR(r.summary[i][SUMMARY_TOTAL], areas[i], 1e-9) << i;
+        } else if (mode == 1) {
+            EXPECT_NEAR(r.safety_or_fire, 1.0, 0.01);
+        } else {
+            EXPECT_NEAR(r.mode3_results[0], 0.0, 0.005 * 200);
+            EXPECT_NEAR(r.mode3_results[1], 200.0, 0.005 * 200);
+        }
+    }
+}
+
+// A scripted Esc during the temperature run of the hot section ends the check: only the abort
+// message, and -1.
+TEST(CheckMemberGen21, AbortOfTheTemperatureRun) {
+    PrepSet s;
+    One_Set(s, 0, 100, 0);
+    Calc21_Fire& f = s.r.fire;
+    f.hot_section = 1, f.hot_run = 1;
+    f.exposed = 15, f.duration = 30, f.zones = 3, f.density = 2300, f.emissivity = 0.7, f.moisture = 1.5;
+    plat::Input_Push_Key(27);
+    plat::Message_Push_Answer(1);
+    int ret = -9;
+    const std::string text = Run_Driver(&s.r, &ret);
+    EXPECT_EQ(ret, -1) << text;
+    EXPECT_EQ(text, " Programmabbruch durch den Anwender !\n");
+    EXPECT_EQ(Get_Current_Querschnitt(), nullptr);
 }
