@@ -2,6 +2,7 @@
 #include "fire21.h"
 
 #include "brand.h"
+#include "calc21prep.h"
 #include "chain21.h"
 #include "firecol.h"
 #include "firestep21.h"
@@ -66,7 +67,9 @@ void Hot_Materials(Calc21_Record* r, Material_Set* hot, int* concreteOption, int
     }
     c.classIndex = 30;
     c.fck = c.fcd = fd.hot_strength;
-    c.eps_c2 = c.eps_cu = -fd.hot_strain;
+    // The rising branch ends at the hot strain value, the law at the hot ultimate strain.
+    c.eps_c2 = -fd.hot_strain;
+    c.eps_cu = fd.hot_eps_cu > fd.hot_strain ? -fd.hot_eps_cu : -fd.hot_strain;
     c.Ecm = fd.hot_modulus;
     c.fctm = fd.hot_tensile;
     c.shrinkageMagnitude = fd.hot_shrinkage_magnitude;
@@ -164,7 +167,8 @@ int Hot_Section_Analysis(Calc21_Record* r, Querschnitt* cold, const Engine21_Con
             if (r->layers[i].activity == 0) Hot_Bar_Areas[i] = 0.0;
     }
     // 13. Reinforcement ratio in %.
-    const double AcCm2 = r->Ac * 1e4;
+    // The hot run comes before the gross values of the engine: the area from the dimensions.
+    const double AcCm2 = (r->Ac > 0.0 ? r->Ac : Gross_Area_21(r)) * 1e4;
     double sum = 0;
     for (int i = 0; i < n; i++) sum += r->layers[i].current_area;
     const double rho = AcCm2 > 0 ? std::min(sum, AcCm2) / AcCm2 * 100.0 : 0.0;
@@ -236,7 +240,7 @@ int Column_Fire_Resistance_21(Calc21_Record* r, const Engine21_Context* e) {
     for (int i = 0; i < n; i++) start[i] = std::max(r->summary[i][SUMMARY_TOTAL], 0.0);
     const double bmin = std::min(r->b, r->h), bmax = std::max(r->b, r->h);
     const double axis = *std::min_element(r->a, r->a + 4);
-    const double AcCm2 = r->Ac * 1e4;
+    const double AcCm2 = (r->Ac > 0.0 ? r->Ac : Gross_Area_21(r)) * 1e4;
     const Steel_Material* steel = m.steelCount > 0 ? &m.steels[0] : nullptr;
     const Concrete_Material* concrete = m.concreteCount > 0 ? &m.concretes[0] : nullptr;
     Querschnittsgruppe* const* table = e->table;
