@@ -147,3 +147,67 @@ TEST(CheckMemberGen21, AbortOfTheTemperatureRun) {
     EXPECT_EQ(text, " Programmabbruch durch den Anwender !\n");
     EXPECT_EQ(Get_Current_Querschnitt(), nullptr);
 }
+
+// Kinds and arrangements: the design under My = 150 kNm, then on its areas the safety check
+// (the design's areas just carry the set: 1.00), the verification pass (areas kept) and the
+// given strain state of the design (My back within 0.5 %).
+TEST(CheckMemberGen21, KindsAndArrangementsInEveryMode) {
+    const struct {
+        const char* what;
+        int kind, arrangement;
+    } rows[] = {
+        {"rectangle, bar pairs", 0, 0}, {"rectangle, four bars", 0, 1}, {"rectangle, faces", 0, 2},
+        {"rectangle, free bars", 0, 3}, {"T-beam", 1, 0},           {"I-beam", 2, 0},
+    };
+    auto shape = [](PrepSet& s, int kind, int arrangement) {
+        Calc21_Record& r = s.r;
+        r.kind = kind, r.arrangement = arrangement;
+        if (kind >= 1) r.bf = 80, r.hf = 15;
+        if (kind == 2) r.bu = 50, r.hu = 12;
+        if (arrangement == 3) {
+            const double y[4] = {-10, 10, 10, -10}, z[4] = {20, 20, -20, -20};
+            r.free_bar_count = 4;
+            for (int k = 0; k < 4; k++) {
+                r.free_bars[k] = Calc21_Free_Bar{};
+                r.free_bars[k].layer = k + 1, r.free_bars[k].y = y[k], r.free_bars[k].z = z[k];
+                r.free_bars[k].bar_value = 1;
+            }
+        }
+    };
+    for (const auto& c : rows) {
+        PrepSet d;
+        shape(d, c.kind, c.arrangement);
+        One_Set(d, 0, 150, 0);
+        d.r.arrangement_choice = 1;
+        int ret = -9;
+        std::string text = Run_Driver(&d.r, &ret);
+        ASSERT_EQ(ret, 0) << c.what << text;
+        ASSERT_GT(d.r.total_area, 0.5) << c.what;
+        double areas[CALC21_LAYERS] = {};
+        for (int i = 0; i < d.r.layer_count; i++) areas[i] = d.r.summary[i][SUMMARY_DESIGN];
+        const Calc21_Set_Result design = d.r.results[0];
+        for (int mode : {1, 4, 3}) {
+            PrepSet s;
+            shape(s, c.kind, c.arrangement);
+            One_Set(s, 0, 150, 0);
+            Calc21_Record& r = s.r;
+            r.check_mode = mode;
+            for (int i = 0; i < r.layer_count; i++) r.layers[i].given_area = areas[i];
+            if (mode == 4) r.stress.mode = 1, r.stress.steel_limit = 1000, r.stress.tension_switch = 1;
+            if (mode == 3) {
+                r.mode3.values[0] = design.axis_angle;
+                r.mode3.values[1] = design.strains[0];
+                r.mode3.values[2] = design.strains[2];
+            }
+            text = Run_Driver(&r, &ret);
+            ASSERT_EQ(ret, 0) << c.what << " mode " << mode << text;
+            if (mode == 1) {
+                EXPECT_NEAR(r.safety_or_fire, 1.0, 0.01) << c.what;
+            } else if (mode == 4) {
+                for (int i = 0; i < r.layer_count; i++) EXPECT_NEAR(r.summary[i][SUMMARY_TOTAL], areas[i], 1e-9) << c.what;
+            } else {
+                EXPECT_NEAR(r.mode3_results[1], 150.0, 0.005 * 150) << c.what;
+            }
+        }
+    }
+}
