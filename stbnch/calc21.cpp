@@ -40,6 +40,8 @@ void Init_Calc21_Record(Calc21_Record* r) {
     for (int32_t& s : r->option_switches) s = 1;
     r->crack = Calc21_Crack{};
     r->fatigue = Calc21_Fatigue{};
+    r->shear = Calc21_Shear{};
+    r->mode3 = Calc21_Mode3{};
     r->stress = Calc21_Stress{};
     std::memset(r->free_bar_counts, 0, sizeof r->free_bar_counts);
 }

@@ -113,6 +113,40 @@ struct Calc21_Fatigue {
     double status; // -3: check not made
 };
 
+// Shear inputs of the check sub-record: the switches and options of the shear and torsion design
+// per force set, the strut values and the section values for shear.
+struct Calc21_Shear {
+    int32_t check;           // shear and torsion are designed
+    int32_t resultant;       // 1: one run for the resultant shear; the state lever arm
+    int32_t option3;
+    int32_t stirrup_grade;   // copied to the shear design's stirrup grade
+    int32_t check_min;       // copied to its minimum-reinforcement switch
+    int32_t strut_angle_old; // degrees, DIN 1045 (1988)
+    int32_t option7;
+    int32_t old_principal;   // DIN 1045 (1988): the principal-stress option
+    int32_t strut_limit;     // strut-limit switch
+    int32_t old_x_from_d;    // DIN 1045 (1988): the x/d option
+    int32_t use_vmin;
+    int32_t theta_fixed;
+    double strut_angle;      // degrees, newer codes
+    double cot_limit;        // upper limit of cot theta; at or below 0.001 counts as 3.0
+    double longitudinal;     // cm²; above 0.001 replaces the longitudinal sum of the check
+    double t_ef;             // cm, handed to the shear design
+    double bw, h;            // kind 4: effective web width and height for shear (cm)
+    double axis[4];          // axis distances for shear: upper, lower, +y, -y (cm)
+    double web[2];           // kind 4: the web widths that carry the vertical shear (cm)
+    double flange[2];        // kind 4: the flange thicknesses that carry the lateral shear (cm)
+};
+
+// Input of check mode 3 (a given strain state): the neutral-axis angle (degrees) or first
+// strain value and two further values, the evaluation flag (1: the finer integration) and the
+// unreinforced option (the compressive resultant of the plain concrete).
+struct Calc21_Mode3 {
+    double values[3];
+    int32_t flag;
+    int32_t unreinforced;
+};
+
 // Options of the stress-limitation kind.
 struct Calc21_Stress {
     int32_t mode; // 1 main list composed, 2 stress list direct, 3 envelope; other: nothing
@@ -270,7 +304,9 @@ struct Calc21_Record {
     int32_t option_switches[3];
     Calc21_Crack crack;
     Calc21_Fatigue fatigue;
+    Calc21_Shear shear;
     Calc21_Stress stress;
+    Calc21_Mode3 mode3;
     // 5. Further force lists: crack, fatigue, stress, fire mode 2.
     Calc21_Force_List crack_list, fatigue_list, stress_list, fire_list;
     // 6.

@@ -111,4 +111,131 @@ TEST(FatigueKind21, EngineShearStatus) {
     EXPECT_EQ(-1, t.rec->fatigue.a_sw_required);
 }
 
+// Stirrups and struts of the 30 x 50 section under Vz (value 11, depth b = 30 with d = 25 cm,
+// width 50 cm), EN 1992-1-1 recommended: cot theta 2.5, z = 0.9 d, tan theta_fat = sqrt(tan
+// theta) (6.8.2): z_f = z / sqrt(0.4); V_Rd,max = b z nu1 f_cd / (cot + tan) with nu1 = 0.6 (1 -
+// f_ck/250) and f_cd 17; the strut stress |V| / V_Rd,max nu f_cd against f_cd,fat = 14.96.
+struct ShearFatigue : FatigueSet {
+    ShearFatigue() {
+        Calc21_Fatigue& o = rec->fatigue;
+        o.shear = 1;
+        o.iterate = 0;
+        o.delta_sigma_stirrup = 100;
+    }
+    // Combinations without bending and with the shear forces Vz.
+    Calc21_Force_List* Shear(std::initializer_list<double> vz) {
+        sets.clear();
+        for (double v : vz) {
+            Calc21_Force_Set s{};
+            s.v[10] = v;
+            sets.push_back(s);
+        }
+        list = Calc21_Force_List{0, static_cast<int32_t>(sets.size()), sets.data()};
+        return &list;
+    }
+};
+
+constexpr double kZ = 0.9 * 250;                                     // mm
+constexpr double kNu = 0.6 * (1 - 30.0 / 250.0);                     // 0.528
+const double kZf = kZ / std::sqrt(0.4);                              // mm
+const double kVRdmax = 500 * kZ * kNu * 17 / (2.5 + 0.4) / 1000;     // kN
+constexpr double kFcdFat = 1.0 * 1.0 * (0.85 * 30 / 1.5) * (1 - 0.12); // 14.96
+
+TEST(FatigueKind21, StirrupRangeAndStrutsByHand) {
+    for (int iterate : {0, 1}) {
+        ShearFatigue t;
+        Calc21_Fatigue& o = t.rec->fatigue;
+        o.iterate = iterate;
+        o.concrete = 1;
+        o.a_sw_in = 5.0;
+        double areas[4] = {2, 2, 2, 2};
+        ASSERT_EQ(0, t.Run(t.Shear({100, 50}), areas)) << iterate;
+        // sigma_w = V / (a_sw z_f) in N/mm²: a_sw 5 cm²/m = 0.5 mm²/mm.
+        double hi = 100e3 / (0.5 * kZf), lo = 50e3 / (0.5 * kZf);
+        const double Dw = 100 / 1.15, ratio = (hi - lo) / Dw;
+        ASSERT_GT(ratio, 1.0);
+        double asw = 5.0;
+        if (iterate) asw *= ratio, hi /= ratio, lo /= ratio;
+        EXPECT_NEAR(o.a_sw_required, asw, 1e-3 * asw) << iterate;
+        EXPECT_NEAR(o.stirrup_extremes[0][0], hi, 1e-3 * hi) << iterate;
+        EXPECT_NEAR(o.stirrup_extremes[0][1], lo, 1e-3 * lo) << iterate;
+        EXPECT_EQ(o.stirrup_extremes[1][0], 0.0); // no Vy
+        EXPECT_EQ(o.stirrup_extremes[1][1], 0.0);
+        const double fw = kNu * 17;
+        EXPECT_NEAR(o.strut_extremes[0][0], 100 / kVRdmax * fw, 1e-3);
+        const double emax = 100 / kVRdmax * 17 / kFcdFat, q = 50 / kVRdmax * 17 / kFcdFat;
+        EXPECT_NEAR(o.strut_ratio, emax / (0.5 + 0.45 * q), 1e-3) << iterate;
+        t.ExpectFactorsRestored();
+    }
+}
+
+// The strut limit 0.5 + 0.45 sigma_min / f above 0.9 is capped at 0.9 and the check goes on.
+TEST(FatigueKind21, StrutLimitIsCapped) {
+    ShearFatigue t;
+    Calc21_Fatigue& o = t.rec->fatigue;
+    o.concrete = 1;
+    o.a_sw_in = 10.0;
+    double areas[4] = {2, 2, 2, 2};
+    ASSERT_EQ(0, t.Run(t.Shear({340, 300}), areas));
+    const double q = 300 / kVRdmax * 17 / kFcdFat;
+    ASSERT_GT(0.5 + 0.45 * q, 0.9);
+    EXPECT_NEAR(o.strut_ratio, 340 / kVRdmax * 17 / kFcdFat / 0.9, 1e-3);
+}
+
+// Without stirrups (concrete method 1) the shear force against V_Rd,c of 6.2.2 on the layers of
+// the tension side (all four: 16 cm²): C 0.18/1.5, k = 1 + sqrt(200/250), rho = 16/(50 x 25).
+TEST(FatigueKind21, ShearForceCriterionWithoutStirrups) {
+    const double k = 1 + std::sqrt(200.0 / 250), rho = 16.0 / (50 * 25);
+    const double VRdc = 0.18 / 1.5 * k * std::cbrt(100 * rho * 30) * 500 * 250 / 1000;
+    const struct {
+        double v1, v2, ratio;
+    } rows[] = {
+        {60, 30, 60 / VRdc / (0.5 + 0.45 * 30 / VRdc)},
+        {30, 60, 60 / VRdc / (0.5 + 0.45 * 30 / VRdc)},
+        {60, -30, 60 / VRdc / (0.5 - 30 / VRdc)},
+        {60, -50, -1.0}, // |V_min| / V_R,min above 0.499
+    };
+    for (const auto& c : rows) {
+        ShearFatigue t;
+        Calc21_Fatigue& o = t.rec->fatigue;
+        o.concrete = 1, o.concrete_method = 1;
+        o.a_sw_in = 0.0;
+        double areas[4] = {4, 4, 4, 4};
+        ASSERT_EQ(0, t.Run(t.Shear({c.v1, c.v2}), areas));
+        EXPECT_NEAR(o.strut_ratio, c.ratio, 2e-3) << c.v1 << " " << c.v2;
+        EXPECT_NEAR(o.strut_extremes[0][0], VRdc, 1e-3 * VRdc);
+        EXPECT_EQ(o.a_sw_required, 0.0);
+    }
+    // A given longitudinal reinforcement replaces the layers: 8 cm².
+    ShearFatigue t;
+    Calc21_Fatigue& o = t.rec->fatigue;
+    o.concrete = 1, o.concrete_method = 1, o.given_tension = 8.0;
+    double areas[4] = {4, 4, 4, 4};
+    ASSERT_EQ(0, t.Run(t.Shear({60, 30}), areas));
+    const double VRdc8 = 0.18 / 1.5 * k * std::cbrt(100 * 8.0 / (50 * 25) * 30) * 500 * 250 / 1000;
+    EXPECT_NEAR(o.strut_extremes[0][0], VRdc8, 1e-3 * VRdc8);
+}
+
+// Nothing to check: negative stirrups, or none without the concrete switch; a section the shear
+// design cannot take (no edge distance): -1 and result 1.
+TEST(FatigueKind21, ShearPartSkipsAndRefuses) {
+    {
+        ShearFatigue t;
+        t.rec->fatigue.a_sw_in = 0.0;
+        double areas[4] = {2, 2, 2, 2};
+        ASSERT_EQ(0, t.Run(t.Shear({100, 50}), areas));
+        EXPECT_EQ(t.rec->fatigue.a_sw_required, 0.0);
+        EXPECT_EQ(t.rec->fatigue.stirrup_extremes[0][0], 0.0);
+    }
+    {
+        ShearFatigue t;
+        t.rec->fatigue.a_sw_in = 5.0;
+        t.rec->a[1] = 0.0;
+        double areas[4] = {2, 2, 2, 2};
+        EXPECT_EQ(1, t.Run(t.Shear({100, 50}), areas));
+        EXPECT_EQ(t.rec->fatigue.a_sw_required, -1.0);
+        t.ExpectFactorsRestored();
+    }
+}
+
 } // namespace
