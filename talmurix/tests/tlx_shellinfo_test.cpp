@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -12,6 +14,9 @@
 #include <vector>
 
 #include "tlx_capture.h"
+#include "tlx_shell_fixture.h"
+#include "vemogrft/olitable.h"
+#include "vemowin/core.h"
 #include "tlx_frame.h"
 #include "tlx_layer.h"
 #include "tlx_library.h"
@@ -373,6 +378,33 @@ TEST_F(ShellInfo, NodesTheirElementsAnglesAndValues) {
     n.values.valueRow = nullptr;
 }
 
+// The elements meeting at a node, from the last of its list to the first; a vertex without
+// element is left out.
+TEST_F(ShellInfo, NodesListTheirElementsLastFirst) {
+    FEShellNode n(5, {0, 0, 0}, nullptr);
+    FEShellVertex v[4] = {FEShellVertex(1, {0, 0, 0}, {0, 0}, 2), FEShellVertex(2, {0, 0, 0}, {0, 0}, 2),
+                          FEShellVertex(3, {0, 0, 0}, {0, 0}, 2), FEShellVertex(4, {0, 0, 0}, {0, 0}, 2)};
+    FEShellQuadrilateral e[3];
+    for (int i = 0; i < 3; ++i) {
+        e[i].FEViewObjectDesc::number = 10 + i;
+        v[i].setOwner(&e[i]);
+    }
+    for (FEShellVertex& x : v) Link_Attach(n.vertexNodes, x.link);
+    ASSERT_EQ(n.linkCount(), 4);
+    std::vector<std::string> elements;
+    for (const std::string& r : Rows(n))
+        if (r.rfind("R2", 0) == 0) elements.push_back(r);
+    // Attached 1, 2, 3, 4: the list holds 4 first (as the viewer's node list does), so the
+    // table runs 1, 2, 3 (4 has no element).
+    ASSERT_EQ(n.linkAt(0), &v[3]);
+    const std::vector<std::string> expect = {"R2 1 [Element 10]", "R2 2 [Element 11]",
+                                             "R2 3 [Element 12]"};
+    EXPECT_EQ(elements.size(), 3u);
+    EXPECT_EQ(elements, expect);
+    EXPECT_EQ(Row_Numbers(n), (std::vector<int>{0, 1, 2, 2, 2}));
+    for (FEShellVertex& x : v) x.setOwner(nullptr);
+}
+
 TEST_F(ShellInfo, SupportNodesSpringsAndReactions) {
     FEShellConstraintNode s(7, {0, 0, 0}, nullptr);
     const float springs[6] = {-1, -1, -1, 0, 0, 0};
@@ -539,6 +571,90 @@ TEST(ShellInfoFormats, ShippedEntriesConsumeTheirArgumentListsExactly) {
                 << e.key << " row " << r.first << ": " << Table_Get_Column_Title(f, r.first);
     }
     Clear_Table_Formats();
+}
+
+std::vector<double> Numbers_After(const std::string& row, size_t from) {
+    std::vector<double> out;
+    std::istringstream in(row.substr(from));
+    for (double v; in >> v;) out.push_back(v);
+    return out;
+}
+
+// The chain's square plate (4 m × 4 m, q = 5 kN/m², simply supported on four lines) with its
+// load case current.
+TEST_F(ShellInfo, SquarePlateTablesOfTheChainsResults) {
+    ReadExample e("square");
+    ASSERT_NE(e.world, nullptr) << "the calculation chain did not run";
+    LayerRead values(*e.world, e.dir + "/QUADL001.tlx", 2);
+    ASSERT_TRUE(values.good);
+    Viewer_Frame.systemWorld = e.world;
+    On_Layer(2);
+    FEShellVertex* middle = nullptr;
+    Walk(e.world, [&](Geometric* o) {
+        auto* v = As<FEShellVertex>(o);
+        if (v && std::fabs(v->x - 2) < 1e-4 && std::fabs(v->y - 2) < 1e-4) middle = v;
+    });
+    ASSERT_NE(middle, nullptr);
+    const auto rows = Rows(*middle);
+    ASSERT_EQ(rows.size(), 4u);  // rows 0, 1, 3, 4: no bedding
+    EXPECT_EQ(rows[0], "R0 2 2 0.2 0");
+    int32_t s = 0;
+    auto text = [&](int32_t q) {
+        return std::string("[") + formatNumber(middle->pointValue(s, q, nullptr), 0, 6, 4, 3, nullptr) + "]";
+    };
+    EXPECT_EQ(rows[1].find("R1 " + text(52)), 0u) << rows[1];
+    EXPECT_NE(rows[1].find("-0.255"), std::string::npos) << rows[1];  // uz in mm
+    EXPECT_EQ(rows[2].find("R3 " + text(59) + " " + text(60) + " " + text(61)), 0u) << rows[2];
+    EXPECT_EQ(rows[3].find("R4 " + text(62) + " " + text(63)), 0u) << rows[3];
+
+    // Statics of the load: 16 m² × 5 kN/m² = 80 kN down, carried by the supports.
+    const auto component = Rows(*e.world);
+    ASSERT_EQ(component.size(), 1u);
+    const std::vector<double> sums = Numbers_After(component[0], 2);
+    ASSERT_EQ(sums.size(), 12u);
+    const double expect[12] = {0, 0, 80, 0, 0, 0, 0, 0, 80, 0, 0, -80};
+    for (int i = 0; i < 12; ++i) EXPECT_NEAR(sums[size_t(i)], expect[i], 1e-3) << i;
+
+    FEShellPosition* position = nullptr;
+    std::vector<FEShellLine*> lines;
+    Walk(e.world, [&](Geometric* o) {
+        if (auto* p = As<FEShellPosition>(o)) position = p;
+        if (auto* l = As<FEShellLine>(o)) lines.push_back(l);
+    });
+    ASSERT_NE(position, nullptr);
+    EXPECT_EQ(Rows(*position), (std::vector<std::string>{"R0 64 81 16"}));
+    ASSERT_EQ(lines.size(), 4u);
+    for (FEShellLine* l : lines) {
+        const auto all = Lines(*l);
+        ASSERT_GE(all.size(), 2u);
+        EXPECT_NEAR(Numbers_After(all[1], 4).back(), 4.0, 1e-4) << all[1];  // cell (1, 0): length
+        EXPECT_EQ(Rows(*l).back(), "R5 [frei] [frei] [fest] [frei] [frei] [frei]");
+    }
+
+    // Mode 2: the table in the "Informationen" sheet (headless: its PDF), no work file left.
+    namespace fs = std::filesystem;
+    Clear_Table_Formats();
+    ASSERT_EQ(Load_Table_Formats(SUITE_TEST_DATA "/../../data/FWTABLES.DEF"), 1);
+    const fs::path temp = fs::path(::testing::TempDir()) / "info_mode2";
+    fs::remove_all(temp);
+    fs::create_directories(temp);
+    const char* savedTemp = std::getenv("TEMP");
+    const std::string saved = savedTemp ? savedTemp : "";
+    setenv("TEMP", temp.c_str(), 1);
+    InfoContext ctx{nullptr, 0, nullptr};
+    EXPECT_TRUE(middle->showInfo(2, &ctx));
+    const std::string sheet = Last_OLITable_Sheet_Path();
+    EXPECT_NE(sheet.find("Informationen"), std::string::npos) << sheet;
+    EXPECT_TRUE(fs::exists(sheet)) << sheet;
+    EXPECT_EQ(fs::path(sheet).parent_path(), temp);  // just written into the fresh folder
+    int work = 0;
+    for (const auto& f : fs::directory_iterator(temp))
+        if (f.path().filename().string().rfind("QRN", 0) == 0) ++work;
+    EXPECT_EQ(work, 0);
+    if (savedTemp) setenv("TEMP", saved.c_str(), 1);
+    else unsetenv("TEMP");
+    fs::remove_all(temp);
+    Viewer_Frame.systemWorld = nullptr;
 }
 
 } // namespace
