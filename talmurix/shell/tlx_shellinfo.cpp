@@ -94,6 +94,21 @@ bool Info_Begin(int mode, void* context, const char* key, PassOn passOn, bool& r
     return true;
 }
 
+// The common start of the tables whose other modes and missing key go to the generic info.
+struct Info_Start {
+    TableFormat* f = nullptr;
+    std::FILE* out = nullptr;
+    bool result = true;
+    bool go = false;
+    Info_Start(Geometric* g, int mode, void* context, const char* key) {
+        auto passOn = [&] {
+            g->Geometric::showInfo(mode, context);
+            return true;
+        };
+        go = Info_Begin(mode, context, key, passOn, result, f, out);
+    }
+};
+
 // Cell (2, 0): the current layer's title and name, else empty.
 void Layer_Title_Cell(TableFormat* format) {
     Table_Clear_Cell(format, 2, 0);
@@ -183,14 +198,10 @@ void Member_Head(const Geometric* member, const ShellMemberFields& m, TableForma
 
 template <class Member>
 bool Line_Info(Member* line, const char* key, int mode, void* context) {
-    bool result = true;
-    TableFormat* f = nullptr;
-    std::FILE* out = nullptr;
-    auto passOn = [&] {
-        line->Geometric::showInfo(mode, context);
-        return true;
-    };
-    if (!Info_Begin(mode, context, key, passOn, result, f, out)) return result;
+    const Info_Start start(line, mode, context, key);
+    if (!start.go) return start.result;
+    TableFormat* f = start.f;
+    std::FILE* out = start.out;
     Member_Head(line, *line, f, out);
     if (line->furtherValue != 0) Row(f, 4, out, {Real_Arg(line->furtherValue)});
     const char* s[6];
@@ -205,14 +216,10 @@ bool Line_Info(Member* line, const char* key, int mode, void* context) {
 template <class Member, class Group>
 bool Group_Info(Group* group, int32_t count, bool deep, const char* key, int mode,
                 void* context) {
-    bool result = true;
-    TableFormat* f = nullptr;
-    std::FILE* out = nullptr;
-    auto passOn = [&] {
-        group->Geometric::showInfo(mode, context);
-        return true;
-    };
-    if (!Info_Begin(mode, context, key, passOn, result, f, out)) return result;
+    const Info_Start start(group, mode, context, key);
+    if (!start.go) return start.result;
+    TableFormat* f = start.f;
+    std::FILE* out = start.out;
     const Caption c(group);
     Cell(f, 0, 0, {Text_Arg(c.text), Text_Arg(Name_Of(group))});
     Cell(f, 1, 0, {Int_Arg(count)});
@@ -226,14 +233,10 @@ bool Group_Info(Group* group, int32_t count, bool deep, const char* key, int mod
 
 template <class Element>
 bool Element_Info(Element* e, int corners, int mode, void* context) {
-    bool result = true;
-    TableFormat* f = nullptr;
-    std::FILE* out = nullptr;
-    auto passOn = [&] {
-        e->Geometric::showInfo(mode, context);
-        return true;
-    };
-    if (!Info_Begin(mode, context, "FEShellElementInfo", passOn, result, f, out)) return result;
+    const Info_Start start(e, mode, context, "FEShellElementInfo");
+    if (!start.go) return start.result;
+    TableFormat* f = start.f;
+    std::FILE* out = start.out;
     const Caption c(e);
     const Geometric* owner = e->ownerConst();
     Cell(f, 0, 0, {Text_Arg(c.text), Int_Arg(owner ? owner->getNumber() : 0)});
@@ -283,14 +286,10 @@ bool FEShellQuadrilateral::showInfo(int mode, void* context) {
 }
 
 bool FEShellPosition::showInfo(int mode, void* context) {
-    bool result = true;
-    TableFormat* f = nullptr;
-    std::FILE* out = nullptr;
-    auto passOn = [&] {
-        Geometric::showInfo(mode, context);
-        return true;
-    };
-    if (!Info_Begin(mode, context, "FEShellPositionInfo", passOn, result, f, out)) return result;
+    const Info_Start start(this, mode, context, "FEShellPositionInfo");
+    if (!start.go) return start.result;
+    TableFormat* f = start.f;
+    std::FILE* out = start.out;
     const Caption c(this);
     Cell(f, 0, 0, {Text_Arg(c.text), Text_Arg(Name_Of(this))});
     Write_Table_To_Print(f, out, 0);
@@ -301,15 +300,10 @@ bool FEShellPosition::showInfo(int mode, void* context) {
 }
 
 bool FEShellPositionGroup::showInfo(int mode, void* context) {
-    bool result = true;
-    TableFormat* f = nullptr;
-    std::FILE* out = nullptr;
-    auto passOn = [&] {
-        Geometric::showInfo(mode, context);
-        return true;
-    };
-    if (!Info_Begin(mode, context, "FEShellPositionGroupInfo", passOn, result, f, out))
-        return result;
+    const Info_Start start(this, mode, context, "FEShellPositionGroupInfo");
+    if (!start.go) return start.result;
+    TableFormat* f = start.f;
+    std::FILE* out = start.out;
     const Caption c(this);
     Cell(f, 0, 0, {Text_Arg(c.text), Text_Arg(Name_Of(this))});
     Cell(f, 1, 0, {Int_Arg(memberCount)});
@@ -325,15 +319,11 @@ bool FEShellPositionGroup::showInfo(int mode, void* context) {
 
 bool FEShellView::showInfo(int mode, void* context) {
     const ResultKind r(Current_Result_Code(-1));
-    bool result = true;
-    TableFormat* f = nullptr;
-    std::FILE* out = nullptr;
-    auto passOn = [&] {
-        Geometric::showInfo(mode, context);
-        return true;
-    };
     const char* key = r.envelope() ? "FEShellViewExtrInfo" : "FEShellViewInfo";
-    if (!Info_Begin(mode, context, key, passOn, result, f, out)) return result;
+    const Info_Start start(this, mode, context, key);
+    if (!start.go) return start.result;
+    TableFormat* f = start.f;
+    std::FILE* out = start.out;
     Layer_Title_Cell(f);
     static const int32_t single[12] = {1001, 1004, 1007, 1002, 1005, 1008,
                                        1018, 1019, 1020, 1000, 1003, 1006};
@@ -361,14 +351,10 @@ TLX_SHELL_MEMBER_INFO(FEShellLine, "FEShellLineInfo")
 TLX_SHELL_MEMBER_INFO(FEShellJoint, "FEShellJointInfo")
 
 bool FEShellBeam::showInfo(int mode, void* context) {
-    bool result = true;
-    TableFormat* f = nullptr;
-    std::FILE* out = nullptr;
-    auto passOn = [&] {
-        Geometric::showInfo(mode, context);
-        return true;
-    };
-    if (!Info_Begin(mode, context, "FEShellBeamInfo", passOn, result, f, out)) return result;
+    const Info_Start start(this, mode, context, "FEShellBeamInfo");
+    if (!start.go) return start.result;
+    TableFormat* f = start.f;
+    std::FILE* out = start.out;
     Member_Head(this, *this, f, out);
     if (referenceAngle != rotationAngle) Row(f, 4, out, {Real_Arg(referenceAngle - rotationAngle)});
     if (rotationAngle != 0) Row(f, 5, out, {Real_Arg(rotationAngle)});
