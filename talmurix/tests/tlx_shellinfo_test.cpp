@@ -476,6 +476,55 @@ TEST_F(ShellInfo, VertexTablesChooseTheirRows) {
     Viewer_Frame.systemWorld = nullptr;
 }
 
+// Which design quantity goes into which row: the vertex's value row holds at index i the value
+// i, so quantity q of a verification layer (kind 10, design values from index q − 68) shows
+// as q − 68, of an extreme-value layer (kind 6, from index q − 83) as q − 83 — where the
+// vertex's mask gives it a value: 95 to 98 (130 to 133) need bit 0x2, so with 0x40002d they
+// show 0, as the vertex answers them.
+TEST_F(ShellInfo, PlateVerificationRowsCarryTheirQuantities) {
+    FEPlate3DView plate;
+    Viewer_Frame.systemWorld = &plate;
+    FEShellVertex v(9, {1, 2, 0}, {1, 2}, 2);
+    float row[80];
+    for (int i = 0; i < 80; ++i) row[i] = float(i);
+    v.values.valueRow = row;
+    v.values.valueCount = 80;
+    v.values.valueMask = 0x40002d;
+    v.valueCode = 1;
+    struct Case {
+        int32_t code, shift;
+        std::vector<std::vector<int32_t>> quantities;  // rows 12, 25 … 30 in their order
+    };
+    const Case cases[] = {
+        {10510, 68, {{95, 96}, {97, 98}, {91, 92}, {93, 94}, {86, 87}, {88, 89}, {90}, {99, 100}, {101, 102}}},
+        {10506, 83, {{128, 129}, {130, 131}, {124, 125}, {126, 127}, {119, 120}, {121, 122}, {123}, {132, 133}, {134, 135}}},
+    };
+    const int rows[9] = {25, 26, 27, 28, 14, 15, 24, 29, 30};
+    for (const Case& c : cases) {
+        On_Layer(c.code);
+        std::vector<std::string> design;
+        for (const std::string& r : Rows(v)) {
+            const int n = std::stoi(r.substr(1));
+            if (n != 0 && n != 1 && n != 3 && n != 4 && n != 12 && n != 64 && n != 6 && n != 13)
+                design.push_back(r);
+        }
+        ASSERT_EQ(design.size(), 9u) << c.code;
+        for (int k = 0; k < 9; ++k) {
+            std::string expect = "R" + std::to_string(rows[k]);
+            for (int32_t q : c.quantities[size_t(k)]) {
+                int32_t state = 0;
+                const bool valued = v.pointValue(state, q, nullptr) != 0 || state == 1;
+                const bool needsShear = (q >= 95 && q <= 98) || (q >= 128 && q <= 131);
+                EXPECT_EQ(valued, !needsShear) << q;
+                expect += " " + std::to_string(needsShear ? 0 : q - c.shift);
+            }
+            EXPECT_EQ(design[size_t(k)], expect) << c.code;
+        }
+    }
+    v.values.valueRow = nullptr;
+    Viewer_Frame.systemWorld = nullptr;
+}
+
 TEST_F(ShellInfo, FoldedPlateBeddingTexts) {
     FEShellView folded;
     Viewer_Frame.systemWorld = &folded;
