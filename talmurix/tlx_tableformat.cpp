@@ -327,9 +327,9 @@ bool Format_Table_Args(char* out, size_t size, const char* format, const TableAr
 
 namespace {
 
-void Report_Unfit(const TableFormat* format, const char* what, int i) {
-    std::printf("Tabellenformat %s: %s %d passt nicht zu seinen Werten\n", format->key.c_str(),
-                what, i);
+void Report_Unfit(const TableFormat* format, const std::string& what) {
+    std::printf("Tabellenformat %s: %s passt nicht zu seinen Werten\n", format->key.c_str(),
+                what.c_str());
 }
 
 } // namespace
@@ -340,7 +340,7 @@ int Table_Set_Cell_Args(TableFormat* format, int row, int column, const TableArg
     if (!c->hasFormat) return 1;
     char buf[1000];
     if (!Format_Table_Args(buf, sizeof buf, c->format.c_str(), args, n)) {
-        Report_Unfit(format, "Kopfzelle", row * 100 + column);
+        Report_Unfit(format, "Kopfzelle " + std::to_string(row) + "," + std::to_string(column));
         c->text.clear();
         return 0;
     }
@@ -352,7 +352,7 @@ int Write_Table_Row(TableFormat* format, int i, std::FILE* file, const TableArg*
     if (!format || !file || i < 0 || i >= int(format->columns.size())) return 0;
     char buf[2000];
     if (!Format_Table_Args(buf, sizeof buf, format->columns[size_t(i)].text.c_str(), args, n)) {
-        Report_Unfit(format, "Zeile", i);
+        Report_Unfit(format, "Zeile " + std::to_string(i));
         return 0;
     }
     return std::fprintf(file, "%s\n", buf) < 0 ? 0 : 1;

@@ -552,7 +552,7 @@ TEST_F(ShellInfo, MissingEntriesAndBadFormats) {
     EXPECT_FALSE(p.showInfo(1, &none));
     // A row with %s for a double, %n, one conversion too many: refused, named, left out.
     std::ofstream f(path, std::ios::binary);
-    f << "#FEShellPositionInfo\n 1 0 0\n \x03\x03 C00 %s %s\n 0 0\n 0 0\n 0\n -1 0 0 1 0 0 0 3\n"
+    f << "#FEShellPositionInfo\n 1 0 0\n \x03\x03 C00 %s %d\n 0 0\n 0 0\n 0\n -1 0 0 1 0 0 0 3\n"
          "R0 %d %d %s\nR1 %f %f%n\nR2 %f %f %f\n";
     f.close();
     Clear_Table_Formats();
@@ -562,7 +562,7 @@ TEST_F(ShellInfo, MissingEntriesAndBadFormats) {
     ::testing::internal::CaptureStdout();
     EXPECT_TRUE(Rows(t).empty());
     const std::string said = ::testing::internal::GetCapturedStdout();
-    for (const char* row : {"Zeile 0", "Zeile 1", "Zeile 2"}) {
+    for (const char* row : {"Kopfzelle 0,0", "Zeile 0", "Zeile 1", "Zeile 2"}) {
         EXPECT_NE(said.find(std::string("FEShellPositionInfo: ") + row), std::string::npos)
             << said;
     }
