@@ -103,8 +103,8 @@ void DeformationProps::calcRange() {
             minZ = r.zmin, maxZ = r.zmax;
         }
     }
-    const QuantityDesc* d = static_cast<const QuantityDesc*>(entry->data);
-    if (d && Quantity_Factor(d) != 0) valueFactor = Quantity_Factor(d);
+    const auto* d = static_cast<const DeformationQuantityDesc*>(entry->data);
+    if (d && d->factor != 0) valueFactor = d->factor;
 }
 
 void DeformationProps::calcScale() {

@@ -7,6 +7,7 @@
 
 #include "qrnstream.h"
 #include "tlx_geometric.h"
+#include "tlx_quantdesc.h"
 #include "workfile.h"
 
 namespace {
@@ -33,7 +34,6 @@ int calls = 0;
 bool first_plane = false;
 Quaternion current_rotation = {1, 0, 0, 0};
 Vec3 current_origin = {0, 0, 0};
-void* props_slot = nullptr;
 const PlanePositionHooks* hooks = nullptr;
 
 const char Plane_3D_Text[] = "<3D>";
@@ -41,7 +41,7 @@ const Vec3 Zero = {0, 0, 0};
 
 PlaneDesc New_Desc(int32_t flags) {
     PlaneDesc d{};
-    d.owner = &props_slot;
+    d.owner = &Plane_Props_Current;
     d.id = -1;
     d.rotation = &Quaternion_Identity;
     d.origin = &Zero;

@@ -1,6 +1,6 @@
-// STAND-IN until the presentation, the registry and the frame land: the view and its system
-// properties as far as the paint-pass order reads them, the current plane and frame
-// presentations, the registry's menu-list tables of the shell (318) and membrane (284) model
+// STAND-IN until the presentation, the registry and the frame land: the plane presentation as
+// far as the paint-pass order and the trees read it, the current plane and frame presentations
+// (the frame presentation is tlx_frameprops'), the registry's menu-list tables of the shell (318) and membrane (284) model
 // kinds (first entry the plane node, last none, the others plain lists of two rows), and the
 // frame's reader and writer of the menu states. They go when their owners land.
 // State: Current_Plane_Props, Current_Frame_Props, the two tables.
@@ -11,20 +11,12 @@
 
 #include "tlx_sellist.h"
 
-struct SystemProps {
-    uint32_t flags = 0, flags2 = 0;
-    int32_t displayMode = 0;  // low four bits
-};
-struct ViewProps {
-    uint32_t flags = 0;
-    SystemProps* system = nullptr;
-};
+class FrameProps;
 struct TreeSelection;
 struct PlaneProps {
     uint32_t options = 0;  // bit 0: plane display off
     TreeSelection* treeSelection = nullptr;  // the tree selection the plane shows, not owned
 };
-struct FrameProps {};
 extern PlaneProps* Current_Plane_Props;
 extern FrameProps* Current_Frame_Props;
 

@@ -69,8 +69,10 @@ bool Conversion_Letters(const char* f, std::string& letters) {
 bool Letters_Are(const std::string& letters, const char* kinds) {
     if (letters.size() > std::strlen(kinds)) return false;
     for (size_t i = 0; i < letters.size(); ++i) {
-        bool text = letters[i] == 's', real = std::strchr("fFeEgGaA", letters[i]) != nullptr;
-        if (kinds[i] == 's' ? !text : !real) return false;
+        const bool text = letters[i] == 's',
+                   real = std::strchr("fFeEgGaA", letters[i]) != nullptr,
+                   integer = std::strchr("diuxXoc", letters[i]) != nullptr;
+        if (kinds[i] == 's' ? !text : kinds[i] == 'd' ? !integer : !real) return false;
     }
     return true;
 }

@@ -54,7 +54,7 @@ int Write_Value_Row(std::FILE* file, const TableFormat* format, int line, const 
                     int ni, const float* floats, int nf, const int32_t* statuses);
 
 // Whether a printf format from a file takes at most the given arguments in order: 's' a text,
-// 'f' a double, nothing else.
+// 'f' a double, 'd' an int, nothing else (no %n, no '*').
 bool Format_Takes(const char* format, const char* kinds);
 
 // A status that is neither a value nor a missing value without error: it stops a table.

@@ -6,13 +6,17 @@
 #include "tlx_shellmember.h"
 #include "tlx_shellnode.h"
 #include "tlx_shellpos.h"
+#include "tlx_sysprops.h"
+#include "tlx_view.h"
 
 int32_t Next_Paint_Pass_Shell(const ViewProps* view, int32_t k) {
-    const SystemProps none;
-    const SystemProps& s = view && view->system ? *view->system : none;
-    const bool frameOn = view && (view->flags & 0x40000) && Current_Frame_Props;
-    const bool lineMarks = ((s.flags | s.flags2) & 0x800000) != 0;
-    const bool modeThree = (s.displayMode & 0xF) == 3;
+    // The system display's two switch words and its display kinds (low four bits: the
+    // member display, 3 = lines).
+    const SystemProps* s = view ? view->systemProps : nullptr;
+    const uint32_t flags = s ? s->displayFlags : 0, flags2 = s ? s->displayFlags2 : 0;
+    const bool frameOn = view && (view->viewFlags & 0x40000) && Current_Frame_Props;
+    const bool lineMarks = ((flags | flags2) & 0x800000) != 0;
+    const bool modeThree = s && (s->displayKinds & 0xF) == 3;
     auto after3 = [&]() -> int32_t {
         if (lineMarks) return 4 + (frameOn ? 1 : 0);
         return frameOn ? 5 : 8;
@@ -20,7 +24,7 @@ int32_t Next_Paint_Pass_Shell(const ViewProps* view, int32_t k) {
     switch (k) {
     case 0: return !Current_Plane_Props || (Current_Plane_Props->options & 1) ? 10 : 1;
     case 1:
-        if (((s.flags & (0x800000 | 0x40000)) || (s.flags2 & 0x800000)) && !modeThree && !frameOn)
+        if (((flags & (0x800000 | 0x40000)) || (flags2 & 0x800000)) && !modeThree && !frameOn)
             return 3;
         return after3();
     case 3: return after3();

@@ -11,6 +11,8 @@
 #include "tlx_geometric.h"
 #include "tlx_presstand.h"
 
+struct ViewProps;
+
 // The pass after the previous one (0: the first); 0 when no pass follows.
 int32_t Next_Paint_Pass_Shell(const ViewProps* view, int32_t previous);
 

@@ -10,6 +10,7 @@
 #include "tlx_shellnode.h"
 #include "tlx_shellpos.h"
 #include "tlx_triangle.h"
+#include "tlx_vgridprops.h"
 
 namespace {
 
@@ -149,14 +150,15 @@ const T* Find_Id(const T (&table)[N], int32_t id) {
 // The list of plain numbers: at most eight values of the list, each with its status.
 void Draw_Default_List(const SymbolPlace& at, const VertexGridProps* p, const Point* const c[3],
                        const Vec2& l) {
-    if (!(p->flags & 0x80) || !p->valueList || p->valueCount < 1) return;
-    const int m = std::min<int32_t>(p->valueCount, 8);
+    const int32_t* list = p->valueSet ? p->valueSet->quantities : nullptr;
+    if (!(p->flags & Grid_Numbers) || !list || p->componentCount < 1) return;
+    const int m = std::min<int32_t>(p->componentCount, 8);
     float values[8];
     int32_t statuses[8];
     bool any = false;
     for (int i = 0; i < m; ++i) {
         bool present = false;
-        values[i] = Element_Linear_Value(c, l, p->valueList[i], &present);
+        values[i] = Element_Linear_Value(c, l, list[i], &present);
         statuses[i] = present ? Value_Delivered : Value_Nothing;
         any = any || present;
     }
@@ -166,7 +168,7 @@ void Draw_Default_List(const SymbolPlace& at, const VertexGridProps* p, const Po
 void Draw_Symbol(const SymbolPlace& at, const VertexGridProps* p, const Point* const c[3],
                  const Vec2& l) {
     if (!p) return;
-    const int32_t id = p->quantity;
+    const int32_t id = p->quantityId;
     bool ok = true;
     auto L = [&](int32_t k) {
         bool present = false;

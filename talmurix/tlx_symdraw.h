@@ -1,21 +1,14 @@
-// STAND-IN until the presentation lands: the vertex-grid display properties as far as the
-// element symbols read them, and call recorders of the presentation's drawing primitives
-// (value crosses, labelled directions, vector values, value tables, in the plane and on the
-// screen). Each call is appended to Drawn_Symbols; nothing is drawn. They go when the
+// STAND-IN until the presentation's plane-view primitives land: call recorders of the
+// presentation's drawing primitives (value crosses, labelled directions, vector values, value
+// tables, in the plane and on the screen), which read the vertex-grid properties of
+// tlx_vgridprops. Each call is appended to Drawn_Symbols; nothing is drawn. They go when the
 // presentation lands. State: Drawn_Symbols, Current_3D_Output.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-// Read by the symbol drawers: the quantity id, the flag word (0x80: the value list as
-// numbers), the value list and its count.
-struct VertexGridProps {
-    int32_t quantity = 0;
-    uint32_t flags = 0;
-    const int32_t* valueList = nullptr;
-    int32_t valueCount = 0;
-};
+struct VertexGridProps;
 
 enum class SymbolKind { Cross, Directions, Vector, Table };
 

@@ -7,6 +7,8 @@
 #include <map>
 #include <memory>
 
+#include "tlx_restable.h"
+
 namespace {
 
 std::map<std::string, std::unique_ptr<TableFormat>> formats;
@@ -281,4 +283,77 @@ int Write_Table_End(const TableFormat* format, std::FILE* file) {
     if (!Write_Cells(format->closing[0], file) || !Write_Cells(format->closing[1], file)) return 0;
     if (format->head[0] < 0 && std::fputs("#END_OF_TEXT\n", file) < 0) return 0;
     return 1;
+}
+
+bool Format_Table_Args(char* out, size_t size, const char* format, const TableArg* args, int n) {
+    if (!out || size == 0) return false;
+    out[0] = 0;
+    if (!format) return false;
+    std::string kinds;
+    for (int k = 0; k < n; ++k) kinds += args[k].kind;
+    if (!Format_Takes(format, kinds.c_str())) return false;
+    // Piece by piece: each conversion printed on its own with its one argument, the length
+    // modifiers dropped, so that no argument is read as another type.
+    std::string text;
+    int next = 0;
+    char piece[1024];
+    for (const char* p = format; *p;) {
+        if (*p != '%') {
+            text += *p++;
+            continue;
+        }
+        if (p[1] == '%') {
+            text += '%';
+            p += 2;
+            continue;
+        }
+        std::string spec = "%";
+        ++p;
+        while (*p && std::strchr("-+ #0'123456789.", *p)) spec += *p++;
+        while (*p && std::strchr("hlLqjzt", *p)) ++p;
+        const char letter = *p++;
+        spec += letter;
+        if (next >= n) return false;
+        const TableArg& a = args[next++];
+        int w = a.kind == 'd'   ? std::snprintf(piece, sizeof piece, spec.c_str(), int(a.i))
+                : a.kind == 'f' ? std::snprintf(piece, sizeof piece, spec.c_str(), a.d)
+                                : std::snprintf(piece, sizeof piece, spec.c_str(), a.s);
+        if (w < 0) return false;
+        text += piece;
+    }
+    std::snprintf(out, size, "%s", text.c_str());
+    return true;
+}
+
+namespace {
+
+void Report_Unfit(const TableFormat* format, const std::string& what) {
+    std::printf("Tabellenformat %s: %s passt nicht zu seinen Werten\n", format->key.c_str(),
+                what.c_str());
+}
+
+} // namespace
+
+int Table_Set_Cell_Args(TableFormat* format, int row, int column, const TableArg* args, int n) {
+    TableCell* c = format ? Cell(format->rows, 3, row, column) : nullptr;
+    if (!c) return 0;
+    if (!c->hasFormat) return 1;
+    char buf[1000];
+    if (!Format_Table_Args(buf, sizeof buf, c->format.c_str(), args, n)) {
+        Report_Unfit(format, "Kopfzelle " + std::to_string(row) + "," + std::to_string(column));
+        c->text.clear();
+        return 0;
+    }
+    c->text = buf;
+    return 1;
+}
+
+int Write_Table_Row(TableFormat* format, int i, std::FILE* file, const TableArg* args, int n) {
+    if (!format || !file || i < 0 || i >= int(format->columns.size())) return 0;
+    char buf[2000];
+    if (!Format_Table_Args(buf, sizeof buf, format->columns[size_t(i)].text.c_str(), args, n)) {
+        Report_Unfit(format, "Zeile " + std::to_string(i));
+        return 0;
+    }
+    return std::fprintf(file, "%s\n", buf) < 0 ? 0 : 1;
 }

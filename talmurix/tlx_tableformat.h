@@ -56,6 +56,30 @@ bool Table_Header_Cell_Of(const TableFormat* format, int index, int* row, int* c
 const char* Table_Get_Column_Title(const TableFormat* format, int i);
 int Table_Set_Cell_Format_2(TableFormat* format, int block, int column, ...);
 
+// One argument of a row or cell format from the file: kind 'd' an int, 'f' a double, 's' a text.
+struct TableArg {
+    char kind;
+    int32_t i;
+    double d;
+    const char* s;
+};
+inline TableArg Int_Arg(int32_t v) { return {'d', v, 0, nullptr}; }
+inline TableArg Real_Arg(double v) { return {'f', 0, v, nullptr}; }
+inline TableArg Text_Arg(const char* v) { return {'s', 0, 0, v ? v : ""}; }
+
+// The format text with the arguments, into at most size − 1 characters: only when the format
+// takes at most these arguments, in their order and kinds (length modifiers are ignored, %n
+// and '*' refused); false otherwise, the text then empty.
+bool Format_Table_Args(char* out, size_t size, const char* format, const TableArg* args, int n);
+// Heading cell (row, column) from its format part with the arguments, checked as above; a cell
+// without a format part keeps its text (1). 0 for a cell out of range and for a format that
+// does not fit (reported with key and cell, the cell then empty).
+int Table_Set_Cell_Args(TableFormat* format, int row, int column, const TableArg* args, int n);
+// Row template i with the arguments and a line break; 0 when i is out of range, the write
+// fails, or the template does not fit the arguments (reported with key and row, nothing
+// written).
+int Write_Table_Row(TableFormat* format, int i, std::FILE* file, const TableArg* args, int n);
+
 // "\n#SHOWTABLE\n" (unless noKeyword) and the head; 0 when a write fails.
 int Write_Table_To_Print(const TableFormat* format, std::FILE* file, int noKeyword);
 int Write_Table_Header_Rows(const TableFormat* format, std::FILE* file);

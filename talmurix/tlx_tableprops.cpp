@@ -5,6 +5,7 @@
 
 #include "tlx_binary.h"
 #include "tlx_geometric.h"
+#include "tlx_quantdesc.h"
 #include "tlx_record.h"
 #include "tlx_thing.h"
 #include "vemowin/core.h"
@@ -246,6 +247,11 @@ void Create_Table_Props() {
     if (!Result_Table_Props) Result_Table_Props = new TableProps("", 0x1, 0, 0);
     if (!Line_Table_Props) Line_Table_Props = new TableProps("", 0x9, 0, 0);
     if (!Component_Table_Props) Component_Table_Props = new TableProps("", 0x41, 3, 0);
+    // The registry's table descriptors reach the objects through their slots.
+    Table_Props_Area = Result_Table_Props;
+    Table_Props_Line = Table_Props_Cut = Table_Props_Support_Line = Table_Props_Joint_Line =
+        Line_Table_Props;
+    Table_Props_Objects = Component_Table_Props;
 }
 
 TableProps* Table_Props_Slot(int slot) {

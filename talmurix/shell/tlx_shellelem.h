@@ -18,6 +18,7 @@ public:
     explicit FEShellTriangle(std::istream& in) : FEViewAreaTri3D(in) {}
     explicit FEShellTriangle(std::streambuf& channel) : FEViewAreaTri3D(channel) {}
     char* typeNameInto(char* buffer, int size) const override;
+    bool showInfo(int mode, void* context) override;
 };
 
 class FEShellQuadrilateral : public FEViewAreaQuad3D {
@@ -29,6 +30,7 @@ public:
     explicit FEShellQuadrilateral(std::istream& in) : FEViewAreaQuad3D(in) {}
     explicit FEShellQuadrilateral(std::streambuf& channel) : FEViewAreaQuad3D(channel) {}
     char* typeNameInto(char* buffer, int size) const override;
+    bool showInfo(int mode, void* context) override;
 };
 
 // The corner-and-edge word of an element of n corners from its corner codes a(i) and the codes

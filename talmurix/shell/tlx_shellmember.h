@@ -70,6 +70,7 @@ struct ShellLineFields : ShellMemberFields {
         void storeText(std::ostream& out) const override;                                     \
         void storeBinary(std::streambuf& channel) const override;                             \
         char* typeNameInto(char* buffer, int size) const override;                            \
+        bool showInfo(int mode, void* context) override;                                      \
         void setPlacement(const float* placement12) { resetTo(placement12); }                 \
         void updateLabelPoint();                                                              \
         float scalarValue(int32_t& state, int32_t quantity, int32_t options) const override; \
@@ -113,6 +114,7 @@ struct ShellChainCounts {
         using FEViewPosition::storeText;                                                      \
         using FEViewPosition::storeBinary;                                                    \
         char* typeNameInto(char* buffer, int size) const override;                            \
+        bool showInfo(int mode, void* context) override;                                      \
         void countMembers();                                                                  \
     };
 TLX_SHELL_CHAIN(FEShellBeamGroup)
@@ -133,6 +135,7 @@ TLX_SHELL_CHAIN(FEShellJointGroup)
         void storeText(std::ostream& out) const override;                                     \
         void storeBinary(std::streambuf& channel) const override;                             \
         char* typeNameInto(char* buffer, int size) const override;                            \
+        bool showInfo(int mode, void* context) override;                                      \
     };
 TLX_SHELL_FREE_GROUP(FEShellBeamFreeGroup)
 TLX_SHELL_FREE_GROUP(FEShellLineFreeGroup)

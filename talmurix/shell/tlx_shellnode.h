@@ -75,6 +75,7 @@ public:
     void writeBinary(std::streambuf& channel) const;
 
     char* typeNameInto(char* buffer, int size) const override;
+    bool showInfo(int mode, void* context) override;
     // rotation := Rz(angles[0]) · Ry(angles[1]) · Rx(angles[2]), angles in degrees.
     void updateRotation();
     void bindValues(const FEViewWorld* world, int32_t table, int32_t index) {
@@ -105,6 +106,7 @@ public:
     void writeBinary(std::streambuf& channel) const;
 
     char* typeNameInto(char* buffer, int size) const override;
+    bool showInfo(int mode, void* context) override;
     // 450 + i: row[i]; 474 to 476 the coordinates; 477 to 482 the springs (state 8 when free);
     // then as a node.
     float scalarAt(int32_t& state, int32_t quantity, int32_t options) const override;
@@ -160,6 +162,7 @@ public:
     void writeBinary(std::streambuf& channel) const;
 
     char* typeNameInto(char* buffer, int size) const override;
+    bool showInfo(int mode, void* context) override;
     void bindValues(const FEViewWorld* world, int32_t table, int32_t index, int32_t code) {
         values.bind(world, table, index);
         valueCode = world ? code : 0;

@@ -65,6 +65,7 @@ public:
     void storeBinary(std::streambuf& channel) const override;
 
     char* typeNameInto(char* buffer, int size) const override;
+    bool showInfo(int mode, void* context) override;
     TLX_SHELL_PLANE_MAPS
     // 306 the area; 307 to 311 reinforcement masses from the integrals of 152 to 155 and 293.
     float scalarValue(int32_t& state, int32_t quantity, int32_t options) const override;
@@ -94,6 +95,7 @@ public:
     void storeBinary(std::streambuf& channel) const override;
 
     char* typeNameInto(char* buffer, int size) const override;
+    bool showInfo(int mode, void* context) override;
     TLX_SHELL_PLANE_MAPS
 };
 

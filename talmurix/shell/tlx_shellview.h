@@ -59,6 +59,7 @@ public:
 
     virtual const char* componentTypeName() const { return "3D-Faltwerk"; }
     char* typeNameInto(char* buffer, int size) const override;
+    bool showInfo(int mode, void* context) override;
     void worldHook() override;
     void setKind(int32_t kind) { componentKind = kind; }
 

@@ -18,7 +18,7 @@ namespace {
 
 // Displacements in mm over a structure whose diagonal is 10 m.
 struct Displacements {
-    QuantityDesc desc{nullptr, nullptr, Quantity_Word_Of(1000)};
+    DeformationQuantityDesc desc{nullptr, 7, 1000, nullptr};
     One_Row_List list{"u\0mm\0ux\0uy\0uz", 7, &desc};
     Structure structure{Box_Of(0, 0, 0, 6, 8, 0)};
     Displacements() { structure.vectors = Box_Of(-0.001f, 0, -0.002f, 0.0005f, 0.001f, 0); }
@@ -65,7 +65,7 @@ TEST(DeformationProps, ZeroDeformationsScaleOneAndStampOnlyOnChange) {
 
 TEST(DeformationProps, NegativeFactorTurnsTheExtremeVectors) {
     Displacements m;
-    m.desc.word = Quantity_Word_Of(-1000);
+    m.desc.factor = -1000;
     DeformationProps d("", 0x0B, 3);
     d.update(&m.structure, &m.list);
     Vec3 lo = Deformation_Lower_Vector(d), hi = Deformation_Upper_Vector(d);
@@ -74,7 +74,7 @@ TEST(DeformationProps, NegativeFactorTurnsTheExtremeVectors) {
     EXPECT_FLOAT_EQ(hi.x, 0.001f);
     EXPECT_FLOAT_EQ(hi.z, 0.002f);
     EXPECT_FLOAT_EQ(Deformation_Scale(d), 0.5f);
-    m.desc.word = 0;  // no factor: 1
+    m.desc.factor = 0;  // no factor: 1
     d.refresh(Deform_Range_Pending);
     EXPECT_EQ(d.valueFactor, 1);
     EXPECT_FLOAT_EQ(Deformation_Lower_Vector(d).z, -0.002f);

@@ -11,9 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include "tlx_layer.h"
 #include "tlx_library.h"
 #include "tlx_objtext.h"
 #include "tlx_shellview.h"
+#include "tlx_test_util.h"
 #include "tlx_textstream.h"
 
 // The root object of a system file's text, or none; the stream's state after the root object
@@ -154,3 +156,48 @@ inline std::string World_Of(std::initializer_list<std::string> members) {
     for (const std::string& m : members) s += m;
     return s + "5 0 0 0 0 0\n";
 }
+
+// The system file of the example after the chain ran on it, read as the frame reads it.
+struct ReadExample {
+    std::string dir, text;
+    SystemRead read;
+    std::unique_ptr<Thing> owner;
+    FEShellView* world = nullptr;
+    std::string printed;
+    explicit ReadExample(const std::string& name) {
+        dir = Run_Example(name);
+        if (dir.empty()) return;
+        std::string id;
+        for (const char* ids : {"QUAD", "ZWEI", "WAND", "FALT", "PLAT", "BALK"})
+            if (!File_Text(dir + "/" + ids + "syst.tlx").empty()) id = ids;
+        text = File_Text(dir + "/" + id + "syst.tlx");
+        testing::internal::CaptureStdout();
+        read = Read_System_Text(text);
+        printed = testing::internal::GetCapturedStdout();
+        owner.reset(read.root);
+        world = As<FEShellView>(static_cast<Geometric*>(
+            read.root ? read.root->castTo(&Geometric::descriptor) : nullptr));
+    }
+};
+
+// The layer file of a load case as the layer reads it: the header word and version, the
+// number record and the title, then the component's values with the layer type's code.
+struct LayerRead {
+    std::string text, printed;
+    bool good = false;
+    LayerRead(FEShellView& world, const std::string& path, int32_t code) {
+        text = File_Text(path);
+        std::istringstream in(text, std::ios::binary);
+        std::string word;
+        int version = 0;
+        in >> word >> version;
+        char tag[100];
+        Read_Tagged_String(in, tag, 100);
+        Read_Tagged_String(in, tag, 100);
+        LayerReadContext ctx = {nullptr, code};
+        testing::internal::CaptureStdout();
+        world.readValues(in, &ctx);
+        printed = testing::internal::GetCapturedStdout();
+        good = in.good();
+    }
+};

@@ -12,6 +12,9 @@
 #include "tlx_shellmember.h"
 #include "tlx_shellnode.h"
 #include "tlx_shellpos.h"
+#include "tlx_frameprops.h"
+#include "tlx_sysprops.h"
+#include "tlx_view.h"
 
 namespace {
 
@@ -25,21 +28,25 @@ std::vector<int32_t> Passes(const ViewProps& view) {
 
 TEST(ShellHooks, PaintPassesInTheirOrder) {
     PlaneProps plane;
-    FrameProps frame;
-    SystemProps system;
-    ViewProps view;
-    view.system = &system;
+    FrameProps frame("", 0, 0);
+    SystemColours colours{};
+    LightSource light{{0.5f, 0.8f, -1}, 0.4f, 0.6f};
+    const int16_t greys[5] = {1, 2, 3, 4, 5};
+    PaletteProps grey{5, greys, 3};
+    SystemProps system{"System", "", &colours, &light, &grey, 1, 0, 1, 0, 0, 0, nullptr, 0};
+    int layout = 0;  // stands for the print layout: only its presence is checked
+    ViewProps view{&system, reinterpret_cast<PrintLayout*>(&layout), 0, 0};
     Current_Plane_Props = &plane;
     Current_Frame_Props = nullptr;
     EXPECT_EQ(Passes(view), (std::vector<int32_t>{1, 8, 9, 7}));
-    system.flags2 = 0x800000;
-    system.displayMode = 2;
+    system.displayFlags2 = 0x800000;
+    system.displayKinds = 2;
     EXPECT_EQ(Passes(view), (std::vector<int32_t>{1, 3, 4, 8, 9, 7}));
-    view.flags = 0x40000;
+    view.viewFlags = 0x40000;
     Current_Frame_Props = &frame;
     EXPECT_EQ(Passes(view), (std::vector<int32_t>{1, 5, 6, 8, 9, 7}));
-    system.displayMode = 3;  // mode three skips pass 3 as well
-    view.flags = 0;
+    system.displayKinds = 3;  // members as lines skip pass 3 as well
+    view.viewFlags = 0;
     EXPECT_EQ(Passes(view), (std::vector<int32_t>{1, 4, 8, 9, 7}));
     plane.options = 1;
     EXPECT_EQ(Passes(view), (std::vector<int32_t>{10}));

@@ -29,29 +29,6 @@ namespace {
 int busy_calls = 0;
 void Count_Busy() { ++busy_calls; }
 
-// The system file of the example after the chain ran on it, read as the frame reads it.
-struct ReadExample {
-    std::string dir, text;
-    SystemRead read;
-    std::unique_ptr<Thing> owner;
-    FEShellView* world = nullptr;
-    std::string printed;
-    explicit ReadExample(const std::string& name) {
-        dir = Run_Example(name);
-        if (dir.empty()) return;
-        std::string id;
-        for (const char* ids : {"QUAD", "ZWEI", "WAND", "FALT", "PLAT", "BALK"})
-            if (!File_Text(dir + "/" + ids + "syst.tlx").empty()) id = ids;
-        text = File_Text(dir + "/" + id + "syst.tlx");
-        testing::internal::CaptureStdout();
-        read = Read_System_Text(text);
-        printed = testing::internal::GetCapturedStdout();
-        owner.reset(read.root);
-        world = As<FEShellView>(static_cast<Geometric*>(
-            read.root ? read.root->castTo(&Geometric::descriptor) : nullptr));
-    }
-};
-
 TEST(RealSystemFiles, EveryExampleReadsWithoutAMessage) {
     for (const char* name : {"square", "twopos", "wall", "folded", "plate", "beam"}) {
         ReadExample e(name);
@@ -443,28 +420,6 @@ TEST(ShellWorlds, TypeTestsOfEveryShellClassFollowTheClassTree) {
 } // namespace
 
 namespace {
-
-// The layer file of a load case as the layer reads it: the header word and version, the
-// number record and the title, then the component's values with the layer type's code.
-struct LayerRead {
-    std::string text, printed;
-    bool good = false;
-    LayerRead(FEShellView& world, const std::string& path, int32_t code) {
-        text = File_Text(path);
-        std::istringstream in(text, std::ios::binary);
-        std::string word;
-        int version = 0;
-        in >> word >> version;
-        char tag[100];
-        Read_Tagged_String(in, tag, 100);
-        Read_Tagged_String(in, tag, 100);
-        LayerReadContext ctx = {nullptr, code};
-        testing::internal::CaptureStdout();
-        world.readValues(in, &ctx);
-        printed = testing::internal::GetCapturedStdout();
-        good = in.good();
-    }
-};
 
 // The values of the records of a layer's text split apart independently of the value tables:
 // the records (number and values) in file order.

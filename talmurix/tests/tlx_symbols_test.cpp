@@ -12,6 +12,8 @@
 #include "tlx_shellmember.h"
 #include "tlx_shellnode.h"
 #include "tlx_shellpos.h"
+#include "tlx_symdraw.h"
+#include "tlx_vgridprops.h"
 
 namespace {
 
@@ -31,6 +33,17 @@ public:
     }
 };
 using Corner = Valued<FEShellVertex>;
+
+// The number display's properties with the quantity and, for the plain numbers, the value list.
+struct Grid_Props : VertexGridProps {
+    ValueSet set{0, nullptr};
+    Grid_Props() : VertexGridProps("", 0, 0, Grid_Max_Components) {}
+    void list(const int32_t* quantities, int32_t n) {
+        set = {n, quantities};
+        valueSet = &set;
+        componentCount = n;
+    }
+};
 using LineCorner = Valued<FEShellLineVertex>;
 
 struct Symbols : ::testing::Test {
@@ -56,8 +69,8 @@ struct Symbols : ::testing::Test {
 TEST_F(Symbols, CornersGiveTheirOwnValuesExactly) {
     const float v[3] = {0.1f, 7.3f, -2.9f};
     for (int i = 0; i < 3; ++i) c[i].values = {{62, v[i]}, {63, v[i] * 3}};
-    VertexGridProps p;
-    p.quantity = 0x11003;  // a vector of (L(62), L(63))
+    Grid_Props p;
+    p.quantityId = 0x11003;  // a vector of (L(62), L(63))
     const Vec2 locals[3] = {{0, 0}, {1, 0}, {0, 1}};
     for (bool screen : {false, true})
         for (int i = 0; i < 3; ++i) {
@@ -81,8 +94,8 @@ TEST_F(Symbols, AnglesAreInterpolatedAsAngles) {
         {10, 350, 350, {1.0f / 3, 1.0f / 3}, 356.6667f},
         {0, 90, 180, {1.0f / 3, 1.0f / 3}, 90},
     };
-    VertexGridProps p;
-    p.quantity = 0x11009;  // value 157 in direction 163
+    Grid_Props p;
+    p.quantityId = 0x11009;  // value 157 in direction 163
     for (const Case& k : cases) {
         const float a[3] = {k.a0, k.a1, k.a2};
         for (int i = 0; i < 3; ++i) c[i].values = {{157, 2}, {163, a[i]}};
@@ -102,8 +115,8 @@ TEST_F(Symbols, PrincipalValuesAsCrossOrNumbers) {
                       std::sin(a) * std::sin(a);
     EXPECT_NEAR(p1, 2 + std::sqrt(2.0), 1e-12);
     for (auto& k : c) k.values = {{56, 3}, {57, 1}, {58, 1}};
-    VertexGridProps p;
-    p.quantity = 0x11000;
+    Grid_Props p;
+    p.quantityId = 0x11000;
     for (bool screen : {false, true}) {
         const DrawnSymbol* s = Draw(p, {0.25f, 0.25f}, screen);
         ASSERT_TRUE(s);
@@ -113,7 +126,7 @@ TEST_F(Symbols, PrincipalValuesAsCrossOrNumbers) {
         EXPECT_NEAR(s->values[2], 22.5, 1e-4);
     }
     // 0x12003: two numbers in the plane view, the default list in the projected view.
-    p.quantity = 0x12003;
+    p.quantityId = 0x12003;
     const DrawnSymbol* s = Draw(p, {0, 0}, false);
     ASSERT_TRUE(s);
     EXPECT_EQ(s->kind, SymbolKind::Table);
@@ -123,8 +136,7 @@ TEST_F(Symbols, PrincipalValuesAsCrossOrNumbers) {
     EXPECT_EQ(s->word2, -1);
     EXPECT_EQ(Draw(p, {0, 0}, true), nullptr);  // the value list is off
     const int32_t list[1] = {57};
-    p.valueList = list;
-    p.valueCount = 1;
+    p.list(list, 1);
     p.flags = 0x80;
     s = Draw(p, {0, 0}, true);
     ASSERT_TRUE(s);
@@ -136,25 +148,25 @@ TEST_F(Symbols, PrincipalValuesAsCrossOrNumbers) {
 TEST_F(Symbols, PairsVectorsAndReinforcementDirections) {
     for (auto& k : c) k.values = {{62, 4}, {63, -3}, {86, 5}, {87, 6}, {232, 30}, {233, 80},
                                   {148, 9}, {163, 11}, {140, 22}};
-    VertexGridProps p;
-    p.quantity = 0x11002;
+    Grid_Props p;
+    p.quantityId = 0x11002;
     const DrawnSymbol* s = Draw(p, {0.2f, 0.3f}, false);
     ASSERT_TRUE(s);
     EXPECT_EQ(s->kind, SymbolKind::Directions);
     EXPECT_EQ(s->values, (std::vector<float>{4, 0, -3, 90}));
-    p.quantity = 0x11003;
+    p.quantityId = 0x11003;
     s = Draw(p, {0.2f, 0.3f}, true);
     ASSERT_TRUE(s);
     EXPECT_EQ(s->kind, SymbolKind::Vector);
     EXPECT_EQ(s->values, (std::vector<float>{4, -3}));
     EXPECT_EQ(s->output, &plane);  // the current 3D output
     // The second reinforcement direction is turned by A(233) from the first.
-    p.quantity = 0x1100A;
+    p.quantityId = 0x1100A;
     s = Draw(p, {0, 0}, false);
     ASSERT_TRUE(s);
     EXPECT_EQ(s->values, (std::vector<float>{5, 30, 6, 110}));
     // 0x11048: direction 163 in the plane view, 140 in the projected view.
-    p.quantity = 0x11048;
+    p.quantityId = 0x11048;
     EXPECT_EQ(Draw(p, {0, 0}, false)->values[1], 11);
     EXPECT_EQ(Draw(p, {0, 0}, true)->values[1], 22);
 }
@@ -165,11 +177,10 @@ TEST_F(Symbols, DefaultListAndTheSupportGuards) {
         list[i] = 300 + i;
         for (auto& k : c) k.values[300 + i] = float(i);
     }
-    VertexGridProps p;
-    p.quantity = 0x12100;
+    Grid_Props p;
+    p.quantityId = 0x12100;
     p.flags = 0x80;
-    p.valueList = list;
-    p.valueCount = 10;
+    p.list(list, 10);
     const DrawnSymbol* s = Draw(p, {0.1f, 0.1f}, false);
     ASSERT_TRUE(s);
     EXPECT_EQ(s->values.size(), 8u);
@@ -177,12 +188,12 @@ TEST_F(Symbols, DefaultListAndTheSupportGuards) {
     // A line-support vertex as first corner: support forces draw nothing.
     LineCorner line;
     line.values = c[0].values;
-    p.quantity = 0x12029;
+    p.quantityId = 0x12029;
     EXPECT_EQ(Draw(p, {0.1f, 0.1f}, false, &line), nullptr);
     ASSERT_TRUE(Draw(p, {0.1f, 0.1f}, false));  // a shell vertex: the list
     p.flags = 0;
     EXPECT_EQ(Draw(p, {0.1f, 0.1f}, false), nullptr);
-    EXPECT_EQ(Draw(VertexGridProps{}, {0, 0}, false), nullptr);
+    EXPECT_EQ(Draw(Grid_Props{}, {0, 0}, false), nullptr);
     Draw_Element_Symbol(&plane, nullptr, &c[0], &c[1], &c[2], {0, 0}, {0, 0});
     EXPECT_TRUE(Drawn_Symbols.empty());
 }
@@ -194,11 +205,10 @@ TEST_F(Symbols, MissingCornerValuesAreNeverShownAsValid) {
     for (auto& k : c) k.values = {{300, 1}, {301, 2}, {302, 3}};
     c[0].values.erase(301);  // the first corner lacks the second index
     c[2].values.erase(302);  // the third corner lacks the third
-    VertexGridProps p;
-    p.quantity = 0x12100;
+    Grid_Props p;
+    p.quantityId = 0x12100;
     p.flags = 0x80;
-    p.valueList = list;
-    p.valueCount = 3;
+    p.list(list, 3);
     const DrawnSymbol* s = Draw(p, {0.25f, 0.25f}, false);
     ASSERT_TRUE(s);
     EXPECT_EQ(s->statuses, (std::vector<int32_t>{1, 8, 8}));
@@ -214,13 +224,13 @@ TEST_F(Symbols, MissingCornerValuesAreNeverShownAsValid) {
     // A principal symbol without one of its components at a weighted corner: not drawn.
     for (auto& k : c) k.values = {{56, 3}, {57, 1}, {58, 1}};
     c[1].values.erase(58);
-    p.quantity = 0x11000;
+    p.quantityId = 0x11000;
     EXPECT_EQ(Draw(p, {0.25f, 0.25f}, false), nullptr);
     ASSERT_TRUE(Draw(p, {0, 0}, false));  // the second corner has no weight at (0, 0)
     // A direction that one corner lacks: not drawn either.
     for (auto& k : c) k.values = {{157, 2}, {163, 10}};
     c[2].values.erase(163);
-    p.quantity = 0x11009;
+    p.quantityId = 0x11009;
     EXPECT_EQ(Draw(p, {0.25f, 0.25f}, true), nullptr);
 }
 

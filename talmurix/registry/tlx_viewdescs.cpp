@@ -1,0 +1,157 @@
+// Descriptor records of the registry's rows, made from the vocabularies.
+#include "tlx_viewdescs.h"
+
+#include <cstring>
+#include <vector>
+
+#include "tlx_curves.h"
+#include "tlx_linerows.h"
+#include "tlx_shellhooks.h"
+#include "tlx_tableviews.h"
+#include "tlx_valuerows.h"
+
+namespace {
+
+void* Table_Slot_Of(int32_t slot) {
+    switch (slot) {
+    case TV_Area: return &Table_Props_Area;
+    case TV_Cut: return &Table_Props_Cut;
+    case TV_Line: return &Table_Props_Line;
+    case TV_Support_Line: return &Table_Props_Support_Line;
+    case TV_Joint_Line: return &Table_Props_Joint_Line;
+    case TV_Objects: return &Table_Props_Objects;
+    default: return nullptr;
+    }
+}
+
+void* Grid_Slot_Of(int32_t kind) {
+    switch (kind) {
+    case Grid_Node: return &Grid_Props_Node_Values;
+    case Grid_Area: return &Grid_Props_Element_Values;
+    case Grid_Vector: return &Grid_Props_Vectors;
+    default: return nullptr;
+    }
+}
+
+void* Companion_Slot_Of(int32_t companion) {
+    switch (companion) {
+    case Companion_Node_Values: return &Grid_Props_Node_Values;
+    case Companion_Vectors: return &Grid_Props_Vectors;
+    case Companion_Deformation: return &Deformation_Props_Current;
+    default: return nullptr;
+    }
+}
+
+const std::vector<TableQuantityDesc>& Table_Descs() {
+    static const std::vector<TableQuantityDesc> descs = [] {
+        std::vector<TableQuantityDesc> d(static_cast<size_t>(Table_View_Key_Count));
+        for (int32_t v = 0; v < Table_View_Count; ++v) {
+            const TableView& view = Table_Views[v];
+            for (int32_t i = 0; i < view.keyCount; ++i) {
+                const int32_t k = view.firstKey + i;
+                if (k < 0 || k >= Table_View_Key_Count) continue;
+                const TableViewKey& key = Table_View_Keys[k];
+                d[size_t(k)] = {Table_Slot_Of(key.slot), view.command, key.key, key.flags,
+                                key.filter ? Object_Filter_Of(key.filter) : nullptr};
+            }
+        }
+        return d;
+    }();
+    return descs;
+}
+
+// A limit line's curve and its descriptor, side by side so the descriptor can point to it.
+struct LimitLineRecord {
+    CurveDesc curve;
+    LimitLineQuantityDesc desc;
+    bool made;
+};
+
+const std::vector<LimitLineRecord>& Limit_Line_Records() {
+    static const std::vector<LimitLineRecord> records = [] {
+        std::vector<LimitLineRecord> r(static_cast<size_t>(Limit_Line_Row_Count));
+        for (int32_t i = 0; i < Limit_Line_Row_Count; ++i) {
+            const LimitLineRow& row = Limit_Line_Rows[i];
+            const CurveKey* key = Find_Curve_Key(row.curveKey);
+            LimitLineRecord& rec = r[size_t(i)];
+            rec.made = key && !Curve_Is_Composite(key) && key->flagCount == 1;
+            if (!rec.made) continue;
+            rec.curve = {row.quantity, key->key, key->flags[0], key->lower, Curve_Upper_Bound,
+                         nullptr, 0, 0};
+        }
+        // The curves' addresses are final once the vector is filled.
+        for (int32_t i = 0; i < Limit_Line_Row_Count; ++i) {
+            LimitLineRecord& rec = r[size_t(i)];
+            if (rec.made)
+                rec.desc = {&Limit_Line_Props_Current, &rec.curve, Limit_Line_Rows[i].display};
+        }
+        return r;
+    }();
+    return records;
+}
+
+} // namespace
+
+ObjectClassTest Object_Filter_Of(const char* name) {
+    struct Filter {
+        const char* name;
+        ObjectClassTest test;
+    };
+    static const Filter filters[] = {
+        {"FEShellPosition", Is_Shell_Position},
+        {"FEShellBeam", Is_Shell_Beam},
+        {"FEShellLine", Is_Shell_Line},
+        {"FEShellJoint", Is_Shell_Joint},
+        {"FEShellConstraintNode", Is_Shell_Constraint_Node},
+        {"FEShellNode", Is_Shell_Node},
+    };
+    if (!name) return nullptr;
+    for (const Filter& f : filters)
+        if (std::strcmp(f.name, name) == 0) return f.test;
+    return nullptr;
+}
+
+const TableQuantityDesc* Table_Key_Desc(int32_t key) {
+    if (key < 0 || key >= Table_View_Key_Count) return nullptr;
+    return &Table_Descs()[size_t(key)];
+}
+
+int32_t Table_View_Key_Index(int32_t command, int32_t i) {
+    const TableView* view = Find_Table_View(command);
+    if (!view || i < 0 || i >= view->keyCount) return -1;
+    return view->firstKey + i;
+}
+
+const GridQuantityDesc* Grid_Row_Desc(int32_t row) {
+    static const std::vector<GridQuantityDesc> descs = [] {
+        std::vector<GridQuantityDesc> d;
+        d.reserve(size_t(Grid_Row_Count));
+        for (int32_t i = 0; i < Grid_Row_Count; ++i) {
+            const GridRow& r = Grid_Rows[i];
+            d.push_back({Grid_Slot_Of(r.kind), r.id, 1.0f, r.flags});
+        }
+        return d;
+    }();
+    if (row < 0 || row >= Grid_Row_Count) return nullptr;
+    return &descs[size_t(row)];
+}
+
+const DeformationQuantityDesc* Deformation_Row_Desc(int32_t row) {
+    static const std::vector<DeformationQuantityDesc> descs = [] {
+        std::vector<DeformationQuantityDesc> d;
+        d.reserve(size_t(Deformation_Row_Count));
+        for (int32_t i = 0; i < Deformation_Row_Count; ++i) {
+            const DeformationRow& r = Deformation_Rows[i];
+            d.push_back({&Deformation_Props_Current, r.id, 0.001f, Companion_Slot_Of(r.companion)});
+        }
+        return d;
+    }();
+    if (row < 0 || row >= Deformation_Row_Count) return nullptr;
+    return &descs[size_t(row)];
+}
+
+const LimitLineQuantityDesc* Limit_Line_Desc(int32_t row) {
+    if (row < 0 || row >= Limit_Line_Row_Count) return nullptr;
+    const LimitLineRecord& r = Limit_Line_Records()[size_t(row)];
+    return r.made ? &r.desc : nullptr;
+}
