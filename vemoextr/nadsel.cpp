@@ -1,6 +1,7 @@
 #include "nadsel.h"
 
 #include "nadec0.h"
+#include "nadec0sheet.h"
 #include "nadec2blk.h"
 #include "nadreg.h"
 #include "nadselect.h"
@@ -233,6 +234,11 @@ int Nadsel_Reload(void) { return Select_NAD_Sheet(); }
 void Nadsel_Write_Active_Name(FILE* file) { Write_Active_NAD_Name(file); }
 void Nadsel_Write_Active_Name_2(FILE* file) { Write_Active_NAD_Name(file); }
 void Nadsel_Draw_Flags(int x, int y) { Draw_NAD_Flags(x, y); }
+void Nadsel_Print_Summary(FILE* file) {
+    const NadVerificationUses uses = Count_NAD_Verification_Uses();
+    Print_NAD_Factor_Report(file, &uses);
+}
+void Nadsel_Print_Summary_2(FILE* file) { Nadsel_Print_Summary(file); }
 int Nadsel_Zero(void) { return 0; }
 
 void Nadsel_Take_Over_EC0(const NadEc0Factors* r) {

@@ -58,6 +58,9 @@ int Nadsel_Reload(void);
 void Nadsel_Write_Active_Name(FILE* file);
 void Nadsel_Write_Active_Name_2(FILE* file);
 void Nadsel_Draw_Flags(int x, int y);
+// The load-factor summary of the active set, when verifications of an EN part are in use.
+void Nadsel_Print_Summary(FILE* file);
+void Nadsel_Print_Summary_2(FILE* file);
 int Nadsel_Zero(void);
 
 // The EN 1990 factors of the active set into the verification editor's Eurocode tables, the

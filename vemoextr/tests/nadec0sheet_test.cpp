@@ -1,6 +1,11 @@
 #include "nadec0sheet.h"
 
 #include "nadreg.h"
+#include "nadsel.h"
+#include "nchw_fixture.h"
+#include "nchwdef.h"
+#include "nchwedit.h"
+#include "nchwmain.h"
 #include "nadtree.h"
 #include "sheet_fixture.h"
 #include "viewloop.h"
@@ -287,3 +292,18 @@ TEST(NadEc0Pictures, LabelsStandOnTheFieldRows) {
 }
 
 } // namespace
+
+// The selection's summary entry writes the factor report only while the verification editor
+// holds an active verification of an EN part.
+TEST(NadEc0Report, TheSummaryOfTheSetListFollowsTheEditorsVerifications) {
+    ExecTree e;
+    nadtest::StandardSetTree t;
+    Nchw_Free_All();
+    Nchw_Free_Types();
+    ASSERT_GT(nchwtest::Load_Types(), 0);
+    EXPECT_EQ(nadtest::text_of([](FILE* f) { Nadsel_Print_Summary(f); }), "");
+    Nchw_Create_Nachweis(1, "", Nchw_Find_Type(43))->type_id = 221; // EN 1995
+    EXPECT_EQ(nadtest::text_of([](FILE* f) { Nadsel_Print_Summary_2(f); }), report());
+    Nchw_Free_All();
+    Nchw_Free_Types();
+}
