@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -139,7 +141,8 @@ std::string Echo_Entry(const Entry& e) {
 }
 
 struct ShellInfo : ::testing::Test {
-    std::string path = ::testing::TempDir() + "info_echo.def";
+    // One file per test process: the tests run side by side.
+    std::string path = ::testing::TempDir() + "info_echo_" + std::to_string(getpid()) + ".def";
     FEViewLayerType type{nullptr, 2, "Lastfall"};
     FEViewLayer layer;
     void SetUp() override {
@@ -154,6 +157,7 @@ struct ShellInfo : ::testing::Test {
         Viewer_Frame.systemWorld = nullptr;
         layer.setOwner(nullptr);
         Clear_Table_Formats();
+        std::remove(path.c_str());
     }
     // The echo entries, without the one named (none: all).
     void Load(const char* without) {
@@ -684,7 +688,7 @@ TEST_F(ShellInfo, SquarePlateTablesOfTheChainsResults) {
     namespace fs = std::filesystem;
     Clear_Table_Formats();
     ASSERT_EQ(Load_Table_Formats(SUITE_TEST_DATA "/../../data/FWTABLES.DEF"), 1);
-    const fs::path temp = fs::path(::testing::TempDir()) / "info_mode2";
+    const fs::path temp = fs::path(::testing::TempDir()) / ("info_mode2_" + std::to_string(getpid()));
     fs::remove_all(temp);
     fs::create_directories(temp);
     const char* savedTemp = std::getenv("TEMP");
