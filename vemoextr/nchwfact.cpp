@@ -182,6 +182,8 @@ void fatigue_psi_one(EditorExtremierungRow* rows, int count) {
 } // namespace
 
 void Nchw_Set_Quiet(int q) { quiet = q; }
+int Nchw_Quiet(void) { return quiet; }
+NchwFixedTables Nchw_Fixed_Tables(void) { return {SLS_SUP, SLS_INF, EQ_SUP, EQ_INF, EQ_PSI}; }
 void Nchw_Set_Accidental(int a) { accidental = a; }
 void Nchw_Set_Factor_Services(const NchwFactorServices& s) { services = s; }
 

@@ -45,6 +45,13 @@ void Nchw_Sort_Extremierungen(EditorNachweis* item);
 void Nchw_Sort_Lastkollektive(EditorNachweis* item);
 
 void Nchw_Set_Quiet(int quiet);
+int Nchw_Quiet(void);
+// The fixed tables: the serviceability and earthquake gamma pairs (six slots) and the
+// earthquake psi table (eleven entries).
+struct NchwFixedTables {
+    const double *sls_sup, *sls_inf, *eq_sup, *eq_inf, *eq_psi;
+};
+NchwFixedTables Nchw_Fixed_Tables(void);
 void Nchw_Set_Accidental(int accidental);
 
 // Services of the bridge combination factors and the national annex, installed by their

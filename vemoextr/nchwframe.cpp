@@ -12,6 +12,8 @@
 #include "einwedit.h"
 #include "einwpages.h"
 #include "einwtree.h"
+#include "lkoverview.h"
+#include "TreeCompare.h"
 #include "nchwcheck.h"
 #include "nchwdef.h"
 #include "nchwedit.h"
@@ -162,6 +164,29 @@ void Set_Selected(int n, int e, int l, int r) {
     s[0] = n, s[1] = e, s[2] = l, s[3] = r;
 }
 
+// A framed text of the page answering its code (grey and dead when not usable).
+void Page_Button(int x0, int y0, const char* label, bool usable, int code, int width = 96) {
+    const int ink = usable ? Black() : Nearest_RGB_Color(140, 140, 140);
+    Add_Rectangle_to_View_Area(area, x0, y0, x0 + width, y0 + 16, ink);
+    Text(x0 + 5, y0 + 13, label, ink);
+    if (usable) Add_Click_Area_to_View_Area(area, x0, y0, x0 + width, y0 + 16, code, &values.button);
+}
+
+// The collectives a generation rule gives, in the overview; the generation's work is
+// released afterwards.
+void Rule_Overview(EditorGenerierungsvorschrift* rule) {
+    if (!rule || !rule->owner) return;
+    Einw_Transfer_Model(0);
+    Lkgen_Prepare(rule);
+    Lkgen_Build_Action_Table();
+    Lkgen_Set_Rule_Options(rule);
+    Do_Generate_Lkoms();
+    Lkgen_Set_Work_Item(Lkgen_Container());
+    Lkgen_Overview();
+    Lkgen_Set_Work_Item(nullptr);
+    Nchw_Get_Current();
+}
+
 // Number and name of a rule, collective or generation rule.
 template <class T> void Object_Page(int kind, T* object, const char* what) {
     Begin(kind);
@@ -217,16 +242,11 @@ void Show_Object(int kind, void* object) {
         e.current_lkom = x;
         if (area >= 0) {
             values.button = 0;
-            // Next, previous and duplicate: framed texts answering codes 33, 34 and 35.
-            auto button = [&](int x0, const char* label, bool usable, int code) {
-                const int ink = usable ? Black() : Nearest_RGB_Color(140, 140, 140);
-                Add_Rectangle_to_View_Area(area, x0, 100, x0 + 96, 116, ink);
-                Text(x0 + 5, 113, label, ink);
-                if (usable) Add_Click_Area_to_View_Area(area, x0, 100, x0 + 96, 116, code, &values.button);
-            };
-            button(10, "n\x84" "chstes", x->next != nullptr, 33);
-            button(112, "voriges", x->prev != nullptr, 34);
-            button(214, "duplizieren", true, 35);
+            // Next, previous, duplicate and the overview of all the verification's collectives.
+            Page_Button(10, 100, "n\x84" "chstes", x->next != nullptr, 33);
+            Page_Button(112, 100, "voriges", x->prev != nullptr, 34);
+            Page_Button(214, 100, "duplizieren", true, 35);
+            Page_Button(316, 100, "\x9A" "bersicht", x->owner != nullptr, 36); // Übersicht
             char line[64];
             std::snprintf(line, sizeof line, "%d Tabellenzeilen", x->row_count);
             Text(20, 140, Keep(line));
@@ -239,6 +259,10 @@ void Show_Object(int kind, void* object) {
         auto* x = static_cast<EditorGenerierungsvorschrift*>(object);
         Object_Page(NCHW_PAGE_RULE, x, "Generierungsvorschrift");
         e.current_rule = x;
+        if (area >= 0) {
+            values.button = 0;
+            Page_Button(10, 100, "Lastkollektive auflisten", x->owner != nullptr, 45, 198);
+        }
         Set_Selected(-1, -1, -1, x->number);
         End();
         break;
@@ -748,6 +772,14 @@ int Nchw_Main_Event(int code) {
         }
         break;
     case 32: if (EditorLastkollektiv* x = e.current_lkom; Rename(x, 30)) Changed(NCHW_ITEM_LKOM, x); break;
+    case 36:
+        if (EditorLastkollektiv* x = e.current_lkom; x && x->owner) {
+            Lkgen_Set_Work_Item(x->owner);
+            Lkgen_Overview();
+            Lkgen_Set_Work_Item(nullptr);
+        }
+        break;
+    case 45: Rule_Overview(e.current_rule); break;
     case 43:
         if (EditorGenerierungsvorschrift* x = e.current_rule; Renumber(x)) {
             Sort_Rules(x->owner);

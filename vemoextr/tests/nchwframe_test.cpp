@@ -17,6 +17,8 @@
 #include "nchwmain.h"
 #include "nchwobjects.h"
 #include "nchwtree.h"
+#include "lkoverview.h"
+#include "TreeCompare.h"
 #include "nchwval.h"
 #include "sheet_fixture.h"
 #include "vemogrft/treeview.h"
@@ -421,6 +423,57 @@ TEST_F(NchwFrame, ANewCollectiveGoesToTheFirstVerificationThatFits) {
     Nchw_Main_Sheet(&record);
     EXPECT_EQ(a->lkom_count, 4);
     EXPECT_EQ(plat::Message_Count(), before + 1);
+}
+
+} // namespace
+
+namespace {
+
+// The collective page's overview (36) shows the verification's collectives; the rule page's
+// list (45) shows the collectives its rule generates, which leave the container afterwards.
+TEST_F(NchwFrame, TheOverviewsOfTheCollectivesAndOfARulesCollectives) {
+    nchwtest::Actions({{1, 1, 0}, {2, 2, 1}});
+    EditorNachweis* a = Verification(1, 101, "eins");
+    for (int k : {1, 4}) Nchw_Create_Lastkollektiv(a, k, "LK");
+    EditorGenerierungsvorschrift* rule = Lkgen_Standard_Rule(a);
+    ASSERT_NE(rule, nullptr);
+    NchwSheetRecord record{0, {-1, -1, 4, -1}, {0, 0, 0, 0}, nullptr};
+    Lkgen_Forget_Overview_Centre();
+    std::vector<int> in_work; // collectives of the verification in work, per overview shown
+    std::vector<int> numbers;
+    int step = 0;
+    probe = [&] {
+        if (step == 1 || step == 2) { // inside the overview
+            if (in_work.size() < size_t(step) && Lkgen_Work_Item()) {
+                in_work.push_back(Lkgen_Work_Item()->lkom_count);
+                numbers.push_back(Lkgen_Work_Item()->number);
+            }
+            return;
+        }
+        if (step == 0) {
+            step = 1;
+            Nchw_Main_Event(36);
+            Nchw_Editor().current_rule = rule;
+            step = 2;
+            Nchw_Main_Event(45);
+            step = 3;
+        }
+    };
+    // Each overview waits for the script's pauses (the probe looks in), then the script's end
+    // closes it.
+    Script("sleep 300\nmouse 1 1\nsleep 300\nmouse 2 2\nsleep 300\nmouse 1 1\nsleep 300\nmouse 2 2\n");
+    Nchw_Main_Sheet(&record);
+    ASSERT_EQ(in_work.size(), 2u);
+    EXPECT_EQ(in_work[0], 2);         // the verification's two collectives
+    EXPECT_EQ(numbers[0], 1);
+    EXPECT_GT(in_work[1], 0);         // the rule's generated collectives
+    EXPECT_EQ(numbers[1], 0);         // the generation container
+    EXPECT_EQ(Lkgen_Container()->lkom_count, 0);
+    EXPECT_EQ(Lkgen_Work_Item(), Nchw_Editor().current);
+    EXPECT_EQ(a->lkom_count, 2); // the verification keeps its own
+    int cx, cy;
+    Lkgen_Overview_Centre(&cx, &cy);
+    EXPECT_NE(cx, -1);
 }
 
 } // namespace

@@ -1,0 +1,291 @@
+#include "lkudef.h"
+
+#include "einwedit.h"
+#include "nadec1.h"
+#include "nadreg.h"
+#include "nchwfact.h"
+#include "nchwglob.h"
+#include "nchwval.h"
+
+#include "vemowin/ui.h"
+
+#include <cstdlib>
+#include <initializer_list>
+#include <string>
+
+namespace {
+
+LkgenRowServices services{};
+LkgenFailure failure = LKGEN_OK;
+const EditorGenerierungsvorschrift* known_rule = nullptr;
+
+const double* val(const std::string& key) { return Nchw_Val_Table((key + ":").c_str(), nullptr); }
+
+// A DIN 1045 psi table (0, 1, 2): its snow variant under the snow-table switch.
+const double* din_psi(const char* n) {
+    return val(std::string("DIN1045_psi_") + n + (Nchw_Settings().altitude ? "snow" : ""));
+}
+
+struct Tables {
+    const double* sup = nullptr;
+    const double* inf = nullptr;
+    const double* lead = nullptr;
+    const double* acc = nullptr;
+    double factor = 1.0;
+    bool defined() const { return sup && inf && lead && acc; }
+};
+
+Tables make(const double* sup, const double* inf, const double* lead, const double* acc) {
+    return {sup, inf, lead, acc, 1.0};
+}
+
+bool one_of(int id, std::initializer_list<int> ids) {
+    for (int i : ids)
+        if (i == id) return true;
+    return false;
+}
+
+void message(const char* title, std::initializer_list<const char*> lines) {
+    Init_Message();
+    if (title) Set_Message_Title(title);
+    for (const char* l : lines) Fill_Message(l);
+    Draw_Message();
+}
+
+const LastfallEntry* load_case(int number) {
+    for (const LastfallEntry& l : Einw_Tables().load_cases.entries)
+        if (l.number == number) return &l;
+    return nullptr;
+}
+
+// The DIN 1055-100 gamma suffix of the gamma(G) choice; none for a choice above 2.
+const char* din_suffix(bool special, int g) {
+    static const char* const normal[] = {"norm", "nor1", "nor2"};
+    static const char* const spec[] = {"spec", "spe1", "spe2"};
+    if (g < 0 || g > 2) return nullptr;
+    return special ? spec[g] : normal[g];
+}
+
+Tables din_gamma(const std::string& sup_mode, const std::string& inf_mode, const char* suffix,
+                 const double* lead, const double* acc) {
+    if (!suffix) return {};
+    return make(val("DIN1045_gamma_sup1_" + sup_mode + "_" + suffix),
+                val("DIN1045_gamma_inf1_" + inf_mode + "_" + suffix), lead, acc);
+}
+
+Tables choose(const Nchw_Type* T, int rule, int kind, int comb, int g, int acc, int eq) {
+    int id = T->id;
+    NchwFixedTables fixed = Nchw_Fixed_Tables();
+    auto sls_psi = [&](const char* prefix, Tables t) -> Tables {
+        auto p = [&](const char* n) {
+            return std::string(prefix) == "DIN1045" && n[0] != 'X' ? din_psi(n)
+                                                                  : val(std::string(prefix) + "_psi_" + n);
+        };
+        if (comb == 1) t.lead = p("X"), t.acc = p("0");
+        else if (comb == 2) t.lead = p("1"), t.acc = p("2");
+        else if (comb == 4) t.lead = p("2"), t.acc = p("2");
+        else return {};
+        return t;
+    };
+    if (rule == 1 && kind == 1) {
+        bool nonlin = T->calculation_mode == 2;
+        if (acc > 0)
+            return din_gamma("linear", "linear", din_suffix(true, g), din_psi("1"), din_psi("2"));
+        if (eq > 0)
+            return din_gamma("linear", "linear", din_suffix(true, g), din_psi("2"), din_psi("2"));
+        if (T->standard_combination_type == 1) // the fatigue tables
+            return make(val("DIN1045_gamma_sup1_linear_mued"), val("DIN1045_gamma_inf1_linear_mued"),
+                        val("DIN1045_psi_mued"), val("DIN1045_psi_mued"));
+        if (one_of(id, {71, 72, 124}))
+            return din_gamma("linear", "linear", "spec", din_psi("1"), din_psi("2"));
+        if (one_of(id, {81, 82}))
+            return din_gamma("linear", "linear", "spec", din_psi("2"), din_psi("2"));
+        return din_gamma(nonlin ? "nonlin" : "linear", "linear", din_suffix(false, g),
+                         val("DIN1045_psi_X"), din_psi("0"));
+    }
+    if (rule == 1 && kind == 2)
+        return sls_psi("DIN1045", make(val("gamma_sup_gebrauch_allways"), val("gamma_inf_gebrauch_allways"),
+                                       nullptr, nullptr));
+    if (rule == 2 && kind == 1) {
+        if (id == 43)
+            return make(fixed.sls_sup, fixed.sls_inf, val("Eurocode_psi_1"), val("Eurocode_psi_2"));
+        if (one_of(id, {81, 82, 214, 224}) || acc > 0)
+            return make(val("Eurocode_gamma_sup1_spec"), val("Eurocode_gamma_inf1_spec"),
+                        val("Eurocode_psi_1"), val("Eurocode_psi_2"));
+        if (eq > 0) return make(fixed.eq_sup, fixed.eq_inf, fixed.eq_psi, fixed.eq_psi);
+        return make(val("Eurocode_gamma_sup1_norm"), val("Eurocode_gamma_inf1_norm"),
+                    val("Eurocode_psi_X"), val("Eurocode_psi_0"));
+    }
+    if (rule == 2 && kind == 2) return sls_psi("Eurocode", make(fixed.sls_sup, fixed.sls_inf, nullptr, nullptr));
+    if (rule == 4) {
+        if (acc > 0)
+            return make(val("DIN18800_gamma_sup1_spec"), val("DIN18800_gamma_inf1_spec"),
+                        val("DIN18800_psi_H"), val("DIN18800_psi_H"));
+        return make(val("DIN18800_gamma_sup1_norm"), val("DIN18800_gamma_inf1_norm"), val("DIN18800_psi_N"),
+                    val("DIN18800_psi_H"));
+    }
+    if (rule == 8) {
+        const char* sup = id == 2 ? "gamma_altenorm_NCHW002_sup"
+                          : (id == 1 || id == 9) ? "gamma_altenorm_NCHW001_sup"
+                                                 : "gamma_altenorm_allways_sup";
+        Tables t = make(val(sup), val("gamma_altenorm_allways_inf"), val("DIN1045_psi_X"), val("DIN1045_psi_X"));
+        t.factor = T->generation_factor;
+        return t;
+    }
+    return {};
+}
+
+void situation_messages(const Nchw_Type* T, int rule, int kind, int acc, int eq) {
+    if (Nchw_Quiet()) return;
+    int id = T->id;
+    bool uls_rule = (rule == 1 && kind == 1) || (rule == 2 && kind == 1 && !one_of(id, {43, 81, 82, 214, 224}));
+    if (acc > 0 && (uls_rule || rule == 4)) {
+        Init_Message();
+        Fill_Message("Einwirkungen vom Typ \"Sonderlast\" bewirken");
+        Fill_Message(rule == 4 ? "eine \"au\xE1" "ergew\x94hnliche Kombination\"!"         // außergewöhnliche
+                               : "eine \"au\xE1" "ergew\x94hnliche Bemessungssituation\"!");
+        if (acc == 2)
+            for (const char* l : {" ", "------- WARNUNG: -------", "Es sind mehr als eine", "Sonderlasteinwirkung",
+                                  "ausgew\x84hlt !?!", "-----------------------------"}) // ausgewählt
+                Fill_Message(l);
+        Draw_Message();
+    } else if (acc == 0 && eq > 0 && uls_rule) {
+        message(nullptr, {"Einwirkungen vom Typ \"Erdbeben\" bewirken", "eine \"Erdbeben-Bemessungssituation\"!"});
+    }
+    if (acc > 0 && (rule == 1 || rule == 2) && kind == 2)
+        message("Warnung", {"Sonderlasten werden beim", "Gebrauchstauglichkeitsnachweis", "i.d.R. nicht angesetzt!"});
+    if (id == 43 && (acc > 0 || eq > 0))
+        message("Warnung", {"Sonder- und Erdbebenlasten werden", "beim Erm\x81" "dungsnachweis", // Ermüdungsnachweis
+                            "i.d.R. nicht angesetzt!"});
+}
+
+EditorLastkollektivRow* fail(LkgenFailure why, int* count) {
+    failure = why;
+    *count = 0;
+    return nullptr;
+}
+
+} // namespace
+
+void Lkgen_Set_Row_Services(const LkgenRowServices& s) { services = s; }
+LkgenFailure Lkgen_Last_Failure(void) { return failure; }
+void Lkgen_Set_Known_Rule(const EditorGenerierungsvorschrift* rule) { known_rule = rule; }
+
+EditorLastkollektivRow* Lkgen_Rows_By_Type_If_Rule(const Nchw_Type* type, int* count, int leading) {
+    *count = 0;
+    if (!known_rule || !services.selected_rows_by_type) return nullptr;
+    return services.selected_rows_by_type(type, count, leading);
+}
+
+EditorLastkollektivRow* Lkgen_Collective_From_Settings(const Nchw_Type* T, int* count, int rule, int leading,
+                                                       int kind, int comb, int g) {
+    int dummy;
+    if (!count) count = &dummy;
+    *count = 0;
+    failure = LKGEN_OK;
+    int m = Nchw_Settings().calculation_mode;
+    if (!T || m < 0 || m > 30 || !((T->collective_modes >> m) & 1)) return fail(LKGEN_NOT_IN_PROGRAM, count);
+    // The accidental and earthquake states of the ticked load cases: 1 at the first, 2 at a
+    // second one (of an action with a number); the scan stops at the first 2.
+    int acc = 0, eq = 0;
+    for (const LastfallEntry& l : Einw_Tables().load_cases.entries) {
+        if (!l.take_part || !l.action) continue;
+        int* state = l.action->kind_code == 99 ? &acc : l.action->kind_code == 100 ? &eq : nullptr;
+        if (state) *state = *state == 0 ? 1 : (l.action->number != 0 ? 2 : *state);
+        if (acc == 2 || eq == 2) break;
+    }
+    if (rule == 16 || rule == 32) {
+        EditorLastkollektivRow* rows = Lkgen_Rows_By_Type_If_Rule(T, count, leading);
+        if (!rows) return fail(known_rule ? LKGEN_NOTHING_TICKED : LKGEN_NO_TABLE, count);
+        return rows;
+    }
+    Tables t = choose(T, rule, kind, comb, g, acc, eq);
+    if (!t.defined()) return fail(LKGEN_NO_TABLE, count);
+    situation_messages(T, rule, kind, acc, eq);
+    if (!services.selected_rows) return fail(LKGEN_NO_SERVICE, count);
+    EditorLastkollektivRow* rows =
+        services.selected_rows(rule, leading, t.inf[0], t.sup, t.lead, t.acc, count, t.factor);
+    if (!rows || *count <= 0) {
+        std::free(rows);
+        return fail(LKGEN_NOTHING_TICKED, count);
+    }
+    if (T->id == 43 && rule == 2 && kind == 1) {
+        // Actions that cause vibration (EC2) act with psi 1.0 in the fatigue verification.
+        for (int i = 0; i < *count; i++) {
+            const LastfallEntry* l = load_case(rows[i].load_case);
+            if (l && l->action && l->action->fatigue) rows[i].psi = 1.0, rows[i].factor = rows[i].gamma;
+        }
+        return rows;
+    }
+    if (one_of(T->id, {81, 82, 214, 224})) {
+        if (const NadEc1Tables* ec1 = Get_NAD_EC1()) {
+            for (int i = 0; i < *count; i++) {
+                const LastfallEntry* l = load_case(rows[i].load_case);
+                if (!l || !l->action || l->action->index != leading) continue;
+                const EinwirkungEntry* a = l->action;
+                int cat = a->subkind_index;
+                if ((a->kind_code != 2 && a->kind_code != 4) || cat < 0 || cat > 10) continue;
+                if (cat == 7 && ec1->option_2 == 2) rows[i].psi = t.acc[7];
+                else if (cat != 7 && ec1->option_1 == 2) rows[i].psi = t.acc[cat];
+                rows[i].factor = rows[i].psi * rows[i].gamma;
+            }
+        }
+    }
+    for (int i = 0; i < *count; i++)
+        if (rows[i].factor == 0.0) {
+            message(nullptr, {"Gem\x84\xE1 Anwendung der aktuellen Norm", "ergeben sich einige Faktoren zu 0!", " ", // Gemäß
+                              "Bitte \x81" "berpr\x81" "fen Sie die entsprechenden Zeilen."}); // überprüfen
+            break;
+        }
+    return rows;
+}
+
+int Lkgen_Generate_Collective(const Nchw_Type* T, EditorLastkollektiv* c, int rule_index, int leading_position,
+                              int kind_index, int combination_index, int gamma_choice, int main_secondary) {
+    if (!c) return 0;
+    int rule = 1 << rule_index;
+    int kind = kind_index == 0 ? 1 : 2 * kind_index;
+    int comb = combination_index == 0 ? 1 : 2 * combination_index;
+    int leading = main_secondary;
+    if (rule_index <= 1) {
+        // The position among the actions of kind above 1 back to the action's table index.
+        leading = 0;
+        int k = 0;
+        for (const EinwirkungEntry& a : Einw_Tables().actions.entries)
+            if (a.kind_code > 1 && k++ == leading_position) {
+                leading = a.index;
+                break;
+            }
+    }
+    int count = 0;
+    EditorLastkollektivRow* rows = Lkgen_Collective_From_Settings(T, &count, rule, leading, kind, comb, gamma_choice);
+    if (!rows) {
+        // The collective keeps its rows and settings; the user learns why nothing changed.
+        switch (Lkgen_Last_Failure()) {
+        case LKGEN_NOT_IN_PROGRAM:
+            message(nullptr, {"Dem Nachweis kann im aktuellen", "Rechenmodus kein Lastkollektiv", "zugeordnet werden!",
+                              "Das Lastkollektiv bleibt unver\x84ndert."}); // unverändert
+            break;
+        case LKGEN_NOTHING_TICKED:
+            message(nullptr, {"Es ist kein Lastfall ausgew\x84hlt,", "der eine Zeile ergibt!",
+                              "Das Lastkollektiv bleibt unver\x84ndert."});
+            break;
+        case LKGEN_NO_SERVICE:
+        case LKGEN_NO_TABLE:
+        default:
+            message(nullptr, {"F\x81r die gew\x84hlten Einstellungen", "existiert keine Faktorentabelle!", // Für, gewählten
+                              "Das Lastkollektiv bleibt unver\x84ndert."});
+            break;
+        }
+        return 0;
+    }
+    c->s.rule = rule;
+    c->s.kind = kind;
+    c->s.ctype = comb;
+    c->s.fset = gamma_choice;
+    c->s.second = leading;
+    std::free(c->rows);
+    c->rows = rows;
+    c->row_count = count;
+    return 1;
+}
