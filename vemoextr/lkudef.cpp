@@ -5,7 +5,13 @@
 #include "nadreg.h"
 #include "nchwfact.h"
 #include "nchwglob.h"
+#include "nchwsel.h"
 #include "nchwval.h"
+#include "textinput.h"
+
+#include "vemogrft/widgets.h"
+#include "vemowin/gfx.h"
+#include "vemowin/input.h"
 
 #include "vemowin/ui.h"
 
@@ -288,4 +294,240 @@ int Lkgen_Generate_Collective(const Nchw_Type* T, EditorLastkollektiv* c, int ru
     c->rows = rows;
     c->row_count = count;
     return 1;
+}
+
+// ---- the sheet ----
+
+namespace {
+
+constexpr int kSheetW = 592, kSheetH = 344;
+int sheet_cx = -1, sheet_cy = -1;
+
+const char* const kRules[] = {"DIN 1055-100", "Eurocode", "DIN 18800", "charakteristisch", "DIN 1072",
+                              "Br\x81" "ckenbau"}; // Brückenbau
+const char* const kKinds[] = {"Tragf\x84higkeit", "Gebrauchstauglichkeit"}; // Tragfähigkeit
+const char* const kCombinations[] = {"selten", "h\x84ufig", "quasist\x84ndig"}; // häufig, quasiständig
+const char* const kGammas[] = {"\xC0(G) = 1.00 / 1.35", "\xC0(G) = 0.90 / 1.10", "\xC0(G) = 0.95 / 1.05"};
+const char* const kMainSecondary[] = {"Hauptkombination", "Nebenkombination"};
+
+int bit_index(int code) {
+    int i = 0;
+    while (code > 1) code >>= 1, i++;
+    return i;
+}
+
+struct GenerationSheet {
+    const Nchw_Type* type = nullptr;
+    EditorLastkollektiv* c = nullptr;
+    int rule = 0, lead = 0, kind = 0, comb = 0, gamma = 0, ms = 0;
+    int h_rule = 0, h_lead = 0, h_kind = 0, h_comb = 0, h_gamma = 0, h_ms = 0;
+    int left = 0, top = 0;
+    std::vector<int> lead_actions; // table indices of the listed actions
+
+    bool rule_allowed(int r) const { return (type->combination_rules >> r) & 1; }
+    bool kind_allowed(int k) const { return (type->kind >> k) & 1; }
+    bool comb_allowed(int k) const { return (type->combination_types >> k) & 1; }
+
+    void activities_after_rule() {
+        Change_Activity_PS(h_kind, rule > 1 ? -3 : 1);
+        Change_Activity_PS(h_lead, rule == 2 || rule == 3 ? -3 : 1);
+        Change_Activity_PS(h_ms, 0);
+        activities_after_kind();
+        if (rule == 2) Change_Activity_PS(h_ms, 1);
+    }
+    void activities_after_kind() {
+        if (rule <= 1 && kind == 1) {
+            Change_Activity_PS(h_gamma, -3);
+            Change_Activity_PS(h_comb, 1);
+        } else {
+            Change_Activity_PS(h_comb, -3);
+            Change_Activity_PS(h_gamma, rule == 0 && kind == 0 ? 1 : -3);
+        }
+    }
+    void activities_opening() {
+        Change_Activity_PS(h_rule, 1);
+        Change_Activity_PS(h_lead, rule == 2 || rule == 3 ? -3 : 1);
+        Change_Activity_PS(h_kind, rule <= 1 ? 1 : -3);
+        Change_Activity_PS(h_comb, rule <= 1 && kind == 1 ? 1 : -3);
+        Change_Activity_PS(h_gamma, rule == 0 && kind == 0 ? 1 : -3);
+        Change_Activity_PS(h_ms, rule == 2 ? 1 : 0);
+    }
+    void activities_by_table() {
+        // The reset's table by rule index.
+        bool sls = kind == 1;
+        int lead_a = rule == 2 || rule == 3 ? -3 : 1;
+        int kind_a = rule <= 1 ? 1 : -3;
+        int ms_a = rule == 2 ? 1 : rule == 3 ? -3 : 0;
+        int gamma_a = rule == 0 ? (sls ? 0 : 1) : rule >= 4 ? -3 : 0;
+        int comb_a = rule == 0 ? (sls ? 1 : 0) : rule == 1 ? (sls ? 1 : -3) : rule >= 4 ? -3 : 0;
+        // Of the three lists in one place only the one in use is shown.
+        if (comb_a == 0 && gamma_a == 1) comb_a = -3;
+        if (gamma_a == 0 && comb_a == 1) gamma_a = -3;
+        if (ms_a == 1) comb_a = gamma_a = -3;
+        if (comb_a == 0 && gamma_a == 0) gamma_a = -3;
+        if (ms_a == 0 && (comb_a != -3 || gamma_a != -3)) ms_a = -3;
+        Change_Activity_PS(h_lead, lead_a);
+        Change_Activity_PS(h_kind, kind_a);
+        Change_Activity_PS(h_ms, ms_a);
+        Change_Activity_PS(h_gamma, gamma_a);
+        Change_Activity_PS(h_comb, comb_a);
+    }
+    void painter() {
+        NchwSelectionState& sel = Nchw_Selection();
+        sel.load_cases = 1;
+        sel.symbols = type->calculation_mode == 2 ? 2 : 1;
+        sel.rule_index = rule;
+    }
+};
+
+} // namespace
+
+void Lkgen_Forget_Generation_Sheet_Centre(void) { sheet_cx = sheet_cy = -1; }
+
+void Lkgen_Generation_Sheet(const Nchw_Type* type, EditorLastkollektiv* c) {
+    if (!type || !c) return;
+    GenerationSheet g;
+    g.type = type;
+    g.c = c;
+    Load_Tables& t = Einw_Tables();
+    g.rule = bit_index(c->s.rule);
+    for (const EinwirkungEntry& a : t.actions.entries)
+        if (a.kind_code > 1) g.lead_actions.push_back(a.index);
+    if (g.rule >= 2 && g.rule <= 4) {
+        g.ms = c->s.second == 1 ? 1 : 0;
+    } else {
+        for (size_t i = 0; i < g.lead_actions.size(); i++)
+            if (g.lead_actions[i] == c->s.second) g.lead = int(i);
+    }
+    g.kind = c->s.kind / 2;
+    g.comb = c->s.ctype / 2;
+    g.gamma = c->s.fset >= 0 && c->s.fset <= 2 ? c->s.fset : 0;
+    // The ticks: the collective's load cases (with their unfavourable flags) and imperfections.
+    for (LastfallEntry& l : t.load_cases.entries) {
+        l.take_part = 0;
+        l.unfavourable = 1;
+        for (int i = 0; i < c->row_count; i++)
+            if (c->rows[i].load_case == l.number) l.take_part = 1, l.unfavourable = c->rows[i].flag;
+    }
+    if (type->calculation_mode == 2)
+        for (ImperfektionEntry& i : t.imperfections.entries) {
+            i.take_part = 0;
+            for (int k = 0; k < c->row_count; k++)
+                if (c->rows[k].load_case == i.number) i.take_part = 1;
+        }
+    g.painter();
+
+    if (sheet_cx < 0) sheet_cx = NPIXEL_X / 2, sheet_cy = NPIXEL_Y / 2;
+    int left = sheet_cx - kSheetW / 2, top = sheet_cy - kSheetH / 2;
+    int right = left + kSheetW - 1, bottom = top + kSheetH - 1;
+    Check_Prop_Sheet_Frames(&left, &top, &right, &bottom);
+    if (!Define_Prop_Sheet(left, top, right, bottom, 1, 1,
+                           "Programmgest\x81tze Erzeugung von Lastkollektiv-Tabellen", 32, 1)) // Programmgestütze
+        return;
+    g.left = left, g.top = top;
+    Set_Windows_Break_Button(30);
+    Set_MoveButton_ReturnCode(6);
+    auto list = [&](int x, int y, int* sel, const char* const* texts, int n, auto allowed) {
+        int h = Add_Stringlist_to_PS(left + x, top + y, 1, 0, 19, 2, n, sel);
+        for (int i = 0; i < n; i++) Fill_Stringlist_of_PS(h, allowed(i) ? BLACK_CI : RED_CI, texts[i]);
+        return h;
+    };
+    auto always = [](int) { return true; };
+    g.h_rule = list(17, 66, &g.rule, kRules, 6, [&](int i) { return g.rule_allowed(i); });
+    std::vector<const char*> leads;
+    for (const EinwirkungEntry& a : t.actions.entries)
+        if (a.kind_code > 1) leads.push_back(a.label);
+    g.h_lead = list(17, 115, &g.lead, leads.data(), int(leads.size()), always);
+    g.h_kind = list(17, 164, &g.kind, kKinds, 2, [&](int i) { return g.kind_allowed(i); });
+    g.h_comb = list(17, 213, &g.comb, kCombinations, 3, [&](int i) { return g.comb_allowed(i); });
+    g.h_gamma = list(17, 213, &g.gamma, kGammas, 3, always);
+    g.h_ms = list(17, 213, &g.ms, kMainSecondary, 2, always);
+    Draw_Funny_Area_to_PS(2, left + 191, top + 66, left + 574, top + 311, 0);
+    int columns_needed = (std::max(t.actions.count(), t.load_cases.count()) + 13) / 14 +
+                         (type->calculation_mode == 2 ? (t.imperfections.count() + 13) / 14 : 0);
+    Nchw_Selection().column_width = t.load_cases.width + 40;
+    Nchw_Selection().origin_x = left, Nchw_Selection().origin_y = top;
+    int area = Add_Scrollable_Area_to_PS(left + 193, top + 68, left + 572, top + 292, 1, 0, 10, 10,
+                                         Nchw_Selection_Area_Callback, 0, 0);
+    Resize_Origin_of_Scrollable_Area_PS(area, columns_needed * Nchw_Selection().column_width + 195, 225);
+    Set_HSlider_Speed(Add_HSlider_to_Scrollable_Area(area, 5, 10, -1, 0), 0.1, 0);
+    Add_Escape_Area_to_PS(left + 193, top + 68, left + 572, top + 292, 1, 5);
+    Add_Single_Button_to_PS(left + 144, top + 250, 20, 1, 0, SYMBOLIC_MORE_RASTER, 0);
+    int b30 = Add_Single_Button_to_PS(left + 16, top + 301, 30, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
+    Set_Comment_to_Button_PS(b30, "abbrechen");
+    int b31 = Add_Single_Button_to_PS(left + 64, top + 301, 31, 1, 0, SYMBOLIC_MORE_RASTER, 0);
+    Set_Comment_to_Button_PS(b31, "Hilfe");
+    int b32 = Add_Single_Button_to_PS(left + 112, top + 301, 32, 1, 0, SYMBOLIC_OK_RASTER, 0);
+    Set_Comment_to_Button_PS(b32, "Lastkollektiv\nentsprechend der\naktuellen Einstellungen\nerzeugen");
+    int dx = 0, dy = 0;
+    Prop_Sheet_Displacement(&dx, &dy);
+    Activate_Prop_Sheet();
+    auto labels = [&] {
+        Pop_RFont(0);
+        pxFgc(Nearest_RGB_Color(0, 0, 0));
+        const struct {
+            int x, y;
+            const char* text;
+        } texts[] = {{17, 59, "\x9A" "berlagerungsregel:"}, {17, 108, "f\x81hrende Einwirkung:"}, // Überlagerungsregel, führende
+                     {17, 157, "Nachweistyp:"}, {17, 206, "Kombinationstyp:"},
+                     {191, 59, "Auswahl der am Lastkollektiv beteiligten Lastf\x84lle"},
+                     {19, 260, "Grundeinstellungen"}, {19, 275, "auf Standard setzen"}, {43, 275, "Standard"}};
+        for (const auto& x : texts) pxText(left + dx + x.x, top + dy + x.y, x.text, -1);
+        pxLine(left + dx + 17, top + dy + 290, left + dx + 178, top + dy + 290);
+        Push_RFont();
+    };
+    g.activities_opening();
+    labels();
+    pxFlsh();
+
+    for (;;) {
+        int event = Edit_Prop_Sheet();
+        Nchw_Selection().origin_x = left + dx, Nchw_Selection().origin_y = top + dy;
+        if (event == 30 || event == 0) break;
+        if (event == g.h_rule) {
+            if (!g.rule_allowed(g.rule)) {
+                Nchw_Show_Forbidden_Hint(type->name);
+                g.rule = bit_index(c->s.rule);
+                Change_Activity_PS(g.h_rule, 1);
+            } else {
+                g.activities_after_rule();
+                g.painter();
+                Refresh_Scrollable_Area_PS(area);
+            }
+        } else if (event == g.h_kind) {
+            if (!g.kind_allowed(g.kind)) {
+                Nchw_Show_Forbidden_Hint(type->name);
+                g.kind = c->s.kind_std / 2;
+                Change_Activity_PS(g.h_kind, 1);
+            } else {
+                g.activities_after_kind();
+            }
+        } else if (event == g.h_comb) {
+            if (!g.comb_allowed(g.comb)) {
+                Nchw_Show_Forbidden_Hint(type->name);
+                g.comb = c->s.ctype_std / 2;
+                Change_Activity_PS(g.h_comb, 1);
+            }
+        } else if (event == 5) {
+            Nchw_Editor_Drag(left + dx + 193, top + dy + 68, left + dx + 572, top + dy + 292);
+            Refresh_Scrollable_Area_PS(area);
+        } else if (event == 20) {
+            g.rule = bit_index(c->s.rule);
+            g.gamma = 0;
+            g.kind = c->s.kind_std / 2;
+            g.comb = c->s.ctype_std / 2;
+            g.activities_by_table();
+            g.painter();
+            Refresh_Scrollable_Area_PS(area);
+        } else if (event == 31) {
+            Helpview("XNCHW_UDEFLKOM");
+        } else if (event == 32) {
+            Lkgen_Generate_Collective(type, c, g.rule, g.lead, g.kind, g.comb, g.gamma, g.ms);
+            break;
+        }
+        pxFlsh();
+    }
+    sheet_cx = left + kSheetW / 2 + dx;
+    sheet_cy = top + kSheetH / 2 + dy;
+    Undefine_Prop_Sheet();
 }

@@ -13,6 +13,7 @@
 #include "einwpages.h"
 #include "einwtree.h"
 #include "lkoverview.h"
+#include "lkudef.h"
 #include "TreeCompare.h"
 #include "nchwcheck.h"
 #include "nchwdef.h"
@@ -247,6 +248,7 @@ void Show_Object(int kind, void* object) {
             Page_Button(112, 100, "voriges", x->prev != nullptr, 34);
             Page_Button(214, 100, "duplizieren", true, 35);
             Page_Button(316, 100, "\x9A" "bersicht", x->owner != nullptr, 36); // Übersicht
+            Page_Button(10, 150, "Tabelle (neu) erzeugen", x->owner && x->owner->type, 38, 198);
             char line[64];
             std::snprintf(line, sizeof line, "%d Tabellenzeilen", x->row_count);
             Text(20, 140, Keep(line));
@@ -777,6 +779,12 @@ int Nchw_Main_Event(int code) {
             Lkgen_Set_Work_Item(x->owner);
             Lkgen_Overview();
             Lkgen_Set_Work_Item(nullptr);
+        }
+        break;
+    case 38:
+        if (EditorLastkollektiv* x = e.current_lkom; x && x->owner && x->owner->type) {
+            Lkgen_Generation_Sheet(x->owner->type, x);
+            Show_Object(NCHW_ITEM_LKOM, x);
         }
         break;
     case 45: Rule_Overview(e.current_rule); break;

@@ -290,3 +290,76 @@ TEST_F(UserCollective, GeneratingStoresTheCodesAndAFailureKeepsTheCollective) {
 }
 
 } // namespace
+
+namespace {
+
+// The sheet headless: 592 x 344 centred on the screen.
+class GenerationSheetTest : public UserCollective {
+  protected:
+    int L = 0, T = 0;
+    EditorNachweis* item = nullptr;
+    EditorLastkollektiv* c = nullptr;
+    void SetUp() override {
+        UserCollective::SetUp();
+        Lkgen_Forget_Generation_Sheet_Centre();
+        L = NPIXEL_X / 2 - 296, T = NPIXEL_Y / 2 - 172;
+        type.combination_rules = 0x3;
+        type.kind = 0x3;
+        type.combination_types = 0x7;
+        Einw_Copy_Name(type.name, "Biegung", 50);
+        item = Nchw_New_Record();
+        item->type = &type;
+        c = Nchw_New_Sub_Record(item);
+        c->s.rule = c->s.rule_std = 2;
+        c->s.kind = c->s.kind_std = 1;
+        c->s.ctype = c->s.ctype_std = 1;
+        c->s.second = 1; // Q1 leads
+        c->row_count = 2;
+        c->rows = static_cast<EditorLastkollektivRow*>(std::calloc(2, sizeof(EditorLastkollektivRow)));
+        c->rows[0] = {1, 1, 1, 9, 9};
+        c->rows[1] = {2, 1, 1, 9, 9};
+    }
+    static std::string At(int x, int y) { return std::to_string(x) + " " + std::to_string(y) + "\n"; }
+    static std::string Click(int x, int y) { return "sleep 100\npress " + At(x, y) + "release " + At(x, y); }
+    std::string Generate() const { return Click(L + 112 + 8, T + 301 + 8); }
+    std::string Cancel() const { return Click(L + 16 + 8, T + 301 + 8); }
+};
+
+TEST_F(GenerationSheetTest, GenerateComputesTheTickedLoadCasesRows) {
+    Script(Generate());
+    Lkgen_Generation_Sheet(&type, c);
+    ASSERT_EQ(c->row_count, 2);
+    EXPECT_DOUBLE_EQ(c->rows[0].factor, 1.35);
+    EXPECT_DOUBLE_EQ(c->rows[1].factor, 1.5);
+    EXPECT_EQ(c->s.rule, 2);
+    EXPECT_EQ(c->s.second, 1);
+}
+
+TEST_F(GenerationSheetTest, CancelKeepsTheCollectiveButTheTicksStay) {
+    // A click on the third load case (column 0, row 2 of the list) ticks it.
+    int x = L + 193 + 30 + 3, y = T + 68 + 21 + 2 * 16 - 3;
+    Script(Click(x, y) + Cancel());
+    Lkgen_Generation_Sheet(&type, c);
+    EXPECT_EQ(c->row_count, 2);
+    EXPECT_DOUBLE_EQ(c->rows[0].factor, 9);
+    EXPECT_EQ(Einw_Tables().load_cases.entries[2].take_part, 1);
+    // The opening ticks afresh from the rows; the click ticks the third, generate takes it.
+    Script(Click(x, y) + Generate());
+    Lkgen_Generation_Sheet(&type, c);
+    ASSERT_EQ(c->row_count, 3);
+    EXPECT_EQ(c->rows[2].load_case, 3);
+    EXPECT_DOUBLE_EQ(c->rows[2].factor, 0.9); // Q2 accompanying: psi_0 0.6 x 1.5
+}
+
+TEST_F(GenerationSheetTest, ARedRuleIsRefusedWithTheHintAndTheDefaultComesBack) {
+    type.combination_rules = 0x2; // Eurocode only: "DIN 1055-100" is red
+    int before = plat::Message_Count();
+    Script(Click(L + 17 + 20, T + 66 + 2 + 6) + Generate());
+    Lkgen_Generation_Sheet(&type, c);
+    EXPECT_EQ(plat::Message_Count(), before + 1);
+    EXPECT_NE(Log().find("nicht erlaubt!"), std::string::npos);
+    EXPECT_EQ(c->s.rule, 2);
+    EXPECT_DOUBLE_EQ(c->rows[0].factor, 1.35);
+}
+
+} // namespace

@@ -477,3 +477,35 @@ TEST_F(NchwFrame, TheOverviewsOfTheCollectivesAndOfARulesCollectives) {
 }
 
 } // namespace
+
+namespace {
+
+// The collective page's button 38 opens the sheet of the programme-assisted table (which
+// ticks the collective's load cases on opening); cancelled here by the script's end.
+TEST_F(NchwFrame, TheCollectivePageOpensTheProgrammeAssistedTable) {
+    nchwtest::Actions({{1, 1, 0}, {2, 2, 1}});
+    EditorNachweis* a = Verification(1, 101, "eins");
+    EditorLastkollektiv* c = Nchw_Create_Lastkollektiv(a, 4, "LK");
+    ASSERT_NE(c, nullptr);
+    std::free(c->rows);
+    c->rows = static_cast<EditorLastkollektivRow*>(std::calloc(1, sizeof(EditorLastkollektivRow)));
+    c->rows[0] = {1, 1, 1.0, 1.35, 1.35};
+    c->row_count = 1;
+    for (LastfallEntry& l : Einw_Tables().load_cases.entries) l.take_part = 1;
+    NchwSheetRecord record{0, {-1, -1, 4, -1}, {0, 0, 0, 0}, nullptr};
+    bool done = false;
+    probe = [&] {
+        if (done) return;
+        done = true;
+        Nchw_Main_Event(38);
+    };
+    Script("");
+    Nchw_Main_Sheet(&record);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(Einw_Tables().load_cases.entries[0].take_part, 1);
+    EXPECT_EQ(Einw_Tables().load_cases.entries[1].take_part, 0);
+    EXPECT_EQ(c->row_count, 1); // cancelled: the rows stay
+    EXPECT_DOUBLE_EQ(c->rows[0].factor, 1.35);
+}
+
+} // namespace
