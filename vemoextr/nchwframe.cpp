@@ -14,6 +14,7 @@
 #include "einwtree.h"
 #include "lkoverview.h"
 #include "lkudef.h"
+#include "lkgensheet.h"
 #include "TreeCompare.h"
 #include "nchwcheck.h"
 #include "nchwdef.h"
@@ -188,6 +189,30 @@ void Rule_Overview(EditorGenerierungsvorschrift* rule) {
     Nchw_Get_Current();
 }
 
+void Show_Object(int kind, void* object);
+
+// The generation sheet for a new rule or the rule given; afterwards the tree anew with what
+// the sheet made current, and its page.
+void Generation_Sheet(EditorGenerierungsvorschrift* rule) {
+    Lkgen_Options_Sheet(rule);
+    NchwEditorState& e = Nchw_Editor();
+    const int* sel = Nchw_Selected();
+    EditorNachweis* n = nullptr;
+    for (EditorNachweis* k = e.head; k; k = k->next)
+        if (k->number == sel[0]) n = k;
+    EditorGenerierungsvorschrift* r = nullptr;
+    if (n)
+        for (EditorGenerierungsvorschrift* k = n->rule_head; k; k = k->next)
+            if (k->number == sel[3]) r = k;
+    if (r) {
+        e.current = n;
+        Show_Object(NCHW_ITEM_RULE, r);
+    } else if (n) {
+        e.current = n;
+        Show_Object(NCHW_ITEM_NACHWEIS, n);
+    }
+}
+
 // Number and name of a rule, collective or generation rule.
 template <class T> void Object_Page(int kind, T* object, const char* what) {
     Begin(kind);
@@ -264,6 +289,7 @@ void Show_Object(int kind, void* object) {
         if (area >= 0) {
             values.button = 0;
             Page_Button(10, 100, "Lastkollektive auflisten", x->owner != nullptr, 45, 198);
+            Page_Button(10, 124, "Generierungsvorschrift bearbeiten", x->owner != nullptr, 46, 280);
         }
         Set_Selected(-1, -1, -1, x->number);
         End();
@@ -711,6 +737,9 @@ int Nchw_Main_Event(int code) {
     case 4:
         if (Nchw_Settings().families) Nchw_Global_Settings_Sheet();
         break;
+    case 5:
+        if (!(flags & 0x20)) Generation_Sheet(nullptr);
+        break;
     case 6: if (Nchw_Delete_Allowed()) Nchw_Delete_Current(); break;
     case 7: Nchw_Check_Sheet(); break;
     case 8: result = 0; return 1;
@@ -788,6 +817,9 @@ int Nchw_Main_Event(int code) {
         }
         break;
     case 45: Rule_Overview(e.current_rule); break;
+    case 46:
+        if (e.current_rule) Generation_Sheet(e.current_rule);
+        break;
     case 43:
         if (EditorGenerierungsvorschrift* x = e.current_rule; Renumber(x)) {
             Sort_Rules(x->owner);
@@ -884,7 +916,7 @@ int Nchw_Main_Sheet(NchwSheetRecord* record) {
         case 1: active = !(flags & 0x2); break;
         case 2: active = !(flags & 0x4); break;
         case 3: active = !(flags & 0x8); break;
-        case 5: active = false; break; // the generation sheets come with the load-collective generation
+        case 5: active = !(flags & 0x20); break;
         case 4: active = Nchw_Settings().families != 0; break;
         }
         int h = Add_Single_Button_to_PS(left + b.x, top + 38, b.code, active ? 1 : -1, 0, SYMBOLIC_OK_RASTER, 0);

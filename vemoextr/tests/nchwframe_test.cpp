@@ -509,3 +509,37 @@ TEST_F(NchwFrame, TheCollectivePageOpensTheProgrammeAssistedTable) {
 }
 
 } // namespace
+
+namespace {
+
+// Button 5 opens the generation for a new rule (stored here, the dialog's preselection);
+// the rule page's button 46 edits that rule.
+TEST_F(NchwFrame, TheGenerationButtonsStoreAndEditARule) {
+    nchwtest::Actions({{1, 1, 0}, {2, 2, 1}});
+    EditorNachweis* a = Verification(1, 101, "eins");
+    a->type->collective_modes = 0x7;
+    NchwSheetRecord record{0, {1, -1, -1, -1}, {0, 0, 0, 0}, nullptr};
+    // The options sheet 500 x 430 and the dialog 520 x 400, centred on 800 x 600.
+    const std::string ok = Click(150 + 499 - 45 + 8, 85 + 429 - 36 + 8);
+    const std::string dialog_ok = Click(140 + 519 - 45 + 8, 100 + 399 - 34 + 8);
+    for (int code : {5, 46}) {
+        bool done = false;
+        EditorGenerierungsvorschrift* shown = nullptr;
+        probe = [&] {
+            if (done) return;
+            done = true;
+            Nchw_Main_Event(code);
+            shown = Nchw_Editor().current_rule; // the rule's page follows
+        };
+        Script("sleep 300\nmouse 1 1\nsleep 100\n" + ok + "sleep 100\n" + dialog_ok + "sleep 100\n");
+        Nchw_Main_Sheet(&record);
+        ASSERT_TRUE(done);
+        ASSERT_EQ(a->rule_count, 1) << code;
+        EXPECT_GT(a->rule_head->count, 0) << code;
+        EXPECT_EQ(shown, a->rule_head) << code;
+        record.selected[0] = 1;
+        record.selected[3] = a->rule_head->number;
+    }
+}
+
+} // namespace
