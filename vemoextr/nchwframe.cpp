@@ -15,6 +15,7 @@
 #include "lkoverview.h"
 #include "lkudef.h"
 #include "lkgensheet.h"
+#include "nchwobjsel.h"
 #include "TreeCompare.h"
 #include "nchwcheck.h"
 #include "nchwdef.h"
@@ -190,6 +191,46 @@ void Rule_Overview(EditorGenerierungsvorschrift* rule) {
 }
 
 void Show_Object(int kind, void* object);
+
+// The object selection sheet for a slot: its explicit list as the sheet's selection array,
+// and after OK the new choice as the list.
+void Choose_Objects(EditorNachweis* n, int slot) {
+    const Nchw_Selection_Dimension& dim = n->type->dimensions[slot];
+    NchwObjectList* l = n->lists[slot];
+    int count = l ? l->count : 0;
+    int* current = static_cast<int*>(std::malloc(sizeof(int) * size_t(count + 1)));
+    if (!current) return;
+    current[0] = count;
+    for (int i = 0; i < count; i++) current[i + 1] = l->numbers[i];
+    int* chosen = Nchw_Object_Selection(dim.object_kind, Trim_Blanks(dim.text), current);
+    if (chosen == current) { // cancelled
+        std::free(current);
+        return;
+    }
+    if (!chosen && !Nchw_Object_Count(dim.object_kind)) { // no objects: nothing to choose
+        std::free(current);
+        return;
+    }
+    if (l) {
+        std::free(l->numbers);
+        std::free(l);
+    }
+    n->lists[slot] = nullptr;
+    if (chosen) {
+        auto* list = static_cast<NchwObjectList*>(std::malloc(sizeof(NchwObjectList)));
+        if (list) {
+            list->count = chosen[0];
+            list->numbers = static_cast<int*>(std::malloc(sizeof(int) * size_t(std::max(1, chosen[0]))));
+            if (list->numbers) {
+                for (int i = 0; i < chosen[0]; i++) list->numbers[i] = chosen[i + 1];
+                n->lists[slot] = list;
+            } else {
+                std::free(list);
+            }
+        }
+        std::free(chosen);
+    }
+}
 
 // The generation sheet for a new rule or the rule given; afterwards the tree anew with what
 // the sheet made current, and its page.
@@ -527,6 +568,8 @@ void Nchw_Detail_Sheet(EditorNachweis* n) {
             values.modes[s] = std::clamp(n->modes[s], 0, 2);
             Add_Text_List_to_View_Area(area, 20, 408 - 26 * d - 73 + 26 * (s + 1), list_entries[s].data(), 0, 31, 3,
                                        &values.modes[s], &list_active);
+            // "more": the objects of the slot's kind, chosen on their sheet.
+            Page_Button(300, 408 - 26 * d - 73 + 26 * (s + 1) - 13, "...", list_active != 0, 22 + (3 - d) + s, 40);
         }
     }
     Set_Selected(n->number, -1, -1, -1);
@@ -767,6 +810,12 @@ int Nchw_Main_Event(int code) {
         if (EditorNachweis* n = e.current) {
             int s = Slot_Of_List(code, Dimensions(n));
             if (s >= 0 && !(flags & 0x80)) n->modes[s] = values.modes[s];
+        }
+        break;
+    case 22: case 23: case 24:
+        if (EditorNachweis* n = e.current; n && !(flags & 0x80)) {
+            int slot = Slot_Of_List(code - 3, Dimensions(n));
+            if (slot >= 0) Choose_Objects(n, slot);
         }
         break;
     case 25:

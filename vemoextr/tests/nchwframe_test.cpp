@@ -18,6 +18,8 @@
 #include "nchwobjects.h"
 #include "nchwtree.h"
 #include "lkoverview.h"
+#include "nchwobjsel.h"
+#include "nchwout.h"
 #include "TreeCompare.h"
 #include "nchwval.h"
 #include "sheet_fixture.h"
@@ -540,6 +542,48 @@ TEST_F(NchwFrame, TheGenerationButtonsStoreAndEditARule) {
         record.selected[0] = 1;
         record.selected[3] = a->rule_head->number;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The detail page's "more" button of a selection list opens the object sheet of the slot's
+// kind; its choice becomes the slot's list, cancel keeps the list.
+TEST_F(NchwFrame, TheMoreButtonOfASelectionListChoosesTheObjects) {
+    nchwtest::Actions({{1, 1, 0}});
+    EditorNachweis* a = Verification(1, 101, "eins");
+    const int d = a->type->dimension_count;
+    ASSERT_GT(d, 0);
+    const int kind = a->type->dimensions[0].object_kind;
+    Nchw_Alloc_Objects(kind, 3);
+    for (int k = 1; k <= 3; k++) Nchw_Add_Object(kind, k, "Pos");
+    NchwSheetRecord record{0, {1, -1, -1, -1}, {0, 0, 0, 0}, nullptr};
+    const int OL = 400 - 303, OT = 300 - 214; // the object sheet, 606 x 429 centred
+    for (bool ok : {true, false}) {
+        bool done = false;
+        probe = [&] {
+            if (done) return;
+            done = true;
+            Nchw_Main_Event(22 + (3 - d));
+        };
+        Nchw_Forget_Object_Sheet_Centre();
+        Script("sleep 300\nmouse 1 1\n" + Click(OL + 9 + 20, OT + 47) + "sleep 100\n" +
+               Click(OL + (ok ? 461 : 399) + 8, OT + 47) + "sleep 100\n");
+        Nchw_Main_Sheet(&record);
+        ASSERT_TRUE(done);
+        ASSERT_NE(a->lists[0], nullptr);
+        if (ok) {
+            ASSERT_EQ(a->lists[0]->count, 3); // all selected, OK
+            EXPECT_EQ(a->lists[0]->numbers[2], 3);
+            a->lists[0]->count = 1; // {1}: the cancel below keeps it
+        } else {
+            EXPECT_EQ(a->lists[0]->count, 1);
+            EXPECT_EQ(a->lists[0]->numbers[0], 1);
+        }
+    }
+    Nchw_Free_Objects();
+    Nchw_Set_Object_Tables({});
 }
 
 } // namespace
