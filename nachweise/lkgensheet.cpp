@@ -308,8 +308,7 @@ void Lkgen_Options_Sheet(Lkgen_Rule* rule) {
         st.defaults_from_type();
     }
     if (!st.item) return;
-    Lkgen_Alloc_Tables();
-    if (rule) Lkgen_Prepare(rule); // the member lists from the rule again
+    // Lkgen_Prepare made fresh member lists (from the rule's entries when one is edited).
     st.verification = Nchw_Item_Index(st.item);
     sheet_open = 1;
     Nchw_Get_Current();

@@ -25,12 +25,8 @@ LkgenRowServices services{};
 LkgenFailure failure = LKGEN_OK;
 const EditorGenerierungsvorschrift* known_rule = nullptr;
 
-const double* val(const std::string& key) { return Nchw_Val_Table((key + ":").c_str(), nullptr); }
-
-// A DIN 1045 psi table (0, 1, 2): its snow variant under the snow-table switch.
-const double* din_psi(const char* n) {
-    return val(std::string("DIN1045_psi_") + n + (Nchw_Settings().altitude ? "snow" : ""));
-}
+const double* val(const std::string& key) { return Nchw_Val(key); }
+const double* din_psi(const char* n) { return Nchw_Din_Psi(n); }
 
 struct Tables {
     const double* sup = nullptr;
@@ -277,6 +273,9 @@ int Lkgen_Generate_Collective(const Nchw_Type* T, EditorLastkollektiv* c, int ru
                               "Das Lastkollektiv bleibt unver\x84ndert."});
             break;
         case LKGEN_NO_SERVICE:
+            message(nullptr, {"Die Zeilen eines Lastkollektivs k\x94nnen in diesem", "Programm nicht berechnet werden!", // können
+                              "Das Lastkollektiv bleibt unver\x84ndert."});
+            break;
         case LKGEN_NO_TABLE:
         default:
             message(nullptr, {"F\x81r die gew\x84hlten Einstellungen", "existiert keine Faktorentabelle!", // Für, gewählten

@@ -26,12 +26,8 @@ const double EQ_SUP[6] = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
 const double EQ_INF[6] = {1.0, 0.0, 1.0, 0.0, 1.0, 1.0};
 const double EQ_PSI[11] = {0.3, 0.6, 0.8, 0.6, 0.3, 0.0, 0.5, 0.0, 0.0, 1.0, 0.5};
 
-const double* val(const std::string& key) { return Nchw_Val_Table((key + ":").c_str(), nullptr); }
-
-// A DIN 1045 psi key, its snow variant above NN + 1000 m.
-const double* din_psi(const char* n) {
-    return val(std::string("DIN1045_psi_") + n + (Nchw_Settings().altitude ? "snow" : ""));
-}
+const double* val(const std::string& key) { return Nchw_Val(key); }
+const double* din_psi(const char* n) { return Nchw_Din_Psi(n); }
 
 struct Tables {
     const double* psi_sub = nullptr;
@@ -183,6 +179,11 @@ void fatigue_psi_one(EditorExtremierungRow* rows, int count) {
 
 void Nchw_Set_Quiet(int q) { quiet = q; }
 int Nchw_Quiet(void) { return quiet; }
+const double* Nchw_Val(const std::string& name) { return Nchw_Val_Table((name + ":").c_str(), nullptr); }
+// The snow variant holds above NN + 1000 m.
+const double* Nchw_Din_Psi(const char* n) {
+    return Nchw_Val(std::string("DIN1045_psi_") + n + (Nchw_Settings().altitude ? "snow" : ""));
+}
 NchwFixedTables Nchw_Fixed_Tables(void) { return {SLS_SUP, SLS_INF, EQ_SUP, EQ_INF, EQ_PSI}; }
 void Nchw_Set_Accidental(int a) { accidental = a; }
 void Nchw_Set_Factor_Services(const NchwFactorServices& s) { services = s; }

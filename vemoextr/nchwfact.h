@@ -8,6 +8,8 @@
 
 #include "nchwedit.h"
 
+#include <string>
+
 struct EinwirkungEntry;
 struct NadEc1Tables;
 
@@ -46,6 +48,10 @@ void Nchw_Sort_Lastkollektive(EditorNachweis* item);
 
 void Nchw_Set_Quiet(int quiet);
 int Nchw_Quiet(void);
+// A table of the factor file by its name (the key without its colon), and a DIN 1045 psi
+// table ("0", "1", "2") in its snow variant while the snow-table switch is on.
+const double* Nchw_Val(const std::string& name);
+const double* Nchw_Din_Psi(const char* n);
 // The fixed tables: the serviceability and earthquake gamma pairs (six slots) and the
 // earthquake psi table (eleven entries).
 struct NchwFixedTables {

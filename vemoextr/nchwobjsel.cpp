@@ -175,13 +175,8 @@ void Nchw_Paint_Objects(int left, int top, const int* rect) {
 
 void Nchw_Object_Area_Callback(int, int scroll_x, int, int left, int top, int right, int bottom,
                                int) {
-    int v0, v1, v2, v3;
-    pxQVwp(&v0, &v1, &v2, &v3);
-    pxView(left, top, right, bottom);
-    pxFgc(colour(255, 251, 240));
-    pxRect(left, top, right, bottom);
-    Nchw_Paint_Objects(left - scroll_x, top, nullptr);
-    pxView(v0, v1, v2, v3);
+    Nchw_Paint_List_Area(left, top, right, bottom, scroll_x,
+                         [](int x, int y) { Nchw_Paint_Objects(x, y, nullptr); });
     offset_x = scroll_x;
 }
 

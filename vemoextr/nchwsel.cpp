@@ -181,15 +181,21 @@ void Nchw_Draw_Selection(int x, int y, int x1, int y1, int x2, int y2) {
     Push_RFont();
 }
 
-void Nchw_Selection_Area_Callback(int, int scroll_x, int, int left, int top, int right, int bottom,
-                                  int) {
+void Nchw_Paint_List_Area(int left, int top, int right, int bottom, int scroll_x,
+                          void (*paint)(int x, int y)) {
     int v0, v1, v2, v3;
     pxQVwp(&v0, &v1, &v2, &v3);
     pxView(left, top, right, bottom);
     pxFgc(colour(255, 251, 240));
     pxRect(left, top, right, bottom);
-    Nchw_Draw_Selection(left - scroll_x, top, -1, -1, -1, -1);
+    paint(left - scroll_x, top);
     pxView(v0, v1, v2, v3);
+}
+
+void Nchw_Selection_Area_Callback(int, int scroll_x, int, int left, int top, int right, int bottom,
+                                  int) {
+    Nchw_Paint_List_Area(left, top, right, bottom, scroll_x,
+                         [](int x, int y) { Nchw_Draw_Selection(x, y, -1, -1, -1, -1); });
     state.scroll_x = scroll_x;
 }
 

@@ -235,3 +235,38 @@ TEST_F(OptionsSheet, DraggingALoadCaseToAnotherWindowChangesItsMode) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(OptionsSheet, ARedRuleShowsTheForbiddenHintAndTheDefaultComesBack) {
+    type.combination_rules = 0x2; // Eurocode only: "DIN 1055-100" is red
+    std::string log = dir + "/log";
+    setenv("VEMO_LOG", log.c_str(), 1);
+    int before = plat::Message_Count();
+    // A click on the first row of "Überl.-Regel", then OK and storing: the rule keeps Eurocode.
+    Script(Click(L + 40, T + 165 + 2 + 6) + Ok() + Dialog_Ok());
+    Lkgen_Options_Sheet(nullptr);
+    unsetenv("VEMO_LOG");
+    EXPECT_EQ(plat::Message_Count(), before + 1);
+    ASSERT_EQ(item->rule_count, 1);
+    EXPECT_EQ(item->rule_head->settings[0], 1);
+}
+
+TEST_F(OptionsSheet, DraggingIntoAGroupingGroupsTheLoadCase) {
+    // Register 3: the first row of "unabhängig, einzeln" into the grouping shown left (1).
+    int x0 = L + 28, y0 = T + 133;
+    std::string s = Click(L + 254 + 20, T + 60 + 10) + "sleep 100\ndrag " + std::to_string(x0 + 40) + " " +
+                    std::to_string(y0 + 12) + " " + std::to_string(L + 184 + 40) + " " + std::to_string(y0 + 60) +
+                    " 6\n" + Ok() + Dialog_Ok();
+    Script(s);
+    Lkgen_Options_Sheet(nullptr);
+    ASSERT_EQ(item->rule_count, 1);
+    const Lkgen_Rule* r = item->rule_head;
+    int grouping = -1;
+    for (int k = 0; k < r->entry_count; k++)
+        if (r->entries[k].kind == 2 && r->entries[k].number == 1) grouping = r->entries[k].grouping;
+    EXPECT_EQ(grouping, 1);
+    EXPECT_EQ(Lkgen_Slider_Pair(3900), 7); // the slider's last stop shows the groupings 8 and 9
+}
+
+} // namespace

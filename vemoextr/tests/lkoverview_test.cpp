@@ -91,9 +91,23 @@ TEST_F(Overview, TheSheetShowsTheMatrixAndClosesOnItsBreakButton) {
     Collective(1, {{1, 1.35}, {2, 1.5}});
     Collective(2, {});
     Nchw_Editor().current = item;
-    // 465 x (text width + 36 + 135) centred; the script's end presses the break button.
-    Script("sleep 200\n");
+    // 465 x (text width + 36 + 135) centred; the script's end presses the break button. The
+    // probe looks at the title band's ends while the sheet waits.
+    static int left_in = -1, right_in = -1, beyond = -1;
+    static int w0 = 0, h0 = 0;
+    Lkgen_Overview_Size(item, &w0, &h0);
+    Set_CallSometimesFunc_to_PS([] {
+        int l = NPIXEL_X / 2 - w0 / 2, t = NPIXEL_Y / 2 - h0 / 2;
+        left_in = plat::Gfx_Pixel(l + 4, t + 10) == 0x003C82u;
+        right_in = plat::Gfx_Pixel(l + w0 - 5, t + 10) == 0x003C82u;
+        beyond = plat::Gfx_Pixel(l + w0 + 2, t + 10) == 0x003C82u;
+    });
+    Script("sleep 300\nmouse 1 1\n");
     Lkgen_Overview();
+    Set_CallSometimesFunc_to_PS(nullptr);
+    EXPECT_EQ(left_in, 1);
+    EXPECT_EQ(right_in, 1);
+    EXPECT_EQ(beyond, 0);
     int cx, cy;
     Lkgen_Overview_Centre(&cx, &cy);
     int w, h;

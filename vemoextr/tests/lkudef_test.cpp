@@ -254,6 +254,10 @@ TEST_F(UserCollective, FailuresSayWhy) {
     Tick({1});
     EXPECT_TRUE(Rows(2, 1, 3, 1, 0).empty());
     EXPECT_EQ(Lkgen_Last_Failure(), LKGEN_NO_TABLE);
+    // Without the row computation installed nothing is made up.
+    Lkgen_Set_Row_Services({});
+    EXPECT_TRUE(Rows(2, 1, 1, 1, 0).empty());
+    EXPECT_EQ(Lkgen_Last_Failure(), LKGEN_NO_SERVICE);
 }
 
 TEST_F(UserCollective, GeneratingStoresTheCodesAndAFailureKeepsTheCollective) {
