@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <deque>
 #include <vector>
 
 #include "vemowin/core.h"
@@ -89,7 +90,9 @@ struct Sheet {
 };
 
 std::vector<Control> controls; // handle = index + 1
-std::vector<Sheet> sheets;     // the last one is on top
+// The last one is on top. A deque keeps the sheets in place while one is pushed, so an edit
+// keeps its sheet when a sheet opens from its sometimes function.
+std::deque<Sheet> sheets;
 int next_sheet_id = 1;
 PSSometimesFct sometimes = nullptr;
 int sometimes_count = 0;
