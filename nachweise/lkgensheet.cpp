@@ -4,6 +4,7 @@
 #include "einwedit.h"
 #include "lkoverview.h"
 #include "nchwdef.h"
+#include "nchwfact.h"
 #include "nchwglob.h"
 #include "nchwobjects.h"
 #include "nchwsel.h"
@@ -37,11 +38,7 @@ const char* const kGammas[] = {"\xC0(G) = 1.00 / 1.35", "\xC0(G) = 0.90 / 1.10",
 const char* const kNow = "Generierung jetzt durchf\x81hren"; // durchführen
 const char* const kStore = "Generierungsvorschrift speichern";
 
-void message(std::initializer_list<const char*> lines) {
-    Init_Message();
-    for (const char* l : lines) Fill_Message(l);
-    Draw_Message();
-}
+void message(std::initializer_list<const char*> lines) { Nchw_Message(nullptr, lines); }
 
 int index_of(int code) { // 1, 2, 4, 8 -> 0, 1, 2, 3
     int i = 0;

@@ -41,18 +41,8 @@ Tables make(const double* sup, const double* inf, const double* lead, const doub
     return {sup, inf, lead, acc, 1.0};
 }
 
-bool one_of(int id, std::initializer_list<int> ids) {
-    for (int i : ids)
-        if (i == id) return true;
-    return false;
-}
-
-void message(const char* title, std::initializer_list<const char*> lines) {
-    Init_Message();
-    if (title) Set_Message_Title(title);
-    for (const char* l : lines) Fill_Message(l);
-    Draw_Message();
-}
+bool one_of(int id, std::initializer_list<int> ids) { return Nchw_Id_One_Of(id, ids) != 0; }
+void message(const char* title, std::initializer_list<const char*> lines) { Nchw_Message(title, lines); }
 
 const LastfallEntry* load_case(int number) {
     for (const LastfallEntry& l : Einw_Tables().load_cases.entries)

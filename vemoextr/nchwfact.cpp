@@ -84,19 +84,8 @@ Tables old_codes(int id) {
     return t;
 }
 
-bool one_of(int id, std::initializer_list<int> ids) {
-    for (int i : ids)
-        if (i == id) return true;
-    return false;
-}
-
-void message(const char* title, std::initializer_list<const char*> lines) {
-    Init_Message();
-    if (title) Set_Message_Title(title);
-    for (const char* l : lines)
-        Fill_Message(l);
-    Draw_Message();
-}
+bool one_of(int id, std::initializer_list<int> ids) { return Nchw_Id_One_Of(id, ids) != 0; }
+void message(const char* title, std::initializer_list<const char*> lines) { Nchw_Message(title, lines); }
 
 void several(const char* intro, const char* what) {
     Fill_Message(" ");
@@ -179,6 +168,18 @@ void fatigue_psi_one(EditorExtremierungRow* rows, int count) {
 
 void Nchw_Set_Quiet(int q) { quiet = q; }
 int Nchw_Quiet(void) { return quiet; }
+int Nchw_Id_One_Of(int id, std::initializer_list<int> ids) {
+    for (int i : ids)
+        if (i == id) return 1;
+    return 0;
+}
+void Nchw_Message(const char* title, std::initializer_list<const char*> lines) {
+    Init_Message();
+    if (title) Set_Message_Title(title);
+    for (const char* l : lines)
+        Fill_Message(l);
+    Draw_Message();
+}
 const double* Nchw_Val(const std::string& name) { return Nchw_Val_Table((name + ":").c_str(), nullptr); }
 // The snow variant holds above NN + 1000 m.
 const double* Nchw_Din_Psi(const char* n) {

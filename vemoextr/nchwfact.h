@@ -8,6 +8,7 @@
 
 #include "nchwedit.h"
 
+#include <initializer_list>
 #include <string>
 
 struct EinwirkungEntry;
@@ -52,6 +53,10 @@ int Nchw_Quiet(void);
 // table ("0", "1", "2") in its snow variant while the snow-table switch is on.
 const double* Nchw_Val(const std::string& name);
 const double* Nchw_Din_Psi(const char* n);
+// 1 when the type number is one of the list.
+int Nchw_Id_One_Of(int id, std::initializer_list<int> ids);
+// One message box: the title (or none) and its lines.
+void Nchw_Message(const char* title, std::initializer_list<const char*> lines);
 // The fixed tables: the serviceability and earthquake gamma pairs (six slots) and the
 // earthquake psi table (eleven entries).
 struct NchwFixedTables {
