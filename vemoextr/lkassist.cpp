@@ -6,6 +6,7 @@
 
 #include "einwtree.h"
 #include "lkschema.h"
+#include "sheetwidgets.h"
 #include "viewcreate.h"
 #include "viewloop.h"
 #include "vemogrft/treeview.h"
@@ -20,28 +21,6 @@ const char* const kTitle = "Assistent zur Laststrukturierung";
 
 int centre_x = -1, centre_y = -1;
 int chosen = -1;
-
-const PSButtonImage kTextFace = {96, 17, 0, nullptr};
-
-struct TextButton {
-    int handle, x, y, colour;
-    const char* text;
-};
-
-// A button with a text face in its colour, faced once the sheet shows.
-TextButton Text_Button(int x, int y, int action, const char* text, int colour) {
-    return {Add_Single_Button_to_PS(x, y, action, 1, 0, &kTextFace, 0), x, y, colour, text};
-}
-
-void Face(const std::vector<TextButton>& buttons) {
-    for (const TextButton& b : buttons) {
-        Pop_RFont(0);
-        pxFgc(b.colour);
-        pxBTxt(b.x + 2, b.y + 2, b.x + 2 + 95, b.y + 2 + 16, b.text, -1, 0x80 | 0x40);
-        Push_RFont();
-        Snap_Colored_Layout_of_Single_Button(b.handle);
-    }
-}
 
 // The sheet around the centre, kept on the screen; answers its corner.
 bool Define(int* left, int* top) {
@@ -107,11 +86,11 @@ int First_Page(const std::vector<int>& listed) {
                                         "nach Belieben ver\x84ndert werden."}; // verändert
     int list = Add_Stringlist_to_PS(left + 15, top + 150, 1, 3, 26, 5, 10, &row);
     for (int k : listed) Fill_Stringlist_of_PS(list, BLACK_CI, Lastschema_Table()[k].name);
-    std::vector<TextButton> buttons = {Text_Button(left + 15, top + 385, 1, "abbrechen", Nearest_RGB_Color(200, 0, 0)),
-                                       Text_Button(left + 220, top + 385, 2, "weiter   ", Nearest_RGB_Color(0, 0, 0))};
+    std::vector<SheetTextButton> buttons = {Sheet_Text_Button(left + 15, top + 385, 1, "abbrechen", Nearest_RGB_Color(200, 0, 0)),
+                                       Sheet_Text_Button(left + 220, top + 385, 2, "weiter   ", Nearest_RGB_Color(0, 0, 0))};
     Set_Windows_Break_Button(1);
     Activate_Prop_Sheet();
-    Face(buttons);
+    Face_Text_Buttons(buttons.data(), int(buttons.size()));
     pxFgc(Nearest_RGB_Color(0, 0, 0));
     Pop_RFont(0);
     for (int k = 0; k < 6; ++k) pxText(left + 15, top + 45 + 15 * k, intro[k], -1);
@@ -142,14 +121,14 @@ int Second_Page(const Lastschema& scheme) {
         return 1;
     }
     Add_Escape_Area_to_PS(left + 24, top + 53, left + 320, top + 363, 1, 4);
-    std::vector<TextButton> buttons = {
-        Text_Button(left + 10, top + 385, 1, "abbrechen", Nearest_RGB_Color(200, 0, 0)),
-        Text_Button(left + 117, top + 385, 3, "zur\x81" "ck   ", Nearest_RGB_Color(0, 0, 200)), // zurück
-        Text_Button(left + 224, top + 385, 2, "fertig   ", Nearest_RGB_Color(0, 0, 0))};
+    std::vector<SheetTextButton> buttons = {
+        Sheet_Text_Button(left + 10, top + 385, 1, "abbrechen", Nearest_RGB_Color(200, 0, 0)),
+        Sheet_Text_Button(left + 117, top + 385, 3, "zur\x81" "ck   ", Nearest_RGB_Color(0, 0, 200)), // zurück
+        Sheet_Text_Button(left + 224, top + 385, 2, "fertig   ", Nearest_RGB_Color(0, 0, 0))};
     Set_Windows_Break_Button(1);
     scheme.sheet(area, 1);
     Activate_Prop_Sheet();
-    Face(buttons);
+    Face_Text_Buttons(buttons.data(), int(buttons.size()));
     Activate_View_Area(area);
     int ev;
     for (;;) {

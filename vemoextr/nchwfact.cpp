@@ -41,12 +41,8 @@ const double* const EQ_SUP = fixed.eq_sup;
 const double* const EQ_INF = fixed.eq_inf;
 const double* const EQ_PSI = fixed.eq_psi;
 
-const double* val(const std::string& key) { return Nchw_Val_Table((key + ":").c_str(), nullptr); }
-
-// A DIN 1045 psi key, its snow variant above NN + 1000 m.
-const double* din_psi(const char* n) {
-    return val(std::string("DIN1045_psi_") + n + (Nchw_Settings().altitude ? "snow" : ""));
-}
+const double* val(const std::string& key) { return Nchw_Val(key); }
+const double* din_psi(const char* n) { return Nchw_Din_Psi(n); }
 
 struct Tables {
     const double* psi_sub = nullptr;
@@ -103,19 +99,8 @@ Tables old_codes(int id) {
     return t;
 }
 
-bool one_of(int id, std::initializer_list<int> ids) {
-    for (int i : ids)
-        if (i == id) return true;
-    return false;
-}
-
-void message(const char* title, std::initializer_list<const char*> lines) {
-    Init_Message();
-    if (title) Set_Message_Title(title);
-    for (const char* l : lines)
-        Fill_Message(l);
-    Draw_Message();
-}
+bool one_of(int id, std::initializer_list<int> ids) { return Nchw_Id_One_Of(id, ids) != 0; }
+void message(const char* title, std::initializer_list<const char*> lines) { Nchw_Message(title, lines); }
 
 void several(const char* intro, const char* what) {
     Fill_Message(" ");
@@ -197,6 +182,24 @@ void fatigue_psi_one(EditorExtremierungRow* rows, int count) {
 } // namespace
 
 void Nchw_Set_Quiet(int q) { quiet = q; }
+int Nchw_Quiet(void) { return quiet; }
+int Nchw_Id_One_Of(int id, std::initializer_list<int> ids) {
+    for (int i : ids)
+        if (i == id) return 1;
+    return 0;
+}
+void Nchw_Message(const char* title, std::initializer_list<const char*> lines) {
+    Init_Message();
+    if (title) Set_Message_Title(title);
+    for (const char* l : lines)
+        Fill_Message(l);
+    Draw_Message();
+}
+const double* Nchw_Val(const std::string& name) { return Nchw_Val_Table((name + ":").c_str(), nullptr); }
+// The snow variant holds above NN + 1000 m.
+const double* Nchw_Din_Psi(const char* n) {
+    return Nchw_Val(std::string("DIN1045_psi_") + n + (Nchw_Settings().altitude ? "snow" : ""));
+}
 void Nchw_Set_Accidental(int a) { accidental = a; }
 void Nchw_Set_Factor_Services(const NchwFactorServices& s) { services = s; }
 NchwFactorServices Nchw_Factor_Services(void) { return services; }

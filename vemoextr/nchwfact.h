@@ -8,6 +8,9 @@
 
 #include "nchwedit.h"
 
+#include <initializer_list>
+#include <string>
+
 struct EinwirkungEntry;
 struct NadEc1Tables;
 
@@ -53,6 +56,15 @@ NchwFixedTables& Nchw_Fixed_Tables(void);
 void Nchw_Fixed_Tables_Defaults(void);
 
 void Nchw_Set_Quiet(int quiet);
+int Nchw_Quiet(void);
+// A table of the factor file by its name (the key without its colon), and a DIN 1045 psi
+// table ("0", "1", "2") in its snow variant while the snow-table switch is on.
+const double* Nchw_Val(const std::string& name);
+const double* Nchw_Din_Psi(const char* n);
+// 1 when the type number is one of the list.
+int Nchw_Id_One_Of(int id, std::initializer_list<int> ids);
+// One message box: the title (or none) and its lines.
+void Nchw_Message(const char* title, std::initializer_list<const char*> lines);
 void Nchw_Set_Accidental(int accidental);
 
 // Services of the bridge combination factors and the national annex, installed by their

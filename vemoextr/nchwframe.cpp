@@ -13,6 +13,11 @@
 #include "einwedit.h"
 #include "einwpages.h"
 #include "einwtree.h"
+#include "lkoverview.h"
+#include "lkudef.h"
+#include "lkgensheet.h"
+#include "nchwobjsel.h"
+#include "TreeCompare.h"
 #include "nchwcheck.h"
 #include "nchwdef.h"
 #include "nchwedit.h"
@@ -163,6 +168,93 @@ void Set_Selected(int n, int e, int l, int r) {
     s[0] = n, s[1] = e, s[2] = l, s[3] = r;
 }
 
+// A framed text of the page answering its code (grey and dead when not usable).
+void Page_Button(int x0, int y0, const char* label, bool usable, int code, int width = 96) {
+    const int ink = usable ? Black() : Nearest_RGB_Color(140, 140, 140);
+    Add_Rectangle_to_View_Area(area, x0, y0, x0 + width, y0 + 16, ink);
+    Text(x0 + 5, y0 + 13, label, ink);
+    if (usable) Add_Click_Area_to_View_Area(area, x0, y0, x0 + width, y0 + 16, code, &values.button);
+}
+
+// The collectives a generation rule gives, in the overview; the generation's work is
+// released afterwards.
+void Rule_Overview(EditorGenerierungsvorschrift* rule) {
+    if (!rule || !rule->owner) return;
+    Einw_Transfer_Model(0);
+    Lkgen_Prepare(rule);
+    Lkgen_Build_Action_Table();
+    Lkgen_Set_Rule_Options(rule);
+    Do_Generate_Lkoms();
+    Lkgen_Set_Work_Item(Lkgen_Container());
+    Lkgen_Overview();
+    Lkgen_Set_Work_Item(nullptr);
+    Nchw_Get_Current();
+}
+
+void Show_Object(int kind, void* object);
+
+// The object selection sheet for a slot: its explicit list as the sheet's selection array,
+// and after OK the new choice as the list.
+void Choose_Objects(EditorNachweis* n, int slot) {
+    const Nchw_Selection_Dimension& dim = n->type->dimensions[slot];
+    NchwObjectList* l = n->lists[slot];
+    int count = l ? l->count : 0;
+    int* current = static_cast<int*>(std::malloc(sizeof(int) * size_t(count + 1)));
+    if (!current) return;
+    current[0] = count;
+    for (int i = 0; i < count; i++) current[i + 1] = l->numbers[i];
+    int* chosen = Nchw_Object_Selection(dim.object_kind, Trim_Blanks(dim.text), current);
+    if (chosen == current) { // cancelled
+        std::free(current);
+        return;
+    }
+    if (!chosen && !Nchw_Object_Count(dim.object_kind)) { // no objects: nothing to choose
+        std::free(current);
+        return;
+    }
+    if (l) {
+        std::free(l->numbers);
+        std::free(l);
+    }
+    n->lists[slot] = nullptr;
+    if (chosen) {
+        auto* list = static_cast<NchwObjectList*>(std::malloc(sizeof(NchwObjectList)));
+        if (list) {
+            list->count = chosen[0];
+            list->numbers = static_cast<int*>(std::malloc(sizeof(int) * size_t(std::max(1, chosen[0]))));
+            if (list->numbers) {
+                for (int i = 0; i < chosen[0]; i++) list->numbers[i] = chosen[i + 1];
+                n->lists[slot] = list;
+            } else {
+                std::free(list);
+            }
+        }
+        std::free(chosen);
+    }
+}
+
+// The generation sheet for a new rule or the rule given; afterwards the tree anew with what
+// the sheet made current, and its page.
+void Generation_Sheet(EditorGenerierungsvorschrift* rule) {
+    Lkgen_Options_Sheet(rule);
+    NchwEditorState& e = Nchw_Editor();
+    const int* sel = Nchw_Selected();
+    EditorNachweis* n = nullptr;
+    for (EditorNachweis* k = e.head; k; k = k->next)
+        if (k->number == sel[0]) n = k;
+    EditorGenerierungsvorschrift* r = nullptr;
+    if (n)
+        for (EditorGenerierungsvorschrift* k = n->rule_head; k; k = k->next)
+            if (k->number == sel[3]) r = k;
+    if (r) {
+        e.current = n;
+        Show_Object(NCHW_ITEM_RULE, r);
+    } else if (n) {
+        e.current = n;
+        Show_Object(NCHW_ITEM_NACHWEIS, n);
+    }
+}
+
 // Number and name of a rule, collective or generation rule.
 template <class T> void Object_Page(int kind, T* object, const char* what) {
     Begin(kind);
@@ -218,16 +310,12 @@ void Show_Object(int kind, void* object) {
         e.current_lkom = x;
         if (area >= 0) {
             values.button = 0;
-            // Next, previous and duplicate: framed texts answering codes 33, 34 and 35.
-            auto button = [&](int x0, const char* label, bool usable, int code) {
-                const int ink = usable ? Black() : Nearest_RGB_Color(140, 140, 140);
-                Add_Rectangle_to_View_Area(area, x0, 100, x0 + 96, 116, ink);
-                Text(x0 + 5, 113, label, ink);
-                if (usable) Add_Click_Area_to_View_Area(area, x0, 100, x0 + 96, 116, code, &values.button);
-            };
-            button(10, "n\x84" "chstes", x->next != nullptr, 33);
-            button(112, "voriges", x->prev != nullptr, 34);
-            button(214, "duplizieren", true, 35);
+            // Next, previous, duplicate and the overview of all the verification's collectives.
+            Page_Button(10, 100, "n\x84" "chstes", x->next != nullptr, 33);
+            Page_Button(112, 100, "voriges", x->prev != nullptr, 34);
+            Page_Button(214, 100, "duplizieren", true, 35);
+            Page_Button(316, 100, "\x9A" "bersicht", x->owner != nullptr, 36); // Übersicht
+            Page_Button(10, 150, "Tabelle (neu) erzeugen", x->owner && x->owner->type, 38, 198);
             char line[64];
             std::snprintf(line, sizeof line, "%d Tabellenzeilen", x->row_count);
             Text(20, 140, Keep(line));
@@ -240,6 +328,11 @@ void Show_Object(int kind, void* object) {
         auto* x = static_cast<EditorGenerierungsvorschrift*>(object);
         Object_Page(NCHW_PAGE_RULE, x, "Generierungsvorschrift");
         e.current_rule = x;
+        if (area >= 0) {
+            values.button = 0;
+            Page_Button(10, 100, "Lastkollektive auflisten", x->owner != nullptr, 45, 198);
+            Page_Button(10, 124, "Generierungsvorschrift bearbeiten", x->owner != nullptr, 46, 280);
+        }
         Set_Selected(-1, -1, -1, x->number);
         End();
         break;
@@ -501,6 +594,8 @@ void Nchw_Detail_Sheet(EditorNachweis* n) {
             values.modes[s] = std::clamp(n->modes[s], 0, 2);
             Add_Text_List_to_View_Area(area, 20, 408 - 26 * d - 73 + 26 * (s + 1), list_entries[s].data(), 0, 31, 3,
                                        &values.modes[s], &list_active);
+            // "more": the objects of the slot's kind, chosen on their sheet.
+            Page_Button(300, 408 - 26 * d - 73 + 26 * (s + 1) - 13, "...", list_active != 0, 22 + (3 - d) + s, 40);
         }
     }
     Set_Selected(n->number, -1, -1, -1);
@@ -725,6 +820,9 @@ int Nchw_Main_Event(int code) {
     case 4:
         if (Nchw_Settings().families) Nchw_Global_Settings_Sheet();
         break;
+    case 5:
+        if (!(flags & 0x20)) Generation_Sheet(nullptr);
+        break;
     case 6: if (Nchw_Delete_Allowed()) Nchw_Delete_Current(); break;
     case 7: Nchw_Check_Sheet(); break;
     case 8: result = 0; return 1;
@@ -752,6 +850,12 @@ int Nchw_Main_Event(int code) {
         if (EditorNachweis* n = e.current) {
             int s = Slot_Of_List(code, Dimensions(n));
             if (s >= 0 && !(flags & 0x80)) n->modes[s] = values.modes[s];
+        }
+        break;
+    case 22: case 23: case 24:
+        if (EditorNachweis* n = e.current; n && !(flags & 0x80)) {
+            int slot = Slot_Of_List(code - 3, Dimensions(n));
+            if (slot >= 0) Choose_Objects(n, slot);
         }
         break;
     case 25:
@@ -788,6 +892,23 @@ int Nchw_Main_Event(int code) {
         }
         break;
     case 32: if (EditorLastkollektiv* x = e.current_lkom; Rename(x, 30)) Changed(NCHW_ITEM_LKOM, x); break;
+    case 36:
+        if (EditorLastkollektiv* x = e.current_lkom; x && x->owner) {
+            Lkgen_Set_Work_Item(x->owner);
+            Lkgen_Overview();
+            Lkgen_Set_Work_Item(nullptr);
+        }
+        break;
+    case 38:
+        if (EditorLastkollektiv* x = e.current_lkom; x && x->owner && x->owner->type) {
+            Lkgen_Generation_Sheet(x->owner->type, x);
+            Show_Object(NCHW_ITEM_LKOM, x);
+        }
+        break;
+    case 45: Rule_Overview(e.current_rule); break;
+    case 46:
+        if (e.current_rule) Generation_Sheet(e.current_rule);
+        break;
     case 43:
         if (EditorGenerierungsvorschrift* x = e.current_rule; Renumber(x)) {
             Sort_Rules(x->owner);
@@ -884,7 +1005,7 @@ int Nchw_Main_Sheet(NchwSheetRecord* record) {
         case 1: active = !(flags & 0x2); break;
         case 2: active = !(flags & 0x4); break;
         case 3: active = !(flags & 0x8); break;
-        case 5: active = false; break; // the generation sheets come with the load-collective generation
+        case 5: active = !(flags & 0x20); break;
         case 4: active = Nchw_Settings().families != 0; break;
         }
         int h = Add_Single_Button_to_PS(left + b.x, top + 38, b.code, active ? 1 : -1, 0, SYMBOLIC_OK_RASTER, 0);

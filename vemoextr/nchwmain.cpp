@@ -251,8 +251,11 @@ namespace {
 void cut_to_existing(NchwObjectList* l, int kind) {
     const NchwObjectTables& t = Nchw_Object_Tables();
     if (!l || !t.count || !t.number_at) return;
-    std::vector<int> kept;
+    // An empty table says nothing about which objects exist (the host has not filled it):
+    // the list stays as it is.
     int n = t.count(kind);
+    if (n <= 0) return;
+    std::vector<int> kept;
     for (int i = 0; i < n; i++) {
         int number = t.number_at(kind, i);
         for (int j = 0; j < l->count; j++)

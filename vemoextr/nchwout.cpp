@@ -1,6 +1,8 @@
 #include "nchwout.h"
 #include "lktimber.h"
 
+#include "lkoverview.h"
+
 #include "usercomment.h"
 
 #include "einwedit.h"
@@ -399,8 +401,16 @@ void generation_rules(FILE* f, EditorNachweis* n) {
         if (n->type_id == 31) concrete_line(f, 0, "");
         std::fputs("0 0 0 0 0\n\n", f);
         NchwGenerated g = Nchw_Generate(n, r);
-        for (const EditorLastkollektiv* c = g.head; c; c = c->next)
-            collective_table(f, n, c);
+        if (lkom_print_mode && g.head) {
+            // The rule's collectives printed as the verification's would be.
+            EditorNachweis holder = *n;
+            holder.lkom_head = g.head;
+            holder.lkom_count = g.count;
+            Lkgen_Output_List(&holder, r, f);
+        } else {
+            for (const EditorLastkollektiv* c = g.head; c; c = c->next)
+                collective_table(f, n, c);
+        }
         Nchw_Free_Generated(&g);
     }
 }
@@ -478,8 +488,12 @@ int Nchw_Output_List(FILE* f) {
         if (rules && has_work && mode1 && n->extr_count > 0) extremisation_rules(f, n);
         if (rules && n->lkom_head) {
             if (bookmarks) OLI_setBookmark(f, 16, "Lastkollektive");
-            for (const EditorLastkollektiv* c = n->lkom_head; c; c = c->next)
-                collective_table(f, n, c);
+            if (lkom_print_mode) {
+                Lkgen_Output_List(n, nullptr, f); // the collectives as one matrix
+            } else {
+                for (const EditorLastkollektiv* c = n->lkom_head; c; c = c->next)
+                    collective_table(f, n, c);
+            }
         }
         if (rules && n->rule_head) generation_rules(f, n);
         if (print_objects && object_printer && t->dimension_count > 0) {

@@ -181,15 +181,21 @@ void Nchw_Draw_Selection(int x, int y, int x1, int y1, int x2, int y2) {
     Push_RFont();
 }
 
-void Nchw_Selection_Area_Callback(int, int scroll_x, int, int left, int top, int right, int bottom,
-                                  int) {
+void Nchw_Paint_List_Area(int left, int top, int right, int bottom, int scroll_x,
+                          void (*paint)(int x, int y)) {
     int v0, v1, v2, v3;
     pxQVwp(&v0, &v1, &v2, &v3);
     pxView(left, top, right, bottom);
     pxFgc(colour(255, 251, 240));
     pxRect(left, top, right, bottom);
-    Nchw_Draw_Selection(left - scroll_x, top, -1, -1, -1, -1);
+    paint(left - scroll_x, top);
     pxView(v0, v1, v2, v3);
+}
+
+void Nchw_Selection_Area_Callback(int, int scroll_x, int, int left, int top, int right, int bottom,
+                                  int) {
+    Nchw_Paint_List_Area(left, top, right, bottom, scroll_x,
+                         [](int x, int y) { Nchw_Draw_Selection(x, y, -1, -1, -1, -1); });
     state.scroll_x = scroll_x;
 }
 
@@ -221,23 +227,27 @@ void Nchw_Invert_Selection(void) {
     redraw_generation_area();
 }
 
-void Nchw_Editor_Drag(int x1, int y1, int x2, int y2) {
-    int sx = M_XPOS, sy = M_YPOS, ex = sx, ey = sy;
-    bool dragged = false;
+int Nchw_Follow_Drag(int x1, int y1, int x2, int y2, int* sx, int* sy, int* ex, int* ey) {
+    *sx = *ex = M_XPOS, *sy = *ey = M_YPOS;
     while (M_LEFT) {
         if (!Get_Mouse_Event()) {
             if (plat::Input_Mouse_Exhausted()) break;
             continue;
         }
-        ex = M_XPOS, ey = M_YPOS;
-        if (!dragged && (std::abs(ex - sx) > 8 || std::abs(ey - sy) > 8)) {
-            dragged = true;
+        *ex = M_XPOS, *ey = M_YPOS;
+        if (std::abs(*ex - *sx) > 8 || std::abs(*ey - *sy) > 8) {
             Pop_Mouse_Move_Restriction(x1, y1, x2, y2);
-            Drag_Rubber_Rectangle(sx, sy, &ex, &ey);
+            Drag_Rubber_Rectangle(*sx, *sy, ex, ey);
             Push_Mouse_Move_Restriction();
-            break;
+            return 1;
         }
     }
+    return 0;
+}
+
+void Nchw_Editor_Drag(int x1, int y1, int x2, int y2) {
+    int sx, sy, ex, ey;
+    bool dragged = Nchw_Follow_Drag(x1, y1, x2, y2, &sx, &sy, &ex, &ey) != 0;
     int v0, v1, v2, v3;
     pxQVwp(&v0, &v1, &v2, &v3);
     pxView(x1, y1, x2, y2);

@@ -22,8 +22,16 @@ void Nchw_Draw_Selection(int x, int y, int x1, int y1, int x2, int y2);
 void Nchw_Selection_Area_Callback(int area, int scroll_x, int scroll_y, int left, int top,
                                   int right, int bottom, int data);
 void Nchw_Redraw_Selection(int x1, int y1, int x2, int y2);
+// A list's scrollable area painted: its background, then the list at its left minus the scroll
+// offset and its top (the paint function), clipped to the area.
+void Nchw_Paint_List_Area(int left, int top, int right, int bottom, int scroll_x,
+                          void (*paint)(int x, int y));
 void Nchw_Select_All(void);
 void Nchw_Deselect_All(void);
 void Nchw_Invert_Selection(void);
 void Nchw_Editor_Drag(int x1, int y1, int x2, int y2);
+// Follows a press in the list (x1, y1)-(x2, y2) while the left button is held: once the mouse
+// moved more than 8 pixels it is held in the list and a rubber band follows it to the release.
+// The press point and the end point are written; answers 1 for such a drag, 0 for a click.
+int Nchw_Follow_Drag(int x1, int y1, int x2, int y2, int* sx, int* sy, int* ex, int* ey);
 void Nchw_Show_Forbidden_Hint(const char* type_name);

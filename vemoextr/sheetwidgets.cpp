@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "dlgkit.h"
@@ -569,4 +570,29 @@ int Level_Colour_B(double value) {
     Ensure_Palettes();
     return palette_b[Level_Entry(value)];
 }
+}
+
+SheetTextButton Sheet_Text_Button(int x, int y, int action, const char* text, int colour,
+                                  int width) {
+    // The face records live as long as the sheets (one per width).
+    static std::vector<std::unique_ptr<PSButtonImage>> faces;
+    PSButtonImage* face = nullptr;
+    for (auto& f : faces)
+        if (f->width == width) face = f.get();
+    if (!face) {
+        faces.push_back(std::make_unique<PSButtonImage>(PSButtonImage{width, 17, 0, nullptr}));
+        face = faces.back().get();
+    }
+    return {Add_Single_Button_to_PS(x, y, action, 1, 0, face, 0), x, y, colour, text, width};
+}
+
+void Face_Text_Buttons(const SheetTextButton* buttons, int n) {
+    for (int i = 0; i < n; i++) {
+        const SheetTextButton& b = buttons[i];
+        Pop_RFont(0);
+        pxFgc(b.colour);
+        pxBTxt(b.x + 2, b.y + 2, b.x + 2 + b.width - 1, b.y + 2 + 16, b.text, -1, 0x80 | 0x40);
+        Push_RFont();
+        Snap_Colored_Layout_of_Single_Button(b.handle);
+    }
 }

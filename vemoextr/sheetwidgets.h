@@ -91,3 +91,14 @@ int Level_Colour_B(double value);
 // file of that name in the folder "pictures" of the program folder; the name itself when
 // neither exists (the drawing then reports nothing and draws nothing).
 std::string Dlgkit_Picture(const char* name);
+
+// A sheet button with a text face: blank when added, faced with its text in its colour by
+// Face_Text_Buttons once the sheet shows (the face is what the screen then holds).
+struct SheetTextButton {
+    int handle, x, y, colour;
+    const char* text;
+    int width;
+};
+SheetTextButton Sheet_Text_Button(int x, int y, int action, const char* text, int colour,
+                                  int width = 96);
+void Face_Text_Buttons(const SheetTextButton* buttons, int n);

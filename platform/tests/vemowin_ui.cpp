@@ -377,6 +377,59 @@ TEST_F(Sheet, StringListsChooseByKeysAndClicksAndSkipSeparators) {
     EXPECT_EQ(Add_Stringlist_to_PS(0, 0, 1, 0, 5, 5, 1, nullptr), 0); // no sheet
 }
 
+// A sheet opened and closed from the sometimes function of an edit (sheets stack up beyond the
+// room held so far) leaves the edit its own sheet: the edit answers that sheet's break action.
+TEST_F(Sheet, ASheetOpenedDuringAnEditLeavesTheEditItsSheet) {
+    ASSERT_EQ(Define_Prop_Sheet(100, 100, 300, 300, 1, 0, "Sheet", 1, 0), 1);
+    Set_Windows_Break_Button(7);
+    Activate_Prop_Sheet();
+    static int opened = 0;
+    opened = 0;
+    // The sheets open at the last call, when the script has nothing more (the stack grows
+    // there for the first time).
+    Set_CallSometimesFunc_to_PS([] {
+        if (opened || !plat::Input_Exhausted()) return;
+        opened = 1;
+        for (int k = 0; k < 10; k++) ASSERT_EQ(Define_Prop_Sheet(120, 120, 200, 200, 1, 0, nullptr, 1, 0), 1);
+        for (int k = 0; k < 10; k++) Undefine_Prop_Sheet();
+    });
+    Script("sleep 300\nmouse 1 1\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 7);
+    EXPECT_EQ(opened, 1);
+    Set_CallSometimesFunc_to_PS(nullptr);
+    Undefine_Prop_Sheet();
+}
+
+TEST_F(Sheet, StringListActivityGreysHidesAndRefusesClicks) {
+    ASSERT_EQ(Define_Prop_Sheet(100, 100, 300, 300, 1, 0, "Liste", 1, 0), 1);
+    int sel = 0;
+    int h = Add_Stringlist_to_PS(110, 140, 1, 0, 6, 2, 2, &sel);
+    Fill_Stringlist_of_PS(h, BLACK_CI, "eins");
+    Fill_Stringlist_of_PS(h, BLACK_CI, "zwei");
+    Activate_Prop_Sheet();
+    uint32_t panel = plat::Gfx_Pixel(111, 139);
+    // -3: nothing of the list is drawn where it stood, a click there chooses nothing.
+    Change_Activity_PS(h, -3);
+    EXPECT_EQ(String_List_Activity(h), -3);
+    EXPECT_EQ(plat::Gfx_Pixel(112, 145), panel);
+    Script("press 130 160\nrelease 130 160\n");
+    EXPECT_NE(Edit_Prop_Sheet(), h);
+    EXPECT_EQ(sel, 0);
+    // 0: drawn again (white field), still no choice.
+    Change_Activity_PS(h, 0);
+    EXPECT_EQ(plat::Gfx_Pixel(112, 145), 0xFFFFFFu);
+    Script("press 130 160\nrelease 130 160\n");
+    EXPECT_NE(Edit_Prop_Sheet(), h);
+    EXPECT_EQ(sel, 0);
+    // 1: the click chooses the second entry.
+    Change_Activity_PS(h, 1);
+    Script("press 130 160\nrelease 130 160\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), h);
+    EXPECT_EQ(sel, 1);
+    Undefine_Prop_Sheet();
+    EXPECT_EQ(String_List_Activity(h), 0);
+}
+
 TEST_F(Sheet, AClickOnAStringListEntrySelectsItAndEndsTheEdit) {
     ASSERT_EQ(Define_Prop_Sheet(100, 100, 300, 300, 1, 0, "Liste", 1, 0), 1);
     int sel = 0;

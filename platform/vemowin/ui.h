@@ -235,6 +235,9 @@ void Truncate_Stringlist_of_PS(int handle, int first, int lines);
 int Stringlist_Entry_Count(int handle); // entries held, -1 for no list (tests)
 // An entry's text and colour; none outside the entries (tests).
 const char* Stringlist_Entry_Text(int handle, int index, int* colour);
+// A list's activity as Change_Activity_PS set it: 1 active, 0 and -1 grey (no choice), -3 not
+// shown, so that another control can take its place; 0 for no list.
+int String_List_Activity(int handle);
 // Runs the top sheet for the list: Up/Down (skipping separators) and the wheel move, Enter or
 // a click on an entry chooses it (answer: its position, also stored in the selected-position
 // variable); Esc, a click outside the sheet or a script at its end cancel (answer -1).

@@ -34,5 +34,7 @@ void Drop_Sheet_String_Lists(int id);
 // selects the entry and draws the list; answers the list's handle, 0 when the press was on
 // no entry (or a separator).
 int Press_Sheet_String_List(int id, int dx, int dy, int mx, int my);
+// Activity of a string list (Change_Activity_PS on its handle): false for no list.
+bool Change_String_List_Activity(int handle, int activity);
 
 } // namespace plat::ui

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <deque>
 #include <vector>
 
 #include "vemowin/core.h"
@@ -89,7 +90,9 @@ struct Sheet {
 };
 
 std::vector<Control> controls; // handle = index + 1
-std::vector<Sheet> sheets;     // the last one is on top
+// The last one is on top. A deque keeps the sheets in place while one is pushed, so an edit
+// keeps its sheet when a sheet opens from its sometimes function.
+std::deque<Sheet> sheets;
 int next_sheet_id = 1;
 PSSometimesFct sometimes = nullptr;
 int sometimes_count = 0;
@@ -996,6 +999,7 @@ int Action_State_of_Button_PS(int handle) {
 }
 
 void Change_Activity_PS(int handle, int activity) {
+    if (plat::ui::Change_String_List_Activity(handle, activity)) return;
     Control* c = Get(handle);
     if (!c) return;
     c->activity = activity;

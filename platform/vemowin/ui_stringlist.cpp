@@ -28,6 +28,7 @@ struct StringList {
     int font = 0;
     int* selected = nullptr;
     int top = 0;  // first entry shown
+    int activity = 1;  // 1 active; 0 and -1 grey; -3 not shown (another control takes its place)
     std::vector<Entry> entries;
 
     int Pixel_Width() const { return 8 * width + 6 + (int(entries.size()) > lines ? 17 : 0); }
@@ -48,6 +49,8 @@ void Draw_List(StringList& l, int dx, int dy) {
     plat::ui::Keep keep;
     int x0 = l.x0 + dx, y0 = l.y0 + dy;
     int x1 = x0 + l.Pixel_Width() - 1, y1 = y0 + l.Pixel_Height() - 1;
+    if (l.activity == -3) return;
+    bool grey = l.activity != 1;
     int n = int(l.entries.size());
     int sel = l.Selected();
     l.top = std::clamp(l.top, 0, std::max(0, n - l.lines));
@@ -70,11 +73,12 @@ void Draw_List(StringList& l, int dx, int dy) {
             continue;
         }
         bool chosen = i == sel;
-        if (chosen) {
+        if (chosen && !grey) {
             pxFgc(Nearest_RGB_Color(0, 60, 130));
             pxRect(x0 + 2, top, textRight, top + kRow - 1);
         }
-        pxFgc(chosen ? Nearest_RGB_Color(255, 255, 255) : GetQRNColor(e.colour));
+        pxFgc(grey ? Nearest_RGB_Color(150, 150, 150)
+                   : chosen ? Nearest_RGB_Color(255, 255, 255) : GetQRNColor(e.colour));
         pxView(x0 + 2, top, textRight, top + kRow - 1);
         if (e.text) pxText(x0 + 3, top + 10, e.text, -1);
         pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
@@ -111,7 +115,7 @@ void Draw_Sheet_String_Lists(int id, int dx, int dy) {
 int Press_Sheet_String_List(int id, int dx, int dy, int mx, int my) {
     for (size_t k = 0; k < lists.size(); ++k) {
         StringList& l = lists[k];
-        if (l.sheet != id) continue;
+        if (l.sheet != id || l.activity != 1) continue;
         int x0 = l.x0 + dx, y0 = l.y0 + dy;
         if (mx < x0 + 2 || mx > x0 + 8 * l.width + 4 || my < y0 + 2 || my >= y0 + 2 + l.lines * kRow)
             continue;
@@ -125,6 +129,25 @@ int Press_Sheet_String_List(int id, int dx, int dy, int mx, int my) {
         return kFirstHandle + int(k);
     }
     return 0;
+}
+
+bool Change_String_List_Activity(int handle, int activity) {
+    StringList* l = Get(handle);
+    if (!l) return false;
+    int was = l->activity;
+    l->activity = activity;
+    int sid, sx0, sy0, sx1, sy1, dx, dy;
+    if (Top_Sheet(&sid, &sx0, &sy0, &sx1, &sy1, &dx, &dy) && sid == l->sheet) {
+        if (was == -3 || activity == -3) {
+            // The place is given back to the sheet's panel colour (or taken again).
+            Keep keep;
+            int x0 = l->x0 + dx, y0 = l->y0 + dy;
+            pxFgc(GetQRNColor(-1));
+            pxRect(x0, y0, x0 + l->Pixel_Width() - 1, y0 + l->Pixel_Height() - 1);
+        }
+        Draw_List(*l, dx, dy);
+    }
+    return true;
 }
 
 void Drop_Sheet_String_Lists(int id) {
@@ -181,6 +204,11 @@ void Truncate_Stringlist_of_PS(int handle, int first, int lines) {
         return;
     }
     l->lines = lines;
+}
+
+int String_List_Activity(int handle) {
+    const StringList* l = Get(handle);
+    return l ? l->activity : 0;
 }
 
 int Stringlist_Entry_Count(int handle) {

@@ -17,6 +17,10 @@
 #include "nchwmain.h"
 #include "nchwobjects.h"
 #include "nchwtree.h"
+#include "lkoverview.h"
+#include "nchwobjsel.h"
+#include "nchwout.h"
+#include "TreeCompare.h"
 #include "nchwval.h"
 #include "sheet_fixture.h"
 #include "vemogrft/treeview.h"
@@ -421,6 +425,165 @@ TEST_F(NchwFrame, ANewCollectiveGoesToTheFirstVerificationThatFits) {
     Nchw_Main_Sheet(&record);
     EXPECT_EQ(a->lkom_count, 4);
     EXPECT_EQ(plat::Message_Count(), before + 1);
+}
+
+} // namespace
+
+namespace {
+
+// The collective page's overview (36) shows the verification's collectives; the rule page's
+// list (45) shows the collectives its rule generates, which leave the container afterwards.
+TEST_F(NchwFrame, TheOverviewsOfTheCollectivesAndOfARulesCollectives) {
+    nchwtest::Actions({{1, 1, 0}, {2, 2, 1}});
+    EditorNachweis* a = Verification(1, 101, "eins");
+    for (int k : {1, 4}) Nchw_Create_Lastkollektiv(a, k, "LK");
+    EditorGenerierungsvorschrift* rule = Lkgen_Standard_Rule(a);
+    ASSERT_NE(rule, nullptr);
+    NchwSheetRecord record{0, {-1, -1, 4, -1}, {0, 0, 0, 0}, nullptr};
+    Lkgen_Forget_Overview_Centre();
+    std::vector<int> in_work; // collectives of the verification in work, per overview shown
+    std::vector<int> numbers;
+    int step = 0;
+    probe = [&] {
+        if (step == 1 || step == 2) { // inside the overview
+            if (in_work.size() < size_t(step) && Lkgen_Work_Item()) {
+                in_work.push_back(Lkgen_Work_Item()->lkom_count);
+                numbers.push_back(Lkgen_Work_Item()->number);
+            }
+            return;
+        }
+        if (step == 0) {
+            step = 1;
+            Nchw_Main_Event(36);
+            Nchw_Editor().current_rule = rule;
+            step = 2;
+            Nchw_Main_Event(45);
+            step = 3;
+        }
+    };
+    // Each overview waits for the script's pauses (the probe looks in), then the script's end
+    // closes it.
+    Script("sleep 300\nmouse 1 1\nsleep 300\nmouse 2 2\nsleep 300\nmouse 1 1\nsleep 300\nmouse 2 2\n");
+    Nchw_Main_Sheet(&record);
+    ASSERT_EQ(in_work.size(), 2u);
+    EXPECT_EQ(in_work[0], 2);         // the verification's two collectives
+    EXPECT_EQ(numbers[0], 1);
+    EXPECT_GT(in_work[1], 0);         // the rule's generated collectives
+    EXPECT_EQ(numbers[1], 0);         // the generation container
+    EXPECT_EQ(Lkgen_Container()->lkom_count, 0);
+    EXPECT_EQ(Lkgen_Work_Item(), Nchw_Editor().current);
+    EXPECT_EQ(a->lkom_count, 2); // the verification keeps its own
+    int cx, cy;
+    Lkgen_Overview_Centre(&cx, &cy);
+    EXPECT_NE(cx, -1);
+}
+
+} // namespace
+
+namespace {
+
+// The collective page's button 38 opens the sheet of the programme-assisted table (which
+// ticks the collective's load cases on opening); cancelled here by the script's end.
+TEST_F(NchwFrame, TheCollectivePageOpensTheProgrammeAssistedTable) {
+    nchwtest::Actions({{1, 1, 0}, {2, 2, 1}});
+    EditorNachweis* a = Verification(1, 101, "eins");
+    EditorLastkollektiv* c = Nchw_Create_Lastkollektiv(a, 4, "LK");
+    ASSERT_NE(c, nullptr);
+    std::free(c->rows);
+    c->rows = static_cast<EditorLastkollektivRow*>(std::calloc(1, sizeof(EditorLastkollektivRow)));
+    c->rows[0] = {1, 1, 1.0, 1.35, 1.35};
+    c->row_count = 1;
+    for (LastfallEntry& l : Einw_Tables().load_cases.entries) l.take_part = 1;
+    NchwSheetRecord record{0, {-1, -1, 4, -1}, {0, 0, 0, 0}, nullptr};
+    bool done = false;
+    probe = [&] {
+        if (done) return;
+        done = true;
+        Nchw_Main_Event(38);
+    };
+    Script("");
+    Nchw_Main_Sheet(&record);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(Einw_Tables().load_cases.entries[0].take_part, 1);
+    EXPECT_EQ(Einw_Tables().load_cases.entries[1].take_part, 0);
+    EXPECT_EQ(c->row_count, 1); // cancelled: the rows stay
+    EXPECT_DOUBLE_EQ(c->rows[0].factor, 1.35);
+}
+
+} // namespace
+
+namespace {
+
+// Button 5 opens the generation for a new rule (stored here, the dialog's preselection);
+// the rule page's button 46 edits that rule.
+TEST_F(NchwFrame, TheGenerationButtonsStoreAndEditARule) {
+    nchwtest::Actions({{1, 1, 0}, {2, 2, 1}});
+    EditorNachweis* a = Verification(1, 101, "eins");
+    a->type->collective_modes = 0x7;
+    NchwSheetRecord record{0, {1, -1, -1, -1}, {0, 0, 0, 0}, nullptr};
+    // The options sheet 500 x 430 and the dialog 520 x 400, centred on 800 x 600.
+    const std::string ok = Click(150 + 499 - 45 + 8, 85 + 429 - 36 + 8);
+    const std::string dialog_ok = Click(140 + 519 - 45 + 8, 100 + 399 - 34 + 8);
+    for (int code : {5, 46}) {
+        bool done = false;
+        EditorGenerierungsvorschrift* shown = nullptr;
+        probe = [&] {
+            if (done) return;
+            done = true;
+            Nchw_Main_Event(code);
+            shown = Nchw_Editor().current_rule; // the rule's page follows
+        };
+        Script("sleep 300\nmouse 1 1\nsleep 100\n" + ok + "sleep 100\n" + dialog_ok + "sleep 100\n");
+        Nchw_Main_Sheet(&record);
+        ASSERT_TRUE(done);
+        ASSERT_EQ(a->rule_count, 1) << code;
+        EXPECT_GT(a->rule_head->count, 0) << code;
+        EXPECT_EQ(shown, a->rule_head) << code;
+        record.selected[0] = 1;
+        record.selected[3] = a->rule_head->number;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The detail page's "more" button of a selection list opens the object sheet of the slot's
+// kind; its choice becomes the slot's list, cancel keeps the list.
+TEST_F(NchwFrame, TheMoreButtonOfASelectionListChoosesTheObjects) {
+    nchwtest::Actions({{1, 1, 0}});
+    EditorNachweis* a = Verification(1, 101, "eins");
+    const int d = a->type->dimension_count;
+    ASSERT_GT(d, 0);
+    const int kind = a->type->dimensions[0].object_kind;
+    Nchw_Alloc_Objects(kind, 3);
+    for (int k = 1; k <= 3; k++) Nchw_Add_Object(kind, k, "Pos");
+    NchwSheetRecord record{0, {1, -1, -1, -1}, {0, 0, 0, 0}, nullptr};
+    const int OL = 400 - 303, OT = 300 - 214; // the object sheet, 606 x 429 centred
+    for (bool ok : {true, false}) {
+        bool done = false;
+        probe = [&] {
+            if (done) return;
+            done = true;
+            Nchw_Main_Event(22 + (3 - d));
+        };
+        Nchw_Forget_Object_Sheet_Centre();
+        Script("sleep 300\nmouse 1 1\n" + Click(OL + 9 + 20, OT + 47) + "sleep 100\n" +
+               Click(OL + (ok ? 461 : 399) + 8, OT + 47) + "sleep 100\n");
+        Nchw_Main_Sheet(&record);
+        ASSERT_TRUE(done);
+        ASSERT_NE(a->lists[0], nullptr);
+        if (ok) {
+            ASSERT_EQ(a->lists[0]->count, 3); // all selected, OK
+            EXPECT_EQ(a->lists[0]->numbers[2], 3);
+            a->lists[0]->count = 1; // {1}: the cancel below keeps it
+        } else {
+            EXPECT_EQ(a->lists[0]->count, 1);
+            EXPECT_EQ(a->lists[0]->numbers[0], 1);
+        }
+    }
+    Nchw_Free_Objects();
+    Nchw_Set_Object_Tables({});
 }
 
 } // namespace

@@ -283,6 +283,12 @@ TEST_F(NchwMain, RefreshRebuildsStandardTablesAndCutsObjectLists) {
     ASSERT_EQ(l->count, 2);
     EXPECT_EQ(l->numbers[0], 10);
     EXPECT_EQ(l->numbers[1], 30);
+    // While the host's table of the kind is empty nothing can be judged: the list stays.
+    Nchw_Set_Object_Tables({[](int) { return 0; }, table_number});
+    Nchw_Refresh_Tree();
+    ASSERT_EQ(l->count, 2);
+    EXPECT_EQ(l->numbers[0], 10);
+    Nchw_Set_Object_Tables({table_count, table_number});
     // A second action changes the standard table.
     Einw_Free_Lists();
     actions({{1, 1, 1}, {2, 2, 1}});

@@ -179,6 +179,7 @@ size_t count_of(const std::string& s, const std::string& what) {
 
 TEST_F(OutBlock, OutputListRendersWithoutProblems) {
     Nchw_Set_Generation(fake_generation);
+    Nchw_Set_Lkom_Print_Mode(0); // the table per collective
     for (int bookmarks = 0; bookmarks < 2; bookmarks++) {
         Nchw_Set_Output_Chapter(bookmarks, "3.");
         std::string s = output_list();
@@ -201,6 +202,21 @@ TEST_F(OutBlock, OutputListRendersWithoutProblems) {
         EXPECT_NE(s.find("\x9a" "berlagerungsregel: Eurocode"), std::string::npos);
     }
     Nchw_Set_Output_Chapter(0, nullptr);
+    Nchw_Set_Lkom_Print_Mode(1);
+}
+
+// With the collective printer (the default) the collectives, also a rule's generated ones,
+// are printed as a matrix per verification and per rule.
+TEST_F(OutBlock, OutputListPrintsTheCollectivesThroughTheCollectivePrinter) {
+    Nchw_Set_Generation(fake_generation);
+    Nchw_Set_Lkom_Print_Mode(1);
+    std::string s = output_list();
+    grft::Document doc;
+    EXPECT_TRUE(grft::Parse_Oli(s, doc, "nachweise")) << s;
+    for (const std::string& p : doc.problems) ADD_FAILURE() << p;
+    EXPECT_NE(s.find(" \xCEHLastkollektive zum Nachweis 1\xCEr\n"), std::string::npos) << s;
+    EXPECT_NE(s.find("Lastkollektive der Generierungsvorschrift"), std::string::npos) << s;
+    EXPECT_EQ(s.find("   2    0.70  1.50  1.05\n"), std::string::npos); // not the table form
 }
 
 // A verification's user comment follows its heading, with the comment logo, before its
