@@ -289,8 +289,9 @@ int Edit_Einwirkungen(Einwirkungen_Launch_Record* record) {
     // Read back; a failed read keeps what the reader left, and the host hears of it.
     const bool read = through(path, "r", [](FILE* g) { return Read_Einwirk_2003(g) == 1; });
     if (read && record) {
-        const int lastfall = record->load_case ? Key_Of(record->load_case) : reported_lastfall;
-        const int action = record->action ? Key_Of(record->action) : reported_action;
+        // The preselected records may be gone with the edit: their keys were taken before.
+        const int lastfall = record->load_case ? args.protected_lastfall : reported_lastfall;
+        const int action = record->action ? args.protected_action : reported_action;
         Select_After_Edit(record, lastfall, action);
     }
     if (Nachweisset_Get_Current()) Refresh_Nachweise_Kwnt_Tmp();
