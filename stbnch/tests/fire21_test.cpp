@@ -27,7 +27,7 @@ void One_Set(PrepSet& s, double N, double My) {
 // the two lower layers carry T = M / z with z between 0.40 m (top layers yielding in
 // compression) and d = 0.45 m, so 2a lies between 100 / (0.45 x 500) and 100 / (0.40 x 500) (x 1e4).
 TEST(FirePart21, HotSectionAtTwentyDegrees) {
-  for (int lawSet : {1, 2}) {
+  for (int lawSet : {0, 1, 2}) {
     PrepSet s;
     One_Set(s, 0, 100);
     Calc21_Fire& f = s.r.fire;
@@ -45,6 +45,28 @@ TEST(FirePart21, HotSectionAtTwentyDegrees) {
     }
     EXPECT_NEAR(s.r.fire_data.net_width, 30.0, 1e-12);
     EXPECT_NEAR(s.r.fire_data.net_height, 50.0, 1e-12);
+  }
+}
+
+// Bars at 500 degC (hot-rolled class N: f_sy = 0.78 x 500 = 390, f_sp = 0.36 x 500), concrete
+// at 20 degC, no thermal prestrain. Every law set finds a state; the hot steel law of the code
+// (law set 0) never carries more than f_sy, so the two lower layers need at least
+// M / (d f_sy); with the top layers in compression the lever arm is at least 0.40 m and the
+// tension bars strain far beyond 20 per mille, so at most M / (0.40 f_sy).
+TEST(FirePart21, HotSectionAtFiveHundredDegrees) {
+  for (int lawSet : {0, 1, 2}) {
+    PrepSet s;
+    One_Set(s, 0, 100);
+    Calc21_Fire& f = s.r.fire;
+    f.hot_section = 1, f.hot_run = 1, f.method_option = -1, f.exposed = 15;
+    f.law_set = lawSet, f.no_thermal_strain = 1;
+    for (int i = 0; i < 4; i++) s.r.layers[i].further = 500;
+    ASSERT_EQ(0, CheckMemberGen21(&s.r, nullptr, 0)) << lawSet;
+    const Calc21_Set_Result& el = s.r.results[0];
+    const double two = el.hot_required[0] + el.hot_required[1];
+    EXPECT_GE(two, 100 / (0.45 * 390e3) * 1e4 * (1 - 1e-3)) << lawSet;
+    EXPECT_LE(two, 100 / (0.40 * 390e3) * 1e4) << lawSet;
+    for (int i = 0; i < 4; i++) EXPECT_NEAR(el.hot_required[i], el.hot_required[0], 1e-9);
   }
 }
 
