@@ -139,7 +139,7 @@ void Check_Stirrups_And_Struts(Calc21_Record* rec, const Calc21_Force_List* L, b
             r.stirrup_grade = o.stirrup_grade > 0 ? 2 : o.stirrup_grade;
             r.check_min = o.shear_words[0];
             r.use_vmin = o.shear_words[1];
-            r.c_vl = o.strut_switch >= 1 ? (o.strut_angle > 0.001 ? o.strut_angle : 3.0) : 0.0;
+            r.cot_limit = o.strut_switch >= 1 ? (o.strut_angle > 0.001 ? o.strut_angle : 3.0) : 0.0;
             ShearTorsionDesign(m.newerCode ? 1 : 0, &r);
             if (r.theta < 0.0) {
                 o.a_sw_required = -1.0;

@@ -90,11 +90,16 @@ void Set_Section_Laws_From_Materials(const Material_Set* set, Querschnitt* secti
             double block[LINE_BLOCK_SIZE];
             Get_Group_Line_Parameters(block, g);
             if (steelKind == 5) {
+                // The hot steel law: elastic up to the proportional limit, the elliptic knee up
+                // to the yield strength at 20 per mille, then the plateau. The exponent of this
+                // law only lowers the compressive stresses (negative) or makes the law
+                // rigid-plastic (10000 and above); the steel record carries no such value, so
+                // it stays 0.
                 block[LP_BETA_D] = 1000.0 * s.fyk;
                 block[LP_BETA_Z] = 1000.0 * s.fyLower;
                 block[LP_EPS_D] = 20.0;
                 block[LP_EPS_Z] = s.eps_lim;
-                block[LP_EXPONENT] = 1000.0 * s.ftk;
+                block[LP_EXPONENT] = 0.0;
                 block[LP_STEIGUNG] = s.Es;
             } else {
                 const double fy = 1000.0 * s.fyk;

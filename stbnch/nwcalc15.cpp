@@ -258,7 +258,7 @@ int Fatigue_Kind(Calc15_Record* d, Force_Set_List* list, int n_a, int n_b, doubl
             r.stirrup_grade = d->stirrup_steel;
             r.theta_user = static_cast<int>(std::lround(d->shear_input_3));
             r.theta_fixed = d->shear_angle_option;
-            r.c_vl = d->shear_strut_switch >= 1 ? (d->shear_strut_limit > 0.001 ? d->shear_strut_limit : 3.0) : 0.0;
+            r.cot_limit = d->shear_strut_switch >= 1 ? (d->shear_strut_limit > 0.001 ? d->shear_strut_limit : 3.0) : 0.0;
             FatigueCheck(m.newerCode, &r);
             ran = true;
             if (out.fatigueUtilisation[dir] > -0.1) {

@@ -34,10 +34,10 @@ bool inputs_finite(const ShearSectionRecord* r) {
     const double in[] = {r->bw,     r->b_top,     r->b_bot,     r->h,         r->t_top,    r->t_bot,
                          r->xi,     r->zeta,      r->d,         r->A_c,       r->I_c,      r->y_s,
                          r->d1_top, r->d1_bot,    r->t_w[0],    r->t_w[1],    r->t_w[2],   r->t_w[3],
-                         r->c_vl,   r->share_top, r->share_bot, r->alpha,     r->sigma_s,  r->A_s2,
+                         r->cot_limit, r->share_top, r->share_bot, r->alpha,     r->sigma_s,  r->A_s2,
                          r->N_Ed,   r->M_Ed,      r->A_sl,      r->V_z,       r->V_y,      r->V_red,
                          r->T_Ed,   r->dx_flange, r->M_flange,  r->a_sw_prov, r->theta_user,
-                         r->theta_joint, r->beta_joint, r->n_joint, r->b_joint, r->k_circ, r->k_pc,
+                         r->theta_joint, r->beta_joint, r->n_joint, r->b_joint, r->k_circ, r->k_pc, r->c_vl,
                          r->t_ef};
     for (double x : in)
         if (!std::isfinite(x)) return false;
@@ -242,6 +242,8 @@ bool Design::code_values() {
     }
     if (s.bridge) s.cotMin = 4.0 / 7.0, s.cotMax = 1.75;
     if (en() && s.germanAnnex && s.alpha < 89.0) s.cotMin = 0.5773503;
+    // A strut limit of the section only ever makes the strut steeper than the code allows.
+    if (r->cot_limit > 0.001) s.cotMax = std::max(s.cotMin, std::min(s.cotMax, r->cot_limit));
     return true;
 }
 
@@ -483,6 +485,7 @@ void Design::strut_angle() {
             } else {
                 lower = 0.4, upper = 2.5;
             }
+            if (r->cot_limit > 0.001) upper = std::max(lower, std::min(upper, r->cot_limit));
             cot = upper;
         } else if ((din() || s.rules == SHEAR_RULES_OLD || s.germanAnnex) && (shearPart || !torsion)) {
             const double t = torsion ? tEf : s.b_eff;

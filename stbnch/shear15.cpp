@@ -162,7 +162,7 @@ void Fill_Shear_Record(const Calc15_Record* d, const Set_Shear_Input& in, int ap
     r->d1_top = in.d_top;
     r->d1_bot = in.d_bottom;
     double lever = r->zeta;
-    r->c_vl = Shear_Strut_Limit(d, applicationNumber, &lever);
+    r->cot_limit = Shear_Strut_Limit(d, applicationNumber, &lever);
     r->zeta = lever;
     r->alpha = d->shear_angle > 0.001 ? d->shear_angle : 90.0;
     // The tension layer by the sign of the moment carries the longitudinal ratio.

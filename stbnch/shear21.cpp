@@ -313,7 +313,7 @@ void Shear_Design_Sets_21(Calc21_Record* rec, const Engine21_Context* e) {
                 r.N_Ed = N, r.M_Ed = 0.0;
                 r.V_z = Vz, r.V_y = Vy, r.V_red = std::sqrt(Vy * Vy + Vz * Vz), r.T_Ed = T;
                 r.y_s = 1.0, r.A_c = grossArea, r.I_c = 1.0;
-                r.c_vl = cotLimit;
+                r.cot_limit = cotLimit;
                 r.A_sl = sum, r.sigma_s = sigma, r.A_s2 = As2;
                 if (in.strut_limit == 1)
                     r.xi = 0.0, r.zeta = 0.0;
@@ -370,7 +370,7 @@ void Shear_Design_Sets_21(Calc21_Record* rec, const Engine21_Context* e) {
                     r.b_bot = 0.0, r.t_bot = 0.0;
                     r.xi = xd, r.zeta = factor, r.d = d;
                     r.d1_top = top, r.d1_bot = bottom;
-                    r.c_vl = cotLimit;
+                    r.cot_limit = cotLimit;
                     r.sigma_s = sigma, r.A_s2 = As2;
                     r.N_Ed = N;
                     r.A_sl = newer ? sum : set.v[8];

@@ -61,7 +61,7 @@ struct ShearSectionRecord {
     double y_s;
     double d1_top, d1_bot;
     double t_w[4]; // box walls; the first pair are the webs
-    double c_vl;
+    double cot_limit; // upper limit of cot theta; 0 = the code's limit
     double share_top, share_bot; // below -0.001: default 0.3 with an overhang, else 0
     double alpha;                // inclination of the shear reinforcement
     double sigma_s;
@@ -95,6 +95,7 @@ struct ShearSectionRecord {
     double b_joint;
     double k_circ;
     double k_pc;
+    double c_vl; // cover of the longitudinal bars for the lever-arm limit; 0 = none
     // Results (-1 not determined, 0 not needed)
     double a_sw;
     double a_sf_top, a_sf_bot;

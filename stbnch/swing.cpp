@@ -334,7 +334,7 @@ bool FatigueCheck(int mode, FatigueRecord* r) {
         s.theta_user = r->theta_user;
         s.theta_fixed = r->theta_fixed;
         s.alpha = r->alpha > 0 ? r->alpha : 90;
-        s.c_vl = r->c_vl;
+        s.cot_limit = r->cot_limit;
         s.check_min = 0;
         s.joint_check = 0;
         s.x_from_d = 1;

@@ -24,7 +24,7 @@ struct FatigueRecord {
     double f_cd_fat;
     double dsig_sw_lim;
     double alpha;
-    double c_vl;
+    double cot_limit; // upper limit of cot theta of the shear part; 0 = the code's limit
     int32_t din_rules;
     int32_t check_steel, check_concrete, design, check_shear;
     int32_t member_type, stirrup_grade, theta_user, theta_fixed;

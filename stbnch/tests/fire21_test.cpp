@@ -22,29 +22,36 @@ void One_Set(PrepSet& s, double N, double My) {
     r.main_list.sets[0].v[0] = 1.0, r.main_list.sets[0].v[1] = N, r.main_list.sets[0].v[2] = My;
 }
 
-// Fixed temperatures of 20 degC and no damaged depth: the hot laws are the characteristic ones
-// (gamma_M,fi 1): f_y 500, f_c 30 (law sets 1 and 2: the bilinear steel line). My = 100 kNm on the four equal layers that the scaling keeps:
-// the two lower layers carry T = M / z with z between 0.40 m (top layers yielding in
-// compression) and d = 0.45 m, so 2a lies between 100 / (0.45 x 500) and 100 / (0.40 x 500) (x 1e4).
-TEST(FirePart21, HotSectionAtTwentyDegrees) {
-  for (int lawSet : {1, 2}) {
-    PrepSet s;
-    One_Set(s, 0, 100);
-    Calc21_Fire& f = s.r.fire;
-    f.hot_section = 1, f.hot_run = 1, f.method_option = -1, f.exposed = 15;
-    f.law_set = lawSet;
-    ASSERT_EQ(0, CheckMemberGen21(&s.r, nullptr, 0)) << lawSet;
-    const Calc21_Set_Result& el = s.r.results[0];
-    const double two = el.hot_required[0] + el.hot_required[1];
-    EXPECT_GE(two, 100 / (0.45 * 500e3) * 1e4 * (1 - 1e-3));
-    EXPECT_LE(two, 100 / (0.40 * 500e3) * 1e4);
-    for (int i = 0; i < 4; i++) {
-        EXPECT_NEAR(el.hot_required[i], el.hot_required[0], 1e-9);
-        EXPECT_EQ(s.r.summary[i][SUMMARY_FIRE], el.hot_required[i]);
-        EXPECT_GE(s.r.summary[i][SUMMARY_TOTAL], s.r.summary[i][SUMMARY_FIRE]);
+// Fixed temperatures and no damaged depth, concrete at 20 degC (f_c 30, gamma_M,fi 1), no
+// thermal prestrain. Bars at 20 degC: f_y 500; at 500 degC (hot-rolled class N, Table 3.2a):
+// f_sy = 0.78 x 500 = 390, f_sp = 0.36 x 500. Every law set finds a state (law set 0: the hot
+// steel law of EN 1992-1-2, never above f_sy; 1 and 2: the bilinear line). My = 100 kNm on the
+// four equal layers that the scaling keeps: the two lower layers carry T = M / z with z between
+// 0.40 m (top layers yielding in compression, tension bars far beyond 20 per mille) and
+// d = 0.45 m, so 2a lies between 100 / (0.45 f_y) and 100 / (0.40 f_y) (x 1e4).
+TEST(FirePart21, HotSectionAtFixedTemperatures) {
+  struct Case { double temperature, fy; };
+  for (const Case& c : {Case{20, 500}, Case{500, 390}}) {
+    for (int lawSet : {0, 1, 2}) {
+      PrepSet s;
+      One_Set(s, 0, 100);
+      Calc21_Fire& f = s.r.fire;
+      f.hot_section = 1, f.hot_run = 1, f.method_option = -1, f.exposed = 15;
+      f.law_set = lawSet, f.no_thermal_strain = 1;
+      for (int i = 0; i < 4; i++) s.r.layers[i].further = c.temperature;
+      ASSERT_EQ(0, CheckMemberGen21(&s.r, nullptr, 0)) << c.temperature << " " << lawSet;
+      const Calc21_Set_Result& el = s.r.results[0];
+      const double two = el.hot_required[0] + el.hot_required[1];
+      EXPECT_GE(two, 100 / (0.45 * c.fy * 1e3) * 1e4 * (1 - 1e-3)) << c.temperature << " " << lawSet;
+      EXPECT_LE(two, 100 / (0.40 * c.fy * 1e3) * 1e4) << c.temperature << " " << lawSet;
+      for (int i = 0; i < 4; i++) {
+          EXPECT_NEAR(el.hot_required[i], el.hot_required[0], 1e-9);
+          EXPECT_EQ(s.r.summary[i][SUMMARY_FIRE], el.hot_required[i]);
+          EXPECT_GE(s.r.summary[i][SUMMARY_TOTAL], s.r.summary[i][SUMMARY_FIRE]);
+      }
+      EXPECT_NEAR(s.r.fire_data.net_width, 30.0, 1e-12);
+      EXPECT_NEAR(s.r.fire_data.net_height, 50.0, 1e-12);
     }
-    EXPECT_NEAR(s.r.fire_data.net_width, 30.0, 1e-12);
-    EXPECT_NEAR(s.r.fire_data.net_height, 50.0, 1e-12);
   }
 }
 

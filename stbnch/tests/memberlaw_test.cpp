@@ -1,6 +1,9 @@
 #include "calc21set.h"
 #include "lawscale.h"
 #include "memberlaw.h"
+#include "xdarlaw.h"
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -151,6 +154,42 @@ TEST(CheckSectionLaws, LawEdgeCases) {
     EXPECT_EQ(5u, Line_Typ_Fkt(s.table[5]->line->typ));
     EXPECT_EQ(500000, s.table[5]->line->block[LP_BETA_D]);
     EXPECT_EQ(20, s.table[5]->line->block[LP_EPS_D]);
+}
+
+// The hot steel law (kind 5) against EN 1992-1-2 Figure 3.3 / Table 3.1 by hand: elastic up to
+// f_sp = kp f_yk at eps_sp = f_sp / E_s, the ellipse up to f_sy = ks f_yk at 20 per mille, the
+// plateau up to the limit strain; the same in compression. Hot-rolled class N (Table 3.2a):
+// 20 degC ks = kp = kE = 1; 500 degC ks 0.78, kp 0.36, kE 0.60.
+TEST(CheckSectionLaws, HotSteelLawFollowsTheCodeCurve) {
+    struct Case { double ks, kp, kE; };
+    for (const Case& k : {Case{1.0, 1.0, 1.0}, Case{0.78, 0.36, 0.60}}) {
+        Calc21Set t;
+        for (Steel_Material& m : t.steels) {
+            m.fyk = m.ftk = 500 * k.ks, m.fyLower = 500 * k.kp, m.Es = 200000 * k.kE;
+            m.eps_su = m.eps_lim = 150, m.prestrain = 0;
+        }
+        GivenSection s;
+        Set_Section_Laws_From_Materials(&t.rec->materials, s.q, 2, 5);
+        Spannungsdehnungslinie* line = Get_Querschnittsgruppe(s.q, 5)->line;
+        ASSERT_EQ(5u, Line_Typ_Fkt(line->typ));
+        ASSERT_EQ(1, Compile_Spannungsdehnungslinie(line, nullptr));
+        // EN 1992-1-2 Table 3.1 in MN/m2 and plain strains.
+        const double fsy = 500 * k.ks, fsp = 500 * k.kp, Es = 200000 * k.kE;
+        const double esp = fsp / Es, esy = 0.02;
+        auto code = [&](double e) {
+            if (e <= esp) return Es * e;
+            if (e >= esy) return fsy;
+            const double c = (fsy - fsp) * (fsy - fsp) / ((esy - esp) * Es - 2 * (fsy - fsp));
+            const double a = std::sqrt((esy - esp) * (esy - esp + c / Es));
+            const double b = std::sqrt(c * (esy - esp) * Es + c * c);
+            return fsp - c + b / a * std::sqrt(a * a - (esy - e) * (esy - e));
+        };
+        for (double e : {0.0005, 0.5 * esp, esp, 0.003, 0.005, 0.01, 0.015, 0.019, 0.02, 0.05, 0.1, 0.149}) {
+            const double want = code(e);
+            EXPECT_NEAR(Law_Stress_At(&line->law, 1000 * e), 1000 * want, 1e-6 * 1000 * fsy) << k.ks << " " << e;
+            EXPECT_NEAR(Law_Stress_At(&line->law, -1000 * e), -1000 * want, 1e-6 * 1000 * fsy) << k.ks << " " << e;
+        }
+    }
 }
 
 TEST(CheckSectionLaws, ScalingToTheForces) {

@@ -316,3 +316,33 @@ TEST(Shear21, GivenSectionTakesTheExtents) {
     for (int i = 0; i < 4; i++) EXPECT_EQ(r.shear.axis[i], axis[i]) << i;
     EXPECT_GT(t.S()[20], 0.0);
 }
+
+// The strut-limit switch with a cot theta limit: the limit caps the strut angle and leaves the
+// lever arm alone. Vz = 200 kN with My = 150 kNm on the 30 x 50 rectangle (d 45, x/d 10/45):
+// with the switch the lever-arm factor is 0, so z = 0.9 d = 40.5 cm; C30/37, B500 (f_ywd 434.8).
+// EN recommended: cot theta = min(2.5, 1.75). German annex (limit not given: 3.0): cot theta =
+// 1.2 / (1 - V_Rd,cc / V_Ed) with V_Rd,cc = 0.24 fck^(1/3) b_w z. A_sw/s = V / (z f_ywd cot).
+TEST(Shear21, StrutLimitCapsTheAngleNotTheLeverArm) {
+    struct Case { int annex; double limit; };
+    for (const Case& c : {Case{0, 1.75}, Case{1, 0.0}, Case{1, 1.75}}) {
+        Shear21Run t;
+        t.fx.annex.annex_kind = c.annex;
+        t.fx.rec->shear.strut_limit = 1;
+        t.fx.rec->shear.cot_limit = c.limit;
+        t.Sets({{0, 150, 0, 0, 200, 0}});
+        t.Run();
+        const double* S = t.S();
+        const double z = 405, fywd = 500 / 1.15;
+        double cot = 1.75;
+        if (c.annex) {
+            const double VRdcc = 0.24 * std::cbrt(30.0) * 300 * z / 1e3;
+            cot = std::min(1.2 / (1 - VRdcc / 200), c.limit > 0.001 ? c.limit : 3.0);
+        }
+        const double asw = 200e3 / (z * fywd * cot) * 10; // cm²/m
+        EXPECT_NEAR(S[16], z / 10, 1e-9) << c.annex << " " << c.limit;           // S17
+        EXPECT_NEAR(S[13], std::atan(1 / cot) * 180 / 3.14159265358979323846, 1e-6) << c.annex << " " << c.limit;
+        EXPECT_NEAR(S[22], asw, 1e-3 * asw) << c.annex << " " << c.limit;       // S23
+        // V_Rd,s of the designed stirrups carries the shear force.
+        EXPECT_NEAR(S[22] / 10 * z * fywd * cot / 1e3, 200.0, 0.2) << c.annex << " " << c.limit;
+    }
+}

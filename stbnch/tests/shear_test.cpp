@@ -114,6 +114,26 @@ TEST(ShearTorsionDesign, En199211ShearReinforcementAndStrut) {
     expect_near_rel(steep.a_sw, 600000.0 / (z * kFyd / std::tan(theta)) * 10, "a_sw steep");
 }
 
+// The section's strut limit caps cot theta within the code's range (EN recommended 1 to 2.5;
+// the ONORM upper value 2.5 - 0.9 sigma_s / f_yd at sigma_s 300): b 30, d 50, z 45, V 300 kN,
+// A_sw/s = V / (z f_ywd cot theta); the lever arm stays 0.9 d.
+TEST(ShearTorsionDesign, StrutLimitOfTheSection) {
+    struct Case { Code code; double limit, cot; };
+    const double onorm = 2.5 - 0.9 * 300 / kFyd;
+    const Case cases[] = {{Code::En1, 0.0, 2.5},     {Code::En1, 1.75, 1.75},     {Code::En1, 3.0, 2.5},
+                          {Code::En1, 0.5, 1.0},     {Code::Austrian, 0.0, onorm}, {Code::Austrian, 1.2, 1.2}};
+    for (const Case& c : cases) {
+        ShearSet m(c.code);
+        ShearSectionRecord r = Shear_Rectangle(&m.set, 30, 55, 50);
+        r.A_sl = 15, r.V_z = r.V_red = 300, r.cot_limit = c.limit;
+        const int st = ShearTorsionDesign(1, &r);
+        EXPECT_EQ(st & SHEAR_NOT_FULFILLED, 0) << c.limit;
+        EXPECT_NEAR(r.z, 45.0, 1e-9) << c.limit;
+        EXPECT_NEAR(1 / std::tan(r.theta * kDeg), c.cot, 1e-9) << c.limit;
+        expect_near_rel(r.a_sw, 300000.0 / (450 * kFyd * c.cot) * 10, "a_sw");
+    }
+}
+
 TEST(ShearTorsionDesign, En199211TorsionOnly) {
     ShearSet m(Code::En1);
     ShearSectionRecord r = Shear_Rectangle(&m.set, 30, 50, 45);
