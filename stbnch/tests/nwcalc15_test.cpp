@@ -520,8 +520,8 @@ TEST(CrackKind, TieCrackWidthByHand) {
     EXPECT_EQ(t.crackReinf[0], 10);
 }
 
-// A load duration with a user k_t (2 and above) has no k_t in the section record: the kind
-// fails on face 0 instead of checking with k_t = 0; durations 0 and 1 run.
+// A load duration with a user k_t (2 and above) but no k_t in the section record (below 0.001):
+// the kind fails on face 0 instead of checking with k_t = 0; durations 0 and 1 run.
 TEST(CrackKind, UserDurationWithoutItsFactorIsRefused) {
     for (int duration : {0, 1, 2, 5}) {
         Crack_Tie t(400, 0, 1);
