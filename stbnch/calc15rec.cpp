@@ -119,6 +119,13 @@ void Init_Calc15_Record_2(Calc15_Record* r) {
     std::memset(o.crackFaceValues, 0, sizeof o.crackFaceValues);
     std::memset(o.crackSectionValues, 0, sizeof o.crackSectionValues);
     o.crackRestraintForce = 0;
+    std::memset(o.crackLimitSpacing, 0, sizeof o.crackLimitSpacing);
+    std::memset(o.crackAceff, 0, sizeof o.crackAceff);
+    std::memset(o.crackMinAct, 0, sizeof o.crackMinAct);
+    std::memset(o.crackMinAceff, 0, sizeof o.crackMinAceff);
+    std::memset(o.crackMinKc, 0, sizeof o.crackMinKc);
+    std::memset(o.crackMinMcr, 0, sizeof o.crackMinMcr);
+    std::memset(o.crackMinSigma, 0, sizeof o.crackMinSigma);
     std::memset(o.fatigueSteelMaxRequired, 0, sizeof o.fatigueSteelMaxRequired);
     std::memset(o.fatigueSteelMinRequired, 0, sizeof o.fatigueSteelMinRequired);
     std::memset(o.fatigueSteelMaxGiven, 0, sizeof o.fatigueSteelMaxGiven);

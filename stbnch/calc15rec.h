@@ -97,6 +97,14 @@ struct Calc15_Result_Part {
     double crackFaceValues[4][4];
     double crackSectionValues[3];
     double crackRestraintForce;
+    // Further per-face values of the crack check, as the check names them: limit bar spacing
+    // (cm) and effective tension area (cm²) of the crack run; of the restraint run the area of
+    // the tensile zone, the effective tension area, the factor kc, the cracking moment and the
+    // steel stress of the minimum reinforcement.
+    double crackLimitSpacing[4];
+    double crackAceff[4];
+    double crackMinAct[4], crackMinAceff[4], crackMinKc[4];
+    double crackMinMcr[4], crackMinSigma[4];
     // Fatigue.
     double fatigueSteelMaxRequired[4], fatigueSteelMinRequired[4];
     double fatigueSteelMaxGiven[4], fatigueSteelMinGiven[4];
@@ -164,6 +172,7 @@ struct Calc15_Record {
         crack_option_c, crack_width_limit, crack_option, crack_min_tensile, crack_option_d,
         crack_slab;
     double crack_values[4];
+    double crack_kt_user; // long-term factor k_t of its own, for a load duration of 2 and above
     double crack_tensile_factor, crack_value_b;
     double crack_width_1, crack_width_2;
     double crack_restraint_force;

@@ -635,12 +635,23 @@ int Water_Tightness_Kind(Calc15_Record* d, Force_Set_List* list, int n_a, int n_
 
 namespace {
 
-// Face values of the crack record that the section keeps: the four further values per face.
-void Crack_Face_Values(const Crack_Record& r, int side, double* v) {
-    v[0] = side ? r.sigma_r_b : r.sigma_r_a;
-    v[1] = side ? r.w_calc_b : r.w_calc_a;
-    v[2] = side ? r.eps_diff_b : r.eps_diff_a;
-    v[3] = side ? r.srmax_b : r.srmax_a;
+// Values of one face that the crack run gives besides the required reinforcement, the limit
+// diameter and the steel stress: the four further values, the limit spacing and the effective
+// tension area.
+struct Crack_Face {
+    double values[4];
+    double spacing, aceff;
+};
+
+Crack_Face Crack_Face_Values(const Crack_Record& r, int side) {
+    Crack_Face v;
+    v.values[0] = side ? r.sigma_r_b : r.sigma_r_a;
+    v.values[1] = side ? r.w_calc_b : r.w_calc_a;
+    v.values[2] = side ? r.eps_diff_b : r.eps_diff_a;
+    v.values[3] = side ? r.srmax_b : r.srmax_a;
+    v.spacing = side ? r.s_b : r.s_a;
+    v.aceff = side ? r.Aceff_b : r.Aceff_a;
+    return v;
 }
 
 // Inputs of the crack record for the direction whose first face is k: axis distances, covers
@@ -673,11 +684,14 @@ int Crack_Width_Kind(Calc15_Record* d, Force_Set_List* list, int n_a, int n_b, d
         out.crackSet[f] = -1;
         out.crackSteelStress[f] = out.crackLimitDiameter[f] = 0;
         for (double& v : out.crackFaceValues[f]) v = 0;
+        out.crackLimitSpacing[f] = out.crackAceff[f] = 0;
+        out.crackMinAct[f] = out.crackMinAceff[f] = out.crackMinKc[f] = 0;
+        out.crackMinMcr[f] = out.crackMinSigma[f] = 0;
     }
     for (double& v : out.crackSectionValues) v = 0;
     out.crackRestraintForce = 0;
     double entry[4] = {0, 0, 0, 0}, required[4] = {0, 0, 0, 0}, stress[4] = {0, 0, 0, 0};
-    double faceValues[4][4] = {};
+    Crack_Face faceValues[4] = {};
     int governing[4] = {-1, -1, -1, -1};
     for (int f = 0; f < n_b; ++f) entry[f] = required[f] = reinf[f];
     const Force_Set_List* sets = d->crack == 2 ? list : d->crack == 1 ? &d->sets : nullptr;
@@ -703,9 +717,10 @@ int Crack_Width_Kind(Calc15_Record* d, Force_Set_List* list, int n_a, int n_b, d
     r.kzt0 = d->crack_value_b > 0.001 ? d->crack_value_b : r.kzt;
     r.w_a = d->crack_width_2;
     r.w_b = d->crack_width_1;
-    // A load duration of 2 and above takes a user k_t, which the section record does not carry:
-    // refuse the kind (face 0 failed) rather than check with k_t = 0.
-    if (r.duration >= 2) {
+    // A load duration of 2 and above takes the section's own k_t; without one (below 0.001) the
+    // kind fails on face 0 rather than check with k_t = 0.
+    r.kt_user = d->crack_kt_user;
+    if (r.duration >= 2 && !(r.kt_user >= 0.001)) {
         reinf[0] = -1.0;
         return 1;
     }
@@ -728,6 +743,11 @@ int Crack_Width_Kind(Calc15_Record* d, Force_Set_List* list, int n_a, int n_b, d
                     const double v = r.min_As[s];
                     double& stored = minimum[k + s];
                     stored = i == k || v < -0.1 || stored < -0.1 ? v : std::max(stored, v);
+                    out.crackMinAct[k + s] = r.min_Act[s];
+                    out.crackMinAceff[k + s] = r.min_Aceff[s];
+                    out.crackMinKc[k + s] = r.min_kc[s];
+                    out.crackMinMcr[k + s] = r.min_Mcr[s];
+                    out.crackMinSigma[k + s] = r.min_sigma[s];
                 }
             }
         }
@@ -755,7 +775,6 @@ int Crack_Width_Kind(Calc15_Record* d, Force_Set_List* list, int n_a, int n_b, d
                 if (As < -0.1) {
                     if (minimum[0] < -0.1) reinf[0] = Failed_Minimum(minimum[0]);
                     else reinf[0] = crackReinf[0] = As;
-                    governing[0] = i;
                     failed = true;
                 }
             }
@@ -775,7 +794,7 @@ int Crack_Width_Kind(Calc15_Record* d, Force_Set_List* list, int n_a, int n_b, d
                 if (all) required[f] = As;
                 limitDiameter[f] = ds;
                 stress[f] = sigma;
-                Crack_Face_Values(r, s, faceValues[f]);
+                faceValues[f] = Crack_Face_Values(r, s);
                 governing[f] = i;
                 if (r.fct_eff > 0.001) out.crackSectionValues[2] = r.fct_eff;
             }
@@ -805,10 +824,14 @@ int Crack_Width_Kind(Calc15_Record* d, Force_Set_List* list, int n_a, int n_b, d
         out.crackRestraintMin[f] = minimum[f];
         out.crackReinforcement[f] = crackReinf[f];
         out.crackSteelStress[f] = stress[f];
-        for (int v = 0; v < 4; ++v) out.crackFaceValues[f][v] = faceValues[f][v];
+        for (int v = 0; v < 4; ++v) out.crackFaceValues[f][v] = faceValues[f].values[v];
+        out.crackLimitSpacing[f] = faceValues[f].spacing;
+        out.crackAceff[f] = faceValues[f].aceff;
+        // A face the kind did not raise has no governing set; a failure code lies below the
+        // entry value, so a failed face 0 has none either.
         int g = governing[f];
         if (g >= 0) g /= na;
-        if (reinf[f] < entry[f] + 0.001 && !(f == 0 && reinf[0] < -0.1)) g = -1;
+        if (reinf[f] < entry[f] + 0.001) g = -1;
         out.crackSet[f] = g;
     }
     return reinf[0] < -0.1 ? 1 : 0;

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "qrnalloc.h"
@@ -519,8 +520,8 @@ TEST(CrackKind, TieCrackWidthByHand) {
     EXPECT_EQ(t.crackReinf[0], 10);
 }
 
-// A load duration with a user k_t (2 and above) has no k_t in the section record: the kind
-// fails on face 0 instead of checking with k_t = 0; durations 0 and 1 run.
+// A load duration with a user k_t (2 and above) but no k_t in the section record (below 0.001):
+// the kind fails on face 0 instead of checking with k_t = 0; durations 0 and 1 run.
 TEST(CrackKind, UserDurationWithoutItsFactorIsRefused) {
     for (int duration : {0, 1, 2, 5}) {
         Crack_Tie t(400, 0, 1);
@@ -536,6 +537,129 @@ TEST(CrackKind, UserDurationWithoutItsFactorIsRefused) {
             EXPECT_NEAR(t.st.d->out.crackSteelStress[0], 200, 0.01) << duration;
         }
     }
+}
+
+// A load duration of 2 and above checks with the section's own k_t. By hand (EN 1992-1-1 (7.9)
+// and (7.8)) on the tie with N 600: sigma_s = 300 MN/m², rho_p,eff = 10/800, alpha_e = Es/Ecm =
+// 200000/33000, f_ct,eff = 1.0 x 2.9: eps_sm - eps_cm = max(300 - k_t 2.9 (80 + alpha_e),
+// 0.6 x 300)/Es, w_k = s_r,max (eps_sm - eps_cm) with s_r,max = 537.2 mm as above. Durations 0
+// and 1 keep 0.4 and 0.6 whatever k_t the section gives.
+TEST(CrackKind, UserKtIsChecked) {
+    struct Case {
+        int duration;
+        double kt_user, kt; // the section's k_t, the k_t the check must take
+    };
+    const Case cases[] = {
+        {0, 0.0, 0.4}, {1, 0.0, 0.6}, {2, 0.2, 0.2}, {3, 0.1, 0.1}, {2, 0.4, 0.4}, {2, 0.6, 0.6},
+        {0, 0.2, 0.4}, {1, 0.1, 0.6},
+    };
+    const double sr = 3.4 * 30 + 0.8 * 0.425 * 16 / 0.0125;
+    const double alpha_e = 200000.0 / 33000.0;
+    for (const Case& c : cases) {
+        Crack_Tie t(600, 0, 1);
+        t.st.d->crack_option_c = c.duration;
+        t.st.d->crack_kt_user = c.kt_user;
+        double reinf[2] = {10, 10};
+        ASSERT_EQ(t.Run(reinf), 0) << c.duration << " " << c.kt_user;
+        const Calc15_Result_Part& o = t.st.d->out;
+        const double dsigma = std::max(300 - c.kt * 2.9 * (1 / 0.0125 + alpha_e), 0.6 * 300);
+        const double eps = dsigma / 200000 * 1000; // per mille
+        EXPECT_NEAR(o.crackSteelStress[0], 300, 0.01);
+        EXPECT_NEAR(o.crackFaceValues[0][2], eps, 1e-6) << c.duration << " " << c.kt_user;
+        EXPECT_NEAR(o.crackFaceValues[0][1], sr * eps * 0.001, 1e-5) << c.duration << " " << c.kt_user;
+        EXPECT_NEAR(o.crackFaceValues[0][3], sr, 0.01);
+    }
+    // The user k_t 0.2 by hand: 300 - 0.2 x 2.9 x 86.06 = 250.085, 1.2504 per mille, 0.672 mm.
+    Crack_Tie t(600, 0, 1);
+    t.st.d->crack_option_c = 2;
+    t.st.d->crack_kt_user = 0.2;
+    double reinf[2] = {10, 10};
+    ASSERT_EQ(t.Run(reinf), 0);
+    EXPECT_NEAR(t.st.d->out.crackFaceValues[0][2], 1.2504, 0.0001);
+    EXPECT_NEAR(t.st.d->out.crackFaceValues[0][1], 0.672, 0.0005);
+}
+
+// The further per-face values of the crack run: effective tension area of the tie in tension
+// 80 x min(2.5 x 5, 20/2) = 800 cm² per face; old code (DIN 1045, 17.6, method 1, class 0): at
+// sigma_s 200 the limit diameter 36 mm (times max(0.1 x 20/5, 1) = 1) and the limit spacing
+// 25 cm of the same table position.
+TEST(CrackKind, FurtherFaceValuesOfTheCrackRun) {
+    {
+        Crack_Tie t(400, 0, 1);
+        double reinf[2] = {10, 10};
+        ASSERT_EQ(t.Run(reinf), 0);
+        const Calc15_Result_Part& o = t.st.d->out;
+        EXPECT_NEAR(o.crackAceff[0], 800, 1e-9);
+        EXPECT_NEAR(o.crackAceff[1], 800, 1e-9);
+        EXPECT_EQ(o.crackLimitSpacing[0], 0); // the Eurocode gives no limit spacing
+    }
+    Crack_Tie t(400, 0, 1);
+    t.st.d->materials.newerCode = 0;
+    t.st.d->materials.en1992_1_1 = 0;
+    t.st.d->crack_criterion = 1;
+    t.st.d->crack_class = 0;
+    double reinf[2] = {10, 10};
+    ASSERT_EQ(t.Run(reinf), 0);
+    const Calc15_Result_Part& o = t.st.d->out;
+    EXPECT_NEAR(o.crackSteelStress[0], 200, 0.01);
+    EXPECT_NEAR(o.crackLimitDiameter[0], 36, 1e-9);
+    EXPECT_NEAR(o.crackLimitSpacing[0], 25, 1e-9);
+    EXPECT_NEAR(o.crackLimitSpacing[1], 25, 1e-9);
+}
+
+// The restraint run's values per face. By hand (EN 1992-1-1 7.3.2, recommended values) on the
+// tie 80 x 20 with N = 1000 x 0.16 x 2.9 = 464 kN: sigma_N = 2.9 = f_ct,eff, centric tension:
+// k_c = 1.0, k = 1.0 (h 20 cm), A_ct = 80 x 20 / 2 = 800 per face, h_c,ef = min(2.5 x 5, 20/2) =
+// 10, A_c,eff = 800; bar diameter 16 mm at w 0.3 mm (Table 7.2N, phi* = 16 x 2.9/2.9): sigma_s =
+// 240; A_s,min = k_c k f_ct,eff A_ct / sigma_s = 800 x 2.9/240 = 9.667 cm²; cracking moment 0.
+TEST(CrackKind, RestraintValuesPerFace) {
+    Crack_Tie t(0, 0, 0);
+    t.st.d->crack_min_reinf = 1;
+    double reinf[2] = {0.5, 0.5};
+    ASSERT_EQ(t.Run(reinf), 0);
+    const Calc15_Result_Part& o = t.st.d->out;
+    for (int f = 0; f < 2; ++f) {
+        EXPECT_NEAR(t.minimum[f], 800 * 2.9 / 240, 1e-6) << f;
+        EXPECT_NEAR(o.crackMinAct[f], 800, 1e-9) << f;
+        EXPECT_NEAR(o.crackMinAceff[f], 800, 1e-9) << f;
+        EXPECT_NEAR(o.crackMinKc[f], 1.0, 1e-12) << f;
+        EXPECT_NEAR(o.crackMinSigma[f], 240, 1e-9) << f;
+        EXPECT_NEAR(o.crackMinMcr[f], 0, 1e-9) << f;
+        EXPECT_EQ(o.crackSet[f], 0) << f;
+    }
+    EXPECT_NEAR(o.crackSectionValues[0], 1.0, 1e-12); // k
+    EXPECT_NEAR(o.crackSectionValues[1], 2.9, 1e-12); // f_ct,eff
+    // A second call without the restraint run clears them.
+    t.st.d->crack_min_reinf = 2;
+    ASSERT_EQ(t.Run(reinf), 0);
+    EXPECT_EQ(o.crackMinAct[0], 0);
+    EXPECT_EQ(o.crackMinSigma[1], 0);
+}
+
+// A crack run that fails (the reinforcement reaches the concrete area, -2.0) fails face 0: the
+// code becomes its required and crack-width value, and like every face the check did not raise
+// it has no governing set (-1). A minimum the check cannot determine (phi* = 50 mm lies beyond
+// Table 7.2N) comes back without its result flag: no minimum, face 0 keeps the crack run's code.
+TEST(CrackKind, FailedFaceHasNoGoverningSet) {
+    {
+        Crack_Tie t(400, 0, 1);
+        double reinf[2] = {1000, 1000};
+        EXPECT_EQ(t.Run(reinf), 1);
+        EXPECT_EQ(reinf[0], -2.0);
+        EXPECT_EQ(t.crackReinf[0], -2.0);
+        EXPECT_EQ(t.st.d->out.crackReinforcement[0], -2.0);
+        EXPECT_EQ(t.st.d->out.crackSet[0], -1);
+        EXPECT_EQ(t.st.d->out.crackSet[1], -1);
+    }
+    Crack_Tie t(400, 0, 1);
+    t.st.d->crack_min_reinf = 1;
+    t.st.d->crack_values[0] = t.st.d->crack_values[1] = 50;
+    double reinf[2] = {1000, 1000};
+    EXPECT_EQ(t.Run(reinf), 1);
+    EXPECT_EQ(t.minimum[0], 0);
+    EXPECT_EQ(t.st.d->out.crackSectionValues[1], 0);
+    EXPECT_EQ(reinf[0], -2.0);
+    EXPECT_EQ(t.st.d->out.crackSet[0], -1);
 }
 
 // Raising until the width holds: the face goes above its entry value and set 0 governs it.
