@@ -160,9 +160,10 @@ TEST(Calc15Engine, EccentricityLimitOfTheCode) {
     EXPECT_EQ(Compression_Eccentricity_Limit(), 0.35);
 }
 
-TEST(Calc15Engine, FireCallIsRefusedOpenly) {
+// The hot section analysis of a fire call is not available: the call fails openly.
+TEST(Calc15Engine, HotSectionAnalysisIsRefusedOpenly) {
     Calc15_Section sec;
-    sec.d->fire_design = 1, sec.d->fire_method = -1;
+    sec.d->fire_design = 1, sec.d->fire_method = -1, sec.d->fire_hot_section = 1;
     sec.Sets({{1.0, 0, 100}});
     std::string text;
     EXPECT_EQ(CheckEntryGen15(sec.d.get(), &text), 1);
