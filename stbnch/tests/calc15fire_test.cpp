@@ -8,6 +8,7 @@
 #include "calc15entry.h"
 #include "calc15sect.h"
 #include "dru_brand.h"
+#include "firecol.h"
 #include "nadec2.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
@@ -237,6 +238,37 @@ TEST(Calc15Fire, EscDuringTheTemperatureField) {
     EXPECT_EQ(out.total[0], -1);
     EXPECT_EQ(out.totalSum, -1);
     EXPECT_EQ(out.fireGridCount, 0);
+}
+
+} // namespace
+
+namespace {
+
+// A fire call closes with the column fire-resistance verification: EN 1992-1-1, 30 x 30 column,
+// axis distance 4, 12.57 cm² given, R 90 by equation (5.7); the hot values at the given
+// temperatures are those of the tables.
+TEST(Calc15Fire, FireCallWithTheColumnVerification) {
+    FireSection sec;
+    sec.d->materials.en1992_1_1 = 1;
+    sec.d->h = 30, sec.d->b = 30, sec.d->d_top = sec.d->d_bottom = 4, sec.d->area = 0.09;
+    sec.d->input_bottom_1 = sec.d->input_top_1 = 12.57 / 2;
+    sec.d->fire_resistance = 1, sec.d->fire_resistance_kind = 1, sec.d->fire_resistance_option = 2;
+    sec.d->fire_table = 57;
+    sec.d->fire_method = -1;
+    sec.d->fire_temperatures[0] = 400, sec.d->fire_temperatures[1] = 550, sec.d->fire_temperatures[2] = 550;
+    sec.Sets({{1.0, -100, 0}});
+    std::string text;
+    ASSERT_EQ(CheckEntryGen15(sec.d.get(), &text), 0) << text;
+    sec.Expect_Concrete(400);
+    EXPECT_NEAR(sec.d->out.fireHotValues[0], 30 * 0.75, 1e-9);
+    sec.Expect_Steel(0, 550);
+    EXPECT_NEAR(sec.d->out.fireHotSteel[0][0], 500 * (0.78 + 0.47) / 2, 1e-9);
+    const Material_Set& m = sec.d->materials;
+    const double level = Fire_Utilisation_By_Formula(0, 30, 30, 4, 0.7, 4, 12.57, m.steels[0].fyd,
+                                                     m.concretes[0].fcd, m.concretes[0].alpha_cc, 2);
+    ASSERT_GT(level, 0);
+    EXPECT_NEAR(sec.d->out.fireAdmissible, 0.7 * level, 1e-9);
+    EXPECT_GT(sec.d->out.fireUtilisation, 0);
 }
 
 } // namespace
