@@ -249,11 +249,7 @@ namespace {
 // temperatures are those of the tables.
 TEST(Calc15Fire, FireCallWithTheColumnVerification) {
     FireSection sec;
-    sec.d->materials.en1992_1_1 = 1;
-    sec.d->h = 30, sec.d->b = 30, sec.d->d_top = sec.d->d_bottom = 4, sec.d->area = 0.09;
-    sec.d->input_bottom_1 = sec.d->input_top_1 = 12.57 / 2;
-    sec.d->fire_resistance = 1, sec.d->fire_resistance_kind = 1, sec.d->fire_resistance_option = 2;
-    sec.d->fire_table = 57;
+    sec.Fire_Column();
     sec.d->fire_method = -1;
     sec.d->fire_temperatures[0] = 400, sec.d->fire_temperatures[1] = 550, sec.d->fire_temperatures[2] = 550;
     sec.Sets({{1.0, -100, 0}});
