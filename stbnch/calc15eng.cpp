@@ -3,6 +3,7 @@
 
 #include "anamat.h"
 #include "calc15col.h"
+#include "calc15fire.h"
 #include "calc15ult.h"
 #include "vemowin/core.h"
 #include "nwcalc15.h"
@@ -146,6 +147,16 @@ int Service_Chain(Calc15_Record* d, Calc15_Statics* st, int n_a, int n_b) {
     return status;
 }
 
+// Mode 0: the fire resistance of columns, then the compression-zone depths of water-tight
+// sections, both with the final reinforcement.
+int Closing_Verifications(Calc15_Record* d, StrainSolverContext* ctx, Calc15_Statics* st, int crackingFirst) {
+    int closing = C15_DONE;
+    if (d->fire_resistance && Verify_Column_Fire_Resistance(d, ctx, st, crackingFirst) != 0)
+        closing = C15_FAILED_SECTION;
+    if (d->water && d->water_kind == 0) Minimum_Compression_Zone(d, ctx, st, crackingFirst);
+    return closing;
+}
+
 } // namespace
 
 int CheckSectionGen15(Calc15_Record* d, int /*reserved*/, StrainSolverContext** slot, int n_a, int n_b) {
@@ -168,11 +179,15 @@ int CheckSectionGen15(Calc15_Record* d, int /*reserved*/, StrainSolverContext** 
         else if (d->tbeam_orientation == 2) d->tbeam_orientation = 1;
     }
 
-    // The fire design of the section is not available in this engine: the call fails openly.
+    // A fire call: the fire design of the section instead of the ordinary design, then the
+    // closing verifications.
     if (d->mode == 0 && d->fire_design) {
-        for (int f = 0; f < n_b; ++f) d->out.fireEnvelope[f] = d->out.total[f] = -1;
-        d->out.totalSum = -1;
-        return C15_FAILED_SECTION;
+        const int rc = Fire_Design_Calc15_Section(d, n_b);
+        if (rc != 0) return rc;
+        const double savedCentric = ctx->concrete.epsC2;
+        const int crackingFirst = Idealise_Calc15_Section(d, ctx, st, variant, n_b);
+        ctx->concrete.epsC2 = savedCentric;
+        return Closing_Verifications(d, ctx, st, crackingFirst);
     }
 
     const double savedCentric = ctx->concrete.epsC2;
@@ -222,11 +237,5 @@ int CheckSectionGen15(Calc15_Record* d, int /*reserved*/, StrainSolverContext** 
     const int status = Service_Chain(d, st, n_a, n_b);
     if (status != 0 || d->mode == 4) return status;
 
-    // Mode 0: the fire resistance of columns, then the compression-zone depths of water-tight
-    // sections, both with the final reinforcement.
-    int closing = C15_DONE;
-    if (d->fire_resistance && Verify_Column_Fire_Resistance(d, ctx, st, crackingFirst) != 0)
-        closing = C15_FAILED_SECTION;
-    if (d->water && d->water_kind == 0) Minimum_Compression_Zone(d, ctx, st, crackingFirst);
-    return closing;
+    return Closing_Verifications(d, ctx, st, crackingFirst);
 }

@@ -29,7 +29,7 @@ bool Is_Area(int kind) { return kind >= 5 && kind <= 7; }
 void Reset_Results(Calc15_Record* d) {
     Calc15_Result_Part& out = d->out;
     for (double*& a : out.owned) Free_Calc15_Array(&a);
-    Free_Calc15_Array(&out.fireGrid);
+    Free_Calc15_Fire_Results(&out);
     out = Calc15_Result_Part{};
     for (int32_t& m : out.markers) m = -1;
     if (d->results)

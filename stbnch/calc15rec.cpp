@@ -75,6 +75,13 @@ void Free_Force_Set_List(Force_Set_List* list) {
 
 void Free_Calc15_Array(double** array) { free_slot(array, "array"); }
 
+void Free_Calc15_Fire_Results(Calc15_Result_Part* out) {
+    if (!out) return;
+    free_slot(&out->fireGrid, "grid copy");
+    for (double*& a : out->fireZoneValues) free_slot(&a, "zone values");
+    out->fireGridCount = out->fireZoneCount = 0;
+}
+
 void Init_Calc15_Record(Calc15_Record* r) {
     if (!r) return;
     // Start from a zeroed record and carry over what a new design point does not change.

@@ -5,6 +5,7 @@
 // and written by the generation-15 entry, engine and force-set builder.
 #pragma once
 
+#include "heat.h"
 #include "stbmat.h"
 
 #include <cstdint>
@@ -75,14 +76,21 @@ struct Calc15_Result_Part {
     double minDepth, maxDepth;   // compression-zone depth
     double lastStrains[4];
     double mode3Resultants[2];
-    // Fire results.
+    // Fire results: zone temperature and its strength factor, reference temperature and its
+    // strength factor (degC).
     double fireTemperatures[4];
-    double fireDamagedZones[4];
-    double fireReducedSection[4];
-    double fireHotValues[4];
-    double* fireGrid; // owned grid copy
+    double fireDamagedZones[4];   // cm: first vertical (top), second vertical (bottom), side
+    double fireReducedSection[4]; // cm: reduced width and height; the zone method's theta_M, kc_M
+    // Hot concrete: strength, modulus, tensile strength (MN/m²), the strains eps_c1 and eps_cu1,
+    // the negated free thermal strain, the mean thermal strain, the thermal curvature.
+    double fireHotValues[8];
+    double fireBarTemperatures[2]; // layer 1 and layer 2, degC
+    double fireHotSteel[4][4];     // per steel material: yield, proportional limit, modulus, -eps_th
+    Grid_Node* fireGrid;           // owned grid copy
     int32_t fireGridCount;
-    double fireGridFrame[4];
+    double fireGridFrame[4];       // dx, dy (cm), last step (min), angle
+    double* fireZoneValues[2];     // owned: zone temperatures and factors of the zone method
+    int32_t fireZoneCount;
     double fireUtilisation, fireAdmissible;
     double shearEnvelope[4];     // required shear reinforcement of the section, every face
     double shearSecond;          // second shear result: a copy of the envelope
@@ -167,6 +175,18 @@ struct Calc15_Record {
     double fire_values[3];
     double fire_critical_temperature;
     double fire_res_factor_1, fire_res_factor_2, fire_res_factor_3;
+    // Further words of the fire design: the hot-steel option (0 hot-rolled, 1 cold-worked), the
+    // aggregate (0 siliceous, 1 calcareous), the upper thermal conductivity, the grid fineness,
+    // the law set (0 EN 1992-1-2, 1 ENV), the two words that together switch the method off,
+    // the temperature choice and the fire curve, the hot-law word (1 simplified, 2 the mean
+    // values of the zone method), the suppression of the thermal strain, the steel-input word (2
+    // keeps the steels' own laws), the hot section analysis and the given damaged zones of
+    // fire_values (top, bottom, side).
+    int32_t fire_hot_steel, fire_aggregate, fire_upper_conductivity, fire_fineness, fire_law_set;
+    int32_t fire_switch_off[2];
+    int32_t fire_temperature_choice, fire_curve;
+    int32_t fire_hot_law, fire_no_thermal_strain, fire_steel_input, fire_hot_section;
+    int32_t fire_bar_count[2]; // bars of layer 1 and layer 2 for their temperatures (0 and 0: ten each)
     // Crack width.
     int32_t crack, crack_criterion, crack_option_a, crack_min_reinf, crack_option_b, crack_class,
         crack_option_c, crack_width_limit, crack_option, crack_min_tensile, crack_option_d,
@@ -232,6 +252,8 @@ int Alloc_Calc15_Results(Force_Set_Result** results, int n); // old array kept o
 void Free_Calc15_Results(Force_Set_Result** results);
 void Free_Force_Set_List(Force_Set_List* list);
 void Free_Calc15_Array(double** array);
+// The owned grid and zone arrays of the fire results freed, their counts 0.
+void Free_Calc15_Fire_Results(Calc15_Result_Part* out);
 // Every integer and double 0, the 16th to 18th double of the second group -1.0.
 void Reset_Force_Set_Result(Force_Set_Result* r);
 

@@ -160,9 +160,10 @@ TEST(Calc15Engine, EccentricityLimitOfTheCode) {
     EXPECT_EQ(Compression_Eccentricity_Limit(), 0.35);
 }
 
-TEST(Calc15Engine, FireCallIsRefusedOpenly) {
+// The hot section analysis of a fire call is not available: the call fails openly.
+TEST(Calc15Engine, HotSectionAnalysisIsRefusedOpenly) {
     Calc15_Section sec;
-    sec.d->fire_design = 1, sec.d->fire_method = -1;
+    sec.d->fire_design = 1, sec.d->fire_method = -1, sec.d->fire_hot_section = 1;
     sec.Sets({{1.0, 0, 100}});
     std::string text;
     EXPECT_EQ(CheckEntryGen15(sec.d.get(), &text), 1);
@@ -212,11 +213,7 @@ namespace {
 // lightly loaded column keeps its reinforcement.
 TEST(Calc15Engine, ColumnFireResistanceThroughTheEntry) {
     Calc15_Section sec;
-    sec.d->materials.en1992_1_1 = 1;
-    sec.d->h = 30, sec.d->b = 30, sec.d->d_top = sec.d->d_bottom = 4, sec.d->area = 0.09;
-    sec.d->input_bottom_1 = sec.d->input_top_1 = 12.57 / 2;
-    sec.d->fire_resistance = 1, sec.d->fire_resistance_kind = 1, sec.d->fire_resistance_option = 2;
-    sec.d->fire_table = 57;
+    sec.Fire_Column();
     sec.Sets({{1.0, -100, 0}});
     std::string text;
     ASSERT_EQ(CheckEntryGen15(sec.d.get(), &text), 0) << text;

@@ -70,6 +70,15 @@ struct Calc15_Section {
             Alloc_Calc15_Results(&d->results, L.count);
         }
     }
+    // The column of the fire-resistance verification: EN 1992-1-1, 30 x 30, axis distance 4,
+    // 12.57 cm² given (half per face), R 90 by equation (5.7) (table code 57).
+    void Fire_Column() {
+        d->materials.en1992_1_1 = 1;
+        d->h = 30, d->b = 30, d->d_top = d->d_bottom = 4, d->area = 0.09;
+        d->input_bottom_1 = d->input_top_1 = 12.57 / 2;
+        d->fire_resistance = 1, d->fire_resistance_kind = 1, d->fire_resistance_option = 2;
+        d->fire_table = 57;
+    }
     // Load combinations of an area point (factor, mx, my, mxy, vx, vy).
     void Sources(std::initializer_list<std::initializer_list<double>> v, Force_Set_List* list = nullptr) {
         Force_Set_List& L = list ? *list : d->sets;

@@ -1,0 +1,270 @@
+// Fire design of the generation-15 section through the entry: given temperatures against the
+// tables of EN 1992-1-2 (Table 3.1 siliceous concrete, Table 3.2a hot-rolled class N steel, the
+// thermal strains (3.1) and (3.3)), a computed temperature field, the kinds it does not apply to,
+// the abort by Esc.
+#include "calc15fire.h"
+
+#include "brand.h"
+#include "calc15entry.h"
+#include "calc15sect.h"
+#include "dru_brand.h"
+#include "firecol.h"
+#include "nadec2.h"
+#include "vemowin/input.h"
+#include "vemowin/ui.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+// Linear interpolation in a table at 20, 100, 200, ... degC, written out from EN 1992-1-2.
+double Table(const double (&k)[13], double t) {
+    const double at[13] = {20, 100, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 1100, 1200};
+    if (t <= 20) return k[0];
+    for (int i = 1; i < 13; ++i)
+        if (t <= at[i]) return k[i - 1] + (k[i] - k[i - 1]) * (t - at[i - 1]) / (at[i] - at[i - 1]);
+    return k[12];
+}
+// Table 3.1, siliceous: fc,theta / fck, eps_c1 and eps_cu1 (per mille).
+const double kKc[13] = {1.0, 1.0, 0.95, 0.85, 0.75, 0.60, 0.45, 0.30, 0.15, 0.08, 0.04, 0.01, 0.0};
+const double kEc1[13] = {2.5, 4.0, 5.5, 7.0, 10.0, 15.0, 25.0, 25.0, 25.0, 25.0, 25.0, 25.0, 25.0};
+const double kEcu1[13] = {20.0, 22.5, 25.0, 27.5, 30.0, 32.5, 35.0, 37.5, 40.0, 42.5, 45.0, 47.5, 50.0};
+// Table 3.2a, hot-rolled, class N: ks, kp, kE.
+const double kKs[13] = {1.0, 1.0, 1.0, 1.0, 1.0, 0.78, 0.47, 0.23, 0.11, 0.06, 0.04, 0.02, 0.0};
+const double kKp[13] = {1.0, 1.0, 0.81, 0.61, 0.42, 0.36, 0.18, 0.07, 0.05, 0.04, 0.02, 0.01, 0.0};
+const double kKe[13] = {1.0, 1.0, 0.90, 0.80, 0.70, 0.60, 0.31, 0.13, 0.09, 0.07, 0.04, 0.02, 0.0};
+// (3.1) siliceous up to 700 degC and (3.3) steel up to 750 degC, per mille.
+double Concrete_Strain(double t) { return 1000 * (-1.8e-4 + 9e-6 * t + 2.3e-11 * t * t * t); }
+double Steel_Strain(double t) { return 1000 * (-2.416e-4 + 1.2e-5 * t + 0.4e-8 * t * t); }
+
+struct FireSection : Calc15_Section {
+    explicit FireSection(int kind = 0) : Calc15_Section(kind) {
+        d->fire_design = 1;
+        d->d_side = 5;
+        d->fire_sides = 15, d->fire_duration = 30, d->fire_zones = 3;
+        d->fire_density = 2300, d->fire_emissivity = 0.7, d->fire_moisture = 1.5, d->fire_convection = 25;
+        Sets({{1.0, 0, 100}});
+    }
+    ~FireSection() {
+        Free_Calc15_Fire_Results(&d->out);
+        Clear_Temperature_Field_Cache();
+    }
+    // The hot steel values of material i at t by the tables.
+    void Expect_Steel(int i, double t) const {
+        const Steel_Material& s = d->materials.steels[i];
+        EXPECT_NEAR(d->out.fireHotSteel[i][0], s.fyk * Table(kKs, t), 1e-6) << i << " at " << t;
+        EXPECT_NEAR(d->out.fireHotSteel[i][1], s.fyk * Table(kKp, t), 1e-6) << i << " at " << t;
+        EXPECT_NEAR(d->out.fireHotSteel[i][2], s.Es * Table(kKe, t), 1e-3) << i << " at " << t;
+        EXPECT_NEAR(d->out.fireHotSteel[i][3], -Steel_Strain(t), 1e-9) << i << " at " << t;
+    }
+    // The hot concrete values at the reference temperature t by the tables.
+    void Expect_Concrete(double t) const {
+        const Concrete_Material& c = d->materials.concretes[0];
+        const double* hv = d->out.fireHotValues;
+        const double kc = Table(kKc, t);
+        EXPECT_NEAR(d->out.fireTemperatures[3], kc, 1e-9);
+        EXPECT_NEAR(hv[0], c.fck * kc, 1e-9);
+        EXPECT_NEAR(hv[1], c.Ecm * kc * kc, 1e-6);
+        EXPECT_NEAR(hv[2], c.fctm * (t <= 100 ? 1.0 : 1.0 - (t - 100) / 500), 1e-9);
+        EXPECT_NEAR(hv[3], Table(kEc1, t), 1e-9);
+        EXPECT_NEAR(hv[4], Table(kEcu1, t), 1e-9);
+        EXPECT_NEAR(hv[5], -Concrete_Strain(t), 1e-9);
+    }
+};
+
+// Given temperatures on the 30 x 50 rectangle: concrete at 300 degC (kc 0.85, kc,t 0.6, eps_c1
+// 7 per mille), layer 1 at 500 and layer 2 at 600 degC (fy 390 / 235, fp 180 / 90, Es 0.6 / 0.31
+// of 200 000), damaged zones 2 (top), 3 (bottom), 1 (side): reduced 28 x 45.
+TEST(Calc15Fire, GivenTemperaturesGiveTheTableValues) {
+    FireSection sec;
+    sec.d->fire_method = -1;
+    sec.d->fire_temperatures[0] = 300, sec.d->fire_temperatures[1] = 500, sec.d->fire_temperatures[2] = 600;
+    sec.d->fire_values[0] = 2, sec.d->fire_values[1] = 3, sec.d->fire_values[2] = 1;
+    std::string text;
+    ASSERT_EQ(CheckEntryGen15(sec.d.get(), &text), 0) << text;
+    const Calc15_Result_Part& out = sec.d->out;
+    EXPECT_EQ(out.fireTemperatures[2], 300);
+    sec.Expect_Concrete(300);
+    EXPECT_NEAR(out.fireHotValues[0], 25.5, 1e-9);
+    EXPECT_NEAR(out.fireHotValues[3], 7.0, 1e-12);
+    EXPECT_NEAR(out.fireHotValues[5], -3.141, 1e-9); // -(-0.18 + 2.7 + 0.621) per mille
+    EXPECT_EQ(out.fireBarTemperatures[0], 500);
+    EXPECT_EQ(out.fireBarTemperatures[1], 600);
+    sec.Expect_Steel(0, 500);
+    sec.Expect_Steel(1, 600);
+    EXPECT_NEAR(out.fireHotSteel[0][0], 390, 1e-9);
+    EXPECT_NEAR(out.fireHotSteel[1][1], 90, 1e-9);
+    EXPECT_NEAR(out.fireHotSteel[0][3], -6.7584, 1e-9); // -(-0.2416 + 6 + 1) per mille
+    EXPECT_EQ(out.fireDamagedZones[0], 2);
+    EXPECT_EQ(out.fireDamagedZones[1], 3);
+    EXPECT_EQ(out.fireDamagedZones[2], 1);
+    EXPECT_EQ(out.fireReducedSection[0], 28);
+    EXPECT_EQ(out.fireReducedSection[1], 45);
+    EXPECT_EQ(out.fireGridCount, 0);
+    // The suppression of the thermal strain: no free strains; the word itself is kept.
+    sec.d->fire_no_thermal_strain = 1;
+    ASSERT_EQ(CheckEntryGen15(sec.d.get(), &text), 0) << text;
+    EXPECT_EQ(out.fireHotValues[5], 0.0);
+    EXPECT_EQ(out.fireHotSteel[0][3], 0.0);
+    EXPECT_EQ(sec.d->fire_no_thermal_strain, 1);
+}
+
+// A computed field (30 min, zone method) of the rectangle fired all round: the grid copy, the
+// damaged depth of the same run done directly on every face, both layers at one temperature
+// (d_top = d_bottom), the hot values at the field's temperatures by the tables.
+TEST(Calc15Fire, TemperatureFieldOfARectangle) {
+    FireSection sec;
+    std::string text;
+    ASSERT_EQ(CheckEntryGen15(sec.d.get(), &text), 0) << text;
+    const Calc15_Result_Part& out = sec.d->out;
+    ASSERT_GT(out.fireGridCount, 0);
+    ASSERT_NE(out.fireGrid, nullptr);
+
+    Fire_Section_Data f{};
+    Reset_Fire_Section_Data(&f);
+    f.exposed = 15, f.duration = 30, f.zones = 3, f.width = 30, f.height = 50, f.density = 2300;
+    f.emissivity = 0.7, f.moisture = 1.5, f.convection = 25, f.grid.version = -1, f.depth_factor = 1.0;
+    f.steel_class = sec.d->materials.annex ? sec.d->materials.annex->steel_class_fire : 0;
+    f.conductivity_mode = sec.d->materials.annex ? sec.d->materials.annex->conductivity_fn : 0;
+    f.conductivity_factor = sec.d->materials.annex ? sec.d->materials.annex->conductivity_factor : 0.0;
+    Set_Damaged_Zone_Exclusion(1);
+    ASSERT_EQ(1, FireDesignSection(&f));
+    Clear_Damaged_Zone_Exclusion();
+    EXPECT_EQ(out.fireGridCount, f.grid.count);
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(out.fireDamagedZones[k], f.damaged_depth, 1e-12) << k;
+    EXPECT_GT(f.damaged_depth, 0);
+    EXPECT_NEAR(out.fireReducedSection[0], 30 - 2 * f.damaged_depth, 1e-12);
+    EXPECT_NEAR(out.fireReducedSection[1], 50 - 2 * f.damaged_depth, 1e-12);
+    EXPECT_EQ(out.fireTemperatures[0], f.zone_temperature);
+    EXPECT_EQ(out.fireTemperatures[2], f.reference_temperature);
+    EXPECT_EQ(out.fireReducedSection[2], f.theta_m);
+    EXPECT_EQ(out.fireZoneCount, f.zones);
+    Free_Fire_Section_Data(&f);
+
+    const double t1 = out.fireBarTemperatures[0];
+    EXPECT_GT(t1, 20.0);
+    EXPECT_LT(t1, 842.0); // below the standard fire at 30 min
+    EXPECT_NEAR(out.fireBarTemperatures[1], t1, 1e-6);
+    // The layer's ten bars spread between the side covers: the mean of the field at those points.
+    double sum = 0;
+    for (int i = 0; i < 10; ++i) {
+        double x = 10 - 20.0 * i / 9, y = 25 - 5.0;
+        Section_To_Grid_Coordinates(&x, &y, out.fireGridFrame[3], 1, 30, 50);
+        sum += Grid_Temperature_At(x, y, out.fireGridCount, out.fireGrid);
+    }
+    EXPECT_NEAR(t1, sum / 10, 1e-9);
+    sec.Expect_Steel(0, t1);
+    sec.Expect_Steel(1, out.fireBarTemperatures[1]);
+    // kc at the reference temperature is the record's (the zone method), the strains the table's.
+    EXPECT_NEAR(out.fireHotValues[3], Table(kEc1, out.fireTemperatures[2]), 1e-9);
+}
+
+// Bar counts: 0 and 0 are ten bars per layer; a single bar sits at the middle, cooler than the
+// mean of a layer reaching into the fired corners.
+TEST(Calc15Fire, BarCountsOfTheLayers) {
+    double t[3] = {};
+    const int counts[3][2] = {{0, 0}, {10, 10}, {1, 1}};
+    for (int c = 0; c < 3; ++c) {
+        FireSection sec;
+        sec.d->fire_bar_count[0] = counts[c][0], sec.d->fire_bar_count[1] = counts[c][1];
+        std::string text;
+        ASSERT_EQ(CheckEntryGen15(sec.d.get(), &text), 0) << text;
+        t[c] = sec.d->out.fireBarTemperatures[0];
+        if (c == 2) {
+            const Calc15_Result_Part& out = sec.d->out;
+            double x = 0, y = 20;
+            Section_To_Grid_Coordinates(&x, &y, out.fireGridFrame[3], 1, 30, 50);
+            EXPECT_NEAR(t[c], Grid_Temperature_At(x, y, out.fireGridCount, out.fireGrid), 1e-9);
+        }
+    }
+    EXPECT_NEAR(t[0], t[1], 1e-12);
+    EXPECT_LT(t[2], t[0]);
+}
+
+// Fired from below only: layer 1 (bottom) is the hotter one, only the second vertical zone is
+// damaged, the width stays.
+TEST(Calc15Fire, FiredFromBelow) {
+    FireSection sec;
+    sec.d->fire_sides = 8;
+    std::string text;
+    ASSERT_EQ(CheckEntryGen15(sec.d.get(), &text), 0) << text;
+    const Calc15_Result_Part& out = sec.d->out;
+    EXPECT_GT(out.fireBarTemperatures[0], out.fireBarTemperatures[1] + 50);
+    EXPECT_EQ(out.fireDamagedZones[0], 0);
+    EXPECT_GT(out.fireDamagedZones[1], 0);
+    EXPECT_EQ(out.fireDamagedZones[2], 0);
+    EXPECT_EQ(out.fireReducedSection[0], 30);
+    EXPECT_NEAR(out.fireReducedSection[1], 50 - out.fireDamagedZones[1], 1e-12);
+}
+
+// An I-beam whose web is wider than its lower flange is heated as the rectangle of its web.
+TEST(Calc15Fire, WideWebIBeamIsARectangle) {
+    FireSection rect;
+    std::string text;
+    ASSERT_EQ(CheckEntryGen15(rect.d.get(), &text), 0) << text;
+    FireSection ibeam(2);
+    ibeam.d->bf = 60, ibeam.d->hf = 10, ibeam.d->bu = 20, ibeam.d->hu = 10;
+    ASSERT_EQ(CheckEntryGen15(ibeam.d.get(), &text), 0) << text;
+    ASSERT_EQ(ibeam.d->out.fireGridCount, rect.d->out.fireGridCount);
+    for (int i = 0; i < rect.d->out.fireGridCount; i += 7)
+        EXPECT_NEAR(ibeam.d->out.fireGrid[i].temperature, rect.d->out.fireGrid[i].temperature, 1e-9) << i;
+    EXPECT_EQ(ibeam.d->out.fireDamagedZones[1], rect.d->out.fireDamagedZones[1]);
+}
+
+// A plate in a fire call: nothing is computed here.
+TEST(Calc15Fire, PlateIsNotFireDesigned) {
+    FireSection sec(5);
+    sec.d->out.fireTemperatures[0] = 7;
+    EXPECT_EQ(Fire_Design_Calc15_Section(sec.d.get(), 4), 0);
+    EXPECT_EQ(sec.d->out.fireTemperatures[0], 7);
+    EXPECT_EQ(sec.d->out.fireGridCount, 0);
+}
+
+// Esc during the temperature field: the entry ends with -1 and its message, the fire envelope
+// of the first two faces 10, totals and sum -1.
+TEST(Calc15Fire, EscDuringTheTemperatureField) {
+    FireSection sec;
+    plat::Input_Push_Key(27);
+    plat::Message_Push_Answer(1);
+    std::string text;
+    EXPECT_EQ(CheckEntryGen15(sec.d.get(), &text), -1);
+    EXPECT_EQ(text, " Programmabbruch durch den Anwender !\n");
+    const Calc15_Result_Part& out = sec.d->out;
+    EXPECT_EQ(out.fireEnvelope[0], 10);
+    EXPECT_EQ(out.fireEnvelope[1], 10);
+    EXPECT_EQ(out.total[0], -1);
+    EXPECT_EQ(out.totalSum, -1);
+    EXPECT_EQ(out.fireGridCount, 0);
+}
+
+} // namespace
+
+namespace {
+
+// A fire call closes with the column fire-resistance verification: EN 1992-1-1, 30 x 30 column,
+// axis distance 4, 12.57 cm² given, R 90 by equation (5.7); the hot values at the given
+// temperatures are those of the tables.
+TEST(Calc15Fire, FireCallWithTheColumnVerification) {
+    FireSection sec;
+    sec.Fire_Column();
+    sec.d->fire_method = -1;
+    sec.d->fire_temperatures[0] = 400, sec.d->fire_temperatures[1] = 550, sec.d->fire_temperatures[2] = 550;
+    sec.Sets({{1.0, -100, 0}});
+    std::string text;
+    ASSERT_EQ(CheckEntryGen15(sec.d.get(), &text), 0) << text;
+    sec.Expect_Concrete(400);
+    EXPECT_NEAR(sec.d->out.fireHotValues[0], 30 * 0.75, 1e-9);
+    sec.Expect_Steel(0, 550);
+    EXPECT_NEAR(sec.d->out.fireHotSteel[0][0], 500 * (0.78 + 0.47) / 2, 1e-9);
+    const Material_Set& m = sec.d->materials;
+    const double level = Fire_Utilisation_By_Formula(0, 30, 30, 4, 0.7, 4, 12.57, m.steels[0].fyd,
+                                                     m.concretes[0].fcd, m.concretes[0].alpha_cc, 2);
+    ASSERT_GT(level, 0);
+    EXPECT_NEAR(sec.d->out.fireAdmissible, 0.7 * level, 1e-9);
+    EXPECT_GT(sec.d->out.fireUtilisation, 0);
+}
+
+} // namespace
