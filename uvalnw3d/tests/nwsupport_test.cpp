@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -194,8 +195,9 @@ using designtest::run;
 constexpr double kCollective = 1.35 * 5.0 + 1.5 * 3.0; // 11.25 kN/m2
 constexpr double kArea = 4.0 * 4.0;                     // the square plate, m2
 
-// The two example components (square plate on its four edge lines, the same plate on its four
-// corners), each calculated once by uvalgn3d and uvaldy3d; every test designs a copy.
+// The example components (square plate on its four edge lines, the same plate on its four
+// corners, the Gerber strip), each calculated once by uvalgn3d and uvaldy3d; every test designs
+// a copy.
 struct SupportChain : ::testing::Test {
     static std::string chain;
     std::string dir;
@@ -203,13 +205,15 @@ struct SupportChain : ::testing::Test {
         char t[] = "/tmp/uvnwsupXXXXXX";
         chain = mkdtemp(t);
         setenv("VEMOMEM", "256", 1);
-        for (const char* ex : {"nwlager", "nweck"}) {
+        for (const char* ex : {"nwlager", "nweck", "nwgerber"}) {
             const std::string from = designtest::top() + "/examples/" + ex + "/";
             const std::string to = chain + "/" + ex;
             std::filesystem::create_directory(to);
             for (const auto& e : std::filesystem::directory_iterator(from))
                 std::filesystem::copy_file(e.path(), to + "/" + e.path().filename().string());
-            const std::string id = std::string(ex) == "nwlager" ? "NWLG" : "NWEK";
+            const std::string id = std::string(ex) == "nwlager" ? "NWLG"
+                                   : std::string(ex) == "nweck" ? "NWEK"
+                                                                : "NWGB";
             ASSERT_EQ(fetest::Run_Program(to, "uvalgn3d", id + "XXUV.EIN"), 0) << ex;
             ASSERT_EQ(fetest::Run_Program(to, "uvaldy3d", id + "XXUV.000"), 0) << ex;
         }
@@ -360,6 +364,54 @@ TEST_F(SupportChain, EachCornerOfThePlateOnFourPointsCarriesAQuarterOfTheLoad) {
     // items: load X, Y, Z, support X, Y, Z, ... in the order 0, 3, 6, 1, 4, 7, 2, 5, 8
     EXPECT_NEAR(z[6], -kCollective * kArea, 1e-6 * kCollective * kArea);
     EXPECT_NEAR(z[7], kCollective * kArea, 1e-6 * kCollective * kArea);
+}
+
+// The Gerber strip: 8 x 2 m in three positions, line supports at x = 0, 4 and 8 m, a moment
+// hinge (Scharnier of the field 4..6 m) in the common line at x = 6 m.
+TEST_F(SupportChain, TheSupportLinesOfTheGerberStripCarryTheReactionsOfItsStatics) {
+    const std::string d = dir + "/nwgerber";
+    ASSERT_EQ(run(d, {"NWGBXXUV.000"}), 0);
+    EXPECT_EQ(fetest::slurp(d + "/NWGB.RTI"),
+              "SAVE  3\nSAVE  4\nSAVE  5\nSAVE  6\nSTAT 1\nHIST Bemessung durchgef\x81hrt\n");
+    // Statics per metre of width, q = 11.25 kN/m: the field 6..8 hangs in the hinge, which
+    // takes q (8 - 6) / 2 = q and gives q to the support at 8 m. The beam 0..6 on the supports
+    // at 0 and 4 with the hinge force at its end: A 4 = q 6 (4 - 3) - q 2 = 4 q, so A = q and
+    // B = 6 q + q - A = 6 q. Over the width of 2 m: 22.5, 135 and 22.5 kN.
+    const double q = kCollective, width = 2.0;
+    const std::map<int, double> expected = {{8, q * width}, {9, 6.0 * q * width}, {4, q * width}};
+    const std::vector<Line_Point> points = line_points(fetest::slurp(d + "/NWGBsys3.xtr"));
+    ASSERT_EQ(points.size(), 24u);
+    const std::vector<std::vector<double>> rows =
+        layer_rows(fetest::slurp(d + "/NWGBN002.TLX"), int(points.size()));
+    ASSERT_EQ(rows.size(), points.size());
+    std::map<int, double> R;
+    for (size_t i = 1; i < points.size(); ++i) {
+        if (points[i].line != points[i - 1].line) continue;
+        R[points[i].line] += 0.5 * (points[i].s - points[i - 1].s) * (rows[i - 1][8] + rows[i][8]);
+    }
+    ASSERT_EQ(R.size(), 3u);
+    for (const auto& [line, r] : expected) EXPECT_NEAR(R[line], r, 0.01 * r) << line;
+    // The export fits the same resultant as a uniform line load: q, 6 q and q kN/m, no moment.
+    const std::string ex1 = fetest::slurp(d + "/NWGB.EX1");
+    EXPECT_NE(ex1.find("#INFO 3 Linienlager und 0 Punktlager\n"), std::string::npos) << ex1;
+    for (const auto& [line, r] : expected) {
+        const size_t at = ex1.find("\n  " + std::to_string(line) + " ", ex1.find("#START"));
+        ASSERT_NE(at, std::string::npos) << line << ex1;
+        std::istringstream values(ex1.substr(at, ex1.find('\n', at + 1) - at));
+        int number, from, to;
+        double start_ap, start_am, end_ap, end_am;
+        ASSERT_TRUE(values >> number >> from >> to >> start_ap >> start_am >> end_ap >> end_am);
+        EXPECT_NEAR(start_ap, r / width, 0.01 * r / width) << line;
+        EXPECT_NEAR(end_ap, r / width, 0.01 * r / width) << line;
+        EXPECT_EQ(start_am, 0.0) << line;
+        EXPECT_EQ(end_am, 0.0) << line;
+    }
+    // The system check: load and support force Z of the collective, q 8 m 2 m = 180 kN.
+    const std::string layer = fetest::slurp(d + "/NWGBN002.TLX");
+    const std::vector<double> z = numbers_after(layer, "\n 9\n");
+    ASSERT_EQ(z.size(), 9u) << layer;
+    EXPECT_NEAR(z[6], -q * 8.0 * width, 1e-6 * q * 8.0 * width);
+    EXPECT_NEAR(z[7], q * 8.0 * width, 1e-6 * q * 8.0 * width);
 }
 
 TEST_F(SupportChain, AFirstPassWritesATotalBlockPerCheckTypeThatTheSecondReadsBack) {
