@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdarg>
 #include <cstdlib>
 #include <filesystem>
@@ -24,6 +25,8 @@
 #include "tlx_menugroup.h"
 #include "tlx_registry.h"
 #include "tlx_sampling.h"
+#include "tlx_shell_fixture.h"
+#include "tlx_shellnode.h"
 #include "tlx_tableformat.h"
 #include "tlx_tableprops.h"
 #include "tlx_test_util.h"
@@ -34,25 +37,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Read(const fs::path& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-void Write(const fs::path& path, const std::string& text) {
-    std::ofstream f(path, std::ios::binary);
-    f << text;
-}
-
-fs::path Fresh_Dir(const std::string& name) {
-    fs::path d = fs::path(testing::TempDir()) / (name + "_" + std::to_string(getpid()));
-    fs::remove_all(d);
-    fs::create_directories(d);
-    return d;
-}
 
 const fs::path Shipped_Tables = fs::path(SUITE_TEST_DATA) / "../../data/FWTABLES.DEF";
 
@@ -82,6 +66,7 @@ void Count_Hook(GeoGroup*) { ++hook_calls; }
 class LayerChange : public testing::Test {
 protected:
     fs::path work, program;
+    std::filebuf cache;  // outlives the list, whose end still caches its current layer
     std::unique_ptr<FEViewLayerList> list;
     FEViewLayer* first = nullptr;   // QUADL001.tlx of the chain
     FEViewLayer* second = nullptr;  // its copy QUADL002.tlx
@@ -97,11 +82,11 @@ protected:
         Set_Error_Handler(Record);
         const std::string chain = Run_Example("square");
         ASSERT_FALSE(chain.empty());
-        work = Fresh_Dir("tlx_layerchange_work");
+        work = Fresh_Test_Dir("tlx_layerchange_work");
         for (const auto& e : fs::directory_iterator(chain))
             if (e.is_regular_file()) fs::copy_file(e.path(), work / e.path().filename());
         fs::copy_file(work / "QUADL001.tlx", work / "QUADL002.tlx");
-        program = Fresh_Dir("tlx_layerchange_prog");
+        program = Fresh_Test_Dir("tlx_layerchange_prog");
         fs::copy_file(Shipped_Tables, program / "FWTABLES.DEF");
         Viewer_Frame.programFolder = program.string();
         Set_Work_Folder((work / "QUAD").c_str());
@@ -132,6 +117,27 @@ protected:
         Clear_Table_Formats();
         Exit_Viewer_Error_Facility();
     }
+    // The deflection uz (quantity 52) of the plate's centre vertex in the system world, NAN
+    // when the world holds no value for it.
+    static double Centre_Uz() {
+        FEShellVertex* centre = nullptr;
+        Walk(Viewer_Frame.systemWorld, [&](Geometric* o) {
+            auto* v = As<FEShellVertex>(o);
+            if (v && std::fabs(v->x - 2) < 1e-4 && std::fabs(v->y - 2) < 1e-4) centre = v;
+        });
+        if (!centre) return NAN;
+        int32_t state = 0;
+        const double uz = centre->pointValue(state, 52, nullptr);
+        return Combine_Value_Status(state) == Value_Delivered ? uz : NAN;
+    }
+    // The value cache of the list in the work folder.
+    bool Open_Cache() {
+        if (!cache.open((work / "TLQZ.TMP").string(),
+                        std::ios::in | std::ios::out | std::ios::binary | std::ios::trunc))
+            return false;
+        list->setCacheChannel(&cache);
+        return true;
+    }
     static int32_t Deformation_Row() {
         return Menu_Group_Get_State(View_Bar_Group(Bar_Display), 200, 1);
     }
@@ -146,6 +152,8 @@ TEST_F(LayerChange, FirstChangeReadsTheLayerTheTableFormatsAndMakesTheTables) {
     for (const char* key : {"FEShellElementInfo", "FEShellVertexInfo", "FEMembraneVertexInfo"})
         EXPECT_NE(Find_Table_Format(key), nullptr) << key;
     EXPECT_EQ(Menu_Changed_Flag, 1);
+    // The load case's values are in the world: the plate bends down under its load.
+    EXPECT_LT(Centre_Uz(), 0);
     // A load case (kind 2) offers its deformations.
     EXPECT_EQ(Deformation_Row(), 1);
     // The table presentations sample the area model, the line tables the line model.
@@ -166,10 +174,7 @@ TEST_F(LayerChange, FirstChangeReadsTheLayerTheTableFormatsAndMakesTheTables) {
 // The table formats are read at the first change only: a second change reads no file, even
 // when FWTABLES.DEF is gone or broken by then; changing back reads the values from the cache.
 TEST_F(LayerChange, TheTableFormatsAreReadOnceAndGoingBackReadsTheCache) {
-    std::filebuf cache;
-    ASSERT_TRUE(cache.open((work / "TLQZ.TMP").string(),
-                           std::ios::in | std::ios::out | std::ios::binary | std::ios::trunc));
-    list->setCacheChannel(&cache);
+    ASSERT_TRUE(Open_Cache());
     list->setCurrentLayer(first);
     ASSERT_NE(Find_Table_Format("FEShellElementInfo"), nullptr);
     TableProps* made = Result_Table_Props;
@@ -185,7 +190,6 @@ TEST_F(LayerChange, TheTableFormatsAreReadOnceAndGoingBackReadsTheCache) {
     EXPECT_EQ(Viewer_Frame.currentLayer, first);
     EXPECT_TRUE(raised.empty()) << raised.size();
     EXPECT_EQ(Result_Table_Props, made);
-    cache.close();
 }
 
 TEST_F(LayerChange, TheSameLayerTwiceAndDeselecting) {
@@ -206,13 +210,14 @@ TEST_F(LayerChange, TheSameLayerTwiceAndDeselecting) {
 // A layer that cannot be read leaves the old one active (its values from the cache); the
 // layer reports its own error.
 TEST_F(LayerChange, BrokenOrMissingLayersFallBackToTheOldOne) {
-    std::filebuf cache;
-    ASSERT_TRUE(cache.open((work / "TLQZ.TMP").string(),
-                           std::ios::in | std::ios::out | std::ios::binary | std::ios::trunc));
-    list->setCacheChannel(&cache);
+    ASSERT_TRUE(Open_Cache());
     list->setCurrentLayer(first);
     ASSERT_EQ(Viewer_Frame.currentLayer, first);
-    const std::string text = Read(work / "QUADL002.tlx");
+    const double uz = Centre_Uz();
+    ASSERT_LT(uz, 0);
+    // The old layer can come back from the cache only.
+    fs::remove(work / "QUADL001.tlx");
+    const std::string text = Read_Whole_File(work / "QUADL002.tlx");
     struct Case {
         const char* name;
         bool missing;
@@ -222,11 +227,12 @@ TEST_F(LayerChange, BrokenOrMissingLayersFallBackToTheOldOne) {
         if (c.missing)
             fs::remove(work / "QUADL002.tlx");
         else
-            Write(work / "QUADL002.tlx", text.substr(0, text.size() / 3) + "\nkaputt kaputt\n");
+            Write_Whole_File(work / "QUADL002.tlx", text.substr(0, text.size() / 3) + "\nkaputt kaputt\n");
         EXPECT_EQ(list->setCurrentLayer(second), first) << c.name;
         EXPECT_EQ(list->currentLayer, first) << c.name;
         EXPECT_EQ(Viewer_Frame.currentLayer, first) << c.name;
         EXPECT_FALSE(raised.empty()) << c.name;
+        EXPECT_EQ(Centre_Uz(), uz) << c.name;
     }
     // Without any layer to fall back to there is none active.
     raised.clear();
@@ -234,7 +240,6 @@ TEST_F(LayerChange, BrokenOrMissingLayersFallBackToTheOldOne) {
     EXPECT_EQ(Change_Current_Layer(nullptr, second), nullptr);
     EXPECT_EQ(Viewer_Frame.currentLayer, nullptr);
     EXPECT_EQ(hook_calls, 1);
-    cache.close();
 }
 
 // A layer outside any layer type has no result code: "Deformationen" is greyed.
@@ -269,10 +274,10 @@ TEST_F(LayerChange, MissingOrBrokenTableFormats) {
     Reset_Layer_Change();
     Clear_Table_Formats();
     raised.clear();
-    const std::string shipped = Read(Shipped_Tables);
+    const std::string shipped = Read_Whole_File(Shipped_Tables);
     const size_t at = shipped.find("#FEShellPositionInfo");
     ASSERT_NE(at, std::string::npos);
-    Write(program / "FWTABLES.DEF", shipped.substr(0, at) + "kaputt\n" + shipped.substr(at));
+    Write_Whole_File(program / "FWTABLES.DEF", shipped.substr(0, at) + "kaputt\n" + shipped.substr(at));
     testing::internal::CaptureStdout();
     Make_List();
     const std::string out = testing::internal::GetCapturedStdout();
@@ -288,15 +293,15 @@ TEST_F(LayerChange, MissingOrBrokenTableFormats) {
 TEST(LayerChangeProgram, WithoutTableFormatsTheViewerEndsWithItsMessage) {
     const std::string chain = Run_Example("square");
     ASSERT_FALSE(chain.empty());
-    const fs::path empty = Fresh_Dir("tlx_layerchange_noprog");
+    const fs::path empty = Fresh_Test_Dir("tlx_layerchange_noprog");
     struct Case {
         std::string programPath;  // empty: the program's own folder
         int status;
         bool message;
     };
     for (const Case& c : {Case{"", 0, false}, Case{empty.string(), 3, true}}) {
-        const fs::path d = Fresh_Dir("tlx_layerchange_run");
-        Write(d / "script", "\n");
+        const fs::path d = Fresh_Test_Dir("tlx_layerchange_run");
+        Write_Whole_File(d / "script", "\n");
         const std::string command =
             "cd " + d.string() + " && VEMO_HEADLESS=1 VEMO_PNG_DIR=" + d.string() +
             " VEMO_LOG=" + (d / "log").string() + " VEMO_INPUT_SCRIPT=" + (d / "script").string() +
@@ -306,7 +311,7 @@ TEST(LayerChangeProgram, WithoutTableFormatsTheViewerEndsWithItsMessage) {
         const int raw = std::system(command.c_str());
         ASSERT_TRUE(WIFEXITED(raw)) << c.programPath;
         EXPECT_EQ(WEXITSTATUS(raw), c.status) << c.programPath;
-        const std::string log = Read(d / "log");
+        const std::string log = Read_Whole_File(d / "log");
         EXPECT_EQ(log.find("Fehler beim Lesen der Eingabedatei (FWTABLES.DEF).") != std::string::npos,
                   c.message)
             << log;

@@ -11,6 +11,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "tlx_capture.h"
@@ -139,7 +140,8 @@ std::string Echo_Entry(const Entry& e) {
 }
 
 struct ShellInfo : ::testing::Test {
-    std::string path = ::testing::TempDir() + "info_echo.def";
+    // One file per test process: ctest runs the tests of this suite side by side.
+    std::string path = ::testing::TempDir() + "info_echo_" + std::to_string(getpid()) + ".def";
     FEViewLayerType type{nullptr, 2, "Lastfall"};
     FEViewLayer layer;
     void SetUp() override {
