@@ -12,6 +12,7 @@
 #include "tlx_display.h"
 #include "tlx_error.h"
 #include "tlx_layer.h"
+#include "tlx_layerchange.h"
 #include "tlx_library.h"
 #include "tlx_objtext.h"
 #include "tlx_printlayout.h"
@@ -368,7 +369,7 @@ int Viewer_Main(int argc, char** argv) {
     Read_System_File();
     Read_User_File();
     F.layerList = new FEViewLayerList(1, nullptr, Header_Word, Get_Work_Folder(), Header_Word, 300,
-                                      200, F.valueCache, nullptr);
+                                      200, F.valueCache, Change_Current_Layer);
     Add_Layer_Kinds(F.layerList, F.programFolder.c_str(), CurOb_Application_Number());
     F.layerList->setCurrentLayer(F.layerList->firstLoadableLayer());
     F.currentLayer = F.layerList->currentLayer;

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "tlx_restable.h"
+#include "vemowin/core.h"
 
 namespace {
 
@@ -172,7 +173,7 @@ bool TableFormat_Add_From_File(std::FILE* file) {
 }
 
 int Load_Table_Formats(const char* path) {
-    std::FILE* f = path ? std::fopen(path, "r") : nullptr;
+    std::FILE* f = path ? plat::Fopen(path, "r") : nullptr;
     if (!f) return 0;
     while (TableFormat_Add_From_File(f)) {
     }

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "tlx_bounds.h"
+#include "tlx_grid.h"
 #include "tlx_sellist.h"
 
 class Geometric;
@@ -16,7 +17,8 @@ class GeoGroup;
 
 using TableNodeSelector = Geometric* (*)(Geometric* member);
 using TablePointLocator = Geometric* (*)(Geometric* member, const float* point);
-using TableCellEvaluator = int32_t (*)(Geometric* member, void* cell);
+// The object callback of the min/max value grid (the grid cells an object deposits into).
+using TableCellEvaluator = BoxGridObject;
 using TableMemberFilter = bool (*)(Geometric* member, intptr_t userData);
 using TableBoundsGetter = void (*)(Box3& out, Geometric* member, intptr_t userData);
 

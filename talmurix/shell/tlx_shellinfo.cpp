@@ -10,6 +10,7 @@
 #include "tlx_frame.h"
 #include "tlx_geometric.h"
 #include "tlx_layer.h"
+#include "tlx_layerchange.h"
 #include "tlx_resultcode.h"
 #include "tlx_shellelem.h"
 #include "tlx_shellline.h"
@@ -259,10 +260,7 @@ const char* Number_Text(double v) { return formatNumber(v, 0, 6, 4, 3, nullptr);
 
 int32_t Current_Result_Code(int32_t noLayer) {
     FEViewLayer* layer = Viewer_Frame.currentLayer;
-    if (!layer) return noLayer;
-    // A layer outside any type, or under another owner, has no result code (no error).
-    FEViewLayerType* type = As<FEViewLayerType>(layer->owner());
-    return type ? type->getNumber() : -1;
+    return layer ? Layer_Result_Code(layer) : noLayer;
 }
 
 const char* Format_Spring_Text(TableFormat* format, int numberRow, int fixedRow, float value) {

@@ -21,6 +21,7 @@
 #include "tlx_library.h"
 #include "tlx_printlayout.h"
 #include "tlx_screen.h"
+#include "tlx_test_util.h"
 #include "tlx_viewer_errors.h"
 #include "tlx_viewpart.h"
 #include "vemowin/gfx.h"
@@ -30,36 +31,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Read(const fs::path& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-void Write(const fs::path& path, const std::string& text) {
-    std::ofstream f(path, std::ios::binary);
-    f << text;
-}
-
-fs::path Fresh_Dir(const std::string& name) {
-    fs::path d = fs::path(testing::TempDir()) / (name + "_" + std::to_string(getpid()));
-    fs::remove_all(d);
-    fs::create_directories(d);
-    return d;
-}
-
 // The component folder of examples/square after the calculation chain, made once per process.
 const fs::path& Chain_Dir() {
     static fs::path dir;
     if (!dir.empty()) return dir;
-    fs::path root = Fresh_Dir("tlx_frame_chain");
+    fs::path root = Fresh_Test_Dir("tlx_frame_chain");
     dir = root / "c";
     const std::string command = std::string("RUN_EXAMPLE_NO_BUILD=1 RUN_EXAMPLE_BUILD=") +
                                 SUITE_BINARY_DIR + " RUN_EXAMPLE_DIR=" + dir.string() + " " +
                                 SUITE_TEST_DATA + "/../../../scripts/run-example square > " +
                                 (root / "run.log").string() + " 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0) << Read(root / "run.log");
+    EXPECT_EQ(std::system(command.c_str()), 0) << Read_Whole_File(root / "run.log");
     return dir;
 }
 
@@ -74,15 +56,15 @@ struct Viewer_Run {
 // The program itself, headless, with an event script; answers its exit status, its log and the
 // size of the last frame it showed.
 Viewer_Run Run_Viewer(const std::string& arguments, const std::string& script = "\n") {
-    const fs::path d = Fresh_Dir("tlx_frame_run");
-    Write(d / "script", script);
+    const fs::path d = Fresh_Test_Dir("tlx_frame_run");
+    Write_Whole_File(d / "script", script);
     const std::string command = "cd " + d.string() + " && VEMO_HEADLESS=1 VEMO_PNG_DIR=" +
                                 d.string() + " VEMO_LOG=" + (d / "log").string() +
                                 " VEMO_INPUT_SCRIPT=" + (d / "script").string() +
                                 " timeout 120 " + Viewer() + " " + arguments + " > /dev/null 2>&1";
     const int raw = std::system(command.c_str());
-    Viewer_Run r{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Read(d / "log")};
-    const std::string png = Read(d / "frame.png");
+    Viewer_Run r{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Read_Whole_File(d / "log")};
+    const std::string png = Read_Whole_File(d / "frame.png");
     if (png.size() >= 24) {
         auto be = [&](size_t at) {
             return int(uint8_t(png[at])) << 24 | int(uint8_t(png[at + 1])) << 16 |
@@ -96,22 +78,22 @@ Viewer_Run Run_Viewer(const std::string& arguments, const std::string& script = 
 
 // A copy of the chain's component folder to change.
 fs::path Chain_Copy(const std::string& name) {
-    fs::path d = Fresh_Dir(name);
+    fs::path d = Fresh_Test_Dir(name);
     for (const auto& e : fs::directory_iterator(Chain_Dir()))
         if (e.is_regular_file()) fs::copy_file(e.path(), d / e.path().filename());
     return d;
 }
 
 TEST(ViewerProgram, ExitCodes) {
-    const fs::path noSystem = Fresh_Dir("tlx_frame_nosys");
+    const fs::path noSystem = Fresh_Test_Dir("tlx_frame_nosys");
     const fs::path version = Chain_Copy("tlx_frame_v301");
     {
-        std::string text = Read(version / "QUADsyst.tlx");
+        std::string text = Read_Whole_File(version / "QUADsyst.tlx");
         const size_t end = text.find('\n');
         ASSERT_EQ(text.substr(0, end).find("TALMURIX"), 0u);
         ASSERT_NE(text.substr(0, end).find("300"), std::string::npos);
         text.replace(0, end, "TALMURIX 301");
-        Write(version / "QUADsyst.tlx", text);
+        Write_Whole_File(version / "QUADsyst.tlx", text);
     }
     struct Case {
         std::string arguments;
@@ -216,7 +198,7 @@ TEST_F(FrameTest, ChainFilesGiveTheSystemWorldCutsAndDefaultKinds) {
 
 TEST_F(FrameTest, DefinitionFiles) {
     const fs::path d = Chain_Copy("tlx_frame_def");
-    Write(d / "A001.TLX", Read(d / "QUADL001.tlx"));
+    Write_Whole_File(d / "A001.TLX", Read_Whole_File(d / "QUADL001.tlx"));
     fs::rename(d / "A001.TLX", d / "QUADA001.TLX");
     Set_Work_Folder((d / "QUAD").c_str());
     struct Case {
@@ -235,10 +217,10 @@ TEST_F(FrameTest, DefinitionFiles) {
         {"application 18 without a file", "", 18, {1, 2, 3}, 0, false},
     };
     for (const Case& c : cases) {
-        const fs::path prog = Fresh_Dir("tlx_frame_prog");
+        const fs::path prog = Fresh_Test_Dir("tlx_frame_prog");
         char name[64];
         std::snprintf(name, sizeof name, "TLX%5.5d.DEF", c.application);
-        if (!c.definition.empty()) Write(prog / name, c.definition);
+        if (!c.definition.empty()) Write_Whole_File(prog / name, c.definition);
         const fs::path log = prog / "log";
         setenv("VEMO_LOG", log.c_str(), 1);
         std::unique_ptr<FEViewLayerList> list(New_List());
@@ -248,7 +230,7 @@ TEST_F(FrameTest, DefinitionFiles) {
         for (const auto& k : Kinds(list.get())) kinds.push_back(k.first);
         EXPECT_EQ(kinds, c.kinds) << c.name;
         EXPECT_EQ(list->size() - int32_t(kinds.size()), c.directLayers) << c.name;
-        const std::string text = Read(log);
+        const std::string text = Read_Whole_File(log);
         EXPECT_EQ(text.find("Fehler beim Lesen der Datei") != std::string::npos, c.message)
             << c.name << "\n" << text;
         if (c.message) {
@@ -262,7 +244,7 @@ TEST_F(FrameTest, DefinitionFiles) {
 TEST_F(FrameTest, BrokenUserFileIsKeptAndNotUsed) {
     const fs::path d = Chain_Copy("tlx_frame_user");
     const std::string broken = "TALMURIX 300\n\xAE" "FEViewWorld\xAF 7 \xAE" "Meine\xAF";
-    Write(d / "QUADUSER.QZI", broken);
+    Write_Whole_File(d / "QUADUSER.QZI", broken);
     Set_Work_Folder((d / "QUAD").c_str());
     const fs::path log = d / "log";
     setenv("VEMO_LOG", log.c_str(), 1);
@@ -275,13 +257,13 @@ TEST_F(FrameTest, BrokenUserFileIsKeptAndNotUsed) {
     EXPECT_STREQ(Viewer_Frame.userWorld->FEViewPart::name(), "Schnitte");
     EXPECT_EQ(Viewer_Frame.userWorld->owner(), Viewer_Frame.systemWorld);
     EXPECT_FALSE(fs::exists(d / "QUADUSER.QZI"));
-    EXPECT_EQ(Read(d / "QUADUSER.QZI.BAD"), broken);
-    const std::string text = Read(log);
+    EXPECT_EQ(Read_Whole_File(d / "QUADUSER.QZI.BAD"), broken);
+    const std::string text = Read_Whole_File(log);
     EXPECT_NE(text.find("WARNUNG !!!"), std::string::npos) << text;
 }
 
 TEST_F(FrameTest, ValueCacheLivesForTheRun) {
-    const fs::path d = Fresh_Dir("tlx_frame_cache");
+    const fs::path d = Fresh_Test_Dir("tlx_frame_cache");
     Set_Work_Folder((d / "QUAD").c_str());
     Open_Value_Cache();
     ASSERT_NE(Viewer_Frame.valueCache, nullptr);
@@ -302,7 +284,7 @@ TEST_F(FrameTest, StatusFileAfterPrints) {
         {2, "HIST Ausgew\x84hlte Grafiken/Tabellen neu erzeugt.\nSAVE 7\n"},
     };
     for (const Case& c : cases) {
-        const fs::path d = Fresh_Dir("tlx_frame_rqz");
+        const fs::path d = Fresh_Test_Dir("tlx_frame_rqz");
         Set_Work_Folder((d / "QUAD").c_str());
         Reset_Viewer_Frame();
         Viewer_Frame.printFileState = c.state;
@@ -311,7 +293,7 @@ TEST_F(FrameTest, StatusFileAfterPrints) {
         if (!c.text)
             EXPECT_FALSE(fs::exists(d / "QUAD.RQZ")) << c.state;
         else
-            EXPECT_EQ(Read(d / "QUAD.RQZ"), c.text) << c.state;
+            EXPECT_EQ(Read_Whole_File(d / "QUAD.RQZ"), c.text) << c.state;
     }
 }
 

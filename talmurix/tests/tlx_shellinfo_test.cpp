@@ -13,6 +13,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "tlx_capture.h"
@@ -141,7 +142,7 @@ std::string Echo_Entry(const Entry& e) {
 }
 
 struct ShellInfo : ::testing::Test {
-    // One file per test process: the tests run side by side.
+    // One file per test process: ctest runs the tests of this suite side by side.
     std::string path = ::testing::TempDir() + "info_echo_" + std::to_string(getpid()) + ".def";
     FEViewLayerType type{nullptr, 2, "Lastfall"};
     FEViewLayer layer;

@@ -71,6 +71,32 @@ inline std::string Run_Example(const std::string& name) {
 
 inline std::string Run_Square_Example() { return Run_Example("square"); }
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+// A whole file as text (empty when it cannot be read), and a file written from text.
+inline std::string Read_Whole_File(const std::filesystem::path& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+inline void Write_Whole_File(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream f(path, std::ios::binary);
+    f << text;
+}
+// An empty folder of this test process under the test temporary folder.
+inline std::filesystem::path Fresh_Test_Dir(const std::string& name) {
+    std::filesystem::path d =
+        std::filesystem::path(testing::TempDir()) / (name + "_" + std::to_string(getpid()));
+    std::filesystem::remove_all(d);
+    std::filesystem::create_directories(d);
+    return d;
+}
+
 
 #include <gtest/gtest.h>
 
