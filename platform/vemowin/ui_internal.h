@@ -30,6 +30,9 @@ bool Top_Sheet(int* id, int* x0, int* y0, int* x1, int* y1, int* dx, int* dy);
 // The string lists of a sheet, drawn with it; dropped when it goes (id 0: every list).
 void Draw_Sheet_String_Lists(int id, int dx, int dy);
 void Drop_Sheet_String_Lists(int id);
+// Sets a string list's activity (Change_Activity_PS on a list's handle) and draws it when it is
+// shown; false for a handle that is no list. A hidden list's place is painted by its owner.
+bool Set_String_List_Activity(int handle, int activity);
 // A left press at (mx, my) on an entry of a string list of the sheet: waits for the release,
 // selects the entry and draws the list; answers the list's handle, 0 when the press was on
 // no entry (or a separator).

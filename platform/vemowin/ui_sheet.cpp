@@ -996,6 +996,7 @@ int Action_State_of_Button_PS(int handle) {
 }
 
 void Change_Activity_PS(int handle, int activity) {
+    if (plat::ui::Set_String_List_Activity(handle, activity)) return;
     Control* c = Get(handle);
     if (!c) return;
     c->activity = activity;

@@ -27,6 +27,7 @@ struct StringList {
     int width = 1, lines = 5, capacity = 0;
     int font = 0;
     int* selected = nullptr;
+    int activity = 1;  // 1 usable; -1, -2 drawn grey; 0, -3 and below hidden; only 1 is pressed
     int top = 0;  // first entry shown
     std::vector<Entry> entries;
 
@@ -34,6 +35,7 @@ struct StringList {
     int Pixel_Height() const { return kRow * lines + 4; }
     int Selected() const { return selected ? *selected : 0; }
     bool Separator(int i) const { return entries[size_t(i)].text == STRING_LIST_SEPARATOR; }
+    bool Hidden() const { return activity == 0 || activity <= -3; }
 };
 
 std::vector<StringList> lists;  // handle = kFirstHandle + index
@@ -45,6 +47,7 @@ StringList* Get(int handle) {
 }
 
 void Draw_List(StringList& l, int dx, int dy) {
+    if (l.Hidden()) return;
     plat::ui::Keep keep;
     int x0 = l.x0 + dx, y0 = l.y0 + dy;
     int x1 = x0 + l.Pixel_Width() - 1, y1 = y0 + l.Pixel_Height() - 1;
@@ -71,10 +74,11 @@ void Draw_List(StringList& l, int dx, int dy) {
         }
         bool chosen = i == sel;
         if (chosen) {
-            pxFgc(Nearest_RGB_Color(0, 60, 130));
+            pxFgc(l.activity == 1 ? Nearest_RGB_Color(0, 60, 130) : Nearest_RGB_Color(150, 150, 150));
             pxRect(x0 + 2, top, textRight, top + kRow - 1);
         }
-        pxFgc(chosen ? Nearest_RGB_Color(255, 255, 255) : GetQRNColor(e.colour));
+        pxFgc(chosen ? Nearest_RGB_Color(255, 255, 255)
+                     : l.activity != 1 ? Nearest_RGB_Color(150, 150, 150) : GetQRNColor(e.colour));
         pxView(x0 + 2, top, textRight, top + kRow - 1);
         if (e.text) pxText(x0 + 3, top + 10, e.text, -1);
         pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
@@ -111,7 +115,7 @@ void Draw_Sheet_String_Lists(int id, int dx, int dy) {
 int Press_Sheet_String_List(int id, int dx, int dy, int mx, int my) {
     for (size_t k = 0; k < lists.size(); ++k) {
         StringList& l = lists[k];
-        if (l.sheet != id) continue;
+        if (l.sheet != id || l.activity != 1) continue;
         int x0 = l.x0 + dx, y0 = l.y0 + dy;
         if (mx < x0 + 2 || mx > x0 + 8 * l.width + 4 || my < y0 + 2 || my >= y0 + 2 + l.lines * kRow)
             continue;
@@ -125,6 +129,18 @@ int Press_Sheet_String_List(int id, int dx, int dy, int mx, int my) {
         return kFirstHandle + int(k);
     }
     return 0;
+}
+
+bool Set_String_List_Activity(int handle, int activity) {
+    StringList* l = Get(handle);
+    if (!l) return false;
+    l->activity = activity;
+    int id, x0, y0, x1, y1, dx, dy;
+    if (Top_Sheet(&id, &x0, &y0, &x1, &y1, &dx, &dy) && id == l->sheet) {
+        Draw_List(*l, dx, dy);
+        pxFlsh();
+    }
+    return true;
 }
 
 void Drop_Sheet_String_Lists(int id) {
