@@ -251,6 +251,8 @@ void Nchw_User_Extr_Sheet(EditorNachweis* item, EditorExtremierung* x) {
         s.Heading();
     };
     texts();
+    // The bridge codes fix the basis to load cases.
+    s.basis.Set(t->combination_rules & (16 | 32) ? -2 : 1);
     s.Activities();
 
     int ev;

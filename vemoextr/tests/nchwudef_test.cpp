@@ -4,6 +4,7 @@
 #include "nchwudef.h"
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -193,6 +194,31 @@ TEST_F(UserExtr, StandardRestoresTheStandardRuleAndSelectsAllButSpecialActions) 
     Run(Choose(0, 2) + Generate());
     EXPECT_EQ(rule->s.rule, 4);
     Expect(Got(), {{2, 1.0, 0.9, 1.5, 0.0}});
+}
+
+// The rule list in the type's colours, and the basis of a bridge type unusable.
+TEST_F(UserExtr, RedEntriesAndTheBasisOfBridgeCodes) {
+    std::vector<int> colours;
+    static std::function<void()> probe;
+    probe = [&] {
+        if (!colours.empty()) return;
+        for (int k = 0; k < 6; ++k) {
+            int c = -1;
+            Stringlist_Entry_Text(10001, k, &c); // the sheet's first list: the superposition rule
+            colours.push_back(c);
+        }
+    };
+    Set_CallSometimesFunc_to_PS([] { probe(); });
+    Rows({2});
+    Run("sleep 300\n" + Cancel());
+    const int black = BLACK_CI, red = Nearest_RGB_Color(255, 0, 0);
+    EXPECT_EQ(colours, (std::vector<int>{red, black, red, red, red, red}));
+    // A bridge type: a click on the basis drops nothing down, the basis stays "Einwirkungen".
+    type.combination_rules = 2 | 16;
+    Run(Choose(1, 1) + Generate());
+    EXPECT_EQ(rule->s.second, 0);
+    Set_CallSometimesFunc_to_PS(nullptr);
+    probe = nullptr;
 }
 
 TEST_F(UserExtr, NothingSelectedLeavesTheRuleWithoutRows) {
