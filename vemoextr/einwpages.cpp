@@ -748,11 +748,12 @@ namespace {
 EinwCentre options_centre, names_centre;
 } // namespace
 
-bool Einw_Small_Sheet(EinwCentre& c, int w, int h, const char* title, int* left, int* top, int* right, int* bottom) {
+bool Einw_Small_Sheet(EinwCentre& c, int w, int h, const char* title, int* left, int* top, int* right, int* bottom,
+                      int actions) {
     if (c.x < 0) c.x = NPIXEL_X / 2, c.y = NPIXEL_Y / 2;
     *left = c.x - w / 2, *top = c.y - h / 2, *right = *left + w, *bottom = *top + h;
     Check_Prop_Sheet_Frames(left, top, right, bottom);
-    return Define_Prop_Sheet(*left, *top, *right, *bottom, 1, 0, title, 3, 1) != 0;
+    return Define_Prop_Sheet(*left, *top, *right, *bottom, 1, 0, title, actions, 1) != 0;
 }
 
 int Einw_Run_Small(int view, int left, int right, int bottom, const char* help, EinwCentre& c,

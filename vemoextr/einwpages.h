@@ -99,6 +99,7 @@ void Einw_Shorten_Group_Name(int group, char* name);
 struct EinwCentre {
     int x = -1, y = -1;
 };
-bool Einw_Small_Sheet(EinwCentre& c, int w, int h, const char* title, int* left, int* top, int* right, int* bottom);
+bool Einw_Small_Sheet(EinwCentre& c, int w, int h, const char* title, int* left, int* top, int* right, int* bottom,
+                      int actions = 3);
 int Einw_Run_Small(int view, int left, int right, int bottom, const char* help, EinwCentre& c,
                    void (*after_change)(void) = nullptr);

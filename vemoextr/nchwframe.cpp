@@ -27,6 +27,7 @@
 #include "nchwobjects.h"
 #include "nchwsheet.h"
 #include "nchwtree.h"
+#include "nchwudef.h"
 #include "textinput.h"
 #include "usercomment.h"
 #include "viewarea.h"
@@ -296,6 +297,13 @@ void Show_Object(int kind, void* object) {
             values.mode = x->mode == 2 ? 2 : 1;
             Add_Alternativ_Text_to_View_Area(area, 20, 110, "standard", 0, Black(), 1, &values.mode, &standard_active);
             Add_Alternativ_Text_to_View_Area(area, 120, 110, "benutzerdefiniert", 0, Black(), 2, &values.mode, &user_active);
+            // The "more" button (code 29): the user-defined table's generation, only in mode 2.
+            values.button = 0;
+            const bool more = values.mode == 2 && !(x->auto_kind && Nchw_Settings().auto_rules) && x->owner && x->owner->type;
+            const int ink = more ? Black() : Nearest_RGB_Color(140, 140, 140);
+            Add_Rectangle_to_View_Area(area, 280, 98, 310, 116, ink);
+            Text(287, 112, "...", ink);
+            if (more) Add_Click_Area_to_View_Area(area, 280, 98, 310, 116, 29, &values.button);
             char line[64];
             std::snprintf(line, sizeof line, "%d Tabellenzeilen", x->row_count);
             Text(20, 135, Keep(line));
@@ -866,6 +874,12 @@ int Nchw_Main_Event(int code) {
         break;
     case 26: if (EditorExtremierung* x = e.current_extr; Rename(x, 30)) Changed(NCHW_ITEM_EXTR, x); break;
     case 27: Nchw_Reset_Standard(1); break;
+    case 29:
+        if (EditorExtremierung* x = e.current_extr; x && x->owner && x->owner->type) {
+            Nchw_User_Extr_Sheet(x->owner, x);
+            Show_Object(NCHW_ITEM_EXTR, x);
+        }
+        break;
     case 28: Nchw_Reset_Standard(2); break;
     case 33: case 34:
         if (EditorLastkollektiv* x = e.current_lkom) {

@@ -459,6 +459,26 @@ TEST_F(Sheet, AClickOnAStringListEntrySelectsItAndEndsTheEdit) {
     Undefine_Prop_Sheet();
 }
 
+TEST_F(Sheet, OnlyAnActiveStringListTakesAClick) {
+    ASSERT_EQ(Define_Prop_Sheet(100, 100, 300, 300, 1, 0, "Liste", 1, 0), 1);
+    int sel = 0;
+    int h = Add_Stringlist_to_PS(110, 140, 1, 0, 6, 3, 3, &sel);
+    for (const char* t : {"eins", "zwei", "drei"}) Fill_Stringlist_of_PS(h, BLACK_CI, t);
+    Set_Windows_Break_Button(7);
+    Activate_Prop_Sheet();
+    const std::string third = "press 130 173\nrelease 130 173\n";
+    struct Step {
+        int activity, answer, selected;
+    } steps[] = {{-1, 7, 0}, {-2, 7, 0}, {-3, 7, 0}, {0, 7, 0}, {1, h, 2}};
+    for (const Step& s : steps) {
+        Change_Activity_PS(h, s.activity);
+        Script(third);
+        EXPECT_EQ(Edit_Prop_Sheet(), s.answer) << s.activity;
+        EXPECT_EQ(sel, s.selected) << s.activity;
+    }
+    Undefine_Prop_Sheet();
+}
+
 // A typed cell of a table of doubles: press and release on (x, y), the keys, Enter.
 std::string Cell(int x, int y, const std::string& keys) {
     std::string s = "press " + std::to_string(x) + " " + std::to_string(y) + "\nrelease " +

@@ -222,7 +222,9 @@ void Clear_Last_Edit_Key(void);
 // must live while the list is shown; STRING_LIST_SEPARATOR (the pointer) makes a separator
 // row, which cannot be chosen. The selected position is kept in the caller's variable. Lists
 // are drawn with their sheet and go with it. Handles are above 10000. In Edit_Prop_Sheet a
-// click on an entry selects it and ends the edit with the list's handle.
+// click on an entry selects it and ends the edit with the list's handle. Change_Activity_PS on
+// a list: 1 usable; 0, -1 and -2 drawn grey and not pressed; -3 not shown (its place given back
+// to the sheet's panel) and not pressed.
 extern const char STRING_LIST_SEPARATOR[];
 int Add_Stringlist_to_PS(int left, int top, int a, int b, int width, int lines, int entries,
                          int* selected);

@@ -378,6 +378,37 @@ TEST_F(NchwFrame, ResetToStandardAsksOnlyWhenTheTablesDifferAndNoKeepsUserDefine
     plat::Message_Push_Answer(-1);
 }
 
+TEST_F(NchwFrame, TheMoreButtonOfAUserDefinedRuleGeneratesItsTable) {
+    nchwtest::Actions({{1, 1, 1}, {2, 2, 1}});
+    EditorNachweis* a = Verification(1, 101, "eins");
+    EditorExtremierung* x = a->extr_head;
+    ASSERT_NE(x, nullptr);
+    NchwSheetRecord record{0, {1, x->number, -1, -1}, {0, 0, 0, 0}, nullptr};
+    // The more button on the rule's page, then "erzeugen" on the generation sheet (592 x 344
+    // centred: corner (104, 128)). Only a user-defined rule's button reacts. Eurocode over
+    // actions 1 (permanent) and 2 (category A): (1, 1, 1.35, 1.0) and (1.0, 0.7, 1.5, 0.0).
+    struct Case {
+        int mode;
+        bool generated;
+    } cases[] = {{2, true}, {1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        x->mode = c.mode;
+        x->rows[0].psi_dom = 0.123;
+        Script("sleep 200\n" + Page(295, 107) + "sleep 200\n" + Click(104 + 122, 128 + 310) + "sleep 200\n" +
+               Button(404));
+        Nchw_Main_Sheet(&record);
+        ASSERT_EQ(x->row_count, 2);
+        EXPECT_EQ(x->rows[0].psi_dom, c.generated ? 1.0 : 0.123);
+        if (c.generated) {
+            EXPECT_EQ(x->rows[1].number, 2);
+            EXPECT_DOUBLE_EQ(x->rows[1].psi_sub, 0.7);
+            EXPECT_DOUBLE_EQ(x->rows[1].gamma_sup, 1.5);
+            EXPECT_DOUBLE_EQ(x->rows[1].gamma_inf, 0.0);
+        }
+    }
+}
+
 TEST_F(NchwFrame, DuplicatingAndSteppingThroughTheCollectives) {
     nchwtest::Actions({{1, 1, 0}});
     EditorNachweis* a = Verification(1, 101, "eins");
