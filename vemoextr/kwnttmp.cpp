@@ -54,6 +54,26 @@ template <class Pass> bool through(const char* path, const char* mode, Pass pass
     return std::fclose(f) == 0 && ok;
 }
 
+// The actions as the editor lists and load tables hold them, from the current model.
+bool Load_Einwirkungen(FILE* f) {
+    if (!Write_Einwirk_2003(f) || std::fflush(f) != 0) return false;
+    std::rewind(f);
+    if (!Read_Einwirkungen_from_Input_File(f)) return false;
+    Einw_Transfer_Model(0);
+    return true;
+}
+
+// The current verification set into the verification editor.
+bool Load_Nachweise(FILE* f) {
+    if (!Write_Nachweise_2003(f) || std::fflush(f) != 0) return false;
+    std::rewind(f);
+    return Read_Nachweise(f) == 1;
+}
+
+bool Load_Both(const char* path) {
+    return through(path, "w+", Load_Einwirkungen) && through(path, "w+", Load_Nachweise);
+}
+
 } // namespace
 
 Nachweisset* Roundtrip_Kwnt_Tmp(Nachweisset* set, Lastmodell* model) {
@@ -62,20 +82,7 @@ Nachweisset* Roundtrip_Kwnt_Tmp(Nachweisset* set, Lastmodell* model) {
     Restore restore(model, set);
     Nachweisset* result = nullptr;
     const bool ok =
-        through(path, "w+",
-                [](FILE* f) {
-                    if (!Write_Einwirk_2003(f) || std::fflush(f) != 0) return false;
-                    std::rewind(f);
-                    if (!Read_Einwirkungen_from_Input_File(f)) return false;
-                    Einw_Transfer_Model(0);
-                    return true;
-                }) &&
-        through(path, "w+",
-                [](FILE* f) {
-                    if (!Write_Nachweise_2003(f) || std::fflush(f) != 0) return false;
-                    std::rewind(f);
-                    return Read_Nachweise(f) == 1;
-                }) &&
+        Load_Both(path) &&
         through(path, "w", [](FILE* f) { return Nchw_Write_Nachweise2003(f) == 1; }) &&
         through(path, "r", [&result](FILE* f) {
             // The set read replaces none: the caller's set stays the caller's.
@@ -128,26 +135,6 @@ bool Run_Editor_Program(const char* name, const char* path) {
     const char* argv[] = {program.c_str(), mapped.c_str(), CurOb_Basicname(), nullptr};
     QRNSpawnv(0, program.c_str(), argv);
     return true;
-}
-
-// The actions as the editor lists and load tables hold them, from the current model.
-bool Load_Einwirkungen(FILE* f) {
-    if (!Write_Einwirk_2003(f) || std::fflush(f) != 0) return false;
-    std::rewind(f);
-    if (!Read_Einwirkungen_from_Input_File(f)) return false;
-    Einw_Transfer_Model(0);
-    return true;
-}
-
-// The current verification set into the verification editor.
-bool Load_Nachweise(FILE* f) {
-    if (!Write_Nachweise_2003(f) || std::fflush(f) != 0) return false;
-    std::rewind(f);
-    return Read_Nachweise(f) == 1;
-}
-
-bool Load_Both(const char* path) {
-    return through(path, "w+", Load_Einwirkungen) && through(path, "w+", Load_Nachweise);
 }
 
 // The key of a load-model record (the editors' identifier), -1 for none.
