@@ -445,6 +445,7 @@ void write_member(Viewer& v, const Uv_Mesh& m, int kind, const ProjectMember& pm
 void Uv_Write_Viewer_File(const Uv_Mesh& m) {
     ProjectInfo& pi = Project_Info();
     if (!pi.read) viewer_fail(5001, "Initialisierung");
+    Uv_Node_Lookup_Scope lookup(m);
     point_grid.build(m.xyztol);
     Viewer v(Uv_Ident_File("syst.tlx"));
     v.line("TALMURIX" + Uv_I(300, 5));

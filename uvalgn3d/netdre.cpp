@@ -32,7 +32,9 @@ struct Cand {
     // grid
     float x0 = 0, y0 = 0, cs = 1;
     int32_t nx = 1, ny = 1;
-    std::vector<std::vector<int32_t>> cells; // point indices, fixed during the triangulation
+    // point indices by cell, fixed during the triangulation: cell c holds
+    // cell_pts[cell_start[c] .. cell_start[c + 1]) in index order
+    std::vector<int32_t> cell_start, cell_pts;
     bool active = false;
 
     int32_t index(int32_t addr) const { return (addr - base) / 2; }
@@ -62,11 +64,19 @@ struct Cand {
         y0 = ymin;
         nx = static_cast<int32_t>((xmax - xmin) / cs) + 1;
         ny = static_cast<int32_t>((ymax - ymin) / cs) + 1;
-        cells.assign(size_t(nx) * size_t(ny), {});
+        std::vector<int32_t> cell_of(static_cast<size_t>(npt));
+        cell_start.assign(size_t(nx) * size_t(ny) + 1, 0);
         for (int32_t i = 0; i < npt; ++i) {
             float* q = P(start + 2 * i);
-            cells[size_t(cy(q[1])) * size_t(nx) + size_t(cx(q[0]))].push_back(i);
+            cell_of[size_t(i)] = int32_t(size_t(cy(q[1])) * size_t(nx) + size_t(cx(q[0])));
+            ++cell_start[size_t(cell_of[size_t(i)]) + 1];
         }
+        for (size_t c = 1; c < cell_start.size(); ++c)
+            cell_start[c] += cell_start[c - 1];
+        cell_pts.resize(size_t(npt));
+        std::vector<int32_t> fill(cell_start.begin(), cell_start.end() - 1);
+        for (int32_t i = 0; i < npt; ++i)
+            cell_pts[size_t(fill[size_t(cell_of[size_t(i)])]++)] = i;
         active = true;
     }
     int32_t cx(float x) const {
@@ -170,7 +180,9 @@ int32_t best_grid(int32_t a, int32_t b) {
     int32_t ci = cand.cx(float(mx)), cj = cand.cy(float(my));
     int32_t rmax = std::max({ci, cand.nx - 1 - ci, cj, cand.ny - 1 - cj});
     auto visit = [&](int32_t i, int32_t j) {
-        for (int32_t k : cand.cells[size_t(j) * size_t(cand.nx) + size_t(i)]) {
+        size_t cell = size_t(j) * size_t(cand.nx) + size_t(i);
+        for (int32_t p = cand.cell_start[cell]; p < cand.cell_start[cell + 1]; ++p) {
+            int32_t k = cand.cell_pts[size_t(p)];
             const std::vector<int32_t>& sl = cand.slots[k];
             if (sl.empty()) continue;
             int32_t c = cand.base + 2 * k;

@@ -5,9 +5,9 @@
 #include <string>
 #include <cmath>
 #include <numeric>
-#include <unordered_map>
 #include <vector>
 
+#include "cellhash.h"
 #include "i0060.h"
 #include "netcom.h"
 #include "netgen.h"
@@ -40,25 +40,14 @@ bool in_box(const float* a, const float* b, float tol) {
 // lies in the 27 cells around it.
 struct Node_Grid {
     float cs = 1;
-    std::unordered_map<int64_t, std::vector<int32_t>> cells;
+    Uv_Cell_Chains chains;
     int64_t c(float v) const { return Uv_Grid_Cell(v, cs); }
-    static int64_t key(int64_t i, int64_t j, int64_t k) {
-        return (i * 73856093) ^ (j * 19349663) ^ (k * 83492791);
-    }
     void add(int32_t node) {
         const float* q = xyz(node);
-        cells[key(c(q[0]), c(q[1]), c(q[2]))].push_back(node);
+        chains.add(Uv_Cell_Chains::key(c(q[0]), c(q[1]), c(q[2])), node);
     }
     template <class F> void around(const float* q, F f) const {
-        int64_t i0 = c(q[0]), j0 = c(q[1]), k0 = c(q[2]);
-        for (int64_t i = i0 - 1; i <= i0 + 1; ++i)
-            for (int64_t j = j0 - 1; j <= j0 + 1; ++j)
-                for (int64_t k = k0 - 1; k <= k0 + 1; ++k) {
-                    auto it = cells.find(key(i, j, k));
-                    if (it != cells.end())
-                        for (int32_t n : it->second)
-                            f(n);
-                }
+        chains.around(c(q[0]), c(q[1]), c(q[2]), f);
     }
 };
 

@@ -598,6 +598,7 @@ void Uv_Write_System_Data(Uv_Mesh& m, int unit, int input_unit) {
     out_unit = unit;
     in_unit = input_unit;
     int32_t npos = int32_t(m.pos.size()), nstab = int32_t(m.lines.size());
+    Uv_Node_Lookup_Scope lookup(m); // the net is complete: points find their nodes by a grid
     // 1. supports and bedding at the nodes; extra nodes of the project information
     Uv_Supports_On_Net(m);
     // the additional nodes are numbered from the base on: nkno + 1, nkno + 2, ...

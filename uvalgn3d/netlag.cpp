@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "cellhash.h"
 #include "netcom.h"
 #include "netout.h"
 #include "netutil.h"
@@ -41,7 +42,55 @@ void add(float& c, float v, double w) {
 
 } // namespace
 
+namespace {
+
+// The grid of a scope: the mesh it was built for and its tolerance.
+struct Node_Lookup {
+    const Uv_Mesh* mesh = nullptr;
+    float tol = 0, cs = 1;
+    Uv_Cell_Chains chains;
+    int64_t c(float v) const { return Uv_Grid_Cell(v, cs); }
+};
+Node_Lookup* g_lookup = nullptr;
+
+bool in_box(const float* q, const float* x, float tol) {
+    return std::fabs(q[0] - x[0]) <= tol && std::fabs(q[1] - x[1]) <= tol &&
+           std::fabs(q[2] - x[2]) <= tol;
+}
+
+} // namespace
+
+Uv_Node_Lookup_Scope::Uv_Node_Lookup_Scope(const Uv_Mesh& m) {
+    if (g_lookup) return; // an outer scope serves
+    auto* g = new Node_Lookup;
+    g->mesh = &m;
+    g->tol = m.xyztol;
+    g->cs = m.xyztol > 0 ? 2 * m.xyztol : 1e-3f;
+    for (int32_t k = 1; k <= m.nkno; ++k) {
+        const float* q = node(m, k);
+        g->chains.add(Uv_Cell_Chains::key(g->c(q[0]), g->c(q[1]), g->c(q[2])), k);
+    }
+    g_lookup = g;
+    owner = true;
+}
+
+Uv_Node_Lookup_Scope::~Uv_Node_Lookup_Scope() {
+    if (!owner) return;
+    delete g_lookup;
+    g_lookup = nullptr;
+}
+
 int32_t Uv_Node_At(const Uv_Mesh& m, const float* x, float tol) {
+    if (g_lookup && g_lookup->mesh == &m && g_lookup->tol == tol && std::isfinite(x[0]) &&
+        std::isfinite(x[1]) && std::isfinite(x[2])) {
+        // the lowest slot whose box holds the point, as the scan below finds it
+        const Node_Lookup& g = *g_lookup;
+        int32_t found = 0;
+        g.chains.around(g.c(x[0]), g.c(x[1]), g.c(x[2]), [&](int32_t k) {
+            if ((found == 0 || k < found) && in_box(node(m, k), x, tol)) found = k;
+        });
+        return found ? std::abs(m.map[size_t(found - 1)]) : -1;
+    }
     for (int32_t k = 1; k <= m.nkno; ++k) {
         const float* q = node(m, k);
         if (std::fabs(q[0] - x[0]) <= tol && std::fabs(q[1] - x[1]) <= tol &&

@@ -78,6 +78,16 @@ void Uv_Mesh_From_Gen(Uv_Mesh& m);
 
 // Surviving node at the coordinates (each within the tolerance), -1 when none.
 int32_t Uv_Node_At(const Uv_Mesh& m, const float* x, float tol);
+// While a scope lives, Uv_Node_At on its mesh with the mesh's tolerance answers from a grid of
+// the node slots instead of a scan; the mesh's nodes must not change meanwhile.
+struct Uv_Node_Lookup_Scope {
+    explicit Uv_Node_Lookup_Scope(const Uv_Mesh& m);
+    ~Uv_Node_Lookup_Scope();
+    Uv_Node_Lookup_Scope(const Uv_Node_Lookup_Scope&) = delete;
+    Uv_Node_Lookup_Scope& operator=(const Uv_Node_Lookup_Scope&) = delete;
+  private:
+    bool owner = false;
+};
 // Surviving nodes on the straight segment a-b (within the tolerance), ordered from a to b.
 std::vector<int32_t> Uv_Nodes_Between(const Uv_Mesh& m, const float* a, const float* b, float tol);
 

@@ -139,7 +139,8 @@ int Get_Record(Unit& u, std::string& rec) {
 
 int Put_Record(Unit& u, std::string_view rec) {
     Prepare_Write(u);
-    if (fwrite(rec.data(), 1, rec.size(), u.f) != rec.size() || putc_unlocked('\n', u.f) == EOF) {
+    if (fwrite_unlocked(rec.data(), 1, rec.size(), u.f) != rec.size() ||
+        putc_unlocked('\n', u.f) == EOF) {
         Set_Error(&u, "write error");
         return Err_Io;
     }
@@ -485,40 +486,70 @@ size_t Raw_Size(const Item& it) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Output editing
+// Output editing. Each editor appends one finished field to `out` (padded to its width, or
+// stars when it does not fit); fields are built in place, so that editing allocates nothing
+// once the record buffers have grown.
 
-std::string Stars(int w) {
-    return std::string(size_t(w > 0 ? w : 1), '*');
+void Put_Stars(std::string& out, int w) {
+    out.append(size_t(w > 0 ? w : 1), '*');
 }
 
-std::string Pad(std::string s, int w) {
-    if (w <= 0) return s;
-    if (int(s.size()) > w) return Stars(w);
-    return std::string(size_t(w) - s.size(), ' ') + s;
+// Right-justifies the text appended since `start` in a field of width w (w <= 0: as it is).
+void Finish_Field(std::string& out, size_t start, int w) {
+    if (w <= 0) return;
+    size_t len = out.size() - start;
+    if (len > size_t(w)) {
+        out.resize(start);
+        Put_Stars(out, w);
+    } else if (len < size_t(w)) {
+        out.insert(start, size_t(w) - len, ' ');
+    }
 }
 
-std::string Edit_I(int64_t v, int w, int m, bool sp) {
-    std::string digits;
+void Put_Padded(std::string& out, std::string_view s, int w) {
+    size_t start = out.size();
+    out.append(s);
+    Finish_Field(out, start, w);
+}
+
+// The optional leading zero of "0." is dropped when sign and body do not fit the width.
+void Drop_Leading_Zero(std::string& out, size_t body, int w, size_t start) {
+    if (w > 0 && out.size() - start > size_t(w) && out.size() - body > 1 && out[body] == '0' &&
+        out[body + 1] == '.')
+        out.erase(body, 1);
+}
+
+void Edit_I(std::string& out, int64_t v, int w, int m, bool sp) {
+    size_t start = out.size();
+    char digits[24];
+    int n = 0;
     uint64_t a = v < 0 ? uint64_t(0) - uint64_t(v) : uint64_t(v);
-    if (!(m == 0 && v == 0)) digits = std::to_string(a);
-    if (m > 0 && int(digits.size()) < m)
-        digits = std::string(size_t(m) - digits.size(), '0') + digits;
-    std::string s = (v < 0 ? "-" : sp ? "+" : "") + digits;
-    return Pad(s, w);
+    if (!(m == 0 && v == 0)) n = int(std::to_chars(digits, digits + sizeof digits, a).ptr - digits);
+    if (v < 0)
+        out.push_back('-');
+    else if (sp)
+        out.push_back('+');
+    if (m > 0 && n < m) out.append(size_t(m - n), '0');
+    out.append(digits, size_t(n));
+    Finish_Field(out, start, w);
 }
 
-std::string Non_Finite(double v, int w) {
-    std::string s = std::isnan(v) ? "NaN" : (v < 0 ? "-Infinity" : "Infinity");
+void Non_Finite(std::string& out, double v, int w) {
+    std::string_view s = std::isnan(v) ? "NaN" : (v < 0 ? "-Infinity" : "Infinity");
     if (w > 0 && int(s.size()) > w && std::isinf(v)) s = v < 0 ? "-Inf" : "Inf";
-    return Pad(s, w);
+    Put_Padded(out, s, w);
 }
 
 // Decimal digits of a positive finite value: value = 0.dig x 10^exp. Seventeen significant
 // digits identify a double; rounding from them half away from zero gives the printed forms of
-// the numeric runtime (12345 to four digits is 0.1235E+05).
+// the numeric runtime (12345 to four digits is 0.1235E+05). Digits beyond the stored ones are
+// zeros; n counts the significant digits kept (0: the value rounded to nothing).
 struct Dec {
-    std::string dig;
+    char dig[24];
+    int len = 0;
+    int n = 0;
     int exp = 0;
+    char at(int i) const { return i < len ? dig[i] : '0'; }
 };
 
 Dec To_Dec(double a) {
@@ -526,146 +557,174 @@ Dec To_Dec(double a) {
     auto res = std::to_chars(buf, buf + sizeof buf - 1, a, std::chars_format::scientific, 16);
     *res.ptr = 0;
     Dec d;
-    d.dig.reserve(20);
-    d.dig += buf[0];
+    d.dig[d.len++] = buf[0];
     const char* p = buf + 2;
     for (; *p && *p != 'e'; ++p)
-        d.dig += *p;
+        d.dig[d.len++] = *p;
+    d.n = d.len;
     d.exp = (*p == 'e' ? atoi(p + 1) : 0) + 1;
     return d;
 }
 
 // Keeps n significant digits (n >= 0), rounding half away from zero; a carry raises exp.
-// An all-zero result is reported by an empty digit string.
 Dec Round_Dec(Dec d, int n) {
-    if (n < 0) return Dec{{}, d.exp};
-    if (size_t(n) >= d.dig.size()) {
-        d.dig.append(size_t(n) - d.dig.size(), '0');
+    if (n < 0) {
+        d.len = d.n = 0;
         return d;
     }
-    bool up = d.dig[size_t(n)] >= '5';
-    d.dig.resize(size_t(n));
+    if (n >= d.n) {
+        d.n = n;
+        return d;
+    }
+    bool up = d.at(n) >= '5';
+    d.len = d.n = n;
     if (up) {
         int i = n - 1;
-        while (i >= 0 && d.dig[size_t(i)] == '9')
-            d.dig[size_t(i--)] = '0';
+        while (i >= 0 && d.dig[i] == '9')
+            d.dig[i--] = '0';
         if (i >= 0) {
-            ++d.dig[size_t(i)];
+            ++d.dig[i];
         } else {
-            d.dig.insert(d.dig.begin(), '1');
+            // all nines: 1 followed by zeros, one decade up (rounding to nothing keeps the 1)
+            d.dig[0] = '1';
+            for (int k = 1; k < n; ++k)
+                d.dig[k] = '0';
+            d.len = d.n = n > 0 ? n : 1;
             ++d.exp;
-            if (n > 0) d.dig.resize(size_t(n));
         }
-    } else if (d.dig.find_first_not_of('0') == std::string::npos) {
-        d.dig.clear();
+    } else if (std::all_of(d.dig, d.dig + d.len, [](char c) { return c == '0'; })) {
+        d.len = d.n = 0;
     }
     return d;
 }
 
-std::string Edit_F(double v, int w, int d, int scale, bool sp) {
-    if (!std::isfinite(v)) return Non_Finite(v, w);
+void Edit_F(std::string& out, double v, int w, int d, int scale, bool sp) {
+    if (!std::isfinite(v)) return Non_Finite(out, v, w);
     double x = scale ? v * std::pow(10.0, scale) : v;
-    std::string ip = "0", fp(size_t(d), '0');
+    Dec r;
     if (x != 0) {
         Dec dec = To_Dec(std::fabs(x));
-        if (dec.exp > 330) return Stars(w);
-        Dec r = Round_Dec(dec, dec.exp + d);
-        if (!r.dig.empty()) {
-            std::string all = r.dig;
-            if (r.exp <= 0) {
-                all = std::string(size_t(-r.exp), '0') + all;
-                ip = "0";
-                fp = all;
-            } else {
-                if (all.size() < size_t(r.exp)) all.append(size_t(r.exp) - all.size(), '0');
-                ip = all.substr(0, size_t(r.exp));
-                fp = all.substr(size_t(r.exp));
-            }
-            fp.resize(size_t(d), '0');
-        }
+        if (dec.exp > 330) return Put_Stars(out, w);
+        r = Round_Dec(dec, dec.exp + d);
     }
-    std::string body = ip + "." + fp;
-    bool neg = x < 0; // an exact zero (also -0.0) prints without a sign
-    std::string sign = neg ? "-" : sp ? "+" : "";
-    if (w > 0 && int(sign.size() + body.size()) > w && body.size() > 1 && body[0] == '0' &&
-        body[1] == '.')
-        body.erase(0, 1); // the leading zero is optional
-    return Pad(sign + body, w);
+    size_t start = out.size();
+    if (x < 0) // an exact zero (also -0.0) prints without a sign
+        out.push_back('-');
+    else if (sp)
+        out.push_back('+');
+    size_t body = out.size();
+    if (r.n == 0) {
+        out.append("0.");
+        out.append(size_t(d), '0');
+    } else if (r.exp <= 0) {
+        out.append("0.");
+        for (int k = 0; k < d; ++k)
+            out.push_back(k < -r.exp ? '0' : r.at(k + r.exp));
+    } else {
+        for (int i = 0; i < r.exp; ++i)
+            out.push_back(r.at(i));
+        out.push_back('.');
+        for (int k = 0; k < d; ++k)
+            out.push_back(r.at(r.exp + k));
+    }
+    Drop_Leading_Zero(out, body, w, start);
+    Finish_Field(out, start, w);
 }
 
-std::string Edit_E(double v, int w, int d, int e, int scale, char letter, bool sp,
-                   bool es = false) {
-    if (!std::isfinite(v)) return Non_Finite(v, w);
+void Edit_E(std::string& out, double v, int w, int d, int e, int scale, char letter, bool sp,
+            bool es = false) {
+    if (!std::isfinite(v)) return Non_Finite(out, v, w);
     if (es) scale = 1;
     int nd; // significant digits
     if (scale <= 0) {
         nd = d + scale;
-        if (nd < 1) return Stars(w);
+        if (nd < 1) return Put_Stars(out, w);
     } else {
-        if (scale > d + 1) return Stars(w);
+        if (scale > d + 1) return Put_Stars(out, w);
         nd = d + 1;
     }
     if (es) nd = d + 1;
-    std::string digits;
-    int exp10 = 0;
-    if (v == 0) {
-        digits.assign(size_t(nd), '0');
-    } else {
-        Dec r = Round_Dec(To_Dec(std::fabs(v)), nd);
-        digits = r.dig;
-        exp10 = r.exp;
-    }
-    int expo = (v == 0) ? 0 : exp10 - scale;
-    std::string mant;
-    if (scale <= 0) {
-        mant = "0." + std::string(size_t(-scale), '0') + digits;
-    } else {
-        mant = digits.substr(0, size_t(scale)) + "." + digits.substr(size_t(scale));
-    }
-    std::string ex;
+    Dec r;
+    if (v != 0) r = Round_Dec(To_Dec(std::fabs(v)), nd);
+    int expo = (v == 0) ? 0 : r.exp - scale;
     int ae = expo < 0 ? -expo : expo;
+    char ex[16];
+    int exn = 0;
     char esign = expo < 0 ? '-' : '+';
+    char ed[12];
+    int edn = int(std::to_chars(ed, ed + sizeof ed, ae).ptr - ed);
     if (e > 0) {
-        std::string ds = std::to_string(ae);
-        if (int(ds.size()) > e) return Stars(w);
-        ex = std::string(1, letter) + esign + std::string(size_t(e) - ds.size(), '0') + ds;
+        if (edn > e) return Put_Stars(out, w);
+        ex[exn++] = letter;
+        ex[exn++] = esign;
+        for (int k = edn; k < e; ++k)
+            ex[exn++] = '0';
     } else if (ae <= 99) {
-        char b[8];
-        snprintf(b, sizeof b, "%c%c%02d", letter, esign, ae);
-        ex = b;
+        ex[exn++] = letter;
+        ex[exn++] = esign;
+        if (edn < 2) ex[exn++] = '0';
     } else if (ae <= 999) {
-        char b[8];
-        snprintf(b, sizeof b, "%c%03d", esign, ae);
-        ex = b;
+        ex[exn++] = esign;
     } else {
-        return Stars(w);
+        return Put_Stars(out, w);
     }
-    std::string sign = v < 0 ? "-" : sp ? "+" : "";
-    if (w > 0 && int(sign.size() + mant.size() + ex.size()) > w && mant.size() > 1 &&
-        mant[0] == '0' && mant[1] == '.')
-        mant.erase(0, 1);
-    return Pad(sign + mant + ex, w);
+    memcpy(ex + exn, ed, size_t(edn));
+    exn += edn;
+    size_t start = out.size();
+    if (v < 0)
+        out.push_back('-');
+    else if (sp)
+        out.push_back('+');
+    size_t body = out.size();
+    if (scale <= 0) {
+        out.append("0.");
+        out.append(size_t(-scale), '0');
+        for (int k = 0; k < nd; ++k)
+            out.push_back(r.at(k));
+    } else {
+        for (int k = 0; k < scale; ++k)
+            out.push_back(r.at(k));
+        out.push_back('.');
+        for (int k = scale; k < nd; ++k)
+            out.push_back(r.at(k));
+    }
+    out.append(ex, size_t(exn));
+    Drop_Leading_Zero(out, body, w, start);
+    Finish_Field(out, start, w);
 }
 
-std::string Edit_G(double v, int w, int d, int e, int scale, bool sp) {
-    if (!std::isfinite(v)) return Non_Finite(v, w);
+void Edit_G(std::string& out, double v, int w, int d, int e, int scale, bool sp) {
+    if (!std::isfinite(v)) return Non_Finite(out, v, w);
     if (d < 0) d = 6; // G without d on a real: the runtime's default precision
     int n = e > 0 ? e + 2 : 4;
-    if (v == 0) return Edit_F(0.0, w - n, d > 0 ? d - 1 : 0, 0, sp) + std::string(size_t(n), ' ');
+    if (v == 0) {
+        Edit_F(out, 0.0, w - n, d > 0 ? d - 1 : 0, 0, sp);
+        out.append(size_t(n), ' ');
+        return;
+    }
     Dec r = Round_Dec(To_Dec(std::fabs(v)), d);
     int k = r.exp; // 10^(k-1) <= |v| < 10^k after rounding
     if (k >= 0 && k <= d) {
-        std::string f = Edit_F(v, w - n, d - k, 0, sp);
-        if (w > 0 && (w - n < 1 || f[0] == '*')) return Stars(w);
-        return f + std::string(size_t(n), ' ');
+        size_t start = out.size();
+        Edit_F(out, v, w - n, d - k, 0, sp);
+        if (w > 0 && (w - n < 1 || out[start] == '*')) {
+            out.resize(start);
+            return Put_Stars(out, w);
+        }
+        out.append(size_t(n), ' ');
+        return;
     }
-    return Edit_E(v, w, d, e, scale, 'E', sp);
+    Edit_E(out, v, w, d, e, scale, 'E', sp);
 }
 
-std::string Edit_A(const char* p, int len, int w) {
-    if (w < 0 || w == len) return std::string(p, size_t(len));
-    if (w > len) return std::string(size_t(w - len), ' ') + std::string(p, size_t(len));
-    return std::string(p, size_t(w));
+void Edit_A(std::string& out, const char* p, int len, int w) {
+    if (w < 0 || w == len) return void(out.append(p, size_t(len)));
+    if (w > len) {
+        out.append(size_t(w - len), ' ');
+        out.append(p, size_t(len));
+        return;
+    }
+    out.append(p, size_t(w));
 }
 
 struct Out_Record {
@@ -682,6 +741,7 @@ struct Out_Record {
         pos = 0;
     }
 };
+
 
 struct Edit_State {
     int scale = 0;
@@ -725,6 +785,9 @@ bool Control_Item(const FItem& f, Edit_State& st, std::vector<int>& reps, size_t
     return true;
 }
 
+// Scratch field of an edit that lands inside a record (after a tab back).
+std::string g_field;
+
 // Edits one element; false when descriptor and item do not fit together.
 bool Edit_Out(const FItem& f, const Item& it, int64_t k, Edit_State& st, Out_Record& o) {
     char c = f.code;
@@ -736,13 +799,27 @@ bool Edit_Out(const FItem& f, const Item& it, int64_t k, Edit_State& st, Out_Rec
         else if (it.kind == Item::Kind::L32)
             c = 'L';
     }
+    // The field goes straight to the end of the record where the position stands there.
+    auto edit = [&o](auto&& put) {
+        if (o.pos == o.rec.size()) {
+            put(o.rec);
+            o.pos = o.rec.size();
+        } else {
+            g_field.clear();
+            put(g_field);
+            o.put(g_field);
+        }
+    };
+    auto stars = [&](std::string& out) { Put_Stars(out, f.w); };
     switch (c) {
     case 'I':
         if (!Is_Int(it.kind)) {
-            o.put(Stars(f.w));
+            edit(stars);
             return false;
         }
-        o.put(Edit_I(Get_Int(it, k), f.w, f.code == 'I' ? f.d : -1, st.sp));
+        edit([&](std::string& out) {
+            Edit_I(out, Get_Int(it, k), f.w, f.code == 'I' ? f.d : -1, st.sp);
+        });
         return true;
     case 'F':
     case 'E':
@@ -750,31 +827,37 @@ bool Edit_Out(const FItem& f, const Item& it, int64_t k, Edit_State& st, Out_Rec
     case 'D':
     case 'G': {
         if (!Is_Int(it.kind) && !Is_Real(it.kind)) {
-            o.put(Stars(f.w));
+            edit(stars);
             return false;
         }
         double v = Get_Real(it, k);
-        if (c == 'F')
-            o.put(Edit_F(v, f.w, f.d, st.scale, st.sp));
-        else if (c == 'G')
-            o.put(Edit_G(v, f.w, f.d, f.e, st.scale, st.sp));
-        else
-            o.put(Edit_E(v, f.w, f.d, f.e, st.scale, c == 'D' ? 'D' : 'E', st.sp, c == 'S'));
+        edit([&](std::string& out) {
+            if (c == 'F')
+                Edit_F(out, v, f.w, f.d, st.scale, st.sp);
+            else if (c == 'G')
+                Edit_G(out, v, f.w, f.d, f.e, st.scale, st.sp);
+            else
+                Edit_E(out, v, f.w, f.d, f.e, st.scale, c == 'D' ? 'D' : 'E', st.sp, c == 'S');
+        });
         return true;
     }
     case 'A':
         if (it.kind != Item::Kind::Text) {
-            o.put(Stars(f.w));
+            edit(stars);
             return false;
         }
-        o.put(Edit_A(static_cast<const char*>(it.ptr) + k * it.len, it.len, f.w));
+        edit([&](std::string& out) {
+            Edit_A(out, static_cast<const char*>(it.ptr) + k * it.len, it.len, f.w);
+        });
         return true;
     case 'L': {
         if (it.kind != Item::Kind::L32 && !Is_Int(it.kind)) {
-            o.put(Stars(f.w));
+            edit(stars);
             return false;
         }
-        o.put(Pad(Get_Int(it, k) ? "T" : "F", f.w < 0 ? 1 : f.w));
+        edit([&](std::string& out) {
+            Put_Padded(out, Get_Int(it, k) ? "T" : "F", f.w < 0 ? 1 : f.w);
+        });
         return true;
     }
     }
@@ -789,7 +872,9 @@ int Run_Write(const Format& fmt, std::initializer_list<Item> items, Emit emit) {
         return Err_Format;
     }
     Cursor cur(items.begin(), items.size());
-    Out_Record o;
+    // The record buffer keeps its storage from call to call (the units serve one thread).
+    static Out_Record o;
+    o.clear();
     Edit_State st;
     static std::vector<int> reps;
     reps.clear();
@@ -1307,10 +1392,12 @@ std::string List_Write_Record(std::initializer_list<Item> items) {
             rec += buf;
             break;
         case Item::Kind::F32:
-            rec += ' ' + Edit_G(Get_Real(it, cur.elem), 15, 7, 2, 0, false);
+            rec += ' ';
+            Edit_G(rec, Get_Real(it, cur.elem), 15, 7, 2, 0, false);
             break;
         case Item::Kind::F64:
-            rec += ' ' + Edit_G(Get_Real(it, cur.elem), 25, 16, 3, 0, false);
+            rec += ' ';
+            Edit_G(rec, Get_Real(it, cur.elem), 25, 16, 3, 0, false);
             break;
         case Item::Kind::L32:
             rec += Get_Int(it, cur.elem) ? " T" : " F";

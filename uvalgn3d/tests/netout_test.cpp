@@ -3,6 +3,7 @@
 // files and the element data file. The nets are built here, node by node.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -939,3 +940,54 @@ TEST(ViewerFile, LineGroupsAndTheirTableHeaders) {
 }
 
 } // namespace
+
+// The node lookup by grid answers as the scan over the node slots: the lowest slot whose box
+// holds the point, through the merge map; points at the tolerance's edge, between nodes and far
+// away; another tolerance or another mesh falls back to the scan.
+TEST(NodeLookup, GridAnswersAsTheScan) {
+    Uv_Mesh m = Plate(2, 1, 8, 4);
+    // slot 46 repeats node 12 within the tolerance and is merged into it; slot 47 stands near
+    // node 13 but outside its box in x
+    const float* n12 = &m.xyz[3 * 11];
+    const float* n13 = &m.xyz[3 * 12];
+    m.xyz.insert(m.xyz.end(), {n12[0] + 0.004f, n12[1] - 0.003f, n12[2]});
+    m.xyz.insert(m.xyz.end(), {m.xyz[3 * 12] + 0.015f, m.xyz[3 * 12 + 1], m.xyz[3 * 12 + 2]});
+    (void)n13;
+    m.map.push_back(-12);
+    m.map.push_back(47);
+    m.nkno += 2;
+    std::vector<std::array<float, 3>> probes;
+    uint64_t s = 12345;
+    auto rnd = [&]() {
+        s ^= s << 13, s ^= s >> 7, s ^= s << 17;
+        return float(s >> 40) / float(1 << 24);
+    };
+    for (int k = 0; k < m.nkno; ++k) {
+        const float* q = &m.xyz[3 * size_t(k)];
+        for (float d : {0.0f, 0.0099f, 0.01f, 0.0101f, -0.0099f, -0.0101f, 0.008f})
+            probes.push_back({q[0] + d, q[1] - d / 2, q[2]});
+    }
+    for (int i = 0; i < 2000; ++i)
+        probes.push_back({2.2f * rnd() - 0.1f, 1.2f * rnd() - 0.1f, 0.02f * rnd() - 0.01f});
+    probes.push_back({50, 50, 0});
+    std::vector<int32_t> scan;
+    for (const auto& p : probes)
+        scan.push_back(Uv_Node_At(m, p.data(), m.xyztol));
+    int hits = 0;
+    {
+        Uv_Node_Lookup_Scope lookup(m);
+        for (size_t i = 0; i < probes.size(); ++i) {
+            EXPECT_EQ(Uv_Node_At(m, probes[i].data(), m.xyztol), scan[i]) << "probe " << i;
+            hits += scan[i] > 0;
+        }
+        // another tolerance is answered by the scan
+        EXPECT_EQ(Uv_Node_At(m, n12, 0.5f), 1);
+        Uv_Mesh other = Plate(2, 1, 2, 1);
+        const float far[3] = {2, 1, 0};
+        EXPECT_EQ(Uv_Node_At(other, far, other.xyztol), 6);
+    }
+    EXPECT_GT(hits, 200);
+    // the merged slot answers with the node it was merged into
+    const float at46[3] = {m.xyz[3 * 45], m.xyz[3 * 45 + 1], m.xyz[3 * 45 + 2]};
+    EXPECT_EQ(Uv_Node_At(m, at46, m.xyztol), 12);
+}
