@@ -638,28 +638,60 @@ TEST(CrackKind, RestraintValuesPerFace) {
 
 // A crack run that fails (the reinforcement reaches the concrete area, -2.0) fails face 0: the
 // code becomes its required and crack-width value, and like every face the check did not raise
-// it has no governing set (-1). A minimum the check cannot determine (phi* = 50 mm lies beyond
-// Table 7.2N) comes back without its result flag: no minimum, face 0 keeps the crack run's code.
+// it has no governing set (-1).
 TEST(CrackKind, FailedFaceHasNoGoverningSet) {
-    {
-        Crack_Tie t(400, 0, 1);
-        double reinf[2] = {1000, 1000};
-        EXPECT_EQ(t.Run(reinf), 1);
-        EXPECT_EQ(reinf[0], -2.0);
-        EXPECT_EQ(t.crackReinf[0], -2.0);
-        EXPECT_EQ(t.st.d->out.crackReinforcement[0], -2.0);
-        EXPECT_EQ(t.st.d->out.crackSet[0], -1);
-        EXPECT_EQ(t.st.d->out.crackSet[1], -1);
-    }
     Crack_Tie t(400, 0, 1);
-    t.st.d->crack_min_reinf = 1;
-    t.st.d->crack_values[0] = t.st.d->crack_values[1] = 50;
     double reinf[2] = {1000, 1000};
     EXPECT_EQ(t.Run(reinf), 1);
-    EXPECT_EQ(t.minimum[0], 0);
-    EXPECT_EQ(t.st.d->out.crackSectionValues[1], 0);
     EXPECT_EQ(reinf[0], -2.0);
+    EXPECT_EQ(t.crackReinf[0], -2.0);
+    EXPECT_EQ(t.st.d->out.crackReinforcement[0], -2.0);
     EXPECT_EQ(t.st.d->out.crackSet[0], -1);
+    EXPECT_EQ(t.st.d->out.crackSet[1], -1);
+}
+
+// A minimum reinforcement the restraint run cannot determine fails the kind, never reads as "no
+// minimum": its code -6.0 (a 50 mm bar lies beyond EN 1992-1-1 Table 7.2N, which ends at 32 mm
+// for w_k 0.3) stands, -1.0 (glass-fibre bars with the limit-diameter method of the minimum)
+// becomes -3.0. So it does when the crack run passes (the merge) and when the crack run fails
+// too (-2.0 at 1000 cm²: the minimum's code wins, the crack-width value stays 0). The 16 mm
+// bar of normal steel is the contrast: minimum 800 x 2.9/240 = 9.667 cm² per face.
+TEST(CrackKind, FailedMinimumIsReported) {
+    struct Case {
+        double diameter;
+        int steelClass;
+        double entry;
+        double face0;     // required value of face 0
+        double minimum0;  // stored minimum of face 0
+        double crack0;    // crack-width reinforcement of face 0
+    };
+    const double m16 = 800 * 2.9 / 240;
+    const Case cases[] = {
+        {50, 4, 10, -6.0, -6.0, 10},   {50, 4, 1000, -6.0, -6.0, 0},
+        {16, 5, 10, -3.0, -1.0, 10},   {16, 5, 1000, -3.0, -1.0, 0},
+        {16, 4, 5, m16, m16, 5},
+    };
+    for (const Case& c : cases) {
+        Crack_Tie t(400, 0, 1);
+        t.st.s.steels[0].classIndex = c.steelClass;
+        t.st.d->crack_min_reinf = 1;
+        t.st.d->crack_values[0] = t.st.d->crack_values[1] = c.diameter;
+        double reinf[2] = {c.entry, c.entry};
+        const bool fails = c.face0 < 0;
+        EXPECT_EQ(t.Run(reinf), fails ? 1 : 0) << c.diameter << " " << c.steelClass << " " << c.entry;
+        EXPECT_NEAR(reinf[0], c.face0, 1e-6) << c.diameter << " " << c.steelClass << " " << c.entry;
+        EXPECT_NEAR(t.minimum[0], c.minimum0, 1e-6);
+        EXPECT_NEAR(t.st.d->out.crackRestraintMin[0], c.minimum0, 1e-6);
+        EXPECT_NEAR(t.crackReinf[0], c.crack0, 1e-6) << c.diameter << " " << c.steelClass << " " << c.entry;
+        if (fails) {
+            EXPECT_EQ(t.minimum[1], 0);
+            EXPECT_EQ(t.st.d->out.crackSet[0], -1);
+            EXPECT_EQ(t.st.d->out.crackSectionValues[1], 0); // no f_ct,eff of a minimum
+        } else {
+            EXPECT_EQ(t.st.d->out.crackSet[0], 0);
+            EXPECT_NEAR(t.st.d->out.crackSectionValues[1], 2.9, 1e-12);
+        }
+    }
 }
 
 // Raising until the width holds: the face goes above its entry value and set 0 governs it.
