@@ -581,7 +581,6 @@ int Water_Tightness_Kind(Calc15_Record* d, Force_Set_List* list, int n_a, int n_
             const int k = run(i, entry, &M);
             if (r.A_s1 < -0.1) {
                 reinf[0] = r.A_s1;
-                out.waterSet[0] = i / na;
                 failed = true;
                 break;
             }
@@ -626,7 +625,9 @@ int Water_Tightness_Kind(Calc15_Record* d, Force_Set_List* list, int n_a, int n_
         }
         out.waterFaceDepth[f] = depth[f];
         out.waterState[f] = state[f];
-        if (!(f == 0 && failed) && reinf[f] < entry[f] + 0.001) out.waterSet[f] = -1;
+        // A face the check did not raise has no governing set; a failure code lies below the
+        // entry value, so the set that failed face 0 does not govern it either.
+        if (reinf[f] < entry[f] + 0.001) out.waterSet[f] = -1;
     }
     out.waterMinDepth = minDepth == FLT_MAX ? -1.0 : minDepth;
     out.waterMaxDepth = maxDepth;

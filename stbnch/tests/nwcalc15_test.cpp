@@ -120,7 +120,7 @@ TEST(WaterTightnessKind, ListsAndFailures) {
         double reinf[2] = {10, 5};
         EXPECT_EQ(Water_Tightness_Kind(st.d.get(), &st.d->water_sets, 1, 2, reinf), 1);
         EXPECT_EQ(reinf[0], -1);
-        EXPECT_EQ(st.d->out.waterSet[0], 0);
+        EXPECT_EQ(st.d->out.waterSet[0], -1);
     }
     {
         // Own list of the kind (water 2).
@@ -134,6 +134,44 @@ TEST(WaterTightnessKind, ListsAndFailures) {
         EXPECT_EQ(Water_Tightness_Kind(st.d.get(), &st.d->water_sets, 1, 2, reinf), 0);
         EXPECT_NEAR(st.d->out.waterFaceDepth[0], 62.5, 0.5);
     }
+}
+
+// A set that fails the full check fails face 0 and governs nothing: face 0 carries the code,
+// no governing set (-1), no compression-zone depth (-1.0), whether the failing set comes first
+// or after a set that raised the face. Pure tension of 2000 kN on the strip 100 x 30 stretches
+// both edges, so no compression zone (x = 0 < 80 mm) is reached: -1; glass-fibre bars: -1; an
+// entry reinforcement of 3000 cm² reaches the concrete area 100 x 30: -2.
+TEST(WaterTightnessKind, FailingSetGovernsNothing) {
+    struct Case {
+        int failing; // index of the failing set (the other: M 60, raised)
+        bool glass;
+        double entry;
+        double code;
+    };
+    const Case cases[] = {{1, false, 10, -1.0}, {0, false, 10, -1.0}, {0, true, 10, -1.0}, {0, false, 3000, -2.0}};
+    for (const Case& c : cases) {
+        Strip st(2, 60);
+        st.items[c.failing].v[FS_M] = 0;
+        st.items[c.failing].v[FS_N] = 2000;
+        if (c.glass) st.s.steels[0].classIndex = 5;
+        st.d->water_kind = 1;
+        st.d->water_value_2 = 80;
+        double reinf[2] = {c.entry, 5};
+        EXPECT_EQ(Water_Tightness_Kind(st.d.get(), &st.d->water_sets, 1, 2, reinf), 1) << c.failing;
+        EXPECT_EQ(reinf[0], c.code) << c.failing << " " << c.entry;
+        const Calc15_Result_Part& o = st.d->out;
+        EXPECT_EQ(o.waterSet[0], -1) << c.failing;
+        EXPECT_EQ(o.waterFaceDepth[0], -1.0) << c.failing;
+        EXPECT_EQ(o.waterMinDepth, -1.0) << c.failing;
+    }
+    // The passing set alone raises face 0 and governs it (the contrast).
+    Strip st(1, 60);
+    st.d->water_kind = 1;
+    st.d->water_value_2 = 80;
+    double reinf[2] = {10, 5};
+    EXPECT_EQ(Water_Tightness_Kind(st.d.get(), &st.d->water_sets, 1, 2, reinf), 0);
+    EXPECT_GT(reinf[0], 10.001);
+    EXPECT_EQ(st.d->out.waterSet[0], 0);
 }
 
 // Area point, n_a = 2: set 0 is direction 1 (faces 0, 1), set 1 direction 2 (faces 2, 3, with
