@@ -273,6 +273,31 @@ TEST(FatigueKind, NotEnoughSetsAndTheFactorsBack) {
 
 // A member: the steel range of the two states equals that of the check called directly; the
 // given area is enough (check only), so the reinforcement is unchanged.
+// The fatigue list by its switch: 1 the section's list, 2 the kind's own; any other value gives
+// no list, which counts as too few sets (-3.0, return 0), with the factors back.
+TEST(FatigueKind, ListBySwitch) {
+    const struct { int fatigue; bool own; double face0; } rows[] = {
+        {0, false, -3.0}, {3, false, -3.0}, {-1, false, -3.0}, {1, false, 10}, {2, true, 10}, {2, false, -3.0}};
+    for (const auto& c : rows) {
+        Strip st(2, 0);
+        Fatigue_Inputs(st);
+        st.items[1].v[FS_M] = 30;
+        st.d->fatigue = c.fatigue;
+        Force_Set own[2]{};
+        own[1].v[FS_M] = 30;
+        if (c.own) {
+            st.d->sets.count = 0;
+            st.d->fatigue_sets.count = 2;
+            st.d->fatigue_sets.items = own;
+        }
+        double reinf[2] = {10, 5};
+        EXPECT_EQ(Fatigue_Kind(st.d.get(), &st.d->fatigue_sets, 1, 2, reinf), 0) << c.fatigue;
+        if (c.face0 < 0) EXPECT_EQ(reinf[0], c.face0) << c.fatigue;
+        else EXPECT_GE(reinf[0], 10) << c.fatigue;
+        Expect_Factors_Back(st);
+    }
+}
+
 TEST(FatigueKind, MemberRangeAsTheCheck) {
     Strip st(2, 0);
     Fatigue_Inputs(st);
