@@ -757,6 +757,28 @@ TEST(CrackKind, FailedMinimumIsReported) {
     }
 }
 
+// An area point (kind 5, n_a 2, four faces): the restraint run of direction 2 with 50 mm bars
+// fails (-6.0) while direction 1 with 16 mm bars gets its minimum. The code stands in face 2, the
+// first face of its direction, and becomes face 2's required value; face 0 keeps its merged
+// minimum, so the kind itself returns 0 and the code travels in face 2 (the engine takes a
+// failure code from any face).
+TEST(CrackKind, FailedMinimumOfTheSecondDirection) {
+    Crack_Tie t(0, 0, 0);
+    Calc15_Record& d = *t.st.d;
+    d.kind = 5;
+    d.crack_min_reinf = 1;
+    d.d_top_2 = d.d_bottom_2 = 5;
+    d.crack_values[2] = d.crack_values[3] = 50;
+    double reinf[4] = {0.5, 0.5, 0.5, 0.5}, ds[4]{}, minimum[4]{}, crack[4]{};
+    EXPECT_EQ(Crack_Width_Kind(&d, &d.crack_sets, 2, 4, reinf, ds, minimum, crack, nullptr), 0);
+    EXPECT_GT(minimum[0], 0.5);
+    EXPECT_EQ(reinf[0], minimum[0]);
+    EXPECT_EQ(minimum[2], -6.0);
+    EXPECT_EQ(reinf[2], -6.0);
+    EXPECT_EQ(d.out.crackRestraintMin[2], -6.0);
+    EXPECT_EQ(d.out.crackSet[2], -1);
+}
+
 // Raising until the width holds: the face goes above its entry value and set 0 governs it.
 TEST(CrackKind, RaisedFaceKeepsItsGoverningSet) {
     Crack_Tie t(400, 0, 2);
