@@ -70,10 +70,10 @@ int Draw_Temperature_Field(FILE* text, const double* placement, int count, const
                            int scaleMode, double scale, int rowCount, const Fire_Point_Row* rows,
                            const Fire_Zone_Marks* marks, double angle, int options);
 int Draw_Temperature_Field_Marked(FILE* text, const double* placement, int count,
-                                  const Grid_Node* nodes, int scaleMode, double scale,
-                                  int rowCount, const Fire_Point_Row* rows,
-                                  const Fire_Zone_Marks* marks, double angle, int options);
+                                  const Grid_Node* nodes, int scaleMode, double scale, int rowCount,
+                                  const Fire_Point_Row* rows, const Fire_Zone_Marks* marks,
+                                  double angle, int options);
 int Draw_Temperature_Field_Plain(FILE* text, const double* placement, int count,
-                                 const Grid_Node* nodes, int scaleMode, double scale,
-                                 int rowCount, const Fire_Point_Row* rows,
-                                 const Fire_Zone_Marks* marks, double angle, int options);
+                                 const Grid_Node* nodes, int scaleMode, double scale, int rowCount,
+                                 const Fire_Point_Row* rows, const Fire_Zone_Marks* marks,
+                                 double angle, int options);

@@ -168,11 +168,13 @@ TEST(Creep, DerivationOfTheEuropeanCaseAsStored) {
     const double beta_ds = 25543 / (25543 + 0.04 * std::pow(200.0, 1.5));
     const double beta_fcm = 16.76 / std::sqrt(38.0);
     const double beta_t0 = 1 / (0.1 + std::pow(28.0, 0.2));
-    const double a1 = std::pow(35 / 38.0, 0.7), a2 = std::pow(35 / 38.0, 0.2), a3 = std::sqrt(35 / 38.0);
+    const double a1 = std::pow(35 / 38.0, 0.7), a2 = std::pow(35 / 38.0, 0.2),
+                 a3 = std::sqrt(35 / 38.0);
     const double phi_RH = (1 + 0.5 * a1 / (0.1 * std::cbrt(200.0))) * a2;
     const double beta_H = 1.5 * (1 + std::pow(0.6, 18)) * 200 + 250 * a3;
     const double beta_c = std::pow(25522 / (beta_H + 25522), 0.3);
-    const double hand[] = {beta_RH, beta_ds, beta_fcm, beta_t0, phi_RH, beta_c, phi_RH * beta_fcm * beta_t0 * beta_c};
+    const double hand[] = {
+        beta_RH, beta_ds, beta_fcm, beta_t0, phi_RH, beta_c, phi_RH * beta_fcm * beta_t0 * beta_c};
     for (double h : hand) {
         std::snprintf(v, sizeof v, " = %.3lf", h);
         EXPECT_NE(text.find(v), std::string::npos) << v;

@@ -147,7 +147,8 @@ TEST(FirePlot, DrawingOfAGrid) {
     Capture c;
     const double place[4] = {0, 0, 10, 10};
     Fire_Point_Row rows[2] = {{1, 5, 5, 0}, {101, 15, 15, 0}};
-    ASSERT_EQ(Draw_Temperature_Field_Marked(c.f, place, 9, n.data(), 1, 10, 2, rows, nullptr, 0, 0), 0);
+    ASSERT_EQ(Draw_Temperature_Field_Marked(c.f, place, 9, n.data(), 1, 10, 2, rows, nullptr, 0, 0),
+              0);
     Set_Plot_Colour_Mode(0);
     const std::string t = c.Text();
     // Four cells, four triangles each; the first cell's mean 950 gives band 9 (252, 0, 0).
@@ -170,14 +171,16 @@ TEST(FirePlot, DrawingOfAGrid) {
     Expect_Renders(t, "temperature drawing");
     // Fitted into the placement with the point M; a scale below 1 draws nothing.
     Capture fit;
-    ASSERT_EQ(Draw_Temperature_Field_Plain(fit.f, place, 9, n.data(), 0, 0, 2, rows, nullptr, 90, 0), 0);
+    ASSERT_EQ(
+        Draw_Temperature_Field_Plain(fit.f, place, 9, n.data(), 0, 0, 2, rows, nullptr, 90, 0), 0);
     const std::vector<std::string> m = Drawing_Texts(fit.Text());
     EXPECT_NE(std::find(m.begin(), m.end(), "M"), m.end());
     EXPECT_EQ(std::find(m.begin(), m.end(), "1"), m.end());
     Expect_Renders(fit.Text(), "fitted drawing");
     Capture tiny;
     const double small[4] = {0, 0, 0.1, 0.1};
-    EXPECT_EQ(Draw_Temperature_Field(tiny.f, small, 9, n.data(), 0, 0, 0, nullptr, nullptr, 0, 0), -1);
+    EXPECT_EQ(Draw_Temperature_Field(tiny.f, small, 9, n.data(), 0, 0, 0, nullptr, nullptr, 0, 0),
+              -1);
     EXPECT_EQ(tiny.Text(), "");
 }
 
@@ -202,7 +205,9 @@ TEST(FirePlot, ZoneMarksAlongTheZoneLine) {
     };
     for (const Case& c : cases) {
         Capture cap;
-        ASSERT_EQ(Draw_Temperature_Field(cap.f, place, 9, n.data(), 0, 0, 0, nullptr, &marks, 0, c.options), 0);
+        ASSERT_EQ(Draw_Temperature_Field(cap.f, place, 9, n.data(), 0, 0, 0, nullptr, &marks, 0,
+                                         c.options),
+                  0);
         const std::string t = cap.Text();
         std::vector<std::string> texts = Drawing_Texts(t);
         texts.erase(std::remove(texts.begin(), texts.end(), "M"), texts.end());
@@ -211,22 +216,27 @@ TEST(FirePlot, ZoneMarksAlongTheZoneLine) {
     }
     // Without marks, and with the raster of a given scale, no labels but M (or the raster's).
     Capture none;
-    ASSERT_EQ(Draw_Temperature_Field(none.f, place, 9, n.data(), 0, 0, 0, nullptr, nullptr, 0, 0), 0);
+    ASSERT_EQ(Draw_Temperature_Field(none.f, place, 9, n.data(), 0, 0, 0, nullptr, nullptr, 0, 0),
+              0);
     EXPECT_EQ(Drawing_Texts(none.Text()), (std::vector<std::string>{"M"}));
     Capture raster;
-    ASSERT_EQ(Draw_Temperature_Field(raster.f, place, 9, n.data(), 1, 10, 0, nullptr, &marks, 0, 0), 0);
+    ASSERT_EQ(Draw_Temperature_Field(raster.f, place, 9, n.data(), 1, 10, 0, nullptr, &marks, 0, 0),
+              0);
     EXPECT_EQ(Drawing_Texts(raster.Text()), (std::vector<std::string>{"10 cm / 10 cm"}));
     // The lines the marks add, in list cm: the grid of 0.2 m fitted into 10 cm draws 50 cm per
     // metre; the zone line from 0 to 0.25 m x 50 = 12.5 cm on the bottom row, a border of
     // +-0.15 cm at 0, 0.04 x 50 = 2, 10 and 12.5 cm.
     Capture with;
-    ASSERT_EQ(Draw_Temperature_Field(with.f, place, 9, n.data(), 0, 0, 0, nullptr, &marks, 0, 0), 0);
+    ASSERT_EQ(Draw_Temperature_Field(with.f, place, 9, n.data(), 0, 0, 0, nullptr, &marks, 0, 0),
+              0);
     std::vector<std::vector<double>> added = Record_Numbers(with.Text(), " 1 ");
     const std::vector<std::vector<double>> plain = Record_Numbers(none.Text(), " 1 ");
     ASSERT_EQ(added.size(), plain.size() + 5);
-    const std::vector<std::vector<double>> expected = {
-        {1, 0, 0, 12.5, 0}, {1, 0, -0.15, 0, 0.15}, {1, 2, -0.15, 2, 0.15},
-        {1, 10, -0.15, 10, 0.15}, {1, 12.5, -0.15, 12.5, 0.15}};
+    const std::vector<std::vector<double>> expected = {{1, 0, 0, 12.5, 0},
+                                                       {1, 0, -0.15, 0, 0.15},
+                                                       {1, 2, -0.15, 2, 0.15},
+                                                       {1, 10, -0.15, 10, 0.15},
+                                                       {1, 12.5, -0.15, 12.5, 0.15}};
     const auto at = std::search(added.begin(), added.end(), expected.begin(), expected.end(),
                                 [](const std::vector<double>& a, const std::vector<double>& b) {
                                     if (a.size() != b.size()) return false;

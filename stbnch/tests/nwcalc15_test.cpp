@@ -148,7 +148,8 @@ TEST(WaterTightnessKind, FailingSetGovernsNothing) {
         double entry;
         double code;
     };
-    const Case cases[] = {{1, false, 10, -1.0}, {0, false, 10, -1.0}, {0, true, 10, -1.0}, {0, false, 3000, -2.0}};
+    const Case cases[] = {
+        {1, false, 10, -1.0}, {0, false, 10, -1.0}, {0, true, 10, -1.0}, {0, false, 3000, -2.0}};
     for (const Case& c : cases) {
         Strip st(2, 60);
         st.items[c.failing].v[FS_M] = 0;
@@ -276,8 +277,12 @@ TEST(FatigueKind, NotEnoughSetsAndTheFactorsBack) {
 // The fatigue list by its switch: 1 the section's list, 2 the kind's own; any other value gives
 // no list, which counts as too few sets (-3.0, return 0), with the factors back.
 TEST(FatigueKind, ListBySwitch) {
-    const struct { int fatigue; bool own; double face0; } rows[] = {
-        {0, false, -3.0}, {3, false, -3.0}, {-1, false, -3.0}, {1, false, 10}, {2, true, 10}, {2, false, -3.0}};
+    const struct {
+        int fatigue;
+        bool own;
+        double face0;
+    } rows[] = {{0, false, -3.0}, {3, false, -3.0}, {-1, false, -3.0},
+                {1, false, 10},   {2, true, 10},    {2, false, -3.0}};
     for (const auto& c : rows) {
         Strip st(2, 0);
         Fatigue_Inputs(st);
@@ -292,8 +297,10 @@ TEST(FatigueKind, ListBySwitch) {
         }
         double reinf[2] = {10, 5};
         EXPECT_EQ(Fatigue_Kind(st.d.get(), &st.d->fatigue_sets, 1, 2, reinf), 0) << c.fatigue;
-        if (c.face0 < 0) EXPECT_EQ(reinf[0], c.face0) << c.fatigue;
-        else EXPECT_GE(reinf[0], 10) << c.fatigue;
+        if (c.face0 < 0)
+            EXPECT_EQ(reinf[0], c.face0) << c.fatigue;
+        else
+            EXPECT_GE(reinf[0], 10) << c.fatigue;
         Expect_Factors_Back(st);
     }
 }
@@ -724,15 +731,14 @@ TEST(CrackKind, FailedMinimumIsReported) {
         double diameter;
         int steelClass;
         double entry;
-        double face0;     // required value of face 0
-        double minimum0;  // stored minimum of face 0
-        double crack0;    // crack-width reinforcement of face 0
+        double face0;    // required value of face 0
+        double minimum0; // stored minimum of face 0
+        double crack0;   // crack-width reinforcement of face 0
     };
     const double m16 = 800 * 2.9 / 240;
     const Case cases[] = {
-        {50, 4, 10, -6.0, -6.0, 10},   {50, 4, 1000, -6.0, -6.0, 0},
-        {16, 5, 10, -3.0, -1.0, 10},   {16, 5, 1000, -3.0, -1.0, 0},
-        {16, 4, 5, m16, m16, 5},
+        {50, 4, 10, -6.0, -6.0, 10},  {50, 4, 1000, -6.0, -6.0, 0}, {16, 5, 10, -3.0, -1.0, 10},
+        {16, 5, 1000, -3.0, -1.0, 0}, {16, 4, 5, m16, m16, 5},
     };
     for (const Case& c : cases) {
         Crack_Tie t(400, 0, 1);
@@ -741,11 +747,13 @@ TEST(CrackKind, FailedMinimumIsReported) {
         t.st.d->crack_values[0] = t.st.d->crack_values[1] = c.diameter;
         double reinf[2] = {c.entry, c.entry};
         const bool fails = c.face0 < 0;
-        EXPECT_EQ(t.Run(reinf), fails ? 1 : 0) << c.diameter << " " << c.steelClass << " " << c.entry;
+        EXPECT_EQ(t.Run(reinf), fails ? 1 : 0)
+            << c.diameter << " " << c.steelClass << " " << c.entry;
         EXPECT_NEAR(reinf[0], c.face0, 1e-6) << c.diameter << " " << c.steelClass << " " << c.entry;
         EXPECT_NEAR(t.minimum[0], c.minimum0, 1e-6);
         EXPECT_NEAR(t.st.d->out.crackRestraintMin[0], c.minimum0, 1e-6);
-        EXPECT_NEAR(t.crackReinf[0], c.crack0, 1e-6) << c.diameter << " " << c.steelClass << " " << c.entry;
+        EXPECT_NEAR(t.crackReinf[0], c.crack0, 1e-6)
+            << c.diameter << " " << c.steelClass << " " << c.entry;
         if (fails) {
             EXPECT_EQ(t.minimum[1], 0);
             EXPECT_EQ(t.st.d->out.crackSet[0], -1);
