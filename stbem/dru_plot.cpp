@@ -183,11 +183,37 @@ bool inside_node(int count, const Grid_Node* nodes, int i) {
     return i >= 0 && i < count && nodes[i].kind != 0;
 }
 
+// The zone line from its first to its last mark and, at every mark, a border across it of 0.3 cm
+// in the list, labelled with the value of the first inside node of the line at or beyond the
+// mark (none beyond the line's last node: the border alone).
+void Draw_Zone_Marks(int count, const Grid_Node* nodes, const double* value,
+                     const Fire_Zone_Marks& marks, double sc, bool strain) {
+    const double half = 0.15 / sc;
+    const double y = marks.row / 100.0;
+    Set_Drawing_Pen_Colour(Drawing_Role(DRAW_ROLE_TEXT));
+    Plot_Line(marks.x[0] / 100.0, y, marks.x[marks.count - 1] / 100.0, y);
+    for (int k = 0; k < marks.count; ++k) {
+        const double x = marks.x[k] / 100.0;
+        Plot_Line(x, y - half, x, y + half);
+        int first = -1;
+        for (int i = 0; i < count; ++i) {
+            if (nodes[i].kind == 0 || std::fabs(nodes[i].y - marks.row) > 0.01) continue;
+            if (nodes[i].x < marks.x[k] - 0.01) continue;
+            if (first < 0 || nodes[i].x < nodes[first].x) first = i;
+        }
+        if (first < 0) continue;
+        if (strain)
+            Plot_Text_Format(x, y + half, 0, 4, "%.2f\x89", value[first]); // per mille
+        else
+            Plot_Text_Format(x, y + half, 0, 4, "%.0f\xF8", value[first]); // degrees
+    }
+}
+
 } // namespace
 
 int Draw_Temperature_Field(FILE* text, const double* placement, int count, const Grid_Node* nodes,
                            int scaleMode, double scale, int rowCount, const Fire_Point_Row* rows,
-                           double angle, int options) {
+                           const Fire_Zone_Marks* marks, double angle, int options) {
     if (!text || !nodes || count <= 0) return -1;
     // The grid in metres, turned by minus the exposure angle.
     double x1 = nodes[0].x, x2 = x1, y1 = nodes[0].y, y2 = y1;
@@ -286,6 +312,8 @@ int Draw_Temperature_Field(FILE* text, const double* placement, int count, const
             Plot_Line(x1, y, x2, y);
         Plot_Text_Format(x1, y2, 0, 3, "%.0f cm / %.0f cm", 10.0, 10.0);
     } else {
+        if (marks && marks->x && marks->count > 0)
+            Draw_Zone_Marks(count, nodes, value.data(), *marks, sc, strain);
         // The centre of the section M.
         double mx = 0.0, my = 0.0;
         int n = 0;
@@ -308,17 +336,17 @@ int Draw_Temperature_Field(FILE* text, const double* placement, int count, const
 }
 
 int Draw_Temperature_Field_Marked(FILE* text, const double* placement, int count,
-                                  const Grid_Node* nodes, int scaleMode, double scale,
-                                  int rowCount, const Fire_Point_Row* rows, double angle,
-                                  int options) {
+                                  const Grid_Node* nodes, int scaleMode, double scale, int rowCount,
+                                  const Fire_Point_Row* rows, const Fire_Zone_Marks* marks,
+                                  double angle, int options) {
     return Draw_Temperature_Field(text, placement, count, nodes, scaleMode, scale, rowCount, rows,
-                                  angle, options | DRAW_POINT_LABELS | DRAW_DAMAGED_ZONE);
+                                  marks, angle, options | DRAW_POINT_LABELS | DRAW_DAMAGED_ZONE);
 }
 
 int Draw_Temperature_Field_Plain(FILE* text, const double* placement, int count,
-                                 const Grid_Node* nodes, int scaleMode, double scale,
-                                 int rowCount, const Fire_Point_Row* rows, double angle,
-                                 int options) {
+                                 const Grid_Node* nodes, int scaleMode, double scale, int rowCount,
+                                 const Fire_Point_Row* rows, const Fire_Zone_Marks* marks,
+                                 double angle, int options) {
     return Draw_Temperature_Field(text, placement, count, nodes, scaleMode, scale, rowCount, rows,
-                                  angle, options & ~(DRAW_POINT_LABELS | DRAW_DAMAGED_ZONE));
+                                  marks, angle, options & ~(DRAW_POINT_LABELS | DRAW_DAMAGED_ZONE));
 }

@@ -52,17 +52,28 @@ enum {
     DRAW_POINT_LABELS = 2,   // point rows below 100 as labelled circles
     DRAW_DAMAGED_ZONE = 4,   // nodes of the damaged zone as small circles
 };
+// Zone marks of the zone method. The zone line is the grid row at height `row` (cm) along which
+// the fire design lays its zones, from M x - w to M x; each mark is a position x (cm, grid
+// frame) on that line, in ascending order: the zone borders M x - w + i w/n, i = 0 .. n.
+struct Fire_Zone_Marks {
+    double row;
+    int count;
+    const double* x;
+};
+
 // Placement: x, y, width, height of the drawing in the list (cm). Grid in cm, drawn in m.
 // Scale mode 1 with a scale v draws at 1:v with a 10 cm raster; mode 1 without takes the
-// scale step of the extent; other modes fit the placement. Returns 0 when drawn, -1 when not.
+// scale step of the extent; other modes fit the placement. Without the raster, zone marks (may
+// be null) draw the zone line with a border at every mark, labelled with the value of the
+// first inside node of the line at or beyond the mark. Returns 0 when drawn, -1 when not.
 int Draw_Temperature_Field(FILE* text, const double* placement, int count, const Grid_Node* nodes,
                            int scaleMode, double scale, int rowCount, const Fire_Point_Row* rows,
-                           double angle, int options);
+                           const Fire_Zone_Marks* marks, double angle, int options);
 int Draw_Temperature_Field_Marked(FILE* text, const double* placement, int count,
-                                  const Grid_Node* nodes, int scaleMode, double scale,
-                                  int rowCount, const Fire_Point_Row* rows, double angle,
-                                  int options);
+                                  const Grid_Node* nodes, int scaleMode, double scale, int rowCount,
+                                  const Fire_Point_Row* rows, const Fire_Zone_Marks* marks,
+                                  double angle, int options);
 int Draw_Temperature_Field_Plain(FILE* text, const double* placement, int count,
-                                 const Grid_Node* nodes, int scaleMode, double scale,
-                                 int rowCount, const Fire_Point_Row* rows, double angle,
-                                 int options);
+                                 const Grid_Node* nodes, int scaleMode, double scale, int rowCount,
+                                 const Fire_Point_Row* rows, const Fire_Zone_Marks* marks,
+                                 double angle, int options);

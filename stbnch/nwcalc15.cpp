@@ -581,7 +581,6 @@ int Water_Tightness_Kind(Calc15_Record* d, Force_Set_List* list, int n_a, int n_
             const int k = run(i, entry, &M);
             if (r.A_s1 < -0.1) {
                 reinf[0] = r.A_s1;
-                out.waterSet[0] = i / na;
                 failed = true;
                 break;
             }
@@ -626,7 +625,9 @@ int Water_Tightness_Kind(Calc15_Record* d, Force_Set_List* list, int n_a, int n_
         }
         out.waterFaceDepth[f] = depth[f];
         out.waterState[f] = state[f];
-        if (!(f == 0 && failed) && reinf[f] < entry[f] + 0.001) out.waterSet[f] = -1;
+        // A face the check did not raise has no governing set; a failure code lies below the
+        // entry value, so the set that failed face 0 does not govern it either.
+        if (reinf[f] < entry[f] + 0.001) out.waterSet[f] = -1;
     }
     out.waterMinDepth = minDepth == FLT_MAX ? -1.0 : minDepth;
     out.waterMaxDepth = maxDepth;
@@ -735,6 +736,12 @@ int Crack_Width_Kind(Calc15_Record* d, Force_Set_List* list, int n_a, int n_b, d
             r.As_a = r.As_b = 0;
             Crack_Direction(d, k, &r);
             CrackWidthCheck(&r);
+            if (r.min_As[0] < -0.1) {
+                // The check could not determine the minimum: its code stands for the direction's
+                // first face, whatever a stored value says, and the merge reports it.
+                minimum[k] = r.min_As[0];
+                continue;
+            }
             if (r.min_fct_out > 0.001) {
                 out.crackSectionValues[0] = r.min_k_out;
                 out.crackSectionValues[1] = r.min_fct_out;
@@ -742,7 +749,8 @@ int Crack_Width_Kind(Calc15_Record* d, Force_Set_List* list, int n_a, int n_b, d
                 for (int s = 0; s < 2; ++s) {
                     const double v = r.min_As[s];
                     double& stored = minimum[k + s];
-                    stored = i == k || v < -0.1 || stored < -0.1 ? v : std::max(stored, v);
+                    if (stored < -0.1) continue;
+                    stored = i == k ? v : std::max(stored, v);
                     out.crackMinAct[k + s] = r.min_Act[s];
                     out.crackMinAceff[k + s] = r.min_Aceff[s];
                     out.crackMinKc[k + s] = r.min_kc[s];

@@ -964,10 +964,14 @@ void Zero_Crack_Results(Crack_Record* r) {
     r->eps_diff_a = r->eps_diff_b = r->srmax_a = r->srmax_b = 0;
 }
 
+// A failed minimum reinforcement: every minimum value is cleared but the failure code, which
+// stays in face A so that the caller can report it instead of reading "no minimum".
 void Zero_Minimum_Results(Crack_Record* r) {
+    const double code = r->min_As[0];
     for (int i = 0; i < 2; ++i)
         r->min_As[i] = r->min_Act[i] = r->min_Aceff[i] = r->min_kc[i] = r->min_Mcr[i] = r->min_sigma[i] = 0;
     r->min_k_out = r->min_fct_out = 0;
+    r->min_As[0] = code;
 }
 
 } // namespace

@@ -110,7 +110,8 @@ Crack_Record* Reset_Crack_Record(Crack_Record* record);
 // reinforcement reached the concrete or 999 raisings; -6 outside a limit table. A circle
 // (kind 3, h the radius) is checked on its outer ring of 32 bars (As_a, steps of 1 cm²); As_b
 // is an inner ring when t2 is positive. Its minimum reinforcement is the sum of both faces in
-// face A.
+// face A. A failed minimum reinforcement (-1 glass fibre with limit diameters, -6 outside a
+// limit table) leaves its code in min_As[0] and every other minimum value 0.
 int CrackWidthCheck(Crack_Record* record);
 
 // 1 when it ran (also with an error code in as_out[0]: -6 outside a limit-diameter table), 0

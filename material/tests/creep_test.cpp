@@ -141,4 +141,49 @@ TEST(Creep, DerivationIsPrinted) {
     Expect_Renders(text, "derivation");
 }
 
+// The derivation of the EN case above (42.5 N, RH 50 %, h0 200 mm, ts 7 d, t0 28 d, final
+// values, fcm 38, fck 30) as the output list stores it. Every number in it is a hand value:
+// eps_cs -0.458, eps_cas = eps_cas,0 = 2.5 x 20 = 0.050 per mille with beta_as = 1 -
+// e^(-0.2 sqrt 25550) = 1.000; eps_cds 0.408, eps_cds,0 = 0.85 x 660 x e^(-0.456) x 1.35625 =
+// 0.482; kh 0.85 at h0 20.0 cm, alpha_ds1 4.0, alpha_ds2 0.12, group N; beta_RH 1.356, beta_ds
+// 25543/(25543 + 0.04 x 200^1.5) = 0.996, dt 25543 d; phi 2.346, phi0 = 1.7783 x 2.7188 x
+// 0.48838 = 2.361, phi_RH 1.778, beta(fcm) 2.719, beta(t0) 0.488 at t0,eff 28.0 d (alpha 0),
+// alpha_1 (35/38)^0.7 = 0.94, alpha_2 (35/38)^0.2 = 0.98, beta_c 0.994 with dt 25522 d, beta_H =
+// 1.5 x (1 + 0.6^18) x 200 + 250 x 0.96 = 540, alpha_3 (35/38)^0.5 = 0.96.
+TEST(Creep, DerivationOfTheEuropeanCaseAsStored) {
+    Code_Type en(4);
+    Capture cap;
+    Oli_Writer_End(nullptr);
+    Oli_Writer_Begin();
+    ShrinkageStrain(50, 2, 200, 7, 25550, 38, 30, cap.f);
+    CreepCoefficient(50, 2, 200, 28, 25550, 38, cap.f);
+    Oli_Writer_End(cap.f);
+    const std::string text = cap.Text();
+    const std::string golden = Read_All(std::string(SUITE_TEST_DATA) + "/creep_derivation.oli");
+    ASSERT_FALSE(golden.empty());
+    EXPECT_EQ(text, golden);
+    // The hand values, formatted as the list prints them.
+    char v[32];
+    const double beta_RH = 1.55 * (1 - 0.125);
+    const double beta_ds = 25543 / (25543 + 0.04 * std::pow(200.0, 1.5));
+    const double beta_fcm = 16.76 / std::sqrt(38.0);
+    const double beta_t0 = 1 / (0.1 + std::pow(28.0, 0.2));
+    const double a1 = std::pow(35 / 38.0, 0.7), a2 = std::pow(35 / 38.0, 0.2),
+                 a3 = std::sqrt(35 / 38.0);
+    const double phi_RH = (1 + 0.5 * a1 / (0.1 * std::cbrt(200.0))) * a2;
+    const double beta_H = 1.5 * (1 + std::pow(0.6, 18)) * 200 + 250 * a3;
+    const double beta_c = std::pow(25522 / (beta_H + 25522), 0.3);
+    const double hand[] = {
+        beta_RH, beta_ds, beta_fcm, beta_t0, phi_RH, beta_c, phi_RH * beta_fcm * beta_t0 * beta_c};
+    for (double h : hand) {
+        std::snprintf(v, sizeof v, " = %.3lf", h);
+        EXPECT_NE(text.find(v), std::string::npos) << v;
+    }
+    std::snprintf(v, sizeof v, " = %.0lf ", beta_H);
+    EXPECT_NE(text.find(v), std::string::npos) << v;
+    EXPECT_NE(text.find(" = -0.458"), std::string::npos);
+    EXPECT_NE(text.find(" = 2.346,"), std::string::npos);
+    Expect_Renders(text, "derivation");
+}
+
 } // namespace

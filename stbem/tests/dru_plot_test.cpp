@@ -2,6 +2,7 @@
 // colours, the palette and the point rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -146,7 +147,8 @@ TEST(FirePlot, DrawingOfAGrid) {
     Capture c;
     const double place[4] = {0, 0, 10, 10};
     Fire_Point_Row rows[2] = {{1, 5, 5, 0}, {101, 15, 15, 0}};
-    ASSERT_EQ(Draw_Temperature_Field_Marked(c.f, place, 9, n.data(), 1, 10, 2, rows, 0, 0), 0);
+    ASSERT_EQ(Draw_Temperature_Field_Marked(c.f, place, 9, n.data(), 1, 10, 2, rows, nullptr, 0, 0),
+              0);
     Set_Plot_Colour_Mode(0);
     const std::string t = c.Text();
     // Four cells, four triangles each; the first cell's mean 950 gives band 9 (252, 0, 0).
@@ -169,15 +171,80 @@ TEST(FirePlot, DrawingOfAGrid) {
     Expect_Renders(t, "temperature drawing");
     // Fitted into the placement with the point M; a scale below 1 draws nothing.
     Capture fit;
-    ASSERT_EQ(Draw_Temperature_Field_Plain(fit.f, place, 9, n.data(), 0, 0, 2, rows, 90, 0), 0);
+    ASSERT_EQ(
+        Draw_Temperature_Field_Plain(fit.f, place, 9, n.data(), 0, 0, 2, rows, nullptr, 90, 0), 0);
     const std::vector<std::string> m = Drawing_Texts(fit.Text());
     EXPECT_NE(std::find(m.begin(), m.end(), "M"), m.end());
     EXPECT_EQ(std::find(m.begin(), m.end(), "1"), m.end());
     Expect_Renders(fit.Text(), "fitted drawing");
     Capture tiny;
     const double small[4] = {0, 0, 0.1, 0.1};
-    EXPECT_EQ(Draw_Temperature_Field(tiny.f, small, 9, n.data(), 0, 0, 0, nullptr, 0, 0), -1);
+    EXPECT_EQ(Draw_Temperature_Field(tiny.f, small, 9, n.data(), 0, 0, 0, nullptr, nullptr, 0, 0),
+              -1);
     EXPECT_EQ(tiny.Text(), "");
+}
+
+// Zone marks on the bottom row of the 3 x 3 grid (1000, 900, 100 degC at x = 0, 10, 20 cm),
+// marks at 0, 4, 20 and 25 cm: the zone line from 0 to 25 cm with a border at every mark; the
+// labels are the values of the first node at or beyond each mark: 1000 (at 0), 900 (the node at
+// 10 for the mark at 4), 100 (at 20), none beyond the last node. Thermal strains (siliceous, EN
+// 1992-1-2 3.3.1): 14.00 per mille from 700 degC on, at 100 degC -0.18 + 0.9 + 0.023 = 0.74.
+// The 10 cm raster of a given scale replaces the marks.
+TEST(FirePlot, ZoneMarksAlongTheZoneLine) {
+    const std::vector<Grid_Node> n = square_grid();
+    const double place[4] = {0, 0, 10, 10};
+    const double x[4] = {0, 4, 20, 25};
+    const Fire_Zone_Marks marks{0.0, 4, x};
+    struct Case {
+        int options;
+        std::vector<std::string> labels;
+    };
+    const Case cases[] = {
+        {0, {"1000\xF8", "900\xF8", "100\xF8"}},
+        {DRAW_THERMAL_STRAIN, {"14.00\x89", "14.00\x89", "0.74\x89"}},
+    };
+    for (const Case& c : cases) {
+        Capture cap;
+        ASSERT_EQ(Draw_Temperature_Field(cap.f, place, 9, n.data(), 0, 0, 0, nullptr, &marks, 0,
+                                         c.options),
+                  0);
+        const std::string t = cap.Text();
+        std::vector<std::string> texts = Drawing_Texts(t);
+        texts.erase(std::remove(texts.begin(), texts.end(), "M"), texts.end());
+        EXPECT_EQ(texts, c.labels) << c.options;
+        Expect_Renders(t, "zone marks");
+    }
+    // Without marks, and with the raster of a given scale, no labels but M (or the raster's).
+    Capture none;
+    ASSERT_EQ(Draw_Temperature_Field(none.f, place, 9, n.data(), 0, 0, 0, nullptr, nullptr, 0, 0),
+              0);
+    EXPECT_EQ(Drawing_Texts(none.Text()), (std::vector<std::string>{"M"}));
+    Capture raster;
+    ASSERT_EQ(Draw_Temperature_Field(raster.f, place, 9, n.data(), 1, 10, 0, nullptr, &marks, 0, 0),
+              0);
+    EXPECT_EQ(Drawing_Texts(raster.Text()), (std::vector<std::string>{"10 cm / 10 cm"}));
+    // The lines the marks add, in list cm: the grid of 0.2 m fitted into 10 cm draws 50 cm per
+    // metre; the zone line from 0 to 0.25 m x 50 = 12.5 cm on the bottom row, a border of
+    // +-0.15 cm at 0, 0.04 x 50 = 2, 10 and 12.5 cm.
+    Capture with;
+    ASSERT_EQ(Draw_Temperature_Field(with.f, place, 9, n.data(), 0, 0, 0, nullptr, &marks, 0, 0),
+              0);
+    std::vector<std::vector<double>> added = Record_Numbers(with.Text(), " 1 ");
+    const std::vector<std::vector<double>> plain = Record_Numbers(none.Text(), " 1 ");
+    ASSERT_EQ(added.size(), plain.size() + 5);
+    const std::vector<std::vector<double>> expected = {{1, 0, 0, 12.5, 0},
+                                                       {1, 0, -0.15, 0, 0.15},
+                                                       {1, 2, -0.15, 2, 0.15},
+                                                       {1, 10, -0.15, 10, 0.15},
+                                                       {1, 12.5, -0.15, 12.5, 0.15}};
+    const auto at = std::search(added.begin(), added.end(), expected.begin(), expected.end(),
+                                [](const std::vector<double>& a, const std::vector<double>& b) {
+                                    if (a.size() != b.size()) return false;
+                                    for (size_t i = 0; i < a.size(); ++i)
+                                        if (std::fabs(a[i] - b[i]) > 1e-6) return false;
+                                    return true;
+                                });
+    EXPECT_NE(at, added.end());
 }
 
 } // namespace

@@ -149,6 +149,55 @@ TEST(CrackWidth, EdgeCases) {
     EXPECT_EQ(CrackWidthCheck(nullptr), 1);
 }
 
+// A minimum reinforcement the check cannot determine keeps its code in face A; every other
+// minimum value is 0. EN 1992-1-1 Table 7.2N at w_k = 0.3 mm ends at 32 mm (sigma_s 160), so a
+// 50 mm bar (phi* = 50 x 2.9/2.9, centric tension: k_c k A_ct/A_c,eff = 1) has no steel stress:
+// -6. Glass-fibre bars with the limit-diameter method for the minimum: -1. The 16 mm bar of the
+// same tie gives k_c k f_ct,eff A_ct/sigma_s = 1 x 1 x 2.9 x (100 x 20/2)/240 per face
+// (Table 7.2N: 240 MN/m² at 16 mm).
+TEST(CrackWidth, FailedMinimumKeepsItsCode) {
+    struct Case {
+        double diameter;
+        int steelClass;
+        double code; // 0: a minimum is determined
+    };
+    const Case cases[] = {{50, 4, -6.0}, {16, 5, -1.0}, {16, 4, 0.0}};
+    for (const Case& c : cases) {
+        SectSet s;
+        s.steels[0].classIndex = c.steelClass;
+        Crack_Record r = Tie(&s.set);
+        r.N = 0;
+        r.N_restraint = 1000 * 0.2 * 2.9; // centric restraint: sigma_N = f_ctm
+        r.min_load_kind = 1;
+        r.ds_a = r.ds_b = c.diameter;
+        ASSERT_EQ(CrackWidthCheck(&r), 0) << c.diameter << " " << c.steelClass;
+        EXPECT_EQ(r.As_a, 10);
+        if (c.code < 0) {
+            EXPECT_EQ(r.min_As[0], c.code) << c.diameter << " " << c.steelClass;
+            EXPECT_EQ(r.min_As[1], 0);
+            EXPECT_EQ(r.min_fct_out, 0);
+            EXPECT_EQ(r.min_k_out, 0);
+            EXPECT_EQ(r.min_Act[0], 0);
+            EXPECT_EQ(r.min_sigma[0], 0);
+        } else {
+            EXPECT_NEAR(r.min_As[0], 1000 * 2.9 / 240, 1e-6);
+            EXPECT_NEAR(r.min_As[1], 1000 * 2.9 / 240, 1e-6);
+            EXPECT_NEAR(r.min_fct_out, 2.9, 1e-12);
+        }
+    }
+    // A failed crack check keeps the minimum's code beside its own.
+    SectSet s;
+    Crack_Record r = Tie(&s.set);
+    r.N_restraint = 1000 * 0.2 * 2.9;
+    r.min_load_kind = 1;
+    r.ds_a = r.ds_b = 50;
+    r.As_a = r.As_b = 1000;
+    EXPECT_EQ(CrackWidthCheck(&r), 1);
+    EXPECT_EQ(r.As_a, -2.0);
+    EXPECT_EQ(r.min_As[0], -6.0);
+    EXPECT_EQ(r.min_fct_out, 0);
+}
+
 TEST(CrackWidth, LimitDiameterMethodOfTheEurocode) {
     // Tie, method 1, recommended values: sigma_s = 200 on the row w = 0.3 gives phi* = 25;
     // ds = 25 x 2.9/2.9 x max(0.6 x 0.01 x 200 / ... ) -> max((1 - 0.4) 0.01 x 200, 2.9)/2.9 = 1.

@@ -120,7 +120,7 @@ TEST(WaterTightnessKind, ListsAndFailures) {
         double reinf[2] = {10, 5};
         EXPECT_EQ(Water_Tightness_Kind(st.d.get(), &st.d->water_sets, 1, 2, reinf), 1);
         EXPECT_EQ(reinf[0], -1);
-        EXPECT_EQ(st.d->out.waterSet[0], 0);
+        EXPECT_EQ(st.d->out.waterSet[0], -1);
     }
     {
         // Own list of the kind (water 2).
@@ -134,6 +134,45 @@ TEST(WaterTightnessKind, ListsAndFailures) {
         EXPECT_EQ(Water_Tightness_Kind(st.d.get(), &st.d->water_sets, 1, 2, reinf), 0);
         EXPECT_NEAR(st.d->out.waterFaceDepth[0], 62.5, 0.5);
     }
+}
+
+// A set that fails the full check fails face 0 and governs nothing: face 0 carries the code,
+// no governing set (-1), no compression-zone depth (-1.0), whether the failing set comes first
+// or after a set that raised the face. Pure tension of 2000 kN on the strip 100 x 30 stretches
+// both edges, so no compression zone (x = 0 < 80 mm) is reached: -1; glass-fibre bars: -1; an
+// entry reinforcement of 3000 cm² reaches the concrete area 100 x 30: -2.
+TEST(WaterTightnessKind, FailingSetGovernsNothing) {
+    struct Case {
+        int failing; // index of the failing set (the other: M 60, raised)
+        bool glass;
+        double entry;
+        double code;
+    };
+    const Case cases[] = {
+        {1, false, 10, -1.0}, {0, false, 10, -1.0}, {0, true, 10, -1.0}, {0, false, 3000, -2.0}};
+    for (const Case& c : cases) {
+        Strip st(2, 60);
+        st.items[c.failing].v[FS_M] = 0;
+        st.items[c.failing].v[FS_N] = 2000;
+        if (c.glass) st.s.steels[0].classIndex = 5;
+        st.d->water_kind = 1;
+        st.d->water_value_2 = 80;
+        double reinf[2] = {c.entry, 5};
+        EXPECT_EQ(Water_Tightness_Kind(st.d.get(), &st.d->water_sets, 1, 2, reinf), 1) << c.failing;
+        EXPECT_EQ(reinf[0], c.code) << c.failing << " " << c.entry;
+        const Calc15_Result_Part& o = st.d->out;
+        EXPECT_EQ(o.waterSet[0], -1) << c.failing;
+        EXPECT_EQ(o.waterFaceDepth[0], -1.0) << c.failing;
+        EXPECT_EQ(o.waterMinDepth, -1.0) << c.failing;
+    }
+    // The passing set alone raises face 0 and governs it (the contrast).
+    Strip st(1, 60);
+    st.d->water_kind = 1;
+    st.d->water_value_2 = 80;
+    double reinf[2] = {10, 5};
+    EXPECT_EQ(Water_Tightness_Kind(st.d.get(), &st.d->water_sets, 1, 2, reinf), 0);
+    EXPECT_GT(reinf[0], 10.001);
+    EXPECT_EQ(st.d->out.waterSet[0], 0);
 }
 
 // Area point, n_a = 2: set 0 is direction 1 (faces 0, 1), set 1 direction 2 (faces 2, 3, with
@@ -235,6 +274,37 @@ TEST(FatigueKind, NotEnoughSetsAndTheFactorsBack) {
 
 // A member: the steel range of the two states equals that of the check called directly; the
 // given area is enough (check only), so the reinforcement is unchanged.
+// The fatigue list by its switch: 1 the section's list, 2 the kind's own; any other value gives
+// no list, which counts as too few sets (-3.0, return 0), with the factors back.
+TEST(FatigueKind, ListBySwitch) {
+    const struct {
+        int fatigue;
+        bool own;
+        double face0;
+    } rows[] = {{0, false, -3.0}, {3, false, -3.0}, {-1, false, -3.0},
+                {1, false, 10},   {2, true, 10},    {2, false, -3.0}};
+    for (const auto& c : rows) {
+        Strip st(2, 0);
+        Fatigue_Inputs(st);
+        st.items[1].v[FS_M] = 30;
+        st.d->fatigue = c.fatigue;
+        Force_Set own[2]{};
+        own[1].v[FS_M] = 30;
+        if (c.own) {
+            st.d->sets.count = 0;
+            st.d->fatigue_sets.count = 2;
+            st.d->fatigue_sets.items = own;
+        }
+        double reinf[2] = {10, 5};
+        EXPECT_EQ(Fatigue_Kind(st.d.get(), &st.d->fatigue_sets, 1, 2, reinf), 0) << c.fatigue;
+        if (c.face0 < 0)
+            EXPECT_EQ(reinf[0], c.face0) << c.fatigue;
+        else
+            EXPECT_GE(reinf[0], 10) << c.fatigue;
+        Expect_Factors_Back(st);
+    }
+}
+
 TEST(FatigueKind, MemberRangeAsTheCheck) {
     Strip st(2, 0);
     Fatigue_Inputs(st);
@@ -638,28 +708,83 @@ TEST(CrackKind, RestraintValuesPerFace) {
 
 // A crack run that fails (the reinforcement reaches the concrete area, -2.0) fails face 0: the
 // code becomes its required and crack-width value, and like every face the check did not raise
-// it has no governing set (-1). A minimum the check cannot determine (phi* = 50 mm lies beyond
-// Table 7.2N) comes back without its result flag: no minimum, face 0 keeps the crack run's code.
+// it has no governing set (-1).
 TEST(CrackKind, FailedFaceHasNoGoverningSet) {
-    {
-        Crack_Tie t(400, 0, 1);
-        double reinf[2] = {1000, 1000};
-        EXPECT_EQ(t.Run(reinf), 1);
-        EXPECT_EQ(reinf[0], -2.0);
-        EXPECT_EQ(t.crackReinf[0], -2.0);
-        EXPECT_EQ(t.st.d->out.crackReinforcement[0], -2.0);
-        EXPECT_EQ(t.st.d->out.crackSet[0], -1);
-        EXPECT_EQ(t.st.d->out.crackSet[1], -1);
-    }
     Crack_Tie t(400, 0, 1);
-    t.st.d->crack_min_reinf = 1;
-    t.st.d->crack_values[0] = t.st.d->crack_values[1] = 50;
     double reinf[2] = {1000, 1000};
     EXPECT_EQ(t.Run(reinf), 1);
-    EXPECT_EQ(t.minimum[0], 0);
-    EXPECT_EQ(t.st.d->out.crackSectionValues[1], 0);
     EXPECT_EQ(reinf[0], -2.0);
+    EXPECT_EQ(t.crackReinf[0], -2.0);
+    EXPECT_EQ(t.st.d->out.crackReinforcement[0], -2.0);
     EXPECT_EQ(t.st.d->out.crackSet[0], -1);
+    EXPECT_EQ(t.st.d->out.crackSet[1], -1);
+}
+
+// A minimum reinforcement the restraint run cannot determine fails the kind, never reads as "no
+// minimum": its code -6.0 (a 50 mm bar lies beyond EN 1992-1-1 Table 7.2N, which ends at 32 mm
+// for w_k 0.3) stands, -1.0 (glass-fibre bars with the limit-diameter method of the minimum)
+// becomes -3.0. So it does when the crack run passes (the merge) and when the crack run fails
+// too (-2.0 at 1000 cm²: the minimum's code wins, the crack-width value stays 0). The 16 mm
+// bar of normal steel is the contrast: minimum 800 x 2.9/240 = 9.667 cm² per face.
+TEST(CrackKind, FailedMinimumIsReported) {
+    struct Case {
+        double diameter;
+        int steelClass;
+        double entry;
+        double face0;    // required value of face 0
+        double minimum0; // stored minimum of face 0
+        double crack0;   // crack-width reinforcement of face 0
+    };
+    const double m16 = 800 * 2.9 / 240;
+    const Case cases[] = {
+        {50, 4, 10, -6.0, -6.0, 10},  {50, 4, 1000, -6.0, -6.0, 0}, {16, 5, 10, -3.0, -1.0, 10},
+        {16, 5, 1000, -3.0, -1.0, 0}, {16, 4, 5, m16, m16, 5},
+    };
+    for (const Case& c : cases) {
+        Crack_Tie t(400, 0, 1);
+        t.st.s.steels[0].classIndex = c.steelClass;
+        t.st.d->crack_min_reinf = 1;
+        t.st.d->crack_values[0] = t.st.d->crack_values[1] = c.diameter;
+        double reinf[2] = {c.entry, c.entry};
+        const bool fails = c.face0 < 0;
+        EXPECT_EQ(t.Run(reinf), fails ? 1 : 0)
+            << c.diameter << " " << c.steelClass << " " << c.entry;
+        EXPECT_NEAR(reinf[0], c.face0, 1e-6) << c.diameter << " " << c.steelClass << " " << c.entry;
+        EXPECT_NEAR(t.minimum[0], c.minimum0, 1e-6);
+        EXPECT_NEAR(t.st.d->out.crackRestraintMin[0], c.minimum0, 1e-6);
+        EXPECT_NEAR(t.crackReinf[0], c.crack0, 1e-6)
+            << c.diameter << " " << c.steelClass << " " << c.entry;
+        if (fails) {
+            EXPECT_EQ(t.minimum[1], 0);
+            EXPECT_EQ(t.st.d->out.crackSet[0], -1);
+            EXPECT_EQ(t.st.d->out.crackSectionValues[1], 0); // no f_ct,eff of a minimum
+        } else {
+            EXPECT_EQ(t.st.d->out.crackSet[0], 0);
+            EXPECT_NEAR(t.st.d->out.crackSectionValues[1], 2.9, 1e-12);
+        }
+    }
+}
+
+// An area point (kind 5, n_a 2, four faces): the restraint run of direction 2 with 50 mm bars
+// fails (-6.0) while direction 1 with 16 mm bars gets its minimum. The code stands in face 2, the
+// first face of its direction, and becomes face 2's required value; face 0 keeps its merged
+// minimum, so the kind itself returns 0 and the code travels in face 2 (the engine takes a
+// failure code from any face).
+TEST(CrackKind, FailedMinimumOfTheSecondDirection) {
+    Crack_Tie t(0, 0, 0);
+    Calc15_Record& d = *t.st.d;
+    d.kind = 5;
+    d.crack_min_reinf = 1;
+    d.d_top_2 = d.d_bottom_2 = 5;
+    d.crack_values[2] = d.crack_values[3] = 50;
+    double reinf[4] = {0.5, 0.5, 0.5, 0.5}, ds[4]{}, minimum[4]{}, crack[4]{};
+    EXPECT_EQ(Crack_Width_Kind(&d, &d.crack_sets, 2, 4, reinf, ds, minimum, crack, nullptr), 0);
+    EXPECT_GT(minimum[0], 0.5);
+    EXPECT_EQ(reinf[0], minimum[0]);
+    EXPECT_EQ(minimum[2], -6.0);
+    EXPECT_EQ(reinf[2], -6.0);
+    EXPECT_EQ(d.out.crackRestraintMin[2], -6.0);
+    EXPECT_EQ(d.out.crackSet[2], -1);
 }
 
 // Raising until the width holds: the face goes above its entry value and set 0 governs it.
