@@ -81,6 +81,23 @@ struct Extremes {
     double operator[](int k) const { return k < step - 1 ? side[size_t(k) * size_t(step)] : -1.0; }
 };
 
+// Whether the four reinforcements (a_s1o, a_s2o, a_s1u, a_s2u) can be determined.
+bool All_Determined(const double* a) {
+    return Determined(a[0]) && Determined(a[1]) && Determined(a[2]) && Determined(a[3]);
+}
+
+// The total-reinforcement line of a summary and, when compression reinforcement was needed and
+// all four layers have some, the compression line; both in the order of the result vector
+// (1 top, 2 top, 1 bottom, 2 bottom), printed per direction.
+void Print_Reinforcement_Lines(FILE* f, const char* lead, int status, const double* total,
+                               const double* compression) {
+    std::fprintf(f, kTotalLine, lead, total[0], total[2], total[1], total[3]);
+    const double* c = compression;
+    if ((status & ROW_COMPRESSION) && c[0] > 0.001 && c[1] > 0.001 && c[2] > 0.001 &&
+        c[3] > 0.001)
+        std::fprintf(f, kCompressionLine, lead, c[0], c[2], c[1], c[3]);
+}
+
 // The shear line of a summary: for walls the verdict of the principal compressive stresses,
 // otherwise a_sq with what follows it (written by the caller's tail).
 template <class Tail>
@@ -225,7 +242,8 @@ int Print_Plate_Summary(int point, void* nwdata, Nachweis*, int, int b, int stat
     FILE* f = Get_Point_Print_Stream();
     if (!f || !max2 || step2 < 2) return 0;
     const Extremes e{max2, step2};
-    if (!(Determined(e[0]) && Determined(e[1]) && Determined(e[2]) && Determined(e[3]))) {
+    const double total[4] = {e[0], e[1], e[2], e[3]};
+    if (!All_Determined(total)) {
         std::fprintf(f, kTotalUndetermined, kLead);
         std::fputs(status & ROW_REASON_MAX_RATIO ? " (max. Bewehrungsgrad erreicht) !\n" : " !\n", f);
         return 1;
@@ -233,10 +251,8 @@ int Print_Plate_Summary(int point, void* nwdata, Nachweis*, int, int b, int stat
     if (sources && Prints_Tables(point)) {
         Print_Plate_Extremes_Table(f, point, nwdata, b, status, 0, step2, min2, max2, sources);
     } else {
-        std::fprintf(f, kTotalLine, kLead, e[0], e[2], e[1], e[3]);
-        if ((status & ROW_COMPRESSION) && e[17] > 0.001 && e[18] > 0.001 && e[19] > 0.001 &&
-            e[20] > 0.001)
-            std::fprintf(f, kCompressionLine, kLead, e[17], e[19], e[18], e[20]);
+        const double compression[4] = {e[17], e[18], e[19], e[20]};
+        Print_Reinforcement_Lines(f, kLead, status, total, compression);
         if (status & ROW_SHEAR)
             Print_Shear_Line(f, kLead, Structure_Kind(point), e[21], [&] {
                 if (status & ROW_BENDING) {
@@ -266,7 +282,7 @@ int Print_Plate_Extremes_Table(FILE* stream, int point, void*, int, int status, 
 int Print_Plate_Summary_All(int point, int status, const double* row, Extr_Source_Table* sources) {
     FILE* f = Get_Nwdp_File();
     if (!f || !row) return 0;
-    if (!(Determined(row[0]) && Determined(row[1]) && Determined(row[2]) && Determined(row[3]))) {
+    if (!All_Determined(row)) {
         std::fprintf(f, kTotalUndetermined, kLeadAll);
         std::fputs(" !\n", f);
         return 1;
@@ -274,10 +290,7 @@ int Print_Plate_Summary_All(int point, int status, const double* row, Extr_Sourc
     if (sources && Prints_Tables(point)) {
         Print_Plate_Summary_All_Table(f, point, status, 0, row, sources);
     } else {
-        std::fprintf(f, kTotalLine, kLeadAll, row[0], row[2], row[1], row[3]);
-        if ((status & ROW_COMPRESSION) && row[6] > 0.001 && row[7] > 0.001 && row[8] > 0.001 &&
-            row[9] > 0.001)
-            std::fprintf(f, kCompressionLine, kLeadAll, row[6], row[8], row[7], row[9]);
+        Print_Reinforcement_Lines(f, kLeadAll, status, row, row + 6);
         if (status & ROW_SHEAR)
             Print_Shear_Line(f, kLeadAll, Structure_Kind(point), row[5], [&] {
                 if (!(status & ROW_FATIGUE)) std::fprintf(f, kShearAngle, row[11]);
@@ -391,9 +404,7 @@ int Area_Envelope_Ratio(Nwdata*, int point, int status, int n, double* maximum, 
         if (!side) continue;
         const double a[4] = {side[0], side[step], side[2 * step], side[3 * step]};
         // A ratio made of not-determinable marks would be a number without meaning.
-        const bool determined =
-            Determined(a[0]) && Determined(a[1]) && Determined(a[2]) && Determined(a[3]);
-        side[4 * step] = determined ? (a[0] + a[1] + a[2] + a[3]) * 0.01 / h : -1.0;
+        side[4 * step] = All_Determined(a) ? (a[0] + a[1] + a[2] + a[3]) * 0.01 / h : -1.0;
     }
     return 0;
 }

@@ -697,3 +697,53 @@ TEST_F(Area_Print, TheEnginesPointWalkRunsBothPostFunctions) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Area_Print, SectionAndDesignInputThroughTheHooks) {
+    Nwdata d{};
+    double factors[2] = {1.75, 1.75};
+    int options[10] = {0, 1, 0, 0, 1, 2, 0, 0, 0, 0};  // edition 8.08 of DIN 1045-1
+    d.kind_id = 31;
+    d.reals = factors;
+    d.real_count = 2;
+    d.ints = options;
+    d.int_count = 10;
+    run.point.header[30] = 1;
+    Print_Plate_Section_Hook(1);
+    Print_Plate_Check_Hook(1, &d, nullptr, 0, 0);
+    Print_Plate_Check_Hook(1, nullptr, nullptr, 0, 0);  // no verification data: nothing
+    const std::string text = run.Text();
+    EXPECT_NE(text.find(L2 "Platte:  Dicke = 20.0 cm\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(L "DIN 1045-1 (8.08)\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("DIN 1045-1"), text.rfind("DIN 1045-1"));
+    Expect_Renders(text, "section and design input");
+}
+
+} // namespace
+
+namespace {
+
+// The check type's component names name the side and component of an extremisation in the
+// table's labels.
+TEST_F(Area_Print, TableLabelsNameTheExtremisedComponent) {
+    Design_Side e = Bending_And_Shear();
+    Sources s;
+    Extremierung* rule = New_Extremierung(1, 2, 2, "6.10");
+    const Source_Entry ex{SRC_EXTREMISATION, 9.0f, 1.0f, -1, rule};
+    Add_Source_Entry(&ex, Get_Source_Cell(s.table, 0, 0, 1), s.table);
+    for (int k : {0, 1, 2, 3}) s.Maximum(k, k);
+    static const char* const names[16] = {"ux", "uy", "uz", "vx", "vy", "vz", "nxx", "nyy",
+                                          "nxy", "mxx", "myy", "mxy", "qx", "qy", "sbz", "q1"};
+    Tables_On();
+    const std::string plain = Summary_Text([&] { Summary(e, 0x1, s.table); });
+    EXPECT_EQ(plain.substr(0, plain.find('\n') + 1),
+              L "a" SUB("s1o") " = 2.50" CM2 "   Ex2:1.5*Lf1\n");
+    Set_Plate_Component_Names(names);
+    const std::string named = Summary_Text([&] { Summary(e, 0x1, s.table); });
+    EXPECT_EQ(named.substr(0, named.find('\n') + 1),
+              L "a" SUB("s1o") " = 2.50" CM2 "   Ex2[max mxx]:1.5*Lf1\n");
+    Free_Extremierung(rule);
+}
+
+} // namespace
