@@ -300,7 +300,7 @@ void Plate_Print::Checks() {
     default: break;
     }
     double b[5];
-    Get_Plate_Basic_Reinforcement(point, b);
+    Get_Plate_Point_State(point, b);
     Layers(b);
     if (kind == 3 && shearFatigue && R(109) > 0.01)
         W(" %s  f" CP_ue "r die Querkraftbewehrung: a" ECHO_SUB("sq0") " = %.2f cm" ECHO_SUP("2") "/m" ECHO_SUP("2") "\n",

@@ -100,11 +100,11 @@ int Get_Plate_Point_Params(int point, double* out, int count) {
         for (int i = 0; i < 4; ++i) v[1 + i] = r.reals[15 + i];
         v[5] = r.reals[87];
     }
-    Copy_Count(v, out, count);
+    if (count >= 1 && count <= 6) Copy_Count(v, out, count);
     return valid ? 1 : 0;
 }
 
-int Get_Plate_Basic_Reinforcement(int point, double* out) {
+int Get_Plate_Point_State(int point, double* out) {
     if (!out) return 0;
     double s[14] = {}, p[6];
     Get_Point_State(point, s, 14);

@@ -62,8 +62,9 @@ int Get_Point_Param_Value(int point, double* out, int count);
 // missing or n is below 6.
 int Get_Point_State_Design(int point, double* out, int n);
 // Plate point (kind-3 record): thickness in m, reals 15 to 18 (a_s01o, a_s02o, a_s01u, a_s02u,
-// cm²/m) and real 87 (a_sq0), the first count values; 1 for such a point, else 0 with zeros.
+// cm²/m) and real 87 (a_sq0), the first count values (count 1 to 6; any other count writes
+// nothing); 1 for such a point, else 0 with zeros.
 int Get_Plate_Point_Params(int point, double* out, int count);
 // The same four layers and a_sq0, each the larger of the stored state (values 4, 5, 6, 7, 9)
 // and the parameters; 1, or 0 without an output.
-int Get_Plate_Basic_Reinforcement(int point, double* out);
+int Get_Plate_Point_State(int point, double* out);
