@@ -38,7 +38,8 @@ struct Viewer {
         if (f) std::fclose(f);
     }
     void line(const std::string& s) {
-        if (std::fputs(s.c_str(), f) < 0 || std::fputc('\n', f) == EOF)
+        // the file is written by this thread alone: no stream locking per line
+        if (fwrite_unlocked(s.data(), 1, s.size(), f) != s.size() || fputc_unlocked('\n', f) == EOF)
             viewer_fail(5001, "Schreiben der Visualisierungsdatei");
     }
     // class names, names and numbers between the bytes 0xAE and 0xAF
