@@ -218,7 +218,7 @@ TEST(Calc15Fire, WideWebIBeamIsARectangle) {
 TEST(Calc15Fire, PlateIsNotFireDesigned) {
     FireSection sec(5);
     sec.d->out.fireTemperatures[0] = 7;
-    EXPECT_EQ(Fire_Design_Calc15_Section(sec.d.get(), 4), 0);
+    EXPECT_EQ(Fire_Design_Calc15_Section(sec.d.get(), 4, 0), 0);
     EXPECT_EQ(sec.d->out.fireTemperatures[0], 7);
     EXPECT_EQ(sec.d->out.fireGridCount, 0);
 }
@@ -265,6 +265,137 @@ TEST(Calc15Fire, FireCallWithTheColumnVerification) {
     ASSERT_GT(level, 0);
     EXPECT_NEAR(sec.d->out.fireAdmissible, 0.7 * level, 1e-9);
     EXPECT_GT(sec.d->out.fireUtilisation, 0);
+}
+
+} // namespace
+
+namespace {
+
+// The hot section analysis on given temperatures: concrete at the reference temperature, both
+// layers at their own, the damaged zones, the thermal strains suppressed.
+struct HotSection : FireSection {
+    HotSection(double reference, double layer1, double layer2, double zone) {
+        d->fire_method = -1, d->fire_hot_section = 1, d->fire_no_thermal_strain = 1;
+        d->fire_temperatures[0] = reference, d->fire_temperatures[1] = layer1, d->fire_temperatures[2] = layer2;
+        d->fire_values[0] = d->fire_values[1] = d->fire_values[2] = zone;
+    }
+    double Hot(int k, int layer) const { return d->results[k].d2[layer == 1 ? R15_HOT_LAYER_1 : R15_HOT_LAYER_2]; }
+};
+
+// The rigid-plastic hot block and the elastic-plastic hot steel (hot-law word 2) on the reduced
+// 26 x 46 section: M = F (d - F / (2 fc b)) with F = As fy, d = 50 - 5 - 2 = 43 cm for both
+// signs; only the tension layer is needed, the envelope and totals are the sets' maxima.
+TEST(Calc15Hot, BendingOnTheRigidPlasticBlock) {
+    HotSection sec(500, 500, 500, 2);
+    sec.d->fire_hot_law = 2;
+    sec.Sets({{1.0, 0, 100}, {1.0, 0, -80}});
+    std::string text;
+    ASSERT_EQ(CheckEntryGen15(sec.d.get(), &text), 0) << text;
+    const double fc = 30 * Table(kKc, 500), fy = 500 * Table(kKs, 500); // 18.0, 390
+    const double b = 0.26, d = 0.43;
+    auto hand = [&](double M) {
+        const double F = (d - std::sqrt(d * d - 2 * M / (fc * 1000 * b))) * fc * 1000 * b; // kN
+        return F / fy * 10;                                                                // cm²
+    };
+    EXPECT_NEAR(sec.Hot(0, 1), hand(100), 0.005 * hand(100));
+    EXPECT_NEAR(hand(100), 6.354, 0.001);
+    EXPECT_EQ(sec.Hot(0, 2), 0);
+    EXPECT_EQ(sec.Hot(1, 1), 0);
+    EXPECT_NEAR(sec.Hot(1, 2), hand(80), 0.005 * hand(80));
+    const Calc15_Result_Part& out = sec.d->out;
+    EXPECT_EQ(out.fireEnvelope[0], sec.Hot(0, 1));
+    EXPECT_EQ(out.fireEnvelope[1], sec.Hot(1, 2));
+    EXPECT_EQ(out.total[0], sec.Hot(0, 1));
+    EXPECT_EQ(out.total[1], sec.Hot(1, 2));
+    EXPECT_NEAR(out.totalSum, out.total[0] + out.total[1], 1e-12);
+    for (int k = 0; k < 2; ++k) EXPECT_EQ(sec.d->results[k].i1[0] & 0x40, 0);
+}
+
+// The hot steel of EN 1992-1-2 Table 3.1 at the strain eps (per mille): elastic to f_p, the
+// ellipse to f_y at 20 per mille, then the plateau.
+double Hot_Steel_Stress(double eps, double fy, double fp, double Es) {
+    const double ep = fp / Es, ey = 0.02, e = eps / 1000;
+    if (e <= ep) return Es * e;
+    if (e >= ey) return fy;
+    const double c = (fy - fp) * (fy - fp) / ((ey - ep) * Es - 2 * (fy - fp));
+    const double a = std::sqrt((ey - ep) * (ey - ep + c / Es)), bb = std::sqrt(c * (ey - ep) * Es + c * c);
+    return fp - c + bb / a * std::sqrt(a * a - (ey - e) * (ey - e));
+}
+
+// The column 30 x 30, concrete and bars at 500 degC, 2 cm damaged all round, the hot curves of
+// the code, N = -1500 kN: the hot values of the tables; at least (1500 - 18.0 * 26² / 10) / 39.0
+// = 7.26 cm² (both materials at their peak), split evenly; the hot section with it carries N at
+// the centric limit strain eps_c1,theta = 15 per mille (concrete at its peak, the bars on the
+// ellipse) within 0.5 %.
+TEST(Calc15Hot, ColumnUnderCentricCompression) {
+    HotSection sec(500, 500, 500, 2);
+    sec.d->h = 30, sec.d->b = 30, sec.d->d_top = sec.d->d_bottom = sec.d->d_side = 4, sec.d->area = 0.09;
+    sec.Sets({{1.0, -1500, 0}});
+    std::string text;
+    ASSERT_EQ(CheckEntryGen15(sec.d.get(), &text), 0) << text;
+    const Calc15_Result_Part& out = sec.d->out;
+    const Concrete_Material& c = sec.d->materials.concretes[0];
+    const Steel_Material& s = sec.d->materials.steels[0];
+    EXPECT_NEAR(out.fireHotValues[0], 18.0, 1e-9);
+    EXPECT_NEAR(out.fireHotValues[1], 0.36 * c.Ecm, 1e-6);
+    EXPECT_NEAR(out.fireHotValues[3], 15.0, 1e-12);
+    EXPECT_NEAR(out.fireHotValues[4], 32.5, 1e-12);
+    EXPECT_NEAR(out.fireHotSteel[0][0], 390, 1e-9);
+    EXPECT_NEAR(out.fireHotSteel[0][2], 0.60 * s.Es, 1e-6);
+    const double As = sec.Hot(0, 1) + sec.Hot(0, 2);
+    EXPECT_NEAR(sec.Hot(0, 1), sec.Hot(0, 2), 1e-6);
+    EXPECT_GE(As, (1500 - 18.0 * 26 * 26 / 10) / 39.0);
+    const double sigma = Hot_Steel_Stress(15.0, 390, 500 * Table(kKp, 500), 0.60 * s.Es);
+    const double NR = 18.0 * 26 * 26 / 10 + As * sigma / 10;
+    EXPECT_NEAR(NR / 1500, 1.0, 0.005) << As << " cm², sigma " << sigma;
+    EXPECT_NEAR(out.totalSum, As, 1e-9);
+}
+
+// A set the hot concrete carries alone (26 x 46 x 18.0 = 2153 kN > 1500 kN) needs no hot
+// reinforcement; a set with N = M = 0.0005 is skipped and keeps what its result holds.
+TEST(Calc15Hot, SetsWithoutHotReinforcement) {
+    HotSection sec(500, 500, 500, 2);
+    sec.Sets({{1.0, -1500, 0}, {1.0, 0.0005, 0.0005}, {1.0, 0, 100}});
+    std::string text;
+    ASSERT_EQ(CheckEntryGen15(sec.d.get(), &text), 0) << text;
+    EXPECT_EQ(sec.Hot(0, 1), 0);
+    EXPECT_EQ(sec.Hot(0, 2), 0);
+    EXPECT_EQ(sec.d->results[0].i1[0] & 0x40, 0);
+    EXPECT_GT(sec.Hot(2, 1), 1.0);
+    // Called again directly: the skipped set's values stay as they are.
+    sec.d->results[1].d2[R15_HOT_LAYER_1] = 7;
+    ASSERT_EQ(Fire_Design_Calc15_Section(sec.d.get(), 2, 0), 0);
+    EXPECT_EQ(sec.Hot(1, 1), 7);
+    EXPECT_EQ(sec.Hot(1, 2), 0);
+}
+
+// A set the hot section cannot carry: both hot values its failure class, the flag 0x40, the
+// envelope of face 1 the class and the total of face 1 -1, the sum -1, the later sets still
+// designed; the call fails.
+TEST(Calc15Hot, SetThatCannotBeCarried) {
+    HotSection sec(500, 500, 500, 2);
+    sec.d->fire_hot_law = 2;
+    sec.Sets({{1.0, 0, 100}, {1.0, 0, 50000}, {1.0, 0, -80}});
+    std::string text;
+    EXPECT_EQ(CheckEntryGen15(sec.d.get(), &text), 1);
+    EXPECT_EQ(text, " Allgemeiner Fehler !\n !!! Programmabbruch !!!\n");
+    const double failure = sec.Hot(1, 1);
+    EXPECT_TRUE(failure == -1 || failure == -4) << failure;
+    EXPECT_EQ(sec.Hot(1, 2), failure);
+    EXPECT_NE(sec.d->results[1].i1[0] & 0x40, 0);
+    EXPECT_GT(sec.Hot(0, 1), 1.0);
+    EXPECT_GT(sec.Hot(2, 2), 1.0);
+    const Calc15_Result_Part& out = sec.d->out;
+    EXPECT_EQ(out.fireEnvelope[0], failure);
+    EXPECT_EQ(out.total[0], -1);
+    EXPECT_EQ(out.totalSum, -1);
+    // The same set last: the call ends with the failure class of the set.
+    sec.Sets({{1.0, 0, 100}, {1.0, 0, 50000}});
+    text.clear();
+    EXPECT_EQ(CheckEntryGen15(sec.d.get(), &text), 1);
+    EXPECT_EQ(out.fireEnvelope[0], sec.Hot(1, 1));
+    EXPECT_EQ(text, sec.Hot(1, 1) == -4 ? " Fehler beim Dehnungszustand !\n !!! Programmabbruch !!!\n"
+                                        : " Allgemeiner Fehler !\n !!! Programmabbruch !!!\n");
 }
 
 } // namespace
