@@ -401,7 +401,9 @@ int Fire_Design_Calc15_Section(Calc15_Record* d, int n_b, int variant) {
             mean = Mean_Thermal_Strain(g.count, g.nodes, g.angle, aggregate, band ? 1 : 0);
         }
         if (d->fire_no_thermal_strain) mean = curvature = 0.0;
-        // 8. Layer temperatures.
+        // 8. Layer temperatures and the bar points (the old copies of the grid, zone and point
+        // arrays are freed first).
+        Free_Calc15_Fire_Results(&out);
         if (grid) Layer_Temperatures(d, g, layer);
         // 9. Damaged zones, the record's reference values, the grid and zone arrays.
         const bool ownDepth = d->fire_hot_section != 0;
@@ -411,7 +413,6 @@ int Fire_Design_Calc15_Section(Calc15_Record* d, int n_b, int variant) {
             out.fireDamagedZones[k] = (f.exposed & bit) ? depth : 0.0;
         }
         if (method == 0 || method == 2) out.fireReducedSection[2] = f.theta_m, out.fireReducedSection[3] = f.kc_m;
-        Free_Calc15_Fire_Results(&out);
         if (grid && (out.fireGrid = Alloc_Copy(g.nodes, g.count, "grid copy"))) {
             out.fireGridCount = g.count;
             out.fireGridFrame[0] = g.dx, out.fireGridFrame[1] = g.dy;

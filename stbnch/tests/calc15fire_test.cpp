@@ -8,8 +8,10 @@
 #include "calc15entry.h"
 #include "calc15sect.h"
 #include "dru_brand.h"
+#include "dru_plot.h"
 #include "firecol.h"
 #include "nadec2.h"
+#include "qsgraphic.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
 
@@ -156,6 +158,16 @@ TEST(Calc15Fire, TemperatureFieldOfARectangle) {
         sum += Grid_Temperature_At(x, y, out.fireGridCount, out.fireGrid);
     }
     EXPECT_NEAR(t1, sum / 10, 1e-9);
+    // Every bar is a point row: numbered from 101, at its grid point, with the field's temperature.
+    ASSERT_EQ(out.firePointCount, 20);
+    double rows = 0;
+    for (int i = 0; i < 20; ++i) {
+        const Fire_Point_Row& r = out.firePoints[i];
+        EXPECT_EQ(r.number, 101 + i);
+        EXPECT_NEAR(r.value, Grid_Temperature_At(r.x, r.y, out.fireGridCount, out.fireGrid), 1e-12);
+        if (i < 10) rows += r.value;
+    }
+    EXPECT_NEAR(rows / 10, t1, 1e-9);
     sec.Expect_Steel(0, t1);
     sec.Expect_Steel(1, out.fireBarTemperatures[1]);
     // kc at the reference temperature is the record's (the zone method), the strains the table's.
@@ -238,6 +250,8 @@ TEST(Calc15Fire, EscDuringTheTemperatureField) {
     EXPECT_EQ(out.total[0], -1);
     EXPECT_EQ(out.totalSum, -1);
     EXPECT_EQ(out.fireGridCount, 0);
+    EXPECT_EQ(sec.d->results[0].d2[R15_HOT_LAYER_1], -10);
+    EXPECT_EQ(sec.d->results[0].d2[R15_HOT_LAYER_2], -10);
 }
 
 } // namespace
@@ -396,6 +410,95 @@ TEST(Calc15Hot, SetThatCannotBeCarried) {
     EXPECT_EQ(out.fireEnvelope[0], sec.Hot(1, 1));
     EXPECT_EQ(text, sec.Hot(1, 1) == -4 ? " Fehler beim Dehnungszustand !\n !!! Programmabbruch !!!\n"
                                         : " Allgemeiner Fehler !\n !!! Programmabbruch !!!\n");
+}
+
+// The scaling by the reduced section's concrete in the rigid-plastic case, as in the bending
+// test: the tension force F = As fy for M on the block of width b and effective depth d (m).
+double Block_Force(double M, double fc, double b, double d) {
+    return (d - std::sqrt(d * d - 2 * M / (fc * 1000 * b))) * fc * 1000 * b;
+}
+
+// High-strength concrete in the simplified method: the hot strength is reduced by
+// eta = 1 + 0.005 (50 - fck) (C60/75: 0.95); the steels' own laws (steel-input word 2) keep the
+// cold yield strength of the bars.
+TEST(Calc15Hot, HighStrengthBlockAndTheSteelsOwnLaws) {
+    HotSection sec(500, 500, 500, 2);
+    sec.d->fire_hot_law = 2;
+    sec.d->materials.concretes[0].classIndex = 15; // C60/75
+    Setup_Material_Set(&sec.d->materials, 0);
+    ASSERT_EQ(sec.d->materials.concretes[0].fck, 60);
+    sec.Sets({{1.0, 0, 100}});
+    std::string text;
+    ASSERT_EQ(CheckEntryGen15(sec.d.get(), &text), 0) << text;
+    const double fc = sec.d->out.fireHotValues[0] * 0.95;
+    const double F = Block_Force(100, fc, 0.26, 0.43);
+    EXPECT_NEAR(sec.Hot(0, 1), F / 390 * 10, 0.005 * F / 39);
+    // Without the eta reduction the block would be wider: the result is not that of fc itself.
+    EXPECT_GT(sec.Hot(0, 1), Block_Force(100, sec.d->out.fireHotValues[0], 0.26, 0.43) / 390 * 10 * 1.0005);
+    sec.d->fire_steel_input = 2;
+    ASSERT_EQ(CheckEntryGen15(sec.d.get(), &text), 0) << text;
+    EXPECT_NEAR(sec.Hot(0, 1), F / sec.d->materials.steels[0].fyk * 10, 0.005 * F / 50);
+}
+
+// The fire list (fire_design 2) instead of the section's own sets; design mode 3 scales both
+// layers together (equal shares), which costs more than the tension layer alone.
+TEST(Calc15Hot, FireListAndDesignModeThree) {
+    HotSection sec(500, 500, 500, 2);
+    sec.d->fire_hot_law = 2;
+    sec.Sets({{1.0, 0, 40}});
+    sec.Sets({{1.0, 0, 100}}, &sec.d->fire_sets);
+    sec.d->fire_design = 2;
+    std::string text;
+    ASSERT_EQ(CheckEntryGen15(sec.d.get(), &text), 0) << text;
+    const double alone = Block_Force(100, 18.0, 0.26, 0.43) / 39;
+    EXPECT_NEAR(sec.Hot(0, 1), alone, 0.005 * alone);
+    EXPECT_EQ(sec.Hot(0, 2), 0);
+    sec.d->design_mode = 3;
+    ASSERT_EQ(CheckEntryGen15(sec.d.get(), &text), 0) << text;
+    EXPECT_NEAR(sec.Hot(0, 1), sec.Hot(0, 2), 1e-9);
+    EXPECT_GT(sec.Hot(0, 1) + sec.Hot(0, 2), alone);
+}
+
+// Circles: a solid circle of radius 25 with 32 bars in one ring is designed with all bars
+// together, the same for both signs of M and nothing in the inner layer; a ring (inner radius
+// 10) leaves its inner bars out unless design mode 3 asks for them.
+TEST(Calc15Hot, CirclesAndRings) {
+    HotSection sec(500, 500, 500, 2);
+    sec.d->kind = 3, sec.d->h = 25, sec.d->hf = 0, sec.d->d_top = sec.d->d_bottom = 5, sec.d->area = 0;
+    sec.d->fire_hot_law = 2;
+    sec.Sets({{1.0, 0, 100}, {1.0, 0, -100}});
+    std::string text;
+    ASSERT_EQ(CheckEntryGen15(sec.d.get(), &text), 0) << text;
+    EXPECT_GT(sec.Hot(0, 1), 1.0);
+    EXPECT_NEAR(sec.Hot(1, 1), sec.Hot(0, 1), 0.005 * sec.Hot(0, 1));
+    EXPECT_EQ(sec.Hot(0, 2), 0);
+    EXPECT_NEAR(sec.d->out.totalSum, std::max(sec.Hot(0, 1), sec.Hot(1, 1)), 1e-9);
+    sec.d->hf = 10;
+    ASSERT_EQ(CheckEntryGen15(sec.d.get(), &text), 0) << text;
+    EXPECT_GT(sec.Hot(0, 1), 1.0);
+    EXPECT_EQ(sec.Hot(0, 2), 0);
+    sec.d->design_mode = 3;
+    ASSERT_EQ(CheckEntryGen15(sec.d.get(), &text), 0) << text;
+    EXPECT_GT(sec.Hot(0, 2), 0.1);
+}
+
+// A hot section that cannot be built (a circle of 64 bars per ring is refused): the call fails
+// with every set's hot values -1, the envelope and totals -1 and the sum -1.
+TEST(Calc15Hot, HotSectionThatCannotBeBuilt) {
+    HotSection sec(500, 500, 500, 2);
+    sec.d->kind = 3, sec.d->h = 25, sec.d->hf = 0, sec.d->d_top = sec.d->d_bottom = 5, sec.d->area = 0;
+    sec.Sets({{1.0, 0, 100}});
+    const int saved = Circle_Bar_Count;
+    Circle_Bar_Count = 64;
+    std::string text;
+    EXPECT_EQ(CheckEntryGen15(sec.d.get(), &text), 1);
+    Circle_Bar_Count = saved;
+    EXPECT_EQ(text, " Allgemeiner Fehler !\n !!! Programmabbruch !!!\n");
+    EXPECT_EQ(sec.Hot(0, 1), -1);
+    EXPECT_EQ(sec.Hot(0, 2), -1);
+    EXPECT_EQ(sec.d->out.fireEnvelope[0], -1);
+    EXPECT_EQ(sec.d->out.total[0], -1);
+    EXPECT_EQ(sec.d->out.totalSum, -1);
 }
 
 } // namespace
