@@ -501,4 +501,42 @@ TEST(Calc15Hot, HotSectionThatCannotBeBuilt) {
     EXPECT_EQ(sec.d->out.totalSum, -1);
 }
 
+// A computed temperature field through the whole path (30 min, fired all round, zone method):
+// with the rigid-plastic block the hot reinforcement is the block's by hand on the reduced
+// section, with the hot strength and the hot yield strength of the field's temperatures.
+TEST(Calc15Hot, ComputedFieldThroughTheWholePath) {
+    FireSection sec;
+    sec.d->fire_hot_section = 1, sec.d->fire_hot_law = 2;
+    sec.Sets({{1.0, 0, 100}});
+    std::string text;
+    ASSERT_EQ(CheckEntryGen15(sec.d.get(), &text), 0) << text;
+    const Calc15_Result_Part& out = sec.d->out;
+    ASSERT_GT(out.fireGridCount, 0);
+    const double* z = out.fireDamagedZones;
+    ASSERT_GT(z[0], 0);
+    const double b = (30 - 2 * z[2]) / 100, d = (50 - z[0] - 5) / 100;
+    const double F = Block_Force(100, out.fireHotValues[0], b, d);
+    const double As = F / out.fireHotSteel[0][0] * 10;
+    EXPECT_NEAR(sec.d->results[0].d2[R15_HOT_LAYER_1], As, 0.005 * As);
+    EXPECT_EQ(sec.d->results[0].d2[R15_HOT_LAYER_2], 0);
+    EXPECT_EQ(out.fireEnvelope[0], sec.d->results[0].d2[R15_HOT_LAYER_1]);
+}
+
+// The second zone-method variant on the code's hot curves: its bars take no initial strain of
+// their own, so the set is designed, between the plastic bounds M / (d fy) and M / (0.8 d fy)
+// of the reduced section with the hot yield strength.
+TEST(Calc15Hot, SecondZoneVariantDesignsTheSet) {
+    FireSection sec;
+    sec.d->fire_hot_section = 1, sec.d->fire_method = 2;
+    sec.Sets({{1.0, 0, 100}});
+    std::string text;
+    ASSERT_EQ(CheckEntryGen15(sec.d.get(), &text), 0) << text;
+    const Calc15_Result_Part& out = sec.d->out;
+    const double d = (50 - out.fireDamagedZones[0] - 5) / 100, fy = out.fireHotSteel[0][0];
+    const double As = sec.d->results[0].d2[R15_HOT_LAYER_1];
+    EXPECT_GT(As, 100 / (d * fy) * 10);
+    EXPECT_LT(As, 100 / (0.8 * d * fy) * 10);
+    EXPECT_EQ(out.fireHotSteel[0][3], 0.0); // the variant suppresses the thermal strain
+}
+
 } // namespace
