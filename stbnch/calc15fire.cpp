@@ -155,8 +155,8 @@ double Scale_Once(double* values, Querschnitt* q, const double* forces) {
 }
 
 // The hot section analysis: the hot material set, the hot check section and the reinforcement
-// every force set needs. thermal: the concrete's negated thermal strain, its curvature and the
-// curvature's direction. Returns the status (0, 1, 4).
+// every force set needs. thermal: the concrete's pre-strain (per mille), pre-strain gradient
+// (per mille per metre) and the gradient's direction (radians). Returns the status (0, 1, 4).
 int Hot_Section_Analysis(Calc15_Record* d, int n_b, int variant, const double* thermal) {
     Calc15_Result_Part& out = d->out;
     const Material_Set& m = d->materials;
@@ -448,7 +448,9 @@ int Fire_Design_Calc15_Section(Calc15_Record* d, int n_b, int variant) {
         Hot_Steel_Row(d, m.steels[i], layer[i == 0 ? 0 : 1], out.fireHotSteel[i]);
     int status = 0;
     if (d->fire_hot_section) {
-        const double thermal[3] = {hv[5], -curvature, direction};
+        // The concrete's pre-strain plane: the negated mean thermal strain and curvature of the
+        // field (the curvature per metre in per mille per metre), in the field's direction.
+        const double thermal[3] = {-hv[6], -1000 * curvature, direction};
         status = Hot_Section_Analysis(d, n_b, variant, thermal);
     }
     d->fire_no_thermal_strain = savedSuppression;

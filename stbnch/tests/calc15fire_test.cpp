@@ -522,21 +522,29 @@ TEST(Calc15Hot, ComputedFieldThroughTheWholePath) {
     EXPECT_EQ(out.fireEnvelope[0], sec.d->results[0].d2[R15_HOT_LAYER_1]);
 }
 
-// The second zone-method variant on the code's hot curves: its bars take no initial strain of
-// their own, so the set is designed, between the plastic bounds M / (d fy) and M / (0.8 d fy)
-// of the reduced section with the hot yield strength.
-TEST(Calc15Hot, SecondZoneVariantDesignsTheSet) {
-    FireSection sec;
-    sec.d->fire_hot_section = 1, sec.d->fire_method = 2;
-    sec.Sets({{1.0, 0, 100}});
-    std::string text;
-    ASSERT_EQ(CheckEntryGen15(sec.d.get(), &text), 0) << text;
-    const Calc15_Result_Part& out = sec.d->out;
-    const double d = (50 - out.fireDamagedZones[0] - 5) / 100, fy = out.fireHotSteel[0][0];
-    const double As = sec.d->results[0].d2[R15_HOT_LAYER_1];
-    EXPECT_GT(As, 100 / (d * fy) * 10);
-    EXPECT_LT(As, 100 / (0.8 * d * fy) * 10);
-    EXPECT_EQ(out.fireHotSteel[0][3], 0.0); // the variant suppresses the thermal strain
+// The zone-method variants on the code's hot curves, all round and fired from below: the
+// second variant's bars take no initial strain of their own and its thermal strains are
+// suppressed; the third and the plain method keep the thermal strains (the concrete's pre-strain
+// plane of the field, the bars' own). Each set is designed, between the plastic bounds
+// M / (d fy) and M / (0.8 d fy) of the reduced section with the hot yield strength of layer 1.
+TEST(Calc15Hot, ZoneVariantsDesignTheSet) {
+    const struct {
+        int method, sides;
+    } cases[] = {{2, 15}, {3, 8}, {0, 8}, {3, 15}};
+    for (const auto& c : cases) {
+        FireSection sec;
+        sec.d->fire_hot_section = 1, sec.d->fire_method = c.method, sec.d->fire_sides = c.sides;
+        sec.Sets({{1.0, 0, 100}});
+        std::string text;
+        ASSERT_EQ(CheckEntryGen15(sec.d.get(), &text), 0) << text << c.method << " " << c.sides;
+        const Calc15_Result_Part& out = sec.d->out;
+        const double d = (50 - out.fireDamagedZones[0] - 5) / 100, fy = out.fireHotSteel[0][0];
+        const double As = sec.d->results[0].d2[R15_HOT_LAYER_1];
+        EXPECT_GT(As, 100 / (d * fy) * 10) << c.method << " " << c.sides;
+        EXPECT_LT(As, 100 / (0.8 * d * fy) * 10) << c.method << " " << c.sides;
+        if (c.method == 2) EXPECT_EQ(out.fireHotSteel[0][3], 0.0);
+        else EXPECT_LT(out.fireHotSteel[0][3], 0.0);
+    }
 }
 
 } // namespace
