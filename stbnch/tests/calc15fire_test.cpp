@@ -547,4 +547,24 @@ TEST(Calc15Hot, ZoneVariantsDesignTheSet) {
     }
 }
 
+// A fire call with the hot section analysis closes with the column verification on the hot
+// totals: mode 0 (no raising) keeps them and stores the utilisation 1/s of the cold design
+// section with that reinforcement, by hand N_Rd = Ac fcd + As Es 2 per mille (centric limit
+// -2 per mille, the bars below fyd) with fcd = 0.85 fck / 1.5.
+TEST(Calc15Hot, HotColumnThenItsFireResistance) {
+    HotSection sec(500, 500, 500, 2);
+    sec.Fire_Column();
+    sec.d->input_bottom_1 = sec.d->input_top_1 = 0;
+    sec.d->d_side = 4, sec.d->fire_resistance_kind = 0;
+    sec.Sets({{1.0, -1500, 0}});
+    std::string text;
+    ASSERT_EQ(CheckEntryGen15(sec.d.get(), &text), 0) << text;
+    const Calc15_Result_Part& out = sec.d->out;
+    const double As = sec.Hot(0, 1) + sec.Hot(0, 2);
+    EXPECT_GE(As, 7.26);
+    EXPECT_NEAR(out.totalSum, As, 1e-9);
+    const double NRd = 0.09 * 0.85 * 30 / 1.5 * 1000 + As * 1e-4 * 200000 * 0.002 * 1000;
+    EXPECT_NEAR(out.fireUtilisation, 1500 / NRd, 0.01 * 1500 / NRd) << NRd;
+}
+
 } // namespace
