@@ -288,7 +288,7 @@ int Hot_Section_Analysis(Calc15_Record* d, int n_b, int variant, const double* t
             out.total[0] = -1;
         }
     }
-    // 9.
+    // The hot section and the private set are given up; the sum of the totals.
     Reset_Current_Querschnitt_State();
     Release_Querschnitt(q);
     Free_Material_Record(&hot);

@@ -418,6 +418,24 @@ double Block_Force(double M, double fc, double b, double d) {
     return (d - std::sqrt(d * d - 2 * M / (fc * 1000 * b))) * fc * 1000 * b;
 }
 
+// A T-beam (web 30, flange 60 x 15, h 50), 2 cm damaged all round, on the code's hot curves:
+// the flange keeps its width and loses 2 cm at the top, d = 45 - 2 cm. The hot stress never
+// exceeds fc, so the rigid-plastic block of the full flange width (x = F / (fc b), well inside
+// the 11 cm left of the flange) is a lower bound; with the mean stress of the zone at least
+// fc / 2 the zone is at most twice as deep, an upper bound.
+TEST(Calc15Hot, TBeamWithTheZoneInItsFlange) {
+    HotSection sec(500, 500, 500, 2);
+    sec.d->kind = 1, sec.d->bf = 60, sec.d->hf = 15, sec.d->area = 0;
+    sec.Sets({{1.0, 0, 100}});
+    std::string text;
+    ASSERT_EQ(CheckEntryGen15(sec.d.get(), &text), 0) << text;
+    const double F = Block_Force(100, 18.0, 0.60, 0.43), x = F / (18.0 * 1000 * 0.60);
+    EXPECT_LT(2 * x, 0.11);
+    EXPECT_GT(sec.Hot(0, 1), F / 39);
+    EXPECT_LT(sec.Hot(0, 1), 100 / ((0.43 - x) * 390) * 10);
+    EXPECT_EQ(sec.Hot(0, 2), 0);
+}
+
 // High-strength concrete in the simplified method: the hot strength is reduced by
 // eta = 1 + 0.005 (50 - fck) (C60/75: 0.95); the steels' own laws (steel-input word 2) keep the
 // cold yield strength of the bars.
