@@ -585,4 +585,29 @@ TEST(Calc15Hot, HotColumnThenItsFireResistance) {
     EXPECT_NEAR(out.fireUtilisation, 1500 / NRd, 0.01 * 1500 / NRd) << NRd;
 }
 
+// A circle (radius 25, 32 bars) in a computed field, fired all round: one point row per bar,
+// numbered from 101, at the field's temperature of its grid point; the layer temperature is the
+// hottest bar; the hot section designs the set (e = 0.4 m, beyond the radius: bars needed).
+TEST(Calc15Hot, CircleInAComputedField) {
+    FireSection sec(3);
+    sec.d->h = 25, sec.d->hf = 0, sec.d->d_top = sec.d->d_bottom = 5, sec.d->area = 0;
+    sec.d->fire_hot_section = 1;
+    sec.Sets({{1.0, -500, 200}});
+    std::string text;
+    ASSERT_EQ(CheckEntryGen15(sec.d.get(), &text), 0) << text;
+    const Calc15_Result_Part& out = sec.d->out;
+    ASSERT_EQ(out.firePointCount, Circle_Bar_Count);
+    double hottest = 0;
+    for (int i = 0; i < out.firePointCount; ++i) {
+        const Fire_Point_Row& r = out.firePoints[i];
+        EXPECT_EQ(r.number, 101 + i);
+        EXPECT_NEAR(r.value, Grid_Temperature_At(r.x, r.y, out.fireGridCount, out.fireGrid), 1e-9) << i;
+        hottest = std::max(hottest, r.value);
+    }
+    EXPECT_NEAR(out.fireBarTemperatures[0], hottest, 1e-9);
+    EXPECT_GT(hottest, 20);
+    EXPECT_GT(sec.d->results[0].d2[R15_HOT_LAYER_1], 0.1);
+    EXPECT_EQ(sec.d->results[0].d2[R15_HOT_LAYER_2], 0);
+}
+
 } // namespace
