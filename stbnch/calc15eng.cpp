@@ -182,7 +182,7 @@ int CheckSectionGen15(Calc15_Record* d, int /*reserved*/, StrainSolverContext** 
     // A fire call: the fire design of the section instead of the ordinary design, then the
     // closing verifications.
     if (d->mode == 0 && d->fire_design) {
-        const int rc = Fire_Design_Calc15_Section(d, n_b);
+        const int rc = Fire_Design_Calc15_Section(d, n_b, variant);
         if (rc != 0) return rc;
         const double savedCentric = ctx->concrete.epsC2;
         const int crackingFirst = Idealise_Calc15_Section(d, ctx, st, variant, n_b);

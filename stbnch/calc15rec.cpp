@@ -79,7 +79,8 @@ void Free_Calc15_Fire_Results(Calc15_Result_Part* out) {
     if (!out) return;
     free_slot(&out->fireGrid, "grid copy");
     for (double*& a : out->fireZoneValues) free_slot(&a, "zone values");
-    out->fireGridCount = out->fireZoneCount = 0;
+    free_slot(&out->firePoints, "bar points");
+    out->fireGridCount = out->fireZoneCount = out->firePointCount = 0;
 }
 
 void Init_Calc15_Record(Calc15_Record* r) {

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+struct Fire_Point_Row;
+
 // One force set of a section (9 values, by place).
 enum {
     FS_FACTOR = 0,        // load factor
@@ -91,6 +93,10 @@ struct Calc15_Result_Part {
     double fireGridFrame[4];       // dx, dy (cm), last step (min), angle
     double* fireZoneValues[2];     // owned: zone temperatures and factors of the zone method
     int32_t fireZoneCount;
+    // Owned: the bar points of the fire design (number from 101, y and z in the grid frame in
+    // cm, temperature in degC) and their count.
+    Fire_Point_Row* firePoints;
+    int32_t firePointCount;
     double fireUtilisation, fireAdmissible;
     double shearEnvelope[4];     // required shear reinforcement of the section, every face
     double shearSecond;          // second shear result: a copy of the envelope

@@ -47,47 +47,24 @@ void Fail_Set(Calc21_Record* r, Calc21_Set_Result* el, int code) {
 // material, the layers' hot steel rows. The concrete-law and steel-law options of the set.
 void Hot_Materials(Calc21_Record* r, Material_Set* hot, int* concreteOption, int* steelOption) {
     Calc21_Fire_Data& fd = r->fire_data;
-    const double gm = hot->annex ? hot->annex->gamma_m_fi : 1.0;
-    hot->gamma_c = hot->gamma_s = gm;
-    hot->analysisLawKind = 4;
+    // The record keeps the high-strength scaling of its hot strength and strain.
+    Hot_Material_Set(hot, r->materials.concretes[0].fck, r->fire.law_set, &fd.hot_strength, &fd.hot_strain,
+                     fd.hot_eps_cu, fd.hot_modulus, fd.hot_tensile, concreteOption, steelOption);
     Concrete_Material& c = hot->concretes[0];
-    const double fck = r->materials.concretes[0].fck;
-    if (r->fire.law_set == 2) {
-        // High-strength scaling of the hot strength and of its strain (the record keeps them).
-        c.n = 10000;
-        const double eta = fck > 50.1 ? 1 + (50 - fck) * 0.005 : 1.0;
-        const double lambda = fck > 50.1 ? 0.8 + (50 - fck) * 0.0025 : 0.8;
-        fd.hot_strength *= eta;
-        fd.hot_strain *= lambda;
-        *concreteOption = 0, *steelOption = 0;
-    } else if (r->fire.law_set == 1) {
-        *concreteOption = 1, *steelOption = 0;
-    } else {
-        *concreteOption = 2, *steelOption = 5;
-    }
-    c.classIndex = 30;
-    c.fck = c.fcd = fd.hot_strength;
-    // The rising branch ends at the hot strain value, the law at the hot ultimate strain.
-    c.eps_c2 = -fd.hot_strain;
-    c.eps_cu = fd.hot_eps_cu > fd.hot_strain ? -fd.hot_eps_cu : -fd.hot_strain;
-    c.Ecm = fd.hot_modulus;
-    c.fctm = fd.hot_tensile;
     c.shrinkageMagnitude = fd.hot_shrinkage_magnitude;
     c.creepCoefficient = fd.hot_creep;
     c.shrinkageStrain = fd.hot_shrinkage_strain;
-    c.lawMarker = 0;
     for (int i = 0; i < hot->steelCount; i++) {
-        Steel_Material& s = hot->steels[i];
-        if (r->arrangement != 2 && i < CALC21_LAYERS) {
-            s.fyLower = Layer_Value(r, i, HOT_ROW_PROPORTIONAL);
-            s.fyk = s.ftk = Layer_Value(r, i, HOT_ROW_YIELD);
-            s.Es = Layer_Value(r, i, HOT_ROW_MODULUS);
-            s.prestrain = Layer_Value(r, i, HOT_ROW_STRAIN) +
-                          (r->fire.cold_worked == 2 ? Fire_Bar_Initial_Strain(Layer_Value(r, i, HOT_ROW_TEMPERATURE)) : 0.0);
+        double row[4];
+        const bool own = r->arrangement != 2 && i < CALC21_LAYERS;
+        if (own) {
+            row[0] = Layer_Value(r, i, HOT_ROW_PROPORTIONAL);
+            row[1] = Layer_Value(r, i, HOT_ROW_YIELD);
+            row[2] = Layer_Value(r, i, HOT_ROW_MODULUS);
+            row[3] = Layer_Value(r, i, HOT_ROW_STRAIN) +
+                     (r->fire.cold_worked == 2 ? Fire_Bar_Initial_Strain(Layer_Value(r, i, HOT_ROW_TEMPERATURE)) : 0.0);
         }
-        s.eps_su = s.eps_lim = Is_High_Ductility_Steel(s.classIndex) ? 150.0 : 50.0;
-        s.classIndex = 13;
-        s.fyd = s.fyk, s.ftd = s.ftk;
+        Hot_Steel_Record(&hot->steels[i], own ? row : nullptr);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "querschnitt.h"
 #include "memberlaw.h"
+#include "nadec2.h"
 #include "stbmat.h"
 
 #include <cmath>
@@ -11,6 +12,8 @@ namespace {
 
 // The parameter set of the scaling, rewritten for every group.
 Group_Parameters scale_set = {1, 0, 1.0};
+// A group left out of the scaling that carries nothing.
+const Group_Parameters idle_set = {0, 0, 0.0};
 
 uint32_t line_kind(const Querschnittsgruppe* g) { return g && g->line ? Line_Typ_Kind(g->line->typ) : 99; }
 
@@ -134,7 +137,10 @@ int Restore_Check_Section_Laws(const Material_Set* set, Querschnittsgruppe** tab
                       companionStart, 0, 0);
 }
 
-int Scale_Steel_Groups_To_Forces(double* values, Querschnitt* section, const double* forces, double* result) {
+namespace {
+
+int scale_groups(double* values, Querschnitt* section, const double* forces, double* result,
+                 const Group_Parameters* idle) {
     if (!values || !section || !forces || !result) return 6;
     if (std::fabs(forces[0]) < 0.001 && std::fabs(forces[1]) < 0.001 && std::fabs(forces[2]) < 0.001) {
         result[8] = result[15] = result[16] = result[17] = 0.0;
@@ -146,7 +152,7 @@ int Scale_Steel_Groups_To_Forces(double* values, Querschnitt* section, const dou
         Querschnittsgruppe* g = Get_Querschnittsgruppe(section, i);
         if (line_kind(g) != 2) continue;
         if (values[k] < 0.0001) {
-            Set_Group_Parameters(nullptr, g, Default_Group_Parameters());
+            Set_Group_Parameters(nullptr, g, idle);
         } else {
             const int m = Group_Item_Count(g); // a line or circle group counts as one item
             scale_set.switch_word = 1;
@@ -165,4 +171,71 @@ int Scale_Steel_Groups_To_Forces(double* values, Querschnitt* section, const dou
     if (r < 0.995) return 7;
     for (int j = 0; j < k; j++) values[j] *= result[18];
     return 0;
+}
+
+} // namespace
+
+int Scale_Steel_Groups_To_Forces(double* values, Querschnitt* section, const double* forces, double* result) {
+    return scale_groups(values, section, forces, result, Default_Group_Parameters());
+}
+
+int Scale_Steel_Groups_Only(double* values, Querschnitt* section, const double* forces, double* result) {
+    return scale_groups(values, section, forces, result, &idle_set);
+}
+
+double Load_Factor_Without_Steel(Querschnitt* section, const double* forces) {
+    if (!section || !forces) return 0.0;
+    const int n = Count_Querschnittsgruppen(section);
+    for (int i = 0; i < n; i++) {
+        Querschnittsgruppe* g = Get_Querschnittsgruppe(section, i);
+        if (line_kind(g) == 2) Set_Group_Parameters(nullptr, g, &idle_set);
+    }
+    double input[CURRENT_INPUT_SIZE] = {forces[0], forces[1], forces[2], 1.0, 0.0, 100.0};
+    double result[CURRENT_RESULT_SIZE];
+    Calc_Current_Querschnitt(3, input, result);
+    return result[6];
+}
+
+void Hot_Material_Set(Material_Set* hot, double fck, int hotLaw, double* strength, double* strain, double ultimate,
+                      double modulus, double tensile, int* concreteOption, int* steelOption) {
+    if (!hot || !strength || !strain || !concreteOption || !steelOption) return;
+    const double gm = hot->annex ? hot->annex->gamma_m_fi : 1.0;
+    hot->gamma_c = hot->gamma_s = gm;
+    hot->analysisLawKind = 4;
+    if (hot->concreteCount < 1 || !hot->concretes) return;
+    Concrete_Material& c = hot->concretes[0];
+    if (hotLaw == 2) {
+        // The rigid-plastic block with the reductions of high-strength concrete.
+        c.n = 10000;
+        const double eta = fck > 50.1 ? 1 + (50 - fck) * 0.005 : 1.0;
+        const double lambda = fck > 50.1 ? 0.8 + (50 - fck) * 0.0025 : 0.8;
+        *strength *= eta;
+        *strain *= lambda;
+        *concreteOption = 0, *steelOption = 0;
+    } else if (hotLaw == 1) {
+        *concreteOption = 1, *steelOption = 0;
+    } else {
+        *concreteOption = 2, *steelOption = 5;
+    }
+    c.classIndex = 30;
+    c.fck = c.fcd = *strength;
+    // The rising branch ends at the hot strain value, the law at the hot ultimate strain.
+    c.eps_c2 = -*strain;
+    c.eps_cu = ultimate > *strain ? -ultimate : -*strain;
+    c.Ecm = modulus;
+    c.fctm = tensile;
+    c.lawMarker = 0;
+}
+
+void Hot_Steel_Record(Steel_Material* s, const double* row) {
+    if (!s) return;
+    if (row) {
+        s->fyLower = row[0];
+        s->fyk = s->ftk = row[1];
+        s->Es = row[2];
+        s->prestrain = row[3];
+    }
+    s->eps_su = s->eps_lim = Is_High_Ductility_Steel(s->classIndex) ? 150.0 : 50.0;
+    s->classIndex = 13;
+    s->fyd = s->fyk, s->ftd = s->ftk;
 }

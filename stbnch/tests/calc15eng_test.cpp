@@ -5,6 +5,7 @@
 
 #include "anamat.h"
 #include "calc15entry.h"
+#include "calc15fire.h"
 #include "calc15sect.h"
 #include "calc15ult.h"
 #include "firecol.h"
@@ -161,15 +162,24 @@ TEST(Calc15Engine, EccentricityLimitOfTheCode) {
 }
 
 // The hot section analysis of a fire call is not available: the call fails openly.
-TEST(Calc15Engine, HotSectionAnalysisIsRefusedOpenly) {
+TEST(Calc15Engine, HotSectionAnalysisOfAFireCall) {
     Calc15_Section sec;
     sec.d->fire_design = 1, sec.d->fire_method = -1, sec.d->fire_hot_section = 1;
+    sec.d->fire_temperatures[0] = sec.d->fire_temperatures[1] = sec.d->fire_temperatures[2] = 20;
+    sec.d->fire_no_thermal_strain = 1;
+    sec.d->d_side = 5, sec.d->fire_values[0] = sec.d->fire_values[1] = sec.d->fire_values[2] = 1;
     sec.Sets({{1.0, 0, 100}});
     std::string text;
-    EXPECT_EQ(CheckEntryGen15(sec.d.get(), &text), 1);
-    EXPECT_EQ(text, " Allgemeiner Fehler !\n !!! Programmabbruch !!!\n");
-    EXPECT_EQ(sec.d->out.fireEnvelope[0], -1);
-    EXPECT_EQ(sec.d->out.total[0], -1);
+    ASSERT_EQ(CheckEntryGen15(sec.d.get(), &text), 0) << text;
+    // At 20 degC the hot section is the cold one reduced by 1 cm all round (d = 44 cm) with the
+    // fire partial factors: between M / (d fyk) and M / (0.8 d fyk), in the tension layer only.
+    const double hot = sec.d->results[0].d2[R15_HOT_LAYER_1];
+    EXPECT_GT(hot, 100 / (0.44 * 500) * 10);
+    EXPECT_LT(hot, 100 / (0.8 * 0.44 * 500) * 10);
+    EXPECT_EQ(sec.d->results[0].d2[R15_HOT_LAYER_2], 0);
+    EXPECT_EQ(sec.d->out.fireEnvelope[0], hot);
+    EXPECT_EQ(sec.d->out.total[0], hot);
+    EXPECT_EQ(sec.d->out.totalSum, hot);
 }
 
 } // namespace
