@@ -11,9 +11,12 @@
 
 #include "calc15rec.h"
 #include "stbrows.h"
+#include "stbuvlpost.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 struct Nwdata;
 
@@ -70,24 +73,65 @@ enum {
     AREA_MARK_WATERTIGHT = 7, // 0x19400080
 };
 
-// Whether a row in use takes part in the kind of check: kinds 2 to 5 the plain collectives (-1)
-// and the extremisations 6 to 11; kind 1 also 12 and 13, and 15 on its maximum side.
-int Row_Applies_To_Kind(const Design_Row* row, int kind);
 // ORs the mark's error word into every row in use that applies to the kind; answers the mark.
 int Mark_Rows_Error(int mark, Design_Row_List* rows, int kind);
+
+// One design call: the verification, the point, its rows and check parameters, and what the
+// set-up decided (the design's own record, refilled on every call).
+struct Area_Point {
+    Nwdata* data = nullptr;
+    int point = 0;
+    Design_Row_List* rows = nullptr;
+    Area_Kind k{};
+    int kind = 0;
+    bool newer = false;
+    const int32_t* w = nullptr; // integers of the check parameters
+    const float* r = nullptr;   // reals of the check parameters
+    int structure = 0;          // 0 plate, 1 wall, 2 shell, 5 fixed directions
+    int o[7] = {};              // options of the verification
+    double factor0 = 1, factor1 = 1; // overall and global safety factor of the load records
+    int concreteClass = 0, lightweight = 0, steelClass = 0;
+    double fck = 0;
+    double h = 0, ratioBase = 0, maxRatio = 0;
+    double a0[4] = {};          // input reinforcement 1o, 2o, 1u, 2u (cm²/m)
+    double asq0 = 0;
+    double baseRatio = 0;
+    bool unreinforced = false;
+    double minReinf = 0;
+    bool shear = false, shearRun = false, twoDirection = false, bond = false;
+    int analysis = 5;           // 5 plate, 6 wall, 7 shell
+    double lambda = 1;
+    bool raised = false;        // the control design raised the input reinforcement
+    double input[4] = {};       // input of the check after the control design
+    FILE* print = nullptr;      // the point's print stream, or none
+};
+Area_Point& Area_Point_Record(void);
+
+// Steps of a design call, shared by the bending, serviceability and fatigue parts. Each answers
+// 0 or the abort mark given to the rows (a negative engine status passed on).
+int Area_Idp(const Area_Point& c, int n);
+double Area_Rdp(const Area_Point& c, int n);
+int Area_Abort(Area_Point& c, const char* text, int mark);
+double Area_Row_Force(const Design_Row& row, int i);
+int Area_Row_Situation(const Design_Row& row);
+double Area_Concrete_Strength(const Area_Point& c, int index);
+int Area_Setup(Area_Point& c);
+int Area_Pass_Materials(Area_Point& c, int pass);
+// Load records of a pass from the rows that take part (their indices into taken), the structure
+// rules and the analysis type.
+int Area_Build_Loads(Area_Point& c, int pass, std::vector<int>* taken);
+int Area_Run_Engine(Area_Point& c, bool withShear);
+void Area_Bending_Results(Area_Point& c, const std::vector<int>& taken, bool* anyFailed);
+void Area_Shear_Results(Area_Point& c, const std::vector<int>& taken, bool bendingFailed);
+int Area_Service_Check(Area_Point& c);
+int Area_Fatigue_Check(Area_Point& c);
 
 // Designs the point (index in the engine's chunk) for the verification. Low word: 0 done or
 // nothing to do, 1 a check of a group failed, 2-7 the abort mark given to the rows, or the
 // engine's negative status; high word: the post-processing's high word.
-int DesignAreaPoint(const Nwdata* data, int point, Design_Row_List* rows);
+int DesignAreaPoint(Nwdata* data, int point, Design_Row_List* rows);
 
 // Combines the value a of reinforcement direction 1 (angle phi1) and b of direction 2 (angle
 // phi2, absolute) into the principal shear direction psi (degrees): the mean of the two
 // projections in mode 0, the smaller in any other mode.
 double Skew_Combine(int mode, double a, double b, double phi1, double phi2, double psi);
-
-// Rounding of the totals, the ratio check of each collective group and the shear values of a
-// group; answers a status whose high word the design hands back.
-int Post_Process_Area_Rows(const Nwdata* data, int point, Design_Row_List* rows);
-// A total rounded to a multiple of 0.002 (above 0.001), 0 between -0.1 and 0.001, others kept.
-double Round_To_Step(double v);

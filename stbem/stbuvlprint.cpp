@@ -1,0 +1,229 @@
+// Detail print of the area point design.
+#include "stbuvlprint.h"
+
+#include "calc15ult.h"
+#include "nwprint.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr const char* kIndent = "   ";
+constexpr const char* kGamma = "\xC0";
+constexpr const char* kEps = "\xBE";
+constexpr const char* kMille = "\x89";
+constexpr const char* kArrow = "\x88";
+
+int Cases(int analysis) { return analysis == 5 ? 4 : analysis == 6 ? 2 : 8; }
+
+const char* Situation_Text(int pass) {
+    return pass == 1 ? "au\xE1" "ergew\x94hnliche " : pass == 2 ? "Erdbeben-" : "st\x84ndige/vor\x81" "bergehende ";
+}
+
+void Forces(FILE* f, const Area_Point& c, const Design_Row& row) {
+    const char* sx = c.newer ? "Ed" : "";
+    const char vs = c.newer ? 'v' : 'q';
+    double v[8];
+    for (int i = 0; i < 8; ++i) v[i] = Area_Row_Force(row, i) * (i < 6 ? c.lambda : 1.0);
+    const char* first = "Bemessungsschnittgr\x94\xE1" "en:  "; // Bemessungsschnittgrößen
+    const char* later = "                          ";
+    const char* pre = first;
+    if (c.structure == 5) {
+        std::fprintf(f, "%s%sn\xCE\\l%s\xCEr = %.2f kN/m,  n\xCE\\m%s\xCEr = %.2f kN/m,", kIndent, pre, sx, v[0], sx, v[1]);
+        std::fprintf(f, "  m\xCE\\l%s\xCEr = %.2f kNm/m,  m\xCE\\m%s\xCEr = %.2f kNm/m\n", sx, v[3], sx, v[4]);
+        std::fprintf(f, "%s%s(%c\xCE\\l%s\xCEr = %.2f kN/m)\n", kIndent, later, vs, sx, v[6]);
+        return;
+    }
+    if (c.structure == 1 || c.structure == 2) {
+        std::fprintf(f, "%s%sn\xCE\\xx%s\xCEr = %.2f kN/m,  n\xCE\\yy%s\xCEr = %.2f kN/m,  n\xCE\\xy%s\xCEr = %.2f kN/m,\n",
+                     kIndent, pre, sx, v[0], sx, v[1], sx, v[2]);
+        pre = later;
+    }
+    if (c.structure == 0 || c.structure == 2) {
+        std::fprintf(f, "%s%sm\xCE\\xx%s\xCEr = %.2f kNm/m,  m\xCE\\yy%s\xCEr = %.2f kNm/m,  m\xCE\\xy%s\xCEr = %.2f kNm/m\n",
+                     kIndent, pre, sx, v[3], sx, v[4], sx, v[5]);
+        pre = later;
+    }
+    std::fprintf(f, "%s%s(%c\xCE\\x%s\xCEr = %.2f kN/m,  %c\xCE\\y%s\xCEr  = %.2f kN/m)\n", kIndent, pre, vs, sx, v[6], vs,
+                 sx, v[7]);
+}
+
+void Principal(FILE* f, const Area_Point& c, const Area_Force_Set& s) {
+    if (c.structure == 5) return;
+    const char* sx = c.newer ? "Ed" : "";
+    const char* pre = "Hauptschnittgr\x94\xE1" "en:  "; // Hauptschnittgrößen
+    const bool wall = c.analysis == 6;
+    // The wall type holds its membrane forces in the second triple.
+    const double* n = wall ? s.v + AS_M1 : s.v + AS_N1;
+    const double* m = wall ? s.v + AS_N1 : s.v + AS_M1;
+    if (c.structure == 1 || c.structure == 2) {
+        std::fprintf(f, "%s%sn\xCE\\1%s\xCEr = %.2f kN/m,  n\xCE\\2%s\xCEr = %.2f kN/m,  %s\xCE\\n%s\xCEr = %.2f\xF8,\n",
+                     kIndent, pre, sx, n[0], sx, n[1], "\xBA", sx, n[2]);
+        pre = "                     ";
+    }
+    if (c.structure == 0 || c.structure == 2)
+        std::fprintf(f, "%s%sm\xCE\\1%s\xCEr = %.2f kN/m,  m\xCE\\2%s\xCEr = %.2f kN/m,  %s\xCE\\m%s\xCEr = %.2f\xF8,\n",
+                     kIndent, pre, sx, m[0], sx, m[1], "\xBA", sx, m[2]);
+}
+
+const char* Label(int naming, int layer) {
+    static const char* ou[4] = {"1o: ", "1u: ", "2o: ", "2u: "};
+    static const char* mm[4] = {"1min: ", "1max: ", "2min: ", "2max: "};
+    static const char* nr[4] = {"1: ", "1: ", "2: ", "2: "};
+    return naming == 2 ? mm[layer] : naming == 3 ? nr[layer] : ou[layer];
+}
+
+void Cases_Block(FILE* f, const Area_Point& c, const Calc15_Record* d, int record) {
+    const int n = Cases(c.analysis), k = 8 / n;
+    const int naming = Area_Design_Record().layerNaming;
+    std::fprintf(f, c.unreinforced ? "%sSicherheitsnachweis (unbewehrter Beton) f\x81r ...\n"
+                                   : "%sBiegebemessung f\x81r Bewehrungsrichtung ...\n",
+                 kIndent);
+    // Labels 1o, 1u, 2o, 2u and their cases.
+    const int first[4] = {2 / k, 0, 6 / k, 4 / k};
+    const int second[4] = {3 / k, k == 1 ? 1 : 0, 7 / k, 5 / k};
+    const bool two = c.structure == 2 || c.structure == 5;
+    for (int l = 0; l < 4; ++l) {
+        for (int pass = 0; pass < (two ? 2 : 1); ++pass) {
+            const int cs = pass ? second[l] : first[l];
+            if (cs >= n) continue;
+            const size_t at = size_t(record) * size_t(n) + size_t(cs);
+            const Force_Set& fs = d->sets.items[at];
+            const Force_Set_Result& r = d->results[at];
+            const double N = fs.v[FS_N], M = fs.v[FS_M];
+            if (std::fabs(N) <= 0.001 && std::fabs(M) <= 0.001) continue;
+            std::fprintf(f, "%s%s", kIndent, Label(naming, l));
+            if (c.analysis != 5) std::fprintf(f, "n = %.2f kN/m", N);
+            if (c.analysis == 7) std::fprintf(f, ",  ");
+            if (c.analysis != 6) std::fprintf(f, "m = %.2f kNm/m", M);
+            if (r.i1[0] & 0xA48) {
+                std::fprintf(f, "  ***  Fehler ***\n");
+                continue;
+            }
+            if (c.unreinforced) {
+                std::fprintf(f, "  %s  t = %.2f", kArrow, r.d1[R15_SAFETY]);
+                if (r.i1[0] & 0x80) std::fprintf(f, " (klaffende Fuge)");
+            } else {
+                std::fprintf(f, "  %s  %sa\xCE\\sbo\xCEr = %.2f cm\xCE/2\xCEr/m,  a\xCE\\sbu\xCEr = %.2f cm\xCE/2\xCEr/m", kArrow,
+                             naming == 2 ? "  " : "", std::max(r.d1[R15_LAYER_2], 0.0), std::max(r.d1[R15_LAYER_1], 0.0));
+            }
+            if (c.newer) std::fprintf(f, "\n");
+            else std::fprintf(f, ",  %s\xCE\\b\xCEr = %.2f\n", kGamma, r.d1[R15_FACTOR]);
+            const char* blank = naming == 2 ? "      " : naming == 3 ? "   " : "    ";
+            const bool minimum = c.minReinf > 0.001 && (r.i1[0] & (0x4 | 0x200000));
+            if (minimum) {
+                if (c.newer)
+                    std::fprintf(f, "%s%sMindestbewehrung (%s) ma\xE1geblich !\n", kIndent, blank,
+                                 (r.i1[0] & 0x200000) ? "Wand" : "Platte"); // maßgebend
+                else
+                    std::fprintf(f, "%s%sBewehrung bezogen auf den statisch erforderlichen Querschnitt (min %s\xCE\\0\xCEr = 0.8%%) !\n",
+                                 kIndent, blank, "\xC6");
+            }
+            if (r.i1[0] & 0x100) {
+                std::fprintf(f, "%s%sAchtung:  Dehnungszustand nicht ermittelbar (keine Schubbemessung) !\n", kIndent, blank);
+            } else if (c.newer && !minimum) {
+                std::fprintf(f, "%s%sDehnungen: %s\xCE\\c2u\xCEr = %.2f%s,  %s\xCE\\s1u\xCEr = %.2f%s,  %s\xCE\\c1u\xCEr = %.2f%s\n",
+                             kIndent, blank, kEps, r.d1[R15_EDGE_MIN], kMille, kEps, r.d1[R15_BAR_MAX], kMille, kEps,
+                             r.d1[R15_EDGE_MAX], kMille);
+            } else if (!c.newer) {
+                std::fprintf(f, "%s%sDehnungen: %s\xCE\\b1u\xCEr = %.2f%s,  %s\xCE\\s2u\xCEr = %.2f%s,  %s\xCE\\b2u\xCEr = %.2f%s\n",
+                             kIndent, blank, kEps, r.d1[R15_EDGE_MIN], kMille, kEps, r.d1[R15_BAR_MAX], kMille, kEps,
+                             r.d1[R15_EDGE_MAX], kMille);
+            }
+        }
+    }
+}
+
+void Shear_Block(FILE* f, const Area_Point& c, const Design_Row& row) {
+    const double* v = row.result;
+    std::fprintf(f, "\n%s\n", c.bond ? "Schub- und Verbundbemessung:" : "Schubbemessung:");
+    if (row.status[1] & ROW_FAILED && !(row.status[1] & ROW_SHEAR_TWO_WAY) && v[AR_ASQ] <= ROW_NOT_DETERMINABLE &&
+        (row.status[1] & 0x0F000000) != 0x04000000) {
+        std::fprintf(f, c.unreinforced ? "%s  Fehler beim Sicherheitsnachweis ... keine Schubbemessung\n"
+                                       : "%s  Fehler bei der Biegebemessung ... keine Schubbemessung\n",
+                     kIndent);
+        return;
+    }
+    if (c.newer)
+        std::fprintf(f, "%sEingangsbewehrung in cm\xCE/2\xCEr/m:  a\xCE\\s01o\xCEr = %.2f,  a\xCE\\s01u\xCEr = %.2f,  "
+                        "a\xCE\\s02o\xCEr = %.2f,  a\xCE\\s02u\xCEr = %.2f\n",
+                     kIndent, std::max(c.a0[0], v[AR_REQ]), std::max(c.a0[2], v[AR_REQ + 2]),
+                     std::max(c.a0[1], v[AR_REQ + 1]), std::max(c.a0[3], v[AR_REQ + 3]));
+    const double vx = Area_Row_Force(row, 6), vy = Area_Row_Force(row, 7);
+    std::fprintf(f, "%sHauptschnittgr\x94\xE1" "en:  %c\xCE\\1%s\xCEr = %.2f kN/m,  %s\xCE\\%c%s\xCEr  = %.2f\xF8\n", kIndent,
+                 c.newer ? 'v' : 'q', c.newer ? "Ed" : "", std::sqrt(vx * vx + vy * vy), "\xBA", c.newer ? 'v' : 'q',
+                 c.newer ? "Ed" : "", v[AR_SHEAR_ANGLE]);
+    if (v[AR_ASQ] > ROW_NOT_DETERMINABLE) {
+        std::fprintf(f, "%sQuerkraftbemessung%s:  v\xCE\\Ed\xCEr = %.2f kN/m,  v\xCE\\Rdct\xCEr = %.2f kN/m", kIndent,
+                     c.twoDirection ? " (2 Richtungen)" : "", v[AR_VED], v[AR_VRDCT]);
+        std::fprintf(f, "\n%s                     v\xCE\\Rdmax\xCEr = %.2f kN/m,  AB = %d,  a\xCE\\sq\xCEr = %.2f cm\xCE/2\xCEr/m\xCE/2\xCEr\n",
+                     kIndent, v[AR_VRDMAX], int(v[AR_AB]), v[AR_ASQ]);
+        if (c.asq0 > 0.01)
+            std::fprintf(f, "%seinschl. Grundbewehrung:  a\xCE\\sq\xCEr = %.2f cm\xCE/2\xCEr/m\n", kIndent, v[AR_ASQ]);
+    } else {
+        std::fprintf(f, "%s %s  a\xCE\\sq\xCEr nicht ermittelbar !\n", kIndent, kArrow);
+    }
+}
+
+} // namespace
+
+void Area_Print_Row_Heading(const Area_Point& c, const Design_Row& row) {
+    if (row.kind == -1) Print_Lastkollektiv_Heading(c.point, static_cast<const Lastkollektiv*>(row.group));
+    else Print_Extremierung_Heading(c.point, row.number, row.max_flag, row.group);
+}
+
+void Area_Print_Bending(const Area_Point& c, const std::vector<int>& taken, int pass) {
+    FILE* f = c.print;
+    if (!f) return;
+    const Calc15_Record* d = &Area_Design_Record().section;
+    const Material_Set& m = d->materials;
+    const int n = Cases(c.analysis);
+    for (size_t t = 0; t < taken.size(); ++t) {
+        const Design_Row& row = c.rows->rows[taken[t]];
+        const double* v = row.result;
+        Area_Print_Row_Heading(c, row);
+        Forces(f, c, row);
+        Principal(f, c, d->sets.sources[t]);
+        if (c.unreinforced) std::fprintf(f, "%sNachweis f\x81r unbewehrten Beton\n", kIndent);
+        if (c.newer) {
+            std::fprintf(f, "%sMaterialsicherheitsbeiwerte:  %s\xCE\\c\xCEr = %.2f,  %s\xCE\\s\xCEr = %.2f  (%sBemessungssituation)\n",
+                         kIndent, kGamma, m.gamma_c, kGamma, m.gamma_s, Situation_Text(pass));
+            std::fprintf(f, "%sBemessungsfestigkeiten:  Beton f\xCE\\cd\xCEr = %.1f MN/m\xCE/2\xCEr,  Betonstahl f\xCE\\yd\xCEr = %.1f MN/m\xCE/2\xCEr\n",
+                         kIndent, m.concretes[0].fcd, m.steels[0].fyd);
+        }
+        int32_t failed = 0;
+        for (int k = 0; k < n; ++k) failed |= d->results[t * size_t(n) + size_t(k)].i1[0] & 0xA48;
+        if (failed) {
+            if (c.unreinforced) {
+                if (failed & 0x40) std::fprintf(f, "%sAbbruch: Sicherheit nicht ermittelbar (ggf. Bewehrung erforderlich) !\n", kIndent);
+                if (failed & 0x200) std::fprintf(f, "%sAbbruch:  maximale Traglast erreicht !\n", kIndent);
+            } else {
+                if (failed & 0x40) std::fprintf(f, "%sAbbruch der Biegebemessung:  Bruchdehnungszustand nicht ermittelbar !\n", kIndent);
+                if (failed & 0x800) std::fprintf(f, "%sAbbruch der Biegebemessung:  Iterationsgrenze erreicht !\n", kIndent);
+                if (failed & 0x8)
+                    std::fprintf(f, "%sAbbruch der Biegebemessung:  Gesamtbewehrungsgrad (max %s\xCE\\0\xCEr = %.1lf%%) \x81" "berschritten !\n",
+                                 kIndent, c.newer ? "\xCB" : "\xC6", c.maxRatio);
+            }
+            continue;
+        }
+        Cases_Block(f, c, d, int(t));
+        if (c.unreinforced) {
+            std::fprintf(f, "%s %s  Nachweis erf\x81llt !\n", kIndent, kArrow);
+        } else {
+            std::fprintf(f, "%s %s  a\xCE\\sb1o\xCEr = %.2f cm\xCE/2\xCEr/m,  a\xCE\\sb1u\xCEr = %.2f cm\xCE/2\xCEr/m,  "
+                            "a\xCE\\sb2o\xCEr = %.2f cm\xCE/2\xCEr/m,  a\xCE\\sb2u\xCEr = %.2f cm\xCE/2\xCEr/m\n",
+                         kIndent, kArrow, v[AR_REQ], v[AR_REQ + 2], v[AR_REQ + 1], v[AR_REQ + 3]);
+            if (row.status[1] & ROW_COMPRESSION)
+                std::fprintf(f, "%sdavon Druckbewehrung in cm\xCE/2\xCEr/m:  a\xCE\\sd1o\xCEr = %.2f,  a\xCE\\sd1u\xCEr = %.2f,  "
+                                "a\xCE\\sd2o\xCEr = %.2f,  a\xCE\\sd2u\xCEr = %.2f\n",
+                             kIndent, v[AR_COMP], v[AR_COMP + 2], v[AR_COMP + 1], v[AR_COMP + 3]);
+            std::fprintf(f, "%seinschl. Grundbewehrung in cm\xCE/2\xCEr/m:  a\xCE\\s1o\xCEr = %.2f,  a\xCE\\s1u\xCEr = %.2f,  "
+                            "a\xCE\\s2o\xCEr = %.2f,  a\xCE\\s2u\xCEr = %.2f\n",
+                         kIndent, v[AR_AS1O], v[AR_AS1U], v[AR_AS2O], v[AR_AS2U]);
+            if (v[AR_RHO] > ROW_NOT_DETERMINABLE)
+                std::fprintf(f, "%sBewehrungsgrad:  %s\xCE\\s\xCEr = %.2f%%\n", kIndent, c.newer ? "\xCB" : "\xC6", v[AR_RHO]);
+        }
+        if (c.shearRun) Shear_Block(f, c, row);
+    }
+}

@@ -1,0 +1,360 @@
+// The design of area points: hand designs of bending and shear, the rules of the set-up, the
+// load records and the bending results, the aborts with their marks, the options message and
+// the national-annex snapshot of an EN run.
+#include "stbuvl.h"
+
+#include "echopoint.h"
+
+#include "nadreg.h"
+#include "nchwdata.h"
+#include "stbcode.h"
+#include "stbmat.h"
+#include "vemonwfc.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Position of check parameter n of a layout in the record (integers, then reals): every place
+// is given its own marker and the lookup says which one it reads.
+int Idp_Place(int layout, int n) {
+    int32_t h[100];
+    for (int i = 0; i < 100; ++i) h[i] = 1000 + i;
+    const int v = Decode_Option_Value(h, layout, n);
+    return v >= 1000 && v < 1100 ? v - 1000 : -1;
+}
+int Rdp_Place(int layout, int n) {
+    float r[260];
+    for (int i = 0; i < 260; ++i) r[i] = float(1000 + i);
+    const double v = Decode_Option_Real(r, layout, n);
+    return v >= 1000 && v < 1260 ? int(v) - 1000 : -1;
+}
+
+// A verification and its rows; the point's record through the run of the print tests.
+struct Area_Case {
+    Echo_Run run;
+    int layout = 1;
+    double reals[10] = {1, 1.75, 1.5, 1.15, 1.3, 1.0, 1.5, 1.15, 1.0, 1.0};
+    int ints[7] = {};
+    Nwdata data{};
+    std::vector<Design_Row> rows;
+    std::vector<std::vector<double>> results, forces;
+    std::vector<std::array<int32_t, 2>> status;
+    int groupTag = 0;
+    std::string aborts;
+
+    explicit Area_Case(int kind_id, int structure = 0) {
+        Reset_Area_Design_Run();
+        Area_Design_Record().abortStream = &aborts;
+        data.kind_id = kind_id;
+        data.real_count = 10, data.reals = reals;
+        data.int_count = 7, data.ints = ints;
+        layout = Decode_Area_Kind(kind_id).layout;
+        int32_t* w = run.point.header;
+        float* r = run.point.reals;
+        w[0] = 3, w[3] = structure, w[11] = 1;
+        r[0] = 20, r[1] = 0, r[2] = 90;
+        r[10] = r[11] = r[12] = r[13] = 3;
+        Idp(27, 10); // C30/37
+        Idp(28, 2);  // B500
+    }
+    ~Area_Case() {
+        Area_Design_Record().abortStream = nullptr;
+        Reset_Area_Design_Run();
+    }
+    void Idp(int n, int v) {
+        const int at = Idp_Place(layout, n);
+        ASSERT_GE(at, 0) << n;
+        run.point.header[at] = v;
+    }
+    void Rdp(int n, double v) {
+        const int at = Rdp_Place(layout, n);
+        ASSERT_GE(at, 0) << n;
+        run.point.reals[at] = float(v);
+    }
+    // A plain collective row with its forces n_xx, n_yy, n_xy, m_xx, m_yy, m_xy, v_x, v_y.
+    void Row(std::vector<double> f, int group = -1, int kind = -1, int situation = 0) {
+        f.resize(8);
+        forces.push_back(f);
+        results.emplace_back(34, 0.0);
+        status.push_back({1, 0});
+        Design_Row row{};
+        row.kind = kind;
+        row.number = int(rows.size()) + 1;
+        row.group = reinterpret_cast<void*>(intptr_t(16 * (group < 0 ? int(rows.size()) + 1 : group)));
+        row.situation = situation;
+        row.max_flag = 1;
+        rows.push_back(row);
+    }
+    int Design() {
+        for (size_t i = 0; i < rows.size(); ++i) {
+            rows[i].status = status[i].data();
+            rows[i].result = results[i].data();
+            rows[i].forces = forces[i].data();
+        }
+        Design_Row_List list{int(rows.size()), rows.data()};
+        return DesignAreaPoint(&data, 1, &list);
+    }
+    const Material_Set& Materials() const { return Area_Design_Record().section.materials; }
+};
+
+// Bending of a rectangular block b x d (m) for M (kNm): the parabola-rectangle law at
+// -3.5 per mille, the steel on its hardening line from fyd at the yield strain to ftd at eps_su.
+struct Hand_Bending {
+    double mu, xi, eps_s, sigma, As;
+    Hand_Bending(double b, double d, double M, double fcd, double fyd, double ftd, double Es, double eps_su) {
+        const double alpha = 17.0 / 21, ka = 99.0 / 238;
+        mu = M / (b * d * d * fcd * 1000);
+        xi = (1 - std::sqrt(1 - 4 * ka * mu / alpha)) / (2 * ka);
+        eps_s = 3.5 * (1 - xi) / xi;
+        const double ey = fyd / Es * 1000;
+        sigma = fyd + (ftd - fyd) * (std::min(eps_s, eps_su) - ey) / (eps_su - ey);
+        As = M / ((1 - ka * xi) * d) / 1000 / sigma * 1e4;
+    }
+};
+
+TEST(AreaDesign, BendingOfAPlateStripByHandDin1045_1) {
+    Area_Case c(31);
+    c.Row({0, 0, 0, 50, 0, 0, 0, 0});
+    EXPECT_EQ(c.Design() & 0xFFFF, 0) << c.aborts;
+    const Material_Set& m = c.Materials();
+    EXPECT_NEAR(m.concretes[0].fcd, 17.0, 1e-9);
+    EXPECT_NEAR(m.steels[0].fyd, 500 / 1.15, 1e-9);
+    const Hand_Bending hand(1.0, 0.17, 50, 0.85 * 30 / 1.5, 500 / 1.15, 525 / 1.15, 200000, 25);
+    EXPECT_NEAR(hand.mu, 0.1018, 0.00005);
+    EXPECT_NEAR(hand.xi, 0.133, 0.0005);
+    EXPECT_NEAR(hand.eps_s, 22.8, 0.05);
+    EXPECT_NEAR(hand.sigma, 454.4, 0.1);
+    const double* v = c.results[0].data();
+    EXPECT_TRUE(c.status[0][1] & ROW_BENDING);
+    EXPECT_FALSE(c.status[0][1] & ROW_FAILED);
+    EXPECT_NEAR(v[AR_REQ + 2], hand.As, 0.01 * hand.As); // a_sb1u
+    EXPECT_NEAR(v[AR_AS1U], hand.As, 0.01 * hand.As);
+    for (int j : {0, 1, 3}) EXPECT_NEAR(v[AR_AS1O + j], 0, 1e-9) << j;
+    // The ratio: the total over the thickness, rounded totals.
+    EXPECT_NEAR(v[AR_RHO], v[AR_AS1U] / 20, 0.002);
+    EXPECT_NEAR(v[AR_AS1U] * 500, std::round(v[AR_AS1U] * 500), 1e-6);
+}
+
+TEST(AreaDesign, ShearWithoutReinforcementByHandEn1992) {
+    Area_Case c(41);
+    c.ints[0] = 1; // shear design
+    c.ints[3] = 1; // in the principal direction of the shear force
+    c.Idp(30, 1);
+    c.Row({0, 0, 0, 50, 0, 0, 60, 0});
+    ASSERT_EQ(c.Design() & 0xFFFF, 0) << c.aborts << Area_Design_Record().messages;
+    const double* v = c.results[0].data();
+    ASSERT_TRUE(c.status[0][1] & ROW_SHEAR);
+    const double fck = 30, d = 170; // mm
+    const double k = std::min(1 + std::sqrt(200 / d), 2.0);
+    const double rho = std::min(v[AR_AS1U] / (100 * 17.0), 0.02);
+    const double formula = 0.18 / 1.5 * k * std::cbrt(100 * rho * fck) * d; // kN/m
+    const double vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(fck) * d;
+    EXPECT_NEAR(vmin, 92.2, 0.05);
+    EXPECT_NEAR(rho, 0.0040, 0.0002);
+    EXPECT_NEAR(v[AR_VRDCT], std::max(formula, vmin), 0.01 * vmin);
+    EXPECT_NEAR(v[AR_VED], 60, 0.01 * 60);
+    EXPECT_NEAR(v[AR_ASQ], 0, 1e-9); // v_Ed below v_Rdct: no shear reinforcement
+    EXPECT_FALSE(c.status[0][1] & ROW_FAILED);
+}
+
+TEST(AreaDesign, PartialFactorsOfThePasses) {
+    struct Case {
+        const char* what;
+        int kind_id, concretePlace;
+        double gc, gs;
+        int unreinforced;
+    };
+    // DIN 1045-1: C50/60 keeps 1.5, C55/67 divides by 1.1 - 0.002·55 = 0.99; EN keeps its
+    // factors; plain concrete 1.8 / r.
+    const Case cases[] = {
+        {"C50 DIN", 31, 14, 1.5, 1.15, 0},
+        {"C55 DIN", 31, 15, 1.5 / 0.99, 1.15, 0},
+        {"C55 EN", 41, 15, 1.5, 1.15, 0},
+        {"C55 plain DIN", 31, 15, 1.8 / 0.99, 1.15, 1},
+        {"C30 plain DIN", 31, 10, 1.8, 1.15, 1},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.what);
+        Area_Case c(t.kind_id);
+        c.Idp(27, t.concretePlace);
+        if (t.unreinforced) c.Idp(38, -1);
+        c.Row({0, 0, 0, 5, 0, 0, 0, 0});
+        c.Design();
+        EXPECT_NEAR(c.Materials().gamma_c, t.gc, 1e-9);
+        EXPECT_NEAR(c.Materials().gamma_s, t.gs, 1e-9);
+    }
+}
+
+TEST(AreaDesign, AbortsMarkTheRowsAndStillPostProcess) {
+    struct Case {
+        const char* what;
+        int structure;
+        std::vector<double> forces;
+        double a10, a12;
+        const char* text; // none: passes
+    };
+    const Case cases[] = {
+        {"plate n_xx 0.0015 counts as 0", 0, {0.0015, 0, 0, 20, 0, 0, 0, 0}, 3, 3, nullptr},
+        {"plate n_xx 0.0025", 0, {0.0025, 0, 0, 20, 0, 0, 0, 0}, 3, 3, " Abbruch: Lasteingabe \x81" "berpr\x81" "fen !\n"},
+        {"axis distances 10 + 10 on 20", 0, {0, 0, 0, 20, 0, 0, 0, 0}, 10, 10,
+         " Abbruch: Achsabst\x84nde in Bezug auf die Querschnittsabmessungen \x81" "berpr\x81" "fen !\n"},
+        {"axis distances 9.99 + 10", 0, {0, 0, 0, 20, 0, 0, 0, 0}, 9.99, 10, nullptr},
+        {"axis distance 0", 0, {0, 0, 0, 20, 0, 0, 0, 0}, 0, 3, " Abbruch: Achsabst\x84nde \x81" "berpr\x81" "fen !\n"},
+        {"wall with a moment", 1, {100, 0, 0, 1, 0, 0, 0, 0}, 3, 3, " Abbruch: Lasteingabe \x81" "berpr\x81" "fen !\n"},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.what);
+        Area_Case c(31, t.structure);
+        c.run.point.reals[10] = float(t.a10);
+        c.run.point.reals[12] = float(t.a12);
+        c.Row(t.forces);
+        c.Row({0, 0, 0, 0, 0, 0, 0, 0}, -1, 3); // kind 3 takes no part
+        const int status = c.Design() & 0xFFFF;
+        if (!t.text) {
+            EXPECT_EQ(status, 0);
+            EXPECT_EQ(c.aborts, "");
+            EXPECT_TRUE(c.status[0][1] & ROW_BENDING);
+            continue;
+        }
+        EXPECT_EQ(status, 2);
+        EXPECT_EQ(c.aborts, t.text);
+        EXPECT_EQ(c.status[0][1], 0x18000081);
+        EXPECT_EQ(c.status[1][1], 0);
+    }
+    // Without an abort stream the rows carry the mark all the same.
+    Area_Case quiet(31);
+    Area_Design_Record().abortStream = nullptr;
+    quiet.Row({0.0025, 0, 0, 20, 0, 0, 0, 0});
+    EXPECT_EQ(quiet.Design() & 0xFFFF, 2);
+    EXPECT_EQ(quiet.status[0][1], 0x18000081);
+}
+
+TEST(AreaDesign, NothingComputedKeepsTheRows) {
+    // Kind id 39 computes nothing, a point switched off neither; both are post-processed.
+    for (int variant = 0; variant < 2; ++variant) {
+        Area_Case c(variant == 0 ? 39 : 31);
+        if (variant == 1) c.run.point.header[11] = 0;
+        c.Row({0, 0, 0, 50, 0, 0, 0, 0});
+        c.results[0][AR_AS1U] = 1.0009;
+        EXPECT_EQ(c.Design(), 0);
+        EXPECT_EQ(c.status[0][1], 0);
+        EXPECT_NEAR(c.results[0][AR_AS1U], 1.002, 1e-12);
+    }
+}
+
+TEST(AreaDesign, TransverseReinforcementAndRatioFlag) {
+    // Transverse factor 0.2 (option o1): direction 2 takes a fifth of direction 1's face.
+    Area_Case c(31);
+    c.ints[1] = 1;
+    c.Rdp(54, 0.2);
+    c.Row({0, 0, 0, 36, 0, 0, 0, 0});
+    c.Design();
+    const double* v = c.results[0].data();
+    EXPECT_GT(v[AR_REQ + 2], 4.5);
+    EXPECT_NEAR(v[AR_REQ + 3], 0.2 * v[AR_REQ + 2], 1e-6);
+    EXPECT_NEAR(v[AR_REQ + 1], 0, 1e-9);
+
+    // Ratio: the total at the maximum less 0.0005 sets the flag, less 0.002 does not.
+    for (double below : {0.0005, 0.002}) {
+        Area_Case r(31);
+        r.run.point.reals[17] = float(8 * 20 - below * 20); // a_s01u
+        r.Row({0, 0, 0, 5, 0, 0, 0, 0});
+        r.Design();
+        if (below < 0.001) EXPECT_EQ(r.status[0][1] & ROW_MARK_MAX_RATIO, ROW_MARK_MAX_RATIO) << below;
+        else EXPECT_FALSE(r.status[0][1] & ROW_FAILED) << below;
+    }
+}
+
+TEST(AreaDesign, SkewCombine) {
+    struct Case {
+        int mode;
+        double a, b, phi1, phi2, psi, expected;
+    };
+    const double s = std::sqrt(2.0);
+    const Case cases[] = {
+        {0, 1, 1, 0, 90, 45, s},     // orthogonal, a = b
+        {-1, 1, 1, 0, 90, 45, s},
+        {0, 2, 5, 0, 90, 90, 5},     // psi = phi2: b
+        {0, 2, 5, 0, 90, 0, 2},      // psi = phi1: a
+        {0, 1, 3, 0, 90, 45, 2 * s}, // the mean of 1.414 and 4.243
+        {-1, 1, 3, 0, 90, 45, s},    // the smaller
+        {0, 1, 1, 0, 60, 30, 1.0 * std::sin(60 * 0.017453292519943295) / std::sin(30 * 0.017453292519943295)},
+    };
+    for (const Case& t : cases)
+        EXPECT_NEAR(Skew_Combine(t.mode, t.a, t.b, t.phi1, t.phi2, t.psi), t.expected, 1e-9)
+            << t.mode << " " << t.psi;
+}
+
+TEST(AreaDesign, OptionsMessageNamesTheVerificationsCodeOncePerRun) {
+    const std::string log = std::string(::testing::TempDir()) + "area_options.log";
+    std::remove(log.c_str());
+    setenv("VEMO_LOG", log.c_str(), 1);
+    {
+        Area_Case c(41);
+        c.ints[2] = 5; // o2 outside 0..2
+        c.Row({0, 0, 0, 5, 0, 0, 0, 0});
+        c.Design();
+        EXPECT_EQ(c.ints[2], 5); // the verification's record is not changed
+        // A second point of the same run: no second message.
+        c.results[0].assign(34, 0.0);
+        c.status[0] = {1, 0};
+        c.Design();
+    }
+    unsetenv("VEMO_LOG");
+    std::ifstream in(log);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string s = text.str();
+    const std::string needle = "Nachweis Biegebemessung EN 1992-1-1";
+    ASSERT_NE(s.find(needle), std::string::npos) << s;
+    EXPECT_EQ(s.find(needle, s.find(needle) + 1), std::string::npos) << s;
+    EXPECT_EQ(s.find("DIN 1045-1"), std::string::npos) << s;
+    std::remove(log.c_str());
+}
+
+TEST(AreaDesign, MissingAnnexSnapshotKeepsTheFactorsAndWarnsOnce) {
+    Close_Verification_Error_Files();
+    {
+        Area_Case c(41);
+        c.reals[2] = 1.7, c.reals[3] = 1.2; // the definition's own factors
+        c.Row({0, 0, 0, 50, 0, 0, 0, 0});
+        c.Design();
+        EXPECT_NEAR(c.reals[2], 1.7, 1e-12);
+        EXPECT_NEAR(c.Materials().gamma_c, 1.7, 1e-12);
+        EXPECT_NEAR(c.Materials().gamma_s, 1.2, 1e-12);
+        c.status[0] = {1, 0};
+        c.Design(); // a second point: no second warning
+        Close_Verification_Error_Files();
+        const std::string erf = Read_All(c.run.dir + "/nw.erf");
+        const std::string needle = "_EC2.NAD";
+        ASSERT_NE(erf.find(needle), std::string::npos) << erf;
+        EXPECT_EQ(erf.find(needle, erf.find(needle) + 1), std::string::npos) << erf;
+    }
+    {
+        // With the snapshot the annex factors overwrite the record.
+        Area_Case c(41);
+        FILE* f = std::fopen((c.run.dir + "/_EC2.NAD").c_str(), "w");
+        ASSERT_TRUE(f);
+        WriteNadFile(f, Get_NAD_Set());
+        std::fclose(f);
+        c.reals[2] = 1.7, c.reals[3] = 1.2;
+        c.Row({0, 0, 0, 50, 0, 0, 0, 0});
+        c.Design();
+        EXPECT_NEAR(c.reals[2], Get_NAD_EC2()->gamma_c[0], 1e-12);
+        EXPECT_NEAR(c.reals[3], Get_NAD_EC2()->gamma_s[0], 1e-12);
+        EXPECT_NEAR(c.reals[4], Get_NAD_EC2()->gamma_c[3], 1e-12);
+        Close_Verification_Error_Files();
+        EXPECT_FALSE(std::filesystem::exists(c.run.dir + "/nw.erf"));
+    }
+}
+
+} // namespace
