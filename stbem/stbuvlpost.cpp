@@ -185,30 +185,35 @@ struct Sorted_Group {
         int row;       // the row whose values are held
         bool cleared;  // a_sq of the two directions cleared on the way
     };
+    // The best position of a range: its v_Ed and row index, kept with the node so that no
+    // position below a pending assignment is read.
+    struct Best {
+        double ved;
+        int row, pos;
+    };
     const Design_Row_List* list;
     std::vector<int> rowOf;         // position -> row index
-    std::vector<Origin> origin;     // position -> values held (pushed down)
+    std::vector<Origin> origin;     // position -> values held (valid once pushed down)
     std::vector<Origin> pending;    // node -> assignment not yet pushed (row -1: none)
-    std::vector<int> best;          // node -> best position below it
+    std::vector<Best> best;         // node -> best position below it
     std::vector<int> minPos;        // node -> position of the smallest row index below it
     int n = 0;
 
     const Design_Row& Row(int r) const { return list->rows[r]; }
-    double Ved(int p) const { return Row(origin[size_t(p)].row).result[AR_VED]; }
     double Asq(int p) const { return Row(origin[size_t(p)].row).result[AR_ASQ]; }
 
-    int Better(int a, int b) const {
-        if (a < 0) return b;
-        if (b < 0) return a;
-        const double va = Ved(a), vb = Ved(b);
-        if (va > vb) return a;
-        if (vb > va) return b;
-        return rowOf[size_t(a)] < rowOf[size_t(b)] ? a : b;
+    static Best Better(const Best& a, const Best& b) {
+        if (a.pos < 0) return b;
+        if (b.pos < 0) return a;
+        if (a.ved > b.ved) return a;
+        if (b.ved > a.ved) return b;
+        return a.row < b.row ? a : b;
     }
     void Build(int node, int lo, int hi) {
         pending[size_t(node)] = {-1, false};
         if (lo == hi) {
-            best[size_t(node)] = minPos[size_t(node)] = lo;
+            minPos[size_t(node)] = lo;
+            best[size_t(node)] = {Row(rowOf[size_t(lo)]).result[AR_VED], rowOf[size_t(lo)], lo};
             return;
         }
         const int mid = (lo + hi) / 2;
@@ -221,7 +226,8 @@ struct Sorted_Group {
     // All positions below the node hold one origin: its best is its smallest row.
     void Assign(int node, int lo, int hi, Origin o) {
         pending[size_t(node)] = o;
-        best[size_t(node)] = minPos[size_t(node)];
+        const int p = minPos[size_t(node)];
+        best[size_t(node)] = {Row(o.row).result[AR_VED], rowOf[size_t(p)], p};
         if (lo == hi) origin[size_t(lo)] = o;
     }
     void Push(int node, int lo, int hi) {
@@ -244,8 +250,8 @@ struct Sorted_Group {
         Update(2 * node + 1, mid + 1, hi, a, b, o);
         best[size_t(node)] = Better(best[size_t(2 * node)], best[size_t(2 * node + 1)]);
     }
-    int Query(int node, int lo, int hi, int a, int b) {
-        if (b < lo || hi < a) return -1;
+    Best Query(int node, int lo, int hi, int a, int b) {
+        if (b < lo || hi < a) return {0, 0, -1};
         if (a <= lo && hi <= b) return best[size_t(node)];
         Push(node, lo, hi);
         const int mid = (lo + hi) / 2;
@@ -273,7 +279,7 @@ struct Sorted_Group {
         origin.resize(size_t(n));
         for (int p = 0; p < n; ++p) origin[size_t(p)] = {rowOf[size_t(p)], false};
         pending.assign(size_t(4 * n + 4), {-1, false});
-        best.assign(size_t(4 * n + 4), -1);
+        best.assign(size_t(4 * n + 4), {0, 0, -1});
         minPos.assign(size_t(4 * n + 4), 0);
         if (n > 0) Build(1, 0, n - 1);
     }
@@ -302,7 +308,7 @@ struct Sorted_Group {
                 else hi = m;
             }
             const int last = lo - 1;
-            const int b = Query(1, 0, n - 1, first, last);
+            const int b = Query(1, 0, n - 1, first, last).pos;
             if (b < 0 || (b == me && a >= -kTol)) continue;
             Reach(1, 0, n - 1, b);
             const Origin from = origin[size_t(b)];
