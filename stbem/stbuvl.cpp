@@ -13,6 +13,7 @@
 #include "stbcode.h"
 #include "stbmat.h"
 #include "stbuvlprint.h"
+#include "stbuvlsls.h"
 #include "vemowin/ui.h"
 #include "vemonwfc.h"
 #include "vemoextr.h"

@@ -227,3 +227,71 @@ void Area_Print_Bending(const Area_Point& c, const std::vector<int>& taken, int 
         if (c.shearRun) Shear_Block(f, c, row);
     }
 }
+
+void Area_Print_Service_Forces(const Area_Point& c, const Design_Row& row) {
+    FILE* f = c.print;
+    if (!f) return;
+    const char* sx = c.newer ? "Ed" : "";
+    double v[6];
+    for (int i = 0; i < 6; ++i) v[i] = Area_Row_Force(row, i) * c.lambda;
+    const char* pre = "Nachweisschnittgr\x94\xE1" "en:  "; // Nachweisschnittgrößen
+    const char* later = "                        ";
+    if (c.structure == 5) {
+        std::fprintf(f, "%s%sn\xCE\\l%s\xCEr = %.2f kN/m,  n\xCE\\m%s\xCEr = %.2f kN/m,\n", kIndent, pre, sx, v[0], sx, v[1]);
+        std::fprintf(f, "%s%sm\xCE\\l%s\xCEr = %.2f kNm/m,  m\xCE\\m%s\xCEr = %.2f kNm/m\n", kIndent, later, sx, v[3], sx, v[4]);
+        return;
+    }
+    if (c.structure == 1 || c.structure == 2) {
+        std::fprintf(f, "%s%sn\xCE\\xx%s\xCEr = %.2f kN/m,  n\xCE\\yy%s\xCEr = %.2f kN/m,  n\xCE\\xy%s\xCEr = %.2f kN/m,\n",
+                     kIndent, pre, sx, v[0], sx, v[1], sx, v[2]);
+        pre = later;
+    }
+    if (c.structure == 0 || c.structure == 2)
+        std::fprintf(f, "%s%sm\xCE\\xx%s\xCEr = %.2f kNm/m,  m\xCE\\yy%s\xCEr = %.2f kNm/m,  m\xCE\\xy%s\xCEr = %.2f kNm/m\n",
+                     kIndent, pre, sx, v[3], sx, v[4], sx, v[5]);
+}
+
+void Area_Print_Service_Block(const Area_Point& c, const Calc15_Record* d, const Design_Row* row) {
+    FILE* f = c.print;
+    if (!f || !row) return;
+    const double* v = row->result;
+    const bool failed = (row->status[1] & ROW_FAILED) != 0;
+    const char* sq = "cm\xCE/2\xCEr\xCE" "b/m:";
+    auto totals = [&](const char* letter) {
+        std::fprintf(f, "Bewehrungszuwachs in %s\n%s%sa\xCE\\s%s1o\xCEr = %.2f,  %sa\xCE\\s%s1u\xCEr = %.2f,  %sa\xCE\\s%s2o\xCEr = %.2f,  "
+                        "%sa\xCE\\s%s2u\xCEr = %.2f\n",
+                     sq, kIndent, "\xA3", letter, v[AR_INC], "\xA3", letter, v[AR_INC + 2], "\xA3", letter, v[AR_INC + 1],
+                     "\xA3", letter, v[AR_INC + 3]);
+        std::fprintf(f, "Bewehrung in %s\n%sa\xCE\\s%s1o\xCEr = %.2f,  a\xCE\\s%s1u\xCEr = %.2f,  a\xCE\\s%s2o\xCEr = %.2f,  "
+                        "a\xCE\\s%s2u\xCEr = %.2f",
+                     sq, kIndent, letter, v[AR_AS1O], letter, v[AR_AS1U], letter, v[AR_AS2O], letter, v[AR_AS2U]);
+        if (v[AR_RHO] > c.maxRatio - 0.001) std::fprintf(f, ",  \xC6 = %.2lf%% > max \xC6", v[AR_RHO]);
+        std::fprintf(f, "\n");
+    };
+    const bool increment = v[AR_INC] > 0.001 || v[AR_INC + 1] > 0.001 || v[AR_INC + 2] > 0.001 || v[AR_INC + 3] > 0.001;
+    if (c.kind == 2) {
+        if (d->crack_min_reinf == 0 || d->crack_min_reinf == 1) {
+            std::fprintf(f, "Mindestbewehrung (Zwang) in %s\n", sq);
+            if (v[AR_REQ] < -0.001 || v[AR_REQ + 1] < -0.001 || v[AR_REQ + 2] < -0.001 || v[AR_REQ + 3] < -0.001)
+                std::fprintf(f, "%smin a\xCE\\sr1o\xCEr,  min a\xCE\\sr1u\xCEr,  min a\xCE\\sr2o\xCEr,  min a\xCE\\sr2u\xCEr nicht ermittelbar !\n", kIndent);
+            else
+                std::fprintf(f, "%smin a\xCE\\sr1o\xCEr = %.2f,  min a\xCE\\sr1u\xCEr = %.2f,  min a\xCE\\sr2o\xCEr = %.2f,  min a\xCE\\sr2u\xCEr = %.2f\n",
+                             kIndent, v[AR_REQ], v[AR_REQ + 2], v[AR_REQ + 1], v[AR_REQ + 3]);
+        }
+        if (failed && !increment) std::fprintf(f, "Fehler !\n");
+        else if (increment) totals("r");
+    } else if (c.kind == 4) {
+        if (failed && !increment) std::fprintf(f, "Fehler !\n");
+        else if (increment) totals("");
+    } else {
+        std::fprintf(f, "Nachweis der Mindestdruckzonendicke:\n");
+        const double x = v[AR_REQ], req = d->water_value_2;
+        if (x < ROW_NOT_DETERMINABLE) std::fprintf(f, "%s  Nachweis nicht gef\x81hrt !\n", kIndent);
+        else if (x < 0.001) std::fprintf(f, "%s  x\xCE\\min\xCEr = 0  %s  Querschnitt \x81" "berzogen\n", kIndent, "\x88");
+        else
+            std::fprintf(f, "%s  x\xCE\\min\xCEr = %.2lf mm %s %.2lf mm%s\n", kIndent, x, x >= req ? "\xF2" : "<", req,
+                         x >= req ? "  \x88  \xCE" "bNachweis erf\x81llt\xCEr" : "  \x88  Nachweis \xCE_nicht\xCEr erf\x81llt");
+        if (failed && !increment) std::fprintf(f, "Fehler !\n");
+        else if (increment) totals("D");
+    }
+}

@@ -13,3 +13,8 @@
 void Area_Print_Bending(const Area_Point& c, const std::vector<int>& taken, int pass);
 // The heading of a row: its collective or its extremisation.
 void Area_Print_Row_Heading(const Area_Point& c, const Design_Row& row);
+// The forces of a serviceability row after "Nachweisschnittgrößen:".
+void Area_Print_Service_Forces(const Area_Point& c, const Design_Row& row);
+// The block of a serviceability group after its input reinforcement (the last row of the group
+// gives the values).
+void Area_Print_Service_Block(const Area_Point& c, const Calc15_Record* d, const Design_Row* row);

@@ -2,6 +2,7 @@
 // load records and the bending results, the aborts with their marks, the options message and
 // the national-annex snapshot of an EN run.
 #include "stbuvl.h"
+#include "stbuvlsls.h"
 
 #include "echopoint.h"
 
@@ -355,6 +356,67 @@ TEST(AreaDesign, MissingAnnexSnapshotKeepsTheFactorsAndWarnsOnce) {
         Close_Verification_Error_Files();
         EXPECT_FALSE(std::filesystem::exists(c.run.dir + "/nw.erf"));
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(AreaService, ControlDesignRaisesTheInput) {
+    const struct { double input, required, after; bool raised; } cases[] = {
+        {3.0, 3.001, 3.003, false}, {3.0, 3.01, 3.012, true}, {3.0, 2.5, 3.0, false}, {0, 0.5, 0.502, true},
+    };
+    for (const auto& t : cases) {
+        double a = t.input;
+        EXPECT_EQ(Raise_Control_Input(&a, t.required), t.raised) << t.required;
+        EXPECT_NEAR(a, t.after, 1e-12) << t.required;
+    }
+}
+
+TEST(AreaService, ConcreteStressAndFatigueLimits) {
+    EXPECT_FALSE(Concrete_Stress_Exceeded(-12500, 12.48));
+    EXPECT_TRUE(Concrete_Stress_Exceeded(-12500, 12.45));
+    EXPECT_FALSE(Concrete_Stress_Exceeded(-12000, 12.0));
+    EXPECT_TRUE(Concrete_Stress_Exceeded(-12020, 12.0));
+    EXPECT_FALSE(Concrete_Stress_Exceeded(3000, 12.0)); // tension is not a compressive stress
+    EXPECT_EQ(Fatigue_Concrete_Limit_Factor(50), 0.9);
+    EXPECT_EQ(Fatigue_Concrete_Limit_Factor(55), 0.8);
+    EXPECT_FALSE(Fatigue_Concrete_Fails(1.0009));
+    EXPECT_TRUE(Fatigue_Concrete_Fails(1.0011));
+}
+
+TEST(AreaService, FatigueWithOneRowOnlyFlagsIt) {
+    Area_Case c(33);
+    c.Idp(32, 1);
+    c.Row({0, 0, 0, 20, 0, 0, 0, 0});
+    c.Row({0, 0, 0, 20, 0, 0, 0, 0}, -1, 12); // extremisation 12 takes no part in fatigue
+    EXPECT_EQ(c.Design() & 0xFFFF, 0);
+    EXPECT_EQ(c.status[0][1], ROW_FATIGUE);
+    EXPECT_EQ(c.status[1][1], 0);
+    // Without its switch the point is not checked.
+    Area_Case off(33);
+    off.Row({0, 0, 0, 20, 0, 0, 0, 0});
+    off.Design();
+    EXPECT_EQ(off.status[0][1], 0);
+}
+
+TEST(AreaService, SteelStressOfAPlateUnderItsInputReinforcement) {
+    // 10 cm²/m at the bottom, m 30 kNm/m: the cracked section's steel stress lies between
+    // M/(A_s d) and M/(A_s 0.8 d); a limit of 400 needs nothing more.
+    Area_Case c(34);
+    c.Idp(33, 1);
+    c.ints[1] = 1; // steel limit
+    c.Rdp(30, 400);
+    c.run.point.reals[17] = 10; // a_s01u
+    c.Row({0, 0, 0, 30, 0, 0, 0, 0});
+    EXPECT_EQ(c.Design() & 0xFFFF, 0) << Area_Design_Record().messages;
+    EXPECT_EQ(c.status[0][1] & 0x220, 0x220);
+    EXPECT_FALSE(c.status[0][1] & ROW_FAILED);
+    const double lower = 30 / (10e-4 * 0.17) / 1000, upper = lower / 0.8;
+    EXPECT_GT(c.results[0][AR_REQ + 2], lower);
+    EXPECT_LT(c.results[0][AR_REQ + 2], upper);
+    EXPECT_NEAR(c.results[0][AR_AS1U], 10, 0.002);
+    EXPECT_NEAR(c.results[0][AR_INC + 2], 0, 0.002);
 }
 
 } // namespace
