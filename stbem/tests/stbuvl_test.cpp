@@ -16,6 +16,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -417,6 +419,54 @@ TEST(AreaService, SteelStressOfAPlateUnderItsInputReinforcement) {
     EXPECT_LT(c.results[0][AR_REQ + 2], upper);
     EXPECT_NEAR(c.results[0][AR_AS1U], 10, 0.002);
     EXPECT_NEAR(c.results[0][AR_INC + 2], 0, 0.002);
+}
+
+} // namespace
+
+namespace {
+
+uint32_t Le32(const std::string& b, size_t at) {
+    return uint32_t(uint8_t(b[at])) | uint32_t(uint8_t(b[at + 1])) << 8 | uint32_t(uint8_t(b[at + 2])) << 16 |
+           uint32_t(uint8_t(b[at + 3])) << 24;
+}
+
+// The check-point record of a plate position as the mesh generator writes it into nwp1.xtr (the
+// example with verifications, run through uvalgn3d): the design reads its record kind, structure
+// kind, thickness and directions where the writer puts them.
+TEST(AreaDesign, CheckPointRecordAsTheMeshGeneratorWritesIt) {
+    Area_Case c(31);
+    const std::string ex = std::string(SUITE_SOURCE_DIR) + "/examples/nwquad/";
+    for (const char* f : {"NWQDXXUV.EIN", "NWQDXXQZ.EIN"})
+        std::filesystem::copy_file(ex + f, c.run.dir + "/" + f);
+    const std::string cmd = "cd '" + c.run.dir + "' && VEMO_HEADLESS=1 '" + std::string(SUITE_BINARY_DIR) +
+                            "/uvalgn3d/uvalgn3d' NWQDXXUV.EIN > /dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    const std::string file = Read_All(c.run.dir + "/NWQDnwp1.xtr");
+    ASSERT_GE(file.size(), 940u);
+    ASSERT_EQ(file.size() % 940, 0u);
+    for (int i = 0; i < 100; ++i) c.run.point.header[i] = int32_t(Le32(file, size_t(4 * i)));
+    for (int i = 0; i < 130; ++i) {
+        const uint32_t u = Le32(file, size_t(400 + 4 * i));
+        std::memcpy(&c.run.point.reals[i], &u, 4);
+    }
+    EXPECT_EQ(c.run.point.header[0], 3); // a position's record
+    EXPECT_EQ(c.run.point.header[3], 0); // a plate
+    EXPECT_EQ(c.run.point.reals[0], 20.0f);
+    EXPECT_EQ(c.run.point.reals[1], 0.0f);
+    EXPECT_EQ(c.run.point.reals[2], 90.0f);
+    // As written the position asks for no design: nothing is computed.
+    c.Row({0, 0, 0, 50, 0, 0, 0, 0});
+    EXPECT_EQ(c.Design(), 0);
+    EXPECT_EQ(c.status[0][1], 0);
+    // With the design switched on and the options a position gives (axis distances 3 cm,
+    // C30/37, B500) the hand design of the strip.
+    c.run.point.header[11] = 1;
+    for (int i = 10; i <= 13; ++i) c.run.point.reals[i] = 3;
+    c.Idp(27, 10);
+    c.Idp(28, 2);
+    EXPECT_EQ(c.Design() & 0xFFFF, 0) << c.aborts;
+    const Hand_Bending hand(1.0, 0.17, 50, 0.85 * 30 / 1.5, 500 / 1.15, 525 / 1.15, 200000, 25);
+    EXPECT_NEAR(c.results[0][AR_AS1U], hand.As, 0.01 * hand.As);
 }
 
 } // namespace
