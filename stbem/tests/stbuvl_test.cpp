@@ -2,6 +2,7 @@
 // load records and the bending results, the aborts with their marks, the options message and
 // the national-annex snapshot of an EN run.
 #include "stbuvl.h"
+#include "stbuvlprint.h"
 #include "stbuvlsls.h"
 
 #include "echopoint.h"
@@ -467,6 +468,42 @@ TEST(AreaDesign, CheckPointRecordAsTheMeshGeneratorWritesIt) {
     EXPECT_EQ(c.Design() & 0xFFFF, 0) << c.aborts;
     const Hand_Bending hand(1.0, 0.17, 50, 0.85 * 30 / 1.5, 500 / 1.15, 525 / 1.15, 200000, 25);
     EXPECT_NEAR(c.results[0][AR_AS1U], hand.As, 0.01 * hand.As);
+}
+
+} // namespace
+
+namespace {
+
+TEST(AreaDesign, BendingBlockOfTheDetailPrint) {
+    Area_Case c(31);
+    c.Row({0, 0, 0, 50, 0, 0, 0, 0});
+    ASSERT_EQ(c.Design() & 0xFFFF, 0);
+    Area_Point p = Area_Point_Record();
+    FILE* f = std::tmpfile();
+    ASSERT_TRUE(f);
+    p.print = f;
+    Area_Print_Bending(p, {0}, 0);
+    std::rewind(f);
+    std::string text;
+    for (int ch; (ch = std::fgetc(f)) != EOF;) text += char(ch);
+    std::fclose(f);
+    const double as = c.results[0][AR_REQ + 2];
+    char summary[300];
+    std::snprintf(summary, sizeof summary,
+                  "    \x88  a\xCE\\sb1o\xCEr = 0.00 cm\xCE/2\xCEr/m,  a\xCE\\sb1u\xCEr = %.2f cm\xCE/2\xCEr/m,  "
+                  "a\xCE\\sb2o\xCEr = 0.00 cm\xCE/2\xCEr/m,  a\xCE\\sb2u\xCEr = 0.00 cm\xCE/2\xCEr/m\n",
+                  as);
+    const std::string lines[] = {
+        "   Bemessungsschnittgr\x94\xE1" "en:  m\xCE\\xxEd\xCEr = 50.00 kNm/m,  m\xCE\\yyEd\xCEr = 0.00 kNm/m,  m\xCE\\xyEd\xCEr = 0.00 kNm/m\n",
+        "   Materialsicherheitsbeiwerte:  \xC0\xCE\\c\xCEr = 1.50,  \xC0\xCE\\s\xCEr = 1.15  (st\x84ndige/vor\x81" "bergehende Bemessungssituation)\n",
+        "   Bemessungsfestigkeiten:  Beton f\xCE\\cd\xCEr = 17.0 MN/m\xCE/2\xCEr,  Betonstahl f\xCE\\yd\xCEr = 434.8 MN/m\xCE/2\xCEr\n",
+        "   Biegebemessung f\x81r Bewehrungsrichtung ...\n",
+        summary,
+    };
+    for (const std::string& l : lines) EXPECT_NE(text.find(l), std::string::npos) << l << "\nin\n" << text;
+    // The case of the bottom layer with its strains: the concrete at -3.5 per mille.
+    EXPECT_NE(text.find("   1u: m = 50.00 kNm/m  \x88  a\xCE\\sbo\xCEr = 0.00 cm\xCE/2\xCEr/m,  a\xCE\\sbu\xCEr = "), std::string::npos) << text;
+    EXPECT_NE(text.find("\xBE\xCE\\c2u\xCEr = -3.50\x89"), std::string::npos) << text;
 }
 
 } // namespace
