@@ -713,6 +713,8 @@ int DesignAreaPoint(Nwdata* data, int point, Design_Row_List* rows) {
     c.newer = c.k.valid && Area_Newer(c.k);
     int status = rows ? Design_Body(c) : 0;
     const int post = Post_Process_Area_Rows(data, point, rows);
+    // The call's rows and record belong to the caller: nothing of them is kept.
+    c.rows = nullptr, c.data = nullptr, c.w = nullptr, c.r = nullptr, c.print = nullptr;
     if (status < 0) return status;
     return (status & 0xFFFF) | (post & ~0xFFFF);
 }

@@ -479,6 +479,8 @@ TEST(AreaDesign, BendingBlockOfTheDetailPrint) {
     c.Row({0, 0, 0, 50, 0, 0, 0, 0});
     ASSERT_EQ(c.Design() & 0xFFFF, 0);
     Area_Point p = Area_Point_Record();
+    Design_Row_List list{int(c.rows.size()), c.rows.data()}; // the design's own list was its call's
+    p.rows = &list;
     FILE* f = std::tmpfile();
     ASSERT_TRUE(f);
     p.print = f;
