@@ -3,6 +3,7 @@
 
 #include "calc15ult.h"
 #include "nwprint.h"
+#include "stbuvlsls.h"
 
 #include <cmath>
 #include <cstdio>
@@ -294,4 +295,45 @@ void Area_Print_Service_Block(const Area_Point& c, const Calc15_Record* d, const
         if (failed && !increment) std::fprintf(f, "Fehler !\n");
         else if (increment) totals("D");
     }
+}
+
+void Area_Print_Fatigue_Block(const Area_Point& c, const Calc15_Record* d, const Design_Row* row) {
+    FILE* f = c.print;
+    if (!f || !row) return;
+    const double* v = row->result;
+    const int32_t s = row->status[1];
+    std::fprintf(f, "\n%s\n", c.newer ? "Tragf\x84higkeitsnachweis:" : "Gebrauchsf\x84higkeitsnachweis:");
+    if (c.newer)
+        std::fprintf(f, "%sMaterialsicherheitsbeiwerte:  %s\xCE\\c,fat\xCEr = %.2f,  %s\xCE\\s,fat\xCEr = %.2f\n", kIndent, kGamma,
+                     d->fatigue_gamma_c, kGamma, d->fatigue_gamma_s);
+    std::fprintf(f, "Eingangsbewehrung in cm\xCE/2\xCEr\xCE" "b/m:\n%sa\xCE\\s01o\xCEr = %.2f,  a\xCE\\s01u\xCEr = %.2f,  "
+                    "a\xCE\\s02o\xCEr = %.2f,  a\xCE\\s02u\xCEr = %.2f%s\n",
+                 kIndent, c.input[0], c.input[2], c.input[1], c.input[3], c.raised ? " (aus Kontrollbemessung !)" : "");
+    if ((s & 0x20A) == 0x20A)
+        std::fprintf(f, "%sQuerkraftbewehrung a\xCE\\sq0\xCEr = %.2f cm\xCE/2\xCEr/m\xCE/2\xCEr\n", kIndent, c.asq0);
+    if (s & ROW_VARIANT_1) {
+        std::fprintf(f, "Erm\x81" "dungsnachweis f\x81r die Bewehrung:\n");
+        std::fprintf(f, "%sMaterialgrenzwert: %s%s\xCE\\s,fat\xCEr = %.2lf MN/m\xCE/2\xCEr\n", kIndent, "\xA3", "\xCC",
+                     d->fatigue_gamma_s > 0.001 ? d->fatigue_range / d->fatigue_gamma_s : d->fatigue_range);
+        if (v[AR_INC] < ROW_NOT_DETERMINABLE) {
+            std::fprintf(f, "Fehler !\n");
+        } else {
+            std::fprintf(f, "%s\xCC\xCE\\1o\xCEr = %.2f,  \xCC\xCE\\1u\xCEr = %.2f,  \xCC\xCE\\2o\xCEr = %.2f,  \xCC\xCE\\2u\xCEr = %.2f MN/m\xCE/2\xCEr\n",
+                         kIndent, v[AR_REQ], v[AR_REQ + 2], v[AR_REQ + 1], v[AR_REQ + 3]);
+            std::fprintf(f, "Bewehrung in cm\xCE/2\xCEr\xCE" "b/m:\n%sa\xCE\\ss1o\xCEr = %.2f,  a\xCE\\ss1u\xCEr = %.2f,  "
+                            "a\xCE\\ss2o\xCEr = %.2f,  a\xCE\\ss2u\xCEr = %.2f",
+                         kIndent, v[AR_AS1O], v[AR_AS1U], v[AR_AS2O], v[AR_AS2U]);
+            if (v[AR_RHO] > c.maxRatio - 0.001) std::fprintf(f, ",  \xC6 = %.2lf%% > max \xC6", v[AR_RHO]);
+            std::fprintf(f, "\n");
+        }
+    }
+    if (s & ROW_VARIANT_2) {
+        const double factor = Fatigue_Concrete_Limit_Factor(c.fck);
+        std::fprintf(f, "Erm\x81" "dungsnachweis f\x81r Beton:\n");
+        std::fprintf(f, "%sMaterialgrenzwert: f\xCE\\cd,fat\xCEr = %.2lf MN/m\xCE/2\xCEr\n", kIndent, d->out.fatigue_fcd_fat);
+        const double u = v[17];
+        std::fprintf(f, "%s  U\xCE\\c\xCEr = %.2f %s %.2f%s\n", kIndent, u, u > factor ? ">" : "\xF3", factor,
+                     u > 1.001 ? " \xCE" "b!!\xCEr" : "");
+    }
+    std::fprintf(f, "\n");
 }

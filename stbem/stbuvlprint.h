@@ -18,3 +18,5 @@ void Area_Print_Service_Forces(const Area_Point& c, const Design_Row& row);
 // The block of a serviceability group after its input reinforcement (the last row of the group
 // gives the values).
 void Area_Print_Service_Block(const Area_Point& c, const Calc15_Record* d, const Design_Row* row);
+// The fatigue block of the point (the last row gives the values).
+void Area_Print_Fatigue_Block(const Area_Point& c, const Calc15_Record* d, const Design_Row* row);

@@ -113,6 +113,14 @@ int Service_Loads(Area_Point& c, Calc15_Record* d, const std::vector<int>& rows,
     return 0;
 }
 
+// The checks with the given reinforcement (run mode 4); the engine's messages kept in the state.
+int Run_Check(Calc15_Record* d) {
+    d->mode = 4;
+    Area_Design_State& s = Area_Design_Record();
+    s.messages.clear();
+    return CheckEntryGen15(d, &s.messages);
+}
+
 const char* Failure_Text(int kind) {
     switch (kind) {
     case 2: return " Abbruch: Fehler beim Rissnachweis !\n";
@@ -243,10 +251,7 @@ int Area_Service_Check(Area_Point& c) {
         }
         if (int a = Service_Loads(c, d, group, false)) return a;
         Check_Settings(c, d);
-        d->mode = 4;
-        Area_Design_State& s = Area_Design_Record();
-        s.messages.clear();
-        const int r = CheckEntryGen15(d, &s.messages);
+        const int r = Run_Check(d);
         if (r < 0) return r;
         const Calc15_Result_Part& out = d->out;
         const double* add = c.kind == 2 ? out.crackAdd : c.kind == 4 ? out.stressAdd : out.waterAdd;
@@ -332,7 +337,9 @@ int Area_Service_Check(Area_Point& c) {
                 row.status[1] |= mark;
                 groupStatus = 1;
             }
-            status = groupStatus ? 1 : (governing ? 0 : status);
+            // The last row handled gives the call's status: a failed row and every later row of
+            // its group 1, a row that governs nothing 0.
+            status = error ? 1 : governing ? groupStatus : 0;
             if (c.print) {
                 Area_Print_Row_Heading(c, row);
                 Area_Print_Service_Forces(c, row);
@@ -368,6 +375,9 @@ int Area_Fatigue_Check(Area_Point& c) {
     c.lambda = 1.0;
     if (int a = Service_Loads(c, d, taken, shearFatigue)) return a;
     d->fatigue = 1;
+    d->fatigue_kind = 0; // the variant flag is the engine's
+    d->fatigue_range_required = steel ? 1 : 0;
+    d->fatigue_option_a = concrete ? 1 : 0;
     d->fatigue_option = c.o[3];
     d->fatigue_shear = shearFatigue ? 1 : 0;
     d->fatigue_range_0 = d->fatigue_range_1 = c.newer ? Area_Rdp(c, 28) : c.r[26];
@@ -381,10 +391,7 @@ int Area_Fatigue_Check(Area_Point& c) {
     if (gc < kTiny) gc = m.gamma_c;
     if (gc < kTiny) gc = 1.0;
     d->fatigue_gamma_s = gs, d->fatigue_gamma_c = gc;
-    d->mode = 4;
-    Area_Design_State& s = Area_Design_Record();
-    s.messages.clear();
-    const int r = CheckEntryGen15(d, &s.messages);
+    const int r = Run_Check(d);
     if (r < 0) return r;
     const Calc15_Result_Part& out = d->out;
     int status = 0;
@@ -439,6 +446,6 @@ int Area_Fatigue_Check(Area_Point& c) {
             Area_Print_Service_Forces(c, row);
         }
     }
-    if (c.print) Print_Input(c);
+    if (c.print && !taken.empty()) Area_Print_Fatigue_Block(c, d, &c.rows->rows[taken.back()]);
     return status;
 }

@@ -509,3 +509,30 @@ TEST(AreaDesign, BendingBlockOfTheDetailPrint) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(AreaService, FatigueStressRangeOfTheBottomLayer) {
+    // Two rows of 20 and 40 kNm/m on 10 cm²/m: the range of the bottom layer lies between
+    // ΔM/(A_s d) and ΔM/(A_s 0.8 d); the top layers have none.
+    Area_Case c(33);
+    c.Idp(32, 1);
+    c.ints[1] = 1; // reinforcement fatigue
+    c.Rdp(28, 175);
+    c.run.point.reals[17] = 10; // a_s01u
+    c.Row({0, 0, 0, 20, 0, 0, 0, 0});
+    c.Row({0, 0, 0, 40, 0, 0, 0, 0});
+    c.Design();
+    const double lower = 20 / (10e-4 * 0.17) / 1000, upper = lower / 0.8;
+    for (int r = 0; r < 2; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(c.status[r][1] & 0x208, 0x208) << Area_Design_Record().messages;
+        EXPECT_FALSE(c.status[r][1] & ROW_FAILED) << Area_Design_Record().messages;
+        EXPECT_GT(c.results[r][AR_REQ + 2], lower);
+        EXPECT_LT(c.results[r][AR_REQ + 2], upper);
+        EXPECT_NEAR(c.results[r][AR_REQ], 0, 1e-6);
+        EXPECT_NEAR(c.results[r][AR_AS1U], 10, 0.002);
+    }
+}
+
+} // namespace
