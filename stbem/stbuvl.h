@@ -102,6 +102,7 @@ struct Area_Point {
     int analysis = 5;           // 5 plate, 6 wall, 7 shell
     double lambda = 1;
     bool raised = false;        // the control design raised the input reinforcement
+    bool steelCheck = false;    // crack check with the steel stress and limit diameters
     double input[4] = {};       // input of the check after the control design
     FILE* print = nullptr;      // the point's print stream, or none
 };

@@ -28,7 +28,8 @@ void Check_Settings(Area_Point& c, Calc15_Record* d) {
     d->crack = d->stress = d->water = d->fatigue = 0;
     if (c.kind == 2) {
         d->crack = 1;
-        d->crack_option = c.o[4];
+        d->crack_width_limit = c.o[0] ? 1 : 0; // the crack width itself is checked
+        d->crack_option = c.o[4];             // the engine's option: raise the reinforcement
         int restraint;
         if (c.newer) {
             const int p34 = Area_Idp(c, 34);
@@ -46,7 +47,10 @@ void Check_Settings(Area_Point& c, Calc15_Record* d) {
         } else {
             steelCheck = c.structure != 5 ? c.w[78] : 1;
         }
-        d->crack_criterion = steelCheck;
+        // The engine's crack criterion: the steel stress and limit diameter check (1, or the
+        // method the parameter names), else the direct calculation of the crack width (4).
+        c.steelCheck = steelCheck != 0;
+        d->crack_criterion = steelCheck > 0 ? steelCheck : 4;
         const double kzt = Area_Rdp(c, 51) < kTiny ? 1.0 : Area_Rdp(c, 51);
         d->crack_tensile_factor = kzt;
         d->crack_value_b = std::max(Area_Rdp(c, 85), kzt);
@@ -56,7 +60,9 @@ void Check_Settings(Area_Point& c, Calc15_Record* d) {
         d->crack_option_a = Area_Idp(c, 85);
         d->crack_option_b = Area_Idp(c, 35);
         d->crack_option_c = Area_Idp(c, 36);
-        for (int i = 0; i < 4; ++i) d->crack_values[i] = 0;
+        // Bar diameters of the input reinforcement (mm) per face: 1o, 2o, 1u, 2u.
+        static const int bar[4] = {32, 33, 34, 35};
+        for (int j = 0; j < 4; ++j) d->crack_values[kFaceOfLayer[j]] = Area_Rdp(c, bar[j]);
     } else if (c.kind == 4) {
         d->stress = 1;
         d->stress_option = c.o[3];
@@ -110,6 +116,14 @@ int Service_Loads(Area_Point& c, Calc15_Record* d, const std::vector<int>& rows,
             s.v[AS_NX] = s.v[AS_NY] = s.v[AS_NXY] = 0;
         }
     d->kind = c.analysis;
+    // The check reads its own list of load records.
+    Force_Set_List* list = c.kind == 2 ? &d->crack_sets : c.kind == 3 ? &d->fatigue_sets
+                         : c.kind == 4 ? &d->stress_sets : &d->water_sets;
+    Free_Force_Set_List(list);
+    if (Alloc_Calc15_Sources(&list->sources, std::max(1, d->sets.sourceCount)) > 0)
+        return Area_Abort(c, " Abbruch: Speicherfehler bei den Lasten !\n", AREA_MARK_MEMORY);
+    std::copy(d->sets.sources, d->sets.sources + d->sets.sourceCount, list->sources);
+    list->sourceCount = d->sets.sourceCount;
     return 0;
 }
 
@@ -267,17 +281,17 @@ int Area_Service_Check(Area_Point& c) {
             if (c.kind == 2) {
                 row.status[1] |= ROW_CRACK;
                 if (d->crack_min_reinf == 0 || d->crack_min_reinf == 1) row.status[1] |= ROW_VARIANT_1;
-                if (d->crack_criterion) row.status[1] |= ROW_VARIANT_2;
+                if (c.steelCheck) row.status[1] |= ROW_VARIANT_2;
                 mark = 0x1C000080;
                 if (error) {
                     for (int j = 0; j < 4; ++j) v[AR_REQ + j] = -1.0;
-                    if (c.newer && d->crack_criterion)
+                    if (c.newer && c.steelCheck)
                         for (int j = 0; j < 4; ++j) v[AR_COMP + j] = -1.0;
                 } else {
                     Row_Totals(c, row, add);
                     for (int j = 0; j < 4; ++j) v[AR_REQ + j] = out.crackRestraintMin[kFaceOfLayer[j]];
                     if (v[AR_RHO] > c.maxRatio - kTiny) error = true;
-                    else if (c.newer && d->crack_criterion) {
+                    else if (c.newer && c.steelCheck) {
                         static const int bar[4] = {32, 33, 34, 35};
                         for (int j = 0; j < 4; ++j)
                             v[AR_COMP + j] = out.crackSteelStress[kFaceOfLayer[j]] > kTiny

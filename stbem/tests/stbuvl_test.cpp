@@ -536,3 +536,33 @@ TEST(AreaService, FatigueStressRangeOfTheBottomLayer) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(AreaService, CrackCheckOfAPlateRunsWithItsWidths) {
+    // m 20 kNm/m with bars of 10 mm: 12 cm²/m keep the width (no increment), 1.5 cm²/m (σ_s
+    // far beyond f_yk at the crack) need more; the totals are the input plus the increment.
+    for (double given : {12.0, 1.5}) {
+        SCOPED_TRACE(given);
+        Area_Case c(32);
+        c.Idp(31, 1);
+        c.ints[0] = 1; // the crack width is checked
+        c.ints[3] = 1; // the forces of the rows (λ 1)
+        c.ints[4] = 1; // and the reinforcement raised until it holds
+        c.Rdp(31, 0.3);
+        c.Rdp(88, 0.3);
+        for (int n : {32, 33, 34, 35}) c.Rdp(n, 10); // bar diameters
+        c.run.point.reals[17] = float(given);        // a_s01u
+        c.Row({0, 0, 0, 20, 0, 0, 0, 0});
+        c.Design();
+        const double* v = c.results[0].data();
+        EXPECT_TRUE(c.status[0][1] & ROW_CRACK);
+        EXPECT_FALSE(c.status[0][1] & ROW_FAILED) << Area_Design_Record().messages;
+        EXPECT_NEAR(v[AR_BASE + 2], given, 1e-6);
+        if (given > 10) EXPECT_NEAR(v[AR_INC + 2], 0, 0.002);
+        else EXPECT_GT(v[AR_INC + 2], 0.5);
+        EXPECT_NEAR(v[AR_AS1U], v[AR_BASE + 2] + v[AR_INC + 2], 0.002);
+    }
+}
+
+} // namespace
