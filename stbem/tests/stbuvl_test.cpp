@@ -566,3 +566,34 @@ TEST(AreaService, CrackCheckOfAPlateRunsWithItsWidths) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(AreaService, WaterTightnessOfAPlate) {
+    // 10 cm²/m under 20 kNm/m: the compression zone of the cracked section by hand
+    // (linear-elastic, ξ = √(2 α ρ + (α ρ)²) − α ρ) is about 42 mm. Asked for 30 mm it stands
+    // with the input; asked for 50 mm the reinforcement grows until the zone reaches it.
+    for (double required : {30.0, 50.0}) {
+        SCOPED_TRACE(required);
+        Area_Case c(35);
+        c.Idp(84, 1);
+        c.Rdp(115, required);
+        c.run.point.reals[17] = 10;
+        c.Row({0, 0, 0, 20, 0, 0, 0, 0});
+        c.Design();
+        EXPECT_TRUE(c.status[0][1] & ROW_WATERTIGHT);
+        EXPECT_FALSE(c.status[0][1] & ROW_FAILED) << Area_Design_Record().messages;
+        const double x = c.results[0][AR_REQ];
+        const double alpha = 200000 / c.Materials().concretes[0].Ecm, rho = 10.0 / (100 * 17);
+        const double xi = std::sqrt(2 * alpha * rho + alpha * alpha * rho * rho) - alpha * rho;
+        if (required < 40) {
+            EXPECT_NEAR(x, xi * 170, 0.15 * xi * 170);
+            EXPECT_NEAR(c.results[0][AR_INC + 2], 0, 0.002);
+        } else {
+            EXPECT_GE(x, required - 0.01);
+            EXPECT_GT(c.results[0][AR_INC + 2], 1.0);
+        }
+    }
+}
+
+} // namespace
