@@ -290,9 +290,10 @@ int Area_Setup(Area_Point& c) {
     c.maxRatio = Area_Max_Ratio(c.r, c.w, c.newer);
     if (!c.newer && c.concreteClass == 0 && c.r[55] <= 0.1f) c.maxRatio = 5.0;
     // Geometry.
-    if (c.h < kTiny) return Area_Abort(c, " Abbruch: Querschnittsabmessungen \x81" "berpr\x81" "fen !\n", AREA_MARK_GENERAL);
+    // A value that is not a number counts as missing.
+    if (!(c.h >= kTiny)) return Area_Abort(c, " Abbruch: Querschnittsabmessungen \x81" "berpr\x81" "fen !\n", AREA_MARK_GENERAL);
     for (int i = 10; i <= 13; ++i)
-        if (c.r[i] < kTiny) return Area_Abort(c, " Abbruch: Achsabst\x84nde \x81" "berpr\x81" "fen !\n", AREA_MARK_GENERAL);
+        if (!(c.r[i] >= kTiny)) return Area_Abort(c, " Abbruch: Achsabst\x84nde \x81" "berpr\x81" "fen !\n", AREA_MARK_GENERAL);
     if (c.r[10] + c.r[12] > c.h - kTiny || c.r[11] + c.r[13] > c.h - kTiny)
         return Area_Abort(c, " Abbruch: Achsabst\x84nde in Bezug auf die Querschnittsabmessungen \x81" "berpr\x81" "fen !\n",
                           AREA_MARK_GENERAL);
@@ -666,6 +667,17 @@ int Design_Kind_1(Area_Point& c) {
         const int r = Area_Run_Engine(c, c.shearRun);
         if (r < 0 || r == AREA_MARK_GENERAL) return r;
         bool failed = false;
+        if (r == 1) {
+            // The section checks refused or broke off: nothing of the pass is determined.
+            for (int i : taken) {
+                Design_Row& row = c.rows->rows[i];
+                row.status[1] |= int32_t(ROW_BENDING) | ROW_MARK_BENDING | (c.shearRun ? int32_t(ROW_SHEAR) : 0);
+                for (int j = 0; j < 4; ++j) row.result[AR_AS1O + j] = row.result[AR_REQ + j] = -1.0;
+                row.result[AR_RHO] = -1.0;
+            }
+            status = 1;
+            continue;
+        }
         Area_Bending_Results(c, taken, &failed);
         if (c.shearRun) Area_Shear_Results(c, taken, failed);
         Area_Print_Bending(c, taken, pass);

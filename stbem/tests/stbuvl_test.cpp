@@ -213,6 +213,8 @@ TEST(AreaDesign, AbortsMarkTheRowsAndStillPostProcess) {
          " Abbruch: Achsabst\x84nde in Bezug auf die Querschnittsabmessungen \x81" "berpr\x81" "fen !\n"},
         {"axis distances 9.99 + 10", 0, {0, 0, 0, 20, 0, 0, 0, 0}, 9.99, 10, nullptr},
         {"axis distance 0", 0, {0, 0, 0, 20, 0, 0, 0, 0}, 0, 3, " Abbruch: Achsabst\x84nde \x81" "berpr\x81" "fen !\n"},
+        {"axis distance not a number", 0, {0, 0, 0, 20, 0, 0, 0, 0}, std::nan(""), 3,
+         " Abbruch: Achsabst\x84nde \x81" "berpr\x81" "fen !\n"},
         {"wall with a moment", 1, {100, 0, 0, 1, 0, 0, 0, 0}, 3, 3, " Abbruch: Lasteingabe \x81" "berpr\x81" "fen !\n"},
     };
     for (const Case& t : cases) {
@@ -594,6 +596,24 @@ TEST(AreaService, WaterTightnessOfAPlate) {
             EXPECT_GT(c.results[0][AR_INC + 2], 1.0);
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(AreaDesign, AConcreteWithoutStrengthIsNotDesigned) {
+    // The user-defined concrete with f_ck 0: the rows carry a failure and no reinforcement.
+    Area_Case c(31);
+    c.Idp(27, 34); // the user-defined class
+    c.Rdp(36, 0);
+    c.Row({0, 0, 0, 50, 0, 0, 0, 0});
+    c.Design();
+    EXPECT_TRUE(c.status[0][1] & ROW_FAILED) << std::hex << c.status[0][1] << " " << Area_Design_Record().messages;
+    // The section checks break off: the pass is not determined.
+    EXPECT_EQ(c.status[0][1] & ROW_MARK_BENDING, ROW_MARK_BENDING);
+    EXPECT_EQ(c.results[0][AR_AS1U], -1.0);
+    EXPECT_EQ(c.results[0][AR_RHO], -1.0);
 }
 
 } // namespace
