@@ -5,6 +5,8 @@
 #include "calc15ult.h"
 #include "matcat.h"
 #include "nadfile.h"
+#include "shear.h"
+#include "shearrec.h"
 #include "nadmode.h"
 #include "nadreg.h"
 #include "nchwdata.h"
@@ -458,7 +460,7 @@ int Area_Build_Loads(Area_Point& c, int pass, std::vector<int>* taken) {
             s.v[AS_NX] = s.v[AS_NY] = s.v[AS_NXY] = 0;
             s.v[AS_VX] = s.v[AS_VY] = 0;
         }
-        c.shearRun = false; // walls: the principal compressive stresses are not checked here
+        c.shearRun = false; // walls: the principal compressive stresses instead (Area_Wall_Stresses)
     } else {
         c.analysis = c.structure == 0 || noMembrane ? 5 : 7;
         c.shearRun = c.shear;
@@ -651,6 +653,40 @@ void Area_Shear_Results(Area_Point& c, const std::vector<int>& taken, bool bendi
     }
 }
 
+// Walls: the principal compressive stress of each row (the principal membrane force n_d the
+// section checks found, over the thickness) against the limit of the concrete, through the
+// shear module's principal compression check.
+void Area_Wall_Stresses(Area_Point& c, const std::vector<int>& taken, bool bendingFailed) {
+    Calc15_Record* d = &Area_Design_Record().section;
+    double factor = Area_Rdp(c, 57);
+    if (factor > 10 || factor < kTiny) factor = 1.0;
+    for (size_t t = 0; t < taken.size(); ++t) {
+        Design_Row& row = c.rows->rows[taken[t]];
+        row.status[1] |= ROW_SHEAR;
+        if (bendingFailed) continue;
+        double* v = row.result;
+        const double nd = d->sets.sources[t].v[AS_CONCRETE_1];
+        v[AR_VED] = v[AR_VRDCT] = v[AR_VRDMAX] = 0;
+        if (!(nd < 0)) continue; // no compression: nothing to check
+        ShearSectionRecord r;
+        Reset_Section_Record(&r);
+        r.kind = SHEAR_RECTANGLE;
+        r.h = c.h, r.bw = 100;
+        r.N_Ed = nd, r.M_Ed = 0, r.V_z = 0;
+        r.design = &d->materials;
+        r.k_pc = factor;
+        const int rc = Principal_Compression_Check(&r);
+        const double stress = std::fabs(r.dF_td), limit = r.V_Rdmax;
+        v[AR_VED] = stress;
+        v[AR_VRDCT] = limit > kTiny ? stress / limit : (stress > kTiny ? -1.0 : 0.0);
+        v[AR_VRDMAX] = limit;
+        if (rc != 0) {
+            row.status[1] |= ROW_MARK_SHEAR;
+            for (int j = 0; j < 4; ++j) v[AR_AS1O + j] = -1.0;
+        }
+    }
+}
+
 // ---- the entry ----
 
 namespace {
@@ -680,6 +716,7 @@ int Design_Kind_1(Area_Point& c) {
         }
         Area_Bending_Results(c, taken, &failed);
         if (c.shearRun) Area_Shear_Results(c, taken, failed);
+        else if (c.shear && c.structure == 1 && c.analysis == 6) Area_Wall_Stresses(c, taken, failed);
         Area_Print_Bending(c, taken, pass);
         status = failed ? 1 : status;
     }

@@ -617,3 +617,32 @@ TEST(AreaDesign, AConcreteWithoutStrengthIsNotDesigned) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(AreaDesign, PrincipalCompressiveStressOfAWall) {
+    // A wall 20 cm thick under n_xx = -3000 kN/m: |σ_2| = 3000 kN/m / 0.2 m = 15 MN/m² against
+    // f_cd = 17; under -4000 kN/m 20 MN/m² exceed it: the shear-limit mark and no totals.
+    for (double n : {-3000.0, -4000.0}) {
+        SCOPED_TRACE(n);
+        Area_Case c(31, 1);
+        c.ints[0] = 1;
+        c.Idp(30, 1);
+        c.Row({n, 0, 0, 0, 0, 0, 0, 0});
+        c.Design();
+        const double* v = c.results[0].data();
+        const double stress = -n / 0.2 / 1000, limit = 0.85 * 30 / 1.5;
+        EXPECT_TRUE(c.status[0][1] & ROW_SHEAR);
+        EXPECT_NEAR(v[AR_VED], stress, 1e-6);
+        EXPECT_NEAR(v[AR_VRDMAX], limit, 1e-6);
+        EXPECT_NEAR(v[AR_VRDCT], stress / limit, 1e-6);
+        if (stress < limit) {
+            EXPECT_FALSE(c.status[0][1] & ROW_FAILED);
+        } else {
+            EXPECT_EQ(c.status[0][1] & ROW_MARK_SHEAR, ROW_MARK_SHEAR);
+            EXPECT_EQ(v[AR_AS1O], -1.0);
+        }
+    }
+}
+
+} // namespace
