@@ -405,7 +405,7 @@ int Area_Build_Loads(Area_Point& c, int pass, std::vector<int>* taken) {
     int n = 0;
     for (int i = 0; i < c.rows->count; ++i) {
         Design_Row& row = c.rows->rows[i];
-        if (!Row_Applies_To_Kind(&row, c.kind)) continue;
+        if (!row.result || !Row_Applies_To_Kind(&row, c.kind)) continue;
         if (c.kind == 1 && c.newer && Area_Row_Situation(row) != pass) continue;
         if (c.kind == 1 && (row.status[1] & ROW_BENDING)) continue;
         double f[8];

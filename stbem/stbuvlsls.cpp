@@ -162,7 +162,7 @@ int Control_Design(Area_Point& c) {
         std::vector<int> taken;
         for (int i = 0; i < c.rows->count; ++i) {
             const Design_Row& row = c.rows->rows[i];
-            if (Row_Applies_To_Kind(&row, c.kind) && !(row.status[1] & Done_Flag(c.kind))) taken.push_back(i);
+            if (row.result && Row_Applies_To_Kind(&row, c.kind) && !(row.status[1] & Done_Flag(c.kind))) taken.push_back(i);
         }
         if (!taken.empty()) {
             const int kind = c.kind;
@@ -251,13 +251,13 @@ int Area_Service_Check(Area_Point& c) {
         int first = -1;
         for (int i = 0; i < c.rows->count && first < 0; ++i) {
             const Design_Row& row = c.rows->rows[i];
-            if (!used[size_t(i)] && row.group && Row_Applies_To_Kind(&row, c.kind) && !(row.status[1] & done)) first = i;
+            if (!used[size_t(i)] && row.group && row.result && Row_Applies_To_Kind(&row, c.kind) && !(row.status[1] & done)) first = i;
         }
         if (first < 0) break;
         std::vector<int> group;
         for (int i = first; i < c.rows->count; ++i) {
             const Design_Row& row = c.rows->rows[i];
-            if (!used[size_t(i)] && row.group == c.rows->rows[first].group && Row_Applies_To_Kind(&row, c.kind) &&
+            if (!used[size_t(i)] && row.group == c.rows->rows[first].group && row.result && Row_Applies_To_Kind(&row, c.kind) &&
                 !(row.status[1] & done)) {
                 group.push_back(i);
                 used[size_t(i)] = true;
@@ -372,7 +372,7 @@ int Area_Fatigue_Check(Area_Point& c) {
     std::vector<int> taken;
     for (int i = 0; i < c.rows->count; ++i) {
         const Design_Row& row = c.rows->rows[i];
-        if (Row_Applies_To_Kind(&row, 3) && !(row.status[1] & ROW_FATIGUE)) taken.push_back(i);
+        if (row.result && Row_Applies_To_Kind(&row, 3) && !(row.status[1] & ROW_FATIGUE)) taken.push_back(i);
     }
     if (taken.size() < 2) {
         for (int i : taken) c.rows->rows[i].status[1] |= ROW_FATIGUE;

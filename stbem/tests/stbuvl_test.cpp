@@ -646,3 +646,27 @@ TEST(AreaDesign, PrincipalCompressiveStressOfAWall) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(AreaDesign, RowsWithoutAResultVectorAreLeftOut) {
+    for (int kind_id : {31, 32, 33, 34}) {
+        SCOPED_TRACE(kind_id);
+        Area_Case c(kind_id);
+        for (int n : {31, 32, 33}) c.Idp(n, 1);
+        c.Row({0, 0, 0, 20, 0, 0, 0, 0}, 1);
+        c.Row({0, 0, 0, 30, 0, 0, 0, 0}, 1);
+        c.Row({0, 0, 0, 40, 0, 0, 0, 0}, 1);
+        for (size_t i = 0; i < c.rows.size(); ++i) {
+            c.rows[i].status = c.status[i].data();
+            c.rows[i].result = i == 1 ? nullptr : c.results[i].data();
+            c.rows[i].forces = c.forces[i].data();
+        }
+        Design_Row_List list{int(c.rows.size()), c.rows.data()};
+        DesignAreaPoint(&c.data, 1, &list);
+        EXPECT_EQ(c.status[1][1], 0);
+        EXPECT_NE(c.status[0][1], 0);
+    }
+}
+
+} // namespace
