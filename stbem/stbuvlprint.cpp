@@ -167,6 +167,25 @@ void Shear_Block(FILE* f, const Area_Point& c, const Design_Row& row) {
     }
 }
 
+// The principal compressive stresses of a wall.
+void Wall_Block(FILE* f, const Area_Point& c, const Design_Row& row) {
+    const double* v = row.result;
+    std::fprintf(f, "\nHauptdruckspannungsnachweis:\n");
+    std::fprintf(f, "%sNachweis der Hauptdruckspannungen%s:  ", kIndent, c.structure == 1 ? "" : " (Scheibe)");
+    if (v[AR_VED] > 0.001) {
+        const double u = v[AR_VRDCT];
+        std::fprintf(f, "|\xCC\xCE/I\xCEr\xCE\\2\xCEr| = %.2f MN/m\xCE/2\xCEr %s %.2f MN/m\xCE/2\xCEr", v[AR_VED],
+                     v[AR_VED] > v[AR_VRDMAX] ? ">" : "\xF3", v[AR_VRDMAX]);
+        std::fprintf(f, " = %s\xCE\\1\xCEr%sf\xCE\\cd\xCEr", "\xC1", "\xFA");
+        std::fprintf(f, "  %s  U\xCE\\%s2I\xCEr = %.2f %s 1.0", kArrow, "\xCC", u, u > 1.0 ? ">" : "\xF3");
+        if ((row.status[1] & ROW_MARK_SHEAR) == ROW_MARK_SHEAR)
+            std::fprintf(f, "\n%s %s  Grenzspannungen \x81" "berschritten !", kIndent, kArrow);
+        std::fprintf(f, "\n");
+    } else {
+        std::fprintf(f, "  nicht erforderlich !\n");
+    }
+}
+
 } // namespace
 
 void Area_Print_Row_Heading(const Area_Point& c, const Design_Row& row) {
@@ -226,6 +245,7 @@ void Area_Print_Bending(const Area_Point& c, const std::vector<int>& taken, int 
                 std::fprintf(f, "%sBewehrungsgrad:  %s\xCE\\s\xCEr = %.2f%%\n", kIndent, c.newer ? "\xCB" : "\xC6", v[AR_RHO]);
         }
         if (c.shearRun) Shear_Block(f, c, row);
+        else if (c.shear && c.structure == 1 && c.analysis == 6) Wall_Block(f, c, row);
     }
 }
 

@@ -636,6 +636,23 @@ TEST(AreaDesign, PrincipalCompressiveStressOfAWall) {
         EXPECT_NEAR(v[AR_VED], stress, 1e-6);
         EXPECT_NEAR(v[AR_VRDMAX], limit, 1e-6);
         EXPECT_NEAR(v[AR_VRDCT], stress / limit, 1e-6);
+        // The block of the detail print.
+        Area_Point p = Area_Point_Record();
+        Design_Row_List list{int(c.rows.size()), c.rows.data()};
+        p.rows = &list;
+        FILE* f = std::tmpfile();
+        ASSERT_TRUE(f);
+        p.print = f;
+        Area_Print_Bending(p, {0}, 0);
+        std::rewind(f);
+        std::string text;
+        for (int ch; (ch = std::fgetc(f)) != EOF;) text += char(ch);
+        std::fclose(f);
+        char line[200];
+        std::snprintf(line, sizeof line, "|\xCC\xCE/I\xCEr\xCE\\2\xCEr| = %.2f MN/m\xCE/2\xCEr %s %.2f MN/m\xCE/2\xCEr", stress,
+                      stress < limit ? "\xF3" : ">", limit);
+        EXPECT_NE(text.find(line), std::string::npos) << text;
+        EXPECT_EQ(text.find("Grenzspannungen \x81" "berschritten !") != std::string::npos, stress > limit) << text;
         if (stress < limit) {
             EXPECT_FALSE(c.status[0][1] & ROW_FAILED);
         } else {
