@@ -136,7 +136,7 @@ void Cases_Block(FILE* f, const Area_Point& c, const Calc15_Record* d, int recor
     }
 }
 
-void Shear_Block(FILE* f, const Area_Point& c, const Design_Row& row) {
+void Shear_Block(FILE* f, const Area_Point& c, const Design_Row& row, const Force_Set_Result* cases, int half) {
     const double* v = row.result;
     std::fprintf(f, "\n%s\n", c.bond ? "Schub- und Verbundbemessung:" : "Schubbemessung:");
     if (row.status[1] & ROW_FAILED && !(row.status[1] & ROW_SHEAR_TWO_WAY) && v[AR_ASQ] <= ROW_NOT_DETERMINABLE &&
@@ -155,11 +155,47 @@ void Shear_Block(FILE* f, const Area_Point& c, const Design_Row& row) {
     std::fprintf(f, "%sHauptschnittgr\x94\xE1" "en:  %c\xCE\\1%s\xCEr = %.2f kN/m,  %s\xCE\\%c%s\xCEr  = %.2f\xF8\n", kIndent,
                  c.newer ? 'v' : 'q', c.newer ? "Ed" : "", std::sqrt(vx * vx + vy * vy), "\xBA", c.newer ? 'v' : 'q',
                  c.newer ? "Ed" : "", v[AR_SHEAR_ANGLE]);
-    if (v[AR_ASQ] > ROW_NOT_DETERMINABLE) {
-        std::fprintf(f, "%sQuerkraftbemessung%s:  v\xCE\\Ed\xCEr = %.2f kN/m,  v\xCE\\Rdct\xCEr = %.2f kN/m", kIndent,
-                     c.twoDirection ? " (2 Richtungen)" : "", v[AR_VED], v[AR_VRDCT]);
-        std::fprintf(f, "\n%s                     v\xCE\\Rdmax\xCEr = %.2f kN/m,  AB = %d,  a\xCE\\sq\xCEr = %.2f cm\xCE/2\xCEr/m\xCE/2\xCEr\n",
-                     kIndent, v[AR_VRDMAX], int(v[AR_AB]), v[AR_ASQ]);
+    const Force_Set_Result* r = cases;
+    auto one_direction = [&](const Force_Set_Result* k, double ved, double vrdct, double vrdmax, int ab, double asq,
+                             const char* asqName) {
+        if (k && (k->i1[0] & 0x1000)) {
+            std::fprintf(f, "v\xCE\\Ed\xCEr = %.2f kN/m,  maximale Tragf\x84higkeit \x81" "berschritten (v\xCE\\Rdmax\xCEr = %.2f kN/m) !\n",
+                         ved, vrdmax);
+            return;
+        }
+        if (!(ved > 0 || asq > 0)) {
+            std::fprintf(f, "???\n");
+            return;
+        }
+        std::fprintf(f, "v\xCE\\Ed\xCEr = %.2f kN/m,  v\xCE\\Rdct\xCEr = %.2f kN/m", ved, vrdct);
+        if (k && (k->i1[0] & 0x18000000)) std::fprintf(f, " (%s\xCE\\l\xCEr = %.2lf%s)", "\xCB", k->d1[16] * 10, kMille);
+        else if (c.unreinforced) std::fprintf(f, ", unbewehrt (Querschn.reduz.)");
+        std::fprintf(f, ",  z = %.1lf cm,", k ? k->d1[33] : 0.0);
+        std::fprintf(f, "  %s = %.1f\xF8,", "\xD1", k ? k->d1[28] : 0.0);
+        std::fprintf(f, "\n%s                     v\xCE\\Rdmax\xCEr = %.2f kN/m,  AB = %d,", kIndent, vrdmax, ab);
+        std::fprintf(f, "  %s = %.2f cm\xCE/2\xCEr/m\xCE/2\xCEr", asqName, asq);
+        if (k && (k->i1[0] & 0x8000)) std::fprintf(f, ", Querschnitt \x81" "berzogen");
+        else if (k && (k->i1[0] & 0x4000)) std::fprintf(f, ", Mindestbewehrung");
+        std::fprintf(f, "\n");
+    };
+    if (v[AR_ASQ] > ROW_NOT_DETERMINABLE || (r && (r->i1[0] & 0x1000))) {
+        if (c.twoDirection && r) {
+            std::fprintf(f, "%sQuerkraftbemessung f\x81r Bewehrungsrichtung ...\n", kIndent);
+            const Force_Set_Result* r2 = r + half;
+            std::fprintf(f, "%s1:  ", kIndent);
+            one_direction(r, std::fabs(r->d2[0]), r->d1[19], r->d1[26], r->i2[1], v[AR_ASQ1], "a\xCE\\sq1\xCEr");
+            std::fprintf(f, "%s2:  ", kIndent);
+            one_direction(r2, std::fabs(r2->d2[0]), r2->d1[19], r2->d1[26], r2->i2[1], v[AR_ASQ2], "a\xCE\\sq2\xCEr");
+            if (v[AR_ASQ] > ROW_NOT_DETERMINABLE)
+                std::fprintf(f, "%s %s  a\xCE\\sq\xCEr = a\xCE\\sq1\xCEr+a\xCE\\sq2\xCEr = %.2f cm\xCE/2\xCEr/m\xCE/2\xCEr,  "
+                                "\xBA\xCE\\q\xCEr = %.2f\xF8,  v\xCE\\Rdct\xCEr = %.2f kN/m,  v\xCE\\Rdmax\xCEr = %.2f kN/m\n",
+                             kIndent, kArrow, v[AR_ASQ], v[AR_SHEAR_ANGLE], v[AR_VRDCT], v[AR_VRDMAX]);
+            else
+                std::fprintf(f, "%s %s  a\xCE\\sq\xCEr nicht ermittelbar !\n", kIndent, kArrow);
+        } else {
+            std::fprintf(f, "%sQuerkraftbemessung:  ", kIndent);
+            one_direction(r, v[AR_VED], v[AR_VRDCT], v[AR_VRDMAX], int(v[AR_AB]), v[AR_ASQ], "a\xCE\\sq\xCEr");
+        }
         if (c.asq0 > 0.01)
             std::fprintf(f, "%seinschl. Grundbewehrung:  a\xCE\\sq\xCEr = %.2f cm\xCE/2\xCEr/m\n", kIndent, v[AR_ASQ]);
     } else {
@@ -244,7 +280,7 @@ void Area_Print_Bending(const Area_Point& c, const std::vector<int>& taken, int 
             if (v[AR_RHO] > ROW_NOT_DETERMINABLE)
                 std::fprintf(f, "%sBewehrungsgrad:  %s\xCE\\s\xCEr = %.2f%%\n", kIndent, c.newer ? "\xCB" : "\xC6", v[AR_RHO]);
         }
-        if (c.shearRun) Shear_Block(f, c, row);
+        if (c.shearRun) Shear_Block(f, c, row, d->results + t * size_t(n), n / 2);
         else if (c.shear && c.structure == 1 && c.analysis == 6) Wall_Block(f, c, row);
     }
 }

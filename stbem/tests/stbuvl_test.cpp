@@ -168,6 +168,24 @@ TEST(AreaDesign, ShearWithoutReinforcementByHandEn1992) {
     EXPECT_NEAR(v[AR_VED], 60, 0.01 * 60);
     EXPECT_NEAR(v[AR_ASQ], 0, 1e-9); // v_Ed below v_Rdct: no shear reinforcement
     EXPECT_FALSE(c.status[0][1] & ROW_FAILED);
+    // The shear block of the detail print.
+    Area_Point p = Area_Point_Record();
+    Design_Row_List list{int(c.rows.size()), c.rows.data()};
+    p.rows = &list;
+    FILE* f = std::tmpfile();
+    ASSERT_TRUE(f);
+    p.print = f;
+    Area_Print_Bending(p, {0}, 0);
+    std::rewind(f);
+    std::string text;
+    for (int ch; (ch = std::fgetc(f)) != EOF;) text += char(ch);
+    std::fclose(f);
+    char line[200];
+    std::snprintf(line, sizeof line, "   Querkraftbemessung:  v\xCE\\Ed\xCEr = %.2f kN/m,  v\xCE\\Rdct\xCEr = %.2f kN/m", v[AR_VED],
+                  v[AR_VRDCT]);
+    EXPECT_NE(text.find("\nSchubbemessung:\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(line), std::string::npos) << text;
+    EXPECT_NE(text.find("a\xCE\\sq\xCEr = 0.00 cm\xCE/2\xCEr/m\xCE/2\xCEr"), std::string::npos) << text;
 }
 
 TEST(AreaDesign, PartialFactorsOfThePasses) {
