@@ -338,6 +338,18 @@ void Area_Print_Service_Block(const Area_Point& c, const Calc15_Record* d, const
         if (failed && !increment) std::fprintf(f, "Fehler !\n");
         else if (increment) totals("r");
     } else if (c.kind == 4) {
+        // Steel stresses under the input reinforcement (faces: direction-1 bottom, top,
+        // direction-2 bottom, top) and the concrete stresses of the two directions.
+        const Calc15_Result_Part& o = d->out;
+        auto steel = [&](int face) {
+            const double a = o.stressSteelMaxGiven[face], b = o.stressSteelMinGiven[face];
+            return (std::fabs(a) >= std::fabs(b) ? a : b) * 0.001;
+        };
+        std::fprintf(f, "Maximale Stahlzugspannungen, minimale Betondruckspannungen in MN/m\xCE/2\xCEr:\n");
+        std::fprintf(f, "%saus Eingangsbew.:    \xCC\xCE\\s01o\xCEr = %.2f,  \xCC\xCE\\s01u\xCEr = %.2f,  \xCC\xCE\\c01\xCEr = %.2f,\n",
+                     kIndent, steel(1), steel(0), o.stressConcreteGiven[0] * 0.001);
+        std::fprintf(f, "%s                     \xCC\xCE\\s02o\xCEr = %.2f,  \xCC\xCE\\s02u\xCEr = %.2f,  \xCC\xCE\\c02\xCEr = %.2f,\n",
+                     kIndent, steel(3), steel(2), o.stressConcreteGiven[1] * 0.001);
         if (failed && !increment) std::fprintf(f, "Fehler !\n");
         else if (increment) totals("");
     } else {

@@ -440,6 +440,20 @@ TEST(AreaService, SteelStressOfAPlateUnderItsInputReinforcement) {
     EXPECT_LT(c.results[0][AR_REQ + 2], upper);
     EXPECT_NEAR(c.results[0][AR_AS1U], 10, 0.002);
     EXPECT_NEAR(c.results[0][AR_INC + 2], 0, 0.002);
+    // The block of the detail print: the steel stress under the input reinforcement.
+    Area_Point p = Area_Point_Record();
+    FILE* f = std::tmpfile();
+    ASSERT_TRUE(f);
+    p.print = f;
+    Area_Print_Service_Block(p, &Area_Design_Record().section, &c.rows[0]);
+    std::rewind(f);
+    std::string text;
+    for (int ch; (ch = std::fgetc(f)) != EOF;) text += char(ch);
+    std::fclose(f);
+    char line[120];
+    std::snprintf(line, sizeof line, "\xCC\xCE\\s01u\xCEr = %.2f,", c.results[0][AR_REQ + 2]);
+    EXPECT_NE(text.find("   aus Eingangsbew.:    "), std::string::npos) << text;
+    EXPECT_NE(text.find(line), std::string::npos) << text;
 }
 
 } // namespace
