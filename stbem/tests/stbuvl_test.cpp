@@ -108,6 +108,23 @@ struct Area_Case {
         return DesignAreaPoint(&data, 1, &list);
     }
     const Material_Set& Materials() const { return Area_Design_Record().section.materials; }
+    // The detail print of the last design call's rows (bending and shear blocks, or with a
+    // service row its group block), as text.
+    std::string Printed(const Design_Row* serviceRow = nullptr) {
+        Area_Point p = Area_Point_Record();
+        Design_Row_List list{int(rows.size()), rows.data()};
+        p.rows = &list;
+        FILE* f = std::tmpfile();
+        if (!f) return "";
+        p.print = f;
+        if (serviceRow) Area_Print_Service_Block(p, &Area_Design_Record().section, serviceRow);
+        else Area_Print_Bending(p, {0}, 0);
+        std::rewind(f);
+        std::string text;
+        for (int ch; (ch = std::fgetc(f)) != EOF;) text += char(ch);
+        std::fclose(f);
+        return text;
+    }
 };
 
 // Bending of a rectangular block b x d (m) for M (kNm): the parabola-rectangle law at
@@ -169,17 +186,7 @@ TEST(AreaDesign, ShearWithoutReinforcementByHandEn1992) {
     EXPECT_NEAR(v[AR_ASQ], 0, 1e-9); // v_Ed below v_Rdct: no shear reinforcement
     EXPECT_FALSE(c.status[0][1] & ROW_FAILED);
     // The shear block of the detail print.
-    Area_Point p = Area_Point_Record();
-    Design_Row_List list{int(c.rows.size()), c.rows.data()};
-    p.rows = &list;
-    FILE* f = std::tmpfile();
-    ASSERT_TRUE(f);
-    p.print = f;
-    Area_Print_Bending(p, {0}, 0);
-    std::rewind(f);
-    std::string text;
-    for (int ch; (ch = std::fgetc(f)) != EOF;) text += char(ch);
-    std::fclose(f);
+    const std::string text = c.Printed();
     char line[200];
     std::snprintf(line, sizeof line, "   Querkraftbemessung:  v\xCE\\Ed\xCEr = %.2f kN/m,  v\xCE\\Rdct\xCEr = %.2f kN/m", v[AR_VED],
                   v[AR_VRDCT]);
@@ -441,15 +448,7 @@ TEST(AreaService, SteelStressOfAPlateUnderItsInputReinforcement) {
     EXPECT_NEAR(c.results[0][AR_AS1U], 10, 0.002);
     EXPECT_NEAR(c.results[0][AR_INC + 2], 0, 0.002);
     // The block of the detail print: the steel stress under the input reinforcement.
-    Area_Point p = Area_Point_Record();
-    FILE* f = std::tmpfile();
-    ASSERT_TRUE(f);
-    p.print = f;
-    Area_Print_Service_Block(p, &Area_Design_Record().section, &c.rows[0]);
-    std::rewind(f);
-    std::string text;
-    for (int ch; (ch = std::fgetc(f)) != EOF;) text += char(ch);
-    std::fclose(f);
+    const std::string text = c.Printed(&c.rows[0]);
     char line[120];
     std::snprintf(line, sizeof line, "\xCC\xCE\\s01u\xCEr = %.2f,", c.results[0][AR_REQ + 2]);
     EXPECT_NE(text.find("   aus Eingangsbew.:    "), std::string::npos) << text;
@@ -512,17 +511,7 @@ TEST(AreaDesign, BendingBlockOfTheDetailPrint) {
     Area_Case c(31);
     c.Row({0, 0, 0, 50, 0, 0, 0, 0});
     ASSERT_EQ(c.Design() & 0xFFFF, 0);
-    Area_Point p = Area_Point_Record();
-    Design_Row_List list{int(c.rows.size()), c.rows.data()}; // the design's own list was its call's
-    p.rows = &list;
-    FILE* f = std::tmpfile();
-    ASSERT_TRUE(f);
-    p.print = f;
-    Area_Print_Bending(p, {0}, 0);
-    std::rewind(f);
-    std::string text;
-    for (int ch; (ch = std::fgetc(f)) != EOF;) text += char(ch);
-    std::fclose(f);
+    const std::string text = c.Printed();
     const double as = c.results[0][AR_REQ + 2];
     char summary[300];
     std::snprintf(summary, sizeof summary,
@@ -669,17 +658,7 @@ TEST(AreaDesign, PrincipalCompressiveStressOfAWall) {
         EXPECT_NEAR(v[AR_VRDMAX], limit, 1e-6);
         EXPECT_NEAR(v[AR_VRDCT], stress / limit, 1e-6);
         // The block of the detail print.
-        Area_Point p = Area_Point_Record();
-        Design_Row_List list{int(c.rows.size()), c.rows.data()};
-        p.rows = &list;
-        FILE* f = std::tmpfile();
-        ASSERT_TRUE(f);
-        p.print = f;
-        Area_Print_Bending(p, {0}, 0);
-        std::rewind(f);
-        std::string text;
-        for (int ch; (ch = std::fgetc(f)) != EOF;) text += char(ch);
-        std::fclose(f);
+        const std::string text = c.Printed();
         char line[200];
         std::snprintf(line, sizeof line, "|\xCC\xCE/I\xCEr\xCE\\2\xCEr| = %.2f MN/m\xCE/2\xCEr %s %.2f MN/m\xCE/2\xCEr", stress,
                       stress < limit ? "\xF3" : ">", limit);
