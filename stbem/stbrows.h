@@ -56,6 +56,9 @@ struct Design_Row {
     double* forces;
     double* result;
     void* group;         // rows of one collective group share it
+    int32_t max_flag;    // max/min flag of an extremisation row (positive: the maximum side)
+    int32_t situation;   // option word of the row's collective: 0x100000 accidental,
+                         // 0x200000 earthquake, neither persistent and transient
 };
 
 struct Design_Row_List {

@@ -18,7 +18,7 @@ TEST(DesignRows, DoneBitsByBaseKind) {
     };
     for (const Case& c : cases) {
         int32_t status[2] = {1, 0x100};
-        Design_Row row{-1, 1, status, nullptr, nullptr, nullptr};
+        Design_Row row{-1, 1, status, nullptr, nullptr, nullptr, 0, 0};
         Mark_Row_Done(&row, c.base, c.shear, c.compression);
         EXPECT_EQ(status[1], 0x100 | c.bits) << c.base << " " << c.shear << " " << c.compression;
     }
@@ -38,7 +38,7 @@ TEST(DesignRows, RowsThatTakePartByKindAndStructure) {
                 if ((structure == 3 || structure == 4 || structure == 6) && r >= 12 && r <= 19)
                     want = true;
                 int32_t status[2] = {1, 0};
-                Design_Row row{r, 1, status, nullptr, nullptr, nullptr};
+                Design_Row row{r, 1, status, nullptr, nullptr, nullptr, 0, 0};
                 EXPECT_EQ(Row_Takes_Part(&row, base, structure), want ? 1 : 0)
                     << base << " " << structure << " " << r;
                 status[0] = 0;
@@ -58,10 +58,10 @@ TEST(DesignRows, FailedDesignMarksTheRowsThatTakePart) {
                           {7, 0},          {0, 0}};
     for (const Case& c : cases) {
         int32_t s[4][2] = {{1, 0x1}, {1, 0}, {0, 0}, {1, 0x4}};
-        Design_Row rows[4] = {{-1, 1, s[0], nullptr, nullptr, nullptr},
-                              {3, 2, s[1], nullptr, nullptr, nullptr},   // kind 3 never takes part
-                              {6, 3, s[2], nullptr, nullptr, nullptr},   // inactive
-                              {14, 4, s[3], nullptr, nullptr, nullptr}}; // only with structure 3
+        Design_Row rows[4] = {{-1, 1, s[0], nullptr, nullptr, nullptr, 0, 0},
+                              {3, 2, s[1], nullptr, nullptr, nullptr, 0, 0},   // kind 3 never takes part
+                              {6, 3, s[2], nullptr, nullptr, nullptr, 0, 0},   // inactive
+                              {14, 4, s[3], nullptr, nullptr, nullptr, 0, 0}}; // only with structure 3
         Design_Row_List list{4, rows};
         EXPECT_EQ(Mark_Rows_Failed(c.reason, &list, 4, 3), c.reason);
         EXPECT_EQ(s[0][1], 0x1 | c.mark) << c.reason;

@@ -1,0 +1,769 @@
+// Reinforced-concrete design of the area design points.
+#include "stbuvl.h"
+
+#include "calc15entry.h"
+#include "calc15ult.h"
+#include "matcat.h"
+#include "nadfile.h"
+#include "shear.h"
+#include "shearrec.h"
+#include "nadmode.h"
+#include "nadreg.h"
+#include "nchwdata.h"
+#include "nwprint.h"
+#include "nwstate.h"
+#include "stbcode.h"
+#include "stbmat.h"
+#include "stbuvlprint.h"
+#include "stbuvlsls.h"
+#include "vemowin/ui.h"
+#include "vemonwfc.h"
+#include "vemoextr.h"
+#include "workfile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr double kTiny = 0.001;
+constexpr double kForceZero = 0.002;
+constexpr double kToRad = 0.017453292519943295;
+
+void Release_Section_Arrays(Calc15_Record* d) {
+    Free_Force_Set_List(&d->sets);
+    Free_Force_Set_List(&d->crack_sets);
+    Free_Force_Set_List(&d->fatigue_sets);
+    Free_Force_Set_List(&d->stress_sets);
+    Free_Force_Set_List(&d->water_sets);
+    Free_Force_Set_List(&d->fire_sets);
+    Free_Calc15_Results(&d->results);
+}
+
+} // namespace
+
+Area_Design_State& Area_Design_Record(void) {
+    static Area_Design_State state;
+    return state;
+}
+
+int& Design_Options_Warning_Shown(void) {
+    static int shown = 0;
+    return shown;
+}
+
+void Reset_Area_Design_Run(void) {
+    Area_Design_State& s = Area_Design_Record();
+    Release_Section_Arrays(&s.section);
+    if (s.materialsBuilt) Free_Material_Record(&s.section.materials);
+    s.section = Calc15_Record{};
+    s.materialsBuilt = s.annexRead = s.annexDropped = s.annexWarningWritten = 0;
+    s.layerNaming = 0;
+    s.layoutVersion = 1;
+    s.messages.clear();
+    Design_Options_Warning_Shown() = 0;
+}
+
+Area_Kind Decode_Area_Kind(int kind_id) {
+    Area_Kind k{};
+    int code = kind_id, a = 0, b = 0, c = 0, d = 0;
+    Unpack_Design_Codes(&code, &a, &b, &c, &d);
+    if (code == 0) return k;
+    const int tens = kind_id / 10;
+    if (kind_id >= 1 && kind_id <= 9) k.family = AREA_DIN1045, k.layout = 0, k.code = 0;
+    else if (tens == 3 || kind_id == 71 || kind_id == 72) k.family = AREA_DIN1045_1, k.layout = 1, k.code = 1;
+    else if (tens == 6) k.family = AREA_DINFB102, k.layout = 2, k.code = 4;
+    else if (tens == 4 || kind_id == 81 || kind_id == 82) k.family = AREA_EN1992_1, k.layout = 4, k.code = 1;
+    else if (tens == 9) k.family = AREA_EN1992_2, k.layout = 21, k.code = 4;
+    else return k;
+    k.valid = 1;
+    k.kind = code;
+    if (code == 11) k.kind = 1, k.fire = 1;
+    if (code == 17) k.kind = 7;
+    return k;
+}
+
+const char* Area_Code_Name(int family) {
+    switch (family) {
+    case AREA_DINFB102: return "DIN-Fb 102";
+    case AREA_EN1992_1: return "EN 1992-1-1";
+    case AREA_EN1992_2: return "EN 1992-2";
+    case AREA_DIN1045: return "DIN 1045";
+    default: return "DIN 1045-1";
+    }
+}
+
+int Mark_Rows_Error(int mark, Design_Row_List* rows, int kind) {
+    int32_t word = 0;
+    switch (mark) {
+    case AREA_MARK_GENERAL: word = 0x18000081; break;
+    case AREA_MARK_STRESS: word = 0x1E0000A0; break;
+    case AREA_MARK_CRACK: word = 0x1C000084; break;
+    case AREA_MARK_FATIGUE: word = 0x1A000088; break;
+    case AREA_MARK_MEMORY: word = 0x10000081; break;
+    case AREA_MARK_WATERTIGHT: word = 0x19400080; break;
+    default: return mark;
+    }
+    if (!rows) return mark;
+    for (int i = 0; i < rows->count; ++i)
+        if (Row_Applies_To_Kind(&rows->rows[i], kind)) rows->rows[i].status[1] |= word;
+    return mark;
+}
+
+double Skew_Combine(int mode, double a, double b, double phi1, double phi2, double psi) {
+    const double s1 = std::sin((phi2 - psi) * kToRad), s2 = std::sin((psi - phi1) * kToRad);
+    if (std::fabs(s1) < 1e-8) return b;
+    if (std::fabs(s2) < 1e-8) return a;
+    const double s = std::fabs(std::sin((phi2 - phi1) * kToRad));
+    const double A = a * s / std::fabs(s1), B = b * s / std::fabs(s2);
+    return mode == 0 ? (A + B) * 0.5 : std::min(A, B);
+}
+
+// ---- one call ----
+
+Area_Point& Area_Point_Record(void) {
+    static Area_Point p;
+    return p;
+}
+
+int Area_Idp(const Area_Point& c, int n) { return Decode_Option_Value(c.w, c.k.layout, n); }
+double Area_Rdp(const Area_Point& c, int n) { return Decode_Option_Real(c.r, c.k.layout, n); }
+
+int Area_Abort(Area_Point& c, const char* text, int mark) {
+    Area_Design_State& s = Area_Design_Record();
+    if (s.abortStream) *s.abortStream += text;
+    Mark_Rows_Error(mark, c.rows, c.kind);
+    return mark;
+}
+
+double Area_Row_Force(const Design_Row& row, int i) { return row.forces ? row.forces[i] : 0.0; }
+
+int Area_Row_Situation(const Design_Row& row) {
+    if (row.situation & 0x100000) return 1;
+    if (row.situation & 0x200000) return 2;
+    return 0;
+}
+
+namespace {
+
+// The options of the bending design of the newer codes: each outside its range set to 0; the
+// message once per run, naming the verification's own code.
+void Check_Options(Area_Point& c) {
+    static const int top[7] = {1, 1, 2, 1, 2, 2, 2};
+    int bad = 0;
+    if (c.kind == 1) {
+        for (int i = 0; i < 7; ++i)
+            if (c.o[i] < 0 || c.o[i] > top[i]) c.o[i] = 0, ++bad;
+    } else {
+        for (int i = 5; i < 7; ++i)
+            if (c.o[i] > 2) c.o[i] = 0, ++bad;
+    }
+    if (bad && !Design_Options_Warning_Shown()) {
+        Design_Options_Warning_Shown() = 1;
+        PrintMessage("Nachweis Biegebemessung %s\nBitte \x81" "berpr\x81" "fen Sie die 'optionalen Einstellungen'!",
+                     Area_Code_Name(c.k.family)); // überprüfen
+    }
+}
+
+int Nad_Mode_Option(const Area_Point& c) {
+    if (c.kind == 1) return c.structure == 0 ? c.o[5] : c.structure == 2 ? c.o[6] : c.o[4];
+    if (c.kind == 2) return c.o[5];
+    if (c.kind == 3) return c.structure == 5 ? c.o[4] : c.o[5];
+    return -1;
+}
+
+// The component's national-annex snapshot, read once per run for EN 1992. A missing snapshot
+// drops the annex for the run; that is written into the error protocol once.
+void Read_Annex_Snapshot(Area_Design_State& s) {
+    if (s.annexRead) return;
+    s.annexRead = 1;
+    FILE* f = std::fopen(Work_Path("_EC2.NAD"), "r");
+    if (!f) {
+        s.annexDropped = 1;
+        if (!s.annexWarningWritten) {
+            s.annexWarningWritten = 1;
+            Write_Verification_Error(0, 1,
+                                     "Bemessung: Datei _EC2.NAD des nationalen Anhangs nicht vorhanden - "
+                                     "die Teilsicherheitsbeiwerte der Nachweisdefinitionen werden verwendet");
+        }
+        return;
+    }
+    auto set = std::make_unique<NadSetRecord>();
+    Init_NAD_Set_Parts(set.get());
+    const int ok = Read_NAD_File(f, set.get());
+    std::fclose(f);
+    if (ok) Copy_NAD_EC2(Get_NAD_EC2(), &set->ec2);
+}
+
+void Annex_Factors(Area_Point& c, Area_Design_State& s) {
+    if (c.k.family != AREA_EN1992_1 && c.k.family != AREA_EN1992_2) return;
+    Read_Annex_Snapshot(s);
+    if (s.annexDropped) return;
+    const NadEc2Params* a = Get_NAD_EC2();
+    if (!a) return;
+    double* f = c.data ? c.data->reals : nullptr;
+    if (f && c.data->real_count >= 10) {
+        const bool bridge = c.k.family == AREA_EN1992_2;
+        const double* gc = bridge ? a->gamma_c_bridge : a->gamma_c;
+        const double* gs = bridge ? a->gamma_s_bridge : a->gamma_s;
+        // The annex holds persistent, fatigue, earthquake, accidental; the record persistent,
+        // accidental, fatigue, earthquake.
+        const int from[4] = {0, 3, 1, 2};
+        for (int p = 0; p < 4; ++p) f[2 + 2 * p] = gc[from[p]], f[3 + 2 * p] = gs[from[p]];
+    }
+    Copy_NAD_EC2(s.section.materials.annex, a);
+}
+
+} // namespace
+
+double Area_Concrete_Strength(const Area_Point& c, int index) {
+    if (index >= 30) return Area_Rdp(c, 36);
+    if (index < 5) return 12.0;
+    return Get_Concrete_Strength(1, index);
+}
+
+int Area_Setup(Area_Point& c) {
+    Area_Design_State& s = Area_Design_Record();
+    Calc15_Record* d = &s.section;
+    // Engine settings of every call.
+    Tension_Eccentricity_Limit() = 0.2;
+    s.layoutVersion = 1;
+    // Classes.
+    if (c.newer) {
+        c.concreteClass = Get_Unified_Concrete_Class(Area_Idp(c, 27), c.k.code, &c.lightweight);
+        if (c.concreteClass >= 30) c.lightweight = Area_Rdp(c, 27) < 2200;
+        c.steelClass = Get_Unified_Steel_Grade(Area_Idp(c, 28), c.k.code);
+    } else {
+        c.concreteClass = c.w[13], c.lightweight = 0;
+        c.steelClass = c.w[14];
+    }
+    // National-annex mode word.
+    if (c.k.family == AREA_DINFB102) {
+        Set_NAD_Mode(0);
+    } else if (c.newer) {
+        int v = Nad_Mode_Option(c);
+        if (v < 0) v = 0;
+        else v = v == 0 ? 1 : v == 2 ? 0 : v;
+        Set_NAD_Mode(v);
+    }
+    // Materials: built on the first call, reset on the later ones.
+    if (!s.materialsBuilt) {
+        Release_Section_Arrays(d);
+        *d = Calc15_Record{};
+        Init_Calc15_Record_2(d);
+        Clear_Material_Set(&d->materials);
+        if (Reset_Section_Materials(&d->materials, 1, 2))
+            return Area_Abort(c, " Abbruch: Materialdaten - Speicherfehler\n", AREA_MARK_MEMORY);
+        s.materialsBuilt = 1;
+    } else {
+        Release_Section_Arrays(d);
+        Init_Calc15_Record(d);
+        Init_Section_Record(&d->materials);
+    }
+    d->sets = Force_Set_List{};
+    d->results = nullptr;
+    Material_Set& m = d->materials;
+    m.newerCode = c.newer ? 1 : 0;
+    m.bridgeCode = c.k.family == AREA_DINFB102 || c.k.family == AREA_EN1992_2;
+    m.en1992_1_1 = c.k.family == AREA_EN1992_1;
+    m.en1992_2 = c.k.family == AREA_EN1992_2;
+    NAD_EC2_Defaults(c.k.layout == 4 || c.k.layout == 21 ? c.k.layout : 1, m.annex);
+    Annex_Factors(c, s);
+    // Concrete and steel records.
+    Concrete_Material& k = m.concretes[0];
+    k.classIndex = c.concreteClass;
+    k.lightweight = c.lightweight;
+    k.density = c.lightweight ? Area_Rdp(c, 27) : 2200;
+    k.alphaInput = c.k.family == AREA_EN1992_1 || c.k.family == AREA_EN1992_2 ? 0.0 : Area_Rdp(c, 37);
+    m.steels[0].classIndex = m.steels[1].classIndex = c.steelClass;
+    // Section.
+    c.h = c.r[0];
+    d->h = c.h;
+    d->b = 100;
+    d->area = c.h * 0.01;
+    d->d_top = c.r[10], d->d_top_2 = c.r[11], d->d_bottom = c.r[12], d->d_bottom_2 = c.r[13];
+    d->angle_1 = c.structure == 5 ? 0.0 : c.r[1];
+    d->angle_between = c.structure == 5 ? 90.0 : c.r[2];
+    d->transformation = std::fabs(d->angle_between - 90.0) < 1e-6 ? 1 : 0;
+    s.layerNaming = c.structure == 5 ? 3 : c.w[39];
+    c.ratioBase = 0.01 * c.h;
+    c.maxRatio = Area_Max_Ratio(c.r, c.w, c.newer);
+    if (!c.newer && c.concreteClass == 0 && c.r[55] <= 0.1f) c.maxRatio = 5.0;
+    // Geometry.
+    // A value that is not a number counts as missing.
+    if (!(c.h >= kTiny)) return Area_Abort(c, " Abbruch: Querschnittsabmessungen \x81" "berpr\x81" "fen !\n", AREA_MARK_GENERAL);
+    for (int i = 10; i <= 13; ++i)
+        if (!(c.r[i] >= kTiny)) return Area_Abort(c, " Abbruch: Achsabst\x84nde \x81" "berpr\x81" "fen !\n", AREA_MARK_GENERAL);
+    if (c.r[10] + c.r[12] > c.h - kTiny || c.r[11] + c.r[13] > c.h - kTiny)
+        return Area_Abort(c, " Abbruch: Achsabst\x84nde in Bezug auf die Querschnittsabmessungen \x81" "berpr\x81" "fen !\n",
+                          AREA_MARK_GENERAL);
+    // Reinforcement rule.
+    c.unreinforced = c.newer && Area_Idp(c, 38) < 0;
+    if (c.newer) {
+        const int p38 = Area_Idp(c, 38);
+        c.minReinf = c.kind == 1 && c.o[1] && p38 > 0 ? p38 : 0.0;
+        int rule = 0;
+        if (c.structure == 0) rule = 1;
+        else if (c.structure == 1) rule = 3;
+        else rule = p38 == 2 ? 1 : p38 == 3 ? 3 : 0;
+        d->min_reinf_rule = rule;
+    } else {
+        c.minReinf = c.kind == 1 && c.w[37] == 2 ? 0.8 : 0.0;
+        d->old_min_switch = c.minReinf > 0 ? 1 : 0;
+    }
+    d->design_mode = c.w[10] == 1 ? 3 : 1;
+    // Input reinforcement of the point: 1o, 2o, 1u, 2u and a_sq0.
+    c.a0[0] = c.r[15], c.a0[1] = c.r[16], c.a0[2] = c.r[17], c.a0[3] = c.r[18];
+    c.asq0 = c.r[87];
+    if (c.kind >= 2 && c.kind <= 5) {
+        double st[14] = {};
+        Get_Point_State(c.point, st, 14);
+        for (int i = 0; i < 4; ++i) c.a0[i] = std::max(c.a0[i], st[4 + i]);
+        c.asq0 = std::max(c.asq0, st[9]);
+    }
+    if (c.unreinforced) {
+        if (c.k.fire)
+            return Area_Abort(c, " Abbruch: unbewehrter Querschnitt kann nicht brandbemessen werden !\n", AREA_MARK_GENERAL);
+        for (double a : c.a0)
+            if (a > kTiny) return Area_Abort(c, " Abbruch: unbewehrter Querschnitt mit Bewehrung ?\n", AREA_MARK_GENERAL);
+        d->design_mode = 4;
+        c.minReinf = 0;
+        c.twoDirection = false;
+    }
+    d->min_reinf = c.minReinf;
+    d->max_reinf = c.maxRatio;
+    d->max_in_percent = 1;
+    d->input_top_1 = c.a0[0], d->input_top_2 = c.a0[1], d->input_bottom_1 = c.a0[2], d->input_bottom_2 = c.a0[3];
+    d->stirrup_area = c.asq0;
+    c.baseRatio = (c.a0[0] + c.a0[1] + c.a0[2] + c.a0[3]) / c.ratioBase * 0.01;
+    for (int i = 0; i < c.rows->count; ++i) {
+        Design_Row& row = c.rows->rows[i];
+        if (!row.result || !Row_Applies_To_Kind(&row, c.kind)) continue;
+        for (int j = 0; j < 4; ++j) row.result[AR_AS1O + j] = row.result[AR_BASE + j] = c.a0[j];
+        row.result[AR_RHO] = c.baseRatio;
+    }
+    return 0;
+}
+
+// Materials and factors of a pass: the situation's factors of the record, reduced for high
+// strengths (and the plain-concrete factor of an unreinforced section of the non-EN codes).
+int Area_Pass_Materials(Area_Point& c, int pass) {
+    Calc15_Record* d = &Area_Design_Record().section;
+    Material_Set& m = d->materials;
+    c.fck = Area_Concrete_Strength(c, c.concreteClass);
+    const bool en = c.k.family == AREA_EN1992_1 || c.k.family == AREA_EN1992_2;
+    // The factors of the pass; the section checks reduce gamma_c for high strengths themselves
+    // (situation 2: the given factors kept) and, for an unreinforced section of the non-EN codes,
+    // take the plain-concrete factor of the pass's situation.
+    double gc = 1.0, gs = 1.0;
+    int situation = 2;
+    if (!c.newer) {
+        gc = gs = 1.0;
+    } else if (c.kind == 1) {
+        const double* f = c.data && c.data->real_count >= 10 ? c.data->reals : nullptr;
+        const int at = pass == 0 ? 2 : pass == 1 ? 4 : 8;
+        gc = f ? f[at] : 1.5, gs = f ? f[at + 1] : 1.15;
+        if (c.unreinforced && !en) situation = pass;
+    } else if (en && m.annex) {
+        gc = m.annex->gamma_c_sls, gs = m.annex->gamma_s_sls;
+    }
+    m.gamma_c = gc, m.gamma_s = gs;
+    m.situationKind = situation;
+    Concrete_Material& k = m.concretes[0];
+    if (c.concreteClass >= 30) {
+        const double v[7] = {Area_Rdp(c, 36), Area_Rdp(c, 36) * Area_Rdp(c, 37), Area_Rdp(c, 38), Area_Rdp(c, 39),
+                             Area_Rdp(c, 40), Area_Rdp(c, 56), Area_Rdp(c, 116)};
+        Set_Free_Material_Values(&m, 0, 0, v);
+    }
+    if (c.steelClass > 12) {
+        const double v[7] = {Area_Rdp(c, 41), Area_Rdp(c, 42), Area_Rdp(c, 43), Area_Rdp(c, 43), Area_Rdp(c, 44),
+                             Area_Rdp(c, 44), 0};
+        Set_Free_Material_Values(&m, 1, 0, v);
+        Set_Free_Material_Values(&m, 1, 1, v);
+    }
+    (void)k;
+    if (Setup_Material_Set(&m, 0))
+        return Area_Abort(c, " Abbruch: Fehler bei den Materialdaten !\n", AREA_MARK_GENERAL);
+    d->xd_limit = en ? c.r[95] : Get_Compression_Zone_Limit(&m, 0.0);
+    return 0;
+}
+
+// ---- load records ----
+
+int Area_Build_Loads(Area_Point& c, int pass, std::vector<int>* taken) {
+    Calc15_Record* d = &Area_Design_Record().section;
+    taken->clear();
+    const double lambda = c.kind == 2 && c.newer && c.o[3] == 0 ? 0.0 : 1.0;
+    c.lambda = lambda;
+    Free_Calc15_Sources(&d->sets.sources);
+    d->sets.sourceCount = 0;
+    if (Alloc_Calc15_Sources(&d->sets.sources, std::max(1, c.rows->count)) > 0)
+        return Area_Abort(c, " Abbruch: Speicherfehler bei den Lasten !\n", AREA_MARK_MEMORY);
+    bool noBending = true, noMembrane = true;
+    int n = 0;
+    for (int i = 0; i < c.rows->count; ++i) {
+        Design_Row& row = c.rows->rows[i];
+        if (!row.result || !Row_Applies_To_Kind(&row, c.kind)) continue;
+        if (c.kind == 1 && c.newer && Area_Row_Situation(row) != pass) continue;
+        if (c.kind == 1 && (row.status[1] & ROW_BENDING)) continue;
+        double f[8];
+        for (int j = 0; j < 8; ++j) {
+            f[j] = Area_Row_Force(row, j) * (j < 6 ? lambda : 1.0);
+            if (std::fabs(f[j]) < kForceZero) f[j] = 0;
+        }
+        const bool allZero = std::all_of(f, f + 8, [](double x) { return x == 0; });
+        if (c.kind == 1 && allZero) {
+            row.status[1] |= c.shear ? (ROW_BENDING | ROW_SHEAR) : ROW_BENDING;
+            continue;
+        }
+        if (c.kind == 4 && std::all_of(f, f + 6, [](double x) { return x == 0; })) {
+            row.status[1] |= ROW_STRESS;
+            continue;
+        }
+        if (c.shear && c.structure != 1) {
+            if (f[6] == 0) f[6] = kForceZero;
+            if (f[7] == 0) f[7] = kForceZero;
+        }
+        Area_Force_Set& s = d->sets.sources[n++];
+        s = Area_Force_Set{};
+        s.v[AS_FACTOR] = c.factor0;
+        s.v[AS_NX] = f[0], s.v[AS_NY] = f[1], s.v[AS_NXY] = f[2];
+        s.v[AS_MX] = f[3], s.v[AS_MY] = f[4], s.v[AS_MXY] = f[5];
+        s.v[AS_VALUE] = c.factor1;
+        s.v[AS_VX] = f[6], s.v[AS_VY] = f[7];
+        if (f[3] != 0 || f[4] != 0 || f[5] != 0 || (c.kind == 1 && (f[6] != 0 || f[7] != 0))) noBending = false;
+        if (f[0] != 0 || f[1] != 0 || f[2] != 0) noMembrane = false;
+        taken->push_back(i);
+    }
+    if (c.structure == 2) noBending = false;
+    d->sets.sourceCount = n;
+    // Which forces the structure kind carries.
+    const auto bendingIn = [&](const Area_Force_Set& s) {
+        return s.v[AS_MX] != 0 || s.v[AS_MY] != 0 || s.v[AS_MXY] != 0 ||
+               (c.kind == 1 && c.structure == 1 && (s.v[AS_VX] != 0 || s.v[AS_VY] != 0));
+    };
+    for (int i = 0; i < n; ++i) {
+        const Area_Force_Set& s = d->sets.sources[i];
+        if (c.structure == 1 && !noBending && bendingIn(s))
+            return Area_Abort(c, " Abbruch: Lasteingabe \x81" "berpr\x81" "fen !\n", AREA_MARK_GENERAL);
+        if (c.structure == 0 && (s.v[AS_NX] != 0 || s.v[AS_NY] != 0 || s.v[AS_NXY] != 0))
+            return Area_Abort(c, " Abbruch: Lasteingabe \x81" "berpr\x81" "fen !\n", AREA_MARK_GENERAL);
+    }
+    // Analysis type.
+    if (c.structure == 1 || (c.structure == 5 && noBending)) {
+        c.analysis = 6;
+        for (int i = 0; i < n; ++i) {
+            Area_Force_Set& s = d->sets.sources[i];
+            s.v[AS_MX] = s.v[AS_NX], s.v[AS_MY] = s.v[AS_NY], s.v[AS_MXY] = s.v[AS_NXY];
+            s.v[AS_NX] = s.v[AS_NY] = s.v[AS_NXY] = 0;
+            s.v[AS_VX] = s.v[AS_VY] = 0;
+        }
+        c.shearRun = false; // walls: the principal compressive stresses instead (Area_Wall_Stresses)
+    } else {
+        c.analysis = c.structure == 0 || noMembrane ? 5 : 7;
+        c.shearRun = c.shear;
+    }
+    d->kind = c.analysis;
+    return 0;
+}
+
+int Area_Run_Engine(Area_Point& c, bool withShear) {
+    Area_Design_State& s = Area_Design_Record();
+    Calc15_Record* d = &s.section;
+    d->mode = c.unreinforced ? 1 : 0;
+    d->shear = withShear ? 1 : 0;
+    s.messages.clear();
+    const int r = CheckEntryGen15(d, &s.messages);
+    if (r < 0) return r;
+    if (!d->results) return Area_Abort(c, " Abbruch: Speicherfehler bei den Ergebnisdaten !\n", AREA_MARK_GENERAL);
+    return r;
+}
+
+// ---- bending (and the shear that follows it) ----
+
+namespace {
+
+int Cases_Per_Record(int analysis) { return analysis == 5 ? 4 : analysis == 6 ? 2 : 8; }
+
+// Face of the engine (direction-1 bottom, top, direction-2 bottom, top) of a row layer (1o,
+// 2o, 1u, 2u).
+constexpr int kFaceOfLayer[4] = {1, 3, 0, 2};
+
+bool Case_Failed(const Force_Set_Result& r) { return (r.i1[0] & 0xA48) != 0; }
+
+void Shear_Settings(Area_Point& c) {
+    Calc15_Record* d = &Area_Design_Record().section;
+    c.shear = c.kind == 1 && c.o[0] && Area_Idp(c, 30);
+    c.twoDirection = false;
+    c.bond = false;
+    if (!c.shear) return;
+    d->shear_angle = 90;
+    if (c.structure == 1) {
+        d->stirrup_steel = c.steelClass;
+        return;
+    }
+    if (c.newer) {
+        d->stirrup_steel = Get_Unified_Steel_Grade(Area_Idp(c, 29), c.k.code);
+        d->shear_min_option = Area_Idp(c, 40) < 1 && c.o[1] ? 1 : 0;
+        c.bond = Area_Idp(c, 44) != 0;
+        c.twoDirection = c.o[3] == 0 && c.structure != 5 && !c.unreinforced;
+        d->shear_angle = c.structure == 5 ? 45.0 : (Area_Rdp(c, 57) > kTiny ? Area_Rdp(c, 57) : 90.0);
+    } else {
+        d->stirrup_steel = c.w[15];
+        const int m = c.w[18];
+        d->shear_min_option = m == 0 ? 1 : m == 1 ? 0 : m;
+        c.bond = c.w[21] != 0;
+    }
+    d->shear_option = c.twoDirection ? 1 : 0;
+}
+
+} // namespace
+
+void Area_Bending_Results(Area_Point& c, const std::vector<int>& taken, bool* anyFailed) {
+    Calc15_Record* d = &Area_Design_Record().section;
+    const int n = Cases_Per_Record(c.analysis), half = n / 2;
+    const Calc15_Statics& st = Calc15_Statics_Record();
+    const double f = c.kind == 1 && Area_Rdp(c, 54) > kTiny && (!c.newer || c.o[1]) ? Area_Rdp(c, 54) : 0.0;
+    for (size_t t = 0; t < taken.size(); ++t) {
+        Design_Row& row = c.rows->rows[taken[t]];
+        row.status[1] |= ROW_BENDING;
+        const Force_Set_Result* res = d->results + t * size_t(n);
+        // Envelope per direction (faces: direction-1 bottom, top, direction-2 bottom, top).
+        double face[4] = {0, 0, 0, 0}, comp[4] = {0, 0, 0, 0};
+        bool compression = false, failed = false;
+        for (int k = 0; k < n; ++k) {
+            const Force_Set_Result& r = res[k];
+            const int dir = k < half ? 0 : 1;
+            const double bottom = std::max(r.d1[R15_LAYER_1], 0.0), top = std::max(r.d1[R15_LAYER_2], 0.0);
+            if (Case_Failed(r)) failed = true;
+            face[2 * dir] = std::max(face[2 * dir], bottom);
+            face[2 * dir + 1] = std::max(face[2 * dir + 1], top);
+            if (bottom > kTiny && top > kTiny && d->design_mode != 3 && r.d1[R15_EDGE_MIN] < -kTiny &&
+                !(r.i1[0] & 0x240006)) {
+                const bool firstHalf = (k % half) < half / 2 || half == 1;
+                if (firstHalf) comp[2 * dir + 1] = std::max(comp[2 * dir + 1], top);
+                else comp[2 * dir] = std::max(comp[2 * dir], bottom);
+                compression = true;
+            }
+        }
+        // Minimum reinforcement of the newer codes: a face value short of its minimum is raised
+        // unless the other direction's same face carries more.
+        if (c.newer && c.minReinf > kTiny && c.analysis != 6) {
+            for (int fc = 0; fc < 4; ++fc) {
+                const double minimum = st.minFace[fc];
+                const int other = fc < 2 ? fc + 2 : fc - 2;
+                if (face[fc] > kTiny && face[fc] < minimum && (f < kTiny || face[fc] > face[other] - kTiny))
+                    face[fc] = minimum;
+            }
+        }
+        if (compression) row.status[1] |= ROW_COMPRESSION;
+        // Transverse reinforcement.
+        if (f > kTiny) {
+            for (int b = 0; b < 2; ++b) { // bottom faces 0/2, top faces 1/3
+                double& a1 = face[b], & a2 = face[b + 2];
+                if (a1 >= f * a2) a2 = std::max(a2, f * a1);
+                else a1 = f * a2;
+            }
+        }
+        double* v = row.result;
+        double sum = 0;
+        for (int j = 0; j < 4; ++j) {
+            const double req = face[kFaceOfLayer[j]];
+            v[AR_REQ + j] = req;
+            v[AR_COMP + j] = comp[kFaceOfLayer[j]];
+            const double inc = std::max(req - c.a0[j], 0.0);
+            v[AR_INC + j] = inc;
+            v[AR_AS1O + j] = v[AR_BASE + j] + inc;
+            sum += v[AR_AS1O + j];
+        }
+        v[AR_RHO] = sum / c.ratioBase * 0.01;
+        if (v[AR_RHO] > c.maxRatio - kTiny) {
+            row.status[1] |= ROW_MARK_MAX_RATIO;
+        } else if (failed) {
+            int32_t mark = 0;
+            for (int k = 0; k < n; ++k) {
+                const int32_t fl = res[k].i1[0];
+                if (!(fl & 0xA48)) continue;
+                if (fl & 0x800) mark |= ROW_MARK_BENDING;
+                mark |= (fl & 0x8) ? ROW_MARK_MAX_RATIO : ROW_MARK_BENDING;
+            }
+            row.status[1] |= mark;
+        }
+        if ((row.status[1] & ROW_FAILED) && anyFailed) *anyFailed = true;
+    }
+}
+
+void Area_Shear_Results(Area_Point& c, const std::vector<int>& taken, bool bendingFailed) {
+    Calc15_Record* d = &Area_Design_Record().section;
+    const int n = Cases_Per_Record(c.analysis), half = n / 2;
+    const int32_t done = ROW_SHEAR | (c.twoDirection && c.newer ? ROW_SHEAR_TWO_WAY : 0) | (c.bond ? ROW_BOND : 0);
+    for (size_t t = 0; t < taken.size(); ++t) {
+        Design_Row& row = c.rows->rows[taken[t]];
+        row.status[1] |= done;
+        if (bendingFailed) continue;
+        const Force_Set_Result* res = d->results + t * size_t(n);
+        double* v = row.result;
+        const Area_Force_Set& src = d->sets.sources[t];
+        bool limit = false;
+        for (int k = 0; k < n; ++k)
+            if (res[k].i1[0] & 0x1000) limit = true;
+        {
+            auto one = [&](const Force_Set_Result& r, double* asq, double* ved, double* vrdct, double* vrdmax,
+                           double* ab, double* strut) {
+                *asq = (r.i1[0] & 0x1000) ? -1.0 : r.d1[22];
+                *ved = std::fabs(r.d2[0]);
+                *vrdct = r.d1[19];
+                *vrdmax = r.d1[26];
+                *ab = r.i2[1];
+                *strut = r.d1[28];
+            };
+            double a1, e1, ct1, mx1, ab1, st1;
+            one(res[0], &a1, &e1, &ct1, &mx1, &ab1, &st1);
+            v[AR_SHEAR_ANGLE] = src.v[AS_V_ANGLE];
+            if (c.twoDirection) {
+                double a2, e2, ct2, mx2, ab2, st2;
+                one(res[half], &a2, &e2, &ct2, &mx2, &ab2, &st2);
+                const double phi1 = d->angle_1, phi2 = d->angle_1 + d->angle_between, psi = src.v[AS_V_ANGLE];
+                double ved = Skew_Combine(0, e1, e2, phi1, phi2, psi);
+                const double vr = std::sqrt(src.v[AS_VX] * src.v[AS_VX] + src.v[AS_VY] * src.v[AS_VY]);
+                if (std::fabs(ved - vr) > kForceZero && !(res[half].i1[0] & 0x1000)) ved = vr;
+                v[AR_VED] = ved;
+                v[AR_VRDCT] = Skew_Combine(-1, ct1, ct2, phi1, phi2, psi);
+                v[AR_VRDMAX] = Skew_Combine(-1, mx1, mx2, phi1, phi2, psi);
+                v[AR_AB] = ab1 < 0 || ab2 < 0 ? -1.0 : std::max(ab1, ab2);
+                v[AR_STRUT] = st1 < -0.1 || st2 < -0.1 ? -1.0 : std::min(st1, st2);
+                v[AR_ASQ1] = a1, v[AR_ASQ2] = a2;
+                v[AR_ASQ] = a1 > ROW_NOT_DETERMINABLE && a2 > ROW_NOT_DETERMINABLE ? a1 + a2 : -1.0;
+            } else {
+                v[AR_ASQ] = a1, v[AR_VED] = e1, v[AR_VRDCT] = ct1, v[AR_VRDMAX] = mx1;
+                v[AR_AB] = ab1, v[AR_STRUT] = st1;
+            }
+            // Minimum shear reinforcement: the input a_sq0.
+            v[AR_ASQ0] = c.asq0;
+            if (v[AR_ASQ] > ROW_NOT_DETERMINABLE) {
+                if (v[AR_ASQ] < c.asq0) v[AR_ASQ] = c.asq0, v[AR_ASQ_INC] = 0;
+                else v[AR_ASQ_INC] = v[AR_ASQ] - c.asq0;
+            } else {
+                v[AR_ASQ_INC] = -1.0;
+            }
+        }
+        if (limit) row.status[1] |= ROW_MARK_SHEAR;
+    }
+}
+
+// Walls: the principal compressive stress of each row (the principal membrane force n_d the
+// section checks found, over the thickness) against the limit of the concrete, through the
+// shear module's principal compression check.
+void Area_Wall_Stresses(Area_Point& c, const std::vector<int>& taken, bool bendingFailed) {
+    Calc15_Record* d = &Area_Design_Record().section;
+    double factor = Area_Rdp(c, 57);
+    if (factor > 10 || factor < kTiny) factor = 1.0;
+    for (size_t t = 0; t < taken.size(); ++t) {
+        Design_Row& row = c.rows->rows[taken[t]];
+        row.status[1] |= ROW_SHEAR;
+        if (bendingFailed) continue;
+        double* v = row.result;
+        const double nd = d->sets.sources[t].v[AS_CONCRETE_1];
+        v[AR_VED] = v[AR_VRDCT] = v[AR_VRDMAX] = 0;
+        if (!(nd < 0)) continue; // no compression: nothing to check
+        ShearSectionRecord r;
+        Reset_Section_Record(&r);
+        r.kind = SHEAR_RECTANGLE;
+        r.h = c.h, r.bw = 100;
+        r.N_Ed = nd, r.M_Ed = 0, r.V_z = 0;
+        r.design = &d->materials;
+        r.k_pc = factor;
+        const int rc = Principal_Compression_Check(&r);
+        const double stress = std::fabs(r.dF_td), limit = r.V_Rdmax;
+        v[AR_VED] = stress;
+        v[AR_VRDCT] = limit > kTiny ? stress / limit : (stress > kTiny ? -1.0 : 0.0);
+        v[AR_VRDMAX] = limit;
+        if (rc != 0) {
+            row.status[1] |= ROW_MARK_SHEAR;
+            for (int j = 0; j < 4; ++j) v[AR_AS1O + j] = -1.0;
+        }
+    }
+}
+
+// ---- the entry ----
+
+namespace {
+
+int Design_Kind_1(Area_Point& c) {
+    Shear_Settings(c);
+    std::vector<int> taken;
+    int status = 0;
+    const int passes = c.newer ? 3 : 1;
+    for (int pass = 0; pass < passes; ++pass) {
+        if (int a = Area_Build_Loads(c, pass, &taken)) return a;
+        if (taken.empty()) continue;
+        if (int a = Area_Pass_Materials(c, pass)) return a;
+        const int r = Area_Run_Engine(c, c.shearRun);
+        if (r < 0 || r == AREA_MARK_GENERAL) return r;
+        bool failed = false;
+        if (r == 1) {
+            // The section checks refused or broke off: nothing of the pass is determined.
+            for (int i : taken) {
+                Design_Row& row = c.rows->rows[i];
+                row.status[1] |= int32_t(ROW_BENDING) | ROW_MARK_BENDING | (c.shearRun ? int32_t(ROW_SHEAR) : 0);
+                for (int j = 0; j < 4; ++j) row.result[AR_AS1O + j] = row.result[AR_REQ + j] = -1.0;
+                row.result[AR_RHO] = -1.0;
+            }
+            status = 1;
+            continue;
+        }
+        Area_Bending_Results(c, taken, &failed);
+        if (c.shearRun) Area_Shear_Results(c, taken, failed);
+        else if (c.shear && c.structure == 1 && c.analysis == 6) Area_Wall_Stresses(c, taken, failed);
+        Area_Print_Bending(c, taken, pass);
+        status = failed ? 1 : status;
+    }
+    return status;
+}
+
+int Design_Body(Area_Point& c) {
+    if (!c.k.valid) return 0;
+    if (c.kind >= 7) return 0;
+    c.factor0 = 1.0, c.factor1 = 1.0;
+    if (!c.newer && c.data && c.data->real_count >= 2) {
+        c.factor0 = c.data->reals[0];
+        c.factor1 = c.data->reals[1] < kTiny ? 1.75 : c.data->reals[1];
+    }
+    int32_t* w = nullptr;
+    float* r = nullptr;
+    char* name = nullptr;
+    if (!Call_Nwp_Read_Hook(c.point, &w, &r, &name) || !w || !r) return 0;
+    c.w = w, c.r = r;
+    c.structure = w[3];
+    if (w[0] != 3 || !(c.structure == 0 || c.structure == 1 || c.structure == 2 || c.structure == 5)) return 0;
+    if (c.kind < 1 || c.kind > 5 || w[11] == 0) return 0;
+    if ((c.kind == 2 && !Area_Idp(c, 31)) || (c.kind == 3 && !Area_Idp(c, 32)) ||
+        (c.kind == 4 && !Area_Idp(c, 33)) || (c.kind == 5 && !Area_Idp(c, 84)))
+        return 0;
+    for (int i = 0; i < 7; ++i) c.o[i] = c.data && c.data->int_count > i ? c.data->ints[i] : 0;
+    if (c.newer) Check_Options(c);
+    if (int a = Area_Setup(c)) return a;
+    c.print = Get_Point_Print_Stream();
+    if (c.kind == 1) return Design_Kind_1(c);
+    if (c.kind == 3) return Area_Fatigue_Check(c);
+    return Area_Service_Check(c);
+}
+
+} // namespace
+
+int DesignAreaPoint(Nwdata* data, int point, Design_Row_List* rows) {
+    Area_Point& c = Area_Point_Record();
+    c = Area_Point{};
+    c.data = data, c.point = point, c.rows = rows;
+    c.k = Decode_Area_Kind(data ? data->kind_id : 0);
+    c.kind = c.k.kind;
+    c.newer = c.k.valid && Area_Newer(c.k);
+    int status = rows ? Design_Body(c) : 0;
+    const int post = Post_Process_Area_Rows(data, point, rows);
+    // The call's rows and record belong to the caller: nothing of them is kept.
+    c.rows = nullptr, c.data = nullptr, c.w = nullptr, c.r = nullptr, c.print = nullptr;
+    if (status < 0) return status;
+    return (status & 0xFFFF) | (post & ~0xFFFF);
+}

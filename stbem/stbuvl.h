@@ -1,0 +1,138 @@
+// Reinforced-concrete design of the area design points (plates, walls, shells) for one
+// verification: the verification kind decoded, materials, partial factors and the section set
+// up from the point's check parameters, the result rows turned into load records, the
+// generation-15 section checks run for bending, shear or principal compressive stresses, the
+// crack, stress, water-tightness or fatigue check, reinforcement and status words written into
+// the rows, and the rows post-processed per collective group.
+// State: the one design section of the area design and the run flags (materials built, national
+// annex read or dropped, warnings given); the options warning is shared with the member design.
+// Main thread only, not re-entrant. Called by the check-kind table of the area check type.
+#pragma once
+
+#include "calc15rec.h"
+#include "stbrows.h"
+#include "stbuvlpost.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+struct Nwdata;
+
+// Code families of the verification kind ids.
+enum Area_Code_Family {
+    AREA_DIN1045 = 0,   // old DIN 1045: ids 1-3, 7-9
+    AREA_DIN1045_1 = 1, // DIN 1045-1: 31-35, 37-39, 71, 72
+    AREA_DINFB102 = 2,  // DIN-Fachbericht 102: 61-64, 67-69
+    AREA_EN1992_1 = 3,  // EN 1992-1-1: 41-45, 47-49, 81, 82
+    AREA_EN1992_2 = 4,  // EN 1992-2: 91-94, 97-99
+};
+
+// A decoded verification kind id.
+struct Area_Kind {
+    int valid;   // 0 for an id of no family
+    int kind;    // 1 ultimate limit state, 2 crack, 3 fatigue, 4 stresses, 5 water-tightness,
+                 // 7 to 9 nothing computed (9 post-processed as 1)
+    int family;  // Area_Code_Family
+    int layout;  // option layout of the check-parameter lookup: 0, 1, 2, 4, 21
+    int code;    // family code of the material services: 0, 1 or 4
+    int fire;    // fire design (ids 71, 81), designed as kind 1
+};
+Area_Kind Decode_Area_Kind(int kind_id);
+// Newer families: everything but the old DIN 1045.
+inline bool Area_Newer(const Area_Kind& k) { return k.family != AREA_DIN1045; }
+// Name of the code in the options message.
+const char* Area_Code_Name(int family);
+
+// Process-wide state of the area design; one record per run, refilled per point.
+struct Area_Design_State {
+    Calc15_Record section{};   // the one design section the engine works on
+    int materialsBuilt = 0;    // the section's material records exist
+    int annexRead = 0;         // the component's "_EC2.NAD" has been looked at
+    int annexDropped = 0;      // the snapshot could not be opened: no annex for the run
+    int annexWarningWritten = 0;
+    std::string* abortStream = nullptr; // none in the design module: abort texts go nowhere
+    int layerNaming = 0;       // 2 min/max, 3 numbers, else o/u
+    int layoutVersion = 1;     // result layout of the rows
+    std::string messages;      // the engine's messages of the last run
+};
+Area_Design_State& Area_Design_Record(void);
+// Set once the warning about invalid optional settings has been shown (area and member design).
+int& Design_Options_Warning_Shown(void);
+// A new run: the section's work arrays released and every run flag cleared.
+void Reset_Area_Design_Run(void);
+
+// Error marks of an abort (Mark_Rows_Error).
+enum {
+    AREA_MARK_GENERAL = 2,    // 0x18000081
+    AREA_MARK_STRESS = 3,     // 0x1E0000A0
+    AREA_MARK_CRACK = 4,      // 0x1C000084
+    AREA_MARK_FATIGUE = 5,    // 0x1A000088
+    AREA_MARK_MEMORY = 6,     // 0x10000081
+    AREA_MARK_WATERTIGHT = 7, // 0x19400080
+};
+
+// ORs the mark's error word into every row in use that applies to the kind; answers the mark.
+int Mark_Rows_Error(int mark, Design_Row_List* rows, int kind);
+
+// One design call: the verification, the point, its rows and check parameters, and what the
+// set-up decided (the design's own record, refilled on every call).
+struct Area_Point {
+    Nwdata* data = nullptr;
+    int point = 0;
+    Design_Row_List* rows = nullptr;
+    Area_Kind k{};
+    int kind = 0;
+    bool newer = false;
+    const int32_t* w = nullptr; // integers of the check parameters
+    const float* r = nullptr;   // reals of the check parameters
+    int structure = 0;          // 0 plate, 1 wall, 2 shell, 5 fixed directions
+    int o[7] = {};              // options of the verification
+    double factor0 = 1, factor1 = 1; // overall and global safety factor of the load records
+    int concreteClass = 0, lightweight = 0, steelClass = 0;
+    double fck = 0;
+    double h = 0, ratioBase = 0, maxRatio = 0;
+    double a0[4] = {};          // input reinforcement 1o, 2o, 1u, 2u (cm²/m)
+    double asq0 = 0;
+    double baseRatio = 0;
+    bool unreinforced = false;
+    double minReinf = 0;
+    bool shear = false, shearRun = false, twoDirection = false, bond = false;
+    int analysis = 5;           // 5 plate, 6 wall, 7 shell
+    double lambda = 1;
+    bool raised = false;        // the control design raised the input reinforcement
+    bool steelCheck = false;    // crack check with the steel stress and limit diameters
+    double input[4] = {};       // input of the check after the control design
+    FILE* print = nullptr;      // the point's print stream, or none
+};
+Area_Point& Area_Point_Record(void);
+
+// Steps of a design call, shared by the bending, serviceability and fatigue parts. Each answers
+// 0 or the abort mark given to the rows (a negative engine status passed on).
+int Area_Idp(const Area_Point& c, int n);
+double Area_Rdp(const Area_Point& c, int n);
+int Area_Abort(Area_Point& c, const char* text, int mark);
+double Area_Row_Force(const Design_Row& row, int i);
+int Area_Row_Situation(const Design_Row& row);
+double Area_Concrete_Strength(const Area_Point& c, int index);
+int Area_Setup(Area_Point& c);
+int Area_Pass_Materials(Area_Point& c, int pass);
+// Load records of a pass from the rows that take part (their indices into taken), the structure
+// rules and the analysis type.
+int Area_Build_Loads(Area_Point& c, int pass, std::vector<int>* taken);
+int Area_Run_Engine(Area_Point& c, bool withShear);
+void Area_Bending_Results(Area_Point& c, const std::vector<int>& taken, bool* anyFailed);
+void Area_Shear_Results(Area_Point& c, const std::vector<int>& taken, bool bendingFailed);
+int Area_Service_Check(Area_Point& c);
+int Area_Fatigue_Check(Area_Point& c);
+
+// Designs the point (index in the engine's chunk) for the verification. Low word: 0 done or
+// nothing to do, 1 a check of a group failed, 2-7 the abort mark given to the rows, or the
+// engine's negative status; high word: the post-processing's high word.
+int DesignAreaPoint(Nwdata* data, int point, Design_Row_List* rows);
+
+// Combines the value a of reinforcement direction 1 (angle phi1) and b of direction 2 (angle
+// phi2, absolute) into the principal shear direction psi (degrees): the mean of the two
+// projections in mode 0, the smaller in any other mode.
+double Skew_Combine(int mode, double a, double b, double phi1, double phi2, double psi);
