@@ -161,7 +161,75 @@ void Add_Row(ViewSelectionListRow* row, ViewSelectionList* node, const NodeRow& 
     }
 }
 
+// The title a row shows, as Add_Row gives it.
+const char* Row_Title(const NodeRow& r, int32_t model) {
+    switch (r.kind) {
+    case Row_Table: {
+        const TableView& v = Table_Views[r.entry];
+        return model == Registry_Plate && v.title2 ? v.title2 : v.title;
+    }
+    case Row_Plot: return Plot_Keys[r.entry].titles[0];
+    case Row_Contour: return Contour_Rows[r.entry].title;
+    case Row_Limit: return Limit_Line_Rows[r.entry].title;
+    case Row_Grid: return Grid_Rows[r.entry].title;
+    case Row_Deformation: return Deformation_Rows[r.entry].title;
+    case Row_Column: return Column_Rows[r.entry].title;
+    default: return nullptr;
+    }
+}
+
+// The first row of a node's chain that is not a start row of "<kein>": its root's first own
+// row, or the first own row further down the chain.
+const NodeRow* First_Chain_Row(const ModelTables& t, const NodeSpec& n) {
+    if (n.start == Start_Derived) {
+        const NodeRow* r = First_Chain_Row(t, t.nodes[n.arg - t.first]);
+        if (r) return r;
+    }
+    return n.rowCount > 0 ? &t.rows[n.firstRow] : nullptr;
+}
+
+int32_t Full_Count(const ModelTables& t, const NodeSpec& n) {
+    const int32_t start = n.start == Start_Derived ? Full_Count(t, t.nodes[n.arg - t.first])
+                          : n.start == Start_None  ? n.arg
+                                                   : 0;
+    return start + n.rowCount;
+}
+
 }  // namespace
+
+int32_t Registry_Find_Node(int32_t model, const NodeQuery& q) {
+    if (model < 0 || model >= Registry_Model_Count || !q.name) return -1;
+    const ModelTables& t = Model_Tables[model];
+    int32_t best = -1, bestScore = -1000;
+    for (int32_t i = 0; i < t.nodeCount; ++i) {
+        const NodeSpec& n = t.nodes[i];
+        if (!node_data::Same_Text(n.name, q.name)) continue;
+        if (q.derived >= 0 && (n.start == Start_Derived) != (q.derived == 1)) continue;
+        if (q.empty) {
+            // No entries: nothing at all, or only "<kein>" (and "-----").
+            if (Full_Count(t, n) != 0 && !(n.start == Start_None && n.rowCount == 0)) continue;
+        } else if (q.firstTitle) {
+            if (q.firstTitle[0] == 0) {
+                if (n.rowCount != 0) continue;
+            } else if (n.rowCount == 0 ||
+                       !node_data::Same_Text(Row_Title(t.rows[n.firstRow], model), q.firstTitle)) {
+                continue;
+            }
+        }
+        if (q.rows >= 0) {
+            const NodeRow* r = First_Chain_Row(t, n);
+            const bool table = r && (r->kind == Row_Table || r->kind == Row_Column);
+            const bool plot = r && r->kind == Row_Plot;
+            if (q.rows == Row_Table ? !table : !plot) continue;
+        }
+        int32_t score = 0;
+        if (q.kind >= 0 && q.kind < 32 && (n.kinds >> q.kind & 1u)) score += 8;
+        if (n.sub >= 0) score += n.sub == q.sub ? 4 : -16;
+        if (n.cls >= 0) score += n.cls == q.cls ? 2 : -16;
+        if (score > bestScore) best = n.number, bestScore = score;
+    }
+    return best;
+}
 
 const NodeSpec* Registry_Node_Specs(int32_t model, int32_t* count) {
     if (model < 0 || model >= Registry_Model_Count) return nullptr;

@@ -114,6 +114,14 @@ consteval NodeRow Value(int32_t model, int32_t id) {
     throw "no number, vector or deformation row of this id in this model kind";
 }
 
+// The same where two entries share the id: the one with this title.
+consteval NodeRow Value(int32_t model, int32_t id, const char* title) {
+    for (int32_t i = 0; i < Grid_Row_Count; ++i)
+        if (Grid_Rows[i].id == id && (Grid_Rows[i].models & model) && Same_Text(Grid_Rows[i].title, title))
+            return {Row_Grid, i, -1, -1};
+    throw "no number row of this id and title in this model kind";
+}
+
 consteval NodeRow Column(int32_t model, int32_t quantity) {
     for (int32_t i = 0; i < Column_Row_Count; ++i)
         if (Column_Rows[i].quantity == quantity && (Column_Rows[i].models & model))
@@ -142,3 +150,19 @@ int32_t Registry_Node_Model(int32_t n);
 // The saved-selection list of a model kind: node pointers, slot 0 node 0, the last slot empty.
 ViewSelectionList** Saved_Selection_List(int32_t model);
 int32_t Saved_Selection_Count(int32_t model);
+
+// What a selection asks of a node of a model kind's section: its name, whether its rows are
+// tables (or table columns) or line graphics (-1: either), how it starts (-1 any, 0 not copied
+// from a base, 1 copied), the title of its first own row (null any, "" none of its own), or no
+// entries (no rows, or only the start rows of a node with none); among the nodes that fit, the one named for the layer's result kind, sub-kind
+// and class (the lowest number of equals).
+struct NodeQuery {
+    const char* name;
+    int32_t rows;  // Row_Table, Row_Plot or -1
+    int32_t derived;
+    const char* firstTitle;
+    bool empty;
+    int32_t kind, sub, cls;
+};
+// The node number, or -1 when no node fits.
+int32_t Registry_Find_Node(int32_t model, const NodeQuery& query);

@@ -1482,7 +1482,7 @@ inline constexpr NodeRow Rows[] = {
     Value(M, 0x12039),
     Value(M, 0x1200D),
     // 1025 Zahlenwerte
-    Value(M, 13),
+    Value(M, 13, "extr. Knotenlagerkr\x84" "fte"),
     Value(M, 12),
     Value(M, 0x1204C),
     Value(M, 0x1204D),

@@ -36,6 +36,10 @@ LABEL_MENDS = {
     (1614, "max \\xA3ug"): "max ug",
 }
 
+# Number rows whose id two entries share: the entry a node shows, by its title (the short list
+# of the extreme node values shows the forces, the list with the area values the reactions).
+VALUE_TITLES = {(1025, 13): "extr. Knotenlagerkräfte"}
+
 NODE_LINE = re.compile(r'^- (\d+) "([^"]*)"(?: \(([^)]*)\))?: (.*)$')
 SAVED_LINE = re.compile(r'^Saved-selection list of the (\w+) model \((\d+) slots;[^:]*: (.*)\.$')
 
@@ -153,6 +157,8 @@ def row_code(number, name, item):
     m = re.match(r"^(\d+)$", item)
     if m:
         v = int(m.group(1))
+        if (number, v) in VALUE_TITLES:
+            return "Value(%d, %s)" % (v, c_string(VALUE_TITLES[(number, v)]))
         if v >= 32818:
             other = OTHER_DESCRIPTOR.get(number, {}).get(v)
             return "Table(%d, %d)" % (v, other) if other else "Table(%d)" % v
