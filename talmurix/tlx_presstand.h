@@ -1,9 +1,8 @@
-// STAND-IN until the presentation, the registry and the frame land: the plane presentation as
-// far as the paint-pass order and the trees read it, the current plane and frame presentations
-// (the frame presentation is tlx_frameprops'), the registry's menu-list tables of the shell (318) and membrane (284) model
-// kinds (first entry the plane node, last none, the others plain lists of two rows), and the
-// frame's reader and writer of the menu states. They go when their owners land.
-// State: Current_Plane_Props, Current_Frame_Props, the two tables.
+// STAND-IN until the presentation and the frame land: the plane presentation as far as the
+// paint-pass order and the trees read it, the current plane and frame presentations (the frame
+// presentation is tlx_frameprops'), and the frame's reader and writer of the menu states (row
+// positions; the menu-state index table is not read yet). They go when their owners land.
+// State: Current_Plane_Props, Current_Frame_Props.
 #pragma once
 
 #include <cstdint>
@@ -19,10 +18,6 @@ struct PlaneProps {
 };
 extern PlaneProps* Current_Plane_Props;
 extern FrameProps* Current_Frame_Props;
-
-enum { Shell_Menu_List_Count = 318, Membrane_Menu_List_Count = 284 };
-ViewSelectionList** Shell_Menu_Lists();
-ViewSelectionList** Membrane_Menu_Lists();
 
 // Records " %i%d%d" (code, list index, state) until one is short or has a negative index; an
 // index beyond the count or of an empty entry is skipped; the state becomes the list's current

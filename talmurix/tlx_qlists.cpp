@@ -2,11 +2,11 @@
 #include "tlx_qlists.h"
 
 #include <algorithm>
-#include <deque>
 #include <map>
 #include <memory>
 #include <vector>
 
+#include "tlx_nodes.h"
 #include "tlx_planes.h"
 #include "tlx_resultcode.h"
 
@@ -277,10 +277,8 @@ const ParsedRow* Find_Case(ModelKind model, int32_t kind, int32_t sub, int32_t c
     return plain;
 }
 
-std::map<std::string, std::unique_ptr<ViewSelectionList>> nodes;
-std::map<const ViewSelectionList*, RegistryNodeKey> keys;
-std::vector<std::unique_ptr<ViewSelectionListRow>> node_rows;
-std::deque<std::string> node_texts;  // the rows' texts, kept with the nodes
+std::map<const ViewSelectionList*, RegistryNodeKey> keys;  // how each offered node was asked for
+ModelKind query_model = Model_Folded_Plate;  // the model kind whose section answers
 std::unique_ptr<ViewSelectionList> empty_lists[QL_Mode_Count];
 
 bool layer_current = false;
@@ -298,22 +296,38 @@ bool Is_Envelope_Kind(int32_t kind) { return kind == 6 || kind == 14 || kind == 
 }  // namespace
 
 ViewSelectionList* Registry_Node(int32_t mode, RegistryNodeKind kind, const char* name) {
-    std::string n = name ? name : "";
-    std::string key = std::to_string(mode) + "/" + std::to_string(int(kind)) + "/" + n;
-    auto it = nodes.find(key);
-    if (it != nodes.end()) return it->second.get();
-    auto list = std::make_unique<ViewSelectionList>();
-    Menu_Node_Init(list.get(), nullptr, nullptr, 20, 100, 50);
-    if (kind != Node_No_Entries && !n.empty()) {
-        node_rows.push_back(std::make_unique<ViewSelectionListRow>());
-        node_texts.push_back(n);
-        Menu_Entry_Init(node_rows.back().get(), list.get(), "", node_texts.back().c_str(), -1, 1, nullptr,
-                        nullptr, -1);
+    static const char* const mode_names[QL_Mode_Count] = {
+        nullptr, "Grenzlinien", nullptr, nullptr, "Vektoren", "Zahlenwerte", "Deformationen",
+        "Konturen"};
+    if (mode <= QL_Planes || mode >= QL_Mode_Count) return nullptr;
+    const std::string n = name ? name : "";
+    int32_t cls = -1, sub = -1, resultKind = -1;
+    if (layer_current) Split_Result_Code(layer_code, &cls, &sub, &resultKind);
+    NodeQuery q{};
+    q.kind = resultKind;
+    q.sub = sub;
+    q.cls = cls;
+    q.derived = -1;
+    q.rows = -1;
+    if (mode == QL_Tables || mode == QL_Line_Graphics) {
+        // Object views: the node of the family named, by its rows and the layer's case.
+        q.name = n.c_str();
+        q.rows = mode == QL_Tables ? Row_Table : Row_Plot;
+    } else {
+        q.name = mode_names[mode];
+        if (kind == Node_No_Entries) {
+            q.empty = true;
+        } else {
+            q.derived = kind == Node_Envelope ? 1 : 0;
+            q.firstTitle = n.c_str();
+        }
     }
-    ViewSelectionList* p = list.get();
-    keys[p] = RegistryNodeKey{mode, kind, n};
-    nodes[key] = std::move(list);
-    return p;
+    const int32_t model = query_model == Model_Wall    ? Registry_Wall
+                          : query_model == Model_Plate ? Registry_Plate
+                                                       : Registry_Shell;
+    ViewSelectionList* node = View_Registry_Node(Registry_Find_Node(model, q));
+    if (node) keys[node] = RegistryNodeKey{mode, kind, n};
+    return node;
 }
 
 const RegistryNodeKey* Registry_Node_Key(const ViewSelectionList* node) {
@@ -339,6 +353,7 @@ void Set_Quantity_List_Plane(PlaneVariant variant) { plane_variant = variant; }
 void Set_Group_Kind_Hooks(const GroupKindHooks* hooks) { group_hooks = hooks; }
 
 void selectLayerLists(ModelKind model) {
+    query_model = model;
     ViewSelectionList** l = CurrentQuantityLists;
     if (!layer_current) {
         for (int m : {QL_Planes, QL_Contours, QL_Deformations, QL_Tables, QL_Line_Graphics,
@@ -362,6 +377,7 @@ void selectLayerLists_Folded_Plate() { selectLayerLists(Model_Folded_Plate); }
 
 ViewSelectionList* listForGroup(ModelKind model, Geometric* group, int mode) {
     if (!group || !layer_current || (mode != 0 && mode != 3)) return nullptr;
+    query_model = model;
     int32_t cls, sub, kind;
     Split_Result_Code(layer_code, &cls, &sub, &kind);
     const GroupKind g = group_hooks && group_hooks->kindOf ? group_hooks->kindOf(group) : Group_None;

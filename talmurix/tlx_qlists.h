@@ -1,9 +1,9 @@
 // Quantity lists per result kind: which registry node each display mode offers after a layer
 // change (by the model kind, the layer's result code and the plane view), and which node a
-// table or line graphic of one object group offers. Until the view registry exists, its nodes
-// are stand-ins known by their display mode and first entry (Registry_Node).
+// table or line graphic of one object group offers: nodes of the view registry, asked for by
+// their display mode, their first own row's title and the layer's case (Registry_Node).
 // State: CurrentQuantityLists, the current result code and plane variant given by the layer
-// change, the stand-in nodes, the group classification of the shell model. Called by the layer
+// change, how each offered node was asked for, the group classification of the shell model. Called by the layer
 // change, the model-kind set-up and the table and line-graphic commands.
 #pragma once
 
@@ -31,9 +31,11 @@ extern ViewSelectionList* CurrentQuantityLists[QL_Mode_Count];
 enum ModelKind { Model_Wall, Model_Plate, Model_Folded_Plate };
 enum PlaneVariant { Plane_Off = 'A', Plane_None_Selected = 'B', Plane_Selected = 'C' };
 
-// The registry stand-in: plain nodes (first entry the name), nodes that start with the
-// envelope list of their mode and append from the name on ("": nothing more), and nodes
-// without entries.
+// The registry node of the current model kind's section for a mode: plain nodes (first own row
+// titled name), nodes that start with the envelope list of their mode and append from the
+// name on ("": nothing more), nodes without entries; for tables and line graphics the node of
+// the object family named. Among the fitting nodes the one named for the layer's case; none
+// when no node fits. Registry_Node_Key tells how a node was asked for.
 enum RegistryNodeKind { Node_Plain, Node_Envelope, Node_No_Entries };
 struct RegistryNodeKey {
     int32_t mode;

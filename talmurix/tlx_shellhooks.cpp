@@ -1,6 +1,9 @@
 // The shell model's hooks.
 #include "tlx_shellhooks.h"
 
+#include "tlx_nodes.h"
+#include "tlx_presstand.h"
+
 #include "tlx_shellelem.h"
 #include "tlx_shellline.h"
 #include "tlx_shellmember.h"
@@ -93,15 +96,22 @@ int32_t Shell_Orientation_Map(int32_t flag, int32_t mode) {
     return flag ? ((mode & 0x1000) | 3) : mode;
 }
 
-int Read_Menu_States_Shell(std::FILE* f) {
-    return Read_Menu_States(f, Shell_Menu_Lists(), Shell_Menu_List_Count);
+namespace {
+
+int Read_States(std::FILE* f, int32_t model) {
+    ViewSelectionList** list = Saved_Selection_List(model);
+    return list ? Read_Menu_States(f, list, Saved_Selection_Count(model)) : 0;
 }
-int Read_Menu_States_Membrane(std::FILE* f) {
-    return Read_Menu_States(f, Membrane_Menu_Lists(), Membrane_Menu_List_Count);
+int Write_States(std::FILE* f, int32_t model) {
+    ViewSelectionList** list = Saved_Selection_List(model);
+    return list ? Write_Menu_States(f, list, Saved_Selection_Count(model)) : 0;
 }
-int Write_Menu_States_Shell(std::FILE* f) {
-    return Write_Menu_States(f, Shell_Menu_Lists(), Shell_Menu_List_Count);
-}
-int Write_Menu_States_Membrane(std::FILE* f) {
-    return Write_Menu_States(f, Membrane_Menu_Lists(), Membrane_Menu_List_Count);
-}
+
+}  // namespace
+
+int Read_Menu_States_Shell(std::FILE* f) { return Read_States(f, Registry_Shell); }
+int Read_Menu_States_Membrane(std::FILE* f) { return Read_States(f, Registry_Wall); }
+int Read_Plate_Menu_States(std::FILE* f) { return Read_States(f, Registry_Plate); }
+int Write_Menu_States_Shell(std::FILE* f) { return Write_States(f, Registry_Shell); }
+int Write_Menu_States_Membrane(std::FILE* f) { return Write_States(f, Registry_Wall); }
+int Write_Plate_Menu_States(std::FILE* f) { return Write_States(f, Registry_Plate); }

@@ -41,7 +41,11 @@ int Collect_Pick_Candidates(int x, int y, const PickRecord* pick, Geometric** ou
 // A nonzero flag gives 3 with bit 0x1000 of the mode kept; zero keeps the mode.
 int32_t Shell_Orientation_Map(int32_t flag, int32_t mode);
 
+// The menu states of a model kind through its saved-selection list of the registry (318, 328
+// and 284 slots); 0 without a file or before the registry is built.
 int Read_Menu_States_Shell(std::FILE* file);
 int Read_Menu_States_Membrane(std::FILE* file);
+int Read_Plate_Menu_States(std::FILE* file);
 int Write_Menu_States_Shell(std::FILE* file);
 int Write_Menu_States_Membrane(std::FILE* file);
+int Write_Plate_Menu_States(std::FILE* file);

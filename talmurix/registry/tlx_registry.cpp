@@ -5,6 +5,7 @@
 
 #include "tlx_kindworld.h"
 #include "tlx_layer.h"
+#include "tlx_nodes.h"
 #include "tlx_planes.h"
 #include "tlx_thing.h"
 #include "tlx_viewmenus.h"
@@ -152,6 +153,7 @@ void Build_View_Registry() {
     // The default plane placement stays identity and zero until the plane list is read.
     Init_Kind_World_Unit();  // FEShellGroup heads the class list before any world exists
     Init_Object_Kind_Worlds();
+    Build_Registry_Nodes();  // nodes 1..1057 after node 0 and the shared start rows
     if (!tlx_batch_build) Build_Menu_Bar();
     (void)registry_initialised;
 }

@@ -150,6 +150,18 @@ const DeformationQuantityDesc* Deformation_Row_Desc(int32_t row) {
     return &descs[size_t(row)];
 }
 
+const PlotQuantityDesc* Plot_Key_Desc(int32_t key) {
+    static const std::vector<PlotQuantityDesc> descs = [] {
+        std::vector<PlotQuantityDesc> d;
+        d.reserve(size_t(Plot_Key_Count));
+        for (int32_t i = 0; i < Plot_Key_Count; ++i)
+            d.push_back({&Plot_Props_Current, -1, Plot_Keys[i].key, nullptr, 0, 0, 0});
+        return d;
+    }();
+    if (key < 0 || key >= Plot_Key_Count) return nullptr;
+    return &descs[size_t(key)];
+}
+
 const LimitLineQuantityDesc* Limit_Line_Desc(int32_t row) {
     if (row < 0 || row >= Limit_Line_Row_Count) return nullptr;
     const LimitLineRecord& r = Limit_Line_Records()[size_t(row)];

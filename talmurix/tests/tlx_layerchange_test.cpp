@@ -23,8 +23,14 @@
 #include "tlx_layer.h"
 #include "tlx_library.h"
 #include "tlx_menugroup.h"
+#include "tlx_nodes.h"
+#include "tlx_qlists.h"
 #include "tlx_registry.h"
 #include "tlx_sampling.h"
+#include "tlx_screen_fixture.h"
+#include "tlx_sellist_sheet.h"
+#include "tlx_shellhooks.h"
+#include "tlx_shellpos.h"
 #include "tlx_shell_fixture.h"
 #include "tlx_shellnode.h"
 #include "tlx_tableformat.h"
@@ -286,6 +292,76 @@ TEST_F(LayerChange, MissingOrBrokenTableFormats) {
         << out;
     EXPECT_NE(Find_Table_Format("FEShellElementInfo"), nullptr);
     EXPECT_EQ(Find_Table_Format("FEShellPositionInfo"), nullptr);
+}
+
+// The plate's registry nodes for a load case of the chain: after QUADL001.tlx (code 2) becomes
+// current, the plate's selection offers contour node 575 and the area table node 360; a click
+// on "uz" in node 575's pop-up list makes 52 its selection id, and the plate's menu states
+// store that row.
+TEST_F(LayerChange, ALoadCaseOfThePlateOffersItsRegistryNodes) {
+    EXPECT_EQ(list->setCurrentLayer(first), nullptr);
+    ASSERT_EQ(Layer_Result_Code(first), 2);
+    // The model kind's choice after the change (the plate's set-up makes it its menu hook).
+    Set_Quantity_List_Layer(true, Layer_Result_Code(first));
+    Set_Quantity_List_Plane(Plane_Off);
+    selectLayerLists_Plate();
+    ViewSelectionList* contours = CurrentQuantityLists[QL_Contours];
+    ASSERT_EQ(contours, View_Registry_Node(575));
+    ASSERT_EQ(contours->count, 26);
+    EXPECT_EQ(Menu_List_Row(contours, 0), &Menu_None_Row);
+    const ViewSelectionListRow* uz = Menu_List_Row(contours, 1);
+    EXPECT_STREQ(Packed_List_Item(uz->text, 2, 0), "uz");
+    EXPECT_STREQ(Packed_List_Item(uz->text, 2, 1), "mm");
+    EXPECT_STREQ(uz->text2, "Durchbiegung in z-Richtung");
+    EXPECT_STREQ(Menu_List_Row(contours, 25)->text, "\xE7" "1z");
+    EXPECT_EQ(CurrentQuantityLists[QL_Deformations], View_Registry_Node(572));
+    // The area positions' tables.
+    static const GroupKindHooks areas = {[](Geometric*) { return Group_Areas; }, [] { return false; }};
+    Set_Group_Kind_Hooks(&areas);
+    FEShellPosition* position = nullptr;
+    Walk(Viewer_Frame.systemWorld, [&](Geometric* o) {
+        if (!position) position = As<FEShellPosition>(o);
+    });
+    ASSERT_NE(position, nullptr);
+    ViewSelectionList* tables = listForGroup(Model_Plate, position, 0);
+    Set_Group_Kind_Hooks(nullptr);
+    ASSERT_EQ(tables, View_Registry_Node(360));
+    EXPECT_EQ(tables->count, 13);
+    EXPECT_EQ(Menu_List_Row(tables, 0)->id, 32883);
+
+    // Node 575's pop-up sheet on the headless screen, a click on its second row.
+    setenv("VEMO_HEADLESS", "1", 1);
+    Exit_Grafik_Mode();
+    Init_Grafik_Mode();
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    plat::Sheet_Reset();
+    const fs::path script = work / "clicks";
+    // The sheet at the mouse (50, 50); its rows 13 pixels apart from 40 pixels below it.
+    Write_Whole_File(script, "mouse 50 50\npress 70 108\nrelease 70 108\n");
+    setenv("VEMO_INPUT_SCRIPT", script.c_str(), 1);
+    plat::Input_Reset();
+    Menu_List_Set_Current(contours, 0);
+    EXPECT_TRUE(Menu_List_Sheet(contours, 0x1001));
+    unsetenv("VEMO_INPUT_SCRIPT");
+    plat::Sheet_Reset();
+    Exit_Grafik_Mode();
+    EXPECT_EQ(Menu_List_Current_Index(contours), 1);
+    EXPECT_EQ(Menu_Row_Code(Menu_List_Row(contours, 1), contours), 52);
+    EXPECT_EQ(Registry_Selection_Id(contours, Menu_List_Current_Index(contours)), 52);
+    // The stored state of its slot: the chosen row (no menu-state index table is loaded).
+    int32_t slot = -1;
+    ViewSelectionList** saved = Saved_Selection_List(Registry_Plate);
+    for (int32_t s = 0; s < Saved_Selection_Count(Registry_Plate); ++s)
+        if (saved[s] == contours) slot = s;
+    ASSERT_GT(slot, 0);
+    std::FILE* f = std::tmpfile();
+    ASSERT_EQ(Write_Plate_Menu_States(f), 1);
+    std::rewind(f);
+    std::string text;
+    for (int ch; (ch = std::fgetc(f)) != EOF;) text += char(ch);
+    std::fclose(f);
+    EXPECT_NE(text.find("\n0 " + std::to_string(slot) + " 1\n"), std::string::npos) << text;
+    Menu_List_Set_Current(contours, 0);
 }
 
 // The program itself on the chain's component: with the shipped FWTABLES.DEF beside it the run

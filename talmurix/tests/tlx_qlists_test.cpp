@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
+#include "tlx_nodes.h"
 #include "tlx_planes.h"
+#include "tlx_quantdesc.h"
 #include "tlx_qlists.h"
 #include "tlx_resultcode.h"
 
@@ -194,5 +197,69 @@ TEST(QuantityLists, ListsOfObjectGroups) {
     EXPECT_EQ(listForGroup(Model_Wall, nullptr, 0), nullptr);
     Set_Quantity_List_Layer(false, 2);
     EXPECT_EQ(listForGroup(Model_Wall, any, 0), nullptr);
+    Set_Group_Kind_Hooks(nullptr);
+}
+
+// Over many layers, plane variants and object groups of the three model kinds: every node that
+// the selection offers is a node of the model kind's own section, named for its display mode
+// (contours "Konturen" ...) or for the object family, and the object views hold tables or line
+// graphics as their mode asks.
+TEST(QuantityLists, OfferedNodesBelongToTheModelKindsSection) {
+    Set_Group_Kind_Hooks(&Kinds);
+    Geometric* any = reinterpret_cast<Geometric*>(&kind_answer);
+    const char* mode_names[QL_Mode_Count] = {nullptr,       "Grenzlinien",   nullptr,   nullptr,
+                                             "Vektoren",    "Zahlenwerte",   "Deformationen",
+                                             "Konturen"};
+    const std::pair<ModelKind, int32_t> models[] = {
+        {Model_Folded_Plate, Registry_Shell}, {Model_Plate, Registry_Plate}, {Model_Wall, Registry_Wall}};
+    int offered = 0;
+    for (const auto& [model, section] : models)
+        for (int32_t kind : {1, 2, 3, 5, 6, 10, 14, 20})
+            for (int32_t sub : {0, 1, 2, 4, 5, 6})
+                for (int32_t cls : {0, 1, 2, 3, 31, 32, 33, 34, 35}) {
+                    const int32_t code = Code(kind, sub, cls);
+                    Set_Quantity_List_Layer(true, code);
+                    for (PlaneVariant v : {Plane_Off, Plane_None_Selected, Plane_Selected}) {
+                        Set_Quantity_List_Plane(v);
+                        selectLayerLists(model);
+                        for (int m = QL_Limit_Lines; m < QL_Mode_Count; ++m) {
+                            const ViewSelectionList* l = CurrentQuantityLists[m];
+                            if (!l || l == Mode_Empty_List(m) || !mode_names[m]) continue;
+                            const int32_t n = View_Registry_Node_Number(l);
+                            ASSERT_GT(n, 0) << code << " " << m;
+                            EXPECT_EQ(Registry_Node_Model(n), section) << code << " " << m;
+                            EXPECT_STREQ(l->title, mode_names[m]) << code << " " << n;
+                            ++offered;
+                        }
+                    }
+                    for (GroupKind g : {Group_Points, Group_Support_Points, Group_Support_Lines,
+                                        Group_Joints, Group_Beams, Group_Area_World, Group_Areas,
+                                        Group_Lines, Group_Cuts})
+                        for (int mode : {0, 3}) {
+                            kind_answer = g;
+                            type_two = true;
+                            const ViewSelectionList* l = listForGroup(model, any, mode);
+                            if (!l) continue;
+                            const int32_t n = View_Registry_Node_Number(l);
+                            ASSERT_GT(n, 0) << code << " group " << int(g);
+                            EXPECT_EQ(Registry_Node_Model(n), section) << code << " " << n;
+                            const RegistryNodeKey* k = Registry_Node_Key(l);
+                            ASSERT_NE(k, nullptr);
+                            EXPECT_EQ(k->name, l->title) << n;
+                            // The first row that is not "<kein>": a table (or table column) or a
+                            // line graphic, whose descriptor says which.
+                            for (int32_t i = 0; i < l->count; ++i) {
+                                const ViewSelectionListRow* r = Menu_List_Row(l, i);
+                                if (r == &Menu_None_Row || Menu_Row_Is_Separator(r)) continue;
+                                const bool plot = r->data && *static_cast<void* const*>(r->data) ==
+                                                                 static_cast<const void*>(&Plot_Props_Current);
+                                EXPECT_EQ(plot, mode == 3) << n << " row " << i;
+                                break;
+                            }
+                            ++offered;
+                        }
+                }
+    EXPECT_GT(offered, 1000);
+    Set_Quantity_List_Layer(false, 2);
     Set_Group_Kind_Hooks(nullptr);
 }

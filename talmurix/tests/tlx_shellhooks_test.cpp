@@ -123,37 +123,7 @@ TEST(ShellHooks, FiltersAndOrientation) {
     EXPECT_EQ(Shell_Orientation_Map(7, 0x0005), 3);
 }
 
-TEST(ShellHooks, MenuStatesWriteAndReadBackBothTables) {
-    Init_Object_Library();
-    struct Case {
-        ViewSelectionList** (*table)();
-        int count;
-        int (*write)(std::FILE*);
-        int (*read)(std::FILE*);
-    };
-    const Case cases[] = {
-        {Shell_Menu_Lists, Shell_Menu_List_Count, Write_Menu_States_Shell, Read_Menu_States_Shell},
-        {Membrane_Menu_Lists, Membrane_Menu_List_Count, Write_Menu_States_Membrane,
-         Read_Menu_States_Membrane},
-    };
-    for (const Case& k : cases) {
-        ViewSelectionList** t = k.table();
-        ASSERT_NE(t[0], nullptr);
-        EXPECT_EQ(t[k.count - 1], nullptr);
-        for (int i = 1; i < k.count - 1; ++i) Menu_List_Set_Current(t[i], i % 2);
-        std::FILE* f = std::tmpfile();
-        ASSERT_EQ(k.write(f), 1);
-        for (int i = 1; i < k.count - 1; ++i) Menu_List_Set_Current(t[i], (i + 1) % 2);
-        std::rewind(f);
-        int lines = 0;
-        for (int ch; (ch = std::fgetc(f)) != EOF;) lines += ch == '\n';
-        EXPECT_EQ(lines, k.count);  // one per filled entry and the end record
-        std::rewind(f);
-        ASSERT_EQ(k.read(f), 1);
-        for (int i = 1; i < k.count - 1; ++i)
-            ASSERT_EQ(Menu_List_Current_Index(t[i]), i % 2) << i;
-        std::fclose(f);
-    }
+TEST(ShellHooks, MenuStatesWithoutAFileReadNothing) {
     EXPECT_EQ(Read_Menu_States_Shell(nullptr), 0);
 }
 

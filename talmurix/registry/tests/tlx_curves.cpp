@@ -20,7 +20,7 @@ bool Has_Number(const CurveKey* c, int32_t n) {
 }
 
 TEST(Curves, KeysFlagsAndBounds) {
-    const std::string text = Registry_Source_Text("tlx_curves.cpp");
+    const std::string text = Registry_Source_Text("tlx_curves.h");
     ASSERT_FALSE(text.empty());
     const std::regex curve(R"re(\n    \{"(XY_\w+)", \d+, \d+, \d+, )re");
     const int parsed = Count_Matches(text.begin(), text.end(), curve);

@@ -18,7 +18,7 @@ namespace {
 
 TEST(LineRows, CountsEachRowOnce) {
     // Rows as the data file writes them: the quantity number opening each line of a table.
-    const std::string text = Registry_Source_Text("tlx_linerows.cpp");
+    const std::string text = Registry_Source_Text("tlx_linerows.h");
     ASSERT_FALSE(text.empty());
     const size_t limits = text.find("Limit_Line_Rows[] = {");
     ASSERT_NE(limits, std::string::npos);

@@ -16,7 +16,7 @@ namespace {
 
 TEST(TableViews, CommandIdsInTheirBands) {
     // The command ids as the data file writes them, read without the compiled table.
-    const std::string text = Registry_Source_Text("tlx_tableviews.cpp");
+    const std::string text = Registry_Source_Text("tlx_tableviews.h");
     ASSERT_FALSE(text.empty());
     std::set<int> parsed;
     const std::regex row(R"(\n    \{(\d{5}), )");

@@ -16,7 +16,7 @@
 namespace {
 
 TEST(ValueRows, EachRowOnceAndInItsRange) {
-    const std::string text = Registry_Source_Text("tlx_valuerows.cpp");
+    const std::string text = Registry_Source_Text("tlx_valuerows.h");
     ASSERT_FALSE(text.empty());
     const std::regex row(R"(\n    \{(0x[0-9A-F]+|\d+), )");
     const int parsed = Count_Matches(text.begin(), text.end(), row);
