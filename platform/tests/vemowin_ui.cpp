@@ -591,6 +591,60 @@ TEST_F(Sheet, TablesOfDoubleColumnsTakeTypedRows) {
     EXPECT_EQ(Add_Tabel_to_PS(0, 0, 8, 0), 0);
 }
 
+TEST_F(Sheet, ATablesColumnsEditHideAndScrollOnTheirOwn) {
+    ASSERT_EQ(Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "Blatt", 3, 1), 1);
+    int t = Add_Tabel_to_PS(120, 130, 2, 0);
+    Add_Doub_Column_to_Tabel(-1, t, 4, "%4.0f", 0.0); // x 120..159
+    Add_Doub_Column_to_Tabel(-1, t, 5, "%5.3f", 1.0); // x 160..207
+    Add_Doub_Column_to_Tabel(-1, t, 5, "%5.3f", 1.0); // x 208..255
+    for (int c = 1; c <= 3; ++c) Set_Tabel_Column_ReturnCode(t, c, 42);
+    for (double v : {1.0, 2.0, 3.0, 4.0}) {
+        Fill_Doub_Column_of_Tabel(t, 1, v);
+        Fill_Doub_Column_of_Tabel(t, 2, 2 * v);
+        Fill_Doub_Column_of_Tabel(t, 3, 3 * v);
+    }
+    Activate_Prop_Sheet();
+    const uint32_t white = plat::Gfx_Rgb(Nearest_RGB_Color(255, 255, 255));
+    const uint32_t red = plat::Gfx_Rgb(Nearest_RGB_Color(255, 0, 0));
+    auto count = [](uint32_t rgb, int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) n += plat::Gfx_Pixel(x, y) == rgb;
+        return n;
+    };
+    // Column 2 shown in red and not editable, column 3 hidden: neither takes a typed value,
+    // while column 1 still does.
+    Set_Tabel_Column_Activity(t, 2, 0, Nearest_RGB_Color(255, 0, 0));
+    Set_Tabel_Column_Activity(t, 3, -3, 0);
+    EXPECT_GT(count(red, 161, 131, 206, 161), 10);          // the values in red
+    EXPECT_EQ(count(white, 209, 131, 254, 161), 0);         // the hidden column: panel only
+    Script(Cell(180, 138, "\b\b\b\b\b9"));
+    EXPECT_EQ(Edit_Prop_Sheet(), 0);
+    EXPECT_DOUBLE_EQ(Get_Doub_Column_of_Tabel(t, 2, 0), 2.0);
+    Script(Cell(230, 138, "\b\b\b\b\b9"));
+    EXPECT_EQ(Edit_Prop_Sheet(), 0);
+    EXPECT_DOUBLE_EQ(Get_Doub_Column_of_Tabel(t, 3, 0), 3.0);
+    Script(Cell(140, 138, "\b\b\b\b7"));
+    EXPECT_EQ(Edit_Prop_Sheet(), 42);
+    EXPECT_DOUBLE_EQ(Get_Doub_Column_of_Tabel(t, 1, 0), 7.0);
+    // Scrolling: kept within the four rows and the row after them; a press then edits the
+    // row shown.
+    EXPECT_EQ(Inquire_Tabel_Scroll(t), 0);
+    Set_Tabel_Scroll(t, 9);
+    EXPECT_EQ(Inquire_Tabel_Scroll(t), 3);
+    Set_Tabel_Scroll(t, 2);
+    Script(Cell(140, 138, "\b\b\b\b8"));
+    EXPECT_EQ(Edit_Prop_Sheet(), 42);
+    EXPECT_DOUBLE_EQ(Get_Doub_Column_of_Tabel(t, 1, 2), 8.0);
+    EXPECT_EQ(Inquire_Tabel_Scroll(t), 2);
+    // Editable again: the column takes the value.
+    Set_Tabel_Column_Activity(t, 2, 1, 0);
+    Script(Cell(180, 138, "\b\b\b\b\b5"));
+    EXPECT_EQ(Edit_Prop_Sheet(), 42);
+    EXPECT_DOUBLE_EQ(Get_Doub_Column_of_Tabel(t, 2, 2), 5.0);
+    Undefine_Prop_Sheet();
+}
+
 TEST_F(Sheet, APressThatEndsAnEditGoesOnToWhatLiesUnderIt) {
     ASSERT_EQ(Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "Blatt", 3, 1), 1);
     int t = Add_Tabel_to_PS(120, 130, 4, 0);

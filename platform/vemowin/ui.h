@@ -189,6 +189,13 @@ double Get_Doub_Column_of_Tabel(int table, int column, int row);
 // Number of complete rows; Clear_Tabel empties the table.
 int Inquire_Tabel_Length(int table);
 void Clear_Tabel(int table);
+// A column's activity inside an active table: 1 editable (black); 0 shown but not editable,
+// its values in the colour given (any colour value, also the environment codes; until the
+// first call the table's grey); -3 hidden: its cells in the panel colour, empty and not editable.
+void Set_Tabel_Column_Activity(int table, int column, int activity, int colour);
+// The first row shown, and scrolling to a row (kept within the rows and the row after them).
+int Inquire_Tabel_Scroll(int table);
+void Set_Tabel_Scroll(int table, int row);
 
 // A text beside a button (6 pixels right of it, centred on its height): drawn black while the
 // button is active, grey otherwise; a click on the text counts as a click on the button.

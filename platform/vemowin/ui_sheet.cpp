@@ -27,6 +27,9 @@ struct Column {
     std::string format;
     double preset = 0;
     int code = 0;
+    int activity = 1;    // 1 editable; 0 shown, not editable; -3 hidden
+    int ink = 0;         // text colour while not editable
+    bool own_ink = false; // else the table's grey
     std::vector<double> values;
 };
 
@@ -352,13 +355,24 @@ void Draw_Table(const Control& t) {
         pxLine(x0 + t.columns[k].x, y0 + 1, x0 + t.columns[k].x, y1 - 1);
     Pop_RFont(0);
     pxFgc(on ? Nearest_RGB_Color(0, 0, 0) : Nearest_RGB_Color(150, 150, 150));
+    const int ink = on ? Nearest_RGB_Color(0, 0, 0) : Nearest_RGB_Color(150, 150, 150);
+    for (const auto& c : t.columns) // a hidden column is the panel's, without grid
+        if (c.activity == -3) {
+            pxFgc(Colour(-1));
+            pxRect(x0 + c.x + 1, y0 + 1, std::min(x1 - 1, x0 + c.x + c.w - 1), y1 - 1);
+        }
     size_t n = Table_Length(t);
-    for (int r = 0; r < t.lines && size_t(t.top_row + r) < n; ++r)
-        for (const auto& c : t.columns) {
+    for (const auto& c : t.columns) {
+        if (c.activity == -3) continue;
+        pxFgc(!on || c.activity == 1 ? ink
+               : c.own_ink            ? (c.ink < 0 ? Colour(c.ink) : c.ink)
+                                      : Nearest_RGB_Color(150, 150, 150));
+        for (int r = 0; r < t.lines && size_t(t.top_row + r) < n; ++r) {
             std::string v = Cell_Text(c, c.values[size_t(t.top_row + r)]);
             int w = pxQTxX(v.c_str(), -1);
             pxText(x0 + c.x + c.w - 3 - w, y0 + r * kRowHeight + 12, v.c_str(), -1);
         }
+    }
     Push_RFont();
 }
 
@@ -523,7 +537,7 @@ int Edit_Table_Cell(int handle) {
     int col = -1;
     for (size_t k = 0; k < t->columns.size(); ++k)
         if (mx >= x0 + t->columns[k].x && mx < x0 + t->columns[k].x + t->columns[k].w) col = int(k);
-    if (col < 0 || row > n) return 0;
+    if (col < 0 || row > n || t->columns[size_t(col)].activity != 1) return 0;
     if (row == n && t->capacity > 0 && int(n) >= t->capacity) return 0;
     const Column& c = t->columns[size_t(col)];
     int width = std::max(1, (c.w - 4) / 8);
@@ -1275,6 +1289,27 @@ double Get_Doub_Column_of_Tabel(int table, int column, int row) {
     if (!c) return 0;
     if (row < 0 || row >= Inquire_Tabel_Length(table)) return c->preset;
     return c->values[size_t(row)];
+}
+
+void Set_Tabel_Column_Activity(int table, int column, int activity, int colour) {
+    Column* c = Column_Of(table, column);
+    if (!c) return;
+    c->activity = activity;
+    c->ink = colour;
+    c->own_ink = true;
+    if (Control* t = Get(table); Shown(*t)) Draw_Table(*t);
+}
+
+int Inquire_Tabel_Scroll(int table) {
+    const Control* t = Get(table);
+    return t && t->kind == kTable ? t->top_row : 0;
+}
+
+void Set_Tabel_Scroll(int table, int row) {
+    Control* t = Get(table);
+    if (!t || t->kind != kTable) return;
+    t->top_row = std::clamp(row, 0, std::max(0, int(Table_Length(*t)) + 1 - t->lines));
+    if (Shown(*t)) Draw_Table(*t);
 }
 
 int Inquire_Tabel_Length(int table) {
