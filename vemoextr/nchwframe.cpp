@@ -179,18 +179,18 @@ void Set_Selected(int n, int e, int l, int r) {
 }
 
 // A frame of four lines (a filled rectangle would hide the label drawn in its colour).
-void Box(int x0, int y0, int x1, int y1, int ink) {
-    Add_Line_to_View_Area(area, x0, y0, x1, y0, ink);
-    Add_Line_to_View_Area(area, x0, y1, x1, y1, ink);
-    Add_Line_to_View_Area(area, x0, y0, x0, y1, ink);
-    Add_Line_to_View_Area(area, x1, y0, x1, y1, ink);
+void Box(int view, int x0, int y0, int x1, int y1, int ink) {
+    Add_Line_to_View_Area(view, x0, y0, x1, y0, ink);
+    Add_Line_to_View_Area(view, x0, y1, x1, y1, ink);
+    Add_Line_to_View_Area(view, x0, y0, x0, y1, ink);
+    Add_Line_to_View_Area(view, x1, y0, x1, y1, ink);
 }
 
 // A framed text of the page answering its code (grey and dead when not usable).
 void Page_Button(int x0, int y0, const char* label, bool usable, int code, int width = 96,
                  const char* tip = nullptr) {
     const int ink = usable ? Black() : Nearest_RGB_Color(140, 140, 140);
-    Box(x0, y0, x0 + width, y0 + 16, ink);
+    Box(area, x0, y0, x0 + width, y0 + 16, ink);
     Text(x0 + 5, y0 + 13, label, ink);
     if (usable) {
         Add_Click_Area_to_View_Area(area, x0, y0, x0 + width, y0 + 16, code, &values.button);
@@ -498,7 +498,7 @@ void Show_Object(int kind, void* object) {
             values.button = 0;
             const bool more = values.mode == 2 && !automatic && x->owner && x->owner->type;
             const int ink = more ? Black() : Nearest_RGB_Color(140, 140, 140);
-            Box(290, 98, 320, 116, ink);
+            Box(area, 290, 98, 320, 116, ink);
             Text(294, 112, "...", ink);
             if (more) Add_Click_Area_to_View_Area(area, 290, 98, 320, 116, 29, &values.button);
             Text(10, 135, "\x9A" "berlagerungsregel:"); // Überlagerungsregel
@@ -840,7 +840,7 @@ void Nchw_Detail_Sheet(EditorNachweis* n) {
     values.button = 0;
     const bool has_options = n->type && n->type->option_count > 0;
     const int grey = Nearest_RGB_Color(140, 140, 140);
-    Box(180, 76, 330, 92, has_options ? Black() : grey);
+    Box(area, 180, 76, 330, 92, has_options ? Black() : grey);
     Text(186, 89, "optionale Einstellungen", has_options ? Black() : grey);
     if (has_options) Add_Click_Area_to_View_Area(area, 180, 76, 330, 92, 18, &values.button);
     const int d = Nchw_Switches().extremisation_mode == 0 ? 0 : Dimensions(n);
@@ -879,6 +879,46 @@ void Add_New_Nachweis(int number, const char* name, Nchw_Type* type) {
 }
 } // namespace
 
+void Nchw_Type_Description(int left, int top, int right, int bottom, int position) {
+    Nchw_Type* type = nullptr;
+    Nchw_Type* first = nullptr;
+    int k = 0;
+    for (Nchw_Type* t = Nchw_Types().head; t; t = t->next) {
+        if (!Nchw_Type_Passes(t)) continue;
+        if (!first) first = t;
+        if (k++ == position) type = t;
+    }
+    if (!type) type = first;
+    const int keep = pxBuff(-1);
+    int v0, v1, v2, v3;
+    pxQVwp(&v0, &v1, &v2, &v3);
+    pxFgc(GetQRNColor(-1));
+    pxRect(left, top, right, bottom);
+    pxView(left, top, right, bottom);
+    int y = top + 12;
+    // The lines of the type's details, headings marked by '#'; the editor's short headings.
+    for (const std::string& line : Nchw_Type_Details(type)) {
+        if (y > bottom) break;
+        if (!line.empty() && line[0] == '#') {
+            std::string head = line.substr(1);
+            if (head == "KOMBINATIONSTYPEN:") head = "KOMBI-TYPEN:";
+            if (head == "KOMBINATIONSREGEL:") head = "KOMBI-REGEL:";
+            Pop_RFont(2);
+            pxFgc(Black());
+            pxText(left, y, head.c_str(), -1);
+            Push_RFont();
+            continue;
+        }
+        Pop_RFont(0);
+        pxFgc(Black());
+        pxText(left + 75, y, line.c_str(), -1);
+        Push_RFont();
+        y += 13;
+    }
+    pxView(v0, v1, v2, v3);
+    pxBuff(keep);
+}
+
 void Nchw_New_Nachweis(void) {
     // With the structure chapter the type is chosen in its tree; the number and name are the
     // defaults (the name then becomes the type's).
@@ -890,10 +930,11 @@ void Nchw_New_Nachweis(void) {
     int left, top, right, bottom;
     if (!Einw_Small_Sheet(new_centre, 345, 370, "einen neuen Nachweis hinzuf\x81gen", &left, &top, &right, &bottom))
         return;
-    int view = Init_View_Area(left + 4, top + 24, right - 4, bottom - 36, 0, 0);
+    int view = Init_View_Area(left + 4, top + 24, right - 4, top + 160, 0, 0);
     static double number;
     static char name[52];
     static int chosen;
+    void (*after)(void) = nullptr;
     number = Nchw_Next_Number();
     std::memset(name, ' ', 30);
     name[30] = 0;
@@ -915,9 +956,34 @@ void Nchw_New_Nachweis(void) {
         Add_Text_to_View_Area(view, 10, 70, "Zuordnung zum Nachweistyp", 0, Black(), 0);
         if (!entries.empty())
             Add_Text_List_to_View_Area(view, 14, 92, entries.data(), 0, 35, int(entries.size()), &chosen, &on);
-        Add_Escape_Area_to_PS(left + 4, top + 24, right - 4, bottom - 36, 1, 3);
+        // Button 2: the chosen type's name as the verification's name.
+        static int copy_name;
+        copy_name = 0;
+        Box(view, 14, 112, 180, 128, Black());
+        Add_Text_to_View_Area(view, 19, 125, "Bezeichnung " "bernehmen", 0, Black(), 0); // übernehmen
+        Add_Click_Area_to_View_Area(view, 14, 112, 180, 128, 1, &copy_name);
+        Set_Last_Click_Area_Hint(view, "Bezeichnung des\nNachweistyps als\nNachweisbezeichnung\n" "bernehmen", 0,
+                                 Black(), 0);
+        Add_Escape_Area_to_PS(left + 4, top + 24, right - 4, top + 160, 1, 3);
+        // The description of the chosen type below, drawn anew when the choice changes.
+        static int view_area, box[4];
+        static const std::vector<Nchw_Type*>* offered;
+        static char* name_field;
+        view_area = view, offered = &types, name_field = name;
+        box[0] = left + 10, box[1] = top + 166, box[2] = right - 10, box[3] = bottom - 40;
+        after = [] {
+            if (copy_name) {
+                copy_name = 0;
+                if (chosen >= 0 && chosen < int(offered->size())) {
+                    Einw_Copy_Name(name_field, (*offered)[size_t(chosen)]->name, 50);
+                    Activate_View_Area(view_area);
+                }
+            }
+            // Drawn again each time: a dropped list may have covered it.
+            Nchw_Type_Description(box[0], box[1], box[2], box[3], chosen);
+        };
     }
-    if (!Einw_Run_Small(view, left, right, bottom, "XNCHW_NEWNCHW", new_centre)) return;
+    if (!Einw_Run_Small(view, left, right, bottom, "XNCHW_NEWNCHW", new_centre, after)) return;
     if (types.empty() || chosen < 0 || chosen >= int(types.size())) return;
     Add_New_Nachweis(int(number), name, types[size_t(chosen)]);
 }

@@ -50,6 +50,10 @@ int Nchw_Delete_Allowed(void);
 // The dialogs: a new verification, a new load collective (what 0) or extremisation rule
 // (what 1), and the deletion of the current object after its question.
 void Nchw_New_Nachweis(void);
+// Draws into the open sheet's rectangle (cleared in the panel colour first) the description of
+// the type at a position of the type list, counting only the types the type filter passes; a
+// position past the end shows the first type.
+void Nchw_Type_Description(int left, int top, int right, int bottom, int position);
 void Nchw_New_Object_Sheet(int what);
 void Nchw_Delete_Current(void);
 

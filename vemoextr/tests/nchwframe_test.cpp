@@ -4,6 +4,7 @@
 // page's layout by the type's selection dimensions.
 #include "nchwframe.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -155,6 +156,64 @@ TEST_F(NchwFrame, ANewVerificationThroughItsDialogAndTheSelectionWrittenBack) {
     Script(Button(11) + "sleep 200\n" + Click(549, 462));
     Nchw_Main_Sheet(&locked);
     EXPECT_EQ(Nchw_Count(), 2);
+}
+
+// The type description: the same pixels for a position past the end as for the first type,
+// other pixels for another type; a type filter counts only the types it passes.
+TEST_F(NchwFrame, TheTypeDescriptionShowsTheTypeAtItsFilteredPosition) {
+    auto picture = [](int position) {
+        Nchw_Type_Description(100, 100, 400, 300, position);
+        std::vector<uint32_t> px;
+        for (int y = 100; y <= 300; ++y)
+            for (int x = 100; x <= 400; ++x) px.push_back(plat::Gfx_Pixel(x, y));
+        return px;
+    };
+    const uint32_t face = plat::Gfx_Rgb(GetQRNColor(-1));
+    const std::vector<uint32_t> first = picture(0);
+    EXPECT_GT(std::count_if(first.begin(), first.end(), [&](uint32_t p) { return p != face; }), 500);
+    EXPECT_EQ(picture(999), first);
+    EXPECT_NE(picture(1), first);
+    // Only type 43 passes: its description at position 0, the same as where it stands in the
+    // whole list.
+    int position_43 = 0;
+    for (Nchw_Type* t = Nchw_Types().head; t && t->id != 43; t = t->next) ++position_43;
+    const std::vector<uint32_t> whole = picture(position_43);
+    Nchw_Set_Type_Filter([](int id) { return int(id == 43); });
+    EXPECT_EQ(picture(0), whole);
+    EXPECT_EQ(picture(3), whole);
+    Nchw_Set_Type_Filter(nullptr);
+}
+
+// The new-verification dialog (corner (228, 115)): the description of the chosen type below
+// the list, and button 2 copying the type's name over a typed one.
+TEST_F(NchwFrame, TheNewVerificationDialogDescribesTheTypeAndCopiesItsName) {
+    nchwtest::Actions({{1, 1, 0}, {2, 2, 1}});
+    const uint32_t face = plat::Gfx_Rgb(GetQRNColor(-1));
+    int inked = -1;
+    probe = [&] {
+        // Only while the dialog is open: its title band at its corner.
+        if (inked >= 0 || plat::Gfx_Pixel(240, 120) != plat::Gfx_Rgb(Nearest_RGB_Color(0, 60, 130))) return;
+        int n = 0;
+        for (int y = 115 + 166; y <= 115 + 330; ++y)
+            for (int x = 238; x <= 228 + 335; ++x) n += plat::Gfx_Pixel(x, y) != face;
+        if (n > 0) inked = n;
+    };
+    // The name typed without Enter: the next click takes it and goes on.
+    std::string typed = Type("abc");
+    typed.erase(typed.find("key 13\n"), 7);
+    const std::string name_field = Click(228 + 4 + 66, 115 + 24 + 34) + typed;
+    Script(Button(11) + "sleep 200\n" + name_field + Click(228 + 4 + 60, 115 + 24 + 118) + "sleep 200\n" +
+           Click(549, 462) + "sleep 200\n" + Button(404));
+    EXPECT_EQ(Nchw_Main_Sheet(nullptr), 1);
+    ASSERT_EQ(Nchw_Count(), 1);
+    EXPECT_EQ(trimmed(Nchw_Editor().head->name), trimmed(Nchw_Types().head->name));
+    EXPECT_GT(inked, 500);
+    // Without the button the typed name stays.
+    Nchw_Free_All();
+    Script(Button(11) + "sleep 200\n" + name_field + Click(549, 462) + "sleep 200\n" + Button(404));
+    EXPECT_EQ(Nchw_Main_Sheet(nullptr), 1);
+    ASSERT_EQ(Nchw_Count(), 1);
+    EXPECT_EQ(trimmed(Nchw_Editor().head->name), "abc");
 }
 
 TEST_F(NchwFrame, TheTreeShowsVerificationsWithTheirObjectsAndOnlyFilteredTypes) {
