@@ -645,6 +645,43 @@ TEST_F(Sheet, ATablesColumnsEditHideAndScrollOnTheirOwn) {
     Undefine_Prop_Sheet();
 }
 
+TEST_F(Sheet, AButtonsPictureSitsInTheMiddleOfItsFaceAndAFramelessButtonShowsNoFrame) {
+    ASSERT_EQ(Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "Blatt", 3, 1), 1);
+    const PSButtonImage face = {20, 16, 0, nullptr};
+    const int b = Add_Single_Button_to_PS(120, 150, 1, 1, 0, &face, 0);
+    Activate_Prop_Sheet();
+    const int red = Nearest_RGB_Color(255, 0, 0);
+    auto count = [](uint32_t rgb, int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) n += plat::Gfx_Pixel(x, y) == rgb;
+        return n;
+    };
+    // A full 8 x 4 picture: centred in the 20 x 16 face at (122, 152), i.e. from (128, 158).
+    static const unsigned char full[4] = {0xFF, 0xFF, 0xFF, 0xFF};
+    const PSButtonImage pic = {8, 4, 1, full};
+    Set_Button_Picture_PS(b, &pic, red);
+    const uint32_t r = plat::Gfx_Rgb(red);
+    EXPECT_EQ(count(r, 128, 158, 135, 161), 32);
+    EXPECT_EQ(count(r, 120, 150, 143, 169), 32);
+    // A picture larger than the face is cut to it; none removes it.
+    const std::vector<unsigned char> big(4 * 40, 0xFF);
+    const PSButtonImage large = {32, 40, 4, big.data()};
+    Set_Button_Picture_PS(b, &large, red);
+    EXPECT_EQ(count(r, 120, 150, 143, 169), 20 * 16);
+    Set_Button_Picture_PS(b, nullptr, red);
+    EXPECT_EQ(count(r, 120, 150, 143, 169), 0);
+    // Frameless: the two rings in the panel colour until the frame is reset.
+    const uint32_t panel = plat::Gfx_Rgb(GetQRNColor(-1));
+    Set_Button_Frameless_PS(b, 1);
+    EXPECT_EQ(Button_Frameless_PS(b), 1);
+    EXPECT_EQ(count(panel, 120, 150, 143, 151), 48);
+    Reset_Button_Frame(b);
+    EXPECT_EQ(Button_Frameless_PS(b), 0);
+    EXPECT_LT(count(panel, 120, 150, 143, 150), 24);
+    Undefine_Prop_Sheet();
+}
+
 TEST_F(Sheet, APressThatEndsAnEditGoesOnToWhatLiesUnderIt) {
     ASSERT_EQ(Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "Blatt", 3, 1), 1);
     int t = Add_Tabel_to_PS(120, 130, 4, 0);

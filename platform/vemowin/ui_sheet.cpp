@@ -43,6 +43,12 @@ struct Control {
     PSButtonImage image{};
     std::vector<unsigned char> bits;
     std::vector<uint32_t> face; // snapped coloured layout, row by row
+    // a one-bit picture drawn in the middle of the face in its own colour, and no frame until
+    // the frame is reset
+    PSButtonImage picture{};
+    std::vector<unsigned char> picture_bits;
+    int picture_colour = 0;
+    bool frameless = false;
     std::string comment;
     std::string help; // topic of a help button
     // escape areas
@@ -194,6 +200,12 @@ void Draw_Button(const Control& c, bool pressed) {
         pxFgc(c.activity == 1 ? Nearest_RGB_Color(0, 0, 0) : Nearest_RGB_Color(150, 150, 150));
         pxMask(px, py, px + w - 1, py + h - 1, c.bits.data(), c.image.bytes_per_row);
     }
+    if (!c.picture_bits.empty()) {
+        const int pw = c.picture.width, ph = c.picture.height;
+        const int qx = px + (w - pw) / 2, qy = py + (h - ph) / 2;
+        pxFgc(c.picture_colour);
+        pxMask(qx, qy, qx + pw - 1, qy + ph - 1, c.picture_bits.data(), c.picture.bytes_per_row);
+    }
     if (c.activity != 1) {
         // Inactive: a grey veil of every other pixel.
         pxFgc(Colour(-5));
@@ -209,6 +221,11 @@ void Draw_Button_Frame(const Control& c, bool pressed) {
     Keep keep;
     int x0, y0, x1, y1;
     Screen(c, &x0, &y0, &x1, &y1);
+    if (c.frameless) { // the panel around the face
+        Frame(x0, y0, x1, y1, Colour(-1), Colour(-1));
+        Frame(x0 + 1, y0 + 1, x1 - 1, y1 - 1, Colour(-1), Colour(-1));
+        return;
+    }
     bool down = pressed || (c.toggle && c.state);
     int light = Colour(-2), dark = Colour(-3), black = Nearest_RGB_Color(0, 0, 0);
     if (down) {
@@ -1037,7 +1054,37 @@ int ActivState_of_Button_PS(int handle) {
 }
 
 void Reset_Button_Frame(int handle) {
-    if (Control* c = Get(handle); c && c->kind == kButton) Draw_Button_Frame(*c, false);
+    if (Control* c = Get(handle); c && c->kind == kButton) {
+        c->frameless = false;
+        Draw_Button_Frame(*c, false);
+    }
+}
+
+void Set_Button_Picture_PS(int handle, const PSButtonImage* image, int colour) {
+    Control* c = Get(handle);
+    if (!c || c->kind != kButton) return;
+    c->picture_bits.clear();
+    if (image && image->bits && image->bytes_per_row > 0 && image->width > 0 && image->height > 0) {
+        c->picture = *image;
+        c->picture.width = std::min(image->width, c->image.width);
+        c->picture.height = std::min(image->height, c->image.height);
+        c->picture_bits.assign(image->bits, image->bits + size_t(image->bytes_per_row) * size_t(c->picture.height));
+        c->picture.bits = nullptr;
+        c->picture_colour = colour;
+    }
+    Draw_Button(*c, false);
+}
+
+void Set_Button_Frameless_PS(int handle, int frameless) {
+    Control* c = Get(handle);
+    if (!c || c->kind != kButton) return;
+    c->frameless = frameless != 0;
+    Draw_Button(*c, false);
+}
+
+int Button_Frameless_PS(int handle) {
+    const Control* c = Get(handle);
+    return c && c->kind == kButton && c->frameless;
 }
 
 void Snap_Colored_Layout_of_Single_Button(int handle) {

@@ -26,6 +26,7 @@
 #include "nchwtree.h"
 #include "sheet_fixture.h"
 #include "textinput.h"
+#include "vemogpfc.h"
 #include "vemonchw.h"
 #include "workfile.h"
 #include "xdarize.h"
@@ -291,6 +292,72 @@ TEST_F(Launchers, StringListsOfActionsAndLoadCasesByTheirFlags) {
     EXPECT_EQ(Fill_Lastfall_Stringlist(list, q, q2, 1), 1);
     EXPECT_EQ(texts(), (std::vector<std::string>{"2", "3"}));
     EXPECT_EQ(Lastfall_At_Stringlist_Index(q, 1, 1), q2);
+    Undefine_Prop_Sheet();
+}
+
+// The action code of a load case by its folder, in a table, and for a bridge folder that went
+// through the actions editor and came back.
+TEST_F(Launchers, TheKindCodeOfALoadCaseFollowsItsFolder) {
+    Lastfallgruppe* bridge = Einwirkung_New_Lastfallgruppe(q, 1000, 7, 1, 1, "Br\x81" "cke", 0, nullptr, nullptr);
+    Lastfallgruppe* additive = Einwirkung_New_Lastfallgruppe(q, 1, 0, 2, 2, "additiv", 0, nullptr, nullptr);
+    Lastfallgruppe* alternative = Einwirkung_New_Lastfallgruppe(q, 30, 0, 3, 3, "alternativ", 0, nullptr, nullptr);
+    ASSERT_TRUE(bridge && additive && alternative);
+    Lastfall* in_bridge = Einwirkung_New_Lastfall(q, 1, 4, 4, "LF B", 0, nullptr, bridge);
+    Lastfall* in_additive = Einwirkung_New_Lastfall(q, 1, 5, 5, "LF A", 0, nullptr, additive);
+    Lastfall* in_alternative = Einwirkung_New_Lastfall(q, 1, 6, 6, "LF C", 0, nullptr, alternative);
+    const Lastfall* loose = Lastmodell_Find_Lastfall(Lastmodell_Get_Current(), 2);
+    ASSERT_NE(loose, nullptr);
+    const struct {
+        const Lastfall* load_case;
+        int code;
+    } cases[] = {{nullptr, -1}, {loose, -1}, {in_bridge, 108}, {in_additive, 0}, {in_alternative, 0}};
+    for (const auto& c : cases) EXPECT_EQ(Kind_Code(c.load_case), c.code);
+    // Through the editor and back: the bridge folder keeps its type and bridge type.
+    Script(Button(548));
+    ASSERT_EQ(Edit_Einwirkungen_Default(), 1);
+    const Lastfall* back = Lastmodell_Find_Lastfall(Lastmodell_Get_Current(), 4);
+    ASSERT_NE(back, nullptr);
+    ASSERT_NE(back->folder, nullptr);
+    EXPECT_EQ(back->folder->header.type, 1000);
+    EXPECT_EQ(Kind_Code(back), 108);
+}
+
+// The editors' picture buttons on a host sheet: inactive and frameless at first, the tool
+// tip, the tree picture in the middle in the colour sets' colour; a frame once reset.
+TEST_F(Launchers, TheEditorButtonsCarryTheTreePicture) {
+    EXPECT_EQ(Add_Einwirkungen_Button(100, 100, 30, 24, 5, 0), 0); // no sheet
+    ASSERT_EQ(Define_Prop_Sheet(50, 50, 400, 300, 1, 0, "Wirt", 9, 1), 1);
+    const int e = Add_Einwirkungen_Button(100, 100, 30, 24, 5, 0);
+    const int n = Add_Nachweise_Button(150, 100, 30, 24, 6, 0);
+    ASSERT_NE(e, 0);
+    ASSERT_NE(n, 0);
+    Activate_Prop_Sheet();
+    EXPECT_EQ(ActivState_of_Button_PS(e), -1);
+    EXPECT_EQ(std::string(Comment_of_Button_PS(e)), "Einwirkungen und\nLastf\x84lle bearbeiten");
+    EXPECT_EQ(std::string(Comment_of_Button_PS(n)), "Nachweise und Last-\nkombinationen bearbeiten");
+    EXPECT_EQ(Button_Frameless_PS(e), 1);
+    EXPECT_TRUE(Sheet_Colours_Done());
+    EXPECT_TRUE(Sheet_Colours_2_Done());
+    Change_Activity_PS(e, 1);
+    Change_Activity_PS(n, 1);
+    const uint32_t gold = plat::Gfx_Rgb(Sheet_Colours()[3]);
+    const uint32_t green = plat::Gfx_Rgb(Sheet_Colours_2()[1]);
+    const uint32_t panel = plat::Gfx_Rgb(GetQRNColor(-1));
+    auto count = [](uint32_t rgb, int x0, int y0, int x1, int y1) {
+        int k = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) k += plat::Gfx_Pixel(x, y) == rgb;
+        return k;
+    };
+    // The pictures' pixels in the faces' middles (faces 30 x 24 inside the frames).
+    EXPECT_GT(count(gold, 102, 102, 131, 125), 10);
+    EXPECT_GT(count(green, 152, 102, 181, 125), 10);
+    EXPECT_EQ(count(gold, 152, 102, 181, 125), 0);
+    // Frameless: the frame's two rings in the panel colour; reset, the raised frame.
+    EXPECT_EQ(count(panel, 100, 100, 133, 100), 34);
+    Reset_Button_Frame(e);
+    EXPECT_EQ(Button_Frameless_PS(e), 0);
+    EXPECT_LT(count(panel, 100, 100, 133, 100), 34);
     Undefine_Prop_Sheet();
 }
 
