@@ -429,4 +429,101 @@ TEST_F(NachweiseLauncher, ANewVerificationComesBackIntoTheSetAndACancelChangesNo
     EXPECT_EQ(again.verification->header.id, 1);
 }
 
+// Outside editors that leave a broken transfer file: the launchers answer 0 (nothing was taken
+// back) and the host's hook hears of it; the file does not stay.
+TEST_F(NachweiseLauncher, AReadBackThatFailsAnswersZeroAndTellsTheHost) {
+    const std::string prog = dir + "/prog";
+    std::filesystem::create_directories(prog);
+    for (const char* name : {"BELKANO.EXE", "TORVALE.EXE"}) {
+        const std::string p = prog + "/" + name;
+        std::ofstream(p) << "#!/bin/sh\necho kaputt > \"$1\"\nexit 0\n";
+        std::filesystem::permissions(p, std::filesystem::perms::owner_all);
+    }
+    setenv("VEMO_PROGRAMPATH", prog.c_str(), 1);
+    unsetenv("EXEC");
+    plat::Reset_Current_Object();
+    Einwirkungen_Launch_Record a{0x1000, 0, nullptr, nullptr, 0, nullptr, 0, nullptr};
+    EXPECT_EQ(Edit_Einwirkungen(&a), 0);
+    EXPECT_EQ(notified, (std::vector<int>{1}));
+    EXPECT_FALSE(Transfer_File_Left());
+    notified.clear();
+    Nachweise_Launch_Record n{0x1000, nullptr, nullptr, nullptr, nullptr, nullptr};
+    EXPECT_EQ(Edit_Nachweise(&n), 0);
+    EXPECT_EQ(notified, (std::vector<int>{2}));
+    EXPECT_FALSE(Transfer_File_Left());
+    unsetenv("VEMO_PROGRAMPATH");
+    plat::Reset_Current_Object();
+}
+
+// TORVALE run on the script renames the preselected verification on its detail page; the
+// host's set has the new name.
+TEST_F(NachweiseLauncher, TheOutsideVerificationEditorRenamesAVerificationForTheHost) {
+    Nachweise_Launch_Record r{0, nullptr, nullptr, nullptr, nullptr, nullptr};
+    Script(Nchw_Button(11) + "sleep 200\n" + Click(549, 462) + "sleep 200\n" + Nchw_Button(404));
+    ASSERT_EQ(Edit_Nachweise(&r), 1);
+    Nachweis* made = Nachweisset_Get_Nachweis(Nachweisset_Get_Current(), 0);
+    ASSERT_NE(made, nullptr);
+    // TORVALE reads the definition file from the user data folder.
+    std::ofstream(dir + "/nachweis.def", std::ios::binary) << nchwtest::Data("nachweis.def");
+    setenv("VEMO_PRIVATPATH", dir.c_str(), 1);
+    setenv("VEMO_PROGRAMPATH", (std::string(SUITE_BINARY_DIR) + "/vemoextr/editors").c_str(), 1);
+    unsetenv("EXEC");
+    plat::Reset_Current_Object();
+    // The flags go to the editor whole: 0x1000 has its sheet fill the screen, corner (0, -30).
+    L = 0, T = -30;
+    std::string typed = "sleep 250\n";
+    for (int i = 0; i < 50; ++i) typed += "key 8\n";
+    for (char c : std::string("Umbenannt")) typed += "key " + std::to_string(int(c)) + "\n";
+    typed += "key 13\nsleep 250\n";
+    Nachweise_Launch_Record outside{0x1000, made, nullptr, nullptr, nullptr, nullptr};
+    Script(Click(L + 263 + 66, T + 73 + 44) + typed + Nchw_Button(404));
+    ASSERT_EQ(Edit_Nachweise(&outside), 1);
+    EXPECT_TRUE(notified.empty());
+    EXPECT_FALSE(Transfer_File_Left());
+    const Nachweis* back = Nachweisset_Get_Nachweis(Nachweisset_Get_Current(), 0);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(Trimmed(back->header.name), "Umbenannt");
+    EXPECT_EQ(outside.verification, back);
+    unsetenv("VEMO_PROGRAMPATH");
+    unsetenv("VEMO_PRIVATPATH");
+    plat::Reset_Current_Object();
+}
+
+// The round trip through both editors with another model installed: an equal set comes back,
+// the caller's own; the shared model and set are the ones from before.
+TEST_F(NachweiseLauncher, TheRoundTripGivesBackAnEqualSetAndRestoresTheSharedState) {
+    Nachweise_Launch_Record r{0, nullptr, nullptr, nullptr, nullptr, nullptr};
+    Script(Nchw_Button(11) + "sleep 200\n" + Click(549, 462) + "sleep 200\n" + Nchw_Button(404));
+    ASSERT_EQ(Edit_Nachweise(&r), 1);
+    Nachweisset* set = Nachweisset_Get_Current();
+    Lastmodell* model = Lastmodell_Get_Current();
+    ASSERT_NE(set, nullptr);
+    const Nachweis* first = Nachweisset_Get_Nachweis(set, 0);
+    ASSERT_NE(first, nullptr);
+    // Another model with the same load cases.
+    Lastmodell* other = Lastmodell_New();
+    Einwirkung* g2 = Lastmodell_New_Einwirkung(other, 0, 1, 1, 1, 1, "Eigengewicht", 0, nullptr);
+    Einwirkung_New_Lastfall(g2, 1, 1, 1, "LF G", 0, nullptr, nullptr);
+    Einwirkung* q2 = Lastmodell_New_Einwirkung(other, 1, 3, 2, 2, 2, "Nutzlast", 0, nullptr);
+    Einwirkung_New_Lastfall(q2, 1, 2, 2, "LF Q1", 0, nullptr, nullptr);
+    Einwirkung_New_Lastfall(q2, 1, 3, 3, "LF Q2", 0, nullptr, nullptr);
+    Nachweisset* back = Roundtrip_Kwnt_Tmp(set, other);
+    ASSERT_NE(back, nullptr);
+    EXPECT_NE(back, set);
+    EXPECT_EQ(Lastmodell_Get_Current(), model);
+    EXPECT_EQ(Nachweisset_Get_Current(), set);
+    EXPECT_FALSE(Transfer_File_Left());
+    ASSERT_EQ(Nachweisset_Get_Count(back), Nachweisset_Get_Count(set));
+    for (int i = 0; i < Nachweisset_Get_Count(set); ++i) {
+        const Nachweis* a = Nachweisset_Get_Nachweis(set, i);
+        const Nachweis* b = Nachweisset_Get_Nachweis(back, i);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(a->header.id, b->header.id);
+        EXPECT_EQ(Trimmed(a->header.name), Trimmed(b->header.name));
+        EXPECT_EQ(a->header.type, b->header.type);
+    }
+    Free_Nachweisset(back);
+    Free_Lastmodell(other);
+}
+
 } // namespace
