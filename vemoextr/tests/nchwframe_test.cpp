@@ -124,7 +124,32 @@ TEST_F(NchwFrame, TheSheetRefusesToOpenWithoutTypesActionsOrLoadCases) {
     std::string keep = Nachweis_Def_Name();
     Set_Nachweis_Def_Name((dir + "/none.def").c_str());
     EXPECT_EQ(Nchw_Main_Sheet(nullptr), 0);
+    EXPECT_EQ(plat::Message_Count(), before + 3); // the reader's message
     Set_Nachweis_Def_Name(keep.c_str());
+}
+
+// Without verifications the global settings sheet (360 x 500 centred: its title band at
+// y 53..71, above the main sheet) opens at once; with one, or without families, it does not.
+TEST_F(NchwFrame, WithoutVerificationsTheSettingsSheetOpensAtOnce) {
+    nchwtest::Actions({{1, 1, 1}});
+    const struct {
+        int families;
+        bool verification, opened;
+    } cases[] = {{0x20, false, true}, {0x20, true, false}, {0, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.families * 10 + c.verification);
+        Nchw_Free_All();
+        if (c.verification) Verification(1, 101, "eins");
+        Nchw_Settings().families = c.families;
+        bool opened = false;
+        probe = [&] {
+            opened = opened || plat::Gfx_Pixel(300, 60) == plat::Gfx_Rgb(Nearest_RGB_Color(0, 60, 130));
+        };
+        Script("sleep 300\n");
+        Nchw_Main_Sheet(nullptr);
+        EXPECT_EQ(opened, c.opened);
+    }
+    Nchw_Settings().families = 0;
 }
 
 TEST_F(NchwFrame, ANewVerificationThroughItsDialogAndTheSelectionWrittenBack) {
