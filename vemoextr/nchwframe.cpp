@@ -3,6 +3,7 @@
 #include "nchwtypes.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -232,19 +233,22 @@ const char* Auto_Kind_Text(int kind) {
     return "";
 }
 
+// A sheet table emptied and filled with the values each row gives, column by column.
+template <class Row, class Values> void Fill_Rows(int table, const Row* rows, int count, Values values) {
+    Clear_Tabel(table);
+    for (int k = 0; k < count; ++k) {
+        const auto v = values(rows[k]);
+        for (size_t c = 0; c < v.size(); ++c) Fill_Doub_Column_of_Tabel(table, int(c) + 1, v[c]);
+    }
+}
+
 // The rule's rows into the sheet's table: editable in mode 2 only, the psi columns hidden for
 // the characteristic rule.
 void Fill_Extr_Table(const EditorExtremierung* x) {
     if (!extr_table) return;
-    Clear_Tabel(extr_table);
-    for (int k = 0; k < x->row_count; ++k) {
-        const EditorExtremierungRow& r = x->rows[k];
-        Fill_Doub_Column_of_Tabel(extr_table, 1, r.number);
-        Fill_Doub_Column_of_Tabel(extr_table, 2, r.psi_dom);
-        Fill_Doub_Column_of_Tabel(extr_table, 3, r.psi_sub);
-        Fill_Doub_Column_of_Tabel(extr_table, 4, r.gamma_sup);
-        Fill_Doub_Column_of_Tabel(extr_table, 5, r.gamma_inf);
-    }
+    Fill_Rows(extr_table, x->rows, x->row_count, [](const EditorExtremierungRow& r) {
+        return std::array<double, 5>{double(r.number), r.psi_dom, r.psi_sub, r.gamma_sup, r.gamma_inf};
+    });
     for (int c = 1; c <= 5; ++c) Set_Tabel_Column_Activity(extr_table, c, x->mode == 2 ? 1 : 0, Black());
     if (x->s.rule == 8)
         for (int c = 2; c <= 3; ++c) Set_Tabel_Column_Activity(extr_table, c, -3, Black());
@@ -254,14 +258,9 @@ void Fill_Extr_Table(const EditorExtremierung* x) {
 // mode computes shown in the sheet's background colour.
 void Fill_Lkom_Table(const EditorLastkollektiv* x) {
     if (!lkom_table) return;
-    Clear_Tabel(lkom_table);
-    for (int k = 0; k < x->row_count; ++k) {
-        const EditorLastkollektivRow& r = x->rows[k];
-        Fill_Doub_Column_of_Tabel(lkom_table, 1, r.load_case);
-        Fill_Doub_Column_of_Tabel(lkom_table, 2, r.psi);
-        Fill_Doub_Column_of_Tabel(lkom_table, 3, r.gamma);
-        Fill_Doub_Column_of_Tabel(lkom_table, 4, r.factor);
-    }
+    Fill_Rows(lkom_table, x->rows, x->row_count, [](const EditorLastkollektivRow& r) {
+        return std::array<double, 4>{double(r.load_case), r.psi, r.gamma, r.factor};
+    });
     const int m = table_mode;
     const int derived = m == 1 ? 4 : m == 2 ? 2 : m == 3 ? 3 : 0;
     const bool editable[5] = {false, m >= 1, m == 1, m == 1, m == 2 || m == 3};

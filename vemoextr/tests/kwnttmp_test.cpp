@@ -399,13 +399,16 @@ class NachweiseLauncher : public Launchers {
     }
     std::string Click(int x, int y) const { return "press " + At(x, y) + "release " + At(x, y); }
     std::string Nchw_Button(int bx) const { return Click(L + bx + 10, T + 38 + 10); }
+    // A new verification through the editor's dialog (OK at (549, 462)), then "Ende Nachweise".
+    int New_Verification() {
+        Nachweise_Launch_Record r{0, nullptr, nullptr, nullptr, nullptr, nullptr};
+        Script(Nchw_Button(11) + "sleep 200\n" + Click(549, 462) + "sleep 200\n" + Nchw_Button(404));
+        return Edit_Nachweise(&r);
+    }
 };
 
 TEST_F(NachweiseLauncher, ANewVerificationComesBackIntoTheSetAndACancelChangesNothing) {
-    // A new verification through its dialog (OK at (549, 462)), then "Ende Nachweise".
-    Nachweise_Launch_Record r{0, nullptr, nullptr, nullptr, nullptr, nullptr};
-    Script(Nchw_Button(11) + "sleep 200\n" + Click(549, 462) + "sleep 200\n" + Nchw_Button(404));
-    ASSERT_EQ(Edit_Nachweise(&r), 1);
+    ASSERT_EQ(New_Verification(), 1);
     EXPECT_TRUE(notified.empty());
     EXPECT_FALSE(Transfer_File_Left());
     Nachweisset* set = Nachweisset_Get_Current();
@@ -458,9 +461,7 @@ TEST_F(NachweiseLauncher, AReadBackThatFailsAnswersZeroAndTellsTheHost) {
 // TORVALE run on the script renames the preselected verification on its detail page; the
 // host's set has the new name.
 TEST_F(NachweiseLauncher, TheOutsideVerificationEditorRenamesAVerificationForTheHost) {
-    Nachweise_Launch_Record r{0, nullptr, nullptr, nullptr, nullptr, nullptr};
-    Script(Nchw_Button(11) + "sleep 200\n" + Click(549, 462) + "sleep 200\n" + Nchw_Button(404));
-    ASSERT_EQ(Edit_Nachweise(&r), 1);
+    ASSERT_EQ(New_Verification(), 1);
     Nachweis* made = Nachweisset_Get_Nachweis(Nachweisset_Get_Current(), 0);
     ASSERT_NE(made, nullptr);
     // TORVALE reads the definition file from the user data folder.
@@ -492,9 +493,7 @@ TEST_F(NachweiseLauncher, TheOutsideVerificationEditorRenamesAVerificationForThe
 // The round trip through both editors with another model installed: an equal set comes back,
 // the caller's own; the shared model and set are the ones from before.
 TEST_F(NachweiseLauncher, TheRoundTripGivesBackAnEqualSetAndRestoresTheSharedState) {
-    Nachweise_Launch_Record r{0, nullptr, nullptr, nullptr, nullptr, nullptr};
-    Script(Nchw_Button(11) + "sleep 200\n" + Click(549, 462) + "sleep 200\n" + Nchw_Button(404));
-    ASSERT_EQ(Edit_Nachweise(&r), 1);
+    ASSERT_EQ(New_Verification(), 1);
     Nachweisset* set = Nachweisset_Get_Current();
     Lastmodell* model = Lastmodell_Get_Current();
     ASSERT_NE(set, nullptr);

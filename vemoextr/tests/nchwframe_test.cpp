@@ -98,6 +98,16 @@ class NchwFrame : public SheetTest {
         for (int k = 0; k < n && k < 200; ++k) out.push_back(getTreeViewItemData(rows[k])->text);
         return out;
     }
+    // A collective of the verification with the one row given.
+    static EditorLastkollektiv* One_Row_Collective(EditorNachweis* n, int number, const EditorLastkollektivRow& row) {
+        EditorLastkollektiv* c = Nchw_Create_Lastkollektiv(n, number, "LK");
+        if (!c) return nullptr;
+        std::free(c->rows);
+        c->rows = static_cast<EditorLastkollektivRow*>(std::calloc(1, sizeof(EditorLastkollektivRow)));
+        c->rows[0] = row;
+        c->row_count = 1;
+        return c;
+    }
     static EditorNachweis* Verification(int number, int type, const char* name) {
         EditorNachweis* n = Nchw_Create_Nachweis(number, name, Nchw_Find_Type(type));
         n->tree_state = 2;
@@ -641,12 +651,8 @@ TEST_F(NchwFrame, TheCollectiveTableFollowsItsMode) {
 TEST_F(NchwFrame, TheCollectiveTableShowsTheComputedColumnInTheBackgroundColour) {
     nchwtest::Actions({{1, 1, 0}, {2, 2, 1}});
     EditorNachweis* a = Verification(1, 101, "eins");
-    EditorLastkollektiv* k = Nchw_Create_Lastkollektiv(a, 4, "LK");
+    EditorLastkollektiv* k = One_Row_Collective(a, 4, {1, 0, 0.888, 8.888, 8.888});
     ASSERT_NE(k, nullptr);
-    std::free(k->rows);
-    k->rows = static_cast<EditorLastkollektivRow*>(std::calloc(1, sizeof(EditorLastkollektivRow)));
-    k->rows[0] = {1, 0, 0.888, 8.888, 8.888};
-    k->row_count = 1;
     NchwSheetRecord record{0, {-1, -1, 4, -1}, {0, 0, 0, 0}, nullptr};
     const int tx = L + 263 + 20, ty = T + 73 + 92;
     const uint32_t black = plat::Gfx_Rgb(Nearest_RGB_Color(0, 0, 0));
@@ -859,12 +865,8 @@ namespace {
 TEST_F(NchwFrame, TheCollectivePageOpensTheProgrammeAssistedTable) {
     nchwtest::Actions({{1, 1, 0}, {2, 2, 1}});
     EditorNachweis* a = Verification(1, 101, "eins");
-    EditorLastkollektiv* c = Nchw_Create_Lastkollektiv(a, 4, "LK");
+    EditorLastkollektiv* c = One_Row_Collective(a, 4, {1, 1, 1.0, 1.35, 1.35});
     ASSERT_NE(c, nullptr);
-    std::free(c->rows);
-    c->rows = static_cast<EditorLastkollektivRow*>(std::calloc(1, sizeof(EditorLastkollektivRow)));
-    c->rows[0] = {1, 1, 1.0, 1.35, 1.35};
-    c->row_count = 1;
     for (LastfallEntry& l : Einw_Tables().load_cases.entries) l.take_part = 1;
     NchwSheetRecord record{0, {-1, -1, 4, -1}, {0, 0, 0, 0}, nullptr};
     bool done = false;
