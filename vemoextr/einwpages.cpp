@@ -764,6 +764,7 @@ int Einw_Run_Small(int view, int left, int right, int bottom, const char* help, 
     Set_Windows_Break_Button(2);
     if (view >= 0) Activate_View_Area(view);
     Activate_Prop_Sheet();
+    if (after_change) after_change();
     int ev;
     for (;;) {
         ev = Edit_Prop_Sheet();

@@ -95,7 +95,7 @@ void Einw_Shorten_Group_Name(int group, char* name);
 // A small sheet of the editors centred on a remembered centre (kept on the screen), and its
 // run with cancel (2), help and OK (1) along the bottom; the view area takes the sheet's code 3.
 // Answers 1 on OK; the centre follows the sheet's displacement. after_change (when given) runs
-// after each turn of the view area, before the sheet is drawn again.
+// once when the sheet is shown and after each turn of the view area.
 struct EinwCentre {
     int x = -1, y = -1;
 };

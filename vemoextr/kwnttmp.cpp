@@ -11,12 +11,14 @@
 #include "einwblock.h"
 #include "einwedit.h"
 #include "einwmain.h"
+#include "einwtree.h"
 #include "nadselect.h"
 #include "nchwedit.h"
 #include "nchwframe.h"
 #include "nchwglob.h"
 #include "nchwmain.h"
 #include "nchwout.h"
+#include "nchwtree.h"
 #include "vemogpfc.h"
 #include "vemonchw.h"
 #include "vemowin/core.h"
@@ -556,6 +558,44 @@ int Ask_Invalid_Lastfall(int* first, int* second) {
 
 int No_Point_Hook(void) {
     return 0;
+}
+
+int Kind_Code(const Lastfall* load_case) {
+    if (!load_case || !load_case->folder) return -1;
+    const Lastfallgruppe* f = load_case->folder;
+    return f->header.type == 1000 ? f->attribute + 101 : f->attribute;
+}
+
+namespace {
+
+// A button of w x h on the current sheet answering key: inactive and frameless until the host
+// activates it, with the editor's tree picture in its middle.
+int Editor_Button(int x, int y, int w, int h, int key, int flags, const char* comment, const TreeViewImage* picture,
+                  int colour) {
+    const PSButtonImage face{w, h, 0, nullptr};
+    const int b = Add_Single_Button_to_PS(x, y, key, -1, 0, &face, flags);
+    if (!b) return 0;
+    Set_Comment_to_Button_PS(b, comment);
+    Set_Button_Frameless_PS(b, 1);
+    if (picture) {
+        const PSButtonImage p{picture->width, picture->height, picture->bytes_per_row, picture->bits};
+        Set_Button_Picture_PS(b, &p, colour);
+    }
+    return b;
+}
+
+} // namespace
+
+int Add_Einwirkungen_Button(int x, int y, int w, int h, int key, int flags) {
+    Ensure_Engine_Colours();
+    return Editor_Button(x, y, w, h, key, flags, "Einwirkungen und\nLastf\x84lle bearbeiten", // Lastfälle
+                         Einw_Tree_Pictures()[EINW_ITEM_ROOT], Sheet_Colours()[3]);
+}
+
+int Add_Nachweise_Button(int x, int y, int w, int h, int key, int flags) {
+    Ensure_Engine_Colours_Alt();
+    return Editor_Button(x, y, w, h, key, flags, "Nachweise und Last-\nkombinationen bearbeiten",
+                         Nchw_Tree_Pictures()[NCHW_ITEM_NACHWEIS], Sheet_Colours_2()[1]);
 }
 
 // ---- the outside editors ----

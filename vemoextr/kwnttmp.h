@@ -107,6 +107,17 @@ Lastfall* Lastfall_At_Stringlist_Index(const Einwirkung* action, int index, int 
 int Ask_Invalid_Lastfall(int* first, int* second);
 // The verification-point hook where the host gives none.
 int No_Point_Hook(void);
+// The action code of a load case by its folder: -1 without load case or folder; a bridge
+// folder (type 1000) gives 101 plus its bridge type (the folder's attribute), any other folder
+// its attribute.
+int Kind_Code(const Lastfall* load_case);
+// Picture buttons for a host sheet that open the actions or the verification editor: a button
+// of w x h at (x, y) on the current sheet answering key (flags as for Add_Single_Button_to_PS),
+// with its tool tip, inactive and frameless until the host activates it (Change_Activity_PS,
+// Reset_Button_Frame), the editor's tree picture in its middle in the colour of the editor
+// sheets' colour sets. Answers the button, 0 without a sheet.
+int Add_Einwirkungen_Button(int x, int y, int w, int h, int key, int flags);
+int Add_Nachweise_Button(int x, int y, int w, int h, int key, int flags);
 
 // The outside editors BELKANO (actions) and TORVALE (verifications): started with the path of
 // the transfer file and the component's base name, they read its blocks, run the main sheet

@@ -3,6 +3,7 @@
 #include "nchwtypes.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -64,6 +65,13 @@ struct Page_Values {
 };
 Page_Values values, seen;
 int on = 1;
+// The sheet's factor tables over the pages of extremisation rules and load collectives, and
+// the collective table's mode (0 not edited, 1 psi and gamma, 2 factor with effect on psi,
+// 3 factor with effect on gamma), kept while the editor runs.
+int extr_table = 0, lkom_table = 0;
+int table_mode = 0;
+constexpr int kExtrTableX = 20, kExtrTableY = 200; // page coordinates
+constexpr int kLkomTableX = 20, kLkomTableY = 92;
 std::deque<std::string> texts;
 std::vector<TextListEntry> list_entries[3];
 
@@ -92,6 +100,8 @@ void Begin(int kind) {
     for (int k = 0; k < 4; ++k) Nchw_Selected()[k] = -1;
     texts.clear();
     page = kind;
+    if (extr_table) Change_Activity_PS(extr_table, 0);
+    if (lkom_table) Change_Activity_PS(lkom_table, 0);
     if (area >= 0) Clear_View_Area(area);
 }
 
@@ -169,12 +179,184 @@ void Set_Selected(int n, int e, int l, int r) {
     s[0] = n, s[1] = e, s[2] = l, s[3] = r;
 }
 
+// A frame of four lines (a filled rectangle would hide the label drawn in its colour).
+void Box(int view, int x0, int y0, int x1, int y1, int ink) {
+    Add_Line_to_View_Area(view, x0, y0, x1, y0, ink);
+    Add_Line_to_View_Area(view, x0, y1, x1, y1, ink);
+    Add_Line_to_View_Area(view, x0, y0, x0, y1, ink);
+    Add_Line_to_View_Area(view, x1, y0, x1, y1, ink);
+}
+
 // A framed text of the page answering its code (grey and dead when not usable).
-void Page_Button(int x0, int y0, const char* label, bool usable, int code, int width = 96) {
+void Page_Button(int x0, int y0, const char* label, bool usable, int code, int width = 96,
+                 const char* tip = nullptr) {
     const int ink = usable ? Black() : Nearest_RGB_Color(140, 140, 140);
-    Add_Rectangle_to_View_Area(area, x0, y0, x0 + width, y0 + 16, ink);
+    Box(area, x0, y0, x0 + width, y0 + 16, ink);
     Text(x0 + 5, y0 + 13, label, ink);
-    if (usable) Add_Click_Area_to_View_Area(area, x0, y0, x0 + width, y0 + 16, code, &values.button);
+    if (usable) {
+        Add_Click_Area_to_View_Area(area, x0, y0, x0 + width, y0 + 16, code, &values.button);
+        if (tip) Set_Last_Click_Area_Hint(area, tip, 0, Black(), 0);
+    }
+}
+
+// A text drawn a second time one pixel to the right: emphasis.
+void Emphasised(int x, int y, const char* t, int font = 0) {
+    Text(x, y, t, -1, font);
+    Text(x + 1, y, t, -1, font);
+}
+
+// A symbol with its subscript (font 2, three pixels lower).
+void Symbol(int x, int y, const char* symbol, const char* sub) {
+    Text(x, y, symbol);
+    Text(x + 8, y + 3, sub, -1, 2);
+}
+
+const char* Rule_Name(int rule) {
+    switch (rule) {
+    case 1: return "DIN 1055-100";
+    case 2: return "Eurocode";
+    case 4: return "DIN 18800";
+    case 8: return "\"charakteristisch\"";
+    case 16: return "DIN 1072";
+    case 32: return "Br\x81" "ckenbau"; // Brückenbau
+    }
+    return "";
+}
+
+const char* Auto_Kind_Text(int kind) {
+    switch (kind) {
+    case 1: return "automatisch, st\x84ndig und vor\x81" "bergehend"; // ständig, vorübergehend
+    case 2: return "automatisch, au\xE1" "ergew\x94hnlich";            // außergewöhnlich
+    case 4: return "automatisch, Norddeutsche Tiefebene";
+    case 8: return "automatisch, Erdbeben";
+    }
+    return "";
+}
+
+// A sheet table emptied and filled with the values each row gives, column by column.
+template <class Row, class Values> void Fill_Rows(int table, const Row* rows, int count, Values values) {
+    Clear_Tabel(table);
+    for (int k = 0; k < count; ++k) {
+        const auto v = values(rows[k]);
+        for (size_t c = 0; c < v.size(); ++c) Fill_Doub_Column_of_Tabel(table, int(c) + 1, v[c]);
+    }
+}
+
+// The rule's rows into the sheet's table: editable in mode 2 only, the psi columns hidden for
+// the characteristic rule.
+void Fill_Extr_Table(const EditorExtremierung* x) {
+    if (!extr_table) return;
+    Fill_Rows(extr_table, x->rows, x->row_count, [](const EditorExtremierungRow& r) {
+        return std::array<double, 5>{double(r.number), r.psi_dom, r.psi_sub, r.gamma_sup, r.gamma_inf};
+    });
+    for (int c = 1; c <= 5; ++c) Set_Tabel_Column_Activity(extr_table, c, x->mode == 2 ? 1 : 0, Black());
+    if (x->s.rule == 8)
+        for (int c = 2; c <= 3; ++c) Set_Tabel_Column_Activity(extr_table, c, -3, Black());
+}
+
+// The collective's rows into the sheet's table; the columns by the table mode: the one the
+// mode computes shown in the sheet's background colour.
+void Fill_Lkom_Table(const EditorLastkollektiv* x) {
+    if (!lkom_table) return;
+    Fill_Rows(lkom_table, x->rows, x->row_count, [](const EditorLastkollektivRow& r) {
+        return std::array<double, 4>{double(r.load_case), r.psi, r.gamma, r.factor};
+    });
+    const int m = table_mode;
+    const int derived = m == 1 ? 4 : m == 2 ? 2 : m == 3 ? 3 : 0;
+    const bool editable[5] = {false, m >= 1, m == 1, m == 1, m == 2 || m == 3};
+    for (int c = 1; c <= 4; ++c)
+        Set_Tabel_Column_Activity(lkom_table, c, editable[c] ? 1 : 0, c == derived ? -1 : Black());
+}
+
+// The shown page's table drawn again over the page (after the page area was drawn): for the
+// characteristic rule nine grey lines across the hidden psi columns, on a collective's rows
+// the multiplication dot between psi and gamma and the equals sign before the factor.
+void Redraw_Tables() {
+    const NchwEditorState& e = Nchw_Editor();
+    const bool extr = page == NCHW_PAGE_EXTR && extr_table && e.current_extr;
+    const bool lkom = page == NCHW_PAGE_LKOM && lkom_table && e.current_lkom;
+    if (!extr && !lkom) return;
+    const int keep = pxBuff(-1);
+    int dx = 0, dy = 0;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    const int x0 = corner_x + 263 + dx, y0 = corner_y + 73 + dy;
+    if (extr) {
+        Change_Activity_PS(extr_table, 1);
+        if (e.current_extr->s.rule == 8) {
+            pxFgc(Nearest_RGB_Color(140, 140, 140));
+            for (int k = 0; k < 9; ++k) {
+                const int y = y0 + kExtrTableY + 9 + 14 * k;
+                pxLine(x0 + kExtrTableX + 34, y, x0 + kExtrTableX + 110, y);
+            }
+        }
+    }
+    if (lkom) {
+        Change_Activity_PS(lkom_table, 1);
+        const int light = GetQRNColor(-2), dark = GetQRNColor(-3);
+        Pop_RFont(0);
+        for (int r = 0; r < 16; ++r) {
+            const int y = y0 + kLkomTableY + 16 * r;
+            pxFgc(dark);
+            pxDot(x0 + kLkomTableX + 91, y + 8);
+            pxFgc(light);
+            pxDot(x0 + kLkomTableX + 92, y + 8);
+            pxFgc(Black());
+            pxText(x0 + kLkomTableX + 148, y + 12, "=", -1);
+        }
+        Push_RFont();
+    }
+    pxBuff(keep);
+}
+
+// Code 30: the rule's rows from the table (numbers without their fractions); an empty table
+// leaves the rule without rows.
+void Take_Extr_Table() {
+    EditorExtremierung* x = Nchw_Editor().current_extr;
+    if (!x || !extr_table || page != NCHW_PAGE_EXTR) return;
+    const int n = Inquire_Tabel_Length(extr_table);
+    auto* rows = n ? static_cast<EditorExtremierungRow*>(std::calloc(size_t(n), sizeof(EditorExtremierungRow))) : nullptr;
+    if (n && !rows) return;
+    for (int k = 0; k < n; ++k)
+        rows[k] = {int(Get_Doub_Column_of_Tabel(extr_table, 1, k)), Get_Doub_Column_of_Tabel(extr_table, 2, k),
+                   Get_Doub_Column_of_Tabel(extr_table, 3, k), Get_Doub_Column_of_Tabel(extr_table, 4, k),
+                   Get_Doub_Column_of_Tabel(extr_table, 5, k)};
+    std::free(x->rows);
+    x->rows = rows;
+    x->row_count = n;
+    const int scroll = Inquire_Tabel_Scroll(extr_table);
+    Fill_Extr_Table(x);
+    Set_Tabel_Scroll(extr_table, scroll);
+}
+
+// Code 42: the collective's rows from the table, completed by the table mode, and the table
+// filled again at its scroll position. A row keeps the flag of the old row of its load case
+// (0 for a new load case).
+void Take_Lkom_Table() {
+    EditorLastkollektiv* x = Nchw_Editor().current_lkom;
+    if (!x || !lkom_table || page != NCHW_PAGE_LKOM) return;
+    const int scroll = Inquire_Tabel_Scroll(lkom_table);
+    const int n = Inquire_Tabel_Length(lkom_table);
+    auto* rows = n ? static_cast<EditorLastkollektivRow*>(std::calloc(size_t(n), sizeof(EditorLastkollektivRow))) : nullptr;
+    if (n && !rows) return;
+    for (int k = 0; k < n; ++k) {
+        EditorLastkollektivRow& r = rows[k];
+        r.load_case = int(Get_Doub_Column_of_Tabel(lkom_table, 1, k));
+        r.flag = 0;
+        for (int j = 0; j < x->row_count; ++j)
+            if (x->rows[j].load_case == r.load_case) {
+                r.flag = x->rows[j].flag;
+                break;
+            }
+        r.psi = Get_Doub_Column_of_Tabel(lkom_table, 2, k);
+        r.gamma = Get_Doub_Column_of_Tabel(lkom_table, 3, k);
+        r.factor = Get_Doub_Column_of_Tabel(lkom_table, 4, k);
+        Nchw_Complete_Collective_Row(&r, table_mode);
+    }
+    std::free(x->rows);
+    x->rows = rows;
+    x->row_count = n;
+    Fill_Lkom_Table(x);
+    Set_Tabel_Scroll(lkom_table, scroll);
 }
 
 // The collectives a generation rule gives, in the overview; the generation's work is
@@ -257,19 +439,18 @@ void Generation_Sheet(EditorGenerierungsvorschrift* rule) {
 }
 
 // Number and name of a rule, collective or generation rule.
-template <class T> void Object_Page(int kind, T* object, const char* what) {
+template <class T>
+void Object_Page(int kind, T* object, const char* what, const char* rest, const char* format, const char* owner) {
     Begin(kind);
     if (area < 0 || !object) return;
     values.number = object->number;
     Einw_Copy_Name(values.name, object->name, 30);
-    Heading(what, "(Nummer und Bezeichnung)");
-    Add_Float_to_View_Area(area, 14, 48, &values.number, "%4.0f", 0, Black(), &on);
+    Heading(what, rest);
+    Add_Float_to_View_Area(area, 14, 48, &values.number, format, 0, Black(), &on);
     Add_Edit_Text_to_View_Area(area, 60, 48, values.name, 0, Black(), &on);
-    if (object->owner) {
-        char line[96];
-        std::snprintf(line, sizeof line, "zum Nachweis %d: %s", object->owner->number, Trim_Blanks(object->owner->name));
-        Text(10, 80, Keep(line));
-    }
+    Add_Line_to_View_Area(area, 6, 58, 330, 58, Nearest_RGB_Color(128, 128, 128));
+    Text(10, 72, owner);
+    if (object->owner) Emphasised(20 + 8 * int(std::strlen(owner)), 72, Keep(Trim_Blanks(object->owner->name)));
 }
 
 TreeViewItem* Item_Of(void* tree_item) {
@@ -288,58 +469,111 @@ void Show_Object(int kind, void* object) {
     switch (kind) {
     case NCHW_ITEM_EXTR: {
         auto* x = static_cast<EditorExtremierung*>(object);
-        Object_Page(NCHW_PAGE_EXTR, x, "Extremierung");
+        Object_Page(NCHW_PAGE_EXTR, x, "Extremierungsvorschrift", "(Nummer und Bezeichnung)", "%4.0f",
+                    "zum Nachweis:");
         e.current_extr = x;
         if (area >= 0) {
-            static int standard_active, user_active = 1;
-            // A verification with automatic rules keeps its own rules user-defined.
-            standard_active = !(x->owner && Nchw_Has_Auto_Extremisation(x->owner));
+            static int standard_active, user_active;
+            const bool automatic_on = Nchw_Settings().auto_rules != 0;
+            if (x->auto_kind && !automatic_on) x->auto_kind = 0; // an ordinary rule now
+            const bool automatic = x->auto_kind != 0;
+            Text(10, 110, "Typ:");
+            if (automatic) {
+                x->mode = 1;
+                Text(50, 110, Auto_Kind_Text(x->auto_kind));
+            } else {
+                // A verification with automatic rules keeps its own rules user-defined.
+                const bool owner_auto = x->owner && Nchw_Has_Auto_Extremisation(x->owner);
+                if (owner_auto) x->mode = 2;
+                standard_active = !owner_auto;
+                user_active = 1;
+                values.mode = x->mode == 2 ? 2 : 1;
+                Add_Alternativ_Text_to_View_Area(area, 64, 110, "standard", 0, Black(), 1, &values.mode, &standard_active);
+                Add_Alternativ_Text_to_View_Area(area, 150, 110, "benutzerdefiniert", 0, Black(), 2, &values.mode,
+                                                 &user_active);
+            }
             values.mode = x->mode == 2 ? 2 : 1;
-            Add_Alternativ_Text_to_View_Area(area, 20, 110, "standard", 0, Black(), 1, &values.mode, &standard_active);
-            Add_Alternativ_Text_to_View_Area(area, 120, 110, "benutzerdefiniert", 0, Black(), 2, &values.mode, &user_active);
             // The "more" button (code 29): the user-defined table's generation, only in mode 2.
             values.button = 0;
-            const bool more = values.mode == 2 && !(x->auto_kind && Nchw_Settings().auto_rules) && x->owner && x->owner->type;
+            const bool more = values.mode == 2 && !automatic && x->owner && x->owner->type;
             const int ink = more ? Black() : Nearest_RGB_Color(140, 140, 140);
-            Add_Rectangle_to_View_Area(area, 280, 98, 310, 116, ink);
-            Text(287, 112, "...", ink);
-            if (more) Add_Click_Area_to_View_Area(area, 280, 98, 310, 116, 29, &values.button);
-            char line[64];
-            std::snprintf(line, sizeof line, "%d Tabellenzeilen", x->row_count);
-            Text(20, 135, Keep(line));
+            Box(area, 290, 98, 320, 116, ink);
+            Text(294, 112, "...", ink);
+            if (more) Add_Click_Area_to_View_Area(area, 290, 98, 320, 116, 29, &values.button);
+            Text(10, 135, "\x9A" "berlagerungsregel:"); // Überlagerungsregel
+            Text(170, 135, Rule_Name(x->s.rule));
+            Text(10, 155, "formuliert auf der Basis von");
+            Text(238, 155, x->s.second == 0 ? "Einwirkungen" : "Lastf\x84llen");
+            // The column heads over the table.
+            const int hy = kExtrTableY - 8, tx = kExtrTableX;
+            Text(tx - 2, hy, x->s.second == 0 ? "Einw." : "Lf.");
+            if (x->s.rule != 8) {
+                const bool din18800 = x->s.rule == 4;
+                Symbol(tx + 40, hy, "\xB8", din18800 ? "NK" : "dom");
+                Symbol(tx + 80, hy, "\xB8", din18800 ? "HK" : "sub");
+            }
+            Symbol(tx + 114, hy, "\xC0", "F,sup");
+            Symbol(tx + 154, hy, "\xC0", "F,inf");
+            Fill_Extr_Table(x);
         }
         Set_Selected(x->owner ? x->owner->number : -1, x->number, -1, -1);
         End();
+        Redraw_Tables();
         break;
     }
     case NCHW_ITEM_LKOM: {
         auto* x = static_cast<EditorLastkollektiv*>(object);
-        Object_Page(NCHW_PAGE_LKOM, x, "Lastkollektiv");
+        Object_Page(NCHW_PAGE_LKOM, x, "Lastkollektiv", "  (Nummer und Bezeichnung)", "%3.0f", "zum Nachweis:");
         e.current_lkom = x;
         if (area >= 0) {
             values.button = 0;
-            // Next, previous, duplicate and the overview of all the verification's collectives.
-            Page_Button(10, 100, "n\x84" "chstes", x->next != nullptr, 33);
-            Page_Button(112, 100, "voriges", x->prev != nullptr, 34);
-            Page_Button(214, 100, "duplizieren", true, 35);
-            Page_Button(316, 100, "\x9A" "bersicht", x->owner != nullptr, 36); // Übersicht
-            Page_Button(10, 150, "Tabelle (neu) erzeugen", x->owner && x->owner->type, 38, 198);
-            char line[64];
-            std::snprintf(line, sizeof line, "%d Tabellenzeilen", x->row_count);
-            Text(20, 140, Keep(line));
+            const int hy = kLkomTableY - 5, tx = kLkomTableX;
+            Text(tx - 2, hy, "Lastf.");
+            Text(tx + 58, hy, "\xB8");
+            Symbol(tx + 112, hy, "\xC0", "F");
+            Text(tx + 162, hy, "Faktor");
+            // Next, previous, duplicate, the overview, the table anew, and the four table modes.
+            const int bx = 236, m = table_mode;
+            Page_Button(bx, 92, "n\x84" "chstes", x->next != nullptr, 33, 94, "n\x84" "chstes\nLastkollektiv\nbearbeiten");
+            Page_Button(bx, 114, "voriges", x->prev != nullptr, 34, 94, "vorangegangenes\nLastkollektiv\nbearbeiten");
+            Page_Button(bx, 136, "duplizieren", true, 35, 94, "Lastkollektiv duplizieren");
+            Page_Button(bx, 158, "\x9A" "bersicht", x->owner != nullptr, 36, 94, // Übersicht
+                        "\x9A" "bersicht \x81" "ber alle\nLastkollektive zum\naktuellen Nachweis");
+            Page_Button(bx, 190, "erzeugen", x->owner && x->owner->type, 38, 94, "Tabelleninhalt (neu) erzeugen");
+            Page_Button(bx, 222, "nicht bearb", m != 0, 37, 94, "Tabelle nicht bearbeiten");
+            Page_Button(bx, 244, "\xB8 / \xC0", m != 1, 39, 94, "\xB8/\xC0-Spalten bearbeiten");
+            Page_Button(bx, 266, "Faktor \xB8", m != 2, 40, 94, "Faktor-Spalte bearbeiten\n(mit Auswirkung auf \xB8)");
+            Page_Button(bx, 288, "Faktor \xC0", m != 3, 41, 94, "Faktor-Spalte bearbeiten\n(mit Auswirkung auf \xC0)");
+            Fill_Lkom_Table(x);
         }
         Set_Selected(-1, -1, x->number, -1);
         End();
+        Redraw_Tables();
         break;
     }
     case NCHW_ITEM_RULE: {
         auto* x = static_cast<EditorGenerierungsvorschrift*>(object);
-        Object_Page(NCHW_PAGE_RULE, x, "Generierungsvorschrift");
+        Object_Page(NCHW_PAGE_RULE, x, "Lastkollektiv-Generierungsvorschrift", "  (Nr und Bez.)", "%3.0f",
+                    "f\x81r den Nachweis:");
         e.current_rule = x;
         if (area >= 0) {
             values.button = 0;
-            Page_Button(10, 100, "Lastkollektive auflisten", x->owner != nullptr, 45, 198);
-            Page_Button(10, 124, "Generierungsvorschrift bearbeiten", x->owner != nullptr, 46, 280);
+            Text(10, 96, "Entsprechend der aktuellen optionalen");
+            Text(10, 111, "Einstellungen der Generierungsvorschrift");
+            Text(10, 126, "ergeben sich");
+            if (Nchw_Rule_Count_Too_Many(x->count)) {
+                static int red_box;
+                red_box = Nearest_RGB_Color(255, 0, 0);
+                Add_Drawn_Item_to_View_Area(area, 6, 133, 200, 151, &red_box, [](int l, int t, int r, int b, void* d) {
+                    pxFgc(*static_cast<int*>(d));
+                    pxRect(l, t, r, b);
+                });
+                Text(10, 146, "zu viele Lastkollektive", Nearest_RGB_Color(255, 255, 255));
+            } else {
+                Text(10, 146, Keep(Nchw_Rule_Count_Text(x->count)));
+            }
+            Page_Button(10, 170, "Lastkollektive auflisten", x->owner != nullptr, 45, 198);
+            Page_Button(10, 194, "Generierungsvorschrift bearbeiten", x->owner != nullptr, 46, 280);
         }
         Set_Selected(-1, -1, -1, x->number);
         End();
@@ -491,6 +725,27 @@ EinwCentre new_centre, object_centres[2];
 
 } // namespace
 
+std::string Nchw_Rule_Count_Text(int count) {
+    char line[48];
+    if (count >= 0) std::snprintf(line, sizeof line, "%d Lastkollektive", count);
+    else std::snprintf(line, sizeof line, "\x81" "ber %d Lastkollektive", -count); // über
+    return line;
+}
+
+int Nchw_Rule_Count_Too_Many(int count) {
+    int threshold = 0, n_max = 0, second = 0, method = 0;
+    Lkgen_Get_Limits(&threshold, &n_max, &second, &method);
+    return std::abs(count) > n_max;
+}
+
+int Nchw_Table_Handle(int which) {
+    return which == 0 ? extr_table : lkom_table;
+}
+
+int Nchw_Table_Mode(void) {
+    return table_mode;
+}
+
 int Nchw_Page_Shown(void) {
     return page;
 }
@@ -584,7 +839,7 @@ void Nchw_Detail_Sheet(EditorNachweis* n) {
     values.button = 0;
     const bool has_options = n->type && n->type->option_count > 0;
     const int grey = Nearest_RGB_Color(140, 140, 140);
-    Add_Rectangle_to_View_Area(area, 180, 76, 330, 92, has_options ? Black() : grey);
+    Box(area, 180, 76, 330, 92, has_options ? Black() : grey);
     Text(186, 89, "optionale Einstellungen", has_options ? Black() : grey);
     if (has_options) Add_Click_Area_to_View_Area(area, 180, 76, 330, 92, 18, &values.button);
     const int d = Nchw_Switches().extremisation_mode == 0 ? 0 : Dimensions(n);
@@ -623,6 +878,46 @@ void Add_New_Nachweis(int number, const char* name, Nchw_Type* type) {
 }
 } // namespace
 
+void Nchw_Type_Description(int left, int top, int right, int bottom, int position) {
+    Nchw_Type* type = nullptr;
+    Nchw_Type* first = nullptr;
+    int k = 0;
+    for (Nchw_Type* t = Nchw_Types().head; t; t = t->next) {
+        if (!Nchw_Type_Passes(t)) continue;
+        if (!first) first = t;
+        if (k++ == position) type = t;
+    }
+    if (!type) type = first;
+    const int keep = pxBuff(-1);
+    int v0, v1, v2, v3;
+    pxQVwp(&v0, &v1, &v2, &v3);
+    pxFgc(GetQRNColor(-1));
+    pxRect(left, top, right, bottom);
+    pxView(left, top, right, bottom);
+    int y = top + 12;
+    // The lines of the type's details, headings marked by '#'; the editor's short headings.
+    for (const std::string& line : Nchw_Type_Details(type)) {
+        if (y > bottom) break;
+        if (!line.empty() && line[0] == '#') {
+            std::string head = line.substr(1);
+            if (head == "KOMBINATIONSTYPEN:") head = "KOMBI-TYPEN:";
+            if (head == "KOMBINATIONSREGEL:") head = "KOMBI-REGEL:";
+            Pop_RFont(2);
+            pxFgc(Black());
+            pxText(left, y, head.c_str(), -1);
+            Push_RFont();
+            continue;
+        }
+        Pop_RFont(0);
+        pxFgc(Black());
+        pxText(left + 75, y, line.c_str(), -1);
+        Push_RFont();
+        y += 13;
+    }
+    pxView(v0, v1, v2, v3);
+    pxBuff(keep);
+}
+
 void Nchw_New_Nachweis(void) {
     // With the structure chapter the type is chosen in its tree; the number and name are the
     // defaults (the name then becomes the type's).
@@ -634,10 +929,11 @@ void Nchw_New_Nachweis(void) {
     int left, top, right, bottom;
     if (!Einw_Small_Sheet(new_centre, 345, 370, "einen neuen Nachweis hinzuf\x81gen", &left, &top, &right, &bottom))
         return;
-    int view = Init_View_Area(left + 4, top + 24, right - 4, bottom - 36, 0, 0);
+    int view = Init_View_Area(left + 4, top + 24, right - 4, top + 160, 0, 0);
     static double number;
     static char name[52];
     static int chosen;
+    void (*after)(void) = nullptr;
     number = Nchw_Next_Number();
     std::memset(name, ' ', 30);
     name[30] = 0;
@@ -659,9 +955,34 @@ void Nchw_New_Nachweis(void) {
         Add_Text_to_View_Area(view, 10, 70, "Zuordnung zum Nachweistyp", 0, Black(), 0);
         if (!entries.empty())
             Add_Text_List_to_View_Area(view, 14, 92, entries.data(), 0, 35, int(entries.size()), &chosen, &on);
-        Add_Escape_Area_to_PS(left + 4, top + 24, right - 4, bottom - 36, 1, 3);
+        // Button 2: the chosen type's name as the verification's name.
+        static int copy_name;
+        copy_name = 0;
+        Box(view, 14, 112, 210, 128, Black());
+        Add_Text_to_View_Area(view, 19, 125, "Bezeichnung " "bernehmen", 0, Black(), 0); // übernehmen
+        Add_Click_Area_to_View_Area(view, 14, 112, 210, 128, 1, &copy_name);
+        Set_Last_Click_Area_Hint(view, "Bezeichnung des\nNachweistyps als\nNachweisbezeichnung\n" "bernehmen", 0,
+                                 Black(), 0);
+        Add_Escape_Area_to_PS(left + 4, top + 24, right - 4, top + 160, 1, 3);
+        // The description of the chosen type below, drawn anew when the choice changes.
+        static int view_area, box[4];
+        static const std::vector<Nchw_Type*>* offered;
+        static char* name_field;
+        view_area = view, offered = &types, name_field = name;
+        box[0] = left + 10, box[1] = top + 166, box[2] = right - 10, box[3] = bottom - 40;
+        after = [] {
+            if (copy_name) {
+                copy_name = 0;
+                if (chosen >= 0 && chosen < int(offered->size())) {
+                    Einw_Copy_Name(name_field, (*offered)[size_t(chosen)]->name, 50);
+                    Activate_View_Area(view_area);
+                }
+            }
+            // Drawn again each time: a dropped list may have covered it.
+            Nchw_Type_Description(box[0], box[1], box[2], box[3], chosen);
+        };
     }
-    if (!Einw_Run_Small(view, left, right, bottom, "XNCHW_NEWNCHW", new_centre)) return;
+    if (!Einw_Run_Small(view, left, right, bottom, "XNCHW_NEWNCHW", new_centre, after)) return;
     if (types.empty() || chosen < 0 || chosen >= int(types.size())) return;
     Add_New_Nachweis(int(number), name, types[size_t(chosen)]);
 }
@@ -881,6 +1202,12 @@ int Nchw_Main_Event(int code) {
         }
         break;
     case 28: Nchw_Reset_Standard(2); break;
+    case 30: Take_Extr_Table(); break;
+    case 42: Take_Lkom_Table(); break;
+    case 37: case 39: case 40: case 41:
+        table_mode = code == 37 ? 0 : code - 38;
+        if (EditorLastkollektiv* x = e.current_lkom; x && page == NCHW_PAGE_LKOM) Show_Object(NCHW_ITEM_LKOM, x);
+        break;
     case 33: case 34:
         if (EditorLastkollektiv* x = e.current_lkom) {
             EditorLastkollektiv* to = code == 33 ? x->next : x->prev;
@@ -939,6 +1266,7 @@ int Nchw_Main_Event(int code) {
             break;
         }
         Run_View_Area(area);
+        Redraw_Tables();
         for (int k = 0; k < 16; ++k) {
             int changed = Page_Event();
             if (!changed) break;
@@ -1036,6 +1364,25 @@ int Nchw_Main_Sheet(NchwSheetRecord* record) {
     area = Init_View_Area(left + 263, top + 73, left + 599, top + 424, 0, 0);
     if (area >= 0) Set_View_Area_Frameflag(area, 0);
     Add_Escape_Area_to_PS(left + 263, top + 73, left + 599, top + 424, 1, kPageCode);
+    // The factor tables of the extremisation and collective pages, hidden until their page:
+    // nine rows of number, psi dominant, psi other, gamma upper and lower (code 30); sixteen
+    // rows of load case, psi, gamma and factor (code 42), with gaps for the signs between.
+    extr_table = Add_Tabel_to_PS(left + 263 + kExtrTableX, top + 73 + kExtrTableY, 9, 0);
+    if (extr_table) {
+        Add_Doub_Column_to_Tabel(0, extr_table, 3, "%3.0f", 0.0);
+        for (int c = 0; c < 4; ++c) Add_Doub_Column_to_Tabel(-1, extr_table, 4, "%4.2f", 1.0);
+        for (int c = 1; c <= 5; ++c) Set_Tabel_Column_ReturnCode(extr_table, c, 30);
+        Change_Activity_PS(extr_table, 0);
+    }
+    lkom_table = Add_Tabel_to_PS(left + 263 + kLkomTableX, top + 73 + kLkomTableY, 16, 0);
+    if (lkom_table) {
+        Add_Doub_Column_to_Tabel(0, lkom_table, 3, "%3.0f", 0.0);
+        Add_Doub_Column_to_Tabel(40, lkom_table, 5, "%5.3f", 1.0);
+        Add_Doub_Column_to_Tabel(96, lkom_table, 5, "%5.3f", 1.0);
+        Add_Doub_Column_to_Tabel(160, lkom_table, 5, "%5.3f", 1.0);
+        for (int c = 1; c <= 4; ++c) Set_Tabel_Column_ReturnCode(lkom_table, c, 42);
+        Change_Activity_PS(lkom_table, 0);
+    }
     // 8. The sheet's codes.
     Set_Windows_Break_Button(8);
     Set_MoveButton_ReturnCode(12);
@@ -1063,6 +1410,7 @@ int Nchw_Main_Sheet(NchwSheetRecord* record) {
     result = 0;
     for (;;) {
         Refresh_Buttons();
+        Redraw_Tables();
         if (Nchw_Main_Event(Edit_Prop_Sheet())) break;
     }
     // Leaving.
@@ -1077,6 +1425,7 @@ int Nchw_Main_Sheet(NchwSheetRecord* record) {
     Nchw_Delete_Tree();
     if (area >= 0) Close_View_Area(area);
     area = -1;
+    extr_table = lkom_table = 0; // they go with the sheet
     Undefine_Prop_Sheet();
     if (result == 1 && record)
         for (int k = 0; k < 3; ++k) record->selected[k] = Nchw_Selected()[k];

@@ -8,6 +8,8 @@
 // the input module.
 #pragma once
 
+#include <string>
+
 #include "nchwedit.h" // the start record NchwSheetRecord
 
 // 1 when the user left with "Ende Nachweise" (or the OK key), else 0 (also when the definition
@@ -33,12 +35,25 @@ void Nchw_Detail_Sheet(struct EditorNachweis* item);
 // to the sheet) and the event codes of the selection lists of its slots (0 for none).
 int Nchw_Type_Info_Bottom(const struct EditorNachweis* item);
 void Nchw_Selection_List_Codes(const struct EditorNachweis* item, int codes[3]);
+// The sheet's factor tables (which 0: the extremisation rule's, 1: the collective's; 0 when
+// the sheet is not open) and the collective table's mode (0 not edited, 1 psi and gamma, 2 the
+// factor with effect on psi, 3 with effect on gamma), kept while the process runs.
+int Nchw_Table_Handle(int which);
+int Nchw_Table_Mode(void);
+// The generation rule page's count line: "%d Lastkollektive", or "über %d Lastkollektive" with
+// -count for a negative count; too many when |count| exceeds the generation's maximum.
+std::string Nchw_Rule_Count_Text(int count);
+int Nchw_Rule_Count_Too_Many(int count);
 // 1 while the delete button may be used on the page shown.
 int Nchw_Delete_Allowed(void);
 
 // The dialogs: a new verification, a new load collective (what 0) or extremisation rule
 // (what 1), and the deletion of the current object after its question.
 void Nchw_New_Nachweis(void);
+// Draws into the open sheet's rectangle (cleared in the panel colour first) the description of
+// the type at a position of the type list, counting only the types the type filter passes; a
+// position past the end shows the first type.
+void Nchw_Type_Description(int left, int top, int right, int bottom, int position);
 void Nchw_New_Object_Sheet(int what);
 void Nchw_Delete_Current(void);
 

@@ -1,4 +1,5 @@
 #include "nchwsel.h"
+#include "nchwtree.h"
 
 #include "einwedit.h"
 #include "textinput.h"
@@ -29,11 +30,14 @@ struct Entry {
 
 void text(int x, int y, const char* t) { pxText(x, y, t, static_cast<int>(std::strlen(t))); }
 
-// A check box drawn in place of the ticked or unticked picture.
+// The ticked box (black frame and tick on yellow) or the unticked one (a silver frame), in the
+// colours of their sets.
 void box(int cx, int cy, bool ticked) {
-    pxFgc(colour(255, 255, 255));
-    pxRect(cx - 5, cy - 5, cx + 5, cy + 5);
-    pxFgc(colour(0, 0, 0));
+    if (ticked) {
+        pxFgc(Nchw_Colour(NCHW_COLOURS_TICKED, 1));
+        pxRect(cx - 5, cy - 5, cx + 5, cy + 5);
+    }
+    pxFgc(ticked ? Nchw_Colour(NCHW_COLOURS_TICKED, 0) : Nchw_Colour(NCHW_COLOURS_UNTICKED, 0));
     pxLine(cx - 5, cy - 5, cx + 5, cy - 5);
     pxLine(cx + 5, cy - 5, cx + 5, cy + 5);
     pxLine(cx + 5, cy + 5, cx - 5, cy + 5);
@@ -44,11 +48,14 @@ void box(int cx, int cy, bool ticked) {
     }
 }
 
-// The symbol behind a permanent load case: a downward arrow (unfavourable) or an upward one.
+// The symbol behind a permanent load case: a blue downward arrow on a black stem
+// (unfavourable) or a red upward one (favourable), in the colours of their sets.
 void symbol(int cx, int cy, bool unfavourable) {
-    pxFgc(colour(unfavourable ? 200 : 0, 0, unfavourable ? 0 : 160));
+    const int set = unfavourable ? NCHW_COLOURS_UNFAVOURABLE : NCHW_COLOURS_FAVOURABLE;
     int d = unfavourable ? 1 : -1;
+    pxFgc(Nchw_Colour(set, 0));
     pxLine(cx, cy - 5 * d, cx, cy + 5 * d);
+    pxFgc(Nchw_Colour(set, unfavourable ? 1 : 0));
     pxLine(cx, cy + 5 * d, cx - 3, cy + 2 * d);
     pxLine(cx, cy + 5 * d, cx + 3, cy + 2 * d);
 }

@@ -8,6 +8,7 @@
 
 #include "nchwdef.h"
 #include "textinput.h"
+#include "vemowin/gfx.h"
 
 namespace {
 
@@ -36,6 +37,32 @@ TreeViewItem* Add(TreeViewItem* parent, const std::string& text, int flags, void
 
 std::string Label(int number, const char* name) {
     return std::to_string(number) + ": " + Trim_Blanks(name);
+}
+
+// The colour sets: RGB triples in the order of their pictures' colours, -1 in the red channel
+// for the transparent entry.
+struct Colour_Set {
+    int count;
+    int rgb[7][3];
+    int index[7];
+    bool filled;
+};
+Colour_Set colour_sets[NCHW_COLOUR_SETS] = {
+    {5, {{0, 0, 0}, {128, 128, 128}, {128, 224, 128}, {-1, 0, 0}, {255, 255, 255}}, {}, false},
+    {6, {{0, 0, 0}, {192, 192, 192}, {128, 128, 128}, {0, 0, 192}, {-1, 0, 0}, {255, 255, 255}}, {}, false},
+    {6, {{0, 0, 0}, {192, 192, 192}, {128, 128, 128}, {255, 0, 0}, {-1, 0, 0}, {255, 255, 255}}, {}, false},
+    {7, {{0, 0, 0}, {128, 128, 0}, {128, 128, 128}, {255, 0, 0}, {-1, 0, 0}, {255, 255, 0}, {255, 255, 255}}, {}, false},
+    {2, {{0, 0, 0}, {255, 255, 0}}, {}, false},
+    {1, {{192, 192, 192}}, {}, false},
+    {3, {{0, 0, 0}, {0, 0, 255}, {255, 255, 255}}, {}, false},
+    {2, {{255, 0, 0}, {255, 255, 255}}, {}, false},
+};
+
+void Fill_Colour_Set(Colour_Set& c) {
+    if (c.filled) return;
+    for (int k = 0; k < c.count; ++k)
+        c.index[k] = c.rgb[k][0] < 0 ? -1 : Nearest_Color_Index(c.rgb[k][0], c.rgb[k][1], c.rgb[k][2]);
+    c.filled = true;
 }
 
 // Pictures: 16 x 16 one-bit shapes of our own, one per item kind.
@@ -74,7 +101,9 @@ void Make_Pictures() {
             for (int d = 1; d < 15; ++d) set(d, d), set(15 - d, d), set(8, d), set(d, 8);
             break;
         }
-        p.image = {16, 16, 2, p.bits, -1};
+        // Each picture in its set's own colour: green, dark blue, red and olive.
+        static const int characteristic[NCHW_ITEM_KINDS] = {2, 3, 3, 1};
+        p.image = {16, 16, 2, p.bits, Nchw_Colour(k, characteristic[k])};
         picture_table[k] = &p.image;
     }
 }
@@ -95,6 +124,31 @@ void Nchw_Set_Type_Filter(int (*filter)(int)) {
 
 int Nchw_Type_Passes(const Nchw_Type* type) {
     return !type_filter || (type && type_filter(type->id));
+}
+
+int Nchw_Colour(int set, int i) {
+    if (set < 0 || set >= NCHW_COLOUR_SETS) return -1;
+    Colour_Set& c = colour_sets[set];
+    if (i < 0 || i >= c.count) return -1;
+    Fill_Colour_Set(c);
+    return c.index[i];
+}
+
+int Nchw_Colour_Count(int set) {
+    return set >= 0 && set < NCHW_COLOUR_SETS ? colour_sets[set].count : 0;
+}
+
+int Nchw_Colours_Filled(int set) {
+    return set >= 0 && set < NCHW_COLOUR_SETS && colour_sets[set].filled;
+}
+
+const int* const* Nchw_Tree_Colours(void) {
+    static const int* table[NCHW_ITEM_KINDS];
+    for (int k = 0; k < NCHW_ITEM_KINDS; ++k) {
+        Fill_Colour_Set(colour_sets[k]);
+        table[k] = colour_sets[k].index;
+    }
+    return table;
 }
 
 const TreeViewImage* const* Nchw_Tree_Pictures(void) {

@@ -25,6 +25,22 @@ void Nchw_Build_Tree(int rebuild);
 void Nchw_Clear_Tree_Selection(int redraw);
 // Forgets the tree view (deleting it).
 void Nchw_Delete_Tree(void);
+// The four item pictures, each drawn in the characteristic colour of its colour set.
 const TreeViewImage* const* Nchw_Tree_Pictures(void);
+
+// Colour sets of the editor's pictures: screen colour indices filled once, on first use, from
+// fixed RGB triples (-1 the transparent entry): the four tree pictures, then the ticked and
+// unticked box, the symbol for unfavourable and for favourable of the selection list.
+enum {
+    NCHW_COLOURS_NACHWEIS, NCHW_COLOURS_EXTR, NCHW_COLOURS_LKOM, NCHW_COLOURS_RULE, NCHW_COLOURS_TICKED,
+    NCHW_COLOURS_UNTICKED, NCHW_COLOURS_UNFAVOURABLE, NCHW_COLOURS_FAVOURABLE, NCHW_COLOUR_SETS
+};
+// Entry i of a set (filling it first when not yet filled); -1 outside the set.
+int Nchw_Colour(int set, int i);
+int Nchw_Colour_Count(int set);
+// 1 once the set is filled (tests).
+int Nchw_Colours_Filled(int set);
+// The tree's colour table: the four picture sets, filled on first use.
+const int* const* Nchw_Tree_Colours(void);
 // The tree anew below the existing root and redrawn.
 void Nchw_Rebuild_Tree(void);

@@ -591,6 +591,97 @@ TEST_F(Sheet, TablesOfDoubleColumnsTakeTypedRows) {
     EXPECT_EQ(Add_Tabel_to_PS(0, 0, 8, 0), 0);
 }
 
+TEST_F(Sheet, ATablesColumnsEditHideAndScrollOnTheirOwn) {
+    ASSERT_EQ(Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "Blatt", 3, 1), 1);
+    int t = Add_Tabel_to_PS(120, 130, 2, 0);
+    Add_Doub_Column_to_Tabel(-1, t, 4, "%4.0f", 0.0); // x 120..159
+    Add_Doub_Column_to_Tabel(-1, t, 5, "%5.3f", 1.0); // x 160..207
+    Add_Doub_Column_to_Tabel(-1, t, 5, "%5.3f", 1.0); // x 208..255
+    for (int c = 1; c <= 3; ++c) Set_Tabel_Column_ReturnCode(t, c, 42);
+    for (double v : {1.0, 2.0, 3.0, 4.0}) {
+        Fill_Doub_Column_of_Tabel(t, 1, v);
+        Fill_Doub_Column_of_Tabel(t, 2, 2 * v);
+        Fill_Doub_Column_of_Tabel(t, 3, 3 * v);
+    }
+    Activate_Prop_Sheet();
+    const uint32_t white = plat::Gfx_Rgb(Nearest_RGB_Color(255, 255, 255));
+    const uint32_t red = plat::Gfx_Rgb(Nearest_RGB_Color(255, 0, 0));
+    auto count = [](uint32_t rgb, int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) n += plat::Gfx_Pixel(x, y) == rgb;
+        return n;
+    };
+    // Column 2 shown in red and not editable, column 3 hidden: neither takes a typed value,
+    // while column 1 still does.
+    Set_Tabel_Column_Activity(t, 2, 0, Nearest_RGB_Color(255, 0, 0));
+    Set_Tabel_Column_Activity(t, 3, -3, 0);
+    EXPECT_GT(count(red, 161, 131, 206, 161), 10);          // the values in red
+    EXPECT_EQ(count(white, 209, 131, 254, 161), 0);         // the hidden column: panel only
+    Script(Cell(180, 138, "\b\b\b\b\b9"));
+    EXPECT_EQ(Edit_Prop_Sheet(), 0);
+    EXPECT_DOUBLE_EQ(Get_Doub_Column_of_Tabel(t, 2, 0), 2.0);
+    Script(Cell(230, 138, "\b\b\b\b\b9"));
+    EXPECT_EQ(Edit_Prop_Sheet(), 0);
+    EXPECT_DOUBLE_EQ(Get_Doub_Column_of_Tabel(t, 3, 0), 3.0);
+    Script(Cell(140, 138, "\b\b\b\b7"));
+    EXPECT_EQ(Edit_Prop_Sheet(), 42);
+    EXPECT_DOUBLE_EQ(Get_Doub_Column_of_Tabel(t, 1, 0), 7.0);
+    // Scrolling: kept within the four rows and the row after them; a press then edits the
+    // row shown.
+    EXPECT_EQ(Inquire_Tabel_Scroll(t), 0);
+    Set_Tabel_Scroll(t, 9);
+    EXPECT_EQ(Inquire_Tabel_Scroll(t), 3);
+    Set_Tabel_Scroll(t, 2);
+    Script(Cell(140, 138, "\b\b\b\b8"));
+    EXPECT_EQ(Edit_Prop_Sheet(), 42);
+    EXPECT_DOUBLE_EQ(Get_Doub_Column_of_Tabel(t, 1, 2), 8.0);
+    EXPECT_EQ(Inquire_Tabel_Scroll(t), 2);
+    // Editable again: the column takes the value.
+    Set_Tabel_Column_Activity(t, 2, 1, 0);
+    Script(Cell(180, 138, "\b\b\b\b\b5"));
+    EXPECT_EQ(Edit_Prop_Sheet(), 42);
+    EXPECT_DOUBLE_EQ(Get_Doub_Column_of_Tabel(t, 2, 2), 5.0);
+    Undefine_Prop_Sheet();
+}
+
+TEST_F(Sheet, AButtonsPictureSitsInTheMiddleOfItsFaceAndAFramelessButtonShowsNoFrame) {
+    ASSERT_EQ(Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "Blatt", 3, 1), 1);
+    const PSButtonImage face = {20, 16, 0, nullptr};
+    const int b = Add_Single_Button_to_PS(120, 150, 1, 1, 0, &face, 0);
+    Activate_Prop_Sheet();
+    const int red = Nearest_RGB_Color(255, 0, 0);
+    auto count = [](uint32_t rgb, int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) n += plat::Gfx_Pixel(x, y) == rgb;
+        return n;
+    };
+    // A full 8 x 4 picture: centred in the 20 x 16 face at (122, 152), i.e. from (128, 158).
+    static const unsigned char full[4] = {0xFF, 0xFF, 0xFF, 0xFF};
+    const PSButtonImage pic = {8, 4, 1, full};
+    Set_Button_Picture_PS(b, &pic, red);
+    const uint32_t r = plat::Gfx_Rgb(red);
+    EXPECT_EQ(count(r, 128, 158, 135, 161), 32);
+    EXPECT_EQ(count(r, 120, 150, 143, 169), 32);
+    // A picture larger than the face is cut to it; none removes it.
+    const std::vector<unsigned char> big(4 * 40, 0xFF);
+    const PSButtonImage large = {32, 40, 4, big.data()};
+    Set_Button_Picture_PS(b, &large, red);
+    EXPECT_EQ(count(r, 120, 150, 143, 169), 20 * 16);
+    Set_Button_Picture_PS(b, nullptr, red);
+    EXPECT_EQ(count(r, 120, 150, 143, 169), 0);
+    // Frameless: the two rings in the panel colour until the frame is reset.
+    const uint32_t panel = plat::Gfx_Rgb(GetQRNColor(-1));
+    Set_Button_Frameless_PS(b, 1);
+    EXPECT_EQ(Button_Frameless_PS(b), 1);
+    EXPECT_EQ(count(panel, 120, 150, 143, 151), 48);
+    Reset_Button_Frame(b);
+    EXPECT_EQ(Button_Frameless_PS(b), 0);
+    EXPECT_LT(count(panel, 120, 150, 143, 150), 24);
+    Undefine_Prop_Sheet();
+}
+
 TEST_F(Sheet, APressThatEndsAnEditGoesOnToWhatLiesUnderIt) {
     ASSERT_EQ(Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "Blatt", 3, 1), 1);
     int t = Add_Tabel_to_PS(120, 130, 4, 0);

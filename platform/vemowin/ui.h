@@ -104,8 +104,17 @@ int Action_State_of_Button_PS(int handle);
 // Activity: 1 active; 0 and -1 inactive (drawn grey, no reaction).
 void Change_Activity_PS(int handle, int activity);
 int ActivState_of_Button_PS(int handle);
-// Draws the button's frame anew in its normal (raised) look.
+// Draws the button's frame anew in its normal (raised) look (also for a frameless button,
+// which keeps its frame from then on).
 void Reset_Button_Frame(int handle);
+// A one-bit picture drawn in the middle of the button's face (over its own image), in the
+// colour given (any colour value); none removes it. The picture is copied; a picture larger
+// than the face is cut to it.
+void Set_Button_Picture_PS(int handle, const PSButtonImage* image, int colour);
+// A frameless button shows its face on the panel, without the raised frame, until
+// Reset_Button_Frame; Button_Frameless_PS answers 1 while it is so.
+void Set_Button_Frameless_PS(int handle, int frameless);
+int Button_Frameless_PS(int handle);
 // Takes what the screen shows inside the button's frame as its face from now on.
 void Snap_Colored_Layout_of_Single_Button(int handle);
 void Set_Comment_to_Button_PS(int handle, const char* comment);
@@ -189,6 +198,13 @@ double Get_Doub_Column_of_Tabel(int table, int column, int row);
 // Number of complete rows; Clear_Tabel empties the table.
 int Inquire_Tabel_Length(int table);
 void Clear_Tabel(int table);
+// A column's activity inside an active table: 1 editable (black); 0 shown but not editable,
+// its values in the colour given (any colour value, also the environment codes; until the
+// first call the table's grey); -3 hidden: its cells in the panel colour, empty and not editable.
+void Set_Tabel_Column_Activity(int table, int column, int activity, int colour);
+// The first row shown, and scrolling to a row (kept within the rows and the row after them).
+int Inquire_Tabel_Scroll(int table);
+void Set_Tabel_Scroll(int table, int row);
 
 // A text beside a button (6 pixels right of it, centred on its height): drawn black while the
 // button is active, grey otherwise; a click on the text counts as a click on the button.

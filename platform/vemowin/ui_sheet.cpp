@@ -27,6 +27,9 @@ struct Column {
     std::string format;
     double preset = 0;
     int code = 0;
+    int activity = 1;    // 1 editable; 0 shown, not editable; -3 hidden
+    int ink = 0;         // text colour while not editable
+    bool own_ink = false; // else the table's grey
     std::vector<double> values;
 };
 
@@ -40,6 +43,12 @@ struct Control {
     PSButtonImage image{};
     std::vector<unsigned char> bits;
     std::vector<uint32_t> face; // snapped coloured layout, row by row
+    // a one-bit picture drawn in the middle of the face in its own colour, and no frame until
+    // the frame is reset
+    PSButtonImage picture{};
+    std::vector<unsigned char> picture_bits;
+    int picture_colour = 0;
+    bool frameless = false;
     std::string comment;
     std::string help; // topic of a help button
     // escape areas
@@ -191,6 +200,12 @@ void Draw_Button(const Control& c, bool pressed) {
         pxFgc(c.activity == 1 ? Nearest_RGB_Color(0, 0, 0) : Nearest_RGB_Color(150, 150, 150));
         pxMask(px, py, px + w - 1, py + h - 1, c.bits.data(), c.image.bytes_per_row);
     }
+    if (!c.picture_bits.empty()) {
+        const int pw = c.picture.width, ph = c.picture.height;
+        const int qx = px + (w - pw) / 2, qy = py + (h - ph) / 2;
+        pxFgc(c.picture_colour);
+        pxMask(qx, qy, qx + pw - 1, qy + ph - 1, c.picture_bits.data(), c.picture.bytes_per_row);
+    }
     if (c.activity != 1) {
         // Inactive: a grey veil of every other pixel.
         pxFgc(Colour(-5));
@@ -206,6 +221,11 @@ void Draw_Button_Frame(const Control& c, bool pressed) {
     Keep keep;
     int x0, y0, x1, y1;
     Screen(c, &x0, &y0, &x1, &y1);
+    if (c.frameless) { // the panel around the face
+        Frame(x0, y0, x1, y1, Colour(-1), Colour(-1));
+        Frame(x0 + 1, y0 + 1, x1 - 1, y1 - 1, Colour(-1), Colour(-1));
+        return;
+    }
     bool down = pressed || (c.toggle && c.state);
     int light = Colour(-2), dark = Colour(-3), black = Nearest_RGB_Color(0, 0, 0);
     if (down) {
@@ -352,13 +372,24 @@ void Draw_Table(const Control& t) {
         pxLine(x0 + t.columns[k].x, y0 + 1, x0 + t.columns[k].x, y1 - 1);
     Pop_RFont(0);
     pxFgc(on ? Nearest_RGB_Color(0, 0, 0) : Nearest_RGB_Color(150, 150, 150));
+    const int ink = on ? Nearest_RGB_Color(0, 0, 0) : Nearest_RGB_Color(150, 150, 150);
+    for (const auto& c : t.columns) // a hidden column is the panel's, without grid
+        if (c.activity == -3) {
+            pxFgc(Colour(-1));
+            pxRect(x0 + c.x + 1, y0 + 1, std::min(x1 - 1, x0 + c.x + c.w - 1), y1 - 1);
+        }
     size_t n = Table_Length(t);
-    for (int r = 0; r < t.lines && size_t(t.top_row + r) < n; ++r)
-        for (const auto& c : t.columns) {
+    for (const auto& c : t.columns) {
+        if (c.activity == -3) continue;
+        pxFgc(!on || c.activity == 1 ? ink
+               : c.own_ink            ? (c.ink < 0 ? Colour(c.ink) : c.ink)
+                                      : Nearest_RGB_Color(150, 150, 150));
+        for (int r = 0; r < t.lines && size_t(t.top_row + r) < n; ++r) {
             std::string v = Cell_Text(c, c.values[size_t(t.top_row + r)]);
             int w = pxQTxX(v.c_str(), -1);
             pxText(x0 + c.x + c.w - 3 - w, y0 + r * kRowHeight + 12, v.c_str(), -1);
         }
+    }
     Push_RFont();
 }
 
@@ -523,7 +554,7 @@ int Edit_Table_Cell(int handle) {
     int col = -1;
     for (size_t k = 0; k < t->columns.size(); ++k)
         if (mx >= x0 + t->columns[k].x && mx < x0 + t->columns[k].x + t->columns[k].w) col = int(k);
-    if (col < 0 || row > n) return 0;
+    if (col < 0 || row > n || t->columns[size_t(col)].activity != 1) return 0;
     if (row == n && t->capacity > 0 && int(n) >= t->capacity) return 0;
     const Column& c = t->columns[size_t(col)];
     int width = std::max(1, (c.w - 4) / 8);
@@ -1023,7 +1054,37 @@ int ActivState_of_Button_PS(int handle) {
 }
 
 void Reset_Button_Frame(int handle) {
-    if (Control* c = Get(handle); c && c->kind == kButton) Draw_Button_Frame(*c, false);
+    if (Control* c = Get(handle); c && c->kind == kButton) {
+        c->frameless = false;
+        Draw_Button_Frame(*c, false);
+    }
+}
+
+void Set_Button_Picture_PS(int handle, const PSButtonImage* image, int colour) {
+    Control* c = Get(handle);
+    if (!c || c->kind != kButton) return;
+    c->picture_bits.clear();
+    if (image && image->bits && image->bytes_per_row > 0 && image->width > 0 && image->height > 0) {
+        c->picture = *image;
+        c->picture.width = std::min(image->width, c->image.width);
+        c->picture.height = std::min(image->height, c->image.height);
+        c->picture_bits.assign(image->bits, image->bits + size_t(image->bytes_per_row) * size_t(c->picture.height));
+        c->picture.bits = nullptr;
+        c->picture_colour = colour;
+    }
+    Draw_Button(*c, false);
+}
+
+void Set_Button_Frameless_PS(int handle, int frameless) {
+    Control* c = Get(handle);
+    if (!c || c->kind != kButton) return;
+    c->frameless = frameless != 0;
+    Draw_Button(*c, false);
+}
+
+int Button_Frameless_PS(int handle) {
+    const Control* c = Get(handle);
+    return c && c->kind == kButton && c->frameless;
 }
 
 void Snap_Colored_Layout_of_Single_Button(int handle) {
@@ -1275,6 +1336,27 @@ double Get_Doub_Column_of_Tabel(int table, int column, int row) {
     if (!c) return 0;
     if (row < 0 || row >= Inquire_Tabel_Length(table)) return c->preset;
     return c->values[size_t(row)];
+}
+
+void Set_Tabel_Column_Activity(int table, int column, int activity, int colour) {
+    Column* c = Column_Of(table, column);
+    if (!c) return;
+    c->activity = activity;
+    c->ink = colour;
+    c->own_ink = true;
+    if (Control* t = Get(table); Shown(*t)) Draw_Table(*t);
+}
+
+int Inquire_Tabel_Scroll(int table) {
+    const Control* t = Get(table);
+    return t && t->kind == kTable ? t->top_row : 0;
+}
+
+void Set_Tabel_Scroll(int table, int row) {
+    Control* t = Get(table);
+    if (!t || t->kind != kTable) return;
+    t->top_row = std::clamp(row, 0, std::max(0, int(Table_Length(*t)) + 1 - t->lines));
+    if (Shown(*t)) Draw_Table(*t);
 }
 
 int Inquire_Tabel_Length(int table) {

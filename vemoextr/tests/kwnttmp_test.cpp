@@ -26,6 +26,7 @@
 #include "nchwtree.h"
 #include "sheet_fixture.h"
 #include "textinput.h"
+#include "vemogpfc.h"
 #include "vemonchw.h"
 #include "workfile.h"
 #include "xdarize.h"
@@ -294,6 +295,72 @@ TEST_F(Launchers, StringListsOfActionsAndLoadCasesByTheirFlags) {
     Undefine_Prop_Sheet();
 }
 
+// The action code of a load case by its folder, in a table, and for a bridge folder that went
+// through the actions editor and came back.
+TEST_F(Launchers, TheKindCodeOfALoadCaseFollowsItsFolder) {
+    Lastfallgruppe* bridge = Einwirkung_New_Lastfallgruppe(q, 1000, 7, 1, 1, "Br\x81" "cke", 0, nullptr, nullptr);
+    Lastfallgruppe* additive = Einwirkung_New_Lastfallgruppe(q, 1, 0, 2, 2, "additiv", 0, nullptr, nullptr);
+    Lastfallgruppe* alternative = Einwirkung_New_Lastfallgruppe(q, 30, 0, 3, 3, "alternativ", 0, nullptr, nullptr);
+    ASSERT_TRUE(bridge && additive && alternative);
+    Lastfall* in_bridge = Einwirkung_New_Lastfall(q, 1, 4, 4, "LF B", 0, nullptr, bridge);
+    Lastfall* in_additive = Einwirkung_New_Lastfall(q, 1, 5, 5, "LF A", 0, nullptr, additive);
+    Lastfall* in_alternative = Einwirkung_New_Lastfall(q, 1, 6, 6, "LF C", 0, nullptr, alternative);
+    const Lastfall* loose = Lastmodell_Find_Lastfall(Lastmodell_Get_Current(), 2);
+    ASSERT_NE(loose, nullptr);
+    const struct {
+        const Lastfall* load_case;
+        int code;
+    } cases[] = {{nullptr, -1}, {loose, -1}, {in_bridge, 108}, {in_additive, 0}, {in_alternative, 0}};
+    for (const auto& c : cases) EXPECT_EQ(Kind_Code(c.load_case), c.code);
+    // Through the editor and back: the bridge folder keeps its type and bridge type.
+    Script(Button(548));
+    ASSERT_EQ(Edit_Einwirkungen_Default(), 1);
+    const Lastfall* back = Lastmodell_Find_Lastfall(Lastmodell_Get_Current(), 4);
+    ASSERT_NE(back, nullptr);
+    ASSERT_NE(back->folder, nullptr);
+    EXPECT_EQ(back->folder->header.type, 1000);
+    EXPECT_EQ(Kind_Code(back), 108);
+}
+
+// The editors' picture buttons on a host sheet: inactive and frameless at first, the tool
+// tip, the tree picture in the middle in the colour sets' colour; a frame once reset.
+TEST_F(Launchers, TheEditorButtonsCarryTheTreePicture) {
+    EXPECT_EQ(Add_Einwirkungen_Button(100, 100, 30, 24, 5, 0), 0); // no sheet
+    ASSERT_EQ(Define_Prop_Sheet(50, 50, 400, 300, 1, 0, "Wirt", 9, 1), 1);
+    const int e = Add_Einwirkungen_Button(100, 100, 30, 24, 5, 0);
+    const int n = Add_Nachweise_Button(150, 100, 30, 24, 6, 0);
+    ASSERT_NE(e, 0);
+    ASSERT_NE(n, 0);
+    Activate_Prop_Sheet();
+    EXPECT_EQ(ActivState_of_Button_PS(e), -1);
+    EXPECT_EQ(std::string(Comment_of_Button_PS(e)), "Einwirkungen und\nLastf\x84lle bearbeiten");
+    EXPECT_EQ(std::string(Comment_of_Button_PS(n)), "Nachweise und Last-\nkombinationen bearbeiten");
+    EXPECT_EQ(Button_Frameless_PS(e), 1);
+    EXPECT_TRUE(Sheet_Colours_Done());
+    EXPECT_TRUE(Sheet_Colours_2_Done());
+    Change_Activity_PS(e, 1);
+    Change_Activity_PS(n, 1);
+    const uint32_t gold = plat::Gfx_Rgb(Sheet_Colours()[3]);
+    const uint32_t green = plat::Gfx_Rgb(Sheet_Colours_2()[1]);
+    const uint32_t panel = plat::Gfx_Rgb(GetQRNColor(-1));
+    auto count = [](uint32_t rgb, int x0, int y0, int x1, int y1) {
+        int k = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) k += plat::Gfx_Pixel(x, y) == rgb;
+        return k;
+    };
+    // The pictures' pixels in the faces' middles (faces 30 x 24 inside the frames).
+    EXPECT_GT(count(gold, 102, 102, 131, 125), 10);
+    EXPECT_GT(count(green, 152, 102, 181, 125), 10);
+    EXPECT_EQ(count(gold, 152, 102, 181, 125), 0);
+    // Frameless: the frame's two rings in the panel colour; reset, the raised frame.
+    EXPECT_EQ(count(panel, 100, 100, 133, 100), 34);
+    Reset_Button_Frame(e);
+    EXPECT_EQ(Button_Frameless_PS(e), 0);
+    EXPECT_LT(count(panel, 100, 100, 133, 100), 34);
+    Undefine_Prop_Sheet();
+}
+
 TEST_F(Launchers, AnInvalidLoadCaseAsksWhetherToGoOn) {
     int a = 1, b = 2, zero = 0;
     EXPECT_EQ(Ask_Invalid_Lastfall(&a, &b), 1);
@@ -332,13 +399,16 @@ class NachweiseLauncher : public Launchers {
     }
     std::string Click(int x, int y) const { return "press " + At(x, y) + "release " + At(x, y); }
     std::string Nchw_Button(int bx) const { return Click(L + bx + 10, T + 38 + 10); }
+    // A new verification through the editor's dialog (OK at (549, 462)), then "Ende Nachweise".
+    int New_Verification() {
+        Nachweise_Launch_Record r{0, nullptr, nullptr, nullptr, nullptr, nullptr};
+        Script(Nchw_Button(11) + "sleep 200\n" + Click(549, 462) + "sleep 200\n" + Nchw_Button(404));
+        return Edit_Nachweise(&r);
+    }
 };
 
 TEST_F(NachweiseLauncher, ANewVerificationComesBackIntoTheSetAndACancelChangesNothing) {
-    // A new verification through its dialog (OK at (549, 462)), then "Ende Nachweise".
-    Nachweise_Launch_Record r{0, nullptr, nullptr, nullptr, nullptr, nullptr};
-    Script(Nchw_Button(11) + "sleep 200\n" + Click(549, 462) + "sleep 200\n" + Nchw_Button(404));
-    ASSERT_EQ(Edit_Nachweise(&r), 1);
+    ASSERT_EQ(New_Verification(), 1);
     EXPECT_TRUE(notified.empty());
     EXPECT_FALSE(Transfer_File_Left());
     Nachweisset* set = Nachweisset_Get_Current();
@@ -360,6 +430,99 @@ TEST_F(NachweiseLauncher, ANewVerificationComesBackIntoTheSetAndACancelChangesNo
     ASSERT_NE(again.verification, nullptr);
     EXPECT_EQ(again.verification, Nachweisset_Get_Nachweis(Nachweisset_Get_Current(), 0));
     EXPECT_EQ(again.verification->header.id, 1);
+}
+
+// Outside editors that leave a broken transfer file: the launchers answer 0 (nothing was taken
+// back) and the host's hook hears of it; the file does not stay.
+TEST_F(NachweiseLauncher, AReadBackThatFailsAnswersZeroAndTellsTheHost) {
+    const std::string prog = dir + "/prog";
+    std::filesystem::create_directories(prog);
+    for (const char* name : {"BELKANO.EXE", "TORVALE.EXE"}) {
+        const std::string p = prog + "/" + name;
+        std::ofstream(p) << "#!/bin/sh\necho kaputt > \"$1\"\nexit 0\n";
+        std::filesystem::permissions(p, std::filesystem::perms::owner_all);
+    }
+    setenv("VEMO_PROGRAMPATH", prog.c_str(), 1);
+    unsetenv("EXEC");
+    plat::Reset_Current_Object();
+    Einwirkungen_Launch_Record a{0x1000, 0, nullptr, nullptr, 0, nullptr, 0, nullptr};
+    EXPECT_EQ(Edit_Einwirkungen(&a), 0);
+    EXPECT_EQ(notified, (std::vector<int>{1}));
+    EXPECT_FALSE(Transfer_File_Left());
+    notified.clear();
+    Nachweise_Launch_Record n{0x1000, nullptr, nullptr, nullptr, nullptr, nullptr};
+    EXPECT_EQ(Edit_Nachweise(&n), 0);
+    EXPECT_EQ(notified, (std::vector<int>{2}));
+    EXPECT_FALSE(Transfer_File_Left());
+    unsetenv("VEMO_PROGRAMPATH");
+    plat::Reset_Current_Object();
+}
+
+// TORVALE run on the script renames the preselected verification on its detail page; the
+// host's set has the new name.
+TEST_F(NachweiseLauncher, TheOutsideVerificationEditorRenamesAVerificationForTheHost) {
+    ASSERT_EQ(New_Verification(), 1);
+    Nachweis* made = Nachweisset_Get_Nachweis(Nachweisset_Get_Current(), 0);
+    ASSERT_NE(made, nullptr);
+    // TORVALE reads the definition file from the user data folder.
+    std::ofstream(dir + "/nachweis.def", std::ios::binary) << nchwtest::Data("nachweis.def");
+    setenv("VEMO_PRIVATPATH", dir.c_str(), 1);
+    setenv("VEMO_PROGRAMPATH", (std::string(SUITE_BINARY_DIR) + "/vemoextr/editors").c_str(), 1);
+    unsetenv("EXEC");
+    plat::Reset_Current_Object();
+    // The flags go to the editor whole: 0x1000 has its sheet fill the screen, corner (0, -30).
+    L = 0, T = -30;
+    std::string typed = "sleep 250\n";
+    for (int i = 0; i < 50; ++i) typed += "key 8\n";
+    for (char c : std::string("Umbenannt")) typed += "key " + std::to_string(int(c)) + "\n";
+    typed += "key 13\nsleep 250\n";
+    Nachweise_Launch_Record outside{0x1000, made, nullptr, nullptr, nullptr, nullptr};
+    Script(Click(L + 263 + 66, T + 73 + 44) + typed + Nchw_Button(404));
+    ASSERT_EQ(Edit_Nachweise(&outside), 1);
+    EXPECT_TRUE(notified.empty());
+    EXPECT_FALSE(Transfer_File_Left());
+    const Nachweis* back = Nachweisset_Get_Nachweis(Nachweisset_Get_Current(), 0);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(Trimmed(back->header.name), "Umbenannt");
+    EXPECT_EQ(outside.verification, back);
+    unsetenv("VEMO_PROGRAMPATH");
+    unsetenv("VEMO_PRIVATPATH");
+    plat::Reset_Current_Object();
+}
+
+// The round trip through both editors with another model installed: an equal set comes back,
+// the caller's own; the shared model and set are the ones from before.
+TEST_F(NachweiseLauncher, TheRoundTripGivesBackAnEqualSetAndRestoresTheSharedState) {
+    ASSERT_EQ(New_Verification(), 1);
+    Nachweisset* set = Nachweisset_Get_Current();
+    Lastmodell* model = Lastmodell_Get_Current();
+    ASSERT_NE(set, nullptr);
+    const Nachweis* first = Nachweisset_Get_Nachweis(set, 0);
+    ASSERT_NE(first, nullptr);
+    // Another model with the same load cases.
+    Lastmodell* other = Lastmodell_New();
+    Einwirkung* g2 = Lastmodell_New_Einwirkung(other, 0, 1, 1, 1, 1, "Eigengewicht", 0, nullptr);
+    Einwirkung_New_Lastfall(g2, 1, 1, 1, "LF G", 0, nullptr, nullptr);
+    Einwirkung* q2 = Lastmodell_New_Einwirkung(other, 1, 3, 2, 2, 2, "Nutzlast", 0, nullptr);
+    Einwirkung_New_Lastfall(q2, 1, 2, 2, "LF Q1", 0, nullptr, nullptr);
+    Einwirkung_New_Lastfall(q2, 1, 3, 3, "LF Q2", 0, nullptr, nullptr);
+    Nachweisset* back = Roundtrip_Kwnt_Tmp(set, other);
+    ASSERT_NE(back, nullptr);
+    EXPECT_NE(back, set);
+    EXPECT_EQ(Lastmodell_Get_Current(), model);
+    EXPECT_EQ(Nachweisset_Get_Current(), set);
+    EXPECT_FALSE(Transfer_File_Left());
+    ASSERT_EQ(Nachweisset_Get_Count(back), Nachweisset_Get_Count(set));
+    for (int i = 0; i < Nachweisset_Get_Count(set); ++i) {
+        const Nachweis* a = Nachweisset_Get_Nachweis(set, i);
+        const Nachweis* b = Nachweisset_Get_Nachweis(back, i);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(a->header.id, b->header.id);
+        EXPECT_EQ(Trimmed(a->header.name), Trimmed(b->header.name));
+        EXPECT_EQ(a->header.type, b->header.type);
+    }
+    Free_Nachweisset(back);
+    Free_Lastmodell(other);
 }
 
 } // namespace

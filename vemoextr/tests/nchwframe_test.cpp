@@ -4,6 +4,7 @@
 // page's layout by the type's selection dimensions.
 #include "nchwframe.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "nchw_fixture.h"
 #include "nchwdef.h"
 #include "nchwedit.h"
+#include "nchwfact.h"
 #include "nchwglob.h"
 #include "nchwmain.h"
 #include "nchwobjects.h"
@@ -96,6 +98,16 @@ class NchwFrame : public SheetTest {
         for (int k = 0; k < n && k < 200; ++k) out.push_back(getTreeViewItemData(rows[k])->text);
         return out;
     }
+    // A collective of the verification with the one row given.
+    static EditorLastkollektiv* One_Row_Collective(EditorNachweis* n, int number, const EditorLastkollektivRow& row) {
+        EditorLastkollektiv* c = Nchw_Create_Lastkollektiv(n, number, "LK");
+        if (!c) return nullptr;
+        std::free(c->rows);
+        c->rows = static_cast<EditorLastkollektivRow*>(std::calloc(1, sizeof(EditorLastkollektivRow)));
+        c->rows[0] = row;
+        c->row_count = 1;
+        return c;
+    }
     static EditorNachweis* Verification(int number, int type, const char* name) {
         EditorNachweis* n = Nchw_Create_Nachweis(number, name, Nchw_Find_Type(type));
         n->tree_state = 2;
@@ -122,7 +134,32 @@ TEST_F(NchwFrame, TheSheetRefusesToOpenWithoutTypesActionsOrLoadCases) {
     std::string keep = Nachweis_Def_Name();
     Set_Nachweis_Def_Name((dir + "/none.def").c_str());
     EXPECT_EQ(Nchw_Main_Sheet(nullptr), 0);
+    EXPECT_EQ(plat::Message_Count(), before + 3); // the reader's message
     Set_Nachweis_Def_Name(keep.c_str());
+}
+
+// Without verifications the global settings sheet (360 x 500 centred: its title band at
+// y 53..71, above the main sheet) opens at once; with one, or without families, it does not.
+TEST_F(NchwFrame, WithoutVerificationsTheSettingsSheetOpensAtOnce) {
+    nchwtest::Actions({{1, 1, 1}});
+    const struct {
+        int families;
+        bool verification, opened;
+    } cases[] = {{0x20, false, true}, {0x20, true, false}, {0, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.families * 10 + c.verification);
+        Nchw_Free_All();
+        if (c.verification) Verification(1, 101, "eins");
+        Nchw_Settings().families = c.families;
+        bool opened = false;
+        probe = [&] {
+            opened = opened || plat::Gfx_Pixel(300, 60) == plat::Gfx_Rgb(Nearest_RGB_Color(0, 60, 130));
+        };
+        Script("sleep 300\n");
+        Nchw_Main_Sheet(nullptr);
+        EXPECT_EQ(opened, c.opened);
+    }
+    Nchw_Settings().families = 0;
 }
 
 TEST_F(NchwFrame, ANewVerificationThroughItsDialogAndTheSelectionWrittenBack) {
@@ -154,6 +191,64 @@ TEST_F(NchwFrame, ANewVerificationThroughItsDialogAndTheSelectionWrittenBack) {
     Script(Button(11) + "sleep 200\n" + Click(549, 462));
     Nchw_Main_Sheet(&locked);
     EXPECT_EQ(Nchw_Count(), 2);
+}
+
+// The type description: the same pixels for a position past the end as for the first type,
+// other pixels for another type; a type filter counts only the types it passes.
+TEST_F(NchwFrame, TheTypeDescriptionShowsTheTypeAtItsFilteredPosition) {
+    auto picture = [](int position) {
+        Nchw_Type_Description(100, 100, 400, 300, position);
+        std::vector<uint32_t> px;
+        for (int y = 100; y <= 300; ++y)
+            for (int x = 100; x <= 400; ++x) px.push_back(plat::Gfx_Pixel(x, y));
+        return px;
+    };
+    const uint32_t face = plat::Gfx_Rgb(GetQRNColor(-1));
+    const std::vector<uint32_t> first = picture(0);
+    EXPECT_GT(std::count_if(first.begin(), first.end(), [&](uint32_t p) { return p != face; }), 500);
+    EXPECT_EQ(picture(999), first);
+    EXPECT_NE(picture(1), first);
+    // Only type 43 passes: its description at position 0, the same as where it stands in the
+    // whole list.
+    int position_43 = 0;
+    for (Nchw_Type* t = Nchw_Types().head; t && t->id != 43; t = t->next) ++position_43;
+    const std::vector<uint32_t> whole = picture(position_43);
+    Nchw_Set_Type_Filter([](int id) { return int(id == 43); });
+    EXPECT_EQ(picture(0), whole);
+    EXPECT_EQ(picture(3), whole);
+    Nchw_Set_Type_Filter(nullptr);
+}
+
+// The new-verification dialog (corner (228, 115)): the description of the chosen type below
+// the list, and button 2 copying the type's name over a typed one.
+TEST_F(NchwFrame, TheNewVerificationDialogDescribesTheTypeAndCopiesItsName) {
+    nchwtest::Actions({{1, 1, 0}, {2, 2, 1}});
+    const uint32_t face = plat::Gfx_Rgb(GetQRNColor(-1));
+    int inked = -1;
+    probe = [&] {
+        // Only while the dialog is open: its title band at its corner.
+        if (inked >= 0 || plat::Gfx_Pixel(240, 120) != plat::Gfx_Rgb(Nearest_RGB_Color(0, 60, 130))) return;
+        int n = 0;
+        for (int y = 115 + 166; y <= 115 + 330; ++y)
+            for (int x = 238; x <= 228 + 335; ++x) n += plat::Gfx_Pixel(x, y) != face;
+        if (n > 0) inked = n;
+    };
+    // The name typed without Enter: the next click takes it and goes on.
+    std::string typed = Type("abc");
+    typed.erase(typed.find("key 13\n"), 7);
+    const std::string name_field = Click(228 + 4 + 66, 115 + 24 + 34) + typed;
+    Script(Button(11) + "sleep 200\n" + name_field + Click(228 + 4 + 60, 115 + 24 + 118) + "sleep 200\n" +
+           Click(549, 462) + "sleep 200\n" + Button(404));
+    EXPECT_EQ(Nchw_Main_Sheet(nullptr), 1);
+    ASSERT_EQ(Nchw_Count(), 1);
+    EXPECT_EQ(trimmed(Nchw_Editor().head->name), trimmed(Nchw_Types().head->name));
+    EXPECT_GT(inked, 500);
+    // Without the button the typed name stays.
+    Nchw_Free_All();
+    Script(Button(11) + "sleep 200\n" + name_field + Click(549, 462) + "sleep 200\n" + Button(404));
+    EXPECT_EQ(Nchw_Main_Sheet(nullptr), 1);
+    ASSERT_EQ(Nchw_Count(), 1);
+    EXPECT_EQ(trimmed(Nchw_Editor().head->name), "abc");
 }
 
 TEST_F(NchwFrame, TheTreeShowsVerificationsWithTheirObjectsAndOnlyFilteredTypes) {
@@ -264,7 +359,9 @@ TEST_F(NchwFrame, AutomaticRulesCannotBeDeletedAndCollectivesFollowFlag8) {
         Nchw_Main_Sheet(&record);
         EXPECT_EQ(allowed, r.allowed) << r.flags << " " << r.selected[0] << " " << r.selected[2];
     }
-    // An automatic rule is never deleted.
+    // An automatic rule is never deleted (while automatic rules are switched on; switched off,
+    // its page makes it an ordinary rule).
+    Nchw_Settings().auto_rules = 1;
     a->extr_head->auto_kind = 1;
     NchwSheetRecord rule{0, {1, a->extr_head->number, -1, -1}, {0, 0, 0, 0}, nullptr};
     int allowed = -1, page = -1;
@@ -272,9 +369,10 @@ TEST_F(NchwFrame, AutomaticRulesCannotBeDeletedAndCollectivesFollowFlag8) {
     Nchw_Main_Sheet(&rule);
     EXPECT_EQ(page, NCHW_PAGE_EXTR);
     EXPECT_EQ(allowed, 0);
-    a->extr_head->auto_kind = 0;
+    Nchw_Settings().auto_rules = 0;
     Nchw_Main_Sheet(&rule);
     EXPECT_EQ(allowed, 1);
+    EXPECT_EQ(a->extr_head->auto_kind, 0);
 }
 
 TEST_F(NchwFrame, TheDetailPageLayoutFollowsTheSelectionDimensions) {
@@ -376,6 +474,255 @@ TEST_F(NchwFrame, ResetToStandardAsksOnlyWhenTheTablesDifferAndNoKeepsUserDefine
         EXPECT_EQ(x->rows[0].psi_dom, r.answer == 0 ? 0.123 : standard_psi);
     }
     plat::Message_Push_Answer(-1);
+}
+
+// The rule's factor table (nine rows over the page at (20, 200); columns number 0..31, psi
+// dominant 32..71, psi other 72..111, gamma upper 112..151, lower 152..191): typed values
+// replace the rule's rows in mode 2; a standard rule's table takes nothing.
+TEST_F(NchwFrame, TheRulesFactorTableWritesItsRowsBack) {
+    nchwtest::Actions({{1, 1, 1}, {2, 2, 1}});
+    EditorNachweis* a = Verification(1, 101, "eins");
+    EditorExtremierung* x = a->extr_head;
+    ASSERT_NE(x, nullptr);
+    ASSERT_EQ(x->row_count, 2);
+    NchwSheetRecord record{0, {1, x->number, -1, -1}, {0, 0, 0, 0}, nullptr};
+    auto cell = [&](int column_x, int row) { return Page(20 + column_x, 200 + 8 + 16 * row); };
+    struct Case {
+        const char* what;
+        int mode;
+        std::string script;
+        int rows;
+        EditorExtremierungRow first, last;
+    } cases[] = {
+        {"psi dominant of row 1", 2, cell(50, 0) + Type("0.5", 6), 2, {1, 0.5, 1.0, 1.35, 1.0}, {2, 1.0, 0.7, 1.5, 0.0}},
+        {"gamma lower of row 2", 2, cell(170, 1) + Type("0,25", 6), 2, {1, 1.0, 1.0, 1.35, 1.0}, {2, 1.0, 0.7, 1.5, 0.25}},
+        {"a third row by its number", 2, cell(15, 2) + Type("7.8", 6), 3, {1, 1.0, 1.0, 1.35, 1.0}, {7, 1.0, 1.0, 1.0, 1.0}},
+        {"the first row removed", 2, cell(15, 0) + Type("", 6), 1, {2, 1.0, 0.7, 1.5, 0.0}, {2, 1.0, 0.7, 1.5, 0.0}},
+        {"standard: nothing taken", 1, cell(50, 0) + Type("0.5", 6), 2, {1, 1.0, 1.0, 1.35, 1.0}, {2, 1.0, 0.7, 1.5, 0.0}},
+    };
+    int standard_rows = 0, rule = 0, basis = 0, kind = 0, ctype = 0;
+    EditorExtremierungRow* standard = Nchw_Standard_Table(a, &standard_rows, &rule, &basis, &kind, &ctype);
+    ASSERT_EQ(standard_rows, 2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::free(x->rows);
+        x->rows = static_cast<EditorExtremierungRow*>(std::malloc(2 * sizeof(EditorExtremierungRow)));
+        std::memcpy(x->rows, standard, 2 * sizeof(EditorExtremierungRow));
+        x->row_count = 2;
+        x->mode = c.mode;
+        Script("sleep 200\n" + c.script + Button(404));
+        EXPECT_EQ(Nchw_Main_Sheet(&record), 1);
+        ASSERT_EQ(x->row_count, c.rows);
+        for (const auto& [got, want] : {std::pair{x->rows[0], c.first}, std::pair{x->rows[x->row_count - 1], c.last}}) {
+            EXPECT_EQ(got.number, want.number);
+            EXPECT_DOUBLE_EQ(got.psi_dom, want.psi_dom);
+            EXPECT_DOUBLE_EQ(got.psi_sub, want.psi_sub);
+            EXPECT_DOUBLE_EQ(got.gamma_sup, want.gamma_sup);
+            EXPECT_DOUBLE_EQ(got.gamma_inf, want.gamma_inf);
+        }
+    }
+    std::free(standard);
+    // The last row emptied: the rule keeps no rows.
+    x->mode = 2;
+    x->row_count = 1;
+    Script("sleep 200\n" + cell(15, 0) + Type("", 6) + Button(404));
+    Nchw_Main_Sheet(&record);
+    EXPECT_EQ(x->row_count, 0);
+    EXPECT_EQ(x->rows, nullptr);
+}
+
+// PNG probes of the rule page: the characteristic rule hides both psi columns behind nine grey
+// lines; the Eurocode rule shows its values in black in both modes.
+TEST_F(NchwFrame, TheCharacteristicRuleHidesThePsiColumns) {
+    nchwtest::Actions({{1, 1, 1}, {2, 2, 1}});
+    EditorNachweis* a = Verification(1, 101, "eins");
+    EditorExtremierung* x = a->extr_head;
+    ASSERT_NE(x, nullptr);
+    NchwSheetRecord record{0, {1, x->number, -1, -1}, {0, 0, 0, 0}, nullptr};
+    const int tx = L + 263 + 20, ty = T + 73 + 200;
+    const uint32_t white = plat::Gfx_Rgb(Nearest_RGB_Color(255, 255, 255));
+    const uint32_t black = plat::Gfx_Rgb(Nearest_RGB_Color(0, 0, 0));
+    const uint32_t grey = plat::Gfx_Rgb(Nearest_RGB_Color(140, 140, 140));
+    struct Case {
+        int rule, mode;
+        bool psi_shown;
+    } cases[] = {{8, 2, false}, {2, 2, true}, {2, 1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule * 10 + c.mode);
+        x->s.rule = c.rule;
+        x->mode = c.mode;
+        bool probed = false;
+        probe = [&] {
+            if (probed) return;
+            probed = true;
+            Snapshot shot(dir + "/extr.png");
+            ASSERT_TRUE(shot.Ok());
+            EXPECT_GT(shot.Count(black, tx + 1, ty + 1, tx + 31, ty + 31), 10); // the numbers
+            EXPECT_GT(shot.Count(black, tx + 113, ty + 1, tx + 190, ty + 31), 20); // gamma values
+            if (c.psi_shown) {
+                EXPECT_GT(shot.Count(black, tx + 33, ty + 1, tx + 110, ty + 31), 20);
+                EXPECT_GT(shot.Count(white, tx + 33, ty + 1, tx + 110, ty + 143), 5000);
+            } else {
+                EXPECT_EQ(shot.Count(black, tx + 33, ty + 1, tx + 110, ty + 143), 0);
+                EXPECT_EQ(shot.Count(white, tx + 33, ty + 1, tx + 110, ty + 143), 0);
+                EXPECT_EQ(shot.Count(grey, tx + 34, ty + 9, tx + 110, ty + 9 + 14 * 8), 9 * 77);
+            }
+        };
+        Script("sleep 300\n");
+        Nchw_Main_Sheet(&record);
+        EXPECT_TRUE(probed);
+    }
+}
+
+// The collective's table (sixteen rows at (20, 92); load case 0..31, psi 40..87, gamma
+// 96..143, factor 160..207) through its mode buttons at x 236: 37 "nicht bearbeiten" (y 222),
+// 39 psi/gamma (244), 40 factor on psi (266), 41 factor on gamma (288).
+TEST_F(NchwFrame, TheCollectiveTableFollowsItsMode) {
+    nchwtest::Actions({{1, 1, 0}, {2, 2, 1}});
+    EditorNachweis* a = Verification(1, 101, "eins");
+    EditorLastkollektiv* k = Nchw_Create_Lastkollektiv(a, 4, "LK");
+    ASSERT_NE(k, nullptr);
+    NchwSheetRecord record{0, {-1, -1, 4, -1}, {0, 0, 0, 0}, nullptr};
+    auto cell = [&](int column_x, int row) { return Page(20 + column_x, 92 + 8 + 16 * row); };
+    auto mode = [&](int y) { return Page(250, y + 8) + "sleep 100\n"; };
+    struct Case {
+        const char* what;
+        std::string script;
+        EditorLastkollektivRow row; // the first row afterwards
+    } cases[] = {
+        // gamma 0 with a factor of 1.35: gamma becomes 1, psi the factor; the flag stays.
+        {"factor on psi, gamma 0", mode(266) + cell(180, 0) + Type("1.35", 8), {1, 5, 1.35, 1.0, 1.35}},
+        {"factor on psi", mode(266) + cell(180, 0) + Type("2", 8), {1, 5, 0.8, 2.5, 2.0}},
+        {"factor on gamma, psi 0", mode(288) + cell(180, 0) + Type("1.5", 8), {1, 5, 1.0, 1.5, 1.5}},
+        {"factor on gamma", mode(288) + cell(180, 0) + Type("2", 8), {1, 5, 0.8, 2.5, 2.0}},
+        {"psi and gamma", mode(244) + cell(60, 0) + Type("0.6", 8), {1, 5, 0.6, 2.5, 1.5}},
+        {"psi/gamma: the factor not editable", mode(244) + cell(180, 0) + Type("9", 8), {1, 5, 0.8, 2.5, 0.0}},
+        {"not edited", mode(222) + cell(60, 0) + Type("0.1", 8), {1, 5, 0.8, 2.5, 0.0}},
+        {"a new load case without flag", mode(244) + cell(15, 0) + Type("2", 8), {2, 0, 0.8, 2.5, 2.0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::free(k->rows);
+        k->rows = static_cast<EditorLastkollektivRow*>(std::calloc(1, sizeof(EditorLastkollektivRow)));
+        const bool zero_gamma = std::strstr(c.what, "gamma 0") != nullptr;
+        const bool zero_psi = std::strstr(c.what, "psi 0") != nullptr;
+        k->rows[0] = {1, 5, zero_psi ? 0.0 : 0.8, zero_gamma ? 0.0 : 2.5, 0.0};
+        k->row_count = 1;
+        Script("sleep 200\n" + c.script + Button(404));
+        EXPECT_EQ(Nchw_Main_Sheet(&record), 1);
+        ASSERT_EQ(k->row_count, 1);
+        EXPECT_EQ(k->rows[0].load_case, c.row.load_case);
+        EXPECT_EQ(k->rows[0].flag, c.row.flag);
+        EXPECT_DOUBLE_EQ(k->rows[0].psi, c.row.psi);
+        EXPECT_DOUBLE_EQ(k->rows[0].gamma, c.row.gamma);
+        EXPECT_DOUBLE_EQ(k->rows[0].factor, c.row.factor);
+    }
+    // The mode stays for the next collective and the next run of the editor.
+    EXPECT_EQ(Nchw_Table_Mode(), 1);
+    // Twenty rows scrolled down by five: taking the table over keeps the scroll position and
+    // an emptied table leaves the collective without rows.
+    std::free(k->rows);
+    k->rows = static_cast<EditorLastkollektivRow*>(std::calloc(20, sizeof(EditorLastkollektivRow)));
+    for (int r = 0; r < 20; ++r) k->rows[r] = {r + 1, 0, 1.0, 1.35, 1.35};
+    k->row_count = 20;
+    int scroll = -1, length = -1;
+    bool done = false;
+    probe = [&] {
+        if (done) return;
+        done = true;
+        const int t = Nchw_Table_Handle(1);
+        Set_Tabel_Scroll(t, 5);
+        Nchw_Main_Event(42);
+        scroll = Inquire_Tabel_Scroll(t);
+        length = Inquire_Tabel_Length(t);
+        Clear_Tabel(t);
+        Nchw_Main_Event(42);
+    };
+    Script("sleep 300\n");
+    Nchw_Main_Sheet(&record);
+    EXPECT_EQ(scroll, 5);
+    EXPECT_EQ(length, 20);
+    EXPECT_EQ(k->row_count, 0);
+    EXPECT_EQ(k->rows, nullptr);
+}
+
+// PNG probe of the collective page in each mode: the column the mode computes is drawn in the
+// sheet's background colour, the others in black; the mode's own button is inactive.
+TEST_F(NchwFrame, TheCollectiveTableShowsTheComputedColumnInTheBackgroundColour) {
+    nchwtest::Actions({{1, 1, 0}, {2, 2, 1}});
+    EditorNachweis* a = Verification(1, 101, "eins");
+    EditorLastkollektiv* k = One_Row_Collective(a, 4, {1, 0, 0.888, 8.888, 8.888});
+    ASSERT_NE(k, nullptr);
+    NchwSheetRecord record{0, {-1, -1, 4, -1}, {0, 0, 0, 0}, nullptr};
+    const int tx = L + 263 + 20, ty = T + 73 + 92;
+    const uint32_t black = plat::Gfx_Rgb(Nearest_RGB_Color(0, 0, 0));
+    const uint32_t face = plat::Gfx_Rgb(GetQRNColor(-1));
+    const int columns[4][2] = {{1, 31}, {41, 87}, {97, 143}, {161, 207}};
+    for (int m = 0; m < 4; ++m) {
+        SCOPED_TRACE(m);
+        bool probed = false;
+        probe = [&] {
+            if (probed) return;
+            probed = true;
+            Nchw_Main_Event(m == 0 ? 37 : 38 + m);
+            Snapshot shot(dir + "/lkom.png");
+            ASSERT_TRUE(shot.Ok());
+            const int derived = m == 1 ? 3 : m == 2 ? 1 : m == 3 ? 2 : -1;
+            for (int c = 0; c < 4; ++c) {
+                const int b = shot.Count(black, tx + columns[c][0], ty + 1, tx + columns[c][1], ty + 15);
+                const int f = shot.Count(face, tx + columns[c][0], ty + 1, tx + columns[c][1], ty + 15);
+                if (c == derived) {
+                    EXPECT_EQ(b, 0) << c;
+                    EXPECT_GT(f, 10) << c;
+                } else {
+                    EXPECT_GT(b, 10) << c;
+                }
+            }
+            // The multiplication dot and the equals sign on the first row.
+            EXPECT_EQ(shot.At(tx + 91, ty + 8), plat::Gfx_Rgb(GetQRNColor(-3)));
+            EXPECT_GT(shot.Count(black, tx + 145, ty + 1, tx + 159, ty + 15), 4);
+        };
+        Script("sleep 300\n");
+        Nchw_Main_Sheet(&record);
+        EXPECT_TRUE(probed);
+        EXPECT_EQ(Nchw_Table_Mode(), m);
+    }
+}
+
+// The generation rule page's count line, and the red box beyond the generation's maximum.
+TEST_F(NchwFrame, TheGenerationRulePageCountsItsCollectives) {
+    const struct {
+        int count;
+        const char* text;
+        int too_many;
+    } cases[] = {{-2000, "\x81" "ber 2000 Lastkollektive", 0}, {0, "0 Lastkollektive", 0}, {12, "12 Lastkollektive", 0},
+                 {3000, "3000 Lastkollektive", 0}, {3001, "3001 Lastkollektive", 1}, {-3001, "\x81" "ber 3001 Lastkollektive", 1}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Nchw_Rule_Count_Text(c.count), c.text) << c.count;
+        EXPECT_EQ(Nchw_Rule_Count_Too_Many(c.count), c.too_many) << c.count;
+    }
+    nchwtest::Actions({{1, 1, 0}, {2, 2, 1}});
+    EditorNachweis* a = Verification(1, 101, "eins");
+    EditorGenerierungsvorschrift* r = Nchw_New_Generation_Rule(a);
+    ASSERT_NE(r, nullptr);
+    r->number = 1;
+    std::memcpy(r->name, "Regel", 6);
+    NchwSheetRecord record{0, {-1, -1, -1, 1}, {0, 0, 0, 0}, nullptr};
+    const uint32_t red = plat::Gfx_Rgb(Nearest_RGB_Color(255, 0, 0));
+    for (int count : {5000, 12}) {
+        r->count = count;
+        int reds = -1;
+        probe = [&] {
+            if (reds >= 0) return;
+            Snapshot shot(dir + "/rule.png");
+            reds = shot.Count(red, L + 263 + 6, T + 73 + 133, L + 263 + 200, T + 73 + 151);
+        };
+        Script("sleep 300\n");
+        Nchw_Main_Sheet(&record);
+        EXPECT_EQ(Nchw_Page_Shown(), NCHW_PAGE_NONE);
+        if (count > 3000) EXPECT_GT(reds, 2000) << count;
+        else EXPECT_EQ(reds, 0) << count;
+    }
 }
 
 TEST_F(NchwFrame, TheMoreButtonOfAUserDefinedRuleGeneratesItsTable) {
@@ -518,12 +865,8 @@ namespace {
 TEST_F(NchwFrame, TheCollectivePageOpensTheProgrammeAssistedTable) {
     nchwtest::Actions({{1, 1, 0}, {2, 2, 1}});
     EditorNachweis* a = Verification(1, 101, "eins");
-    EditorLastkollektiv* c = Nchw_Create_Lastkollektiv(a, 4, "LK");
+    EditorLastkollektiv* c = One_Row_Collective(a, 4, {1, 1, 1.0, 1.35, 1.35});
     ASSERT_NE(c, nullptr);
-    std::free(c->rows);
-    c->rows = static_cast<EditorLastkollektivRow*>(std::calloc(1, sizeof(EditorLastkollektivRow)));
-    c->rows[0] = {1, 1, 1.0, 1.35, 1.35};
-    c->row_count = 1;
     for (LastfallEntry& l : Einw_Tables().load_cases.entries) l.take_part = 1;
     NchwSheetRecord record{0, {-1, -1, 4, -1}, {0, 0, 0, 0}, nullptr};
     bool done = false;

@@ -181,6 +181,9 @@ TEST_F(UserExtr, TheKindActivatesTheCombinationTypeAndTheFactorSetStaysWithTheRu
 }
 
 TEST_F(UserExtr, StandardRestoresTheStandardRuleAndSelectsAllButSpecialActions) {
+    // With an earthquake action 5 beside the special action 4: neither is selected.
+    Einw_Free_Lists();
+    nchwtest::Actions({{1, 1, 1}, {2, 2, 1}, {3, 2, 8}, {4, 6, 1}, {5, 7, 1}});
     type.combination_rules = 2 | 4;
     Rows({4});
     rule->s.fset = 2;
