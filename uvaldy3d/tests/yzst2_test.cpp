@@ -8,6 +8,8 @@
 #include "fdarize.h"
 #include "fe_test_util.h"
 #include "matcat.h"
+#include "matkern.h"
+#include "plate.h"
 #include "nadec2.h"
 #include "nadreg.h"
 #include "nwfiles.h"
@@ -892,4 +894,189 @@ TEST_F(Cracked_State, StatesFromTheRecordsTheMeshGeneratorWrites) {
     EXPECT_EQ(Zst2_Read_Node_Record(points, &w, &f), 1);
     EXPECT_EQ(w[0], 3);
     EXPECT_EQ(Zst2_Read_Node_Record(points + 1, &w, &f), 0);
+}
+
+// ---------------------------------------------------------------- stiffness and forces
+
+namespace {
+
+constexpr int N24 = 24 * 25 / 2;
+
+// The set-up element of shell kind type (nodes 1..4 or 1..3), on the square or the triangle.
+Zst2_Element* Kernel_Element(int type, int structure, double nu = 0.0) {
+    const int nodes = type == 1 || type == 3 ? 3 : 4;
+    const double xy[8] = {0, 0, 2, 0, 2, 1.5, 0, 2};
+    const double axes[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    double mat[15] = {3e7, nu, 0.25};
+    std::vector<int> ids;
+    for (int i = 1; i <= nodes; ++i) ids.push_back(i);
+    Zst2_Element* s =
+        New_Zst2_Element(7, structure, type, nodes, 6 * nodes, ids.data(), xy, axes, mat, nullptr);
+    if (!s) return nullptr;
+    if (!Set_Zst2_Zustand2(s) || Init_Zst2_Element(s, 0) != 0) {
+        Free_Zst2_Element(s);
+        return nullptr;
+    }
+    return s;
+}
+
+// Elastic modulus of a linear section of thickness t from its bending tangent at zero strain
+// (D = E t^3 / (12 (1 - nu^2))).
+double Section_Modulus(Zst2_Element* s) {
+    Flaeche_Schnittgroessen R{};
+    const double zero[6] = {};
+    EXPECT_EQ(Calc_Flaeche_Tangente(s->state->entry.section, zero, 1.0, &R), 1);
+    const double t = s->data->t;
+    const double nu = s->data->nu;
+    return 12 * 1000 * R.k[6 * 3 + 3] * (1 - nu * nu) / (t * t * t);
+}
+
+int iteration_now = 0;
+int Iteration_Now() { return iteration_now; }
+
+double Largest(const double* a, int n) {
+    double m = 0;
+    for (int i = 0; i < n; ++i) m = std::max(m, std::fabs(a[i]));
+    return m;
+}
+
+// Displacements of a curved deflection field with some in-plane stretch on the element's nodes.
+void Field(const Zst2_Element* s, double k, double* u) {
+    for (int i = 0; i < s->kind->nodes; ++i) {
+        const double x = s->data->xy[i][0], y = s->data->xy[i][1];
+        u[6 * i + 0] = 1e-5 * x;
+        u[6 * i + 2] = -k * x * x / 2 - 0.2 * k * y * y / 2;
+        u[6 * i + 3] = -0.2 * k * y;
+        u[6 * i + 4] = k * x;
+    }
+}
+
+} // namespace
+
+TEST_F(Cracked_State, LinearSectionGivesTheLinearPlateMatrix) {
+    // A linear-elastic check point without reinforcement: the kernel's matrix is the elastic
+    // plate's (modulus of the section) for a shear-deformable and a discrete-Kirchhoff
+    // quadrilateral and the discrete-Kirchhoff triangle; r = K u at a saved state u_s != 0.
+    Record r = Plain_Record(1);
+    r.I[73] = 1;
+    for (int L = 0; L < 4; ++L) r.F[15 + L] = 0;
+    Write_Records({r, r, r, r});
+    Write_State({{}, {}, {}, {}});
+    Set_Zst2_Iteration_Query(nullptr);
+    for (int type : {2, 4, 3}) {
+        for (double nu : {0.0, 0.2}) {
+            Zst2_Element* s = Kernel_Element(type, 1, nu);
+            ASSERT_NE(s, nullptr) << type;
+            const int n = 6 * s->kind->nodes, packed = n * (n + 1) / 2;
+            const double E = Section_Modulus(s);
+            EXPECT_GT(E, 2e7);
+            s->data->E = E; // the elastic transverse shear of the shear-deformable type
+            const double mat[3] = {E, nu, s->data->t};
+            double KL[N24] = {}, K[N24] = {}, rr[24] = {}, Ku[24] = {};
+            const int one = 1;
+            int st = 0;
+            SHELL_STIFFNESS(&type, &s->data->xy[0][0], s->data->axes, mat, &st, KL, &one);
+            ASSERT_EQ(st, 0);
+            double us[24] = {}, u[24] = {};
+            Field(s, 2e-4, us);
+            Field(s, 3e-4, u);
+            ASSERT_EQ(Start_Zst2_Element(s, 0), 0);
+            ASSERT_EQ(Step_Zst2_Element(s, us, 0), 0);
+            ASSERT_EQ(Calc_Zst2_Element_Steifigkeit(s, K, u, rr), 0);
+            const double scale = Largest(KL, packed);
+            for (int i = 0; i < packed; ++i) EXPECT_NEAR(K[i], KL[i], 1e-9 * scale) << type << " " << i;
+            const int set = 0;
+            SYM_PACKED_MAT_VEC(K, u, Ku, &n, &set);
+            const double f = Largest(Ku, n);
+            for (int i = 0; i < n; ++i) EXPECT_NEAR(rr[i], Ku[i], 1e-7 * f) << type << " " << i;
+            Free_Zst2_Element(s);
+        }
+    }
+}
+
+TEST_F(Cracked_State, BlendingOfTheFirstIterations) {
+    // Cracked concrete (no tension) with bars at 0 and 90 degrees under curvatures in x and y:
+    // with the defaults the elastic share is 0.09, 0.045 and 0 in iterations 1 to 3, so the
+    // matrix is (1 - a) K_T + a K_el (discrete-Kirchhoff quadrilateral, plate class), and the
+    // first iteration's membrane entry (0,0) of a point is 0.91 x 1000 T(0,0) + 0.09 C.
+    std::vector<Record> r(4, Plain_Record(1));
+    Write_Records(r);
+    Write_State({{}, {}, {}, {}});
+    int minimum = 0;
+    Set_Zst2_Parameter(0, nullptr, &minimum);
+    EXPECT_EQ(minimum, 3);
+    Zst2_Element* s = Kernel_Element(4, 1);
+    ASSERT_NE(s, nullptr);
+    double u[24] = {};
+    Field(s, 3e-3, u);
+    ASSERT_EQ(Start_Zst2_Element(s, 0), 0);
+    ASSERT_EQ(Step_Zst2_Element(s, u, 0), 0);
+    const double mat[3] = {s->data->E, s->data->nu, s->data->t};
+    double KE[N24] = {}, KT[N24] = {}, rT[24] = {};
+    const int type = 4, one = 1, packed = N24;
+    int st = 0;
+    SHELL_STIFFNESS(&type, &s->data->xy[0][0], s->data->axes, mat, &st, KE, &one);
+    Set_Zst2_Iteration_Query(nullptr);
+    ASSERT_EQ(Calc_Zst2_Element_Steifigkeit(s, KT, u, rT), 0);
+    Set_Zst2_Iteration_Query(Iteration_Now);
+    const double scale = Largest(KE, packed);
+    for (auto [it, a] : {std::pair{1, 0.09}, std::pair{2, 0.045}, std::pair{3, 0.0}, std::pair{7, 0.0}}) {
+        iteration_now = it;
+        double K[N24] = {}, rr[24] = {};
+        ASSERT_EQ(Calc_Zst2_Element_Steifigkeit(s, K, u, rr), 0);
+        for (int i = 0; i < packed; ++i)
+            EXPECT_NEAR(K[i], (1 - a) * KT[i] + a * KE[i], 1e-9 * scale) << it << " " << i;
+        // The internal forces are those of the section, not blended (u = u_s).
+        for (int i = 0; i < 24; ++i) EXPECT_NEAR(rr[i], rT[i], 1e-9 * Largest(rT, 24)) << it;
+    }
+    Set_Zst2_Iteration_Query(nullptr);
+    // A point's blocks: entry (0,0) of the membrane block.
+    Flaeche_Schnittgroessen R{};
+    const double e[6] = {0.1, 0.0, 0.0, 2.0, 0.5, 0.0};
+    ASSERT_EQ(Calc_Flaeche_Tangente(s->state->entry.section, e, 1.0, &R), 1);
+    double M[18];
+    Zst2_Point_Material(&R, 0.09, 0.91, 3e7, 0.2, 0.25, M);
+    const double C = 3e7 * 0.25 / (1 - 0.04);
+    EXPECT_NEAR(M[0], 0.91 * 1000 * R.k[0] + 0.09 * C, 1e-6 * C);
+    EXPECT_NEAR(M[1], 0.91 * 1000 * R.k[1] + 0.09 * 0.2 * C, 1e-6 * C);
+    EXPECT_NEAR(M[3], 1000 * R.k[2], 1e-9 * C); // (0,2) keeps the tangent
+    EXPECT_NEAR(M[6], 1000 * R.k[3], 1e-9 * C); // coupling (0,0)
+    Free_Zst2_Element(s);
+}
+
+TEST_F(Cracked_State, InternalForcesOfTheSavedState) {
+    // Delta u = 0 gives the internal forces of the state u_s: their virtual work with a
+    // displacement field equals the integral of the section forces times its strains, so that
+    // with u_s itself it is positive (work of a deformation), and a rigid-body motion does no
+    // work. A state without section leaves K and r untouched.
+    std::vector<Record> r(4, Plain_Record(1));
+    Write_Records(r);
+    Write_State({{}, {}, {}, {}});
+    Set_Zst2_Iteration_Query(nullptr);
+    Zst2_Element* s = Kernel_Element(4, 5);
+    ASSERT_NE(s, nullptr);
+    double u[24] = {};
+    Field(s, 3e-3, u);
+    ASSERT_EQ(Step_Zst2_Element(s, u, 0), 0);
+    double K[N24] = {}, rr[24] = {};
+    ASSERT_EQ(Calc_Zst2_Element_Steifigkeit(s, K, u, rr), 0);
+    double work = 0, rigid = 0;
+    for (int i = 0; i < 24; ++i) work += rr[i] * u[i];
+    EXPECT_GT(work, 0.0);
+    // Rigid translation in z and rotation about x: w = y, rx = 1 (th_x = -ry, so dw/dy = rx).
+    for (int j = 0; j < 4; ++j) rigid += rr[6 * j + 2] * 1.0;
+    EXPECT_NEAR(rigid, 0.0, 1e-9 * Largest(rr, 24));
+    // Equilibrium of the element's nodal forces in x and y.
+    double fx = 0, fy = 0;
+    for (int j = 0; j < 4; ++j) fx += rr[6 * j], fy += rr[6 * j + 1];
+    EXPECT_NEAR(fx, 0.0, 1e-9 * Largest(rr, 24));
+    EXPECT_NEAR(fy, 0.0, 1e-9 * Largest(rr, 24));
+    ASSERT_EQ(Free_Zst2_Querschnitt(s, 0), 0);
+    double K2[N24], r2[24];
+    std::fill(K2, K2 + N24, 7.0);
+    std::fill(r2, r2 + 24, 7.0);
+    EXPECT_EQ(Calc_Zst2_Element_Steifigkeit(s, K2, u, r2), 0);
+    for (double v : K2) EXPECT_EQ(v, 7.0);
+    for (double v : r2) EXPECT_EQ(v, 7.0);
+    Free_Zst2_Element(s);
 }
