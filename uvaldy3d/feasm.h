@@ -56,6 +56,11 @@ struct Fe_System_Matrix {
 Fe_System_Matrix Fe_Element_System_Matrix(int32_t element, double* Kp, double* Kh,
                                           int32_t* eqs_buf);
 
+// The internal forces of every element at the solution u (NEQ values, the element records
+// holding its element displacements): those of the element states of the cracked-state
+// iteration while it is active, K_e u_e for every other element; supports not included.
+void Fe_Element_Internal_Forces(const std::vector<double>& u, std::vector<double>& r);
+
 // Phase 5 and phase 6 of the main program.
 void Fe_Assembly_Phase();
 void Fe_Factorisation_Phase();

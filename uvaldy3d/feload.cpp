@@ -18,6 +18,7 @@
 #include "hio.h"
 #include "elload.h"
 #include "eltypes.h"
+#include "xzst2.h"
 #include "sm4m.h"
 #include "lasrw.h"
 #include "matkern.h"
@@ -880,6 +881,127 @@ bool lift_off_solution(int32_t lc, std::vector<double>& F, std::vector<double>& 
     return imposed;
 }
 
+// A warning line of the cracked-state iteration with its value: ('#NO',4i6,4f13.4), counted.
+void iteration_warning(int32_t no, int32_t it, double value) {
+    units::Write(90, "('#NO',4i6,4f13.4)",
+                 {units::val(no), units::val(g_case_nw), units::val(g_case_lk), units::val(it),
+                  units::val(value)});
+    FEHLE1(&no);
+}
+
+// The support values of the data base (0 free, > 0 elastic, < 0 fixed).
+std::vector<double> support_values() {
+    std::vector<double> s(static_cast<size_t>(FE_GEN.neq), 0.0);
+    int32_t u = 10, rec = FE_DBREC.lager, zero = 0, tag = 0, n = FE_GEN.neq;
+    HIO_SEEK(&u, &rec);
+    HIO_READ_REALS(&u, &rec, &zero, s.data(), &n, &tag);
+    return s;
+}
+
+// The cracked-state iteration of load case lc (type code and key digits of its load-case line):
+// every iteration assembles the stiffness of the element states (the linear matrices for the
+// other elements), factorises and solves for the residual of the load against the internal
+// forces of the accumulated solution; the element states follow each solution. F the loads
+// (V, KV and the result as in Fe_Load_Vector), u the solution, r the internal forces of u.
+bool cracked_solution(int32_t lc, int32_t type, const int32_t* digits, int32_t rest,
+                      std::vector<double>& F, std::vector<double>& u, std::vector<double>& r,
+                      std::vector<double>& V, std::vector<double>& KV) {
+    const Fe_General& g = FE_GEN;
+    const size_t neq = static_cast<size_t>(g.neq);
+    int32_t flag = type == 48 || type == 98 ? 1 : 0;
+    Zst2_Set_Active(flag);
+    int32_t key[7] = {digits[0], digits[1], digits[2], digits[3], digits[4], 0, 1};
+    XZST2_START(&flag, &type, key, &rest);
+    const int32_t min_it = std::max(g.min_iter, 2), max_it = std::max(g.max_iter, min_it);
+    std::vector<double> acc(neq, 0.0), full, R;
+    const std::vector<double> support = support_values();
+    Fe_Update_Element_Displacements(acc.data());
+    double dv[2] = {}, vmx[2] = {}, utilisation = 0, ratio = 0;
+    bool imposed = false, converged = false;
+    int32_t it = 1;
+    for (;; ++it) {
+        key[6] = it == 1 ? 1 : 0;
+        XZST2_SET_ITERATION(&it);
+        // The internal forces of the accumulated solution, then its tangent.
+        Fe_Element_Internal_Forces(acc, r);
+        for (size_t i = 0; i < neq; ++i)
+            if (support[i] > 0) r[i] += support[i] * acc[i];
+        Fe_Assembly_Phase();
+        Fe_Factorisation_Phase();
+        phase(8);
+        if (it == 1) {
+            imposed = Fe_Load_Vector(lc, F, &V, &KV);
+            full = F;
+            if (imposed)
+                for (size_t i = 0; i < neq; ++i)
+                    full[i] -= KV[i];
+            R = F;
+        } else {
+            R.assign(neq, 0.0);
+            for (size_t i = 0; i < neq; ++i)
+                R[i] = support[i] < 0 ? 0.0 : full[i] - r[i];
+            const int32_t n = g.neq;
+            XZST2_PRINT_DWORK(&g_case_nw, &g_case_lk, &it, R.data(), full.data(), acc.data(),
+                              support.data(), &n);
+        }
+        u = R;
+        Fe_Solve(u);
+        if (it == 1) {
+            if (imposed) Fe_Add_Stuve(u);
+        } else {
+            for (size_t i = 0; i < neq; ++i)
+                u[i] += acc[i];
+        }
+        solution_change(u, acc, dv, vmx);
+        for (int32_t k = 1; k <= 2; ++k) {
+            const double d = 1000 * dv[k - 1], m = 1000 * vmx[k - 1];
+            XZST2_PRINT_DV(&g_case_nw, &g_case_lk, &it, &k, &d, &m);
+        }
+        if (it > min_it || it >= max_it) {
+            // Limits of the strain utilisation and of the deflection ratio of the last step.
+            if (ratio > g.limit_l1 || utilisation > g.limit_l2) {
+                if (ratio > g.limit_l1) iteration_warning(-2144, it, g.limit_l1);
+                if (utilisation > g.limit_l2) iteration_warning(-2143, it, g.limit_l2);
+                break;
+            }
+            converged = std::max(vmx[0], 0.00001) * g.tol[0] >= dv[0] &&
+                        std::max(vmx[1], 0.00001) * g.tol[1] >= dv[1];
+            if (converged || it >= max_it) break;
+        }
+        acc = u;
+        Fe_Update_Element_Displacements(acc.data());
+        XZST2_STEP(&flag, &utilisation, &ratio);
+    }
+    if (!converged) {
+        const int32_t base = flag ? -2141 : -2139;
+        bool any = false;
+        for (int k = 0; k < 2; ++k) {
+            const double limit = std::max(vmx[k], 0.00001);
+            if (limit * g.tol[k] >= dv[k]) continue;
+            units::Write(90, "('#NO',4i6,4f13.4)",
+                         {units::val(int32_t(base - k)), units::val(g_case_nw),
+                          units::val(g_case_lk), units::val(it), units::val(dv[k] * 1000),
+                          units::val(g.tol[k] * 100), units::val(vmx[k] * 1000),
+                          units::val(g.tol[k] * 1000 * limit)});
+            any = true;
+        }
+        if (any) {
+            int32_t no = base;
+            FEHLE1(&no);
+        }
+    }
+    // The element states of the final solution, its internal forces and the limits.
+    Fe_Update_Element_Displacements(u.data());
+    XZST2_STEP(&flag, &utilisation, &ratio);
+    Fe_Element_Internal_Forces(u, r);
+    for (size_t i = 0; i < neq; ++i)
+        r[i] = full[i] - r[i];
+    if (ratio > 1.001) iteration_warning(-2146, it, ratio);
+    if (utilisation > 1.001) iteration_warning(-2145, it, utilisation);
+    F = full;
+    return imposed;
+}
+
 } // namespace
 
 void Fe_Node_Results(int32_t lc, const std::vector<double>& u, const std::vector<double>& res,
@@ -890,16 +1012,29 @@ void Fe_Node_Results(int32_t lc, const std::vector<double>& u, const std::vector
 void Fe_Load_Case_Loop() {
     // With lift-off the stiffness depends on the solution: assembly and factorisation are
     // part of each load case.
-    const bool lift_off = NIT_ITERATES() != 0;
-    if (FE_LOADS.lcmax < FE_LOADS.lcmin || (!lift_off && !FE_FACTOR.done)) return;
+    const bool cracked = FE_GEN.cracked_run != 0;
+    const bool lift_off = !cracked && NIT_ITERATES() != 0;
+    if (FE_LOADS.lcmax < FE_LOADS.lcmin || (!lift_off && !cracked && !FE_FACTOR.done)) return;
     phase(18);
     std::vector<double> F, u, r, V, KV;
     for (int32_t lc = FE_LOADS.lcmin; lc <= FE_LOADS.lcmax; ++lc) {
-        {
-            int32_t type = 0, digits[5] = {}, rest = 0;
-            FEBA17(&lc, &g_case_lk, &g_case_nw, &type, digits, &rest);
-        }
+        int32_t type = 0, digits[5] = {}, rest = 0;
+        FEBA17(&lc, &g_case_lk, &g_case_nw, &type, digits, &rest);
         bool imposed = false;
+        if (cracked) {
+            cracked_solution(lc, type, digits, rest, F, u, r, V, KV);
+            Fe_Check_Unused_Loads(F);
+            Fe_Check_Finite_Solution(u, lc);
+            Fe_Element_Results(lc, u);
+            node_results(lc, u, r);
+            Fe_Write_Load_Case_Layers(lc, lc == FE_LOADS.lcmin, g_case_lk);
+            FE_LOADS.u = u;
+            FE_LOADS.reactions = r;
+            const int32_t mode0 = 0;
+            SAVE_PROGRAM_STATE(&mode0);
+            phase(-8);
+            continue;
+        }
         if (lift_off) {
             imposed = lift_off_solution(lc, F, u, V, KV);
         } else {

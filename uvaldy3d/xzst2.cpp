@@ -230,13 +230,19 @@ int32_t Element_Create(int32_t iel) {
 
 int Current_Iteration(void) { return iteration; }
 
+int active = 0;
+
 } // namespace
+
+void Zst2_Set_Active(int on) { active = on != 0; }
+int Zst2_Active(void) { return active; }
 
 void Zst2_Reset_Driver(void) {
     Zst2_Free_Table();
     Zst2_Close_Check_Points();
     Alloc_Zst2_Knotenwerte(0);
     initialised = false;
+    active = 0;
     iteration = 0;
     shown.clear();
     Set_Zst2_Iteration_Query(nullptr);

@@ -64,6 +64,10 @@ void XZST2_DEBUG_INIT(void);
 void XZST2_DEBUG_VECTOR(void);
 }
 
+// The element-state switch of the current load case: while it is set, the shell elements take
+// their matrices and forces from their states.
+void Zst2_Set_Active(int on);
+int Zst2_Active(void);
 // The text that XZST2_SHOW_DU drew last.
 const char* Zst2_Shown_Text(void);
 // Adds a corner record to the accumulator of check point node (from 1); nothing outside
