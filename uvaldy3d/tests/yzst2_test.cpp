@@ -999,3 +999,61 @@ TEST_F(Cracked_State, InternalForcesOfTheSavedState) {
     for (double v : r2) EXPECT_EQ(v, 7.0);
     Free_Zst2_Element(s);
 }
+
+TEST_F(Cracked_State, CornerForcesAndCheckPointValues) {
+    // A constant curvature kx on a cracked plate element: every corner carries the moment of
+    // the section at kx with its membrane strains for zero membrane force, the corner values
+    // go to the check points of the nodes (strains, membrane strains, areas), values 6 and
+    // 7 of a point are 0; a state without section gives 0 and no values.
+    std::vector<Record> r(4, Plain_Record(1));
+    for (Record& x : r) x.F[90] = 20.0f;
+    Write_Records(r);
+    Write_State({{}, {}, {}, {}});
+    ASSERT_EQ(Alloc_Zst2_Knotenwerte(4), 1);
+    Zst2_Element* s = Kernel_Element(4, 1);
+    ASSERT_NE(s, nullptr);
+    const double k = 3e-3;
+    double u[24] = {};
+    for (int i = 0; i < 4; ++i) {
+        const double x = s->data->xy[i][0];
+        u[6 * i + 2] = -k * x * x / 2;
+        u[6 * i + 4] = k * x;
+    }
+    ASSERT_EQ(Step_Zst2_Element(s, u, 0), 0);
+    double F[4 * 10];
+    std::fill(F, F + 40, 9.0);
+    ASSERT_EQ(Calc_Zst2_Punktschnittgroessen(s, u, F, 10), 0);
+    Flaeche_Schnittgroessen R{};
+    const double e[6] = {0, 0, 0, 1000 * k, 0, 0};
+    double solved[6];
+    ASSERT_EQ(Calc_BTN_Flaeche_Schnittgroessen_DiffQuot_Platte_0(s->state->entry.section, e, nullptr, &R, 1,
+                                                                 solved, nullptr, 0),
+              1);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(F[10 * i + 3], R.f[3], 1e-6 * std::fabs(R.f[3])) << i;
+        EXPECT_NEAR(F[10 * i + 4], R.f[4], 1e-6 * std::fabs(R.f[3])) << i;
+        EXPECT_EQ(F[10 * i + 6], 0.0);
+        EXPECT_EQ(F[10 * i + 7], 0.0);
+        EXPECT_EQ(F[10 * i + 8], 9.0); // beyond the eight values of a point
+    }
+    EXPECT_GT(R.f[3], 0.0);
+    XZST2_NODES_AVERAGE();
+    for (int32_t node = 1; node <= 4; ++node) {
+        double v[22];
+        const int32_t count = 22;
+        ASSERT_EQ(XZST2_NODE_VALUES(&node, v, &count), 1);
+        EXPECT_NEAR(v[3], 1000 * k, 1e-9) << node;
+        EXPECT_NEAR(v[0], solved[0], 1e-6) << node; // membrane strain of zero membrane force
+        for (int L = 0; L < 4; ++L) EXPECT_NEAR(v[18 + L], 5.0, 1e-6) << node;
+        EXPECT_LT(v[6], 0.0); // concrete in compression, MN/m2
+    }
+    ASSERT_EQ(Free_Zst2_Querschnitt(s, 0), 0);
+    XZST2_NODES_RESET();
+    EXPECT_EQ(Calc_Zst2_Punktschnittgroessen(s, u, F, 10), 0);
+    double v[22];
+    const int32_t one = 1, count = 22;
+    XZST2_NODE_VALUES(&one, v, &count);
+    EXPECT_EQ(v[3], 0.0);
+    Free_Zst2_Element(s);
+    Alloc_Zst2_Knotenwerte(0);
+}
