@@ -43,6 +43,18 @@ void phase(int32_t code) {
     CALC_PHASE_DISPLAY(&code);
 }
 
+// Packed symmetric product y += K x over n freedoms (upper triangle by columns).
+void packed_times(const double* K, int32_t n, const double* x, double* y) {
+    for (int32_t j = 0; j < n; ++j) {
+        const double* col = K + static_cast<size_t>(j) * (j + 1) / 2;
+        for (int32_t i = 0; i < j; ++i) {
+            y[i] += col[i] * x[j];
+            y[j] += col[i] * x[i];
+        }
+        y[j] += col[j] * x[j];
+    }
+}
+
 // The internal force vector of the last element matrix that an element state gave.
 double g_element_force[6 * 10];
 bool g_element_force_valid = false;
@@ -403,9 +415,16 @@ void Fe_Factorisation_Phase() {
     phase(-6);
 }
 
-void Fe_Element_Internal_Forces(const std::vector<double>& u, std::vector<double>& r) {
+void Fe_Element_Internal_Forces(const std::vector<double>& u, std::vector<double>& r,
+                                std::vector<double>* supports) {
+    r.assign(static_cast<size_t>(FE_GEN.neq), 0.0);
+    Fe_Add_Element_Forces(u, r, 1.0, supports);
+}
+
+void Fe_Add_Element_Forces(const std::vector<double>& u, std::vector<double>& r, double sign,
+                           std::vector<double>* supports) {
     const Fe_General& g = FE_GEN;
-    r.assign(static_cast<size_t>(g.neq), 0.0);
+    if (supports) supports->assign(static_cast<size_t>(g.neq), 0.0);
     std::vector<double> Kp(kMaxFreedoms * (kMaxFreedoms + 1) / 2),
         Kh(kMaxFreedoms * (kMaxFreedoms + 1) / 2), ue(kMaxFreedoms), fe(kMaxFreedoms);
     std::vector<int32_t> hinge_eqs(kMaxFreedoms);
@@ -415,7 +434,7 @@ void Fe_Element_Internal_Forces(const std::vector<double>& u, std::vector<double
         FEREA(&m1, &m1, &e);
         ELEMENT_COUNTERS_ADD();
         const Fe_Record_Pointers& p = FE_RECPTR;
-        const int32_t nf = FE_I[p.ind0 + 3];
+        const int32_t kind = FE_I[p.ind0], nf = FE_I[p.ind0 + 3];
         if (nf < 1 || nf > kMaxFreedoms) continue;
         int32_t status = 0;
         g_element_force_valid = false;
@@ -443,7 +462,7 @@ void Fe_Element_Internal_Forces(const std::vector<double>& u, std::vector<double
             }
             for (int32_t i = 0; i < nf; ++i) {
                 const int32_t q = sm.eqs[i];
-                if (q >= 1 && q <= g.neq) r[q - 1] += fe[i];
+                if (q >= 1 && q <= g.neq) r[q - 1] += sign * fe[i];
             }
             continue;
         }
@@ -451,9 +470,18 @@ void Fe_Element_Internal_Forces(const std::vector<double>& u, std::vector<double
         const int32_t n = sm.n;
         for (int32_t i = 0; i < n; ++i)
             ue[i] = eqs[i] >= 1 && eqs[i] <= g.neq ? u[eqs[i] - 1] : 0.0;
-        const int set = 0;
-        SYM_PACKED_MAT_VEC(sm.K, ue.data(), fe.data(), &n, &set);
+        std::fill(fe.begin(), fe.begin() + n, 0.0);
+        packed_times(sm.K, n, ue.data(), fe.data());
         for (int32_t i = 0; i < n; ++i)
-            if (eqs[i] >= 1 && eqs[i] <= g.neq) r[eqs[i] - 1] += fe[i];
+            if (eqs[i] >= 1 && eqs[i] <= g.neq) {
+                if (sign < 0)
+                    r[eqs[i] - 1] -= fe[i];
+                else
+                    r[eqs[i] - 1] += fe[i];
+            }
+        // Support and coupling line elements (classification below 0) carry support forces.
+        if (supports && kind == 1 && FE_R[p.mpar + 1] < 0)
+            for (int32_t i = 0; i < n; ++i)
+                if (eqs[i] >= 1 && eqs[i] <= g.neq) (*supports)[eqs[i] - 1] += fe[i];
     }
 }

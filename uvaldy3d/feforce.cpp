@@ -349,7 +349,8 @@ void Fe_Internal_Forces(const double* u, bool cracked) {
     // The element states of the cracked-state iteration give the forces of their elements and
     // collect the state values of the check points.
     cracked = cracked || Zst2_Active();
-    if (cracked) XZST2_NODES_RESET();
+    // A load case without states leaves no values of the one before it.
+    if (cracked || FE_GEN.cracked_run) XZST2_NODES_RESET();
     const Fe_General& g = FE_GEN;
     const int32_t ndof = g.ndof;
     const int part = g.eltype;

@@ -99,18 +99,6 @@ void node_to_global(int32_t ext, int32_t dim, double* v) {
         v[i] = out[i];
 }
 
-// Packed symmetric product y += K x over n freedoms (upper triangle by columns).
-void packed_times(const double* K, int32_t n, const double* x, double* y) {
-    for (int32_t j = 0; j < n; ++j) {
-        const double* col = K + static_cast<size_t>(j) * (j + 1) / 2;
-        for (int32_t i = 0; i < j; ++i) {
-            y[i] += col[i] * x[j];
-            y[j] += col[i] * x[i];
-        }
-        y[j] += col[j] * x[j];
-    }
-}
-
 // The local node systems of the current element: true when one of its nodes has one.
 bool element_local_systems(int32_t nkn) {
     const Fe_Record_Pointers& p = FE_RECPTR;
@@ -660,40 +648,8 @@ void Fe_Solve(std::vector<double>& F) {
 
 void Fe_Residual(const std::vector<double>& u, const std::vector<double>& F, std::vector<double>& r,
                  std::vector<double>* supports) {
-    const Fe_General& g = FE_GEN;
     r = F;
-    if (supports) supports->assign(F.size(), 0.0);
-    std::vector<double> Kp(kMaxFreedoms * (kMaxFreedoms + 1) / 2),
-        Kh(kMaxFreedoms * (kMaxFreedoms + 1) / 2), ue(kMaxFreedoms), fe(kMaxFreedoms);
-    std::vector<int32_t> hinge_eqs(kMaxFreedoms);
-    ELEMENT_COUNTERS_RESET();
-    for (int32_t e = 1; e <= FE_DB.nelem; ++e) {
-        int32_t m1 = -1;
-        FEREA(&m1, &m1, &e);
-        ELEMENT_COUNTERS_ADD();
-        const Fe_Record_Pointers& p = FE_RECPTR;
-        const int32_t kind = FE_I[p.ind0], nf = FE_I[p.ind0 + 3];
-        if (nf < 1 || nf > kMaxFreedoms) continue;
-        int32_t status = 0;
-        ELEMENT_MATRIX_DRIVER(&e, Kp.data(), &status);
-        if (status != 0) continue; // not assembled either
-        const Fe_System_Matrix sm =
-            Fe_Element_System_Matrix(e, Kp.data(), Kh.data(), hinge_eqs.data());
-        const int32_t* eqs = sm.eqs;
-        const double* Ke = sm.K;
-        const int32_t n = sm.n;
-        for (int32_t i = 0; i < n; ++i) {
-            ue[i] = eqs[i] >= 1 && eqs[i] <= g.neq ? u[eqs[i] - 1] : 0.0;
-            fe[i] = 0.0;
-        }
-        packed_times(Ke, n, ue.data(), fe.data());
-        for (int32_t i = 0; i < n; ++i)
-            if (eqs[i] >= 1 && eqs[i] <= g.neq) r[eqs[i] - 1] -= fe[i];
-        // Support and coupling line elements (classification below 0) carry support forces.
-        if (supports && kind == 1 && FE_R[p.mpar + 1] < 0)
-            for (int32_t i = 0; i < n; ++i)
-                if (eqs[i] >= 1 && eqs[i] <= g.neq) (*supports)[eqs[i] - 1] += fe[i];
-    }
+    Fe_Add_Element_Forces(u, r, -1.0, supports);
 }
 
 void Fe_Load_Phase() {
@@ -1022,20 +978,9 @@ void Fe_Load_Case_Loop() {
         FEBA17(&lc, &g_case_lk, &g_case_nw, &type, digits, &rest);
         bool imposed = false;
         if (cracked) {
+            // F the applied loads, r the reactions of the internal forces of u.
             cracked_solution(lc, type, digits, rest, F, u, r, V, KV);
-            Fe_Check_Unused_Loads(F);
-            Fe_Check_Finite_Solution(u, lc);
-            Fe_Element_Results(lc, u);
-            node_results(lc, u, r);
-            Fe_Write_Load_Case_Layers(lc, lc == FE_LOADS.lcmin, g_case_lk);
-            FE_LOADS.u = u;
-            FE_LOADS.reactions = r;
-            const int32_t mode0 = 0;
-            SAVE_PROGRAM_STATE(&mode0);
-            phase(-8);
-            continue;
-        }
-        if (lift_off) {
+        } else if (lift_off) {
             imposed = lift_off_solution(lc, F, u, V, KV);
         } else {
             phase(8);
@@ -1052,7 +997,7 @@ void Fe_Load_Case_Loop() {
             for (size_t i = 0; i < F.size(); ++i)
                 F[i] -= KV[i];
         }
-        Fe_Residual(u, F, r);
+        if (!cracked) Fe_Residual(u, F, r);
         Fe_Element_Results(lc, u);
         node_results(lc, u, r);
         Fe_Write_Load_Case_Layers(lc, lc == FE_LOADS.lcmin, g_case_lk);

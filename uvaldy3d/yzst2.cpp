@@ -369,6 +369,7 @@ int Free_Zst2_Querschnitt(Zst2_Element* s, uint32_t) {
 
 void Update_Zst2_Bewehrung(Zst2_Element* s) {
     if (!s || !s->kind || s->kind->code != 2 || !s->data || !s->state || !s->state->entry.section) return;
+    s->state->cached_valid = 0;
     Curves c;
     // The partial-factor pair of the load case counts here as at the set-up.
     if (!Make_Curves(s, key_cache.mode, c, nullptr)) return;
@@ -729,6 +730,7 @@ int Calc_BTN_Flaeche_Schnittgroessen_DiffQuot_Platte_0(Flaeche* f, const double*
 int Start_Zst2_Element(Zst2_Element* s, uint32_t) {
     if (!s || !s->state) return 1;
     Zst2_Querschnittszustand* q = s->state;
+    q->cached_valid = 0;
     std::fill(q->u.begin(), q->u.end(), 0.0);
     std::fill(q->strain, q->strain + 6, 0.0);
     if (q->entries < 1 || !q->entry.status) return 0;
@@ -761,6 +763,7 @@ void XZST2_STEP_MAXIMA(double* utilisation, double* ratio) {
 int Step_Zst2_Element(Zst2_Element* s, const double* u, uint32_t) {
     if (!s || !s->state) return 1;
     Zst2_Querschnittszustand* q = s->state;
+    q->cached_valid = 0;
     if (!s->kind || q->u.empty()) return 0;
     double previous[6];
     std::memcpy(previous, q->strain, sizeof previous);
@@ -1001,6 +1004,15 @@ int Calc_Zst2_Element_Steifigkeit(Zst2_Element* s, double* K, const double* u, d
     if (!s || !s->data || !s->kind || !s->state || !s->state->entry.section) return 0;
     Zst2_Querschnittszustand* q = s->state;
     if (q->u.size() != size_t(s->kind->dofs)) return 1;
+    const int it = iteration_query ? iteration_query() : 0;
+    const size_t nu_ = q->u.size(), np = nu_ * (nu_ + 1) / 2;
+    // The same state, iteration and displacements give what was computed last.
+    if (q->cached_valid && q->cached_it == it && q->cached_u.size() == nu_ &&
+        std::equal(q->cached_u.begin(), q->cached_u.end(), u)) {
+        std::copy(q->cached_K.begin(), q->cached_K.end(), K);
+        std::copy(q->cached_r.begin(), q->cached_r.end(), r);
+        return 0;
+    }
     Element_Fields f;
     if (!Fields_Of(s, q->u.data(), f)) return 1;
     const int n = f.nodes, N = 6 * n, structure = s->kind->structure;
@@ -1111,6 +1123,11 @@ int Calc_Zst2_Element_Steifigkeit(Zst2_Element* s, double* K, const double* u, d
     for (int i = 0; i < N; ++i) du[i] = u[i] - q->u[size_t(i)];
     const int add = 1;
     SYM_PACKED_MAT_VEC(K, du, r, &N, &add);
+    q->cached_K.assign(K, K + np);
+    q->cached_r.assign(r, r + nu_);
+    q->cached_u.assign(u, u + nu_);
+    q->cached_it = it;
+    q->cached_valid = 1;
     return 0;
 }
 

@@ -70,6 +70,10 @@ struct Zst2_Querschnittszustand {
     int32_t entries;
     int32_t material[2];
     std::vector<double> u; // the element displacements of the last step (DOF count values)
+    // The element matrix and forces last computed, for the iteration and displacements they
+    // belong to (valid 0 after every change of the state).
+    std::vector<double> cached_K, cached_r, cached_u;
+    int32_t cached_it = 0, cached_valid = 0;
 };
 
 struct Zst2_Element {
