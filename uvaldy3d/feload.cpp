@@ -773,6 +773,24 @@ void solution_change(const std::vector<double>& u, const std::vector<double>& ol
     }
 }
 
+// The lines of an iteration that did not converge: for each freedom kind whose change exceeds
+// its tolerance ('#NO',4i6,4f13.4) with base - (k - 1), NW, LK, IT, 1000 DV, 100 TOL, 1000 VMX
+// and the limit; the warning base is counted once when a line was written.
+void not_converged(int32_t base, int32_t it, const double dv[2], const double vmx[2]) {
+    const Fe_General& g = FE_GEN;
+    bool any = false;
+    for (int k = 0; k < 2; ++k) {
+        const double limit = std::max(vmx[k], 0.00001);
+        if (limit * g.tol[k] >= dv[k]) continue;
+        units::Write(90, "('#NO',4i6,4f13.4)",
+                     {units::val(int32_t(base - k)), units::val(g_case_nw), units::val(g_case_lk),
+                      units::val(it), units::val(dv[k] * 1000), units::val(g.tol[k] * 100),
+                      units::val(vmx[k] * 1000), units::val(g.tol[k] * 1000 * limit)});
+        any = true;
+    }
+    if (any) FEHLE1(&base);
+}
+
 // The iteration of load case lc for bedding that lifts off: every iteration assembles the
 // stiffness with the element displacements of the previous solution (the first one with none,
 // so that all bedding acts), factorises and solves for the whole load. The bedding is a
@@ -821,19 +839,7 @@ bool lift_off_solution(int32_t lc, std::vector<double>& F, std::vector<double>& 
         old = u;
     }
     Soil_Set_Iteration(1);
-    if (!converged) {
-        for (int k = 0; k < 2; ++k) {
-            const double limit = std::max(vmx[k], 0.00001);
-            if (limit * g.tol[k] >= dv[k]) continue;
-            units::Write(90, "('#NO',4i6,4f13.4)",
-                         {units::val(int32_t(-2139 - k)), units::val(g_case_nw),
-                          units::val(g_case_lk), units::val(it), units::val(dv[k] * 1000),
-                          units::val(g.tol[k] * 100), units::val(vmx[k] * 1000),
-                          units::val(g.tol[k] * 1000 * limit)});
-        }
-        int32_t no = -2139;
-        FEHLE1(&no);
-    }
+    if (!converged) not_converged(-2139, it, dv, vmx);
     return imposed;
 }
 
@@ -928,24 +934,7 @@ bool cracked_solution(int32_t lc, int32_t type, const int32_t* digits, int32_t r
         Fe_Update_Element_Displacements(acc.data());
         XZST2_STEP(&flag, &utilisation, &ratio);
     }
-    if (!converged) {
-        const int32_t base = flag ? -2141 : -2139;
-        bool any = false;
-        for (int k = 0; k < 2; ++k) {
-            const double limit = std::max(vmx[k], 0.00001);
-            if (limit * g.tol[k] >= dv[k]) continue;
-            units::Write(90, "('#NO',4i6,4f13.4)",
-                         {units::val(int32_t(base - k)), units::val(g_case_nw),
-                          units::val(g_case_lk), units::val(it), units::val(dv[k] * 1000),
-                          units::val(g.tol[k] * 100), units::val(vmx[k] * 1000),
-                          units::val(g.tol[k] * 1000 * limit)});
-            any = true;
-        }
-        if (any) {
-            int32_t no = base;
-            FEHLE1(&no);
-        }
-    }
+    if (!converged) not_converged(flag ? -2141 : -2139, it, dv, vmx);
     // The element states of the final solution, its internal forces and the limits.
     Fe_Update_Element_Displacements(u.data());
     XZST2_STEP(&flag, &utilisation, &ratio);

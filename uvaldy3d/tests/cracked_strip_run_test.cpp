@@ -71,12 +71,13 @@ struct CrackedStrip : fetest::Component_Folder {
         fetest::spit(Work_Path("nwp1.xtr"), Bytes(std::vector<Record>(size_t(nodes), r)));
     }
     // Runs the second pass on the strip with the load-case lines; the results file.
-    fetest::Results run_strip(const std::vector<double>& q, const std::string& cases) {
+    fetest::Results run_strip(const std::vector<double>& q, const std::string& cases,
+                              const std::string& blocks = "") {
         fetest::Model m = strip(q);
         records(int(m.nodes.size()));
         std::string text = fetest::With_Nit(m, 100);
         const size_t at = text.find("LAST\n");
-        text.insert(at, "LFTX\n" + cases + " -1 /\n");
+        text.insert(at, "LFTX\n" + cases + " -1 /\n" + blocks);
         fetest::spit(dir + "/ABCDXXUV.000", text);
         last_text = text;
         status = run({"ABCDXXUV.000", "2"});
@@ -160,6 +161,20 @@ TEST_F(CrackedStrip, FullyCrackedSectionsConvergeInEquilibrium) {
     Rz = 0;
     for (int e = 1; e <= s.nodes; ++e) Rz += s.slot(e, 1, 2);
     EXPECT_NEAR(std::fabs(Rz), 10 * L * B, 1e-3 * 10 * L * B);
+}
+
+TEST_F(CrackedStrip, IterationBeyondItsLimitWarns) {
+    // Tolerances that no iteration meets: the iteration ends at the largest count (8, twice
+    // the minimum of the ramp 3 + 1) with -2141 and -2142, each with its change, tolerance,
+    // largest value and limit; the results of the last iteration are written (STAT 2).
+    const fetest::Results r = run_strip({4}, " 1 'Ohne Zug' 1 1 48 11010000\n", "$ITER\n 3 1e-12 1e-12\n");
+    EXPECT_EQ(status, 0) << file("ABCD.ERF");
+    EXPECT_NE(file("ABCD.RTI").find("STAT 2"), std::string::npos) << file("ABCD.ERF");
+    const std::string erf = file("ABCD.ERF");
+    EXPECT_NE(erf.find("#NO -2141     1     1     8"), std::string::npos) << erf;
+    EXPECT_NE(erf.find("#NO -2142     1     1     8"), std::string::npos) << erf;
+    ASSERT_NE(midspan, 0);
+    EXPECT_NEAR(-r.slot(midspan, 1, 8), Beam(4, EI_Cracked()), 0.03 * Beam(4, EI_Cracked()));
 }
 
 TEST_F(CrackedStrip, MissingCheckPointsEndTheRun) {
