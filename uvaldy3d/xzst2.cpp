@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <string>
@@ -256,6 +257,10 @@ void XZST2R(const int32_t* n, int32_t* status) {
         return;
     }
     initialised = true;
+    // The states live until the program ends, and go with it.
+    static bool registered = false;
+    if (!registered) std::atexit([] { Zst2_Reset_Driver(); });
+    registered = true;
     if (*n <= 0 || !Zst2_Set_Table(*n)) {
         *status = 1;
         return;

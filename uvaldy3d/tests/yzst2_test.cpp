@@ -876,12 +876,17 @@ TEST_F(Cracked_State, LinearSectionGivesTheLinearPlateMatrix) {
     // A linear-elastic check point without reinforcement: the kernel's matrix is the elastic
     // plate's (modulus of the section) for a shear-deformable and a discrete-Kirchhoff
     // quadrilateral and the discrete-Kirchhoff triangle; r = K u at a saved state u_s != 0.
+    // The section is summed by the default layer accumulator.
     Record r = Plain_Record(1);
     r.I[73] = 1;
     for (int L = 0; L < 4; ++L) r.F[15 + L] = 0;
     Write_Records({r, r, r, r});
     Write_State({{}, {}, {}, {}});
     Set_Zst2_Iteration_Query(nullptr);
+    int32_t kept = 0;
+    const Layer_Accumulator installed = Get_Layer_Accumulator(&kept);
+    Set_Layer_Accumulator(Accumulate_Layer_Default, 0);
+    const double tol = 1e-9;
     for (int type : {2, 4, 3}) {
         for (double nu : {0.0, 0.2}) {
             Zst2_Element* s = Kernel_Element(type, 1, nu);
@@ -903,14 +908,15 @@ TEST_F(Cracked_State, LinearSectionGivesTheLinearPlateMatrix) {
             ASSERT_EQ(Step_Zst2_Element(s, us, 0), 0);
             ASSERT_EQ(Calc_Zst2_Element_Steifigkeit(s, K, u, rr), 0);
             const double scale = Largest(KL, packed);
-            for (int i = 0; i < packed; ++i) EXPECT_NEAR(K[i], KL[i], 1e-9 * scale) << type << " " << i;
+            for (int i = 0; i < packed; ++i) EXPECT_NEAR(K[i], KL[i], tol * scale) << type << " " << i;
             const int set = 0;
             SYM_PACKED_MAT_VEC(K, u, Ku, &n, &set);
             const double f = Largest(Ku, n);
-            for (int i = 0; i < n; ++i) EXPECT_NEAR(rr[i], Ku[i], 1e-7 * f) << type << " " << i;
+            for (int i = 0; i < n; ++i) EXPECT_NEAR(rr[i], Ku[i], std::max(1e-7, tol) * f) << type << " " << i;
             Free_Zst2_Element(s);
         }
     }
+    Set_Layer_Accumulator(installed, kept);
 }
 
 TEST_F(Cracked_State, BlendingOfTheFirstIterations) {
