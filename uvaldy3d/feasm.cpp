@@ -20,14 +20,19 @@
 #include "skyasm.h"
 #include "soilbed.h"
 #include "xtapes.h"
+#include "xzst2.h"
+#include "matkern.h"
 #include "duvidev/blksolve.h"
 
 #include <vemolib.h>
 #include <xgraf.h>
 
+#include <units/units.h>
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 Fe_Factor FE_FACTOR;
@@ -37,6 +42,22 @@ namespace {
 void phase(int32_t code) {
     CALC_PHASE_DISPLAY(&code);
 }
+
+// Packed symmetric product y += K x over n freedoms (upper triangle by columns).
+void packed_times(const double* K, int32_t n, const double* x, double* y) {
+    for (int32_t j = 0; j < n; ++j) {
+        const double* col = K + static_cast<size_t>(j) * (j + 1) / 2;
+        for (int32_t i = 0; i < j; ++i) {
+            y[i] += col[i] * x[j];
+            y[j] += col[i] * x[i];
+        }
+        y[j] += col[j] * x[j];
+    }
+}
+
+// The internal force vector of the last element matrix that an element state gave.
+double g_element_force[6 * 10];
+bool g_element_force_valid = false;
 
 // Largest element freedom count: ten nodes of six freedoms with hinge freedoms.
 constexpr int32_t kMaxFreedoms = 128;
@@ -116,7 +137,6 @@ Fe_System_Matrix Fe_Element_System_Matrix(int32_t element, double* Kp, double* K
 extern "C" {
 
 void ELEMENT_MATRIX_DRIVER(const int32_t* element, double* Kp, int32_t* status) {
-    (void)element;
     const Fe_Record_Pointers& p = FE_RECPTR;
     const int32_t kind = FE_I[p.ind0], nkn = FE_I[p.ind0 + 1], nf = FE_I[p.ind0 + 3];
     const int32_t ndim = FE_GEN.ndim;
@@ -162,14 +182,35 @@ void ELEMENT_MATRIX_DRIVER(const int32_t* element, double* Kp, int32_t* status) 
             for (int32_t j = 0; j < 2 * nkn && j < 20; ++j)
                 X[j] = FE_R[p.ind2 + j];
         int shell = FE_I[p.ind0 + 2], both = 0;
-        SHELL_STIFFNESS(&shell, X, &FE_R[p.axes], mat, &st, Kp, &both);
+        g_element_force_valid = false;
+        if (Zst2_Active()) {
+            // The element states of the cracked-state iteration give matrix and internal forces.
+            int32_t handled = 0, structure = FE_GEN.eltype;
+            XZST2_ELEM_STIFFNESS(element, &shell, X, &FE_R[p.axes], mat, &st, Kp, &structure,
+                                 &FE_R[p.indv], g_element_force, &handled);
+            g_element_force_valid = handled != 0 && st == 0;
+        } else {
+            SHELL_STIFFNESS(&shell, X, &FE_R[p.axes], mat, &st, Kp, &both);
+        }
         // Bedding normal to the shell (k_z, material value 5) and in its plane (the friction
         // moduli of the element data file); lift-off only in the iteration.
         double bed[4];
         const int32_t ordinal = Fe_Counter_Of(4, 0);
         if (st == 0 && nf == 6 * nkn && Clc_Element_Friction(&ordinal, nullptr, &mat[4], bed)) {
             int mode = Hinge_Element_Code(1, ordinal, 3, NIT_ITERATES()), part = FE_GEN.eltype;
-            ELEMENT_BEDDING(&shell, X, &FE_R[p.axes], bed, &FE_R[p.indv], &mode, &st, Kp, &part);
+            if (g_element_force_valid) {
+                // The bedding of an element with a state acts on its displacements.
+                const int n = nf, add = 1;
+                std::vector<double> B(static_cast<size_t>(n) * (n + 1) / 2, 0.0);
+                ELEMENT_BEDDING(&shell, X, &FE_R[p.axes], bed, &FE_R[p.indv], &mode, &st, B.data(),
+                                &part);
+                for (size_t k = 0; k < B.size(); ++k)
+                    Kp[k] += B[k];
+                SYM_PACKED_MAT_VEC(B.data(), &FE_R[p.indv], g_element_force, &n, &add);
+            } else {
+                ELEMENT_BEDDING(&shell, X, &FE_R[p.axes], bed, &FE_R[p.indv], &mode, &st, Kp,
+                                &part);
+            }
         }
     } else {
         st = 9;
@@ -372,4 +413,75 @@ void Fe_Factorisation_Phase() {
     }
     FE_FACTOR.done = true;
     phase(-6);
+}
+
+void Fe_Element_Internal_Forces(const std::vector<double>& u, std::vector<double>& r,
+                                std::vector<double>* supports) {
+    r.assign(static_cast<size_t>(FE_GEN.neq), 0.0);
+    Fe_Add_Element_Forces(u, r, 1.0, supports);
+}
+
+void Fe_Add_Element_Forces(const std::vector<double>& u, std::vector<double>& r, double sign,
+                           std::vector<double>* supports) {
+    const Fe_General& g = FE_GEN;
+    if (supports) supports->assign(static_cast<size_t>(g.neq), 0.0);
+    std::vector<double> Kp(kMaxFreedoms * (kMaxFreedoms + 1) / 2),
+        Kh(kMaxFreedoms * (kMaxFreedoms + 1) / 2), ue(kMaxFreedoms), fe(kMaxFreedoms);
+    std::vector<int32_t> hinge_eqs(kMaxFreedoms);
+    ELEMENT_COUNTERS_RESET();
+    for (int32_t e = 1; e <= FE_DB.nelem; ++e) {
+        int32_t m1 = -1;
+        FEREA(&m1, &m1, &e);
+        ELEMENT_COUNTERS_ADD();
+        const Fe_Record_Pointers& p = FE_RECPTR;
+        const int32_t kind = FE_I[p.ind0], nf = FE_I[p.ind0 + 3];
+        if (nf < 1 || nf > kMaxFreedoms) continue;
+        int32_t status = 0;
+        g_element_force_valid = false;
+        ELEMENT_MATRIX_DRIVER(&e, Kp.data(), &status);
+        if (status != 0) continue; // not assembled either
+        const bool state = g_element_force_valid;
+        std::copy(g_element_force, g_element_force + std::min<int32_t>(nf, 60), fe.begin());
+        const Fe_System_Matrix sm =
+            Fe_Element_System_Matrix(e, Kp.data(), Kh.data(), hinge_eqs.data());
+        if (state) {
+            // The forces of a state are those of its own freedoms: an element whose freedoms
+            // are moved (hinges, node systems, eccentric connections) cannot iterate.
+            int32_t n = 0;
+            bool local = false;
+            for (int32_t j = 0; j < 2 * FE_I[p.ind0 + 1]; ++j)
+                local = local || FE_I[p.kefg + j] > 0;
+            if (sm.n != nf || sm.K != Kp.data() || local || Fe_Eccentric_Element_Offsets(e, n)) {
+                units::Write(90, "('#TX',/,a)",
+                             {units::val(std::string_view(
+                                 "Zustand II: Element mit Gelenk, Knotensystem oder Exzentrizit\x84t"))});
+                units::Write(90, "('#NO',i5,3I10)",
+                             {units::val(int32_t(2181)), units::val(FE_I[p.inda]), units::val(e)});
+                int32_t no = 2181;
+                FEHLE1(&no);
+            }
+            for (int32_t i = 0; i < nf; ++i) {
+                const int32_t q = sm.eqs[i];
+                if (q >= 1 && q <= g.neq) r[q - 1] += sign * fe[i];
+            }
+            continue;
+        }
+        const int32_t* eqs = sm.eqs;
+        const int32_t n = sm.n;
+        for (int32_t i = 0; i < n; ++i)
+            ue[i] = eqs[i] >= 1 && eqs[i] <= g.neq ? u[eqs[i] - 1] : 0.0;
+        std::fill(fe.begin(), fe.begin() + n, 0.0);
+        packed_times(sm.K, n, ue.data(), fe.data());
+        for (int32_t i = 0; i < n; ++i)
+            if (eqs[i] >= 1 && eqs[i] <= g.neq) {
+                if (sign < 0)
+                    r[eqs[i] - 1] -= fe[i];
+                else
+                    r[eqs[i] - 1] += fe[i];
+            }
+        // Support and coupling line elements (classification below 0) carry support forces.
+        if (supports && kind == 1 && FE_R[p.mpar + 1] < 0)
+            for (int32_t i = 0; i < n; ++i)
+                if (eqs[i] >= 1 && eqs[i] <= g.neq) (*supports)[eqs[i] - 1] += fe[i];
+    }
 }

@@ -56,6 +56,16 @@ struct Fe_System_Matrix {
 Fe_System_Matrix Fe_Element_System_Matrix(int32_t element, double* Kp, double* Kh,
                                           int32_t* eqs_buf);
 
+// The internal forces of every element at the solution u (NEQ values, the element records
+// holding its element displacements): those of the element states of the cracked-state
+// iteration while it is active, K_e u_e for every other element; supports not included.
+// supports, when given, receives the forces of the support and coupling line elements.
+void Fe_Element_Internal_Forces(const std::vector<double>& u, std::vector<double>& r,
+                                std::vector<double>* supports = nullptr);
+// The same added into r (sign 1) or taken from it (sign -1), element by element.
+void Fe_Add_Element_Forces(const std::vector<double>& u, std::vector<double>& r, double sign,
+                           std::vector<double>* supports = nullptr);
+
 // Phase 5 and phase 6 of the main program.
 void Fe_Assembly_Phase();
 void Fe_Factorisation_Phase();

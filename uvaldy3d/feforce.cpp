@@ -4,6 +4,7 @@
 
 #include "elload.h"
 #include "eltypes.h"
+#include "xzst2.h"
 #include "feasm.h"
 #include "feba05.h"
 #include "febahp.h"
@@ -345,7 +346,11 @@ void Fe_Update_Element_Displacements(const double* u) {
 }
 
 void Fe_Internal_Forces(const double* u, bool cracked) {
-    (void)cracked; // no cracked-state element forces in this calculation: the linear ones
+    // The element states of the cracked-state iteration give the forces of their elements and
+    // collect the state values of the check points.
+    cracked = cracked || Zst2_Active();
+    // A load case without states leaves no values of the one before it.
+    if (cracked || FE_GEN.cracked_run) XZST2_NODES_RESET();
     const Fe_General& g = FE_GEN;
     const int32_t ndof = g.ndof;
     const int part = g.eltype;
@@ -404,6 +409,8 @@ void Fe_Internal_Forces(const double* u, bool cracked) {
         } else if (kind == 4) {
             if (ndof != 6)
                 st = 3;
+            else if (cracked)
+                XZST2_ELEM_FORCES(&e, &code, X, axes, mpar, copy, &stride, &st, Z, &part);
             else
                 ELEMENT_POINT_FORCES(&code, X, axes, mpar, copy, &stride, &st, Z, &part);
         } else {
@@ -465,6 +472,7 @@ void Fe_Internal_Forces(const double* u, bool cracked) {
         }
         FEWRI(&m1, &m1, &e);
     }
+    if (cracked) XZST2_NODES_AVERAGE();
 }
 
 void Fe_Line_Element_Results(int32_t lc) {

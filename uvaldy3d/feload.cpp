@@ -18,6 +18,7 @@
 #include "hio.h"
 #include "elload.h"
 #include "eltypes.h"
+#include "xzst2.h"
 #include "sm4m.h"
 #include "lasrw.h"
 #include "matkern.h"
@@ -96,18 +97,6 @@ void node_to_global(int32_t ext, int32_t dim, double* v) {
             out[i] += M[i * dim + j] * v[j];
     for (int32_t i = 0; i < dim; ++i)
         v[i] = out[i];
-}
-
-// Packed symmetric product y += K x over n freedoms (upper triangle by columns).
-void packed_times(const double* K, int32_t n, const double* x, double* y) {
-    for (int32_t j = 0; j < n; ++j) {
-        const double* col = K + static_cast<size_t>(j) * (j + 1) / 2;
-        for (int32_t i = 0; i < j; ++i) {
-            y[i] += col[i] * x[j];
-            y[j] += col[i] * x[i];
-        }
-        y[j] += col[j] * x[j];
-    }
 }
 
 // The local node systems of the current element: true when one of its nodes has one.
@@ -659,40 +648,8 @@ void Fe_Solve(std::vector<double>& F) {
 
 void Fe_Residual(const std::vector<double>& u, const std::vector<double>& F, std::vector<double>& r,
                  std::vector<double>* supports) {
-    const Fe_General& g = FE_GEN;
     r = F;
-    if (supports) supports->assign(F.size(), 0.0);
-    std::vector<double> Kp(kMaxFreedoms * (kMaxFreedoms + 1) / 2),
-        Kh(kMaxFreedoms * (kMaxFreedoms + 1) / 2), ue(kMaxFreedoms), fe(kMaxFreedoms);
-    std::vector<int32_t> hinge_eqs(kMaxFreedoms);
-    ELEMENT_COUNTERS_RESET();
-    for (int32_t e = 1; e <= FE_DB.nelem; ++e) {
-        int32_t m1 = -1;
-        FEREA(&m1, &m1, &e);
-        ELEMENT_COUNTERS_ADD();
-        const Fe_Record_Pointers& p = FE_RECPTR;
-        const int32_t kind = FE_I[p.ind0], nf = FE_I[p.ind0 + 3];
-        if (nf < 1 || nf > kMaxFreedoms) continue;
-        int32_t status = 0;
-        ELEMENT_MATRIX_DRIVER(&e, Kp.data(), &status);
-        if (status != 0) continue; // not assembled either
-        const Fe_System_Matrix sm =
-            Fe_Element_System_Matrix(e, Kp.data(), Kh.data(), hinge_eqs.data());
-        const int32_t* eqs = sm.eqs;
-        const double* Ke = sm.K;
-        const int32_t n = sm.n;
-        for (int32_t i = 0; i < n; ++i) {
-            ue[i] = eqs[i] >= 1 && eqs[i] <= g.neq ? u[eqs[i] - 1] : 0.0;
-            fe[i] = 0.0;
-        }
-        packed_times(Ke, n, ue.data(), fe.data());
-        for (int32_t i = 0; i < n; ++i)
-            if (eqs[i] >= 1 && eqs[i] <= g.neq) r[eqs[i] - 1] -= fe[i];
-        // Support and coupling line elements (classification below 0) carry support forces.
-        if (supports && kind == 1 && FE_R[p.mpar + 1] < 0)
-            for (int32_t i = 0; i < n; ++i)
-                if (eqs[i] >= 1 && eqs[i] <= g.neq) (*supports)[eqs[i] - 1] += fe[i];
-    }
+    Fe_Add_Element_Forces(u, r, -1.0, supports);
 }
 
 void Fe_Load_Phase() {
@@ -816,6 +773,24 @@ void solution_change(const std::vector<double>& u, const std::vector<double>& ol
     }
 }
 
+// The lines of an iteration that did not converge: for each freedom kind whose change exceeds
+// its tolerance ('#NO',4i6,4f13.4) with base - (k - 1), NW, LK, IT, 1000 DV, 100 TOL, 1000 VMX
+// and the limit; the warning base is counted once when a line was written.
+void not_converged(int32_t base, int32_t it, const double dv[2], const double vmx[2]) {
+    const Fe_General& g = FE_GEN;
+    bool any = false;
+    for (int k = 0; k < 2; ++k) {
+        const double limit = std::max(vmx[k], 0.00001);
+        if (limit * g.tol[k] >= dv[k]) continue;
+        units::Write(90, "('#NO',4i6,4f13.4)",
+                     {units::val(int32_t(base - k)), units::val(g_case_nw), units::val(g_case_lk),
+                      units::val(it), units::val(dv[k] * 1000), units::val(g.tol[k] * 100),
+                      units::val(vmx[k] * 1000), units::val(g.tol[k] * 1000 * limit)});
+        any = true;
+    }
+    if (any) FEHLE1(&base);
+}
+
 // The iteration of load case lc for bedding that lifts off: every iteration assembles the
 // stiffness with the element displacements of the previous solution (the first one with none,
 // so that all bedding acts), factorises and solves for the whole load. The bedding is a
@@ -864,19 +839,111 @@ bool lift_off_solution(int32_t lc, std::vector<double>& F, std::vector<double>& 
         old = u;
     }
     Soil_Set_Iteration(1);
-    if (!converged) {
-        for (int k = 0; k < 2; ++k) {
-            const double limit = std::max(vmx[k], 0.00001);
-            if (limit * g.tol[k] >= dv[k]) continue;
-            units::Write(90, "('#NO',4i6,4f13.4)",
-                         {units::val(int32_t(-2139 - k)), units::val(g_case_nw),
-                          units::val(g_case_lk), units::val(it), units::val(dv[k] * 1000),
-                          units::val(g.tol[k] * 100), units::val(vmx[k] * 1000),
-                          units::val(g.tol[k] * 1000 * limit)});
+    if (!converged) not_converged(-2139, it, dv, vmx);
+    return imposed;
+}
+
+// A warning line of the cracked-state iteration with its value: ('#NO',4i6,4f13.4), counted.
+void iteration_warning(int32_t no, int32_t it, double value) {
+    units::Write(90, "('#NO',4i6,4f13.4)",
+                 {units::val(no), units::val(g_case_nw), units::val(g_case_lk), units::val(it),
+                  units::val(value)});
+    FEHLE1(&no);
+}
+
+// The support values of the data base (0 free, > 0 elastic, < 0 fixed).
+std::vector<double> support_values() {
+    std::vector<double> s(static_cast<size_t>(FE_GEN.neq), 0.0);
+    int32_t u = 10, rec = FE_DBREC.lager, zero = 0, tag = 0, n = FE_GEN.neq;
+    HIO_SEEK(&u, &rec);
+    HIO_READ_REALS(&u, &rec, &zero, s.data(), &n, &tag);
+    return s;
+}
+
+// The cracked-state iteration of load case lc (type code and key digits of its load-case line):
+// every iteration assembles the stiffness of the element states (the linear matrices for the
+// other elements), factorises and solves for the residual of the load against the internal
+// forces of the accumulated solution; the element states follow each solution. F the loads
+// (V, KV and the result as in Fe_Load_Vector), u the solution, r the internal forces of u.
+bool cracked_solution(int32_t lc, int32_t type, const int32_t* digits, int32_t rest,
+                      std::vector<double>& F, std::vector<double>& u, std::vector<double>& r,
+                      std::vector<double>& V, std::vector<double>& KV) {
+    const Fe_General& g = FE_GEN;
+    const size_t neq = static_cast<size_t>(g.neq);
+    int32_t flag = type == 48 || type == 98 ? 1 : 0;
+    Zst2_Set_Active(flag);
+    int32_t key[7] = {digits[0], digits[1], digits[2], digits[3], digits[4], 0, 1};
+    XZST2_START(&flag, &type, key, &rest);
+    const int32_t min_it = std::max(g.min_iter, 2), max_it = std::max(g.max_iter, min_it);
+    std::vector<double> acc(neq, 0.0), full, R;
+    const std::vector<double> support = support_values();
+    Fe_Update_Element_Displacements(acc.data());
+    double dv[2] = {}, vmx[2] = {}, utilisation = 0, ratio = 0;
+    bool imposed = false, converged = false;
+    int32_t it = 1;
+    for (;; ++it) {
+        key[6] = it == 1 ? 1 : 0;
+        XZST2_SET_ITERATION(&it);
+        // The internal forces of the accumulated solution, then its tangent.
+        Fe_Element_Internal_Forces(acc, r);
+        for (size_t i = 0; i < neq; ++i)
+            if (support[i] > 0) r[i] += support[i] * acc[i];
+        Fe_Assembly_Phase();
+        Fe_Factorisation_Phase();
+        phase(8);
+        if (it == 1) {
+            imposed = Fe_Load_Vector(lc, F, &V, &KV);
+            full = F;
+            if (imposed)
+                for (size_t i = 0; i < neq; ++i)
+                    full[i] -= KV[i];
+            R = F;
+        } else {
+            R.assign(neq, 0.0);
+            for (size_t i = 0; i < neq; ++i)
+                R[i] = support[i] < 0 ? 0.0 : full[i] - r[i];
+            const int32_t n = g.neq;
+            XZST2_PRINT_DWORK(&g_case_nw, &g_case_lk, &it, R.data(), full.data(), acc.data(),
+                              support.data(), &n);
         }
-        int32_t no = -2139;
-        FEHLE1(&no);
+        u = R;
+        Fe_Solve(u);
+        if (it == 1) {
+            if (imposed) Fe_Add_Stuve(u);
+        } else {
+            for (size_t i = 0; i < neq; ++i)
+                u[i] += acc[i];
+        }
+        solution_change(u, acc, dv, vmx);
+        for (int32_t k = 1; k <= 2; ++k) {
+            const double d = 1000 * dv[k - 1], m = 1000 * vmx[k - 1];
+            XZST2_PRINT_DV(&g_case_nw, &g_case_lk, &it, &k, &d, &m);
+        }
+        if (it > min_it || it >= max_it) {
+            // Limits of the strain utilisation and of the deflection ratio of the last step.
+            if (ratio > g.limit_l1 || utilisation > g.limit_l2) {
+                if (ratio > g.limit_l1) iteration_warning(-2144, it, g.limit_l1);
+                if (utilisation > g.limit_l2) iteration_warning(-2143, it, g.limit_l2);
+                break;
+            }
+            converged = std::max(vmx[0], 0.00001) * g.tol[0] >= dv[0] &&
+                        std::max(vmx[1], 0.00001) * g.tol[1] >= dv[1];
+            if (converged || it >= max_it) break;
+        }
+        acc = u;
+        Fe_Update_Element_Displacements(acc.data());
+        XZST2_STEP(&flag, &utilisation, &ratio);
     }
+    if (!converged) not_converged(flag ? -2141 : -2139, it, dv, vmx);
+    // The element states of the final solution, its internal forces and the limits.
+    Fe_Update_Element_Displacements(u.data());
+    XZST2_STEP(&flag, &utilisation, &ratio);
+    Fe_Element_Internal_Forces(u, r);
+    for (size_t i = 0; i < neq; ++i)
+        r[i] = full[i] - r[i];
+    if (ratio > 1.001) iteration_warning(-2146, it, ratio);
+    if (utilisation > 1.001) iteration_warning(-2145, it, utilisation);
+    F = full;
     return imposed;
 }
 
@@ -890,17 +957,19 @@ void Fe_Node_Results(int32_t lc, const std::vector<double>& u, const std::vector
 void Fe_Load_Case_Loop() {
     // With lift-off the stiffness depends on the solution: assembly and factorisation are
     // part of each load case.
-    const bool lift_off = NIT_ITERATES() != 0;
-    if (FE_LOADS.lcmax < FE_LOADS.lcmin || (!lift_off && !FE_FACTOR.done)) return;
+    const bool cracked = FE_GEN.cracked_run != 0;
+    const bool lift_off = !cracked && NIT_ITERATES() != 0;
+    if (FE_LOADS.lcmax < FE_LOADS.lcmin || (!lift_off && !cracked && !FE_FACTOR.done)) return;
     phase(18);
     std::vector<double> F, u, r, V, KV;
     for (int32_t lc = FE_LOADS.lcmin; lc <= FE_LOADS.lcmax; ++lc) {
-        {
-            int32_t type = 0, digits[5] = {}, rest = 0;
-            FEBA17(&lc, &g_case_lk, &g_case_nw, &type, digits, &rest);
-        }
+        int32_t type = 0, digits[5] = {}, rest = 0;
+        FEBA17(&lc, &g_case_lk, &g_case_nw, &type, digits, &rest);
         bool imposed = false;
-        if (lift_off) {
+        if (cracked) {
+            // F the applied loads, r the reactions of the internal forces of u.
+            cracked_solution(lc, type, digits, rest, F, u, r, V, KV);
+        } else if (lift_off) {
             imposed = lift_off_solution(lc, F, u, V, KV);
         } else {
             phase(8);
@@ -917,7 +986,7 @@ void Fe_Load_Case_Loop() {
             for (size_t i = 0; i < F.size(); ++i)
                 F[i] -= KV[i];
         }
-        Fe_Residual(u, F, r);
+        if (!cracked) Fe_Residual(u, F, r);
         Fe_Element_Results(lc, u);
         node_results(lc, u, r);
         Fe_Write_Load_Case_Layers(lc, lc == FE_LOADS.lcmin, g_case_lk);

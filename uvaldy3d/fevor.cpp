@@ -1,5 +1,6 @@
 // Reader of the general data and the element-record layout.
 #include "fevor.h"
+#include "xzst2.h"
 
 #include "feba17.h"
 #include "sm4m.h"
@@ -265,8 +266,12 @@ void Fe_Iteration_Controls(Fe_General& g, const Fe_Iter_Input& in) {
             g.further = in.r3;
             g.xiter_switch += 1;
         }
-        // The cracked-state module takes these limits when it is built; until then the
-        // values stay as read.
+    }
+    // The extended iteration record goes to the cracked-state module, which returns the
+    // minimum number of iterations of its stiffness ramp.
+    if (g.pass_code == 2) {
+        int32_t mode = g.xiter_switch;
+        XZST2_PARAMETERS(&mode, &g.min_iter, &g.limit_l2, &g.limit_l1, &g.further);
     }
     if (g.pass_code == 2 && g.min_iter < 1)
         g.min_iter = 2;
@@ -341,6 +346,12 @@ int32_t Fe_Cracked_State_Request() {
     }
     if (g.result_mode == 0 && g.pass_code == 0 && cracked_case == 0) {
         g.nit_value = 0;
+        return requested;
+    }
+    // The element states of the cracked-state iteration belong to the shell elements: a shell
+    // system iterates, any other one would only repeat its linear solution.
+    if (g.ndof == 6) {
+        g.cracked_run = 1;
         return requested;
     }
     units::Write(90, "('#TX',/,a)",

@@ -119,43 +119,13 @@ void PLATE_STIFFNESS(const int* type, const double* X, const double* mat, int* s
     PACKED_SYM_ACCUMULATE(D, &G2, f, &r.points, G);
     for (int k = 0; k < N * (N + 1) / 2; ++k)
         Kp[k] = 0;
-    double work[MAXB];
     if (kind == 2) {
-        const int three = 3, two_ = 2, one = 1;
+        const int three = 3, two_ = 2;
         ISOTROPIC_FROM_GRADIENTS(G, &dim, &nc, &three, &two_, &c.lambda, &c.mu, Kp);
-        RuleInfo s;
-        Rule_Info(row[5], &s);
-        double M[10] = {}, fs[9];
-        for (int p = 0; p < s.points; ++p) {
-            int st;
-            double dummy;
-            const int zero = 0;
-            JACOBI_MATRIX(X, &dim, &nc, &zero, s.geo + 2 * s.ngeo * p, nullptr, &st, &dummy,
-                          &fs[p]);
-            if (st) {
-                *status = st;
-                return;
-            }
-            fs[p] *= s.w[p];
-        }
-        double Nv[4 * 9];
-        for (int p = 0; p < s.points; ++p)
-            for (int a = 0; a < nc; ++a)
-                Nv[nc * p + a] = s.val[s.nfun * p + a];
-        PACKED_SYM_ACCUMULATE(Nv, &nc, fs, &s.points, M);
-        const int n2 = 2 * nc;
-        double S[8 * 9 / 2] = {};
-        PACKED_ADD_SCALED_BLOCKS(M, &two_, &nc, &two_, &one, &c.kgt, S);
-        double Bs[8 * 12];
-        const int dk = 3;
-        int st;
-        BUILD_B_MATRIX(type, X, &dk, &st, Bs);
-        if (st) {
-            *status = st;
-            return;
-        }
-        BT_S_B_PACKED(S, Bs, Kp, &n2, &N, &one, work);
+        PLATE_SHEAR_STIFFNESS(type, X, mat, status, Kp);
+        return;
     } else {
+        double work[MAXB];
         double Kb[MAXB * (MAXB + 1) / 2] = {};
         const int two_ = 2, one = 1, zero = 0;
         ISOTROPIC_FROM_GRADIENTS(G, &dim, &nf, &two_, &one, &c.lambda, &c.mu, Kb);
@@ -169,6 +139,71 @@ void PLATE_STIFFNESS(const int* type, const double* X, const double* mat, int* s
         BT_S_B_PACKED(Kb, B, Kp, &rows, &N, &zero, work);
     }
     *status = 0;
+}
+
+void PLATE_SHEAR_STIFFNESS(const int* type, const double* X, const double* mat, int* status,
+                           double* Kp) {
+    *status = 0;
+    if (*type < 1 || *type > 10) {
+        *status = 1;
+        return;
+    }
+    const int* row = ELEMENT_TYPES[*type - 1];
+    if (row[2] != 2) return;
+    const int nc = row[0], N = 3 * nc, dim = 2, two_ = 2, one = 1;
+    const PlateConst c = Constants(mat);
+    double work[MAXB];
+    RuleInfo s;
+    Rule_Info(row[5], &s);
+    double M[10] = {}, fs[9];
+    for (int p = 0; p < s.points; ++p) {
+        int st;
+        double dummy;
+        const int zero = 0;
+        JACOBI_MATRIX(X, &dim, &nc, &zero, s.geo + 2 * s.ngeo * p, nullptr, &st, &dummy, &fs[p]);
+        if (st) {
+            *status = st;
+            return;
+        }
+        fs[p] *= s.w[p];
+    }
+    double Nv[4 * 9];
+    for (int p = 0; p < s.points; ++p)
+        for (int a = 0; a < nc; ++a)
+            Nv[nc * p + a] = s.val[s.nfun * p + a];
+    PACKED_SYM_ACCUMULATE(Nv, &nc, fs, &s.points, M);
+    const int n2 = 2 * nc;
+    double S[8 * 9 / 2] = {};
+    PACKED_ADD_SCALED_BLOCKS(M, &two_, &nc, &two_, &one, &c.kgt, S);
+    double Bs[8 * 12];
+    const int dk = 3;
+    int st;
+    BUILD_B_MATRIX(type, X, &dk, &st, Bs);
+    if (st) {
+        *status = st;
+        return;
+    }
+    BT_S_B_PACKED(S, Bs, Kp, &n2, &N, &one, work);
+}
+
+int PLATE_ROTATION_OPERATOR(const int* type, const double* X, double* B, int* nf) {
+    if (*type < 1 || *type > 10) return 1;
+    const int* row = ELEMENT_TYPES[*type - 1];
+    const int nc = row[0];
+    RuleInfo r;
+    if (!Rule_Info(row[4], &r)) return 1;
+    *nf = r.nsecond;
+    const int rows = 2 * r.nsecond, cols = 3 * nc;
+    for (int k = 0; k < rows * cols; ++k)
+        B[k] = 0;
+    if (row[2] == 2) {
+        for (int a = 0; a < nc; ++a)
+            B[2 * a + rows * (3 * a + 1)] = 1, B[2 * a + 1 + rows * (3 * a + 2)] = 1;
+        return 0;
+    }
+    int got = 0;
+    const int st = Rotation_B(*type, r.nsecond, X, B, &got);
+    return st != 0 || got != rows ? (st ? st : 1) : 0;
 }
 
 void SHELL_STIFFNESS(const int* kind, const double* X, const double* E, const double* mat,

@@ -7,6 +7,14 @@
 extern "C" {
 
 void PLATE_STIFFNESS(const int* type, const double* X, const double* mat, int* status, double* Kp);
+// Adds the transverse shear part of a shear-deformable plate type (none for the
+// discrete-Kirchhoff types) to Kp.
+void PLATE_SHEAR_STIFFNESS(const int* type, const double* X, const double* mat, int* status,
+                           double* Kp);
+// The operator B (2 nf rows by 3n columns, column by column) from the plate corner freedoms to
+// the field parameters of the rotations over the stiffness rule's nf functions, node after node
+// (x, y); 0, or a status.
+int PLATE_ROTATION_OPERATOR(const int* type, const double* X, double* B, int* nf);
 void SHELL_STIFFNESS(const int* kind, const double* X, const double* E, const double* mat,
                      int* status, double* Kp, const int* mode);
 void SHELL_STIFFNESS_II(const int* kind, const double* X, const double* E, const double* mat,

@@ -14,6 +14,8 @@
 #include "eltypes.h"
 #include "fdarize.h"
 #include "feforce.h"
+#include "matkern.h"
+#include "plate.h"
 #include "matcat.h"
 #include "memberlaw.h"
 #include "nadec2.h"
@@ -238,7 +240,12 @@ Zst2_Element* New_Zst2_Element(int index, int structure, int type, int nodes, in
     s->index = -1, s->type = -1;
     s->data = &s->own;
     s->kind = Get_Zst2_Elementart(1, structure, nodes, dofs);
-    if (s->kind) s->kind->code = 1;
+    if (s->kind) {
+        s->kind->code = 1;
+        s->kind->stiffness = [](Zst2_Element* e, double* K, const double* u, double* r, uint32_t) {
+            return Calc_Zst2_Element_Steifigkeit_Linear(e, K, u, r);
+        };
+    }
     Zst2_Elementdaten& d = s->own;
     static const double identity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
     static const double square[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
@@ -287,6 +294,12 @@ int Set_Zst2_Zustand2(Zst2_Element* s) {
     k->setup = Init_Zst2_Element;
     k->start = Start_Zst2_Element;
     k->step = Step_Zst2_Element;
+    k->stiffness = [](Zst2_Element* e, double* K, const double* u, double* r, uint32_t) {
+        return Calc_Zst2_Element_Steifigkeit(e, K, u, r);
+    };
+    k->point_forces = [](Zst2_Element* e, const double* u, double* F, int m, uint32_t) {
+        return Calc_Zst2_Punktschnittgroessen(e, u, F, m);
+    };
     k->free = Free_Zst2_Querschnitt;
     s->kind = k;
     return 1;
@@ -356,6 +369,7 @@ int Free_Zst2_Querschnitt(Zst2_Element* s, uint32_t) {
 
 void Update_Zst2_Bewehrung(Zst2_Element* s) {
     if (!s || !s->kind || s->kind->code != 2 || !s->data || !s->state || !s->state->entry.section) return;
+    s->state->cached_valid = 0;
     Curves c;
     // The partial-factor pair of the load case counts here as at the set-up.
     if (!Make_Curves(s, key_cache.mode, c, nullptr)) return;
@@ -716,6 +730,7 @@ int Calc_BTN_Flaeche_Schnittgroessen_DiffQuot_Platte_0(Flaeche* f, const double*
 int Start_Zst2_Element(Zst2_Element* s, uint32_t) {
     if (!s || !s->state) return 1;
     Zst2_Querschnittszustand* q = s->state;
+    q->cached_valid = 0;
     std::fill(q->u.begin(), q->u.end(), 0.0);
     std::fill(q->strain, q->strain + 6, 0.0);
     if (q->entries < 1 || !q->entry.status) return 0;
@@ -748,6 +763,7 @@ void XZST2_STEP_MAXIMA(double* utilisation, double* ratio) {
 int Step_Zst2_Element(Zst2_Element* s, const double* u, uint32_t) {
     if (!s || !s->state) return 1;
     Zst2_Querschnittszustand* q = s->state;
+    q->cached_valid = 0;
     if (!s->kind || q->u.empty()) return 0;
     double previous[6];
     std::memcpy(previous, q->strain, sizeof previous);
@@ -789,5 +805,383 @@ int Step_Zst2_Element(Zst2_Element* s, const double* u, uint32_t) {
         }
     }
     if (local.flags) Merge_Extremwerte(&local, &maxima.merged);
+    return 0;
+}
+
+// ==================================================================== stiffness and forces
+
+namespace {
+
+int (*iteration_query)(void) = nullptr;
+
+constexpr int MAXN = 4;          // corners of a surface element
+constexpr int MAXL = 6 * MAXN;   // element freedoms
+constexpr int MAXFUN = 12;       // functions of a rotation field
+
+// What an element needs of its geometry and its two fields.
+struct Element_Fields {
+    int nodes = 0, plate_type = 0, nf = 0, shear_deformable = 0;
+    double X[8] = {};
+    double rotation[2 * MAXFUN * 3 * MAXN] = {}; // field parameters from the plate freedoms
+    double plate[3 * MAXN] = {};                  // w, th_x, th_y per corner (element axes)
+    double membrane[3 * MAXN] = {};               // a, b, drilling per corner (element axes)
+};
+
+// The element's corner count, plate type and its local freedoms of u; false for a state the
+// kernel cannot evaluate.
+bool Fields_Of(const Zst2_Element* s, const double* u, Element_Fields& f) {
+    const int a = s->type;
+    if (a < 1 || a > 5) return false;
+    const int shape = SHELL_KINDS[a - 1][0];
+    f.plate_type = SHELL_KINDS[a - 1][1];
+    f.nodes = ELEMENT_SHAPES[shape - 1][0];
+    if (f.nodes > MAXN || f.nodes != s->kind->nodes || s->kind->dofs != 6 * f.nodes) return false;
+    f.shear_deformable = ELEMENT_TYPES[f.plate_type - 1][2] == 2;
+    for (int j = 0; j < 4; ++j) f.X[2 * j] = s->data->xy[j][0], f.X[2 * j + 1] = s->data->xy[j][1];
+    if (PLATE_ROTATION_OPERATOR(&f.plate_type, f.X, f.rotation, &f.nf) != 0 || f.nf > MAXFUN) return false;
+    const int two = 2, four = 4;
+    LOCAL_FREEDOMS_FROM_NODES(&f.nodes, u, &two, s->data->axes, f.plate);
+    LOCAL_FREEDOMS_FROM_NODES(&f.nodes, u, &four, s->data->axes, f.membrane);
+    return true;
+}
+
+// Strain operators at point p of rule r: Bm (3 x 2n, in-plane translations a, b per corner)
+// and Bk (3 x 3n, plate freedoms), both row by row in unit strains and curvatures
+// (engineering shear and twist), and det J.
+bool Point_Operators(const Element_Fields& f, const RuleInfo& r, int p, double Bm[3][2 * MAXN],
+                     double Bk[3][3 * MAXN], double* det) {
+    const int dim = 2, n = f.nodes, nf = f.nf;
+    if (r.ngeo != n || r.nsecond != nf) return false;
+    double Dg[2 * MAXN], Db[2 * MAXFUN], d2;
+    int st = 0;
+    JACOBI_MATRIX(f.X, &dim, &n, &n, r.geo + 2 * r.ngeo * p, r.geo + 2 * r.ngeo * p, &st, Dg, &d2);
+    if (st) return false;
+    JACOBI_MATRIX(f.X, &dim, &n, &nf, r.geo + 2 * r.ngeo * p, r.sec + 2 * r.nsecond * p, &st, Db, det);
+    if (st) return false;
+    for (int i = 0; i < 3; ++i) {
+        std::fill(Bm[i], Bm[i] + 2 * MAXN, 0.0);
+        std::fill(Bk[i], Bk[i] + 3 * MAXN, 0.0);
+    }
+    for (int j = 0; j < n; ++j) {
+        Bm[0][2 * j] = Dg[2 * j];
+        Bm[1][2 * j + 1] = Dg[2 * j + 1];
+        Bm[2][2 * j] = Dg[2 * j + 1], Bm[2][2 * j + 1] = Dg[2 * j];
+    }
+    // The curvatures are minus the derivatives of the rotation field (the plate's sign).
+    const int rows = 2 * nf;
+    for (int c = 0; c < 3 * n; ++c)
+        for (int a = 0; a < nf; ++a) {
+            const double bx = f.rotation[2 * a + rows * c], by = f.rotation[2 * a + 1 + rows * c];
+            Bk[0][c] -= Db[2 * a] * bx;
+            Bk[1][c] -= Db[2 * a + 1] * by;
+            Bk[2][c] -= Db[2 * a + 1] * bx + Db[2 * a] * by;
+        }
+    return true;
+}
+
+// The six strains (per mille) of the fields at the point.
+void Point_Strains(const Element_Fields& f, const double Bm[3][2 * MAXN], const double Bk[3][3 * MAXN],
+                   double* e) {
+    for (int i = 0; i < 3; ++i) {
+        double m = 0, k = 0;
+        for (int j = 0; j < f.nodes; ++j) m += Bm[i][2 * j] * f.membrane[3 * j] + Bm[i][2 * j + 1] * f.membrane[3 * j + 1];
+        for (int c = 0; c < 3 * f.nodes; ++c) k += Bk[i][c] * f.plate[c];
+        e[i] = 1000 * m, e[3 + i] = 1000 * k;
+    }
+}
+
+// The linear blending of the iteration: alpha the share of the elastic plate, beta that of the
+// section tangent.
+void Blending(double& alpha, double& beta) {
+    const Zst2_Parameter& p = parameters;
+    const int N = p.ramp;
+    const double c2 = p.shear2;
+    const int it = iteration_query ? iteration_query() : 0;
+    if (N == 0 || !iteration_query || it > N) {
+        alpha = 0, beta = 1;
+    } else if (it > 0 && N > 1) {
+        const double rho = double(it - 1) / (N - 1);
+        alpha = c2 * (1 - rho), beta = 1 - c2 * (1 - rho);
+    } else {
+        alpha = c2, beta = 1 - c2;
+    }
+}
+
+// Transformation of the local freedoms of corner j (a, b, drilling, w, th_x, th_y) from the six
+// global freedoms of the node: the rows of LOCAL_FREEDOMS_FROM_NODES kinds 4 and 2.
+void Node_Transform(const double* E, double T[6][6]) {
+    for (int i = 0; i < 6; ++i) std::fill(T[i], T[i] + 6, 0.0);
+    for (int k = 0; k < 3; ++k) {
+        T[0][k] = E[k], T[1][k] = E[3 + k], T[2][3 + k] = E[6 + k];
+        T[3][k] = E[6 + k], T[4][3 + k] = -E[3 + k], T[5][3 + k] = E[k];
+    }
+}
+
+} // namespace
+
+void Set_Zst2_Iteration_Query(int (*query)(void)) { iteration_query = query; }
+
+int Zst2_Point_Material(const Flaeche_Schnittgroessen* r, double alpha, double beta, double E, double nu,
+                        double t, double* M) {
+    auto T = [&](int i, int j) { return 1000 * r->k[6 * i + j]; };
+    static const int pos[6][2] = {{0, 0}, {0, 1}, {1, 1}, {0, 2}, {1, 2}, {2, 2}};
+    for (int k = 0; k < 6; ++k) {
+        const int i = pos[k][0], j = pos[k][1];
+        M[k] = T(i, j);
+        M[6 + k] = T(i, 3 + j);
+        M[12 + k] = T(3 + i, 3 + j);
+    }
+    if (alpha > 0) {
+        const double C = E * t / (1 - nu * nu), D = E * t * t * t / (12 * (1 - nu * nu));
+        const int at[4] = {0, 1, 2, 5};
+        const double f[4] = {1, nu, 1, (1 - nu) / 2};
+        for (int k = 0; k < 4; ++k) {
+            M[at[k]] = beta * M[at[k]] + alpha * C * f[k];
+            M[12 + at[k]] = beta * M[12 + at[k]] + alpha * D * f[k];
+        }
+    }
+    return 0;
+}
+
+namespace {
+
+// A block of the point material table: (0,0), (0,1), (1,1), (0,2), (1,2), (2,2).
+void Unpack3(const double* p, double A[3][3]) {
+    A[0][0] = p[0], A[0][1] = A[1][0] = p[1], A[1][1] = p[2];
+    A[0][2] = A[2][0] = p[3], A[1][2] = A[2][1] = p[4], A[2][2] = p[5];
+}
+
+// Builds the element matrix (packed, 6n freedoms) and the internal force vector in the element
+// freedoms from the local matrix Kl and vector rl (order a, b, drilling, w, th_x, th_y per
+// corner).
+void To_Element_Freedoms(const double* E, int n, const double Kl[MAXL][MAXL], const double* rl, double* K,
+                         double* r) {
+    double T[6][6];
+    Node_Transform(E, T);
+    const int N = 6 * n;
+    // G = T^T Kl T with the block-diagonal T.
+    static thread_local double H[MAXL][MAXL];
+    for (int i = 0; i < N; ++i)
+        for (int c = 0; c < N; ++c) {
+            double s = 0;
+            const int b = c / 6, cc = c % 6;
+            for (int k = 0; k < 6; ++k) s += Kl[i][6 * b + k] * T[k][cc];
+            H[i][c] = s;
+        }
+    for (int c = 0; c < N; ++c)
+        for (int i = 0; i <= c; ++i) {
+            double s = 0;
+            const int b = i / 6, ii = i % 6;
+            for (int k = 0; k < 6; ++k) s += T[k][ii] * H[6 * b + k][c];
+            K[c * (c + 1) / 2 + i] = s;
+        }
+    for (int i = 0; i < N; ++i) {
+        double s = 0;
+        const int b = i / 6, ii = i % 6;
+        for (int k = 0; k < 6; ++k) s += T[k][ii] * rl[6 * b + k];
+        r[i] = s;
+    }
+}
+
+} // namespace
+
+int Calc_Zst2_Element_Steifigkeit_Linear(Zst2_Element* s, double* K, const double* u, double* r) {
+    if (!s || !s->data || !s->kind) return 0;
+    double X[8];
+    for (int j = 0; j < 4; ++j) X[2 * j] = s->data->xy[j][0], X[2 * j + 1] = s->data->xy[j][1];
+    const double mat[3] = {s->data->E, s->data->nu, s->data->t};
+    const int structure = s->kind->structure;
+    const int mode = structure == 1 ? 1 : structure == 3 ? 3 : 0, sw = structure == 5 ? 2 : 0;
+    int status = 0;
+    SHELL_STIFFNESS_II(&s->type, X, s->data->axes, mat, &status, K, &mode, &sw);
+    if (status != 0) return status;
+    const int n = s->kind->dofs, set = 0;
+    SYM_PACKED_MAT_VEC(K, u, r, &n, &set);
+    return 0;
+}
+
+int Calc_Zst2_Element_Steifigkeit(Zst2_Element* s, double* K, const double* u, double* r) {
+    if (!s || !s->data || !s->kind || !s->state || !s->state->entry.section) return 0;
+    Zst2_Querschnittszustand* q = s->state;
+    if (q->u.size() != size_t(s->kind->dofs)) return 1;
+    const int it = iteration_query ? iteration_query() : 0;
+    const size_t nu_ = q->u.size(), np = nu_ * (nu_ + 1) / 2;
+    // The same state, iteration and displacements give what was computed last.
+    if (q->cached_valid && q->cached_it == it && q->cached_u.size() == nu_ &&
+        std::equal(q->cached_u.begin(), q->cached_u.end(), u)) {
+        std::copy(q->cached_K.begin(), q->cached_K.end(), K);
+        std::copy(q->cached_r.begin(), q->cached_r.end(), r);
+        return 0;
+    }
+    Element_Fields f;
+    if (!Fields_Of(s, q->u.data(), f)) return 1;
+    const int n = f.nodes, N = 6 * n, structure = s->kind->structure;
+    const bool membrane = structure != 1, bending = structure != 3;
+    double alpha, beta;
+    Blending(alpha, beta);
+    double saved[2];
+    Get_Stoffgesetz_Settings(saved);
+    const int minimum = Has_Zst2_Minimum_Stiffness();
+    RuleInfo rule;
+    if (!Rule_Info(ELEMENT_TYPES[f.plate_type - 1][4], &rule) || !rule.w) return 1;
+    double Kl[MAXL][MAXL] = {}, rl[MAXL] = {};
+    const double E = s->data->E, nu = s->data->nu, t = s->data->t;
+    int result = 0;
+    for (int p = 0; p < rule.points && result == 0; ++p) {
+        double Bm[3][2 * MAXN], Bk[3][3 * MAXN], det, e[6];
+        if (!Point_Operators(f, rule, p, Bm, Bk, &det)) {
+            result = 1;
+            break;
+        }
+        Point_Strains(f, Bm, Bk, e);
+        Flaeche_Schnittgroessen R{};
+        if (!Calc_BTN_Flaeche_Schnittgroessen_DiffQuot_Platte_0(q->entry.section, e, q->strain, &R, structure,
+                                                                nullptr, nullptr, minimum)) {
+            result = 1;
+            break;
+        }
+        double M[18], A[3][3], B[3][3], D[3][3];
+        Zst2_Point_Material(&R, alpha, beta, E, nu, t, M);
+        Unpack3(M, A), Unpack3(M + 6, B), Unpack3(M + 12, D);
+        const double w = rule.w[p] * det;
+        // Local freedom index of the in-plane component c of corner j and of plate freedom c.
+        auto mi = [](int c) { return 6 * (c / 2) + c % 2; };
+        auto bi = [](int c) { return 6 * (c / 3) + 3 + c % 3; };
+        double SB[3][3 * MAXN], SA[3][2 * MAXN], SC[3][3 * MAXN];
+        for (int i = 0; i < 3; ++i) {
+            for (int c = 0; c < 3 * n; ++c) {
+                SB[i][c] = SC[i][c] = 0;
+                for (int k = 0; k < 3; ++k) SB[i][c] += D[i][k] * Bk[k][c], SC[i][c] += B[i][k] * Bk[k][c];
+            }
+            for (int c = 0; c < 2 * n; ++c) {
+                SA[i][c] = 0;
+                for (int k = 0; k < 3; ++k) SA[i][c] += A[i][k] * Bm[k][c];
+            }
+        }
+        if (bending) {
+            for (int a = 0; a < 3 * n; ++a) {
+                for (int c = 0; c < 3 * n; ++c) {
+                    double v = 0;
+                    for (int k = 0; k < 3; ++k) v += Bk[k][a] * SB[k][c];
+                    Kl[bi(a)][bi(c)] += w * v;
+                }
+                double v = 0;
+                for (int k = 0; k < 3; ++k) v += Bk[k][a] * R.f[3 + k];
+                rl[bi(a)] += w * v;
+            }
+        }
+        if (membrane) {
+            for (int a = 0; a < 2 * n; ++a) {
+                for (int c = 0; c < 2 * n; ++c) {
+                    double v = 0;
+                    for (int k = 0; k < 3; ++k) v += Bm[k][a] * SA[k][c];
+                    Kl[mi(a)][mi(c)] += w * v;
+                }
+                double v = 0;
+                for (int k = 0; k < 3; ++k) v += Bm[k][a] * R.f[k];
+                rl[mi(a)] += w * v;
+            }
+        }
+        if (membrane && bending)
+            for (int a = 0; a < 2 * n; ++a)
+                for (int c = 0; c < 3 * n; ++c) {
+                    double v = 0;
+                    for (int k = 0; k < 3; ++k) v += Bm[k][a] * SC[k][c];
+                    Kl[mi(a)][bi(c)] += w * v;
+                    Kl[bi(c)][mi(a)] += w * v;
+                }
+    }
+    Set_Stoffgesetz_Settings(saved);
+    if (result != 0) return result;
+    if (bending && f.shear_deformable) {
+        // The transverse shear of the shear-deformable types stays elastic.
+        double Ks[3 * MAXN * (3 * MAXN + 1) / 2] = {};
+        const double mat[3] = {E, nu, t};
+        int st = 0;
+        PLATE_SHEAR_STIFFNESS(&f.plate_type, f.X, mat, &st, Ks);
+        if (st) return st;
+        for (int c = 0; c < 3 * n; ++c)
+            for (int a = 0; a <= c; ++a) {
+                const double v = Ks[c * (c + 1) / 2 + a];
+                Kl[6 * (a / 3) + 3 + a % 3][6 * (c / 3) + 3 + c % 3] += v;
+                if (a != c) Kl[6 * (c / 3) + 3 + c % 3][6 * (a / 3) + 3 + a % 3] += v;
+                rl[6 * (a / 3) + 3 + a % 3] += v * f.plate[c];
+                if (a != c) rl[6 * (c / 3) + 3 + c % 3] += v * f.plate[a];
+            }
+    }
+    if (membrane) {
+        // A small stiffness of the rotations about the normal, which the layered membrane lacks.
+        const double drill = s->data->penalty * 1e-8 * E * t / (1 - nu * nu);
+        for (int j = 0; j < n; ++j) {
+            Kl[6 * j + 2][6 * j + 2] += drill;
+            rl[6 * j + 2] += drill * f.membrane[3 * j + 2];
+        }
+    }
+    To_Element_Freedoms(s->data->axes, n, Kl, rl, K, r);
+    // The linearisation at u of the internal forces of the saved state.
+    double du[MAXL];
+    for (int i = 0; i < N; ++i) du[i] = u[i] - q->u[size_t(i)];
+    const int add = 1;
+    SYM_PACKED_MAT_VEC(K, du, r, &N, &add);
+    q->cached_K.assign(K, K + np);
+    q->cached_r.assign(r, r + nu_);
+    q->cached_u.assign(u, u + nu_);
+    q->cached_it = it;
+    q->cached_valid = 1;
+    return 0;
+}
+
+// ==================================================================== point forces
+
+int Add_Zst2_Knotenwerte(const Zst2_Knotenwerte* a, Zst2_Knotenwerte* b) {
+    if (!b) return 0;
+    if (!a || a->count <= 0) return 1;
+    if (b->count <= 0) {
+        *b = *a;
+        return 1;
+    }
+    Add_Vector6(b->strain, a->strain, b->strain);
+    Merge_Extremwerte(&a->extremes, &b->extremes);
+    for (int L = 0; L < 4; ++L) b->area[L] += a->area[L];
+    b->deflection_limit += a->deflection_limit;
+    b->smallest = std::min(b->smallest, a->smallest);
+    b->largest = std::max(b->largest, a->largest);
+    b->ratio = std::max(b->ratio, a->ratio);
+    b->count += a->count;
+    return 1;
+}
+
+int Calc_Zst2_Punktschnittgroessen(Zst2_Element* s, const double* u, double* F, int m) {
+    if (!s || !s->data || !s->kind || !s->state || !s->state->entry.section) return 0;
+    Zst2_Querschnittszustand* q = s->state;
+    Element_Fields f;
+    if (!Fields_Of(s, u, f)) return 1;
+    RuleInfo rule;
+    if (!Rule_Info(ELEMENT_TYPES[f.plate_type - 1][3], &rule) || rule.points < f.nodes) return 1;
+    const Zst2_Bewehrung& rb = q->reinforcement;
+    const double g = rb.deflection_limit;
+    for (int i = 0; i < f.nodes; ++i) {
+        double Bm[3][2 * MAXN], Bk[3][3 * MAXN], det, e[6];
+        if (!Point_Operators(f, rule, i, Bm, Bk, &det)) return 1;
+        Point_Strains(f, Bm, Bk, e);
+        Zst2_Knotenwerte local{};
+        Flaeche_Schnittgroessen R{};
+        if (!Calc_BTN_Flaeche_Schnittgroessen_DiffQuot_Platte_0(q->entry.section, e, q->strain, &R,
+                                                                s->kind->structure, local.strain,
+                                                                &local.extremes, 0))
+            return 1;
+        for (int L = 0; L < 4; ++L) local.area[L] = key_cache.R[3] != 0 ? rb.provided[L] : rb.design[L];
+        const double w = f.plate[3 * i];
+        local.smallest = local.largest = w;
+        if (g > 1e-6) {
+            local.deflection_limit = g;
+            local.ratio = 1000 * std::fabs(w) / g;
+        }
+        local.count = 1;
+        Zst2_Add_Check_Point_Values(s->data->node[i], &local);
+        double* out = F + size_t(i) * size_t(m);
+        for (int k = 0; k < 6; ++k) out[k] = R.f[k];
+        out[6] = out[7] = 0;
+    }
     return 0;
 }

@@ -70,6 +70,10 @@ struct Zst2_Querschnittszustand {
     int32_t entries;
     int32_t material[2];
     std::vector<double> u; // the element displacements of the last step (DOF count values)
+    // The element matrix and forces last computed, for the iteration and displacements they
+    // belong to (valid 0 after every change of the state).
+    std::vector<double> cached_K, cached_r, cached_u;
+    int32_t cached_it = 0, cached_valid = 0;
 };
 
 struct Zst2_Element {
@@ -178,3 +182,37 @@ void XZST2_STEP_RESET(void);
 // Utilisation (concrete, then steel strain utilisation of the merged record) and the largest
 // deflection ratio (0 without contributions or when negative).
 void XZST2_STEP_MAXIMA(double* utilisation, double* ratio);
+
+// ---------------------------------------------------------------- stiffness and forces
+// Installs the function through which the kernel reads the current iteration (none: no
+// blending with the elastic plate).
+void Set_Zst2_Iteration_Query(int (*query)(void));
+// The point material blocks A, B, D (packed 3 x 3 each, 18 values) of a section response: 1000
+// times its tangent, with alpha > 0 the entries (0,0), (0,1), (1,1), (2,2) of A and D blended
+// beta x value + alpha x the elastic plate's (C, nu C, C, C (1 - nu) / 2), D likewise.
+int Zst2_Point_Material(const Flaeche_Schnittgroessen* r, double alpha, double beta, double E, double nu,
+                        double t, double* M);
+// Element matrix K (packed, 6n freedoms) and internal force vector r of the linear kind: the
+// elastic surface element, r = K u. 0, or the status of the element routine.
+int Calc_Zst2_Element_Steifigkeit_Linear(Zst2_Element* s, double* K, const double* u, double* r);
+// The same from the layered section at the strains of the element's last step: the tangent
+// (blended with the elastic plate in the first iterations) and the internal forces of that
+// state linearised at u. 0 without touching K and r when the state has no section.
+int Calc_Zst2_Element_Steifigkeit(Zst2_Element* s, double* K, const double* u, double* r);
+
+// Values of an element corner or a check point (sums while the element results run).
+struct Zst2_Knotenwerte {
+    double strain[6];
+    Extremwerte extremes;
+    double area[4];          // cm2/m
+    double deflection_limit; // mm
+    double smallest, largest; // deflection, m
+    double ratio;            // 1000 |w| / limit
+    int32_t count;
+};
+// Adds corner record a into check-point record b; 0 without b.
+int Add_Zst2_Knotenwerte(const Zst2_Knotenwerte* a, Zst2_Knotenwerte* b);
+// Corner forces (nx, ny, nxy, mx, my, mxy, 0, 0 at m values per corner) of the layered section
+// at the corner strains of u; every corner's values go to the check point of its node. 0 without
+// action when the state has no section.
+int Calc_Zst2_Punktschnittgroessen(Zst2_Element* s, const double* u, double* F, int m);

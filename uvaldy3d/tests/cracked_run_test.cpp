@@ -1,7 +1,9 @@
-// A request of the cracked-state iteration, which this calculation cannot do: a request whose
-// iterations only repeat the linear solution runs the linear calculation; any other request
-// ends the run with message 2138 before anything is computed.
+// Requests of the cracked-state iteration: a request whose iterations only repeat the linear
+// solution runs the linear calculation; a shell system runs the iteration (its element states
+// need the check points of "nwp1.xtr"); a system of other elements ends the run with message
+// 2138 before anything is computed.
 #include "fe_test_util.h"
+#include "system_data.h"
 
 #include <string>
 
@@ -45,35 +47,69 @@ TEST_F(CrackedRun, IterationThatOnlyRepeatsTheLinearSolutionRunsLinear) {
     }
 }
 
-TEST_F(CrackedRun, CrackedResultsAreRefused) {
+TEST_F(CrackedRun, ShellSystemsIterate) {
+    // The run variants of the cracked-state launcher on the shell fixture: without a load case
+    // of the cracked types the iteration repeats the linear results and the run ends normally;
+    // a load case of type 48 or 98 needs the check points of its elements, which are missing
+    // here: message 2181 with the external and the internal number of the first element.
     struct Case {
         int nit;
         const char* load_case;
         bool second_pass;
-        const char* line; // the message line
+        bool states;
     } cases[] = {
-        {20, " 1 'Einzellast' 1 0 48 0\n", false, "#NO 2138        20         0         1"},
-        {20, " 1 'Einzellast' 1 0 98 0\n", false, "#NO 2138        20         0         1"},
-        {20, " 1 'Einzellast' 1 0 0 0\n 2 'Gerissen' 2 0 48 0\n", false,
-         "#NO 2138        20         0         2"},
-        // The run variants of the cracked-state launcher.
-        {1105, " 1 'Einzellast' 1 0 0 0\n", false, "#NO 2138      1105         1         0"},
-        {100, " 1 'Einzellast' 1 0 0 0\n", true, "#NO 2138       100         2         0"},
-        {20, " 1 'Einzellast' 1 0 0 0\n", true, "#NO 2138        20         2         0"},
+        {20, " 1 'Einzellast' 1 0 48 0\n", false, true},
+        {20, " 1 'Einzellast' 1 0 98 0\n", false, true},
+        // Load case 2 has no loads: it is not calculated.
+        {20, " 1 'Einzellast' 1 0 0 0\n 2 'Gerissen' 2 0 48 0\n", false, false},
+        {1105, " 1 'Einzellast' 1 0 0 0\n", false, false},
+        {100, " 1 'Einzellast' 1 0 0 0\n", true, false},
+        {20, " 1 'Einzellast' 1 0 0 0\n", true, false},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.nit);
         std::string text = fixture(c.nit, c.load_case);
+        // The first pass of the launcher reads its own load-case, sum and load blocks.
+        if (c.nit == 1105) {
+            const size_t at = text.find("LAST\n");
+            text.insert(at, "LFT1\n" + std::string(c.load_case) + " -1 /\nSMV1\n 1 0.0 0.0 -10.0\n-1 /\n" +
+                                "LST1\n     0     3     1    10     0.000     0.000   -10.000\n"
+                                "    -1     0     0     0\n");
+        }
         fetest::spit(dir + "/ABCDXXUV.000", text);
         std::remove((dir + "/ABCDXX.ERG").c_str());
         std::vector<std::string> args{"ABCDXXUV.000"};
         if (c.second_pass) args.push_back("2");
-        EXPECT_NE(run(args), 0) << c.nit;
-        EXPECT_NE(file("ABCD.RTI").find("STAT 3"), std::string::npos) << c.nit;
+        const int rc = run(args);
         const std::string erf = file("ABCD.ERF");
-        EXPECT_NE(erf.find(c.line), std::string::npos) << erf;
-        EXPECT_NE(erf.find("Zustand II"), std::string::npos) << erf;
-        EXPECT_FALSE(has("ABCDXX.ERG")) << c.nit;
+        if (c.states) {
+            EXPECT_NE(rc, 0);
+            EXPECT_NE(file("ABCD.RTI").find("STAT 3"), std::string::npos);
+            EXPECT_NE(erf.find("#NO 2181         1         1"), std::string::npos) << erf;
+        } else {
+            // (The re-assembly of the fixture's in-plane freedoms, which only the linear
+            // calculation suppresses, reports zero pivots: STAT 2.)
+            EXPECT_EQ(rc, 0) << erf;
+            EXPECT_EQ(file("ABCD.RTI").find("STAT 3"), std::string::npos) << erf;
+            EXPECT_EQ(erf.find("2138"), std::string::npos) << erf;
+            EXPECT_TRUE(has("ABCDXX.ERG"));
+        }
     }
+}
+
+TEST_F(CrackedRun, PlateSystemsAreRefused) {
+    // A plate system (three freedoms per node) has no element states: the second pass ends
+    // with 2138 before anything is computed.
+    fetest::Model m = fetest::Simply_Supported_Square(4, 4, 3e7, 0.2, 0.2, 0);
+    m.load(0, 13, 1, 10, {0, 0, -10, 0, 0, 0});
+    m.sums = {{0, 0, -10}};
+    fetest::spit(dir + "/ABCDXXUV.000", fetest::With_Nit(m, 100));
+    EXPECT_NE(run({"ABCDXXUV.000", "2"}), 0);
+    EXPECT_NE(file("ABCD.RTI").find("STAT 3"), std::string::npos);
+    const std::string erf = file("ABCD.ERF");
+    EXPECT_NE(erf.find("#NO 2138       100         2         0"), std::string::npos) << erf;
+    EXPECT_NE(erf.find("Zustand II"), std::string::npos) << erf;
+    EXPECT_FALSE(has("ABCDXX.ERG"));
 }
 
 } // namespace

@@ -71,13 +71,10 @@ TEST_F(ProgramRun, SecondPassArgument) {
     fetest::spit(dir + "/ABCDXXUV.000", text);
     for (const char* pass : {"2", "1"}) {
         SCOPED_TRACE(pass);
-        // The second pass asks for the cracked-state iteration, which this calculation refuses
-        // once the general data are read and saved.
+        // The second pass runs the cracked-state iteration of its load cases (here none with
+        // element states).
         const bool second = std::string(pass) == "2";
-        EXPECT_EQ(run({"ABCDXXUV.000", pass}), second ? 3 : 0);
-        if (second) {
-            EXPECT_NE(file("ABCD.ERF").find("#NO 2138"), std::string::npos);
-        }
+        EXPECT_EQ(run({"ABCDXXUV.000", pass}), 0) << file("ABCD.ERF");
         std::string d = file("ABCDXX10.DIR"), data = file("ABCDXX10.DAT");
         int32_t rec7 = fetest::word(d, 16 + 8 * 6);
         ASSERT_EQ(fetest::word(d, 16 + 8 * 7) - rec7, 4 * 6);

@@ -225,11 +225,12 @@ TEST(GeneralData, IterationControls) {
          1.0,
          7.0,
          0.002},
+        // Without a minimum in the record the cracked-state module returns its ramp of 3.
         {"second pass $XITER limits",
          1,
          2,
          {false, 0, 0, 0, true, 1, 12, 4.0, 6.0, 0.3},
-         2,
+         4,
          20,
          4.0,
          6.0,

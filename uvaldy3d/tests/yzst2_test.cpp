@@ -8,12 +8,15 @@
 #include "fdarize.h"
 #include "fe_test_util.h"
 #include "matcat.h"
+#include "matkern.h"
+#include "plate.h"
 #include "nadec2.h"
 #include "nadreg.h"
 #include "nwfiles.h"
 #include "nwstate.h"
 #include "stbcode.h"
 #include "xzst2.h"
+#include "zst2_records.h"
 
 #include <gtest/gtest.h>
 
@@ -26,88 +29,6 @@
 namespace {
 
 constexpr double DEG = M_PI / 180;
-
-// One 940-byte check-point record, written field by field, little-endian.
-struct Record {
-    int32_t I[100] = {};
-    float F[130] = {};
-    char name[20] = {};
-};
-
-void Put32(std::string& b, uint32_t v) {
-    for (int k = 0; k < 4; ++k) b.push_back(char((v >> (8 * k)) & 0xff));
-}
-
-std::string Bytes(const std::vector<Record>& records) {
-    std::string b;
-    for (const Record& r : records) {
-        for (int32_t v : r.I) Put32(b, uint32_t(v));
-        for (float v : r.F) {
-            uint32_t u;
-            std::memcpy(&u, &v, 4);
-            Put32(b, u);
-        }
-        b.append(r.name, 20);
-    }
-    return b;
-}
-
-// Positions of the options of a parameter layout, found through the decoders themselves.
-template <typename T, size_t N, typename Decode> int Position(Decode decode) {
-    T v[N] = {};
-    for (size_t p = 0; p < N; ++p) {
-        v[p] = T(12345);
-        const bool hit = decode(v) == 12345;
-        v[p] = T(0);
-        if (hit) return int(p);
-    }
-    return -1;
-}
-int Int_Position(int layout, int n) {
-    return Position<int32_t, 100>([&](const int32_t* h) { return double(Decode_Option_Value(h, layout, n)); });
-}
-int Real_Position(int layout, int n) {
-    return Position<float, 130>([&](const float* r) { return Decode_Option_Real(r, layout, n); });
-}
-void Set_Real(Record& r, int layout, int n, float v) {
-    const int p = Real_Position(layout, n);
-    ASSERT_GE(p, 0) << n;
-    r.F[p] = v;
-}
-void Set_Int(Record& r, int layout, int n, int32_t v) {
-    const int p = Int_Position(layout, n);
-    ASSERT_GE(p, 0) << n;
-    r.I[p] = v;
-}
-// A list position of catalogue 1 whose unified index is the given one.
-int Steel_Position(int grade) {
-    for (int p = 0; p < 60; ++p)
-        if (Get_Unified_Steel_Grade(p, 1) == grade) return p;
-    return -1;
-}
-int Some_Steel_Position() {
-    for (int p = 0; p < 60; ++p) {
-        const int g = Get_Unified_Steel_Grade(p, 1);
-        if (g >= 1 && g <= 4) return p;
-    }
-    return -1;
-}
-
-// A reinforced-concrete record of layout 1 (check kinds 3x): concrete class position 11
-// (unified 10, C35/45), a steel of the catalogue, 5 cm2/m in every layer at 3 cm cover,
-// bars at 0 and 90 degrees.
-Record Plain_Record(int layout = 1) {
-    Record r;
-    r.I[0] = 3;
-    r.I[11] = 1;
-    Set_Int(r, layout, 27, 11);
-    Set_Int(r, layout, 28, Some_Steel_Position());
-    if (layout == 1) {
-        r.F[1] = 0, r.F[2] = 90, r.F[3] = 0, r.F[4] = 90;
-        for (int L = 0; L < 4; ++L) r.F[15 + L] = 5.0f, r.F[10 + L] = 3.0f;
-    }
-    return r;
-}
 
 struct Cracked_State : fetest::Component_Folder {
     void SetUp() override {
@@ -892,4 +813,253 @@ TEST_F(Cracked_State, StatesFromTheRecordsTheMeshGeneratorWrites) {
     EXPECT_EQ(Zst2_Read_Node_Record(points, &w, &f), 1);
     EXPECT_EQ(w[0], 3);
     EXPECT_EQ(Zst2_Read_Node_Record(points + 1, &w, &f), 0);
+}
+
+// ---------------------------------------------------------------- stiffness and forces
+
+namespace {
+
+constexpr int N24 = 24 * 25 / 2;
+
+// The set-up element of shell kind type (nodes 1..4 or 1..3), on the square or the triangle.
+Zst2_Element* Kernel_Element(int type, int structure, double nu = 0.0) {
+    const int nodes = type == 1 || type == 3 ? 3 : 4;
+    const double xy[8] = {0, 0, 2, 0, 2, 1.5, 0, 2};
+    const double axes[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    double mat[15] = {3e7, nu, 0.25};
+    std::vector<int> ids;
+    for (int i = 1; i <= nodes; ++i) ids.push_back(i);
+    Zst2_Element* s =
+        New_Zst2_Element(7, structure, type, nodes, 6 * nodes, ids.data(), xy, axes, mat, nullptr);
+    if (!s) return nullptr;
+    if (!Set_Zst2_Zustand2(s) || Init_Zst2_Element(s, 0) != 0) {
+        Free_Zst2_Element(s);
+        return nullptr;
+    }
+    return s;
+}
+
+// Elastic modulus of a linear section of thickness t from its bending tangent at zero strain
+// (D = E t^3 / (12 (1 - nu^2))).
+double Section_Modulus(Zst2_Element* s) {
+    Flaeche_Schnittgroessen R{};
+    const double zero[6] = {};
+    EXPECT_EQ(Calc_Flaeche_Tangente(s->state->entry.section, zero, 1.0, &R), 1);
+    const double t = s->data->t;
+    const double nu = s->data->nu;
+    return 12 * 1000 * R.k[6 * 3 + 3] * (1 - nu * nu) / (t * t * t);
+}
+
+int iteration_now = 0;
+int Iteration_Now() { return iteration_now; }
+
+double Largest(const double* a, int n) {
+    double m = 0;
+    for (int i = 0; i < n; ++i) m = std::max(m, std::fabs(a[i]));
+    return m;
+}
+
+// Displacements of a curved deflection field with some in-plane stretch on the element's nodes.
+void Field(const Zst2_Element* s, double k, double* u) {
+    for (int i = 0; i < s->kind->nodes; ++i) {
+        const double x = s->data->xy[i][0], y = s->data->xy[i][1];
+        u[6 * i + 0] = 1e-5 * x;
+        u[6 * i + 2] = -k * x * x / 2 - 0.2 * k * y * y / 2;
+        u[6 * i + 3] = -0.2 * k * y;
+        u[6 * i + 4] = k * x;
+    }
+}
+
+} // namespace
+
+TEST_F(Cracked_State, LinearSectionGivesTheLinearPlateMatrix) {
+    // A linear-elastic check point without reinforcement: the kernel's matrix is the elastic
+    // plate's (modulus of the section) for a shear-deformable and a discrete-Kirchhoff
+    // quadrilateral and the discrete-Kirchhoff triangle; r = K u at a saved state u_s != 0.
+    // The section is summed by the default layer accumulator.
+    Record r = Plain_Record(1);
+    r.I[73] = 1;
+    for (int L = 0; L < 4; ++L) r.F[15 + L] = 0;
+    Write_Records({r, r, r, r});
+    Write_State({{}, {}, {}, {}});
+    Set_Zst2_Iteration_Query(nullptr);
+    int32_t kept = 0;
+    const Layer_Accumulator installed = Get_Layer_Accumulator(&kept);
+    Set_Layer_Accumulator(Accumulate_Layer_Default, 0);
+    const double tol = 1e-9;
+    for (int type : {2, 4, 3}) {
+        for (double nu : {0.0, 0.2}) {
+            Zst2_Element* s = Kernel_Element(type, 1, nu);
+            ASSERT_NE(s, nullptr) << type;
+            const int n = 6 * s->kind->nodes, packed = n * (n + 1) / 2;
+            const double E = Section_Modulus(s);
+            EXPECT_GT(E, 2e7);
+            s->data->E = E; // the elastic transverse shear of the shear-deformable type
+            const double mat[3] = {E, nu, s->data->t};
+            double KL[N24] = {}, K[N24] = {}, rr[24] = {}, Ku[24] = {};
+            const int one = 1;
+            int st = 0;
+            SHELL_STIFFNESS(&type, &s->data->xy[0][0], s->data->axes, mat, &st, KL, &one);
+            ASSERT_EQ(st, 0);
+            double us[24] = {}, u[24] = {};
+            Field(s, 2e-4, us);
+            Field(s, 3e-4, u);
+            ASSERT_EQ(Start_Zst2_Element(s, 0), 0);
+            ASSERT_EQ(Step_Zst2_Element(s, us, 0), 0);
+            ASSERT_EQ(Calc_Zst2_Element_Steifigkeit(s, K, u, rr), 0);
+            const double scale = Largest(KL, packed);
+            for (int i = 0; i < packed; ++i) EXPECT_NEAR(K[i], KL[i], tol * scale) << type << " " << i;
+            const int set = 0;
+            SYM_PACKED_MAT_VEC(K, u, Ku, &n, &set);
+            const double f = Largest(Ku, n);
+            for (int i = 0; i < n; ++i) EXPECT_NEAR(rr[i], Ku[i], std::max(1e-7, tol) * f) << type << " " << i;
+            Free_Zst2_Element(s);
+        }
+    }
+    Set_Layer_Accumulator(installed, kept);
+}
+
+TEST_F(Cracked_State, BlendingOfTheFirstIterations) {
+    // Cracked concrete (no tension) with bars at 0 and 90 degrees under curvatures in x and y:
+    // with the defaults the elastic share is 0.09, 0.045 and 0 in iterations 1 to 3, so the
+    // matrix is (1 - a) K_T + a K_el (discrete-Kirchhoff quadrilateral, plate class), and the
+    // first iteration's membrane entry (0,0) of a point is 0.91 x 1000 T(0,0) + 0.09 C.
+    std::vector<Record> r(4, Plain_Record(1));
+    Write_Records(r);
+    Write_State({{}, {}, {}, {}});
+    int minimum = 0;
+    Set_Zst2_Parameter(0, nullptr, &minimum);
+    EXPECT_EQ(minimum, 3);
+    Zst2_Element* s = Kernel_Element(4, 1);
+    ASSERT_NE(s, nullptr);
+    double u[24] = {};
+    Field(s, 3e-3, u);
+    ASSERT_EQ(Start_Zst2_Element(s, 0), 0);
+    ASSERT_EQ(Step_Zst2_Element(s, u, 0), 0);
+    const double mat[3] = {s->data->E, s->data->nu, s->data->t};
+    double KE[N24] = {}, KT[N24] = {}, rT[24] = {};
+    const int type = 4, one = 1, packed = N24;
+    int st = 0;
+    SHELL_STIFFNESS(&type, &s->data->xy[0][0], s->data->axes, mat, &st, KE, &one);
+    Set_Zst2_Iteration_Query(nullptr);
+    ASSERT_EQ(Calc_Zst2_Element_Steifigkeit(s, KT, u, rT), 0);
+    Set_Zst2_Iteration_Query(Iteration_Now);
+    const double scale = Largest(KE, packed);
+    for (auto [it, a] : {std::pair{1, 0.09}, std::pair{2, 0.045}, std::pair{3, 0.0}, std::pair{7, 0.0}}) {
+        iteration_now = it;
+        double K[N24] = {}, rr[24] = {};
+        ASSERT_EQ(Calc_Zst2_Element_Steifigkeit(s, K, u, rr), 0);
+        for (int i = 0; i < packed; ++i)
+            EXPECT_NEAR(K[i], (1 - a) * KT[i] + a * KE[i], 1e-9 * scale) << it << " " << i;
+        // The internal forces are those of the section, not blended (u = u_s).
+        for (int i = 0; i < 24; ++i) EXPECT_NEAR(rr[i], rT[i], 1e-9 * Largest(rT, 24)) << it;
+    }
+    Set_Zst2_Iteration_Query(nullptr);
+    // A point's blocks: entry (0,0) of the membrane block.
+    Flaeche_Schnittgroessen R{};
+    const double e[6] = {0.1, 0.0, 0.0, 2.0, 0.5, 0.0};
+    ASSERT_EQ(Calc_Flaeche_Tangente(s->state->entry.section, e, 1.0, &R), 1);
+    double M[18];
+    Zst2_Point_Material(&R, 0.09, 0.91, 3e7, 0.2, 0.25, M);
+    const double C = 3e7 * 0.25 / (1 - 0.04);
+    EXPECT_NEAR(M[0], 0.91 * 1000 * R.k[0] + 0.09 * C, 1e-6 * C);
+    EXPECT_NEAR(M[1], 0.91 * 1000 * R.k[1] + 0.09 * 0.2 * C, 1e-6 * C);
+    EXPECT_NEAR(M[3], 1000 * R.k[2], 1e-9 * C); // (0,2) keeps the tangent
+    EXPECT_NEAR(M[6], 1000 * R.k[3], 1e-9 * C); // coupling (0,0)
+    Free_Zst2_Element(s);
+}
+
+TEST_F(Cracked_State, InternalForcesOfTheSavedState) {
+    // Delta u = 0 gives the internal forces of the state u_s: their virtual work with a
+    // displacement field equals the integral of the section forces times its strains, so that
+    // with u_s itself it is positive (work of a deformation), and a rigid-body motion does no
+    // work. A state without section leaves K and r untouched.
+    std::vector<Record> r(4, Plain_Record(1));
+    Write_Records(r);
+    Write_State({{}, {}, {}, {}});
+    Set_Zst2_Iteration_Query(nullptr);
+    Zst2_Element* s = Kernel_Element(4, 5);
+    ASSERT_NE(s, nullptr);
+    double u[24] = {};
+    Field(s, 3e-3, u);
+    ASSERT_EQ(Step_Zst2_Element(s, u, 0), 0);
+    double K[N24] = {}, rr[24] = {};
+    ASSERT_EQ(Calc_Zst2_Element_Steifigkeit(s, K, u, rr), 0);
+    double work = 0, rigid = 0;
+    for (int i = 0; i < 24; ++i) work += rr[i] * u[i];
+    EXPECT_GT(work, 0.0);
+    // Rigid translation in z and rotation about x: w = y, rx = 1 (th_x = -ry, so dw/dy = rx).
+    for (int j = 0; j < 4; ++j) rigid += rr[6 * j + 2] * 1.0;
+    EXPECT_NEAR(rigid, 0.0, 1e-9 * Largest(rr, 24));
+    // Equilibrium of the element's nodal forces in x and y.
+    double fx = 0, fy = 0;
+    for (int j = 0; j < 4; ++j) fx += rr[6 * j], fy += rr[6 * j + 1];
+    EXPECT_NEAR(fx, 0.0, 1e-9 * Largest(rr, 24));
+    EXPECT_NEAR(fy, 0.0, 1e-9 * Largest(rr, 24));
+    ASSERT_EQ(Free_Zst2_Querschnitt(s, 0), 0);
+    double K2[N24], r2[24];
+    std::fill(K2, K2 + N24, 7.0);
+    std::fill(r2, r2 + 24, 7.0);
+    EXPECT_EQ(Calc_Zst2_Element_Steifigkeit(s, K2, u, r2), 0);
+    for (double v : K2) EXPECT_EQ(v, 7.0);
+    for (double v : r2) EXPECT_EQ(v, 7.0);
+    Free_Zst2_Element(s);
+}
+
+TEST_F(Cracked_State, CornerForcesAndCheckPointValues) {
+    // A constant curvature kx on a cracked plate element: every corner carries the moment of
+    // the section at kx with its membrane strains for zero membrane force, the corner values
+    // go to the check points of the nodes (strains, membrane strains, areas), values 6 and
+    // 7 of a point are 0; a state without section gives 0 and no values.
+    std::vector<Record> r(4, Plain_Record(1));
+    for (Record& x : r) x.F[90] = 20.0f;
+    Write_Records(r);
+    Write_State({{}, {}, {}, {}});
+    ASSERT_EQ(Alloc_Zst2_Knotenwerte(4), 1);
+    Zst2_Element* s = Kernel_Element(4, 1);
+    ASSERT_NE(s, nullptr);
+    const double k = 3e-3;
+    double u[24] = {};
+    for (int i = 0; i < 4; ++i) {
+        const double x = s->data->xy[i][0];
+        u[6 * i + 2] = -k * x * x / 2;
+        u[6 * i + 4] = k * x;
+    }
+    ASSERT_EQ(Step_Zst2_Element(s, u, 0), 0);
+    double F[4 * 10];
+    std::fill(F, F + 40, 9.0);
+    ASSERT_EQ(Calc_Zst2_Punktschnittgroessen(s, u, F, 10), 0);
+    Flaeche_Schnittgroessen R{};
+    const double e[6] = {0, 0, 0, 1000 * k, 0, 0};
+    double solved[6];
+    ASSERT_EQ(Calc_BTN_Flaeche_Schnittgroessen_DiffQuot_Platte_0(s->state->entry.section, e, nullptr, &R, 1,
+                                                                 solved, nullptr, 0),
+              1);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(F[10 * i + 3], R.f[3], 1e-6 * std::fabs(R.f[3])) << i;
+        EXPECT_NEAR(F[10 * i + 4], R.f[4], 1e-6 * std::fabs(R.f[3])) << i;
+        EXPECT_EQ(F[10 * i + 6], 0.0);
+        EXPECT_EQ(F[10 * i + 7], 0.0);
+        EXPECT_EQ(F[10 * i + 8], 9.0); // beyond the eight values of a point
+    }
+    EXPECT_GT(R.f[3], 0.0);
+    XZST2_NODES_AVERAGE();
+    for (int32_t node = 1; node <= 4; ++node) {
+        double v[22];
+        const int32_t count = 22;
+        ASSERT_EQ(XZST2_NODE_VALUES(&node, v, &count), 1);
+        EXPECT_NEAR(v[3], 1000 * k, 1e-9) << node;
+        EXPECT_NEAR(v[0], solved[0], 1e-6) << node; // membrane strain of zero membrane force
+        for (int L = 0; L < 4; ++L) EXPECT_NEAR(v[18 + L], 5.0, 1e-6) << node;
+        EXPECT_LT(v[6], 0.0); // concrete in compression, MN/m2
+    }
+    ASSERT_EQ(Free_Zst2_Querschnitt(s, 0), 0);
+    XZST2_NODES_RESET();
+    EXPECT_EQ(Calc_Zst2_Punktschnittgroessen(s, u, F, 10), 0);
+    double v[22];
+    const int32_t one = 1, count = 22;
+    XZST2_NODE_VALUES(&one, v, &count);
+    EXPECT_EQ(v[3], 0.0);
+    Free_Zst2_Element(s);
+    Alloc_Zst2_Knotenwerte(0);
 }
