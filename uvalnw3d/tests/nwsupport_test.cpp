@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -19,13 +20,22 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 TEST(SupportRules, EachTypeHasItsOwnFilesObjectKindAndLayout) {
-    struct Row { int type; const char* sys; const char* lfr; const char* section; int object;
-                 int list; int values; int coords; };
+    struct Row {
+        int type;
+        const char* sys;
+        const char* lfr;
+        const char* section;
+        int object;
+        int list;
+        int values;
+        int coords;
+    };
     const Row rows[] = {
         {3, "sys3.xtr", "lfr3.xtr", "3DETAILPOINTS", 3, 2, 7, 1},
         {4, "sys4.xtr", "lfr4.xtr", "4DETAILPOINTS", 4, 1, 9, 3},
@@ -43,20 +53,24 @@ TEST(SupportRules, EachTypeHasItsOwnFilesObjectKindAndLayout) {
         EXPECT_EQ(t->values_per_point, r.values) << r.type;
         EXPECT_EQ(t->detail_coords, r.coords) << r.type;
     }
-    for (int other : {0, 1, 2, 5, 7}) EXPECT_EQ(Support_Type_Of(other), nullptr) << other;
+    for (int other : {0, 1, 2, 5, 7})
+        EXPECT_EQ(Support_Type_Of(other), nullptr) << other;
 }
 
 TEST(SupportRules, StructureKindOfTheMainProgram) {
     EXPECT_EQ(Support_Structure_Of_Kind(1), SUPPORT_PLATE);
     EXPECT_EQ(Support_Structure_Of_Kind(3), SUPPORT_WALL);
-    for (int k : {0, 2, 4, 7}) EXPECT_EQ(Support_Structure_Of_Kind(k), SUPPORT_SHELL) << k;
+    for (int k : {0, 2, 4, 7})
+        EXPECT_EQ(Support_Structure_Of_Kind(k), SUPPORT_SHELL) << k;
 }
 
 TEST(SupportRules, CollectiveFlagOrCollectiveKindsTakeTheTwoFileRecord) {
-    struct Row { int mode, kind, two; };
+    struct Row {
+        int mode, kind, two;
+    };
     const Row rows[] = {
-        {0, 39, 1}, {0, 1, 0}, {0, 9, 1}, {0, 49, 1}, {0, 69, 1}, {0, 99, 1}, {0, 998, 1},
-        {0, 31, 0}, {0, 988, 0}, {1024, 1, 0}, {1, 1, 1}, {1, 39, 1}, {1025, 1, 1}, {1025, 31, 1},
+        {0, 39, 1}, {0, 1, 0},   {0, 9, 1},    {0, 49, 1}, {0, 69, 1}, {0, 99, 1},   {0, 998, 1},
+        {0, 31, 0}, {0, 988, 0}, {1024, 1, 0}, {1, 1, 1},  {1, 39, 1}, {1025, 1, 1}, {1025, 31, 1},
     };
     for (const Row& r : rows)
         EXPECT_EQ(Support_Kind_Uses_Collectives(r.mode, r.kind), r.two) << r.mode << " " << r.kind;
@@ -76,7 +90,8 @@ TEST(SupportRules, ColumnFilterOfAPlateLineFixedInGAndFreeInRotation) {
 TEST(SupportRules, ComponentsShownPerStructureKindAndType) {
     auto shown = [](int type, int structure) {
         std::string s;
-        for (int i = 0; i < 12; ++i) s += Support_Component_Shown(type, structure, i) ? '1' : '0';
+        for (int i = 0; i < 12; ++i)
+            s += Support_Component_Shown(type, structure, i) ? '1' : '0';
         return s;
     };
     EXPECT_EQ(shown(3, SUPPORT_PLATE), "001110001110");
@@ -97,13 +112,15 @@ TEST(SupportRules, SpringSignsDecideDisplacementsAndForcesOfAShell) {
     // is neither 0 nor NaN
     EXPECT_EQ(passed, "101101110011");
     const float none[6] = {0, 0, 0, 0, 0, 0};
-    for (int i = 6; i < 12; ++i) EXPECT_EQ(Support_Column_Passes(4, SUPPORT_SHELL, none, i), 0);
+    for (int i = 6; i < 12; ++i)
+        EXPECT_EQ(Support_Column_Passes(4, SUPPORT_SHELL, none, i), 0);
 }
 
 TEST(SupportRules, ViewerItemMapsPerLayerKind) {
     Value_Item items[24];
     ASSERT_EQ(Support_Viewer_Items(3, 6, items), 12);
-    for (int i = 0; i < 12; ++i) EXPECT_TRUE(items[i].kind == 0 && items[i].index == i) << i;
+    for (int i = 0; i < 12; ++i)
+        EXPECT_TRUE(items[i].kind == 0 && items[i].index == i) << i;
     for (int layer : {7, 14, 15}) {
         ASSERT_EQ(Support_Viewer_Items(6, layer, items), 24);
         for (int i = 0; i < 24; ++i)
@@ -114,7 +131,8 @@ TEST(SupportRules, ViewerItemMapsPerLayerKind) {
             EXPECT_TRUE(items[i].kind == kind[i / 6] && items[i].index == first[i / 6] + i % 6)
                 << i;
     }
-    for (int layer : {8, 0, 5, 16}) EXPECT_EQ(Support_Viewer_Items(3, layer, items), 0);
+    for (int layer : {8, 0, 5, 16})
+        EXPECT_EQ(Support_Viewer_Items(3, layer, items), 0);
 }
 
 TEST(SupportRules, PositionTextsOfCheckPoints) {
@@ -131,7 +149,7 @@ TEST(SupportRules, PositionTextsOfCheckPoints) {
         Support_Position_Text(type, SUPPORT_PLATE, text, sizeof text, 2, s);
         EXPECT_STREQ(text, "Lagerlinie 2 bei s = 4.00 m");
     }
-    Support_Position_Text(3, SUPPORT_SHELL, text, 12, 2, s);  // cut to the buffer
+    Support_Position_Text(3, SUPPORT_SHELL, text, 12, 2, s); // cut to the buffer
     EXPECT_STREQ(text, "Lagerlinie ");
 }
 
@@ -142,21 +160,25 @@ TEST(SupportRules, ChunksOfARunOverCheckPoints) {
     EXPECT_EQ(p.by_memory, 4000);
     EXPECT_EQ(p.size, 1000);
     EXPECT_EQ(p.count, 1);
-    p = Support_Chunk_Plan(8e6, 400, 12, 1000, 1200);  // c = 600, balanced to 2 × 500
+    p = Support_Chunk_Plan(8e6, 400, 12, 1000, 1200); // c = 600, balanced to 2 × 500
     EXPECT_EQ(p.size, 500);
     EXPECT_EQ(p.count, 2);
-    p = Support_Chunk_Plan(8e6, 400, 12, 1000, 1);  // B/2 = 0 → one point a chunk
+    p = Support_Chunk_Plan(8e6, 400, 12, 1000, 1); // B/2 = 0 → one point a chunk
     EXPECT_EQ(p.size, 1);
     EXPECT_EQ(p.count, 1000);
-    p = Support_Chunk_Plan(2000, 400, 12, 1000, 8000);  // memory-bound: A = 1
+    p = Support_Chunk_Plan(2000, 400, 12, 1000, 8000); // memory-bound: A = 1
     EXPECT_EQ(p.by_memory, 1);
     EXPECT_EQ(p.count, 1000);
 }
 
 TEST(SupportRules, SpringValueTexts) {
-    struct Row { float v; const char* want; };
-    const Row rows[] = {{2500.0f, "C = 2.50 MN/m"}, {-1.0f, "fest"}, {-1e-6f, "fest"},
-                        {0.0f, "----"}, {std::nanf(""), "----"}, {1.0f, "C = 0.00 MN/m"}};
+    struct Row {
+        float v;
+        const char* want;
+    };
+    const Row rows[] = {{2500.0f, "C = 2.50 MN/m"}, {-1.0f, "fest"},
+                        {-1e-6f, "fest"},           {0.0f, "----"},
+                        {std::nanf(""), "----"},    {1.0f, "C = 0.00 MN/m"}};
     char text[40];
     for (const Row& r : rows) {
         Support_Spring_Text(text, sizeof text, "C = %.2f MN/m", r.v);
@@ -172,9 +194,9 @@ TEST(SupportRules, ResultLineOfACheckPointGoesToTheVerificationProtocol) {
     Nachweis v{};
     v.header.id = 4;
     const float record[7] = {6.0f, -1, -1, -1, 0, 0, 0};
-    EXPECT_EQ(Print_Support_Result_Line(2, record, 0x10000000 | 0x03000000 | 0x5, &v,
-                                        "Extremierung", 1),
-              1);
+    EXPECT_EQ(
+        Print_Support_Result_Line(2, record, 0x10000000 | 0x03000000 | 0x5, &v, "Extremierung", 1),
+        1);
     Close_Verification_Error_Files();
     const std::string erf = fetest::slurp(dir + "/Tnw.erf");
     EXPECT_NE(erf.find("4 Extremierung 1 2 6.00 3"), std::string::npos) << erf;
@@ -193,7 +215,7 @@ using designtest::run;
 
 // Load of the export collective: 1.35 G + 1.5 Q with G = 5 and Q = 3 kN/m2.
 constexpr double kCollective = 1.35 * 5.0 + 1.5 * 3.0; // 11.25 kN/m2
-constexpr double kArea = 4.0 * 4.0;                     // the square plate, m2
+constexpr double kArea = 4.0 * 4.0;                    // the square plate, m2
 
 // The example components (square plate on its four edge lines, the same plate on its four
 // corners, the Gerber strip), each calculated once by uvalgn3d and uvaldy3d; every test designs
@@ -205,15 +227,16 @@ struct SupportChain : ::testing::Test {
         char t[] = "/tmp/uvnwsupXXXXXX";
         chain = mkdtemp(t);
         setenv("VEMOMEM", "256", 1);
-        for (const char* ex : {"nwlager", "nweck", "nwgerber"}) {
+        for (const char* ex : {"nwlager", "nweck", "nwgerber", "nwfeder"}) {
             const std::string from = designtest::top() + "/examples/" + ex + "/";
             const std::string to = chain + "/" + ex;
             std::filesystem::create_directory(to);
             for (const auto& e : std::filesystem::directory_iterator(from))
                 std::filesystem::copy_file(e.path(), to + "/" + e.path().filename().string());
-            const std::string id = std::string(ex) == "nwlager" ? "NWLG"
-                                   : std::string(ex) == "nweck" ? "NWEK"
-                                                                : "NWGB";
+            const std::string id = std::string(ex) == "nwlager"    ? "NWLG"
+                                   : std::string(ex) == "nweck"    ? "NWEK"
+                                   : std::string(ex) == "nwgerber" ? "NWGB"
+                                                                   : "NWGF";
             ASSERT_EQ(fetest::Run_Program(to, "uvalgn3d", id + "XXUV.EIN"), 0) << ex;
             ASSERT_EQ(fetest::Run_Program(to, "uvaldy3d", id + "XXUV.000"), 0) << ex;
         }
@@ -247,7 +270,8 @@ std::vector<double> numbers_after(const std::string& text, const std::string& ke
     std::getline(in, line);
     std::istringstream values(line);
     double x;
-    while (values >> x) v.push_back(x);
+    while (values >> x)
+        v.push_back(x);
     return v;
 }
 
@@ -256,13 +280,15 @@ std::vector<double> numbers_after(const std::string& text, const std::string& ke
 std::vector<std::vector<double>> layer_rows(const std::string& text, int rows) {
     std::istringstream in(text);
     std::string line;
-    for (int i = 0; i < 4; ++i) std::getline(in, line); // TALMURIX, number, name, text
+    for (int i = 0; i < 4; ++i)
+        std::getline(in, line); // TALMURIX, number, name, text
     std::vector<std::vector<double>> out;
     for (int r = 0; r < rows; ++r) {
         int count = 0, row = 0, status = 0;
         if (!(in >> count >> row >> status) || count != 12 || row != r + 1) break;
         std::vector<double> v(12);
-        for (double& x : v) in >> x;
+        for (double& x : v)
+            in >> x;
         out.push_back(v);
     }
     return out;
@@ -287,6 +313,40 @@ std::vector<Line_Point> line_points(const std::string& sys) {
     return p;
 }
 
+// The values of a line in the first collective of an export file: start ap, start am, end ap,
+// end am (.EX1); empty when the line is not there.
+std::vector<double> export_line(const std::string& ex1, int line) {
+    std::vector<double> v;
+    const size_t at = ex1.find("\n  " + std::to_string(line) + " ", ex1.find("#START"));
+    if (at == std::string::npos) return v;
+    std::istringstream values(ex1.substr(at, ex1.find('\n', at + 1) - at));
+    int number, from, to;
+    double x;
+    if (!(values >> number >> from >> to)) return v;
+    while (values >> x)
+        v.push_back(x);
+    return v;
+}
+
+// The rows of a hinge line in the first combination of .EX3: per check point s, min ap,
+// min am, max ap, max am.
+std::vector<std::vector<double>> hinge_rows(const std::string& ex3, const std::string& head) {
+    std::vector<std::vector<double>> rows;
+    const size_t at = ex3.find("\n" + head + "\n", ex3.find("#START"));
+    if (at == std::string::npos) return rows;
+    std::istringstream in(ex3.substr(at + head.size() + 2));
+    std::string line;
+    while (std::getline(in, line) && line != "-1") {
+        std::istringstream values(line);
+        std::vector<double> row;
+        double x;
+        while (values >> x)
+            row.push_back(x);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
 TEST_F(SupportChain, EachEdgeLineOfTheSquarePlateCarriesAQuarterOfTheLoad) {
     const std::string d = dir + "/nwlager";
     ASSERT_EQ(run(d, {"NWLGXXUV.000"}), 0);
@@ -300,7 +360,8 @@ TEST_F(SupportChain, EachEdgeLineOfTheSquarePlateCarriesAQuarterOfTheLoad) {
     ASSERT_EQ(points.size(), 64u);
     // The collective layer of the export verification: ap_g (value 8) integrated along each
     // line, piecewise linear between the check points.
-    const std::vector<std::vector<double>> rows = layer_rows(fetest::slurp(d + "/NWLGN002.TLX"), 64);
+    const std::vector<std::vector<double>> rows =
+        layer_rows(fetest::slurp(d + "/NWLGN002.TLX"), 64);
     ASSERT_EQ(rows.size(), 64u);
     double R[5] = {};
     for (size_t i = 1; i < points.size(); ++i) {
@@ -308,20 +369,25 @@ TEST_F(SupportChain, EachEdgeLineOfTheSquarePlateCarriesAQuarterOfTheLoad) {
         const double ds = points[i].s - points[i - 1].s;
         R[points[i].line] += 0.5 * ds * (rows[i - 1][8] + rows[i][8]);
     }
-    for (int line = 1; line <= 4; ++line) EXPECT_NEAR(R[line], per_line, 0.01 * per_line) << line;
+    for (int line = 1; line <= 4; ++line)
+        EXPECT_NEAR(R[line], per_line, 0.01 * per_line) << line;
     // The export: per line the linear distribution of the same resultant and moment, here
     // uniform: start = end = 45 kN / 4 m, no moment.
     const std::string ex1 = fetest::slurp(d + "/NWLG.EX1");
     EXPECT_EQ(ex1.substr(0, ex1.find("#START")),
               "#EXPORTTYP 1 (Uval(Platte))\n#VERSION 1\n#INFO Nur f\x81r UVAL-Plattenbauteile:\n"
               "#INFO 4 Linienlager und 0 Punktlager\n#INFO in 1 Lastkollektiven\n");
-    EXPECT_NE(ex1.find("#START\n1 \xAE" "1.35 G + 1.5 Q\xAF\n"), std::string::npos) << ex1;
+    EXPECT_NE(ex1.find("#START\n1 \xAE"
+                       "1.35 G + 1.5 Q\xAF\n"),
+              std::string::npos)
+        << ex1;
     for (int line = 1; line <= 4; ++line) {
         const std::string head = "  " + std::to_string(line) + " " + std::to_string(line) + " " +
                                  std::to_string(line % 4 + 1) + " ";
         const size_t at = ex1.find(head);
         ASSERT_NE(at, std::string::npos) << head << ex1;
-        std::istringstream values(ex1.substr(at + head.size(), ex1.find('\n', at) - at - head.size()));
+        std::istringstream values(
+            ex1.substr(at + head.size(), ex1.find('\n', at) - at - head.size()));
         double start_ap, start_am, end_ap, end_am;
         ASSERT_TRUE(values >> start_ap >> start_am >> end_ap >> end_am) << line;
         EXPECT_NEAR(start_ap, per_line / 4.0, 0.01 * per_line / 4.0) << line;
@@ -349,7 +415,8 @@ TEST_F(SupportChain, EachCornerOfThePlateOnFourPointsCarriesAQuarterOfTheLoad) {
         const std::string row = "\n  " + std::to_string(point) + " ";
         const size_t at = ex1.find(row, ex1.find("#START"));
         ASSERT_NE(at, std::string::npos) << point << ex1;
-        std::istringstream values(ex1.substr(at + row.size(), ex1.find('\n', at + 1) - at - row.size()));
+        std::istringstream values(
+            ex1.substr(at + row.size(), ex1.find('\n', at + 1) - at - row.size()));
         double ap, am_r, am_s;
         ASSERT_TRUE(values >> ap >> am_r >> am_s) << point;
         EXPECT_NEAR(ap, kCollective * kArea / 4.0, 0.01 * kCollective * kArea / 4.0) << point;
@@ -390,21 +457,18 @@ TEST_F(SupportChain, TheSupportLinesOfTheGerberStripCarryTheReactionsOfItsStatic
         R[points[i].line] += 0.5 * (points[i].s - points[i - 1].s) * (rows[i - 1][8] + rows[i][8]);
     }
     ASSERT_EQ(R.size(), 3u);
-    for (const auto& [line, r] : expected) EXPECT_NEAR(R[line], r, 0.01 * r) << line;
+    for (const auto& [line, r] : expected)
+        EXPECT_NEAR(R[line], r, 0.01 * r) << line;
     // The export fits the same resultant as a uniform line load: q, 6 q and q kN/m, no moment.
     const std::string ex1 = fetest::slurp(d + "/NWGB.EX1");
     EXPECT_NE(ex1.find("#INFO 3 Linienlager und 0 Punktlager\n"), std::string::npos) << ex1;
     for (const auto& [line, r] : expected) {
-        const size_t at = ex1.find("\n  " + std::to_string(line) + " ", ex1.find("#START"));
-        ASSERT_NE(at, std::string::npos) << line << ex1;
-        std::istringstream values(ex1.substr(at, ex1.find('\n', at + 1) - at));
-        int number, from, to;
-        double start_ap, start_am, end_ap, end_am;
-        ASSERT_TRUE(values >> number >> from >> to >> start_ap >> start_am >> end_ap >> end_am);
-        EXPECT_NEAR(start_ap, r / width, 0.01 * r / width) << line;
-        EXPECT_NEAR(end_ap, r / width, 0.01 * r / width) << line;
-        EXPECT_EQ(start_am, 0.0) << line;
-        EXPECT_EQ(end_am, 0.0) << line;
+        const std::vector<double> v = export_line(ex1, line);
+        ASSERT_EQ(v.size(), 4u) << line << ex1;
+        EXPECT_NEAR(v[0], r / width, 0.01 * r / width) << line;
+        EXPECT_NEAR(v[2], r / width, 0.01 * r / width) << line;
+        EXPECT_EQ(v[1], 0.0) << line;
+        EXPECT_EQ(v[3], 0.0) << line;
     }
     // The system check: load and support force Z of the collective, q 8 m 2 m = 180 kN.
     const std::string layer = fetest::slurp(d + "/NWGBN002.TLX");
@@ -412,6 +476,106 @@ TEST_F(SupportChain, TheSupportLinesOfTheGerberStripCarryTheReactionsOfItsStatic
     ASSERT_EQ(z.size(), 9u) << layer;
     EXPECT_NEAR(z[6], -q * 8.0 * width, 1e-6 * q * 8.0 * width);
     EXPECT_NEAR(z[7], q * 8.0 * width, 1e-6 * q * 8.0 * width);
+}
+
+// The Gerber strip with its field 4..6 m joined to the line at x = 6 m by a line spring
+// (Linienfeder: rigid in translation and about m, free about the line), a hinge line of its
+// own: the moment hinge's statics, and the hinge line's shear and moment in .EX3 for the hinge
+// verification (G 1.35 / 1.0, Q 1.5 / 0): min 1.0 G = 5.0 and max 11.25 kN/m, no moment.
+TEST_F(SupportChain, ALineSpringHingeLineTakesTheHingeForceOfTheGerberStrip) {
+    const std::string d = dir + "/nwfeder";
+    ASSERT_EQ(run(d, {"NWGFXXUV.000"}), 0);
+    EXPECT_EQ(fetest::slurp(d + "/NWGF.RTI"),
+              "SAVE  3\nSAVE  4\nSAVE  5\nSAVE  6\nSTAT 1\nHIST Bemessung durchgef\x81hrt\n");
+    const double q = kCollective, width = 2.0;
+    const std::string ex1 = fetest::slurp(d + "/NWGF.EX1");
+    for (const auto& [line, p] : std::map<int, double>{{8, q}, {9, 6.0 * q}, {4, q}}) {
+        const std::vector<double> v = export_line(ex1, line);
+        ASSERT_EQ(v.size(), 4u) << line << ex1;
+        EXPECT_NEAR(v[0], p, 0.01 * p) << line;
+        EXPECT_NEAR(v[2], p, 0.01 * p) << line;
+    }
+    const std::string ex3 = fetest::slurp(d + "/NWGF.EX3");
+    EXPECT_NE(ex3.find("#INFO 1 Liniengelenke und 0 Punktgelenke\n"), std::string::npos) << ex3;
+    // the hinge line 10 from point 3 to point 6 with its five check points 0.5 m apart
+    const std::vector<std::vector<double>> rows = hinge_rows(ex3, "  10 3 6 5");
+    ASSERT_EQ(rows.size(), 5u) << ex3;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        ASSERT_EQ(rows[i].size(), 5u) << i;
+        EXPECT_NEAR(rows[i][0], 0.5 * double(i), 1e-6);
+        EXPECT_NEAR(std::fabs(rows[i][1]), 5.0, 0.01 * 5.0) << i;
+        EXPECT_NEAR(std::fabs(rows[i][3]), q, 0.01 * q) << i;
+        EXPECT_NEAR(rows[i][2], 0.0, 0.01 * q) << i;
+        EXPECT_NEAR(rows[i][4], 0.0, 0.01 * q) << i;
+    }
+    const std::vector<double> z = numbers_after(fetest::slurp(d + "/NWGFN002.TLX"), "\n 9\n");
+    ASSERT_EQ(z.size(), 9u);
+    EXPECT_NEAR(z[6], -q * 8.0 * width, 1e-6 * q * 8.0 * width);
+    EXPECT_NEAR(z[7], q * 8.0 * width, 1e-6 * q * 8.0 * width);
+}
+
+// The same strip with a rotation spring CMl = 3 EI / 32 = 1875 kNm/m about the line (EI = 20000
+// kNm2 per metre): by the force method on the Gerber beam the joint takes the moment
+// X = q / (1 + 3 EI / (32 CMl)) = q / 2, so A = C = q + X / 2 = 1.25 q and B = 6 q - X = 5.5 q
+// per metre, and the hinge line carries the shear q - X / 2 = 0.75 q and the moment X.
+TEST_F(SupportChain, ARotationSpringOfTheLineSpringTakesItsShareOfTheJointMoment) {
+    const std::string d = dir + "/nwfeder";
+    for (const char* name : {"NWGFXXUV.EIN", "NWGFXXQZ.EIN"}) {
+        std::string text = fetest::slurp(d + "/" + name);
+        const std::pair<std::string, std::string> springs[] = {
+            {"-1.000000e+00 0.000000e+00 -1.000000e+00",
+             "-1.000000e+00 1.875000e+03 -1.000000e+00"},
+            {"-1.000000 0.000000 -1.000000", "-1.000000 1875.000000 -1.000000"}};
+        for (const auto& [from, to] : springs)
+            for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at))
+                text.replace(at, from.size(), to);
+        fetest::spit(d + "/" + name, text);
+    }
+    ASSERT_EQ(fetest::Run_Program(d, "uvalgn3d", "NWGFXXUV.EIN"), 0);
+    ASSERT_EQ(fetest::Run_Program(d, "uvaldy3d", "NWGFXXUV.000"), 0);
+    EXPECT_NE(fetest::slurp(d + "/NWGF.RTI").find("\nSTAT 1\n"), std::string::npos);
+    ASSERT_EQ(run(d, {"NWGFXXUV.000"}), 0);
+    const double q = kCollective, G = 5.0;
+    const std::string ex1 = fetest::slurp(d + "/NWGF.EX1");
+    for (const auto& [line, p] :
+         std::map<int, double>{{8, 1.25 * q}, {9, 5.5 * q}, {4, 1.25 * q}}) {
+        const std::vector<double> v = export_line(ex1, line);
+        ASSERT_EQ(v.size(), 4u) << line << ex1;
+        EXPECT_NEAR(v[0], p, 0.01 * p) << line;
+        EXPECT_NEAR(v[2], p, 0.01 * p) << line;
+    }
+    // shear 0.75 G .. 0.75 q, moment 0.5 G .. 0.5 q (of one sign) along the hinge line
+    const std::vector<std::vector<double>> rows =
+        hinge_rows(fetest::slurp(d + "/NWGF.EX3"), "  10 3 6 5");
+    ASSERT_EQ(rows.size(), 5u);
+    for (const std::vector<double>& r : rows) {
+        ASSERT_EQ(r.size(), 5u);
+        const double ap[2] = {std::fabs(r[1]), std::fabs(r[3])};
+        const double am[2] = {std::fabs(r[2]), std::fabs(r[4])};
+        EXPECT_NEAR(std::min(ap[0], ap[1]), 0.75 * G, 0.01 * 0.75 * G) << r[0];
+        EXPECT_NEAR(std::max(ap[0], ap[1]), 0.75 * q, 0.01 * 0.75 * q) << r[0];
+        EXPECT_NEAR(std::min(am[0], am[1]), 0.5 * G, 0.01 * 0.5 * G) << r[0];
+        EXPECT_NEAR(std::max(am[0], am[1]), 0.5 * q, 0.01 * 0.5 * q) << r[0];
+    }
+}
+
+// A first pass of a cracked-plate run on the line-spring strip: the hinge line has check
+// points, so its check type writes its total block too; the second pass reads them back.
+TEST_F(SupportChain, AFirstPassOnTheLineSpringStripWritesTheHingeLineTotal) {
+    const std::string d = dir + "/nwfeder";
+    std::string s = fetest::slurp(d + "/NWGFXXUV.000");
+    const size_t at = s.find("      0      3     90      6");
+    ASSERT_NE(at, std::string::npos);
+    s.replace(at, 28, "    200      3     90      6");
+    fetest::spit(d + "/NWGFXXUV.000", s);
+    ASSERT_EQ(run(d, {"NWGFXXUV.000"}), 0);
+    const std::string state = fetest::slurp(d + "/NWGFXXUV.002");
+    for (const char* key : {"#3TOTAL", "#4TOTAL", "#5TOTAL", "#6TOTAL", "IX_TLX"})
+        EXPECT_EQ(count_of(state, std::string("\n") + key + "\n"), 1) << key << state;
+    EXPECT_LT(state.find("#6TOTAL"), state.find("IX_TLX"));
+    ASSERT_EQ(run(d, {"NWGFXXUV.000", "2"}), 0);
+    EXPECT_NE(fetest::slurp(d + "/NWGF.RTI").find("STAT 1"), std::string::npos);
+    EXPECT_EQ(fetest::slurp(d + "/NWGFXXUV.002"), state);
 }
 
 TEST_F(SupportChain, AFirstPassWritesATotalBlockPerCheckTypeThatTheSecondReadsBack) {
@@ -444,13 +608,15 @@ TEST_F(SupportChain, MissingOrBrokenCheckFilesEndTheRunAsAborted) {
     } cases[] = {
         {"NWLGsys3.xtr", std::string::npos, "Fehler beim Lesen der Nachweisinformationen !!!"},
         {"NWLGsys4.xtr", 100, "Fehler beim Lesen der Nachweisinformationen !!!"}, // cut in a record
-        {"NWLGlfr3.xtr", 20, "Fehler beim Lesen der Lastfallergebnisse !!!"},      // cut header
-        {"NWLGlfr5.xtr", 4100, "Fehler beim Lesen der Lastfallergebnisse !!!"},    // cut records
+        {"NWLGlfr3.xtr", 20, "Fehler beim Lesen der Lastfallergebnisse !!!"},     // cut header
+        {"NWLGlfr5.xtr", 4100, "Fehler beim Lesen der Lastfallergebnisse !!!"},   // cut records
     };
     for (const Case& c : cases) {
         const std::string path = d + "/" + c.file, saved = fetest::slurp(path);
-        if (c.keep == std::string::npos) std::filesystem::remove(path);
-        else fetest::spit(path, saved.substr(0, c.keep));
+        if (c.keep == std::string::npos)
+            std::filesystem::remove(path);
+        else
+            fetest::spit(path, saved.substr(0, c.keep));
         std::filesystem::remove(d + "/NWLGnw.erf");
         EXPECT_EQ(run(d, {"NWLGXXUV.000"}), 3) << c.file;
         EXPECT_NE(fetest::slurp(d + "/NWLGnw.erf").find(c.message), std::string::npos) << c.file;
@@ -465,8 +631,9 @@ TEST_F(SupportChain, TheSelectionFileIsReadOnlyForExportOrHingeVerifications) {
     std::filesystem::remove(d + "/NWLGXXQZ.EIN");
     // With the export verification a missing selection is an error ...
     EXPECT_EQ(run(d, {"NWLGXXUV.000"}), 3);
-    EXPECT_NE(fetest::slurp(d + "/NWLGnw.erf").find("Fehler beim Lesen der Exportinformationen !!!"),
-              std::string::npos);
+    EXPECT_NE(
+        fetest::slurp(d + "/NWLGnw.erf").find("Fehler beim Lesen der Exportinformationen !!!"),
+        std::string::npos);
     // ... without export and hinge verifications it is not looked for, and no export is
     // written.
     std::filesystem::remove(d + "/NWLGnw.erf");
@@ -534,7 +701,8 @@ TEST_F(SupportChain, TheDetailBlockOfASupportLinePointHoldsItsSpringsLoadCasesAn
     EXPECT_NE(oli.find("\n1 1 -1 -1 2 0 0 0 0 0 0 0 1\n 9.00 33.50\n", export_table),
               std::string::npos);
     std::snprintf(text, sizeof text, "%9.2f     0.00     0.00\n", 1.35 * g + 1.5 * q);
-    const size_t collective = oli.find("bLastkollektiv 1: 1.35 G + 1.5 Q\xCEr\n   ----   ", export_table);
+    const size_t collective =
+        oli.find("bLastkollektiv 1: 1.35 G + 1.5 Q\xCEr\n   ----   ", export_table);
     ASSERT_NE(collective, std::string::npos) << oli;
     EXPECT_NE(oli.find(text, collective), std::string::npos) << text << oli;
     // The extremes of verification 1: ap_g between 1.0 G and 1.35 G + 1.5 Q, marked in its column.
