@@ -26,16 +26,8 @@
 namespace {
 
 TEST(SupportRules, EachTypeHasItsOwnFilesObjectKindAndLayout) {
-    struct Row {
-        int type;
-        const char* sys;
-        const char* lfr;
-        const char* section;
-        int object;
-        int list;
-        int values;
-        int coords;
-    };
+    struct Row { int type; const char* sys; const char* lfr; const char* section; int object;
+                 int list; int values; int coords; };
     const Row rows[] = {
         {3, "sys3.xtr", "lfr3.xtr", "3DETAILPOINTS", 3, 2, 7, 1},
         {4, "sys4.xtr", "lfr4.xtr", "4DETAILPOINTS", 4, 1, 9, 3},
@@ -53,24 +45,20 @@ TEST(SupportRules, EachTypeHasItsOwnFilesObjectKindAndLayout) {
         EXPECT_EQ(t->values_per_point, r.values) << r.type;
         EXPECT_EQ(t->detail_coords, r.coords) << r.type;
     }
-    for (int other : {0, 1, 2, 5, 7})
-        EXPECT_EQ(Support_Type_Of(other), nullptr) << other;
+    for (int other : {0, 1, 2, 5, 7}) EXPECT_EQ(Support_Type_Of(other), nullptr) << other;
 }
 
 TEST(SupportRules, StructureKindOfTheMainProgram) {
     EXPECT_EQ(Support_Structure_Of_Kind(1), SUPPORT_PLATE);
     EXPECT_EQ(Support_Structure_Of_Kind(3), SUPPORT_WALL);
-    for (int k : {0, 2, 4, 7})
-        EXPECT_EQ(Support_Structure_Of_Kind(k), SUPPORT_SHELL) << k;
+    for (int k : {0, 2, 4, 7}) EXPECT_EQ(Support_Structure_Of_Kind(k), SUPPORT_SHELL) << k;
 }
 
 TEST(SupportRules, CollectiveFlagOrCollectiveKindsTakeTheTwoFileRecord) {
-    struct Row {
-        int mode, kind, two;
-    };
+    struct Row { int mode, kind, two; };
     const Row rows[] = {
-        {0, 39, 1}, {0, 1, 0},   {0, 9, 1},    {0, 49, 1}, {0, 69, 1}, {0, 99, 1},   {0, 998, 1},
-        {0, 31, 0}, {0, 988, 0}, {1024, 1, 0}, {1, 1, 1},  {1, 39, 1}, {1025, 1, 1}, {1025, 31, 1},
+        {0, 39, 1}, {0, 1, 0}, {0, 9, 1}, {0, 49, 1}, {0, 69, 1}, {0, 99, 1}, {0, 998, 1},
+        {0, 31, 0}, {0, 988, 0}, {1024, 1, 0}, {1, 1, 1}, {1, 39, 1}, {1025, 1, 1}, {1025, 31, 1},
     };
     for (const Row& r : rows)
         EXPECT_EQ(Support_Kind_Uses_Collectives(r.mode, r.kind), r.two) << r.mode << " " << r.kind;
@@ -90,8 +78,7 @@ TEST(SupportRules, ColumnFilterOfAPlateLineFixedInGAndFreeInRotation) {
 TEST(SupportRules, ComponentsShownPerStructureKindAndType) {
     auto shown = [](int type, int structure) {
         std::string s;
-        for (int i = 0; i < 12; ++i)
-            s += Support_Component_Shown(type, structure, i) ? '1' : '0';
+        for (int i = 0; i < 12; ++i) s += Support_Component_Shown(type, structure, i) ? '1' : '0';
         return s;
     };
     EXPECT_EQ(shown(3, SUPPORT_PLATE), "001110001110");
@@ -112,15 +99,13 @@ TEST(SupportRules, SpringSignsDecideDisplacementsAndForcesOfAShell) {
     // is neither 0 nor NaN
     EXPECT_EQ(passed, "101101110011");
     const float none[6] = {0, 0, 0, 0, 0, 0};
-    for (int i = 6; i < 12; ++i)
-        EXPECT_EQ(Support_Column_Passes(4, SUPPORT_SHELL, none, i), 0);
+    for (int i = 6; i < 12; ++i) EXPECT_EQ(Support_Column_Passes(4, SUPPORT_SHELL, none, i), 0);
 }
 
 TEST(SupportRules, ViewerItemMapsPerLayerKind) {
     Value_Item items[24];
     ASSERT_EQ(Support_Viewer_Items(3, 6, items), 12);
-    for (int i = 0; i < 12; ++i)
-        EXPECT_TRUE(items[i].kind == 0 && items[i].index == i) << i;
+    for (int i = 0; i < 12; ++i) EXPECT_TRUE(items[i].kind == 0 && items[i].index == i) << i;
     for (int layer : {7, 14, 15}) {
         ASSERT_EQ(Support_Viewer_Items(6, layer, items), 24);
         for (int i = 0; i < 24; ++i)
@@ -131,8 +116,7 @@ TEST(SupportRules, ViewerItemMapsPerLayerKind) {
             EXPECT_TRUE(items[i].kind == kind[i / 6] && items[i].index == first[i / 6] + i % 6)
                 << i;
     }
-    for (int layer : {8, 0, 5, 16})
-        EXPECT_EQ(Support_Viewer_Items(3, layer, items), 0);
+    for (int layer : {8, 0, 5, 16}) EXPECT_EQ(Support_Viewer_Items(3, layer, items), 0);
 }
 
 TEST(SupportRules, PositionTextsOfCheckPoints) {
@@ -149,7 +133,7 @@ TEST(SupportRules, PositionTextsOfCheckPoints) {
         Support_Position_Text(type, SUPPORT_PLATE, text, sizeof text, 2, s);
         EXPECT_STREQ(text, "Lagerlinie 2 bei s = 4.00 m");
     }
-    Support_Position_Text(3, SUPPORT_SHELL, text, 12, 2, s); // cut to the buffer
+    Support_Position_Text(3, SUPPORT_SHELL, text, 12, 2, s);  // cut to the buffer
     EXPECT_STREQ(text, "Lagerlinie ");
 }
 
@@ -160,25 +144,21 @@ TEST(SupportRules, ChunksOfARunOverCheckPoints) {
     EXPECT_EQ(p.by_memory, 4000);
     EXPECT_EQ(p.size, 1000);
     EXPECT_EQ(p.count, 1);
-    p = Support_Chunk_Plan(8e6, 400, 12, 1000, 1200); // c = 600, balanced to 2 × 500
+    p = Support_Chunk_Plan(8e6, 400, 12, 1000, 1200);  // c = 600, balanced to 2 × 500
     EXPECT_EQ(p.size, 500);
     EXPECT_EQ(p.count, 2);
-    p = Support_Chunk_Plan(8e6, 400, 12, 1000, 1); // B/2 = 0 → one point a chunk
+    p = Support_Chunk_Plan(8e6, 400, 12, 1000, 1);  // B/2 = 0 → one point a chunk
     EXPECT_EQ(p.size, 1);
     EXPECT_EQ(p.count, 1000);
-    p = Support_Chunk_Plan(2000, 400, 12, 1000, 8000); // memory-bound: A = 1
+    p = Support_Chunk_Plan(2000, 400, 12, 1000, 8000);  // memory-bound: A = 1
     EXPECT_EQ(p.by_memory, 1);
     EXPECT_EQ(p.count, 1000);
 }
 
 TEST(SupportRules, SpringValueTexts) {
-    struct Row {
-        float v;
-        const char* want;
-    };
-    const Row rows[] = {{2500.0f, "C = 2.50 MN/m"}, {-1.0f, "fest"},
-                        {-1e-6f, "fest"},           {0.0f, "----"},
-                        {std::nanf(""), "----"},    {1.0f, "C = 0.00 MN/m"}};
+    struct Row { float v; const char* want; };
+    const Row rows[] = {{2500.0f, "C = 2.50 MN/m"}, {-1.0f, "fest"}, {-1e-6f, "fest"},
+                        {0.0f, "----"}, {std::nanf(""), "----"}, {1.0f, "C = 0.00 MN/m"}};
     char text[40];
     for (const Row& r : rows) {
         Support_Spring_Text(text, sizeof text, "C = %.2f MN/m", r.v);
@@ -194,9 +174,9 @@ TEST(SupportRules, ResultLineOfACheckPointGoesToTheVerificationProtocol) {
     Nachweis v{};
     v.header.id = 4;
     const float record[7] = {6.0f, -1, -1, -1, 0, 0, 0};
-    EXPECT_EQ(
-        Print_Support_Result_Line(2, record, 0x10000000 | 0x03000000 | 0x5, &v, "Extremierung", 1),
-        1);
+    EXPECT_EQ(Print_Support_Result_Line(2, record, 0x10000000 | 0x03000000 | 0x5, &v,
+                                        "Extremierung", 1),
+              1);
     Close_Verification_Error_Files();
     const std::string erf = fetest::slurp(dir + "/Tnw.erf");
     EXPECT_NE(erf.find("4 Extremierung 1 2 6.00 3"), std::string::npos) << erf;
@@ -215,7 +195,7 @@ using designtest::run;
 
 // Load of the export collective: 1.35 G + 1.5 Q with G = 5 and Q = 3 kN/m2.
 constexpr double kCollective = 1.35 * 5.0 + 1.5 * 3.0; // 11.25 kN/m2
-constexpr double kArea = 4.0 * 4.0;                    // the square plate, m2
+constexpr double kArea = 4.0 * 4.0;                     // the square plate, m2
 
 // The example components (square plate on its four edge lines, the same plate on its four
 // corners, the Gerber strip), each calculated once by uvalgn3d and uvaldy3d; every test designs
@@ -270,8 +250,7 @@ std::vector<double> numbers_after(const std::string& text, const std::string& ke
     std::getline(in, line);
     std::istringstream values(line);
     double x;
-    while (values >> x)
-        v.push_back(x);
+    while (values >> x) v.push_back(x);
     return v;
 }
 
@@ -280,15 +259,13 @@ std::vector<double> numbers_after(const std::string& text, const std::string& ke
 std::vector<std::vector<double>> layer_rows(const std::string& text, int rows) {
     std::istringstream in(text);
     std::string line;
-    for (int i = 0; i < 4; ++i)
-        std::getline(in, line); // TALMURIX, number, name, text
+    for (int i = 0; i < 4; ++i) std::getline(in, line); // TALMURIX, number, name, text
     std::vector<std::vector<double>> out;
     for (int r = 0; r < rows; ++r) {
         int count = 0, row = 0, status = 0;
         if (!(in >> count >> row >> status) || count != 12 || row != r + 1) break;
         std::vector<double> v(12);
-        for (double& x : v)
-            in >> x;
+        for (double& x : v) in >> x;
         out.push_back(v);
     }
     return out;
@@ -360,8 +337,7 @@ TEST_F(SupportChain, EachEdgeLineOfTheSquarePlateCarriesAQuarterOfTheLoad) {
     ASSERT_EQ(points.size(), 64u);
     // The collective layer of the export verification: ap_g (value 8) integrated along each
     // line, piecewise linear between the check points.
-    const std::vector<std::vector<double>> rows =
-        layer_rows(fetest::slurp(d + "/NWLGN002.TLX"), 64);
+    const std::vector<std::vector<double>> rows = layer_rows(fetest::slurp(d + "/NWLGN002.TLX"), 64);
     ASSERT_EQ(rows.size(), 64u);
     double R[5] = {};
     for (size_t i = 1; i < points.size(); ++i) {
@@ -369,25 +345,20 @@ TEST_F(SupportChain, EachEdgeLineOfTheSquarePlateCarriesAQuarterOfTheLoad) {
         const double ds = points[i].s - points[i - 1].s;
         R[points[i].line] += 0.5 * ds * (rows[i - 1][8] + rows[i][8]);
     }
-    for (int line = 1; line <= 4; ++line)
-        EXPECT_NEAR(R[line], per_line, 0.01 * per_line) << line;
+    for (int line = 1; line <= 4; ++line) EXPECT_NEAR(R[line], per_line, 0.01 * per_line) << line;
     // The export: per line the linear distribution of the same resultant and moment, here
     // uniform: start = end = 45 kN / 4 m, no moment.
     const std::string ex1 = fetest::slurp(d + "/NWLG.EX1");
     EXPECT_EQ(ex1.substr(0, ex1.find("#START")),
               "#EXPORTTYP 1 (Uval(Platte))\n#VERSION 1\n#INFO Nur f\x81r UVAL-Plattenbauteile:\n"
               "#INFO 4 Linienlager und 0 Punktlager\n#INFO in 1 Lastkollektiven\n");
-    EXPECT_NE(ex1.find("#START\n1 \xAE"
-                       "1.35 G + 1.5 Q\xAF\n"),
-              std::string::npos)
-        << ex1;
+    EXPECT_NE(ex1.find("#START\n1 \xAE" "1.35 G + 1.5 Q\xAF\n"), std::string::npos) << ex1;
     for (int line = 1; line <= 4; ++line) {
         const std::string head = "  " + std::to_string(line) + " " + std::to_string(line) + " " +
                                  std::to_string(line % 4 + 1) + " ";
         const size_t at = ex1.find(head);
         ASSERT_NE(at, std::string::npos) << head << ex1;
-        std::istringstream values(
-            ex1.substr(at + head.size(), ex1.find('\n', at) - at - head.size()));
+        std::istringstream values(ex1.substr(at + head.size(), ex1.find('\n', at) - at - head.size()));
         double start_ap, start_am, end_ap, end_am;
         ASSERT_TRUE(values >> start_ap >> start_am >> end_ap >> end_am) << line;
         EXPECT_NEAR(start_ap, per_line / 4.0, 0.01 * per_line / 4.0) << line;
@@ -415,8 +386,7 @@ TEST_F(SupportChain, EachCornerOfThePlateOnFourPointsCarriesAQuarterOfTheLoad) {
         const std::string row = "\n  " + std::to_string(point) + " ";
         const size_t at = ex1.find(row, ex1.find("#START"));
         ASSERT_NE(at, std::string::npos) << point << ex1;
-        std::istringstream values(
-            ex1.substr(at + row.size(), ex1.find('\n', at + 1) - at - row.size()));
+        std::istringstream values(ex1.substr(at + row.size(), ex1.find('\n', at + 1) - at - row.size()));
         double ap, am_r, am_s;
         ASSERT_TRUE(values >> ap >> am_r >> am_s) << point;
         EXPECT_NEAR(ap, kCollective * kArea / 4.0, 0.01 * kCollective * kArea / 4.0) << point;
@@ -457,8 +427,7 @@ TEST_F(SupportChain, TheSupportLinesOfTheGerberStripCarryTheReactionsOfItsStatic
         R[points[i].line] += 0.5 * (points[i].s - points[i - 1].s) * (rows[i - 1][8] + rows[i][8]);
     }
     ASSERT_EQ(R.size(), 3u);
-    for (const auto& [line, r] : expected)
-        EXPECT_NEAR(R[line], r, 0.01 * r) << line;
+    for (const auto& [line, r] : expected) EXPECT_NEAR(R[line], r, 0.01 * r) << line;
     // The export fits the same resultant as a uniform line load: q, 6 q and q kN/m, no moment.
     const std::string ex1 = fetest::slurp(d + "/NWGB.EX1");
     EXPECT_NE(ex1.find("#INFO 3 Linienlager und 0 Punktlager\n"), std::string::npos) << ex1;
@@ -608,15 +577,13 @@ TEST_F(SupportChain, MissingOrBrokenCheckFilesEndTheRunAsAborted) {
     } cases[] = {
         {"NWLGsys3.xtr", std::string::npos, "Fehler beim Lesen der Nachweisinformationen !!!"},
         {"NWLGsys4.xtr", 100, "Fehler beim Lesen der Nachweisinformationen !!!"}, // cut in a record
-        {"NWLGlfr3.xtr", 20, "Fehler beim Lesen der Lastfallergebnisse !!!"},     // cut header
-        {"NWLGlfr5.xtr", 4100, "Fehler beim Lesen der Lastfallergebnisse !!!"},   // cut records
+        {"NWLGlfr3.xtr", 20, "Fehler beim Lesen der Lastfallergebnisse !!!"},      // cut header
+        {"NWLGlfr5.xtr", 4100, "Fehler beim Lesen der Lastfallergebnisse !!!"},    // cut records
     };
     for (const Case& c : cases) {
         const std::string path = d + "/" + c.file, saved = fetest::slurp(path);
-        if (c.keep == std::string::npos)
-            std::filesystem::remove(path);
-        else
-            fetest::spit(path, saved.substr(0, c.keep));
+        if (c.keep == std::string::npos) std::filesystem::remove(path);
+        else fetest::spit(path, saved.substr(0, c.keep));
         std::filesystem::remove(d + "/NWLGnw.erf");
         EXPECT_EQ(run(d, {"NWLGXXUV.000"}), 3) << c.file;
         EXPECT_NE(fetest::slurp(d + "/NWLGnw.erf").find(c.message), std::string::npos) << c.file;
@@ -631,9 +598,8 @@ TEST_F(SupportChain, TheSelectionFileIsReadOnlyForExportOrHingeVerifications) {
     std::filesystem::remove(d + "/NWLGXXQZ.EIN");
     // With the export verification a missing selection is an error ...
     EXPECT_EQ(run(d, {"NWLGXXUV.000"}), 3);
-    EXPECT_NE(
-        fetest::slurp(d + "/NWLGnw.erf").find("Fehler beim Lesen der Exportinformationen !!!"),
-        std::string::npos);
+    EXPECT_NE(fetest::slurp(d + "/NWLGnw.erf").find("Fehler beim Lesen der Exportinformationen !!!"),
+              std::string::npos);
     // ... without export and hinge verifications it is not looked for, and no export is
     // written.
     std::filesystem::remove(d + "/NWLGnw.erf");
@@ -701,8 +667,7 @@ TEST_F(SupportChain, TheDetailBlockOfASupportLinePointHoldsItsSpringsLoadCasesAn
     EXPECT_NE(oli.find("\n1 1 -1 -1 2 0 0 0 0 0 0 0 1\n 9.00 33.50\n", export_table),
               std::string::npos);
     std::snprintf(text, sizeof text, "%9.2f     0.00     0.00\n", 1.35 * g + 1.5 * q);
-    const size_t collective =
-        oli.find("bLastkollektiv 1: 1.35 G + 1.5 Q\xCEr\n   ----   ", export_table);
+    const size_t collective = oli.find("bLastkollektiv 1: 1.35 G + 1.5 Q\xCEr\n   ----   ", export_table);
     ASSERT_NE(collective, std::string::npos) << oli;
     EXPECT_NE(oli.find(text, collective), std::string::npos) << text << oli;
     // The extremes of verification 1: ap_g between 1.0 G and 1.35 G + 1.5 Q, marked in its column.
