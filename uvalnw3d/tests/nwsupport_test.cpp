@@ -324,6 +324,34 @@ std::vector<std::vector<double>> hinge_rows(const std::string& ex3, const std::s
     return rows;
 }
 
+// The start and end line loads of the export's lines (.EX1) against the expected kN/m.
+void expect_line_loads(const std::string& ex1, const std::map<int, double>& expected) {
+    for (const auto& [line, p] : expected) {
+        const std::vector<double> v = export_line(ex1, line);
+        ASSERT_EQ(v.size(), 4u) << line << ex1;
+        EXPECT_NEAR(v[0], p, 0.01 * p) << line;
+        EXPECT_NEAR(v[2], p, 0.01 * p) << line;
+    }
+}
+
+// A cracked-plate run (option code 200 in the global line of the system data) in both passes:
+// the first pass's state file, which the second pass reads and leaves as it is (STAT 1).
+std::string cracked_plate_passes(const std::string& d, const std::string& id,
+                                 const std::string& global_line) {
+    std::string s = fetest::slurp(d + "/" + id + "XXUV.000");
+    const size_t at = s.find(global_line);
+    EXPECT_NE(at, std::string::npos) << global_line;
+    if (at == std::string::npos) return "";
+    s.replace(at, 7, "    200");
+    fetest::spit(d + "/" + id + "XXUV.000", s);
+    EXPECT_EQ(run(d, {id + "XXUV.000"}), 0);
+    const std::string state = fetest::slurp(d + "/" + id + "XXUV.002");
+    EXPECT_EQ(run(d, {id + "XXUV.000", "2"}), 0);
+    EXPECT_NE(fetest::slurp(d + "/" + id + ".RTI").find("STAT 1"), std::string::npos);
+    EXPECT_EQ(fetest::slurp(d + "/" + id + "XXUV.002"), state); // the second pass only reads
+    return state;
+}
+
 TEST_F(SupportChain, EachEdgeLineOfTheSquarePlateCarriesAQuarterOfTheLoad) {
     const std::string d = dir + "/nwlager";
     ASSERT_EQ(run(d, {"NWLGXXUV.000"}), 0);
@@ -457,13 +485,7 @@ TEST_F(SupportChain, ALineSpringHingeLineTakesTheHingeForceOfTheGerberStrip) {
     EXPECT_EQ(fetest::slurp(d + "/NWGF.RTI"),
               "SAVE  3\nSAVE  4\nSAVE  5\nSAVE  6\nSTAT 1\nHIST Bemessung durchgef\x81hrt\n");
     const double q = kCollective, width = 2.0;
-    const std::string ex1 = fetest::slurp(d + "/NWGF.EX1");
-    for (const auto& [line, p] : std::map<int, double>{{8, q}, {9, 6.0 * q}, {4, q}}) {
-        const std::vector<double> v = export_line(ex1, line);
-        ASSERT_EQ(v.size(), 4u) << line << ex1;
-        EXPECT_NEAR(v[0], p, 0.01 * p) << line;
-        EXPECT_NEAR(v[2], p, 0.01 * p) << line;
-    }
+    expect_line_loads(fetest::slurp(d + "/NWGF.EX1"), {{8, q}, {9, 6.0 * q}, {4, q}});
     const std::string ex3 = fetest::slurp(d + "/NWGF.EX3");
     EXPECT_NE(ex3.find("#INFO 1 Liniengelenke und 0 Punktgelenke\n"), std::string::npos) << ex3;
     // the hinge line 10 from point 3 to point 6 with its five check points 0.5 m apart
@@ -505,14 +527,8 @@ TEST_F(SupportChain, ARotationSpringOfTheLineSpringTakesItsShareOfTheJointMoment
     EXPECT_NE(fetest::slurp(d + "/NWGF.RTI").find("\nSTAT 1\n"), std::string::npos);
     ASSERT_EQ(run(d, {"NWGFXXUV.000"}), 0);
     const double q = kCollective, G = 5.0;
-    const std::string ex1 = fetest::slurp(d + "/NWGF.EX1");
-    for (const auto& [line, p] :
-         std::map<int, double>{{8, 1.25 * q}, {9, 5.5 * q}, {4, 1.25 * q}}) {
-        const std::vector<double> v = export_line(ex1, line);
-        ASSERT_EQ(v.size(), 4u) << line << ex1;
-        EXPECT_NEAR(v[0], p, 0.01 * p) << line;
-        EXPECT_NEAR(v[2], p, 0.01 * p) << line;
-    }
+    expect_line_loads(fetest::slurp(d + "/NWGF.EX1"),
+                      {{8, 1.25 * q}, {9, 5.5 * q}, {4, 1.25 * q}});
     // shear 0.75 G .. 0.75 q, moment 0.5 G .. 0.5 q (of one sign) along the hinge line
     const std::vector<std::vector<double>> rows =
         hinge_rows(fetest::slurp(d + "/NWGF.EX3"), "  10 3 6 5");
@@ -531,41 +547,22 @@ TEST_F(SupportChain, ARotationSpringOfTheLineSpringTakesItsShareOfTheJointMoment
 // A first pass of a cracked-plate run on the line-spring strip: the hinge line has check
 // points, so its check type writes its total block too; the second pass reads them back.
 TEST_F(SupportChain, AFirstPassOnTheLineSpringStripWritesTheHingeLineTotal) {
-    const std::string d = dir + "/nwfeder";
-    std::string s = fetest::slurp(d + "/NWGFXXUV.000");
-    const size_t at = s.find("      0      3     90      6");
-    ASSERT_NE(at, std::string::npos);
-    s.replace(at, 28, "    200      3     90      6");
-    fetest::spit(d + "/NWGFXXUV.000", s);
-    ASSERT_EQ(run(d, {"NWGFXXUV.000"}), 0);
-    const std::string state = fetest::slurp(d + "/NWGFXXUV.002");
+    const std::string state =
+        cracked_plate_passes(dir + "/nwfeder", "NWGF", "      0      3     90      6");
     for (const char* key : {"#3TOTAL", "#4TOTAL", "#5TOTAL", "#6TOTAL", "IX_TLX"})
         EXPECT_EQ(count_of(state, std::string("\n") + key + "\n"), 1) << key << state;
     EXPECT_LT(state.find("#6TOTAL"), state.find("IX_TLX"));
-    ASSERT_EQ(run(d, {"NWGFXXUV.000", "2"}), 0);
-    EXPECT_NE(fetest::slurp(d + "/NWGF.RTI").find("STAT 1"), std::string::npos);
-    EXPECT_EQ(fetest::slurp(d + "/NWGFXXUV.002"), state);
 }
 
 TEST_F(SupportChain, AFirstPassWritesATotalBlockPerCheckTypeThatTheSecondReadsBack) {
-    const std::string d = dir + "/nwlager";
-    // Option code 200: a cracked-plate run.
-    std::string s = fetest::slurp(d + "/NWLGXXUV.000");
-    const size_t at = s.find("      0      1     81      6");
-    ASSERT_NE(at, std::string::npos);
-    s.replace(at, 28, "    200      1     81      6");
-    fetest::spit(d + "/NWLGXXUV.000", s);
-    ASSERT_EQ(run(d, {"NWLGXXUV.000"}), 0);
-    const std::string state = fetest::slurp(d + "/NWLGXXUV.002");
+    const std::string state =
+        cracked_plate_passes(dir + "/nwlager", "NWLG", "      0      1     81      6");
     // Line supports, point supports and the system have points; the hinge lines have none,
     // so no chunk of theirs runs and writes a block.
     for (const char* key : {"#3TOTAL", "#4TOTAL", "#5TOTAL", "IX_TLX"})
         EXPECT_EQ(count_of(state, std::string("\n") + key + "\n"), 1) << key << state;
     EXPECT_EQ(count_of(state, "#6TOTAL"), 0) << state;
     EXPECT_LT(state.find("#5TOTAL"), state.find("IX_TLX"));
-    ASSERT_EQ(run(d, {"NWLGXXUV.000", "2"}), 0);
-    EXPECT_NE(fetest::slurp(d + "/NWLG.RTI").find("STAT 1"), std::string::npos);
-    EXPECT_EQ(fetest::slurp(d + "/NWLGXXUV.002"), state); // the second pass only reads
 }
 
 TEST_F(SupportChain, MissingOrBrokenCheckFilesEndTheRunAsAborted) {
