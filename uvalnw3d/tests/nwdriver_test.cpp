@@ -3,13 +3,11 @@
 #include "nwdriver.h"
 
 #include "../../uvaldy3d/tests/fe_test_util.h"
-
-#include "workfile.h"
+#include "design_run.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -31,22 +29,11 @@ std::string result_file(const std::vector<int32_t>& ids) {
     return b;
 }
 
-struct Driver_Folder : ::testing::Test {
-    std::string dir;
-    void SetUp() override {
-        char t[] = "/tmp/uvnwdrvXXXXXX";
-        dir = mkdtemp(t);
-        Set_Work_Folder((dir + "/T").c_str());
-    }
-    void TearDown() override {
-        Set_Work_Folder("");
-        std::filesystem::remove_all(dir);
-    }
-};
+using designtest::Work_Folder;
 
 } // namespace
 
-TEST_F(Driver_Folder, CollectiveFileEntriesAnswerTheKindOfTheirNumberWhileTheCheckTypeRuns) {
+TEST_F(Work_Folder, CollectiveFileEntriesAnswerTheKindOfTheirNumberWhileTheCheckTypeRuns) {
     // collectives: number 1 of kind 3 (a collective), number 2 of kind 4 (a group)
     fetest::spit(dir + "/Tlkr3.xtr", result_file({300001, 400002}));
     EXPECT_EQ(Collective_File_Entry(1, 1), 0); // no check type runs
