@@ -507,6 +507,16 @@ void FEBA05(void) {
                     int32_t info[3] = {db.set1.coupling3, nknot, 8};
                     int32_t k4 = 4;
                     Hinge_Coupling_Nodes(info, &k4, list);
+                    // A node that the coupling takes from the twin of a hinged side is the twin
+                    // itself: its own number gives the equations in which that side's released
+                    // freedoms live, so the spring joins the side to the line.
+                    for (int32_t k = 0; k < nkn; ++k) {
+                        if (list[k] == ext[k]) continue;
+                        if (list[k] < 1 || list[k] > nknot)
+                            broken("SYST", "Knotenindex ausserhalb der Knotenliste");
+                        int32_t own = FE_I[g.knot + list[k] - 1];
+                        ext[k] = own < 0 ? -own : own;
+                    }
                 }
                 std::copy(list, list + nkn, idx);
             }

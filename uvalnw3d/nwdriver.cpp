@@ -5,6 +5,7 @@
 #include "nchwinput.h"
 #include "nwfiles.h"
 #include "nwmain.h"
+#include "nwoutput.h"
 #include "nwrun.h"
 #include "vemoextr.h"
 #include "vemonchw.h"
@@ -16,6 +17,9 @@
 #include <cstdlib>
 
 namespace {
+// The collective file of the running check type (between opening and the end of its chunks).
+const Result_File* current_collectives = nullptr;
+
 const Result_File& file_of(void* user, bool collective) {
     const Check_Type_Results& r = *static_cast<const Check_Type_Results*>(user);
     return collective ? r.collectives : r.loadcases;
@@ -91,6 +95,14 @@ void Open_Check_Results(Check_Type_Results* r, const char* loadcase_file, int ty
     if (!Open_Result_File(loadcase_file, &r->loadcases) ||
         !Open_Result_File(Collective_File_Name(mode, type), &r->collectives))
         fail_results();
+    current_collectives = &r->collectives;
+}
+
+int Collective_File_Entry(int key, int n) {
+    const Result_File* f = current_collectives;
+    if (!f || !f->groups || n < 1 || n > f->n_all_ids) return 0;
+    if (f->ids && f->ids[n - 1] != key) return 0;
+    return f->groups[n - 1];
 }
 
 void Set_Check_Window(Check_Window* w, int first, int count) {
@@ -122,10 +134,13 @@ void Run_Check_Chunks(Check_Type_Results* r, Check_Window* w, int points, const 
     Set_Check_Window(w, 0, 0);
     Close_Result_File(&r->loadcases);
     Close_Result_File(&r->collectives);
+    if (current_collectives == &r->collectives) current_collectives = nullptr;
 }
 
 void Finish_Check_Run(Nachweisset** set, int detail_flags, Chunk_Hooks_Saved hooks) {
     Finish_Engine_Run();
+    // A verification that stopped before its end step leaves its layer list open.
+    Close_Layer_List();
     Engine_State().detail_flags = detail_flags;
     Restore_Chunk_Hooks(hooks);
     Engine_State().nachweisset = nullptr;

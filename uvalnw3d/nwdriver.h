@@ -37,9 +37,13 @@ void Read_Check_System_File(const char* name);
 // kind filter, every object marked, and makes them the engine's set; fatal when it fails.
 Nachweisset* Read_Check_Verifications(int mode, const int* kinds, int count,
                                       Nwdata_Kind_Callback map);
-// Opens both result files (a missing one is no error); a broken one ends the program.
+// Opens both result files (a missing one is no error); a broken one ends the program. The
+// collective file is the check type's current one until the chunk loop closes it.
 void Open_Check_Results(Check_Type_Results* results, const char* loadcase_file, int type,
                         int mode);
+// Kind of entry n (from 1) of the current check type's collective file when that entry's number
+// is key; 0 when no check type runs, n is outside the file's ids or the number differs.
+int Collective_File_Entry(int key, int n);
 
 // The two per-kind records of a check type and the row map of the running chunk.
 struct Check_Window {
@@ -52,8 +56,8 @@ void Set_Check_Window(Check_Window* w, int first, int count);
 // blocks, the verifications; at the end the window is reset and both files are closed.
 void Run_Check_Chunks(Check_Type_Results* results, Check_Window* w, int points,
                       const Chunk_Plan& plan);
-// Finishes the engine run, puts back the detail flag and the begin and end hooks and frees the
-// verifications.
+// Finishes the engine run, closes a layer list still open, puts back the detail flag and the
+// begin and end hooks and frees the verifications.
 void Finish_Check_Run(Nachweisset** set, int detail_flags, Chunk_Hooks_Saved hooks);
 
 // Both per-kind records of a check type over the point table just read (index 0 reads load

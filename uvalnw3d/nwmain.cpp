@@ -16,6 +16,7 @@
 #include "nwfiles.h"
 #include "nwsupport.h"
 #include "nwsystem.h"
+#include "nwwindow.h"
 #include "nwframe.h"
 #include "nwprogress.h"
 #include "nwrun.h"
@@ -213,7 +214,10 @@ void DispatchCheckType(int type) {
 void RunCheckType(const char* name, int type, int length) {
     std::string line(name, size_t(std::max(length, 0)));
     units::Write_Line(kPrint, " " + line);
+    ShowDesignProgress(type);
+    XPRTXT(line.data(), int(line.size()));
     DispatchCheckType(type);
+    ShowDesignProgress(-type);
 }
 
 int MainDesignModule(int argc, char** argv) {
@@ -280,7 +284,18 @@ int MainDesignModule(int argc, char** argv) {
         if (units::Read(kIn, "*", {units::ref(kind)}) == units::Ok) structure = kind;
     }
     run.rand_count = ReadRandBlock(run.in, run.in.first, run.in.last);
-
+    // A shell is drawn in the view of its "3DPL" block.
+    int projected = 0;
+    if (structure == 5 && find_block("3DPL", 0)) {
+        float view[12] = {};
+        if (units::Read(kIn, "*", {units::ref(view, 12)}) == units::Ok) {
+            Outline_View(view);
+            projected = 1;
+        }
+    }
+    Set_Design_Outline(run.rand_count > 0 ? &run.in.at(run.in.first) : nullptr, run.rand_count,
+                       projected);
+    ShowDesignProgress(0);
     if (InitDesignGui(o.mode, structure)) {
         static const struct {
             const char* name;
@@ -295,6 +310,7 @@ int MainDesignModule(int argc, char** argv) {
         };
         for (const auto& t : order) RunCheckType(t.name, t.type, int(std::strlen(t.name)));
         FinishDesignRun();
+        ShowDesignProgress(999);
     }
     XEXITS();
     units::Close(kPrint, true); // a normal end leaves no print protocol

@@ -580,6 +580,8 @@ int End_Verification_Output(Nwdata* d, Nachweis* v, Nachweis_Result* r, void* us
     return 1;
 }
 
+void Close_Layer_List(void) { Close_List(); }
+
 int Write_Engine_Results(Extr_Result* r) {
     if (!r) return 0;
     if (!Skipped(nullptr, 0)) {

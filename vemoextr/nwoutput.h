@@ -40,6 +40,9 @@ int Show_Extremierung_Total_Progress(Nwdata* nwdata, Nachweis* v, Extremierung* 
                                      int index);
 // The default end step of a chunk.
 int Write_Engine_Results(Extr_Result* r);
+// Closes the layer list of a verification that is still open (its end step did not run): the
+// open sections and the list are ended and the file closed. Nothing when none is open.
+void Close_Layer_List(void);
 // A point whose status word has bit 28: the check type's message hook, else warning 6999.
 void Report_Point_Status(Nwdata* nwdata, Nachweis* v, int point, int status, const char* kind,
                          int number);

@@ -325,3 +325,123 @@ void XPROJ(float* p1, float* p2, float* p3, float* u, float* v, int* mode) {
     *v = vw + (r.cv - vw) * f;
 }
 }
+
+// ---- System outline ----
+
+namespace {
+
+float record_float(const int32_t* r, int k) {
+    float v;
+    std::memcpy(&v, &r[k], sizeof v);
+    return v;
+}
+
+void outline_point(const int32_t* r, int project, float& x, float& y) {
+    x = record_float(r, 3);
+    y = record_float(r, 4);
+    if (!project) return;
+    float z = record_float(r, 5), u = 0, v = 0;
+    int one = 1;
+    XPROJ(&x, &y, &z, &u, &v, &one);
+    x = u;
+    y = v;
+}
+
+} // namespace
+
+extern "C" {
+
+void Outline_View(const float* v) {
+    float* p = &XPROJ_RECORD.cu;
+    for (int k = 0; k < 4; ++k) {
+        p[3 * k] = v[3 * k + 1];
+        p[3 * k + 1] = v[3 * k + 2];
+        p[3 * k + 2] = v[3 * k];
+    }
+    float o = 0, u = 0, w = 0;
+    int zero = 0;
+    XPROJ(&o, &o, &o, &u, &w, &zero);
+}
+
+void Outline_Range(const int32_t* records, int64_t words, int project, float* r) {
+    r[0] = r[1] = 1.0e10f;
+    r[2] = r[3] = -1.0e10f;
+    for (int64_t at = 0; records && at + 6 <= words; at += 6) {
+        const int32_t code = records[at];
+        if (code == -100) break;
+        if (code < 0) continue;
+        float x = 0, y = 0;
+        outline_point(&records[at], project, x, y);
+        r[0] = std::min(r[0], x);
+        r[1] = std::min(r[1], y);
+        r[2] = std::max(r[2], x);
+        r[3] = std::max(r[3], y);
+    }
+}
+
+float Outline_Band(const float* r) {
+    const float extent = (r[2] - r[0]) + (r[3] - r[1]);
+    return extent > 16.666666f ? 0.05f : 0.003f * extent;
+}
+
+void Draw_Outline(int window, int pen, int band_pen, float w, const int32_t* records,
+                  int64_t words, int project, const float* range) {
+    PlotFrame& f = XPLOT_FRAME;
+    f.xmin = range[0];
+    f.ymin = range[1];
+    f.xmax = range[2];
+    f.ymax = range[3];
+    int win = window;
+    XSCALE(&win);
+    bool segments = false, open = false;
+    for (int64_t at = 0; records && at + 6 <= words; at += 6) {
+        const int32_t code = records[at];
+        if (code == -100) break;
+        if (!segments && code >= 0 && records[at + 1] < 0) segments = true;
+        if (!segments) {
+            if (code == -1 || code == -2) {
+                if (open) XDRPLY(&win, &pen);
+                open = false;
+                continue;
+            }
+            float x = 0, y = 0;
+            outline_point(&records[at], project, x, y);
+            int ix = 0, iy = 0;
+            XTRANS(&x, &y, &ix, &iy);
+            if (!open) XBGPLY(&ix, &iy);
+            else XDFPLY(&ix, &iy);
+            open = true;
+            continue;
+        }
+        // Segments: pairs of point records.
+        if (code < 0) continue;
+        int64_t next = at + 6;
+        while (next + 6 <= words && (records[next] == -1 || records[next] == -2)) next += 6;
+        if (next + 6 > words || records[next] == -100) break;
+        float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        outline_point(&records[at], project, x1, y1);
+        outline_point(&records[next], project, x2, y2);
+        float dx = x2 - x1, dy = y2 - y1, len = std::sqrt(dx * dx + dy * dy);
+        if (len > 0) {
+            dx /= len;
+            dy /= len;
+        } else {
+            dx = 1.0f;
+            dy = 0.0f;
+        }
+        const float px[5] = {x1 - w * dy, x2 - w * dy, x2 + w * dy, x1 + w * dy, x1 - w * dy};
+        const float py[5] = {y1 + w * dx, y2 + w * dx, y2 - w * dx, y1 - w * dx, y1 + w * dx};
+        for (int i = 0; i < 5; ++i) {
+            float qx = px[i], qy = py[i];
+            int ix = 0, iy = 0;
+            XTRANS(&qx, &qy, &ix, &iy);
+            if (i == 0) XBGPLY(&ix, &iy);
+            else XDFPLY(&ix, &iy);
+        }
+        int bp = band_pen;
+        XFIPLY(&win, &bp);
+        at = next;
+    }
+    XFLUSH();
+}
+}

@@ -101,6 +101,22 @@ extern ProjectionRecord XPROJ_RECORD;
 void XSCALE(int* n);
 void XTRANS(float* x, float* y, int* px, int* py);
 void XPROJ(float* p1, float* p2, float* p3, float* u, float* v, int* mode);
+
+// ---- System outline of the progress windows ----
+
+// Outline records of six words each: a code, two integers and x, y, z as the bits of floats. In
+// the first part a code of -1 or -2 ends a polyline; a record with a negative second word starts
+// the beam part, pairs of point records drawn as bands; -100 ends the list.
+// The view of a "3DPL" block (its twelve values) as the projection of XPROJ.
+void Outline_View(const float* values);
+// Range (xmin, ymin, xmax, ymax) of the records' points, projected when project is set.
+void Outline_Range(const int32_t* records, int64_t words, int project, float* range);
+// Half width of the bands of an outline of that range: 0.3 % of its extent, 0.05 beyond 16.67.
+float Outline_Band(const float* range);
+// Draws the outline on the plot scale of the range into the window: polylines in pen, bands of
+// half width band in band_pen; then flushes.
+void Draw_Outline(int window, int pen, int band_pen, float band, const int32_t* records,
+                  int64_t words, int project, const float* range);
 }
 
 namespace xgraf {

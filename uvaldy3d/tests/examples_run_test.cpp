@@ -6,25 +6,31 @@
 #include "system_data.h"
 
 #include <cmath>
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
 struct Example : fetest::Component_Folder {
     std::string id;
     fetest::Results r;
-    // Copies examples/<name> (component id) into the folder and runs both programs.
-    void run_chain(const std::string& name, const std::string& component) {
+    // Copies examples/<name> (component id) into the folder and runs both programs; edit may
+    // change the two input files first.
+    void run_chain(const std::string& name, const std::string& component,
+                   void (*edit)(std::string& text, void* data) = nullptr, void* data = nullptr) {
         id = component;
         const std::string ex = fetest::data_dir() + "/../../../examples/" + name + "/";
-        for (const std::string& f : {id + "XXUV.EIN", id + "XXQZ.EIN"})
-            fetest::spit(dir + "/" + f, fetest::slurp(ex + f));
-        ASSERT_EQ(fetest::Run_Program(dir, "uvalgn3d", id + "XXUV.EIN"), 0)
-            << file(id + ".ERF");
+        for (const std::string& f : {id + "XXUV.EIN", id + "XXQZ.EIN"}) {
+            std::string text = fetest::slurp(ex + f);
+            if (edit) edit(text, data);
+            fetest::spit(dir + "/" + f, text);
+        }
+        ASSERT_EQ(fetest::Run_Program(dir, "uvalgn3d", id + "XXUV.EIN"), 0) << file(id + ".ERF");
         ASSERT_NE(file(id + ".RTI").find("STAT 1"), std::string::npos) << file(id + ".ERF");
-        ASSERT_EQ(fetest::Run_Program(dir, "uvaldy3d", id + "XXUV.000"), 0)
-            << file(id + ".ERF");
+        ASSERT_EQ(fetest::Run_Program(dir, "uvaldy3d", id + "XXUV.000"), 0) << file(id + ".ERF");
         ASSERT_NE(file(id + ".RTI").find("STAT 1"), std::string::npos) << file(id + ".ERF");
         r = fetest::Read_Results(dir + "/" + id + "XX.ERG");
         ASSERT_EQ(r.W, 24);
@@ -67,6 +73,17 @@ struct Example : fetest::Component_Folder {
         const int e = node_at(x, y, z);
         EXPECT_NE(e, 0) << "no node at " << x << " " << y << " " << z;
         return e ? r.slot(e, 1, k) : 0.0;
+    }
+    // Value k of load case 1 in every node slot at (x, y, z): the node, its copies and twins.
+    std::vector<double> all_at(double x, double y, double z, int k) const {
+        std::vector<double> v;
+        for (int e = 1; e <= r.nodes; ++e) {
+            const long head = long(r.A + 1) * (e - 1) + 1;
+            if (std::fabs(r.word(head, 1) - x) < 1e-4 && std::fabs(r.word(head, 2) - y) < 1e-4 &&
+                std::fabs(r.word(head, 14) - z) < 1e-4)
+                v.push_back(r.slot(e, 1, k));
+        }
+        return v;
     }
 };
 
@@ -170,6 +187,85 @@ TEST_F(Example, SlabWithBeamSpansOneWayOntoTheBeam) {
     EXPECT_GE(elements, 8);
     const double M = w * L * L / 8.0;
     EXPECT_NEAR(largest, M, 0.03 * M);
+}
+
+// The Gerber strip with a line spring (Linienfeder): 8 m x 2 m, t = 0.20 m, nu = 0, on line
+// supports at x = 0, 4 and 8 m, in three positions; one of the fields 4..6 m and 6..8 m is
+// joined to their common line at x = 6 m by springs CV (translation, kN/m2), CMl (rotation
+// about the line, kNm/m) and CMm (the given values: > 0 a spring, 0 free, -1 rigid), the other
+// holds the line. Load case 1: G = 5 kN/m2. As a beam of EI = 20000 kNm2 per metre (force
+// method on the Gerber beam, X the moment at the joint):
+//   d10 = -32 q / (3 EI) - q / (2 CV), d11 = 32 / (3 EI) + 1 / (4 CV) + 1 / CMl,
+//   X = -d10 / d11, supports A = C = q + X / 2 and B = 6 q - X per metre,
+//   deflection at the joint of the field 4..6 w = (10 q - 26 X / 3) / EI, of the field 6..8
+//   w + (q - X / 2) / CV, whichever side the springs are given on.
+struct Spring_Case {
+    const char* uv; // the spring values as the calculation input writes them
+    const char* qz; // and as the exchange file does
+    double cv, cml; // 0 free, < 0 rigid
+    int side;       // the position joined by the springs: 2 (field 4..6) or 3 (field 6..8)
+};
+
+void set_springs(std::string& text, void* data) {
+    const Spring_Case& c = *static_cast<const Spring_Case*>(data);
+    const std::pair<std::string, std::string> rigid_free_rigid[] = {
+        {"-1.000000e+00 0.000000e+00 -1.000000e+00", c.uv}, {"-1.000000 0.000000 -1.000000", c.qz}};
+    for (const auto& [from, to] : rigid_free_rigid)
+        for (size_t at = text.find(from); at != std::string::npos;
+             at = text.find(from, at + to.size()))
+            text.replace(at, from.size(), to);
+    // the side record of the line at x = 6 m: kind 5, the position
+    const std::string side = "\n   5 2 0 0 0\n";
+    const size_t at = text.find(side);
+    if (at != std::string::npos && c.side != 2) text.replace(at + 6, 1, std::to_string(c.side));
+}
+
+TEST_F(Example, ALineSpringJoinsItsFieldToTheLineWithTheStiffnessOfTheSprings) {
+    const Spring_Case cases[] = {
+        // rigid in translation, free about the line: the moment hinge of the Gerber beam
+        {"-1.000000e+00 0.000000e+00 -1.000000e+00", "-1.000000 0.000000 -1.000000", -1, 0, 2},
+        // the same joint given on the other field
+        {"-1.000000e+00 0.000000e+00 -1.000000e+00", "-1.000000 0.000000 -1.000000", -1, 0, 3},
+        // a very stiff translation spring acts as the rigid one
+        {"1.000000e+09 0.000000e+00 -1.000000e+00", "1000000000.000000 0.000000 -1.000000", 1e9, 0,
+         2},
+        // a rotation spring of 3 EI / 32: half the moment of the continuous beam
+        {"-1.000000e+00 1.875000e+03 -1.000000e+00", "-1.000000 1875.000000 -1.000000", -1, 1875,
+         2},
+        // a soft translation spring of 3 EI / 128, rigid about the line
+        {"4.687500e+02 -1.000000e+00 -1.000000e+00", "468.750000 -1.000000 -1.000000", 468.75, -1,
+         2},
+        {"4.687500e+02 -1.000000e+00 -1.000000e+00", "468.750000 -1.000000 -1.000000", 468.75, -1,
+         3},
+    };
+    const double EI = E * 0.2 * 0.2 * 0.2 / 12.0, L = 8.0, b = 2.0;
+    for (const Spring_Case& c : cases) {
+        SCOPED_TRACE(std::string(c.uv) + " on position " + std::to_string(c.side));
+        run_chain("nwfeder", "NWGF", set_springs, const_cast<Spring_Case*>(&c));
+        // equilibrium: no loose side, every freedom held
+        const std::string erf = file("NWGF.ERF");
+        EXPECT_EQ(erf.find("2129"), std::string::npos) << erf;
+        EXPECT_EQ(erf.find("3759"), std::string::npos) << erf;
+        double load = 0, supports = 0;
+        sums(load, supports);
+        EXPECT_NEAR(load, -q * L * b, 0.01);
+        EXPECT_NEAR(supports, q * L * b, 0.01);
+        const double flex_v = c.cv > 0 ? 1.0 / c.cv : 0.0;
+        const double flex_m = c.cml > 0 ? 1.0 / c.cml : 0.0;
+        const double d10 = -32.0 * q / (3.0 * EI) - q * flex_v / 2.0;
+        const double d11 = 32.0 / (3.0 * EI) + flex_v / 4.0 + flex_m;
+        const double X = c.cml == 0 ? 0.0 : -d10 / d11;
+        const double w_left = 1000.0 * (10.0 * q - 26.0 * X / 3.0) / EI; // mm
+        const double w_right = w_left + 1000.0 * (q - X / 2.0) * flex_v; // mm
+        for (double y : {0.5, 1.0, 1.5}) {
+            const std::vector<double> uz = all_at(6.0, y, 0.0, 6 + 2);
+            ASSERT_GE(uz.size(), 2u) << y;
+            const auto [lo, hi] = std::minmax_element(uz.begin(), uz.end());
+            const double tol = 0.01 * std::max(std::fabs(w_left), std::fabs(w_right));
+            EXPECT_NEAR(-*hi, std::min(w_left, w_right), tol) << y;
+            EXPECT_NEAR(-*lo, std::max(w_left, w_right), tol) << y;
+        }
+    }
 }
 
 } // namespace

@@ -4,10 +4,15 @@
 
 #include "../../uvaldy3d/tests/fe_test_util.h"
 
+#include "workfile.h"
+
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -39,5 +44,20 @@ inline int count_of(const std::string& text, const std::string& what) {
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
     return n;
 }
+
+// A temporary folder as the work folder of the data-file routines (component "T").
+struct Work_Folder : ::testing::Test {
+    std::string dir;
+    void SetUp() override {
+        char t[] = "/tmp/uvnwXXXXXX";
+        dir = mkdtemp(t);
+        Set_Work_Folder((dir + "/T").c_str());
+    }
+    void TearDown() override {
+        Set_Work_Folder("");
+        std::filesystem::remove_all(dir);
+    }
+    std::string state() { return fetest::slurp(dir + "/TXXUV.002"); }
+};
 
 } // namespace designtest

@@ -29,20 +29,7 @@ using designtest::count_of;
 using designtest::run;
 using designtest::top;
 
-// A temporary folder as the work folder of the data-file routines.
-struct Work_Folder : ::testing::Test {
-    std::string dir;
-    void SetUp() override {
-        char t[] = "/tmp/uvnwXXXXXX";
-        dir = mkdtemp(t);
-        Set_Work_Folder((dir + "/T").c_str());
-    }
-    void TearDown() override {
-        Set_Work_Folder("");
-        std::filesystem::remove_all(dir);
-    }
-    std::string state() { return fetest::slurp(dir + "/TXXUV.002"); }
-};
+using designtest::Work_Folder;
 
 } // namespace
 

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -19,6 +20,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -205,15 +207,16 @@ struct SupportChain : ::testing::Test {
         char t[] = "/tmp/uvnwsupXXXXXX";
         chain = mkdtemp(t);
         setenv("VEMOMEM", "256", 1);
-        for (const char* ex : {"nwlager", "nweck", "nwgerber"}) {
+        for (const char* ex : {"nwlager", "nweck", "nwgerber", "nwfeder"}) {
             const std::string from = designtest::top() + "/examples/" + ex + "/";
             const std::string to = chain + "/" + ex;
             std::filesystem::create_directory(to);
             for (const auto& e : std::filesystem::directory_iterator(from))
                 std::filesystem::copy_file(e.path(), to + "/" + e.path().filename().string());
-            const std::string id = std::string(ex) == "nwlager" ? "NWLG"
-                                   : std::string(ex) == "nweck" ? "NWEK"
-                                                                : "NWGB";
+            const std::string id = std::string(ex) == "nwlager"    ? "NWLG"
+                                   : std::string(ex) == "nweck"    ? "NWEK"
+                                   : std::string(ex) == "nwgerber" ? "NWGB"
+                                                                   : "NWGF";
             ASSERT_EQ(fetest::Run_Program(to, "uvalgn3d", id + "XXUV.EIN"), 0) << ex;
             ASSERT_EQ(fetest::Run_Program(to, "uvaldy3d", id + "XXUV.000"), 0) << ex;
         }
@@ -285,6 +288,68 @@ std::vector<Line_Point> line_points(const std::string& sys) {
         p.push_back({-number, double(s)});
     }
     return p;
+}
+
+// The values of a line in the first collective of an export file: start ap, start am, end ap,
+// end am (.EX1); empty when the line is not there.
+std::vector<double> export_line(const std::string& ex1, int line) {
+    std::vector<double> v;
+    const size_t at = ex1.find("\n  " + std::to_string(line) + " ", ex1.find("#START"));
+    if (at == std::string::npos) return v;
+    std::istringstream values(ex1.substr(at, ex1.find('\n', at + 1) - at));
+    int number, from, to;
+    double x;
+    if (!(values >> number >> from >> to)) return v;
+    while (values >> x)
+        v.push_back(x);
+    return v;
+}
+
+// The rows of a hinge line in the first combination of .EX3: per check point s, min ap,
+// min am, max ap, max am.
+std::vector<std::vector<double>> hinge_rows(const std::string& ex3, const std::string& head) {
+    std::vector<std::vector<double>> rows;
+    const size_t at = ex3.find("\n" + head + "\n", ex3.find("#START"));
+    if (at == std::string::npos) return rows;
+    std::istringstream in(ex3.substr(at + head.size() + 2));
+    std::string line;
+    while (std::getline(in, line) && line != "-1") {
+        std::istringstream values(line);
+        std::vector<double> row;
+        double x;
+        while (values >> x)
+            row.push_back(x);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// The start and end line loads of the export's lines (.EX1) against the expected kN/m.
+void expect_line_loads(const std::string& ex1, const std::map<int, double>& expected) {
+    for (const auto& [line, p] : expected) {
+        const std::vector<double> v = export_line(ex1, line);
+        ASSERT_EQ(v.size(), 4u) << line << ex1;
+        EXPECT_NEAR(v[0], p, 0.01 * p) << line;
+        EXPECT_NEAR(v[2], p, 0.01 * p) << line;
+    }
+}
+
+// A cracked-plate run (option code 200 in the global line of the system data) in both passes:
+// the first pass's state file, which the second pass reads and leaves as it is (STAT 1).
+std::string cracked_plate_passes(const std::string& d, const std::string& id,
+                                 const std::string& global_line) {
+    std::string s = fetest::slurp(d + "/" + id + "XXUV.000");
+    const size_t at = s.find(global_line);
+    EXPECT_NE(at, std::string::npos) << global_line;
+    if (at == std::string::npos) return "";
+    s.replace(at, 7, "    200");
+    fetest::spit(d + "/" + id + "XXUV.000", s);
+    EXPECT_EQ(run(d, {id + "XXUV.000"}), 0);
+    const std::string state = fetest::slurp(d + "/" + id + "XXUV.002");
+    EXPECT_EQ(run(d, {id + "XXUV.000", "2"}), 0);
+    EXPECT_NE(fetest::slurp(d + "/" + id + ".RTI").find("STAT 1"), std::string::npos);
+    EXPECT_EQ(fetest::slurp(d + "/" + id + "XXUV.002"), state); // the second pass only reads
+    return state;
 }
 
 TEST_F(SupportChain, EachEdgeLineOfTheSquarePlateCarriesAQuarterOfTheLoad) {
@@ -395,16 +460,12 @@ TEST_F(SupportChain, TheSupportLinesOfTheGerberStripCarryTheReactionsOfItsStatic
     const std::string ex1 = fetest::slurp(d + "/NWGB.EX1");
     EXPECT_NE(ex1.find("#INFO 3 Linienlager und 0 Punktlager\n"), std::string::npos) << ex1;
     for (const auto& [line, r] : expected) {
-        const size_t at = ex1.find("\n  " + std::to_string(line) + " ", ex1.find("#START"));
-        ASSERT_NE(at, std::string::npos) << line << ex1;
-        std::istringstream values(ex1.substr(at, ex1.find('\n', at + 1) - at));
-        int number, from, to;
-        double start_ap, start_am, end_ap, end_am;
-        ASSERT_TRUE(values >> number >> from >> to >> start_ap >> start_am >> end_ap >> end_am);
-        EXPECT_NEAR(start_ap, r / width, 0.01 * r / width) << line;
-        EXPECT_NEAR(end_ap, r / width, 0.01 * r / width) << line;
-        EXPECT_EQ(start_am, 0.0) << line;
-        EXPECT_EQ(end_am, 0.0) << line;
+        const std::vector<double> v = export_line(ex1, line);
+        ASSERT_EQ(v.size(), 4u) << line << ex1;
+        EXPECT_NEAR(v[0], r / width, 0.01 * r / width) << line;
+        EXPECT_NEAR(v[2], r / width, 0.01 * r / width) << line;
+        EXPECT_EQ(v[1], 0.0) << line;
+        EXPECT_EQ(v[3], 0.0) << line;
     }
     // The system check: load and support force Z of the collective, q 8 m 2 m = 180 kN.
     const std::string layer = fetest::slurp(d + "/NWGBN002.TLX");
@@ -414,25 +475,94 @@ TEST_F(SupportChain, TheSupportLinesOfTheGerberStripCarryTheReactionsOfItsStatic
     EXPECT_NEAR(z[7], q * 8.0 * width, 1e-6 * q * 8.0 * width);
 }
 
+// The Gerber strip with its field 4..6 m joined to the line at x = 6 m by a line spring
+// (Linienfeder: rigid in translation and about m, free about the line), a hinge line of its
+// own: the moment hinge's statics, and the hinge line's shear and moment in .EX3 for the hinge
+// verification (G 1.35 / 1.0, Q 1.5 / 0): min 1.0 G = 5.0 and max 11.25 kN/m, no moment.
+TEST_F(SupportChain, ALineSpringHingeLineTakesTheHingeForceOfTheGerberStrip) {
+    const std::string d = dir + "/nwfeder";
+    ASSERT_EQ(run(d, {"NWGFXXUV.000"}), 0);
+    EXPECT_EQ(fetest::slurp(d + "/NWGF.RTI"),
+              "SAVE  3\nSAVE  4\nSAVE  5\nSAVE  6\nSTAT 1\nHIST Bemessung durchgef\x81hrt\n");
+    const double q = kCollective, width = 2.0;
+    expect_line_loads(fetest::slurp(d + "/NWGF.EX1"), {{8, q}, {9, 6.0 * q}, {4, q}});
+    const std::string ex3 = fetest::slurp(d + "/NWGF.EX3");
+    EXPECT_NE(ex3.find("#INFO 1 Liniengelenke und 0 Punktgelenke\n"), std::string::npos) << ex3;
+    // the hinge line 10 from point 3 to point 6 with its five check points 0.5 m apart
+    const std::vector<std::vector<double>> rows = hinge_rows(ex3, "  10 3 6 5");
+    ASSERT_EQ(rows.size(), 5u) << ex3;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        ASSERT_EQ(rows[i].size(), 5u) << i;
+        EXPECT_NEAR(rows[i][0], 0.5 * double(i), 1e-6);
+        EXPECT_NEAR(std::fabs(rows[i][1]), 5.0, 0.01 * 5.0) << i;
+        EXPECT_NEAR(std::fabs(rows[i][3]), q, 0.01 * q) << i;
+        EXPECT_NEAR(rows[i][2], 0.0, 0.01 * q) << i;
+        EXPECT_NEAR(rows[i][4], 0.0, 0.01 * q) << i;
+    }
+    const std::vector<double> z = numbers_after(fetest::slurp(d + "/NWGFN002.TLX"), "\n 9\n");
+    ASSERT_EQ(z.size(), 9u);
+    EXPECT_NEAR(z[6], -q * 8.0 * width, 1e-6 * q * 8.0 * width);
+    EXPECT_NEAR(z[7], q * 8.0 * width, 1e-6 * q * 8.0 * width);
+}
+
+// The same strip with a rotation spring CMl = 3 EI / 32 = 1875 kNm/m about the line (EI = 20000
+// kNm2 per metre): by the force method on the Gerber beam the joint takes the moment
+// X = q / (1 + 3 EI / (32 CMl)) = q / 2, so A = C = q + X / 2 = 1.25 q and B = 6 q - X = 5.5 q
+// per metre, and the hinge line carries the shear q - X / 2 = 0.75 q and the moment X.
+TEST_F(SupportChain, ARotationSpringOfTheLineSpringTakesItsShareOfTheJointMoment) {
+    const std::string d = dir + "/nwfeder";
+    for (const char* name : {"NWGFXXUV.EIN", "NWGFXXQZ.EIN"}) {
+        std::string text = fetest::slurp(d + "/" + name);
+        const std::pair<std::string, std::string> springs[] = {
+            {"-1.000000e+00 0.000000e+00 -1.000000e+00",
+             "-1.000000e+00 1.875000e+03 -1.000000e+00"},
+            {"-1.000000 0.000000 -1.000000", "-1.000000 1875.000000 -1.000000"}};
+        for (const auto& [from, to] : springs)
+            for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at))
+                text.replace(at, from.size(), to);
+        fetest::spit(d + "/" + name, text);
+    }
+    ASSERT_EQ(fetest::Run_Program(d, "uvalgn3d", "NWGFXXUV.EIN"), 0);
+    ASSERT_EQ(fetest::Run_Program(d, "uvaldy3d", "NWGFXXUV.000"), 0);
+    EXPECT_NE(fetest::slurp(d + "/NWGF.RTI").find("\nSTAT 1\n"), std::string::npos);
+    ASSERT_EQ(run(d, {"NWGFXXUV.000"}), 0);
+    const double q = kCollective, G = 5.0;
+    expect_line_loads(fetest::slurp(d + "/NWGF.EX1"),
+                      {{8, 1.25 * q}, {9, 5.5 * q}, {4, 1.25 * q}});
+    // shear 0.75 G .. 0.75 q, moment 0.5 G .. 0.5 q (of one sign) along the hinge line
+    const std::vector<std::vector<double>> rows =
+        hinge_rows(fetest::slurp(d + "/NWGF.EX3"), "  10 3 6 5");
+    ASSERT_EQ(rows.size(), 5u);
+    for (const std::vector<double>& r : rows) {
+        ASSERT_EQ(r.size(), 5u);
+        const double ap[2] = {std::fabs(r[1]), std::fabs(r[3])};
+        const double am[2] = {std::fabs(r[2]), std::fabs(r[4])};
+        EXPECT_NEAR(std::min(ap[0], ap[1]), 0.75 * G, 0.01 * 0.75 * G) << r[0];
+        EXPECT_NEAR(std::max(ap[0], ap[1]), 0.75 * q, 0.01 * 0.75 * q) << r[0];
+        EXPECT_NEAR(std::min(am[0], am[1]), 0.5 * G, 0.01 * 0.5 * G) << r[0];
+        EXPECT_NEAR(std::max(am[0], am[1]), 0.5 * q, 0.01 * 0.5 * q) << r[0];
+    }
+}
+
+// A first pass of a cracked-plate run on the line-spring strip: the hinge line has check
+// points, so its check type writes its total block too; the second pass reads them back.
+TEST_F(SupportChain, AFirstPassOnTheLineSpringStripWritesTheHingeLineTotal) {
+    const std::string state =
+        cracked_plate_passes(dir + "/nwfeder", "NWGF", "      0      3     90      6");
+    for (const char* key : {"#3TOTAL", "#4TOTAL", "#5TOTAL", "#6TOTAL", "IX_TLX"})
+        EXPECT_EQ(count_of(state, std::string("\n") + key + "\n"), 1) << key << state;
+    EXPECT_LT(state.find("#6TOTAL"), state.find("IX_TLX"));
+}
+
 TEST_F(SupportChain, AFirstPassWritesATotalBlockPerCheckTypeThatTheSecondReadsBack) {
-    const std::string d = dir + "/nwlager";
-    // Option code 200: a cracked-plate run.
-    std::string s = fetest::slurp(d + "/NWLGXXUV.000");
-    const size_t at = s.find("      0      1     81      6");
-    ASSERT_NE(at, std::string::npos);
-    s.replace(at, 28, "    200      1     81      6");
-    fetest::spit(d + "/NWLGXXUV.000", s);
-    ASSERT_EQ(run(d, {"NWLGXXUV.000"}), 0);
-    const std::string state = fetest::slurp(d + "/NWLGXXUV.002");
+    const std::string state =
+        cracked_plate_passes(dir + "/nwlager", "NWLG", "      0      1     81      6");
     // Line supports, point supports and the system have points; the hinge lines have none,
     // so no chunk of theirs runs and writes a block.
     for (const char* key : {"#3TOTAL", "#4TOTAL", "#5TOTAL", "IX_TLX"})
         EXPECT_EQ(count_of(state, std::string("\n") + key + "\n"), 1) << key << state;
     EXPECT_EQ(count_of(state, "#6TOTAL"), 0) << state;
     EXPECT_LT(state.find("#5TOTAL"), state.find("IX_TLX"));
-    ASSERT_EQ(run(d, {"NWLGXXUV.000", "2"}), 0);
-    EXPECT_NE(fetest::slurp(d + "/NWLG.RTI").find("STAT 1"), std::string::npos);
-    EXPECT_EQ(fetest::slurp(d + "/NWLGXXUV.002"), state); // the second pass only reads
 }
 
 TEST_F(SupportChain, MissingOrBrokenCheckFilesEndTheRunAsAborted) {

@@ -648,6 +648,29 @@ TEST_F(EngineRun, SkippedCollectiveLayersLeaveTheirSectionOutOfTheList) {
     EXPECT_NE(list.find("Lastkollektivgruppe\xAF"), std::string::npos) << list;
 }
 
+// An end step of a verification that stops before the engine's own: the layer list stays open.
+int stop_before_end(Nwdata*, Nachweis*, Nachweis_Result*, void*, int) { return 1; }
+
+TEST_F(EngineRun, ALayerListLeftOpenIsEndedWhenTheCheckTypeCloses) {
+    struct Guard {
+        ~Guard() { callbacks = Default_Nachweis_Callbacks(); }
+    } guard;
+    callbacks.exit_nachweis = stop_before_end;
+    Run_In_Place(1000, 0); // one chunk: no later verification closes the list
+
+    const std::string open = fetest::slurp(dir + "/NWQDA000.TLX");
+    EXPECT_FALSE(open.size() >= 7 && open.substr(open.size() - 7) == "\n-1\n-1\n") << open;
+    Close_Layer_List();
+    const std::string list = fetest::slurp(dir + "/NWQDA000.TLX");
+    // The sections the chunks wrote, the last one ended, then the end of the list.
+    EXPECT_NE(list.find("Lastkollektiv\xAF\n0 \xAEN000.TLX\xAF\n"), std::string::npos) << list;
+    ASSERT_GE(list.size(), 7u);
+    EXPECT_EQ(list.substr(list.size() - 7), "\n-1\n-1\n") << list;
+    // A second close finds nothing open.
+    Close_Layer_List();
+    EXPECT_EQ(fetest::slurp(dir + "/NWQDA000.TLX"), list);
+}
+
 TEST_F(EngineRun, APointWithStatusBit28IsReportedByWindowPoint) {
     marked_point = 40;
     Run_In_Place(30, 0);

@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -513,6 +515,67 @@ struct ScaleCase {
     float px, py;
     int tx, ty;
 };
+
+// Outline records of the system picture: code, two integers, x, y, z as float bits.
+std::vector<int32_t> Outline(const std::vector<std::array<float, 5>>& rows) {
+    std::vector<int32_t> r;
+    for (const auto& row : rows) {
+        r.push_back(int32_t(row[0]));
+        r.push_back(int32_t(row[1]));
+        r.push_back(0);
+        for (int k = 2; k < 5; ++k) {
+            int32_t bits;
+            std::memcpy(&bits, &row[size_t(k)], 4);
+            r.push_back(bits);
+        }
+    }
+    return r;
+}
+
+TEST(XOutline, RangeOfThePointsAndTheBandWidth) {
+    // A square 0..4 x 0..4 closed by -1, an end -2, a beam from (-1, 2) to (5, 2), then the end
+    // of the list before a point that does not count.
+    const std::vector<int32_t> r = Outline({{1, 1, 0, 0, 0}, {2, 1, 4, 0, 0}, {3, 1, 4, 4, 0},
+                                            {4, 1, 0, 4, 0}, {-1, 0, 9, 9, 0}, {-2, 0, 9, 9, 0},
+                                            {5, -1, -1, 2, 0}, {6, -1, 5, 2, 0},
+                                            {-100, 0, 0, 0, 0}, {7, 1, 50, 50, 0}});
+    float range[4];
+    Outline_Range(r.data(), int64_t(r.size()), 0, range);
+    EXPECT_FLOAT_EQ(range[0], -1.0f);
+    EXPECT_FLOAT_EQ(range[1], 0.0f);
+    EXPECT_FLOAT_EQ(range[2], 5.0f);
+    EXPECT_FLOAT_EQ(range[3], 4.0f);
+    // a list cut inside a record counts only its whole records
+    Outline_Range(r.data(), 8, 0, range);
+    EXPECT_FLOAT_EQ(range[2], 0.0f);
+    // bands: 0.3 % of the extent, 0.05 for an extent above 16.67
+    const struct {
+        float range[4], band;
+    } bands[] = {{{0, 0, 6, 4}, 0.03f}, {{-1, 0, 5, 4}, 0.03f}, {{0, 0, 10, 8}, 0.05f},
+                 {{0, 0, 16, 0}, 0.048f}};
+    for (const auto& b : bands) EXPECT_FLOAT_EQ(Outline_Band(b.range), b.band) << b.range[2];
+}
+
+TEST_F(XGraf, SystemOutlineDrawsItsPolylinesAndItsBeamsAsBands) {
+    Window(2, 1, 100, 100, 500, 400, 0, 0);
+    XPALET();
+    XPLOT_FRAME.width[1] = 200;
+    XPLOT_FRAME.height[1] = 200;
+    XPLOT_FRAME.xorigin[1] = 50;
+    XPLOT_FRAME.yorigin[1] = 50;
+    // the square 0..4, and a beam across it at y = 2 as a band of half width 0.25
+    const std::vector<int32_t> r =
+        Outline({{1, 1, 0, 0, 0}, {2, 1, 4, 0, 0}, {3, 1, 4, 4, 0}, {4, 1, 0, 4, 0},
+                 {-1, 0, 0, 0, 0}, {5, -1, 0, 2, 0}, {6, -1, 4, 2, 0}, {-100, 0, 0, 0, 0}});
+    const float range[4] = {0, 0, 4, 4};
+    Draw_Outline(2, 6, 8, 0.25f, r.data(), int64_t(r.size()), 0, range);
+    // scale 200 / 4 = 50 px per unit, x offset 50, y base 250, inside the window at (100, 100)
+    EXPECT_EQ(Px(100 + 50 + 100, 100 + 250), plat::Gfx_Rgb(6)); // bottom edge, x = 2
+    EXPECT_EQ(Px(100 + 50, 100 + 250 - 50), plat::Gfx_Rgb(6));  // left edge, y = 1
+    EXPECT_EQ(Px(100 + 50 + 100, 100 + 250 - 100), plat::Gfx_Rgb(8)); // the band at (2, 2)
+    EXPECT_EQ(Px(100 + 50 + 100, 100 + 250 - 100 + 8), plat::Gfx_Rgb(8)); // 0.16 below
+    EXPECT_NE(Px(100 + 50 + 100, 100 + 250 - 50), plat::Gfx_Rgb(8));      // (2, 1): inside
+}
 
 TEST(XScale, FitsTheWorldBoxIntoThePlotArea) {
     // Worked by hand: scale = min(w / dx, h / dy); x offset = xo + (w - dx * scale) / 2;

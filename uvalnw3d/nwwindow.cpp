@@ -1,0 +1,158 @@
+// Progress window of the design module.
+#include "nwwindow.h"
+
+#include <vemolib.h>
+#include <xgraf.h>
+
+#include <cstring>
+
+namespace {
+
+// Steps 1..10 (index 0 unused); 1 = the step is shown.
+int flags[11] = {};
+int running = 0;
+int substeps = 0;
+char text_line[26] = "                         "; // 25 characters
+int screen_width = 640, screen_height = 480;
+const int32_t* outline = nullptr;
+int64_t outline_words = 0;
+int outline_projected = 0;
+
+// The check types in window 1: step, two lines of the name with their y, the busy button's y.
+const struct {
+    int step;
+    const char* first;
+    int first_y;
+    const char* second;
+    int second_y;
+    int button_y;
+} steps[6] = {
+    {1,
+     "Fl\x84"
+     "chen-",
+     30, "nachweise", 42, 20}, // Flächen-
+    {2, "Stab-", 60, "nachweise", 72, 50},
+    {3, "Linienlager-", 90, "nachweise", 102, 80},
+    {6, "Gelenklinien-", 120, "nachweise", 132, 110},
+    {4, "Punktlager-", 150, "nachweise", 162, 140},
+    {5, "System-", 180, "nachweise", 192, 170},
+};
+
+void text(int window, int font, int x, int y, const char* s) {
+    int colour = 1;
+    XTEXT(&window, &font, &colour, &x, &y, s, static_cast<int>(std::strlen(s)));
+}
+
+void build() {
+    for (int n = 1; n <= 10; ++n)
+        flags[n] = 1;
+    int w = 0, h = 0;
+    if (!Graphics_On()) XINITS(&w, &h);
+    if (w > 0) screen_width = w;
+    if (h > 0) screen_height = h;
+    XPALET();
+    int one = 1, two = 2, three = 3, type1 = 1, type2 = 2, colour = 0, save = 0;
+    int x1 = 10, y1 = 70, x2 = 180, y2 = screen_height - 10;
+    XINITW(&one, &type1, &x1, &y1, &x2, &y2, &colour, &save);
+    int x3 = 190, x4 = screen_width - 10;
+    XINITW(&two, &type2, &x3, &y1, &x4, &y2, &colour, &save);
+    int ya = 20, yb = 50;
+    XINITW(&three, &type1, &x1, &ya, &x4, &yb, &colour, &save);
+    // The drawing area of the system picture in window 2.
+    PlotFrame& f = XPLOT_FRAME;
+    f.width[1] = screen_width - 280;
+    f.height[1] = screen_height - 160;
+    f.xorigin[1] = 40;
+    f.yorigin[1] = 40;
+    // The two busy scales below the steps.
+    for (int s = 0; s < 2; ++s) {
+        int scale = s, sx1 = 15, sx2 = 155, sy1 = screen_height - 126 + 20 * s, sy2 = sy1 + 16;
+        XDEFBS(&one, &scale, &sx1, &sy1, &sx2, &sy2);
+    }
+    text(3, 4097, 116, 19, "NACHWEISE");
+    for (const auto& s : steps) {
+        text(1, 4096, 15, s.first_y, s.first);
+        text(1, 4096, 15, s.second_y, s.second);
+        if (!flags[s.step]) continue;
+        int button = s.step, bx = 135, by = s.button_y;
+        XDEFBB(&one, &button, &bx, &by);
+    }
+    flags[7] = flags[8] = 0;
+    // The system picture.
+    if (!outline) return;
+    float range[4];
+    Outline_Range(outline, outline_words, outline_projected, range);
+    int zero = 0;
+    XCLW(&two, &zero);
+    Draw_Outline(2, 6, 6, Outline_Band(range), outline, outline_words, outline_projected, range);
+}
+
+void start(int n) {
+    int button = n, total = 0, scale = 0;
+    XINIBB(&button, &total, &scale);
+}
+
+void end(int n) {
+    int button = n;
+    XEXIBB(&button);
+}
+
+void flush_and_animate() {
+    XFLUSH();
+    Animate_Busy_Wait(1);
+}
+
+} // namespace
+
+void ShowDesignProgress(int code) {
+    if (code > 100) {
+        XFLUSH();
+        XEXITS();
+        return;
+    }
+    if (code >= 1 && code <= 8) {
+        if (flags[code]) start(code);
+        running = code;
+        return;
+    }
+    if (code == 9) {
+        start(9);
+        running = 9;
+        XPRTXT(text_line, 25);
+        return;
+    }
+    if (code <= -1 && code >= -9) {
+        const int n = -code;
+        if (n >= 3) flush_and_animate();
+        if (n <= 8 && flags[n]) end(n);
+        if (n == 2) flush_and_animate();
+        return;
+    }
+    if (code == 18 || code == 19) {
+        substeps = 0;
+        return;
+    }
+    if (code == -18 || code == -19) {
+        flush_and_animate();
+        if (substeps > 0) end(code == -18 ? 8 : 9);
+        return;
+    }
+    build();
+}
+
+void Set_Design_Outline(const int32_t* records, int64_t words, int project) {
+    outline = records;
+    outline_words = words;
+    outline_projected = project;
+}
+
+int Design_Progress_Flag(int n) {
+    return n >= 1 && n <= 10 ? flags[n] : 0;
+}
+int Design_Progress_Running(void) {
+    return running;
+}
+void Design_Progress_Screen(int* width, int* height) {
+    *width = screen_width;
+    *height = screen_height;
+}
