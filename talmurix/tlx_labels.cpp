@@ -1,9 +1,11 @@
-// Print labels and symbols of the result model.
+// Labels and symbols of the result model on the screen and in print.
 #include "tlx_labels.h"
 
+#include "tlx_areapaint.h"
 #include "tlx_geometric.h"
 #include "tlx_records.h"
 #include "vemowin/core.h"
+#include "vemowin/gfx.h"
 
 namespace {
 
@@ -14,6 +16,35 @@ bool Blank(const char* text) {
 }
 
 } // namespace
+
+void Draw_Node_Label(ScenePrimitive* p, void*, int colour1, int colour2, int font, unsigned flags) {
+    if (!p || !p->vertices[0]) return;
+    int x = p->vertices[0]->pixel[0], y = p->vertices[0]->pixel[1];
+    const int* c = Paint_Target.clip;
+    if (x < c[0] || x > c[2] || y < c[1] || y > c[3]) return;
+    int ax = x, ay = y, alignment = Label_On_Point;
+    if (flags & Label_Node_Symbol) {
+        pxFgc(colour1);
+        Draw_Node_Symbol(x, y);
+        ax = x + 2, ay = y - 2;
+        alignment = Label_Beside_Symbol;
+    }
+    if ((flags & Label_Node_Number) && p->owner) {
+        Set_RFont(font);
+        Draw_Aligned_Integer(ax, ay, long(p->owner->number()), colour1, colour2,
+                             int(flags & 0xFFFF0000u) | alignment);
+    }
+}
+
+void Draw_Object_Caption(ScenePrimitive* p, void*, const ClassDesc* ownerClass, int colour1,
+                         int colour2, int font, unsigned flags, int alignment) {
+    if (!p || !p->owner || !p->vertices[0]) return;
+    std::string text = Object_Caption_Text(p->owner, ownerClass, flags);
+    if (text.empty()) return;
+    Set_RFont(font);
+    Draw_Aligned_Text(p->vertices[0]->pixel[0], p->vertices[0]->pixel[1], text.c_str(), colour1,
+                      colour2, int(flags & 0xFFFF0000u) | alignment);
+}
 
 void Write_Node_Symbol_Label(std::FILE* out, ScenePrimitive* p, void*, int penColour,
                              int fillPattern, int textColour, unsigned flags) {
@@ -64,14 +95,13 @@ void Write_Object_Caption(std::FILE* out, ScenePrimitive* p, void*, const ClassD
     std::string text = Object_Caption_Text(p->owner, ownerClass, flags);
     if (text.empty()) return;
     const Vec3& at = p->vertices[0]->viewPosition;
-    Write_Label_Text(out, at.x, at.y, text.c_str(), textColour, fillPattern, penColour,
-                     alignment);
+    Write_Label_Text(out, at.x, at.y, text.c_str(), textColour, fillPattern, penColour, alignment);
 }
 
 void Write_Support_Symbol(std::FILE* out, double x, double y, double across, double along,
                           double sizeFactor, double angle) {
     if (!out) return;
-    double s = 60 * sizeFactor;  // in symbol units; the writer scales by the unit
+    double s = 60 * sizeFactor; // in symbol units; the writer scales by the unit
     if (along != 0) Write_Symbol_Record(out, x, y, along < 0 ? "P-Fest" : "P-Feder", s, angle);
     if (across != 0)
         Write_Symbol_Record(out, x, y, across < 0 ? "P-Fest" : "P-Feder", s, angle - 90);

@@ -1,7 +1,9 @@
-// Print labels and symbols of the result model: node symbols with their numbers, object
-// captions (owner's number, own number, name), the spring and fixing symbols of supports, and
-// leader labels beside extreme values. They write graphic records through the record writers
-// and read the print state. Called by the result model's write entries and the line diagrams.
+// Labels and symbols of the result model: node symbols with their numbers and object captions
+// (owner's number, own number, name) on the screen and in print; in print also the spring and
+// fixing symbols of supports and leader labels beside extreme values. The print forms write
+// graphic records through the record writers and read the print state; the screen forms draw
+// in the raster font given, clipped by the window of the view painted (Paint_Target). Called
+// by the result model's paint and write entries and the line diagrams.
 #pragma once
 
 #include <cstdio>
@@ -21,6 +23,11 @@ enum {
     Label_Beside_Symbol = 225,
 };
 
+// Screen: nothing for a node outside the clip rectangle (its border inside).
+void Draw_Node_Label(ScenePrimitive* p, void* ignored, int colour1, int colour2, int font,
+                     unsigned flags);
+void Draw_Object_Caption(ScenePrimitive* p, void* ignored, const ClassDesc* ownerClass,
+                         int colour1, int colour2, int font, unsigned flags, int alignment);
 void Write_Node_Symbol_Label(std::FILE* out, ScenePrimitive* p, void* ignored, int penColour,
                              int fillPattern, int textColour, unsigned flags);
 // The caption text of flags 0x1 (owner's number, owner of the class when one is given), 0x2

@@ -8,6 +8,7 @@
 
 #include "tlx_capture.h"
 #include "tlx_geo_fixture.h"
+#include "tlx_paint_fixture.h"
 #include "tlx_records.h"
 #include "tlx_vertex.h"
 
@@ -98,4 +99,84 @@ TEST(Labels, SupportSymbolsAndLeaderLabels) {
     Write_Leader_Label(d.out, 10, 20, 2.5, 0, 4, 3, 1, 0x40 | 0x1 | 0x80 | 0x20);
     EXPECT_EQ(d.text(), "30\n44 100\n4 1\n1 10 20 16 14\n7 2\n20 0\n21 1\n23 1 20\n"
                         "9 16 14 16 14 225 \xAE 2.5\xAF\n31\n");
+}
+
+namespace {
+
+// Pixels of the colour in the box.
+int Count_In(uint32_t rgb, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) n += plat::Gfx_Pixel(x, y) == rgb;
+    return n;
+}
+
+uint32_t Ink(int colour) {
+    pxFgc(colour);
+    pxDot(639, 479);
+    return plat::Gfx_Pixel(639, 479);
+}
+
+} // namespace
+
+TEST(Labels, NodeLabelsOnTheScreen) {
+    Named node(17, nullptr);
+    SceneVertex v{};
+    ScenePrimitive p{};
+    p.owner = &node;
+    p.vertices[0] = p.vertices[1] = p.vertices[2] = &v;
+    struct Case {
+        int x;
+        unsigned flags;
+        bool drawn;
+    };
+    // On the clip border (100) drawn, one pixel outside nothing.
+    for (Case k : {Case{100, 0x3, true}, Case{101, 0x3, false}, Case{100, 0x2, true}}) {
+        Screen screen;
+        uint32_t red = Ink(RED_CI), yellow = Ink(YELLOW_CI);
+        Paint_Target = {nullptr, nullptr, {0, 0, 100, 200}};
+        v.pixel[0] = int16_t(k.x), v.pixel[1] = 100;
+        Draw_Node_Label(&p, nullptr, RED_CI, YELLOW_CI, 0, k.flags | 0x10000);
+        int all = Count_In(red, 0, 0, 300, 300) + Count_In(yellow, 0, 0, 300, 300);
+        if (!k.drawn) {
+            EXPECT_EQ(all, 0);
+            continue;
+        }
+        if (k.flags & 0x1) {
+            // The square on the node, the number to its upper right from (x + 2, y - 2).
+            EXPECT_EQ(Count_In(red, 98, 99, 100, 102), 12);
+            EXPECT_GT(Count_In(red, 102, 80, 140, 98), 5);
+            EXPECT_GT(Count_In(yellow, 101, 80, 141, 99), 5);
+            EXPECT_EQ(Count_In(red, 0, 0, 97, 300) + Count_In(red, 0, 103, 300, 300), 0);
+        } else {
+            // The number centred on the node, in its halo.
+            EXPECT_GT(Count_In(red, 80, 90, 99, 110), 3);
+            EXPECT_GT(Count_In(red, 101, 90, 120, 110), 3);
+            EXPECT_EQ(Count_In(red, 0, 0, 300, 88) + Count_In(red, 0, 112, 300, 300), 0);
+        }
+    }
+    Paint_Target = {};
+}
+
+TEST(Labels, ObjectCaptionsOnTheScreen) {
+    Named area(12, "Platte 1"), element(3, "   ");
+    element.setOwner(&area);
+    SceneVertex v{};
+    v.pixel[0] = 200, v.pixel[1] = 100;
+    ScenePrimitive p{};
+    p.owner = &element;
+    p.vertices[0] = p.vertices[1] = p.vertices[2] = &v;
+    Screen screen;
+    uint32_t red = Ink(RED_CI);
+    // Nothing left to show: a blank name alone.
+    Draw_Object_Caption(&p, nullptr, nullptr, RED_CI, YELLOW_CI, 0, 0x4, 210);
+    EXPECT_EQ(Count_In(red, 0, 0, 400, 300), 0);
+    // "12/3" centred on the point, no clip test.
+    Paint_Target = {nullptr, nullptr, {0, 0, 10, 10}};
+    Draw_Object_Caption(&p, nullptr, nullptr, RED_CI, YELLOW_CI, 0, 0x7, 210);
+    int left = Count_In(red, 180, 90, 199, 110), right = Count_In(red, 201, 90, 220, 110);
+    EXPECT_GT(left, 3);
+    EXPECT_GT(right, 3);
+    EXPECT_EQ(Count_In(red, 0, 0, 400, 300), Count_In(red, 182, 90, 218, 110));
+    Paint_Target = {};
 }
