@@ -140,6 +140,15 @@ TEST_F(Gfx, ArcsRunAgainstTheClockFromStartToEndRay) {
     EXPECT_EQ(plat::Gfx_Pixel(300, 308), 0x00FF00u);
 }
 
+TEST_F(Gfx, NearestRasterFontByCellHeight) {
+    // Cells of 13 (fonts 0 to 2) and 15 (font 3) pixels: ties go to the lower number.
+    const int cases[][2] = {{13, 0}, {2, 0}, {14, 0}, {15, 3}, {40, 3}};
+    for (const auto& c : cases) EXPECT_EQ(Nearest_RFont(c[0]), c[1]) << c[0];
+    Set_RFont(2);
+    Nearest_RFont(40);
+    EXPECT_EQ(Current_RFont(), 2);  // selects nothing
+}
+
 TEST_F(Gfx, MaskTopBitIsTheLeftmostPixel) {
     const unsigned char bits[4] = {0x80, 0x01, 0x40, 0x00}; // two rows of two bytes
     pxFgc(Nearest_RGB_Color(255, 255, 255));

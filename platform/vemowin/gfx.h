@@ -157,6 +157,9 @@ void pxSFnt(int code);
 void Pop_RFont(int code);
 void Push_RFont(void);
 int Current_RFont(void);
+// The raster font whose cell height is nearest to height (ties: the lower number); selects
+// nothing.
+int Nearest_RFont(int height);
 // Text with its base line at y from x; len < 0: up to the terminating zero.
 void pxText(int x, int y, const char* text, int len);
 int pxQTxX(const char* text, int len); // width in pixels in the current font

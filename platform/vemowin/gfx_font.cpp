@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
@@ -283,6 +284,17 @@ void Push_RFont(void) {
     int c = stack.back();
     stack.pop_back();
     Select(c);
+}
+
+int Nearest_RFont(int height) {
+    Guard g(plat::gfx::Lock());
+    int best = 0, gap = INT32_MAX;
+    for (int n = 0; n < 4; ++n) {
+        const Font& f = Font_Of(n);
+        int d = std::abs(f.ascent + f.descent - height);
+        if (d < gap) best = n, gap = d;
+    }
+    return best;
 }
 
 int Current_RFont(void) {
