@@ -20,9 +20,7 @@ struct Delta {
     double x, y;
 };
 
-bool Passes(float value, float threshold) {
-    return std::fabs(value) > threshold;
-}
+bool Passes(float value, float threshold) { return std::fabs(value) > threshold; }
 
 // The pixel image of the view-plane vector (vx, vy): the difference of the mapped end and the
 // mapped origin, so that it follows the zoom and the mapping's axis directions.
@@ -64,10 +62,9 @@ void Write_Cross_Value(std::FILE* out, int style, bool colour, bool second, doub
     double ab[4];
     Segment(style, value, x, y, d, ab);
     if (colour) {
-        int c = style == Cross_One_Sided        ? 10
+        int c = style == Cross_One_Sided ? 10
                 : style == Cross_Centred_Values ? (second ? 8 : 9)
-                : value >= 0                    ? 9
-                                                : 8;
+                : value >= 0 ? 9 : 8;
         std::fprintf(out, "62 %d\n", c);
     }
     if (style == Cross_Centred && value < 0) {

@@ -112,13 +112,14 @@ void Write_Object_Caption(std::FILE* out, ScenePrimitive* p, void*, const ClassD
     std::string text = Object_Caption_Text(p->owner, ownerClass, flags);
     if (text.empty()) return;
     const Vec3& at = p->vertices[0]->viewPosition;
-    Write_Label_Text(out, at.x, at.y, text.c_str(), textColour, fillPattern, penColour, alignment);
+    Write_Label_Text(out, at.x, at.y, text.c_str(), textColour, fillPattern, penColour,
+                     alignment);
 }
 
 void Write_Support_Symbol(std::FILE* out, double x, double y, double across, double along,
                           double sizeFactor, double angle) {
     if (!out) return;
-    double s = 60 * sizeFactor; // in symbol units; the writer scales by the unit
+    double s = 60 * sizeFactor;  // in symbol units; the writer scales by the unit
     if (along != 0) Write_Symbol_Record(out, x, y, along < 0 ? "P-Fest" : "P-Feder", s, angle);
     if (across != 0)
         Write_Symbol_Record(out, x, y, across < 0 ? "P-Fest" : "P-Feder", s, angle - 90);

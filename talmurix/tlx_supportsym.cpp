@@ -27,8 +27,7 @@ struct Mask {
 
     Mask(const char* const* picture, int width, int height, const char* letters, int count,
          int hotX, int hotY) {
-        for (int i = 0; i < count; ++i)
-            planes[i] = bits[i];
+        for (int i = 0; i < count; ++i) planes[i] = bits[i];
         for (int r = 0; r < height; ++r)
             for (int c = 0; c < width; ++c)
                 for (int i = 0; i < count; ++i)
@@ -50,8 +49,7 @@ Mask& Hinge_Mask() {
     static Mask m(Hinge_Picture, 12, 12, "wlmdk", 5, 5, 5);
     if (!m.coloured) {
         const int c[5] = {WHITE_CI, LGREY_CI, MGREY_CI, DGREY_CI, BLACK_CI};
-        for (int i = 0; i < 5; ++i)
-            m.colours[i] = c[i];
+        for (int i = 0; i < 5; ++i) m.colours[i] = c[i];
         m.coloured = true;
     }
     return m;
@@ -127,7 +125,7 @@ template <class F> void Polyline_Row(const int* xs, const int* ys, int n, double
     while (t0 <= 0)
         t0 += dt;
     int k = 0;
-    double start = 0; // share of the length before segment k
+    double start = 0;  // share of the length before segment k
     for (int i = 0;; ++i) {
         double t = t0 + i * dt, share = 0;
         if (!(t < 1)) break;
@@ -136,7 +134,7 @@ template <class F> void Polyline_Row(const int* xs, const int* ys, int n, double
             if (t < start + share || k + 2 == n) break;
             start += share, ++k;
         }
-        if (share == 0) continue; // rounding past the end onto a last segment of length 0
+        if (share == 0) continue;  // rounding past the end onto a last segment of length 0
         double dx = xs[k + 1] - xs[k], dy = ys[k + 1] - ys[k], length = share * total;
         at(int(xs[k] + (t - start) * total * dx / length),
            int(ys[k] + (t - start) * total * dy / length));
@@ -261,9 +259,7 @@ void Draw_Hinge_Mark(int x, int y, int kind) {
     m.colours[0] = WHITE_CI, m.colours[1] = LGREY_CI;
 }
 
-void Draw_Shear_Mark(int x, int y) {
-    Draw_Color_Mask(x, y, &Shear_Mask().mask);
-}
+void Draw_Shear_Mark(int x, int y) { Draw_Color_Mask(x, y, &Shear_Mask().mask); }
 
 void Draw_Hinge_Row(int x1, int y1, int x2, int y2, int count, const float* fractions, int kind) {
     if (count <= 0 || !fractions) return;

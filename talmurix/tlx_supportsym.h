@@ -15,7 +15,7 @@ void Draw_Point_Springs(int x, int y, float S, float a, float w, float m, float 
 void Draw_Point_Springs_Unscaled(int x, int y, float w, float m, float v, int colour, int halo);
 void Draw_Fixed_Symbol(int x, int y, int outline, double size, double c, double d, int fill);
 void Draw_Spring_Symbol(int x, int y, double size, double c, double d);            // current colour
-void Draw_Rotational_Spring_Symbol(int x, int y, double size, double c, double d); // current colour
+void Draw_Rotational_Spring_Symbol(int x, int y, double size, double c, double d);  // current colour
 // Springs (v > 0) or fixed supports along the segment, centred, 15.4 S pixels apart, standing
 // across it (turned by a degrees; a < -999.9: upright whatever the segment's direction).
 void Draw_Spring_Row(int x1, int y1, int x2, int y2, float S, float a, float v, int colour,
@@ -27,7 +27,7 @@ void Draw_Spring_Row_Default(int x1, int y1, int x2, int y2, float v, int colour
 void Draw_Spring_Polyline(int x1, int y1, int x2, int y2, const int* xs, const int* ys, int n,
                           float v, int colour);
 
-void Draw_Hinge_Mark(int x, int y, int kind); // kind 1: highlighted in red and yellow
+void Draw_Hinge_Mark(int x, int y, int kind);  // kind 1: highlighted in red and yellow
 void Draw_Shear_Mark(int x, int y);
 // A hinge mark at each fraction of the segment, kept 8 pixels inside its ends.
 void Draw_Hinge_Row(int x1, int y1, int x2, int y2, int count, const float* fractions, int kind);

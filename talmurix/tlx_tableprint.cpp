@@ -16,7 +16,7 @@ namespace {
 struct Cells {
     const float* values;
     const int32_t* statuses;
-    int blockRows, blockColumns; // one block as stored
+    int blockRows, blockColumns;  // one block as stored
     bool pairs;
     int mode;
 
@@ -138,7 +138,7 @@ void Draw_Value_Table(const VertexGridProps* props, const ValueTableFormat& form
         Set_RFont(font);
     }
     double factor = font >= 0 ? double(RFONT_SPACE + RFONT_WIDTH) / RFONT_HEIGHT * 2 : 1.28;
-    if (font < 0) pxChH(h), pxExpF(0.8), pxOrnt(M_PI); // the platform's pi reads left to right
+    if (font < 0) pxChH(h), pxExpF(0.8), pxOrnt(M_PI);  // the platform's pi reads left to right
     // Screen y grows downwards: the table stands above the point as on paper.
     const double D = -1, t = h / 2;
     double w = t * (factor * format.characters) + 2 * t, g = D * 2.75 * t;

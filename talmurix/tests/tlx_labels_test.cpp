@@ -49,8 +49,7 @@ TEST(Labels, NodeSymbolAndNumberBesideIt) {
     p.vertices[0] = p.vertices[1] = p.vertices[2] = &v;
     Write_Node_Symbol_Label(c.out, &p, nullptr, 100, 0, 4, 0x3);
     EXPECT_EQ(c.text(), "35 2 3 10 0 N0\n44 100\n4 1\n20 0\n7 4\n21 1\n23 1 15\n"
-                        "9 6 7 6 7 225 \xAE"
-                        "17\xAF\n21 0\n");
+                        "9 6 7 6 7 225 \xAE" "17\xAF\n21 0\n");
     // Outside the window with the clip flag: nothing; on its border: written.
     Capture d;
     Print_State.clip = true;
@@ -77,9 +76,9 @@ TEST(Labels, CaptionTexts) {
         {&element, nullptr, 0x7, "5/12: Platte 1"},
         {&element, nullptr, 0x1, "5"},
         {&element, nullptr, 0x4, "Platte 1"},
-        {&lone, nullptr, 0x6, "8"}, // blank name: the number alone, no ": "
-        {&element, &FEViewVertex2D::descriptor, 0x7, "12: Platte 1"}, // owner of another class
-        {&area, nullptr, 0x1, ""},                                    // no owner
+        {&lone, nullptr, 0x6, "8"},  // blank name: the number alone, no ": "
+        {&element, &FEViewVertex2D::descriptor, 0x7, "12: Platte 1"},  // owner of another class
+        {&area, nullptr, 0x1, ""},   // no owner
         {&element, nullptr, 0x0, ""},
     };
     for (const Case& k : cases)
@@ -103,25 +102,6 @@ TEST(Labels, SupportSymbolsAndLeaderLabels) {
     EXPECT_EQ(d.text(), "30\n44 100\n4 1\n1 10 20 16 14\n7 2\n20 0\n21 1\n23 1 20\n"
                         "9 16 14 16 14 225 \xAE 2.5\xAF\n31\n");
 }
-
-namespace {
-
-// Pixels of the colour in the box.
-int Count_In(uint32_t rgb, int x0, int y0, int x1, int y1) {
-    int n = 0;
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x)
-            n += plat::Gfx_Pixel(x, y) == rgb;
-    return n;
-}
-
-uint32_t Ink(int colour) {
-    pxFgc(colour);
-    pxDot(639, 479);
-    return plat::Gfx_Pixel(639, 479);
-}
-
-} // namespace
 
 TEST(Labels, NodeLabelsOnTheScreen) {
     Named node(17, nullptr);
@@ -194,7 +174,7 @@ TEST(Labels, ReducedAngles) {
 
 TEST(Labels, ValueSymbolsHandOverToCrossesOrLabelledDirections) {
     VertexGridProps props{"Hauptwerte", 0, 0, 2};
-    props.threshold[0] = props.threshold[1] = -1; // everything shown, also length 0
+    props.threshold[0] = props.threshold[1] = -1;  // everything shown, also length 0
     props.elementSize = 10, props.sizeFraction = 0.2f;
     // Each routine's records against the cross or direction call with the arguments by hand.
     using Writer = void (*)(std::FILE*, const VertexGridProps*);

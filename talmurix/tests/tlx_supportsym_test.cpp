@@ -10,13 +10,6 @@
 
 namespace {
 
-// The colour value of a palette index as the frame buffer holds it.
-uint32_t Ink(int colour) {
-    pxFgc(colour);
-    pxDot(639, 479);
-    return plat::Gfx_Pixel(639, 479);
-}
-
 // The x of every pixel of row y in the colour, from 0 to 200.
 std::vector<int> Row_Of(int y, uint32_t colour) {
     std::vector<int> xs;
@@ -39,8 +32,7 @@ TEST(SupportSymbols, ShearRowsAreCentredEveryFortyPixels) {
         uint32_t blue = Ink(BLUE_CI);
         Draw_Shear_Row(0, 100, c.length, 100);
         std::vector<int> expected;
-        for (int m : c.marks)
-            expected.push_back(m - 1);
+        for (int m : c.marks) expected.push_back(m - 1);
         EXPECT_EQ(Row_Of(100, blue), expected) << c.length;
     }
 }
@@ -75,7 +67,7 @@ TEST(SupportSymbols, OffsetDashLineLiesBesideTheSegment) {
     Draw_Offset_Dash_Line(10, 100, 190, 100, 73, 20);
     EXPECT_TRUE(Row_Of(100, yellow).empty());
     size_t drawn = Row_Of(120, yellow).size();
-    EXPECT_GT(drawn, 100u); // dashed: most of the 181 pixels, not all
+    EXPECT_GT(drawn, 100u);  // dashed: most of the 181 pixels, not all
     EXPECT_LT(drawn, 181u);
     // Top to bottom: shifted by -20 in x; the line style is solid again afterwards.
     Draw_Offset_Dash_Line(100, 200, 100, 300, 73, 20);
@@ -138,7 +130,7 @@ TEST(SupportSymbols, SpringWithHaloIsDrawnFiveTimesHaloCopiesFirst) {
     }
     Screen screen;
     Draw_Point_Springs(100, 100, 1, 0, 0, 0, 1, RED_CI, YELLOW_CI);
-    EXPECT_EQ(Pixels_Of(main, 80, 80, 130, 140), spring); // the spring itself on top
+    EXPECT_EQ(Pixels_Of(main, 80, 80, 130, 140), spring);  // the spring itself on top
     Pixels haloed;
     int overlap = 0;
     for (int dx : {-1, 1})
@@ -153,7 +145,7 @@ TEST(SupportSymbols, SpringWithHaloIsDrawnFiveTimesHaloCopiesFirst) {
         return a.second != b.second ? a.second < b.second : a.first < b.first;
     });
     EXPECT_EQ(Pixels_Of(halo, 80, 80, 130, 140), haloed);
-    EXPECT_GT(overlap, 0); // copies cross the spring, so the order shows
+    EXPECT_GT(overlap, 0);  // copies cross the spring, so the order shows
     EXPECT_EQ(pxQFgc(), RED_CI);
 }
 
@@ -190,7 +182,7 @@ TEST(SupportSymbols, RotationalSpringAndItsInfinityLabel) {
         for (auto [x, y] :
              Pixels{{97, 97}, {95, 95}, {91, 94}, {87, 87}, {85, 85}, {88, 82}, {87, 82}, {87, 81}})
             EXPECT_EQ(plat::Gfx_Pixel(x, y), ink) << m << " " << x << "," << y;
-        EXPECT_NE(plat::Gfx_Pixel(99, 86), ink); // not the long way round the centre
+        EXPECT_NE(plat::Gfx_Pixel(99, 86), ink);  // not the long way round the centre
         EXPECT_NE(plat::Gfx_Pixel(101, 90), ink);
         // The label "CM = infinity" at (100 - 2 - 20, 100 - 1 - 27) only for a rigid one.
         bool label = m < 0;
@@ -206,7 +198,7 @@ TEST(SupportSymbols, SpringRowsAreCentredAndStandAcrossTheSegment) {
     Screen screen;
     uint32_t ink = Ink(RED_CI);
     Draw_Spring_Row(0, 200, 110, 200, 1, 0, 1, RED_CI, YELLOW_CI);
-    EXPECT_EQ(Row_Of(201, ink), at); // the stems, hanging along +y
+    EXPECT_EQ(Row_Of(201, ink), at);  // the stems, hanging along +y
     // The same along a polyline of two segments.
     const int xs[3] = {0, 55, 110}, ys[3] = {300, 300, 300};
     Draw_Spring_Polyline(0, 0, 1, 0, xs, ys, 3, 1, RED_CI);

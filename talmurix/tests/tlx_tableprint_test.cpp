@@ -18,8 +18,7 @@ using Capture = Memory_Stream;
 
 int Count(const std::string& text, const std::string& what) {
     int n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-        ++n;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
     return n;
 }
 
@@ -34,19 +33,16 @@ TEST(ValueTables, LayoutWithPointerFromTheTextHeight) {
     VertexGridProps props("Zahlen", 0, 1, 8);
     ValueTableFormat format;
     format.characters = 2;
-    format.textHeight = 10; // h = 9, t = 4.5, w = t (1.62 x 2 + 2) = 23.58, g = 12.375
+    format.textHeight = 10;  // h = 9, t = 4.5, w = t (1.62 x 2 + 2) = 23.58, g = 12.375
     const float values[2] = {1.5f, -2.5f};
     Capture c;
     Write_Value_Table(c.out, &props, format, 0, 0, values, 1, 2, nullptr, true);
     EXPECT_EQ(c.text(), "30\n44 100\n4 1\n21 1\n23 0 0\n12 9\n14 0 0\n"
-                        "20 -1\n18 3 0 0 6 6 3 6\n"   // s = 2t/3 = 3
-                        "20 0\n24 3 22.875 50.16 6\n" // corner (x + s, y + 2Ds)
+                        "20 -1\n18 3 0 0 6 6 3 6\n"       // s = 2t/3 = 3
+                        "20 0\n24 3 22.875 50.16 6\n"     // corner (x + s, y + 2Ds)
                         "30\n44 100\n4 1\n36 2 2 6 0\n1 26.58 7.5 26.58 21.375\n31\n"
-                        "10 45.66 8.25 45.66 20.625 212 " +
-                            Value(props, -2.5f) +
-                            "\n"
-                            "10 22.08 8.25 22.08 20.625 212 " +
-                            Value(props, 1.5f) + "\n31\n");
+                        "10 45.66 8.25 45.66 20.625 212 " + Value(props, -2.5f) + "\n"
+                        "10 22.08 8.25 22.08 20.625 212 " + Value(props, 1.5f) + "\n31\n");
 }
 
 TEST(ValueTables, LimitsPairsAndDirection) {
@@ -55,12 +51,12 @@ TEST(ValueTables, LimitsPairsAndDirection) {
     format.limit[0] = 2, format.limit[1] = 5;
     const float values[6] = {1, 4, -2, 5, 0.5f, -1};
     {
-        Capture c; // every value at or below its row limit: nothing at all
+        Capture c;  // every value at or below its row limit: nothing at all
         Write_Value_Table(c.out, &props, format, 0, 0, values, 2, 3, nullptr, true);
         EXPECT_EQ(c.text(), "");
     }
     {
-        Capture c; // an unavailable value does not count
+        Capture c;  // an unavailable value does not count
         const int32_t statuses[6] = {1, 1, 1, 1, 1, 0};
         const float big[6] = {1, 4, -2, 5, 0.5f, -9};
         Write_Value_Table(c.out, &props, format, 0, 0, big, 2, 3, statuses, true);
@@ -94,7 +90,7 @@ TEST(ValueTables, LimitsPairsAndDirection) {
         props.flags = Grid_Pairs;
         format.pairMode = 3;
         Capture c;
-        const float pair[4] = {1, -7, 3, 2}; // first block 1, -7; second 3, 2
+        const float pair[4] = {1, -7, 3, 2};  // first block 1, -7; second 3, 2
         Write_Value_Table(c.out, &props, format, 0, 0, pair, 2, 2, nullptr, true);
         std::string t = c.text();
         EXPECT_EQ(t.find("20 -1"), std::string::npos);
@@ -104,32 +100,14 @@ TEST(ValueTables, LimitsPairsAndDirection) {
     }
 }
 
-namespace {
-
-uint32_t Ink(int colour) {
-    pxFgc(colour);
-    pxDot(639, 479);
-    return plat::Gfx_Pixel(639, 479);
-}
-
-int Count_In(uint32_t rgb, int x0, int y0, int x1, int y1) {
-    int n = 0;
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x)
-            n += plat::Gfx_Pixel(x, y) == rgb;
-    return n;
-}
-
-} // namespace
-
 TEST(ValueTables, OnTheScreenAboveThePointInItsColours) {
     Screen screen;
-    Setup_Area s; // one view unit per pixel
+    Setup_Area s;  // one view unit per pixel
     uint32_t white = Ink(WHITE_CI), dark = Ink(DGREY_CI), red = Ink(RED_CI), light = Ink(LGREY_CI),
              blue = Ink(BLUE_CI), black = Ink(BLACK_CI);
     VertexGridProps props("Zahlen", 0, 1, 8);
     ValueTableFormat format;
-    format.textHeight = 13; // h = sqrt(13^2 + 1), t = h/2: the 8 x 13 font fits
+    format.textHeight = 13;  // h = sqrt(13^2 + 1), t = h/2: the 8 x 13 font fits
     format.lowerColour[0] = format.lowerColour[1] = 1;
     format.upperColour[1] = 4;
     // Row 0: 0.5 (light grey, at most its lower limit), 2 (black); row 1: 5 (blue), 3 (black).
