@@ -111,6 +111,39 @@ void Draw_Value_Cross(const VertexGridProps* props, int x, int y, float value1, 
     pxDot(x, y);
 }
 
+void Draw_Labelled_Directions(const VertexGridProps* props, int x, int y, float value1,
+                              float value2, float angle1, float angle2, const int16_t* colours,
+                              int withValue2) {
+    const ViewProps* view = Paint_Target.view;
+    if (!props || !colours || !view || !view->picture) return;
+    const PixelMapping& m = view->picture->mapping;
+    double c = props->symbolSize();
+    Delta up = Pixel_Vector(m, 0, c);
+    double L = std::sqrt(up.x * up.x + up.y * up.y + 1);
+    pxChH(L);
+    pxExpF(0.8);
+    pxFgc(colours[4]);
+    const float values[2] = {value2, value1}, angles[2] = {angle2, angle1};
+    const bool passes[2] = {withValue2 && Passes(value2, props->threshold[1]),
+                            Passes(value1, props->threshold[0])};
+    for (int i = 0; i < 2; ++i) {
+        if (!passes[i]) continue;
+        double a = angles[i] * Degree, ca = std::cos(a), sa = std::sin(a);
+        Delta p1 = Pixel_Vector(m, -0.5 * c * ca, -0.5 * c * sa);
+        Delta p2 = Pixel_Vector(m, 1.5 * c * ca, 1.5 * c * sa);
+        pxLine(int(x + p1.x), int(y + p1.y), int(x + p2.x), int(y + p2.y));
+        char text[64];
+        Format_Value_Number(*props, values[i], text, Value_Delivered);
+        // Screen y grows downwards; the text reads along the segment's end.
+        double t = p2.x == 0 && p2.y == 0 ? a : std::atan2(-p2.y, p2.x);
+        pxOrnt(M_PI - t); // the platform's orientation: pi reads left to right
+        pxGTxt(int(x + 0.4 * L * (std::cos(t) - std::sin(t))),
+               int(y - 0.4 * L * (std::sin(t) + std::cos(t))), text, -1);
+    }
+    pxFgc(colours[2]);
+    pxDot(x, y);
+}
+
 void Write_Value_Cross(std::FILE* out, const VertexGridProps* props, int style, double x, double y,
                        float value1, float value2, float angle1, float angle2) {
     if (!out || !props) return;

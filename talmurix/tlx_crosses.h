@@ -1,7 +1,7 @@
 // Principal value crosses: two principal values with their directions shown at a point as two
-// segments, either as value crosses (length by value, colour by sign or by which value) on the
-// screen and in print, or, in print, as labelled directions (fixed length, the value written
-// along the segment). State: none of its own; the view painted (Paint_Target) gives the pixel
+// segments, either as value crosses (length by value, colour by sign or by which value) or as
+// labelled directions (fixed length, the value written along the segment), on the screen and
+// in print. State: none of its own; the view painted (Paint_Target) gives the pixel
 // mapping, the colour flag of the print layout and the picture's turn. Called by the value
 // symbols of the number and vector displays, once per display point.
 #pragma once
@@ -21,6 +21,11 @@ enum {
 // value 1 by value), 2 the dot at the point, 4 labelled directions.
 void Draw_Value_Cross(const VertexGridProps* props, int x, int y, float value1, float value2,
                       float angle1, float angle2, const int16_t* colours, int style);
+// Each value along its angle at a fixed length (from -0.5 to 1.5 symbol sizes) with its
+// number written along it in entry 4; value 2 only with withValue2.
+void Draw_Labelled_Directions(const VertexGridProps* props, int x, int y, float value1,
+                              float value2, float angle1, float angle2, const int16_t* colours,
+                              int withValue2);
 void Write_Value_Cross(std::FILE* out, const VertexGridProps* props, int style, double x, double y,
                        float value1, float value2, float angle1, float angle2);
 void Write_Labelled_Directions(std::FILE* out, const VertexGridProps* props, int withValue2,

@@ -1,10 +1,15 @@
-// Value tables in print.
+// Value tables on the screen and in print.
 #include "tlx_tableprint.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "tlx_areapaint.h"
+#include "tlx_picture.h"
 #include "tlx_records.h"
 #include "tlx_vgridprops.h"
+#include "tlx_view.h"
+#include "vemowin/gfx.h"
 
 namespace {
 
@@ -38,26 +43,45 @@ struct Cells {
     bool available(int i) const { return !statuses || statuses[i] == 1; }
 };
 
+// The table as shown: its rows and columns and the value index of each cell.
+struct Shown_Table {
+    Cells cells;
+    int rows = 0, columns = 0;
+
+    Shown_Table(const VertexGridProps* props, const ValueTableFormat& format, const float* values,
+                int rows_, int columns_, const int32_t* statuses)
+        : cells{values, statuses, 0, columns_, bool(props->flags & Grid_Pairs), format.pairMode} {
+        cells.blockRows = cells.pairs ? rows_ / 2 : rows_;
+        rows = cells.blockRows;
+        columns =
+            cells.pairs && format.pairMode != 2 && format.pairMode != 3 ? 2 * columns_ : columns_;
+    }
+    int at(int r, int j) const {
+        return cells.pairs && cells.mode == 2 ? cells.paired(r, columns - 1 - j) : cells.at(r, j);
+    }
+    // Something to show: a cell available and above its row's limit (rows from the ninth: 0).
+    bool worth(const ValueTableFormat& format) const {
+        if (rows * columns < 1) return false;
+        for (int r = 0; r < rows; ++r)
+            for (int j = 0; j < columns; ++j) {
+                int i = at(r, j);
+                if (cells.available(i) &&
+                    std::fabs(cells.values[i]) > (r < 8 ? format.limit[r] : 0))
+                    return true;
+            }
+        return false;
+    }
+};
+
 } // namespace
 
 void Write_Value_Table(std::FILE* out, const VertexGridProps* props, const ValueTableFormat& format,
                        double x, double y, const float* values, int rows, int columns,
                        const int32_t* statuses, bool yUp) {
     if (!out || !props || !values) return;
-    bool pairs = props->flags & Grid_Pairs;
-    Cells cells{values, statuses, pairs ? rows / 2 : rows, columns, pairs, format.pairMode};
-    int shownRows = cells.blockRows;
-    int shownColumns = pairs && format.pairMode != 2 && format.pairMode != 3 ? 2 * columns : columns;
-    if (shownRows * shownColumns < 1) return;
-    bool worth = false;
-    for (int r = 0; r < shownRows && !worth; ++r)
-        for (int j = 0; j < shownColumns && !worth; ++j) {
-            int i = pairs && format.pairMode == 2 ? cells.paired(r, shownColumns - 1 - j)
-                                                  : cells.at(r, j);
-            float limit = r < 8 ? format.limit[r] : 0;
-            worth = cells.available(i) && std::fabs(values[i]) > limit;
-        }
-    if (!worth) return;
+    const Shown_Table table(props, format, values, rows, columns, statuses);
+    if (!table.worth(format)) return;
+    int shownRows = table.rows, shownColumns = table.columns;
     double h = format.textHeight * 0.9;
     std::fprintf(out, "30\n44 100\n4 1\n21 1\n23 0 0\n12 %.6g\n14 0 0\n", h);
     double t = h / 2, D = yUp ? 1 : -1;
@@ -76,20 +100,89 @@ void Write_Value_Table(std::FILE* out, const VertexGridProps* props, const Value
     std::fprintf(out, "20 0\n24 %.6g %.6g %.6g %.6g\n", left, bottom + H, left + W, bottom);
     double right = left + W;
     for (int k = 1; k < shownColumns; ++k)
-        Write_Dashed_Line(out, right - k * w, bottom + D * t / 3, right - k * w, bottom + H - D * t / 3);
+        Write_Dashed_Line(out, right - k * w, bottom + D * t / 3, right - k * w,
+                          bottom + H - D * t / 3);
     char buffer[64];
     for (int r = shownRows - 1, n = 0; r >= 0; --r, ++n) {
         double low = bottom + D * t / 2 + n * g, high = low + g;
         double ax = right - t;
         for (int j = shownColumns - 1; j >= 0; --j, ax -= w) {
-            int i = pairs && format.pairMode == 2 ? cells.paired(r, shownColumns - 1 - j)
-                                                  : cells.at(r, j);
-            const char* text = Format_Value_Number(*props, values[i], buffer,
-                                                   statuses ? statuses[i] : 1);
+            int i = table.at(r, j);
+            const char* text =
+                Format_Value_Number(*props, values[i], buffer, statuses ? statuses[i] : 1);
             std::fprintf(out, "10 %.6g %.6g %.6g %.6g 212 ", ax, low, ax, high);
             Write_Text_Field(out, text);
             std::fputc('\n', out);
         }
     }
     std::fputs("31\n", out);
+}
+
+void Draw_Value_Table(const VertexGridProps* props, const ValueTableFormat& format, int x, int y,
+                      const float* values, int rows, int columns, int font,
+                      const int32_t* statuses) {
+    const ViewProps* view = Paint_Target.view;
+    if (!props || !values || !view || !view->picture) return;
+    const Shown_Table table(props, format, values, rows, columns, statuses);
+    if (!table.worth(format)) return;
+    // The text height in pixels: the mapped vertical vector of the scaled value height.
+    const PixelMapping& m = view->picture->mapping;
+    PixelPoint o = Mapping_World_To_Pixel(m, Vec2{0, 0});
+    PixelPoint e = Mapping_World_To_Pixel(m, Vec2{0, format.textHeight * props->displayScale()});
+    double dx = e.x - o.x, dy = e.y - o.y, h = std::sqrt(dx * dx + dy * dy + 1);
+    if (font == -2) {
+        int n = Nearest_RFont(int(h));
+        Set_RFont(n);
+        font = RFONT_HEIGHT > 1 && RFONT_HEIGHT <= h + 2 ? n : -1;
+    } else if (font >= 0) {
+        Set_RFont(font);
+    }
+    double factor = font >= 0 ? double(RFONT_SPACE + RFONT_WIDTH) / RFONT_HEIGHT * 2 : 1.28;
+    if (font < 0) pxChH(h), pxExpF(0.8), pxOrnt(M_PI);  // the platform's pi reads left to right
+    // Screen y grows downwards: the table stands above the point as on paper.
+    const double D = -1, t = h / 2;
+    double w = t * (factor * format.characters) + 2 * t, g = D * 2.75 * t;
+    double H = g * table.rows + D * t, W = w * table.columns;
+    double left, bottom;
+    if (format.pairMode == 2 || format.pairMode == 3) {
+        left = x - W / 2, bottom = y - H / 2;
+    } else {
+        double s = 2 * t / 3;
+        const int pointer[6] = {
+            x, y, int(x + 2 * s), int(y + 2 * D * s), int(x + s), int(y + 2 * D * s)};
+        pxFgc(DGREY_CI);
+        pxFill(3, pointer);
+        left = x + s, bottom = y + 2 * D * s;
+    }
+    double right = left + W;
+    int x0 = int(left), x1 = int(right), y0 = int(std::min(bottom, bottom + H)),
+        y1 = int(std::max(bottom, bottom + H));
+    pxFgc(WHITE_CI);
+    pxRect(x0, y0, x1, y1);
+    pxFgc(DGREY_CI);
+    pxLine(x0, y0, x1, y0), pxLine(x1, y0, x1, y1), pxLine(x1, y1, x0, y1), pxLine(x0, y1, x0, y0);
+    pxFgc(RED_CI);
+    pxSLn(1);
+    for (int k = 1; k < table.columns; ++k)
+        pxLine(int(right - k * w), int(bottom + D * t / 3), int(right - k * w),
+               int(bottom + H - D * t / 3));
+    pxSLn(0);
+    char buffer[64];
+    for (int r = table.rows - 1, n = 0; r >= 0; --r, ++n) {
+        int middle = int(bottom + D * t / 2 + n * g + g / 2);
+        double ax = right - t;
+        for (int j = table.columns - 1; j >= 0; --j, ax -= w) {
+            int i = table.at(r, j);
+            float v = std::fabs(values[i]);
+            bool low = r < 8 ? v <= format.lowerColour[r] : v == 0;
+            bool high = r < 8 ? v >= format.upperColour[r] : v != 0;
+            pxFgc(low ? LGREY_CI : high ? BLUE_CI : BLACK_CI);
+            const char* text =
+                Format_Value_Number(*props, values[i], buffer, statuses ? statuses[i] : 1);
+            if (font >= 0)
+                pxBTxt(int(ax), middle, int(ax), middle, text, -1, 212);
+            else
+                pxGBTt(int(ax), middle, text, -1, 212);
+        }
+    }
 }

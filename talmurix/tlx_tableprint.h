@@ -1,19 +1,24 @@
-// Value tables in print: a small framed table of numbers at a point of the view, several
-// values per place (the components of a result at a node or a raster point), with a pointer
-// to the point or centred on it for pairs. Stateless; reads the print state and the current
-// view's mapping direction. Called by the result model's number writers.
+// Value tables on the screen and in print: a small framed table of numbers at a point of the
+// view, several values per place (the components of a result at a node or a raster point),
+// with a pointer to the point or centred on it for pairs. Stateless; reads the print state,
+// the current view's mapping direction and, on the screen, the pixel mapping of the view
+// painted (Paint_Target). Called by the result model's number painters and writers.
 #pragma once
 
+#include <cfloat>
 #include <cstdint>
 #include <cstdio>
 
 struct VertexGridProps;
 
 // The table format of the number properties: the pair mode and, for the first eight rows, the
-// display limit; the flags, the number format and the value width come from the properties.
+// display limit and the colour limits of the screen (at most the lower: light grey, at least
+// the upper: blue); the flags, the number format and the value width come from the properties.
 struct ValueTableFormat {
     int32_t pairMode = 0;
     float limit[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    float lowerColour[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
+    float upperColour[8] = {FLT_MAX, FLT_MAX, FLT_MAX, FLT_MAX, FLT_MAX, FLT_MAX, FLT_MAX, FLT_MAX};
     int32_t characters = 7;
     float textHeight = 1;  // for the view's print layout
 };
@@ -23,3 +28,9 @@ struct ValueTableFormat {
 void Write_Value_Table(std::FILE* out, const VertexGridProps* props, const ValueTableFormat& format,
                        double x, double y, const float* values, int rows, int columns,
                        const int32_t* statuses, bool yUp);
+// On the screen at a pixel, in the raster font given (-2: the one nearest to the text height
+// when it is at most 2 pixels higher; -1 or none near enough: the scalable text). The table
+// always stands above the point on the screen, as in print.
+void Draw_Value_Table(const VertexGridProps* props, const ValueTableFormat& format, int x, int y,
+                      const float* values, int rows, int columns, int font,
+                      const int32_t* statuses);

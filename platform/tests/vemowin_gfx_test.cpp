@@ -113,6 +113,42 @@ TEST_F(Gfx, LinesDrawBothEndsAndFollowTheirPattern) {
     EXPECT_EQ(Count(0x00FF00u, 99, 199, 111, 201), 13 * 3);
 }
 
+TEST_F(Gfx, ArcsRunAgainstTheClockFromStartToEndRay) {
+    pxFgc(Nearest_RGB_Color(0, 255, 0));
+    // From the ray to the left to the ray downwards: against the clock as seen is the quarter
+    // through the lower left, with both end pixels on the ellipse.
+    pxArc(10, 10, 100, 100, 50, 100, 100, 180, 0);
+    EXPECT_EQ(plat::Gfx_Pixel(90, 100), 0x00FF00u);
+    EXPECT_EQ(plat::Gfx_Pixel(100, 110), 0x00FF00u);
+    EXPECT_EQ(plat::Gfx_Pixel(93, 107), 0x00FF00u);
+    EXPECT_EQ(Count(0x00FF00u, 100, 80, 120, 99), 0);
+    EXPECT_EQ(Count(0x00FF00u, 80, 80, 99, 99), 0);
+    // Flag 1: the other way round, three quarters, leaving the lower left quadrant free.
+    pxArc(10, 10, 200, 100, 150, 100, 200, 180, 1);
+    EXPECT_EQ(plat::Gfx_Pixel(207, 93), 0x00FF00u);
+    EXPECT_EQ(plat::Gfx_Pixel(193, 93), 0x00FF00u);
+    EXPECT_EQ(Count(0x00FF00u, 191, 101, 199, 109), 0);
+    // Equal rays: the whole ellipse, every pixel once, so exclusive-or twice clears it.
+    pxSBop(3);
+    for (int pass = 0; pass < 2; ++pass) pxArc(20, 8, 300, 300, 330, 300, 330, 300, 0);
+    EXPECT_EQ(Count(0x00FF00u, 270, 280, 330, 320), 0);
+    pxSBop(0);
+    pxArc(20, 8, 300, 300, 330, 300, 330, 300, 0);
+    EXPECT_EQ(plat::Gfx_Pixel(320, 300), 0x00FF00u);
+    EXPECT_EQ(plat::Gfx_Pixel(300, 292), 0x00FF00u);
+    EXPECT_EQ(plat::Gfx_Pixel(280, 300), 0x00FF00u);
+    EXPECT_EQ(plat::Gfx_Pixel(300, 308), 0x00FF00u);
+}
+
+TEST_F(Gfx, NearestRasterFontByCellHeight) {
+    // Cells of 13 (fonts 0 to 2) and 15 (font 3) pixels: ties go to the lower number.
+    const int cases[][2] = {{13, 0}, {2, 0}, {14, 0}, {15, 3}, {40, 3}};
+    for (const auto& c : cases) EXPECT_EQ(Nearest_RFont(c[0]), c[1]) << c[0];
+    Set_RFont(2);
+    Nearest_RFont(40);
+    EXPECT_EQ(Current_RFont(), 2);  // selects nothing
+}
+
 TEST_F(Gfx, MaskTopBitIsTheLeftmostPixel) {
     const unsigned char bits[4] = {0x80, 0x01, 0x40, 0x00}; // two rows of two bytes
     pxFgc(Nearest_RGB_Color(255, 255, 255));

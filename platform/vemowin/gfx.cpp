@@ -9,6 +9,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <set>
 #include <vector>
 
 #include "vemowin/display.h"
@@ -448,6 +449,36 @@ void pxLine(int x1, int y1, int x2, int y2) {
     Bresenham(x1, y1, x2, y2, [&](int x, int y) {
         if (Pattern_Step()) Put(t, x, y, rgb);
     });
+}
+
+void pxArc(int rx, int ry, int cx, int cy, int x1, int y1, int x2, int y2, int flag) {
+    Guard g(Lock());
+    if (!Active() || rx < 0 || ry < 0) return;
+    // Angles against the clock as seen, so with y pointing up.
+    double a0 = std::atan2(double(cy - y1), double(x1 - cx));
+    double a1 = std::atan2(double(cy - y2), double(x2 - cx));
+    double sweep = flag == 0 ? a1 - a0 : a0 - a1;
+    while (sweep <= 0) sweep += 2 * M_PI;
+    double dir = flag == 0 ? 1 : -1;
+    // Chords short enough that their end pixels touch.
+    int steps = std::max(4, int(std::ceil(sweep * std::max(rx, ry))));
+    uint32_t* t = Target();
+    uint32_t rgb = Rgb(S().fg);
+    std::set<std::pair<int, int>> drawn;
+    int px = 0, py = 0;
+    for (int i = 0; i <= steps; ++i) {
+        double a = a0 + dir * sweep * i / steps;
+        int x = int(std::lround(cx + rx * std::cos(a)));
+        int y = int(std::lround(cy - ry * std::sin(a)));
+        if (i == 0) {
+            px = x, py = y;
+            continue;
+        }
+        Bresenham(px, py, x, y, [&](int bx, int by) {
+            if (drawn.insert({bx, by}).second && Pattern_Step()) Put(t, bx, by, rgb);
+        });
+        px = x, py = y;
+    }
 }
 
 void pxTkLn(int x1, int y1, int x2, int y2, int width) {

@@ -96,6 +96,10 @@ void pxSFA(int mode); // fill: 0 solid, else the user pattern (clear bits stay u
 // Primitives in the current colour, clipped to the view.
 void pxDot(int x, int y);
 void pxLine(int x1, int y1, int x2, int y2);            // both end points drawn
+// Arc of the ellipse of radii (rx, ry) about (cx, cy), from the ray towards (x1, y1) to the
+// ray towards (x2, y2): flag 0 counter-clockwise as seen on the screen, else clockwise; equal
+// rays draw the whole ellipse. Every pixel once (also under exclusive-or).
+void pxArc(int rx, int ry, int cx, int cy, int x1, int y1, int x2, int y2, int flag);
 void pxTkLn(int x1, int y1, int x2, int y2, int width); // thick line (square brush)
 void pxRect(int x1, int y1, int x2, int y2);            // filled rectangle
 void pxFill(int n, const int* xy); // filled polygon of n points (x, y pairs), edges included
@@ -153,6 +157,9 @@ void pxSFnt(int code);
 void Pop_RFont(int code);
 void Push_RFont(void);
 int Current_RFont(void);
+// The raster font whose cell height is nearest to height (ties: the lower number); selects
+// nothing.
+int Nearest_RFont(int height);
 // Text with its base line at y from x; len < 0: up to the terminating zero.
 void pxText(int x, int y, const char* text, int len);
 int pxQTxX(const char* text, int len); // width in pixels in the current font
@@ -163,6 +170,15 @@ int pxQTxX(const char* text, int len); // width in pixels in the current font
 // x1 == x2 the box is the point itself. The turn bits 0x100 (90 degrees, reading upwards), 0x200 (180)
 // and 0x400 (270, reading downwards) turn the text's box about (x1, y1), its top left corner.
 void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int len, int align);
+
+// Labels at a point in the current raster font: the text in colour 1 over a halo of colour 2
+// (the text one pixel off in the eight directions), placed by the low 16 bits of the code as
+// pxBTxt places a text in the box of the point (210 centred on it, 225 to its upper right);
+// the bits above are options of the caller and not used. The integer is written with "%d".
+void Draw_Aligned_Text(int x, int y, const char* text, int colour1, int colour2, int code);
+void Draw_Aligned_Integer(int x, int y, long value, int colour1, int colour2, int code);
+// The node symbol: a filled square of 5 x 5 pixels centred on the point, current colour.
+void Draw_Node_Symbol(int x, int y);
 
 // Scalable graphic text: the raster glyphs of the current font scaled to a character height
 // (pixels; pxChH, default 13, the cell height), widened by an expansion factor (pxExpF, default
@@ -179,6 +195,8 @@ void pxSpac(double spacing);
 void pxOrnt(double orientation);
 double pxQGTX(const char* text, int len, double orientation);
 void pxGBTt(int x, int y, const char* text, int len, int align);
+// pxGTxt draws the text with the start of its base line on the point.
+void pxGTxt(int x, int y, const char* text, int len);
 
 // Vector pictures (RPC files, a text format of the suite, see gfx_rpc.cpp): drawn with their
 // top left corner at (x, y) in the colours of the four slots set with Set_RPC_Color (palette

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
@@ -284,6 +286,17 @@ void Push_RFont(void) {
     Select(c);
 }
 
+int Nearest_RFont(int height) {
+    Guard g(plat::gfx::Lock());
+    int best = 0, gap = INT32_MAX;
+    for (int n = 0; n < 4; ++n) {
+        const Font& f = Font_Of(n);
+        int d = std::abs(f.ascent + f.descent - height);
+        if (d < gap) best = n, gap = d;
+    }
+    return best;
+}
+
 int Current_RFont(void) {
     return current;
 }
@@ -422,9 +435,14 @@ double pxQGTX(const char* text, int len, double) {
     int cell = f.ascent + f.descent;
     return Scaled_Width(f, text, Length(text, len), cell > 0 ? g_char_height / cell : 1);
 }
+}
 
-void pxGBTt(int x, int y, const char* text, int len, int align) {
-    Guard g(plat::gfx::Lock());
+namespace {
+
+// The graphic text placed from the point (x, y) by its box's top left corner at (uw box
+// widths, vh box heights) along and across the base line, or with baseLine by the start of
+// its base line.
+void Graphic_Text(int x, int y, const char* text, int len, double uw, double vh, bool baseLine) {
     if (!plat::gfx::Active()) return;
     const Font& f = Font_Of(current);
     size_t n = Length(text, len);
@@ -432,9 +450,7 @@ void pxGBTt(int x, int y, const char* text, int len, int align) {
     if (n == 0 || cell <= 0) return;
     const double k = g_char_height / cell, kx = k * g_expansion;
     const double w = Scaled_Width(f, text, n, k), h = g_char_height;
-    // Offsets of the text box's top left corner from the point, along and across the base line.
-    double u0 = align & 0x02 ? -w / 2 : align & 0x04 ? -w : 0;
-    double v0 = align & 0x10 ? -h / 2 : align & 0x20 ? -h : 0;
+    const double u0 = uw * w, v0 = baseLine ? -f.ascent * k : vh * h;
     const double a = 3.14159265358979323846 - g_orientation;
     const double c = std::cos(a), s = std::sin(a);
     uint32_t* t = plat::gfx::Target();
@@ -479,6 +495,41 @@ void pxGBTt(int x, int y, const char* text, int len, int align) {
             }
         }
 }
+
+} // namespace
+
+extern "C" {
+
+void pxGBTt(int x, int y, const char* text, int len, int align) {
+    Guard g(plat::gfx::Lock());
+    Graphic_Text(x, y, text, len, align & 0x02 ? -0.5 : align & 0x04 ? -1 : 0,
+                 align & 0x10 ? -0.5 : align & 0x20 ? -1 : 0, false);
+}
+
+void pxGTxt(int x, int y, const char* text, int len) {
+    Guard g(plat::gfx::Lock());
+    Graphic_Text(x, y, text, len, 0, 0, true);
+}
+
+void Draw_Aligned_Text(int x, int y, const char* text, int colour1, int colour2, int code) {
+    if (!text) return;
+    Guard g(plat::gfx::Lock());
+    int align = code & 0xFFFF;
+    pxFgc(colour2);
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (dx || dy) pxBTxt(x + dx, y + dy, x + dx, y + dy, text, -1, align);
+    pxFgc(colour1);
+    pxBTxt(x, y, x, y, text, -1, align);
+}
+
+void Draw_Aligned_Integer(int x, int y, long value, int colour1, int colour2, int code) {
+    char text[24];
+    std::snprintf(text, sizeof text, "%ld", value);
+    Draw_Aligned_Text(x, y, text, colour1, colour2, code);
+}
+
+void Draw_Node_Symbol(int x, int y) { pxRect(x - 2, y - 2, x + 2, y + 2); }
 }
 
 namespace plat {

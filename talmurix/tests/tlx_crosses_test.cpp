@@ -130,3 +130,57 @@ TEST(ValueCrosses, ScreenSegmentsAndDot) {
         EXPECT_EQ(plat::Gfx_Pixel(49, 50), plat::Gfx_Pixel(60, 60));
     }
 }
+
+TEST(ValueCrosses, LabelledDirectionsOnTheScreen) {
+    // Symbol size c = 20: segments from -10 to +30 pixels along the angle, text height
+    // sqrt(20^2 + 1), its base line starting 0.4 heights along and 0.4 across the segment.
+    struct Case {
+        float value1, value2, angle1, angle2;
+        int withValue2;
+        int x0, y0, x1, y1;  // where the text's pixels lie (a pixel past the base line)
+        int lx0, ly0, lx1, ly1;  // the segment
+    };
+    const Case cases[] = {
+        // Angle 0: the text above the segment, reading to the right from (58, 41).
+        {12.5f, 0, 0, 0, 0, 58, 21, 140, 42, 40, 50, 80, 50},
+        // Value 2 at 90 degrees (downwards on the screen): the text reads downwards from
+        // (58, 58), on the right of the segment; value 1 below its threshold.
+        {0.5f, 12.5f, 0, 90, 1, 56, 58, 80, 140, 50, 40, 50, 80},
+    };
+    for (const Case& c : cases) {
+        Screen screen;
+        Setup_Cross s;
+        s.props.elementSize = 100, s.props.sizeFraction = 0.2f;
+        const int16_t colours[5] = {73, 79, 70, 0, int16_t(RED_CI)};
+        pxFgc(RED_CI);
+        pxDot(600, 400);
+        uint32_t text = plat::Gfx_Pixel(600, 400);
+        Draw_Labelled_Directions(&s.props, 50, 50, c.value1, c.value2, c.angle1, c.angle2,
+                                 colours, c.withValue2);
+        // The segment's ends within a pixel of the mapped ones.
+        EXPECT_EQ(plat::Gfx_Pixel((9 * c.lx0 + c.lx1) / 10, (9 * c.ly0 + c.ly1) / 10), text);
+        EXPECT_EQ(plat::Gfx_Pixel((c.lx0 + 9 * c.lx1) / 10, (c.ly0 + 9 * c.ly1) / 10), text);
+        EXPECT_EQ(plat::Gfx_Pixel(50, 50), Grey);
+        int inside = 0, outside = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 200; ++x) {
+                if (plat::Gfx_Pixel(x, y) != text) continue;
+                bool onLine = (x >= c.lx0 && x <= c.lx1 && y >= c.ly0 && y <= c.ly1);
+                if (onLine) continue;
+                bool in = x >= c.x0 && x <= c.x1 && y >= c.y0 && y <= c.y1;
+                (in ? inside : outside)++;
+            }
+        EXPECT_GT(inside, 20) << c.angle2;
+        EXPECT_EQ(outside, 0) << c.angle2;
+    }
+    {
+        // Below the thresholds, or value 2 without its switch: the dot alone.
+        Screen screen;
+        Setup_Cross s;
+        s.props.elementSize = 100, s.props.sizeFraction = 0.2f;
+        Draw_Labelled_Directions(&s.props, 50, 50, 0.5f, 30, 0, 0, Colours, 0);
+        EXPECT_EQ(plat::Gfx_Pixel(50, 50), Grey);
+        EXPECT_EQ(plat::Gfx_Pixel(70, 50), plat::Gfx_Pixel(150, 150));
+        EXPECT_EQ(plat::Gfx_Pixel(45, 50), plat::Gfx_Pixel(150, 150));
+    }
+}

@@ -67,3 +67,17 @@ struct Screen {
     ~Screen() { Exit_Grafik_Mode(); }
 };
 
+// The colour value of a palette index as the frame buffer holds it (drawn into the last pixel).
+inline uint32_t Ink(int colour) {
+    pxFgc(colour);
+    pxDot(639, 479);
+    return plat::Gfx_Pixel(639, 479);
+}
+
+// The pixels of the colour in the box (x0, y0)-(x1, y1).
+inline int Count_In(uint32_t rgb, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) n += plat::Gfx_Pixel(x, y) == rgb;
+    return n;
+}

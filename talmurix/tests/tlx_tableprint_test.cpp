@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "tlx_capture.h"
+#include "tlx_paint_fixture.h"
 #include "tlx_records.h"
 #include "tlx_vgridprops.h"
 
@@ -95,5 +97,66 @@ TEST(ValueTables, LimitsPairsAndDirection) {
         EXPECT_NE(t.find(Value(props, 3)), std::string::npos);
         EXPECT_NE(t.find(Value(props, -7)), std::string::npos);
         EXPECT_EQ(t.find(Value(props, 1)), std::string::npos);
+    }
+}
+
+TEST(ValueTables, OnTheScreenAboveThePointInItsColours) {
+    Screen screen;
+    Setup_Area s;  // one view unit per pixel
+    uint32_t white = Ink(WHITE_CI), dark = Ink(DGREY_CI), red = Ink(RED_CI), light = Ink(LGREY_CI),
+             blue = Ink(BLUE_CI), black = Ink(BLACK_CI);
+    VertexGridProps props("Zahlen", 0, 1, 8);
+    ValueTableFormat format;
+    format.textHeight = 13;  // h = sqrt(13^2 + 1), t = h/2: the 8 x 13 font fits
+    format.lowerColour[0] = format.lowerColour[1] = 1;
+    format.upperColour[1] = 4;
+    // Row 0: 0.5 (light grey, at most its lower limit), 2 (black); row 1: 5 (blue), 3 (black).
+    const float values[4] = {0.5f, 5, 2, 3};
+    Draw_Value_Table(&props, format, 100, 100, values, 2, 2, -2, nullptr);
+    // w = t (1.62 -> 2 x 8 / 13 for the font, x 7) + 2t = 69.2, g = -2.75 t, pointer s = 2t/3:
+    // the white table over (104, 48)-(242, 91) framed in dark grey, the pointer below it.
+    EXPECT_GT(Count_In(white, 106, 50, 170, 89), 500);
+    for (auto [x, y] : {std::pair{104, 70}, {242, 70}, {150, 48}, {150, 91}, {103, 96}})
+        EXPECT_EQ(plat::Gfx_Pixel(x, y), dark) << x << "," << y;
+    EXPECT_NE(plat::Gfx_Pixel(103, 47), white);
+    EXPECT_NE(plat::Gfx_Pixel(243, 70), white);
+    // One dashed red separator at right - w.
+    int dashes = Count_In(red, 173, 51, 173, 89);
+    EXPECT_GT(dashes, 5);
+    EXPECT_LT(dashes, 39);
+    EXPECT_EQ(Count_In(red, 105, 50, 172, 90) + Count_In(red, 174, 50, 241, 90), 0);
+    // Rows from the top: row 0 over row 1; cells from the right.
+    EXPECT_GT(Count_In(light, 105, 52, 172, 70), 3);
+    EXPECT_EQ(Count_In(blue, 105, 52, 172, 70), 0);
+    EXPECT_GT(Count_In(blue, 105, 71, 172, 88), 3);
+    EXPECT_EQ(Count_In(light, 105, 71, 172, 88), 0);
+    EXPECT_GT(Count_In(black, 174, 52, 241, 70), 3);
+    EXPECT_GT(Count_In(black, 174, 71, 241, 88), 3);
+    EXPECT_EQ(Count_In(blue, 174, 52, 241, 88) + Count_In(light, 174, 52, 241, 88), 0);
+}
+
+TEST(ValueTables, OnTheScreenNothingUnderTheLimitsAndScalableText) {
+    VertexGridProps props("Zahlen", 0, 1, 8);
+    ValueTableFormat format;
+    format.textHeight = 13;
+    const float values[2] = {0.5f, -2};
+    {
+        Screen screen;
+        Setup_Area s;
+        uint32_t white = Ink(WHITE_CI);
+        format.limit[0] = 2;
+        Draw_Value_Table(&props, format, 100, 100, values, 1, 2, -2, nullptr);
+        EXPECT_EQ(Count_In(white, 0, 0, 300, 200), 0);
+    }
+    {
+        // Scalable text (font -1): the same table, the values still drawn in their cells.
+        Screen screen;
+        Setup_Area s;
+        uint32_t white = Ink(WHITE_CI), black = Ink(BLACK_CI);
+        format.limit[0] = 0;
+        Draw_Value_Table(&props, format, 100, 100, values, 1, 2, -1, nullptr);
+        EXPECT_GT(Count_In(white, 106, 70, 170, 89), 100);
+        EXPECT_GT(Count_In(black, 105, 70, 172, 89), 3);
+        EXPECT_GT(Count_In(black, 174, 70, 241, 89), 3);
     }
 }
