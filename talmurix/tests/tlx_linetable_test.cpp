@@ -320,10 +320,9 @@ TEST_F(LineTables, CutTableAlongItsSegmentsOnTheElements) {
 }
 
 TEST(RealCutTables, CutThroughTheMiddleOfTheSquarePlateOfTheChain) {
-    ReadExample e("square");
-    ASSERT_NE(e.world, nullptr) << "the calculation chain did not run";
-    LayerRead layer(*e.world, e.dir + "/QUADL001.tlx", 2);
-    ASSERT_TRUE(layer.good);
+    SquareLoadCase square;
+    ASSERT_TRUE(square.good()) << "the calculation chain did not run";
+    ReadExample& e = square.example;
     Clear_Table_Formats();
     ASSERT_EQ(Load_Table_Formats(SUITE_TEST_DATA "/FWTABLES.DEF"), 1);
     // The cut along y = 2 from x = 0 to 4 through the row of elements above it: each element's

@@ -562,10 +562,9 @@ std::vector<std::vector<double>> Table_Rows(const std::string& text, size_t fiel
 }  // namespace
 
 TEST(RealTables, GridPointTableOfTheSquarePlateOfTheChain) {
-    ReadExample e("square");
-    ASSERT_NE(e.world, nullptr) << "the calculation chain did not run";
-    LayerRead layer(*e.world, e.dir + "/QUADL001.tlx", 2);
-    ASSERT_TRUE(layer.good);
+    SquareLoadCase square;
+    ASSERT_TRUE(square.good()) << "the calculation chain did not run";
+    ReadExample& e = square.example;
     Clear_Table_Formats();
     ASSERT_EQ(Load_Table_Formats(SUITE_TEST_DATA "/FWTABLES.DEF"), 1);
     Set_Table_Layer_Caption(nullptr, nullptr);
