@@ -9,14 +9,38 @@
 
 #include "tlx_busy.h"
 #include "tlx_geometric.h"
+#include "tlx_line.h"
+#include "tlx_point.h"
 #include "tlx_scene.h"
 #include "tlx_restable.h"
 #include "tlx_viewpos.h"
 
 namespace {
 
+// A model edge: a line segment between two points.
+const LineSegment* As_Edge(Geometric* g) {
+    return g && g->isKindOf(&LineSegment::descriptor)
+               ? static_cast<const LineSegment*>(g->castTo(&LineSegment::descriptor))
+               : nullptr;
+}
+
+// The two end vertices of a segment: a model edge's points, else the object's two items.
+bool Segment_Ends(Geometric* g, Geometric* ends[2]) {
+    if (!g || g->asGroup()) return false;
+    if (const LineSegment* e = As_Edge(g)) {
+        ends[0] = const_cast<Point*>(e->start);
+        ends[1] = const_cast<Point*>(e->end);
+        return ends[0] && ends[1];
+    }
+    if (g->paramDimension() != 1 || g->itemCount() != 2) return false;
+    ends[0] = g->itemAt(0);
+    ends[1] = g->itemAt(1);
+    return true;
+}
+
 bool Is_Segment(Geometric* g) {
-    return g && !g->asGroup() && g->paramDimension() == 1 && g->itemCount() == 2;
+    Geometric* ends[2];
+    return Segment_Ends(g, ends);
 }
 
 // A line: a segment, or a group whose members include segments.
@@ -29,7 +53,11 @@ bool Is_Line(Geometric* g) {
     return false;
 }
 
+// A station's place: a point's position (a point on an element lies where the element puts
+// it), anything else the corner of its bounds.
 Vec3 Point_Of(Geometric* v) {
+    if (v->isKindOf(&Point::descriptor))
+        return static_cast<Point*>(v->castTo(&Point::descriptor))->position();
     Box3 b = v->bounds();
     return Vec3{b.xmin, b.ymin, b.zmin};
 }
@@ -39,21 +67,49 @@ bool Inside(const Box2* region, const Vec3& p) {
                        p.y <= region->ymax);
 }
 
+// A station candidate: the vertex and, for the segments of a cut, its distance along the cut
+// (negative: measured along the line's vertices).
+struct Candidate {
+    Geometric* vertex;
+    float along;
+};
+
+FEViewLineCut* As_Cut(Geometric* g) {
+    return g && g->isKindOf(&FEViewLineCut::descriptor)
+               ? static_cast<FEViewLineCut*>(g->castTo(&FEViewLineCut::descriptor))
+               : nullptr;
+}
+
 // The end vertices of the line's segments in order, a vertex shared with the previous segment
-// taken once.
-std::vector<Geometric*> Vertices_Of(Geometric* line) {
-    std::vector<Geometric*> v;
-    auto segment = [&](Geometric* s) {
-        for (int32_t k = 0; k < 2; ++k) {
-            Geometric* x = s->itemAt(k);
-            if (x && (v.empty() || v.back() != x)) v.push_back(x);
-        }
+// taken once. A cut's segments run by their parameters, the distances of their ends along the
+// cut; at an element border both elements' ends are stations, each with its element's value.
+std::vector<Candidate> Vertices_Of(Geometric* line) {
+    std::vector<Candidate> v;
+    auto segment = [&](Geometric* s, float a0, float a1) {
+        Geometric* ends[2];
+        if (!Segment_Ends(s, ends)) return;
+        const float along[2] = {a0, a1};
+        for (int32_t k = 0; k < 2; ++k)
+            if (ends[k] && (v.empty() || v.back().vertex != ends[k]))
+                v.push_back({ends[k], along[k]});
     };
-    if (Is_Segment(line)) {
-        segment(line);
+    if (FEViewLineCut* cut = As_Cut(line)) {
+        std::vector<FEViewLineCutAreaSegment*> pieces;
+        for (int32_t i = 0; i < cut->size(); ++i) {
+            Geometric* m = cut->memberAt(i);
+            if (m && m->isKindOf(&FEViewLineCutAreaSegment::descriptor))
+                pieces.push_back(static_cast<FEViewLineCutAreaSegment*>(
+                    m->castTo(&FEViewLineCutAreaSegment::descriptor)));
+        }
+        std::stable_sort(pieces.begin(), pieces.end(), [](const Geometric* a, const Geometric* b) {
+            return Compare_Segment_Parameters(a, b) < 0;
+        });
+        for (FEViewLineCutAreaSegment* p : pieces)
+            segment(p, std::max(p->startParameter, 0.0f), std::max(p->endParameter, 0.0f));
+    } else if (Is_Segment(line)) {
+        segment(line, -1, -1);
     } else if (GeoGroup* g = line->asGroup()) {
-        for (int32_t i = 0; i < g->size(); ++i)
-            if (Is_Segment(g->memberAt(i))) segment(g->memberAt(i));
+        for (int32_t i = 0; i < g->size(); ++i) segment(g->memberAt(i), -1, -1);
     }
     return v;
 }
@@ -143,9 +199,7 @@ void Caption_And_Name(Geometric* g, std::string& caption, std::string& name) {
 void Set_Line_Cut_Hook(LineCutOf hook) { cut_hook = hook; }
 
 bool View_Line_Cut_Of(Geometric* object, LineCutView* out) {
-    auto* cut = object && object->isKindOf(&FEViewLineCut::descriptor)
-                    ? static_cast<FEViewLineCut*>(object->castTo(&FEViewLineCut::descriptor))
-                    : nullptr;
+    FEViewLineCut* cut = As_Cut(object);
     if (!cut || !out) return false;
     out->start = cut->startPoint();
     out->end = cut->endPoint();
@@ -210,7 +264,7 @@ int32_t Add_Station(StationTable& table, Geometric* vertex, const float point[3]
     table.statuses.resize(at + size_t(n));
     for (int32_t i = 0; i < n; ++i) {
         int32_t s = 0;
-        float v = vertex->scalarValue(s, ids[i], 0);
+        float v = Table_Value_At(vertex, s, ids[i]);
         table.values[at + size_t(i)] = (s & 1) ? v : 0.0f;
         table.statuses[at + size_t(i)] = s;
         if (stopping && !*stopping && Value_Status_Stops(s)) *stopping = s;
@@ -261,11 +315,11 @@ int Write_Line_Table(std::FILE* file, TableFormat* format, const int32_t* ids, i
     std::vector<float> maxima(nq, 0.0f), thresholds(nq, 0.0f), tolerance(nq, 0.0f);
     int32_t stop = 0;
     for (Geometric* line : lines)
-        for (Geometric* v : Vertices_Of(line)) {
-            if (!Inside(region, Point_Of(v))) continue;
+        for (const Candidate& c : Vertices_Of(line)) {
+            if (!Inside(region, Point_Of(c.vertex))) continue;
             for (int i = 0; i < n; ++i) {
                 int32_t s = 0;
-                float x = v->scalarValue(s, ids[i], 0);
+                float x = Table_Value_At(c.vertex, s, ids[i]);
                 if (s & 1) maxima[size_t(i)] = std::max(maxima[size_t(i)], std::fabs(x));
             }
         }
@@ -287,10 +341,15 @@ int Write_Line_Table(std::FILE* file, TableFormat* format, const int32_t* ids, i
         float along = 0;
         Vec3 last{};
         bool first = true;
-        for (Geometric* v : Vertices_Of(line)) {
+        for (const Candidate& c : Vertices_Of(line)) {
+            Geometric* v = c.vertex;
             Vec3 p = Point_Of(v);
-            if (!first) along += std::sqrt((p.x - last.x) * (p.x - last.x) + (p.y - last.y) * (p.y - last.y) +
-                                           (p.z - last.z) * (p.z - last.z));
+            if (c.along >= 0)
+                along = c.along;
+            else if (!first)
+                along += std::sqrt((p.x - last.x) * (p.x - last.x) +
+                                   (p.y - last.y) * (p.y - last.y) +
+                                   (p.z - last.z) * (p.z - last.z));
             first = false;
             last = p;
             if (!Inside(region, p)) continue;

@@ -1,4 +1,4 @@
-// Result tables of nodes and objects.
+// Result tables of nodes, grid points, grid cells and objects.
 #include "tlx_restable.h"
 
 #include <algorithm>
@@ -7,6 +7,8 @@
 
 #include "tlx_busy.h"
 #include "tlx_geometric.h"
+#include "tlx_point.h"
+#include "tlx_sampling.h"
 #include "tlx_scene.h"
 #include "tlx_tablesheet.h"
 #include "vemogrft/olitable.h"
@@ -186,11 +188,11 @@ struct Pass {
 
 // Asks the object for every quantity into the row buffers (from index at); false when a status
 // stops the table.
-bool Ask(Geometric* m, Pass& p, size_t at, bool* any) {
+bool Ask(Geometric* m, Pass& p, size_t at, bool* any, bool atPoint = false) {
     *any = false;
     for (int i = 0; i < p.n; ++i) {
         int32_t s = 0;
-        float v = m->scalarValue(s, p.ids[i], 0);
+        float v = atPoint ? Table_Value_At(m, s, p.ids[i]) : m->scalarValue(s, p.ids[i], 0);
         if (!Present(s) && !Missing_Ok(s)) {
             p.stop = s;
             return false;
@@ -273,6 +275,44 @@ int End_Table(std::FILE* file, TableFormat* format, const Pass& p, int columns) 
     Write_Range_Rows(format, columns, p.ext->lo.data(), p.ext->hi.data());
     int ok = Write_Table_End(format, file);
     return ok && !p.failed && p.stop == 0 ? 1 : 0;
+}
+
+// The grid-origin cell (2, 1): origin and spacing, when the cell's own format takes four
+// numbers; cleared otherwise.
+void Write_Grid_Cell(TableFormat* format, const GridTableArgs& args) {
+    if (format->rows[2].size() > 1 && format->rows[2][1].hasFormat &&
+        Format_Takes(format->rows[2][1].format.c_str(), "ffff")) {
+        const TableArg a[4] = {Real_Arg(args.origin.x), Real_Arg(args.origin.y),
+                               Real_Arg(args.step.x), Real_Arg(args.step.y)};
+        Table_Set_Cell_Args(format, 2, 1, a, 4);
+        return;
+    }
+    Table_Clear_Cell(format, 2, 1);
+}
+
+// The area a grid table covers: the given bounds, else the group's extent in x, y.
+Box2 Grid_Bounds(GeoGroup* group, const GridTableArgs& args) {
+    if (!args.bounds.empty) return args.bounds;
+    const Box3 b = group->bounds();
+    if (b.empty) return Empty_Box2;
+    Box2 box = {b.xmin, b.ymin, b.xmax, b.ymax, 0};
+    Box2_Sort(box);
+    return box;
+}
+
+// The point locator as the grid's create callback.
+Thing* Locate_Grid_Point(Geometric* object, const Vec2& point, void* data) {
+    const float at[2] = {point.x, point.y};
+    return (*static_cast<TablePointLocator*>(data))(object, at);
+}
+
+// Heading cells and the start of a grid table; false when the head could not be written.
+bool Begin_Grid_Table(std::FILE* file, TableFormat* format, GeoGroup* group,
+                      const GridTableArgs& args) {
+    Write_Group_Caption(format, group);
+    Write_Layer_Caption(format);
+    Write_Grid_Cell(format, args);
+    return Write_Table_To_Print(format, file, 0) != 0;
 }
 
 // Runs a table into TAB.TMP and shows it.
@@ -474,6 +514,131 @@ int Write_Object_Table(std::FILE* file, TableFormat* format, const int32_t* ids,
 int Write_Object_Table_Half(std::FILE* file, TableFormat* format, const int32_t* ids, int n,
                             GeoGroup* group, TableFilter filter, void* data, uint32_t entryFlags) {
     return Write_Object_Table(file, format, ids, n / 2, group, filter, data, entryFlags);
+}
+
+float Table_Value_At(const Geometric* object, int32_t& state, int32_t quantity) {
+    state = Value_None;
+    if (!object) return 0;
+    if (object->isKindOf(&Point::descriptor)) {
+        auto* point = static_cast<const Point*>(
+            const_cast<Geometric*>(object)->castTo(&Point::descriptor));
+        return Point_Value(point, state, quantity, 0);
+    }
+    return object->scalarValue(state, quantity, 0);
+}
+
+int Write_Grid_Table(std::FILE* file, TableFormat* format, const int32_t* ids, int n,
+                     GeoGroup* group, const GridTableArgs& args) {
+    if (!file || !format || !ids || n <= 0 || !group || !args.locate) return 0;
+    if (!Row_Template_Check(format, 0, 2, n + 2)) return 0;
+    Reserve(size_t(n) + 2);
+    if (!Begin_Grid_Table(file, format, group, args)) return 0;
+    PointGrid2D grid;
+    PointGrid2D_Init(grid);
+    TablePointLocator locate = args.locate;
+    PointGrid2D_Build(grid, Grid_Bounds(group, args), args.origin, args.step, Locate_Grid_Point,
+                      &locate, args.extent);
+    Extremes ext(n + 2);
+    Pass p{ids, n, nullptr, file, format, &ext};
+    Begin_Busy_View("", 20);
+    if (grid.nx > 0 && grid.ny > 0) group->forEach(Grid_Values_Busy, &grid, true, false);
+    for (int32_t j = grid.j0; j < grid.j0 + grid.ny && !p.stop && !p.failed; ++j)
+        for (int32_t i = grid.i0; i < grid.i0 + grid.nx; ++i) {
+            Thing* item = PointGrid2D_Item(grid, i, j);
+            auto* at = item && item->isKindOf(&Geometric::descriptor)
+                           ? static_cast<Geometric*>(item->castTo(&Geometric::descriptor))
+                           : nullptr;
+            if (!at) continue;
+            bool any;
+            if (!Ask(at, p, 2, &any, true)) break;
+            if (!any) continue;
+            const Vec2 xy = PointGrid2D_Point(grid, i, j);
+            values[0] = xy.x;
+            values[1] = xy.y;
+            statuses[0] = statuses[1] = Value_Status_Present;
+            for (int k = 0; k < n + 2; ++k)
+                if (Present(statuses[size_t(k)])) ext.add(k, values[size_t(k)]);
+            const int32_t place[2] = {i - grid.i0 + 1, j - grid.j0 + 1};
+            if (!Write_Value_Row(file, format, 0, place, 2, values.data(), n + 2,
+                                 statuses.data())) {
+                p.failed = true;
+                break;
+            }
+            if (IsBusyFct) IsBusyFct();
+        }
+    End_Busy_View();
+    PointGrid2D_Free(grid);
+    return End_Table(file, format, p, n + 2);
+}
+
+int Write_Grid_Table_Half(std::FILE* file, TableFormat* format, const int32_t* ids, int n,
+                          GeoGroup* group, const GridTableArgs& args) {
+    return Write_Grid_Table(file, format, ids, n / 2, group, args);
+}
+
+int Write_Grid_Table_File(TableFormat* format, const int32_t* ids, int n, GeoGroup* group,
+                          const GridTableArgs& args, const char* title) {
+    return Into_Table_File(title, [&](std::FILE* f) {
+        return Write_Grid_Table(f, format, ids, n, group, args);
+    });
+}
+
+int Write_Cell_Table(std::FILE* file, TableFormat* format, const int32_t* ids, int n,
+                     GeoGroup* group, const GridTableArgs& args) {
+    if (!file || !format || !ids || n <= 0 || !group || !args.evaluate) return 0;
+    const int columns = 4 + 2 * n;
+    if (!Row_Template_Check(format, 0, 0, columns)) return 0;
+    Reserve(size_t(columns));
+    if (!Begin_Grid_Table(file, format, group, args)) return 0;
+    BoxGrid2D grid;
+    BoxGrid2D_Init(grid);
+    BoxGrid2D_Build(grid, Grid_Bounds(group, args), args.origin, args.step, ids, n,
+                    args.evaluate, args.user, nullptr);
+    Extremes ext(columns);
+    Pass p{ids, n, nullptr, file, format, &ext};
+    Begin_Busy_View("", 20);
+    if (grid.nx > 0 && grid.ny > 0) group->forEach(Grid_Cell_Values_Busy, &grid, true, false);
+    for (int32_t j = grid.j0; j < grid.j0 + grid.ny && !p.failed; ++j)
+        for (int32_t i = grid.i0; i < grid.i0 + grid.nx; ++i) {
+            const Range_List* cell = BoxGrid2D_Cell(grid, i, j);
+            if (!cell || cell->all_empty) continue;
+            values[0] = BoxGrid2D_X(grid, i);
+            values[1] = BoxGrid2D_Y(grid, j);
+            values[2] = BoxGrid2D_X(grid, i + 1);
+            values[3] = BoxGrid2D_Y(grid, j + 1);
+            for (int k = 0; k < 4; ++k) statuses[size_t(k)] = Value_Status_Present;
+            // A quantity the cell got no value of is missing without an error.
+            for (int q = 0; q < n; ++q) {
+                const bool has = q < cell->count && !cell->items[q].empty;
+                const size_t lo = size_t(4 + q), hi = size_t(4 + n + q);
+                values[lo] = has ? cell->items[q].min : 0.0f;
+                values[hi] = has ? cell->items[q].max : 0.0f;
+                statuses[lo] = statuses[hi] = has ? Value_Status_Present : Value_Status_Missing;
+            }
+            for (int k = 0; k < columns; ++k)
+                if (Present(statuses[size_t(k)])) ext.add(k, values[size_t(k)]);
+            if (!Write_Value_Row(file, format, 0, nullptr, 0, values.data(), columns,
+                                 statuses.data())) {
+                p.failed = true;
+                break;
+            }
+            if (IsBusyFct) IsBusyFct();
+        }
+    End_Busy_View();
+    BoxGrid2D_Free(grid);
+    return End_Table(file, format, p, columns);
+}
+
+int Write_Cell_Table_Half(std::FILE* file, TableFormat* format, const int32_t* ids, int n,
+                          GeoGroup* group, const GridTableArgs& args) {
+    return Write_Cell_Table(file, format, ids, n / 2, group, args);
+}
+
+int Write_Cell_Table_File(TableFormat* format, const int32_t* ids, int n, GeoGroup* group,
+                          const GridTableArgs& args, const char* title) {
+    return Into_Table_File(title, [&](std::FILE* f) {
+        return Write_Cell_Table(f, format, ids, n, group, args);
+    });
 }
 
 int Show_Table_File(std::FILE* file, const char* title, int flags, OLITable** out) {

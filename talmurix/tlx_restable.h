@@ -1,5 +1,6 @@
-// Result tables of nodes and objects: the values of the chosen quantities of a group written
-// row by row with the row templates of a table format, into the print file or into TAB.TMP,
+// Result tables of nodes, grid points, grid cells and objects: the values of the chosen
+// quantities of a group written row by row with the row templates of a table format, into the
+// print file or into TAB.TMP,
 // which is then shown in a table sheet; thresholds, missing values with their fill characters,
 // emphasised values and the column extremes of the range rows.
 // State: the module-wide value, status, threshold and maximum buffers (they only grow), the
@@ -12,7 +13,9 @@
 #include <vector>
 
 #include "tlx_bounds.h"
+#include "tlx_grid.h"
 #include "tlx_tableformat.h"
+#include "tlx_tableprops.h"
 #include "tlx_transform.h"
 
 class Geometric;
@@ -88,6 +91,37 @@ int Write_Grid_Values_Half(std::FILE* file, TableFormat* format, const int32_t* 
 // The same into TAB.TMP of the component folder, shown as a sheet under the title.
 int Write_Grid_Values_File(TableFormat* format, const int32_t* ids, int n, GeoGroup* group,
                            const NodeTableArgs& args, const char* title);
+
+// Grid-point and cell tables over a regular grid of the plane. The grid covers the bounds
+// (empty: the group's extent in x, y) with the origin and spacing. Grid points: every member
+// of the group (at any depth) claims the still free grid points inside its extent (the
+// extent function's box, none: its bounds) that the point locator finds on it; a point's
+// values are those at the point. Cells: every member deposits its values through the cell
+// evaluator; a cell's values are the ranges collected in it (minima, then maxima).
+struct GridTableArgs {
+    Box2 bounds;
+    Vec2 origin, step;
+    TablePointLocator locate;    // grid-point table
+    GridBounds extent;           // grid-point table, optional
+    TableCellEvaluator evaluate; // cell table
+    void* user;                  // handed to the cell evaluator
+};
+int Write_Grid_Table(std::FILE* file, TableFormat* format, const int32_t* ids, int n,
+                     GeoGroup* group, const GridTableArgs& args);
+int Write_Grid_Table_Half(std::FILE* file, TableFormat* format, const int32_t* ids, int n,
+                          GeoGroup* group, const GridTableArgs& args);
+int Write_Grid_Table_File(TableFormat* format, const int32_t* ids, int n, GeoGroup* group,
+                          const GridTableArgs& args, const char* title);
+int Write_Cell_Table(std::FILE* file, TableFormat* format, const int32_t* ids, int n,
+                     GeoGroup* group, const GridTableArgs& args);
+int Write_Cell_Table_Half(std::FILE* file, TableFormat* format, const int32_t* ids, int n,
+                          GeoGroup* group, const GridTableArgs& args);
+int Write_Cell_Table_File(TableFormat* format, const int32_t* ids, int n, GeoGroup* group,
+                          const GridTableArgs& args, const char* title);
+
+// The value of a quantity at a place of the table: a point answers its value there (a point
+// on an element the element's value at that point), anything else its own value.
+float Table_Value_At(const Geometric* object, int32_t& state, int32_t quantity);
 
 // Objects of the group and the group itself (recursively) that pass the filter (none: all).
 using TableFilter = bool (*)(Geometric* object, void* data);

@@ -13,6 +13,12 @@
 #include "tlx_geo_fixture.h"
 #include "tlx_linetable.h"
 #include "tlx_restable.h"
+#include "tlx_library.h"
+#include "tlx_viewpos.h"
+#include "tlx_element.h"
+#include "tlx_plane.h"
+#include "tlx_sampling.h"
+#include "tlx_shell_fixture.h"
 #include "vemogrft/doc.h"
 
 namespace {
@@ -213,4 +219,164 @@ TEST_F(LineTables, CutDescriptionsByTheirTemplates) {
     target.rows[0][1].text = "alt";
     Write_Cut_Description(&target, 0, 1, &plain, free);
     EXPECT_EQ(target.rows[0][1].text, "alt");
+}
+
+namespace {
+
+// A strip of the plane x0 … x0 + 1 by 0 … 1 with the local coordinates (u, v) = (x − x0, y);
+// quantity 5 is a + b u, quantity 6 the constant c when given (else no such value, 8).
+class Strip : public Plane2D {
+public:
+    float a, b, c;
+    bool hasC;
+    Strip(float x, float a_, float b_, bool with, float c_ = 0)
+        : a(a_), b(b_), c(c_), hasC(with) {
+        origin = {x, 0};
+    }
+    float scalarAt(const Vec2& uv, int32_t& state, int32_t q, int32_t) const override {
+        state = q == 5 || (q == 6 && hasC) ? Value_Delivered : Value_Nothing;
+        return q == 5 ? a + b * uv.x : q == 6 && hasC ? c : 0;
+    }
+    // The strip as a whole answers something else: a cut station must not take it.
+    float scalarValue(int32_t& state, int32_t, int32_t) const override {
+        state = Value_Delivered;
+        return 999;
+    }
+};
+
+FEViewLineCutAreaSegment* Piece(int32_t n, const Strip& s, float t0, float t1, float v) {
+    return new FEViewLineCutAreaSegment(n, &s, {t0, 0, v, t1, 1, v});
+}
+
+std::string Cut_Table(FEViewLineCut& cut, int* result) {
+    std::FILE* f = std::tmpfile();
+    int32_t ids[2] = {5, 6};
+    LineTableSettings every = {0, 0, 0};
+    *result = Write_Line_Table(f, Find_Table_Format("SCHNITT"), ids, 2, &cut, nullptr, &every);
+    std::string s;
+    std::rewind(f);
+    for (int ch; (ch = std::fgetc(f)) != EOF;) s += char(ch);
+    std::fclose(f);
+    return s;
+}
+
+}  // namespace
+
+TEST_F(LineTables, CutTableAlongItsSegmentsOnTheElements) {
+    Init_Object_Library();
+    const Strip left(0, 0, 10, true, 1), right(1, 10, 5, false);
+    FEViewLineCut cut;
+    cut.FEViewPartDesc::number = 3;
+    cut.setName("Mitte");
+    cut.start = {0, 0.5f, 0};
+    cut.end = {2, 0.5f, 0};
+    // Stored out of order: the table runs along the cut by the segments' parameters.
+    cut.addMember(Piece(2, right, 1, 2, 0.5f));
+    cut.addMember(Piece(1, left, 0, 1, 0.5f));
+    int r = 0;
+    const std::string text = Cut_Table(cut, &r);
+    EXPECT_EQ(r, 1);
+    // Both elements' ends stand at the border x = 1, each with the value of its element; the
+    // right strip has no q2.
+    EXPECT_EQ(text,
+              "\n#SHOWTABLE\n"
+              " 2 1 0\n"
+              " Schnittwerte\n"
+              " Schnitt von (0.00, 0.50) bis (2.00, 0.50), L\x84" "nge 2.00\n"
+              " Nr Stb   Stelle        q1        q2\n"
+              " 0 0\n"
+              " -1 0 5 0 1 0 0 0 1 1 0\n"
+              " 1.000000 1.000000 2.000000 2.500000 2.500000\n"
+              " \xCE{\xCER" "0xf00} \xCE" "bSchnitt 3: \xCErMitte\n"
+              "   3  1    0.00    0.0000    1.0000\n"
+              "   3  2    1.00   10.0000    1.0000\n"
+              "   3  3    1.00   10.0000    ------\n"
+              "   3  4    2.00   15.0000    ------\n"
+              " min       0.00    0.0000    1.0000\n"
+              " max       2.00   15.0000    1.0000\n"
+              "#END_OF_TEXT\n");
+    grft::Document doc;
+    ASSERT_TRUE(grft::Parse_Oli(text, doc));
+    EXPECT_TRUE(doc.problems.empty());
+
+    // A cut without segments: its description and no rows.
+    FEViewLineCut empty;
+    empty.start = {0, 0, 0};
+    empty.end = {3, 4, 0};
+    const std::string none = Cut_Table(empty, &r);
+    EXPECT_EQ(r, 1);
+    EXPECT_EQ(none,
+              "\n#SHOWTABLE\n"
+              " 2 1 0\n"
+              " Schnittwerte\n"
+              " Schnitt von (0.00, 0.00) bis (3.00, 4.00), L\x84" "nge 5.00\n"
+              " Nr Stb   Stelle        q1        q2\n"
+              " 0 0\n"
+              " -1 0 5 0 1 0 0 0 1 1 0\n"
+              " 1.000000 1.000000 2.000000 2.500000 2.500000\n"
+              " min       0.00    0.0000    0.0000\n"
+              " max       0.00    0.0000    0.0000\n"
+              "#END_OF_TEXT\n");
+}
+
+TEST(RealCutTables, CutThroughTheMiddleOfTheSquarePlateOfTheChain) {
+    SquareLoadCase square;
+    ASSERT_TRUE(square.good()) << "the calculation chain did not run";
+    ReadExample& e = square.example;
+    Clear_Table_Formats();
+    ASSERT_EQ(Load_Table_Formats(SUITE_TEST_DATA "/FWTABLES.DEF"), 1);
+    // The cut along y = 2 from x = 0 to 4 through the row of elements above it: each element's
+    // piece from its left to its right corner on the line.
+    FEViewLineCut cut;
+    cut.FEViewPartDesc::number = 1;
+    cut.start = {0, 2, 0};
+    cut.end = {4, 2, 0};
+    int32_t n = 0;
+    Walk(e.world, [&](Geometric* g) {
+        auto* q = As<FEViewAreaQuad3D>(g);
+        const Box2 b = Element_Box(q);
+        if (!q || b.empty || std::fabs(b.ymin - 2) > 1e-4) return;
+        std::unique_ptr<PointOnArea> a(Element_Point_Locate(q, b.xmin, 2));
+        std::unique_ptr<PointOnArea> z(Element_Point_Locate(q, b.xmax, 2));
+        ASSERT_TRUE(a && z);
+        cut.addMember(new FEViewLineCutAreaSegment(++n, q, {b.xmin, a->u, a->v, b.xmax, z->u, z->v}));
+    });
+    ASSERT_EQ(n, 8);
+    std::FILE* f = std::tmpfile();
+    int32_t ids[2] = {52, 59};
+    LineTableSettings every = {0, 0, 0};
+    ASSERT_EQ(Write_Line_Table(f, Find_Table_Format("SCHNITT"), ids, 2, &cut, nullptr, &every), 1);
+    std::string text;
+    std::rewind(f);
+    for (int ch; (ch = std::fgetc(f)) != EOF;) text += char(ch);
+    std::fclose(f);
+    EXPECT_NE(text.find(" Schnitt von (0.00, 2.00) bis (4.00, 2.00), L\x84" "nge 4.00\n"),
+              std::string::npos);
+    grft::Document doc;
+    ASSERT_TRUE(grft::Parse_Oli(text, doc));
+    EXPECT_TRUE(doc.problems.empty());
+    // Two stations per element, in order along the cut: at 0, 0.5, 0.5, 1, ... 4.
+    std::vector<std::vector<double>> rows;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("   1 ", 0) != 0) continue;
+        std::istringstream split(line);
+        std::vector<double> row;
+        for (double v; split >> v;) row.push_back(v);
+        rows.push_back(row);
+    }
+    ASSERT_EQ(rows.size(), 16u) << text;
+    const double kirchhoff = Square_Kirchhoff_Deflection();
+    for (size_t k = 0; k < rows.size(); ++k) {
+        EXPECT_EQ(rows[k][1], double(k + 1));
+        EXPECT_NEAR(rows[k][2], 0.5 * double((k + 1) / 2), 1e-9);
+        // The deflection is continuous across the element borders.
+        if (k % 2 == 1 && k + 1 < rows.size()) {
+            EXPECT_NEAR(rows[k][3], rows[k + 1][3], 1e-3);
+        }
+    }
+    EXPECT_NEAR(rows.front()[3], 0, 1e-3);  // the supported edges
+    EXPECT_NEAR(rows.back()[3], 0, 1e-3);
+    EXPECT_NEAR(-rows[7][3], kirchhoff, 0.03 * kirchhoff);  // x = 2: the plate's centre
+    EXPECT_NEAR(-rows[8][3], kirchhoff, 0.03 * kirchhoff);
 }

@@ -15,6 +15,8 @@
 #include "tlx_busy.h"
 #include "tlx_geo_fixture.h"
 #include "tlx_restable.h"
+#include "tlx_sampling.h"
+#include "tlx_shell_fixture.h"
 #include "tlx_tablesheet.h"
 #include "vemogrft/doc.h"
 #include "vemogrft/olitable.h"
@@ -403,4 +405,212 @@ TEST_F(Tables, InfoSheetsAndTheirPrint) {
     Current_Info_Object = nullptr;
     EXPECT_FALSE(fs::exists(dir + "/_TLX.TMP"));
     EXPECT_GT(fs::file_size(dir + "/_TLX.pdf"), 1000u);
+}
+
+namespace {
+
+// A plate of the fixture: it finds a point anywhere in its box but at its upper right corner;
+// the point answers q11 = x + 10 y everywhere and q12 = 0.5 left of x = 1 only.
+Geometric* Locate_On_Plate(Geometric* member, const float* p) {
+    const Box3 b = member->bounds();
+    if (p[0] < b.xmin || p[0] > b.xmax || p[1] < b.ymin || p[1] > b.ymax) return nullptr;
+    if (p[0] == b.xmax && p[1] == b.ymax) return nullptr;
+    auto* at = new Answering(0, p[0], p[1]);
+    at->answers[11] = {p[0] + 10 * p[1], 1};
+    at->answers[12] = p[0] < 1 ? std::pair<float, int32_t>{0.5f, 1} : std::pair<float, int32_t>{0, 8};
+    return at;
+}
+
+// A cell element of the fixture deposits its present values into the cell of its centre.
+void Deposit_At_Centre(Geometric* object, BoxGrid2D* grid, const CellRange&, void*) {
+    const Box3 b = object->bounds();
+    int32_t i, j, edges;
+    if (!BoxGrid2D_Cell_Of(*grid, {(b.xmin + b.xmax) / 2, (b.ymin + b.ymax) / 2}, i, j, edges))
+        return;
+    for (int32_t k = 0; k < int32_t(grid->quantities.size()); ++k) {
+        int32_t s = 0;
+        const float v = object->scalarValue(s, grid->quantities[size_t(k)], 0);
+        if (s & 1) BoxGrid2D_Add_Entry(*grid, i, j, k, ValueRange{v, v, 0});
+    }
+}
+
+Answering* Cell_Element(float x0, float x1, std::map<int32_t, std::pair<float, int32_t>> a) {
+    auto* e = new Answering(0, x0, 0, 2);
+    e->box = Box3{x0, 0, 0, x1, 1, 0, 0};
+    e->answers = std::move(a);
+    return e;
+}
+
+}  // namespace
+
+TEST_F(Tables, GridPointTableOfAFixturePlate) {
+    Group group;
+    auto* plate = new Answering(1, 0, 0, 2);
+    plate->box = Box3{0, 0, 0, 2, 1, 0, 0};
+    group.addMember(plate);
+    int32_t ids[2] = {11, 12};
+    Set_Table_Layer_Caption("Lastfall 1", "Nutzlast");
+    GridTableArgs args{Empty_Box2, {0, 0}, {1, 1}, Locate_On_Plate, nullptr, nullptr, nullptr};
+    std::FILE* f = std::tmpfile();
+    const int64_t ticks = Busy_Tick_Count();
+    ASSERT_EQ(Write_Grid_Table(f, Find_Table_Format("GITTER"), ids, 2, &group, args), 1);
+    EXPECT_GE(Busy_Tick_Count() - ticks, 5);  // at least a tick per row
+    EXPECT_FALSE(Busy_View_Active());
+    const std::string text = Read_All(f);
+    std::fclose(f);
+    // Grid points (0 | 1 | 2, 0 | 1) of the plate's extent, row by row; the corner (2, 1) is
+    // not found on the plate and has no row.
+    EXPECT_EQ(text,
+              "\n#SHOWTABLE\n"
+              " 1 2 1\n"
+              " Gitterpunktwerte\n"
+              " Spalte Zeile     x         y        q1        q2\n"
+              " Lastfall 1: Nutzlast\n"
+              " Raster ab (0.00, 0.00), Abstand 1.00 / 1.00\n"
+              " 0 0\n"
+              " -1 0 6 0 1 0 0 0 1 1 0\n"
+              " 1.000000 1.000000 2.500000 2.500000 2.500000 2.500000\n"
+              "   1   1     0.000     0.000     0.000     0.500\n"
+              "   2   1     1.000     0.000     1.000    ------\n"
+              "   3   1     2.000     0.000     2.000    ------\n"
+              "   1   2     0.000     1.000    10.000     0.500\n"
+              "   2   2     1.000     1.000    11.000    ------\n"
+              " min         0.000     0.000     0.000     0.500\n"
+              " max         2.000     1.000    11.000     0.500\n"
+              "#END_OF_TEXT\n");
+    Expect_Printed(text);
+    // The paired form tabulates the first half of the list, an odd last id left out; without a
+    // locator, a format or quantities nothing is written.
+    int32_t pairs[5] = {11, 12, 98, 99, 97};
+    f = std::tmpfile();
+    ASSERT_EQ(Write_Grid_Table_Half(f, Find_Table_Format("GITTER"), pairs, 5, &group, args), 1);
+    EXPECT_EQ(Read_All(f), text);
+    std::fclose(f);
+    GridTableArgs blind = args;
+    blind.locate = nullptr;
+    f = std::tmpfile();
+    EXPECT_EQ(Write_Grid_Table(f, Find_Table_Format("GITTER"), ids, 2, &group, blind), 0);
+    EXPECT_EQ(Write_Grid_Table(f, nullptr, ids, 2, &group, args), 0);
+    EXPECT_EQ(Write_Grid_Table(f, Find_Table_Format("GITTER"), ids, 0, &group, args), 0);
+    EXPECT_EQ(Read_All(f), "");
+    std::fclose(f);
+    // Into TAB.TMP, shown and removed.
+    ASSERT_EQ(Write_Grid_Table_File(Find_Table_Format("GITTER"), ids, 2, &group, args, "Gitter"), 1);
+    EXPECT_FALSE(fs::exists(dir + "/TAB.TMP"));
+    fs::remove(Last_OLITable_Sheet_Path());
+}
+
+TEST_F(Tables, CellTableOfFixtureElements) {
+    Group group;
+    group.addMember(Cell_Element(0, 1, {{11, {1, 1}}, {12, {0, 8}}}));
+    group.addMember(Cell_Element(0.25f, 0.75f, {{11, {4, 1}}}));  // 12: no value (4)
+    group.addMember(Cell_Element(1, 2, {{11, {3, 1}}, {12, {-2, 1}}}));
+    group.addMember(Cell_Element(2, 3, {{11, {0, 8}}}));  // nothing: its cell has no row
+    int32_t ids[2] = {11, 12};
+    GridTableArgs args{Empty_Box2, {0, 0}, {1, 1}, nullptr, nullptr, Deposit_At_Centre, nullptr};
+    std::FILE* f = std::tmpfile();
+    ASSERT_EQ(Write_Cell_Table(f, Find_Table_Format("ZELLEN"), ids, 2, &group, args), 1);
+    const std::string text = Read_All(f);
+    std::fclose(f);
+    EXPECT_EQ(text,
+              "\n#SHOWTABLE\n"
+              " 1 1 1\n"
+              " Zellenwerte\n"
+              "    x von   y von   x bis   y bis    min q1    min q2    max q1    max q2\n"
+              " Raster ab (0.00, 0.00), Abstand 1.00 / 1.00\n"
+              " 0 0\n"
+              " -1 0 8 0 1 0 0 0 1 1 0\n"
+              " 2.000000 2.000000 2.000000 2.000000 2.500000 2.500000 2.500000 2.500000\n"
+              "    0.00    0.00    1.00    1.00     1.000    ------     4.000    ------\n"
+              "    1.00    0.00    2.00    1.00     3.000    -2.000     3.000    -2.000\n"
+              " min    0.00    0.00    1.00    1.00     1.000    -2.000     3.000    -2.000\n"
+              " max    1.00    0.00    2.00    1.00     3.000    -2.000     4.000    -2.000\n"
+              "#END_OF_TEXT\n");
+    Expect_Printed(text);
+    // A template that does not take the cell's columns is refused naming the table.
+    testing::internal::CaptureStdout();
+    f = std::tmpfile();
+    EXPECT_EQ(Write_Cell_Table(f, Find_Table_Format("KNOTEN"), ids, 2, &group, args), 0);
+    EXPECT_EQ(Read_All(f), "");
+    std::fclose(f);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("\"KNOTEN\""), std::string::npos);
+    ASSERT_EQ(Write_Cell_Table_File(Find_Table_Format("ZELLEN"), ids, 2, &group, args, "Zellen"), 1);
+    EXPECT_FALSE(fs::exists(dir + "/TAB.TMP"));
+    fs::remove(Last_OLITable_Sheet_Path());
+}
+
+namespace {
+
+// The rows of a table text that start with the given number of integer fields: those fields,
+// then the numbers after them.
+std::vector<std::vector<double>> Table_Rows(const std::string& text, size_t fields) {
+    std::vector<std::vector<double>> rows;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        // Rows open with the right-aligned first field; the head and width lines do not.
+        if (line.rfind("   ", 0) != 0 || line.find_first_not_of(" 0123456789.-") != std::string::npos)
+            continue;
+        std::istringstream split(line);
+        std::vector<double> row;
+        for (double v; split >> v;) row.push_back(v);
+        if (row.size() == fields) rows.push_back(row);
+    }
+    return rows;
+}
+
+
+}  // namespace
+
+TEST(RealTables, GridPointTableOfTheSquarePlateOfTheChain) {
+    SquareLoadCase square;
+    ASSERT_TRUE(square.good()) << "the calculation chain did not run";
+    ReadExample& e = square.example;
+    Clear_Table_Formats();
+    ASSERT_EQ(Load_Table_Formats(SUITE_TEST_DATA "/FWTABLES.DEF"), 1);
+    Set_Table_Layer_Caption(nullptr, nullptr);
+    // Deflection (52) and mxx (59) at the points of a 1 m grid over the plate's extent, found
+    // on the elements by their plane corners.
+    int32_t ids[2] = {52, 59};
+    GridTableArgs args{Empty_Box2, {0, 0}, {1, 1},
+                       [](Geometric* m, const float* p) -> Geometric* {
+                           return Element_Point_Locate(m, p[0], p[1]);
+                       },
+                       [](Geometric* m) { return Element_Box(m); }, nullptr, nullptr};
+    std::FILE* f = std::tmpfile();
+    ASSERT_EQ(Write_Grid_Table(f, Find_Table_Format("GITTER"), ids, 2, e.world, args), 1);
+    const std::string text = Read_All(f);
+    std::fclose(f);
+    Expect_Printed(text);
+    // 5 x 5 grid points, each on the plate.
+    const auto rows = Table_Rows(text, 6);
+    ASSERT_EQ(rows.size(), 25u) << text;
+    std::map<std::pair<int, int>, double> w;
+    for (const auto& r : rows) {
+        EXPECT_NEAR(r[2], r[0] - 1, 1e-9);  // x of column j is j - 1 metres
+        EXPECT_NEAR(r[3], r[1] - 1, 1e-9);
+        w[{int(r[0]), int(r[1])}] = r[4];
+    }
+    auto at = [&](int column, int row) { return w[std::make_pair(column, row)]; };
+    const double kirchhoff = Square_Kirchhoff_Deflection();
+    EXPECT_NEAR(-at(3, 3), kirchhoff, 0.03 * kirchhoff);
+    // The centre moment: Mx = (1 + nu) 0.0368 q a^2 of the same plate (series solution), the
+    // coarse mesh within 5 %.
+    const double moment = (1 + 0.2) * 0.0368 * 5 * 16;
+    ASSERT_EQ(rows[12][0], 3);
+    ASSERT_EQ(rows[12][1], 3);
+    EXPECT_NEAR(std::fabs(rows[12][5]), moment, 0.05 * moment);
+    // Symmetry about both middle lines and zero deflection on the supported edges.
+    EXPECT_NEAR(at(2, 3), at(4, 3), 1e-3);
+    EXPECT_NEAR(at(3, 2), at(3, 4), 1e-3);
+    EXPECT_NEAR(at(2, 3), at(3, 2), 1e-3);
+    for (int k = 1; k <= 5; ++k) {
+        EXPECT_NEAR(at(1, k), 0, 1e-3);
+        EXPECT_NEAR(at(k, 5), 0, 1e-3);
+    }
+    // The range rows: the deepest point is the centre.
+    EXPECT_NE(text.find(" min         0.000     0.000"), std::string::npos);
+    char deepest[16];
+    std::snprintf(deepest, sizeof deepest, "%10.3f", at(3, 3));
+    EXPECT_NE(text.find(std::string(" min         0.000     0.000") + deepest), std::string::npos)
+        << text;
 }

@@ -201,3 +201,22 @@ struct LayerRead {
         good = in.good();
     }
 };
+
+// The square example after the chain ran, its first load case read into the world.
+struct SquareLoadCase {
+    ReadExample example{"square"};
+    std::unique_ptr<LayerRead> layer;
+    SquareLoadCase() {
+        if (example.world)
+            layer = std::make_unique<LayerRead>(*example.world, example.dir + "/QUADL001.tlx", 2);
+    }
+    bool good() const { return layer && layer->good; }
+};
+
+// Kirchhoff's centre deflection of the simply supported square plate of the example in mm:
+// w = 0.00406 q a^4 / D, D = E h^3 / (12 (1 - nu^2)); a = 4 m, q = 5 kN/m2, E = 3e7 kN/m2,
+// h = 0.2 m, nu = 0.2.
+inline double Square_Kirchhoff_Deflection() {
+    const double D = 3e7 * 0.2 * 0.2 * 0.2 / (12 * (1 - 0.2 * 0.2));
+    return 0.00406 * 5 * 256 / D * 1000;
+}
