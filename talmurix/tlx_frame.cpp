@@ -18,6 +18,7 @@
 #include "tlx_printlayout.h"
 #include "tlx_screen.h"
 #include "tlx_shellview.h"
+#include "tlx_viewersetup.h"
 #include "tlx_shortage.h"
 #include "tlx_textstream.h"
 #include "tlx_viewer_errors.h"
@@ -369,7 +370,8 @@ int Viewer_Main(int argc, char** argv) {
     Read_System_File();
     Read_User_File();
     F.layerList = new FEViewLayerList(1, nullptr, Header_Word, Get_Work_Folder(), Header_Word, 300,
-                                      200, F.valueCache, Change_Current_Layer);
+                                      200, F.valueCache,
+                                      Viewer_Installed ? Layer_Change_Hook : nullptr);
     Add_Layer_Kinds(F.layerList, F.programFolder.c_str(), CurOb_Application_Number());
     F.layerList->setCurrentLayer(F.layerList->firstLoadableLayer());
     F.currentLayer = F.layerList->currentLayer;

@@ -24,6 +24,7 @@
 #include "tlx_shellnode.h"
 #include "tlx_shellpos.h"
 #include "tlx_shellview.h"
+#include "tlx_viewersetup.h"
 
 void Init_Object_Library() {
     static bool done = false;
@@ -55,4 +56,5 @@ void Init_Object_Library() {
     Init_Shell_Position_Unit();
     Init_Shell_Line_Unit();
     Init_Shell_Member_Unit();
+    Init_Viewer_Setups();
 }

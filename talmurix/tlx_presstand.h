@@ -14,6 +14,7 @@ class FrameProps;
 struct TreeSelection;
 struct PlaneProps {
     uint32_t options = 0;  // bit 0: plane display off
+    int32_t cut = 0;       // the cut of the shown plane, 0 without one
     TreeSelection* treeSelection = nullptr;  // the tree selection the plane shows, not owned
 };
 extern PlaneProps* Current_Plane_Props;

@@ -23,6 +23,7 @@
 #include "tlx_layer.h"
 #include "tlx_library.h"
 #include "tlx_menugroup.h"
+#include "tlx_planes.h"
 #include "tlx_nodes.h"
 #include "tlx_qlists.h"
 #include "tlx_registry.h"
@@ -37,6 +38,7 @@
 #include "tlx_tableprops.h"
 #include "tlx_test_util.h"
 #include "tlx_viewer_errors.h"
+#include "tlx_viewersetup.h"
 #include "tlx_viewpart.h"
 #include "workfile.h"
 
@@ -82,6 +84,8 @@ protected:
         Init_Viewer_Error_Facility();
         Reset_Viewer_Frame();
         Reset_Layer_Change();
+        Reset_Viewer_Setup();
+        Reset_View_Planes();
         Clear_Table_Formats();
         raised.clear();
         hook_calls = 0;
@@ -120,6 +124,8 @@ protected:
         Set_Error_Handler(nullptr);
         Reset_Viewer_Frame();
         Reset_Layer_Change();
+        Reset_Viewer_Setup();
+        Reset_View_Planes();
         Clear_Table_Formats();
         Exit_Viewer_Error_Facility();
     }
@@ -299,12 +305,12 @@ TEST_F(LayerChange, MissingOrBrokenTableFormats) {
 // on "uz" in node 575's pop-up list makes 52 its selection id, and the plate's menu states
 // store that row.
 TEST_F(LayerChange, ALoadCaseOfThePlateOffersItsRegistryNodes) {
+    // Reading the plate's system file installed the plate's set-up: its choice of the
+    // quantity lists is the layer change's menu hook.
+    ASSERT_EQ(Result_Menu_Hook, &Select_Layer_Lists_Plate);
+    ASSERT_EQ(Layer_Change_Hook, &Change_Current_Layer);
     EXPECT_EQ(list->setCurrentLayer(first), nullptr);
     ASSERT_EQ(Layer_Result_Code(first), 2);
-    // The model kind's choice after the change (the plate's set-up makes it its menu hook).
-    Set_Quantity_List_Layer(true, Layer_Result_Code(first));
-    Set_Quantity_List_Plane(Plane_Off);
-    selectLayerLists_Plate();
     ViewSelectionList* contours = CurrentQuantityLists[QL_Contours];
     ASSERT_EQ(contours, View_Registry_Node(575));
     ASSERT_EQ(contours->count, 26);
@@ -316,15 +322,13 @@ TEST_F(LayerChange, ALoadCaseOfThePlateOffersItsRegistryNodes) {
     EXPECT_STREQ(Menu_List_Row(contours, 25)->text, "\xE7" "1z");
     EXPECT_EQ(CurrentQuantityLists[QL_Deformations], View_Registry_Node(572));
     // The area positions' tables.
-    static const GroupKindHooks areas = {[](Geometric*) { return Group_Areas; }, [] { return false; }};
-    Set_Group_Kind_Hooks(&areas);
     FEShellPosition* position = nullptr;
     Walk(Viewer_Frame.systemWorld, [&](Geometric* o) {
         if (!position) position = As<FEShellPosition>(o);
     });
     ASSERT_NE(position, nullptr);
-    ViewSelectionList* tables = listForGroup(Model_Plate, position, 0);
-    Set_Group_Kind_Hooks(nullptr);
+    ASSERT_NE(Group_Node_Hook, nullptr);
+    ViewSelectionList* tables = Group_Node_Hook(position, 0);
     ASSERT_EQ(tables, View_Registry_Node(360));
     EXPECT_EQ(tables->count, 13);
     EXPECT_EQ(Menu_List_Row(tables, 0)->id, 32883);
@@ -362,6 +366,19 @@ TEST_F(LayerChange, ALoadCaseOfThePlateOffersItsRegistryNodes) {
     std::fclose(f);
     EXPECT_NE(text.find("\n0 " + std::to_string(slot) + " 1\n"), std::string::npos) << text;
     Menu_List_Set_Current(contours, 0);
+}
+
+// Deselecting the layer: the plate's choice, called by the layer change, clears the lists.
+TEST_F(LayerChange, DeselectingClearsThePlatesQuantityLists) {
+    list->setCurrentLayer(first);
+    ASSERT_EQ(CurrentQuantityLists[QL_Contours], View_Registry_Node(575));
+    list->setCurrentLayer(nullptr);
+    EXPECT_EQ(Viewer_Frame.currentLayer, nullptr);
+    EXPECT_EQ(CurrentQuantityLists[QL_Contours], nullptr);
+    EXPECT_EQ(CurrentQuantityLists[QL_Deformations], nullptr);
+    // Back to the load case: offered again.
+    list->setCurrentLayer(first);
+    EXPECT_EQ(CurrentQuantityLists[QL_Contours], View_Registry_Node(575));
 }
 
 // The program itself on the chain's component: with the shipped FWTABLES.DEF beside it the run

@@ -343,6 +343,9 @@ TEST(ShellWorlds, AxesToQuaternionOfTheIdentityBlock) {
 int installed_kind = -1;
 
 TEST(ShellWorlds, InstallingCallsTheSetUpOfItsKind) {
+    const ShellViewerSetup saved[3] = {Shell_Viewer_Setups[0], Shell_Viewer_Setups[1],
+                                       Shell_Viewer_Setups[2]};
+    Shell_Viewer_Setups[1] = nullptr;
     Shell_Viewer_Setups[2] = [](GeoGroup* w) {
         installed_kind = static_cast<FEShellView*>(w->castTo(&FEShellView::descriptor))->componentKind;
     };
@@ -352,7 +355,7 @@ TEST(ShellWorlds, InstallingCallsTheSetUpOfItsKind) {
     EXPECT_EQ(installed_kind, -1);
     wall.worldHook();
     EXPECT_EQ(installed_kind, 2);
-    Shell_Viewer_Setups[2] = nullptr;
+    for (int k = 0; k < 3; ++k) Shell_Viewer_Setups[k] = saved[k];
 }
 
 // The class tree of the shell model, written out: each class and its base.

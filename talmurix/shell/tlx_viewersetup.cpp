@@ -1,0 +1,255 @@
+// The model kinds' set-up of the viewer.
+#include "tlx_viewersetup.h"
+
+#include "tlx_frame.h"
+#include "tlx_menugroup.h"
+#include "tlx_planes.h"
+#include "tlx_registry.h"
+#include "tlx_presstand.h"
+#include "tlx_sellist.h"
+#include "tlx_shellhooks.h"
+#include "tlx_shellmember.h"
+#include "tlx_shellpos.h"
+#include "tlx_shelltrees.h"
+#include "tlx_shellview.h"
+#include "tlx_tableprops.h"
+#include "tlx_viewpos.h"
+
+LayerChange Layer_Change_Hook = nullptr;
+Result_Menu_Fct View_Layer_Menu_Hook = nullptr;
+TableProps* (*Table_Slots_Hook)(int slot) = nullptr;
+int32_t Table_Slots_Count = 0;
+int Viewer_Installed = 0;
+ViewSelectionList* (*Group_Node_Hook)(Geometric* group, int mode) = nullptr;
+int (*Menu_State_Write_Hook)(std::FILE* file) = nullptr;
+int (*Menu_State_Read_Hook)(std::FILE* file) = nullptr;
+void (*Trees_Changed_Hook)(GeoGroup* world) = nullptr;
+decltype(&Draw_Element_Symbol) Element_Symbol_Hook = nullptr;
+decltype(&Draw_Element_Symbol_3D) Element_Symbol_Hook_3D = nullptr;
+int32_t (*Orientation_Map_Hook)(int32_t flag, int32_t mode) = nullptr;
+ResolveStep Object_Path_Resolve_Hook = nullptr;
+PathStep Object_Path_Step_Hook = nullptr;
+ViewMenuGroup* Menu_Bar_Slot = nullptr;
+int (*Menu_Show_Hook)() = nullptr;
+int (*Menu_Poll_Hook)() = nullptr;
+int32_t Cut_Row_State = 0;
+
+namespace {
+
+// Entry 2 of the plane list is the first plane ("<3D>", the separator, then the planes).
+constexpr int32_t First_Plane_Entry = 2;
+
+// The plane display: off without plane properties or with bit 0 of their options; on, a plane
+// is selected when the plane list's current entry is not "<3D>".
+PlaneVariant Current_Plane_Variant() {
+    const PlaneProps* plane = Current_Plane_Props;
+    if (!plane || (plane->options & 1u)) return Plane_Off;
+    return Menu_List_Current_Index(View_Planes_List()) > 0 ? Plane_Selected
+                                                           : Plane_None_Selected;
+}
+
+// Tells the quantity lists the frame's current layer and the plane display, then lets the
+// model kind choose.
+void Select_For(ModelKind model) {
+    FEViewLayer* layer = Viewer_Frame.currentLayer;
+    Set_Quantity_List_Layer(layer != nullptr, Layer_Result_Code(layer));
+    Set_Quantity_List_Plane(Current_Plane_Variant());
+    selectLayerLists(model);
+}
+
+ViewSelectionList* Group_Node_Shell(Geometric* g, int mode) {
+    return listForGroup(Model_Folded_Plate, g, mode);
+}
+ViewSelectionList* Group_Node_Plate(Geometric* g, int mode) {
+    return listForGroup(Model_Plate, g, mode);
+}
+ViewSelectionList* Group_Node_Membrane(Geometric* g, int mode) {
+    return listForGroup(Model_Wall, g, mode);
+}
+
+template <class C>
+bool Is(Geometric* g) {
+    return g->isKindOf(&C::descriptor);
+}
+
+// The kinds of the worlds 7 to 14 (punching points, 8, have no lists of their own).
+constexpr GroupKind World_Kinds[] = {Group_Joints,         Group_None,
+                                     Group_Cuts,           Group_Points,
+                                     Group_Support_Points, Group_Support_Lines,
+                                     Group_Beams,          Group_Area_World};
+
+}  // namespace
+
+GroupKind Shell_Group_Kind(Geometric* g) {
+    if (!g) return Group_None;
+    for (int k = Object_Kind_First; k <= Object_Kind_Last; ++k)
+        if (Object_Kind_Worlds[k] && g == Object_Kind_Worlds[k])
+            return World_Kinds[k - Object_Kind_First];
+    if (Is<FEShellBeamGroup>(g) || Is<FEShellBeamFreeGroup>(g) || Is<FEShellBeam>(g))
+        return Group_Beams;
+    if (Is<FEShellLineGroup>(g) || Is<FEShellLineFreeGroup>(g) || Is<FEShellLine>(g))
+        return Group_Lines;
+    if (Is<FEShellJointGroup>(g) || Is<FEShellJointFreeGroup>(g) || Is<FEShellJoint>(g))
+        return Group_Joints;
+    if (Is<FEViewLineCut>(g)) return Group_Cuts;
+    if (Is<FEShellPositionGroup>(g) || Is<FEShellPosition>(g)) return Group_Areas;
+    return Group_None;
+}
+
+namespace {
+
+// The folded plate's model-type field is not read by this viewer: the area-position world
+// offers only the design tables.
+const GroupKindHooks Shell_Group_Kinds = {Shell_Group_Kind, nullptr};
+
+enum { Row_View = 3000, Row_Cut = 201 };
+
+// The whole model is shown: no plane presentation, or its plane display is off.
+bool Whole_Model_Shown() {
+    const PlaneProps* plane = Current_Plane_Props;
+    return !plane || (plane->options & 1u);
+}
+// "Schnitt" is wanted while a plane is shown; the shell also needs a cut of that plane.
+bool Cut_Row_Wanted(bool shell) {
+    return !Whole_Model_Shown() && (!shell || Current_Plane_Props->cut != 0);
+}
+void Set_Row(int32_t command, bool on) {
+    ViewMenuGroup* bar = View_Bar_Group(Bar_Menu_Bar);
+    if (on)
+        Menu_Group_State_On(bar, command, 1);
+    else
+        Menu_Group_State_Off(bar, command, 1);
+}
+
+int Show_Menu(bool shell) {
+    Set_Row(Row_View, Whole_Model_Shown());
+    const bool cut = Cut_Row_Wanted(shell);
+    Set_Row(Row_Cut, cut);
+    Cut_Row_State = cut ? 1 : 0;
+    return Run_Menu_Manager(View_Bar_Group(Bar_Menu_Bar));
+}
+
+int Poll_Menu(bool shell) {
+    int result = Menu_Changed_Flag;
+    const bool view = Whole_Model_Shown();
+    if (Menu_Changed_Flag ||
+        (Menu_Group_Get_State(View_Bar_Group(Bar_Menu_Bar), Row_View, 1) == 1) != view) {
+        Set_Row(Row_View, view);
+        result = 1;
+    }
+    const int32_t cut = Cut_Row_Wanted(shell) ? 1 : 0;
+    if (Menu_Changed_Flag || Cut_Row_State != cut) {
+        Set_Row(Row_Cut, cut != 0);
+        Cut_Row_State = cut;
+        result = 1;
+    }
+    Menu_Changed_Flag = 0;
+    return result;
+}
+
+// What differs between the model kinds.
+struct ModelKindHooks {
+    Result_Menu_Fct select;
+    ViewSelectionList* (*groupNode)(Geometric*, int);
+    int (*writeStates)(std::FILE*);
+    int (*readStates)(std::FILE*);
+    int32_t (*orientationMap)(int32_t, int32_t);
+    bool openInFirstPlane;
+    int (*showMenu)();
+    int (*pollMenu)();
+};
+
+// The plate's orientation map is the shell's: both give 3 with 0x1000 kept under the flag.
+const ModelKindHooks Shell_Kind = {Select_Layer_Lists_Shell, Group_Node_Shell,
+                                   Write_Menu_States_Shell,  Read_Menu_States_Shell,
+                                   Shell_Orientation_Map,    false,
+                                   Show_Menu_Shell,          Poll_Menu_Shell};
+const ModelKindHooks Plate_Kind = {Select_Layer_Lists_Plate, Group_Node_Plate,
+                                   Write_Plate_Menu_States,  Read_Plate_Menu_States,
+                                   Shell_Orientation_Map,    true,
+                                   Show_Menu_Plate,          Poll_Menu_Plate};
+const ModelKindHooks Membrane_Kind = {Select_Layer_Lists_Membrane, Group_Node_Membrane,
+                                      Write_Menu_States_Membrane,  Read_Menu_States_Membrane,
+                                      Orientation_Map_Membrane,    true,
+                                      Show_Menu_Plate,             Poll_Menu_Plate};
+
+void Setup_Viewer(GeoGroup* model, const ModelKindHooks& kind) {
+    Layer_Change_Hook = Change_Current_Layer;
+    Result_Menu_Hook = kind.select;
+    View_Layer_Menu_Hook = kind.select;
+    Table_Slots_Hook = Table_Props_Slot;
+    Table_Slots_Count = Table_Slot_Count;
+    Viewer_Installed = 1;
+    Menu_Bar_Slot = View_Bar_Group(Bar_Menu_Bar);
+    Menu_Show_Hook = kind.showMenu;
+    Menu_Poll_Hook = kind.pollMenu;
+    Group_Node_Hook = kind.groupNode;
+    Set_Group_Kind_Hooks(&Shell_Group_Kinds);
+    Menu_State_Write_Hook = kind.writeStates;
+    Menu_State_Read_Hook = kind.readStates;
+    Trees_Changed_Hook = Rebuild_Object_Trees;
+    Element_Symbol_Hook = Draw_Element_Symbol;
+    Element_Symbol_Hook_3D = Draw_Element_Symbol_3D;
+
+    readViewPlanes(model);
+    // Plate and wall open in their first plane; without planes "<3D>" stays current.
+    ViewSelectionList* planes = View_Planes_List();
+    if (kind.openInFirstPlane && planes && planes->count > First_Plane_Entry)
+        Menu_List_Set_Current(planes, First_Plane_Entry);
+
+    Orientation_Map_Hook = kind.orientationMap;
+    Object_Path_Resolve_Hook = Object_Kind_Resolve_Step;
+    Object_Path_Step_Hook = Object_Kind_Path_Step;
+}
+
+}  // namespace
+
+void Select_Layer_Lists_Shell(GeoGroup*) { Select_For(Model_Folded_Plate); }
+void Select_Layer_Lists_Plate(GeoGroup*) { Select_For(Model_Plate); }
+void Select_Layer_Lists_Membrane(GeoGroup*) { Select_For(Model_Wall); }
+
+int Show_Menu_Shell() { return Show_Menu(true); }
+int Show_Menu_Plate() { return Show_Menu(false); }
+int Poll_Menu_Shell() { return Poll_Menu(true); }
+int Poll_Menu_Plate() { return Poll_Menu(false); }
+
+void Setup_Shell_Viewer(GeoGroup* model) { Setup_Viewer(model, Shell_Kind); }
+void Setup_Plate_Viewer(GeoGroup* model) { Setup_Viewer(model, Plate_Kind); }
+void Setup_Membrane_Viewer(GeoGroup* model) { Setup_Viewer(model, Membrane_Kind); }
+
+int32_t Orientation_Map_Membrane(int32_t flag, int32_t mode) {
+    if (!flag) return mode;
+    const int32_t kept = mode & 0x1000, m = mode & ~0x1000;
+    if (m == 0 || m == 1 || m == 6) return kept;
+    if (m == 4) return mode;
+    return kept | 3;
+}
+
+void Init_Viewer_Setups() {
+    Shell_Viewer_Setups[0] = Setup_Shell_Viewer;
+    Shell_Viewer_Setups[1] = Setup_Plate_Viewer;
+    Shell_Viewer_Setups[2] = Setup_Membrane_Viewer;
+}
+
+void Reset_Viewer_Setup() {
+    Layer_Change_Hook = nullptr;
+    Result_Menu_Hook = nullptr;
+    View_Layer_Menu_Hook = nullptr;
+    Table_Slots_Hook = nullptr;
+    Table_Slots_Count = 0;
+    Viewer_Installed = 0;
+    Menu_Bar_Slot = nullptr;
+    Menu_Show_Hook = nullptr;
+    Menu_Poll_Hook = nullptr;
+    Cut_Row_State = 0;
+    Group_Node_Hook = nullptr;
+    Set_Group_Kind_Hooks(nullptr);
+    Menu_State_Write_Hook = nullptr;
+    Menu_State_Read_Hook = nullptr;
+    Trees_Changed_Hook = nullptr;
+    Element_Symbol_Hook = nullptr;
+    Element_Symbol_Hook_3D = nullptr;
+    Orientation_Map_Hook = nullptr;
+    Object_Path_Resolve_Hook = nullptr;
+    Object_Path_Step_Hook = nullptr;
+}
