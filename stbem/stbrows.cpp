@@ -45,3 +45,10 @@ int Mark_Rows_Failed(int reason_type, Design_Row_List* rows, int base_kind, int 
     }
     return reason_type;
 }
+
+int Area_Row_Design_Forces(const double* result_row, int width, double factor, double* forces) {
+    if (!result_row || !forces || width < AREA_ROW_FORCES_FIRST + AREA_ROW_DESIGN_FORCES) return 0;
+    for (int i = 0; i < AREA_ROW_DESIGN_FORCES; ++i)
+        forces[i] = factor * result_row[AREA_ROW_FORCES_FIRST + i];
+    return AREA_ROW_DESIGN_FORCES;
+}

@@ -66,6 +66,16 @@ struct Design_Row_List {
     Design_Row* rows;
 };
 
+// Components of an area point's result row (18 or 40 values) that hold the design forces: n_xx,
+// n_yy, n_xy (6 to 8), m_xx, m_yy, m_xy (9 to 11), q_x, q_y (12, 13).
+constexpr int AREA_ROW_FORCES_FIRST = 6;
+constexpr int AREA_ROW_DESIGN_FORCES = 8;
+
+// Fills the eight design forces of an area row (n_xx, n_yy, n_xy, m_xx, m_yy, m_xy, v_x, v_y)
+// from a result row of the width given, each times the factor; answers 8, or 0 (forces
+// untouched) when a pointer is missing or the row is too short to hold the forces.
+int Area_Row_Design_Forces(const double* result_row, int width, double factor, double* forces);
+
 // Reason nibble of a status word (bits 24 to 27).
 inline int Row_Reason(int32_t status) { return (status >> 24) & 15; }
 // Whether a result value can be printed (it is above the not-determinable mark).

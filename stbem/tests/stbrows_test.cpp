@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 TEST(DesignRows, DoneBitsByBaseKind) {
@@ -78,6 +80,25 @@ TEST(DesignRows, FailedDesignMarksTheRowsThatTakePart) {
     // A value exactly at -0.1 is not determinable, -0.09 is.
     EXPECT_FALSE(Row_Value_Determined(-0.1));
     EXPECT_TRUE(Row_Value_Determined(-0.09));
+}
+
+TEST(DesignRows, DesignForcesOfAnAreaResultRow) {
+    // Components 6 to 13 of the row (n_xx ... q_y) times the factor; the displacements, σ_bz,
+    // q_1 and the cracked-state values stay out.
+    for (int width : {18, 40}) {
+        SCOPED_TRACE(width);
+        std::vector<double> row(static_cast<size_t>(width));
+        for (int i = 0; i < width; ++i) row[size_t(i)] = 100 + i;
+        double f[9] = {0, 0, 0, 0, 0, 0, 0, 0, -7};
+        ASSERT_EQ(Area_Row_Design_Forces(row.data(), width, 1.5, f), 8);
+        for (int i = 0; i < 8; ++i) EXPECT_DOUBLE_EQ(f[i], 1.5 * (106 + i)) << i;
+        EXPECT_EQ(f[8], -7);
+    }
+    double row[13] = {}, f[8] = {1, 1, 1, 1, 1, 1, 1, 1};
+    EXPECT_EQ(Area_Row_Design_Forces(row, 13, 1.0, f), 0); // q_y missing
+    EXPECT_EQ(Area_Row_Design_Forces(nullptr, 18, 1.0, f), 0);
+    EXPECT_EQ(Area_Row_Design_Forces(row, 18, 1.0, nullptr), 0);
+    for (double v : f) EXPECT_EQ(v, 1);
 }
 
 } // namespace

@@ -503,6 +503,167 @@ TEST(AreaDesign, CheckPointRecordAsTheMeshGeneratorWritesIt) {
     EXPECT_NEAR(c.results[0][AR_AS1U], hand.As, 0.01 * hand.As);
 }
 
+
+// Required reinforcement of a rectangular block b x d (m) for M (kNm) at any strain state of the
+// DIN 1045-1 limits: the steel at eps_su with the concrete below -3.5 per mille (parabola up to
+// 2 per mille, then the rectangle), or the concrete at -3.5 per mille with the steel below
+// eps_su; the steel on its hardening line from fyd at the yield strain to ftd at eps_su.
+double Hand_As(double b, double d, double M, double fcd, double fyd, double ftd, double Es, double eps_su) {
+    // Area factor and centroid factor of the concrete block at the edge strain e (per mille).
+    auto alpha = [](double e) { return e <= 2 ? e / 2 - e * e / 12 : 1 - 2 / (3 * e); };
+    auto ka = [](double e) {
+        return e <= 2 ? (8 - e) / (4 * (6 - e)) : (3 * e * e - 4 * e + 2) / (2 * e * (3 * e - 2));
+    };
+    // The moment the block carries about the steel at concrete strain ec and steel strain es.
+    auto moment = [&](double ec, double es) {
+        const double xi = ec / (ec + es);
+        return alpha(ec) * xi * (1 - ka(ec) * xi) * b * d * d * fcd * 1000;
+    };
+    double ec = 3.5, es = eps_su;
+    auto solve = [&](auto&& m_of, double lo, double hi, bool rising) {
+        for (int k = 0; k < 200; ++k) {
+            const double mid = 0.5 * (lo + hi);
+            ((m_of(mid) < M) == rising ? lo : hi) = mid;
+        }
+        return 0.5 * (lo + hi);
+    };
+    if (moment(3.5, eps_su) >= M)
+        ec = solve([&](double e) { return moment(e, eps_su); }, 1e-9, 3.5, true);
+    else
+        es = solve([&](double e) { return moment(3.5, e); }, 1e-6, eps_su, false);
+    const double ey = fyd / Es * 1000;
+    const double sigma = es <= ey ? Es * es / 1000 : fyd + (ftd - fyd) * (es - ey) / (eps_su - ey);
+    const double xi = ec / (ec + es);
+    return alpha(ec) * xi * b * d * fcd / sigma * 1e4; // force in MN over MN/m², in cm²
+}
+
+// Kirchhoff's centre moment of a simply supported square plate of span a under q, Navier's
+// double series: m_x = m_y = q a² Σ 16 (m² + ν n²) / (π⁴ m n (m² + n²)²) ± over odd m, n.
+double Navier_Centre_Moment(double q, double a, double nu) {
+    const double pi = 3.14159265358979323846;
+    double s = 0;
+    for (int m = 1; m < 400; m += 2)
+        for (int n = 1; n < 400; n += 2) {
+            const double sign = ((m - 1) / 2 + (n - 1) / 2) % 2 ? -1 : 1;
+            s += sign * 16 * (m * m + nu * n * n) / (std::pow(pi, 4) * m * n * std::pow(m * m + n * n, 2.0));
+        }
+    return s * q * a * a;
+}
+
+double Le64(const std::string& b, size_t at) {
+    const uint64_t u = uint64_t(Le32(b, at)) | uint64_t(Le32(b, at + 4)) << 32;
+    double v;
+    std::memcpy(&v, &u, 8);
+    return v;
+}
+float Lef(const std::string& b, size_t at) {
+    const uint32_t u = Le32(b, at);
+    float v;
+    std::memcpy(&v, &u, 4);
+    return v;
+}
+
+// The example plate (4 m x 4 m, h 0.20 m, simply supported, 5 kN/m² in load case 1) with its
+// position's design options filled in the input (design on, C30/37, B500, axis distances 3 cm in
+// direction 1 and 4 cm in direction 2), through the mesh generator and the FE calculation: the
+// centre point, designed with its check-point record and a row of 1.5 times its load-case
+// forces as the calculation wrote them, has in each bottom layer the hand reinforcement of its
+// own moment; the moment itself is Kirchhoff's.
+TEST(AreaDesign, CentreOfTheExamplePlateThroughTheChain) {
+    Area_Case c(31);
+    const std::string ex = std::string(SUITE_SOURCE_DIR) + "/examples/nwquad/";
+    std::filesystem::copy_file(ex + "NWQDXXUV.EIN", c.run.dir + "/NWQDXXUV.EIN");
+    // The position's options block: "77 110", the integers DI(1..77) and the reals DR(1..110);
+    // DI(k) is word 9 + k of the check-point record, DR(k) its real 9 + k.
+    std::string qz = Read_All(ex + "NWQDXXQZ.EIN");
+    const size_t block = qz.find("   77 110\n");
+    ASSERT_NE(block, std::string::npos);
+    const size_t ints = block + 10, reals = qz.find('\n', ints) + 1, end = qz.find('\n', reals) + 1;
+    std::vector<int> di(78, 0);
+    std::vector<double> dr(111, 0.0);
+    const int concrete = Idp_Place(c.layout, 27) - 9, steel = Idp_Place(c.layout, 28) - 9;
+    ASSERT_TRUE(concrete >= 1 && concrete <= 77 && steel >= 1 && steel <= 77);
+    di[2] = 1;                         // the design switched on
+    di[size_t(concrete)] = 10;         // C30/37
+    di[size_t(steel)] = 2;             // B500
+    dr[1] = 3, dr[3] = 3;             // direction 1, top and bottom
+    dr[2] = 4, dr[4] = 4;             // direction 2, top and bottom
+    std::string line = "     ";
+    for (int k = 1; k <= 77; ++k) line += " " + std::to_string(di[size_t(k)]);
+    line += "\n     ";
+    for (int k = 1; k <= 110; ++k) {
+        char v[32];
+        std::snprintf(v, sizeof v, " %f", dr[size_t(k)]);
+        line += v;
+    }
+    qz.replace(ints, end - ints, line + "\n");
+    {
+        std::ofstream out(c.run.dir + "/NWQDXXQZ.EIN", std::ios::binary);
+        out << qz;
+    }
+    for (const char* run : {"uvalgn3d' NWQDXXUV.EIN", "uvaldy3d' NWQDXXUV.000"}) {
+        const std::string cmd = "cd '" + c.run.dir + "' && VEMO_HEADLESS=1 '" + std::string(SUITE_BINARY_DIR) +
+                                "/" + std::string(run, 8) + "/" + run + " > /dev/null 2>&1";
+        ASSERT_EQ(std::system(cmd.c_str()), 0) << run;
+    }
+    // The centre node: its row in sys1.xtr (-position, x, y from byte 16, 12 bytes each).
+    const std::string lfr = Read_All(c.run.dir + "/NWQDlfr1.xtr"), sys = Read_All(c.run.dir + "/NWQDsys1.xtr"),
+                      nwp = Read_All(c.run.dir + "/NWQDnwp1.xtr");
+    ASSERT_GE(lfr.size(), 4024u);
+    const int np = int32_t(Le32(lfr, 8)), nv = int32_t(Le32(lfr, 12));
+    ASSERT_EQ(nv, 18);
+    ASSERT_GE(int32_t(Le32(lfr, 0)), 1);
+    ASSERT_EQ(int32_t(Le32(lfr, 24)), 1); // block 0: load case 1
+    ASSERT_GE(lfr.size(), 4024u + 8u * size_t(np * nv));
+    ASSERT_GE(sys.size(), 16u + 12u * size_t(np));
+    ASSERT_GE(nwp.size(), 940u * size_t(np));
+    int centre = -1;
+    for (int k = 0; k < np; ++k)
+        if (std::fabs(Lef(sys, 16 + 12 * size_t(k) + 4) - 2) < 1e-4 && std::fabs(Lef(sys, 16 + 12 * size_t(k) + 8) - 2) < 1e-4)
+            centre = k;
+    ASSERT_GE(centre, 0);
+    // Its check-point record: the options as the position gave them.
+    for (int i = 0; i < 100; ++i) c.run.point.header[i] = int32_t(Le32(nwp, 940 * size_t(centre) + size_t(4 * i)));
+    for (int i = 0; i < 130; ++i) c.run.point.reals[i] = Lef(nwp, 940 * size_t(centre) + size_t(400 + 4 * i));
+    EXPECT_EQ(c.run.point.header[0], 3);
+    EXPECT_EQ(c.run.point.header[11], 1);
+    EXPECT_EQ(c.run.point.reals[0], 20.0f);
+    EXPECT_EQ(c.run.point.reals[12], 3.0f);
+    EXPECT_EQ(c.run.point.reals[13], 4.0f);
+    // Its forces of load case 1: m_xy vanishes, m_xx = m_yy, and both are Kirchhoff's. The
+    // position's z points up, against the load of -5 kN/m²: the sagging moments are negative
+    // (positive moments give tension on the side of positive z), the tension face at the
+    // bottom of the plate is the face of negative z, the layers 1o and 2o of the design.
+    double row[18];
+    for (int j = 0; j < 18; ++j) row[j] = Le64(lfr, 4024 + 8 * size_t(centre * nv + j));
+    // The series against the tabulated 0.0479 q a² for ν = 0.3; for ν = 0.2 it gives 0.0442.
+    EXPECT_NEAR(Navier_Centre_Moment(1, 1, 0.3), 0.0479, 0.00005);
+    const double kirchhoff = Navier_Centre_Moment(5.0, 4.0, 0.2);
+    EXPECT_NEAR(kirchhoff / (5 * 16), 0.0442, 0.00005);
+    EXPECT_NEAR(row[9], -kirchhoff, 0.03 * kirchhoff);
+    EXPECT_NEAR(row[10], row[9], 1e-3 * kirchhoff);
+    EXPECT_NEAR(row[11], 0, 1e-3 * kirchhoff);
+    for (int j : {6, 7, 8}) EXPECT_EQ(row[j], 0.0) << j; // a plate carries no membrane forces
+    std::vector<double> f(8);
+    ASSERT_EQ(Area_Row_Design_Forces(row, nv, 1.5, f.data()), 8);
+    EXPECT_DOUBLE_EQ(f[3], 1.5 * row[9]);
+    c.Row(f);
+    ASSERT_EQ(c.Design() & 0xFFFF, 0) << c.aborts << Area_Design_Record().messages;
+    EXPECT_TRUE(c.status[0][1] & ROW_BENDING);
+    EXPECT_FALSE(c.status[0][1] & ROW_FAILED);
+    const double fcd = 0.85 * 30 / 1.5, fyd = 500 / 1.15, ftd = 525 / 1.15;
+    // The hand design at the concrete's limit: the strip of 50 kNm/m, 6.85 cm²/m.
+    EXPECT_NEAR(Hand_As(1.0, 0.17, 50, fcd, fyd, ftd, 200000, 25), 6.85, 0.005);
+    // Here the steel reaches 25 per mille first: direction 1 at d = 17 cm, direction 2 at 16 cm.
+    const double as1 = Hand_As(1.0, 0.17, -1.5 * row[9], fcd, fyd, ftd, 200000, 25);
+    const double as2 = Hand_As(1.0, 0.16, -1.5 * row[10], fcd, fyd, ftd, 200000, 25);
+    EXPECT_GT(as2, as1);
+    EXPECT_NEAR(c.results[0][AR_AS1O], as1, 0.01 * as1);
+    EXPECT_NEAR(c.results[0][AR_AS2O], as2, 0.01 * as2);
+    EXPECT_NEAR(c.results[0][AR_AS1U], 0, 1e-9);
+    EXPECT_NEAR(c.results[0][AR_AS2U], 0, 1e-9);
+}
+
 } // namespace
 
 namespace {
