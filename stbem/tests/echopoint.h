@@ -16,6 +16,15 @@
 #include <string>
 #include <vector>
 
+// Position of real check parameter n of a layout among the reals, for a lookup (area or member):
+// every place is given its own marker and the lookup says which one it reads; -1 for none.
+inline int Real_Param_Place(double (*lookup)(const float*, int, int), int layout, int n) {
+    float r[260];
+    for (int i = 0; i < 260; ++i) r[i] = float(1000 + i);
+    const double v = lookup(r, layout, n);
+    return v >= 1000 && v < 1260 ? int(v) - 1000 : -1;
+}
+
 struct Echo_Point {
     int32_t header[100] = {};
     float reals[260] = {};

@@ -29,14 +29,6 @@
 
 namespace {
 
-// Place of member parameter n of a layout among the reals: every place gets its own marker.
-int Member_Place(int layout, int n) {
-    float r[260];
-    for (int i = 0; i < 260; ++i) r[i] = float(1000 + i);
-    const double v = Decode_Member_Option_Real(r, layout, n);
-    return v >= 1000 && v < 1260 ? int(v) - 1000 : -1;
-}
-
 // A verification, a member point in the mesh generator's record shape (ten head words, then
 // the reals) and its rows: by default a 30 x 50 cm beam (member kind 0), axis distances 5 cm,
 // C30/37, B500, design switched on.
@@ -78,7 +70,7 @@ struct Member_Case {
     }
     void R(int at, double v) { run.point.reals[at] = float(v); }
     void Pn(int n, double v) {
-        const int at = Member_Place(layout, n);
+        const int at = Real_Param_Place(Decode_Member_Option_Real, layout, n);
         ASSERT_GE(at, 0) << n;
         run.point.reals[at] = float(v);
     }

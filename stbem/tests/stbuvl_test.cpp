@@ -36,12 +36,7 @@ int Idp_Place(int layout, int n) {
     const int v = Decode_Option_Value(h, layout, n);
     return v >= 1000 && v < 1100 ? v - 1000 : -1;
 }
-int Rdp_Place(int layout, int n) {
-    float r[260];
-    for (int i = 0; i < 260; ++i) r[i] = float(1000 + i);
-    const double v = Decode_Option_Real(r, layout, n);
-    return v >= 1000 && v < 1260 ? int(v) - 1000 : -1;
-}
+int Rdp_Place(int layout, int n) { return Real_Param_Place(Decode_Option_Real, layout, n); }
 
 // A verification and its rows; the point's record through the run of the print tests.
 struct Area_Case {
