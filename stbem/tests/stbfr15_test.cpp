@@ -398,15 +398,7 @@ TEST(Member15Setup, OptionsMessageOncePerRunNamingTheCode) {
         t.Setup(); // the next point of the run: no second message
     }
     unsetenv("VEMO_LOG");
-    std::ifstream in(log);
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string s = text.str();
-    const std::string needle = "Nachweis Biegebemessung EN 1992-1-1";
-    ASSERT_NE(s.find(needle), std::string::npos) << s;
-    EXPECT_EQ(s.find(needle, s.find(needle) + 1), std::string::npos) << s;
-    EXPECT_EQ(s.find("DIN 1045-1"), std::string::npos) << s;
-    std::remove(log.c_str());
+    Expect_One_En_Options_Message(log);
 }
 
 TEST(Member15Setup, EveryEnMemberReadsTheAnnexSnapshot) {

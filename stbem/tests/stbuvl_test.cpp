@@ -322,15 +322,7 @@ TEST(AreaDesign, OptionsMessageNamesTheVerificationsCodeOncePerRun) {
         c.Design();
     }
     unsetenv("VEMO_LOG");
-    std::ifstream in(log);
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string s = text.str();
-    const std::string needle = "Nachweis Biegebemessung EN 1992-1-1";
-    ASSERT_NE(s.find(needle), std::string::npos) << s;
-    EXPECT_EQ(s.find(needle, s.find(needle) + 1), std::string::npos) << s;
-    EXPECT_EQ(s.find("DIN 1045-1"), std::string::npos) << s;
-    std::remove(log.c_str());
+    Expect_One_En_Options_Message(log);
 }
 
 TEST(AreaDesign, MissingAnnexSnapshotKeepsTheFactorsAndWarnsOnce) {
