@@ -44,6 +44,31 @@ void Release_Section_Arrays(Calc15_Record* d) {
 
 } // namespace
 
+int Prepare_Design_Section(Calc15_Record* d, int* built) {
+    if (!*built) {
+        Release_Section_Arrays(d);
+        *d = Calc15_Record{};
+        Init_Calc15_Record_2(d);
+        Clear_Material_Set(&d->materials);
+        if (Reset_Section_Materials(&d->materials, 1, 2)) return 1;
+        *built = 1;
+    } else {
+        Release_Section_Arrays(d);
+        Init_Calc15_Record(d);
+        Init_Section_Record(&d->materials);
+    }
+    d->sets = Force_Set_List{};
+    d->results = nullptr;
+    return 0;
+}
+
+void Release_Design_Section(Calc15_Record* d, int* built) {
+    Release_Section_Arrays(d);
+    if (*built) Free_Material_Record(&d->materials);
+    *d = Calc15_Record{};
+    *built = 0;
+}
+
 Area_Design_State& Area_Design_Record(void) {
     static Area_Design_State state;
     return state;
@@ -56,10 +81,8 @@ int& Design_Options_Warning_Shown(void) {
 
 void Reset_Area_Design_Run(void) {
     Area_Design_State& s = Area_Design_Record();
-    Release_Section_Arrays(&s.section);
-    if (s.materialsBuilt) Free_Material_Record(&s.section.materials);
-    s.section = Calc15_Record{};
-    s.materialsBuilt = s.annexRead = s.annexDropped = s.annexWarningWritten = 0;
+    Release_Design_Section(&s.section, &s.materialsBuilt);
+    s.annexRead = s.annexDropped = s.annexWarningWritten = 0;
     s.layerNaming = 0;
     s.layoutVersion = 1;
     s.messages.clear();
@@ -121,6 +144,53 @@ double Skew_Combine(int mode, double a, double b, double phi1, double phi2, doub
     return mode == 0 ? (A + B) * 0.5 : std::min(A, B);
 }
 
+
+void Show_Design_Options_Message(const char* check, const char* code) {
+    if (Design_Options_Warning_Shown()) return;
+    Design_Options_Warning_Shown() = 1;
+    PrintMessage("Nachweis %s %s\nBitte \x81" "berpr\x81" "fen Sie die 'optionalen Einstellungen'!", check,
+                 code); // überprüfen
+}
+
+int Nad_Mode_Of_Setting(int v) { return v == 0 ? 1 : v == 2 ? 0 : v; }
+
+// The component's national-annex snapshot, read once per run for EN 1992. A missing snapshot
+// drops the annex for the run; that is written into the error protocol once.
+int Read_Design_Annex(void) {
+    Area_Design_State& s = Area_Design_Record();
+    if (s.annexRead) return !s.annexDropped && Get_NAD_EC2();
+    s.annexRead = 1;
+    FILE* f = std::fopen(Work_Path("_EC2.NAD"), "r");
+    if (!f) {
+        s.annexDropped = 1;
+        if (!s.annexWarningWritten) {
+            s.annexWarningWritten = 1;
+            Write_Verification_Error(0, 1,
+                                     "Bemessung: Datei _EC2.NAD des nationalen Anhangs nicht vorhanden - "
+                                     "die Teilsicherheitsbeiwerte der Nachweisdefinitionen werden verwendet");
+        }
+        return 0;
+    }
+    auto set = std::make_unique<NadSetRecord>();
+    Init_NAD_Set_Parts(set.get());
+    const int ok = Read_NAD_File(f, set.get());
+    std::fclose(f);
+    if (ok) Copy_NAD_EC2(Get_NAD_EC2(), &set->ec2);
+    return Get_NAD_EC2() != nullptr;
+}
+
+void Write_Annex_Factors(Nwdata* data, bool bridge) {
+    const NadEc2Params* a = Get_NAD_EC2();
+    if (!a || !data || data->real_count < 10) return;
+    double* f = data->reals;
+    const double* gc = bridge ? a->gamma_c_bridge : a->gamma_c;
+    const double* gs = bridge ? a->gamma_s_bridge : a->gamma_s;
+    // The annex holds persistent, fatigue, earthquake, accidental; the record persistent,
+    // accidental, fatigue, earthquake.
+    const int from[4] = {0, 3, 1, 2};
+    for (int p = 0; p < 4; ++p) f[2 + 2 * p] = gc[from[p]], f[3 + 2 * p] = gs[from[p]];
+}
+
 // ---- one call ----
 
 Area_Point& Area_Point_Record(void) {
@@ -160,11 +230,7 @@ void Check_Options(Area_Point& c) {
         for (int i = 5; i < 7; ++i)
             if (c.o[i] > 2) c.o[i] = 0, ++bad;
     }
-    if (bad && !Design_Options_Warning_Shown()) {
-        Design_Options_Warning_Shown() = 1;
-        PrintMessage("Nachweis Biegebemessung %s\nBitte \x81" "berpr\x81" "fen Sie die 'optionalen Einstellungen'!",
-                     Area_Code_Name(c.k.family)); // überprüfen
-    }
+    if (bad) Show_Design_Options_Message("Biegebemessung", Area_Code_Name(c.k.family));
 }
 
 int Nad_Mode_Option(const Area_Point& c) {
@@ -174,46 +240,11 @@ int Nad_Mode_Option(const Area_Point& c) {
     return -1;
 }
 
-// The component's national-annex snapshot, read once per run for EN 1992. A missing snapshot
-// drops the annex for the run; that is written into the error protocol once.
-void Read_Annex_Snapshot(Area_Design_State& s) {
-    if (s.annexRead) return;
-    s.annexRead = 1;
-    FILE* f = std::fopen(Work_Path("_EC2.NAD"), "r");
-    if (!f) {
-        s.annexDropped = 1;
-        if (!s.annexWarningWritten) {
-            s.annexWarningWritten = 1;
-            Write_Verification_Error(0, 1,
-                                     "Bemessung: Datei _EC2.NAD des nationalen Anhangs nicht vorhanden - "
-                                     "die Teilsicherheitsbeiwerte der Nachweisdefinitionen werden verwendet");
-        }
-        return;
-    }
-    auto set = std::make_unique<NadSetRecord>();
-    Init_NAD_Set_Parts(set.get());
-    const int ok = Read_NAD_File(f, set.get());
-    std::fclose(f);
-    if (ok) Copy_NAD_EC2(Get_NAD_EC2(), &set->ec2);
-}
-
 void Annex_Factors(Area_Point& c, Area_Design_State& s) {
     if (c.k.family != AREA_EN1992_1 && c.k.family != AREA_EN1992_2) return;
-    Read_Annex_Snapshot(s);
-    if (s.annexDropped) return;
-    const NadEc2Params* a = Get_NAD_EC2();
-    if (!a) return;
-    double* f = c.data ? c.data->reals : nullptr;
-    if (f && c.data->real_count >= 10) {
-        const bool bridge = c.k.family == AREA_EN1992_2;
-        const double* gc = bridge ? a->gamma_c_bridge : a->gamma_c;
-        const double* gs = bridge ? a->gamma_s_bridge : a->gamma_s;
-        // The annex holds persistent, fatigue, earthquake, accidental; the record persistent,
-        // accidental, fatigue, earthquake.
-        const int from[4] = {0, 3, 1, 2};
-        for (int p = 0; p < 4; ++p) f[2 + 2 * p] = gc[from[p]], f[3 + 2 * p] = gs[from[p]];
-    }
-    Copy_NAD_EC2(s.section.materials.annex, a);
+    if (!Read_Design_Annex()) return;
+    Write_Annex_Factors(c.data, c.k.family == AREA_EN1992_2);
+    Copy_NAD_EC2(s.section.materials.annex, Get_NAD_EC2());
 }
 
 } // namespace
@@ -243,27 +274,12 @@ int Area_Setup(Area_Point& c) {
     if (c.k.family == AREA_DINFB102) {
         Set_NAD_Mode(0);
     } else if (c.newer) {
-        int v = Nad_Mode_Option(c);
-        if (v < 0) v = 0;
-        else v = v == 0 ? 1 : v == 2 ? 0 : v;
-        Set_NAD_Mode(v);
+        const int v = Nad_Mode_Option(c);
+        Set_NAD_Mode(v < 0 ? 0 : Nad_Mode_Of_Setting(v));
     }
     // Materials: built on the first call, reset on the later ones.
-    if (!s.materialsBuilt) {
-        Release_Section_Arrays(d);
-        *d = Calc15_Record{};
-        Init_Calc15_Record_2(d);
-        Clear_Material_Set(&d->materials);
-        if (Reset_Section_Materials(&d->materials, 1, 2))
-            return Area_Abort(c, " Abbruch: Materialdaten - Speicherfehler\n", AREA_MARK_MEMORY);
-        s.materialsBuilt = 1;
-    } else {
-        Release_Section_Arrays(d);
-        Init_Calc15_Record(d);
-        Init_Section_Record(&d->materials);
-    }
-    d->sets = Force_Set_List{};
-    d->results = nullptr;
+    if (Prepare_Design_Section(d, &s.materialsBuilt))
+        return Area_Abort(c, " Abbruch: Materialdaten - Speicherfehler\n", AREA_MARK_MEMORY);
     Material_Set& m = d->materials;
     m.newerCode = c.newer ? 1 : 0;
     m.bridgeCode = c.k.family == AREA_DINFB102 || c.k.family == AREA_EN1992_2;

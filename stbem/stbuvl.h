@@ -63,6 +63,23 @@ int& Design_Options_Warning_Shown(void);
 // A new run: the section's work arrays released and every run flag cleared.
 void Reset_Area_Design_Run(void);
 
+// Services the area and member designs share.
+// The design section of a point: on the first use (built 0) cleared and its materials built
+// (nonzero when that fails), later only its inputs and materials reset; the work arrays freed.
+int Prepare_Design_Section(Calc15_Record* d, int* built);
+// The section's arrays and materials released and the record cleared (built 0).
+void Release_Design_Section(Calc15_Record* d, int* built);
+// The options message of a check of a code, once per run.
+void Show_Design_Options_Message(const char* check, const char* code);
+// The national-annex mode of a selecting setting: 0 -> 1, 2 -> 0, others as they are.
+int Nad_Mode_Of_Setting(int v);
+// The component's "_EC2.NAD", read once per run into the current annex (a missing snapshot is
+// written into the error protocol once); 1 when an annex is in force for the run.
+int Read_Design_Annex(void);
+// The partial factors of the annex (bridge block for EN 1992-2) into the verification's factor
+// record: concrete and steel of the persistent, accidental, fatigue and earthquake situations.
+void Write_Annex_Factors(Nwdata* data, bool bridge);
+
 // Error marks of an abort (Mark_Rows_Error).
 enum {
     AREA_MARK_GENERAL = 2,    // 0x18000081

@@ -10,11 +10,34 @@
 #include "olitext.h"
 #include "workfile.h"
 
+#include <gtest/gtest.h>
+
+#include <cstdio>
 #include <filesystem>
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+// Position of real check parameter n of a layout among the reals, for a lookup (area or member):
+// every place is given its own marker and the lookup says which one it reads; -1 for none.
+inline int Real_Param_Place(double (*lookup)(const float*, int, int), int layout, int n) {
+    float r[260];
+    for (int i = 0; i < 260; ++i) r[i] = float(1000 + i);
+    const double v = lookup(r, layout, n);
+    return v >= 1000 && v < 1260 ? int(v) - 1000 : -1;
+}
+
+// The message log of a run (VEMO_LOG) holds the options message of the bending design of
+// EN 1992-1-1 exactly once and never names DIN 1045-1; the log is removed.
+inline void Expect_One_En_Options_Message(const std::string& log) {
+    const std::string s = Read_All(log);
+    std::remove(log.c_str());
+    const std::string needle = "Nachweis Biegebemessung EN 1992-1-1";
+    ASSERT_NE(s.find(needle), std::string::npos) << s;
+    EXPECT_EQ(s.find(needle, s.find(needle) + 1), std::string::npos) << s;
+    EXPECT_EQ(s.find("DIN 1045-1"), std::string::npos) << s;
+}
 
 struct Echo_Point {
     int32_t header[100] = {};

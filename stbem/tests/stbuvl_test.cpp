@@ -6,6 +6,7 @@
 #include "stbuvlsls.h"
 
 #include "echopoint.h"
+#include "handbend.h"
 
 #include "nadreg.h"
 #include "nchwdata.h"
@@ -35,12 +36,7 @@ int Idp_Place(int layout, int n) {
     const int v = Decode_Option_Value(h, layout, n);
     return v >= 1000 && v < 1100 ? v - 1000 : -1;
 }
-int Rdp_Place(int layout, int n) {
-    float r[260];
-    for (int i = 0; i < 260; ++i) r[i] = float(1000 + i);
-    const double v = Decode_Option_Real(r, layout, n);
-    return v >= 1000 && v < 1260 ? int(v) - 1000 : -1;
-}
+int Rdp_Place(int layout, int n) { return Real_Param_Place(Decode_Option_Real, layout, n); }
 
 // A verification and its rows; the point's record through the run of the print tests.
 struct Area_Case {
@@ -124,21 +120,6 @@ struct Area_Case {
         for (int ch; (ch = std::fgetc(f)) != EOF;) text += char(ch);
         std::fclose(f);
         return text;
-    }
-};
-
-// Bending of a rectangular block b x d (m) for M (kNm): the parabola-rectangle law at
-// -3.5 per mille, the steel on its hardening line from fyd at the yield strain to ftd at eps_su.
-struct Hand_Bending {
-    double mu, xi, eps_s, sigma, As;
-    Hand_Bending(double b, double d, double M, double fcd, double fyd, double ftd, double Es, double eps_su) {
-        const double alpha = 17.0 / 21, ka = 99.0 / 238;
-        mu = M / (b * d * d * fcd * 1000);
-        xi = (1 - std::sqrt(1 - 4 * ka * mu / alpha)) / (2 * ka);
-        eps_s = 3.5 * (1 - xi) / xi;
-        const double ey = fyd / Es * 1000;
-        sigma = fyd + (ftd - fyd) * (std::min(eps_s, eps_su) - ey) / (eps_su - ey);
-        As = M / ((1 - ka * xi) * d) / 1000 / sigma * 1e4;
     }
 };
 
@@ -341,15 +322,7 @@ TEST(AreaDesign, OptionsMessageNamesTheVerificationsCodeOncePerRun) {
         c.Design();
     }
     unsetenv("VEMO_LOG");
-    std::ifstream in(log);
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string s = text.str();
-    const std::string needle = "Nachweis Biegebemessung EN 1992-1-1";
-    ASSERT_NE(s.find(needle), std::string::npos) << s;
-    EXPECT_EQ(s.find(needle, s.find(needle) + 1), std::string::npos) << s;
-    EXPECT_EQ(s.find("DIN 1045-1"), std::string::npos) << s;
-    std::remove(log.c_str());
+    Expect_One_En_Options_Message(log);
 }
 
 TEST(AreaDesign, MissingAnnexSnapshotKeepsTheFactorsAndWarnsOnce) {
