@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "cellhash.h"
 #include "netcom.h"
 #include "netout.h"
 #include "netxtr.h"
@@ -157,17 +157,15 @@ std::string row_key(int32_t k) {
 // tolerance, as a scan of the whole list gives it.
 struct Point_Grid {
     float cell = 1;
-    std::unordered_map<int64_t, std::vector<int32_t>> cells;
-    static int64_t key(int64_t i, int64_t j, int64_t k) {
-        return (i & 0x1FFFFF) << 42 | (j & 0x1FFFFF) << 21 | (k & 0x1FFFFF);
-    }
+    Uv_Cell_Chains chains; // input point i as item i + 1
     int64_t at(float v) const { return Uv_Grid_Cell(v, cell); }
     void build(float tol) {
         cell = tol > 0 ? tol : 1e-6f;
-        cells.clear();
+        chains = Uv_Cell_Chains();
         for (int32_t i = 0; i < net.np; ++i)
-            cells[key(at(W(net.pt_x + i).r), at(W(net.pt_y + i).r), at(W(net.pt_z + i).r))]
-                .push_back(i);
+            chains.add(Uv_Cell_Chains::key(at(W(net.pt_x + i).r), at(W(net.pt_y + i).r),
+                                           at(W(net.pt_z + i).r)),
+                       i + 1);
     }
 };
 Point_Grid point_grid;
@@ -188,15 +186,10 @@ bool point_near(int32_t i, const float* x, float tol) {
 int32_t input_point_at(const float* x, float tol) {
     const Point_Grid& g = point_grid;
     int32_t best = -1;
-    const int64_t ci = g.at(x[0]), cj = g.at(x[1]), ck = g.at(x[2]);
-    for (int64_t i = ci - 1; i <= ci + 1; ++i)
-        for (int64_t j = cj - 1; j <= cj + 1; ++j)
-            for (int64_t k = ck - 1; k <= ck + 1; ++k) {
-                auto it = g.cells.find(Point_Grid::key(i, j, k));
-                if (it == g.cells.end()) continue;
-                for (int32_t q : it->second)
-                    if ((best < 0 || q < best) && point_near(q, x, tol)) best = q;
-            }
+    g.chains.around(g.at(x[0]), g.at(x[1]), g.at(x[2]), [&](int32_t item) {
+        const int32_t q = item - 1;
+        if ((best < 0 || q < best) && point_near(q, x, tol)) best = q;
+    });
     return best < 0 ? 0 : W(net.pt_num + best).i;
 }
 
