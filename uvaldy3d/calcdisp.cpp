@@ -45,13 +45,8 @@ void build() {
         w = 640, h = 480;
     if (w > 0) width = w;
     if (h > 0) height = h;
-    int one = 1, two = 2, three = 3, type1 = 1, type2 = 2, colour = 0, save = 0;
-    int x1 = 10, y1 = 70, x2 = 180, y2 = height - 10;
-    XINITW(&one, &type1, &x1, &y1, &x2, &y2, &colour, &save);
-    int x3 = 190, x4 = width - 10;
-    XINITW(&two, &type2, &x3, &y1, &x4, &y2, &colour, &save);
-    int ya = 20, yb = 50;
-    XINITW(&three, &type1, &x1, &ya, &x4, &yb, &colour, &save);
+    XINIT_PROGRESS_WINDOWS(width, height);
+    int one = 1, three = 3;
     int zero = 0, kind = 10, lx = 30, ly = 5, rx = width - 150, ry = 10;
     XLOGO(&zero, &kind, &lx, &ly);
     XLOGO(&zero, &kind, &rx, &ry);

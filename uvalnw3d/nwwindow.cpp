@@ -51,13 +51,8 @@ void build() {
     if (w > 0) screen_width = w;
     if (h > 0) screen_height = h;
     XPALET();
-    int one = 1, two = 2, three = 3, type1 = 1, type2 = 2, colour = 0, save = 0;
-    int x1 = 10, y1 = 70, x2 = 180, y2 = screen_height - 10;
-    XINITW(&one, &type1, &x1, &y1, &x2, &y2, &colour, &save);
-    int x3 = 190, x4 = screen_width - 10;
-    XINITW(&two, &type2, &x3, &y1, &x4, &y2, &colour, &save);
-    int ya = 20, yb = 50;
-    XINITW(&three, &type1, &x1, &ya, &x4, &yb, &colour, &save);
+    XINIT_PROGRESS_WINDOWS(screen_width, screen_height);
+    int one = 1, two = 2;
     // The drawing area of the system picture in window 2.
     PlotFrame& f = XPLOT_FRAME;
     f.width[1] = screen_width - 280;

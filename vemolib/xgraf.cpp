@@ -214,6 +214,16 @@ void XINITW(int* window, int* type, int* xa, int* ya, int* xb, int* yb, int* col
     }
 }
 
+void XINIT_PROGRESS_WINDOWS(int width, int height) {
+    int one = 1, two = 2, three = 3, type1 = 1, type2 = 2, colour = 0, save = 0;
+    int x1 = 10, y1 = 70, x2 = 180, y2 = height - 10;
+    XINITW(&one, &type1, &x1, &y1, &x2, &y2, &colour, &save);
+    int x3 = 190, x4 = width - 10;
+    XINITW(&two, &type2, &x3, &y1, &x4, &y2, &colour, &save);
+    int ya = 20, yb = 50;
+    XINITW(&three, &type1, &x1, &ya, &x4, &yb, &colour, &save);
+}
+
 void XCLW(int* window, int* mode) {
     Check_Interrupt();
     if (!window || !mode) return;

@@ -17,6 +17,10 @@ void XCOLOR(int* index, int* red, int* green, int* blue);
 int XCOLIX(int* n);
 void XPALET(void);
 void XINITW(int* window, int* type, int* xa, int* ya, int* xb, int* yb, int* colour, int* save);
+// The three windows of a program's progress display on a screen of width x height pixels:
+// 1 the step column (10, 70)-(180, height - 10), 2 the drawing area (190, 70)-(width - 10,
+// height - 10) and 1's type again for 3, the title line (10, 20)-(width - 10, 50).
+void XINIT_PROGRESS_WINDOWS(int width, int height);
 void XCLW(int* window, int* mode);
 void XEXITW(int* window);
 int XSAVE(int* window);
