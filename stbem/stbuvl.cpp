@@ -32,28 +32,18 @@ constexpr double kTiny = 0.001;
 constexpr double kForceZero = 0.002;
 constexpr double kToRad = 0.017453292519943295;
 
-void Release_Section_Arrays(Calc15_Record* d) {
-    Free_Force_Set_List(&d->sets);
-    Free_Force_Set_List(&d->crack_sets);
-    Free_Force_Set_List(&d->fatigue_sets);
-    Free_Force_Set_List(&d->stress_sets);
-    Free_Force_Set_List(&d->water_sets);
-    Free_Force_Set_List(&d->fire_sets);
-    Free_Calc15_Results(&d->results);
-}
-
 } // namespace
 
 int Prepare_Design_Section(Calc15_Record* d, int* built) {
     if (!*built) {
-        Release_Section_Arrays(d);
+        Free_Calc15_Lists(d);
         *d = Calc15_Record{};
         Init_Calc15_Record_2(d);
         Clear_Material_Set(&d->materials);
         if (Reset_Section_Materials(&d->materials, 1, 2)) return 1;
         *built = 1;
     } else {
-        Release_Section_Arrays(d);
+        Free_Calc15_Lists(d);
         Init_Calc15_Record(d);
         Init_Section_Record(&d->materials);
     }
@@ -63,7 +53,7 @@ int Prepare_Design_Section(Calc15_Record* d, int* built) {
 }
 
 void Release_Design_Section(Calc15_Record* d, int* built) {
-    Release_Section_Arrays(d);
+    Free_Calc15_Lists(d);
     if (*built) Free_Material_Record(&d->materials);
     *d = Calc15_Record{};
     *built = 0;

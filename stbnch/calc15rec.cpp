@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include <cstring>
+#include <initializer_list>
 #include <type_traits>
 
 static_assert(std::is_trivially_copyable_v<Calc15_Record>, "the record is reset by assignment");
@@ -71,6 +72,14 @@ void Free_Force_Set_List(Force_Set_List* list) {
     Free_Calc15_Sources(&list->sources);
     Free_Calc15_Force_Sets(&list->items);
     *list = Force_Set_List{};
+}
+
+void Free_Calc15_Lists(Calc15_Record* d) {
+    if (!d) return;
+    for (Force_Set_List* l : {&d->sets, &d->crack_sets, &d->fatigue_sets, &d->stress_sets, &d->water_sets,
+                              &d->fire_sets})
+        Free_Force_Set_List(l);
+    Free_Calc15_Results(&d->results);
 }
 
 void Free_Calc15_Array(double** array) { free_slot(array, "array"); }

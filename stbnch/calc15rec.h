@@ -257,6 +257,8 @@ void Free_Calc15_Sources(Area_Force_Set** sources);
 int Alloc_Calc15_Results(Force_Set_Result** results, int n); // old array kept on failure
 void Free_Calc15_Results(Force_Set_Result** results);
 void Free_Force_Set_List(Force_Set_List* list);
+// The record's six force-set lists and its result array freed (materials and fire results kept).
+void Free_Calc15_Lists(Calc15_Record* d);
 void Free_Calc15_Array(double** array);
 // The owned grid and zone arrays of the fire results freed, their counts 0.
 void Free_Calc15_Fire_Results(Calc15_Result_Part* out);

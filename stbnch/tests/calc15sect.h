@@ -38,13 +38,7 @@ struct Calc15_Section {
         d->max_reinf = 8, d->max_in_percent = 1;
     }
     ~Calc15_Section() {
-        Free_Force_Set_List(&d->sets);
-        Free_Force_Set_List(&d->crack_sets);
-        Free_Force_Set_List(&d->fatigue_sets);
-        Free_Force_Set_List(&d->stress_sets);
-        Free_Force_Set_List(&d->water_sets);
-        Free_Force_Set_List(&d->fire_sets);
-        Free_Calc15_Results(&d->results);
+        Free_Calc15_Lists(d.get());
         Free_Material_Record(&d->materials);
     }
     Calc15_Section(const Calc15_Section&) = delete;
