@@ -6,10 +6,10 @@
 #include <cstring>
 #include <string>
 #include <tuple>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "cellhash.h"
 #include "clcfile.h"
 #include "netcom.h"
 #include "netout.h"
@@ -404,16 +404,16 @@ void Uv_Fill_Element_Data(const Uv_Mesh& m) {
     // point (interior line nodes included) within 0.02, the first in list order of equals,
     // among the points of the 27 grid cells around the node
     const double reach = 0.02;
-    std::unordered_map<int64_t, std::vector<size_t>> cells;
+    Uv_Cell_Chains cells; // items are point positions + 1
     auto cell_key = [](int64_t i, int64_t j, int64_t k) {
         return (i & 0x1FFFFF) << 42 | (j & 0x1FFFFF) << 21 | (k & 0x1FFFFF);
     };
     for (size_t i = 0; i < pi.points.size(); ++i) {
         const ProjectPoint* q = pi.points[i];
         if (!q || q->values.r.size() < 3) continue;
-        cells[cell_key(Uv_Grid_Cell(q->values.r[0], reach), Uv_Grid_Cell(q->values.r[1], reach),
-                       Uv_Grid_Cell(q->values.r[2], reach))]
-            .push_back(i);
+        cells.add(cell_key(Uv_Grid_Cell(q->values.r[0], reach), Uv_Grid_Cell(q->values.r[1], reach),
+                           Uv_Grid_Cell(q->values.r[2], reach)),
+                  int32_t(i + 1));
     }
     for (int32_t k = 1; k <= m.nkno; ++k) {
         const float* x = &m.xyz[3 * size_t(k - 1)];
@@ -424,10 +424,9 @@ void Uv_Fill_Element_Data(const Uv_Mesh& m) {
                       ck = Uv_Grid_Cell(x[2], reach);
         for (int64_t i = ci - 1; i <= ci + 1; ++i)
             for (int64_t j = cj - 1; j <= cj + 1; ++j)
-                for (int64_t l = ck - 1; l <= ck + 1; ++l) {
-                    auto it = cells.find(cell_key(i, j, l));
-                    if (it == cells.end()) continue;
-                    for (size_t qi : it->second) {
+                for (int64_t l = ck - 1; l <= ck + 1; ++l)
+                    cells.each(cell_key(i, j, l), [&](int32_t item) {
+                        const size_t qi = size_t(item - 1);
                         const ProjectPoint* q = pi.points[qi];
                         double dx = q->values.r[0] - x[0], dy = q->values.r[1] - x[1],
                                dz = q->values.r[2] - x[2];
@@ -437,8 +436,7 @@ void Uv_Fill_Element_Data(const Uv_Mesh& m) {
                             best = q;
                             best_index = qi;
                         }
-                    }
-                }
+                    });
         int32_t w = 0;
         if (best && !best->values.i.empty() && (best->values.i[0] & 1))
             w = int32_t(codes3(best->values.i, 1));

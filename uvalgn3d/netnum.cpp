@@ -6,9 +6,9 @@
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <unordered_map>
 #include <vector>
 
+#include "cellhash.h"
 #include "h89xlib/h89xx.h"
 #include "i0060.h"
 #include "netcom.h"
@@ -733,12 +733,9 @@ void SEGMENT_INTERSECTION_FINE(const float* X, const float* Y, float* xs, float*
 struct Uv_Point_Index::Impl {
     int32_t nums = 0, coords = 0, count = 0, s = 3;
     float cs = 1;
-    std::unordered_map<int64_t, std::vector<int32_t>> cells;
+    Uv_Cell_Chains cells; // items are list positions + 1
     float lo[3] = {0, 0, 0}, hi[3] = {0, 0, 0};
     int64_t c(float v) const { return Uv_Grid_Cell(v, cs); }
-    static int64_t key(int64_t i, int64_t j, int64_t k) {
-        return (i * 73856093) ^ (j * 19349663) ^ (k * 83492791);
-    }
 };
 
 Uv_Point_Index::Uv_Point_Index(int32_t nums, int32_t coords, int32_t count) : impl(new Impl) {
@@ -758,7 +755,7 @@ Uv_Point_Index::Uv_Point_Index(int32_t nums, int32_t coords, int32_t count) : im
     if (!(m.cs > 0)) m.cs = 1;
     for (int32_t i = 0; i < count; ++i) {
         const float* q = at(coords + m.s * i);
-        m.cells[Impl::key(m.c(q[0]), m.c(q[1]), m.s == 3 ? m.c(q[2]) : 0)].push_back(i);
+        m.cells.add(Uv_Cell_Chains::key(m.c(q[0]), m.c(q[1]), m.s == 3 ? m.c(q[2]) : 0), i + 1);
     }
 }
 
@@ -805,15 +802,13 @@ int32_t Uv_Point_Index::Find(float x, float y, float z, float capture) const {
     std::vector<int32_t> near;
     for (int64_t i = lo[0]; i <= hi[0]; ++i)
         for (int64_t j = lo[1]; j <= hi[1]; ++j)
-            for (int64_t k = lo[2]; k <= hi[2]; ++k) {
-                auto it = m.cells.find(Impl::key(i, j, k));
-                if (it == m.cells.end()) continue;
-                for (int32_t p : it->second) {
+            for (int64_t k = lo[2]; k <= hi[2]; ++k)
+                m.cells.each(Uv_Cell_Chains::key(i, j, k), [&](int32_t item) {
+                    const int32_t p = item - 1;
                     float d = d2(p);
                     if (d < bd || (d == bd && p < best)) bd = d, best = p;
                     if (d < c2) near.push_back(p);
-                }
-            }
+                });
     if (best < 0) return -1;
     // replay the scan in list order over the points that could stop it or win it
     near.push_back(best);
