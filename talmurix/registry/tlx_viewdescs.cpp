@@ -60,12 +60,76 @@ const std::vector<TableQuantityDesc>& Table_Descs() {
     return descs;
 }
 
-// A limit line's curve and its descriptor, side by side so the descriptor can point to it.
+// A limit line's curve and its descriptor, side by side so the descriptor can point to it; a
+// composite curve keeps its minimum and maximum curves beside it.
 struct LimitLineRecord {
     CurveDesc curve;
+    CurveDesc sub[2];
+    const int32_t* parts[2] = {nullptr, nullptr};
     LimitLineQuantityDesc desc;
     bool made;
 };
+
+int32_t Curve_Number_Index(const CurveKey* c, int32_t quantity) {
+    for (int32_t i = 0; c && i < c->numberCount; ++i)
+        if (Curve_Numbers[c->firstNumber + i] == quantity) return i;
+    return -1;
+}
+
+struct SubCurve {
+    const CurveKey* key = nullptr;
+    int32_t quantity = 0;
+};
+
+// The minimum and maximum curves of a composite limit-line row of the given quantity number.
+// The number lists of a named pair run side by side (entry i of the minimum curve pairs with
+// entry i of the maximum curve: 550 with 562, 698 with 703); the row's number is found in the
+// maximum curve, else in the minimum curve. A composite of unnamed pairs (the "_NULL" keys:
+// top and bottom drawn on one axis) joins the simple curves of its family that hold the row's
+// number and the next one at the same place of their lists ("Aso" 745 with "Asu" 746). False
+// when the row's number fits no pair, or more than one.
+bool Composite_Row_Curves(const CurveKey* comp, int32_t quantity, SubCurve out[2]) {
+    if (comp->minimum && comp->maximum) {
+        const CurveKey* mn = Find_Curve_Key(comp->minimum);
+        const CurveKey* mx = Find_Curve_Key(comp->maximum);
+        if (!mn || !mx || mn->numberCount != mx->numberCount) return false;
+        int32_t i = Curve_Number_Index(mx, quantity);
+        if (i >= 0) {
+            out[0] = {mn, Curve_Numbers[mn->firstNumber + i]};
+            out[1] = {mx, quantity};
+            return true;
+        }
+        i = Curve_Number_Index(mn, quantity);
+        if (i < 0) return false;
+        out[0] = {mn, quantity};
+        out[1] = {mx, Curve_Numbers[mx->firstNumber + i]};
+        return true;
+    }
+    const size_t n = std::strlen(comp->key);
+    if (n < 4 || std::strcmp(comp->key + n - 4, "NULL") != 0) return false;
+    int found = 0;
+    for (int32_t a = 0; a < Curve_Key_Count; ++a) {
+        const CurveKey* top = &Curve_Keys[a];
+        if (Curve_Is_Composite(top) || std::strncmp(top->key, comp->key, n - 4) != 0) continue;
+        const int32_t i = Curve_Number_Index(top, quantity);
+        if (i < 0) continue;
+        for (int32_t b = 0; b < Curve_Key_Count; ++b) {
+            const CurveKey* bottom = &Curve_Keys[b];
+            if (Curve_Is_Composite(bottom) || std::strncmp(bottom->key, comp->key, n - 4) != 0 ||
+                bottom->numberCount != top->numberCount ||
+                Curve_Numbers[bottom->firstNumber + i] != quantity + 1)
+                continue;
+            out[0] = {top, quantity};
+            out[1] = {bottom, quantity + 1};
+            ++found;
+        }
+    }
+    return found == 1;
+}
+
+CurveDesc Simple_Curve(const CurveKey* key, int32_t quantity) {
+    return {quantity, key->key, key->flags[0], key->lower, Curve_Upper_Bound, nullptr, 0, 0};
+}
 
 const std::vector<LimitLineRecord>& Limit_Line_Records() {
     static const std::vector<LimitLineRecord> records = [] {
@@ -74,16 +138,32 @@ const std::vector<LimitLineRecord>& Limit_Line_Records() {
             const LimitLineRow& row = Limit_Line_Rows[i];
             const CurveKey* key = Find_Curve_Key(row.curveKey);
             LimitLineRecord& rec = r[size_t(i)];
-            rec.made = key && !Curve_Is_Composite(key) && key->flagCount == 1;
+            rec.made = key && key->flagCount == 1;
             if (!rec.made) continue;
-            rec.curve = {row.quantity, key->key, key->flags[0], key->lower, Curve_Upper_Bound,
-                         nullptr, 0, 0};
+            if (!Curve_Is_Composite(key)) {
+                rec.curve = Simple_Curve(key, row.quantity);
+                continue;
+            }
+            SubCurve sub[2];
+            rec.made = Composite_Row_Curves(key, row.quantity, sub) &&
+                       sub[0].key->flagCount == 1 && sub[1].key->flagCount == 1;
+            if (!rec.made) continue;
+            for (int k = 0; k < 2; ++k)
+                rec.sub[k] = Simple_Curve(sub[k].key, sub[k].quantity);
+            // the composite refers to the quantity whose extremes it shows: the minimum's
+            rec.curve = {-1, key->key, key->flags[0], key->lower, Curve_Upper_Bound, nullptr, 2,
+                         sub[0].quantity};
         }
         // The curves' addresses are final once the vector is filled.
         for (int32_t i = 0; i < Limit_Line_Row_Count; ++i) {
             LimitLineRecord& rec = r[size_t(i)];
-            if (rec.made)
-                rec.desc = {&Limit_Line_Props_Current, &rec.curve, Limit_Line_Rows[i].display};
+            if (!rec.made) continue;
+            if (rec.curve.componentCount == 2) {
+                rec.parts[0] = &rec.sub[0].quantity;
+                rec.parts[1] = &rec.sub[1].quantity;
+                rec.curve.components = rec.parts;
+            }
+            rec.desc = {&Limit_Line_Props_Current, &rec.curve, Limit_Line_Rows[i].display};
         }
         return r;
     }();

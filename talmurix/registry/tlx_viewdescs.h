@@ -19,8 +19,9 @@ const GridQuantityDesc* Grid_Row_Desc(int32_t row);
 // Row i of Deformation_Rows: factor 0.001 and the companion value presentation.
 const DeformationQuantityDesc* Deformation_Row_Desc(int32_t row);
 // Row i of Limit_Line_Rows: its curve and display flags. A simple curve draws the row's own
-// quantity number. None for a row whose curve is composite (its minimum and maximum curves
-// are chosen by the node that offers it) or whose key carries more than one style value.
+// quantity number; a composite curve (quantity -1) its minimum and maximum curves, found from
+// the row's number in their side-by-side number lists. None for a row whose key carries more
+// than one style value.
 const LimitLineQuantityDesc* Limit_Line_Desc(int32_t row);
 // Plot key k of Plot_Keys: its line-graphic record (slot, id -1, the key). The record's curve
 // list is empty for now: which curves each node's graphic draws is chosen with the drawing.

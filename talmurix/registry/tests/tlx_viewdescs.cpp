@@ -150,7 +150,7 @@ TEST(ViewDescs, DeformationsScaleByOneThousandthWithTheirCompanion) {
 }
 
 // A limit-line row on a simple curve draws its own quantity number with the curve's format,
-// style and bounds; the display flags pass unchanged. Composite curves have no record here.
+// style and bounds; the display flags pass unchanged.
 TEST(ViewDescs, LimitLineRowsOnSimpleCurvesDrawTheirOwnNumber) {
     int made = 0, composite = 0;
     for (int32_t i = 0; i < Limit_Line_Row_Count; ++i) {
@@ -159,7 +159,6 @@ TEST(ViewDescs, LimitLineRowsOnSimpleCurvesDrawTheirOwnNumber) {
         ASSERT_NE(key, nullptr) << r.curveKey;
         const LimitLineQuantityDesc* d = Limit_Line_Desc(i);
         if (Curve_Is_Composite(key)) {
-            EXPECT_EQ(d, nullptr);
             ++composite;
             continue;
         }
@@ -185,6 +184,98 @@ TEST(ViewDescs, LimitLineRowsOnSimpleCurvesDrawTheirOwnNumber) {
     EXPECT_GT(made, 200);
     EXPECT_GT(composite, 0);
     EXPECT_EQ(Limit_Line_Desc(-1), nullptr);
+}
+
+// The number of a curve key at place i of its list; -1 when the key has no such place.
+int32_t Number_At(const CurveKey* c, int32_t i) {
+    return c && i >= 0 && i < c->numberCount ? Curve_Numbers[c->firstNumber + i] : -1;
+}
+
+bool Key_Holds(const char* key, int32_t quantity) {
+    const CurveKey* c = Find_Curve_Key(key);
+    for (int32_t i = 0; c && i < c->numberCount; ++i)
+        if (Number_At(c, i) == quantity) return true;
+    return false;
+}
+
+// Every limit-line row on a composite curve shows two simple curves: a composite record
+// (quantity -1, style bit 30, two components) whose components are the quantity numbers of its
+// minimum and maximum curves, each curve with its own key's format and style.
+TEST(ViewDescs, CompositeLimitLineRowsShowTheirMinimumAndMaximumCurves) {
+    int composite = 0;
+    for (int32_t i = 0; i < Limit_Line_Row_Count; ++i) {
+        const LimitLineRow& r = Limit_Line_Rows[i];
+        const CurveKey* key = Find_Curve_Key(r.curveKey);
+        if (!Curve_Is_Composite(key)) continue;
+        ++composite;
+        const LimitLineQuantityDesc* d = Limit_Line_Desc(i);
+        ASSERT_NE(d, nullptr) << r.quantity << " " << r.curveKey;
+        EXPECT_EQ(d->slot, &Limit_Line_Props_Current);
+        EXPECT_EQ(d->word, r.display);
+        const CurveDesc* c = d->value;
+        EXPECT_EQ(c->quantity, -1);
+        EXPECT_STREQ(c->curveKey, r.curveKey);
+        EXPECT_EQ(c->flags, key->flags[0]);
+        EXPECT_NE(c->flags & Curve_Style_Composite, 0u);
+        ASSERT_EQ(c->componentCount, 2);
+        ASSERT_NE(c->components, nullptr);
+        const int32_t mn = *c->components[0], mx = *c->components[1];
+        EXPECT_EQ(c->reference, mn);
+        // the row's own number is one of the two; the other sits at the same place of its list
+        EXPECT_TRUE(mn == r.quantity || mx == r.quantity) << r.quantity;
+        if (key->minimum) {
+            EXPECT_TRUE(Key_Holds(key->minimum, mn)) << r.quantity << " " << key->minimum;
+            EXPECT_TRUE(Key_Holds(key->maximum, mx)) << r.quantity << " " << key->maximum;
+        } else {
+            EXPECT_EQ(mn, r.quantity);
+            EXPECT_EQ(mx, r.quantity + 1);
+        }
+    }
+    EXPECT_EQ(composite, 82);
+}
+
+// Hand-read pairs from the curve lists: the extreme rows of the members (minimum shares the
+// plain value's number), the named pairs of shear stresses and resistances, and the unnamed
+// top/bottom pairs of reinforcement and stress ranges.
+TEST(ViewDescs, CompositeLimitLinePairsAsTheCurveListsGiveThem) {
+    struct Case {
+        int32_t quantity;
+        const char* key;
+        int32_t minimum, maximum;
+        const char *minKey, *maxKey;
+    };
+    const Case cases[] = {
+        {562, "XY_BEAM_FRM_XUX", 550, 562, "XY_BEAM_FRM_MIN", "XY_BEAM_FRM_MAX"},
+        {573, "XY_BEAM_FRM_XMZ", 561, 573, "XY_BEAM_FRM_MIN", "XY_BEAM_FRM_MAX"},
+        {703, "XY_BEAM_FRM_XSIGS1", 698, 703, "XY_BEAM_FRM_MIN", "XY_BEAM_FRM_MAX"},
+        {700, "XY_BEAM_FRM_XSIGS3", 700, 705, "XY_BEAM_FRM_MIN", "XY_BEAM_FRM_MAX"},
+        {707, "XY_BEAM_FRM_XSIGC", 707, 712, "XY_BEAM_FRM_MIN", "XY_BEAM_FRM_MAX"},
+        {663, "XY_BEAM_FRM_TT", 663, 664, "XY_BEAM_FRM_TAUB", "XY_BEAM_FRM_TAUB0"},
+        {663, "XY_BEAM_FRM_VRD", 663, 662, "XY_BEAM_FRM_VED", "XY_BEAM_FRM_VRDCT"},
+        {745, "XY_BEAM_FRM_NULL", 745, 746, "XY_BEAM_FRM_ASO", "XY_BEAM_FRM_ASU"},
+        {775, "XY_BEAM_FRM_NULL", 775, 776, "XY_BEAM_FRM_ZULDSRO", "XY_BEAM_FRM_ZULDSRU"},
+        {797, "XY_BEAM_FRM_NULL", 797, 798, "XY_BEAM_FRM_DSIGSO", "XY_BEAM_FRM_DSIGSU"},
+    };
+    for (const Case& k : cases) {
+        int found = 0;
+        for (int32_t i = 0; i < Limit_Line_Row_Count; ++i) {
+            const LimitLineRow& r = Limit_Line_Rows[i];
+            if (r.quantity != k.quantity || std::strcmp(r.curveKey, k.key) != 0) continue;
+            ++found;
+            const CurveDesc* c = Limit_Line_Desc(i)->value;
+            ASSERT_EQ(c->componentCount, 2);
+            EXPECT_EQ(*c->components[0], k.minimum) << k.quantity << " " << k.key;
+            EXPECT_EQ(*c->components[1], k.maximum) << k.quantity << " " << k.key;
+            // each component is the quantity field of a simple curve of the named key
+            const CurveDesc* lo = reinterpret_cast<const CurveDesc*>(c->components[0]);
+            const CurveDesc* hi = reinterpret_cast<const CurveDesc*>(c->components[1]);
+            EXPECT_STREQ(lo->curveKey, k.minKey);
+            EXPECT_STREQ(hi->curveKey, k.maxKey);
+            EXPECT_EQ(lo->flags, Find_Curve_Key(k.minKey)->flags[0]);
+            EXPECT_EQ(hi->flags & Curve_Style_Composite, 0u);
+        }
+        EXPECT_GE(found, 1) << k.quantity << " " << k.key;
+    }
 }
 
 } // namespace
