@@ -10,6 +10,7 @@
 #include "../../uvaldy3d/tests/fe_test_util.h"
 #include "design_run.h"
 
+#include "loadcase.h"
 #include "nchwdata.h"
 #include "nwstate.h"
 #include "vemoextr.h"
@@ -87,8 +88,37 @@ TEST(CheckTypeRules, LayerCodesDisplayKindsAndPassFilter) {
     EXPECT_EQ(KindFilterFirstPass(31, nullptr), 1);
     EXPECT_EQ(KindFilterSecondPass(98, nullptr), 1);
     EXPECT_EQ(KindFilterSecondPass(31, nullptr), 0);
-    EXPECT_EQ(LoadCaseKindCallback(30), 30);
-    EXPECT_EQ(LoadCaseKindCallback(1), 1);
+}
+
+namespace {
+Lastfallgruppe* probe_folder = nullptr;
+int probe_answer = -1;
+void probe_entry(int) { probe_answer = Lastfallgruppe_Get_Kind(probe_folder, nullptr); }
+} // namespace
+
+TEST(RunMode, TheLoadCaseKindHookOfACheckTypeAsksTheMemberRuleForBridgeFolders) {
+    // Folder kinds: 30 alternative, 1 additive, 0 split; 1000 bridge-specific with the sub-kind
+    // as attribute (9: alternative uniform temperature, enveloped without a member kind).
+    const struct {
+        int type, sub, answer;
+    } rows[] = {{30, 0, 30}, {1, 0, 1}, {0, 0, 1}, {1000, 9, 30}, {1000, 12, 1}};
+    for (const auto& r : rows) {
+        Lastfallgruppe* f = New_Lastfallgruppe(r.type, r.sub, 1, 1, "O", 0, nullptr, nullptr, nullptr);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(LoadCaseKindCallback(f, nullptr), r.answer) << r.type << " " << r.sub;
+        // During a check type the load model asks the hook; afterwards the previous one answers.
+        Check_Type_Entries saved = Check_Type_Table()[2];
+        Check_Type_Table()[2] = {probe_entry, probe_entry, probe_entry};
+        probe_folder = f;
+        probe_answer = -1;
+        const LastfallKindHook before = Get_Lastfall_Kind_Hook();
+        DispatchCheckType(3);
+        EXPECT_EQ(probe_answer, r.answer) << r.type << " " << r.sub;
+        EXPECT_EQ(Get_Lastfall_Kind_Hook(), before);
+        Check_Type_Table()[2] = saved;
+        Free_Lastfallgruppe(f);
+    }
+    EXPECT_EQ(LoadCaseKindCallback(nullptr, nullptr), 1);
 }
 
 TEST(CheckTypeRules, ComponentRowsNarrowedToAStructureKindAndRestored) {
