@@ -37,9 +37,19 @@ void Set_Forces(const Calc15_Record* d, const Force_Set& s, double* N, double* M
     *M = f * v[FS_M] + (f2 != 0 ? f2 * v[5] : 0.0);
 }
 
+int Fire_Shape(const Calc15_Record* d) {
+    return d->kind == 3 ? 1 : d->kind == 6 ? 2 : 0;
+}
+
+bool Old_Code_Table(const Calc15_Record* d) {
+    return d->fire_res_factor_1 > 0.001;
+}
+
 // Admissible utilisation of the required class for the reinforcement As (cm²): 0.7 times the
-// largest load level that still reaches it, or -1 when none does.
+// largest load level that still reaches it, or -1 when none does or the length it needs is not
+// known.
 double Admissible_By_Class(const Calc15_Record* d, double As) {
+    if (Column_Fire_Needs_Length(d) && Column_Fire_Effective_Length(d) <= 0) return -1;
     const Material_Set& m = d->materials;
     int shape = 0, bars = 4;
     double b = d->kind == 1 ? std::max(d->b, d->bf) : d->b, h = d->h;
@@ -54,7 +64,7 @@ double Admissible_By_Class(const Calc15_Record* d, double As) {
     }
     const double small = std::min(b, h), large = std::max(b, h);
     const int cls = d->fire_resistance_option;
-    const double L = d->fire_res_factor_3;
+    const double L = Column_Fire_Effective_Length(d);
     double value;
     if (d->fire_table == 57) {
         const Concrete_Material* c = m.concretes && m.concreteCount > 0 ? &m.concretes[0] : nullptr;
@@ -62,13 +72,24 @@ double Admissible_By_Class(const Calc15_Record* d, double As) {
         if (!c) return -1;
         value = Fire_Utilisation_By_Formula(shape, small, large, a, L, bars, As, fyd, c->fcd, c->alpha_cc, cls);
     } else {
-        value = Fire_Utilisation_By_Table(d->fire_res_factor_1 > 0.001 ? 1 : 0, d->fire_table, shape, L, As,
+        value = Fire_Utilisation_By_Table(Old_Code_Table(d) ? 1 : 0, d->fire_table, shape, L, As,
                                           Calc15_Concrete_Area(d) * 1e4, bars, 10 * small, 10 * a, cls);
     }
     return value < 0 ? -1.0 : 0.7 * value;
 }
 
 } // namespace
+
+bool Column_Fire_Needs_Length(const Calc15_Record* d) {
+    if (!d || !d->fire_resistance || (d->fire_resistance_kind & ~2) != 1 || Fire_Shape(d) == 2) return false;
+    const int code = d->fire_table;
+    return code == 57 || code == 521 || code == 522 || (code == 31 && !Old_Code_Table(d));
+}
+
+double Column_Fire_Effective_Length(const Calc15_Record* d) {
+    if (!d || !(d->fire_column_length > 0.001) || !(d->fire_res_factor_3 > 0.001)) return 0;
+    return d->fire_res_factor_3 * d->fire_column_length;
+}
 
 int Verify_Column_Fire_Resistance(Calc15_Record* d, const StrainSolverContext* ctx, Calc15_Statics* st,
                                   int crackingFirst) {

@@ -1,6 +1,8 @@
 // Check parameters of the generation-15 checks.
 #include "calc15par.h"
 
+#include "calc15col.h"
+
 #include "nadmode.h"
 
 #include <algorithm>
@@ -122,7 +124,7 @@ void Validate_Water(Calc15_Record* d, bool newer) {
     }
 }
 
-void Validate_Fire_Resistance(Calc15_Record* d, bool newer) {
+void Validate_Fire_Resistance(Calc15_Record* d, bool newer, Calc15_Messages* msg) {
     const Material_Set& m = d->materials;
     if (!newer || m.austrianCode || m.en1992_2 || m.bridgeCode) {
         d->fire_resistance_kind = 0;
@@ -148,6 +150,11 @@ void Validate_Fire_Resistance(Calc15_Record* d, bool newer) {
         d->fire_res_factor_3 = d->fire_table == 57 ? 0.7 : byFirst;
     else if (Missing(d->fire_res_factor_3))
         d->fire_res_factor_3 = byFirst;
+    // The factor measures the effective length on the column; without the column's length the
+    // methods that depend on it cannot verify the class.
+    if (d->mode == 0 && Column_Fire_Needs_Length(d) && Column_Fire_Effective_Length(d) <= 0)
+        msg->Say(" Feuerwiderstand: Ersatzl\x84nge der St\x81tze im Brandfall unbekannt !\n" // Ersatzlänge, Stütze
+                 " Feuerwiderstandsklasse nicht ermittelbar !!");
 }
 
 void Prepare_Fire_Design(Calc15_Record* d, Calc15_Messages* msg) {
@@ -284,7 +291,7 @@ void Calc15_Validate_Service(Calc15_Record* d, int /*n_b*/, Calc15_Messages* msg
     if (d->fatigue) Validate_Fatigue(d, newer, msg);
     if (d->stress) Validate_Stress(d);
     if (d->water) Validate_Water(d, newer);
-    if (d->fire_resistance) Validate_Fire_Resistance(d, newer);
+    if (d->fire_resistance) Validate_Fire_Resistance(d, newer, msg);
     if (d->mode == 4 && !newer) d->old_code_marker = 1;
 }
 

@@ -18,6 +18,7 @@
 #include "nwsystem.h"
 #include "nwwindow.h"
 #include "nwframe.h"
+#include "nwmember.h"
 #include "nwprogress.h"
 #include "nwrun.h"
 #include "vemonwfc.h"
@@ -187,16 +188,11 @@ int64_t ReadRandBlock(Work_Array& in, int64_t first, int64_t last) {
 int KindFilterFirstPass(int kind, void*) { return kind != 48 && kind != 98; }
 int KindFilterSecondPass(int kind, void*) { return kind == 48 || kind == 98; }
 
-int LoadCaseKindCallback(int kind_word) {
-    // Bridge-specific folders (1000) get the member check type's answer once it is there.
+int LoadCaseKindCallback(Lastfallgruppe* folder, Nachweis* verification) {
+    const int kind_word = folder ? folder->header.type : 0;
+    if (kind_word == 1000) return MemberLoadCaseKind(folder, verification);
     return kind_word == 30 ? 30 : 1;
 }
-
-namespace {
-int load_case_kind_hook(Lastfallgruppe* folder, Nachweis*) {
-    return LoadCaseKindCallback(folder ? folder->header.type : 0);
-}
-} // namespace
 
 Check_Type_Entries* Check_Type_Table(void) { return entries; }
 int Design_Run_Mode(void) { return run.mode; }
@@ -204,7 +200,7 @@ int Design_Structure_Kind(void) { return run.structure; }
 
 void DispatchCheckType(int type) {
     if (type < 1 || type > 6) return;
-    const LastfallKindHook previous = Set_Lastfall_Kind_Hook(load_case_kind_hook);
+    const LastfallKindHook previous = Set_Lastfall_Kind_Hook(LoadCaseKindCallback);
     const Check_Type_Entries& e = entries[type - 1];
     const Check_Type_Entry entry = run.structure == 1 ? e.plate : run.structure == 3 ? e.wall : e.shell;
     if (entry) entry(run.mode);

@@ -38,8 +38,11 @@ int64_t ReadRandBlock(Work_Array& in, int64_t first, int64_t last);
 // Verification-kind filters of the verification reader for the two passes.
 int KindFilterFirstPass(int kind, void* user);
 int KindFilterSecondPass(int kind, void* user);
-// Load-case kind hook of the load model during a check type.
-int LoadCaseKindCallback(int kind_word);
+// Load-case kind hook of the load model during a check type: a bridge-specific folder (kind
+// word 1000) gets the member check type's answer, a folder of kind 30 gives 30, any other 1.
+struct Lastfallgruppe;
+struct Nachweis;
+int LoadCaseKindCallback(Lastfallgruppe* folder, Nachweis* verification);
 
 // Check-type entries per structure kind (shell, plate, wall); an empty entry runs nothing.
 typedef void (*Check_Type_Entry)(int mode);

@@ -8,7 +8,7 @@
 
 namespace {
 
-// Steps 1..10 (index 0 unused); 1 = the step is shown.
+// Word 0 the flag count, words 1..10 the steps; 1 = the step is shown.
 int flags[11] = {};
 int running = 0;
 int substeps = 0;
@@ -17,6 +17,16 @@ int screen_width = 640, screen_height = 480;
 const int32_t* outline = nullptr;
 int64_t outline_words = 0;
 int outline_projected = 0;
+const int32_t* node_words = nullptr;
+int64_t node_count = 0;
+int node_dims = 2;
+int node_plane = 0;
+
+void set_flags(int* f) {
+    f[0] = 11;
+    for (int n = 1; n <= 10; ++n)
+        f[n] = 1;
+}
 
 // The check types in window 1: step, two lines of the name with their y, the busy button's y.
 const struct {
@@ -44,8 +54,7 @@ void text(int window, int font, int x, int y, const char* s) {
 }
 
 void build() {
-    for (int n = 1; n <= 10; ++n)
-        flags[n] = 1;
+    set_flags(flags);
     int w = 0, h = 0;
     if (!Graphics_On()) XINITS(&w, &h);
     if (w > 0) screen_width = w;
@@ -139,6 +148,35 @@ void Set_Design_Outline(const int32_t* records, int64_t words, int project) {
     outline = records;
     outline_words = words;
     outline_projected = project;
+}
+
+void Set_Node_Coordinates(const int32_t* words, int64_t nodes, int dims, int plane) {
+    node_words = nodes > 0 ? words : nullptr;
+    node_count = words ? nodes : 0;
+    node_dims = dims == 3 ? 3 : 2;
+    node_plane = plane;
+}
+
+void MarkNodeSymbol(int window, int node, int colour, int symbol) {
+    if (!node_words || node < 1 || node > node_count) return;
+    float p[3] = {0, 0, 0};
+    std::memcpy(p, node_words + int64_t(node - 1) * node_dims, sizeof(float) * size_t(node_dims));
+    float u = p[0], v = p[1];
+    if (node_dims == 3 && !node_plane) {
+        int one = 1;
+        XPROJ(&p[0], &p[1], &p[2], &u, &v, &one);
+    }
+    int px = 0, py = 0;
+    XTRANS(&u, &v, &px, &py);
+    if (symbol > 0) Step_Busy_Button();
+    int shape = symbol < 0 ? -symbol : symbol;
+    XSYMB(&window, &colour, &shape, &px, &py);
+    XFLUSH();
+}
+
+void ResetProgressRecord(unsigned char* record, int* flags_out) {
+    if (record) std::memset(record, 0, kProgressRecordBytes);
+    if (flags_out) set_flags(flags_out);
 }
 
 int Design_Progress_Flag(int n) {

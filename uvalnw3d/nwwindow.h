@@ -14,6 +14,21 @@ void ShowDesignProgress(int code);
 // window draws, projected with the view of XPROJ when project is set; none: no picture.
 void Set_Design_Outline(const int32_t* records, int64_t words, int project);
 
+// The node coordinate table of the work array (4-byte words holding reals): per node three
+// values (x, y, z) when dims is 3, else two; plane set: three-dimensional nodes lie in the view
+// plane and are drawn from x and y without projection. None: no node can be marked.
+void Set_Node_Coordinates(const int32_t* words, int64_t nodes, int dims, int plane);
+// Marks node (1-based) of the coordinate table in the window: its point on the plot scale,
+// symbol |symbol| in the colour, then a flush; a positive symbol first advances the global busy
+// button. A node outside the table marks nothing.
+void MarkNodeSymbol(int window, int node, int colour, int symbol);
+
+// Bytes of a progress record.
+constexpr int kProgressRecordBytes = 200;
+// Clears a progress record and sets the flag array: word 0 the flag count 11, words 1 to 10 the
+// ten step flags, each 1 (shown).
+void ResetProgressRecord(unsigned char* record, int* flags);
+
 // The progress state for tests: step flag n (1..10), the running step, the screen size.
 int Design_Progress_Flag(int n);
 int Design_Progress_Running(void);

@@ -287,6 +287,12 @@ int Section_Limit_State_Solver(Querschnitt* section, const double* forces, doubl
         result->load_factor *= mu;
         return 0;
     }
+    // A state of the surface search that carries the forces within the strain limits without
+    // reaching them: kept in case the bracketing finds none (a law whose resultant does not
+    // change with the plane, such as the rigid-plastic block under compression, has no unique
+    // limit plane, and its strain states for given forces cannot be solved).
+    bool inside = false;
+    LimitStateResult inside_state{};
     if (!(flags & LIMIT_SKIP_SURFACE)) {
         // Strategy 2: the search on the ultimate-strain surface.
         const double kept = st->target_utilisation;
@@ -309,6 +315,15 @@ int Section_Limit_State_Solver(Querschnitt* section, const double* forces, doubl
                 result->status = surface.status;
                 result->evaluations = count;
                 return 1;
+            }
+            if (u2 > 0.0 && u2 < ut && surface.load_factor > 0.0 && surface.residual <= 0.001) {
+                inside = true;
+                set_state(&inside_state, plane);
+                std::memcpy(inside_state.forces, surface.forces, sizeof(inside_state.forces));
+                inside_state.residual = surface.residual;
+                inside_state.load_factor = mu * surface.load_factor;
+                inside_state.utilisation = u2;
+                inside_state.status = 0;
             }
         } else if (!ok2 && surface.load_factor > 0.0 && surface.residual < rbound) {
             zeta = surface.load_factor / 2.0;
@@ -380,6 +395,11 @@ int Section_Limit_State_Solver(Querschnitt* section, const double* forces, doubl
         }
     }
     if (lo.zeta < 0.0) {
+        if (inside) {
+            *result = inside_state;
+            result->evaluations = count;
+            return 1;
+        }
         result->evaluations = count;
         result->load_factor *= mu;
         return 0;

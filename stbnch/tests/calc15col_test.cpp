@@ -35,7 +35,7 @@ struct Column {
         d->h = 30, d->b = 30, d->d_top = 4, d->d_bottom = 4;
         d->area = 0.09;
         d->fire_resistance = 1, d->fire_resistance_kind = 1, d->fire_resistance_option = 2, d->fire_table = 57;
-        d->fire_res_factor_3 = 3.0;
+        d->fire_res_factor_3 = 1.0, d->fire_column_length = 3.0; // l0,fi = 1.0 x 3 m
         d->out.total[0] = d->out.total[1] = 12.57 / 2;
         d->out.totalSum = 12.57;
         Init_Strain_Solver(&ctx);
@@ -177,4 +177,59 @@ TEST(MinimumCompressionZone, DepthsOverTheSets) {
     // Not asked for: kind 1 or the switch off.
     n.d->water_kind = 1;
     EXPECT_EQ(Minimum_Compression_Zone(n.d.get(), &n.ctx, &n.st, n.first), 1);
+}
+
+TEST(ColumnFireVerification, TheEffectiveLengthIsTheFactorTimesTheColumnLength) {
+    // The column of 5 m with the default factor 0.7 of equation (5.7): l0,fi = 3.5 m. By hand
+    // (EN 1992-1-2 (5.7)): omega = 434.8 x 1257 / (17.0 x 90000) = 0.357, alpha_cc 0.85 gives
+    // R_eta,fi = 83 (1 - mu); R_a = 1.6 (40 - 30) = 16, R_l = 9.6 (5 - 3.5) = 14.4,
+    // R_b = 0.09 x 300 = 27, R_n = 0; R 90 needs S >= 120 x 0.75^(1/1.8) = 102.28, so
+    // mu <= 1 - 44.88 / 83 = 0.459: the grid gives 0.45 and the admissible utilisation
+    // 0.7 x 0.45 = 0.315.
+    Column c;
+    c.d->fire_res_factor_3 = 0.7, c.d->fire_column_length = 5.0;
+    c.Sets({{1.0, -100, 0}});
+    c.Idealise();
+    EXPECT_NEAR(Column_Fire_Effective_Length(c.d.get()), 3.5, 1e-12);
+    ASSERT_EQ(Verify_Column_Fire_Resistance(c.d.get(), &c.ctx, &c.st, c.first), 0);
+    EXPECT_NEAR(c.d->out.fireAdmissible, 0.315, 1e-9);
+    // A set at utilisation 0.4 complies with 0.7 x 0.63 = 0.441 of a 2 m column, not with the
+    // 5 m column's 0.315: its reinforcement is raised.
+    const double N = -1000 * c.Safety(-1000, 0, 12.57 / 2) * 0.4;
+    Column r;
+    r.d->fire_res_factor_3 = 0.7, r.d->fire_column_length = 5.0;
+    r.Sets({{1.0, N, 0}});
+    r.Idealise();
+    ASSERT_EQ(Verify_Column_Fire_Resistance(r.d.get(), &r.ctx, &r.st, r.first), 0);
+    EXPECT_TRUE(r.d->results[0].i1[1] & C15_FIRE_RAISED);
+    EXPECT_GT(r.d->out.totalSum, 12.57 + 1.0);
+    EXPECT_LE(r.d->results[0].d2[R15_FIRE_UTILISATION], 0.7 * Fire_Utilisation_By_Formula(0, 30, 30, 4, 3.5, 4, r.d->out.total[0] + r.d->out.total[1], 434.8, 17.0, 0.85, 2) + 0.001);
+}
+
+TEST(ColumnFireVerification, WithoutTheColumnLengthTheClassIsNotVerified) {
+    // Equation (5.7) and Table 5.2a depend on the length: without it every set has utilisation
+    // -1, the section fails and the totals of mode 1 are -1 (no class is taken on a guessed
+    // length). The DIN 4102-4 table (utilisation factor) and walls need no length.
+    const struct {
+        int kind, code;
+        double factor_1;
+        int answer;
+    } rows[] = {{0, 57, 0, 1}, {0, 521, 0, 1}, {0, 522, 0, 1}, {0, 31, 0, 1}, {0, 31, 1.0, 0}};
+    for (const auto& row : rows) {
+        Column c;
+        c.d->kind = row.kind, c.d->fire_table = row.code, c.d->fire_res_factor_1 = row.factor_1;
+        c.d->fire_res_factor_3 = 0.7, c.d->fire_column_length = 0;
+        c.d->fire_resistance_option = 0; // R 30
+        c.Sets({{1.0, -100, 0}});
+        c.Idealise();
+        EXPECT_EQ(Column_Fire_Needs_Length(c.d.get()), row.answer == 1) << row.code;
+        EXPECT_EQ(Verify_Column_Fire_Resistance(c.d.get(), &c.ctx, &c.st, c.first), row.answer) << row.code;
+        if (row.answer) {
+            EXPECT_EQ(c.d->results[0].d2[R15_FIRE_UTILISATION], -1) << row.code;
+            EXPECT_EQ(c.d->out.fireUtilisation, -1) << row.code;
+            EXPECT_EQ(c.d->out.totalSum, -1) << row.code;
+        } else {
+            EXPECT_GT(c.d->out.fireAdmissible, 0) << row.code;
+        }
+    }
 }

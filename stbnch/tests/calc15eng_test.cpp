@@ -4,6 +4,7 @@
 #include "calc15eng.h"
 
 #include "anamat.h"
+#include "calc15col.h"
 #include "calc15entry.h"
 #include "calc15fire.h"
 #include "calc15sect.h"
@@ -218,24 +219,40 @@ TEST(Calc15Engine, NegativeValueOfALaterCheck) {
 namespace {
 
 // The column fire-resistance verification closes a design call: EN 1992-1-1, 30 x 30, axis
-// distance 4, 12.57 cm² given (half per face), R 90 by equation (5.7). The entry's defaults make
-// the third factor 0.7; the admissible utilisation is 0.7 times the formula's load level, and a
-// lightly loaded column keeps its reinforcement.
+// distance 4, 12.57 cm² given (half per face), R 90 by equation (5.7), a column of 4 m. The
+// entry's defaults make the third factor 0.7, so l0,fi = 2.8 m; the admissible utilisation is
+// 0.7 times the formula's load level, and a lightly loaded column keeps its reinforcement.
 TEST(Calc15Engine, ColumnFireResistanceThroughTheEntry) {
     Calc15_Section sec;
     sec.Fire_Column();
+    sec.d->fire_column_length = 4.0;
     sec.Sets({{1.0, -100, 0}});
     std::string text;
     ASSERT_EQ(CheckEntryGen15(sec.d.get(), &text), 0) << text;
     EXPECT_EQ(sec.d->fire_res_factor_3, 0.7);
     const Material_Set& m = sec.d->materials;
-    const double level = Fire_Utilisation_By_Formula(0, 30, 30, 4, 0.7, 4, 12.57, m.steels[0].fyd,
+    const double level = Fire_Utilisation_By_Formula(0, 30, 30, 4, 2.8, 4, 12.57, m.steels[0].fyd,
                                                      m.concretes[0].fcd, m.concretes[0].alpha_cc, 2);
     ASSERT_GT(level, 0);
     EXPECT_NEAR(sec.d->out.fireAdmissible, 0.7 * level, 1e-9);
     EXPECT_GT(sec.d->out.fireUtilisation, 0);
     EXPECT_LT(sec.d->out.fireUtilisation, sec.d->out.fireAdmissible);
     EXPECT_NEAR(sec.d->out.totalSum, 12.57, 1e-9);
+}
+
+// The same column without its length: the class is not taken on a guessed length; the entry
+// says why and the section fails with utilisation -1.
+TEST(Calc15Engine, ColumnFireResistanceWithoutTheColumnLengthIsNotVerified) {
+    Calc15_Section sec;
+    sec.Fire_Column();
+    sec.Sets({{1.0, -100, 0}});
+    std::string text;
+    EXPECT_EQ(CheckEntryGen15(sec.d.get(), &text), 1);
+    EXPECT_EQ(text.rfind(" Feuerwiderstand: Ersatzl\x84nge der St\x81tze im Brandfall unbekannt !\n"
+                         " Feuerwiderstandsklasse nicht ermittelbar !!\n", 0), 0u) << text;
+    EXPECT_EQ(sec.d->out.fireUtilisation, -1);
+    EXPECT_EQ(sec.d->results[0].d2[R15_FIRE_UTILISATION], -1);
+    EXPECT_EQ(sec.d->out.totalSum, -1);
 }
 
 // The compression-zone depths of a water-tight slab strip close the call: in pure bending the

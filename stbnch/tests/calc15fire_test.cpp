@@ -266,6 +266,7 @@ TEST(Calc15Fire, FireCallWithTheColumnVerification) {
     sec.Fire_Column();
     sec.d->fire_method = -1;
     sec.d->fire_temperatures[0] = 400, sec.d->fire_temperatures[1] = 550, sec.d->fire_temperatures[2] = 550;
+    sec.d->fire_column_length = 4.0; // l0,fi = 0.7 x 4 m
     sec.Sets({{1.0, -100, 0}});
     std::string text;
     ASSERT_EQ(CheckEntryGen15(sec.d.get(), &text), 0) << text;
@@ -274,7 +275,7 @@ TEST(Calc15Fire, FireCallWithTheColumnVerification) {
     sec.Expect_Steel(0, 550);
     EXPECT_NEAR(sec.d->out.fireHotSteel[0][0], 500 * (0.78 + 0.47) / 2, 1e-9);
     const Material_Set& m = sec.d->materials;
-    const double level = Fire_Utilisation_By_Formula(0, 30, 30, 4, 0.7, 4, 12.57, m.steels[0].fyd,
+    const double level = Fire_Utilisation_By_Formula(0, 30, 30, 4, 2.8, 4, 12.57, m.steels[0].fyd,
                                                      m.concretes[0].fcd, m.concretes[0].alpha_cc, 2);
     ASSERT_GT(level, 0);
     EXPECT_NEAR(sec.d->out.fireAdmissible, 0.7 * level, 1e-9);
@@ -611,3 +612,23 @@ TEST(Calc15Hot, CircleInAComputedField) {
 }
 
 } // namespace
+
+// The rigid-plastic hot block (hot-law word 2) under centric compression: every fully
+// compressed plane gives the block's force, so the limit state has no unique plane. The column
+// 30 x 30 at 500 degC with 2 cm damaged all round, N = -1500 kN: the block of the reduced
+// section carries 26² x 1.80 = 1216.8 kN, the yielded hot bars (f_y,theta 39.0 kN/cm²) the rest:
+// A_s = (1500 - 1216.8) / 39.0 = 7.26 cm², half per layer.
+TEST(Calc15Hot, RigidPlasticBlockUnderCentricCompression) {
+    HotSection sec(500, 500, 500, 2);
+    sec.d->fire_hot_law = 2;
+    sec.d->h = 30, sec.d->b = 30, sec.d->d_top = sec.d->d_bottom = sec.d->d_side = 4, sec.d->area = 0.09;
+    sec.Sets({{1.0, -1500, 0}});
+    std::string text;
+    ASSERT_EQ(CheckEntryGen15(sec.d.get(), &text), 0) << text;
+    const double hand = (1500 - 26.0 * 26.0 * 1.80) / 39.0;
+    ASSERT_NEAR(hand, 7.26, 0.005);
+    EXPECT_NEAR(sec.Hot(0, 1) + sec.Hot(0, 2), hand, 0.005 * hand);
+    EXPECT_NEAR(sec.Hot(0, 1), sec.Hot(0, 2), 0.01 * hand);
+    EXPECT_EQ(sec.d->results[0].i1[0] & 0x40, 0);
+    EXPECT_NEAR(sec.d->out.totalSum, sec.Hot(0, 1) + sec.Hot(0, 2), 1e-9);
+}

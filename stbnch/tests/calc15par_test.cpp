@@ -2,6 +2,8 @@
 // one table of inputs, the resulting switches and defaults, and the messages byte for byte.
 #include "calc15par.h"
 
+#include "calc15col.h"
+
 #include "calc15sect.h"
 
 #include <gtest/gtest.h>
@@ -131,9 +133,32 @@ const Rule_Case kCases[] = {
          EXPECT_EQ(d->fire_res_factor_2, 0.7); EXPECT_EQ(d->fire_res_factor_3, 1.0);
      }},
     {"EN column of kind 3: table 57 and factor 3 0.7", VALIDATE,
-     [](Calc15_Record* d) { d->materials.en1992_1_1 = 1; d->fire_resistance = 1; d->fire_resistance_kind = 3; },
+     [](Calc15_Record* d) { d->materials.en1992_1_1 = 1; d->fire_resistance = 1; d->fire_resistance_kind = 3; d->fire_column_length = 4; },
      "", false,
-     [](const Calc15_Record* d) { EXPECT_EQ(d->fire_table, 57); EXPECT_EQ(d->fire_res_factor_3, 0.7); }},
+     [](const Calc15_Record* d) {
+         EXPECT_EQ(d->fire_table, 57); EXPECT_EQ(d->fire_res_factor_3, 0.7);
+         EXPECT_NEAR(Column_Fire_Effective_Length(d), 2.8, 1e-12);
+     }},
+    {"EN column by equation (5.7) without its length: the class is not determined", VALIDATE,
+     [](Calc15_Record* d) { d->materials.en1992_1_1 = 1; d->fire_resistance = 1; d->fire_resistance_kind = 3; },
+     " Feuerwiderstand: Ersatzl\x84nge der St\x81tze im Brandfall unbekannt !\n"
+     " Feuerwiderstandsklasse nicht ermittelbar !!\n", false,
+     [](const Calc15_Record* d) { EXPECT_EQ(d->fire_table, 57); EXPECT_EQ(Column_Fire_Effective_Length(d), 0); }},
+    {"EN T-beam column by Table 5.2a without its length", VALIDATE,
+     [](Calc15_Record* d) { d->kind = 1; d->materials.en1992_1_1 = 1; d->fire_resistance = 1; d->fire_resistance_kind = 1; },
+     " Feuerwiderstand: Ersatzl\x84nge der St\x81tze im Brandfall unbekannt !\n"
+     " Feuerwiderstandsklasse nicht ermittelbar !!\n", false,
+     [](const Calc15_Record* d) { EXPECT_EQ(d->fire_table, 521); EXPECT_TRUE(Column_Fire_Needs_Length(d)); }},
+    {"DIN 4102-4 column table (utilisation factor) needs no length", VALIDATE,
+     [](Calc15_Record* d) { d->fire_resistance = 1; d->fire_resistance_kind = 1; d->fire_res_factor_1 = 0.8; },
+     "", false,
+     [](const Calc15_Record* d) { EXPECT_EQ(d->fire_table, 31); EXPECT_FALSE(Column_Fire_Needs_Length(d)); }},
+    {"mode 4 verifies no fire resistance: no message", VALIDATE,
+     [](Calc15_Record* d) { d->mode = 4; d->materials.en1992_1_1 = 1; d->fire_resistance = 1; d->fire_resistance_kind = 3; },
+     "", false, [](const Calc15_Record* d) { EXPECT_EQ(d->fire_table, 57); }},
+    {"mode 0 of the fire resistance compares with the given utilisation: no length needed", VALIDATE,
+     [](Calc15_Record* d) { d->materials.en1992_1_1 = 1; d->fire_resistance = 1; d->fire_resistance_kind = 0; d->fire_table = 57; },
+     "", false, [](const Calc15_Record* d) { EXPECT_FALSE(Column_Fire_Needs_Length(d)); }},
     {"plate under DIN: table 912, kind 3 becomes 1", VALIDATE,
      [](Calc15_Record* d) { d->kind = 5; d->fire_resistance = 1; d->fire_resistance_kind = 3; d->fire_resistance_option = -1; },
      "", false,

@@ -10,10 +10,13 @@
 #include "../../uvaldy3d/tests/fe_test_util.h"
 #include "design_run.h"
 
+#include "loadcase.h"
 #include "nchwdata.h"
 #include "nwstate.h"
 #include "vemoextr.h"
 #include "workfile.h"
+
+#include <units/units.h>
 
 #include <gtest/gtest.h>
 
@@ -87,8 +90,37 @@ TEST(CheckTypeRules, LayerCodesDisplayKindsAndPassFilter) {
     EXPECT_EQ(KindFilterFirstPass(31, nullptr), 1);
     EXPECT_EQ(KindFilterSecondPass(98, nullptr), 1);
     EXPECT_EQ(KindFilterSecondPass(31, nullptr), 0);
-    EXPECT_EQ(LoadCaseKindCallback(30), 30);
-    EXPECT_EQ(LoadCaseKindCallback(1), 1);
+}
+
+namespace {
+Lastfallgruppe* probe_folder = nullptr;
+int probe_answer = -1;
+void probe_entry(int) { probe_answer = Lastfallgruppe_Get_Kind(probe_folder, nullptr); }
+} // namespace
+
+TEST(RunMode, TheLoadCaseKindHookOfACheckTypeAsksTheMemberRuleForBridgeFolders) {
+    // Folder kinds: 30 alternative, 1 additive, 0 split; 1000 bridge-specific with the sub-kind
+    // as attribute (9: alternative uniform temperature, enveloped without a member kind).
+    const struct {
+        int type, sub, answer;
+    } rows[] = {{30, 0, 30}, {1, 0, 1}, {0, 0, 1}, {1000, 9, 30}, {1000, 12, 1}};
+    for (const auto& r : rows) {
+        Lastfallgruppe* f = New_Lastfallgruppe(r.type, r.sub, 1, 1, "O", 0, nullptr, nullptr, nullptr);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(LoadCaseKindCallback(f, nullptr), r.answer) << r.type << " " << r.sub;
+        // During a check type the load model asks the hook; afterwards the previous one answers.
+        Check_Type_Entries saved = Check_Type_Table()[2];
+        Check_Type_Table()[2] = {probe_entry, probe_entry, probe_entry};
+        probe_folder = f;
+        probe_answer = -1;
+        const LastfallKindHook before = Get_Lastfall_Kind_Hook();
+        DispatchCheckType(3);
+        EXPECT_EQ(probe_answer, r.answer) << r.type << " " << r.sub;
+        EXPECT_EQ(Get_Lastfall_Kind_Hook(), before);
+        Check_Type_Table()[2] = saved;
+        Free_Lastfallgruppe(f);
+    }
+    EXPECT_EQ(LoadCaseKindCallback(nullptr, nullptr), 1);
 }
 
 TEST(CheckTypeRules, ComponentRowsNarrowedToAStructureKindAndRestored) {
@@ -434,4 +466,59 @@ TEST_F(DesignProgram, BadInputEndsWithItsMessage) {
     // A missing system data file.
     EXPECT_EQ(run(dir, {"NWQEXXUV.000"}), 3);
     EXPECT_NE(file("NWQE.ERF").find("9903"), std::string::npos);
+}
+
+// The outline records of "RAND": six words each (code, two integers, three reals), a negative
+// code stored with zeros, -100 ends the list; a list longer than the array stops where i + 12
+// reaches the last index and ends with a -100 record there.
+TEST(RunMode, TheRandBlockFillsRecordsOfSixWordsAndEndsWithMinus100) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "nwmain_rand";
+    std::filesystem::create_directories(dir);
+    const std::string sys = (dir / "SYS.000").string(), print = (dir / "SYS.DRU").string();
+    {
+        FILE* f = std::fopen(sys.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fputs("ALLG\nRAND\n 1 2 3 1.5 2.5 3.5\n -1 7 7 7.0 7.0 7.0\n 4 5 6 4.5 5.5 6.5\n"
+                   " 8 9 10 8.0 9.0 10.0\n -100 0 0 0 0 0\n",
+                   f);
+        std::fclose(f);
+    }
+    units::Open_Spec in;
+    in.file = sys;
+    in.status = units::Status::Old;
+    in.action = units::Action::Read;
+    ASSERT_EQ(units::Open(5, in), units::Ok);
+    units::Open_Spec out;
+    out.file = print;
+    ASSERT_EQ(units::Open(6, out), units::Ok);
+    auto real_at = [](Work_Array& a, int64_t i) {
+        float v;
+        std::memcpy(&v, &a.at(i), 4);
+        return v;
+    };
+    // room for all: four records and the end record, 30 words
+    Work_Array a;
+    a.first = 1, a.last = 100;
+    a.words.assign(100, 99);
+    EXPECT_EQ(ReadRandBlock(a, 1, 100), 30);
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(a.at(k), k) << k;
+    EXPECT_FLOAT_EQ(real_at(a, 4), 1.5f);
+    EXPECT_FLOAT_EQ(real_at(a, 6), 3.5f);
+    EXPECT_EQ(a.at(7), -1);
+    for (int k = 8; k <= 12; ++k) EXPECT_EQ(a.at(k), 0) << k;
+    EXPECT_EQ(a.at(13), 4);
+    EXPECT_EQ(a.at(25), -100);
+    // an array of 25 words: two records (i = 1, 7), then i + 12 = 25 is not below the last
+    // index: the -100 record at word 13
+    Work_Array b;
+    b.first = 1, b.last = 25;
+    b.words.assign(25, 99);
+    EXPECT_EQ(ReadRandBlock(b, 1, 25), 12);
+    EXPECT_EQ(b.at(1), 1);
+    EXPECT_EQ(b.at(7), -1);
+    EXPECT_EQ(b.at(13), -100);
+    for (int k = 14; k <= 18; ++k) EXPECT_EQ(b.at(k), 0) << k;
+    units::Close(5);
+    units::Close(6);
+    std::filesystem::remove_all(dir);
 }

@@ -8,9 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <vector>
 
 namespace {
@@ -103,4 +105,104 @@ TEST_F(Progress_Window, TheSystemPictureIsTheOutlineOfTheRandBlock) {
     int px = 0, py = 0;
     XTRANS(&x, &y, &px, &py);
     EXPECT_EQ(plat::Gfx_Pixel(190 + px, 70 + py), plat::Gfx_Rgb(6));
+}
+
+namespace {
+
+std::vector<int32_t> words_of(std::initializer_list<float> values) {
+    std::vector<int32_t> w;
+    for (float v : values) {
+        int32_t bits;
+        std::memcpy(&bits, &v, 4);
+        w.push_back(bits);
+    }
+    return w;
+}
+
+// The strip 8 x 2 m as the system picture, so that the plot scale of window 2 is known.
+void show_strip() {
+    static const std::vector<int32_t> records = [] {
+        const float xy[4][2] = {{0, 0}, {8, 0}, {8, 2}, {0, 2}};
+        std::vector<int32_t> r;
+        for (int k = 0; k < 4; ++k) {
+            r.insert(r.end(), {1, 1, k + 1});
+            const auto w = words_of({xy[k][0], xy[k][1], 0.0f});
+            r.insert(r.end(), w.begin(), w.end());
+        }
+        r.insert(r.end(), {-1, 0, 0, 0, 0, 0, -2, 0, 0, 0, 0, 0, -100, 0, 0, 0, 0, 0});
+        return r;
+    }();
+    Set_Design_Outline(records.data(), int64_t(records.size()), 0);
+    ShowDesignProgress(0);
+}
+
+// Pixel of a world point in window 2.
+uint32_t pixel_at(float x, float y) {
+    int px = 0, py = 0;
+    XTRANS(&x, &y, &px, &py);
+    return plat::Gfx_Pixel(190 + px, 70 + py);
+}
+
+} // namespace
+
+TEST_F(Progress_Window, ANodeIsMarkedAtItsPointOfThePlaneCoordinateTable) {
+    show_strip();
+    // three nodes of a plane model: two values each
+    const auto table = words_of({1.0f, 1.0f, 6.0f, 1.0f, 3.0f, 0.5f});
+    Set_Node_Coordinates(table.data(), 3, 2, 0);
+    ASSERT_NE(pixel_at(6, 1), plat::Gfx_Rgb(4));
+    const int step = XBUSY.step;
+    MarkNodeSymbol(2, 2, 4, -5); // a negative symbol: the busy button stays
+    EXPECT_EQ(pixel_at(6, 1), plat::Gfx_Rgb(4));
+    EXPECT_NE(pixel_at(1, 1), plat::Gfx_Rgb(4)); // node 1 not marked
+    EXPECT_EQ(XBUSY.step, step);
+    MarkNodeSymbol(2, 3, 3, 5); // a positive symbol advances the busy button first
+    EXPECT_EQ(pixel_at(3, 0.5f), plat::Gfx_Rgb(3));
+    EXPECT_EQ(XBUSY.step, step + 1);
+    // nodes outside the table and a missing table mark nothing
+    for (int node : {0, 4, -1}) MarkNodeSymbol(2, node, 4, 5);
+    EXPECT_EQ(XBUSY.step, step + 1);
+    Set_Node_Coordinates(nullptr, 3, 2, 0);
+    MarkNodeSymbol(2, 1, 4, 5);
+    EXPECT_NE(pixel_at(1, 1), plat::Gfx_Rgb(4));
+    EXPECT_EQ(XBUSY.step, step + 1);
+}
+
+TEST_F(Progress_Window, ThreeDimensionalNodesAreProjectedUnlessTheyLieInThePlane) {
+    show_strip();
+    // node 1 at (2, 1, 5): with the plane flag its x and y are drawn
+    const auto table = words_of({2.0f, 1.0f, 5.0f, 7.0f, 1.5f, 0.5f});
+    Set_Node_Coordinates(table.data(), 2, 3, 1);
+    MarkNodeSymbol(2, 1, 4, -5);
+    EXPECT_EQ(pixel_at(2, 1), plat::Gfx_Rgb(4));
+    // without it node 2 goes through the view of XPROJ: the front view (x, z), seen from afar
+    XPROJ_RECORD = ProjectionRecord{4, 1, 1000, 0, 90, 0, 1, 1, 1, 0, 0, 0};
+    float z = 0, u = 0, v = 0;
+    int zero = 0;
+    XPROJ(&z, &z, &z, &z, &z, &zero); // the rotation of the view
+    float p[3] = {7.0f, 1.5f, 0.5f};
+    int one = 1;
+    XPROJ(&p[0], &p[1], &p[2], &u, &v, &one);
+    ASSERT_NEAR(u, 7.0f, 0.01f);
+    ASSERT_NEAR(v, 0.5f, 0.01f);
+    Set_Node_Coordinates(table.data(), 2, 3, 0);
+    MarkNodeSymbol(2, 2, 3, -5);
+    EXPECT_EQ(pixel_at(u, v), plat::Gfx_Rgb(3));
+    EXPECT_NE(pixel_at(7.0f, 1.5f), plat::Gfx_Rgb(3));
+    XPROJ_RECORD = ProjectionRecord{};
+    Set_Node_Coordinates(nullptr, 0, 2, 0);
+}
+
+TEST(ProgressRecord, ResetClearsTheRecordAndShowsAllTenSteps) {
+    unsigned char record[kProgressRecordBytes + 1];
+    std::memset(record, 0x5a, sizeof record);
+    int flags[12];
+    for (int& f : flags) f = 7;
+    ResetProgressRecord(record, flags);
+    for (int k = 0; k < kProgressRecordBytes; ++k) ASSERT_EQ(record[k], 0) << k;
+    EXPECT_EQ(record[kProgressRecordBytes], 0x5a); // nothing beyond the record
+    EXPECT_EQ(flags[0], 11);
+    for (int n = 1; n <= 10; ++n) EXPECT_EQ(flags[n], 1) << n;
+    EXPECT_EQ(flags[11], 7);
+    ResetProgressRecord(nullptr, nullptr); // nothing to reset
 }
