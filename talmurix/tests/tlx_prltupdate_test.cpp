@@ -9,6 +9,8 @@
 #include "tlx_layer.h"
 #include "tlx_prlt_fixture.h"
 #include "vemogrft/doc.h"
+#include "vemogrft/pdf.h"
+#include "vemowin/core.h"
 
 namespace {
 
@@ -203,6 +205,94 @@ TEST_F(PrintFileUpdateTest, TheRebuildRunsOnlyAfterAChange) {
     Viewer_Frame.restartFlags = 0;
     Request_Print_File_Update();
     EXPECT_EQ(Viewer_Frame.restartFlags, uint32_t(Restart_Print_Update));
+}
+
+}  // namespace
+
+namespace {
+
+// The component folder of examples/square after the calculation chain, made once per process.
+const std::filesystem::path& Square_Chain() {
+    static std::filesystem::path dir;
+    if (!dir.empty()) return dir;
+    const std::filesystem::path root = Fresh_Test_Dir("tlx_prlt_chain");
+    dir = root / "c";
+    const std::string command = std::string("RUN_EXAMPLE_NO_BUILD=1 RUN_EXAMPLE_BUILD=") +
+                                SUITE_BINARY_DIR + " RUN_EXAMPLE_DIR=" + dir.string() + " " +
+                                SUITE_TEST_DATA + "/../../../scripts/run-example square > " +
+                                (root / "run.log").string() + " 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << Read_Whole_File(root / "run.log");
+    return dir;
+}
+
+std::vector<int32_t> windowRuns;
+
+// A window that asks for the print-file update once, as its menu command does, then ends.
+void Update_Requesting_Window() {
+    windowRuns.push_back(Viewer_Frame.windowKind);
+    if (windowRuns.size() == 1) {
+        Request_Print_File_Update();
+        return;
+    }
+    Viewer_Frame.currentLayer = nullptr;
+}
+
+TEST(PrintFileChain, TheProgramRebuildsOnlyAfterAChangeAndTheMainLoopServesTheUpdate) {
+    const std::filesystem::path d = Fresh_Test_Dir("tlx_prlt_square");
+    for (const auto& e : std::filesystem::directory_iterator(Square_Chain()))
+        if (e.is_regular_file()) std::filesystem::copy_file(e.path(), d / e.path().filename());
+    // A print selection holding the first heading only.
+    Close_Print_List();
+    Set_Work_Folder((d / "QUAD").c_str());
+    ASSERT_GE(Open_Print_List(0, 1), 0);
+    Close_Print_List();
+    Set_Print_List_Changed(false);
+
+    // The program itself: nothing changed the selection in its run, so no print file is made.
+    const std::string run = "cd " + d.string() + " && VEMO_HEADLESS=1 VEMO_LOG=" +
+                            (d / "log").string() + " VEMO_INPUT_SCRIPT=/dev/null timeout 120 " +
+                            SUITE_BINARY_DIR + "/talmurix/talmurix " + (d / "QUAD").string() +
+                            " > /dev/null 2>&1";
+    EXPECT_EQ(std::system(run.c_str()), 0) << Read_Whole_File(d / "log");
+    EXPECT_FALSE(std::filesystem::exists(d / "QUAD_TLX.OLI"));
+    EXPECT_FALSE(std::filesystem::exists(d / "QUAD.RQZ"));
+
+    // In the frame: the chain's system file and layers, the print selection's layer list, and a
+    // window whose command asks for the update; the main loop rebuilds between two windows.
+    setenv("VEMO_PROGRAMNAME", "TALMURIX", 1);
+    plat::Reset_Current_Object();
+    Reset_Viewer_Frame();
+    Set_Work_Folder((d / "QUAD").c_str());
+    Read_System_File();
+    ASSERT_NE(Viewer_Frame.systemWorld, nullptr);
+    Read_User_File();
+    Viewer_Frame.layerList = new FEViewLayerList(1, nullptr, "TALMURIX", Get_Work_Folder(),
+                                                 "TALMURIX", 300, 200, nullptr, nullptr);
+    Add_Layer_Kinds(Viewer_Frame.layerList, (d / "noprog").c_str(), 0);
+    Set_Print_List_World(Viewer_Frame.layerList);
+    FEViewLayer layer;
+    Viewer_Frame.currentLayer = &layer;
+    Viewer_Frame.windowKind = Window_Graphic;
+    windowRuns.clear();
+    Set_Viewer_Window(Window_Graphic, Update_Requesting_Window);
+    Run_Viewer_Main_Loop();
+    Set_Viewer_Window(Window_Graphic, nullptr);
+    EXPECT_EQ(windowRuns, (std::vector<int32_t>{Window_Graphic, Window_Graphic}));
+    EXPECT_EQ(Read_Whole_File(d / "QUAD_TLX.OLI"),
+              "\n#INCLUDE\n%EXEC%\\TALMURIX\\HEADER.OLI\n"
+              "\n#CONTENTS\n ausgew\x84hlte Grafiken/Tabellen\n\n");
+    EXPECT_EQ(Viewer_Frame.printFileState, 2);
+    // The list renders (the include of the installation's HEADER.OLI is not there in a test).
+    const std::string list = Read_Whole_File(d / "QUAD_TLX.OLI");
+    const std::string body = list.substr(list.find("\n#CONTENTS"));
+    Write_Whole_File(d / "body.oli", body);
+    grft::Render_Report report;
+    EXPECT_TRUE(grft::Render_Oli_File((d / "body.oli").string(), (d / "body.pdf").string(), &report));
+    EXPECT_TRUE(report.problems.empty()) << report.problems.front();
+    EXPECT_GE(report.pages, 1);
+    unsetenv("VEMO_PROGRAMNAME");
+    plat::Reset_Current_Object();
+    Reset_Viewer_Frame();
 }
 
 }  // namespace
