@@ -8,6 +8,7 @@
 #include "tlx_prltcheck.h"
 #include "tlx_sellist.h"
 #include "tlx_sellist_sheet.h"
+#include "vemowin/gfx.h"
 #include "vemowin/ui.h"
 #include "workfile.h"
 
@@ -209,6 +210,81 @@ int Store_Print_View(int replace, const char* name, int32_t index) {
     QRNKeyFileFlush(handle);
     Check_Print_List_File();
     return ok ? 1 : 0;
+}
+
+void Save_Print_View() {
+    if (Viewer_Frame.windowKind == Window_Graphic && hooks.objectsDeselected &&
+        hooks.objectsDeselected())
+        PrintMessage("Es sind einige Objekte abgew\x84hlt.\n"  // abgewählt
+                     "Beim Speichern der Ansicht wird dieses nicht ber\x81" "cksichtigt.\n"
+                     "Es werden immer alle Objekte dargestellt.");
+    if (Open_Print_List(0, 1) < 0) return;
+    char name[32];
+    Proposed_Print_View_Name(name);
+    ViewSelectionList* list = Get_Print_View_List();
+    const bool haveViews = list->count > 0;
+
+    static int centreX = -1, centreY = -1;
+    if (centreX < 0) {
+        centreX = NPIXEL_X / 2;
+        centreY = NPIXEL_Y / 2;
+    }
+    int left = centreX - 226, top = centreY - 114, right = left + 451, bottom = top + 228;
+    Check_Prop_Sheet_Frames(&left, &top, &right, &bottom);
+    enum { Cancel = 1, Ok = 2, New_View = 3, Replace_View = 4, Edit_Name = 5 };
+    Define_Prop_Sheet(left, top, right, bottom, 1, 1, "in Druckauswahl speichern", 5, 1);
+    int dx = 0, dy = 0;
+    const int newButton = Add_Single_Button_to_PS(left + 16, top + 40, New_View, 1, 1, nullptr, 0);
+    Add_Connected_Text_to_Button_of_PS(newButton, "neue Druckansicht erzeugen");
+    const int replaceButton =
+        Add_Single_Button_to_PS(left + 16, top + 100, Replace_View, haveViews ? 1 : 0, 1, nullptr, 0);
+    Add_Connected_Text_to_Button_of_PS(replaceButton, "vorhandene Druckansicht ersetzen");
+    Change_Action_State_PS(newButton, 1);
+    const int nameField = Add_Escape_Area_to_PS(left + 90, top + 62, left + 90 + 8 * 31 + 16,
+                                                top + 84, 0, Edit_Name);
+    int selected = Menu_List_Current_Index(list) < 0 ? 0 : Menu_List_Current_Index(list);
+    const int titles = Add_Stringlist_to_PS(left + 90, top + 122, 0, 0, 31, 4,
+                                            list->count > 0 ? list->count : 1, &selected);
+    for (int32_t i = 0; i < list->count; ++i)
+        Fill_Stringlist_of_PS(titles, 0, list->rows.block[i]->text2);
+    Change_Activity_PS(titles, 0);
+    Add_Single_Button_to_PS(left + 16, bottom - 40, Cancel, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
+    Add_Help_to_PS(left + 200, bottom - 40, "PRLT");
+    Add_Single_Button_to_PS(right - 60, bottom - 40, Ok, 1, 0, SYMBOLIC_OK_RASTER, 0);
+    Set_Windows_Break_Button(Cancel);
+    Set_ShortKeyOK_Returnvalue(Ok);
+    Activate_Prop_Sheet();
+    Prop_Sheet_Displacement(&dx, &dy);
+    int replace = 0;
+    int result;
+    for (;;) {
+        char shown[40];
+        std::snprintf(shown, sizeof shown, "%-31.31s", name);
+        pxText(left + 98 + dx, top + 78 + dy, shown, -1);
+        result = Edit_Prop_Sheet();
+        if (result == Cancel || result == Ok || result <= 0) break;
+        if (result == New_View || (result == Replace_View && !haveViews)) {
+            replace = 0;
+            Change_Action_State_PS(newButton, 1);
+            Change_Action_State_PS(replaceButton, 0);
+            Change_Activity_PS(titles, 0);
+            Change_Activity_PS(nameField, 1);
+        } else if (result == Replace_View || result == titles) {
+            replace = 1;
+            Change_Action_State_PS(newButton, 0);
+            Change_Action_State_PS(replaceButton, 1);
+            Change_Activity_PS(titles, 1);
+            Change_Activity_PS(nameField, 0);
+        } else if (result == Edit_Name && !replace) {
+            Short_Edit_Text(left + 90 + dx, top + 62 + dy, name, 31, 0);
+            name[31] = 0;
+        }
+    }
+    Undefine_Prop_Sheet();
+    centreX += dx;
+    centreY += dy;
+    if (result != Ok) return;
+    Store_Print_View(replace && haveViews, name, selected);
 }
 
 void Save_View_To_Temp_Files() {

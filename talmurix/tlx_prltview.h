@@ -37,6 +37,7 @@ struct Print_Window_Hooks {
     bool (*printTable)(std::FILE* file);
     bool (*printLineGraphic)(std::FILE* file);
     bool (*printGraphic)(std::FILE* file);
+    bool (*objectsDeselected)();  // graphic window: some elements of its object tree hidden
 };
 void Set_Print_Window_Hooks(const Print_Window_Hooks* hooks);
 const Print_Window_Hooks& Print_Hooks();
@@ -54,6 +55,9 @@ void Proposed_Print_View_Name(char name[32]);
 // made or found; then checks the file.
 int Store_Print_View(int replace, const char* name, int32_t index);
 
+// The sheet "in Druckauswahl speichern" and the storing of the current view (the windows'
+// command "in Druckauswahl").
+void Save_Print_View();
 void Load_Print_View();
 void Save_View_To_Temp_Files();
 void Restore_View_From_Temp_Files();

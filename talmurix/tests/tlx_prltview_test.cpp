@@ -80,12 +80,13 @@ protected:
         Viewer_Frame.restartFlags = 0;
     }
     // The list sheet of the next command takes its current row (Enter).
-    void Choose_Current_Row() {
+    void Choose_Current_Row() { Run_Script("mouse 100 100\nkey 13\n"); }
+    void Run_Script(const std::string& script) {
         setenv("VEMO_HEADLESS", "1", 1);
         Exit_Grafik_Mode();
         Init_Grafik_Mode();
         plat::Sheet_Reset();
-        Write_Whole_File(dir / "script", "mouse 100 100\nkey 13\n");
+        Write_Whole_File(dir / "script", script);
         setenv("VEMO_INPUT_SCRIPT", (dir / "script").c_str(), 1);
         plat::Input_Reset();
     }
@@ -252,6 +253,27 @@ TEST_F(PrintViewTest, AKeyThatCannotBeMadeIsReported) {
     QRNKeyFileDelete(Print_List_Handle(), Print_List_Element_Type, "00000002 00000002");
     EXPECT_EQ(Store_Print_View(1, "", 0), 0);
     EXPECT_NE(Log().find("Fehler beim Speichern der Druckansicht."), std::string::npos) << Log();
+}
+
+bool Some_Deselected() { return true; }
+
+TEST_F(PrintViewTest, TheSaveSheetStoresTheProposedNameOnOkAndNothingOnCancel) {
+    Run_Script("");  // the script ends at once: the sheet is cancelled
+    Save_Print_View();
+    Close_Print_List();
+    EXPECT_EQ(Element_Keys(), (std::vector<std::string>{"00000001 00000001"}));
+    Print_Window_Hooks h = Print_Hooks();
+    h.objectsDeselected = Some_Deselected;
+    Set_Print_Window_Hooks(&h);
+    Run_Script("mouse 500 400\nkey 13\n");
+    Save_Print_View();
+    Close_Print_List();
+    EXPECT_EQ(Element_Keys(), (std::vector<std::string>{"00000001 00000001", "00000002 00000002"}));
+    char name[32];
+    const std::vector<uint32_t> w = Words("00000002 00000002");
+    Print_Record_Get_Name(reinterpret_cast<const int32_t*>(w.data()), name);
+    EXPECT_STREQ(name, "Druckansicht 2");
+    EXPECT_NE(Log().find("Es sind einige Objekte abgew"), std::string::npos) << Log();
 }
 
 }  // namespace
