@@ -213,15 +213,7 @@ namespace {
 
 // The component folder of examples/square after the calculation chain, made once per process.
 const std::filesystem::path& Square_Chain() {
-    static std::filesystem::path dir;
-    if (!dir.empty()) return dir;
-    const std::filesystem::path root = Fresh_Test_Dir("tlx_prlt_chain");
-    dir = root / "c";
-    const std::string command = std::string("RUN_EXAMPLE_NO_BUILD=1 RUN_EXAMPLE_BUILD=") +
-                                SUITE_BINARY_DIR + " RUN_EXAMPLE_DIR=" + dir.string() + " " +
-                                SUITE_TEST_DATA + "/../../../scripts/run-example square > " +
-                                (root / "run.log").string() + " 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0) << Read_Whole_File(root / "run.log");
+    static const std::filesystem::path dir = Run_Square_Chain("tlx_prlt_chain");
     return dir;
 }
 
