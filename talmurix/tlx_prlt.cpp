@@ -85,7 +85,8 @@ int Open_File(bool create, bool addFirstHeading) {
     if (handle >= 0 || !create) return handle;
 
     if (existed && !Keep_Unreadable_File(path)) {
-        PrintMessage("Fehler beim Korrigieren der Drucklistenauswahl.");
+        PrintMessage("Die Datei der Drucklistenauswahl ist nicht lesbar\n"
+                     "und konnte nicht aufbewahrt werden.");
         return -1;
     }
     QRNKeyFileRemove(path);
