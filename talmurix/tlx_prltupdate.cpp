@@ -31,6 +31,21 @@ bool Write_Contents_Entry(std::FILE* file, const BlockBuffer& extra) {
 
 enum class Outcome { Printed, Skipped, Error };
 
+// Applies the element's work files as the current view and prints it by its window.
+Outcome Show_And_Print_View(std::FILE* file, int32_t kind) {
+    Viewer_Frame.windowKind = Window_Of_Print_Kind(kind);
+    Apply_View(Element_Description_File, Element_Settings_File);
+    bool (*print)(std::FILE*) = nullptr;
+    switch (Viewer_Frame.windowKind) {
+        case Window_Free_Cut: return Outcome::Printed;  // an unsaved cut has nothing to print
+        case Window_Table: print = Print_Hooks().printTable; break;
+        case Window_Line_Graphic: print = Print_Hooks().printLineGraphic; break;
+        default: print = Print_Hooks().printGraphic; break;
+    }
+    if (!print) return Outcome::Skipped;
+    return print(file) ? Outcome::Printed : Outcome::Error;
+}
+
 // A stored view, already extracted into the element's work files: its references must resolve,
 // then it is shown and printed by the window it belongs to.
 Outcome Print_View(std::FILE* file, QRNKeyData* cursor, const int32_t record[Print_Record_Words]) {
@@ -43,17 +58,7 @@ Outcome Print_View(std::FILE* file, QRNKeyData* cursor, const int32_t record[Pri
         (QRNKeyFileSeek(cursor, record[Print_Field_Object], 0) < 0 ||
          !Read_Print_List_Record_World(cursor, &result) || !(result.status & Print_Path_Resolved)))
         return Outcome::Skipped;
-    Viewer_Frame.windowKind = Window_Of_Print_Kind(record[Print_Field_Kind]);
-    Apply_View(Element_Description_File, Element_Settings_File);
-    bool (*print)(std::FILE*) = nullptr;
-    switch (Viewer_Frame.windowKind) {
-        case Window_Free_Cut: return Outcome::Printed;  // an unsaved cut has nothing to print
-        case Window_Table: print = Print_Hooks().printTable; break;
-        case Window_Line_Graphic: print = Print_Hooks().printLineGraphic; break;
-        default: print = Print_Hooks().printGraphic; break;
-    }
-    if (!print) return Outcome::Skipped;
-    return print(file) ? Outcome::Printed : Outcome::Error;
+    return Show_And_Print_View(file, record[Print_Field_Kind]);
 }
 
 void Remove_Element_Files() {
@@ -167,4 +172,24 @@ void Update_Print_File_If_Changed() {
     if (!Print_List_Changed()) return;
     Update_Print_File();
     Set_Print_List_Changed(false);
+}
+
+bool Print_List_Element_To_File(std::FILE* file, PrintListElement* node) {
+    if (!file || !node) return false;
+    if (node->kind == Print_Kind_Heading)
+        return node->extra.size > 8 && Write_Contents_Entry(file, node->extra);
+    if (node->kind == Print_Kind_Text) return Print_Text_Element(file, &node->extra) == 1;
+    const int handle = Open_Print_List(1, 0);
+    if (handle < 0) return true;
+    char key[64];
+    Format_Print_List_Key(key, sizeof key, node->position, node->number);
+    QRNKeyData cursor;
+    if (QRNKeyFileSearch(handle, Print_List_Element_Type, key, &cursor) != 0) return false;
+    // A graphic view is printed with the page format the node holds.
+    if (!Extract_Print_List_Element(&cursor, nullptr, Element_Description_File,
+                                    Element_Settings_File, nullptr, &node->extra))
+        return false;
+    const bool ok = Show_And_Print_View(file, node->kind) != Outcome::Error;
+    Remove_Element_Files();
+    return ok;
 }

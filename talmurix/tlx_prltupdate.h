@@ -20,6 +20,8 @@ void Update_Print_File();
 // Rebuilds when the selection changed since the last rebuild, and clears the flag.
 void Update_Print_File_If_Changed();
 int Print_Text_Element(std::FILE* file, const BlockBuffer* buffer);
+// One element of the print selection manager (its in-memory state) into a print file.
+bool Print_List_Element_To_File(std::FILE* file, PrintListElement* node);
 void Show_Wait_Message(const char* text);
 // The box after a failed print file: "Es ist ein Fehler beim Erstellen" / "der Druckdatei
 // aufgetreten."

@@ -189,6 +189,33 @@ TEST_F(PrintFileUpdateTest, AFailedPrintLeavesNoPrintFileAndTheSelectionUnchange
     EXPECT_EQ(applied.back(), userView);
 }
 
+TEST_F(PrintFileUpdateTest, TheManagersElementsGoIntoAPrintFileAsTheyStandInMemory) {
+    Write_Selection_File(Prlt(), Le32(1) + Le32(2) + Le32(2),
+                         {{Print_List_Element_Type, "00000001 00000001", Heading_Data(1, "A")},
+                          {Print_List_Element_Type, "00000002 00000002", View(2, Print_Kind_Graphic, "Ansicht 2", 1)}});
+    const std::filesystem::path out = dir / "out.oli";
+    std::FILE* f = std::fopen(out.c_str(), "w");
+    PrintListElement heading;
+    heading.kind = Print_Kind_Heading;
+    EXPECT_FALSE(Print_List_Element_To_File(f, &heading));  // no text block
+    TextBlock t{0, 0, const_cast<char*>("Neu im Speicher")};
+    Text_Block_Put(&heading.extra, &t);
+    EXPECT_TRUE(Print_List_Element_To_File(f, &heading));
+    PrintListElement view;
+    view.kind = Print_Kind_Graphic;
+    view.position = 2;
+    view.number = 2;
+    EXPECT_TRUE(Print_List_Element_To_File(f, &view));
+    view.number = 9;  // no such key
+    EXPECT_FALSE(Print_List_Element_To_File(f, &view));
+    EXPECT_FALSE(Print_List_Element_To_File(nullptr, &view));
+    std::fclose(f);
+    Free_Element_Block(&heading);
+    EXPECT_EQ(Read_Whole_File(out), "\n#CONTENTS\n Neu im Speicher\n\n\n#CONTENTS\n Grafik\n\n");
+    EXPECT_EQ(applied, (std::vector<std::string>{"Ansicht 2"}));
+    EXPECT_FALSE(std::filesystem::exists(dir / "QUADXLST.TMP"));
+}
+
 TEST_F(PrintFileUpdateTest, TheRebuildRunsOnlyAfterAChange) {
     Write_Selection_File(Prlt(), Le32(1) + Le32(1) + Le32(1),
                          {{Print_List_Element_Type, "00000001 00000001", Heading_Data(1, "A")}});
