@@ -283,7 +283,10 @@ void Save_Print_View() {
     Undefine_Prop_Sheet();
     centreX += dx;
     centreY += dy;
-    if (result != Ok) return;
+    if (result != Ok) {
+        Check_Print_List_File();
+        return;
+    }
     Store_Print_View(replace && haveViews, name, selected);
 }
 
