@@ -550,16 +550,19 @@ int Text_Block_Put(BlockBuffer* buffer, const TextBlock* block) {
         buffer->size = 0;
         return 1;
     }
-    const size_t textLength = block->text ? std::strlen(block->text) : 0;
-    const uint32_t n = uint32_t(block->length > int32_t(textLength) ? block->length : int32_t(textLength));
+    // The text may lie in the buffer itself (a block read back and put again).
+    const std::string text = block->text ? block->text : "";
+    const int32_t value = block->value;
+    const uint32_t n =
+        uint32_t(block->length > int32_t(text.size()) ? block->length : int32_t(text.size()));
     if (!Block_Buffer_Grow(buffer, n + 9)) {
         buffer->size = 0;
         return 0;
     }
-    Put_Le32(buffer->data, uint32_t(block->value));
+    Put_Le32(buffer->data, uint32_t(value));
     Put_Le32(buffer->data + 4, n);
     std::memset(buffer->data + 8, 0, n + 1);
-    if (textLength) std::memcpy(buffer->data + 8, block->text, textLength);
+    if (!text.empty()) std::memcpy(buffer->data + 8, text.data(), text.size());
     return 1;
 }
 

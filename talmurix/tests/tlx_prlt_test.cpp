@@ -41,6 +41,11 @@ TEST_F(PrintListTest, TextBlockOfAbc) {
     EXPECT_EQ(back.value, 1);
     EXPECT_EQ(back.length, 3);
     EXPECT_STREQ(back.text, "abc");
+    // A block put again from its own text, with a longer length: zero-padded.
+    back.length = 5;
+    ASSERT_EQ(Text_Block_Put(&b, &back), 1);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(b.data), b.size),
+              Le32(1) + Le32(5) + std::string("abc\0\0\0", 6));
     // A block that holds no more than its two words has no text.
     b.size = 8;
     EXPECT_EQ(Text_Block_Get(&back, &b), 0);
