@@ -16,6 +16,8 @@
 #include "tlx_library.h"
 #include "tlx_objtext.h"
 #include "tlx_printlayout.h"
+#include "tlx_prlt.h"
+#include "tlx_prltupdate.h"
 #include "tlx_screen.h"
 #include "tlx_shellview.h"
 #include "tlx_viewersetup.h"
@@ -337,7 +339,10 @@ void Run_Viewer_Main_Loop() {
                 NPIXEL_Y = F.pendingHeight;
                 Compute_Screen_Layout();
             }
+            if (F.restartFlags & Restart_Print_Update) Update_Print_File();
             F.restartFlags = 0;
+            Restore_View_From_Temp_Files();
+            Remove_View_Temp_Files();
         }
     }
 }
@@ -372,6 +377,7 @@ int Viewer_Main(int argc, char** argv) {
     F.layerList = new FEViewLayerList(1, nullptr, Header_Word, Get_Work_Folder(), Header_Word, 300,
                                       200, F.valueCache,
                                       Viewer_Installed ? Layer_Change_Hook : nullptr);
+    Set_Print_List_World(F.layerList);
     Add_Layer_Kinds(F.layerList, F.programFolder.c_str(), CurOb_Application_Number());
     F.layerList->setCurrentLayer(F.layerList->firstLoadableLayer());
     F.currentLayer = F.layerList->currentLayer;
@@ -387,7 +393,10 @@ int Viewer_Main(int argc, char** argv) {
         Compute_Screen_Layout();
         F.restartFlags &= ~uint32_t(Restart_Resized);
     }
+    Remove_View_Temp_Files();
     Run_Viewer_Main_Loop();
+    // The print file follows the print selection when it changed in this run.
+    Update_Print_File_If_Changed();
     return 0;
 }
 
@@ -410,6 +419,10 @@ void* Print_Block_Alloc(int) {
 
 void Reset_Viewer_Frame() {
     Close_Value_Cache();
+    Close_Print_List();
+    Free_Print_View_List();
+    Set_Print_List_World(nullptr);
+    Set_Print_List_Changed(false);
     delete Viewer_Frame.layerList;
     delete Viewer_Frame.systemWorld;  // owns the user world among its members
     Viewer_Frame = Viewer_Frame_Record();

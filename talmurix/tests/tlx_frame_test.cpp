@@ -33,15 +33,7 @@ namespace {
 
 // The component folder of examples/square after the calculation chain, made once per process.
 const fs::path& Chain_Dir() {
-    static fs::path dir;
-    if (!dir.empty()) return dir;
-    fs::path root = Fresh_Test_Dir("tlx_frame_chain");
-    dir = root / "c";
-    const std::string command = std::string("RUN_EXAMPLE_NO_BUILD=1 RUN_EXAMPLE_BUILD=") +
-                                SUITE_BINARY_DIR + " RUN_EXAMPLE_DIR=" + dir.string() + " " +
-                                SUITE_TEST_DATA + "/../../../scripts/run-example square > " +
-                                (root / "run.log").string() + " 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0) << Read_Whole_File(root / "run.log");
+    static const fs::path dir = Run_Square_Chain("tlx_frame_chain");
     return dir;
 }
 

@@ -97,6 +97,19 @@ inline std::filesystem::path Fresh_Test_Dir(const std::string& name) {
     return d;
 }
 
+// The component folder of examples/square after the calculation chain (scripts/run-example with
+// the build's programs), made in a fresh folder of the name.
+inline std::filesystem::path Run_Square_Chain(const std::string& name) {
+    const std::filesystem::path root = Fresh_Test_Dir(name);
+    const std::filesystem::path dir = root / "c";
+    const std::string command = std::string("RUN_EXAMPLE_NO_BUILD=1 RUN_EXAMPLE_BUILD=") +
+                                SUITE_BINARY_DIR + " RUN_EXAMPLE_DIR=" + dir.string() + " " +
+                                SUITE_TEST_DATA + "/../../../scripts/run-example square > " +
+                                (root / "run.log").string() + " 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << Read_Whole_File(root / "run.log");
+    return dir;
+}
+
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,195 @@
+#include "tlx_prltupdate.h"
+
+#include <cstring>
+#include <string>
+
+#include "tlx_frame.h"
+#include "tlx_printfile.h"
+#include "tlx_sellist.h"
+#include "tlx_sellist_sheet.h"
+#include "usercomment.h"
+#include "vemowin/gfx.h"
+#include "vemowin/ui.h"
+#include "workfile.h"
+
+const char Element_Description_File[] = "XLST.TMP";
+const char Element_Settings_File[] = "XVST.TMP";
+
+namespace {
+
+void Apply_View(const char* description, const char* settings) {
+    if (!Print_List_World()) return;
+    if (Print_Hooks().applyView) Print_Hooks().applyView(Print_List_World(), description, settings);
+}
+
+bool Write_Contents_Entry(std::FILE* file, const BlockBuffer& extra) {
+    TextBlock text;
+    Text_Block_Get(&text, &extra);
+    if (!text.text || !*text.text) return true;
+    return std::fprintf(file, "\n#CONTENTS\n %s\n\n", text.text) > 0;
+}
+
+enum class Outcome { Printed, Skipped, Error };
+
+// Applies the element's work files as the current view and prints it by its window.
+Outcome Show_And_Print_View(std::FILE* file, int32_t kind) {
+    Viewer_Frame.windowKind = Window_Of_Print_Kind(kind);
+    Apply_View(Element_Description_File, Element_Settings_File);
+    bool (*print)(std::FILE*) = nullptr;
+    switch (Viewer_Frame.windowKind) {
+        case Window_Free_Cut: return Outcome::Printed;  // an unsaved cut has nothing to print
+        case Window_Table: print = Print_Hooks().printTable; break;
+        case Window_Line_Graphic: print = Print_Hooks().printLineGraphic; break;
+        default: print = Print_Hooks().printGraphic; break;
+    }
+    if (!print) return Outcome::Skipped;
+    return print(file) ? Outcome::Printed : Outcome::Error;
+}
+
+// A stored view, already extracted into the element's work files: its references must resolve,
+// then it is shown and printed by the window it belongs to.
+Outcome Print_View(std::FILE* file, QRNKeyData* cursor, const int32_t record[Print_Record_Words]) {
+    Print_Path_Result result;
+    if (record[Print_Field_Case] &&
+        (QRNKeyFileSeek(cursor, record[Print_Field_Case], 0) < 0 ||
+         !Read_Print_List_Record(cursor, &result) || !(result.status & Print_Path_Resolved)))
+        return Outcome::Skipped;
+    if (record[Print_Field_Object] &&
+        (QRNKeyFileSeek(cursor, record[Print_Field_Object], 0) < 0 ||
+         !Read_Print_List_Record_World(cursor, &result) || !(result.status & Print_Path_Resolved)))
+        return Outcome::Skipped;
+    return Show_And_Print_View(file, record[Print_Field_Kind]);
+}
+
+void Remove_Element_Files() {
+    Remove_Work(Element_Description_File);
+    Remove_Work(Element_Settings_File);
+}
+
+}  // namespace
+
+void Request_Print_File_Update() { Viewer_Frame.restartFlags |= Restart_Print_Update; }
+void Request_Print_List_Manager() { Viewer_Frame.restartFlags |= Restart_Print_Manager; }
+
+void Show_Wait_Message(const char* text) {
+    Init_Message();
+    Fill_Message(" ");
+    const std::string line = std::string("         ") + (text ? text : "Bitte warten");
+    Fill_Message(line.c_str());
+    Fill_Message(" ");
+    Set_Message_Symbol(5, 1, 15, 15);
+    Show_Message();
+    pxFlsh();
+}
+
+void Show_Print_File_Error() {
+    Init_Message();
+    Fill_Message("Es ist ein Fehler beim Erstellen");
+    Fill_Message("der Druckdatei aufgetreten.");
+    Draw_Message();
+}
+
+int Print_Text_Element(std::FILE* file, const BlockBuffer* buffer) {
+    if (!file || !buffer || buffer->size <= 8) return 0;
+    const std::string text(reinterpret_cast<const char*>(buffer->data + 8),
+                           strnlen(reinterpret_cast<const char*>(buffer->data + 8),
+                                   buffer->size - 8));
+    if (!text.empty()) Write_User_Comment(file, text.c_str());
+    return 1;
+}
+
+void Update_Print_File() {
+    Delete_Print_File(nullptr);
+    const int handle = Open_Print_List(1, 0);
+    if (handle < 0) return;
+    QRNKeyData cursor;
+    if (QRNKeyFileFirst(handle, Print_List_Element_Type, &cursor) != 0) return;
+
+    const int32_t userWindow = Viewer_Frame.windowKind;
+    const int32_t stateBefore = Viewer_Frame.printFileState;
+    Save_View_To_Temp_Files();
+    std::FILE* file = Open_Print_File(false, false, nullptr);
+    if (!file) {
+        Show_Print_File_Error();
+        Delete_Print_File(nullptr);
+        Viewer_Frame.printFileState = stateBefore;
+    } else {
+        Show_Wait_Message("Die Druckdatei wird aktualisiert.");
+        const int n = QRNKeyFileNoOfKeys(handle);
+        int processed = 0, printed = 0;
+        bool error = false;
+        BlockBuffer extra;
+        unsigned long previous = 0;
+        for (int i = 0; i < n; ++i) {
+            unsigned long position, number;
+            if (!Parse_Print_List_Key(QRNKeyDataKey(&cursor), &position, &number) ||
+                (i > 0 && position <= previous))
+                break;
+            previous = position;
+            if (QRNKeyDataType(&cursor) == Print_List_Element_Type) {
+                int32_t record[Print_Record_Words];
+                if (!Extract_Print_List_Element(&cursor, record, Element_Description_File,
+                                                Element_Settings_File, &extra, nullptr)) {
+                    error = true;
+                    break;
+                }
+                ++processed;
+                if (!(record[Print_Field_Flags] & Print_Flag_Not_Printed)) {
+                    const int32_t kind = record[Print_Field_Kind];
+                    if (kind == Print_Kind_Heading) {
+                        error = extra.size <= 8 || !Write_Contents_Entry(file, extra);
+                        ++printed;
+                    } else if (kind == Print_Kind_Text) {
+                        error = !Print_Text_Element(file, &extra);
+                        ++printed;
+                    } else {
+                        const Outcome outcome = Print_View(file, &cursor, record);
+                        error = outcome == Outcome::Error;
+                        if (outcome == Outcome::Printed) ++printed;
+                    }
+                    if (error) break;
+                }
+            }
+            if (QRNKeyFileNext(&cursor) != 0) break;
+        }
+        Block_Buffer_Free(&extra);
+        error = std::fclose(file) != 0 || error;
+        Quit_Message();
+        if (error) Show_Print_File_Error();
+        if (error || processed == 0 || printed == 0) {
+            // No print file stays, so the run made none.
+            Delete_Print_File(nullptr);
+            Viewer_Frame.printFileState = stateBefore;
+        }
+    }
+    Remove_Element_Files();
+    Viewer_Frame.windowKind = userWindow;
+    Restore_View_From_Temp_Files();
+    Viewer_Frame.restartFlags |= Restart_View;
+}
+
+void Update_Print_File_If_Changed() {
+    if (!Print_List_Changed()) return;
+    Update_Print_File();
+    Set_Print_List_Changed(false);
+}
+
+bool Print_List_Element_To_File(std::FILE* file, PrintListElement* node) {
+    if (!file || !node) return false;
+    if (node->kind == Print_Kind_Heading)
+        return node->extra.size > 8 && Write_Contents_Entry(file, node->extra);
+    if (node->kind == Print_Kind_Text) return Print_Text_Element(file, &node->extra) == 1;
+    const int handle = Open_Print_List(1, 0);
+    if (handle < 0) return true;
+    char key[64];
+    Format_Print_List_Key(key, sizeof key, node->position, node->number);
+    QRNKeyData cursor;
+    if (QRNKeyFileSearch(handle, Print_List_Element_Type, key, &cursor) != 0) return false;
+    // A graphic view is printed with the page format the node holds.
+    if (!Extract_Print_List_Element(&cursor, nullptr, Element_Description_File,
+                                    Element_Settings_File, nullptr, &node->extra))
+        return false;
+    const bool ok = Show_And_Print_View(file, node->kind) != Outcome::Error;
+    Remove_Element_Files();
+    return ok;
+}
