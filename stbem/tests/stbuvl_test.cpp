@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdarg>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -105,15 +106,16 @@ struct Area_Case {
     }
     const Material_Set& Materials() const { return Area_Design_Record().section.materials; }
     // The detail print of the last design call's rows (bending and shear blocks, or with a
-    // service row its group block), as text.
-    std::string Printed(const Design_Row* serviceRow = nullptr) {
+    // service row its group block or the fatigue block), as text.
+    std::string Printed(const Design_Row* serviceRow = nullptr, bool fatigue = false) {
         Area_Point p = Area_Point_Record();
         Design_Row_List list{int(rows.size()), rows.data()};
         p.rows = &list;
         FILE* f = std::tmpfile();
         if (!f) return "";
         p.print = f;
-        if (serviceRow) Area_Print_Service_Block(p, &Area_Design_Record().section, serviceRow);
+        if (fatigue) Area_Print_Fatigue_Block(p, &Area_Design_Record().section, serviceRow);
+        else if (serviceRow) Area_Print_Service_Block(p, &Area_Design_Record().section, serviceRow);
         else Area_Print_Bending(p, {0}, 0);
         std::rewind(f);
         std::string text;
@@ -829,6 +831,150 @@ TEST(AreaDesign, RowsWithoutAResultVectorAreLeftOut) {
         EXPECT_EQ(c.status[1][1], 0);
         EXPECT_NE(c.status[0][1], 0);
     }
+}
+
+} // namespace
+
+namespace {
+
+// Crack width of a cracked plate section by DIN 1045-1, 11.2.4: the steel stress of the
+// linear-elastic cracked section, s_r,max = d_s / (3.6 ρ_eff) ≤ σ_s d_s / (3.6 f_ct,eff) and
+// ε_sm − ε_cm = (σ_s − 0.4 f_ct,eff / ρ_eff (1 + α_e ρ_eff)) / E_s ≥ 0.6 σ_s / E_s (long-term).
+struct Hand_Crack {
+    double sigma, srmax, epsDiff, w;
+};
+Hand_Crack Din_Crack_Width(double M, double As, double h, double d1, double ds, double fct, double Ecm) {
+    const double Es = 200000, b = 100, d = h - d1;
+    const double alpha = Es / Ecm, rho = As / (b * d);
+    const double xi = std::sqrt(2 * alpha * rho + alpha * rho * alpha * rho) - alpha * rho;
+    const double x = xi * d, z = d - x / 3;
+    Hand_Crack r{};
+    r.sigma = M / (As * 1e-4 * z * 0.01) * 1e-3; // MN/m²
+    const double hEff = std::min({2.5 * d1, (h - x) / 3, h / 2});
+    const double rhoEff = As / (b * hEff);
+    r.srmax = std::min(ds / (3.6 * rhoEff), r.sigma * ds / (3.6 * fct));
+    r.epsDiff = std::max(r.sigma - 0.4 * fct / rhoEff * (1 + alpha * rhoEff), 0.6 * r.sigma) / Es;
+    r.w = r.srmax * r.epsDiff;
+    return r;
+}
+
+TEST(AreaService, CrackWidthOfAPlateByHandDin1045_1) {
+    // h 40 cm, axis distance 3 cm, 10 cm²/m of 10 mm bars, m 100 kNm/m, C30/37 (f_ctm 2.9,
+    // E_cm 28300 MN/m²): σ_s ≈ 287 MN/m², ρ_eff = 10 / 750, s_r,max ≈ 208 mm, w_k ≈ 0.20 mm.
+    const Hand_Crack hand = Din_Crack_Width(100, 10, 40, 3, 10, 2.9, 28300);
+    ASSERT_GT(hand.sigma, 250);
+    ASSERT_GT(hand.epsDiff, 0.6 * hand.sigma / 200000 * 1.05); // the 0.6 bound does not govern
+    for (double limit : {hand.w * 1.03, hand.w * 0.97}) {
+        SCOPED_TRACE(limit);
+        Area_Case c(32);
+        c.run.point.reals[0] = 40;
+        c.Idp(31, 1);
+        c.ints[0] = 1; // the crack width is checked
+        c.ints[3] = 1; // the forces of the rows (λ 1)
+        c.ints[4] = 1; // and the reinforcement raised until it holds
+        c.Rdp(31, limit);
+        c.Rdp(88, limit);
+        for (int n : {32, 33, 34, 35}) c.Rdp(n, 10);
+        c.run.point.reals[17] = 10; // a_s01u
+        c.Row({0, 0, 0, 100, 0, 0, 0, 0});
+        c.Design();
+        EXPECT_TRUE(c.status[0][1] & ROW_CRACK);
+        EXPECT_FALSE(c.status[0][1] & ROW_FAILED) << Area_Design_Record().messages;
+        const double* v = c.results[0].data();
+        const Calc15_Result_Part& out = Area_Design_Record().section.out;
+        if (limit > hand.w) {
+            // The input holds: the check's own values are those of the input reinforcement.
+            EXPECT_NEAR(v[AR_INC + 2], 0, 0.002);
+            EXPECT_NEAR(out.crackSteelStress[0], hand.sigma, 0.01 * hand.sigma);
+            EXPECT_NEAR(out.crackFaceValues[0][3], hand.srmax, 0.01 * hand.srmax);
+            EXPECT_NEAR(out.crackFaceValues[0][2] * 1e-3, hand.epsDiff, 0.015 * hand.epsDiff);
+            EXPECT_NEAR(out.crackFaceValues[0][1], hand.w, 0.015 * hand.w);
+        } else {
+            // 3 % below the width of the input: the bottom layer grows, the width reaches the limit.
+            EXPECT_GT(v[AR_INC + 2], 0.05);
+            EXPECT_LT(v[AR_INC + 2], 2.0);
+            EXPECT_LE(out.crackFaceValues[0][1], limit + 1e-4);
+        }
+        EXPECT_NEAR(v[AR_AS1U], v[AR_BASE + 2] + v[AR_INC + 2], 0.002);
+        EXPECT_NEAR(v[AR_INC], 0, 0.002); // the top face is compressed
+    }
+}
+
+} // namespace
+
+namespace {
+
+std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string Format(const char* format, ...) {
+    char buffer[600];
+    va_list a;
+    va_start(a, format);
+    std::vsnprintf(buffer, sizeof buffer, format, a);
+    va_end(a);
+    return buffer;
+}
+
+void Expect_Lines(const std::string& text, const std::vector<std::string>& lines) {
+    size_t at = 0;
+    for (const std::string& l : lines) {
+        const size_t found = text.find(l, at);
+        EXPECT_NE(found, std::string::npos) << "missing (in this order):\n" << l << "\nin\n" << text;
+        if (found != std::string::npos) at = found + l.size();
+    }
+}
+
+TEST(AreaService, FatigueBlockOfTheDetailPrint) {
+    // Reinforcement and concrete fatigue of two rows (10 and 20 kNm/m on 10 cm²/m bottom and
+    // 2 cm²/m top, Δσ_Rsk 175 MN/m², γs,fat 1.15): the ranges of direction 1 under the input,
+    // none in direction 2, the concrete stresses and utilisation of both directions.
+    Area_Case c(33);
+    c.Idp(32, 1);
+    c.ints[1] = 1; // reinforcement fatigue
+    c.ints[2] = 1; // concrete fatigue
+    c.Rdp(28, 175);
+    c.run.point.reals[15] = 2;  // a_s01o
+    c.run.point.reals[17] = 10; // a_s01u
+    c.Row({0, 0, 0, 10, 0, 0, 0, 0});
+    c.Row({0, 0, 0, 20, 0, 0, 0, 0});
+    c.Design();
+    ASSERT_FALSE(c.status[1][1] & ROW_FAILED) << Area_Design_Record().messages;
+    const std::string text = c.Printed(&c.rows[1], true);
+    const Calc15_Result_Part& o = Area_Design_Record().section.out;
+    const double max0u = o.fatigueSteelMaxGiven[0] * 0.001, min0u = o.fatigueSteelMinGiven[0] * 0.001;
+    const double max0o = o.fatigueSteelMaxGiven[1] * 0.001, min0o = o.fatigueSteelMinGiven[1] * 0.001;
+    // The bottom layer's range under the input is the row's value; the top layer is compressed
+    // (negative stresses in parentheses).
+    EXPECT_NEAR(max0u - min0u, c.results[1][AR_REQ + 2], 1e-9);
+    ASSERT_LT(max0o, 0);
+    const double cmax = std::fabs(o.fatigueConcrete[0][0]) * 0.001, cmin = std::fabs(o.fatigueConcrete[0][1]) * 0.001;
+    const double u = o.fatigueUtilisation[0];
+    Expect_Lines(text, {
+        "\nTragf\x84higkeitsnachweis:\n",
+        "   Materialsicherheitsbeiwerte:  \xC0\xCE\\c,fat\xCEr = 1.50,  \xC0\xCE\\s,fat\xCEr = 1.15\n",
+        "Eingangsbewehrung in cm\xCE/2\xCEr\xCE" "b/m:\n   a\xCE\\s01o\xCEr = 2.00,  a\xCE\\s01u\xCEr = 10.00,  "
+        "a\xCE\\s02o\xCEr = 0.00,  a\xCE\\s02u\xCEr = 0.00\n",
+        "Erm\x81" "dungsnachweis f\x81r die Bewehrung:\n",
+        "   Materialgrenzwert: \xA3\xCC\xCE\\s,fat\xCEr = 152.17 MN/m\xCE/2\xCEr\n",
+        "Maximale Stahlspannungsdifferenz (Bewehrungsrichtung 1) in MN/m\xCE/2\xCEr\xCE" "b:\n",
+        Format("   aus Eingangsbew.:    \xA3\xCC\xCE\\0o\xCEr = (%.2f) - (%.2f) = %.2f,  "
+               "\xA3\xCC\xCE\\0u\xCEr = %.2f - %.2f = %.2f\n",
+               max0o, min0o, max0o - min0o, max0u, min0u, max0u - min0u),
+        "Maximale Stahlspannungsdifferenz (Bewehrungsrichtung 2) in MN/m\xCE/2\xCEr\xCE" "b:\n"
+        "   \xA3\xCC\xCE\\o\xCEr = \xA3\xCC\xCE\\u\xCEr = 0.0\xCEr\n",
+        "Erm\x81" "dungsnachweis f\x81r Beton:\n",
+        Format("   Materialgrenzwert: f\xCE\\cd,fat\xCEr = %.2f MN/m\xCE/2\xCEr\n", o.fatigue_fcd_fat),
+        "Obere bzw. untere Betondruckspannung:\n",
+        Format("   Bewehrungsrichtung 1: \xCC\xCE\\cd,min,equ\xCEr = %.2f N/mm\xCE/2\xCEr,  \xCC\xCE\\cd,max,equ\xCEr = %.2f "
+               "N/mm\xCE/2\xCEr  \x88  U\xCE\\c\xCEr = %.2f < 1.00\n",
+               std::min(cmin, cmax), std::max(cmin, cmax), u),
+        "   Bewehrungsrichtung 2: \xA3\xCC\xCE\\cd,equ\xCEr = 0.0\xCEr\n",
+    });
+    EXPECT_EQ(text.find("Bewehrungszuwachs"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Querkraftbewehrung"), std::string::npos) << text;
+    // The utilisation by EN 1992-1-1 (6.76), (6.77): E_cd,max,equ + 0.43 √(1 − R_equ).
+    const double fcd = o.fatigue_fcd_fat, hi = std::max(cmin, cmax), lo = std::min(cmin, cmax);
+    EXPECT_NEAR(u, hi / fcd + 0.43 * std::sqrt(1 - lo / hi), 0.01 * u);
+    EXPECT_LT(u, 1.0);
 }
 
 } // namespace
