@@ -396,8 +396,9 @@ void Area_Print_Service_Block(const Area_Point& c, const Calc15_Record* d, const
                 std::fprintf(f, "%smin a\xCE\\sr1o\xCEr = %.2f,  min a\xCE\\sr1u\xCEr = %.2f,  min a\xCE\\sr2o\xCEr = %.2f,  min a\xCE\\sr2u\xCEr = %.2f\n",
                              kIndent, v[AR_REQ], v[AR_REQ + 2], v[AR_REQ + 1], v[AR_REQ + 3]);
         }
-        if (c.steelCheck) {
-            // Steel stresses and limit diameters of the faces (1o, 1u, 2o, 2u).
+        if (c.steelCheck && c.newer) {
+            // Steel stresses and limit diameters of the faces (1o, 1u, 2o, 2u); the rows of
+            // the old DIN 1045 keep no limit diameters.
             const Calc15_Result_Part& o = d->out;
             static const int faces[4] = {1, 0, 3, 2};
             static const char* names[4] = {"1o", "1u", "2o", "2u"};

@@ -978,3 +978,84 @@ TEST(AreaService, FatigueBlockOfTheDetailPrint) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(AreaService, CrackBlockWithSteelStressesAndLimitDiameters) {
+    // The plate of the hand crack width with the steel stress and limit diameter check: the
+    // bottom layer's stress is that of the cracked section by hand; the limit diameter stands
+    // against the 10 mm bars; direction 2 carries no stress.
+    const Hand_Crack hand = Din_Crack_Width(100, 10, 40, 3, 10, 2.9, 28300);
+    Area_Case c(32);
+    c.run.point.reals[0] = 40;
+    c.Idp(31, 1);
+    c.Idp(79, 1); // limit diameters
+    c.ints[0] = 1;
+    c.ints[3] = 1; // steel stress and limit diameter check (the rows' forces)
+    c.ints[4] = 1;
+    c.Rdp(31, 0.3);
+    c.Rdp(88, 0.3);
+    for (int n : {32, 33, 34, 35}) c.Rdp(n, 10);
+    c.run.point.reals[17] = 10;
+    c.Row({0, 0, 0, 100, 0, 0, 0, 0});
+    c.Design();
+    ASSERT_FALSE(c.status[0][1] & ROW_FAILED) << Area_Design_Record().messages;
+    EXPECT_EQ(c.status[0][1] & 0x404, 0x404);
+    const Calc15_Result_Part& o = Area_Design_Record().section.out;
+    EXPECT_NEAR(o.crackSteelStress[0], hand.sigma, 0.01 * hand.sigma);
+    const double* v = c.results[0].data();
+    const double limit = v[AR_COMP + 2];
+    EXPECT_GT(limit, 1.0);
+    const std::string text = c.Printed(&c.rows[0]);
+    const bool grown = v[AR_INC + 2] > 0.001;
+    const char* lead = grown ? "infolge a\xCE\\sr\xCEr:  " : "";
+    Expect_Lines(text, {
+        Format("Maximale Stahlspannungen in MN/m\xCE/2\xCEr:\n   %s\xCC\xCE\\r1o\xCEr = %.2f,  \xCC\xCE\\r1u\xCEr = %.2f,  "
+               "\xCC\xCE\\r2o\xCEr = 0.00,  \xCC\xCE\\r2u\xCEr = 0.00\n",
+               lead, o.crackSteelStress[1], o.crackSteelStress[0]),
+        Format("Grenzdurchmesser in mm:\n   %sd\xCE\\sr1o\xCEr = 10.0 \xF2 10,  d\xCE\\sr1u\xCEr = %.1f %s 10,  "
+               "d\xCE\\sr2o\xCEr = 10.0 \xF2 10,  d\xCE\\sr2u\xCEr = 10.0 \xF2 10\n",
+               lead, limit, float(limit) > 10.0f ? ">" : float(limit) < 10.0f ? "<" : "\xF2"),
+    });
+}
+
+} // namespace
+
+namespace {
+
+TEST(AreaDesign, ShearPrintOfTheOldDin1045) {
+    // A plate under DIN 1045 (1988) with a fixed safety factor 1.75 and q_x 30 kN/m: the shear
+    // line gives q_1, z, τ0, the shear zone SB and τ of the case, then a_sq; a shear force of
+    // 600 kN/m exceeds the limits of the zones.
+    for (double q : {30.0, 600.0}) {
+        SCOPED_TRACE(q);
+        Area_Case c(1);
+        c.reals[0] = 1.75;
+        c.ints[0] = 1; // shear design
+        c.Idp(30, 1);
+        c.Row({0, 0, 0, 20, 0, 0, q, 0});
+        c.Design();
+        const std::string text = c.Printed();
+        const Force_Set_Result& k = Area_Design_Record().section.results[0];
+        EXPECT_NE(text.find("\nSchubbemessung:\n"), std::string::npos) << text;
+        if (q < 100) {
+            ASSERT_FALSE(k.i1[0] & 0x1000) << text;
+            EXPECT_GT(k.d1[19], 0.01);
+            Expect_Lines(text, {
+                Format("   Querkraftbemessung:  q\xCE\\1\xCEr = 30.00 kN/m,  z = %.1f cm,  \xD6\xCE\\0\xCEr = %.3f MN/m\xCE/2\xCEr,  "
+                       "SB = %d,  \xD6 = %.3f MN/m\xCE/2\xCEr\n",
+                       k.d1[33], k.d1[19], k.i2[1], k.d1[16]),
+                Format("    \x88  a\xCE\\sq\xCEr = %.2f cm\xCE/2\xCEr/m\xCE/2\xCEr\n", c.results[0][AR_ASQ]),
+            });
+            EXPECT_EQ(text.find("v\xCE\\Ed"), std::string::npos) << text; // not the newer form
+        } else {
+            ASSERT_TRUE(k.i1[0] & 0x1000) << text;
+            EXPECT_TRUE(c.status[0][1] & ROW_MARK_SHEAR);
+            Expect_Lines(text, {Format("   Querkraftbemessung:  Grenzspannungen \x81" "berschritten (\xD6\xCE\\0\xCEr = %.3f "
+                                       "MN/m\xCE/2\xCEr) !\n",
+                                       k.d1[19])});
+        }
+    }
+}
+
+} // namespace
