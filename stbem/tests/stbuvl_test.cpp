@@ -1059,3 +1059,84 @@ TEST(AreaDesign, ShearPrintOfTheOldDin1045) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(AreaService, StressBlockUnderTheRequiredReinforcement) {
+    // 10 cm²/m at the bottom under m 30 kNm/m hold ≈ 190 MN/m²; a steel limit of 150 makes the
+    // layer grow until its stress reaches the limit: the print shows the stresses of the
+    // required reinforcement against the limits, the increment and the totals.
+    Area_Case c(34);
+    c.Idp(33, 1);
+    c.ints[0] = 1; // concrete limit
+    c.ints[1] = 1; // steel limit
+    c.ints[3] = 1; // the reinforcement raised until the limits hold
+    c.Rdp(29, 18);
+    c.Rdp(30, 150);
+    c.run.point.reals[17] = 10; // a_s01u
+    c.Row({0, 0, 0, 30, 0, 0, 0, 0});
+    c.Design();
+    ASSERT_FALSE(c.status[0][1] & ROW_FAILED) << Area_Design_Record().messages;
+    const double* v = c.results[0].data();
+    const double sigma = v[AR_REQ + 2];
+    EXPECT_LE(sigma, 150 + 0.5);
+    EXPECT_GT(sigma, 140);
+    // With the grown layer A_s = 10 + Δ the stress is M / (A_s z) with z between 0.8 d and d.
+    const double as = v[AR_AS1U];
+    EXPECT_GT(v[AR_INC + 2], 1.0);
+    EXPECT_GT(sigma, 30 / (as * 1e-4 * 0.17) / 1000);
+    EXPECT_LT(sigma, 30 / (as * 1e-4 * 0.8 * 0.17) / 1000);
+    const std::string text = c.Printed(&c.rows[0]);
+    const Calc15_Result_Part& o = Area_Design_Record().section.out;
+    auto cmp = [](double a, double b) { return float(a) < float(b) ? "<" : float(a) > float(b) ? ">" : "\xF3"; };
+    auto rev = [](double a, double b) { return float(a) < float(b) ? "<" : float(a) > float(b) ? ">" : "\xF2"; };
+    const double sc1 = o.stressConcreteRequired[0] * 0.001, sc2 = o.stressConcreteRequired[1] * 0.001;
+    Expect_Lines(text, {
+        Format("   aus erf. Bewehrung:  \xCC\xCE\\s1o\xCEr = %.2f %s 150.0,  \xCC\xCE\\s1u\xCEr = %.2f %s 150.0,  "
+               "\xCC\xCE\\cB1\xCEr = %.2f %s -18.0\n",
+               v[AR_REQ], cmp(v[AR_REQ], 150), sigma, cmp(sigma, 150), sc1, rev(sc1, -18)),
+        Format("                        \xCC\xCE\\s2o\xCEr = %.2f %s 150.0,  \xCC\xCE\\s2u\xCEr = %.2f %s 150.0,  "
+               "\xCC\xCE\\cB2\xCEr = %.2f %s -18.0\n",
+               v[AR_REQ + 1], cmp(v[AR_REQ + 1], 150), v[AR_REQ + 3], cmp(v[AR_REQ + 3], 150), sc2, rev(sc2, -18)),
+        Format("Bewehrungszuwachs in cm\xCE/2\xCEr\xCE" "b/m:\n   \xA3" "a\xCE\\s1o\xCEr = 0.00,  \xA3" "a\xCE\\s1u\xCEr = %.2f,", v[AR_INC + 2]),
+        Format("Bewehrung in cm\xCE/2\xCEr\xCE" "b/m:\n   a\xCE\\s1o\xCEr = 0.00,  a\xCE\\s1u\xCEr = %.2f,", as),
+    });
+}
+
+} // namespace
+
+namespace {
+
+TEST(AreaService, SteelStressAboveItsLimitWithoutRaisingFails) {
+    // 10 cm²/m under m 30 kNm/m hold ≈ 190 MN/m². Checked only (no raising), a limit of 150 is a
+    // failed check with the stress kept; 400 passes; with raising the layer grows and passes.
+    struct Case {
+        double limit;
+        int raise;
+        bool fails;
+    };
+    for (const Case& k : {Case{150, 0, true}, Case{400, 0, false}, Case{150, 1, false}}) {
+        SCOPED_TRACE(k.limit + k.raise);
+        Area_Case c(34);
+        c.Idp(33, 1);
+        c.ints[1] = 1;
+        c.ints[3] = k.raise;
+        c.Rdp(30, k.limit);
+        c.run.point.reals[17] = 10;
+        c.Row({0, 0, 0, 30, 0, 0, 0, 0});
+        const int status = c.Design() & 0xFFFF;
+        EXPECT_EQ((c.status[0][1] & 0x1E000080) == 0x1E000080, k.fails) << std::hex << c.status[0][1];
+        EXPECT_EQ(status, k.fails ? 1 : 0);
+        if (k.fails) {
+            EXPECT_GT(c.results[0][AR_REQ + 2], 180);
+            EXPECT_NE(c.Printed(&c.rows[0]).find("Fehler !\n"), std::string::npos);
+        }
+    }
+    // The tolerance: 0.01 above the limit as entered.
+    EXPECT_FALSE(Steel_Stress_Exceeded(150.005, 150));
+    EXPECT_TRUE(Steel_Stress_Exceeded(150.02, 150));
+    EXPECT_FALSE(Steel_Stress_Exceeded(-300, 150));
+    EXPECT_FALSE(Steel_Stress_Exceeded(300, 0));
+}
+
+} // namespace
