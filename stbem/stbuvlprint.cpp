@@ -209,26 +209,40 @@ void Shear_Block(FILE* f, const Area_Point& c, const Design_Row& row, const Forc
         return;
     }
     const Force_Set_Result* r = cases;
+    // One direction's case; a joint case (bond design, the joint governs) prints the joint's
+    // values after "Fuge: ".
     auto one_direction = [&](const Force_Set_Result* k, double ved, double vrdct, double vrdmax, int ab, double asq,
-                             const char* asqName) {
+                             const char* asqName, const char* asqfName, double asqf) {
+        Area_Shear_Case j{};
+        if (k) j = Area_Shear_Of_Case(*k, c.bond);
+        const char* fuge = j.joint ? "Fuge: " : "";
+        const double z = k ? j.z : 0.0;
         if (k && (k->i1[0] & 0x1000)) {
-            std::fprintf(f, "v\xCE\\Ed\xCEr = %.2f kN/m,  maximale Tragf\x84higkeit \x81" "berschritten (v\xCE\\Rdmax\xCEr = %.2f kN/m) !\n",
-                         ved, vrdmax);
+            if (j.joint) {
+                std::fprintf(f, "Fuge: v\xCE\\Ed\xCEr = %.2f kN/m,  z = %.1f cm,  ", ved, z);
+                if (j.strut < -0.1) std::fprintf(f, "zul cot %s < 1  %s  Verfahren nicht zul\x84ssig !\n", "\xD1", kArrow);
+                else std::fprintf(f, "max. Tragf. \x81" "berschritten (v\xCE\\Rdmax\xCEr = %.2f kN/m) !\n", vrdmax);
+            } else {
+                std::fprintf(f, "v\xCE\\Ed\xCEr = %.2f kN/m,  maximale Tragf\x84higkeit \x81" "berschritten (v\xCE\\Rdmax\xCEr = %.2f kN/m) !\n",
+                             ved, vrdmax);
+            }
             return;
         }
         if (!(ved > 0 || asq > 0)) {
             std::fprintf(f, "???\n");
             return;
         }
-        std::fprintf(f, "v\xCE\\Ed\xCEr = %.2f kN/m,  v\xCE\\Rdct\xCEr = %.2f kN/m", ved, vrdct);
-        if (k && (k->i1[0] & 0x18000000)) std::fprintf(f, " (%s\xCE\\l\xCEr = %.2lf%s)", "\xCB", k->d1[16] * 10, kMille);
+        std::fprintf(f, "%sv\xCE\\Ed\xCEr = %.2f kN/m,  v\xCE\\Rdct\xCEr = %.2f kN/m", fuge, ved, vrdct);
+        if (k && !j.joint && (k->i1[0] & 0x18000000)) std::fprintf(f, " (%s\xCE\\l\xCEr = %.2lf%s)", "\xCB", k->d1[16] * 10, kMille);
         else if (c.unreinforced) std::fprintf(f, ", unbewehrt (Querschn.reduz.)");
-        std::fprintf(f, ",  z = %.1lf cm,", k ? k->d1[33] : 0.0);
-        std::fprintf(f, "  %s = %.1f\xF8,", "\xD1", k ? k->d1[28] : 0.0);
+        std::fprintf(f, ",  z = %.1lf cm,", z);
+        std::fprintf(f, "  %s = %.1f\xF8,", "\xD1", k ? j.strut : 0.0);
         std::fprintf(f, "\n%s                     v\xCE\\Rdmax\xCEr = %.2f kN/m,  AB = %d,", kIndent, vrdmax, ab);
+        if (c.bond) std::fprintf(f, "  %s = %.2f cm\xCE/2\xCEr/m\xCE/2\xCEr,", asqfName, asqf);
         std::fprintf(f, "  %s = %.2f cm\xCE/2\xCEr/m\xCE/2\xCEr", asqName, asq);
         if (k && (k->i1[0] & 0x8000)) std::fprintf(f, ", Querschnitt \x81" "berzogen");
         else if (k && (k->i1[0] & 0x4000)) std::fprintf(f, ", Mindestbewehrung");
+        else if (j.joint) std::fprintf(f, ", nur Verbundbew.");
         std::fprintf(f, "\n");
     };
     if (v[AR_ASQ] > ROW_NOT_DETERMINABLE || (r && (r->i1[0] & 0x1000))) {
@@ -236,18 +250,23 @@ void Shear_Block(FILE* f, const Area_Point& c, const Design_Row& row, const Forc
             std::fprintf(f, "%sQuerkraftbemessung f\x81r Bewehrungsrichtung ...\n", kIndent);
             const Force_Set_Result* r2 = r + half;
             std::fprintf(f, "%s1:  ", kIndent);
-            one_direction(r, std::fabs(r->d2[0]), r->d1[19], r->d1[26], r->i2[1], v[AR_ASQ1], "a\xCE\\sq1\xCEr");
+            const Area_Shear_Case j1 = Area_Shear_Of_Case(*r, c.bond), j2 = Area_Shear_Of_Case(*r2, c.bond);
+            one_direction(r, j1.ved, j1.vrdct, j1.vrdmax, int(j1.ab), v[AR_ASQ1], "a\xCE\\sq1\xCEr", "a\xCE\\sqf1\xCEr", j1.asqf);
             std::fprintf(f, "%s2:  ", kIndent);
-            one_direction(r2, std::fabs(r2->d2[0]), r2->d1[19], r2->d1[26], r2->i2[1], v[AR_ASQ2], "a\xCE\\sq2\xCEr");
+            one_direction(r2, j2.ved, j2.vrdct, j2.vrdmax, int(j2.ab), v[AR_ASQ2], "a\xCE\\sq2\xCEr", "a\xCE\\sqf2\xCEr", j2.asqf);
             if (v[AR_ASQ] > ROW_NOT_DETERMINABLE)
+            {
                 std::fprintf(f, "%s %s  a\xCE\\sq\xCEr = a\xCE\\sq1\xCEr+a\xCE\\sq2\xCEr = %.2f cm\xCE/2\xCEr/m\xCE/2\xCEr,  "
-                                "\xBA\xCE\\q\xCEr = %.2f\xF8,  v\xCE\\Rdct\xCEr = %.2f kN/m,  v\xCE\\Rdmax\xCEr = %.2f kN/m\n",
+                                "\xBA\xCE\\q\xCEr = %.2f\xF8,  v\xCE\\Rdct\xCEr = %.2f kN/m,  v\xCE\\Rdmax\xCEr = %.2f kN/m",
                              kIndent, kArrow, v[AR_ASQ], v[AR_SHEAR_ANGLE], v[AR_VRDCT], v[AR_VRDMAX]);
-            else
+                if (c.bond) std::fprintf(f, ",  a\xCE\\sqf\xCEr = %.2f cm\xCE/2\xCEr/m\xCE/2\xCEr", v[AR_ASQF]);
+                std::fprintf(f, "\n");
+            } else
                 std::fprintf(f, "%s %s  a\xCE\\sq\xCEr nicht ermittelbar !\n", kIndent, kArrow);
         } else {
             std::fprintf(f, "%sQuerkraftbemessung:  ", kIndent);
-            one_direction(r, v[AR_VED], v[AR_VRDCT], v[AR_VRDMAX], int(v[AR_AB]), v[AR_ASQ], "a\xCE\\sq\xCEr");
+            one_direction(r, v[AR_VED], v[AR_VRDCT], v[AR_VRDMAX], int(v[AR_AB]), v[AR_ASQ], "a\xCE\\sq\xCEr",
+                          "a\xCE\\sqf\xCEr", v[AR_ASQF]);
         }
         if (c.asq0 > 0.01)
             std::fprintf(f, "%seinschl. Grundbewehrung:  a\xCE\\sq\xCEr = %.2f cm\xCE/2\xCEr/m\n", kIndent, v[AR_ASQ]);

@@ -1140,3 +1140,89 @@ TEST(AreaService, SteelStressAboveItsLimitWithoutRaisingFails) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(AreaDesign, JointGovernsTheShearOfABondDesign) {
+    // Cases as the section checks give them: a_sq 2.0 with v_Ed 60, v_Rdct 90, v_Rdmax 300,
+    // z 15, θ 40°, AB 2; the joint's stresses 400 / 250 / 1200 kN/m² with z_i 14 cm, θ_i 35°,
+    // AB 3 and its a_sqf.
+    struct Case {
+        bool bond;
+        double asqf;
+        int32_t flags, flags2;
+        bool joint;
+        double asq;
+    };
+    const Case table[] = {
+        {false, 3.0, 0, 0, false, 2.0},                  // no bond design: the joint is not looked at
+        {true, 0.5, 0, 0, false, 2.0},                   // the joint needs less
+        {true, 3.0, 0, 0, true, 3.0},                    // the joint needs more: it governs
+        {true, -1.0, 0, 0, true, -1.0},                  // the joint failed
+        {true, 0.0, int32_t(0x80000000), 0, true, 0.0},  // bond reinforcement only, none needed
+        {true, 0.0, 0, 0, false, 2.0},                   // none needed, the shear design governs
+        {true, 3.0, 0, 0x4, true, -1.0},                 // the joint's value is not determined
+        {true, 0.5, 0x1000, 0, true, 0.5},               // the shear limit: a_sq −1, the joint above it
+    };
+    for (const Case& k : table) {
+        SCOPED_TRACE(k.asqf + k.flags2 + (k.bond ? 10 : 0));
+        Force_Set_Result r{};
+        r.i1[0] = k.flags, r.i1[1] = k.flags2;
+        r.d1[22] = 2.0, r.d2[0] = -60, r.d1[19] = 90, r.d1[26] = 300, r.d1[33] = 15, r.d1[28] = 40, r.i2[1] = 2;
+        r.d1[16] = 0.4;
+        r.d1[35] = 400, r.d1[36] = 250, r.d1[39] = 1200, r.d1[40] = 14, r.d1[37] = 35, r.i2[0] = 3;
+        r.d1[38] = k.asqf;
+        const Area_Shear_Case s = Area_Shear_Of_Case(r, k.bond);
+        EXPECT_EQ(s.joint, k.joint);
+        EXPECT_DOUBLE_EQ(s.asq, k.asq);
+        if (k.joint) {
+            EXPECT_NEAR(s.ved, 400 * 14 * 0.01, 1e-9);
+            EXPECT_NEAR(s.vrdct, 250 * 14 * 0.01, 1e-9);
+            EXPECT_NEAR(s.vrdmax, 1200 * 14 * 0.01, 1e-9);
+            EXPECT_EQ(s.z, 14);
+            EXPECT_EQ(s.strut, 35);
+            EXPECT_EQ(s.ab, 3);
+            EXPECT_EQ(s.rhol, 0);
+        } else {
+            EXPECT_EQ(s.ved, 60);
+            EXPECT_EQ(s.vrdct, 90);
+            EXPECT_EQ(s.vrdmax, 300);
+            EXPECT_EQ(s.z, 15);
+            EXPECT_EQ(s.ab, 2);
+        }
+    }
+}
+
+TEST(AreaDesign, JointCaseInTheRowAndItsPrint) {
+    // A plate with bond design (one direction): the designed case is given a joint that needs
+    // 3.0 cm²/m² and the shear results are taken again: the row carries the joint's values and
+    // a_sqf, the print names the joint.
+    Area_Case c(41);
+    c.ints[0] = 1;
+    c.ints[3] = 1; // one shear direction
+    c.Idp(30, 1);
+    c.Idp(44, 1); // bond design
+    c.Row({0, 0, 0, 50, 0, 0, 60, 0});
+    c.Design();
+    ASSERT_TRUE(c.status[0][1] & ROW_BOND) << std::hex << c.status[0][1];
+    Force_Set_Result& r = Area_Design_Record().section.results[0];
+    r.d1[35] = 400, r.d1[36] = 250, r.d1[39] = 1200, r.d1[40] = 14, r.d1[37] = 35, r.i2[0] = 3, r.d1[38] = 3.0;
+    Area_Point p = Area_Point_Record();
+    Design_Row_List list{int(c.rows.size()), c.rows.data()};
+    p.rows = &list;
+    Area_Shear_Results(p, {0}, false);
+    const double* v = c.results[0].data();
+    EXPECT_NEAR(v[AR_ASQ], 3.0, 1e-9);
+    EXPECT_NEAR(v[AR_ASQF], 3.0, 1e-9);
+    EXPECT_NEAR(v[AR_VED], 56.0, 1e-9);
+    EXPECT_NEAR(v[AR_VRDMAX], 168.0, 1e-9);
+    const std::string text = c.Printed();
+    Expect_Lines(text, {
+        "\nSchub- und Verbundbemessung:\n",
+        "   Querkraftbemessung:  Fuge: v\xCE\\Ed\xCEr = 56.00 kN/m,  v\xCE\\Rdct\xCEr = 35.00 kN/m,  z = 14.0 cm,  \xD1 = 35.0\xF8,\n",
+        "v\xCE\\Rdmax\xCEr = 168.00 kN/m,  AB = 3,  a\xCE\\sqf\xCEr = 3.00 cm\xCE/2\xCEr/m\xCE/2\xCEr,  "
+        "a\xCE\\sq\xCEr = 3.00 cm\xCE/2\xCEr/m\xCE/2\xCEr, nur Verbundbew.\n",
+    });
+}
+
+} // namespace
