@@ -914,7 +914,10 @@ std::string Format(const char* format, ...) {
     return buffer;
 }
 
+// The lines in their order; the block, framed as the detail print frames a point's text, is
+// rendered by the list printer.
 void Expect_Lines(const std::string& text, const std::vector<std::string>& lines) {
+    Expect_Renders("\n#SHOWTABLE\n0 1 1\n \xCE" "bPunkt 1\xCEr\n \n0 0 -1 -1\n" + text + "#END_OF_TEXT\n", "block");
     size_t at = 0;
     for (const std::string& l : lines) {
         const size_t found = text.find(l, at);
@@ -1223,6 +1226,39 @@ TEST(AreaDesign, JointCaseInTheRowAndItsPrint) {
         "v\xCE\\Rdmax\xCEr = 168.00 kN/m,  AB = 3,  a\xCE\\sqf\xCEr = 3.00 cm\xCE/2\xCEr/m\xCE/2\xCEr,  "
         "a\xCE\\sq\xCEr = 3.00 cm\xCE/2\xCEr/m\xCE/2\xCEr, nur Verbundbew.\n",
     });
+}
+
+} // namespace
+
+namespace {
+
+TEST(AreaService, WaterTightnessBlockOfTheDetailPrint) {
+    // The compression zone of 10 cm²/m under 20 kNm/m (about 42 mm) against 30 mm: met, without
+    // an increment; against 50 mm: not met with the input, the layer grows.
+    for (double required : {30.0, 50.0}) {
+        SCOPED_TRACE(required);
+        Area_Case c(35);
+        c.Idp(84, 1);
+        c.Rdp(115, required);
+        c.run.point.reals[17] = 10;
+        c.Row({0, 0, 0, 20, 0, 0, 0, 0});
+        c.Design();
+        ASSERT_FALSE(c.status[0][1] & ROW_FAILED) << Area_Design_Record().messages;
+        const double* v = c.results[0].data();
+        const std::string text = c.Printed(&c.rows[0]);
+        if (required < 40) {
+            Expect_Lines(text, {"Nachweis der Mindestdruckzonendicke:\n",
+                                Format("   x\xCE\\min\xCEr = %.2f mm \xF2 30.00 mm  \x88  \xCE" "bNachweis erf\x81llt\xCEr\n", v[AR_REQ])});
+            EXPECT_EQ(text.find("Bewehrungszuwachs"), std::string::npos) << text;
+        } else {
+            Expect_Lines(text, {"Nachweis der Mindestdruckzonendicke:\n",
+                                Format("Bewehrungszuwachs in cm\xCE/2\xCEr\xCE" "b/m:\n   \xA3" "a\xCE\\sD1o\xCEr = 0.00,  \xA3"
+                                       "a\xCE\\sD1u\xCEr = %.2f,",
+                                       v[AR_INC + 2]),
+                                Format("Bewehrung in cm\xCE/2\xCEr\xCE" "b/m:\n   a\xCE\\sD1o\xCEr = 0.00,  a\xCE\\sD1u\xCEr = %.2f,",
+                                       v[AR_AS1U])});
+        }
+    }
 }
 
 } // namespace
