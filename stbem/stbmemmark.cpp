@@ -2,11 +2,10 @@
 #include "stbmemmark.h"
 
 #include "nchwdata.h"
+#include "stbprint.h"
 #include "stbrows.h"
 #include "vemoextr.h"
 #include "vemonwfc.h"
-
-#include <initializer_list>
 
 namespace {
 
@@ -15,22 +14,8 @@ constexpr int kMemberComponents = 33;
 
 bool memberWarningWritten = false;
 
-struct Marks {
-    double* v;
-    int n;
-    void Set(int k, double value) const {
-        if (k >= 0 && k < n) v[k] = value;
-    }
-    void Set(std::initializer_list<int> ks, double value) const {
-        for (int k : ks) Set(k, value);
-    }
-    void Range(int from, int to, double value) const {
-        for (int k = from; k <= to; ++k) Set(k, value);
-    }
-};
-
 // The shear set: K > 30 components 15, 16, 17, 32 and 4; else 15 to 19, 29, 30 and 4.
-void Shear_Set(const Marks& m, bool newer) {
+void Shear_Set(const Vector_Marks& m, bool newer) {
     if (newer) m.Set({15, 16, 17, 32, 4}, -1.0);
     else {
         m.Range(15, 19, -1.0);
@@ -40,7 +25,7 @@ void Shear_Set(const Marks& m, bool newer) {
 
 // The full set of bending and shear: K > 30 components 14 to 20 and 29 to 32; else 14 to 20, 29
 // and 30.
-void Full_Set(const Marks& m, bool newer) {
+void Full_Set(const Vector_Marks& m, bool newer) {
     m.Range(14, 20, -1.0);
     if (newer) m.Range(29, 32, -1.0);
     else m.Set({29, 30}, -1.0);
@@ -71,10 +56,7 @@ int Mark_Member_Result_Row(Nwdata* nwdata, int point, int S, double* vector) {
     if (!vector) return 0;
     const int K = nwdata ? nwdata->kind_id : 0;
     const bool newer = K > 30;
-    int n = kMemberComponents;
-    if (nwdata && nwdata->param && nwdata->param->extra && nwdata->param->extra->components > 0)
-        n = nwdata->param->extra->components;
-    const Marks m{vector, n};
+    const Vector_Marks m = Vector_Marks_Of(nwdata, vector, kMemberComponents);
     const bool warning = (S & ROW_COMPRESSION) != 0;
     const bool bendingAndShear = (S & ROW_BENDING) && (S & ROW_SHEAR);
     const int reasons = S & (ROW_REASON_MAX_RATIO | ROW_REASON_BENDING | ROW_REASON_SHEAR);

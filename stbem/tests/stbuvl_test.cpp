@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 // Position of check parameter n of a layout in the record (integers, then reals): every place
@@ -38,6 +40,28 @@ int Idp_Place(int layout, int n) {
     return v >= 1000 && v < 1100 ? v - 1000 : -1;
 }
 int Rdp_Place(int layout, int n) { return Real_Param_Place(Decode_Option_Real, layout, n); }
+
+std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string Format(const char* format, ...) {
+    char buffer[600];
+    va_list a;
+    va_start(a, format);
+    std::vsnprintf(buffer, sizeof buffer, format, a);
+    va_end(a);
+    return buffer;
+}
+
+// The lines in their order; the block, framed as the detail print frames a point's text, is
+// rendered by the list printer.
+void Expect_Lines(const std::string& text, const std::vector<std::string>& lines) {
+    Expect_Renders("\n#SHOWTABLE\n0 1 1\n \xCE" "bPunkt 1\xCEr\n \n0 0 -1 -1\n" + text + "#END_OF_TEXT\n", "block");
+    size_t at = 0;
+    for (const std::string& l : lines) {
+        const size_t found = text.find(l, at);
+        EXPECT_NE(found, std::string::npos) << "missing (in this order):\n" << l << "\nin\n" << text;
+        if (found != std::string::npos) at = found + l.size();
+    }
+}
 
 // A verification and its rows; the point's record through the run of the print tests.
 struct Area_Case {
@@ -309,7 +333,8 @@ TEST(AreaDesign, SkewCombine) {
 }
 
 TEST(AreaDesign, OptionsMessageNamesTheVerificationsCodeOncePerRun) {
-    const std::string log = std::string(::testing::TempDir()) + "area_options.log";
+    // The temporary folder is shared with other runs of the tests: the log is this process's own.
+    const std::string log = std::string(::testing::TempDir()) + "area_options_" + std::to_string(getpid()) + ".log";
     std::remove(log.c_str());
     setenv("VEMO_LOG", log.c_str(), 1);
     {
@@ -745,12 +770,24 @@ TEST(AreaService, WaterTightnessOfAPlate) {
         const double x = c.results[0][AR_REQ];
         const double alpha = 200000 / c.Materials().concretes[0].Ecm, rho = 10.0 / (100 * 17);
         const double xi = std::sqrt(2 * alpha * rho + alpha * alpha * rho * rho) - alpha * rho;
+        // The block of the detail print: met without an increment, or the grown layer.
+        const double* v = c.results[0].data();
+        const std::string text = c.Printed(&c.rows[0]);
         if (required < 40) {
             EXPECT_NEAR(x, xi * 170, 0.15 * xi * 170);
             EXPECT_NEAR(c.results[0][AR_INC + 2], 0, 0.002);
+            Expect_Lines(text, {"Nachweis der Mindestdruckzonendicke:\n",
+                                Format("   x\xCE\\min\xCEr = %.2f mm \xF2 30.00 mm  \x88  \xCE" "bNachweis erf\x81llt\xCEr\n", x)});
+            EXPECT_EQ(text.find("Bewehrungszuwachs"), std::string::npos) << text;
         } else {
             EXPECT_GE(x, required - 0.01);
             EXPECT_GT(c.results[0][AR_INC + 2], 1.0);
+            Expect_Lines(text, {"Nachweis der Mindestdruckzonendicke:\n",
+                                Format("Bewehrungszuwachs in cm\xCE/2\xCEr\xCE" "b/m:\n   \xA3" "a\xCE\\sD1o\xCEr = 0.00,  \xA3"
+                                       "a\xCE\\sD1u\xCEr = %.2f,",
+                                       v[AR_INC + 2]),
+                                Format("Bewehrung in cm\xCE/2\xCEr\xCE" "b/m:\n   a\xCE\\sD1o\xCEr = 0.00,  a\xCE\\sD1u\xCEr = %.2f,",
+                                       v[AR_AS1U])});
         }
     }
 }
@@ -903,28 +940,6 @@ TEST(AreaService, CrackWidthOfAPlateByHandDin1045_1) {
 } // namespace
 
 namespace {
-
-std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string Format(const char* format, ...) {
-    char buffer[600];
-    va_list a;
-    va_start(a, format);
-    std::vsnprintf(buffer, sizeof buffer, format, a);
-    va_end(a);
-    return buffer;
-}
-
-// The lines in their order; the block, framed as the detail print frames a point's text, is
-// rendered by the list printer.
-void Expect_Lines(const std::string& text, const std::vector<std::string>& lines) {
-    Expect_Renders("\n#SHOWTABLE\n0 1 1\n \xCE" "bPunkt 1\xCEr\n \n0 0 -1 -1\n" + text + "#END_OF_TEXT\n", "block");
-    size_t at = 0;
-    for (const std::string& l : lines) {
-        const size_t found = text.find(l, at);
-        EXPECT_NE(found, std::string::npos) << "missing (in this order):\n" << l << "\nin\n" << text;
-        if (found != std::string::npos) at = found + l.size();
-    }
-}
 
 TEST(AreaService, FatigueBlockOfTheDetailPrint) {
     // Reinforcement and concrete fatigue of two rows (10 and 20 kNm/m on 10 cm²/m bottom and
@@ -1226,39 +1241,6 @@ TEST(AreaDesign, JointCaseInTheRowAndItsPrint) {
         "v\xCE\\Rdmax\xCEr = 168.00 kN/m,  AB = 3,  a\xCE\\sqf\xCEr = 3.00 cm\xCE/2\xCEr/m\xCE/2\xCEr,  "
         "a\xCE\\sq\xCEr = 3.00 cm\xCE/2\xCEr/m\xCE/2\xCEr, nur Verbundbew.\n",
     });
-}
-
-} // namespace
-
-namespace {
-
-TEST(AreaService, WaterTightnessBlockOfTheDetailPrint) {
-    // The compression zone of 10 cm²/m under 20 kNm/m (about 42 mm) against 30 mm: met, without
-    // an increment; against 50 mm: not met with the input, the layer grows.
-    for (double required : {30.0, 50.0}) {
-        SCOPED_TRACE(required);
-        Area_Case c(35);
-        c.Idp(84, 1);
-        c.Rdp(115, required);
-        c.run.point.reals[17] = 10;
-        c.Row({0, 0, 0, 20, 0, 0, 0, 0});
-        c.Design();
-        ASSERT_FALSE(c.status[0][1] & ROW_FAILED) << Area_Design_Record().messages;
-        const double* v = c.results[0].data();
-        const std::string text = c.Printed(&c.rows[0]);
-        if (required < 40) {
-            Expect_Lines(text, {"Nachweis der Mindestdruckzonendicke:\n",
-                                Format("   x\xCE\\min\xCEr = %.2f mm \xF2 30.00 mm  \x88  \xCE" "bNachweis erf\x81llt\xCEr\n", v[AR_REQ])});
-            EXPECT_EQ(text.find("Bewehrungszuwachs"), std::string::npos) << text;
-        } else {
-            Expect_Lines(text, {"Nachweis der Mindestdruckzonendicke:\n",
-                                Format("Bewehrungszuwachs in cm\xCE/2\xCEr\xCE" "b/m:\n   \xA3" "a\xCE\\sD1o\xCEr = 0.00,  \xA3"
-                                       "a\xCE\\sD1u\xCEr = %.2f,",
-                                       v[AR_INC + 2]),
-                                Format("Bewehrung in cm\xCE/2\xCEr\xCE" "b/m:\n   a\xCE\\sD1o\xCEr = 0.00,  a\xCE\\sD1u\xCEr = %.2f,",
-                                       v[AR_AS1U])});
-        }
-    }
 }
 
 } // namespace
