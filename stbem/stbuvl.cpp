@@ -670,6 +670,14 @@ void Area_Shear_Results(Area_Point& c, const std::vector<int>& taken, bool bendi
                 v[AR_ASQ] = s1.asq, v[AR_VED] = s1.ved, v[AR_VRDCT] = s1.vrdct, v[AR_VRDMAX] = s1.vrdmax;
                 v[AR_AB] = s1.ab, v[AR_STRUT] = s1.strut;
             }
+            // DIN 1045 (1988): a shear force the section checks answered with no nominal shear
+            // stress at all was not designed (they take the set's factor, 0 for the variable
+            // safety factor, as the factor of the shear force): not determinable, not 0 cm².
+            if (!c.newer && !(r1.i1[0] & 0x1000) && r1.d1[19] <= 0.0 &&
+                std::hypot(Area_Row_Force(row, 6), Area_Row_Force(row, 7)) > kForceZero) {
+                v[AR_ASQ] = -1.0;
+                limit = true;
+            }
             // Minimum shear reinforcement: the input a_sq0.
             v[AR_ASQ0] = c.asq0;
             if (v[AR_ASQ] > ROW_NOT_DETERMINABLE) {

@@ -1041,6 +1041,31 @@ TEST(AreaService, CrackBlockWithSteelStressesAndLimitDiameters) {
 
 namespace {
 
+TEST(AreaDesign, OldDin1045ShearTheSectionChecksLeftUndesigned) {
+    // With the variable safety factor (overall factor 0) the section checks take the shear
+    // force times 0 and give no nominal shear stress for q_x 30 kN/m: the row's shear is not
+    // determinable and marked, not 0 cm²/m².
+    Area_Case c(1);
+    c.reals[0] = 0;
+    c.ints[0] = 1;
+    c.Idp(30, 1);
+    c.Row({0, 0, 0, 20, 0, 0, 30, 0});
+    c.Design();
+    const Force_Set_Result& k = Area_Design_Record().section.results[0];
+    if (k.d1[19] > 0) GTEST_SKIP() << "the section checks design this shear force now";
+    EXPECT_EQ(c.results[0][AR_ASQ], -1.0);
+    EXPECT_TRUE(c.status[0][1] & ROW_MARK_SHEAR) << std::hex << c.status[0][1];
+    // Without a shear force nothing is marked.
+    Area_Case quiet(1);
+    quiet.reals[0] = 0;
+    quiet.ints[0] = 1;
+    quiet.Idp(30, 1);
+    quiet.Row({0, 0, 0, 20, 0, 0, 0, 0});
+    quiet.Design();
+    EXPECT_FALSE(quiet.status[0][1] & ROW_FAILED) << std::hex << quiet.status[0][1];
+    EXPECT_GE(quiet.results[0][AR_ASQ], 0.0);
+}
+
 TEST(AreaDesign, ShearPrintOfTheOldDin1045) {
     // A plate under DIN 1045 (1988) with a fixed safety factor 1.75 and q_x 30 kN/m: the shear
     // line gives q_1, z, τ0, the shear zone SB and τ of the case, then a_sq; a shear force of
