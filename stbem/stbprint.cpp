@@ -152,21 +152,6 @@ void Write_Warning_Once() {
     designWarningWritten = true;
 }
 
-// Sets component k of a vector of n components (none past it).
-struct Vector_Marks {
-    double* v;
-    int n;
-    void Set(int k, double value) const {
-        if (k >= 0 && k < n) v[k] = value;
-    }
-    void Set(std::initializer_list<int> ks, double value) const {
-        for (int k : ks) Set(k, value);
-    }
-    void Range(int first, int last, double value) const {
-        for (int k = first; k <= last; ++k) Set(k, value);
-    }
-};
-
 // The values of a failed shear design: for application 103 the whole reinforcement part.
 void Mark_Shear_Set(const Vector_Marks& m, int status, bool din1045) {
     if (CurOb_Application_Number() == APPLICATION_103) {
@@ -340,21 +325,24 @@ int Print_Plate_Result_Line(int point_number, double x, double y, int reason, in
     return 1;
 }
 
+Vector_Marks Vector_Marks_Of(const Nwdata* nwdata, double* vector, int components) {
+    if (nwdata && nwdata->param && nwdata->param->extra && nwdata->param->extra->components > 0)
+        components = nwdata->param->extra->components;
+    return Vector_Marks{vector, components};
+}
+
 int Mark_Area_Result_Row(Nwdata* nwdata, int, int status, double* vector) {
     if (!vector) return 0;
     const int K = nwdata ? nwdata->kind_id : 0;
     const bool din1045 = K <= 30;
-    int n = AREA_RESULT_COMPONENTS;
-    if (nwdata && nwdata->param && nwdata->param->extra && nwdata->param->extra->components > 0)
-        n = nwdata->param->extra->components;
-    const Vector_Marks m{vector, n};
+    const Vector_Marks m = Vector_Marks_Of(nwdata, vector, AREA_RESULT_COMPONENTS);
     const int reasons = status & (ROW_REASON_MAX_RATIO | ROW_REASON_BENDING | ROW_REASON_SHEAR);
     const bool bending_and_shear = (status & ROW_BENDING) && (status & ROW_SHEAR);
     bool warn = false;
     if (!(status & ROW_FAILED)) {
         if (bending_and_shear) {
             const int k = din1045 ? 23 : 26;
-            if (k < n && vector[k] < 0.002) vector[k] = 1.0;
+            if (k < m.n && vector[k] < 0.002) vector[k] = 1.0;
         }
         warn = true;
     } else if (!reasons) {

@@ -10,6 +10,8 @@
 // check-kind table (post functions of the extra result descriptor).
 #pragma once
 
+#include <initializer_list>
+
 #include <cstdint>
 #include <cstdio>
 
@@ -59,6 +61,24 @@ int Print_Plate_Summary_All_Table(FILE* stream, int point, int status, int zero,
 // status word), into the verification protocol; answers 1.
 int Print_Plate_Result_Line(int point_number, double x, double y, int reason, int verification,
                             const char* kind_name, int number);
+
+// Marks of one envelope vector of n components: component k set (none past the vector).
+struct Vector_Marks {
+    double* v;
+    int n;
+    void Set(int k, double value) const {
+        if (k >= 0 && k < n) v[k] = value;
+    }
+    void Set(std::initializer_list<int> ks, double value) const {
+        for (int k : ks) Set(k, value);
+    }
+    void Range(int first, int last, double value) const {
+        for (int k = first; k <= last; ++k) Set(k, value);
+    }
+};
+// The marks of a vector with the components of the verification's envelope (its extra part),
+// else the given count.
+Vector_Marks Vector_Marks_Of(const Nwdata* nwdata, double* vector, int components);
 
 // First post function of the design rows: marks the values of one envelope vector that cannot
 // be determined after the status word, and warns once per run of compression reinforcement;

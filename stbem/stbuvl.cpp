@@ -601,6 +601,34 @@ void Area_Bending_Results(Area_Point& c, const std::vector<int>& taken, bool* an
     }
 }
 
+Area_Shear_Case Area_Shear_Of_Case(const Force_Set_Result& r, bool bond) {
+    Area_Shear_Case s{};
+    s.asq = (r.i1[0] & 0x1000) ? -1.0 : r.d1[22];
+    s.ved = std::fabs(r.d2[0]);
+    s.vrdct = r.d1[19];
+    s.vrdmax = r.d1[26];
+    s.ab = r.i2[1];
+    s.strut = r.d1[28];
+    s.z = r.d1[33];
+    s.rhol = r.d1[16];
+    s.asqf = bond ? r.d1[38] : 0.0;
+    if (!bond) return s;
+    const bool bondOnly = r.i1[0] < 0;
+    if (!(s.asqf < -0.1 || s.asqf > s.asq || (bondOnly && std::fabs(s.asqf) < kTiny))) return s;
+    // The joint governs.
+    s.joint = true;
+    const double z = r.d1[40];
+    s.ved = std::fabs(r.d1[35]) * z * 0.01;
+    s.vrdct = r.d1[36] * z * 0.01;
+    s.vrdmax = r.d1[39] * z * 0.01;
+    s.strut = r.d1[37];
+    s.ab = r.i2[0];
+    s.z = z;
+    s.rhol = 0;
+    s.asq = (r.i1[1] & 0x4) ? -1.0 : s.asqf;
+    return s;
+}
+
 void Area_Shear_Results(Area_Point& c, const std::vector<int>& taken, bool bendingFailed) {
     Calc15_Record* d = &Area_Design_Record().section;
     const int n = Cases_Per_Record(c.analysis), half = n / 2;
@@ -616,35 +644,39 @@ void Area_Shear_Results(Area_Point& c, const std::vector<int>& taken, bool bendi
         for (int k = 0; k < n; ++k)
             if (res[k].i1[0] & 0x1000) limit = true;
         {
-            auto one = [&](const Force_Set_Result& r, double* asq, double* ved, double* vrdct, double* vrdmax,
-                           double* ab, double* strut) {
-                *asq = (r.i1[0] & 0x1000) ? -1.0 : r.d1[22];
-                *ved = std::fabs(r.d2[0]);
-                *vrdct = r.d1[19];
-                *vrdmax = r.d1[26];
-                *ab = r.i2[1];
-                *strut = r.d1[28];
-            };
-            double a1, e1, ct1, mx1, ab1, st1;
-            one(res[0], &a1, &e1, &ct1, &mx1, &ab1, &st1);
+            Force_Set_Result& r1 = d->results[t * size_t(n)];
+            const Area_Shear_Case s1 = Area_Shear_Of_Case(r1, c.bond);
+            if (s1.joint && s1.asqf < -0.1) r1.i1[0] |= 0x1000, limit = true;
             v[AR_SHEAR_ANGLE] = src.v[AS_V_ANGLE];
+            if (c.bond) v[AR_ASQF] = s1.asqf;
             if (c.twoDirection) {
-                double a2, e2, ct2, mx2, ab2, st2;
-                one(res[half], &a2, &e2, &ct2, &mx2, &ab2, &st2);
+                Force_Set_Result& r2 = d->results[t * size_t(n) + half];
+                const Area_Shear_Case s2 = Area_Shear_Of_Case(r2, c.bond);
+                if (s2.joint && s2.asqf < -0.1) r2.i1[0] |= 0x1000, limit = true;
                 const double phi1 = d->angle_1, phi2 = d->angle_1 + d->angle_between, psi = src.v[AS_V_ANGLE];
-                double ved = Skew_Combine(0, e1, e2, phi1, phi2, psi);
+                double ved = Skew_Combine(0, s1.ved, s2.ved, phi1, phi2, psi);
                 const double vr = std::sqrt(src.v[AS_VX] * src.v[AS_VX] + src.v[AS_VY] * src.v[AS_VY]);
-                if (std::fabs(ved - vr) > kForceZero && !(res[half].i1[0] & 0x1000)) ved = vr;
+                if (std::fabs(ved - vr) > kForceZero && !s1.joint && !s2.joint && !(r2.i1[0] & 0x1000)) ved = vr;
                 v[AR_VED] = ved;
-                v[AR_VRDCT] = Skew_Combine(-1, ct1, ct2, phi1, phi2, psi);
-                v[AR_VRDMAX] = Skew_Combine(-1, mx1, mx2, phi1, phi2, psi);
-                v[AR_AB] = ab1 < 0 || ab2 < 0 ? -1.0 : std::max(ab1, ab2);
-                v[AR_STRUT] = st1 < -0.1 || st2 < -0.1 ? -1.0 : std::min(st1, st2);
-                v[AR_ASQ1] = a1, v[AR_ASQ2] = a2;
-                v[AR_ASQ] = a1 > ROW_NOT_DETERMINABLE && a2 > ROW_NOT_DETERMINABLE ? a1 + a2 : -1.0;
+                v[AR_VRDCT] = Skew_Combine(-1, s1.vrdct, s2.vrdct, phi1, phi2, psi);
+                v[AR_VRDMAX] = Skew_Combine(-1, s1.vrdmax, s2.vrdmax, phi1, phi2, psi);
+                v[AR_AB] = s1.ab < 0 || s2.ab < 0 ? -1.0 : std::max(s1.ab, s2.ab);
+                v[AR_STRUT] = s1.strut < -0.1 || s2.strut < -0.1 ? -1.0 : std::min(s1.strut, s2.strut);
+                v[AR_ASQ1] = s1.asq, v[AR_ASQ2] = s2.asq;
+                v[AR_ASQ] = s1.asq > ROW_NOT_DETERMINABLE && s2.asq > ROW_NOT_DETERMINABLE ? s1.asq + s2.asq : -1.0;
+                if (c.bond)
+                    v[AR_ASQF] = s1.asqf > ROW_NOT_DETERMINABLE && s2.asqf > ROW_NOT_DETERMINABLE ? s1.asqf + s2.asqf : -1.0;
             } else {
-                v[AR_ASQ] = a1, v[AR_VED] = e1, v[AR_VRDCT] = ct1, v[AR_VRDMAX] = mx1;
-                v[AR_AB] = ab1, v[AR_STRUT] = st1;
+                v[AR_ASQ] = s1.asq, v[AR_VED] = s1.ved, v[AR_VRDCT] = s1.vrdct, v[AR_VRDMAX] = s1.vrdmax;
+                v[AR_AB] = s1.ab, v[AR_STRUT] = s1.strut;
+            }
+            // DIN 1045 (1988): a shear force the section checks answered with no nominal shear
+            // stress at all was not designed (they take the set's factor, 0 for the variable
+            // safety factor, as the factor of the shear force): not determinable, not 0 cm².
+            if (!c.newer && !(r1.i1[0] & 0x1000) && r1.d1[19] <= 0.0 &&
+                std::hypot(Area_Row_Force(row, 6), Area_Row_Force(row, 7)) > kForceZero) {
+                v[AR_ASQ] = -1.0;
+                limit = true;
             }
             // Minimum shear reinforcement: the input a_sq0.
             v[AR_ASQ0] = c.asq0;

@@ -141,6 +141,16 @@ int Area_Build_Loads(Area_Point& c, int pass, std::vector<int>* taken);
 int Area_Run_Engine(Area_Point& c, bool withShear);
 void Area_Bending_Results(Area_Point& c, const std::vector<int>& taken, bool* anyFailed);
 void Area_Shear_Results(Area_Point& c, const std::vector<int>& taken, bool bendingFailed);
+// The shear values of one direction's case. With bond design the joint governs when its
+// reinforcement a_sqf failed (below -0.1), exceeds a_sq, or is nil in a case of bond
+// reinforcement only (the case's sign bit); then v_Ed, v_Rdct and v_Rdmax are the joint's
+// stresses times its lever arm z (cm) and 0.01, strut angle, AB and z the joint's, rho_l 0 and
+// a_sq the joint's a_sqf (-1 when the case's second flag word has 0x4).
+struct Area_Shear_Case {
+    double asq, ved, vrdct, vrdmax, ab, strut, z, rhol, asqf;
+    bool joint;
+};
+Area_Shear_Case Area_Shear_Of_Case(const Force_Set_Result& r, bool bond);
 int Area_Service_Check(Area_Point& c);
 int Area_Fatigue_Check(Area_Point& c);
 

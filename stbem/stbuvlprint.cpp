@@ -3,6 +3,7 @@
 
 #include "calc15ult.h"
 #include "nwprint.h"
+#include "olitext.h"
 #include "stbuvlsls.h"
 
 #include <cmath>
@@ -136,6 +137,54 @@ void Cases_Block(FILE* f, const Area_Point& c, const Calc15_Record* d, int recor
     }
 }
 
+// Shear of a plate under DIN 1045 (1988): the nominal shear stress τ0 against the shear zones
+// (SB), the design shear stress τ and a_sq; a compressed section by its principal stresses.
+// The case gives τ0 (19), τ (16), the strut stress σII2 (25), the zone (i2 1) and z (33).
+void Old_Code_Shear(FILE* f, const Area_Point& c, const Design_Row& row, const Force_Set_Result* k) {
+    const double* v = row.result;
+    const char* tau = "\xD6";
+    const char* sigma = "\xCC";
+    const int32_t flags = k ? k->i1[0] : 0;
+    const double tau0 = k ? k->d1[19] : 0.0, tauDesign = k ? k->d1[16] : 0.0, sigma2 = k ? k->d1[25] : 0.0;
+    const double vx = Area_Row_Force(row, 6), vy = Area_Row_Force(row, 7);
+    const double q1 = std::sqrt(vx * vx + vy * vy);
+    const bool compressed = (flags & 0x4000) != 0;
+    char limit[32];
+    if (c.o[1]) std::snprintf(limit, sizeof limit, "0.25%s\xCE\\WN\xCEr", "\xBB");
+    else std::snprintf(limit, sizeof limit, "2%s\xCE\\03\xCEr", tau);
+    if (flags & 0x1000) {
+        std::fprintf(f, "%sQuerkraftbemessung:  Grenzspannungen \x81" "berschritten ", kIndent);
+        if (compressed)
+            std::fprintf(f, "(%s\xCE/II\xCEr\xCE\\2\xCEr = %.3f MN/m\xCE/2\xCEr) !\n%sQuerschnitt \x81" "berdr\x81" "ckt !\n", sigma,
+                         sigma2, kIndent);
+        else
+            std::fprintf(f, "(%s\xCE\\0\xCEr = %.3f MN/m\xCE/2\xCEr) !\n", tau, tau0);
+        return;
+    }
+    std::fprintf(f, "%sQuerkraftbemessung:  ", kIndent);
+    if (q1 < 0.002) {
+        if (compressed)
+            std::fprintf(f, "%s\xCE/II\xCEr\xCE\\2\xCEr = %.3f MN/m\xCE/2\xCEr < %s, Querschnitt \x81" "berdr\x81" "ckt !\n", sigma,
+                         sigma2, limit);
+        else
+            std::fprintf(f, "\n");
+        return;
+    }
+    std::fprintf(f, "q\xCE\\1\xCEr = %.2f kN/m,  ", q1);
+    if (compressed) {
+        std::fprintf(f, "%s = %s\xCE/I\xCEr\xCE\\1\xCEr = %.3f MN/m\xCE/2\xCEr  %s  0.4 %s\xCE\\0\xCEr = %.3f\n", tau, sigma,
+                     tauDesign, Compare_Symbol(float(tauDesign), float(0.4 * tau0)), tau, 0.4 * tau0);
+        std::fprintf(f, "%s %s  a\xCE\\sq\xCEr = %.2f cm\xCE/2\xCEr/m\xCE/2\xCEr(%s\xCE/II\xCEr\xCE\\2\xCEr = %.3f MN/m\xCE/2\xCEr < %s), "
+                        "Querschnitt \x81" "berdr\x81" "ckt !\n",
+                     kIndent, kArrow, v[AR_ASQ], sigma, sigma2, limit);
+        return;
+    }
+    std::fprintf(f, "z = %.1f cm,  %s\xCE\\0\xCEr = %.3f MN/m\xCE/2\xCEr,  SB = %d,  %s = %.3f MN/m\xCE/2\xCEr\n", k ? k->d1[33] : 0.0,
+                 tau, tau0, k ? k->i2[1] : 0, tau, tauDesign);
+    std::fprintf(f, "%s %s  a\xCE\\sq\xCEr = %.2f cm\xCE/2\xCEr/m\xCE/2\xCEr%s", kIndent, kArrow, v[AR_ASQ],
+                 (flags & 0x8000) ? ", Querschnitt \x81" "berzogen !\n" : "\n");
+}
+
 void Shear_Block(FILE* f, const Area_Point& c, const Design_Row& row, const Force_Set_Result* cases, int half) {
     const double* v = row.result;
     std::fprintf(f, "\n%s\n", c.bond ? "Schub- und Verbundbemessung:" : "Schubbemessung:");
@@ -155,27 +204,45 @@ void Shear_Block(FILE* f, const Area_Point& c, const Design_Row& row, const Forc
     std::fprintf(f, "%sHauptschnittgr\x94\xE1" "en:  %c\xCE\\1%s\xCEr = %.2f kN/m,  %s\xCE\\%c%s\xCEr  = %.2f\xF8\n", kIndent,
                  c.newer ? 'v' : 'q', c.newer ? "Ed" : "", std::sqrt(vx * vx + vy * vy), "\xBA", c.newer ? 'v' : 'q',
                  c.newer ? "Ed" : "", v[AR_SHEAR_ANGLE]);
+    if (!c.newer) {
+        Old_Code_Shear(f, c, row, cases);
+        return;
+    }
     const Force_Set_Result* r = cases;
+    // One direction's case; a joint case (bond design, the joint governs) prints the joint's
+    // values after "Fuge: ".
     auto one_direction = [&](const Force_Set_Result* k, double ved, double vrdct, double vrdmax, int ab, double asq,
-                             const char* asqName) {
+                             const char* asqName, const char* asqfName, double asqf) {
+        Area_Shear_Case j{};
+        if (k) j = Area_Shear_Of_Case(*k, c.bond);
+        const char* fuge = j.joint ? "Fuge: " : "";
+        const double z = k ? j.z : 0.0;
         if (k && (k->i1[0] & 0x1000)) {
-            std::fprintf(f, "v\xCE\\Ed\xCEr = %.2f kN/m,  maximale Tragf\x84higkeit \x81" "berschritten (v\xCE\\Rdmax\xCEr = %.2f kN/m) !\n",
-                         ved, vrdmax);
+            if (j.joint) {
+                std::fprintf(f, "Fuge: v\xCE\\Ed\xCEr = %.2f kN/m,  z = %.1f cm,  ", ved, z);
+                if (j.strut < -0.1) std::fprintf(f, "zul cot %s < 1  %s  Verfahren nicht zul\x84ssig !\n", "\xD1", kArrow);
+                else std::fprintf(f, "max. Tragf. \x81" "berschritten (v\xCE\\Rdmax\xCEr = %.2f kN/m) !\n", vrdmax);
+            } else {
+                std::fprintf(f, "v\xCE\\Ed\xCEr = %.2f kN/m,  maximale Tragf\x84higkeit \x81" "berschritten (v\xCE\\Rdmax\xCEr = %.2f kN/m) !\n",
+                             ved, vrdmax);
+            }
             return;
         }
         if (!(ved > 0 || asq > 0)) {
             std::fprintf(f, "???\n");
             return;
         }
-        std::fprintf(f, "v\xCE\\Ed\xCEr = %.2f kN/m,  v\xCE\\Rdct\xCEr = %.2f kN/m", ved, vrdct);
-        if (k && (k->i1[0] & 0x18000000)) std::fprintf(f, " (%s\xCE\\l\xCEr = %.2lf%s)", "\xCB", k->d1[16] * 10, kMille);
+        std::fprintf(f, "%sv\xCE\\Ed\xCEr = %.2f kN/m,  v\xCE\\Rdct\xCEr = %.2f kN/m", fuge, ved, vrdct);
+        if (k && !j.joint && (k->i1[0] & 0x18000000)) std::fprintf(f, " (%s\xCE\\l\xCEr = %.2lf%s)", "\xCB", k->d1[16] * 10, kMille);
         else if (c.unreinforced) std::fprintf(f, ", unbewehrt (Querschn.reduz.)");
-        std::fprintf(f, ",  z = %.1lf cm,", k ? k->d1[33] : 0.0);
-        std::fprintf(f, "  %s = %.1f\xF8,", "\xD1", k ? k->d1[28] : 0.0);
+        std::fprintf(f, ",  z = %.1lf cm,", z);
+        std::fprintf(f, "  %s = %.1f\xF8,", "\xD1", k ? j.strut : 0.0);
         std::fprintf(f, "\n%s                     v\xCE\\Rdmax\xCEr = %.2f kN/m,  AB = %d,", kIndent, vrdmax, ab);
+        if (c.bond) std::fprintf(f, "  %s = %.2f cm\xCE/2\xCEr/m\xCE/2\xCEr,", asqfName, asqf);
         std::fprintf(f, "  %s = %.2f cm\xCE/2\xCEr/m\xCE/2\xCEr", asqName, asq);
         if (k && (k->i1[0] & 0x8000)) std::fprintf(f, ", Querschnitt \x81" "berzogen");
         else if (k && (k->i1[0] & 0x4000)) std::fprintf(f, ", Mindestbewehrung");
+        else if (j.joint) std::fprintf(f, ", nur Verbundbew.");
         std::fprintf(f, "\n");
     };
     if (v[AR_ASQ] > ROW_NOT_DETERMINABLE || (r && (r->i1[0] & 0x1000))) {
@@ -183,18 +250,23 @@ void Shear_Block(FILE* f, const Area_Point& c, const Design_Row& row, const Forc
             std::fprintf(f, "%sQuerkraftbemessung f\x81r Bewehrungsrichtung ...\n", kIndent);
             const Force_Set_Result* r2 = r + half;
             std::fprintf(f, "%s1:  ", kIndent);
-            one_direction(r, std::fabs(r->d2[0]), r->d1[19], r->d1[26], r->i2[1], v[AR_ASQ1], "a\xCE\\sq1\xCEr");
+            const Area_Shear_Case j1 = Area_Shear_Of_Case(*r, c.bond), j2 = Area_Shear_Of_Case(*r2, c.bond);
+            one_direction(r, j1.ved, j1.vrdct, j1.vrdmax, int(j1.ab), v[AR_ASQ1], "a\xCE\\sq1\xCEr", "a\xCE\\sqf1\xCEr", j1.asqf);
             std::fprintf(f, "%s2:  ", kIndent);
-            one_direction(r2, std::fabs(r2->d2[0]), r2->d1[19], r2->d1[26], r2->i2[1], v[AR_ASQ2], "a\xCE\\sq2\xCEr");
+            one_direction(r2, j2.ved, j2.vrdct, j2.vrdmax, int(j2.ab), v[AR_ASQ2], "a\xCE\\sq2\xCEr", "a\xCE\\sqf2\xCEr", j2.asqf);
             if (v[AR_ASQ] > ROW_NOT_DETERMINABLE)
+            {
                 std::fprintf(f, "%s %s  a\xCE\\sq\xCEr = a\xCE\\sq1\xCEr+a\xCE\\sq2\xCEr = %.2f cm\xCE/2\xCEr/m\xCE/2\xCEr,  "
-                                "\xBA\xCE\\q\xCEr = %.2f\xF8,  v\xCE\\Rdct\xCEr = %.2f kN/m,  v\xCE\\Rdmax\xCEr = %.2f kN/m\n",
+                                "\xBA\xCE\\q\xCEr = %.2f\xF8,  v\xCE\\Rdct\xCEr = %.2f kN/m,  v\xCE\\Rdmax\xCEr = %.2f kN/m",
                              kIndent, kArrow, v[AR_ASQ], v[AR_SHEAR_ANGLE], v[AR_VRDCT], v[AR_VRDMAX]);
-            else
+                if (c.bond) std::fprintf(f, ",  a\xCE\\sqf\xCEr = %.2f cm\xCE/2\xCEr/m\xCE/2\xCEr", v[AR_ASQF]);
+                std::fprintf(f, "\n");
+            } else
                 std::fprintf(f, "%s %s  a\xCE\\sq\xCEr nicht ermittelbar !\n", kIndent, kArrow);
         } else {
             std::fprintf(f, "%sQuerkraftbemessung:  ", kIndent);
-            one_direction(r, v[AR_VED], v[AR_VRDCT], v[AR_VRDMAX], int(v[AR_AB]), v[AR_ASQ], "a\xCE\\sq\xCEr");
+            one_direction(r, v[AR_VED], v[AR_VRDCT], v[AR_VRDMAX], int(v[AR_AB]), v[AR_ASQ], "a\xCE\\sq\xCEr",
+                          "a\xCE\\sqf\xCEr", v[AR_ASQF]);
         }
         if (c.asq0 > 0.01)
             std::fprintf(f, "%seinschl. Grundbewehrung:  a\xCE\\sq\xCEr = %.2f cm\xCE/2\xCEr/m\n", kIndent, v[AR_ASQ]);
@@ -291,11 +363,15 @@ void Area_Print_Service_Forces(const Area_Point& c, const Design_Row& row) {
     const char* sx = c.newer ? "Ed" : "";
     double v[6];
     for (int i = 0; i < 6; ++i) v[i] = Area_Row_Force(row, i) * c.lambda;
+    // Fatigue rows with the shear reinforcement checked show their shear forces too.
+    const bool shear = c.kind == 3 && (row.status[1] & 0x20A) == 0x20A;
+    const char vs = c.newer ? 'v' : 'q';
     const char* pre = "Nachweisschnittgr\x94\xE1" "en:  "; // Nachweisschnittgrößen
     const char* later = "                        ";
     if (c.structure == 5) {
         std::fprintf(f, "%s%sn\xCE\\l%s\xCEr = %.2f kN/m,  n\xCE\\m%s\xCEr = %.2f kN/m,\n", kIndent, pre, sx, v[0], sx, v[1]);
         std::fprintf(f, "%s%sm\xCE\\l%s\xCEr = %.2f kNm/m,  m\xCE\\m%s\xCEr = %.2f kNm/m\n", kIndent, later, sx, v[3], sx, v[4]);
+        if (shear) std::fprintf(f, "%s%s(%c\xCE\\l%s\xCEr = %.2f kN/m)\n", kIndent, later, vs, sx, Area_Row_Force(row, 6));
         return;
     }
     if (c.structure == 1 || c.structure == 2) {
@@ -303,9 +379,13 @@ void Area_Print_Service_Forces(const Area_Point& c, const Design_Row& row) {
                      kIndent, pre, sx, v[0], sx, v[1], sx, v[2]);
         pre = later;
     }
-    if (c.structure == 0 || c.structure == 2)
+    if (c.structure == 0 || c.structure == 2) {
         std::fprintf(f, "%s%sm\xCE\\xx%s\xCEr = %.2f kNm/m,  m\xCE\\yy%s\xCEr = %.2f kNm/m,  m\xCE\\xy%s\xCEr = %.2f kNm/m\n",
                      kIndent, pre, sx, v[3], sx, v[4], sx, v[5]);
+        if (shear)
+            std::fprintf(f, "%s%s(%c\xCE\\x%s\xCEr = %.2f kN/m,  %c\xCE\\y%s\xCEr  = %.2f kN/m)\n", kIndent, later, vs, sx,
+                         Area_Row_Force(row, 6), vs, sx, Area_Row_Force(row, 7));
+    }
 }
 
 void Area_Print_Service_Block(const Area_Point& c, const Calc15_Record* d, const Design_Row* row) {
@@ -335,6 +415,25 @@ void Area_Print_Service_Block(const Area_Point& c, const Calc15_Record* d, const
                 std::fprintf(f, "%smin a\xCE\\sr1o\xCEr = %.2f,  min a\xCE\\sr1u\xCEr = %.2f,  min a\xCE\\sr2o\xCEr = %.2f,  min a\xCE\\sr2u\xCEr = %.2f\n",
                              kIndent, v[AR_REQ], v[AR_REQ + 2], v[AR_REQ + 1], v[AR_REQ + 3]);
         }
+        if (c.steelCheck && c.newer) {
+            // Steel stresses and limit diameters of the faces (1o, 1u, 2o, 2u); the rows of
+            // the old DIN 1045 keep no limit diameters.
+            const Calc15_Result_Part& o = d->out;
+            static const int faces[4] = {1, 0, 3, 2};
+            static const char* names[4] = {"1o", "1u", "2o", "2u"};
+            std::fprintf(f, "Maximale Stahlspannungen in MN/m\xCE/2\xCEr:\n%s%s", kIndent,
+                         increment ? "infolge a\xCE\\sr\xCEr:  " : "");
+            for (int j = 0; j < 4; ++j)
+                std::fprintf(f, "%s\xCC\xCE\\r%s\xCEr = %.2f", j ? ",  " : "", names[j], o.crackSteelStress[faces[j]]);
+            std::fprintf(f, "\nGrenzdurchmesser in mm:\n%s%s", kIndent, increment ? "infolge a\xCE\\sr\xCEr:  " : "");
+            static const int layer[4] = {0, 2, 1, 3}; // row layers of 1o, 1u, 2o, 2u
+            for (int j = 0; j < 4; ++j) {
+                const double limit = v[AR_COMP + layer[j]], given = d->crack_values[faces[j]];
+                std::fprintf(f, "%sd\xCE\\sr%s\xCEr = %.1f %s %.0f", j ? ",  " : "", names[j], limit,
+                             Compare_Symbol_Reverse(float(limit), float(given)), given);
+            }
+            std::fprintf(f, "\n");
+        }
         if (failed && !increment) std::fprintf(f, "Fehler !\n");
         else if (increment) totals("r");
     } else if (c.kind == 4) {
@@ -350,8 +449,25 @@ void Area_Print_Service_Block(const Area_Point& c, const Calc15_Record* d, const
                      kIndent, steel(1), steel(0), o.stressConcreteGiven[0] * 0.001);
         std::fprintf(f, "%s                     \xCC\xCE\\s02o\xCEr = %.2f,  \xCC\xCE\\s02u\xCEr = %.2f,  \xCC\xCE\\c02\xCEr = %.2f,\n",
                      kIndent, steel(3), steel(2), o.stressConcreteGiven[1] * 0.001);
-        if (failed && !increment) std::fprintf(f, "Fehler !\n");
-        else if (increment) totals("");
+        if (failed && !increment) {
+            std::fprintf(f, "Fehler !\n");
+        } else if (increment) {
+            // Under the required reinforcement: the steel stresses against the steel limit, the
+            // concrete stress against the negative concrete limit.
+            const double ls = d->stress_steel_limit_1, lc = -d->stress_concrete_limit;
+            auto steelLine = [&](int dir, const char* lead) {
+                const double so = v[AR_REQ + dir], su = v[AR_REQ + 2 + dir];
+                const double sc = o.stressConcreteRequired[dir] * 0.001;
+                std::fprintf(f, "%s%s\xCC\xCE\\s%do\xCEr = %.2f %s %.1f,  \xCC\xCE\\s%du\xCEr = %.2f %s %.1f,  "
+                                "\xCC\xCE\\cB%d\xCEr = %.2f %s %.1f\n",
+                             kIndent, lead, dir + 1, so, Compare_Symbol(float(so), float(ls)), ls, dir + 1, su,
+                             Compare_Symbol(float(su), float(ls)), ls, dir + 1, sc,
+                             Compare_Symbol_Reverse(float(sc), float(lc)), lc);
+            };
+            steelLine(0, "aus erf. Bewehrung:  ");
+            steelLine(1, "                     ");
+            totals("");
+        }
     } else {
         std::fprintf(f, "Nachweis der Mindestdruckzonendicke:\n");
         const double x = v[AR_REQ], req = d->water_value_2;
@@ -365,12 +481,138 @@ void Area_Print_Service_Block(const Area_Point& c, const Calc15_Record* d, const
     }
 }
 
+namespace {
+
+// Required shear reinforcement of a fatigue row (its shear part: range 28, a_sq0 29, increment
+// 30, required 31).
+constexpr int kFatigueShearRequired = 31;
+
+// A stress in the fatigue print: negative values stand in parentheses.
+struct Signed_Text {
+    const char* open;
+    double value;
+    const char* close;
+};
+Signed_Text Signed(double value) { return value < 0 ? Signed_Text{"(", value, ")"} : Signed_Text{"", value, ""}; }
+
+// One stress difference "Δσ<sub> = max - min = range" into the open line.
+void Stress_Difference(FILE* f, const char* sub, double max, double min) {
+    const Signed_Text a = Signed(max), b = Signed(min);
+    std::fprintf(f, "\xA3\xCC\xCE\\%s\xCEr = %s%.2f%s - %s%.2f%s = %.2f", sub, a.open, a.value, a.close, b.open, b.value,
+                 b.close, max - min);
+}
+
+void Ratio_Remark(FILE* f, const Area_Point& c, const double* v) {
+    if (v[AR_RHO] > c.maxRatio - 0.001) std::fprintf(f, ",  \xC6 = %.2lf%% > max \xC6", v[AR_RHO]);
+    std::fprintf(f, "\n");
+}
+
+// Fatigue of the longitudinal reinforcement: the ranges of both directions under the input and,
+// where it grew, under the required reinforcement; increments and totals.
+void Fatigue_Steel(FILE* f, const Area_Point& c, const Calc15_Result_Part& o, const double* v, double strength) {
+    std::fprintf(f, "Erm\x81" "dungsnachweis f\x81r die Bewehrung:\n");
+    std::fprintf(f, "%sMaterialgrenzwert: %s%s\xCE\\s,fat\xCEr = %.2lf MN/m\xCE/2\xCEr\n", kIndent, "\xA3", "\xCC", strength);
+    bool anyIncrement = false;
+    for (int dir = 0; dir < 2; ++dir) {
+        const int top = 2 * dir + 1, bottom = 2 * dir; // engine faces
+        const double incO = v[AR_INC + dir], incU = v[AR_INC + 2 + dir];
+        std::fprintf(f, "Maximale Stahlspannungsdifferenz (Bewehrungsrichtung %d) in MN/m\xCE/2\xCEr\xCE" "b:\n", dir + 1);
+        const double given[4] = {o.fatigueSteelMaxGiven[top] * 0.001, o.fatigueSteelMinGiven[top] * 0.001,
+                                 o.fatigueSteelMaxGiven[bottom] * 0.001, o.fatigueSteelMinGiven[bottom] * 0.001};
+        bool stressed = false;
+        for (double g : given) stressed = stressed || std::fabs(g) > 0.001;
+        if (!stressed) {
+            std::fprintf(f, "%s\xA3\xCC\xCE\\o\xCEr = \xA3\xCC\xCE\\u\xCEr = 0.0\xCEr\n", kIndent);
+            continue;
+        }
+        std::fprintf(f, "%saus Eingangsbew.:    ", kIndent);
+        Stress_Difference(f, "0o", given[0], given[1]);
+        std::fprintf(f, ",  ");
+        Stress_Difference(f, "0u", given[2], given[3]);
+        std::fprintf(f, "\n");
+        if (incO < ROW_NOT_DETERMINABLE || incU < ROW_NOT_DETERMINABLE) {
+            std::fprintf(f, "Fehler !\n");
+        } else if (incO > 0.001 || incU > 0.001) {
+            anyIncrement = true;
+            std::fprintf(f, "%saus erf. Bewehrung:  ", kIndent);
+            Stress_Difference(f, "o", o.fatigueSteelMaxRequired[top] * 0.001, o.fatigueSteelMinRequired[top] * 0.001);
+            std::fprintf(f, ",  ");
+            Stress_Difference(f, "u", o.fatigueSteelMaxRequired[bottom] * 0.001,
+                              o.fatigueSteelMinRequired[bottom] * 0.001);
+            std::fprintf(f, "\n");
+        }
+    }
+    if (!anyIncrement) return;
+    std::fprintf(f, "Bewehrungszuwachs cm\xCE/2\xCEr\xCE" "b/m:\n%s\xA3" "a\xCE\\ss1o\xCEr = %.2f,  \xA3" "a\xCE\\ss1u\xCEr = %.2f,  "
+                    "\xA3" "a\xCE\\ss2o\xCEr = %.2f,  \xA3" "a\xCE\\ss2u\xCEr = %.2f\n",
+                 kIndent, v[AR_INC], v[AR_INC + 2], v[AR_INC + 1], v[AR_INC + 3]);
+    std::fprintf(f, "Bewehrung in cm\xCE/2\xCEr\xCE" "b/m:\n%sa\xCE\\ss1o\xCEr = %.2f,  a\xCE\\ss1u\xCEr = %.2f,  "
+                    "a\xCE\\ss2o\xCEr = %.2f,  a\xCE\\ss2u\xCEr = %.2f",
+                 kIndent, v[AR_AS1O], v[AR_AS1U], v[AR_AS2O], v[AR_AS2U]);
+    Ratio_Remark(f, c, v);
+}
+
+// Fatigue of the shear reinforcement: the stress ranges of both directions against the
+// strength, under the input or the required reinforcement.
+void Fatigue_Shear(FILE* f, const Area_Point& c, const Calc15_Result_Part& o, const double* v, double strength) {
+    std::fprintf(f, "Erm\x81" "dungsnachweis f\x81r die Querkraftbewehrung:\n");
+    std::fprintf(f, "%sMaterialgrenzwert:  %s%s\xCE\\sv,fat\xCEr = %.2lf MN/m\xCE/2\xCEr\n", kIndent, "\xA3", "\xCC", strength);
+    const double required = v[kFatigueShearRequired], asq0 = c.asq0;
+    const bool grown = required > asq0 + 0.001;
+    if (asq0 > 0.001) {
+        std::fprintf(f, "Maximale Spannungsdifferenz in MN/m\xCE/2\xCEr:\n");
+        std::fprintf(f, "%saus %s:  ", kIndent, grown ? "erf. Bewehrung" : "Eingangsbew.");
+        for (int dir = 0; dir < 2; ++dir) {
+            const double max = o.fatigueShearStresses[dir][0] * 0.001, min = o.fatigueShearStresses[dir][1] * 0.001;
+            if (dir == 1) std::fprintf(f, "%s    %s   ", kIndent, grown ? "              " : "            ");
+            Stress_Difference(f, dir == 0 ? "vB1" : "vB2", max, min);
+            std::fprintf(f, " %s %.2f\n", Compare_Symbol(float(max - min), float(strength)), strength);
+        }
+    } else {
+        std::fprintf(f, "%sEingangsbewehrung nicht vorhanden\n", kIndent);
+    }
+    if (required < ROW_NOT_DETERMINABLE) {
+        std::fprintf(f, "Fehler !\n");
+        return;
+    }
+    if (grown) std::fprintf(f, "Bewehrungszuwachs in cm\xCE/2\xCEr/m:\n%sa\xCE\\ssq\xCEr = %.2f\n", kIndent, required - asq0);
+    std::fprintf(f, "Bewehrung in cm\xCE/2\xCEr/m:\n%sa\xCE\\ssq\xCEr = %.2f\n", kIndent, required);
+}
+
+// Fatigue of the concrete: the upper and lower compressive stress of each direction and the
+// utilisation against the limit.
+void Fatigue_Concrete(FILE* f, const Area_Point& c, const Calc15_Result_Part& o, int variant) {
+    const double factor = Fatigue_Concrete_Limit_Factor(c.fck), limit = 1.0;
+    const char* suffix = variant ? "" : ",equ";
+    std::fprintf(f, "Erm\x81" "dungsnachweis f\x81r Beton:\n");
+    std::fprintf(f, "%sMaterialgrenzwert: f\xCE\\cd,fat\xCEr = %.2lf MN/m\xCE/2\xCEr\n", kIndent, o.fatigue_fcd_fat);
+    std::fprintf(f, "Obere bzw. untere Betondruckspannung:\n");
+    for (int dir = 0; dir < 2; ++dir) {
+        std::fprintf(f, "%sBewehrungsrichtung %d: ", kIndent, dir + 1);
+        // Compressive stresses by magnitude.
+        const double max = std::fabs(o.fatigueConcrete[dir][0]) * 0.001, min = std::fabs(o.fatigueConcrete[dir][1]) * 0.001;
+        if (std::fabs(max - min) <= 0.001) {
+            std::fprintf(f, "\xA3\xCC\xCE\\cd%s\xCEr = 0.0\xCEr\n", suffix);
+            continue;
+        }
+        std::fprintf(f, "\xCC\xCE\\cd,min%s\xCEr = %.2f N/mm\xCE/2\xCEr,  \xCC\xCE\\cd,max%s\xCEr = %.2f N/mm\xCE/2\xCEr", suffix,
+                     std::min(min, max), suffix, std::max(min, max));
+        const double u = o.fatigueUtilisation[dir];
+        char extra[32] = "";
+        if (variant == 1) std::snprintf(extra, sizeof extra, " %s %.1f", Compare_Symbol(float(u), float(factor)), factor);
+        std::fprintf(f, "  %s  U\xCE\\c\xCEr = %.2f %s %.2f%s", kArrow, u, Compare_Symbol(float(u), float(limit)), limit, extra);
+        std::fprintf(f, "%s", Fatigue_Concrete_Fails(u) ? " \xCE" "b!!\xCEr\n" : "\n");
+    }
+}
+
+} // namespace
+
 void Area_Print_Fatigue_Block(const Area_Point& c, const Calc15_Record* d, const Design_Row* row) {
     FILE* f = c.print;
     if (!f || !row) return;
     const double* v = row->result;
     const int32_t s = row->status[1];
-    std::fprintf(f, "\n%s\n", c.newer ? "Tragf\x84higkeitsnachweis:" : "Gebrauchsf\x84higkeitsnachweis:");
+    std::fprintf(f, "\n%s\n", c.newer && !d->fatigue_kind ? "Tragf\x84higkeitsnachweis:" : "Gebrauchsf\x84higkeitsnachweis:");
     if (c.newer)
         std::fprintf(f, "%sMaterialsicherheitsbeiwerte:  %s\xCE\\c,fat\xCEr = %.2f,  %s\xCE\\s,fat\xCEr = %.2f\n", kIndent, kGamma,
                      d->fatigue_gamma_c, kGamma, d->fatigue_gamma_s);
@@ -379,29 +621,10 @@ void Area_Print_Fatigue_Block(const Area_Point& c, const Calc15_Record* d, const
                  kIndent, c.input[0], c.input[2], c.input[1], c.input[3], c.raised ? " (aus Kontrollbemessung !)" : "");
     if ((s & 0x20A) == 0x20A)
         std::fprintf(f, "%sQuerkraftbewehrung a\xCE\\sq0\xCEr = %.2f cm\xCE/2\xCEr/m\xCE/2\xCEr\n", kIndent, c.asq0);
-    if (s & ROW_VARIANT_1) {
-        std::fprintf(f, "Erm\x81" "dungsnachweis f\x81r die Bewehrung:\n");
-        std::fprintf(f, "%sMaterialgrenzwert: %s%s\xCE\\s,fat\xCEr = %.2lf MN/m\xCE/2\xCEr\n", kIndent, "\xA3", "\xCC",
-                     d->fatigue_gamma_s > 0.001 ? d->fatigue_range / d->fatigue_gamma_s : d->fatigue_range);
-        if (v[AR_INC] < ROW_NOT_DETERMINABLE) {
-            std::fprintf(f, "Fehler !\n");
-        } else {
-            std::fprintf(f, "%s\xCC\xCE\\1o\xCEr = %.2f,  \xCC\xCE\\1u\xCEr = %.2f,  \xCC\xCE\\2o\xCEr = %.2f,  \xCC\xCE\\2u\xCEr = %.2f MN/m\xCE/2\xCEr\n",
-                         kIndent, v[AR_REQ], v[AR_REQ + 2], v[AR_REQ + 1], v[AR_REQ + 3]);
-            std::fprintf(f, "Bewehrung in cm\xCE/2\xCEr\xCE" "b/m:\n%sa\xCE\\ss1o\xCEr = %.2f,  a\xCE\\ss1u\xCEr = %.2f,  "
-                            "a\xCE\\ss2o\xCEr = %.2f,  a\xCE\\ss2u\xCEr = %.2f",
-                         kIndent, v[AR_AS1O], v[AR_AS1U], v[AR_AS2O], v[AR_AS2U]);
-            if (v[AR_RHO] > c.maxRatio - 0.001) std::fprintf(f, ",  \xC6 = %.2lf%% > max \xC6", v[AR_RHO]);
-            std::fprintf(f, "\n");
-        }
-    }
-    if (s & ROW_VARIANT_2) {
-        const double factor = Fatigue_Concrete_Limit_Factor(c.fck);
-        std::fprintf(f, "Erm\x81" "dungsnachweis f\x81r Beton:\n");
-        std::fprintf(f, "%sMaterialgrenzwert: f\xCE\\cd,fat\xCEr = %.2lf MN/m\xCE/2\xCEr\n", kIndent, d->out.fatigue_fcd_fat);
-        const double u = v[17];
-        std::fprintf(f, "%s  U\xCE\\c\xCEr = %.2f %s %.2f%s\n", kIndent, u, u > factor ? ">" : "\xF3", factor,
-                     u > 1.001 ? " \xCE" "b!!\xCEr" : "");
-    }
+    const double gs = d->fatigue_gamma_s > 0.001 ? d->fatigue_gamma_s : 1.0;
+    const Calc15_Result_Part& o = d->out;
+    if (s & ROW_VARIANT_1) Fatigue_Steel(f, c, o, v, d->fatigue_range / gs);
+    if ((s & 0x20A) == 0x20A) Fatigue_Shear(f, c, o, v, d->fatigue_shear_range / gs);
+    if (s & ROW_VARIANT_2) Fatigue_Concrete(f, c, o, d->fatigue_kind);
     std::fprintf(f, "\n");
 }

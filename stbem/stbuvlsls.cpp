@@ -232,6 +232,11 @@ bool Concrete_Stress_Exceeded(double stress_kN, double limit) {
     return s > entered + 0.01;
 }
 
+bool Steel_Stress_Exceeded(double stress, double limit) {
+    const double entered = std::round(double(float(limit)) * 10.0) / 10.0;
+    return limit > 0 && stress > entered + 0.01;
+}
+
 double Fatigue_Concrete_Limit_Factor(double fck) { return fck < 54.9 ? 0.9 : 0.8; }
 
 bool Fatigue_Concrete_Fails(double utilisation) { return utilisation > 1.001; }
@@ -324,6 +329,9 @@ int Area_Service_Check(Area_Point& c) {
                                 const int f = kFaceOfLayer[j];
                                 const double a = out.stressSteelMaxRequired[f], b = out.stressSteelMinRequired[f];
                                 v[AR_REQ + j] = (std::fabs(a) >= std::fabs(b) ? a : b) * 0.001;
+                                // Checked without raising, the section's answer may stand above
+                                // its limit: that is a failed check, not a pass.
+                                if (Steel_Stress_Exceeded(v[AR_REQ + j], d->stress_steel_limit_1)) error = true;
                             }
                         if (concrete)
                             v[AR_COMP] = std::min(out.stressConcreteRequired[0], out.stressConcreteRequired[1]) * 0.001;

@@ -14,6 +14,8 @@ bool Raise_Control_Input(double* input, double required);
 // A concrete stress of the check (kN/m², compression negative) against the limit (MN/m², as
 // entered and printed to one decimal): exceeded when it is larger by more than 0.01.
 bool Concrete_Stress_Exceeded(double stress_kN, double limit);
+// A tensile steel stress (MN/m²) above its limit as entered (one decimal) by more than 0.01.
+bool Steel_Stress_Exceeded(double stress, double limit);
 // The limit factor of the concrete fatigue: 0.9 below f_ck 54.9, else 0.8.
 double Fatigue_Concrete_Limit_Factor(double fck);
 // A concrete fatigue utilisation fails above 1.001.

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdarg>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -25,6 +26,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -37,6 +40,28 @@ int Idp_Place(int layout, int n) {
     return v >= 1000 && v < 1100 ? v - 1000 : -1;
 }
 int Rdp_Place(int layout, int n) { return Real_Param_Place(Decode_Option_Real, layout, n); }
+
+std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string Format(const char* format, ...) {
+    char buffer[600];
+    va_list a;
+    va_start(a, format);
+    std::vsnprintf(buffer, sizeof buffer, format, a);
+    va_end(a);
+    return buffer;
+}
+
+// The lines in their order; the block, framed as the detail print frames a point's text, is
+// rendered by the list printer.
+void Expect_Lines(const std::string& text, const std::vector<std::string>& lines) {
+    Expect_Renders("\n#SHOWTABLE\n0 1 1\n \xCE" "bPunkt 1\xCEr\n \n0 0 -1 -1\n" + text + "#END_OF_TEXT\n", "block");
+    size_t at = 0;
+    for (const std::string& l : lines) {
+        const size_t found = text.find(l, at);
+        EXPECT_NE(found, std::string::npos) << "missing (in this order):\n" << l << "\nin\n" << text;
+        if (found != std::string::npos) at = found + l.size();
+    }
+}
 
 // A verification and its rows; the point's record through the run of the print tests.
 struct Area_Case {
@@ -105,15 +130,16 @@ struct Area_Case {
     }
     const Material_Set& Materials() const { return Area_Design_Record().section.materials; }
     // The detail print of the last design call's rows (bending and shear blocks, or with a
-    // service row its group block), as text.
-    std::string Printed(const Design_Row* serviceRow = nullptr) {
+    // service row its group block or the fatigue block), as text.
+    std::string Printed(const Design_Row* serviceRow = nullptr, bool fatigue = false) {
         Area_Point p = Area_Point_Record();
         Design_Row_List list{int(rows.size()), rows.data()};
         p.rows = &list;
         FILE* f = std::tmpfile();
         if (!f) return "";
         p.print = f;
-        if (serviceRow) Area_Print_Service_Block(p, &Area_Design_Record().section, serviceRow);
+        if (fatigue) Area_Print_Fatigue_Block(p, &Area_Design_Record().section, serviceRow);
+        else if (serviceRow) Area_Print_Service_Block(p, &Area_Design_Record().section, serviceRow);
         else Area_Print_Bending(p, {0}, 0);
         std::rewind(f);
         std::string text;
@@ -307,7 +333,8 @@ TEST(AreaDesign, SkewCombine) {
 }
 
 TEST(AreaDesign, OptionsMessageNamesTheVerificationsCodeOncePerRun) {
-    const std::string log = std::string(::testing::TempDir()) + "area_options.log";
+    // The temporary folder is shared with other runs of the tests: the log is this process's own.
+    const std::string log = std::string(::testing::TempDir()) + "area_options_" + std::to_string(getpid()) + ".log";
     std::remove(log.c_str());
     setenv("VEMO_LOG", log.c_str(), 1);
     {
@@ -743,12 +770,24 @@ TEST(AreaService, WaterTightnessOfAPlate) {
         const double x = c.results[0][AR_REQ];
         const double alpha = 200000 / c.Materials().concretes[0].Ecm, rho = 10.0 / (100 * 17);
         const double xi = std::sqrt(2 * alpha * rho + alpha * alpha * rho * rho) - alpha * rho;
+        // The block of the detail print: met without an increment, or the grown layer.
+        const double* v = c.results[0].data();
+        const std::string text = c.Printed(&c.rows[0]);
         if (required < 40) {
             EXPECT_NEAR(x, xi * 170, 0.15 * xi * 170);
             EXPECT_NEAR(c.results[0][AR_INC + 2], 0, 0.002);
+            Expect_Lines(text, {"Nachweis der Mindestdruckzonendicke:\n",
+                                Format("   x\xCE\\min\xCEr = %.2f mm \xF2 30.00 mm  \x88  \xCE" "bNachweis erf\x81llt\xCEr\n", x)});
+            EXPECT_EQ(text.find("Bewehrungszuwachs"), std::string::npos) << text;
         } else {
             EXPECT_GE(x, required - 0.01);
             EXPECT_GT(c.results[0][AR_INC + 2], 1.0);
+            Expect_Lines(text, {"Nachweis der Mindestdruckzonendicke:\n",
+                                Format("Bewehrungszuwachs in cm\xCE/2\xCEr\xCE" "b/m:\n   \xA3" "a\xCE\\sD1o\xCEr = 0.00,  \xA3"
+                                       "a\xCE\\sD1u\xCEr = %.2f,",
+                                       v[AR_INC + 2]),
+                                Format("Bewehrung in cm\xCE/2\xCEr\xCE" "b/m:\n   a\xCE\\sD1o\xCEr = 0.00,  a\xCE\\sD1u\xCEr = %.2f,",
+                                       v[AR_AS1U])});
         }
     }
 }
@@ -829,6 +868,404 @@ TEST(AreaDesign, RowsWithoutAResultVectorAreLeftOut) {
         EXPECT_EQ(c.status[1][1], 0);
         EXPECT_NE(c.status[0][1], 0);
     }
+}
+
+} // namespace
+
+namespace {
+
+// Crack width of a cracked plate section by DIN 1045-1, 11.2.4: the steel stress of the
+// linear-elastic cracked section, s_r,max = d_s / (3.6 ρ_eff) ≤ σ_s d_s / (3.6 f_ct,eff) and
+// ε_sm − ε_cm = (σ_s − 0.4 f_ct,eff / ρ_eff (1 + α_e ρ_eff)) / E_s ≥ 0.6 σ_s / E_s (long-term).
+struct Hand_Crack {
+    double sigma, srmax, epsDiff, w;
+};
+Hand_Crack Din_Crack_Width(double M, double As, double h, double d1, double ds, double fct, double Ecm) {
+    const double Es = 200000, b = 100, d = h - d1;
+    const double alpha = Es / Ecm, rho = As / (b * d);
+    const double xi = std::sqrt(2 * alpha * rho + alpha * rho * alpha * rho) - alpha * rho;
+    const double x = xi * d, z = d - x / 3;
+    Hand_Crack r{};
+    r.sigma = M / (As * 1e-4 * z * 0.01) * 1e-3; // MN/m²
+    const double hEff = std::min({2.5 * d1, (h - x) / 3, h / 2});
+    const double rhoEff = As / (b * hEff);
+    r.srmax = std::min(ds / (3.6 * rhoEff), r.sigma * ds / (3.6 * fct));
+    r.epsDiff = std::max(r.sigma - 0.4 * fct / rhoEff * (1 + alpha * rhoEff), 0.6 * r.sigma) / Es;
+    r.w = r.srmax * r.epsDiff;
+    return r;
+}
+
+TEST(AreaService, CrackWidthOfAPlateByHandDin1045_1) {
+    // h 40 cm, axis distance 3 cm, 10 cm²/m of 10 mm bars, m 100 kNm/m, C30/37 (f_ctm 2.9,
+    // E_cm 28300 MN/m²): σ_s ≈ 287 MN/m², ρ_eff = 10 / 750, s_r,max ≈ 208 mm, w_k ≈ 0.20 mm.
+    const Hand_Crack hand = Din_Crack_Width(100, 10, 40, 3, 10, 2.9, 28300);
+    ASSERT_GT(hand.sigma, 250);
+    ASSERT_GT(hand.epsDiff, 0.6 * hand.sigma / 200000 * 1.05); // the 0.6 bound does not govern
+    for (double limit : {hand.w * 1.03, hand.w * 0.97}) {
+        SCOPED_TRACE(limit);
+        Area_Case c(32);
+        c.run.point.reals[0] = 40;
+        c.Idp(31, 1);
+        c.ints[0] = 1; // the crack width is checked
+        c.ints[3] = 1; // the forces of the rows (λ 1)
+        c.ints[4] = 1; // and the reinforcement raised until it holds
+        c.Rdp(31, limit);
+        c.Rdp(88, limit);
+        for (int n : {32, 33, 34, 35}) c.Rdp(n, 10);
+        c.run.point.reals[17] = 10; // a_s01u
+        c.Row({0, 0, 0, 100, 0, 0, 0, 0});
+        c.Design();
+        EXPECT_TRUE(c.status[0][1] & ROW_CRACK);
+        EXPECT_FALSE(c.status[0][1] & ROW_FAILED) << Area_Design_Record().messages;
+        const double* v = c.results[0].data();
+        const Calc15_Result_Part& out = Area_Design_Record().section.out;
+        if (limit > hand.w) {
+            // The input holds: the check's own values are those of the input reinforcement.
+            EXPECT_NEAR(v[AR_INC + 2], 0, 0.002);
+            EXPECT_NEAR(out.crackSteelStress[0], hand.sigma, 0.01 * hand.sigma);
+            EXPECT_NEAR(out.crackFaceValues[0][3], hand.srmax, 0.01 * hand.srmax);
+            EXPECT_NEAR(out.crackFaceValues[0][2] * 1e-3, hand.epsDiff, 0.015 * hand.epsDiff);
+            EXPECT_NEAR(out.crackFaceValues[0][1], hand.w, 0.015 * hand.w);
+        } else {
+            // 3 % below the width of the input: the bottom layer grows, the width reaches the limit.
+            EXPECT_GT(v[AR_INC + 2], 0.05);
+            EXPECT_LT(v[AR_INC + 2], 2.0);
+            EXPECT_LE(out.crackFaceValues[0][1], limit + 1e-4);
+        }
+        EXPECT_NEAR(v[AR_AS1U], v[AR_BASE + 2] + v[AR_INC + 2], 0.002);
+        EXPECT_NEAR(v[AR_INC], 0, 0.002); // the top face is compressed
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(AreaService, FatigueBlockOfTheDetailPrint) {
+    // Reinforcement and concrete fatigue of two rows (10 and 20 kNm/m on 10 cm²/m bottom and
+    // 2 cm²/m top, Δσ_Rsk 175 MN/m², γs,fat 1.15): the ranges of direction 1 under the input,
+    // none in direction 2, the concrete stresses and utilisation of both directions.
+    Area_Case c(33);
+    c.Idp(32, 1);
+    c.ints[1] = 1; // reinforcement fatigue
+    c.ints[2] = 1; // concrete fatigue
+    c.Rdp(28, 175);
+    c.run.point.reals[15] = 2;  // a_s01o
+    c.run.point.reals[17] = 10; // a_s01u
+    c.Row({0, 0, 0, 10, 0, 0, 0, 0});
+    c.Row({0, 0, 0, 20, 0, 0, 0, 0});
+    c.Design();
+    ASSERT_FALSE(c.status[1][1] & ROW_FAILED) << Area_Design_Record().messages;
+    const std::string text = c.Printed(&c.rows[1], true);
+    const Calc15_Result_Part& o = Area_Design_Record().section.out;
+    const double max0u = o.fatigueSteelMaxGiven[0] * 0.001, min0u = o.fatigueSteelMinGiven[0] * 0.001;
+    const double max0o = o.fatigueSteelMaxGiven[1] * 0.001, min0o = o.fatigueSteelMinGiven[1] * 0.001;
+    // The bottom layer's range under the input is the row's value; the top layer is compressed
+    // (negative stresses in parentheses).
+    EXPECT_NEAR(max0u - min0u, c.results[1][AR_REQ + 2], 1e-9);
+    ASSERT_LT(max0o, 0);
+    const double cmax = std::fabs(o.fatigueConcrete[0][0]) * 0.001, cmin = std::fabs(o.fatigueConcrete[0][1]) * 0.001;
+    const double u = o.fatigueUtilisation[0];
+    Expect_Lines(text, {
+        "\nTragf\x84higkeitsnachweis:\n",
+        "   Materialsicherheitsbeiwerte:  \xC0\xCE\\c,fat\xCEr = 1.50,  \xC0\xCE\\s,fat\xCEr = 1.15\n",
+        "Eingangsbewehrung in cm\xCE/2\xCEr\xCE" "b/m:\n   a\xCE\\s01o\xCEr = 2.00,  a\xCE\\s01u\xCEr = 10.00,  "
+        "a\xCE\\s02o\xCEr = 0.00,  a\xCE\\s02u\xCEr = 0.00\n",
+        "Erm\x81" "dungsnachweis f\x81r die Bewehrung:\n",
+        "   Materialgrenzwert: \xA3\xCC\xCE\\s,fat\xCEr = 152.17 MN/m\xCE/2\xCEr\n",
+        "Maximale Stahlspannungsdifferenz (Bewehrungsrichtung 1) in MN/m\xCE/2\xCEr\xCE" "b:\n",
+        Format("   aus Eingangsbew.:    \xA3\xCC\xCE\\0o\xCEr = (%.2f) - (%.2f) = %.2f,  "
+               "\xA3\xCC\xCE\\0u\xCEr = %.2f - %.2f = %.2f\n",
+               max0o, min0o, max0o - min0o, max0u, min0u, max0u - min0u),
+        "Maximale Stahlspannungsdifferenz (Bewehrungsrichtung 2) in MN/m\xCE/2\xCEr\xCE" "b:\n"
+        "   \xA3\xCC\xCE\\o\xCEr = \xA3\xCC\xCE\\u\xCEr = 0.0\xCEr\n",
+        "Erm\x81" "dungsnachweis f\x81r Beton:\n",
+        Format("   Materialgrenzwert: f\xCE\\cd,fat\xCEr = %.2f MN/m\xCE/2\xCEr\n", o.fatigue_fcd_fat),
+        "Obere bzw. untere Betondruckspannung:\n",
+        Format("   Bewehrungsrichtung 1: \xCC\xCE\\cd,min,equ\xCEr = %.2f N/mm\xCE/2\xCEr,  \xCC\xCE\\cd,max,equ\xCEr = %.2f "
+               "N/mm\xCE/2\xCEr  \x88  U\xCE\\c\xCEr = %.2f < 1.00\n",
+               std::min(cmin, cmax), std::max(cmin, cmax), u),
+        "   Bewehrungsrichtung 2: \xA3\xCC\xCE\\cd,equ\xCEr = 0.0\xCEr\n",
+    });
+    EXPECT_EQ(text.find("Bewehrungszuwachs"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Querkraftbewehrung"), std::string::npos) << text;
+    // The utilisation by EN 1992-1-1 (6.76), (6.77): E_cd,max,equ + 0.43 √(1 − R_equ).
+    const double fcd = o.fatigue_fcd_fat, hi = std::max(cmin, cmax), lo = std::min(cmin, cmax);
+    EXPECT_NEAR(u, hi / fcd + 0.43 * std::sqrt(1 - lo / hi), 0.01 * u);
+    EXPECT_LT(u, 1.0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(AreaService, CrackBlockWithSteelStressesAndLimitDiameters) {
+    // The plate of the hand crack width with the steel stress and limit diameter check: the
+    // bottom layer's stress is that of the cracked section by hand; the limit diameter stands
+    // against the 10 mm bars; direction 2 carries no stress.
+    const Hand_Crack hand = Din_Crack_Width(100, 10, 40, 3, 10, 2.9, 28300);
+    Area_Case c(32);
+    c.run.point.reals[0] = 40;
+    c.Idp(31, 1);
+    c.Idp(79, 1); // limit diameters
+    c.ints[0] = 1;
+    c.ints[3] = 1; // steel stress and limit diameter check (the rows' forces)
+    c.ints[4] = 1;
+    c.Rdp(31, 0.3);
+    c.Rdp(88, 0.3);
+    for (int n : {32, 33, 34, 35}) c.Rdp(n, 10);
+    c.run.point.reals[17] = 10;
+    c.Row({0, 0, 0, 100, 0, 0, 0, 0});
+    c.Design();
+    ASSERT_FALSE(c.status[0][1] & ROW_FAILED) << Area_Design_Record().messages;
+    EXPECT_EQ(c.status[0][1] & 0x404, 0x404);
+    const Calc15_Result_Part& o = Area_Design_Record().section.out;
+    EXPECT_NEAR(o.crackSteelStress[0], hand.sigma, 0.01 * hand.sigma);
+    const double* v = c.results[0].data();
+    const double limit = v[AR_COMP + 2];
+    EXPECT_GT(limit, 1.0);
+    const std::string text = c.Printed(&c.rows[0]);
+    const bool grown = v[AR_INC + 2] > 0.001;
+    const char* lead = grown ? "infolge a\xCE\\sr\xCEr:  " : "";
+    Expect_Lines(text, {
+        Format("Maximale Stahlspannungen in MN/m\xCE/2\xCEr:\n   %s\xCC\xCE\\r1o\xCEr = %.2f,  \xCC\xCE\\r1u\xCEr = %.2f,  "
+               "\xCC\xCE\\r2o\xCEr = 0.00,  \xCC\xCE\\r2u\xCEr = 0.00\n",
+               lead, o.crackSteelStress[1], o.crackSteelStress[0]),
+        Format("Grenzdurchmesser in mm:\n   %sd\xCE\\sr1o\xCEr = 10.0 \xF2 10,  d\xCE\\sr1u\xCEr = %.1f %s 10,  "
+               "d\xCE\\sr2o\xCEr = 10.0 \xF2 10,  d\xCE\\sr2u\xCEr = 10.0 \xF2 10\n",
+               lead, limit, float(limit) > 10.0f ? ">" : float(limit) < 10.0f ? "<" : "\xF2"),
+    });
+}
+
+} // namespace
+
+namespace {
+
+TEST(AreaDesign, OldDin1045ShearTheSectionChecksLeftUndesigned) {
+    // With the variable safety factor (overall factor 0) the section checks take the shear
+    // force times 0 and give no nominal shear stress for q_x 30 kN/m: the row's shear is not
+    // determinable and marked, not 0 cm²/m².
+    Area_Case c(1);
+    c.reals[0] = 0;
+    c.ints[0] = 1;
+    c.Idp(30, 1);
+    c.Row({0, 0, 0, 20, 0, 0, 30, 0});
+    c.Design();
+    const Force_Set_Result& k = Area_Design_Record().section.results[0];
+    if (k.d1[19] > 0) GTEST_SKIP() << "the section checks design this shear force now";
+    EXPECT_EQ(c.results[0][AR_ASQ], -1.0);
+    EXPECT_TRUE(c.status[0][1] & ROW_MARK_SHEAR) << std::hex << c.status[0][1];
+    // Without a shear force nothing is marked.
+    Area_Case quiet(1);
+    quiet.reals[0] = 0;
+    quiet.ints[0] = 1;
+    quiet.Idp(30, 1);
+    quiet.Row({0, 0, 0, 20, 0, 0, 0, 0});
+    quiet.Design();
+    EXPECT_FALSE(quiet.status[0][1] & ROW_FAILED) << std::hex << quiet.status[0][1];
+    EXPECT_GE(quiet.results[0][AR_ASQ], 0.0);
+}
+
+TEST(AreaDesign, ShearPrintOfTheOldDin1045) {
+    // A plate under DIN 1045 (1988) with a fixed safety factor 1.75 and q_x 30 kN/m: the shear
+    // line gives q_1, z, τ0, the shear zone SB and τ of the case, then a_sq; a shear force of
+    // 600 kN/m exceeds the limits of the zones.
+    for (double q : {30.0, 600.0}) {
+        SCOPED_TRACE(q);
+        Area_Case c(1);
+        c.reals[0] = 1.75;
+        c.ints[0] = 1; // shear design
+        c.Idp(30, 1);
+        c.Row({0, 0, 0, 20, 0, 0, q, 0});
+        c.Design();
+        const std::string text = c.Printed();
+        const Force_Set_Result& k = Area_Design_Record().section.results[0];
+        EXPECT_NE(text.find("\nSchubbemessung:\n"), std::string::npos) << text;
+        if (q < 100) {
+            ASSERT_FALSE(k.i1[0] & 0x1000) << text;
+            EXPECT_GT(k.d1[19], 0.01);
+            Expect_Lines(text, {
+                Format("   Querkraftbemessung:  q\xCE\\1\xCEr = 30.00 kN/m,  z = %.1f cm,  \xD6\xCE\\0\xCEr = %.3f MN/m\xCE/2\xCEr,  "
+                       "SB = %d,  \xD6 = %.3f MN/m\xCE/2\xCEr\n",
+                       k.d1[33], k.d1[19], k.i2[1], k.d1[16]),
+                Format("    \x88  a\xCE\\sq\xCEr = %.2f cm\xCE/2\xCEr/m\xCE/2\xCEr\n", c.results[0][AR_ASQ]),
+            });
+            EXPECT_EQ(text.find("v\xCE\\Ed"), std::string::npos) << text; // not the newer form
+        } else {
+            ASSERT_TRUE(k.i1[0] & 0x1000) << text;
+            EXPECT_TRUE(c.status[0][1] & ROW_MARK_SHEAR);
+            Expect_Lines(text, {Format("   Querkraftbemessung:  Grenzspannungen \x81" "berschritten (\xD6\xCE\\0\xCEr = %.3f "
+                                       "MN/m\xCE/2\xCEr) !\n",
+                                       k.d1[19])});
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(AreaService, StressBlockUnderTheRequiredReinforcement) {
+    // 10 cm²/m at the bottom under m 30 kNm/m hold ≈ 190 MN/m²; a steel limit of 150 makes the
+    // layer grow until its stress reaches the limit: the print shows the stresses of the
+    // required reinforcement against the limits, the increment and the totals.
+    Area_Case c(34);
+    c.Idp(33, 1);
+    c.ints[0] = 1; // concrete limit
+    c.ints[1] = 1; // steel limit
+    c.ints[3] = 1; // the reinforcement raised until the limits hold
+    c.Rdp(29, 18);
+    c.Rdp(30, 150);
+    c.run.point.reals[17] = 10; // a_s01u
+    c.Row({0, 0, 0, 30, 0, 0, 0, 0});
+    c.Design();
+    ASSERT_FALSE(c.status[0][1] & ROW_FAILED) << Area_Design_Record().messages;
+    const double* v = c.results[0].data();
+    const double sigma = v[AR_REQ + 2];
+    EXPECT_LE(sigma, 150 + 0.5);
+    EXPECT_GT(sigma, 140);
+    // With the grown layer A_s = 10 + Δ the stress is M / (A_s z) with z between 0.8 d and d.
+    const double as = v[AR_AS1U];
+    EXPECT_GT(v[AR_INC + 2], 1.0);
+    EXPECT_GT(sigma, 30 / (as * 1e-4 * 0.17) / 1000);
+    EXPECT_LT(sigma, 30 / (as * 1e-4 * 0.8 * 0.17) / 1000);
+    const std::string text = c.Printed(&c.rows[0]);
+    const Calc15_Result_Part& o = Area_Design_Record().section.out;
+    auto cmp = [](double a, double b) { return float(a) < float(b) ? "<" : float(a) > float(b) ? ">" : "\xF3"; };
+    auto rev = [](double a, double b) { return float(a) < float(b) ? "<" : float(a) > float(b) ? ">" : "\xF2"; };
+    const double sc1 = o.stressConcreteRequired[0] * 0.001, sc2 = o.stressConcreteRequired[1] * 0.001;
+    Expect_Lines(text, {
+        Format("   aus erf. Bewehrung:  \xCC\xCE\\s1o\xCEr = %.2f %s 150.0,  \xCC\xCE\\s1u\xCEr = %.2f %s 150.0,  "
+               "\xCC\xCE\\cB1\xCEr = %.2f %s -18.0\n",
+               v[AR_REQ], cmp(v[AR_REQ], 150), sigma, cmp(sigma, 150), sc1, rev(sc1, -18)),
+        Format("                        \xCC\xCE\\s2o\xCEr = %.2f %s 150.0,  \xCC\xCE\\s2u\xCEr = %.2f %s 150.0,  "
+               "\xCC\xCE\\cB2\xCEr = %.2f %s -18.0\n",
+               v[AR_REQ + 1], cmp(v[AR_REQ + 1], 150), v[AR_REQ + 3], cmp(v[AR_REQ + 3], 150), sc2, rev(sc2, -18)),
+        Format("Bewehrungszuwachs in cm\xCE/2\xCEr\xCE" "b/m:\n   \xA3" "a\xCE\\s1o\xCEr = 0.00,  \xA3" "a\xCE\\s1u\xCEr = %.2f,", v[AR_INC + 2]),
+        Format("Bewehrung in cm\xCE/2\xCEr\xCE" "b/m:\n   a\xCE\\s1o\xCEr = 0.00,  a\xCE\\s1u\xCEr = %.2f,", as),
+    });
+}
+
+} // namespace
+
+namespace {
+
+TEST(AreaService, SteelStressAboveItsLimitWithoutRaisingFails) {
+    // 10 cm²/m under m 30 kNm/m hold ≈ 190 MN/m². Checked only (no raising), a limit of 150 is a
+    // failed check with the stress kept; 400 passes; with raising the layer grows and passes.
+    struct Case {
+        double limit;
+        int raise;
+        bool fails;
+    };
+    for (const Case& k : {Case{150, 0, true}, Case{400, 0, false}, Case{150, 1, false}}) {
+        SCOPED_TRACE(k.limit + k.raise);
+        Area_Case c(34);
+        c.Idp(33, 1);
+        c.ints[1] = 1;
+        c.ints[3] = k.raise;
+        c.Rdp(30, k.limit);
+        c.run.point.reals[17] = 10;
+        c.Row({0, 0, 0, 30, 0, 0, 0, 0});
+        const int status = c.Design() & 0xFFFF;
+        EXPECT_EQ((c.status[0][1] & 0x1E000080) == 0x1E000080, k.fails) << std::hex << c.status[0][1];
+        EXPECT_EQ(status, k.fails ? 1 : 0);
+        if (k.fails) {
+            EXPECT_GT(c.results[0][AR_REQ + 2], 180);
+            EXPECT_NE(c.Printed(&c.rows[0]).find("Fehler !\n"), std::string::npos);
+        }
+    }
+    // The tolerance: 0.01 above the limit as entered.
+    EXPECT_FALSE(Steel_Stress_Exceeded(150.005, 150));
+    EXPECT_TRUE(Steel_Stress_Exceeded(150.02, 150));
+    EXPECT_FALSE(Steel_Stress_Exceeded(-300, 150));
+    EXPECT_FALSE(Steel_Stress_Exceeded(300, 0));
+}
+
+} // namespace
+
+namespace {
+
+TEST(AreaDesign, JointGovernsTheShearOfABondDesign) {
+    // Cases as the section checks give them: a_sq 2.0 with v_Ed 60, v_Rdct 90, v_Rdmax 300,
+    // z 15, θ 40°, AB 2; the joint's stresses 400 / 250 / 1200 kN/m² with z_i 14 cm, θ_i 35°,
+    // AB 3 and its a_sqf.
+    struct Case {
+        bool bond;
+        double asqf;
+        int32_t flags, flags2;
+        bool joint;
+        double asq;
+    };
+    const Case table[] = {
+        {false, 3.0, 0, 0, false, 2.0},                  // no bond design: the joint is not looked at
+        {true, 0.5, 0, 0, false, 2.0},                   // the joint needs less
+        {true, 3.0, 0, 0, true, 3.0},                    // the joint needs more: it governs
+        {true, -1.0, 0, 0, true, -1.0},                  // the joint failed
+        {true, 0.0, int32_t(0x80000000), 0, true, 0.0},  // bond reinforcement only, none needed
+        {true, 0.0, 0, 0, false, 2.0},                   // none needed, the shear design governs
+        {true, 3.0, 0, 0x4, true, -1.0},                 // the joint's value is not determined
+        {true, 0.5, 0x1000, 0, true, 0.5},               // the shear limit: a_sq −1, the joint above it
+    };
+    for (const Case& k : table) {
+        SCOPED_TRACE(k.asqf + k.flags2 + (k.bond ? 10 : 0));
+        Force_Set_Result r{};
+        r.i1[0] = k.flags, r.i1[1] = k.flags2;
+        r.d1[22] = 2.0, r.d2[0] = -60, r.d1[19] = 90, r.d1[26] = 300, r.d1[33] = 15, r.d1[28] = 40, r.i2[1] = 2;
+        r.d1[16] = 0.4;
+        r.d1[35] = 400, r.d1[36] = 250, r.d1[39] = 1200, r.d1[40] = 14, r.d1[37] = 35, r.i2[0] = 3;
+        r.d1[38] = k.asqf;
+        const Area_Shear_Case s = Area_Shear_Of_Case(r, k.bond);
+        EXPECT_EQ(s.joint, k.joint);
+        EXPECT_DOUBLE_EQ(s.asq, k.asq);
+        if (k.joint) {
+            EXPECT_NEAR(s.ved, 400 * 14 * 0.01, 1e-9);
+            EXPECT_NEAR(s.vrdct, 250 * 14 * 0.01, 1e-9);
+            EXPECT_NEAR(s.vrdmax, 1200 * 14 * 0.01, 1e-9);
+            EXPECT_EQ(s.z, 14);
+            EXPECT_EQ(s.strut, 35);
+            EXPECT_EQ(s.ab, 3);
+            EXPECT_EQ(s.rhol, 0);
+        } else {
+            EXPECT_EQ(s.ved, 60);
+            EXPECT_EQ(s.vrdct, 90);
+            EXPECT_EQ(s.vrdmax, 300);
+            EXPECT_EQ(s.z, 15);
+            EXPECT_EQ(s.ab, 2);
+        }
+    }
+}
+
+TEST(AreaDesign, JointCaseInTheRowAndItsPrint) {
+    // A plate with bond design (one direction): the designed case is given a joint that needs
+    // 3.0 cm²/m² and the shear results are taken again: the row carries the joint's values and
+    // a_sqf, the print names the joint.
+    Area_Case c(41);
+    c.ints[0] = 1;
+    c.ints[3] = 1; // one shear direction
+    c.Idp(30, 1);
+    c.Idp(44, 1); // bond design
+    c.Row({0, 0, 0, 50, 0, 0, 60, 0});
+    c.Design();
+    ASSERT_TRUE(c.status[0][1] & ROW_BOND) << std::hex << c.status[0][1];
+    Force_Set_Result& r = Area_Design_Record().section.results[0];
+    r.d1[35] = 400, r.d1[36] = 250, r.d1[39] = 1200, r.d1[40] = 14, r.d1[37] = 35, r.i2[0] = 3, r.d1[38] = 3.0;
+    Area_Point p = Area_Point_Record();
+    Design_Row_List list{int(c.rows.size()), c.rows.data()};
+    p.rows = &list;
+    Area_Shear_Results(p, {0}, false);
+    const double* v = c.results[0].data();
+    EXPECT_NEAR(v[AR_ASQ], 3.0, 1e-9);
+    EXPECT_NEAR(v[AR_ASQF], 3.0, 1e-9);
+    EXPECT_NEAR(v[AR_VED], 56.0, 1e-9);
+    EXPECT_NEAR(v[AR_VRDMAX], 168.0, 1e-9);
+    const std::string text = c.Printed();
+    Expect_Lines(text, {
+        "\nSchub- und Verbundbemessung:\n",
+        "   Querkraftbemessung:  Fuge: v\xCE\\Ed\xCEr = 56.00 kN/m,  v\xCE\\Rdct\xCEr = 35.00 kN/m,  z = 14.0 cm,  \xD1 = 35.0\xF8,\n",
+        "v\xCE\\Rdmax\xCEr = 168.00 kN/m,  AB = 3,  a\xCE\\sqf\xCEr = 3.00 cm\xCE/2\xCEr/m\xCE/2\xCEr,  "
+        "a\xCE\\sq\xCEr = 3.00 cm\xCE/2\xCEr/m\xCE/2\xCEr, nur Verbundbew.\n",
+    });
 }
 
 } // namespace

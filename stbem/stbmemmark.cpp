@@ -1,0 +1,114 @@
+// Envelope completion of the member design points.
+#include "stbmemmark.h"
+
+#include "nchwdata.h"
+#include "stbprint.h"
+#include "stbrows.h"
+#include "vemoextr.h"
+#include "vemonwfc.h"
+
+namespace {
+
+// Components of a member row: total, shear, checks and the interaction utilisation (33).
+constexpr int kMemberComponents = 33;
+
+bool memberWarningWritten = false;
+
+// The shear set: K > 30 components 15, 16, 17, 32 and 4; else 15 to 19, 29, 30 and 4.
+void Shear_Set(const Vector_Marks& m, bool newer) {
+    if (newer) m.Set({15, 16, 17, 32, 4}, -1.0);
+    else {
+        m.Range(15, 19, -1.0);
+        m.Set({29, 30, 4}, -1.0);
+    }
+}
+
+// The full set of bending and shear: K > 30 components 14 to 20 and 29 to 32; else 14 to 20, 29
+// and 30.
+void Full_Set(const Vector_Marks& m, bool newer) {
+    m.Range(14, 20, -1.0);
+    if (newer) m.Range(29, 32, -1.0);
+    else m.Set({29, 30}, -1.0);
+}
+
+void Warn_Once(int K, int point) {
+    if (memberWarningWritten) return;
+    memberWarningWritten = true;
+    int number = 0;
+    const float* xy = nullptr;
+    const double x = Get_Point_Result_Row(point, &number, &xy) && xy ? double(xy[0]) : 0.0;
+    Write_Verification_Error(K > 30 ? 6122 : 6123, 1, "%s %d %.2f", Member_Check_Name(K), number, x);
+}
+
+} // namespace
+
+const char* Member_Check_Name(int K) {
+    switch (K) {
+    case 1: case 31: case 41: case 51: case 61: return "Biegebemessung";
+    case 9: case 39: case 49: case 59: case 69: return "Biegebemessung_(Th.2.Ord.)";
+    default: return "???";
+    }
+}
+
+void Reset_Member_Design_Warning(void) { memberWarningWritten = false; }
+
+int Mark_Member_Result_Row(Nwdata* nwdata, int point, int S, double* vector) {
+    if (!vector) return 0;
+    const int K = nwdata ? nwdata->kind_id : 0;
+    const bool newer = K > 30;
+    const Vector_Marks m = Vector_Marks_Of(nwdata, vector, kMemberComponents);
+    const bool warning = (S & ROW_COMPRESSION) != 0;
+    const bool bendingAndShear = (S & ROW_BENDING) && (S & ROW_SHEAR);
+    const int reasons = S & (ROW_REASON_MAX_RATIO | ROW_REASON_BENDING | ROW_REASON_SHEAR);
+    if (!(S & ROW_FAILED)) {
+        if (warning) Warn_Once(K, point);
+    } else if (!reasons) {
+        m.Range(0, 8, -1.0);
+        if (bendingAndShear) m.Set({16, 17, 15, newer ? 32 : 29}, -1.0);
+    } else if (S & ROW_REASON_SERVICE) {
+        m.Range(0, 8, -1.0);
+        const bool b24 = S & ROW_REASON_MAX_RATIO, b25 = S & ROW_REASON_BENDING, b26 = S & ROW_REASON_SHEAR;
+        if ((S & 0x20) && ((b25 && b26) || b24)) {
+            if (S & 0x200) m.Range(14, 17, 0.0);
+            if (S & 0x400) m.Set(18, 0.0);
+        }
+        if ((S & 0x4) && (b24 || b26)) {
+            if (S & 0x200) m.Range(14, 17, -1.0);
+            if (newer && (S & 0x400)) m.Range(18, 21, -1.0);
+        }
+        if ((S & 0x8) && (b24 || b25)) {
+            if (!newer) {
+                m.Range(14, 17, -1.0);
+            } else if (S & 0x200) {
+                m.Range(14, 17, -1.0);
+                m.Range(19, 22, 0.0);
+                m.Range(24, 27, 0.0);
+                if (S & 0x2) m.Set({29, 30, 31}, -1.0);
+            }
+            if ((S & 0x200) && (S & 0x400)) m.Set({23, 28}, 0.0);
+        }
+        if (warning) Warn_Once(K, point);
+    } else if (S & ROW_REASON_MAX_RATIO) {
+        m.Range(0, 8, -1.0);
+        if (S & ROW_REASON_SHEAR) Shear_Set(m, newer);
+        if (warning) Warn_Once(K, point);
+    } else if (S & ROW_REASON_BENDING) {
+        m.Range(0, 12, -1.0);
+        if (K == 1) {
+            m.Range(21, 28, -1.0);
+            if (bendingAndShear) Full_Set(m, false);
+        } else if (K >= 31 && K <= 61) {
+            if (K == 31 || K == 41 || K == 51 || K == 61) {
+                m.Set(13, -1.0);
+                m.Range(21, 28, -1.0);
+            }
+            if (bendingAndShear) Full_Set(m, true);
+        } else if (bendingAndShear) {
+            Full_Set(m, newer);
+        }
+        if (S & ROW_REASON_SHEAR) Shear_Set(m, newer);
+    } else {
+        Shear_Set(m, newer);
+    }
+    return 0;
+}
