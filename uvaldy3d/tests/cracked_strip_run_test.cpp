@@ -7,6 +7,8 @@
 #include "system_data.h"
 #include "zst2_records.h"
 
+#include "../../uvalgn3d/tests/position_options.h"
+
 #include "stbcode.h"
 #include "workfile.h"
 
@@ -256,9 +258,6 @@ struct CrackedPlateChain : fetest::Component_Folder {
     // The position's options: "77 110", the integers DI(1..77) and the reals DR(1..110); DI(k)
     // is int 9 + k of the check-point record, DR(k) its real 9 + k.
     void Fill_Options(std::string& qz) {
-        const size_t block = qz.find("   77 110\n");
-        ASSERT_NE(block, std::string::npos);
-        const size_t ints = block + 10, reals = qz.find('\n', ints) + 1, end = qz.find('\n', reals) + 1;
         const int layout = Design_Code_Of_Check_Number(48).codeId;
         const int catalogue = Design_Code_Of_Check_Number(48).catalogue;
         std::vector<int> di(78, 0);
@@ -284,15 +283,7 @@ struct CrackedPlateChain : fetest::Component_Folder {
         dr[7] = area;                                     // lower layer along y
         dr[9] = 0.4 * area;                               // upper layer along y
         dr[81] = 20.0;                                    // deflection limit, mm
-        std::string line = "     ";
-        for (int k = 1; k <= 77; ++k) line += " " + std::to_string(di[size_t(k)]);
-        line += "\n     ";
-        for (int k = 1; k <= 110; ++k) {
-            char v[32];
-            std::snprintf(v, sizeof v, " %f", dr[size_t(k)]);
-            line += v;
-        }
-        qz.replace(ints, end - ints, line + "\n");
+        ASSERT_TRUE(uvtest::Replace_Position_Options(qz, di, dr));
     }
     // The system data of the state-II pass: the run code 100 in the general record, the
     // load-case lines with check set 1, check kind 48 and the key code.
