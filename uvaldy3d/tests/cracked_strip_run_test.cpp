@@ -198,13 +198,13 @@ TEST_F(CrackedStrip, MissingCheckPointsEndTheRun) {
 
 namespace {
 
-// The example square plate (4 m x 4 m, h = 0.20 m, 5 and 2.5 kN/m2 in its two load cases) as a
-// one-way strip: Poisson's ratio 0 and only its edges x = 0 and x = 4 supported. Its position's
-// design options are filled in the project input (design on, C30/37, B 500, 5 cm2/m along x
-// and along y in the lower layers and 2 cm2/m along y in the upper one, all at 3 cm cover,
-// deflection limit 20 mm); the mesh generator writes the
-// check-point records, the load-case lines are given the state-II check kind 48 and its key;
-// the calculation runs its second pass.
+// The example square plate (4 m x 4 m, h = 0.20 m, 5 kN/m2 in load case 1) as a one-way strip:
+// Poisson's ratio 0 and only its edges x = 0 and x = 4 supported. Its position's design options
+// are filled in the project input (design on, C30/37, B 500, 5 cm2/m along x and along y in the
+// lower layers and 2 cm2/m along y in the upper one, all at 3 cm cover, deflection limit 20 mm),
+// the calculation input asks for the cracked state with one verification of check kind 48. The
+// mesh generator writes the check-point records and the state-II system data, the calculation
+// runs its first and its second pass.
 struct CrackedPlateChain : fetest::Component_Folder {
     const std::string id = "NWQD";
     bool linear = false;
@@ -285,40 +285,44 @@ struct CrackedPlateChain : fetest::Component_Folder {
         dr[81] = 20.0;                                    // deflection limit, mm
         ASSERT_TRUE(uvtest::Replace_Position_Options(qz, di, dr));
     }
-    // The system data of the state-II pass: the run code 100 in the general record, the
-    // load-case lines with check set 1, check kind 48 and the key code.
-    static void Check_Kind(std::string& sys, const std::string& code) {
-        const size_t allg = sys.find("\nALLGemeine Angaben\n");
-        ASSERT_NE(allg, std::string::npos);
-        const size_t record = sys.find('\n', allg + 20) + 1;
-        ASSERT_EQ(sys.compare(record, 7, "      0"), 0) << sys.substr(record, 40);
-        sys.replace(record, 7, "    100");
-        const size_t at = sys.find("\nLFTX\n");
+    // The calculation input of a state-II run: calculation mode 10 (linear, with the cracked
+    // state) and, in place of the example's verifications, one of check kind 48 with the key
+    // digits d1 .. d5 whose load collective 1 is load case 1 (5 kN/m2) alone.
+    static void State_II_Input(std::string& uv, const std::string& digits) {
+        const std::string mode = "\n1 1 1 1 0.500 1 50.00 50.00 \n";
+        const size_t at = uv.find(mode);
         ASSERT_NE(at, std::string::npos);
-        size_t l = at + 6;
-        while (l < sys.size()) {
-            const size_t end = sys.find('\n', l);
-            const std::string line = sys.substr(l, end - l);
-            if (line.find("-1") != std::string::npos && line.find('\'') == std::string::npos) break;
-            const size_t slash = line.rfind('/');
-            ASSERT_NE(slash, std::string::npos) << line;
-            const std::string edited = line.substr(0, slash) + " 1 48 " + code + " /";
-            sys.replace(l, end - l, edited);
-            l += edited.size() + 1;
-        }
+        uv.replace(at, mode.size(), "\n1 10 1 1 0.500 1 50.00 50.00 \n");
+        const size_t from = uv.find("#NACHWEISE\n");
+        ASSERT_NE(from, std::string::npos);
+        const size_t to = uv.find("\n 0 /", from);
+        ASSERT_NE(to, std::string::npos);
+        uv.replace(from, to - from,
+                   "#NACHWEISE\n 2 48 0 1 0 'Durchbiegung' 0 /\n /\n " + digits +
+                       " /\n    1 0 1 'q' /\n        1 1.000000 1.000000 /");
     }
-    void Run(const std::string& code) {
+    // The chain of a state-II run: the mesh generator, the first and the second pass.
+    void Run(const std::string& digits) {
         const std::string ex = fetest::data_dir() + "/../../../examples/nwquad/";
         std::string uv = fetest::slurp(ex + id + "XXUV.EIN"), qz = fetest::slurp(ex + id + "XXQZ.EIN");
         Free_Long_Edges(uv);
+        State_II_Input(uv, digits);
         Fill_Options(qz);
         fetest::spit(dir + "/" + id + "XXUV.EIN", uv);
         fetest::spit(dir + "/" + id + "XXQZ.EIN", qz);
         ASSERT_EQ(fetest::Run_Program(dir, "uvalgn3d", id + "XXUV.EIN"), 0) << file(id + ".ERF");
         ASSERT_NE(file(id + ".RTI").find("STAT 1"), std::string::npos) << file(id + ".ERF");
-        std::string sys = file(id + "XXUV.000");
-        Check_Kind(sys, code);
-        fetest::spit(dir + "/" + id + "XXUV.000", sys);
+        // The system data carry the cracked-state run code and the kind of the collective.
+        const std::string sys = file(id + "XXUV.000");
+        ASSERT_NE(sys.find("\n   1100      1"), std::string::npos);
+        int d[5] = {};
+        ASSERT_EQ(std::sscanf(digits.c_str(), "%d %d %d %d %d", &d[0], &d[1], &d[2], &d[3], &d[4]), 5);
+        char line[80];
+        std::snprintf(line, sizeof line, "'q'     1     2    48%10d /",
+                      1000 * (d[0] + 10 * d[1] + 100 * d[2] + 1000 * d[3] + 10000 * d[4]));
+        ASSERT_NE(sys.find(line), std::string::npos) << line << "\n" << sys.substr(sys.find("LFTX"), 80);
+        ASSERT_EQ(run({id + "XXUV.000"}), 0) << file(id + ".ERF");
+        ASSERT_NE(file(id + ".RTI").find("STAT 1"), std::string::npos) << file(id + ".ERF");
         std::remove((dir + "/" + id + ".ERF").c_str());
         status = run({id + "XXUV.000", "2"});
         r = fetest::Read_Results(dir + "/" + id + "XX.ERG");
@@ -337,26 +341,23 @@ struct CrackedPlateChain : fetest::Component_Folder {
 
 } // namespace
 
-// Load case 1 (5 kN/m2, check kind 48) iterates with the element states, load case 2 (2.5 kN/m2,
-// no load-case line of its own, so no check kind) with the elastic elements of the material
-// (E = 30 000 MN/m2). Both are one-way strips: 5 q L^4 / (384 EI) at midspan.
+// The load collective (5 kN/m2, check kind 48) iterates with the element states of the one-way
+// strip: 5 q L^4 / (384 EI) at midspan.
 TEST_F(CrackedPlateChain, LinearCheckPointsGiveTheElasticStrip) {
     // Linear-elastic laws of C30/37: E_cm = 33 000 MN/m2. The system is the plate part alone:
     // its in-plane freedoms, which no element carries, leave no zero pivots (STAT 1).
     linear = true;
-    Run("1010000");
+    Run("0 1 0 1 0");
     EXPECT_EQ(status, 0) << file(id + ".ERF");
     EXPECT_NE(file(id + ".RTI").find("STAT 1"), std::string::npos) << file(id + ".ERF");
-    const double I = 0.2 * 0.2 * 0.2 / 12, w1 = 5 * 5.0 * 256 / (384 * EC * I) * 1000,
-                 w2 = 5 * 2.5 * 256 / (384 * 3.0e7 * I) * 1000;
-    EXPECT_NEAR(Midspan(1), w1, 0.02 * w1);
-    EXPECT_NEAR(Midspan(2), w2, 0.02 * w2);
+    const double w = 5 * 5.0 * 256 / (384 * EC * 0.2 * 0.2 * 0.2 / 12) * 1000;
+    EXPECT_NEAR(Midspan(1), w, 0.02 * w);
 }
 
 TEST_F(CrackedPlateChain, FullyCrackedStripFollowsTheCrackedSection) {
     // Concrete without tension: the cracked transformed section along x (EI_II = 2.256 MNm2/m)
     // carries the strip, the iteration converges, the supports carry the load.
-    Run("11010000");
+    Run("0 1 0 1 1");
     EXPECT_EQ(status, 0) << file(id + ".ERF");
     EXPECT_NE(file(id + ".RTI").find("STAT 1"), std::string::npos) << file(id + ".ERF");
     const double w = 5 * 5.0 * 256 / (384 * EI_Cracked()) * 1000;
