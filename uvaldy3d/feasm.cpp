@@ -185,7 +185,7 @@ void ELEMENT_MATRIX_DRIVER(const int32_t* element, double* Kp, int32_t* status) 
         g_element_force_valid = false;
         if (Zst2_Active()) {
             // The element states of the cracked-state iteration give matrix and internal forces.
-            int32_t handled = 0, structure = FE_GEN.eltype;
+            int32_t handled = 0, structure = Fe_Surface_Structure(FE_GEN);
             XZST2_ELEM_STIFFNESS(element, &shell, X, &FE_R[p.axes], mat, &st, Kp, &structure,
                                  &FE_R[p.indv], g_element_force, &handled);
             g_element_force_valid = handled != 0 && st == 0;
@@ -284,8 +284,11 @@ void ASSEMBLE_BLOCKS(const int32_t* unit, const int32_t* base, int32_t* result) 
             const int32_t* eqs = sm.eqs;
             const double* Ke = sm.K;
             const int32_t n = sm.n;
+            // A freedom that the element type switches off is not assembled (its flag keeps it
+            // out of the blocks): the element does not reach it.
             for (int32_t i = 0; i < n; ++i)
-                if (eqs[i] >= 1 && eqs[i] <= neq) reached[eqs[i] - 1] = 1;
+                if (eqs[i] >= 1 && eqs[i] <= neq && (ndof < 1 || Fl[(eqs[i] - 1) % ndof] >= 1))
+                    reached[eqs[i] - 1] = 1;
             int32_t cur = b;
             ADD_ELEMENT_TO_BLOCKS(values, table.data(), band.system_ends.data(), Ke, eqs, &n, unit,
                                   base, &nreals, &nints, &nb, &cur, desc, &ndof, Fl);

@@ -169,6 +169,7 @@ void Fe_Select_Element_Type(Fe_General& g, bool xeltyp_found, int32_t xeltyp) {
         g.K[k] = -1;
         g.D[k] = 0.0;
     }
+    g.xeltyp = xeltyp_found ? xeltyp : 0;
     auto use_cst = [&] {
         g.cst_count += 1;
         std::memcpy(g.formulation, "CST  ", 6);
@@ -241,6 +242,10 @@ void Fe_Select_Element_Type(Fe_General& g, bool xeltyp_found, int32_t xeltyp) {
         for (int k = 1; k <= std::min(g.ndof, 6); ++k)
             g.G[k] = k <= 3 ? 1 : 2;
     }
+}
+
+int32_t Fe_Surface_Structure(const Fe_General& g) {
+    return g.ndof == 6 && g.xeltyp == 1 ? 1 : g.eltype;
 }
 
 void Fe_Iteration_Controls(Fe_General& g, const Fe_Iter_Input& in) {

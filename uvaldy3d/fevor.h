@@ -39,6 +39,7 @@ struct Fe_General {
 
     // Element-type selection (F and K 1-based: F[1..12], K[1..6]).
     int32_t eltype = 0;
+    int32_t xeltyp = 0; // the code of "XELTYP" (0 without the block)
     int32_t F[13] = {};
     int32_t K[7] = {};
     float eps = 1.0e-8f;
@@ -94,6 +95,11 @@ Fe_Nit Fe_Decode_Nit(int32_t nit_code, int32_t pass_code);
 // Element-type selection for a number of freedoms per node; xeltyp is the code of "XELTYP"
 // (found tells whether the block exists).
 void Fe_Select_Element_Type(Fe_General& g, bool xeltyp_found, int32_t xeltyp);
+
+// The structure class of the surface elements' cracked-state sections: 1 for a plate, also for
+// a shell system of a plate component ("XELTYP" 1, whose in-plane freedoms no element
+// carries), else the element type code (3 wall, 5 shell).
+int32_t Fe_Surface_Structure(const Fe_General& g);
 
 // Iteration controls from "$ITER" (max, tol1, tol2) and "$XITER" (mode, count, r1, r2, r3).
 struct Fe_Iter_Input {

@@ -214,7 +214,7 @@ int32_t Element_Create(int32_t iel) {
     Plane_Coordinates(X);
     int nodes[4] = {-1, -1, -1, -1};
     for (int j = 0; j < std::min(nkn, 4); ++j) nodes[j] = FE_I[p.inda + j];
-    Zst2_Element* s = New_Zst2_Element(iel, FE_GEN.eltype, type, nkn, nf, nodes, X, &FE_R[p.axes],
+    Zst2_Element* s = New_Zst2_Element(iel, Fe_Surface_Structure(FE_GEN), type, nkn, nf, nodes, X, &FE_R[p.axes],
                                        &FE_R[p.mpar], nullptr);
     if (!s) return 1;
     t[iel - 1] = s;

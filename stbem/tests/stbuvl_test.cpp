@@ -8,6 +8,8 @@
 #include "echopoint.h"
 #include "handbend.h"
 
+#include "../../uvalgn3d/tests/position_options.h"
+
 #include "nadreg.h"
 #include "nchwdata.h"
 #include "stbcode.h"
@@ -576,9 +578,6 @@ TEST(AreaDesign, CentreOfTheExamplePlateThroughTheChain) {
     // The position's options block: "77 110", the integers DI(1..77) and the reals DR(1..110);
     // DI(k) is word 9 + k of the check-point record, DR(k) its real 9 + k.
     std::string qz = Read_All(ex + "NWQDXXQZ.EIN");
-    const size_t block = qz.find("   77 110\n");
-    ASSERT_NE(block, std::string::npos);
-    const size_t ints = block + 10, reals = qz.find('\n', ints) + 1, end = qz.find('\n', reals) + 1;
     std::vector<int> di(78, 0);
     std::vector<double> dr(111, 0.0);
     const int concrete = Idp_Place(c.layout, 27) - 9, steel = Idp_Place(c.layout, 28) - 9;
@@ -588,15 +587,7 @@ TEST(AreaDesign, CentreOfTheExamplePlateThroughTheChain) {
     di[size_t(steel)] = 2;             // B500
     dr[1] = 3, dr[3] = 3;             // direction 1, top and bottom
     dr[2] = 4, dr[4] = 4;             // direction 2, top and bottom
-    std::string line = "     ";
-    for (int k = 1; k <= 77; ++k) line += " " + std::to_string(di[size_t(k)]);
-    line += "\n     ";
-    for (int k = 1; k <= 110; ++k) {
-        char v[32];
-        std::snprintf(v, sizeof v, " %f", dr[size_t(k)]);
-        line += v;
-    }
-    qz.replace(ints, end - ints, line + "\n");
+    ASSERT_TRUE(uvtest::Replace_Position_Options(qz, di, dr));
     {
         std::ofstream out(c.run.dir + "/NWQDXXQZ.EIN", std::ios::binary);
         out << qz;

@@ -87,9 +87,12 @@ TEST_F(CrackedRun, ShellSystemsIterate) {
             EXPECT_NE(file("ABCD.RTI").find("STAT 3"), std::string::npos);
             EXPECT_NE(erf.find("#NO 2181         1         1"), std::string::npos) << erf;
         } else {
-            // (The re-assembly of the fixture's in-plane freedoms, which only the linear
-            // calculation suppresses, reports zero pivots: STAT 2.)
+            // The fixture is a plate component ("XELTYP" 1): in the second pass its in-plane
+            // freedoms are switched off for the elements, not held by them; they are unused
+            // freedoms and no zero pivots (a normal end).
             EXPECT_EQ(rc, 0) << erf;
+            EXPECT_EQ(erf.find("-3858"), std::string::npos) << erf;
+            EXPECT_NE(file("ABCD.RTI").find("STAT 1"), std::string::npos) << erf;
             EXPECT_EQ(file("ABCD.RTI").find("STAT 3"), std::string::npos) << erf;
             EXPECT_EQ(erf.find("2138"), std::string::npos) << erf;
             EXPECT_TRUE(has("ABCDXX.ERG"));

@@ -7,10 +7,15 @@
 #include "system_data.h"
 #include "zst2_records.h"
 
+#include "../../uvalgn3d/tests/position_options.h"
+
 #include "stbcode.h"
 #include "workfile.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -189,4 +194,220 @@ TEST_F(CrackedStrip, MissingCheckPointsEndTheRun) {
     EXPECT_NE(status, 0);
     EXPECT_NE(file("ABCD.RTI").find("STAT 3"), std::string::npos);
     EXPECT_NE(file("ABCD.ERF").find("#NO 2181         1         1"), std::string::npos) << file("ABCD.ERF");
+}
+
+namespace {
+
+// The example square plate (4 m x 4 m, h = 0.20 m, 5 kN/m2 in load case 1) as a one-way strip:
+// Poisson's ratio 0 and only its edges x = 0 and x = 4 supported. Its position's design options
+// are filled in the project input (design on, C30/37, B 500, 5 cm2/m along x and along y in the
+// lower layers and 2 cm2/m along y in the upper one, all at 3 cm cover, deflection limit 20 mm),
+// the calculation input asks for the cracked state with one verification of check kind 48. The
+// mesh generator writes the check-point records and the state-II system data, the calculation
+// runs its first and its second pass.
+struct CrackedPlateChain : fetest::Component_Folder {
+    const std::string id = "NWQD";
+    bool linear = false;
+    double area = 5.0;
+    fetest::Results r;
+    int status = -1;
+
+    // The support bars of the calculation input along y = 0 and y = 4 lose their support.
+    static void Free_Long_Edges(std::string& uv) {
+        std::string out;
+        size_t at = 0;
+        std::vector<std::string> lines;
+        while (at < uv.size()) {
+            size_t end = uv.find('\n', at);
+            if (end == std::string::npos) end = uv.size();
+            lines.push_back(uv.substr(at, end - at));
+            at = end + 1;
+        }
+        // The node coordinates of the input.
+        std::map<long, std::pair<double, double>> xy;
+        bool nodes = false;
+        for (const std::string& l : lines) {
+            if (l.rfind("KOORDI", 0) == 0) {
+                nodes = true;
+                continue;
+            }
+            if (nodes && l.empty()) nodes = false;
+            long n;
+            double x, y, z;
+            if (nodes && std::sscanf(l.c_str(), "%ld %lf %lf %lf", &n, &x, &y, &z) == 4) xy[n] = {x, y};
+        }
+        bool bars = false;
+        for (std::string& l : lines) {
+            if (l.rfind("STAEBE", 0) == 0) bars = true;
+            long a, b;
+            if (bars && std::sscanf(l.c_str(), "%ld %ld", &a, &b) == 2 && xy.count(a) && xy.count(b) &&
+                l.find(',') == std::string::npos) {
+                const double ya = xy[a].second, yb = xy[b].second;
+                const size_t fixed = l.find("-1.000000e+03");
+                if (((ya == 0 && yb == 0) || (ya == 4 && yb == 4)) && fixed != std::string::npos)
+                    l.replace(fixed, 13, " 0.000000e+00");
+            }
+            out += l + "\n";
+        }
+        uv = out;
+        const size_t m = uv.find("MATERIAL\n");
+        ASSERT_NE(m, std::string::npos);
+        const size_t line = m + 9, end = uv.find('\n', line);
+        uv.replace(line, end - line, "0.200000 30000000.000000 0.000000 0.000010 0.000000");
+    }
+    // The position's options: "77 110", the integers DI(1..77) and the reals DR(1..110); DI(k)
+    // is int 9 + k of the check-point record, DR(k) its real 9 + k.
+    void Fill_Options(std::string& qz) {
+        const int layout = Design_Code_Of_Check_Number(48).codeId;
+        const int catalogue = Design_Code_Of_Check_Number(48).catalogue;
+        std::vector<int> di(78, 0);
+        std::vector<double> dr(111, 0.0);
+        int c30 = -1, steel = -1;
+        for (int p = 0; p < 60 && c30 < 0; ++p) {
+            int32_t light = 0;
+            if (Get_Unified_Concrete_Class(p, 1, &light) == 9) c30 = p;
+        }
+        for (int p = 0; p < 60 && steel < 0; ++p)
+            if (Get_Unified_Steel_Grade(p, catalogue) == 3) steel = p;
+        ASSERT_GE(c30, 0);
+        ASSERT_GE(steel, 0);
+        const int cp = Int_Position(layout, 27) - 9, sp = Int_Position(layout, 28) - 9;
+        ASSERT_TRUE(cp >= 1 && cp <= 77 && sp >= 1 && sp <= 77) << cp << " " << sp;
+        di[2] = 1; // cracked-state data of a reinforced-concrete point
+        di[size_t(cp)] = c30;
+        di[size_t(sp)] = steel;
+        di[64] = linear ? 1 : 0; // int 73: linear-elastic laws
+        for (int k = 1; k <= 4; ++k) dr[size_t(k)] = 3.0; // covers, cm
+        dr[5] = 0;                                        // bars along x (and y)
+        dr[6] = area;                                     // lower layer along x, cm2/m
+        dr[7] = area;                                     // lower layer along y
+        dr[9] = 0.4 * area;                               // upper layer along y
+        dr[81] = 20.0;                                    // deflection limit, mm
+        ASSERT_TRUE(uvtest::Replace_Position_Options(qz, di, dr));
+    }
+    // The calculation input of a state-II run: calculation mode 10 (linear, with the cracked
+    // state) and, in place of the example's verifications, one of check kind 48 with the key
+    // digits d1 .. d5 whose load collective 1 is load case 1 (5 kN/m2) alone.
+    static void State_II_Input(std::string& uv, const std::string& digits) {
+        const std::string mode = "\n1 1 1 1 0.500 1 50.00 50.00 \n";
+        const size_t at = uv.find(mode);
+        ASSERT_NE(at, std::string::npos);
+        uv.replace(at, mode.size(), "\n1 10 1 1 0.500 1 50.00 50.00 \n");
+        const size_t from = uv.find("#NACHWEISE\n");
+        ASSERT_NE(from, std::string::npos);
+        const size_t to = uv.find("\n 0 /", from);
+        ASSERT_NE(to, std::string::npos);
+        uv.replace(from, to - from,
+                   "#NACHWEISE\n 2 48 0 1 0 'Durchbiegung' 0 /\n /\n " + digits +
+                       " /\n    1 0 1 'q' /\n        1 1.000000 1.000000 /");
+    }
+    // The chain of a state-II run: the mesh generator, the first and the second pass.
+    void Run(const std::string& digits) {
+        const std::string ex = fetest::data_dir() + "/../../../examples/nwquad/";
+        std::string uv = fetest::slurp(ex + id + "XXUV.EIN"), qz = fetest::slurp(ex + id + "XXQZ.EIN");
+        Free_Long_Edges(uv);
+        State_II_Input(uv, digits);
+        Fill_Options(qz);
+        fetest::spit(dir + "/" + id + "XXUV.EIN", uv);
+        fetest::spit(dir + "/" + id + "XXQZ.EIN", qz);
+        ASSERT_EQ(fetest::Run_Program(dir, "uvalgn3d", id + "XXUV.EIN"), 0) << file(id + ".ERF");
+        ASSERT_NE(file(id + ".RTI").find("STAT 1"), std::string::npos) << file(id + ".ERF");
+        // The system data carry the cracked-state run code and the kind of the collective.
+        const std::string sys = file(id + "XXUV.000");
+        ASSERT_NE(sys.find("\n   1100      1"), std::string::npos);
+        int d[5] = {};
+        ASSERT_EQ(std::sscanf(digits.c_str(), "%d %d %d %d %d", &d[0], &d[1], &d[2], &d[3], &d[4]), 5);
+        char line[80];
+        std::snprintf(line, sizeof line, "'q'     1     2    48%10d /",
+                      1000 * (d[0] + 10 * d[1] + 100 * d[2] + 1000 * d[3] + 10000 * d[4]));
+        ASSERT_NE(sys.find(line), std::string::npos) << line << "\n" << sys.substr(sys.find("LFTX"), 80);
+        ASSERT_EQ(run({id + "XXUV.000"}), 0) << file(id + ".ERF");
+        ASSERT_NE(file(id + ".RTI").find("STAT 1"), std::string::npos) << file(id + ".ERF");
+        std::remove((dir + "/" + id + ".ERF").c_str());
+        status = run({id + "XXUV.000", "2"});
+        r = fetest::Read_Results(dir + "/" + id + "XX.ERG");
+    }
+    // Deflection (mm, downwards) of load case lc at the middle of the span.
+    double Midspan(int lc) const {
+        double w = 0;
+        for (double y : {0.0, 2.0, 4.0}) {
+            const int e = r.node_at(2.0, y);
+            EXPECT_NE(e, 0) << y;
+            if (e) w += -r.slot(e, lc, 8) / 3;
+        }
+        return w;
+    }
+};
+
+} // namespace
+
+// The load collective (5 kN/m2, check kind 48) iterates with the element states of the one-way
+// strip: 5 q L^4 / (384 EI) at midspan.
+TEST_F(CrackedPlateChain, LinearCheckPointsGiveTheElasticStrip) {
+    // Linear-elastic laws of C30/37: E_cm = 33 000 MN/m2. The system is the plate part alone:
+    // its in-plane freedoms, which no element carries, leave no zero pivots (STAT 1).
+    linear = true;
+    Run("0 1 0 1 0");
+    EXPECT_EQ(status, 0) << file(id + ".ERF");
+    EXPECT_NE(file(id + ".RTI").find("STAT 1"), std::string::npos) << file(id + ".ERF");
+    const double w = 5 * 5.0 * 256 / (384 * EC * 0.2 * 0.2 * 0.2 / 12) * 1000;
+    EXPECT_NEAR(Midspan(1), w, 0.02 * w);
+}
+
+TEST_F(CrackedPlateChain, FullyCrackedStripFollowsTheCrackedSection) {
+    // Concrete without tension: the cracked transformed section along x (EI_II = 2.256 MNm2/m)
+    // carries the strip, the iteration converges, the supports carry the load.
+    Run("0 1 0 1 1");
+    EXPECT_EQ(status, 0) << file(id + ".ERF");
+    EXPECT_NE(file(id + ".RTI").find("STAT 1"), std::string::npos) << file(id + ".ERF");
+    const double w = 5 * 5.0 * 256 / (384 * EI_Cracked()) * 1000;
+    EXPECT_NEAR(Midspan(1), w, 0.03 * w);
+    // The equilibrium table of load case 1: the load and the forces of the line supports.
+    const std::string t = file(id + "dy3d.tmp");
+    const auto z_of = [&](const char* head) {
+        const size_t at = t.find(head);
+        EXPECT_NE(at, std::string::npos) << head << "\n" << t;
+        double v[3] = {};
+        if (at != std::string::npos) std::sscanf(t.c_str() + t.find(':', at) + 1, "%lf %lf %lf", &v[0], &v[1], &v[2]);
+        return v[2];
+    };
+    const double load = z_of("Summe der Belastung"), supports = z_of("Summe der Lagerkr");
+    EXPECT_NEAR(std::fabs(load), 5.0 * 16, 1e-3 * 5.0 * 16);
+    EXPECT_NEAR(load + supports, 0.0, 1e-3 * 5.0 * 16) << t;
+    // The state values of the second-pass file at the middle check point (x = y = 2): its row
+    // in sys1.xtr (-position, x, y from byte 16, 12 bytes each), then in "lzr1.xtr" the 18 result
+    // values and the 22 state values of load case 1 (from byte 4024, 8 bytes each). The
+    // curvature along x is M / EI_II (per mille per metre, M = q L^2 / 8), the areas are the
+    // provided ones.
+    const std::string sys = file(id + "sys1.xtr"), lzr = file(id + "lzr1.xtr");
+    ASSERT_GE(lzr.size(), 4024u);
+    const int np = fetest::word(lzr, 8), nv = fetest::word(lzr, 12);
+    ASSERT_EQ(nv, 40);
+    ASSERT_GE(lzr.size(), 4024u + 8u * size_t(np) * size_t(nv));
+    ASSERT_GE(sys.size(), 16u + 12u * size_t(np));
+    auto real4 = [](const std::string& b, size_t at) {
+        const int32_t u = fetest::word(b, at);
+        float v;
+        std::memcpy(&v, &u, 4);
+        return v;
+    };
+    int centre = -1;
+    for (int k = 0; k < np; ++k)
+        if (std::fabs(real4(sys, 16 + 12 * size_t(k) + 4) - 2) < 1e-4 && std::fabs(real4(sys, 16 + 12 * size_t(k) + 8) - 2) < 1e-4)
+            centre = k;
+    ASSERT_GE(centre, 0);
+    double v[40];
+    std::memcpy(v, lzr.data() + 4024 + 8 * size_t(centre) * size_t(nv), sizeof v);
+    // The corner forces of the plate's states, averaged at the node: no membrane forces (the
+    // section's membrane strains make them vanish), m_x = q L^2 / 8, m_y = 0.
+    for (int j : {6, 7, 8}) EXPECT_NEAR(v[j], 0.0, 0.05) << j;
+    EXPECT_NEAR(std::fabs(v[9]), 5.0 * 16 / 8, 0.03 * 5.0 * 16 / 8);
+    EXPECT_NEAR(v[10], 0.0, 0.05 * 5.0 * 16 / 8);
+    const double kx = 5.0 * 16 / 8 / EI_Cracked() * 1000; // per mille per metre
+    EXPECT_NEAR(std::fabs(v[18 + 3]), kx, 0.03 * kx);
+    EXPECT_NEAR(v[18 + 4], 0.0, 0.05 * kx);
+    EXPECT_NEAR(v[18 + 18], 5.0, 1e-5);
+    EXPECT_NEAR(v[18 + 19], 5.0, 1e-5);
+    EXPECT_NEAR(v[18 + 20], 0.0, 1e-5);
+    EXPECT_NEAR(v[18 + 21], 2.0, 1e-5);
 }

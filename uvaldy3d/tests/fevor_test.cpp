@@ -204,6 +204,27 @@ TEST(GeneralData, ElementTypeSelection) {
     EXPECT_EQ(std::vector<int32_t>(g.G + 1, g.G + 4), (std::vector<int32_t>{1, 2, 2}));
 }
 
+TEST(GeneralData, SurfaceStructureOfTheCrackedStateSections) {
+    // A plate component in a shell system ("XELTYP" 1) has plate sections, with and without
+    // the constant-strain switch of the second pass; every other system keeps its element type
+    // code.
+    struct Case {
+        int32_t ndof;
+        bool found;
+        int32_t xeltyp, cst, structure;
+    } cases[] = {
+        {3, false, 0, 1, 1}, {2, false, 0, 1, 3}, {6, false, 0, 1, 5}, {6, true, 1, 1, 1},
+        {6, true, 1, 0, 1},  {6, true, 3, 1, 5},  {6, true, 7, 1, 5},
+    };
+    for (const Case& c : cases) {
+        Fe_General g;
+        g.ndof = c.ndof;
+        g.cst_switch = c.cst;
+        Fe_Select_Element_Type(g, c.found, c.xeltyp);
+        EXPECT_EQ(Fe_Surface_Structure(g), c.structure) << c.ndof << " " << c.xeltyp << " " << c.cst;
+    }
+}
+
 TEST(GeneralData, IterationControls) {
     struct Case {
         const char* what;

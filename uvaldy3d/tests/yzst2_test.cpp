@@ -870,6 +870,27 @@ void Field(const Zst2_Element* s, double k, double* u) {
     }
 }
 
+// A linear-elastic check point without reinforcement.
+Record Linear_Record() {
+    Record r = Plain_Record(1);
+    r.I[73] = 1;
+    for (int L = 0; L < 4; ++L) r.F[15 + L] = 0;
+    return r;
+}
+
+// The layer accumulator a test sums its sections with, without the iteration query; the one
+// before it comes back at the end.
+struct Accumulator_Use {
+    Layer_Accumulator saved = nullptr;
+    int32_t value = 0;
+    Accumulator_Use(Layer_Accumulator a, int32_t v) {
+        saved = Get_Layer_Accumulator(&value);
+        Set_Layer_Accumulator(a, v);
+        Set_Zst2_Iteration_Query(nullptr);
+    }
+    ~Accumulator_Use() { Set_Layer_Accumulator(saved, value); }
+};
+
 } // namespace
 
 TEST_F(Cracked_State, LinearSectionGivesTheLinearPlateMatrix) {
@@ -877,15 +898,9 @@ TEST_F(Cracked_State, LinearSectionGivesTheLinearPlateMatrix) {
     // plate's (modulus of the section) for a shear-deformable and a discrete-Kirchhoff
     // quadrilateral and the discrete-Kirchhoff triangle; r = K u at a saved state u_s != 0.
     // The section is summed by the default layer accumulator.
-    Record r = Plain_Record(1);
-    r.I[73] = 1;
-    for (int L = 0; L < 4; ++L) r.F[15 + L] = 0;
-    Write_Records({r, r, r, r});
+    Write_Records(std::vector<Record>(4, Linear_Record()));
     Write_State({{}, {}, {}, {}});
-    Set_Zst2_Iteration_Query(nullptr);
-    int32_t kept = 0;
-    const Layer_Accumulator installed = Get_Layer_Accumulator(&kept);
-    Set_Layer_Accumulator(Accumulate_Layer_Default, 0);
+    const Accumulator_Use use(Accumulate_Layer_Default, 0);
     const double tol = 1e-9;
     for (int type : {2, 4, 3}) {
         for (double nu : {0.0, 0.2}) {
@@ -916,7 +931,68 @@ TEST_F(Cracked_State, LinearSectionGivesTheLinearPlateMatrix) {
             Free_Zst2_Element(s);
         }
     }
-    Set_Layer_Accumulator(installed, kept);
+}
+
+TEST_F(Cracked_State, ConcreteInTensionAccumulatorDropsPoissonInBiaxialTension) {
+    // The same linear section summed by the concrete-in-tension accumulator that the driver
+    // installs: a layer pair in tension in both directions has no Poisson coupling. With
+    // nu = 0, and in anticlastic bending (no layer in biaxial tension), the kernel's matrix
+    // after a step is the elastic plate's to 1e-9; in synclastic bending with nu = 0.2 the
+    // tension half loses the coupling, so the diagonal lies between the plate of nu = 0.2 and
+    // the one without Poisson coupling (modulus E, nu = 0), and differs from the first by more
+    // than 0.5 %.
+    Write_Records(std::vector<Record>(4, Linear_Record()));
+    Write_State({{}, {}, {}, {}});
+    const Accumulator_Use use(Accumulate_Layer_BetonZug, 1);
+    struct Case {
+        double nu, ky; // ky as a share of kx
+        bool exact;
+    } cases[] = {{0.0, 0.2, true}, {0.2, -0.2, true}, {0.2, 0.2, false}};
+    const int type = 4, one = 1;
+    for (const Case& c : cases) {
+        Zst2_Element* s = Kernel_Element(type, 1, c.nu);
+        ASSERT_NE(s, nullptr);
+        const int n = 24, packed = N24;
+        const double E = Section_Modulus(s);
+        s->data->E = E;
+        double us[24] = {};
+        for (int i = 0; i < 4; ++i) {
+            const double x = s->data->xy[i][0], y = s->data->xy[i][1], k = 2e-4;
+            us[6 * i + 2] = -k * x * x / 2 - c.ky * k * y * y / 2;
+            us[6 * i + 3] = -c.ky * k * y;
+            us[6 * i + 4] = k * x;
+        }
+        ASSERT_EQ(Start_Zst2_Element(s, 0), 0);
+        ASSERT_EQ(Step_Zst2_Element(s, us, 0), 0);
+        double K[N24] = {}, rr[24] = {}, KL[N24] = {}, K0[N24] = {};
+        ASSERT_EQ(Calc_Zst2_Element_Steifigkeit(s, K, us, rr), 0);
+        const double mat[3] = {E, c.nu, s->data->t};
+        int st = 0;
+        SHELL_STIFFNESS(&type, &s->data->xy[0][0], s->data->axes, mat, &st, KL, &one);
+        ASSERT_EQ(st, 0);
+        const double scale = Largest(KL, packed);
+        if (c.exact) {
+            for (int i = 0; i < packed; ++i) EXPECT_NEAR(K[i], KL[i], 1e-9 * scale) << c.nu << " " << i;
+        } else {
+            // The plate without Poisson coupling: modulus E, Poisson's ratio 0.
+            const double mat0[3] = {E, 0.0, s->data->t};
+            SHELL_STIFFNESS(&type, &s->data->xy[0][0], s->data->axes, mat0, &st, K0, &one);
+            ASSERT_EQ(st, 0);
+            double largest = 0;
+            for (int j = 0; j < n; ++j) {
+                const int d = j * (j + 1) / 2 + j; // diagonal of the deflection and rotations
+                if (KL[d] < 1e-9 * scale) continue;
+                // The halves of unequal stiffness couple membrane and bending: the plate class
+                // condenses that coupling into the bending block, which lowers it a little.
+                const double lo = std::min(KL[d], K0[d]), hi = std::max(KL[d], K0[d]);
+                EXPECT_GE(K[d], lo - 0.01 * KL[d]) << j;
+                EXPECT_LE(K[d], hi + 1e-9 * scale) << j;
+                largest = std::max(largest, std::fabs(K[d] - KL[d]) / KL[d]);
+            }
+            EXPECT_GT(largest, 0.005); // the coupling is lost
+        }
+        Free_Zst2_Element(s);
+    }
 }
 
 TEST_F(Cracked_State, BlendingOfTheFirstIterations) {
