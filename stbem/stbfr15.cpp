@@ -76,8 +76,9 @@ void Fill_Section(Member15_Point& c, Calc15_Record* d) {
     switch (c.shape) {
     case 1:
         d->kind = 0;
-        if (c.direction == 0) d->h = p1, d->b = p0;
-        else d->h = p0, d->b = p1;
+        // The record holds the depth first and the width second.
+        if (c.direction == 0) d->h = p0, d->b = p1;
+        else d->h = p1, d->b = p0;
         d->area = p0 * p1 * 1e-4;
         break;
     case 2:

@@ -1,0 +1,291 @@
+// The generation-15 member design of a point: bending against the hand design, shear against
+// the truss formulas of EN 1992-1-1, the rules of the loads, the situations and the write-back,
+// the report lines, and a beam of the example component through the mesh generator and the FE
+// calculation.
+#include "stbfr15run.h"
+
+#include "handbend.h"
+#include "membercase.h"
+
+#include "calc15ult.h"
+#include "stbcode.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+#include <string>
+
+namespace {
+
+constexpr double kFcdDin = 0.85 * 30 / 1.5, kFyd = 500 / 1.15, kFtd = 525 / 1.15;
+
+// The hand bending design of the 30 x 50 beam at d = 45 cm, DIN 1045-1.
+double Hand_As(double M) { return Hand_Bending(0.30, 0.45, M, kFcdDin, kFyd, kFtd, 200000, 25).As; }
+
+bool Contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
+
+TEST(Member15Design, BendingOfTheBeamByHandDin1045_1) {
+    Member_Case t(31);
+    t.Load({0, 0, 0, 0, 200, 0});
+    ASSERT_EQ(t.Design(), 0) << t.aborts;
+    const Hand_Bending hand(0.30, 0.45, 200, kFcdDin, kFyd, kFtd, 200000, 25);
+    EXPECT_NEAR(hand.mu, 0.194, 0.001);
+    EXPECT_NEAR(hand.xi, 0.269, 0.001);
+    EXPECT_NEAR(hand.eps_s, 9.49, 0.01);
+    EXPECT_NEAR(hand.sigma, 441.8, 0.1);
+    EXPECT_NEAR(hand.As, 11.33, 0.01);
+    // With a horizontal top branch (434.8 MN/m² throughout) the hand value is 11.51.
+    EXPECT_NEAR(Hand_Bending(0.30, 0.45, 200, kFcdDin, kFyd, kFyd, 200000, 25).As, 11.51, 0.01);
+    // Groups 1 and 2 (the bottom face) carry half each; the top groups nothing.
+    EXPECT_NEAR(t.V(0, MR_REQ + 0), hand.As / 2, 0.01 * hand.As / 2);
+    EXPECT_NEAR(t.V(0, MR_REQ + 1), hand.As / 2, 0.01 * hand.As / 2);
+    EXPECT_NEAR(t.V(0, MR_REQ + 2), 0, 1e-9);
+    EXPECT_NEAR(t.V(0, MR_REQ + 3), 0, 1e-9);
+    EXPECT_DOUBLE_EQ(t.V(0, MR_AS1), t.V(0, MR_REQ));
+    EXPECT_DOUBLE_EQ(t.V(0, MR_INC), t.V(0, MR_REQ));
+    EXPECT_NEAR(t.V(0, MR_RHO), (t.V(0, 0) + t.V(0, 1)) / 0.15 * 0.01, 1e-12);
+    EXPECT_TRUE(t.status[0][1] & ROW_BENDING);
+    EXPECT_FALSE(t.status[0][1] & ROW_FAILED);
+    EXPECT_FALSE(t.status[0][1] & ROW_SHEAR); // shear not asked
+    // The report: the reinforcement line, top first.
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  "   Biegebemessung:  A\xCE\\sbo\xCEr = 0.00 cm\xCE/2\xCEr,  A\xCE\\sbu\xCEr = %.2f cm\xCE/2\xCEr\n",
+                  t.V(0, MR_REQ) * 2);
+    EXPECT_TRUE(Contains(t.report, line)) << t.report;
+    EXPECT_TRUE(Contains(t.report, "   Bemessungsschnittgr\x94\xE1" "en:  M\xCE\\\xC1" "Ed\xCEr = 200.00 kNm  (V\xCE\\\xC1" "Ed\xCEr = 0.00 kN,  T\xCE\\Ed\xCEr = 0.00 kNm)\n"))
+        << t.report;
+}
+
+TEST(Member15Design, InputReinforcementStaysAndTheIncrementIsTheExcess) {
+    Member_Case t(31);
+    t.R(48, 8), t.R(46, 2); // bottom 8, top 2 cm²: halves into the groups
+    t.Load({0, 0, 0, 0, 200, 0});
+    ASSERT_EQ(t.Design(), 0) << t.aborts;
+    const double as = Hand_As(200);
+    EXPECT_NEAR(t.V(0, MR_AS1), as / 2, 0.01 * as / 2);
+    EXPECT_NEAR(t.V(0, MR_INC), as / 2 - 4, 0.01 * as / 2);
+    EXPECT_DOUBLE_EQ(t.V(0, MR_BASE), 4);
+    EXPECT_DOUBLE_EQ(t.V(0, MR_AS1 + 2), 1); // the top keeps its input
+    EXPECT_DOUBLE_EQ(t.V(0, MR_INC + 2), 0);
+    EXPECT_NEAR(t.V(0, MR_RHO), (t.V(0, 0) + t.V(0, 1) + 2) / 0.15 * 0.01, 1e-12);
+}
+
+// EN 1992-1-1 with the standard parameters: cot theta 2.5, z = 0.9 d, f_ywd = 434.8 MN/m². The
+// design takes the lever arm of its bending design, which at M = 200 kNm lies within 1 % of 0.9 d.
+TEST(Member15Design, ShearOfTheBeamByHandEn1992) {
+    Member_Case t(41);
+    t.ints[0] = 1;   // shear design
+    t.Pn(20, 1);     // shear asked at the point
+    t.Pn(37, 2);     // links B500
+    t.Load({0, 0, 150, 0, 200, 0});
+    ASSERT_EQ(t.Design(), 0) << t.aborts;
+    const double d = 0.45, z = 0.9 * d, cot = 2.5, fywd = 500 / 1.15;
+    const double asw = 150 / (z * fywd * cot) * 10; // cm²/m
+    EXPECT_NEAR(asw, 3.41, 0.005);
+    const double rho_min_bw = 0.08 * std::sqrt(30.0) / 500 * 0.30 * 1e4;
+    EXPECT_NEAR(rho_min_bw, 2.63, 0.005);
+    const double nu1 = 0.6 * (1 - 30.0 / 250), fcd = 30 / 1.5;
+    EXPECT_NEAR(nu1, 0.528, 1e-9);
+    const double vrdmax = 0.30 * z * nu1 * fcd * 1000 / (cot + 1 / cot);
+    EXPECT_NEAR(vrdmax, 442, 0.5);
+    // The lever arm of the bending design by hand (EN: f_cd = 20.0 MN/m²).
+    const Hand_Bending hand(0.30, d, 200, fcd, kFyd, kFtd, 200000, 25);
+    const double zBending = (1 - 99.0 / 238 * hand.xi) * d;
+    EXPECT_NEAR(zBending, z, 0.01 * z);
+    EXPECT_TRUE(t.status[0][1] & ROW_SHEAR);
+    EXPECT_FALSE(t.status[0][1] & ROW_FAILED) << t.report;
+    EXPECT_NEAR(t.V(0, MR_ASBQ), asw, 0.02 * asw) << t.report;
+    EXPECT_GT(t.V(0, MR_ASBQ), rho_min_bw);
+    EXPECT_NEAR(t.V(0, MR_VRDMAX), vrdmax, 0.02 * vrdmax);
+    EXPECT_NEAR(t.V(0, MR_THETA), std::atan(1 / cot) * 180 / std::numbers::pi, 0.05);
+    EXPECT_DOUBLE_EQ(t.V(0, MR_VJOINT), 150);
+    EXPECT_TRUE(Contains(t.report, "\nSchubbemessung:") || Contains(t.report, "Querkraftbemessung:")) << t.report;
+    char summary[120];
+    std::snprintf(summary, sizeof summary, "    \x88  a\xCE\\sbQ\xCEr = %.2f cm\xCE/2\xCEr/m", t.V(0, MR_ASBQ));
+    EXPECT_TRUE(Contains(t.report, summary)) << t.report;
+    // One load: the control run at its own strut angle gives no note.
+    EXPECT_FALSE(Contains(t.report, "Kontrolle:")) << t.report;
+}
+
+TEST(Member15Design, ChordShearCorrection) {
+    const struct {
+        double h, dt, db, ref, M, N;
+        double chord[4];
+        double want;
+    } cases[] = {
+        // Sagging: d = 55, lever 60 - 30 - 5 = 25, chord sum 0.1 + 0.05: -100 * 100 / 55 * 0.15.
+        {60, 5, 5, 30, 100, 0, {0, 0.1, 0.05, 0}, -100.0 * 100 / 55 * 0.15},
+        {60, 5, 5, 30, 100, 0, {0, 0, 0, 0}, 0},
+        {60, 5, 5, 30, -80, 500, {0, 0, 0, 0}, 0},
+        // Hogging with tension: d = 55, lever 25, Ms = -100 + 50 * 25 * 0.01, minus N * p108.
+        {60, 5, 5, 30, -100, 50, {0.02, 0, 0, 0.03}, -100 * (-100 + 50 * 25 * 0.01) / 55 * 0.05 - 50 * 0.02},
+    };
+    for (const auto& k : cases) {
+        const double r = Chord_Shear_Correction(k.h, k.dt, k.db, k.ref, k.M, k.N, 0, k.chord);
+        EXPECT_NEAR(r, k.want, 1e-9) << k.M << " " << k.N;
+    }
+    EXPECT_NEAR(cases[0].want, -27.27, 0.005);
+}
+
+// Member kind 2, a square column 40 x 40: a load is designed about one axis only when the other
+// axis carries less than a tenth of it.
+TEST(Member15Design, UniaxialRuleOfColumns) {
+    const struct {
+        double Mz;
+        bool first, second;
+    } cases[] = {{9, true, false}, {11, false, false}, {0, true, false}};
+    for (const auto& k : cases) {
+        for (int direction = 0; direction < 2; ++direction) {
+            Member_Case t(31, 2);
+            t.R(0, 40), t.R(1, 40), t.R(24, 3);
+            t.Load({0, 0, 0, 0, 100, k.Mz});
+            ASSERT_EQ(t.Design(direction), 0) << t.aborts;
+            const bool designed = (t.status[0][1] & ROW_BENDING) != 0;
+            EXPECT_EQ(designed, direction == 0 ? k.first : k.second) << k.Mz << " direction " << direction;
+        }
+    }
+    {
+        // About the second axis: M = Mz, the right face (groups 2 and 3) in tension.
+        Member_Case t(31, 2);
+        t.R(0, 40), t.R(1, 40), t.R(24, 3);
+        t.Load({0, 0, 0, 0, 0, 100});
+        ASSERT_EQ(t.Design(1), 0) << t.aborts;
+        ASSERT_TRUE(t.status[0][1] & ROW_BENDING);
+        const double as = t.V(0, MR_REQ + 1);
+        EXPECT_GT(as, 1);
+        EXPECT_DOUBLE_EQ(t.V(0, MR_REQ + 2), as);
+        EXPECT_DOUBLE_EQ(t.V(0, MR_REQ + 0), 0);
+        EXPECT_DOUBLE_EQ(t.V(0, MR_REQ + 3), 0);
+        // Axis switch 0: neither direction is designed here.
+        Member_Case u(31, 2);
+        u.R(0, 40), u.R(1, 40), u.R(24, 0);
+        u.Load({0, 0, 0, 0, 0, 100});
+        ASSERT_EQ(u.Design(1), 0);
+        EXPECT_FALSE(u.status[0][1] & ROW_BENDING);
+    }
+}
+
+TEST(Member15Design, CircularColumnTakesTheResultantMoment) {
+    // My = 90 with Mz = 120 is designed as 150 kNm about one axis (as 30 and 40 give 50).
+    double as[2] = {};
+    const std::array<double, 6> loads[2] = {{-200, 0, 0, 0, 90, 120}, {-200, 0, 0, 0, 150, 0}};
+    for (int i = 0; i < 2; ++i) {
+        Member_Case t(31, 6, 4);
+        t.R(0, 25), t.R(1, 0), t.R(41, 0), t.R(42, 5);
+        t.Load(loads[i]);
+        ASSERT_EQ(t.Design(), 0) << t.aborts;
+        ASSERT_TRUE(t.status[0][1] & ROW_BENDING) << t.report;
+        as[i] = t.V(0, MR_REQ);
+        // The outer group only (a solid circle has no inner face).
+        EXPECT_DOUBLE_EQ(t.V(0, MR_REQ + 1), 0);
+        EXPECT_DOUBLE_EQ(t.V(0, MR_REQ + 2), 0);
+        if (i == 0) {
+            EXPECT_TRUE(Contains(t.report, "M\xCE\\Ed\xCEr = 150.00 kNm")) << t.report;
+        }
+    }
+    EXPECT_GT(as[0], 1);
+    EXPECT_DOUBLE_EQ(as[0], as[1]);
+}
+
+TEST(Member15Design, ThreeSituationsOfEnEachWithItsFactors) {
+    Member_Case t(41);
+    t.Load({0, 0, 0, 0, 200, 0}, 0);
+    t.Load({0, 0, 0, 0, 200, 0}, 0x100000);
+    t.Load({0, 0, 0, 0, 200, 0}, 0x200000);
+    ASSERT_EQ(t.Design(), 0) << t.aborts;
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(t.status[size_t(i)][1] & ROW_BENDING) << i;
+    // The verification's factors: persistent 1.5 / 1.15, accidental 1.3 / 1.0, earthquake 1.0 / 1.0.
+    EXPECT_TRUE(Contains(t.report, "\xC0\xCE\\c\xCEr = 1.50,  \xC0\xCE\\s\xCEr = 1.15  (st\x84ndige/vor\x81" "bergehende Bemessungssituation)"))
+        << t.report;
+    EXPECT_TRUE(Contains(t.report, "\xC0\xCE\\c\xCEr = 1.30,  \xC0\xCE\\s\xCEr = 1.00  (au\xE1" "ergew\x94hnliche Bemessungssituation)"))
+        << t.report;
+    EXPECT_TRUE(Contains(t.report, "\xC0\xCE\\c\xCEr = 1.00,  \xC0\xCE\\s\xCEr = 1.00  (Erdbeben-Bemessungssituation)"))
+        << t.report;
+    // Smaller factors, less steel.
+    EXPECT_GT(t.V(0, MR_REQ), t.V(1, MR_REQ));
+    EXPECT_GT(t.V(1, MR_REQ), t.V(2, MR_REQ));
+}
+
+TEST(Member15Design, RatioCloseBelowTheMaximumCountsAsExceeded) {
+    double ratio = 0;
+    {
+        Member_Case t(31);
+        t.Load({0, 0, 0, 0, 200, 0});
+        ASSERT_EQ(t.Design(), 0);
+        ratio = t.V(0, MR_RHO);
+    }
+    const struct {
+        double above;
+        bool exceeded;
+    } cases[] = {{0.0005, true}, {0.002, false}};
+    for (const auto& k : cases) {
+        Member_Case t(31);
+        t.R(105, ratio + k.above);
+        t.Load({0, 0, 0, 0, 200, 0});
+        ASSERT_EQ(t.Design(), 0);
+        EXPECT_EQ((t.status[0][1] & ROW_MARK_MAX_RATIO) == ROW_MARK_MAX_RATIO, k.exceeded) << k.above;
+    }
+}
+
+TEST(Member15Design, RowsWithoutForcesAndOptionsOutOfRange) {
+    {
+        // A row with only a shear force and shear design off is marked done without a load.
+        Member_Case t(31);
+        t.Load({0, 0, 0, 0, 200, 0});
+        t.Load({0, 0, 0, 0, 0, 0});
+        ASSERT_EQ(t.Design(), 0);
+        EXPECT_TRUE(t.status[1][1] & ROW_BENDING);
+        EXPECT_DOUBLE_EQ(t.V(1, MR_REQ), 0);
+    }
+    {
+        // Setting 1 of 5 is corrected to 0: no shear design.
+        Member_Case t(41);
+        t.ints[0] = 5;
+        t.Pn(20, 1);
+        t.Load({0, 0, 150, 0, 100, 0});
+        ASSERT_EQ(t.Design(), 0);
+        EXPECT_TRUE(t.status[0][1] & ROW_BENDING);
+        EXPECT_FALSE(t.status[0][1] & ROW_SHEAR);
+    }
+}
+
+// DIN 1045: a small moment with a shear force on a section in tension is raised to
+// 0.005 * min(h, b) * |V| = 0.005 * 30 * 100 = 15 kNm with its note.
+TEST(Member15Design, Din1045MomentRaise) {
+    Member_Case t(1);
+    t.ints[0] = 1;
+    t.Pn(20, 1);
+    t.R(17, 1);
+    t.R(27, 1);
+    t.Load({300, 0, 100, 0, 1, 0});
+    ASSERT_EQ(t.Design(), 0) << t.aborts;
+    const Calc15_Record& d = t.D();
+    ASSERT_GE(d.sets.count, 1);
+    EXPECT_DOUBLE_EQ(d.sets.items[0].v[FS_M], 15);
+    EXPECT_DOUBLE_EQ(d.sets.items[0].v[FS_FACTOR_2 + 2], 1);
+    EXPECT_TRUE(Contains(t.report, "das Biegemoment wurde vergr\x94\xE1" "ert auf 15.00 kNm !")) << t.report;
+    // The old code: "Q" without "Ed", the reinforcement line ends with the safety factor.
+    EXPECT_TRUE(Contains(t.report, "(Q\xCE\\\xC1\xCEr = 100.00 kN")) << t.report;
+    EXPECT_TRUE(Contains(t.report, ",  \xC0\xCE\\b\xCEr = 1.75\n")) << t.report;
+}
+
+TEST(Member15Design, RingPrintsOuterAndInnerValues) {
+    Member_Case t(31, 6, 4);
+    t.R(0, 30), t.R(1, 5), t.R(41, 4), t.R(42, 4);
+    t.Load({-500, 0, 0, 0, 150, 0});
+    ASSERT_EQ(t.Design(), 0) << t.aborts;
+    ASSERT_TRUE(t.status[0][1] & ROW_BENDING);
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  "   Biegebemessung:  A\xCE\\sba\xCEr = %.2f cm\xCE/2\xCEr  (A\xCE\\sbi\xCEr = %.2f cm\xCE/2\xCEr)\n",
+                  t.V(0, MR_REQ), t.V(0, MR_REQ + 1));
+    EXPECT_TRUE(Contains(t.report, line)) << t.report;
+    EXPECT_TRUE(Contains(t.report, "Einachsige Biegebemessung:\n")) << t.report;
+}
+
+} // namespace
