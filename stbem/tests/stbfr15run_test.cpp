@@ -6,6 +6,7 @@
 
 #include "handbend.h"
 #include "membercase.h"
+#include "xtrbytes.h"
 
 #include "calc15ult.h"
 #include "stbcode.h"
@@ -286,6 +287,128 @@ TEST(Member15Design, RingPrintsOuterAndInnerValues) {
                   t.V(0, MR_REQ), t.V(0, MR_REQ + 1));
     EXPECT_TRUE(Contains(t.report, line)) << t.report;
     EXPECT_TRUE(Contains(t.report, "Einachsige Biegebemessung:\n")) << t.report;
+}
+
+} // namespace
+
+namespace {
+
+// Design value k (1-based) of the beam's options block as the check-point record carries it:
+// the word of real p is p + 10; the words of the design integers and reals by the record's map.
+struct Beam_Word {
+    bool integer;
+    int k;
+};
+Beam_Word Beam_Option_Of_Word(int w) {
+    if (w == 26) return {true, 1};
+    if (w >= 43 && w <= 47) return {true, 16 + w - 43};
+    if (w >= 59 && w <= 73) return {false, 15 + w - 59};
+    if (w >= 126 && w <= 161) return {true, 35 + w - 126};
+    if (w >= 162 && w <= 228) return {false, 50 + w - 162};
+    return {true, 0};
+}
+
+// The downstand-beam example (a 4 x 4 m slab on a beam along its edge) with the beam's section
+// 30 x 50 cm and its design options filled (design on, C30/37, B500, axis distances 5 cm), run
+// through the mesh generator and the FE calculation: the beam's check-point records carry the
+// depth first and the width second, and the point with the largest moment in lfr2.xtr, designed
+// with its record as written and a row of its end forces, gets the hand reinforcement of that
+// moment about the strong axis.
+TEST(Member15Design, DownstandBeamOfTheExampleThroughTheChain) {
+    Member_Case c(31);
+    const std::string ex = std::string(SUITE_SOURCE_DIR) + "/examples/beam/";
+    std::filesystem::copy_file(ex + "BALKXXUV.EIN", c.run.dir + "/BALKXXUV.EIN");
+    std::string qz = Read_All(ex + "BALKXXQZ.EIN");
+    // The beam's section block ("4 21": four integers, 21 reals; reals 4 and 5 are b and d in m)
+    // and its options block ("70 116").
+    const size_t section = qz.find("   4 21\n");
+    ASSERT_NE(section, std::string::npos);
+    const size_t secInts = section + 8, secReals = qz.find('\n', secInts) + 1, secEnd = qz.find('\n', secReals) + 1;
+    std::string sr = "     ";
+    for (int k = 1; k <= 21; ++k) sr += k == 4 ? " 0.300000" : k == 5 ? " 0.500000" : " 0.000000";
+    qz.replace(secReals, secEnd - secReals, sr + "\n");
+    const size_t block = qz.find("   70 116\n");
+    ASSERT_NE(block, std::string::npos);
+    const size_t ints = block + 10, reals = qz.find('\n', ints) + 1, end = qz.find('\n', reals) + 1;
+    std::vector<int> di(71, 0);
+    std::vector<double> dr(117, 0.0);
+    const auto set = [&](int n, double v) {
+        const Beam_Word b = Beam_Option_Of_Word(Real_Param_Place(Decode_Member_Option_Real, c.layout, n) + 10);
+        ASSERT_GT(b.k, 0) << n;
+        if (b.integer) di[size_t(b.k)] = int(v);
+        else dr[size_t(b.k)] = v;
+    };
+    di[1] = 1; // the design switched on
+    set(35, 10);   // C30/37
+    set(36, 2);    // B500
+    set(55, 2200); // normal-weight concrete
+    dr[1] = dr[2] = dr[3] = dr[4] = 5; // axis distances
+    std::string line = "     ";
+    for (int k = 1; k <= 70; ++k) line += " " + std::to_string(di[size_t(k)]);
+    line += "\n     ";
+    for (int k = 1; k <= 116; ++k) {
+        char v[32];
+        std::snprintf(v, sizeof v, " %f", dr[size_t(k)]);
+        line += v;
+    }
+    qz.replace(ints, end - ints, line + "\n");
+    {
+        std::ofstream out(c.run.dir + "/BALKXXQZ.EIN", std::ios::binary);
+        out << qz;
+    }
+    for (const char* run : {"uvalgn3d' BALKXXUV.EIN", "uvaldy3d' BALKXXUV.000"}) {
+        const std::string cmd = "cd '" + c.run.dir + "' && VEMO_HEADLESS=1 '" + std::string(SUITE_BINARY_DIR) +
+                                "/" + std::string(run, 8) + "/" + run + " > /dev/null 2>&1";
+        ASSERT_EQ(std::system(cmd.c_str()), 0) << run;
+    }
+    const std::string lfr = Read_All(c.run.dir + "/BALKlfr2.xtr"), nwp = Read_All(c.run.dir + "/BALKnwp2.xtr");
+    ASSERT_GE(lfr.size(), 4024u);
+    const int np = int32_t(Le32(lfr, 8)), nv = int32_t(Le32(lfr, 12));
+    ASSERT_EQ(nv, 12);
+    ASSERT_GE(np, 2);
+    ASSERT_GE(lfr.size(), 4024u + 8u * size_t(np * nv));
+    ASSERT_GE(nwp.size(), 1000u * size_t(np));
+    // The point of the largest moment: end forces N, V1, V2, T, M1, M2 after six displacements.
+    int at = -1;
+    double largest = 0;
+    for (int k = 0; k < np; ++k) {
+        const double m = std::fabs(Le64(lfr, 4024 + 8 * size_t(k * nv + 10)));
+        if (m > largest) largest = m, at = k;
+    }
+    ASSERT_GE(at, 0);
+    std::array<double, 6> f{};
+    for (int j = 0; j < 6; ++j) f[size_t(j)] = Le64(lfr, 4024 + 8 * size_t(at * nv + 6 + j));
+    EXPECT_GT(std::fabs(f[4]), 10 * std::fabs(f[5])) << "the beam bends about its first axis";
+    // Its record as written: a rectangle, depth 50 then width 30, the options where the design
+    // reads them.
+    Echo_Point& p = c.run.point;
+    p = Echo_Point{};
+    for (int i = 0; i < 10; ++i) p.header[i] = int32_t(Le32(nwp, 1000 * size_t(at) + size_t(4 * i)));
+    for (int i = 0; i < 230; ++i) p.reals[i] = Lef(nwp, 1000 * size_t(at) + 40 + size_t(4 * i));
+    EXPECT_EQ(p.header[0], 3);
+    EXPECT_EQ(p.header[5], 1);
+    EXPECT_EQ(p.header[7], 0); // a beam
+    EXPECT_FLOAT_EQ(p.reals[0], 50);
+    EXPECT_FLOAT_EQ(p.reals[1], 30);
+    EXPECT_FLOAT_EQ(p.reals[16], 1.1f);
+    EXPECT_FLOAT_EQ(p.reals[41], 5);
+    EXPECT_FLOAT_EQ(p.reals[42], 5);
+    // Designed with 1.5 times the point's forces.
+    for (double& x : f) x *= 1.5;
+    c.Load(f);
+    ASSERT_EQ(c.Design(), 0) << c.aborts << c.report;
+    ASSERT_TRUE(c.status[0][1] & ROW_BENDING) << c.report;
+    const Calc15_Record& d = c.D();
+    EXPECT_DOUBLE_EQ(d.h, 50);
+    EXPECT_DOUBLE_EQ(d.b, 30);
+    const double M = std::fabs(f[4]), N = f[0];
+    ASSERT_GT(M, 5);
+    ASSERT_LT(std::fabs(N), 0.05 * M) << "the hand design neglects the normal force";
+    const double as = Hand_As(M);
+    const double tension = f[4] >= 0 ? c.V(0, MR_REQ) + c.V(0, MR_REQ + 1) : c.V(0, MR_REQ + 2) + c.V(0, MR_REQ + 3);
+    const double compression = f[4] >= 0 ? c.V(0, MR_REQ + 2) + c.V(0, MR_REQ + 3) : c.V(0, MR_REQ) + c.V(0, MR_REQ + 1);
+    EXPECT_NEAR(tension, as, 0.01 * as + 0.01) << "M = " << M << "\n" << c.report;
+    EXPECT_NEAR(compression, 0, 1e-9);
 }
 
 } // namespace

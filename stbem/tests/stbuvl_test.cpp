@@ -7,6 +7,7 @@
 
 #include "echopoint.h"
 #include "handbend.h"
+#include "xtrbytes.h"
 
 #include "nadreg.h"
 #include "nchwdata.h"
@@ -432,11 +433,6 @@ TEST(AreaService, SteelStressOfAPlateUnderItsInputReinforcement) {
 
 namespace {
 
-uint32_t Le32(const std::string& b, size_t at) {
-    return uint32_t(uint8_t(b[at])) | uint32_t(uint8_t(b[at + 1])) << 8 | uint32_t(uint8_t(b[at + 2])) << 16 |
-           uint32_t(uint8_t(b[at + 3])) << 24;
-}
-
 // The check-point record of a plate position as the mesh generator writes it into nwp1.xtr (the
 // example with verifications, run through uvalgn3d): the design reads its record kind, structure
 // kind, thickness and directions where the writer puts them.
@@ -523,18 +519,6 @@ double Navier_Centre_Moment(double q, double a, double nu) {
     return s * q * a * a;
 }
 
-double Le64(const std::string& b, size_t at) {
-    const uint64_t u = uint64_t(Le32(b, at)) | uint64_t(Le32(b, at + 4)) << 32;
-    double v;
-    std::memcpy(&v, &u, 8);
-    return v;
-}
-float Lef(const std::string& b, size_t at) {
-    const uint32_t u = Le32(b, at);
-    float v;
-    std::memcpy(&v, &u, 4);
-    return v;
-}
 
 // The example plate (4 m x 4 m, h 0.20 m, simply supported, 5 kN/m² in load case 1) with its
 // position's design options filled in the input (design on, C30/37, B500, axis distances 3 cm in
