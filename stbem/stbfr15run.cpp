@@ -8,6 +8,7 @@
 #include "nwprint.h"
 #include "stbcode.h"
 #include "stbfr15prt.h"
+#include "stbfr15sls.h"
 #include "stbpoint.h"
 
 #include <algorithm>
@@ -52,10 +53,9 @@ struct Run {
     bool bendingError = false;
 };
 
-// The design forces of a row as one load (false: the row gives no load in this pass). Rows
-// without any force are marked done here.
-bool Form_Load(Run& u, Design_Row& row, int s, bool shear, Force_Set* load) {
-    Member15_Point& c = *u.c;
+} // namespace
+
+bool Member15_Form_Load(Member15_Point& c, const Calc15_Record* d, Design_Row& row, int s, bool shear, Force_Set* load) {
     if (!row.status || !row.status[0] || !Row_Takes_Part(&row, c.kind, c.memberKind)) return false;
     const bool bending = c.kind == 1 && !c.k.fire;
     if (c.newer && bending && Row_Situation(row) != s) return false;
@@ -72,7 +72,6 @@ bool Form_Load(Run& u, Design_Row& row, int s, bool shear, Force_Set* load) {
         return false;
     }
     double M = 0, V = 0;
-    const Calc15_Record* d = u.d;
     const int mk = c.memberKind;
     if (Circle(c)) {
         const double m2 = My * My + Mz * Mz, v2 = Vy * Vy + Vz * Vz;
@@ -110,6 +109,12 @@ bool Form_Load(Run& u, Design_Row& row, int s, bool shear, Force_Set* load) {
     load->v[FS_VALUE] = V;
     load->v[FS_SPARE] = T;
     return true;
+}
+
+namespace {
+
+bool Form_Load(Run& u, Design_Row& row, int s, bool shear, Force_Set* load) {
+    return Member15_Form_Load(*u.c, u.d, row, s, shear, load);
 }
 
 int Build_Loads(Run& u, int s, bool shear) {
@@ -479,6 +484,8 @@ int DesignMemberGen15(Nwdata* data, int point, Design_Row_List* rows, int direct
         u.print = s.reportStream ? s.reportStream : Get_Point_Print_Stream();
         Shear_Block(u);
         result = Design_Situations(u);
+    } else if (c.ready && c.kind >= 2 && c.kind <= 4) {
+        result = Member15_Service_Checks(c, s.reportStream ? s.reportStream : Get_Point_Print_Stream());
     }
     // The call's rows and record belong to the caller: nothing of them is kept.
     c.rows = nullptr, c.data = nullptr, c.w = nullptr, c.r = nullptr;

@@ -33,6 +33,12 @@ enum {
 double Chord_Shear_Correction(double h, double d_top, double d_bottom, double reference, double M, double N,
                               double V, const double chord[4]);
 
+// The design forces of a row as one load of the situation s (0 persistent, 1 accidental, 2
+// earthquake): N, the moment and shear force about the current axis (circles: resultants; the
+// uniaxial rule of columns; the chord correction), T. False when the row gives no load; a row
+// without forces is marked done.
+bool Member15_Form_Load(Member15_Point& c, const Calc15_Record* d, Design_Row& row, int s, bool shear, Force_Set* load);
+
 // The design of a member point (direction 0 first axis, 1 second): the set-up, then per design
 // situation the loads, the engine runs, the rows' results and the report. 0 nothing done or done
 // (failed rows carry their marks), 2 to 6 the mark code of an abort, a negative engine result

@@ -3,6 +3,7 @@
 // the report lines, and a beam of the example component through the mesh generator and the FE
 // calculation.
 #include "stbfr15run.h"
+#include "stbfr15sls.h"
 
 #include "handbend.h"
 #include "membercase.h"
@@ -409,6 +410,93 @@ TEST(Member15Design, DownstandBeamOfTheExampleThroughTheChain) {
     const double compression = f[4] >= 0 ? c.V(0, MR_REQ + 2) + c.V(0, MR_REQ + 3) : c.V(0, MR_REQ) + c.V(0, MR_REQ + 1);
     EXPECT_NEAR(tension, as, 0.01 * as + 0.01) << "M = " << M << "\n" << c.report;
     EXPECT_NEAR(compression, 0, 1e-9);
+}
+
+} // namespace
+
+namespace {
+
+// The stress check of the beam with its given reinforcement (12 cm² at the bottom): the steel
+// stress of M = 150 kNm lies between M / (A_s d) and M / (A_s 0.8 d); no increment is needed
+// below the limit, and a limit below the stress asks for more steel.
+TEST(Member15Service, SteelStressOfTheBeamUnderItsInputReinforcement) {
+    const double As = 12, M = 150, d = 0.45;
+    const double upper = M / (As * 1e-4 * 0.8 * d) * 1e-3, lower = M / (As * 1e-4 * d) * 1e-3; // MN/m²
+    for (double limit : {500.0, 250.0}) {
+        Member_Case t(44);
+        t.Pn(23, 1);
+        t.ints[1] = 1; // steel stress limited
+        t.Pn(58, limit);
+        t.R(48, As);
+        t.Load({0, 0, 0, 0, M, 0});
+        ASSERT_EQ(t.Design(), 0) << t.aborts;
+        EXPECT_TRUE(t.status[0][1] & ROW_STRESS) << limit;
+        EXPECT_FALSE(t.status[0][1] & ROW_FAILED) << limit << t.report;
+        const double sigma = t.V(0, MR_CHECK_1);
+        EXPECT_DOUBLE_EQ(t.V(0, MR_CHECK_1 + 1), sigma);
+        if (limit > upper) {
+            EXPECT_GT(sigma, lower) << t.report;
+            EXPECT_LT(sigma, upper) << t.report;
+            EXPECT_DOUBLE_EQ(t.V(0, MR_INC), 0);
+        } else {
+            // More steel brings the stress down to the limit.
+            EXPECT_GT(t.V(0, MR_INC) + t.V(0, MR_INC + 1), 0.5) << t.report;
+            EXPECT_LE(sigma, limit + 0.5) << t.report;
+        }
+    }
+}
+
+// Two verification labels: one run of the section checks each (the 120 kNm row of the second
+// label gets what it needs itself, less than the 150 kNm row of the first); within a label the
+// row that is no governing load keeps its input reinforcement with ratio 0.
+TEST(Member15Service, OneRunPerLabelAndTheGoverningLoadKeepsTheIncrement) {
+    Member_Case t(44);
+    t.Pn(23, 1);
+    t.ints[1] = 1;
+    t.Pn(58, 200);
+    t.R(48, 12);
+    int a = 0, b = 0;
+    t.Load({0, 0, 0, 0, 60, 0});
+    t.rows.back().group = &a;
+    t.Load({0, 0, 0, 0, 150, 0});
+    t.rows.back().group = &a;
+    t.Load({0, 0, 0, 0, 120, 0});
+    t.rows.back().group = &b;
+    ASSERT_EQ(t.Design(), 0) << t.aborts;
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(t.status[size_t(i)][1] & ROW_STRESS) << i;
+    EXPECT_GT(t.V(1, MR_INC), 0.1) << t.report;
+    EXPECT_DOUBLE_EQ(t.V(0, MR_INC), 0);
+    EXPECT_DOUBLE_EQ(t.V(0, MR_AS1), 6);
+    EXPECT_DOUBLE_EQ(t.V(0, MR_RHO), 0);
+    EXPECT_GT(t.V(2, MR_INC), 0.1) << t.report;
+    EXPECT_LT(t.V(2, MR_INC), t.V(1, MR_INC));
+}
+
+// A crack check of the newer codes with setting 4 off checks the restraint alone: the loads
+// carry neither N nor M; with setting 4 they carry both.
+TEST(Member15Service, CrackCheckWithoutSetting4IgnoresTheForces) {
+    for (int setting4 : {0, 1}) {
+        Member_Case t(42);
+        t.Pn(21, 1);
+        t.ints[3] = setting4;
+        t.R(48, 12);
+        t.Load({50, 0, 0, 0, 150, 0});
+        ASSERT_EQ(t.Design(), 0) << t.aborts;
+        EXPECT_TRUE(t.status[0][1] & ROW_CRACK) << t.report;
+        const std::string forces = setting4 ? "N\xCE\\Ed\xCEr = 50.00 kN,  M\xCE\\\xC1" "Ed\xCEr = 150.00 kNm\n"
+                                            : "N\xCE\\Ed\xCEr = 0.00 kN,  M\xCE\\\xC1" "Ed\xCEr = 0.00 kNm\n";
+        EXPECT_TRUE(Contains(t.report, "Nachweisschnittgr\x94\xE1" "en:  " + forces)) << t.report;
+    }
+}
+
+TEST(Member15Service, SingleFatigueLoadOnlySetsItsBit) {
+    Member_Case t(43);
+    t.Pn(22, 1);
+    t.R(48, 12);
+    t.Load({0, 0, 0, 0, 150, 0});
+    ASSERT_EQ(t.Design(), 0) << t.aborts;
+    EXPECT_EQ(t.status[0][1], ROW_FATIGUE);
+    EXPECT_DOUBLE_EQ(t.V(0, MR_AS1), 6); // the input as the set-up wrote it
 }
 
 } // namespace
