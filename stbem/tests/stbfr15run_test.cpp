@@ -500,3 +500,32 @@ TEST(Member15Service, SingleFatigueLoadOnlySetsItsBit) {
 }
 
 } // namespace
+
+namespace {
+
+// A concrete the section checks cannot work with (the user-defined class with f_ck 0): the
+// rows carry the bending failure and no reinforcement, never 0 cm² as if designed.
+TEST(Member15Design, ASectionTheChecksRefuseIsNotReportedAsDesigned) {
+    Member_Case t(31);
+    t.Pn(35, 34); // the user-defined class
+    t.Pn(86, 0);
+    t.Load({0, 0, 0, 0, 200, 0});
+    t.Design();
+    EXPECT_EQ(t.status[0][1] & ROW_MARK_BENDING, ROW_MARK_BENDING) << std::hex << t.status[0][1] << t.report;
+    EXPECT_EQ(t.V(0, MR_REQ), -1.0);
+    EXPECT_EQ(t.V(0, MR_RHO), -1.0);
+}
+
+// A lightly loaded circular column whose minimum reinforcement governs names the column.
+TEST(Member15Design, ColumnGovernedByItsMinimumReinforcement) {
+    Member_Case t(31, 6, 4);
+    t.R(0, 20), t.R(1, 0), t.R(41, 0), t.R(42, 4);
+    t.ints[1] = 1;   // minimum reinforcement
+    t.Pn(38, 1);     // its value
+    t.Load({-300, 0, 0, 0, 5, 0});
+    ASSERT_EQ(t.Design(), 0) << t.aborts;
+    ASSERT_TRUE(t.status[0][1] & ROW_BENDING);
+    EXPECT_TRUE(Contains(t.report, "   Mindestbewehrung (St\x81tze) ma\xE1geblich !\n")) << t.report;
+}
+
+} // namespace
