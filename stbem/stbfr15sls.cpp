@@ -5,6 +5,7 @@
 #include "calc15ult.h"
 #include "nchwdata.h"
 #include "nwprint.h"
+#include "olitext.h"
 #include "stbcode.h"
 #include "stbfr15run.h"
 
@@ -191,6 +192,40 @@ void Print_Increments(Label_Run& u, const double* v, double maxRatio) {
     std::fprintf(f, "\n");
 }
 
+// The stress lines of a label: the extreme stresses under the input reinforcement and, when
+// steel was added, those under the reinforcement reached against their limits.
+void Print_Stresses(Label_Run& u, const double* v) {
+    FILE* f = u.print;
+    const Member15_Point& c = *u.c;
+    const Calc15_Result_Part& out = u.d->out;
+    const char* s = "\xCC"; // stress symbol
+    const auto steel = [](double a, double b) { return (std::fabs(a) >= std::fabs(b) ? a : b) * 0.001; };
+    std::fprintf(f, "%sMaximale Stahlzugspannungen, minimale Betondruckspannungen:\n", kIndent);
+    const double g0 = steel(out.stressSteelMaxGiven[0], out.stressSteelMinGiven[0]);
+    const double g1 = steel(out.stressSteelMaxGiven[1], out.stressSteelMinGiven[1]);
+    const double gc = out.stressConcreteGiven[0] * 0.001;
+    if (Circle(c))
+        std::fprintf(f, "%saus Eingangsbew.:    %s\xCE\\s0a\xCEr = %.2f MN/m\xCE/2\xCEr,  %s\xCE\\c0\xCEr = %.2f MN/m\xCE/2\xCEr\n",
+                     kIndent, s, g0, s, gc);
+    else
+        std::fprintf(f,
+                     "%saus Eingangsbew.:    %s\xCE\\s0o\xCEr = %.2f MN/m\xCE/2\xCEr,  %s\xCE\\s0u\xCEr = %.2f MN/m\xCE/2\xCEr,  "
+                     "%s\xCE\\c0\xCEr = %.2f MN/m\xCE/2\xCEr\n",
+                     kIndent, s, g1, s, g0, s, gc);
+    if (v[MR_INC] + v[MR_INC + 1] + v[MR_INC + 2] + v[MR_INC + 3] <= 0) return;
+    const Calc15_Record* d = u.d;
+    const double r0 = steel(out.stressSteelMaxRequired[0], out.stressSteelMinRequired[0]);
+    const double r1 = steel(out.stressSteelMaxRequired[1], out.stressSteelMinRequired[1]);
+    const double rc = out.stressConcreteRequired[0] * 0.001;
+    const double ls = d->stress_steel_limit_1, lc = d->stress_concrete_limit;
+    if (!Circle(c))
+        std::fprintf(f,
+                     "%saus erf. Bewehrung:  %s\xCE\\so\xCEr = %.2f %s %.1f MN/m\xCE/2\xCEr,  %s\xCE\\su\xCEr = %.2f %s %.1f "
+                     "MN/m\xCE/2\xCEr,  %s\xCE\\c\xCEr = %.2f %s %.1f MN/m\xCE/2\xCEr\n",
+                     kIndent, s, r1, Compare_Symbol(float(std::fabs(r1)), float(ls)), ls, s, r0,
+                     Compare_Symbol(float(std::fabs(r0)), float(ls)), ls, s, rc, Compare_Symbol(float(std::fabs(rc)), float(lc)), lc);
+}
+
 // Results of one label's run into its rows.
 void Write_Label(Label_Run& u, const std::vector<int>& rows, int rc) {
     Member15_Point& c = *u.c;
@@ -264,6 +299,7 @@ void Write_Label(Label_Run& u, const std::vector<int>& rows, int rc) {
         // Only the governing loads of the check keep their increments.
         const int32_t* gov = c.kind == 2 ? out.crackSet : c.kind == 4 ? out.stressSet : nullptr;
         if (gov && load != gov[0] && load != gov[1]) Keep_Input(u, v);
+        if (u.print && c.kind == 4) Print_Stresses(u, v);
         if (u.print) Print_Increments(u, v, d->max_reinf);
     }
 }

@@ -434,6 +434,9 @@ TEST(Member15Service, SteelStressOfTheBeamUnderItsInputReinforcement) {
         EXPECT_FALSE(t.status[0][1] & ROW_FAILED) << limit << t.report;
         const double sigma = t.V(0, MR_CHECK_1);
         EXPECT_DOUBLE_EQ(t.V(0, MR_CHECK_1 + 1), sigma);
+        EXPECT_TRUE(Contains(t.report, "   Maximale Stahlzugspannungen, minimale Betondruckspannungen:\n   aus Eingangsbew.:    "
+                                       "\xCC\xCE\\s0o\xCEr = "))
+            << t.report;
         if (limit > upper) {
             EXPECT_GT(sigma, lower) << t.report;
             EXPECT_LT(sigma, upper) << t.report;
