@@ -268,8 +268,9 @@ void Member15_Print_Shear(FILE* f, const Member15_Point& c, const Calc15_Record*
     if (st & 0x800000)
         std::fprintf(f, "%sZugl\x84ngsbewehrung erh\x94ht (A\xCE\\sl\xCEr = %.2f cm\xCE/2\xCEr) !\n", kIndent,
                      std::max(r.d1[R15_LAYER_1], r.d1[R15_LAYER_2]));
-    const bool torsionFailed = (st & 0x2000) != 0;
-    if (torsionFailed) {
+    // Torsion the section checks did not design (its values -1) ends the row's lines as well.
+    const bool torsionFailed = (st & 0x2000) != 0 || v[MR_ASBT] < ROW_NOT_DETERMINABLE;
+    if (st & 0x2000) {
         if (r.i1[1] & 0x10) std::fprintf(f, "%sTorsionsbemessung:  Bewehrung erforderlich !\n", kIndent);
         else
             std::fprintf(f, "%sTorsionsbemessung:  maximale Tragf\x84higkeit \x81" "berschritten (T\xCE\\Rdmax\xCEr = %.2f kN) !\n",

@@ -287,13 +287,14 @@ void Shear_Block(Run& u) {
         d->shear_option = method;
         d->shear_min_option = variant;
         d->stirrup_steel = Get_Unified_Steel_Grade(int32_t(Pn(c, 37)), c.k.code);
-        u.joint = !circle && Pn(c, 113) != 0;
+        // The section checks of members design no joints: the joint switch is not taken.
+        u.joint = false;
         d->shear_input_3 = P(c, 104) > kTiny ? P(c, 104) : 0.0;
     } else {
         const int p17 = int(P(c, 17));
         d->shear_option = P(c, 28) != 0 ? p17 : p17 - 1;
         d->stirrup_steel = int(P(c, 27));
-        u.joint = P(c, 31) != 0;
+        u.joint = false;
         d->shear_input_3 = 0;
     }
     d->shear_angle_option = 0;
@@ -351,6 +352,15 @@ void Shear_Write_Back(Run& u, Design_Row& row, int t) {
         u.faces[lower ? 0 : 1] = std::max(u.faces[lower ? 0 : 1], a);
     }
     v[MR_TORSION] = std::fabs(f.v[FS_SPARE]);
+    // The section checks design the links of members for the shear force alone: a torsion
+    // moment gets no torsion reinforcement from them, so its values are not determined.
+    const bool torsionLeft = v[MR_TORSION] > 0;
+    if (torsionLeft) {
+        v[MR_TRDMAX] = v[MR_ASBT] = v[MR_AST] = v[MR_INTERACTION] = -1;
+        v[MR_RHO] = -1;
+        row.status[1] |= ROW_MARK_SHEAR;
+        return;
+    }
     if (st & 0x2000) {
         v[MR_ASBT] = v[MR_AST] = -1;
         v[MR_RHO] = -1;

@@ -532,3 +532,27 @@ TEST(Member15Design, ColumnGovernedByItsMinimumReinforcement) {
 }
 
 } // namespace
+
+namespace {
+
+// The section checks design the links of members for the shear force only: a row with a torsion
+// moment gets its shear result, and its torsion values are not determined (never 0 cm²).
+TEST(Member15Design, TorsionOfMembersIsNotDeterminedByTheSectionChecks) {
+    Member_Case t(41);
+    t.ints[0] = 1, t.ints[1] = 1; // shear and torsion
+    t.Pn(20, 1);
+    t.Pn(37, 2);
+    t.Load({0, 0, 150, 0, 200, 0});
+    t.Load({0, 0, 150, 20, 200, 0});
+    ASSERT_EQ(t.Design(), 0) << t.aborts;
+    EXPECT_FALSE(t.status[0][1] & ROW_FAILED);
+    EXPECT_DOUBLE_EQ(t.V(0, MR_AST), 0);
+    EXPECT_EQ(t.status[1][1] & ROW_MARK_SHEAR, ROW_MARK_SHEAR);
+    EXPECT_DOUBLE_EQ(t.V(1, MR_TORSION), 20);
+    EXPECT_EQ(t.V(1, MR_ASBT), -1.0);
+    EXPECT_EQ(t.V(1, MR_AST), -1.0);
+    EXPECT_EQ(t.V(1, MR_RHO), -1.0);
+    EXPECT_NEAR(t.V(1, MR_ASBQ), t.V(0, MR_ASBQ), 1e-9);
+}
+
+} // namespace
