@@ -7,6 +7,7 @@
 
 #include "handbend.h"
 #include "membercase.h"
+#include "chaininput.h"
 #include "xtrbytes.h"
 
 #include "calc15ult.h"
@@ -322,15 +323,9 @@ TEST(Member15Design, DownstandBeamOfTheExampleThroughTheChain) {
     std::string qz = Read_All(ex + "BALKXXQZ.EIN");
     // The beam's section block ("4 21": four integers, 21 reals; reals 4 and 5 are b and d in m)
     // and its options block ("70 116").
-    const size_t section = qz.find("   4 21\n");
-    ASSERT_NE(section, std::string::npos);
-    const size_t secInts = section + 8, secReals = qz.find('\n', secInts) + 1, secEnd = qz.find('\n', secReals) + 1;
-    std::string sr = "     ";
-    for (int k = 1; k <= 21; ++k) sr += k == 4 ? " 0.300000" : k == 5 ? " 0.500000" : " 0.000000";
-    qz.replace(secReals, secEnd - secReals, sr + "\n");
-    const size_t block = qz.find("   70 116\n");
-    ASSERT_NE(block, std::string::npos);
-    const size_t ints = block + 10, reals = qz.find('\n', ints) + 1, end = qz.find('\n', reals) + 1;
+    std::vector<double> section(22, 0.0);
+    section[4] = 0.30, section[5] = 0.50;
+    ASSERT_TRUE(Replace_Value_Block(qz, "   4 21\n", {0, 1, 0, 0, 0}, section));
     std::vector<int> di(71, 0);
     std::vector<double> dr(117, 0.0);
     const auto set = [&](int n, double v) {
@@ -344,24 +339,8 @@ TEST(Member15Design, DownstandBeamOfTheExampleThroughTheChain) {
     set(36, 2);    // B500
     set(55, 2200); // normal-weight concrete
     dr[1] = dr[2] = dr[3] = dr[4] = 5; // axis distances
-    std::string line = "     ";
-    for (int k = 1; k <= 70; ++k) line += " " + std::to_string(di[size_t(k)]);
-    line += "\n     ";
-    for (int k = 1; k <= 116; ++k) {
-        char v[32];
-        std::snprintf(v, sizeof v, " %f", dr[size_t(k)]);
-        line += v;
-    }
-    qz.replace(ints, end - ints, line + "\n");
-    {
-        std::ofstream out(c.run.dir + "/BALKXXQZ.EIN", std::ios::binary);
-        out << qz;
-    }
-    for (const char* run : {"uvalgn3d' BALKXXUV.EIN", "uvaldy3d' BALKXXUV.000"}) {
-        const std::string cmd = "cd '" + c.run.dir + "' && VEMO_HEADLESS=1 '" + std::string(SUITE_BINARY_DIR) +
-                                "/" + std::string(run, 8) + "/" + run + " > /dev/null 2>&1";
-        ASSERT_EQ(std::system(cmd.c_str()), 0) << run;
-    }
+    ASSERT_TRUE(Replace_Value_Block(qz, "   70 116\n", di, dr));
+    ASSERT_TRUE(Run_Design_Chain(c.run.dir, "BALK", qz));
     const std::string lfr = Read_All(c.run.dir + "/BALKlfr2.xtr"), nwp = Read_All(c.run.dir + "/BALKnwp2.xtr");
     ASSERT_GE(lfr.size(), 4024u);
     const int np = int32_t(Le32(lfr, 8)), nv = int32_t(Le32(lfr, 12));

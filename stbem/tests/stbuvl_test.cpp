@@ -7,6 +7,7 @@
 
 #include "echopoint.h"
 #include "handbend.h"
+#include "chaininput.h"
 #include "xtrbytes.h"
 
 #include "nadreg.h"
@@ -533,9 +534,6 @@ TEST(AreaDesign, CentreOfTheExamplePlateThroughTheChain) {
     // The position's options block: "77 110", the integers DI(1..77) and the reals DR(1..110);
     // DI(k) is word 9 + k of the check-point record, DR(k) its real 9 + k.
     std::string qz = Read_All(ex + "NWQDXXQZ.EIN");
-    const size_t block = qz.find("   77 110\n");
-    ASSERT_NE(block, std::string::npos);
-    const size_t ints = block + 10, reals = qz.find('\n', ints) + 1, end = qz.find('\n', reals) + 1;
     std::vector<int> di(78, 0);
     std::vector<double> dr(111, 0.0);
     const int concrete = Idp_Place(c.layout, 27) - 9, steel = Idp_Place(c.layout, 28) - 9;
@@ -545,24 +543,8 @@ TEST(AreaDesign, CentreOfTheExamplePlateThroughTheChain) {
     di[size_t(steel)] = 2;             // B500
     dr[1] = 3, dr[3] = 3;             // direction 1, top and bottom
     dr[2] = 4, dr[4] = 4;             // direction 2, top and bottom
-    std::string line = "     ";
-    for (int k = 1; k <= 77; ++k) line += " " + std::to_string(di[size_t(k)]);
-    line += "\n     ";
-    for (int k = 1; k <= 110; ++k) {
-        char v[32];
-        std::snprintf(v, sizeof v, " %f", dr[size_t(k)]);
-        line += v;
-    }
-    qz.replace(ints, end - ints, line + "\n");
-    {
-        std::ofstream out(c.run.dir + "/NWQDXXQZ.EIN", std::ios::binary);
-        out << qz;
-    }
-    for (const char* run : {"uvalgn3d' NWQDXXUV.EIN", "uvaldy3d' NWQDXXUV.000"}) {
-        const std::string cmd = "cd '" + c.run.dir + "' && VEMO_HEADLESS=1 '" + std::string(SUITE_BINARY_DIR) +
-                                "/" + std::string(run, 8) + "/" + run + " > /dev/null 2>&1";
-        ASSERT_EQ(std::system(cmd.c_str()), 0) << run;
-    }
+    ASSERT_TRUE(Replace_Value_Block(qz, "   77 110\n", di, dr));
+    ASSERT_TRUE(Run_Design_Chain(c.run.dir, "NWQD", qz));
     // The centre node: its row in sys1.xtr (-position, x, y from byte 16, 12 bytes each).
     const std::string lfr = Read_All(c.run.dir + "/NWQDlfr1.xtr"), sys = Read_All(c.run.dir + "/NWQDsys1.xtr"),
                       nwp = Read_All(c.run.dir + "/NWQDnwp1.xtr");
