@@ -422,18 +422,11 @@ int Design_Situations(Run& u) {
     const bool bending = c.kind == 1 && !c.k.fire;
     const int passes = c.newer && bending ? 3 : 1;
     const bool shear = u.shearSwitch != 0;
-    int last = 0;
     for (int s = 0; s < passes; ++s) {
         if (int a = Build_Loads(u, s, shear)) return a;
         if (u.taken.empty()) continue;
         if (int a = Member15_Situation_Materials(c, s == 2 ? 3 : s)) return a;
-        if (c.kind == 3 && u.taken.size() == 1)
-            for (int i = 0; i < c.rows->count; ++i) {
-                Design_Row& row = c.rows->rows[i];
-                if (row.status && Row_Takes_Part(&row, c.kind, c.memberKind)) row.status[1] |= ROW_FATIGUE;
-            }
         if (!Circle(c) && (c.memberKind == 2 || c.memberKind == 4) && c.axisSwitch == 0) continue;
-        if (c.kind != 1) continue; // the serviceability checks are not designed here
         const int r = Run_Engine(u, 0);
         if (r < 0) return r;
         if (r > 1) return r;
@@ -458,9 +451,8 @@ int Design_Situations(Run& u) {
         } else if (shear) {
             if (int a = Shear_Pass(u, s)) return a;
         }
-        last = r == 1 ? 0 : last;
     }
-    return last;
+    return 0;
 }
 
 } // namespace

@@ -81,7 +81,7 @@ Checks Check_Blocks(Member15_Point& c, Calc15_Record* d) {
         d->fatigue_kind = 0;
         d->fatigue_range_required = c.o[1] ? 1 : 0;
         d->fatigue_shear = c.newer ? c.o[2] : 0;
-        d->fatigue_range = Pn(c, 101);
+        d->fatigue_range_0 = d->fatigue_range_1 = d->fatigue_range_old = Pn(c, 101);
         d->fatigue_option_a = c.newer ? int(Pn(c, 56)) : int(P(c, 54));
         const double* f = c.data && c.data->real_count >= 8 ? c.data->reals : nullptr;
         const Material_Set& m = d->materials;
@@ -226,6 +226,55 @@ void Print_Stresses(Label_Run& u, const double* v) {
                      Compare_Symbol(float(std::fabs(r0)), float(ls)), ls, s, rc, Compare_Symbol(float(std::fabs(rc)), float(lc)), lc);
 }
 
+// The crack lines of a label: the minimum reinforcement of the crack rules 0 and 1 and, with
+// the steel-stress check, the limit bar diameters against the given ones.
+void Print_Crack(Label_Run& u, const double* v, bool failed) {
+    FILE* f = u.print;
+    const Member15_Point& c = *u.c;
+    const Calc15_Result_Part& out = u.d->out;
+    if (failed) {
+        std::fprintf(f, "%sFehler !\n", kIndent);
+        return;
+    }
+    if (u.k.rule == 0 || u.k.rule == 1) {
+        std::fprintf(f, "%sMindestbewehrung:\n", kIndent);
+        const bool lost = out.crackRestraintMin[0] < ROW_NOT_DETERMINABLE || out.crackRestraintMin[1] < ROW_NOT_DETERMINABLE;
+        if (Circle(c)) {
+            if (lost) std::fprintf(f, "%smin A\xCE\\sra\xCEr nicht ermittelbar !\n", kIndent);
+            else std::fprintf(f, "%smin A\xCE\\sra\xCEr = %.2f cm\xCE/2\xCEr/m\n", kIndent, out.crackRestraintMin[0]);
+        } else if (lost) {
+            std::fprintf(f, "%smin A\xCE\\sro\xCEr, min A\xCE\\sru\xCEr nicht ermittelbar !\n", kIndent);
+        } else {
+            std::fprintf(f, "%smin A\xCE\\sro\xCEr = %.2f cm\xCE/2\xCEr/m,  min A\xCE\\sru\xCEr = %.2f cm\xCE/2\xCEr/m\n", kIndent,
+                         out.crackRestraintMin[1], out.crackRestraintMin[0]);
+        }
+    }
+    if (u.k.restraint) {
+        const double* lim = v + MR_CHECK_2;
+        const double* given = u.d->crack_values;
+        std::fprintf(f, "%sGrenzdurchmesser:\n", kIndent);
+        if (Circle(c))
+            std::fprintf(f, "%slim d\xCE\\sra\xCEr = %.1f mm %s %.0f mm\n", kIndent, lim[0],
+                         Compare_Symbol(float(lim[0]), float(given[0])), given[0]);
+        else
+            std::fprintf(f, "%slim d\xCE\\sro\xCEr = %.1f mm %s %.0f mm,  lim d\xCE\\sru\xCEr = %.1f mm %s %.0f mm\n", kIndent,
+                         lim[2], Compare_Symbol(float(lim[2]), float(given[1])), given[1], lim[0],
+                         Compare_Symbol(float(lim[0]), float(given[0])), given[0]);
+    }
+}
+
+// The fatigue lines of a label: the partial factors and the steel stress ranges.
+void Print_Fatigue(Label_Run& u, const double* v) {
+    FILE* f = u.print;
+    const Calc15_Record* d = u.d;
+    std::fprintf(f, "%sMaterialsicherheitsbeiwerte:  \xC0\xCE\\c,fat\xCEr = %.2f,  \xC0\xCE\\s,fat\xCEr = %.2f\n", kIndent,
+                 d->fatigue_gamma_c, d->fatigue_gamma_s);
+    std::fprintf(f, "%sErm\x81" "dungsnachweis f\x81r Stahl:\n", kIndent);
+    std::fprintf(f, "%sMaximale Stahlspannungsdifferenz:\n", kIndent);
+    std::fprintf(f, "%saus Eingangsbew.:    \xCC\xCE\\0o\xCEr = %.2f MN/m\xCE/2\xCEr,  \xCC\xCE\\0u\xCEr = %.2f MN/m\xCE/2\xCEr\n",
+                 kIndent, v[MR_CHECK_1 + 1], v[MR_CHECK_1]);
+}
+
 // Results of one label's run into its rows.
 void Write_Label(Label_Run& u, const std::vector<int>& rows, int rc) {
     Member15_Point& c = *u.c;
@@ -294,6 +343,8 @@ void Write_Label(Label_Run& u, const std::vector<int>& rows, int rc) {
                 }
             }
         }
+        if (u.print && c.kind == 2) Print_Crack(u, v, failed);
+        if (u.print && c.kind == 3 && !failed) Print_Fatigue(u, v);
         if (failed) continue;
         if (v[MR_RHO] > d->max_reinf - kTiny) st |= 0x19000080;
         // Only the governing loads of the check keep their increments.

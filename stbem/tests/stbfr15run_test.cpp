@@ -535,3 +535,51 @@ TEST(Member15Design, TorsionOfMembersIsNotDeterminedByTheSectionChecks) {
 }
 
 } // namespace
+
+namespace {
+
+// Fatigue of the beam's bottom steel (12 cm²) between 60 and 140 kNm: the stress range lies
+// between dM / (A_s d) and dM / (A_s 0.8 d), in the rows and in the report.
+TEST(Member15Service, FatigueStressRangeOfTheBottomSteel) {
+    Member_Case t(43);
+    t.Pn(22, 1);
+    t.ints[1] = 1; // the steel's stress range
+    t.Pn(101, 175);
+    t.R(48, 12);
+    t.Load({0, 0, 0, 0, 60, 0});
+    t.Load({0, 0, 0, 0, 140, 0});
+    ASSERT_EQ(t.Design(), 0) << t.aborts;
+    const double dM = 80, As = 12e-4, d = 0.45;
+    const double range = t.V(0, MR_CHECK_1);
+    EXPECT_FALSE(t.status[0][1] & ROW_FAILED) << std::hex << t.status[0][1] << t.report;
+    EXPECT_GT(range, dM / (As * d) * 1e-3) << t.report;
+    EXPECT_LT(range, dM / (As * 0.8 * d) * 1e-3) << t.report;
+    char line[200];
+    std::snprintf(line, sizeof line, "\xCC\xCE\\0u\xCEr = %.2f MN/m\xCE/2\xCEr\n", range);
+    EXPECT_TRUE(Contains(t.report, line)) << t.report;
+    EXPECT_TRUE(Contains(t.report, "Erm\x81" "dungsnachweis f\x81r Stahl:")) << t.report;
+}
+
+// A crack check with the crack rule from parameter 100 (setting 3): the minimum reinforcement of
+// both faces is printed and stored (places 14 to 17, each face halved into its groups).
+TEST(Member15Service, CrackMinimumReinforcementOfTheRule) {
+    Member_Case t(42);
+    t.Pn(21, 1);
+    t.ints[2] = 1;  // the crack rule of parameter 100
+    t.ints[3] = 1;  // with the forces
+    t.Pn(100, 2);   // rule 1
+    t.Pn(59, 0.3);  // crack width
+    t.Pn(60, 16), t.Pn(62, 16);
+    t.R(48, 12);
+    t.Load({0, 0, 0, 0, 100, 0});
+    ASSERT_EQ(t.Design(), 0) << t.aborts;
+    EXPECT_TRUE(t.status[0][1] & ROW_CRACK) << t.report;
+    EXPECT_TRUE(t.status[0][1] & ROW_VARIANT_1) << std::hex << t.status[0][1];
+    EXPECT_TRUE(Contains(t.report, "   Mindestbewehrung:\n   min A\xCE\\sro\xCEr")) << t.report;
+    if (!(t.status[0][1] & ROW_FAILED)) {
+        EXPECT_DOUBLE_EQ(t.V(0, MR_CHECK_1), t.V(0, MR_CHECK_1 + 1));
+        EXPECT_DOUBLE_EQ(t.V(0, MR_CHECK_1 + 2), t.V(0, MR_CHECK_1 + 3));
+    }
+}
+
+} // namespace
