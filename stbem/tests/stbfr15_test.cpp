@@ -318,7 +318,7 @@ TEST(Member15Setup, InputReinforcementAndLimits) {
 }
 
 TEST(Member15Setup, OptionsMessageOncePerRunNamingTheCode) {
-    const std::string log = std::string(::testing::TempDir()) + "member_options.log";
+    const std::string log = std::string(::testing::TempDir()) + "member_options_" + std::to_string(getpid()) + ".log";
     std::remove(log.c_str());
     setenv("VEMO_LOG", log.c_str(), 1);
     {

@@ -309,7 +309,7 @@ TEST(AreaDesign, SkewCombine) {
 }
 
 TEST(AreaDesign, OptionsMessageNamesTheVerificationsCodeOncePerRun) {
-    const std::string log = std::string(::testing::TempDir()) + "area_options.log";
+    const std::string log = std::string(::testing::TempDir()) + "area_options_" + std::to_string(getpid()) + ".log";
     std::remove(log.c_str());
     setenv("VEMO_LOG", log.c_str(), 1);
     {
