@@ -583,3 +583,32 @@ TEST(Member15Service, CrackMinimumReinforcementOfTheRule) {
 }
 
 } // namespace
+
+namespace {
+
+// DIN 1045-1: the strut angle follows from the load. A compressed load with a flatter strut and
+// a smaller lever arm needs fewer links than the governing one by itself, but more at the
+// governing strut angle: the control run says so once; the rows keep the free results.
+TEST(Member15Design, ControlRunAtTheGoverningStrutAngle) {
+    Member_Case t(31);
+    t.ints[0] = 1;
+    t.Pn(20, 1);
+    t.Pn(37, 2);
+    t.Load({0, 0, 350, 0, 150, 0});
+    t.Load({-2000, 0, 300, 0, 150, 0});
+    ASSERT_EQ(t.Design(), 0) << t.aborts;
+    ASSERT_TRUE(t.status[0][1] & ROW_SHEAR);
+    const double a0 = t.V(0, MR_ASBQ), a1 = t.V(1, MR_ASBQ);
+    const double th0 = t.V(0, MR_THETA), th1 = t.V(1, MR_THETA);
+    ASSERT_GT(a0, a1) << t.report;
+    ASSERT_LT(th1, th0) << t.report;
+    // The truss relation: at the governing angle the second load needs a1 tan(th0) / tan(th1).
+    const double deg = std::numbers::pi / 180;
+    ASSERT_GT(a1 * std::tan(th0 * deg) / std::tan(th1 * deg), a0) << t.report;
+    const size_t first = t.report.find("Kontrolle: Berechnung mit vorgegebenen Druckstebenwinkel \xCA = ");
+    EXPECT_NE(first, std::string::npos) << t.report;
+    EXPECT_EQ(t.report.find("Kontrolle:", first + 1), std::string::npos);
+    EXPECT_DOUBLE_EQ(t.V(1, MR_ASBQ), a1); // the free result stays
+}
+
+} // namespace
