@@ -193,6 +193,11 @@ TEST(Member15Design, CircularColumnTakesTheResultantMoment) {
     }
     EXPECT_GT(as[0], 1);
     EXPECT_DOUBLE_EQ(as[0], as[1]);
+    Member_Case t(31, 6, 4);
+    t.R(0, 25), t.R(1, 0), t.R(41, 0), t.R(42, 5);
+    t.Load({-200, 0, 0, 0, 30, 40});
+    ASSERT_EQ(t.Design(), 0) << t.aborts;
+    EXPECT_TRUE(Contains(t.report, "M\xCE\\Ed\xCEr = 50.00 kNm")) << t.report;
 }
 
 TEST(Member15Design, ThreeSituationsOfEnEachWithItsFactors) {
