@@ -617,3 +617,19 @@ TEST(Member15Design, ControlRunAtTheGoverningStrutAngle) {
 }
 
 } // namespace
+
+namespace {
+
+// An unreinforced member: the safety check of the plain section, with its relative capacity.
+TEST(Member15Design, UnreinforcedMemberGetsTheSafetyCheck) {
+    Member_Case t(41);
+    t.Pn(38, -1);
+    t.Load({-500, 0, 0, 0, 20, 0});
+    ASSERT_EQ(t.Design(), 0) << t.aborts;
+    EXPECT_TRUE(t.status[0][1] & ROW_BENDING);
+    EXPECT_TRUE(Contains(t.report, "   Sicherheitsnachweis (unbewehrter Beton):\n")) << t.report;
+    EXPECT_TRUE(Contains(t.report, "   Nachweis f\x81r unbewehrten Beton\n")) << t.report;
+    EXPECT_TRUE(Contains(t.report, "   bezogene Tragf\x84higkeit:  t = ")) << t.report;
+}
+
+} // namespace
