@@ -2,7 +2,7 @@
 // record shape (ten head words, then the reals) and its rows with their forces.
 #pragma once
 
-#include "echopoint.h"
+#include "verifcase.h"
 
 #include "nchwdata.h"
 #include "stbcode.h"
@@ -20,25 +20,16 @@
 // A verification, a member point in the mesh generator's record shape (ten head words, then
 // the reals) and its rows: by default a 30 x 50 cm beam (member kind 0), axis distances 5 cm,
 // C30/37, B500, design switched on.
-struct Member_Case {
-    Echo_Run run;
-    int layout = 1;
-    double reals[10] = {1, 1.75, 1.5, 1.15, 1.3, 1.0, 1.5, 1.15, 1.0, 1.0};
-    int ints[7] = {};
-    Nwdata data{};
+struct Member_Case : Verification_Case {
     std::vector<Design_Row> rows;
     std::vector<std::vector<double>> results;
     std::vector<std::array<int32_t, 2>> status;
     std::vector<std::array<double, 6>> forces; // N, Vy, Vz, T, My, Mz of each row
     std::string aborts;
 
-    explicit Member_Case(int kind_id, int memberKind = 0, int shape = 1) {
+    explicit Member_Case(int kind_id, int memberKind = 0, int shape = 1) : Verification_Case(kind_id) {
         Reset_Member15_Design_Run();
         Member15_Design_Record().abortStream = &aborts;
-        data.kind_id = kind_id;
-        data.real_count = 10, data.reals = reals;
-        data.int_count = 7, data.ints = ints;
-        layout = Decode_Area_Kind(kind_id).layout;
         int32_t* w = run.point.header;
         w[0] = 3, w[5] = shape, w[7] = memberKind;
         R(0, 50), R(1, 30); // depth, width: as the mesh generator writes a rectangle

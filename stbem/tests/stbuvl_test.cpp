@@ -8,6 +8,7 @@
 #include "echopoint.h"
 #include "handbend.h"
 #include "chaininput.h"
+#include "verifcase.h"
 #include "xtrbytes.h"
 
 #include "nadreg.h"
@@ -41,25 +42,16 @@ int Idp_Place(int layout, int n) {
 int Rdp_Place(int layout, int n) { return Real_Param_Place(Decode_Option_Real, layout, n); }
 
 // A verification and its rows; the point's record through the run of the print tests.
-struct Area_Case {
-    Echo_Run run;
-    int layout = 1;
-    double reals[10] = {1, 1.75, 1.5, 1.15, 1.3, 1.0, 1.5, 1.15, 1.0, 1.0};
-    int ints[7] = {};
-    Nwdata data{};
+struct Area_Case : Verification_Case {
     std::vector<Design_Row> rows;
     std::vector<std::vector<double>> results, forces;
     std::vector<std::array<int32_t, 2>> status;
     int groupTag = 0;
     std::string aborts;
 
-    explicit Area_Case(int kind_id, int structure = 0) {
+    explicit Area_Case(int kind_id, int structure = 0) : Verification_Case(kind_id) {
         Reset_Area_Design_Run();
         Area_Design_Record().abortStream = &aborts;
-        data.kind_id = kind_id;
-        data.real_count = 10, data.reals = reals;
-        data.int_count = 7, data.ints = ints;
-        layout = Decode_Area_Kind(kind_id).layout;
         int32_t* w = run.point.header;
         float* r = run.point.reals;
         w[0] = 3, w[3] = structure, w[11] = 1;
