@@ -633,3 +633,20 @@ TEST(Member15Design, UnreinforcedMemberGetsTheSafetyCheck) {
 }
 
 } // namespace
+
+namespace {
+
+// The hot design of members is not made here: a fire point keeps its input reinforcement and
+// gets no done bit, rather than a cold design passed off as the hot one.
+TEST(Member15Design, FirePointIsNotDesignedCold) {
+    Member_Case t(71);
+    t.R(48, 8);
+    t.Load({0, 0, 0, 0, 200, 0});
+    ASSERT_EQ(t.Design(), 0) << t.aborts;
+    EXPECT_EQ(t.status[0][1] & ROW_BENDING, 0);
+    EXPECT_DOUBLE_EQ(t.V(0, MR_AS1), 4);
+    EXPECT_DOUBLE_EQ(t.V(0, MR_REQ), 0);
+    EXPECT_TRUE(t.report.empty()) << t.report;
+}
+
+} // namespace
