@@ -76,8 +76,9 @@ void Fill_Section(Member15_Point& c, Calc15_Record* d) {
     switch (c.shape) {
     case 1:
         d->kind = 0;
-        if (c.direction == 0) d->h = p1, d->b = p0;
-        else d->h = p0, d->b = p1;
+        // The record holds the depth first and the width second.
+        if (c.direction == 0) d->h = p0, d->b = p1;
+        else d->h = p1, d->b = p0;
         d->area = p0 * p1 * 1e-4;
         break;
     case 2:
@@ -337,6 +338,16 @@ int Member15_Situation_Materials(Member15_Point& c, int situation) {
     }
     m.gamma_c = gc, m.gamma_s = gs;
     m.situationKind = 2;
+    // User-defined concrete and steels from the point's parameters.
+    if (c.r && c.concreteClass > 29) {
+        const double v[7] = {Pn(c, 86), Pn(c, 87) * Pn(c, 86), Pn(c, 88), Pn(c, 89), Pn(c, 90), Pn(c, 106), Pn(c, 216)};
+        Set_Free_Material_Values(&m, 0, 0, v);
+    }
+    if (c.r && c.steelClass > 12) {
+        const double v[7] = {Pn(c, 91), Pn(c, 92), Pn(c, 93), Pn(c, 93), Pn(c, 94), Pn(c, 94), 0};
+        Set_Free_Material_Values(&m, 1, 0, v);
+        Set_Free_Material_Values(&m, 1, 1, v);
+    }
     if (Setup_Material_Set(&m, 0)) return Abort(c, " Abbruch: Fehler bei den Materialdaten !\n", 2);
     return 0;
 }

@@ -13,6 +13,7 @@
 #include "stbuvl.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 struct Nwdata;
@@ -32,6 +33,7 @@ struct Member15_Design_State {
     int materialsBuilt = 0;
     std::string* abortStream = nullptr; // none in the design module: abort texts go nowhere
     int layoutVersion = 1;     // member layout of the result rows
+    FILE* reportStream = nullptr; // when set, the design report goes here, not to the point's print
 };
 Member15_Design_State& Member15_Design_Record(void);
 // A new run: the section released, the shared run flags of the area design cleared too.

@@ -5,6 +5,7 @@
 #include "stbfr15.h"
 
 #include "echopoint.h"
+#include "membercase.h"
 #include "handbend.h"
 
 #include "calc15entry.h"
@@ -29,73 +30,6 @@
 
 namespace {
 
-// A verification, a member point in the mesh generator's record shape (ten head words, then
-// the reals) and its rows: by default a 30 x 50 cm beam (member kind 0), axis distances 5 cm,
-// C30/37, B500, design switched on.
-struct Member_Case {
-    Echo_Run run;
-    int layout = 1;
-    double reals[10] = {1, 1.75, 1.5, 1.15, 1.3, 1.0, 1.5, 1.15, 1.0, 1.0};
-    int ints[7] = {};
-    Nwdata data{};
-    std::vector<Design_Row> rows;
-    std::vector<std::vector<double>> results;
-    std::vector<std::array<int32_t, 2>> status;
-    std::string aborts;
-
-    explicit Member_Case(int kind_id, int memberKind = 0, int shape = 1) {
-        Reset_Member15_Design_Run();
-        Member15_Design_Record().abortStream = &aborts;
-        data.kind_id = kind_id;
-        data.real_count = 10, data.reals = reals;
-        data.int_count = 7, data.ints = ints;
-        layout = Decode_Area_Kind(kind_id).layout;
-        int32_t* w = run.point.header;
-        w[0] = 3, w[5] = shape, w[7] = memberKind;
-        R(0, 30), R(1, 50);
-        R(16, 1);
-        R(41, 5), R(42, 5), R(43, 5), R(44, 5);
-        if (layout != 0) {
-            Pn(35, 10); // C30/37
-            Pn(36, 2);  // B500
-            Pn(55, 2200);
-        } else {
-            R(25, 9), R(26, 3);
-        }
-        Row();
-    }
-    ~Member_Case() {
-        Member15_Design_Record().abortStream = nullptr;
-        Reset_Member15_Design_Run();
-    }
-    void R(int at, double v) { run.point.reals[at] = float(v); }
-    void Pn(int n, double v) {
-        const int at = Real_Param_Place(Decode_Member_Option_Real, layout, n);
-        ASSERT_GE(at, 0) << n;
-        run.point.reals[at] = float(v);
-    }
-    void Row(int kind = -1) {
-        results.emplace_back(MEMBER_RESULT_COMPONENTS, 0.0);
-        status.push_back({1, 0});
-        Design_Row row{};
-        row.kind = kind;
-        row.number = int(rows.size()) + 1;
-        rows.push_back(row);
-    }
-    Design_Row_List list{};
-    Member15_Point& Setup(int direction = 0) {
-        for (size_t i = 0; i < rows.size(); ++i) {
-            rows[i].status = status[i].data();
-            rows[i].result = results[i].data();
-        }
-        list = {int(rows.size()), rows.data()};
-        Member15_Point& c = Member15_Point_Record();
-        code = Member15_Setup(c, &data, 1, &list, direction);
-        return c;
-    }
-    int code = 0;
-    Calc15_Record& D() { return Member15_Design_Record().section; }
-};
 
 TEST(Member15Setup, RectangularBeamByHandDin1045_1) {
     Member_Case t(31);
@@ -219,7 +153,7 @@ TEST(Member15Setup, SectionShapes) {
         int kind;
         double h, b, area;
     } cases[] = {
-        {"rectangle 30 x 50", 1, {30, 50, 0, 0, 0, 0}, 0, 50, 30, 0.15},
+        {"rectangle 30 x 50 (depth first)", 1, {50, 30, 0, 0, 0, 0}, 0, 50, 30, 0.15},
         {"T-beam", 2, {100, 60, 30, 15, 0, 0}, 1, 60, 30, (30 * 45 + 15 * 100) * 1e-4},
         {"I-beam", 3, {15, 60, 50, 20, 10, 40}, 2, 75, 20, (60 * 15 + 40 * 10 + 20 * 50) * 1e-4},
         {"ring", 4, {40, 25, 0, 0, 0, 0}, 3, 40, 0, (40.0 * 40 - 25 * 25) * pi * 1e-4},
@@ -264,11 +198,11 @@ TEST(Member15Setup, AbortsMarkTheRowsThatTakePart) {
         const char* text;
         int code;
     } cases[] = {
-        {"axis distances 5 + 6 on h 10", 31, 1, {{1, 10}, {41, 5}, {42, 6}}, {},
+        {"axis distances 5 + 6 on h 10", 31, 1, {{0, 10}, {41, 5}, {42, 6}}, {},
          " Abbruch: Achsabst\x84nde in Bezug auf die Querschnittsabmessungen \x81" "berpr\x81" "fen !\n", 2},
         {"axis distance 0", 31, 1, {{42, 0}}, {}, " Abbruch: Achsabst\x84nde \x81" "berpr\x81" "fen !\n", 2},
-        {"height 0", 31, 1, {{1, 0}}, {}, " Abbruch: Querschnittsabmessungen \x81" "berpr\x81" "fen !\n", 2},
-        {"width not a number", 31, 1, {{0, std::nan("")}}, {},
+        {"height 0", 31, 1, {{0, 0}}, {}, " Abbruch: Querschnittsabmessungen \x81" "berpr\x81" "fen !\n", 2},
+        {"width not a number", 31, 1, {{1, std::nan("")}}, {},
          " Abbruch: Querschnittsabmessungen \x81" "berpr\x81" "fen !\n", 2},
         {"ring wall too thin", 31, 4, {{0, 20}, {1, 15}, {41, 3}, {42, 3}}, {},
          " Abbruch: Achsabst\x84nde in Bezug auf die Querschnittsabmessungen \x81" "berpr\x81" "fen !\n", 2},
@@ -292,7 +226,7 @@ TEST(Member15Setup, AbortsMarkTheRowsThatTakePart) {
     {
         // 5 + 4.999 on h 10 is still inside.
         Member_Case t(31);
-        t.R(1, 10), t.R(41, 5), t.R(42, 4.99);
+        t.R(0, 10), t.R(41, 5), t.R(42, 4.99);
         EXPECT_TRUE(t.Setup().ready) << t.aborts;
         // Unreinforced without reinforcement: the safety check of the plain section.
         Member_Case u(41);
@@ -384,7 +318,7 @@ TEST(Member15Setup, InputReinforcementAndLimits) {
 }
 
 TEST(Member15Setup, OptionsMessageOncePerRunNamingTheCode) {
-    const std::string log = std::string(::testing::TempDir()) + "member_options.log";
+    const std::string log = std::string(::testing::TempDir()) + "member_options_" + std::to_string(getpid()) + ".log";
     std::remove(log.c_str());
     setenv("VEMO_LOG", log.c_str(), 1);
     {

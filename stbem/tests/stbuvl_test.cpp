@@ -7,8 +7,9 @@
 
 #include "echopoint.h"
 #include "handbend.h"
-
-#include "../../uvalgn3d/tests/position_options.h"
+#include "chaininput.h"
+#include "verifcase.h"
+#include "xtrbytes.h"
 
 #include "nadreg.h"
 #include "nchwdata.h"
@@ -66,25 +67,16 @@ void Expect_Lines(const std::string& text, const std::vector<std::string>& lines
 }
 
 // A verification and its rows; the point's record through the run of the print tests.
-struct Area_Case {
-    Echo_Run run;
-    int layout = 1;
-    double reals[10] = {1, 1.75, 1.5, 1.15, 1.3, 1.0, 1.5, 1.15, 1.0, 1.0};
-    int ints[7] = {};
-    Nwdata data{};
+struct Area_Case : Verification_Case {
     std::vector<Design_Row> rows;
     std::vector<std::vector<double>> results, forces;
     std::vector<std::array<int32_t, 2>> status;
     int groupTag = 0;
     std::string aborts;
 
-    explicit Area_Case(int kind_id, int structure = 0) {
+    explicit Area_Case(int kind_id, int structure = 0) : Verification_Case(kind_id) {
         Reset_Area_Design_Run();
         Area_Design_Record().abortStream = &aborts;
-        data.kind_id = kind_id;
-        data.real_count = 10, data.reals = reals;
-        data.int_count = 7, data.ints = ints;
-        layout = Decode_Area_Kind(kind_id).layout;
         int32_t* w = run.point.header;
         float* r = run.point.reals;
         w[0] = 3, w[3] = structure, w[11] = 1;
@@ -461,11 +453,6 @@ TEST(AreaService, SteelStressOfAPlateUnderItsInputReinforcement) {
 
 namespace {
 
-uint32_t Le32(const std::string& b, size_t at) {
-    return uint32_t(uint8_t(b[at])) | uint32_t(uint8_t(b[at + 1])) << 8 | uint32_t(uint8_t(b[at + 2])) << 16 |
-           uint32_t(uint8_t(b[at + 3])) << 24;
-}
-
 // The check-point record of a plate position as the mesh generator writes it into nwp1.xtr (the
 // example with verifications, run through uvalgn3d): the design reads its record kind, structure
 // kind, thickness and directions where the writer puts them.
@@ -552,18 +539,6 @@ double Navier_Centre_Moment(double q, double a, double nu) {
     return s * q * a * a;
 }
 
-double Le64(const std::string& b, size_t at) {
-    const uint64_t u = uint64_t(Le32(b, at)) | uint64_t(Le32(b, at + 4)) << 32;
-    double v;
-    std::memcpy(&v, &u, 8);
-    return v;
-}
-float Lef(const std::string& b, size_t at) {
-    const uint32_t u = Le32(b, at);
-    float v;
-    std::memcpy(&v, &u, 4);
-    return v;
-}
 
 // The example plate (4 m x 4 m, h 0.20 m, simply supported, 5 kN/m² in load case 1) with its
 // position's design options filled in the input (design on, C30/37, B500, axis distances 3 cm in
@@ -588,15 +563,7 @@ TEST(AreaDesign, CentreOfTheExamplePlateThroughTheChain) {
     dr[1] = 3, dr[3] = 3;             // direction 1, top and bottom
     dr[2] = 4, dr[4] = 4;             // direction 2, top and bottom
     ASSERT_TRUE(uvtest::Replace_Position_Options(qz, di, dr));
-    {
-        std::ofstream out(c.run.dir + "/NWQDXXQZ.EIN", std::ios::binary);
-        out << qz;
-    }
-    for (const char* run : {"uvalgn3d' NWQDXXUV.EIN", "uvaldy3d' NWQDXXUV.000"}) {
-        const std::string cmd = "cd '" + c.run.dir + "' && VEMO_HEADLESS=1 '" + std::string(SUITE_BINARY_DIR) +
-                                "/" + std::string(run, 8) + "/" + run + " > /dev/null 2>&1";
-        ASSERT_EQ(std::system(cmd.c_str()), 0) << run;
-    }
+    ASSERT_TRUE(Run_Design_Chain(c.run.dir, "NWQD", qz));
     // The centre node: its row in sys1.xtr (-position, x, y from byte 16, 12 bytes each).
     const std::string lfr = Read_All(c.run.dir + "/NWQDlfr1.xtr"), sys = Read_All(c.run.dir + "/NWQDsys1.xtr"),
                       nwp = Read_All(c.run.dir + "/NWQDnwp1.xtr");

@@ -1,0 +1,298 @@
+// Design report of a generation-15 member point.
+#include "stbfr15prt.h"
+
+#include "calc15ult.h"
+#include "nwprint.h"
+#include "stbfr15run.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr const char* kIndent = "   ";
+constexpr const char* kGamma = "\xC0";  // └ partial factor
+constexpr const char* kEps = "\xBE";    // ¥ strain
+constexpr const char* kMille = "\x89";  // ë per mille
+constexpr const char* kArrow = "\x88";  // ê implication
+constexpr const char* kTheta = "\xCA";  // ╩ strut angle
+
+bool Circle(const Member15_Point& c) { return c.shape == 4; }
+// A ring: a circle with an inner radius.
+bool Ring(const Member15_Point& c, const Calc15_Record* d) { return c.shape == 4 && d->hf >= 0.001; }
+bool Column_Kind(const Member15_Point& c) { return c.memberKind == 2 || c.memberKind == 4 || c.memberKind == 6; }
+const char* Index(const Member15_Point& c) { return c.newer ? "Ed" : ""; }
+char Shear_Letter(const Member15_Point& c) { return c.newer ? 'V' : 'Q'; }
+const char* Ratio_Symbol(const Member15_Point& c) { return c.newer ? "\xCB" : "\xC6"; } // ╦ / ã
+// Axis of the direction: none for the beams of kinds 3 and 7, ┴ the first, Ë the second.
+const char* Axis(const Member15_Point& c) {
+    if (c.memberKind == 3 || c.memberKind == 7) return "";
+    return c.direction == 0 ? "\xC1" : "\xD3";
+}
+const char* Direction_Text(const Member15_Point& c) {
+    return c.direction == 0 ? " (\xC1-Richtung)" : " (\xD3-Richtung)";
+}
+const char* Situation_Text(int s) {
+    return s == 1 ? "au\xE1" "ergew\x94hnliche " : s == 2 ? "Erdbeben-" : "st\x84ndige/vor\x81" "bergehende ";
+}
+
+void Row_Heading(const Member15_Point& c, const Design_Row& row) {
+    if (row.kind == -1) Print_Lastkollektiv_Heading(c.point, static_cast<const Lastkollektiv*>(row.group));
+    else Print_Extremierung_Heading(c.point, row.number, row.max_flag, row.group);
+}
+
+void Point_Heading(FILE* f, const Member15_Point& c, const char* title) {
+    std::string text = title;
+    if (Column_Kind(c)) text += Direction_Text(c);
+    text += ":";
+    std::fputc('\n', f);
+    Write_Point_Heading(c.point, text.c_str());
+}
+
+void Moment_Text(FILE* f, const Member15_Point& c, double M) {
+    if (Circle(c)) std::fprintf(f, "M\xCE\\%s\xCEr = %.2f kNm  ", Index(c), M);
+    else std::fprintf(f, "M\xCE\\%s%s\xCEr = %.2f kNm  ", Axis(c), Index(c), M);
+}
+
+void Shear_Text(FILE* f, const Member15_Point& c, double V) {
+    if (Circle(c)) std::fprintf(f, "(%c\xCE\\%s\xCEr = %.2f kN", Shear_Letter(c), Index(c), V);
+    else std::fprintf(f, "(%c\xCE\\%s%s\xCEr = %.2f kN", Shear_Letter(c), Axis(c), Index(c), V);
+}
+
+} // namespace
+
+void Member15_Print_Bending_Heading(FILE* f, const Member15_Point& c) { Point_Heading(f, c, "Biegebemessung"); }
+
+void Member15_Print_Bending_Error(FILE* f) {
+    std::fprintf(f, "%s  Fehler bei der Biegebemessung ... keine Schubbemessung\n\n", kIndent);
+}
+
+void Member15_Print_Bending(FILE* f, const Member15_Point& c, const Calc15_Record* d, const Design_Row& row, int t,
+                            int s) {
+    const Force_Set& load = d->sets.items[t];
+    const Force_Set_Result& r = d->results[t];
+    const double* v = row.result;
+    const int32_t st = r.i1[0];
+    const bool safety = c.unreinforced; // run mode 1
+    Row_Heading(c, row);
+    if (safety) std::fprintf(f, "%sSicherheitsnachweis (unbewehrter Beton):\n", kIndent);
+    else if (Column_Kind(c) && Circle(c)) std::fprintf(f, "%sEinachsige Biegebemessung:\n", kIndent);
+    else if (Column_Kind(c)) std::fprintf(f, "%sEinachsige Biegung um %s:\n", kIndent, Axis(c));
+    // Forces.
+    const double N = load.v[FS_N], M = load.v[FS_M], V = load.v[FS_VALUE], T = load.v[FS_SPARE];
+    std::fprintf(f, "%sBemessungsschnittgr\x94\xE1" "en:  ", kIndent); // Bemessungsschnittgrößen
+    if (c.memberKind == 0) {
+        Moment_Text(f, c, M);
+        Shear_Text(f, c, V);
+    } else if (c.memberKind == 1) {
+        std::fprintf(f, "N\xCE\\%s\xCEr = %.2f kN", Index(c), N);
+        Shear_Text(f, c, V);
+    } else {
+        std::fprintf(f, "N\xCE\\%s\xCEr = %.2f kN,  ", Index(c), N);
+        Moment_Text(f, c, M);
+        Shear_Text(f, c, V);
+    }
+    if (c.newer || (c.memberKind != 3 && c.memberKind != 7)) std::fprintf(f, ",  T\xCE\\%s\xCEr = %.2f kNm", Index(c), T);
+    std::fprintf(f, ")\n");
+    if (c.unreinforced) std::fprintf(f, "%sNachweis f\x81r unbewehrten Beton\n", kIndent);
+    const Material_Set& m = d->materials;
+    if (c.newer && !c.k.fire) {
+        std::fprintf(f, "%sMaterialsicherheitsbeiwerte:  %s\xCE\\c\xCEr = %.2f,  %s\xCE\\s\xCEr = %.2f  (%sBemessungssituation)\n",
+                     kIndent, kGamma, m.gamma_c, kGamma, m.gamma_s, Situation_Text(s));
+        std::fprintf(f,
+                     "%sBemessungsfestigkeiten:  Beton f\xCE\\cd\xCEr = %.1f MN/m\xCE/2\xCEr,  Betonstahl f\xCE\\yd\xCEr = "
+                     "%.1f MN/m\xCE/2\xCEr  f\xCE\\td\xCEr = %.1f MN/m\xCE/2\xCEr\n",
+                     kIndent, m.concretes[0].fcd, m.steels[0].fyd, m.steels[0].ftd);
+    }
+    // Failure of the row.
+    if (st & 0xA48) {
+        if (safety) {
+            if (st & 0x40) std::fprintf(f, "%sAbbruch: Sicherheit nicht ermittelbar (ggf. Bewehrung erforderlich) !\n", kIndent);
+            else if (st & 0x200) std::fprintf(f, "%sAbbruch:  maximale Traglast erreicht !\n", kIndent);
+            else if (st & 0x80) std::fprintf(f, "%sAbbruch:  klaffende Fuge > 0.5\xCE/.\xCEr" "A\xCE\\b\xCEr !\n", kIndent);
+        } else if (st & 0x40) {
+            std::fprintf(f, "%sAbbruch:  Bewehrung nicht ermittelbar !\n", kIndent);
+        } else if (st & 0x800) {
+            std::fprintf(f, "%sAbbruch:  Iterationsgrenze erreicht !\n", kIndent);
+        } else if (st & 0x8) {
+            std::fprintf(f, "%sAbbruch:  Gesamtbewehrungsgrad (max %s\xCE\\0\xCEr = %.1lf%%) \x81" "berschritten !\n", kIndent,
+                         Ratio_Symbol(c), d->max_reinf);
+        }
+        return;
+    }
+    const double e1 = r.d1[R15_EDGE_MIN], e2 = r.d1[R15_BAR_MAX], e3 = r.d1[R15_EDGE_MAX];
+    if (safety) {
+        std::fprintf(f, "%sbezogene Tragf\x84higkeit:  t = %.2f%s\n", kIndent, r.d1[R15_SAFETY],
+                     (st & 0x80) ? " (klaffende Fuge)" : "");
+        if (c.newer)
+            std::fprintf(f, "%sDehnungen:  %s\xCE\\c2u\xCEr = %.2f%s,  %s\xCE\\c1u\xCEr = %.2f%s\n", kIndent, kEps, e1, kMille,
+                         kEps, e3, kMille);
+        else
+            std::fprintf(f, "%sDehnungen:  %s\xCE\\b1u\xCEr = %.2f%s,  %s\xCE\\b2u\xCEr = %.2f%s\n", kIndent, kEps, e1, kMille,
+                         kEps, e3, kMille);
+        if (st & 0x100) std::fprintf(f, "%sAchtung:  Dehnungszustand nicht ermittelbar (keine Schubbemessung) !\n", kIndent);
+        std::fprintf(f, "%s %s  Nachweis erf\x81llt\n", kIndent, kArrow);
+        return;
+    }
+    // Reinforcement: top (or left) first.
+    const double bottom = r.d1[R15_LAYER_1], top = r.d1[R15_LAYER_2];
+    if (Circle(c)) {
+        if (Ring(c, d))
+            std::fprintf(f, "%sBiegebemessung:  A\xCE\\sba\xCEr = %.2f cm\xCE/2\xCEr  (A\xCE\\sbi\xCEr = %.2f cm\xCE/2\xCEr)", kIndent,
+                         bottom, top);
+        else std::fprintf(f, "%sBiegebemessung:  A\xCE\\sba\xCEr = %.2f cm\xCE/2\xCEr", kIndent, bottom);
+    } else if (c.direction == 1) {
+        std::fprintf(f, "%sBiegebemessung:  A\xCE\\sbl\xCEr = %.2f cm\xCE/2\xCEr,  A\xCE\\sbr\xCEr = %.2f cm\xCE/2\xCEr", kIndent,
+                     top, bottom);
+    } else {
+        std::fprintf(f, "%sBiegebemessung:  A\xCE\\sbo\xCEr = %.2f cm\xCE/2\xCEr,  A\xCE\\sbu\xCEr = %.2f cm\xCE/2\xCEr", kIndent,
+                     top, bottom);
+    }
+    if (c.newer) std::fprintf(f, "\n");
+    else std::fprintf(f, ",  %s\xCE\\b\xCEr = %.2f\n", kGamma, c.safetyFactor);
+    if (!Circle(c) && (st & C15_COMPRESSION_LAYER))
+        std::fprintf(f, "%sAchtung:  Druckbewehrung \x81" "berpr\x81" "fen%s !\n", kIndent, c.newer ? "" : " 17.2.3(2)");
+    if (d->min_reinf > 0.001 && (st & (C15_MIN_RAISED | C15_COLUMN_WALL_RAISED))) {
+        if (c.newer)
+            std::fprintf(f, "%sMindestbewehrung (%s) ma\xE1geblich !\n", kIndent,
+                         (st & C15_COLUMN_WALL_RAISED) ? "St\x81tze" : "Balken");
+        else
+            std::fprintf(f, "%sBewehrung bezogen auf den statisch erforderlichen Querschnitt (min %s\xCE\\0\xCEr = 0.8%%) !\n",
+                         kIndent, Ratio_Symbol(c));
+    }
+    if (c.newer)
+        std::fprintf(f, "%sDehnungen:  %s\xCE\\c2u\xCEr = %.2f%s,  %s\xCE\\s1u\xCEr = %.2f%s,  %s\xCE\\c1u\xCEr = %.2f%s\n", kIndent,
+                     kEps, e1, kMille, kEps, e2, kMille, kEps, e3, kMille);
+    else
+        std::fprintf(f, "%sDehnungen:  %s\xCE\\b1u\xCEr = %.2f%s,  %s\xCE\\s2u\xCEr = %.2f%s,  %s\xCE\\b2u\xCEr = %.2f%s\n", kIndent,
+                     kEps, e1, kMille, kEps, e2, kMille, kEps, e3, kMille);
+    if (st & 0x100) std::fprintf(f, "%sAchtung:  Dehnungszustand nicht ermittelbar (keine Schubbemessung) !\n", kIndent);
+    // Input reinforcement.
+    bool line = true;
+    if (Circle(c)) {
+        line = v[MR_AS1] > v[MR_REQ] + 0.001 || v[MR_AS1 + 1] > v[MR_REQ + 1] + 0.001;
+        if (line) {
+            std::fprintf(f, "%seinschl. Grundbewehrung:  A\xCE\\sa\xCEr = %.2f cm\xCE/2\xCEr", kIndent, v[MR_AS1]);
+            if (Ring(c, d)) std::fprintf(f, "  (A\xCE\\si\xCEr = %.2f cm\xCE/2\xCEr)", v[MR_AS1 + 1]);
+        }
+    } else if (c.direction == 1) {
+        std::fprintf(f, "%seinschl. Grundbewehrung:  A\xCE\\sl\xCEr = %.2f cm\xCE/2\xCEr,  A\xCE\\sr\xCEr = %.2f cm\xCE/2\xCEr", kIndent,
+                     v[MR_AS1] + v[MR_AS1 + 3], v[MR_AS1 + 1] + v[MR_AS1 + 2]);
+    } else {
+        std::fprintf(f, "%seinschl. Grundbewehrung:  A\xCE\\so\xCEr = %.2f cm\xCE/2\xCEr,  A\xCE\\su\xCEr = %.2f cm\xCE/2\xCEr", kIndent,
+                     v[MR_AS1 + 2] + v[MR_AS1 + 3], v[MR_AS1] + v[MR_AS1 + 1]);
+    }
+    if (line) {
+        if (v[MR_RHO] > ROW_NOT_DETERMINABLE) std::fprintf(f, ",  %s\xCE\\s\xCEr = %.2f%%\n", Ratio_Symbol(c), v[MR_RHO]);
+        else std::fprintf(f, "\n");
+    }
+}
+
+void Member15_Print_Shear_Heading(FILE* f, const Member15_Point& c, const Calc15_Record* d, bool joint,
+                                  const double faces[2]) {
+    Point_Heading(f, c, joint ? "Schub- und Verbundbemessung" : "Schubbemessung");
+    if (!c.newer) return;
+    if (Circle(c)) {
+        std::fprintf(f, "%sEingangsbewehrung:  A\xCE\\s0a\xCEr = %.2f cm\xCE/2\xCEr", kIndent, faces[0]);
+        if (Ring(c, d)) std::fprintf(f, ",  A\xCE\\s0i\xCEr = %.2f cm\xCE/2\xCEr\n", faces[1]);
+        else std::fprintf(f, "\n");
+    } else {
+        std::fprintf(f, "%sEingangsbewehrung:  A\xCE\\s0o\xCEr = %.2f cm\xCE/2\xCEr,  A\xCE\\s0u\xCEr = %.2f cm\xCE/2\xCEr\n", kIndent,
+                     faces[1], faces[0]);
+    }
+}
+
+void Member15_Print_Shear(FILE* f, const Member15_Point& c, const Calc15_Record* d, const Design_Row& row, int t) {
+    const Force_Set& load = d->sets.items[t];
+    const Force_Set_Result& r = d->results[t];
+    const double* v = row.result;
+    const uint32_t st = uint32_t(r.i1[0]);
+    const int mk = c.memberKind;
+    Row_Heading(c, row);
+    if (Column_Kind(c)) {
+        if (Circle(c)) std::fprintf(f, "%sEinachsige Schubbemessung:\n", kIndent);
+        else std::fprintf(f, "%sEinachsige Schubbemessung bei Biegung um %s:\n", kIndent, Axis(c));
+    }
+    const double N = load.v[FS_N], M = load.v[FS_M], V = load.v[FS_VALUE], T = load.v[FS_SPARE];
+    if (Circle(c))
+        std::fprintf(f, "%sBemessungsschnittgr\x94\xE1" "en:  %c\xCE\\%s\xCEr = %.2f kN", kIndent, Shear_Letter(c), Index(c), V);
+    else
+        std::fprintf(f, "%sBemessungsschnittgr\x94\xE1" "en:  %c\xCE\\%s%s\xCEr = %.2f kN", kIndent, Shear_Letter(c), Axis(c),
+                     Index(c), V);
+    const auto moment = [&] {
+        if (Circle(c)) std::fprintf(f, "M\xCE\\%s\xCEr = %.2f kNm", Index(c), M);
+        else std::fprintf(f, "M\xCE\\%s%s\xCEr = %.2f kNm", Axis(c), Index(c), M);
+    };
+    if (mk != 1 && mk != 3 && mk != 7) {
+        std::fprintf(f, ",  T\xCE\\%s\xCEr = %.2f kNm  (", Index(c), T);
+        if (mk != 0) std::fprintf(f, "N\xCE\\%s\xCEr = %.2f kN,  ", Index(c), N);
+        moment();
+    } else {
+        std::fprintf(f, "  (N\xCE\\%s\xCEr = %.2f kN", Index(c), N);
+        if (mk != 1) std::fprintf(f, ",  "), moment();
+    }
+    std::fprintf(f, ")\n");
+    if (load.v[FS_FACTOR_2 + 2] > 0.1)
+        std::fprintf(f, "%sMomentennulldurchgang - Fehlstelle: das Biegemoment wurde vergr\x94\xE1" "ert auf %.2lf kNm !\n",
+                     kIndent, M);
+    const bool failed = (st & 0x1000) != 0;
+    if (failed) {
+        if (c.unreinforced)
+            std::fprintf(f, "%sQuerkraftbemessung:  maximale Tragf\x84higkeit \x81" "berschritten (V\xCE\\Rdct\xCEr = %.2f kN) !\n",
+                         kIndent, r.d1[19]);
+        else
+            std::fprintf(f, "%sQuerkraftbemessung:  maximale Tragf\x84higkeit \x81" "berschritten (V\xCE\\Rdmax\xCEr = %.2f kN) !\n",
+                         kIndent, r.d1[26]);
+    } else if (std::fabs(V) > 0 || r.d1[22] > 0.001) {
+        if (c.unreinforced) {
+            std::fprintf(f, "%sQuerkraftnachweis:  V\xCE\\Rdct\xCEr = %.2f kN,  z = %.1f cm,  x = %.1f cm\n", kIndent, r.d1[19],
+                         r.d1[33], r.d1[R15_RATIO] * r.d1[R15_DEPTH]);
+        } else {
+            char note[64];
+            std::snprintf(note, sizeof note, " (%s\xCE\\l\xCEr = %.2lf%s)", "\xCB", r.d1[16] * 10, kMille);
+            std::fprintf(f,
+                         "%sQuerkraftbemessung:  V\xCE\\Rdct\xCEr = %.2f kN%s,  %s = %.1f\xF8,  z = %.1f cm,  "
+                         "V\xCE\\Rdmax\xCEr = %.2f kN\n",
+                         kIndent, r.d1[19], note, kTheta, r.d1[28], r.d1[33], r.d1[26]);
+            std::fprintf(f, "%s                     a\xCE\\sbQ\xCEr = %.2f cm\xCE/2\xCEr/m  ", kIndent, r.d1[22]);
+            if (st & (0x8000 | 0x4000 | 0x1000000)) {
+                std::fprintf(f, "(");
+                if (st & 0x8000) std::fprintf(f, "Querschnitt \x81" "berzogen%s", (st & 0x4000) ? ", Mindestbewehrung" : "");
+                else if (st & 0x4000) std::fprintf(f, "Mindestbewehrung");
+                std::fprintf(f, ")");
+            }
+            std::fprintf(f, "\n");
+        }
+    }
+    if (st & 0x800000)
+        std::fprintf(f, "%sZugl\x84ngsbewehrung erh\x94ht (A\xCE\\sl\xCEr = %.2f cm\xCE/2\xCEr) !\n", kIndent,
+                     std::max(r.d1[R15_LAYER_1], r.d1[R15_LAYER_2]));
+    // Torsion the section checks did not design (its values -1) ends the row's lines as well.
+    const bool torsionFailed = (st & 0x2000) != 0 || v[MR_ASBT] < ROW_NOT_DETERMINABLE;
+    if (st & 0x2000) {
+        if (r.i1[1] & 0x10) std::fprintf(f, "%sTorsionsbemessung:  Bewehrung erforderlich !\n", kIndent);
+        else
+            std::fprintf(f, "%sTorsionsbemessung:  maximale Tragf\x84higkeit \x81" "berschritten (T\xCE\\Rdmax\xCEr = %.2f kN) !\n",
+                         kIndent, r.d2[9]);
+    }
+    if (mk != 3 && mk != 7 && !failed && !torsionFailed) {
+        if (c.unreinforced) {
+            std::fprintf(f, "%s %s  Nachweis erf\x81llt !\n", kIndent, kArrow);
+            return;
+        }
+        std::fprintf(f, "%s %s  a\xCE\\sbQ\xCEr = %.2f cm\xCE/2\xCEr/m", kIndent, kArrow, v[MR_ASBQ]);
+        if (c.torsion)
+            std::fprintf(f, ",  a\xCE\\sbT\xCEr = %.2f cm\xCE/2\xCEr/m,  A\xCE\\sT\xCEr = %.2f cm\xCE/2\xCEr", v[MR_ASBT], v[MR_AST]);
+        if (v[MR_RHO] > ROW_NOT_DETERMINABLE) std::fprintf(f, ",  %s\xCE\\s\xCEr = %.2f%%\n", Ratio_Symbol(c), v[MR_RHO]);
+        else std::fprintf(f, "\n");
+        if (c.linkReinf > 0.01)
+            std::fprintf(f, "%seinschl. Grundbewehrung:  a\xCE\\sbQ\xCEr = %.2f cm\xCE/2\xCEr/m\n", kIndent, v[MR_ASBQ]);
+    }
+}
+
+void Member15_Print_Control(FILE* f, double theta) {
+    std::fprintf(f, "%sKontrolle: Berechnung mit vorgegebenen Druckstebenwinkel %s = %.1lf\xF8\n", kIndent, kTheta, theta);
+}
+
+void Member15_Print_No_Further(FILE* f) { std::fprintf(f, "%skeine weiteren Ergebnisse\n", kIndent); }

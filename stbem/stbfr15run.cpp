@@ -1,0 +1,496 @@
+// Generation-15 design of a member point: situations, loads, engine runs, write-back, shear pass.
+#include "stbfr15run.h"
+
+#include "calc15entry.h"
+#include "calc15ult.h"
+#include "matcat.h"
+#include "nchwdata.h"
+#include "nwprint.h"
+#include "stbcode.h"
+#include "stbfr15prt.h"
+#include "stbfr15sls.h"
+#include "stbpoint.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr double kTiny = 0.001;
+constexpr double kSmall = 0.002;
+constexpr double kUlp = 1.0 / (1 << 23); // 2^-23
+
+double P(const Member15_Point& c, int n) { return double(c.r[n]); }
+double Pn(const Member15_Point& c, int n) { return Decode_Member_Option_Real(c.r, c.k.layout, n); }
+bool Circle(const Member15_Point& c) { return c.shape == 4; }
+double Small_To_Zero(double v) { return std::fabs(v) < kSmall ? 0.0 : v; }
+
+int Abort(const Member15_Point& c, const char* text, int code) {
+    Member15_Design_State& s = Member15_Design_Record();
+    if (s.abortStream) *s.abortStream += text;
+    return Mark_Rows_Failed(code, c.rows, c.kind, c.memberKind);
+}
+
+// The situation of a row: 1 accidental, 2 earthquake, else 0.
+int Row_Situation(const Design_Row& row) {
+    if (row.situation & 0x100000) return 1;
+    if (row.situation & 0x200000) return 2;
+    return 0;
+}
+
+double Force(const Design_Row& row, int i) { return row.forces ? row.forces[i] : 0.0; }
+
+// Per-call state of the loads and passes.
+struct Run {
+    Member15_Point* c = nullptr;
+    Calc15_Record* d = nullptr;
+    FILE* print = nullptr;
+    int shearSwitch = 0;
+    bool joint = false;
+    std::vector<int> taken; // row of each load
+    double faces[2] = {};   // largest face values of the bending pass (bottom or outer, top or inner)
+    bool bendingError = false;
+};
+
+} // namespace
+
+bool Member15_Form_Load(Member15_Point& c, const Calc15_Record* d, Design_Row& row, int s, bool shear, Force_Set* load) {
+    if (!row.status || !row.status[0] || !Row_Takes_Part(&row, c.kind, c.memberKind)) return false;
+    const bool bending = c.kind == 1 && !c.k.fire;
+    if (c.newer && bending && Row_Situation(row) != s) return false;
+    const double N = Small_To_Zero(Force(row, 0)), Vy = Small_To_Zero(Force(row, 1)),
+                 Vz = Small_To_Zero(Force(row, 2)), T = Small_To_Zero(Force(row, 3)),
+                 My = Small_To_Zero(Force(row, 4)), Mz = Small_To_Zero(Force(row, 5));
+    const bool noMoment = N == 0 && My == 0 && Mz == 0;
+    if (bending && !shear && noMoment && Vy == 0 && Vz == 0 && T == 0) {
+        Mark_Row_Done(&row, 1, 0, 0);
+        return false;
+    }
+    if ((c.kind == 1 && c.k.fire && noMoment) || (c.kind == 4 && noMoment)) {
+        Mark_Row_Done(&row, c.kind, 0, 0);
+        return false;
+    }
+    double M = 0, V = 0;
+    const int mk = c.memberKind;
+    if (Circle(c)) {
+        const double m2 = My * My + Mz * Mz, v2 = Vy * Vy + Vz * Vz;
+        M = m2 < 4e-6 ? 0.0 : std::sqrt(m2);
+        V = v2 < 4e-6 ? 0.0 : std::sqrt(v2);
+    } else if (mk == 0 || mk == 1 || mk == 3 || mk == 7) {
+        M = My, V = Vz;
+        if (c.chordActive)
+            V = Small_To_Zero(V + Chord_Shear_Correction(d->h, d->d_top, d->d_bottom, c.chord[4], M, N, V, c.chord));
+    } else {
+        // Uniaxial rule of the columns: the other axis must be small against this one.
+        const double h = c.direction == 0 ? d->h : d->b, b = c.direction == 0 ? d->b : d->h;
+        const double ry = std::fabs(My) / h, rz = std::fabs(Mz) / b;
+        const double qy = std::fabs(Vz) / h, qz = std::fabs(Vy) / b;
+        const int ax = c.axisSwitch;
+        if (c.direction == 0) {
+            if (!(ax == 1 || ax == 3)) return false;
+            if (!(rz < 0.1 * ry + kUlp)) return false;
+            if (shear && !(qz < 0.1 * qy + kUlp)) return false;
+            M = My, V = Vz;
+        } else {
+            if (!(ax == 2 || ax == 3)) return false;
+            if (!(ry < 0.1 * rz + kUlp)) return false;
+            if (shear && !(qy < 0.1 * qz + kUlp)) return false;
+            M = Mz, V = -Vy;
+        }
+        if (shear && std::fabs(V) < kSmall) V = V < 0 ? -kSmall : kSmall;
+    }
+    *load = Force_Set{};
+    load->v[FS_FACTOR] = c.loadFactor;
+    load->v[FS_N] = N;
+    load->v[FS_M] = M;
+    // The section checks take a member's shear force from the seventh value; the torsion moment
+    // rides in the last one.
+    load->v[FS_VALUE] = V;
+    load->v[FS_SPARE] = T;
+    return true;
+}
+
+namespace {
+
+bool Form_Load(Run& u, Design_Row& row, int s, bool shear, Force_Set* load) {
+    return Member15_Form_Load(*u.c, u.d, row, s, shear, load);
+}
+
+int Build_Loads(Run& u, int s, bool shear) {
+    Member15_Point& c = *u.c;
+    Calc15_Record* d = u.d;
+    const int n = c.rows ? c.rows->count : 0;
+    std::vector<Force_Set> loads;
+    u.taken.clear();
+    for (int i = 0; i < n; ++i) {
+        Force_Set f;
+        if (Form_Load(u, c.rows->rows[i], s, shear, &f)) loads.push_back(f), u.taken.push_back(i);
+    }
+    Free_Force_Set_List(&d->sets);
+    if (loads.empty()) return 0;
+    const int m = int(loads.size());
+    if (Alloc_Calc15_Data(&d->sets.items, m) > 0 || Alloc_Calc15_Results(&d->results, m) > 0)
+        return Abort(c, " Abbruch: Speicherfehler bei den Ergebnisdaten !\n", 6);
+    d->sets.count = m;
+    for (int i = 0; i < m; ++i) d->sets.items[i] = loads[size_t(i)];
+    return 0;
+}
+
+// One engine run; the result array must be there afterwards.
+int Run_Engine(Run& u, int shear) {
+    Calc15_Record* d = u.d;
+    d->mode = u.c->unreinforced ? 1 : 0;
+    d->shear = shear;
+    std::string messages;
+    const int r = CheckEntryGen15(d, &messages);
+    if (r < 0) return r;
+    if (!d->results) return Abort(*u.c, " Abbruch: Speicherfehler bei den Ergebnisdaten !\n", 6);
+    return r;
+}
+
+double Ratio_Of(const Member15_Point& c, const double* v) {
+    if (c.area <= 0) return 0;
+    double sum = 0;
+    for (int j = 0; j < 4; ++j) {
+        if (v[MR_AS1 + j] < ROW_NOT_DETERMINABLE) return -1;
+        sum += v[MR_AS1 + j];
+    }
+    return sum / c.area * 0.01;
+}
+
+// Required groups of a row from the two face values of its load (circles: outer, inner).
+void Required_Groups(const Member15_Point& c, double bottom, double top, double* g) {
+    if (Circle(c)) {
+        g[0] = bottom, g[1] = P(c, 1) >= kTiny ? top : 0.0, g[2] = g[3] = 0; // a ring's inner face
+    } else if (c.direction == 0) {
+        g[0] = g[1] = bottom / 2, g[2] = g[3] = top / 2;
+    } else {
+        g[0] = g[3] = top / 2, g[1] = g[2] = bottom / 2;
+    }
+}
+
+// Increments over the input and the final groups with the ratio; a required value that is not
+// determinable makes the row's totals -1.
+void Totals(const Member15_Point& c, double* v) {
+    bool lost = false;
+    for (int j = 0; j < 4; ++j) {
+        const double req = v[MR_REQ + j];
+        if (req < ROW_NOT_DETERMINABLE) {
+            lost = true;
+            continue;
+        }
+        v[MR_INC + j] = std::max(0.0, req - v[MR_BASE + j]);
+        v[MR_AS1 + j] = v[MR_BASE + j] + v[MR_INC + j];
+    }
+    if (lost) {
+        for (int j = 0; j < 4; ++j) v[MR_AS1 + j] = v[MR_INC + j] = -1;
+        v[MR_RHO] = -1;
+        return;
+    }
+    v[MR_RHO] = Ratio_Of(c, v);
+}
+
+bool Ratio_Exceeded(const Calc15_Record* d, double ratio) { return ratio > d->max_reinf - kTiny; }
+
+// The minimum reinforcement of the loads the section checks added after the row loads.
+void Minimum_Reinforcement(Run& u) {
+    Calc15_Record* d = u.d;
+    const int n = int(u.taken.size());
+    if (!u.c->newer || d->min_reinf <= kTiny) return;
+    for (int i = 0; i < n; ++i) {
+        Force_Set_Result& r = d->results[i];
+        if (r.i1[0] & C15_COLUMN_WALL_RAISED) continue;
+        r.i1[0] &= ~int32_t(C15_MIN_RAISED);
+        for (int k = n; k < d->sets.count; ++k) {
+            const Force_Set_Result& m = d->results[k];
+            for (int f = 0; f < 2; ++f) {
+                double& a = r.d1[R15_LAYER_1 + f];
+                const double b = m.d1[R15_LAYER_1 + f];
+                if (a > kTiny && a < b) a = b, r.i1[0] |= C15_MIN_RAISED;
+            }
+        }
+    }
+}
+
+// Bending results into the rows, the face maxima and the report.
+void Bending_Write_Back(Run& u, int s) {
+    Member15_Point& c = *u.c;
+    Calc15_Record* d = u.d;
+    u.faces[0] = d->input_bottom_1, u.faces[1] = d->input_top_1;
+    for (size_t t = 0; t < u.taken.size(); ++t) {
+        Design_Row& row = c.rows->rows[u.taken[t]];
+        const Force_Set_Result& r = d->results[t];
+        double* v = row.result;
+        row.status[1] |= ROW_BENDING;
+        const double bottom = r.d1[R15_LAYER_1], top = r.d1[R15_LAYER_2];
+        for (int f = 0; f < 2; ++f) {
+            const double a = f ? top : bottom;
+            if (u.faces[f] > ROW_NOT_DETERMINABLE) u.faces[f] = a < ROW_NOT_DETERMINABLE ? -1 : std::max(u.faces[f], a);
+        }
+        const int32_t st = r.i1[0];
+        double g[4];
+        Required_Groups(c, bottom < ROW_NOT_DETERMINABLE ? -2.0 : bottom, top < ROW_NOT_DETERMINABLE ? -2.0 : top, g);
+        for (int j = 0; j < 4; ++j) v[MR_REQ + j] = g[j] < ROW_NOT_DETERMINABLE ? -1.0 : g[j];
+        if ((st & C15_COMPRESSION_LAYER) && !Circle(c)) {
+            const double M = d->sets.items[t].v[FS_M];
+            const bool topCompressed = M > 0;
+            const double face = (topCompressed ? top : bottom) / 2;
+            if (c.direction == 0) {
+                if (topCompressed) v[MR_COMP + 2] = v[MR_COMP + 3] = face;
+                else v[MR_COMP + 0] = v[MR_COMP + 1] = face;
+            } else {
+                if (topCompressed) v[MR_COMP + 0] = v[MR_COMP + 3] = face;
+                else v[MR_COMP + 1] = v[MR_COMP + 2] = face;
+            }
+        }
+        Totals(c, v);
+        if (v[MR_RHO] > ROW_NOT_DETERMINABLE && Ratio_Exceeded(d, v[MR_RHO])) {
+            row.status[1] |= ROW_MARK_MAX_RATIO;
+            u.bendingError = true;
+        } else if (st & C15_NOT_CONVERGED) {
+            row.status[1] |= ROW_MARK_BENDING;
+            u.bendingError = true;
+        } else if (st & 0xA48) {
+            row.status[1] |= (st & C15_RATIO_EXCEEDED) ? ROW_MARK_MAX_RATIO : ROW_MARK_BENDING;
+            u.bendingError = true;
+        } else if (v[MR_RHO] < ROW_NOT_DETERMINABLE) {
+            row.status[1] |= ROW_MARK_BENDING;
+            u.bendingError = true;
+        } else if (st & C15_COMPRESSION_LAYER) {
+            row.status[1] |= ROW_COMPRESSION;
+        }
+        if (u.print) Member15_Print_Bending(u.print, c, d, row, int(t), s);
+    }
+}
+
+// Shear block of the record, set once per call before the situations.
+void Shear_Block(Run& u) {
+    Member15_Point& c = *u.c;
+    Calc15_Record* d = u.d;
+    u.shearSwitch = 0;
+    if (!(c.kind == 1 && c.o[0] && !c.k.fire)) return;
+    u.shearSwitch = Pn(c, 20) != 0 ? c.o[0] : 0;
+    if (!u.shearSwitch) return;
+    const bool circle = Circle(c);
+    int method;
+    if (c.newer) {
+        const bool p124 = P(c, 124) != 0;
+        if (c.en) method = p124 && c.o[0] ? 2 : p124 ? 0 : u.shearSwitch;
+        else method = int(Pn(c, 20));
+        if (method > 0) method -= 1;
+        if (c.memberKind == 7) method = 2;
+        else if (c.memberKind != 3 || circle) method = 0;
+        else if (method > 0) method = 2;
+        int variant = method <= 0 || (c.memberKind == 3 && !circle) ? 1 : 0;
+        if (!c.o[1]) variant = 0;
+        d->shear_option = method;
+        d->shear_min_option = variant;
+        d->stirrup_steel = Get_Unified_Steel_Grade(int32_t(Pn(c, 37)), c.k.code);
+        // The section checks of members design no joints: the joint switch is not taken.
+        u.joint = false;
+        d->shear_input_3 = P(c, 104) > kTiny ? P(c, 104) : 0.0;
+    } else {
+        const int p17 = int(P(c, 17));
+        d->shear_option = P(c, 28) != 0 ? p17 : p17 - 1;
+        d->stirrup_steel = int(P(c, 27));
+        u.joint = false;
+        d->shear_input_3 = 0;
+    }
+    d->shear_angle_option = 0;
+    d->shear_angle = 90; // links at right angles to the axis
+}
+
+// Moments of DIN 1045 loads raised to 0.005 min(h, b) |V| where the section is strained.
+void Raise_Small_Moments(Run& u) {
+    Member15_Point& c = *u.c;
+    Calc15_Record* d = u.d;
+    if (c.newer) return;
+    const double size = Circle(c) ? d->h : std::min(d->h, d->b);
+    for (size_t t = 0; t < u.taken.size(); ++t) {
+        const Force_Set_Result& r = d->results[t];
+        Force_Set& f = d->sets.items[t];
+        if (!(r.d1[R15_EDGE_MIN] > kTiny || r.d1[R15_BAR_MAX] < -kTiny)) continue;
+        const double raised = 0.005 * size * std::fabs(f.v[FS_VALUE]);
+        if (raised > std::fabs(f.v[FS_M]) + kTiny) {
+            f.v[FS_M] = f.v[FS_M] < 0 ? -raised : raised;
+            f.v[FS_FACTOR_2 + 2] = 1; // the third mark: the moment was raised
+        }
+    }
+}
+
+// Shear and torsion results of one load into its row.
+void Shear_Write_Back(Run& u, Design_Row& row, int t) {
+    Member15_Point& c = *u.c;
+    Calc15_Record* d = u.d;
+    const Force_Set_Result& r = d->results[t];
+    const Force_Set& f = d->sets.items[t];
+    double* v = row.result;
+    const uint32_t st = uint32_t(r.i1[0]);
+    row.status[1] |= ROW_SHEAR | (u.joint ? ROW_BOND : 0);
+    v[MR_VRDCT] = r.d1[19];
+    v[MR_VJOINT] = std::fabs(f.v[FS_VALUE]);
+    v[MR_ZONE] = r.i2[1];
+    v[MR_VRDMAX] = r.d1[26];
+    v[MR_THETA] = r.d1[28];
+    v[MR_LINK_INPUT] = c.linkReinf;
+    v[MR_ASBQ] = r.d1[22];
+    if (v[MR_ASBQ] > ROW_NOT_DETERMINABLE) {
+        v[MR_ASBQ] = std::max(v[MR_ASBQ], c.linkReinf);
+        v[MR_LINK_INC] = std::max(0.0, v[MR_ASBQ] - c.linkReinf);
+    }
+    if (u.joint) v[MR_JOINT] = r.d1[38];
+    // The tension reinforcement the shear design raised.
+    if (st & 0x800000) {
+        const bool lower = f.v[FS_M] >= 0;
+        const double a = r.d1[lower ? R15_LAYER_1 : R15_LAYER_2];
+        double g[4];
+        Required_Groups(c, lower ? a : 0.0, lower ? 0.0 : a, g);
+        for (int j = 0; j < 4; ++j)
+            if (g[j] > v[MR_REQ + j]) v[MR_REQ + j] = g[j];
+        Totals(c, v);
+        u.faces[lower ? 0 : 1] = std::max(u.faces[lower ? 0 : 1], a);
+    }
+    v[MR_TORSION] = std::fabs(f.v[FS_SPARE]);
+    // The section checks design the links of members for the shear force alone: a torsion
+    // moment gets no torsion reinforcement from them, so its values are not determined.
+    const bool torsionLeft = v[MR_TORSION] > 0;
+    if (torsionLeft) {
+        v[MR_TRDMAX] = v[MR_ASBT] = v[MR_AST] = v[MR_INTERACTION] = -1;
+        v[MR_RHO] = -1;
+        row.status[1] |= ROW_MARK_SHEAR;
+        return;
+    }
+    if (st & 0x2000) {
+        v[MR_ASBT] = v[MR_AST] = -1;
+        v[MR_RHO] = -1;
+    } else {
+        v[MR_TRDMAX] = r.d2[9];
+        v[MR_ASBT] = std::max(0.0, r.d2[3]);
+        v[MR_AST] = std::max(0.0, r.d2[6]);
+        v[MR_INTERACTION] = r.d2[15];
+        if (v[MR_RHO] > ROW_NOT_DETERMINABLE && c.area > 0) v[MR_RHO] += v[MR_AST] / c.area * 0.01;
+    }
+    if (v[MR_RHO] > ROW_NOT_DETERMINABLE && Ratio_Exceeded(d, v[MR_RHO])) row.status[1] |= ROW_MARK_MAX_RATIO;
+    else if (st & (0x2000 | 0x1000 | 0x20000)) row.status[1] |= ROW_MARK_SHEAR;
+}
+
+int Shear_Pass(Run& u, int s) {
+    Member15_Point& c = *u.c;
+    Calc15_Record* d = u.d;
+    if (u.print) Member15_Print_Shear_Heading(u.print, c, d, u.joint, u.faces);
+    Raise_Small_Moments(u);
+    const int r = Run_Engine(u, u.shearSwitch);
+    if (r < 0 || r > 1) return r;
+    double governing = -1, theta = 0;
+    size_t governingLoad = 0;
+    for (size_t t = 0; t < u.taken.size(); ++t) {
+        Design_Row& row = c.rows->rows[u.taken[t]];
+        if (r == 1) {
+            row.status[1] |= int32_t(ROW_SHEAR) | ROW_MARK_SHEAR;
+            row.result[MR_ASBQ] = -1;
+            continue;
+        }
+        Shear_Write_Back(u, row, int(t));
+        const double a = d->results[t].d1[22];
+        if (a > governing) governing = a, theta = d->results[t].d1[28], governingLoad = t;
+        if (u.print) Member15_Print_Shear(u.print, c, d, row, int(t));
+    }
+    if (r == 1) return 0;
+    // Control run: every load at the strut angle of the governing one.
+    const bool columnKind = c.memberKind == 2 || c.memberKind == 4 || c.memberKind == 6;
+    if (theta > kTiny) {
+        const double given = d->shear_input_3;
+        d->shear_input_3 = theta;
+        const int rc = Run_Engine(u, u.shearSwitch);
+        d->shear_input_3 = given;
+        if (rc < 0) return rc;
+        bool grows = false;
+        // Another load that needs more links at this strut angle than the governing one.
+        for (size_t t = 0; rc == 0 && t < u.taken.size(); ++t)
+            if (t != governingLoad && d->results[t].d1[22] > governing + kTiny) grows = true;
+        if (grows && u.print) Member15_Print_Control(u.print, theta);
+    }
+    (void)s;
+    if (columnKind && u.print) Member15_Print_No_Further(u.print);
+    return 0;
+}
+
+int Design_Situations(Run& u) {
+    Member15_Point& c = *u.c;
+    Calc15_Record* d = u.d;
+    const bool bending = c.kind == 1 && !c.k.fire;
+    const int passes = c.newer && bending ? 3 : 1;
+    const bool shear = u.shearSwitch != 0;
+    for (int s = 0; s < passes; ++s) {
+        if (int a = Build_Loads(u, s, shear)) return a;
+        if (u.taken.empty()) continue;
+        if (int a = Member15_Situation_Materials(c, s == 2 ? 3 : s)) return a;
+        if (!Circle(c) && (c.memberKind == 2 || c.memberKind == 4) && c.axisSwitch == 0) continue;
+        const int r = Run_Engine(u, 0);
+        if (r < 0) return r;
+        if (r > 1) return r;
+        if (r == 1) {
+            // The section checks refused the section: nothing of the pass is determined.
+            for (size_t t = 0; t < u.taken.size(); ++t) {
+                d->results[t].i1[0] |= C15_FAILED;
+                d->results[t].d1[R15_LAYER_1] = d->results[t].d1[R15_LAYER_2] = -1;
+            }
+        } else {
+            Minimum_Reinforcement(u);
+        }
+        u.bendingError = false;
+        if (u.print) Member15_Print_Bending_Heading(u.print, c);
+        Bending_Write_Back(u, s);
+        if (u.bendingError) {
+            if (u.print) Member15_Print_Bending_Error(u.print);
+            for (int i = 0; i < c.rows->count; ++i) {
+                Design_Row& row = c.rows->rows[i];
+                if (row.status && Row_Takes_Part(&row, c.kind, c.memberKind)) row.status[1] |= ROW_SHEAR;
+            }
+        } else if (shear) {
+            if (int a = Shear_Pass(u, s)) return a;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+double Chord_Shear_Correction(double h, double d_top, double d_bottom, double reference, double M, double N,
+                              double V, const double chord[4]) {
+    (void)V;
+    double d, a, S, tN;
+    if (M < 0) {
+        d = h - d_top, a = reference - d_top, S = chord[0] + chord[3];
+        tN = N > kTiny ? chord[0] : chord[2];
+    } else {
+        d = h - d_bottom, a = h - reference - d_bottom, S = chord[1] + chord[2];
+        tN = N > kTiny ? chord[1] : chord[3];
+    }
+    double Ms = M;
+    if (std::fabs(N) > kTiny && a > 0.1) Ms = M < 0 ? M + N * a * 0.01 : M - N * a * 0.01;
+    const double C = d > 0.1 ? -100 * Ms / d * S : 0.0;
+    return N == kTiny ? C : C - N * tN;
+}
+
+int DesignMemberGen15(Nwdata* data, int point, Design_Row_List* rows, int direction, std::string* abortStream) {
+    Member15_Design_State& s = Member15_Design_Record();
+    std::string* kept = s.abortStream;
+    if (abortStream) s.abortStream = abortStream;
+    Member15_Point& c = Member15_Point_Record();
+    int result = Member15_Setup(c, data, point, rows, direction);
+    if (c.ready && c.kind == 1 && !c.k.fire) {
+        Run u;
+        u.c = &c, u.d = &s.section;
+        u.print = s.reportStream ? s.reportStream : Get_Point_Print_Stream();
+        Shear_Block(u);
+        result = Design_Situations(u);
+    } else if (c.ready && c.kind >= 2 && c.kind <= 4) {
+        result = Member15_Service_Checks(c, s.reportStream ? s.reportStream : Get_Point_Print_Stream());
+    }
+    // The call's rows and record belong to the caller: nothing of them is kept.
+    c.rows = nullptr, c.data = nullptr, c.w = nullptr, c.r = nullptr;
+    s.abortStream = kept;
+    return result;
+}

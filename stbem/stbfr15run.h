@@ -1,0 +1,46 @@
+// Generation-15 design of a member point about one section axis: the design situations, the
+// loads formed from the point's rows, the bending run of the section checks with the minimum
+// reinforcement, the write-back into the rows, the shear pass with its control run at the
+// governing strut angle, and the point's design report.
+// State: the member design section and the per-call record of stbfr15 (main thread only).
+#pragma once
+
+#include "stbfr15.h"
+
+#include <string>
+
+// Places of the member result vector written by the design (besides those of the set-up).
+enum {
+    MR_TRDMAX = 14,   // torsion capacity
+    MR_ASBQ = 16,     // link reinforcement, cm²/m
+    MR_ASBT = 17,     // torsion links, cm²/m
+    MR_ZONE = 18,     // shear zone or the engine's count
+    MR_VRDCT = 19,
+    MR_VRDMAX = 20,
+    MR_REQ = 21,      // required reinforcement, four groups
+    MR_COMP = 25,     // compression reinforcement, four groups
+    MR_VJOINT = 29,   // shear force of the design (or of the joint)
+    MR_THETA = 30,    // strut angle, degrees
+    MR_TORSION = 31,
+    MR_INTERACTION = 32,
+    MR_LINK_INPUT = 33,
+    MR_LINK_INC = 34,
+    MR_JOINT = 35,
+};
+
+// Shear force to add to V of a member with inclined chords (cm, kNm, kN): the chord forces of
+// the moment about the tension chord and of the axial force. chord: the four chord values.
+double Chord_Shear_Correction(double h, double d_top, double d_bottom, double reference, double M, double N,
+                              double V, const double chord[4]);
+
+// The design forces of a row as one load of the situation s (0 persistent, 1 accidental, 2
+// earthquake): N, the moment and shear force about the current axis (circles: resultants; the
+// uniaxial rule of columns; the chord correction), T. False when the row gives no load; a row
+// without forces is marked done.
+bool Member15_Form_Load(Member15_Point& c, const Calc15_Record* d, Design_Row& row, int s, bool shear, Force_Set* load);
+
+// The design of a member point (direction 0 first axis, 1 second): the set-up, then per design
+// situation the loads, the engine runs, the rows' results and the report. 0 nothing done or done
+// (failed rows carry their marks), 2 to 6 the mark code of an abort, a negative engine result
+// unchanged. The abort stream may be null (then the state's stream, if any).
+int DesignMemberGen15(Nwdata* data, int point, Design_Row_List* rows, int direction, std::string* abortStream);

@@ -1,0 +1,428 @@
+// Crack-width, stress and fatigue checks of a generation-15 member point.
+#include "stbfr15sls.h"
+
+#include "calc15entry.h"
+#include "calc15ult.h"
+#include "nchwdata.h"
+#include "nwprint.h"
+#include "olitext.h"
+#include "stbcode.h"
+#include "stbfr15run.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double kTiny = 0.001;
+constexpr const char* kIndent = "   ";
+
+double P(const Member15_Point& c, int n) { return double(c.r[n]); }
+double Pn(const Member15_Point& c, int n) { return Decode_Member_Option_Real(c.r, c.k.layout, n); }
+bool Circle(const Member15_Point& c) { return c.shape == 4; }
+bool Ring(const Member15_Point& c) { return c.shape == 4 && P(c, 1) >= kTiny; }
+double Small_To_Zero(double v) { return std::fabs(v) < 0.002 ? 0.0 : v; }
+
+int Abort(const Member15_Point& c, int code) {
+    static const char* texts[3] = {" Abbruch: Fehler beim Spannungsnachweis !\n", " Abbruch: Fehler beim Rissnachweis !\n",
+                                   " Abbruch: Fehler beim Erm\x81" "dungsnachweis !\n"};
+    Member15_Design_State& s = Member15_Design_Record();
+    if (s.abortStream) *s.abortStream += texts[code - 3];
+    return Mark_Rows_Failed(code, c.rows, c.kind, c.memberKind);
+}
+// Abort code of the check kind: crack 4, fatigue 5, stresses 3.
+int Abort_Code(int kind) { return kind == 2 ? 4 : kind == 3 ? 5 : 3; }
+
+// The face values split into the four groups (circles: outer, inner).
+void Face_Groups(const Member15_Point& c, const double faces[2], double* g) {
+    if (Circle(c)) g[0] = faces[0], g[1] = Ring(c) ? faces[1] : 0.0, g[2] = g[3] = 0;
+    else g[0] = g[1] = faces[0] / 2, g[2] = g[3] = faces[1] / 2;
+}
+
+struct Checks {
+    int rule = 2;         // crack rule (0 and 1 exchanged for the section checks)
+    int restraint = 0;    // crack: steel stress and limit diameters checked
+    bool steelLimit = false, concreteLimit = false;
+    double concreteLimitValue = 0;
+};
+
+// The check block of the kind; the other blocks off.
+Checks Check_Blocks(Member15_Point& c, Calc15_Record* d) {
+    Checks k;
+    d->crack = d->stress = d->fatigue = d->water = 0;
+    if (c.kind == 2) {
+        d->crack = 1;
+        d->crack_width_limit = c.o[0] ? 1 : 0;
+        if (c.newer) {
+            const int p100 = int(Pn(c, 100));
+            k.rule = c.o[2] ? (p100 < 4 ? p100 - 1 : p100 - 11) : 2;
+            k.restraint = c.o[3];
+            if (c.memberKind != 7) {
+                if (c.k.family == AREA_DINFB102 && c.memberKind == 4) k.restraint = 1;
+                else if (k.restraint) k.restraint = int(Pn(c, 117));
+            }
+        } else {
+            k.rule = int(Pn(c, 99)) - 1;
+            k.restraint = 1;
+            if (c.memberKind != 7) k.restraint = int(P(c, 116));
+        }
+        d->crack_min_reinf = k.rule == 0 ? 1 : k.rule == 1 ? 0 : k.rule;
+        d->crack_criterion = k.restraint > 0 ? k.restraint : 4;
+        const double p103 = Pn(c, 103) < kTiny ? 1.0 : Pn(c, 103);
+        d->crack_tensile_factor = p103;
+        d->crack_value_b = std::max(p103, Pn(c, 178));
+        d->crack_width_1 = d->crack_width_2 = Pn(c, 59);
+        d->crack_values[0] = Pn(c, 60);
+        d->crack_values[1] = Circle(c) ? Pn(c, 60) : Pn(c, 62);
+    } else if (c.kind == 3) {
+        d->fatigue = 1;
+        d->fatigue_kind = 0;
+        d->fatigue_range_required = c.o[1] ? 1 : 0;
+        d->fatigue_shear = c.newer ? c.o[2] : 0;
+        d->fatigue_range_0 = d->fatigue_range_1 = d->fatigue_range_old = Pn(c, 101);
+        d->fatigue_option_a = c.newer ? int(Pn(c, 56)) : int(P(c, 54));
+        const double* f = c.data && c.data->real_count >= 8 ? c.data->reals : nullptr;
+        const Material_Set& m = d->materials;
+        d->fatigue_gamma_c = f && f[6] > kTiny ? f[6] : m.gamma_c > kTiny ? m.gamma_c : 1.0;
+        d->fatigue_gamma_s = f && f[7] > kTiny ? f[7] : m.gamma_s > kTiny ? m.gamma_s : 1.0;
+    } else {
+        d->stress = 1;
+        k.steelLimit = c.o[1] != 0;
+        k.concreteLimit = c.o[0] != 0;
+        k.concreteLimitValue = std::fabs(Pn(c, 57));
+        d->stress_steel_switch = k.steelLimit ? 1 : 0;
+        d->stress_steel_limit_1 = d->stress_steel_limit_2 = std::fabs(Pn(c, 58));
+        d->stress_concrete_switch = k.concreteLimit ? 1 : 0;
+        d->stress_concrete_limit = k.concreteLimitValue;
+        d->stress_concrete_absolute = d->stress_steel_absolute = d->stress_option = 1;
+    }
+    return k;
+}
+
+int Set_Loads(Calc15_Record* d, const std::vector<Force_Set>& loads) {
+    Free_Force_Set_List(&d->sets);
+    const int m = std::max<int>(1, int(loads.size()));
+    if (Alloc_Calc15_Data(&d->sets.items, m) > 0 || Alloc_Calc15_Results(&d->results, m) > 0) return 1;
+    d->sets.count = int(loads.size());
+    std::copy(loads.begin(), loads.end(), d->sets.items);
+    return 0;
+}
+
+double Ratio_Of(const Member15_Point& c, const double* v) {
+    double sum = 0;
+    for (int j = 0; j < 4; ++j) sum += v[MR_AS1 + j];
+    return c.area > 0 ? sum / c.area * 0.01 : 0.0;
+}
+
+struct Label_Run {
+    Member15_Point* c;
+    Calc15_Record* d;
+    Checks k;
+    double input[4];
+    bool control;
+    FILE* print;
+};
+
+// Increments of the two faces into the row (face halves, circles outer/inner).
+void Add_Increments(Label_Run& u, double* v, const double add[2]) {
+    double g[4];
+    Face_Groups(*u.c, add, g);
+    for (int j = 0; j < 4; ++j) {
+        v[MR_BASE + j] = u.input[j];
+        v[MR_INC + j] = std::max(0.0, g[j]);
+        v[MR_AS1 + j] = u.input[j] + v[MR_INC + j];
+    }
+    v[MR_RHO] = Ratio_Of(*u.c, v);
+}
+
+void Keep_Input(Label_Run& u, double* v) {
+    for (int j = 0; j < 4; ++j) v[MR_BASE + j] = v[MR_AS1 + j] = u.input[j], v[MR_INC + j] = 0;
+    v[MR_RHO] = 0;
+}
+
+void Face_Places(const Member15_Point& c, const double face[2], double* at) {
+    if (Circle(c)) at[0] = face[0], at[1] = face[1];
+    else at[0] = at[1] = face[0], at[2] = at[3] = face[1];
+}
+
+void Print_Label(Label_Run& u, const Design_Row& row, const Force_Set& load) {
+    FILE* f = u.print;
+    const Member15_Point& c = *u.c;
+    if (row.kind == -1) Print_Lastkollektiv_Heading(c.point, static_cast<const Lastkollektiv*>(row.group));
+    else Print_Extremierung_Heading(c.point, row.number, row.max_flag, row.group);
+    const char* idx = c.newer ? "Ed" : "";
+    std::fprintf(f, "%sNachweisschnittgr\x94\xE1" "en:  N\xCE\\%s\xCEr = %.2f kN,  ", kIndent, idx, load.v[FS_N]);
+    if (Circle(c)) std::fprintf(f, "M\xCE\\%s\xCEr = %.2f kNm\n", idx, load.v[FS_M]);
+    else std::fprintf(f, "M\xCE\\%s%s\xCEr = %.2f kNm\n", c.direction == 0 ? "\xC1" : "\xD3", idx, load.v[FS_M]);
+    const bool column = c.memberKind == 2 || c.memberKind == 4 || c.memberKind == 6;
+    std::string title = column ? "Einachsiger " : "";
+    title += c.kind == 3 && c.newer ? "Tragf\x84higkeitsnachweis:" : "Gebrauchsf\x84higkeitsnachweis:";
+    Write_Point_Heading(c.point, title.c_str());
+    std::fprintf(f, "%sEingangsbewehrung:\n", kIndent);
+    const double* in = u.input;
+    if (Circle(c)) {
+        std::fprintf(f, "%sA\xCE\\s0a\xCEr = %.2f cm\xCE/2\xCEr", kIndent, in[0]);
+        if (Ring(c)) std::fprintf(f, ",  A\xCE\\s0i\xCEr = %.2f cm\xCE/2\xCEr", in[1]);
+    } else {
+        std::fprintf(f, "%sA\xCE\\s0o\xCEr = %.2f cm\xCE/2\xCEr,  A\xCE\\s0u\xCEr = %.2f cm\xCE/2\xCEr", kIndent, in[2] + in[3],
+                     in[0] + in[1]);
+    }
+    std::fprintf(f, "%s\n", u.control ? " (aus Kontrollbemessung !)" : "");
+}
+
+void Print_Increments(Label_Run& u, const double* v, double maxRatio) {
+    FILE* f = u.print;
+    const Member15_Point& c = *u.c;
+    const double inc0 = v[MR_INC] + v[MR_INC + 1], inc1 = v[MR_INC + 2] + v[MR_INC + 3];
+    if (inc0 <= 0 && inc1 <= 0) return;
+    const char* s = c.kind == 4 ? "s" : c.kind == 3 ? "s" : "r";
+    std::fprintf(f, "%sBewehrungszuwachs:\n", kIndent);
+    if (Circle(c)) std::fprintf(f, "%s\xA3" "A\xCE\\%sa\xCEr = %.2f cm\xCE/2\xCEr\n", kIndent, s, v[MR_INC]);
+    else
+        std::fprintf(f, "%s\xA3" "A\xCE\\%so\xCEr = %.2f cm\xCE/2\xCEr,  \xA3" "A\xCE\\%su\xCEr = %.2f cm\xCE/2\xCEr\n", kIndent, s,
+                     inc1, s, inc0);
+    std::fprintf(f, "%sBewehrung:\n", kIndent);
+    if (Circle(c)) std::fprintf(f, "%sA\xCE\\%sa\xCEr = %.2f cm\xCE/2\xCEr", kIndent, s, v[MR_AS1]);
+    else
+        std::fprintf(f, "%sA\xCE\\%so\xCEr = %.2f cm\xCE/2\xCEr,  A\xCE\\%su\xCEr = %.2f cm\xCE/2\xCEr", kIndent, s,
+                     v[MR_AS1 + 2] + v[MR_AS1 + 3], s, v[MR_AS1] + v[MR_AS1 + 1]);
+    if (v[MR_RHO] > maxRatio - kTiny) std::fprintf(f, ",  \xC6 = %.2lf%% > max \xC6", v[MR_RHO]);
+    std::fprintf(f, "\n");
+}
+
+// The stress lines of a label: the extreme stresses under the input reinforcement and, when
+// steel was added, those under the reinforcement reached against their limits.
+void Print_Stresses(Label_Run& u, const double* v) {
+    FILE* f = u.print;
+    const Member15_Point& c = *u.c;
+    const Calc15_Result_Part& out = u.d->out;
+    const char* s = "\xCC"; // stress symbol
+    const auto steel = [](double a, double b) { return (std::fabs(a) >= std::fabs(b) ? a : b) * 0.001; };
+    std::fprintf(f, "%sMaximale Stahlzugspannungen, minimale Betondruckspannungen:\n", kIndent);
+    const double g0 = steel(out.stressSteelMaxGiven[0], out.stressSteelMinGiven[0]);
+    const double g1 = steel(out.stressSteelMaxGiven[1], out.stressSteelMinGiven[1]);
+    const double gc = out.stressConcreteGiven[0] * 0.001;
+    if (Circle(c))
+        std::fprintf(f, "%saus Eingangsbew.:    %s\xCE\\s0a\xCEr = %.2f MN/m\xCE/2\xCEr,  %s\xCE\\c0\xCEr = %.2f MN/m\xCE/2\xCEr\n",
+                     kIndent, s, g0, s, gc);
+    else
+        std::fprintf(f,
+                     "%saus Eingangsbew.:    %s\xCE\\s0o\xCEr = %.2f MN/m\xCE/2\xCEr,  %s\xCE\\s0u\xCEr = %.2f MN/m\xCE/2\xCEr,  "
+                     "%s\xCE\\c0\xCEr = %.2f MN/m\xCE/2\xCEr\n",
+                     kIndent, s, g1, s, g0, s, gc);
+    if (v[MR_INC] + v[MR_INC + 1] + v[MR_INC + 2] + v[MR_INC + 3] <= 0) return;
+    const Calc15_Record* d = u.d;
+    const double r0 = steel(out.stressSteelMaxRequired[0], out.stressSteelMinRequired[0]);
+    const double r1 = steel(out.stressSteelMaxRequired[1], out.stressSteelMinRequired[1]);
+    const double rc = out.stressConcreteRequired[0] * 0.001;
+    const double ls = d->stress_steel_limit_1, lc = d->stress_concrete_limit;
+    if (!Circle(c))
+        std::fprintf(f,
+                     "%saus erf. Bewehrung:  %s\xCE\\so\xCEr = %.2f %s %.1f MN/m\xCE/2\xCEr,  %s\xCE\\su\xCEr = %.2f %s %.1f "
+                     "MN/m\xCE/2\xCEr,  %s\xCE\\c\xCEr = %.2f %s %.1f MN/m\xCE/2\xCEr\n",
+                     kIndent, s, r1, Compare_Symbol(float(std::fabs(r1)), float(ls)), ls, s, r0,
+                     Compare_Symbol(float(std::fabs(r0)), float(ls)), ls, s, rc, Compare_Symbol(float(std::fabs(rc)), float(lc)), lc);
+}
+
+// The crack lines of a label: the minimum reinforcement of the crack rules 0 and 1 and, with
+// the steel-stress check, the limit bar diameters against the given ones.
+void Print_Crack(Label_Run& u, const double* v, bool failed) {
+    FILE* f = u.print;
+    const Member15_Point& c = *u.c;
+    const Calc15_Result_Part& out = u.d->out;
+    if (failed) {
+        std::fprintf(f, "%sFehler !\n", kIndent);
+        return;
+    }
+    if (u.k.rule == 0 || u.k.rule == 1) {
+        std::fprintf(f, "%sMindestbewehrung:\n", kIndent);
+        const bool lost = out.crackRestraintMin[0] < ROW_NOT_DETERMINABLE || out.crackRestraintMin[1] < ROW_NOT_DETERMINABLE;
+        if (Circle(c)) {
+            if (lost) std::fprintf(f, "%smin A\xCE\\sra\xCEr nicht ermittelbar !\n", kIndent);
+            else std::fprintf(f, "%smin A\xCE\\sra\xCEr = %.2f cm\xCE/2\xCEr/m\n", kIndent, out.crackRestraintMin[0]);
+        } else if (lost) {
+            std::fprintf(f, "%smin A\xCE\\sro\xCEr, min A\xCE\\sru\xCEr nicht ermittelbar !\n", kIndent);
+        } else {
+            std::fprintf(f, "%smin A\xCE\\sro\xCEr = %.2f cm\xCE/2\xCEr/m,  min A\xCE\\sru\xCEr = %.2f cm\xCE/2\xCEr/m\n", kIndent,
+                         out.crackRestraintMin[1], out.crackRestraintMin[0]);
+        }
+    }
+    if (u.k.restraint) {
+        const double* lim = v + MR_CHECK_2;
+        const double* given = u.d->crack_values;
+        std::fprintf(f, "%sGrenzdurchmesser:\n", kIndent);
+        if (Circle(c))
+            std::fprintf(f, "%slim d\xCE\\sra\xCEr = %.1f mm %s %.0f mm\n", kIndent, lim[0],
+                         Compare_Symbol(float(lim[0]), float(given[0])), given[0]);
+        else
+            std::fprintf(f, "%slim d\xCE\\sro\xCEr = %.1f mm %s %.0f mm,  lim d\xCE\\sru\xCEr = %.1f mm %s %.0f mm\n", kIndent,
+                         lim[2], Compare_Symbol(float(lim[2]), float(given[1])), given[1], lim[0],
+                         Compare_Symbol(float(lim[0]), float(given[0])), given[0]);
+    }
+}
+
+// The fatigue lines of a label: the partial factors and the steel stress ranges.
+void Print_Fatigue(Label_Run& u, const double* v) {
+    FILE* f = u.print;
+    const Calc15_Record* d = u.d;
+    std::fprintf(f, "%sMaterialsicherheitsbeiwerte:  \xC0\xCE\\c,fat\xCEr = %.2f,  \xC0\xCE\\s,fat\xCEr = %.2f\n", kIndent,
+                 d->fatigue_gamma_c, d->fatigue_gamma_s);
+    std::fprintf(f, "%sErm\x81" "dungsnachweis f\x81r Stahl:\n", kIndent);
+    std::fprintf(f, "%sMaximale Stahlspannungsdifferenz:\n", kIndent);
+    std::fprintf(f, "%saus Eingangsbew.:    \xCC\xCE\\0o\xCEr = %.2f MN/m\xCE/2\xCEr,  \xCC\xCE\\0u\xCEr = %.2f MN/m\xCE/2\xCEr\n",
+                 kIndent, v[MR_CHECK_1 + 1], v[MR_CHECK_1]);
+}
+
+// Results of one label's run into its rows.
+void Write_Label(Label_Run& u, const std::vector<int>& rows, int rc) {
+    Member15_Point& c = *u.c;
+    Calc15_Record* d = u.d;
+    const Calc15_Result_Part& out = d->out;
+    const bool failedRun = rc != 0;
+    for (size_t t = 0; t < rows.size(); ++t) {
+        Design_Row& row = c.rows->rows[rows[t]];
+        double* v = row.result;
+        int32_t& st = row.status[1];
+        const int load = int(t);
+        bool failed = false;
+        if (c.kind == 2) {
+            st |= ROW_CRACK | (u.k.rule == 0 || u.k.rule == 1 ? ROW_VARIANT_1 : 0) | (u.k.restraint ? ROW_VARIANT_2 : 0);
+            failed = failedRun || out.crackAdd[0] < -0.1 || out.crackRestraintMin[0] < -0.1;
+            if (failed) {
+                st |= 0x1c000080;
+                for (int j = 0; j < 4; ++j) v[MR_CHECK_1 + j] = -1;
+            } else {
+                const double add[2] = {out.crackAdd[0], out.crackAdd[1]};
+                Add_Increments(u, v, add);
+                if (u.k.rule == 0 || u.k.rule == 1) {
+                    double face[2] = {out.crackRestraintMin[0], out.crackRestraintMin[1]};
+                    if (!Circle(c)) face[0] /= 2, face[1] /= 2;
+                    Face_Places(c, face, v + MR_CHECK_1);
+                }
+                if (u.k.restraint) {
+                    double face[2];
+                    for (int f = 0; f < 2; ++f)
+                        face[f] = out.crackSteelStress[f] > kTiny ? out.crackLimitDiameter[f] : d->crack_values[f];
+                    Face_Places(c, face, v + MR_CHECK_2);
+                }
+            }
+        } else if (c.kind == 4) {
+            st |= ROW_STRESS | (u.k.steelLimit ? 0 : ROW_VARIANT_1) | (u.k.concreteLimit ? ROW_VARIANT_2 : 0);
+            const double concrete = std::fabs(out.stressConcreteRequired[0]) * 0.001;
+            failed = failedRun || out.stressAdd[0] < -0.1 || out.stressAdd[1] < -0.1 ||
+                     (u.k.concreteLimit && concrete > u.k.concreteLimitValue + 0.01);
+            if (failed) {
+                st |= 0x1e000080;
+                for (int j = 0; j < 5; ++j) v[MR_CHECK_1 + j] = 0;
+            } else {
+                const double add[2] = {out.stressAdd[0], out.stressAdd[1]};
+                Add_Increments(u, v, add);
+                if (u.k.steelLimit) {
+                    double face[2];
+                    for (int f = 0; f < 2; ++f) {
+                        const double a = out.stressSteelMaxRequired[f], b = out.stressSteelMinRequired[f];
+                        face[f] = (std::fabs(a) >= std::fabs(b) ? a : b) * 0.001;
+                    }
+                    Face_Places(c, face, v + MR_CHECK_1);
+                }
+                if (u.k.concreteLimit) v[MR_CHECK_2] = out.stressConcreteRequired[0] * 0.001;
+            }
+        } else {
+            if (d->fatigue_shear) st |= ROW_VARIANT_2;
+            failed = failedRun || out.fatigueAdd[0] < -0.1;
+            if (failed) {
+                st |= 0x1a000080;
+            } else {
+                const double add[2] = {out.fatigueAdd[0], out.fatigueAdd[1]};
+                Add_Increments(u, v, add);
+                for (int f = 0; f < 2; ++f) {
+                    v[MR_CHECK_1 + f] = (out.fatigueSteelMaxGiven[f] - out.fatigueSteelMinGiven[f]) * 0.001;
+                    v[MR_CHECK_1 + 2 + f] = (out.fatigueSteelMaxRequired[f] - out.fatigueSteelMinRequired[f]) * 0.001;
+                }
+            }
+        }
+        if (u.print && c.kind == 2) Print_Crack(u, v, failed);
+        if (u.print && c.kind == 3 && !failed) Print_Fatigue(u, v);
+        if (failed) continue;
+        if (v[MR_RHO] > d->max_reinf - kTiny) st |= 0x19000080;
+        // Only the governing loads of the check keep their increments.
+        const int32_t* gov = c.kind == 2 ? out.crackSet : c.kind == 4 ? out.stressSet : nullptr;
+        if (gov && load != gov[0] && load != gov[1]) Keep_Input(u, v);
+        if (u.print && c.kind == 4) Print_Stresses(u, v);
+        if (u.print) Print_Increments(u, v, d->max_reinf);
+    }
+}
+
+} // namespace
+
+int Member15_Service_Checks(Member15_Point& c, FILE* print) {
+    Calc15_Record* d = &Member15_Design_Record().section;
+    if (int a = Member15_Situation_Materials(c, 0)) return a;
+    std::vector<int> taken;
+    std::vector<Force_Set> loads;
+    for (int i = 0; c.rows && i < c.rows->count; ++i) {
+        Force_Set f;
+        if (!Member15_Form_Load(c, d, c.rows->rows[i], 0, false, &f)) continue;
+        // Check loads: N and the moment only; a crack check of the newer codes without setting 4
+        // checks the restraint alone.
+        const double factor = c.kind == 2 && c.newer && !c.o[3] ? 0.0 : 1.0;
+        Force_Set s{};
+        s.v[FS_FACTOR] = 1;
+        s.v[FS_N] = Small_To_Zero(f.v[FS_N] * factor);
+        s.v[FS_M] = Small_To_Zero(f.v[FS_M] * factor);
+        loads.push_back(s);
+        taken.push_back(i);
+    }
+    if (loads.empty()) return 0;
+    if (c.kind == 3 && loads.size() == 1) {
+        for (int i : taken) c.rows->rows[i].status[1] |= ROW_FATIGUE;
+        return 0;
+    }
+    // Input of the check: the given reinforcement, or that of a control design.
+    const bool control = c.kind == 2 ? c.o[1] != 0 : c.kind == 3 ? c.o[0] != 0 : c.o[2] != 0;
+    double faces[2] = {d->input_bottom_1, d->input_top_1};
+    if (control) {
+        d->crack = d->stress = d->fatigue = d->water = 0;
+        std::vector<Force_Set> bending = loads;
+        for (Force_Set& s : bending) s.v[FS_FACTOR] = c.loadFactor;
+        if (Set_Loads(d, bending)) return Abort(c, Abort_Code(c.kind));
+        d->mode = c.unreinforced ? 1 : 0;
+        d->shear = 0;
+        const int r = CheckEntryGen15(d, nullptr);
+        if (r < 0) return r;
+        if (r > 0 || !d->results) return Abort(c, Abort_Code(c.kind));
+        for (size_t t = 0; t < loads.size(); ++t)
+            for (int f = 0; f < 2; ++f) faces[f] = std::max(faces[f], d->results[t].d1[R15_LAYER_1 + f]);
+        for (double& x : faces)
+            if (x > 0 && x < 0.002) x = 0.002;
+    }
+    Label_Run u{&c, d, Check_Blocks(c, d), {}, control, print};
+    if (control) Face_Groups(c, faces, u.input);
+    else std::copy(c.groups, c.groups + 4, u.input);
+    d->input_bottom_1 = faces[0], d->input_top_1 = faces[1];
+    // One run of the section checks per verification label.
+    std::vector<bool> done(loads.size(), false);
+    for (size_t first = 0; first < loads.size(); ++first) {
+        if (done[first]) continue;
+        const void* label = c.rows->rows[taken[first]].group;
+        std::vector<int> rows;
+        std::vector<Force_Set> set;
+        for (size_t t = first; t < loads.size(); ++t) {
+            if (done[t] || c.rows->rows[taken[t]].group != label) continue;
+            done[t] = true;
+            rows.push_back(taken[t]);
+            set.push_back(loads[t]);
+        }
+        if (Set_Loads(d, set)) return Abort(c, Abort_Code(c.kind));
+        d->mode = 4;
+        d->shear = 0;
+        const int r = CheckEntryGen15(d, nullptr);
+        if (r < 0) return r;
+        if (!d->results) return Abort(c, Abort_Code(c.kind));
+        if (print) Print_Label(u, c.rows->rows[rows[0]], set[0]);
+        Write_Label(u, rows, r);
+    }
+    return 0;
+}

@@ -1,0 +1,20 @@
+// Crack-width, stress and fatigue checks of a generation-15 member point: the given (or control
+// designed) reinforcement checked per verification label with the section checks in their check
+// mode, the increments the checks need written into the rows, and the check report.
+// State: the member design section of stbfr15 (main thread only).
+#pragma once
+
+#include "stbfr15.h"
+
+#include <cstdio>
+
+// Result places of the checks in the member result vector.
+enum {
+    MR_CHECK_1 = 14, // steel stresses, minimum reinforcement or stress ranges, four places
+    MR_CHECK_2 = 18, // concrete stress, or limit bar diameters (four places)
+};
+
+// The check of kind 2 (crack width), 3 (fatigue) or 4 (stresses) of a set-up point. 0 done
+// (failed rows marked), 3 to 5 the abort code of an error before the labels, a negative engine
+// result unchanged.
+int Member15_Service_Checks(Member15_Point& c, FILE* print);

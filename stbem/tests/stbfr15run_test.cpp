@@ -1,0 +1,652 @@
+// The generation-15 member design of a point: bending against the hand design, shear against
+// the truss formulas of EN 1992-1-1, the rules of the loads, the situations and the write-back,
+// the report lines, and a beam of the example component through the mesh generator and the FE
+// calculation.
+#include "stbfr15run.h"
+#include "stbfr15sls.h"
+
+#include "handbend.h"
+#include "membercase.h"
+#include "chaininput.h"
+#include "xtrbytes.h"
+
+#include "calc15ult.h"
+#include "stbcode.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+#include <string>
+
+namespace {
+
+constexpr double kFcdDin = 0.85 * 30 / 1.5, kFyd = 500 / 1.15, kFtd = 525 / 1.15;
+
+// The hand bending design of the 30 x 50 beam at d = 45 cm, DIN 1045-1.
+double Hand_As(double M) { return Hand_Bending(0.30, 0.45, M, kFcdDin, kFyd, kFtd, 200000, 25).As; }
+
+bool Contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
+
+TEST(Member15Design, BendingOfTheBeamByHandDin1045_1) {
+    Member_Case t(31);
+    t.Load({0, 0, 0, 0, 200, 0});
+    ASSERT_EQ(t.Design(), 0) << t.aborts;
+    const Hand_Bending hand(0.30, 0.45, 200, kFcdDin, kFyd, kFtd, 200000, 25);
+    EXPECT_NEAR(hand.mu, 0.194, 0.001);
+    EXPECT_NEAR(hand.xi, 0.269, 0.001);
+    EXPECT_NEAR(hand.eps_s, 9.49, 0.01);
+    EXPECT_NEAR(hand.sigma, 441.8, 0.1);
+    EXPECT_NEAR(hand.As, 11.33, 0.01);
+    // With a horizontal top branch (434.8 MN/m² throughout) the hand value is 11.51.
+    EXPECT_NEAR(Hand_Bending(0.30, 0.45, 200, kFcdDin, kFyd, kFyd, 200000, 25).As, 11.51, 0.01);
+    // Groups 1 and 2 (the bottom face) carry half each; the top groups nothing.
+    EXPECT_NEAR(t.V(0, MR_REQ + 0), hand.As / 2, 0.01 * hand.As / 2);
+    EXPECT_NEAR(t.V(0, MR_REQ + 1), hand.As / 2, 0.01 * hand.As / 2);
+    EXPECT_NEAR(t.V(0, MR_REQ + 2), 0, 1e-9);
+    EXPECT_NEAR(t.V(0, MR_REQ + 3), 0, 1e-9);
+    EXPECT_DOUBLE_EQ(t.V(0, MR_AS1), t.V(0, MR_REQ));
+    EXPECT_DOUBLE_EQ(t.V(0, MR_INC), t.V(0, MR_REQ));
+    EXPECT_NEAR(t.V(0, MR_RHO), (t.V(0, 0) + t.V(0, 1)) / 0.15 * 0.01, 1e-12);
+    EXPECT_TRUE(t.status[0][1] & ROW_BENDING);
+    EXPECT_FALSE(t.status[0][1] & ROW_FAILED);
+    EXPECT_FALSE(t.status[0][1] & ROW_SHEAR); // shear not asked
+    // The report: the reinforcement line, top first.
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  "   Biegebemessung:  A\xCE\\sbo\xCEr = 0.00 cm\xCE/2\xCEr,  A\xCE\\sbu\xCEr = %.2f cm\xCE/2\xCEr\n",
+                  t.V(0, MR_REQ) * 2);
+    EXPECT_TRUE(Contains(t.report, line)) << t.report;
+    EXPECT_TRUE(Contains(t.report, "   Bemessungsschnittgr\x94\xE1" "en:  M\xCE\\\xC1" "Ed\xCEr = 200.00 kNm  (V\xCE\\\xC1" "Ed\xCEr = 0.00 kN,  T\xCE\\Ed\xCEr = 0.00 kNm)\n"))
+        << t.report;
+}
+
+TEST(Member15Design, InputReinforcementStaysAndTheIncrementIsTheExcess) {
+    Member_Case t(31);
+    t.R(48, 8), t.R(46, 2); // bottom 8, top 2 cm²: halves into the groups
+    t.Load({0, 0, 0, 0, 200, 0});
+    ASSERT_EQ(t.Design(), 0) << t.aborts;
+    const double as = Hand_As(200);
+    EXPECT_NEAR(t.V(0, MR_AS1), as / 2, 0.01 * as / 2);
+    EXPECT_NEAR(t.V(0, MR_INC), as / 2 - 4, 0.01 * as / 2);
+    EXPECT_DOUBLE_EQ(t.V(0, MR_BASE), 4);
+    EXPECT_DOUBLE_EQ(t.V(0, MR_AS1 + 2), 1); // the top keeps its input
+    EXPECT_DOUBLE_EQ(t.V(0, MR_INC + 2), 0);
+    EXPECT_NEAR(t.V(0, MR_RHO), (t.V(0, 0) + t.V(0, 1) + 2) / 0.15 * 0.01, 1e-12);
+}
+
+// EN 1992-1-1 with the standard parameters: cot theta 2.5, z = 0.9 d, f_ywd = 434.8 MN/m². The
+// design takes the lever arm of its bending design, which at M = 200 kNm lies within 1 % of 0.9 d.
+TEST(Member15Design, ShearOfTheBeamByHandEn1992) {
+    Member_Case t(41);
+    t.ints[0] = 1;   // shear design
+    t.Pn(20, 1);     // shear asked at the point
+    t.Pn(37, 2);     // links B500
+    t.Load({0, 0, 150, 0, 200, 0});
+    ASSERT_EQ(t.Design(), 0) << t.aborts;
+    const double d = 0.45, z = 0.9 * d, cot = 2.5, fywd = 500 / 1.15;
+    const double asw = 150 / (z * fywd * cot) * 10; // cm²/m
+    EXPECT_NEAR(asw, 3.41, 0.005);
+    const double rho_min_bw = 0.08 * std::sqrt(30.0) / 500 * 0.30 * 1e4;
+    EXPECT_NEAR(rho_min_bw, 2.63, 0.005);
+    const double nu1 = 0.6 * (1 - 30.0 / 250), fcd = 30 / 1.5;
+    EXPECT_NEAR(nu1, 0.528, 1e-9);
+    const double vrdmax = 0.30 * z * nu1 * fcd * 1000 / (cot + 1 / cot);
+    EXPECT_NEAR(vrdmax, 442, 0.5);
+    // The lever arm of the bending design by hand (EN: f_cd = 20.0 MN/m²).
+    const Hand_Bending hand(0.30, d, 200, fcd, kFyd, kFtd, 200000, 25);
+    const double zBending = (1 - 99.0 / 238 * hand.xi) * d;
+    EXPECT_NEAR(zBending, z, 0.01 * z);
+    EXPECT_TRUE(t.status[0][1] & ROW_SHEAR);
+    EXPECT_FALSE(t.status[0][1] & ROW_FAILED) << t.report;
+    EXPECT_NEAR(t.V(0, MR_ASBQ), asw, 0.02 * asw) << t.report;
+    EXPECT_GT(t.V(0, MR_ASBQ), rho_min_bw);
+    EXPECT_NEAR(t.V(0, MR_VRDMAX), vrdmax, 0.02 * vrdmax);
+    EXPECT_NEAR(t.V(0, MR_THETA), std::atan(1 / cot) * 180 / std::numbers::pi, 0.05);
+    EXPECT_DOUBLE_EQ(t.V(0, MR_VJOINT), 150);
+    EXPECT_TRUE(Contains(t.report, "\nSchubbemessung:") || Contains(t.report, "Querkraftbemessung:")) << t.report;
+    char summary[120];
+    std::snprintf(summary, sizeof summary, "    \x88  a\xCE\\sbQ\xCEr = %.2f cm\xCE/2\xCEr/m", t.V(0, MR_ASBQ));
+    EXPECT_TRUE(Contains(t.report, summary)) << t.report;
+    // One load: the control run at its own strut angle gives no note.
+    EXPECT_FALSE(Contains(t.report, "Kontrolle:")) << t.report;
+}
+
+TEST(Member15Design, ChordShearCorrection) {
+    const struct {
+        double h, dt, db, ref, M, N;
+        double chord[4];
+        double want;
+    } cases[] = {
+        // Sagging: d = 55, lever 60 - 30 - 5 = 25, chord sum 0.1 + 0.05: -100 * 100 / 55 * 0.15.
+        {60, 5, 5, 30, 100, 0, {0, 0.1, 0.05, 0}, -100.0 * 100 / 55 * 0.15},
+        {60, 5, 5, 30, 100, 0, {0, 0, 0, 0}, 0},
+        {60, 5, 5, 30, -80, 500, {0, 0, 0, 0}, 0},
+        // Hogging with tension: d = 55, lever 25, Ms = -100 + 50 * 25 * 0.01, minus N * p108.
+        {60, 5, 5, 30, -100, 50, {0.02, 0, 0, 0.03}, -100 * (-100 + 50 * 25 * 0.01) / 55 * 0.05 - 50 * 0.02},
+    };
+    for (const auto& k : cases) {
+        const double r = Chord_Shear_Correction(k.h, k.dt, k.db, k.ref, k.M, k.N, 0, k.chord);
+        EXPECT_NEAR(r, k.want, 1e-9) << k.M << " " << k.N;
+    }
+    EXPECT_NEAR(cases[0].want, -27.27, 0.005);
+}
+
+// Member kind 2, a square column 40 x 40: a load is designed about one axis only when the other
+// axis carries less than a tenth of it.
+TEST(Member15Design, UniaxialRuleOfColumns) {
+    const struct {
+        double Mz;
+        bool first, second;
+    } cases[] = {{9, true, false}, {11, false, false}, {0, true, false}};
+    for (const auto& k : cases) {
+        for (int direction = 0; direction < 2; ++direction) {
+            Member_Case t(31, 2);
+            t.R(0, 40), t.R(1, 40), t.R(24, 3);
+            t.Load({0, 0, 0, 0, 100, k.Mz});
+            ASSERT_EQ(t.Design(direction), 0) << t.aborts;
+            const bool designed = (t.status[0][1] & ROW_BENDING) != 0;
+            EXPECT_EQ(designed, direction == 0 ? k.first : k.second) << k.Mz << " direction " << direction;
+        }
+    }
+    {
+        // About the second axis: M = Mz, the right face (groups 2 and 3) in tension.
+        Member_Case t(31, 2);
+        t.R(0, 40), t.R(1, 40), t.R(24, 3);
+        t.Load({0, 0, 0, 0, 0, 100});
+        ASSERT_EQ(t.Design(1), 0) << t.aborts;
+        ASSERT_TRUE(t.status[0][1] & ROW_BENDING);
+        const double as = t.V(0, MR_REQ + 1);
+        EXPECT_GT(as, 1);
+        EXPECT_DOUBLE_EQ(t.V(0, MR_REQ + 2), as);
+        EXPECT_DOUBLE_EQ(t.V(0, MR_REQ + 0), 0);
+        EXPECT_DOUBLE_EQ(t.V(0, MR_REQ + 3), 0);
+        // Axis switch 0: neither direction is designed here.
+        Member_Case u(31, 2);
+        u.R(0, 40), u.R(1, 40), u.R(24, 0);
+        u.Load({0, 0, 0, 0, 0, 100});
+        ASSERT_EQ(u.Design(1), 0);
+        EXPECT_FALSE(u.status[0][1] & ROW_BENDING);
+    }
+}
+
+TEST(Member15Design, CircularColumnTakesTheResultantMoment) {
+    // My = 90 with Mz = 120 is designed as 150 kNm about one axis (as 30 and 40 give 50).
+    double as[2] = {};
+    const std::array<double, 6> loads[2] = {{-200, 0, 0, 0, 90, 120}, {-200, 0, 0, 0, 150, 0}};
+    for (int i = 0; i < 2; ++i) {
+        Member_Case t(31, 6, 4);
+        t.R(0, 25), t.R(1, 0), t.R(41, 0), t.R(42, 5);
+        t.Load(loads[i]);
+        ASSERT_EQ(t.Design(), 0) << t.aborts;
+        ASSERT_TRUE(t.status[0][1] & ROW_BENDING) << t.report;
+        as[i] = t.V(0, MR_REQ);
+        // The outer group only (a solid circle has no inner face).
+        EXPECT_DOUBLE_EQ(t.V(0, MR_REQ + 1), 0);
+        EXPECT_DOUBLE_EQ(t.V(0, MR_REQ + 2), 0);
+        if (i == 0) {
+            EXPECT_TRUE(Contains(t.report, "M\xCE\\Ed\xCEr = 150.00 kNm")) << t.report;
+        }
+    }
+    EXPECT_GT(as[0], 1);
+    EXPECT_DOUBLE_EQ(as[0], as[1]);
+    Member_Case t(31, 6, 4);
+    t.R(0, 25), t.R(1, 0), t.R(41, 0), t.R(42, 5);
+    t.Load({-200, 0, 0, 0, 30, 40});
+    ASSERT_EQ(t.Design(), 0) << t.aborts;
+    EXPECT_TRUE(Contains(t.report, "M\xCE\\Ed\xCEr = 50.00 kNm")) << t.report;
+}
+
+TEST(Member15Design, ThreeSituationsOfEnEachWithItsFactors) {
+    Member_Case t(41);
+    t.Load({0, 0, 0, 0, 200, 0}, 0);
+    t.Load({0, 0, 0, 0, 200, 0}, 0x100000);
+    t.Load({0, 0, 0, 0, 200, 0}, 0x200000);
+    ASSERT_EQ(t.Design(), 0) << t.aborts;
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(t.status[size_t(i)][1] & ROW_BENDING) << i;
+    // The verification's factors: persistent 1.5 / 1.15, accidental 1.3 / 1.0, earthquake 1.0 / 1.0.
+    EXPECT_TRUE(Contains(t.report, "\xC0\xCE\\c\xCEr = 1.50,  \xC0\xCE\\s\xCEr = 1.15  (st\x84ndige/vor\x81" "bergehende Bemessungssituation)"))
+        << t.report;
+    EXPECT_TRUE(Contains(t.report, "\xC0\xCE\\c\xCEr = 1.30,  \xC0\xCE\\s\xCEr = 1.00  (au\xE1" "ergew\x94hnliche Bemessungssituation)"))
+        << t.report;
+    EXPECT_TRUE(Contains(t.report, "\xC0\xCE\\c\xCEr = 1.00,  \xC0\xCE\\s\xCEr = 1.00  (Erdbeben-Bemessungssituation)"))
+        << t.report;
+    // Smaller factors, less steel.
+    EXPECT_GT(t.V(0, MR_REQ), t.V(1, MR_REQ));
+    EXPECT_GT(t.V(1, MR_REQ), t.V(2, MR_REQ));
+}
+
+TEST(Member15Design, RatioCloseBelowTheMaximumCountsAsExceeded) {
+    double ratio = 0;
+    {
+        Member_Case t(31);
+        t.Load({0, 0, 0, 0, 200, 0});
+        ASSERT_EQ(t.Design(), 0);
+        ratio = t.V(0, MR_RHO);
+    }
+    const struct {
+        double above;
+        bool exceeded;
+    } cases[] = {{0.0005, true}, {0.002, false}};
+    for (const auto& k : cases) {
+        Member_Case t(31);
+        t.R(105, ratio + k.above);
+        t.Load({0, 0, 0, 0, 200, 0});
+        ASSERT_EQ(t.Design(), 0);
+        EXPECT_EQ((t.status[0][1] & ROW_MARK_MAX_RATIO) == ROW_MARK_MAX_RATIO, k.exceeded) << k.above;
+    }
+}
+
+TEST(Member15Design, RowsWithoutForcesAndOptionsOutOfRange) {
+    {
+        // A row with only a shear force and shear design off is marked done without a load.
+        Member_Case t(31);
+        t.Load({0, 0, 0, 0, 200, 0});
+        t.Load({0, 0, 0, 0, 0, 0});
+        ASSERT_EQ(t.Design(), 0);
+        EXPECT_TRUE(t.status[1][1] & ROW_BENDING);
+        EXPECT_DOUBLE_EQ(t.V(1, MR_REQ), 0);
+    }
+    {
+        // Setting 1 of 5 is corrected to 0: no shear design.
+        Member_Case t(41);
+        t.ints[0] = 5;
+        t.Pn(20, 1);
+        t.Load({0, 0, 150, 0, 100, 0});
+        ASSERT_EQ(t.Design(), 0);
+        EXPECT_TRUE(t.status[0][1] & ROW_BENDING);
+        EXPECT_FALSE(t.status[0][1] & ROW_SHEAR);
+    }
+}
+
+// DIN 1045: a small moment with a shear force on a section in tension is raised to
+// 0.005 * min(h, b) * |V| = 0.005 * 30 * 100 = 15 kNm with its note.
+TEST(Member15Design, Din1045MomentRaise) {
+    Member_Case t(1);
+    t.ints[0] = 1;
+    t.Pn(20, 1);
+    t.R(17, 1);
+    t.R(27, 1);
+    t.Load({300, 0, 100, 0, 1, 0});
+    ASSERT_EQ(t.Design(), 0) << t.aborts;
+    const Calc15_Record& d = t.D();
+    ASSERT_GE(d.sets.count, 1);
+    EXPECT_DOUBLE_EQ(d.sets.items[0].v[FS_M], 15);
+    EXPECT_DOUBLE_EQ(d.sets.items[0].v[FS_FACTOR_2 + 2], 1);
+    EXPECT_TRUE(Contains(t.report, "das Biegemoment wurde vergr\x94\xE1" "ert auf 15.00 kNm !")) << t.report;
+    // The old code: "Q" without "Ed", the reinforcement line ends with the safety factor.
+    EXPECT_TRUE(Contains(t.report, "(Q\xCE\\\xC1\xCEr = 100.00 kN")) << t.report;
+    EXPECT_TRUE(Contains(t.report, ",  \xC0\xCE\\b\xCEr = 1.75\n")) << t.report;
+}
+
+TEST(Member15Design, RingPrintsOuterAndInnerValues) {
+    Member_Case t(31, 6, 4);
+    t.R(0, 30), t.R(1, 5), t.R(41, 4), t.R(42, 4);
+    t.Load({-500, 0, 0, 0, 150, 0});
+    ASSERT_EQ(t.Design(), 0) << t.aborts;
+    ASSERT_TRUE(t.status[0][1] & ROW_BENDING);
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  "   Biegebemessung:  A\xCE\\sba\xCEr = %.2f cm\xCE/2\xCEr  (A\xCE\\sbi\xCEr = %.2f cm\xCE/2\xCEr)\n",
+                  t.V(0, MR_REQ), t.V(0, MR_REQ + 1));
+    EXPECT_TRUE(Contains(t.report, line)) << t.report;
+    EXPECT_TRUE(Contains(t.report, "Einachsige Biegebemessung:\n")) << t.report;
+}
+
+} // namespace
+
+namespace {
+
+// Design value k (1-based) of the beam's options block as the check-point record carries it:
+// the word of real p is p + 10; the words of the design integers and reals by the record's map.
+struct Beam_Word {
+    bool integer;
+    int k;
+};
+Beam_Word Beam_Option_Of_Word(int w) {
+    if (w == 26) return {true, 1};
+    if (w >= 43 && w <= 47) return {true, 16 + w - 43};
+    if (w >= 59 && w <= 73) return {false, 15 + w - 59};
+    if (w >= 126 && w <= 161) return {true, 35 + w - 126};
+    if (w >= 162 && w <= 228) return {false, 50 + w - 162};
+    return {true, 0};
+}
+
+// The downstand-beam example (a 4 x 4 m slab on a beam along its edge) with the beam's section
+// 30 x 50 cm and its design options filled (design on, C30/37, B500, axis distances 5 cm), run
+// through the mesh generator and the FE calculation: the beam's check-point records carry the
+// depth first and the width second, and the point with the largest moment in lfr2.xtr, designed
+// with its record as written and a row of its end forces, gets the hand reinforcement of that
+// moment about the strong axis.
+TEST(Member15Design, DownstandBeamOfTheExampleThroughTheChain) {
+    Member_Case c(31);
+    const std::string ex = std::string(SUITE_SOURCE_DIR) + "/examples/beam/";
+    std::filesystem::copy_file(ex + "BALKXXUV.EIN", c.run.dir + "/BALKXXUV.EIN");
+    std::string qz = Read_All(ex + "BALKXXQZ.EIN");
+    // The beam's section block ("4 21": four integers, 21 reals; reals 4 and 5 are b and d in m)
+    // and its options block ("70 116").
+    std::vector<double> section(22, 0.0);
+    section[4] = 0.30, section[5] = 0.50;
+    ASSERT_TRUE(Replace_Value_Block(qz, "   4 21\n", {0, 1, 0, 0, 0}, section));
+    std::vector<int> di(71, 0);
+    std::vector<double> dr(117, 0.0);
+    const auto set = [&](int n, double v) {
+        const Beam_Word b = Beam_Option_Of_Word(Real_Param_Place(Decode_Member_Option_Real, c.layout, n) + 10);
+        ASSERT_GT(b.k, 0) << n;
+        if (b.integer) di[size_t(b.k)] = int(v);
+        else dr[size_t(b.k)] = v;
+    };
+    di[1] = 1; // the design switched on
+    set(35, 10);   // C30/37
+    set(36, 2);    // B500
+    set(55, 2200); // normal-weight concrete
+    dr[1] = dr[2] = dr[3] = dr[4] = 5; // axis distances
+    ASSERT_TRUE(Replace_Value_Block(qz, "   70 116\n", di, dr));
+    ASSERT_TRUE(Run_Design_Chain(c.run.dir, "BALK", qz));
+    const std::string lfr = Read_All(c.run.dir + "/BALKlfr2.xtr"), nwp = Read_All(c.run.dir + "/BALKnwp2.xtr");
+    ASSERT_GE(lfr.size(), 4024u);
+    const int np = int32_t(Le32(lfr, 8)), nv = int32_t(Le32(lfr, 12));
+    ASSERT_EQ(nv, 12);
+    ASSERT_GE(np, 2);
+    ASSERT_GE(lfr.size(), 4024u + 8u * size_t(np * nv));
+    ASSERT_GE(nwp.size(), 1000u * size_t(np));
+    // The point of the largest moment: end forces N, V1, V2, T, M1, M2 after six displacements.
+    int at = -1;
+    double largest = 0;
+    for (int k = 0; k < np; ++k) {
+        const double m = std::fabs(Le64(lfr, 4024 + 8 * size_t(k * nv + 10)));
+        if (m > largest) largest = m, at = k;
+    }
+    ASSERT_GE(at, 0);
+    std::array<double, 6> f{};
+    for (int j = 0; j < 6; ++j) f[size_t(j)] = Le64(lfr, 4024 + 8 * size_t(at * nv + 6 + j));
+    EXPECT_GT(std::fabs(f[4]), 10 * std::fabs(f[5])) << "the beam bends about its first axis";
+    // Its record as written: a rectangle, depth 50 then width 30, the options where the design
+    // reads them.
+    Echo_Point& p = c.run.point;
+    p = Echo_Point{};
+    for (int i = 0; i < 10; ++i) p.header[i] = int32_t(Le32(nwp, 1000 * size_t(at) + size_t(4 * i)));
+    for (int i = 0; i < 230; ++i) p.reals[i] = Lef(nwp, 1000 * size_t(at) + 40 + size_t(4 * i));
+    EXPECT_EQ(p.header[0], 3);
+    EXPECT_EQ(p.header[5], 1);
+    EXPECT_EQ(p.header[7], 0); // a beam
+    EXPECT_FLOAT_EQ(p.reals[0], 50);
+    EXPECT_FLOAT_EQ(p.reals[1], 30);
+    EXPECT_FLOAT_EQ(p.reals[16], 1.1f);
+    EXPECT_FLOAT_EQ(p.reals[41], 5);
+    EXPECT_FLOAT_EQ(p.reals[42], 5);
+    // Designed with 1.5 times the point's forces.
+    for (double& x : f) x *= 1.5;
+    c.Load(f);
+    ASSERT_EQ(c.Design(), 0) << c.aborts << c.report;
+    ASSERT_TRUE(c.status[0][1] & ROW_BENDING) << c.report;
+    const Calc15_Record& d = c.D();
+    EXPECT_DOUBLE_EQ(d.h, 50);
+    EXPECT_DOUBLE_EQ(d.b, 30);
+    const double M = std::fabs(f[4]), N = f[0];
+    ASSERT_GT(M, 5);
+    ASSERT_LT(std::fabs(N), 0.05 * M) << "the hand design neglects the normal force";
+    const double as = Hand_As(M);
+    const double tension = f[4] >= 0 ? c.V(0, MR_REQ) + c.V(0, MR_REQ + 1) : c.V(0, MR_REQ + 2) + c.V(0, MR_REQ + 3);
+    const double compression = f[4] >= 0 ? c.V(0, MR_REQ + 2) + c.V(0, MR_REQ + 3) : c.V(0, MR_REQ) + c.V(0, MR_REQ + 1);
+    EXPECT_NEAR(tension, as, 0.01 * as + 0.01) << "M = " << M << "\n" << c.report;
+    EXPECT_NEAR(compression, 0, 1e-9);
+}
+
+} // namespace
+
+namespace {
+
+// The stress check of the beam with its given reinforcement (12 cm² at the bottom): the steel
+// stress of M = 150 kNm lies between M / (A_s d) and M / (A_s 0.8 d); no increment is needed
+// below the limit, and a limit below the stress asks for more steel.
+TEST(Member15Service, SteelStressOfTheBeamUnderItsInputReinforcement) {
+    const double As = 12, M = 150, d = 0.45;
+    const double upper = M / (As * 1e-4 * 0.8 * d) * 1e-3, lower = M / (As * 1e-4 * d) * 1e-3; // MN/m²
+    for (double limit : {500.0, 250.0}) {
+        Member_Case t(44);
+        t.Pn(23, 1);
+        t.ints[1] = 1; // steel stress limited
+        t.Pn(58, limit);
+        t.R(48, As);
+        t.Load({0, 0, 0, 0, M, 0});
+        ASSERT_EQ(t.Design(), 0) << t.aborts;
+        EXPECT_TRUE(t.status[0][1] & ROW_STRESS) << limit;
+        EXPECT_FALSE(t.status[0][1] & ROW_FAILED) << limit << t.report;
+        const double sigma = t.V(0, MR_CHECK_1);
+        EXPECT_DOUBLE_EQ(t.V(0, MR_CHECK_1 + 1), sigma);
+        EXPECT_TRUE(Contains(t.report, "   Maximale Stahlzugspannungen, minimale Betondruckspannungen:\n   aus Eingangsbew.:    "
+                                       "\xCC\xCE\\s0o\xCEr = "))
+            << t.report;
+        if (limit > upper) {
+            EXPECT_GT(sigma, lower) << t.report;
+            EXPECT_LT(sigma, upper) << t.report;
+            EXPECT_DOUBLE_EQ(t.V(0, MR_INC), 0);
+        } else {
+            // More steel brings the stress down to the limit.
+            EXPECT_GT(t.V(0, MR_INC) + t.V(0, MR_INC + 1), 0.5) << t.report;
+            EXPECT_LE(sigma, limit + 0.5) << t.report;
+        }
+    }
+}
+
+// Two verification labels: one run of the section checks each (the 120 kNm row of the second
+// label gets what it needs itself, less than the 150 kNm row of the first); within a label the
+// row that is no governing load keeps its input reinforcement with ratio 0.
+TEST(Member15Service, OneRunPerLabelAndTheGoverningLoadKeepsTheIncrement) {
+    Member_Case t(44);
+    t.Pn(23, 1);
+    t.ints[1] = 1;
+    t.Pn(58, 200);
+    t.R(48, 12);
+    int a = 0, b = 0;
+    t.Load({0, 0, 0, 0, 60, 0});
+    t.rows.back().group = &a;
+    t.Load({0, 0, 0, 0, 150, 0});
+    t.rows.back().group = &a;
+    t.Load({0, 0, 0, 0, 120, 0});
+    t.rows.back().group = &b;
+    ASSERT_EQ(t.Design(), 0) << t.aborts;
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(t.status[size_t(i)][1] & ROW_STRESS) << i;
+    EXPECT_GT(t.V(1, MR_INC), 0.1) << t.report;
+    EXPECT_DOUBLE_EQ(t.V(0, MR_INC), 0);
+    EXPECT_DOUBLE_EQ(t.V(0, MR_AS1), 6);
+    EXPECT_DOUBLE_EQ(t.V(0, MR_RHO), 0);
+    EXPECT_GT(t.V(2, MR_INC), 0.1) << t.report;
+    EXPECT_LT(t.V(2, MR_INC), t.V(1, MR_INC));
+}
+
+// A crack check of the newer codes with setting 4 off checks the restraint alone: the loads
+// carry neither N nor M; with setting 4 they carry both.
+TEST(Member15Service, CrackCheckWithoutSetting4IgnoresTheForces) {
+    for (int setting4 : {0, 1}) {
+        Member_Case t(42);
+        t.Pn(21, 1);
+        t.ints[3] = setting4;
+        t.R(48, 12);
+        t.Load({50, 0, 0, 0, 150, 0});
+        ASSERT_EQ(t.Design(), 0) << t.aborts;
+        EXPECT_TRUE(t.status[0][1] & ROW_CRACK) << t.report;
+        const std::string forces = setting4 ? "N\xCE\\Ed\xCEr = 50.00 kN,  M\xCE\\\xC1" "Ed\xCEr = 150.00 kNm\n"
+                                            : "N\xCE\\Ed\xCEr = 0.00 kN,  M\xCE\\\xC1" "Ed\xCEr = 0.00 kNm\n";
+        EXPECT_TRUE(Contains(t.report, "Nachweisschnittgr\x94\xE1" "en:  " + forces)) << t.report;
+    }
+}
+
+TEST(Member15Service, SingleFatigueLoadOnlySetsItsBit) {
+    Member_Case t(43);
+    t.Pn(22, 1);
+    t.R(48, 12);
+    t.Load({0, 0, 0, 0, 150, 0});
+    ASSERT_EQ(t.Design(), 0) << t.aborts;
+    EXPECT_EQ(t.status[0][1], ROW_FATIGUE);
+    EXPECT_DOUBLE_EQ(t.V(0, MR_AS1), 6); // the input as the set-up wrote it
+}
+
+} // namespace
+
+namespace {
+
+// A concrete the section checks cannot work with (the user-defined class with f_ck 0): the
+// rows carry the bending failure and no reinforcement, never 0 cm² as if designed.
+TEST(Member15Design, ASectionTheChecksRefuseIsNotReportedAsDesigned) {
+    Member_Case t(31);
+    t.Pn(35, 34); // the user-defined class
+    t.Pn(86, 0);
+    t.Load({0, 0, 0, 0, 200, 0});
+    t.Design();
+    EXPECT_EQ(t.status[0][1] & ROW_MARK_BENDING, ROW_MARK_BENDING) << std::hex << t.status[0][1] << t.report;
+    EXPECT_EQ(t.V(0, MR_REQ), -1.0);
+    EXPECT_EQ(t.V(0, MR_RHO), -1.0);
+}
+
+// A lightly loaded circular column whose minimum reinforcement governs names the column.
+TEST(Member15Design, ColumnGovernedByItsMinimumReinforcement) {
+    Member_Case t(31, 6, 4);
+    t.R(0, 20), t.R(1, 0), t.R(41, 0), t.R(42, 4);
+    t.ints[1] = 1;   // minimum reinforcement
+    t.Pn(38, 1);     // its value
+    t.Load({-300, 0, 0, 0, 5, 0});
+    ASSERT_EQ(t.Design(), 0) << t.aborts;
+    ASSERT_TRUE(t.status[0][1] & ROW_BENDING);
+    EXPECT_TRUE(Contains(t.report, "   Mindestbewehrung (St\x81tze) ma\xE1geblich !\n")) << t.report;
+}
+
+} // namespace
+
+namespace {
+
+// The section checks design the links of members for the shear force only: a row with a torsion
+// moment gets its shear result, and its torsion values are not determined (never 0 cm²).
+TEST(Member15Design, TorsionOfMembersIsNotDeterminedByTheSectionChecks) {
+    Member_Case t(41);
+    t.ints[0] = 1, t.ints[1] = 1; // shear and torsion
+    t.Pn(20, 1);
+    t.Pn(37, 2);
+    t.Load({0, 0, 150, 0, 200, 0});
+    t.Load({0, 0, 150, 20, 200, 0});
+    ASSERT_EQ(t.Design(), 0) << t.aborts;
+    EXPECT_FALSE(t.status[0][1] & ROW_FAILED);
+    EXPECT_DOUBLE_EQ(t.V(0, MR_AST), 0);
+    EXPECT_EQ(t.status[1][1] & ROW_MARK_SHEAR, ROW_MARK_SHEAR);
+    EXPECT_DOUBLE_EQ(t.V(1, MR_TORSION), 20);
+    EXPECT_EQ(t.V(1, MR_ASBT), -1.0);
+    EXPECT_EQ(t.V(1, MR_AST), -1.0);
+    EXPECT_EQ(t.V(1, MR_RHO), -1.0);
+    EXPECT_NEAR(t.V(1, MR_ASBQ), t.V(0, MR_ASBQ), 1e-9);
+}
+
+} // namespace
+
+namespace {
+
+// Fatigue of the beam's bottom steel (12 cm²) between 60 and 140 kNm: the stress range lies
+// between dM / (A_s d) and dM / (A_s 0.8 d), in the rows and in the report.
+TEST(Member15Service, FatigueStressRangeOfTheBottomSteel) {
+    Member_Case t(43);
+    t.Pn(22, 1);
+    t.ints[1] = 1; // the steel's stress range
+    t.Pn(101, 175);
+    t.R(48, 12);
+    t.Load({0, 0, 0, 0, 60, 0});
+    t.Load({0, 0, 0, 0, 140, 0});
+    ASSERT_EQ(t.Design(), 0) << t.aborts;
+    const double dM = 80, As = 12e-4, d = 0.45;
+    const double range = t.V(0, MR_CHECK_1);
+    EXPECT_FALSE(t.status[0][1] & ROW_FAILED) << std::hex << t.status[0][1] << t.report;
+    EXPECT_GT(range, dM / (As * d) * 1e-3) << t.report;
+    EXPECT_LT(range, dM / (As * 0.8 * d) * 1e-3) << t.report;
+    char line[200];
+    std::snprintf(line, sizeof line, "\xCC\xCE\\0u\xCEr = %.2f MN/m\xCE/2\xCEr\n", range);
+    EXPECT_TRUE(Contains(t.report, line)) << t.report;
+    EXPECT_TRUE(Contains(t.report, "Erm\x81" "dungsnachweis f\x81r Stahl:")) << t.report;
+}
+
+// A crack check with the crack rule from parameter 100 (setting 3): the minimum reinforcement of
+// both faces is printed and stored (places 14 to 17, each face halved into its groups).
+TEST(Member15Service, CrackMinimumReinforcementOfTheRule) {
+    Member_Case t(42);
+    t.Pn(21, 1);
+    t.ints[2] = 1;  // the crack rule of parameter 100
+    t.ints[3] = 1;  // with the forces
+    t.Pn(100, 2);   // rule 1
+    t.Pn(59, 0.3);  // crack width
+    t.Pn(60, 16), t.Pn(62, 16);
+    t.R(48, 12);
+    t.Load({0, 0, 0, 0, 100, 0});
+    ASSERT_EQ(t.Design(), 0) << t.aborts;
+    EXPECT_TRUE(t.status[0][1] & ROW_CRACK) << t.report;
+    EXPECT_TRUE(t.status[0][1] & ROW_VARIANT_1) << std::hex << t.status[0][1];
+    EXPECT_TRUE(Contains(t.report, "   Mindestbewehrung:\n   min A\xCE\\sro\xCEr")) << t.report;
+    if (!(t.status[0][1] & ROW_FAILED)) {
+        EXPECT_DOUBLE_EQ(t.V(0, MR_CHECK_1), t.V(0, MR_CHECK_1 + 1));
+        EXPECT_DOUBLE_EQ(t.V(0, MR_CHECK_1 + 2), t.V(0, MR_CHECK_1 + 3));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// DIN 1045-1: the strut angle follows from the load. A compressed load with a flatter strut and
+// a smaller lever arm needs fewer links than the governing one by itself, but more at the
+// governing strut angle: the control run says so once; the rows keep the free results.
+TEST(Member15Design, ControlRunAtTheGoverningStrutAngle) {
+    Member_Case t(31);
+    t.ints[0] = 1;
+    t.Pn(20, 1);
+    t.Pn(37, 2);
+    t.Load({0, 0, 350, 0, 150, 0});
+    t.Load({-2000, 0, 300, 0, 150, 0});
+    ASSERT_EQ(t.Design(), 0) << t.aborts;
+    ASSERT_TRUE(t.status[0][1] & ROW_SHEAR);
+    const double a0 = t.V(0, MR_ASBQ), a1 = t.V(1, MR_ASBQ);
+    const double th0 = t.V(0, MR_THETA), th1 = t.V(1, MR_THETA);
+    ASSERT_GT(a0, a1) << t.report;
+    ASSERT_LT(th1, th0) << t.report;
+    // The truss relation: at the governing angle the second load needs a1 tan(th0) / tan(th1).
+    const double deg = std::numbers::pi / 180;
+    ASSERT_GT(a1 * std::tan(th0 * deg) / std::tan(th1 * deg), a0) << t.report;
+    const size_t first = t.report.find("Kontrolle: Berechnung mit vorgegebenen Druckstebenwinkel \xCA = ");
+    EXPECT_NE(first, std::string::npos) << t.report;
+    EXPECT_EQ(t.report.find("Kontrolle:", first + 1), std::string::npos);
+    EXPECT_DOUBLE_EQ(t.V(1, MR_ASBQ), a1); // the free result stays
+}
+
+} // namespace
+
+namespace {
+
+// An unreinforced member: the safety check of the plain section, with its relative capacity.
+TEST(Member15Design, UnreinforcedMemberGetsTheSafetyCheck) {
+    Member_Case t(41);
+    t.Pn(38, -1);
+    t.Load({-500, 0, 0, 0, 20, 0});
+    ASSERT_EQ(t.Design(), 0) << t.aborts;
+    EXPECT_TRUE(t.status[0][1] & ROW_BENDING);
+    EXPECT_TRUE(Contains(t.report, "   Sicherheitsnachweis (unbewehrter Beton):\n")) << t.report;
+    EXPECT_TRUE(Contains(t.report, "   Nachweis f\x81r unbewehrten Beton\n")) << t.report;
+    EXPECT_TRUE(Contains(t.report, "   bezogene Tragf\x84higkeit:  t = ")) << t.report;
+}
+
+} // namespace
+
+namespace {
+
+// The hot design of members is not made here: a fire point keeps its input reinforcement and
+// gets no done bit, rather than a cold design passed off as the hot one.
+TEST(Member15Design, FirePointIsNotDesignedCold) {
+    Member_Case t(71);
+    t.R(48, 8);
+    t.Load({0, 0, 0, 0, 200, 0});
+    ASSERT_EQ(t.Design(), 0) << t.aborts;
+    EXPECT_EQ(t.status[0][1] & ROW_BENDING, 0);
+    EXPECT_DOUBLE_EQ(t.V(0, MR_AS1), 4);
+    EXPECT_DOUBLE_EQ(t.V(0, MR_REQ), 0);
+    EXPECT_TRUE(t.report.empty()) << t.report;
+}
+
+} // namespace
