@@ -12,7 +12,7 @@
 #include "vemowin/ui.h"
 
 namespace {
-int sheet_cx = -1, sheet_cy = -1;
+SheetPlace place = {-1, -1, 128, 128, 178, 178};
 
 enum {
     Code_Copy = 1,
@@ -51,9 +51,14 @@ void Draw_Value_Box(int x0, int y0, int x1, int y1, double value, const char* fo
 }
 
 void Sheet::build() {
-    int right, bottom;
-    Sheet_Place(sheet_cx, sheet_cy, 128, 128, 178, 178, left, top, right, bottom);
-    Define_Prop_Sheet(left, top, right, bottom, 1, 0, "Konturfl\x84" "chen", Code_Table, 1);  // Konturflächen
+    Sheet_Place_Open(place);
+    left = place.left, top = place.top;
+    const int right = place.right, bottom = place.bottom;
+    Define_Prop_Sheet(left, top, right, bottom, 1, 0,
+                      "Konturfl\x84"
+                      "chen",
+                      Code_Table, 1); // Konturflächen
+    Sheet_Place_Track(place);
     const int x = left, y = top;
     const bool explicitLevels = p.flags & Contour_Explicit_Levels;
     const bool fixed = p.flags & Contour_Fixed_Levels;
@@ -86,7 +91,7 @@ void Sheet::build() {
     Draw_Value_Box(x + 51, y + 46, x + 120, y + 63, p.minValue, p.format);
     Draw_Value_Box(x + 166, y + 46, x + 235, y + 63, p.maxValue, p.format);
     Sheet_Label(x + 20, y + 90, "Teilung");
-    Sheet_Label(x + 41, y + 106, "\x84quidistant");  // äquidistant
+    Sheet_Label(x + 41, y + 106, "\x84quidistant"); // äquidistant
     Sheet_Label(x + 41, y + 125, "automatisch");
     Sheet_Label(x + 41, y + 144, "runden");
     Sheet_Label(x + 20, y + 195, "Bezugswert");
@@ -138,12 +143,13 @@ void Sheet::showValues() {
 void Switch_Flag(ContourProps& p, uint32_t bit, bool on) {
     p.flags = on ? p.flags | bit : p.flags & ~bit;
 }
-}  // namespace
+} // namespace
 
 void Contour_Limits_To_Bytes(const ContourLimits& l, unsigned char* b) {
     Rec_Put_F32(b, l.referenceValue);
     Rec_Put_F32(b + 4, l.levelStep);
-    for (int k = 0; k < Contour_Max_Levels; ++k) Rec_Put_F32(b + 8 + 4 * k, l.levels[k]);
+    for (int k = 0; k < Contour_Max_Levels; ++k)
+        Rec_Put_F32(b + 8 + 4 * k, l.levels[k]);
     Rec_Put_I32(b + 88, l.flags);
     Rec_Put_I32(b + 92, l.referenceMode);
 }
@@ -151,7 +157,8 @@ void Contour_Limits_To_Bytes(const ContourLimits& l, unsigned char* b) {
 void Contour_Limits_From_Bytes(const unsigned char* b, ContourLimits& l) {
     l.referenceValue = Rec_Get_F32(b);
     l.levelStep = Rec_Get_F32(b + 4);
-    for (int k = 0; k < Contour_Max_Levels; ++k) l.levels[k] = Rec_Get_F32(b + 8 + 4 * k);
+    for (int k = 0; k < Contour_Max_Levels; ++k)
+        l.levels[k] = Rec_Get_F32(b + 8 + 4 * k);
     l.flags = Rec_Get_I32(b + 88);
     l.referenceMode = Rec_Get_I32(b + 92);
 }
@@ -164,13 +171,7 @@ bool ContourProps::edit() {
     std::strncpy(setName_, name.c_str(), sizeof setName_ - 1);
     Sheet s{*this};
     s.build();
-    int dx = 0, dy = 0;
-    Prop_Sheet_Displacement(&dx, &dy);
-    auto close = [&] {
-        sheet_cx = s.left + 128 + dx;
-        sheet_cy = s.top + 178 + dy;
-        Undefine_Prop_Sheet();
-    };
+    auto close = [&] { Sheet_Place_Close(place); };
     for (;;) {
         const double reference = s.reference.value, difference = s.difference.value;
         int code = Edit_Prop_Sheet();
@@ -194,8 +195,9 @@ bool ContourProps::edit() {
         case Code_Difference: {
             Sheet_Edit_Field(code == Code_Reference ? s.reference : s.difference);
             if (!(s.difference.value > 0)) {
-                Sheet_Message("Der Differenzwert mu\xE1",      // muß
-                              "gr\x94\xE1" "er als 0 sein.");  // größer als 0 sein.
+                Sheet_Message("Der Differenzwert mu\xE1", // muß
+                              "gr\x94\xE1"
+                              "er als 0 sein."); // größer als 0 sein.
                 Sheet_Field_Show(s.difference, difference);
                 Sheet_Field_Activity(s.difference, true);
                 recompute = false;
@@ -245,8 +247,8 @@ bool ContourProps::edit() {
         case Code_Copy: {
             recompute = false;
             const int file = Open_Dram_Key_File();
-            const int action = Edit_CopyAction_of_PS(file, Contour_Set_Key, setName_,
-                                                     CurOb_Programname());
+            const int action =
+                Edit_CopyAction_of_PS(file, Contour_Set_Key, setName_, CurOb_Programname());
             unsigned char bytes[Contour_Limits_Bytes];
             ContourLimits limits{};
             if (action == 1) {
@@ -265,7 +267,6 @@ bool ContourProps::edit() {
                     // Built again with the loaded values; the backup stays the opening's.
                     close();
                     s.build();
-                    Prop_Sheet_Displacement(&dx, &dy);
                 } else {
                     Named_Set_Read_Error(What);
                 }

@@ -15,7 +15,7 @@ const char Temporary_Key[] = "\n\r\t";
 void Write_Error(const char* what) {
     PrintMessage("Fehler\nbeim Schreiben\nder %s\n", what);
 }
-}  // namespace
+} // namespace
 
 int Open_Dram_Key_File() {
     if (dram_file >= 0) return dram_file;

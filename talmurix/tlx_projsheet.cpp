@@ -14,7 +14,7 @@
 #include "vemowin/ui.h"
 
 namespace {
-int sheet_cx = -1, sheet_cy = -1;
+SheetPlace place = {-1, -1, 129, 128, 170, 170};
 
 enum {
     Code_Ok = 2,
@@ -47,8 +47,10 @@ const unsigned char Right_Bits[8] = {0x10, 0x18, 0x1C, 0x1E, 0x1E, 0x1C, 0x18, 0
 const unsigned char Up_Bits[8] = {0x00, 0x18, 0x3C, 0x7E, 0xFF, 0x00, 0x00, 0x00};
 const unsigned char Down_Bits[8] = {0x00, 0x00, 0x00, 0xFF, 0x7E, 0x3C, 0x18, 0x00};
 const unsigned char Centre_Bits[8] = {0x00, 0x3C, 0x42, 0x5A, 0x5A, 0x42, 0x3C, 0x00};
-const PSButtonImage Arrow_Images[5] = {{8, 8, 1, Right_Bits}, {8, 8, 1, Left_Bits},
-                                       {8, 8, 1, Down_Bits},  {8, 8, 1, Up_Bits},
+const PSButtonImage Arrow_Images[5] = {{8, 8, 1, Right_Bits},
+                                       {8, 8, 1, Left_Bits},
+                                       {8, 8, 1, Down_Bits},
+                                       {8, 8, 1, Up_Bits},
                                        {8, 8, 1, Centre_Bits}};
 
 struct Sheet {
@@ -72,18 +74,26 @@ struct Sheet {
 
 Sheet* current_sheet = nullptr;
 
-float& At(Vec3& v, int k) { return k == 0 ? v.x : k == 1 ? v.y : v.z; }
-float At(const Vec3& v, int k) { return k == 0 ? v.x : k == 1 ? v.y : v.z; }
+float& At(Vec3& v, int k) {
+    return k == 0 ? v.x : k == 1 ? v.y : v.z;
+}
+float At(const Vec3& v, int k) {
+    return k == 0 ? v.x : k == 1 ? v.y : v.z;
+}
 
-void Redraw(void* data) { static_cast<Sheet*>(data)->refresh(); }
+void Redraw(void* data) {
+    static_cast<Sheet*>(data)->refresh();
+}
 
 void Sheet::build() {
-    int right, bottom;
-    Sheet_Place(sheet_cx, sheet_cy, 129, 128, 170, 170, left, top, right, bottom);
+    Sheet_Place_Open(place);
+    left = place.left, top = place.top;
+    const int right = place.right, bottom = place.bottom;
     Define_Prop_Sheet(left, top, right, bottom, 1, 0, "Ansicht", Code_Inclination, 1);
+    Sheet_Place_Track(place);
     const int x = left, y = top;
     const int count = std::clamp(int(sp.projectionCount), 0, int(Sys_Max_Projections));
-    int chosen = -1;  // no entry when none has the kind: the kind stays until one is picked
+    int chosen = -1; // no entry when none has the kind: the kind stays until one is picked
     for (int i = 0; i < count; ++i) {
         texts[i] = Projection_Text(sp.projectionIds[i]);
         if (chosen < 0 && sp.projectionIds[i] == kind) chosen = i;
@@ -111,7 +121,8 @@ void Sheet::build() {
     Add_FireFunction_to_Single_Button_PS(arrows[1], Repeat_First_Angle_Down);
     Add_FireFunction_to_Single_Button_PS(arrows[2], Repeat_Second_Angle_Up);
     Add_FireFunction_to_Single_Button_PS(arrows[3], Repeat_Second_Angle_Down);
-    int cancel = Add_Single_Button_to_PS(x + 10, y + 313, Code_Cancel, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
+    int cancel =
+        Add_Single_Button_to_PS(x + 10, y + 313, Code_Cancel, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
     Add_Help_to_PS(x + 117, y + 313, "TLX:ROT_PROPS");
     Add_Single_Button_to_PS(x + 222, y + 313, Code_Ok, 1, 0, SYMBOLIC_OK_RASTER, 0);
     Set_Windows_Break_Button(Code_Cancel);
@@ -122,7 +133,7 @@ void Sheet::build() {
     Sheet_Label(x + 14, y + 51, "Projektion");
     Sheet_Label(x + 137, y + 82, "Orientierung");
     Sheet_Label(x + 140, y + 98, "Neigung");
-    Sheet_Label(x + 149, y + 107, "in \xF8");  // in °
+    Sheet_Label(x + 149, y + 107, "in \xF8"); // in °
     Sheet_Label(x + 140, y + 125, "Drehung");
     Sheet_Label(x + 149, y + 133, "in \xF8");
     Sheet_Label(x + 137, y + 159, "Drehpunkt");
@@ -146,8 +157,10 @@ void Sheet::build() {
 void Sheet::activities(bool iso) {
     Sheet_Field_Activity(azimuth, iso);
     Sheet_Field_Activity(inclination, iso);
-    for (SheetField& f : pivot) Sheet_Field_Activity(f, iso);
-    for (int a : arrows) Sheet_Activity(a, iso);
+    for (SheetField& f : pivot)
+        Sheet_Field_Activity(f, iso);
+    for (int a : arrows)
+        Sheet_Activity(a, iso);
     Sheet_Activity(autoButton, iso);
 }
 
@@ -169,7 +182,7 @@ void Sheet::refresh() {
 bool Flips_Y(const ViewProps* view) {
     return view->picture && (view->picture->mapping.flags & Mapping_Flip_Y);
 }
-}  // namespace
+} // namespace
 
 void Projection_Preview_Box(const ViewProps* view, float box[3]) {
     box[0] = box[1] = box[2] = 1;
@@ -181,10 +194,12 @@ void Projection_Preview_Box(const ViewProps* view, float box[3]) {
         e[1] = p->maximum.v - p->minimum.v;
         e[2] = 0;
     } else {
-        for (int k = 0; k < 3; ++k) e[k] = At(p->maximum.position, k) - At(p->minimum.position, k);
+        for (int k = 0; k < 3; ++k)
+            e[k] = At(p->maximum.position, k) - At(p->minimum.position, k);
     }
     const float m = std::max({std::fabs(e[0]), std::fabs(e[1]), std::fabs(e[2])});
-    for (int k = 0; k < 3; ++k) box[k] = std::max(0.15f, m > 0 ? std::fabs(e[k]) / m : 0.0f);
+    for (int k = 0; k < 3; ++k)
+        box[k] = std::max(0.15f, m > 0 ? std::fabs(e[k]) / m : 0.0f);
 }
 
 void Projection_Preview(ViewProps* view, const int rect[4], const Quaternion& rotation,
@@ -252,7 +267,8 @@ void Projection_Preview(ViewProps* view, const int rect[4], const Quaternion& ro
     const char* const names[3] = {planeNames ? "x" : "X", planeNames ? "y" : "Y",
                                   planeNames ? "z" : "Z"};
     Pop_RFont(2);
-    for (int k : order) Draw_Aligned_Text(px[12 + k], py[12 + k], names[k], colours[k], WHITE_CI, 210);
+    for (int k : order)
+        Draw_Aligned_Text(px[12 + k], py[12 + k], names[k], colours[k], WHITE_CI, 210);
     Push_RFont();
     pxView(vx0, vy0, vx1, vy1);
     pxFgc(colour);
@@ -276,18 +292,17 @@ int Projection_Sheet_Of(ViewProps* view) {
     // "Isometrie" keeps them.
     s.rememberedAzimuth = sp.azimuth;
     s.rememberedInclination = sp.inclination;
-    for (int k = 0; k < 3; ++k) s.userPivot[k] = At(sp.pivot, k);
+    for (int k = 0; k < 3; ++k)
+        s.userPivot[k] = At(sp.pivot, k);
     s.azimuthStep = (!Flips_Y(view) || (sp.projectionFlags & Sys_Projection_Half_Turn)) ? -10 : 10;
     s.inclinationStep = 5;
     s.build();
     Sheet* outer = current_sheet;
     current_sheet = &s;
-    const RepeatValues repeat = {&s.azimuth.value, &s.azimuthStep, &s.inclination.value,
-                                 &s.inclinationStep, Redraw, &s};
+    const RepeatValues repeat = {&s.azimuth.value,   &s.azimuthStep, &s.inclination.value,
+                                 &s.inclinationStep, Redraw,         &s};
     Set_Repeat_Values(&repeat);
     s.refresh();
-    int dx = 0, dy = 0;
-    Prop_Sheet_Displacement(&dx, &dy);
     int code = 0;
     for (;;) {
         code = Edit_Prop_Sheet();
@@ -336,18 +351,19 @@ int Projection_Sheet_Of(ViewProps* view) {
     }
     Set_Repeat_Values(nullptr);
     current_sheet = outer;
-    sheet_cx = s.left + 129 + dx;
-    sheet_cy = s.top + 170 + dy;
-    Undefine_Prop_Sheet();
+    Sheet_Place_Close(place);
     if (code != Code_Ok) return 0;
     const bool iso = s.kind == Isometric;
     sp.azimuth = float(iso ? s.azimuth.value : s.rememberedAzimuth);
     sp.inclination = float(iso ? s.inclination.value : s.rememberedInclination);
     sp.projection = s.kind;
     const bool autoOn = Sheet_Switch_On(s.autoButton);
-    if (autoOn) view->viewFlags |= 0x8;
-    else view->viewFlags &= ~0x8u;
-    for (int k = 0; k < 3; ++k) At(sp.pivot, k) = float(autoOn ? s.userPivot[k] : s.pivot[k].value);
+    if (autoOn)
+        view->viewFlags |= 0x8;
+    else
+        view->viewFlags &= ~0x8u;
+    for (int k = 0; k < 3; ++k)
+        At(sp.pivot, k) = float(autoOn ? s.userPivot[k] : s.pivot[k].value);
     sp.viewerDistance = float(std::max(0.0, s.distance.value));
     if (view->picture) Picture_Set_Flags(view->picture, Picture_Full_Invalidation);
     view->updateTransforms();
@@ -355,4 +371,6 @@ int Projection_Sheet_Of(ViewProps* view) {
     return 1;
 }
 
-int Projection_Sheet() { return Projection_Sheet_Of(Current_Graphic_View); }
+int Projection_Sheet() {
+    return Projection_Sheet_Of(Current_Graphic_View);
+}

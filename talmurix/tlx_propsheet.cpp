@@ -156,6 +156,20 @@ void Sheet_Place(int& cx, int& cy, int hl, int hr, int hu, int hd, int& left, in
     cy = top + hu;
 }
 
+void Sheet_Place_Open(SheetPlace& p) {
+    Sheet_Place(p.cx, p.cy, p.halfLeft, p.halfRight, p.halfUp, p.halfDown, p.left, p.top, p.right,
+                p.bottom);
+    p.dx = p.dy = 0;
+}
+
+void Sheet_Place_Track(SheetPlace& p) { Prop_Sheet_Displacement(&p.dx, &p.dy); }
+
+void Sheet_Place_Close(SheetPlace& p) {
+    p.cx = p.left + p.halfLeft + p.dx;
+    p.cy = p.top + p.halfUp + p.dy;
+    Undefine_Prop_Sheet();
+}
+
 void Sheet_Message(const char* line1, const char* line2) {
     Init_Message();
     Fill_Message(line1);

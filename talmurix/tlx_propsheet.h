@@ -66,5 +66,19 @@ int Sheet_Down_Button(int x, int y, int action);
 // screen; the centre follows.
 void Sheet_Place(int& cx, int& cy, int halfLeft, int halfRight, int halfUp, int halfDown,
                  int& left, int& top, int& right, int& bottom);
+// The place of a sheet: its centre for the run (-1 before the first opening) with the half
+// sizes about it, the rectangle of the present opening and the user's displacement of it.
+struct SheetPlace {
+    int cx, cy;
+    int halfLeft, halfRight, halfUp, halfDown;
+    int left = 0, top = 0, right = 0, bottom = 0;
+    int dx = 0, dy = 0;
+};
+// The rectangle for the centre, moved onto the screen (call before defining the sheet).
+void Sheet_Place_Open(SheetPlace& p);
+// After the sheet is defined: the displacement follows the user's moves.
+void Sheet_Place_Track(SheetPlace& p);
+// The centre follows the displacement; the sheet is undefined.
+void Sheet_Place_Close(SheetPlace& p);
 // A message box of two lines, confirmed by OK.
 void Sheet_Message(const char* line1, const char* line2);

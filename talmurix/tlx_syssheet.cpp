@@ -14,8 +14,8 @@
 #include "vemowin/ui.h"
 
 namespace {
-int sheet_cx = -1, sheet_cy = -1;
-int page_shown = 1;  // the page shown last, for the run
+SheetPlace place = {-1, -1, 246, 246, 155, 154};
+int page_shown = 1; // the page shown last, for the run
 
 enum {
     Code_Ok = 1,
@@ -34,7 +34,7 @@ enum {
     Code_Area_List = 53,
     Code_Slider = 31,
     Code_Cross_Sections = 55,
-    Code_Quiet = 99,  // check boxes that do not end the edit for the sheet's sake
+    Code_Quiet = 99, // check boxes that do not end the edit for the sheet's sake
     Code_Page = 10001,
 };
 const char What[] = "Systemeigenschaften";
@@ -51,10 +51,11 @@ struct Box {
 const Box Boxes[] = {
     {1, 57, 112, "Nummern", Sys_Show_Area_Numbers, false, Code_Quiet},
     {1, 57, 132, "Bezeichnungen", Sys_Show_Area_Names, false, Code_Quiet},
-    {1, 57, 152, "Positionsr\x84nder", Sys_Show_Position_Edges, false, Code_Quiet},  // Positionsränder
+    {1, 57, 152, "Positionsr\x84nder", Sys_Show_Position_Edges, false,
+     Code_Quiet}, // Positionsränder
     {1, 57, 172, "transparent", Sys_Fill_Areas, true, Code_Quiet},
     {1, 57, 192, "Fixgeraden", Sys_Show_Fixed_Lines, false, Code_Quiet},
-    {1, 57, 212, "Elementr\x84nder", Sys_Show_Element_Edges, false, Code_Quiet},  // Elementränder
+    {1, 57, 212, "Elementr\x84nder", Sys_Show_Element_Edges, false, Code_Quiet}, // Elementränder
     {1, 57, 232, "Knotennummern", Sys_Show_Node_Numbers, false, Code_Quiet},
     {2, 56, 112, "Nummern", Sys_Show_Beam_Numbers, false, Code_Beam_Numbers},
     {2, 56, 132, "Bezeichnungen", Sys_Show_Beam_Names, false, Code_Beam_Names},
@@ -76,9 +77,9 @@ constexpr int Box_Count = int(sizeof Boxes / sizeof Boxes[0]);
 constexpr int Box_Cross = 11, Box_Beam_Labels[3] = {7, 8, 9};
 
 const char* const Grid_Texts[] = {"kein Gitter    ", "bei Deformation", "anzeigen       "};
-const char* const Beam_Texts[] = {"H\x94he/Breite    ", "H\x94he           ",  // Höhe
+const char* const Beam_Texts[] = {"H\x94he/Breite    ", "H\x94he           ", // Höhe
                                   "Breite         ", "Linie          "};
-const char* const Area_Texts[] = {"schattiert     ", "gef\x81llt        ",  // gefüllt
+const char* const Area_Texts[] = {"schattiert     ", "gef\x81llt        ", // gefüllt
                                   "durchsichtig   "};
 
 struct Sheet {
@@ -88,9 +89,9 @@ struct Sheet {
     int boxes[Box_Count] = {};
     SheetChoice gridList{}, beamList{}, areaList{};
     int gridAuto = 0;
-    SheetField f[4] = {};  // x spacing, y spacing, x origin, y origin
+    SheetField f[4] = {}; // x spacing, y spacing, x origin, y origin
     SheetSlider brightness{};
-    int drawn = 0;    // the page drawn last
+    int drawn = 0; // the page drawn last
 
     bool on(int i) const { return Sheet_Switch_On(boxes[i]); }
     void set(int i, bool v) { Change_Action_State_PS(boxes[i], v ? 1 : 0); }
@@ -113,12 +114,14 @@ void Sheet::showPage(int page) {
     if (page == drawn) return;
     drawn = page;
     const int x = left, y = top;
-    for (int i = 0; i < Box_Count; ++i) Change_Activity_PS(boxes[i], 0);
+    for (int i = 0; i < Box_Count; ++i)
+        Change_Activity_PS(boxes[i], 0);
     Sheet_Choice_Activity(gridList, 0);
     Sheet_Choice_Activity(beamList, 0);
     Sheet_Choice_Activity(areaList, 0);
     Change_Activity_PS(gridAuto, 0);
-    for (SheetField& g : f) Change_Activity_PS(g.area, 0);
+    for (SheetField& g : f)
+        Change_Activity_PS(g.area, 0);
     Change_Activity_PS(brightness.area, 0);
     pxFgc(GetQRNColor(-1));
     pxRect(x + 13, y + 69, x + 477, y + 264);
@@ -137,7 +140,8 @@ void Sheet::showPage(int page) {
         }
         Sheet_Choice_Activity(gridList, 1);
         Change_Activity_PS(gridAuto, 1);
-        for (SheetField& g : f) Sheet_Field_Activity(g, !Sheet_Switch_On(gridAuto));
+        for (SheetField& g : f)
+            Sheet_Field_Activity(g, !Sheet_Switch_On(gridAuto));
         break;
     }
     case 2:
@@ -149,20 +153,24 @@ void Sheet::showPage(int page) {
         Sheet_Label(x + 56, y + 182, "Punkte");
         break;
     case 5:
-        Sheet_Label(x + 291, y + 122, "Fl\x84" "chendarstellung");  // Flächendarstellung
+        Sheet_Label(x + 291, y + 122,
+                    "Fl\x84"
+                    "chendarstellung"); // Flächendarstellung
         Sheet_Label(x + 291, y + 169, "Helligkeit");
         // The area list is usable: "schattiert" shades the areas again after another display.
         Sheet_Choice_Activity(areaList, 1);
         Change_Activity_PS(brightness.area, 1);
         Sheet_Slider_Draw(brightness);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
 // The named set of the sheet's present state.
 void Sheet::store(unsigned char* rec) const {
-    for (int k = 0; k < 4; ++k) Rec_Put_F32(rec + 4 * k, float(f[k].value));
+    for (int k = 0; k < 4; ++k)
+        Rec_Put_F32(rec + 4 * k, float(f[k].value));
     Rec_Put_F32(rec + 16, float(1.0 - brightness.value));
     uint32_t flags = flagsFromBoxes(sp.displayFlags);
     if (areaList.selected != 0) flags &= ~uint32_t(Sys_Shade_Areas);
@@ -178,7 +186,8 @@ void Sheet::store(unsigned char* rec) const {
 
 // A loaded set goes into the sheet only; the activities stay.
 void Sheet::load(const unsigned char* rec) {
-    for (int k = 0; k < 4; ++k) Sheet_Field_Show(f[k], Rec_Get_F32(rec + 4 * k));
+    for (int k = 0; k < 4; ++k)
+        Sheet_Field_Show(f[k], Rec_Get_F32(rec + 4 * k));
     brightness.value = 1.0 - Rec_Get_F32(rec + 16);
     uint32_t flags = (Rec_Get_U32(rec + 20) & Sys_Sheet_Flags_Mask) |
                      (sp.displayFlags & ~uint32_t(Sys_Sheet_Flags_Mask));
@@ -192,24 +201,30 @@ void Sheet::load(const unsigned char* rec) {
     Change_Action_State_PS(gridAuto, (Rec_Get_U32(rec + 28) & 0x10) ? 0 : 1);
     int g = Rec_Get_I32(rec + 32);
     gridList.selected = g >= 0 && g <= 2 ? g : 0;
-    for (SheetChoice* c : {&gridList, &beamList, &areaList}) Sheet_Choice_Draw(*c);
+    for (SheetChoice* c : {&gridList, &beamList, &areaList})
+        Sheet_Choice_Draw(*c);
     if (drawn == 5) Sheet_Slider_Draw(brightness);
 }
-}  // namespace
+} // namespace
 
 int System_Display_Sheet(ViewProps* view) {
     if (!view || !view->systemProps) return 0;
     SystemProps& sp = *view->systemProps;
     Sheet s{*view, sp};
     int right, bottom;
-    Sheet_Place(sheet_cx, sheet_cy, 246, 246, 155, 154, s.left, s.top, right, bottom);
+    Sheet_Place_Open(place);
+    s.left = place.left, s.top = place.top;
+    right = place.right, bottom = place.bottom;
     if (!Define_Prop_Sheet(s.left, s.top, right, bottom, 1, 1, "Systemdarstellung", 63, 1))
         return 0;
     pxBuff(-1);
     const int x = s.left, y = s.top;
     int reg = Add_Register_to_PS(x + 11, y + 43, x + 479, y + 266);
-    const char* const tabs[5] = {"Fl\x84" "chen", "St\x84" "be", "Lagerlinien", "Punkte",
-                                 "sonstiges"};  // Flächen, Stäbe
+    const char* const tabs[5] = {"Fl\x84"
+                                 "chen",
+                                 "St\x84"
+                                 "be",
+                                 "Lagerlinien", "Punkte", "sonstiges"}; // Flächen, Stäbe
     const int tx[6] = {11, 104, 198, 292, 386, 480};
     for (int k = 0; k < 5; ++k)
         Add_Member_to_Register(reg, x + tx[k], x + tx[k + 1] - 1, Code_Page + k, tabs[k]);
@@ -235,20 +250,22 @@ int System_Display_Sheet(ViewProps* view) {
     Sheet_Choice_Init(s.beamList, x + 292, y + 131, 15, Beam_Texts, 4, 3, Code_Beam_List);
     // The area list opens at the display in force.
     uint32_t areaKind = (sp.displayKinds >> 4) & 0xF;
-    int area = (sp.displayFlags & Sys_Shade_Areas) ? 0 : areaKind >= 1 && areaKind <= 2 ? int(areaKind) : 1;
+    int area = (sp.displayFlags & Sys_Shade_Areas) ? 0
+               : areaKind >= 1 && areaKind <= 2    ? int(areaKind)
+                                                   : 1;
     Sheet_Choice_Init(s.areaList, x + 292, y + 131, 15, Area_Texts, 3, area, Code_Area_List);
     const double openingBrightness = 1.0 - (sp.light ? sp.light->ambient : 0.0f);
-    Sheet_Slider_Init(s.brightness, x + 364, y + 162, x + 444, y + 170, 0.0, 1.0,
-                      openingBrightness, Code_Slider);
+    Sheet_Slider_Init(s.brightness, x + 364, y + 162, x + 444, y + 170, 0.0, 1.0, openingBrightness,
+                      Code_Slider);
     Add_Single_Button_to_PS(x + 438, y + 282, Code_Ok, 1, 0, SYMBOLIC_OK_RASTER, 0);
-    int cancel = Add_Single_Button_to_PS(x + 29, y + 282, Code_Cancel, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
+    int cancel =
+        Add_Single_Button_to_PS(x + 29, y + 282, Code_Cancel, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
     Add_Single_Button_to_PS(x + 161, y + 281, Code_Copy, 1, 0, SYMBOLIC_COPY_RASTER, 0);
     Add_Help_to_PS(x + 306, y + 281, "TLX:ViewPropsSheet");
     Set_Windows_Break_Button(Code_Cancel);
     Move_Mouse_Cursor_to_Button_of_PS(cancel);
     Activate_Prop_Sheet();
-    int dx = 0, dy = 0;
-    Prop_Sheet_Displacement(&dx, &dy);
+    Sheet_Place_Track(place);
     char name[32] = {};
     int result = 0;
     for (;;) {
@@ -258,34 +275,41 @@ int System_Display_Sheet(ViewProps* view) {
         if (code >= Code_Page && code < Code_Page + 5) {
             page_shown = code - Code_Page + 1;
         } else if (code == Code_Grid_List || code == Code_Beam_List || code == Code_Area_List) {
-            Sheet_Choice_Pick(code == Code_Grid_List ? s.gridList
-                              : code == Code_Beam_List ? s.beamList : s.areaList);
+            Sheet_Choice_Pick(code == Code_Grid_List   ? s.gridList
+                              : code == Code_Beam_List ? s.beamList
+                                                       : s.areaList);
         } else if (code == Code_Grid_Auto) {
-            for (SheetField& g : s.f) Sheet_Field_Activity(g, !Sheet_Switch_On(s.gridAuto));
+            for (SheetField& g : s.f)
+                Sheet_Field_Activity(g, !Sheet_Switch_On(s.gridAuto));
         } else if (code >= Code_Step_X && code <= Code_Origin_Y) {
             SheetField& g = s.f[code - Code_Step_X];
             Sheet_Edit_Field(g);
             if (code <= Code_Step_Y && !(g.value > 0)) {
-                Sheet_Message("Der Differenzwert mu\xE1",      // muß
-                              "gr\x94\xE1" "er als 0 sein.");  // größer als 0 sein.
+                Sheet_Message("Der Differenzwert mu\xE1", // muß
+                              "gr\x94\xE1"
+                              "er als 0 sein."); // größer als 0 sein.
                 Sheet_Field_Show(g, was[code - Code_Step_X]);
             } else if (code <= Code_Step_Y && Sheet_Switch_On(s.gridAuto) &&
                        (float(s.f[0].value) != sp.gridSpacingU ||
                         float(s.f[1].value) != sp.gridSpacingV)) {
                 Change_Action_State_PS(s.gridAuto, 0);
-                for (SheetField& h : s.f) Sheet_Field_Activity(h, true);
+                for (SheetField& h : s.f)
+                    Sheet_Field_Activity(h, true);
             }
-        } else if (code == Code_Beam_Numbers || code == Code_Beam_Names || code == Code_Beam_Chains) {
+        } else if (code == Code_Beam_Numbers || code == Code_Beam_Names ||
+                   code == Code_Beam_Chains) {
             if (s.on(Box_Beam_Labels[0]) || s.on(Box_Beam_Labels[1]) || s.on(Box_Beam_Labels[2]))
                 s.set(Box_Cross, false);
         } else if (code == Code_Cross_Sections) {
             if (s.on(Box_Cross))
-                for (int i : Box_Beam_Labels) s.set(i, false);
+                for (int i : Box_Beam_Labels)
+                    s.set(i, false);
         } else if (code == Code_Slider) {
             Sheet_Slider_From_Mouse(s.brightness);
         } else if (code == Code_Copy) {
             int file = Open_Dram_Key_File();
-            int action = Edit_CopyAction_of_PS(file, Sys_Display_Set_Key, name, CurOb_Programname());
+            int action =
+                Edit_CopyAction_of_PS(file, Sys_Display_Set_Key, name, CurOb_Programname());
             unsigned char rec[Sys_Display_Set_Size] = {};
             if (action == 1) {
                 s.store(rec);
@@ -297,7 +321,7 @@ int System_Display_Sheet(ViewProps* view) {
                 else
                     Named_Set_Read_Error(What);
             }
-            s.drawn = 0;  // the dialog lay over the page
+            s.drawn = 0; // the dialog lay over the page
         } else if (code == Code_Ok) {
             result = 1;
             break;
@@ -305,8 +329,6 @@ int System_Display_Sheet(ViewProps* view) {
             break;
         }
     }
-    sheet_cx = s.left + 246 + dx;
-    sheet_cy = s.top + 155 + dy;
     if (result) {
         bool changed = false;
         uint32_t flags = s.flagsFromBoxes(sp.displayFlags);
@@ -323,8 +345,9 @@ int System_Display_Sheet(ViewProps* view) {
         kinds = (kinds & ~0xFu) | 3u;
         if (flags != sp.displayFlags) sp.displayFlags = flags, changed = true;
         if (kinds != sp.displayKinds) sp.displayKinds = kinds, changed = true;
-        uint32_t wanted = s.gridList.selected == 2 ? 0x300u
-                          : s.gridList.selected == 1 && (view->viewFlags & 0x1) ? 0x300u : 0u;
+        uint32_t wanted = s.gridList.selected == 2                              ? 0x300u
+                          : s.gridList.selected == 1 && (view->viewFlags & 0x1) ? 0x300u
+                                                                                : 0u;
         if (wanted != (sp.displayFlags & 0x300) || float(s.f[2].value) != sp.gridOriginU ||
             float(s.f[0].value) != sp.gridSpacingU || float(s.f[3].value) != sp.gridOriginV ||
             float(s.f[1].value) != sp.gridSpacingV)
@@ -332,8 +355,10 @@ int System_Display_Sheet(ViewProps* view) {
                        float(s.f[1].value));
         view->gridMode = s.gridList.selected;
         if (Sheet_Switch_On(s.gridAuto) != autoOn) {
-            if (Sheet_Switch_On(s.gridAuto)) view->viewFlags &= ~0x10u;
-            else view->viewFlags |= 0x10u;
+            if (Sheet_Switch_On(s.gridAuto))
+                view->viewFlags &= ~0x10u;
+            else
+                view->viewFlags |= 0x10u;
             changed = true;
         }
         if (s.brightness.value != openingBrightness && sp.light) {
@@ -344,7 +369,7 @@ int System_Display_Sheet(ViewProps* view) {
         }
         if (changed) sp.newStamp();
     }
-    Undefine_Prop_Sheet();
+    Sheet_Place_Close(place);
     return result;
 }
 

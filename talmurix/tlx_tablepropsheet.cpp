@@ -12,14 +12,22 @@
 #include "vemowin/ui.h"
 
 namespace {
-int table_cx = -1, table_cy = -1, line_cx = -1, line_cy = -1;
+SheetPlace table_place = {-1, -1, 204, 204, 168, 168};
+SheetPlace line_place = {-1, -1, 199, 199, 152, 153};
 
-enum { Code_Copy = 1, Code_Ok = 2, Code_Cancel = 4, Code_Region_Auto = 5, Code_Grid_Auto = 6,
-       Code_Field = 10 };
+enum {
+    Code_Copy = 1,
+    Code_Ok = 2,
+    Code_Cancel = 4,
+    Code_Region_Auto = 5,
+    Code_Grid_Auto = 6,
+    Code_Field = 10
+};
 
 void Refuse_Spacing() {
-    Sheet_Message("Der Differenzwert mu\xE1",      // muß
-                  "gr\x94\xE1" "er als 0 sein.");  // größer als 0 sein.
+    Sheet_Message("Der Differenzwert mu\xE1", // muß
+                  "gr\x94\xE1"
+                  "er als 0 sein."); // größer als 0 sein.
 }
 
 // Opens the copy dialog on the key file of the run: 1 store, 2 load, else nothing.
@@ -30,10 +38,11 @@ int Copy_Action(const TableProps& p, char* name, int* file) {
 
 // ---- "Tabelleneigenschaften" ----
 
-constexpr int T_Xmin = 0, T_Xmax = 1, T_Ymin = 2, T_Ymax = 3, T_Step_X = 4, T_Step_Y = 5, T_Origin_X = 6, T_Origin_Y = 7, T_Percent = 8, T_Absolute = 9, T_Count = 10;
+constexpr int T_Xmin = 0, T_Xmax = 1, T_Ymin = 2, T_Ymax = 3, T_Step_X = 4, T_Step_Y = 5,
+              T_Origin_X = 6, T_Origin_Y = 7, T_Percent = 8, T_Absolute = 9, T_Count = 10;
 const char* const Mode_Texts[] = {"in den Knoten", "in den Rasterpunkten", "als Min/Max-Raster",
                                   "der Bauteile"};
-const char* const Region_Texts[] = {"Gesamtsystem", "ausgew\x84hlte Bauteile"};  // ausgewählte
+const char* const Region_Texts[] = {"Gesamtsystem", "ausgew\x84hlte Bauteile"}; // ausgewählte
 
 struct TableSheet {
     TableProps& p;
@@ -43,7 +52,9 @@ struct TableSheet {
     bool gridLayout = false;
     SheetField f[T_Count] = {};
 
-    bool locked() const { return (p.flags & (Table_Line | Table_Key_1004 | Table_Components)) != 0; }
+    bool locked() const {
+        return (p.flags & (Table_Line | Table_Key_1004 | Table_Components)) != 0;
+    }
     bool wantsGrid() const { return !locked() && (p.mode == 1 || p.mode == 2); }
     void build();
     void showLayout();
@@ -52,29 +63,36 @@ struct TableSheet {
 };
 
 void TableSheet::build() {
-    Sheet_Place(table_cx, table_cy, 204, 204, 168, 168, left, top, right, bottom);
-    Define_Prop_Sheet(left, top, right, bottom, 1, 0, "Tabelleneigenschaften",
-                      Code_Field + T_Count, 1);
+    Sheet_Place_Open(table_place);
+    left = table_place.left, top = table_place.top;
+    right = table_place.right, bottom = table_place.bottom;
+    Define_Prop_Sheet(left, top, right, bottom, 1, 0, "Tabelleneigenschaften", Code_Field + T_Count,
+                      1);
+    Sheet_Place_Track(table_place);
     const int x = left, y = top;
     modeChoice = std::clamp(int(p.mode), 0, 3);
-    modeList = Sheet_List(x + 120, y + 40, 20, 4, Mode_Texts,
-                          (p.flags & Table_Components) ? 4 : 3, &modeChoice);
+    modeList = Sheet_List(x + 120, y + 40, 20, 4, Mode_Texts, (p.flags & Table_Components) ? 4 : 3,
+                          &modeChoice);
     regionChoice = std::clamp(int(p.regionChoice), 0, 1);
     regionList = Sheet_List(x + 120, y + 100, 20, 2, Region_Texts, 2, &regionChoice);
     regionAuto = Sheet_Switch(x + 16, y + 133, Code_Region_Auto, !(p.flags & Table_Fixed_Region));
     Add_Connected_Text_to_Button_of_PS(regionAuto, "Ausschnitt automatisch");
     gridAuto = Sheet_Switch(x + 16, y + 220, Code_Grid_Auto, !(p.flags & Table_Fixed_Spacing));
     Add_Connected_Text_to_Button_of_PS(gridAuto, "Gitterabstand automatisch");
-    struct Place { int x, y; double value; };
-    const Place places[T_Count] = {
-        {110, 168, p.region.xmin}, {230, 168, p.region.xmax}, {110, 191, p.region.ymin},
-        {230, 191, p.region.ymax}, {130, 258, p.gridStep[0]}, {240, 258, p.gridStep[1]},
-        {130, 281, p.gridOrigin[0]}, {240, 281, p.gridOrigin[1]}, {130, 249, p.limitPercent},
-        {130, 272, p.limitAbsolute}};
+    struct Place {
+        int x, y;
+        double value;
+    };
+    const Place places[T_Count] = {{110, 168, p.region.xmin},   {230, 168, p.region.xmax},
+                                   {110, 191, p.region.ymin},   {230, 191, p.region.ymax},
+                                   {130, 258, p.gridStep[0]},   {240, 258, p.gridStep[1]},
+                                   {130, 281, p.gridOrigin[0]}, {240, 281, p.gridOrigin[1]},
+                                   {130, 249, p.limitPercent},  {130, 272, p.limitAbsolute}};
     for (int i = 0; i < T_Count; ++i)
         Sheet_Field_Init(f[i], x + places[i].x, y + places[i].y, 9, "%9.2f", places[i].value,
                          Code_Field + i);
-    int cancel = Add_Single_Button_to_PS(x + 16, y + 310, Code_Cancel, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
+    int cancel =
+        Add_Single_Button_to_PS(x + 16, y + 310, Code_Cancel, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
     Add_Single_Button_to_PS(x + 110, y + 310, Code_Copy, 1, 0, SYMBOLIC_COPY_RASTER, 0);
     Add_Help_to_PS(x + 200, y + 310, "TLX:TableSheet");
     Add_Single_Button_to_PS(x + 370, y + 310, Code_Ok, 1, 0, SYMBOLIC_OK_RASTER, 0);
@@ -93,7 +111,7 @@ void TableSheet::build() {
     Sheet_Activity(regionAuto, !locked());
     Sheet_Field_Activity(f[T_Percent], !locked());
     Sheet_Field_Activity(f[T_Absolute], !locked());
-    gridLayout = !wantsGrid();  // so that the first showing draws
+    gridLayout = !wantsGrid(); // so that the first showing draws
     showLayout();
     reload();
     Move_Mouse_Cursor_to_Button_of_PS(cancel);
@@ -106,8 +124,10 @@ void TableSheet::showLayout() {
     gridLayout = wantsGrid();
     const int x = left, y = top;
     Change_Activity_PS(gridAuto, gridLayout ? 1 : 0);
-    for (int i = T_Step_X; i <= T_Origin_Y; ++i) Change_Activity_PS(f[i].area, 0);
-    for (int i : {T_Percent, T_Absolute}) Change_Activity_PS(f[i].area, 0);
+    for (int i = T_Step_X; i <= T_Origin_Y; ++i)
+        Change_Activity_PS(f[i].area, 0);
+    for (int i : {T_Percent, T_Absolute})
+        Change_Activity_PS(f[i].area, 0);
     pxFgc(GetQRNColor(-1));
     pxRect(x + 9, y + 217, right - 9, y + 301);
     pxFgc(-7);
@@ -121,19 +141,21 @@ void TableSheet::showLayout() {
         Sheet_Label(x + 340, y + 271, "m");
         Sheet_Label(x + 340, y + 294, "m");
         bool fixed = (p.flags & Table_Fixed_Spacing) != 0;
-        for (int i = T_Step_X; i <= T_Origin_Y; ++i) Sheet_Field_Activity(f[i], fixed);
+        for (int i = T_Step_X; i <= T_Origin_Y; ++i)
+            Sheet_Field_Activity(f[i], fixed);
     } else {
         Sheet_Label(x + 16, y + 240, "Grenze im Ausdruck");
         Sheet_Label(x + 24, y + 262, "prozentual");
         Sheet_Label(x + 24, y + 285, "absolut");
-        for (int i : {T_Percent, T_Absolute}) Sheet_Field_Activity(f[i], !locked());
+        for (int i : {T_Percent, T_Absolute})
+            Sheet_Field_Activity(f[i], !locked());
     }
 }
 
 // The common refresh: recomputed, the region, spacing and origin shown again.
 void TableSheet::reload() {
     p.recalc();
-    const double values[8] = {p.region.xmin, p.region.xmax, p.region.ymin, p.region.ymax,
+    const double values[8] = {p.region.xmin, p.region.xmax, p.region.ymin,   p.region.ymax,
                               p.gridStep[0], p.gridStep[1], p.gridOrigin[0], p.gridOrigin[1]};
     bool regionActive = (p.flags & Table_Fixed_Region) && !locked();
     for (int i = 0; i < 4; ++i) {
@@ -166,7 +188,8 @@ void TableSheet::editField(int i) {
     if (i >= T_Step_X && i <= T_Origin_Y) {
         p.gridOrigin[0] = float(f[T_Origin_X].value);
         p.gridOrigin[1] = float(f[T_Origin_Y].value);
-        if (float(f[T_Step_X].value) != p.gridStep[0] || float(f[T_Step_Y].value) != p.gridStep[1]) {
+        if (float(f[T_Step_X].value) != p.gridStep[0] ||
+            float(f[T_Step_Y].value) != p.gridStep[1]) {
             p.gridStep[0] = float(f[T_Step_X].value);
             p.gridStep[1] = float(f[T_Step_Y].value);
             p.flags |= Table_Fixed_Spacing;
@@ -194,13 +217,7 @@ bool Edit_Table_Sheet(TableProps& p, const unsigned char* undo) {
     if (p.name) std::strncpy(name, p.name, sizeof name - 1);
     TableSheet s{p};
     s.build();
-    int dx = 0, dy = 0;
-    Prop_Sheet_Displacement(&dx, &dy);
-    auto close = [&] {
-        table_cx = s.left + 204 + dx;
-        table_cy = s.top + 168 + dy;
-        Undefine_Prop_Sheet();
-    };
+    auto close = [&] { Sheet_Place_Close(table_place); };
     for (;;) {
         int code = Edit_Prop_Sheet();
         if (code == Code_Ok) {
@@ -224,11 +241,15 @@ bool Edit_Table_Sheet(TableProps& p, const unsigned char* undo) {
             p.flags &= ~uint32_t(Table_Not_Updated);
             p.currentObject = s.regionChoice == 1 ? p.selection : p.systemGroup;
         } else if (code == Code_Region_Auto) {
-            if (Sheet_Switch_On(s.regionAuto)) p.flags &= ~uint32_t(Table_Fixed_Region);
-            else p.flags |= Table_Fixed_Region;
+            if (Sheet_Switch_On(s.regionAuto))
+                p.flags &= ~uint32_t(Table_Fixed_Region);
+            else
+                p.flags |= Table_Fixed_Region;
         } else if (code == Code_Grid_Auto) {
-            if (Sheet_Switch_On(s.gridAuto)) p.flags &= ~uint32_t(Table_Fixed_Spacing);
-            else p.flags |= Table_Fixed_Spacing;
+            if (Sheet_Switch_On(s.gridAuto))
+                p.flags &= ~uint32_t(Table_Fixed_Spacing);
+            else
+                p.flags |= Table_Fixed_Spacing;
         } else if (code == Code_Copy) {
             int file = -1;
             int action = Copy_Action(p, name, &file);
@@ -237,7 +258,6 @@ bool Edit_Table_Sheet(TableProps& p, const unsigned char* undo) {
             } else if (action == 2 && Load_Table_Props(file, Table_Props_Key(&p), name, &p)) {
                 close();
                 s.build();
-                Prop_Sheet_Displacement(&dx, &dy);
             }
             continue;
         } else {
@@ -249,7 +269,8 @@ bool Edit_Table_Sheet(TableProps& p, const unsigned char* undo) {
 
 // ---- "Linientabelleneigenschaften" ----
 
-constexpr int L_Step = 0, L_Origin = 1, L_Dev_Percent = 2, L_Dev_Absolute = 3, L_Percent = 4, L_Absolute = 5, L_Count = 6;
+constexpr int L_Step = 0, L_Origin = 1, L_Dev_Percent = 2, L_Dev_Absolute = 3, L_Percent = 4,
+              L_Absolute = 5, L_Count = 6;
 // The choices of the intermediate values; "interpoliert" (2) selects the interpolation fields.
 const char* const Choice_Texts[] = {"alle           ", "optimiert      ", "interpoliert   "};
 
@@ -266,31 +287,36 @@ struct LineSheet {
 };
 
 void LineSheet::build() {
-    int right, bottom;
-    Sheet_Place(line_cx, line_cy, 199, 199, 152, 153, left, top, right, bottom);
+    Sheet_Place_Open(line_place);
+    left = line_place.left, top = line_place.top;
+    const int right = line_place.right, bottom = line_place.bottom;
     Define_Prop_Sheet(left, top, right, bottom, 1, 0, "Linientabelleneigenschaften",
                       Code_Field + L_Count + 3, 1);
+    Sheet_Place_Track(line_place);
     const int x = left, y = top;
     const char* const names[3] = {"Randwerte", "Extremalwerte", "Zwischenwerte"};
     for (int i = 0; i < 3; ++i) {
-        toggles[i] = Sheet_Switch(x + 16, y + 60 + 22 * i, Code_Field + L_Count + i,
-                                  (p.options >> i) & 1);
+        toggles[i] =
+            Sheet_Switch(x + 16, y + 60 + 22 * i, Code_Field + L_Count + i, (p.options >> i) & 1);
         Add_Connected_Text_to_Button_of_PS(toggles[i], names[i]);
     }
     int stored = int((p.options >> 8) & 0xF);
-    choice = stored <= 2 ? stored : -1;  // an unknown choice shows no entry and is kept
+    choice = stored <= 2 ? stored : -1; // an unknown choice shows no entry and is kept
     choiceList = Sheet_List(x + 200, y + 104, 15, 3, Choice_Texts, 3, &choice);
-    struct Place { int x, y, width; const char* format; double value; };
-    const Place places[L_Count] = {{110, 159, 6, "%6.2f", p.gridStep[0]},
-                                   {110, 182, 6, "%6.2f", p.gridOrigin[0]},
-                                   {296, 159, 8, "%8.2f", p.gridOrigin[1]},
-                                   {296, 182, 8, "%8.2f", p.gridStep[1]},
-                                   {110, 239, 8, "%8.2f", p.limitPercent},
-                                   {296, 239, 8, "%8.2f", p.limitAbsolute}};
+    struct Place {
+        int x, y, width;
+        const char* format;
+        double value;
+    };
+    const Place places[L_Count] = {
+        {110, 159, 6, "%6.2f", p.gridStep[0]},   {110, 182, 6, "%6.2f", p.gridOrigin[0]},
+        {296, 159, 8, "%8.2f", p.gridOrigin[1]}, {296, 182, 8, "%8.2f", p.gridStep[1]},
+        {110, 239, 8, "%8.2f", p.limitPercent},  {296, 239, 8, "%8.2f", p.limitAbsolute}};
     for (int i = 0; i < L_Count; ++i)
         Sheet_Field_Init(f[i], x + places[i].x, y + places[i].y, places[i].width, places[i].format,
                          places[i].value, Code_Field + i);
-    int cancel = Add_Single_Button_to_PS(x + 16, y + 275, Code_Cancel, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
+    int cancel =
+        Add_Single_Button_to_PS(x + 16, y + 275, Code_Cancel, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
     Add_Help_to_PS(x + 110, y + 275, "TLX:LineTableSheet");
     Add_Single_Button_to_PS(x + 200, y + 275, Code_Copy, 1, 0, SYMBOLIC_COPY_RASTER, 0);
     Add_Single_Button_to_PS(x + 360, y + 275, Code_Ok, 1, 0, SYMBOLIC_OK_RASTER, 0);
@@ -341,13 +367,7 @@ bool Edit_Line_Sheet(TableProps& p, const unsigned char* undo) {
     if (p.name) std::strncpy(name, p.name, sizeof name - 1);
     LineSheet s{p};
     s.build();
-    int dx = 0, dy = 0;
-    Prop_Sheet_Displacement(&dx, &dy);
-    auto close = [&] {
-        line_cx = s.left + 199 + dx;
-        line_cy = s.top + 152 + dy;
-        Undefine_Prop_Sheet();
-    };
+    auto close = [&] { Sheet_Place_Close(line_place); };
     for (;;) {
         int code = Edit_Prop_Sheet();
         if (code == Code_Ok) {
@@ -373,12 +393,11 @@ bool Edit_Line_Sheet(TableProps& p, const unsigned char* undo) {
             } else if (action == 2 && Load_Table_Props(file, Table_Props_Key(&p), name, &p)) {
                 close();
                 s.build();
-                Prop_Sheet_Displacement(&dx, &dy);
             }
         }
     }
 }
-}  // namespace
+} // namespace
 
 bool Edit_Table_Props(TableProps* props) {
     if (!props) return false;

@@ -11,7 +11,7 @@
 #include "vemowin/ui.h"
 
 namespace {
-int sheet_cx = -1, sheet_cy = -1;
+SheetPlace place = {-1, -1, 204, 204, 165, 165};
 
 enum {
     Code_Copy = 1,
@@ -19,9 +19,10 @@ enum {
     Code_Cancel = 4,
     Code_Grid_Auto = 5,
     Code_Scale_Auto = 6,
-    Code_Field = 10,  // 10 .. 18: the nine fields
+    Code_Field = 10, // 10 .. 18: the nine fields
 };
-constexpr int F_Step_X = 0, F_Step_Y = 1, F_Origin_X = 2, F_Origin_Y = 3, F_Percent = 4, F_Absolute = 5, F_Scale = 6, F_Size = 7, F_Digits = 8, F_Count = 9;
+constexpr int F_Step_X = 0, F_Step_Y = 1, F_Origin_X = 2, F_Origin_Y = 3, F_Percent = 4,
+              F_Absolute = 5, F_Scale = 6, F_Size = 7, F_Digits = 8, F_Count = 9;
 
 const char What[] = "Zahleneigenschaften";
 
@@ -31,8 +32,8 @@ const char* const Show_Texts[] = {"Zahlenwerte", "Vektoren"};
 
 struct Sheet {
     VertexGridProps& p;
-    bool numbers;  // number properties (0x80)
-    bool kind;     // a kind bit is set
+    bool numbers; // number properties (0x80)
+    bool kind;    // a kind bit is set
     int left = 0, top = 0;
     int modeList = 0, showList = 0, gridAuto = 0, scaleAuto = 0;
     int modeChoice = 0, showChoice = 0;
@@ -48,11 +49,13 @@ struct Sheet {
 };
 
 void Sheet::build() {
-    int right, bottom;
-    Sheet_Place(sheet_cx, sheet_cy, 204, 204, 165, 165, left, top, right, bottom);
+    Sheet_Place_Open(place);
+    left = place.left, top = place.top;
+    const int right = place.right, bottom = place.bottom;
     Define_Prop_Sheet(left, top, right, bottom, 1, 0,
                       numbers ? "Zahleneigenschaften" : "Vektoreigenschaften", Code_Field + F_Count,
                       1);
+    Sheet_Place_Track(place);
     const int x = left, y = top;
     modeChoice = p.mode >= 0 && p.mode < (numbers ? 4 : 2) ? p.mode : 0;
     modeList = Sheet_List(x + 110, y + 40, 20, 4, Mode_Texts, numbers ? 4 : 2, &modeChoice);
@@ -62,17 +65,22 @@ void Sheet::build() {
     showList = Sheet_List(x + 240, y + 116, 15, 2, Show_Texts, numbers ? 1 : 2, &showChoice);
     scaleAuto = Sheet_Switch(x + 240, y + 229, Code_Scale_Auto, !(p.flags & Grid_Fixed_Scale));
     Add_Connected_Text_to_Button_of_PS(scaleAuto, "autom.");
-    struct Place { int x, y, width; const char* format; double value; };
+    struct Place {
+        int x, y, width;
+        const char* format;
+        double value;
+    };
     const Place places[F_Count] = {
-        {110, 152, 9, "%9.2f", p.gridStep[0]},        {110, 175, 9, "%9.2f", p.gridStep[1]},
-        {110, 219, 9, "%9.2f", p.gridOrigin[0]},      {110, 242, 9, "%9.2f", p.gridOrigin[1]},
-        {312, 165, 9, "%9.2f", p.thresholdPercent},   {312, 187, 9, "%9.2f", p.thresholdAbsolute},
-        {312, 226, 9, "%9.2g", p.displayScale()},     {344, 262, 5, "%5.1f", p.sizeFraction * 100.0},
+        {110, 152, 9, "%9.2f", p.gridStep[0]},      {110, 175, 9, "%9.2f", p.gridStep[1]},
+        {110, 219, 9, "%9.2f", p.gridOrigin[0]},    {110, 242, 9, "%9.2f", p.gridOrigin[1]},
+        {312, 165, 9, "%9.2f", p.thresholdPercent}, {312, 187, 9, "%9.2f", p.thresholdAbsolute},
+        {312, 226, 9, "%9.2g", p.displayScale()},   {344, 262, 5, "%5.1f", p.sizeFraction * 100.0},
         {130, 275, 1, "%1.0f", double(p.digits)}};
     for (int i = 0; i < F_Count; ++i)
         Sheet_Field_Init(f[i], x + places[i].x, y + places[i].y, places[i].width, places[i].format,
                          places[i].value, Code_Field + i);
-    int cancel = Add_Single_Button_to_PS(x + 16, y + 302, Code_Cancel, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
+    int cancel =
+        Add_Single_Button_to_PS(x + 16, y + 302, Code_Cancel, 1, 0, SYMBOLIC_BREAK_RASTER, 0);
     Add_Single_Button_to_PS(x + 110, y + 302, Code_Copy, 1, 0, SYMBOLIC_COPY_RASTER, 0);
     Add_Help_to_PS(x + 200, y + 302, numbers ? "TLX:VertexGridSheet" : "TLX:VectorGridSheet");
     Add_Single_Button_to_PS(x + 370, y + 302, Code_Ok, 1, 0, SYMBOLIC_OK_RASTER, 0);
@@ -91,13 +99,16 @@ void Sheet::build() {
     Sheet_Label(x + 248, y + 178, "prozentual");
     Sheet_Label(x + 248, y + 200, "absolut");
     Sheet_Label(x + 240, y + 222, "Skalierungsfaktor");
-    Sheet_Label(x + 240, y + 275, "Schriftgr\x94\xE1" "e");  // Schriftgröße
+    Sheet_Label(x + 240, y + 275,
+                "Schriftgr\x94\xE1"
+                "e"); // Schriftgröße
     Sheet_Label(x + 240, y + 288, "in Prozent des Rasterabstandes");
     Sheet_Label(x + 16, y + 288, "Anzahl Stellen");
     // Activities of the opening.
     Sheet_Activity(modeList, !kind);
     Sheet_Activity(gridAuto, gridAutoActive());
-    for (int i : {F_Percent, F_Absolute}) Sheet_Field_Activity(f[i], true);
+    for (int i : {F_Percent, F_Absolute})
+        Sheet_Field_Activity(f[i], true);
     Sheet_Activity(scaleAuto, !numberDisplay());
     Sheet_Field_Activity(f[F_Size], numberDisplay());
     Sheet_Field_Activity(f[F_Digits], numberDisplay());
@@ -132,8 +143,9 @@ void Sheet::takeFields(int changed) {
     for (int i : {F_Step_X, F_Step_Y}) {
         double other = f[i == F_Step_X ? F_Step_Y : F_Step_X].value;
         if (!(f[i].value > 0)) {
-            Sheet_Message("Der Differenzwert mu\xE1",          // muß
-                          "gr\x94\xE1" "er als 0 sein.");      // größer als 0 sein.
+            Sheet_Message("Der Differenzwert mu\xE1", // muß
+                          "gr\x94\xE1"
+                          "er als 0 sein."); // größer als 0 sein.
             Sheet_Field_Show(f[i], p.gridStep[i]);
         } else if (i == changed - Code_Field && other > 0 &&
                    !Grid_Spacing_Fits(bounds, i == F_Step_X ? f[i].value : other,
@@ -145,7 +157,7 @@ void Sheet::takeFields(int changed) {
         }
     }
 }
-}  // namespace
+} // namespace
 
 bool Store_Vertex_Grid_Props(int keyFile, const char* name, VertexGridProps* props) {
     if (!props || !name) return false;
@@ -181,19 +193,13 @@ bool Edit_Vertex_Grid_Props(VertexGridProps* props) {
     if (props->name) std::strncpy(name, props->name, sizeof name - 1);
     Sheet s{*props, (props->flags & Grid_Numbers) != 0, (props->flags & Grid_Kind_Mask) != 0};
     s.build();
-    int dx = 0, dy = 0;
-    Prop_Sheet_Displacement(&dx, &dy);
-    auto close = [&] {
-        sheet_cx = s.left + 204 + dx;
-        sheet_cy = s.top + 165 + dy;
-        Undefine_Prop_Sheet();
-    };
+    auto close = [&] { Sheet_Place_Close(place); };
     for (;;) {
         int code = Edit_Prop_Sheet();
         if (code == Code_Ok) {
             close();
             props->flags |= Grid_Changed;
-            props->setName(props->name);  // a new stamp, the name kept
+            props->setName(props->name); // a new stamp, the name kept
             return true;
         }
         if (code == Code_Cancel || code == 0) {
@@ -208,12 +214,16 @@ bool Edit_Vertex_Grid_Props(VertexGridProps* props) {
             continue;
         }
         if (code == Code_Scale_Auto) {
-            if (Sheet_Switch_On(s.scaleAuto)) props->flags &= ~uint32_t(Grid_Fixed_Scale);
-            else props->flags |= Grid_Fixed_Scale;
+            if (Sheet_Switch_On(s.scaleAuto))
+                props->flags &= ~uint32_t(Grid_Fixed_Scale);
+            else
+                props->flags |= Grid_Fixed_Scale;
         } else if (code == s.showList) {
             bool numberDisplay = s.numberDisplay();
-            if (!numberDisplay) props->flags &= ~uint32_t(Grid_Round_Spacing);
-            else if (!s.numbers) props->flags |= Grid_Round_Spacing;
+            if (!numberDisplay)
+                props->flags &= ~uint32_t(Grid_Round_Spacing);
+            else if (!s.numbers)
+                props->flags |= Grid_Round_Spacing;
             Sheet_Activity(s.scaleAuto, !numberDisplay);
             Sheet_Field_Activity(s.f[F_Size], numberDisplay);
             Sheet_Field_Activity(s.f[F_Digits], numberDisplay);
@@ -221,8 +231,10 @@ bool Edit_Vertex_Grid_Props(VertexGridProps* props) {
             props->mode = s.modeChoice;
             Sheet_Activity(s.gridAuto, s.gridAutoActive());
         } else if (code == Code_Grid_Auto) {
-            if (Sheet_Switch_On(s.gridAuto)) props->flags &= ~uint32_t(Grid_Fixed_Spacing);
-            else props->flags |= Grid_Fixed_Spacing;
+            if (Sheet_Switch_On(s.gridAuto))
+                props->flags &= ~uint32_t(Grid_Fixed_Spacing);
+            else
+                props->flags |= Grid_Fixed_Spacing;
         } else if (code == Code_Copy) {
             int key = Vertex_Grid_Props_Key(*props);
             int file = Open_Dram_Key_File();
@@ -233,7 +245,6 @@ bool Edit_Vertex_Grid_Props(VertexGridProps* props) {
                 // Built again from the loaded object; the cancel record stays the opening's.
                 close();
                 s.build();
-                Prop_Sheet_Displacement(&dx, &dy);
             }
             continue;
         } else {

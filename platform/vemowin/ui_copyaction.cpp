@@ -20,7 +20,7 @@ void Draw_Name(int x, int y, const char* name) {
     pxFgc(-7);
     pxText(x + 8, y + 14, name, int(std::strlen(name)));
 }
-}  // namespace
+} // namespace
 
 int Edit_CopyAction_of_PS(int keyFile, int type, char* name, const char* program) {
     if (!name) return 0;
@@ -36,9 +36,10 @@ int Edit_CopyAction_of_PS(int keyFile, int type, char* name, const char* program
     for (int r = QRNKeyFileFirst(keyFile, type, &cursor); r == 0; r = QRNKeyFileNext(&cursor))
         if (const char* k = QRNKeyDataKey(&cursor)) names.emplace_back(k);
     int chosen = -1;
-    int list = Add_Stringlist_to_PS(left + 16, top + 40, 0, 0, Name_Chars, 6,
-                                    int(names.size()) + 1, &chosen);
-    for (const std::string& n : names) Fill_Stringlist_of_PS(list, -7, n.c_str());
+    int list = Add_Stringlist_to_PS(left + 16, top + 40, 0, 0, Name_Chars, 6, int(names.size()) + 1,
+                                    &chosen);
+    for (const std::string& n : names)
+        Fill_Stringlist_of_PS(list, -7, n.c_str());
     char edit[32];
     std::snprintf(edit, sizeof edit, "%s", name);
     const int nx = left + 16, ny = top + 130;
@@ -69,7 +70,7 @@ int Edit_CopyAction_of_PS(int keyFile, int type, char* name, const char* program
             continue;
         }
         if (code == Code_Store || code == Code_Load) {
-            if (!edit[0]) continue;  // a set needs a name
+            if (!edit[0]) continue; // a set needs a name
             answer = code;
         }
         break;

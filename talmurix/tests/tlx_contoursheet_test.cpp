@@ -11,31 +11,17 @@ namespace {
 
 const int16_t Colours[11] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
 
-class ContourSheet : public ScreenTest {
-protected:
-    PaletteProps palette{11, Colours, 0};  // ten levels
+class ContourSheet : public SheetTest {
+  protected:
+    PaletteProps palette{11, Colours, 0}; // ten levels
     ContourProps c{"", &palette, 1, Contour_Fill_Levels, 0};
-    int x = 0, y = 0;
-    std::string log;
     void SetUp() override {
-        ScreenTest::SetUp();
-        log = dir + "/log.txt";
-        setenv("VEMO_LOG", log.c_str(), 1);
-        setenv("DRAM", dir.c_str(), 1);
-        Close_Dram_Key_File();
+        SheetTest::SetUp();
         c.minValue = 0;
         c.maxValue = 10;
         c.calcLevels();
-        x = NPIXEL_X / 2 - 128;
-        y = NPIXEL_Y / 2 - 178;
+        Place(128, 178);
     }
-    void TearDown() override {
-        Close_Dram_Key_File();
-        unsetenv("DRAM");
-        unsetenv("VEMO_LOG");
-        ScreenTest::TearDown();
-    }
-    std::string Click(int dx, int dy) { return Script_Click(x + dx, y + dy); }
     std::string Reference(const std::string& t) { return Click(29, 211) + Script_Type(t); }
     std::string Difference(const std::string& t) { return Click(153, 279) + Script_Type(t); }
     std::string Equidistant() { return Click(23, 102); }
@@ -45,7 +31,6 @@ protected:
     std::string Ok() { return Click(216, 334); }
     std::string Cancel() { return Click(24, 334); }
     std::string Copy() { return Click(82, 334); }
-    std::string Log() { return File_Text(log); }
 };
 
 TEST_F(ContourSheet, NewReferenceFixesTheLevelsAndTheSameValuesChangeNothing) {
@@ -82,7 +67,7 @@ TEST_F(ContourSheet, EquidistantOffAndOnRestoresTheActivities) {
     // With "automatisch" on, "runden" answers after the round trip.
     Script(Equidistant() + Round() + Equidistant() + Round() + Ok());
     EXPECT_TRUE(c.edit());
-    EXPECT_NE(c.flags & Contour_Round_Levels, 0u);  // only the second click counted
+    EXPECT_NE(c.flags & Contour_Round_Levels, 0u); // only the second click counted
     EXPECT_EQ(c.flags & Contour_Explicit_Levels, 0u);
     // With "automatisch" off it stays grey.
     const uint32_t round = c.flags & Contour_Round_Levels;
@@ -95,10 +80,12 @@ TEST_F(ContourSheet, EquidistantOffAndOnRestoresTheActivities) {
 TEST_F(ContourSheet, ExplicitOkTakesAllRowsAndCancelRestores) {
     // Explicit levels: an edited row and all ten rows come back.
     c.flags |= Contour_Explicit_Levels;
-    for (int k = 0; k < 10; ++k) c.levels[k] = float(k);
+    for (int k = 0; k < 10; ++k)
+        c.levels[k] = float(k);
     Script(Click(131 + 60, 99 + 8 + 16 * 3) + Script_Type("3.5") + Ok());
     EXPECT_TRUE(c.edit());
-    for (int k = 0; k < 10; ++k) EXPECT_FLOAT_EQ(c.levels[k], k == 3 ? 3.5f : float(k)) << k;
+    for (int k = 0; k < 10; ++k)
+        EXPECT_FLOAT_EQ(c.levels[k], k == 3 ? 3.5f : float(k)) << k;
     // Cancel after changes: every field and the stamp as at opening; the cursor started on
     // cancel.
     const uint32_t stamp = c.stamp, flags = c.flags;
@@ -155,4 +142,4 @@ TEST_F(ContourSheet, NamedSetsLoadCancelAndFailedStores) {
     EXPECT_NE(Log().find("beim Lesen"), std::string::npos);
 }
 
-}  // namespace
+} // namespace

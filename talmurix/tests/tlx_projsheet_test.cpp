@@ -12,24 +12,22 @@
 namespace {
 
 const int16_t Greys[5] = {1, 2, 3, 4, 5};
-const int32_t Kinds[3] = {1, 3, 4};  // "Isometrie", "XZ-Projektion", "YZ-Projektion"
+const int32_t Kinds[3] = {1, 3, 4}; // "Isometrie", "XZ-Projektion", "YZ-Projektion"
 
-class ProjectionSheet : public ScreenTest {
-protected:
+class ProjectionSheet : public SheetTest {
+  protected:
     SystemColours colours{};
     LightSource light{{0.5f, 0.8f, -1}, 0.4f, 0.6f};
     PaletteProps grey{5, Greys, 3};
-    SystemProps system{"System", "Systembeschreibung", &colours, &light, &grey, 1,
-                       0x60840423, 1, 0, 3, 3, Kinds, 0x800000};
+    SystemProps system{
+        "System", "Systembeschreibung", &colours, &light, &grey, 1, 0x60840423, 1, 0, 3, 3, Kinds,
+        0x800000};
     int layout = 0;
     ViewProps view{&system, reinterpret_cast<PrintLayout*>(&layout), 0, 0};
-    int x = 0, y = 0;
     void SetUp() override {
-        ScreenTest::SetUp();
-        x = NPIXEL_X / 2 - 129;
-        y = NPIXEL_Y / 2 - 170;
+        SheetTest::SetUp();
+        Place(129, 170);
     }
-    std::string Click(int dx, int dy) { return Script_Click(x + dx, y + dy); }
     std::string Kind(int row) { return Click(117, 47) + Click(117, 38 + 28 + 13 * row); }
     std::string Azimuth(const std::string& t) { return Click(199, 127) + Script_Type(t); }
     std::string Inclination(const std::string& t) { return Click(199, 101) + Script_Type(t); }
@@ -97,8 +95,8 @@ TEST_F(ProjectionSheet, AHeldArrowStepsEverySeventyTicks) {
     system.azimuth = 100, system.inclination = 20;
     // Held for 200 ms: steps at 0, 70 and 140 ms; the step is -10 without a flipped mapping.
     Script("press " + std::to_string(x + 70) + " " + std::to_string(y + 212) +
-           "\nsleep 200\nrelease " + std::to_string(x + 70) + " " + std::to_string(y + 212) +
-           "\n" + Ok());
+           "\nsleep 200\nrelease " + std::to_string(x + 70) + " " + std::to_string(y + 212) + "\n" +
+           Ok());
     EXPECT_EQ(Projection_Sheet_Of(&view), 1);
     EXPECT_LE(system.azimuth, 100 - 2 * 10);
     EXPECT_GE(system.azimuth, 100 - 4 * 10);
@@ -132,11 +130,11 @@ TEST_F(ProjectionSheet, PreviewOfAFlatModel) {
     EXPECT_GT(count(GREEN_CI), 10);
     EXPECT_GT(count(BLUE_CI), 10);
     EXPECT_GT(count(MGREY_CI), 20);
-    EXPECT_EQ(png.Count(plat::Gfx_Rgb(RED_CI), 0, 0, rect[0] - 1, NPIXEL_Y - 1), 0);  // clipped
+    EXPECT_EQ(png.Count(plat::Gfx_Rgb(RED_CI), 0, 0, rect[0] - 1, NPIXEL_Y - 1), 0); // clipped
     // A box of 10 x 6 x 3 seen from above at an angle: the three edges at its farthest corner
     // are left out.
     picture->maximum.position = {10, 6, 3};
-    picture->mapping.flags = Mapping_Flip_Y;  // the screen's y runs down: world y up
+    picture->mapping.flags = Mapping_Flip_Y; // the screen's y runs down: world y up
     Projection_Preview_Box(&view, box);
     pxFgc(BLACK_CI);
     pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
@@ -151,7 +149,7 @@ TEST_F(ProjectionSheet, PreviewOfAFlatModel) {
     for (int i = 0; i < 8; ++i) {
         Vec3 p = {i & 1 ? box[0] : -box[0], i & 2 ? box[1] : -box[1], i & 4 ? box[2] : -box[2]};
         Quat_Rotate_Point(q, p);
-        depth[i] = s * p.z;  // with the flipped mapping y scales by -s and z by s
+        depth[i] = s * p.z; // with the flipped mapping y scales by -s and z by s
         pxs[i] = int(cx + s * p.x);
         pys[i] = int(cy - s * p.y);
         if (depth[i] < depth[far]) far = i;
@@ -164,11 +162,13 @@ TEST_F(ProjectionSheet, PreviewOfAFlatModel) {
             if (i & bit) continue;
             const int mx = (pxs[i] + pxs[i | bit]) / 2, my = (pys[i] + pys[i | bit]) / 2;
             const int grey = cube.Count(plat::Gfx_Rgb(MGREY_CI), mx - 1, my - 1, mx + 1, my + 1);
-            if (i == far || (i | bit) == far) hidden += grey;
-            else drawn += grey > 0;
+            if (i == far || (i | bit) == far)
+                hidden += grey;
+            else
+                drawn += grey > 0;
         }
     EXPECT_EQ(hidden, 0);
     EXPECT_GE(drawn, 7);
 }
 
-}  // namespace
+} // namespace

@@ -15,45 +15,29 @@ namespace {
 
 const int16_t Greys[5] = {1, 2, 3, 4, 5};
 
-class SystemSheet : public ScreenTest {
-protected:
+class SystemSheet : public SheetTest {
+  protected:
     SystemColours colours{};
     LightSource light{{0.5f, 0.8f, -1}, 0.4f, 0.6f};
     PaletteProps grey{5, Greys, 3};
-    SystemProps system{"System", "Systembeschreibung", &colours, &light, &grey, 1,
-                       0x60840423, 1, 0, 3, 1, nullptr, 0x800000};
+    SystemProps system{
+        "System", "Systembeschreibung", &colours, &light, &grey, 1, 0x60840423, 1, 0, 3, 1, nullptr,
+        0x800000};
     int layout = 0;
     ViewProps view{&system, reinterpret_cast<PrintLayout*>(&layout), 0, 0};
-    int x = 0, y = 0;
-    std::string log;
     void SetUp() override {
-        ScreenTest::SetUp();
-        log = dir + "/log.txt";
-        setenv("VEMO_LOG", log.c_str(), 1);
-        setenv("DRAM", dir.c_str(), 1);
-        Close_Dram_Key_File();
-        x = NPIXEL_X / 2 - 246;
-        y = NPIXEL_Y / 2 - 155;
+        SheetTest::SetUp();
+        Place(246, 155);
     }
-    void TearDown() override {
-        Close_Dram_Key_File();
-        unsetenv("DRAM");
-        unsetenv("VEMO_LOG");
-        ScreenTest::TearDown();
-    }
-    std::string Click(int dx, int dy) { return Script_Click(x + dx, y + dy); }
     std::string Tab(int page) {
         const int tx[5] = {11, 104, 198, 292, 386};
         return Click(tx[page - 1] + 30, 53);
     }
     std::string Box(int bx, int by) { return Click(bx + 5, by + 5); }
-    std::string Field(int fy, const std::string& text) {
-        return Click(372, fy + 9) + Script_Type(text);
-    }
+    std::string Grid(int fy, const std::string& text) { return Field(362, fy, text); }
     std::string Ok() { return Click(446, 290); }
     std::string Cancel() { return Click(37, 290); }
     std::string Copy() { return Click(169, 289); }
-    std::string Log() { return File_Text(log); }
 };
 
 TEST_F(SystemSheet, UnchangedOkTakesNoStampAndCancelChangesNothing) {
@@ -79,13 +63,17 @@ TEST_F(SystemSheet, OkTakesExactlyTheSheetBits) {
     system.displayFlags = 0xFFFFFFFFu & ~uint32_t(Sys_Grid_X | Sys_Grid_Y);
     std::string s;
     const int rows1[7] = {112, 132, 152, 172, 192, 212, 232};
-    for (int r : rows1) s += Box(57, r);
+    for (int r : rows1)
+        s += Box(57, r);
     s += Tab(2);
-    for (int r : {112, 132, 152, 172}) s += Box(56, r);
+    for (int r : {112, 132, 152, 172})
+        s += Box(56, r);
     s += Tab(3);
-    for (int r : {112, 132, 152, 172, 192}) s += Box(56, r);
+    for (int r : {112, 132, 152, 172, 192})
+        s += Box(56, r);
     s += Tab(4);
-    for (int r : {112, 132, 192, 212}) s += Box(57, r);
+    for (int r : {112, 132, 192, 212})
+        s += Box(57, r);
     s += Tab(5) + Box(56, 112) + Ok();
     Script(Tab(1) + s);
     EXPECT_EQ(System_Display_Sheet(&view), 1);
@@ -105,7 +93,7 @@ TEST_F(SystemSheet, CrossSectionsAndBeamLabelsExcludeEachOther) {
     EXPECT_EQ(System_Display_Sheet(&view), 1);
     EXPECT_NE(system.displayKinds & Sys_Show_Cross_Sections, 0u);
     EXPECT_EQ(system.displayFlags & (Sys_Show_Beam_Numbers | Sys_Show_Beam_Names), 0u);
-    Script(Box(56, 152) + Ok());  // "Stabzugnummern" on (page 2 shown last)
+    Script(Box(56, 152) + Ok()); // "Stabzugnummern" on (page 2 shown last)
     EXPECT_EQ(System_Display_Sheet(&view), 1);
     EXPECT_EQ(system.displayKinds & Sys_Show_Cross_Sections, 0u);
     EXPECT_NE(system.displayFlags & Sys_Show_Beam_Chain_Numbers, 0u);
@@ -116,8 +104,8 @@ TEST_F(SystemSheet, CrossSectionsAndBeamLabelsExcludeEachOther) {
 TEST_F(SystemSheet, GridSpacingAndDeformationLines) {
     // Automatic off, a spacing of 0 refused, 2.5 taken; "bei Deformation" without a shown
     // deformation hands no line bits to the grid.
-    Script(Tab(1) + Box(292, 137) + Field(158, "0") + Field(181, "2.5") +
-           Click(302, 120) + Click(302, 111 + 28 + 13) + Ok());
+    Script(Tab(1) + Box(292, 137) + Grid(158, "0") + Grid(181, "2.5") + Click(302, 120) +
+           Click(302, 111 + 28 + 13) + Ok());
     EXPECT_EQ(System_Display_Sheet(&view), 1);
     EXPECT_NE(Log().find("Der Differenzwert mu"), std::string::npos);
     EXPECT_EQ(system.gridSpacingU, 1);
@@ -127,7 +115,7 @@ TEST_F(SystemSheet, GridSpacingAndDeformationLines) {
     EXPECT_NE(view.viewFlags & 0x10, 0u);
     // With a deformation shown the same choice switches the lines on.
     view.viewFlags |= 0x1;
-    Script(Field(158, "3") + Ok());
+    Script(Grid(158, "3") + Ok());
     EXPECT_EQ(System_Display_Sheet(&view), 1);
     EXPECT_EQ(system.displayFlags & 0x300, 0x300u);
 }
@@ -163,7 +151,7 @@ TEST_F(SystemSheet, NamedSetsLoadOnlyAtOk) {
     Rec_Put_F32(rec + 0, 2), Rec_Put_F32(rec + 4, 3), Rec_Put_F32(rec + 8, 0.5f),
         Rec_Put_F32(rec + 12, 0.25f), Rec_Put_F32(rec + 16, 0.2f);
     Rec_Put_U32(rec + 20, (system.displayFlags & Sys_Sheet_Flags_Mask) | Sys_Show_Node_Numbers);
-    Rec_Put_U32(rec + 24, 0x10003);  // cross sections, beam 3
+    Rec_Put_U32(rec + 24, 0x10003); // cross sections, beam 3
     Rec_Put_U32(rec + 28, 0x10);
     Rec_Put_I32(rec + 32, 2);
     ASSERT_TRUE(Store_Named_Set(file, Sys_Display_Set_Key, "Hell", rec, 36, "x"));
@@ -216,4 +204,4 @@ TEST_F(SystemSheet, FailedRenameShowsTheWriteError) {
     EXPECT_NE(Log().find("der Systemeigenschaften"), std::string::npos);
 }
 
-}  // namespace
+} // namespace

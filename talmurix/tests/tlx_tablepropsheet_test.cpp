@@ -15,36 +15,14 @@ struct Group : GeoGroup {
 
 ViewSelectionList Quantities{};
 
-class TableSheetTest : public ScreenTest {
-protected:
+class TableSheetTest : public SheetTest {
+  protected:
     Group group;
-    int x = 0, y = 0;
-    std::string log;
     void SetUp() override {
-        ScreenTest::SetUp();
-        log = dir + "/log.txt";
-        setenv("VEMO_LOG", log.c_str(), 1);
-        setenv("DRAM", dir.c_str(), 1);
-        Close_Dram_Key_File();
+        SheetTest::SetUp();
         group.addMember(new Probe(1, Box_Of(0, 0, 0, 20, 10, 0)));
-        place(204, 168);
+        Place(204, 168);
     }
-    void TearDown() override {
-        Close_Dram_Key_File();
-        unsetenv("DRAM");
-        unsetenv("VEMO_LOG");
-        ScreenTest::TearDown();
-    }
-    void place(int hx, int hy) {
-        x = NPIXEL_X / 2 - hx;
-        y = NPIXEL_Y / 2 - hy;
-    }
-    std::string Click(int dx, int dy) { return Script_Click(x + dx, y + dy); }
-    std::string Field(int fx, int fy, const std::string& text) {
-        return Click(fx + 10, fy + 9) + Script_Type(text);
-    }
-    std::string Row(int lx, int ly, int row) { return Click(lx + 10, ly + 8 + 13 * row); }
-    std::string Log() { return File_Text(log); }
 };
 
 TEST_F(TableSheetTest, ComponentTableOpensLockedInTheLimitLayout) {
@@ -116,10 +94,10 @@ TEST_F(TableSheetTest, CancelRestoresTheRegionAndItsBit) {
 }
 
 TEST_F(TableSheetTest, LineTableChoiceTwoAndKeptOptionBits) {
-    place(199, 152);
+    Place(199, 152);
     TableProps t("", 0x8 | 0x1, 0, 0);
     t.update(&group, &Quantities, nullptr);
-    t.options = 0x70000 | 0x200 | 0x4;  // format bits 16 to 18, "interpoliert", "Zwischenwerte"
+    t.options = 0x70000 | 0x200 | 0x4; // format bits 16 to 18, "interpoliert", "Zwischenwerte"
     const float dev = t.gridOrigin[1];
     // "Abstand" answers, the deviation does not.
     Script(Field(110, 159, "2.5") + Field(296, 159, "9") + Click(368, 283));
@@ -156,4 +134,4 @@ TEST_F(TableSheetTest, NamedSetsThroughTheDialog) {
     EXPECT_NE(Log().find("beim Lesen"), std::string::npos);
 }
 
-}  // namespace
+} // namespace

@@ -18,7 +18,9 @@ struct Group : GeoGroup {
 
 const int32_t Comps[2] = {0, 1};
 const ValueSet Set2 = {2, Comps};
-const ValueSet* Sets(int32_t q) { return q == 41 ? &Set2 : nullptr; }
+const ValueSet* Sets(int32_t q) {
+    return q == 41 ? &Set2 : nullptr;
+}
 
 // A 100 m x 100 m structure with two components.
 struct Model {
@@ -34,39 +36,19 @@ struct Model {
     }
 };
 
-class VertexGridSheet : public ScreenTest {
-protected:
+class VertexGridSheet : public SheetTest {
+  protected:
     Model m;
-    int x = 0, y = 0;
-    std::string log;
     void SetUp() override {
-        ScreenTest::SetUp();
-        log = dir + "/log.txt";
-        setenv("VEMO_LOG", log.c_str(), 1);
-        setenv("DRAM", dir.c_str(), 1);
-        Close_Dram_Key_File();
-        x = NPIXEL_X / 2 - 204;
-        y = NPIXEL_Y / 2 - 165;
+        SheetTest::SetUp();
+        Place(204, 165);
     }
-    void TearDown() override {
-        Close_Dram_Key_File();
-        unsetenv("DRAM");
-        unsetenv("VEMO_LOG");
-        ScreenTest::TearDown();
-    }
-    std::string Click(int dx, int dy) { return Script_Click(x + dx, y + dy); }
-    // A field at its offset: clicked, the text typed.
-    std::string Field(int fx, int fy, const std::string& text) {
-        return Click(fx + 10, fy + 9) + Script_Type(text);
-    }
-    std::string Row(int lx, int ly, int row) { return Click(lx + 10, ly + 8 + 13 * row); }
     std::string Ok() { return Click(378, 310); }
     std::string Cancel() { return Click(24, 310); }
-    std::string Log() { return File_Text(log); }
 };
 
 TEST_F(VertexGridSheet, DigitsSpacingsAndTheCancelRecord) {
-    VertexGridProps n("", 0xB8, 1, 3);  // number properties, fixed spacing, grid points
+    VertexGridProps n("", 0xB8, 1, 3); // number properties, fixed spacing, grid points
     n.update(&m.group, &m.list);
     const float sx = n.gridStep[0], sy = n.gridStep[1];
     // 2.9 digits store 2; 0 in both spacings is refused twice and both spacings stay.
@@ -124,7 +106,7 @@ TEST_F(VertexGridSheet, KindsAndNodesGreyTheGrid) {
     struct Case {
         uint32_t flags;
         int32_t mode;
-    } cases[] = {{0x40B8, 4}, {0xB8, 0}};  // support numbers (a kind); numbers at the nodes
+    } cases[] = {{0x40B8, 4}, {0xB8, 0}}; // support numbers (a kind); numbers at the nodes
     for (const Case& c : cases) {
         VertexGridProps n("", c.flags, c.mode, 3);
         n.update(&m.group, &m.list);
@@ -187,4 +169,4 @@ TEST_F(VertexGridSheet, NamedSetsStoreAndLoad) {
     EXPECT_NE(Log().find("der Zahleneigenschaften"), std::string::npos);
 }
 
-}  // namespace
+} // namespace
