@@ -30,10 +30,17 @@ void Refuse_Spacing() {
                   "er als 0 sein."); // größer als 0 sein.
 }
 
-// Opens the copy dialog on the key file of the run: 1 store, 2 load, else nothing.
-int Copy_Action(const TableProps& p, char* name, int* file) {
-    *file = Open_Dram_Key_File();
-    return Edit_CopyAction_of_PS(*file, Table_Props_Key(&p), name, CurOb_Programname());
+// The store and load dialog on the key file of the run: a store writes the object after
+// take; true when a set was loaded, so that the sheet is built again.
+template <class Take> bool Copy_Table_Set(TableProps& p, char* name, Take take) {
+    const int file = Open_Dram_Key_File();
+    const int key = Table_Props_Key(&p);
+    const int action = Edit_CopyAction_of_PS(file, key, name, CurOb_Programname());
+    if (action == 1) {
+        take();
+        Store_Table_Props(file, key, name, &p);
+    }
+    return action == 2 && Load_Table_Props(file, key, name, &p);
 }
 
 // ---- "Tabelleneigenschaften" ----
@@ -251,11 +258,7 @@ bool Edit_Table_Sheet(TableProps& p, const unsigned char* undo) {
             else
                 p.flags |= Table_Fixed_Spacing;
         } else if (code == Code_Copy) {
-            int file = -1;
-            int action = Copy_Action(p, name, &file);
-            if (action == 1) {
-                Store_Table_Props(file, Table_Props_Key(&p), name, &p);
-            } else if (action == 2 && Load_Table_Props(file, Table_Props_Key(&p), name, &p)) {
+            if (Copy_Table_Set(p, name, [] {})) {
                 close();
                 s.build();
             }
@@ -385,12 +388,7 @@ bool Edit_Line_Sheet(TableProps& p, const unsigned char* undo) {
         } else if (code == s.choiceList || code == Code_Field + L_Count + 2) {
             s.activities();
         } else if (code == Code_Copy) {
-            int file = -1;
-            int action = Copy_Action(p, name, &file);
-            if (action == 1) {
-                s.take();
-                Store_Table_Props(file, Table_Props_Key(&p), name, &p);
-            } else if (action == 2 && Load_Table_Props(file, Table_Props_Key(&p), name, &p)) {
+            if (Copy_Table_Set(p, name, [&] { s.take(); })) {
                 close();
                 s.build();
             }
