@@ -127,6 +127,13 @@ TEST_F(ContourSheet, NamedSetsLoadCancelAndFailedStores) {
     EXPECT_EQ(c.name, "Decke");
     EXPECT_NE(c.flags & Contour_Fixed_Levels, 0u);
     EXPECT_FLOAT_EQ(c.referenceValue, 3);
+    // A store over the name replaces the set: one entry, the new values.
+    Script(Reference("4") + Copy() + Script_Copy_Dialog("Decke", 1) + Ok());
+    EXPECT_TRUE(c.edit());
+    EXPECT_EQ(QRNKeyFileNoOfKeys(file), 1);
+    ASSERT_EQ(Read_Named_Set(file, Contour_Set_Key, "Decke", bytes, 100), 96);
+    Contour_Limits_From_Bytes(bytes, l);
+    EXPECT_FLOAT_EQ(l.referenceValue, 4);
     // The temporary name taken: the old set stays and the write error is shown.
     QRNKeyData cursor{};
     ASSERT_EQ(QRNKeyFileNew(file, Contour_Set_Key, "\n\r\t", &cursor), 0);
@@ -135,7 +142,7 @@ TEST_F(ContourSheet, NamedSetsLoadCancelAndFailedStores) {
     EXPECT_NE(Log().find("der Kontureigenschaften"), std::string::npos);
     ASSERT_EQ(Read_Named_Set(file, Contour_Set_Key, "Decke", bytes, 100), 96);
     Contour_Limits_From_Bytes(bytes, l);
-    EXPECT_FLOAT_EQ(l.referenceValue, 3);
+    EXPECT_FLOAT_EQ(l.referenceValue, 4);
     // A missing set: the read error, nothing changed.
     Script(Copy() + Script_Copy_Dialog("Keins", 2) + Ok());
     EXPECT_TRUE(c.edit());
