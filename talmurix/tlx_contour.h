@@ -89,6 +89,9 @@ public:
     void update(const ViewSelectionList* quantities);
     void refresh(uint32_t force);
     int activate() const;
+    // The sheet "Konturflächen" (its own module, tlx_contoursheet): true after OK; after
+    // cancel false with every field and the stamp of the opening back.
+    bool edit();
 
     void calcRange();
     void calcLevels();

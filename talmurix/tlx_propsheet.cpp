@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "vemowin/core.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
@@ -40,6 +41,74 @@ void Sheet_Edit_Field(SheetField& f) {
     Short_Edit_Float(f.x, f.y, f.format, &f.value);
     Sheet_Field_Draw(f, true);
 }
+
+void Sheet_Field_Activity(SheetField& f, bool active) {
+    f.active = active;
+    Change_Activity_PS(f.area, active ? 1 : -1);
+    Sheet_Field_Draw(f, active);
+}
+
+void Sheet_Field_Show(SheetField& f, double value) {
+    f.value = value;
+    Sheet_Field_Draw(f, f.active);
+}
+
+int Sheet_List(int x, int y, int width, int lines, const char* const* entries, int n,
+               int* selected) {
+    int h = Add_Stringlist_to_PS(x, y, 0, 0, width, lines, n, selected);
+    for (int i = 0; i < n; ++i) Fill_Stringlist_of_PS(h, -7, entries[i]);
+    return h;
+}
+
+void Sheet_Choice_Init(SheetChoice& c, int x, int y, int width, const char* const* entries, int n,
+                       int selected, int action) {
+    c = {x, y, width, entries, n, selected, 0};
+    c.area = Add_Escape_Area_to_PS(x, y, x + 8 * width + 20, y + 17, 0, action);
+}
+
+void Sheet_Choice_Draw(const SheetChoice& c) {
+    if (c.activity == 0) return;
+    Draw_Funny_Area_to_PS(2, c.x, c.y, c.x + 8 * c.width + 20, c.y + 17, 1);
+    pxFgc(c.activity == 1 ? -7 : -3);
+    if (c.selected >= 0 && c.selected < c.n)
+        pxText(c.x + 4, c.y + 13, c.entries[c.selected], int(std::strlen(c.entries[c.selected])));
+    // The small arrow of a list that opens.
+    const int ax = c.x + 8 * c.width + 10, ay = c.y + 7;
+    for (int k = 0; k < 4; ++k) pxLine(ax - 3 + k, ay + k, ax + 3 - k, ay + k);
+    pxFgc(-7);
+}
+
+void Sheet_Choice_Activity(SheetChoice& c, int activity) {
+    c.activity = activity;
+    Change_Activity_PS(c.area, activity == 1 ? 1 : 0);
+    Sheet_Choice_Draw(c);
+}
+
+bool Sheet_Choice_Pick(SheetChoice& c) {
+    if (c.activity != 1) return false;
+    // The press that opened the list ends first, so that the list waits for a new one.
+    while (M_LEFT)
+        if (!Get_Mouse_Event()) QRNSleep(5);
+    int dx = 0, dy = 0;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    int left = c.x + dx, top = c.y + 18 + dy;
+    int right = left + 8 * c.width + 12, bottom = top + 13 * c.n + 8;
+    Check_Prop_Sheet_Frames(&left, &top, &right, &bottom);
+    if (!Define_Prop_Sheet(left, top, right, bottom, 1, 0, nullptr, 1, 1)) return false;
+    int chosen = c.selected;
+    int list = Add_Stringlist_to_PS(left + 2, top + 2, 0, 0, c.width, c.n, c.n, &chosen);
+    for (int i = 0; i < c.n; ++i) Fill_Stringlist_of_PS(list, -7, c.entries[i]);
+    Set_ClickOutsideEvent_to_PS(-1);
+    Set_Windows_Break_Button(-1);
+    Activate_Prop_Sheet();
+    bool picked = Edit_Prop_Sheet() == list && chosen >= 0 && chosen < c.n;
+    Undefine_Prop_Sheet();
+    if (picked) c.selected = chosen;
+    Sheet_Choice_Draw(c);
+    return picked;
+}
+
+void Sheet_Activity(int handle, bool active) { Change_Activity_PS(handle, active ? 1 : -1); }
 
 void Sheet_Slider_Init(SheetSlider& s, int x0, int y0, int x1, int y1, double lo, double hi,
                        double value, int action) {
@@ -85,6 +154,20 @@ void Sheet_Place(int& cx, int& cy, int hl, int hr, int hu, int hd, int& left, in
     Check_Prop_Sheet_Frames(&left, &top, &right, &bottom);
     cx = left + hl;
     cy = top + hu;
+}
+
+void Sheet_Place_Open(SheetPlace& p) {
+    Sheet_Place(p.cx, p.cy, p.halfLeft, p.halfRight, p.halfUp, p.halfDown, p.left, p.top, p.right,
+                p.bottom);
+    p.dx = p.dy = 0;
+}
+
+void Sheet_Place_Track(SheetPlace& p) { Prop_Sheet_Displacement(&p.dx, &p.dy); }
+
+void Sheet_Place_Close(SheetPlace& p) {
+    p.cx = p.left + p.halfLeft + p.dx;
+    p.cy = p.top + p.halfUp + p.dy;
+    Undefine_Prop_Sheet();
 }
 
 void Sheet_Message(const char* line1, const char* line2) {

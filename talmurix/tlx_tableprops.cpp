@@ -5,6 +5,7 @@
 
 #include "tlx_binary.h"
 #include "tlx_geometric.h"
+#include "tlx_namedsets.h"
 #include "tlx_quantdesc.h"
 #include "tlx_record.h"
 #include "tlx_thing.h"
@@ -273,48 +274,20 @@ int Table_Props_Key(const TableProps* p) {
     return 1002;
 }
 
-static const char Temporary_Key[] = "\n\r\t";
-
-static void Write_Error() { PrintMessage("%s", "Fehler\nbeim Schreiben\nder Tabelleneigenschaften\n"); }
-static void Read_Error() { PrintMessage("%s", "Fehler\nbeim Lesen\nder Tabelleneigenschaften\n"); }
-
 void Store_Table_Props(int file, int key, const char* name, TableProps* props) {
     if (!props || !name) return;
-    QRNKeyData cursor{};
-    bool old = QRNKeyFileSearch(file, key, name, &cursor) == 0;
-    if (old && QRNKeyFileRename(file, key, name, Temporary_Key) != 0) {
-        // The old set stays as it was; say that nothing was stored.
-        Write_Error();
-        return;
-    }
-    if (QRNKeyFileNew(file, key, name, &cursor) != 0) {
-        QRNKeyFileDelete(file, key, name);
-        if (old) QRNKeyFileRename(file, key, Temporary_Key, name);
-        Write_Error();
-        return;
-    }
     unsigned char record[Table_Record_Size];
     props->toRecord(record);
-    if (QRNKeyFileWrite(&cursor, record, Table_Record_Size) == Table_Record_Size) {
-        if (old) QRNKeyFileDelete(file, key, Temporary_Key);
-        QRNKeyFileFlush(file);
+    if (Store_Named_Set(file, key, name, record, Table_Record_Size, "Tabelleneigenschaften"))
         props->setName(name);
-        return;
-    }
-    QRNKeyFileDelete(file, key, name);
-    if (old) QRNKeyFileRename(file, key, Temporary_Key, name);
-    Write_Error();
 }
 
 bool Load_Table_Props(int file, int key, const char* name, TableProps* props) {
     unsigned char record[Table_Record_Size] = {};
-    QRNKeyData cursor{};
-    int64_t n = -1;
-    if (name && QRNKeyFileSearch(file, key, name, &cursor) == 0)
-        n = QRNKeyFileRead(&cursor, record, Table_Record_Size);
+    int64_t n = Read_Named_Set(file, key, name, record, Table_Record_Size);
     // An entry of which nothing could be read is no set (a shorter one keeps the zero fill).
     if (n <= 0 || !props || !props->assign(record)) {
-        Read_Error();
+        Named_Set_Read_Error("Tabelleneigenschaften");
         return false;
     }
     props->setName(name);

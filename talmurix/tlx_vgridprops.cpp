@@ -310,16 +310,21 @@ void VertexGridProps::invalidate(uint32_t bits) {
     reapply();
 }
 
+bool Grid_Spacing_Fits(const Box2& b, double sx, double sy) {
+    if (!(sx > 0) || !(sy > 0)) return false;
+    // The cells the spacing asks for, counted before anything is allocated.
+    double nx = b.empty ? 0 : std::ceil((double(b.xmax) - b.xmin) / sx) + 1;
+    double ny = b.empty ? 0 : std::ceil((double(b.ymax) - b.ymin) / sy) + 1;
+    return nx * ny <= double(Grid_Max_Cells);
+}
+
 const BoxGrid2D* VertexGridProps::valueGrid() {
     if (!(flags & Grid_Changed)) return grid;
     Value_Grid_Free(grid);
     grid = nullptr;
     if ((mode != 2 && mode != 3) || !group || !valueSet || !cellEvaluator) return nullptr;
     Box2 b = groupBounds();
-    // The cells the spacing asks for, counted before anything is allocated.
-    double nx = b.empty ? 0 : std::ceil((double(b.xmax) - b.xmin) / gridStep[0]) + 1;
-    double ny = b.empty ? 0 : std::ceil((double(b.ymax) - b.ymin) / gridStep[1]) + 1;
-    if (!(gridStep[0] > 0) || !(gridStep[1] > 0) || nx * ny > double(Grid_Max_Cells)) {
+    if (!Grid_Spacing_Fits(b, gridStep[0], gridStep[1])) {
         PrintMessage("%s", "Der Gitterabstand ist zu fein.");
         return nullptr;
     }

@@ -117,6 +117,10 @@ private:
     void copyFields(const VertexGridProps& o);
 };
 
+// True when a grid of spacings (sx, sy) over the bounds stays within Grid_Max_Cells cells
+// (and both spacings are positive).
+bool Grid_Spacing_Fits(const Box2& bounds, double sx, double sy);
+
 // The value printed in the properties' number format; a value of another status than
 // delivered prints as a row of '-' of the text's length. Answers buffer (at least 64 bytes).
 const char* Format_Value_Number(const VertexGridProps& props, float value, char* buffer,

@@ -10,6 +10,7 @@
 #include "vemowin/core.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
+#include "vemowin/store.h"
 #include "vemowin/ui.h"
 
 namespace {
@@ -733,6 +734,87 @@ TEST_F(Sheet, AConnectedTextClicksItsButton) {
     Script("press 160 157\nrelease 160 157\n");
     EXPECT_EQ(Edit_Prop_Sheet(), 0);
     Undefine_Prop_Sheet();
+}
+
+
+int fired = 0;
+void Fire() {
+    // Runs while the button is held: counts until the release.
+    ++fired;
+    while (M_LEFT)
+        if (!Get_Mouse_Event()) QRNSleep(2);
+}
+
+TEST_F(Sheet, FireFunctionsOverlaidControlsAndTheCursorOnAButton) {
+    ASSERT_EQ(Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "Blatt", 5, 1), 1);
+    PSButtonImage face = {20, 16, 0, nullptr};
+    int fire = Add_Single_Button_to_PS(120, 250, 1, 1, 0, &face, 0);
+    EXPECT_EQ(Add_FireFunction_to_Single_Button_PS(fire, Fire), 1);
+    EXPECT_EQ(Add_FireFunction_to_Single_Button_PS(9999, Fire), 0);
+    // Two buttons in one place (pages of a register): the active one takes the press.
+    int under = Add_Single_Button_to_PS(200, 250, 2, 0, 1, &face, 0);
+    int over = Add_Single_Button_to_PS(200, 250, 3, 1, 1, &face, 0);
+    // An inactive button over an escape area: the area answers.
+    Add_Single_Button_to_PS(300, 150, 4, 0, 0, &face, 0);
+    Add_Escape_Area_to_PS(290, 140, 340, 180, 0, 5);
+    Activate_Prop_Sheet();
+    fired = 0;
+    Script("press 125 255\nsleep 30\nrelease 125 255\npress 205 255\nrelease 205 255\n"
+           "press 305 155\nrelease 305 155\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 3);  // the fire button did not end the edit
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(Action_State_of_Button_PS(over), 1);
+    EXPECT_EQ(Action_State_of_Button_PS(under), 0);
+    EXPECT_EQ(Edit_Prop_Sheet(), 5);
+    Move_Mouse_Cursor_to_Button_of_PS(fire);
+    EXPECT_EQ(M_XPOS, 120 + 23 / 2);
+    EXPECT_EQ(M_YPOS, 250 + 19 / 2);
+    Undefine_Prop_Sheet();
+}
+
+TEST_F(Sheet, CopyActionDialogStoresLoadsOrDoesNothing) {
+    char dir[] = "/tmp/copyactionXXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string path = std::string(dir) + "/KEYS";
+    int file = QRNKeyFileOpen(path.c_str());
+    ASSERT_GE(file, 0);
+    QRNKeyData c{};
+    ASSERT_EQ(QRNKeyFileNew(file, 1001, "Decke", &c), 0);
+    ASSERT_EQ(QRNKeyFileNew(file, 1001, "Wand", &c), 0);
+    ASSERT_EQ(QRNKeyFileNew(file, 1002, "Anders", &c), 0);
+    const int x = NPIXEL_X / 2 - 150, y = NPIXEL_Y / 2 - 100;
+    auto click = [&](int dx, int dy) {
+        return "press " + std::to_string(x + dx) + " " + std::to_string(y + dy) + "\nrelease " +
+               std::to_string(x + dx) + " " + std::to_string(y + dy) + "\n";
+    };
+    const std::string erase = "key 8\nkey 8\nkey 8\nkey 8\nkey 8\nkey 8\n";
+    const struct {
+        std::string events;
+        int answer;
+        const char* name;
+    } cases[] = {
+        // The second name of type 1001 picked from the list, then "laden".
+        {click(40, 40 + 2 + 13 + 6) + click(218, 174), 2, "Wand"},
+        // A name typed, then "speichern".
+        {click(40, 139) + erase + "key 'N'\nkey 'e'\nkey 'u'\nkey 13\n" + click(118, 174), 1,
+         "Neu"},
+        // Cancel, and an empty name that cannot be stored: nothing.
+        {click(24, 174), 0, "Start"},
+        {click(40, 139) + erase + "key 13\n" + click(118, 174) + click(24, 174), 0, "Start"},
+    };
+    for (const auto& k : cases) {
+        char name[32] = "Start";
+        Script(k.events);
+        EXPECT_EQ(Edit_CopyAction_of_PS(file, 1001, name, "TALMURIX"), k.answer) << k.events;
+        EXPECT_STREQ(name, k.name);
+    }
+    // Without a key file the dialog still runs (with an empty list).
+    char name[32] = "X";
+    Script(click(218, 174));
+    EXPECT_EQ(Edit_CopyAction_of_PS(-1, 1001, name, "TALMURIX"), 2);
+    QRNKeyFileClose(file);
+    unlink(path.c_str());
+    rmdir(dir);
 }
 
 } // namespace

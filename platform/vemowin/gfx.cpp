@@ -32,6 +32,7 @@ int MGREY_CI = 8;
 int DGREY_CI = 250;
 int WHITE_CI = 247;
 int RED_CI = 212;
+int GREEN_CI = 62;
 }
 
 namespace plat::gfx {

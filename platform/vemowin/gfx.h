@@ -41,6 +41,7 @@ extern int MGREY_CI;      // 8, medium grey
 extern int DGREY_CI;      // 250, dark grey
 extern int WHITE_CI;      // 247, white
 extern int RED_CI;        // 212, red
+extern int GREEN_CI;      // 62, green
 
 // Cell metrics of the selected raster font: height (ascent + descent), width of one
 // character, extra spacing between characters.

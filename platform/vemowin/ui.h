@@ -211,6 +211,25 @@ void Set_Tabel_Scroll(int table, int row);
 // Answers a handle, 0 for no button.
 int Add_Connected_Text_to_Button_of_PS(int button, const char* text);
 
+// A fire function of a button: called while the left button is pressed on it (it runs as long
+// as it likes, normally until the button is released); the press does not end the edit.
+// Answers 1, 0 for no button.
+int Add_FireFunction_to_Single_Button_PS(int button, void (*fire)(void));
+// Puts the mouse pointer on the middle of a button of the top sheet (with the sheet's
+// displacement).
+void Move_Mouse_Cursor_to_Button_of_PS(int button);
+
+// The store and load dialog of named property sets "Eigenschaften speichern / laden": the
+// names of the key file's entries of the type in a list (a click copies one into the name
+// field), the name field (up to 31 characters or the buffer), and the buttons "speichern"
+// (answer 1), "laden" (answer 2) and cancel (0). The name buffer holds at least 32 bytes; it
+// is shown at the start and holds the chosen name after 1 or 2. An empty name answers 0.
+// program names the program in the title band. The dialog is 300 x 200 pixels, centred on
+// the screen; offsets from its top left corner: list (16, 40), 24 characters wide, 6 lines;
+// name field (16, 130), 24 characters; cancel (16, 166), "speichern" (110, 166), "laden"
+// (210, 166).
+int Edit_CopyAction_of_PS(int keyFile, int type, char* name, const char* program);
+
 // ---- Short editors and menus --------------------------------------------------------------
 // A one-line editor box with its corner at (x, y); the text stands at (x + 8, y + 14) as on
 // the field under it. Enter and Tab take the edit and answer 1 (the key that moves on); Up and

@@ -51,6 +51,7 @@ struct Control {
     bool frameless = false;
     std::string comment;
     std::string help; // topic of a help button
+    void (*fire)(void) = nullptr; // runs while the button is held
     // escape areas
     int move_event = 0;
     // scrollable areas
@@ -874,19 +875,26 @@ int Edit_Prop_Sheet(void) {
         }
         if (int list = plat::ui::Press_Sheet_String_List(id, s->dx, s->dy, mx, my)) return list;
         // Buttons, their connected texts and sliders first, then escape areas.
+        // Where controls lie over each other (pages of a register), an active one takes the
+        // press before an active escape area, and that before an inactive one.
         Control* hit = nullptr;
         Control* via = nullptr; // the connected text pressed for its button
-        for (auto& c : controls) {
-            if (c.sheet != id || (c.kind != kButton && c.kind != kVSlider && c.kind != kHSlider &&
-                                  c.kind != kText))
-                continue;
-            int x0, y0, x1, y1;
-            Screen(c, &x0, &y0, &x1, &y1);
-            if (Inside(mx, my, x0, y0, x1, y1)) {
-                hit = &c;
-                break;
+        for (int pass = 0; pass < (escape ? 1 : 2) && !hit; ++pass)
+            for (auto& c : controls) {
+                if (c.sheet != id || (c.kind != kButton && c.kind != kVSlider &&
+                                      c.kind != kHSlider && c.kind != kText))
+                    continue;
+                if (pass == 0) {
+                    const Control* b = c.kind == kText ? Get(c.button) : &c;
+                    if (!b || b->activity != 1) continue;
+                }
+                int x0, y0, x1, y1;
+                Screen(c, &x0, &y0, &x1, &y1);
+                if (Inside(mx, my, x0, y0, x1, y1)) {
+                    hit = &c;
+                    break;
+                }
             }
-        }
         if (hit && hit->kind == kText) {
             via = hit;
             hit = Get(hit->button);
@@ -897,6 +905,15 @@ int Edit_Prop_Sheet(void) {
             int text = via ? int(via - controls.data()) + 1 : 0;
             Draw_Button(*hit, true);
             pxFlsh();
+            if (hit->fire) {
+                // The fire function runs while the button is held; the press ends nothing.
+                hit->fire();
+                while (M_LEFT)
+                    if (!Get_Mouse_Event()) QRNSleep(5);
+                if (Control* b = Get(handle)) Draw_Button(*b, false);
+                pxFlsh();
+                continue;
+            }
             while (M_LEFT)
                 if (!Get_Mouse_Event()) QRNSleep(5);
             Control* b = Get(handle);
@@ -1015,6 +1032,21 @@ int Add_Help_to_PS(int x, int y, const char* id) {
     int handle = Add_Single_Button_to_PS(x, y, 0, 1, 0, &kHelpFace.image, 0);
     if (Control* c = Get(handle)) c->help = id && *id ? id : "?";
     return handle;
+}
+
+int Add_FireFunction_to_Single_Button_PS(int button, void (*fire)(void)) {
+    Control* c = Get(button);
+    if (!c || c->kind != kButton) return 0;
+    c->fire = fire;
+    return 1;
+}
+
+void Move_Mouse_Cursor_to_Button_of_PS(int button) {
+    Control* c = Get(button);
+    if (!c || c->kind != kButton) return;
+    int x0, y0, x1, y1;
+    Screen(*c, &x0, &y0, &x1, &y1);
+    msStCu((x0 + x1) / 2, (y0 + y1) / 2);
 }
 
 void Change_Action_State_PS(int handle, int state) {
