@@ -45,9 +45,10 @@ void Open_Check_Results(Check_Type_Results* results, const char* loadcase_file, 
 // is key; 0 when no check type runs, n is outside the file's ids or the number differs.
 int Collective_File_Entry(int key, int n);
 
-// The two per-kind records of a check type and the row map of the running chunk.
+// The per-kind records of a check type (two per kind row) and the row map of the running chunk.
+constexpr int CHECK_WINDOW_RECORDS = 24;
 struct Check_Window {
-    Kind_Parameter_Record* records[2] = {nullptr, nullptr};
+    Kind_Parameter_Record* records[CHECK_WINDOW_RECORDS] = {};
     std::vector<int> row_map;
     int first = 0;
 };
