@@ -188,7 +188,7 @@ void Reset_Area_Factors(void) {
     annex[0] = 1.0, annex[1] = 1.1, annex[2] = 1.0, annex[3] = 1.0;
 }
 
-int Area_Init_Nachweis(Nwdata* d, Nachweis* v, void* user, int index) {
+void Area_Verification_Factors(Nwdata* d) {
     if (d && d->real_count >= 1 && d->reals) {
         const int k = d->kind_id;
         double* f = d->reals;
@@ -209,6 +209,10 @@ int Area_Init_Nachweis(Nwdata* d, Nachweis* v, void* user, int index) {
             f[0] = 1.0;
         }
     }
+}
+
+int Area_Init_Nachweis(Nwdata* d, Nachweis* v, void* user, int index) {
+    Area_Verification_Factors(d);
     const auto init = Default_Nachweis_Callbacks().init_nachweis;
     return init ? init(d, v, user, index) : 1;
 }

@@ -67,6 +67,10 @@ int Area_Component_Kept(int structure, int component);
 int Get_Area_Factors(double* record, int count);
 // Forgets the annex factors (a new run reads the file again).
 void Reset_Area_Factors(void);
+// The partial factors of a verification by its kind: 11, 12 both 1.1; the reinforced-concrete
+// kinds the pair of the bridge design options; 211, 212 the annex factors 1 and 3 (2 and 4 with
+// the first option set); any other kind the first factor 1.0.
+void Area_Verification_Factors(Nwdata* data);
 // Init_Nachweis of the check type: the partial factors of the verification's kind, then the
 // engine's default initialisation.
 int Area_Init_Nachweis(Nwdata* data, Nachweis* verification, void* user, int index);

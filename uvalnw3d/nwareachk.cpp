@@ -96,7 +96,7 @@ void Print_Utilisation_Verdict(FILE* f, const char* head, double u) {
     if (!f) return;
     const bool met = u < 1.0005;
     std::fprintf(f, "%s%s = %.3f  %s  1   %s   \xCE" "bNachweis %serf\x81llt\xCEr\n", // erfüllt
-                 kIndent, head, u, met ? "\xF3" : ">", "", met ? "" : "nicht ");
+                 kIndent, head, u, met ? "\xF3" : ">", "\x88", met ? "" : "nicht ");
 }
 
 void Steel_Grade_Point_Check(Nwdata* d, int point, Node_Record* rec) {
@@ -250,6 +250,8 @@ void Deflection_Point_Check(Nwdata* d, int point, Node_Record* rec, int width) {
                              kIndent, row[2], v[6]);
             else
                 std::fprintf(print, "%sDurchbiegung:  w = u\xCE\\z\xCEr = %.3f mm\n", kIndent, row[2]);
+            if (wreq > 1e-6)
+                Print_Utilisation_Verdict(print, "Durchbiegungsausnutzung:  U\xCE\\w\xCEr = w/w\xCE\\req\xCEr", v[5]);
         }
     }
 }

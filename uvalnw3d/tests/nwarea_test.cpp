@@ -8,7 +8,13 @@
 
 #include "../../stbem/tests/handbend.h"
 
+#include "loadnchw.h"
+#include "nadfile.h"
 #include "nchwnode.h"
+#include "nwstate.h"
+#include "stguete.h"
+#include "vemonwfc.h"
+#include "workfile.h"
 #include "nwframe.h"
 #include "qrnparam.h"
 #include "stbcode.h"
@@ -16,7 +22,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <memory>
+#include <utility>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
@@ -253,6 +262,466 @@ TEST_F(AreaChain, TheCentreOfTheSteelPlateIsUtilisedByItsVonMisesStress) {
     }
     EXPECT_NEAR(86.2 / 235, 0.367, 0.0005);
     EXPECT_NEAR(86.2 / (240 / 1.1), 0.395, 0.0005);
+}
+
+
+// ---- rules ----
+
+// Items of one point in the engine's layout: each with its status pair, its result row (40
+// wide) and its check values (34), and the collective or extremisation that produced it.
+struct Point_Items {
+    std::vector<Node_Item> items;
+    std::vector<std::array<int, 2>> flags;
+    std::vector<std::vector<double>> rows, values;
+    Node_Record record{};
+    explicit Point_Items(size_t n) : items(n), flags(n), rows(n, std::vector<double>(40, 0.0)), values(n, std::vector<double>(34, 0.0)) {
+        for (size_t i = 0; i < n; ++i) {
+            flags[i] = {1, 0};
+            items[i].component = -1;
+            items[i].side = -1;
+            items[i].flags = flags[i].data();
+            items[i].main = rows[i].data();
+            items[i].extra = values[i].data();
+        }
+        record.item_count = int(n);
+        record.items = items.data();
+    }
+    Node_Item& operator[](size_t i) { return items[i]; }
+};
+
+// The check parameters the tests serve through the engine's read hook.
+int32_t test_words[100];
+float test_reals[130];
+char test_name[20];
+int Test_Record(int, int32_t** w, float** r, char** t) {
+    *w = test_words, *r = test_reals, *t = test_name;
+    return 1;
+}
+struct Record_Hook {
+    Nwp_Read_Fct saved = Hook_Table().Read_Point_Parameters;
+    explicit Record_Hook(int kind) {
+        std::memset(test_words, 0, sizeof test_words);
+        std::memset(test_reals, 0, sizeof test_reals);
+        test_words[0] = kind;
+        Hook_Table().Read_Point_Parameters = Test_Record;
+    }
+    ~Record_Hook() { Hook_Table().Read_Point_Parameters = saved; }
+};
+
+TEST(AreaRules, KindMapOfTheRowsAndTheirRecords) {
+    struct Case {
+        int kind, row, two_file;
+    };
+    const Case cases[] = {
+        {1, 0, 0},   {9, 0, 1},   {2, 1, 0},   {3, 2, 0},   {31, 3, 0},  {41, 3, 0},  {91, 3, 0},  {39, 3, 1},
+        {99, 3, 1},  {32, 4, 0},  {92, 4, 0},  {33, 5, 0},  {93, 5, 0},  {34, 6, 0},  {94, 6, 0},  {35, 7, 0},
+        {45, 7, 0},  {48, AREA_ROW_DEFLECTION, 0}, {98, AREA_ROW_DEFLECTION, 0}, {11, AREA_ROW_STEEL, 0},
+        {211, AREA_ROW_STEEL, 0}, {12, AREA_ROW_STEEL, 1}, {212, AREA_ROW_STEEL, 1}, {901, AREA_ROW_STRESS, 0},
+        {904, AREA_ROW_STRESS, 1}, {998, AREA_ROW_NONE, 1}, {5, AREA_ROW_NONE, 0}, {100, AREA_ROW_NONE, 0},
+    };
+    for (const Case& c : cases) {
+        const Area_Kind_Entry e = Area_Kind_Of(c.kind);
+        EXPECT_EQ(e.row, c.row) << c.kind;
+        EXPECT_EQ(e.two_file, c.two_file) << c.kind;
+        for (int mode : {0, 1}) {
+            Set_Frame_Run_Mode(mode);
+            Kind_Parameter_Record* r = Map_Kind_To_Nwdata(c.kind);
+            ASSERT_NE(r, nullptr);
+            EXPECT_EQ(Area_Row_Of_Record(r), c.row) << c.kind;
+            // the one-file record reads no collectives: its descriptor has no combine function
+            EXPECT_EQ(r->get_result->combine != nullptr, c.two_file || mode == 1) << c.kind << " " << mode;
+            ASSERT_NE(r->extra, nullptr);
+            EXPECT_EQ(r->extra->components, Area_Row_Values(c.row)) << c.kind;
+        }
+    }
+    Set_Frame_Run_Mode(0);
+    const int values[AREA_ROWS] = {27, 17, 17, 34, 21, 32, 18, 14, 7, 7, 8, 0};
+    for (int i = 0; i < AREA_ROWS; ++i) EXPECT_EQ(Area_Row_Values(i), values[i]);
+}
+
+TEST(AreaRules, PartialFactorsOfTheVerificationKinds) {
+    char t[] = "/tmp/uvarXXXXXX";
+    const std::string dir = mkdtemp(t);
+    Set_Work_Folder((dir + "/T").c_str());
+    const auto factors = [](int kind, int option) {
+        double reals[10] = {7, 7, 7, 7, 7, 7, 7, 7, 7, 7};
+        int ints[10] = {option};
+        Nwdata d{};
+        d.kind_id = kind, d.real_count = 10, d.reals = reals, d.int_count = 10, d.ints = ints;
+        Area_Verification_Factors(&d);
+        return std::pair{reals[0], reals[1]};
+    };
+    Reset_Area_Factors();
+    EXPECT_EQ(factors(11, 0), (std::pair{1.1, 1.1}));
+    EXPECT_EQ(factors(12, 1), (std::pair{1.1, 1.1}));
+    // Without "_EC2.NAD" the defaults 1.0, 1.1, 1.0, 1.0: factors 1 and 3, with the option 2 and 4.
+    EXPECT_EQ(factors(211, 0), (std::pair{1.0, 1.0}));
+    EXPECT_EQ(factors(212, 1), (std::pair{1.1, 1.0}));
+    EXPECT_EQ(factors(5, 0), (std::pair{1.0, 7.0}));
+    // An annex file with its own steel factors: read by field, once per run.
+    {
+        auto set = std::make_unique<NadSetRecord>();
+        Init_NAD_Set_Parts(set.get());
+        set->ec3.ec3_1.gamma_m0 = 1.05, set->ec3.ec3_1.gamma_m1 = 1.15;
+        set->ec3.ec3_1.gamma_m0_acc = 1.01, set->ec3.ec3_1.gamma_m1_acc = 1.02;
+        FILE* f = std::fopen((dir + "/T_EC2.NAD").c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(WriteNadFile(f, set.get()), 0);
+        std::fclose(f);
+    }
+    EXPECT_EQ(factors(211, 0), (std::pair{1.0, 1.0})); // read already in this run
+    Reset_Area_Factors();
+    EXPECT_EQ(factors(211, 0), (std::pair{1.05, 1.01}));
+    EXPECT_EQ(factors(211, 1), (std::pair{1.15, 1.02}));
+    double four[4] = {0, 0, 0, 0};
+    EXPECT_EQ(Get_Area_Factors(four, 2), 1);
+    EXPECT_EQ(four[0], 1.05);
+    EXPECT_EQ(four[1], 1.15);
+    EXPECT_EQ(four[2], 0.0); // count 2 fills two
+    EXPECT_EQ(Get_Area_Factors(nullptr, 4), 0);
+    Reset_Area_Factors();
+    Set_Work_Folder("");
+    std::filesystem::remove_all(dir);
+}
+
+// q_1 of every row, and the q_1 items of an extremisation take its rows of largest and smallest
+// q_1; equal q_1 keeps the earlier row.
+TEST(AreaRules, GoverningRowsOfTheResultantShearForce) {
+    QRNParamHeader ex{}, lk{};
+    Point_Items p(5);
+    const auto q = [&](size_t i, int component, int side, double qx, double qy, double tag) {
+        p[i].component = component, p[i].side = side, p[i].source = &ex;
+        p.rows[i][12] = qx, p.rows[i][13] = qy, p.rows[i][0] = tag;
+    };
+    q(0, 12, 1, 3, 4, 100); // 5
+    q(1, 13, 1, 0, 5, 200); // 5 as well: the earlier stays
+    q(2, 15, 0, 1, 0, 300); // 1: the smallest
+    q(3, 15, 1, 0, 2, 400); // 2
+    p[4].source = &lk;      // a collective closes the extremisation
+    p.rows[4][12] = 6, p.rows[4][13] = 8;
+    Area_Governing_Q1(&p.record, 40);
+    EXPECT_EQ(p.rows[3][0], 100);
+    EXPECT_EQ(p.rows[3][15], 5);
+    EXPECT_EQ(p.rows[2][0], 300);
+    EXPECT_EQ(p.rows[2][15], 1);
+    EXPECT_EQ(p.rows[4][15], 10);
+    EXPECT_EQ(p.rows[1][15], 5);
+}
+
+// The key orders by value 21 (larger), then 23 (larger), 25 (smaller), 24 (smaller): (10, 0)
+// ranks above (9.9, 10), which the additive key of the fixed weights got the wrong way round.
+TEST(AreaRules, RankingKeyOrdersByTheFourValuesInTurn) {
+    Point_Items p(7);
+    const auto item = [&](size_t i, int status, double v21, double v23, double v25, double v24) {
+        p.flags[i][1] = status;
+        p.values[i][21] = v21, p.values[i][23] = v23, p.values[i][25] = v25, p.values[i][24] = v24;
+    };
+    item(0, 0x3, 9.9, 10, 0, 0);
+    item(1, 0x3, 10, 0, 0, 0);
+    item(2, 0x3, 10, 0, 5, 0);  // larger 25: below item 1
+    item(3, 0x3, 10, 0, 0, 2);  // larger 24: below item 1, above item 2
+    item(4, 0x1, 20, 0, 0, 0);  // no bit 0x2
+    item(5, 0x3, -1, 0, 0, 0);  // not determinable
+    item(6, 0x3, 10, 0, 0, 0);  // the same as item 1
+    Area_Ranking_Key(p.items.data(), 7);
+    const auto key = [&](size_t i) { return p.values[i][30]; };
+    EXPECT_GT(key(1), key(0));
+    EXPECT_GT(key(1), key(3));
+    EXPECT_GT(key(3), key(2));
+    EXPECT_GT(key(2), key(0));
+    EXPECT_EQ(key(6), key(1));
+    EXPECT_EQ(key(4), -1);
+    EXPECT_EQ(key(5), -1);
+    EXPECT_GE(key(0), 0);
+    // The key of the fixed weights, for the record: it puts (9.9, 10) first.
+    const auto old_key = [](double v21, double v23) {
+        const double k = 0.0009 / 11;
+        return (((k * std::floor(1000 * v21) + 1) * 10 + (k * std::floor(1000 * v23) + 1)) * 10 + 1.9) * 10 + 0.9;
+    };
+    EXPECT_GT(old_key(9.9, 10), old_key(10, 0));
+}
+
+// Merging the combinations of a kind-31 point: amounts by the rule (a negative one stays and
+// makes the ratio -1 with 0x11000081), the leading value 21 with its companions, the check
+// parameters in 16 to 20 and the state row.
+TEST(AreaRules, TrackExtremesMergesAmountsLeadingValuesAndTheState) {
+    Record_Hook hook(3);
+    test_reals[0] = 20; // h = 0.20 m
+    for (int i = 15; i <= 18; ++i) test_reals[i] = float(i - 14); // minimum amounts 1 to 4
+    test_reals[87] = 0.5f;
+    Free_Point_State();
+    ASSERT_EQ(Alloc_Point_State(1, AREA_STATE_VALUES), 1);
+    Nwdata d{};
+    d.kind_id = 31;
+    double P[AREA_EXTREME_SLOTS] = {};
+    std::vector<double> v(34, 0.0);
+    v[0] = 2, v[1] = 3, v[2] = 1, v[3] = 0.5, v[4] = 0;
+    v[13] = 0.5, v[14] = 5, v[21] = 2, v[22] = 30, v[27] = 0.1, v[28] = 0.2, v[29] = 40, v[26] = 7;
+    EXPECT_EQ(TrackExtremes(0, &d, 0, v.data(), P, nullptr, nullptr), 1);
+    EXPECT_NEAR(P[4], (2 + 3 + 1 + 0.5) * 0.01 / 0.2, 1e-12);
+    EXPECT_EQ(P[5], 2);
+    EXPECT_EQ(P[11], 30);
+    EXPECT_EQ(P[12], 0.1);
+    EXPECT_EQ(P[14], 40);
+    EXPECT_EQ(P[15], 7);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(P[16 + i], i + 1);
+    EXPECT_FLOAT_EQ(float(P[20]), 0.5f);
+    double s[AREA_STATE_VALUES];
+    ASSERT_EQ(Get_Point_State(0, s, AREA_STATE_VALUES), 1);
+    EXPECT_EQ(s[0], 2);
+    EXPECT_EQ(s[4], 1); // value 13 raised to the minimum amount 1
+    EXPECT_EQ(s[5], 5);
+    EXPECT_EQ(s[9], 2); // value 21 above the sixth parameter
+    // A larger value 21 takes its companions; a smaller amount leaves slot 0.
+    std::vector<double> w = v;
+    w[0] = 1, w[21] = 3, w[22] = 10, w[29] = 50;
+    EXPECT_EQ(TrackExtremes(1, &d, 0, w.data(), P, nullptr, nullptr), 1);
+    EXPECT_EQ(P[0], 2);
+    EXPECT_EQ(P[5], 3);
+    EXPECT_EQ(P[11], 10);
+    EXPECT_EQ(P[14], 50);
+    // One negative amount: it stays, the ratio is -1 and the point is flagged.
+    w[1] = -1;
+    EXPECT_EQ(TrackExtremes(1, &d, 0, w.data(), P, nullptr, nullptr), 0x11000081);
+    EXPECT_EQ(P[1], -1);
+    EXPECT_EQ(P[4], -1);
+    w[1] = 9;
+    EXPECT_EQ(TrackExtremes(1, &d, 0, w.data(), P, nullptr, nullptr), 0x11000081);
+    EXPECT_EQ(P[1], -1);
+    // Kind 35 hands a state row with zeros in the design part.
+    Free_Point_State();
+    ASSERT_EQ(Alloc_Point_State(1, AREA_STATE_VALUES), 1);
+    d.kind_id = 35;
+    double Q[AREA_EXTREME_SLOTS] = {};
+    EXPECT_EQ(TrackExtremes(0, &d, 0, v.data(), Q, nullptr, nullptr), 1);
+    EXPECT_EQ(Q[5], 0);
+    ASSERT_EQ(Get_Point_State(0, s, AREA_STATE_VALUES), 1);
+    EXPECT_EQ(s[1], 3);
+    EXPECT_EQ(s[5], 0);
+    Free_Point_State();
+}
+
+TEST(AreaRules, SteelAndStressLimitRowsKeepTheLargestUtilisation) {
+    Record_Hook hook(2);
+    double P[AREA_EXTREME_SLOTS] = {};
+    double v[8] = {0, 0, 0, 0, 0, 0.4, 0.7, 0};
+    EXPECT_EQ(Area_Steel_Extremes(0, nullptr, 0, v, P, nullptr, nullptr), 0x100);
+    EXPECT_EQ(P[10], 0.4);
+    v[5] = 0.3;
+    Area_Steel_Extremes(1, nullptr, 0, v, P, nullptr, nullptr);
+    EXPECT_EQ(P[10], 0.4);
+    EXPECT_EQ(Area_Stress_Extremes(1, nullptr, 0, v, P, nullptr, nullptr), 0x100);
+    EXPECT_EQ(P[10], 0.7);
+    double N[AREA_EXTREME_SLOTS] = {};
+    EXPECT_EQ(No_Check_Extremes(0, nullptr, 0, v, N, nullptr, nullptr), 0);
+}
+
+// Plate stresses by hand with t = 1 cm: n = 100 kN/m -> 10, m = 1 kNm/m -> -/+60, q = 10 kN/m
+// -> tau 1.5 MN/m2; kind 211 with gamma 1.1: 235 / 1.1 = 213.64 and 123.34, so m alone gives
+// U = 60 / 213.64 = 0.281.
+TEST(AreaRules, SteelPlateStressesOfTheGradeCheckByHand) {
+    Record_Hook hook(2);
+    test_reals[0] = 1;                  // t = 1 cm
+    test_words[3] = 2;                  // both force groups
+    test_words[10] = 0;                 // S235
+    test_words[11] = (0x10 | 0x8) << 16; // sigma_v and tau for the Eurocode kinds
+    double limits[4];
+    ASSERT_EQ(Get_Steel_Design_Strengths(0x10000, 10, 1.1, limits), 1);
+    EXPECT_NEAR(limits[3], 213.64, 0.005);
+    EXPECT_NEAR(limits[2], 123.34, 0.005);
+    double reals[2] = {1.1, 1.1};
+    Nwdata d{};
+    d.kind_id = 211, d.real_count = 2, d.reals = reals;
+    QRNParamHeader lk{};
+    Point_Items p(4);
+    for (size_t i = 0; i < 4; ++i) p[i].source = &lk;
+    p.rows[0][6] = 100;  // n_xx
+    p.rows[1][9] = 1;    // m_xx
+    p.rows[2][12] = 10;  // q_x
+    p[3].component = 2;  // u_z takes no part
+    Steel_Grade_Point_Check(&d, 0, &p.record);
+    EXPECT_NEAR(p.values[0][4], 10, 1e-9);
+    EXPECT_NEAR(p.values[1][0], -60, 1e-9);
+    EXPECT_NEAR(p.values[1][1], 60, 1e-9);
+    EXPECT_NEAR(p.values[1][4], 60, 1e-9);
+    EXPECT_NEAR(p.values[1][5], 60 / (235 / 1.1), 1e-9);
+    EXPECT_NEAR(p.values[1][5], 0.281, 0.0005);
+    EXPECT_NEAR(p.values[2][3], 1.5, 1e-9);
+    EXPECT_NEAR(p.values[2][5], 1.5 / (235 / 1.1 / std::sqrt(3.0)), 1e-9);
+    EXPECT_EQ(p.flags[1][1], 0x100 | 0x200 | 0x400 | 0x800);
+    EXPECT_EQ(p.flags[3][1], 0);
+    // Kind 11 reads the low half: no flags there, so nothing is checked and U is 0.
+    d.kind_id = 11;
+    Steel_Grade_Point_Check(&d, 0, &p.record);
+    EXPECT_EQ(p.flags[1][1], 0x100);
+    EXPECT_EQ(p.values[1][5], 0);
+}
+
+// A checked stress without a positive design strength fails its item: gamma 0 or a limit of 0
+// would otherwise give U = 0 and "Nachweis erfüllt".
+TEST(AreaRules, NoDesignStrengthFailsTheCheckedItems) {
+    QRNParamHeader lk{};
+    {
+        Record_Hook hook(2);
+        test_reals[0] = 1;
+        test_words[11] = 0x10;
+        double reals[2] = {0.0, 0.0};
+        Nwdata d{};
+        d.kind_id = 11, d.real_count = 2, d.reals = reals;
+        Point_Items p(1);
+        p[0].source = &lk;
+        p.rows[0][9] = 1;
+        Steel_Grade_Point_Check(&d, 0, &p.record);
+        EXPECT_EQ(p.flags[0][1], 0x12008000);
+    }
+    // The limit stresses of a kind-5 record: kind 901 reads floats 10, 12, 14, 16 over gamma.
+    Record_Hook hook(5);
+    test_reals[0] = 1;
+    test_words[10] = 0x100 | 0x200 | 0x8 | 0x10;
+    for (int i = 10; i <= 17; ++i) test_reals[i] = float(100 + i);
+    double reals[2] = {2.0, 1.0};
+    Nwdata d{};
+    d.kind_id = 901, d.real_count = 2, d.reals = reals;
+    Point_Items p(1);
+    p[0].source = &lk;
+    p.rows[0][9] = 1; // -/+60
+    Stress_Limit_Point_Check(&d, 0, &p.record);
+    EXPECT_EQ(p.flags[0][1], 0x100000 | 0x2000 | 0x4000 | 0x200000 | 0x400 | 0x800);
+    EXPECT_NEAR(p.values[0][0], -60, 1e-9);
+    EXPECT_NEAR(p.values[0][2], 60, 1e-9);
+    EXPECT_NEAR(p.values[0][3], 60, 1e-9);
+    EXPECT_NEAR(p.values[0][6], 60 / (110.0 / 2), 1e-6); // compression against float 10 / 2
+    d.kind_id = 902;
+    Stress_Limit_Point_Check(&d, 0, &p.record);
+    EXPECT_NEAR(p.values[0][6], 60 / (111.0 / 2), 1e-6);
+    // gamma 0 makes every limit 0: failed, not met.
+    reals[0] = 0;
+    Stress_Limit_Point_Check(&d, 0, &p.record);
+    EXPECT_EQ(p.flags[0][1], 0x10800000);
+    // one checked limit of 0
+    reals[0] = 1;
+    test_reals[13] = 0;
+    Stress_Limit_Point_Check(&d, 0, &p.record);
+    EXPECT_EQ(p.flags[0][1], 0x10800000);
+}
+
+// Deflection with basic reinforcement: only on the 40-wide rows of the second pass; on 18-wide
+// rows the values stay not determinable and the verification says so once.
+TEST(AreaRules, DeflectionCheckReadsTheCrackedStateRowsOnly) {
+    char t[] = "/tmp/uvarXXXXXX";
+    const std::string dir = mkdtemp(t);
+    Set_Work_Folder((dir + "/T").c_str());
+    Reset_Area_Check_Warnings();
+    Record_Hook hook(3);
+    test_words[11] = 1;
+    test_reals[0] = 20;
+    test_reals[90] = 10; // w_req = 10 mm
+    Nwdata d{};
+    d.kind_id = 48;
+    QRNParamHeader lk{};
+    Point_Items p(2);
+    p[0].source = p[1].source = &lk;
+    p[1].component = 9; // m_xx: no part
+    p.rows[0][2] = -10.004;
+    for (int j = 36; j < 40; ++j) p.rows[0][size_t(j)] = j - 35; // 1, 2, 3, 4
+    Deflection_Point_Check(&d, 0, &p.record, 40);
+    EXPECT_NEAR(p.values[0][0], 10 * 0.01 / 0.2, 1e-12);
+    EXPECT_EQ(p.values[0][4], 4);
+    EXPECT_NEAR(p.values[0][5], 1.0004, 1e-12);
+    EXPECT_EQ(p.values[0][6], 10);
+    EXPECT_EQ(p.flags[0][1], 0x10011);
+    EXPECT_EQ(p.values[1][5], 0);
+    // word 73: no deflection limit
+    test_words[73] = 1;
+    Deflection_Point_Check(&d, 0, &p.record, 40);
+    EXPECT_EQ(p.flags[0][1], 1);
+    EXPECT_EQ(p.values[0][5], 0);
+    test_words[73] = 0;
+    // 18-wide rows: twice, one warning
+    Deflection_Point_Check(&d, 0, &p.record, 18);
+    Deflection_Point_Check(&d, 1, &p.record, 18);
+    EXPECT_EQ(p.values[0][5], -1);
+    EXPECT_EQ(p.values[0][1], -1);
+    Close_Verification_Error_Files();
+    const std::string erf = fetest::slurp(dir + "/Tnw.erf");
+    EXPECT_EQ(designtest::count_of(erf, "Durchbiegungsnachweis"), 1) << erf;
+    Reset_Area_Check_Warnings();
+    Set_Work_Folder("");
+    std::filesystem::remove_all(dir);
+}
+
+// U_w 1.0004 is met (the less-or-equal sign), 1.0005 is not (">" and "nicht ").
+TEST(AreaRules, DeflectionVerdictAtTheLimit) {
+    for (const auto& [u, sign, met] : {std::tuple{1.0004, "\xF3", true}, std::tuple{1.0005, ">", false}}) {
+        char* text = nullptr;
+        size_t size = 0;
+        FILE* f = open_memstream(&text, &size);
+        Print_Utilisation_Verdict(f, "Durchbiegungsausnutzung:  U\xCE\\w\xCEr = w/w\xCE\\req\xCEr", u);
+        std::fclose(f);
+        const std::string line(text, size);
+        std::free(text);
+        char expected[160];
+        std::snprintf(expected, sizeof expected,
+                      "   Durchbiegungsausnutzung:  U\xCE\\w\xCEr = w/w\xCE\\req\xCEr = %.3f  %s  1   \x88   \xCE"
+                      "bNachweis %serf\x81llt\xCEr\n",
+                      u, sign, met ? "" : "nicht ");
+        EXPECT_EQ(line, expected);
+    }
+}
+
+// Every viewer map is data whose ranges expand to its count.
+TEST(AreaRules, ViewerMapsExpandToTheirCounts) {
+    struct Case {
+        int code, kind, count;
+    };
+    const Case cases[] = {
+        {6, 1, 45},   {6, 9, 45},   {6, 2, 35},   {6, 31, 51},  {6, 99, 51},  {6, 32, 39},  {6, 34, 36},
+        {6, 35, 32},  {6, 48, 37},  {6, 11, 25},  {6, 212, 25}, {6, 901, 26}, {6, 3, 18},   {6, 33, 18},
+        {7, 1, 63},   {14, 9, 63},  {7, 2, 53},   {15, 3, 53},  {7, 3, 36},   {14, 3, 36},  {7, 31, 69},
+        {15, 91, 69}, {7, 32, 57},  {15, 33, 68}, {7, 33, 36},  {14, 43, 36}, {7, 34, 59},  {7, 35, 50},
+        {7, 48, 55},  {7, 11, 43},  {7, 904, 44}, {7, 5, 36},   {8, 31, 21},  {8, 1000, 21}, {9, 31, 0},
+    };
+    std::vector<Value_Item> items(80);
+    for (const Case& c : cases) {
+        EXPECT_EQ(Area_Viewer_Quantities(c.code, c.kind, nullptr), c.count) << c.code << " " << c.kind;
+        EXPECT_EQ(Area_Viewer_Quantities(c.code, c.kind, items.data()), c.count) << c.code << " " << c.kind;
+    }
+    // kind 31 on code 7: the pairs of the key with its companions after the 22 values
+    Area_Viewer_Quantities(7, 31, items.data());
+    EXPECT_EQ(items[36].kind, 5);
+    EXPECT_EQ(items[58].kind, 12);
+    EXPECT_EQ(items[58].index, (30 << 16) | 22);
+    // kind 48 on code 6: the basic reinforcement of the cracked-state row after the 18 values
+    Area_Viewer_Quantities(6, 48, items.data());
+    EXPECT_EQ(items[18].kind, 0);
+    EXPECT_EQ(items[18].index, 36);
+    EXPECT_EQ(items[22].kind, 1);
+}
+
+TEST(AreaRules, NamesPositionAndMessages) {
+    EXPECT_STREQ(Area_Component_Name(9), "m\xCE\\xx\xCEr");
+    EXPECT_STREQ(Area_Component_Name(14), "\xE5\xCE\\" "bz\xCEr");
+    EXPECT_EQ(Area_Component_Name(16), nullptr);
+    char text[80];
+    Area_Position_Text(text, sizeof text, 3, 25, 2, 1.5);
+    EXPECT_STREQ(text, "Position 3, Knoten 25 bei x = 2.00 m, y = 1.50 m");
+    char t[] = "/tmp/uvarXXXXXX";
+    const std::string dir = mkdtemp(t);
+    Set_Work_Folder((dir + "/T").c_str());
+    Nachweis v{};
+    v.header.id = 4;
+    const float xy[2] = {2.0f, 1.5f};
+    EXPECT_EQ(Area_Point_Message(7, xy, 0x12008000, &v, "Lastkollektiv", 1), 1);
+    EXPECT_EQ(Area_Point_Message(7, xy, 0x10800000, &v, "Lastkollektiv", 1), 1);
+    EXPECT_EQ(Area_Point_Message(7, xy, 0x13000000, &v, "Extremierung", 2), 1);
+    Close_Verification_Error_Files();
+    const std::string erf = fetest::slurp(dir + "/Tnw.erf");
+    EXPECT_NE(erf.find("6002"), std::string::npos) << erf;
+    EXPECT_NE(erf.find("6003"), std::string::npos) << erf;
+    EXPECT_NE(erf.find("6997"), std::string::npos) << erf;
+    EXPECT_NE(erf.find("4 Extremierung 2 7 2.00 1.50 3"), std::string::npos) << erf;
+    Set_Work_Folder("");
+    std::filesystem::remove_all(dir);
 }
 
 } // namespace
