@@ -11,6 +11,7 @@
 #include "vemoextr.h"
 #include "vemonwfc.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <set>
@@ -50,16 +51,106 @@ bool check_stresses(int32_t flags, const double* limits, double t, const double*
     return Calc_Plate_Stress_State(forces, state, t) && Calc_Plate_Utilisation(flags, limits, state, u);
 }
 
-void print_stresses(FILE* f, const Plate_Stress_State& s, const Plate_Utilisation& u) {
-    if (!f) return;
-    std::fprintf(f,
-                 "%sNachweisspannungen:  \xCC\xCE\\D\xCEr = %.2f MN/m\xCE/2\xCEr,  \xCC\xCE\\Z\xCEr = %.2f "
-                 "MN/m\xCE/2\xCEr,  \xD6 = %.2f MN/m\xCE/2\xCEr,  \xCC\xCE\\v\xCEr = %.2f MN/m\xCE/2\xCEr\n",
-                 kIndent, std::fmin(s.smin, 0.0), std::fmax(s.smax, 0.0), s.tmax, s.sv);
-    std::fprintf(f, "%sAusnutzungen:  U\xCE\\D\xCEr = %.3f,  U\xCE\\Z\xCEr = %.3f,  U\xCE\\\xD6\xCEr = %.3f,  "
-                    "U\xCE\\v\xCEr = %.3f\n",
-                 kIndent, u.UD, u.UZ, u.Ut, u.Uv);
+} // namespace
+
+void Plate_Stress_Record(const Plate_Stress_State& s, double* r) {
+    const double v[21] = {s.sx1, s.sy1, s.txy1, s.s1_1, s.s2_1, s.R1, s.angle1, s.sx2, s.sy2, s.txy2, s.s1_2,
+                          s.s2_2, s.R2, s.angle2, s.txz, s.tyz, s.smax, s.smin, s.tmax, s.sv, s.sabs};
+    std::copy(v, v + 21, r);
 }
+
+namespace {
+
+const char* const kSigma = "\xCC";
+const char* const kTau = "\xD6";
+const char* const kAngle = "\xBA";
+#define MN "MN/m\xCE/2\xCEr"
+
+void print_face(FILE* f, const char* head1, const char* head2, const char* face, const double* r) {
+    std::fprintf(f,
+                 "%s%s:  %s\xCE\\xx%s\xCEr = %.2f " MN ",  %s\xCE\\yy%s\xCEr = %.2f " MN ",  %s\xCE\\xy%s\xCEr = %.2f " MN
+                 "\n",
+                 kIndent, head1, kSigma, face, r[0], kSigma, face, r[1], kTau, face, r[2]);
+    std::fprintf(f,
+                 "%s%s:  %s\xCE\\" "1%s\xCEr = %.2f " MN ",  %s\xCE\\" "2%s\xCEr = %.2f " MN ",  %s\xCE\\" "12%s\xCEr = %.2f " MN
+                 ",  ",
+                 kIndent, head2, kSigma, face, r[3], kSigma, face, r[4], kTau, face, r[5]);
+    if (*face)
+        std::fprintf(f, "%s\xCE\\%s\xCEr = %.2f \xF8\n", kAngle, face, r[6]);
+    else
+        std::fprintf(f, "%s = %.2f \xF8\n", kAngle, r[6]);
+}
+
+} // namespace
+
+void Print_Plate_Stresses(FILE* f, int selector, int32_t flags, const double* r) {
+    if (!f || !r) return;
+    if (selector == 1) {
+        print_face(f, "Normalspannungen", "Hauptspannungen", "", r);
+    } else {
+        print_face(f, "Randspannungen (oben)", "Hauptspannungen (oben)", "o", r);
+        print_face(f, "Randspannungen (unten)", "Hauptspannungen (unten)", "u", r + 7);
+        std::fprintf(f,
+                     "%sSchubspannungen (mittig):  %s\xCE\\xz\xCEr = %.2f " MN ",  %s\xCE\\yz\xCEr = %.2f " MN
+                     ",  %s\xCE\\" "1z\xCEr = %.2f " MN "\n",
+                     kIndent, kTau, r[14], kTau, r[15], kTau, std::sqrt(r[14] * r[14] + r[15] * r[15]));
+    }
+    const int32_t any = PLATE_CHECK_NORMAL | PLATE_CHECK_COMPRESSION | PLATE_CHECK_TENSION | PLATE_CHECK_SHEAR |
+                        PLATE_CHECK_COMPARISON;
+    if (!(flags & any)) return;
+    std::fprintf(f, "%sNachweisspannungen:  ", kIndent);
+    const char* sep = "";
+    if (flags & PLATE_CHECK_COMPRESSION)
+        std::fprintf(f, "%s%s\xCE\\" "D\xCEr = %.2f " MN, sep, kSigma, std::fmin(r[17], 0.0)), sep = ",  ";
+    if (flags & PLATE_CHECK_TENSION)
+        std::fprintf(f, "%s%s\xCE\\Z\xCEr = %.2f " MN, sep, kSigma, std::fmax(r[16], 0.0)), sep = ",  ";
+    if ((flags & PLATE_CHECK_NORMAL) && !(flags & (PLATE_CHECK_COMPRESSION | PLATE_CHECK_TENSION)))
+        std::fprintf(f, "%s%s = %.2f " MN, sep, kSigma, r[20]), sep = ",  ";
+    if (flags & PLATE_CHECK_SHEAR) std::fprintf(f, "%s%s = %.2f " MN, sep, kTau, r[18]), sep = ",  ";
+    if (flags & PLATE_CHECK_COMPARISON) std::fprintf(f, "%s%s\xCE\\v\xCEr = %.2f " MN, sep, kSigma, r[19]);
+    std::fputc('\n', f);
+}
+
+void Print_Stress_Utilisation(FILE* f, int32_t flags, const double* r, const double* limits,
+                              const double* u) {
+    if (!f || !r || !limits || !u) return;
+    std::fputs(kIndent, f);
+    const char* sep = "";
+    const bool both = (flags & PLATE_CHECK_COMPRESSION) && (flags & PLATE_CHECK_TENSION);
+    if (flags & PLATE_CHECK_COMPRESSION)
+        std::fprintf(f, "%s%s\xCE\\" "D\xCEr/%s\xCE\\" "DR,d\xCEr = %.1f/%.1f = %.3f", sep, kSigma, kSigma,
+                     std::fmin(r[17], 0.0), limits[0], u[0]),
+            sep = ",  ";
+    if (flags & PLATE_CHECK_TENSION)
+        std::fprintf(f, "%s%s\xCE\\Z\xCEr/%s\xCE\\ZR,d\xCEr = %.1f/%.1f = %.3f", sep, kSigma, kSigma,
+                     std::fmax(r[16], 0.0), limits[1], u[1]),
+            sep = ",  ";
+    if ((flags & PLATE_CHECK_NORMAL) && !(flags & (PLATE_CHECK_COMPRESSION | PLATE_CHECK_TENSION)))
+        std::fprintf(f, "%s%s/%s\xCE\\R,d\xCEr = %.1f/%.1f = %.3f", sep, kSigma, kSigma, r[20], limits[0], u[5]),
+            sep = ",  ";
+    if (flags & PLATE_CHECK_SHEAR)
+        std::fprintf(f, "%s%s/%s\xCE\\R,d\xCEr = %.1f/%.1f = %.3f", sep, kTau, kTau, r[18], limits[2], u[2]),
+            sep = ",  ";
+    if (flags & PLATE_CHECK_COMPARISON) {
+        if (both && (flags & PLATE_CHECK_SHEAR)) std::fprintf(f, "\n%s", kIndent), sep = "";
+        std::fprintf(f, "%s%s\xCE\\v\xCEr/%s\xCE\\vR,d\xCEr = %.1f/%.1f = %.3f", sep, kSigma, kSigma, r[19], limits[3],
+                     u[3]);
+    }
+    std::fputc('\n', f);
+}
+
+namespace {
+
+void print_stresses(FILE* f, int selector, int32_t flags, const double* limits, const Plate_Stress_State& s,
+                    const Plate_Utilisation& u) {
+    if (!f) return;
+    double r[21];
+    Plate_Stress_Record(s, r);
+    Print_Plate_Stresses(f, selector, flags, r);
+    const double uv[6] = {u.UD, u.UZ, u.Ut, u.Uv, u.U, u.Us};
+    Print_Stress_Utilisation(f, flags, r, limits, uv);
+}
+#undef MN
 
 } // namespace
 
@@ -133,7 +224,7 @@ void Steel_Grade_Point_Check(Nwdata* d, int point, Node_Record* rec) {
             it.flags[1] = AREA_STEEL_FAILED;
             continue;
         }
-        print_stresses(print, s, u);
+        print_stresses(print, selector, flags, limits, s, u);
         int status = AREA_STEEL_DONE;
         if (flags & PLATE_CHECK_NORMAL) status |= 0x2000;
         if (flags & PLATE_CHECK_SHEAR) status |= 0x200;
@@ -175,7 +266,7 @@ void Stress_Limit_Point_Check(Nwdata* d, int point, Node_Record* rec) {
             it.flags[1] = AREA_STRESS_FAILED;
             continue;
         }
-        print_stresses(print, s, u);
+        print_stresses(print, selector, flags, limits, s, u);
         int status = AREA_STRESS_DONE;
         if (flags & PLATE_CHECK_COMPRESSION) status |= 0x2000;
         if (flags & PLATE_CHECK_TENSION) status |= 0x4000;

@@ -7,6 +7,7 @@
 // check type.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 
 struct Nwdata;
@@ -40,6 +41,16 @@ void Reset_Area_Check_Warnings(void);
 
 // Protocol lines of one combination.
 void Print_Plate_Forces(FILE* f, int selector, const double* forces);
+// The stresses of a combination (the stress record: 0-6 top face, 7-13 bottom face, 14, 15
+// transverse shear, 16 sigma_Z, 17 sigma_D, 18 tau, 19 sigma_v, 20 sigma) and, with check flags,
+// the stresses checked.
+struct Plate_Stress_State;
+void Plate_Stress_Record(const Plate_Stress_State& state, double* stresses);
+void Print_Plate_Stresses(FILE* f, int selector, int32_t flags, const double* stresses);
+// The checked stresses against their design strengths (sigma_D,R,d, sigma_Z,R,d, tau_R,d,
+// sigma_v,R,d) with the utilisations (U_D, U_Z, U_tau, U_v, U, U_sigma).
+void Print_Stress_Utilisation(FILE* f, int32_t flags, const double* stresses, const double* limits,
+                              const double* utilisations);
 // "Max. Ausnutzung" or "Durchbiegungsausnutzung" verdict: the less-or-equal sign up to
 // 1.0005, from there ">" and "nicht ".
 void Print_Utilisation_Verdict(FILE* f, const char* head, double u);

@@ -12,6 +12,7 @@
 #include "nadfile.h"
 #include "nchwnode.h"
 #include "nwstate.h"
+#include "steelplate.h"
 #include "stguete.h"
 #include "vemonwfc.h"
 #include "workfile.h"
@@ -724,4 +725,39 @@ TEST(AreaRules, NamesPositionAndMessages) {
     std::filesystem::remove_all(dir);
 }
 
+
+// The protocol lines of n = 100 kN/m with m = 1 kNm/m on t = 1 cm (10 -/+ 60: -50 on top, 70
+// at the bottom face, where the largest shear stress is 70 / 2), checked for tau and sigma_v
+// (kind 211, gamma 1.1: 123.34 and 213.64), printed as membrane forces only.
+TEST(AreaRules, ProtocolLinesOfACombinationOfTheSteelCheck) {
+    const double forces[8] = {100, 0, 0, 0, 0, 1, 0, 0};
+    Plate_Stress_State s{};
+    ASSERT_EQ(Calc_Plate_Stress_State(forces, &s, 1.0), 1);
+    double r[21];
+    Plate_Stress_Record(s, r);
+    double limits[4];
+    Get_Steel_Design_Strengths(0x10000, 10, 1.1, limits);
+    Plate_Utilisation u{};
+    ASSERT_EQ(Calc_Plate_Utilisation(0x18, limits, &s, &u), 1);
+    const double uv[6] = {u.UD, u.UZ, u.Ut, u.Uv, u.U, u.Us};
+    char* text = nullptr;
+    size_t size = 0;
+    FILE* f = open_memstream(&text, &size);
+    Print_Plate_Forces(f, 1, forces);
+    Print_Plate_Stresses(f, 1, 0x18, r);
+    Print_Stress_Utilisation(f, 0x18, r, limits, uv);
+    std::fclose(f);
+    const std::string out(text, size);
+    std::free(text);
+    EXPECT_NE(out.find("   Normalkr\x84" "fte:  n\xCE\\xx\xCEr = 100.00 kN/m,  n\xCE\\yy\xCEr = 0.00 kN/m,  n\xCE\\xy\xCEr = 0.00 kN/m\n"),
+              std::string::npos) << out;
+    EXPECT_EQ(out.find("Momente"), std::string::npos); // membrane forces only
+    EXPECT_NE(out.find("   Normalspannungen:  \xCC\xCE\\xx\xCEr = -50.00 MN/m\xCE/2\xCEr,"), std::string::npos) << out;
+    EXPECT_NE(out.find("   Nachweisspannungen:  \xD6 = 35.00 MN/m\xCE/2\xCEr,  \xCC\xCE\\v\xCEr = 70.00 MN/m\xCE/2\xCEr\n"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("   \xD6/\xD6\xCE\\R,d\xCEr = 35.0/123.3 = 0.284,  \xCC\xCE\\v\xCEr/\xCC\xCE\\vR,d\xCEr = 70.0/213.6 = 0.328\n"),
+              std::string::npos)
+        << out;
+}
 } // namespace
