@@ -1,6 +1,7 @@
 // Check type of the area members: kind rows, per-point checks, extremes and the driver.
 #include "nwarea.h"
 #include "nwareachk.h"
+#include "nwareatab.h"
 
 #include "loadnchw.h"
 #include "nadfile.h"
@@ -682,17 +683,6 @@ int Area_Message_Hook(int object, const float* values, int flags, void* v, const
 
 const char* Area_Name_Hook(int component, int, void*) { return Area_Component_Name(component); }
 
-// The design summaries of a point (plate points; the steel checks print their lines per
-// combination).
-void Area_Summary_Hook(int point, void* result, Nachweis* v, int b, int c, int flags, int step1,
-                       const double* min1, const double* max1, int step2, const double* min2,
-                       const double* max2, Extr_Source_Table* s) {
-    Print_Plate_Summary(point, result, v, b, c, flags, step1, min1, max1, step2, min2, max2, s);
-}
-void Area_Summary_All_Hook(int point, int flags, const double* row, Extr_Source_Table* s) {
-    Print_Plate_Summary_All(point, flags, row, s);
-}
-
 void Run_Area_Driver() {
     const int mode = Frame_Run_Mode();
     const double F = double(std::max<int64_t>(Pool_Max_Block(8), 0));
@@ -709,8 +699,14 @@ void Run_Area_Driver() {
     h.Report_Point_Message = Area_Message_Hook;
     h.Extremierung_Name = Area_Name_Hook;
     h.Read_Point_Parameters = Read_Nwp_Record;
-    h.Summary = Area_Summary_Hook;
-    h.Summary_All = Area_Summary_All_Hook;
+    h.Summary = Area_Point_Summary;
+    h.Summary_All = Area_Summary_All;
+    h.Point_Flags = Area_Point_Flags;
+    h.Write_Point_Detail = Area_Section_Description;
+    h.Nachweis_Block = Area_Verification_Heading;
+    h.Combination_Table = Area_Combination_Table_Begin;
+    h.Combination_Prefix = Area_Combination_Prefix;
+    h.After_Point_Loadcases = Area_Loadcase_Table;
     Reset_Area_Check_Warnings();
     Reset_Area_Factors();
 
@@ -742,6 +738,7 @@ void Run_Area_Driver() {
     ReadStateBlock(mode, run.points, AREA_STATE_VALUES, 1);
     Open_Check_Results(&run.results, "lfr1.xtr", 1, mode);
     Open_Nwp_File();
+    Area_Tables_Begin(&run.results.loadcases, run.structure);
 
     const Result_File& lf = run.results.loadcases;
     const Result_File& lk = run.results.collectives;
@@ -749,6 +746,7 @@ void Run_Area_Driver() {
                                                    long(lf.n_all_ids) * lf.n_values, 0, run.points,
                                                    Calc_Batch_Size(set, run.width, 24));
     Run_Check_Chunks(&run.results, &run.window, run.points, plan);
+    Area_Tables_End();
     Close_Nwp_File();
 
     WriteStateBlock(mode, 1);

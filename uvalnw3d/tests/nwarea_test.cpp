@@ -3,9 +3,11 @@
 // mesh generator, the FE calculation and the design module (reinforced concrete and steel).
 #include "nwarea.h"
 #include "nwareachk.h"
+#include "nwareatab.h"
 
 #include "design_run.h"
 
+#include "../../itools/tests/oli_capture.h"
 #include "../../stbem/tests/handbend.h"
 
 #include "loadnchw.h"
@@ -220,6 +222,15 @@ TEST_F(AreaChain, TheCentreOfTheConcretePlateGetsTheHandReinforcementOfItsOwnMom
         << oli;
     EXPECT_NEAR(number_after(oli, "a\xCE\\s1o\xCEr = "), as1, 0.01 + 0.01 * as1);
     EXPECT_NEAR(number_after(oli, "a\xCE\\s2o\xCEr = "), as2, 0.01 + 0.01 * as2);
+    // Its load-case table: the plate's columns (u_z v_x v_y, m_xx m_yy m_xy q_x q_y q_1,
+    // sigma_bz) of the row the calculation wrote, with the load case's name.
+    const size_t table = oli.find("\n#SHOWTABLE\n1 0 0\n Lastfallergebnisse\n1 1 -1 -1 4 0 0 0 0 0 0 0 2\n 5.00 29.50 83.50 93.00\n");
+    ASSERT_NE(table, std::string::npos) << oli;
+    char line[200];
+    std::snprintf(line, sizeof line, "\n    1 %8.2f%8.2f%8.2f%9.2f%9.2f%9.2f%9.2f%9.2f%9.2f%9.2f  Ausbau\n", row[2], row[3], row[4],
+                  row[9], row[10], row[11], row[12], row[13], std::sqrt(row[12] * row[12] + row[13] * row[13]), row[14]);
+    EXPECT_NE(oli.find(line, table), std::string::npos) << line << oli;
+    Expect_Renders(oli, "detail print of the centre");
 }
 
 // The steel plate: the square as a 2 cm S235 plate (nu = 0.3) checked for the equivalent stress
@@ -759,5 +770,64 @@ TEST(AreaRules, ProtocolLinesOfACombinationOfTheSteelCheck) {
     EXPECT_NE(out.find("   \xD6/\xD6\xCE\\R,d\xCEr = 35.0/123.3 = 0.284,  \xCC\xCE\\v\xCEr/\xCC\xCE\\vR,d\xCEr = 70.0/213.6 = 0.328\n"),
               std::string::npos)
         << out;
+}
+
+// Column stops and width codes of the load-case and combination tables (groups: shell one line
+// 48, 27, 54, 9; two lines 24, 27, 18; plate 24, 54, 9; wall 24, 27).
+TEST(AreaTables, ColumnStopsOfTheTables) {
+    struct Case {
+        int combination, structure, flags;
+        std::vector<double> stops;
+        int code;
+    };
+    const Case cases[] = {
+        {0, AREA_SHELL, 2 | 4, {5.00, 32.50, 86.50, 96.00}, 2},
+        {0, AREA_SHELL, 2, {5.00, 32.50, 86.50}, 1},
+        {0, AREA_SHELL, 1, {5.00}, 1},
+        {0, AREA_SHELL, 3, {5.00, 29.50, 56.50}, 1},
+        {0, AREA_PLATE, 7, {5.00, 29.50, 83.50, 93.00}, 2},
+        {0, AREA_WALL, 3 | 4, {5.00, 29.50, 57.00}, 1},
+        {0, AREA_WALL, 4, {5.50}, 1},
+        {0, AREA_WALL, 0, {}, 1},
+        {1, AREA_PLATE, 3, {9.00, 33.50, 87.50}, 1},
+        {1, AREA_SHELL, 2, {9.00, 36.50, 90.50}, 1},
+        {1, AREA_SHELL, 3 | 4, {9.00, 33.50, 60.50, 79.00}, 2},
+        {1, AREA_SHELL, 1 | 2, {9.00, 33.50, 60.50}, 1},
+    };
+    for (const Case& c : cases) {
+        const Area_Table_Stops s = Area_Table_Stops_Of(c.combination, c.structure, c.flags);
+        ASSERT_EQ(s.count, int(c.stops.size())) << c.structure << " " << c.flags;
+        for (int i = 0; i < s.count; ++i) EXPECT_DOUBLE_EQ(s.stops[i], c.stops[size_t(i)]) << c.flags;
+        EXPECT_EQ(s.width_code, c.code) << c.structure << " " << c.flags;
+    }
+}
+
+// The heading of a shell's load-case table with force columns and names, and a wall's
+// combination table, as the list printer reads them.
+TEST(AreaTables, HeadingsOfTheTables) {
+    Capture c;
+    Area_Table_Heading(c.f, 0, AREA_SHELL, 2 | 4);
+    double row[18] = {};
+    for (int i = 0; i < 16; ++i) row[i] = i + 0.5;
+    Area_Loadcase_Row(c.f, AREA_SHELL, 2 | 4, 7, row, "Wind");
+    std::fputs("#END_OF_TEXT\n", c.f);
+    const std::string text = c.Text();
+    EXPECT_EQ(text,
+              "\n#SHOWTABLE\n1 0 0\n Lastfallergebnisse\n1 1 -1 -1 4 0 0 0 0 0 0 0 2\n 5.00 32.50 86.50 96.00\n   Nr "
+              "     n\xCE\\xx\xCEr      n\xCE\\yy\xCEr      n\xCE\\xy\xCEr "
+              "     m\xCE\\xx\xCEr      m\xCE\\yy\xCEr      m\xCE\\xy\xCEr      q\xCE\\x\xCEr       q\xCE\\y\xCEr       q\xCE\\" "1\xCEr  "
+              "     \xE5\xCE\\" "bz\xCEr   Bezeichnung\n"
+              "           kN/m     kN/m     kN/m    kNm/m    kNm/m    kNm/m     kN/m     kN/m     kN/m    kN/m\xCE/2\xCEr\n"
+              "    7      6.50     7.50     8.50     9.50    10.50    11.50    12.50    13.50    15.50    14.50  Wind\n"
+              "#END_OF_TEXT\n");
+    Expect_Renders(text, "load-case table of a shell");
+    Capture w;
+    Area_Table_Heading(w.f, 1, AREA_WALL, 3);
+    std::fputs("#END_OF_TEXT\n", w.f);
+    const std::string wall = w.Text();
+    EXPECT_NE(wall.find("Ergebnisse der Lastkombinationen\xCEr\n1 1 -1 -1 2 0 0 0 0 0 0 0 1\n 9.00 33.50\n"), std::string::npos)
+        << wall;
+    EXPECT_EQ(wall.find("m\xCE\\xx"), std::string::npos); // a wall shows no moments
+    Expect_Renders(wall, "combination table of a wall");
 }
 } // namespace
