@@ -472,6 +472,9 @@ int Deflection_Extremes(int first, Nwdata* d, int point, double* v, double* P, S
         if (takes(P[4], v[0])) P[4] = v[0];
         if (takes(P[10], v[5])) P[10] = v[5];
     }
+    // Rows without the cracked-state results (told once per verification) leave the values not
+    // determinable without a message for every point.
+    if (v[0] < 0 && v[5] < 0) return 1;
     const int status = ratio_check(point, P);
     if (kind_of(d) == 48 || kind_of(d) == 98) {
         double s[AREA_STATE_VALUES] = {};
@@ -719,21 +722,7 @@ void Run_Area_Driver() {
     const int kinds[1] = {1};
     Nachweisset* set = Read_Check_Verifications(mode, kinds, 1, Map_Kind_To_Nwdata);
 
-    {
-        Detail_Record point_default{};
-        point_default.w[0] = -1;
-        for (int i = 1; i <= 8; ++i) point_default.w[i] = 1;
-        for (int i = 10; i <= 13; ++i) point_default.w[i] = 1;
-        point_default.w[14] = 2;
-        for (int i = 15; i <= 17; ++i) point_default.w[i] = 1;
-        Detail_Point_Default() = point_default;
-        if (FILE* qz = Fopen_Work("XXQZ.EIN", "r")) {
-            Read_Detail_Points_Section(qz, "1DETAILPOINTS", &point_default, nullptr);
-            std::fclose(qz);
-        } else {
-            Clear_Detail_Tables();
-        }
-    }
+    Read_Check_Detail_Points("1DETAILPOINTS", 17);
 
     ReadStateBlock(mode, run.points, AREA_STATE_VALUES, 1);
     Open_Check_Results(&run.results, "lfr1.xtr", 1, mode);

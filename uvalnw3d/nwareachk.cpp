@@ -190,28 +190,21 @@ void Print_Utilisation_Verdict(FILE* f, const char* head, double u) {
                  kIndent, head, u, met ? "\xF3" : ">", "\x88", met ? "" : "nicht ");
 }
 
-void Steel_Grade_Point_Check(Nwdata* d, int point, Node_Record* rec) {
-    int32_t* w = nullptr;
-    float* r = nullptr;
-    char* name = nullptr;
-    if (!d || !rec || !Call_Nwp_Read_Hook(point, &w, &r, &name) || !w || !r || w[0] != 2) return;
-    const int kind = d->kind_id;
-    const bool en = kind >= 211 && kind <= 213;
-    const int selector = w[3];
-    const int32_t flags = en ? int32_t(uint32_t(w[11]) >> 16) : (w[11] & 0xFFFF);
-    int32_t grade = int32_t(uint16_t(uint32_t(w[10]) & 0xFFFF));
-    if (en) grade += 0x10000;
-    const double t = double(r[0]);
+namespace {
+
+// The stress check of every item that takes part: heading, forces, stresses against the
+// limits of the item; limits() false ends the point's check with every item failed.
+template <class Limits, class Store>
+void check_items(int point, Node_Record* rec, int selector, int32_t flags, double t, int failed, Limits limits,
+                 Store store) {
     FILE* print = Get_Point_Print_Stream();
     for (int k = 0; k < rec->item_count; ++k) {
         Node_Item& it = rec->items[k];
         if (!is_force_item(it)) continue;
-        const double gamma = Area_Item_Factor(d, &it);
-        double limits[4] = {0, 0, 0, 0};
-        if (!Get_Steel_Design_Strengths(grade, 10.0 * t, gamma, limits)) {
-            // No grade for the code: the point is not checked.
+        double lim[4] = {0, 0, 0, 0};
+        if (!limits(it, lim)) {
             for (int j = 0; j < rec->item_count; ++j)
-                if (is_force_item(rec->items[j])) rec->items[j].flags[1] = AREA_STEEL_FAILED;
+                if (is_force_item(rec->items[j])) rec->items[j].flags[1] = failed;
             return;
         }
         item_heading(point, it);
@@ -220,21 +213,44 @@ void Steel_Grade_Point_Check(Nwdata* d, int point, Node_Record* rec) {
         Print_Plate_Forces(print, selector, forces);
         Plate_Stress_State s{};
         Plate_Utilisation u{};
-        if (!check_stresses(flags, limits, t, forces, &s, &u)) {
-            it.flags[1] = AREA_STEEL_FAILED;
+        if (!check_stresses(flags, lim, t, forces, &s, &u)) {
+            it.flags[1] = failed;
             continue;
         }
-        print_stresses(print, selector, flags, limits, s, u);
-        int status = AREA_STEEL_DONE;
-        if (flags & PLATE_CHECK_NORMAL) status |= 0x2000;
-        if (flags & PLATE_CHECK_SHEAR) status |= 0x200;
-        if (flags & PLATE_CHECK_COMPARISON) status |= 0x400;
-        if (flags & (PLATE_CHECK_NORMAL | PLATE_CHECK_SHEAR | PLATE_CHECK_COMPARISON)) status |= 0x800;
+        print_stresses(print, selector, flags, lim, s, u);
+        store(it, s, u);
+        Write_Utilisation_Line_2(point, u.U);
+    }
+}
+
+} // namespace
+
+void Steel_Grade_Point_Check(Nwdata* d, int point, Node_Record* rec) {
+    int32_t* w = nullptr;
+    float* r = nullptr;
+    char* name = nullptr;
+    if (!d || !rec || !Call_Nwp_Read_Hook(point, &w, &r, &name) || !w || !r || w[0] != 2) return;
+    const int kind = d->kind_id;
+    const bool en = kind >= 211 && kind <= 213;
+    const int32_t flags = en ? int32_t(uint32_t(w[11]) >> 16) : (w[11] & 0xFFFF);
+    int32_t grade = int32_t(uint16_t(uint32_t(w[10]) & 0xFFFF));
+    if (en) grade += 0x10000;
+    const double t = double(r[0]);
+    int status = AREA_STEEL_DONE;
+    if (flags & PLATE_CHECK_NORMAL) status |= 0x2000;
+    if (flags & PLATE_CHECK_SHEAR) status |= 0x200;
+    if (flags & PLATE_CHECK_COMPARISON) status |= 0x400;
+    if (flags & (PLATE_CHECK_NORMAL | PLATE_CHECK_SHEAR | PLATE_CHECK_COMPARISON)) status |= 0x800;
+    // No grade for the code: the point is not checked.
+    const auto limits = [&](const Node_Item& it, double* lim) {
+        return Get_Steel_Design_Strengths(grade, 10.0 * t, Area_Item_Factor(d, &it), lim) != 0;
+    };
+    const auto store = [&](Node_Item& it, const Plate_Stress_State& s, const Plate_Utilisation& u) {
         it.flags[1] = status;
         double* v = it.extra;
         v[0] = s.smin, v[1] = s.smax, v[2] = s.sabs, v[3] = s.tmax, v[4] = s.sv, v[5] = u.U, v[6] = u.zeta;
-        Write_Utilisation_Line_2(point, u.U);
-    }
+    };
+    check_items(point, rec, w[3], flags, t, AREA_STEEL_FAILED, limits, store);
 }
 
 void Stress_Limit_Point_Check(Nwdata* d, int point, Node_Record* rec) {
@@ -244,44 +260,30 @@ void Stress_Limit_Point_Check(Nwdata* d, int point, Node_Record* rec) {
     if (!d || !rec || !Call_Nwp_Read_Hook(point, &w, &r, &name) || !w || !r) return;
     const int kind = d->kind_id;
     if ((w[0] != 5 && w[0] != 6) || kind < 901 || kind > 904) return;
-    const int selector = w[3];
     const int32_t flags = w[10];
     const double gamma = d->real_count > 0 && d->reals ? d->reals[0] : 0.0;
     const double factor = gamma != 0 ? 1.0 / gamma : 0.0;
     const int first = kind == 901 || kind == 903 ? 10 : 11;
-    double limits[4];
-    for (int i = 0; i < 4; ++i) limits[i] = double(r[first + 2 * i]) * factor;
-    const double t = double(r[0]);
-    FILE* print = Get_Point_Print_Stream();
-    for (int k = 0; k < rec->item_count; ++k) {
-        Node_Item& it = rec->items[k];
-        if (!is_force_item(it)) continue;
-        item_heading(point, it);
-        double forces[8];
-        Area_Plate_Forces(it.main, forces);
-        Print_Plate_Forces(print, selector, forces);
-        Plate_Stress_State s{};
-        Plate_Utilisation u{};
-        if (!check_stresses(flags, limits, t, forces, &s, &u)) {
-            it.flags[1] = AREA_STRESS_FAILED;
-            continue;
-        }
-        print_stresses(print, selector, flags, limits, s, u);
-        int status = AREA_STRESS_DONE;
-        if (flags & PLATE_CHECK_COMPRESSION) status |= 0x2000;
-        if (flags & PLATE_CHECK_TENSION) status |= 0x4000;
-        if (flags & PLATE_CHECK_SHEAR) status |= 0x200000;
-        if (flags & PLATE_CHECK_COMPARISON) status |= 0x400;
-        if (flags & (PLATE_CHECK_COMPRESSION | PLATE_CHECK_TENSION | PLATE_CHECK_SHEAR | PLATE_CHECK_COMPARISON))
-            status |= 0x800;
+    int status = AREA_STRESS_DONE;
+    if (flags & PLATE_CHECK_COMPRESSION) status |= 0x2000;
+    if (flags & PLATE_CHECK_TENSION) status |= 0x4000;
+    if (flags & PLATE_CHECK_SHEAR) status |= 0x200000;
+    if (flags & PLATE_CHECK_COMPARISON) status |= 0x400;
+    if (flags & (PLATE_CHECK_COMPRESSION | PLATE_CHECK_TENSION | PLATE_CHECK_SHEAR | PLATE_CHECK_COMPARISON))
+        status |= 0x800;
+    const auto limits = [&](const Node_Item&, double* lim) {
+        for (int i = 0; i < 4; ++i) lim[i] = double(r[first + 2 * i]) * factor;
+        return true;
+    };
+    const auto store = [&](Node_Item& it, const Plate_Stress_State& s, const Plate_Utilisation& u) {
         it.flags[1] = status;
         double* v = it.extra;
         v[0] = s.smin, v[1] = s.smax;
         v[2] = s.smin < 0 ? -s.smin : 0.0;
         v[3] = s.smax >= 0 ? s.smax : 0.0;
         v[4] = s.tmax, v[5] = s.sv, v[6] = u.U, v[7] = u.zeta;
-        Write_Utilisation_Line_2(point, u.U);
-    }
+    };
+    check_items(point, rec, w[3], flags, double(r[0]), AREA_STRESS_FAILED, limits, store);
 }
 
 void Deflection_Point_Check(Nwdata* d, int point, Node_Record* rec, int width) {

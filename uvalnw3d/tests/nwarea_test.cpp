@@ -657,6 +657,19 @@ TEST(AreaRules, DeflectionCheckReadsTheCrackedStateRowsOnly) {
     Close_Verification_Error_Files();
     const std::string erf = fetest::slurp(dir + "/Tnw.erf");
     EXPECT_EQ(designtest::count_of(erf, "Durchbiegungsnachweis"), 1) << erf;
+    // Merged, the values stay not determinable, without a point message.
+    Record_Hook kind3(3);
+    test_reals[0] = 20;
+    double P[AREA_EXTREME_SLOTS] = {};
+    EXPECT_EQ(Deflection_Extremes(0, &d, 0, p.values[0].data(), P, nullptr, nullptr), 1);
+    EXPECT_EQ(P[4], -1);
+    EXPECT_EQ(P[10], -1);
+    // With the cracked-state values: the basic reinforcement and the ratio.
+    double v[7] = {0.05, 1, 2, 3, 4, 0.5, 10};
+    EXPECT_EQ(Deflection_Extremes(0, &d, 0, v, P, nullptr, nullptr), 1);
+    EXPECT_EQ(P[3], 4);
+    EXPECT_NEAR(P[4], 0.5, 1e-12);
+    EXPECT_EQ(P[10], 0.5);
     Reset_Area_Check_Warnings();
     Set_Work_Folder("");
     std::filesystem::remove_all(dir);
