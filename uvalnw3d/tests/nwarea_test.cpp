@@ -524,8 +524,20 @@ TEST(AreaRules, SteelAndStressLimitRowsKeepTheLargestUtilisation) {
     EXPECT_EQ(P[10], 0.4);
     EXPECT_EQ(Area_Stress_Extremes(1, nullptr, 0, v, P, nullptr, nullptr), 0x100);
     EXPECT_EQ(P[10], 0.7);
-    double N[AREA_EXTREME_SLOTS] = {};
+    // A kind of no row (5, 100): only the point's check parameters 2 to 6 (none for a record
+    // of kind 2: zeros).
+    double N[AREA_EXTREME_SLOTS];
+    for (double& x : N) x = 9;
     EXPECT_EQ(No_Check_Extremes(0, nullptr, 0, v, N, nullptr, nullptr), 0);
+    for (int i = 16; i <= 20; ++i) EXPECT_EQ(N[i], 0) << i;
+    EXPECT_EQ(N[10], 9);
+    Record_Hook plate(3);
+    test_reals[0] = 20, test_reals[15] = 2.5f, test_reals[87] = 1.5f;
+    EXPECT_EQ(No_Check_Extremes(0, nullptr, 0, v, N, nullptr, nullptr), 0);
+    EXPECT_EQ(N[16], 2.5);
+    EXPECT_EQ(N[20], 1.5);
+    EXPECT_EQ(No_Check_Extremes(1, nullptr, 0, v, N, nullptr, nullptr), 0);
+    EXPECT_EQ(N[16], 2.5);
 }
 
 // Plate stresses by hand with t = 1 cm: n = 100 kN/m -> 10, m = 1 kNm/m -> -/+60, q = 10 kN/m
