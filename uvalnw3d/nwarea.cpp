@@ -609,7 +609,8 @@ const Item_Map* find(const Item_Map* maps, size_t count, int kind) {
 
 } // namespace
 
-int Area_Viewer_Quantities(int code, int kind, Value_Item* items) {
+int Area_Viewer_Quantities(int code, int kind, int row_width, Value_Item* items) {
+    if ((kind == 48 || kind == 98) && row_width < AREA_ROW_WIDTH_CRACKED) kind = 0;
     const Item_Map* m = nullptr;
     if (code == 6) m = find(kLayer6, std::size(kLayer6), kind);
     else if (code == 8) m = &kLayer8;
@@ -676,7 +677,7 @@ void Area_Viewer_Hook(int layer_code, int number, int* count, Value_Item** items
     for (int i = 0; i < Nachweisset_Get_Count(set); ++i)
         if (const Nachweis* v = Nachweisset_Get_Nachweis(set, i); v && v->header.id == number)
             kind = Nachweis_Get_Kind(v);
-    *count = Area_Viewer_Quantities(layer_code, kind, map);
+    *count = Area_Viewer_Quantities(layer_code, kind, run.width, map);
     *items = *count ? map : nullptr;
 }
 

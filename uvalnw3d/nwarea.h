@@ -101,9 +101,10 @@ int No_Check_Extremes(int first, Nwdata* data, int point, double* values, double
 int Deflection_Ratio_Envelope(Nwdata* data, int point, int flags, int n, double* maximum,
                               double* minimum);
 
-// Viewer quantities of a layer code and verification kind: the count, the list into items
-// (room for 69) when given.
-int Area_Viewer_Quantities(int layer_code, int kind, Value_Item* items);
+// Viewer quantities of a layer code and verification kind on rows of the width given: the
+// count, the list into items (room for 69) when given. The deflection kinds' maps read the
+// cracked-state entries 24 to 39: on 18-wide rows those kinds get the maps of the other kinds.
+int Area_Viewer_Quantities(int layer_code, int kind, int row_width, Value_Item* items);
 // The stored name of a result component (0 to 15), none above.
 const char* Area_Component_Name(int component);
 // "Position %d, Knoten %d bei x = %.2f m, y = %.2f m".

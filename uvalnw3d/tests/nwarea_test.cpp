@@ -720,19 +720,23 @@ TEST(AreaRules, ViewerMapsExpandToTheirCounts) {
     };
     std::vector<Value_Item> items(80);
     for (const Case& c : cases) {
-        EXPECT_EQ(Area_Viewer_Quantities(c.code, c.kind, nullptr), c.count) << c.code << " " << c.kind;
-        EXPECT_EQ(Area_Viewer_Quantities(c.code, c.kind, items.data()), c.count) << c.code << " " << c.kind;
+        EXPECT_EQ(Area_Viewer_Quantities(c.code, c.kind, 40, nullptr), c.count) << c.code << " " << c.kind;
+        EXPECT_EQ(Area_Viewer_Quantities(c.code, c.kind, 40, items.data()), c.count) << c.code << " " << c.kind;
     }
     // kind 31 on code 7: the pairs of the key with its companions after the 22 values
-    Area_Viewer_Quantities(7, 31, items.data());
+    Area_Viewer_Quantities(7, 31, 18, items.data());
     EXPECT_EQ(items[36].kind, 5);
     EXPECT_EQ(items[58].kind, 12);
     EXPECT_EQ(items[58].index, (30 << 16) | 22);
     // kind 48 on code 6: the basic reinforcement of the cracked-state row after the 18 values
-    Area_Viewer_Quantities(6, 48, items.data());
+    Area_Viewer_Quantities(6, 48, 40, items.data());
     EXPECT_EQ(items[18].kind, 0);
     EXPECT_EQ(items[18].index, 36);
     EXPECT_EQ(items[22].kind, 1);
+    // On 18-wide rows (not the second pass) nothing beyond the row is read.
+    EXPECT_EQ(Area_Viewer_Quantities(6, 48, 18, nullptr), 18);
+    EXPECT_EQ(Area_Viewer_Quantities(7, 98, 18, nullptr), 36);
+    EXPECT_EQ(Area_Viewer_Quantities(6, 31, 18, nullptr), 51);
 }
 
 TEST(AreaRules, NamesPositionAndMessages) {
