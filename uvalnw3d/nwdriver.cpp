@@ -3,6 +3,7 @@
 
 #include "loadnchw.h"
 #include "nchwinput.h"
+#include "nwdetail.h"
 #include "nwfiles.h"
 #include "nwmain.h"
 #include "nwoutput.h"
@@ -89,6 +90,22 @@ Nachweisset* Read_Check_Verifications(int mode, const int* kinds, int count,
     Engine_State().nachweisset = set;
     Engine_State().lastmodell = model;
     return set;
+}
+
+void Read_Check_Detail_Points(const char* section, int last_one) {
+    Detail_Record point_default{};
+    point_default.w[0] = -1;
+    for (int i = 1; i <= 8; ++i) point_default.w[i] = 1;
+    for (int i = 10; i <= 13; ++i) point_default.w[i] = 1;
+    point_default.w[14] = 2;
+    for (int i = 15; i <= last_one; ++i) point_default.w[i] = 1;
+    Detail_Point_Default() = point_default;
+    if (FILE* qz = Fopen_Work("XXQZ.EIN", "r")) {
+        Read_Detail_Points_Section(qz, section, &point_default, nullptr);
+        std::fclose(qz);
+    } else {
+        Clear_Detail_Tables();
+    }
 }
 
 void Open_Check_Results(Check_Type_Results* r, const char* loadcase_file, int type, int mode) {

@@ -37,6 +37,10 @@ void Read_Check_System_File(const char* name);
 // kind filter, every object marked, and makes them the engine's set; fatal when it fails.
 Nachweisset* Read_Check_Verifications(int mode, const int* kinds, int count,
                                       Nwdata_Kind_Callback map);
+// The detail points of the check type's section of XXQZ.EIN ("1DETAILPOINTS" ...) with the
+// default record of the points it does not list: word 0 -1, words 1-8 and 10-13 1, word 14 2,
+// words 15 to last_one 1, the rest 0; without the file no detail points.
+void Read_Check_Detail_Points(const char* section, int last_one);
 // Opens both result files (a missing one is no error); a broken one ends the program. The
 // collective file is the check type's current one until the chunk loop closes it.
 void Open_Check_Results(Check_Type_Results* results, const char* loadcase_file, int type,
@@ -45,9 +49,10 @@ void Open_Check_Results(Check_Type_Results* results, const char* loadcase_file, 
 // is key; 0 when no check type runs, n is outside the file's ids or the number differs.
 int Collective_File_Entry(int key, int n);
 
-// The two per-kind records of a check type and the row map of the running chunk.
+// The per-kind records of a check type (two per kind row) and the row map of the running chunk.
+constexpr int CHECK_WINDOW_RECORDS = 24;
 struct Check_Window {
-    Kind_Parameter_Record* records[2] = {nullptr, nullptr};
+    Kind_Parameter_Record* records[CHECK_WINDOW_RECORDS] = {};
     std::vector<int> row_map;
     int first = 0;
 };

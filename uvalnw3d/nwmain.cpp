@@ -12,6 +12,7 @@
 #include <workfile.h>
 
 #include "loadcase.h"
+#include "nwarea.h"
 #include "nwexport.h"
 #include "nwfiles.h"
 #include "nwsupport.h"
@@ -36,9 +37,9 @@ struct Design_Run {
     bool normal_end = false;
 } run;
 
-// Types 1 (area members) and 2 (members) have no entries yet: nothing runs for them.
+// Type 2 (members) has no entries yet: nothing runs for it.
 Check_Type_Entries entries[6] = {
-    {nullptr, nullptr, nullptr},
+    {CheckTypeEntry_Area_Shell, CheckTypeEntry_Area_Plate, CheckTypeEntry_Area_Wall},
     {nullptr, nullptr, nullptr},
     {CheckTypeEntry_LineSupport_Shell, CheckTypeEntry_LineSupport_Plate,
      CheckTypeEntry_LineSupport_Wall},

@@ -283,21 +283,7 @@ void Run_Support_Driver(int type) {
     Nachweisset* set = Read_Check_Verifications(mode, kinds, 1, kKindMaps[run_index(type)]);
 
     // 6. Detail points of the selection file.
-    {
-        Detail_Record point_default{};
-        point_default.w[0] = -1;
-        for (int i = 1; i <= 8; ++i) point_default.w[i] = 1;
-        for (int i = 10; i <= 13; ++i) point_default.w[i] = 1;
-        point_default.w[14] = 2;
-        point_default.w[15] = 1;
-        Detail_Point_Default() = point_default;
-        if (FILE* qz = Fopen_Work("XXQZ.EIN", "r")) {
-            Read_Detail_Points_Section(qz, p.detail_section, &point_default, nullptr);
-            std::fclose(qz);
-        } else {
-            Clear_Detail_Tables();
-        }
-    }
+    Read_Check_Detail_Points(p.detail_section, 15);
 
     // 7. No state values per point.
     ReadStateBlock(mode, r.points, 0, 0);

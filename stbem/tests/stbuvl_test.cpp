@@ -493,52 +493,6 @@ TEST(AreaDesign, CheckPointRecordAsTheMeshGeneratorWritesIt) {
 }
 
 
-// Required reinforcement of a rectangular block b x d (m) for M (kNm) at any strain state of the
-// DIN 1045-1 limits: the steel at eps_su with the concrete below -3.5 per mille (parabola up to
-// 2 per mille, then the rectangle), or the concrete at -3.5 per mille with the steel below
-// eps_su; the steel on its hardening line from fyd at the yield strain to ftd at eps_su.
-double Hand_As(double b, double d, double M, double fcd, double fyd, double ftd, double Es, double eps_su) {
-    // Area factor and centroid factor of the concrete block at the edge strain e (per mille).
-    auto alpha = [](double e) { return e <= 2 ? e / 2 - e * e / 12 : 1 - 2 / (3 * e); };
-    auto ka = [](double e) {
-        return e <= 2 ? (8 - e) / (4 * (6 - e)) : (3 * e * e - 4 * e + 2) / (2 * e * (3 * e - 2));
-    };
-    // The moment the block carries about the steel at concrete strain ec and steel strain es.
-    auto moment = [&](double ec, double es) {
-        const double xi = ec / (ec + es);
-        return alpha(ec) * xi * (1 - ka(ec) * xi) * b * d * d * fcd * 1000;
-    };
-    double ec = 3.5, es = eps_su;
-    auto solve = [&](auto&& m_of, double lo, double hi, bool rising) {
-        for (int k = 0; k < 200; ++k) {
-            const double mid = 0.5 * (lo + hi);
-            ((m_of(mid) < M) == rising ? lo : hi) = mid;
-        }
-        return 0.5 * (lo + hi);
-    };
-    if (moment(3.5, eps_su) >= M)
-        ec = solve([&](double e) { return moment(e, eps_su); }, 1e-9, 3.5, true);
-    else
-        es = solve([&](double e) { return moment(3.5, e); }, 1e-6, eps_su, false);
-    const double ey = fyd / Es * 1000;
-    const double sigma = es <= ey ? Es * es / 1000 : fyd + (ftd - fyd) * (es - ey) / (eps_su - ey);
-    const double xi = ec / (ec + es);
-    return alpha(ec) * xi * b * d * fcd / sigma * 1e4; // force in MN over MN/m², in cm²
-}
-
-// Kirchhoff's centre moment of a simply supported square plate of span a under q, Navier's
-// double series: m_x = m_y = q a² Σ 16 (m² + ν n²) / (π⁴ m n (m² + n²)²) ± over odd m, n.
-double Navier_Centre_Moment(double q, double a, double nu) {
-    const double pi = 3.14159265358979323846;
-    double s = 0;
-    for (int m = 1; m < 400; m += 2)
-        for (int n = 1; n < 400; n += 2) {
-            const double sign = ((m - 1) / 2 + (n - 1) / 2) % 2 ? -1 : 1;
-            s += sign * 16 * (m * m + nu * n * n) / (std::pow(pi, 4) * m * n * std::pow(m * m + n * n, 2.0));
-        }
-    return s * q * a * a;
-}
-
 
 // The example plate (4 m x 4 m, h 0.20 m, simply supported, 5 kN/m² in load case 1) with its
 // position's design options filled in the input (design on, C30/37, B500, axis distances 3 cm in

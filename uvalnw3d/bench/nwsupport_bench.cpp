@@ -2,6 +2,7 @@
 // the system file, the load-case results and the calculation input written into a work
 // folder, then the whole driver (system file, verifications, result block, engine run with its
 // layers and the export of the lines) as the design module runs it.
+#include "bench_files.h"
 #include "nwexport.h"
 #include "nwfiles.h"
 #include "nwframe.h"
@@ -25,11 +26,9 @@ namespace {
 
 constexpr int LINES = 100, PER_LINE = 1000, POINTS = LINES * PER_LINE, CASES = 20, VALUES = 12;
 
-void put(std::vector<unsigned char>& b, const void* v, size_t n) {
-    const unsigned char* p = static_cast<const unsigned char*>(v);
-    b.insert(b.end(), p, p + n);
-}
-void put32(std::vector<unsigned char>& b, int32_t v) { put(b, &v, 4); }
+using benchfiles::put;
+using benchfiles::put32;
+using benchfiles::write;
 
 struct Component {
     std::string dir;
@@ -87,11 +86,6 @@ struct Component {
         for (int l = 1; l <= LINES; ++l) qz += "   " + std::to_string(l) + " 2 0   1 2\n";
         write("XXQZ.EIN", std::vector<unsigned char>(qz.begin(), qz.end()));
         if (!ReadActions(0) || !ReadExportSelection(0)) std::abort();
-    }
-    void write(const char* name, const std::vector<unsigned char>& b) {
-        FILE* f = Fopen_Work(name, "wb");
-        if (!f || std::fwrite(b.data(), 1, b.size(), f) != b.size()) std::abort();
-        std::fclose(f);
     }
     ~Component() {
         Export_Free();

@@ -255,15 +255,21 @@ std::vector<double> numbers_after(const std::string& text, const std::string& ke
 }
 
 // Rows of a collective layer from its header on: per row its twelve values (the rows of one
-// check type follow each other; each row is " 12 <row> <status>" and its values).
+// check type follow each other; each row is " 12 <row> <status>" and its values). The rows of
+// the area check type, which runs first, are passed over.
 std::vector<std::vector<double>> layer_rows(const std::string& text, int rows) {
     std::istringstream in(text);
     std::string line;
     for (int i = 0; i < 4; ++i) std::getline(in, line); // TALMURIX, number, name, text
     std::vector<std::vector<double>> out;
+    int count = 0, row = 0, status = 0;
+    while (in >> count >> row >> status && count != 12) {
+        std::vector<double> skip(size_t(std::max(count, 0)));
+        for (double& x : skip) in >> x;
+    }
     for (int r = 0; r < rows; ++r) {
-        int count = 0, row = 0, status = 0;
-        if (!(in >> count >> row >> status) || count != 12 || row != r + 1) break;
+        if (r > 0 && !(in >> count >> row >> status)) break;
+        if (count != 12 || row != r + 1) break;
         std::vector<double> v(12);
         for (double& x : v) in >> x;
         out.push_back(v);

@@ -1,0 +1,862 @@
+// Check type of the area members: its rules (kind map, factors, governing rows, ranking key,
+// merging of combinations, viewer maps) and the design of the square example plate through the
+// mesh generator, the FE calculation and the design module (reinforced concrete and steel).
+#include "nwarea.h"
+#include "nwareachk.h"
+#include "nwareatab.h"
+
+#include "design_run.h"
+
+#include "../../itools/tests/oli_capture.h"
+#include "../../stbem/tests/handbend.h"
+
+#include "loadnchw.h"
+#include "nadfile.h"
+#include "nchwnode.h"
+#include "nwstate.h"
+#include "steelplate.h"
+#include "stguete.h"
+#include "vemonwfc.h"
+#include "workfile.h"
+#include "nwframe.h"
+#include "qrnparam.h"
+#include "stbcode.h"
+#include "vemoextr.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <memory>
+#include <utility>
+#include <cstring>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using designtest::run;
+
+// ---- chain ----
+
+// The example plate of the design tests (4 m x 4 m, simply supported, 5 kN/m2 in load case 1)
+// with one verification of the given kind over one collective of 1.5 times load case 1, and the
+// centre as a detail point.
+struct AreaChain : ::testing::Test {
+    std::string dir;
+    void SetUp() override {
+        char t[] = "/tmp/uvnwareaXXXXXX";
+        dir = mkdtemp(t);
+        const std::string from = designtest::top() + "/examples/nwquad/";
+        for (const auto& e : std::filesystem::directory_iterator(from))
+            std::filesystem::copy_file(e.path(), dir + "/" + e.path().filename().string());
+        setenv("VEMOMEM", "256", 1);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::string file(const std::string& name) { return fetest::slurp(dir + "/" + name); }
+    void put(const std::string& name, const std::string& text) { fetest::spit(dir + "/" + name, text); }
+
+    // The verifications block of the calculation input replaced.
+    void verification(int kind, const std::string& ints = "0 0 0") {
+        std::string in = file("NWQDXXUV.EIN");
+        const size_t a = in.find("#NACHWEISE\n");
+        ASSERT_NE(a, std::string::npos);
+        const size_t b = in.find("\n 0 /\n", a);
+        ASSERT_NE(b, std::string::npos);
+        in.replace(a, b + 6 - a,
+                   "#NACHWEISE\n 1 " + std::to_string(kind) + " 0 1 0 'Biegung' 0 /\n /\n " + ints +
+                       " /\n    1 0 1 '1.5 LF 1' /\n        1 1.000000 1.500000 /\n 0 /\n");
+        put("NWQDXXUV.EIN", in);
+    }
+    // The position's material and design options: "5 13" (material integers, reals) and
+    // "77 110" (the design integers DI(1..77) and reals DR(1..110)).
+    void position(const std::vector<int>& material, double thickness, const std::vector<int>& di,
+                  const std::vector<double>& dr) {
+        std::string qz = file("NWQDXXQZ.EIN");
+        const size_t m = qz.find("   5 13\n");
+        ASSERT_NE(m, std::string::npos);
+        const size_t mi = m + 8, mr = qz.find('\n', mi) + 1, me = qz.find('\n', mr) + 1;
+        std::string line = "     ";
+        for (int v : material) line += " " + std::to_string(v);
+        line += "\n      " + std::to_string(thickness);
+        for (int k = 1; k < 13; ++k) line += " 0.000000";
+        qz.replace(mi, me - mi, line + "\n");
+        const size_t block = qz.find("   77 110\n");
+        ASSERT_NE(block, std::string::npos);
+        const size_t ints = block + 10, reals = qz.find('\n', ints) + 1, end = qz.find('\n', reals) + 1;
+        line = "     ";
+        for (int k = 1; k <= 77; ++k) line += " " + std::to_string(k < int(di.size()) ? di[size_t(k)] : 0);
+        line += "\n     ";
+        for (int k = 1; k <= 110; ++k) {
+            char v[32];
+            std::snprintf(v, sizeof v, " %f", k < int(dr.size()) ? dr[size_t(k)] : 0.0);
+            line += v;
+        }
+        qz.replace(ints, end - ints, line + "\n");
+        put("NWQDXXQZ.EIN", qz);
+    }
+    // The plate's material in the calculation input: thickness (m), modulus (kN/m2), ratio.
+    void material(double d, double E, double nu) {
+        std::string in = file("NWQDXXUV.EIN");
+        const std::string old = "MATERIAL\n0.200000 30000000.000000 0.200000 ";
+        const size_t at = in.find(old);
+        ASSERT_NE(at, std::string::npos);
+        char line[128];
+        std::snprintf(line, sizeof line, "MATERIAL\n%f %f %f ", d, E, nu);
+        in.replace(at, old.size(), line);
+        put("NWQDXXUV.EIN", in);
+    }
+    // The centre of the plate as the position's detail point.
+    void detail_at_centre() {
+        std::string qz = file("NWQDXXQZ.EIN");
+        const size_t at = qz.find("NACHWEISPUNKTE\n0\n");
+        ASSERT_NE(at, std::string::npos);
+        qz.replace(at, 17, "NACHWEISPUNKTE\n1\n1 2.0 2.0\n");
+        put("NWQDXXQZ.EIN", qz);
+    }
+    void chain() {
+        ASSERT_EQ(fetest::Run_Program(dir, "uvalgn3d", "NWQDXXUV.EIN"), 0);
+        ASSERT_EQ(fetest::Run_Program(dir, "uvaldy3d", "NWQDXXUV.000"), 0);
+        ASSERT_EQ(run(dir, {"NWQDXXUV.000"}), 0) << file("NWQDnw.erf");
+        ASSERT_NE(file("NWQD.RTI").find("STAT 1"), std::string::npos) << file("NWQDnw.erf");
+    }
+    // The centre node (index in sys1.xtr) and its load-case row of lfr1.xtr.
+    int centre() {
+        const std::string sys = file("NWQDsys1.xtr");
+        int32_t head[4];
+        std::memcpy(head, sys.data(), 16);
+        for (int k = 0; k < head[1]; ++k) {
+            float x, y;
+            std::memcpy(&x, sys.data() + 16 + 12 * k + 4, 4);
+            std::memcpy(&y, sys.data() + 16 + 12 * k + 8, 4);
+            if (std::fabs(x - 2) < 1e-4 && std::fabs(y - 2) < 1e-4) return k;
+        }
+        return -1;
+    }
+    std::vector<double> loadcase_row(int point) {
+        const std::string lfr = file("NWQDlfr1.xtr");
+        int32_t nv;
+        std::memcpy(&nv, lfr.data() + 12, 4);
+        std::vector<double> row(static_cast<size_t>(nv));
+        std::memcpy(row.data(), lfr.data() + 4024 + 8 * size_t(point) * size_t(nv), 8 * size_t(nv));
+        return row;
+    }
+};
+
+// The rows of a layer file that hold count values: per row its values.
+std::vector<std::vector<double>> layer_rows(const std::string& text, int count) {
+    std::istringstream in(text);
+    std::string line;
+    for (int i = 0; i < 4; ++i) std::getline(in, line);
+    std::vector<std::vector<double>> out;
+    int n = 0, row = 0, status = 0;
+    while (in >> n >> row >> status) {
+        std::vector<double> v(size_t(std::max(n, 0)));
+        for (double& x : v) in >> x;
+        if (n == count) out.push_back(v);
+    }
+    return out;
+}
+
+// Positions of the design options in the check-point record (layout 1 of the newer codes).
+int Design_Option_Word(int n) {
+    int32_t h[100];
+    for (int i = 0; i < 100; ++i) h[i] = 1000 + i;
+    return Decode_Option_Value(h, 1, n) - 1000;
+}
+
+// The number behind key in text, or NaN.
+double number_after(const std::string& text, const std::string& key) {
+    const size_t at = text.find(key);
+    return at == std::string::npos ? std::nan("") : std::atof(text.c_str() + at + key.size());
+}
+
+// The RC plate: the centre's statically required reinforcement of 1.5 times its own moments,
+// the parabola-rectangle design of DIN 1045-1 by hand (f_cd = 0.85 * 30 / 1.5 = 17.0,
+// d = 17 cm in direction 1 and 16 cm in direction 2), in its summary layer and its detail print.
+TEST_F(AreaChain, TheCentreOfTheConcretePlateGetsTheHandReinforcementOfItsOwnMoment) {
+    verification(31);
+    std::vector<int> di(78, 0);
+    std::vector<double> dr(111, 0.0);
+    di[2] = 1;                                   // the design switched on
+    di[size_t(Design_Option_Word(27) - 9)] = 10; // C30/37
+    di[size_t(Design_Option_Word(28) - 9)] = 2;  // B500
+    dr[1] = 3, dr[3] = 3;                        // axis distances of direction 1
+    dr[2] = 4, dr[4] = 4;                        // direction 2
+    position({0, 0, 1, 0, 0}, 0.2, di, dr);
+    detail_at_centre();
+    chain();
+    const int c = centre();
+    ASSERT_GE(c, 0);
+    const std::vector<double> row = loadcase_row(c);
+    // The FE moment of the example against Kirchhoff's 0.0442 q a2 for nu = 0.2.
+    const double kirchhoff = Navier_Centre_Moment(5.0, 4.0, 0.2);
+    ASSERT_NEAR(row[9], -kirchhoff, 0.03 * kirchhoff);
+    EXPECT_NEAR(1.5 * kirchhoff, 5.30, 0.01);
+    const double fcd = 0.85 * 30 / 1.5, fyd = 500 / 1.15, ftd = 525 / 1.15;
+    EXPECT_NEAR(fcd, 17.0, 1e-9);
+    // The two hand points: 5.30 kNm/m -> 0.69 cm2/m, 23.9 kNm/m -> 3.16 cm2/m.
+    EXPECT_NEAR(Hand_As(1.0, 0.17, 5.30, fcd, fyd, ftd, 200000, 25), 0.69, 0.01);
+    EXPECT_NEAR(Hand_As(1.0, 0.17, 23.9, fcd, fyd, ftd, 200000, 25), 3.16, 0.02);
+    const double as1 = Hand_As(1.0, 0.17, -1.5 * row[9], fcd, fyd, ftd, 200000, 25);
+    const double as2 = Hand_As(1.0, 0.16, -1.5 * row[10], fcd, fyd, ftd, 200000, 25);
+    // The summary layer of the verification: both sides of the 18 components, then the maximum
+    // side of the design values (kind 31: 69 values a point).
+    const std::vector<std::vector<double>> rows = layer_rows(file("NWQDT000.TLX"), 69);
+    ASSERT_GT(int(rows.size()), c);
+    const std::vector<double>& v = rows[size_t(c)];
+    EXPECT_NEAR(v[36 + 13], as1, 0.01 * as1); // required 1o: the tensioned face of direction 1
+    EXPECT_NEAR(v[36 + 14], as2, 0.01 * as2); // 2o
+    EXPECT_NEAR(v[36 + 15], 0, 1e-9);
+    EXPECT_NEAR(v[36 + 16], 0, 1e-9);
+    // The ratio slot: the four totals times 0.01 over h.
+    EXPECT_NEAR(v[36 + 4], (v[36] + v[37] + v[38] + v[39]) * 0.01 / 0.2, 1e-5);
+    EXPECT_GT(v[36 + 4], 0);
+    // The detail print of the centre: its total reinforcement per layer.
+    const std::string oli = file("NWQDNWLB.OLI");
+    ASSERT_NE(oli.find("Position 1, Knoten " + std::to_string(c + 1) + " bei x = 2.00 m, y = 2.00 m"),
+              std::string::npos)
+        << oli;
+    EXPECT_NEAR(number_after(oli, "a\xCE\\s1o\xCEr = "), as1, 0.01 + 0.01 * as1);
+    EXPECT_NEAR(number_after(oli, "a\xCE\\s2o\xCEr = "), as2, 0.01 + 0.01 * as2);
+    // Its load-case table: the plate's columns (u_z v_x v_y, m_xx m_yy m_xy q_x q_y q_1,
+    // sigma_bz) of the row the calculation wrote, with the load case's name.
+    const size_t table = oli.find("\n#SHOWTABLE\n1 0 0\n Lastfallergebnisse\n1 1 -1 -1 4 0 0 0 0 0 0 0 2\n 5.00 29.50 83.50 93.00\n");
+    ASSERT_NE(table, std::string::npos) << oli;
+    char line[200];
+    std::snprintf(line, sizeof line, "\n    1 %8.2f%8.2f%8.2f%9.2f%9.2f%9.2f%9.2f%9.2f%9.2f%9.2f  Ausbau\n", row[2], row[3], row[4],
+                  row[9], row[10], row[11], row[12], row[13], std::sqrt(row[12] * row[12] + row[13] * row[13]), row[14]);
+    EXPECT_NE(oli.find(line, table), std::string::npos) << line << oli;
+    Expect_Renders(oli, "detail print of the centre");
+}
+
+// The steel plate: the square as a 2 cm S235 plate (nu = 0.3) checked for the equivalent stress
+// by the DIN 18800 table (kind 11, gamma 1.1, f_y 240) and by EN 1993-1-1 without an annex file
+// (kind 211, gamma_M0 = 1.0, f_y 235): sigma = 60 m / t2 of 1.5 times the centre's moments.
+TEST_F(AreaChain, TheCentreOfTheSteelPlateIsUtilisedByItsVonMisesStress) {
+    std::string in = file("NWQDXXUV.EIN");
+    const size_t a = in.find("#NACHWEISE\n"), b = in.find("\n 0 /\n", a);
+    ASSERT_TRUE(a != std::string::npos && b != std::string::npos);
+    in.replace(a, b + 6 - a,
+               "#NACHWEISE\n"
+               " 1 11 0 1 0 'DIN 18800' 0 /\n /\n 0 /\n    1 0 1 '1.5 LF 1' /\n        1 1.000000 1.500000 /\n"
+               " 2 211 0 1 0 'EN 1993' 0 /\n /\n 0 /\n    1 0 1 '1.5 LF 1' /\n        1 1.000000 1.500000 /\n"
+               " 0 /\n");
+    put("NWQDXXUV.EIN", in);
+    material(0.02, 2.1e8, 0.3);
+    std::vector<int> di(78, 0);
+    di[1] = 0; // grade S235 (St 37-2)
+    di[4] = 1; // the equivalent stress checked (DIN 18800)
+    di[7] = 1; // and in the Eurocode check
+    position({0, 0, 1, 0, 1}, 0.02, di, {});
+    chain();
+    const int c = centre();
+    ASSERT_GE(c, 0);
+    const std::vector<double> row = loadcase_row(c);
+    const double m = 1.5 * std::fabs(row[9]);
+    // Kirchhoff's 0.0479 q a2 for nu = 0.3.
+    EXPECT_NEAR(std::fabs(row[9]), Navier_Centre_Moment(5.0, 4.0, 0.3), 0.03 * 0.0479 * 80);
+    EXPECT_NEAR(row[10], row[9], 1e-3 * m);
+    const double sigma = 60 * m / (2.0 * 2.0);
+    EXPECT_NEAR(sigma, 86.2, 2.6);
+    const std::string list = file("NWQDA000.TLX");
+    ASSERT_LT(list.find("Nachweis 1"), list.find("Nachweis 2"));
+    // Kind 11: 43 values a point; from 36: sigma_D (minimum side), sigma_Z, sigma, tau, sigma_v, U.
+    for (const auto& [layer, fy, gamma] : {std::tuple{"NWQDT000.TLX", 240.0, 1.1}, std::tuple{"NWQDT001.TLX", 235.0, 1.0}}) {
+        const std::vector<std::vector<double>> rows = layer_rows(file(layer), 43);
+        ASSERT_GT(int(rows.size()), c) << layer;
+        const std::vector<double>& v = rows[size_t(c)];
+        EXPECT_NEAR(v[40], sigma, 0.01 * sigma) << layer;
+        EXPECT_NEAR(v[41], sigma / (fy / gamma), 0.01 * sigma / (fy / gamma)) << layer;
+    }
+    EXPECT_NEAR(86.2 / 235, 0.367, 0.0005);
+    EXPECT_NEAR(86.2 / (240 / 1.1), 0.395, 0.0005);
+}
+
+
+// ---- rules ----
+
+// Items of one point in the engine's layout: each with its status pair, its result row (40
+// wide) and its check values (34), and the collective or extremisation that produced it.
+struct Point_Items {
+    std::vector<Node_Item> items;
+    std::vector<std::array<int, 2>> flags;
+    std::vector<std::vector<double>> rows, values;
+    Node_Record record{};
+    explicit Point_Items(size_t n) : items(n), flags(n), rows(n, std::vector<double>(40, 0.0)), values(n, std::vector<double>(34, 0.0)) {
+        for (size_t i = 0; i < n; ++i) {
+            flags[i] = {1, 0};
+            items[i].component = -1;
+            items[i].side = -1;
+            items[i].flags = flags[i].data();
+            items[i].main = rows[i].data();
+            items[i].extra = values[i].data();
+        }
+        record.item_count = int(n);
+        record.items = items.data();
+    }
+    Node_Item& operator[](size_t i) { return items[i]; }
+};
+
+// The check parameters the tests serve through the engine's read hook.
+int32_t test_words[100];
+float test_reals[130];
+char test_name[20];
+int Test_Record(int, int32_t** w, float** r, char** t) {
+    *w = test_words, *r = test_reals, *t = test_name;
+    return 1;
+}
+struct Record_Hook {
+    Nwp_Read_Fct saved = Hook_Table().Read_Point_Parameters;
+    explicit Record_Hook(int kind) {
+        std::memset(test_words, 0, sizeof test_words);
+        std::memset(test_reals, 0, sizeof test_reals);
+        test_words[0] = kind;
+        Hook_Table().Read_Point_Parameters = Test_Record;
+    }
+    ~Record_Hook() { Hook_Table().Read_Point_Parameters = saved; }
+};
+
+TEST(AreaRules, KindMapOfTheRowsAndTheirRecords) {
+    struct Case {
+        int kind, row, two_file;
+    };
+    const Case cases[] = {
+        {1, 0, 0},   {9, 0, 1},   {2, 1, 0},   {3, 2, 0},   {31, 3, 0},  {41, 3, 0},  {91, 3, 0},  {39, 3, 1},
+        {99, 3, 1},  {32, 4, 0},  {92, 4, 0},  {33, 5, 0},  {93, 5, 0},  {34, 6, 0},  {94, 6, 0},  {35, 7, 0},
+        {45, 7, 0},  {48, AREA_ROW_DEFLECTION, 0}, {98, AREA_ROW_DEFLECTION, 0}, {11, AREA_ROW_STEEL, 0},
+        {211, AREA_ROW_STEEL, 0}, {12, AREA_ROW_STEEL, 1}, {212, AREA_ROW_STEEL, 1}, {901, AREA_ROW_STRESS, 0},
+        {904, AREA_ROW_STRESS, 1}, {998, AREA_ROW_NONE, 1}, {5, AREA_ROW_NONE, 0}, {100, AREA_ROW_NONE, 0},
+    };
+    for (const Case& c : cases) {
+        const Area_Kind_Entry e = Area_Kind_Of(c.kind);
+        EXPECT_EQ(e.row, c.row) << c.kind;
+        EXPECT_EQ(e.two_file, c.two_file) << c.kind;
+        for (int mode : {0, 1}) {
+            Set_Frame_Run_Mode(mode);
+            Kind_Parameter_Record* r = Map_Kind_To_Nwdata(c.kind);
+            ASSERT_NE(r, nullptr);
+            EXPECT_EQ(Area_Row_Of_Record(r), c.row) << c.kind;
+            // the one-file record reads no collectives: its descriptor has no combine function
+            EXPECT_EQ(r->get_result->combine != nullptr, c.two_file || mode == 1) << c.kind << " " << mode;
+            ASSERT_NE(r->extra, nullptr);
+            EXPECT_EQ(r->extra->components, Area_Row_Values(c.row)) << c.kind;
+        }
+    }
+    Set_Frame_Run_Mode(0);
+    const int values[AREA_ROWS] = {27, 17, 17, 34, 21, 32, 18, 14, 7, 7, 8, 0};
+    for (int i = 0; i < AREA_ROWS; ++i) EXPECT_EQ(Area_Row_Values(i), values[i]);
+}
+
+TEST(AreaRules, PartialFactorsOfTheVerificationKinds) {
+    char t[] = "/tmp/uvarXXXXXX";
+    const std::string dir = mkdtemp(t);
+    Set_Work_Folder((dir + "/T").c_str());
+    const auto factors = [](int kind, int option) {
+        double reals[10] = {7, 7, 7, 7, 7, 7, 7, 7, 7, 7};
+        int ints[10] = {option};
+        Nwdata d{};
+        d.kind_id = kind, d.real_count = 10, d.reals = reals, d.int_count = 10, d.ints = ints;
+        Area_Verification_Factors(&d);
+        return std::pair{reals[0], reals[1]};
+    };
+    Reset_Area_Factors();
+    EXPECT_EQ(factors(11, 0), (std::pair{1.1, 1.1}));
+    EXPECT_EQ(factors(12, 1), (std::pair{1.1, 1.1}));
+    // Without "_EC2.NAD" the defaults 1.0, 1.1, 1.0, 1.0: factors 1 and 3, with the option 2 and 4.
+    EXPECT_EQ(factors(211, 0), (std::pair{1.0, 1.0}));
+    EXPECT_EQ(factors(212, 1), (std::pair{1.1, 1.0}));
+    EXPECT_EQ(factors(5, 0), (std::pair{1.0, 7.0}));
+    // An annex file with its own steel factors: read by field, once per run.
+    {
+        auto set = std::make_unique<NadSetRecord>();
+        Init_NAD_Set_Parts(set.get());
+        set->ec3.ec3_1.gamma_m0 = 1.05, set->ec3.ec3_1.gamma_m1 = 1.15;
+        set->ec3.ec3_1.gamma_m0_acc = 1.01, set->ec3.ec3_1.gamma_m1_acc = 1.02;
+        FILE* f = std::fopen((dir + "/T_EC2.NAD").c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(WriteNadFile(f, set.get()), 0);
+        std::fclose(f);
+    }
+    EXPECT_EQ(factors(211, 0), (std::pair{1.0, 1.0})); // read already in this run
+    Reset_Area_Factors();
+    EXPECT_EQ(factors(211, 0), (std::pair{1.05, 1.01}));
+    EXPECT_EQ(factors(211, 1), (std::pair{1.15, 1.02}));
+    double four[4] = {0, 0, 0, 0};
+    EXPECT_EQ(Get_Area_Factors(four, 2), 1);
+    EXPECT_EQ(four[0], 1.05);
+    EXPECT_EQ(four[1], 1.15);
+    EXPECT_EQ(four[2], 0.0); // count 2 fills two
+    EXPECT_EQ(Get_Area_Factors(nullptr, 4), 0);
+    Reset_Area_Factors();
+    Set_Work_Folder("");
+    std::filesystem::remove_all(dir);
+}
+
+// q_1 of every row, and the q_1 items of an extremisation take its rows of largest and smallest
+// q_1; equal q_1 keeps the earlier row.
+TEST(AreaRules, GoverningRowsOfTheResultantShearForce) {
+    QRNParamHeader ex{}, lk{};
+    Point_Items p(5);
+    const auto q = [&](size_t i, int component, int side, double qx, double qy, double tag) {
+        p[i].component = component, p[i].side = side, p[i].source = &ex;
+        p.rows[i][12] = qx, p.rows[i][13] = qy, p.rows[i][0] = tag;
+    };
+    q(0, 12, 1, 3, 4, 100); // 5
+    q(1, 13, 1, 0, 5, 200); // 5 as well: the earlier stays
+    q(2, 15, 0, 1, 0, 300); // 1: the smallest
+    q(3, 15, 1, 0, 2, 400); // 2
+    p[4].source = &lk;      // a collective closes the extremisation
+    p.rows[4][12] = 6, p.rows[4][13] = 8;
+    Area_Governing_Q1(&p.record, 40);
+    EXPECT_EQ(p.rows[3][0], 100);
+    EXPECT_EQ(p.rows[3][15], 5);
+    EXPECT_EQ(p.rows[2][0], 300);
+    EXPECT_EQ(p.rows[2][15], 1);
+    EXPECT_EQ(p.rows[4][15], 10);
+    EXPECT_EQ(p.rows[1][15], 5);
+}
+
+// The key orders by value 21 (larger), then 23 (larger), 25 (smaller), 24 (smaller): (10, 0)
+// ranks above (9.9, 10), which the additive key of the fixed weights got the wrong way round.
+TEST(AreaRules, RankingKeyOrdersByTheFourValuesInTurn) {
+    Point_Items p(7);
+    const auto item = [&](size_t i, int status, double v21, double v23, double v25, double v24) {
+        p.flags[i][1] = status;
+        p.values[i][21] = v21, p.values[i][23] = v23, p.values[i][25] = v25, p.values[i][24] = v24;
+    };
+    item(0, 0x3, 9.9, 10, 0, 0);
+    item(1, 0x3, 10, 0, 0, 0);
+    item(2, 0x3, 10, 0, 5, 0);  // larger 25: below item 1
+    item(3, 0x3, 10, 0, 0, 2);  // larger 24: below item 1, above item 2
+    item(4, 0x1, 20, 0, 0, 0);  // no bit 0x2
+    item(5, 0x3, -1, 0, 0, 0);  // not determinable
+    item(6, 0x3, 10, 0, 0, 0);  // the same as item 1
+    Area_Ranking_Key(p.items.data(), 7);
+    const auto key = [&](size_t i) { return p.values[i][30]; };
+    EXPECT_GT(key(1), key(0));
+    EXPECT_GT(key(1), key(3));
+    EXPECT_GT(key(3), key(2));
+    EXPECT_GT(key(2), key(0));
+    EXPECT_EQ(key(6), key(1));
+    EXPECT_EQ(key(4), -1);
+    EXPECT_EQ(key(5), -1);
+    EXPECT_GE(key(0), 0);
+    // The key of the fixed weights, for the record: it puts (9.9, 10) first.
+    const auto old_key = [](double v21, double v23) {
+        const double k = 0.0009 / 11;
+        return (((k * std::floor(1000 * v21) + 1) * 10 + (k * std::floor(1000 * v23) + 1)) * 10 + 1.9) * 10 + 0.9;
+    };
+    EXPECT_GT(old_key(9.9, 10), old_key(10, 0));
+}
+
+// Merging the combinations of a kind-31 point: amounts by the rule (a negative one stays and
+// makes the ratio -1 with 0x11000081), the leading value 21 with its companions, the check
+// parameters in 16 to 20 and the state row.
+TEST(AreaRules, TrackExtremesMergesAmountsLeadingValuesAndTheState) {
+    Record_Hook hook(3);
+    test_reals[0] = 20; // h = 0.20 m
+    for (int i = 15; i <= 18; ++i) test_reals[i] = float(i - 14); // minimum amounts 1 to 4
+    test_reals[87] = 0.5f;
+    Free_Point_State();
+    ASSERT_EQ(Alloc_Point_State(1, AREA_STATE_VALUES), 1);
+    Nwdata d{};
+    d.kind_id = 31;
+    double P[AREA_EXTREME_SLOTS] = {};
+    std::vector<double> v(34, 0.0);
+    v[0] = 2, v[1] = 3, v[2] = 1, v[3] = 0.5, v[4] = 0;
+    v[13] = 0.5, v[14] = 5, v[21] = 2, v[22] = 30, v[27] = 0.1, v[28] = 0.2, v[29] = 40, v[26] = 7;
+    EXPECT_EQ(TrackExtremes(0, &d, 0, v.data(), P, nullptr, nullptr), 1);
+    EXPECT_NEAR(P[4], (2 + 3 + 1 + 0.5) * 0.01 / 0.2, 1e-12);
+    EXPECT_EQ(P[5], 2);
+    EXPECT_EQ(P[11], 30);
+    EXPECT_EQ(P[12], 0.1);
+    EXPECT_EQ(P[14], 40);
+    EXPECT_EQ(P[15], 7);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(P[16 + i], i + 1);
+    EXPECT_FLOAT_EQ(float(P[20]), 0.5f);
+    double s[AREA_STATE_VALUES];
+    ASSERT_EQ(Get_Point_State(0, s, AREA_STATE_VALUES), 1);
+    EXPECT_EQ(s[0], 2);
+    EXPECT_EQ(s[4], 1); // value 13 raised to the minimum amount 1
+    EXPECT_EQ(s[5], 5);
+    EXPECT_EQ(s[9], 2); // value 21 above the sixth parameter
+    // A larger value 21 takes its companions; a smaller amount leaves slot 0.
+    std::vector<double> w = v;
+    w[0] = 1, w[21] = 3, w[22] = 10, w[29] = 50;
+    EXPECT_EQ(TrackExtremes(1, &d, 0, w.data(), P, nullptr, nullptr), 1);
+    EXPECT_EQ(P[0], 2);
+    EXPECT_EQ(P[5], 3);
+    EXPECT_EQ(P[11], 10);
+    EXPECT_EQ(P[14], 50);
+    // One negative amount: it stays, the ratio is -1 and the point is flagged.
+    w[1] = -1;
+    EXPECT_EQ(TrackExtremes(1, &d, 0, w.data(), P, nullptr, nullptr), 0x11000081);
+    EXPECT_EQ(P[1], -1);
+    EXPECT_EQ(P[4], -1);
+    w[1] = 9;
+    EXPECT_EQ(TrackExtremes(1, &d, 0, w.data(), P, nullptr, nullptr), 0x11000081);
+    EXPECT_EQ(P[1], -1);
+    // Kind 35 hands a state row with zeros in the design part.
+    Free_Point_State();
+    ASSERT_EQ(Alloc_Point_State(1, AREA_STATE_VALUES), 1);
+    d.kind_id = 35;
+    double Q[AREA_EXTREME_SLOTS] = {};
+    EXPECT_EQ(TrackExtremes(0, &d, 0, v.data(), Q, nullptr, nullptr), 1);
+    EXPECT_EQ(Q[5], 0);
+    ASSERT_EQ(Get_Point_State(0, s, AREA_STATE_VALUES), 1);
+    EXPECT_EQ(s[1], 3);
+    EXPECT_EQ(s[5], 0);
+    Free_Point_State();
+}
+
+TEST(AreaRules, SteelAndStressLimitRowsKeepTheLargestUtilisation) {
+    Record_Hook hook(2);
+    double P[AREA_EXTREME_SLOTS] = {};
+    double v[8] = {0, 0, 0, 0, 0, 0.4, 0.7, 0};
+    EXPECT_EQ(Area_Steel_Extremes(0, nullptr, 0, v, P, nullptr, nullptr), 0x100);
+    EXPECT_EQ(P[10], 0.4);
+    v[5] = 0.3;
+    Area_Steel_Extremes(1, nullptr, 0, v, P, nullptr, nullptr);
+    EXPECT_EQ(P[10], 0.4);
+    EXPECT_EQ(Area_Stress_Extremes(1, nullptr, 0, v, P, nullptr, nullptr), 0x100);
+    EXPECT_EQ(P[10], 0.7);
+    // A kind of no row (5, 100): only the point's check parameters 2 to 6 (none for a record
+    // of kind 2: zeros).
+    double N[AREA_EXTREME_SLOTS];
+    for (double& x : N) x = 9;
+    EXPECT_EQ(No_Check_Extremes(0, nullptr, 0, v, N, nullptr, nullptr), 0);
+    for (int i = 16; i <= 20; ++i) EXPECT_EQ(N[i], 0) << i;
+    EXPECT_EQ(N[10], 9);
+    Record_Hook plate(3);
+    test_reals[0] = 20, test_reals[15] = 2.5f, test_reals[87] = 1.5f;
+    EXPECT_EQ(No_Check_Extremes(0, nullptr, 0, v, N, nullptr, nullptr), 0);
+    EXPECT_EQ(N[16], 2.5);
+    EXPECT_EQ(N[20], 1.5);
+    EXPECT_EQ(No_Check_Extremes(1, nullptr, 0, v, N, nullptr, nullptr), 0);
+    EXPECT_EQ(N[16], 2.5);
+}
+
+// Plate stresses by hand with t = 1 cm: n = 100 kN/m -> 10, m = 1 kNm/m -> -/+60, q = 10 kN/m
+// -> tau 1.5 MN/m2; kind 211 with gamma 1.1: 235 / 1.1 = 213.64 and 123.34, so m alone gives
+// U = 60 / 213.64 = 0.281.
+TEST(AreaRules, SteelPlateStressesOfTheGradeCheckByHand) {
+    Record_Hook hook(2);
+    test_reals[0] = 1;                  // t = 1 cm
+    test_words[3] = 2;                  // both force groups
+    test_words[10] = 0;                 // S235
+    test_words[11] = (0x10 | 0x8) << 16; // sigma_v and tau for the Eurocode kinds
+    double limits[4];
+    ASSERT_EQ(Get_Steel_Design_Strengths(0x10000, 10, 1.1, limits), 1);
+    EXPECT_NEAR(limits[3], 213.64, 0.005);
+    EXPECT_NEAR(limits[2], 123.34, 0.005);
+    double reals[2] = {1.1, 1.1};
+    Nwdata d{};
+    d.kind_id = 211, d.real_count = 2, d.reals = reals;
+    QRNParamHeader lk{};
+    Point_Items p(4);
+    for (size_t i = 0; i < 4; ++i) p[i].source = &lk;
+    p.rows[0][6] = 100;  // n_xx
+    p.rows[1][9] = 1;    // m_xx
+    p.rows[2][12] = 10;  // q_x
+    p[3].component = 2;  // u_z takes no part
+    Steel_Grade_Point_Check(&d, 0, &p.record);
+    EXPECT_NEAR(p.values[0][4], 10, 1e-9);
+    EXPECT_NEAR(p.values[1][0], -60, 1e-9);
+    EXPECT_NEAR(p.values[1][1], 60, 1e-9);
+    EXPECT_NEAR(p.values[1][4], 60, 1e-9);
+    EXPECT_NEAR(p.values[1][5], 60 / (235 / 1.1), 1e-9);
+    EXPECT_NEAR(p.values[1][5], 0.281, 0.0005);
+    EXPECT_NEAR(p.values[2][3], 1.5, 1e-9);
+    EXPECT_NEAR(p.values[2][5], 1.5 / (235 / 1.1 / std::sqrt(3.0)), 1e-9);
+    EXPECT_EQ(p.flags[1][1], 0x100 | 0x200 | 0x400 | 0x800);
+    EXPECT_EQ(p.flags[3][1], 0);
+    // Kind 11 reads the low half: no flags there, so nothing is checked and U is 0.
+    d.kind_id = 11;
+    Steel_Grade_Point_Check(&d, 0, &p.record);
+    EXPECT_EQ(p.flags[1][1], 0x100);
+    EXPECT_EQ(p.values[1][5], 0);
+}
+
+// A checked stress without a positive design strength fails its item: gamma 0 or a limit of 0
+// would otherwise give U = 0 and "Nachweis erfüllt".
+TEST(AreaRules, NoDesignStrengthFailsTheCheckedItems) {
+    QRNParamHeader lk{};
+    {
+        Record_Hook hook(2);
+        test_reals[0] = 1;
+        test_words[11] = 0x10;
+        double reals[2] = {0.0, 0.0};
+        Nwdata d{};
+        d.kind_id = 11, d.real_count = 2, d.reals = reals;
+        Point_Items p(1);
+        p[0].source = &lk;
+        p.rows[0][9] = 1;
+        Steel_Grade_Point_Check(&d, 0, &p.record);
+        EXPECT_EQ(p.flags[0][1], 0x12008000);
+    }
+    // The limit stresses of a kind-5 record: kind 901 reads floats 10, 12, 14, 16 over gamma.
+    Record_Hook hook(5);
+    test_reals[0] = 1;
+    test_words[10] = 0x100 | 0x200 | 0x8 | 0x10;
+    for (int i = 10; i <= 17; ++i) test_reals[i] = float(100 + i);
+    double reals[2] = {2.0, 1.0};
+    Nwdata d{};
+    d.kind_id = 901, d.real_count = 2, d.reals = reals;
+    Point_Items p(1);
+    p[0].source = &lk;
+    p.rows[0][9] = 1; // -/+60
+    Stress_Limit_Point_Check(&d, 0, &p.record);
+    EXPECT_EQ(p.flags[0][1], 0x100000 | 0x2000 | 0x4000 | 0x200000 | 0x400 | 0x800);
+    EXPECT_NEAR(p.values[0][0], -60, 1e-9);
+    EXPECT_NEAR(p.values[0][2], 60, 1e-9);
+    EXPECT_NEAR(p.values[0][3], 60, 1e-9);
+    EXPECT_NEAR(p.values[0][6], 60 / (110.0 / 2), 1e-6); // compression against float 10 / 2
+    d.kind_id = 902;
+    Stress_Limit_Point_Check(&d, 0, &p.record);
+    EXPECT_NEAR(p.values[0][6], 60 / (111.0 / 2), 1e-6);
+    // gamma 0 makes every limit 0: failed, not met.
+    reals[0] = 0;
+    Stress_Limit_Point_Check(&d, 0, &p.record);
+    EXPECT_EQ(p.flags[0][1], 0x10800000);
+    // one checked limit of 0
+    reals[0] = 1;
+    test_reals[13] = 0;
+    Stress_Limit_Point_Check(&d, 0, &p.record);
+    EXPECT_EQ(p.flags[0][1], 0x10800000);
+}
+
+// Deflection with basic reinforcement: only on the 40-wide rows of the second pass; on 18-wide
+// rows the values stay not determinable and the verification says so once.
+TEST(AreaRules, DeflectionCheckReadsTheCrackedStateRowsOnly) {
+    char t[] = "/tmp/uvarXXXXXX";
+    const std::string dir = mkdtemp(t);
+    Set_Work_Folder((dir + "/T").c_str());
+    Reset_Area_Check_Warnings();
+    Record_Hook hook(3);
+    test_words[11] = 1;
+    test_reals[0] = 20;
+    test_reals[90] = 10; // w_req = 10 mm
+    Nwdata d{};
+    d.kind_id = 48;
+    QRNParamHeader lk{};
+    Point_Items p(2);
+    p[0].source = p[1].source = &lk;
+    p[1].component = 9; // m_xx: no part
+    p.rows[0][2] = -10.004;
+    for (int j = 36; j < 40; ++j) p.rows[0][size_t(j)] = j - 35; // 1, 2, 3, 4
+    Deflection_Point_Check(&d, 0, &p.record, 40);
+    EXPECT_NEAR(p.values[0][0], 10 * 0.01 / 0.2, 1e-12);
+    EXPECT_EQ(p.values[0][4], 4);
+    EXPECT_NEAR(p.values[0][5], 1.0004, 1e-12);
+    EXPECT_EQ(p.values[0][6], 10);
+    EXPECT_EQ(p.flags[0][1], 0x10011);
+    EXPECT_EQ(p.values[1][5], 0);
+    // word 73: no deflection limit
+    test_words[73] = 1;
+    Deflection_Point_Check(&d, 0, &p.record, 40);
+    EXPECT_EQ(p.flags[0][1], 1);
+    EXPECT_EQ(p.values[0][5], 0);
+    test_words[73] = 0;
+    // 18-wide rows: twice, one warning
+    Deflection_Point_Check(&d, 0, &p.record, 18);
+    Deflection_Point_Check(&d, 1, &p.record, 18);
+    EXPECT_EQ(p.values[0][5], -1);
+    EXPECT_EQ(p.values[0][1], -1);
+    Close_Verification_Error_Files();
+    const std::string erf = fetest::slurp(dir + "/Tnw.erf");
+    EXPECT_EQ(designtest::count_of(erf, "Durchbiegungsnachweis"), 1) << erf;
+    // Merged, the values stay not determinable, without a point message.
+    Record_Hook kind3(3);
+    test_reals[0] = 20;
+    double P[AREA_EXTREME_SLOTS] = {};
+    EXPECT_EQ(Deflection_Extremes(0, &d, 0, p.values[0].data(), P, nullptr, nullptr), 1);
+    EXPECT_EQ(P[4], -1);
+    EXPECT_EQ(P[10], -1);
+    // With the cracked-state values: the basic reinforcement and the ratio.
+    double v[7] = {0.05, 1, 2, 3, 4, 0.5, 10};
+    EXPECT_EQ(Deflection_Extremes(0, &d, 0, v, P, nullptr, nullptr), 1);
+    EXPECT_EQ(P[3], 4);
+    EXPECT_NEAR(P[4], 0.5, 1e-12);
+    EXPECT_EQ(P[10], 0.5);
+    Reset_Area_Check_Warnings();
+    Set_Work_Folder("");
+    std::filesystem::remove_all(dir);
+}
+
+// U_w 1.0004 is met (the less-or-equal sign), 1.0005 is not (">" and "nicht ").
+TEST(AreaRules, DeflectionVerdictAtTheLimit) {
+    for (const auto& [u, sign, met] : {std::tuple{1.0004, "\xF3", true}, std::tuple{1.0005, ">", false}}) {
+        char* text = nullptr;
+        size_t size = 0;
+        FILE* f = open_memstream(&text, &size);
+        Print_Utilisation_Verdict(f, "Durchbiegungsausnutzung:  U\xCE\\w\xCEr = w/w\xCE\\req\xCEr", u);
+        std::fclose(f);
+        const std::string line(text, size);
+        std::free(text);
+        char expected[160];
+        std::snprintf(expected, sizeof expected,
+                      "   Durchbiegungsausnutzung:  U\xCE\\w\xCEr = w/w\xCE\\req\xCEr = %.3f  %s  1   \x88   \xCE"
+                      "bNachweis %serf\x81llt\xCEr\n",
+                      u, sign, met ? "" : "nicht ");
+        EXPECT_EQ(line, expected);
+    }
+}
+
+// Every viewer map is data whose ranges expand to its count.
+TEST(AreaRules, ViewerMapsExpandToTheirCounts) {
+    struct Case {
+        int code, kind, count;
+    };
+    const Case cases[] = {
+        {6, 1, 45},   {6, 9, 45},   {6, 2, 35},   {6, 31, 51},  {6, 99, 51},  {6, 32, 39},  {6, 34, 36},
+        {6, 35, 32},  {6, 48, 37},  {6, 11, 25},  {6, 212, 25}, {6, 901, 26}, {6, 3, 18},   {6, 33, 18},
+        {7, 1, 63},   {14, 9, 63},  {7, 2, 53},   {15, 3, 53},  {7, 3, 36},   {14, 3, 36},  {7, 31, 69},
+        {15, 91, 69}, {7, 32, 57},  {15, 33, 68}, {7, 33, 36},  {14, 43, 36}, {7, 34, 59},  {7, 35, 50},
+        {7, 48, 55},  {7, 11, 43},  {7, 904, 44}, {7, 5, 36},   {8, 31, 21},  {8, 1000, 21}, {9, 31, 0},
+    };
+    std::vector<Value_Item> items(80);
+    for (const Case& c : cases) {
+        EXPECT_EQ(Area_Viewer_Quantities(c.code, c.kind, 40, nullptr), c.count) << c.code << " " << c.kind;
+        EXPECT_EQ(Area_Viewer_Quantities(c.code, c.kind, 40, items.data()), c.count) << c.code << " " << c.kind;
+    }
+    // kind 31 on code 7: the pairs of the key with its companions after the 22 values
+    Area_Viewer_Quantities(7, 31, 18, items.data());
+    EXPECT_EQ(items[36].kind, 5);
+    EXPECT_EQ(items[58].kind, 12);
+    EXPECT_EQ(items[58].index, (30 << 16) | 22);
+    // kind 48 on code 6: the basic reinforcement of the cracked-state row after the 18 values
+    Area_Viewer_Quantities(6, 48, 40, items.data());
+    EXPECT_EQ(items[18].kind, 0);
+    EXPECT_EQ(items[18].index, 36);
+    EXPECT_EQ(items[22].kind, 1);
+    // On 18-wide rows (not the second pass) nothing beyond the row is read.
+    EXPECT_EQ(Area_Viewer_Quantities(6, 48, 18, nullptr), 18);
+    EXPECT_EQ(Area_Viewer_Quantities(7, 98, 18, nullptr), 36);
+    EXPECT_EQ(Area_Viewer_Quantities(6, 31, 18, nullptr), 51);
+}
+
+TEST(AreaRules, NamesPositionAndMessages) {
+    EXPECT_STREQ(Area_Component_Name(9), "m\xCE\\xx\xCEr");
+    EXPECT_STREQ(Area_Component_Name(14), "\xE5\xCE\\" "bz\xCEr");
+    EXPECT_EQ(Area_Component_Name(16), nullptr);
+    char text[80];
+    Area_Position_Text(text, sizeof text, 3, 25, 2, 1.5);
+    EXPECT_STREQ(text, "Position 3, Knoten 25 bei x = 2.00 m, y = 1.50 m");
+    char t[] = "/tmp/uvarXXXXXX";
+    const std::string dir = mkdtemp(t);
+    Set_Work_Folder((dir + "/T").c_str());
+    Nachweis v{};
+    v.header.id = 4;
+    const float xy[2] = {2.0f, 1.5f};
+    EXPECT_EQ(Area_Point_Message(7, xy, 0x12008000, &v, "Lastkollektiv", 1), 1);
+    EXPECT_EQ(Area_Point_Message(7, xy, 0x10800000, &v, "Lastkollektiv", 1), 1);
+    EXPECT_EQ(Area_Point_Message(7, xy, 0x13000000, &v, "Extremierung", 2), 1);
+    Close_Verification_Error_Files();
+    const std::string erf = fetest::slurp(dir + "/Tnw.erf");
+    EXPECT_NE(erf.find("6002"), std::string::npos) << erf;
+    EXPECT_NE(erf.find("6003"), std::string::npos) << erf;
+    EXPECT_NE(erf.find("6997"), std::string::npos) << erf;
+    EXPECT_NE(erf.find("4 Extremierung 2 7 2.00 1.50 3"), std::string::npos) << erf;
+    Set_Work_Folder("");
+    std::filesystem::remove_all(dir);
+}
+
+
+// The protocol lines of n = 100 kN/m with m = 1 kNm/m on t = 1 cm (10 -/+ 60: -50 on top, 70
+// at the bottom face, where the largest shear stress is 70 / 2), checked for tau and sigma_v
+// (kind 211, gamma 1.1: 123.34 and 213.64), printed as membrane forces only.
+TEST(AreaRules, ProtocolLinesOfACombinationOfTheSteelCheck) {
+    const double forces[8] = {100, 0, 0, 0, 0, 1, 0, 0};
+    Plate_Stress_State s{};
+    ASSERT_EQ(Calc_Plate_Stress_State(forces, &s, 1.0), 1);
+    double r[21];
+    Plate_Stress_Record(s, r);
+    double limits[4];
+    Get_Steel_Design_Strengths(0x10000, 10, 1.1, limits);
+    Plate_Utilisation u{};
+    ASSERT_EQ(Calc_Plate_Utilisation(0x18, limits, &s, &u), 1);
+    const double uv[6] = {u.UD, u.UZ, u.Ut, u.Uv, u.U, u.Us};
+    char* text = nullptr;
+    size_t size = 0;
+    FILE* f = open_memstream(&text, &size);
+    Print_Plate_Forces(f, 1, forces);
+    Print_Plate_Stresses(f, 1, 0x18, r);
+    Print_Stress_Utilisation(f, 0x18, r, limits, uv);
+    std::fclose(f);
+    const std::string out(text, size);
+    std::free(text);
+    EXPECT_NE(out.find("   Normalkr\x84" "fte:  n\xCE\\xx\xCEr = 100.00 kN/m,  n\xCE\\yy\xCEr = 0.00 kN/m,  n\xCE\\xy\xCEr = 0.00 kN/m\n"),
+              std::string::npos) << out;
+    EXPECT_EQ(out.find("Momente"), std::string::npos); // membrane forces only
+    EXPECT_NE(out.find("   Normalspannungen:  \xCC\xCE\\xx\xCEr = -50.00 MN/m\xCE/2\xCEr,"), std::string::npos) << out;
+    EXPECT_NE(out.find("   Nachweisspannungen:  \xD6 = 35.00 MN/m\xCE/2\xCEr,  \xCC\xCE\\v\xCEr = 70.00 MN/m\xCE/2\xCEr\n"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("   \xD6/\xD6\xCE\\R,d\xCEr = 35.0/123.3 = 0.284,  \xCC\xCE\\v\xCEr/\xCC\xCE\\vR,d\xCEr = 70.0/213.6 = 0.328\n"),
+              std::string::npos)
+        << out;
+}
+
+// Column stops and width codes of the load-case and combination tables (groups: shell one line
+// 48, 27, 54, 9; two lines 24, 27, 18; plate 24, 54, 9; wall 24, 27).
+TEST(AreaTables, ColumnStopsOfTheTables) {
+    struct Case {
+        int combination, structure, flags;
+        std::vector<double> stops;
+        int code;
+    };
+    const Case cases[] = {
+        {0, AREA_SHELL, 2 | 4, {5.00, 32.50, 86.50, 96.00}, 2},
+        {0, AREA_SHELL, 2, {5.00, 32.50, 86.50}, 1},
+        {0, AREA_SHELL, 1, {5.00}, 1},
+        {0, AREA_SHELL, 3, {5.00, 29.50, 56.50}, 1},
+        {0, AREA_PLATE, 7, {5.00, 29.50, 83.50, 93.00}, 2},
+        {0, AREA_WALL, 3 | 4, {5.00, 29.50, 57.00}, 1},
+        {0, AREA_WALL, 4, {5.50}, 1},
+        {0, AREA_WALL, 0, {}, 1},
+        {1, AREA_PLATE, 3, {9.00, 33.50, 87.50}, 1},
+        {1, AREA_SHELL, 2, {9.00, 36.50, 90.50}, 1},
+        {1, AREA_SHELL, 3 | 4, {9.00, 33.50, 60.50, 79.00}, 2},
+        {1, AREA_SHELL, 1 | 2, {9.00, 33.50, 60.50}, 1},
+    };
+    for (const Case& c : cases) {
+        const Area_Table_Stops s = Area_Table_Stops_Of(c.combination, c.structure, c.flags);
+        ASSERT_EQ(s.count, int(c.stops.size())) << c.structure << " " << c.flags;
+        for (int i = 0; i < s.count; ++i) EXPECT_DOUBLE_EQ(s.stops[i], c.stops[size_t(i)]) << c.flags;
+        EXPECT_EQ(s.width_code, c.code) << c.structure << " " << c.flags;
+    }
+}
+
+// The heading of a shell's load-case table with force columns and names, and a wall's
+// combination table, as the list printer reads them.
+TEST(AreaTables, HeadingsOfTheTables) {
+    Capture c;
+    Area_Table_Heading(c.f, 0, AREA_SHELL, 2 | 4);
+    double row[18] = {};
+    for (int i = 0; i < 16; ++i) row[i] = i + 0.5;
+    Area_Loadcase_Row(c.f, AREA_SHELL, 2 | 4, 7, row, "Wind");
+    std::fputs("#END_OF_TEXT\n", c.f);
+    const std::string text = c.Text();
+    EXPECT_EQ(text,
+              "\n#SHOWTABLE\n1 0 0\n Lastfallergebnisse\n1 1 -1 -1 4 0 0 0 0 0 0 0 2\n 5.00 32.50 86.50 96.00\n   Nr "
+              "     n\xCE\\xx\xCEr      n\xCE\\yy\xCEr      n\xCE\\xy\xCEr "
+              "     m\xCE\\xx\xCEr      m\xCE\\yy\xCEr      m\xCE\\xy\xCEr      q\xCE\\x\xCEr       q\xCE\\y\xCEr       q\xCE\\" "1\xCEr  "
+              "     \xE5\xCE\\" "bz\xCEr   Bezeichnung\n"
+              "           kN/m     kN/m     kN/m    kNm/m    kNm/m    kNm/m     kN/m     kN/m     kN/m    kN/m\xCE/2\xCEr\n"
+              "    7      6.50     7.50     8.50     9.50    10.50    11.50    12.50    13.50    15.50    14.50  Wind\n"
+              "#END_OF_TEXT\n");
+    Expect_Renders(text, "load-case table of a shell");
+    Capture w;
+    Area_Table_Heading(w.f, 1, AREA_WALL, 3);
+    std::fputs("#END_OF_TEXT\n", w.f);
+    const std::string wall = w.Text();
+    EXPECT_NE(wall.find("Ergebnisse der Lastkombinationen\xCEr\n1 1 -1 -1 2 0 0 0 0 0 0 0 1\n 9.00 33.50\n"), std::string::npos)
+        << wall;
+    EXPECT_EQ(wall.find("m\xCE\\xx"), std::string::npos); // a wall shows no moments
+    Expect_Renders(wall, "combination table of a wall");
+}
+} // namespace
