@@ -1151,12 +1151,7 @@ TEST(SuperpositionKernels, RowsWithEntriesLeaveTheTableOfTheAddsOneByOne) {
                             k++;
                         }
             }
-            {
-                const auto a = table_state(got.t), b = table_state(want.t);
-                ASSERT_EQ(a.size(), b.size());
-                for (size_t q = 0; q < a.size(); q++)
-                    ASSERT_EQ(a[q], b[q]) << "before, at " << q;
-            }
+            ASSERT_EQ(table_state(got.t), table_state(want.t));
             const Source_Entry e1{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &refs[61]};
             auto second = [&](Extr_Source_Table* t) {
                 // Aliasing: the list of the first row's first maximum cell, appended scaled.
@@ -1197,10 +1192,7 @@ TEST(SuperpositionKernels, RowsWithEntriesLeaveTheTableOfTheAddsOneByOne) {
                     add(0, !c.down1);
                 }
             }
-            const auto a = table_state(got.t), b = table_state(want.t);
-            ASSERT_EQ(a.size(), b.size());
-            for (size_t q = 0; q < a.size(); q++)
-                ASSERT_EQ(a[q], b[q]) << "at " << q;
+            EXPECT_EQ(table_state(got.t), table_state(want.t));
         }
     }
 }
