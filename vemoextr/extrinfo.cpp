@@ -66,7 +66,8 @@ bool in_pool(const Extr_Source_Table* t, int i) {
 }
 
 // Links a copy of a plain entry at the end of the cell's list.
-[[gnu::always_inline]] inline int add_plain(Source_Entry e, Source_Cell* cell, Extr_Source_Table* t) {
+[[gnu::always_inline]] inline int add_plain(Source_Entry e, Source_Cell* cell,
+                                            Extr_Source_Table* t) {
     Source_Cell* f = t->free_cell;
     if (!f) return 0;
     if (cell->count > 0 && !in_pool(t, cell->last)) return 0;
