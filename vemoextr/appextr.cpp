@@ -203,6 +203,18 @@ Recorder with_cells(Recorder::Kind kind, const Extr_Source_Table* from, Extr_Sou
     return rec;
 }
 
+// True when table t has the value cells of rows [r0, r0 + rows) and columns [c0, c0 + n).
+bool covers(const Extr_Source_Table* t, int r0, int rows, int c0, int n) {
+    return t && t->cells && r0 >= 0 && rows >= 0 && r0 <= t->rows - rows && c0 >= 0 && n >= 0 &&
+           c0 <= t->cols - n;
+}
+
+// The addressing of Get_Source_Cell without its checks, for a call whose cells t covers.
+Source_Cell* cell_at(const Extr_Source_Table* t, int r, int col, int side) {
+    return t->cells + static_cast<size_t>(r) * static_cast<size_t>(t->cells_per_row) +
+           (side == 1 ? t->cols : 0) + col;
+}
+
 // The source cell behind a chosen candidate: the row cell of a matrix row, or the cell of the
 // source envelope's side.
 const Source_Cell* source_cell(const Recorder& rec, int i, int col, int side) {
@@ -281,45 +293,77 @@ void rows_set(const Value_Matrix* m, int s0, int n, Envelope_Block* t, int r0, i
 
 // Adds one matrix row into a target row. One_Sided (f2 = 0): the row goes to the side it moves;
 // an exact 0 to the maximum side.
-template <bool Plain, bool One_Sided, int N>
+template <bool Plain, bool One_Sided, int N, bool Batch = false>
 void row_add(const double* x, int n, Envelope_Block* t, int i, int r, int c0, double f1, double f2,
              const Recorder& rec) {
     if constexpr (N > 0) n = N;
     double* tmin = side_block(t, r, 0, c0);
     double* tmax = side_block(t, r, 1, c0);
+    // Batch (entries into a table that has every cell of the call, a count known at compile
+    // time): the row's entries are added in one call after the row, in the order of the vectors
+    // (per vector the maximum side first), so that the lists and the pool come out the same.
+    constexpr int B = Batch ? 2 * N : 1;
+    Source_Cell* cells[B];
+    const Source_Entry* entries[B];
+    int k = 0;
     for (int j = 0; j < n; j++) {
         if constexpr (One_Sided) {
             const Candidate c{f1, x, 0, 1};
             const int s = f1 * x[j] >= 0 ? 1 : 0;
             add<false, N>((s ? tmax : tmin) + j * n, x, f1, n);
-            record_sum(rec, i, r, 0, c0 + j, s, c);
+            if constexpr (Batch) {
+                cells[k] = cell_at(rec.to, r, c0 + j, s);
+                entries[k++] = rec.e1;
+            } else {
+                record_sum(rec, i, r, 0, c0 + j, s, c);
+            }
         } else {
             Candidate mx, mn;
             choose<Plain>(f1, f2, x, x, j, mx, mn);
             add<false, N>(tmax + j * n, x, mx.f, n);
             add<false, N>(tmin + j * n, x, mn.f, n);
-            record_sum(rec, i, r, 0, c0 + j, 1, mx);
-            record_sum(rec, i, r, 0, c0 + j, 0, mn);
+            if constexpr (Batch) {
+                cells[k] = cell_at(rec.to, r, c0 + j, 1);
+                entries[k++] = entry_of(mx.which, rec.e1, rec.e2);
+                cells[k] = cell_at(rec.to, r, c0 + j, 0);
+                entries[k++] = entry_of(mn.which, rec.e1, rec.e2);
+            } else {
+                record_sum(rec, i, r, 0, c0 + j, 1, mx);
+                record_sum(rec, i, r, 0, c0 + j, 0, mn);
+            }
         }
     }
+    if constexpr (Batch) Add_Cell_Entries(entries, cells, k);
+}
+
+// The rows of rows_add; Batch: entries recorded a row at a time (see row_add).
+template <bool Batch>
+void rows_add_rows(const Value_Matrix* m, int s0, int n, Envelope_Block* t, int r0, int c0,
+                   double f1, double f2, const Recorder& rec) {
+    const bool plain = is_plain(f1, f2), one_sided = f2 == 0.0;
+    with_count(n, [&](auto count) {
+        constexpr int N = decltype(count)::value;
+        constexpr bool B = Batch && N > 0;
+        for (int i = 0; i < m->rows; i++) {
+            const double* x = matrix_row(m, i, s0);
+            if (one_sided)
+                row_add<false, true, N, B>(x, n, t, i, r0 + i, c0, f1, f2, rec);
+            else if (plain)
+                row_add<true, false, N, B>(x, n, t, i, r0 + i, c0, f1, f2, rec);
+            else
+                row_add<false, false, N, B>(x, n, t, i, r0 + i, c0, f1, f2, rec);
+        }
+    });
 }
 
 int rows_add(const Value_Matrix* m, int s0, int n, Envelope_Block* t, int r0, int c0, double f1,
              double f2, const Recorder& rec) {
     if (!matrix_to_envelope(m, s0, n, t, r0, c0)) return 0;
-    const bool plain = is_plain(f1, f2), one_sided = f2 == 0.0;
-    with_count(n, [&](auto count) {
-        constexpr int N = decltype(count)::value;
-        for (int i = 0; i < m->rows; i++) {
-            const double* x = matrix_row(m, i, s0);
-            if (one_sided)
-                row_add<false, true, N>(x, n, t, i, r0 + i, c0, f1, f2, rec);
-            else if (plain)
-                row_add<true, false, N>(x, n, t, i, r0 + i, c0, f1, f2, rec);
-            else
-                row_add<false, false, N>(x, n, t, i, r0 + i, c0, f1, f2, rec);
-        }
-    });
+    // Entries into a table that has every target cell of the call: a row at a time.
+    if (rec.kind == Recorder::Entries && covers(rec.to, r0, m->rows, c0, n))
+        rows_add_rows<true>(m, s0, n, t, r0, c0, f1, f2, rec);
+    else
+        rows_add_rows<false>(m, s0, n, t, r0, c0, f1, f2, rec);
     return 1;
 }
 

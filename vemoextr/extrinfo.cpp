@@ -66,7 +66,8 @@ bool in_pool(const Extr_Source_Table* t, int i) {
 }
 
 // Links a copy of a plain entry at the end of the cell's list.
-int add_plain(Source_Entry e, Source_Cell* cell, Extr_Source_Table* t) {
+[[gnu::always_inline]] inline int add_plain(Source_Entry e, Source_Cell* cell,
+                                            Extr_Source_Table* t) {
     Source_Cell* f = t->free_cell;
     if (!f) return 0;
     if (cell->count > 0 && !in_pool(t, cell->last)) return 0;
@@ -264,6 +265,22 @@ int Add_Source_Entry(const Source_Entry* entry, Source_Cell* cell, Extr_Source_T
 int Add_Cell_Entry(const Source_Entry* entry, Source_Cell* cell) {
     if (!entry || !cell || !cell->table) return 0;
     return add_entry(*entry, cell, cell->table);
+}
+
+int Add_Cell_Entries(const Source_Entry* const* entries, Source_Cell* const* cells, int count) {
+    if (!entries || !cells) return 0;
+    int ok = 1;
+    for (int k = 0; k < count; k++) {
+        const Source_Entry* e = entries[k];
+        Source_Cell* cell = cells[k];
+        if (!e || !cell || !cell->table) {
+            ok = 0;
+            continue;
+        }
+        const bool plain = (e->kind & (SRC_CELL | SRC_COMPOSITE)) == 0;
+        if (!(plain ? add_plain(*e, cell, cell->table) : add_entry(*e, cell, cell->table))) ok = 0;
+    }
+    return ok;
 }
 
 int Prepend_Source_Entry(const Source_Entry* entry, Source_Cell* cell) {

@@ -77,6 +77,10 @@ Source_Cell* Get_Row_Source_Cell(const Extr_Source_Table* table, int row, int k)
 
 int Add_Source_Entry(const Source_Entry* entry, Source_Cell* cell, Extr_Source_Table* table);
 int Add_Cell_Entry(const Source_Entry* entry, Source_Cell* cell);
+// Adds entries[k] to cells[k] for k = 0 .. count - 1 in that order, exactly as Add_Cell_Entry
+// called once per pair; a pair with no entry or no cell is left out. Answers 1 when every add
+// succeeded. For the kernels that record a whole row of sources at once.
+int Add_Cell_Entries(const Source_Entry* const* entries, Source_Cell* const* cells, int count);
 int Prepend_Source_Entry(const Source_Entry* entry, Source_Cell* cell);
 int Append_Scaled_Cell(const Source_Cell* source, Source_Cell* target, float x);
 int Copy_Source_Cell(const Source_Cell* source, Source_Cell* target, float x);

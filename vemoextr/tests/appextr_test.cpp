@@ -1045,3 +1045,154 @@ TEST(SuperpositionKernels, EveryComponentCountGivesTheValuesOfTheRule) {
         }
     }
 }
+
+// ---- recording a row at a time ----
+
+namespace {
+
+// Everything of a table that a later list operation, a record or a label can see: sizes, every
+// cell's count, ends and pool indices in list order, the free list's order, and every entry on a
+// cell's list, in pool order (factor and second as bits). Free entries are left out: their
+// contents are never read.
+std::vector<uint64_t> table_state(const Extr_Source_Table* t) {
+    std::vector<uint64_t> out{uint64_t(t->rows), uint64_t(t->cols), uint64_t(t->extra),
+                              uint64_t(t->capacity), uint64_t(t->max_length)};
+    const size_t cells = size_t(t->rows) * size_t(t->cells_per_row) + 1;
+    std::vector<int> on_list(size_t(t->capacity), 0);
+    for (size_t c = 0; c < cells; c++) {
+        const Source_Cell& cell = t->cells[c];
+        out.insert(out.end(), {uint64_t(uint32_t(cell.count)), uint64_t(uint32_t(cell.first)),
+                               uint64_t(uint32_t(cell.last)),
+                               uint64_t(cell.table == t ? 1 : 0)});
+        // The free list (the last cell) by its order only: its entries hold nothing.
+        const bool free_list = c + 1 == cells;
+        int i = cell.first;
+        for (int k = 0; k < cell.count && i >= 0 && i < t->capacity; k++) {
+            if (!free_list) on_list[size_t(i)] = 1;
+            out.push_back(uint64_t(uint32_t(i)));
+            i = t->pool[i].next;
+        }
+    }
+    for (int i = 0; i < t->capacity; i++) {
+        if (!on_list[size_t(i)]) continue;
+        const Source_Entry& e = t->pool[i];
+        uint32_t f, s;
+        std::memcpy(&f, &e.factor, 4);
+        std::memcpy(&s, &e.second, 4);
+        out.insert(out.end(), {uint64_t(i), uint64_t(uint32_t(e.kind)), f, s,
+                               uint64_t(uint32_t(e.next)), uint64_t(uintptr_t(e.ref))});
+    }
+    return out;
+}
+
+} // namespace
+
+// Adding a load case's rows with its entries records a whole row at once where the component
+// count has a loop of its own and the table has every cell of the call. The target table then
+// holds exactly what the adds one at a time leave (lists, entries, free list, pool size): the
+// reference below calls Add_Cell_Entry per vector in the order of the one-pass loop. The table
+// starts with lists of zero to three entries and a scattered free list, so that the pool grows
+// in the middle of a call; the second entry may name a cell of the target table itself, whose
+// list the same row changes (aliasing); a table short of rows or columns takes the checked path.
+TEST(SuperpositionKernels, RowsWithEntriesLeaveTheTableOfTheAddsOneByOne) {
+    std::mt19937 rng(3801);
+    std::uniform_real_distribution<double> value(-5.0, 5.0);
+    std::uniform_int_distribution<int> length(0, 3);
+    const std::vector<std::pair<double, double>> pairs = {
+        {1.0, 1.0}, {1.35, 1.0}, {1.5, 0.0}, {-0.8, 1.1}, {0.0, 0.0}};
+    std::vector<QRNParamHeader> refs;
+    for (int id = 0; id < 64; id++)
+        refs.push_back(record(id));
+    struct Shape {
+        int n, rows, r0, c0, table_rows, table_cols;
+        bool aliasing;
+    };
+    const std::vector<Shape> shapes = {
+        {18, 12, 0, 0, 12, 18, false}, {6, 9, 2, 1, 11, 8, false}, {8, 7, 1, 0, 8, 8, true},
+        {18, 5, 0, 0, 5, 18, true},    {5, 6, 0, 0, 6, 5, false},  // count without its own loop
+        {6, 8, 0, 0, 6, 6, false},                                  // table short of rows
+        {8, 4, 0, 2, 4, 9, false}};                                 // table short of columns
+    for (const Shape& sh : shapes) {
+        for (const auto& [f1, f2] : pairs) {
+            SCOPED_TRACE("n " + std::to_string(sh.n) + " rows " + std::to_string(sh.rows) +
+                         " table " + std::to_string(sh.table_rows) + "x" +
+                         std::to_string(sh.table_cols) + (sh.aliasing ? " aliasing" : "") +
+                         " factors " + std::to_string(f1) + ", " + std::to_string(f2));
+            const int n = sh.n, env_rows = sh.r0 + sh.rows, width = sh.c0 + n;
+            Mat x(sh.rows, n);
+            for (double& y : x.v)
+                y = value(rng);
+            // Target envelope with room for the column offset.
+            std::vector<double> values(size_t(env_rows) * 2 * width * width);
+            for (double& y : values)
+                y = value(rng);
+            const Envelope_Block target{values.data(), env_rows, width, 2 * width * width, 0,
+                                        width * width};
+            TableGuard got(New_Source_Table(sh.table_rows, sh.table_cols, 1));
+            TableGuard want(New_Source_Table(sh.table_rows, sh.table_cols, 1));
+            // The same history on both tables: lists of random length, every third one cleared.
+            std::vector<int> lengths;
+            for (int r = 0; r < sh.table_rows; r++)
+                for (int j = 0; j < sh.table_cols; j++)
+                    for (int s = 0; s < 2; s++)
+                        lengths.push_back(length(rng));
+            for (Extr_Source_Table* t : {got.t, want.t}) {
+                size_t k = 0;
+                for (int r = 0; r < sh.table_rows; r++)
+                    for (int j = 0; j < sh.table_cols; j++)
+                        for (int s = 0; s < 2; s++) {
+                            Source_Cell* cell = Get_Source_Cell(t, r, j, s);
+                            for (int e = 0; e < lengths[k]; e++) {
+                                const Source_Entry entry{SRC_LOAD_CASE, 0.5f + float(e), 1.0f, -1,
+                                                         &refs[(k + size_t(e)) % 60]};
+                                Add_Cell_Entry(&entry, cell);
+                            }
+                            if (k % 3 == 1) Clear_Source_Cell(cell);
+                            k++;
+                        }
+            }
+            ASSERT_EQ(table_state(got.t), table_state(want.t));
+            const Source_Entry e1{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &refs[61]};
+            auto second = [&](Extr_Source_Table* t) {
+                // Aliasing: the list of the first row's first maximum cell, appended scaled.
+                return sh.aliasing
+                           ? Source_Entry{SRC_CELL, 2.0f, 1.0f, -1, Get_Source_Cell(t, 0, 0, 1)}
+                           : Source_Entry{SRC_ACTION, 1.0f, 1.0f, -1, &refs[62]};
+            };
+            const Source_Entry e2_got = second(got.t), e2_want = second(want.t);
+
+            std::vector<double> plain = values;
+            Envelope_Block plain_target = target;
+            plain_target.data = plain.data();
+            ASSERT_EQ(Combine_Factored_Rows_2(&x.m, 0, n, &plain_target, sh.r0, sh.c0, f1, f2), 1);
+            Envelope_Block got_target = target;
+            std::vector<double> got_values = values;
+            got_target.data = got_values.data();
+            ASSERT_EQ(Combine_Factored_Rows_Objects(&x.m, 0, n, &got_target, sh.r0, sh.c0, f1, f2,
+                                                    &e1, &e2_got, got.t),
+                      1);
+            EXPECT_EQ(0, std::memcmp(got_values.data(), plain.data(),
+                                     plain.size() * sizeof(double)));
+
+            // The reference: one add per vector and side, as the one-pass loop records.
+            for (int i = 0; i < sh.rows; i++) {
+                const int r = sh.r0 + i;
+                const double* row = x.row(i);
+                for (int j = 0; j < n; j++) {
+                    auto add = [&](int side, bool second_entry) {
+                        if (Source_Cell* cell = Get_Source_Cell(want.t, r, sh.c0 + j, side))
+                            Add_Cell_Entry(second_entry ? &e2_want : &e1, cell);
+                    };
+                    if (f2 == 0.0) {
+                        add(f1 * row[j] >= 0 ? 1 : 0, false);
+                        continue;
+                    }
+                    const auto c = chosen_by_rule(f1, f2, row, row, j);
+                    add(1, c.up2);
+                    add(0, !c.down1);
+                }
+            }
+            EXPECT_EQ(table_state(got.t), table_state(want.t));
+        }
+    }
+}

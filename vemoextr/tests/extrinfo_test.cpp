@@ -182,6 +182,29 @@ TEST(SourceTables, AppendingFromTheSameTableWhileThePoolGrows) {
     EXPECT_EQ(label(b), "2*(" + want + ")");
 }
 
+// A row of adds in one call: each pair as Add_Cell_Entry in turn, a cell entry expanded from a
+// list that an earlier pair of the same call changed; a pair without an entry or a cell is left
+// out and makes the answer 0, the pairs after it still run.
+TEST(SourceTables, AddingEntriesToCellsInOneCallGoesPairByPair) {
+    TableGuard t(New_Source_Table(1, 2, 0));
+    const QRNParamHeader h1 = record(1), h2 = record(2);
+    const Source_Entry e1 = lc(&h1, 1.5f), e2 = lc(&h2, 1.0f);
+    Source_Cell* a = Get_Source_Cell(t.t, 0, 0, 0);
+    Source_Cell* b = Get_Source_Cell(t.t, 0, 0, 1);
+    Source_Cell* c = Get_Source_Cell(t.t, 0, 1, 0);
+    const Source_Entry of_a{SRC_CELL, 2.0f, 1.0f, -1, a};
+    const Source_Entry* entries[] = {&e1, &e2, &of_a, nullptr, &e2};
+    Source_Cell* cells[] = {a, a, b, c, nullptr};
+    EXPECT_EQ(Add_Cell_Entries(entries, cells, 5), 0);
+    EXPECT_EQ(label(a), "1.5*Lf1+Lf2");
+    EXPECT_EQ(label(b), "3*Lf1+2*Lf2");
+    EXPECT_EQ(c->count, 0);
+    EXPECT_EQ(Add_Cell_Entries(entries, cells, 2), 1);
+    EXPECT_EQ(label(a), "1.5*Lf1+Lf2+1.5*Lf1+Lf2");
+    EXPECT_EQ(Add_Cell_Entries(nullptr, cells, 1), 0);
+    EXPECT_EQ(Add_Cell_Entries(entries, nullptr, 1), 0);
+}
+
 TEST(SourceTables, ResetFreesEveryEntryAndKeepsThePool) {
     TableGuard t(New_Source_Table(2, 1, 1));
     QRNParamHeader l = record(5);
