@@ -671,8 +671,7 @@ void Area_Shear_Results(Area_Point& c, const std::vector<int>& taken, bool bendi
                 v[AR_AB] = s1.ab, v[AR_STRUT] = s1.strut;
             }
             // DIN 1045 (1988): a shear force the section checks answered with no nominal shear
-            // stress at all was not designed (they take the set's factor, 0 for the variable
-            // safety factor, as the factor of the shear force): not determinable, not 0 cm².
+            // stress at all was not designed: not determinable, not 0 cm².
             if (!c.newer && !(r1.i1[0] & 0x1000) && r1.d1[19] <= 0.0 &&
                 std::hypot(Area_Row_Force(row, 6), Area_Row_Force(row, 7)) > kForceZero) {
                 v[AR_ASQ] = -1.0;

@@ -114,6 +114,8 @@ Shear_Direction_Values Shear_Principal_Direction(const Shear_Direction_Input& in
 namespace {
 
 constexpr double kEps = 1.19e-7;
+// The global safety factor of DIN 1045 (1988) in which the shear-zone limits are set.
+constexpr double kShearZoneSafety = 1.75;
 
 bool Is_Area_Kind(int kind) { return kind >= 5 && kind <= 7; }
 
@@ -232,9 +234,15 @@ struct Shear_Loop {
         return r.d1[R15_LAYER_1] < -0.001 || r.d1[R15_LAYER_2] < -0.001;
     }
 
+    // The forces the shear design works on. The newer codes design the factored forces. DIN 1045
+    // (1988) designs the shear at working loads, its global safety factor lies in the shear-zone
+    // limits: the set's forces enter unfactored (the factor may be 0, the variable safety
+    // factor, or any fixed value of the bending design), and the zone design's own factor is
+    // set to that global factor in the record.
     void Forces(int i, double* N, double* M, double* V) const {
         const double* fs = d->sets.items[i].v;
-        const double f = fs[FS_FACTOR], f2 = codeType == 0 ? fs[FS_FACTOR_2] : 0.0;
+        const double f = codeType == 0 ? 1.0 : fs[FS_FACTOR];
+        const double f2 = codeType == 0 ? fs[FS_FACTOR_2] : 0.0;
         *N = f * fs[FS_N] + (f2 != 0 ? f2 * fs[4] : 0.0);
         *M = f * fs[FS_M] + (f2 != 0 ? f2 * fs[5] : 0.0);
         // Members carry their shear force in the seventh value, area sets in the eighth.
@@ -323,7 +331,7 @@ struct Shear_Loop {
         in.lever = res.d1[R15_LEVER];
         in.depth = res.d1[R15_DEPTH];
         in.zoneWidth = res.d1[R15_ZONE_WIDTH];
-        in.factor = d->sets.items[i].v[FS_FACTOR];
+        in.factor = codeType == 0 ? kShearZoneSafety : d->sets.items[i].v[FS_FACTOR];
         Forces(i, &in.N, &in.M, &in.V);
         return in;
     }

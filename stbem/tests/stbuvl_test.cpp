@@ -5,6 +5,7 @@
 #include "stbuvlprint.h"
 #include "stbuvlsls.h"
 
+#include "calc15ult.h"
 #include "echopoint.h"
 #include "handbend.h"
 #include "chaininput.h"
@@ -953,21 +954,60 @@ TEST(AreaService, CrackBlockWithSteelStressesAndLimitDiameters) {
 
 namespace {
 
-TEST(AreaDesign, OldDin1045ShearTheSectionChecksLeftUndesigned) {
-    // With the variable safety factor (overall factor 0) the section checks take the shear
-    // force times 0 and give no nominal shear stress for q_x 30 kN/m: the row's shear is not
-    // determinable and marked, not 0 cm²/m².
-    Area_Case c(1);
-    c.reals[0] = 0;
-    c.ints[0] = 1;
-    c.Idp(30, 1);
-    c.Row({0, 0, 0, 20, 0, 0, 30, 0});
-    c.Design();
-    const Force_Set_Result& k = Area_Design_Record().section.results[0];
-    if (k.d1[19] > 0) GTEST_SKIP() << "the section checks design this shear force now";
-    EXPECT_EQ(c.results[0][AR_ASQ], -1.0);
-    EXPECT_TRUE(c.status[0][1] & ROW_MARK_SHEAR) << std::hex << c.status[0][1];
-    // Without a shear force nothing is marked.
+// DIN 1045 (1988), Table 13: τ011 line b, τ02 of slabs and τ03 (MN/m²), B 15 to B 55.
+constexpr double kTau011b[5] = {0.35, 0.5, 0.6, 0.7, 0.8};
+constexpr double kTau02Slab[5] = {1.2, 1.8, 2.4, 2.7, 3.0};
+
+TEST(AreaDesign, OldDin1045ShearAtWorkingLoadsWhateverTheSafetyFactor) {
+    // A plate strip h 20, d 17 under q_x 30 kN/m (zone 1) and 100 kN/m (zone 2): the nominal
+    // shear stress is τ0 = q / (b z) of the working shear force, with the lever arm z = ζ d of
+    // the bending design, for a fixed safety factor 1.75, for 1.0 and for the variable one (0):
+    // the global factor lies in the limits of the zones, not in the force. Zone 1 of a slab
+    // (τ0 < κ τ011, κ = 1 for h 20) needs no shear reinforcement when check_min is set;
+    // zone 2 takes a_sq = 175 b τ / β_S with τ = τ0 (full coverage) or max(τ0²/τ02, 0.4 τ0).
+    struct Row { double gamma, q; };
+    const Row rows[] = {{1.75, 30}, {1.0, 30}, {0.0, 30}, {1.75, 100}, {1.0, 100}, {0.0, 100}};
+    for (const Row& w : rows) {
+        SCOPED_TRACE(testing::Message() << "gamma " << w.gamma << " q " << w.q);
+        Area_Case c(1);
+        c.reals[0] = w.gamma;
+        c.ints[0] = 1;
+        c.Idp(30, 1);
+        c.Row({0, 0, 0, 20, 0, 0, w.q, 0});
+        c.Design();
+        const Calc15_Record& d = Area_Design_Record().section;
+        const Force_Set_Result& k = d.results[0];
+        ASSERT_FALSE(k.i1[0] & 0x1000);
+        ASSERT_EQ(d.materials.newerCode, 0);
+        const int cls = d.materials.concretes[0].classIndex;
+        ASSERT_GE(cls, 0);
+        ASSERT_LE(cls, 4);
+        const double z = k.d1[33]; // cm
+        EXPECT_NEAR(k.d1[R15_DEPTH], 17, 1e-6);
+        EXPECT_NEAR(z, k.d1[R15_LEVER] * 17, 1e-6);
+        EXPECT_GT(z, 0.8 * 17);
+        EXPECT_LT(z, 17.0);
+        const double tau0 = w.q * 1e-3 / (1.0 * z * 1e-2); // MN/m²
+        EXPECT_NEAR(k.d1[19], tau0, 1e-9);
+        const double betaS = d.stirrup_steel == 0 ? 220 : d.stirrup_steel == 1 ? 420 : 500;
+        double tau;
+        if (tau0 < kTau011b[cls]) {
+            EXPECT_EQ(k.i2[1], 1);
+            tau = d.shear_min_option ? 0.0 : tau0;
+        } else {
+            ASSERT_LT(tau0, kTau02Slab[cls]);
+            EXPECT_EQ(k.i2[1], 2);
+            tau = d.shear_min_option == 0 ? tau0
+                  : d.shear_min_option == 1 ? std::max(tau0 * tau0 / kTau02Slab[cls], 0.4 * tau0)
+                                            : 0.4 * tau0;
+            EXPECT_GT(c.results[0][AR_ASQ], 1.0);
+        }
+        EXPECT_NEAR(k.d1[16], tau, 1e-9);
+        EXPECT_NEAR(k.d1[22], 175 * 100 * tau / betaS, 1e-6);
+        EXPECT_NEAR(c.results[0][AR_ASQ], 175 * 100 * tau / betaS, 0.001); // the row keeps 3 decimals
+        EXPECT_FALSE(c.status[0][1] & ROW_MARK_SHEAR) << std::hex << c.status[0][1];
+    }
+    // Without a shear force nothing is designed and nothing marked.
     Area_Case quiet(1);
     quiet.reals[0] = 0;
     quiet.ints[0] = 1;
@@ -975,7 +1015,7 @@ TEST(AreaDesign, OldDin1045ShearTheSectionChecksLeftUndesigned) {
     quiet.Row({0, 0, 0, 20, 0, 0, 0, 0});
     quiet.Design();
     EXPECT_FALSE(quiet.status[0][1] & ROW_FAILED) << std::hex << quiet.status[0][1];
-    EXPECT_GE(quiet.results[0][AR_ASQ], 0.0);
+    EXPECT_EQ(quiet.results[0][AR_ASQ], 0.0);
 }
 
 TEST(AreaDesign, ShearPrintOfTheOldDin1045) {

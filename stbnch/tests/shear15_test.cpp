@@ -250,3 +250,45 @@ TEST(ShearSets, AustrianSetWithItsSteelStress) {
 }
 
 } // namespace
+
+namespace {
+
+// DIN 1045 (1988) designs the shear at working loads; its global safety factor lies in the
+// limits of the shear zones. A beam 30 x 50 (d 45), B 25, stirrups BSt 500, V 150 kN: the
+// nominal shear stress is τ0 = V / (b z) with z of the bending design, for a fixed factor 1.75,
+// for 1.0 and for the variable safety factor (0); zone 2 of a beam (τ012 0.75 ≤ τ0 < τ02 1.8)
+// with full coverage: a_sw = 175 b τ0 / β_S.
+TEST(ShearSets, OldCodeBeamAtWorkingLoadsWhateverTheSafetyFactor) {
+    for (double gamma : {1.75, 1.0, 0.0}) {
+        SCOPED_TRACE(gamma);
+        Calc15_Section sec;
+        Material_Set& m = sec.d->materials;
+        m.newerCode = 0;
+        m.concretes[0].classIndex = 1; // B 25
+        m.steels[0].classIndex = m.steels[1].classIndex = 2;
+        Setup_Material_Set(&m, 0);
+        sec.d->shear = 1;
+        sec.d->stirrup_steel = 2;
+        sec.d->shear_angle = 90;
+        sec.Sets({{gamma, 0, 100, 150}});
+        std::string text;
+        ASSERT_EQ(CheckEntryGen15(sec.d.get(), &text), 0) << text;
+        const Force_Set_Result& r = sec.d->results[0];
+        ASSERT_FALSE(r.i1[0] & 0x1000);
+        const double z = r.d1[33];
+        EXPECT_NEAR(z, r.d1[13] * r.d1[14], 1e-6); // z = ζ d of the bending design
+        EXPECT_NEAR(r.d1[14], 45, 1e-6);
+        ASSERT_GT(z, 0.8 * 45);
+        ASSERT_LT(z, 45);
+        const double tau0 = 150e-3 / (0.30 * z * 1e-2);
+        EXPECT_NEAR(r.d1[19], tau0, 1e-9);
+        ASSERT_GT(tau0, 0.75);
+        ASSERT_LT(tau0, 1.8);
+        EXPECT_EQ(r.i2[1], 2);
+        EXPECT_NEAR(r.d1[16], tau0, 1e-9);
+        EXPECT_NEAR(r.d1[22], 175 * 30 * tau0 / 500, 1e-6);
+        EXPECT_NEAR(sec.d->out.shearEnvelope[0], r.d1[22], 1e-9);
+    }
+}
+
+} // namespace
