@@ -184,10 +184,12 @@ static void Compose_Texts(PrintLayout& l, ViewProps* v) {
     if (Shows_Contours(v)) add(std::string("Konturen ") + (v->contourItem->text ? v->contourItem->text : ""));
     if (title.empty()) title = " System";
     Set_Single_Cell(&l.headBlock, 0, title);
-    if (l.flags & Layout_Fixed_Scale)
-        Set_Single_Cell(&l.legendBlock, 2,
-                        std::string(" \xCE_Ma\xE1stab\xCEr  1:") +  // Maßstab
-                            formatNumber(l.fixedScale, 114, 5, 3, 2, nullptr));
+    if (l.flags & Layout_Fixed_Scale) {
+        // The platform's formatNumber pads to the width; the scale reads "1:50".
+        const char* n = formatNumber(l.fixedScale, 114, 5, 3, 2, nullptr);
+        while (*n == ' ') ++n;
+        Set_Single_Cell(&l.legendBlock, 2, std::string(" \xCE_Ma\xE1stab\xCEr  1:") + n);  // Maßstab
+    }
 }
 
 int32_t PrintLayout::layout(ViewProps* v) {
@@ -305,6 +307,26 @@ int PrintLayout::writeGraphic(std::FILE* out, ViewProps* v) {
     else
         std::fprintf(out, "%.6g %.6g %.6g %.6g\n", w.xmin, w.xmax, w.ymax, w.ymin);
     if (flags & Layout_Fixed_Scale) std::fprintf(out, "%.6g\n", fixedScale != 0 ? 1.0 / fixedScale : 0.02);
+    // Contours: their levels and, for colour print, the palette in its order.
+    if (Shows_Contours(v) && View_Current.contour) {
+        const ContourProps* c = View_Current.contour;
+        uint32_t n = std::min<uint32_t>(c->levelCount, Contour_Max_Levels);
+        std::fprintf(out, "47 %d\n", int(n));
+        for (uint32_t i = 0; i < n; ++i) std::fprintf(out, "%.6g\n", c->levels[i]);
+        if (flags & Layout_Colour) {
+            const PaletteProps* p = c->palette;
+            if (p && p->count > 0 && p->colours) {
+                std::fprintf(out, "57 %d %d\n", 3, int(p->count));
+                for (int i = 0; i < p->count; ++i) {
+                    int r = 0, g = 0, b = 0;
+                    pxQCR(p->colours[i], &r, &g, &b);
+                    std::fprintf(out, "%d %d %d\n", r, g, b);
+                }
+            } else {
+                std::fprintf(out, "57 %d\n", 1);
+            }
+        }
+    }
     // Shaded surfaces: ten grey levels from the light's ambient share, the palette in grey.
     if (!Shows_Contours(v) && (v->viewFlags & View_Shade_Light) && v->systemProps) {
         double a = v->systemProps->light ? v->systemProps->light->ambient : 0;

@@ -16,7 +16,9 @@
 #include "tlx_records.h"
 #include "tlx_sysprops.h"
 #include "tlx_view.h"
+#include "tlx_view_fixture.h"
 #include "vemogrft/doc.h"
+#include "vemowin/gfx.h"
 
 namespace {
 
@@ -161,24 +163,13 @@ TEST(PrintLayout, CutStringsAndBadCounts) {
 
 namespace {
 
-struct Members : GeoGroup {
-    ~Members() override { deleteMembers(); }
-};
-
-const int16_t Greys[5] = {1, 2, 3, 4, 5};
-
 // A plan view of one box from (0, 0) to (10, 4) (height 2), with its own print layout.
-struct Printed_View {
-    SystemColours colours{};
-    LightSource light{{0.5f, 0.8f, -1}, 0.4f, 0.6f};
-    PaletteProps grey{5, Greys, 3};
-    SystemProps system{"System", "Systembeschreibung", &colours, &light, &grey, 1,
-                       0x60840423, 1, 0, 3, 0, nullptr, 0x800000};
+struct Printed_View : View_System {
     PrintLayout layout{0};
-    Members model;
+    Owning_Group model;
     ViewProps view{&system, &layout, 0x88, 0};
     Printed_View(float height = 4) {
-        View_Current = {nullptr, nullptr, nullptr, nullptr};
+        View_Current = {nullptr, nullptr, nullptr, nullptr, nullptr};
         Set_View_Viewport_Fct([](int* x0, int* y0, int* x1, int* y1) {
             *x0 = 0, *y0 = 0, *x1 = 160, *y1 = 110;
         });
@@ -262,8 +253,7 @@ TEST(PrintLayoutPrint, FixedScaleAndMargins) {
     EXPECT_NEAR(s.layout.printWindow.xmin, -0.4, 1e-5);
     EXPECT_NEAR(s.layout.printWindow.xmax, 10.4, 1e-5);
     EXPECT_NEAR(s.layout.printWindow.ymax, 4.4, 1e-5);
-    // Maßstab; the number as the platform's formatNumber gives it, right-aligned in 5 places.
-    EXPECT_EQ(Cell(&s.layout.legendBlock, 2, 0), " \xCE_Ma\xE1stab\xCEr  1:   50");
+    EXPECT_EQ(Cell(&s.layout.legendBlock, 2, 0), " \xCE_Ma\xE1stab\xCEr  1:50");  // Maßstab
     std::string t = Printed(s.layout, s.view);
     // "-3", the window (y upwards: the view's mapping flips y for the screen) and 1/50.
     EXPECT_NE(t.find("\n-3\n-0.4 10.4 -0.4 4.4\n0.02\n8 1\n15 0.9\n"), std::string::npos) << t;
@@ -373,4 +363,38 @@ TEST(PrintLayoutPrint, YDownMappingAndMissingArguments) {
     EXPECT_FALSE(s.layout.writeEnd(nullptr, &s.view));
     EXPECT_EQ(std::ftell(f), 0);
     std::fclose(f);
+}
+
+TEST(PrintLayoutPrint, ContourLevelsAndPalette) {
+    Printed_View s;
+    s.layout.areaMode = 0x1100;
+    s.layout.flags |= Layout_Colour;
+    const int16_t colours[2] = {3, 4};
+    PaletteProps two{2, colours, 0};
+    ContourProps contour("Konturen", &two, 0, 0, 0);
+    contour.levelCount = 3;
+    contour.levels[0] = -1.5f, contour.levels[1] = 0, contour.levels[2] = 2.25f;
+    ViewSelectionListRow uz{"uz", "Durchbiegung", 1, 5, -1, nullptr, nullptr};
+    s.view.contourItem = &uz;
+    s.view.viewFlags |= View_Contour | View_Deformation;
+    View_Current.contour = &contour;
+    std::string t = Printed(s.layout, s.view);
+    View_Current.contour = nullptr;
+    EXPECT_EQ(t.rfind("\n#SETFLAGS\n6153\n\n#SHOWGRAFIC\n 1 0 0\n deformiertes System  / Konturen uz\n", 0), 0u) << t;
+    int r = 0, g = 0, b = 0;
+    pxQCR(3, &r, &g, &b);
+    char first[40];
+    std::snprintf(first, sizeof first, "%d %d %d\n", r, g, b);
+    EXPECT_NE(t.find("47 3\n-1.5\n0\n2.25\n57 3 2\n" + std::string(first)), std::string::npos) << t;
+    grft::Document doc;
+    EXPECT_TRUE(grft::Parse_Oli(t, doc));
+    EXPECT_TRUE(doc.problems.empty());
+    // Without a palette the record says so.
+    contour.palette = nullptr;
+    View_Current.contour = &contour;
+    t = Printed(s.layout, s.view);
+    View_Current.contour = nullptr;
+    EXPECT_NE(t.find("2.25\n57 1\n8 1\n"), std::string::npos) << t;
+    grft::Document plain;
+    EXPECT_TRUE(grft::Parse_Oli(t, plain));
 }
