@@ -272,6 +272,19 @@ void Delete_Object_Tree(ObjectTree* tree) {
     tree->currentItem = nullptr;
 }
 
+ObjectTree* Quantity_List_Tree(ObjectTree*& slot, const ViewSelectionList* list) {
+    // The builder only reads the list.
+    if (!slot && list)
+        slot = Tree_From_List(const_cast<ViewSelectionList*>(list), Menu_Text_Short | Menu_Text_Long);
+    return slot;
+}
+
+void Drop_Quantity_List_Tree(ObjectTree*& slot) {
+    Delete_Object_Tree(slot);
+    delete slot;
+    slot = nullptr;
+}
+
 int Tree_Remove_Element(ObjectTree* tree, ObjectTreeNode* node) {
     if (!tree || !tree->view || !node || !node->item) return 0;
     TreeViewItem* item = node->item;

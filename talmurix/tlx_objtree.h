@@ -95,6 +95,11 @@ ObjectTree* Tree_From_List(ViewSelectionList* list, uint32_t flags);
 bool Build_Tree_From_List(ObjectTree* tree, ObjectTreeNode* parent, ViewSelectionList* list,
                           uint32_t flags);
 void Delete_Object_Tree(ObjectTree* tree);
+// The tree of a display property's quantity list (rows labelled with short and long text),
+// made on the first request and kept in slot; none without a list.
+ObjectTree* Quantity_List_Tree(ObjectTree*& slot, const ViewSelectionList* list);
+// The kept tree deleted and the slot emptied.
+void Drop_Quantity_List_Tree(ObjectTree*& slot);
 int Tree_Remove_Element(ObjectTree* tree, ObjectTreeNode* node);
 bool Tree_Apply_To_Elements(ObjectTree* tree, int depth, ObjectTreeNode* start, TreeNodeVisit fn,
                             void* datum);

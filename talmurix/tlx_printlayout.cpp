@@ -1,10 +1,17 @@
 #include "tlx_printlayout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 
+#include "vemowin/core.h"
+#include "vemowin/gfx.h"
+#include "tlx_contour.h"
 #include "tlx_record.h"
+#include "tlx_records.h"
+#include "tlx_sysprops.h"
+#include "tlx_view.h"
 
 static uint32_t layout_stamps = 0;  // shared by all print layouts
 
@@ -110,4 +117,250 @@ int PrintLayout::setFormat(const unsigned char* r) {
     Load_Block_Texts(r + 64, pos, space, userLegendBlock);
     stamp = ++layout_stamps;
     return 1;
+}
+
+// ---- The graphic block of a printed view ----
+
+static const double Bytes_Per_Cm2 = 1743.7534875069748;  // (300 / 2.54)² / 8
+static const double Dots_Per_Cm = 118.11023622047243;    // 300 / 2.54
+
+struct PrintBox {
+    double x0, y0, x1, y1;
+    double width() const { return x1 - x0; }
+    double height() const { return y1 - y0; }
+};
+
+// The largest rectangle of the box's aspect inside W × H; a flat or a narrow box keeps at least
+// a tenth of the other side.
+static void Fit_Picture(double W, double H, const PrintBox& c, double& pw, double& ph) {
+    double cw = c.width(), ch = c.height();
+    if (cw >= ch) {
+        double r = cw > 0 ? std::max(ch / cw, 0.1) : 1.0;
+        pw = W;
+        ph = W * r;
+        if (ph > H) pw = H / r, ph = H;
+    } else {
+        double w = std::max(cw / ch, 0.1);
+        ph = H;
+        pw = H * w;
+        if (pw > W) ph = W / w, pw = W;
+    }
+}
+
+static int32_t Picture_Bytes(double pw, double ph) {
+    double b = std::floor(pw * ph * Bytes_Per_Cm2);
+    if (b < double(Layout_Min_Bytes)) return Layout_Min_Bytes;
+    return b > 2e9 ? int32_t(2000000000) : int32_t(b);
+}
+
+static bool Shows_Contours(const ViewProps* v) {
+    return (v->viewFlags & View_Contour) && v->contourItem && v->contourItem->id != Menu_Id_None;
+}
+
+static bool Mapping_Y_Down(const ViewProps* v) {
+    return v->picture && (v->picture->mapping.flags & Mapping_Flip_Y);
+}
+
+static void Set_Single_Cell(TableFormat* block, int row, const std::string& text) {
+    Table_Resize_Row(block, row, 1);
+    Table_Set_Cell_Text(block, row, 0, text.c_str());
+}
+
+// Title (head row 0): the shown items one after the other, " System" when none is shown; the
+// legend (row 2 of the legend block): the fixed scale.
+static void Compose_Texts(PrintLayout& l, ViewProps* v) {
+    for (int r = 0; r < 3; ++r) {
+        Table_Resize_Row(&l.headBlock, r, 0);
+        Table_Resize_Row(&l.middleBlock, r, 0);
+        Table_Resize_Row(&l.legendBlock, r, 0);
+    }
+    std::string title;
+    std::string sep = "";
+    auto add = [&](const std::string& text) {
+        title += " " + sep + text;
+        sep = " / ";
+    };
+    if (v->viewFlags & View_Deformation) add("deformiertes System");
+    if (Shows_Contours(v)) add(std::string("Konturen ") + (v->contourItem->text ? v->contourItem->text : ""));
+    if (title.empty()) title = " System";
+    Set_Single_Cell(&l.headBlock, 0, title);
+    if (l.flags & Layout_Fixed_Scale) {
+        // The platform's formatNumber pads to the width; the scale reads "1:50".
+        const char* n = formatNumber(l.fixedScale, 114, 5, 3, 2, nullptr);
+        while (*n == ' ') ++n;
+        Set_Single_Cell(&l.legendBlock, 2, std::string(" \xCE_Ma\xE1stab\xCEr  1:") + n);  // Maßstab
+    }
+}
+
+int32_t PrintLayout::layout(ViewProps* v) {
+    if (!v) return 0;
+    Compose_Texts(*this, v);
+    double q = fixedScale != 0 ? 100.0 / fixedScale : 0;
+    pageFactorX = pageFactorY = 1;
+
+    Vec2 lo, hi;
+    View_Extent_2D(v, lo, hi);
+    PrintBox S{std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::max(lo.x, hi.x),
+               std::max(lo.y, hi.y)};
+    // While no area is chosen, the stored area follows the drawing.
+    if (storedArea.empty)
+        storedArea = {float(S.x0), float(S.y0), float(S.x1), float(S.y1), storedArea.empty};
+
+    PrintBox C = S;
+    int32_t mode = areaMode & 0xFFF00;
+    if (mode == 0x2100) {
+        C = {storedArea.xmin, storedArea.ymin, storedArea.xmax, storedArea.ymax};
+    } else if (mode != 0x1100) {
+        float x0, y0, x1, y1;
+        v->getWorldRect(&x0, &y0, &x1, &y1);
+        C = {std::max(S.x0, double(std::min(x0, x1))), std::max(S.y0, double(std::min(y0, y1))),
+             std::min(S.x1, double(std::max(x0, x1))), std::min(S.y1, double(std::max(y0, y1)))};
+    }
+    if (!(flags & Layout_Area_Unchanged))
+        C = {std::max(C.x0, S.x0), std::max(C.y0, S.y0), std::min(C.x1, S.x1),
+             std::min(C.y1, S.y1)};
+    if (C.x1 < C.x0) C.x1 = C.x0;
+    if (C.y1 < C.y0) C.y1 = C.y0;
+    clipFlag = (C.x0 > S.x0 || C.y0 > S.y0 || C.x1 < S.x1 || C.y1 < S.y1) ? 1 : 0;
+    printArea = {float(C.x0), float(C.y0), float(C.x1), float(C.y1), 0};
+    if (!(flags & Layout_Fixed_Margins)) {
+        double g = 0.02 * std::max(C.width(), C.height());
+        C = {C.x0 - g, C.y0 - g, C.x1 + g, C.y1 + g};
+    }
+
+    double W, H;
+    if (flags & Layout_Fixed_Scale) {
+        W = C.width() * q, H = C.height() * q;
+    } else if (flags & Layout_Fixed_Page) {
+        W = fixedPageSize[0], H = fixedPageSize[1];
+    } else {
+        W = defaultPageSize[0] * pageFactorX, H = defaultPageSize[1] * pageFactorY;
+    }
+    W = std::max(W, 1.0), H = std::max(H, 1.0);
+    double pw, ph;
+    Fit_Picture(W, H, C, pw, ph);
+    int32_t bytes = Picture_Bytes(pw, ph);
+    double dot = std::sqrt(C.height() * C.width() * 0.125 / bytes);
+    double cm = dot * Dots_Per_Cm;
+
+    // The frame round the picture: the margins, or room for the outer labels.
+    if (flags & Layout_Fixed_Margins) {
+        double top = std::max(0.0f, margins[3]) * cm, bottom = std::max(0.0f, margins[2]) * cm;
+        C.x0 -= std::max(0.0f, margins[0]) * cm;
+        C.x1 += std::max(0.0f, margins[1]) * cm;
+        if (Mapping_Y_Down(v))
+            C.y1 += top, C.y0 -= bottom;
+        else
+            C.y0 -= top, C.y1 += bottom;
+    } else {
+        bool labels = View_Current.numbers || View_Current.frame;
+        double d = (labels ? 150 : 100) * dot;
+        if (C.x0 <= S.x0) C.x0 -= d;
+        if (C.y0 <= S.y0) C.y0 -= d;
+        if (C.x1 >= S.x1) C.x1 += d;
+        if (C.y1 >= S.y1) C.y1 += d;
+    }
+    if (flags & Layout_Fixed_Scale) W = std::max(C.width() * q, 1.0), H = std::max(C.height() * q, 1.0);
+    else W = pw, H = ph;
+    Fit_Picture(W, H, C, pw, ph);
+    bytes = Picture_Bytes(pw, ph);
+    dot = std::sqrt(C.height() * C.width() * 0.125 / bytes);
+    cm = dot * Dots_Per_Cm;
+
+    pageSize[0] = float(pw), pageSize[1] = float(ph);
+    printWindow = {float(C.x0), float(C.y0), float(C.x1), float(C.y1), 0};
+    dotCount = bytes;
+    printPixelSize = float(dot);
+    unitsPerCm = float(cm);
+    openFlags = Shows_Contours(v) ? Layout_Flags_Contours : Layout_Flags_Plain;
+    if ((v->viewFlags & View_Ruler) && !(flags & Layout_Open_Flag)) openFlags |= Layout_Flags_Ruler;
+    closeFlags = Layout_Flags_After;
+    return openFlags;
+}
+
+static void Write_Block_Or_Empty(std::FILE* out, const TableFormat* block) {
+    if (block)
+        Write_Table_Header_Rows(block, out);
+    else
+        std::fputs(" 0 0 0\n", out);
+}
+
+int PrintLayout::writeGraphic(std::FILE* out, ViewProps* v) {
+    if (!out || !v) return 0;
+    layout(v);
+    Reset_Record_State();
+    std::fprintf(out, "\n#SETFLAGS\n%d\n\n#SHOWGRAFIC\n", int(openFlags));
+    Write_Block_Or_Empty(out, (flags & Layout_No_Head)     ? nullptr
+                              : (flags & Layout_User_Head) ? userHeadBlock
+                                                           : &headBlock);
+    Write_Block_Or_Empty(out, (flags & Layout_No_Legend)     ? nullptr
+                              : (flags & Layout_User_Legend) ? userLegendBlock
+                                                             : &legendBlock);
+    if (areaMode & 0xFF) std::fprintf(out, "-999 %d\n", int(areaMode & 0xFF));
+    if (flags & Layout_Fixed_Scale)
+        std::fputs("-3\n", out);
+    else
+        std::fprintf(out, "%ld\n", long(dotCount));
+    const Box2& w = printWindow;
+    if (Mapping_Y_Down(v))
+        std::fprintf(out, "%.6g %.6g %.6g %.6g\n", w.xmin, w.xmax, w.ymin, w.ymax);
+    else
+        std::fprintf(out, "%.6g %.6g %.6g %.6g\n", w.xmin, w.xmax, w.ymax, w.ymin);
+    if (flags & Layout_Fixed_Scale) std::fprintf(out, "%.6g\n", fixedScale != 0 ? 1.0 / fixedScale : 0.02);
+    // Contours: their levels and, for colour print, the palette in its order.
+    if (Shows_Contours(v) && View_Current.contour) {
+        const ContourProps* c = View_Current.contour;
+        uint32_t n = std::min<uint32_t>(c->levelCount, Contour_Max_Levels);
+        std::fprintf(out, "47 %d\n", int(n));
+        for (uint32_t i = 0; i < n; ++i) std::fprintf(out, "%.6g\n", c->levels[i]);
+        if (flags & Layout_Colour) {
+            const PaletteProps* p = c->palette;
+            if (p && p->count > 0 && p->colours) {
+                std::fprintf(out, "57 %d %d\n", 3, int(p->count));
+                for (int i = 0; i < p->count; ++i) {
+                    int r = 0, g = 0, b = 0;
+                    pxQCR(p->colours[i], &r, &g, &b);
+                    std::fprintf(out, "%d %d %d\n", r, g, b);
+                }
+            } else {
+                std::fprintf(out, "57 %d\n", 1);
+            }
+        }
+    }
+    // Shaded surfaces: ten grey levels from the light's ambient share, the palette in grey.
+    if (!Shows_Contours(v) && (v->viewFlags & View_Shade_Light) && v->systemProps) {
+        double a = v->systemProps->light ? v->systemProps->light->ambient : 0;
+        std::fprintf(out, "47 %d\n", 10);
+        for (int n = 9; n >= 0; --n) std::fprintf(out, "%.6g\n", (1 - a) * (1 - n / 9.0));
+        const PaletteProps* p = v->systemProps->palette;
+        if (flags & Layout_Colour) {
+            if (p && p->count > 0 && p->colours) {
+                std::fprintf(out, "57 %d %d\n", 3, int(p->count));
+                for (int i = p->count - 1; i >= 0; --i) {
+                    int r = 0, g = 0, b = 0;
+                    pxQCR(p->colours[i], &r, &g, &b);
+                    int grey = int((r + g + b) * 0.334);
+                    std::fprintf(out, "%d %d %d\n", grey, grey, grey);
+                }
+            } else {
+                std::fprintf(out, "57 %d\n", 2);
+            }
+        }
+    }
+    std::fputs("8 1\n15 0.9\n", out);
+    Print_State.out = out;
+    Print_State.window[0] = w.xmin, Print_State.window[1] = w.ymin;
+    Print_State.window[2] = w.xmax, Print_State.window[3] = w.ymax;
+    Print_State.clip = clipFlag != 0;
+    Print_State.pixelSize = printPixelSize;
+    Print_State.symbolUnit = ((flags & Layout_Fixed_Sizes) && printPixelSize > 0)
+                                 ? unitsPerCm * fixedSymbolSize * 0.002
+                                 : printPixelSize;
+    return std::ferror(out) ? 0 : 1;
+}
+
+bool PrintLayout::writeEnd(std::FILE* out, ViewProps* v) {
+    if (!out || !v) return false;
+    std::fprintf(out, "-1\n\n#SETFLAGS\n%d\n\n", int(closeFlags));
+    return !std::ferror(out);
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 #include "tlx_bounds.h"
 #include "tlx_tableformat.h"
@@ -28,6 +29,18 @@ enum {
     Layout_String_Offset = 76,
     Layout_String_Space = 500,
     Layout_Max_Row_Strings = 500,
+};
+
+struct ViewProps;
+
+// Fixed figures of the graphic block: bytes of a one-bit picture per cm² at 300 dots per inch,
+// dots per centimetre, and the flags written around the drawing.
+enum {
+    Layout_Flags_Plain = 4103,     // 0x1007
+    Layout_Flags_Contours = 6153,  // 0x1809
+    Layout_Flags_Ruler = 0x40,
+    Layout_Flags_After = 4097,     // 0x1001
+    Layout_Min_Bytes = 1000,
 };
 
 struct PrintLayout {
@@ -65,6 +78,16 @@ struct PrintLayout {
     static int formatSize() { return Layout_Format_Size; }
     int getFormat(unsigned char* record) const;
     int setFormat(const unsigned char* record);
+
+    // Composes the head and legend texts of the view and works out the printed picture: the
+    // printed area, the print window, page size, dot count, print pixel size, units per cm and
+    // the clip flag. Answers the opening flags (also stored).
+    int32_t layout(ViewProps* view);
+    // layout, then the head of the "#SHOWGRAFIC" block, and the print state set for the drawing
+    // records that follow. 1, or 0 without stream or view or when the stream is in error.
+    int writeGraphic(std::FILE* out, ViewProps* view);
+    // The end record and the closing "#SETFLAGS"; false without stream or view or on an error.
+    bool writeEnd(std::FILE* out, ViewProps* view);
 };
 
 // The printing lines of a block's three rows into the string area from position on, within

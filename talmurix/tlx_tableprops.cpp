@@ -6,6 +6,7 @@
 #include "tlx_binary.h"
 #include "tlx_geometric.h"
 #include "tlx_namedsets.h"
+#include "tlx_objtree.h"
 #include "tlx_quantdesc.h"
 #include "tlx_record.h"
 #include "tlx_thing.h"
@@ -39,6 +40,7 @@ TableProps::TableProps(const TableProps& o) : name(nullptr) { *this = o; }
 
 TableProps& TableProps::operator=(const TableProps& o) {
     if (this == &o) return *this;
+    Drop_Quantity_List_Tree(tree);  // the tree is never shared
     char* copy = Dup_String(o.name);
     Free_String(name);
     name = copy;
@@ -65,7 +67,19 @@ TableProps& TableProps::operator=(const TableProps& o) {
     return *this;
 }
 
-TableProps::~TableProps() { Free_String(name); }
+TableProps::~TableProps() {
+    Free_String(name);
+    Drop_Quantity_List_Tree(tree);
+}
+
+ObjectTree* TableProps::objectTree() { return Quantity_List_Tree(tree, quantityNode); }
+
+// A new quantity node drops the tree made from the old one.
+static void Take_Quantity_Node(TableProps* t, const ViewSelectionList* q) {
+    if (!q) return;
+    if (q != t->quantityNode) Drop_Quantity_List_Tree(t->tree);
+    t->quantityNode = q;
+}
 
 void TableProps::setName(const char* text) {
     char* copy = Dup_String(text);
@@ -176,7 +190,7 @@ void TableProps::takeGroups(GeoGroup* s, GeoGroup* sel) {
 
 void TableProps::update(GeoGroup* s, const ViewSelectionList* q, GeoGroup* sel) {
     if (!s || !q) Raise_Null_Argument("TableProps::update(...)");
-    if (q) quantityNode = q;
+    Take_Quantity_Node(this, q);
     takeGroups(s, sel);
 }
 
@@ -187,7 +201,7 @@ void TableProps::update(GeoGroup* s, GeoGroup* sel) {
 
 void TableProps::update(const ViewSelectionList* q) {
     if (!q) Raise_Null_Argument("TableProps::update(...)");
-    if (q) quantityNode = q;
+    Take_Quantity_Node(this, q);
     flags &= ~uint32_t(Table_Not_Updated);
     recalc();
 }

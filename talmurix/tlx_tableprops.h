@@ -35,6 +35,8 @@ enum {
     Table_Slot_Count = 6,
 };
 
+struct ObjectTree;
+
 struct TableProps {
     char* name = nullptr;
     Box2 region{0, 0, 1, 1, 0};
@@ -57,6 +59,7 @@ struct TableProps {
     TableBoundsGetter boundsGetter = nullptr;
     int32_t lineValue = 0;
     intptr_t userData = 0;
+    ObjectTree* tree = nullptr;  // owned, made on demand from quantityNode
 
     TableProps(const char* name, uint32_t flags, int32_t mode, int32_t regionChoice);
     TableProps(const TableProps& o);
@@ -76,6 +79,8 @@ struct TableProps {
     bool toRecord(unsigned char* record) const;
     bool assign(const unsigned char* record);
     void setName(const char* text);
+    // The object tree of the quantity node, made on the first request; none without a node.
+    ObjectTree* objectTree();
     void memberBounds(Box3& out, Geometric* member) const;
 
 private:

@@ -14,7 +14,7 @@
 #include "tlx_vgridprops.h"
 #include "vemowin/gfx.h"
 
-ViewCurrentObjects View_Current = {nullptr, nullptr, nullptr, nullptr};
+ViewCurrentObjects View_Current = {nullptr, nullptr, nullptr, nullptr, nullptr};
 ViewProps* Current_Graphic_View = nullptr;
 
 static void Whole_Screen(int* x0, int* y0, int* x1, int* y1) {

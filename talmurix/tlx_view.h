@@ -17,6 +17,7 @@ class GeoGroup;
 class SystemProps;
 class DeformationProps;
 class FrameProps;
+class ContourProps;
 struct VertexGridProps;
 struct PrintLayout;
 struct ViewProps;
@@ -57,6 +58,7 @@ struct ViewCurrentObjects {
     FrameProps* frame;
     VertexGridProps* numbers;
     const ViewPlane* plane;
+    ContourProps* contour;
 };
 extern ViewCurrentObjects View_Current;
 // The view properties of the graphic window; none before a view exists.

@@ -2,6 +2,7 @@
 
 #include "tlx_binary.h"
 #include "tlx_geometric.h"
+#include "tlx_objtree.h"
 #include "tlx_thing.h"
 
 XYPlotProps::XYPlotProps(const char* n, uint32_t f, int32_t k)
@@ -11,6 +12,7 @@ XYPlotProps::XYPlotProps(const XYPlotProps& o) : name(nullptr) { *this = o; }
 
 XYPlotProps& XYPlotProps::operator=(const XYPlotProps& o) {
     if (this == &o) return *this;
+    Drop_Quantity_List_Tree(tree);  // the tree is never shared
     char* copy = Dup_String(o.name);
     Free_String(name);
     name = copy;
@@ -23,7 +25,18 @@ XYPlotProps& XYPlotProps::operator=(const XYPlotProps& o) {
     return *this;
 }
 
-XYPlotProps::~XYPlotProps() { Free_String(name); }
+XYPlotProps::~XYPlotProps() {
+    Free_String(name);
+    Drop_Quantity_List_Tree(tree);
+}
+
+ObjectTree* XYPlotProps::objectTree() { return Quantity_List_Tree(tree, quantities); }
+
+// A tree built for another list goes.
+void XYPlotProps::takeQuantities(const ViewSelectionList* q) {
+    if (q != quantities) Drop_Quantity_List_Tree(tree);
+    quantities = q;
+}
 
 void XYPlotProps::setName(const char* text) {
     char* copy = Dup_String(text);
@@ -35,7 +48,7 @@ void XYPlotProps::update(GeoGroup* g, const ViewSelectionList* q) {
     if (!g || !q) Raise_Null_Argument("XYPlotProps::update(...)");
     flags &= ~1u;
     group = g;
-    quantities = q;
+    takeQuantities(q);
 }
 
 void XYPlotProps::update(GeoGroup* g) {
@@ -47,7 +60,7 @@ void XYPlotProps::update(GeoGroup* g) {
 void XYPlotProps::update(const ViewSelectionList* q) {
     if (!q) Raise_Null_Argument("XYPlotProps::update(...)");
     flags &= ~1u;
-    quantities = q;
+    takeQuantities(q);
 }
 
 void XYPlotProps::touch(uint32_t a) {

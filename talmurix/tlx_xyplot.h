@@ -10,6 +10,7 @@
 
 class Geometric;
 class GeoGroup;
+struct ObjectTree;
 
 struct XYPlotProps {
     char* name = nullptr;
@@ -18,6 +19,7 @@ struct XYPlotProps {
     GeoGroup* group = nullptr;
     const ViewSelectionList* quantities = nullptr;
     int32_t extra1 = 0, extra2 = 0;
+    ObjectTree* tree = nullptr;  // owned, made on demand from quantities
 
     XYPlotProps(const char* name, uint32_t flags, int32_t kind);
     XYPlotProps(const XYPlotProps& o);
@@ -30,6 +32,11 @@ struct XYPlotProps {
     void update(const ViewSelectionList* quantities);
     void touch(uint32_t a);
     void invalidate() { flags &= ~1u; }
+    // The object tree of the quantity list, made on first use; none without a list.
+    ObjectTree* objectTree();
+
+private:
+    void takeQuantities(const ViewSelectionList* q);
 };
 
 // The refresh hook and the change test of the common property updates: nothing to do.

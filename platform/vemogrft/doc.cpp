@@ -270,6 +270,22 @@ void Read_Records(Cursor& c, std::vector<Record>& records, bool end0) {
                 r.nums.insert(r.nums.end(), p.begin(), p.end());
             }
         }
+        // Contour levels and palette of a printed view: their values on the lines that follow.
+        if ((r.number == oli::kRecContourLevels && r.nums.size() == 1) ||
+            (r.number == oli::kRecContourPalette && r.nums.size() == 2 && r.nums[0] == 3)) {
+            const bool palette = r.number == oli::kRecContourPalette;
+            const double n = r.nums.back();
+            if (n < 0 || n > 100000) throw Broken{"level or colour count out of range"};
+            const size_t wanted = r.nums.size() + size_t(n) * (palette ? 3 : 1);
+            while (r.nums.size() < wanted) {
+                if (c.At_End() || Is_Keyword_Line(c.Peek()))
+                    throw Broken{"levels or colours end before their count"};
+                bool ok = false;
+                std::vector<double> p = Numbers_Of(c.Next_Line(), &ok);
+                if (!ok || p.size() != (palette ? 3u : 1u)) throw Broken{"broken level or colour line"};
+                r.nums.insert(r.nums.end(), p.begin(), p.end());
+            }
+        }
         if (r.number == oli::kRecPicture && !r.nums.empty() &&
             (int(r.nums[0]) & oli::kPicEmbedded)) {
             // Embedded bytes: "{", hexadecimal lines, "}".

@@ -1176,6 +1176,9 @@ class Renderer {
             case oli::kRecTextSetting:
             case oli::kRecTextSpacing:
             case oli::kRecTextFrame:
+            case oli::kRecContourLevels:
+            case oli::kRecContourPalette:
+            case oli::kRecHeadSetting:
                 break; // structure and text settings the page fonts do not need
             default:
                 Problem("drawing record " + std::to_string(r.number) + " not shown");

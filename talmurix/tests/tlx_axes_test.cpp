@@ -8,7 +8,7 @@
 
 TEST(AxesSymbol, LettersByProjectionKindAndPlaneView) {
     Setup_Area s;
-    View_Current = {nullptr, nullptr, nullptr, nullptr};
+    View_Current = {nullptr, nullptr, nullptr, nullptr, nullptr};
     struct Case {
         int kind;
         uint32_t projectionFlags;
@@ -40,7 +40,7 @@ TEST(AxesSymbol, LettersByProjectionKindAndPlaneView) {
 
 TEST(AxesSymbol, SitsInTheLowerLeftCornerOfItsBox) {
     Setup_Area s;
-    View_Current = {nullptr, nullptr, nullptr, nullptr};
+    View_Current = {nullptr, nullptr, nullptr, nullptr, nullptr};
     s.system.projection = 0;
     s.system.rotation = Quaternion{1, 0, 0, 0};
     PixelMapping& m = s.view.picture->mapping;

@@ -2,10 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "tlx_contour.h"
+#include "tlx_geo_fixture.h"
 #include "tlx_record.h"
+#include "tlx_records.h"
+#include "tlx_sysprops.h"
+#include "tlx_view.h"
+#include "tlx_view_fixture.h"
+#include "vemogrft/doc.h"
+#include "vemowin/gfx.h"
 
 namespace {
 
@@ -145,3 +158,243 @@ TEST(PrintLayout, CutStringsAndBadCounts) {
 }
 
 }  // namespace
+
+// ---- The graphic block of a printed view ----
+
+namespace {
+
+// A plan view of one box from (0, 0) to (10, 4) (height 2), with its own print layout.
+struct Printed_View : View_System {
+    PrintLayout layout{0};
+    Owning_Group model;
+    ViewProps view{&system, &layout, 0x88, 0};
+    Printed_View(float height = 4) {
+        View_Current = {nullptr, nullptr, nullptr, nullptr, nullptr};
+        Set_View_Viewport_Fct([](int* x0, int* y0, int* x1, int* y1) {
+            *x0 = 0, *y0 = 0, *x1 = 160, *y1 = 110;
+        });
+        corner = height;
+        model.addMember(new Probe(1, Box_Of(0, 0, 0, 10, height, 2)));
+        view.bindSceneSource(&model, Box_Picture, 0);
+        system.projection = 0;
+        view.updateTransforms();
+        view.fitExtent();
+    }
+    ~Printed_View() { Set_View_Viewport_Fct(nullptr); }
+    static inline float corner = 4;
+    static PictureLayer* Box_Picture(GeoGroup*, int32_t) {
+        PictureLayer* p = new PictureLayer(Scene_Children_First, 1e-5f);
+        for (int i = 0; i < 8; ++i)
+            Scene_Add_Vertex(&p->scene, nullptr,
+                             Vec3{i & 1 ? 10.0f : 0.0f, i & 2 ? corner : 0.0f, i & 4 ? 2.0f : 0.0f},
+                             Vec2{0, 0}, 0);
+        return p;
+    }
+};
+
+std::string Printed(PrintLayout& l, ViewProps& v, bool withLine = true) {
+    std::FILE* f = std::tmpfile();
+    EXPECT_EQ(l.writeGraphic(f, &v), 1);
+    if (withLine) std::fputs("1 0 0 10 4\n", f);  // one line of the drawing
+    EXPECT_TRUE(l.writeEnd(f, &v));
+    std::string text(size_t(std::ftell(f)), '\0');
+    std::rewind(f);
+    EXPECT_EQ(std::fread(text.data(), 1, text.size(), f), text.size());
+    std::fclose(f);
+    return text;
+}
+
+}  // namespace
+
+TEST(PrintLayoutPrint, WholeDrawingWithTheTwoPercentBorder) {
+    Printed_View s;
+    s.layout.areaMode = 0x1100;
+    EXPECT_EQ(s.layout.layout(&s.view), 4103);
+    // By hand: the box 0 .. 10 x 0 .. 4 grows by 0.02 · 10 = 0.2 to 10.4 × 4.4; into 18 × 25 cm:
+    // 18 × 7.6154, 239028 bytes, dot √(10.4 · 4.4 · 0.125 / 239028) = 0.0048919. Each side
+    // reaches the drawing's, so it moves out by 100 dots: −0.68919 .. 10.68919, −0.68919 ..
+    // 4.68919 (11.3784 × 5.3784); fitted again into 18 × 7.6154: 16.11095 × 7.6154, 213943
+    // bytes, dot √(11.3784 · 5.3784 · 0.125 / 213943) = 0.0059796, 0.70625 per cm.
+    EXPECT_NEAR(s.layout.pageSize[0], 16.11095, 1e-4);
+    EXPECT_NEAR(s.layout.pageSize[1], 7.61538, 1e-4);
+    EXPECT_NEAR(s.layout.dotCount, 213943, 2);
+    EXPECT_NEAR(s.layout.printPixelSize, 0.0059796, 1e-6);
+    EXPECT_NEAR(s.layout.unitsPerCm, 0.70625, 1e-4);
+    EXPECT_NEAR(s.layout.printWindow.xmin, -0.68919, 1e-4);
+    EXPECT_NEAR(s.layout.printWindow.ymax, 4.68919, 1e-4);
+    EXPECT_EQ(s.layout.printWindow.empty, 0);
+    EXPECT_EQ(s.layout.clipFlag, 0);
+    EXPECT_EQ(s.layout.closeFlags, 4097);
+    // While no area is chosen, the stored area is the drawing's.
+    EXPECT_FLOAT_EQ(s.layout.storedArea.xmax, 10);
+    EXPECT_FLOAT_EQ(s.layout.storedArea.ymax, 4);
+    EXPECT_EQ(s.layout.storedArea.empty, 1);
+    // Nothing shown: the title " System", no layer row, no legend lines.
+    EXPECT_EQ(Cell(&s.layout.headBlock, 0, 0), " System");
+    EXPECT_EQ(Table_Row_Line_Count(&s.layout.headBlock, 2), 0);
+    EXPECT_EQ(Table_Row_Line_Count(&s.layout.legendBlock, 2), 0);
+    // The ruler adds 0x40 unless the layout suppresses it.
+    s.view.viewFlags |= View_Ruler;
+    EXPECT_EQ(s.layout.layout(&s.view), 4167);
+    s.layout.flags |= Layout_Open_Flag;
+    EXPECT_EQ(s.layout.layout(&s.view), 4103);
+}
+
+TEST(PrintLayoutPrint, FixedScaleAndMargins) {
+    Printed_View s;
+    s.layout.areaMode = 0x1100;
+    s.layout.flags |= Layout_Fixed_Scale | Layout_Fixed_Margins;
+    s.layout.layout(&s.view);
+    // 1:50 is 2 cm per metre: 20 × 8 cm, 279000 bytes, 0.5 units per cm; margins of 0.8 cm
+    // are 0.4 on every side; the framed 10.8 × 4.8 at 2 cm per metre is 21.6 × 9.6 cm.
+    EXPECT_NEAR(s.layout.pageSize[0], 21.6, 1e-4);
+    EXPECT_NEAR(s.layout.pageSize[1], 9.6, 1e-4);
+    EXPECT_NEAR(s.layout.unitsPerCm, 0.5, 1e-5);
+    EXPECT_NEAR(s.layout.printWindow.xmin, -0.4, 1e-5);
+    EXPECT_NEAR(s.layout.printWindow.xmax, 10.4, 1e-5);
+    EXPECT_NEAR(s.layout.printWindow.ymax, 4.4, 1e-5);
+    EXPECT_EQ(Cell(&s.layout.legendBlock, 2, 0), " \xCE_Ma\xE1stab\xCEr  1:50");  // Maßstab
+    std::string t = Printed(s.layout, s.view);
+    // "-3", the window (y upwards: the view's mapping flips y for the screen) and 1/50.
+    EXPECT_NE(t.find("\n-3\n-0.4 10.4 -0.4 4.4\n0.02\n8 1\n15 0.9\n"), std::string::npos) << t;
+}
+
+TEST(PrintLayoutPrint, AreaModesAndTheClipFlag) {
+    Printed_View s;
+    // The part shown in the view.
+    s.view.setWorldRect(2, 1, 6, 3);
+    s.layout.areaMode = 0x100;
+    s.layout.flags |= Layout_Fixed_Margins;
+    s.layout.layout(&s.view);
+    EXPECT_EQ(s.layout.clipFlag, 1);
+    EXPECT_FLOAT_EQ(s.layout.printArea.xmin, 2);
+    EXPECT_FLOAT_EQ(s.layout.printArea.ymax, 3);
+    // A chosen area beyond the drawing is cut down to it, or kept with 0x8.
+    s.layout.areaMode = 0x2100;
+    s.layout.storedArea = {-5, 1, 20, 3, 0};
+    s.layout.layout(&s.view);
+    EXPECT_FLOAT_EQ(s.layout.printArea.xmin, 0);
+    EXPECT_FLOAT_EQ(s.layout.printArea.xmax, 10);
+    EXPECT_EQ(s.layout.clipFlag, 1);
+    s.layout.flags |= Layout_Area_Unchanged;
+    s.layout.layout(&s.view);
+    EXPECT_FLOAT_EQ(s.layout.printArea.xmin, -5);
+    EXPECT_FLOAT_EQ(s.layout.printArea.xmax, 20);
+    // The whole drawing: nothing cut.
+    s.layout.areaMode = 0x1100;
+    s.layout.layout(&s.view);
+    EXPECT_EQ(s.layout.clipFlag, 0);
+}
+
+TEST(PrintLayoutPrint, FlatAndTinyPictures) {
+    Printed_View flat(0);
+    flat.layout.areaMode = 0x1100;
+    flat.layout.layout(&flat.view);
+    // A line of a drawing still gets a picture a tenth as high as wide.
+    EXPECT_NEAR(flat.layout.pageSize[1], flat.layout.pageSize[0] * 0.1, 1e-4);
+    EXPECT_GT(flat.layout.pageSize[1], 0);
+    // 1:10⁶ makes the 10 m box 1 × 1 cm at most: under 1000 bytes, so 1000.
+    Printed_View tiny;
+    tiny.layout.areaMode = 0x1100;
+    tiny.layout.flags |= Layout_Fixed_Scale | Layout_Fixed_Margins;
+    tiny.layout.fixedScale = 1e6f;
+    for (float& m : tiny.layout.margins) m = 0;  // no frame: 1 × 0.4 cm, 697 bytes
+    tiny.layout.layout(&tiny.view);
+    EXPECT_EQ(tiny.layout.dotCount, 1000);
+}
+
+TEST(PrintLayoutPrint, BlockParsesAndRenders) {
+    Printed_View s;
+    s.layout.areaMode = 0x1101;  // whole drawing, turned (-999 1)
+    s.layout.flags |= Layout_Fixed_Sizes | Layout_Colour;
+    s.view.viewFlags |= View_Deformation | View_Shade_Light;
+    std::string t = Printed(s.layout, s.view);
+    EXPECT_EQ(t.rfind("\n#SETFLAGS\n4103\n\n#SHOWGRAFIC\n 1 0 0\n deformiertes System\n 0 0 0\n-999 1\n",
+                      0),
+              0u)
+        << t;
+    // Ten grey levels from the ambient share 0.4: 0.6 − n · 0.6 / 9 for n = 9 .. 0, the grey
+    // palette from the last colour to the first.
+    EXPECT_NE(t.find("47 10\n0\n0.0666667\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("0.533333\n0.6\n57 3 5\n"), std::string::npos) << t;
+    EXPECT_EQ(t.substr(t.size() - 20), "-1\n\n#SETFLAGS\n4097\n\n");
+    // The print state of the records that follow: symbol unit from the fixed symbol size.
+    EXPECT_FLOAT_EQ(float(Print_State.symbolUnit), s.layout.unitsPerCm * 4 * 0.002f);
+    EXPECT_FLOAT_EQ(float(Print_State.pixelSize), s.layout.printPixelSize);
+    EXPECT_FLOAT_EQ(float(Print_State.window[2]), s.layout.printWindow.xmax);
+    grft::Document doc;
+    EXPECT_TRUE(grft::Parse_Oli(t, doc));
+    EXPECT_TRUE(doc.problems.empty()) << (doc.problems.empty() ? "" : doc.problems[0]);
+    bool grafic = false;
+    for (const grft::Block& b : doc.blocks)
+        if (b.kind == grft::BlockKind::Grafic) {
+            grafic = true;
+            ASSERT_FALSE(b.titles[0].empty());
+            EXPECT_NE(b.titles[0][0].find("deformiertes System"), std::string::npos);
+            EXPECT_FALSE(b.records.empty());
+        }
+    EXPECT_TRUE(grafic);
+    std::string prog = std::string(SUITE_BINARY_DIR) + "/platform/oliprint";
+    if (std::filesystem::exists(prog)) {
+        std::string list = testing::TempDir() + "layout_" + std::to_string(getpid()) + ".lst";
+        std::ofstream(list, std::ios::binary) << t;
+        EXPECT_EQ(std::system((prog + " " + list + " >" + list + ".out 2>&1").c_str()), 0)
+            << std::ifstream(list + ".out").rdbuf();
+        EXPECT_TRUE(std::filesystem::exists(list.substr(0, list.size() - 4) + ".pdf"));
+        std::filesystem::remove(list + ".out");
+        std::filesystem::remove(list);
+        std::filesystem::remove(list.substr(0, list.size() - 4) + ".pdf");
+    }
+}
+
+TEST(PrintLayoutPrint, YDownMappingAndMissingArguments) {
+    Printed_View s;
+    s.layout.areaMode = 0x1100;
+    s.layout.flags |= Layout_Fixed_Scale | Layout_Fixed_Margins;
+    ASSERT_NE(s.view.picture, nullptr);
+    // A mapping without the y flip: y from the top down.
+    s.view.picture->mapping.flags &= ~Mapping_Flip_Y;
+    std::string t = Printed(s.layout, s.view, false);
+    EXPECT_NE(t.find("\n-0.4 10.4 4.4 -0.4\n"), std::string::npos) << t;
+    std::FILE* f = std::tmpfile();
+    EXPECT_EQ(s.layout.writeGraphic(nullptr, &s.view), 0);
+    EXPECT_EQ(s.layout.writeGraphic(f, nullptr), 0);
+    EXPECT_FALSE(s.layout.writeEnd(f, nullptr));
+    EXPECT_FALSE(s.layout.writeEnd(nullptr, &s.view));
+    EXPECT_EQ(std::ftell(f), 0);
+    std::fclose(f);
+}
+
+TEST(PrintLayoutPrint, ContourLevelsAndPalette) {
+    Printed_View s;
+    s.layout.areaMode = 0x1100;
+    s.layout.flags |= Layout_Colour;
+    const int16_t colours[2] = {3, 4};
+    PaletteProps two{2, colours, 0};
+    ContourProps contour("Konturen", &two, 0, 0, 0);
+    contour.levelCount = 3;
+    contour.levels[0] = -1.5f, contour.levels[1] = 0, contour.levels[2] = 2.25f;
+    ViewSelectionListRow uz{"uz", "Durchbiegung", 1, 5, -1, nullptr, nullptr};
+    s.view.contourItem = &uz;
+    s.view.viewFlags |= View_Contour | View_Deformation;
+    View_Current.contour = &contour;
+    std::string t = Printed(s.layout, s.view);
+    View_Current.contour = nullptr;
+    EXPECT_EQ(t.rfind("\n#SETFLAGS\n6153\n\n#SHOWGRAFIC\n 1 0 0\n deformiertes System  / Konturen uz\n", 0), 0u) << t;
+    int r = 0, g = 0, b = 0;
+    pxQCR(3, &r, &g, &b);
+    char first[40];
+    std::snprintf(first, sizeof first, "%d %d %d\n", r, g, b);
+    EXPECT_NE(t.find("47 3\n-1.5\n0\n2.25\n57 3 2\n" + std::string(first)), std::string::npos) << t;
+    grft::Document doc;
+    EXPECT_TRUE(grft::Parse_Oli(t, doc));
+    EXPECT_TRUE(doc.problems.empty());
+    // Without a palette the record says so.
+    contour.palette = nullptr;
+    View_Current.contour = &contour;
+    t = Printed(s.layout, s.view);
+    View_Current.contour = nullptr;
+    EXPECT_NE(t.find("2.25\n57 1\n8 1\n"), std::string::npos) << t;
+    grft::Document plain;
+    EXPECT_TRUE(grft::Parse_Oli(t, plain));
+}

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "tlx_geo_fixture.h"
+#include "tlx_props_fixture.h"
 #include "tlx_record.h"
 #include "vemowin/core.h"
 #include "vemowin/store.h"
@@ -96,6 +97,23 @@ TEST(TableProps, FilterBoundsGetterSelectionAndFixedValues) {
     EXPECT_EQ(line.gridStep[1], 0);
     EXPECT_EQ(line.gridStep[0], 1);
     delete g;
+}
+
+TEST(TableProps, ObjectTreeOfTheQuantityNode) {
+    TableProps t("Tabelle", 0, 0, 0);
+    Group g;
+    Check_Quantity_Tree(t, [&](TableProps& p, const ViewSelectionList* q) {
+        if (q) p.update(q);
+    });
+    // The update with groups and node drops the tree for another node too.
+    Two_Text_List a("ux", "Verschiebung", 3), b("uy", "Verschiebung", 4);
+    t.update(&g, &a, nullptr);
+    ObjectTree* first = t.objectTree();
+    ASSERT_NE(first, nullptr);
+    t.update(&g, &b, nullptr);
+    EXPECT_EQ(t.tree, nullptr);
+    ASSERT_NE(t.objectTree(), nullptr);
+    EXPECT_NE(Tree_Find_Key(t.objectTree(), 4, nullptr, -1), nullptr);
 }
 
 TEST(TableProps, RecordsAndClampedChoices) {

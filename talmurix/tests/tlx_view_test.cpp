@@ -9,27 +9,19 @@
 #include "tlx_record.h"
 #include "tlx_sysprops.h"
 #include "tlx_vgridprops.h"
+#include "tlx_view_fixture.h"
 
 namespace {
 
-struct Group : GeoGroup {
-    ~Group() override { deleteMembers(); }
-};
-
-const int16_t Greys[5] = {1, 2, 3, 4, 5};
+using Group = Owning_Group;
 
 // The model: one box from (0, 0, 0) to (10, 4, 2); its picture holds the eight corners.
-struct Setup_View {
-    SystemColours colours{};
-    LightSource light{{0.5f, 0.8f, -1}, 0.4f, 0.6f};
-    PaletteProps grey{5, Greys, 3};
-    SystemProps system{"System", "Systembeschreibung", &colours, &light, &grey, 1,
-                       0x60840423, 1, 0, 3, 0, nullptr, 0x800000};
+struct Setup_View : View_System {
     int layout = 0;  // stands for the print layout: only its presence is checked
     Group model;
     ViewProps view{&system, reinterpret_cast<PrintLayout*>(&layout), 0x20088, 0};
     Setup_View() {
-        View_Current = {nullptr, nullptr, nullptr, nullptr};
+        View_Current = {nullptr, nullptr, nullptr, nullptr, nullptr};
         Set_View_Viewport_Fct([](int* x0, int* y0, int* x1, int* y1) {
             *x0 = 0, *y0 = 0, *x1 = 160, *y1 = 110;  // pixels 30 .. 130 x 30 .. 80 inside
         });

@@ -63,4 +63,12 @@ TEST(XYPlot, UpdatesClearTheUpToDateBit) {
     EXPECT_EQ(Call_Record_Callback(3, &r), 16);
 }
 
+TEST(XYPlot, ObjectTreeOfTheQuantityList) {
+    XYPlotProps x("Linien", 0, 0);
+    GeoGroup g;
+    Check_Quantity_Tree(x, [&](XYPlotProps& p, const ViewSelectionList* q) {
+        if (q) p.update(&g, q);
+    });
+}
+
 }  // namespace

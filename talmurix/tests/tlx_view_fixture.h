@@ -1,0 +1,21 @@
+// Test pieces of the view tests: a group that deletes its members, and the system display of a
+// view (grey palette of five colours with three shades, one light).
+#pragma once
+
+#include "tlx_contour.h"
+#include "tlx_geo_fixture.h"
+#include "tlx_sysprops.h"
+
+struct Owning_Group : GeoGroup {
+    ~Owning_Group() override { deleteMembers(); }
+};
+
+inline const int16_t View_Greys[5] = {1, 2, 3, 4, 5};
+
+struct View_System {
+    SystemColours colours{};
+    LightSource light{{0.5f, 0.8f, -1}, 0.4f, 0.6f};
+    PaletteProps grey{5, View_Greys, 3};
+    SystemProps system{"System", "Systembeschreibung", &colours, &light, &grey, 1,
+                       0x60840423, 1, 0, 3, 0, nullptr, 0x800000};
+};
