@@ -17,6 +17,7 @@
 #include "tlx_sysprops.h"
 #include "tlx_vertex.h"
 #include "tlx_view.h"
+#include "vemowin/gfx.h"
 
 namespace {
 
@@ -27,11 +28,27 @@ void Marked_Edge(ScenePrimitive* p, void* userData) {
     Draw_Edge_Line(p, userData, view->systemProps->systemColours->colour[19], 1);
 }
 
-constexpr ShellDrawStyle Point_Style(float size) {
+constexpr ShellDrawStyle Point_Style(float size, void (*paint)(ScenePrimitive*, void*)) {
     ShellDrawStyle s{};
+    s.primitive.paint = paint;
     s.size = size;
     return s;
 }
+
+int Rgb_Index(int r, int g, int b) { return Nearest_Color_Index(r, g, b); }
+
+// The pin: a triangle standing on its base line, the base centred at (x, y).
+void Draw_Pin_Image(int x, int y) {
+    pxTri(x, y - 9, x - 5, y, x + 5, y);
+    pxLine(x - 7, y + 1, x + 7, y + 1);
+}
+// The support: the pin over a hatched ground line.
+void Draw_Support_Image(int x, int y) {
+    Draw_Pin_Image(x, y);
+    for (int i = -7; i <= 5; i += 3) pxLine(x + i, y + 4, x + i + 2, y + 2);
+}
+
+const int Cell_Offsets[6] = {-10, -7, -4, 0, 3, 6};
 constexpr ShellDrawStyle Line_Style(float size, bool marked) {
     ShellDrawStyle s{};
     if (marked) s.primitive.paintUndeformed = Marked_Edge;
@@ -160,9 +177,54 @@ int Axis_Direction(const ScenePrimitive* p, const ShellMemberFields* fields, int
 
 }  // namespace
 
-const ShellDrawStyle Shell_Vertex_Style = Point_Style(6);
-const ShellDrawStyle Shell_Support_Node_Style = Point_Style(8);
-const ShellDrawStyle Shell_Node_Style = Point_Style(7);
+const ShellDrawStyle Shell_Vertex_Style = Point_Style(6, nullptr);
+const ShellDrawStyle Shell_Support_Node_Style = Point_Style(8, Support_Symbol);
+const ShellDrawStyle Shell_Node_Style = Point_Style(7, nullptr);
+
+bool Is_System_View(int32_t displayMode) { return displayMode == 9 || displayMode == 10; }
+
+void Support_Symbol(ScenePrimitive* p, void*) {
+    const ViewProps* view = Paint_Target.view;
+    if (!p || !p->vertices[0] || !view || !view->systemProps) return;
+    const uint32_t a = view->systemProps->displayFlags;
+    if (!Is_System_View(Paint_Target.displayMode) || !(a & 0x1d000000)) return;
+    const auto* node = dynamic_cast<const FEShellConstraintNode*>(p->vertices[0]->owner);
+    if (!node || !(a & Sys_Show_Support_Point_Symbols)) return;
+    const int x = p->vertices[0]->pixel[0], y = p->vertices[0]->pixel[1];
+    const float* r = node->springs;
+    const int black = Rgb_Index(0, 0, 0);
+    const bool pinned = r[0] < 0 && r[1] < 0 && r[2] < 0 && r[3] == 0 && r[4] == 0 && r[5] == 0;
+    pxFgc(black);
+    if (pinned) {
+        Draw_Pin_Image(x + 2, y + 10);
+        return;
+    }
+    Draw_Support_Image(x + 2, y + 10);
+    pxFgc(Rgb_Index(255, 255, 255));
+    pxRect(x - 9, y + 19, x + 10, y + 23);
+    pxFgc(black);
+    pxLine(x - 10, y + 18, x + 11, y + 18);
+    pxLine(x - 10, y + 24, x + 11, y + 24);
+    pxLine(x - 10, y + 18, x - 10, y + 24);
+    pxLine(x + 11, y + 18, x + 11, y + 24);
+    for (int i = 0; i < 6; ++i) {
+        const int cx = x + Cell_Offsets[i];
+        if (r[i] > 0 || r[i] < 0) {
+            pxFgc(r[i] > 0 ? Rgb_Index(255, 0, 0) : black);
+            pxRect(cx, y + 20, cx + 2, y + 22);
+        } else {
+            // Free: the cell's frame only.
+            pxFgc(Rgb_Index(128, 128, 128));
+            pxLine(cx, y + 20, cx + 2, y + 20);
+            pxLine(cx, y + 22, cx + 2, y + 22);
+            pxDot(cx, y + 21);
+            pxDot(cx + 2, y + 21);
+        }
+    }
+    pxFgc(Rgb_Index(64, 64, 64));
+    pxLine(x - 9, y + 25, x + 12, y + 25);
+    pxLine(x + 12, y + 19, x + 12, y + 24);
+}
 const ShellDrawStyle Shell_Joint_Style = Line_Style(2, true);
 const ShellDrawStyle Shell_Joint_Edge_Style = Line_Style(2, false);
 const ShellDrawStyle Shell_Line_Style = Line_Style(4, true);

@@ -63,6 +63,14 @@ ScenePrimitive* Add_Point_Symbol(PaintScene* scene, Geometric* object, const Poi
 // A segment of the style between a line segment's ends; a point enters the vertex map.
 void Add_Member_Ends(Geometric* object, SceneBuildContext* context, const ShellDrawStyle* style);
 
+// The support node style's screen pass: for a system view with the support bits of the
+// SystemProps, the support symbol of the FEShellConstraintNode at the vertex's pixel: the pin
+// for fixed translations with free rotations, else the support with its box of six cells
+// (translations, then rotations: red a spring, black fixed, hollow free).
+void Support_Symbol(ScenePrimitive* p, void* userData);
+// True for a system view (display mode 9 or 10).
+bool Is_System_View(int32_t displayMode);
+
 // The local-axis direction of the segment p (its model ends) for the axis mode; object is the
 // FEShellBeam, FEShellLine or FEShellJoint (none: the local frame is the global one). Answers 1
 // when the direction needs no further transform (the horizontal normal), else 0.

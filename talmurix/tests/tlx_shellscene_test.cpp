@@ -8,6 +8,7 @@
 #include <map>
 
 #include "tlx_hash.h"
+#include "tlx_paint_fixture.h"
 #include "tlx_shell_fixture.h"
 #include "tlx_shellelem.h"
 #include "tlx_shellmember.h"
@@ -223,6 +224,87 @@ TEST(ShellSceneAxes, DirectionsByAxisMode) {
         EXPECT_EQ(Line_Axis_Direction(&seg, nullptr, c.mode, d), c.beamAnswer);
         Expect_Vec(d, c.line);
     }
+}
+
+}  // namespace
+
+namespace {
+
+uint32_t Rgb_Of(int r, int g, int b) { return plat::Gfx_Rgb(Nearest_Color_Index(r, g, b)); }
+
+TEST(ShellSceneSupports, TheBoxShowsEachRestraintInItsCell) {
+    Init_Grafik_Mode();
+    Setup_Area s;
+    s.system.displayFlags = Sys_Show_Support_Point_Symbols;
+    Paint_Target.displayMode = 9;
+    const uint32_t red = Rgb_Of(255, 0, 0), black = Rgb_Of(0, 0, 0), white = Rgb_Of(255, 255, 255),
+                   free = Rgb_Of(128, 128, 128);
+    struct Case {
+        float springs[6];
+        bool pinned;
+    } cases[] = {
+        {{5, -1, 0, 0, 2, -1}, false},
+        {{0, 0, 0, 0, 0, 0}, false},
+        {{-1, -1, -1, 3, 0, 0}, false},
+        {{-1, -1, -1, 0, 0, 0}, true},
+    };
+    for (const Case& c : cases) {
+        pxFgc(Nearest_Color_Index(255, 255, 255));
+        pxRect(0, 0, 200, 200);
+        FEShellConstraintNode node;
+        for (int i = 0; i < 6; ++i) node.springs[i] = c.springs[i];
+        SceneVertex v{};
+        v.owner = &node;
+        v.pixel[0] = 100;
+        v.pixel[1] = 50;
+        ScenePrimitive p{};
+        p.vertices[0] = p.vertices[1] = p.vertices[2] = &v;
+        p.primClass = &Shell_Support_Node_Style.primitive;
+        p.primClass->paint(&p, nullptr);
+        const int offsets[6] = {-10, -7, -4, 0, 3, 6};
+        for (int i = 0; i < 6; ++i) {
+            SCOPED_TRACE(i);
+            const int x = 100 + offsets[i];
+            if (c.pinned) {
+                // No box: the cells stay as they were.
+                for (int row = 70; row <= 72; ++row) EXPECT_EQ(plat::Gfx_Pixel(x + 1, row), white);
+                continue;
+            }
+            const float r = c.springs[i];
+            if (r != 0) {
+                for (int dx = 0; dx < 3; ++dx)
+                    for (int row = 70; row <= 72; ++row)
+                        EXPECT_EQ(plat::Gfx_Pixel(x + dx, row), r > 0 ? red : black);
+            } else {
+                EXPECT_EQ(plat::Gfx_Pixel(x + 1, 71), white);  // hollow
+                EXPECT_EQ(plat::Gfx_Pixel(x + 1, 70), free);
+            }
+        }
+        // The pin stands at (x + 2, y + 10) either way.
+        EXPECT_EQ(plat::Gfx_Pixel(102, 58), black);
+        // Shadow under the box only for the support.
+        EXPECT_EQ(plat::Gfx_Pixel(105, 75), c.pinned ? white : Rgb_Of(64, 64, 64));
+    }
+    // Outside a system view, or without the symbol bit, nothing is drawn.
+    for (auto [mode, flags] : {std::pair<int, uint32_t>{8, Sys_Show_Support_Point_Symbols}, std::pair<int, uint32_t>{10, 0}}) {
+        pxFgc(Nearest_Color_Index(255, 255, 255));
+        pxRect(0, 0, 200, 200);
+        Paint_Target.displayMode = mode;
+        s.system.displayFlags = flags;
+        FEShellConstraintNode node;
+        node.springs[0] = 1;
+        SceneVertex v{};
+        v.owner = &node;
+        v.pixel[0] = 100;
+        v.pixel[1] = 50;
+        ScenePrimitive p{};
+        p.vertices[0] = p.vertices[1] = p.vertices[2] = &v;
+        Support_Symbol(&p, nullptr);
+        EXPECT_EQ(plat::Gfx_Pixel(91, 71), white);
+        EXPECT_EQ(plat::Gfx_Pixel(102, 58), white);
+    }
+    Paint_Target = PaintTarget{};
+    Exit_Grafik_Mode();
 }
 
 }  // namespace
