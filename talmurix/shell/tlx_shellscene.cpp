@@ -49,15 +49,37 @@ void Draw_Support_Image(int x, int y) {
 }
 
 const int Cell_Offsets[6] = {-10, -7, -4, 0, 3, 6};
-constexpr ShellDrawStyle Line_Style(float size, bool marked) {
+// The plain edge line of a beam, line or joint in the member views (8 and 10) when its kind is
+// shown (word A or B of the SystemProps).
+void Plain_Edge_Line(ScenePrimitive* p, void* userData, bool wordB, uint32_t bit) {
+    const ViewProps* view = Paint_Target.view;
+    if (!view || !view->systemProps || !view->systemProps->systemColours || !view->picture) return;
+    const int32_t mode = Paint_Target.displayMode;
+    const uint32_t word = wordB ? view->systemProps->displayFlags2 : view->systemProps->displayFlags;
+    if ((mode != 8 && mode != 10) || !(word & bit)) return;
+    Draw_Edge_Line(p, userData, view->systemProps->systemColours->colour[6], 1);
+}
+void Beam_Line(ScenePrimitive* p, void* u) { Plain_Edge_Line(p, u, false, 0x40000); }
+void Line_Line(ScenePrimitive* p, void* u) { Plain_Edge_Line(p, u, false, 0x800000); }
+void Joint_Line(ScenePrimitive* p, void* u) { Plain_Edge_Line(p, u, true, 0x800000); }
+
+// Areas are painted in the area views (1 and 10).
+void Area_Triangle(ScenePrimitive* p, void* userData) {
+    if (Paint_Target.displayMode == 1 || Paint_Target.displayMode == 10) Draw_Area_Triangle(p, userData);
+}
+
+constexpr ShellDrawStyle Line_Style(float size, void (*plain)(ScenePrimitive*, void*)) {
     ShellDrawStyle s{};
-    if (marked) s.primitive.paintUndeformed = Marked_Edge;
+    if (plain) {
+        s.primitive.paint = plain;
+        s.primitive.paintUndeformed = Marked_Edge;
+    }
     s.size = size;
     return s;
 }
 ShellDrawStyle Area_Style() {
     ShellDrawStyle s{};
-    s.primitive.paint = Draw_Area_Triangle;
+    s.primitive.paint = Area_Triangle;
     s.primitive.paintUndeformed = Draw_Undeformed_Edges;
     s.size = 1;
     return s;
@@ -225,12 +247,12 @@ void Support_Symbol(ScenePrimitive* p, void*) {
     pxLine(x - 9, y + 25, x + 12, y + 25);
     pxLine(x + 12, y + 19, x + 12, y + 24);
 }
-const ShellDrawStyle Shell_Joint_Style = Line_Style(2, true);
-const ShellDrawStyle Shell_Joint_Edge_Style = Line_Style(2, false);
-const ShellDrawStyle Shell_Line_Style = Line_Style(4, true);
-const ShellDrawStyle Shell_Line_Edge_Style = Line_Style(4, false);
-const ShellDrawStyle Shell_Beam_Style = Line_Style(3, true);
-const ShellDrawStyle Shell_Beam_Edge_Style = Line_Style(3, false);
+const ShellDrawStyle Shell_Joint_Style = Line_Style(2, Joint_Line);
+const ShellDrawStyle Shell_Joint_Edge_Style = Line_Style(2, nullptr);
+const ShellDrawStyle Shell_Line_Style = Line_Style(4, Line_Line);
+const ShellDrawStyle Shell_Line_Edge_Style = Line_Style(4, nullptr);
+const ShellDrawStyle Shell_Beam_Style = Line_Style(3, Beam_Line);
+const ShellDrawStyle Shell_Beam_Edge_Style = Line_Style(3, nullptr);
 const ShellDrawStyle Shell_Quad_Style = Area_Style();
 const ShellDrawStyle Shell_Triangle_Style = Area_Style();
 

@@ -308,3 +308,66 @@ TEST(ShellSceneSupports, TheBoxShowsEachRestraintInItsCell) {
 }
 
 }  // namespace
+
+namespace {
+
+int Calls_Of_TriEx = 0;
+void Count_TriEx(int, int, int, int, int, int, const void*) { ++Calls_Of_TriEx; }
+
+TEST(ShellSceneStyles, AreasInTheAreaViewsOnlyLinesInTheMemberViewsWhenShown) {
+    Init_Grafik_Mode();
+    Setup_Area s;
+    s.system.displayFlags = Sys_Fill_Areas;
+    const TriExFct saved = Area_TriEx;
+    Area_TriEx = Count_TriEx;
+    for (auto [mode, drawn] : {std::pair{1, true}, std::pair{10, true}, std::pair{5, false},
+                               std::pair{9, false}}) {
+        SCOPED_TRACE(mode);
+        Paint_Target.displayMode = mode;
+        Calls_Of_TriEx = 0;
+        for (const ShellDrawStyle* style : {&Shell_Quad_Style, &Shell_Triangle_Style})
+            style->primitive.paint(&s.tri, nullptr);
+        EXPECT_EQ(Calls_Of_TriEx, drawn ? 2 : 0);
+    }
+    Area_TriEx = saved;
+
+    // A segment across the view: the plain line in colour entry 6 where its kind is shown.
+    const int green = Nearest_Color_Index(0, 128, 0);
+    s.colours.colour[6] = int16_t(green);
+    SceneVertex a{}, b{};
+    a.position = {10, 50, 0};
+    b.position = {90, 50, 0};
+    ScenePrimitive seg{};
+    seg.vertices[0] = &a;
+    seg.vertices[1] = seg.vertices[2] = &b;
+    struct Case {
+        const ShellDrawStyle* style;
+        int mode;
+        uint32_t wordA, wordB;
+        bool drawn;
+    } cases[] = {
+        {&Shell_Beam_Style, 8, 0x40000, 0, true},
+        {&Shell_Beam_Style, 10, 0x40000, 0, true},
+        {&Shell_Beam_Style, 9, 0x40000, 0, false},
+        {&Shell_Beam_Style, 8, 0x800000, 0x40000, false},
+        {&Shell_Line_Style, 8, 0x800000, 0, true},
+        {&Shell_Line_Style, 8, 0, 0x800000, false},
+        {&Shell_Joint_Style, 10, 0, 0x800000, true},
+        {&Shell_Joint_Style, 10, 0x800000, 0, false},
+    };
+    for (const Case& c : cases) {
+        pxFgc(Nearest_Color_Index(255, 255, 255));
+        pxRect(0, 0, 120, 120);
+        Paint_Target.displayMode = c.mode;
+        s.system.displayFlags = c.wordA;
+        s.system.displayFlags2 = c.wordB;
+        c.style->primitive.paint(&seg, nullptr);
+        int hits = 0;
+        for (int y = 0; y <= 110; ++y) hits += plat::Gfx_Pixel(50, y) == plat::Gfx_Rgb(green);
+        EXPECT_EQ(hits > 0, c.drawn) << c.style->size << " mode " << c.mode;
+    }
+    Paint_Target = PaintTarget{};
+    Exit_Grafik_Mode();
+}
+
+}  // namespace
