@@ -232,6 +232,21 @@ namespace {
 
 uint32_t Rgb_Of(int r, int g, int b) { return plat::Gfx_Rgb(Nearest_Color_Index(r, g, b)); }
 
+// A support node with the restraints at pixel (100, 50) on a white ground, painted by paint.
+void Paint_Support_At_100_50(const float springs[6], void (*paint)(ScenePrimitive*, void*)) {
+    pxFgc(Nearest_Color_Index(255, 255, 255));
+    pxRect(0, 0, 200, 200);
+    FEShellConstraintNode node;
+    for (int i = 0; i < 6; ++i) node.springs[i] = springs[i];
+    SceneVertex v{};
+    v.owner = &node;
+    v.pixel[0] = 100;
+    v.pixel[1] = 50;
+    ScenePrimitive p{};
+    p.vertices[0] = p.vertices[1] = p.vertices[2] = &v;
+    paint(&p, nullptr);
+}
+
 TEST(ShellSceneSupports, TheBoxShowsEachRestraintInItsCell) {
     Init_Grafik_Mode();
     Setup_Area s;
@@ -249,18 +264,7 @@ TEST(ShellSceneSupports, TheBoxShowsEachRestraintInItsCell) {
         {{-1, -1, -1, 0, 0, 0}, true},
     };
     for (const Case& c : cases) {
-        pxFgc(Nearest_Color_Index(255, 255, 255));
-        pxRect(0, 0, 200, 200);
-        FEShellConstraintNode node;
-        for (int i = 0; i < 6; ++i) node.springs[i] = c.springs[i];
-        SceneVertex v{};
-        v.owner = &node;
-        v.pixel[0] = 100;
-        v.pixel[1] = 50;
-        ScenePrimitive p{};
-        p.vertices[0] = p.vertices[1] = p.vertices[2] = &v;
-        p.primClass = &Shell_Support_Node_Style.primitive;
-        p.primClass->paint(&p, nullptr);
+        Paint_Support_At_100_50(c.springs, Shell_Support_Node_Style.primitive.paint);
         const int offsets[6] = {-10, -7, -4, 0, 3, 6};
         for (int i = 0; i < 6; ++i) {
             SCOPED_TRACE(i);
@@ -287,19 +291,10 @@ TEST(ShellSceneSupports, TheBoxShowsEachRestraintInItsCell) {
     }
     // Outside a system view, or without the symbol bit, nothing is drawn.
     for (auto [mode, flags] : {std::pair<int, uint32_t>{8, Sys_Show_Support_Point_Symbols}, std::pair<int, uint32_t>{10, 0}}) {
-        pxFgc(Nearest_Color_Index(255, 255, 255));
-        pxRect(0, 0, 200, 200);
         Paint_Target.displayMode = mode;
         s.system.displayFlags = flags;
-        FEShellConstraintNode node;
-        node.springs[0] = 1;
-        SceneVertex v{};
-        v.owner = &node;
-        v.pixel[0] = 100;
-        v.pixel[1] = 50;
-        ScenePrimitive p{};
-        p.vertices[0] = p.vertices[1] = p.vertices[2] = &v;
-        Support_Symbol(&p, nullptr);
+        const float spring[6] = {1, 0, 0, 0, 0, 0};
+        Paint_Support_At_100_50(spring, Support_Symbol);
         EXPECT_EQ(plat::Gfx_Pixel(91, 71), white);
         EXPECT_EQ(plat::Gfx_Pixel(102, 58), white);
     }
@@ -368,6 +363,37 @@ TEST(ShellSceneStyles, AreasInTheAreaViewsOnlyLinesInTheMemberViewsWhenShown) {
     }
     Paint_Target = PaintTarget{};
     Exit_Grafik_Mode();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShellScene, NestedGroupsAreWalkedAndABeamWithoutEndVerticesHasNoLine) {
+    GeoGroup world;
+    auto* outer = new GeoGroup;
+    auto* inner = new GeoGroup;
+    auto* support = new FEShellConstraintNode;
+    auto* node = new FEShellNode;
+    inner->addMember(support);
+    inner->addMember(node);
+    outer->addMember(inner);
+    world.addMember(outer);
+    auto* beam = new FEShellBeam;  // no end vertices
+    world.addMember(beam);
+    PaintScene* s = Build_Group_Scene(&world, 0);
+    Counts c = Count(s);
+    EXPECT_EQ(c.byStyle[&Shell_Support_Node_Style], 1);
+    EXPECT_EQ(c.byStyle[&Shell_Node_Style], 1);
+    EXPECT_EQ(c.byStyle[&Shell_Beam_Style], 0);
+    EXPECT_EQ(s->primitives->size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        ScenePrimitive* p = Scene_Primitive_At(s, i);
+        EXPECT_EQ(p->kind, 0);
+        EXPECT_EQ(p->vertices[0]->owner, i == 0 ? static_cast<Geometric*>(support) : node);
+    }
+    Delete_Group_Scene(s);
+    world.deleteMembers();
 }
 
 }  // namespace
