@@ -393,6 +393,11 @@ TEST(ShellScene, NestedGroupsAreWalkedAndABeamWithoutEndVerticesHasNoLine) {
         EXPECT_EQ(p->vertices[0]->owner, i == 0 ? static_cast<Geometric*>(support) : node);
     }
     Delete_Group_Scene(s);
+    world.removeAt(0);
+    outer->removeAt(0);
+    inner->deleteMembers();
+    delete inner;
+    delete outer;
     world.deleteMembers();
 }
 
