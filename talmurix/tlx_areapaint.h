@@ -18,6 +18,9 @@ struct PaintTarget {
     ViewProps* view = nullptr;
     const ContourProps* result = nullptr;  // result contours of the current layer, or none
     int clip[4] = {0, 0, 0, 0};            // left, top, right, bottom pixel
+    // What the view shows (1 to 10): 9 and 10 show the system (nodes, supports, labels), 8
+    // and 10 the members, 1 and 10 the areas.
+    int32_t displayMode = 10;
 };
 extern PaintTarget Paint_Target;
 

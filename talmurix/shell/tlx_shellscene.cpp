@@ -1,0 +1,392 @@
+#include "tlx_shellscene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "tlx_areapaint.h"
+#include "tlx_element.h"
+#include "tlx_hash.h"
+#include "tlx_memberpaint.h"
+#include "tlx_point.h"
+#include "tlx_quad.h"
+#include "tlx_rotation.h"
+#include "tlx_shellelem.h"
+#include "tlx_shellmember.h"
+#include "tlx_shellnode.h"
+#include "tlx_shellpos.h"
+#include "tlx_sysprops.h"
+#include "tlx_vertex.h"
+#include "tlx_view.h"
+#include "vemowin/gfx.h"
+
+namespace {
+
+// The edge of a line-like object in blue, one pixel wide.
+void Marked_Edge(ScenePrimitive* p, void* userData) {
+    const ViewProps* view = Paint_Target.view;
+    if (!view || !view->systemProps || !view->systemProps->systemColours || !view->picture) return;
+    Draw_Edge_Line(p, userData, view->systemProps->systemColours->colour[19], 1);
+}
+
+constexpr ShellDrawStyle Point_Style(float size, void (*paint)(ScenePrimitive*, void*)) {
+    ShellDrawStyle s{};
+    s.primitive.paint = paint;
+    s.size = size;
+    return s;
+}
+
+int Rgb_Index(int r, int g, int b) { return Nearest_Color_Index(r, g, b); }
+
+// The pin: a triangle standing on its base line, the base centred at (x, y).
+void Draw_Pin_Image(int x, int y) {
+    pxTri(x, y - 9, x - 5, y, x + 5, y);
+    pxLine(x - 7, y + 1, x + 7, y + 1);
+}
+// The support: the pin over a hatched ground line.
+void Draw_Support_Image(int x, int y) {
+    Draw_Pin_Image(x, y);
+    for (int i = -7; i <= 5; i += 3) pxLine(x + i, y + 4, x + i + 2, y + 2);
+}
+
+const int Cell_Offsets[6] = {-10, -7, -4, 0, 3, 6};
+// The plain edge line of a beam, line or joint in the member views (8 and 10) when its kind is
+// shown (word A or B of the SystemProps).
+void Plain_Edge_Line(ScenePrimitive* p, void* userData, bool wordB, uint32_t bit) {
+    const ViewProps* view = Paint_Target.view;
+    if (!view || !view->systemProps || !view->systemProps->systemColours || !view->picture) return;
+    const int32_t mode = Paint_Target.displayMode;
+    const uint32_t word = wordB ? view->systemProps->displayFlags2 : view->systemProps->displayFlags;
+    if ((mode != 8 && mode != 10) || !(word & bit)) return;
+    Draw_Edge_Line(p, userData, view->systemProps->systemColours->colour[6], 1);
+}
+void Beam_Line(ScenePrimitive* p, void* u) { Plain_Edge_Line(p, u, false, 0x40000); }
+void Line_Line(ScenePrimitive* p, void* u) { Plain_Edge_Line(p, u, false, 0x800000); }
+void Joint_Line(ScenePrimitive* p, void* u) { Plain_Edge_Line(p, u, true, 0x800000); }
+
+// Areas are painted in the area views (1 and 10).
+void Area_Triangle(ScenePrimitive* p, void* userData) {
+    if (Paint_Target.displayMode == 1 || Paint_Target.displayMode == 10) Draw_Area_Triangle(p, userData);
+}
+
+constexpr ShellDrawStyle Line_Style(float size, void (*plain)(ScenePrimitive*, void*)) {
+    ShellDrawStyle s{};
+    if (plain) {
+        s.primitive.paint = plain;
+        s.primitive.paintUndeformed = Marked_Edge;
+    }
+    s.size = size;
+    return s;
+}
+ShellDrawStyle Area_Style() {
+    ShellDrawStyle s{};
+    s.primitive.paint = Area_Triangle;
+    s.primitive.paintUndeformed = Draw_Undeformed_Edges;
+    s.size = 1;
+    return s;
+}
+
+Element Key(const void* p) { return reinterpret_cast<Element>(p); }
+SceneVertex* Mapped(PtrMap* map, const void* point) {
+    return map && point ? reinterpret_cast<SceneVertex*>(map->lookup(Key(point))) : nullptr;
+}
+
+SceneVertex* Add_Point_Vertex(PaintScene* scene, const Point* point, Geometric* owner) {
+    if (const auto* v = dynamic_cast<const FEViewAreaVertex3D*>(point))
+        return Scene_Add_Vertex(scene, owner, point->position(), Vec2{v->planeU, v->planeV}, 0);
+    return Scene_Add_Vertex(scene, owner, point->position(), point->position2D(), 0);
+}
+
+// The scene vertex of a point through the map; added (and entered) on first use.
+SceneVertex* Shared_Vertex(SceneBuildContext* c, const Point* point) {
+    if (!point) return nullptr;
+    if (SceneVertex* v = Mapped(c->vertexMap, point)) return v;
+    SceneVertex* v = Add_Point_Vertex(c->scene, point, const_cast<Point*>(point));
+    if (v && c->vertexMap) c->vertexMap->put(Key(point), Key(v));
+    return v;
+}
+
+void Add_Quadrilateral(FEShellQuadrilateral* q, SceneBuildContext* c) {
+    SceneVertex* v[4];
+    bool allVertices = true;
+    for (int i = 0; i < 4; ++i) {
+        const Point* corner = q->corners[i];
+        v[i] = Mapped(c->vertexMap, corner);
+        if (!v[i]) return;
+        allVertices = allVertices && dynamic_cast<const FEShellVertex*>(corner);
+    }
+    const uint32_t w = q->edgeFlags;
+    if (allVertices) {
+        Vec2 centre2;
+        Quad_Point_At(centre2, q->planeCorner(0), q->planeCorner(1), q->planeCorner(2),
+                      q->planeCorner(3), Vec2{0.5f, 0.5f});
+        SceneVertex* centre = Scene_Add_Vertex(c->scene, q, q->pointAt(0.5f, 0.5f), centre2, 0);
+        if (!centre) return;
+        for (int i = 0; i < 4; ++i)
+            Scene_Add_Triangle(c->scene, c->owner, v[i], v[(i + 1) % 4], centre,
+                               &Shell_Quad_Style.primitive, Quad_Centre_Triangle_Flags(w, i),
+                               nullptr, c->plane);
+        return;
+    }
+    Scene_Add_Triangle(c->scene, c->owner, v[0], v[1], v[2], &Shell_Quad_Style.primitive,
+                       Quad_Split_Triangle_Flags(w, 0), nullptr, c->plane);
+    Scene_Add_Triangle(c->scene, c->owner, v[2], v[3], v[0], &Shell_Quad_Style.primitive,
+                       Quad_Split_Triangle_Flags(w, 1), nullptr, c->plane);
+}
+
+// A beam, support line or joint line: its edges in a picture of their own, nested in one
+// segment between the object's end vertices.
+void Add_Line_Object(FEViewPosition* object, const ShellMemberFields& fields,
+                     const ShellDrawStyle* lineStyle, const ShellDrawStyle* edgeStyle,
+                     SceneBuildContext* c) {
+    if (!fields.firstVertex || !fields.lastVertex) return;
+    auto* child = new PaintScene;
+    Scene_Init(child, nullptr, Scene_Plain_Children, c->scene->planes->tolerance);
+    PtrMap points;
+    SceneBuildContext line = *c;
+    line.scene = child;
+    line.vertexMap = &points;
+    line.owner = object;
+    line.plane = nullptr;
+    for (int32_t i = 0; i < object->size(); ++i)
+        Add_Member_Ends(object->memberAt(i), &line, edgeStyle);
+    SceneVertex* a = Add_Point_Vertex(c->scene, fields.firstVertex, object);
+    SceneVertex* b = Add_Point_Vertex(c->scene, fields.lastVertex, object);
+    if (!a || !b ||
+        !Scene_Add_Triangle(c->scene, object, a, b, b, &lineStyle->primitive, Prim_Owns_Child,
+                            child, nullptr)) {
+        Scene_Destroy(child);
+        delete child;
+    }
+}
+
+// The direction of the local axes by mode (bit 0x1000 reverses); angle0 the rotation of mode
+// 0 about the local x axis, angle5 that of modes 5 and 6 (degrees).
+int Axis_Direction(const ScenePrimitive* p, const ShellMemberFields* fields, int32_t mode,
+                   float angle0, float angle5, bool line, Vec3& out) {
+    // A negative mode is mode 1 (its bits are no reverse flag).
+    const bool reverse = mode >= 0 && (mode & 0x1000);
+    int32_t m = mode < 0 ? 1 : mode & ~0x1000;
+    if (m > 6 || (line && m >= 5)) m = 1;
+    int answer = 0;
+    Vec3 d{0, 0, 1};
+    auto about_x = [&](float degrees) {
+        const double r = degrees * M_PI / 180.0;
+        Vec3_Rotate_X(d, float(std::cos(r)), float(std::sin(r)));
+    };
+    bool toGlobal = true;
+    switch (m) {
+    case 0: about_x(angle0); break;
+    case 2: d = {0, 1, 0}; break;
+    case 3: {
+        toGlobal = false;
+        answer = 1;
+        Vec3 s{0, 0, 0};
+        if (p && p->vertices[0] && p->vertices[2])
+            s = Vec3_Sub(p->vertices[2]->position, p->vertices[0]->position);
+        Vec3_Unit(d, Vec3{-s.y, s.x, 0});
+        break;
+    }
+    case 4: toGlobal = false; break;
+    case 5: d = {0, 1, 0}; about_x(angle5); break;
+    case 6: about_x(angle5); break;
+    default: break;
+    }
+    if (toGlobal && fields) Quat_Rotate_Point(fields->orientation, d);
+    if (reverse) d = Vec3{-d.x, -d.y, -d.z};
+    out = d;
+    return answer;
+}
+
+}  // namespace
+
+const ShellDrawStyle Shell_Vertex_Style = Point_Style(6, nullptr);
+const ShellDrawStyle Shell_Support_Node_Style = Point_Style(8, Support_Symbol);
+const ShellDrawStyle Shell_Node_Style = Point_Style(7, nullptr);
+
+bool Is_System_View(int32_t displayMode) { return displayMode == 9 || displayMode == 10; }
+
+void Support_Symbol(ScenePrimitive* p, void*) {
+    const ViewProps* view = Paint_Target.view;
+    if (!p || !p->vertices[0] || !view || !view->systemProps) return;
+    const uint32_t a = view->systemProps->displayFlags;
+    if (!Is_System_View(Paint_Target.displayMode) || !(a & 0x1d000000)) return;
+    const auto* node = dynamic_cast<const FEShellConstraintNode*>(p->vertices[0]->owner);
+    if (!node || !(a & Sys_Show_Support_Point_Symbols)) return;
+    const int x = p->vertices[0]->pixel[0], y = p->vertices[0]->pixel[1];
+    const float* r = node->springs;
+    const int black = Rgb_Index(0, 0, 0);
+    const bool pinned = r[0] < 0 && r[1] < 0 && r[2] < 0 && r[3] == 0 && r[4] == 0 && r[5] == 0;
+    pxFgc(black);
+    if (pinned) {
+        Draw_Pin_Image(x + 2, y + 10);
+        return;
+    }
+    Draw_Support_Image(x + 2, y + 10);
+    pxFgc(Rgb_Index(255, 255, 255));
+    pxRect(x - 9, y + 19, x + 10, y + 23);
+    pxFgc(black);
+    pxLine(x - 10, y + 18, x + 11, y + 18);
+    pxLine(x - 10, y + 24, x + 11, y + 24);
+    pxLine(x - 10, y + 18, x - 10, y + 24);
+    pxLine(x + 11, y + 18, x + 11, y + 24);
+    for (int i = 0; i < 6; ++i) {
+        const int cx = x + Cell_Offsets[i];
+        if (r[i] > 0 || r[i] < 0) {
+            pxFgc(r[i] > 0 ? Rgb_Index(255, 0, 0) : black);
+            pxRect(cx, y + 20, cx + 2, y + 22);
+        } else {
+            // Free: the cell's frame only.
+            pxFgc(Rgb_Index(128, 128, 128));
+            pxLine(cx, y + 20, cx + 2, y + 20);
+            pxLine(cx, y + 22, cx + 2, y + 22);
+            pxDot(cx, y + 21);
+            pxDot(cx + 2, y + 21);
+        }
+    }
+    pxFgc(Rgb_Index(64, 64, 64));
+    pxLine(x - 9, y + 25, x + 12, y + 25);
+    pxLine(x + 12, y + 19, x + 12, y + 24);
+}
+const ShellDrawStyle Shell_Joint_Style = Line_Style(2, Joint_Line);
+const ShellDrawStyle Shell_Joint_Edge_Style = Line_Style(2, nullptr);
+const ShellDrawStyle Shell_Line_Style = Line_Style(4, Line_Line);
+const ShellDrawStyle Shell_Line_Edge_Style = Line_Style(4, nullptr);
+const ShellDrawStyle Shell_Beam_Style = Line_Style(3, Beam_Line);
+const ShellDrawStyle Shell_Beam_Edge_Style = Line_Style(3, nullptr);
+const ShellDrawStyle Shell_Quad_Style = Area_Style();
+const ShellDrawStyle Shell_Triangle_Style = Area_Style();
+
+uint32_t Quad_Centre_Triangle_Flags(uint32_t w, int i) {
+    uint32_t f = 0;
+    switch (i) {
+    case 0: f = w & 0x333111; break;
+    case 1: f = ((w >> 1) & 0x111111) | (((w >> 2) * 2) & 0x222000); break;
+    case 2: f = ((w >> 2) & 0x111111) | (((w >> 3) * 2) & 0x222000); break;
+    default: f = ((w >> 3) & 0x111111) | ((w * 2) & 0x222000); break;
+    }
+    return f | Prim_Counted;
+}
+
+uint32_t Quad_Split_Triangle_Flags(uint32_t w, int i) {
+    if (i == 0) return (w & 0x777333) | Prim_Counted;
+    return ((w << 2) & 0x444000) | ((w >> 2) & 0x111111) | ((w >> 2) & 0x222222) | Prim_Counted;
+}
+
+PaintScene* Build_Group_Scene(GeoGroup* group, int32_t word) {
+    float s = 0;
+    if (group) {
+        const Box3 b = group->bounds();
+        if (!b.empty) s = std::max({b.xmax - b.xmin, b.ymax - b.ymin, b.zmax - b.zmin});
+    }
+    auto* scene = new PaintScene;
+    Scene_Init(scene, nullptr, Scene_Children_First, s * 0.00001f);
+    PtrMap map;
+    SceneBuildContext c;
+    c.scene = scene;
+    c.word = word;
+    c.vertexMap = &map;
+    c.symbolSize = 0.01f * s;
+    c.tolerance = 0.001f * s;
+    if (group) group->forEachMember(Add_Object_To_Scene, &c);
+    return scene;
+}
+
+void Delete_Group_Scene(PaintScene* scene) {
+    if (!scene) return;
+    Scene_Destroy(scene);
+    delete scene;
+}
+
+bool Add_Element_To_Scene(Geometric* object, void* context) {
+    auto* c = static_cast<SceneBuildContext*>(context);
+    if (auto* q = dynamic_cast<FEShellQuadrilateral*>(object)) {
+        Add_Quadrilateral(q, c);
+    } else if (auto* t = dynamic_cast<FEShellTriangle*>(object)) {
+        SceneVertex* v[3];
+        for (int i = 0; i < 3; ++i)
+            if (!(v[i] = Mapped(c->vertexMap, t->corners[i]))) return true;
+        Scene_Add_Triangle(c->scene, c->owner, v[0], v[1], v[2], &Shell_Triangle_Style.primitive,
+                           t->edgeFlags | Prim_Counted, nullptr, c->plane);
+    } else if (auto* v = dynamic_cast<FEShellVertex*>(object)) {
+        SceneVertex* sv = Add_Point_Vertex(c->scene, v, v);
+        if (!sv) return true;
+        c->vertexMap->put(Key(v), Key(sv));
+        Scene_Add_Triangle(c->scene, c->owner, sv, sv, sv, &Shell_Vertex_Style.primitive, 0,
+                           nullptr, c->plane);
+    }
+    return true;
+}
+
+ScenePrimitive* Add_Point_Symbol(PaintScene* scene, Geometric* object, const Point* point,
+                                 const ShellDrawStyle* style, float value, Geometric* owner) {
+    if (!scene || !point || !style) return nullptr;
+    SceneVertex* v = Add_Point_Vertex(scene, point, object);
+    if (!v) return nullptr;
+    v->value = value;
+    return Scene_Add_Triangle(scene, owner, v, v, v, &style->primitive, 0, nullptr, nullptr);
+}
+
+void Add_Member_Ends(Geometric* object, SceneBuildContext* c, const ShellDrawStyle* style) {
+    if (auto* s = dynamic_cast<LineSegment*>(object)) {
+        SceneVertex* a = Shared_Vertex(c, s->start);
+        SceneVertex* b = Shared_Vertex(c, s->end);
+        if (a && b) Scene_Add_Triangle(c->scene, c->owner, a, b, b, &style->primitive, 0, nullptr,
+                                       c->plane);
+    } else if (auto* p = dynamic_cast<Point*>(object)) {
+        Shared_Vertex(c, p);
+    }
+}
+
+bool Add_Object_To_Scene(Geometric* object, void* context) {
+    auto* c = static_cast<SceneBuildContext*>(context);
+    if (!object) return true;
+    if (auto* pos = dynamic_cast<FEShellPosition*>(object)) {
+        ScenePlane* previous = c->plane;
+        Geometric* previousOwner = c->owner;
+        const Vec3 normal = pos->vectorFromPlane(Vec3{0, 0, 1});
+        c->plane = Scene_New_Plane(c->scene->planes, normal, -pos->placement[11],
+                                   c->scene->planes->tolerance, pos);
+        c->owner = pos;
+        pos->forEachMember(Add_Element_To_Scene, c);
+        c->plane = previous;
+        c->owner = previousOwner;
+        return true;
+    }
+    if (auto* beam = dynamic_cast<FEShellBeam*>(object)) {
+        Add_Line_Object(beam, *beam, &Shell_Beam_Style, &Shell_Beam_Edge_Style, c);
+        return true;
+    }
+    if (auto* joint = dynamic_cast<FEShellJoint*>(object)) {
+        Add_Line_Object(joint, *joint, &Shell_Joint_Style, &Shell_Joint_Edge_Style, c);
+        return true;
+    }
+    if (auto* line = dynamic_cast<FEShellLine*>(object)) {
+        Add_Line_Object(line, *line, &Shell_Line_Style, &Shell_Line_Edge_Style, c);
+        return true;
+    }
+    if (GeoGroup* g = object->asGroup()) {
+        g->forEachMember(Add_Object_To_Scene, c);
+        return true;
+    }
+    if (auto* node = dynamic_cast<FEViewNode3D*>(object)) {
+        const bool support = dynamic_cast<FEShellConstraintNode*>(object);
+        Add_Point_Symbol(c->scene, node, node,
+                         support ? &Shell_Support_Node_Style : &Shell_Node_Style, 0, c->owner);
+    }
+    return true;
+}
+
+int Beam_Axis_Direction(const ScenePrimitive* p, const Geometric* object, int32_t mode, Vec3& out) {
+    const auto* beam = dynamic_cast<const FEShellBeam*>(object);
+    const float a0 = beam ? beam->rotationAngle - beam->referenceAngle : 0;
+    const float a5 = beam ? beam->rotationAngle : 0;
+    return Axis_Direction(p, beam, mode, a0, a5, false, out);
+}
+
+int Line_Axis_Direction(const ScenePrimitive* p, const Geometric* object, int32_t mode, Vec3& out) {
+    const ShellMemberFields* fields = nullptr;
+    if (const auto* l = dynamic_cast<const FEShellLine*>(object)) fields = l;
+    else if (const auto* j = dynamic_cast<const FEShellJoint*>(object)) fields = j;
+    // Lines and joints carry no angle of their own about their axis: mode 0 turns by none.
+    return Axis_Direction(p, fields, mode, 0, 0, true, out);
+}
