@@ -3,6 +3,7 @@
 
 #include "calc15ult.h"
 #include "nwprint.h"
+#include "echotext.h"
 #include "stbfr15run.h"
 
 #include <algorithm>
@@ -203,6 +204,61 @@ void Member15_Print_Shear_Heading(FILE* f, const Member15_Point& c, const Calc15
     }
 }
 
+namespace {
+
+// Shear lines of DIN 1045 (1988): tau0 against the shear zones, the design shear stress and the
+// links, a compressed section by its principal stresses; a failed shear or torsion names the
+// stress beyond its limit. False when the row's lines end here.
+bool Old_Code_Shear_Lines(FILE* f, const Member15_Point& c, const Force_Set_Result& r, const double* v, double V) {
+    const uint32_t st = uint32_t(r.i1[0]);
+    const char* tau = ECHO_TAU;
+    const char* sigma = ECHO_SIGMA;
+    const double sigma2 = r.d1[25];
+    if (st & 0x20000) {
+        std::fprintf(f, "%sQuerkraft- und Torsionsbemessung:  Grenzspannungen " CP_ue "berschritten !\n", kIndent);
+        return false;
+    }
+    if (st & 0x1000) {
+        std::fprintf(f, "%sQuerkraftbemessung:  Grenzspannungen " CP_ue "berschritten ", kIndent);
+        if (st & 0x4000)
+            std::fprintf(f, "(%s" ECHO_SUP("II") ECHO_SUB("2") " = %.3f MN/m" ECHO_SUP("2") ") !\n%sQuerschnitt " CP_ue
+                            "berdr" CP_ue "ckt !\n",
+                         sigma, sigma2, kIndent);
+        else {
+            std::fprintf(f, "(%s" ECHO_SUB("0") " = %.3f MN/m" ECHO_SUP("2") ") !\n", tau, r.d1[19]);
+            if (st & 0x8000) std::fprintf(f, "%sQuerschnitt " CP_ue "berzogen !\n", kIndent);
+        }
+        return false;
+    }
+    if (st & 0x2000) {
+        std::fprintf(f, "%sTorsionsbemessung:  Grenzspannungen " CP_ue "berschritten (%s" ECHO_SUB("T") " = %.3f MN/m" ECHO_SUP("2")
+                        ") !\n",
+                     kIndent, tau, r.d2[0]);
+        return false;
+    }
+    if (!(std::fabs(V) > 0 || r.d1[22] > 0.001)) return true;
+    std::fprintf(f, "%sQuerkraftbemessung%s:  ", kIndent, "");
+    if (st & 0x4000) {
+        char limit[32];
+        if (c.torsion) std::snprintf(limit, sizeof limit, "0.25%s" ECHO_SUB("WN"), ECHO_BETA);
+        else std::snprintf(limit, sizeof limit, "2%s" ECHO_SUB("03"), tau);
+        std::fprintf(f, "%s = %s" ECHO_SUP("I") ECHO_SUB("1") " = %.3f MN/m" ECHO_SUP("2") ",  a" ECHO_SUB("sbQ") " = %.2f cm" ECHO_SUP("2")
+                        "/m  (%s" ECHO_SUP("II") ECHO_SUB("2") " = %.3f MN/m" ECHO_SUP("2") " < %s)",
+                     tau, sigma, v[MR_VRDCT], v[MR_ASBQ], sigma, sigma2, limit);
+        std::fprintf(f, ",  %s" ECHO_SUB("s") " = %.2f\n", kGamma, c.safetyFactor);
+        std::fprintf(f, "%sQuerschnitt " CP_ue "berdr" CP_ue "ckt !\n", kIndent);
+        return true;
+    }
+    std::fprintf(f, "%s" ECHO_SUB("0") " = %.3f MN/m" ECHO_SUP("2") ",  SB = %d,  %s = %.3f MN/m" ECHO_SUP("2") ",  a" ECHO_SUB("sbQ")
+                    " = %.2f cm" ECHO_SUP("2") "/m",
+                 tau, v[MR_VRDMAX], int(v[MR_ZONE]), tau, v[MR_VRDCT], v[MR_ASBQ]);
+    std::fprintf(f, ",  %s" ECHO_SUB("s") " = %.2f\n", kGamma, c.safetyFactor);
+    if (st & 0x8000) std::fprintf(f, "%sQuerschnitt " CP_ue "berzogen !\n", kIndent);
+    return true;
+}
+
+} // namespace
+
 void Member15_Print_Shear(FILE* f, const Member15_Point& c, const Calc15_Record* d, const Design_Row& row, int t) {
     const Force_Set& load = d->sets.items[t];
     const Force_Set_Result& r = d->results[t];
@@ -237,7 +293,9 @@ void Member15_Print_Shear(FILE* f, const Member15_Point& c, const Calc15_Record*
         std::fprintf(f, "%sMomentennulldurchgang - Fehlstelle: das Biegemoment wurde vergr\x94\xE1" "ert auf %.2lf kNm !\n",
                      kIndent, M);
     const bool failed = (st & 0x1000) != 0;
-    if (failed) {
+    if (!c.newer) {
+        if (!Old_Code_Shear_Lines(f, c, r, v, V)) return;
+    } else if (failed) {
         if (c.unreinforced)
             std::fprintf(f, "%sQuerkraftbemessung:  maximale Tragf\x84higkeit \x81" "berschritten (V\xCE\\Rdct\xCEr = %.2f kN) !\n",
                          kIndent, r.d1[19]);
@@ -265,12 +323,12 @@ void Member15_Print_Shear(FILE* f, const Member15_Point& c, const Calc15_Record*
             std::fprintf(f, "\n");
         }
     }
-    if (st & 0x800000)
+    if (c.newer && (st & 0x800000))
         std::fprintf(f, "%sZugl\x84ngsbewehrung erh\x94ht (A\xCE\\sl\xCEr = %.2f cm\xCE/2\xCEr) !\n", kIndent,
                      std::max(r.d1[R15_LAYER_1], r.d1[R15_LAYER_2]));
     // Torsion the section checks did not design (its values -1) ends the row's lines as well.
     const bool torsionFailed = (st & 0x2000) != 0 || v[MR_ASBT] < ROW_NOT_DETERMINABLE;
-    if (st & 0x2000) {
+    if (c.newer && (st & 0x2000)) {
         if (r.i1[1] & 0x10) std::fprintf(f, "%sTorsionsbemessung:  Bewehrung erforderlich !\n", kIndent);
         else
             std::fprintf(f, "%sTorsionsbemessung:  maximale Tragf\x84higkeit \x81" "berschritten (T\xCE\\Rdmax\xCEr = %.2f kN) !\n",

@@ -293,6 +293,9 @@ void Shear_Block(Run& u) {
     } else {
         const int p17 = int(P(c, 17));
         d->shear_option = P(c, 28) != 0 ? p17 : p17 - 1;
+        // The coverage of the shear zones: 0 reduced, 1 full (reduced in zone 2 with a method).
+        const int p29 = int(P(c, 29));
+        d->shear_min_option = p29 == 0 ? 1 : p29 == 1 ? (d->shear_option < 1 ? 0 : 2) : p29;
         d->stirrup_steel = int(P(c, 27));
         u.joint = false;
         d->shear_input_3 = 0;
@@ -319,6 +322,52 @@ void Raise_Small_Moments(Run& u) {
     }
 }
 
+// Torsion of one load and the marks of the shear pass: the capacity (DIN 1045: tau_T) and the
+// interaction value into their places, the longitudinal torsion reinforcement added to the ratio.
+void Torsion_Write_Back(Run& u, Design_Row& row, int t, double capacity, double interaction, int interactionPlace) {
+    const Member15_Point& c = *u.c;
+    const Calc15_Record* d = u.d;
+    const Force_Set_Result& r = d->results[t];
+    const uint32_t st = uint32_t(r.i1[0]);
+    double* v = row.result;
+    v[MR_TORSION] = std::fabs(d->sets.items[t].v[FS_SPARE]);
+    // The section checks design the links of members for the shear force alone: a torsion
+    // moment gets no torsion reinforcement from them, so its values are not determined.
+    if (v[MR_TORSION] > 0) {
+        v[MR_TRDMAX] = v[MR_ASBT] = v[MR_AST] = v[interactionPlace] = -1;
+        v[MR_RHO] = -1;
+        row.status[1] |= ROW_MARK_SHEAR;
+        return;
+    }
+    if (st & 0x2000) {
+        v[MR_ASBT] = v[MR_AST] = -1;
+        v[MR_RHO] = -1;
+    } else {
+        v[MR_TRDMAX] = capacity;
+        v[MR_ASBT] = std::max(0.0, r.d2[3]);
+        v[MR_AST] = std::max(0.0, r.d2[6]);
+        v[interactionPlace] = interaction;
+        if (v[MR_RHO] > ROW_NOT_DETERMINABLE && c.area > 0) v[MR_RHO] += v[MR_AST] / c.area * 0.01;
+    }
+    if (v[MR_RHO] > ROW_NOT_DETERMINABLE && Ratio_Exceeded(d, v[MR_RHO])) row.status[1] |= ROW_MARK_MAX_RATIO;
+    else if (st & (0x2000 | 0x1000 | 0x20000)) row.status[1] |= ROW_MARK_SHEAR;
+}
+
+// DIN 1045 (1988): the shear zone, the design shear stress tau and tau0 of the zone design, the
+// links raised to the input links.
+void Old_Code_Shear_Values(const Member15_Point& c, const Force_Set_Result& r, double* v) {
+    const uint32_t st = uint32_t(r.i1[0]);
+    double tau = r.d1[16], link = r.d1[22], tau0 = r.d1[19];
+    int zone = r.i2[1];
+    if (st & 0x1000) tau = link = -1;
+    if (st & 0x4000) zone = 0, tau0 = 0;
+    v[MR_ZONE] = zone;
+    v[MR_VRDCT] = tau;
+    v[MR_VRDMAX] = tau0;
+    v[MR_THETA] = 45;
+    v[MR_ASBQ] = link > ROW_NOT_DETERMINABLE ? std::max(link, c.linkReinf) : link;
+}
+
 // Shear and torsion results of one load into its row.
 void Shear_Write_Back(Run& u, Design_Row& row, int t) {
     Member15_Point& c = *u.c;
@@ -328,6 +377,11 @@ void Shear_Write_Back(Run& u, Design_Row& row, int t) {
     double* v = row.result;
     const uint32_t st = uint32_t(r.i1[0]);
     row.status[1] |= ROW_SHEAR | (u.joint ? ROW_BOND : 0);
+    if (!c.newer) {
+        Old_Code_Shear_Values(c, r, v);
+        Torsion_Write_Back(u, row, t, r.d2[0], r.d2[15], MR_VJOINT);
+        return;
+    }
     v[MR_VRDCT] = r.d1[19];
     v[MR_VJOINT] = std::fabs(f.v[FS_VALUE]);
     v[MR_ZONE] = r.i2[1];
@@ -351,28 +405,7 @@ void Shear_Write_Back(Run& u, Design_Row& row, int t) {
         Totals(c, v);
         u.faces[lower ? 0 : 1] = std::max(u.faces[lower ? 0 : 1], a);
     }
-    v[MR_TORSION] = std::fabs(f.v[FS_SPARE]);
-    // The section checks design the links of members for the shear force alone: a torsion
-    // moment gets no torsion reinforcement from them, so its values are not determined.
-    const bool torsionLeft = v[MR_TORSION] > 0;
-    if (torsionLeft) {
-        v[MR_TRDMAX] = v[MR_ASBT] = v[MR_AST] = v[MR_INTERACTION] = -1;
-        v[MR_RHO] = -1;
-        row.status[1] |= ROW_MARK_SHEAR;
-        return;
-    }
-    if (st & 0x2000) {
-        v[MR_ASBT] = v[MR_AST] = -1;
-        v[MR_RHO] = -1;
-    } else {
-        v[MR_TRDMAX] = r.d2[9];
-        v[MR_ASBT] = std::max(0.0, r.d2[3]);
-        v[MR_AST] = std::max(0.0, r.d2[6]);
-        v[MR_INTERACTION] = r.d2[15];
-        if (v[MR_RHO] > ROW_NOT_DETERMINABLE && c.area > 0) v[MR_RHO] += v[MR_AST] / c.area * 0.01;
-    }
-    if (v[MR_RHO] > ROW_NOT_DETERMINABLE && Ratio_Exceeded(d, v[MR_RHO])) row.status[1] |= ROW_MARK_MAX_RATIO;
-    else if (st & (0x2000 | 0x1000 | 0x20000)) row.status[1] |= ROW_MARK_SHEAR;
+    Torsion_Write_Back(u, row, t, r.d2[9], r.d2[15], MR_INTERACTION);
 }
 
 int Shear_Pass(Run& u, int s) {

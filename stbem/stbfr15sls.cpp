@@ -8,6 +8,7 @@
 #include "olitext.h"
 #include "stbcode.h"
 #include "stbfr15run.h"
+#include "stbuvlprint.h"
 
 #include <algorithm>
 #include <cmath>
@@ -172,25 +173,40 @@ void Print_Label(Label_Run& u, const Design_Row& row, const Force_Set& load) {
     std::fprintf(f, "%s\n", u.control ? " (aus Kontrollbemessung !)" : "");
 }
 
+// Subscript of the check's reinforcement in the increment and total lines.
+const char* Check_Subscript(int kind) { return kind == 2 ? "sr" : kind == 3 ? "ss" : "s"; }
+
 void Print_Increments(Label_Run& u, const double* v, double maxRatio) {
     FILE* f = u.print;
     const Member15_Point& c = *u.c;
     const double inc0 = v[MR_INC] + v[MR_INC + 1], inc1 = v[MR_INC + 2] + v[MR_INC + 3];
     if (inc0 <= 0 && inc1 <= 0) return;
-    const char* s = c.kind == 4 ? "s" : c.kind == 3 ? "s" : "r";
+    const char* s = Check_Subscript(c.kind);
+    // The fatigue lines of a ring name the inner face as well.
+    const bool inner = c.kind == 3 && Ring(c);
     std::fprintf(f, "%sBewehrungszuwachs:\n", kIndent);
-    if (Circle(c)) std::fprintf(f, "%s\xA3" "A\xCE\\%sa\xCEr = %.2f cm\xCE/2\xCEr\n", kIndent, s, v[MR_INC]);
-    else
+    if (Circle(c)) {
+        std::fprintf(f, "%s\xA3" "A\xCE\\%sa\xCEr = %.2f cm\xCE/2\xCEr", kIndent, s, v[MR_INC]);
+        if (inner) std::fprintf(f, ",  \xA3" "A\xCE\\%si\xCEr = %.2f cm\xCE/2\xCEr", s, v[MR_INC + 1]);
+        std::fprintf(f, "\n");
+    } else {
         std::fprintf(f, "%s\xA3" "A\xCE\\%so\xCEr = %.2f cm\xCE/2\xCEr,  \xA3" "A\xCE\\%su\xCEr = %.2f cm\xCE/2\xCEr\n", kIndent, s,
                      inc1, s, inc0);
+    }
     std::fprintf(f, "%sBewehrung:\n", kIndent);
-    if (Circle(c)) std::fprintf(f, "%sA\xCE\\%sa\xCEr = %.2f cm\xCE/2\xCEr", kIndent, s, v[MR_AS1]);
-    else
+    if (Circle(c)) {
+        std::fprintf(f, "%sA\xCE\\%sa\xCEr = %.2f cm\xCE/2\xCEr", kIndent, s, v[MR_AS1]);
+        if (inner) std::fprintf(f, ",  A\xCE\\%si\xCEr = %.2f cm\xCE/2\xCEr", s, v[MR_AS1 + 1]);
+    } else {
         std::fprintf(f, "%sA\xCE\\%so\xCEr = %.2f cm\xCE/2\xCEr,  A\xCE\\%su\xCEr = %.2f cm\xCE/2\xCEr", kIndent, s,
                      v[MR_AS1 + 2] + v[MR_AS1 + 3], s, v[MR_AS1] + v[MR_AS1 + 1]);
+    }
+    if (c.kind == 3 && c.linkReinf > kTiny) std::fprintf(f, ",  a\xCE\\sb0\xCEr = %.2f cm\xCE/2\xCEr/m", c.linkReinf);
     if (v[MR_RHO] > maxRatio - kTiny) std::fprintf(f, ",  \xC6 = %.2lf%% > max \xC6", v[MR_RHO]);
     std::fprintf(f, "\n");
 }
+
+bool Has_Increment(const double* v) { return v[MR_INC] + v[MR_INC + 1] + v[MR_INC + 2] + v[MR_INC + 3] > 0; }
 
 // The stress lines of a label: the extreme stresses under the input reinforcement and, when
 // steel was added, those under the reinforcement reached against their limits.
@@ -212,7 +228,7 @@ void Print_Stresses(Label_Run& u, const double* v) {
                      "%saus Eingangsbew.:    %s\xCE\\s0o\xCEr = %.2f MN/m\xCE/2\xCEr,  %s\xCE\\s0u\xCEr = %.2f MN/m\xCE/2\xCEr,  "
                      "%s\xCE\\c0\xCEr = %.2f MN/m\xCE/2\xCEr\n",
                      kIndent, s, g1, s, g0, s, gc);
-    if (v[MR_INC] + v[MR_INC + 1] + v[MR_INC + 2] + v[MR_INC + 3] <= 0) return;
+    if (!Has_Increment(v)) return;
     const Calc15_Record* d = u.d;
     const double r0 = steel(out.stressSteelMaxRequired[0], out.stressSteelMinRequired[0]);
     const double r1 = steel(out.stressSteelMaxRequired[1], out.stressSteelMinRequired[1]);
@@ -250,29 +266,70 @@ void Print_Crack(Label_Run& u, const double* v, bool failed) {
         }
     }
     if (u.k.restraint) {
+        // The steel stresses of the crack check and the limit diameters they allow.
+        const char* lead = Has_Increment(v) ? "infolge A\xCE\\sr\xCEr:  " : "";
+        const double* stress = out.crackSteelStress;
+        std::fprintf(f, "%sMaximale Stahlspannungen:\n", kIndent);
+        if (Circle(c))
+            std::fprintf(f, "%s%s\xCC\xCE\\ra\xCEr = %.2f MN/m\xCE/2\xCEr\n", kIndent, lead, stress[0]);
+        else
+            std::fprintf(f, "%s%s\xCC\xCE\\ro\xCEr = %.2f MN/m\xCE/2\xCEr,  \xCC\xCE\\ru\xCEr = %.2f MN/m\xCE/2\xCEr\n", kIndent, lead,
+                         stress[1], stress[0]);
         const double* lim = v + MR_CHECK_2;
         const double* given = u.d->crack_values;
         std::fprintf(f, "%sGrenzdurchmesser:\n", kIndent);
         if (Circle(c))
-            std::fprintf(f, "%slim d\xCE\\sra\xCEr = %.1f mm %s %.0f mm\n", kIndent, lim[0],
+            std::fprintf(f, "%s%slim d\xCE\\sra\xCEr = %.1f mm %s %.0f mm\n", kIndent, lead, lim[0],
                          Compare_Symbol(float(lim[0]), float(given[0])), given[0]);
         else
-            std::fprintf(f, "%slim d\xCE\\sro\xCEr = %.1f mm %s %.0f mm,  lim d\xCE\\sru\xCEr = %.1f mm %s %.0f mm\n", kIndent,
-                         lim[2], Compare_Symbol(float(lim[2]), float(given[1])), given[1], lim[0],
+            std::fprintf(f, "%s%slim d\xCE\\sro\xCEr = %.1f mm %s %.0f mm,  lim d\xCE\\sru\xCEr = %.1f mm %s %.0f mm\n", kIndent,
+                         lead, lim[2], Compare_Symbol(float(lim[2]), float(given[1])), given[1], lim[0],
                          Compare_Symbol(float(lim[0]), float(given[0])), given[0]);
     }
 }
 
-// The fatigue lines of a label: the partial factors and the steel stress ranges.
+// The fatigue lines of a label: the partial factors, the admissible steel stress range and the
+// ranges of the faces (upper minus lower stress) under the input and, when steel was added,
+// under the reinforcement reached.
 void Print_Fatigue(Label_Run& u, const double* v) {
     FILE* f = u.print;
+    const Member15_Point& c = *u.c;
     const Calc15_Record* d = u.d;
+    const Calc15_Result_Part& out = d->out;
     std::fprintf(f, "%sMaterialsicherheitsbeiwerte:  \xC0\xCE\\c,fat\xCEr = %.2f,  \xC0\xCE\\s,fat\xCEr = %.2f\n", kIndent,
                  d->fatigue_gamma_c, d->fatigue_gamma_s);
+    const double gs = d->fatigue_gamma_s > kTiny ? d->fatigue_gamma_s : 1.0;
+    const double limit = d->fatigue_range / gs;
     std::fprintf(f, "%sErm\x81" "dungsnachweis f\x81r Stahl:\n", kIndent);
+    std::fprintf(f, "%sMaterialgrenzwert:  \xA3\xCC\xCE\\s,fat\xCEr = %.2lf MN/m\xCE/2\xCEr\n", kIndent, limit);
     std::fprintf(f, "%sMaximale Stahlspannungsdifferenz:\n", kIndent);
-    std::fprintf(f, "%saus Eingangsbew.:    \xCC\xCE\\0o\xCEr = %.2f MN/m\xCE/2\xCEr,  \xCC\xCE\\0u\xCEr = %.2f MN/m\xCE/2\xCEr\n",
-                 kIndent, v[MR_CHECK_1 + 1], v[MR_CHECK_1]);
+    // Faces: 0 bottom (outer), 1 top (inner); the engine's stresses in MN/m² times 1000.
+    const auto line = [&](const char* lead, const double* mx, const double* mn, bool given) {
+        std::fprintf(f, "%s%s", kIndent, lead);
+        const char* sub[2];
+        int order[2] = {1, 0}; // top first
+        int n = 2;
+        if (Circle(c)) {
+            order[0] = 0, order[1] = 1, n = Ring(c) ? 2 : 1;
+            sub[0] = given ? "0a" : "a", sub[1] = given ? "0i" : "i";
+        } else {
+            sub[0] = given ? "0o" : "o", sub[1] = given ? "0u" : "u";
+        }
+        for (int j = 0; j < n; ++j) {
+            const int face = order[j];
+            if (j) std::fprintf(f, ",  ");
+            Print_Stress_Difference(f, sub[j], mx[face] * 0.001, mn[face] * 0.001);
+            // A solid circle's range of the reinforcement reached against the admissible one.
+            if (Circle(c) && !Ring(c) && !given) {
+                const double range = (mx[0] - mn[0]) * 0.001;
+                std::fprintf(f, " %s %.2f", Compare_Symbol(float(range), float(limit)), limit);
+            }
+            std::fprintf(f, " MN/m\xCE/2\xCEr");
+        }
+        std::fprintf(f, "\n");
+    };
+    line("aus Eingangsbew.:    ", out.fatigueSteelMaxGiven, out.fatigueSteelMinGiven, true);
+    if (Has_Increment(v)) line("aus erf. Bewehrung:  ", out.fatigueSteelMaxRequired, out.fatigueSteelMinRequired, false);
 }
 
 // Results of one label's run into its rows.
@@ -343,15 +400,18 @@ void Write_Label(Label_Run& u, const std::vector<int>& rows, int rc) {
                 }
             }
         }
-        if (u.print && c.kind == 2) Print_Crack(u, v, failed);
-        if (u.print && c.kind == 3 && !failed) Print_Fatigue(u, v);
-        if (failed) continue;
-        if (v[MR_RHO] > d->max_reinf - kTiny) st |= 0x19000080;
-        // Only the governing loads of the check keep their increments.
-        const int32_t* gov = c.kind == 2 ? out.crackSet : c.kind == 4 ? out.stressSet : nullptr;
-        if (gov && load != gov[0] && load != gov[1]) Keep_Input(u, v);
-        if (u.print && c.kind == 4) Print_Stresses(u, v);
-        if (u.print) Print_Increments(u, v, d->max_reinf);
+        if (!failed) {
+            if (v[MR_RHO] > d->max_reinf - kTiny) st |= 0x19000080;
+            // Only the governing loads of the check keep their increments.
+            const int32_t* gov = c.kind == 2 ? out.crackSet : c.kind == 4 ? out.stressSet : nullptr;
+            if (gov && load != gov[0] && load != gov[1]) Keep_Input(u, v);
+        }
+        if (!u.print) continue;
+        if (c.kind == 2) Print_Crack(u, v, failed);
+        else if (c.kind == 4) Print_Stresses(u, v);
+        if (failed && c.kind != 2) std::fprintf(u.print, "%sFehler !\n", kIndent);
+        else if (c.kind == 3) Print_Fatigue(u, v);
+        if (!failed) Print_Increments(u, v, d->max_reinf);
     }
 }
 

@@ -495,12 +495,6 @@ struct Signed_Text {
 };
 Signed_Text Signed(double value) { return value < 0 ? Signed_Text{"(", value, ")"} : Signed_Text{"", value, ""}; }
 
-// One stress difference "Δσ<sub> = max - min = range" into the open line.
-void Stress_Difference(FILE* f, const char* sub, double max, double min) {
-    const Signed_Text a = Signed(max), b = Signed(min);
-    std::fprintf(f, "\xA3\xCC\xCE\\%s\xCEr = %s%.2f%s - %s%.2f%s = %.2f", sub, a.open, a.value, a.close, b.open, b.value,
-                 b.close, max - min);
-}
 
 void Ratio_Remark(FILE* f, const Area_Point& c, const double* v) {
     if (v[AR_RHO] > c.maxRatio - 0.001) std::fprintf(f, ",  \xC6 = %.2lf%% > max \xC6", v[AR_RHO]);
@@ -526,18 +520,18 @@ void Fatigue_Steel(FILE* f, const Area_Point& c, const Calc15_Result_Part& o, co
             continue;
         }
         std::fprintf(f, "%saus Eingangsbew.:    ", kIndent);
-        Stress_Difference(f, "0o", given[0], given[1]);
+        Print_Stress_Difference(f, "0o", given[0], given[1]);
         std::fprintf(f, ",  ");
-        Stress_Difference(f, "0u", given[2], given[3]);
+        Print_Stress_Difference(f, "0u", given[2], given[3]);
         std::fprintf(f, "\n");
         if (incO < ROW_NOT_DETERMINABLE || incU < ROW_NOT_DETERMINABLE) {
             std::fprintf(f, "Fehler !\n");
         } else if (incO > 0.001 || incU > 0.001) {
             anyIncrement = true;
             std::fprintf(f, "%saus erf. Bewehrung:  ", kIndent);
-            Stress_Difference(f, "o", o.fatigueSteelMaxRequired[top] * 0.001, o.fatigueSteelMinRequired[top] * 0.001);
+            Print_Stress_Difference(f, "o", o.fatigueSteelMaxRequired[top] * 0.001, o.fatigueSteelMinRequired[top] * 0.001);
             std::fprintf(f, ",  ");
-            Stress_Difference(f, "u", o.fatigueSteelMaxRequired[bottom] * 0.001,
+            Print_Stress_Difference(f, "u", o.fatigueSteelMaxRequired[bottom] * 0.001,
                               o.fatigueSteelMinRequired[bottom] * 0.001);
             std::fprintf(f, "\n");
         }
@@ -565,7 +559,7 @@ void Fatigue_Shear(FILE* f, const Area_Point& c, const Calc15_Result_Part& o, co
         for (int dir = 0; dir < 2; ++dir) {
             const double max = o.fatigueShearStresses[dir][0] * 0.001, min = o.fatigueShearStresses[dir][1] * 0.001;
             if (dir == 1) std::fprintf(f, "%s    %s   ", kIndent, grown ? "              " : "            ");
-            Stress_Difference(f, dir == 0 ? "vB1" : "vB2", max, min);
+            Print_Stress_Difference(f, dir == 0 ? "vB1" : "vB2", max, min);
             std::fprintf(f, " %s %.2f\n", Compare_Symbol(float(max - min), float(strength)), strength);
         }
     } else {
@@ -627,4 +621,10 @@ void Area_Print_Fatigue_Block(const Area_Point& c, const Calc15_Record* d, const
     if ((s & 0x20A) == 0x20A) Fatigue_Shear(f, c, o, v, d->fatigue_shear_range / gs);
     if (s & ROW_VARIANT_2) Fatigue_Concrete(f, c, o, d->fatigue_kind);
     std::fprintf(f, "\n");
+}
+
+void Print_Stress_Difference(FILE* f, const char* sub, double max, double min) {
+    const Signed_Text a = Signed(max), b = Signed(min);
+    std::fprintf(f, "\xA3\xCC\xCE\\%s\xCEr = %s%.2f%s - %s%.2f%s = %.2f", sub, a.open, a.value, a.close, b.open, b.value,
+                 b.close, max - min);
 }

@@ -6,6 +6,7 @@
 
 #include "stbuvl.h"
 
+#include <cstdio>
 #include <vector>
 
 // Prints the rows of the pass (indices into the point's rows, in the order of the load records)
@@ -20,3 +21,6 @@ void Area_Print_Service_Forces(const Area_Point& c, const Design_Row& row);
 void Area_Print_Service_Block(const Area_Point& c, const Calc15_Record* d, const Design_Row* row);
 // The fatigue block of the point (the last row gives the values).
 void Area_Print_Fatigue_Block(const Area_Point& c, const Calc15_Record* d, const Design_Row* row);
+// One stress difference of the fatigue prints into the open line: the range symbol with the
+// subscript, then "= max - min = range"; negative stresses stand in parentheses. MN/m².
+void Print_Stress_Difference(FILE* f, const char* sub, double max, double min);

@@ -559,10 +559,33 @@ TEST(Member15Service, FatigueStressRangeOfTheBottomSteel) {
     EXPECT_FALSE(t.status[0][1] & ROW_FAILED) << std::hex << t.status[0][1] << t.report;
     EXPECT_GT(range, dM / (As * d) * 1e-3) << t.report;
     EXPECT_LT(range, dM / (As * 0.8 * d) * 1e-3) << t.report;
+    // The upper and lower stress by the cracked section, n = Es / Ecm (C30/37: 33000 MN/m²):
+    // x = xi d, z = d (1 - xi / 3), sigma = M / (A_s z); the concrete law of the checks is not
+    // quite linear, hence 2.5 %.
+    const double n = 200000.0 / 33000, rho = As / (0.30 * d), xi = -n * rho + std::sqrt(n * rho * (n * rho + 2));
+    const double z = d * (1 - xi / 3);
+    const Calc15_Result_Part& o = t.D().out;
+    const double upper = o.fatigueSteelMaxGiven[0] * 0.001, lower = o.fatigueSteelMinGiven[0] * 0.001;
+    EXPECT_NEAR(upper, 140 / (As * z) * 1e-3, 0.025 * upper);
+    EXPECT_NEAR(lower, 60 / (As * z) * 1e-3, 0.025 * lower);
+    EXPECT_NEAR(range, upper - lower, 1e-9);
     char line[200];
-    std::snprintf(line, sizeof line, "\xCC\xCE\\0u\xCEr = %.2f MN/m\xCE/2\xCEr\n", range);
+    std::snprintf(line, sizeof line, "\xA3\xCC\xCE\\0u\xCEr = %.2f - %.2f = %.2f MN/m\xCE/2\xCEr\n", upper, lower, range);
     EXPECT_TRUE(Contains(t.report, line)) << t.report;
     EXPECT_TRUE(Contains(t.report, "Erm\x81" "dungsnachweis f\x81r Stahl:")) << t.report;
+    // The admissible range 175 / 1.15 and the steel that meets it, about A_s times the ratio of
+    // the ranges (a little more: the lever arm shrinks with the steel).
+    const double limit = 175 / 1.15;
+    std::snprintf(line, sizeof line, "   Materialgrenzwert:  \xA3\xCC\xCE\\s,fat\xCEr = %.2f MN/m\xCE/2\xCEr\n", limit);
+    EXPECT_TRUE(Contains(t.report, line)) << t.report;
+    ASSERT_GT(range, limit);
+    const double reached = t.V(1, MR_AS1) + t.V(1, MR_AS1 + 1);
+    EXPECT_NEAR(reached, 12 * range / limit, 0.02 * reached) << t.report;
+    EXPECT_LE(t.V(1, MR_CHECK_1 + 2), limit + 0.01);
+    std::snprintf(line, sizeof line, "   Bewehrung:\n   A\xCE\\sso\xCEr = 0.00 cm\xCE/2\xCEr,  A\xCE\\ssu\xCEr = %.2f cm\xCE/2\xCEr\n",
+                  reached);
+    EXPECT_TRUE(Contains(t.report, line)) << t.report;
+    EXPECT_TRUE(Contains(t.report, "   aus erf. Bewehrung:  \xA3\xCC\xCE\\o\xCEr = ")) << t.report;
 }
 
 // A crack check with the crack rule from parameter 100 (setting 3): the minimum reinforcement of
@@ -647,6 +670,75 @@ TEST(Member15Design, FirePointIsNotDesignedCold) {
     EXPECT_DOUBLE_EQ(t.V(0, MR_AS1), 4);
     EXPECT_DOUBLE_EQ(t.V(0, MR_REQ), 0);
     EXPECT_TRUE(t.report.empty()) << t.report;
+}
+
+} // namespace
+
+namespace {
+
+// DIN 1045 (1988), beam 30 x 50, d = 45, B 25, BSt 500, M = 100 kNm: the working shear force
+// gives tau0 = V / (b z) with the lever arm z of the bending design; B 25 beams: tau012 = 0.75,
+// tau02 = 1.8, tau03 = 3.0. The section checks cover the shear fully under DIN 1045 whatever the
+// coverage setting: tau = tau0 in zones 1 and 2; a_sbQ = 175 b tau / beta_S. Beyond tau03 the
+// shear fails.
+TEST(Member15Design, OldDin1045ShearZonesByHand) {
+    const struct {
+        double V;
+        int p29;      // coverage setting; the section checks cover the shear fully under DIN 1045
+        int zone;     // 0: the limits are exceeded
+    } cases[] = {{150, 1, 2}, {150, 0, 2}, {60, 1, 1}, {60, 0, 1}, {400, 1, 0}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << "V " << k.V << " p29 " << k.p29);
+        Member_Case t(1);
+        t.R(25, 1), t.R(26, 2); // B 25, BSt 500
+        t.ints[0] = 1;
+        t.Pn(20, 1);
+        t.R(17, 1);  // method 0: a beam
+        t.R(27, 2);  // links BSt 500
+        t.R(29, k.p29);
+        t.Load({0, 0, k.V, 0, 100, 0});
+        ASSERT_EQ(t.Design(), 0) << t.aborts;
+        const Calc15_Record& d = t.D();
+        const double z = d.results[0].d1[33];
+        ASSERT_GT(z, 0.8 * 45);
+        ASSERT_LT(z, 45);
+        const double tau0 = k.V * 1e-3 / (0.30 * z * 1e-2);
+        const double* v = t.results[0].data();
+        EXPECT_TRUE(t.status[0][1] & ROW_SHEAR);
+        if (k.zone == 0) {
+            ASSERT_GT(tau0, 3.0);
+            EXPECT_EQ(t.status[0][1] & ROW_MARK_SHEAR, ROW_MARK_SHEAR);
+            EXPECT_EQ(v[MR_ASBQ], -1.0);
+            EXPECT_EQ(v[MR_VRDCT], -1.0);
+            char line[160];
+            std::snprintf(line, sizeof line,
+                          "   Querkraftbemessung:  Grenzspannungen \x81" "berschritten (\xD6\xCE\\0\xCEr = %.3f MN/m\xCE/2\xCEr) !\n",
+                          tau0);
+            EXPECT_TRUE(Contains(t.report, line)) << t.report;
+            EXPECT_FALSE(Contains(t.report, "\x88  a\xCE\\sbQ")) << t.report;
+            continue;
+        }
+        const double tau = tau0; // full coverage
+        ASSERT_EQ(tau0 < 0.75 ? 1 : tau0 < 1.8 ? 2 : 3, k.zone);
+        const double asw = 175 * 30 * tau / 500;
+        EXPECT_FALSE(t.status[0][1] & ROW_FAILED) << t.report;
+        EXPECT_EQ(v[MR_ZONE], k.zone);
+        EXPECT_NEAR(v[MR_VRDMAX], tau0, 1e-6);
+        EXPECT_NEAR(v[MR_VRDCT], tau, 1e-6);
+        EXPECT_DOUBLE_EQ(v[MR_THETA], 45);
+        EXPECT_NEAR(v[MR_ASBQ], asw, 1e-4);
+        EXPECT_DOUBLE_EQ(v[MR_TORSION], 0);
+        char line[240];
+        std::snprintf(line, sizeof line,
+                      "   Querkraftbemessung:  \xD6\xCE\\0\xCEr = %.3f MN/m\xCE/2\xCEr,  SB = %d,  \xD6 = %.3f MN/m\xCE/2\xCEr,  "
+                      "a\xCE\\sbQ\xCEr = %.2f cm\xCE/2\xCEr/m,  \xC0\xCE\\s\xCEr = 1.75\n",
+                      tau0, k.zone, tau, asw);
+        EXPECT_TRUE(Contains(t.report, line)) << t.report;
+        // No line of the newer codes, and the summary with a_sbQ.
+        EXPECT_FALSE(Contains(t.report, "V\xCE\\Rdct")) << t.report;
+        std::snprintf(line, sizeof line, "    \x88  a\xCE\\sbQ\xCEr = %.2f cm\xCE/2\xCEr/m", asw);
+        EXPECT_TRUE(Contains(t.report, line)) << t.report;
+    }
 }
 
 } // namespace
