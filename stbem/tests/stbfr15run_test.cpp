@@ -742,3 +742,39 @@ TEST(Member15Design, OldDin1045ShearZonesByHand) {
 }
 
 } // namespace
+
+namespace {
+
+// A crack check with the steel-stress check (setting 4 with parameter 117): the steel stress of
+// the bottom face under 0.7 x 100 kNm with 12 cm² by the cracked section (n = Es / Ecm, z = d (1 -
+// xi / 3), sigma = M / (A_s z)) and the limit bar diameters against the given 16 mm.
+TEST(Member15Service, CrackSteelStressesAndLimitDiameters) {
+    Member_Case t(42);
+    t.Pn(21, 1);
+    t.ints[0] = 1;  // crack width limited
+    t.ints[3] = 1;  // with the forces
+    t.Pn(117, 1);   // the steel-stress check
+    t.Pn(59, 0.3);
+    t.Pn(60, 16), t.Pn(62, 16);
+    t.R(48, 12);
+    t.Load({0, 0, 0, 0, 100, 0});
+    ASSERT_EQ(t.Design(), 0) << t.aborts;
+    ASSERT_TRUE(t.status[0][1] & ROW_CRACK) << t.report;
+    ASSERT_FALSE(t.status[0][1] & ROW_FAILED) << std::hex << t.status[0][1] << t.report;
+    const double As = 12e-4, d = 0.45, n = 200000.0 / 33000, rho = As / (0.30 * d);
+    const double xi = -n * rho + std::sqrt(n * rho * (n * rho + 2));
+    // The crack check takes the forces of the design sets times the service-force factor 0.7.
+    ASSERT_DOUBLE_EQ(Service_Force_Factor(), 0.7);
+    const double sigma = 0.7 * 100 / (As * d * (1 - xi / 3)) * 1e-3;
+    const Calc15_Result_Part& o = t.D().out;
+    EXPECT_NEAR(o.crackSteelStress[0], sigma, 0.025 * sigma) << t.report;
+    char line[240];
+    std::snprintf(line, sizeof line,
+                  "   Maximale Stahlspannungen:\n   %s\xCC\xCE\\ro\xCEr = %.2f MN/m\xCE/2\xCEr,  \xCC\xCE\\ru\xCEr = %.2f MN/m\xCE/2\xCEr\n"
+                  "   Grenzdurchmesser:\n",
+                  t.V(0, MR_INC) > 0 ? "infolge A\xCE\\sr\xCEr:  " : "", o.crackSteelStress[1], o.crackSteelStress[0]);
+    EXPECT_TRUE(Contains(t.report, line)) << t.report;
+    EXPECT_TRUE(Contains(t.report, " mm,  lim d\xCE\\sru\xCEr = ")) << t.report;
+}
+
+} // namespace
