@@ -306,6 +306,7 @@ void Member15_Print_Shear(FILE* f, const Member15_Point& c, const Calc15_Record*
         if (c.unreinforced) {
             std::fprintf(f, "%sQuerkraftnachweis:  V\xCE\\Rdct\xCEr = %.2f kN,  z = %.1f cm,  x = %.1f cm\n", kIndent, r.d1[19],
                          r.d1[33], r.d1[R15_RATIO] * r.d1[R15_DEPTH]);
+            if (r.i1[1] & 0x8) std::fprintf(f, "%s ( unbewehrt (Querschn.reduz.) )\n", kIndent);
         } else {
             char note[64];
             std::snprintf(note, sizeof note, " (%s\xCE\\l\xCEr = %.2lf%s)", "\xCB", r.d1[16] * 10, kMille);
@@ -318,6 +319,8 @@ void Member15_Print_Shear(FILE* f, const Member15_Point& c, const Calc15_Record*
                 std::fprintf(f, "(");
                 if (st & 0x8000) std::fprintf(f, "Querschnitt \x81" "berzogen%s", (st & 0x4000) ? ", Mindestbewehrung" : "");
                 else if (st & 0x4000) std::fprintf(f, "Mindestbewehrung");
+                // The shear force without links was raised to its minimum.
+                if (r.i1[1] & 0x40) std::fprintf(f, "%smin V\xCE\\Rdct\xCEr", (st & (0x8000 | 0x4000)) ? ", " : "");
                 std::fprintf(f, ")");
             }
             std::fprintf(f, "\n");

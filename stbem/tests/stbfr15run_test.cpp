@@ -778,3 +778,29 @@ TEST(Member15Service, CrackSteelStressesAndLimitDiameters) {
 }
 
 } // namespace
+
+namespace {
+
+// EN 1992-1-1, a small moment with a small shear force: with hardly any longitudinal steel the
+// least shear resistance v_min = 0.035 k^1.5 fck^0.5 (k = 1 + sqrt(200 / d[mm])) governs V_Rd,c =
+// v_min b d, which carries V: the links are the minimum rho_w,min b_w = 0.08 sqrt(fck) / fyk b_w
+// (setting 2: minimum reinforcement).
+TEST(Member15Design, LeastShearResistanceWithMinimumLinks) {
+    Member_Case t(41);
+    t.ints[0] = 1, t.ints[1] = 1;
+    t.Pn(20, 1);
+    t.Pn(37, 2);
+    t.Load({0, 0, 30, 0, 10, 0});
+    ASSERT_EQ(t.Design(), 0) << t.aborts;
+    const double k = 1 + std::sqrt(200.0 / 450), vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(30.0);
+    const double vrdc = vmin * 0.30 * 0.45 * 1000; // kN
+    const double rho_l = (t.V(0, MR_REQ) + t.V(0, MR_REQ + 1)) / (30 * 45);
+    ASSERT_LT(0.18 / 1.5 * k * std::cbrt(100 * rho_l * 30), vmin); // v_min governs
+    ASSERT_GT(vrdc, 30);
+    EXPECT_NEAR(t.V(0, MR_VRDCT), vrdc, 0.01 * vrdc) << t.report;
+    const double minimum = 0.08 * std::sqrt(30.0) / 500 * 0.30 * 1e4;
+    EXPECT_NEAR(t.V(0, MR_ASBQ), minimum, 0.01 * minimum) << t.report;
+    EXPECT_TRUE(Contains(t.report, "cm\xCE/2\xCEr/m  (Mindestbewehrung, min V\xCE\\Rdct\xCEr)\n")) << t.report;
+}
+
+} // namespace
