@@ -332,6 +332,13 @@ void Print_Fatigue(Label_Run& u, const double* v) {
     if (Has_Increment(v)) line("aus erf. Bewehrung:  ", out.fatigueSteelMaxRequired, out.fatigueSteelMinRequired, false);
 }
 
+// The concrete's fatigue lines of the newer codes when the check asked for them.
+void Print_Fatigue_Concrete_Part(Label_Run& u) {
+    const Calc15_Record* d = u.d;
+    if (!u.c->newer || !d->fatigue_option_a || d->materials.concreteCount < 1) return;
+    Print_Fatigue_Concrete(u.print, d->out, d->materials.concretes[0].fck, d->fatigue_kind, 1, kIndent);
+}
+
 // Results of one label's run into its rows.
 void Write_Label(Label_Run& u, const std::vector<int>& rows, int rc) {
     Member15_Point& c = *u.c;
@@ -412,6 +419,7 @@ void Write_Label(Label_Run& u, const std::vector<int>& rows, int rc) {
         if (failed && c.kind != 2) std::fprintf(u.print, "%sFehler !\n", kIndent);
         else if (c.kind == 3) Print_Fatigue(u, v);
         if (!failed) Print_Increments(u, v, d->max_reinf);
+        if (!failed && c.kind == 3) Print_Fatigue_Concrete_Part(u);
     }
 }
 

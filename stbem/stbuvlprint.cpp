@@ -573,32 +573,6 @@ void Fatigue_Shear(FILE* f, const Area_Point& c, const Calc15_Result_Part& o, co
     std::fprintf(f, "Bewehrung in cm\xCE/2\xCEr/m:\n%sa\xCE\\ssq\xCEr = %.2f\n", kIndent, required);
 }
 
-// Fatigue of the concrete: the upper and lower compressive stress of each direction and the
-// utilisation against the limit.
-void Fatigue_Concrete(FILE* f, const Area_Point& c, const Calc15_Result_Part& o, int variant) {
-    const double factor = Fatigue_Concrete_Limit_Factor(c.fck), limit = 1.0;
-    const char* suffix = variant ? "" : ",equ";
-    std::fprintf(f, "Erm\x81" "dungsnachweis f\x81r Beton:\n");
-    std::fprintf(f, "%sMaterialgrenzwert: f\xCE\\cd,fat\xCEr = %.2lf MN/m\xCE/2\xCEr\n", kIndent, o.fatigue_fcd_fat);
-    std::fprintf(f, "Obere bzw. untere Betondruckspannung:\n");
-    for (int dir = 0; dir < 2; ++dir) {
-        std::fprintf(f, "%sBewehrungsrichtung %d: ", kIndent, dir + 1);
-        // Compressive stresses by magnitude.
-        const double max = std::fabs(o.fatigueConcrete[dir][0]) * 0.001, min = std::fabs(o.fatigueConcrete[dir][1]) * 0.001;
-        if (std::fabs(max - min) <= 0.001) {
-            std::fprintf(f, "\xA3\xCC\xCE\\cd%s\xCEr = 0.0\xCEr\n", suffix);
-            continue;
-        }
-        std::fprintf(f, "\xCC\xCE\\cd,min%s\xCEr = %.2f N/mm\xCE/2\xCEr,  \xCC\xCE\\cd,max%s\xCEr = %.2f N/mm\xCE/2\xCEr", suffix,
-                     std::min(min, max), suffix, std::max(min, max));
-        const double u = o.fatigueUtilisation[dir];
-        char extra[32] = "";
-        if (variant == 1) std::snprintf(extra, sizeof extra, " %s %.1f", Compare_Symbol(float(u), float(factor)), factor);
-        std::fprintf(f, "  %s  U\xCE\\c\xCEr = %.2f %s %.2f%s", kArrow, u, Compare_Symbol(float(u), float(limit)), limit, extra);
-        std::fprintf(f, "%s", Fatigue_Concrete_Fails(u) ? " \xCE" "b!!\xCEr\n" : "\n");
-    }
-}
-
 } // namespace
 
 void Area_Print_Fatigue_Block(const Area_Point& c, const Calc15_Record* d, const Design_Row* row) {
@@ -619,7 +593,7 @@ void Area_Print_Fatigue_Block(const Area_Point& c, const Calc15_Record* d, const
     const Calc15_Result_Part& o = d->out;
     if (s & ROW_VARIANT_1) Fatigue_Steel(f, c, o, v, d->fatigue_range / gs);
     if ((s & 0x20A) == 0x20A) Fatigue_Shear(f, c, o, v, d->fatigue_shear_range / gs);
-    if (s & ROW_VARIANT_2) Fatigue_Concrete(f, c, o, d->fatigue_kind);
+    if (s & ROW_VARIANT_2) Print_Fatigue_Concrete(f, o, c.fck, d->fatigue_kind, 2, "");
     std::fprintf(f, "\n");
 }
 
@@ -627,4 +601,30 @@ void Print_Stress_Difference(FILE* f, const char* sub, double max, double min) {
     const Signed_Text a = Signed(max), b = Signed(min);
     std::fprintf(f, "\xA3\xCC\xCE\\%s\xCEr = %s%.2f%s - %s%.2f%s = %.2f", sub, a.open, a.value, a.close, b.open, b.value,
                  b.close, max - min);
+}
+
+void Print_Fatigue_Concrete(FILE* f, const Calc15_Result_Part& o, double fck, int variant, int directions,
+                            const char* headingIndent) {
+    const double factor = Fatigue_Concrete_Limit_Factor(fck), limit = 1.0;
+    const char* suffix = variant ? "" : ",equ";
+    std::fprintf(f, "%sErm\x81" "dungsnachweis f\x81r Beton:\n", headingIndent);
+    std::fprintf(f, "%sMaterialgrenzwert: f\xCE\\cd,fat\xCEr = %.2lf MN/m\xCE/2\xCEr\n", kIndent, o.fatigue_fcd_fat);
+    std::fprintf(f, "%sObere bzw. untere Betondruckspannung:\n", headingIndent);
+    for (int dir = 0; dir < directions; ++dir) {
+        std::fprintf(f, "%s", kIndent);
+        if (directions > 1) std::fprintf(f, "Bewehrungsrichtung %d: ", dir + 1);
+        // Compressive stresses by magnitude.
+        const double max = std::fabs(o.fatigueConcrete[dir][0]) * 0.001, min = std::fabs(o.fatigueConcrete[dir][1]) * 0.001;
+        if (std::fabs(max - min) <= 0.001) {
+            std::fprintf(f, "\xA3\xCC\xCE\\cd%s\xCEr = 0.0\xCEr\n", suffix);
+            continue;
+        }
+        std::fprintf(f, "\xCC\xCE\\cd,min%s\xCEr = %.2f N/mm\xCE/2\xCEr,  \xCC\xCE\\cd,max%s\xCEr = %.2f N/mm\xCE/2\xCEr", suffix,
+                     std::min(min, max), suffix, std::max(min, max));
+        const double u = o.fatigueUtilisation[dir];
+        char extra[32] = "";
+        if (variant == 1) std::snprintf(extra, sizeof extra, " %s %.1f", Compare_Symbol(float(u), float(factor)), factor);
+        std::fprintf(f, "  %s  U\xCE\\c\xCEr = %.2f %s %.2f%s", kArrow, u, Compare_Symbol(float(u), float(limit)), limit, extra);
+        std::fprintf(f, "%s", Fatigue_Concrete_Fails(u) ? " \xCE" "b!!\xCEr\n" : "\n");
+    }
 }

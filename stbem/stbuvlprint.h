@@ -24,3 +24,8 @@ void Area_Print_Fatigue_Block(const Area_Point& c, const Calc15_Record* d, const
 // One stress difference of the fatigue prints into the open line: the range symbol with the
 // subscript, then "= max - min = range"; negative stresses stand in parentheses. MN/m².
 void Print_Stress_Difference(FILE* f, const char* sub, double max, double min);
+// Fatigue of the concrete: the heading, fcd,fat, and per direction (one for members, two for
+// area points, each named) the upper and lower compressive stress with the utilisation against
+// its limit; variant: the fatigue kind (0 the equivalent values); the headings after their indent.
+void Print_Fatigue_Concrete(FILE* f, const Calc15_Result_Part& o, double fck, int variant, int directions,
+                            const char* headingIndent);

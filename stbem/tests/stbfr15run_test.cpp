@@ -804,3 +804,47 @@ TEST(Member15Design, LeastShearResistanceWithMinimumLinks) {
 }
 
 } // namespace
+
+namespace {
+
+// Fatigue of the concrete (parameter 56) of the beam with 12 cm² between 60 and 140 kNm: the
+// compressive stress at the top edge below that of the linear cracked section, sigma_c = 2 M /
+// (b x z), the fatigue strength fcd,fat = k1 beta_cc fcd (1 - fck / 250) with k1 = 0.85 at 28
+// days, and the utilisation of the equivalent stresses.
+TEST(Member15Service, FatigueOfTheConcrete) {
+    Member_Case t(43);
+    t.Pn(22, 1);
+    t.Pn(56, 1);
+    t.Pn(101, 175);
+    t.R(48, 12);
+    t.Load({0, 0, 0, 0, 60, 0});
+    t.Load({0, 0, 0, 0, 140, 0});
+    ASSERT_EQ(t.Design(), 0) << t.aborts;
+    ASSERT_FALSE(t.status[0][1] & ROW_FAILED) << std::hex << t.status[0][1] << t.report;
+    const double As = 12e-4, d = 0.45, b = 0.30, n = 200000.0 / 33000, rho = As / (b * d);
+    const double xi = -n * rho + std::sqrt(n * rho * (n * rho + 2)), z = d * (1 - xi / 3);
+    const auto sigma = [&](double M) { return 2 * M / (b * xi * d * z) * 1e-3; };
+    const Calc15_Result_Part& o = t.D().out;
+    const double hi = std::fabs(o.fatigueConcrete[0][0]) * 0.001, lo = std::fabs(o.fatigueConcrete[0][1]) * 0.001;
+    // The curved concrete law of the checks lowers the edge stress below the linear one.
+    const double upper = std::max(hi, lo), lower = std::min(hi, lo);
+    EXPECT_LT(upper, sigma(140)) << t.report;
+    EXPECT_GT(upper, 0.8 * sigma(140)) << t.report;
+    EXPECT_LT(lower, sigma(60)) << t.report;
+    EXPECT_GT(lower, 0.8 * sigma(60)) << t.report;
+    const double fcdfat = 0.85 * 30 / 1.5 * (1 - 30.0 / 250);
+    EXPECT_NEAR(o.fatigue_fcd_fat, fcdfat, 0.005 * fcdfat);
+    // The utilisation of the equivalent values, E_max + 0.43 sqrt(1 - E_min / E_max), above 1.
+    const double Emax = upper / fcdfat, Emin = lower / fcdfat, U = Emax + 0.43 * std::sqrt(1 - Emin / Emax);
+    EXPECT_NEAR(o.fatigueUtilisation[0], U, 0.005 * U);
+    ASSERT_GT(U, 1);
+    char line[200];
+    std::snprintf(line, sizeof line, "   Erm\x81" "dungsnachweis f\x81r Beton:\n   Materialgrenzwert: f\xCE\\cd,fat\xCEr = %.2f MN/m\xCE/2\xCEr\n"
+                  "   Obere bzw. untere Betondruckspannung:\n   \xCC\xCE\\cd,min,equ\xCEr = %.2f N/mm\xCE/2\xCEr,  ",
+                  o.fatigue_fcd_fat, lower);
+    EXPECT_TRUE(Contains(t.report, line)) << t.report;
+    std::snprintf(line, sizeof line, "  \x88  U\xCE\\c\xCEr = %.2f > 1.00 \xCE" "b!!\xCEr\n", o.fatigueUtilisation[0]);
+    EXPECT_TRUE(Contains(t.report, line)) << t.report;
+}
+
+} // namespace
