@@ -214,10 +214,7 @@ bool Old_Code_Shear_Lines(FILE* f, const Member15_Point& c, const Force_Set_Resu
     const char* tau = ECHO_TAU;
     const char* sigma = ECHO_SIGMA;
     const double sigma2 = r.d1[25];
-    if (st & 0x20000) {
-        std::fprintf(f, "%sQuerkraft- und Torsionsbemessung:  Grenzspannungen " CP_ue "berschritten !\n", kIndent);
-        return false;
-    }
+    const bool failed = (st & (0x1000 | 0x2000 | 0x20000)) != 0;
     if (st & 0x1000) {
         std::fprintf(f, "%sQuerkraftbemessung:  Grenzspannungen " CP_ue "berschritten ", kIndent);
         if (st & 0x4000)
@@ -228,14 +225,14 @@ bool Old_Code_Shear_Lines(FILE* f, const Member15_Point& c, const Force_Set_Resu
             std::fprintf(f, "(%s" ECHO_SUB("0") " = %.3f MN/m" ECHO_SUP("2") ") !\n", tau, r.d1[19]);
             if (st & 0x8000) std::fprintf(f, "%sQuerschnitt " CP_ue "berzogen !\n", kIndent);
         }
-        return false;
     }
-    if (st & 0x2000) {
+    if (st & 0x2000)
         std::fprintf(f, "%sTorsionsbemessung:  Grenzspannungen " CP_ue "berschritten (%s" ECHO_SUB("T") " = %.3f MN/m" ECHO_SUP("2")
                         ") !\n",
                      kIndent, tau, r.d2[0]);
-        return false;
-    }
+    if (st & 0x20000)
+        std::fprintf(f, "%sQuerkraft- und Torsionsbemessung:  Grenzspannungen " CP_ue "berschritten !\n", kIndent);
+    if (failed) return false;
     if (!(std::fabs(V) > 0 || r.d1[22] > 0.001)) return true;
     std::fprintf(f, "%sQuerkraftbemessung%s:  ", kIndent, "");
     if (st & 0x4000) {

@@ -31,6 +31,13 @@ double Hand_As(double M) { return Hand_Bending(0.30, 0.45, M, kFcdDin, kFyd, kFt
 
 bool Contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
 
+// Relative compression-zone depth xi = x / d of the linear cracked rectangle b x d with the steel
+// As (m², m), n = Es / Ecm of C30/37: xi = -n rho + sqrt(n rho (n rho + 2)).
+double Cracked_Xi(double As, double b, double d) {
+    const double n = 200000.0 / 33000, rho = As / (b * d);
+    return -n * rho + std::sqrt(n * rho * (n * rho + 2));
+}
+
 TEST(Member15Design, BendingOfTheBeamByHandDin1045_1) {
     Member_Case t(31);
     t.Load({0, 0, 0, 0, 200, 0});
@@ -562,8 +569,7 @@ TEST(Member15Service, FatigueStressRangeOfTheBottomSteel) {
     // The upper and lower stress by the cracked section, n = Es / Ecm (C30/37: 33000 MN/m²):
     // x = xi d, z = d (1 - xi / 3), sigma = M / (A_s z); the concrete law of the checks is not
     // quite linear, hence 2.5 %.
-    const double n = 200000.0 / 33000, rho = As / (0.30 * d), xi = -n * rho + std::sqrt(n * rho * (n * rho + 2));
-    const double z = d * (1 - xi / 3);
+    const double z = d * (1 - Cracked_Xi(As, 0.30, d) / 3);
     const Calc15_Result_Part& o = t.D().out;
     const double upper = o.fatigueSteelMaxGiven[0] * 0.001, lower = o.fatigueSteelMinGiven[0] * 0.001;
     EXPECT_NEAR(upper, 140 / (As * z) * 1e-3, 0.025 * upper);
@@ -761,8 +767,7 @@ TEST(Member15Service, CrackSteelStressesAndLimitDiameters) {
     ASSERT_EQ(t.Design(), 0) << t.aborts;
     ASSERT_TRUE(t.status[0][1] & ROW_CRACK) << t.report;
     ASSERT_FALSE(t.status[0][1] & ROW_FAILED) << std::hex << t.status[0][1] << t.report;
-    const double As = 12e-4, d = 0.45, n = 200000.0 / 33000, rho = As / (0.30 * d);
-    const double xi = -n * rho + std::sqrt(n * rho * (n * rho + 2));
+    const double As = 12e-4, d = 0.45, xi = Cracked_Xi(As, 0.30, d);
     // The crack check takes the forces of the design sets times the service-force factor 0.7.
     ASSERT_DOUBLE_EQ(Service_Force_Factor(), 0.7);
     const double sigma = 0.7 * 100 / (As * d * (1 - xi / 3)) * 1e-3;
@@ -821,8 +826,7 @@ TEST(Member15Service, FatigueOfTheConcrete) {
     t.Load({0, 0, 0, 0, 140, 0});
     ASSERT_EQ(t.Design(), 0) << t.aborts;
     ASSERT_FALSE(t.status[0][1] & ROW_FAILED) << std::hex << t.status[0][1] << t.report;
-    const double As = 12e-4, d = 0.45, b = 0.30, n = 200000.0 / 33000, rho = As / (b * d);
-    const double xi = -n * rho + std::sqrt(n * rho * (n * rho + 2)), z = d * (1 - xi / 3);
+    const double As = 12e-4, d = 0.45, b = 0.30, xi = Cracked_Xi(As, b, d), z = d * (1 - xi / 3);
     const auto sigma = [&](double M) { return 2 * M / (b * xi * d * z) * 1e-3; };
     const Calc15_Result_Part& o = t.D().out;
     const double hi = std::fabs(o.fatigueConcrete[0][0]) * 0.001, lo = std::fabs(o.fatigueConcrete[0][1]) * 0.001;
