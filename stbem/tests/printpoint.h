@@ -66,6 +66,8 @@ struct Print_Point_Fixture : ::testing::Test {
     Detail_Table saved{};
 
     void SetUp() override {
+        // A protocol left open by an earlier test would take this test's messages elsewhere.
+        Close_Verification_Error_Files();
         run.point.header[0] = 3;
         run.point.reals[0] = 20;
         System_Data_Descriptor d{};
@@ -130,4 +132,25 @@ struct Print_Point_Fixture : ::testing::Test {
         f();
         return Text_From(s, from);
     }
+};
+
+// A member point record: a 30 x 50 cm rectangle (A_c = 0.15 m²) unless the shape says otherwise,
+// of the given structure kind.
+inline void Set_Member_Point(Echo_Point& p, int shape, int structure) {
+    p.header[0] = 3;
+    p.header[5] = shape;
+    p.header[7] = structure;
+    p.reals[0] = 30;
+    p.reals[1] = 50;
+}
+
+// Both sides of a member design envelope of n vectors of n values (the member result vector);
+// e[k] is the extreme of component k (the diagonal of the maximum side).
+struct Member_Side {
+    static constexpr int n = 36;
+    std::vector<double> max = std::vector<double>(size_t(n) * n, 0.0);
+    std::vector<double> min = std::vector<double>(size_t(n) * n, 0.0);
+    double& operator[](int k) { return max[size_t(k) * (n + 1)]; }
+    double& Max(int j, int k) { return max[size_t(j) * n + size_t(k)]; }
+    double& Min(int j, int k) { return min[size_t(j) * n + size_t(k)]; }
 };

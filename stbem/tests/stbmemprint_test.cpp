@@ -1,8 +1,7 @@
 // Print kinds of the member design: the summaries of one and of all verifications in line and
-// table form as the list text (rendered by the list printer), the messages of failed points,
-// and the envelope completion of the member design rows.
+// table form as the list text (rendered by the list printer), the messages of failed points and
+// the section and design input through the hooks.
 #include "stbmemprint.h"
-#include "stbmemmark.h"
 
 #include "printpoint.h"
 #include "stbrows.h"
@@ -10,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <tuple>
 #include <vector>
 
 namespace {
@@ -28,28 +26,12 @@ struct Member_Print : Print_Point_Fixture {
     void SetUp() override {
         Print_Point_Fixture::SetUp();
         Member(1, 1);
-        Reset_Member_Design_Warning();
     }
     void TearDown() override {
         Set_Member_Component_Names(nullptr);
         Print_Point_Fixture::TearDown();
     }
-    void Member(int shape, int structure) {
-        run.point.header[0] = 3;
-        run.point.header[5] = shape;
-        run.point.header[7] = structure;
-        run.point.reals[0] = 30;
-        run.point.reals[1] = 50;
-    }
-};
-
-// Both sides of a member design envelope; e[k] is the extreme of component k (the diagonal).
-struct Member_Side {
-    std::vector<double> max = std::vector<double>(size_t(N) * N, 0.0);
-    std::vector<double> min = std::vector<double>(size_t(N) * N, 0.0);
-    double& operator[](int k) { return max[size_t(k) * (N + 1)]; }
-    double& Max(int j, int k) { return max[size_t(j) * N + size_t(k)]; }
-    double& Min(int j, int k) { return min[size_t(j) * N + size_t(k)]; }
+    void Member(int shape, int structure) { Set_Member_Point(run.point, shape, structure); }
 };
 
 Member_Side Designed() {
@@ -285,97 +267,6 @@ TEST_F(Member_Print, MessagesByReasonNibble) {
     Close_Verification_Error_Files();
     const std::string text = Read_All(run.dir + "/nw.erf");
     EXPECT_NE(text.find(" 3 Lastkollektivgruppe 12 17 1.50\n"), std::string::npos) << text;
-}
-
-TEST_F(Member_Print, EnvelopeRatioOfTheExtremesOverTheConcreteArea) {
-    // 6 + 3 + 4.5 + 1.5 = 15 cm² on 0.15 m²: 15 × 0.01 / 0.15 = 1 %; with A_sT 3 cm²: 1.2 %.
-    struct Case {
-        const char* what;
-        int status;
-        double max_ratio, min_ratio;
-    };
-    const Case cases[] = {
-        {"bending alone", 0x1, 1.0, 0.5},
-        {"bending and shear add A_sT", 0x3, 1.2, 0.6},
-        {"failed: untouched", ROW_MARK_BENDING | 0x3, 9.0, 9.0},
-    };
-    for (const Case& c : cases) {
-        Member_Side e;
-        const double diag[4] = {6.0, 3.0, 4.5, 1.5};
-        for (int k = 0; k < 4; ++k) e.Max(k, k) = diag[k], e.Min(k, k) = diag[k] / 2;
-        e.Max(15, 15) = 3.0;
-        e.Min(15, 15) = 1.5;
-        e.Max(4, 4) = e.Min(4, 4) = 9.0;
-        Nwdata d{};
-        d.kind_id = 41;
-        EXPECT_EQ(Member_Envelope_Ratio(&d, 0, c.status, N, e.max.data(), e.min.data()), 0);
-        EXPECT_NEAR(e.Max(4, 4), c.max_ratio, 1e-12) << c.what;
-        EXPECT_NEAR(e.Min(4, 4), c.min_ratio, 1e-12) << c.what;
-    }
-    // A point without a section area: nothing.
-    Member(5, 6);
-    Member_Side e;
-    e.Max(0, 0) = 6.0;
-    e.Max(4, 4) = 9.0;
-    Member_Envelope_Ratio(nullptr, 0, 0x1, N, e.max.data(), e.min.data());
-    EXPECT_EQ(e.Max(4, 4), 9.0);
-}
-
-TEST_F(Member_Print, EnvelopeOverTheShearLimitLosesItsShearAndTorsionValues) {
-    // Interaction 1.2 in vector 7 with the shear-limit bit: 14, 19, 20, 29 and 31 of every vector
-    // of both sides become -1, the minimum side takes the maximum side's interactions.
-    Member_Side e;
-    for (int j = 0; j < N; ++j)
-        for (int k = 0; k < N; ++k) e.Max(j, k) = 5.0, e.Min(j, k) = 3.0;
-    for (int j = 0; j < N; ++j) e.Max(j, 32) = 0.5;
-    e.Max(7, 32) = 1.2;
-    Nwdata d{};
-    d.kind_id = 41;
-    Member_Envelope_Ratio(&d, 0, ROW_MARK_SHEAR | 0x3, N, e.max.data(), e.min.data());
-    for (int j = 0; j < N; ++j) {
-        for (int k = 0; k < N; ++k) {
-            const bool cleared = k == 14 || k == 19 || k == 20 || k == 29 || k == 31;
-            EXPECT_EQ(e.Max(j, k), cleared ? -1.0 : k == 32 ? (j == 7 ? 1.2 : 0.5) : 5.0) << j << " " << k;
-            EXPECT_EQ(e.Min(j, k), cleared ? -1.0 : k == 32 ? (j == 7 ? 1.2 : 0.5) : 3.0) << j << " " << k;
-        }
-    }
-    // At 1.0 nothing happens; nor for DIN 1045 or without shear.
-    for (auto [kind, status, top] : {std::tuple{41, ROW_MARK_SHEAR | 0x3, 1.0}, std::tuple{1, ROW_MARK_SHEAR | 0x3, 1.2},
-                                     std::tuple{41, ROW_MARK_SHEAR | 0x1, 1.2}}) {
-        Member_Side f;
-        for (int j = 0; j < N; ++j) f.Max(j, 29) = f.Max(j, 14) = 5.0;
-        f.Max(7, 32) = top;
-        d.kind_id = kind;
-        Member_Envelope_Ratio(&d, 0, status, N, f.max.data(), f.min.data());
-        for (int j = 0; j < N; ++j) EXPECT_EQ(f.Max(j, 29), 5.0) << kind << " " << j;
-    }
-}
-
-TEST_F(Member_Print, EnvelopeExtremeLinksTakeTheLargestForceWithTheSameLinks) {
-    // Vector 16 (extreme a_sbQ 2.0, V 150): vector 5 has links 2.0005 and V 180, vector 9 links
-    // 2.5 and V 500: vector 16 takes V_Rdct, V_Rdmax and V of vector 5. Vector 17 (a_sbT 1.0,
-    // T 10): vector 3 has 1.0 and T 12: it takes T_Rd and T of vector 3.
-    Member_Side e;
-    auto set = [&](int j, double q, double v, double vrdct, double vrdmax, double t, double asbt, double trd) {
-        e.Max(j, 16) = q, e.Max(j, 29) = v, e.Max(j, 19) = vrdct, e.Max(j, 20) = vrdmax;
-        e.Max(j, 31) = t, e.Max(j, 17) = asbt, e.Max(j, 14) = trd;
-    };
-    set(16, 2.0, 150.0, 40.0, 300.0, 0.0, 0.0, 0.0);
-    set(5, 2.0005, 180.0, 45.0, 310.0, 0.0, 7.0, 0.0);
-    set(9, 2.5, 500.0, 50.0, 320.0, 0.0, 7.0, 0.0);
-    set(17, 7.0, 0.0, 0.0, 0.0, 10.0, 1.0, 20.0);
-    set(3, 7.0, 0.0, 0.0, 0.0, 12.0, 1.0, 25.0);
-    Nwdata d{};
-    d.kind_id = 41;
-    Member_Envelope_Ratio(&d, 0, 0x3, N, e.max.data(), e.min.data());
-    EXPECT_EQ(e.Max(16, 29), 180.0);
-    EXPECT_EQ(e.Max(16, 19), 45.0);
-    EXPECT_EQ(e.Max(16, 20), 310.0);
-    EXPECT_EQ(e.Max(16, 16), 2.0);
-    EXPECT_EQ(e.Max(17, 31), 12.0);
-    EXPECT_EQ(e.Max(17, 14), 25.0);
-    EXPECT_EQ(e.Max(17, 17), 1.0);
-    EXPECT_EQ(e.Max(9, 29), 500.0);
 }
 
 TEST_F(Member_Print, SectionAndDesignInputThroughTheHooks) {

@@ -3,7 +3,6 @@
 // marks of values that cannot be determined and the ratio of a point's envelope, also as the
 // result engine calls them through the check type's slots.
 #include "stbprint.h"
-#include "stbmemmark.h"
 
 #include "extrinfo.h"
 #include "nchwdata.h"
@@ -647,96 +646,3 @@ TEST_F(Area_Print, TableLabelsNameTheExtremisedComponent) {
 }
 
 } // namespace
-
-// The member design's envelope completion: the warning 6122 (K > 30) or 6123 (K ≤ 30) of the
-// first member design of a run with compression reinforcement, with its check name, the point's
-// number and first coordinate.
-TEST_F(Area_Print, MemberCompressionWarningOncePerRun) {
-    std::vector<double> v(33, 7.0);
-    struct Case {
-        int kind, point, status;
-        int message;
-        const char* text; // the entry's text
-    };
-    const Case cases[] = {
-        {41, 1, 0x43, 6122, "Biegebemessung 2 2.50"},
-        {1, 0, 0x40, 6123, "Biegebemessung 1 1.50"},
-        {39, 2, ROW_MARK_MAX_RATIO | 0x40, 6122, "Biegebemessung_(Th.2.Ord.) 3 3.50"},
-        {9, 0, ROW_REASON_SERVICE | ROW_REASON_MAX_RATIO | 0x80 | 0x40, 6123, "Biegebemessung_(Th.2.Ord.) 1 1.50"},
-        {32, 0, 0x43, 6122, "??? 1 1.50"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        Nwdata d{};
-        d.kind_id = c.kind;
-        Reset_Member_Design_Warning();
-        Mark_Member_Result_Row(&d, c.point, c.status, v.data());
-        Mark_Member_Result_Row(&d, c.point, c.status, v.data()); // once per run
-        Close_Verification_Error_Files();
-        const std::string text = Read_All(run.dir + "/nw.erf");
-        EXPECT_NE(text.find(std::string(" ") + c.text + "\n"), std::string::npos) << text;
-        EXPECT_EQ(Protocol_Numbers(run.dir), std::vector<int>{c.message});
-    }
-    // Without the compression bit, and in steps 2, 5 and 6 (no reason, bending, shear alone),
-    // no warning.
-    Reset_Member_Design_Warning();
-    Nwdata d{};
-    d.kind_id = 41;
-    for (int status : {0x03, 0xC3, ROW_MARK_BENDING | 0x43, ROW_MARK_SHEAR | 0x43})
-        Mark_Member_Result_Row(&d, 0, status, v.data());
-    EXPECT_EQ(Protocol_Numbers(run.dir), std::vector<int>{});
-    EXPECT_STREQ(Member_Check_Name(61), "Biegebemessung");
-    EXPECT_STREQ(Member_Check_Name(69), "Biegebemessung_(Th.2.Ord.)");
-}
-
-TEST_F(Area_Print, MarksOfMemberValuesThatCannotBeDetermined) {
-    // Rule table: status word and kind code, the components that become -1 and those that
-    // become 0; every other component keeps its 7.
-    struct Case {
-        const char* what;
-        int kind, status;
-        std::vector<int> minus, zero;
-    };
-    const int F = 0x80, B = 0x1, Q = 0x2;
-    const Case cases[] = {
-        {"not failed", 41, 0x3, {}, {}},
-        {"no reason, bending only", 41, F | B, {0, 1, 2, 3, 4, 5, 6, 7, 8}, {}},
-        {"no reason, bending and shear, K > 30", 41, F | B | Q, {0, 1, 2, 3, 4, 5, 6, 7, 8, 15, 16, 17, 32}, {}},
-        {"no reason, bending and shear, K <= 30", 1, F | B | Q, {0, 1, 2, 3, 4, 5, 6, 7, 8, 15, 16, 17, 29}, {}},
-        {"stress check, bit 24", 41, F | ROW_REASON_SERVICE | ROW_REASON_MAX_RATIO | 0x20 | 0x600,
-         {0, 1, 2, 3, 4, 5, 6, 7, 8}, {14, 15, 16, 17, 18}},
-        {"stress check, bit 25 alone: nothing more", 41, F | ROW_REASON_SERVICE | ROW_REASON_BENDING | 0x20 | 0x600,
-         {0, 1, 2, 3, 4, 5, 6, 7, 8}, {}},
-        {"crack check, bit 26, K > 30", 41, F | ROW_REASON_SERVICE | ROW_REASON_SHEAR | 0x4 | 0x600,
-         {0, 1, 2, 3, 4, 5, 6, 7, 8, 14, 15, 16, 17, 18, 19, 20, 21}, {}},
-        {"crack check, bit 26, K <= 30", 2, F | ROW_REASON_SERVICE | ROW_REASON_SHEAR | 0x4 | 0x600,
-         {0, 1, 2, 3, 4, 5, 6, 7, 8, 14, 15, 16, 17}, {}},
-        {"fatigue, K > 30 with links", 43, F | ROW_REASON_SERVICE | ROW_REASON_BENDING | 0x8 | 0x600 | Q,
-         {0, 1, 2, 3, 4, 5, 6, 7, 8, 14, 15, 16, 17, 29, 30, 31}, {19, 20, 21, 22, 23, 24, 25, 26, 27, 28}},
-        {"fatigue, K <= 30", 3, F | ROW_REASON_SERVICE | ROW_REASON_MAX_RATIO | 0x8 | 0x200,
-         {0, 1, 2, 3, 4, 5, 6, 7, 8, 14, 15, 16, 17}, {}},
-        {"maximum ratio with shear", 41, F | ROW_REASON_MAX_RATIO | ROW_REASON_SHEAR,
-         {0, 1, 2, 3, 4, 5, 6, 7, 8, 15, 16, 17, 32}, {}},
-        {"bending, K = 1 with shear", 1, F | B | Q | ROW_REASON_BENDING,
-         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30}, {}},
-        {"bending, K = 41", 41, F | B | ROW_REASON_BENDING,
-         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 21, 22, 23, 24, 25, 26, 27, 28}, {}},
-        {"bending, K = 39 with shear", 39, F | B | Q | ROW_REASON_BENDING,
-         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18, 19, 20, 29, 30, 31, 32}, {}},
-        {"shear alone, K <= 30", 1, F | ROW_REASON_SHEAR, {4, 15, 16, 17, 18, 19, 29, 30}, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::vector<double> v(33, 7.0);
-        Nwdata d{};
-        d.kind_id = c.kind;
-        EXPECT_EQ(Mark_Member_Result_Row(&d, 0, c.status, v.data()), 0);
-        for (int k = 0; k < 33; ++k) {
-            const bool minus = std::find(c.minus.begin(), c.minus.end(), k) != c.minus.end();
-            const bool zero = std::find(c.zero.begin(), c.zero.end(), k) != c.zero.end();
-            EXPECT_EQ(v[size_t(k)], minus ? -1.0 : zero ? 0.0 : 7.0) << k;
-        }
-    }
-    EXPECT_EQ(Mark_Member_Result_Row(nullptr, 0, 0x80, nullptr), 0);
-    Close_Verification_Error_Files();
-}
