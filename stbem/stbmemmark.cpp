@@ -140,9 +140,10 @@ void Take_Governing(const Side& s, int to, int key, int governing, std::initiali
 } // namespace
 
 int Member_Envelope_Ratio(Nwdata* nwdata, int point, int S, int n, double* maximum, double* minimum) {
-    if (!maximum || !minimum || n < 16) return 0;
+    if (!maximum || !minimum || n < 5) return 0;
     const int K = nwdata ? nwdata->kind_id : 0;
-    const bool bendingAndShear = (S & ROW_BENDING) && (S & ROW_SHEAR);
+    // A_sT (15) and the shear values exist only in vectors long enough to hold them.
+    const bool bendingAndShear = (S & ROW_BENDING) && (S & ROW_SHEAR) && n > 15;
     const Side sides[2] = {{maximum, n}, {minimum, n}};
     double area = 0.0;
     if (!(S & ROW_FAILED) && Get_Point_Param_Value(point, &area, 1) && area > 0.0) {

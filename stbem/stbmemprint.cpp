@@ -136,8 +136,7 @@ void Print_Member_Section_Hook(int point) { Print_Member_Section_Echo(point); }
 void Print_Member_Check_Hook(int point, void* nwdata, Nachweis*, int, int) {
     const Nwdata* d = static_cast<const Nwdata*>(nwdata);
     if (!d) return;
-    const Verification_Design_Option option{d->kind_id, d->real_count >= 2 ? d->reals : nullptr,
-                                            d->int_count >= 7 ? d->ints : nullptr};
+    const Verification_Design_Option option = Verification_Option_Of(*d);
     PrintMaterialEcho(point, &option);
 }
 

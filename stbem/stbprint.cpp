@@ -222,9 +222,12 @@ void Print_Plate_Section_Hook(int point) { Print_Area_Section_Echo(point); }
 void Print_Plate_Check_Hook(int point, void* nwdata, Nachweis*, int, int) {
     const Nwdata* d = static_cast<const Nwdata*>(nwdata);
     if (!d) return;
-    const Verification_Design_Option option{d->kind_id, d->real_count >= 2 ? d->reals : nullptr,
-                                            d->int_count >= 7 ? d->ints : nullptr};
+    const Verification_Design_Option option = Verification_Option_Of(*d);
     PrintPlateEcho(point, &option);
+}
+
+Verification_Design_Option Verification_Option_Of(const Nwdata& d) {
+    return {d.kind_id, d.real_count >= 2 ? d.reals : nullptr, d.int_count >= 7 ? d.ints : nullptr};
 }
 
 int Print_Plate_Summary(int point, void* nwdata, Nachweis*, int, int b, int status, int, const double*,

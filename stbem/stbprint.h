@@ -10,6 +10,8 @@
 // check-kind table (post functions of the extra result descriptor).
 #pragma once
 
+#include "stbpoint.h"
+
 #include <initializer_list>
 
 #include <cstdint>
@@ -54,6 +56,10 @@ struct Design_Value_Table {
 // widest value, width 81).
 void Write_Design_Value_Table(FILE* stream, int point, const Design_Value_Table& t,
                               const Factor_Item* items, const char* const* formats, int count);
+
+// The design option of a verification as the design-input prints read it: its kind code, its
+// first two factors and its seven settings (none when the record holds fewer).
+Verification_Design_Option Verification_Option_Of(const Nwdata& d);
 
 // The description of the point's section inside the check type's "Querschnittsbeschreibung".
 void Print_Plate_Section_Hook(int point);
