@@ -401,3 +401,178 @@ TEST(MemberFailures, ForcesLinesPlaneThreeDAndFire)
               "M\xCE\\\xD0\xCEr = 0.125 kNm\xCE/2\xCEr\n");
     Choose_Steel_Symbols(STEEL_MAT_DIN);
 }
+
+#include "chkout.h"
+#include "dwqb.h"
+#include "dwqbtab.h"
+#include "dwqb_fixture.h"
+#include "profmodel.h"
+#include "profstress.h"
+#include "stmpoint.h"
+#include "tsv_ex.h"
+
+#include <algorithm>
+
+namespace {
+
+// A welded I section as a typed shape (h, b, s, t in cm) of grade 0 (S235) in a plane member.
+Member_Point Welded_I(float h, float b, float s, float t)
+{
+    Member_Point p{};
+    p.kind = 2;
+    p.sectionType = 1;
+    p.dims[0] = h, p.dims[1] = b, p.dims[2] = s, p.dims[3] = t;
+    p.beta[0] = p.beta[1] = 1.0;
+    Set_Member_Point_Profile(&p, "", 0);
+    return p;
+}
+
+struct Detail_Capture {
+    textstream::Temp_Stream detail;
+    Detail_Capture() { Set_Detail_Output(detail.f); }
+    ~Detail_Capture() { Set_Detail_Output(nullptr); }
+};
+
+double Value(int which) { return DWQB_Get_Profile_Record()->values[which]; }
+
+const double SQRT3 = std::sqrt(3.0);
+
+} // namespace
+
+// Elastic stresses of the line model of an I 200 × 200 × 9 × 15: the area and I_y of the walls
+// by hand; sigma = N/A ± M z/I at the outer faces, tau = V S/(I s) at the web's middle, and the
+// three ratios against f_y,d = 240/1.1 (St 37 to DIN 18800 up to 40 mm).
+TEST(MemberCheck, ElasticStressesAndRatiosOfAnISection)
+{
+    const dwqbtest::Thin_Wall_Switch lineModel(0);
+    Invalidate_Profile_Model();
+    Member_Point p = Welded_I(20, 20, 0.9f, 1.5f);
+    p.options[2] = 7; // sigma, tau, comparison stress (DIN half)
+    const Steel_Material_Words words{STEEL_MAT_DIN, 0};
+    const double forces[8] = {-200, 0, 100, 0, 50, 0, 0, 0};
+    Detail_Capture d;
+    Steel_Member_Outputs o;
+    Steel_Member_Record rec;
+    const int32_t r = Steel_Member_Check_Rec(&words, forces, &p, 1.1, 1.1, 0, 0, &o, &rec);
+    EXPECT_EQ(r & STM_PROFILE_STRESSES, STM_PROFILE_STRESSES);
+    EXPECT_TRUE(r & STM_ELASTIC_RATIOS);
+    EXPECT_TRUE(r & STM_GOVERNING);
+    const double hw = 20 - 1.5, A = 2 * 20 * 1.5 + 0.9 * hw;
+    const double I = 2 * 20 * 1.5 * (hw / 2) * (hw / 2) + 0.9 * hw * hw * hw / 12;
+    EXPECT_NEAR(Value(DWQB_A), A, 1e-6 * A);
+    EXPECT_NEAR(Value(DWQB_IY), I, 0.02 * I); // the flanges' own inertia adds little
+    const double Ik = Value(DWQB_IY), Ak = Value(DWQB_A);
+    const double z = 10.0; // outer faces
+    const double smax = (-200 / Ak + 5000 * z / Ik) * 10, smin = (-200 / Ak - 5000 * z / Ik) * 10;
+    EXPECT_NEAR(o.s1, smin, 1e-6 * std::fabs(smin)); // M_y > 0: the compressed side first
+    EXPECT_NEAR(o.s2, smax, 1e-6 * std::fabs(smax));
+    const double S = 20 * 1.5 * hw / 2 + 0.9 * (hw / 2) * (hw / 2) / 2;
+    EXPECT_NEAR(o.tau, 100 * S / (Ik * 0.9) * 10, 0.01 * o.tau);
+    const double fyd = 240 / 1.1;
+    EXPECT_NEAR(rec.Us, std::fabs(smin) / fyd, 1e-9);
+    EXPECT_NEAR(rec.Ut, o.tau * SQRT3 / fyd, 1e-9);
+    EXPECT_NEAR(rec.Uv, o.sv / fyd, 1e-9);
+    EXPECT_NEAR(o.U, std::max({rec.Us, rec.Ut, rec.Uv}), 1e-12);
+    EXPECT_NEAR(o.governing, o.U * fyd, 1e-9);
+    // The comparison stress lies between the largest normal stress and the pure shear value.
+    EXPECT_GE(o.sv, std::fabs(smin) - 1e-9);
+    const std::string text = d.detail.text();
+    EXPECT_NE(text.find("Schnittgr\x94\xE1" "en:  N = -200.00 kN,  Q = 100.00 kN,  M = 50.00 kNm\n"), std::string::npos);
+    EXPECT_NE(text.find("Normalspannungen (elast.):"), std::string::npos);
+}
+
+// A section that cannot be built ends the check with zero outputs.
+TEST(MemberCheck, SectionThatCannotBeBuilt)
+{
+    const dwqbtest::Thin_Wall_Switch lineModel(0);
+    Invalidate_Profile_Model();
+    Member_Point p = Welded_I(20, 0, 0.9f, 1.5f);
+    p.options[2] = 7;
+    const Steel_Material_Words words{STEEL_MAT_DIN, 0};
+    const double forces[8] = {-200, 0, 100, 0, 50, 0, 0, 0};
+    Steel_Member_Outputs o;
+    o.U = 5;
+    EXPECT_EQ(Steel_Member_Check(&words, forces, &p, 1.1, 1.1, 0, 0, &o, nullptr), int32_t(0x1f008000));
+    EXPECT_EQ(o.U, 0.0);
+    EXPECT_EQ(o.s1, 0.0);
+}
+
+// A general section of a 3D member: sigma_o/u = N/A -/+ M/|W| with the utilisation; its buckling
+// is not taken from the section built last for another point but left out with a line.
+TEST(MemberCheck, GeneralSectionSkipsBuckling)
+{
+    Member_Point p{};
+    p.kind = 2;
+    p.sectionType = -1;
+    p.dims[0] = 0.01f, p.dims[1] = 2e-4f, p.dims[2] = 1e-3f, p.dims[3] = 2e-3f;
+    p.options[2] = 1 << 16;     // normal stresses (EN half)
+    p.options[3] = 0x100 << 16; // buckling in the plane
+    p.beta[0] = 1, p.L[0] = 3;
+    Set_Member_Point_Profile(&p, "", 0);
+    const Steel_Material_Words words{STEEL_MAT_EN1993, 0};
+    const double forces[8] = {-300, 0, 0, 0, 20, 0, 0, 0};
+    Detail_Capture d;
+    Steel_Member_Outputs o;
+    Steel_Member_Record rec;
+    const int32_t r = Steel_Member_Check_Rec(&words, forces, &p, 1.0, 1.1, 0, 1, &o, &rec);
+    EXPECT_EQ(r, STM_GENERAL_CHECKED);
+    EXPECT_NEAR(o.s1, (-300 / 0.01 - 20 / 1e-3) * 0.001, 1e-3);
+    EXPECT_NEAR(o.s2, (-300 / 0.01 + 20 / 2e-3) * 0.001, 1e-3);
+    EXPECT_NEAR(o.U, 50.0 / 235.0, 1e-4);
+    EXPECT_EQ(rec.Ub, -1.0);
+    EXPECT_NE(d.detail.text().find("allgemeiner Querschnitt"), std::string::npos);
+}
+
+// Flexural buckling in the plane of a welded I to EN 1993-1-1 6.3.1 (curve b, t_f <= 40 mm):
+// lambda = L/(i lambda_1), chi from Phi, U_b = -N / (chi A f_y / gamma_M1), by hand from the
+// section's A and I_y.
+TEST(MemberCheck, FlexuralBucklingByHand)
+{
+    const dwqbtest::Thin_Wall_Switch lineModel(0);
+    Invalidate_Profile_Model();
+    Member_Point p = Welded_I(20, 20, 0.9f, 1.5f);
+    p.options[3] = 0x100 << 16;
+    p.L[0] = 4.0;
+    const Steel_Material_Words words{STEEL_MAT_EN1993, 0};
+    const double forces[8] = {-500, 0, 0, 0, 0, 0, 0, 0};
+    Steel_Member_Outputs o;
+    Steel_Member_Record rec;
+    const int32_t r = Steel_Member_Check_Rec(&words, forces, &p, 1.0, 1.1, 0, 0, &o, &rec);
+    EXPECT_TRUE(r & STM_BUCKLING_IN);
+    EXPECT_FALSE(r & STM_BUCKLING_OUT);
+    const double A = Value(DWQB_A), I = Value(DWQB_IY);
+    const double lambda = 400 / (std::sqrt(I / A) * M_PI * std::sqrt(210000 / 235.0));
+    const double Phi = 0.5 * (1 + 0.34 * (lambda - 0.2) + lambda * lambda);
+    const double chi = 1 / (Phi + std::sqrt(Phi * Phi - lambda * lambda));
+    EXPECT_NEAR(rec.Ub, 500 / (chi * A * 23.5 / 1.1), 1e-9);
+    // Tension needs no buckling check.
+    const double tension[8] = {500, 0, 0, 0, 0, 0, 0, 0};
+    Detail_Capture d;
+    Steel_Member_Check_Rec(&words, tension, &p, 1.0, 1.1, 0, 0, &o, &rec);
+    EXPECT_EQ(rec.Ub, 0.0);
+    EXPECT_NE(d.detail.text().find("Knicken:  N = 500.00 kN > 0,  Nachweis nicht erforderlich !!!\n"),
+              std::string::npos);
+}
+
+// The partial-internal-forces method on the plates 20 x 2 / 36 x 1 / 20 x 2 under N = 1000 kN:
+// U_N = N/(f_y,d sum A) = 0.4035 and the load increase between 0.4035 and 0.4056.
+TEST(MemberCheck, PartialForcesMethod)
+{
+    const dwqbtest::Thin_Wall_Switch lineModel(0);
+    Invalidate_Profile_Model();
+    Member_Point p = Welded_I(40, 20, 1, 2);
+    p.options[0] = 3 << 16; // partial-internal-forces method (EN half)
+    ASSERT_EQ(Prepare_Partial_Forces_Default(&p, 0), 3);
+    EXPECT_EQ(p.sectionInfo, 3 | SECTION_INFO_VALID);
+    const Steel_Material_Words words{STEEL_MAT_EN1993, 0};
+    const double forces[8] = {1000, 0, 0, 0, 0, 0, 0, 0};
+    Steel_Member_Outputs o;
+    Steel_Member_Record rec;
+    const int32_t r = Steel_Member_Check_Rec(&words, forces, &p, 1.1, 1.1, 0, 0, &o, &rec);
+    EXPECT_TRUE(r & STM_PLASTIC_DONE) << std::hex << r;
+    EXPECT_FALSE(r & STM_PLASTIC_FAILED);
+    const double UN = 1000 / (23.5 / 1.1 * (2 * 40 + 36));
+    EXPECT_NEAR(UN, 0.4035, 5e-5);
+    EXPECT_GE(o.U, UN - 1e-9);
+    EXPECT_LE(o.U, 0.4056);
+}
