@@ -576,3 +576,103 @@ TEST(MemberCheck, PartialForcesMethod)
     EXPECT_GE(o.U, UN - 1e-9);
     EXPECT_LE(o.U, 0.4056);
 }
+
+// The plastic interaction of El. 757 (type 1, I section: A 78.1 cm², h_S 18.5 cm, s 0.9 cm,
+// W_pl 642.5 cm³, f_y,k 240 MN/m²): N/N_pl = 0.059 <= 0.1 and V/V_pl = 0.238 <= 0.33 leave
+// M_pl = W_pl f_y,d = 140.18 kNm, so U = M/M_pl; a type-2 section whose N_0/N_pl exceeds 1 fails
+// with reason 3 and the check goes on elastically.
+TEST(MemberCheck, PlasticInteractionAndItsFailure)
+{
+    const dwqbtest::Thin_Wall_Switch lineModel(0);
+    Invalidate_Profile_Model();
+    Member_Point p = Welded_I(20, 20, 0.9f, 1.5f);
+    p.options[0] = 1;
+    p.options[2] = 7;
+    p.interactionType = 1;
+    const double iv[6] = {78.1e-4, 0.185, 0.009, 642.5e-6, 240000, 570};
+    for (int k = 0; k < 6; ++k) p.interaction[k] = iv[k];
+    const Steel_Material_Words words{STEEL_MAT_DIN, 0};
+    const double forces[8] = {-100, 0, 50, 0, 100, 0, 0, 0};
+    const double f = 240000 / 1.1, Mpl = 642.5e-6 * f;
+    EXPECT_LE(100 / (78.1e-4 * f), 0.1);
+    EXPECT_LE(50 * SQRT3 / (0.185 * 0.009 * f), 0.33);
+    {
+        Detail_Capture d;
+        Steel_Member_Outputs o;
+        Steel_Member_Record rec;
+        const int32_t r = Steel_Member_Check_Rec(&words, forces, &p, 1.1, 1.1, 0, 0, &o, &rec);
+        EXPECT_EQ(r & STM_INTERACTION_DONE, STM_INTERACTION_DONE);
+        EXPECT_EQ(rec.flags & SCF_ELASTIC_DIN, 0); // the interaction replaces the elastic checks
+        EXPECT_EQ(rec.Us, 0.0);
+        EXPECT_NEAR(o.Mgr, Mpl, 1e-9);
+        EXPECT_NEAR(o.U, 100 / Mpl, 1e-12);
+        EXPECT_NE(d.detail.text().find("   Ausnutzung aus Interaktion:  M\xCE\\gr\xCEr = 140.18 kNm  \x88  "
+                                       "U\xCE\\\xCC\xCEr = 0.713\n"),
+                  std::string::npos);
+    }
+    p.interactionType = 2;
+    const double two[6] = {10e-4, 10e-4, 5e-4, 0.2, 240000, 0};
+    for (int k = 0; k < 6; ++k) p.interaction[k] = two[k];
+    const double heavy[8] = {-1000, 0, 0, 0, 10, 0, 0, 0};
+    Detail_Capture d;
+    Steel_Member_Outputs o;
+    const int32_t r = Steel_Member_Check(&words, heavy, &p, 1.1, 1.1, 0, 0, &o, nullptr);
+    EXPECT_EQ(r & STM_INTERACTION_FAILED, STM_INTERACTION_FAILED);
+    EXPECT_TRUE(r & STM_ELASTIC_RATIOS);
+    const std::string text = d.detail.text();
+    EXPECT_NE(text.find("   \xCE" "bFehler\xCEr in Interaktion:  N\xCE\\0\xCEr / N\xCE\\pl\xCEr = " +
+                        std::string(1000 / (f * 25e-4) > 1.835 ? "1.84" : "1.83") + " > 1.00\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(STM_SYM_SIGMA "/" STM_SYM_SIGMA "\xCE\\R,d\xCEr = "), std::string::npos);
+}
+
+// The extended method without the kernel's calculation hook fails with its text and falls back
+// to the elastic checks.
+TEST(MemberCheck, ExtendedMethodWithoutHookFallsBack)
+{
+    const dwqbtest::Thin_Wall_Switch lineModel(0);
+    Invalidate_Profile_Model();
+    Member_Point p = Welded_I(20, 20, 0.9f, 1.5f);
+    p.options[0] = 5;
+    p.sectionInfo = 3 | SECTION_INFO_VALID;
+    const Steel_Material_Words words{STEEL_MAT_DIN, 0};
+    const double forces[8] = {-100, 0, 50, 0, 40, 0, 0, 0};
+    Detail_Capture d;
+    Steel_Member_Outputs o;
+    Steel_Member_Record rec;
+    const int32_t r = Steel_Member_Check_Rec(&words, forces, &p, 1.1, 1.1, 0, 0, &o, &rec);
+    EXPECT_EQ(rec.flagsBefore & SCF_TSV_EXT, SCF_TSV_EXT);
+    EXPECT_EQ(r & STM_PLASTIC_FAILED, STM_PLASTIC_FAILED);
+    EXPECT_TRUE(r & STM_ELASTIC_RATIOS);
+    EXPECT_EQ(rec.flags & SCF_TSV_EXT, 0);
+    EXPECT_TRUE(rec.flags & SCF_MISES);
+    EXPECT_NEAR(o.U, std::max({rec.Us, rec.Ut, rec.Uv}), 1e-12);
+    EXPECT_NE(d.detail.text().find("\xCE" "bUnbekannter Fehler\xCEr im Teilschnittgr\x94\xE1" "en-Verfahren !!!\n"),
+              std::string::npos);
+}
+
+// The fire case: f_y times k_y,theta (0.5) doubles the normal-stress ratio, and the forces are
+// headed by the accidental combination with gamma_M0.
+TEST(MemberCheck, FireCaseReducesTheStrength)
+{
+    const dwqbtest::Thin_Wall_Switch lineModel(0);
+    Invalidate_Profile_Model();
+    Member_Point p = Welded_I(20, 20, 0.9f, 1.5f);
+    p.options[2] = 1 << 16;
+    p.options[3] = 0x2000 << 16;
+    p.kyFire = 0.5, p.kEFire = 0.4, p.Tfire = 600;
+    const double forces[8] = {-300, 0, 0, 0, 30, 0, 0, 0};
+    Steel_Member_Record cold, hot;
+    Steel_Member_Outputs o;
+    const Steel_Material_Words normal{STEEL_MAT_EN1993, 0};
+    Steel_Member_Check_Rec(&normal, forces, &p, 1.0, 1.0, 0, 0, &o, &cold);
+    const Steel_Material_Words fire{STEEL_MAT_EN1993, STEEL_MAT_FIRE};
+    Detail_Capture d;
+    Steel_Member_Check_Rec(&fire, forces, &p, 1.0, 1.0, 0, 0, &o, &hot);
+    EXPECT_TRUE(hot.flags & SCF_FIRE);
+    EXPECT_FALSE(cold.flags & SCF_FIRE);
+    EXPECT_NEAR(hot.fyd, 0.5 * cold.fyd, 1e-12);
+    EXPECT_NEAR(hot.Us, 2 * cold.Us, 1e-12);
+    EXPECT_EQ(d.detail.text().rfind("   au\xE1" "ergew\x94hnliche Kombination:  \xC0\xCE\\M\xCEr = 1.00\n", 0), 0u);
+}
