@@ -560,39 +560,35 @@ int32_t Steel_Member_Check(const Steel_Material_Words* words, const double* forc
         double sectionForces[8] = {N, forces[1], Vz, 100.0 * forces[3], 100.0 * My, 100.0 * Mz, 100.0 * forces[6],
                                    10000.0 * B};
         const double mat[7] = {fy * 0.1, fyd * 0.1, E * 0.1, 0.0, 0.0, 0.0, 0.0};
-        if (flags & SCF_STRAIN) {
-            PLO_Result pr;
-            PLO_Line_List* lines = nullptr;
-            const int ok = Calc_PLO(sectionForces, mat, nullptr, &pr, &lines);
-            r.strainStatus = pr.flags, r.strainU = pr.Upl;
-            if (ok && (pr.flags & PLO_VALID)) {
-                if (detail) Print_PLO_Results(detail, 0, ind, sectionForces, &pr, lines);
-                if (pr.Upl > 990000.0) std::printf("  pl: U > 0.99e6\n");
+        // A plastic method's outcome: its utilisation taken, or its failure text and the elastic set.
+        auto settle = [&](bool ok, double Upl, const char* method) {
+            if (ok) {
                 result |= STM_PLASTIC_DONE;
-                plasticU = std::max(plasticU, pr.Upl), plastic = true;
-                r.level = Plastic_Level(r.level, pr.Upl, sv, fyd, callerFlags);
+                plasticU = std::max(plasticU, Upl), plastic = true;
+                r.level = Plastic_Level(r.level, Upl, sv, fyd, callerFlags);
             } else {
-                Plastic_Failure_Line(detail, ind, "Verfahren der Dehnungsiteration");
+                if (method) Plastic_Failure_Line(detail, ind, method);
                 flags = Elastic_Fallback(flags, type);
                 result |= STM_PLASTIC_FAILED;
             }
+        };
+        if (flags & SCF_STRAIN) {
+            PLO_Result pr;
+            PLO_Line_List* lines = nullptr;
+            const bool ok = Calc_PLO(sectionForces, mat, nullptr, &pr, &lines) && (pr.flags & PLO_VALID);
+            r.strainStatus = pr.flags, r.strainU = pr.Upl;
+            if (ok && detail) Print_PLO_Results(detail, 0, ind, sectionForces, &pr, lines);
+            if (ok && pr.Upl > 990000.0) std::printf("  pl: U > 0.99e6\n");
+            settle(ok, pr.Upl, "Verfahren der Dehnungsiteration");
             Free_PLO_Line_List(lines);
         }
         if (flags & SCF_TSV_EXT) {
             TSV_Result tr;
             TSV_Line_List* lines = nullptr;
-            const int ok = Calc_TSV(sectionForces, mat, nullptr, &tr, &lines);
+            const bool ok = Calc_TSV(sectionForces, mat, nullptr, &tr, &lines) && (tr.flags & TSV_VALID);
             r.extendedStatus = tr.flags, r.extendedU = tr.Upl;
-            if (ok && (tr.flags & TSV_VALID)) {
-                if (detail) Print_TSV_Results(detail, 0, ind, sectionForces, &tr, lines);
-                result |= STM_PLASTIC_DONE;
-                plasticU = std::max(plasticU, tr.Upl), plastic = true;
-                r.level = Plastic_Level(r.level, tr.Upl, sv, fyd, callerFlags);
-            } else {
-                Plastic_Failure_Line(detail, ind, "Teilschnittgr\x94\xE1" "en-Verfahren"); // Teilschnittgrößen
-                flags = Elastic_Fallback(flags, type);
-                result |= STM_PLASTIC_FAILED;
-            }
+            if (ok && detail) Print_TSV_Results(detail, 0, ind, sectionForces, &tr, lines);
+            settle(ok, tr.Upl, "Teilschnittgr\x94\xE1" "en-Verfahren"); // Teilschnittgrößen
             Free_TSV_Line_List(lines);
         }
         // 10. The partial-internal-forces method, with the moment limitation of El. 755.
@@ -609,16 +605,10 @@ int32_t Steel_Member_Check(const Steel_Material_Words* words, const double* forc
             const int ok = Partial_Forces_Check(f, strengths, p, &pf);
             r.partialStatus = pf.status, r.partialU = pf.U;
             if (detail) Print_Partial_Forces(detail, 0, ind, &pf);
-            if (ok && (pf.status & TSV_U_VALID)) {
-                result |= STM_PLASTIC_DONE;
-                plasticU = std::max(plasticU, pf.U), plastic = true;
-                o.Mgr = std::fabs(f[4]) * 0.01;
-                r.level = Plastic_Level(r.level, pf.U, sv, fyd, callerFlags);
-            } else {
-                Member_Partial_Forces_Failure(detail, ind, pf.status, p->sectionInfo & SECTION_INFO_CLASS_MASK);
-                flags = Elastic_Fallback(flags, type);
-                result |= STM_PLASTIC_FAILED;
-            }
+            const bool usable = ok && (pf.status & TSV_U_VALID);
+            if (usable) o.Mgr = std::fabs(f[4]) * 0.01;
+            else Member_Partial_Forces_Failure(detail, ind, pf.status, p->sectionInfo & SECTION_INFO_CLASS_MASK);
+            settle(usable, pf.U, nullptr);
         }
         // 12. Elastic ratios.
         U = plasticU;
@@ -655,8 +645,9 @@ int32_t Steel_Member_Check(const Steel_Material_Words* words, const double* forc
             cp.fy = fy, cp.E = E, cp.fyd = fyd, cp.epsFactor = btFactor;
             Section_Class_Ratios cr;
             if (Classify_Profile_Parts(&cp, &cr)) {
+                // The classifier keeps the outstands first and the internal parts second.
                 const int k = 2 - r.level;
-                o.bt[0] = cr.value[k], o.bt[1] = cr.value[3 + k];
+                o.bt[0] = cr.value[3 + k], o.bt[1] = cr.value[k];
                 r.bt[0] = o.bt[0], r.bt[1] = o.bt[1], r.btMax = std::max(o.bt[0], o.bt[1]);
                 result |= STM_BT_DONE;
                 if (detail) {

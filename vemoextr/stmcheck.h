@@ -157,7 +157,7 @@ enum : int32_t {
 
 // Outputs of the member check: the two normal stresses (the one on the compressed side of M_y
 // first), shear and comparison stress (MN/m²), the governing stress, the limit moment M_gr
-// (kNm), the two b/t utilisations (internal, outstand parts) and the utilisation U.
+// (kNm), the two b/t utilisations (internal parts o-o, outstands --o) and the utilisation U.
 struct Steel_Member_Outputs {
     double s1, s2, tau, sv, governing, Mgr, bt[2], U;
 };

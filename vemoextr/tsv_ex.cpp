@@ -702,10 +702,11 @@ int Prepare_Partial_Forces(Member_Point* p, int threeD, int32_t flags)
         if (Get_Profile_Values(p->profile + (rotated ? 1 : 0), &pv, code) <= 0) return 2;
         d = pv.v;
     }
-    const int32_t kind = p->profileParams > 0 ? family : (p->sectionType == 14 ? 1 : p->sectionType);
+    const int32_t kind = p->profileParams > 0 ? family : p->sectionType;
     if (cls == 2 || cls == 3) {
-        // Plates about the strong axis; a section bent about its weak axis is not modelled.
-        if (rotated || !Place_Plates(kind, d, p->block)) return 2;
+        // Plates about the strong axis; a section bent about its weak axis (a rotated profile,
+        // the turned I) is not modelled.
+        if (rotated || kind == 14 || !Place_Plates(kind, d, p->block)) return 2;
     } else {
         // The compact part keeps its two dimensions: outer diameter and wall (tube, round bar),
         // height and width (flat bar).

@@ -301,3 +301,34 @@ TEST(SteelText, MethodBlocks)
         EXPECT_NE(text.find("Elastischer Nachweis (EN 1993-1-1 6.2.1(5)):  \xC0\xCE\\M\xCEr = 1.10"), std::string::npos);
     }
 }
+
+// An angle in a 3D member: heading S5, the section values about the section axes, about the
+// turned principal axes with the angle in degrees, and the torsion values.
+TEST(SteelText, SectionValuesOfA3DAngle)
+{
+    const dwqbtest::Thin_Wall_Switch lineModel(0);
+    Invalidate_Profile_Model();
+    Member_Point p{};
+    p.kind = 2, p.sectionType = 5;
+    p.dims[0] = 10, p.dims[1] = 6, p.dims[2] = 1, p.dims[3] = 1;
+    Set_Member_Point_Profile(&p, "", 0);
+    const Steel_Material_Words en{STEEL_MAT_EN1993, 0};
+    Check_Capture c;
+    ASSERT_EQ(Steel_Section_Text(&en, &p, 1), 0);
+    auto v = [](int k) { return Profile_Section_Value(k); };
+    ASSERT_GT(std::fabs(v(DWQB_ALPHA)), 0.001);
+    const std::string expected =
+        "   Querschnitts-Typ S5:  L-Querschnitt\n"
+        "   Querschnittsgeometrie:  h = 10.0 cm,  s = 1.0 cm,  b = 6.0 cm,  t = 1.0 cm\n"
+        "   Querschnittswerte:  A = " + Num("%.1f", v(DWQB_A)) + " cm\xCE/2\xCEr,  I\xCE\\m\xCEr = " +
+        Num("%.1f", v(DWQB_IY)) + " cm\xCE/4\xCEr,  I\xCE\\n\xCEr = " + Num("%.1f", v(DWQB_IZ)) +
+        " cm\xCE/4\xCEr,  I\xCE\\mn\xCEr = " + Num("%.1f", v(DWQB_IYZ)) + " cm\xCE/4\xCEr\n"
+        "   Querschnittswerte (Hauptachsen):  I\xCE\\\xC1\xCEr = " + Num("%.1f", v(DWQB_IETA)) +
+        " cm\xCE/4\xCEr,  I\xCE\\\xD3\xCEr = " + Num("%.1f", v(DWQB_IZETA)) + " cm\xCE/4\xCEr,  \xBA = " +
+        Num("%.2f", v(DWQB_ALPHA) * 57.29577951308232) + " \xF8\n"
+        "   Querschnittswerte (Torsion):  I\xCE\\T\xCEr = " + Num("%.2f", v(DWQB_IT)) + " cm\xCE/4\xCEr,  I\xCE\\w\xCEr = " +
+        Num("%.2f", v(DWQB_IOMEGA)) + " cm\xCE/6\xCEr\n";
+    EXPECT_EQ(c.out.text(), expected);
+    // The principal moments keep the sum of the axis moments.
+    EXPECT_NEAR(v(DWQB_IETA) + v(DWQB_IZETA), v(DWQB_IY) + v(DWQB_IZ), 1e-6 * (v(DWQB_IY) + v(DWQB_IZ)));
+}

@@ -676,3 +676,32 @@ TEST(MemberCheck, FireCaseReducesTheStrength)
     EXPECT_NEAR(hot.Us, 2 * cold.Us, 1e-12);
     EXPECT_EQ(d.detail.text().rfind("   au\xE1" "ergew\x94hnliche Kombination:  \xC0\xCE\\M\xCEr = 1.00\n", 0), 0u);
 }
+
+// b/t limits of the welded I under N = -500 kN to EN 1993-1-1 Table 5.2, class 3 (elastic
+// level): sigma = N/A = 65.23 MN/m², eps from the stress sqrt(235/sigma); the web's clear width
+// h - 2t - 2s against 42 eps, the flange outstand (b - s)/2 - s against 21 eps sqrt(0.43).
+TEST(MemberCheck, WidthToThicknessLimits)
+{
+    const dwqbtest::Thin_Wall_Switch lineModel(0);
+    Invalidate_Profile_Model();
+    Member_Point p = Welded_I(20, 20, 0.9f, 1.5f);
+    p.options[1] = 1 << 16;
+    p.options[2] = 4 << 16;
+    const Steel_Material_Words words{STEEL_MAT_EN1993, 0};
+    const double forces[8] = {-500, 0, 0, 0, 0, 0, 0, 0};
+    Detail_Capture d;
+    Steel_Member_Outputs o;
+    const int32_t r = Steel_Member_Check(&words, forces, &p, 1.0, 1.0, 0, 0, &o, nullptr);
+    EXPECT_TRUE(r & STM_BT_DONE);
+    const double s = 500 / (2 * 20 * 1.5 + 0.9 * 18.5) * 10;
+    const double eps = std::sqrt(235 / s);
+    const double web = (20 - 3 - 1.8) / 0.9, flange = ((20 - 0.9) / 2 - 0.9) / 1.5;
+    EXPECT_NEAR(o.bt[0], web / (42 * eps), 1e-4);
+    EXPECT_NEAR(o.bt[1], flange / (21 * eps * std::sqrt(0.43)), 1e-4);
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  "   Ausnutzung c/t (EN 1993-1-1, Tab. 5.2, cl3, \xBE = %.3f):  c/t\xCE\\o-o\xCEr = %.3f,  "
+                  "c/t\xCE\\--o\xCEr = %.3f\n",
+                  eps, o.bt[0], o.bt[1]);
+    EXPECT_NE(d.detail.text().find(line), std::string::npos) << d.detail.text();
+}

@@ -366,13 +366,14 @@ TEST(PartialForcesPreparation, PlatesAndShapeFactorsOfAnI)
     EXPECT_NEAR(s.zM, 0.0, 1e-6);
 }
 
-// Sections the method cannot model are refused and keep no block.
+// Sections the method cannot use are refused and keep no block; so are the sections whose plates
+// it does not place (the turned I, the angle).
 TEST(PartialForcesPreparation, Refusals)
 {
     struct Case {
         int32_t type;
         int32_t flags;
-    } cases[] = {{99, 0}, {-1, 0}, {5, 1}, {4, 0}, {14, 0}, {20, 0}};
+    } cases[] = {{99, 0}, {-1, 0}, {5, 1}, {4, 0}, {14, 0}, {14, 1}, {5, 0}, {20, 0}};
     for (const Case& c : cases) {
         Member_Point p = Point_Of_Type(c.type, {20, 20, 1, 2});
         p.sectionInfo = 0x1000003;
