@@ -626,7 +626,7 @@ bool Place_Plates(int32_t kind, const float* d, double* block)
     switch (kind) {
     case 1: bo = bu = d[1], s = d[2], to = tu = d[3]; break;
     case 2: bo = d[1], s = d[2], to = d[3], bu = tu = 0.0; break;
-    case 3: bo = bu = d[1], s = d[2], to = tu = d[3], yo = yu = (d[1] - d[2]) / 2.0; break;
+    case 3: bo = bu = d[1], s = d[2], to = tu = d[3], yo = yu = -(d[1] - d[2]) / 2.0; break; // flanges to -y
     case 13: to = d[1], tu = d[2], s = d[3], bo = d[4], bu = d[5]; break;
     default: return false;
     }
@@ -659,17 +659,26 @@ int Partial_Forces_Section_Of(const Member_Point* p, Partial_Forces_Section* s)
     s->b[TSV_S] = k[TWB_HS], s->t[TSV_S] = k[TWB_TS], s->y[TSV_S] = k[TWB_YS], s->z[TSV_S] = k[TWB_ZS];
     s->b[TSV_U] = k[TWB_BU], s->t[TSV_U] = k[TWB_TU], s->y[TSV_U] = k[TWB_YU], s->z[TSV_U] = k[TWB_ZU];
     double A = 0.0, yc = 0.0, zc = 0.0;
+    double box[4] = {1e30, -1e30, 1e30, -1e30}; // y and z extents of the plates
     for (int i = 0; i < 3; ++i) {
         if (!Plate_Exists(s, i)) continue;
         const double a = s->b[i] * s->t[i];
         A += a, yc += a * s->y[i], zc += a * s->z[i];
+        // The web stands (its width is its height), the flanges lie.
+        const double hy = (i == TSV_S ? s->t[i] : s->b[i]) / 2.0, hz = (i == TSV_S ? s->b[i] : s->t[i]) / 2.0;
+        box[0] = std::min(box[0], s->y[i] - hy), box[1] = std::max(box[1], s->y[i] + hy);
+        box[2] = std::min(box[2], s->z[i] - hz), box[3] = std::max(box[3], s->z[i] + hz);
     }
     if (A > 0.0) yc /= A, zc /= A;
     s->yc = yc, s->zc = zc;
-    // The profile section has its own origin; both centroids are the same point.
+    // The profile section has its own origin: the two outlines' extents give the shift.
     s->phi = Profile_Section_Value(DWQB_ALPHA);
-    s->yM = Profile_Section_Value(DWQB_YM) - Profile_Section_Value(DWQB_YS) + yc;
-    s->zM = Profile_Section_Value(DWQB_ZM) - Profile_Section_Value(DWQB_ZS) + zc;
+    if (A > 0.0) {
+        const double dy = 0.5 * (Profile_Section_Value(DWQB_YMIN) + Profile_Section_Value(DWQB_YMAX) - box[0] - box[1]);
+        const double dz = 0.5 * (Profile_Section_Value(DWQB_ZMIN) + Profile_Section_Value(DWQB_ZMAX) - box[2] - box[3]);
+        s->yM = Profile_Section_Value(DWQB_YM) - dy;
+        s->zM = Profile_Section_Value(DWQB_ZM) - dz;
+    }
     return 1;
 }
 

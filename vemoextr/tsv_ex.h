@@ -83,8 +83,8 @@ struct Member_Point;
 extern "C" {
 // The core's section record of a member point: class, redistribution, the plates of its block
 // (reference point the web centre) and, from the current profile section, the principal-axis
-// angle and the shear centre moved into the block's frame by the centroids; 0 without a valid
-// block.
+// angle and the shear centre moved into the block's frame by the two outlines' extents; 0
+// without a valid block.
 int Partial_Forces_Section_Of(const Member_Point* point, Partial_Forces_Section* section);
 // forces N, V_y, V_z, M_x, M_y, M_z, T_w (kN, kNcm) and B (kNcm²); strengths f_y, f_y,d
 // (kN/cm²). The core with the load-increase search on the point's block.

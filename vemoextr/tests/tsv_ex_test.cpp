@@ -402,3 +402,33 @@ TEST(PartialForcesPreparation, CheckOnTheBlock)
     EXPECT_NEAR(r.Ut_i[TSV_S], Ut, 1e-9);
     EXPECT_NEAR(r.rho[TSV_S], std::sqrt(1 - Ut * Ut), 1e-9);
 }
+
+// The shear centre in the block's frame (web centre), by thin-walled theory: the T's at its
+// flange centre, the channel's e = 3 b'² t_f / (6 b' t_f + h' t_w) beyond the web (b' = b - s/2,
+// h' = h - t of the line model), the unequal I's z_M = (I_o z_o + I_u z_u)/(I_o + I_u) with the
+// flanges' own I = t b³/12.
+TEST(PartialForcesPreparation, ShearCentreInTheBlock)
+{
+    const dwqbtest::Thin_Wall_Switch lineModel(0);
+    struct Case {
+        int32_t type;
+        std::initializer_list<float> dims;
+        double yM, zM;
+    };
+    const double e = 3 * 9.5 * 9.5 * 2 / (6 * 9.5 * 2 + 18 * 1.0);
+    const double Io = 2 * 20 * 20 * 20 / 12.0, Iu = 1 * 10 * 10 * 10 / 12.0;
+    const Case cases[] = {
+        {2, {20, 10, 1, 2}, 0, -10},
+        {3, {20, 10, 1, 2}, e, 0},
+        {13, {30, 2, 1, 1, 20, 10}, 0, (Io * -14.5 + Iu * 14) / (Io + Iu)},
+    };
+    for (const Case& c : cases) {
+        Invalidate_Profile_Model();
+        Member_Point p = Point_Of_Type(c.type, c.dims);
+        ASSERT_EQ(Prepare_Partial_Forces_Default(&p, 0), 3) << c.type;
+        Partial_Forces_Section s;
+        ASSERT_EQ(Partial_Forces_Section_Of(&p, &s), 1);
+        EXPECT_NEAR(s.yM, c.yM, 1e-4) << c.type;
+        EXPECT_NEAR(s.zM, c.zM, 1e-4) << c.type;
+    }
+}
