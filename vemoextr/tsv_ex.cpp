@@ -616,9 +616,10 @@ int Print_Partial_Forces_Model(FILE* f, const char* indent, const Partial_Forces
 
 namespace {
 
-// The plates of a section of family or type kind (1 I, 2 T, 3 U, 13 general I) about the web
-// centre: the upper flange at negative z. d: h, b, s, t, or for the general I h, t_o, t_u, s,
-// b_o, b_u.
+// The plates of a section of family or type kind (1 I, 2 T, 3 U, 5 L, 6 Z, 13 general I) about
+// the web centre, as the profile section lies: the upper flange at negative z, the channel's
+// flanges and the angle's leg towards -y, the Z's upper flange towards +y. d: h, b, s, t, or for
+// the general I h, t_o, t_u, s, b_o, b_u.
 bool Place_Plates(int32_t kind, const float* d, double* block)
 {
     const double h = d[0];
@@ -626,7 +627,12 @@ bool Place_Plates(int32_t kind, const float* d, double* block)
     switch (kind) {
     case 1: bo = bu = d[1], s = d[2], to = tu = d[3]; break;
     case 2: bo = d[1], s = d[2], to = d[3], bu = tu = 0.0; break;
-    case 3: bo = bu = d[1], s = d[2], to = tu = d[3], yo = yu = -(d[1] - d[2]) / 2.0; break; // flanges to -y
+    case 3: bo = bu = d[1], s = d[2], to = tu = d[3], yo = yu = -(d[1] - d[2]) / 2.0; break;
+    case 5: bo = to = 0.0, bu = d[1], s = d[2], tu = d[3], yu = (d[2] - d[1]) / 2.0; break;
+    case 6:
+        bo = bu = (d[1] + d[2]) / 2.0, s = d[2], to = tu = d[3];
+        yo = (d[1] - d[2]) / 4.0, yu = -yo;
+        break;
     case 13: to = d[1], tu = d[2], s = d[3], bo = d[4], bu = d[5]; break;
     default: return false;
     }

@@ -367,13 +367,13 @@ TEST(PartialForcesPreparation, PlatesAndShapeFactorsOfAnI)
 }
 
 // Sections the method cannot use are refused and keep no block; so are the sections whose plates
-// it does not place (the turned I, the angle).
+// it does not place (the turned I, the M and the boxes).
 TEST(PartialForcesPreparation, Refusals)
 {
     struct Case {
         int32_t type;
         int32_t flags;
-    } cases[] = {{99, 0}, {-1, 0}, {5, 1}, {4, 0}, {14, 0}, {14, 1}, {5, 0}, {20, 0}};
+    } cases[] = {{99, 0}, {-1, 0}, {5, 1}, {6, 1}, {4, 0}, {14, 0}, {14, 1}, {4, 1}, {8, 1}, {20, 0}};
     for (const Case& c : cases) {
         Member_Point p = Point_Of_Type(c.type, {20, 20, 1, 2});
         p.sectionInfo = 0x1000003;
@@ -406,7 +406,7 @@ TEST(PartialForcesPreparation, CheckOnTheBlock)
 // The shear centre in the block's frame (web centre), by thin-walled theory: the T's at its
 // flange centre, the channel's e = 3 b'² t_f / (6 b' t_f + h' t_w) beyond the web (b' = b - s/2,
 // h' = h - t of the line model), the unequal I's z_M = (I_o z_o + I_u z_u)/(I_o + I_u) with the
-// flanges' own I = t b³/12.
+// flanges' own I = t b³/12, the angle's at the crossing of its legs, the Z's at its centre.
 TEST(PartialForcesPreparation, ShearCentreInTheBlock)
 {
     const dwqbtest::Thin_Wall_Switch lineModel(0);
@@ -421,6 +421,8 @@ TEST(PartialForcesPreparation, ShearCentreInTheBlock)
         {2, {20, 10, 1, 2}, 0, -10},
         {3, {20, 10, 1, 2}, e, 0},
         {13, {30, 2, 1, 1, 20, 10}, 0, (Io * -14.5 + Iu * 14) / (Io + Iu)},
+        {5, {10, 6, 1, 1}, 0, 5},
+        {6, {20, 10, 1, 2}, 0, 0},
     };
     for (const Case& c : cases) {
         Invalidate_Profile_Model();
