@@ -705,3 +705,43 @@ TEST(MemberCheck, WidthToThicknessLimits)
                   eps, o.bt[0], o.bt[1]);
     EXPECT_NE(d.detail.text().find(line), std::string::npos) << d.detail.text();
 }
+
+#include "proftab.h"
+
+#include <cstdlib>
+
+// El. 750 on the library profile IPE 200 (W_el,y 194 cm³, W_pl,y 221 cm³ below 1.25 W_el):
+// under M_y = 50 kNm the elastic ratio 50000/W_el/f_y,d exceeds 1 and the plastic-modulus
+// stress 50000/W_pl replaces it (f_y,d = 240/1.1, St 37 to DIN 18800).
+TEST(MemberCheck, LocalPlastificationOfElement750)
+{
+    const dwqbtest::Thin_Wall_Switch lineModel(0);
+    char pattern[] = "/tmp/stmcheck_XXXXXX";
+    const std::string data = mkdtemp(pattern);
+    ASSERT_TRUE(Write_Profile_Tables(data.c_str()));
+    setenv("DATA", data.c_str(), 1);
+    Invalidate_Profile_Model();
+    Member_Point p{};
+    p.kind = 2, p.sectionType = 1, p.profileParams = 1;
+    Set_Member_Point_Profile(&p, "IPE200", 0);
+    p.options[2] = 1;     // normal stresses
+    p.options[3] = 4;     // El. 750
+    const Steel_Material_Words words{STEEL_MAT_DIN, 0};
+    const double forces[8] = {0, 0, 0, 0, 50, 0, 0, 0};
+    Detail_Capture d;
+    Steel_Member_Outputs o;
+    Steel_Member_Record rec;
+    const int32_t r = Steel_Member_Check_Rec(&words, forces, &p, 1.1, 1.1, 0, 0, &o, &rec);
+    ASSERT_EQ(r & STM_PROFILE_STRESSES, STM_PROFILE_STRESSES) << std::hex << r;
+    const double Wel = std::min(std::fabs(Value(DWQB_WETA_POS)), std::fabs(Value(DWQB_WETA_NEG)));
+    const double Wpl = Value(DWQB_WPL_Y);
+    EXPECT_NEAR(Wel, 194, 2);
+    EXPECT_NEAR(Wpl, 221, 2);
+    const double fyd = 240 / 1.1;
+    EXPECT_GT(50000 / Wel / fyd, 1.0);
+    EXPECT_NEAR(rec.Us, 50000 / Wpl / fyd, 1e-9);
+    EXPECT_TRUE(rec.flags & SCF_EL750);
+    EXPECT_NE(d.detail.text().find("  (El. 750)\n"), std::string::npos) << d.detail.text();
+    unsetenv("DATA");
+    Invalidate_Profile_Model();
+}
