@@ -415,9 +415,11 @@ TEST(MemberFailures, ForcesLinesPlaneThreeDAndFire)
 
 namespace {
 
-// A welded I section as a typed shape (h, b, s, t in cm) of grade 0 (S235) in a plane member.
+// A welded I section as a typed shape (h, b, s, t in cm) of grade 0 in a plane member; the
+// profile library forgets the section built before.
 Member_Point Welded_I(float h, float b, float s, float t)
 {
+    Invalidate_Profile_Model();
     Member_Point p{};
     p.kind = 2;
     p.sectionType = 1;
@@ -445,7 +447,6 @@ const double SQRT3 = std::sqrt(3.0);
 TEST(MemberCheck, ElasticStressesAndRatiosOfAnISection)
 {
     const dwqbtest::Thin_Wall_Switch lineModel(0);
-    Invalidate_Profile_Model();
     Member_Point p = Welded_I(20, 20, 0.9f, 1.5f);
     p.options[2] = 7; // sigma, tau, comparison stress (DIN half)
     const Steel_Material_Words words{STEEL_MAT_DIN, 0};
@@ -485,7 +486,6 @@ TEST(MemberCheck, ElasticStressesAndRatiosOfAnISection)
 TEST(MemberCheck, SectionThatCannotBeBuilt)
 {
     const dwqbtest::Thin_Wall_Switch lineModel(0);
-    Invalidate_Profile_Model();
     Member_Point p = Welded_I(20, 0, 0.9f, 1.5f);
     p.options[2] = 7;
     const Steel_Material_Words words{STEEL_MAT_DIN, 0};
@@ -529,7 +529,6 @@ TEST(MemberCheck, GeneralSectionSkipsBuckling)
 TEST(MemberCheck, FlexuralBucklingByHand)
 {
     const dwqbtest::Thin_Wall_Switch lineModel(0);
-    Invalidate_Profile_Model();
     Member_Point p = Welded_I(20, 20, 0.9f, 1.5f);
     p.options[3] = 0x100 << 16;
     p.L[0] = 4.0;
@@ -559,7 +558,6 @@ TEST(MemberCheck, FlexuralBucklingByHand)
 TEST(MemberCheck, PartialForcesMethod)
 {
     const dwqbtest::Thin_Wall_Switch lineModel(0);
-    Invalidate_Profile_Model();
     Member_Point p = Welded_I(40, 20, 1, 2);
     p.options[0] = 3 << 16; // partial-internal-forces method (EN half)
     ASSERT_EQ(Prepare_Partial_Forces_Default(&p, 0), 3);
@@ -584,7 +582,6 @@ TEST(MemberCheck, PartialForcesMethod)
 TEST(MemberCheck, PlasticInteractionAndItsFailure)
 {
     const dwqbtest::Thin_Wall_Switch lineModel(0);
-    Invalidate_Profile_Model();
     Member_Point p = Welded_I(20, 20, 0.9f, 1.5f);
     p.options[0] = 1;
     p.options[2] = 7;
@@ -632,7 +629,6 @@ TEST(MemberCheck, PlasticInteractionAndItsFailure)
 TEST(MemberCheck, ExtendedMethodWithoutHookFallsBack)
 {
     const dwqbtest::Thin_Wall_Switch lineModel(0);
-    Invalidate_Profile_Model();
     Member_Point p = Welded_I(20, 20, 0.9f, 1.5f);
     p.options[0] = 5;
     p.sectionInfo = 3 | SECTION_INFO_VALID;
@@ -657,7 +653,6 @@ TEST(MemberCheck, ExtendedMethodWithoutHookFallsBack)
 TEST(MemberCheck, FireCaseReducesTheStrength)
 {
     const dwqbtest::Thin_Wall_Switch lineModel(0);
-    Invalidate_Profile_Model();
     Member_Point p = Welded_I(20, 20, 0.9f, 1.5f);
     p.options[2] = 1 << 16;
     p.options[3] = 0x2000 << 16;
@@ -683,7 +678,6 @@ TEST(MemberCheck, FireCaseReducesTheStrength)
 TEST(MemberCheck, WidthToThicknessLimits)
 {
     const dwqbtest::Thin_Wall_Switch lineModel(0);
-    Invalidate_Profile_Model();
     Member_Point p = Welded_I(20, 20, 0.9f, 1.5f);
     p.options[1] = 1 << 16;
     p.options[2] = 4 << 16;
