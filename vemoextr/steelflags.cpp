@@ -1,9 +1,12 @@
 #include "steelflags.h"
 
 #include "alguete.h"
+#include "nchwdata.h"
 #include "profil.h"
 #include "profmodel.h"
 #include "stguete.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -59,6 +62,34 @@ Steel_Material_Words Steel_Check_Flags(int32_t kind, int32_t n, const double* op
     w.material = Steel_Check_Material(kind, n, options);
     w.second = kind == 214 ? STEEL_MAT_FIRE : 0;
     return w;
+}
+
+namespace {
+
+// The option words of a verification-data record as the option values of the composition.
+int32_t Record_Options(const Nwdata* d, double* options, int32_t capacity)
+{
+    const int32_t n = d && d->ints ? std::min<int32_t>(d->int_count, capacity) : 0;
+    for (int32_t i = 0; i < n; ++i) options[i] = d->ints[i];
+    return n;
+}
+
+} // namespace
+
+int32_t Steel_Check_Material_Of(const Nwdata* d)
+{
+    if (!d) return 0;
+    double options[3] = {};
+    const int32_t n = Record_Options(d, options, 3);
+    return Steel_Check_Material(d->kind_id, n, options);
+}
+
+Steel_Material_Words Steel_Check_Flags_Of(const Nwdata* d)
+{
+    if (!d) return Steel_Material_Words{0, 0};
+    double options[3] = {};
+    const int32_t n = Record_Options(d, options, 3);
+    return Steel_Check_Flags(d->kind_id, n, options);
 }
 
 int32_t Compose_Steel_Check_Flags(const Steel_Material_Words* words, const Steel_Check_Point* p, int threeD)

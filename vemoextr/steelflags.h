@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+struct Nwdata;
+
 enum : int32_t {
     STEEL_MAT_DIN = 0,
     STEEL_MAT_EN1993 = 1,
@@ -67,6 +69,10 @@ extern "C" {
 int32_t Steel_Check_Material(int32_t kind, int32_t n, const double* options);
 // Both words; the second carries STEEL_MAT_FIRE for kind 214.
 Steel_Material_Words Steel_Check_Flags(int32_t kind, int32_t n, const double* options);
+// The same from a verification-data record (its kind and option words); 0 and no fire word
+// without a record.
+int32_t Steel_Check_Material_Of(const Nwdata* data);
+Steel_Material_Words Steel_Check_Flags_Of(const Nwdata* data);
 int32_t Compose_Steel_Check_Flags(const Steel_Material_Words* words, const Steel_Check_Point* point, int threeD);
 
 int32_t Material_Grade_Code(const int32_t* material, int32_t grade);

@@ -1,6 +1,13 @@
 #include "steeltext.h"
 
 #include "alguete.h"
+#include "chkout.h"
+#include "dwqb.h"
+#include "stmpoint.h"
+#include "tsv_ex.h"
+#include "tsvmethod.h"
+
+#include <cmath>
 #include "steelflags.h"
 #include "stguete.h"
 #include "stmcheck.h"
@@ -301,6 +308,199 @@ void Steel_Buckling_Length_Text(FILE* f, const char* indent, int32_t flags, int 
         std::fprintf(f, ":  L\xCE\\cr\xCEr = %s * L = %.2f * %.0f cm = %.0f cm\n", STM_SYM_BETA, beta[dir],
                      100.0 * L[dir], beta[dir] * 100.0 * L[dir]);
     }
+}
+
+} // extern "C"
+
+namespace {
+
+const double SQRT3_TEXT = 1.7320508075688772;
+
+// The dimensions of a typed shape (stored as h, b, s, t; the general I as h, t_o, t_u, s, b_o,
+// b_u; the tube as d, -, t) in the order of its geometry line.
+void Geometry_Order(int32_t type, const float* d, double* g)
+{
+    for (int i = 0; i < 10; ++i) g[i] = d[i];
+    switch (type) {
+    case 1: case 2: case 3: case 4: case 5: case 6: case 14:
+        g[0] = d[0], g[1] = d[2], g[2] = d[1], g[3] = d[3];
+        break;
+    case 7: g[0] = d[0], g[1] = d[2]; break;
+    case 13: g[0] = d[0], g[1] = d[3], g[2] = d[4], g[3] = d[1], g[4] = d[5], g[5] = d[2]; break;
+    default: break;
+    }
+}
+
+double Point_Fy(const Steel_Material_Words* words, const Member_Point* p, double tmaxMm)
+{
+    const int32_t* material = words ? &words->material : nullptr;
+    return Material_Fy(material, Material_Grade_Code(material, p->grade), tmaxMm);
+}
+
+} // namespace
+
+extern "C" {
+
+void Steel_Section_Values_Text(FILE* f, const char* indent, int threeD)
+{
+    if (!f) return;
+    const char* ind = Ind(indent);
+    auto v = [](int k) { return Profile_Section_Value(k); };
+    std::fprintf(f, " %sQuerschnittswerte:  ", ind);
+    if (!threeD) {
+        std::fprintf(f, "A = %.1f cm\xCE/2\xCEr,  I\xCE\\m\xCEr = %.1f cm\xCE/4\xCEr\n", v(DWQB_A), v(DWQB_IY));
+        return;
+    }
+    std::fprintf(f,
+                 "A = %.1f cm\xCE/2\xCEr,  I\xCE\\m\xCEr = %.1f cm\xCE/4\xCEr,  I\xCE\\n\xCEr = %.1f cm\xCE/4\xCEr,  "
+                 "I\xCE\\mn\xCEr = %.1f cm\xCE/4\xCEr\n",
+                 v(DWQB_A), v(DWQB_IY), v(DWQB_IZ), v(DWQB_IYZ));
+    if (std::fabs(v(DWQB_ALPHA)) > 0.001)
+        std::fprintf(f,
+                     " %sQuerschnittswerte (Hauptachsen):  I\xCE\\%s\xCEr = %.1f cm\xCE/4\xCEr,  I\xCE\\%s\xCEr = %.1f "
+                     "cm\xCE/4\xCEr,  %s = %.2f \xF8\n", // °
+                     ind, STM_SYM_AXIS1, v(DWQB_IETA), STM_SYM_AXIS2, v(DWQB_IZETA), STM_SYM_ALPHA,
+                     v(DWQB_ALPHA) * 57.29577951308232);
+    std::fprintf(f, " %sQuerschnittswerte (Torsion):  I\xCE\\T\xCEr = %.2f cm\xCE/4\xCEr,  I\xCE\\w\xCEr = %.2f cm\xCE/6\xCEr\n",
+                 ind, v(DWQB_IT), v(DWQB_IOMEGA));
+}
+
+int Steel_Section_Text(const Steel_Material_Words* words, const Member_Point* p, int threeD)
+{
+    if (!p) return 1;
+    const int built = Build_Member_Section(p, threeD);
+    if (built > 0) return built;
+    Choose_Steel_Symbols(words ? (words->material & STEEL_MAT_TYPE_MASK) : STEEL_MAT_DIN);
+    FILE* f = Check_Text_Output();
+    if (!f) return 0;
+    const char* ind = Check_Indent();
+    if (p->sectionType < 0) {
+        Steel_General_Section_Text(f, ind, p->dims[0], p->dims[2], p->dims[3]);
+        return 0;
+    }
+    if (p->sectionType == 99) {
+        Steel_User_Section_Line(f, ind, DWQB_Get_Profile_Record()->name);
+    } else if (p->profileParams > 0) {
+        Steel_Profile_Section_Line(f, ind, p->profile, threeD);
+        if (p->sectionType == 0) return 0;
+    } else {
+        double g[10];
+        Geometry_Order(p->sectionType, p->dims, g);
+        Steel_Shape_Section_Text(f, ind, p->sectionType, threeD, g);
+    }
+    Steel_Section_Values_Text(f, ind, threeD);
+    return 0;
+}
+
+void Steel_Member_Material_Text(const Steel_Material_Words* words, const Member_Point* p, int threeD)
+{
+    FILE* f = Check_Text_Output();
+    if (!f || !p) return;
+    const char* ind = Check_Indent();
+    const Steel_Check_Point scp = Member_Check_Point(p);
+    const int32_t flags = Compose_Steel_Check_Flags(words, &scp, threeD);
+    const double tmax = Build_Member_Section(p, threeD) > 0 ? 0.0 : 10.0 * Profile_Section_Value(DWQB_T_MAX);
+    const int fire = (flags & SCF_FIRE) != 0;
+    Steel_Member_Material_Line(f, ind, words ? &words->material : nullptr, p->grade, tmax, fire, p->Tfire, p->kyFire);
+    Steel_Section_Text(words, p, threeD);
+    if (flags & SCF_PLASTIC) {
+        Steel_Interaction_Values_Text(f, ind, p->interactionType, p->interaction, p->interaction[4]);
+        return;
+    }
+    if (flags & SCF_TSV) {
+        Partial_Forces_Section s;
+        Partial_Forces_Section_Of(p, &s);
+        Print_Partial_Forces_Model(f, ind, &s, p->block[TWB_BO], p->block[TWB_TO], p->block[TWB_ALPHA_Y],
+                                   p->block[TWB_ALPHA_Z], threeD);
+    }
+}
+
+void Steel_Plastic_Check_Text(int32_t kind, int32_t nOptions, const double* options, int32_t nValues,
+                              const double* values, const Member_Point* p, int threeD)
+{
+    FILE* f = Check_Text_Output();
+    if (!f || !p) return;
+    const char* ind = Check_Indent();
+    // 1. Words, symbols, flags and gamma_M.
+    const Steel_Material_Words words = Steel_Check_Flags(kind, nOptions, options);
+    const int32_t type = words.material & STEEL_MAT_TYPE_MASK;
+    Choose_Steel_Symbols(type);
+    const Steel_Check_Point scp = Member_Check_Point(p);
+    const int32_t flags = Compose_Steel_Check_Flags(&words, &scp, threeD);
+    double gammaM = nValues >= 1 && values ? values[0] : 1.0;
+    if ((words.second & STEEL_MAT_FIRE) && nValues >= 3 && values && values[2] > 0.0) gammaM = values[2];
+    // 2. The fire case.
+    double k = 1.0;
+    if (flags & SCF_FIRE) {
+        const double tmax = Build_Member_Section(p, threeD) > 0 ? 0.0 : 10.0 * Profile_Section_Value(DWQB_T_MAX);
+        const double fyk = Point_Fy(&words, p, tmax);
+        k = p->kyFire;
+        std::fprintf(f,
+                     " %sBrandfall:  T\xCE\\fi\xCEr = %.2f \xF8"
+                     "C,  f\xCE\\y,k,fi\xCEr = f\xCE\\y,k\xCEr * k\xCE\\y,fi\xCEr = %.0f * %.4f MN/m\xCE/2\xCEr = "
+                     "%.2f MN/m\xCE/2\xCEr\n", // °C
+                     ind, p->Tfire, fyk, k, fyk * k);
+    }
+    // 3. The cross-section method.
+    if (!(words.material & STEEL_MAT_NO_SECTION)) {
+        const double tmax = Build_Member_Section(p, threeD) > 0 ? 0.0 : 10.0 * Profile_Section_Value(DWQB_T_MAX);
+        const double fyd = gammaM > 0.0 ? Point_Fy(&words, p, tmax) * k / gammaM : 0.0;
+        auto strengths = [&]() {
+            std::fprintf(f,
+                         ":\n %s %s\xCE\\M\xCEr = %.2f,  f\xCE\\y,d\xCEr = %.2f MN/m\xCE/2\xCEr,  %s\xCE\\R,d\xCEr = "
+                         "%.2f MN/m\xCE/2\xCEr\n",
+                         ind, STM_SYM_GAMMA, gammaM, fyd, STM_SYM_TAU, fyd / SQRT3_TEXT);
+        };
+        auto limitation = [&](double fy, double fz) {
+            if (!(flags & SCF_NO_LIMIT)) {
+                std::fprintf(f, " %s Faktoren der Biegemomente wegen der Begrenzung nach El. 755:", ind);
+                std::fprintf(f, "  %s\xCE\\M%s\xCEr = %.3f,  %s\xCE\\M%s\xCEr = %.3f\n", STM_SYM_ALPHA, STM_SYM_AXIS1, fy,
+                             STM_SYM_ALPHA, STM_SYM_AXIS2, fz);
+            } else if (type == STEEL_MAT_DIN) {
+                std::fprintf(f, " %s Keine Begrenzung der Grenzbiegemomente nach Element 755.\n", ind);
+            } else {
+                std::fprintf(f, " %s Keine Begrenzung der Grenzbiegemomente.\n", ind);
+            }
+        };
+        auto factor = [](double a) { return a > 1.25 ? 0.8 * a : 1.0; };
+        const double ay = p->block[TWB_ALPHA_Y], az = p->block[TWB_ALPHA_Z];
+        if (flags & SCF_PLASTIC) {
+            std::fprintf(f,
+                         type == STEEL_MAT_DIN ? " %sPlastischer Nachweis (El. 757):  Interaktion %d"
+                                               : " %sPlastischer Nachweis (EN 1993-1-1 6.2.1(6)):  Interaktion %d",
+                         ind, p->interactionType);
+            std::fprintf(f, ",  %s\xCE\\M\xCEr = %.2f,  %s\xCE\\S,d\xCEr = %.1f MN/m\xCE/2\xCEr\n", STM_SYM_GAMMA, gammaM,
+                         STM_SYM_SIGMA, gammaM > 0.0 ? p->interaction[4] / gammaM * 0.001 : 0.0);
+        } else if (flags & SCF_STRAIN) {
+            std::fprintf(f, " %sPlastischer Querschnittsnachweis: Dehnungsiteration", ind);
+            if (p->sectionInfo & 2)
+                std::fputs(", ohne Iteration der Schubausnutzung", f);
+            else
+                std::fprintf(f, ", Iteration der Schubausnutzung (tol = %.3g)", 0.001);
+            strengths();
+            limitation(factor(ay), factor(az));
+        } else if (flags & SCF_TSV_EXT) {
+            std::fprintf(f, " %sPlastischer Querschnittsnachweis: erweitertes Teilschnittgr\x94\xE1" "enverfahren",
+                         ind); // Teilschnittgrößenverfahren
+            strengths();
+            limitation(factor(ay), factor(az));
+            Print_TSV_Section_Lines(f, 0, ind);
+        } else if (flags & SCF_TSV) {
+            std::fprintf(f, " %sPlastischer Querschnittsnachweis: Teilschnittgr\x94\xE1" "enverfahren%s", ind,
+                         ((p->sectionInfo >> 4) & 0xfffff) ? " mit Umlagerung" : " ohne Umlagerung");
+            strengths();
+            limitation(factor(ay), factor(az));
+            Partial_Forces_Section s;
+            Partial_Forces_Section_Of(p, &s);
+            Print_Partial_Forces_Limits(f, ind, &s, p->block[TWB_BO], p->block[TWB_TO], fyd);
+        } else {
+            Steel_Member_Elastic_Text(f, ind, type, flags, gammaM);
+        }
+        // 4. The b/t limits.
+        Steel_Limits_Text(f, ind, flags);
+    }
+    // 5. Buckling lengths.
+    if (!(words.material & STEEL_MAT_NO_BUCKLING)) Steel_Buckling_Length_Text(f, ind, flags, threeD, p->beta, p->L);
 }
 
 } // extern "C"

@@ -53,3 +53,23 @@ void Steel_Limits_Text(FILE* f, const char* indent, int32_t flags);
 void Steel_Buckling_Length_Text(FILE* f, const char* indent, int32_t flags, int threeD, const double* beta,
                                 const double* L);
 }
+
+struct Member_Point;
+struct Steel_Material_Words;
+
+extern "C" {
+// Section text of a member point into the check-text output: built section first (its
+// positive error returned, nothing printed), then the general section, the user-defined
+// section, the library profile or the typed shape, and the section values of the profile
+// section. 0 after printing.
+int Steel_Section_Text(const Steel_Material_Words* words, const Member_Point* point, int threeD);
+// The section values of the current profile section.
+void Steel_Section_Values_Text(FILE* f, const char* indent, int threeD);
+// Material block: material line, section text, and the interaction values or the model of the
+// partial-internal-forces method.
+void Steel_Member_Material_Text(const Steel_Material_Words* words, const Member_Point* point, int threeD);
+// Method block of a member point from the verification (kind, options, parameters: gamma_M
+// first, for the fire verification the third when positive).
+void Steel_Plastic_Check_Text(int32_t kind, int32_t nOptions, const double* options, int32_t nValues,
+                              const double* values, const Member_Point* point, int threeD);
+}

@@ -1,7 +1,18 @@
 #include "stmcheck.h"
 
+#include "alguete.h"
+#include "chkout.h"
+#include "dwqb.h"
+#include "dwqbtab.h"
+#include "plastint.h"
+#include "platecls.h"
+#include "plomethod.h"
+#include "profstress.h"
 #include "steelflags.h"
 #include "steeltext.h"
+#include "stmpoint.h"
+#include "tsv_ex.h"
+#include "tsvmethod.h"
 
 #include <algorithm>
 #include <cmath>
@@ -377,6 +388,334 @@ int Member_Elastic_Ratios(const Member_Elastic_Input* in, Member_Elastic_Result*
         std::fputc('\n', detail);
     }
     return 1;
+}
+
+} // extern "C"
+
+namespace {
+
+const int32_t PLASTIC_METHODS = SCF_PLASTIC | SCF_TSV | SCF_STRAIN | SCF_TSV_EXT | SCF_NO_LIMIT;
+
+// The elastic set a failed plastic method falls back to: all elastic checks for DIN 18800 and
+// aluminium, the comparison stress for EN 1993.
+int32_t Elastic_Fallback(int32_t flags, int32_t type)
+{
+    return (flags & ~PLASTIC_METHODS) | (type == STEEL_MAT_EN1993 ? SCF_ELASTIC_EN : SCF_ELASTIC_DIN);
+}
+
+double Value(int which) { return Profile_Section_Value(which); }
+
+// Class level after a successful plastic method: 2 plastic-plastic when the caller allows it for
+// a utilisation above 0.999, else 1; 1 when the elastic comparison stress exceeds 1.001 f_y,d.
+int32_t Plastic_Level(int32_t level, double U, double sv, double fyd, int32_t callerFlags)
+{
+    int32_t l = 0;
+    if (U > 0.999) l = (callerFlags & 4) ? 2 : 1;
+    else if (sv > 1.001 * fyd) l = 1;
+    return std::max(level, l);
+}
+
+void Plastic_Failure_Line(FILE* detail, const char* ind, const char* method)
+{
+    if (detail) std::fprintf(detail, "%s\xCE" "bUnbekannter Fehler\xCEr im %s !!!\n", ind, method);
+}
+
+} // namespace
+
+extern "C" {
+
+int32_t Steel_Member_Check(const Steel_Material_Words* words, const double* forces, const Member_Point* p,
+                           double gammaM0, double gammaM1, int32_t callerFlags, int threeD,
+                           Steel_Member_Outputs* out, Steel_Member_Record* rec)
+{
+    Steel_Member_Outputs o{};
+    Steel_Member_Record r{};
+    r.level = 0;
+    if (out) *out = o;
+    if (rec) *rec = r;
+    if (!forces || !p) return 0;
+    const int32_t* material = words ? &words->material : nullptr;
+    const int32_t type = words ? (words->material & STEEL_MAT_TYPE_MASK) : STEEL_MAT_DIN;
+    const bool aluminium = type == STEEL_MAT_EN1999;
+    const bool fireCase = words && (words->second & STEEL_MAT_FIRE);
+    // 1. Symbols, collected slots, the check flags.
+    const Steel_Symbol_Table* sym = Choose_Steel_Symbols(type);
+    if (Collect_Results()) Clear_Collected_Results();
+    const Steel_Check_Point scp = Member_Check_Point(p);
+    int32_t flags = Compose_Steel_Check_Flags(words, &scp, threeD);
+    r.flagsBefore = flags;
+    if (words) r.material[0] = words->material, r.material[1] = words->second;
+    FILE* detail = Detail_Output();
+    const char* ind = Detail_Indent();
+    const double N = forces[0], Vz = forces[2], My = forces[4], Mz = forces[5], B = forces[7];
+    // 2. The forces.
+    Member_Forces_Text(detail, ind, forces, threeD, fireCase, gammaM0, sym);
+    const int32_t code = Material_Grade_Code(material, p->grade);
+    const bool fire = (flags & SCF_FIRE) != 0;
+    const double ky = fire && p->kyFire > 0.0 ? p->kyFire : 1.0;
+    const double kE = fire && p->kEFire > 0.0 ? p->kEFire : 1.0;
+    int32_t result = 0;
+    double U = 0.0, Ub = -1.0;
+
+    Member_Buckling_Input bi{};
+    bi.N = N, bi.gammaM1 = gammaM1, bi.grade = p->grade, bi.sectionType = p->sectionType;
+    bi.profileParams = p->profileParams, bi.rotated = Member_Point_Rotated(p), bi.threeD = threeD;
+    bi.beta[0] = p->beta[0], bi.beta[1] = p->beta[1], bi.L[0] = p->L[0], bi.L[1] = p->L[1];
+    bi.flags = flags & (SCF_BUCKLE_IN | SCF_BUCKLE_OUT);
+
+    if (p->sectionType < 0) {
+        // 3. General section: A, W_o, W_u.
+        const double fy = Material_Fy(material, code, 0.0) * ky;
+        Member_General_Result g;
+        result = Member_General_Section_Check(N, My, p->dims[0], p->dims[2], p->dims[3], fy, gammaM0, flags, &g,
+                                              detail, ind);
+        o.s1 = g.so, o.s2 = g.su, o.U = U = g.U;
+        r.fyd = g.fyd * 0.1;
+        bi.general = 1;
+    } else {
+        // 4. The profile section and its stresses.
+        if (Build_Member_Section(p, threeD) > 0) {
+            r.result = STM_NOT_BUILT, r.flags = flags;
+            if (rec) *rec = r;
+            return STM_NOT_BUILT;
+        }
+        Calc_Point_Stresses(N, forces[1], Vz, 100.0 * forces[3], 100.0 * My, 100.0 * Mz, 100.0 * forces[6],
+                            10000.0 * B);
+        const Point_Stress_Extremes* e = Point_Stress_Extremes_Of_Last();
+        const double smin = e->minimum[0] * 10.0, smax = e->maximum[0] * 10.0;
+        const double sigma = e->largest[0] * 10.0, tau = e->largest[1] * 10.0, sv = e->largest[2] * 10.0;
+        const DWQB_Stress_Points* T = DWQB_Get_Stress_Points();
+        const int32_t at[7] = {e->minIndex[0], e->maxIndex[0], e->largestIndex[0], e->minIndex[1],
+                               e->maxIndex[1], e->largestIndex[1], e->largestIndex[2]};
+        for (int k = 0; k < 7; ++k) {
+            const int i = at[k];
+            if (i < 0 || i >= T->pointCount) continue;
+            r.points[k] = {T->pointY[i] - T->centroidY, T->pointZ[i] - T->centroidZ, Point_Sigma()[i] * 10.0,
+                           Point_Tau()[i] * 10.0, Point_Sigma_V()[i] * 10.0};
+        }
+        result = STM_PROFILE_STRESSES;
+        if (detail) {
+            std::fprintf(detail,
+                         "%sNormalspannungen (elast.):  %s\xCE\\max\xCEr = %.2f MN/m\xCE/2\xCEr,  %s\xCE\\min\xCEr = "
+                         "%.2f MN/m\xCE/2\xCEr\n",
+                         ind, STM_SYM_SIGMA, smax, STM_SYM_SIGMA, smin);
+            std::fprintf(detail,
+                         "%sextr. Spannungen (elast.):  %s = %.2f MN/m\xCE/2\xCEr,  %s = %.2f MN/m\xCE/2\xCEr,  "
+                         "%s\xCE\\v\xCEr = %.2f MN/m\xCE/2\xCEr\n",
+                         ind, STM_SYM_SIGMA, sigma, STM_SYM_TAU, tau, STM_SYM_SIGMA, sv);
+        }
+        // 5. Strengths.
+        const double tmax = Value(DWQB_T_MAX);
+        double G = 81000.0;
+        const double fy = Material_Fy(material, code, 10.0 * tmax) * ky;
+        const double E = Material_Moduli(material, code, &G);
+        const double btFactor = fire ? 0.85 : 1.0;
+        const double fyd = fy / gammaM0;
+        r.fyd = fyd * 0.1, r.tauRd = fyd / SQRT3 * 0.1;
+        // 6. Outputs and the plastic interaction.
+        if (p->profileParams <= 0) flags &= ~SCF_EL750;
+        o.s1 = My > 0.0 ? smin : smax;
+        o.s2 = My > 0.0 ? smax : smin;
+        o.tau = tau, o.sv = sv;
+        double plasticU = 0.0;
+        bool plastic = false;
+        if (flags & SCF_PLASTIC) {
+            double iv[6];
+            for (int k = 0; k < 6; ++k) iv[k] = p->interaction[k];
+            iv[4] = gammaM0 > 0.0 ? iv[4] / gammaM0 : iv[4];
+            int32_t flag = 0;
+            double Mgr = 0.0, Ui = 0.0, pair[2] = {0.0, 0.0};
+            const int why = Plastic_Interaction(iv, N, My, Vz, p->interactionType, &flag, &Mgr, &Ui, pair);
+            if (why == PLASTIC_OK) {
+                if (detail)
+                    std::fprintf(detail, "%sAusnutzung aus Interaktion:  M\xCE\\gr\xCEr = %.2f kNm  %s  U\xCE\\%s\xCEr = %.3f\n",
+                                 ind, Mgr, STM_SYM_ARROW, STM_SYM_SIGMA, Ui);
+                result |= STM_INTERACTION_DONE;
+                o.Mgr = Mgr, plasticU = Ui, plastic = true;
+                r.level = Plastic_Level(r.level, Ui, sv, fyd, callerFlags);
+            } else {
+                Member_Interaction_Failure(detail, ind, why, pair[0], pair[1], sym->shear);
+                flags = Elastic_Fallback(flags, type);
+                result |= STM_INTERACTION_FAILED;
+            }
+        }
+        // 7. Factors of El. 750.
+        Member_Elastic_Input ei{};
+        if (p->profileParams > 0 && (flags & SCF_ELASTIC_DIN)) {
+            double Wy = Value(DWQB_WPL_Y), Wz = threeD ? Value(DWQB_WPL_Z) : 0.0;
+            if (type == STEEL_MAT_DIN) {
+                Wy = std::min(Wy, 1.25 * std::min(std::fabs(Value(DWQB_WETA_POS)), std::fabs(Value(DWQB_WETA_NEG))));
+                Wz = std::min(Wz, 1.25 * std::min(std::fabs(Value(DWQB_WZETA_POS)), std::fabs(Value(DWQB_WZETA_NEG))));
+            }
+            const double A = Value(DWQB_A);
+            const double w = std::max(std::fabs(Value(DWQB_OMEGA_MIN)), std::fabs(Value(DWQB_OMEGA_MAX)));
+            const double Iw = Value(DWQB_IOMEGA);
+            ei.k750[0] = Wy > 0.0 ? 1e6 / Wy : 0.0;
+            ei.k750[1] = Wz > 0.0 ? 1e6 / Wz : 0.0;
+            ei.k750[2] = A > 0.0 ? 1e4 / A : 0.0;
+            ei.k750[3] = w > 0.0 && Iw > 0.0 ? 1e8 * w / Iw : 0.0;
+            ei.have750 = 1;
+        }
+        // 8, 9. Strain iteration and the extended partial-internal-forces method.
+        double sectionForces[8] = {N, forces[1], Vz, 100.0 * forces[3], 100.0 * My, 100.0 * Mz, 100.0 * forces[6],
+                                   10000.0 * B};
+        const double mat[7] = {fy * 0.1, fyd * 0.1, E * 0.1, 0.0, 0.0, 0.0, 0.0};
+        // A plastic method's outcome: its utilisation taken, or its failure text and the elastic set.
+        auto settle = [&](bool ok, double Upl, const char* method) {
+            if (ok) {
+                result |= STM_PLASTIC_DONE;
+                plasticU = std::max(plasticU, Upl), plastic = true;
+                r.level = Plastic_Level(r.level, Upl, sv, fyd, callerFlags);
+            } else {
+                if (method) Plastic_Failure_Line(detail, ind, method);
+                flags = Elastic_Fallback(flags, type);
+                result |= STM_PLASTIC_FAILED;
+            }
+        };
+        if (flags & SCF_STRAIN) {
+            PLO_Result pr;
+            PLO_Line_List* lines = nullptr;
+            const bool ok = Calc_PLO(sectionForces, mat, nullptr, &pr, &lines) && (pr.flags & PLO_VALID);
+            r.strainStatus = pr.flags, r.strainU = pr.Upl;
+            if (ok && detail) Print_PLO_Results(detail, 0, ind, sectionForces, &pr, lines);
+            if (ok && pr.Upl > 990000.0) std::printf("  pl: U > 0.99e6\n");
+            settle(ok, pr.Upl, "Verfahren der Dehnungsiteration");
+            Free_PLO_Line_List(lines);
+        }
+        if (flags & SCF_TSV_EXT) {
+            TSV_Result tr;
+            TSV_Line_List* lines = nullptr;
+            const bool ok = Calc_TSV(sectionForces, mat, nullptr, &tr, &lines) && (tr.flags & TSV_VALID);
+            r.extendedStatus = tr.flags, r.extendedU = tr.Upl;
+            if (ok && detail) Print_TSV_Results(detail, 0, ind, sectionForces, &tr, lines);
+            settle(ok, tr.Upl, "Teilschnittgr\x94\xE1" "en-Verfahren"); // Teilschnittgrößen
+            Free_TSV_Line_List(lines);
+        }
+        // 10. The partial-internal-forces method, with the moment limitation of El. 755.
+        if (flags & SCF_TSV) {
+            double f[8];
+            std::memcpy(f, sectionForces, sizeof f);
+            if (!(flags & SCF_NO_LIMIT)) {
+                const double ay = p->block[TWB_ALPHA_Y], az = p->block[TWB_ALPHA_Z];
+                if (ay > 1.25) f[4] *= 0.8 * ay;
+                if (az > 1.25) f[5] *= 0.8 * az, f[7] *= 0.8 * az;
+            }
+            const double strengths[2] = {fy * 0.1, fyd * 0.1};
+            Partial_Forces_Result pf;
+            const int ok = Partial_Forces_Check(f, strengths, p, &pf);
+            r.partialStatus = pf.status, r.partialU = pf.U;
+            if (detail) Print_Partial_Forces(detail, 0, ind, &pf);
+            const bool usable = ok && (pf.status & TSV_U_VALID);
+            if (usable) o.Mgr = std::fabs(f[4]) * 0.01;
+            else Member_Partial_Forces_Failure(detail, ind, pf.status, p->sectionInfo & SECTION_INFO_CLASS_MASK);
+            settle(usable, pf.U, nullptr);
+        }
+        // 12. Elastic ratios.
+        U = plasticU;
+        if (flags & SCF_ELASTIC_DIN) {
+            ei.flags = flags, ei.threeD = threeD, ei.aluminium = aluminium;
+            ei.sigma = sigma, ei.tau = tau, ei.sv = sv, ei.fyd = fyd;
+            ei.N = N, ei.My = My, ei.Mz = Mz, ei.B = B;
+            ei.A = Value(DWQB_A);
+            ei.Wy[0] = Value(DWQB_WETA_POS), ei.Wy[1] = Value(DWQB_WETA_NEG);
+            ei.Wz[0] = Value(DWQB_WZETA_NEG), ei.Wz[1] = Value(DWQB_WZETA_POS);
+            ei.plasticU = plasticU;
+            Member_Elastic_Result er;
+            if (Member_Elastic_Ratios(&ei, &er, detail, ind)) {
+                flags = er.flags | (flags & ~(SCF_EL749 | SCF_EL750));
+                U = er.U;
+                r.Us = er.Us, r.Ut = er.Ut, r.Uv = er.Uv, r.Ue = er.U, r.limit = er.limit * 0.1;
+                result |= STM_ELASTIC_RATIOS;
+            }
+        }
+        // 13. Governing stress.
+        if (!plastic && !(flags & (SCF_PLASTIC | SCF_STRAIN | SCF_TSV | SCF_TSV_EXT))) {
+            o.governing = U * fyd;
+            result |= STM_GOVERNING;
+        }
+        // 14. b/t limits.
+        if (flags & SCF_BT) {
+            Class_Check_Params cp{};
+            cp.code = type == STEEL_MAT_EN1999 ? PLATE_CODE_EN1999 : type == STEEL_MAT_EN1993 ? PLATE_CODE_EN1993
+                                                                                               : PLATE_CODE_DIN;
+            cp.options = 1;
+            if (aluminium && Is_Alu_Grade_Class_B(code)) cp.options |= PLATE_OPT_ALU_CLASS_B;
+            if (aluminium && p->profileParams <= 0) cp.options |= PLATE_OPT_ALU_WELDED;
+            if (fire) cp.options |= PLATE_OPT_EPS_FACTOR;
+            cp.fy = fy, cp.E = E, cp.fyd = fyd, cp.epsFactor = btFactor;
+            Section_Class_Ratios cr;
+            if (Classify_Profile_Parts(&cp, &cr)) {
+                // The classifier keeps the outstands first and the internal parts second.
+                const int k = 2 - r.level;
+                o.bt[0] = cr.value[3 + k], o.bt[1] = cr.value[k];
+                r.bt[0] = o.bt[0], r.bt[1] = o.bt[1], r.btMax = std::max(o.bt[0], o.bt[1]);
+                result |= STM_BT_DONE;
+                if (detail) {
+                    const double eps = cr.value[12 + k];
+                    if (type == STEEL_MAT_DIN) {
+                        static const char* const tables[3] = {"12-14", "15", "18"};
+                        std::fprintf(detail,
+                                     "%sAusnutzung %s (DIN 18800, Tab. %s, %s = %.3f):  %s\xCE\\o-o\xCEr = %.3f,  "
+                                     "%s\xCE\\--o\xCEr = %.3f\n",
+                                     ind, sym->ratio, tables[r.level], STM_SYM_EPS, eps, sym->ratio, o.bt[0],
+                                     sym->ratio, o.bt[1]);
+                    } else {
+                        std::fprintf(detail,
+                                     "%sAusnutzung %s (%s, cl%d, %s = %.3f):  %s\xCE\\o-o\xCEr = %.3f,  %s\xCE\\--o\xCEr "
+                                     "= %.3f\n",
+                                     ind, sym->ratio, aluminium ? "EN 1999-1-1, Tab. 6.2" : "EN 1993-1-1, Tab. 5.2",
+                                     3 - r.level, STM_SYM_EPS, eps, sym->ratio, o.bt[0], sym->ratio, o.bt[1]);
+                    }
+                }
+            }
+        }
+        o.U = U;
+        // 15. Buckling data of the section.
+        bi.A = Value(DWQB_A), bi.Iy = Value(DWQB_IY), bi.Iz = Value(DWQB_IZ);
+        bi.I1 = Value(DWQB_IETA), bi.I2 = Value(DWQB_IZETA), bi.phi = Value(DWQB_ALPHA);
+        bi.hz = Value(DWQB_ZMAX) - Value(DWQB_ZMIN), bi.by = Value(DWQB_YMAX) - Value(DWQB_YMIN);
+        bi.tmax = tmax;
+        bi.fy = fy, bi.E = E * kE;
+    }
+    if (bi.general) {
+        bi.fy = Material_Fy(material, code, 0.0) * ky;
+        bi.E = Material_Moduli(material, code, nullptr) * kE;
+    }
+    // 15. Flexural buckling.
+    if (bi.flags) {
+        Member_Buckling_Result br;
+        result |= Member_Flexural_Buckling(&bi, &br, detail, ind);
+        Ub = br.Ub;
+    }
+    // 16. The record.
+    r.flags = flags, r.result = result;
+    r.Usection = U, r.Ub = Ub;
+    r.Umax = std::max(U, Ub);
+    if (out) *out = o;
+    if (rec) *rec = r;
+    return result;
+}
+
+int32_t Steel_Plastic_Check_Core(const Steel_Material_Words* words, const double* f7, const Member_Point* point,
+                                 double gammaM0, int32_t callerFlags, int threeD, Steel_Member_Outputs* out)
+{
+    if (!f7) return Steel_Member_Check(words, nullptr, point, gammaM0, gammaM0, callerFlags, threeD, out, nullptr);
+    const double forces[8] = {f7[0], f7[1], f7[2], f7[3], f7[4], f7[5], 0.0, f7[6]};
+    return Steel_Member_Check(words, forces, point, gammaM0, gammaM0, callerFlags, threeD, out, nullptr);
+}
+
+int32_t Steel_Member_Check_Warping(const Steel_Material_Words* words, const double* forces, const Member_Point* point,
+                                   double gammaM0, double gammaM1, int32_t callerFlags, int threeD,
+                                   Steel_Member_Outputs* out)
+{
+    return Steel_Member_Check(words, forces, point, gammaM0, gammaM1, callerFlags, threeD, out, nullptr);
+}
+
+int32_t Steel_Member_Check_Rec(const Steel_Material_Words* words, const double* forces, const Member_Point* point,
+                               double gammaM0, double gammaM1, int32_t callerFlags, int threeD,
+                               Steel_Member_Outputs* out, Steel_Member_Record* record)
+{
+    return Steel_Member_Check(words, forces, point, gammaM0, gammaM1, callerFlags, threeD, out, record);
 }
 
 } // extern "C"

@@ -12,6 +12,7 @@
 #define STM_SYM_ALPHA "\xBA"
 #define STM_SYM_BETA "\xBB"
 #define STM_SYM_CHI "\xBC"
+#define STM_SYM_EPS "\xBE"
 #define STM_SYM_PHI "\xBF"
 #define STM_SYM_LAMBDA "\xC5"
 #define STM_SYM_GAMMA "\xC0"
@@ -140,4 +141,59 @@ void Member_Partial_Forces_Failure(FILE* detail, const char* indent, int32_t sta
 // The elastic ratios with El. 747, 749 and 750 and their line; 1, 0 without an argument.
 int Member_Elastic_Ratios(const Member_Elastic_Input* in, Member_Elastic_Result* out, FILE* detail,
                           const char* indent);
+}
+
+struct Member_Point;
+struct Steel_Material_Words;
+struct Partial_Forces_Result;
+
+enum : int32_t {
+    STM_INTERACTION_DONE = 0x4f00,
+    STM_PLASTIC_FAILED = 0x11008000,
+    STM_INTERACTION_FAILED = 0x11008700,
+    STM_PLASTIC_DONE = 0x4800,
+    STM_BT_DONE = 0x1000
+};
+
+// Outputs of the member check: the two normal stresses (the one on the compressed side of M_y
+// first), shear and comparison stress (MN/m²), the governing stress, the limit moment M_gr
+// (kNm), the two b/t utilisations (internal parts o-o, outstands --o) and the utilisation U.
+struct Steel_Member_Outputs {
+    double s1, s2, tau, sv, governing, Mgr, bt[2], U;
+};
+
+// One of the seven extreme stress points: coordinates from the centroid (cm) and sigma, tau,
+// sigma_v (MN/m²).
+struct Member_Stress_Point {
+    double y, z, s, t, v;
+};
+
+struct Steel_Member_Record {
+    int32_t flagsBefore, flags, result, level;
+    int32_t material[2];
+    int32_t partialStatus, strainStatus, extendedStatus;
+    double partialU, strainU, extendedU;
+    Member_Stress_Point points[7];
+    double fyd, tauRd, limit; // × 0.1, kN/cm²
+    double Us, Ut, Uv, Ue;
+    double bt[2], btMax;
+    double Usection, Ub, Umax;
+};
+
+extern "C" {
+// The member check of one point under one load collective. forces: N, V_y, V_z, T_t, M_y, M_z,
+// T_w, B (kN, kNm, kNm²); callerFlags bit 2: a plastic utilisation above 0.999 counts as
+// plastic-plastic. Detail text into the check type's detail output when open; the result word.
+int32_t Steel_Member_Check(const Steel_Material_Words* words, const double* forces, const Member_Point* point,
+                           double gammaM0, double gammaM1, int32_t callerFlags, int threeD,
+                           Steel_Member_Outputs* out, Steel_Member_Record* record);
+// Without warping torsion (forces N, V_y, V_z, T_t, M_y, M_z, B) and with gamma_M1 = gamma_M0.
+int32_t Steel_Plastic_Check_Core(const Steel_Material_Words* words, const double* forces7, const Member_Point* point,
+                                 double gammaM0, int32_t callerFlags, int threeD, Steel_Member_Outputs* out);
+int32_t Steel_Member_Check_Warping(const Steel_Material_Words* words, const double* forces, const Member_Point* point,
+                                   double gammaM0, double gammaM1, int32_t callerFlags, int threeD,
+                                   Steel_Member_Outputs* out);
+int32_t Steel_Member_Check_Rec(const Steel_Material_Words* words, const double* forces, const Member_Point* point,
+                               double gammaM0, double gammaM1, int32_t callerFlags, int threeD,
+                               Steel_Member_Outputs* out, Steel_Member_Record* record);
 }

@@ -1,6 +1,10 @@
 #include "tsv_ex.h"
 
+#include "dwqb.h"
+#include "profil.h"
+#include "steelflags.h"
 #include "stmcheck.h"
+#include "stmpoint.h"
 
 #include <algorithm>
 #include <cmath>
@@ -607,5 +611,148 @@ int Print_Partial_Forces_Model(FILE* f, const char* indent, const Partial_Forces
         std::fprintf(f, " %sPlastischer Formbeiwert:  %s\xCE\\pl\xCEr = %.3f\n", ind, STM_SYM_ALPHA, alphaY);
     return 1;
 }
+
+} // extern "C"
+
+namespace {
+
+// The plates of a section of family or type kind (1 I, 2 T, 3 U, 5 L, 6 Z, 13 general I) about
+// the web centre, as the profile section lies: the upper flange at negative z, the channel's
+// flanges and the angle's leg towards -y, the Z's upper flange towards +y. d: h, b, s, t, or for
+// the general I h, t_o, t_u, s, b_o, b_u.
+bool Place_Plates(int32_t kind, const float* d, double* block)
+{
+    const double h = d[0];
+    double bo, to, bu, tu, s, yo = 0.0, yu = 0.0;
+    switch (kind) {
+    case 1: bo = bu = d[1], s = d[2], to = tu = d[3]; break;
+    case 2: bo = d[1], s = d[2], to = d[3], bu = tu = 0.0; break;
+    case 3: bo = bu = d[1], s = d[2], to = tu = d[3], yo = yu = -(d[1] - d[2]) / 2.0; break;
+    case 5: bo = to = 0.0, bu = d[1], s = d[2], tu = d[3], yu = (d[2] - d[1]) / 2.0; break;
+    case 6:
+        bo = bu = (d[1] + d[2]) / 2.0, s = d[2], to = tu = d[3];
+        yo = (d[1] - d[2]) / 4.0, yu = -yo;
+        break;
+    case 13: to = d[1], tu = d[2], s = d[3], bo = d[4], bu = d[5]; break;
+    default: return false;
+    }
+    const double hs = h - to - tu;
+    if (!(h > 0.0) || !(s > 0.0) || !(hs > 0.0)) return false;
+    block[TWB_YR] = block[TWB_ZR] = 0.0;
+    block[TWB_YS] = block[TWB_ZS] = 0.0;
+    block[TWB_YO] = yo, block[TWB_ZO] = -(hs + to) / 2.0;
+    block[TWB_YU] = yu, block[TWB_ZU] = (hs + tu) / 2.0;
+    block[TWB_BO] = bo, block[TWB_TO] = to;
+    block[TWB_HS] = hs, block[TWB_TS] = s;
+    block[TWB_BU] = bu, block[TWB_TU] = tu;
+    return true;
+}
+
+} // namespace
+
+extern "C" {
+
+int Partial_Forces_Section_Of(const Member_Point* p, Partial_Forces_Section* s)
+{
+    if (!s) return 0;
+    std::memset(s, 0, sizeof *s);
+    if (!p || !(p->sectionInfo & SECTION_INFO_VALID)) return 0;
+    const double* k = p->block;
+    s->cls = p->sectionInfo & SECTION_INFO_CLASS_MASK;
+    s->redistribution = (p->sectionInfo >> 4) & 0xfffff;
+    s->yr = k[TWB_YR], s->zr = k[TWB_ZR];
+    s->b[TSV_O] = k[TWB_BO], s->t[TSV_O] = k[TWB_TO], s->y[TSV_O] = k[TWB_YO], s->z[TSV_O] = k[TWB_ZO];
+    s->b[TSV_S] = k[TWB_HS], s->t[TSV_S] = k[TWB_TS], s->y[TSV_S] = k[TWB_YS], s->z[TSV_S] = k[TWB_ZS];
+    s->b[TSV_U] = k[TWB_BU], s->t[TSV_U] = k[TWB_TU], s->y[TSV_U] = k[TWB_YU], s->z[TSV_U] = k[TWB_ZU];
+    double A = 0.0, yc = 0.0, zc = 0.0;
+    double box[4] = {1e30, -1e30, 1e30, -1e30}; // y and z extents of the plates
+    for (int i = 0; i < 3; ++i) {
+        if (!Plate_Exists(s, i)) continue;
+        const double a = s->b[i] * s->t[i];
+        A += a, yc += a * s->y[i], zc += a * s->z[i];
+        // The web stands (its width is its height), the flanges lie.
+        const double hy = (i == TSV_S ? s->t[i] : s->b[i]) / 2.0, hz = (i == TSV_S ? s->b[i] : s->t[i]) / 2.0;
+        box[0] = std::min(box[0], s->y[i] - hy), box[1] = std::max(box[1], s->y[i] + hy);
+        box[2] = std::min(box[2], s->z[i] - hz), box[3] = std::max(box[3], s->z[i] + hz);
+    }
+    if (A > 0.0) yc /= A, zc /= A;
+    s->yc = yc, s->zc = zc;
+    // The profile section has its own origin: the two outlines' extents give the shift.
+    s->phi = Profile_Section_Value(DWQB_ALPHA);
+    if (A > 0.0) {
+        const double dy = 0.5 * (Profile_Section_Value(DWQB_YMIN) + Profile_Section_Value(DWQB_YMAX) - box[0] - box[1]);
+        const double dz = 0.5 * (Profile_Section_Value(DWQB_ZMIN) + Profile_Section_Value(DWQB_ZMAX) - box[2] - box[3]);
+        s->yM = Profile_Section_Value(DWQB_YM) - dy;
+        s->zM = Profile_Section_Value(DWQB_ZM) - dz;
+    }
+    return 1;
+}
+
+int Partial_Forces_Check(const double* forces, const double* strengths, const Member_Point* p,
+                         Partial_Forces_Result* result)
+{
+    Partial_Forces_Section s;
+    if (!result) return 0;
+    if (!Partial_Forces_Section_Of(p, &s)) {
+        std::memset(result, 0, sizeof *result);
+        return 0;
+    }
+    return Partial_Forces_Load_Increase(forces, strengths, &s, result);
+}
+
+int Prepare_Partial_Forces(Member_Point* p, int threeD, int32_t flags)
+{
+    if (!p) return 2;
+    std::memset(p->block, 0, sizeof p->block);
+    p->sectionInfo = 0;
+    if (p->sectionType == 99 || p->sectionType < 0) return 2;
+    const int rotated = Member_Point_Rotated(p), second = flags & 1;
+    const int32_t family = p->profileParams > 0 ? Get_Profile_Shape(p->profile + (rotated ? 1 : 0)) : 0;
+    const int32_t cls = Partial_Forces_Section_Class(p->sectionType, p->profileParams, family, rotated, second);
+    if (cls == 0) return 2;
+    const float* d = p->dims;
+    Profile_Values pv{};
+    if (p->profileParams > 0) {
+        char code[5];
+        if (Get_Profile_Values(p->profile + (rotated ? 1 : 0), &pv, code) <= 0) return 2;
+        d = pv.v;
+    }
+    const int32_t kind = p->profileParams > 0 ? family : p->sectionType;
+    if (cls == 2 || cls == 3) {
+        // Plates about the strong axis; a section bent about its weak axis (a rotated profile,
+        // the turned I) is not modelled.
+        if (rotated || kind == 14 || !Place_Plates(kind, d, p->block)) return 2;
+    } else {
+        // The compact part keeps its two dimensions: outer diameter and wall (tube, round bar),
+        // height and width (flat bar).
+        p->block[TWB_BO] = d[0];
+        p->block[TWB_TO] = cls == 15 ? d[1] : (cls == 14 && p->profileParams <= 0 ? (d[0] - d[1]) / 2.0 : d[2]);
+    }
+    p->sectionInfo = cls | (flags & 0xfffff0) | SECTION_INFO_VALID;
+    p->block[TWB_ALPHA_Y] = p->block[TWB_ALPHA_Z] = 1.0;
+    if (Build_Member_Section(p, threeD) > 0) return 3;
+    if (cls != 2 && cls != 3) return 3;
+    const double fy = Material_Fy(nullptr, 0, 0.0) * 0.1; // the shape factors do not depend on f_y
+    const double strengths[2] = {fy, fy};
+    const double Wy = std::min(std::fabs(Profile_Section_Value(DWQB_WETA_POS)),
+                               std::fabs(Profile_Section_Value(DWQB_WETA_NEG)));
+    const double Wz = std::min(std::fabs(Profile_Section_Value(DWQB_WZETA_POS)),
+                               std::fabs(Profile_Section_Value(DWQB_WZETA_NEG)));
+    Partial_Forces_Section s;
+    Partial_Forces_Section_Of(p, &s);
+    s.phi = 0.0; // unit moments about the principal axes
+    for (int axis = 0; axis < 2; ++axis) {
+        const double M = fy * (axis == 0 ? Wy : Wz);
+        if (!(M > 0.0)) continue;
+        double forces[8] = {};
+        forces[axis == 0 ? 4 : 5] = M;
+        Partial_Forces_Result r;
+        if (Partial_Forces_Core(&r, forces, &s, strengths) && r.U > 0.0)
+            p->block[axis == 0 ? TWB_ALPHA_Y : TWB_ALPHA_Z] = 1.0 / r.U;
+    }
+    return 3;
+}
+
+int Prepare_Partial_Forces_Default(Member_Point* p, int threeD) { return Prepare_Partial_Forces(p, threeD, 0); }
 
 } // extern "C"

@@ -77,3 +77,22 @@ int Print_Partial_Forces_Model(FILE* f, const char* indent, const Partial_Forces
 int32_t Partial_Forces_Section_Class(int32_t sectionType, int32_t profileParams, int32_t family, int rotated,
                                      int secondAxis);
 }
+
+struct Member_Point;
+
+extern "C" {
+// The core's section record of a member point: class, redistribution, the plates of its block
+// (reference point the web centre) and, from the current profile section, the principal-axis
+// angle and the shear centre moved into the block's frame by the two outlines' extents; 0
+// without a valid block.
+int Partial_Forces_Section_Of(const Member_Point* point, Partial_Forces_Section* section);
+// forces N, V_y, V_z, M_x, M_y, M_z, T_w (kN, kNcm) and B (kNcm²); strengths f_y, f_y,d
+// (kN/cm²). The core with the load-increase search on the point's block.
+int Partial_Forces_Check(const double* forces, const double* strengths, const Member_Point* point,
+                         Partial_Forces_Result* result);
+// Fills the point's section block and section-info word (flags: bit 0 the second-axis flag,
+// bits 4 to 23 the redistribution mode), builds its section and finds the plastic shape
+// factors; 3 when built, 2 when the method cannot model the section.
+int Prepare_Partial_Forces(Member_Point* point, int threeD, int32_t flags);
+int Prepare_Partial_Forces_Default(Member_Point* point, int threeD);
+}

@@ -185,3 +185,25 @@ TEST(SteelFlags, GradeLookupsByMaterial)
     EXPECT_STREQ(Material_Grade_Name(nullptr, 1), "?????");
     EXPECT_STREQ(Material_Grade_Name(&en, 0x10001), Get_Steel_Grade_Text(0x10001));
 }
+
+#include "nchwdata.h"
+
+// The words of a verification-data record: its kind and option words; none gives 0.
+TEST(SteelFlags, WordsOfAVerificationRecord)
+{
+    int options[3] = {1, 0, 1};
+    Nwdata d{};
+    d.kind_id = 211;
+    d.int_count = 1;
+    d.ints = options;
+    EXPECT_EQ(Steel_Check_Material_Of(&d), 0x10001);
+    d.int_count = 3;
+    EXPECT_EQ(Steel_Check_Material_Of(&d), 0x10001 | STEEL_MAT_NO_BUCKLING);
+    d.kind_id = 214;
+    d.int_count = 0;
+    const Steel_Material_Words w = Steel_Check_Flags_Of(&d);
+    EXPECT_EQ(w.material, STEEL_MAT_EN1993 | STEEL_MAT_MEMBER_CHECK);
+    EXPECT_EQ(w.second, STEEL_MAT_FIRE);
+    EXPECT_EQ(Steel_Check_Material_Of(nullptr), 0);
+    EXPECT_EQ(Steel_Check_Flags_Of(nullptr).second, 0);
+}

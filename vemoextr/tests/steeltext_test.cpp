@@ -155,3 +155,180 @@ TEST(SteelText, InteractionValuesOfTheFiveTypes)
                   head + r.want + tail)
             << r.type;
 }
+
+#include "chkout.h"
+#include "dwqb.h"
+#include "dwqb_fixture.h"
+#include "profmodel.h"
+#include "profstress.h"
+#include "stmpoint.h"
+#include "tsv_ex.h"
+
+#include <cstdio>
+
+namespace {
+
+// The plates 20 x 2 / 16 x 1 / 20 x 2 (h 20, b 20, s 1, t 2 cm) as a typed I of grade 0.
+Member_Point Typed_I()
+{
+    Member_Point p{};
+    p.kind = 2;
+    p.sectionType = 1;
+    p.dims[0] = 20, p.dims[1] = 20, p.dims[2] = 1, p.dims[3] = 2;
+    p.beta[0] = 1, p.L[0] = 4, p.beta[1] = 0.5, p.L[1] = 4;
+    Set_Member_Point_Profile(&p, "", 0);
+    return p;
+}
+
+struct Check_Capture {
+    textstream::Temp_Stream out;
+    Check_Capture() { Set_Check_Text_Output(out.f); }
+    ~Check_Capture() { Set_Check_Text_Output(nullptr); }
+};
+
+std::string Num(const char* format, double v)
+{
+    char b[64];
+    std::snprintf(b, sizeof b, format, v);
+    return b;
+}
+
+} // namespace
+
+// Section text of a typed I in a plane member: heading, geometry in the order h, s, b, t, and
+// A = 2 b t + s (h - 2t) = 98.0 cm² with I_y; the same section of a general section and a
+// section that cannot be built.
+TEST(SteelText, SectionTextOfATypedShape)
+{
+    const dwqbtest::Thin_Wall_Switch lineModel(0);
+    Invalidate_Profile_Model();
+    Set_Symbol_Switch(0);
+    Member_Point p = Typed_I();
+    const Steel_Material_Words din{STEEL_MAT_DIN, 0};
+    {
+        Check_Capture c;
+        EXPECT_EQ(Steel_Section_Text(&din, &p, 0), 0);
+        EXPECT_NEAR(Profile_Section_Value(DWQB_A), 2 * 20 * 2 + 1 * 18, 1e-4);
+        EXPECT_EQ(c.out.text(), "   Querschnitts-Typ 1:  I-Querschnitt\n"
+                                "   Querschnittsgeometrie:  h = 20.0 cm,  s = 1.0 cm,  b = 20.0 cm,  t = 2.0 cm\n"
+                                "   Querschnittswerte:  A = 98.0 cm\xCE/2\xCEr,  I\xCE\\m\xCEr = " +
+                                    Num("%.1f", Profile_Section_Value(DWQB_IY)) + " cm\xCE/4\xCEr\n");
+    }
+    {
+        Check_Capture c;
+        Member_Point g{};
+        g.kind = 2, g.sectionType = -1;
+        g.dims[0] = 0.01f, g.dims[1] = 2e-4f, g.dims[2] = 1e-3f, g.dims[3] = 2e-3f;
+        Set_Member_Point_Profile(&g, "", 0);
+        EXPECT_EQ(Steel_Section_Text(&din, &g, 0), 0);
+        EXPECT_EQ(c.out.text(), "   Allgemeiner Querschnitt:  A = 100.0 cm\xCE/2\xCEr,  W\xCE\\o\xCEr = 1000.0 "
+                                "cm\xCE/3\xCEr,  W\xCE\\u\xCEr = 2000.0 cm\xCE/3\xCEr\n");
+    }
+    {
+        Check_Capture c;
+        Member_Point bad = Typed_I();
+        bad.dims[1] = 0;
+        Invalidate_Profile_Model();
+        EXPECT_GT(Steel_Section_Text(&din, &bad, 0), 0);
+        EXPECT_EQ(c.out.text(), "");
+    }
+}
+
+// Material block of the typed I for DIN 18800: t_max 20 mm, f_y,k of the grade for 20 mm, then
+// the section text.
+TEST(SteelText, MemberMaterialBlock)
+{
+    const dwqbtest::Thin_Wall_Switch lineModel(0);
+    Invalidate_Profile_Model();
+    Member_Point p = Typed_I();
+    p.options[2] = 7;
+    const Steel_Material_Words din{STEEL_MAT_DIN, 0};
+    Check_Capture c;
+    Steel_Member_Material_Text(&din, &p, 0);
+    const std::string text = c.out.text();
+    const std::string head = "   Material (DIN 18800):  Stahl " + std::string(Get_Steel_Grade_Text(0)) +
+                             ",  t\xCE\\max\xCEr = 20 mm,  f\xCE\\y,k\xCEr = " +
+                             Num("%.0f", Get_Steel_Grade_Value(0, 20.0)) + " MN/m\xCE/2\xCEr\n"
+                             "   Querschnitts-Typ 1:  I-Querschnitt\n";
+    EXPECT_EQ(text.substr(0, head.size()), head);
+}
+
+// Method blocks: the elastic check with its stresses and no b/t check; the partial-internal-
+// forces method with its strengths (f_y,k 240 of St 37 to DIN 18800) and moment limitation; the
+// EN buckling lengths.
+TEST(SteelText, MethodBlocks)
+{
+    const dwqbtest::Thin_Wall_Switch lineModel(0);
+    Invalidate_Profile_Model();
+    Set_Symbol_Switch(0);
+    const double gamma[1] = {1.1};
+    {
+        Member_Point p = Typed_I();
+        p.options[2] = 7;
+        Check_Capture c;
+        Steel_Plastic_Check_Text(11, 0, nullptr, 1, gamma, &p, 0);
+        EXPECT_EQ(c.out.text(), "   Elastischer Nachweis (El. 747):  \xC0\xCE\\M\xCEr = 1.10,  Ausnutzung aus \xCC, "
+                                "\xD6, \xCC\xCE\\v\xCEr\n"
+                                "   keine Grenzwerte grenz (b/t)\n");
+    }
+    {
+        Member_Point p = Typed_I();
+        p.options[0] = 3;
+        p.options[1] = 1;
+        ASSERT_EQ(Prepare_Partial_Forces_Default(&p, 0), 3);
+        Check_Capture c;
+        Steel_Plastic_Check_Text(11, 0, nullptr, 1, gamma, &p, 0);
+        const std::string text = c.out.text();
+        const std::string head =
+            "   Plastischer Querschnittsnachweis: Teilschnittgr\x94\xE1" "enverfahren ohne Umlagerung:\n"
+            "    \xC0\xCE\\M\xCEr = 1.10,  f\xCE\\y,d\xCEr = 218.18 MN/m\xCE/2\xCEr,  \xD6\xCE\\R,d\xCEr = 125.97 "
+            "MN/m\xCE/2\xCEr\n"
+            "    Faktoren der Biegemomente wegen der Begrenzung nach El. 755:  \xBA\xCE\\M\xC1\xCEr = ";
+        EXPECT_EQ(text.substr(0, head.size()), head) << text;
+        EXPECT_NE(text.find("   Grenzwerte grenz (b/t)\n"), std::string::npos);
+    }
+    {
+        Member_Point p = Typed_I();
+        p.options[2] = 4 << 16;
+        p.options[3] = (0x100 | 0x200) << 16;
+        Check_Capture c;
+        Steel_Plastic_Check_Text(211, 0, nullptr, 1, gamma, &p, 0);
+        const std::string text = c.out.text();
+        EXPECT_NE(text.find("   Knicken in der Ebene:  L\xCE\\cr\xCEr = \xBB * L = 1.00 * 400 cm = 400 cm\n"
+                            "   Knicken aus der Ebene heraus:  L\xCE\\cr\xCEr = \xBB * L = 0.50 * 400 cm = 200 cm\n"),
+                  std::string::npos)
+            << text;
+        EXPECT_NE(text.find("Elastischer Nachweis (EN 1993-1-1 6.2.1(5)):  \xC0\xCE\\M\xCEr = 1.10"), std::string::npos);
+    }
+}
+
+// An angle in a 3D member: heading S5, the section values about the section axes, about the
+// turned principal axes with the angle in degrees, and the torsion values.
+TEST(SteelText, SectionValuesOfA3DAngle)
+{
+    const dwqbtest::Thin_Wall_Switch lineModel(0);
+    Invalidate_Profile_Model();
+    Member_Point p{};
+    p.kind = 2, p.sectionType = 5;
+    p.dims[0] = 10, p.dims[1] = 6, p.dims[2] = 1, p.dims[3] = 1;
+    Set_Member_Point_Profile(&p, "", 0);
+    const Steel_Material_Words en{STEEL_MAT_EN1993, 0};
+    Check_Capture c;
+    ASSERT_EQ(Steel_Section_Text(&en, &p, 1), 0);
+    auto v = [](int k) { return Profile_Section_Value(k); };
+    ASSERT_GT(std::fabs(v(DWQB_ALPHA)), 0.001);
+    const std::string expected =
+        "   Querschnitts-Typ S5:  L-Querschnitt\n"
+        "   Querschnittsgeometrie:  h = 10.0 cm,  s = 1.0 cm,  b = 6.0 cm,  t = 1.0 cm\n"
+        "   Querschnittswerte:  A = " + Num("%.1f", v(DWQB_A)) + " cm\xCE/2\xCEr,  I\xCE\\m\xCEr = " +
+        Num("%.1f", v(DWQB_IY)) + " cm\xCE/4\xCEr,  I\xCE\\n\xCEr = " + Num("%.1f", v(DWQB_IZ)) +
+        " cm\xCE/4\xCEr,  I\xCE\\mn\xCEr = " + Num("%.1f", v(DWQB_IYZ)) + " cm\xCE/4\xCEr\n"
+        "   Querschnittswerte (Hauptachsen):  I\xCE\\\xC1\xCEr = " + Num("%.1f", v(DWQB_IETA)) +
+        " cm\xCE/4\xCEr,  I\xCE\\\xD3\xCEr = " + Num("%.1f", v(DWQB_IZETA)) + " cm\xCE/4\xCEr,  \xBA = " +
+        Num("%.2f", v(DWQB_ALPHA) * 57.29577951308232) + " \xF8\n"
+        "   Querschnittswerte (Torsion):  I\xCE\\T\xCEr = " + Num("%.2f", v(DWQB_IT)) + " cm\xCE/4\xCEr,  I\xCE\\w\xCEr = " +
+        Num("%.2f", v(DWQB_IOMEGA)) + " cm\xCE/6\xCEr\n";
+    EXPECT_EQ(c.out.text(), expected);
+    // The principal moments keep the sum of the axis moments.
+    EXPECT_NEAR(v(DWQB_IETA) + v(DWQB_IZETA), v(DWQB_IY) + v(DWQB_IZ), 1e-6 * (v(DWQB_IY) + v(DWQB_IZ)));
+}

@@ -401,3 +401,341 @@ TEST(MemberFailures, ForcesLinesPlaneThreeDAndFire)
               "M\xCE\\\xD0\xCEr = 0.125 kNm\xCE/2\xCEr\n");
     Choose_Steel_Symbols(STEEL_MAT_DIN);
 }
+
+#include "chkout.h"
+#include "dwqb.h"
+#include "dwqbtab.h"
+#include "dwqb_fixture.h"
+#include "profmodel.h"
+#include "profstress.h"
+#include "stmpoint.h"
+#include "tsv_ex.h"
+
+#include <algorithm>
+
+namespace {
+
+// A welded I section as a typed shape (h, b, s, t in cm) of grade 0 in a plane member; the
+// profile library forgets the section built before.
+Member_Point Welded_I(float h, float b, float s, float t)
+{
+    Invalidate_Profile_Model();
+    Member_Point p{};
+    p.kind = 2;
+    p.sectionType = 1;
+    p.dims[0] = h, p.dims[1] = b, p.dims[2] = s, p.dims[3] = t;
+    p.beta[0] = p.beta[1] = 1.0;
+    Set_Member_Point_Profile(&p, "", 0);
+    return p;
+}
+
+struct Detail_Capture {
+    textstream::Temp_Stream detail;
+    Detail_Capture() { Set_Detail_Output(detail.f); }
+    ~Detail_Capture() { Set_Detail_Output(nullptr); }
+};
+
+double Value(int which) { return DWQB_Get_Profile_Record()->values[which]; }
+
+const double SQRT3 = std::sqrt(3.0);
+
+} // namespace
+
+// Elastic stresses of the line model of an I 200 × 200 × 9 × 15: the area and I_y of the walls
+// by hand; sigma = N/A ± M z/I at the outer faces, tau = V S/(I s) at the web's middle, and the
+// three ratios against f_y,d = 240/1.1 (St 37 to DIN 18800 up to 40 mm).
+TEST(MemberCheck, ElasticStressesAndRatiosOfAnISection)
+{
+    const dwqbtest::Thin_Wall_Switch lineModel(0);
+    Member_Point p = Welded_I(20, 20, 0.9f, 1.5f);
+    p.options[2] = 7; // sigma, tau, comparison stress (DIN half)
+    const Steel_Material_Words words{STEEL_MAT_DIN, 0};
+    const double forces[8] = {-200, 0, 100, 0, 50, 0, 0, 0};
+    Detail_Capture d;
+    Steel_Member_Outputs o;
+    Steel_Member_Record rec;
+    const int32_t r = Steel_Member_Check_Rec(&words, forces, &p, 1.1, 1.1, 0, 0, &o, &rec);
+    EXPECT_EQ(r & STM_PROFILE_STRESSES, STM_PROFILE_STRESSES);
+    EXPECT_TRUE(r & STM_ELASTIC_RATIOS);
+    EXPECT_TRUE(r & STM_GOVERNING);
+    const double hw = 20 - 1.5, A = 2 * 20 * 1.5 + 0.9 * hw;
+    const double I = 2 * 20 * 1.5 * (hw / 2) * (hw / 2) + 0.9 * hw * hw * hw / 12;
+    EXPECT_NEAR(Value(DWQB_A), A, 1e-6 * A);
+    EXPECT_NEAR(Value(DWQB_IY), I, 0.02 * I); // the flanges' own inertia adds little
+    const double Ik = Value(DWQB_IY), Ak = Value(DWQB_A);
+    const double z = 10.0; // outer faces
+    const double smax = (-200 / Ak + 5000 * z / Ik) * 10, smin = (-200 / Ak - 5000 * z / Ik) * 10;
+    EXPECT_NEAR(o.s1, smin, 1e-6 * std::fabs(smin)); // M_y > 0: the compressed side first
+    EXPECT_NEAR(o.s2, smax, 1e-6 * std::fabs(smax));
+    const double S = 20 * 1.5 * hw / 2 + 0.9 * (hw / 2) * (hw / 2) / 2;
+    EXPECT_NEAR(o.tau, 100 * S / (Ik * 0.9) * 10, 0.01 * o.tau);
+    const double fyd = 240 / 1.1;
+    EXPECT_NEAR(rec.Us, std::fabs(smin) / fyd, 1e-9);
+    EXPECT_NEAR(rec.Ut, o.tau * SQRT3 / fyd, 1e-9);
+    EXPECT_NEAR(rec.Uv, o.sv / fyd, 1e-9);
+    EXPECT_NEAR(o.U, std::max({rec.Us, rec.Ut, rec.Uv}), 1e-12);
+    EXPECT_NEAR(o.governing, o.U * fyd, 1e-9);
+    // The comparison stress lies between the largest normal stress and the pure shear value.
+    EXPECT_GE(o.sv, std::fabs(smin) - 1e-9);
+    const std::string text = d.detail.text();
+    EXPECT_NE(text.find("Schnittgr\x94\xE1" "en:  N = -200.00 kN,  Q = 100.00 kN,  M = 50.00 kNm\n"), std::string::npos);
+    EXPECT_NE(text.find("Normalspannungen (elast.):"), std::string::npos);
+}
+
+// A section that cannot be built ends the check with zero outputs.
+TEST(MemberCheck, SectionThatCannotBeBuilt)
+{
+    const dwqbtest::Thin_Wall_Switch lineModel(0);
+    Member_Point p = Welded_I(20, 0, 0.9f, 1.5f);
+    p.options[2] = 7;
+    const Steel_Material_Words words{STEEL_MAT_DIN, 0};
+    const double forces[8] = {-200, 0, 100, 0, 50, 0, 0, 0};
+    Steel_Member_Outputs o;
+    o.U = 5;
+    EXPECT_EQ(Steel_Member_Check(&words, forces, &p, 1.1, 1.1, 0, 0, &o, nullptr), int32_t(0x1f008000));
+    EXPECT_EQ(o.U, 0.0);
+    EXPECT_EQ(o.s1, 0.0);
+}
+
+// A general section of a 3D member: sigma_o/u = N/A -/+ M/|W| with the utilisation; its buckling
+// is not taken from the section built last for another point but left out with a line.
+TEST(MemberCheck, GeneralSectionSkipsBuckling)
+{
+    Member_Point p{};
+    p.kind = 2;
+    p.sectionType = -1;
+    p.dims[0] = 0.01f, p.dims[1] = 2e-4f, p.dims[2] = 1e-3f, p.dims[3] = 2e-3f;
+    p.options[2] = 1 << 16;     // normal stresses (EN half)
+    p.options[3] = 0x100 << 16; // buckling in the plane
+    p.beta[0] = 1, p.L[0] = 3;
+    Set_Member_Point_Profile(&p, "", 0);
+    const Steel_Material_Words words{STEEL_MAT_EN1993, 0};
+    const double forces[8] = {-300, 0, 0, 0, 20, 0, 0, 0};
+    Detail_Capture d;
+    Steel_Member_Outputs o;
+    Steel_Member_Record rec;
+    const int32_t r = Steel_Member_Check_Rec(&words, forces, &p, 1.0, 1.1, 0, 1, &o, &rec);
+    EXPECT_EQ(r, STM_GENERAL_CHECKED);
+    EXPECT_NEAR(o.s1, (-300 / 0.01 - 20 / 1e-3) * 0.001, 1e-3);
+    EXPECT_NEAR(o.s2, (-300 / 0.01 + 20 / 2e-3) * 0.001, 1e-3);
+    EXPECT_NEAR(o.U, 50.0 / 235.0, 1e-4);
+    EXPECT_EQ(rec.Ub, -1.0);
+    EXPECT_NE(d.detail.text().find("allgemeiner Querschnitt"), std::string::npos);
+}
+
+// Flexural buckling in the plane of a welded I to EN 1993-1-1 6.3.1 (curve b, t_f <= 40 mm):
+// lambda = L/(i lambda_1), chi from Phi, U_b = -N / (chi A f_y / gamma_M1), by hand from the
+// section's A and I_y.
+TEST(MemberCheck, FlexuralBucklingByHand)
+{
+    const dwqbtest::Thin_Wall_Switch lineModel(0);
+    Member_Point p = Welded_I(20, 20, 0.9f, 1.5f);
+    p.options[3] = 0x100 << 16;
+    p.L[0] = 4.0;
+    const Steel_Material_Words words{STEEL_MAT_EN1993, 0};
+    const double forces[8] = {-500, 0, 0, 0, 0, 0, 0, 0};
+    Steel_Member_Outputs o;
+    Steel_Member_Record rec;
+    const int32_t r = Steel_Member_Check_Rec(&words, forces, &p, 1.0, 1.1, 0, 0, &o, &rec);
+    EXPECT_TRUE(r & STM_BUCKLING_IN);
+    EXPECT_FALSE(r & STM_BUCKLING_OUT);
+    const double A = Value(DWQB_A), I = Value(DWQB_IY);
+    const double lambda = 400 / (std::sqrt(I / A) * M_PI * std::sqrt(210000 / 235.0));
+    const double Phi = 0.5 * (1 + 0.34 * (lambda - 0.2) + lambda * lambda);
+    const double chi = 1 / (Phi + std::sqrt(Phi * Phi - lambda * lambda));
+    EXPECT_NEAR(rec.Ub, 500 / (chi * A * 23.5 / 1.1), 1e-9);
+    // Tension needs no buckling check.
+    const double tension[8] = {500, 0, 0, 0, 0, 0, 0, 0};
+    Detail_Capture d;
+    Steel_Member_Check_Rec(&words, tension, &p, 1.0, 1.1, 0, 0, &o, &rec);
+    EXPECT_EQ(rec.Ub, 0.0);
+    EXPECT_NE(d.detail.text().find("Knicken:  N = 500.00 kN > 0,  Nachweis nicht erforderlich !!!\n"),
+              std::string::npos);
+}
+
+// The partial-internal-forces method on the plates 20 x 2 / 36 x 1 / 20 x 2 under N = 1000 kN:
+// U_N = N/(f_y,d sum A) = 0.4035 and the load increase between 0.4035 and 0.4056.
+TEST(MemberCheck, PartialForcesMethod)
+{
+    const dwqbtest::Thin_Wall_Switch lineModel(0);
+    Member_Point p = Welded_I(40, 20, 1, 2);
+    p.options[0] = 3 << 16; // partial-internal-forces method (EN half)
+    ASSERT_EQ(Prepare_Partial_Forces_Default(&p, 0), 3);
+    EXPECT_EQ(p.sectionInfo, 3 | SECTION_INFO_VALID);
+    const Steel_Material_Words words{STEEL_MAT_EN1993, 0};
+    const double forces[8] = {1000, 0, 0, 0, 0, 0, 0, 0};
+    Steel_Member_Outputs o;
+    Steel_Member_Record rec;
+    const int32_t r = Steel_Member_Check_Rec(&words, forces, &p, 1.1, 1.1, 0, 0, &o, &rec);
+    EXPECT_TRUE(r & STM_PLASTIC_DONE) << std::hex << r;
+    EXPECT_FALSE(r & STM_PLASTIC_FAILED);
+    const double UN = 1000 / (23.5 / 1.1 * (2 * 40 + 36));
+    EXPECT_NEAR(UN, 0.4035, 5e-5);
+    EXPECT_GE(o.U, UN - 1e-9);
+    EXPECT_LE(o.U, 0.4056);
+}
+
+// The plastic interaction of El. 757 (type 1, I section: A 78.1 cm², h_S 18.5 cm, s 0.9 cm,
+// W_pl 642.5 cm³, f_y,k 240 MN/m²): N/N_pl = 0.059 <= 0.1 and V/V_pl = 0.238 <= 0.33 leave
+// M_pl = W_pl f_y,d = 140.18 kNm, so U = M/M_pl; a type-2 section whose N_0/N_pl exceeds 1 fails
+// with reason 3 and the check goes on elastically.
+TEST(MemberCheck, PlasticInteractionAndItsFailure)
+{
+    const dwqbtest::Thin_Wall_Switch lineModel(0);
+    Member_Point p = Welded_I(20, 20, 0.9f, 1.5f);
+    p.options[0] = 1;
+    p.options[2] = 7;
+    p.interactionType = 1;
+    const double iv[6] = {78.1e-4, 0.185, 0.009, 642.5e-6, 240000, 570};
+    for (int k = 0; k < 6; ++k) p.interaction[k] = iv[k];
+    const Steel_Material_Words words{STEEL_MAT_DIN, 0};
+    const double forces[8] = {-100, 0, 50, 0, 100, 0, 0, 0};
+    const double f = 240000 / 1.1, Mpl = 642.5e-6 * f;
+    EXPECT_LE(100 / (78.1e-4 * f), 0.1);
+    EXPECT_LE(50 * SQRT3 / (0.185 * 0.009 * f), 0.33);
+    {
+        Detail_Capture d;
+        Steel_Member_Outputs o;
+        Steel_Member_Record rec;
+        const int32_t r = Steel_Member_Check_Rec(&words, forces, &p, 1.1, 1.1, 0, 0, &o, &rec);
+        EXPECT_EQ(r & STM_INTERACTION_DONE, STM_INTERACTION_DONE);
+        EXPECT_EQ(rec.flags & SCF_ELASTIC_DIN, 0); // the interaction replaces the elastic checks
+        EXPECT_EQ(rec.Us, 0.0);
+        EXPECT_NEAR(o.Mgr, Mpl, 1e-9);
+        EXPECT_NEAR(o.U, 100 / Mpl, 1e-12);
+        EXPECT_NE(d.detail.text().find("   Ausnutzung aus Interaktion:  M\xCE\\gr\xCEr = 140.18 kNm  \x88  "
+                                       "U\xCE\\\xCC\xCEr = 0.713\n"),
+                  std::string::npos);
+    }
+    p.interactionType = 2;
+    const double two[6] = {10e-4, 10e-4, 5e-4, 0.2, 240000, 0};
+    for (int k = 0; k < 6; ++k) p.interaction[k] = two[k];
+    const double heavy[8] = {-1000, 0, 0, 0, 10, 0, 0, 0};
+    Detail_Capture d;
+    Steel_Member_Outputs o;
+    const int32_t r = Steel_Member_Check(&words, heavy, &p, 1.1, 1.1, 0, 0, &o, nullptr);
+    EXPECT_EQ(r & STM_INTERACTION_FAILED, STM_INTERACTION_FAILED);
+    EXPECT_TRUE(r & STM_ELASTIC_RATIOS);
+    const std::string text = d.detail.text();
+    EXPECT_NE(text.find("   \xCE" "bFehler\xCEr in Interaktion:  N\xCE\\0\xCEr / N\xCE\\pl\xCEr = " +
+                        std::string(1000 / (f * 25e-4) > 1.835 ? "1.84" : "1.83") + " > 1.00\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(STM_SYM_SIGMA "/" STM_SYM_SIGMA "\xCE\\R,d\xCEr = "), std::string::npos);
+}
+
+// The extended method without the kernel's calculation hook fails with its text and falls back
+// to the elastic checks.
+TEST(MemberCheck, ExtendedMethodWithoutHookFallsBack)
+{
+    const dwqbtest::Thin_Wall_Switch lineModel(0);
+    Member_Point p = Welded_I(20, 20, 0.9f, 1.5f);
+    p.options[0] = 5;
+    p.sectionInfo = 3 | SECTION_INFO_VALID;
+    const Steel_Material_Words words{STEEL_MAT_DIN, 0};
+    const double forces[8] = {-100, 0, 50, 0, 40, 0, 0, 0};
+    Detail_Capture d;
+    Steel_Member_Outputs o;
+    Steel_Member_Record rec;
+    const int32_t r = Steel_Member_Check_Rec(&words, forces, &p, 1.1, 1.1, 0, 0, &o, &rec);
+    EXPECT_EQ(rec.flagsBefore & SCF_TSV_EXT, SCF_TSV_EXT);
+    EXPECT_EQ(r & STM_PLASTIC_FAILED, STM_PLASTIC_FAILED);
+    EXPECT_TRUE(r & STM_ELASTIC_RATIOS);
+    EXPECT_EQ(rec.flags & SCF_TSV_EXT, 0);
+    EXPECT_TRUE(rec.flags & SCF_MISES);
+    EXPECT_NEAR(o.U, std::max({rec.Us, rec.Ut, rec.Uv}), 1e-12);
+    EXPECT_NE(d.detail.text().find("\xCE" "bUnbekannter Fehler\xCEr im Teilschnittgr\x94\xE1" "en-Verfahren !!!\n"),
+              std::string::npos);
+}
+
+// The fire case: f_y times k_y,theta (0.5) doubles the normal-stress ratio, and the forces are
+// headed by the accidental combination with gamma_M0.
+TEST(MemberCheck, FireCaseReducesTheStrength)
+{
+    const dwqbtest::Thin_Wall_Switch lineModel(0);
+    Member_Point p = Welded_I(20, 20, 0.9f, 1.5f);
+    p.options[2] = 1 << 16;
+    p.options[3] = 0x2000 << 16;
+    p.kyFire = 0.5, p.kEFire = 0.4, p.Tfire = 600;
+    const double forces[8] = {-300, 0, 0, 0, 30, 0, 0, 0};
+    Steel_Member_Record cold, hot;
+    Steel_Member_Outputs o;
+    const Steel_Material_Words normal{STEEL_MAT_EN1993, 0};
+    Steel_Member_Check_Rec(&normal, forces, &p, 1.0, 1.0, 0, 0, &o, &cold);
+    const Steel_Material_Words fire{STEEL_MAT_EN1993, STEEL_MAT_FIRE};
+    Detail_Capture d;
+    Steel_Member_Check_Rec(&fire, forces, &p, 1.0, 1.0, 0, 0, &o, &hot);
+    EXPECT_TRUE(hot.flags & SCF_FIRE);
+    EXPECT_FALSE(cold.flags & SCF_FIRE);
+    EXPECT_NEAR(hot.fyd, 0.5 * cold.fyd, 1e-12);
+    EXPECT_NEAR(hot.Us, 2 * cold.Us, 1e-12);
+    EXPECT_EQ(d.detail.text().rfind("   au\xE1" "ergew\x94hnliche Kombination:  \xC0\xCE\\M\xCEr = 1.00\n", 0), 0u);
+}
+
+// b/t limits of the welded I under N = -500 kN to EN 1993-1-1 Table 5.2, class 3 (elastic
+// level): sigma = N/A = 65.23 MN/m², eps from the stress sqrt(235/sigma); the web's clear width
+// h - 2t - 2s against 42 eps, the flange outstand (b - s)/2 - s against 21 eps sqrt(0.43).
+TEST(MemberCheck, WidthToThicknessLimits)
+{
+    const dwqbtest::Thin_Wall_Switch lineModel(0);
+    Member_Point p = Welded_I(20, 20, 0.9f, 1.5f);
+    p.options[1] = 1 << 16;
+    p.options[2] = 4 << 16;
+    const Steel_Material_Words words{STEEL_MAT_EN1993, 0};
+    const double forces[8] = {-500, 0, 0, 0, 0, 0, 0, 0};
+    Detail_Capture d;
+    Steel_Member_Outputs o;
+    const int32_t r = Steel_Member_Check(&words, forces, &p, 1.0, 1.0, 0, 0, &o, nullptr);
+    EXPECT_TRUE(r & STM_BT_DONE);
+    const double s = 500 / (2 * 20 * 1.5 + 0.9 * 18.5) * 10;
+    const double eps = std::sqrt(235 / s);
+    const double web = (20 - 3 - 1.8) / 0.9, flange = ((20 - 0.9) / 2 - 0.9) / 1.5;
+    EXPECT_NEAR(o.bt[0], web / (42 * eps), 1e-4);
+    EXPECT_NEAR(o.bt[1], flange / (21 * eps * std::sqrt(0.43)), 1e-4);
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  "   Ausnutzung c/t (EN 1993-1-1, Tab. 5.2, cl3, \xBE = %.3f):  c/t\xCE\\o-o\xCEr = %.3f,  "
+                  "c/t\xCE\\--o\xCEr = %.3f\n",
+                  eps, o.bt[0], o.bt[1]);
+    EXPECT_NE(d.detail.text().find(line), std::string::npos) << d.detail.text();
+}
+
+#include "proftab.h"
+
+#include <cstdlib>
+
+// El. 750 on the library profile IPE 200 (W_el,y 194 cm³, W_pl,y 221 cm³ below 1.25 W_el):
+// under M_y = 50 kNm the elastic ratio 50000/W_el/f_y,d exceeds 1 and the plastic-modulus
+// stress 50000/W_pl replaces it (f_y,d = 240/1.1, St 37 to DIN 18800).
+TEST(MemberCheck, LocalPlastificationOfElement750)
+{
+    const dwqbtest::Thin_Wall_Switch lineModel(0);
+    char pattern[] = "/tmp/stmcheck_XXXXXX";
+    const std::string data = mkdtemp(pattern);
+    ASSERT_TRUE(Write_Profile_Tables(data.c_str()));
+    setenv("DATA", data.c_str(), 1);
+    Invalidate_Profile_Model();
+    Member_Point p{};
+    p.kind = 2, p.sectionType = 1, p.profileParams = 1;
+    Set_Member_Point_Profile(&p, "IPE200", 0);
+    p.options[2] = 1;     // normal stresses
+    p.options[3] = 4;     // El. 750
+    const Steel_Material_Words words{STEEL_MAT_DIN, 0};
+    const double forces[8] = {0, 0, 0, 0, 50, 0, 0, 0};
+    Detail_Capture d;
+    Steel_Member_Outputs o;
+    Steel_Member_Record rec;
+    const int32_t r = Steel_Member_Check_Rec(&words, forces, &p, 1.1, 1.1, 0, 0, &o, &rec);
+    ASSERT_EQ(r & STM_PROFILE_STRESSES, STM_PROFILE_STRESSES) << std::hex << r;
+    const double Wel = std::min(std::fabs(Value(DWQB_WETA_POS)), std::fabs(Value(DWQB_WETA_NEG)));
+    const double Wpl = Value(DWQB_WPL_Y);
+    EXPECT_NEAR(Wel, 194, 2);
+    EXPECT_NEAR(Wpl, 221, 2);
+    const double fyd = 240 / 1.1;
+    EXPECT_GT(50000 / Wel / fyd, 1.0);
+    EXPECT_NEAR(rec.Us, 50000 / Wpl / fyd, 1e-9);
+    EXPECT_TRUE(rec.flags & SCF_EL750);
+    EXPECT_NE(d.detail.text().find("  (El. 750)\n"), std::string::npos) << d.detail.text();
+    unsetenv("DATA");
+    Invalidate_Profile_Model();
+}

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -313,5 +315,122 @@ TEST(PartialForces72, ModelLinesOfTheClasses)
         Print_Partial_Forces_Model(b.f, "  ", &k, c.d1, c.d2, 1.7, 1.7, 1);
         EXPECT_EQ(b.text(), std::string(c.line) + "   Plastische Formbeiwerte:  \xBA\xCE\\pl,\xC1\xCEr = 1.700,  \xBA\xCE\\pl,\xD3\xCEr = 1.700\n")
             << c.cls;
+    }
+}
+
+#include "dwqb.h"
+#include "dwqb_fixture.h"
+#include "profmodel.h"
+#include "profstress.h"
+#include "stmpoint.h"
+
+namespace {
+
+Member_Point Point_Of_Type(int32_t type, std::initializer_list<float> dims)
+{
+    Member_Point p{};
+    p.kind = 2;
+    p.sectionType = type;
+    int i = 0;
+    for (float d : dims) p.dims[i++] = d;
+    Set_Member_Point_Profile(&p, "", 0);
+    return p;
+}
+
+} // namespace
+
+// The preparation of a typed I (h 20, b 20, s 1, t 2 cm): plates about the web centre and the
+// shape factors M_pl of the plates over f_y W_el of the built section, by hand:
+// M_pl,y/f_y = b t (h_s + t) + s h_s²/4 = 784 cm³, M_pl,z/f_y = 2 t b²/4 = 400 cm³ (the method
+// carries M_z in the flanges alone).
+TEST(PartialForcesPreparation, PlatesAndShapeFactorsOfAnI)
+{
+    const dwqbtest::Thin_Wall_Switch lineModel(0);
+    Invalidate_Profile_Model();
+    Member_Point p = Point_Of_Type(1, {20, 20, 1, 2});
+    ASSERT_EQ(Prepare_Partial_Forces(&p, 0, 0x10), 3);
+    EXPECT_EQ(p.sectionInfo, 3 | 0x10 | SECTION_INFO_VALID);
+    EXPECT_EQ(p.block[TWB_HS], 16);
+    EXPECT_EQ(p.block[TWB_ZO], -9);
+    EXPECT_EQ(p.block[TWB_ZU], 9);
+    EXPECT_EQ(p.block[TWB_BO], 20);
+    const double* v = DWQB_Get_Profile_Record()->values;
+    const double Wy = std::min(std::fabs(v[DWQB_WETA_POS]), std::fabs(v[DWQB_WETA_NEG]));
+    const double Wz = std::min(std::fabs(v[DWQB_WZETA_POS]), std::fabs(v[DWQB_WZETA_NEG]));
+    EXPECT_NEAR(p.block[TWB_ALPHA_Y], 784 / Wy, 1e-6);
+    EXPECT_NEAR(p.block[TWB_ALPHA_Z], 400 / Wz, 1e-6);
+    Partial_Forces_Section s;
+    ASSERT_EQ(Partial_Forces_Section_Of(&p, &s), 1);
+    EXPECT_EQ(s.redistribution, 1);
+    EXPECT_NEAR(s.yM, 0.0, 1e-9);
+    EXPECT_NEAR(s.zM, 0.0, 1e-6);
+}
+
+// Sections the method cannot use are refused and keep no block; so are the sections whose plates
+// it does not place (the turned I, the M and the boxes).
+TEST(PartialForcesPreparation, Refusals)
+{
+    struct Case {
+        int32_t type;
+        int32_t flags;
+    } cases[] = {{99, 0}, {-1, 0}, {5, 1}, {6, 1}, {4, 0}, {14, 0}, {14, 1}, {4, 1}, {8, 1}, {20, 0}};
+    for (const Case& c : cases) {
+        Member_Point p = Point_Of_Type(c.type, {20, 20, 1, 2});
+        p.sectionInfo = 0x1000003;
+        EXPECT_EQ(Prepare_Partial_Forces(&p, 0, c.flags), 2) << c.type;
+        EXPECT_EQ(p.sectionInfo, 0) << c.type;
+    }
+    Member_Point none = Point_Of_Type(1, {20, 20, 1, 2});
+    Partial_Forces_Result r;
+    EXPECT_EQ(Partial_Forces_Check(nullptr, nullptr, &none, &r), 0);
+}
+
+// The check on the block: shear V_z = 200 kN in the web 36 x 1 gives U_tau,s = V/(h_s t_s)
+// sqrt 3/f_y,d = 0.450 (plates 20 x 2 / 36 x 1 / 20 x 2).
+TEST(PartialForcesPreparation, CheckOnTheBlock)
+{
+    const dwqbtest::Thin_Wall_Switch lineModel(0);
+    Invalidate_Profile_Model();
+    Member_Point p = Point_Of_Type(1, {40, 20, 1, 2});
+    ASSERT_EQ(Prepare_Partial_Forces_Default(&p, 0), 3);
+    const double forces[8] = {0, 0, 200, 0, 0, 0, 0, 0};
+    const double strengths[2] = {23.5, 23.5 / 1.1};
+    Partial_Forces_Result r;
+    ASSERT_EQ(Partial_Forces_Check(forces, strengths, &p, &r), 1);
+    const double Ut = 200.0 / 36.0 * std::sqrt(3.0) / (23.5 / 1.1);
+    EXPECT_NEAR(Ut, 0.450, 5e-4);
+    EXPECT_NEAR(r.Ut_i[TSV_S], Ut, 1e-9);
+    EXPECT_NEAR(r.rho[TSV_S], std::sqrt(1 - Ut * Ut), 1e-9);
+}
+
+// The shear centre in the block's frame (web centre), by thin-walled theory: the T's at its
+// flange centre, the channel's e = 3 b'² t_f / (6 b' t_f + h' t_w) beyond the web (b' = b - s/2,
+// h' = h - t of the line model), the unequal I's z_M = (I_o z_o + I_u z_u)/(I_o + I_u) with the
+// flanges' own I = t b³/12, the angle's at the crossing of its legs, the Z's at its centre.
+TEST(PartialForcesPreparation, ShearCentreInTheBlock)
+{
+    const dwqbtest::Thin_Wall_Switch lineModel(0);
+    struct Case {
+        int32_t type;
+        std::initializer_list<float> dims;
+        double yM, zM;
+    };
+    const double e = 3 * 9.5 * 9.5 * 2 / (6 * 9.5 * 2 + 18 * 1.0);
+    const double Io = 2 * 20 * 20 * 20 / 12.0, Iu = 1 * 10 * 10 * 10 / 12.0;
+    const Case cases[] = {
+        {2, {20, 10, 1, 2}, 0, -10},
+        {3, {20, 10, 1, 2}, e, 0},
+        {13, {30, 2, 1, 1, 20, 10}, 0, (Io * -14.5 + Iu * 14) / (Io + Iu)},
+        {5, {10, 6, 1, 1}, 0, 5},
+        {6, {20, 10, 1, 2}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Invalidate_Profile_Model();
+        Member_Point p = Point_Of_Type(c.type, c.dims);
+        ASSERT_EQ(Prepare_Partial_Forces_Default(&p, 0), 3) << c.type;
+        Partial_Forces_Section s;
+        ASSERT_EQ(Partial_Forces_Section_Of(&p, &s), 1);
+        EXPECT_NEAR(s.yM, c.yM, 1e-4) << c.type;
+        EXPECT_NEAR(s.zM, c.zM, 1e-4) << c.type;
     }
 }
