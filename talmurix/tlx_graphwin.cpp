@@ -14,6 +14,8 @@
 #include "tlx_menugroup.h"
 #include "tlx_objtree.h"
 #include "tlx_picture.h"
+#include "tlx_prltupdate.h"
+#include "tlx_prltview.h"
 #include "tlx_screen.h"
 #include "tlx_shelltrees.h"
 #include "tlx_status.h"
@@ -22,6 +24,7 @@
 #include "tlx_transform.h"
 #include "tlx_view.h"
 #include "tlx_viewersetup.h"
+#include "vemogrft/widgets.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
@@ -251,6 +254,72 @@ void Scroll_Shift() {
     s.refY = s.y;
 }
 
+namespace {
+
+// The two pictures of the pick toggle, 24 x 24 pixels over their palettes: picking on a green
+// cursor arrow over a light field, picking off the arrow in grey on its field.
+constexpr int Pick_Size = 24;
+const int Pick_On_Palette[6][3] = {{64, 192, 64}, {128, 0, 0},   {128, 128, 128},
+                                   {192, 192, 192}, {160, 32, 0}, {240, 240, 240}};
+const int Pick_Off_Palette[4][3] = {
+    {0, 0, 0}, {128, 128, 128}, {233, 231, 227}, {255, 251, 240}};
+
+// The palette entry of a pixel: field, frame, the arrow's outline and its face.
+int Pick_Pixel(bool on, int x, int y) {
+    const bool frame = x == 0 || y == 0 || x == Pick_Size - 1 || y == Pick_Size - 1;
+    // The arrow: a triangle with its tip at the top left, and its stem.
+    const int ax = x - 6, ay = y - 4;
+    const bool head = ax >= 0 && ay >= 0 && ax <= ay && ay <= 12;
+    const bool stem = ay > 12 && ay <= 17 && ax >= 4 && ax <= 7;
+    const bool edge = head && (ax == 0 || ax == ay || ay == 12);
+    if (on) {
+        if (frame) return 2;
+        if (edge || (stem && (ax == 4 || ax == 7 || ay == 17))) return 1;
+        if (head || stem) return 0;
+        return (x + y) % 7 == 0 ? 4 : (y < Pick_Size / 2 ? 5 : 3);
+    }
+    if (frame) return 1;
+    if (edge || (stem && (ax == 4 || ax == 7 || ay == 17))) return 0;
+    if (head || stem) return 1;
+    return y < Pick_Size / 2 ? 3 : 2;
+}
+
+// Each palette colour as a one-bit layer of the picture, centred on (cx, cy).
+void Draw_Pick_Picture(bool on, int cx, int cy) {
+    static int on_index[6], off_index[4];
+    static bool looked_up = false;
+    if (!looked_up) {
+        for (int i = 0; i < 6; ++i)
+            on_index[i] = Nearest_Color_Index(Pick_On_Palette[i][0], Pick_On_Palette[i][1],
+                                              Pick_On_Palette[i][2]);
+        for (int i = 0; i < 4; ++i)
+            off_index[i] = Nearest_Color_Index(Pick_Off_Palette[i][0], Pick_Off_Palette[i][1],
+                                               Pick_Off_Palette[i][2]);
+        looked_up = true;
+    }
+    const int colours = on ? 6 : 4;
+    constexpr int row = Pick_Size / 8;
+    for (int k = 0; k < colours; ++k) {
+        unsigned char bits[row * Pick_Size] = {};
+        for (int y = 0; y < Pick_Size; ++y)
+            for (int x = 0; x < Pick_Size; ++x)
+                if (Pick_Pixel(on, x, y) == k) bits[y * row + x / 8] |= uint8_t(0x80 >> (x % 8));
+        const TreeViewImage image{Pick_Size, Pick_Size, row, bits, -1};
+        Draw_TreeViewImage(&image, cx, cy, on ? on_index[k] : off_index[k]);
+    }
+}
+
+} // namespace
+
+void Draw_Pick_Toggle() {
+    const int toggle = Pick_Toggle_Handle();
+    if (toggle <= 0) return;
+    Change_Activity_PS(toggle, pick_toggle_state);
+    if (pick_toggle_state < 0) return;
+    const PixelPoint& o = Screen_Layout.Pick_Button_Origin;
+    Draw_Pick_Picture(pick_flag == 1, o.x + 14, o.y + 15);
+}
+
 void Set_Pick_Flag(int mode) { pick_flag = mode == 1 ? 1 : 0; }
 int Pick_Flag() { return pick_flag; }
 int Pick_Toggle_State() { return pick_toggle_state; }
@@ -276,6 +345,7 @@ void Set_Object_Pick_Mode(int mode, int state) {
         }
         pick_applied = pick_flag;
     }
+    Draw_Pick_Toggle();
 }
 
 const char* Status_Field_Text(int field) {
@@ -370,6 +440,50 @@ bool Window_Goes_On() {
 
 } // namespace
 
+int Graphic_Window_Button(int e) {
+    if (e < 0) return 0;
+    ViewProps* view = View();
+    if (e == Tool_Bar_Button_Handle(6)) {
+        // The end of the program (the settings sheet of the exit comes with its command).
+        Viewer_Frame.currentLayer = nullptr;
+        return 1;
+    }
+    // The help viewer, the layer switch and the print settings come with their commands.
+    if (e == Tool_Bar_Button_Handle(5) || e == Tool_Bar_Button_Handle(1) ||
+        e == Tool_Bar_Button_Handle(2))
+        return 1;
+    if (e == Tool_Bar_Button_Handle(3)) {
+        Load_Print_View();
+        return 1;
+    }
+    if (e == Tool_Bar_Button_Handle(4)) {
+        Request_Print_List_Manager();
+        return 1;
+    }
+    if (e == Pick_Toggle_Handle()) {
+        Set_Object_Pick_Mode(pick_flag ? 0 : 1, pick_toggle_state == 1 ? 1 : 2);
+        return 1;
+    }
+    if (e == Zoom_Button_Handle(1)) {
+        if (view) view->fitOnce();  // the whole picture, the zoom history cleared
+        return 1;
+    }
+    if (e == Zoom_Button_Handle(2)) {
+        if (view) {
+            float r[4];
+            view->popZoom(&r[0], &r[1], &r[2], &r[3]);
+            view->setWorldRect(r[0], r[1], r[2], r[3]);
+        }
+        return 1;
+    }
+    // The zoom window and the object choice come with their commands.
+    if (e == Zoom_Button_Handle(3) || e == Zoom_Button_Handle(4)) return 1;
+    for (int k = 0; k < 4; ++k)
+        if (e == Rotation_Button_Handle(k)) return 1;  // their fire functions turned the view
+    Scroll_Shift();
+    return 0;
+}
+
 void Run_Graphic_Window() {
     Viewer_Frame_Record& F = Viewer_Frame;
     // With Ctrl double-clicks taken by the runtime the rotation key is Alt, else Ctrl.
@@ -405,6 +519,13 @@ void Run_Graphic_Window() {
                 if (View()) Rotate_Drag(rotationKey);
                 continue;
             }
+            const int e = Quick_Check_Prop_Sheet();
+            if (e >= 0) {
+                Freeze_Frame_Size();
+                const int handled = Graphic_Window_Sheet_Defined() ? Graphic_Window_Button(e) : 0;
+                Allow_Frame_Resize();
+                if (handled > 0) continue;
+            }
         }
         if (M_RIGHT && Menu_Show_Hook) {
             Freeze_Frame_Size();
@@ -412,7 +533,7 @@ void Run_Graphic_Window() {
             Allow_Frame_Resize();
         }
         if (wheel != 0 && View()) Wheel_Zoom(wheel);
-        if (F.restartFlags) break;
+        if (!Window_Goes_On()) break;
         if (plat::Input_Exhausted()) {
             // Nobody is there to give further events: the run ends.
             F.currentLayer = nullptr;

@@ -23,6 +23,10 @@ struct ViewProps;
 // requested.
 void Run_Graphic_Window();
 
+// The command of a button of the frame sheet (its handle); 1 when it was one of the window's
+// buttons, else the scroll position is applied and 0 answered.
+int Graphic_Window_Button(int element);
+
 // The pick mode: mode 1 on, else off; the toggle's state word from state (1 -> 1, 2 -> 0,
 // 0 -> -1, others keep it).
 void Set_Object_Pick_Mode(int mode, int state);
@@ -31,6 +35,9 @@ void Set_Pick_Flag(int mode);
 int Pick_Flag();
 int Pick_Toggle_State();
 void Set_Pick_Toggle_State(int state);
+// The toggle's activity and its picture of the present pick flag at Pick_Button_Origin +
+// (14, 15); nothing without the toggle or while it is hidden.
+void Draw_Pick_Toggle();
 
 // Status-line fields 0 .. 3 of the frame (fields that do not exist are skipped).
 void Show_Layer_Status_Line(FEViewLayer* layer);

@@ -17,7 +17,39 @@
 
 namespace {
 int scroll_area = -1;
+int pick_toggle = -1;
 bool sheet_defined = false;
+constexpr int Pick_Toggle_Action = 30;
+int tool_buttons[7] = {-1, -1, -1, -1, -1, -1, -1};
+int zoom_buttons[5] = {-1, -1, -1, -1, -1};
+int rotation_buttons[4] = {-1, -1, -1, -1};
+
+// The 32 x 32 faces of the tool-bar and zoom buttons: plain, 28 x 28 inside the frame.
+const unsigned char Plain_Face_Bits[4 * 28] = {};
+const PSButtonImage Plain_Face{28, 28, 4, Plain_Face_Bits};
+// The 11 x 11 rotation buttons: an arrow of 7 x 7 pixels inside the frame.
+const unsigned char Arrow_Up[7] = {0x10, 0x38, 0x7C, 0xFE, 0x38, 0x38, 0x38};
+const unsigned char Arrow_Down[7] = {0x38, 0x38, 0x38, 0xFE, 0x7C, 0x38, 0x10};
+const unsigned char Arrow_Left[7] = {0x10, 0x30, 0x7E, 0xFE, 0x7E, 0x30, 0x10};
+const unsigned char Arrow_Right[7] = {0x10, 0x18, 0xFC, 0xFE, 0xFC, 0x18, 0x10};
+const PSButtonImage Arrows[4] = {
+    {7, 7, 1, Arrow_Up}, {7, 7, 1, Arrow_Right}, {7, 7, 1, Arrow_Down}, {7, 7, 1, Arrow_Left}};
+
+void Rotate_Up() { Animate_Rotation(-5, 0); }
+void Rotate_Right() { Animate_Rotation(0, -5); }
+void Rotate_Down() { Animate_Rotation(5, 0); }
+void Rotate_Left() { Animate_Rotation(0, 5); }
+
+int Plain_Button(int x, int y, int action, const PSButtonImage* face) {
+    const int h = Add_Single_Button_to_PS(x, y, action, 1, 0, face, 0);
+    if (h <= 0) return -1;
+    Change_Action_State_PS(h, 0);
+    Reset_Button_Frame(h);
+    return h;
+}
+// The toggle's face: 22 x 22 inside its frame, left plain; its picture is drawn over it.
+const unsigned char Pick_Face_Bits[3 * 22] = {};
+const PSButtonImage Pick_Face{22, 22, 3, Pick_Face_Bits};
 constexpr int Rotation_Period = 70;  // milliseconds between two steps
 constexpr int View_Inset = 2;
 constexpr int Busy_Wheel_Size = 14;
@@ -46,8 +78,32 @@ void Build_Graphic_Window_Sheet() {
     } else {
         scroll_area = -1;
     }
+    // The tool bar: six buttons from the top-left button origin.
+    PixelPoint origin;
+    Top_Bar_Button_Origin(&origin, 0);
+    for (int k = 0; k < 6; ++k)
+        tool_buttons[k + 1] = Plain_Button(origin.x + 37 * k, origin.y + 2, k + 1, &Plain_Face);
+    // Rotation and zoom buttons left of the window-kind symbol list.
+    const int E = origin.y, F = Screen_Layout.Symbol_List_Origin.x;
+    const int rx[4] = {F - 35, F - 19, F - 35, F - 50}, ry[4] = {E - 2, E + 13, E + 28, E + 13};
+    void (*fires[4])() = {Rotate_Up, Rotate_Right, Rotate_Down, Rotate_Left};
+    for (int k = 0; k < 4; ++k) {
+        rotation_buttons[k] = Plain_Button(rx[k], ry[k], 11 + k, &Arrows[k]);
+        if (rotation_buttons[k] > 0) Add_FireFunction_to_Single_Button_PS(rotation_buttons[k], fires[k]);
+    }
+    for (int k = 1; k <= 4; ++k)
+        zoom_buttons[k] = Plain_Button(F - 52 - 37 * k, E + 2, 20 + k, &Plain_Face);
+    const PixelPoint& p = Screen_Layout.Pick_Button_Origin;
+    pick_toggle = Add_Single_Button_to_PS(p.x - 1, p.y, Pick_Toggle_Action, Pick_Toggle_State(),
+                                          1, &Pick_Face, 0);
+    if (pick_toggle <= 0) pick_toggle = -1;
+    if (pick_toggle > 0) {
+        Change_Action_State_PS(pick_toggle, 0);
+        Reset_Button_Frame(pick_toggle);
+    }
     sheet_defined = true;
     Activate_Prop_Sheet();
+    Draw_Pick_Toggle();
     Show_Group_Status_Line(nullptr);
     const PixelPoint& b = Screen_Layout.Busy_Wheel_Origin;
     Draw_Busy_Wheel_Raised(0, b.x, b.y, Busy_Wheel_Size);
@@ -62,6 +118,10 @@ void Close_Graphic_Window_Sheet() {
     Draw_Busy_Wheel_Pressed(0);
     Undefine_Prop_Sheet();
     scroll_area = -1;
+    pick_toggle = -1;
+    for (int& h : tool_buttons) h = -1;
+    for (int& h : zoom_buttons) h = -1;
+    for (int& h : rotation_buttons) h = -1;
     sheet_defined = false;
 }
 
@@ -69,6 +129,10 @@ bool Graphic_Window_Sheet_Defined() { return sheet_defined; }
 
 int Top_Bar_Reserved_Width() { return 422 + Symbol_List_Width(); }
 
+int Pick_Toggle_Handle() { return pick_toggle; }
+int Tool_Bar_Button_Handle(int k) { return k >= 1 && k <= 6 ? tool_buttons[k] : -1; }
+int Zoom_Button_Handle(int k) { return k >= 1 && k <= 4 ? zoom_buttons[k] : -1; }
+int Rotation_Button_Handle(int k) { return k >= 0 && k <= 3 ? rotation_buttons[k] : -1; }
 int Scroll_Area_Handle() { return scroll_area; }
 void Set_Scroll_Area_Handle(int area) { scroll_area = area; }
 
@@ -153,14 +217,13 @@ void Animate_Rotation(float a, float b) {
     if (flags & Mapping_Flip_Y) b = -b;
     SystemProps& s = *view->systemProps;
     float azimuth = s.azimuth, elevation = s.inclination;
-    int64_t t = QRNMilliseconds() - Rotation_Period;
+    // The first step comes at once.
+    int64_t t = plat::Script_Clock() - Rotation_Period;
     for (;;) {
         Get_Mouse_Event();
         if (!M_LEFT) break;
-        if (QRNMilliseconds() - t < Rotation_Period) {
-            QRNMessage m;
-            InitQRNMessage(&m, 5);
-            GetQRNMessage(QRN_EV_TIMEOUT, &m);
+        if (plat::Script_Clock() - t < Rotation_Period) {
+            plat::Script_Wait(5);
             continue;
         }
         Turn_View_Angles(&azimuth, &elevation, b, a);
@@ -168,7 +231,7 @@ void Animate_Rotation(float a, float b) {
         s.inclination = elevation;
         view->applyProjection();
         Quick_Redraw_View(view, true);
-        t = QRNMilliseconds();
+        t = plat::Script_Clock();
     }
     view->dirty = 1;
 }

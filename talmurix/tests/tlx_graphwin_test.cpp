@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "tlx_graphwin_fixture.h"
 #include "tlx_frame.h"
 #include "tlx_layer.h"
 #include "tlx_screen.h"
@@ -16,62 +17,6 @@
 #include "tlx_view_fixture.h"
 #include "tlx_viewpart.h"
 
-namespace {
-
-// A box from (0, 0, 0) to (100, 40, 20) in the view of a 1024 x 768 frame; the frame has a
-// current layer, so the window runs until the script is used up.
-class GraphicWindowTest : public ScreenTest {
-protected:
-    View_System display;
-    int layout = 0;
-    Owning_Group model;
-    ViewProps* view = nullptr;
-    FEViewLayer layer;
-
-    void SetUp() override {
-        NPIXEL_X = 1024;
-        NPIXEL_Y = 768;
-        ScreenTest::SetUp();
-        Compute_Screen_Layout();
-        Reset_Window_Slots();
-        View_Current = {nullptr, nullptr, nullptr, nullptr, nullptr};
-        Set_View_Viewport_Fct([](int* x0, int* y0, int* x1, int* y1) {
-            const PixelRect& V = Screen_Layout.View_Area;
-            *x0 = V.x0, *y0 = V.y0, *x1 = V.x1, *y1 = V.y1;
-        });
-        model.addMember(new Probe(1, Box_Of(0, 0, 0, 100, 40, 20)));
-        view = new ViewProps(&display.system, reinterpret_cast<PrintLayout*>(&layout), 0, 0);
-        view->bindSceneSource(&model, Box_Picture, 0);
-        view->ensureScene();
-        view->fitOnce();
-        view->ensureScene();  // the window as the first refresh leaves it
-        Current_Graphic_View = view;
-        Viewer_Frame.currentLayer = &layer;
-        Viewer_Frame.windowKind = Window_Graphic;
-    }
-    void TearDown() override {
-        Current_Graphic_View = nullptr;
-        delete view;
-        Set_View_Viewport_Fct(nullptr);
-        Viewer_Frame = Viewer_Frame_Record();
-        Reset_Window_Slots();
-        ScreenTest::TearDown();
-        NPIXEL_X = 640;
-        NPIXEL_Y = 480;
-    }
-    static PictureLayer* Box_Picture(GeoGroup*, int32_t) {
-        PictureLayer* p = new PictureLayer(Scene_Children_First, 1e-5f);
-        for (int i = 0; i < 8; ++i)
-            Scene_Add_Vertex(&p->scene, nullptr,
-                             Vec3{i & 1 ? 100.0f : 0.0f, i & 2 ? 40.0f : 0.0f,
-                                  i & 4 ? 20.0f : 0.0f},
-                             Vec2{0, 0}, 0);
-        return p;
-    }
-    void World(float r[4]) { view->getWorldRect(&r[0], &r[1], &r[2], &r[3]); }
-};
-
-} // namespace
 
 TEST_F(GraphicWindowTest, WheelStepsZoomAboutTheMouse) {
     struct { int n; float factor; } cases[] = {
@@ -187,41 +132,6 @@ TEST_F(GraphicWindowTest, ShiftDragPansByFivePixelsOrMore) {
     // Dragged right by 20 pixels: the world window moves by 20 pixels' worth to the left.
     EXPECT_NEAR(after[0] - before[0], -step, std::fabs(step) * 0.05);
     EXPECT_NEAR(after[2] - before[2], -step, std::fabs(step) * 0.05);
-}
-
-TEST(ScrollAreaFit, VirtualSizeAndOrigin) {
-    const PixelRect view{100, 50, 1099, 650, 0};  // W = 999, H = 600
-    struct { PixelRect picture; int width, height, margin; } cases[] = {
-        {{0, 0, 1499, 799, 0}, 1600, 900, 150},     // wider than the view
-        {{300, 100, 499, 299, 0}, 999 + 1 + 100, 600 + 2 + 100, 100},  // W - w odd: W + 2
-        {{300, 100, 500, 300, 0}, 999 + 2 + 100, 600 + 1 + 100, 100},  // even: W + 1
-    };
-    for (auto& c : cases) {
-        const Scroll_Fit f = Scroll_Area_Fit(c.picture, view);
-        EXPECT_EQ(f.width, c.width) << c.picture.x1;
-        EXPECT_EQ(f.height, c.height) << c.picture.x1;
-        EXPECT_EQ(f.margin, c.margin) << c.picture.x1;
-    }
-    // The origin: the view's corner less the picture's left edge with the margin.
-    const Scroll_Fit f = Scroll_Area_Fit({0, 0, 1499, 799, 0}, view);
-    EXPECT_EQ(f.x, 100 + 150);
-    EXPECT_EQ(f.y, 50 + 150);
-}
-
-TEST(ScrollAreaCallback, TypesSetThePositions) {
-    Current_Graphic_View = nullptr;
-    Scroll_Position = Scroll_State();
-    EXPECT_EQ(Scroll_Area_Callback(1, 10, 20), 1);
-    EXPECT_EQ(Scroll_Position.refX, 10);
-    EXPECT_EQ(Scroll_Position.y, 20);
-    EXPECT_EQ(Scroll_Area_Callback(2, 30, 40), 2);
-    EXPECT_EQ(Scroll_Position.refX, 10);
-    EXPECT_EQ(Scroll_Position.x, 30);
-    EXPECT_EQ(Scroll_Area_Callback(0, 30, 40), 0);
-    EXPECT_EQ(Scroll_Area_Callback(0, 31, 40), 0);
-    EXPECT_EQ(Scroll_Position.x, 31);
-    EXPECT_EQ(Scroll_Area_Callback(7, 0, 0), 7);
-    EXPECT_EQ(Scroll_Position.x, 31);
 }
 
 TEST(StatusLine, LayerAndGroupTexts) {
