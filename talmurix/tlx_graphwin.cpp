@@ -210,7 +210,7 @@ void Rotate_View_Step(ViewProps* view, int lastX, int lastY, int x, int y) {
     if (p->mapping.flags & Mapping_Flip_Y) de = -de;
     SystemProps& s = *view->systemProps;
     Turn_View_Angles(&s.azimuth, &s.inclination, da, de);
-    view->applyProjection();
+    view->updateTransforms();
 }
 
 void Quick_Redraw_View(ViewProps* view, bool overlay) {
@@ -222,9 +222,8 @@ void Quick_Redraw_View(ViewProps* view, bool overlay) {
     const int buffer = pxBuff(-1);
     int v[4];
     pxQVwp(&v[0], &v[1], &v[2], &v[3]);
-    view->ensureScene();
-    p = Projection(view);
-    if (!p) return;
+    // The picture is projected anew with the view's present angles; its scene stays.
+    view->updateTransforms();
     Picture_Set_Flags(p, 0x73);
     msVisi(-1);
     pxView(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
@@ -286,17 +285,15 @@ int Pick_Pixel(bool on, int x, int y) {
 
 // Each palette colour as a one-bit layer of the picture, centred on (cx, cy).
 void Draw_Pick_Picture(bool on, int cx, int cy) {
-    static int on_index[6], off_index[4];
-    static bool looked_up = false;
-    if (!looked_up) {
-        for (int i = 0; i < 6; ++i)
-            on_index[i] = Nearest_Color_Index(Pick_On_Palette[i][0], Pick_On_Palette[i][1],
-                                              Pick_On_Palette[i][2]);
-        for (int i = 0; i < 4; ++i)
-            off_index[i] = Nearest_Color_Index(Pick_Off_Palette[i][0], Pick_Off_Palette[i][1],
-                                               Pick_Off_Palette[i][2]);
-        looked_up = true;
-    }
+    // The palette indices are looked up at each drawing: the display set-up may change the
+    // palette after the first one.
+    int on_index[6], off_index[4];
+    for (int i = 0; i < 6; ++i)
+        on_index[i] = Nearest_Color_Index(Pick_On_Palette[i][0], Pick_On_Palette[i][1],
+                                          Pick_On_Palette[i][2]);
+    for (int i = 0; i < 4; ++i)
+        off_index[i] = Nearest_Color_Index(Pick_Off_Palette[i][0], Pick_Off_Palette[i][1],
+                                           Pick_Off_Palette[i][2]);
     const int colours = on ? 6 : 4;
     constexpr int row = Pick_Size / 8;
     for (int k = 0; k < colours; ++k) {

@@ -229,7 +229,7 @@ void Animate_Rotation(float a, float b) {
         Turn_View_Angles(&azimuth, &elevation, b, a);
         s.azimuth = azimuth;
         s.inclination = elevation;
-        view->applyProjection();
+        view->updateTransforms();
         Quick_Redraw_View(view, true);
         t = plat::Script_Clock();
     }

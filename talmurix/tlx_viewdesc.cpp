@@ -115,6 +115,14 @@ ResolveStep Resolver() {
 
 GeoGroup* Sub_Group(Geometric* g) { return g ? g->asGroup() : nullptr; }
 
+// A block after its start record: its reader (none: nothing read), then the lines up to its
+// end record, so that a block may hold lines its reader does not take.
+void Read_Block(std::FILE* f, Window_Settings_Fct reader, int32_t end) {
+    Skip_Rest(f);
+    if (reader) reader(f);
+    Skip_To(f, end);
+}
+
 int Block(std::FILE* f, int32_t begin, int32_t end, Window_Settings_Fct writer) {
     if (!Put(f, "0x%x\n", begin)) return 0;
     if (writer && !writer(f)) return 0;
@@ -299,24 +307,16 @@ bool Read_View_Description(std::FILE* f, FEViewLayerList* list) {
             Viewer_Frame.currentGroup = System_World();
             break;
         case Desc_Menu_Begin:
-            Skip_Rest(f);
-            if (Menu_State_Read_Hook) Menu_State_Read_Hook(f);
-            Skip_To(f, Desc_Menu_End);
+            Read_Block(f, Menu_State_Read_Hook, Desc_Menu_End);
             continue;
         case Desc_Geometry_Begin:
-            Skip_Rest(f);
-            Read_View_Geometry(f);
-            Skip_To(f, Desc_Geometry_End);
+            Read_Block(f, Read_View_Geometry, Desc_Geometry_End);
             continue;
         case Desc_Line_Window_Begin:
-            Skip_Rest(f);
-            if (Line_Window_Settings_Reader) Line_Window_Settings_Reader(f);
-            Skip_To(f, Desc_Line_Window_End);
+            Read_Block(f, Line_Window_Settings_Reader, Desc_Line_Window_End);
             continue;
         case Desc_Table_Window_Begin:
-            Skip_Rest(f);
-            if (Table_Window_Settings_Reader) Table_Window_Settings_Reader(f);
-            Skip_To(f, Desc_Table_Window_End);
+            Read_Block(f, Table_Window_Settings_Reader, Desc_Table_Window_End);
             continue;
         default:
             break;

@@ -61,7 +61,6 @@ struct Input {
     bool scripted = false;
     int64_t script_ms = 0;
     int pause_ms = 0, pause_credit = 0;
-    Clock::time_point pause_start;
     int mods = 0; // scripted modifier keys
     int hidden = 0;
     int cursor = 0;
@@ -170,8 +169,7 @@ void Release() {
         if (s.sleep_ms) {
             if (!in.pausing) {
                 in.pausing = true;
-                in.pause_start = Clock::now();
-                in.pause_end = in.pause_start + std::chrono::milliseconds(s.sleep_ms);
+                in.pause_end = Clock::now() + std::chrono::milliseconds(s.sleep_ms);
                 in.pause_ms = s.sleep_ms;
                 in.pause_credit = 0;
             }
@@ -437,13 +435,7 @@ int64_t Script_Clock() {
     std::lock_guard<std::recursive_mutex> g(Mutex());
     Load();
     if (Display_Is_Window() || !in.scripted) return QRNMilliseconds();
-    int64_t within = 0;
-    if (in.pausing) {
-        const auto real = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() -
-                                                                                in.pause_start);
-        within = std::min<int64_t>(std::max<int64_t>(real.count(), in.pause_credit), in.pause_ms);
-    }
-    return in.script_ms + within;
+    return in.script_ms + (in.pausing ? in.pause_credit : 0);
 }
 
 void Script_Wait(int ms) {
@@ -455,7 +447,13 @@ void Script_Wait(int ms) {
         if (!Display_Is_Window() && in.scripted) {
             // Inside a pause the wait is script time taken from it; between pauses the
             // script's events come at once and no time passes.
-            if (in.pausing) in.pause_credit = std::min(in.pause_ms, in.pause_credit + ms);
+            if (in.pausing) {
+                in.pause_credit = std::min(in.pause_ms, in.pause_credit + ms);
+                // While the script's waits use the pause, its real end moves with them, so
+                // that the pause lasts its script time; nobody waiting, it ends in real time.
+                in.pause_end = Clock::now() +
+                               std::chrono::milliseconds(in.pause_ms - in.pause_credit);
+            }
             Release();
             return;
         }

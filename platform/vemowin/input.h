@@ -132,10 +132,11 @@ bool Input_Mouse_Exhausted();
 void Input_Frame_Presented(int frame_count);
 // Script time in milliseconds: with a window or without a script the monotonic clock;
 // headless with a script the pauses ("sleep") passed, and within a running pause the time
-// that Script_Wait took from it (or the real time it has run, when that is more).
+// that Script_Wait took from it.
 int64_t Script_Clock();
 // Waits ms milliseconds of script time: headless inside a pause it takes them from the pause
-// at once; headless between pauses no time passes; otherwise it sleeps.
+// at once (the pause then ends when its script time is used up, or after as much real time
+// without such waits); headless between pauses no time passes; otherwise it sleeps.
 void Script_Wait(int ms);
 // Drops the queue and the mouse state and reads the script again (tests).
 void Input_Reset();

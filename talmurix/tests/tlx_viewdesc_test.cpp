@@ -39,6 +39,19 @@ std::FILE* File_Of(const std::string& text) {
     return f;
 }
 
+// n parts, each in the one before, below the top group; the deepest.
+FEViewPart* Parts_Below(GeoGroup* top, int n, int firstNumber, const char* name) {
+    GeoGroup* parent = top;
+    FEViewPart* part = nullptr;
+    for (int i = 0; i < n; ++i) {
+        part = new FEViewPart(firstNumber + i, name);
+        parent->addMember(part);
+        part->setOwner(parent);
+        parent = part;
+    }
+    return part;
+}
+
 FEViewLayer* Layer(int number) {
     auto* layer = new FEViewLayer();
     layer->FEViewPartDesc::number = number;
@@ -214,14 +227,7 @@ TEST(ViewDescription, DecimalCodesOnlyTheEndAndBrokenPaths) {
 
 TEST(ViewDescription, ALayerElevenDeepWritesNeitherLayerRecordsNorSlots) {
     Desc_Setup s;
-    GeoGroup* parent = s.list;
-    FEViewPart* part = nullptr;
-    for (int i = 0; i < 10; ++i) {
-        part = new FEViewPart(20 + i, "Ebene");
-        parent->addMember(part);
-        part->setOwner(parent);
-        parent = part;
-    }
+    FEViewPart* part = Parts_Below(s.list, 10, 20, "Ebene");
     FEViewLayer* deep = Layer(1);
     part->addMember(deep);
     deep->setOwner(part);
@@ -376,14 +382,7 @@ TEST(ObjectPaths, BinaryGroupAndLayerPathsRoundTrip) {
 
 TEST(ObjectPaths, AGroupSixtyDeepIsWrittenAsTheSystemWorld) {
     Desc_Setup s;
-    GeoGroup* parent = s.groups[2];
-    FEViewPart* part = nullptr;
-    for (int i = 0; i < 57; ++i) {
-        part = new FEViewPart(100 + i, "Tief");
-        parent->addMember(part);
-        part->setOwner(parent);
-        parent = part;
-    }
+    FEViewPart* part = Parts_Below(s.groups[2], 57, 100, "Tief");
     Buffer b;
     ASSERT_EQ(Write_Object_Path(Put_Bytes, &b, part), 1);
     ASSERT_EQ(b.bytes.size(), 4u);
