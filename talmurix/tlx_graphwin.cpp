@@ -7,11 +7,9 @@
 #include <cstdio>
 #include <string>
 
-#include "tlx_busywheel.h"
 #include "tlx_frame.h"
 #include "tlx_geometric.h"
 #include "tlx_layer.h"
-#include "tlx_menugroup.h"
 #include "tlx_objtree.h"
 #include "tlx_picture.h"
 #include "tlx_prltupdate.h"
@@ -57,11 +55,13 @@ ViewProps* View() { return Current_Graphic_View; }
 PictureLayer* Projection(ViewProps* v) { return v ? v->picture : nullptr; }
 
 // The four fields of the status line over Status_Line_Area, with the frame margin between
-// them; made when first shown.
+// them; placed when first shown and again whenever the frame sheet is built.
 ViewInfoRow status_fields[4];
 bool status_built = false;
 
-void Build_Status_Fields() {
+} // namespace
+
+void Place_Status_Line() {
     const PixelRect& r = Screen_Layout.Status_Line_Area;
     constexpr int g = 2;
     const int t = (r.x1 - 3 * g - r.x0) / 4;
@@ -72,10 +72,12 @@ void Build_Status_Fields() {
     status_built = true;
 }
 
+namespace {
+
 void Show_Field(int i, const char* text) {
     status_texts[i] = text ? text : "";
     if (!Grafik_Mode_On()) return;
-    if (!status_built) Build_Status_Fields();
+    if (!status_built) Place_Status_Line();
     Status_Field_Show(&status_fields[i], status_texts[i].c_str());
 }
 

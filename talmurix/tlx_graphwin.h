@@ -39,6 +39,8 @@ void Set_Pick_Toggle_State(int state);
 // (14, 15); nothing without the toggle or while it is hidden.
 void Draw_Pick_Toggle();
 
+// Places the four status-line fields over the layout's status-line area.
+void Place_Status_Line();
 // Status-line fields 0 .. 3 of the frame (fields that do not exist are skipped).
 void Show_Layer_Status_Line(FEViewLayer* layer);
 void Show_Group_Status_Line(Geometric* group);

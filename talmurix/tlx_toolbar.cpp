@@ -104,6 +104,7 @@ void Build_Graphic_Window_Sheet() {
     sheet_defined = true;
     Activate_Prop_Sheet();
     Draw_Pick_Toggle();
+    Place_Status_Line();
     Show_Group_Status_Line(nullptr);
     const PixelPoint& b = Screen_Layout.Busy_Wheel_Origin;
     Draw_Busy_Wheel_Raised(0, b.x, b.y, Busy_Wheel_Size);
