@@ -21,6 +21,7 @@
 #include "tlx_viewpart.h"
 #include "vemowin/gfx.h"
 #include "vemowin/core.h"
+#include "vemowin/store.h"
 #include "workfile.h"
 
 namespace {
@@ -393,4 +394,38 @@ TEST(ObjectPaths, AGroupSixtyDeepIsWrittenAsTheSystemWorld) {
     // Nor does the description name it: the current group stays the system world.
     Viewer_Frame.currentGroup = part;
     EXPECT_EQ(Count(s.Written(s.first), "0x100013"), 0);
+}
+
+namespace {
+size_t Key_Write(void* data, size_t size, size_t count, void* cursor) {
+    const int64_t n = int64_t(size * count);
+    return QRNKeyFileWrite(static_cast<QRNKeyData*>(cursor), data, n) == n ? count : 0;
+}
+size_t Key_Read(void* data, size_t size, size_t count, void* cursor) {
+    const int64_t n = int64_t(size * count);
+    return QRNKeyFileRead(static_cast<QRNKeyData*>(cursor), data, n) == n ? count : 0;
+}
+} // namespace
+
+// The print selection stores paths in its keyed file: written and read through its cursor.
+TEST(ObjectPaths, PathsThroughAKeyedFile) {
+    Desc_Setup s;
+    const int file = QRNKeyFileOpen((s.folder + "/PRLT").c_str());
+    ASSERT_GE(file, 0);
+    QRNKeyData cursor{};
+    ASSERT_EQ(QRNKeyFileNew(file, 2032, "Ansicht", &cursor), 0);
+    ASSERT_EQ(Write_Layer_Path(Key_Write, &cursor, s.third), 1);
+    ASSERT_EQ(Write_Object_Path(Key_Write, &cursor, s.groups[1]), 1);
+    QRNKeyFileFlush(file);
+    QRNKeyData back{};
+    ASSERT_EQ(QRNKeyFileSearch(file, 2032, "Ansicht", &back), 0);
+    Object_Path_Result r;
+    EXPECT_EQ(Read_Object_Path_In_Group(Key_Read, &back, s.list, &r), 1);
+    EXPECT_EQ(r.object, s.third);
+    EXPECT_EQ(Read_Object_Path(Key_Read, &back, &r), 1);
+    EXPECT_EQ(r.object, s.groups[1]);
+    // Past the end of the record the callback fails.
+    EXPECT_EQ(Read_Object_Path(Key_Read, &back, &r), 0);
+    EXPECT_EQ(r.status, 2);
+    QRNKeyFileClose(file);
 }
