@@ -23,6 +23,7 @@
 #include "tlx_viewersetup.h"
 #include "tlx_shortage.h"
 #include "tlx_textstream.h"
+#include "tlx_viewdesc.h"
 #include "tlx_viewer_errors.h"
 #include "tlx_viewpart.h"
 #include "vemowin/core.h"
@@ -356,6 +357,7 @@ int Viewer_Main(int argc, char** argv) {
     if (!programFolder || !*programFolder) return 2;
     F.programFolder = programFolder;
     if (!Prefix_Usable(argv[1])) return 2;
+    Read_Frame_Position();
     Init_Grafik_Mode();
     if (!Grafik_Mode_On()) return 3;
 
@@ -380,6 +382,8 @@ int Viewer_Main(int argc, char** argv) {
     Set_Print_List_World(F.layerList);
     Add_Layer_Kinds(F.layerList, F.programFolder.c_str(), CurOb_Application_Number());
     F.layerList->setCurrentLayer(F.layerList->firstLoadableLayer());
+    F.currentLayer = F.layerList->currentLayer;
+    Read_Settings_File(F.layerList);
     F.currentLayer = F.layerList->currentLayer;
     Close_Start_Sheet();
 

@@ -1,7 +1,6 @@
 // STAND-IN until the presentation and the frame land: the plane presentation as far as the
-// paint-pass order and the trees read it, the current plane and frame presentations (the frame
-// presentation is tlx_frameprops'), and the frame's reader and writer of the menu states (row
-// positions; the menu-state index table is not read yet). They go when their owners land.
+// paint-pass order and the trees read it and the current plane and frame presentations (the
+// frame presentation is tlx_frameprops'). They go when their owners land.
 // State: Current_Plane_Props, Current_Frame_Props.
 #pragma once
 
@@ -19,10 +18,3 @@ struct PlaneProps {
 };
 extern PlaneProps* Current_Plane_Props;
 extern FrameProps* Current_Frame_Props;
-
-// Records " %i%d%d" (code, list index, state) until one is short or has a negative index; an
-// index beyond the count or of an empty entry is skipped; the state becomes the list's current
-// row. 1, 0 without a file.
-int Read_Menu_States(std::FILE* file, ViewSelectionList** table, int count);
-// "0 index state\n" per non-empty list, then "0 -1 -1\n"; 0 on a write failure.
-int Write_Menu_States(std::FILE* file, ViewSelectionList** table, int count);

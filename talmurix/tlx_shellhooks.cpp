@@ -3,6 +3,7 @@
 
 #include "tlx_nodes.h"
 #include "tlx_presstand.h"
+#include "tlxstate.h"
 
 #include "tlx_shellelem.h"
 #include "tlx_shellline.h"
@@ -98,13 +99,23 @@ int32_t Shell_Orientation_Map(int32_t flag, int32_t mode) {
 
 namespace {
 
+// The model kind whose menus are saved in 328 lists keeps them by command code through the
+// menu-state index file; the others keep positions.
+constexpr int32_t Indexed_List_Count = 328;
+
 int Read_States(std::FILE* f, int32_t model) {
     ViewSelectionList** list = Saved_Selection_List(model);
-    return list ? Read_Menu_States(f, list, Saved_Selection_Count(model)) : 0;
+    if (!list) return 0;
+    const int32_t count = Saved_Selection_Count(model);
+    if (count == Indexed_List_Count) Read_Menu_State_File_Once(list, count);
+    return Read_Menu_States(f, list, count);
 }
 int Write_States(std::FILE* f, int32_t model) {
     ViewSelectionList** list = Saved_Selection_List(model);
-    return list ? Write_Menu_States(f, list, Saved_Selection_Count(model)) : 0;
+    if (!list) return 0;
+    const int32_t count = Saved_Selection_Count(model);
+    if (count == Indexed_List_Count) Read_Menu_State_File_Once(list, count);
+    return Write_Menu_States(f, list, count);
 }
 
 }  // namespace

@@ -75,6 +75,30 @@ TEST_F(Input, PauseHoldsTheLaterLines) {
     EXPECT_LT(ms, std::chrono::milliseconds(450));
 }
 
+TEST_F(Input, ScriptTimeIsThePausesTakenByTheScriptsWaits) {
+    Script("press 5 5\nsleep 345\nrelease 5 5\nsleep 100\n");
+    EXPECT_EQ(Get_Mouse_Event(), 1);
+    const int64_t t0 = plat::Script_Clock();
+    EXPECT_EQ(t0, 0);
+    // Waits of 5 ms take script time from the pause at once: the release comes after 69 of
+    // them, whatever the real clock says.
+    int waits = 0;
+    const auto real0 = std::chrono::steady_clock::now();
+    while (M_LEFT && waits < 1000) {
+        Get_Mouse_Event();
+        if (M_LEFT) {
+            plat::Script_Wait(5);
+            ++waits;
+        }
+    }
+    EXPECT_EQ(M_LEFT, 0);
+    EXPECT_EQ(waits, 69);
+    EXPECT_EQ(plat::Script_Clock(), 345);
+    EXPECT_LT(std::chrono::steady_clock::now() - real0, std::chrono::milliseconds(300));
+    // Between pauses no script time passes.
+    EXPECT_EQ(plat::Script_Clock(), 345);
+}
+
 TEST_F(Input, ModifierKeysFromTheScript) {
     Script("mods 2\nkey 'a'\nmods 0\n");
     EXPECT_EQ(getkeymask(), 0);

@@ -68,6 +68,11 @@ void QRNGetMinMaxSize(int* min_width, int* min_height, int* max_width, int* max_
 // resize and close through the script lines "resize W H" and "close".
 void QRNSetSizeFct(void (*size_fct)(int width, int height));
 void QRNSetCloseFct(int (*close_fct)(void));
+// Where the frame is created: position, size and show state (x, y, width, height, state).
+// The getter answers 0 and the values set last, or the present frame at (0, 0) in state 0
+// when none were set; the setter keeps them for the next start of the graphics mode.
+int QRNGetCreateWindowPos(int* x, int* y, int* width, int* height, int* state);
+void QRNSetCreateWindowPos(int x, int y, int width, int height, int state);
 // The frame was resized to (width, height) (clamped to the limits); calls the size callback.
 void Frame_Resized(int width, int height);
 // The user asks to close the frame: ends the program when the close callback lets it.

@@ -62,6 +62,29 @@ void QRNGetMinMaxSize(int* min_width, int* min_height, int* max_width, int* max_
 void QRNSetSizeFct(void (*size_fct)(int width, int height)) { frame_hooks.size_fct = size_fct; }
 void QRNSetCloseFct(int (*close_fct)(void)) { frame_hooks.close_fct = close_fct; }
 
+namespace {
+bool create_pos_set = false;
+int create_pos[5] = {0, 0, 0, 0, 0};
+} // namespace
+
+int QRNGetCreateWindowPos(int* x, int* y, int* width, int* height, int* state) {
+    const int v[5] = {create_pos[0], create_pos[1], create_pos_set ? create_pos[2] : NPIXEL_X,
+                      create_pos_set ? create_pos[3] : NPIXEL_Y, create_pos[4]};
+    int* out[5] = {x, y, width, height, state};
+    for (int i = 0; i < 5; ++i)
+        if (out[i]) *out[i] = v[i];
+    return 0;
+}
+
+void QRNSetCreateWindowPos(int x, int y, int width, int height, int state) {
+    create_pos[0] = x;
+    create_pos[1] = y;
+    create_pos[2] = width;
+    create_pos[3] = height;
+    create_pos[4] = state;
+    create_pos_set = true;
+}
+
 void Frame_Resized(int width, int height) {
     width = Clamp_Limit(width, frame_hooks.min_w, frame_hooks.max_w);
     height = Clamp_Limit(height, frame_hooks.min_h, frame_hooks.max_h);

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "vemowin/core.h"
 #include "vemowin/display.h"
 #include "vemowin/gfx.h"
 
@@ -55,6 +56,11 @@ struct Input {
     int frames = 0;
     bool pausing = false; // the pause at the front of the script is running
     Clock::time_point pause_end;
+    // Script time: the pauses passed in full, and within the running pause the time that the
+    // script's own waits (Script_Wait) took from it.
+    bool scripted = false;
+    int64_t script_ms = 0;
+    int pause_ms = 0, pause_credit = 0;
     int mods = 0; // scripted modifier keys
     int hidden = 0;
     int cursor = 0;
@@ -84,6 +90,7 @@ void Load() {
     if (!name || !*name) return;
     FILE* f = std::fopen(name, "r");
     if (!f) return;
+    in.scripted = true;
     static const struct {
         const char* word;
         int kind;
@@ -163,9 +170,13 @@ void Release() {
             if (!in.pausing) {
                 in.pausing = true;
                 in.pause_end = Clock::now() + std::chrono::milliseconds(s.sleep_ms);
+                in.pause_ms = s.sleep_ms;
+                in.pause_credit = 0;
             }
-            if (Clock::now() < in.pause_end) return;
+            if (Clock::now() < in.pause_end && in.pause_credit < in.pause_ms) return;
             in.pausing = false;
+            in.script_ms += in.pause_ms;
+            in.pause_ms = in.pause_credit = 0;
             in.script.pop_front();
             continue;
         }
@@ -418,6 +429,36 @@ void Input_Frame_Presented(int frame_count) {
     std::lock_guard<std::recursive_mutex> g(Mutex());
     in.frames = frame_count;
     Release();
+}
+
+int64_t Script_Clock() {
+    std::lock_guard<std::recursive_mutex> g(Mutex());
+    Load();
+    if (Display_Is_Window() || !in.scripted) return QRNMilliseconds();
+    return in.script_ms + (in.pausing ? in.pause_credit : 0);
+}
+
+void Script_Wait(int ms) {
+    if (ms <= 0) return;
+    {
+        std::lock_guard<std::recursive_mutex> g(Mutex());
+        Load();
+        Release();
+        if (!Display_Is_Window() && in.scripted) {
+            // Inside a pause the wait is script time taken from it; between pauses the
+            // script's events come at once and no time passes.
+            if (in.pausing) {
+                in.pause_credit = std::min(in.pause_ms, in.pause_credit + ms);
+                // While the script's waits use the pause, its real end moves with them, so
+                // that the pause lasts its script time; nobody waiting, it ends in real time.
+                in.pause_end = Clock::now() +
+                               std::chrono::milliseconds(in.pause_ms - in.pause_credit);
+            }
+            Release();
+            return;
+        }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 void Input_Reset() {

@@ -14,6 +14,7 @@
 //   drag X0 Y0 X1 Y1 [N]         press at (X0, Y0), N moves (default 4) to (X1, Y1), release
 //   mods N                       modifier keys held from here on (1 shift, 2 ctrl, 4 alt)
 //   sleep MS                     later lines wait until MS milliseconds after this line came due
+//                                (real time, or script time taken by Script_Wait)
 //   frame N                      later lines wait until N frames have been presented
 //   signal INT | signal TERM     raise the signal (a console Ctrl-C or break)
 //   resize W H                   the frame is resized to W x H (its size callback is called)
@@ -129,6 +130,14 @@ bool Input_Exhausted();
 bool Input_Mouse_Exhausted();
 // Releases scripted events up to the current frame count (called by gfx after each frame).
 void Input_Frame_Presented(int frame_count);
+// Script time in milliseconds: with a window or without a script the monotonic clock;
+// headless with a script the pauses ("sleep") passed, and within a running pause the time
+// that Script_Wait took from it.
+int64_t Script_Clock();
+// Waits ms milliseconds of script time: headless inside a pause it takes them from the pause
+// at once (the pause then ends when its script time is used up, or after as much real time
+// without such waits); headless between pauses no time passes; otherwise it sleeps.
+void Script_Wait(int ms);
 // Drops the queue and the mouse state and reads the script again (tests).
 void Input_Reset();
 

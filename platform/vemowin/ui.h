@@ -215,6 +215,11 @@ int Add_Connected_Text_to_Button_of_PS(int button, const char* text);
 // as it likes, normally until the button is released); the press does not end the edit.
 // Answers 1, 0 for no button.
 int Add_FireFunction_to_Single_Button_PS(int button, void (*fire)(void));
+// The press held now on an active button of the top sheet, without editing the sheet: the
+// button is drawn pressed until the release (its fire function runs meanwhile; a toggle
+// changes its state when released over it). Answers the button's handle, or -1 when the press
+// is on no button or was released outside it.
+int Quick_Check_Prop_Sheet(void);
 // Puts the mouse pointer on the middle of a button of the top sheet (with the sheet's
 // displacement).
 void Move_Mouse_Cursor_to_Button_of_PS(int button);

@@ -1034,6 +1034,34 @@ int Add_Help_to_PS(int x, int y, const char* id) {
     return handle;
 }
 
+int Quick_Check_Prop_Sheet(void) {
+    Sheet* s = Top();
+    if (!s || !M_LEFT) return -1;
+    for (auto& c : controls) {
+        if (c.sheet != s->id || c.kind != kButton || c.activity != 1) continue;
+        int x0, y0, x1, y1;
+        Screen(c, &x0, &y0, &x1, &y1);
+        if (!Inside(M_XPOS, M_YPOS, x0, y0, x1, y1)) continue;
+        const int handle = int(&c - controls.data()) + 1;
+        Draw_Button(c, true);
+        pxFlsh();
+        void (*fire)(void) = c.fire;
+        // The fire function runs while the button is held.
+        if (fire) fire();
+        while (M_LEFT)
+            if (!Get_Mouse_Event()) QRNSleep(5);
+        Control* b = Get(handle);
+        if (!b) return -1;
+        Screen(*b, &x0, &y0, &x1, &y1);
+        const bool on = fire || Inside(M_XPOS, M_YPOS, x0, y0, x1, y1);
+        if (on && b->toggle && !fire) b->state = !b->state;
+        Draw_Button(*b, false);
+        pxFlsh();
+        return on ? handle : -1;
+    }
+    return -1;
+}
+
 int Add_FireFunction_to_Single_Button_PS(int button, void (*fire)(void)) {
     Control* c = Get(button);
     if (!c || c->kind != kButton) return 0;

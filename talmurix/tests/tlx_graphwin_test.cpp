@@ -1,0 +1,198 @@
+// The graphic window: drags, wheel zoom and scroll area on a box model, the rotation steps,
+// the status-line texts, the pick mode and the current groups.
+#include "tlx_graphwin.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tlx_graphwin_fixture.h"
+#include "tlx_frame.h"
+#include "tlx_layer.h"
+#include "tlx_screen.h"
+#include "tlx_screen_fixture.h"
+#include "tlx_sysprops.h"
+#include "tlx_toolbar.h"
+#include "tlx_view.h"
+#include "tlx_view_fixture.h"
+#include "tlx_viewpart.h"
+
+
+TEST_F(GraphicWindowTest, WheelStepsZoomAboutTheMouse) {
+    struct { int n; float factor; } cases[] = {
+        {-1, 1.1f}, {1, 0.9090909f}, {2, 0.4545455f}, {-2, 2.2f},
+    };
+    const PixelRect& V = Screen_Layout.View_Area;
+    const int mx = V.x0 + 100, my = V.y0 + 70;
+    for (auto& c : cases) {
+        view->setWorldRect(0, 0, 100, 40);
+        float before[4], after[4];
+        World(before);
+        const Vec2 w = view->pixelToWorld(mx, my);
+        float x0, y0, x1, y1;
+        view->getWorldRect(&x0, &y0, &x1, &y1);
+        float ox = (x0 + x1) * 0.5f - w.x, oy = (y0 + y1) * 0.5f - w.y;
+        Wheel_Zoom_Step(view, c.n, w.x, w.y, &ox, &oy);
+        World(after);
+        EXPECT_NEAR((after[2] - after[0]) / (before[2] - before[0]), c.factor, 1e-5) << c.n;
+        EXPECT_NEAR((after[3] - after[1]) / (before[3] - before[1]), c.factor, 1e-5) << c.n;
+        // The world point under the mouse stays where it was.
+        const float cx = 0.5f * (after[0] + after[2]), cy = 0.5f * (after[1] + after[3]);
+        EXPECT_NEAR(cx - w.x, ((x0 + x1) * 0.5f - w.x) * c.factor, 1e-4) << c.n;
+        EXPECT_NEAR(cy - w.y, ((y0 + y1) * 0.5f - w.y) * c.factor, 1e-4) << c.n;
+    }
+    EXPECT_FLOAT_EQ(Wheel_Zoom_Factor(-1), 1.1f);
+    EXPECT_FLOAT_EQ(Wheel_Zoom_Factor(2), 0.9090909f / 2);
+}
+
+TEST_F(GraphicWindowTest, ScriptedWheelZoomsTheWindow) {
+    const PixelRect& V = Screen_Layout.View_Area;
+    const int mx = (V.x0 + V.x1) / 2 + 50, my = (V.y0 + V.y1) / 2;
+    Script("mouse " + std::to_string(mx) + " " + std::to_string(my) + "\nwheel -1\n");
+    float before[4], after[4];
+    Build_Graphic_Window_Sheet();
+    Close_Graphic_Window_Sheet();
+    view->ensureScene();
+    World(before);
+    const Vec2 w = view->pixelToWorld(mx, my);
+    Run_Graphic_Window();
+    World(after);
+    EXPECT_NEAR((after[2] - after[0]) / (before[2] - before[0]), 1.1, 1e-4);
+    const Vec2 still = view->pixelToWorld(mx, my);
+    EXPECT_NEAR(still.x, w.x, 0.2);  // one pixel of the enlarged window
+    EXPECT_NEAR(still.y, w.y, 0.2);
+    EXPECT_EQ(Viewer_Frame.currentLayer, nullptr);  // the script ended the run
+}
+
+TEST_F(GraphicWindowTest, TurningKeepsTheElevationAndWrapsTheAzimuth) {
+    struct { float a, e, da, de, a1, e1; } cases[] = {
+        {30, 80, 0, 15, 30, 90},   {30, -80, 0, -15, 30, -90}, {350, 0, 20, 0, 10, 0},
+        {10, 0, -20, 0, 350, 0},   {0, 0, 720, 0, 0, 0},       {0, 0, -360, 0, 0, 0},
+    };
+    for (auto& c : cases) {
+        float a = c.a, e = c.e;
+        Turn_View_Angles(&a, &e, c.da, c.de);
+        EXPECT_FLOAT_EQ(a, c.a1) << c.a << " " << c.da;
+        EXPECT_FLOAT_EQ(e, c.e1) << c.e << " " << c.de;
+        EXPECT_GE(a, 0.0f);
+        EXPECT_LT(a, 360.0f);
+    }
+}
+
+TEST_F(GraphicWindowTest, RotateDragStepsQuarterDegreesPerPixel) {
+    SystemProps& s = display.system;
+    int32_t& flags = view->picture->mapping.flags;
+    flags &= ~(Mapping_Flip_X | Mapping_Flip_Y);
+    s.azimuth = 30, s.inclination = 20;
+    Rotate_View_Step(view, 100, 100, 80, 140);  // 20 left, 40 down
+    EXPECT_FLOAT_EQ(s.azimuth, 35);
+    EXPECT_FLOAT_EQ(s.inclination, 30);
+    // Mirrored x negates the azimuth step, mirrored y the elevation step.
+    flags |= Mapping_Flip_X;
+    Rotate_View_Step(view, 100, 100, 80, 100);
+    EXPECT_FLOAT_EQ(s.azimuth, 30);
+    flags = Mapping_Flip_Y;
+    Rotate_View_Step(view, 100, 100, 100, 140);
+    EXPECT_FLOAT_EQ(s.inclination, 20);
+    // Dragged on past the top.
+    flags = 0;
+    for (int i = 0; i < 10; ++i) Rotate_View_Step(view, 0, 0, 0, 100);
+    EXPECT_FLOAT_EQ(s.inclination, 90);
+}
+
+TEST_F(GraphicWindowTest, ScriptedRotateDrag) {
+    SystemProps& s = display.system;
+    s.azimuth = 350, s.inclination = 80;
+    // Upward on the screen raises the elevation when the mapping mirrors y.
+    const bool mirrored = view->picture->mapping.flags & Mapping_Flip_Y;
+    const int y1 = mirrored ? 100 : 500;
+    // Ctrl held: 4 pixels do nothing, then 200 pixels and 60 to the left.
+    Script("mods 2\nmouse 400 300\npress 400 300\nmouse 404 303\nmouse 340 " +
+           std::to_string(y1) + "\nrelease 340 " + std::to_string(y1) + "\n");
+    Run_Graphic_Window();
+    EXPECT_FLOAT_EQ(s.inclination, 90);
+    EXPECT_FLOAT_EQ(s.azimuth, 5);  // 350 + 60 * 0.25 wraps to 5
+}
+
+TEST_F(GraphicWindowTest, ShiftDragPansByFivePixelsOrMore) {
+    Script("mods 1\nmouse 400 300\npress 400 300\nmouse 404 303\nrelease 404 303\n");
+    float before[4], after[4];
+    World(before);
+    Run_Graphic_Window();
+    World(after);
+    EXPECT_FLOAT_EQ(after[0], before[0]);  // 4 pixels leave the scroll position
+
+    Viewer_Frame.currentLayer = &layer;
+    // The picture fits the view: the area scrolls within its margin of 100 pixels.
+    Script("mods 1\nmouse 400 300\npress 400 300\nmouse 420 300\nrelease 420 300\n");
+    World(before);
+    const float step = view->pixelToWorld(420, 300).x - view->pixelToWorld(400, 300).x;
+    Run_Graphic_Window();
+    World(after);
+    // Dragged right by 20 pixels: the world window moves by 20 pixels' worth to the left.
+    EXPECT_NEAR(after[0] - before[0], -step, std::fabs(step) * 0.05);
+    EXPECT_NEAR(after[2] - before[2], -step, std::fabs(step) * 0.05);
+}
+
+TEST(StatusLine, LayerAndGroupTexts) {
+    FEViewLayer orphan;
+    orphan.FEViewPartDesc::number = 3;
+    Show_Layer_Status_Line(&orphan);
+    EXPECT_STREQ(Status_Field_Text(2), "???? 3");
+    FEViewLayerList list(1, "TALMURIX", "Liste", "/tmp/", "TALMURIX", 300, 200, nullptr,
+                         nullptr);
+    auto* nameless = new FEViewLayerType(&list, 2, "");
+    list.addMember(nameless);
+    auto* layer = new FEViewLayer();
+    layer->FEViewPartDesc::number = 3;
+    nameless->addMember(layer);
+    layer->setOwner(nameless);
+    Show_Layer_Status_Line(layer);
+    EXPECT_STREQ(Status_Field_Text(2), " 3");
+    layer->FEViewPartDesc::number = 0;
+    Show_Layer_Status_Line(layer);
+    EXPECT_STREQ(Status_Field_Text(2), "");
+    EXPECT_STREQ(Status_Field_Text(3), "");
+    Show_Layer_Status_Line(nullptr);
+    EXPECT_STREQ(Status_Field_Text(2), "");
+    FEViewPart group(4, "Decke");
+    Viewer_Frame.currentLayer = nullptr;
+    Show_Group_Status_Line(&group);
+    EXPECT_STREQ(Status_Field_Text(0), "Decke");
+    Show_Group_Status_Line(nullptr);  // the status group stays
+    EXPECT_STREQ(Status_Field_Text(0), "Decke");
+}
+
+TEST(PickMode, ToggleStatesAndTheViewValue) {
+    View_System display;
+    int layout = 0;
+    ViewProps view{&display.system, reinterpret_cast<PrintLayout*>(&layout), 0, 0};
+    Current_Graphic_View = &view;
+    Set_Pick_Mode_Kind(1, 1, 3);
+    struct { int mode, state, flag, toggle, value; } cases[] = {
+        {1, 1, 1, 1, 1}, {0, 2, 0, 0, 3}, {1, 0, 1, -1, 1}, {0, 5, 0, -1, 3},
+    };
+    for (auto& c : cases) {
+        Set_Object_Pick_Mode(c.mode, c.state);
+        EXPECT_EQ(Pick_Flag(), c.flag);
+        EXPECT_EQ(Pick_Toggle_State(), c.toggle);
+        EXPECT_EQ(view.gridMode, c.value);
+    }
+    Current_Graphic_View = nullptr;
+}
+
+TEST(CurrentGroups, WithoutTreeSelectionTheSystemWorld) {
+    FEViewWorld world(1, "System");
+    Viewer_Frame.systemWorld = &world;
+    EXPECT_EQ(Get_Current_World(), &world);
+    Viewer_Frame.systemWorld = nullptr;
+    int called = 0;
+    static int* counter;
+    counter = &called;
+    Notify_Group_Changed(&world);  // no hook: nothing
+    Group_Changed_Hook = [](Geometric*) { ++*counter; };
+    Notify_Group_Changed(&world);
+    EXPECT_EQ(called, 1);
+    Group_Changed_Hook = nullptr;
+    EXPECT_EQ(Call_Group_Callback(&world, nullptr, nullptr), nullptr);
+}
