@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 #include "tlx_picture.h"
 #include "tlx_rotation.h"
@@ -23,7 +24,7 @@ struct PrintLayout;
 struct ViewProps;
 
 using SceneFactory = PictureLayer* (*)(GeoGroup* group, int32_t userData);
-using PassIterator = int (*)(ViewProps* view, int pass);
+using PassIterator = int32_t (*)(const ViewProps* view, int32_t pass);
 using SystemSheetFct = int (*)(ViewProps* view);
 
 enum {
@@ -140,6 +141,14 @@ struct ViewProps {
     void autoFit();
     void fitOnce();
 
+    // Painting and printing (tlx_viewpaint): the picture brought up to date, painted into
+    // its window with all passes, repainted shifted while dragging, written as one block.
+    void preparePicture();
+    void paint();
+    void repaintIfDirty();
+    int paintShifted(int dx, int dy);
+    int print(std::FILE* out, PrintLayout* layout);
+
     Vec2 pixelToWorld(int px, int py);
     PixelPoint pixelOf(float x, float y);
 
@@ -149,7 +158,7 @@ private:
     Vec3 sourceCentre() const;
 };
 
-int Default_Pass_Iterator(ViewProps* view, int pass);
+int32_t Default_Pass_Iterator(const ViewProps* view, int32_t pass);
 // The rotation of a projection kind (0 .. 4) with the isometric angles and the half-turn flag.
 void View_Projection_Rotation(Quaternion& q, int32_t kind, float azimuth, float inclination,
                               uint32_t projectionFlags);

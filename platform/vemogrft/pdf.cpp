@@ -989,6 +989,69 @@ class Renderer {
         Draw_Picture(pic, fr);
     }
 
+    // The colour of band k of n + 1 bands (k levels at or below the value): the block's colours
+    // spread over the bands, or greys from white to black without colours.
+    static Rgb Band_Colour(size_t k, size_t bands, const std::vector<Rgb>& colours) {
+        if (colours.empty()) {
+            const double g = bands > 1 ? 1.0 - double(k) / double(bands - 1) : 0.5;
+            return {g, g, g};
+        }
+        const size_t i = bands > 1 ? (k * (colours.size() - 1) + (bands - 1) / 2) / (bands - 1) : 0;
+        return colours[std::min(i, colours.size() - 1)];
+    }
+
+    // A triangle of a linear field t, filled band by band between the block's levels: each band
+    // is the triangle cut to low <= t <= high. Without levels t is a grey value (0 black,
+    // 1 white), as the shaded areas write it.
+    void Shaded_Triangle(const Record& r, const Frame& fr, const std::vector<double>& levels,
+                         const std::vector<Rgb>& colours) {
+        struct P {
+            double x, y, t;
+        };
+        std::vector<P> tri;
+        for (int k = 0; k < 3; ++k)
+            tri.push_back({fr.px(r.nums[3 * k]), fr.py(r.nums[3 * k + 1], Top()), r.nums[3 * k + 2]});
+        auto fill = [&](const std::vector<P>& poly, const Rgb& c) {
+            if (poly.size() < 3) return;
+            cairo_new_path(cr_);
+            cairo_move_to(cr_, poly[0].x, poly[0].y);
+            for (size_t i = 1; i < poly.size(); ++i) cairo_line_to(cr_, poly[i].x, poly[i].y);
+            cairo_close_path(cr_);
+            cairo_set_source_rgb(cr_, c.r, c.g, c.b);
+            // The edge stroked thinly as well, so that neighbouring pieces leave no seam.
+            cairo_fill_preserve(cr_);
+            cairo_set_line_width(cr_, 0.1);
+            cairo_stroke(cr_);
+        };
+        if (levels.empty()) {
+            const double g = std::clamp((tri[0].t + tri[1].t + tri[2].t) / 3, 0.0, 1.0);
+            fill(tri, {g, g, g});
+            return;
+        }
+        // Keeps the part of the polygon where sign * (t - level) >= 0.
+        auto cut = [](const std::vector<P>& in, double level, double sign) {
+            std::vector<P> out;
+            for (size_t i = 0; i < in.size(); ++i) {
+                const P& a = in[i];
+                const P& b = in[(i + 1) % in.size()];
+                const double da = sign * (a.t - level), db = sign * (b.t - level);
+                if (da >= 0) out.push_back(a);
+                if ((da >= 0) != (db >= 0)) {
+                    const double f = da / (da - db);
+                    out.push_back({a.x + f * (b.x - a.x), a.y + f * (b.y - a.y), level});
+                }
+            }
+            return out;
+        };
+        const size_t bands = levels.size() + 1;
+        for (size_t k = 0; k < bands; ++k) {
+            std::vector<P> piece = tri;
+            if (k > 0) piece = cut(piece, levels[k - 1], 1);
+            if (k < levels.size()) piece = cut(piece, levels[k], -1);
+            fill(piece, Band_Colour(k, bands, colours));
+        }
+    }
+
     // `device`: a block of the mesh generator's graphic device, whose records 12 and 5 give the
     // text height and the line width.
     void Records(const std::vector<Record>& recs, const Frame& fr, bool device = false) {
@@ -1000,6 +1063,9 @@ class Renderer {
         };
         cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
         cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+        std::vector<double> levels;  // of the block's contour records
+        std::vector<Rgb> colours;
+        std::vector<Draw_State> groups;  // the state outside each open group
         for (const Record& r : recs) {
             int number = r.number;
             if (device && number == kDeviceTextHeight) number = oli::kRecTextHeight;
@@ -1165,8 +1231,33 @@ class Renderer {
             case oli::kRecSymbol:
                 Draw_Symbol(r, fr);
                 break;
+            case oli::kRecShadedTriangle:
+                if (!point_count_ok(r, 9)) break;
+                Shaded_Triangle(r, fr, levels, colours);
+                break;
+            case oli::kRecDashed:
+                ds.dash = {0.1, 0.1};
+                break;
+            case oli::kRecContourLevels:
+                levels.assign(r.nums.begin() + (r.nums.empty() ? 0 : 1), r.nums.end());
+                std::sort(levels.begin(), levels.end());
+                break;
+            case oli::kRecContourPalette:
+                colours.clear();
+                if (r.nums.size() >= 2 && r.nums[0] == 3)
+                    for (size_t i = 2; i + 2 < r.nums.size(); i += 3)
+                        colours.push_back({r.nums[i] / 255, r.nums[i + 1] / 255, r.nums[i + 2] / 255});
+                break;
+            // Attributes set inside a group are the group's own.
             case oli::kRecGroupOpen:
+                groups.push_back(ds);
+                break;
             case oli::kRecGroupClose:
+                if (!groups.empty()) {
+                    ds = groups.back();
+                    groups.pop_back();
+                }
+                break;
             case oli::kRecColourGroupOpen:
             case oli::kRecColourGroupClose:
             case oli::kRecLevelBegin:
@@ -1176,8 +1267,6 @@ class Renderer {
             case oli::kRecTextSetting:
             case oli::kRecTextSpacing:
             case oli::kRecTextFrame:
-            case oli::kRecContourLevels:
-            case oli::kRecContourPalette:
             case oli::kRecHeadSetting:
                 break; // structure and text settings the page fonts do not need
             default:

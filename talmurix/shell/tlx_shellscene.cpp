@@ -8,6 +8,7 @@
 #include "tlx_hash.h"
 #include "tlx_memberpaint.h"
 #include "tlx_point.h"
+#include "tlx_printpaint.h"
 #include "tlx_quad.h"
 #include "tlx_rotation.h"
 #include "tlx_shellelem.h"
@@ -63,9 +64,16 @@ void Beam_Line(ScenePrimitive* p, void* u) { Plain_Edge_Line(p, u, false, 0x4000
 void Line_Line(ScenePrimitive* p, void* u) { Plain_Edge_Line(p, u, false, 0x800000); }
 void Joint_Line(ScenePrimitive* p, void* u) { Plain_Edge_Line(p, u, true, 0x800000); }
 
-// Areas are painted in the area views (1 and 10).
+// Areas are painted and printed in the area views (1 and 10).
+bool Area_View() { return Paint_Target.displayMode == 1 || Paint_Target.displayMode == 10; }
 void Area_Triangle(ScenePrimitive* p, void* userData) {
-    if (Paint_Target.displayMode == 1 || Paint_Target.displayMode == 10) Draw_Area_Triangle(p, userData);
+    if (Area_View()) Draw_Area_Triangle(p, userData);
+}
+void Area_Triangle_Meta(void* out, ScenePrimitive* p, void*) {
+    if (Area_View()) Write_Area_Triangle(static_cast<std::FILE*>(out), p);
+}
+void Undeformed_Edges_Meta(void* out, ScenePrimitive* p, void*) {
+    Write_Undeformed_Edges(static_cast<std::FILE*>(out), p);
 }
 
 constexpr ShellDrawStyle Line_Style(float size, void (*plain)(ScenePrimitive*, void*)) {
@@ -81,6 +89,8 @@ ShellDrawStyle Area_Style() {
     ShellDrawStyle s{};
     s.primitive.paint = Area_Triangle;
     s.primitive.paintUndeformed = Draw_Undeformed_Edges;
+    s.primitive.write = Area_Triangle_Meta;
+    s.primitive.writeUndeformed = Undeformed_Edges_Meta;
     s.size = 1;
     return s;
 }
@@ -272,14 +282,14 @@ uint32_t Quad_Split_Triangle_Flags(uint32_t w, int i) {
     return ((w << 2) & 0x444000) | ((w >> 2) & 0x111111) | ((w >> 2) & 0x222222) | Prim_Counted;
 }
 
-PaintScene* Build_Group_Scene(GeoGroup* group, int32_t word) {
-    float s = 0;
-    if (group) {
-        const Box3 b = group->bounds();
-        if (!b.empty) s = std::max({b.xmax - b.xmin, b.ymax - b.ymin, b.zmax - b.zmin});
-    }
-    auto* scene = new PaintScene;
-    Scene_Init(scene, nullptr, Scene_Children_First, s * 0.00001f);
+// The largest extent of the group's bounds, 0 without members.
+static float Group_Extent(GeoGroup* group) {
+    if (!group) return 0;
+    const Box3 b = group->bounds();
+    return b.empty ? 0 : std::max({b.xmax - b.xmin, b.ymax - b.ymin, b.zmax - b.zmin});
+}
+
+static void Fill_Group_Scene(PaintScene* scene, GeoGroup* group, int32_t word, float s) {
     PtrMap map;
     SceneBuildContext c;
     c.scene = scene;
@@ -288,7 +298,21 @@ PaintScene* Build_Group_Scene(GeoGroup* group, int32_t word) {
     c.symbolSize = 0.01f * s;
     c.tolerance = 0.001f * s;
     if (group) group->forEachMember(Add_Object_To_Scene, &c);
+}
+
+PaintScene* Build_Group_Scene(GeoGroup* group, int32_t word) {
+    const float s = Group_Extent(group);
+    auto* scene = new PaintScene;
+    Scene_Init(scene, nullptr, Scene_Children_First, s * 0.00001f);
+    Fill_Group_Scene(scene, group, word, s);
     return scene;
+}
+
+PictureLayer* Build_Group_Picture(GeoGroup* group, int32_t word) {
+    const float s = Group_Extent(group);
+    auto* picture = new PictureLayer(Scene_Children_First, s * 0.00001f);
+    Fill_Group_Scene(&picture->scene, group, word, s);
+    return picture;
 }
 
 void Delete_Group_Scene(PaintScene* scene) {
