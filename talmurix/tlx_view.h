@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "tlx_iniblock.h"
 #include "tlx_picture.h"
 #include "tlx_rotation.h"
 #include "tlx_sellist.h"
@@ -148,6 +149,15 @@ struct ViewProps {
     void repaintIfDirty();
     int paintShifted(int dx, int dy);
     int print(std::FILE* out, PrintLayout* layout);
+
+    // The view settings block stream (tlx_iniblock): the selected blocks written and read
+    // through a transfer function, the same as hexadecimal text, and the settings files
+    // (kind bit 1 the view settings file, else bit 2 the temporary file).
+    bool writeSettings(Ini_Write_Fct write, void* stream, uint32_t selector);
+    bool readSettings(Ini_Read_Fct read, void* stream, uint32_t selector);
+    bool writeSettingsHex(std::FILE* out, uint32_t selector);
+    bool readSettingsHex(std::FILE* in, uint32_t selector);
+    bool writeIniFile(int kind, uint32_t selector);
 
     Vec2 pixelToWorld(int px, int py);
     PixelPoint pixelOf(float x, float y);
