@@ -40,8 +40,10 @@ struct Line_Scene : Setup_Area {
     std::vector<std::unique_ptr<ValuedPoint>> points;
     std::vector<std::unique_ptr<FEViewLineEdge>> edges;
     FrameProps frame{"Grenzlinien", 0, 1};
+    PrintLayout plain{0};
     Line_Scene() {
         Scene_Init(&scene, nullptr, Scene_Children_First, 1e-5f);
+        view.printLayout = &plain;
         view.viewFlags |= View_Line_Diagrams;
         frame.quantity1 = 1;
         frame.componentCount = 1;
@@ -141,9 +143,7 @@ TEST(LineDiagram, ASignChangeInAnEdgeSplitsAtItsZeroPoint) {
     EXPECT_EQ(text.rfind("30\n", 0), 0u);
     EXPECT_EQ(text.substr(text.size() - 3), "31\n");
     // In a colour print the bands are fill colours 2 and 5 inside a colour section.
-    s.layout = 0;
-    PrintLayout colour(Layout_Colour);
-    s.view.printLayout = &colour;
+    s.plain.flags |= Layout_Colour;
     const std::string coloured = s.printed(Diagram_Fill);
     EXPECT_NE(coloured.find("52\n62 2\n18 3"), std::string::npos) << coloured;
     EXPECT_NE(coloured.find("62 5\n18 3"), std::string::npos) << coloured;
