@@ -155,10 +155,13 @@ void Add_Line_Object(FEViewPosition* object, const ShellMemberFields& fields,
     SceneBuildContext line = *c;
     line.scene = child;
     line.vertexMap = &points;
-    line.owner = object;
     line.plane = nullptr;
-    for (int32_t i = 0; i < object->size(); ++i)
-        Add_Member_Ends(object->memberAt(i), &line, edgeStyle);
+    // Each edge owns its segment: the line diagrams read their positions along the line.
+    for (int32_t i = 0; i < object->size(); ++i) {
+        Geometric* m = object->memberAt(i);
+        line.owner = m && m->isKindOf(&FEViewLineEdge::descriptor) ? m : object;
+        Add_Member_Ends(m, &line, edgeStyle);
+    }
     SceneVertex* a = Add_Point_Vertex(c->scene, fields.firstVertex, object);
     SceneVertex* b = Add_Point_Vertex(c->scene, fields.lastVertex, object);
     if (!a || !b ||

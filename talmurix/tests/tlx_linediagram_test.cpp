@@ -17,6 +17,8 @@
 #include "tlx_printlayout.h"
 #include "tlx_records.h"
 #include "tlx_scene.h"
+#include "tlx_shell_fixture.h"
+#include "tlx_shellscene.h"
 #include "tlx_viewpos.h"
 
 namespace {
@@ -280,6 +282,55 @@ TEST(LineDiagram, OnTheScreenNegativeRedPositiveBlue) {
     const PixelPoint pos = Mapping_World_To_Pixel(s.view.picture->mapping, Vec2{46, 53});
     EXPECT_EQ(plat::Gfx_Pixel(neg.x, neg.y), plat::Gfx_Rgb(RED_CI));
     EXPECT_EQ(plat::Gfx_Pixel(pos.x, pos.y), plat::Gfx_Rgb(BLUE_CI));
+}
+
+}  // namespace
+
+namespace {
+
+// The slab of examples/beam spanning onto its beam after the chain: the beam carries
+// w = q b / 2 = 10 kN/m over L = 4 m, so its moment diagram peaks at w L^2 / 8 = 20 kNm.
+TEST(LineDiagramBeamExample, TheBeamsMomentDiagramPeaksAtWLSquaredOverEight) {
+    ReadExample e("beam");
+    ASSERT_NE(e.world, nullptr);
+    LayerRead layer(*e.world, e.dir + "/BALKL001.tlx", 2);
+    ASSERT_TRUE(layer.good);
+    Setup_Area s;
+    PrintLayout plain(0);
+    s.view.printLayout = &plain;
+    s.view.viewFlags |= View_Line_Diagrams;
+    std::unique_ptr<PictureLayer> picture(Build_Group_Picture(e.world, 0));
+    // View coordinates: the model's x and y.
+    Scene_Visit_All_Vertices(
+        &picture->scene, [](SceneVertex* v, void*) { v->viewPosition = v->position; return true; },
+        nullptr, true);
+    PaintScene* beam = nullptr;
+    for (int i = 0; i < picture->scene.primitives->size(); ++i) {
+        ScenePrimitive* p = Scene_Primitive_At(&picture->scene, i);
+        if (Draw_Style_Of(p) == &Shell_Beam_Style) beam = p->child;
+    }
+    ASSERT_NE(beam, nullptr);
+    Scene_Visit_All_Vertices(
+        beam, [](SceneVertex* v, void*) { v->viewPosition = v->position; return true; }, nullptr,
+        true);
+    float best = 0;
+    for (int32_t q : {560, 561}) {
+        FrameProps frame("Grenzlinien", 0, 1);
+        frame.quantity1 = q;
+        frame.componentCount = 1;
+        frame.scale = 0.01f;
+        const int n = Build_Line_Diagram(&s.view, &frame, beam, 0, 1);
+        ASSERT_GE(n, 2) << q;
+        const DiagramPoint* p = Line_Diagram_Points();
+        for (int i = 0; i < n; ++i) {
+            EXPECT_NEAR(p[i].tip.y - p[i].base.y, 0.01f * p[i].value, 1e-5) << q;
+            if (i > 0) {
+                EXPECT_LE(p[i - 1].position, p[i].position) << q;
+            }
+            if (std::fabs(p[i].value) > std::fabs(best)) best = p[i].value;
+        }
+    }
+    EXPECT_NEAR(std::fabs(best), 20, 0.02 * 20);
 }
 
 }  // namespace
