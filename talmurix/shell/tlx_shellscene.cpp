@@ -5,7 +5,9 @@
 
 #include "tlx_areapaint.h"
 #include "tlx_element.h"
+#include "tlx_frameprops.h"
 #include "tlx_hash.h"
+#include "tlx_linediagram.h"
 #include "tlx_memberpaint.h"
 #include "tlx_point.h"
 #include "tlx_printpaint.h"
@@ -60,9 +62,48 @@ void Plain_Edge_Line(ScenePrimitive* p, void* userData, bool wordB, uint32_t bit
     if ((mode != 8 && mode != 10) || !(word & bit)) return;
     Draw_Edge_Line(p, userData, view->systemProps->systemColours->colour[6], 1);
 }
-void Beam_Line(ScenePrimitive* p, void* u) { Plain_Edge_Line(p, u, false, 0x40000); }
-void Line_Line(ScenePrimitive* p, void* u) { Plain_Edge_Line(p, u, false, 0x800000); }
-void Joint_Line(ScenePrimitive* p, void* u) { Plain_Edge_Line(p, u, true, 0x800000); }
+// The line diagram of a beam, line or joint in the modes of the view's pass, on the screen or
+// into a print list, before the object's own picture; its ordinates stand in the direction of
+// the local axis that the line diagram properties name.
+void Member_Diagram(ScenePrimitive* p, std::FILE* out, bool beam) {
+    ViewProps* view = Paint_Target.view;
+    const FrameProps* frame = View_Current.frame;
+    if (!view || !frame || !p->child || !(view->viewFlags & View_Line_Diagrams)) return;
+    int modes[4];
+    const int n = Line_Diagram_Pass_Modes(view->currentPass, frame, modes);
+    if (n == 0) return;
+    Vec3 d{0, 0, 0};
+    const int32_t axis = int32_t(frame->valueFactor & 0xFFFF);
+    const int inView = beam ? Beam_Axis_Direction(p, p->owner, axis, d)
+                            : Line_Axis_Direction(p, p->owner, axis, d);
+    if (!inView) d = View_Rotate_Vector(view, d);
+    const LineDiagramEntry entry{p->owner, p->child};
+    auto run = [&](int mode) {
+        return out ? Write_Line_Diagram(out, view, frame, entry, d, mode)
+                   : Draw_Line_Diagram(view, frame, entry, d, mode);
+    };
+    if (!run(Diagram_Build)) return;
+    for (int i = 0; i < n; ++i) run(modes[i]);
+}
+
+void Beam_Line(ScenePrimitive* p, void* u) {
+    Member_Diagram(p, nullptr, true);
+    Plain_Edge_Line(p, u, false, 0x40000);
+}
+void Line_Line(ScenePrimitive* p, void* u) {
+    Member_Diagram(p, nullptr, false);
+    Plain_Edge_Line(p, u, false, 0x800000);
+}
+void Joint_Line(ScenePrimitive* p, void* u) {
+    Member_Diagram(p, nullptr, false);
+    Plain_Edge_Line(p, u, true, 0x800000);
+}
+void Beam_Line_Meta(void* out, ScenePrimitive* p, void*) {
+    Member_Diagram(p, static_cast<std::FILE*>(out), true);
+}
+void Line_Line_Meta(void* out, ScenePrimitive* p, void*) {
+    Member_Diagram(p, static_cast<std::FILE*>(out), false);
+}
 
 // Areas are painted and printed in the area views (1 and 10).
 bool Area_View() { return Paint_Target.displayMode == 1 || Paint_Target.displayMode == 10; }
@@ -76,12 +117,14 @@ void Undeformed_Edges_Meta(void* out, ScenePrimitive* p, void*) {
     Write_Undeformed_Edges(static_cast<std::FILE*>(out), p);
 }
 
-constexpr ShellDrawStyle Line_Style(float size, void (*plain)(ScenePrimitive*, void*)) {
+constexpr ShellDrawStyle Line_Style(float size, void (*plain)(ScenePrimitive*, void*),
+                                    void (*meta)(void*, ScenePrimitive*, void*) = nullptr) {
     ShellDrawStyle s{};
     if (plain) {
         s.primitive.paint = plain;
         s.primitive.paintUndeformed = Marked_Edge;
     }
+    s.primitive.write = meta;
     s.size = size;
     return s;
 }
@@ -260,11 +303,11 @@ void Support_Symbol(ScenePrimitive* p, void*) {
     pxLine(x - 9, y + 25, x + 12, y + 25);
     pxLine(x + 12, y + 19, x + 12, y + 24);
 }
-const ShellDrawStyle Shell_Joint_Style = Line_Style(2, Joint_Line);
+const ShellDrawStyle Shell_Joint_Style = Line_Style(2, Joint_Line, Line_Line_Meta);
 const ShellDrawStyle Shell_Joint_Edge_Style = Line_Style(2, nullptr);
-const ShellDrawStyle Shell_Line_Style = Line_Style(4, Line_Line);
+const ShellDrawStyle Shell_Line_Style = Line_Style(4, Line_Line, Line_Line_Meta);
 const ShellDrawStyle Shell_Line_Edge_Style = Line_Style(4, nullptr);
-const ShellDrawStyle Shell_Beam_Style = Line_Style(3, Beam_Line);
+const ShellDrawStyle Shell_Beam_Style = Line_Style(3, Beam_Line, Beam_Line_Meta);
 const ShellDrawStyle Shell_Beam_Edge_Style = Line_Style(3, nullptr);
 const ShellDrawStyle Shell_Quad_Style = Area_Style();
 const ShellDrawStyle Shell_Triangle_Style = Area_Style();

@@ -18,7 +18,10 @@
 #include "tlx_records.h"
 #include "tlx_scene.h"
 #include "tlx_shell_fixture.h"
+#include "tlx_shellhooks.h"
+#include "tlx_shellline.h"
 #include "tlx_shellscene.h"
+#include "tlx_view.h"
 #include "tlx_viewpos.h"
 
 namespace {
@@ -288,6 +291,21 @@ TEST(LineDiagram, OnTheScreenNegativeRedPositiveBlue) {
 
 namespace {
 
+// The value of largest magnitude of a quantity at the ends of the beam edges.
+float Largest_Beam_Value(Geometric* world, int32_t q) {
+    float best = 0;
+    Walk(world, [&](Geometric* o) {
+        if (auto* edge = As<FEShellBeamEdge>(o))
+            for (const Geometric* h : {static_cast<const Geometric*>(edge->start),
+                                       static_cast<const Geometric*>(edge->end)}) {
+                int32_t state = 0;
+                const float v = h->scalarValue(state, q, 0);
+                if (state == 1 && std::fabs(v) > std::fabs(best)) best = v;
+            }
+    });
+    return best;
+}
+
 // The slab of examples/beam spanning onto its beam after the chain: the beam carries
 // w = q b / 2 = 10 kN/m over L = 4 m, so its moment diagram peaks at w L^2 / 8 = 20 kNm.
 TEST(LineDiagramBeamExample, TheBeamsMomentDiagramPeaksAtWLSquaredOverEight) {
@@ -331,6 +349,51 @@ TEST(LineDiagramBeamExample, TheBeamsMomentDiagramPeaksAtWLSquaredOverEight) {
         }
     }
     EXPECT_NEAR(std::fabs(best), 20, 0.02 * 20);
+}
+
+}  // namespace
+
+namespace {
+
+// The beam example painted as the main view with the beam's moment diagram shown: the bands
+// of the diagram appear beside the beam, in print as one line-diagram group per drawing mode.
+TEST(LineDiagramBeamExample, PaintedAndPrintedWithTheView) {
+    ReadExample e("beam");
+    ASSERT_NE(e.world, nullptr);
+    LayerRead layer(*e.world, e.dir + "/BALKL001.tlx", 2);
+    ASSERT_TRUE(layer.good);
+    Screen screen;
+    SystemColours colours{{70, 71, 72, 73, 74, 74, 74, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 79}};
+    LightSource light{{0.5f, 0.8f, -1}, 0.4f, 0.6f};
+    PaletteProps grey{5, Greys, 3};
+    const int32_t entries[1] = {1};
+    SystemProps system{"System", "Systembeschreibung", &colours, &light, &grey, 1, 0x60840423, 0,
+                       0, 3, 1, entries, 0x800000};
+    PrintLayout layout(0x20000);
+    ViewProps view(&system, &layout, 0x20088 | View_Line_Diagrams, 0);
+    FrameProps frame("Grenzlinien", 0, 1);
+    frame.quantity1 = std::fabs(Largest_Beam_Value(e.world, 560)) > std::fabs(Largest_Beam_Value(e.world, 561)) ? 560 : 561;
+    frame.componentCount = 1;
+    frame.scale = 0.05f;  // 20 kNm: 1 m
+    frame.valueFactor = 2;
+    View_Current = {nullptr, &frame, nullptr, nullptr, nullptr};
+    view.bindSceneSource(e.world, Build_Group_Picture, 0);
+    view.setPassIterator(Next_Paint_Pass_Shell);
+    view.paint();
+    const PixelMapping& m = view.picture->mapping;
+    const int bands = Count_In(plat::Gfx_Rgb(RED_CI), m.px0, m.py0, m.px1, m.py1) +
+                      Count_In(plat::Gfx_Rgb(BLUE_CI), m.px0, m.py0, m.px1, m.py1);
+    EXPECT_GT(bands, 50);
+    std::FILE* f = std::tmpfile();
+    EXPECT_EQ(view.print(f, nullptr), 1);
+    std::fflush(f);
+    std::string text(size_t(std::ftell(f)), '\0');
+    std::rewind(f);
+    ASSERT_EQ(std::fread(text.data(), 1, text.size(), f), text.size());
+    std::fclose(f);
+    // The layout of the main view prints in colour: the bands in fill colours 2 and 5.
+    EXPECT_GT(Occurrences(text, "62 5\n18 3") + Occurrences(text, "62 2\n18 3"), 0);
+    View_Current = {nullptr, nullptr, nullptr, nullptr, nullptr};
 }
 
 }  // namespace
