@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tlx_frameprops.h"
+#include "tlx_mainview_fixture.h"
 #include "tlx_paint_fixture.h"
 #include "tlx_point.h"
 #include "tlx_printlayout.h"
@@ -363,22 +364,15 @@ TEST(LineDiagramBeamExample, PaintedAndPrintedWithTheView) {
     LayerRead layer(*e.world, e.dir + "/BALKL001.tlx", 2);
     ASSERT_TRUE(layer.good);
     Screen screen;
-    SystemColours colours{{70, 71, 72, 73, 74, 74, 74, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 79}};
-    LightSource light{{0.5f, 0.8f, -1}, 0.4f, 0.6f};
-    PaletteProps grey{5, Greys, 3};
-    const int32_t entries[1] = {1};
-    SystemProps system{"System", "Systembeschreibung", &colours, &light, &grey, 1, 0x60840423, 0,
-                       0, 3, 1, entries, 0x800000};
-    PrintLayout layout(0x20000);
-    ViewProps view(&system, &layout, 0x20088 | View_Line_Diagrams, 0);
+    Main_View main(0, View_Line_Diagrams);
+    ViewProps& view = main.view;
     FrameProps frame("Grenzlinien", 0, 1);
     frame.quantity1 = std::fabs(Largest_Beam_Value(e.world, 560)) > std::fabs(Largest_Beam_Value(e.world, 561)) ? 560 : 561;
     frame.componentCount = 1;
     frame.scale = 0.05f;  // 20 kNm: 1 m
     frame.valueFactor = 2;
     View_Current = {nullptr, &frame, nullptr, nullptr, nullptr};
-    view.bindSceneSource(e.world, Build_Group_Picture, 0);
-    view.setPassIterator(Next_Paint_Pass_Shell);
+    main.show(e.world);
     view.paint();
     const PixelMapping& m = view.picture->mapping;
     const int bands = Count_In(plat::Gfx_Rgb(RED_CI), m.px0, m.py0, m.px1, m.py1) +

@@ -19,6 +19,7 @@
 #include "tlx_deform.h"
 #include "tlx_display.h"
 #include "tlx_grid.h"
+#include "tlx_mainview_fixture.h"
 #include "tlx_paint_fixture.h"
 #include "tlx_printlayout.h"
 #include "tlx_range.h"
@@ -44,18 +45,10 @@ const int16_t Two_Bands[2] = {Low_Band, High_Band};
 
 // The main view as the first layer change makes it, over the square example with its first
 // load case read, showing the deflection (quantity 52) as contours.
-struct Square_View {
+struct Square_View : Main_View {
     SquareLoadCase load;
     Screen screen;
-    SystemColours colours{{70, 71, 72, 73, 74, 74, 74, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 79}};
-    LightSource light{{0.5f, 0.8f, -1}, 0.4f, 0.6f};
-    PaletteProps grey{5, Greys, 3};
     PaletteProps bands{2, Two_Bands, 0};
-    const int32_t entries[1] = {1};
-    SystemProps system{"System", "Systembeschreibung", &colours, &light, &grey, 1, 0x60840423, 1,
-                       0, 3, 1, entries, 0x800000};
-    PrintLayout layout{0x20000};
-    ViewProps view{&system, &layout, 0x20088, 0};
     ContourProps contour{"Konturen", &bands, 0, 12, 7};
     PictureQuantity deflection{52, 0};
     ViewSelectionListRow row{"uz\0mm", "Durchbiegung", 1, 52, -1, nullptr, &deflection};
@@ -68,14 +61,11 @@ struct Square_View {
         pxSCR(High_Band, 0, 0, 255);
         Display_Setup.background = 70;
         View_Current = {nullptr, nullptr, nullptr, nullptr, &contour};
-        system.azimuth = 320;
         Menu_List_Init_Rows(&list, "Konturen", "", 1, 0, 0, rows, 1);
         list.current = 0;
         contour.levelCount = 6;
         contour.update(load.example.world, &list);
-        view.setWorld(load.example.world);
-        view.bindSceneSource(load.example.world, Build_Group_Picture, 0);
-        view.setPassIterator(Next_Paint_Pass_Shell);
+        show(load.example.world);
         view.contourItem = &row;
         view.viewFlags |= View_Contour;
         Picture_Set_Scalar_Quantity(view.picture, &deflection);
