@@ -16,6 +16,8 @@
 #include "tlx_vector.h"
 
 class GeoGroup;
+class Geometric;
+class FEViewLineCut;
 class SystemProps;
 class DeformationProps;
 class FrameProps;
@@ -158,6 +160,13 @@ struct ViewProps {
     bool writeSettingsHex(std::FILE* out, uint32_t selector);
     bool readSettingsHex(std::FILE* in, uint32_t selector);
     bool writeIniFile(int kind, uint32_t selector);
+
+    // Synchronisation and cuts (tlx_viewsync): the display properties taken over by their
+    // stamps (answers the new view flags); a new cut with its members; its members again.
+    uint32_t syncLayer();
+    FEViewLineCut* createCut(int32_t number, const char* name, const Vec3& first,
+                             const Vec3& second, Geometric* owner);
+    int recomputeCut(FEViewLineCut* cut);
 
     Vec2 pixelToWorld(int px, int py);
     PixelPoint pixelOf(float x, float y);
