@@ -15,6 +15,7 @@
 #include "tlx_frameprops.h"
 #include "tlx_keyblock.h"
 #include "tlx_paint_fixture.h"
+#include "tlx_printlayout.h"
 #include "tlx_tableprops.h"
 #include "tlx_test_util.h"
 #include "tlx_vgridprops.h"
@@ -72,11 +73,13 @@ struct Settings_View : Setup_Area {
     VertexGridProps vectors{"Vektoren", 560, 2, 3};
     VertexGridProps numbers{"Zahlen", 16560, 3, 4};
     TableProps table{"Tabelle", 1, 0, 0};
+    PrintLayout page{0};
     VertexGridProps* savedVectors = Vector_Grid_Props;
     TableProps* savedTable = Result_Table_Props;
     TableProps* savedLine = Line_Table_Props;
     TableProps* savedComponent = Component_Table_Props;
     Settings_View() {
+        view.printLayout = &page;
         View_Current = {&deformation, &frame, &numbers, nullptr, &contour};
         Vector_Grid_Props = &vectors;
         Result_Table_Props = &table;
