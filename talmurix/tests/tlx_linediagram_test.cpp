@@ -77,20 +77,11 @@ struct Line_Scene : Setup_Area {
         Reset_Record_State();
         EXPECT_TRUE(Write_Line_Diagram(f, &view, &frame, entry(), direction, Diagram_Build));
         EXPECT_TRUE(Write_Line_Diagram(f, &view, &frame, entry(), direction, mode));
-        std::fflush(f);
-        std::string text(size_t(std::ftell(f)), '\0');
-        std::rewind(f);
-        if (!text.empty() && std::fread(text.data(), 1, text.size(), f) != text.size()) text.clear();
+        const std::string text = Stream_Text(f);
         std::fclose(f);
         return text;
     }
 };
-
-int Occurrences(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-    return n;
-}
 
 TEST(LineDiagram, TheMomentOfASimplySupportedBeamAgainstItsClosedForm) {
     // M(x) = q x (L - x) / 2 with q = 10 kN/m, L = 4 m: q L^2 / 8 = 20 kNm at the middle.
@@ -169,7 +160,7 @@ TEST(LineDiagram, HatchLinesEveryStepAndTwoTenthsWithoutOne) {
         const std::string text = s.printed(Diagram_Fill);
         const size_t hatch = text.rfind("18 3");
         const std::string lines = text.substr(text.find('\n', hatch));
-        EXPECT_EQ(Occurrences(lines, "\n1 "), c.lines) << c.step << "\n" << text;
+        EXPECT_EQ(Count_Of_Text(lines, "\n1 "), c.lines) << c.step << "\n" << text;
     }
 }
 
@@ -207,18 +198,18 @@ TEST(LineDiagram, LabelsOfTheExtremesAndTheEnds) {
     s.frame.limitValue = 0.5f;
     const std::string text = s.printed(Diagram_Labels);
     // Start, end, maximum and minimum: four leader labels.
-    EXPECT_EQ(Occurrences(text, "\n9 "), 4) << text;
+    EXPECT_EQ(Count_Of_Text(text, "\n9 "), 4) << text;
     for (const char* value : {" 2\xAF", " 3\xAF", "10\xAF", "-4\xAF"})
         EXPECT_NE(text.find(value), std::string::npos) << value << "\n" << text;
     // A threshold above the ends leaves only the extremes.
     s.frame.limitValue = 3.5f;
-    EXPECT_EQ(Occurrences(s.printed(Diagram_Labels), "\n9 "), 2);
+    EXPECT_EQ(Count_Of_Text(s.printed(Diagram_Labels), "\n9 "), 2);
     // The "Max" display sets the negative values to 0 and marks them: no label there.
     s.frame.limitValue = 0.5f;
     s.frame.flags |= Frame_Maxima_Only;
     const std::string magnitudes = s.printed(Diagram_Labels);
     EXPECT_EQ(magnitudes.find("-4\xAF"), std::string::npos) << magnitudes;
-    EXPECT_EQ(Occurrences(magnitudes, "\n9 "), 3) << magnitudes;
+    EXPECT_EQ(Count_Of_Text(magnitudes, "\n9 "), 3) << magnitudes;
 }
 
 TEST(LineDiagram, MaxWithTwoQuantitiesLiesOnBothSides) {
@@ -248,7 +239,7 @@ TEST(LineDiagram, PlacesWithoutAValueAreMarked) {
     const std::string text = s.printed(Diagram_Marks);
     // Pairs along the line with a flagged end: (0, 1) and (1, 2); the two points at vertex 1
     // are skipped.
-    EXPECT_EQ(Occurrences(text, "BLITZ"), 2) << text;
+    EXPECT_EQ(Count_Of_Text(text, "BLITZ"), 2) << text;
     EXPECT_NE(text.find("35 20 50 "), std::string::npos) << text;  // only the end has none
     EXPECT_NE(text.find("35 25 50 "), std::string::npos) << text;  // both ends: the middle
 }
@@ -307,13 +298,22 @@ float Largest_Beam_Value(Geometric* world, int32_t q) {
     return best;
 }
 
+// The beam example after the chain with its first load case read.
+struct Beam_Load_Case {
+    ReadExample example{"beam"};
+    FEShellView* world = example.world;
+    std::unique_ptr<LayerRead> layer;
+    Beam_Load_Case() {
+        if (world) layer = std::make_unique<LayerRead>(*world, example.dir + "/BALKL001.tlx", 2);
+    }
+    bool good() const { return layer && layer->good; }
+};
+
 // The slab of examples/beam spanning onto its beam after the chain: the beam carries
 // w = q b / 2 = 10 kN/m over L = 4 m, so its moment diagram peaks at w L^2 / 8 = 20 kNm.
 TEST(LineDiagramBeamExample, TheBeamsMomentDiagramPeaksAtWLSquaredOverEight) {
-    ReadExample e("beam");
-    ASSERT_NE(e.world, nullptr);
-    LayerRead layer(*e.world, e.dir + "/BALKL001.tlx", 2);
-    ASSERT_TRUE(layer.good);
+    Beam_Load_Case e;
+    ASSERT_TRUE(e.good());
     Setup_Area s;
     PrintLayout plain(0);
     s.view.printLayout = &plain;
@@ -359,10 +359,8 @@ namespace {
 // The beam example painted as the main view with the beam's moment diagram shown: the bands
 // of the diagram appear beside the beam, in print as one line-diagram group per drawing mode.
 TEST(LineDiagramBeamExample, PaintedAndPrintedWithTheView) {
-    ReadExample e("beam");
-    ASSERT_NE(e.world, nullptr);
-    LayerRead layer(*e.world, e.dir + "/BALKL001.tlx", 2);
-    ASSERT_TRUE(layer.good);
+    Beam_Load_Case e;
+    ASSERT_TRUE(e.good());
     Screen screen;
     Main_View main(0, View_Line_Diagrams);
     ViewProps& view = main.view;
@@ -380,13 +378,10 @@ TEST(LineDiagramBeamExample, PaintedAndPrintedWithTheView) {
     EXPECT_GT(bands, 50);
     std::FILE* f = std::tmpfile();
     EXPECT_EQ(view.print(f, nullptr), 1);
-    std::fflush(f);
-    std::string text(size_t(std::ftell(f)), '\0');
-    std::rewind(f);
-    ASSERT_EQ(std::fread(text.data(), 1, text.size(), f), text.size());
+    const std::string text = Stream_Text(f);
     std::fclose(f);
     // The layout of the main view prints in colour: the bands in fill colours 2 and 5.
-    EXPECT_GT(Occurrences(text, "62 5\n18 3") + Occurrences(text, "62 2\n18 3"), 0);
+    EXPECT_GT(Count_Of_Text(text, "62 5\n18 3") + Count_Of_Text(text, "62 2\n18 3"), 0);
     View_Current = {nullptr, nullptr, nullptr, nullptr, nullptr};
 }
 

@@ -124,21 +124,6 @@ TEST(ViewPaintSquare, TheDeflectionAsContoursOnTheScreen) {
     EXPECT_EQ(plat::Input_Mouse_Hidden(), 0);
 }
 
-std::string Read_All(std::FILE* f) {
-    std::string text;
-    std::rewind(f);
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
-    return text;
-}
-
-int Count_Of_Text(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-    return n;
-}
-
 TEST(ViewPaintSquare, PrintedTheViewIsOneGraphicBlockWithTheBandedPlate) {
     Square_View s;
     ASSERT_TRUE(s.load.good());
@@ -146,7 +131,7 @@ TEST(ViewPaintSquare, PrintedTheViewIsOneGraphicBlockWithTheBandedPlate) {
     std::FILE* f = std::tmpfile();
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(s.view.print(f, nullptr), 1);
-    const std::string text = Read_All(f);
+    const std::string text = Stream_Text(f);
     std::fclose(f);
     EXPECT_EQ(Count_Of_Text(text, "#SHOWGRAFIC"), 1);
     // Every written picture layer stands between its opening and closing record lines.
@@ -349,7 +334,7 @@ TEST(ViewPaint, TheValueGridLabelsValidCellsAndDrawsAllLines) {
         std::rewind(f);
         Paint_Value_Grid(&s.view, &s.numbers, f);
         std::fflush(f);
-        const std::string text = Read_All(f).substr(0, size_t(std::ftell(f)));
+        const std::string text = Stream_Text(f);
         // Lines: ny + 1 rows and nx + 1 columns, each a dashed line record.
         const int lines = (s.grid->ny + 1) + (s.grid->nx + 1);
         EXPECT_EQ(Count_Of_Text(text, "36 2 2 6 0\n1 "), lines) << text;
@@ -375,7 +360,7 @@ TEST(ViewPaint, PrintHooksAndMissingArguments) {
     Record_Cache.penColour = 5;
     Print_Open_Picture_Layer(f);
     Print_Close_Picture_Layer(f);
-    EXPECT_EQ(Read_All(f), "30\n31\n");
+    EXPECT_EQ(Stream_Text(f), "30\n31\n");
     EXPECT_EQ(Record_Cache.penColour, -1);
     EXPECT_EQ(s.view.print(nullptr, nullptr), 0);
     std::fclose(f);
