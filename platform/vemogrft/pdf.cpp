@@ -1238,6 +1238,17 @@ class Renderer {
             case oli::kRecDashed:
                 ds.dash = {0.1, 0.1};
                 break;
+            case oli::kRecPrintTextHeight:
+                if (!point_count_ok(r, 1)) break;
+                ds.text_height = r.nums[0] * fr.s;
+                ds.text_size_pt = 0;
+                break;
+            case oli::kRecPenGrey: {
+                if (!point_count_ok(r, 1)) break;
+                const double g = 1 - std::clamp(r.nums[0], 0.0, 100.0) / 100;
+                ds.pen_colour = {g, g, g};
+                break;
+            }
             case oli::kRecContourLevels:
                 levels.assign(r.nums.begin() + (r.nums.empty() ? 0 : 1), r.nums.end());
                 std::sort(levels.begin(), levels.end());
