@@ -449,7 +449,10 @@ TEST(VemogrftPdf, ViewerGraphicRecordsRenderWithoutProblems) {
         "0 10 0 10\n47 2\n1\n2\n57 3 3\n255 0 0\n0 255 0\n0 0 255\n8 1\n15 0.9\n"
         "30\n46 0 0 0 10 0 3 0 10 3\n31\n"
         "30\n44 100\n4 1\n21 1\n23 0 0\n12 0.5\n14 0 0\n36 2 2 6 0\n1 1 1 5 5\n31\n"
-        "30\n44 80\n1 2 2 6 6\n31\n-1\n";
+        "30\n44 80\n1 2 2 6 6\n31\n"
+        "35 1 1 0.3 0 N0\n35 2 1 0.3 90 P-Feder\n35 3 1 0.3 0 P-Fest\n35 4 1 0.3 0 M-Feder\n"
+        "35 5 1 0.3 0 M-Fest\n35 6 1 0.3 0 HINGE\n35 7 1 0.3 0 FG\n35 8 1 0.3 0 SCHERE\n"
+        "35 9 1 0.3 0 BLITZ\n-1\n";
     grft::Document doc;
     ASSERT_TRUE(grft::Parse_Oli(list, doc, "view"));
     EXPECT_TRUE(doc.problems.empty()) << doc.problems[0];

@@ -149,6 +149,7 @@ enum : int {
     kRecSymbol = 27, // x y «%FONT%\name»: a picture or an .OCM symbol of the symbol folder
     kRecPicture = 75,
     kRecPrintTextHeight = 12, // " 12 h": text height in list units for the following texts
+    kRecViewerSymbol = 35,    // " 35 x y size angle name": a small figure of the viewer
     kRecPenGrey = 44,         // " 44 k": pen colour, k per cent of black (100 black)
     kRecShadedTriangle = 46, // " 46 x y t x y t x y t": banded by the block's levels and colours
     kRecDashed = 36,         // " 36 2 2 6 0": the following lines of the group dashed

@@ -989,6 +989,61 @@ class Renderer {
         Draw_Picture(pic, fr);
     }
 
+    // The viewer's small figures at (x, y), size in list units, turned by angle degrees: a
+    // node disc (N0), a spring zigzag (P-Feder), a fixed support triangle (P-Fest), a
+    // rotational spring arc (M-Feder), a fixed rotation square (M-Fest), a hinge circle (HINGE),
+    // a joint mark (FG), a shear release (SCHERE), a flash for missing values (BLITZ).
+    void Viewer_Symbol(const Record& r, const Draw_State& ds, const Frame& fr) {
+        const double cx = fr.px(r.nums[0]), cy = fr.py(r.nums[1], Top());
+        const double h = std::max(1.0, std::fabs(r.nums[2]) * fr.s * kPt) / 2;
+        const double a = -r.nums[3] * M_PI / 180;
+        cairo_save(cr_);
+        cairo_translate(cr_, cx, cy);
+        cairo_rotate(cr_, a);
+        Set_Pen(ds, fr);
+        cairo_set_line_width(cr_, std::max(0.3, h / 8));
+        const std::string& name = r.text;
+        cairo_new_path(cr_);
+        if (name == "N0") {
+            cairo_arc(cr_, 0, 0, h / 3, 0, 2 * M_PI);
+            cairo_fill(cr_);
+        } else if (name == "P-Feder" || name == "BLITZ") {
+            const double w = name == "BLITZ" ? h / 2 : h / 3;
+            cairo_move_to(cr_, 0, 0);
+            for (int i = 1; i <= 6; ++i) cairo_line_to(cr_, (i % 2 ? w : -w), i * h / 3);
+            cairo_stroke(cr_);
+        } else if (name == "P-Fest") {
+            cairo_move_to(cr_, 0, 0);
+            cairo_line_to(cr_, -h / 2, h);
+            cairo_line_to(cr_, h / 2, h);
+            cairo_close_path(cr_);
+            cairo_stroke(cr_);
+        } else if (name == "M-Feder") {
+            cairo_arc(cr_, 0, 0, h / 2, 0, 1.5 * M_PI);
+            cairo_stroke(cr_);
+        } else if (name == "M-Fest") {
+            cairo_rectangle(cr_, -h / 2, -h / 2, h, h);
+            cairo_fill(cr_);
+        } else if (name == "HINGE" || name == "FG") {
+            cairo_arc(cr_, 0, 0, h / 2, 0, 2 * M_PI);
+            cairo_stroke(cr_);
+            if (name == "FG") {
+                cairo_move_to(cr_, -h, 0);
+                cairo_line_to(cr_, h, 0);
+                cairo_stroke(cr_);
+            }
+        } else if (name == "SCHERE") {
+            cairo_move_to(cr_, -h / 4, -h / 2);
+            cairo_line_to(cr_, -h / 4, h / 2);
+            cairo_move_to(cr_, h / 4, -h / 2);
+            cairo_line_to(cr_, h / 4, h / 2);
+            cairo_stroke(cr_);
+        } else {
+            Problem("viewer symbol not known: " + name);
+        }
+        cairo_restore(cr_);
+    }
+
     // The colour of band k of n + 1 bands (k levels at or below the value): the block's colours
     // spread over the bands, or greys from white to black without colours.
     static Rgb Band_Colour(size_t k, size_t bands, const std::vector<Rgb>& colours) {
@@ -1237,6 +1292,10 @@ class Renderer {
                 break;
             case oli::kRecDashed:
                 ds.dash = {0.1, 0.1};
+                break;
+            case oli::kRecViewerSymbol:
+                if (!point_count_ok(r, 4)) break;
+                Viewer_Symbol(r, ds, fr);
                 break;
             case oli::kRecPrintTextHeight:
                 if (!point_count_ok(r, 1)) break;
