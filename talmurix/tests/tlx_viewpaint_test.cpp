@@ -182,6 +182,8 @@ struct Counted_View : Setup_Area {
     static void Paint(ScenePrimitive*, void*) { ++Painted; }
     static void Paint_Undeformed(ScenePrimitive*, void*) { ++Undeformed; }
     static void Paint_Numbers(ScenePrimitive*, void*) { ++Numbers; }
+    static inline int Quick = 0, QuickDx = 0;
+    static void Paint_Quick(ScenePrimitive*, int dx, int, void*) { ++Quick, QuickDx = dx; }
     PrimitiveClass counting{};
     SceneVertex corners[3]{};
     Counted_View() {
@@ -189,6 +191,7 @@ struct Counted_View : Setup_Area {
         counting.paint = Paint;
         counting.paintUndeformed = Paint_Undeformed;
         counting.paintNumbers = Paint_Numbers;
+        counting.paintQuick = Paint_Quick;
         for (int i = 0; i < 3; ++i) corners[i].position = Vec3{float(10 + 40 * i), float(10 + 30 * (i % 2)), 0};
         Scene_Add_Triangle(&view.picture->scene, nullptr, &corners[0], &corners[1], &corners[2],
                            &counting, 0, nullptr, nullptr);
@@ -239,6 +242,26 @@ TEST(ViewPaint, PassesInTheIteratorsOrderAndTheTargetFollowsThePass) {
     EXPECT_EQ(Counted_View::Painted, 2);
     EXPECT_EQ(s.view.currentPass, 0);
     EXPECT_EQ(s.view.dirty, 0);
+}
+
+TEST(ViewPaint, RepaintOnlyWhenDirtyAndShiftedWhileDragging) {
+    Screen screen;
+    Counted_View s;
+    s.view.dirty = 0;
+    s.view.repaintIfDirty();
+    EXPECT_EQ(Counted_View::Painted, 0);
+    s.view.dirty = 1;
+    s.view.repaintIfDirty();
+    EXPECT_EQ(Counted_View::Painted, 1);
+    EXPECT_EQ(s.view.dirty, 0);
+    // Dragging: the members painted with the offset, the offset itself back afterwards.
+    Counted_View::Quick = 0;
+    EXPECT_EQ(s.view.paintShifted(7, -3), 1);
+    EXPECT_EQ(Counted_View::Quick, 1);
+    EXPECT_EQ(Counted_View::QuickDx, 7);
+    EXPECT_EQ(s.view.pixelOffsetX, 0);
+    EXPECT_EQ(s.view.pixelOffsetY, 0);
+    EXPECT_EQ(plat::Input_Mouse_Hidden(), 0);
 }
 
 TEST(ViewPaint, AShownDeformationPaintsTheUndeformedSystemAndNoValues) {
