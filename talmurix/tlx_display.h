@@ -34,6 +34,7 @@ struct Display_Defaults {
     int environmentColour = 0;  // the environment colour -21
     int background = 3, rubberBand = 3, crossCursor = 1;
     int infoForeground = 0, infoBackground = 2;
+    int labelColour = 0;  // values of the value grid
     int viewColours[5] = {0, 0, 0, 0, 0};
     std::vector<int16_t> systemColours, fourColours, fiveColours, oneColour;
     std::vector<int16_t> scale;  // the colour scale: 11 steps above 99 colours, else 6

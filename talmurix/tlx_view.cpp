@@ -26,7 +26,7 @@ static void Whole_Screen(int* x0, int* y0, int* x1, int* y1) {
 static ViewportFct viewport_fct = Whole_Screen;
 void Set_View_Viewport_Fct(ViewportFct f) { viewport_fct = f ? f : Whole_Screen; }
 
-int Default_Pass_Iterator(ViewProps*, int pass) { return pass == 0 ? 1 : 0; }
+int32_t Default_Pass_Iterator(const ViewProps*, int32_t pass) { return pass == 0 ? 1 : 0; }
 
 static const double Degree = 3.14159265358979323846 / 180;
 

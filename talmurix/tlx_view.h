@@ -7,13 +7,17 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
+#include "tlx_iniblock.h"
 #include "tlx_picture.h"
 #include "tlx_rotation.h"
 #include "tlx_sellist.h"
 #include "tlx_vector.h"
 
 class GeoGroup;
+class Geometric;
+class FEViewLineCut;
 class SystemProps;
 class DeformationProps;
 class FrameProps;
@@ -23,7 +27,7 @@ struct PrintLayout;
 struct ViewProps;
 
 using SceneFactory = PictureLayer* (*)(GeoGroup* group, int32_t userData);
-using PassIterator = int (*)(ViewProps* view, int pass);
+using PassIterator = int32_t (*)(const ViewProps* view, int32_t pass);
 using SystemSheetFct = int (*)(ViewProps* view);
 
 enum {
@@ -140,6 +144,30 @@ struct ViewProps {
     void autoFit();
     void fitOnce();
 
+    // Painting and printing (tlx_viewpaint): the picture brought up to date, painted into
+    // its window with all passes, repainted shifted while dragging, written as one block.
+    void preparePicture();
+    void paint();
+    void repaintIfDirty();
+    int paintShifted(int dx, int dy);
+    int print(std::FILE* out, PrintLayout* layout);
+
+    // The view settings block stream (tlx_iniblock): the selected blocks written and read
+    // through a transfer function, the same as hexadecimal text, and the settings files
+    // (kind bit 1 the view settings file, else bit 2 the temporary file).
+    bool writeSettings(Ini_Write_Fct write, void* stream, uint32_t selector);
+    bool readSettings(Ini_Read_Fct read, void* stream, uint32_t selector);
+    bool writeSettingsHex(std::FILE* out, uint32_t selector);
+    bool readSettingsHex(std::FILE* in, uint32_t selector);
+    bool writeIniFile(int kind, uint32_t selector);
+
+    // Synchronisation and cuts (tlx_viewsync): the display properties taken over by their
+    // stamps (answers the new view flags); a new cut with its members; its members again.
+    uint32_t syncLayer();
+    FEViewLineCut* createCut(int32_t number, const char* name, const Vec3& first,
+                             const Vec3& second, Geometric* owner);
+    int recomputeCut(FEViewLineCut* cut);
+
     Vec2 pixelToWorld(int px, int py);
     PixelPoint pixelOf(float x, float y);
 
@@ -149,7 +177,7 @@ private:
     Vec3 sourceCentre() const;
 };
 
-int Default_Pass_Iterator(ViewProps* view, int pass);
+int32_t Default_Pass_Iterator(const ViewProps* view, int32_t pass);
 // The rotation of a projection kind (0 .. 4) with the isometric angles and the half-turn flag.
 void View_Projection_Rotation(Quaternion& q, int32_t kind, float azimuth, float inclination,
                               uint32_t projectionFlags);

@@ -438,3 +438,29 @@ TEST(VemogrftPdf, StripeGraphicStacksItsStripesWithReadableTexts) {
 }
 
 } // namespace
+
+namespace {
+
+// A printed view's block as the viewer writes it: a value table group with its pen, text
+// height and dashed separator, shaded triangles banded by the head's levels and colours.
+TEST(VemogrftPdf, ViewerGraphicRecordsRenderWithoutProblems) {
+    const std::string list =
+        "\n#SETFLAGS\n4097\n\n#SHOWGRAFIC\n 1 0 0\n Konturen\n 1 0 0\n \n5000\n"
+        "0 10 0 10\n47 2\n1\n2\n57 3 3\n255 0 0\n0 255 0\n0 0 255\n8 1\n15 0.9\n"
+        "30\n46 0 0 0 10 0 3 0 10 3\n31\n"
+        "30\n44 100\n4 1\n21 1\n23 0 0\n12 0.5\n14 0 0\n36 2 2 6 0\n1 1 1 5 5\n31\n"
+        "30\n44 80\n1 2 2 6 6\n31\n"
+        "35 1 1 0.3 0 N0\n35 2 1 0.3 90 P-Feder\n35 3 1 0.3 0 P-Fest\n35 4 1 0.3 0 M-Feder\n"
+        "35 5 1 0.3 0 M-Fest\n35 6 1 0.3 0 HINGE\n35 7 1 0.3 0 FG\n35 8 1 0.3 0 SCHERE\n"
+        "35 9 1 0.3 0 BLITZ\n-1\n";
+    grft::Document doc;
+    ASSERT_TRUE(grft::Parse_Oli(list, doc, "view"));
+    EXPECT_TRUE(doc.problems.empty()) << doc.problems[0];
+    grft::Render_Report rep;
+    const std::string pdf = testing::TempDir() + std::to_string(getpid()) + "_viewer.pdf";
+    EXPECT_TRUE(grft::Render_Pdf(doc, pdf, ".", &rep));
+    EXPECT_TRUE(rep.problems.empty()) << (rep.problems.empty() ? "" : rep.problems[0]);
+    std::remove(pdf.c_str());
+}
+
+} // namespace

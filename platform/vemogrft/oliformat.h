@@ -148,6 +148,11 @@ enum : int {
     kRecNodeMark = 34, // " 34 x y name": a node mark at the point
     kRecSymbol = 27, // x y «%FONT%\name»: a picture or an .OCM symbol of the symbol folder
     kRecPicture = 75,
+    kRecPrintTextHeight = 12, // " 12 h": text height in list units for the following texts
+    kRecViewerSymbol = 35,    // " 35 x y size angle name": a small figure of the viewer
+    kRecPenGrey = 44,         // " 44 k": pen colour, k per cent of black (100 black)
+    kRecShadedTriangle = 46, // " 46 x y t x y t x y t": banded by the block's levels and colours
+    kRecDashed = 36,         // " 36 2 2 6 0": the following lines of the group dashed
     kRecContourLevels = 47,  // " 47 n", then n level values, one to a line
     kRecContourPalette = 57, // " 57 3 n", then n lines "r g b"; " 57 k" alone: no palette
     kRecHeadSetting = 15,    // " 15 f": a head setting of the viewer's print, not drawn

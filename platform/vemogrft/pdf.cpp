@@ -989,6 +989,124 @@ class Renderer {
         Draw_Picture(pic, fr);
     }
 
+    // The viewer's small figures at (x, y), size in list units, turned by angle degrees: a
+    // node disc (N0), a spring zigzag (P-Feder), a fixed support triangle (P-Fest), a
+    // rotational spring arc (M-Feder), a fixed rotation square (M-Fest), a hinge circle (HINGE),
+    // a joint mark (FG), a shear release (SCHERE), a flash for missing values (BLITZ).
+    void Viewer_Symbol(const Record& r, const Draw_State& ds, const Frame& fr) {
+        const double cx = fr.px(r.nums[0]), cy = fr.py(r.nums[1], Top());
+        const double h = std::max(1.0, std::fabs(r.nums[2]) * fr.s * kPt) / 2;
+        const double a = -r.nums[3] * M_PI / 180;
+        cairo_save(cr_);
+        cairo_translate(cr_, cx, cy);
+        cairo_rotate(cr_, a);
+        Set_Pen(ds, fr);
+        cairo_set_line_width(cr_, std::max(0.3, h / 8));
+        const std::string& name = r.text;
+        cairo_new_path(cr_);
+        if (name == "N0") {
+            cairo_arc(cr_, 0, 0, h / 3, 0, 2 * M_PI);
+            cairo_fill(cr_);
+        } else if (name == "P-Feder" || name == "BLITZ") {
+            const double w = name == "BLITZ" ? h / 2 : h / 3;
+            cairo_move_to(cr_, 0, 0);
+            for (int i = 1; i <= 6; ++i) cairo_line_to(cr_, (i % 2 ? w : -w), i * h / 3);
+            cairo_stroke(cr_);
+        } else if (name == "P-Fest") {
+            cairo_move_to(cr_, 0, 0);
+            cairo_line_to(cr_, -h / 2, h);
+            cairo_line_to(cr_, h / 2, h);
+            cairo_close_path(cr_);
+            cairo_stroke(cr_);
+        } else if (name == "M-Feder") {
+            cairo_arc(cr_, 0, 0, h / 2, 0, 1.5 * M_PI);
+            cairo_stroke(cr_);
+        } else if (name == "M-Fest") {
+            cairo_rectangle(cr_, -h / 2, -h / 2, h, h);
+            cairo_fill(cr_);
+        } else if (name == "HINGE" || name == "FG") {
+            cairo_arc(cr_, 0, 0, h / 2, 0, 2 * M_PI);
+            cairo_stroke(cr_);
+            if (name == "FG") {
+                cairo_move_to(cr_, -h, 0);
+                cairo_line_to(cr_, h, 0);
+                cairo_stroke(cr_);
+            }
+        } else if (name == "SCHERE") {
+            cairo_move_to(cr_, -h / 4, -h / 2);
+            cairo_line_to(cr_, -h / 4, h / 2);
+            cairo_move_to(cr_, h / 4, -h / 2);
+            cairo_line_to(cr_, h / 4, h / 2);
+            cairo_stroke(cr_);
+        } else {
+            Problem("viewer symbol not known: " + name);
+        }
+        cairo_restore(cr_);
+    }
+
+    // The colour of band k of n + 1 bands (k levels at or below the value): the block's colours
+    // spread over the bands, or greys from white to black without colours.
+    static Rgb Band_Colour(size_t k, size_t bands, const std::vector<Rgb>& colours) {
+        if (colours.empty()) {
+            const double g = bands > 1 ? 1.0 - double(k) / double(bands - 1) : 0.5;
+            return {g, g, g};
+        }
+        const size_t i = bands > 1 ? (k * (colours.size() - 1) + (bands - 1) / 2) / (bands - 1) : 0;
+        return colours[std::min(i, colours.size() - 1)];
+    }
+
+    // A triangle of a linear field t, filled band by band between the block's levels: each band
+    // is the triangle cut to low <= t <= high. Without levels t is a grey value (0 black,
+    // 1 white), as the shaded areas write it.
+    void Shaded_Triangle(const Record& r, const Frame& fr, const std::vector<double>& levels,
+                         const std::vector<Rgb>& colours) {
+        struct P {
+            double x, y, t;
+        };
+        std::vector<P> tri;
+        for (int k = 0; k < 3; ++k)
+            tri.push_back({fr.px(r.nums[3 * k]), fr.py(r.nums[3 * k + 1], Top()), r.nums[3 * k + 2]});
+        auto fill = [&](const std::vector<P>& poly, const Rgb& c) {
+            if (poly.size() < 3) return;
+            cairo_new_path(cr_);
+            cairo_move_to(cr_, poly[0].x, poly[0].y);
+            for (size_t i = 1; i < poly.size(); ++i) cairo_line_to(cr_, poly[i].x, poly[i].y);
+            cairo_close_path(cr_);
+            cairo_set_source_rgb(cr_, c.r, c.g, c.b);
+            // The edge stroked thinly as well, so that neighbouring pieces leave no seam.
+            cairo_fill_preserve(cr_);
+            cairo_set_line_width(cr_, 0.1);
+            cairo_stroke(cr_);
+        };
+        if (levels.empty()) {
+            const double g = std::clamp((tri[0].t + tri[1].t + tri[2].t) / 3, 0.0, 1.0);
+            fill(tri, {g, g, g});
+            return;
+        }
+        // Keeps the part of the polygon where sign * (t - level) >= 0.
+        auto cut = [](const std::vector<P>& in, double level, double sign) {
+            std::vector<P> out;
+            for (size_t i = 0; i < in.size(); ++i) {
+                const P& a = in[i];
+                const P& b = in[(i + 1) % in.size()];
+                const double da = sign * (a.t - level), db = sign * (b.t - level);
+                if (da >= 0) out.push_back(a);
+                if ((da >= 0) != (db >= 0)) {
+                    const double f = da / (da - db);
+                    out.push_back({a.x + f * (b.x - a.x), a.y + f * (b.y - a.y), level});
+                }
+            }
+            return out;
+        };
+        const size_t bands = levels.size() + 1;
+        for (size_t k = 0; k < bands; ++k) {
+            std::vector<P> piece = tri;
+            if (k > 0) piece = cut(piece, levels[k - 1], 1);
+            if (k < levels.size()) piece = cut(piece, levels[k], -1);
+            fill(piece, Band_Colour(k, bands, colours));
+        }
+    }
+
     // `device`: a block of the mesh generator's graphic device, whose records 12 and 5 give the
     // text height and the line width.
     void Records(const std::vector<Record>& recs, const Frame& fr, bool device = false) {
@@ -1000,6 +1118,9 @@ class Renderer {
         };
         cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
         cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+        std::vector<double> levels;  // of the block's contour records
+        std::vector<Rgb> colours;
+        std::vector<Draw_State> groups;  // the state outside each open group
         for (const Record& r : recs) {
             int number = r.number;
             if (device && number == kDeviceTextHeight) number = oli::kRecTextHeight;
@@ -1165,8 +1286,48 @@ class Renderer {
             case oli::kRecSymbol:
                 Draw_Symbol(r, fr);
                 break;
+            case oli::kRecShadedTriangle:
+                if (!point_count_ok(r, 9)) break;
+                Shaded_Triangle(r, fr, levels, colours);
+                break;
+            case oli::kRecDashed:
+                ds.dash = {0.1, 0.1};
+                break;
+            case oli::kRecViewerSymbol:
+                if (!point_count_ok(r, 4)) break;
+                Viewer_Symbol(r, ds, fr);
+                break;
+            case oli::kRecPrintTextHeight:
+                if (!point_count_ok(r, 1)) break;
+                ds.text_height = r.nums[0] * fr.s;
+                ds.text_size_pt = 0;
+                break;
+            case oli::kRecPenGrey: {
+                if (!point_count_ok(r, 1)) break;
+                const double g = 1 - std::clamp(r.nums[0], 0.0, 100.0) / 100;
+                ds.pen_colour = {g, g, g};
+                break;
+            }
+            case oli::kRecContourLevels:
+                levels.assign(r.nums.begin() + (r.nums.empty() ? 0 : 1), r.nums.end());
+                std::sort(levels.begin(), levels.end());
+                break;
+            case oli::kRecContourPalette:
+                colours.clear();
+                if (r.nums.size() >= 2 && r.nums[0] == 3)
+                    for (size_t i = 2; i + 2 < r.nums.size(); i += 3)
+                        colours.push_back({r.nums[i] / 255, r.nums[i + 1] / 255, r.nums[i + 2] / 255});
+                break;
+            // Attributes set inside a group are the group's own.
             case oli::kRecGroupOpen:
+                groups.push_back(ds);
+                break;
             case oli::kRecGroupClose:
+                if (!groups.empty()) {
+                    ds = groups.back();
+                    groups.pop_back();
+                }
+                break;
             case oli::kRecColourGroupOpen:
             case oli::kRecColourGroupClose:
             case oli::kRecLevelBegin:
@@ -1176,8 +1337,6 @@ class Renderer {
             case oli::kRecTextSetting:
             case oli::kRecTextSpacing:
             case oli::kRecTextFrame:
-            case oli::kRecContourLevels:
-            case oli::kRecContourPalette:
             case oli::kRecHeadSetting:
                 break; // structure and text settings the page fonts do not need
             default:

@@ -63,6 +63,7 @@ struct State {
     Buffer screen;
     std::array<Buffer, 4> off;
     int frames = 0;
+    int drawFlags = 0;
 };
 
 State& S() {
@@ -610,6 +611,16 @@ int pxBuff(int n) {
     int prev = s.cur;
     if (n >= -1 && n < int(s.off.size())) s.cur = n;
     return prev;
+}
+
+int pxGetFlags(void) {
+    Guard g(Lock());
+    return S().drawFlags;
+}
+
+void pxSetFlags(int flags) {
+    Guard g(Lock());
+    S().drawFlags = flags;
 }
 
 void pxFlsh(void) {

@@ -153,6 +153,9 @@ void Draw_Color_Mask(int x, int y, const ColorMask* mask);
 // Answers the previously selected buffer.
 int pxBuff(int n);
 void pxFlsh(void);
+// Drawing-mode word of the pixel graphics (1 while a view is painted); kept for the callers.
+int pxGetFlags(void);
+void pxSetFlags(int flags);
 
 // Raster fonts by code: low bits the font (0 8x13, 1 8x13 bold, 2 6x13, 3 9x15), 0x1000 (and
 // the other high bits) accepted for compatibility; texts are code page 850 bytes, drawn

@@ -66,6 +66,7 @@ struct Input {
     int cursor = 0;
     std::vector<Rect> confine;
     int saved_x = 0, saved_y = 0;
+    CrossCursor cross{0, 0, 639, 479, 1, 0};
 } in;
 
 std::recursive_mutex& Mutex() {
@@ -359,6 +360,10 @@ int Input_Mouse_Hidden() {
     return in.hidden;
 }
 
+CrossCursor Input_Cross_Cursor() {
+    return in.cross;
+}
+
 int Input_Mouse_Cursor() {
     return in.cursor;
 }
@@ -539,6 +544,17 @@ void msVisi(int mode) {
         --plat::in.hidden;
     plat::Display_Show_Cursor(plat::in.hidden == 0);
 }
+
+void msHdCu(void) { msVisi(-1); }
+void msShCu(void) { msVisi(0); }
+
+void SetCrossCursorRectangle(int x0, int y0, int x1, int y1) {
+    if (x0 > x1) std::swap(x0, x1);
+    if (y0 > y1) std::swap(y0, y1);
+    plat::in.cross.x0 = x0, plat::in.cross.y0 = y0, plat::in.cross.x1 = x1, plat::in.cross.y1 = y1;
+}
+void SetCrossCursorColor(int colour) { plat::in.cross.colour = colour; }
+void SetCrossCursorActivity(int on) { plat::in.cross.on = on; }
 
 void setMouseCursor(int shape) {
     plat::in.cursor = shape;

@@ -75,6 +75,14 @@ int Get_Mouse_Event(void);
 void msStCu(int x, int y);
 void msVisi(int mode);
 void setMouseCursor(int shape);
+// Hide and show the mouse pointer around drawing (msVisi -1 and 0).
+void msHdCu(void);
+void msShCu(void);
+// The cross-hair cursor of picking and zooming: the rectangle it stays in, its colour and
+// whether it is on.
+void SetCrossCursorRectangle(int x0, int y0, int x1, int y1);
+void SetCrossCursorColor(int colour);
+void SetCrossCursorActivity(int on);
 // Confinement of the mouse: Pop_ confines it to the rectangle (nested), Push_ gives the
 // previous confinement back; Init_ drops every confinement.
 void Pop_Mouse_Move_Restriction(int x0, int y0, int x1, int y1);
@@ -113,6 +121,13 @@ void Input_Press_Again();
 int Input_Mouse_Hidden();
 int Input_Mouse_Cursor();
 bool Input_Mouse_Restriction(int* x0, int* y0, int* x1, int* y1);
+// The cross cursor's rectangle, colour and activity as last set.
+struct CrossCursor {
+    int x0, y0, x1, y1;
+    int colour;
+    int on;
+};
+CrossCursor Input_Cross_Cursor();
 // True when the first waiting key was reported by a wait already; Unreport makes it new
 // again, so that the next wait reports it once more (a sheet handing a key to its caller).
 bool Input_Key_Reported();

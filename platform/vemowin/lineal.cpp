@@ -61,6 +61,13 @@ void Set_Lineal_Viewport(int kind, int x0, int y0, int x1, int y1) {
     L.x0 = std::min(x0, x1), L.x1 = std::max(x0, x1), L.y0 = std::min(y0, y1), L.y1 = std::max(y0, y1);
 }
 
+void Get_Lineal_Viewport(int* x0, int* y0, int* x1, int* y1) {
+    if (x0) *x0 = L.x0 + (L.type & 4 ? STRIP : 0);
+    if (y0) *y0 = L.y0 + (L.type & 1 ? STRIP : 0);
+    if (x1) *x1 = L.x1 - (L.type & 8 ? STRIP : 0);
+    if (y1) *y1 = L.y1 - (L.type & 2 ? STRIP : 0);
+}
+
 void Set_Lineal_Transform(int (*xToPixel)(double), int (*yToPixel)(double), double (*pixelToX)(int),
                           double (*pixelToY)(int)) {
     L.xToPixel = xToPixel, L.yToPixel = yToPixel, L.pixelToX = pixelToX, L.pixelToY = pixelToY;

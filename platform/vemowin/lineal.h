@@ -10,6 +10,8 @@ void Set_Lineal_Type(int type);
 void Set_Lineal_Color(int strip, int ticks, int mode);
 // The rulers are 20-pixel strips along the inside of this rectangle; the kind is kept.
 void Set_Lineal_Viewport(int kind, int x0, int y0, int x1, int y1);
+// The rectangle last set, inside the strips: where the drawing between the rulers lies.
+void Get_Lineal_Viewport(int* x0, int* y0, int* x1, int* y1);
 // Model x, y to pixel and back.
 void Set_Lineal_Transform(int (*xToPixel)(double), int (*yToPixel)(double), double (*pixelToX)(int),
                           double (*pixelToY)(int));

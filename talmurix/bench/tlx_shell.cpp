@@ -13,7 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "tlx_contour.h"
 #include "tlx_layer.h"
+#include "tlx_printlayout.h"
+#include "tlx_shellhooks.h"
+#include "tlx_shellscene.h"
+#include "tlx_sysprops.h"
+#include "tlx_view.h"
+#include "vemowin/gfx.h"
 #include "tlx_library.h"
 #include "tlx_shellnode.h"
 #include "tlx_objtext.h"
@@ -177,6 +184,51 @@ void BM_ReadPlateLayerCache(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReadPlateLayerCache)->Unit(benchmark::kMillisecond);
+
+// The 128 x 128 plate of scripts/bench-chain with its load case, painted as the main view
+// shows the deflection: contours over the isometric view, the full paint with its
+// preparation (projection, values, depth order) per iteration.
+void BM_PaintPlateContours(benchmark::State& state) {
+    Init_Object_Library();
+    static Geometric* g = Read_System(Plate_System_File(2, 64));
+    FEShellView* world = g ? static_cast<FEShellView*>(g->castTo(&FEShellView::descriptor)) : nullptr;
+    if (!world) return state.SkipWithError("no plate");
+    LayerReadContext ctx = {nullptr, 2};
+    std::istringstream in(Plate_Layer(*world), std::ios::binary);
+    world->readValues(in, &ctx);
+    setenv("VEMO_HEADLESS", "1", 1);
+    Init_Grafik_Mode();
+    static const int16_t greys[5] = {1, 2, 3, 4, 5}, bands[6] = {80, 81, 82, 83, 84, 85};
+    SystemColours colours{{70, 71, 72, 73, 74, 74, 74, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 79}};
+    LightSource light{{0.5f, 0.8f, -1}, 0.4f, 0.6f};
+    PaletteProps grey{5, greys, 3}, six{6, bands, 0};
+    const int32_t entries[1] = {1};
+    SystemProps system{"System", "Systembeschreibung", &colours, &light, &grey, 1, 0x60840423, 1,
+                       0, 3, 1, entries, 0x800000};
+    PrintLayout layout{0x20000};
+    ViewProps view{&system, &layout, 0x20088, 0};
+    ContourProps contour{"Konturen", &six, 0, 12, 7};
+    PictureQuantity deflection{52, 0};
+    ViewSelectionListRow row{"uz", "Durchbiegung", 1, 52, -1, nullptr, &deflection};
+    ViewSelectionListRow* rows[1] = {&row};
+    ViewSelectionList list{};
+    Menu_List_Init_Rows(&list, "Konturen", "", 1, 0, 0, rows, 1);
+    list.current = 0;
+    contour.levelCount = 6;
+    contour.update(world, &list);
+    View_Current = {nullptr, nullptr, nullptr, nullptr, &contour};
+    view.bindSceneSource(world, Build_Group_Picture, 0);
+    view.setPassIterator(Next_Paint_Pass_Shell);
+    view.contourItem = &row;
+    for (auto _ : state) {
+        Picture_Set_Scalar_Quantity(view.picture, &deflection);
+        Picture_Set_Flags(view.picture, Picture_View_Stale | Picture_Pixels_Stale);
+        view.paint();
+    }
+    View_Current = {nullptr, nullptr, nullptr, nullptr, nullptr};
+    Exit_Grafik_Mode();
+}
+BENCHMARK(BM_PaintPlateContours)->Unit(benchmark::kMillisecond);
 
 std::atomic<int64_t> allocations{0};
 

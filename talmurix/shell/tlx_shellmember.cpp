@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "tlx_binary.h"
+#include "tlx_labelpoints.h"
 #include "tlx_point.h"
 #include "tlx_shellview.h"
 
@@ -71,37 +72,12 @@ void ShellMemberFields::adoptEdgeVertices(const GeoGroup& edges) {
     }
 }
 
-namespace {
-
-// The member's label point: half the length along its edges, or the centre of its bounds.
-Geometric* Member_Label_Point(const GeoGroup& edges, float length) {
-    float total = 0;
-    for (int32_t i = 0; i < edges.size(); ++i)
-        if (auto* m = edges.memberAt(i); m && m->isKindOf(&LineSegment::descriptor))
-            total += static_cast<LineSegment*>(m->castTo(&LineSegment::descriptor))->length();
-    const float half = 0.5f * (length > 0 ? length : total);
-    float run = 0;
-    for (int32_t i = 0; i < edges.size(); ++i) {
-        Geometric* m = edges.memberAt(i);
-        if (!m || !m->isKindOf(&LineSegment::descriptor)) continue;
-        auto* e = static_cast<LineSegment*>(m->castTo(&LineSegment::descriptor));
-        const float l = e->length();
-        if (run + l >= half && l > 0) return new PointOnCurve(e, (half - run) / l);
-        run += l;
-    }
-    const Box3 b = edges.bounds();
-    if (b.empty) return new Point3D(0, 0, 0);
-    return new Point3D((b.xmin + b.xmax) * 0.5f, (b.ymin + b.ymax) * 0.5f,
-                       (b.zmin + b.zmax) * 0.5f);
-}
-
-} // namespace
 
 #define TLX_SHELL_MEMBER_OPS(Class, TypeName)                                                 \
     char* Class::typeNameInto(char* buffer, int size) const {                                \
         return Format_Type_Name_Number(*this, buffer, size, TypeName);                       \
     }                                                                                        \
-    void Class::updateLabelPoint() { attach(Member_Label_Point(*this, length)); }
+    void Class::updateLabelPoint() { attach(Position_Label_Point(this, length)); }
 TLX_SHELL_MEMBER_OPS(FEShellBeam, "Stab")
 TLX_SHELL_MEMBER_OPS(FEShellLine, "Linie")
 TLX_SHELL_MEMBER_OPS(FEShellJoint, "Gelenklinie")

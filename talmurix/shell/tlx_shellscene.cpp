@@ -5,9 +5,12 @@
 
 #include "tlx_areapaint.h"
 #include "tlx_element.h"
+#include "tlx_frameprops.h"
 #include "tlx_hash.h"
+#include "tlx_linediagram.h"
 #include "tlx_memberpaint.h"
 #include "tlx_point.h"
+#include "tlx_printpaint.h"
 #include "tlx_quad.h"
 #include "tlx_rotation.h"
 #include "tlx_shellelem.h"
@@ -59,21 +62,69 @@ void Plain_Edge_Line(ScenePrimitive* p, void* userData, bool wordB, uint32_t bit
     if ((mode != 8 && mode != 10) || !(word & bit)) return;
     Draw_Edge_Line(p, userData, view->systemProps->systemColours->colour[6], 1);
 }
-void Beam_Line(ScenePrimitive* p, void* u) { Plain_Edge_Line(p, u, false, 0x40000); }
-void Line_Line(ScenePrimitive* p, void* u) { Plain_Edge_Line(p, u, false, 0x800000); }
-void Joint_Line(ScenePrimitive* p, void* u) { Plain_Edge_Line(p, u, true, 0x800000); }
-
-// Areas are painted in the area views (1 and 10).
-void Area_Triangle(ScenePrimitive* p, void* userData) {
-    if (Paint_Target.displayMode == 1 || Paint_Target.displayMode == 10) Draw_Area_Triangle(p, userData);
+// The line diagram of a beam, line or joint in the modes of the view's pass, on the screen or
+// into a print list, before the object's own picture; its ordinates stand in the direction of
+// the local axis that the line diagram properties name.
+void Member_Diagram(ScenePrimitive* p, std::FILE* out, bool beam) {
+    ViewProps* view = Paint_Target.view;
+    const FrameProps* frame = View_Current.frame;
+    if (!view || !frame || !p->child || !(view->viewFlags & View_Line_Diagrams)) return;
+    int modes[4];
+    const int n = Line_Diagram_Pass_Modes(view->currentPass, frame, modes);
+    if (n == 0) return;
+    Vec3 d{0, 0, 0};
+    const int32_t axis = int32_t(frame->valueFactor & 0xFFFF);
+    const int inView = beam ? Beam_Axis_Direction(p, p->owner, axis, d)
+                            : Line_Axis_Direction(p, p->owner, axis, d);
+    if (!inView) d = View_Rotate_Vector(view, d);
+    const LineDiagramEntry entry{p->owner, p->child};
+    auto run = [&](int mode) {
+        return out ? Write_Line_Diagram(out, view, frame, entry, d, mode)
+                   : Draw_Line_Diagram(view, frame, entry, d, mode);
+    };
+    if (!run(Diagram_Build)) return;
+    for (int i = 0; i < n; ++i) run(modes[i]);
 }
 
-constexpr ShellDrawStyle Line_Style(float size, void (*plain)(ScenePrimitive*, void*)) {
+void Beam_Line(ScenePrimitive* p, void* u) {
+    Member_Diagram(p, nullptr, true);
+    Plain_Edge_Line(p, u, false, 0x40000);
+}
+void Line_Line(ScenePrimitive* p, void* u) {
+    Member_Diagram(p, nullptr, false);
+    Plain_Edge_Line(p, u, false, 0x800000);
+}
+void Joint_Line(ScenePrimitive* p, void* u) {
+    Member_Diagram(p, nullptr, false);
+    Plain_Edge_Line(p, u, true, 0x800000);
+}
+void Beam_Line_Meta(void* out, ScenePrimitive* p, void*) {
+    Member_Diagram(p, static_cast<std::FILE*>(out), true);
+}
+void Line_Line_Meta(void* out, ScenePrimitive* p, void*) {
+    Member_Diagram(p, static_cast<std::FILE*>(out), false);
+}
+
+// Areas are painted and printed in the area views (1 and 10).
+bool Area_View() { return Paint_Target.displayMode == 1 || Paint_Target.displayMode == 10; }
+void Area_Triangle(ScenePrimitive* p, void* userData) {
+    if (Area_View()) Draw_Area_Triangle(p, userData);
+}
+void Area_Triangle_Meta(void* out, ScenePrimitive* p, void*) {
+    if (Area_View()) Write_Area_Triangle(static_cast<std::FILE*>(out), p);
+}
+void Undeformed_Edges_Meta(void* out, ScenePrimitive* p, void*) {
+    Write_Undeformed_Edges(static_cast<std::FILE*>(out), p);
+}
+
+constexpr ShellDrawStyle Line_Style(float size, void (*plain)(ScenePrimitive*, void*),
+                                    void (*meta)(void*, ScenePrimitive*, void*) = nullptr) {
     ShellDrawStyle s{};
     if (plain) {
         s.primitive.paint = plain;
         s.primitive.paintUndeformed = Marked_Edge;
     }
+    s.primitive.write = meta;
     s.size = size;
     return s;
 }
@@ -81,6 +132,8 @@ ShellDrawStyle Area_Style() {
     ShellDrawStyle s{};
     s.primitive.paint = Area_Triangle;
     s.primitive.paintUndeformed = Draw_Undeformed_Edges;
+    s.primitive.write = Area_Triangle_Meta;
+    s.primitive.writeUndeformed = Undeformed_Edges_Meta;
     s.size = 1;
     return s;
 }
@@ -145,10 +198,13 @@ void Add_Line_Object(FEViewPosition* object, const ShellMemberFields& fields,
     SceneBuildContext line = *c;
     line.scene = child;
     line.vertexMap = &points;
-    line.owner = object;
     line.plane = nullptr;
-    for (int32_t i = 0; i < object->size(); ++i)
-        Add_Member_Ends(object->memberAt(i), &line, edgeStyle);
+    // Each edge owns its segment: the line diagrams read their positions along the line.
+    for (int32_t i = 0; i < object->size(); ++i) {
+        Geometric* m = object->memberAt(i);
+        line.owner = m && m->isKindOf(&FEViewLineEdge::descriptor) ? m : object;
+        Add_Member_Ends(m, &line, edgeStyle);
+    }
     SceneVertex* a = Add_Point_Vertex(c->scene, fields.firstVertex, object);
     SceneVertex* b = Add_Point_Vertex(c->scene, fields.lastVertex, object);
     if (!a || !b ||
@@ -247,11 +303,11 @@ void Support_Symbol(ScenePrimitive* p, void*) {
     pxLine(x - 9, y + 25, x + 12, y + 25);
     pxLine(x + 12, y + 19, x + 12, y + 24);
 }
-const ShellDrawStyle Shell_Joint_Style = Line_Style(2, Joint_Line);
+const ShellDrawStyle Shell_Joint_Style = Line_Style(2, Joint_Line, Line_Line_Meta);
 const ShellDrawStyle Shell_Joint_Edge_Style = Line_Style(2, nullptr);
-const ShellDrawStyle Shell_Line_Style = Line_Style(4, Line_Line);
+const ShellDrawStyle Shell_Line_Style = Line_Style(4, Line_Line, Line_Line_Meta);
 const ShellDrawStyle Shell_Line_Edge_Style = Line_Style(4, nullptr);
-const ShellDrawStyle Shell_Beam_Style = Line_Style(3, Beam_Line);
+const ShellDrawStyle Shell_Beam_Style = Line_Style(3, Beam_Line, Beam_Line_Meta);
 const ShellDrawStyle Shell_Beam_Edge_Style = Line_Style(3, nullptr);
 const ShellDrawStyle Shell_Quad_Style = Area_Style();
 const ShellDrawStyle Shell_Triangle_Style = Area_Style();
@@ -272,14 +328,14 @@ uint32_t Quad_Split_Triangle_Flags(uint32_t w, int i) {
     return ((w << 2) & 0x444000) | ((w >> 2) & 0x111111) | ((w >> 2) & 0x222222) | Prim_Counted;
 }
 
-PaintScene* Build_Group_Scene(GeoGroup* group, int32_t word) {
-    float s = 0;
-    if (group) {
-        const Box3 b = group->bounds();
-        if (!b.empty) s = std::max({b.xmax - b.xmin, b.ymax - b.ymin, b.zmax - b.zmin});
-    }
-    auto* scene = new PaintScene;
-    Scene_Init(scene, nullptr, Scene_Children_First, s * 0.00001f);
+// The largest extent of the group's bounds, 0 without members.
+static float Group_Extent(GeoGroup* group) {
+    if (!group) return 0;
+    const Box3 b = group->bounds();
+    return b.empty ? 0 : std::max({b.xmax - b.xmin, b.ymax - b.ymin, b.zmax - b.zmin});
+}
+
+static void Fill_Group_Scene(PaintScene* scene, GeoGroup* group, int32_t word, float s) {
     PtrMap map;
     SceneBuildContext c;
     c.scene = scene;
@@ -288,7 +344,21 @@ PaintScene* Build_Group_Scene(GeoGroup* group, int32_t word) {
     c.symbolSize = 0.01f * s;
     c.tolerance = 0.001f * s;
     if (group) group->forEachMember(Add_Object_To_Scene, &c);
+}
+
+PaintScene* Build_Group_Scene(GeoGroup* group, int32_t word) {
+    const float s = Group_Extent(group);
+    auto* scene = new PaintScene;
+    Scene_Init(scene, nullptr, Scene_Children_First, s * 0.00001f);
+    Fill_Group_Scene(scene, group, word, s);
     return scene;
+}
+
+PictureLayer* Build_Group_Picture(GeoGroup* group, int32_t word) {
+    const float s = Group_Extent(group);
+    auto* picture = new PictureLayer(Scene_Children_First, s * 0.00001f);
+    Fill_Group_Scene(&picture->scene, group, word, s);
+    return picture;
 }
 
 void Delete_Group_Scene(PaintScene* scene) {

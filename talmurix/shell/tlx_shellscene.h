@@ -52,6 +52,9 @@ struct SceneBuildContext {
 // extent of its bounds); the caller frees it with Delete_Group_Scene.
 PaintScene* Build_Group_Scene(GeoGroup* group, int32_t word);
 void Delete_Group_Scene(PaintScene* scene);
+// The same scene inside a new picture layer: the main view's scene factory.
+struct PictureLayer;
+PictureLayer* Build_Group_Picture(GeoGroup* group, int32_t word);
 
 // Member callbacks of the walk (context: a SceneBuildContext); they always continue.
 bool Add_Element_To_Scene(Geometric* object, void* context);

@@ -2,7 +2,9 @@
 // pixels, one triangle over it, and a headless frame buffer for the pixel probes.
 #pragma once
 
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "tlx_areapaint.h"
 #include "tlx_contour.h"
@@ -79,5 +81,23 @@ inline int Count_In(uint32_t rgb, int x0, int y0, int x1, int y1) {
     int n = 0;
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) n += plat::Gfx_Pixel(x, y) == rgb;
+    return n;
+}
+
+// Everything written to a temporary stream so far (read from its start).
+inline std::string Stream_Text(std::FILE* f) {
+    std::string text;
+    std::fflush(f);
+    std::rewind(f);
+    char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
+    return text;
+}
+
+// How often the text holds the piece.
+inline int Count_Of_Text(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
     return n;
 }

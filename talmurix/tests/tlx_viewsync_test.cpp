@@ -1,0 +1,198 @@
+// The view following its display properties by their stamps, the zoom rectangle dragged with
+// the mouse, the centring on the mouse and the cuts recomputed through the cut builder.
+#include "tlx_viewsync.h"
+
+#include <gtest/gtest.h>
+
+#include "tlx_contour.h"
+#include "tlx_deform.h"
+#include "tlx_element.h"
+#include "tlx_frame.h"
+#include "tlx_frameprops.h"
+#include "tlx_labelpoints.h"
+#include "tlx_paint_fixture.h"
+#include "tlx_point.h"
+#include "tlx_view_fixture.h"
+#include "tlx_viewpos.h"
+#include "vemowin/input.h"
+
+namespace {
+
+struct Sync_View : Setup_Area {
+    ContourProps contour{"Konturen", &grey, 0, 0, 0};
+    DeformationProps deformation{"Deformationen", 11, 3};
+    FrameProps frame{"Grenzlinien", 0, 1};
+    PictureQuantity w{52, 0};
+    ViewSelectionListRow none{"-", "-", 1, -1, -1, nullptr, nullptr};
+    ViewSelectionListRow shown{"w", "w", 1, 52, -1, nullptr, &w};
+    ViewSelectionListRow* rows[2] = {&none, &shown};
+    ViewSelectionList list{};
+    Sync_View() {
+        Menu_List_Init_Rows(&list, "Q", "", 1, 0, 0, rows, 2);
+        View_Current = {&deformation, &frame, nullptr, nullptr, &contour};
+        view.seenLayer = Viewer_Frame.currentLayer;
+    }
+    ~Sync_View() { View_Current = {nullptr, nullptr, nullptr, nullptr, nullptr}; }
+};
+
+TEST(ViewSync, StepsTakeOverWhatChangedByItsStamp) {
+    Sync_View s;
+    s.contour.quantities = &s.list;
+    // The contour list names a quantity: attached, shading no longer pending.
+    s.list.current = 1;
+    s.contour.newStamp();
+    s.view.viewFlags = View_Shading_Pending;
+    s.view.dirty = 0;
+    s.view.syncLayer();
+    EXPECT_EQ(s.view.contourItem, &s.shown);
+    EXPECT_EQ(s.view.picture->scalarQuantity, &s.w);
+    EXPECT_EQ(s.view.viewFlags & (View_Contour | View_Shading_Pending), uint32_t(View_Contour));
+    EXPECT_EQ(s.view.dirty, 1);
+    // Nothing changed: nothing done.
+    s.view.dirty = 0;
+    s.view.syncLayer();
+    EXPECT_EQ(s.view.dirty, 0);
+    // The entry without quantity removes the contour and asks for shading again.
+    s.list.current = 0;
+    s.contour.newStamp();
+    s.view.syncLayer();
+    EXPECT_EQ(s.view.contourItem, nullptr);
+    EXPECT_EQ(s.view.viewFlags & (View_Contour | View_Shading_Pending), uint32_t(View_Shading_Pending));
+    // Line diagrams on with a component, off without.
+    s.frame.componentCount = 1;
+    s.frame.newStamp();
+    s.view.syncLayer();
+    EXPECT_TRUE(s.view.viewFlags & View_Line_Diagrams);
+    s.frame.componentCount = 0;
+    s.frame.newStamp();
+    s.view.syncLayer();
+    EXPECT_FALSE(s.view.viewFlags & View_Line_Diagrams);
+    // The axes symbol follows the system display.
+    s.system.displayFlags |= Sys_Show_Axes_Symbol;
+    s.view.syncLayer();
+    EXPECT_TRUE(s.view.viewFlags & View_Axes_Symbol);
+}
+
+TEST(ViewSync, ADeformationWithTheIsometricFlagSwitchesToIsometricAndStays) {
+    Sync_View s;
+    s.deformation.quantities = &s.list;
+    s.system.projection = 0;
+    s.view.viewFlags = View_Deformation_Isometric;
+    s.list.current = 1;
+    s.deformation.newStamp();
+    const uint32_t before = s.system.stamp;
+    s.view.syncLayer();
+    EXPECT_EQ(s.view.deformationItem, &s.shown);
+    EXPECT_TRUE(s.view.viewFlags & View_Deformation);
+    EXPECT_EQ(s.system.projection, 1);
+    EXPECT_NE(s.system.stamp, before);
+    s.list.current = 0;
+    s.deformation.newStamp();
+    s.view.syncLayer();
+    EXPECT_FALSE(s.view.viewFlags & View_Deformation);
+    EXPECT_EQ(s.system.projection, 1);
+    // Without the flag a deformation keeps the projection.
+    Sync_View t;
+    t.deformation.quantities = &t.list;
+    t.system.projection = 0;
+    t.view.viewFlags = 0;
+    t.list.current = 1;
+    t.deformation.newStamp();
+    t.view.syncLayer();
+    EXPECT_EQ(t.system.projection, 0);
+}
+
+TEST(ViewSync, ANewLayerDropsContourAndDeformation) {
+    Sync_View s;
+    s.view.contourItem = &s.shown;
+    s.view.deformationItem = &s.shown;
+    s.view.viewFlags = View_Contour | View_Deformation;
+    s.view.seenLayer = reinterpret_cast<void*>(&s);  // another layer than the frame's
+    s.view.syncLayer();
+    EXPECT_EQ(s.view.contourItem, nullptr);
+    EXPECT_EQ(s.view.deformationItem, nullptr);
+    EXPECT_EQ(s.view.viewFlags & (View_Contour | View_Deformation | View_Shading_Pending),
+              uint32_t(View_Shading_Pending));
+    EXPECT_EQ(s.view.seenLayer, Viewer_Frame.currentLayer);
+}
+
+// A drag from one corner to the other through the scripted mouse.
+void Drag(int x0, int y0, int x1, int y1) {
+    plat::Input_Push_Mouse(QRN_EV_LEFT_DOWN, x0, y0);
+    plat::Input_Push_Mouse(QRN_EV_MOUSE_MOVE, (x0 + x1) / 2, (y0 + y1) / 2);
+    plat::Input_Push_Mouse(QRN_EV_MOUSE_MOVE, x1, y1);
+    plat::Input_Push_Mouse(QRN_EV_LEFT_UP, x1, y1);
+}
+
+TEST(ViewSync, AZoomDragOfMoreThanNinePixelsZoomsAndPushesOneEntry) {
+    Screen screen;
+    Sync_View s;
+    s.view.autoFitOn = 1;
+    struct Case {
+        int x0, y0, x1, y1;
+        bool zooms;
+    } cases[] = {
+        {20, 20, 29, 40, false},  // 9 px wide
+        {20, 20, 40, 29, false},  // 9 px high
+        {20, 20, 30, 30, true},   // 10 px both
+        {30, 30, 20, 20, true},   // reversed: the same rectangle
+    };
+    float first[4] = {0, 0, 0, 0};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x1);
+        s.view.setWorldRect(0, 0, 100, 100);
+        s.view.clearZoomHistory();
+        s.view.autoFitOn = 1;
+        Drag(c.x0, c.y0, c.x1, c.y1);
+        Drag_Zoom_Rectangle(&s.view);
+        float r[4];
+        s.view.getWorldRect(&r[0], &r[1], &r[2], &r[3]);
+        EXPECT_EQ(s.view.historyCount, c.zooms ? 1 : 0);
+        EXPECT_EQ(s.view.autoFitOn, c.zooms ? 0 : 1);
+        if (c.zooms) {
+            EXPECT_LT(r[2] - r[0], 50);
+            EXPECT_LT(r[0], r[2]);
+            EXPECT_LT(r[1], r[3]);
+            if (first[2] == 0) std::copy(r, r + 4, first);
+            else for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(r[i], first[i]);
+        } else {
+            EXPECT_FLOAT_EQ(r[2] - r[0], 100);
+        }
+        EXPECT_EQ(plat::Input_Cross_Cursor().on, 0);
+        EXPECT_FALSE(plat::Input_Mouse_Restriction(nullptr, nullptr, nullptr, nullptr));
+    }
+}
+
+TEST(ViewSync, CutsRecomputedOverTheirGroupOrTheViewsWorld) {
+    Sync_View s;
+    Owning_Group world;
+    Point3D c[4] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+    auto* q = new FEViewAreaQuad3D;
+    for (int i = 0; i < 4; ++i) q->corners[i] = &c[i];
+    world.addMember(q);
+    Set_Cut_Builder(Build_Cut_Area_Segments);
+    // Without world or scene source and an owner that is no group: the cut stays empty.
+    std::unique_ptr<FEViewLineCut> lost(s.view.createCut(3, "Schnitt", {-1, 0.5f, 0}, {2, 0.5f, 0}, q));
+    EXPECT_EQ(lost->size(), 0);
+    s.view.setWorld(&world);
+    std::unique_ptr<FEViewLineCut> cut(s.view.createCut(3, "Schnitt", {-1, 0.5f, 0}, {2, 0.5f, 0}, nullptr));
+    EXPECT_EQ(cut->size(), 1);
+    EXPECT_EQ(cut->FEViewPartDesc::number, 3);
+    cut->end = {0.5f, 0.5f, 0};
+    EXPECT_EQ(s.view.recomputeCut(cut.get()), 1);
+    ASSERT_EQ(cut->size(), 1);
+    EXPECT_EQ(s.view.recomputeCut(nullptr), 1);
+    // Over a group of cuts: each recomputed.
+    Owning_Group cuts;
+    cuts.addMember(cut.release());
+    EXPECT_TRUE(Recompute_Cuts_Deep(&s.view, &cuts));
+    auto* again = dynamic_cast<FEViewLineCut*>(cuts.memberAt(0));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->size(), 1);
+    again->deleteMembers();
+    Set_Cut_Builder(nullptr);
+    EXPECT_TRUE(Recompute_Cuts_Deep(&s.view, &cuts));
+    EXPECT_EQ(again->size(), 0);
+}
+
+}  // namespace

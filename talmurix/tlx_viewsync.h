@@ -1,0 +1,29 @@
+// The view following its display properties: the layer, contour, line diagrams, deformation,
+// vectors, numbers and system display compared by their change stamps with what the view
+// applied last and taken over when they changed; the zoom rectangle dragged by the user and
+// the centring on the mouse; user cuts recomputed through the application's cut builder.
+// The members syncLayer, createCut and recomputeCut of ViewProps live here.
+// State: the cut builder (installed by the model). Called by the frame after commands that
+// may change a display property, after a saved view was loaded and on a layer change.
+#pragma once
+
+class FEViewLineCut;
+class GeoGroup;
+class Geometric;
+struct ViewProps;
+
+// Computes the members of a cut over a group (the model's cut builder); none: cuts stay empty.
+using Cut_Builder_Fct = bool (*)(FEViewLineCut* cut, GeoGroup* group);
+void Set_Cut_Builder(Cut_Builder_Fct builder);
+
+// Lets the user drag a rectangle in the view's window and zooms into it when it is more than
+// 9 pixels wide and high (the old rectangle goes onto the zoom history).
+void Drag_Zoom_Rectangle(ViewProps* view);
+// Centres the view on the position of the last mouse event, keeping the zoom.
+void Centre_View_At_Mouse(ViewProps* view);
+
+void Recompute_Cut(ViewProps* view, FEViewLineCut* cut);
+// Callbacks over the members of a group (view as the data): a cut is recomputed; any other
+// object with members has each of them passed on to the first.
+bool Recompute_Cut_If_Cut(Geometric* object, void* view);
+bool Recompute_Cuts_Deep(ViewProps* view, Geometric* object);
