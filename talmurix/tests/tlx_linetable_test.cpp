@@ -192,7 +192,7 @@ TEST_F(LineTables, RegionsThresholdsAndGroupsOfLines) {
 TEST_F(LineTables, CutDescriptionsByTheirTemplates) {
     TableFormat target;
     target.rows[0].resize(2);
-    target.rows[0][1] = TableCell{"", " %s %s: (%.1f, %.1f) - (%.1f, %.1f) %.1f", true, {}};
+    target.rows[0][1] = TableCell{"", " %s %s: (%.1f, %.1f) - (%.1f, %.1f) %.1f", true, {}, ""};
     Line plain(0, "", "", {{0, 0, 0}, {3, 4, 0}});
     Line numbered(12, "Schnitt 12", "Achse B", {{0, 0, 0}, {3, 4, 0}});
     Line wall(4, "Wand 4", "Giebel", {{0, 0, 0}});
