@@ -11,6 +11,7 @@
 #include "tlx_layer.h"
 #include "tlx_line.h"
 #include "tlx_linetable.h"
+#include "tlx_restable.h"
 #include "tlx_tableformat.h"
 #include "tlx_viewpos.h"
 
@@ -206,8 +207,8 @@ int Write_XY_Plot_Curve(std::FILE* file, GeoGroup* g, const CurveDesc* c,
     for (int32_t i = 0; i < count; ++i) {
         const XYPlotLineSegment& s = segments[i];
         int32_t s0 = 0, s1 = 0;
-        const double a = s.startVertex ? s.startVertex->scalarValue(s0, c->quantity, 0) : 0;
-        const double b = s.endVertex ? s.endVertex->scalarValue(s1, c->quantity, 0) : 0;
+        const double a = Table_Value_At(s.startVertex, s0, c->quantity);
+        const double b = Table_Value_At(s.endVertex, s1, c->quantity);
         // + 0.0: a negated zero prints as 0
         if (std::fprintf(file, "%.6g %.6g\n", sign * a + 0.0, sign * b + 0.0) < 0) return 0;
     }

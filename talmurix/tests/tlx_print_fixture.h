@@ -1,6 +1,7 @@
 // The printed view of the print tests: a plan view of one box with its own print layout.
 #pragma once
 
+#include "tlx_frame.h"
 #include "tlx_geo_fixture.h"
 #include "tlx_picture.h"
 #include "tlx_printlayout.h"
@@ -15,6 +16,7 @@ struct Printed_View : View_System {
     ViewProps view{&system, &layout, 0x88, 0};
     Printed_View(float height = 4) {
         View_Current = {nullptr, nullptr, nullptr, nullptr, nullptr};
+        Viewer_Frame.currentLayer = nullptr;  // no layer line
         Set_View_Viewport_Fct([](int* x0, int* y0, int* x1, int* y1) {
             *x0 = 0, *y0 = 0, *x1 = 160, *y1 = 110;
         });

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <string>
 
+#include "tlx_contour.h"
 #include "tlx_print_fixture.h"
+#include "tlx_shell_fixture.h"
 #include "tlx_test_util.h"
 #include "vemowin/core.h"
 #include "workfile.h"
@@ -148,4 +150,53 @@ TEST_F(PrintCommands, PrintFileAndSettingsFollowTheSheetsAndTheMenuFlag) {
     Print_Settings_Command();
     unsetenv("VEMO_INPUT_SCRIPT");
     EXPECT_EQ(sheet_calls, 2);
+}
+
+// The contour view of the deflection of the chain's square plate, to the list viewer.
+TEST_F(PrintCommands, TheDeflectionContoursOfTheSquarePlate) {
+    SquareLoadCase square;
+    ASSERT_TRUE(square.good()) << "the calculation chain did not run";
+    FEShellView* world = square.example.world;
+    Printed_View s;
+    s.layout.areaMode = 0x1100;
+    s.view.viewFlags |= View_Contour;
+    ViewSelectionListRow uz{"uz\0mm", "Durchbiegung", 1, 52, -1, nullptr, nullptr};
+    ViewSelectionList list{};
+    Menu_Node_Init(&list, "Konturen", "", 5, 0, 0);
+    Menu_List_Add(&list, &uz);
+    Menu_List_Set_Current(&list, 0);
+    const int16_t colours[2] = {3, 4};
+    PaletteProps palette{2, colours, 0};
+    ContourProps contour("Konturen", &palette, 0, 0, 7);
+    contour.quantities = &list;
+    contour.object = world;
+    contour.calcRange();
+    s.view.contourItem = &uz;
+    View_Current.contour = &contour;
+    Current_Graphic_View = &s.view;
+    // The extremes of the layer: the least is the centre's deflection (Kirchhoff's within 3 %).
+    int32_t state = 0;
+    const ValueRange r = world->valueRange(state, 52, 0);
+    ASSERT_EQ(state, Value_Delivered);
+    const double kirchhoff = Square_Kirchhoff_Deflection();
+    EXPECT_NEAR(-r.min, kirchhoff, 0.03 * kirchhoff);
+    EXPECT_NEAR(r.max, 0, 1e-3);
+    std::FILE* f = std::tmpfile();
+    ASSERT_TRUE(Write_View_Graphic(&s.view, f));
+    std::string t(size_t(std::ftell(f)), '\0');
+    std::rewind(f);
+    EXPECT_EQ(std::fread(t.data(), 1, t.size(), f), t.size());
+    std::fclose(f);
+    EXPECT_EQ(t.rfind("\n#SETFLAGS\n6153\n\n#SHOWGRAFIC\n 1 0 0\n Konturen uz\n 0 0 2\n"
+                      " \xCE_Konturen uz\xCEr, Durchbiegung\n     Min/Max:   uz: ",
+                      0),
+              0u)
+        << t;
+    const std::string extremes = std::string(formatNumberFormat(contour.format, r.min, 0)) + "/" +
+                                 formatNumberFormat(contour.format, r.max, 0) + " mm\n";
+    EXPECT_NE(t.find("uz: " + extremes), std::string::npos) << t;
+    EXPECT_EQ(Print_View_To_Viewer(), 1);
+    EXPECT_FALSE(fs::exists(dir / "QUAD_TLX.TMP"));
+    EXPECT_GT(fs::file_size(dir / "QUAD_TLX.pdf"), 1000u);
+    View_Current.contour = nullptr;
 }

@@ -4,10 +4,13 @@
 
 #include <cstdio>
 #include <map>
+#include <sstream>
+#include <vector>
 #include <string>
 
 #include "tlx_line.h"
 #include "tlx_point.h"
+#include "tlx_shell_fixture.h"
 #include "tlx_tableformat.h"
 #include "tlx_view_fixture.h"
 
@@ -148,5 +151,66 @@ TEST(XYPlotPrint, HeadingsFromTheTableFormats) {
     // The group has no number: its caption cell is cleared and prints nothing.
     EXPECT_EQ(t.rfind("#SHOWXYPLOT\n 1 0 0\n Linie\n0 0.00 0.00 0.00\n", 0), 0u) << t;
     EXPECT_NE(t.find("0x38 1\n-1 3\n 0 0 2\n Min -1.00\n Max 3.00\n0x3\n"), std::string::npos) << t;
+    Clear_Table_Formats();
+}
+
+// The deflection along the cut through the middle of the chain's square plate.
+TEST(XYPlotPrint, TheDeflectionAlongACutOfTheSquarePlate) {
+    SquareLoadCase square;
+    ASSERT_TRUE(square.good()) << "the calculation chain did not run";
+    Clear_Table_Formats();
+    ASSERT_EQ(Load_Table_Formats(SUITE_TEST_DATA "/FWTABLES.DEF"), 1);
+    std::FILE* def = std::tmpfile();
+    std::fputs("#XY_TEST_CUT\n 1 1 0\n Durchbiegung\n\x03\x03%s\n 0 0\n 0 0\n 0\n 0 0 0 1 0 0 0 0\n",
+               def);
+    std::rewind(def);
+    ASSERT_TRUE(TableFormat_Add_From_File(def));
+    std::fclose(def);
+    FEViewLineCut cut;
+    ASSERT_EQ(Square_Middle_Cut(square.example.world, cut), 8);
+    cut.FEViewPartDesc::number = 0;  // a free cut: described by XY_CUT_DESC
+    CurveDesc uz{52, "XY_NONE_UZ", 0, 0, 0, nullptr, 0, 0};
+    const CurveDesc* one[1] = {&uz};
+    PlotQuantityDesc plot{nullptr, -1, "XY_TEST_CUT", one, 1, 0, 0};
+    const std::string t = Written(&cut, plot);
+    // The heading carries the cut's description; eight pieces of 0.5 m from 0 to 4.
+    EXPECT_EQ(t.rfind("#SHOWXYPLOT\n 1 1 0\n Durchbiegung\n Schnitt von (0.00, 2.00) bis (4.00, "
+                      "2.00), L\x84nge 4.00\n0 0.00 0.00 0.00\n8 0 4\n",
+                      0),
+              0u)
+        << t;
+    std::istringstream in(t);
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    ASSERT_EQ(lines.size(), 6u + 8u + 6u + 8u) << t;
+    for (int k = 0; k < 8; ++k) {
+        std::istringstream seg(lines[size_t(6 + k)]);
+        double n0, x0, n1, x1;
+        seg >> n0 >> x0 >> n1 >> x1;
+        EXPECT_NEAR(x0, 0.5 * k, 1e-6) << k;
+        EXPECT_NEAR(x1, 0.5 * (k + 1), 1e-6) << k;
+    }
+    EXPECT_EQ(lines[14], "0x0 1");
+    EXPECT_EQ(lines[15], "0 0 0");
+    EXPECT_EQ(lines[16], "0x38 1");
+    // The range is the cut's: from the centre's deflection (Kirchhoff's, within 3 %) to 0.
+    std::istringstream range(lines[17]);
+    double lo, hi;
+    range >> lo >> hi;
+    const double kirchhoff = Square_Kirchhoff_Deflection();
+    EXPECT_NEAR(-lo, kirchhoff, 0.03 * kirchhoff);
+    EXPECT_NEAR(hi, 0, 1e-3);
+    std::vector<std::pair<double, double>> values;
+    for (int k = 0; k < 8; ++k) {
+        std::istringstream v(lines[size_t(20 + k)]);
+        double a, b;
+        v >> a >> b;
+        values.push_back({a, b});
+    }
+    EXPECT_NEAR(values.front().first, 0, 1e-3);   // the supported edges
+    EXPECT_NEAR(values.back().second, 0, 1e-3);
+    EXPECT_NEAR(-values[3].second, kirchhoff, 0.03 * kirchhoff);  // x = 2
+    EXPECT_NEAR(values[3].second, values[4].first, 1e-3);         // continuous at the centre
+    EXPECT_NEAR(values[3].second, lo, 1e-3);
     Clear_Table_Formats();
 }
