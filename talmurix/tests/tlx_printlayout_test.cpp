@@ -14,7 +14,9 @@
 
 #include "tlx_contour.h"
 #include "tlx_deform.h"
+#include "tlx_frame.h"
 #include "tlx_frameprops.h"
+#include "tlx_layer.h"
 #include "tlx_vgridprops.h"
 #include "tlx_geo_fixture.h"
 #include "tlx_record.h"
@@ -554,4 +556,23 @@ TEST(PrintLayoutPrint, LegendLinesOfHandBuiltDisplays) {
     EXPECT_EQ(Lines(&s.layout.headBlock, 0)[0].find("Vektoren"), std::string::npos);
     Vector_Grid_Props = oldVec, Number_Grid_Props = oldNum;
     View_Current = {nullptr, nullptr, nullptr, nullptr, nullptr};
+}
+
+TEST(PrintLayoutPrint, TheLayerLineOfTheCurrentLayer) {
+    Printed_View s;
+    s.layout.areaMode = 0x1100;
+    FEViewLayer layer;
+    layer.FEViewPartDesc::number = 3;
+    char caption[301];
+    ASSERT_GT(Format_Layer_Name(&layer, caption, sizeof caption, 0), 0);
+    Viewer_Frame.currentLayer = &layer;
+    s.layout.layout(&s.view);
+    Viewer_Frame.currentLayer = nullptr;
+    // Row 2 of the heading: the layer's caption, a colon and its name.
+    ASSERT_EQ(s.layout.headBlock.rows[2].size(), 1u);
+    EXPECT_EQ(s.layout.headBlock.rows[2][0].text,
+              std::string(" ") + caption + ": " + (layer.name() ? layer.name() : ""));
+    // Without a current layer the row has no cell.
+    s.layout.layout(&s.view);
+    EXPECT_EQ(s.layout.headBlock.rows[2].size(), 0u);
 }
