@@ -241,8 +241,10 @@ void Write_Cut_Description(TableFormat* format, int row, int column, Geometric* 
         column < int(format->rows[row].size())) {
         const TableCell& cell = format->rows[row][size_t(column)];
         if (cell.hasFormat && Format_Takes(cell.format.c_str(), "ssfffff")) {
-            Table_Set_Cell_Format(format, row, column, caption.c_str(), name.c_str(), x0, y0, x1,
-                                  y1, length);
+            const TableArg a[7] = {Text_Arg(caption.c_str()), Text_Arg(name.c_str()),
+                                   Real_Arg(x0), Real_Arg(y0), Real_Arg(x1), Real_Arg(y1),
+                                   Real_Arg(length)};
+            Table_Set_Cell_Args(format, row, column, a, 7);
             return;
         }
     }

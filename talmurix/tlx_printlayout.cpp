@@ -2,15 +2,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "vemowin/core.h"
 #include "vemowin/gfx.h"
 #include "tlx_contour.h"
+#include "tlx_deform.h"
+#include "tlx_frame.h"
+#include "tlx_frameprops.h"
+#include "tlx_layer.h"
 #include "tlx_record.h"
 #include "tlx_records.h"
 #include "tlx_sysprops.h"
+#include "tlx_vgridprops.h"
 #include "tlx_view.h"
 
 static uint32_t layout_stamps = 0;  // shared by all print layouts
@@ -166,30 +173,199 @@ static void Set_Single_Cell(TableFormat* block, int row, const std::string& text
     Table_Set_Cell_Text(block, row, 0, text.c_str());
 }
 
-// Title (head row 0): the shown items one after the other, " System" when none is shown; the
-// legend (row 2 of the legend block): the fixed scale.
+// The current entry of a display's quantity list; an entry numbered -1 counts as none.
+static const ViewSelectionListRow* Current_Entry(const ViewSelectionList* list) {
+    const ViewSelectionListRow* e = list ? Menu_List_Current_Item(list) : nullptr;
+    return e && e->id != Menu_Id_None ? e : nullptr;
+}
+
+static const ViewSelectionListRow* Shown_Vectors() {
+    return Vector_Grid_Props ? Current_Entry(Vector_Grid_Props->quantityNode) : nullptr;
+}
+
+static const ViewSelectionListRow* Shown_Numbers() {
+    return Number_Grid_Props ? Current_Entry(Number_Grid_Props->quantityNode) : nullptr;
+}
+
+static const ViewSelectionListRow* Shown_Limit_Lines(const ViewProps* v) {
+    return (v->viewFlags & View_Line_Diagrams) && View_Current.frame
+               ? Current_Entry(View_Current.frame->quantities)
+               : nullptr;
+}
+
+static std::string Short_Name(const ViewSelectionListRow* e) { return e->text ? e->text : ""; }
+static std::string Long_Name(const ViewSelectionListRow* e) { return e->text2 ? e->text2 : ""; }
+static std::string Or_Empty(const char* s) { return s ? s : ""; }
+
+// The legend's number form of a value.
+static std::string Num(double value) { return formatNumber(value, 224, 5, 3, 2, nullptr); }
+
+static std::string Printf(const char* format, ...) {
+    char buffer[1000];
+    va_list ap;
+    va_start(ap, format);
+    std::vsnprintf(buffer, sizeof buffer, format, ap);
+    va_end(ap);
+    return buffer;
+}
+
+// The place of vectors or numbers and, on a raster, its widths and origin.
+static std::string Grid_Place(const VertexGridProps& g, bool numbers) {
+    switch (g.mode) {
+        case 0: return " in den Elementknoten";
+        case 1: return " in den Rasterpunkten";
+        case 2: return numbers ? " als Min/Max-Raster" : "";
+        case 3: return numbers ? " als Abs-Max-Raster" : "";
+        default: return "";
+    }
+}
+
+static std::string Grid_Raster(const VertexGridProps& g) {
+    return Printf(", (%.2f m * %.2f m)-Raster um (%.2f m, %.2f m)", double(g.gridStep[0]),
+                  double(g.gridStep[1]), double(g.gridOrigin[0]), double(g.gridOrigin[1]));
+}
+
+// The component extremes of vectors or numbers: name, minimum, maximum and limit each.
+static std::string Grid_Extremes(const VertexGridProps& g, int n, const char* lead) {
+    std::string line = lead;
+    char a[64], b[64], c[64];
+    for (int i = 0; i < n && i < Grid_Max_Components; ++i)
+        line += Printf("%s %s: %s/%s/%s %s", i == 0 ? "  " : ", ",
+                       Or_Empty(g.componentName[i]).c_str(),
+                       Format_Value_Number(g, g.range[i].min, a, Value_Delivered),
+                       Format_Value_Number(g, g.range[i].max, b, Value_Delivered),
+                       Format_Value_Number(g, g.threshold[i], c, Value_Delivered),
+                       Or_Empty(g.componentText[i]).c_str());
+    return line;
+}
+
+static void Describe_Deformation(std::vector<std::string>& lines) {
+    const DeformationProps* d = View_Current.deformation;
+    lines.push_back(" \xCE_Verformungen\xCEr: Faktor: " + Num(Deformation_Scale(*d)));
+    const float lo[3] = {d->minX, d->minY, d->minZ}, hi[3] = {d->maxX, d->maxY, d->maxZ};
+    std::string line = "     Min/Max:";
+    for (int k = 0; k < 3; ++k)
+        if (d->componentNames[k] && *d->componentNames[k])
+            line += Printf("%s %s: %s/%s %s", k == 0 ? "  " : ",", d->componentNames[k],
+                           Num(lo[k]).c_str(), Num(hi[k]).c_str(), Or_Empty(d->unit).c_str());
+    lines.push_back(line);
+}
+
+static void Describe_Contours(std::vector<std::string>& lines, const ViewSelectionListRow* e) {
+    const ContourProps* c = View_Current.contour;
+    lines.push_back(Printf(" \xCE_Konturen %s\xCEr, %s", Short_Name(e).c_str(),
+                           Long_Name(e).c_str()));
+    const std::string lo = formatNumberFormat(c->format, c->minValue, 0);
+    const std::string hi = formatNumberFormat(c->format, c->maxValue, 0);
+    lines.push_back(Printf("     Min/Max:   %s: %s/%s %s", Short_Name(e).c_str(), lo.c_str(),
+                           hi.c_str(), Or_Empty(c->unit).c_str()));
+}
+
+static void Describe_Vectors(std::vector<std::string>& lines, const ViewSelectionListRow* e) {
+    const VertexGridProps& g = *Vector_Grid_Props;
+    std::string line = Printf(" \xCE_Vektoren %s\xCEr, %s%s", Short_Name(e).c_str(),
+                              Long_Name(e).c_str(), Grid_Place(g, false).c_str());
+    if (!(g.flags & 0xa0)) line += ", Skalierungsfaktor " + Num(g.displayScale());
+    if (g.mode == 1) line += Grid_Raster(g);
+    lines.push_back(line);
+    lines.push_back(Grid_Extremes(g, g.componentCount, "     Min/Max/Grenzwert:"));
+}
+
+static void Describe_Numbers(std::vector<std::string>& lines, const ViewSelectionListRow* e) {
+    const VertexGridProps& g = *Number_Grid_Props;
+    std::string line = Printf(" \xCE_Zahlenwerte %s\xCEr, %s%s", Short_Name(e).c_str(),
+                              Long_Name(e).c_str(), Grid_Place(g, true).c_str());
+    if (g.mode >= 1 && g.mode <= 3) line += Grid_Raster(g);
+    lines.push_back(line);
+    const int n = (g.flags & Grid_Pairs) ? g.componentCount / 2 : g.componentCount;
+    lines.push_back(Grid_Extremes(g, n, "     Min/Max/Grenzwert (je Zeile):"));
+}
+
+static void Describe_Limit_Lines(std::vector<std::string>& lines, const ViewSelectionListRow* e) {
+    const FrameProps& f = *View_Current.frame;
+    lines.push_back(Printf(" \xCE_Grenzlinien %s\xCEr, %s: Faktor: %s", Short_Name(e).c_str(),
+                           Long_Name(e).c_str(), Num(f.scale).c_str()));
+    std::string line = (f.flags & Frame_Maxima_Only) ? "     Max:" : "     Min/Max:";
+    const int n = std::clamp(f.componentCount, 0, 2);
+    const float lo[2] = {f.min1, f.min2}, hi[2] = {f.max1, f.max2};
+    const std::string unit = Or_Empty(f.unit);
+    if (f.flags & Frame_Combined) {
+        if (n > 0 && f.componentNames[0] && *f.componentNames[0])
+            line += Printf("   %s: %s/%s %s", f.componentNames[0], Num(lo[0]).c_str(),
+                           Num(n > 1 ? hi[1] : 0).c_str(), unit.c_str());
+    } else {
+        for (int k = 0; k < n; ++k) {
+            if (!f.componentNames[k] || !*f.componentNames[k]) continue;
+            if (f.flags & Frame_Maxima_Only)
+                line += Printf("%s %s: %s %s", k == 0 ? "  " : ", ", f.componentNames[k],
+                               Num(hi[k]).c_str(), unit.c_str());
+            else
+                line += Printf("%s %s: %s/%s %s", k == 0 ? "  " : ", ", f.componentNames[k],
+                               Num(lo[k]).c_str(), Num(hi[k]).c_str(), unit.c_str());
+        }
+    }
+    lines.push_back(line);
+}
+
+// Title (heading row 0): the shown items one after the other, " System" when none is shown;
+// the layer line (heading row 2); the description lines (row 2 of the description block): the
+// fixed scale and the legend and extremes of each shown item.
 static void Compose_Texts(PrintLayout& l, ViewProps* v) {
     for (int r = 0; r < 3; ++r) {
         Table_Resize_Row(&l.headBlock, r, 0);
         Table_Resize_Row(&l.middleBlock, r, 0);
         Table_Resize_Row(&l.legendBlock, r, 0);
     }
+    const ViewSelectionListRow* vectors = Shown_Vectors();
+    const ViewSelectionListRow* numbers = Shown_Numbers();
+    const ViewSelectionListRow* limits = Shown_Limit_Lines(v);
     std::string title;
-    std::string sep = "";
+    const char* sep = "";
     auto add = [&](const std::string& text) {
-        title += " " + sep + text;
+        title += std::string(" ") + sep + text;
         sep = " / ";
     };
     if (v->viewFlags & View_Deformation) add("deformiertes System");
-    if (Shows_Contours(v)) add(std::string("Konturen ") + (v->contourItem->text ? v->contourItem->text : ""));
+    if (Shows_Contours(v)) add("Konturen " + Short_Name(v->contourItem));
+    if (vectors) add("Vektoren " + Short_Name(vectors));
+    if (numbers) add("Zahlenwerte " + Short_Name(numbers));
+    if (limits) add("Grenzlinien " + Short_Name(limits));
     if (title.empty()) title = " System";
     Set_Single_Cell(&l.headBlock, 0, title);
+
+    if (const FEViewLayer* layer = Viewer_Frame.currentLayer) {
+        char caption[301];
+        if (Format_Layer_Name(layer, caption, sizeof caption, 0) > 0 && caption[0])
+            Set_Single_Cell(&l.headBlock, 2,
+                            Printf(" %s: %s", caption, Or_Empty(layer->name()).c_str()));
+    }
+
+    std::vector<std::string> lines;
     if (l.flags & Layout_Fixed_Scale) {
         // The platform's formatNumber pads to the width; the scale reads "1:50".
         const char* n = formatNumber(l.fixedScale, 114, 5, 3, 2, nullptr);
         while (*n == ' ') ++n;
-        Set_Single_Cell(&l.legendBlock, 2, std::string(" \xCE_Ma\xE1stab\xCEr  1:") + n);  // Maßstab
+        lines.push_back(std::string(" \xCE_Ma\xE1stab\xCEr  1:") + n);  // Maßstab
     }
+    if ((v->viewFlags & View_Deformation) && View_Current.deformation) Describe_Deformation(lines);
+    if (Shows_Contours(v) && View_Current.contour) Describe_Contours(lines, v->contourItem);
+    if (vectors) Describe_Vectors(lines, vectors);
+    if (numbers) Describe_Numbers(lines, numbers);
+    if (limits) Describe_Limit_Lines(lines, limits);
+    Table_Resize_Row(&l.legendBlock, 2, int(lines.size()));
+    for (size_t i = 0; i < lines.size(); ++i)
+        Table_Set_Cell_Text(&l.legendBlock, 2, int(i), lines[i].c_str());
+}
+
+// A side of the cut-out without extent gets 1 % of the other side (1 m when both have none),
+// so that the picture keeps a dot size and the world box an extent.
+static void Give_Extent(PrintBox& c) {
+    double w = c.width(), h = c.height();
+    if (w > 0 && h > 0) return;
+    double nw = w > 0 ? w : h > 0 ? 0.01 * h : 1.0;
+    double nh = h > 0 ? h : w > 0 ? 0.01 * w : 1.0;
+    double cx = 0.5 * (c.x0 + c.x1), cy = 0.5 * (c.y0 + c.y1);
+    c = {cx - 0.5 * nw, cy - 0.5 * nh, cx + 0.5 * nw, cy + 0.5 * nh};
 }
 
 int32_t PrintLayout::layout(ViewProps* v) {
@@ -227,6 +403,7 @@ int32_t PrintLayout::layout(ViewProps* v) {
         double g = 0.02 * std::max(C.width(), C.height());
         C = {C.x0 - g, C.y0 - g, C.x1 + g, C.y1 + g};
     }
+    Give_Extent(C);
 
     double W, H;
     if (flags & Layout_Fixed_Scale) {
@@ -253,7 +430,7 @@ int32_t PrintLayout::layout(ViewProps* v) {
         else
             C.y0 -= top, C.y1 += bottom;
     } else {
-        bool labels = View_Current.numbers || View_Current.frame;
+        bool labels = Shown_Vectors() || Shown_Numbers() || Shown_Limit_Lines(v);
         double d = (labels ? 150 : 100) * dot;
         if (C.x0 <= S.x0) C.x0 -= d;
         if (C.y0 <= S.y0) C.y0 -= d;
@@ -363,4 +540,22 @@ bool PrintLayout::writeEnd(std::FILE* out, ViewProps* v) {
     if (!out || !v) return false;
     std::fprintf(out, "-1\n\n#SETFLAGS\n%d\n\n", int(closeFlags));
     return !std::ferror(out);
+}
+
+Box2 PrintLayout::getPrintBox() const {
+    return (areaMode & 0xFFF00) == 0x2100 ? storedArea : printWindow;
+}
+
+void PrintLayout::getPictureSize(float* width, float* height) const {
+    const float* size = (flags & Layout_Fixed_Page) ? fixedPageSize : pageSize;
+    if (width) *width = size[0];
+    if (height) *height = size[1];
+}
+
+const TableFormat* PrintLayout::getHeading() const {
+    return (flags & Layout_User_Head) ? userHeadBlock : &headBlock;
+}
+
+const TableFormat* PrintLayout::getFooter() const {
+    return (flags & Layout_User_Legend) ? userLegendBlock : &middleBlock;
 }

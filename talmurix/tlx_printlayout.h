@@ -88,6 +88,15 @@ struct PrintLayout {
     int writeGraphic(std::FILE* out, ViewProps* view);
     // The end record and the closing "#SETFLAGS"; false without stream or view or on an error.
     bool writeEnd(std::FILE* out, ViewProps* view);
+
+    // The printed region: the chosen area in area mode 0x2100, else the print window.
+    Box2 getPrintBox() const;
+    // The picture size in cm: the fixed page size with Layout_Fixed_Page, else the computed one.
+    void getPictureSize(float* width, float* height) const;
+    // The heading: the user's with Layout_User_Head, else the composed head block.
+    const TableFormat* getHeading() const;
+    // The footer: the user's with Layout_User_Legend, else the middle block.
+    const TableFormat* getFooter() const;
 };
 
 // The printing lines of a block's three rows into the string area from position on, within

@@ -88,8 +88,8 @@ void Cell_With(TableFormat* format, int row, int column, const char* kinds, cons
     std::string letters;
     if (cell.hasFormat && Conversion_Letters(cell.format.c_str(), letters) &&
         Letters_Are(letters, kinds)) {
-        if (kinds[0] == 's') Table_Set_Cell_Format(format, row, column, a, b);
-        else Table_Set_Cell_Format(format, row, column, x, y);
+        const TableArg texts[2] = {Text_Arg(a), Text_Arg(b)}, numbers[2] = {Real_Arg(x), Real_Arg(y)};
+        Table_Set_Cell_Args(format, row, column, kinds[0] == 's' ? texts : numbers, 2);
         return;
     }
     Table_Clear_Cell(format, row, column);

@@ -2,7 +2,6 @@
 #include "tlx_tableformat.h"
 
 #include <algorithm>
-#include <cstdarg>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -25,7 +24,7 @@ TableCell Make_Cell(const std::string& templ) {
         if (next == std::string::npos) break;
         at = next + 2;
     }
-    c.text = parts[0];
+    c.text = c.plain = parts[0];
     if (parts.size() > 1) {
         c.hasFormat = true;
         c.format = parts[1];
@@ -135,16 +134,6 @@ TableCell* Cell(std::vector<TableCell>* blocks, int nblocks, int block, int colu
     return &blocks[block][size_t(column)];
 }
 
-int Format_Cell(TableCell* c, va_list ap) {
-    if (!c) return 0;
-    if (!c->hasFormat) return 1;
-    char buf[1000];
-    int n = std::vsnprintf(buf, sizeof buf, c->format.c_str(), ap);
-    if (n < 0) return 0;
-    c->text = buf;
-    return 1;
-}
-
 }  // namespace
 
 bool TableFormat_Add_From_File(std::FILE* file) {
@@ -187,31 +176,54 @@ TableFormat* Find_Table_Format(const char* key) {
     return it == formats.end() ? nullptr : it->second.get();
 }
 
+TableFormat* Find_Table_Format_N(const char* key, int n) {
+    if (!key) return nullptr;
+    char name[200];
+    std::snprintf(name, sizeof name, "%s%d", key, n);
+    return Find_Table_Format(name);
+}
+
 void Clear_Table_Formats() { formats.clear(); }
 
-int Table_Set_Cell_Format(TableFormat* format, int row, int column, ...) {
-    if (!format) return 0;
-    va_list ap;
-    va_start(ap, column);
-    int r = Format_Cell(Cell(format->rows, 3, row, column), ap);
-    va_end(ap);
-    return r;
-}
+namespace {
 
-int Table_Set_Cell_Format_2(TableFormat* format, int block, int column, ...) {
-    if (!format) return 0;
-    va_list ap;
-    va_start(ap, column);
-    int r = Format_Cell(Cell(format->closing, 2, block, column), ap);
-    va_end(ap);
-    return r;
-}
-
-int Table_Set_Cell_Text(TableFormat* format, int row, int column, const char* text) {
-    TableCell* c = format ? Cell(format->rows, 3, row, column) : nullptr;
+int Set_Text(TableCell* c, const char* text) {
     if (!c) return 0;
     c->text = text ? text : "";
     return 1;
+}
+
+int Set_Template(TableCell* c, const char* templ) {
+    if (!c) return 0;
+    *c = Make_Cell(templ ? templ : "");
+    return 1;
+}
+
+}  // namespace
+
+int Table_Set_Cell_Text(TableFormat* format, int row, int column, const char* text) {
+    return Set_Text(format ? Cell(format->rows, 3, row, column) : nullptr, text);
+}
+
+int Table_Set_Lead_Cell_Text(TableFormat* format, int block, int column, const char* text) {
+    return Set_Text(format ? Cell(format->lead, 2, block, column) : nullptr, text);
+}
+
+int Table_Set_Closing_Cell_Text(TableFormat* format, int block, int column, const char* text) {
+    return Set_Text(format ? Cell(format->closing, 2, block, column) : nullptr, text);
+}
+
+int Table_Set_Cell_Template(TableFormat* format, int row, int column, const char* templ) {
+    return Set_Template(format ? Cell(format->rows, 3, row, column) : nullptr, templ);
+}
+
+int Table_Set_Lead_Cell_Template(TableFormat* format, int block, int column, const char* templ) {
+    return Set_Template(format ? Cell(format->lead, 2, block, column) : nullptr, templ);
+}
+
+int Table_Set_Closing_Cell_Template(TableFormat* format, int block, int column,
+                                    const char* templ) {
+    return Set_Template(format ? Cell(format->closing, 2, block, column) : nullptr, templ);
 }
 
 int Table_Clear_Cell(TableFormat* format, int row, int column) {
@@ -231,9 +243,13 @@ const char* Table_Row_Cell_Text(const TableFormat* format, int row, int j) {
 }
 
 int Table_Resize_Row(TableFormat* format, int row, int n) {
-    if (!format || row < 0 || row > 2 || n < 0) return 0;
-    format->rows[row].resize(size_t(n));
-    return 1;
+    if (!format || row < 0 || row > 2) return -1;
+    std::vector<TableCell>& cells = format->rows[row];
+    const int old = int(cells.size());
+    n = std::max(n, 0);
+    if (n == old) return old;
+    cells.resize(size_t(n));
+    return std::min(old, n);
 }
 
 bool Table_Header_Cell_Of(const TableFormat* format, int index, int* row, int* column) {
@@ -328,33 +344,67 @@ bool Format_Table_Args(char* out, size_t size, const char* format, const TableAr
 
 namespace {
 
-void Report_Unfit(const TableFormat* format, const std::string& what) {
+// A format that does not fit the values its caller passes: said once per table format.
+void Report_Unfit(TableFormat* format, const std::string& what) {
+    if (format->reported) return;
+    format->reported = true;
     std::printf("Tabellenformat %s: %s passt nicht zu seinen Werten\n", format->key.c_str(),
                 what.c_str());
 }
 
-} // namespace
-
-int Table_Set_Cell_Args(TableFormat* format, int row, int column, const TableArg* args, int n) {
-    TableCell* c = format ? Cell(format->rows, 3, row, column) : nullptr;
+int Cell_Args(TableFormat* format, TableCell* c, const std::string& what, const TableArg* args,
+              int n) {
     if (!c) return 0;
     if (!c->hasFormat) return 1;
     char buf[1000];
     if (!Format_Table_Args(buf, sizeof buf, c->format.c_str(), args, n)) {
-        Report_Unfit(format, "Kopfzelle " + std::to_string(row) + "," + std::to_string(column));
-        c->text.clear();
+        Report_Unfit(format, what);
+        c->text = c->plain;
         return 0;
     }
     c->text = buf;
     return 1;
 }
 
+} // namespace
+
+int Table_Set_Cell_Args(TableFormat* format, int row, int column, const TableArg* args, int n) {
+    if (!format) return 0;
+    return Cell_Args(format, Cell(format->rows, 3, row, column),
+                     "Kopfzelle " + std::to_string(row) + "," + std::to_string(column), args, n);
+}
+
+int Table_Set_Lead_Cell_Args(TableFormat* format, int block, int column, const TableArg* args,
+                             int n) {
+    if (!format) return 0;
+    return Cell_Args(format, Cell(format->lead, 2, block, column),
+                     "Vorspann " + std::to_string(block) + "," + std::to_string(column), args, n);
+}
+
+int Table_Set_Closing_Cell_Args(TableFormat* format, int block, int column,
+                                const TableArg* args, int n) {
+    if (!format) return 0;
+    return Cell_Args(format, Cell(format->closing, 2, block, column),
+                     "Abschluss " + std::to_string(block) + "," + std::to_string(column), args,
+                     n);
+}
+
 int Write_Table_Row(TableFormat* format, int i, std::FILE* file, const TableArg* args, int n) {
     if (!format || !file || i < 0 || i >= int(format->columns.size())) return 0;
     char buf[2000];
-    if (!Format_Table_Args(buf, sizeof buf, format->columns[size_t(i)].text.c_str(), args, n)) {
+    const std::string& templ = format->columns[size_t(i)].text;
+    if (!Format_Table_Args(buf, sizeof buf, templ.c_str(), args, n)) {
         Report_Unfit(format, "Zeile " + std::to_string(i));
+        std::fprintf(file, "%s\n", templ.c_str());
         return 0;
     }
     return std::fprintf(file, "%s\n", buf) < 0 ? 0 : 1;
+}
+
+int Write_Table_First_Column(TableFormat* format, std::FILE* file, const TableArg* args, int n) {
+    return Write_Table_Row(format, 0, file, args, n);
+}
+
+bool Write_Blank_Text(std::FILE* file, const char* text) {
+    return file && std::fputc(' ', file) != EOF && std::fputs(text ? text : "", file) >= 0;
 }

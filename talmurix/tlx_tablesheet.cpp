@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "tlx_busy.h"
+#include "tlx_printcmd.h"
 #include "tlx_geometric.h"
 #include "vemogrft/pdf.h"
 #include "vemogrft/widgets.h"
@@ -40,32 +40,11 @@ void Build_Menus() {
                       End_Sheet, 1, nullptr);
 }
 
-void Show_Print_File_Error() {
-    PrintMessage("Die Druckdatei konnte nicht erstellt werden.");
-}
-
-const char Print_File[] = "_TLX.TMP";
-
-// Writes the content into _TLX.TMP, prints it and removes it; reports a failed file.
+// The content through the temporary print file to the printer.
 template <class Writer>
-int Print_Through_File(Writer write) {
-    std::FILE* f = Fopen_Work(Print_File, "w");
-    if (!f) {
-        Show_Print_File_Error();
-        return 0;
-    }
-    Begin_Busy_View("Die Druckdatei wird erstellt.", 20);
-    bool ok = write(f);
-    End_Busy_View();
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok) {
-        Show_Print_File_Error();
-        return 0;
-    }
-    const char* path = Work_Path(Print_File);
-    int printed = path ? Quick_OLI_Print(nullptr, path) : 0;
-    Remove_Work(Print_File);
-    return printed;
+int Print_Through_File(Writer) {
+    return Print_Through_Temp_File(
+        [](std::FILE* f, void*) { return Writer{}(f); }, nullptr, false, false);
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ void BM_NodeTable(benchmark::State& state) {
     format.key = "BENCH";
     format.head[0] = -1;
     format.columns.push_back(
-        TableCell{"%6d%10.3f%10.3f%10.3f%10.3f%10.3f%10.3f%10.3f%10.3f", "", false, {}});
+        TableCell{"%6d%10.3f%10.3f%10.3f%10.3f%10.3f%10.3f%10.3f%10.3f", "", false, {}, ""});
     int32_t ids[6] = {1, 2, 3, 4, 5, 6};
     NodeTableArgs args = {nullptr, nullptr, 0, 0};
     for (auto _ : state) {

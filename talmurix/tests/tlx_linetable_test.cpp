@@ -192,7 +192,7 @@ TEST_F(LineTables, RegionsThresholdsAndGroupsOfLines) {
 TEST_F(LineTables, CutDescriptionsByTheirTemplates) {
     TableFormat target;
     target.rows[0].resize(2);
-    target.rows[0][1] = TableCell{"", " %s %s: (%.1f, %.1f) - (%.1f, %.1f) %.1f", true, {}};
+    target.rows[0][1] = TableCell{"", " %s %s: (%.1f, %.1f) - (%.1f, %.1f) %.1f", true, {}, ""};
     Line plain(0, "", "", {{0, 0, 0}, {3, 4, 0}});
     Line numbered(12, "Schnitt 12", "Achse B", {{0, 0, 0}, {3, 4, 0}});
     Line wall(4, "Wand 4", "Giebel", {{0, 0, 0}});
@@ -325,22 +325,8 @@ TEST(RealCutTables, CutThroughTheMiddleOfTheSquarePlateOfTheChain) {
     ReadExample& e = square.example;
     Clear_Table_Formats();
     ASSERT_EQ(Load_Table_Formats(SUITE_TEST_DATA "/FWTABLES.DEF"), 1);
-    // The cut along y = 2 from x = 0 to 4 through the row of elements above it: each element's
-    // piece from its left to its right corner on the line.
     FEViewLineCut cut;
-    cut.FEViewPartDesc::number = 1;
-    cut.start = {0, 2, 0};
-    cut.end = {4, 2, 0};
-    int32_t n = 0;
-    Walk(e.world, [&](Geometric* g) {
-        auto* q = As<FEViewAreaQuad3D>(g);
-        const Box2 b = Element_Box(q);
-        if (!q || b.empty || std::fabs(b.ymin - 2) > 1e-4) return;
-        std::unique_ptr<PointOnArea> a(Element_Point_Locate(q, b.xmin, 2));
-        std::unique_ptr<PointOnArea> z(Element_Point_Locate(q, b.xmax, 2));
-        ASSERT_TRUE(a && z);
-        cut.addMember(new FEViewLineCutAreaSegment(++n, q, {b.xmin, a->u, a->v, b.xmax, z->u, z->v}));
-    });
+    const int32_t n = Square_Middle_Cut(e.world, cut);
     ASSERT_EQ(n, 8);
     std::FILE* f = std::tmpfile();
     int32_t ids[2] = {52, 59};

@@ -4,18 +4,26 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "tlx_contour.h"
+#include "tlx_deform.h"
+#include "tlx_frame.h"
+#include "tlx_frameprops.h"
+#include "tlx_layer.h"
+#include "tlx_vgridprops.h"
 #include "tlx_geo_fixture.h"
 #include "tlx_record.h"
 #include "tlx_records.h"
 #include "tlx_sysprops.h"
 #include "tlx_view.h"
+#include "tlx_print_fixture.h"
 #include "tlx_view_fixture.h"
 #include "vemogrft/doc.h"
 #include "vemowin/gfx.h"
@@ -162,35 +170,6 @@ TEST(PrintLayout, CutStringsAndBadCounts) {
 // ---- The graphic block of a printed view ----
 
 namespace {
-
-// A plan view of one box from (0, 0) to (10, 4) (height 2), with its own print layout.
-struct Printed_View : View_System {
-    PrintLayout layout{0};
-    Owning_Group model;
-    ViewProps view{&system, &layout, 0x88, 0};
-    Printed_View(float height = 4) {
-        View_Current = {nullptr, nullptr, nullptr, nullptr, nullptr};
-        Set_View_Viewport_Fct([](int* x0, int* y0, int* x1, int* y1) {
-            *x0 = 0, *y0 = 0, *x1 = 160, *y1 = 110;
-        });
-        corner = height;
-        model.addMember(new Probe(1, Box_Of(0, 0, 0, 10, height, 2)));
-        view.bindSceneSource(&model, Box_Picture, 0);
-        system.projection = 0;
-        view.updateTransforms();
-        view.fitExtent();
-    }
-    ~Printed_View() { Set_View_Viewport_Fct(nullptr); }
-    static inline float corner = 4;
-    static PictureLayer* Box_Picture(GeoGroup*, int32_t) {
-        PictureLayer* p = new PictureLayer(Scene_Children_First, 1e-5f);
-        for (int i = 0; i < 8; ++i)
-            Scene_Add_Vertex(&p->scene, nullptr,
-                             Vec3{i & 1 ? 10.0f : 0.0f, i & 2 ? corner : 0.0f, i & 4 ? 2.0f : 0.0f},
-                             Vec2{0, 0}, 0);
-        return p;
-    }
-};
 
 std::string Printed(PrintLayout& l, ViewProps& v, bool withLine = true) {
     std::FILE* f = std::tmpfile();
@@ -397,4 +376,203 @@ TEST(PrintLayoutPrint, ContourLevelsAndPalette) {
     EXPECT_NE(t.find("2.25\n57 1\n8 1\n"), std::string::npos) << t;
     grft::Document plain;
     EXPECT_TRUE(grft::Parse_Oli(t, plain));
+}
+
+namespace {
+
+// A quantity list whose current entry is the one row given.
+struct One_Entry_List {
+    ViewSelectionList list{};
+    ViewSelectionListRow row;
+    One_Entry_List(const char* shortName, const char* longName, int32_t id)
+        : row{shortName, longName, 1, id, -1, nullptr, nullptr} {
+        Menu_Node_Init(&list, "Liste", "", 5, 0, 0);
+        Menu_List_Add(&list, &row);
+        Menu_List_Set_Current(&list, 0);
+    }
+};
+
+std::vector<std::string> Lines(const TableFormat* b, int r) {
+    std::vector<std::string> out;
+    for (const TableCell& c : b->rows[r]) out.push_back(c.text);
+    return out;
+}
+
+}  // namespace
+
+TEST(PrintLayoutPrint, TheIssuesSceneOfTenByFiveMetres) {
+    // The whole 10 m × 5 m scene without margins on an 18 × 25 cm page, by hand: the box grows
+    // by 0.2 to 10.4 × 5.4, so 18 × 9.34615 cm and ⌊18 · 9.34615 · 1743.7534875⌋ = 293352
+    // bytes; dot √(10.4 · 5.4 · 0.125 / 293352) = 0.0048865; every side moves out by 100
+    // dots: −0.68865 .. 10.68865 × −0.68865 .. 5.68865 (11.3773 × 6.3773), fitted into
+    // 18 × 9.34615: 16.6737 × 9.34615 cm, 271719 bytes.
+    Printed_View s(5);
+    s.layout.areaMode = 0x1100;
+    s.layout.layout(&s.view);
+    EXPECT_NEAR(s.layout.pageSize[0], 16.674, 2e-3);
+    EXPECT_NEAR(s.layout.pageSize[1], 9.346, 1e-3);
+    EXPECT_NEAR(s.layout.dotCount, 271719, 3);
+    EXPECT_NEAR(s.layout.printWindow.xmin, -0.689, 1e-3);
+    EXPECT_NEAR(s.layout.printWindow.ymin, -0.689, 1e-3);
+    EXPECT_NEAR(s.layout.printWindow.xmax, 10.689, 1e-3);
+    EXPECT_NEAR(s.layout.printWindow.ymax, 5.689, 1e-3);
+    const double w = 11.3773, h = 6.3773;
+    EXPECT_NEAR(s.layout.printPixelSize, std::sqrt(h * w * 0.125 / s.layout.dotCount), 1e-6);
+    EXPECT_NEAR(s.layout.unitsPerCm, s.layout.printPixelSize * 118.110236, 1e-5);
+    // The accessors: the computed picture and window, the composed heading, the middle block.
+    float pw = 0, ph = 0;
+    s.layout.getPictureSize(&pw, &ph);
+    EXPECT_FLOAT_EQ(pw, s.layout.pageSize[0]);
+    s.layout.flags |= Layout_Fixed_Page;
+    s.layout.getPictureSize(&pw, &ph);
+    EXPECT_FLOAT_EQ(pw, 18);
+    EXPECT_FLOAT_EQ(ph, 25);
+    EXPECT_FLOAT_EQ(s.layout.getPrintBox().xmax, s.layout.printWindow.xmax);
+    s.layout.areaMode = 0x2100;
+    s.layout.storedArea = {1, 1, 3, 3, 0};
+    EXPECT_FLOAT_EQ(s.layout.getPrintBox().xmax, 3);
+    EXPECT_EQ(s.layout.getHeading(), &s.layout.headBlock);
+    EXPECT_EQ(s.layout.getFooter(), &s.layout.middleBlock);
+    TableFormat* user = new TableFormat;
+    s.layout.userHeadBlock = user;
+    s.layout.flags |= Layout_User_Head;
+    EXPECT_EQ(s.layout.getHeading(), user);
+}
+
+TEST(PrintLayoutPrint, ACutOutWithoutExtentStillGetsAPicture) {
+    // Edge-on with margins: the box has no height, and a chosen area of equal bounds none at
+    // all. Each side without extent gets 1 % of the other (1 m when both are 0).
+    Printed_View edge(0);
+    edge.layout.areaMode = 0x1100;
+    edge.layout.flags |= Layout_Fixed_Margins;
+    edge.layout.layout(&edge.view);
+    EXPECT_GT(edge.layout.printPixelSize, 0);
+    EXPECT_GT(edge.layout.printWindow.ymax - edge.layout.printWindow.ymin, 0.1f);
+    EXPECT_TRUE(std::isfinite(edge.layout.unitsPerCm));
+    Printed_View point;
+    point.layout.areaMode = 0x2100;
+    point.layout.flags |= Layout_Fixed_Margins | Layout_Area_Unchanged;
+    point.layout.storedArea = {3, 2, 3, 2, 0};
+    point.layout.layout(&point.view);
+    // 1 m × 1 m about (3, 2): a square picture 18 × 18 cm.
+    EXPECT_NEAR(point.layout.pageSize[0], point.layout.pageSize[1], 1e-3);
+    EXPECT_GT(point.layout.printPixelSize, 0);
+    EXPECT_LT(point.layout.printWindow.xmin, 2.5f);
+    EXPECT_GT(point.layout.printWindow.xmax, 3.5f);
+}
+
+TEST(PrintLayoutPrint, LegendLinesOfHandBuiltDisplays) {
+    Printed_View s;
+    s.layout.areaMode = 0x1100;
+    s.view.viewFlags |= View_Deformation | View_Contour | View_Line_Diagrams;
+    // Deformation: factor 250 (scale 0.25 over the unit factor 0.001), three components.
+    DeformationProps d("Verformungen", 0, 1);
+    d.scale = 0.25f;
+    d.valueFactor = 0.001f;
+    d.componentNames[0] = "ux", d.componentNames[1] = "uy", d.componentNames[2] = "uz";
+    d.unit = "mm";
+    d.minX = -1, d.maxX = 1, d.minY = 0, d.maxY = 0.5f, d.minZ = -12.5f, d.maxZ = 0;
+    // Contours of uz with the "%.2f" format.
+    const int16_t colours[2] = {3, 4};
+    PaletteProps palette{2, colours, 0};
+    ContourProps c("Konturen", &palette, 0, 0, 0);
+    std::snprintf(c.format, sizeof c.format, "%%.2f");
+    c.minValue = -12.5f, c.maxValue = 0;
+    c.unit = "mm";
+    ViewSelectionListRow uz{"uz", "Durchbiegung", 1, 5, -1, nullptr, nullptr};
+    s.view.contourItem = &uz;
+    // Vectors on a raster, numbers at the element nodes as pairs, limit lines with maxima.
+    One_Entry_List vlist("q", "Querkraft", 7), nlist("m", "Momente", 8), flist("Cue", "Grenz", 9);
+    VertexGridProps vec("Vektoren", 0, 1, 2), num("Zahlen", Grid_Numbers | Grid_Pairs, 0, 4);
+    vec.quantityNode = &vlist.list;
+    vec.mode = 1;
+    vec.gridStep[0] = 0.5f, vec.gridStep[1] = 0.25f;
+    vec.gridOrigin[0] = 1, vec.gridOrigin[1] = 2;
+    vec.scale = 2, vec.unitFactor = 1;
+    vec.componentCount = 2;
+    vec.componentName[0] = "qx", vec.componentName[1] = "qy";
+    vec.componentText[0] = "kN/m", vec.componentText[1] = "";
+    vec.range[0] = {-1, 2, 0}, vec.range[1] = {-3, 4, 0};
+    vec.threshold[0] = 0.5f, vec.threshold[1] = 0.3f;
+    std::snprintf(vec.numberFormat, sizeof vec.numberFormat, "%%.1f");
+    num.quantityNode = &nlist.list;
+    num.mode = 0;
+    num.componentCount = 2;  // one pair: one component listed
+    num.componentName[0] = "mx";
+    num.componentText[0] = "kNm/m";
+    num.range[0] = {-5, 6, 0};
+    num.threshold[0] = 1;
+    std::snprintf(num.numberFormat, sizeof num.numberFormat, "%%.0f");
+    FrameProps f("Grenzlinien", Frame_Maxima_Only, 1);
+    f.quantities = &flist.list;
+    f.scale = 1.5f;
+    f.componentCount = 2;
+    f.componentNames[0] = "a", f.componentNames[1] = "b";
+    f.unit = "kN";
+    f.max1 = 3, f.max2 = 4;
+    View_Current.deformation = &d;
+    View_Current.contour = &c;
+    View_Current.frame = &f;
+    VertexGridProps* oldVec = Vector_Grid_Props;
+    VertexGridProps* oldNum = Number_Grid_Props;
+    Vector_Grid_Props = &vec, Number_Grid_Props = &num;
+    s.layout.layout(&s.view);
+    const std::vector<std::string> title = Lines(&s.layout.headBlock, 0);
+    ASSERT_EQ(title.size(), 1u);
+    EXPECT_EQ(title[0],
+              " deformiertes System  / Konturen uz  / Vektoren q  / Zahlenwerte m  / Grenzlinien Cue");
+    const std::vector<std::string> want = {
+        " \xCE_Verformungen\xCEr: Faktor: 250.00",
+        "     Min/Max:   ux: -1.00/ 1.00 mm, uy:  0.00/ 0.50 mm, uz: -12.50/ 0.00 mm",
+        " \xCE_Konturen uz\xCEr, Durchbiegung",
+        "     Min/Max:   uz: -12.50/0.00 mm",
+        " \xCE_Vektoren q\xCEr, Querkraft in den Rasterpunkten, Skalierungsfaktor  2.00, "
+        "(0.50 m * 0.25 m)-Raster um (1.00 m, 2.00 m)",
+        "     Min/Max/Grenzwert:   qx: -1.0/2.0/0.5 kN/m,  qy: -3.0/4.0/0.3 ",
+        " \xCE_Zahlenwerte m\xCEr, Momente in den Elementknoten",
+        "     Min/Max/Grenzwert (je Zeile):   mx: -5/6/1 kNm/m",
+        " \xCE_Grenzlinien Cue\xCEr, Grenz: Faktor:  1.50",
+        "     Max:   a:  3.00 kN,  b:  4.00 kN",
+    };
+    EXPECT_EQ(Lines(&s.layout.legendBlock, 2), want);
+    EXPECT_EQ(Table_Row_Line_Count(&s.layout.legendBlock, 2), int(want.size()));
+    // Limit lines in combined form: the first name, lower of item 1, upper of item 2.
+    f.flags = Frame_Combined;
+    f.min1 = -2;
+    s.layout.layout(&s.view);
+    EXPECT_EQ(Lines(&s.layout.legendBlock, 2).back(), "     Min/Max:   a: -2.00/ 4.00 kN");
+    // A vector display with its scale suppressed, and numbers as a min/max raster.
+    vec.flags |= 0x20;
+    num.mode = 2;
+    s.layout.layout(&s.view);
+    const std::vector<std::string> two = Lines(&s.layout.legendBlock, 2);
+    EXPECT_EQ(two[4], " \xCE_Vektoren q\xCEr, Querkraft in den Rasterpunkten, "
+                      "(0.50 m * 0.25 m)-Raster um (1.00 m, 2.00 m)");
+    EXPECT_EQ(two[6], " \xCE_Zahlenwerte m\xCEr, Momente als Min/Max-Raster, "
+                      "(1.00 m * 1.00 m)-Raster um (0.00 m, 0.00 m)");
+    // An entry numbered -1 is no quantity: vectors go from title and legend.
+    vlist.row.id = Menu_Id_None;
+    s.layout.layout(&s.view);
+    EXPECT_EQ(Lines(&s.layout.headBlock, 0)[0].find("Vektoren"), std::string::npos);
+    Vector_Grid_Props = oldVec, Number_Grid_Props = oldNum;
+    View_Current = {nullptr, nullptr, nullptr, nullptr, nullptr};
+}
+
+TEST(PrintLayoutPrint, TheLayerLineOfTheCurrentLayer) {
+    Printed_View s;
+    s.layout.areaMode = 0x1100;
+    FEViewLayer layer;
+    layer.FEViewPartDesc::number = 3;
+    char caption[301];
+    ASSERT_GT(Format_Layer_Name(&layer, caption, sizeof caption, 0), 0);
+    Viewer_Frame.currentLayer = &layer;
+    s.layout.layout(&s.view);
+    Viewer_Frame.currentLayer = nullptr;
+    // Row 2 of the heading: the layer's caption, a colon and its name.
+    ASSERT_EQ(s.layout.headBlock.rows[2].size(), 1u);
+    EXPECT_EQ(s.layout.headBlock.rows[2][0].text,
+              std::string(" ") + caption + ": " + (layer.name() ? layer.name() : ""));
+    // Without a current layer the row has no cell.
+    s.layout.layout(&s.view);
+    EXPECT_EQ(s.layout.headBlock.rows[2].size(), 0u);
 }

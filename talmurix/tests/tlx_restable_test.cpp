@@ -91,7 +91,7 @@ protected:
         static TableFormat f;
         f = TableFormat{};
         f.key = "PROBE";
-        f.columns.push_back(TableCell{templ, "", false, {}});
+        f.columns.push_back(TableCell{templ, "", false, {}, templ});
         return &f;
     }
     std::string Row(const char* templ, std::vector<int32_t> ints, std::vector<float> floats,

@@ -2,6 +2,7 @@
 // (header, then the root object inside a graph read), and walking the members of a world.
 #pragma once
 
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <initializer_list>
@@ -11,12 +12,15 @@
 
 #include <gtest/gtest.h>
 
+#include "tlx_element.h"
 #include "tlx_layer.h"
 #include "tlx_library.h"
 #include "tlx_objtext.h"
+#include "tlx_sampling.h"
 #include "tlx_shellview.h"
 #include "tlx_test_util.h"
 #include "tlx_textstream.h"
+#include "tlx_viewpos.h"
 
 // The root object of a system file's text, or none; the stream's state after the root object
 // tells whether it read.
@@ -219,4 +223,23 @@ struct SquareLoadCase {
 inline double Square_Kirchhoff_Deflection() {
     const double D = 3e7 * 0.2 * 0.2 * 0.2 / (12 * (1 - 0.2 * 0.2));
     return 0.00406 * 5 * 256 / D * 1000;
+}
+
+// The cut along y = 2 from x = 0 to 4 through the square plate's row of elements above it:
+// each element's piece from its left to its right corner on the line. Answers the pieces.
+inline int32_t Square_Middle_Cut(FEShellView* world, FEViewLineCut& cut) {
+    cut.FEViewPartDesc::number = 1;
+    cut.start = {0, 2, 0};
+    cut.end = {4, 2, 0};
+    int32_t n = 0;
+    Walk(world, [&](Geometric* g) {
+        auto* q = As<FEViewAreaQuad3D>(g);
+        const Box2 b = Element_Box(q);
+        if (!q || b.empty || std::fabs(b.ymin - 2) > 1e-4) return;
+        std::unique_ptr<PointOnArea> a(Element_Point_Locate(q, b.xmin, 2));
+        std::unique_ptr<PointOnArea> z(Element_Point_Locate(q, b.xmax, 2));
+        if (!a || !z) return;
+        cut.addMember(new FEViewLineCutAreaSegment(++n, q, {b.xmin, a->u, a->v, b.xmax, z->u, z->v}));
+    });
+    return n;
 }

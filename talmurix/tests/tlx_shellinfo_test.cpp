@@ -553,7 +553,8 @@ TEST_F(ShellInfo, MissingEntriesAndBadFormats) {
     Load(nullptr);
     InfoRecord none{nullptr, nullptr};
     EXPECT_FALSE(p.showInfo(1, &none));
-    // A row with %s for a double, %n, one conversion too many: refused, named, left out.
+    // A row with %s for a double, %n, one conversion too many: refused and printed as their
+    // plain text; the format is named once.
     std::ofstream f(path, std::ios::binary);
     f << "#FEShellPositionInfo\n 1 0 0\n \x03\x03 C00 %s %d\n 0 0\n 0 0\n 0\n -1 0 0 1 0 0 0 3\n"
          "R0 %d %d %s\nR1 %f %f%n\nR2 %f %f %f\n";
@@ -563,12 +564,9 @@ TEST_F(ShellInfo, MissingEntriesAndBadFormats) {
     On_Layer(5);
     Test_Position t;
     ::testing::internal::CaptureStdout();
-    EXPECT_TRUE(Rows(t).empty());
+    EXPECT_EQ(Rows(t), (std::vector<std::string>{"R0 %d %d %s", "R1 %f %f%n", "R2 %f %f %f"}));
     const std::string said = ::testing::internal::GetCapturedStdout();
-    for (const char* row : {"Kopfzelle 0,0", "Zeile 0", "Zeile 1", "Zeile 2"}) {
-        EXPECT_NE(said.find(std::string("FEShellPositionInfo: ") + row), std::string::npos)
-            << said;
-    }
+    EXPECT_EQ(said, "Tabellenformat FEShellPositionInfo: Kopfzelle 0,0 passt nicht zu seinen Werten\n");
 }
 
 TEST(ShellInfoFormats, TypedArgumentsAreCheckedBeforeFormatting) {
