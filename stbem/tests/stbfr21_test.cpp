@@ -6,6 +6,7 @@
 #include "stbfr21shr.h"
 #include "stbfr21sls.h"
 
+#include "beamchain.h"
 #include "echopoint.h"
 #include "handbend.h"
 #include "membercase.h"
@@ -353,4 +354,33 @@ TEST(Member21Setup, OptionsMessageAndAnnexOfColumns) {
         t.Design21();
         EXPECT_NEAR(t.reals[2], Get_NAD_EC2()->gamma_c[0], 1e-12);
     }
+}
+
+// The beam of the example through the mesh generator and the FE calculation: its check-point
+// record of the largest moment, as written (a downstand beam, member kind 0), is left to
+// generation 15; taken as a beam of kind 2 it is designed here from the record's reals (depth 50,
+// width 30, axis distances 5) to the hand reinforcement of 1.5 times its moment.
+TEST(Member21Design, BeamOfTheExampleThroughTheChain) {
+    Member21_Case c(31, 0);
+    std::array<double, 6> f{};
+    Example_Beam_Largest_Moment_Point(c, f);
+    if (::testing::Test::HasFatalFailure()) return;
+    for (double& x : f) x *= 1.5;
+    c.Load(f);
+    ASSERT_EQ(c.run.point.header[7], 0);
+    EXPECT_EQ(c.Design21(), 0);
+    EXPECT_EQ(c.status[0][1], 0);
+    EXPECT_DOUBLE_EQ(c.V(0, MR_AS1), 0);
+    c.run.point.header[7] = 2;
+    c.run.point.reals[24] = 1; // the groups by the moments
+    ASSERT_EQ(c.Design21(), 0) << c.aborts << c.report;
+    ASSERT_EQ(c.status[0][1] & (ROW_BENDING | ROW_FAILED), ROW_BENDING) << c.report;
+    EXPECT_DOUBLE_EQ(c.Rec().h, 50);
+    EXPECT_DOUBLE_EQ(c.Rec().b, 30);
+    const double M = std::fabs(f[4]);
+    ASSERT_GT(M, 5);
+    ASSERT_LT(std::fabs(f[0]), 0.05 * M) << "the hand design neglects the normal force";
+    const double as = Hand_Bending(0.30, 0.45, M, kFcd, kFyd, kFtd, 200000, 25).As;
+    const double tension = f[4] >= 0 ? c.V(0, MR_REQ) + c.V(0, MR_REQ + 1) : c.V(0, MR_REQ + 2) + c.V(0, MR_REQ + 3);
+    EXPECT_NEAR(tension, as, 0.01 * as + 0.01) << "M = " << M << "\n" << c.report;
 }
