@@ -419,10 +419,12 @@ int Member21_Gather_Loads(Member21_Point& c, int situation) {
             Mark_Row_Done(&row, 4, 0, 0);
             continue;
         }
+        // The checks take the global safety factor of DIN 1045 as the set's factor.
+        const double safety = c.safetyFactor >= kTiny ? c.safetyFactor : 1.75;
         Calc21_Force_Set f{};
-        f.v[0] = c.loadFactor;
+        f.v[0] = c.newer ? c.loadFactor : safety;
         f.v[1] = N, f.v[2] = My, f.v[3] = Mz;
-        f.v[8] = c.safetyFactor >= kTiny ? c.safetyFactor : 1.75;
+        f.v[8] = safety;
         f.v[9] = Vy, f.v[10] = Vz, f.v[11] = T;
         loads.push_back(f);
         c.taken.push_back(i);

@@ -5,6 +5,7 @@
 #include "stbfr21.h"
 #include "stbfr21shr.h"
 #include "stbfr21sls.h"
+#include "stbfr15sls.h"
 
 #include "beamchain.h"
 #include "echopoint.h"
@@ -383,4 +384,60 @@ TEST(Member21Design, BeamOfTheExampleThroughTheChain) {
     const double as = Hand_Bending(0.30, 0.45, M, kFcd, kFyd, kFtd, 200000, 25).As;
     const double tension = f[4] >= 0 ? c.V(0, MR_REQ) + c.V(0, MR_REQ + 1) : c.V(0, MR_REQ + 2) + c.V(0, MR_REQ + 3);
     EXPECT_NEAR(tension, as, 0.01 * as + 0.01) << "M = " << M << "\n" << c.report;
+}
+
+// DIN 1045: a beam 30 x 50 cm under N = -300 kN with a small moment and Q = 100 kN: the whole
+// section is compressed, so the moment of the shear design is raised to 0.005 x 30 x 100 =
+// 15 kNm and the report says so.
+TEST(Member21Shear, OldCodeZeroCrossingRaise) {
+    Member21_Case t(1, 2);
+    t.ints[0] = 1;
+    t.Pn(20, 1);
+    t.R(24, 1);
+    t.Load({-300, 0, 100, 0, 1, 0});
+    ASSERT_EQ(t.Design21(), 0) << t.aborts;
+    ASSERT_LT(t.Rec().results[0].strains[2], -0.001) << t.report; // the steel compressed too
+    EXPECT_NEAR(t.Rec().main_list.sets[0].v[2], 15.0, 1e-9);
+    EXPECT_NE(t.report.find("Momentennulldurchgang - Fehlstelle in \xC1-Richtung: das Biegemoment wurde "
+                            "vergr\x94\xE1" "ert auf 15.00 kNm !"),
+              std::string::npos)
+        << t.report;
+}
+
+// The stress check of a column 30 x 50 cm with 6 cm² in each bottom group under My = 150 kNm: the
+// steel stress lies between M / (A_s d) and M / (A_s 0.8 d); with a control design asked for and
+// input groups of 1 cm², the given reinforcement is the control design's (plus 0.002) and the
+// report says where it comes from.
+TEST(Member21Checks, StressCheckWithGivenAndControlDesignedReinforcement) {
+    {
+        Member21_Case t(34);
+        t.Pn(23, 1);
+        t.ints[1] = 1; // steel limit
+        t.Pn(58, 1000);
+        t.Load({0, 0, 0, 0, 150, 0});
+        t.run.Set_State(4, 6), t.run.Set_State(5, 6);
+        ASSERT_EQ(t.Design21(), 0) << t.aborts;
+        EXPECT_EQ(t.status[0][1] & (ROW_STRESS | ROW_FAILED), ROW_STRESS) << t.report;
+        const double As = 12e-4, d = 0.45, M = 0.150; // m², m, MNm
+        const double sigma = std::max(t.V(0, MR_CHECK_1), t.V(0, MR_CHECK_1 + 1));
+        EXPECT_GT(sigma, M / (As * d)) << t.report;
+        EXPECT_LT(sigma, M / (As * 0.8 * d)) << t.report;
+        EXPECT_NEAR(t.V(0, MR_AS1) + t.V(0, MR_AS1 + 1), 12, 1e-9);
+        EXPECT_EQ(t.report.find("(aus Kontrollbemessung !)"), std::string::npos);
+    }
+    {
+        Member21_Case t(34);
+        t.Pn(23, 1);
+        t.ints[1] = 1, t.ints[2] = 1; // steel limit, control design
+        t.Pn(58, 1000);
+        t.Load({0, 0, 0, 0, 150, 0});
+        t.run.Set_State(4, 1), t.run.Set_State(5, 1);
+        ASSERT_EQ(t.Design21(), 0) << t.aborts;
+        EXPECT_EQ(t.status[0][1] & (ROW_STRESS | ROW_FAILED), ROW_STRESS) << t.report;
+        // The control design at the serviceability factors 1.0: the hand block with f_cd = 0.85 fck.
+        const double control = Hand_Bending(0.30, 0.45, 150, 0.85 * 30, 500, 525, 200000, 25).As / 2;
+        EXPECT_NEAR(t.V(0, MR_BASE), 1.0, 1e-9); // the row's input stays the point's
+        EXPECT_NEAR(t.V(0, MR_AS1), control + 0.002, 0.01 * control) << t.report;
+        EXPECT_NE(t.report.find(" (aus Kontrollbemessung !)"), std::string::npos) << t.report;
+    }
 }
