@@ -42,17 +42,6 @@ bool Applies(const Member21_Point& c) {
     return true;
 }
 
-// Settings of the bending design of the newer codes: each outside its range set to 0, the
-// message once per run naming the verification's own code.
-void Check_Settings(Member21_Point& c) {
-    static const int top[7] = {2, 1, 2, 1, 2, 2, 2};
-    if (!c.newer || c.kind != 1) return;
-    bool bad = false;
-    for (int i = 0; i < 7; ++i)
-        if (c.o[i] < 0 || c.o[i] > top[i]) c.o[i] = 0, bad = true;
-    if (bad) Show_Design_Options_Message("Biegebemessung", Area_Code_Name(c.k.family));
-}
-
 // The switches of the settings and the annex mode's setting (-1: the mode stays as it is).
 int Derive_Switches(Member21_Point& c) {
     const int* o = c.o;
@@ -293,20 +282,12 @@ int Member21_Setup(Member21_Point& c, Nwdata* data, int point, Design_Row_List* 
     c.shape = w[5];
     if (!Applies(c)) return 0;
     for (int i = 0; i < 7; ++i) c.o[i] = i < data->int_count && data->ints ? data->ints[i] : 0;
-    Check_Settings(c);
+    Check_Member_Settings(c.o, c.k, c.kind);
     const int modeSetting = Derive_Switches(c);
     if (c.k.family == AREA_DINFB102 || c.kind == 4) c.nadMode = 0;
     else if (modeSetting >= 0) c.nadMode = Nad_Mode_Of_Setting(modeSetting);
     else c.nadMode = Get_NAD_Mode();
-    // Classes.
-    if (c.newer) {
-        c.concreteClass = Get_Unified_Concrete_Class(int32_t(Member21_Pn(c, 35)), c.k.code, &c.lightweight);
-        if (c.concreteClass == 30) c.lightweight = Member21_Pn(c, 55) < 2200;
-        c.steelClass = Get_Unified_Steel_Grade(int32_t(Member21_Pn(c, 36)), c.k.code);
-    } else {
-        c.concreteClass = int(Member21_P(c, 25)), c.lightweight = 0;
-        c.steelClass = int(Member21_P(c, 26));
-    }
+    Member_Material_Classes(c.r, c.k, &c.concreteClass, &c.lightweight, &c.steelClass);
     // The record: reset fully and its materials built on the first call of the run.
     Member21_Design_State& s = Member21_Design_Record();
     if (!s.record) s.record = std::make_unique<Calc21_Record>();
@@ -324,20 +305,8 @@ int Member21_Setup(Member21_Point& c, Nwdata* data, int point, Design_Row_List* 
     // alike; its factors go into the verification's record before a situation takes them.
     c.annex = c.en && Read_Design_Annex();
     if (c.annex) Write_Annex_Factors(data, c.k.family == AREA_EN1992_2);
-    Material_Set& m = rec->materials;
-    m.newerCode = c.newer ? 1 : 0;
-    m.bridgeCode = c.k.family == AREA_DINFB102 || c.k.family == AREA_EN1992_2;
-    m.en1992_1_1 = c.k.family == AREA_EN1992_1;
-    m.en1992_2 = c.k.family == AREA_EN1992_2;
-    Set_NAD_Mode(c.nadMode);
-    NAD_EC2_Defaults(c.k.layout == 4 || c.k.layout == 21 ? c.k.layout : 1, m.annex);
-    if (c.annex) Copy_NAD_EC2(m.annex, Get_NAD_EC2());
-    Concrete_Material& k = m.concretes[0];
-    k.classIndex = c.concreteClass;
-    k.lightweight = c.lightweight;
-    k.density = c.lightweight ? Member21_Pn(c, 55) : 2200;
-    k.alphaInput = c.en ? 0.0 : Member21_Pn(c, 87);
-    for (int i = 0; i < m.steelCount; ++i) m.steels[i].classIndex = c.steelClass;
+    Fill_Member_Materials(rec->materials, c.r, c.k, c.nadMode, c.annex, c.concreteClass, c.lightweight,
+                          c.steelClass);
     // Section, input reinforcement, limits and groups.
     Fill_Section(c, rec);
     if (c.shape == 5) c.groupCount = Member21_Columns().groupCount;
@@ -382,16 +351,7 @@ int Member21_Run_Materials(Member21_Point& c, double gc, double gs, int situatio
     Material_Set& m = c.rec->materials;
     m.gamma_c = gc, m.gamma_s = gs;
     m.situationKind = situationKind;
-    if (c.newer && c.concreteClass > 29) {
-        const double v[7] = {Member21_Pn(c, 86), Member21_Pn(c, 87) * Member21_Pn(c, 86), Member21_Pn(c, 88),
-                             Member21_Pn(c, 89), Member21_Pn(c, 90), Member21_Pn(c, 106), Member21_Pn(c, 216)};
-        Set_Free_Material_Values(&m, 0, 0, v);
-    }
-    if (c.newer && c.steelClass > 12) {
-        const double v[7] = {Member21_Pn(c, 91), Member21_Pn(c, 92), Member21_Pn(c, 93), Member21_Pn(c, 93),
-                             Member21_Pn(c, 94), Member21_Pn(c, 94), 0};
-        for (int i = 0; i < m.steelCount; ++i) Set_Free_Material_Values(&m, 1, i, v);
-    }
+    if (c.newer) Member_User_Materials(m, c.r, c.k, c.concreteClass, c.steelClass);
     if (Setup_Material_Set(&m, 0)) return Member21_Abort(c, " Abbruch: Fehler bei den Materialdaten !\n", 2);
     return 0;
 }
@@ -635,7 +595,8 @@ int Bending_Passes(Member21_Point& c) {
         }
         if (int a = Member21_Run_Materials(c, ec, es, 2)) return a;
         r->shear.check = 0;
-        const int rc = Member21_Run(c, 0);
+        // A plain section is checked for its safety; a reinforced one designed.
+        const int rc = Member21_Run(c, c.unreinforced ? 1 : 0);
         if (rc < 0) return rc;
         if (c.shape == 5 && Member21_Columns().polygon == 0) return 1;
         Minimum_Reinforcement(c);

@@ -441,3 +441,69 @@ TEST(Member21Checks, StressCheckWithGivenAndControlDesignedReinforcement) {
         EXPECT_NE(t.report.find(" (aus Kontrollbemessung !)"), std::string::npos) << t.report;
     }
 }
+
+// Write-back rules: an input above the requirement stays with increment 0 and a column prints
+// it as governing; a maximum ratio the design exceeds marks the row with its reason; a row
+// without forces is marked done without a load.
+TEST(Member21Design, WriteBackRules) {
+    {
+        Member21_Case t(31);
+        t.R(24, 1);
+        t.R(47, 8), t.R(48, 8); // groups 1 and 2
+        t.Load({0, 0, 0, 0, 200, 0});
+        ASSERT_EQ(t.Design21(), 0) << t.aborts;
+        EXPECT_NEAR(t.V(0, MR_REQ), 11.33 / 2, 0.01 * 11.33 / 2);
+        EXPECT_DOUBLE_EQ(t.V(0, MR_INC), 0);
+        EXPECT_DOUBLE_EQ(t.V(0, MR_AS1), 8);
+        EXPECT_DOUBLE_EQ(t.V(0, MR_BASE + 1), 8);
+        EXPECT_NEAR(t.V(0, MR_RHO), 16 / 0.15 * 0.01, 1e-9);
+        EXPECT_NE(t.report.find("incl. Grundbewehrung:  A\xCE\\s1\xCEr = 8.00 cm\xCE/2\xCEr,  A\xCE\\s2\xCEr = 8.00 "
+                                "cm\xCE/2\xCEr,  \xCB\xCE\\s\xCEr = 1.07%\n"),
+                  std::string::npos)
+            << t.report;
+    }
+    {
+        // A maximum ratio of 0.5 % that the 11.33 cm² (0.76 %) exceed: the row's reason is the ratio.
+        Member21_Case t(31);
+        t.R(24, 1);
+        t.R(105, 0.5);
+        t.Load({0, 0, 0, 0, 200, 0});
+        ASSERT_EQ(t.Design21(), 0) << t.aborts;
+        EXPECT_EQ(t.status[0][1], int32_t(ROW_BENDING) | ROW_MARK_MAX_RATIO) << t.report;
+        EXPECT_NE(t.report.find("Abbruch:  Gesamtbewehrungsgrad (max \xCB\xCE\\0\xCEr = 0.5%) \x81" "berschritten !"),
+                  std::string::npos)
+            << t.report;
+    }
+    {
+        Member21_Case t(31);
+        t.Load({0.001, 0, 0, 0, 0.0015, 0});
+        ASSERT_EQ(t.Design21(), 0);
+        EXPECT_EQ(t.status[0][1], ROW_BENDING);
+        EXPECT_TRUE(t.report.empty()) << t.report;
+    }
+}
+
+// An unreinforced column (parameter 38 = -1) 30 x 50 cm of C30/37, DIN 1045-1: the plain section
+// carries at most about 0.85 x 30 / 1.8 x 0.15 m² = 2125 kN centrically, so N = -1000 kN with
+// a small moment is verified without reinforcement and N = -3000 kN is not.
+TEST(Member21Design, UnreinforcedColumn) {
+    const struct {
+        double N;
+        bool verified;
+    } table[] = {{-1000, true}, {-3000, false}};
+    for (const auto& row : table) {
+        Member21_Case t(31);
+        t.Pn(38, -1);
+        t.Load({row.N, 0, 0, 0, 10, 0});
+        ASSERT_EQ(t.Design21(), 0) << t.aborts;
+        EXPECT_NE(t.report.find("Nachweis f\x81r unbewehrten Beton"), std::string::npos) << t.report;
+        EXPECT_EQ(t.status[0][1] & ROW_BENDING, ROW_BENDING);
+        if (row.verified) {
+            EXPECT_EQ(t.status[0][1] & ROW_FAILED, 0) << t.report;
+            EXPECT_NE(t.report.find("Nachweis erf\x81llt"), std::string::npos) << t.report;
+            for (int g = 0; g < 4; ++g) EXPECT_DOUBLE_EQ(t.V(0, MR_AS1 + g), 0);
+        } else {
+            EXPECT_EQ(t.status[0][1] & ROW_FAILED, ROW_FAILED) << t.report;
+        }
+    }
+}
