@@ -240,16 +240,12 @@ int Member15_Setup(Member15_Point& c, Nwdata* data, int point, Design_Row_List* 
         c.safetyFactor = data->reals[1] < kTiny ? 1.75 : data->reals[1];
     }
     // Inputs of the point.
-    int32_t* w = nullptr;
-    float* r = nullptr;
-    char* name = nullptr;
-    if (!Call_Nwp_Read_Hook(point, &w, &r, &name) || !w || !r) return 0;
-    c.w = w, c.r = r;
-    c.memberKind = w[7];
-    c.shape = w[5];
+    if (!Member_Point_Parameters(point, &c.w, &c.r)) return 0;
+    c.memberKind = c.w[7];
+    c.shape = c.w[5];
     if (!Applies(c)) return 0;
     // Settings.
-    for (int i = 0; i < 7; ++i) c.o[i] = i < data->int_count && data->ints ? data->ints[i] : 0;
+    Member_Settings(data, c.o);
     Check_Member_Settings(c.o, c.k, c.kind);
     c.shear = c.o[0] != 0;
     c.torsion = c.o[1] != 0;
@@ -310,6 +306,19 @@ int Member15_Situation_Materials(Member15_Point& c, int situation) {
     if (c.r && c.newer) Member_User_Materials(m, c.r, c.k, c.concreteClass, c.steelClass);
     if (Setup_Material_Set(&m, 0)) return Abort(c, " Abbruch: Fehler bei den Materialdaten !\n", 2);
     return 0;
+}
+
+bool Member_Point_Parameters(int point, const int32_t** w, const float** r) {
+    int32_t* words = nullptr;
+    float* reals = nullptr;
+    char* name = nullptr;
+    if (!Call_Nwp_Read_Hook(point, &words, &reals, &name) || !words || !reals) return false;
+    *w = words, *r = reals;
+    return true;
+}
+
+void Member_Settings(const Nwdata* data, int o[7]) {
+    for (int i = 0; i < 7; ++i) o[i] = i < data->int_count && data->ints ? data->ints[i] : 0;
 }
 
 void Check_Member_Settings(int o[7], const Area_Kind& k, int kind) {

@@ -75,6 +75,10 @@ Member15_Point& Member15_Point_Record(void);
 // The settings of a bending design of the newer codes (kind 1): each outside its range set to 0,
 // the options message once per run naming the verification's own code.
 void Check_Member_Settings(int o[7], const Area_Kind& k, int kind);
+// The check parameters of a member point through the engine's read hook (false when there are
+// none), and the seven settings of the verification.
+bool Member_Point_Parameters(int point, const int32_t** w, const float** r);
+void Member_Settings(const Nwdata* data, int o[7]);
 // Classes of concrete and steel of a member point: the catalogue positions of parameters 35 and
 // 36 for the newer codes (a user-defined concrete is lightweight below 2200 kg/m³ by parameter
 // 55), parameters 25 and 26 as they stand for DIN 1045.

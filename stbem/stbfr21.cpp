@@ -273,15 +273,11 @@ int Member21_Setup(Member21_Point& c, Nwdata* data, int point, Design_Row_List* 
         c.loadFactor = data->reals[0];
         c.safetyFactor = data->reals[1];
     }
-    int32_t* w = nullptr;
-    float* r = nullptr;
-    char* name = nullptr;
-    if (!Call_Nwp_Read_Hook(point, &w, &r, &name) || !w || !r) return 0;
-    c.w = w, c.r = r;
-    c.memberKind = w[7];
-    c.shape = w[5];
+    if (!Member_Point_Parameters(point, &c.w, &c.r)) return 0;
+    c.memberKind = c.w[7];
+    c.shape = c.w[5];
     if (!Applies(c)) return 0;
-    for (int i = 0; i < 7; ++i) c.o[i] = i < data->int_count && data->ints ? data->ints[i] : 0;
+    Member_Settings(data, c.o);
     Check_Member_Settings(c.o, c.k, c.kind);
     const int modeSetting = Derive_Switches(c);
     if (c.k.family == AREA_DINFB102 || c.kind == 4) c.nadMode = 0;

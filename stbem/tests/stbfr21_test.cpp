@@ -42,16 +42,7 @@ struct Member21_Case : Member_Case {
         }
         list = {int(rows.size()), rows.data()};
         report.clear();
-        FILE* f = std::tmpfile();
-        Member21_Design_Record().reportStream = f;
-        code = DesignMemberGen21(&data, 1, &list, nullptr);
-        Member21_Design_Record().reportStream = nullptr;
-        if (f) {
-            std::rewind(f);
-            for (int ch; (ch = std::fgetc(f)) != EOF;) report += char(ch);
-            std::fclose(f);
-        }
-        return code;
+        return Capture(Member21_Design_Record().reportStream, [&] { return DesignMemberGen21(&data, 1, &list, nullptr); });
     }
     Calc21_Record& Rec() { return *Member21_Design_Record().record; }
 };
@@ -505,5 +496,29 @@ TEST(Member21Design, UnreinforcedColumn) {
         } else {
             EXPECT_EQ(t.status[0][1] & ROW_FAILED, ROW_FAILED) << t.report;
         }
+    }
+}
+
+// Shear with torsion on a beam 30 x 50 cm: the interaction line of the report carries the
+// exponent "2" under DIN 1045-1 and none under EN 1992-1-1.
+TEST(Member21Shear, TorsionInteractionLine) {
+    const struct {
+        int kind_id;
+        const char* line;
+    } table[] = {
+        {31, "(T\xCE\\Ed\xCEr/T\xCE\\Rdmax\xCEr)\xCE/2\xCEr+(V\xCE\\Ed\xCEr/V\xCE\\Rdmax\xCEr)\xCE/2\xCEr = "},
+        {41, "(T\xCE\\Ed\xCEr/T\xCE\\Rdmax\xCEr)\xCE/\xCEr+(V\xCE\\Ed\xCEr/V\xCE\\Rdmax\xCEr)\xCE/\xCEr = "},
+    };
+    for (const auto& row : table) {
+        Member21_Case t(row.kind_id, 2);
+        t.ints[0] = 1, t.ints[4] = 1; // shear, torsion
+        t.Pn(20, 1);
+        t.Pn(37, 2);
+        t.R(24, 1);
+        t.Load({0, 0, 80, 20, 100, 0});
+        ASSERT_EQ(t.Design21(), 0) << t.aborts;
+        ASSERT_EQ(t.status[0][1] & ROW_SHEAR, ROW_SHEAR) << t.report;
+        EXPECT_NE(t.report.find(row.line), std::string::npos) << row.kind_id << "\n" << t.report;
+        EXPECT_NEAR(t.V(0, MR_TORSION), 20, 1e-9);
     }
 }
