@@ -346,6 +346,7 @@ void Member21_Situation_Factors(const Member21_Point& c, int situation, double* 
 int Member21_Run_Materials(Member21_Point& c, double gc, double gs, int situationKind) {
     Material_Set& m = c.rec->materials;
     m.gamma_c = gc, m.gamma_s = gs;
+    c.gamma[0] = gc, c.gamma[1] = gs;
     m.situationKind = situationKind;
     if (c.newer) Member_User_Materials(m, c.r, c.k, c.concreteClass, c.steelClass);
     if (Setup_Material_Set(&m, 0)) return Member21_Abort(c, " Abbruch: Fehler bei den Materialdaten !\n", 2);
@@ -399,6 +400,9 @@ int Member21_Gather_Loads(Member21_Point& c, int situation) {
 int Member21_Run(Member21_Point& c, int mode) {
     Calc21_Record* r = c.rec;
     r->check_mode = mode;
+    // The checks adjust the factors of the situation in the record on every run: each run
+    // starts from the situation's own pair.
+    r->materials.gamma_c = c.gamma[0], r->materials.gamma_s = c.gamma[1];
     Design_Mode_Word = 2;
     const int rc = CheckMemberGen21(r, nullptr, 0);
     if (rc < 0) return rc;

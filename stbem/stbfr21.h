@@ -76,6 +76,7 @@ struct Member21_Point {
     bool unreinforced = false;
     int groupCount = 4;
     int shearSelection = 0;  // setting 1 when parameter 20 is set
+    double gamma[2] = {1, 1}; // partial factors of concrete and steel handed to every run
     double governing[4] = {}; // group areas governing over the loads (from the input up)
     bool bendingFailed = false;
     FILE* print = nullptr;   // the report stream, or none

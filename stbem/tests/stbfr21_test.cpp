@@ -183,22 +183,27 @@ TEST(Member21Design, SituationsInTheirOwnPasses) {
     }
 }
 
-// DIN 1045-1 divides the concrete factor of C60/75 by 1.1 - 0.002 x 60 = 0.98; C30/37 keeps it.
+// DIN 1045-1 divides the concrete factor of C60/75 by 1.1 - 0.002 x 60 = 0.98 (once, also
+// through the shear run that follows the bending run); C30/37 keeps it.
 TEST(Member21Design, HighStrengthConcreteFactor) {
     const struct {
         int position;
         double fck, gc;
     } table[] = {{10, 30, 1.5}, {16, 60, 1.5 / 0.98}};
     for (const auto& row : table) {
-        Member21_Case t(31);
+        Member21_Case t(31, 2);
         t.Pn(35, row.position);
         t.R(24, 1);
-        t.Load({0, 0, 0, 0, 150, 0});
+        t.ints[0] = 1;
+        t.Pn(20, 1);
+        t.Pn(37, 2);
+        t.Load({0, 0, 100, 0, 150, 0});
         ASSERT_EQ(t.Design21(), 0) << t.aborts;
         EXPECT_NEAR(Member21_Concrete_Strength(Member21_Point_Record()), row.fck, 1e-9);
         double gc = 0, gs = 0;
         Member21_Situation_Factors(Member21_Point_Record(), 0, &gc, &gs);
         EXPECT_NEAR(gc, row.gc, 1e-9);
+        EXPECT_EQ(t.status[0][1] & ROW_SHEAR, ROW_SHEAR) << t.report;
         EXPECT_NEAR(t.Rec().materials.gamma_c, row.gc, 1e-9);
         char line[64];
         std::snprintf(line, sizeof line, "\xC0\xCE\\c\xCEr = %.2f", row.gc);
