@@ -240,12 +240,6 @@ int Member21_Abort(const Member21_Point& c, const char* text, int reason) {
     return Mark_Rows_Failed(reason, c.rows, c.kind, c.memberKind);
 }
 
-int Member21_Row_Situation(const Design_Row& row) {
-    if (row.situation & 0x100000) return 1;
-    if (row.situation & 0x200000) return 2;
-    return 0;
-}
-
 double Member21_Ratio(const Member21_Point& c, const double* areas) {
     if (c.area <= 0) return 0;
     double sum = 0;
@@ -268,8 +262,11 @@ int Member21_Setup(Member21_Point& c, Nwdata* data, int point, Design_Row_List* 
     if (!c.k.valid || c.k.fire || c.kind == 7 || c.kind == 8) return 0;
     c.newer = Area_Newer(c.k);
     c.en = c.k.family == AREA_EN1992_1 || c.k.family == AREA_EN1992_2;
+    // Kind 9 is designed as kind 1 with unit factors; DIN 1045 takes the load and the safety
+    // factor of the verification otherwise.
+    const bool unitFactors = c.kind == 9;
     if (c.kind == 9) c.kind = 1;
-    if (!c.newer && data->real_count >= 2) {
+    if (!c.newer && !unitFactors && data->real_count >= 2) {
         c.loadFactor = data->reals[0];
         c.safetyFactor = data->reals[1];
     }
@@ -362,7 +359,7 @@ int Member21_Gather_Loads(Member21_Point& c, int situation) {
     for (int i = 0; i < n; ++i) {
         Design_Row& row = c.rows->rows[i];
         if (!row.status || !row.status[0] || !Row_Takes_Part(&row, c.kind, c.memberKind)) continue;
-        if (bySituation && Member21_Row_Situation(row) != situation) continue;
+        if (bySituation && Member_Row_Situation(row) != situation) continue;
         if (Done_For_Kind(row, c.kind)) continue;
         const double N = Small_To_Zero(c.loadFactor * Force(row, 0)), My = Small_To_Zero(c.loadFactor * Force(row, 4)),
                      Mz = Small_To_Zero(c.loadFactor * Force(row, 5));

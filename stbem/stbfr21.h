@@ -107,8 +107,6 @@ int Member21_Run_Materials(Member21_Point& c, double gc, double gs, int situatio
 // The loads of a run from the rows that take part and are not yet done for the kind (kind 1 of
 // the newer codes: only the rows of the situation); 0, or the abort class 6.
 int Member21_Gather_Loads(Member21_Point& c, int situation);
-// The situation of a row (1 accidental, 2 earthquake, else 0).
-int Member21_Row_Situation(const Design_Row& row);
 // Total ratio of four areas over the gross area (percent); -1 when an area is not determinable.
 double Member21_Ratio(const Member21_Point& c, const double* areas);
 bool Member21_Ratio_Exceeded(const Member21_Point& c, double ratio);

@@ -527,3 +527,25 @@ TEST(Member21Shear, TorsionInteractionLine) {
         EXPECT_NEAR(t.V(0, MR_TORSION), 20, 1e-9);
     }
 }
+
+// Factors of the loads: DIN 1045 takes its load factor on the forces and its global safety factor
+// (1.75 when none is given) as the set's factor; its kind 9 and the newer codes take 1.0.
+TEST(Member21Design, LoadFactors) {
+    const struct {
+        int kind_id;
+        double load, safety, M, gamma;
+    } table[] = {
+        {1, 1.2, 2.0, 120, 2.0}, {1, 1.0, 0.0, 100, 1.75}, {9, 1.2, 2.0, 100, 1.0}, {31, 1.2, 2.0, 100, 1.0},
+    };
+    for (const auto& row : table) {
+        Member21_Case t(row.kind_id, 2);
+        t.reals[0] = row.load, t.reals[1] = row.safety;
+        t.R(24, 1);
+        // The newer codes: an earthquake row, so that its set is the one left after the last pass.
+        t.Load({0, 0, 0, 0, 100, 0}, row.kind_id > 9 ? 0x200000 : 0);
+        ASSERT_EQ(t.Design21(), 0) << row.kind_id << t.aborts;
+        ASSERT_EQ(t.Rec().main_list.count, 1) << row.kind_id;
+        EXPECT_DOUBLE_EQ(t.Rec().main_list.sets[0].v[2], row.M) << row.kind_id;
+        EXPECT_DOUBLE_EQ(t.Rec().main_list.sets[0].v[0], row.gamma) << row.kind_id;
+    }
+}
