@@ -49,17 +49,6 @@ bool Applies(const Member15_Point& c) {
     return true;
 }
 
-// Settings of the bending design of the newer codes: each outside its range set to 0, the
-// message once per run naming the verification's own code.
-void Check_Settings(Member15_Point& c) {
-    static const int top[7] = {2, 1, 2, 1, 2, 2, 2};
-    if (!c.newer || c.kind != 1) return;
-    bool bad = false;
-    for (int i = 0; i < 7; ++i)
-        if (c.o[i] < 0 || c.o[i] > top[i]) c.o[i] = 0, bad = true;
-    if (bad) Show_Design_Options_Message("Biegebemessung", Area_Code_Name(c.k.family));
-}
-
 int Selecting_Setting(const Member15_Point& c) {
     const int mk = c.memberKind;
     if (mk == 0 || mk == 4 || mk == 6) return c.o[5];
@@ -250,17 +239,13 @@ int Member15_Setup(Member15_Point& c, Nwdata* data, int point, Design_Row_List* 
         c.safetyFactor = data->reals[1] < kTiny ? 1.75 : data->reals[1];
     }
     // Inputs of the point.
-    int32_t* w = nullptr;
-    float* r = nullptr;
-    char* name = nullptr;
-    if (!Call_Nwp_Read_Hook(point, &w, &r, &name) || !w || !r) return 0;
-    c.w = w, c.r = r;
-    c.memberKind = w[7];
-    c.shape = w[5];
+    if (!Member_Point_Parameters(point, &c.w, &c.r)) return 0;
+    c.memberKind = c.w[7];
+    c.shape = c.w[5];
     if (!Applies(c)) return 0;
     // Settings.
-    for (int i = 0; i < 7; ++i) c.o[i] = i < data->int_count && data->ints ? data->ints[i] : 0;
-    Check_Settings(c);
+    Member_Settings(data, c.o);
+    Check_Member_Settings(c.o, c.k, c.kind);
     c.shear = c.o[0] != 0;
     c.torsion = c.o[1] != 0;
     if (c.k.family == AREA_DINFB102) c.nadMode = 0;
@@ -276,30 +261,9 @@ int Member15_Setup(Member15_Point& c, Nwdata* data, int point, Design_Row_List* 
     // the verification's factor record before any situation takes them.
     const bool annex = c.en && Read_Design_Annex();
     if (annex) Write_Annex_Factors(data, c.k.family == AREA_EN1992_2);
-    // Classes.
-    if (c.newer) {
-        c.concreteClass = Get_Unified_Concrete_Class(int32_t(Pn(c, 35)), c.k.code, &c.lightweight);
-        if (c.concreteClass >= 30) c.lightweight = Pn(c, 55) < 2200;
-        c.steelClass = Get_Unified_Steel_Grade(int32_t(Pn(c, 36)), c.k.code);
-    } else {
-        c.concreteClass = int(P(c, 25)), c.lightweight = 0;
-        c.steelClass = int(P(c, 26));
-    }
-    Material_Set& m = d->materials;
-    m.newerCode = c.newer ? 1 : 0;
-    m.bridgeCode = c.k.family == AREA_DINFB102 || c.k.family == AREA_EN1992_2;
-    m.en1992_1_1 = c.k.family == AREA_EN1992_1;
-    m.en1992_2 = c.k.family == AREA_EN1992_2;
-    Set_NAD_Mode(c.nadMode);
-    NAD_EC2_Defaults(c.k.layout == 4 || c.k.layout == 21 ? c.k.layout : 1, m.annex);
-    if (annex) Copy_NAD_EC2(m.annex, Get_NAD_EC2());
-    // Concrete and steel records.
-    Concrete_Material& k = m.concretes[0];
-    k.classIndex = c.concreteClass;
-    k.lightweight = c.lightweight;
-    k.density = c.lightweight ? Pn(c, 55) : 2200;
-    k.alphaInput = c.en ? 0.0 : Pn(c, 87);
-    m.steels[0].classIndex = m.steels[1].classIndex = c.steelClass;
+    // Classes, code flags, annex and the concrete and steel records.
+    Member_Material_Classes(c.r, c.k, &c.concreteClass, &c.lightweight, &c.steelClass);
+    Fill_Member_Materials(d->materials, c.r, c.k, c.nadMode, annex, c.concreteClass, c.lightweight, c.steelClass);
     // Section and chord values.
     Fill_Section(c, d);
     if (c.memberKind == 3 || c.memberKind == 7) {
@@ -338,15 +302,72 @@ int Member15_Situation_Materials(Member15_Point& c, int situation) {
     m.gamma_c = gc, m.gamma_s = gs;
     m.situationKind = 2;
     // User-defined concrete and steels from the point's parameters.
-    if (c.r && c.concreteClass > 29) {
-        const double v[7] = {Pn(c, 86), Pn(c, 87) * Pn(c, 86), Pn(c, 88), Pn(c, 89), Pn(c, 90), Pn(c, 106), Pn(c, 216)};
-        Set_Free_Material_Values(&m, 0, 0, v);
-    }
-    if (c.r && c.steelClass > 12) {
-        const double v[7] = {Pn(c, 91), Pn(c, 92), Pn(c, 93), Pn(c, 93), Pn(c, 94), Pn(c, 94), 0};
-        Set_Free_Material_Values(&m, 1, 0, v);
-        Set_Free_Material_Values(&m, 1, 1, v);
-    }
+    if (c.r && c.newer) Member_User_Materials(m, c.r, c.k, c.concreteClass, c.steelClass);
     if (Setup_Material_Set(&m, 0)) return Abort(c, " Abbruch: Fehler bei den Materialdaten !\n", 2);
     return 0;
+}
+
+bool Member_Point_Parameters(int point, const int32_t** w, const float** r) {
+    int32_t* words = nullptr;
+    float* reals = nullptr;
+    char* name = nullptr;
+    if (!Call_Nwp_Read_Hook(point, &words, &reals, &name) || !words || !reals) return false;
+    *w = words, *r = reals;
+    return true;
+}
+
+void Member_Settings(const Nwdata* data, int o[7]) {
+    for (int i = 0; i < 7; ++i) o[i] = i < data->int_count && data->ints ? data->ints[i] : 0;
+}
+
+void Check_Member_Settings(int o[7], const Area_Kind& k, int kind) {
+    static const int top[7] = {2, 1, 2, 1, 2, 2, 2};
+    if (!Area_Newer(k) || kind != 1) return;
+    bool bad = false;
+    for (int i = 0; i < 7; ++i)
+        if (o[i] < 0 || o[i] > top[i]) o[i] = 0, bad = true;
+    if (bad) Show_Design_Options_Message("Biegebemessung", Area_Code_Name(k.family));
+}
+
+void Member_Material_Classes(const float* r, const Area_Kind& k, int* concrete, int* lightweight, int* steel) {
+    auto pn = [&](int n) { return Decode_Member_Option_Real(r, k.layout, n); };
+    if (Area_Newer(k)) {
+        int32_t light = 0;
+        *concrete = Get_Unified_Concrete_Class(int32_t(pn(35)), k.code, &light);
+        *lightweight = *concrete >= 30 ? pn(55) < 2200 : light;
+        *steel = Get_Unified_Steel_Grade(int32_t(pn(36)), k.code);
+    } else {
+        *concrete = int(r[25]), *lightweight = 0;
+        *steel = int(r[26]);
+    }
+}
+
+void Fill_Member_Materials(Material_Set& m, const float* r, const Area_Kind& k, int nadMode, bool annex,
+                           int concreteClass, int lightweight, int steelClass) {
+    const bool en = k.family == AREA_EN1992_1 || k.family == AREA_EN1992_2;
+    m.newerCode = Area_Newer(k) ? 1 : 0;
+    m.bridgeCode = k.family == AREA_DINFB102 || k.family == AREA_EN1992_2;
+    m.en1992_1_1 = k.family == AREA_EN1992_1;
+    m.en1992_2 = k.family == AREA_EN1992_2;
+    Set_NAD_Mode(nadMode);
+    NAD_EC2_Defaults(k.layout == 4 || k.layout == 21 ? k.layout : 1, m.annex);
+    if (annex) Copy_NAD_EC2(m.annex, Get_NAD_EC2());
+    Concrete_Material& c = m.concretes[0];
+    c.classIndex = concreteClass;
+    c.lightweight = lightweight;
+    c.density = lightweight ? Decode_Member_Option_Real(r, k.layout, 55) : 2200;
+    c.alphaInput = en ? 0.0 : Decode_Member_Option_Real(r, k.layout, 87);
+    for (int i = 0; i < m.steelCount; ++i) m.steels[i].classIndex = steelClass;
+}
+
+void Member_User_Materials(Material_Set& m, const float* r, const Area_Kind& k, int concreteClass, int steelClass) {
+    auto pn = [&](int n) { return Decode_Member_Option_Real(r, k.layout, n); };
+    if (concreteClass > 29) {
+        const double v[7] = {pn(86), pn(87) * pn(86), pn(88), pn(89), pn(90), pn(106), pn(216)};
+        Set_Free_Material_Values(&m, 0, 0, v);
+    }
+    if (steelClass > 12) {
+        const double v[7] = {pn(91), pn(92), pn(93), pn(93), pn(94), pn(94), 0};
+        for (int i = 0; i < m.steelCount; ++i) Set_Free_Material_Values(&m, 1, i, v);
+    }
 }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "calc15rec.h"
+#include "stbmat.h"
 #include "stbrows.h"
 #include "stbuvl.h"
 
@@ -69,6 +70,26 @@ struct Member15_Point {
     bool ready = false;         // the set-up went through: the loads may follow
 };
 Member15_Point& Member15_Point_Record(void);
+
+// Services of the member design that both generations use.
+// The settings of a bending design of the newer codes (kind 1): each outside its range set to 0,
+// the options message once per run naming the verification's own code.
+void Check_Member_Settings(int o[7], const Area_Kind& k, int kind);
+// The check parameters of a member point through the engine's read hook (false when there are
+// none), and the seven settings of the verification.
+bool Member_Point_Parameters(int point, const int32_t** w, const float** r);
+void Member_Settings(const Nwdata* data, int o[7]);
+// Classes of concrete and steel of a member point: the catalogue positions of parameters 35 and
+// 36 for the newer codes (a user-defined concrete is lightweight below 2200 kg/m³ by parameter
+// 55), parameters 25 and 26 as they stand for DIN 1045.
+void Member_Material_Classes(const float* r, const Area_Kind& k, int* concrete, int* lightweight, int* steel);
+// Code flags, annex mode and annex record of a member's material set, and its concrete and steel
+// records (density by parameter 55 for lightweight concrete, parameter 87 outside EN).
+void Fill_Member_Materials(Material_Set& m, const float* r, const Area_Kind& k, int nadMode, bool annex,
+                           int concreteClass, int lightweight, int steelClass);
+// The user-defined concrete (class above 29) and steels (grade above 12) of the newer codes from
+// the point's parameters 86 to 94, 106 and 216, into every steel record of the set.
+void Member_User_Materials(Material_Set& m, const float* r, const Area_Kind& k, int concreteClass, int steelClass);
 
 // The set-up of a design call. Answers 0 when the point is not designed here (nothing changed,
 // ready false) or when it is set up (ready true); 2 or 6, the mark given to the rows that take

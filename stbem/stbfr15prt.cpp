@@ -34,14 +34,9 @@ const char* Axis(const Member15_Point& c) {
 const char* Direction_Text(const Member15_Point& c) {
     return c.direction == 0 ? " (\xC1-Richtung)" : " (\xD3-Richtung)";
 }
-const char* Situation_Text(int s) {
-    return s == 1 ? "au\xE1" "ergew\x94hnliche " : s == 2 ? "Erdbeben-" : "st\x84ndige/vor\x81" "bergehende ";
-}
+const char* Situation_Text(int s) { return Member_Situation_Text(s); }
 
-void Row_Heading(const Member15_Point& c, const Design_Row& row) {
-    if (row.kind == -1) Print_Lastkollektiv_Heading(c.point, static_cast<const Lastkollektiv*>(row.group));
-    else Print_Extremierung_Heading(c.point, row.number, row.max_flag, row.group);
-}
+void Row_Heading(const Member15_Point& c, const Design_Row& row) { Member_Row_Heading(c.point, row); }
 
 void Point_Heading(FILE* f, const Member15_Point& c, const char* title) {
     std::string text = title;
@@ -62,6 +57,15 @@ void Shear_Text(FILE* f, const Member15_Point& c, double V) {
 }
 
 } // namespace
+
+const char* Member_Situation_Text(int s) {
+    return s == 1 ? "au\xE1" "ergew\x94hnliche " : s == 2 ? "Erdbeben-" : "st\x84ndige/vor\x81" "bergehende ";
+}
+
+void Member_Row_Heading(int point, const Design_Row& row) {
+    if (row.kind == -1) Print_Lastkollektiv_Heading(point, static_cast<const Lastkollektiv*>(row.group));
+    else Print_Extremierung_Heading(point, row.number, row.max_flag, row.group);
+}
 
 void Member15_Print_Bending_Heading(FILE* f, const Member15_Point& c) { Point_Heading(f, c, "Biegebemessung"); }
 

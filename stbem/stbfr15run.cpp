@@ -32,12 +32,7 @@ int Abort(const Member15_Point& c, const char* text, int code) {
     return Mark_Rows_Failed(code, c.rows, c.kind, c.memberKind);
 }
 
-// The situation of a row: 1 accidental, 2 earthquake, else 0.
-int Row_Situation(const Design_Row& row) {
-    if (row.situation & 0x100000) return 1;
-    if (row.situation & 0x200000) return 2;
-    return 0;
-}
+int Row_Situation(const Design_Row& row) { return Member_Row_Situation(row); }
 
 double Force(const Design_Row& row, int i) { return row.forces ? row.forces[i] : 0.0; }
 
@@ -54,6 +49,12 @@ struct Run {
 };
 
 } // namespace
+
+int Member_Row_Situation(const Design_Row& row) {
+    if (row.situation & 0x100000) return 1;
+    if (row.situation & 0x200000) return 2;
+    return 0;
+}
 
 bool Member15_Form_Load(Member15_Point& c, const Calc15_Record* d, Design_Row& row, int s, bool shear, Force_Set* load) {
     if (!row.status || !row.status[0] || !Row_Takes_Part(&row, c.kind, c.memberKind)) return false;

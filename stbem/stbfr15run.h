@@ -33,6 +33,10 @@ enum {
 double Chord_Shear_Correction(double h, double d_top, double d_bottom, double reference, double M, double N,
                               double V, const double chord[4]);
 
+// The design situation of a member row by its collective's option word: 1 accidental, 2
+// earthquake, else 0 (persistent and transient).
+int Member_Row_Situation(const Design_Row& row);
+
 // The design forces of a row as one load of the situation s (0 persistent, 1 accidental, 2
 // earthquake): N, the moment and shear force about the current axis (circles: resultants; the
 // uniaxial rule of columns; the chord correction), T. False when the row gives no load; a row

@@ -93,10 +93,17 @@ struct Member_Case : Verification_Case {
             rows[i].forces = forces[i].data();
         }
         list = {int(rows.size()), rows.data()};
+        return Capture(Member15_Design_Record().reportStream,
+                       [&] { return DesignMemberGen15(&data, 1, &list, direction, nullptr); });
+    }
+    // Runs a design with its report going to a temporary stream (the design state's report
+    // stream, set for the call), appends the report text and keeps the code.
+    template <class Design>
+    int Capture(FILE*& reportStream, Design design) {
         FILE* f = std::tmpfile();
-        Member15_Design_Record().reportStream = f;
-        code = DesignMemberGen15(&data, 1, &list, direction, nullptr);
-        Member15_Design_Record().reportStream = nullptr;
+        reportStream = f;
+        code = design();
+        reportStream = nullptr;
         if (f) {
             std::rewind(f);
             for (int ch; (ch = std::fgetc(f)) != EOF;) report += char(ch);

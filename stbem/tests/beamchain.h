@@ -1,0 +1,80 @@
+// The downstand-beam example (a 4 x 4 m slab on a beam along its edge) with the beam's section
+// 30 x 50 cm and its design options filled (design on, C30/37, B500, axis distances 5 cm), run
+// through the mesh generator and the FE calculation, and the check-point record and end forces
+// of the point with the largest moment in lfr2.xtr read back, for the member design tests.
+#pragma once
+
+#include "chaininput.h"
+#include "membercase.h"
+#include "xtrbytes.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// Design value k (1-based) of the beam's options block as the check-point record carries it:
+// the word of real p is p + 10; the words of the design integers and reals by the record's map.
+struct Beam_Word {
+    bool integer;
+    int k;
+};
+inline Beam_Word Beam_Option_Of_Word(int w) {
+    if (w == 26) return {true, 1};
+    if (w >= 43 && w <= 47) return {true, 16 + w - 43};
+    if (w >= 59 && w <= 73) return {false, 15 + w - 59};
+    if (w >= 126 && w <= 161) return {true, 35 + w - 126};
+    if (w >= 162 && w <= 228) return {false, 50 + w - 162};
+    return {true, 0};
+}
+
+// Runs the chain in the case's folder and puts the record of the largest-moment point into the
+// case's point; f receives its end forces N, V1, V2, T, M1, M2.
+inline void Example_Beam_Largest_Moment_Point(Member_Case& c, std::array<double, 6>& f) {
+    const std::string ex = std::string(SUITE_SOURCE_DIR) + "/examples/beam/";
+    std::filesystem::copy_file(ex + "BALKXXUV.EIN", c.run.dir + "/BALKXXUV.EIN");
+    std::string qz = Read_All(ex + "BALKXXQZ.EIN");
+    // The beam's section block ("4 21": four integers, 21 reals; reals 4 and 5 are b and d in m)
+    // and its options block ("70 116").
+    std::vector<double> section(22, 0.0);
+    section[4] = 0.30, section[5] = 0.50;
+    ASSERT_TRUE(Replace_Value_Block(qz, "   4 21\n", {0, 1, 0, 0, 0}, section));
+    std::vector<int> di(71, 0);
+    std::vector<double> dr(117, 0.0);
+    const auto set = [&](int n, double v) {
+        const Beam_Word b = Beam_Option_Of_Word(Real_Param_Place(Decode_Member_Option_Real, c.layout, n) + 10);
+        ASSERT_GT(b.k, 0) << n;
+        if (b.integer) di[size_t(b.k)] = int(v);
+        else dr[size_t(b.k)] = v;
+    };
+    di[1] = 1; // the design switched on
+    set(35, 10);   // C30/37
+    set(36, 2);    // B500
+    set(55, 2200); // normal-weight concrete
+    dr[1] = dr[2] = dr[3] = dr[4] = 5; // axis distances
+    ASSERT_TRUE(Replace_Value_Block(qz, "   70 116\n", di, dr));
+    ASSERT_TRUE(Run_Design_Chain(c.run.dir, "BALK", qz));
+    const std::string lfr = Read_All(c.run.dir + "/BALKlfr2.xtr"), nwp = Read_All(c.run.dir + "/BALKnwp2.xtr");
+    ASSERT_GE(lfr.size(), 4024u);
+    const int np = int32_t(Le32(lfr, 8)), nv = int32_t(Le32(lfr, 12));
+    ASSERT_EQ(nv, 12);
+    ASSERT_GE(np, 2);
+    ASSERT_GE(lfr.size(), 4024u + 8u * size_t(np * nv));
+    ASSERT_GE(nwp.size(), 1000u * size_t(np));
+    // The point of the largest moment: end forces N, V1, V2, T, M1, M2 after six displacements.
+    int at = -1;
+    double largest = 0;
+    for (int k = 0; k < np; ++k) {
+        const double m = std::fabs(Le64(lfr, 4024 + 8 * size_t(k * nv + 10)));
+        if (m > largest) largest = m, at = k;
+    }
+    ASSERT_GE(at, 0);
+    for (int j = 0; j < 6; ++j) f[size_t(j)] = Le64(lfr, 4024 + 8 * size_t(at * nv + 6 + j));
+    Echo_Point& p = c.run.point;
+    p = Echo_Point{};
+    for (int i = 0; i < 10; ++i) p.header[i] = int32_t(Le32(nwp, 1000 * size_t(at) + size_t(4 * i)));
+    for (int i = 0; i < 230; ++i) p.reals[i] = Lef(nwp, 1000 * size_t(at) + 40 + size_t(4 * i));
+}

@@ -1,0 +1,551 @@
+// Generation-21 member design: the column under biaxial bending against the hand design of the
+// rectangular block, the groups and their limits, the design situations, the partial factors of
+// high-strength concrete, the shear direction and zero-crossing rules, the given reinforcement of
+// the checks, the polygonal column without a definition, the annex and options mends.
+#include "stbfr21.h"
+#include "stbfr21shr.h"
+#include "stbfr21sls.h"
+#include "stbfr15sls.h"
+
+#include "beamchain.h"
+#include "echopoint.h"
+#include "handbend.h"
+#include "membercase.h"
+#include "nadfile.h"
+#include "nadreg.h"
+#include "vemonwfc.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+// The member case designed by generation 21: a column (member kind 6) by default.
+struct Member21_Case : Member_Case {
+    explicit Member21_Case(int kind_id, int memberKind = 6, int shape = 1) : Member_Case(kind_id, memberKind, shape) {
+        Reset_Member21_Design_Run();
+        Member21_Design_Record().abortStream = &aborts;
+    }
+    ~Member21_Case() {
+        Member21_Design_Record().abortStream = nullptr;
+        Reset_Member21_Design_Run();
+    }
+    int Design21() {
+        for (size_t i = 0; i < rows.size(); ++i) {
+            rows[i].status = status[i].data();
+            rows[i].result = results[i].data();
+            rows[i].forces = forces[i].data();
+        }
+        list = {int(rows.size()), rows.data()};
+        report.clear();
+        return Capture(Member21_Design_Record().reportStream, [&] { return DesignMemberGen21(&data, 1, &list, nullptr); });
+    }
+    Calc21_Record& Rec() { return *Member21_Design_Record().record; }
+};
+
+// DIN 1045-1, C30/37, B500 (f_tk 525, eps_su 25): the design values of the hand calculation.
+constexpr double kFcd = 0.85 * 30 / 1.5, kFyd = 500 / 1.15, kFtd = 525 / 1.15;
+
+} // namespace
+
+// A rectangular column 30 x 50 cm (depth 50) under My = 200 kNm, N = 0, without minimum
+// reinforcement: the two groups of the tension face together carry the hand design of the block
+// b = 0.30, d = 0.45 (11.33 cm², the generation-15 design of the same section and moment).
+TEST(Member21Design, ColumnUnderOneMomentMatchesTheHandDesign) {
+    Member21_Case t(31);
+    t.R(24, 1); // the groups by the moments
+    t.Load({0, 0, 0, 0, 200, 0});
+    ASSERT_EQ(t.Design21(), 0) << t.aborts;
+    const Hand_Bending hand(0.30, 0.45, 200, kFcd, kFyd, kFtd, 200000, 25);
+    EXPECT_NEAR(hand.As, 11.33, 0.01);
+    const double tension = t.V(0, MR_AS1) + t.V(0, MR_AS1 + 1);
+    EXPECT_NEAR(tension, hand.As, 0.01 * hand.As) << t.report;
+    EXPECT_NEAR(t.V(0, MR_AS1), t.V(0, MR_AS1 + 1), 1e-6);
+    EXPECT_LT(t.V(0, MR_AS1 + 2) + t.V(0, MR_AS1 + 3), 0.01);
+    EXPECT_NEAR(t.V(0, MR_RHO), tension / 0.15 * 0.01, 1e-6);
+    EXPECT_EQ(t.status[0][1] & 0xff, ROW_BENDING);
+    EXPECT_NE(t.report.find("Biegebemessung:  A\xCE\\sb1\xCEr = "), std::string::npos) << t.report;
+    // Columns print no "Zweiachsige" title and no input line when the input does not govern.
+    EXPECT_EQ(t.report.find("Zweiachsige Biegebemessung"), std::string::npos);
+    EXPECT_EQ(t.report.find("incl. Grundbewehrung"), std::string::npos);
+}
+
+// A square column under equal moments about both axes: the groups lie symmetric about the
+// diagonal through the most strained corner.
+TEST(Member21Design, SquareColumnUnderEqualMomentsIsSymmetric) {
+    Member21_Case t(31);
+    t.R(0, 40), t.R(1, 40), t.R(24, 3);
+    t.Load({0, 0, 0, 0, 120, 120});
+    ASSERT_EQ(t.Design21(), 0) << t.aborts;
+    double a[4];
+    int most = 0;
+    for (int g = 0; g < 4; ++g) {
+        a[g] = t.V(0, MR_AS1 + g);
+        if (a[g] > a[most]) most = g;
+    }
+    ASSERT_GT(a[most], 1.0) << t.report;
+    const double left = a[(most + 3) % 4], right = a[(most + 1) % 4];
+    EXPECT_NEAR(left, right, 0.01 * a[most] + 1e-6) << a[0] << " " << a[1] << " " << a[2] << " " << a[3];
+}
+
+// Section, groups and limits of the set-up.
+TEST(Member21Setup, GroupsAndLimits) {
+    {
+        // 30 x 50 cm at 8 %: four groups of at most 120 cm² each.
+        Member21_Case t(31);
+        t.Load({0, 0, 0, 0, 100, 0});
+        Member21_Point& c = Member21_Point_Record();
+        ASSERT_EQ(Member21_Setup(c, &t.data, 1, (t.Design21(), &t.list)), 0);
+        ASSERT_TRUE(c.rec);
+        EXPECT_NEAR(c.area, 0.15, 1e-12);
+        EXPECT_EQ(t.Rec().layer_count, 4);
+        for (int g = 0; g < 4; ++g) EXPECT_NEAR(t.Rec().layers[g].current_area, 120.0, 1e-9) << g;
+    }
+    const struct {
+        const char* what;
+        int kind_id, memberKind, shape;
+        double d41, d42;
+        int result;
+        const char* text;
+    } table[] = {
+        {"state-II kind", 37, 6, 1, 5, 5, 0, ""},
+        {"fire kind", 71, 6, 1, 5, 5, 0, ""},
+        {"circle", 31, 6, 4, 5, 5, 0, ""},
+        {"polygon on a beam", 31, 2, 5, 5, 5, 0, ""},
+        {"axis distance 0", 31, 6, 1, 0, 5, 2, " Abbruch: Achsabst\x84nde \x81" "berpr\x81" "fen !\n"},
+        {"half the height each", 31, 6, 1, 25, 25, 2,
+         " Abbruch: Achsabst\x84nde in Bezug auf die Querschnittsabmessungen \x81" "berpr\x81" "fen !\n"},
+    };
+    for (const auto& row : table) {
+        Member21_Case t(row.kind_id, row.memberKind, row.shape);
+        t.R(41, row.d41), t.R(42, row.d42);
+        t.Load({0, 0, 0, 0, 100, 0});
+        EXPECT_EQ(t.Design21(), row.result) << row.what;
+        EXPECT_EQ(t.aborts, row.text) << row.what;
+        if (row.result == 0) EXPECT_EQ(t.status[0][1], 0) << row.what;
+        else EXPECT_EQ(t.status[0][1], ROW_MARK_ABORT) << row.what;
+    }
+    {
+        // Unreinforced (parameter 38 = -1) with input reinforcement: refused.
+        Member21_Case t(31);
+        t.Pn(38, -1);
+        t.R(47, 2);
+        t.Load({0, 0, 0, 0, 100, 0});
+        EXPECT_EQ(t.Design21(), 2);
+        EXPECT_EQ(t.aborts, " Abbruch: unbewehrter Querschnitt mit Bewehrung ?\n");
+    }
+}
+
+// A polygonal column has no definition in the design module: it is refused without a run, its
+// rows keep no done mark (the driver reports them as not determined).
+TEST(Member21Design, PolygonalColumnWithoutDefinitionIsRefused) {
+    Member21_Case t(31, 6, 5);
+    t.Load({0, 0, 0, 0, 100, 0});
+    EXPECT_EQ(t.Design21(), 1);
+    EXPECT_EQ(t.status[0][1] & ROW_BENDING, 0);
+    EXPECT_TRUE(t.report.empty()) << t.report;
+}
+
+// Rows of three design situations are designed in three passes with the factors of their
+// situation; a situation without rows is skipped.
+TEST(Member21Design, SituationsInTheirOwnPasses) {
+    {
+        Member21_Case t(31);
+        t.R(24, 1);
+        t.Load({0, 0, 0, 0, 150, 0}, 0);
+        t.Load({0, 0, 0, 0, 150, 0}, 0x100000);
+        t.Load({0, 0, 0, 0, 150, 0}, 0x200000);
+        ASSERT_EQ(t.Design21(), 0) << t.aborts;
+        for (const char* line : {"\xC0\xCE\\c\xCEr = 1.50,  \xC0\xCE\\s\xCEr = 1.15",
+                                 "\xC0\xCE\\c\xCEr = 1.30,  \xC0\xCE\\s\xCEr = 1.00",
+                                 "\xC0\xCE\\c\xCEr = 1.00,  \xC0\xCE\\s\xCEr = 1.00"})
+            EXPECT_NE(t.report.find(line), std::string::npos) << line << "\n" << t.report;
+        const double a0 = t.V(0, MR_AS1) + t.V(0, MR_AS1 + 1), a1 = t.V(1, MR_AS1) + t.V(1, MR_AS1 + 1),
+                     a2 = t.V(2, MR_AS1) + t.V(2, MR_AS1 + 1);
+        EXPECT_GT(a0, a1);
+        EXPECT_GT(a1, a2 - 1e-6);
+        // The persistent hand design of 150 kNm.
+        EXPECT_NEAR(a0, Hand_Bending(0.30, 0.45, 150, kFcd, kFyd, kFtd, 200000, 25).As, 0.01 * a0);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(t.status[size_t(i)][1] & ROW_BENDING, ROW_BENDING);
+    }
+    {
+        // Only an accidental row: the persistent pass has no loads and is skipped.
+        Member21_Case t(31);
+        t.R(24, 1);
+        t.Load({0, 0, 0, 0, 150, 0}, 0x100000);
+        ASSERT_EQ(t.Design21(), 0);
+        EXPECT_EQ(t.report.find("\xC0\xCE\\c\xCEr = 1.50"), std::string::npos);
+        EXPECT_NE(t.report.find("\xC0\xCE\\c\xCEr = 1.30"), std::string::npos) << t.report;
+    }
+}
+
+// DIN 1045-1 divides the concrete factor of C60/75 by 1.1 - 0.002 x 60 = 0.98 (once, also
+// through the shear run that follows the bending run); C30/37 keeps it.
+TEST(Member21Design, HighStrengthConcreteFactor) {
+    const struct {
+        int position;
+        double fck, gc;
+    } table[] = {{10, 30, 1.5}, {16, 60, 1.5 / 0.98}};
+    for (const auto& row : table) {
+        Member21_Case t(31, 2);
+        t.Pn(35, row.position);
+        t.R(24, 1);
+        t.ints[0] = 1;
+        t.Pn(20, 1);
+        t.Pn(37, 2);
+        t.Load({0, 0, 100, 0, 150, 0});
+        ASSERT_EQ(t.Design21(), 0) << t.aborts;
+        EXPECT_NEAR(Member21_Concrete_Strength(Member21_Point_Record()), row.fck, 1e-9);
+        double gc = 0, gs = 0;
+        Member21_Situation_Factors(Member21_Point_Record(), 0, &gc, &gs);
+        EXPECT_NEAR(gc, row.gc, 1e-9);
+        EXPECT_EQ(t.status[0][1] & ROW_SHEAR, ROW_SHEAR) << t.report;
+        EXPECT_NEAR(t.Rec().materials.gamma_c, row.gc, 1e-9);
+        char line[64];
+        std::snprintf(line, sizeof line, "\xC0\xCE\\c\xCEr = %.2f", row.gc);
+        EXPECT_NE(t.report.find(line), std::string::npos) << t.report;
+    }
+}
+
+// The governing shear direction: the larger utilisation by more than 0.001, else the larger
+// resistances, force and index and the smaller strut angle.
+TEST(Member21Shear, GoverningDirection) {
+    const struct {
+        const char* what;
+        Member21_Shear_Direction a, b;
+        double resultant;
+        Member21_Shear_Choice want;
+    } table[] = {
+        {"first governs", {100, 50, 30, 200, 1}, {50, 60, 40, 300, 2}, 0, {100, 50, 30, 200, 1}},
+        {"second governs", {50, 50, 30, 300, 1}, {100, 60, 40, 200, 2}, 0, {100, 60, 40, 200, 2}},
+        {"second with the resultant", {50, 50, 30, 300, 1}, {100, 60, 40, 200, 2}, 111.8, {111.8, 60, 40, 200, 2}},
+        {"tie within 0.001", {100, 50, 30, 200, 1}, {150.1, 60, 40, 300, 2}, 0, {150.1, 60, 30, 300, 2}},
+        {"no resistance", {100, 50, 30, 0, 1}, {0, 60, 40, 0, 2}, 0, {100, 60, 30, 0, 2}},
+    };
+    for (const auto& row : table) {
+        const Member21_Shear_Choice g = Member21_Governing_Direction(row.a, row.b, row.resultant);
+        EXPECT_DOUBLE_EQ(g.V, row.want.V) << row.what;
+        EXPECT_DOUBLE_EQ(g.VRdct, row.want.VRdct) << row.what;
+        EXPECT_DOUBLE_EQ(g.theta, row.want.theta) << row.what;
+        EXPECT_DOUBLE_EQ(g.VRdmax, row.want.VRdmax) << row.what;
+        EXPECT_EQ(g.index, row.want.index) << row.what;
+    }
+}
+
+// The old code's zero-crossing rule: at least 0.005 x 30 x |100| = 15 kNm with the moment's sign.
+TEST(Member21Shear, ZeroCrossingMoment) {
+    const struct {
+        double M, V, size, want;
+        bool raised;
+    } table[] = {
+        {0, 100, 30, 15, true}, {-2, 100, 30, -15, true}, {20, 100, 30, 20, false}, {14.9995, 100, 30, 14.9995, false},
+    };
+    for (const auto& row : table) {
+        bool raised = false;
+        EXPECT_NEAR(Member21_Zero_Crossing_Moment(row.M, row.V, row.size, &raised), row.want, 1e-12) << row.M;
+        EXPECT_EQ(raised, row.raised) << row.M;
+    }
+}
+
+// The interaction of shear and torsion prints the exponent "2" for DIN 1045-1 and none for EN.
+TEST(Member21Shear, InteractionExponent) {
+    const struct {
+        int kind_id;
+        const char* exponent;
+    } table[] = {{31, "2"}, {61, "2"}, {41, ""}, {91, ""}};
+    for (const auto& row : table) {
+        Member21_Point c;
+        c.k = Decode_Area_Kind(row.kind_id);
+        c.en = c.k.family == AREA_EN1992_1 || c.k.family == AREA_EN1992_2;
+        EXPECT_STREQ(Member21_Interaction_Exponent(c), row.exponent) << row.kind_id;
+    }
+}
+
+// A beam 30 x 50 cm with V = 150 kN (with My = 150 kNm), DIN 1045-1, B500 links: the row takes
+// the vertical direction, its links follow the truss a_sw = V / (z f_yd cot theta) with
+// z = 0.9 d, d = 45 cm, at the strut angle of the design.
+TEST(Member21Shear, BeamWithShearWritesTheLinks) {
+    Member21_Case t(31, 2);
+    t.ints[0] = 1;
+    t.Pn(20, 1);
+    t.Pn(37, 2); // B500 links
+    t.R(24, 1);
+    t.Load({0, 0, 150, 0, 150, 0});
+    ASSERT_EQ(t.Design21(), 0) << t.aborts;
+    EXPECT_EQ(t.status[0][1] & (ROW_BENDING | ROW_SHEAR), ROW_BENDING | ROW_SHEAR) << t.report;
+    EXPECT_EQ(t.status[0][1] & ROW_FAILED, 0);
+    EXPECT_NEAR(t.V(0, MR_VJOINT), 150, 1e-9);
+    const double theta = t.V(0, MR_THETA);
+    ASSERT_GT(theta, 18.0);
+    ASSERT_LT(theta, 45.1);
+    const double z = 0.9 * 0.45, cot = 1 / std::tan(theta * 3.14159265358979323846 / 180);
+    const double asw = 150 / (z * kFyd * 1000 * cot) * 1e4; // cm²/m
+    EXPECT_NEAR(t.V(0, MR_ASBQ), asw, 0.02 * asw) << t.report;
+    EXPECT_NEAR(t.V(0, MR_LINK_INC), t.V(0, MR_ASBQ), 1e-9);
+    EXPECT_DOUBLE_EQ(t.V(0, MR_AST), 0);
+    EXPECT_NE(t.report.find("Zweiachsige Schubbemessung:"), std::string::npos) << t.report;
+    EXPECT_NE(t.report.find("\xD3-Richtung:  V\xCE\\Rdct\xCEr = "), std::string::npos) << t.report;
+}
+
+// The given reinforcement of a control design: 1.5 over an input of 1.0 gives 1.502 (from the
+// control design), a designed area below an input of 0.001 leaves 0.002.
+TEST(Member21Checks, GivenReinforcementOfTheControlDesign) {
+    const struct {
+        double given, designed, want;
+        bool control;
+    } table[] = {{1.0, 1.5, 1.502, true}, {0.001, 0.0, 0.002, false}, {1.0, 0.5, 1.0, false}, {1.0, 1.0005, 1.0025, true},
+                 {1.0, 1.0001, 1.0021, true}, {0.0, 0.0, 0.0, false}};
+    for (const auto& row : table) {
+        bool control = false;
+        EXPECT_NEAR(Member21_Given_Area(row.given, row.designed, &control), row.want, 1e-12) << row.designed;
+        EXPECT_EQ(control, row.control) << row.designed;
+    }
+}
+
+// A fatigue check with a single load marks the rows done without a check.
+TEST(Member21Checks, SingleFatigueLoad) {
+    Member21_Case t(33);
+    t.Pn(22, 1);
+    t.Load({0, 0, 0, 0, 100, 0});
+    ASSERT_EQ(t.Design21(), 0);
+    EXPECT_EQ(t.status[0][1], ROW_FATIGUE);
+}
+
+// Mends: the options message names the verification's own code, once per run; a column of EN
+// looks for the annex snapshot itself and warns once when it is missing.
+TEST(Member21Setup, OptionsMessageAndAnnexOfColumns) {
+    const std::string log = std::string(::testing::TempDir()) + "member21_options_" + std::to_string(getpid()) + ".log";
+    std::remove(log.c_str());
+    setenv("VEMO_LOG", log.c_str(), 1);
+    {
+        Close_Verification_Error_Files();
+        Member21_Case t(41);
+        t.ints[0] = 5;
+        t.reals[2] = 1.7;
+        t.Load({0, 0, 0, 0, 100, 0});
+        t.Design21();
+        EXPECT_EQ(Member21_Point_Record().o[0], 0);
+        t.Design21(); // the next point of the run: no second message, no second warning
+        EXPECT_EQ(Area_Design_Record().annexRead, 1);
+        EXPECT_NEAR(t.reals[2], 1.7, 1e-12); // no snapshot: the factors stay
+        Close_Verification_Error_Files();
+        const std::string erf = Read_All(t.run.dir + "/nw.erf");
+        ASSERT_NE(erf.find("_EC2.NAD"), std::string::npos) << erf;
+        EXPECT_EQ(erf.find("_EC2.NAD", erf.find("_EC2.NAD") + 1), std::string::npos) << erf;
+    }
+    unsetenv("VEMO_LOG");
+    Expect_One_En_Options_Message(log);
+    {
+        // With a snapshot the column takes its factors.
+        Member21_Case t(41);
+        FILE* f = std::fopen((t.run.dir + "/_EC2.NAD").c_str(), "w");
+        ASSERT_TRUE(f);
+        WriteNadFile(f, Get_NAD_Set());
+        std::fclose(f);
+        t.reals[2] = 1.7;
+        t.Load({0, 0, 0, 0, 100, 0});
+        t.Design21();
+        EXPECT_NEAR(t.reals[2], Get_NAD_EC2()->gamma_c[0], 1e-12);
+    }
+}
+
+// The beam of the example through the mesh generator and the FE calculation: its check-point
+// record of the largest moment, as written (a downstand beam, member kind 0), is left to
+// generation 15; taken as a beam of kind 2 it is designed here from the record's reals (depth 50,
+// width 30, axis distances 5) to the hand reinforcement of 1.5 times its moment.
+TEST(Member21Design, BeamOfTheExampleThroughTheChain) {
+    Member21_Case c(31, 0);
+    std::array<double, 6> f{};
+    Example_Beam_Largest_Moment_Point(c, f);
+    if (::testing::Test::HasFatalFailure()) return;
+    for (double& x : f) x *= 1.5;
+    c.Load(f);
+    ASSERT_EQ(c.run.point.header[7], 0);
+    EXPECT_EQ(c.Design21(), 0);
+    EXPECT_EQ(c.status[0][1], 0);
+    EXPECT_DOUBLE_EQ(c.V(0, MR_AS1), 0);
+    c.run.point.header[7] = 2;
+    c.run.point.reals[24] = 1; // the groups by the moments
+    ASSERT_EQ(c.Design21(), 0) << c.aborts << c.report;
+    ASSERT_EQ(c.status[0][1] & (ROW_BENDING | ROW_FAILED), ROW_BENDING) << c.report;
+    EXPECT_DOUBLE_EQ(c.Rec().h, 50);
+    EXPECT_DOUBLE_EQ(c.Rec().b, 30);
+    const double M = std::fabs(f[4]);
+    ASSERT_GT(M, 5);
+    ASSERT_LT(std::fabs(f[0]), 0.05 * M) << "the hand design neglects the normal force";
+    const double as = Hand_Bending(0.30, 0.45, M, kFcd, kFyd, kFtd, 200000, 25).As;
+    const double tension = f[4] >= 0 ? c.V(0, MR_REQ) + c.V(0, MR_REQ + 1) : c.V(0, MR_REQ + 2) + c.V(0, MR_REQ + 3);
+    EXPECT_NEAR(tension, as, 0.01 * as + 0.01) << "M = " << M << "\n" << c.report;
+}
+
+// DIN 1045: a beam 30 x 50 cm under N = -300 kN with a small moment and Q = 100 kN: the whole
+// section is compressed, so the moment of the shear design is raised to 0.005 x 30 x 100 =
+// 15 kNm and the report says so.
+TEST(Member21Shear, OldCodeZeroCrossingRaise) {
+    Member21_Case t(1, 2);
+    t.ints[0] = 1;
+    t.Pn(20, 1);
+    t.R(24, 1);
+    t.Load({-300, 0, 100, 0, 1, 0});
+    ASSERT_EQ(t.Design21(), 0) << t.aborts;
+    ASSERT_LT(t.Rec().results[0].strains[2], -0.001) << t.report; // the steel compressed too
+    EXPECT_NEAR(t.Rec().main_list.sets[0].v[2], 15.0, 1e-9);
+    EXPECT_NE(t.report.find("Momentennulldurchgang - Fehlstelle in \xC1-Richtung: das Biegemoment wurde "
+                            "vergr\x94\xE1" "ert auf 15.00 kNm !"),
+              std::string::npos)
+        << t.report;
+}
+
+// The stress check of a column 30 x 50 cm with 6 cm² in each bottom group under My = 150 kNm: the
+// steel stress lies between M / (A_s d) and M / (A_s 0.8 d); with a control design asked for and
+// input groups of 1 cm², the given reinforcement is the control design's (plus 0.002) and the
+// report says where it comes from.
+TEST(Member21Checks, StressCheckWithGivenAndControlDesignedReinforcement) {
+    {
+        Member21_Case t(34);
+        t.Pn(23, 1);
+        t.ints[1] = 1; // steel limit
+        t.Pn(58, 1000);
+        t.Load({0, 0, 0, 0, 150, 0});
+        t.run.Set_State(4, 6), t.run.Set_State(5, 6);
+        ASSERT_EQ(t.Design21(), 0) << t.aborts;
+        EXPECT_EQ(t.status[0][1] & (ROW_STRESS | ROW_FAILED), ROW_STRESS) << t.report;
+        const double As = 12e-4, d = 0.45, M = 0.150; // m², m, MNm
+        const double sigma = std::max(t.V(0, MR_CHECK_1), t.V(0, MR_CHECK_1 + 1));
+        EXPECT_GT(sigma, M / (As * d)) << t.report;
+        EXPECT_LT(sigma, M / (As * 0.8 * d)) << t.report;
+        EXPECT_NEAR(t.V(0, MR_AS1) + t.V(0, MR_AS1 + 1), 12, 1e-9);
+        EXPECT_EQ(t.report.find("(aus Kontrollbemessung !)"), std::string::npos);
+    }
+    {
+        Member21_Case t(34);
+        t.Pn(23, 1);
+        t.ints[1] = 1, t.ints[2] = 1; // steel limit, control design
+        t.Pn(58, 1000);
+        t.Load({0, 0, 0, 0, 150, 0});
+        t.run.Set_State(4, 1), t.run.Set_State(5, 1);
+        ASSERT_EQ(t.Design21(), 0) << t.aborts;
+        EXPECT_EQ(t.status[0][1] & (ROW_STRESS | ROW_FAILED), ROW_STRESS) << t.report;
+        // The control design at the serviceability factors 1.0: the hand block with f_cd = 0.85 fck.
+        const double control = Hand_Bending(0.30, 0.45, 150, 0.85 * 30, 500, 525, 200000, 25).As / 2;
+        EXPECT_NEAR(t.V(0, MR_BASE), 1.0, 1e-9); // the row's input stays the point's
+        EXPECT_NEAR(t.V(0, MR_AS1), control + 0.002, 0.01 * control) << t.report;
+        EXPECT_NE(t.report.find(" (aus Kontrollbemessung !)"), std::string::npos) << t.report;
+    }
+}
+
+// Write-back rules: an input above the requirement stays with increment 0 and a column prints
+// it as governing; a maximum ratio the design exceeds marks the row with its reason; a row
+// without forces is marked done without a load.
+TEST(Member21Design, WriteBackRules) {
+    {
+        Member21_Case t(31);
+        t.R(24, 1);
+        t.R(47, 8), t.R(48, 8); // groups 1 and 2
+        t.Load({0, 0, 0, 0, 200, 0});
+        ASSERT_EQ(t.Design21(), 0) << t.aborts;
+        EXPECT_NEAR(t.V(0, MR_REQ), 11.33 / 2, 0.01 * 11.33 / 2);
+        EXPECT_DOUBLE_EQ(t.V(0, MR_INC), 0);
+        EXPECT_DOUBLE_EQ(t.V(0, MR_AS1), 8);
+        EXPECT_DOUBLE_EQ(t.V(0, MR_BASE + 1), 8);
+        EXPECT_NEAR(t.V(0, MR_RHO), 16 / 0.15 * 0.01, 1e-9);
+        EXPECT_NE(t.report.find("incl. Grundbewehrung:  A\xCE\\s1\xCEr = 8.00 cm\xCE/2\xCEr,  A\xCE\\s2\xCEr = 8.00 "
+                                "cm\xCE/2\xCEr,  \xCB\xCE\\s\xCEr = 1.07%\n"),
+                  std::string::npos)
+            << t.report;
+    }
+    {
+        // A maximum ratio of 0.5 % that the 11.33 cm² (0.76 %) exceed: the row's reason is the ratio.
+        Member21_Case t(31);
+        t.R(24, 1);
+        t.R(105, 0.5);
+        t.Load({0, 0, 0, 0, 200, 0});
+        ASSERT_EQ(t.Design21(), 0) << t.aborts;
+        EXPECT_EQ(t.status[0][1], int32_t(ROW_BENDING) | ROW_MARK_MAX_RATIO) << t.report;
+        EXPECT_NE(t.report.find("Abbruch:  Gesamtbewehrungsgrad (max \xCB\xCE\\0\xCEr = 0.5%) \x81" "berschritten !"),
+                  std::string::npos)
+            << t.report;
+    }
+    {
+        Member21_Case t(31);
+        t.Load({0.001, 0, 0, 0, 0.0015, 0});
+        ASSERT_EQ(t.Design21(), 0);
+        EXPECT_EQ(t.status[0][1], ROW_BENDING);
+        EXPECT_TRUE(t.report.empty()) << t.report;
+    }
+}
+
+// An unreinforced column (parameter 38 = -1) 30 x 50 cm of C30/37, DIN 1045-1: the plain section
+// carries at most about 0.85 x 30 / 1.8 x 0.15 m² = 2125 kN centrically, so N = -1000 kN with
+// a small moment is verified without reinforcement and N = -3000 kN is not.
+TEST(Member21Design, UnreinforcedColumn) {
+    const struct {
+        double N;
+        bool verified;
+    } table[] = {{-1000, true}, {-3000, false}};
+    for (const auto& row : table) {
+        Member21_Case t(31);
+        t.Pn(38, -1);
+        t.Load({row.N, 0, 0, 0, 10, 0});
+        ASSERT_EQ(t.Design21(), 0) << t.aborts;
+        EXPECT_NE(t.report.find("Nachweis f\x81r unbewehrten Beton"), std::string::npos) << t.report;
+        EXPECT_EQ(t.status[0][1] & ROW_BENDING, ROW_BENDING);
+        if (row.verified) {
+            EXPECT_EQ(t.status[0][1] & ROW_FAILED, 0) << t.report;
+            EXPECT_NE(t.report.find("Nachweis erf\x81llt"), std::string::npos) << t.report;
+            for (int g = 0; g < 4; ++g) EXPECT_DOUBLE_EQ(t.V(0, MR_AS1 + g), 0);
+        } else {
+            EXPECT_EQ(t.status[0][1] & ROW_FAILED, ROW_FAILED) << t.report;
+        }
+    }
+}
+
+// Shear with torsion on a beam 30 x 50 cm: the interaction line of the report carries the
+// exponent "2" under DIN 1045-1 and none under EN 1992-1-1.
+TEST(Member21Shear, TorsionInteractionLine) {
+    const struct {
+        int kind_id;
+        const char* line;
+    } table[] = {
+        {31, "(T\xCE\\Ed\xCEr/T\xCE\\Rdmax\xCEr)\xCE/2\xCEr+(V\xCE\\Ed\xCEr/V\xCE\\Rdmax\xCEr)\xCE/2\xCEr = "},
+        {41, "(T\xCE\\Ed\xCEr/T\xCE\\Rdmax\xCEr)\xCE/\xCEr+(V\xCE\\Ed\xCEr/V\xCE\\Rdmax\xCEr)\xCE/\xCEr = "},
+    };
+    for (const auto& row : table) {
+        Member21_Case t(row.kind_id, 2);
+        t.ints[0] = 1, t.ints[4] = 1; // shear, torsion
+        t.Pn(20, 1);
+        t.Pn(37, 2);
+        t.R(24, 1);
+        t.Load({0, 0, 80, 20, 100, 0});
+        ASSERT_EQ(t.Design21(), 0) << t.aborts;
+        ASSERT_EQ(t.status[0][1] & ROW_SHEAR, ROW_SHEAR) << t.report;
+        EXPECT_NE(t.report.find(row.line), std::string::npos) << row.kind_id << "\n" << t.report;
+        EXPECT_NEAR(t.V(0, MR_TORSION), 20, 1e-9);
+    }
+}
+
+// Factors of the loads: DIN 1045 takes its load factor on the forces and its global safety factor
+// (1.75 when none is given) as the set's factor; its kind 9 and the newer codes take 1.0.
+TEST(Member21Design, LoadFactors) {
+    const struct {
+        int kind_id;
+        double load, safety, M, gamma;
+    } table[] = {
+        {1, 1.2, 2.0, 120, 2.0}, {1, 1.0, 0.0, 100, 1.75}, {9, 1.2, 2.0, 100, 1.0}, {31, 1.2, 2.0, 100, 1.0},
+    };
+    for (const auto& row : table) {
+        Member21_Case t(row.kind_id, 2);
+        t.reals[0] = row.load, t.reals[1] = row.safety;
+        t.R(24, 1);
+        // The newer codes: an earthquake row, so that its set is the one left after the last pass.
+        t.Load({0, 0, 0, 0, 100, 0}, row.kind_id > 9 ? 0x200000 : 0);
+        ASSERT_EQ(t.Design21(), 0) << row.kind_id << t.aborts;
+        ASSERT_EQ(t.Rec().main_list.count, 1) << row.kind_id;
+        EXPECT_DOUBLE_EQ(t.Rec().main_list.sets[0].v[2], row.M) << row.kind_id;
+        EXPECT_DOUBLE_EQ(t.Rec().main_list.sets[0].v[0], row.gamma) << row.kind_id;
+    }
+}
