@@ -8,6 +8,7 @@
 #include "nchwdata.h"
 #include "stbcode.h"
 #include "stbmat.h"
+#include "stbmemfin.h"
 #include "stbpoint.h"
 #include "vemoextr.h"
 
@@ -164,7 +165,7 @@ void Input_Reinforcement(Member15_Point& c) {
 // Minimum and maximum reinforcement and the input reinforcement of the two faces.
 void Limits(Member15_Point& c, Calc15_Record* d) {
     const bool plainKind1 = c.kind == 1 && !c.k.fire;
-    const double p105 = P(c, 105);
+    d->max_reinf = Member_Max_Ratio(c.r, c.newer);
     if (c.newer) {
         const double p38 = Pn(c, 38);
         c.unreinforced = p38 < -0.1;
@@ -174,11 +175,9 @@ void Limits(Member15_Point& c, Calc15_Record* d) {
         else if (c.memberKind == 0) rule = 1;
         else rule = p38 == 2 ? 1 : p38 == 3 ? 2 : 0;
         d->min_reinf_rule = rule;
-        d->max_reinf = p105 > 0.1 ? p105 : 8.0;
     } else {
         d->min_reinf = P(c, 32) == 2 && plainKind1 ? 0.8 : 0.0;
         d->old_min_switch = d->min_reinf > 0 ? 1 : 0;
-        d->max_reinf = p105 > 0.1 ? p105 : c.concreteClass != 0 ? 9.0 : 5.0;
     }
     d->max_in_percent = 1;
     const double* g = c.groups;

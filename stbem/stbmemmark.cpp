@@ -2,10 +2,15 @@
 #include "stbmemmark.h"
 
 #include "nchwdata.h"
+#include "stbpoint.h"
 #include "stbprint.h"
 #include "stbrows.h"
 #include "vemoextr.h"
 #include "vemonwfc.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
 
 namespace {
 
@@ -109,6 +114,67 @@ int Mark_Member_Result_Row(Nwdata* nwdata, int point, int S, double* vector) {
         if (S & ROW_REASON_SHEAR) Shear_Set(m, newer);
     } else {
         Shear_Set(m, newer);
+    }
+    return 0;
+}
+
+namespace {
+
+// Element (j, k) of a side of n vectors of n values.
+struct Side {
+    double* v;
+    int n;
+    double& operator()(int j, int k) const { return v[size_t(j) * size_t(n) + size_t(k)]; }
+};
+
+// Vector `to` takes the copied values of the vector whose key equals its own (within 0.001) and
+// whose governing value is the largest, when that exceeds its own.
+void Take_Governing(const Side& s, int to, int key, int governing, std::initializer_list<int> copied) {
+    int best = to;
+    for (int j = 0; j < s.n; ++j)
+        if (std::fabs(s(j, key) - s(to, key)) <= 0.001 && s(j, governing) > s(best, governing)) best = j;
+    if (best == to) return;
+    for (int k : copied) s(to, k) = s(best, k);
+}
+
+} // namespace
+
+int Member_Envelope_Ratio(Nwdata* nwdata, int point, int S, int n, double* maximum, double* minimum) {
+    if (!maximum || !minimum || n < 16) return 0;
+    const int K = nwdata ? nwdata->kind_id : 0;
+    const bool bendingAndShear = (S & ROW_BENDING) && (S & ROW_SHEAR);
+    const Side sides[2] = {{maximum, n}, {minimum, n}};
+    double area = 0.0;
+    if (!(S & ROW_FAILED) && Get_Point_Param_Value(point, &area, 1) && area > 0.0) {
+        for (const Side& s : sides) {
+            const double a[4] = {s(0, 0), s(1, 1), s(2, 2), s(3, 3)};
+            // A ratio made of not-determinable marks would be a number without meaning.
+            bool determined = true;
+            for (double x : a) determined = determined && Row_Value_Determined(x);
+            double rho = (a[0] + a[1] + a[2] + a[3]) * 0.01 / area;
+            if (bendingAndShear) {
+                determined = determined && Row_Value_Determined(s(15, 15));
+                rho += s(15, 15) * 0.01 / area;
+            }
+            s(4, 4) = determined ? rho : -1.0;
+        }
+    }
+    // The shear values need the interaction utilisation (32) in every vector.
+    if (!bendingAndShear || K <= 30 || n <= 32) return 0;
+    double g = 0.0;
+    for (int j = 0; j < n; ++j) g = std::max(g, sides[0](j, 32));
+    if (S & ROW_REASON_SHEAR) {
+        if (g <= 1.0) return 0;
+        for (int j = 0; j < n; ++j) {
+            for (const Side& s : sides)
+                for (int k : {29, 19, 20, 31, 14}) s(j, k) = -1.0;
+            sides[1](j, 32) = sides[0](j, 32);
+        }
+        return 0;
+    }
+    for (const Side& s : sides) {
+        Take_Governing(s, 16, 16, 29, {19, 20, 29});
+        Take_Governing(s, 17, 17, 31, {14, 31});
     }
     return 0;
 }

@@ -125,22 +125,8 @@ bool Write_Reinforcement_Table(FILE* stream, int point, int kind, const double* 
     Factor_Item items[5];
     for (int i = 0; i < 4; ++i) items[i] = {kind, components[i]};
     items[4] = {kind, shear_component};
-    Factorisation_Descriptor d{};
-    d.flags = 7;
-    d.label_flags = LABEL_SIDE_NAMES;
-    d.minimum = minimum;
-    d.maximum = maximum;
-    d.stride = stride;
-    d.row = row;
-    d.sources = sources;
-    d.items = items;
-    d.formats = kColumnFormats;
-    d.count = shear ? 5 : 4;
-    d.value_width = -1;
-    d.minimum_width = 81;
-    d.indent = indent;
-    d.names = componentNames;
-    Write_Factorisation_Table(stream, point, &d);
+    const Design_Value_Table t{minimum, maximum, stride, row, sources, indent, componentNames};
+    Write_Design_Value_Table(stream, point, t, items, kColumnFormats, shear ? 5 : 4);
     return shear;
 }
 
@@ -210,6 +196,26 @@ const Plate_Print_Mode_Record* Plate_Print_Mode(int point) {
 }
 
 void Set_Plate_Component_Names(const char* const* names) { componentNames = names; }
+
+void Write_Design_Value_Table(FILE* stream, int point, const Design_Value_Table& t,
+                              const Factor_Item* items, const char* const* formats, int count) {
+    Factorisation_Descriptor d{};
+    d.flags = 7;
+    d.label_flags = LABEL_SIDE_NAMES;
+    d.minimum = t.minimum;
+    d.maximum = t.maximum;
+    d.stride = t.stride;
+    d.row = t.row;
+    d.sources = t.sources;
+    d.items = items;
+    d.formats = formats;
+    d.count = count;
+    d.value_width = -1;
+    d.minimum_width = 81;
+    d.indent = t.indent;
+    d.names = t.names;
+    Write_Factorisation_Table(stream, point, &d);
+}
 
 void Print_Plate_Section_Hook(int point) { Print_Area_Section_Echo(point); }
 

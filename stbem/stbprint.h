@@ -16,6 +16,7 @@
 #include <cstdio>
 
 struct Extr_Source_Table;
+struct Factor_Item;
 struct Nachweis;
 struct Nwdata;
 
@@ -35,6 +36,24 @@ const Plate_Print_Mode_Record* Plate_Print_Mode(int point);
 // Names of the check type's main result components, used in the source labels of the tables
 // (side and component of an extremisation); none: labels without them.
 void Set_Plate_Component_Names(const char* const* names);
+
+// The values of a summary table and where they come from: the design sides (kind 5 items, the
+// given stride) or the summary row (kind 1 items), their combinations, the indent of the lines
+// and the check type's names of its main result components for the labels.
+struct Design_Value_Table {
+    const double* minimum;
+    const double* maximum;
+    int stride;
+    const double* row;
+    const Extr_Source_Table* sources;
+    int indent;
+    const char* const* names;
+};
+// Writes the values, each followed by the load combinations that produced it, inside the check
+// type's open table (no frame, own indent, labels only for values other than 0, side names, the
+// widest value, width 81).
+void Write_Design_Value_Table(FILE* stream, int point, const Design_Value_Table& t,
+                              const Factor_Item* items, const char* const* formats, int count);
 
 // The description of the point's section inside the check type's "Querschnittsbeschreibung".
 void Print_Plate_Section_Hook(int point);

@@ -1,6 +1,8 @@
 // Design result rows.
 #include "stbrows.h"
 
+#include "ctools.h"
+
 void Mark_Row_Done(Design_Row* row, int base_kind, int with_shear, int with_compression) {
     if (!row || !row->status) return;
     int32_t bits = 0;
@@ -51,4 +53,10 @@ int Area_Row_Design_Forces(const double* result_row, int width, double factor, d
     for (int i = 0; i < AREA_ROW_DESIGN_FORCES; ++i)
         forces[i] = factor * result_row[AREA_ROW_FORCES_FIRST + i];
     return AREA_ROW_DESIGN_FORCES;
+}
+
+double Round_Design_Value(double v, double step) {
+    if (v > 0.001) return Round_To_Step(v, step);
+    if (v > ROW_NOT_DETERMINABLE) return 0.0;
+    return v;
 }

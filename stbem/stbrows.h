@@ -81,6 +81,11 @@ inline int Row_Reason(int32_t status) { return (status >> 24) & 15; }
 // Whether a result value can be printed (it is above the not-determinable mark).
 inline bool Row_Value_Determined(double v) { return v > ROW_NOT_DETERMINABLE; }
 
+// A reinforcement result rounded for the lists: above 0.001 to the step (Round_To_Step, which
+// rounds up from 4/9 of a step), 0 between the not-determinable mark and 0.001, a value that
+// cannot be determined kept.
+double Round_Design_Value(double v, double step);
+
 // ORs the done bits of the base kind into the row's status word: 1 -> 0x1 (0x3 with shear, and
 // 0x4000 with compression reinforcement), 2 -> 0x4, 4 -> 0x20, 5 -> 0x400000; others nothing.
 void Mark_Row_Done(Design_Row* row, int base_kind, int with_shear, int with_compression);

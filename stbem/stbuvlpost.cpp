@@ -86,14 +86,7 @@ std::vector<std::vector<int>> Shear_Groups(const Design_Row_List* rows) {
 
 } // namespace
 
-double Round_To_Step(double v) {
-    if (v > kTol) {
-        const double a = std::trunc(std::fabs(v) * 500.0 + 0.5555555555555556) / 500.0;
-        return std::copysign(a, v);
-    }
-    if (v > ROW_NOT_DETERMINABLE) return 0.0;
-    return v;
-}
+double Round_To_Step(double v) { return Round_Design_Value(v, 0.002); }
 
 double Area_Max_Ratio(const float* reals, const int32_t* words, int newer) {
     if (reals && reals[55] > 0.1f) return reals[55];

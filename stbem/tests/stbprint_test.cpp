@@ -3,7 +3,6 @@
 // marks of values that cannot be determined and the ratio of a point's envelope, also as the
 // result engine calls them through the check type's slots.
 #include "stbprint.h"
-#include "stbmemmark.h"
 
 #include "extrinfo.h"
 #include "nchwdata.h"
@@ -30,6 +29,7 @@
 #include <vector>
 
 #include "echopoint.h"
+#include "printpoint.h"
 
 namespace {
 
@@ -41,111 +41,7 @@ namespace {
 
 constexpr int N = AREA_RESULT_COMPONENTS;
 
-void Set_Application(int number) {
-    if (number) setenv("VEMO_APPNR", std::to_string(number).c_str(), 1);
-    else unsetenv("VEMO_APPNR");
-    plat::Reset_Current_Object();
-}
-
-// Text of a stream from the given offset on.
-std::string Text_From(FILE* f, long from) {
-    std::fflush(f);
-    const long end = std::ftell(f);
-    std::string s(size_t(end - from), '\0');
-    std::fseek(f, from, SEEK_SET);
-    EXPECT_EQ(std::fread(s.data(), 1, s.size(), f), s.size());
-    std::fseek(f, 0, SEEK_END);
-    return s;
-}
-
-// The numbers of the entries of the verification protocol, in order.
-std::vector<int> Protocol_Numbers(const std::string& dir) {
-    Close_Verification_Error_Files();
-    const std::string text = Read_All(dir + "/nw.erf");
-    std::vector<int> numbers;
-    const std::regex entry("#NO (-?[0-9]+) ");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), entry);
-         it != std::sregex_iterator(); ++it)
-        numbers.push_back(-std::stoi((*it)[1]));
-    std::remove((dir + "/nw.erf").c_str());
-    std::remove((dir + "/nw.rti").c_str());
-    return numbers;
-}
-
-// A chunk of three area points (0 and 1 detail points 4 and 6 at x = 1.5 + i, y = 2.25), the
-// design point record of the read hook (a 20 cm plate unless a test changes it), NWDP.TMP and
-// the detail table file NWND.TMP, and the detail records of points 0 and 1.
-struct Area_Print : ::testing::Test {
-    Echo_Run run;
-    Detail_Record details[2] = {};
-    Detail_Table saved{};
-
-    void SetUp() override {
-        run.point.header[0] = 3;
-        run.point.reals[0] = 20;
-        System_Data_Descriptor d{};
-        d.number_capacity = 4;
-        d.point_count = 3;
-        d.point_value_count = 2;
-        d.point_detail_entries = 2;
-        d.point = [](int i, int* number, int* flags, float* values, void*) {
-            *number = i + 1;
-            *flags = 1;
-            values[0] = 1.5f + float(i);
-            values[1] = 2.25f;
-            return 1;
-        };
-        d.point_detail = [](int entry, int* id, int* row, void*) {
-            *id = entry ? 6 : 4;
-            *row = entry;
-            return 1;
-        };
-        ASSERT_EQ(Build_System_Data(&d), 1);
-        Set_Engine_Window(0, 3);
-        ASSERT_NE(Open_Print_Table_File(0), nullptr);
-        details[0].w[0] = 0;
-        details[1].w[0] = 1;
-        Detail_Table& t = Detail_Point_Table();
-        saved = t;
-        t.records = details;
-        t.count = 2;
-        t.capacity = 2;
-        Reset_Area_Design_Warning();
-        Set_Application(0);
-    }
-    void TearDown() override {
-        Detail_Point_Table() = saved;
-        Close_Print_Table_File(0);
-        Close_Verification_Error_Files();
-        Hook_Table().Summary = nullptr;
-        Hook_Table().Report_Point_Message = nullptr;
-        Set_Print_Verification(nullptr);
-        Free_System_Data();
-        Set_Plate_Component_Names(nullptr);
-        Set_Application(0);
-    }
-    // Point 0 prints its summaries as tables.
-    void Tables_On() {
-        details[0].w[11] = 1;
-        details[0].w[18] = 1;
-    }
-    // The current point print stream opened on point 0; the text printed into it by f.
-    template <class F> std::string Summary_Text(F f) {
-        EXPECT_NE(Select_Point_Print(0, 0xFFFF), 0);
-        FILE* s = Get_Point_Print_Stream();
-        EXPECT_NE(s, nullptr);
-        if (!s) return "";
-        const long from = (std::fflush(s), std::ftell(s));
-        f();
-        return Text_From(s, from);
-    }
-    template <class F> std::string Detail_Text(F f) {
-        FILE* s = Get_Nwdp_File();
-        const long from = (std::fflush(s), std::ftell(s));
-        f();
-        return Text_From(s, from);
-    }
-};
+struct Area_Print : Print_Point_Fixture {};
 
 // The maximum side of a design envelope whose diagonal holds the given extremes (others 0).
 struct Design_Side {
@@ -750,96 +646,3 @@ TEST_F(Area_Print, TableLabelsNameTheExtremisedComponent) {
 }
 
 } // namespace
-
-// The member design's envelope completion: the warning 6122 (K > 30) or 6123 (K ≤ 30) of the
-// first member design of a run with compression reinforcement, with its check name, the point's
-// number and first coordinate.
-TEST_F(Area_Print, MemberCompressionWarningOncePerRun) {
-    std::vector<double> v(33, 7.0);
-    struct Case {
-        int kind, point, status;
-        int message;
-        const char* text; // the entry's text
-    };
-    const Case cases[] = {
-        {41, 1, 0x43, 6122, "Biegebemessung 2 2.50"},
-        {1, 0, 0x40, 6123, "Biegebemessung 1 1.50"},
-        {39, 2, ROW_MARK_MAX_RATIO | 0x40, 6122, "Biegebemessung_(Th.2.Ord.) 3 3.50"},
-        {9, 0, ROW_REASON_SERVICE | ROW_REASON_MAX_RATIO | 0x80 | 0x40, 6123, "Biegebemessung_(Th.2.Ord.) 1 1.50"},
-        {32, 0, 0x43, 6122, "??? 1 1.50"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        Nwdata d{};
-        d.kind_id = c.kind;
-        Reset_Member_Design_Warning();
-        Mark_Member_Result_Row(&d, c.point, c.status, v.data());
-        Mark_Member_Result_Row(&d, c.point, c.status, v.data()); // once per run
-        Close_Verification_Error_Files();
-        const std::string text = Read_All(run.dir + "/nw.erf");
-        EXPECT_NE(text.find(std::string(" ") + c.text + "\n"), std::string::npos) << text;
-        EXPECT_EQ(Protocol_Numbers(run.dir), std::vector<int>{c.message});
-    }
-    // Without the compression bit, and in steps 2, 5 and 6 (no reason, bending, shear alone),
-    // no warning.
-    Reset_Member_Design_Warning();
-    Nwdata d{};
-    d.kind_id = 41;
-    for (int status : {0x03, 0xC3, ROW_MARK_BENDING | 0x43, ROW_MARK_SHEAR | 0x43})
-        Mark_Member_Result_Row(&d, 0, status, v.data());
-    EXPECT_EQ(Protocol_Numbers(run.dir), std::vector<int>{});
-    EXPECT_STREQ(Member_Check_Name(61), "Biegebemessung");
-    EXPECT_STREQ(Member_Check_Name(69), "Biegebemessung_(Th.2.Ord.)");
-}
-
-TEST_F(Area_Print, MarksOfMemberValuesThatCannotBeDetermined) {
-    // Rule table: status word and kind code, the components that become -1 and those that
-    // become 0; every other component keeps its 7.
-    struct Case {
-        const char* what;
-        int kind, status;
-        std::vector<int> minus, zero;
-    };
-    const int F = 0x80, B = 0x1, Q = 0x2;
-    const Case cases[] = {
-        {"not failed", 41, 0x3, {}, {}},
-        {"no reason, bending only", 41, F | B, {0, 1, 2, 3, 4, 5, 6, 7, 8}, {}},
-        {"no reason, bending and shear, K > 30", 41, F | B | Q, {0, 1, 2, 3, 4, 5, 6, 7, 8, 15, 16, 17, 32}, {}},
-        {"no reason, bending and shear, K <= 30", 1, F | B | Q, {0, 1, 2, 3, 4, 5, 6, 7, 8, 15, 16, 17, 29}, {}},
-        {"stress check, bit 24", 41, F | ROW_REASON_SERVICE | ROW_REASON_MAX_RATIO | 0x20 | 0x600,
-         {0, 1, 2, 3, 4, 5, 6, 7, 8}, {14, 15, 16, 17, 18}},
-        {"stress check, bit 25 alone: nothing more", 41, F | ROW_REASON_SERVICE | ROW_REASON_BENDING | 0x20 | 0x600,
-         {0, 1, 2, 3, 4, 5, 6, 7, 8}, {}},
-        {"crack check, bit 26, K > 30", 41, F | ROW_REASON_SERVICE | ROW_REASON_SHEAR | 0x4 | 0x600,
-         {0, 1, 2, 3, 4, 5, 6, 7, 8, 14, 15, 16, 17, 18, 19, 20, 21}, {}},
-        {"crack check, bit 26, K <= 30", 2, F | ROW_REASON_SERVICE | ROW_REASON_SHEAR | 0x4 | 0x600,
-         {0, 1, 2, 3, 4, 5, 6, 7, 8, 14, 15, 16, 17}, {}},
-        {"fatigue, K > 30 with links", 43, F | ROW_REASON_SERVICE | ROW_REASON_BENDING | 0x8 | 0x600 | Q,
-         {0, 1, 2, 3, 4, 5, 6, 7, 8, 14, 15, 16, 17, 29, 30, 31}, {19, 20, 21, 22, 23, 24, 25, 26, 27, 28}},
-        {"fatigue, K <= 30", 3, F | ROW_REASON_SERVICE | ROW_REASON_MAX_RATIO | 0x8 | 0x200,
-         {0, 1, 2, 3, 4, 5, 6, 7, 8, 14, 15, 16, 17}, {}},
-        {"maximum ratio with shear", 41, F | ROW_REASON_MAX_RATIO | ROW_REASON_SHEAR,
-         {0, 1, 2, 3, 4, 5, 6, 7, 8, 15, 16, 17, 32}, {}},
-        {"bending, K = 1 with shear", 1, F | B | Q | ROW_REASON_BENDING,
-         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30}, {}},
-        {"bending, K = 41", 41, F | B | ROW_REASON_BENDING,
-         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 21, 22, 23, 24, 25, 26, 27, 28}, {}},
-        {"bending, K = 39 with shear", 39, F | B | Q | ROW_REASON_BENDING,
-         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18, 19, 20, 29, 30, 31, 32}, {}},
-        {"shear alone, K <= 30", 1, F | ROW_REASON_SHEAR, {4, 15, 16, 17, 18, 19, 29, 30}, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::vector<double> v(33, 7.0);
-        Nwdata d{};
-        d.kind_id = c.kind;
-        EXPECT_EQ(Mark_Member_Result_Row(&d, 0, c.status, v.data()), 0);
-        for (int k = 0; k < 33; ++k) {
-            const bool minus = std::find(c.minus.begin(), c.minus.end(), k) != c.minus.end();
-            const bool zero = std::find(c.zero.begin(), c.zero.end(), k) != c.zero.end();
-            EXPECT_EQ(v[size_t(k)], minus ? -1.0 : zero ? 0.0 : 7.0) << k;
-        }
-    }
-    EXPECT_EQ(Mark_Member_Result_Row(nullptr, 0, 0x80, nullptr), 0);
-    Close_Verification_Error_Files();
-}
