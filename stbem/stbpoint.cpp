@@ -27,13 +27,8 @@ bool Member_Basic_Values(const Point_Record& r, double v[6]) {
     if (r.header[0] != 3 || shape < 1 || shape > 4 || arrangement < 0 || arrangement > 4)
         return false;
     const float* f = r.reals;
-    const double a = f[0], b = f[1];
-    switch (shape) {
-    case 1: v[0] = a * b * 0.0001; break;
-    case 2: v[0] = ((b - f[3]) * f[2] + a * f[3]) * 0.0001; break;
-    case 3: v[0] = (double(f[3]) * f[2] + double(f[4]) * f[5] + a * b) * 0.0001; break;
-    default: v[0] = (a * a - b * b) * M_PI * 0.0001; break;
-    }
+    const double b = f[1];
+    v[0] = Member_Section_Area(shape, f);
     if (shape == 4) {
         v[1] = f[46];
         v[2] = b >= 0.001 ? f[48] : 0.0;
@@ -59,6 +54,17 @@ void Copy_Count(const double* v, double* out, int count) {
 Replacement_Rectangle& Replacement_Rectangle_Record(void) { return replacement; }
 Polygon_Reinforcement_Groups& Polygon_Reinforcement_Record(void) { return polygonGroups; }
 Member_Fire_Settings& Member_Fire_Record(void) { return fireSettings; }
+
+double Member_Section_Area(int shape, const float* f) {
+    const double a = f[0], b = f[1];
+    switch (shape) {
+    case 1: return a * b * 0.0001;
+    case 2: return ((b - f[3]) * f[2] + a * f[3]) * 0.0001;
+    case 3: return (double(f[3]) * f[2] + double(f[4]) * f[5] + a * b) * 0.0001;
+    case 4: return (a * a - b * b) * M_PI * 0.0001;
+    default: return 0.0;
+    }
+}
 
 int Get_Point_Param_Value(int point, double* out, int count) {
     if (!out) return 0;

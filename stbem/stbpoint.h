@@ -53,6 +53,10 @@ Replacement_Rectangle& Replacement_Rectangle_Record(void);
 Polygon_Reinforcement_Groups& Polygon_Reinforcement_Record(void);
 Member_Fire_Settings& Member_Fire_Record(void);
 
+// Concrete area in m² of a member section of shape 1 to 4 (dimensions in cm as the record's
+// reals 0 to 5 carry them); 0 for another shape.
+double Member_Section_Area(int shape, const float* reals);
+
 // Member point (kind-3 record, section shape 1 to 4, member kind 0 to 4): the concrete area in
 // m², the four basic reinforcement areas and the basic shear reinforcement, the first count
 // values; 1 for such a point, else 0 with zeros.
