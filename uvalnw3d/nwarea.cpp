@@ -72,6 +72,7 @@ struct Area_Run {
     Check_Window window{};
     int points = 0;
     bool ready = false;
+    Nachweis* verification = nullptr; // the one being evaluated
 };
 Area_Run run;
 
@@ -213,6 +214,7 @@ void Area_Verification_Factors(Nwdata* d) {
 }
 
 int Area_Init_Nachweis(Nwdata* d, Nachweis* v, void* user, int index) {
+    run.verification = v;
     Area_Verification_Factors(d);
     const auto init = Default_Nachweis_Callbacks().init_nachweis;
     return init ? init(d, v, user, index) : 1;
@@ -337,6 +339,7 @@ void Area_Point_Check(Nwdata* d, int point, Node_Record* rec) {
     Progress_Set_Point(point);
     const int row = Area_Row_Of_Record(d->param);
     Area_Governing_Q1(rec, run.width);
+    Print_Point_Combinations(point, rec->items, rec->item_count, run.verification);
     Node_Item* items = rec->items;
     int count = rec->item_count;
     if (run.structure != AREA_SHELL) {
@@ -711,6 +714,7 @@ void Run_Area_Driver() {
     h.Combination_Table = Area_Combination_Table_Begin;
     h.Combination_Prefix = Area_Combination_Prefix;
     h.After_Point_Loadcases = Area_Loadcase_Table;
+    h.Extremierung_Heading = Area_Extremisation_Table;
     Reset_Area_Check_Warnings();
     Reset_Area_Factors();
 
@@ -742,6 +746,7 @@ void Run_Area_Driver() {
     WriteStateBlock(mode, 1);
     Finish_Check_Run(&set, saved_detail, saved_hooks);
     run.ready = false;
+    run.verification = nullptr;
 }
 
 void Area_Entry(int structure, int mode) {
