@@ -309,6 +309,7 @@ TEST_F(AreaChain, TheCentreOfTheSteelPlateIsUtilisedByItsVonMisesStress) {
     di[4] = 1; // the equivalent stress checked (DIN 18800)
     di[7] = 1; // and in the Eurocode check
     position({0, 0, 1, 0, 1}, 0.02, di, {});
+    detail_at_centre();
     chain();
     const int c = centre();
     ASSERT_GE(c, 0);
@@ -331,6 +332,28 @@ TEST_F(AreaChain, TheCentreOfTheSteelPlateIsUtilisedByItsVonMisesStress) {
     }
     EXPECT_NEAR(86.2 / 235, 0.367, 0.0005);
     EXPECT_NEAR(86.2 / (240 / 1.1), 0.395, 0.0005);
+    // The detail print of the centre: the plate's material by both standards in its section,
+    // the elastic check of each verification with its gamma_M.
+    const std::string oli = file("NWQDNWLB.OLI");
+    const size_t section = oli.find(" Querschnittsbeschreibung\n");
+    ASSERT_NE(section, std::string::npos) << oli;
+    const size_t din = oli.find("d = 20.0 mm,  f\xCE\\y,k\xCEr = 240 MN/m", section);
+    const size_t en = oli.find("d = 20.0 mm,  f\xCE\\y,k\xCEr = 235 MN/m", section);
+    EXPECT_NE(din, std::string::npos) << oli;
+    EXPECT_NE(en, std::string::npos) << oli;
+    EXPECT_LT(din, oli.find("#END_OF_TEXT", section));
+    const size_t v1 = oli.find(" Nachweis 1:  DIN 18800\n"), v2 = oli.find(" Nachweis 2:  EN 1993\n");
+    ASSERT_NE(v1, std::string::npos) << oli;
+    ASSERT_NE(v2, std::string::npos) << oli;
+    EXPECT_NE(oli.find("Elastischer Nachweis (El. 747):  \xC0\xCE\\M\xCEr = 1.10,  Ausnutzung aus \xCC\xCE\\v\xCEr\n", v1),
+              std::string::npos)
+        << oli.substr(v1);
+    EXPECT_NE(oli.find("Elastischer Nachweis (EN 1993-1-1 6.2.1(5)):  \xC0\xCE\\M\xCEr = 1.00,  Ausnutzung aus "
+                       "\xCC\xCE\\v\xCEr\n",
+                       v2),
+              std::string::npos)
+        << oli.substr(v2);
+    Expect_Renders(oli, "detail print of the steel plate");
 }
 
 
