@@ -172,6 +172,19 @@ int Design_Option_Word(int n) {
     return Decode_Option_Value(h, 1, n) - 1000;
 }
 
+// The example's position as a 20 cm concrete plate: the design switched on, C30/37, B500, axis
+// distances 3 cm in direction 1 and 4 cm in direction 2.
+void concrete_position(AreaChain& t) {
+    std::vector<int> di(78, 0);
+    std::vector<double> dr(111, 0.0);
+    di[2] = 1;
+    di[size_t(Design_Option_Word(27) - 9)] = 10; // C30/37
+    di[size_t(Design_Option_Word(28) - 9)] = 2;  // B500
+    dr[1] = 3, dr[3] = 3;
+    dr[2] = 4, dr[4] = 4;
+    t.position({0, 0, 1, 0, 0}, 0.2, di, dr);
+}
+
 // The number behind key in text, or NaN.
 double number_after(const std::string& text, const std::string& key) {
     const size_t at = text.find(key);
@@ -183,14 +196,7 @@ double number_after(const std::string& text, const std::string& key) {
 // d = 17 cm in direction 1 and 16 cm in direction 2), in its summary layer and its detail print.
 TEST_F(AreaChain, TheCentreOfTheConcretePlateGetsTheHandReinforcementOfItsOwnMoment) {
     verification(31);
-    std::vector<int> di(78, 0);
-    std::vector<double> dr(111, 0.0);
-    di[2] = 1;                                   // the design switched on
-    di[size_t(Design_Option_Word(27) - 9)] = 10; // C30/37
-    di[size_t(Design_Option_Word(28) - 9)] = 2;  // B500
-    dr[1] = 3, dr[3] = 3;                        // axis distances of direction 1
-    dr[2] = 4, dr[4] = 4;                        // direction 2
-    position({0, 0, 1, 0, 0}, 0.2, di, dr);
+    concrete_position(*this);
     detail_at_centre();
     chain();
     const int c = centre();
@@ -245,13 +251,7 @@ TEST_F(AreaChain, TheCombinationRowsOfTheCentreAreTheFactoredLoadCaseRows) {
     verification(31, "0 0 0", 2,
                  "    1 0 1 '1.5 LF 1' /\n        1 1.000000 1.500000 /\n"
                  "    2 0 1 '1.0 LF 1' /\n        1 1.000000 1.000000 /\n");
-    std::vector<int> di(78, 0);
-    std::vector<double> dr(111, 0.0);
-    di[2] = 1;
-    di[size_t(Design_Option_Word(27) - 9)] = 10;
-    di[size_t(Design_Option_Word(28) - 9)] = 2;
-    dr[1] = 3, dr[3] = 3, dr[2] = 4, dr[4] = 4;
-    position({0, 0, 1, 0, 0}, 0.2, di, dr);
+    concrete_position(*this);
     detail_at_centre();
     chain();
     const int c = centre();
