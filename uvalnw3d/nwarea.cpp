@@ -72,6 +72,7 @@ struct Area_Run {
     Check_Window window{};
     int points = 0;
     bool ready = false;
+    Nachweis* verification = nullptr; // the one being evaluated
 };
 Area_Run run;
 
@@ -213,6 +214,7 @@ void Area_Verification_Factors(Nwdata* d) {
 }
 
 int Area_Init_Nachweis(Nwdata* d, Nachweis* v, void* user, int index) {
+    run.verification = v;
     Area_Verification_Factors(d);
     const auto init = Default_Nachweis_Callbacks().init_nachweis;
     return init ? init(d, v, user, index) : 1;
@@ -337,6 +339,7 @@ void Area_Point_Check(Nwdata* d, int point, Node_Record* rec) {
     Progress_Set_Point(point);
     const int row = Area_Row_Of_Record(d->param);
     Area_Governing_Q1(rec, run.width);
+    Print_Point_Combinations(point, rec->items, rec->item_count, run.verification);
     Node_Item* items = rec->items;
     int count = rec->item_count;
     if (run.structure != AREA_SHELL) {
@@ -373,13 +376,15 @@ void mark(Source_Cell* cell, Extr_Source_Table* t, int point, int slot) {
     if (cell && t) Track_Extreme_Source(cell, t, point, slot);
 }
 
-// The point's check parameters 2 to 6 into slots 16 to 20; its thickness h (m), 0 without.
-double point_params(int point, double* P) {
+// The point's six check parameters (thickness h in m first; zeros without a record), read once
+// for a combination.
+struct Point_Params {
     double p[6] = {0, 0, 0, 0, 0, 0};
-    Get_Plate_Point_Params(point, p, 6);
-    std::copy(p + 1, p + 6, P + 16);
-    return p[0];
-}
+    explicit Point_Params(int point) { Get_Plate_Point_Params(point, p, 6); }
+    double h() const { return p[0]; }
+    // Parameters 2 to 6 into slots 16 to 20.
+    void into(double* P) const { std::copy(p + 1, p + 6, P + 16); }
+};
 double thickness(int point) {
     double h = 0;
     Get_Plate_Point_Params(point, &h, 1);
@@ -387,9 +392,8 @@ double thickness(int point) {
 }
 
 // The ratio of the four amounts in slots 0 to 3 (slot 4): -1 and 0x11000081 when one is
-// negative; 1 otherwise, also without a thickness.
-int ratio_check(int point, double* P) {
-    const double h = thickness(point);
+// negative; 1 otherwise, also without a thickness h.
+int ratio_check(double h, double* P) {
     if (!(h > 0)) return 1;
     if (P[0] >= 0 && P[1] >= 0 && P[2] >= 0 && P[3] >= 0 && P[4] >= 0) {
         P[4] = std::max(P[4], (P[0] + P[1] + P[2] + P[3]) * 0.01 / h);
@@ -407,6 +411,7 @@ int TrackExtremes(int first, Nwdata* d, int point, double* v, double* P, Source_
                   Extr_Source_Table* t) {
     if (!v || !P) return 0;
     const int k = kind_of(d);
+    const Point_Params params(point);
     if (!first) {
         for (int i = 0; i < 5; ++i) P[i] = v[i], mark(cell, t, point, i);
         if (leading_kind(k)) {
@@ -423,7 +428,7 @@ int TrackExtremes(int first, Nwdata* d, int point, double* v, double* P, Source_
             for (int i = 6; i <= 9; ++i) P[i] = 0;
             for (int i = 11; i <= 15; ++i) P[i] = 0;
         }
-        point_params(point, P);
+        params.into(P);
     } else {
         for (int i = 0; i < 5; ++i)
             if (takes(P[i], v[i])) P[i] = v[i], mark(cell, t, point, i);
@@ -441,11 +446,10 @@ int TrackExtremes(int first, Nwdata* d, int point, double* v, double* P, Source_
             if (takes(P[5], v[31])) P[5] = v[31], mark(cell, t, point, 5);
         }
     }
-    const int status = ratio_check(point, P);
+    const int status = ratio_check(params.h(), P);
     if (state_kind(k)) {
         double s[AREA_STATE_VALUES] = {};
-        double p[6] = {0, 0, 0, 0, 0, 0};
-        Get_Plate_Point_Params(point, p, 6);
+        const double* p = params.p;
         for (int i = 0; i < 4; ++i) s[i] = v[i];
         s[8] = v[4];
         if (leading_kind(k)) {
@@ -462,10 +466,11 @@ int TrackExtremes(int first, Nwdata* d, int point, double* v, double* P, Source_
 int Deflection_Extremes(int first, Nwdata* d, int point, double* v, double* P, Source_Cell*,
                         Extr_Source_Table*) {
     if (!v || !P) return 0;
+    const Point_Params params(point);
     if (!first) {
         for (int i = 0; i < 4; ++i) P[i] = v[1 + i];
         P[4] = v[0], P[10] = v[5];
-        point_params(point, P);
+        params.into(P);
     } else {
         for (int i = 0; i < 4; ++i)
             if (takes(P[i], v[1 + i])) P[i] = v[1 + i];
@@ -475,7 +480,7 @@ int Deflection_Extremes(int first, Nwdata* d, int point, double* v, double* P, S
     // Rows without the cracked-state results (told once per verification) leave the values not
     // determinable without a message for every point.
     if (v[0] < 0 && v[5] < 0) return 1;
-    const int status = ratio_check(point, P);
+    const int status = ratio_check(params.h(), P);
     if (kind_of(d) == 48 || kind_of(d) == 98) {
         double s[AREA_STATE_VALUES] = {};
         for (int i = 0; i < 4; ++i) s[i] = std::max(v[1 + i], 0.0);
@@ -490,7 +495,7 @@ int utilisation_extremes(int first, int point, double u, double* P, Source_Cell*
                          Extr_Source_Table* t) {
     if (!first) {
         P[10] = u, mark(cell, t, point, 10);
-        point_params(point, P);
+        Point_Params(point).into(P);
     } else if (u > P[10]) {
         P[10] = u, mark(cell, t, point, 10);
     }
@@ -509,7 +514,7 @@ int Area_Stress_Extremes(int first, Nwdata*, int point, double* v, double* P, So
 }
 
 int No_Check_Extremes(int first, Nwdata*, int point, double*, double* P, Source_Cell*, Extr_Source_Table*) {
-    if (P && !first) point_params(point, P);
+    if (P && !first) Point_Params(point).into(P);
     return 0;
 }
 
@@ -711,6 +716,7 @@ void Run_Area_Driver() {
     h.Combination_Table = Area_Combination_Table_Begin;
     h.Combination_Prefix = Area_Combination_Prefix;
     h.After_Point_Loadcases = Area_Loadcase_Table;
+    h.Extremierung_Heading = Area_Extremisation_Table;
     Reset_Area_Check_Warnings();
     Reset_Area_Factors();
 
@@ -742,6 +748,7 @@ void Run_Area_Driver() {
     WriteStateBlock(mode, 1);
     Finish_Check_Run(&set, saved_detail, saved_hooks);
     run.ready = false;
+    run.verification = nullptr;
 }
 
 void Area_Entry(int structure, int mode) {

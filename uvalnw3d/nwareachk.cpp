@@ -6,6 +6,10 @@
 #include "nchwnode.h"
 #include "nwprint.h"
 #include "qrnparam.h"
+#include "chkout.h"
+#include "steelallow.h"
+#include "steelflags.h"
+#include "steeltext.h"
 #include "steelplate.h"
 #include "stguete.h"
 #include "vemoextr.h"
@@ -15,6 +19,7 @@
 #include <cmath>
 #include <cstdint>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -232,7 +237,7 @@ void Steel_Grade_Point_Check(Nwdata* d, int point, Node_Record* rec) {
     if (!d || !rec || !Call_Nwp_Read_Hook(point, &w, &r, &name) || !w || !r || w[0] != 2) return;
     const int kind = d->kind_id;
     const bool en = kind >= 211 && kind <= 213;
-    const int32_t flags = en ? int32_t(uint32_t(w[11]) >> 16) : (w[11] & 0xFFFF);
+    const int32_t flags = Steel_Grade_Check_Flags(w, kind);
     int32_t grade = int32_t(uint16_t(uint32_t(w[10]) & 0xFFFF));
     if (en) grade += 0x10000;
     const double t = double(r[0]);
@@ -359,4 +364,83 @@ int Steel_Point_Message(int object, double x, double y, int flags, int verificat
     Write_Verification_Error(message, 1, "%d %s %d %d %.2f %.2f", verification, kind ? kind : "", number,
                              object, x, y);
     return 1;
+}
+
+int32_t Steel_Grade_Check_Flags(const int32_t* w, int kind) {
+    if (!w) return 0;
+    return kind >= 211 && kind <= 213 ? int32_t(uint32_t(w[11]) >> 16) : (w[11] & 0xFFFF);
+}
+
+namespace {
+
+// The material words of a verification from its kind and options.
+Steel_Material_Words material_of(const Nachweis* v) {
+    const Nwdata* d = Nachweis_Get_Nwdata(v);
+    std::vector<double> options;
+    for (int i = 0; d && d->ints && i < d->int_count; ++i) options.push_back(double(d->ints[i]));
+    return Steel_Check_Flags(Nachweis_Get_Kind(v), int32_t(options.size()), options.data());
+}
+
+// The texts of the limit-stress check write to the check-text output: the stream given for
+// the time of the call.
+template <class Text> void into(FILE* f, Text text) {
+    FILE* saved = Check_Text_Output();
+    Set_Check_Text_Output(f);
+    text();
+    Set_Check_Text_Output(saved);
+}
+
+bool read_record(int point, int32_t** w, float** r) {
+    char* name = nullptr;
+    return Call_Nwp_Read_Hook(point, w, r, &name) && *w && *r;
+}
+
+double first_factor(const Nachweis* v) {
+    const Nwdata* d = Nachweis_Get_Nwdata(v);
+    return d && d->real_count > 0 && d->reals ? d->reals[0] : 0.0;
+}
+
+} // namespace
+
+void Steel_Section_Text(FILE* f, int point, const Nachweisset* set) {
+    int32_t* w = nullptr;
+    float* r = nullptr;
+    if (!f || !read_record(point, &w, &r)) return;
+    if (w[0] == 5 || w[0] == 6) {
+        into(f, [&] { Steel_Plate_Material_Text(double(r[0])); });
+        return;
+    }
+    if (w[0] != 2) return;
+    const int32_t grade = int32_t(uint16_t(uint32_t(w[10]) & 0xFFFF));
+    bool any = false;
+    for (const int first : {11, 211}) {
+        for (int i = 0; set && i < Nachweisset_Get_Count(set); ++i) {
+            const Nachweis* v = Nachweisset_Get_Nachweis(set, i);
+            const int k = v ? Nachweis_Get_Kind(v) : 0;
+            if (k < first || k > first + 2) continue;
+            const Steel_Material_Words m = material_of(v);
+            Steel_Plate_Material_Text_2(f, Check_Indent(), &m.material, grade, double(r[0]));
+            any = true;
+            break;
+        }
+    }
+    if (!any) Steel_Plate_Material_Text_2(f, Check_Indent(), nullptr, grade, double(r[0]));
+}
+
+void Steel_Verification_Text(FILE* f, int point, const Nachweis* v) {
+    int32_t* w = nullptr;
+    float* r = nullptr;
+    if (!f || !v || !read_record(point, &w, &r)) return;
+    const int kind = Nachweis_Get_Kind(v);
+    if ((kind == 11 || kind == 12 || kind == 211 || kind == 212) && w[0] == 2) {
+        const int32_t type = material_of(v).material & STEEL_MAT_TYPE_MASK;
+        Steel_Elastic_Check_Text(f, Check_Indent(), type, Steel_Grade_Check_Flags(w, kind), first_factor(v));
+    } else if (kind >= 901 && kind <= 904 && (w[0] == 5 || w[0] == 6)) {
+        Steel_Allowable_Plate p{};
+        p.flags = w[10];
+        p.d = double(r[0]);
+        for (int i = 0; i < 4; ++i) p.allow[i][0] = r[10 + 2 * i], p.allow[i][1] = r[11 + 2 * i];
+        const Steel_Verification sv{kind, first_factor(v)};
+        into(f, [&] { Steel_Plate_Point_Check(&p, &sv); });
+    }
 }

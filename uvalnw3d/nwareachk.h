@@ -12,6 +12,8 @@
 
 struct Nwdata;
 struct Node_Record;
+struct Nachweisset;
+struct Nachweis;
 struct Node_Item;
 
 // Status words of the checks.
@@ -38,6 +40,17 @@ void Stress_Limit_Point_Check(Nwdata* data, int point, Node_Record* record);
 void Deflection_Point_Check(Nwdata* data, int point, Node_Record* record, int width);
 // Forgets the warnings given (a new run).
 void Reset_Area_Check_Warnings(void);
+
+// The checked-stress flags of a grade-check record (word 11) for a verification kind: the high
+// half for 211 to 213, the low half for the others.
+int32_t Steel_Grade_Check_Flags(const int32_t* record, int kind);
+// The section text of a steel point: a grade-check point (record kind 2) the plate material of
+// the first verification of kinds 11 to 13 and again of the first of 211 to 213 in the set (the
+// material alone when it has neither); a limit-stress point (kinds 5, 6) its plate thickness.
+void Steel_Section_Text(FILE* f, int point, const Nachweisset* set);
+// The verification text of a steel point: the elastic check with gamma_M and the checked
+// stresses (kinds 11, 12, 211, 212) or the limit stresses over gamma (901 to 904).
+void Steel_Verification_Text(FILE* f, int point, const Nachweis* verification);
 
 // Protocol lines of one combination.
 void Print_Plate_Forces(FILE* f, int selector, const double* forces);

@@ -1,8 +1,13 @@
 // Load-case table of the detail points of the area check type.
 #include "nwareatab.h"
 #include "nwarea.h"
+#include "nwareachk.h"
 
 #include "appresult.h"
+#include "appextr.h"
+#include "extrinfo.h"
+#include "nchwnode.h"
+#include "qrnparam.h"
 #include "nwdetail.h"
 #include "nwdriver.h"
 #include "nwprint.h"
@@ -16,6 +21,7 @@
 #include "vemoextr.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -69,10 +75,51 @@ const int kPlateD[3] = {2, 3, 4};
 const int kPlateF[7] = {9, 10, 11, 12, 13, 15, 14};
 const int kWallD[3] = {0, 1, 5};
 const int kWallF[3] = {6, 7, 8};
+const int kLine1D[3] = {0, 1, 2}, kLine1F[5] = {6, 7, 8, 12, 13};
+const int kLine2D[3] = {3, 4, 5}, kLine2F[5] = {9, 10, 11, 15, 14};
+
+// The cells of one printed line: displacement cells (8 wide), then force cells (9 wide).
+struct Line_Cells {
+    const int* d = nullptr;
+    int nd = 0;
+    const int* f = nullptr;
+    int nf = 0;
+};
+// The lines of a row under the column flags (two for the shell with both sets).
+int lines_of(int structure, int flags, Line_Cells* out) {
+    if (two_lines(structure, flags)) {
+        out[0] = {kLine1D, 3, kLine1F, 5};
+        out[1] = {kLine2D, 3, kLine2F, 5};
+        return 2;
+    }
+    Line_Cells l;
+    if (flags & 1) {
+        if (structure == AREA_PLATE) l.d = kPlateD, l.nd = 3;
+        else if (structure == AREA_WALL) l.d = kWallD, l.nd = 3;
+        else l.d = kShellD, l.nd = 6;
+    }
+    if (flags & 2) {
+        if (structure == AREA_PLATE) l.f = kPlateF, l.nf = 7;
+        else if (structure == AREA_WALL) l.f = kWallF, l.nf = 3;
+        else l.f = kShellF, l.nf = 10;
+    }
+    out[0] = l;
+    return 1;
+}
 
 void cells(FILE* f, const char* format, const int* c, int n, const double* v) {
     for (int k = 0; k < n; ++k) std::fprintf(f, format, v[c[k]]);
 }
+void line_cells(FILE* f, const Line_Cells& l, const double* v) {
+    cells(f, "%8.2f", l.d, l.nd, v);
+    cells(f, "%9.2f", l.f, l.nf, v);
+}
+
+// The producing object of the last heading printed, and its point.
+struct Heading_Memory {
+    const void* object = nullptr;
+    int point = -1;
+} heading;
 
 struct Run {
     const Result_File* loadcases = nullptr;
@@ -164,28 +211,14 @@ void Area_Loadcase_Row(FILE* f, int structure, int flags, int number, const doub
     if (!f || !v) return;
     std::fprintf(f, " %4d ", number);
     const bool named = (flags & 4) && name && *name;
-    if (two_lines(structure, flags)) {
-        static const int l1d[3] = {0, 1, 2}, l1f[5] = {6, 7, 8, 12, 13}, l2d[3] = {3, 4, 5}, l2f[5] = {9, 10, 11, 15, 14};
-        cells(f, "%8.2f", l1d, 3, v);
-        cells(f, "%9.2f", l1f, 5, v);
-        if (named) std::fprintf(f, "  %s", name);
-        std::fputs("\n      ", f);
-        cells(f, "%8.2f", l2d, 3, v);
-        cells(f, "%9.2f", l2f, 5, v);
-        std::fputc('\n', f);
-        return;
-    }
-    if (flags & 1) {
-        if (structure == AREA_PLATE) cells(f, "%8.2f", kPlateD, 3, v);
-        else if (structure == AREA_WALL) cells(f, "%8.2f", kWallD, 3, v);
-        else cells(f, "%8.2f", kShellD, 6, v);
-    }
-    if (flags & 2) {
-        if (structure == AREA_PLATE) cells(f, "%9.2f", kPlateF, 7, v);
-        else if (structure == AREA_WALL) cells(f, "%9.2f", kWallF, 3, v);
-        else cells(f, "%9.2f", kShellF, 10, v);
-    }
+    Line_Cells l[2];
+    const int n = lines_of(structure, flags, l);
+    line_cells(f, l[0], v);
     if (named) std::fprintf(f, "  %s", name);
+    if (n == 2) {
+        std::fputs("\n      ", f);
+        line_cells(f, l[1], v);
+    }
     std::fputc('\n', f);
 }
 
@@ -227,6 +260,12 @@ bool rc_kind(int k) {
 }
 int kind_of(const Nachweis* v) { return v ? Nachweis_Get_Kind(v) : 0; }
 
+// The point's summary lines of the steel and stress checks (detail words 11 and 18).
+bool summary_lines(int point) {
+    const Plate_Print_Mode_Record* m = Plate_Print_Mode(point);
+    return m && (m->extra & PLATE_PRINT_TABLES);
+}
+
 } // namespace
 
 int Area_Point_Flags(int point) {
@@ -241,6 +280,7 @@ void Area_Section_Description(int point) {
     // The plate's section echo opens a paragraph of its own: the title block ends before it.
     std::fputs("\n#SHOWTABLE\n1 0 0\n Querschnittsbeschreibung\n0 0 -1 -1\n", f);
     if (record_kind(point) != 3) {
+        Steel_Section_Text(f, point, Engine_State().nachweisset);
         std::fputs("#END_OF_TEXT\n", f);
         return;
     }
@@ -256,6 +296,7 @@ void Area_Verification_Heading(int point, void* nwdata, Nachweis* v, int a, int 
     std::fprintf(f, "\n#SHOWTABLE\n1 0 0\n Nachweis %d:  %s\n0 0 -1 -1\n", v->header.id,
                  v->header.name ? v->header.name : "");
     if (!rc_kind(kind_of(v)) || record_kind(point) != 3) {
+        Steel_Verification_Text(f, point, v);
         std::fputs("#END_OF_TEXT\n", f);
         return;
     }
@@ -269,13 +310,8 @@ void Area_Verification_Heading(int point, void* nwdata, Nachweis* v, int a, int 
 void Area_Combination_Prefix(int point, void*, Nachweis*, int, int) {
     FILE* f = Get_Nwdp_File();
     if (!f) return;
-    const Detail_Record* o = Find_Detail_Point(point);
-    int flags = 0;
-    if (o && o->w[6]) {
-        if (o->w[7]) flags |= 1;
-        if (o->w[8]) flags |= 2;
-        if (o->w[9] && Detail_Point_Sources_Wanted()) flags |= 4;
-    }
+    heading = Heading_Memory{};
+    const int flags = Get_Table_Layout(point).flags;
     if (flags & 3) {
         Area_Table_Heading(f, 1, run.structure, flags);
         return;
@@ -292,6 +328,59 @@ void Area_Combination_Table_Begin(int point, void*, Nachweis* v, int, int) {
     std::fputs("\n#SHOWTABLE\n0 1 1\n " MK "b" MK "_Nachweis der Lastkombinationen" MK "r\n \n0 0 -1 -1\n", f);
 }
 
+int Area_Stress_Summary_Table(FILE* f, int point, int grade, int status, const double* minimum,
+                              const double* maximum, int stride, const Extr_Source_Table* sources) {
+    // Columns: the check value and side of each, by the status bit that asks for it (0: always).
+    struct Column {
+        int bit, kind, index;
+        const char* format;
+    };
+    static const Column kGrade[] = {
+        {0, 5, 1, "\xE5" MK "\\max" MK "r = %.2f MN/m" MK "/2" MK "r"}, // sigma_max
+        {0, 4, 0, "\xE5" MK "\\min" MK "r = %.2f MN/m" MK "/2" MK "r"},
+        {0x2000, 5, 2, "\xE5 = %.2f MN/m" MK "/2" MK "r"},
+        {0x200, 5, 3, "\xE7 = %.2f MN/m" MK "/2" MK "r"}, // tau
+        {0x400, 5, 4, "\xE5" MK "\\v" MK "r = %.2f MN/m" MK "/2" MK "r"},
+        {0x800, 5, 5, "U = %.3f"},
+    };
+    static const Column kLimit[] = {
+        {0, 5, 1, "\xE5" MK "\\max" MK "r = %.2f MN/m" MK "/2" MK "r"},
+        {0, 4, 0, "\xE5" MK "\\min" MK "r = %.2f MN/m" MK "/2" MK "r"},
+        {0x2000, 5, 2, "\xE5" MK "\\D" MK "r = %.2f MN/m" MK "/2" MK "r"},
+        {0x4000, 5, 3, "\xE5" MK "\\Z" MK "r = %.2f MN/m" MK "/2" MK "r"},
+        {0x200000, 5, 4, "\xE7 = %.2f MN/m" MK "/2" MK "r"},
+        {0x400, 5, 5, "\xE5" MK "\\v" MK "r = %.2f MN/m" MK "/2" MK "r"},
+        {0x800, 5, 6, "U = %.3f"},
+    };
+    const Column* set = grade ? kGrade : kLimit;
+    const int n = grade ? int(std::size(kGrade)) : int(std::size(kLimit));
+    Factor_Item items[8];
+    const char* formats[8];
+    int count = 0;
+    for (int i = 0; i < n; ++i)
+        if (!set[i].bit || (status & set[i].bit)) {
+            items[count] = {set[i].kind, set[i].index};
+            formats[count++] = set[i].format;
+        }
+    static const char* names[16];
+    for (int c = 0; c < 16; ++c) names[c] = Area_Component_Name(c);
+    Factorisation_Descriptor d{};
+    d.flags = 1 | 2;
+    d.label_flags = LABEL_SIDE_NAMES;
+    d.minimum = minimum;
+    d.maximum = maximum;
+    d.stride = stride;
+    d.sources = sources;
+    d.items = items;
+    d.formats = formats;
+    d.count = count;
+    d.value_width = -1;
+    d.minimum_width = 81;
+    d.indent = 3;
+    d.names = names;
+    return Write_Factorisation_Table(f, point, &d);
+}
+
 void Area_Point_Summary(int point, void* nwdata, Nachweis* v, int b, int c, int flags, int step1,
                         const double* min1, const double* max1, int step2, const double* min2,
                         const double* max2, Extr_Source_Table* s) {
@@ -303,9 +392,10 @@ void Area_Point_Summary(int point, void* nwdata, Nachweis* v, int b, int c, int 
     if (kind == 3 && k != 48 && k != 98) {
         Print_Plate_Summary(point, nwdata, v, b, c, flags, step1, min1, max1, step2, min2, max2, s);
     } else if ((kind == 2 || kind == 5 || kind == 6) && max2) {
+        const bool grade = kind == 2;
+        if (summary_lines(point)) Area_Stress_Summary_Table(f, point, grade, flags, min2, max2, step2, s);
         // The largest utilisation of the point (its own extreme in the maximum side).
-        const int u = kind == 2 ? 5 : 6;
-        Write_Utilisation_Line(f, "   ", max2[u * step2]);
+        Write_Utilisation_Line(f, "   ", max2[(grade ? 5 : 6) * step2]);
     } else if (kind == 3 && min1 && max1 && step1 > 2) {
         std::fprintf(f, "   extremale Durchbiegungen:  min w = %.3f mm,  max w = %.3f mm\n", min1[2 * step1],
                      max1[2 * step1]);
@@ -319,6 +409,175 @@ void Area_Summary_All(int point, int flags, const double* row, Extr_Source_Table
     std::fputs("\n#SHOWTABLE\n1 0 0\n Zusammenfassung aller Nachweise\n0 0 -1 -1\n", f);
     const int kind = record_kind(point);
     if (kind == 3) Print_Plate_Summary_All(point, flags, row, s);
-    else if (kind == 2 || kind == 5 || kind == 6) Write_Utilisation_Line(f, "  ", row[10]);
+    else if (kind == 2 || kind == 5 || kind == 6) {
+        const Source_Cell* cell = s ? Get_Row_Source_Cell(s, point, 10) : nullptr;
+        if (summary_lines(point) && cell) {
+            std::fputs("  Lastkombination Ausnutzung: ", f);
+            Print_Source_Label(f, cell, 0, "", 80, "  ", 80, '.', nullptr);
+            std::fputc('\n', f);
+        }
+        Write_Utilisation_Line(f, "  ", row[10]);
+    }
     std::fputs("#END_OF_TEXT\n", f);
+}
+
+// ---- combination tables ----
+
+Area_Table_Layout Area_Layout_Of(const Detail_Record* o, int structure, int detail_flag) {
+    Area_Table_Layout l;
+    if (!o || o->w[6] == 0) return l;
+    if (o->w[7]) l.flags |= 1;
+    if (o->w[8]) l.flags |= 2;
+    for (const Group& g : groups_of(structure, l.flags))
+        if (g.set & l.flags) l.width += g.width;
+    if (detail_flag && o->w[9]) {
+        l.flags |= 4;
+        l.label_width = 128 - l.width;
+        l.width = 130;
+        l.continuation_width = 126 - l.left;
+    }
+    l.mode = o->w[10];
+    return l;
+}
+
+Area_Table_Layout Get_Table_Layout(int point) {
+    Area_Table_Layout l = Area_Layout_Of(Find_Detail_Point(point), run.structure, Detail_Point_Sources_Wanted());
+    l.point = point;
+    return l;
+}
+
+void Area_Cell_Edges(int structure, int flags, int component, double* left, double* right) {
+    *left = *right = 0;
+    Line_Cells l[2];
+    const int n = lines_of(structure, flags, l);
+    for (int k = 0; k < n; ++k) {
+        double x = 9;
+        for (int i = 0; i < l[k].nd; x += 8, ++i)
+            if (l[k].d[i] == component) *left = x, *right = x + 8;
+        for (int i = 0; i < l[k].nf; x += 9, ++i)
+            if (l[k].f[i] == component) *left = x, *right = x + 9;
+    }
+}
+
+int Area_Row_Shown(int structure, int flags, int c, int side) {
+    if (c < 0 || c > 15 || !Area_Component_Kept(structure, c)) return 0;
+    if (c <= 5) return (flags & 1) != 0;
+    if (c == 15 && side != 1) return 0;
+    return (flags & 2) != 0;
+}
+
+void Area_Combination_Row(FILE* f, int structure, const Area_Table_Layout& layout, int c, int side,
+                          const double* v, const Source_Cell* cell) {
+    if (!f || !v) return;
+    if (c >= 0) {
+        double left = 0, right = 0;
+        Area_Cell_Edges(structure, layout.flags, c, &left, &right);
+        char mark[48];
+        std::snprintf(mark, sizeof mark, MK "{U%.1f %.1f}", left + 0.7, right + 0.3);
+        const char* name = Area_Component_Name(c);
+        std::fprintf(f, "  %s%3s %*s ", mark, side ? "max" : "min", -7, name ? name : "");
+    } else {
+        std::fputs("   ----   ", f);
+    }
+    Line_Cells l[2];
+    const int n = lines_of(structure, layout.flags, l);
+    line_cells(f, l[0], v);
+    if ((layout.flags & 4) && cell)
+        Print_Source_Label(f, cell, 0, "  ", layout.label_width, " " MK "{" MK "R0 8.5}         ",
+                           layout.continuation_width, '.', nullptr);
+    if (n == 2) {
+        std::fputs("\n          ", f);
+        line_cells(f, l[1], v);
+    }
+    std::fputc('\n', f);
+}
+
+namespace {
+
+bool row_mode_passes(int mode, const Nachweis* v) {
+    if (mode == 1) return true;
+    if (mode != 2 || !v) return false;
+    return Nachweis_Get_Lastkollektiv_Count(v) + Nachweis_Get_Extremierung_Count(v) <= 1;
+}
+
+bool is_group_of(const Nachweis* v, const void* object) {
+    for (int i = 0; v && i < Nachweis_Get_LkGruppe_Count(v); ++i)
+        if (Nachweis_Get_LkGruppe(v, i) == object) return true;
+    return false;
+}
+
+// The heading of a collective (" ╬{╬R0xf00} ╬bLastkollektiv 1: name╬r") or of an
+// extremisation or group, once per object and point.
+void object_heading(FILE* f, int point, const void* object, const char* what, const QRNParamHeader* h) {
+    if (heading.object == object && heading.point == point) return;
+    heading.object = object;
+    heading.point = point;
+    if (h->name && *h->name)
+        std::fprintf(f, " " MK "{" MK "R0xf00} " MK "b%s %d: %s" MK "r\n", what, h->id, h->name);
+    else
+        std::fprintf(f, " " MK "{" MK "R0xf00} " MK "b%s %d" MK "r\n", what, h->id);
+}
+
+// The stream of a detail point's combination output with its block open, and its layout.
+FILE* detail_block(int point, Area_Table_Layout* layout) {
+    FILE* f = Get_Nwdp_File();
+    if (!f || point < 0 || Get_Point_Number(point) < 0) return nullptr;
+    *layout = Get_Table_Layout(point);
+    if (!(layout->flags & 3)) return nullptr;
+    Open_Nwdp_Block(Get_Point_Number(point), 0, 100);
+    return f;
+}
+
+} // namespace
+
+int Area_Point_Hook(int point, double* row, Lastkollektiv* c, Source_Cell* cell) {
+    if (!row || !c) return 0;
+    row[15] = std::sqrt(row[12] * row[12] + row[13] * row[13]);
+    Area_Table_Layout l;
+    FILE* f = detail_block(point, &l);
+    if (!f) return 0;
+    object_heading(f, point, c, "Lastkollektiv", &c->header);
+    Area_Combination_Row(f, run.structure, l, -1, 0, row, cell);
+    return 0;
+}
+
+void Print_Point_Combinations(int point, Node_Item* items, int count, const Nachweis* v) {
+    if (!items || !Get_Nwdp_File() || Get_Point_Number(point) < 0) return;
+    Area_Table_Layout l = Get_Table_Layout(point);
+    if (!(l.flags & 3) || !row_mode_passes(l.mode, v)) return;
+    for (int k = 0; k < count; ++k) {
+        Node_Item& it = items[k];
+        if (!it.source || !it.flags || !it.flags[0]) continue;
+        if (it.component < 0) {
+            Area_Point_Hook(point, it.main, static_cast<Lastkollektiv*>(it.source), it.cell);
+            continue;
+        }
+        if (!Area_Row_Shown(run.structure, l.flags, it.component, it.side)) continue;
+        FILE* f = detail_block(point, &l);
+        if (!f) return;
+        if (is_group_of(v, it.source)) {
+            const Lastkollektivgruppe* g = static_cast<const Lastkollektivgruppe*>(it.source);
+            object_heading(f, point, g, "Lastkollektivgruppe", &g->header);
+        } else {
+            const Extremierung* e = static_cast<const Extremierung*>(it.source);
+            object_heading(f, point, e, "Extremierung", &e->header);
+        }
+        Area_Combination_Row(f, run.structure, l, it.component, it.side, it.main, it.cell);
+    }
+}
+
+void Area_Extremisation_Table(int point, Envelope_Block* e, Nachweis* v, Extr_Source_Table* sources) {
+    if (!e || !v || Nachweis_Get_Extremierung_Count(v) + Nachweis_Get_Lastkollektiv_Count(v) < 2) return;
+    Area_Table_Layout l;
+    FILE* f = detail_block(point, &l);
+    if (!f) return;
+    std::fputs(" " MK "{" MK "R0xf00} " MK "bExtremierung der Lastkombinationen" MK "r\n", f);
+    const int n = e->cols;
+    const double* rows[2] = {Envelope_Min_Row(e, point), Envelope_Max_Row(e, point)};
+    for (int i = 0; i < n && i < 16; ++i)
+        for (int side = 0; side < 2; ++side) {
+            if (!rows[side] || !Area_Row_Shown(run.structure, l.flags, i, side)) continue;
+            const Source_Cell* cell = sources ? Get_Source_Cell(sources, point, i, side) : nullptr;
+            Area_Combination_Row(f, run.structure, l, i, side, rows[side] + size_t(i) * size_t(n), cell);
+        }
 }

@@ -5,6 +5,7 @@
 #include "vemoextr.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <string>
 
@@ -16,34 +17,81 @@ int valueFlags = 6;
 
 constexpr int kNoBreak = 1 << 20;
 
-void prefix(FILE* f, int count, int row, int status) {
-    if (valueFlags & 1) std::fprintf(f, " %d", count);
-    if (valueFlags & 2) std::fprintf(f, " %d", row);
-    if (valueFlags & 4) std::fprintf(f, " %d", status);
-    if (valueFlags && !(valueFlags & kNoBreak)) std::fputc('\n', f);
-}
+// The text of a value line, gathered in memory and written to the file in pieces of some
+// kilobytes: the line's numbers are formatted without the stream's locking and parsing.
+class Line_Writer {
+public:
+    explicit Line_Writer(FILE* f) : f_(f) {}
+    Line_Writer(const Line_Writer&) = delete;
+    Line_Writer& operator=(const Line_Writer&) = delete;
+    ~Line_Writer() { flush(); }
+    void put(char c) {
+        room(1);
+        buf_[n_++] = c;
+    }
+    void put(const char* s, size_t k) {
+        room(k);
+        std::memcpy(buf_ + n_, s, k);
+        n_ += k;
+    }
+    // " %d"
+    void integer(int v) {
+        room(12);
+        buf_[n_++] = ' ';
+        n_ = size_t(std::to_chars(buf_ + n_, buf_ + sizeof buf_, v).ptr - buf_);
+    }
+    // " %.5le" of the cleaned value (to_chars formats as printf does in the "C" locale).
+    void value(double v) {
+        room(32);
+        buf_[n_++] = ' ';
+        n_ = size_t(std::to_chars(buf_ + n_, buf_ + sizeof buf_, Clean_Result_Value(v),
+                                  std::chars_format::scientific, 5)
+                        .ptr -
+                    buf_);
+    }
+    // Writes what is gathered; the stream's error state.
+    int flush() {
+        if (!f_) return n_ = 0, 1;
+        if (n_) std::fwrite(buf_, 1, n_, f_);
+        n_ = 0;
+        return std::ferror(f_);
+    }
 
-void value(FILE* f, double v) { std::fprintf(f, " %.5le", Clean_Result_Value(v)); }
+private:
+    void room(size_t k) {
+        if (n_ + k > sizeof buf_) flush();
+    }
+    FILE* f_;
+    size_t n_ = 0;
+    char buf_[8192];
+};
+
+void prefix(Line_Writer& w, int count, int row, int status) {
+    if (valueFlags & 1) w.integer(count);
+    if (valueFlags & 2) w.integer(row);
+    if (valueFlags & 4) w.integer(status);
+    if (valueFlags && !(valueFlags & kNoBreak)) w.put('\n');
+}
 
 // Writes the items through get (item → value, false for "no value"), breaking after every 10
 // written values unless breaks are off.
-template <typename Get> int write_items(FILE* f, const Value_Item* items, int count, Get get,
+template <typename Get> int write_items(Line_Writer& w, const Value_Item* items, int count, Get get,
                                         bool breaks) {
     int on_line = 0;
     for (int i = 0; i < count; ++i) {
         double v;
         if (items[i].index < 0 || !get(items[i], &v)) {
-            std::fputs(" 0", f);
+            w.put(" 0", 2);
             continue;
         }
-        value(f, v);
+        w.value(v);
         if (breaks && ++on_line == 10) {
-            std::fputc('\n', f);
+            w.put('\n');
             on_line = 0;
         }
     }
-    if (!breaks || on_line > 0) std::fputc('\n', f);
-    return std::ferror(f);
+    if (!breaks || on_line > 0) w.put('\n');
+    return w.flush();
 }
 
 // A value of kinds 2 to 5 and 9 to 12 from the first n blocks; other kinds are 0.
@@ -157,7 +205,8 @@ int Write_Envelope_Values(FILE* f, const Value_Item* items, int count, int strid
                           const double* block1, int stride2, const double* block2) {
     const double* blocks[2] = {block1, block2};
     const int strides[2] = {stride1, stride2};
-    return write_items(f, items, count,
+    Line_Writer w(f);
+    return write_items(w, items, count,
                        [&](const Value_Item& it, double* v) {
                            if (it.kind != 2 && it.kind != 3) {
                                *v = 0;
@@ -170,17 +219,19 @@ int Write_Envelope_Values(FILE* f, const Value_Item* items, int count, int strid
 
 int Write_Summary_Line(FILE* f, int row, int status, const Value_Item* items, int count,
                        const double* values) {
-    prefix(f, count, row, status);
+    Line_Writer w(f);
+    prefix(w, count, row, status);
     for (int i = 0; i < count; ++i) {
-        if (items[i].index < 0) std::fputs(" 0", f);
-        else value(f, values[items[i].index]);
+        if (items[i].index < 0) w.put(" 0", 2);
+        else w.value(values[items[i].index]);
     }
-    std::fputc('\n', f);
-    return std::ferror(f);
+    w.put('\n');
+    return w.flush();
 }
 
 int Write_Node_Values(FILE* f, const Value_Item* items, int count, const double* values) {
-    return write_items(f, items, count,
+    Line_Writer w(f);
+    return write_items(w, items, count,
                        [&](const Value_Item& it, double* v) {
                            if (!values) return false;
                            *v = values[it.index];
@@ -191,8 +242,9 @@ int Write_Node_Values(FILE* f, const Value_Item* items, int count, const double*
 
 int Write_Collective_Line(FILE* f, int row, int status, const Value_Item* items, int count,
                           const double* a, const double* b) {
-    prefix(f, count, row, status);
-    return write_items(f, items, count,
+    Line_Writer w(f);
+    prefix(w, count, row, status);
+    return write_items(w, items, count,
                        [&](const Value_Item& it, double* v) {
                            double out = 0;
                            Gather_Result_Values(&out, &it, 1, a, b);
@@ -207,8 +259,9 @@ int Write_Block_Line(FILE* f, int row, int status, const Value_Item* items, int 
                      int stride3, const double* block3, int stride4, const double* block4) {
     const double* blocks[4] = {block1, block2, block3, block4};
     const int strides[4] = {stride1, stride2, stride3, stride4};
-    prefix(f, count, row, status);
-    return write_items(f, items, count,
+    Line_Writer w(f);
+    prefix(w, count, row, status);
+    return write_items(w, items, count,
                        [&](const Value_Item& it, double* v) {
                            return scaled(it, blocks, strides, 4, v);
                        },

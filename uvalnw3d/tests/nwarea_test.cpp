@@ -14,6 +14,8 @@
 #include "nadfile.h"
 #include "nchwnode.h"
 #include "nwstate.h"
+#include "nwdetail.h"
+#include "extrinfo.h"
 #include "steelplate.h"
 #include "stguete.h"
 #include "vemonwfc.h"
@@ -60,15 +62,17 @@ struct AreaChain : ::testing::Test {
     void put(const std::string& name, const std::string& text) { fetest::spit(dir + "/" + name, text); }
 
     // The verifications block of the calculation input replaced.
-    void verification(int kind, const std::string& ints = "0 0 0") {
+    // The collectives: their count and lines (by default one: 1.5 times load case 1).
+    void verification(int kind, const std::string& ints = "0 0 0", int collectives = 1,
+                      const std::string& lines = "    1 0 1 '1.5 LF 1' /\n        1 1.000000 1.500000 /\n") {
         std::string in = file("NWQDXXUV.EIN");
         const size_t a = in.find("#NACHWEISE\n");
         ASSERT_NE(a, std::string::npos);
         const size_t b = in.find("\n 0 /\n", a);
         ASSERT_NE(b, std::string::npos);
         in.replace(a, b + 6 - a,
-                   "#NACHWEISE\n 1 " + std::to_string(kind) + " 0 1 0 'Biegung' 0 /\n /\n " + ints +
-                       " /\n    1 0 1 '1.5 LF 1' /\n        1 1.000000 1.500000 /\n 0 /\n");
+                   "#NACHWEISE\n 1 " + std::to_string(kind) + " 0 " + std::to_string(collectives) +
+                       " 0 'Biegung' 0 /\n /\n " + ints + " /\n" + lines + " 0 /\n");
         put("NWQDXXUV.EIN", in);
     }
     // The position's material and design options: "5 13" (material integers, reals) and
@@ -168,6 +172,19 @@ int Design_Option_Word(int n) {
     return Decode_Option_Value(h, 1, n) - 1000;
 }
 
+// The example's position as a 20 cm concrete plate: the design switched on, C30/37, B500, axis
+// distances 3 cm in direction 1 and 4 cm in direction 2.
+void concrete_position(AreaChain& t) {
+    std::vector<int> di(78, 0);
+    std::vector<double> dr(111, 0.0);
+    di[2] = 1;
+    di[size_t(Design_Option_Word(27) - 9)] = 10; // C30/37
+    di[size_t(Design_Option_Word(28) - 9)] = 2;  // B500
+    dr[1] = 3, dr[3] = 3;
+    dr[2] = 4, dr[4] = 4;
+    t.position({0, 0, 1, 0, 0}, 0.2, di, dr);
+}
+
 // The number behind key in text, or NaN.
 double number_after(const std::string& text, const std::string& key) {
     const size_t at = text.find(key);
@@ -179,14 +196,7 @@ double number_after(const std::string& text, const std::string& key) {
 // d = 17 cm in direction 1 and 16 cm in direction 2), in its summary layer and its detail print.
 TEST_F(AreaChain, TheCentreOfTheConcretePlateGetsTheHandReinforcementOfItsOwnMoment) {
     verification(31);
-    std::vector<int> di(78, 0);
-    std::vector<double> dr(111, 0.0);
-    di[2] = 1;                                   // the design switched on
-    di[size_t(Design_Option_Word(27) - 9)] = 10; // C30/37
-    di[size_t(Design_Option_Word(28) - 9)] = 2;  // B500
-    dr[1] = 3, dr[3] = 3;                        // axis distances of direction 1
-    dr[2] = 4, dr[4] = 4;                        // direction 2
-    position({0, 0, 1, 0, 0}, 0.2, di, dr);
+    concrete_position(*this);
     detail_at_centre();
     chain();
     const int c = centre();
@@ -233,6 +243,53 @@ TEST_F(AreaChain, TheCentreOfTheConcretePlateGetsTheHandReinforcementOfItsOwnMom
     Expect_Renders(oli, "detail print of the centre");
 }
 
+// The combination tables of the centre with two collectives (1.5 and 1.0 times load case 1): the
+// row of each collective is its factor times the load-case row of the FE calculation, and the
+// extremisation table holds, per component of the plate, the row of the collective that makes
+// it smallest and largest (1.5 times for a negative value on the minimum side).
+TEST_F(AreaChain, TheCombinationRowsOfTheCentreAreTheFactoredLoadCaseRows) {
+    verification(31, "0 0 0", 2,
+                 "    1 0 1 '1.5 LF 1' /\n        1 1.000000 1.500000 /\n"
+                 "    2 0 1 '1.0 LF 1' /\n        1 1.000000 1.000000 /\n");
+    concrete_position(*this);
+    detail_at_centre();
+    chain();
+    const int c = centre();
+    ASSERT_GE(c, 0);
+    const std::vector<double> lf = loadcase_row(c);
+    ASSERT_LT(lf[9], 0); // sagging: m_xx negative in the FE sign
+    const auto cells = [&](double factor) {
+        std::vector<double> v(16);
+        for (int i = 0; i < 16; ++i) v[size_t(i)] = factor * lf[size_t(i)];
+        v[15] = std::hypot(v[12], v[13]);
+        char t[200];
+        std::snprintf(t, sizeof t, "%8.2f%8.2f%8.2f%9.2f%9.2f%9.2f%9.2f%9.2f%9.2f%9.2f\n", v[2], v[3], v[4], v[9],
+                      v[10], v[11], v[12], v[13], v[15], v[14]);
+        return std::string(t);
+    };
+    const std::string oli = file("NWQDNWLB.OLI");
+    const size_t head = oli.find("Ergebnisse der Lastkombinationen");
+    ASSERT_NE(head, std::string::npos) << oli;
+    const size_t one = oli.find(" \xCE{\xCER0xf00} \xCE" "bLastkollektiv 1: 1.5 LF 1\xCEr\n   ----   " + cells(1.5), head);
+    const size_t two = oli.find(" \xCE{\xCER0xf00} \xCE" "bLastkollektiv 2: 1.0 LF 1\xCEr\n   ----   " + cells(1.0), head);
+    EXPECT_NE(one, std::string::npos) << oli.substr(head);
+    EXPECT_NE(two, std::string::npos) << oli.substr(head);
+    EXPECT_LT(one, two);
+    const size_t ext = oli.find(" \xCE{\xCER0xf00} \xCE" "bExtremierung der Lastkombinationen\xCEr\n", head);
+    ASSERT_NE(ext, std::string::npos) << oli.substr(head);
+    EXPECT_GT(ext, two);
+    // m_xx (cell 33 to 42 behind the three displacement cells): 1.5 times on the minimum side.
+    EXPECT_NE(oli.find("  \xCE{U33.7 42.3}min m\xCE\\xx\xCEr " + cells(1.5), ext), std::string::npos) << oli.substr(ext);
+    EXPECT_NE(oli.find("  \xCE{U33.7 42.3}max m\xCE\\xx\xCEr " + cells(1.0), ext), std::string::npos) << oli.substr(ext);
+    // u_z in the first cell, its side by its sign; q_1 only on the maximum side.
+    const bool down = lf[2] < 0;
+    EXPECT_NE(oli.find("  \xCE{U9.7 17.3}min u\xCE\\z\xCEr  " + cells(down ? 1.5 : 1.0), ext), std::string::npos);
+    EXPECT_NE(oli.find("max q\xCE\\" "1\xCEr ", ext), std::string::npos);
+    EXPECT_EQ(oli.find("min q\xCE\\" "1\xCEr ", ext), std::string::npos);
+    EXPECT_EQ(oli.find("n\xCE\\xx\xCEr ", ext), std::string::npos); // a plate shows no membrane forces
+    Expect_Renders(oli, "detail print with the combination tables");
+}
+
 // The steel plate: the square as a 2 cm S235 plate (nu = 0.3) checked for the equivalent stress
 // by the DIN 18800 table (kind 11, gamma 1.1, f_y 240) and by EN 1993-1-1 without an annex file
 // (kind 211, gamma_M0 = 1.0, f_y 235): sigma = 60 m / t2 of 1.5 times the centre's moments.
@@ -252,6 +309,7 @@ TEST_F(AreaChain, TheCentreOfTheSteelPlateIsUtilisedByItsVonMisesStress) {
     di[4] = 1; // the equivalent stress checked (DIN 18800)
     di[7] = 1; // and in the Eurocode check
     position({0, 0, 1, 0, 1}, 0.02, di, {});
+    detail_at_centre();
     chain();
     const int c = centre();
     ASSERT_GE(c, 0);
@@ -274,6 +332,28 @@ TEST_F(AreaChain, TheCentreOfTheSteelPlateIsUtilisedByItsVonMisesStress) {
     }
     EXPECT_NEAR(86.2 / 235, 0.367, 0.0005);
     EXPECT_NEAR(86.2 / (240 / 1.1), 0.395, 0.0005);
+    // The detail print of the centre: the plate's material by both standards in its section,
+    // the elastic check of each verification with its gamma_M.
+    const std::string oli = file("NWQDNWLB.OLI");
+    const size_t section = oli.find(" Querschnittsbeschreibung\n");
+    ASSERT_NE(section, std::string::npos) << oli;
+    const size_t din = oli.find("d = 20.0 mm,  f\xCE\\y,k\xCEr = 240 MN/m", section);
+    const size_t en = oli.find("d = 20.0 mm,  f\xCE\\y,k\xCEr = 235 MN/m", section);
+    EXPECT_NE(din, std::string::npos) << oli;
+    EXPECT_NE(en, std::string::npos) << oli;
+    EXPECT_LT(din, oli.find("#END_OF_TEXT", section));
+    const size_t v1 = oli.find(" Nachweis 1:  DIN 18800\n"), v2 = oli.find(" Nachweis 2:  EN 1993\n");
+    ASSERT_NE(v1, std::string::npos) << oli;
+    ASSERT_NE(v2, std::string::npos) << oli;
+    EXPECT_NE(oli.find("Elastischer Nachweis (El. 747):  \xC0\xCE\\M\xCEr = 1.10,  Ausnutzung aus \xCC\xCE\\v\xCEr\n", v1),
+              std::string::npos)
+        << oli.substr(v1);
+    EXPECT_NE(oli.find("Elastischer Nachweis (EN 1993-1-1 6.2.1(5)):  \xC0\xCE\\M\xCEr = 1.00,  Ausnutzung aus "
+                       "\xCC\xCE\\v\xCEr\n",
+                       v2),
+              std::string::npos)
+        << oli.substr(v2);
+    Expect_Renders(oli, "detail print of the steel plate");
 }
 
 
@@ -858,5 +938,171 @@ TEST(AreaTables, HeadingsOfTheTables) {
         << wall;
     EXPECT_EQ(wall.find("m\xCE\\xx"), std::string::npos); // a wall shows no moments
     Expect_Renders(wall, "combination table of a wall");
+}
+
+// The layout of the combination tables from the detail words 6 to 10 (left edge 10; the source
+// column makes the table 130 wide, its label 128 - width on the first line and 116 further on).
+TEST(AreaTables, LayoutOfTheCombinationTables) {
+    struct Case {
+        int structure, w7, w8, w9, detail;
+        int flags, width, label, continuation;
+    };
+    const Case cases[] = {
+        {AREA_SHELL, 1, 1, 0, 1, 3, 79, 0, 0},   {AREA_SHELL, 1, 0, 0, 1, 1, 58, 0, 0},
+        {AREA_SHELL, 0, 1, 0, 1, 2, 100, 0, 0},  {AREA_PLATE, 1, 1, 0, 1, 3, 97, 0, 0},
+        {AREA_PLATE, 1, 1, 1, 1, 7, 130, 31, 116}, {AREA_PLATE, 1, 1, 1, 0, 3, 97, 0, 0},
+        {AREA_WALL, 1, 1, 0, 1, 3, 61, 0, 0},    {AREA_WALL, 0, 1, 1, 1, 6, 130, 91, 116},
+    };
+    for (const Case& c : cases) {
+        Detail_Record o{};
+        o.w[6] = 1, o.w[7] = c.w7, o.w[8] = c.w8, o.w[9] = c.w9, o.w[10] = 2;
+        const Area_Table_Layout l = Area_Layout_Of(&o, c.structure, c.detail);
+        EXPECT_EQ(l.flags, c.flags) << c.structure << c.w7 << c.w8 << c.w9;
+        EXPECT_EQ(l.width, c.width) << c.structure << c.w7 << c.w8 << c.w9;
+        EXPECT_EQ(l.label_width, c.label);
+        EXPECT_EQ(l.continuation_width, c.continuation);
+        EXPECT_EQ(l.mode, 2);
+    }
+    Detail_Record off{};
+    off.w[7] = off.w[8] = 1;
+    EXPECT_EQ(Area_Layout_Of(&off, AREA_SHELL, 1).flags, 0); // word 6 off: no tables
+}
+
+// Rows of the combination tables, byte for byte from their formats: "  %s%3s %*s " with the
+// underline mark of the extremised cell (cells from 9: 8 wide displacements, 9 wide forces),
+// "   ----   " for a collective, "%8.2f" and "%9.2f" cells; the two-line shell continues after
+// ten blanks.
+TEST(AreaTables, RowsOfTheCombinationTables) {
+    double v[18] = {};
+    for (int i = 0; i < 16; ++i) v[i] = i + 0.5;
+    Area_Table_Layout plate;
+    plate.flags = 3;
+    Capture c;
+    Area_Table_Heading(c.f, 1, AREA_PLATE, 3);
+    Area_Combination_Row(c.f, AREA_PLATE, plate, 9, 0, v, nullptr);
+    Area_Combination_Row(c.f, AREA_PLATE, plate, 2, 1, v, nullptr);
+    Area_Combination_Row(c.f, AREA_PLATE, plate, -1, 0, v, nullptr);
+    std::fputs("#END_OF_TEXT\n", c.f);
+    const std::string text = c.Text();
+    const std::string cells = "    2.50    3.50    4.50     9.50    10.50    11.50    12.50    13.50    15.50    14.50\n";
+    const size_t rows = text.find("  \xCE{U33.7 42.3}min m\xCE\\xx\xCEr ");
+    ASSERT_NE(rows, std::string::npos) << text;
+    EXPECT_EQ(text.substr(rows), "  \xCE{U33.7 42.3}min m\xCE\\xx\xCEr " + cells +
+                                     "  \xCE{U9.7 17.3}max u\xCE\\z\xCEr  " + cells + "   ----   " + cells +
+                                     "#END_OF_TEXT\n");
+    Expect_Renders(text, "combination rows of a plate");
+
+    Area_Table_Layout shell;
+    shell.flags = 3;
+    Capture s;
+    Area_Combination_Row(s.f, AREA_SHELL, shell, 10, 1, v, nullptr);
+    EXPECT_EQ(s.Text(), "  \xCE{U42.7 51.3}max m\xCE\\yy\xCEr "
+                        "    0.50    1.50    2.50     6.50     7.50     8.50    12.50    13.50\n          "
+                        "    3.50    4.50    5.50     9.50    10.50    11.50    15.50    14.50\n");
+
+    double left = 0, right = 0;
+    Area_Cell_Edges(AREA_SHELL, 2, 14, &left, &right); // sigma_bz: the last of ten force cells
+    EXPECT_DOUBLE_EQ(left, 9 + 9 * 9);
+    EXPECT_DOUBLE_EQ(right, 9 + 10 * 9);
+
+    struct Shown {
+        int structure, flags, component, side, shown;
+    };
+    const Shown shown[] = {
+        {AREA_PLATE, 3, 15, 1, 1}, {AREA_PLATE, 3, 15, 0, 0}, {AREA_PLATE, 3, 14, 0, 1},
+        {AREA_PLATE, 3, 14, 1, 1}, {AREA_WALL, 3, 9, 0, 0},   {AREA_WALL, 3, 6, 0, 1},
+        {AREA_PLATE, 3, 6, 1, 0},  {AREA_SHELL, 2, 1, 1, 0},  {AREA_SHELL, 1, 1, 1, 1},
+        {AREA_SHELL, 1, 9, 1, 0},  {AREA_SHELL, 3, 16, 1, 0}, {AREA_SHELL, 3, -1, 0, 0},
+    };
+    for (const Shown& x : shown)
+        EXPECT_EQ(Area_Row_Shown(x.structure, x.flags, x.component, x.side), x.shown)
+            << x.structure << " " << x.flags << " " << x.component << " " << x.side;
+}
+
+// The texts of a steel point in its section and verification blocks: the plate material by the
+// standard of each verification family (f_y,k 240 MN/m2 of DIN 18800 and 235 of EN 1993-1-1 for
+// S235 at 20 mm), the elastic check with gamma_M, and the limit stresses over gamma (110 / 2).
+TEST(AreaRules, SteelTextsOfTheSectionAndVerificationBlocks) {
+    Record_Hook hook(2);
+    test_reals[0] = 2;           // t = 2 cm
+    test_words[11] = 0x10 | (0x10 << 16); // sigma_v in both halves
+    double r11[2] = {1.1, 1.1}, r211[2] = {1.0, 1.0};
+    Nwdata d11{}, d211{};
+    d11.kind_id = 11, d11.real_count = 2, d11.reals = r11;
+    d211.kind_id = 211, d211.real_count = 2, d211.reals = r211;
+    Nachweis v11{}, v211{};
+    v11.kind_data = &d11;
+    v211.kind_data = &d211;
+    Nachweisset* set = New_Nachweisset();
+    ASSERT_NE(set, nullptr);
+    Nachweisset_Insert_At(set, 0, &v11);
+    Nachweisset_Insert_At(set, 1, &v211);
+    Capture c;
+    Steel_Section_Text(c.f, 0, set);
+    const std::string section = c.Text();
+    EXPECT_NE(section.find("d = 20.0 mm,  f\xCE\\y,k\xCEr = 240 MN/m"), std::string::npos) << section;
+    EXPECT_NE(section.find("d = 20.0 mm,  f\xCE\\y,k\xCEr = 235 MN/m"), std::string::npos) << section;
+    EXPECT_LT(section.find("= 240 MN"), section.find("= 235 MN"));
+    Capture e;
+    Steel_Verification_Text(e.f, 0, &v11);
+    Steel_Verification_Text(e.f, 0, &v211);
+    const std::string check = e.Text();
+    EXPECT_NE(check.find("Elastischer Nachweis (El. 747):  "), std::string::npos) << check;
+    EXPECT_NE(check.find("\xCE\\M\xCEr = 1.10,  Ausnutzung aus "), std::string::npos) << check;
+    EXPECT_NE(check.find("Elastischer Nachweis (EN 1993-1-1 6.2.1(5)):  "), std::string::npos) << check;
+    EXPECT_NE(check.find("\xCE\\M\xCEr = 1.00,  Ausnutzung aus "), std::string::npos) << check;
+    while (Nachweisset_Get_Count(set) > 0) Nachweisset_Remove_At(set, 0);
+    Free_Nachweisset(set);
+
+    Record_Hook limits(5);
+    test_reals[0] = 1;
+    test_words[10] = 0x100;
+    test_reals[10] = 110, test_reals[11] = 130;
+    double r901[2] = {2.0, 1.0};
+    Nwdata d901{};
+    d901.kind_id = 901, d901.real_count = 2, d901.reals = r901;
+    Nachweis v901{};
+    v901.kind_data = &d901;
+    Capture l;
+    Steel_Section_Text(l.f, 0, nullptr);
+    Steel_Verification_Text(l.f, 0, &v901);
+    d901.kind_id = 902;
+    Steel_Verification_Text(l.f, 0, &v901);
+    const std::string text = l.Text();
+    EXPECT_NE(text.find("Material: Platte mit Spannungsnachweis:  d = 10.0 mm\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("LF H:  zul \xCC\xCE\\" "D\xCEr = 55.0 MN/m"), std::string::npos) << text;
+    EXPECT_NE(text.find("LF HZ:  zul \xCC\xCE\\" "D\xCEr = 65.0 MN/m"), std::string::npos) << text;
+}
+
+// The summary lines of the steel checks: sigma_max and sigma_min always, the checked stresses
+// and U by the status bits, from the extremes of the maximum (minimum) side at k * stride.
+TEST(AreaRules, SummaryLinesOfTheSteelChecks) {
+    const int stride = 8;
+    double minimum[64] = {}, maximum[64] = {};
+    minimum[0 * stride] = -86.21;
+    maximum[1 * stride] = 86.22, maximum[2 * stride] = 86.23, maximum[3 * stride] = 43.1;
+    maximum[4 * stride] = 86.24, maximum[5 * stride] = 0.367, maximum[6 * stride] = 0.4;
+    Extr_Source_Table* sources = New_Source_Table(1, 8, 0);
+    ASSERT_NE(sources, nullptr);
+    const auto lines = [&](int grade, int status) {
+        Capture c;
+        EXPECT_EQ(Area_Stress_Summary_Table(c.f, 0, grade, status, minimum, maximum, stride, sources), 1);
+        std::vector<std::string> out;
+        std::istringstream in(c.Text());
+        for (std::string line; std::getline(in, line);) {
+            while (!line.empty() && line.back() == ' ') line.pop_back();
+            out.push_back(line);
+        }
+        return out;
+    };
+    const std::string mn = " MN/m\xCE/2\xCEr";
+    EXPECT_EQ(lines(1, 0x100 | 0x2000 | 0x400 | 0x800),
+              (std::vector<std::string>{"   \xE5\xCE\\max\xCEr = 86.22" + mn, "   \xE5\xCE\\min\xCEr = -86.21" + mn,
+                                        "   \xE5 = 86.23" + mn, "   \xE5\xCE\\v\xCEr = 86.24" + mn, "   U = 0.367"}));
+    // The limit-stress check: sigma_D (value 2), tau (value 4), U (value 6).
+    EXPECT_EQ(lines(0, 0x100000 | 0x2000 | 0x200000 | 0x800),
+              (std::vector<std::string>{"   \xE5\xCE\\max\xCEr = 86.22" + mn, "   \xE5\xCE\\min\xCEr = -86.21" + mn,
+                                        "   \xE5\xCE\\" "D\xCEr = 86.23" + mn, "   \xE7 = 86.24" + mn, "   U = 0.400"}));
+    Free_Source_Table(sources);
 }
 } // namespace

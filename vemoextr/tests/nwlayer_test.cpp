@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -132,6 +136,51 @@ TEST(LayerFiles, ValueLinesBreakAfterTenValues) {
     std::fclose(f);
     Set_Value_File_Flags(6);
     EXPECT_EQ(Get_Value_File_Flags(), 6);
+}
+
+// The numbers of a value line are those of printf's " %.5le" and " %d", byte for byte: values of
+// every magnitude and sign, ties of the sixth digit (100000.5, 1234565, 2.5e-5 are exact binary
+// values or not), the cleaning limits, negative zero, the extreme status words and a long
+// line that crosses the writer's buffer.
+TEST(LayerFiles, ValueLinesPrintTheNumbersAsPrintfDoes) {
+    std::vector<double> values = {0.0,        -0.0,        1.0,         -1.0,       100000.5,  1234565.0,
+                                  1234575.0,  2.5e-5,      9.999995,    9.9999951,  0.1,       1e-30,
+                                  -1e-30,     1.0000001e-30, 1e30,      -1e30,      9.99999e29, 123456.5,
+                                  5e-324,     2.2250738585072014e-308, 1.7976931348623157e308,
+                                  std::nan(""), -std::nan(""), HUGE_VAL,     -HUGE_VAL};
+    std::mt19937_64 random(75);
+    for (int k = 0; k < 20000; ++k) {
+        uint64_t bits = random();
+        double v;
+        std::memcpy(&v, &bits, sizeof v);
+        values.push_back(v);
+        values.push_back(double(int64_t(random() % 20000001) - 10000000) / 2.0); // halves
+        values.push_back(std::ldexp(double(random() % 1000000), -int(random() % 60)));
+    }
+    const int n = int(values.size());
+    std::vector<Value_Item> items;
+    for (int k = 0; k < n; ++k) items.push_back({0, k});
+    Set_Value_File_Flags(7);
+    FILE* f = std::tmpfile();
+    Write_Summary_Line(f, INT32_MIN, INT32_MAX, items.data(), n, values.data());
+    const std::string t = text_of(f);
+    std::fclose(f);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, " %d %d %d\n", n, INT32_MIN, INT32_MAX);
+    std::string want = buf;
+    for (double v : values) {
+        std::snprintf(buf, sizeof buf, " %.5le", Clean_Result_Value(v));
+        want += buf;
+    }
+    want += "\n";
+    ASSERT_EQ(t.size(), want.size());
+    for (size_t i = 0; i < t.size(); ++i)
+        if (t[i] != want[i]) {
+            ADD_FAILURE() << "differs at " << i << ": " << t.substr(i > 20 ? i - 20 : 0, 60) << " | "
+                          << want.substr(i > 20 ? i - 20 : 0, 60);
+            break;
+        }
+    Set_Value_File_Flags(6);
 }
 
 } // namespace
