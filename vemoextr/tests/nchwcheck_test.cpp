@@ -198,6 +198,7 @@ TEST_F(NchwCheck, RulesEmptyTablesMissingNumbersAndNonStandardContent) {
     Lastfall(1, Action(1, 1));
     Einw_Transfer_Model(0);
     EditorNachweis* n = Nchw_Create_Nachweis(1, "", Nchw_Find_Type(101));
+    ASSERT_NE(n, nullptr);
     ASSERT_EQ(n->extr_count, 1);
     EditorExtremierung* e = Nchw_Append_Extremierung(n);
     e->number = 2; // no table
