@@ -179,6 +179,22 @@ const int32_t List_Data[] = {
     32894, 2, 281, 285,
     32895, 4, 283, 287, 284, 288,
     32913, 5, 307, 308, 309, 310, 311,
+    // The design values of the newer codes' area design: totals 1o 2o 1u 2u, the ratio, the
+    // increments, the base, the statically required and the compression reinforcement, in the
+    // order the design writes them after the 18 results of a point; first of a layer of one
+    // side, then of the two-sided layers (their design values after the 36 results).
+    32914, 4, 86, 87, 88, 89,
+    32915, 1, 90,
+    32916, 4, 95, 96, 97, 98,
+    32917, 4, 91, 92, 93, 94,
+    32918, 4, 99, 100, 101, 102,
+    32919, 4, 103, 104, 105, 106,
+    32930, 4, 119, 120, 121, 122,
+    32931, 1, 123,
+    32932, 4, 128, 129, 130, 131,
+    32933, 4, 124, 125, 126, 127,
+    32934, 4, 132, 133, 134, 135,
+    32935, 4, 136, 137, 138, 139,
     32954, 5, 307, 308, 309, 310, 311,
     33218, 6, 450, 451, 452, 453, 454, 455,
     33219, 3, 450, 451, 452,

@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
 #include <vector>
+
+#include "../../uvalnw3d/tests/area_inputs.h"
+#include "tlx_shell_fixture.h"
 
 #include "tlx_kindworld.h"
 #include "tlx_shellelem.h"
@@ -228,4 +233,162 @@ TEST(ShellQuantityLists, NodeAndSupportLineTablesByTheirTitles) {
     // Block support forces of a shell: the three blocks and the three resultants.
     EXPECT_EQ(Words(34035), (std::vector<int32_t>{1412, 1413, 1414, 1436, 1437, 1438}));
     EXPECT_EQ(Words(34435), (std::vector<int32_t>{1812, 1813, 1814, 1836, 1837, 1838}));
+}
+
+namespace {
+
+// The design values of the area design of the newer codes, by their place in the design's
+// result vector: totals 1o 2o 1u 2u, the ratio, increments, base, statically required and
+// compression reinforcement (four layers each where there are four).
+enum { Dv_Total = 0, Dv_Ratio = 4, Dv_Increment = 5, Dv_Base = 9, Dv_Required = 13, Dv_Compression = 17 };
+
+// A layer of one side carries the 18 results of a point and then the design values in their
+// own order up to the shear angle; the two-sided layers the 36 results of both sides first.
+// The vertex answers the entries from the 19th on as 86 and up, from the 37th on as 119 and up.
+int32_t One_Sided(int dv) { return 86 + dv; }
+int32_t Two_Sided(int dv) { return 119 + dv; }
+
+} // namespace
+
+TEST(ShellQuantityLists, AreaDesignTablesOfTheNewerCodesFollowTheDesignsValues) {
+    const struct {
+        int32_t id;
+        int first, count;  // design values
+        bool twoSided;
+        const char* title;
+    } cases[] = {
+        {32914, Dv_Total, 4, false, "ASL"},       {32915, Dv_Ratio, 1, false, "MUE"},
+        {32916, Dv_Base, 4, false, "AS0"},        {32917, Dv_Increment, 4, false, "DAS"},
+        {32918, Dv_Required, 4, false, "ASB"},    {32919, Dv_Compression, 4, false, "ASD"},
+        {32930, Dv_Total, 4, true, "ASL"},        {32931, Dv_Ratio, 1, true, "MUE"},
+        {32932, Dv_Base, 4, true, "AS0"},         {32933, Dv_Increment, 4, true, "DAS"},
+        {32934, Dv_Required, 4, true, "ASB"},     {32935, Dv_Compression, 4, true, "ASD"},
+    };
+    for (const auto& c : cases) {
+        std::vector<int32_t> want;
+        for (int k = 0; k < c.count; ++k) want.push_back(c.twoSided ? Two_Sided(c.first + k) : One_Sided(c.first + k));
+        EXPECT_EQ(Words(c.id), want) << c.id << " " << c.title;
+    }
+    // The walls' longitudinal reinforcement of the first menu is the same four totals.
+    EXPECT_EQ(Words(32890), Words(32914));
+    // Titles whose quantities the design's values do not name plainly have no list.
+    for (int32_t none : {32920, 32921, 32922, 32923, 32924, 32925, 32927, 32928, 32929, 32936, 32937,
+                         32938, 32939, 32940, 32955, 32964, 32965, 32970, 32971})
+        EXPECT_EQ(Shell_Quantity_List(none), nullptr) << none;
+}
+
+namespace {
+
+// examples/nwquad (4 m x 4 m, simply supported, 5 kN/m2) as the reinforced-concrete plate of
+// the design tests with one DIN 1045-1 bending verification over 1.5 times the load, through
+// the mesh generator and the FE calculation, then the design module: the example's folder (the
+// component folder is Run_Example's of it), empty when a program failed.
+std::string Designed_Plate() {
+    static std::string example;
+    if (!example.empty()) return example;
+    const std::filesystem::path from = std::filesystem::path(SUITE_TEST_DATA) / "../../../examples/nwquad";
+    const std::filesystem::path copy = Fresh_Test_Dir("designed_plate") / "nwquad";
+    std::filesystem::create_directories(copy);
+    for (const auto& e : std::filesystem::directory_iterator(from))
+        std::filesystem::copy_file(e.path(), copy / e.path().filename());
+    Write_Whole_File(copy / "NWQDXXUV.EIN",
+                     areainputs::With_Verification(Read_Whole_File(copy / "NWQDXXUV.EIN"), 31));
+    Write_Whole_File(copy / "NWQDXXQZ.EIN", areainputs::With_Concrete_Plate(Read_Whole_File(copy / "NWQDXXQZ.EIN")));
+    const std::string c = Run_Example(copy.string());
+    if (c.empty()) return "";
+    const std::string command = "cd " + c + " && " + SUITE_BINARY_DIR + "/uvalnw3d/uvalnw3d NWQDXXUV.000 > nw.log 2>&1";
+    if (std::system(command.c_str()) != 0) return "";
+    if (Read_Whole_File(c + "/NWQD.RTI").find("STAT 1") == std::string::npos) return "";
+    return example = copy.string();
+}
+
+float Answer(const Geometric* o, int32_t q, int32_t* status) {
+    *status = 0;
+    return o->scalarValue(*status, q, 0);
+}
+
+} // namespace
+
+// The design tables of the plate's summary layer (both sides, the design values of the
+// maximum side) and of its collective (one side) at the centre: the listed quantities answer
+// the entries the design module wrote, the required reinforcement is the hand design of the
+// centre's moments and the ratio the totals over the thickness.
+TEST(ShellQuantityLists, DesignTablesOfARealAreaDesignLayer) {
+    const std::string example = Designed_Plate();
+    ASSERT_FALSE(example.empty());
+    const std::string dir = Run_Example(example);
+    // The layers of the verification: the summary (kind 31, sub-kind 5, layer 14) and the
+    // collective (layer 10).
+    const std::string index = Read_Whole_File(dir + "/NWQDA000.TLX");
+    ASSERT_NE(index.find("310514 "), std::string::npos) << index;
+    ASSERT_NE(index.find("310510 "), std::string::npos) << index;
+    const struct {
+        const char* file;
+        int32_t code;
+        int width, designFrom;
+        int32_t total, ratio, required;
+    } layers[] = {{"/NWQDT000.TLX", 310514, 69, 36, 32930, 32931, 32934},
+                  {"/NWQDN000.TLX", 310510, 51, 18, 32914, 32915, 32918}};
+    std::vector<float> required[2];
+    for (int l = 0; l < 2; ++l) {
+        const auto& layer = layers[l];
+        ReadExample e(example);
+        ASSERT_NE(e.world, nullptr);
+        LayerRead read(*e.world, dir + layer.file, layer.code);
+        ASSERT_TRUE(read.good) << layer.file;
+        EXPECT_EQ(read.printed, "");
+        const std::vector<std::vector<double>> records = areainputs::layer_rows(read.text, layer.width);
+        int centres = 0;
+        std::vector<FEShellVertex*> vertices;
+        Walk(e.world, [&](Geometric* o) {
+            if (auto* v = As<FEShellVertex>(o)) vertices.push_back(v);
+        });
+        for (FEShellVertex* v : vertices) {
+            if (std::fabs(v->x - 2) > 1e-4 || std::fabs(v->y - 2) > 1e-4) continue;
+            ++centres;
+            ASSERT_LT(size_t(v->valueIndex), records.size());
+            const std::vector<double>& own = records[size_t(v->valueIndex)];
+            int32_t s = 0;
+            // The totals, the ratio and the statically required reinforcement as written.
+            for (int32_t id : {layer.total, layer.ratio, layer.required}) {
+                const QuantityList* list = v->quantityList(id);
+                ASSERT_NE(list, nullptr) << id;
+                const int first = id == layer.total ? 0 : id == layer.ratio ? 4 : 13;
+                for (int32_t k = 0; k < list->count; ++k) {
+                    EXPECT_FLOAT_EQ(Answer(v, list->items[k], &s), float(own[size_t(layer.designFrom + first + k)]))
+                        << layer.file << " " << id << " " << k;
+                    EXPECT_EQ(s, 1) << id;
+                }
+            }
+            const QuantityList* totals = v->quantityList(layer.total);
+            double sum = 0;
+            for (int32_t k = 0; k < totals->count; ++k) sum += Answer(v, totals->items[k], &s);
+            EXPECT_GT(sum, 0);
+            EXPECT_NEAR(Answer(v, v->quantityList(layer.ratio)->items[0], &s), sum * 0.01 / 0.2, 1e-5);
+            const QuantityList* req = v->quantityList(layer.required);
+            ASSERT_EQ(req->count, 4);
+            // By hand: a rectangular stress block (f_cd = 0.85 · 30 / 1.5 MN/m², lever arm
+            // z = d (1 − ω/2), ω = 1 − √(1 − 2 μ), μ = m / (d² f_cd)) and the steel at its
+            // design tensile strength 525 / 1.15 MN/m² at the strain limit: As = m / (z f_td),
+            // with the centre's largest sagging moments of the layer's first side.
+            const double fcd = 0.85 * 30 / 1.5, ftd = 525 / 1.15;
+            const double d[2] = {0.17, 0.16};
+            for (int dir2 = 0; dir2 < 2; ++dir2) {
+                const double m = -Answer(v, 59 + dir2, &s) * 1e-3;  // MNm/m
+                ASSERT_GT(m, 0);
+                const double mu = m / (d[dir2] * d[dir2] * fcd), omega = 1 - std::sqrt(1 - 2 * mu);
+                const double as = m / (d[dir2] * (1 - omega / 2) * ftd) * 1e4;  // cm²/m
+                EXPECT_NEAR(Answer(v, req->items[dir2], &s), as, 0.02 * as) << layer.file << " " << dir2;
+            }
+            EXPECT_NEAR(Answer(v, req->items[2], &s), 0, 1e-6);
+            EXPECT_NEAR(Answer(v, req->items[3], &s), 0, 1e-6);
+            required[l] = {Answer(v, req->items[0], &s), Answer(v, req->items[1], &s)};
+        }
+        EXPECT_GE(centres, 1);
+    }
+    // One collective: its design is the summary's.
+    ASSERT_EQ(required[0].size(), 2u);
+    ASSERT_EQ(required[1].size(), 2u);
+    EXPECT_FLOAT_EQ(required[0][0], required[1][0]);
+    EXPECT_FLOAT_EQ(required[0][1], required[1][1]);
 }

@@ -5,6 +5,8 @@
 #include "nwareachk.h"
 #include "nwareatab.h"
 
+#include "area_inputs.h"
+
 #include "design_run.h"
 
 #include "../../itools/tests/oli_capture.h"
@@ -61,46 +63,15 @@ struct AreaChain : ::testing::Test {
     std::string file(const std::string& name) { return fetest::slurp(dir + "/" + name); }
     void put(const std::string& name, const std::string& text) { fetest::spit(dir + "/" + name, text); }
 
-    // The verifications block of the calculation input replaced.
-    // The collectives: their count and lines (by default one: 1.5 times load case 1).
+    // The verifications block of the calculation input replaced (by default one collective: 1.5
+    // times load case 1).
     void verification(int kind, const std::string& ints = "0 0 0", int collectives = 1,
                       const std::string& lines = "    1 0 1 '1.5 LF 1' /\n        1 1.000000 1.500000 /\n") {
-        std::string in = file("NWQDXXUV.EIN");
-        const size_t a = in.find("#NACHWEISE\n");
-        ASSERT_NE(a, std::string::npos);
-        const size_t b = in.find("\n 0 /\n", a);
-        ASSERT_NE(b, std::string::npos);
-        in.replace(a, b + 6 - a,
-                   "#NACHWEISE\n 1 " + std::to_string(kind) + " 0 " + std::to_string(collectives) +
-                       " 0 'Biegung' 0 /\n /\n " + ints + " /\n" + lines + " 0 /\n");
-        put("NWQDXXUV.EIN", in);
+        put("NWQDXXUV.EIN", areainputs::With_Verification(file("NWQDXXUV.EIN"), kind, ints, collectives, lines));
     }
-    // The position's material and design options: "5 13" (material integers, reals) and
-    // "77 110" (the design integers DI(1..77) and reals DR(1..110)).
     void position(const std::vector<int>& material, double thickness, const std::vector<int>& di,
                   const std::vector<double>& dr) {
-        std::string qz = file("NWQDXXQZ.EIN");
-        const size_t m = qz.find("   5 13\n");
-        ASSERT_NE(m, std::string::npos);
-        const size_t mi = m + 8, mr = qz.find('\n', mi) + 1, me = qz.find('\n', mr) + 1;
-        std::string line = "     ";
-        for (int v : material) line += " " + std::to_string(v);
-        line += "\n      " + std::to_string(thickness);
-        for (int k = 1; k < 13; ++k) line += " 0.000000";
-        qz.replace(mi, me - mi, line + "\n");
-        const size_t block = qz.find("   77 110\n");
-        ASSERT_NE(block, std::string::npos);
-        const size_t ints = block + 10, reals = qz.find('\n', ints) + 1, end = qz.find('\n', reals) + 1;
-        line = "     ";
-        for (int k = 1; k <= 77; ++k) line += " " + std::to_string(k < int(di.size()) ? di[size_t(k)] : 0);
-        line += "\n     ";
-        for (int k = 1; k <= 110; ++k) {
-            char v[32];
-            std::snprintf(v, sizeof v, " %f", k < int(dr.size()) ? dr[size_t(k)] : 0.0);
-            line += v;
-        }
-        qz.replace(ints, end - ints, line + "\n");
-        put("NWQDXXQZ.EIN", qz);
+        put("NWQDXXQZ.EIN", areainputs::With_Position(file("NWQDXXQZ.EIN"), material, thickness, di, dr));
     }
     // The plate's material in the calculation input: thickness (m), modulus (kN/m2), ratio.
     void material(double d, double E, double nu) {
@@ -150,40 +121,11 @@ struct AreaChain : ::testing::Test {
     }
 };
 
-// The rows of a layer file that hold count values: per row its values.
-std::vector<std::vector<double>> layer_rows(const std::string& text, int count) {
-    std::istringstream in(text);
-    std::string line;
-    for (int i = 0; i < 4; ++i) std::getline(in, line);
-    std::vector<std::vector<double>> out;
-    int n = 0, row = 0, status = 0;
-    while (in >> n >> row >> status) {
-        std::vector<double> v(size_t(std::max(n, 0)));
-        for (double& x : v) in >> x;
-        if (n == count) out.push_back(v);
-    }
-    return out;
-}
-
-// Positions of the design options in the check-point record (layout 1 of the newer codes).
-int Design_Option_Word(int n) {
-    int32_t h[100];
-    for (int i = 0; i < 100; ++i) h[i] = 1000 + i;
-    return Decode_Option_Value(h, 1, n) - 1000;
-}
+using areainputs::layer_rows;
 
 // The example's position as a 20 cm concrete plate: the design switched on, C30/37, B500, axis
 // distances 3 cm in direction 1 and 4 cm in direction 2.
-void concrete_position(AreaChain& t) {
-    std::vector<int> di(78, 0);
-    std::vector<double> dr(111, 0.0);
-    di[2] = 1;
-    di[size_t(Design_Option_Word(27) - 9)] = 10; // C30/37
-    di[size_t(Design_Option_Word(28) - 9)] = 2;  // B500
-    dr[1] = 3, dr[3] = 3;
-    dr[2] = 4, dr[4] = 4;
-    t.position({0, 0, 1, 0, 0}, 0.2, di, dr);
-}
+void concrete_position(AreaChain& t) { t.put("NWQDXXQZ.EIN", areainputs::With_Concrete_Plate(t.file("NWQDXXQZ.EIN"))); }
 
 // The number behind key in text, or NaN.
 double number_after(const std::string& text, const std::string& key) {
