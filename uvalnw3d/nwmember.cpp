@@ -246,6 +246,7 @@ Extra_Node_Fill design_kind() {
 } // namespace
 
 Member_Kind_Entry Member_Kind_Of(int kind) {
+    if (kind == 998) return {MEMBER_ROW_BASE, 1};
     const int k = Display_Kind(kind);
     switch (k) {
     case 1: return {MEMBER_ROW_GROUP_1, 0};
@@ -258,7 +259,6 @@ Member_Kind_Entry Member_Kind_Of(int kind) {
     case 33: case 43: case 63: case 93: return {MEMBER_ROW_GROUP_33, 0};
     case 34: case 44: case 64: case 94: return {MEMBER_ROW_GROUP_34, 0};
     case 35: case 45: return {MEMBER_ROW_GROUP_35, 0};
-    case 998: return {MEMBER_ROW_BASE, 1};
     default: return {MEMBER_ROW_BASE, 0};
     }
 }
