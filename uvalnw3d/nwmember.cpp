@@ -7,6 +7,11 @@
 #include "nchwnode.h"
 #include "nchweval.h"
 #include "nwbop.h"
+#include "nwdetail.h"
+#include "nwprint.h"
+#include "nwtagged.h"
+#include "olitext.h"
+#include "vemogrft/writer.h"
 #include "nwdriver.h"
 #include "nwfiles.h"
 #include "nwframe.h"
@@ -556,6 +561,147 @@ int Member_Column_Stops(int structure, const Member_Table_Layout& l, bool loadca
     return n;
 }
 
+// ---- table heads and protocol hooks ----
+
+#define MK "\xCE"
+
+namespace {
+
+struct Block_Texts {
+    const char *disp_titles, *force_titles, *disp_units, *force_units;
+};
+// Per structure (shell, plate, wall); 0x89 is the per-mille sign of the output-list font.
+const Block_Texts kBlocks[3] = {
+    {"    u" MK "\\l" MK "r      u" MK "\\m" MK "r      u" MK "\\n" MK "r      v" MK "\\l" MK "r      v" MK
+     "\\m" MK "r      v" MK "\\n" MK "r  ",
+     "     N        Q" MK "\\\xC1" MK "r       Q" MK "\\\xD3" MK "r       T        M" MK "\\\xC1" MK "r       M" MK
+     "\\\xD3" MK "r  ",
+     "    mm      mm      mm      \x89       \x89       \x89   ",
+     "     kN       kN       kN       kNm      kNm      kNm "},
+    {"    u" MK "\\n" MK "r      v" MK "\\l" MK "r      v" MK "\\m" MK "r  ",
+     "     Q" MK "\\\xD3" MK "r       T        M" MK "\\\xC1" MK "r  ", "    mm      \x89       \x89   ",
+     "     kN       kNm      kNm "},
+    {"    u" MK "\\l" MK "r      u" MK "\\n" MK "r      v" MK "\\m" MK "r  ",
+     "      N       Q" MK "\\\xD3" MK "r       M" MK "\\\xC1" MK "r  ", "    mm      mm       \x89   ",
+     "     kN      kN       kNm "},
+};
+
+int record_kind(int point) {
+    int32_t* w = nullptr;
+    float* r = nullptr;
+    char* name = nullptr;
+    return Read_Member_Record(point, &w, &r, &name) && w ? w[0] : 0;
+}
+
+int kind_of(const Nachweis* v) { return v ? Nachweis_Get_Kind(v) : 0; }
+
+// The point's table layout from its detail record's combination options.
+Member_Table_Layout combination_layout(int point) {
+    const Detail_Record* o = Find_Detail_Point(point);
+    if (!o || !o->w[6]) return Member_Layout(run.structure, false, false, false);
+    return Member_Layout(run.structure, o->w[7] != 0, o->w[8] != 0, o->w[9] && Detail_Point_Sources_Wanted());
+}
+
+} // namespace
+
+void Member_Table_Head(FILE* f, int structure, const Member_Table_Layout& l, bool loadcases) {
+    if (!f || !(l.flags & 7)) return;
+    double stops[3] = {};
+    int cls = 1;
+    const int n = Member_Column_Stops(structure, l, loadcases, stops, &cls);
+    if (loadcases)
+        std::fprintf(f, "\n#SHOWTABLE\n1 0 0\n Lastfallergebnisse\n1 1 -1 -1 %d 0 0 0 0 0 0 0 %d\n", n, cls);
+    else
+        std::fprintf(f,
+                     "\n#SHOWTABLE\n0 1 0\n " MK "b" MK "_Ergebnisse der Lastkombinationen" MK
+                     "r\n1 1 -1 -1 %d 0 0 0 0 0 0 0 %d\n",
+                     n, cls);
+    for (int i = 0; i < n; ++i) std::fprintf(f, " %.2f", stops[i]);
+    const Block_Texts& t = kBlocks[structure >= 0 && structure < 3 ? structure : 0];
+    std::fputs(loadcases ? "\n   Nr " : "\n   " MK "bTyp" MK "r   ", f);
+    if (l.flags & 1) std::fputs(t.disp_titles, f);
+    if (l.flags & 2) std::fputs(t.force_titles, f);
+    if (l.flags & 4) std::fputs(loadcases ? "  Bezeichnung" : "  Faktorisierung", f);
+    std::fputs(loadcases ? "\n      " : "\n         ", f);
+    if (l.flags & 1) std::fputs(t.disp_units, f);
+    if (l.flags & 2) std::fputs(t.force_units, f);
+    std::fputs("\n", f);
+}
+
+int Member_Point_Flags(int point) {
+    const Plate_Print_Mode_Record* m = Member_Print_Mode(point);
+    return m ? m->mode : 0;
+}
+
+void Member_Combination_Prefix(int point, void*, Nachweis*, int, int) {
+    FILE* f = Get_Nwdp_File();
+    if (!f) return;
+    const Member_Table_Layout l = combination_layout(point);
+    if (l.flags) Member_Table_Head(f, run.structure, l, false);
+}
+
+void Member_Combination_Table(int point, void*, Nachweis* v, int, int) {
+    FILE* f = Get_Point_Print_Stream();
+    const int k = kind_of(v);
+    if (!f || !Member_Point_Flags(point) || any_of(k, {11, 12, 211, 212, 901, 902, 903, 904, 998, 999})) return;
+    OLI_setFlags(f, 256);
+    std::fputs("\n#SHOWTABLE\n0 1 1\n " MK "b" MK "_Nachweis der Lastkombinationen" MK "r\n \n0 0 -1 -1\n", f);
+}
+
+void Member_Verification_Block(int point, void* nwdata, Nachweis* v, int a, int b) {
+    FILE* f = Get_Nwdp_File();
+    if (!f || !v || (!Member_Point_Flags(point) && !combination_layout(point).flags)) return;
+    std::fprintf(f, "\n#SHOWTABLE\n1 0 0\n Nachweis %d:  %s\n0 0 -1 -1\n", v->header.id,
+                 v->header.name ? v->header.name : "");
+    const int k = kind_of(v);
+    const bool printed = (k >= 1 && k <= 5) || (k >= 31 && k <= 35) || k == 39 || (k >= 41 && k <= 45) ||
+                         k == 51 || k == 52 || (k >= 61 && k <= 64) || k == 69 || (k >= 91 && k <= 94) || k == 99;
+    if (printed && record_kind(point) == 3) {
+        std::fputs(" \n#END_OF_TEXT\n", f);
+        Oli_Writer_Begin();
+        Print_Member_Check_Hook(point, nwdata, v, a, b);
+        Oli_Writer_End(f);
+        return;
+    }
+    std::fputs("#END_OF_TEXT\n", f);
+}
+
+void Member_Section_Description(int point) {
+    FILE* f = Get_Nwdp_File();
+    const Detail_Record* o = Find_Detail_Point(point);
+    if (!f || !o || !o->w[1]) return;
+    std::fputs("\n#SHOWTABLE\n1 0 0\n Querschnittsbeschreibung\n0 0 -1 -1\n", f);
+    if (record_kind(point) != 3) {
+        std::fputs("#END_OF_TEXT\n", f);
+        return;
+    }
+    std::fputs(" \n#END_OF_TEXT\n", f);
+    Oli_Writer_Begin();
+    Print_Member_Section_Hook(point);
+    Oli_Writer_End(f);
+}
+
+void Member_Summary_Point(int point, void* nwdata, Nachweis* v, int b, int c, int flags, int step1,
+                          const double* min1, const double* max1, int step2, const double* min2,
+                          const double* max2, Extr_Source_Table* s) {
+    FILE* f = Get_Point_Print_Stream();
+    if (!f || !(Member_Point_Flags(point) & 4)) return;
+    std::fputs("  " MK "bZusammenfassung:" MK "r\n", f);
+    if (record_kind(point) == 3)
+        Print_Member_Summary(point, nwdata, v, b, c, flags, step1, min1, max1, step2, min2, max2, s);
+}
+
+void Member_Summary_All(int point, int flags, const double* row, Extr_Source_Table* s) {
+    FILE* f = Get_Nwdp_File();
+    const Detail_Record* o = Find_Detail_Point(point);
+    if (!f || !o || !o->w[15] || !flags || !row) return;
+    std::fputs("\n#SHOWTABLE\n1 0 0\n Zusammenfassung aller Nachweise\n0 0 -1 -1\n", f);
+    if (record_kind(point) == 3) Print_Member_Summary_All(point, flags, row, s);
+    std::fputs("#END_OF_TEXT\n", f);
+}
+
+#undef MK
+
 // ---- the driver ----
 
 namespace {
@@ -612,6 +758,13 @@ void Run_Member_Driver() {
     h.Report_Point_Message = Member_Message_Hook;
     h.Extremierung_Name = Member_Name_Hook;
     h.Read_Point_Parameters = Read_Member_Record;
+    h.Point_Flags = Member_Point_Flags;
+    h.Write_Point_Detail = Member_Section_Description;
+    h.Nachweis_Block = Member_Verification_Block;
+    h.Combination_Table = Member_Combination_Table;
+    h.Combination_Prefix = Member_Combination_Prefix;
+    h.Summary = Member_Summary_Point;
+    h.Summary_All = Member_Summary_All;
     Reset_Member_Design_Warning();
 
     Read_Check_System_File("sys2.xtr");

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 struct Lastfallgruppe;
 struct Nachweis;
@@ -133,6 +134,28 @@ Member_Table_Layout Member_Layout(int structure, bool displacements, bool forces
 // the width class; answers the count.
 int Member_Column_Stops(int structure, const Member_Table_Layout& layout, bool loadcase_table,
                         double* stops, int* width_class);
+
+// The head of a point's combination table (or of its load-case table): the opening text with
+// the count of stops and the width class, the stops, the title line and the unit line of the
+// blocks the layout shows.
+void Member_Table_Head(FILE* f, int structure, const Member_Table_Layout& layout, bool loadcase_table);
+
+// Protocol hooks of a member point (its detail record's print options).
+// Print flags: 0 without the summary option (word 11), else 1, plus 2 (word 12) and 4 (word 13).
+int Member_Point_Flags(int point);
+// The combination table's heading (words 6 to 9: displacements, forces, source column).
+void Member_Combination_Prefix(int point, void* nwdata, Nachweis* verification, int a, int b);
+// "Nachweis der Lastkombinationen" for the points with summaries, except the kinds that have none.
+void Member_Combination_Table(int point, void* nwdata, Nachweis* verification, int a, int b);
+// "Nachweis %d:  %s" with the design input of the reinforced-concrete kinds.
+void Member_Verification_Block(int point, void* nwdata, Nachweis* verification, int a, int b);
+// "Querschnittsbeschreibung" (word 1) with the section of a reinforced-concrete member.
+void Member_Section_Description(int point);
+// "Zusammenfassung:" of a point (flag 4) and "Zusammenfassung aller Nachweise" (word 15).
+void Member_Summary_Point(int point, void* nwdata, Nachweis* verification, int b, int c, int flags, int step1,
+                          const double* min1, const double* max1, int step2, const double* min2,
+                          const double* max2, Extr_Source_Table* sources);
+void Member_Summary_All(int point, int flags, const double* row, Extr_Source_Table* sources);
 
 // The driver and its entries per structure kind.
 void CheckTypeDriver_Member(void);

@@ -463,3 +463,39 @@ TEST(MemberTables, LineWidthsAndColumnStops) {
 }
 
 } // namespace
+
+namespace {
+
+std::string Head(int structure, bool d, bool f, bool names, bool loadcases) {
+    FILE* out = std::tmpfile();
+    Member_Table_Head(out, structure, Member_Layout(structure, d, f, names), loadcases);
+    std::string s;
+    std::rewind(out);
+    for (int c; (c = std::fgetc(out)) != EOF;) s += char(c);
+    std::fclose(out);
+    return s;
+}
+
+TEST(MemberTables, HeadsOfTheCombinationAndLoadCaseTables) {
+    // The shell point with both blocks, without and with the source column.
+    const std::string shell = Head(MEMBER_SHELL, true, true, false, false);
+    EXPECT_EQ(shell.rfind("\n#SHOWTABLE\n0 1 0\n \xCE" "b\xCE_Ergebnisse der Lastkombinationen\xCEr\n1 1 -1 -1 2 0 0 0 0 0 0 0 2\n"
+              " 8.00 56.50\n   ", 0), 0u) << shell;
+    const std::string named = Head(MEMBER_SHELL, true, true, true, false);
+    EXPECT_NE(named.find("1 1 -1 -1 3 0 0 0 0 0 0 0 2\n 8.00 56.50 111.00\n"), std::string::npos) << named;
+    EXPECT_NE(named.find("M\xCE\\\xD3\xCEr    Faktorisierung\n         "), std::string::npos) << named;
+    // The plate's load-case table: its three displacements and three forces, per mille rotations.
+    const std::string plate = Head(MEMBER_PLATE, true, true, true, true);
+    EXPECT_EQ(plate, "\n#SHOWTABLE\n1 0 0\n Lastfallergebnisse\n1 1 -1 -1 3 0 0 0 0 0 0 0 1\n 5.00 29.50 57.00"
+                     "\n   Nr     u\xCE\\n\xCEr      v\xCE\\l\xCEr      v\xCE\\m\xCEr       Q\xCE\\\xD3\xCEr       T"
+                     "        M\xCE\\\xC1\xCEr    Bezeichnung\n          mm      \x89       \x89        kN       kNm      kNm \n");
+    // The wall shows no v_l and no torsion.
+    const std::string wall = Head(MEMBER_WALL, true, true, false, false);
+    EXPECT_EQ(wall.find("v\xCE\\l"), std::string::npos);
+    EXPECT_EQ(wall.find("  T  "), std::string::npos);
+    EXPECT_NE(wall.find(" 8.00 32.50\n"), std::string::npos);
+    // Nothing shown: no head.
+    EXPECT_EQ(Head(MEMBER_SHELL, false, false, false, false), "");
+}
+
+} // namespace
