@@ -12,7 +12,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,21 @@ inline int count_of(const std::string& text, const std::string& what) {
     int n = 0;
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
     return n;
+}
+
+// The rows of a viewer layer file that hold count values: per row its values.
+inline std::vector<std::vector<double>> layer_rows(const std::string& text, int count) {
+    std::istringstream in(text);
+    std::string line;
+    for (int i = 0; i < 4; ++i) std::getline(in, line);
+    std::vector<std::vector<double>> out;
+    int n = 0, row = 0, status = 0;
+    while (in >> n >> row >> status) {
+        std::vector<double> v(size_t(std::max(n, 0)));
+        for (double& x : v) in >> x;
+        if (n == count) out.push_back(v);
+    }
+    return out;
 }
 
 // A temporary folder as the work folder of the data-file routines (component "T").

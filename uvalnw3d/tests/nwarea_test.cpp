@@ -146,21 +146,6 @@ struct AreaChain : ::testing::Test {
     }
 };
 
-// The rows of a layer file that hold count values: per row its values.
-std::vector<std::vector<double>> layer_rows(const std::string& text, int count) {
-    std::istringstream in(text);
-    std::string line;
-    for (int i = 0; i < 4; ++i) std::getline(in, line);
-    std::vector<std::vector<double>> out;
-    int n = 0, row = 0, status = 0;
-    while (in >> n >> row >> status) {
-        std::vector<double> v(size_t(std::max(n, 0)));
-        for (double& x : v) in >> x;
-        if (n == count) out.push_back(v);
-    }
-    return out;
-}
-
 // Positions of the design options in the check-point record (layout 1 of the newer codes).
 int Design_Option_Word(int n) {
     int32_t h[100];
@@ -205,7 +190,7 @@ TEST_F(AreaChain, TheCentreOfTheConcretePlateGetsTheHandReinforcementOfItsOwnMom
     const double as2 = Hand_As(1.0, 0.16, -1.5 * row[10], fcd, fyd, ftd, 200000, 25);
     // The summary layer of the verification: both sides of the 18 components, then the maximum
     // side of the design values (kind 31: 69 values a point).
-    const std::vector<std::vector<double>> rows = layer_rows(file("NWQDT000.TLX"), 69);
+    const std::vector<std::vector<double>> rows = designtest::layer_rows(file("NWQDT000.TLX"), 69);
     ASSERT_GT(int(rows.size()), c);
     const std::vector<double>& v = rows[size_t(c)];
     EXPECT_NEAR(v[36 + 13], as1, 0.01 * as1); // required 1o: the tensioned face of direction 1
@@ -266,7 +251,7 @@ TEST_F(AreaChain, TheCentreOfTheSteelPlateIsUtilisedByItsVonMisesStress) {
     ASSERT_LT(list.find("Nachweis 1"), list.find("Nachweis 2"));
     // Kind 11: 43 values a point; from 36: sigma_D (minimum side), sigma_Z, sigma, tau, sigma_v, U.
     for (const auto& [layer, fy, gamma] : {std::tuple{"NWQDT000.TLX", 240.0, 1.1}, std::tuple{"NWQDT001.TLX", 235.0, 1.0}}) {
-        const std::vector<std::vector<double>> rows = layer_rows(file(layer), 43);
+        const std::vector<std::vector<double>> rows = designtest::layer_rows(file(layer), 43);
         ASSERT_GT(int(rows.size()), c) << layer;
         const std::vector<double>& v = rows[size_t(c)];
         EXPECT_NEAR(v[40], sigma, 0.01 * sigma) << layer;

@@ -83,21 +83,6 @@ TEST(MemberLoadCaseKind, BridgeFoldersBySubKindAndParameterKind) {
 
 namespace {
 
-// The rows of a layer file that hold count values.
-std::vector<std::vector<double>> layer_rows(const std::string& text, int count) {
-    std::istringstream in(text);
-    std::string line;
-    for (int i = 0; i < 4; ++i) std::getline(in, line);
-    std::vector<std::vector<double>> out;
-    int n = 0, row = 0, status = 0;
-    while (in >> n >> row >> status) {
-        std::vector<double> v(size_t(std::max(n, 0)));
-        for (double& x : v) in >> x;
-        if (n == count) out.push_back(v);
-    }
-    return out;
-}
-
 // The beam example through the mesh generator and the FE calculation, then one member
 // verification of kind 31 over 1.5 times load case 1 through the design module.
 struct BeamChain : ::testing::Test {
@@ -134,7 +119,7 @@ TEST_F(BeamChain, TheLargestMomentPointGetsTheHandReinforcement) {
     // The summary layer of the members (kind 31: 59 values a point): both sides of the 12
     // components, then the maximum side of the design values; the point of the largest moment
     // carries 1.5 times the calculation's moment.
-    std::vector<std::vector<double>> rows = layer_rows(file("BALKT000.TLX"), 59);
+    std::vector<std::vector<double>> rows = designtest::layer_rows(file("BALKT000.TLX"), 59);
     ASSERT_FALSE(rows.empty()) << file("BALKnw.erf");
     const std::vector<double>* at = &rows[0];
     for (const auto& v : rows)
