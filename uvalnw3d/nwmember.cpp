@@ -9,6 +9,7 @@
 #include "nwbop.h"
 #include "nwdetail.h"
 #include "nwprint.h"
+#include "nwtables.h"
 #include "nwtagged.h"
 #include "olitext.h"
 #include "vemogrft/writer.h"
@@ -628,6 +629,63 @@ void Member_Table_Head(FILE* f, int structure, const Member_Table_Layout& l, boo
     std::fputs("\n", f);
 }
 
+void Member_Loadcase_Row(FILE* f, int structure, int flags, int number, const double* v, const char* name) {
+    if (!f || !v) return;
+    std::fprintf(f, " %4d ", number);
+    for (int c = 0; c < MEMBER_ROW_WIDTH; ++c) {
+        if (!Member_Component_Kept(structure, c)) continue;
+        if (c < 6 && (flags & 1)) std::fprintf(f, "%8.2f", v[c]);
+        else if (c >= 6 && (flags & 2)) std::fprintf(f, c == 6 ? "%9.1f" : "%9.2f", v[c]);
+    }
+    if ((flags & 4) && name && *name) std::fprintf(f, "  %s", name);
+    std::fputc('\n', f);
+}
+
+namespace {
+
+int loadcase_flags = 0;
+
+int loadcase_head(FILE* f, void*) {
+    Member_Table_Layout l = Member_Layout(run.structure, loadcase_flags & 1, loadcase_flags & 2, loadcase_flags & 4);
+    Member_Table_Head(f, run.structure, l, true);
+    return 1;
+}
+int loadcase_row(FILE* f, void* user, int number, const char* name, double) {
+    const int p = *static_cast<int*>(user);
+    const Result_File* r = &run.results.loadcases;
+    int id = number, pos = Result_Position(r, id);
+    if (!pos) pos = Result_Position(r, id = number + 50000); // an imperfection
+    Value_Matrix m{};
+    static const double zeros[MEMBER_ROW_WIDTH] = {};
+    const double* values = zeros;
+    if (pos && Get_Loadcase_Point_Row(id, pos, p, r, r->win_rows, r->n_values, &m) && m.data &&
+        r->n_values >= MEMBER_ROW_WIDTH)
+        values = m.data;
+    Member_Loadcase_Row(f, run.structure, loadcase_flags, number, values, name);
+    return 1;
+}
+int every_loadcase(int32_t, int, int, int, double* value) {
+    *value = 0;
+    return 1;
+}
+
+} // namespace
+
+void Member_After_Loadcases(int p) {
+    FILE* f = Get_Nwdp_File();
+    const Result_File* r = &run.results.loadcases;
+    if (!r->ids || r->n_ids < 1 || !f || Get_Point_Number(p) < 0 || p >= Get_Chunk_Point_Count()) return;
+    const Detail_Record* o = Find_Detail_Point(p);
+    if (!o || o->w[2] == 0) return;
+    const int flags = (o->w[3] ? 1 : 0) | (o->w[4] ? 2 : 0) | (o->w[5] ? 4 : 0);
+    if (!flags) return;
+    Open_Nwdp_Block(Get_Point_Number(p), 0, 100);
+    loadcase_flags = flags;
+    int point = p;
+    Write_Imperfection_Table(f, p, r, loadcase_head, loadcase_row, every_loadcase, &point);
+    loadcase_flags = 0;
+}
+
 int Member_Point_Flags(int point) {
     const Plate_Print_Mode_Record* m = Member_Print_Mode(point);
     return m ? m->mode : 0;
@@ -765,6 +823,7 @@ void Run_Member_Driver() {
     h.Combination_Prefix = Member_Combination_Prefix;
     h.Summary = Member_Summary_Point;
     h.Summary_All = Member_Summary_All;
+    h.After_Point_Loadcases = Member_After_Loadcases;
     Reset_Member_Design_Warning();
 
     Read_Check_System_File("sys2.xtr");

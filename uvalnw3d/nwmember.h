@@ -140,6 +140,14 @@ int Member_Column_Stops(int structure, const Member_Table_Layout& layout, bool l
 // blocks the layout shows.
 void Member_Table_Head(FILE* f, int structure, const Member_Table_Layout& layout, bool loadcase_table);
 
+// One row of the load-case table: the number, the components the structure keeps in index
+// order (displacements "%8.2f", forces "%9.2f", the normal force of walls and shells "%9.1f"),
+// the name with the name column.
+void Member_Loadcase_Row(FILE* f, int structure, int flags, int number, const double* values,
+                         const char* name);
+// After a chunk's load cases: a detail point's load-case table (words 2 to 5) as its block 100.
+void Member_After_Loadcases(int point);
+
 // Protocol hooks of a member point (its detail record's print options).
 // Print flags: 0 without the summary option (word 11), else 1, plus 2 (word 12) and 4 (word 13).
 int Member_Point_Flags(int point);

@@ -484,3 +484,26 @@ TEST(MemberTables, HeadsOfTheCombinationAndLoadCaseTables) {
 }
 
 } // namespace
+
+namespace {
+
+std::string Row(int structure, int flags, const char* name) {
+    const double v[12] = {1, 2, 3, 4, 5, 6, 7.25, 8, 9, 10, 11, 12};
+    FILE* out = std::tmpfile();
+    Member_Loadcase_Row(out, structure, flags, 3, v, name);
+    std::string s;
+    std::rewind(out);
+    for (int c; (c = std::fgetc(out)) != EOF;) s += char(c);
+    std::fclose(out);
+    return s;
+}
+
+// The rows carry the components the structure keeps, in index order.
+TEST(MemberTables, LoadCaseRowsByStructure) {
+    EXPECT_EQ(Row(MEMBER_PLATE, 7, "Nutzlast"), "    3     3.00    4.00    5.00     9.00    10.00    11.00  Nutzlast\n");
+    EXPECT_EQ(Row(MEMBER_WALL, 3, "Nutzlast"), "    3     1.00    3.00    5.00      7.2     9.00    11.00\n");
+    EXPECT_EQ(Row(MEMBER_SHELL, 2, ""), "    3       7.2     8.00     9.00    10.00    11.00    12.00\n");
+    EXPECT_EQ(Row(MEMBER_SHELL, 5, "A"), "    3     1.00    2.00    3.00    4.00    5.00    6.00  A\n");
+}
+
+} // namespace
