@@ -134,16 +134,17 @@ void Set_Check_Window(Check_Window* w, int first, int count) {
     w->first = first;
 }
 
-void Run_Check_Chunks(Check_Type_Results* r, Check_Window* w, int points, const Chunk_Plan& plan) {
+void Run_Check_Chunks(Check_Type_Results* r, Check_Window* w, int points, const Chunk_Plan& plan,
+                      Result_Row_Callback row_callback) {
     Begin_Engine_Run(plan.count);
     int first = 0;
     for (; first < points; first += plan.size) {
         const int n = std::min(plan.size, points - first);
         Set_Engine_Window(first, n);
         Set_Check_Window(w, first, n);
-        if ((r->loadcases.file && !Read_Result_Block(r->width, first, n, &r->loadcases, nullptr)) ||
+        if ((r->loadcases.file && !Read_Result_Block(r->width, first, n, &r->loadcases, row_callback)) ||
             (r->collectives.file &&
-             !Read_Result_Block(r->width, first, n, &r->collectives, nullptr)))
+             !Read_Result_Block(r->width, first, n, &r->collectives, row_callback)))
             fail_results();
         Run_Chunk_Verifications();
     }

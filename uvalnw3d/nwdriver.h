@@ -58,9 +58,10 @@ struct Check_Window {
 };
 void Set_Check_Window(Check_Window* w, int first, int count);
 // The engine run over the points in the chunks of the plan: window, row maps, both result
-// blocks, the verifications; at the end the window is reset and both files are closed.
+// blocks (each row read through the row callback when one is given), the verifications; at the
+// end the window is reset and both files are closed.
 void Run_Check_Chunks(Check_Type_Results* results, Check_Window* w, int points,
-                      const Chunk_Plan& plan);
+                      const Chunk_Plan& plan, Result_Row_Callback row_callback = nullptr);
 // Finishes the engine run, closes a layer list still open, puts back the detail flag and the
 // begin and end hooks and frees the verifications.
 void Finish_Check_Run(Nachweisset** set, int detail_flags, Chunk_Hooks_Saved hooks);

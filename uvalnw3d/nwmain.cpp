@@ -37,10 +37,9 @@ struct Design_Run {
     bool normal_end = false;
 } run;
 
-// Type 2 (members) has no entries yet: nothing runs for it.
 Check_Type_Entries entries[6] = {
     {CheckTypeEntry_Area_Shell, CheckTypeEntry_Area_Plate, CheckTypeEntry_Area_Wall},
-    {nullptr, nullptr, nullptr},
+    {CheckTypeEntry_Member_Shell, CheckTypeEntry_Member_Plate, CheckTypeEntry_Member_Wall},
     {CheckTypeEntry_LineSupport_Shell, CheckTypeEntry_LineSupport_Plate,
      CheckTypeEntry_LineSupport_Wall},
     {CheckTypeEntry_PointSupport_Shell, CheckTypeEntry_PointSupport_Plate,

@@ -1,25 +1,866 @@
 // Member check type of the design module (see nwmember.h).
 #include "nwmember.h"
 
-#include <loadcase.h>
-#include <nchwdata.h>
+#include "loadnchw.h"
+#include "loadcase.h"
+#include "nchwdata.h"
+#include "nchwnode.h"
+#include "nchweval.h"
+#include "nwbop.h"
+#include "nwdetail.h"
+#include "nwprint.h"
+#include "nwtables.h"
+#include "nwtagged.h"
+#include "olitext.h"
+#include "vemogrft/writer.h"
+#include "nwdriver.h"
+#include "nwfiles.h"
+#include "nwframe.h"
+#include "nwoutput.h"
+#include "nwprogress.h"
+#include "nwstate.h"
+#include "stbmember.h"
+#include "stbmemmark.h"
+#include "stbmemprint.h"
+#include "stbpoint.h"
+#include "stbrows.h"
+#include "vemoextr.h"
+#include "vemonwfc.h"
+#include "workfile.h"
 
+#include <vemolib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <initializer_list>
+#include <vector>
+
+namespace {
+
+bool any_of(int k, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), k) != set.end(); }
+
+} // namespace
 
 int MemberLoadCaseKind(const Lastfallgruppe* folder, const Nachweis* verification) {
     if (!folder || folder->header.type != 1000) return 1;
     const int s = folder->attribute;
     const bool has_block = Nachweis_Get_Nwdata(verification) != nullptr;
     const int b = has_block ? Nachweis_Get_Kind(verification) : 0;
-    auto is = [&](std::initializer_list<int> kinds) {
-        if (!has_block) return false;
-        for (int k : kinds)
-            if (b == k) return true;
-        return false;
-    };
+    auto is = [&](std::initializer_list<int> kinds) { return has_block && any_of(b, kinds); };
     if (s == 9 || s == 10) return is({342, 343, 33, 63, 93}) ? 1 : 30;
     if (s == 11 || s == 14 || (s >= 17 && s <= 24)) return s == 17 && is({399}) ? 1 : 30;
     if (s == 109 || (s >= 100001 && s <= 100003)) return 30;
     if (s == 100000) return is({343, 33, 63, 93}) ? 1 : 30;
     return 1;
 }
+
+// ---- check-point records ----
+
+namespace {
+
+struct Record_Buffer {
+    FILE* stream = nullptr;
+    long held = -1; // global index of the record held, -1 none
+    long reads = 0;
+    int32_t words[MEMBER_RECORD_WORDS] = {};
+    float reals[MEMBER_RECORD_REALS] = {};
+    char name[MEMBER_NAME_BYTES] = {};
+} rec;
+
+uint32_t le32(const unsigned char* b) {
+    return uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
+}
+
+} // namespace
+
+int Open_Member_Record_File(void) {
+    Close_Member_Record_File();
+    rec.stream = Fopen_Work("nwp2.xtr", "rb");
+    return rec.stream ? 1 : 0;
+}
+
+void Close_Member_Record_File(void) {
+    if (rec.stream) std::fclose(rec.stream);
+    rec.stream = nullptr;
+    rec.held = -1;
+    rec.reads = 0;
+}
+
+long Member_Records_Read(void) { return rec.reads; }
+
+int Read_Member_Record(int point, int32_t** w, float** r, char** t) {
+    if (w) *w = rec.words;
+    if (r) *r = rec.reals;
+    if (t) *t = rec.name;
+    if (!rec.stream) return 0;
+    const long index = long(Global_Point_Index(point)) - 1;
+    if (index < 0) return 0;
+    if (index == rec.held) return 1;
+    rec.held = -1;
+    unsigned char raw[MEMBER_RECORD_BYTES];
+    if (std::fseek(rec.stream, index * MEMBER_RECORD_BYTES, SEEK_SET) != 0 ||
+        std::fread(raw, 1, sizeof raw, rec.stream) != sizeof raw)
+        return 0;
+    ++rec.reads;
+    for (int i = 0; i < MEMBER_RECORD_WORDS; ++i) rec.words[i] = int32_t(le32(raw + 4 * i));
+    for (int i = 0; i < MEMBER_RECORD_REALS; ++i) {
+        const uint32_t u = le32(raw + 4 * MEMBER_RECORD_WORDS + 4 * i);
+        std::memcpy(&rec.reals[i], &u, 4);
+    }
+    std::memcpy(rec.name, raw + MEMBER_RECORD_BYTES - MEMBER_NAME_BYTES, MEMBER_NAME_BYTES);
+    rec.name[MEMBER_NAME_BYTES - 1] = 0;
+    rec.held = index;
+    return 1;
+}
+
+// ---- turning the rows into the section's axes ----
+
+namespace {
+
+// The turn of one point: its angle and, when the record gives them, both matrices.
+struct Turn {
+    bool known = false, readable = false, matrices = false;
+    double angle = 0;
+    double a[9] = {}, b[9] = {};
+};
+std::vector<Turn> turns; // per point of the chunk
+int turns_first = -1;    // global index of the chunk's first point
+bool warned_unreadable = false;
+
+Turn turn_of(const int32_t* w, const float* r) {
+    Turn t;
+    t.known = t.readable = true;
+    t.angle = double(r[MEMBER_ANGLE_REAL]);
+    const int at = w[MEMBER_MATRIX_WORD];
+    // Both matrices must lie inside the second part of the record.
+    if (at > 0 && at + 18 <= MEMBER_RECORD_REALS) {
+        t.matrices = true;
+        for (int i = 0; i < 9; ++i) t.a[i] = double(r[at + i]), t.b[i] = double(r[at + 9 + i]);
+    }
+    return t;
+}
+
+void rotate(double& x, double& y, double c, double s) {
+    const double u = x * c - y * s, v = x * s + y * c;
+    x = u, y = v;
+}
+
+void apply(const double* m, double& x, double& y, double& z) {
+    const double u = m[0] * x + m[1] * y + m[2] * z, v = m[3] * x + m[4] * y + m[5] * z,
+                 w = m[6] * x + m[7] * y + m[8] * z;
+    x = u, y = v, z = w;
+}
+
+void apply_turn(const Turn& t, double* x) {
+    if (t.angle != 0) {
+        const double c = std::cos(t.angle), s = std::sin(t.angle);
+        rotate(x[1], x[2], c, s);
+        rotate(x[4], x[5], c, s);
+    }
+    if (t.matrices) {
+        apply(t.a, x[6], x[10], x[11]);
+        apply(t.b, x[7], x[8], x[9]);
+    }
+}
+
+} // namespace
+
+void Transform_Member_Row_By(const int32_t* w, const float* r, double* row) {
+    if (w && r && row) apply_turn(turn_of(w, r), row);
+}
+
+void Reset_Member_Turns(void) {
+    turns.clear();
+    turns_first = -1;
+    warned_unreadable = false;
+}
+
+void Transform_Member_Row(int point, double* row) {
+    if (point < 0 || !row) return;
+    // A new chunk reads the records of its points once for all its load cases and collectives.
+    if (Global_Point_Index(0) != turns_first) turns.clear(), turns_first = Global_Point_Index(0);
+    if (size_t(point) >= turns.size()) turns.resize(size_t(point) + 1);
+    Turn& t = turns[size_t(point)];
+    if (!t.known) {
+        int32_t* w = nullptr;
+        float* r = nullptr;
+        char* name = nullptr;
+        if (Read_Member_Record(point, &w, &r, &name)) {
+            t = turn_of(w, r);
+        } else {
+            t.known = true;
+            t.readable = false;
+        }
+    }
+    if (!t.readable) {
+        if (!warned_unreadable)
+            Write_Verification_Error(0, 1, "Stabpunkt %d: Querschnittsdaten nicht lesbar, Schnittgr\x94\xE1" "en "
+                                           "nicht in die Querschnittsachsen gedreht",  // Schnittgrößen
+                                     Global_Point_Index(point));
+        warned_unreadable = true;
+        return;
+    }
+    apply_turn(t, row);
+}
+
+int Member_Row_Callback(int, int row, double* values) {
+    Transform_Member_Row(row, values);
+    return 1;
+}
+
+// ---- kinds and records ----
+
+namespace {
+
+// Values per load combination of the rows; the print-only base row has none.
+const int kRowValues[MEMBER_ROWS] = {31, 18, 18, 36, 22, 33, 19, 20, 0};
+
+bool rc_kind(int k) {
+    return (k >= 1 && k <= 3) || k == 9 || (k >= 31 && k <= 35) || k == 39 || (k >= 41 && k <= 45) || k == 51 ||
+           k == 52 || (k >= 61 && k <= 64) || k == 69 || (k >= 91 && k <= 94) || k == 99;
+}
+bool leading_kind(int k) { return any_of(k, {1, 31, 41, 51, 61, 91}); }
+bool leading_30_kind(int k) { return any_of(k, {33, 43, 63, 93}); }
+bool state_kind(int k) {
+    return (k >= 1 && k <= 3) || (k >= 31 && k <= 35) || (k >= 41 && k <= 44) || k == 51 || k == 52 ||
+           (k >= 61 && k <= 64) || (k >= 91 && k <= 94);
+}
+
+int no_extremes(int, Nwdata*, int, double*, double*, Source_Cell*, Extr_Source_Table*) { return 0; }
+
+struct Member_Run {
+    int structure = MEMBER_SHELL;
+    Check_Type_Results results{};
+    Result_Descriptor sources[2]{};
+    Kind_Parameter_Record records[MEMBER_ROWS][2]{};
+    Extra_Descriptor rows[MEMBER_ROWS]{};
+    Nachweis_Callbacks callbacks{};
+    Check_Window window{};
+    int points = 0;
+    bool ready = false;
+};
+Member_Run run;
+
+Extra_Node_Fill design_kind() {
+    return run.structure == MEMBER_PLATE  ? Member_Design_Kind
+           : run.structure == MEMBER_WALL ? Member_Design_Kind_2
+                                          : Member_Design_Kind_Shell;
+}
+
+} // namespace
+
+Member_Kind_Entry Member_Kind_Of(int kind) {
+    if (kind == 998) return {MEMBER_ROW_BASE, 1};
+    const int k = Display_Kind(kind);
+    switch (k) {
+    case 1: return {MEMBER_ROW_GROUP_1, 0};
+    case 9: return {MEMBER_ROW_GROUP_1, 1};
+    case 2: return {MEMBER_ROW_GROUP_2, 0};
+    case 3: return {MEMBER_ROW_GROUP_3, 0};
+    case 31: case 41: case 51: case 61: case 91: return {MEMBER_ROW_GROUP_31, 0};
+    case 39: case 49: case 69: case 99: return {MEMBER_ROW_GROUP_31, 1};
+    case 32: case 42: case 52: case 62: case 92: return {MEMBER_ROW_GROUP_32, 0};
+    case 33: case 43: case 63: case 93: return {MEMBER_ROW_GROUP_33, 0};
+    case 34: case 44: case 64: case 94: return {MEMBER_ROW_GROUP_34, 0};
+    case 35: case 45: return {MEMBER_ROW_GROUP_35, 0};
+    default: return {MEMBER_ROW_BASE, 0};
+    }
+}
+
+int Member_Row_Values(int row) { return row >= 0 && row < MEMBER_ROWS ? kRowValues[row] : 0; }
+
+void Init_Member_Records(void) {
+    for (int i = 0; i < MEMBER_ROWS; ++i) {
+        Extra_Descriptor& e = run.rows[i];
+        if (i == MEMBER_ROW_BASE)
+            e = Extra_Descriptor{0, nullptr, nullptr, nullptr, no_extremes, nullptr, nullptr, nullptr};
+        else
+            e = Extra_Descriptor{kRowValues[i], design_kind(), nullptr, nullptr, Member_Extremes,
+                                 Mark_Member_Result_Row, Member_Envelope_Ratio, nullptr};
+    }
+    run.callbacks = Default_Nachweis_Callbacks();
+    run.callbacks.init_nachweis = Member_Init_Nachweis;
+    run.callbacks.user = nullptr;
+    for (int i = 0; i < MEMBER_ROWS; ++i)
+        Init_Check_Records(&run.results, &run.window, run.records[i], run.sources, &run.rows[i], &run.callbacks);
+    for (int i = 0; i < MEMBER_ROWS; ++i)
+        for (int j = 0; j < 2; ++j) run.window.records[2 * i + j] = &run.records[i][j];
+    run.ready = true;
+}
+
+Kind_Parameter_Record* Member_Kind_Map(int kind) {
+    if (!run.ready) Init_Member_Records();
+    const Member_Kind_Entry e = Member_Kind_Of(kind);
+    const int two = e.two_file || (Frame_Run_Mode() & 1) ? 1 : 0;
+    return &run.records[e.row][two];
+}
+
+int Member_Row_Of_Record(const Kind_Parameter_Record* r) {
+    for (int i = 0; i < MEMBER_ROWS; ++i)
+        if (r == &run.records[i][0] || r == &run.records[i][1]) return i;
+    return -1;
+}
+
+int Member_Component_Kept(int structure, int c) {
+    if (c < 0 || structure == MEMBER_SHELL) return 1;
+    if (structure == MEMBER_PLATE) return any_of(c, {2, 3, 4, 8, 9, 10});
+    return any_of(c, {0, 2, 4, 6, 8, 10});
+}
+
+int Member_Init_Nachweis(Nwdata* d, Nachweis* v, void* user, int index) {
+    if (d && d->real_count >= 1 && d->reals) {
+        if (rc_kind(d->kind_id)) {
+            double bop[10];
+            Read_Bop_Factors(d->kind_id, bop);
+            std::copy(bop, bop + std::min(d->real_count, 10), d->reals);
+        } else {
+            d->reals[0] = 1.0;
+        }
+    }
+    const auto init = Default_Nachweis_Callbacks().init_nachweis;
+    return init ? init(d, v, user, index) : 1;
+}
+
+// ---- design at a point ----
+
+namespace {
+
+// The items of a point as design rows: the six section forces N, Q_perp, Q_par, T, M_perp,
+// M_par of each row (its values 6 to 11), its status pair and its design values.
+struct Member_Rows {
+    std::vector<Node_Item> kept;
+    std::vector<Design_Row> rows;
+    Design_Row_List list{};
+    void fill(Node_Item* items, int count, int structure) {
+        kept.clear();
+        for (int k = 0; k < count; ++k)
+            if (Member_Component_Kept(structure, items[k].component)) kept.push_back(items[k]);
+        rows.assign(kept.size(), Design_Row{});
+        for (size_t k = 0; k < kept.size(); ++k) {
+            Node_Item& it = kept[k];
+            Design_Row& r = rows[k];
+            const QRNParamHeader* h = static_cast<const QRNParamHeader*>(it.source);
+            r.kind = it.component;
+            r.number = h ? h->id : 0;
+            r.status = it.flags;
+            r.forces = it.main + 6;
+            r.result = it.extra;
+            r.group = it.source;
+            r.max_flag = it.side > 0 ? 1 : 0;
+            r.situation = h ? h->type & (NCHW_OPTION_20 | NCHW_OPTION_21) : 0;
+        }
+        list.count = int(rows.size());
+        list.rows = rows.data();
+    }
+};
+Member_Rows member_rows;
+
+void design(Nwdata* d, int point, Node_Record* r, int structure) {
+    if (!d || !r) return;
+    member_rows.fill(r->items, r->item_count, structure);
+    DesignMember(d, point, &member_rows.list);
+    Progress_Set_Point(point);
+}
+
+} // namespace
+
+void Member_Design_Kind_Shell(Nwdata* d, int point, Node_Record* r) { design(d, point, r, MEMBER_SHELL); }
+void Member_Design_Kind(Nwdata* d, int point, Node_Record* r) { design(d, point, r, MEMBER_PLATE); }
+// The wall hands its rows on unchanged.
+void Member_Design_Kind_2(Nwdata* d, int point, Node_Record* r) { design(d, point, r, MEMBER_SHELL); }
+
+// ---- merging the combinations ----
+
+namespace {
+
+// A candidate replaces the stored value when the stored one is not negative and smaller, or
+// when the candidate is negative (a section that cannot be designed wins).
+bool takes(double stored, double v) { return (stored >= 0 && v > stored) || v < 0; }
+
+void mark(Source_Cell* cell, Extr_Source_Table* t, int point, int slot) {
+    if (cell && t) Track_Extreme_Source(cell, t, point, slot);
+}
+
+} // namespace
+
+int Member_Extremes(int first, Nwdata* d, int point, double* N, double* E, Source_Cell* cell,
+                    Extr_Source_Table* t) {
+    if (!N || !E) return 0;
+    const int k = d ? d->kind_id : 0;
+    double P[6] = {0, 0, 0, 0, 0, 0};
+    const bool has_params = Get_Point_Param_Value(point, P, 6) != 0;
+    if (!first) {
+        for (int i = 0; i < 5; ++i) {
+            E[i] = N[i];
+            if (i < 4) mark(cell, t, point, i);
+        }
+        if (leading_kind(k)) {
+            E[5] = N[15], E[6] = N[16], E[7] = N[17], E[9] = N[30], E[10] = N[18];
+            for (int i : {5, 6, 7, 9, 10}) mark(cell, t, point, i);
+        } else if (leading_30_kind(k)) {
+            E[6] = N[30], mark(cell, t, point, 6);
+        } else {
+            E[5] = E[6] = E[7] = E[9] = E[10] = 0;
+        }
+        for (int i = 0; i < 5; ++i) E[11 + i] = has_params ? P[1 + i] : 0.0;
+    } else {
+        for (int i = 0; i < 4; ++i)
+            if (takes(E[i], N[i])) E[i] = N[i], mark(cell, t, point, i);
+        if (takes(E[4], N[4])) E[4] = N[4];
+        if (leading_kind(k)) {
+            if (takes(E[6], N[16])) {
+                E[6] = N[16], E[9] = N[30], E[10] = N[18];
+                for (int i : {6, 9, 10}) mark(cell, t, point, i);
+            }
+            if (takes(E[5], N[15])) E[5] = N[15], mark(cell, t, point, 5);
+            if (takes(E[7], N[17])) E[7] = N[17], mark(cell, t, point, 7);
+        } else if (leading_30_kind(k)) {
+            if (takes(E[6], N[30])) E[6] = N[30], mark(cell, t, point, 6);
+        }
+    }
+    // The reinforcement ratio over the section's area.
+    int status = 1;
+    double A = 0;
+    if (Get_Point_Param_Value(point, &A, 1) && A > 0) {
+        if (E[0] >= 0 && E[1] >= 0 && E[2] >= 0 && E[3] >= 0 && E[4] >= 0) {
+            E[4] = std::max(E[4], (E[0] + E[1] + E[2] + E[3] + E[5]) * 0.01 / A);
+        } else {
+            E[4] = -1.0;
+            status = ROW_MARK_MAX_RATIO | 0x1;
+        }
+    }
+    if (state_kind(k)) {
+        double S[MEMBER_STATE_VALUES] = {N[0], N[1], N[2], N[3], 0, 0, 0, 0, N[4], 0, 0, 0};
+        if (leading_kind(k)) {
+            const auto with = [&](double v, int p) { return has_params ? std::max(v, P[p]) : v; };
+            S[4] = with(N[21], 1), S[5] = with(N[22], 2), S[6] = with(N[23], 3), S[7] = with(N[24], 4);
+            S[9] = N[15], S[10] = with(N[16], 5), S[11] = N[17];
+        }
+        for (double& x : S) x = std::max(x, 0.0);
+        Raise_Point_State(point, S, MEMBER_STATE_VALUES);
+    }
+    return status;
+}
+
+// ---- texts, viewer items and table layout ----
+
+const char* Member_Component_Name(int c) {
+    static const char* const names[MEMBER_ROW_WIDTH] = {
+        "u\xCE\\l\xCEr", "u\xCE\\m\xCEr", "u\xCE\\n\xCEr", "v\xCE\\l\xCEr",  "v\xCE\\m\xCEr",    "v\xCE\\n\xCEr",
+        "N",             "Q\xCE\\\xC1\xCEr", "Q\xCE\\\xD3\xCEr", "T", "M\xCE\\\xC1\xCEr", "M\xCE\\\xD3\xCEr"};
+    return c >= 0 && c < MEMBER_ROW_WIDTH ? names[c] : nullptr;
+}
+
+namespace {
+
+// A range of one source's value indices (inclusive); source 12 takes the pair (first, last)
+// as one item.
+struct Range {
+    int source, first, last;
+};
+struct Member_Map {
+    std::initializer_list<int> layers;
+    std::initializer_list<int> kinds; // empty: every other kind
+    int count;
+    std::initializer_list<Range> ranges;
+};
+
+#define SIDES {2, 0, 11}, {3, 0, 11}
+const Member_Map kMaps[] = {
+    {{6}, {1, 9}, 42, {{0, 0, 11}, {1, 0, 12}, {1, 21, 28}, {1, 15, 17}, {1, 29, 30}, {1, 18, 20}, {1, 14, 14}}},
+    {{6}, {2}, 29, {{0, 0, 11}, {1, 0, 12}, {1, 14, 17}}},
+    {{6}, {31, 39, 41, 49, 51, 61, 69, 91, 99}, 47,
+     {{0, 0, 11}, {1, 0, 12}, {1, 21, 28}, {1, 15, 17}, {1, 32, 32}, {1, 30, 30}, {1, 18, 20}, {1, 29, 29},
+      {1, 14, 14}, {1, 31, 31}, {1, 33, 35}}},
+    {{6}, {32, 42, 52, 62, 92}, 33, {{0, 0, 11}, {1, 0, 12}, {1, 14, 21}}},
+    {{6}, {34, 44, 64, 94}, 30, {{0, 0, 11}, {1, 0, 12}, {1, 14, 18}}},
+    {{6}, {35, 45}, 32, {{0, 0, 11}, {1, 0, 8}, {1, 10, 15}, {1, 9, 9}, {1, 16, 19}}},
+    {{6}, {}, 12, {{0, 0, 11}}},
+    {{7, 14, 15}, {1, 9}, 54,
+     {SIDES, {5, 0, 12}, {5, 21, 28}, {5, 15, 17}, {5, 29, 29}, {12, 16, 30}, {12, 16, 18}, {5, 19, 20},
+      {5, 14, 14}}},
+    {{7, 14, 15}, {2}, 41, {SIDES, {5, 0, 12}, {5, 14, 17}}},
+    {{15}, {3}, 41, {SIDES, {5, 0, 12}, {5, 14, 17}}},
+    {{7, 14, 15}, {31, 39, 41, 49, 51, 61, 69, 91, 99}, 59,
+     {SIDES, {5, 0, 12}, {5, 21, 28}, {5, 15, 17}, {5, 32, 32}, {12, 16, 30}, {12, 16, 18}, {12, 16, 19},
+      {12, 16, 20}, {12, 16, 29}, {12, 15, 14}, {12, 15, 31}, {5, 33, 35}}},
+    {{7, 14, 15}, {32, 42, 52, 62, 92}, 45, {SIDES, {5, 0, 12}, {5, 14, 17}, {4, 18, 21}}},
+    {{15}, {33, 43, 63, 93}, 56, {SIDES, {5, 0, 12}, {5, 14, 18}, {4, 19, 23}, {5, 24, 32}}},
+    {{7, 14, 15}, {34, 44, 64, 94}, 47, {SIDES, {5, 0, 12}, {4, 14, 18}, {5, 14, 18}}},
+    {{7, 14, 15}, {35, 45}, 44,
+     {SIDES, {5, 0, 8}, {5, 10, 12}, {12, 11, 13}, {5, 9, 9}, {12, 11, 15}, {12, 11, 14}, {5, 16, 19}}},
+    {{7, 14, 15}, {}, 24, {SIDES}},
+    {{8}, {}, 16, {{1, 0, 15}}},
+};
+#undef SIDES
+
+int expand(const Member_Map& m, Value_Item* items) {
+    int n = 0;
+    for (const Range& r : m.ranges) {
+        if (r.source == 12) {
+            // The engine takes a pair as one item: both indices in one word.
+            if (items) items[n] = {12, (r.first << 16) | r.last};
+            ++n;
+            continue;
+        }
+        for (int i = r.first; i <= r.last; ++i, ++n)
+            if (items) items[n] = {r.source, i};
+    }
+    return n;
+}
+
+} // namespace
+
+int Member_Viewer_Items(int layer, int kind, Value_Item* items) {
+    for (const Member_Map& m : kMaps) {
+        if (!any_of(layer, m.layers)) continue;
+        if (m.kinds.size() != 0 && !any_of(kind, m.kinds)) continue;
+        const int n = expand(m, items);
+        return n == m.count ? n : 0;
+    }
+    return 0;
+}
+
+Member_Table_Layout Member_Layout(int structure, bool displacements, bool forces, bool names) {
+    Member_Table_Layout l;
+    const bool shell = structure == MEMBER_SHELL;
+    if (displacements) l.flags |= 1, l.width += shell ? 48 : 24;
+    if (forces) l.flags |= 2, l.width += shell ? 54 : 27;
+    if (names) {
+        l.flags |= 4;
+        l.name_first = 128 - l.width;
+        l.width = 130;
+        l.name_next = 126 - l.label;
+    }
+    return l;
+}
+
+int Member_Column_Stops(int structure, const Member_Table_Layout& l, bool loadcase_table, double* stops,
+                        int* width_class) {
+    const bool shell = structure == MEMBER_SHELL;
+    const double s0 = loadcase_table ? 5.5 : l.label - 0.5;
+    int n = 0;
+    double x = s0, right = s0;
+    const auto block = [&](double w) {
+        stops[n++] = x;
+        x += w;
+        right = x;
+    };
+    if (l.flags & 1) block(shell ? 48 : 24);
+    if (l.flags & 2) block(shell ? 54 : 27);
+    if (l.flags & 4) {
+        const double left = x;
+        stops[n++] = x + 0.5;
+        right = loadcase_table ? left + 20 : double(l.width);
+    }
+    // The first stop stands half a column left of the label's edge; the name column alone
+    // starts at the edge.
+    if (n > 0) stops[0] = (l.flags & 3) ? s0 - 0.5 : s0;
+    if (width_class) *width_class = right >= (loadcase_table ? 107 : 106) ? 2 : 1;
+    return n;
+}
+
+// ---- table heads and protocol hooks ----
+
+#define MK "\xCE"
+
+namespace {
+
+struct Block_Texts {
+    const char *disp_titles, *force_titles, *disp_units, *force_units;
+};
+// Per structure (shell, plate, wall); 0x89 is the per-mille sign of the output-list font.
+const Block_Texts kBlocks[3] = {
+    {"    u" MK "\\l" MK "r      u" MK "\\m" MK "r      u" MK "\\n" MK "r      v" MK "\\l" MK "r      v" MK
+     "\\m" MK "r      v" MK "\\n" MK "r  ",
+     "     N        Q" MK "\\\xC1" MK "r       Q" MK "\\\xD3" MK "r       T        M" MK "\\\xC1" MK "r       M" MK
+     "\\\xD3" MK "r  ",
+     "    mm      mm      mm      \x89       \x89       \x89   ",
+     "     kN       kN       kN       kNm      kNm      kNm "},
+    {"    u" MK "\\n" MK "r      v" MK "\\l" MK "r      v" MK "\\m" MK "r  ",
+     "     Q" MK "\\\xD3" MK "r       T        M" MK "\\\xC1" MK "r  ", "    mm      \x89       \x89   ",
+     "     kN       kNm      kNm "},
+    {"    u" MK "\\l" MK "r      u" MK "\\n" MK "r      v" MK "\\m" MK "r  ",
+     "      N       Q" MK "\\\xD3" MK "r       M" MK "\\\xC1" MK "r  ", "    mm      mm       \x89   ",
+     "     kN      kN       kNm "},
+};
+
+int record_kind(int point) {
+    int32_t* w = nullptr;
+    float* r = nullptr;
+    char* name = nullptr;
+    return Read_Member_Record(point, &w, &r, &name) && w ? w[0] : 0;
+}
+
+int kind_of(const Nachweis* v) { return v ? Nachweis_Get_Kind(v) : 0; }
+
+// The point's table layout from its detail record's combination options.
+Member_Table_Layout combination_layout(int point) {
+    const Detail_Record* o = Find_Detail_Point(point);
+    if (!o || !o->w[6]) return Member_Layout(run.structure, false, false, false);
+    return Member_Layout(run.structure, o->w[7] != 0, o->w[8] != 0, o->w[9] && Detail_Point_Sources_Wanted());
+}
+
+} // namespace
+
+void Member_Table_Head(FILE* f, int structure, const Member_Table_Layout& l, bool loadcases) {
+    if (!f || !(l.flags & 7)) return;
+    double stops[3] = {};
+    int cls = 1;
+    const int n = Member_Column_Stops(structure, l, loadcases, stops, &cls);
+    if (loadcases)
+        std::fprintf(f, "\n#SHOWTABLE\n1 0 0\n Lastfallergebnisse\n1 1 -1 -1 %d 0 0 0 0 0 0 0 %d\n", n, cls);
+    else
+        std::fprintf(f,
+                     "\n#SHOWTABLE\n0 1 0\n " MK "b" MK "_Ergebnisse der Lastkombinationen" MK
+                     "r\n1 1 -1 -1 %d 0 0 0 0 0 0 0 %d\n",
+                     n, cls);
+    for (int i = 0; i < n; ++i) std::fprintf(f, " %.2f", stops[i]);
+    const Block_Texts& t = kBlocks[structure >= 0 && structure < 3 ? structure : 0];
+    std::fputs(loadcases ? "\n   Nr " : "\n   " MK "bTyp" MK "r   ", f);
+    if (l.flags & 1) std::fputs(t.disp_titles, f);
+    if (l.flags & 2) std::fputs(t.force_titles, f);
+    if (l.flags & 4) std::fputs(loadcases ? "  Bezeichnung" : "  Faktorisierung", f);
+    std::fputs(loadcases ? "\n      " : "\n         ", f);
+    if (l.flags & 1) std::fputs(t.disp_units, f);
+    if (l.flags & 2) std::fputs(t.force_units, f);
+    std::fputs("\n", f);
+}
+
+void Member_Loadcase_Row(FILE* f, int structure, int flags, int number, const double* v, const char* name) {
+    if (!f || !v) return;
+    std::fprintf(f, " %4d ", number);
+    for (int c = 0; c < MEMBER_ROW_WIDTH; ++c) {
+        if (!Member_Component_Kept(structure, c)) continue;
+        if (c < 6 && (flags & 1)) std::fprintf(f, "%8.2f", v[c]);
+        else if (c >= 6 && (flags & 2)) std::fprintf(f, c == 6 ? "%9.1f" : "%9.2f", v[c]);
+    }
+    if ((flags & 4) && name && *name) std::fprintf(f, "  %s", name);
+    std::fputc('\n', f);
+}
+
+namespace {
+
+int loadcase_flags = 0;
+
+int loadcase_head(FILE* f, void*) {
+    Member_Table_Layout l = Member_Layout(run.structure, loadcase_flags & 1, loadcase_flags & 2, loadcase_flags & 4);
+    Member_Table_Head(f, run.structure, l, true);
+    return 1;
+}
+int loadcase_row(FILE* f, void* user, int number, const char* name, double) {
+    const int p = *static_cast<int*>(user);
+    const Result_File* r = &run.results.loadcases;
+    int id = number, pos = Result_Position(r, id);
+    if (!pos) pos = Result_Position(r, id = number + 50000); // an imperfection
+    Value_Matrix m{};
+    static const double zeros[MEMBER_ROW_WIDTH] = {};
+    const double* values = zeros;
+    if (pos && Get_Loadcase_Point_Row(id, pos, p, r, r->win_rows, r->n_values, &m) && m.data &&
+        r->n_values >= MEMBER_ROW_WIDTH)
+        values = m.data;
+    Member_Loadcase_Row(f, run.structure, loadcase_flags, number, values, name);
+    return 1;
+}
+int every_loadcase(int32_t, int, int, int, double* value) {
+    *value = 0;
+    return 1;
+}
+
+} // namespace
+
+void Member_After_Loadcases(int p) {
+    FILE* f = Get_Nwdp_File();
+    const Result_File* r = &run.results.loadcases;
+    if (!r->ids || r->n_ids < 1 || !f || Get_Point_Number(p) < 0 || p >= Get_Chunk_Point_Count()) return;
+    const Detail_Record* o = Find_Detail_Point(p);
+    if (!o || o->w[2] == 0) return;
+    const int flags = (o->w[3] ? 1 : 0) | (o->w[4] ? 2 : 0) | (o->w[5] ? 4 : 0);
+    if (!flags) return;
+    Open_Nwdp_Block(Get_Point_Number(p), 0, 100);
+    loadcase_flags = flags;
+    int point = p;
+    Write_Imperfection_Table(f, p, r, loadcase_head, loadcase_row, every_loadcase, &point);
+    loadcase_flags = 0;
+}
+
+int Member_Point_Flags(int point) {
+    const Plate_Print_Mode_Record* m = Member_Print_Mode(point);
+    return m ? m->mode : 0;
+}
+
+void Member_Combination_Prefix(int point, void*, Nachweis*, int, int) {
+    FILE* f = Get_Nwdp_File();
+    if (!f) return;
+    const Member_Table_Layout l = combination_layout(point);
+    if (l.flags) Member_Table_Head(f, run.structure, l, false);
+}
+
+void Member_Combination_Table(int point, void*, Nachweis* v, int, int) {
+    FILE* f = Get_Point_Print_Stream();
+    const int k = kind_of(v);
+    if (!f || !Member_Point_Flags(point) || any_of(k, {11, 12, 211, 212, 901, 902, 903, 904, 998, 999})) return;
+    OLI_setFlags(f, 256);
+    std::fputs("\n#SHOWTABLE\n0 1 1\n " MK "b" MK "_Nachweis der Lastkombinationen" MK "r\n \n0 0 -1 -1\n", f);
+}
+
+void Member_Verification_Block(int point, void* nwdata, Nachweis* v, int a, int b) {
+    FILE* f = Get_Nwdp_File();
+    if (!f || !v || (!Member_Point_Flags(point) && !combination_layout(point).flags)) return;
+    std::fprintf(f, "\n#SHOWTABLE\n1 0 0\n Nachweis %d:  %s\n0 0 -1 -1\n", v->header.id,
+                 v->header.name ? v->header.name : "");
+    const int k = kind_of(v);
+    const bool printed = (k >= 1 && k <= 5) || (k >= 31 && k <= 35) || k == 39 || (k >= 41 && k <= 45) ||
+                         k == 51 || k == 52 || (k >= 61 && k <= 64) || k == 69 || (k >= 91 && k <= 94) || k == 99;
+    if (printed && record_kind(point) == 3) {
+        std::fputs(" \n#END_OF_TEXT\n", f);
+        Oli_Writer_Begin();
+        Print_Member_Check_Hook(point, nwdata, v, a, b);
+        Oli_Writer_End(f);
+        return;
+    }
+    std::fputs("#END_OF_TEXT\n", f);
+}
+
+void Member_Section_Description(int point) {
+    FILE* f = Get_Nwdp_File();
+    const Detail_Record* o = Find_Detail_Point(point);
+    if (!f || !o || !o->w[1]) return;
+    std::fputs("\n#SHOWTABLE\n1 0 0\n Querschnittsbeschreibung\n0 0 -1 -1\n", f);
+    if (record_kind(point) != 3) {
+        std::fputs("#END_OF_TEXT\n", f);
+        return;
+    }
+    std::fputs(" \n#END_OF_TEXT\n", f);
+    Oli_Writer_Begin();
+    Print_Member_Section_Hook(point);
+    Oli_Writer_End(f);
+}
+
+void Member_Summary_Point(int point, void* nwdata, Nachweis* v, int b, int c, int flags, int step1,
+                          const double* min1, const double* max1, int step2, const double* min2,
+                          const double* max2, Extr_Source_Table* s) {
+    FILE* f = Get_Point_Print_Stream();
+    if (!f || !(Member_Point_Flags(point) & 4)) return;
+    std::fputs("  " MK "bZusammenfassung:" MK "r\n", f);
+    if (record_kind(point) == 3)
+        Print_Member_Summary(point, nwdata, v, b, c, flags, step1, min1, max1, step2, min2, max2, s);
+}
+
+void Member_Summary_All(int point, int flags, const double* row, Extr_Source_Table* s) {
+    FILE* f = Get_Nwdp_File();
+    const Detail_Record* o = Find_Detail_Point(point);
+    if (!f || !o || !o->w[15] || !flags || !row) return;
+    std::fputs("\n#SHOWTABLE\n1 0 0\n Zusammenfassung aller Nachweise\n0 0 -1 -1\n", f);
+    if (record_kind(point) == 3) Print_Member_Summary_All(point, flags, row, s);
+    std::fputs("#END_OF_TEXT\n", f);
+}
+
+#undef MK
+
+// ---- the driver ----
+
+namespace {
+
+int Begin_Member_Group(Extr_Result* r) {
+    return ReadTotalForChunk(r, Frame_Run_Mode(), 2, run.points, run.window.first);
+}
+int End_Member_Group(Extr_Result* r) {
+    return WriteTotalForChunk(r, Frame_Run_Mode(), 2, run.points, run.window.first);
+}
+
+int Member_Position_Hook(char* text, int size, int, int, int object, const float* values) {
+    if (!values || size < 1) return 0;
+    std::snprintf(text, size_t(size), "Stab %d bei s = %.2f m", object, double(values[0]));
+    return 1;
+}
+
+void Member_Viewer_Hook(int layer_code, int number, int* count, Value_Item** items) {
+    static Value_Item map[64];
+    int kind = 0;
+    Nachweisset* set = Engine_State().nachweisset;
+    for (int i = 0; i < Nachweisset_Get_Count(set); ++i)
+        if (const Nachweis* v = Nachweisset_Get_Nachweis(set, i); v && v->header.id == number)
+            kind = Nachweis_Get_Kind(v);
+    *count = Member_Viewer_Items(layer_code, kind, map);
+    *items = *count ? map : nullptr;
+}
+
+// The point's message: the design's lines for a failed design, else message 6998.
+int Member_Message_Hook(int object, const float* values, int flags, void* v, const char* kind, int number) {
+    const double s = values ? double(values[0]) : 0.0;
+    const int nw = v ? static_cast<Nachweis*>(v)->header.id : 0;
+    if (flags & 0x80) return Print_Member_Result_Line(object, s, (flags >> 24) & 0xF, nw, kind, number);
+    Write_Verification_Error(6998, 1, "%d %s %d %d %.2f %d", nw, kind ? kind : "", number, object, s,
+                             (flags >> 24) & 0xF);
+    return 1;
+}
+
+const char* Member_Name_Hook(int component, int, void*) { return Member_Component_Name(component); }
+
+void Run_Member_Driver() {
+    const int mode = Frame_Run_Mode();
+    const double F = double(std::max<int64_t>(Pool_Max_Block(8), 0));
+
+    Extr_Hook_Table& h = Hook_Table();
+    const Chunk_Hooks_Saved saved_hooks = Save_Chunk_Hooks();
+    const int saved_detail = Engine_State().detail_flags;
+    Set_Check_Type_Hooks(1, 1);
+    h.Result_Width = MEMBER_EXTREME_SLOTS;
+    h.Begin_Chunk = Begin_Member_Group;
+    h.End_Chunk = End_Member_Group;
+    h.Point_Position_Text = Member_Position_Hook;
+    h.Viewer_Point_Items = Member_Viewer_Hook;
+    h.Report_Point_Message = Member_Message_Hook;
+    h.Extremierung_Name = Member_Name_Hook;
+    h.Read_Point_Parameters = Read_Member_Record;
+    h.Point_Flags = Member_Point_Flags;
+    h.Write_Point_Detail = Member_Section_Description;
+    h.Nachweis_Block = Member_Verification_Block;
+    h.Combination_Table = Member_Combination_Table;
+    h.Combination_Prefix = Member_Combination_Prefix;
+    h.Summary = Member_Summary_Point;
+    h.Summary_All = Member_Summary_All;
+    h.After_Point_Loadcases = Member_After_Loadcases;
+    Reset_Member_Design_Warning();
+
+    Read_Check_System_File("sys2.xtr");
+    run.points = Point_Table().points.count;
+    run.results.width = MEMBER_ROW_WIDTH;
+    Init_Member_Records();
+
+    const int kinds[1] = {2};
+    Nachweisset* set = Read_Check_Verifications(mode, kinds, 1, Member_Kind_Map);
+    Read_Check_Detail_Points("2DETAILPOINTS", 17);
+    ReadStateBlock(mode, run.points, MEMBER_STATE_VALUES, 2);
+    Open_Check_Results(&run.results, "lfr2.xtr", 2, mode);
+    Open_Member_Record_File();
+    Reset_Member_Turns();
+
+    const Result_File& lf = run.results.loadcases;
+    const Result_File& lk = run.results.collectives;
+    const Chunk_Plan plan = Plan_Check_Type_Chunks(F, long(lk.n_all_ids) * lk.n_values,
+                                                   long(lf.n_all_ids) * lf.n_values, 2224, run.points,
+                                                   Calc_Batch_Size(set, MEMBER_ROW_WIDTH, 20));
+    Run_Check_Chunks(&run.results, &run.window, run.points, plan, Member_Row_Callback);
+    Close_Member_Record_File();
+
+    WriteStateBlock(mode, 2);
+    Finish_Check_Run(&set, saved_detail, saved_hooks);
+    run.ready = false;
+}
+
+void Member_Entry(int structure, int mode) {
+    run.structure = structure;
+    Run_Check_Type_Frame(mode, 7, CheckTypeDriver_Member);
+    run.structure = MEMBER_SHELL;
+}
+
+} // namespace
+
+void CheckTypeDriver_Member(void) { Run_Member_Driver(); }
+void CheckTypeEntry_Member_Shell(int mode) { Member_Entry(MEMBER_SHELL, mode); }
+void CheckTypeEntry_Member_Plate(int mode) { Member_Entry(MEMBER_PLATE, mode); }
+void CheckTypeEntry_Member_Wall(int mode) { Member_Entry(MEMBER_WALL, mode); }

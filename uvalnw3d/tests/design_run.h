@@ -4,6 +4,7 @@
 
 #include "../../uvaldy3d/tests/fe_test_util.h"
 
+#include "area_inputs.h"
 #include "workfile.h"
 
 #include <fcntl.h>
@@ -12,7 +13,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -44,6 +47,9 @@ inline int count_of(const std::string& text, const std::string& what) {
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
     return n;
 }
+
+// The rows of a viewer layer file that hold count values: per row its values.
+using areainputs::layer_rows;
 
 // A temporary folder as the work folder of the data-file routines (component "T").
 struct Work_Folder : ::testing::Test {

@@ -157,7 +157,7 @@ TEST_F(AreaChain, TheCentreOfTheConcretePlateGetsTheHandReinforcementOfItsOwnMom
     const double as2 = Hand_As(1.0, 0.16, -1.5 * row[10], fcd, fyd, ftd, 200000, 25);
     // The summary layer of the verification: both sides of the 18 components, then the maximum
     // side of the design values (kind 31: 69 values a point).
-    const std::vector<std::vector<double>> rows = layer_rows(file("NWQDT000.TLX"), 69);
+    const std::vector<std::vector<double>> rows = designtest::layer_rows(file("NWQDT000.TLX"), 69);
     ASSERT_GT(int(rows.size()), c);
     const std::vector<double>& v = rows[size_t(c)];
     EXPECT_NEAR(v[36 + 13], as1, 0.01 * as1); // required 1o: the tensioned face of direction 1
@@ -266,7 +266,7 @@ TEST_F(AreaChain, TheCentreOfTheSteelPlateIsUtilisedByItsVonMisesStress) {
     ASSERT_LT(list.find("Nachweis 1"), list.find("Nachweis 2"));
     // Kind 11: 43 values a point; from 36: sigma_D (minimum side), sigma_Z, sigma, tau, sigma_v, U.
     for (const auto& [layer, fy, gamma] : {std::tuple{"NWQDT000.TLX", 240.0, 1.1}, std::tuple{"NWQDT001.TLX", 235.0, 1.0}}) {
-        const std::vector<std::vector<double>> rows = layer_rows(file(layer), 43);
+        const std::vector<std::vector<double>> rows = designtest::layer_rows(file(layer), 43);
         ASSERT_GT(int(rows.size()), c) << layer;
         const std::vector<double>& v = rows[size_t(c)];
         EXPECT_NEAR(v[40], sigma, 0.01 * sigma) << layer;

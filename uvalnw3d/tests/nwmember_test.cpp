@@ -62,3 +62,448 @@ TEST(MemberLoadCaseKind, BridgeFoldersBySubKindAndParameterKind) {
     Folder bridge(1000, 9);
     EXPECT_EQ(MemberLoadCaseKind(bridge.f, nullptr), 30); // a folder asked without a verification
 }
+
+// ---- the member chain ----
+
+#include "design_run.h"
+
+#include "../../itools/tests/oli_capture.h"
+#include "../../stbem/tests/beamchain.h"
+#include "../../stbem/tests/handbend.h"
+
+#include "nwframe.h"
+#include "vemoextr.h"
+#include "workfile.h"
+
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <numbers>
+#include <sstream>
+
+namespace {
+
+// The beam example through the mesh generator and the FE calculation, then one member
+// verification of kind 31 over 1.5 times load case 1 through the design module.
+struct BeamChain : ::testing::Test {
+    Member_Case c{31};
+    std::array<double, 6> f{};
+    std::string dir() { return c.run.dir; }
+    std::string file(const std::string& name) { return fetest::slurp(dir() + "/" + name); }
+    void SetUp() override {
+        setenv("VEMOMEM", "256", 1);
+        Example_Beam_Largest_Moment_Point(c, f);
+        if (HasFatalFailure()) return;
+        std::string in = file("BALKXXUV.EIN");
+        const size_t at = in.find("ALTGROUPS\n");
+        ASSERT_NE(at, std::string::npos);
+        const size_t end = in.find(" -1\n", at);
+        ASSERT_NE(end, std::string::npos);
+        in.insert(end + 4, "\n#NACHWEISE\n 1 31 0 1 0 'Biegung' 0 /\n /\n 0 0 0 /\n    1 0 1 '1.5 LF 1' /\n"
+                           "        1 1.000000 1.500000 /\n 0 /\n");
+        fetest::spit(dir() + "/BALKXXUV.EIN", in);
+    }
+};
+
+// The point of the largest moment gets the hand reinforcement of 1.5 times that moment
+// (30 x 50 cm, d = 45 cm, DIN 1045-1 parabola-rectangle block), and its ratio slot holds the
+// amounts times 0.01 over the area 0.15 m².
+TEST_F(BeamChain, TheLargestMomentPointGetsTheHandReinforcement) {
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(designtest::run(dir(), {"BALKXXUV.000"}), 0) << file("BALKnw.erf");
+    ASSERT_NE(file("BALK.RTI").find("STAT 1"), std::string::npos) << file("BALKnw.erf");
+    const double M = 1.5 * std::fabs(f[4]);
+    ASSERT_GT(M, 5);
+    const double fcd = 0.85 * 30 / 1.5, fyd = 500 / 1.15, ftd = 525 / 1.15;
+    const double as = Hand_Bending(0.30, 0.45, M, fcd, fyd, ftd, 200000, 25).As;
+    // The summary layer of the members (kind 31: 59 values a point): both sides of the 12
+    // components, then the maximum side of the design values; the point of the largest moment
+    // carries 1.5 times the calculation's moment.
+    std::vector<std::vector<double>> rows = designtest::layer_rows(file("BALKT000.TLX"), 59);
+    ASSERT_FALSE(rows.empty()) << file("BALKnw.erf");
+    const std::vector<double>* at = &rows[0];
+    for (const auto& v : rows)
+        if (std::fabs(v[10]) > std::fabs((*at)[10])) at = &v;
+    const std::vector<double>& v = *at;
+    EXPECT_NEAR(std::fabs(v[10]), M, 0.001 * M);
+    // The required reinforcement of the four groups (design values 21 to 24): the tensioned side
+    // carries the hand amount, the other side none.
+    const double top = v[24 + 13] + v[24 + 14], bottom = v[24 + 15] + v[24 + 16];
+    EXPECT_NEAR(std::max(top, bottom), as, 0.01 * as) << "M = " << M;
+    EXPECT_NEAR(std::min(top, bottom), 0, 1e-9);
+    // The ratio: the four amounts times 0.01 over the section's area 0.30 x 0.50 = 0.15 m².
+    EXPECT_NEAR(v[24 + 4], (v[24] + v[25] + v[26] + v[27]) * 0.01 / 0.15, 1e-4);
+    EXPECT_GT(v[24 + 4], 0);
+}
+
+} // namespace
+
+namespace {
+
+// Without its check-point file, or with the file cut short, the member run ends normally: the
+// rows stay unturned with one warning, the points without a record are not designed.
+TEST_F(BeamChain, AMissingOrShortCheckPointFileIsReportedNotACrash) {
+    if (HasFatalFailure()) return;
+    const std::string nwp = file("BALKnwp2.xtr");
+    for (int cut : {0, 1500}) {
+        std::filesystem::remove(dir() + "/BALKnw.erf");
+        if (cut == 0) std::filesystem::remove(dir() + "/BALKnwp2.xtr");
+        else fetest::spit(dir() + "/BALKnwp2.xtr", nwp.substr(0, size_t(cut)));
+        ASSERT_EQ(designtest::run(dir(), {"BALKXXUV.000"}), 0) << cut;
+        const std::string erf = file("BALKnw.erf");
+        EXPECT_EQ(designtest::count_of(erf, "nicht lesbar"), 1) << cut << erf;
+        EXPECT_NE(file("BALK.RTI").find("STAT 1"), std::string::npos) << cut;
+    }
+}
+
+} // namespace
+
+// ---- records, turns, merging, viewer items and layout ----
+
+#include "nwstate.h"
+#include "stbrows.h"
+#include "vemonwfc.h"
+
+namespace {
+
+// A check-point record of nwp2.xtr: ten words, 230 reals, a 40-byte name, little-endian.
+struct Member_Record {
+    int32_t words[MEMBER_RECORD_WORDS] = {};
+    float reals[MEMBER_RECORD_REALS] = {};
+    std::string bytes() const {
+        std::string b(MEMBER_RECORD_BYTES, 'A'); // the name: 40 letters without an end byte
+        const auto put = [&](size_t at, uint32_t u) {
+            for (int i = 0; i < 4; ++i) b[at + size_t(i)] = char((u >> (8 * i)) & 0xff);
+        };
+        for (int i = 0; i < MEMBER_RECORD_WORDS; ++i) put(size_t(4 * i), uint32_t(words[i]));
+        for (int i = 0; i < MEMBER_RECORD_REALS; ++i) {
+            uint32_t u;
+            std::memcpy(&u, &reals[i], 4);
+            put(size_t(40 + 4 * i), u);
+        }
+        return b;
+    }
+};
+
+// A reinforced-concrete rectangle of 50 x 30 cm (area 0.15 m²).
+Member_Record Beam_Record() {
+    Member_Record r;
+    r.words[0] = 3, r.words[5] = 1, r.words[7] = 0;
+    r.reals[0] = 50, r.reals[1] = 30;
+    return r;
+}
+
+struct MemberRecords : designtest::Work_Folder {
+    void write(const std::string& bytes) { fetest::spit(dir + "/Tnwp2.xtr", bytes); }
+    void SetUp() override {
+        Work_Folder::SetUp();
+        Set_Engine_Window(0, 3);
+        Reset_Member_Turns();
+    }
+    void TearDown() override {
+        Close_Member_Record_File();
+        Close_Verification_Error_Files();
+        Hook_Table().Read_Point_Parameters = nullptr;
+        Set_Engine_Window(0, 0);
+        Work_Folder::TearDown();
+    }
+};
+
+TEST(MemberTurn, TheAngleAndBothMatricesTurnTheRowByHand) {
+    const double pi = std::numbers::pi;
+    Member_Record r;
+    // Angle 0 and no matrices: the row as it is.
+    std::vector<double> row{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, same = row;
+    Transform_Member_Row_By(r.words, r.reals, row.data());
+    EXPECT_EQ(row, same);
+    // A quarter turn: (1, 0) → (0, 1) in both pairs (x1, x2) and (x4, x5).
+    r.reals[MEMBER_ANGLE_REAL] = float(pi / 2);
+    row.assign(12, 0.0);
+    row[1] = 1, row[4] = 1;
+    Transform_Member_Row_By(r.words, r.reals, row.data());
+    EXPECT_NEAR(row[1], 0, 1e-7);
+    EXPECT_NEAR(row[2], 1, 1e-7);
+    EXPECT_NEAR(row[4], 0, 1e-7);
+    EXPECT_NEAR(row[5], 1, 1e-7);
+    // 30 degrees of (x1, x2) = (2, 1): (2 cos - sin, 2 sin + cos).
+    r.reals[MEMBER_ANGLE_REAL] = float(pi / 6);
+    row.assign(12, 0.0);
+    row[1] = 2, row[2] = 1;
+    Transform_Member_Row_By(r.words, r.reals, row.data());
+    EXPECT_NEAR(row[1], 2 * std::sqrt(3.0) / 2 - 0.5, 1e-6);
+    EXPECT_NEAR(row[2], 2 * 0.5 + std::sqrt(3.0) / 2, 1e-6);
+    // The matrices at word 6: A (a cyclic swap) on (x6, x10, x11), B (a scaling) on (x7, x8, x9).
+    r.reals[MEMBER_ANGLE_REAL] = 0;
+    r.words[MEMBER_MATRIX_WORD] = 100;
+    const float A[9] = {0, 1, 0, 0, 0, 1, 1, 0, 0}, B[9] = {2, 0, 0, 0, 3, 0, 0, 0, 4};
+    std::copy(A, A + 9, r.reals + 100);
+    std::copy(B, B + 9, r.reals + 109);
+    row = same;
+    Transform_Member_Row_By(r.words, r.reals, row.data());
+    EXPECT_EQ(row[6], 11);  // A row 1: x10
+    EXPECT_EQ(row[10], 12); // A row 2: x11
+    EXPECT_EQ(row[11], 7);  // A row 3: x6
+    EXPECT_EQ(row[7], 16);
+    EXPECT_EQ(row[8], 27);
+    EXPECT_EQ(row[9], 40);
+    EXPECT_EQ(row[0], 1);
+    // Matrices that would reach beyond the second part (213 + 18 > 230) are not taken.
+    r.words[MEMBER_MATRIX_WORD] = 213;
+    row = same;
+    Transform_Member_Row_By(r.words, r.reals, row.data());
+    EXPECT_EQ(row, same);
+    r.words[MEMBER_MATRIX_WORD] = 212; // the last position that fits
+    std::fill(r.reals + 212, r.reals + 230, 0.0f);
+    row = same;
+    Transform_Member_Row_By(r.words, r.reals, row.data());
+    EXPECT_EQ(row[6], 0);
+    EXPECT_EQ(row[9], 0);
+}
+
+TEST_F(MemberRecords, TheSamePointIsReadOnceAndAShortRecordNotAtAll) {
+    Member_Record a = Beam_Record(), b = Beam_Record();
+    b.reals[0] = 60;
+    write(a.bytes() + b.bytes() + std::string(500, '\0'));
+    ASSERT_EQ(Open_Member_Record_File(), 1);
+    int32_t* w = nullptr;
+    float* r = nullptr;
+    char* name = nullptr;
+    ASSERT_EQ(Read_Member_Record(0, &w, &r, &name), 1);
+    ASSERT_EQ(Read_Member_Record(0, &w, &r, &name), 1);
+    EXPECT_EQ(Member_Records_Read(), 1);
+    EXPECT_EQ(w[0], 3);
+    EXPECT_EQ(r[0], 50);
+    EXPECT_EQ(std::string(name), std::string(39, 'A')); // the last byte forced to 0
+    ASSERT_EQ(Read_Member_Record(1, &w, &r, &name), 1);
+    EXPECT_EQ(r[0], 60);
+    EXPECT_EQ(Member_Records_Read(), 2);
+    // The third record is short: no record, and no record held, so point 1 is read again.
+    EXPECT_EQ(Read_Member_Record(2, &w, &r, &name), 0);
+    EXPECT_EQ(Read_Member_Record(1, &w, &r, &name), 1);
+    EXPECT_EQ(Member_Records_Read(), 3);
+}
+
+TEST_F(MemberRecords, AnUnreadableRecordLeavesTheRowUnturnedWithOneWarning) {
+    Member_Record a = Beam_Record();
+    a.reals[MEMBER_ANGLE_REAL] = float(std::numbers::pi / 2);
+    write(a.bytes() + std::string(100, '\0'));
+    ASSERT_EQ(Open_Member_Record_File(), 1);
+    std::vector<double> row(12, 0.0);
+    row[1] = 1;
+    Transform_Member_Row(0, row.data());
+    EXPECT_NEAR(row[2], 1, 1e-7);
+    // Point 1 after point 0: the buffer still holds point 0's angle, which must not be used.
+    for (int k = 0; k < 2; ++k) {
+        std::vector<double> other(12, 0.0);
+        other[1] = 1;
+        Transform_Member_Row(1, other.data());
+        EXPECT_EQ(other[1], 1);
+        EXPECT_EQ(other[2], 0);
+    }
+    // Each point of the chunk is read once for all its rows.
+    Transform_Member_Row(0, row.data());
+    EXPECT_EQ(Member_Records_Read(), 1);
+    Close_Verification_Error_Files();
+    const std::string erf = fetest::slurp(dir + "/Tnw.erf");
+    EXPECT_EQ(designtest::count_of(erf, "nicht lesbar"), 1) << erf;
+}
+
+TEST_F(MemberRecords, WithoutTheFileNothingIsReadAndNoRowTurned) {
+    EXPECT_EQ(Open_Member_Record_File(), 0);
+    int32_t* w = nullptr;
+    float* r = nullptr;
+    char* name = nullptr;
+    EXPECT_EQ(Read_Member_Record(0, &w, &r, &name), 0);
+    EXPECT_NE(w, nullptr);
+    std::vector<double> row{0, 1, 0, 0, 1, 0, 1, 1, 1, 1, 1, 1}, same = row;
+    Transform_Member_Row(0, row.data());
+    EXPECT_EQ(row, same);
+}
+
+// The merging of two combinations of a kind-31 point of the 0.15 m² beam: amounts taken by the
+// larger value, a negative amount wins and makes the ratio -1 with 0x11000081; the state row.
+TEST_F(MemberRecords, MergingTakesTheLargerAmountAndTheRatioOverTheArea) {
+    write(Beam_Record().bytes());
+    ASSERT_EQ(Open_Member_Record_File(), 1);
+    Hook_Table().Read_Point_Parameters = Read_Member_Record;
+    Free_Point_State();
+    ASSERT_EQ(Alloc_Point_State(1, MEMBER_STATE_VALUES), 1);
+    Nwdata d{};
+    d.kind_id = 31;
+    double E[MEMBER_EXTREME_SLOTS] = {};
+    std::vector<double> N(36, 0.0);
+    N[0] = 2, N[1] = 3, N[2] = 1, N[3] = 0.5, N[15] = 0.2, N[16] = 4, N[17] = 0.3, N[18] = 2, N[30] = 40;
+    N[21] = 1.5, N[22] = 2.5;
+    EXPECT_EQ(Member_Extremes(0, &d, 0, N.data(), E, nullptr, nullptr), 1);
+    EXPECT_EQ(E[0], 2);
+    EXPECT_EQ(E[6], 4);
+    EXPECT_EQ(E[9], 40);
+    EXPECT_EQ(E[10], 2);
+    EXPECT_NEAR(E[4], (2 + 3 + 1 + 0.5 + 0.2) * 0.01 / 0.15, 1e-12);
+    double S[MEMBER_STATE_VALUES] = {};
+    ASSERT_EQ(Get_Point_State(0, S, MEMBER_STATE_VALUES), 1);
+    EXPECT_EQ(S[1], 3);
+    EXPECT_EQ(S[4], 1.5);
+    EXPECT_EQ(S[5], 2.5);
+    EXPECT_EQ(S[10], 4);
+    // A second combination: a larger link amount takes its companions, a smaller amount stays.
+    std::vector<double> M(36, 0.0);
+    M[0] = 1, M[1] = 5, M[16] = 6, M[18] = 9, M[30] = 35;
+    EXPECT_EQ(Member_Extremes(1, &d, 0, M.data(), E, nullptr, nullptr), 1);
+    EXPECT_EQ(E[0], 2);
+    EXPECT_EQ(E[1], 5);
+    EXPECT_EQ(E[6], 6);
+    EXPECT_EQ(E[9], 35);
+    EXPECT_EQ(E[10], 9);
+    // A section that cannot be designed.
+    M[2] = -1;
+    EXPECT_EQ(Member_Extremes(1, &d, 0, M.data(), E, nullptr, nullptr), 0x11000081);
+    EXPECT_EQ(E[2], -1);
+    EXPECT_EQ(E[4], -1);
+    Free_Point_State();
+}
+
+TEST(MemberRules, KindMapOfTheRowsAndTheirValues) {
+    const struct {
+        int kind, row, two_file, values;
+    } cases[] = {
+        {1, MEMBER_ROW_GROUP_1, 0, 31},  {9, MEMBER_ROW_GROUP_1, 1, 31},   {2, MEMBER_ROW_GROUP_2, 0, 18},
+        {3, MEMBER_ROW_GROUP_3, 0, 18},  {91, MEMBER_ROW_GROUP_31, 0, 36}, {69, MEMBER_ROW_GROUP_31, 1, 36},
+        {62, MEMBER_ROW_GROUP_32, 0, 22}, {93, MEMBER_ROW_GROUP_33, 0, 33}, {44, MEMBER_ROW_GROUP_34, 0, 19},
+        {35, MEMBER_ROW_GROUP_35, 0, 20}, {45, MEMBER_ROW_GROUP_35, 0, 20}, {998, MEMBER_ROW_BASE, 1, 0},
+        {48, MEMBER_ROW_BASE, 0, 0},     {11, MEMBER_ROW_BASE, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const Member_Kind_Entry e = Member_Kind_Of(c.kind);
+        EXPECT_EQ(e.row, c.row) << c.kind;
+        EXPECT_EQ(e.two_file, c.two_file) << c.kind;
+        EXPECT_EQ(Member_Row_Values(e.row), c.values) << c.kind;
+    }
+    // The plate keeps u_n, v_l, v_m, Q_par, T, M_perp; the wall u_l, u_n, v_m, N, Q_par, M_perp.
+    std::string plate, wall;
+    for (int i = 0; i < 12; ++i) {
+        plate += Member_Component_Kept(MEMBER_PLATE, i) ? '1' : '0';
+        wall += Member_Component_Kept(MEMBER_WALL, i) ? '1' : '0';
+    }
+    EXPECT_EQ(plate, "001110001110");
+    EXPECT_EQ(wall, "101010101010");
+    EXPECT_STREQ(Member_Component_Name(7), "Q\xCE\\\xC1\xCEr");
+    EXPECT_EQ(Member_Component_Name(12), nullptr);
+}
+
+// The highest value index a map reads of the kind's design values (sources 1, 4, 5 and the
+// pairs) stays below the values the kind's row stores.
+TEST(MemberRules, ViewerMapsExpandToTheirCountsWithinTheRows) {
+    const struct {
+        int layer, kind, count;
+    } cases[] = {
+        {6, 1, 42},  {6, 2, 29},  {6, 31, 47},  {6, 32, 33},  {6, 34, 30},  {6, 35, 32},  {6, 3, 12},
+        {6, 33, 12}, {7, 9, 54},  {14, 2, 41},  {15, 3, 41},  {7, 3, 24},   {14, 33, 24}, {15, 93, 56},
+        {7, 99, 59}, {7, 52, 45}, {14, 64, 47}, {15, 45, 44}, {8, 31, 16},  {8, 0, 16},   {5, 31, 0},
+    };
+    for (const auto& c : cases) {
+        Value_Item items[64];
+        ASSERT_EQ(Member_Viewer_Items(c.layer, c.kind, items), c.count) << c.layer << " " << c.kind;
+        const int row_values = Member_Row_Values(Member_Kind_Of(c.kind).row);
+        for (int i = 0; i < c.count; ++i) {
+            const Value_Item& it = items[i];
+            if (it.kind == 0 || it.kind == 2 || it.kind == 3) {
+                EXPECT_LT(it.index, 12);
+            } else if (it.kind == 12) {
+                EXPECT_LT(it.index >> 16, row_values);
+                EXPECT_LT(it.index & 0xffff, row_values);
+            } else if (c.layer != 8) {
+                EXPECT_LT(it.index, row_values) << c.layer << " " << c.kind << " item " << i;
+            }
+        }
+    }
+}
+
+TEST(MemberTables, LineWidthsAndColumnStops) {
+    const struct {
+        int structure;
+        bool disp, forces, names, loadcases;
+        int width, first, next, count, width_class;
+        std::vector<double> stops;
+    } cases[] = {
+        {MEMBER_PLATE, true, true, false, false, 60, 0, 0, 2, 1, {8.0, 32.5}},
+        {MEMBER_SHELL, true, true, false, false, 111, 0, 0, 2, 2, {8.0, 56.5}},
+        {MEMBER_SHELL, true, true, true, false, 130, 17, 117, 3, 2, {8.0, 56.5, 111.0}},
+        {MEMBER_SHELL, true, false, false, false, 57, 0, 0, 1, 1, {8.0}},
+        {MEMBER_SHELL, false, true, false, false, 63, 0, 0, 1, 1, {8.0}},
+        {MEMBER_WALL, false, false, true, false, 130, 119, 117, 1, 2, {8.5}},
+        {MEMBER_PLATE, true, true, true, true, 130, 68, 117, 3, 1, {5.0, 29.5, 57.0}},
+    };
+    for (const auto& c : cases) {
+        const Member_Table_Layout l = Member_Layout(c.structure, c.disp, c.forces, c.names);
+        EXPECT_EQ(l.width, c.width);
+        EXPECT_EQ(l.name_first, c.first);
+        EXPECT_EQ(l.name_next, c.next);
+        double stops[3] = {};
+        int cls = 0;
+        ASSERT_EQ(Member_Column_Stops(c.structure, l, c.loadcases, stops, &cls), c.count);
+        EXPECT_EQ(cls, c.width_class) << c.width;
+        for (int i = 0; i < c.count; ++i) EXPECT_DOUBLE_EQ(stops[i], c.stops[size_t(i)]) << c.width << " " << i;
+    }
+}
+
+} // namespace
+
+namespace {
+
+std::string Head(int structure, bool d, bool f, bool names, bool loadcases) {
+    FILE* out = std::tmpfile();
+    Member_Table_Head(out, structure, Member_Layout(structure, d, f, names), loadcases);
+    std::string s;
+    std::rewind(out);
+    for (int c; (c = std::fgetc(out)) != EOF;) s += char(c);
+    std::fclose(out);
+    return s;
+}
+
+TEST(MemberTables, HeadsOfTheCombinationAndLoadCaseTables) {
+    // The shell point with both blocks, without and with the source column.
+    const std::string shell = Head(MEMBER_SHELL, true, true, false, false);
+    EXPECT_EQ(shell.rfind("\n#SHOWTABLE\n0 1 0\n \xCE" "b\xCE_Ergebnisse der Lastkombinationen\xCEr\n1 1 -1 -1 2 0 0 0 0 0 0 0 2\n"
+              " 8.00 56.50\n   ", 0), 0u) << shell;
+    const std::string named = Head(MEMBER_SHELL, true, true, true, false);
+    EXPECT_NE(named.find("1 1 -1 -1 3 0 0 0 0 0 0 0 2\n 8.00 56.50 111.00\n"), std::string::npos) << named;
+    EXPECT_NE(named.find("M\xCE\\\xD3\xCEr    Faktorisierung\n         "), std::string::npos) << named;
+    // The plate's load-case table: its three displacements and three forces, per mille rotations.
+    const std::string plate = Head(MEMBER_PLATE, true, true, true, true);
+    EXPECT_EQ(plate, "\n#SHOWTABLE\n1 0 0\n Lastfallergebnisse\n1 1 -1 -1 3 0 0 0 0 0 0 0 1\n 5.00 29.50 57.00"
+                     "\n   Nr     u\xCE\\n\xCEr      v\xCE\\l\xCEr      v\xCE\\m\xCEr       Q\xCE\\\xD3\xCEr       T"
+                     "        M\xCE\\\xC1\xCEr    Bezeichnung\n          mm      \x89       \x89        kN       kNm      kNm \n");
+    // The wall shows no v_l and no torsion.
+    const std::string wall = Head(MEMBER_WALL, true, true, false, false);
+    EXPECT_EQ(wall.find("v\xCE\\l"), std::string::npos);
+    EXPECT_EQ(wall.find("  T  "), std::string::npos);
+    EXPECT_NE(wall.find(" 8.00 32.50\n"), std::string::npos);
+    // Nothing shown: no head.
+    EXPECT_EQ(Head(MEMBER_SHELL, false, false, false, false), "");
+}
+
+} // namespace
+
+namespace {
+
+std::string Row(int structure, int flags, const char* name) {
+    const double v[12] = {1, 2, 3, 4, 5, 6, 7.25, 8, 9, 10, 11, 12};
+    FILE* out = std::tmpfile();
+    Member_Loadcase_Row(out, structure, flags, 3, v, name);
+    std::string s;
+    std::rewind(out);
+    for (int c; (c = std::fgetc(out)) != EOF;) s += char(c);
+    std::fclose(out);
+    return s;
+}
+
+// The rows carry the components the structure keeps, in index order.
+TEST(MemberTables, LoadCaseRowsByStructure) {
+    EXPECT_EQ(Row(MEMBER_PLATE, 7, "Nutzlast"), "    3     3.00    4.00    5.00     9.00    10.00    11.00  Nutzlast\n");
+    EXPECT_EQ(Row(MEMBER_WALL, 3, "Nutzlast"), "    3     1.00    3.00    5.00      7.2     9.00    11.00\n");
+    EXPECT_EQ(Row(MEMBER_SHELL, 2, ""), "    3       7.2     8.00     9.00    10.00    11.00    12.00\n");
+    EXPECT_EQ(Row(MEMBER_SHELL, 5, "A"), "    3     1.00    2.00    3.00    4.00    5.00    6.00  A\n");
+}
+
+} // namespace
