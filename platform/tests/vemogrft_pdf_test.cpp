@@ -269,6 +269,75 @@ TEST(VemogrftPdf, BrokenXYPlotIsReported) {
     EXPECT_EQ(doc.blocks.back().kind, grft::BlockKind::NewPage);
 }
 
+// The viewer's layout: "flags count", per curve its heading group, "style n" and its range, then
+// per sub-curve its heading group, flag word and values. The design writers' layout: setting,
+// label groups, a four-number range, "0", values.
+const char kViewerFamily[] =
+    "#SHOWXYPLOT\n0 0 0\n0 0.00 0.00 0.00\n2 0 5\n7 0 8 2\n8 2 9 5\n"
+    "0x0 2\n"
+    " 0 1 0\n Linie\n0x38 2\n-1 6\n 0 0 1\n Min\n0x800000\n-1 3\n3 2\n0 0 0\n0x0\n4 5\n5 6\n"
+    "0 0 0\n0x2039 1\n-3 0\n0 0 0\n0x11020\n1 -3\n-3 -2\n"
+    "#NEWPAGE\n";
+const char kTemperatureLine[] =
+    "#SHOWXYPLOT\n0 0 0\n0 2.50 12.00 0\n2 0 0.300000\n-1 0.000000 -1 0.100000\n"
+    "-1 0.100000 -1 0.300000\n64 1\n0 1 1\n \xCEHTemperatur\n in \xF8" "C\n58 2 20.000000 600.000000\n"
+    "0 0 2\n Max: 600.00\xF8" "C\n Min: 20.00\xF8" "C\n0\n600.000000 300.000000\n300.000000 20.000000\n"
+    "0 0 0\n0\n0.000000 0.000000\n0.000000 0.000000\n#NEWPAGE\n";
+
+TEST(VemogrftPdf, XYPlotLayoutsAreToldApart) {
+    struct Case {
+        const char* text;
+        bool viewer;
+        std::vector<int> groups;
+        std::vector<double> last_range;
+    };
+    const Case cases[] = {
+        {kStressStrain, false, {0}, {61, 1, -17, 0}},
+        {kTemperatureLine, false, {0, 1}, {}},
+        {kViewerFamily, true, {0, 0, 1}, {0x2039, 1, -3, 0}},
+    };
+    for (const Case& c : cases) {
+        grft::Document doc;
+        ASSERT_TRUE(grft::Parse_Oli(c.text, doc)) << doc.problems[0];
+        ASSERT_EQ(doc.blocks.size(), 2u) << c.text;
+        const grft::Block& b = doc.blocks[0];
+        EXPECT_EQ(b.viewer_layout, c.viewer) << c.text;
+        ASSERT_EQ(b.curves.size(), c.groups.size()) << c.text;
+        for (size_t k = 0; k < c.groups.size(); ++k) {
+            EXPECT_EQ(b.curves[k].group, c.groups[k]) << c.text;
+            EXPECT_EQ(b.curves[k].values.size(), b.segments.size()) << c.text;
+        }
+        EXPECT_EQ(b.curves.back().range, c.last_range) << c.text;
+        EXPECT_EQ(doc.blocks[1].kind, grft::BlockKind::NewPage);
+    }
+    grft::Document doc;
+    ASSERT_TRUE(grft::Parse_Oli(kViewerFamily, doc));
+    const grft::Block& b = doc.blocks[0];
+    EXPECT_EQ(b.curves[0].labels, (std::vector<std::string>{"Linie", "Min"}));
+    EXPECT_TRUE(b.curves[1].labels.empty());
+    EXPECT_EQ(b.curves[0].flags, 0x800000u);
+    EXPECT_EQ(b.curves[2].flags, 0x11020u);
+    EXPECT_EQ(b.curves[1].values[1], (std::pair<double, double>{5, 6}));
+    EXPECT_EQ(b.curves[2].values[0], (std::pair<double, double>{1, -3}));
+}
+
+TEST(VemogrftPdf, BrokenViewerXYPlotIsReported) {
+    // A sub-curve short of its values, a count above the curves written, a broken flag word.
+    std::string cut = kViewerFamily;
+    cut.erase(cut.find("-3 -2\n"), 6);
+    std::string more = kViewerFamily;
+    more.replace(more.find("0x0 2"), 5, "0x0 3");
+    std::string flag = kViewerFamily;
+    flag.replace(flag.find("0x11020"), 7, "0x1102z");
+    for (const std::string& text : {cut, more, flag}) {
+        grft::Document doc;
+        EXPECT_FALSE(grft::Parse_Oli(text, doc)) << text;
+        ASSERT_FALSE(doc.problems.empty());
+        EXPECT_NE(doc.problems[0].find("XY plot"), std::string::npos) << doc.problems[0];
+        EXPECT_EQ(doc.blocks.back().kind, grft::BlockKind::NewPage);
+    }
+}
+
 // ---- mesh pictures: pixel probes on the first page rendered at 100 dpi (grey levels)
 
 struct Grey_Page {

@@ -3,6 +3,7 @@
 #include "oliformat.h"
 #include "vemowin/core.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -106,6 +107,10 @@ class Cursor {
     bool At_End() const { return i_ >= lines_.size(); }
     int Line_No() const { return int(i_) + 1; }
     std::string_view Peek() const { return At_End() ? std::string_view() : lines_[i_]; }
+    // The line k lines after the current one (empty beyond the end), for looking ahead.
+    std::string_view Peek_At(size_t k) const {
+        return i_ + k < lines_.size() ? lines_[i_ + k] : std::string_view();
+    }
     // The next whole line; a partly read line is finished first.
     std::string_view Next_Line() {
         if (rest_active_) {
@@ -385,9 +390,89 @@ void Read_Positions(Cursor& c, Block& b) {
     }
 }
 
+// One count-and-text group of an XY plot: a line of three counts, then that many text lines.
+void Read_XY_Label_Group(Cursor& c, const std::vector<double>& counts,
+                         std::vector<std::string>& labels) {
+    int g = 0;
+    for (double v : counts) {
+        if (v < 0 || v > 1000) throw Broken{"XY plot label count out of range"};
+        g += int(v);
+    }
+    for (int k = 0; k < g; ++k) {
+        if (c.At_End()) throw Broken{"XY plot ends inside its labels"};
+        std::string_view t = c.Next_Line();
+        if (Is_Keyword_Line(t)) throw Broken{"keyword line instead of a label"};
+        labels.push_back(Body_Text(t));
+    }
+}
+
+// The numbers of the next line of an XY plot, which must be there and hold `count` of them
+// (any count when 0).
+std::vector<double> XY_Line(Cursor& c, size_t count, const char* what) {
+    if (c.At_End() || Is_Keyword_Line(c.Peek())) throw Broken{std::string("XY plot ends before ") + what};
+    bool ok = false;
+    std::string_view l = c.Next_Line();
+    std::vector<double> v = Numbers_Of(l, &ok);
+    if (!ok || (count && v.size() != count))
+        throw Broken{std::string("broken XY plot ") + what + ": " + std::string(Trim(l))};
+    return v;
+}
+
+// The viewer's layout follows its segments with "flags count" and, per curve, a group of three
+// heading counts and its lines and then the line "style n". The design writers put a four-number
+// range line, another count group or the end line "0" after a curve's first count group, never a
+// line of two numbers: that line tells the two apart.
+bool Is_Viewer_XY_Layout(const Cursor& c) {
+    bool ok = false;
+    std::vector<double> first = Numbers_Of(c.Peek_At(0), &ok);
+    if (!ok || first.size() != 2) return false;
+    std::vector<double> counts = Numbers_Of(c.Peek_At(1), &ok);
+    if (!ok || counts.size() != 3) return false;
+    size_t skip = 0;
+    for (double v : counts) {
+        if (v < 0 || v > 1000 || v != std::floor(v)) return false;
+        skip += size_t(v);
+    }
+    std::vector<double> style = Numbers_Of(c.Peek_At(2 + skip), &ok);
+    return ok && style.size() == 2 && !Is_Keyword_Line(c.Peek_At(2 + skip));
+}
+
+// The viewer's curves: "flags count"; per curve its heading group, "style n" and "lo hi"; then
+// per sub-curve its heading group, its flag word and one pair of ordinates per segment. Every
+// sub-curve becomes one curve of the plot, with the range line "style n lo hi" of its curve and
+// the index of that curve as its group.
+void Read_Viewer_XY_Curves(Cursor& c, Block& b, int segments) {
+    std::vector<double> head = XY_Line(c, 2, "curve count line");
+    b.xy_flags = unsigned(long(head[0]));
+    const double count = head[1];
+    if (count < 0 || count > 10000) throw Broken{"XY plot curve count out of range"};
+    for (int i = 0; i < int(count); ++i) {
+        std::vector<std::string> heading;
+        Read_XY_Label_Group(c, XY_Line(c, 3, "curve heading counts"), heading);
+        std::vector<double> style = XY_Line(c, 2, "curve style line");
+        std::vector<double> range = XY_Line(c, 2, "curve range line");
+        if (style[1] < 0 || style[1] > 1000) throw Broken{"XY plot sub-curve count out of range"};
+        for (int k = 0; k < int(style[1]); ++k) {
+            XYCurve cv;
+            cv.group = i;
+            cv.setting = style;
+            cv.range = {style[0], style[1], range[0], range[1]};
+            if (k == 0) cv.labels = heading;
+            Read_XY_Label_Group(c, XY_Line(c, 3, "sub-curve heading counts"), cv.labels);
+            cv.flags = unsigned(long(XY_Line(c, 1, "sub-curve flag line")[0]));
+            for (int s = 0; s < segments; ++s) {
+                std::vector<double> v = XY_Line(c, 2, "value line");
+                cv.values.push_back({v[0], v[1]});
+            }
+            b.curves.push_back(std::move(cv));
+        }
+    }
+}
+
 // XY plot after its titles: the size line, "n x_min x_max", n abscissa segments ("-1 a -1 b"),
-// then curves: setting, label groups and range lines up to a line "0", followed by n pairs of
-// ordinates. The plot ends where no further curve line follows.
+// then the curves in the viewer's layout or in the design writers' one: setting, label groups
+// and range lines up to a line "0", followed by n pairs of ordinates, up to where no further
+// curve line follows.
 void Read_XY_Plot(Cursor& c, Block& b) {
     Read_Title_Groups(c, b.titles);
     bool ok = false;
@@ -404,6 +489,12 @@ void Read_XY_Plot(Cursor& c, Block& b) {
         if (!ok || seg.size() != 4) throw Broken{"broken XY plot segment line"};
         b.segments.push_back({seg[1], seg[3]});
     }
+    if (Is_Viewer_XY_Layout(c)) {
+        b.viewer_layout = true;
+        Read_Viewer_XY_Curves(c, b, std::max(n, 0));
+        if (!c.At_End() && Is_Keyword(c.Peek(), oli::kEndOfText)) c.Next_Line();
+        return;
+    }
     for (;;) {
         while (!c.At_End() && Trim(c.Peek()).empty())
             c.Next_Line();
@@ -417,16 +508,7 @@ void Read_XY_Plot(Cursor& c, Block& b) {
             if (!ok) throw Broken{"broken XY plot line: " + std::string(Trim(l))};
             if (nums.size() == 1 && nums[0] == 0) break;
             if (nums.size() == 3) {
-                int g = 0;
-                for (double v : nums) {
-                    if (v < 0 || v > 1000) throw Broken{"XY plot label count out of range"};
-                    g += int(v);
-                }
-                for (int k = 0; k < g; ++k) {
-                    std::string_view t = c.Next_Line();
-                    if (Is_Keyword_Line(t)) throw Broken{"keyword line instead of a label"};
-                    cv.labels.push_back(Body_Text(t));
-                }
+                Read_XY_Label_Group(c, nums, cv.labels);
             } else if (nums.size() == 2 && cv.setting.empty()) {
                 cv.setting = nums;
             } else if (nums.size() == 4) {
@@ -440,6 +522,7 @@ void Read_XY_Plot(Cursor& c, Block& b) {
             if (!ok || v.size() != 2) throw Broken{"broken XY plot value line"};
             cv.values.push_back({v[0], v[1]});
         }
+        cv.group = int(b.curves.size());
         b.curves.push_back(std::move(cv));
     }
     if (!c.At_End() && Is_Keyword(c.Peek(), oli::kEndOfText)) c.Next_Line();

@@ -74,8 +74,13 @@ struct Stripe {
 };
 
 // One curve of an XY plot: its setting line (such as "64 1"), the label lines of its groups, its
-// value range line (such as "61 1 min max") and one pair of ordinates per abscissa segment.
+// value range line (such as "61 1 min max") and one pair of ordinates per abscissa segment. The
+// viewer's sub-curves of one curve share its setting ("style n") and range ("style n lo hi") and
+// carry their flag word; group is the index of the curve they belong to (the curve's own index
+// in the design writers' layout).
 struct XYCurve {
+    int group = 0;
+    unsigned flags = 0;
     std::vector<double> setting;
     std::vector<std::string> labels;
     std::vector<double> range;
@@ -131,6 +136,8 @@ struct Block {
     double x_min = 0, x_max = 0;
     std::vector<std::pair<double, double>> segments;
     std::vector<XYCurve> curves;
+    bool viewer_layout = false; // curves in the viewer's layout
+    unsigned xy_flags = 0;      // the viewer's plot flag word
     // Mesh pictures: node coordinates of "#LOADNODES" (x, y pairs), the cells of "#SHOWNET"
     // (0-based node indices of an element's corners or a beam segment's ends), the outlines and
     // numbered points of "#SHOWPOS", and their window (x1 x2 y1 y2).

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <vector>
@@ -12,7 +17,9 @@
 #include "tlx_point.h"
 #include "tlx_shell_fixture.h"
 #include "tlx_tableformat.h"
+#include "tlx_test_util.h"
 #include "tlx_view_fixture.h"
+#include "vemogrft/doc.h"
 
 namespace {
 
@@ -50,6 +57,57 @@ struct Two_Segments {
         line.addMember(new LineSegment(&b, &c));
     }
 };
+
+
+// The first page of a list rendered by the list renderer, at 100 dpi in grey levels.
+struct Grey_Page {
+    int w = 0, h = 0;
+    std::vector<unsigned char> px;
+    int at(int x, int y) const { return x >= 0 && y >= 0 && x < w && y < h ? px[size_t(y) * w + x] : 255; }
+};
+
+bool Render_First_Page(const std::string& list, const std::string& stem, Grey_Page& g) {
+    namespace fs = std::filesystem;
+    const std::string prog = std::string(SUITE_BINARY_DIR) + "/platform/oliprint";
+    if (!fs::exists(prog) || std::system("command -v pdftoppm >/dev/null 2>&1") != 0) return false;
+    const fs::path d = Fresh_Test_Dir(stem);
+    Write_Whole_File(d / "plot.lst", list);
+    EXPECT_EQ(std::system((prog + " " + (d / "plot.lst").string() + " >" + (d / "out").string() +
+                           " 2>&1")
+                              .c_str()),
+              0)
+        << Read_Whole_File(d / "out");
+    EXPECT_EQ(std::system(("pdftoppm -r 100 -gray -f 1 -l 1 '" + (d / "plot.pdf").string() + "' '" +
+                           (d / "page").string() + "'")
+                              .c_str()),
+              0);
+    std::ifstream in(d / "page-1.pgm", std::ios::binary);
+    std::string magic;
+    int maxv = 0;
+    in >> magic >> g.w >> g.h >> maxv;
+    in.get();
+    g.px.resize(size_t(g.w) * size_t(g.h));
+    in.read(reinterpret_cast<char*>(g.px.data()), std::streamsize(g.px.size()));
+    return in.good() && magic == "P5" && g.w > 0;
+}
+
+// The plot frame: the first and last rows holding a long unbroken run of drawn pixels, and the
+// run's ends.
+bool Find_Frame(const Grey_Page& g, int& left, int& right, int& top, int& bottom) {
+    top = bottom = -1;
+    for (int y = 0; y < g.h; ++y) {
+        int run = 0, best = 0, end = 0;
+        for (int x = 0; x < g.w; ++x) {
+            run = g.at(x, y) < 235 ? run + 1 : 0;
+            if (run > best) best = run, end = x;
+        }
+        if (best > 200) {
+            if (top < 0) top = y, left = end - best + 1, right = end;
+            bottom = y;
+        }
+    }
+    return top >= 0 && bottom - top > 50;
+}
 
 }  // namespace
 
@@ -108,6 +166,18 @@ TEST(XYPlotPrint, FamiliesGroupsWithoutSegmentsAndNothingToWrite) {
     EXPECT_NE(t.find("0x0 1\n0 0 0\n0x38 2\n-1 6\n0 0 0\n0x0\n-1 3\n3 2\n0 0 0\n0x0\n4 5\n5 6\n"),
               std::string::npos)
         << t;
+    // The list renderer reads the family as two curves of one group sharing its range.
+    grft::Document doc;
+    EXPECT_TRUE(grft::Parse_Oli(t, doc)) << (doc.problems.empty() ? "" : doc.problems[0]);
+    ASSERT_EQ(doc.blocks.size(), 1u);
+    const grft::Block& b = doc.blocks[0];
+    ASSERT_EQ(b.curves.size(), 2u);
+    const std::vector<std::pair<double, double>> want[2] = {{{-1, 3}, {3, 2}}, {{4, 5}, {5, 6}}};
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(b.curves[size_t(k)].group, 0);
+        EXPECT_EQ(b.curves[size_t(k)].range, (std::vector<double>{0x38, 2, -1, 6}));
+        EXPECT_EQ(b.curves[size_t(k)].values, want[k]);
+    }
     // A group of points only: values, but no segment: "0 0 0".
     Owning_Group points;
     points.addMember(new Plot_Point{1, 0, {{10, 2}}});
@@ -212,5 +282,50 @@ TEST(XYPlotPrint, TheDeflectionAlongACutOfTheSquarePlate) {
     EXPECT_NEAR(-values[3].second, kirchhoff, 0.03 * kirchhoff);  // x = 2
     EXPECT_NEAR(values[3].second, values[4].first, 1e-3);         // continuous at the centre
     EXPECT_NEAR(values[3].second, lo, 1e-3);
+
+    // The list renderer reads the block back as written: one curve, its range, its values.
+    grft::Document doc;
+    EXPECT_TRUE(grft::Parse_Oli(t, doc)) << (doc.problems.empty() ? "" : doc.problems[0]);
+    ASSERT_EQ(doc.blocks.size(), 1u);
+    const grft::Block& b = doc.blocks[0];
+    ASSERT_EQ(b.kind, grft::BlockKind::XYPlot);
+    EXPECT_TRUE(b.viewer_layout);
+    EXPECT_EQ(b.titles[0][0], "Durchbiegung");
+    EXPECT_DOUBLE_EQ(b.x_min, 0);
+    EXPECT_DOUBLE_EQ(b.x_max, 4);
+    ASSERT_EQ(b.segments.size(), 8u);
+    ASSERT_EQ(b.curves.size(), 1u);
+    const grft::XYCurve& cv = b.curves[0];
+    EXPECT_EQ(cv.group, 0);
+    EXPECT_EQ(cv.flags, 0u);
+    ASSERT_EQ(cv.range.size(), 4u);
+    EXPECT_DOUBLE_EQ(cv.range[0], 0x38);
+    EXPECT_DOUBLE_EQ(cv.range[2], lo);
+    EXPECT_DOUBLE_EQ(cv.range[3], hi);
+    ASSERT_EQ(cv.values.size(), 8u);
+    for (size_t k = 0; k < 8; ++k) {
+        EXPECT_DOUBLE_EQ(cv.values[k].first, values[k].first) << k;
+        EXPECT_DOUBLE_EQ(cv.values[k].second, values[k].second) << k;
+    }
+
+    // Drawn: at x = 1 m the curve's pixel lies where its value falls between the range ends of
+    // the frame, and the frame's inside halfway between it and the top is blank.
+    Grey_Page g;
+    if (Render_First_Page(t, "tlx_xyprint_render", g)) {
+        int left = 0, right = 0, top = 0, bottom = 0;
+        ASSERT_TRUE(Find_Frame(g, left, right, top, bottom));
+        double y0 = std::min(lo, hi), y1 = std::max(lo, hi);
+        for (const auto& v : values) {
+            y0 = std::min({y0, v.first, v.second});
+            y1 = std::max({y1, v.first, v.second});
+        }
+        const int x = left + int(std::lround(0.25 * (right - left)));
+        const int y = top + int(std::lround((y1 - values[1].second) / (y1 - y0) * (bottom - top)));
+        int darkest = 255;
+        for (int dy = -3; dy <= 3; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) darkest = std::min(darkest, g.at(x + dx, y + dy));
+        EXPECT_LT(darkest, 128) << "no curve at (" << x << ", " << y << ")";
+        EXPECT_GT(g.at(x, (top + y) / 2), 200);
+    }
     Clear_Table_Formats();
 }
