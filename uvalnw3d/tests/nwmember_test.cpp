@@ -71,6 +71,7 @@ TEST(MemberLoadCaseKind, BridgeFoldersBySubKindAndParameterKind) {
 #include "../../stbem/tests/beamchain.h"
 #include "../../stbem/tests/handbend.h"
 
+#include "nwdriver.h"
 #include "nwframe.h"
 #include "vemoextr.h"
 #include "workfile.h"
@@ -504,6 +505,78 @@ TEST(MemberTables, LoadCaseRowsByStructure) {
     EXPECT_EQ(Row(MEMBER_WALL, 3, "Nutzlast"), "    3     1.00    3.00    5.00      7.2     9.00    11.00\n");
     EXPECT_EQ(Row(MEMBER_SHELL, 2, ""), "    3       7.2     8.00     9.00    10.00    11.00    12.00\n");
     EXPECT_EQ(Row(MEMBER_SHELL, 5, "A"), "    3     1.00    2.00    3.00    4.00    5.00    6.00  A\n");
+}
+
+} // namespace
+
+namespace {
+
+std::string Extremisation_Row(int structure, int flags, int c, int side) {
+    const double v[12] = {1, 2, 3, 4, 5, 6, 7.25, 8, 9, 10, 11, 12};
+    FILE* out = std::tmpfile();
+    Member_Table_Layout l = Member_Layout(structure, flags & 1, flags & 2, false);
+    Member_Extremisation_Row(out, structure, l, c, side, v, nullptr);
+    std::string s;
+    std::rewind(out);
+    for (int ch; (ch = std::fgetc(out)) != EOF;) s += char(ch);
+    std::fclose(out);
+    return s;
+}
+
+// The rows of the combination tables, worked by hand: the label underlines the component's
+// column from x + 0.7 to x + w + 0.3 (displacement column k of the block x = 8(k + 1), w = 8;
+// force column k x = 8, 32 after the displacements or 56 after the shell's six, plus 9k, w = 9),
+// then "max"/"min" and the name left-aligned in 6 (N and T in 2), then the shown values.
+TEST(MemberTables, ExtremisationRowsWorkedByHand) {
+    const std::string plate_values = "    3.00    4.00    5.00     9.00    10.00    11.00\n";
+    struct Case {
+        int structure, flags, c, side;
+        std::string row;
+    } cases[] = {
+        // Plate M_perp: third kept force column (8, 9, 10) after the displacements: x = 32 + 18.
+        {MEMBER_PLATE, 3, 10, 1, "  \xCE{U50.7 59.3}max M\xCE\\\xC1\xCEr " + plate_values},
+        // Plate u_n: first kept displacement column: x = 8.
+        {MEMBER_PLATE, 3, 2, 0, "  \xCE{U8.7 16.3}min u\xCE\\n\xCEr " + plate_values},
+        // Wall N: first force column after the wall's three displacements, "N" in two places.
+        {MEMBER_WALL, 3, 6, 0, "  \xCE{U32.7 41.3}min N      1.00    3.00    5.00      7.2     9.00    11.00\n"},
+        // Shell T with forces alone: x = 8 + 27; after the six displacements x = 56 + 27.
+        {MEMBER_SHELL, 2, 9, 1, "  \xCE{U35.7 44.3}max T        7.2     8.00     9.00    10.00    11.00    12.00\n"},
+        {MEMBER_SHELL, 3, 9, 0,
+         "  \xCE{U83.7 92.3}min T      1.00    2.00    3.00    4.00    5.00    6.00      7.2     8.00     9.00"
+         "    10.00    11.00    12.00\n"},
+        // Shell v_l: fourth displacement column, x = 32.
+        {MEMBER_SHELL, 1, 3, 1, "  \xCE{U32.7 40.3}max v\xCE\\l\xCEr     1.00    2.00    3.00    4.00    5.00    6.00\n"},
+        // A collective's row.
+        {MEMBER_PLATE, 3, -1, -1, "   ----  " + plate_values},
+        // Rows the layout does not show: a component the plate drops, a block not shown.
+        {MEMBER_PLATE, 3, 0, 1, ""},
+        {MEMBER_PLATE, 2, 3, 1, ""},
+        {MEMBER_WALL, 1, 6, 1, ""},
+        {MEMBER_SHELL, 0, -1, -1, ""},
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(Extremisation_Row(k.structure, k.flags, k.c, k.side), k.row)
+            << "structure " << k.structure << " flags " << k.flags << " component " << k.c;
+}
+
+// Row mode 1 prints every row, 2 only with at most one collective and extremisation together,
+// any other mode none.
+TEST(MemberTables, RowModesOfTheCombinationRows) {
+    struct Case {
+        int mode, rules;
+        bool printed;
+    } cases[] = {{1, 0, true}, {1, 3, true}, {2, 0, true}, {2, 1, true}, {2, 2, false},
+                 {0, 0, false}, {3, 1, false}, {-1, 1, false}};
+    for (const Case& k : cases) {
+        Nachweis* v = New_Nachweis(0, 1, 1, "N", 31, nullptr);
+        ASSERT_NE(v, nullptr);
+        for (int i = 0; i < k.rules; ++i) Nachweis_Add_Extremierung(v, New_Extremierung(0, i + 1, i + 1, ""));
+        ASSERT_EQ(Nachweis_Get_Extremierung_Count(v), k.rules);
+        EXPECT_EQ(Combination_Row_Mode_Passes(k.mode, v), k.printed) << "mode " << k.mode << " rules " << k.rules;
+        Free_Nachweis(v);
+    }
+    EXPECT_TRUE(Combination_Row_Mode_Passes(1, nullptr));
+    EXPECT_FALSE(Combination_Row_Mode_Passes(2, nullptr));
 }
 
 } // namespace
