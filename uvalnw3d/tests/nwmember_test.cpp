@@ -141,6 +141,52 @@ TEST_F(BeamChain, TheLargestMomentPointGetsTheHandReinforcement) {
 
 namespace {
 
+// A detail point in the middle of the beam (member 1 at s = 2 m): its detail print holds the
+// combination table with the collective's heading and the collective's row before the design,
+// and that row is 1.5 times the calculation's row of one of the beam's points.
+TEST_F(BeamChain, TheDesignRowsOfADetailPointAreTheFactoredLoadCaseRow) {
+    if (HasFatalFailure()) return;
+    std::string qz = file("BALKXXQZ.EIN");
+    const size_t at = qz.find("NACHWEISPUNKTE\n0\n0\n0\n0");
+    ASSERT_NE(at, std::string::npos);
+    qz.replace(at, std::string("NACHWEISPUNKTE\n0\n0\n0\n0").size(), "NACHWEISPUNKTE\n0\n1\n 1 2.0\n0\n0");
+    fetest::spit(dir() + "/BALKXXQZ.EIN", qz);
+    ASSERT_EQ(fetest::Run_Program(dir(), "uvalgn3d", "BALKXXUV.EIN"), 0) << file("BALK.ERF");
+    ASSERT_EQ(fetest::Run_Program(dir(), "uvaldy3d", "BALKXXUV.000"), 0);
+    ASSERT_EQ(designtest::run(dir(), {"BALKXXUV.000"}), 0) << file("BALKnw.erf");
+    const std::string oli = file("BALKNWLB.OLI");
+    const size_t table = oli.find("\n#SHOWTABLE\n0 1 0\n \xCE" "b\xCE_Ergebnisse der Lastkombinationen");
+    EXPECT_NE(oli.find("Stab 1 bei s = 2.00 m"), std::string::npos) << oli;
+    ASSERT_NE(table, std::string::npos) << oli;
+    const std::string heading = " \xCE{\xCER0xf00} \xCE" "bLastkollektiv 1: 1.5 LF 1\xCEr\n   ----  ";
+    const size_t h = oli.find(heading, table);
+    ASSERT_NE(h, std::string::npos) << oli;
+    EXPECT_EQ(oli.find(heading, h + 1), std::string::npos) << "one heading per object and point";
+    std::istringstream row(oli.substr(h + heading.size(), oli.find('\n', h + heading.size()) - h - heading.size()));
+    std::vector<double> v;
+    for (double x; row >> x;) v.push_back(x);
+    // The beam is a plate member: its row shows u_n, v_l, v_m, Q_par, T and M_perp.
+    const int kept[6] = {2, 3, 4, 8, 9, 10};
+    ASSERT_EQ(v.size(), 6u) << oli.substr(table, 1500);
+    // The row of the calculation that the collective factors.
+    const std::string lfr = file("BALKlfr2.xtr");
+    const int np = int32_t(Le32(lfr, 8)), nv = int32_t(Le32(lfr, 12));
+    ASSERT_EQ(nv, 12);
+    int match = -1;
+    for (int k = 0; k < np && match < 0; ++k) {
+        bool same = true;
+        for (int j = 0; j < 6; ++j)
+            same = same && std::fabs(v[size_t(j)] - 1.5 * Le64(lfr, 4024 + 8 * size_t(k * nv + kept[j]))) <= 0.0051;
+        if (same) match = k;
+    }
+    EXPECT_GE(match, 0) << oli.substr(h, 300);
+    EXPECT_GT(std::fabs(v[5]), 1.0); // the bending moment of the beam's middle
+}
+
+} // namespace
+
+namespace {
+
 // Without its check-point file, or with the file cut short, the member run ends normally: the
 // rows stay unturned with one warning, the points without a record are not designed.
 TEST_F(BeamChain, AMissingOrShortCheckPointFileIsReportedNotACrash) {
