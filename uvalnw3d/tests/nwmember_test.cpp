@@ -141,19 +141,25 @@ TEST_F(BeamChain, TheLargestMomentPointGetsTheHandReinforcement) {
 
 namespace {
 
-// A detail point in the middle of the beam (member 1 at s = 2 m): its detail print holds the
+// A detail point in the middle of the beam (member 1 at s = 2 m), the chain run again.
+void Detail_Point_In_The_Middle(BeamChain& t) {
+    std::string qz = t.file("BALKXXQZ.EIN");
+    const size_t at = qz.find("NACHWEISPUNKTE\n0\n0\n0\n0");
+    ASSERT_NE(at, std::string::npos);
+    qz.replace(at, std::string("NACHWEISPUNKTE\n0\n0\n0\n0").size(), "NACHWEISPUNKTE\n0\n1\n 1 2.0\n0\n0");
+    fetest::spit(t.dir() + "/BALKXXQZ.EIN", qz);
+    ASSERT_EQ(fetest::Run_Program(t.dir(), "uvalgn3d", "BALKXXUV.EIN"), 0) << t.file("BALK.ERF");
+    ASSERT_EQ(fetest::Run_Program(t.dir(), "uvaldy3d", "BALKXXUV.000"), 0);
+    ASSERT_EQ(designtest::run(t.dir(), {"BALKXXUV.000"}), 0) << t.file("BALKnw.erf");
+}
+
+// The detail point in the middle of the beam: its detail print holds the
 // combination table with the collective's heading and the collective's row before the design,
 // and that row is 1.5 times the calculation's row of one of the beam's points.
 TEST_F(BeamChain, TheDesignRowsOfADetailPointAreTheFactoredLoadCaseRow) {
     if (HasFatalFailure()) return;
-    std::string qz = file("BALKXXQZ.EIN");
-    const size_t at = qz.find("NACHWEISPUNKTE\n0\n0\n0\n0");
-    ASSERT_NE(at, std::string::npos);
-    qz.replace(at, std::string("NACHWEISPUNKTE\n0\n0\n0\n0").size(), "NACHWEISPUNKTE\n0\n1\n 1 2.0\n0\n0");
-    fetest::spit(dir() + "/BALKXXQZ.EIN", qz);
-    ASSERT_EQ(fetest::Run_Program(dir(), "uvalgn3d", "BALKXXUV.EIN"), 0) << file("BALK.ERF");
-    ASSERT_EQ(fetest::Run_Program(dir(), "uvaldy3d", "BALKXXUV.000"), 0);
-    ASSERT_EQ(designtest::run(dir(), {"BALKXXUV.000"}), 0) << file("BALKnw.erf");
+    Detail_Point_In_The_Middle(*this);
+    if (HasFatalFailure()) return;
     const std::string oli = file("BALKNWLB.OLI");
     const size_t table = oli.find("\n#SHOWTABLE\n0 1 0\n \xCE" "b\xCE_Ergebnisse der Lastkombinationen");
     EXPECT_NE(oli.find("Stab 1 bei s = 2.00 m"), std::string::npos) << oli;
@@ -181,6 +187,46 @@ TEST_F(BeamChain, TheDesignRowsOfADetailPointAreTheFactoredLoadCaseRow) {
     }
     EXPECT_GE(match, 0) << oli.substr(h, 300);
     EXPECT_GT(std::fabs(v[5]), 1.0); // the bending moment of the beam's middle
+}
+
+// Two collectives (1.5 and 1.0 times load case 1): after both collective rows the extremisation
+// table of the point holds the minimum and maximum row of each of the plate member's six
+// components, and the maximum of M_perp is the row of the collective that makes it largest.
+TEST_F(BeamChain, TheExtremisationTableOfADetailPointTakesTheGoverningCollective) {
+    if (HasFatalFailure()) return;
+    std::string in = file("BALKXXUV.EIN");
+    const std::string one = "    1 0 1 '1.5 LF 1' /\n        1 1.000000 1.500000 /\n";
+    const size_t a = in.find(" 1 31 0 1 0 'Biegung'"), b = in.find(one);
+    ASSERT_TRUE(a != std::string::npos && b != std::string::npos);
+    in.insert(b + one.size(), "    2 0 1 '1.0 LF 1' /\n        1 1.000000 1.000000 /\n");
+    in.replace(a, 11, " 1 31 0 2 0");
+    fetest::spit(dir() + "/BALKXXUV.EIN", in);
+    Detail_Point_In_The_Middle(*this);
+    if (HasFatalFailure()) return;
+    const std::string oli = file("BALKNWLB.OLI");
+    const auto row_after = [&](const std::string& lead, size_t from) {
+        const size_t h = oli.find(lead, from);
+        if (h == std::string::npos) return std::string();
+        const size_t at = h + lead.size();
+        return oli.substr(at, oli.find('\n', at) - at);
+    };
+    const std::string r15 = row_after("bLastkollektiv 1: 1.5 LF 1\xCEr\n   ----  ", 0);
+    const std::string r10 = row_after("bLastkollektiv 2: 1.0 LF 1\xCEr\n   ----  ", 0);
+    ASSERT_FALSE(r15.empty()) << oli;
+    ASSERT_FALSE(r10.empty()) << oli;
+    const size_t ext = oli.find(" \xCE{\xCER0xf00} \xCE" "bExtremierung der Lastkombinationen\xCEr\n");
+    ASSERT_NE(ext, std::string::npos) << oli;
+    EXPECT_GT(ext, oli.find("bLastkollektiv 2: 1.0 LF 1"));
+    const size_t end = oli.find("#END_OF_TEXT", ext);
+    EXPECT_EQ(designtest::count_of(oli.substr(ext, end - ext), "  \xCE{U"), 12) << oli.substr(ext, end - ext);
+    // M_perp: the third force column of the plate member, after its three displacements.
+    const std::string mmax = row_after("  \xCE{U50.7 59.3}max M\xCE\\\xC1\xCEr ", ext);
+    const std::string mmin = row_after("  \xCE{U50.7 59.3}min M\xCE\\\xC1\xCEr ", ext);
+    ASSERT_GE(r15.size(), 9u) << oli;
+    const double m = std::strtod(r15.c_str() + r15.size() - 9, nullptr);
+    ASSERT_GT(std::fabs(m), 1.0) << oli;
+    EXPECT_EQ(mmax, m > 0 ? r15 : r10) << oli.substr(ext, end - ext);
+    EXPECT_EQ(mmin, m > 0 ? r10 : r15) << oli.substr(ext, end - ext);
 }
 
 } // namespace
