@@ -115,12 +115,6 @@ void line_cells(FILE* f, const Line_Cells& l, const double* v) {
     cells(f, "%9.2f", l.f, l.nf, v);
 }
 
-// The producing object of the last heading printed, and its point.
-struct Heading_Memory {
-    const void* object = nullptr;
-    int point = -1;
-} heading;
-
 struct Run {
     const Result_File* loadcases = nullptr;
     int structure = AREA_SHELL;
@@ -310,7 +304,7 @@ void Area_Verification_Heading(int point, void* nwdata, Nachweis* v, int a, int 
 void Area_Combination_Prefix(int point, void*, Nachweis*, int, int) {
     FILE* f = Get_Nwdp_File();
     if (!f) return;
-    heading = Heading_Memory{};
+    Reset_Combination_Heading();
     const int flags = Get_Table_Layout(point).flags;
     if (flags & 3) {
         Area_Table_Heading(f, 1, run.structure, flags);
@@ -472,19 +466,14 @@ void Area_Combination_Row(FILE* f, int structure, const Area_Table_Layout& layou
     if (c >= 0) {
         double left = 0, right = 0;
         Area_Cell_Edges(structure, layout.flags, c, &left, &right);
-        char mark[48];
-        std::snprintf(mark, sizeof mark, MK "{U%.1f %.1f}", left + 0.7, right + 0.3);
-        const char* name = Area_Component_Name(c);
-        std::fprintf(f, "  %s%3s %*s ", mark, side ? "max" : "min", -7, name ? name : "");
+        Print_Combination_Label(f, left, right, side, -7, Area_Component_Name(c));
     } else {
         std::fputs("   ----   ", f);
     }
     Line_Cells l[2];
     const int n = lines_of(structure, layout.flags, l);
     line_cells(f, l[0], v);
-    if ((layout.flags & 4) && cell)
-        Print_Source_Label(f, cell, 0, "  ", layout.label_width, " " MK "{" MK "R0 8.5}         ",
-                           layout.continuation_width, '.', nullptr);
+    if (layout.flags & 4) Print_Combination_Source(f, cell, layout.label_width, layout.continuation_width);
     if (n == 2) {
         std::fputs("\n          ", f);
         line_cells(f, l[1], v);
@@ -494,28 +483,10 @@ void Area_Combination_Row(FILE* f, int structure, const Area_Table_Layout& layou
 
 namespace {
 
-bool row_mode_passes(int mode, const Nachweis* v) {
-    if (mode == 1) return true;
-    if (mode != 2 || !v) return false;
-    return Nachweis_Get_Lastkollektiv_Count(v) + Nachweis_Get_Extremierung_Count(v) <= 1;
-}
-
 bool is_group_of(const Nachweis* v, const void* object) {
     for (int i = 0; v && i < Nachweis_Get_LkGruppe_Count(v); ++i)
         if (Nachweis_Get_LkGruppe(v, i) == object) return true;
     return false;
-}
-
-// The heading of a collective (" ╬{╬R0xf00} ╬bLastkollektiv 1: name╬r") or of an
-// extremisation or group, once per object and point.
-void object_heading(FILE* f, int point, const void* object, const char* what, const QRNParamHeader* h) {
-    if (heading.object == object && heading.point == point) return;
-    heading.object = object;
-    heading.point = point;
-    if (h->name && *h->name)
-        std::fprintf(f, " " MK "{" MK "R0xf00} " MK "b%s %d: %s" MK "r\n", what, h->id, h->name);
-    else
-        std::fprintf(f, " " MK "{" MK "R0xf00} " MK "b%s %d" MK "r\n", what, h->id);
 }
 
 // The stream of a detail point's combination output with its block open, and its layout.
@@ -536,7 +507,7 @@ int Area_Point_Hook(int point, double* row, Lastkollektiv* c, Source_Cell* cell)
     Area_Table_Layout l;
     FILE* f = detail_block(point, &l);
     if (!f) return 0;
-    object_heading(f, point, c, "Lastkollektiv", &c->header);
+    Print_Combination_Heading(f, point, c, "Lastkollektiv", &c->header);
     Area_Combination_Row(f, run.structure, l, -1, 0, row, cell);
     return 0;
 }
@@ -544,7 +515,7 @@ int Area_Point_Hook(int point, double* row, Lastkollektiv* c, Source_Cell* cell)
 void Print_Point_Combinations(int point, Node_Item* items, int count, const Nachweis* v) {
     if (!items || !Get_Nwdp_File() || Get_Point_Number(point) < 0) return;
     Area_Table_Layout l = Get_Table_Layout(point);
-    if (!(l.flags & 3) || !row_mode_passes(l.mode, v)) return;
+    if (!(l.flags & 3) || !Combination_Row_Mode_Passes(l.mode, v)) return;
     for (int k = 0; k < count; ++k) {
         Node_Item& it = items[k];
         if (!it.source || !it.flags || !it.flags[0]) continue;
@@ -557,10 +528,10 @@ void Print_Point_Combinations(int point, Node_Item* items, int count, const Nach
         if (!f) return;
         if (is_group_of(v, it.source)) {
             const Lastkollektivgruppe* g = static_cast<const Lastkollektivgruppe*>(it.source);
-            object_heading(f, point, g, "Lastkollektivgruppe", &g->header);
+            Print_Combination_Heading(f, point, g, "Lastkollektivgruppe", &g->header);
         } else {
             const Extremierung* e = static_cast<const Extremierung*>(it.source);
-            object_heading(f, point, e, "Extremierung", &e->header);
+            Print_Combination_Heading(f, point, e, "Extremierung", &e->header);
         }
         Area_Combination_Row(f, run.structure, l, it.component, it.side, it.main, it.cell);
     }

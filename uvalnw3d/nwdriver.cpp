@@ -12,6 +12,8 @@
 #include "vemonchw.h"
 #include "vemonwfc.h"
 #include "workfile.h"
+#include "extrinfo.h"
+#include "qrnparam.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -216,3 +218,46 @@ void Set_Check_Type_Hooks(int values_per_point, int detail_coords) {
     h.Accept_Nachweis = Pass_Filter_Hook;
     h.Read_Point_Parameters = Empty_Point_Parameters;
 }
+
+// ---- combination rows of the detail prints ----
+
+#define MK "\xCE"
+
+namespace {
+// The producing object of the last heading printed, and its point.
+struct Heading_Memory {
+    const void* object = nullptr;
+    int point = -1;
+} heading;
+} // namespace
+
+bool Combination_Row_Mode_Passes(int mode, const Nachweis* v) {
+    if (mode == 1) return true;
+    if (mode != 2 || !v) return false;
+    return Nachweis_Get_Lastkollektiv_Count(v) + Nachweis_Get_Extremierung_Count(v) <= 1;
+}
+
+void Reset_Combination_Heading(void) { heading = Heading_Memory{}; }
+
+void Print_Combination_Heading(FILE* f, int point, const void* object, const char* what, const QRNParamHeader* h) {
+    if (!f || !h || (heading.object == object && heading.point == point)) return;
+    heading.object = object;
+    heading.point = point;
+    if (h->name && *h->name)
+        std::fprintf(f, " " MK "{" MK "R0xf00} " MK "b%s %d: %s" MK "r\n", what, h->id, h->name);
+    else
+        std::fprintf(f, " " MK "{" MK "R0xf00} " MK "b%s %d" MK "r\n", what, h->id);
+}
+
+void Print_Combination_Label(FILE* f, double left, double right, int side, int name_width, const char* name) {
+    char mark[48];
+    std::snprintf(mark, sizeof mark, MK "{U%.1f %.1f}", left + 0.7, right + 0.3);
+    std::fprintf(f, "  %s%3s %*s ", mark, side ? "max" : "min", name_width, name ? name : "");
+}
+
+void Print_Combination_Source(FILE* f, const Source_Cell* cell, int first_width, int next_width) {
+    if (cell)
+        Print_Source_Label(f, cell, 0, "  ", first_width, " " MK "{" MK "R0 8.5}         ", next_width, '.', nullptr);
+}
+
+#undef MK

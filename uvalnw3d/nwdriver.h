@@ -5,6 +5,7 @@
 // Called by the drivers of nwsupport and nwsystem.
 #pragma once
 
+#include <cstdio>
 #include <vector>
 
 #include "appresult.h"
@@ -80,3 +81,23 @@ void Set_Check_Type_Hooks(int values_per_point, int detail_coords);
 // check parameters of a point.
 int Pass_Filter_Hook(Nachweis* verification, int user);
 int Empty_Point_Parameters(int point, int32_t** header, float** reals, char** name);
+
+// ---- combination rows of the detail prints (area and member points) ----
+struct Source_Cell;
+struct QRNParamHeader;
+// Whether a point's row mode prints its combination rows: 1 always, 2 only for a verification
+// with at most one load collective and extremisation together, any other mode never.
+bool Combination_Row_Mode_Passes(int mode, const Nachweis* verification);
+// Forgets the producing object of the last combination heading.
+void Reset_Combination_Heading(void);
+// The heading of a producing object (" ╬{╬R0xf00} ╬b<what> <n>: <name>╬r", without the name
+// part when it has none), once per object and point.
+void Print_Combination_Heading(FILE* f, int point, const void* object, const char* what,
+                               const QRNParamHeader* header);
+// The label of a component's row: the underline of its column (left + 0.7 to right + 0.3), the
+// side ("max"/"min") and the component's name in a field of name_width ("  %s%3s %*s ").
+void Print_Combination_Label(FILE* f, double left, double right, int side, int name_width,
+                             const char* name);
+// The source column of a row: the label of the producing combination after "  ", first_width
+// characters on the row's line, continuation lines of next_width with their prefix, fill '.'.
+void Print_Combination_Source(FILE* f, const Source_Cell* cell, int first_width, int next_width);

@@ -14,6 +14,9 @@
 #include "olitext.h"
 #include "vemogrft/writer.h"
 #include "nwdriver.h"
+#include "appextr.h"
+#include "extrinfo.h"
+#include "qrnparam.h"
 #include "nwfiles.h"
 #include "nwframe.h"
 #include "nwoutput.h"
@@ -238,6 +241,7 @@ struct Member_Run {
     Extra_Descriptor rows[MEMBER_ROWS]{};
     Nachweis_Callbacks callbacks{};
     Check_Window window{};
+    Nachweis* verification = nullptr; // the one being evaluated
     int points = 0;
     bool ready = false;
 };
@@ -275,7 +279,8 @@ void Init_Member_Records(void) {
     for (int i = 0; i < MEMBER_ROWS; ++i) {
         Extra_Descriptor& e = run.rows[i];
         if (i == MEMBER_ROW_BASE)
-            e = Extra_Descriptor{0, nullptr, nullptr, nullptr, no_extremes, nullptr, nullptr, nullptr};
+            e = Extra_Descriptor{0, nullptr, Member_Print_Extremisation, Member_Print_Collective, no_extremes,
+                                 nullptr, nullptr, nullptr};
         else
             e = Extra_Descriptor{kRowValues[i], design_kind(), nullptr, nullptr, Member_Extremes,
                                  Mark_Member_Result_Row, Member_Envelope_Ratio, nullptr};
@@ -310,6 +315,7 @@ int Member_Component_Kept(int structure, int c) {
 }
 
 int Member_Init_Nachweis(Nwdata* d, Nachweis* v, void* user, int index) {
+    run.verification = v;
     if (d && d->real_count >= 1 && d->reals) {
         if (rc_kind(d->kind_id)) {
             double bop[10];
@@ -359,6 +365,7 @@ Member_Rows member_rows;
 
 void design(Nwdata* d, int point, Node_Record* r, int structure) {
     if (!d || !r) return;
+    Member_Print_Design_Rows(point, r->items, r->item_count, run.verification);
     member_rows.fill(r->items, r->item_count, structure);
     DesignMember(d, point, &member_rows.list);
     Progress_Set_Point(point);
@@ -629,15 +636,60 @@ void Member_Table_Head(FILE* f, int structure, const Member_Table_Layout& l, boo
     std::fputs("\n", f);
 }
 
-void Member_Loadcase_Row(FILE* f, int structure, int flags, int number, const double* v, const char* name) {
-    if (!f || !v) return;
-    std::fprintf(f, " %4d ", number);
+namespace {
+
+// The shown values of a row: the displacements "%8.2f", the forces "%9.2f" (N "%9.1f"), each
+// block when the flags show it, the components the structure keeps in index order.
+void row_values(FILE* f, int structure, int flags, const double* v) {
     for (int c = 0; c < MEMBER_ROW_WIDTH; ++c) {
         if (!Member_Component_Kept(structure, c)) continue;
         if (c < 6 && (flags & 1)) std::fprintf(f, "%8.2f", v[c]);
         else if (c >= 6 && (flags & 2)) std::fprintf(f, c == 6 ? "%9.1f" : "%9.2f", v[c]);
     }
+}
+
+} // namespace
+
+void Member_Loadcase_Row(FILE* f, int structure, int flags, int number, const double* v, const char* name) {
+    if (!f || !v) return;
+    std::fprintf(f, " %4d ", number);
+    row_values(f, structure, flags, v);
     if ((flags & 4) && name && *name) std::fprintf(f, "  %s", name);
+    std::fputc('\n', f);
+}
+
+int Member_Row_Shown(int structure, int flags, int c) {
+    if (c < 0) return (flags & 3) != 0;
+    if (c >= MEMBER_ROW_WIDTH || !Member_Component_Kept(structure, c)) return 0;
+    return (flags & (c < 6 ? 1 : 2)) != 0;
+}
+
+void Member_Column_Edges(int structure, int flags, int c, double* x, double* w) {
+    *x = *w = 0;
+    if (!Member_Row_Shown(structure, flags, c)) return;
+    int k = 0; // the column's place among the kept columns of its block
+    for (int i = c < 6 ? 0 : 6; i < c; ++i) k += Member_Component_Kept(structure, i);
+    if (c < 6) {
+        *x = 8.0 * (k + 1);
+        *w = 8;
+    } else {
+        *x = ((flags & 1) ? (structure == MEMBER_SHELL ? 56 : 32) : 8) + 9.0 * k;
+        *w = 9;
+    }
+}
+
+void Member_Extremisation_Row(FILE* f, int structure, const Member_Table_Layout& l, int c, int side,
+                              const double* v, const Source_Cell* cell) {
+    if (!f || !v || !Member_Row_Shown(structure, l.flags, c)) return;
+    if (c >= 0) {
+        double x = 0, w = 0;
+        Member_Column_Edges(structure, l.flags, c, &x, &w);
+        Print_Combination_Label(f, x, x + w, side, c == 6 || c == 9 ? -2 : -6, Member_Component_Name(c));
+    } else {
+        std::fputs("   ----  ", f);
+    }
+    row_values(f, structure, l.flags, v);
+    if (l.flags & 4) Print_Combination_Source(f, cell, l.name_first, l.name_next);
     std::fputc('\n', f);
 }
 
@@ -694,8 +746,82 @@ int Member_Point_Flags(int point) {
 void Member_Combination_Prefix(int point, void*, Nachweis*, int, int) {
     FILE* f = Get_Nwdp_File();
     if (!f) return;
+    Reset_Combination_Heading();
     const Member_Table_Layout l = combination_layout(point);
     if (l.flags) Member_Table_Head(f, run.structure, l, false);
+}
+
+namespace {
+
+// The detail stream of a point whose combination rows are printed, its block open, its layout
+// out; none without the detail file, a detail number or a value block in the layout.
+FILE* combination_block(int point, Member_Table_Layout* l) {
+    FILE* f = Get_Nwdp_File();
+    if (!f || point < 0 || Get_Point_Number(point) < 0) return nullptr;
+    *l = combination_layout(point);
+    if (!(l->flags & 3)) return nullptr;
+    Open_Nwdp_Block(Get_Point_Number(point), 0, 100);
+    return f;
+}
+
+// Whether the point's row mode (word 10) prints the rows of the verification.
+bool rows_wanted(int point, const Nachweis* v) {
+    const Detail_Record* o = Find_Detail_Point(point);
+    return o && Combination_Row_Mode_Passes(o->w[10], v);
+}
+
+// One item's heading (once per producing object and point) and its row.
+void item_row(FILE* f, int point, const Member_Table_Layout& l, int c, int side, const double* v, void* object,
+              const Source_Cell* cell) {
+    if (!Member_Row_Shown(run.structure, l.flags, c)) return;
+    const QRNParamHeader* h = static_cast<const QRNParamHeader*>(object);
+    Print_Combination_Heading(f, point, object, c < 0 ? "Lastkollektiv" : "Extremierung", h);
+    Member_Extremisation_Row(f, run.structure, l, c, side, v, cell);
+}
+
+} // namespace
+
+void Member_Print_Design_Rows(int point, const Node_Item* items, int count, const Nachweis* v) {
+    if (!items || !rows_wanted(point, v)) return;
+    Member_Table_Layout l;
+    FILE* f = combination_block(point, &l);
+    if (!f) return;
+    for (int k = 0; k < count; ++k) {
+        const Node_Item& it = items[k];
+        if (!it.source || !it.main || !it.flags || !it.flags[0]) continue;
+        item_row(f, point, l, it.component, it.side, it.main, it.source, it.cell);
+    }
+}
+
+int Member_Print_Extremisation(Nwdata*, int point, int component, int side, double* main, double*, void* object,
+                               Source_Cell* cell) {
+    if (!main || !object || !rows_wanted(point, run.verification)) return 0;
+    Member_Table_Layout l;
+    if (FILE* f = combination_block(point, &l)) item_row(f, point, l, component, side, main, object, cell);
+    return 0;
+}
+
+int Member_Print_Collective(Nwdata*, int point, double* main, double*, Lastkollektiv* c, Source_Cell* cell) {
+    if (!main || !c || !rows_wanted(point, run.verification)) return 0;
+    Member_Table_Layout l;
+    if (FILE* f = combination_block(point, &l)) item_row(f, point, l, -1, -1, main, c, cell);
+    return 0;
+}
+
+void Member_Extremisation_Heading(int point, Envelope_Block* e, Nachweis* v, Extr_Source_Table* sources) {
+    if (!e || !v || Nachweis_Get_Extremierung_Count(v) + Nachweis_Get_Lastkollektiv_Count(v) < 2) return;
+    Member_Table_Layout l;
+    FILE* f = combination_block(point, &l);
+    if (!f) return;
+    std::fputs(" " MK "{" MK "R0xf00} " MK "bExtremierung der Lastkombinationen" MK "r\n", f);
+    const int n = e->cols;
+    const double* rows[2] = {Envelope_Min_Row(e, point), Envelope_Max_Row(e, point)};
+    for (int i = 0; i < n && i < MEMBER_ROW_WIDTH; ++i)
+        for (int side = 0; side < 2; ++side) {
+            if (!rows[side]) continue;
+            const Source_Cell* cell = sources ? Get_Source_Cell(sources, point, i, side) : nullptr;
+            Member_Extremisation_Row(f, run.structure, l, i, side, rows[side] + size_t(i) * size_t(n), cell);
+        }
 }
 
 void Member_Combination_Table(int point, void*, Nachweis* v, int, int) {
@@ -824,6 +950,7 @@ void Run_Member_Driver() {
     h.Summary = Member_Summary_Point;
     h.Summary_All = Member_Summary_All;
     h.After_Point_Loadcases = Member_After_Loadcases;
+    h.Extremierung_Heading = Member_Extremisation_Heading;
     Reset_Member_Design_Warning();
 
     Read_Check_System_File("sys2.xtr");
@@ -849,6 +976,7 @@ void Run_Member_Driver() {
 
     WriteStateBlock(mode, 2);
     Finish_Check_Run(&set, saved_detail, saved_hooks);
+    run.verification = nullptr;
     run.ready = false;
 }
 

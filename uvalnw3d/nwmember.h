@@ -20,6 +20,9 @@ struct Node_Record;
 struct Source_Cell;
 struct Extr_Source_Table;
 struct Value_Item;
+struct Node_Item;
+struct Lastkollektiv;
+struct Envelope_Block;
 struct Kind_Parameter_Record;
 
 // The answer of the load-case kind hook for a load case in the given folder: 1 (added) or 30
@@ -145,6 +148,31 @@ void Member_Table_Head(FILE* f, int structure, const Member_Table_Layout& layout
 // the name with the name column.
 void Member_Loadcase_Row(FILE* f, int structure, int flags, int number, const double* values,
                          const char* name);
+// Whether the layout shows a row of result component c (a collective row, c < 0, with either
+// value block): the structure keeps it and its block (displacements 0-5, forces 6-11) is shown.
+int Member_Row_Shown(int structure, int flags, int c);
+// Start x and width w of a shown component's column in a combination row (0 and 0 otherwise):
+// displacement column k of the block x = 8(k + 1), w = 8; force column k x = 8 (32 after the
+// displacements, shell 56) + 9k, w = 9.
+void Member_Column_Edges(int structure, int flags, int c, double* x, double* w);
+// One combination row: a component's label (its column underlined, "max"/"min", the name) or
+// "----" for a collective (c < 0), the shown values, with the name column the source label of
+// the row; nothing for a row the layout does not show.
+void Member_Extremisation_Row(FILE* f, int structure, const Member_Table_Layout& layout, int c, int side,
+                              const double* values, const Source_Cell* cell);
+// The rows of a point's items before its design, each under the heading of its producing
+// collective or extremisation (once per object and point), by the point's row mode (word 10):
+// 1 all, 2 only for a verification with at most one collective and extremisation, else none.
+void Member_Print_Design_Rows(int point, const Node_Item* items, int count, const Nachweis* verification);
+// The print-only rows: one extremisation's row, one collective's row, each under its heading.
+int Member_Print_Extremisation(Nwdata* data, int point, int component, int side, double* main, double* extra,
+                               void* object, Source_Cell* cell);
+int Member_Print_Collective(Nwdata* data, int point, double* main, double* extra, Lastkollektiv* collective,
+                            Source_Cell* cell);
+// "Extremierung der Lastkombinationen" of a point with a value block, when the verification has
+// at least two collectives and extremisations: the minimum and maximum row of every component.
+void Member_Extremisation_Heading(int point, Envelope_Block* envelope, Nachweis* verification,
+                                  Extr_Source_Table* sources);
 // After a chunk's load cases: a detail point's load-case table (words 2 to 5) as its block 100.
 void Member_After_Loadcases(int point);
 

@@ -71,6 +71,7 @@ TEST(MemberLoadCaseKind, BridgeFoldersBySubKindAndParameterKind) {
 #include "../../stbem/tests/beamchain.h"
 #include "../../stbem/tests/handbend.h"
 
+#include "nwdriver.h"
 #include "nwframe.h"
 #include "vemoextr.h"
 #include "workfile.h"
@@ -134,6 +135,98 @@ TEST_F(BeamChain, TheLargestMomentPointGetsTheHandReinforcement) {
     // The ratio: the four amounts times 0.01 over the section's area 0.30 x 0.50 = 0.15 m².
     EXPECT_NEAR(v[24 + 4], (v[24] + v[25] + v[26] + v[27]) * 0.01 / 0.15, 1e-4);
     EXPECT_GT(v[24 + 4], 0);
+}
+
+} // namespace
+
+namespace {
+
+// A detail point in the middle of the beam (member 1 at s = 2 m), the chain run again.
+void Detail_Point_In_The_Middle(BeamChain& t) {
+    std::string qz = t.file("BALKXXQZ.EIN");
+    const size_t at = qz.find("NACHWEISPUNKTE\n0\n0\n0\n0");
+    ASSERT_NE(at, std::string::npos);
+    qz.replace(at, std::string("NACHWEISPUNKTE\n0\n0\n0\n0").size(), "NACHWEISPUNKTE\n0\n1\n 1 2.0\n0\n0");
+    fetest::spit(t.dir() + "/BALKXXQZ.EIN", qz);
+    ASSERT_EQ(fetest::Run_Program(t.dir(), "uvalgn3d", "BALKXXUV.EIN"), 0) << t.file("BALK.ERF");
+    ASSERT_EQ(fetest::Run_Program(t.dir(), "uvaldy3d", "BALKXXUV.000"), 0);
+    ASSERT_EQ(designtest::run(t.dir(), {"BALKXXUV.000"}), 0) << t.file("BALKnw.erf");
+}
+
+// The detail point in the middle of the beam: its detail print holds the
+// combination table with the collective's heading and the collective's row before the design,
+// and that row is 1.5 times the calculation's row of one of the beam's points.
+TEST_F(BeamChain, TheDesignRowsOfADetailPointAreTheFactoredLoadCaseRow) {
+    if (HasFatalFailure()) return;
+    Detail_Point_In_The_Middle(*this);
+    if (HasFatalFailure()) return;
+    const std::string oli = file("BALKNWLB.OLI");
+    const size_t table = oli.find("\n#SHOWTABLE\n0 1 0\n \xCE" "b\xCE_Ergebnisse der Lastkombinationen");
+    EXPECT_NE(oli.find("Stab 1 bei s = 2.00 m"), std::string::npos) << oli;
+    ASSERT_NE(table, std::string::npos) << oli;
+    const std::string heading = " \xCE{\xCER0xf00} \xCE" "bLastkollektiv 1: 1.5 LF 1\xCEr\n   ----  ";
+    const size_t h = oli.find(heading, table);
+    ASSERT_NE(h, std::string::npos) << oli;
+    EXPECT_EQ(oli.find(heading, h + 1), std::string::npos) << "one heading per object and point";
+    std::istringstream row(oli.substr(h + heading.size(), oli.find('\n', h + heading.size()) - h - heading.size()));
+    std::vector<double> v;
+    for (double x; row >> x;) v.push_back(x);
+    // The beam is a plate member: its row shows u_n, v_l, v_m, Q_par, T and M_perp.
+    const int kept[6] = {2, 3, 4, 8, 9, 10};
+    ASSERT_EQ(v.size(), 6u) << oli.substr(table, 1500);
+    // The row of the calculation that the collective factors.
+    const std::string lfr = file("BALKlfr2.xtr");
+    const int np = int32_t(Le32(lfr, 8)), nv = int32_t(Le32(lfr, 12));
+    ASSERT_EQ(nv, 12);
+    int match = -1;
+    for (int k = 0; k < np && match < 0; ++k) {
+        bool same = true;
+        for (int j = 0; j < 6; ++j)
+            same = same && std::fabs(v[size_t(j)] - 1.5 * Le64(lfr, 4024 + 8 * size_t(k * nv + kept[j]))) <= 0.0051;
+        if (same) match = k;
+    }
+    EXPECT_GE(match, 0) << oli.substr(h, 300);
+    EXPECT_GT(std::fabs(v[5]), 1.0); // the bending moment of the beam's middle
+}
+
+// Two collectives (1.5 and 1.0 times load case 1): after both collective rows the extremisation
+// table of the point holds the minimum and maximum row of each of the plate member's six
+// components, and the maximum of M_perp is the row of the collective that makes it largest.
+TEST_F(BeamChain, TheExtremisationTableOfADetailPointTakesTheGoverningCollective) {
+    if (HasFatalFailure()) return;
+    std::string in = file("BALKXXUV.EIN");
+    const std::string one = "    1 0 1 '1.5 LF 1' /\n        1 1.000000 1.500000 /\n";
+    const size_t a = in.find(" 1 31 0 1 0 'Biegung'"), b = in.find(one);
+    ASSERT_TRUE(a != std::string::npos && b != std::string::npos);
+    in.insert(b + one.size(), "    2 0 1 '1.0 LF 1' /\n        1 1.000000 1.000000 /\n");
+    in.replace(a, 11, " 1 31 0 2 0");
+    fetest::spit(dir() + "/BALKXXUV.EIN", in);
+    Detail_Point_In_The_Middle(*this);
+    if (HasFatalFailure()) return;
+    const std::string oli = file("BALKNWLB.OLI");
+    const auto row_after = [&](const std::string& lead, size_t from) {
+        const size_t h = oli.find(lead, from);
+        if (h == std::string::npos) return std::string();
+        const size_t at = h + lead.size();
+        return oli.substr(at, oli.find('\n', at) - at);
+    };
+    const std::string r15 = row_after("bLastkollektiv 1: 1.5 LF 1\xCEr\n   ----  ", 0);
+    const std::string r10 = row_after("bLastkollektiv 2: 1.0 LF 1\xCEr\n   ----  ", 0);
+    ASSERT_FALSE(r15.empty()) << oli;
+    ASSERT_FALSE(r10.empty()) << oli;
+    const size_t ext = oli.find(" \xCE{\xCER0xf00} \xCE" "bExtremierung der Lastkombinationen\xCEr\n");
+    ASSERT_NE(ext, std::string::npos) << oli;
+    EXPECT_GT(ext, oli.find("bLastkollektiv 2: 1.0 LF 1"));
+    const size_t end = oli.find("#END_OF_TEXT", ext);
+    EXPECT_EQ(designtest::count_of(oli.substr(ext, end - ext), "  \xCE{U"), 12) << oli.substr(ext, end - ext);
+    // M_perp: the third force column of the plate member, after its three displacements.
+    const std::string mmax = row_after("  \xCE{U50.7 59.3}max M\xCE\\\xC1\xCEr ", ext);
+    const std::string mmin = row_after("  \xCE{U50.7 59.3}min M\xCE\\\xC1\xCEr ", ext);
+    ASSERT_GE(r15.size(), 9u) << oli;
+    const double m = std::strtod(r15.c_str() + r15.size() - 9, nullptr);
+    ASSERT_GT(std::fabs(m), 1.0) << oli;
+    EXPECT_EQ(mmax, m > 0 ? r15 : r10) << oli.substr(ext, end - ext);
+    EXPECT_EQ(mmin, m > 0 ? r10 : r15) << oli.substr(ext, end - ext);
 }
 
 } // namespace
@@ -504,6 +597,78 @@ TEST(MemberTables, LoadCaseRowsByStructure) {
     EXPECT_EQ(Row(MEMBER_WALL, 3, "Nutzlast"), "    3     1.00    3.00    5.00      7.2     9.00    11.00\n");
     EXPECT_EQ(Row(MEMBER_SHELL, 2, ""), "    3       7.2     8.00     9.00    10.00    11.00    12.00\n");
     EXPECT_EQ(Row(MEMBER_SHELL, 5, "A"), "    3     1.00    2.00    3.00    4.00    5.00    6.00  A\n");
+}
+
+} // namespace
+
+namespace {
+
+std::string Extremisation_Row(int structure, int flags, int c, int side) {
+    const double v[12] = {1, 2, 3, 4, 5, 6, 7.25, 8, 9, 10, 11, 12};
+    FILE* out = std::tmpfile();
+    Member_Table_Layout l = Member_Layout(structure, flags & 1, flags & 2, false);
+    Member_Extremisation_Row(out, structure, l, c, side, v, nullptr);
+    std::string s;
+    std::rewind(out);
+    for (int ch; (ch = std::fgetc(out)) != EOF;) s += char(ch);
+    std::fclose(out);
+    return s;
+}
+
+// The rows of the combination tables, worked by hand: the label underlines the component's
+// column from x + 0.7 to x + w + 0.3 (displacement column k of the block x = 8(k + 1), w = 8;
+// force column k x = 8, 32 after the displacements or 56 after the shell's six, plus 9k, w = 9),
+// then "max"/"min" and the name left-aligned in 6 (N and T in 2), then the shown values.
+TEST(MemberTables, ExtremisationRowsWorkedByHand) {
+    const std::string plate_values = "    3.00    4.00    5.00     9.00    10.00    11.00\n";
+    struct Case {
+        int structure, flags, c, side;
+        std::string row;
+    } cases[] = {
+        // Plate M_perp: third kept force column (8, 9, 10) after the displacements: x = 32 + 18.
+        {MEMBER_PLATE, 3, 10, 1, "  \xCE{U50.7 59.3}max M\xCE\\\xC1\xCEr " + plate_values},
+        // Plate u_n: first kept displacement column: x = 8.
+        {MEMBER_PLATE, 3, 2, 0, "  \xCE{U8.7 16.3}min u\xCE\\n\xCEr " + plate_values},
+        // Wall N: first force column after the wall's three displacements, "N" in two places.
+        {MEMBER_WALL, 3, 6, 0, "  \xCE{U32.7 41.3}min N      1.00    3.00    5.00      7.2     9.00    11.00\n"},
+        // Shell T with forces alone: x = 8 + 27; after the six displacements x = 56 + 27.
+        {MEMBER_SHELL, 2, 9, 1, "  \xCE{U35.7 44.3}max T        7.2     8.00     9.00    10.00    11.00    12.00\n"},
+        {MEMBER_SHELL, 3, 9, 0,
+         "  \xCE{U83.7 92.3}min T      1.00    2.00    3.00    4.00    5.00    6.00      7.2     8.00     9.00"
+         "    10.00    11.00    12.00\n"},
+        // Shell v_l: fourth displacement column, x = 32.
+        {MEMBER_SHELL, 1, 3, 1, "  \xCE{U32.7 40.3}max v\xCE\\l\xCEr     1.00    2.00    3.00    4.00    5.00    6.00\n"},
+        // A collective's row.
+        {MEMBER_PLATE, 3, -1, -1, "   ----  " + plate_values},
+        // Rows the layout does not show: a component the plate drops, a block not shown.
+        {MEMBER_PLATE, 3, 0, 1, ""},
+        {MEMBER_PLATE, 2, 3, 1, ""},
+        {MEMBER_WALL, 1, 6, 1, ""},
+        {MEMBER_SHELL, 0, -1, -1, ""},
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(Extremisation_Row(k.structure, k.flags, k.c, k.side), k.row)
+            << "structure " << k.structure << " flags " << k.flags << " component " << k.c;
+}
+
+// Row mode 1 prints every row, 2 only with at most one collective and extremisation together,
+// any other mode none.
+TEST(MemberTables, RowModesOfTheCombinationRows) {
+    struct Case {
+        int mode, rules;
+        bool printed;
+    } cases[] = {{1, 0, true}, {1, 3, true}, {2, 0, true}, {2, 1, true}, {2, 2, false},
+                 {0, 0, false}, {3, 1, false}, {-1, 1, false}};
+    for (const Case& k : cases) {
+        Nachweis* v = New_Nachweis(0, 1, 1, "N", 31, nullptr);
+        ASSERT_NE(v, nullptr);
+        for (int i = 0; i < k.rules; ++i) Nachweis_Add_Extremierung(v, New_Extremierung(0, i + 1, i + 1, ""));
+        ASSERT_EQ(Nachweis_Get_Extremierung_Count(v), k.rules);
+        EXPECT_EQ(Combination_Row_Mode_Passes(k.mode, v), k.printed) << "mode " << k.mode << " rules " << k.rules;
+        Free_Nachweis(v);
+    }
+    EXPECT_TRUE(Combination_Row_Mode_Passes(1, nullptr));
+    EXPECT_FALSE(Combination_Row_Mode_Passes(2, nullptr));
 }
 
 } // namespace
