@@ -25,3 +25,8 @@ int DesignMember(Nwdata* data, int point, Design_Row_List* rows) {
     Finish_Member_Rows(data, point, rows);
     return Combine_Member_Results(first, second, third);
 }
+
+void Reset_Member_Design_Run(void) {
+    Reset_Member15_Design_Run();
+    Reset_Member21_Design_Run();
+}

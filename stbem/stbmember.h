@@ -16,3 +16,7 @@ int Combine_Member_Results(int first, int second, int third);
 // abort texts), the mark of the rows no generation handled, the post-processing. A negative code
 // of a run is returned at once, without the later runs and the post-processing.
 int DesignMember(Nwdata* data, int point, Design_Row_List* rows);
+
+// The end of a member design run: the generations' records and their lists are freed, so that
+// the next run starts anew.
+void Reset_Member_Design_Run(void);

@@ -973,6 +973,7 @@ void Run_Member_Driver() {
                                                    Calc_Batch_Size(set, MEMBER_ROW_WIDTH, 20));
     Run_Check_Chunks(&run.results, &run.window, run.points, plan, Member_Row_Callback);
     Close_Member_Record_File();
+    Reset_Member_Design_Run();
 
     WriteStateBlock(mode, 2);
     Finish_Check_Run(&set, saved_detail, saved_hooks);

@@ -86,6 +86,7 @@ TEST(MemberDriver, EveryPointOfTheExampleBeamIsDesignedOrMarked) {
         }
         EXPECT_GT(designed, 0) << "kind " << kind;
     }
+    Reset_Member_Design_Run();
 }
 
 // A column (structure kind 6, 30 x 50 cm) with 4 x 31 cm² = 8.27 % of its area: the rows of
