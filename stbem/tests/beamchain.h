@@ -31,22 +31,27 @@ inline Beam_Word Beam_Option_Of_Word(int w) {
     return {true, 0};
 }
 
-// Runs the chain in the case's folder and puts the record of the largest-moment point into the
-// case's point; f receives its end forces N, V1, V2, T, M1, M2.
-inline void Example_Beam_Largest_Moment_Point(Member_Case& c, std::array<double, 6>& f) {
+// The beam example's component input with the beam's section 30 x 50 cm and its design options
+// filled (design on, C30/37, B500, normal-weight concrete, axis distances 5 cm) in the places of
+// the member options of the given layout; empty when a block of the input is not found.
+inline std::string Example_Beam_Design_Input(int layout) {
     const std::string ex = std::string(SUITE_SOURCE_DIR) + "/examples/beam/";
-    std::filesystem::copy_file(ex + "BALKXXUV.EIN", c.run.dir + "/BALKXXUV.EIN");
     std::string qz = Read_All(ex + "BALKXXQZ.EIN");
     // The beam's section block ("4 21": four integers, 21 reals; reals 4 and 5 are b and d in m)
     // and its options block ("70 116").
     std::vector<double> section(22, 0.0);
     section[4] = 0.30, section[5] = 0.50;
-    ASSERT_TRUE(Replace_Value_Block(qz, "   4 21\n", {0, 1, 0, 0, 0}, section));
+    if (!Replace_Value_Block(qz, "   4 21\n", {0, 1, 0, 0, 0}, section)) return "";
     std::vector<int> di(71, 0);
     std::vector<double> dr(117, 0.0);
+    bool placed = true;
     const auto set = [&](int n, double v) {
-        const Beam_Word b = Beam_Option_Of_Word(Real_Param_Place(Decode_Member_Option_Real, c.layout, n) + 10);
-        ASSERT_GT(b.k, 0) << n;
+        const Beam_Word b = Beam_Option_Of_Word(Real_Param_Place(Decode_Member_Option_Real, layout, n) + 10);
+        if (b.k <= 0) {
+            ADD_FAILURE() << "no place for option " << n;
+            placed = false;
+            return;
+        }
         if (b.integer) di[size_t(b.k)] = int(v);
         else dr[size_t(b.k)] = v;
     };
@@ -55,7 +60,30 @@ inline void Example_Beam_Largest_Moment_Point(Member_Case& c, std::array<double,
     set(36, 2);    // B500
     set(55, 2200); // normal-weight concrete
     dr[1] = dr[2] = dr[3] = dr[4] = 5; // axis distances
-    ASSERT_TRUE(Replace_Value_Block(qz, "   70 116\n", di, dr));
+    if (!placed || !Replace_Value_Block(qz, "   70 116\n", di, dr)) return "";
+    return qz;
+}
+
+// The beam example's calculation input with one member verification of the kind over 1.5 times
+// load case 1 ("1.5 LF 1"), placed after the groups block; empty when that block is missing.
+inline std::string With_Member_Verification(std::string in, int kind) {
+    const size_t at = in.find("ALTGROUPS\n");
+    if (at == std::string::npos) return "";
+    const size_t end = in.find(" -1\n", at);
+    if (end == std::string::npos) return "";
+    in.insert(end + 4, "\n#NACHWEISE\n 1 " + std::to_string(kind) +
+                           " 0 1 0 'Biegung' 0 /\n /\n 0 0 0 /\n    1 0 1 '1.5 LF 1' /\n"
+                           "        1 1.000000 1.500000 /\n 0 /\n");
+    return in;
+}
+
+// Runs the chain in the case's folder and puts the record of the largest-moment point into the
+// case's point; f receives its end forces N, V1, V2, T, M1, M2.
+inline void Example_Beam_Largest_Moment_Point(Member_Case& c, std::array<double, 6>& f) {
+    const std::string ex = std::string(SUITE_SOURCE_DIR) + "/examples/beam/";
+    std::filesystem::copy_file(ex + "BALKXXUV.EIN", c.run.dir + "/BALKXXUV.EIN");
+    const std::string qz = Example_Beam_Design_Input(c.layout);
+    ASSERT_FALSE(qz.empty());
     ASSERT_TRUE(Run_Design_Chain(c.run.dir, "BALK", qz));
     const std::string lfr = Read_All(c.run.dir + "/BALKlfr2.xtr"), nwp = Read_All(c.run.dir + "/BALKnwp2.xtr");
     ASSERT_GE(lfr.size(), 4024u);

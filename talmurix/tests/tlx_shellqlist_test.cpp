@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <vector>
 
+#include "../../stbem/tests/beamchain.h"
+#include "../../stbem/tests/handbend.h"
 #include "../../uvalnw3d/tests/area_inputs.h"
 #include "tlx_shell_fixture.h"
 
@@ -17,6 +20,8 @@
 #include "tlx_shellnode.h"
 #include "tlx_shellpos.h"
 #include "tlx_shellview.h"
+
+#include "stbuvl.h"
 
 namespace {
 
@@ -391,4 +396,229 @@ TEST(ShellQuantityLists, DesignTablesOfARealAreaDesignLayer) {
     ASSERT_EQ(required[1].size(), 2u);
     EXPECT_FLOAT_EQ(required[0][0], required[1][0]);
     EXPECT_FLOAT_EQ(required[0][1], required[1][1]);
+}
+
+// ---- the member design tables ----
+
+namespace {
+
+// The member design values of the newer codes' bending design by their place in the design's
+// result vector: totals of the four groups, the ratio, increments, base, the required
+// reinforcement of the row's load and the compression reinforcement.
+enum { Mv_Total = 0, Mv_Ratio = 4, Mv_Increment = 5, Mv_Base = 9, Mv_Required = 21, Mv_Compression = 25 };
+
+// A layer of one collective carries the member's 12 results and then the design values 0 to 12
+// and 21 to 28 in this order; the two-sided layers both sides' 24 results first. The vertex
+// answers the entries from the 13th on as 650 and up, from the 25th on as 685 and up.
+int32_t Member_Entry(int mv) { return mv <= 12 ? mv : mv - 8; }
+int32_t Member_One_Sided(int mv) { return 650 + Member_Entry(mv); }
+int32_t Member_Two_Sided(int mv) { return 685 + Member_Entry(mv); }
+
+} // namespace
+
+TEST(ShellQuantityLists, MemberDesignTablesOfTheNewerCodesFollowTheDesignsValues) {
+    const struct {
+        int32_t id;
+        int first, count;
+        bool twoSided, largest;
+        const char* title;
+    } cases[] = {
+        {33489, Mv_Ratio, 1, false, true, "BO_MUE"},        {33490, Mv_Base, 4, false, true, "BO_AS0L"},
+        {33491, Mv_Increment, 4, false, true, "BO_DASL"},   {33493, Mv_Required, 4, false, true, "BO_ASB"},
+        {33494, Mv_Compression, 4, false, true, "BO_ASD"},  {33506, Mv_Ratio, 1, true, true, "BO_MUE"},
+        {33507, Mv_Base, 4, true, true, "BO_AS0L"},         {33508, Mv_Increment, 4, true, true, "BO_DASL"},
+        {33510, Mv_Required, 4, true, true, "BO_ASB"},      {33511, Mv_Compression, 4, true, true, "BO_ASD"},
+        {33529, Mv_Ratio, 1, false, false, "B_MUE"},        {33530, Mv_Base, 4, false, false, "B_AS0L"},
+        {33531, Mv_Increment, 4, false, false, "B_DASL"},   {33533, Mv_Required, 4, false, false, "B_ASB"},
+        {33534, Mv_Compression, 4, false, false, "B_ASD"},  {33546, Mv_Ratio, 1, true, false, "B_MUE"},
+        {33547, Mv_Base, 4, true, false, "B_AS0L"},         {33548, Mv_Increment, 4, true, false, "B_DASL"},
+        {33550, Mv_Required, 4, true, false, "B_ASB"},      {33551, Mv_Compression, 4, true, false, "B_ASD"},
+    };
+    for (const auto& c : cases) {
+        std::vector<int32_t> want;
+        for (int k = 0; k < c.count; ++k)
+            want.push_back((c.twoSided ? Member_Two_Sided(c.first + k) : Member_One_Sided(c.first + k)) |
+                           (c.largest ? Shell_List_Maximum : 0));
+        EXPECT_EQ(Words(c.id), want) << c.id << " " << c.title;
+    }
+    // Titles that name several candidate values, the crack, stress and fatigue tables, and the
+    // longitudinal reinforcement with and without the torsion part, have no list.
+    for (int32_t none : {33488, 33492, 33495, 33496, 33497, 33498, 33503, 33505, 33509, 33512, 33513,
+                         33516, 33522, 33524, 33527, 33528, 33532, 33535, 33536, 33537, 33545, 33549,
+                         33552, 33562, 33564, 33567, 33568, 33593, 33594, 33619, 33644})
+        EXPECT_EQ(Shell_Quantity_List(none), nullptr) << none;
+}
+
+namespace {
+
+// examples/beam with the beam's section 30 x 50 cm and its design options (C30/37, B500) and one
+// DIN 1045-1 member verification over 1.5 times load case 1, through the mesh generator, the FE
+// calculation and the design module: the example's folder (the component folder is
+// Run_Example's of it), empty when a program failed.
+std::string Designed_Beam() {
+    static std::string example;
+    if (!example.empty()) return example;
+    const std::filesystem::path from = std::filesystem::path(SUITE_SOURCE_DIR) / "examples/beam";
+    const std::filesystem::path copy = Fresh_Test_Dir("designed_beam") / "beam";
+    std::filesystem::create_directories(copy);
+    const std::string qz = Example_Beam_Design_Input(Decode_Area_Kind(31).layout);
+    const std::string uv = With_Member_Verification(Read_Whole_File(from / "BALKXXUV.EIN"), 31);
+    if (qz.empty() || uv.empty()) return "";
+    Write_Whole_File(copy / "BALKXXQZ.EIN", qz);
+    Write_Whole_File(copy / "BALKXXUV.EIN", uv);
+    const std::string c = Run_Example(copy.string());
+    if (c.empty()) return "";
+    const std::string command =
+        "cd " + c + " && VEMOMEM=256 " + SUITE_BINARY_DIR + "/uvalnw3d/uvalnw3d BALKXXUV.000 > nw.log 2>&1";
+    if (std::system(command.c_str()) != 0) return "";
+    if (Read_Whole_File(c + "/BALK.RTI").find("STAT 1") == std::string::npos) return "";
+    return example = copy.string();
+}
+
+// The largest value of the quantity over the beam vertices that answer it, and how many do.
+float Largest_Over(const std::vector<FEShellBeamVertex*>& vertices, int32_t q, int* answered) {
+    float best = 0;
+    *answered = 0;
+    for (const FEShellBeamVertex* v : vertices) {
+        int32_t s = 0;
+        const float x = v->scalarValue(s, q, 0);
+        if (s != 1) continue;
+        if (*answered == 0 || x > best) best = x;
+        ++*answered;
+    }
+    return best;
+}
+
+// The bending moment about the member's first axis at a point of a layer: column 10 of its
+// results, of both sides' results the larger magnitude.
+double Moment_Of(const std::vector<double>& row, bool twoSided) {
+    return std::max(std::fabs(row[10]), twoSided ? std::fabs(row[22]) : 0.0);
+}
+
+} // namespace
+
+// The member design tables of the beam's collective layer (one side) and of its summary layer
+// (both sides, the design values of the maximum side): at every beam vertex the listed
+// quantities answer the entries the design module wrote, the beam's object lists answer their
+// largest; at the point of the largest moment the required reinforcement is the hand design of
+// 1.5 times the calculation's moment and the ratio the totals over the section's area.
+TEST(ShellQuantityLists, MemberDesignTablesOfARealMemberDesignLayer) {
+    const std::string example = Designed_Beam();
+    ASSERT_FALSE(example.empty());
+    const std::string dir = Run_Example(example);
+    const std::string index = Read_Whole_File(dir + "/BALKA000.TLX");
+    const struct {
+        const char* file;
+        int32_t code;
+        int width, designFrom;
+        bool twoSided;
+    } layers[] = {{"/BALKN000.TLX", 310510, 47, 12, false}, {"/BALKT000.TLX", 310514, 59, 24, true}};
+    const int32_t lines[2][5] = {{33529, 33530, 33531, 33533, 33534}, {33546, 33547, 33548, 33550, 33551}};
+    const int32_t objects[2][5] = {{33489, 33490, 33491, 33493, 33494}, {33506, 33507, 33508, 33510, 33511}};
+    const int firsts[5] = {Mv_Ratio, Mv_Base, Mv_Increment, Mv_Required, Mv_Compression};
+    float required[2] = {0, 0};
+    for (int l = 0; l < 2; ++l) {
+        const auto& layer = layers[l];
+        ASSERT_NE(index.find(std::to_string(layer.code) + " "), std::string::npos) << index;
+        ReadExample e(example);
+        ASSERT_NE(e.world, nullptr);
+        LayerRead read(*e.world, dir + layer.file, layer.code);
+        ASSERT_TRUE(read.good) << layer.file;
+        EXPECT_EQ(read.printed, "");
+        const std::vector<std::vector<double>> records = areainputs::layer_rows(read.text, layer.width);
+        std::vector<FEShellBeamVertex*> vertices;
+        FEShellBeam* beam = nullptr;
+        // The beam's vertices are the ends of its edges.
+        Walk(e.world, [&](Geometric* o) {
+            if (auto* edge = As<FEShellBeamEdge>(o))
+                for (const Point* end : {edge->start, edge->end}) {
+                    auto* v = As<FEShellBeamVertex>(const_cast<Point*>(end));
+                    if (v && std::find(vertices.begin(), vertices.end(), v) == vertices.end()) vertices.push_back(v);
+                }
+            if (auto* b = As<FEShellBeam>(o)) beam = b;
+        });
+        ASSERT_NE(beam, nullptr);
+        ASSERT_GE(vertices.size(), 2u);
+        // Every vertex: the words of the line tables answer its own entries as written.
+        int designed = 0;
+        const FEShellBeamVertex* largest = nullptr;
+        for (const FEShellBeamVertex* v : vertices) {
+            ASSERT_LT(size_t(v->valueIndex), records.size());
+            const std::vector<double>& own = records[size_t(v->valueIndex)];
+            ++designed;
+            for (int t = 0; t < 5; ++t) {
+                const QuantityList* list = v->quantityList(lines[l][t]);
+                ASSERT_NE(list, nullptr) << lines[l][t];
+                for (int32_t k = 0; k < list->count; ++k) {
+                    int32_t s = 0;
+                    const float x = v->scalarValue(s, list->items[k], 0);
+                    // The compression reinforcement is shown only where the design marked it:
+                    // this layer's points carry the bending flag alone.
+                    if (firsts[t] == Mv_Compression) {
+                        EXPECT_EQ(v->values.valueMask & 0x40u, 0u);
+                        EXPECT_EQ(s, 8) << lines[l][t] << " " << k;
+                        continue;
+                    }
+                    EXPECT_EQ(s, 1) << lines[l][t] << " " << k;
+                    EXPECT_FLOAT_EQ(x, float(own[size_t(layer.designFrom + Member_Entry(firsts[t] + k))]))
+                        << layer.file << " " << lines[l][t] << " " << k;
+                }
+            }
+            if (!largest || Moment_Of(own, layer.twoSided) > Moment_Of(records[size_t(largest->valueIndex)], layer.twoSided))
+                largest = v;
+        }
+        EXPECT_GT(designed, 1);
+        // The beam's object lists: the largest of its vertices' values.
+        for (int t = 0; t < 5; ++t) {
+            const QuantityList* list = beam->quantityList(objects[l][t]);
+            ASSERT_NE(list, nullptr) << objects[l][t];
+            for (int32_t k = 0; k < list->count; ++k) {
+                const int32_t q = list->items[k] & 0xFFFF;
+                EXPECT_EQ(list->items[k] & ~0xFFFF, Shell_List_Maximum);
+                int answered = 0;
+                const float want = Largest_Over(vertices, q, &answered);
+                int32_t s = 0;
+                const float got = beam->scalarValue(s, list->items[k], 0);
+                if (firsts[t] == Mv_Compression) {
+                    EXPECT_EQ(answered, 0) << q;
+                    EXPECT_NE(s, 1) << q;
+                    continue;
+                }
+                ASSERT_GT(answered, 1) << q;
+                EXPECT_FLOAT_EQ(got, want) << objects[l][t] << " " << q;
+                EXPECT_EQ(s, 1) << q;
+            }
+        }
+        ASSERT_NE(largest, nullptr);
+        const std::vector<double>& own = records[size_t(largest->valueIndex)];
+        int32_t s = 0;
+        const auto ask = [&](int32_t q) { return double(largest->scalarValue(s, q, 0)); };
+        const int32_t base = layer.twoSided ? 685 : 650;
+        // The required reinforcement by hand: 1.5 times the moment the layer's results carry at
+        // the point (they are the factored ones), 30 x 50 cm, d = 45 cm, the parabola-rectangle
+        // block of DIN 1045-1, B500 on its hardening line.
+        const double M = Moment_Of(own, layer.twoSided);
+        ASSERT_GT(M, 5);
+        const double fcd = 0.85 * 30 / 1.5, fyd = 500 / 1.15, ftd = 525 / 1.15;
+        const double as = Hand_Bending(0.30, 0.45, M, fcd, fyd, ftd, 200000, 25).As;
+        const QuantityList* req = largest->quantityList(lines[l][3]);
+        const double top = ask(req->items[2]) + ask(req->items[3]), bottom = ask(req->items[0]) + ask(req->items[1]);
+        EXPECT_NEAR(std::max(top, bottom), as, 0.01 * as) << layer.file << " M = " << M;
+        EXPECT_NEAR(std::min(top, bottom), 0, 1e-6);
+        required[l] = float(std::max(top, bottom));
+        // The ratio: the four totals times 0.01 over the area 0.15 m²; the totals are base plus
+        // increment, rounded up to the list's step of 0.01 cm².
+        double sum = 0;
+        for (int k = 0; k < 4; ++k) {
+            const double total = ask(base + k);
+            sum += total;
+            const double parts = ask(largest->quantityList(lines[l][1])->items[k]) +
+                                 ask(largest->quantityList(lines[l][2])->items[k]);
+            EXPECT_GE(total + 1e-6, parts) << k;
+            EXPECT_LT(total - parts, 0.01) << k;
+        }
+        EXPECT_NEAR(ask(largest->quantityList(lines[l][0])->items[0]), sum * 0.01 / 0.15, 1e-4);
+    }
+    // One collective: the summary's design is the collective's.
+    EXPECT_FLOAT_EQ(required[0], required[1]);
 }

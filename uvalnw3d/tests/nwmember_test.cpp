@@ -95,13 +95,8 @@ struct BeamChain : ::testing::Test {
         setenv("VEMOMEM", "256", 1);
         Example_Beam_Largest_Moment_Point(c, f);
         if (HasFatalFailure()) return;
-        std::string in = file("BALKXXUV.EIN");
-        const size_t at = in.find("ALTGROUPS\n");
-        ASSERT_NE(at, std::string::npos);
-        const size_t end = in.find(" -1\n", at);
-        ASSERT_NE(end, std::string::npos);
-        in.insert(end + 4, "\n#NACHWEISE\n 1 31 0 1 0 'Biegung' 0 /\n /\n 0 0 0 /\n    1 0 1 '1.5 LF 1' /\n"
-                           "        1 1.000000 1.500000 /\n 0 /\n");
+        const std::string in = With_Member_Verification(file("BALKXXUV.EIN"), 31);
+        ASSERT_FALSE(in.empty());
         fetest::spit(dir() + "/BALKXXUV.EIN", in);
     }
 };
