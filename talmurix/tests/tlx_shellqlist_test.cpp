@@ -315,6 +315,17 @@ std::string Designed_Plate() {
     return example = Designed_Copy(copy, "NWQD");
 }
 
+// A design layer of the example read into its component as the viewer reads it; good when the
+// layer loaded without a message.
+struct Design_Layer {
+    ReadExample example;
+    std::unique_ptr<LayerRead> read;
+    Design_Layer(const std::string& name, const std::string& path, int32_t code) : example(name) {
+        if (example.world) read = std::make_unique<LayerRead>(*example.world, path, code);
+    }
+    bool good() const { return read && read->good && read->printed.empty(); }
+};
+
 float Answer(const Geometric* o, int32_t q, int32_t* status) {
     *status = 0;
     return o->scalarValue(*status, q, 0);
@@ -345,12 +356,10 @@ TEST(ShellQuantityLists, DesignTablesOfARealAreaDesignLayer) {
     std::vector<float> required[2];
     for (int l = 0; l < 2; ++l) {
         const auto& layer = layers[l];
-        ReadExample e(example);
-        ASSERT_NE(e.world, nullptr);
-        LayerRead read(*e.world, dir + layer.file, layer.code);
-        ASSERT_TRUE(read.good) << layer.file;
-        EXPECT_EQ(read.printed, "");
-        const std::vector<std::vector<double>> records = areainputs::layer_rows(read.text, layer.width);
+        Design_Layer d(example, dir + layer.file, layer.code);
+        ASSERT_TRUE(d.good()) << layer.file << " " << (d.read ? d.read->printed : "");
+        ReadExample& e = d.example;
+        const std::vector<std::vector<double>> records = areainputs::layer_rows(d.read->text, layer.width);
         int centres = 0;
         std::vector<FEShellVertex*> vertices;
         Walk(e.world, [&](Geometric* o) {
@@ -522,12 +531,10 @@ TEST(ShellQuantityLists, MemberDesignTablesOfARealMemberDesignLayer) {
     for (int l = 0; l < 2; ++l) {
         const auto& layer = layers[l];
         ASSERT_NE(index.find(std::to_string(layer.code) + " "), std::string::npos) << index;
-        ReadExample e(example);
-        ASSERT_NE(e.world, nullptr);
-        LayerRead read(*e.world, dir + layer.file, layer.code);
-        ASSERT_TRUE(read.good) << layer.file;
-        EXPECT_EQ(read.printed, "");
-        const std::vector<std::vector<double>> records = areainputs::layer_rows(read.text, layer.width);
+        Design_Layer d(example, dir + layer.file, layer.code);
+        ASSERT_TRUE(d.good()) << layer.file << " " << (d.read ? d.read->printed : "");
+        ReadExample& e = d.example;
+        const std::vector<std::vector<double>> records = areainputs::layer_rows(d.read->text, layer.width);
         std::vector<FEShellBeamVertex*> vertices;
         FEShellBeam* beam = nullptr;
         // The beam's vertices are the ends of its edges.
