@@ -14,6 +14,7 @@
 #include "../../uvalnw3d/tests/area_inputs.h"
 #include "tlx_shell_fixture.h"
 
+#include "tlx_curves.h"
 #include "tlx_kindworld.h"
 #include "tlx_shellelem.h"
 #include "tlx_shellmember.h"
@@ -457,6 +458,26 @@ TEST(ShellQuantityLists, MemberDesignTablesOfTheNewerCodesFollowTheDesignsValues
             want.push_back((c.twoSided ? Member_Two_Sided(c.first + k) : Member_One_Sided(c.first + k)) |
                            (c.largest ? Shell_List_Maximum : 0));
         EXPECT_EQ(Words(c.id), want) << c.id << " " << c.title;
+    }
+    // The member curves of the line graphics name the same quantities: each word of a list is
+    // one of the numbers of the curve of its group (design value's group k: curve key + k).
+    const struct {
+        int32_t id;
+        const char* curve;  // with the group's digit appended, or as it stands for one word
+    } curves[] = {{33529, "XY_BEAM_FRM_MUE"}, {33546, "XY_BEAM_FRM_MUE"}, {33530, "XY_BEAM_FRM_AS0"},
+                  {33547, "XY_BEAM_FRM_AS0"}, {33531, "XY_BEAM_FRM_DAS"}, {33548, "XY_BEAM_FRM_DAS"},
+                  {33533, "XY_BEAM_FRM_ASB"}, {33550, "XY_BEAM_FRM_ASB"}, {33534, "XY_BEAM_FRM_ASD"},
+                  {33551, "XY_BEAM_FRM_ASD"}};
+    for (const auto& c : curves) {
+        const std::vector<int32_t> words = Words(c.id);
+        for (size_t k = 0; k < words.size(); ++k) {
+            const std::string key = words.size() == 1 ? c.curve : c.curve + std::to_string(k + 1);
+            const CurveKey* curve = Find_Curve_Key(key.c_str());
+            ASSERT_NE(curve, nullptr) << key;
+            const int32_t* first = Curve_Numbers + curve->firstNumber;
+            EXPECT_NE(std::find(first, first + curve->numberCount, words[k]), first + curve->numberCount)
+                << c.id << " " << key << " " << words[k];
+        }
     }
     // Titles that name several candidate values, the crack, stress and fatigue tables, and the
     // longitudinal reinforcement with and without the torsion part, have no list.
