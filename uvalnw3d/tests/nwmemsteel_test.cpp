@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -84,6 +85,19 @@ struct Rows {
     }
 };
 
+// A verification of the given kind and a point of one collective row with the given forces.
+Nwdata Verification(int kind) {
+    Nwdata d{};
+    d.kind_id = kind;
+    return d;
+}
+
+Rows One_Row(std::vector<double> forces) {
+    Rows r;
+    r.add(std::move(forces));
+    return r;
+}
+
 struct MemberSteel : designtest::Work_Folder {
     void put(const std::vector<Member_Point>& points) {
         std::string bytes;
@@ -116,8 +130,7 @@ struct MemberSteel : designtest::Work_Folder {
 TEST_F(MemberSteel, CombinationsOfASteelAndAGeneralSectionByHand) {
     const dwqbtest::Thin_Wall_Switch lineModel(0);
     put({Steel_I(), General()});
-    Nwdata d{};
-    d.kind_id = 11;
+    Nwdata d = Verification(11);
     Rows steel;
     steel.add({-200, 0, 100, 0, 50, 0});
     steel.add({0, 0, 0, 0, 10, 0});
@@ -138,13 +151,11 @@ TEST_F(MemberSteel, CombinationsOfASteelAndAGeneralSectionByHand) {
     EXPECT_NEAR(steel.extra[1][MSTEEL_SMAX], 1000 * 10 / I * 10, 0.01 * 1000 * 10 / I * 10);
     EXPECT_NEAR(steel.extra[1][MSTEEL_SMIN], -steel.extra[1][MSTEEL_SMAX], 1e-9);
     // The general-section family leaves the steel point alone, and the other way round.
-    Rows none;
-    none.add({-200, 0, 100, 0, 50, 0});
+    Rows none = One_Row({-200, 0, 100, 0, 50, 0});
     EXPECT_EQ(Member_General_Section_Compute(&d, 0, none.get(), 0), 0);
     EXPECT_EQ(none.extra[0][0], -7.0);
     EXPECT_EQ(Member_Steel_Section_Compute(&d, 1, none.get(), 0), 0);
-    Rows general;
-    general.add({-100, 0, 0, 0, 50, 0});
+    Rows general = One_Row({-100, 0, 0, 0, 50, 0});
     ASSERT_EQ(Member_General_Section_Compute(&d, 1, general.get(), 0), 1);
     EXPECT_NEAR(general.extra[0][MSTEEL_SMIN], -110, 1e-3);
     EXPECT_NEAR(general.extra[0][MSTEEL_SMAX], 90, 1e-3);
@@ -161,8 +172,7 @@ TEST_F(MemberSteel, PartialFactorsOfTheSteelVerifications) {
         double g0, g1;
     } cases[] = {{11, 1.1, 1.1}, {12, 1.1, 1.1}, {211, 1.0, 1.1}, {214, 1.0, 1.0}, {261, 1.1, 1.1}};
     for (const Case& c : cases) {
-        Nwdata d{};
-        d.kind_id = c.kind;
+        const Nwdata d = Verification(c.kind);
         double g0 = 0, g1 = 0;
         Member_Steel_Factors(&d, &g0, &g1);
         EXPECT_EQ(g0, c.g0) << c.kind;
@@ -171,10 +181,8 @@ TEST_F(MemberSteel, PartialFactorsOfTheSteelVerifications) {
     Member_Point p = General();
     p.options[2] = 1 << 16; // the EN half
     put({p});
-    Nwdata d{};
-    d.kind_id = 211;
-    Rows general;
-    general.add({-100, 0, 0, 0, 50, 0});
+    Nwdata d = Verification(211);
+    Rows general = One_Row({-100, 0, 0, 0, 50, 0});
     ASSERT_EQ(Member_General_Section_Compute(&d, 0, general.get(), 0), 1);
     EXPECT_NEAR(general.extra[0][MSTEEL_U], 110.0 / 235.0, 1e-6);
 }
@@ -186,10 +194,8 @@ TEST_F(MemberSteel, ASectionThatCannotBeBuiltIsNotDetermined) {
     p.options[2] = 7;
     Set_Member_Point_Profile(&p, "XYZ999", 0);
     put({p});
-    Nwdata d{};
-    d.kind_id = 11;
-    Rows rows;
-    rows.add({-100, 0, 0, 0, 50, 0});
+    Nwdata d = Verification(11);
+    Rows rows = One_Row({-100, 0, 0, 0, 50, 0});
     ASSERT_EQ(Member_Steel_Section_Compute(&d, 0, rows.get(), 0), 1);
     EXPECT_EQ(rows.extra[0][MSTEEL_U], -1.0);
     EXPECT_EQ(rows.flags[0][1], 0x1f008000);
@@ -200,10 +206,8 @@ TEST_F(MemberSteel, PointsWithoutASteelRecordAreLeftAlone) {
     Member_Point rc{};
     rc.kind = 3;
     put({rc});
-    Nwdata d{};
-    d.kind_id = 11;
-    Rows rows;
-    rows.add({-100, 0, 0, 0, 50, 0});
+    Nwdata d = Verification(11);
+    Rows rows = One_Row({-100, 0, 0, 0, 50, 0});
     EXPECT_EQ(Member_Steel_Section_Compute(&d, 0, rows.get(), 0), 0);
     EXPECT_EQ(Member_General_Section_Compute(&d, 0, rows.get(), 0), 0);
     EXPECT_EQ(Member_Steel_Section_Compute(&d, 5, rows.get(), 0), 0); // beyond the file
