@@ -518,10 +518,10 @@ TEST(PartialForcesPreparation, TwoWebModelsOfTheSecondAxisFlag)
     EXPECT_NEAR(r.UN, 1000.0 / (fyd * 132.0), 1e-9);
 }
 
-// Rotated library profiles (IPE 200: h 20, b 10, s 0.56, t 0.85 cm). Without the second-axis flag
-// the block is the upright I in its own axes and the forces turn by a further quarter: the
-// rotated profile under V_y = -50 kN, M_z = 20 kNm gives the upright one's result under V_z = 50,
-// M_y = 20, and its shape factors are the upright's exchanged. With the flag the flanges form the web 10 x 1.7 and the web the flange 18.3 x 0.56:
+// Rotated library profiles. Without the second-axis flag the block is the upright profile in its
+// own axes and the forces turn by a further quarter: the rotated profile under V_y = -50 kN,
+// M_z = 20 kNm gives the upright one's result under V_z = 50, M_y = 20, and its shape factors are
+// the upright's exchanged. With the flag (IPE 200: h 20, b 10, s 0.56, t 0.85 cm) the flanges form the web 10 x 1.7 and the web the flange 18.3 x 0.56:
 // M_pl,y = 1.7 · 10²/4 = 42.5 cm³ about the member's y axis.
 TEST(PartialForcesPreparation, RotatedLibraryProfiles)
 {
@@ -536,27 +536,60 @@ TEST(PartialForcesPreparation, RotatedLibraryProfiles)
         Set_Member_Point_Profile(&p, name, rotated);
         return p;
     };
+    // Upright against rotated: IPE 200 (class 3), UPN 200 (class 3), the angle L 100 x 100 x 10
+    // (class 2, principal axes at 45°), the T-less families keep their own classes.
+    struct Case {
+        const char* name;
+        int32_t cls;
+        double N, V, M; // kN, kNcm
+    } cases[] = {{"IPE200", 3, -100, 50, 2000}, {"UPN200", 3, -100, 50, 2000}, {"L100X100X10", 2, -20, 5, 100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Invalidate_Profile_Model();
+        Member_Point up = library(c.name, 0);
+        ASSERT_EQ(Prepare_Partial_Forces(&up, 0, 0), 3);
+        const double fu[8] = {c.N, 0, c.V, 0, c.M, 0, 0, 0};
+        Partial_Forces_Result ru;
+        ASSERT_EQ(Partial_Forces_Check(fu, strengths, &up, &ru), 1);
+        Partial_Forces_Section su;
+        ASSERT_EQ(Partial_Forces_Section_Of(&up, &su), 1);
+        Invalidate_Profile_Model();
+        Member_Point turned = library(c.name, 1);
+        ASSERT_EQ(Prepare_Partial_Forces(&turned, 0, 0), 3);
+        EXPECT_EQ(turned.sectionInfo, c.cls | SECTION_INFO_VALID | SECTION_INFO_TURNED);
+        for (int k = 0; k < TWB_ALPHA_Y; ++k) EXPECT_NEAR(turned.block[k], up.block[k], 1e-6) << k;
+        // The shape factors belong to the member's axes: the rotated y factor is the upright's z.
+        EXPECT_NEAR(turned.block[TWB_ALPHA_Y], up.block[TWB_ALPHA_Z], 1e-4);
+        EXPECT_NEAR(turned.block[TWB_ALPHA_Z], up.block[TWB_ALPHA_Y], 1e-4);
+        // The shear centre read in the profile's own axes is the upright one.
+        Partial_Forces_Section st;
+        ASSERT_EQ(Partial_Forces_Section_Of(&turned, &st), 1);
+        EXPECT_NEAR(st.yM, su.yM, 1e-4);
+        EXPECT_NEAR(st.zM, su.zM, 1e-4);
+        EXPECT_NEAR(st.phi, su.phi - std::acos(0.0), 1e-9);
+        const double ft[8] = {c.N, -c.V, 0, 0, 0, c.M, 0, 0};
+        Partial_Forces_Result rt;
+        ASSERT_EQ(Partial_Forces_Check(ft, strengths, &turned, &rt), 1);
+        EXPECT_NEAR(rt.U, ru.U, 1e-9);
+        EXPECT_NEAR(rt.UN, ru.UN, 1e-12);
+        EXPECT_NEAR(rt.UMy, ru.UMy, 1e-9);
+        EXPECT_NEAR(rt.Ut, ru.Ut, 1e-9);
+        EXPECT_NEAR(rt.UMS, ru.UMS, 1e-9);
+    }
+    // The rotated UPN 200 (h 20, b 7.5, s 0.85, t 1.15 cm) with the flag, open upwards: the legs
+    // as the web (7.5 - 0.85) x 2.3, the web as the lower flange 20 x 0.85 below it; the web's area
+    // 15.295 is below the flange's 17: M_pl,y = N_s,pl (h_s + t_u)/2 = 15.295 · 3.75 cm³.
     Invalidate_Profile_Model();
-    Member_Point up = library("IPE200", 0);
-    ASSERT_EQ(Prepare_Partial_Forces(&up, 0, 0), 3);
-    const double fu[8] = {-100, 0, 50, 0, 2000, 0, 0, 0};
-    Partial_Forces_Result ru;
-    ASSERT_EQ(Partial_Forces_Check(fu, strengths, &up, &ru), 1);
-    Invalidate_Profile_Model();
-    Member_Point turned = library("IPE200", 1);
-    ASSERT_EQ(Prepare_Partial_Forces(&turned, 0, 0), 3);
-    EXPECT_EQ(turned.sectionInfo, 3 | SECTION_INFO_VALID | SECTION_INFO_TURNED);
-    for (int k = 0; k < TWB_ALPHA_Y; ++k) EXPECT_NEAR(turned.block[k], up.block[k], 1e-6) << k;
-    // The shape factors belong to the member's axes: the rotated I's y factor is the upright's z.
-    EXPECT_NEAR(turned.block[TWB_ALPHA_Y], up.block[TWB_ALPHA_Z], 1e-4);
-    EXPECT_NEAR(turned.block[TWB_ALPHA_Z], up.block[TWB_ALPHA_Y], 1e-4);
-    const double ft[8] = {-100, -50, 0, 0, 0, 2000, 0, 0};
-    Partial_Forces_Result rt;
-    ASSERT_EQ(Partial_Forces_Check(ft, strengths, &turned, &rt), 1);
-    EXPECT_NEAR(rt.U, ru.U, 1e-9);
-    EXPECT_NEAR(rt.UN, ru.UN, 1e-12);
-    EXPECT_NEAR(rt.UMy, ru.UMy, 1e-9);
-    EXPECT_NEAR(rt.Ut, ru.Ut, 1e-9);
+    Member_Point trough = library("UPN200", 1);
+    ASSERT_EQ(Prepare_Partial_Forces(&trough, 0, 1), 3);
+    EXPECT_EQ(trough.sectionInfo, 2 | SECTION_INFO_VALID);
+    EXPECT_NEAR(trough.block[TWB_HS], 6.65, 1e-5);
+    EXPECT_NEAR(trough.block[TWB_TS], 2.3, 1e-5);
+    EXPECT_NEAR(trough.block[TWB_BU], 20.0, 1e-5);
+    EXPECT_NEAR(trough.block[TWB_TU], 0.85, 1e-5);
+    EXPECT_NEAR(trough.block[TWB_ZU], 3.75, 1e-5);
+    EXPECT_EQ(trough.block[TWB_BO], 0.0);
+    EXPECT_NEAR(Model_Mpl(trough, 0), 15.295 * 3.75, 1e-3);
     Invalidate_Profile_Model();
     Member_Point cross = library("IPE200", 1);
     ASSERT_EQ(Prepare_Partial_Forces(&cross, 0, 1), 3);
