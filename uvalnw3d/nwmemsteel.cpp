@@ -58,7 +58,8 @@ int compute(Nwdata* d, int point, Node_Record* rec, int threeD, int family) {
         v[MSTEEL_SMIN] = std::min(o.s1, o.s2);
         v[MSTEEL_TAU] = o.tau;
         v[MSTEEL_SV] = o.sv;
-        v[MSTEEL_US] = checkRecord.Us;
+        // A general section's utilisation is that of its normal stresses.
+        v[MSTEEL_US] = family == 2 ? o.U : checkRecord.Us;
         v[MSTEEL_BT_INTERNAL] = o.bt[0];
         v[MSTEEL_BT_OUTSTAND] = o.bt[1];
         v[MSTEEL_RESULT] = double(result);

@@ -160,7 +160,9 @@ TEST_F(MemberSteel, CombinationsOfASteelAndAGeneralSectionByHand) {
     EXPECT_NEAR(general.extra[0][MSTEEL_SMIN], -110, 1e-3);
     EXPECT_NEAR(general.extra[0][MSTEEL_SMAX], 90, 1e-3);
     EXPECT_NEAR(general.extra[0][MSTEEL_U], 110 / fyd, 1e-6);
+    EXPECT_NEAR(general.extra[0][MSTEEL_US], 110 / fyd, 1e-6);
     EXPECT_NEAR(110 / fyd, 0.504, 5e-4);
+    EXPECT_EQ(int32_t(general.extra[0][MSTEEL_RESULT]), 0x2900);
 }
 
 // The partial factors: DIN 18800 and EN 1999 1.1; EN 1993 without an annex snapshot 1.0 and 1.1,
