@@ -353,11 +353,9 @@ int Finish_Member_Rows(const Nwdata* data, int point, Design_Row_List* rows) {
     if (b == 9) b = 1;
     const int t = w[7];
     const double maxRatio = Member_Max_Ratio(r, decoded);
-    double area = 0.0;
-    // The parameter service knows the areas of beams and biaxial members only; columns and the
-    // other structure kinds the generations design take their section's area, so that their
-    // rows are rounded and checked against the maximum ratio as well.
-    if (!Get_Point_Param_Value(point, &area, 1) && w[0] == 3) area = Member_Section_Area(w[5], r);
+    // Every member kind (beams, columns, biaxial members) takes its section's area, so that its
+    // rows are rounded and checked against the maximum ratio.
+    const double area = w[0] == 3 ? Member_Section_Area(w[5], r) : 0.0;
     if (!(area >= kMinArea)) return 0;
     if (!rows) return 1;
     Round_Rows(rows, b, t, decoded != 0);

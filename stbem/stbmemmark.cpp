@@ -145,8 +145,9 @@ int Member_Envelope_Ratio(Nwdata* nwdata, int point, int S, int n, double* maxim
     // A_sT (15) and the shear values exist only in vectors long enough to hold them.
     const bool bendingAndShear = (S & ROW_BENDING) && (S & ROW_SHEAR) && n > 15;
     const Side sides[2] = {{maximum, n}, {minimum, n}};
-    double area = 0.0;
-    if (!(S & ROW_FAILED) && Get_Point_Param_Value(point, &area, 1) && area > 0.0) {
+    // The section's own area: beams and columns alike.
+    const double area = (S & ROW_FAILED) ? 0.0 : Member_Point_Area(point);
+    if (area > 0.0) {
         for (const Side& s : sides) {
             const double a[4] = {s(0, 0), s(1, 1), s(2, 2), s(3, 3)};
             // A ratio made of not-determinable marks would be a number without meaning.

@@ -66,6 +66,11 @@ double Member_Section_Area(int shape, const float* f) {
     }
 }
 
+double Member_Point_Area(int point) {
+    Point_Record r;
+    return r.Read(point) && r.header[0] == 3 ? Member_Section_Area(r.header[5], r.reals) : 0.0;
+}
+
 int Get_Point_Param_Value(int point, double* out, int count) {
     if (!out) return 0;
     double v[6] = {0, 0, 0, 0, 0, 0};

@@ -56,6 +56,9 @@ Member_Fire_Settings& Member_Fire_Record(void);
 // Concrete area in m² of a member section of shape 1 to 4 (dimensions in cm as the record's
 // reals 0 to 5 carry them); 0 for another shape.
 double Member_Section_Area(int shape, const float* reals);
+// The section area in m² of a member point's record (kind 3, whatever its member kind: beams,
+// columns and biaxial members alike); 0 for another record or none.
+double Member_Point_Area(int point);
 
 // Member point (kind-3 record, section shape 1 to 4, member kind 0 to 4): the concrete area in
 // m², the four basic reinforcement areas and the basic shear reinforcement, the first count

@@ -781,6 +781,8 @@ void item_row(FILE* f, int point, const Member_Table_Layout& l, int c, int side,
 
 } // namespace
 
+const Nachweis* Member_Running_Verification(void) { return run.verification; }
+
 void Member_Print_Design_Rows(int point, const Node_Item* items, int count, const Nachweis* v) {
     if (!items || !rows_wanted(point, v)) return;
     Member_Table_Layout l;

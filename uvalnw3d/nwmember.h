@@ -164,6 +164,8 @@ void Member_Extremisation_Row(FILE* f, int structure, const Member_Table_Layout&
 // collective or extremisation (once per object and point), by the point's row mode (word 10):
 // 1 all, 2 only for a verification with at most one collective and extremisation, else none.
 void Member_Print_Design_Rows(int point, const Node_Item* items, int count, const Nachweis* verification);
+// The verification the check type is evaluating (none between verifications).
+const Nachweis* Member_Running_Verification(void);
 // The print-only rows: one extremisation's row, one collective's row, each under its heading.
 int Member_Print_Extremisation(Nwdata* data, int point, int component, int side, double* main, double* extra,
                                void* object, Source_Cell* cell);

@@ -62,7 +62,14 @@ struct Steel_Check_Point {
     const char* profile;     // profile name, "-" first for a rotated profile
 };
 
-enum : int32_t { SECTION_INFO_CLASS_MASK = 0xf, SECTION_INFO_VALID = 0x1000000, SECTION_BUILD_UNSET = 4096 };
+// SECTION_INFO_TURNED: the block's plates lie in the profile's own axes, a quarter turn from
+// the member's (a rotated profile modelled about its own strong axis).
+enum : int32_t {
+    SECTION_INFO_CLASS_MASK = 0xf,
+    SECTION_INFO_VALID = 0x1000000,
+    SECTION_INFO_TURNED = 0x2000000,
+    SECTION_BUILD_UNSET = 4096
+};
 
 extern "C" {
 // Material word of a verification: kind, number of option values and the values.

@@ -616,36 +616,104 @@ int Print_Partial_Forces_Model(FILE* f, const char* indent, const Partial_Forces
 
 namespace {
 
+constexpr double HALF_PI = 1.57079632679489661923;
+
+// The block of a model about the web centre: upper flange b_o x t_o at y_o, web h_s x t_s,
+// lower flange b_u x t_u at y_u; a flange lies beyond the web's end by default, or at a given
+// height z (the flange inside the web's height).
+struct Plates {
+    double bo = 0, to = 0, yo = 0, hs = 0, ts = 0, bu = 0, tu = 0, yu = 0;
+    bool innerU = false;
+    double zu = 0;
+};
+
+bool Set_Block(const Plates& m, double* block)
+{
+    if (!(m.hs > 0.0) || !(m.ts > 0.0)) return false;
+    if (m.bo < 0.0 || m.to < 0.0 || m.bu < 0.0 || m.tu < 0.0) return false;
+    if (!(m.bo * m.to > 0.0) && !(m.bu * m.tu > 0.0)) return false;
+    block[TWB_YR] = block[TWB_ZR] = 0.0;
+    block[TWB_YS] = block[TWB_ZS] = 0.0;
+    block[TWB_YO] = m.yo, block[TWB_ZO] = -(m.hs + m.to) / 2.0;
+    block[TWB_YU] = m.yu, block[TWB_ZU] = m.innerU ? m.zu : (m.hs + m.tu) / 2.0;
+    block[TWB_BO] = m.bo, block[TWB_TO] = m.to;
+    block[TWB_HS] = m.hs, block[TWB_TS] = m.ts;
+    block[TWB_BU] = m.bu, block[TWB_TU] = m.tu;
+    return true;
+}
+
 // The plates of a section of family or type kind (1 I, 2 T, 3 U, 5 L, 6 Z, 13 general I) about
-// the web centre, as the profile section lies: the upper flange at negative z, the channel's
-// flanges and the angle's leg towards -y, the Z's upper flange towards +y. d: h, b, s, t, or for
-// the general I h, t_o, t_u, s, b_o, b_u.
+// the web centre, as the profile section lies upright: the upper flange at negative z, the
+// channel's flanges and the angle's leg towards -y, the Z's upper flange towards +y. d: h, b, s,
+// t, or for the general I h, t_o, t_u, s, b_o, b_u.
 bool Place_Plates(int32_t kind, const float* d, double* block)
 {
     const double h = d[0];
-    double bo, to, bu, tu, s, yo = 0.0, yu = 0.0;
+    Plates m;
     switch (kind) {
-    case 1: bo = bu = d[1], s = d[2], to = tu = d[3]; break;
-    case 2: bo = d[1], s = d[2], to = d[3], bu = tu = 0.0; break;
-    case 3: bo = bu = d[1], s = d[2], to = tu = d[3], yo = yu = -(d[1] - d[2]) / 2.0; break;
-    case 5: bo = to = 0.0, bu = d[1], s = d[2], tu = d[3], yu = (d[2] - d[1]) / 2.0; break;
+    case 1: m.bo = m.bu = d[1], m.ts = d[2], m.to = m.tu = d[3]; break;
+    case 2: m.bo = d[1], m.ts = d[2], m.to = d[3]; break;
+    case 3: m.bo = m.bu = d[1], m.ts = d[2], m.to = m.tu = d[3], m.yo = m.yu = -(d[1] - d[2]) / 2.0; break;
+    case 5: m.bu = d[1], m.ts = d[2], m.tu = d[3], m.yu = (d[2] - d[1]) / 2.0; break;
     case 6:
-        bo = bu = (d[1] + d[2]) / 2.0, s = d[2], to = tu = d[3];
-        yo = (d[1] - d[2]) / 4.0, yu = -yo;
+        m.bo = m.bu = (d[1] + d[2]) / 2.0, m.ts = d[2], m.to = m.tu = d[3];
+        m.yo = (d[1] - d[2]) / 4.0, m.yu = -m.yo;
         break;
-    case 13: to = d[1], tu = d[2], s = d[3], bo = d[4], bu = d[5]; break;
+    case 13: m.to = d[1], m.tu = d[2], m.ts = d[3], m.bo = d[4], m.bu = d[5]; break;
     default: return false;
     }
-    const double hs = h - to - tu;
-    if (!(h > 0.0) || !(s > 0.0) || !(hs > 0.0)) return false;
-    block[TWB_YR] = block[TWB_ZR] = 0.0;
-    block[TWB_YS] = block[TWB_ZS] = 0.0;
-    block[TWB_YO] = yo, block[TWB_ZO] = -(hs + to) / 2.0;
-    block[TWB_YU] = yu, block[TWB_ZU] = (hs + tu) / 2.0;
-    block[TWB_BO] = bo, block[TWB_TO] = to;
-    block[TWB_HS] = hs, block[TWB_TS] = s;
-    block[TWB_BU] = bu, block[TWB_TU] = tu;
-    return true;
+    if (!(h > 0.0)) return false;
+    m.hs = h - m.to - m.tu;
+    return Set_Block(m, block);
+}
+
+// The two-web models asked for by the second-axis flag, about the web centre as the section
+// lies in the member: two parallel standing plates become one web of their summed thickness,
+// the plates across them the flanges.
+// - 1: the I turned by a quarter (flanges standing, web lying at mid-height; h, b, s, t): the
+//   flanges form the web b x 2t, the I's web the one flange (h - 2t) x s through its middle;
+// - 3: the channel turned by a quarter (h, b, s, t), open upwards: the legs form the web
+//   (b - s) x 2t, the channel's web the lower flange h x s;
+// - 4: the box (h, b, s, t; library R and the M section): the webs form (h - 2t) x 2s, the
+//   flanges b x t;
+// - 8: the closed box with overhangs (Q31: t_1, e, b, t_2, s_w, h in places 1, 2, 4 to 7): web
+//   (h - t_1 - t_2) x s_w, the t_2 plate above, the t_1 plate below, both b wide;
+// - 9: the Pi (Q23: strips w_d in place 0): the t_2 plate b wide above, the two t_1 strips as one
+//   lower flange 2 w_d wide;
+// - 10: the box with an inset plate (Q24: its depth d from the webs' free ends in place 3): web
+//   (h - t_2) x s_w from the free ends to the t_2 plate above, the t_1 plate between the webs
+//   (b - 2e - s_w/2 wide) as the lower flange at its depth inside the web.
+// The areas are the section's own; each model bounds the section's plastic resistance from below.
+bool Place_Combined_Plates(int32_t kind, const float* d, double* block)
+{
+    Plates m;
+    switch (kind) {
+    case 1: m.hs = d[1], m.ts = 2.0 * d[3], m.bo = d[0] - 2.0 * d[3], m.to = d[2]; break;
+    case 3: m.hs = d[1] - d[2], m.ts = 2.0 * d[3], m.bu = d[0], m.tu = d[2]; break;
+    case 4: m.hs = d[0] - 2.0 * d[3], m.ts = 2.0 * d[2], m.bo = m.bu = d[1], m.to = m.tu = d[3]; break;
+    case 8: case 9:
+        m.hs = d[7] - d[1] - d[5], m.ts = d[6];
+        m.bo = d[4], m.to = d[5];
+        m.bu = kind == 8 ? d[4] : 2.0 * d[0], m.tu = d[1];
+        break;
+    case 10: {
+        const double e = d[2] == 0.0f ? 0.001 : d[2];
+        m.hs = d[7] - d[5], m.ts = d[6];
+        m.bo = d[4], m.to = d[5];
+        m.bu = d[4] - 2.0 * e - d[6] / 2.0, m.tu = d[1];
+        m.innerU = true, m.zu = m.hs / 2.0 - d[3];
+        if (!(d[3] > 0.0) || !(d[3] < m.hs)) return false;
+        break;
+    }
+    default: return false;
+    }
+    if (kind == 1) {
+        // The lying web crosses the standing pair at its middle.
+        if (!Set_Block(m, block)) return false;
+        block[TWB_ZO] = 0.0;
+        return true;
+    }
+    return Set_Block(m, block);
 }
 
 } // namespace
@@ -677,13 +745,21 @@ int Partial_Forces_Section_Of(const Member_Point* p, Partial_Forces_Section* s)
     }
     if (A > 0.0) yc /= A, zc /= A;
     s->yc = yc, s->zc = zc;
-    // The profile section has its own origin: the two outlines' extents give the shift.
-    s->phi = Profile_Section_Value(DWQB_ALPHA);
+    // The profile section has its own origin: the two outlines' extents give the shift. A block
+    // in the profile's own axes (y0, z0) = (z, -y) turns the forces by a further quarter and
+    // reads the section's values in those axes.
+    const bool turned = (p->sectionInfo & SECTION_INFO_TURNED) != 0;
+    s->phi = Profile_Section_Value(DWQB_ALPHA) - (turned ? HALF_PI : 0.0);
     if (A > 0.0) {
-        const double dy = 0.5 * (Profile_Section_Value(DWQB_YMIN) + Profile_Section_Value(DWQB_YMAX) - box[0] - box[1]);
-        const double dz = 0.5 * (Profile_Section_Value(DWQB_ZMIN) + Profile_Section_Value(DWQB_ZMAX) - box[2] - box[3]);
-        s->yM = Profile_Section_Value(DWQB_YM) - dy;
-        s->zM = Profile_Section_Value(DWQB_ZM) - dz;
+        double ymin = Profile_Section_Value(DWQB_YMIN), ymax = Profile_Section_Value(DWQB_YMAX);
+        double zmin = Profile_Section_Value(DWQB_ZMIN), zmax = Profile_Section_Value(DWQB_ZMAX);
+        double yM = Profile_Section_Value(DWQB_YM), zM = Profile_Section_Value(DWQB_ZM);
+        if (turned) {
+            const double y0min = zmin, y0max = zmax, z0min = -ymax, z0max = -ymin, y0M = zM, z0M = -yM;
+            ymin = y0min, ymax = y0max, zmin = z0min, zmax = z0max, yM = y0M, zM = z0M;
+        }
+        s->yM = yM - 0.5 * (ymin + ymax - box[0] - box[1]);
+        s->zM = zM - 0.5 * (zmin + zmax - box[2] - box[3]);
     }
     return 1;
 }
@@ -718,17 +794,33 @@ int Prepare_Partial_Forces(Member_Point* p, int threeD, int32_t flags)
         d = pv.v;
     }
     const int32_t kind = p->profileParams > 0 ? family : p->sectionType;
+    int32_t turned = 0;
     if (cls == 2 || cls == 3) {
-        // Plates about the strong axis; a section bent about its weak axis (a rotated profile,
-        // the turned I) is not modelled.
-        if (rotated || kind == 14 || !Place_Plates(kind, d, p->block)) return 2;
+        // With the second-axis flag the sections with two parallel standing plates (a rotated I
+        // or channel, the turned I, boxes, R, M) get their two-web model as they lie; a rotated
+        // profile without it is modelled upright in its own axes, a quarter turn from the
+        // member's.
+        bool placed;
+        if (second && (rotated || kind == 14 || kind == 4 || (kind >= 8 && kind <= 10))) {
+            // A rotated box stands on its former flanges.
+            const float box[4] = {d[1], d[0], d[3], d[2]};
+            placed = Place_Combined_Plates(kind == 14 ? 1 : kind, kind == 4 && rotated ? box : d, p->block);
+        }
+        else if (rotated)
+            placed = Place_Plates(kind, d, p->block), turned = SECTION_INFO_TURNED;
+        else
+            placed = Place_Plates(kind, d, p->block);
+        if (!placed) {
+            std::memset(p->block, 0, sizeof p->block);
+            return 2;
+        }
     } else {
         // The compact part keeps its two dimensions: outer diameter and wall (tube, round bar),
         // height and width (flat bar).
         p->block[TWB_BO] = d[0];
         p->block[TWB_TO] = cls == 15 ? d[1] : (cls == 14 && p->profileParams <= 0 ? (d[0] - d[1]) / 2.0 : d[2]);
     }
-    p->sectionInfo = cls | (flags & 0xfffff0) | SECTION_INFO_VALID;
+    p->sectionInfo = cls | (flags & 0xfffff0) | SECTION_INFO_VALID | turned;
     p->block[TWB_ALPHA_Y] = p->block[TWB_ALPHA_Z] = 1.0;
     if (Build_Member_Section(p, threeD) > 0) return 3;
     if (cls != 2 && cls != 3) return 3;
@@ -740,7 +832,7 @@ int Prepare_Partial_Forces(Member_Point* p, int threeD, int32_t flags)
                                std::fabs(Profile_Section_Value(DWQB_WZETA_NEG)));
     Partial_Forces_Section s;
     Partial_Forces_Section_Of(p, &s);
-    s.phi = 0.0; // unit moments about the principal axes
+    s.phi = turned ? -HALF_PI : 0.0; // unit moments about the member's principal axes
     for (int axis = 0; axis < 2; ++axis) {
         const double M = fy * (axis == 0 ? Wy : Wz);
         if (!(M > 0.0)) continue;

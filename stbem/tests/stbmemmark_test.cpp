@@ -146,6 +146,20 @@ TEST_F(Member_Envelope, EnvelopeRatioOfTheExtremesOverTheConcreteArea) {
         EXPECT_NEAR(e.Max(4, 4), c.max_ratio, 1e-12) << c.what;
         EXPECT_NEAR(e.Min(4, 4), c.min_ratio, 1e-12) << c.what;
     }
+    // A column (member kind 6) of 40 x 40 cm: 15 cm² over its own area 0.16 m² = 0.9375 %.
+    Member(1, 6);
+    run.point.reals[0] = run.point.reals[1] = 40;
+    {
+        Member_Side e;
+        const double diag[4] = {6.0, 3.0, 4.5, 1.5};
+        for (int k = 0; k < 4; ++k) e.Max(k, k) = diag[k], e.Min(k, k) = diag[k];
+        e.Max(4, 4) = e.Min(4, 4) = 9.0;
+        Nwdata d{};
+        d.kind_id = 41;
+        Member_Envelope_Ratio(&d, 0, 0x1, N, e.max.data(), e.min.data());
+        EXPECT_NEAR(e.Max(4, 4), 15.0 * 0.01 / 0.16, 1e-12);
+        EXPECT_NEAR(e.Min(4, 4), 15.0 * 0.01 / 0.16, 1e-12);
+    }
     // A point without a section area: nothing.
     Member(5, 6);
     Member_Side e;

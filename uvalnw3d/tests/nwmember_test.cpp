@@ -248,30 +248,14 @@ TEST_F(BeamChain, AMissingOrShortCheckPointFileIsReportedNotACrash) {
 
 // ---- records, turns, merging, viewer items and layout ----
 
+#include "member_record.h"
 #include "nwstate.h"
 #include "stbrows.h"
 #include "vemonwfc.h"
 
 namespace {
 
-// A check-point record of nwp2.xtr: ten words, 230 reals, a 40-byte name, little-endian.
-struct Member_Record {
-    int32_t words[MEMBER_RECORD_WORDS] = {};
-    float reals[MEMBER_RECORD_REALS] = {};
-    std::string bytes() const {
-        std::string b(MEMBER_RECORD_BYTES, 'A'); // the name: 40 letters without an end byte
-        const auto put = [&](size_t at, uint32_t u) {
-            for (int i = 0; i < 4; ++i) b[at + size_t(i)] = char((u >> (8 * i)) & 0xff);
-        };
-        for (int i = 0; i < MEMBER_RECORD_WORDS; ++i) put(size_t(4 * i), uint32_t(words[i]));
-        for (int i = 0; i < MEMBER_RECORD_REALS; ++i) {
-            uint32_t u;
-            std::memcpy(&u, &reals[i], 4);
-            put(size_t(40 + 4 * i), u);
-        }
-        return b;
-    }
-};
+using designtest::Member_Record;
 
 // A reinforced-concrete rectangle of 50 x 30 cm (area 0.15 m²).
 Member_Record Beam_Record() {

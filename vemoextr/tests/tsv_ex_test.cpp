@@ -6,9 +6,11 @@
 #include <cmath>
 #include <initializer_list>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "proftab.h"
 #include "textstream.h"
 
 namespace {
@@ -366,14 +368,14 @@ TEST(PartialForcesPreparation, PlatesAndShapeFactorsOfAnI)
     EXPECT_NEAR(s.zM, 0.0, 1e-6);
 }
 
-// Sections the method cannot use are refused and keep no block; so are the sections whose plates
-// it does not place (the turned I, the M and the boxes).
+// Sections the method cannot use are refused and keep no block: the user-defined and general
+// sections, L and Z with the second-axis flag, the M, the boxes and the turned I without it.
 TEST(PartialForcesPreparation, Refusals)
 {
     struct Case {
         int32_t type;
         int32_t flags;
-    } cases[] = {{99, 0}, {-1, 0}, {5, 1}, {6, 1}, {4, 0}, {14, 0}, {14, 1}, {4, 1}, {8, 1}, {20, 0}};
+    } cases[] = {{99, 0}, {-1, 0}, {5, 1}, {6, 1}, {4, 0}, {14, 0}, {8, 0}, {9, 0}, {10, 0}, {20, 0}};
     for (const Case& c : cases) {
         Member_Point p = Point_Of_Type(c.type, {20, 20, 1, 2});
         p.sectionInfo = 0x1000003;
@@ -433,4 +435,170 @@ TEST(PartialForcesPreparation, ShearCentreInTheBlock)
         EXPECT_NEAR(s.yM, c.yM, 1e-4) << c.type;
         EXPECT_NEAR(s.zM, c.zM, 1e-4) << c.type;
     }
+}
+
+namespace {
+
+// The plastic moment of a plate model about its web centre line, M_pl/f_y in cm³: the largest
+// moment the core finds for N = 0 over f_y,d (U = 1 at M_pl).
+double Model_Mpl(const Member_Point& p, int axis)
+{
+    Partial_Forces_Section s;
+    EXPECT_EQ(Partial_Forces_Section_Of(&p, &s), 1);
+    s.phi = 0.0;
+    double f[8] = {};
+    f[axis == 0 ? 4 : 5] = 1000.0;
+    Partial_Forces_Result r;
+    EXPECT_EQ(Partial_Forces_Core(&r, f, &s, strengths), 1);
+    return 1000.0 / r.U / fyd;
+}
+
+} // namespace
+
+// The two-web models of the second-axis flag, by hand from the dimensions (cm):
+// - turned I h 20, b 10, s 1, t 2: the flanges as the web 10 x 4, the I's web as the flange
+//   16 x 1 through the web's middle; M_pl,y = 4 · 10²/4 = 100, M_pl,z = 16² · 1/4 = 64;
+// - M box h 30, b 20, s 1, t 2: web 26 x 2, flanges 20 x 2 at ±14; A = 600 - 18 · 26 = 132 as the
+//   box's own; M_pl,y = b h²/4 - (b - 2s)(h - 2t)²/4 = 4500 - 3042 = 1458 (the box's own W_pl),
+//   M_pl,z = 2 · 20² · 2/4 = 400 (the flanges alone);
+// - Q31 (t_1 2, e 3, b 30, t_2 1.5, s_w 2, h 40): web 36.5 x 2, the t_2 plate above, t_1 below;
+//   plastic axis where 45 + 2x = 178/2, x = 22 below the web's top: M_pl,y = 45 · 22.75 + 2 · 22²/2
+//   + 2 · 14.5²/2 + 60 · 15.5 = 2648;
+// - Q23 (strips w_d 4): the lower flange 8 x 2;
+// - Q24 (inset plate at d = 5 from the webs' free ends, e 3): web 38.5 x 2 (h - t_2), the inner
+//   plate 30 - 6 - 1 = 23 wide at 38.5/2 - 5 = 14.25 below the web's centre.
+TEST(PartialForcesPreparation, TwoWebModelsOfTheSecondAxisFlag)
+{
+    const dwqbtest::Thin_Wall_Switch lineModel(0);
+    struct Case {
+        int32_t type;
+        std::initializer_list<float> dims;
+        int32_t cls;
+        double hs, ts, bo, to, zo, bu, tu, zu;
+        double MplY, MplZ; // 0: not checked
+    };
+    const Case cases[] = {
+        {14, {20, 10, 1, 2}, 2, 10, 4, 16, 1, 0, 0, 0, 5, 100, 64},
+        {4, {30, 20, 1, 2}, 3, 26, 2, 20, 2, -14, 20, 2, 14, 1458, 400},
+        {8, {0, 2, 3, 0, 30, 1.5, 2, 40}, 3, 36.5, 2, 30, 1.5, -19.0, 30, 2, 19.25, 2648, 0},
+        {9, {4, 2, 3, 1, 30, 1.5, 2, 40}, 3, 36.5, 2, 30, 1.5, -19.0, 8, 2, 19.25, 0, 0},
+        {10, {0, 2, 3, 5, 30, 1.5, 2, 40}, 3, 38.5, 2, 30, 1.5, -20.0, 23, 2, 14.25, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        Invalidate_Profile_Model();
+        Member_Point p = Point_Of_Type(c.type, c.dims);
+        ASSERT_EQ(Prepare_Partial_Forces(&p, 0, 1), 3);
+        EXPECT_EQ(p.sectionInfo, c.cls | SECTION_INFO_VALID);
+        const double want[] = {c.hs, c.ts, c.bo, c.to, c.zo, c.bu, c.tu, c.zu};
+        const int at[] = {TWB_HS, TWB_TS, TWB_BO, TWB_TO, TWB_ZO, TWB_BU, TWB_TU, TWB_ZU};
+        for (int k = 0; k < 8; ++k) EXPECT_NEAR(p.block[at[k]], want[k], 1e-5) << k;
+        EXPECT_EQ(p.block[TWB_YO], 0.0);
+        EXPECT_EQ(p.block[TWB_YU], 0.0);
+        if (c.MplY > 0) {
+            EXPECT_NEAR(Model_Mpl(p, 0), c.MplY, 1e-3 * c.MplY);
+        }
+        if (c.MplZ > 0) {
+            EXPECT_NEAR(Model_Mpl(p, 1), c.MplZ, 1e-3 * c.MplZ);
+        }
+        // The shape factors are the model's over the built section's elastic moduli.
+        const double* v = DWQB_Get_Profile_Record()->values;
+        const double Wy = std::min(std::fabs(v[DWQB_WETA_POS]), std::fabs(v[DWQB_WETA_NEG]));
+        if (c.MplY > 0) {
+            EXPECT_NEAR(p.block[TWB_ALPHA_Y], c.MplY / Wy, 2e-3 * c.MplY / Wy);
+        }
+    }
+    // The M box under N alone: U_N = N/(f_y,d A) with its own area 132 cm².
+    Invalidate_Profile_Model();
+    Member_Point box = Point_Of_Type(4, {30, 20, 1, 2});
+    ASSERT_EQ(Prepare_Partial_Forces(&box, 0, 1), 3);
+    const double forces[8] = {-1000, 0, 0, 0, 0, 0, 0, 0};
+    Partial_Forces_Result r;
+    ASSERT_EQ(Partial_Forces_Check(forces, strengths, &box, &r), 1);
+    EXPECT_NEAR(r.UN, 1000.0 / (fyd * 132.0), 1e-9);
+}
+
+// Rotated library profiles. Without the second-axis flag the block is the upright profile in its
+// own axes and the forces turn by a further quarter: the rotated profile under V_y = -50 kN,
+// M_z = 20 kNm gives the upright one's result under V_z = 50, M_y = 20, and its shape factors are
+// the upright's exchanged. With the flag (IPE 200: h 20, b 10, s 0.56, t 0.85 cm) the flanges form the web 10 x 1.7 and the web the flange 18.3 x 0.56:
+// M_pl,y = 1.7 · 10²/4 = 42.5 cm³ about the member's y axis.
+TEST(PartialForcesPreparation, RotatedLibraryProfiles)
+{
+    const dwqbtest::Thin_Wall_Switch lineModel(0);
+    char pattern[] = "/tmp/tsvprep_XXXXXX";
+    const std::string data = mkdtemp(pattern);
+    ASSERT_TRUE(Write_Profile_Tables(data.c_str()));
+    setenv("DATA", data.c_str(), 1);
+    auto library = [](const char* name, int rotated) {
+        Member_Point p{};
+        p.kind = 2, p.sectionType = 1, p.profileParams = 1;
+        Set_Member_Point_Profile(&p, name, rotated);
+        return p;
+    };
+    // Upright against rotated: IPE 200 (class 3), UPN 200 (class 3), the angle L 100 x 100 x 10
+    // (class 2, principal axes at 45°), the T-less families keep their own classes.
+    struct Case {
+        const char* name;
+        int32_t cls;
+        double N, V, M; // kN, kNcm
+    } cases[] = {{"IPE200", 3, -100, 50, 2000}, {"UPN200", 3, -100, 50, 2000}, {"L100X100X10", 2, -20, 5, 100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Invalidate_Profile_Model();
+        Member_Point up = library(c.name, 0);
+        ASSERT_EQ(Prepare_Partial_Forces(&up, 0, 0), 3);
+        const double fu[8] = {c.N, 0, c.V, 0, c.M, 0, 0, 0};
+        Partial_Forces_Result ru;
+        ASSERT_EQ(Partial_Forces_Check(fu, strengths, &up, &ru), 1);
+        Partial_Forces_Section su;
+        ASSERT_EQ(Partial_Forces_Section_Of(&up, &su), 1);
+        Invalidate_Profile_Model();
+        Member_Point turned = library(c.name, 1);
+        ASSERT_EQ(Prepare_Partial_Forces(&turned, 0, 0), 3);
+        EXPECT_EQ(turned.sectionInfo, c.cls | SECTION_INFO_VALID | SECTION_INFO_TURNED);
+        for (int k = 0; k < TWB_ALPHA_Y; ++k) EXPECT_NEAR(turned.block[k], up.block[k], 1e-6) << k;
+        // The shape factors belong to the member's axes: the rotated y factor is the upright's z.
+        EXPECT_NEAR(turned.block[TWB_ALPHA_Y], up.block[TWB_ALPHA_Z], 1e-4);
+        EXPECT_NEAR(turned.block[TWB_ALPHA_Z], up.block[TWB_ALPHA_Y], 1e-4);
+        // The shear centre read in the profile's own axes is the upright one.
+        Partial_Forces_Section st;
+        ASSERT_EQ(Partial_Forces_Section_Of(&turned, &st), 1);
+        EXPECT_NEAR(st.yM, su.yM, 1e-4);
+        EXPECT_NEAR(st.zM, su.zM, 1e-4);
+        EXPECT_NEAR(st.phi, su.phi - std::acos(0.0), 1e-9);
+        const double ft[8] = {c.N, -c.V, 0, 0, 0, c.M, 0, 0};
+        Partial_Forces_Result rt;
+        ASSERT_EQ(Partial_Forces_Check(ft, strengths, &turned, &rt), 1);
+        EXPECT_NEAR(rt.U, ru.U, 1e-9);
+        EXPECT_NEAR(rt.UN, ru.UN, 1e-12);
+        EXPECT_NEAR(rt.UMy, ru.UMy, 1e-9);
+        EXPECT_NEAR(rt.Ut, ru.Ut, 1e-9);
+        EXPECT_NEAR(rt.UMS, ru.UMS, 1e-9);
+    }
+    // The rotated UPN 200 (h 20, b 7.5, s 0.85, t 1.15 cm) with the flag, open upwards: the legs
+    // as the web (7.5 - 0.85) x 2.3, the web as the lower flange 20 x 0.85 below it; the web's area
+    // 15.295 is below the flange's 17: M_pl,y = N_s,pl (h_s + t_u)/2 = 15.295 · 3.75 cm³.
+    Invalidate_Profile_Model();
+    Member_Point trough = library("UPN200", 1);
+    ASSERT_EQ(Prepare_Partial_Forces(&trough, 0, 1), 3);
+    EXPECT_EQ(trough.sectionInfo, 2 | SECTION_INFO_VALID);
+    EXPECT_NEAR(trough.block[TWB_HS], 6.65, 1e-5);
+    EXPECT_NEAR(trough.block[TWB_TS], 2.3, 1e-5);
+    EXPECT_NEAR(trough.block[TWB_BU], 20.0, 1e-5);
+    EXPECT_NEAR(trough.block[TWB_TU], 0.85, 1e-5);
+    EXPECT_NEAR(trough.block[TWB_ZU], 3.75, 1e-5);
+    EXPECT_EQ(trough.block[TWB_BO], 0.0);
+    EXPECT_NEAR(Model_Mpl(trough, 0), 15.295 * 3.75, 1e-3);
+    Invalidate_Profile_Model();
+    Member_Point cross = library("IPE200", 1);
+    ASSERT_EQ(Prepare_Partial_Forces(&cross, 0, 1), 3);
+    EXPECT_EQ(cross.sectionInfo, 2 | SECTION_INFO_VALID);
+    EXPECT_NEAR(cross.block[TWB_HS], 10.0, 1e-5);
+    EXPECT_NEAR(cross.block[TWB_TS], 1.7, 1e-5);
+    EXPECT_NEAR(cross.block[TWB_BO], 18.3, 1e-5);
+    EXPECT_NEAR(cross.block[TWB_TO], 0.56, 1e-5);
+    EXPECT_NEAR(Model_Mpl(cross, 0), 42.5, 0.05);
+    unsetenv("DATA");
+    Invalidate_Profile_Model();
 }

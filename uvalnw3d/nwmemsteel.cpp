@@ -1,0 +1,137 @@
+// Steel section kinds of member points.
+#include "nwmemsteel.h"
+
+#include "chkout.h"
+#include "nchwdata.h"
+#include "nchweval.h"
+#include "nchwnode.h"
+#include "nwarea.h"
+#include "nwmember.h"
+#include "nwprint.h"
+#include "nwprogress.h"
+#include "steelflags.h"
+#include "stmcheck.h"
+#include "stmpoint.h"
+
+#include <algorithm>
+
+namespace {
+
+bool force_item(const Node_Item& it) {
+    return it.flags && it.flags[0] && it.main && it.extra && (it.component == -1 || (it.component >= 6 && it.component <= 11));
+}
+
+// The member check's detail text goes into the point's detail print while a point is checked.
+struct Detail_Target {
+    FILE* old;
+    explicit Detail_Target(FILE* f) : old(Detail_Output()) { Set_Detail_Output(f); }
+    ~Detail_Target() { Set_Detail_Output(old); }
+};
+
+// The family of a record's member kind: 1 the steel section (kind 2), 2 the general section
+// (kinds 5 and 6), 0 another kind.
+int family_of(int32_t kind) { return kind == 2 ? 1 : (kind == 5 || kind == 6) ? 2 : 0; }
+
+int compute(Nwdata* d, int point, Node_Record* rec, int threeD, int family) {
+    if (!d || !rec) return 0;
+    Member_Point p;
+    if (!Read_Member_Point(point, &p) || family_of(p.kind) != family) return 0;
+    // The general-section family checks the section by its values A, W_o, W_u.
+    if (family == 2 && p.sectionType >= 0) p.sectionType = -1;
+    const Steel_Material_Words words = Steel_Check_Flags_Of(d);
+    double gM0 = 1.1, gM1 = 1.1;
+    Member_Steel_Factors(d, &gM0, &gM1);
+    // The combinations' headings and rows as the member design prints them, then their checks.
+    Member_Print_Design_Rows(point, rec->items, rec->item_count, Member_Running_Verification());
+    const Detail_Target target(Get_Point_Print_Stream());
+    int checked = 0;
+    for (int k = 0; k < rec->item_count; ++k) {
+        Node_Item& it = rec->items[k];
+        if (!force_item(it)) continue;
+        const double* row = it.main;
+        const double forces[8] = {row[6], row[7], row[8], row[9], row[10], row[11], 0.0, 0.0};
+        Steel_Member_Outputs o{};
+        Steel_Member_Record checkRecord{};
+        const int32_t result = Steel_Member_Check_Rec(&words, forces, &p, gM0, gM1, 0, threeD, &o, &checkRecord);
+        double* v = it.extra;
+        v[MSTEEL_SMAX] = std::max(o.s1, o.s2);
+        v[MSTEEL_SMIN] = std::min(o.s1, o.s2);
+        v[MSTEEL_TAU] = o.tau;
+        v[MSTEEL_SV] = o.sv;
+        // A general section's utilisation is that of its normal stresses.
+        v[MSTEEL_US] = family == 2 ? o.U : checkRecord.Us;
+        v[MSTEEL_BT_INTERNAL] = o.bt[0];
+        v[MSTEEL_BT_OUTSTAND] = o.bt[1];
+        v[MSTEEL_RESULT] = double(result);
+        v[MSTEEL_U] = (result & STM_BT_DONE) ? std::max({o.U, o.bt[0], o.bt[1]}) : o.U;
+        it.flags[1] = result;
+        if (result == STM_NOT_BUILT) {
+            // A section that cannot be built is not checked: its utilisation is not determined,
+            // never a zero that would pass.
+            v[MSTEEL_U] = -1.0;
+            ++checked;
+            continue;
+        }
+        Print_Member_Steel_Values(Get_Point_Print_Stream(), "   ", v);
+        Write_Utilisation_Line_2(point, v[MSTEEL_U]);
+        ++checked;
+    }
+    Progress_Set_Point(point);
+    return checked;
+}
+
+} // namespace
+
+void Member_Steel_Factors(const Nwdata* d, double* gM0, double* gM1) {
+    double g0 = 1.1, g1 = 1.1;
+    const int k = d ? d->kind_id : 0;
+    if (k >= 211 && k <= 214) {
+        double a[4] = {1.0, 1.1, 1.0, 1.0};
+        Get_Area_Factors(a, 4);
+        const bool accidental = k == 214;
+        g0 = accidental ? a[2] : a[0];
+        g1 = accidental ? a[3] : a[1];
+    }
+    if (gM0) *gM0 = g0;
+    if (gM1) *gM1 = g1;
+}
+
+int Member_Steel_Section_Compute(Nwdata* d, int point, Node_Record* rec, int threeD) {
+    return compute(d, point, rec, threeD, 1);
+}
+
+int Member_General_Section_Compute(Nwdata* d, int point, Node_Record* rec, int threeD) {
+    return compute(d, point, rec, threeD, 2);
+}
+
+int Member_Steel_Extremes(int first, Nwdata*, int point, double* N, double* E, Source_Cell* cell,
+                          Extr_Source_Table* t) {
+    if (!N || !E) return 0;
+    if (!first || N[MSTEEL_U] < 0.0 || (E[MSTEEL_U] >= 0.0 && N[MSTEEL_U] > E[MSTEEL_U])) {
+        std::copy(N, N + MSTEEL_VALUES, E);
+        if (cell && t) Track_Extreme_Source(cell, t, point, MSTEEL_U);
+    }
+    return 1;
+}
+
+void Print_Member_Steel_Values(FILE* f, const char* indent, const double* v) {
+    if (!f || !v) return;
+    const char* ind = indent ? indent : "";
+    const int32_t r = int32_t(v[MSTEEL_RESULT]);
+    std::fprintf(f, "%sSpannungen:  %s\xCE\\max\xCEr = %.2f MN/m\xCE/2\xCEr,  %s\xCE\\min\xCEr = %.2f MN/m\xCE/2\xCEr", ind,
+                 STM_SYM_SIGMA, v[MSTEEL_SMAX], STM_SYM_SIGMA, v[MSTEEL_SMIN]);
+    if (r & MSTEEL_HAS_TAU) std::fprintf(f, ",  %s = %.2f MN/m\xCE/2\xCEr", STM_SYM_TAU, v[MSTEEL_TAU]);
+    if (r & MSTEEL_HAS_SV) std::fprintf(f, ",  %s\xCE\\v\xCEr = %.2f MN/m\xCE/2\xCEr", STM_SYM_SIGMA, v[MSTEEL_SV]);
+    std::fputc('\n', f);
+    if (!(r & (MSTEEL_HAS_RATIOS | MSTEEL_HAS_BT))) return;
+    std::fprintf(f, "%sAusnutzungen:", ind);
+    const char* sep = "";
+    if (r & MSTEEL_HAS_RATIOS) {
+        std::fprintf(f, "  U\xCE\\%s\xCEr = %.3f", STM_SYM_SIGMA, v[MSTEEL_US]);
+        sep = ",";
+    }
+    if (r & MSTEEL_HAS_BT)
+        std::fprintf(f, "%s  grenz(b/t)\xCE\\o-o\xCEr = %.3f,  grenz(b/t)\xCE\\--o\xCEr = %.3f", sep,
+                     v[MSTEEL_BT_INTERNAL], v[MSTEEL_BT_OUTSTAND]);
+    std::fputc('\n', f);
+}

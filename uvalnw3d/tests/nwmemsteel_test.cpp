@@ -1,0 +1,262 @@
+// Steel section kinds of member points: the member check on the combinations of points whose
+// nwp2.xtr records carry a steel or a general section, by hand; the merge by the larger
+// utilisation; the detail lines. No program writes steel member records (the mesh generator's
+// beam records are reinforced-concrete records), so the records are built field by field in
+// the member record's layout.
+#include "nwmemsteel.h"
+
+#include "member_record.h"
+#include "design_run.h"
+
+#include "../../vemoextr/tests/dwqb_fixture.h"
+#include "../../vemoextr/tests/textstream.h"
+
+#include "nchwdata.h"
+#include "nchwnode.h"
+#include "nwmember.h"
+#include "profmodel.h"
+#include "stmpoint.h"
+#include "vemoextr.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The record of a member point built through the point's own layout.
+designtest::Member_Record Record_Of(const Member_Point& p) {
+    designtest::Member_Record r;
+    Encode_Member_Point(&p, r.words, r.reals, r.name);
+    return r;
+}
+
+// A welded I h 20, b 20, s 0.9, t 1.5 cm of grade 0 (240 MN/m² to DIN 18800), checked for its
+// normal, shear and comparison stresses.
+Member_Point Steel_I() {
+    Member_Point p{};
+    p.kind = 2;
+    p.sectionType = 1;
+    p.dims[0] = 20, p.dims[1] = 20, p.dims[2] = 0.9f, p.dims[3] = 1.5f;
+    p.options[2] = 7;
+    Set_Member_Point_Profile(&p, "", 0);
+    return p;
+}
+
+// A general section A = 0.01 m², W_o = W_u = 5e-4 m³ (member kind 5), its normal stresses checked.
+Member_Point General() {
+    Member_Point p{};
+    p.kind = 5;
+    p.sectionType = -1;
+    p.dims[0] = 0.01f, p.dims[1] = 2e-4f, p.dims[2] = 5e-4f, p.dims[3] = 5e-4f;
+    p.options[2] = 1;
+    Set_Member_Point_Profile(&p, "", 0);
+    return p;
+}
+
+// The collective rows of a point: twelve result values each (forces at 6 to 11) and its
+// design values.
+struct Rows {
+    std::vector<std::vector<double>> main, extra;
+    std::vector<std::vector<int>> flags;
+    std::vector<Node_Item> items;
+    Node_Record record{};
+    void add(std::vector<double> forces) {
+        std::vector<double> row(12, 0.0);
+        std::copy(forces.begin(), forces.end(), row.begin() + 6);
+        main.push_back(row);
+        extra.emplace_back(MSTEEL_VALUES, -7.0);
+        flags.push_back({1, 0});
+    }
+    Node_Record* get() {
+        items.assign(main.size(), Node_Item{});
+        for (size_t k = 0; k < main.size(); ++k) {
+            Node_Item& it = items[k];
+            it.component = -1, it.side = -1;
+            it.flags = flags[k].data(), it.main = main[k].data(), it.extra = extra[k].data();
+        }
+        record.item_count = int(items.size());
+        record.items = items.data();
+        return &record;
+    }
+};
+
+// A verification of the given kind and a point of one collective row with the given forces.
+Nwdata Verification(int kind) {
+    Nwdata d{};
+    d.kind_id = kind;
+    return d;
+}
+
+Rows One_Row(std::vector<double> forces) {
+    Rows r;
+    r.add(std::move(forces));
+    return r;
+}
+
+struct MemberSteel : designtest::Work_Folder {
+    void put(const std::vector<Member_Point>& points) {
+        std::string bytes;
+        for (const Member_Point& p : points) bytes += Record_Of(p).bytes();
+        fetest::spit(dir + "/Tnwp2.xtr", bytes);
+        ASSERT_EQ(Open_Member_Record_File(), 1);
+        Hook_Table().Read_Point_Parameters = Read_Member_Record;
+    }
+    void SetUp() override {
+        Work_Folder::SetUp();
+        Set_Engine_Window(0, 3);
+        Invalidate_Profile_Model();
+    }
+    void TearDown() override {
+        Close_Member_Record_File();
+        Hook_Table().Read_Point_Parameters = nullptr;
+        Set_Engine_Window(0, 0);
+        Work_Folder::TearDown();
+    }
+};
+
+} // namespace
+
+// The welded I of point 0 under N = -200 kN, Q_par = 100 kN, M_perp = 50 kNm (plane, DIN 18800,
+// gamma 1.1): sigma = N/A -/+ M z/I at the outer faces z = 10 cm with A = 2 b t + s h_w and
+// I = 2 b t (h_w/2)² + s h_w³/12 (+ the flanges' own b t³/12) of the line model, h_w = h - t;
+// U = max(U_sigma, U_tau, U_v) with U_sigma = |sigma_min|/(240/1.1). The general section of
+// point 1 under N = -100 kN, M = 50 kNm: sigma_o = (N/A - M/W_o) 0.001 = -110 MN/m²,
+// sigma_u = -10 + 100 = 90, U = 110/(240/1.1) = 0.504.
+TEST_F(MemberSteel, CombinationsOfASteelAndAGeneralSectionByHand) {
+    const dwqbtest::Thin_Wall_Switch lineModel(0);
+    put({Steel_I(), General()});
+    Nwdata d = Verification(11);
+    Rows steel;
+    steel.add({-200, 0, 100, 0, 50, 0});
+    steel.add({0, 0, 0, 0, 10, 0});
+    ASSERT_EQ(Member_Steel_Section_Compute(&d, 0, steel.get(), 0), 2);
+    const double hw = 18.5, A = 2 * 20 * 1.5 + 0.9 * hw;
+    const double I = 2 * 20 * 1.5 * (hw / 2) * (hw / 2) + 0.9 * hw * hw * hw / 12 + 2 * 20 * 1.5 * 1.5 * 1.5 / 12;
+    const double fyd = 240 / 1.1;
+    const double smin = (-200 / A - 5000 * 10 / I) * 10, smax = (-200 / A + 5000 * 10 / I) * 10;
+    const std::vector<double>& v = steel.extra[0];
+    EXPECT_NEAR(v[MSTEEL_SMIN], smin, 0.01 * std::fabs(smin));
+    EXPECT_NEAR(v[MSTEEL_SMAX], smax, 0.01 * std::fabs(smax));
+    EXPECT_NEAR(v[MSTEEL_US], std::fabs(v[MSTEEL_SMIN]) / fyd, 1e-9);
+    EXPECT_GT(v[MSTEEL_TAU], 0.0);
+    EXPECT_NEAR(v[MSTEEL_U], std::max({v[MSTEEL_US], v[MSTEEL_TAU] * std::sqrt(3.0) / fyd, v[MSTEEL_SV] / fyd}), 1e-9);
+    EXPECT_EQ(int32_t(v[MSTEEL_RESULT]) & 0x700, 0x700);
+    EXPECT_EQ(steel.flags[0][1], int32_t(v[MSTEEL_RESULT]));
+    // Bending alone: +-M z/I, a tenth of the moment above without the normal force.
+    EXPECT_NEAR(steel.extra[1][MSTEEL_SMAX], 1000 * 10 / I * 10, 0.01 * 1000 * 10 / I * 10);
+    EXPECT_NEAR(steel.extra[1][MSTEEL_SMIN], -steel.extra[1][MSTEEL_SMAX], 1e-9);
+    // The general-section family leaves the steel point alone, and the other way round.
+    Rows none = One_Row({-200, 0, 100, 0, 50, 0});
+    EXPECT_EQ(Member_General_Section_Compute(&d, 0, none.get(), 0), 0);
+    EXPECT_EQ(none.extra[0][0], -7.0);
+    EXPECT_EQ(Member_Steel_Section_Compute(&d, 1, none.get(), 0), 0);
+    Rows general = One_Row({-100, 0, 0, 0, 50, 0});
+    ASSERT_EQ(Member_General_Section_Compute(&d, 1, general.get(), 0), 1);
+    EXPECT_NEAR(general.extra[0][MSTEEL_SMIN], -110, 1e-3);
+    EXPECT_NEAR(general.extra[0][MSTEEL_SMAX], 90, 1e-3);
+    EXPECT_NEAR(general.extra[0][MSTEEL_U], 110 / fyd, 1e-6);
+    EXPECT_NEAR(general.extra[0][MSTEEL_US], 110 / fyd, 1e-6);
+    EXPECT_NEAR(110 / fyd, 0.504, 5e-4);
+    EXPECT_EQ(int32_t(general.extra[0][MSTEEL_RESULT]), 0x2900);
+}
+
+// The partial factors: DIN 18800 and EN 1999 1.1; EN 1993 without an annex snapshot 1.0 and 1.1,
+// the fire verification the accidental pair 1.0 and 1.0. The general section under EN 1993
+// (f_y 235, gamma_M0 1.0): U = 110/235.
+TEST_F(MemberSteel, PartialFactorsOfTheSteelVerifications) {
+    struct Case {
+        int kind;
+        double g0, g1;
+    } cases[] = {{11, 1.1, 1.1}, {12, 1.1, 1.1}, {211, 1.0, 1.1}, {214, 1.0, 1.0}, {261, 1.1, 1.1}};
+    for (const Case& c : cases) {
+        const Nwdata d = Verification(c.kind);
+        double g0 = 0, g1 = 0;
+        Member_Steel_Factors(&d, &g0, &g1);
+        EXPECT_EQ(g0, c.g0) << c.kind;
+        EXPECT_EQ(g1, c.g1) << c.kind;
+    }
+    Member_Point p = General();
+    p.options[2] = 1 << 16; // the EN half
+    put({p});
+    Nwdata d = Verification(211);
+    Rows general = One_Row({-100, 0, 0, 0, 50, 0});
+    ASSERT_EQ(Member_General_Section_Compute(&d, 0, general.get(), 0), 1);
+    EXPECT_NEAR(general.extra[0][MSTEEL_U], 110.0 / 235.0, 1e-6);
+}
+
+// A steel point whose profile is not in the library: the section cannot be built, its U is -1.
+TEST_F(MemberSteel, ASectionThatCannotBeBuiltIsNotDetermined) {
+    Member_Point p{};
+    p.kind = 2, p.sectionType = 1, p.profileParams = 1;
+    p.options[2] = 7;
+    Set_Member_Point_Profile(&p, "XYZ999", 0);
+    put({p});
+    Nwdata d = Verification(11);
+    Rows rows = One_Row({-100, 0, 0, 0, 50, 0});
+    ASSERT_EQ(Member_Steel_Section_Compute(&d, 0, rows.get(), 0), 1);
+    EXPECT_EQ(rows.extra[0][MSTEEL_U], -1.0);
+    EXPECT_EQ(rows.flags[0][1], 0x1f008000);
+}
+
+// A point without a record, or with a reinforced-concrete record, is not checked.
+TEST_F(MemberSteel, PointsWithoutASteelRecordAreLeftAlone) {
+    Member_Point rc{};
+    rc.kind = 3;
+    put({rc});
+    Nwdata d = Verification(11);
+    Rows rows = One_Row({-100, 0, 0, 0, 50, 0});
+    EXPECT_EQ(Member_Steel_Section_Compute(&d, 0, rows.get(), 0), 0);
+    EXPECT_EQ(Member_General_Section_Compute(&d, 0, rows.get(), 0), 0);
+    EXPECT_EQ(Member_Steel_Section_Compute(&d, 5, rows.get(), 0), 0); // beyond the file
+    EXPECT_EQ(Member_Steel_Section_Compute(nullptr, 0, rows.get(), 0), 0);
+    EXPECT_EQ(rows.extra[0][0], -7.0);
+}
+
+// The merge: the first collective is taken whole, a further one only with a larger U.
+TEST(MemberSteelMerge, TheLargerUtilisationWins) {
+    double E[MSTEEL_VALUES] = {};
+    double a[MSTEEL_VALUES] = {100, -50, 20, 110, 0.5, 0, 0, 0x700, 0.55};
+    double b[MSTEEL_VALUES] = {150, -90, 10, 160, 0.7, 0, 0, 0x700, 0.75};
+    EXPECT_EQ(Member_Steel_Extremes(0, nullptr, 0, b, E, nullptr, nullptr), 1);
+    EXPECT_TRUE(std::equal(b, b + MSTEEL_VALUES, E));
+    EXPECT_EQ(Member_Steel_Extremes(1, nullptr, 0, a, E, nullptr, nullptr), 1);
+    EXPECT_TRUE(std::equal(b, b + MSTEEL_VALUES, E)); // 0.55 < 0.75: kept
+    a[MSTEEL_U] = 0.8;
+    Member_Steel_Extremes(1, nullptr, 0, a, E, nullptr, nullptr);
+    EXPECT_TRUE(std::equal(a, a + MSTEEL_VALUES, E));
+    // A combination whose section could not be built (U = -1) wins and is not outranked.
+    double f[MSTEEL_VALUES] = {0, 0, 0, 0, 0, 0, 0, double(0x1f008000), -1};
+    Member_Steel_Extremes(1, nullptr, 0, f, E, nullptr, nullptr);
+    EXPECT_EQ(E[MSTEEL_U], -1.0);
+    Member_Steel_Extremes(1, nullptr, 0, b, E, nullptr, nullptr);
+    EXPECT_EQ(E[MSTEEL_U], -1.0);
+    EXPECT_EQ(Member_Steel_Extremes(1, nullptr, 0, nullptr, E, nullptr, nullptr), 0);
+}
+
+// The detail lines of a combination, in code page 850 with the output-list markup: the shear and
+// comparison stresses only with their result bits, the utilisations with the ratio and b/t bits.
+TEST(MemberSteelText, StressesAndUtilisationsOfACombination) {
+    struct Case {
+        int32_t result;
+        const char* text;
+    } cases[] = {
+        {0x100, "   Spannungen:  \xCC\xCE\\max\xCEr = 90.00 MN/m\xCE/2\xCEr,  \xCC\xCE\\min\xCEr = -110.00 MN/m\xCE/2\xCEr\n"},
+        {0x700 | 0x800 | 0x1000,
+         "   Spannungen:  \xCC\xCE\\max\xCEr = 90.00 MN/m\xCE/2\xCEr,  \xCC\xCE\\min\xCEr = -110.00 MN/m\xCE/2\xCEr,  "
+         "\xD6 = 20.50 MN/m\xCE/2\xCEr,  \xCC\xCE\\v\xCEr = 115.60 MN/m\xCE/2\xCEr\n"
+         "   Ausnutzungen:  U\xCE\\\xCC\xCEr = 0.504,  grenz(b/t)\xCE\\o-o\xCEr = 0.310,  grenz(b/t)\xCE\\--o\xCEr = 0.620\n"},
+        {0x1000,
+         "   Spannungen:  \xCC\xCE\\max\xCEr = 90.00 MN/m\xCE/2\xCEr,  \xCC\xCE\\min\xCEr = -110.00 MN/m\xCE/2\xCEr\n"
+         "   Ausnutzungen:  grenz(b/t)\xCE\\o-o\xCEr = 0.310,  grenz(b/t)\xCE\\--o\xCEr = 0.620\n"},
+    };
+    for (const Case& c : cases) {
+        const double v[MSTEEL_VALUES] = {90, -110, 20.5, 115.6, 0.504, 0.31, 0.62, double(c.result), 0.62};
+        const std::string text = textstream::printed([&](FILE* f) { Print_Member_Steel_Values(f, "   ", v); });
+        EXPECT_EQ(text, c.text) << std::hex << c.result;
+    }
+}
