@@ -1,0 +1,184 @@
+// The settings sheet "Einstellungen" and the program commands: cancel keeps both settings
+// files, the choices write or delete them, the presets of the exit command and the close box,
+// the print file brought up to date, the remembered centre, and the memory report.
+#include "tlx_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tlx_frame.h"
+#include "tlx_graphwin_fixture.h"
+#include "tlx_iniblock.h"
+#include "tlx_props_fixture.h"
+#include "tlx_prlt.h"
+#include "tlx_test_util.h"
+#include "tlx_viewdesc.h"
+#include "vemowin/ui.h"
+#include "workfile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct SettingsTest : GraphicWindowTest {
+    std::string prefix;
+    int x0 = 0, y0 = 0;
+    void SetUp() override {
+        GraphicWindowTest::SetUp();
+        prefix = dir + "/C";
+        ASSERT_TRUE(Set_Work_Folder(prefix.c_str()));
+        Reset_Settings_Sheet();
+        x0 = NPIXEL_X / 2 - 115, y0 = NPIXEL_Y / 2 - 141;
+    }
+    void TearDown() override {
+        Set_CallSometimesFunc_to_PS(nullptr);
+        Reset_Settings_Sheet();
+        GraphicWindowTest::TearDown();
+    }
+    fs::path File(const char* name) const { return prefix + name; }
+    std::string Radio(int group, int k) const {
+        return Script_Click(x0 + 36 + 6, y0 + (group == 1 ? 73 : 176) + 22 * k + 6);
+    }
+    std::string Ok() const { return Script_Click(x0 + 187 + 10, y0 + 254 + 9); }
+    std::string Cancel() const { return Script_Click(x0 + 18 + 10, y0 + 254 + 9); }
+    // Both files as a run leaves them.
+    void Write_Both() {
+        ASSERT_TRUE(view->writeIniFile(1, 0xffffff));
+        ASSERT_TRUE(Write_Settings_File(&layer));
+    }
+};
+
+} // namespace
+
+TEST_F(SettingsTest, CancelKeepsBothFilesByteForByte) {
+    Write_Both();
+    const std::string ini = Read_Whole_File(File("TLX.INI"));
+    const std::string desc = Read_Whole_File(File("TLXS.INI"));
+    ASSERT_FALSE(ini.empty());
+    ASSERT_FALSE(desc.empty());
+    display.system.azimuth = 77;
+    // Changed choices, then cancel.
+    Script(Radio(1, 2) + Radio(2, 0) + Cancel());
+    EXPECT_EQ(Settings_Sheet(0x22), 0);
+    // From the exit command: cancelled, the program goes on.
+    Script(Cancel());
+    Exit_Command();
+    EXPECT_EQ(Read_Whole_File(File("TLX.INI")), ini);
+    EXPECT_EQ(Read_Whole_File(File("TLXS.INI")), desc);
+}
+
+TEST_F(SettingsTest, SaveWritesBothAndAFreshStartReadsThemBack) {
+    SystemProps& s = display.system;
+    s.azimuth = 77, s.inclination = 12;
+    Script(Radio(1, 0) + Radio(2, 0) + Ok());
+    EXPECT_EQ(Settings_Sheet(0), 1);
+    ASSERT_TRUE(fs::exists(File("TLX.INI")));
+    ASSERT_TRUE(fs::exists(File("TLXS.INI")));
+    // The layer lies in no layer list: the description has no layer records and no window
+    // positions.
+    const std::string desc = Read_Whole_File(File("TLXS.INI"));
+    EXPECT_EQ(desc.find("0x100001"), std::string::npos) << desc;
+    EXPECT_EQ(desc.find("0x100004"), std::string::npos) << desc;
+    EXPECT_NE(desc.find("0x10000b"), std::string::npos) << desc;
+    // The next run's view reads the display properties back.
+    s.azimuth = 10, s.inclination = 5;
+    ASSERT_TRUE(Read_View_Ini_File(view, 0xffff, 0xffffff));
+    EXPECT_FLOAT_EQ(s.azimuth, 77);
+    EXPECT_FLOAT_EQ(s.inclination, 12);
+}
+
+TEST_F(SettingsTest, DefaultsForBothDeleteBoth) {
+    Write_Both();
+    Script(Radio(1, 2) + Radio(2, 2) + Ok());
+    EXPECT_EQ(Settings_Sheet(0x11), 1);
+    EXPECT_FALSE(fs::exists(File("TLX.INI")));
+    EXPECT_FALSE(fs::exists(File("TLXS.INI")));
+    // The next start finds no settings of the component: without an installation default the
+    // view keeps what it has.
+    display.system.azimuth = 33;
+    EXPECT_FALSE(Read_View_Ini_File(view, 3, 0xffffff));
+    EXPECT_FLOAT_EQ(display.system.azimuth, 33);
+}
+
+TEST_F(SettingsTest, PresetsOfTheCloseBoxAndOfTheExitButton) {
+    // The close box: "unverändert lassen" for both; OK writes nothing and lets the frame close.
+    Script(Ok());
+    EXPECT_EQ(Handle_Frame_Close(), 0x8000);
+    EXPECT_FALSE(fs::exists(File("TLX.INI")));
+    EXPECT_FALSE(fs::exists(File("TLXS.INI")));
+    Script(Cancel());
+    EXPECT_EQ(Handle_Frame_Close(), 0);
+    // With both bits of a pair "speichern" wins.
+    Script(Ok());
+    EXPECT_EQ(Settings_Sheet(0x55), 1);
+    EXPECT_TRUE(fs::exists(File("TLX.INI")));
+    EXPECT_TRUE(fs::exists(File("TLXS.INI")));
+    fs::remove(File("TLX.INI"));
+    fs::remove(File("TLXS.INI"));
+    // The exit button: "speichern" for both, and the run ends with 0 after OK.
+    const std::string ok = Ok();
+    EXPECT_EXIT(
+        {
+            Script(ok);
+            Exit_Command();
+            std::exit(5);
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_TRUE(fs::exists(File("TLX.INI")));
+    EXPECT_TRUE(fs::exists(File("TLXS.INI")));
+}
+
+TEST_F(SettingsTest, ThePrintFileFollowsAChangedSelectionBeforeTheEnd) {
+    Set_Print_List_Changed(true);
+    Script(Cancel());
+    Settings_Sheet(0x22);
+    EXPECT_TRUE(Print_List_Changed());
+    Script(Ok());
+    Settings_Sheet(0x22);
+    EXPECT_FALSE(Print_List_Changed());
+}
+
+TEST_F(SettingsTest, TheCentreFollowsAMoveAlsoOnCancel) {
+    int cx = 0, cy = 0;
+    Settings_Sheet_Centre(&cx, &cy);
+    EXPECT_EQ(cx, -1);
+    static bool moved;
+    moved = false;
+    Set_CallSometimesFunc_to_PS([] {
+        if (!moved) plat::Sheet_Move(30, 20), moved = true;
+    });
+    Script("sleep 300\n" + Script_Click(x0 + 30 + 18 + 10, y0 + 20 + 254 + 9));
+    EXPECT_EQ(Settings_Sheet(0x22), 0);
+    ASSERT_TRUE(moved);
+    Settings_Sheet_Centre(&cx, &cy);
+    EXPECT_EQ(cx, NPIXEL_X / 2 + 30);
+    EXPECT_EQ(cy, NPIXEL_Y / 2 + 20);
+    // The next opening stands there: its cancel button is 30, 20 further.
+    Set_CallSometimesFunc_to_PS(nullptr);
+    Script(Script_Click(x0 + 30 + 18 + 10, y0 + 20 + 254 + 9));
+    EXPECT_EQ(Settings_Sheet(0x22), 0);
+}
+
+TEST(MemoryReport, TheThreeLines) {
+    struct Case {
+        double start, now;
+        const char* share;
+    } cases[] = {
+        {2000000, 1500000, "ist zu 25.0% belegt"},
+        {3000, 2999, "ist zu 0.0% belegt"},
+        {1000, 333, "ist zu 66.7% belegt"},
+        {0, 0, "ist zu 0.0% belegt"},  // no start figure: 0 %
+    };
+    for (const Case& c : cases) {
+        const Memory_Report_Lines r = Memory_Usage_Lines(c.start, c.now);
+        EXPECT_STREQ(r.line[0], "Der verf\x81gbare Hauptspeicher");
+        char figure[64];
+        std::snprintf(figure, sizeof figure, "(%.3f Byte)", c.start);
+        EXPECT_STREQ(r.line[1], figure);
+        EXPECT_STREQ(r.line[2], c.share) << c.start << " " << c.now;
+    }
+    const Memory_Report_Lines r = Memory_Usage_Lines(2000000, 1500000);
+    EXPECT_STREQ(r.line[1], "(2000000.000 Byte)");
+}
