@@ -48,7 +48,8 @@ Image_Colours info_colours, plane_colours, line_colours, table_colours;
 
 const int* Colours(Image_Colours& k, const int (&rgb)[3][3]) {
     if (!k.ready) {
-        for (int i = 0; i < 3; ++i) k.c[i] = Nearest_Color_Index(rgb[i][0], rgb[i][1], rgb[i][2]);
+        for (int i = 0; i < 3; ++i)
+            k.c[i] = Nearest_Color_Index(rgb[i][0], rgb[i][1], rgb[i][2]);
         k.ready = true;
     }
     return k.c;
@@ -86,7 +87,8 @@ void Line_Image(int x0, int y0) {
     pxLine(x0 + 24, y0 + 108, x0 + 24, y0 + 130);
     pxFgc(c[1]);
     const int ys[6] = {126, 116, 110, 112, 120, 124};
-    for (int k = 0; k < 5; ++k) pxLine(x0 + 26 + 7 * k, y0 + ys[k], x0 + 33 + 7 * k, y0 + ys[k + 1]);
+    for (int k = 0; k < 5; ++k)
+        pxLine(x0 + 26 + 7 * k, y0 + ys[k], x0 + 33 + 7 * k, y0 + ys[k + 1]);
     pxFgc(c[2]);
     pxLine(x0 + 26, y0 + 122, x0 + 61, y0 + 114);
 }
@@ -110,8 +112,10 @@ void Table_Image(int x0, int y0) {
     pxFgc(c[1]);
     pxRect(x0 + 26, y0 + 160, x0 + 61, y0 + 165);
     pxFgc(c[0]);
-    for (int k = 0; k < 5; ++k) pxLine(x0 + 26, y0 + 160 + 6 * k, x0 + 61, y0 + 160 + 6 * k);
-    for (int k = 0; k < 4; ++k) pxLine(x0 + 26 + 35 * k / 3, y0 + 160, x0 + 26 + 35 * k / 3, y0 + 184);
+    for (int k = 0; k < 5; ++k)
+        pxLine(x0 + 26, y0 + 160 + 6 * k, x0 + 61, y0 + 160 + 6 * k);
+    for (int k = 0; k < 4; ++k)
+        pxLine(x0 + 26 + 35 * k / 3, y0 + 160, x0 + 26 + 35 * k / 3, y0 + 184);
     pxFgc(c[2]);
     pxRect(x0 + 39, y0 + 173, x0 + 47, y0 + 177);
 }
@@ -137,7 +141,8 @@ int Action_Sheet(Geometric* group, int flags, bool plane) {
     const char* const* rows = plane ? plane_rows : object_rows;
     const struct {
         int action, bit, y;
-    } buttons[3] = {{Object_Action_Info, 0x1, 57}, {Object_Action_Lines, 0x2, 109},
+    } buttons[3] = {{Object_Action_Info, 0x1, 57},
+                    {Object_Action_Lines, 0x2, 109},
                     {Object_Action_Tables, 0x4, 161}};
     for (int k = 0; k < 3; ++k) {
         const bool on = (flags & buttons[k].bit) != 0;
@@ -161,7 +166,8 @@ int Action_Sheet(Geometric* group, int flags, bool plane) {
         Line_Image(x0, y0);
     Table_Image(x0, y0);
     int e;
-    do e = Edit_Prop_Sheet();
+    do
+        e = Edit_Prop_Sheet();
     while (e < Object_Action_Cancel || e > Object_Action_Info);
     Sheet_Place_Close(p);
     ap.mouseX = M_XPOS, ap.mouseY = M_YPOS;
@@ -179,7 +185,7 @@ struct Hover_State {
     Hover_Fct callback = nullptr;
     bool clicked = false;
     int calls = 0;
-    int testX = 0, testY = 0;  // where the last hit-test looked
+    int testX = 0, testY = 0; // where the last hit-test looked
     Hover_Stats stats{};
     bool labels = false;
 } hover;
@@ -205,28 +211,37 @@ void Follow_Selected_Group() {
 Geometric* Object_Action_Sheet(Geometric* group, int flags) {
     if (!group) return nullptr;
     switch (Action_Sheet(group, flags, false)) {
-    case Object_Action_Tables: return Open_Window(group, Window_Table);
-    case Object_Action_Lines: return Open_Window(group, Window_Line_Graphic);
-    case Object_Action_Info: Show_Object_Info(group); return nullptr;
-    default: return nullptr;
+    case Object_Action_Tables:
+        return Open_Window(group, Window_Table);
+    case Object_Action_Lines:
+        return Open_Window(group, Window_Line_Graphic);
+    case Object_Action_Info:
+        Show_Object_Info(group);
+        return nullptr;
+    default:
+        return nullptr;
     }
 }
 
 Geometric* Plane_Object_Action_Sheet(Geometric* group, int flags) {
     if (!group) return nullptr;
     switch (Action_Sheet(group, flags, true)) {
-    case Object_Action_Tables: return Open_Window(group, Window_Table);
+    case Object_Action_Tables:
+        return Open_Window(group, Window_Table);
     case Object_Action_Lines:
         Switch_To_Object_Plane(group);
         Viewer_Frame.windowKind = Window_Graphic;
         return group;
-    case Object_Action_Info: Show_Object_Info(group); return nullptr;
-    default: return nullptr;
+    case Object_Action_Info:
+        Show_Object_Info(group);
+        return nullptr;
+    default:
+        return nullptr;
     }
 }
 
-Geometric* Choose_Object(const char* title, const char* text, int, int,
-                         Geometric* const* objects, int count) {
+Geometric* Choose_Object(const char* title, const char* text, int, int, Geometric* const* objects,
+                         int count) {
     if (!objects || count <= 0) return nullptr;
     if (count == 1) return objects[0];
     ViewSelectionList* list = Object_List_New(title, text, 20, 0, 0, objects, count);
@@ -289,7 +304,8 @@ PixelPoint Pick_Point_With_Hover(PixelPoint* out, Hover_Fct callback) {
             Geometric* list[Pick_Caption_Lines] = {};
             const int n = hover.callback(startX, startY, object, list, Pick_Caption_Lines);
             if (n > 0) {
-                Show_Pick_Captions(startX, startY, list, n < Pick_Caption_Lines ? n : Pick_Caption_Lines);
+                Show_Pick_Captions(startX, startY, list,
+                                   n < Pick_Caption_Lines ? n : Pick_Caption_Lines);
                 hover.labels = true;
                 ++hover.stats.shown;
             }
@@ -310,7 +326,9 @@ PixelPoint Pick_Point_With_Hover(PixelPoint* out, Hover_Fct callback) {
     return p;
 }
 
-Hover_Stats Last_Hover_Stats() { return hover.stats; }
+Hover_Stats Last_Hover_Stats() {
+    return hover.stats;
+}
 
 void Object_Tree_Command() {
     TreeSelection* s = Objects_Tree_Selection();

@@ -16,9 +16,9 @@ class Geometric;
 // Buttons of the action sheets, and the flag bit that makes each active.
 enum {
     Object_Action_Cancel = 2,
-    Object_Action_Tables = 3,     // flag 0x4
-    Object_Action_Lines = 4,      // flag 0x2 (the plane variant: "in Ebene wechseln")
-    Object_Action_Info = 5,       // flag 0x1
+    Object_Action_Tables = 3, // flag 0x4
+    Object_Action_Lines = 4,  // flag 0x2 (the plane variant: "in Ebene wechseln")
+    Object_Action_Info = 5,   // flag 0x1
 };
 
 // The sheet of the group's actions: 3 opens the table window and 4 the line-graphic window

@@ -39,7 +39,7 @@ struct Choice_Group {
     int choice;
     Choice_Group(int a, int b, int c, int preset) : actions{a, b, c}, choice(preset) {}
     void Build(int x0, int y0, int top) {
-        static const char* const texts[3] = {"speichern", "unver\x84ndert lassen",  // unverändert
+        static const char* const texts[3] = {"speichern", "unver\x84ndert lassen", // unverändert
                                              "auf Standardwerte setzen"};
         for (int k = 0; k < 3; ++k) {
             handles[k] = Sheet_Switch(x0 + 36, y0 + top + 22 * k, actions[k], choice == k + 1);
@@ -51,7 +51,8 @@ struct Choice_Group {
         for (int k = 0; k < 3; ++k)
             if (action == actions[k]) {
                 choice = k + 1;
-                for (int j = 0; j < 3; ++j) Change_Action_State_PS(handles[j], j == k ? 1 : 0);
+                for (int j = 0; j < 3; ++j)
+                    Change_Action_State_PS(handles[j], j == k ? 1 : 0);
                 return true;
             }
         return false;
@@ -70,8 +71,8 @@ void Heading(int x, int y, const char* text) {
 int Settings_Sheet(int flags) {
     // Group 1 decides TLX.INI, group 2 TLXS.INI.
     Choice_Group display(12, 13, 14, Preset(flags, Settings_Save_Display, Settings_Reset_Display));
-    Choice_Group description(18, 21, 24, Preset(flags, Settings_Save_Description,
-                                                 Settings_Reset_Description));
+    Choice_Group description(18, 21, 24,
+                             Preset(flags, Settings_Save_Description, Settings_Reset_Description));
 
     if (place.cx < 0) place.cx = NPIXEL_X / 2, place.cy = NPIXEL_Y / 2;
     Sheet_Place_Open(place);
@@ -115,14 +116,18 @@ void Exit_Command() {
     if (Settings_Sheet(Settings_Save_Display | Settings_Save_Description)) std::exit(0);
 }
 
-void Help_Command() { Helpview(nullptr); }
+void Help_Command() {
+    Helpview(nullptr);
+}
 
-void Note_Start_Memory() { start_memory = double(Available_Extended_Memory() / 1000); }
+void Note_Start_Memory() {
+    start_memory = double(Available_Extended_Memory() / 1000);
+}
 
 Memory_Report_Lines Memory_Usage_Lines(double start, double now) {
     Memory_Report_Lines r{};
     const double share = start != 0 ? 100.0 * (start - now) / start : 0.0;
-    std::snprintf(r.line[0], sizeof r.line[0], "Der verf\x81gbare Hauptspeicher");  // verfügbare
+    std::snprintf(r.line[0], sizeof r.line[0], "Der verf\x81gbare Hauptspeicher"); // verfügbare
     std::snprintf(r.line[1], sizeof r.line[1], "(%.3f Byte)", start);
     std::snprintf(r.line[2], sizeof r.line[2], "ist zu %.1f%% belegt", share);
     return r;
@@ -132,7 +137,8 @@ void Show_Memory_Usage() {
     const Memory_Report_Lines r =
         Memory_Usage_Lines(start_memory, double(Available_Extended_Memory() / 1000));
     Init_Message();
-    for (const char* line : r.line) Fill_Message(line);
+    for (const char* line : r.line)
+        Fill_Message(line);
     Draw_Message();
 }
 

@@ -21,7 +21,8 @@ const int signals[4] = {CONSOLE_SIGNAL_ABORT, CONSOLE_SIGNAL_BREAK, CONSOLE_SIGN
                         CONSOLE_SIGNAL_INT};
 
 void Set_All(Console_Signal_Fct fct) {
-    for (int s : signals) Set_Console_Signal(s, fct);
+    for (int s : signals)
+        Set_Console_Signal(s, fct);
 }
 
 // The abort button's face: 48 x 32 pixels, one bit each: a frame with a stop cross.
@@ -32,8 +33,10 @@ struct Abort_Face {
         if (x >= 0 && x < 48 && y >= 0 && y < 32) bits[y * 6 + x / 8] |= 0x80 >> (x % 8);
     }
     Abort_Face() {
-        for (int x = 2; x < 46; ++x) Set(x, 1), Set(x, 30);
-        for (int y = 1; y < 31; ++y) Set(2, y), Set(45, y);
+        for (int x = 2; x < 46; ++x)
+            Set(x, 1), Set(x, 30);
+        for (int y = 1; y < 31; ++y)
+            Set(2, y), Set(45, y);
         for (int t = 0; t < 22; ++t)
             for (int w = 0; w < 3; ++w) {
                 Set(13 + t + w, 5 + t), Set(34 - t + w, 5 + t);
@@ -58,7 +61,8 @@ void Sheet_Line(int x0, int y0, int x1, int y1) {
 }
 
 void Take_Keys() {
-    while (hitkey() != -1) getkey();
+    while (hitkey() != -1)
+        getkey();
 }
 
 // The user chose to abort: the clean-up, then the end of the run.
@@ -72,25 +76,42 @@ void Take_Keys() {
 
 const char* Signal_Type_Text(int signal, int sub_code) {
     switch (signal) {
-    case CONSOLE_SIGNAL_ABORT: return "TYP: ABNORMAL TERM.";
-    case CONSOLE_SIGNAL_BREAK: return "TYP: CONTROL BREAK";
-    case CONSOLE_SIGNAL_INT: return "TYP: CONTROL C";
-    case CONSOLE_SIGNAL_FPE: break;
-    default: return "";
+    case CONSOLE_SIGNAL_ABORT:
+        return "TYP: ABNORMAL TERM.";
+    case CONSOLE_SIGNAL_BREAK:
+        return "TYP: CONTROL BREAK";
+    case CONSOLE_SIGNAL_INT:
+        return "TYP: CONTROL C";
+    case CONSOLE_SIGNAL_FPE:
+        break;
+    default:
+        return "";
     }
     switch (sub_code) {
-    case 129: return "TYP: INVALID FLOAT-OP";
-    case 130: return "TYP: DENORMAL FLOAT-OP";
-    case 131: return "TYP: ZERODIVIDE";
-    case 132: return "TYP: OVERFLOW FLOAT-OP";
-    case 133: return "TYP: UNDERFLOW FLOAT-OP";
-    case 134: return "TYP: INEXACT FLOAT-OP";
-    case 135: return "TYP: UNEMULATED FLOAT-OP";
-    case 136: return "TYP: SQRTNEG FLOAT-OP";
-    case 138: return "TYP: STACKOVERFLOW";
-    case 139: return "TYP: STACKUNDERFLOW";
-    case 140: return "TYP: EXPLICITGEN FLOAT-OP";
-    default: return "";
+    case 129:
+        return "TYP: INVALID FLOAT-OP";
+    case 130:
+        return "TYP: DENORMAL FLOAT-OP";
+    case 131:
+        return "TYP: ZERODIVIDE";
+    case 132:
+        return "TYP: OVERFLOW FLOAT-OP";
+    case 133:
+        return "TYP: UNDERFLOW FLOAT-OP";
+    case 134:
+        return "TYP: INEXACT FLOAT-OP";
+    case 135:
+        return "TYP: UNEMULATED FLOAT-OP";
+    case 136:
+        return "TYP: SQRTNEG FLOAT-OP";
+    case 138:
+        return "TYP: STACKOVERFLOW";
+    case 139:
+        return "TYP: STACKUNDERFLOW";
+    case 140:
+        return "TYP: EXPLICITGEN FLOAT-OP";
+    default:
+        return "";
     }
 }
 
@@ -123,15 +144,17 @@ void Signal_Received_Sheet() {
     Activate_Prop_Sheet();
     Draw_Funny_Area_to_PS(2, cx - 102, cy + 52, cx + 104, cy + 83, 0);
     Sheet_Text(cx - 93, cy + 71, "Signal ignorieren:", 1, 2);
-    static const int marks[9][2] = {{104, -60}, {120, -55}, {129, -65}, {115, -71}, {-108, -53},
+    static const int marks[9][2] = {{104, -60},  {120, -55},  {129, -65},  {115, -71}, {-108, -53},
                                     {-105, -73}, {-128, -55}, {-119, -65}, {-133, -71}};
-    for (const auto& m : marks) Sheet_Text(cx + m[0], cy + m[1], "?", 1, 1);
+    for (const auto& m : marks)
+        Sheet_Text(cx + m[0], cy + m[1], "?", 1, 1);
     Sheet_Line(cx - 148, cy - 43, cx + 147, cy - 43);
     static const char* const message[5] = {"Wenn die aktuelle Sitzung", "abgebrochen werden soll,",
                                            "klicken Sie auf den neben-",
-                                           "stehenden Button oder bet\x84tigen",  // betätigen
+                                           "stehenden Button oder bet\x84tigen", // betätigen
                                            "Sie die ESC-Taste."};
-    for (int k = 0; k < 5; ++k) Sheet_Text(cx - 134, cy - 21 + 15 * k, message[k], 0, 2);
+    for (int k = 0; k < 5; ++k)
+        Sheet_Text(cx - 134, cy - 21 + 15 * k, message[k], 0, 2);
     Sheet_Text(cx - 84, cy - 52, Signal_Type_Text(last_signal, last_sub_code), 1, 2);
     Sheet_Text(cx - 85, cy - 53, "TYP:", 1, 0);
     pxFlsh();
@@ -157,7 +180,15 @@ void Signal_Received_Sheet() {
     }
 }
 
-int Signal_Pending() { return pending; }
-int Last_Signal() { return last_signal; }
-int Last_Signal_Sub_Code() { return last_sub_code; }
-int Signal_Sheet_Count() { return sheets_shown; }
+int Signal_Pending() {
+    return pending;
+}
+int Last_Signal() {
+    return last_signal;
+}
+int Last_Signal_Sub_Code() {
+    return last_sub_code;
+}
+int Signal_Sheet_Count() {
+    return sheets_shown;
+}

@@ -13,7 +13,9 @@ constexpr uint32_t Flags1_Mask = 0x5DFFBC38;
 constexpr uint32_t Flags2_Mask = 0x000B000F;
 constexpr uint32_t View_Flags_Mask = 0x10;
 
-int Hook_Size(void*) { return System_State_Size(); }
+int Hook_Size(void*) {
+    return System_State_Size();
+}
 bool Hook_Get(ViewProps* view, unsigned char* block, void*) {
     return Capture_System_State(view, block) == 1;
 }
@@ -25,12 +27,15 @@ const SettingsHook Hook = {Hook_Size, Hook_Get, Hook_Set, nullptr};
 
 } // namespace
 
-int System_State_Size() { return System_State_Bytes; }
+int System_State_Size() {
+    return System_State_Bytes;
+}
 
 int Make_System_State(unsigned char* block, uint32_t flags1, uint32_t flags2, uint32_t viewFlags,
                       int32_t mode, const float reals[4], float ratio) {
     if (!block) return 0;
-    for (int k = 0; k < 4; ++k) Rec_Put_F32(block + 4 * k, reals ? reals[k] : 0.0f);
+    for (int k = 0; k < 4; ++k)
+        Rec_Put_F32(block + 4 * k, reals ? reals[k] : 0.0f);
     Rec_Put_F32(block + 16, ratio);
     Rec_Put_U32(block + 20, flags1 & Flags1_Mask);
     Rec_Put_U32(block + 24, flags2 & Flags2_Mask);
@@ -50,7 +55,8 @@ int Extract_System_State(const unsigned char* block, uint32_t* flags1, uint32_t*
     merge(viewFlags, Rec_Get_U32(block + 28), View_Flags_Mask);
     if (mode) *mode = Rec_Get_I32(block + 32);
     if (reals)
-        for (int k = 0; k < 4; ++k) reals[k] = Rec_Get_F32(block + 4 * k);
+        for (int k = 0; k < 4; ++k)
+            reals[k] = Rec_Get_F32(block + 4 * k);
     if (ratio) *ratio = Rec_Get_F32(block + 16);
     return 1;
 }
@@ -88,4 +94,6 @@ int Apply_System_State(ViewProps* view, const unsigned char* block) {
     return 1;
 }
 
-const SettingsHook& System_State_Hook() { return Hook; }
+const SettingsHook& System_State_Hook() {
+    return Hook;
+}

@@ -27,7 +27,9 @@ void Show_Sheet(const Quantity_Sheet* sheet) {
     }
 }
 
-bool Sheet_Open(const Quantity_Sheet* sheet) { return sheet && sheet->isOpen && sheet->isOpen(); }
+bool Sheet_Open(const Quantity_Sheet* sheet) {
+    return sheet && sheet->isOpen && sheet->isOpen();
+}
 
 void Mode_Command(QuantityMode mode) {
     if (!Current_Graphic_View) return;
@@ -36,16 +38,15 @@ void Mode_Command(QuantityMode mode) {
 }
 
 // Makes the plane entry current and shows the plane sheet.
-void Switch_To_Plane_Entry(int32_t (*match)(const PlaneDesc* d, const void* key),
-                           const void* key) {
+void Switch_To_Plane_Entry(int32_t (*match)(const PlaneDesc* d, const void* key), const void* key) {
     ViewSelectionList* planes = CurrentQuantityLists[QL_Planes];
     if (!planes) planes = View_Planes_List();
     if (!planes) return;
     int32_t found = -1;
     for (int32_t i = 0; i < planes->count && found < 0; ++i) {
         const ViewSelectionListRow* row = Menu_List_Row(planes, i);
-        const auto* d = row && !Menu_Row_Is_Separator(row) ? static_cast<PlaneDesc*>(row->data)
-                                                           : nullptr;
+        const auto* d =
+            row && !Menu_Row_Is_Separator(row) ? static_cast<PlaneDesc*>(row->data) : nullptr;
         if (d && match(d, key)) found = i;
     }
     if (found < 0) return;
@@ -57,7 +58,9 @@ void Switch_To_Plane_Entry(int32_t (*match)(const PlaneDesc* d, const void* key)
 }
 
 // The zoom commands end with the view rebuilt.
-void After_Zoom(ViewProps* view) { view->dirty = 1; }
+void After_Zoom(ViewProps* view) {
+    view->dirty = 1;
+}
 
 } // namespace
 
@@ -77,11 +80,21 @@ void Quantity_Command(ViewSelectionList* list, const Quantity_Sheet* sheet, unsi
     Show_Sheet(sheet);
 }
 
-void Contour_Command() { Mode_Command(QL_Contours); }
-void Deformation_Command() { Mode_Command(QL_Deformations); }
-void Vector_Command() { Mode_Command(QL_Vectors); }
-void Number_Values_Command() { Mode_Command(QL_Numbers); }
-void Boundary_Line_Command() { Mode_Command(QL_Limit_Lines); }
+void Contour_Command() {
+    Mode_Command(QL_Contours);
+}
+void Deformation_Command() {
+    Mode_Command(QL_Deformations);
+}
+void Vector_Command() {
+    Mode_Command(QL_Vectors);
+}
+void Number_Values_Command() {
+    Mode_Command(QL_Numbers);
+}
+void Boundary_Line_Command() {
+    Mode_Command(QL_Limit_Lines);
+}
 
 void Plane_Command() {
     if (!Current_Graphic_View) return;
@@ -166,10 +179,18 @@ void Store_Desktop_Settings_Command() {
                               0xffff);
 }
 
-void Switch_On_Command() { switch_flag = 1; }
-void Switch_Off_Command() { switch_flag = 0; }
-void Switch_Toggle_Command() { switch_flag = !switch_flag; }
-int Switch_State() { return switch_flag; }
+void Switch_On_Command() {
+    switch_flag = 1;
+}
+void Switch_Off_Command() {
+    switch_flag = 0;
+}
+void Switch_Toggle_Command() {
+    switch_flag = !switch_flag;
+}
+int Switch_State() {
+    return switch_flag;
+}
 
 int Forward_To_Callback(void* member, const Member_Callback_Record* record) {
     if (!record || !record->callback) return 1;

@@ -67,3 +67,9 @@ struct Member_Callback_Record {
     void* data;
 };
 int Forward_To_Callback(void* member, const Member_Callback_Record* record);
+
+// A command without arguments as the action of a menu row (the menus answer 1 for it).
+template <void (*Command)()> int Menu_Command_Action() {
+    Command();
+    return 1;
+}

@@ -21,7 +21,8 @@ struct ObjectSheetTest : GraphicWindowTest {
     Probe a{1, Empty_Box3}, b{2, Empty_Box3}, c{3, Empty_Box3};
     void SetUp() override {
         GraphicWindowTest::SetUp();
-        for (Probe* p : {&a, &b, &c}) p->type = "Knoten";
+        for (Probe* p : {&a, &b, &c})
+            p->type = "Knoten";
         Reset_Object_Sheets();
         Set_Menu_Sheet_Screen(PixelRect{0, 0, int16_t(NPIXEL_X - 1), int16_t(NPIXEL_Y - 1), 0});
     }
@@ -53,7 +54,8 @@ TEST_F(ObjectSheetTest, ChooseObjectRemembersTheEntryChosenLast) {
     EXPECT_EQ(Choose_Object("Objekte", nullptr, 10, 10, three, 3), &b);
     // Another call with other objects opens on that entry: Enter takes it.
     Probe d{4, Empty_Box3}, e{5, Empty_Box3}, f{6, Empty_Box3};
-    for (Probe* p : {&d, &e, &f}) p->type = "Linie";
+    for (Probe* p : {&d, &e, &f})
+        p->type = "Linie";
     Geometric* others[3] = {&d, &e, &f};
     Script("mouse 100 100\nkey 13\n");
     EXPECT_EQ(Choose_Object("Objekte", nullptr, 10, 10, others, 3), &e);
@@ -73,8 +75,7 @@ TEST_F(ObjectSheetTest, TheActionSheetOpensTheWindowsOfTheGroup) {
         {0x4, Button(Object_Action_Info) + Button(Object_Action_Tables), &b, Window_Table},
         {0x2, Button(Object_Action_Lines), &b, Window_Line_Graphic},
         // The tables inactive: the click is lost, and the sheet ends with cancel.
-        {0x3, Button(Object_Action_Tables) + Button(Object_Action_Cancel), nullptr,
-         Window_Graphic},
+        {0x3, Button(Object_Action_Tables) + Button(Object_Action_Cancel), nullptr, Window_Graphic},
     };
     for (const Case& k : cases) {
         Viewer_Frame.windowKind = Window_Graphic;
@@ -95,7 +96,8 @@ TEST_F(ObjectSheetTest, ThePlaneVariantSwitchesIntoThePlane) {
                                            {"E2", nullptr, 1, -1, -1, nullptr, &own}};
     ViewSelectionList planes{};
     Menu_Node_Init(&planes, "Ebenen", nullptr, 20, 100, 50);
-    for (ViewSelectionListRow& r : rows) Menu_List_Add(&planes, &r);
+    for (ViewSelectionListRow& r : rows)
+        Menu_List_Add(&planes, &r);
     planes.current = 0;
     CurrentQuantityLists[QL_Planes] = &planes;
     Viewer_Frame.windowKind = Window_Table;
@@ -113,7 +115,9 @@ TEST_F(ObjectSheetTest, ThePlaneVariantSwitchesIntoThePlane) {
 
 namespace {
 
-int Pick_Everywhere(ScenePrimitive*, void*, const int16_t*, int32_t*) { return 2; }
+int Pick_Everywhere(ScenePrimitive*, void*, const int16_t*, int32_t*) {
+    return 2;
+}
 int hover_calls = 0;
 int Hover_Self(int, int, Geometric* object, Geometric** list, int max) {
     ++hover_calls;
@@ -137,9 +141,9 @@ TEST_F(ObjectSheetTest, LabelsAfterASecondStillAndTheirThreePixels) {
         const char* moves;
         int shown, removedByMove;
     } cases[] = {
-        {"sleep 1100\nmouse 303 300\nsleep 100\n", 1, 0},  // moved by 3: kept
-        {"sleep 1100\nmouse 304 300\nsleep 100\n", 1, 1},  // by 4: removed
-        {"sleep 600\nmouse 300 300\nsleep 100\n", 0, 0},   // not a second still
+        {"sleep 1100\nmouse 303 300\nsleep 100\n", 1, 0}, // moved by 3: kept
+        {"sleep 1100\nmouse 304 300\nsleep 100\n", 1, 1}, // by 4: removed
+        {"sleep 600\nmouse 300 300\nsleep 100\n", 0, 0},  // not a second still
     };
     for (const Case& k : cases) {
         hover_calls = 0;

@@ -169,7 +169,7 @@ TEST(MemoryReport, TheThreeLines) {
         {2000000, 1500000, "ist zu 25.0% belegt"},
         {3000, 2999, "ist zu 0.0% belegt"},
         {1000, 333, "ist zu 66.7% belegt"},
-        {0, 0, "ist zu 0.0% belegt"},  // no start figure: 0 %
+        {0, 0, "ist zu 0.0% belegt"}, // no start figure: 0 %
     };
     for (const Case& c : cases) {
         const Memory_Report_Lines r = Memory_Usage_Lines(c.start, c.now);

@@ -22,7 +22,9 @@ namespace fs = std::filesystem;
 namespace {
 
 int aborts = 0;
-void Count_Abort() { ++aborts; }
+void Count_Abort() {
+    ++aborts;
+}
 
 // One pass of the event loop.
 void Event_Loop_Pass() {
@@ -38,8 +40,8 @@ struct SignalTest : ScreenTest {
         Install_Signal_Handlers(Count_Abort);
     }
     void TearDown() override {
-        for (int s : {CONSOLE_SIGNAL_INT, CONSOLE_SIGNAL_FPE, CONSOLE_SIGNAL_BREAK,
-                      CONSOLE_SIGNAL_ABORT})
+        for (int s :
+             {CONSOLE_SIGNAL_INT, CONSOLE_SIGNAL_FPE, CONSOLE_SIGNAL_BREAK, CONSOLE_SIGNAL_ABORT})
             Set_Console_Signal(s, nullptr);
         Put_Signal_Response_to_Event_Loop(nullptr, nullptr);
         std::signal(SIGINT, SIG_DFL);
@@ -57,14 +59,22 @@ TEST(SignalTypes, TheTypeLines) {
         int signal, sub;
         const char* text;
     } cases[] = {
-        {22, 0, "TYP: ABNORMAL TERM."},     {21, 5, "TYP: CONTROL BREAK"},
-        {2, 131, "TYP: CONTROL C"},         {8, 129, "TYP: INVALID FLOAT-OP"},
-        {8, 130, "TYP: DENORMAL FLOAT-OP"}, {8, 131, "TYP: ZERODIVIDE"},
-        {8, 132, "TYP: OVERFLOW FLOAT-OP"}, {8, 133, "TYP: UNDERFLOW FLOAT-OP"},
-        {8, 134, "TYP: INEXACT FLOAT-OP"},  {8, 135, "TYP: UNEMULATED FLOAT-OP"},
-        {8, 136, "TYP: SQRTNEG FLOAT-OP"},  {8, 137, ""},
-        {8, 138, "TYP: STACKOVERFLOW"},     {8, 139, "TYP: STACKUNDERFLOW"},
-        {8, 140, "TYP: EXPLICITGEN FLOAT-OP"}, {8, 0, ""},
+        {22, 0, "TYP: ABNORMAL TERM."},
+        {21, 5, "TYP: CONTROL BREAK"},
+        {2, 131, "TYP: CONTROL C"},
+        {8, 129, "TYP: INVALID FLOAT-OP"},
+        {8, 130, "TYP: DENORMAL FLOAT-OP"},
+        {8, 131, "TYP: ZERODIVIDE"},
+        {8, 132, "TYP: OVERFLOW FLOAT-OP"},
+        {8, 133, "TYP: UNDERFLOW FLOAT-OP"},
+        {8, 134, "TYP: INEXACT FLOAT-OP"},
+        {8, 135, "TYP: UNEMULATED FLOAT-OP"},
+        {8, 136, "TYP: SQRTNEG FLOAT-OP"},
+        {8, 137, ""},
+        {8, 138, "TYP: STACKOVERFLOW"},
+        {8, 139, "TYP: STACKUNDERFLOW"},
+        {8, 140, "TYP: EXPLICITGEN FLOAT-OP"},
+        {8, 0, ""},
         {15, 0, ""},
     };
     for (const Case& c : cases)
@@ -124,18 +134,16 @@ TEST_F(SignalTest, ScriptedFloatingPointErrorsCarryTheirSubCode) {
 // Escape or the abort button: the clean-up runs and the run ends with exit code 3.
 TEST_F(SignalTest, EscapeAndTheAbortButtonEndTheRunWithThree) {
     const int cx = NPIXEL_X / 2, cy = NPIXEL_Y / 2;
-    const std::string press = "press " + std::to_string(cx + 88 + 20) + " " +
-                              std::to_string(cy - 30 + 10) + "\nrelease " +
-                              std::to_string(cx + 88 + 20) + " " + std::to_string(cy - 30 + 10) +
-                              "\n";
+    const std::string press =
+        "press " + std::to_string(cx + 88 + 20) + " " + std::to_string(cy - 30 + 10) +
+        "\nrelease " + std::to_string(cx + 88 + 20) + " " + std::to_string(cy - 30 + 10) + "\n";
     for (const std::string& answer : {std::string("key 27\n"), press}) {
         const std::string marker = dir + "/aborted";
         EXPECT_EXIT(
             {
                 setenv("TLX_TEST_MARKER", marker.c_str(), 1);
-                Install_Signal_Handlers([] {
-                    std::ofstream(std::getenv("TLX_TEST_MARKER")) << "clean-up\n";
-                });
+                Install_Signal_Handlers(
+                    [] { std::ofstream(std::getenv("TLX_TEST_MARKER")) << "clean-up\n"; });
                 Script("signal INT\nsleep 30\n" + answer);
                 Event_Loop_Pass();
                 std::exit(0);

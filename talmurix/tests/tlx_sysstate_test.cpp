@@ -53,8 +53,8 @@ TEST(SystemState, ExtractMergesOnlyTheMaskedBits) {
     int32_t mode = 0;
     float r[4] = {}, ratio = 0;
     ASSERT_EQ(Extract_System_State(b, &f1, &f2, &vf, &mode, r, &ratio), 1);
-    EXPECT_EQ(f1, 0xA20043C7u);  // 0xFFFFFFFF without 0x5DFFBC38
-    EXPECT_EQ(f2, 0xFFF4FFF0u);  // 0xFFFFFFFF without 0x000B000F
+    EXPECT_EQ(f1, 0xA20043C7u); // 0xFFFFFFFF without 0x5DFFBC38
+    EXPECT_EQ(f2, 0xFFF4FFF0u); // 0xFFFFFFFF without 0x000B000F
     EXPECT_EQ(vf, 0xFFFFFFEFu);
     EXPECT_EQ(mode, 2);
     EXPECT_EQ(r[0], 1);
@@ -102,11 +102,9 @@ TEST_F(StateTest, TheModeChoosesTheGridBits) {
         float spacingV;
         uint32_t grid;
     } cases[] = {
-        {2, 0, 0.0f, 0x100},    // 0x300 given; the fourth real 0 clears bit 9
-        {2, 0, 1.0f, 0x300},
-        {1, 0x1, 1.0f, 0x300},  // mode 1 with bit 0 of the view's flags
-        {1, 0, 1.0f, 0},
-        {5, 0x1, 1.0f, 0},
+        {2, 0, 0.0f, 0x100},                        // 0x300 given; the fourth real 0 clears bit 9
+        {2, 0, 1.0f, 0x300}, {1, 0x1, 1.0f, 0x300}, // mode 1 with bit 0 of the view's flags
+        {1, 0, 1.0f, 0},     {5, 0x1, 1.0f, 0},
     };
     for (const Case& c : cases) {
         s.setGrid(0x300, 0, 1, 0, 1);
@@ -123,8 +121,8 @@ TEST_F(StateTest, TheSettingsStreamCarriesTheBlockOnlyWithTheHook) {
     SystemProps& s = display.system;
     auto write = [&](std::vector<unsigned char>& out) {
         std::FILE* f = std::tmpfile();
-        ASSERT_TRUE(view.writeSettings(Settings_Write_Bytes, f, Settings_Hook_Block |
-                                                                    Settings_End_Marker));
+        ASSERT_TRUE(
+            view.writeSettings(Settings_Write_Bytes, f, Settings_Hook_Block | Settings_End_Marker));
         out.resize(size_t(std::ftell(f)));
         std::rewind(f);
         ASSERT_EQ(std::fread(out.data(), 1, out.size(), f), out.size());
@@ -134,8 +132,8 @@ TEST_F(StateTest, TheSettingsStreamCarriesTheBlockOnlyWithTheHook) {
         std::FILE* f = std::tmpfile();
         std::fwrite(in.data(), 1, in.size(), f);
         std::rewind(f);
-        const bool ok = view.readSettings(Settings_Read_Bytes, f, Settings_Hook_Block |
-                                                                      Settings_End_Marker);
+        const bool ok =
+            view.readSettings(Settings_Read_Bytes, f, Settings_Hook_Block | Settings_End_Marker);
         std::fclose(f);
         return ok;
     };

@@ -12,6 +12,8 @@
 
 #include "tlx_graphwin_fixture.h"
 #include "tlx_iniblock.h"
+#include "tlx_menugroup.h"
+#include "tlx_viewmenus.h"
 #include "tlx_namedsets.h"
 #include "tlx_planes.h"
 #include "tlx_props_fixture.h"
@@ -36,7 +38,9 @@ const Quantity_Sheet Test_Sheet = {[] { return calls.open ? 1 : 0; },
                                    },
                                    [] { ++calls.refreshes; }};
 
-ViewSelectionListRow Row(const char* text) { return {text, nullptr, 1, -1, -1, nullptr, nullptr}; }
+ViewSelectionListRow Row(const char* text) {
+    return {text, nullptr, 1, -1, -1, nullptr, nullptr};
+}
 
 struct CommandTest : GraphicWindowTest {
     std::vector<ViewSelectionListRow> rows{Row("nx"), Row("ny"), Row("nxy")};
@@ -44,7 +48,8 @@ struct CommandTest : GraphicWindowTest {
     void SetUp() override {
         GraphicWindowTest::SetUp();
         Menu_Node_Init(&list, "Konturen", nullptr, 20, 100, 50);
-        for (ViewSelectionListRow& r : rows) Menu_List_Add(&list, &r);
+        for (ViewSelectionListRow& r : rows)
+            Menu_List_Add(&list, &r);
         Set_Menu_Sheet_Screen(PixelRect{0, 0, int16_t(NPIXEL_X - 1), int16_t(NPIXEL_Y - 1), 0});
         calls = Sheet_Calls();
         Switch_Off_Command();
@@ -131,19 +136,27 @@ TEST_F(CommandTest, LargerTwiceLeavesAQuarterAroundTheMouse) {
     view->fitOnce();
     float whole[4];
     Rect(whole);
-    for (int k = 0; k < 4; ++k) EXPECT_NEAR(f[k], whole[k], 1e-3 * w) << k;
+    for (int k = 0; k < 4; ++k)
+        EXPECT_NEAR(f[k], whole[k], 1e-3 * w) << k;
     Zoom_In_Command();
     Zoom_Automatic_Command();
     EXPECT_EQ(view->autoFitOn, 1);
     Rect(f);
-    for (int k = 0; k < 4; ++k) EXPECT_NEAR(f[k], whole[k], 1e-3 * w) << k;
+    for (int k = 0; k < 4; ++k)
+        EXPECT_NEAR(f[k], whole[k], 1e-3 * w) << k;
 }
 
 TEST_F(CommandTest, FromTheMenuTheZoomKeepsTheCentre) {
     float r[4];
     Rect(r);
     const float cx = 0.5f * (r[0] + r[2]), cy = 0.5f * (r[1] + r[3]), w = r[2] - r[0];
-    QRNMenuEntry entry{"gr\x94\xe1" "er", 0, 0, "in", 0, [](int, int) {
+    QRNMenuEntry entry{"gr\x94\xe1"
+                       "er",
+                       0,
+                       0,
+                       "in",
+                       0,
+                       [](int, int) {
                            Zoom_In_Command();
                            return 0;
                        }};
@@ -205,4 +218,22 @@ TEST(ForwardToCallback, OneWithoutACallback) {
     record.data = &value;
     EXPECT_EQ(Forward_To_Callback(&seen, &record), 7);
     EXPECT_EQ(seen, 42);
+}
+
+// The zoom menu of the graphic window runs the commands: "größer" chosen in the menu halves the
+// window about its centre (the mouse stands on the menu).
+TEST_F(CommandTest, TheZoomMenuRunsTheCommands) {
+    float r[4];
+    Rect(r);
+    const float cx = 0.5f * (r[0] + r[2]), w = r[2] - r[0];
+    Script("mouse 300 300\nkey 336\nkey 13\n");
+    EXPECT_EQ(Run_Menu_Manager(View_Zoom_Menu()), 1);
+    Rect(r);
+    EXPECT_NEAR(r[2] - r[0], w / 2, 1e-3 * w);
+    EXPECT_NEAR(0.5f * (r[0] + r[2]), cx, 1e-3 * w);
+    // The switch under "automatisch": "umschalten".
+    Switch_Off_Command();
+    Script("mouse 300 300\nkey 336\nkey 336\nkey 336\nkey 13\n");
+    EXPECT_EQ(Run_Menu_Manager(View_Switch_Menu()), 3);
+    EXPECT_EQ(Switch_State(), 1);
 }
