@@ -19,6 +19,7 @@
 #include "tlx_props_fixture.h"
 #include "tlx_sellist_sheet.h"
 #include "tlx_test_util.h"
+#include "vemowin/core.h"
 #include "vemowin/ui.h"
 #include "workfile.h"
 
@@ -191,6 +192,27 @@ TEST_F(CommandTest, PresetsLoadAndStore) {
     EXPECT_FALSE(fs::exists(prefix + "ITLX.TMP"));
     Close_Dram_Key_File();
     unsetenv("DRAM");
+    // "globale Voreinstellungen": the installation's file of the application number, even with
+    // the component's TLX.INI there; once TLX.INI is gone the last settings fall back to it.
+    const fs::path program = plat::Map_Path(CurOb_Programpath());
+    char numbered[32];
+    std::snprintf(numbered, sizeof numbered, "TLX%5.5d.INI", CurOb_Application_Number());
+    const fs::path installed = program / numbered;
+    ASSERT_FALSE(fs::exists(installed));
+    s.azimuth = 65;
+    ASSERT_TRUE(view->writeIniFile(2, 0xffffff));
+    fs::copy_file(prefix + "ITLX.TMP", installed);
+    fs::remove(prefix + "ITLX.TMP");
+    s.azimuth = 3;
+    Load_Global_Defaults_Command();
+    EXPECT_FLOAT_EQ(s.azimuth, 65);
+    s.azimuth = 3;
+    Load_Last_Settings_Command();
+    EXPECT_FLOAT_EQ(s.azimuth, 40);
+    fs::remove(prefix + "TLX.INI");
+    Load_Last_Settings_Command();
+    EXPECT_FLOAT_EQ(s.azimuth, 65);
+    fs::remove(installed);
 }
 
 TEST(SwitchCommands, OnOffToggle) {
