@@ -200,6 +200,7 @@ void Remove_Labels(bool byMove) {
 // The display properties follow the group now selected.
 void Follow_Selected_Group() {
     GeoGroup* group = Get_Current_World();
+    if (!group) return;
     if (View_Current.contour) View_Current.contour->update(group);
     if (View_Current.deformation) View_Current.deformation->update(group);
     if (View_Current.numbers) View_Current.numbers->update(group);

@@ -8,12 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "tlx_contour.h"
 #include "tlx_geo_fixture.h"
+#include "tlx_graphwin.h"
 #include "tlx_graphwin_fixture.h"
 #include "tlx_planes.h"
 #include "tlx_props_fixture.h"
 #include "tlx_qlists.h"
 #include "tlx_sellist_sheet.h"
+#include "tlx_shellmember.h"
+#include "tlx_shelltrees.h"
+#include "tlx_shellview.h"
 
 namespace {
 
@@ -161,4 +166,25 @@ TEST_F(ObjectSheetTest, LabelsAfterASecondStillAndTheirThreePixels) {
     Script("mouse 300 300\nsleep 1100\npress 300 300\nrelease 300 300\n");
     Pick_Point_With_Hover(nullptr, nullptr);
     EXPECT_EQ(Last_Hover_Stats().shown, 0);
+}
+
+// "Objekte": an accepted tree sheet lets the display properties follow the selected group; a
+// cancelled one changes nothing.
+TEST_F(ObjectSheetTest, TheObjectTreeCommandLetsTheDisplayFollowTheSelection) {
+    auto* world = new FEPlate3DView(1, "Modell");
+    world->addMember(new FEShellBeam());
+    Setup_Object_Trees(world);
+    ASSERT_NE(Objects_Tree_Selection(), nullptr);
+    ContourProps contour{"Konturen", &display.grey, 0, 0, 0};
+    View_Current.contour = &contour;
+    Script("key 27\n");
+    Object_Tree_Command();
+    EXPECT_EQ(contour.object, nullptr);
+    view->dirty = 0;
+    Script("key 13\n");
+    Object_Tree_Command();
+    EXPECT_NE(contour.object, nullptr);
+    EXPECT_EQ(contour.object, Get_Current_World());
+    EXPECT_EQ(view->dirty, 1);
+    View_Current.contour = nullptr;
 }
