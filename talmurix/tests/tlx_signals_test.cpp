@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fenv.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -155,15 +156,17 @@ TEST_F(SignalTest, EscapeAndTheAbortButtonEndTheRunWithThree) {
     }
 }
 
-// A real division by zero cannot return into the fault: after the sheet the run ends with 3.
+// A real floating-point division by zero (with the trap switched on) cannot return into the
+// fault: after the sheet the run ends with 3.
 TEST_F(SignalTest, ARealArithmeticFaultEndsTheRunAfterTheSheet) {
     EXPECT_EXIT(
         {
             Install_Signal_Handlers(Count_Abort);
+            feenableexcept(FE_DIVBYZERO);
             // Both operands read at run time, so that the division is really done.
-            volatile int zero = 0;
-            volatile int seven = 7;
-            volatile int x = seven / zero;
+            volatile double zero = 0;
+            volatile double seven = 7;
+            volatile double x = seven / zero;
             (void)x;
             std::exit(0);
         },
