@@ -79,6 +79,8 @@ TEST_F(ObjectSheetTest, TheActionSheetOpensTheWindowsOfTheGroup) {
         // The information button is inactive: its click does nothing, the tables are chosen.
         {0x4, Button(Object_Action_Info) + Button(Object_Action_Tables), &b, Window_Table},
         {0x2, Button(Object_Action_Lines), &b, Window_Line_Graphic},
+        // The information: shown, no window and no group change.
+        {0x1, Button(Object_Action_Info), nullptr, Window_Graphic},
         // The tables inactive: the click is lost, and the sheet ends with cancel.
         {0x3, Button(Object_Action_Tables) + Button(Object_Action_Cancel), nullptr, Window_Graphic},
     };
