@@ -62,6 +62,16 @@ void After_Zoom(ViewProps* view) {
     view->dirty = 1;
 }
 
+// Outside a menu the view is first centred on the mouse; then its window is scaled about the
+// centre.
+void Zoom_About_Mouse(float factor) {
+    ViewProps* view = Current_Graphic_View;
+    if (!view) return;
+    if (!IsInsideQRNExecMenu()) Centre_View_At_Mouse(view);
+    view->zoomTo(factor, factor);
+    After_Zoom(view);
+}
+
 } // namespace
 
 void Set_Quantity_Sheet(QuantityMode mode, const Quantity_Sheet* sheet) {
@@ -115,21 +125,9 @@ void Select_First_Flagged_Plane() {
                           nullptr);
 }
 
-void Zoom_In_Command() {
-    ViewProps* view = Current_Graphic_View;
-    if (!view) return;
-    if (!IsInsideQRNExecMenu()) Centre_View_At_Mouse(view);
-    view->zoomTo(0.5f, 0.5f);
-    After_Zoom(view);
-}
+void Zoom_In_Command() { Zoom_About_Mouse(0.5f); }
 
-void Zoom_Out_Command() {
-    ViewProps* view = Current_Graphic_View;
-    if (!view) return;
-    if (!IsInsideQRNExecMenu()) Centre_View_At_Mouse(view);
-    view->zoomTo(2.0f, 2.0f);
-    After_Zoom(view);
-}
+void Zoom_Out_Command() { Zoom_About_Mouse(2.0f); }
 
 void Zoom_Centre_Command() {
     ViewProps* view = Current_Graphic_View;
