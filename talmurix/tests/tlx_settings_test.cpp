@@ -182,3 +182,18 @@ TEST(MemoryReport, TheThreeLines) {
     const Memory_Report_Lines r = Memory_Usage_Lines(2000000, 1500000);
     EXPECT_STREQ(r.line[1], "(2000000.000 Byte)");
 }
+
+// The memory report and the help viewer as message boxes in the program's log.
+TEST_F(SettingsTest, TheMemoryReportAndTheHelpInTheLog) {
+    const std::string log = dir + "/log.txt";
+    setenv("VEMO_LOG", log.c_str(), 1);
+    Note_Start_Memory();
+    Show_Memory_Usage();
+    Help_Command();
+    unsetenv("VEMO_LOG");
+    const std::string text = Read_Whole_File(log);
+    EXPECT_NE(text.find("Hauptspeicher"), std::string::npos) << text;
+    EXPECT_NE(text.find(" Byte)"), std::string::npos) << text;
+    EXPECT_NE(text.find("% belegt"), std::string::npos) << text;
+    EXPECT_NE(text.find("Hilfe"), std::string::npos) << text;
+}
