@@ -33,18 +33,31 @@ int Preset(int flags, int save, int reset) {
 }
 
 // One group of three radio buttons with their texts under a heading.
+// A text in the narrow font (the sheet is 231 pixels wide), bold when asked.
+void Narrow_Text(int x, int y, const char* text, bool bold) {
+    const int font = Current_RFont();
+    Set_RFont(2);
+    pxFgc(-7);
+    const int n = int(std::strlen(text));
+    pxText(x, y, text, n);
+    if (bold) pxText(x + 1, y, text, n);
+    Set_RFont(font);
+}
+
 struct Choice_Group {
     int actions[3];
     int handles[3] = {};
     int choice;
     Choice_Group(int a, int b, int c, int preset) : actions{a, b, c}, choice(preset) {}
     void Build(int x0, int y0, int top) {
+        for (int k = 0; k < 3; ++k)
+            handles[k] = Sheet_Switch(x0 + 36, y0 + top + 22 * k, actions[k], choice == k + 1);
+    }
+    // The buttons' texts beside them (after the sheet is shown).
+    void Label(int x0, int y0, int top) const {
         static const char* const texts[3] = {"speichern", "unver\x84ndert lassen", // unverändert
                                              "auf Standardwerte setzen"};
-        for (int k = 0; k < 3; ++k) {
-            handles[k] = Sheet_Switch(x0 + 36, y0 + top + 22 * k, actions[k], choice == k + 1);
-            Add_Connected_Text_to_Button_of_PS(handles[k], texts[k]);
-        }
+        for (int k = 0; k < 3; ++k) Narrow_Text(x0 + 59, y0 + top + 10 + 22 * k, texts[k], false);
     }
     // True when the action was one of the group's buttons: it becomes the choice.
     bool Take(int action) {
@@ -59,12 +72,6 @@ struct Choice_Group {
     }
 };
 
-void Heading(int x, int y, const char* text) {
-    pxFgc(-7);
-    const int n = int(std::strlen(text));
-    pxText(x, y, text, n);
-    pxText(x + 1, y, text, n);
-}
 
 } // namespace
 
@@ -87,8 +94,10 @@ int Settings_Sheet(int flags) {
     Add_Single_Button_to_PS(x0 + 187, y0 + 254, Action_OK, 1, 0, SYMBOLIC_OK_RASTER, 0);
     msStCu(x0 + 195, y0 + 262);
     Activate_Prop_Sheet();
-    Heading(x0 + 15, y0 + 60, "Eigenschaften der Darstellung");
-    Heading(x0 + 15, y0 + 163, "Auswahl der Ergebnisdarstellung");
+    Narrow_Text(x0 + 15, y0 + 60, "Eigenschaften der Darstellung", true);
+    Narrow_Text(x0 + 15, y0 + 163, "Auswahl der Ergebnisdarstellung", true);
+    display.Label(x0, y0, 73);
+    description.Label(x0, y0, 176);
     pxBuff(buffer);
 
     int e;
