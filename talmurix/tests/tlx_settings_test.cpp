@@ -197,3 +197,37 @@ TEST_F(SettingsTest, TheMemoryReportAndTheHelpInTheLog) {
     EXPECT_NE(text.find("% belegt"), std::string::npos) << text;
     EXPECT_NE(text.find("Hilfe"), std::string::npos) << text;
 }
+
+// The program on the chain's square plate, closed through its close box: "speichern" for the
+// view description writes TLXS.INI with the result layer's records; a cancelled sheet keeps it
+// byte for byte (and the frame stays until the script ends); "auf Standardwerte setzen" deletes
+// it.
+TEST(SettingsProgram, TheCloseBoxDecidesTheSettingsFiles) {
+    const fs::path chain = Run_Square_Chain("tlx_settings_chain");
+    const fs::path d = Fresh_Test_Dir("tlx_settings_run");
+    for (const auto& e : fs::directory_iterator(chain))
+        if (e.is_regular_file()) fs::copy_file(e.path(), d / e.path().filename());
+    // The sheet in the middle of the 640 x 480 frame.
+    const int x0 = 320 - 115, y0 = 240 - 141;
+    auto click = [](int x, int y) { return Script_Click(x, y); };
+    auto run = [&](const std::string& answer) {
+        Write_Whole_File(d / "script", "frame 3\nclose\n" + answer);
+        const std::string command =
+            "cd " + d.string() + " && VEMO_HEADLESS=1 VEMO_PNG_DIR=" + d.string() +
+            " VEMO_INPUT_SCRIPT=" + (d / "script").string() + " timeout 120 " + SUITE_BINARY_DIR +
+            "/talmurix/talmurix " + (d / "QUAD").string() + " > /dev/null 2>&1";
+        return std::system(command.c_str());
+    };
+    const std::string ok = click(x0 + 187 + 10, y0 + 254 + 9);
+    const std::string cancel = click(x0 + 18 + 10, y0 + 254 + 9);
+    EXPECT_EQ(run(click(x0 + 42, y0 + 176 + 6) + ok), 0);
+    const fs::path desc = d / "QUADTLXS.INI";
+    ASSERT_TRUE(fs::exists(desc));
+    const std::string written = Read_Whole_File(desc);
+    EXPECT_NE(written.find("0x100001"), std::string::npos) << written;
+    EXPECT_EQ(run(click(x0 + 42, y0 + 176 + 44 + 6) + cancel), 0);
+    EXPECT_EQ(Read_Whole_File(desc), written);
+    EXPECT_EQ(run(click(x0 + 42, y0 + 176 + 44 + 6) + ok), 0);
+    EXPECT_FALSE(fs::exists(desc));
+    EXPECT_FALSE(fs::exists(d / "QUADTLQZ.TMP"));
+}
