@@ -18,7 +18,11 @@
 #include "tlx_printlayout.h"
 #include "tlx_prlt.h"
 #include "tlx_prltupdate.h"
+#include "tlx_iniblock.h"
 #include "tlx_screen.h"
+#include "tlx_settings.h"
+#include "tlx_signals.h"
+#include "tlx_view.h"
 #include "tlx_shellview.h"
 #include "tlx_viewersetup.h"
 #include "tlx_shortage.h"
@@ -287,6 +291,7 @@ void Handle_Frame_Resize(int width, int height) {
 }
 
 int Handle_Frame_Close() {
+    if (!Settings_Sheet(Settings_Keep_Display | Settings_Keep_Description)) return 0;
     Close_Value_Cache();
     return 0x8000;
 }
@@ -370,6 +375,8 @@ int Viewer_Main(int argc, char** argv) {
     Set_Error_Handler(Show_Error_Message);
     QRNSetSizeFct(Handle_Frame_Resize);
     QRNSetCloseFct(Handle_Frame_Close);
+    Note_Start_Memory();
+    Install_Signal_Handlers(Viewer_Exit_Cleanup);
     Freeze_Frame_Size();
     Open_Start_Sheet();
 
@@ -390,6 +397,8 @@ int Viewer_Main(int argc, char** argv) {
     F.restartFlags = 0;
     F.pendingWidth = NPIXEL_X;
     F.pendingHeight = NPIXEL_Y;
+    // The display properties of the last run, else the installation's defaults.
+    if (Current_Graphic_View) Read_View_Ini_File(Current_Graphic_View, 0xffff, 0xffffff);
     if (F.restartFlags & Restart_Resized) {
         // The frame was resized while the files were read.
         NPIXEL_X = F.pendingWidth;

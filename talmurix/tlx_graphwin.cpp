@@ -22,6 +22,7 @@
 #include "tlx_transform.h"
 #include "tlx_view.h"
 #include "tlx_viewersetup.h"
+#include "tlx_settings.h"
 #include "vemogrft/widgets.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
@@ -443,14 +444,15 @@ int Graphic_Window_Button(int e) {
     if (e < 0) return 0;
     ViewProps* view = View();
     if (e == Tool_Bar_Button_Handle(6)) {
-        // The end of the program (the settings sheet of the exit comes with its command).
-        Viewer_Frame.currentLayer = nullptr;
+        Exit_Command();
         return 1;
     }
-    // The help viewer, the layer switch and the print settings come with their commands.
-    if (e == Tool_Bar_Button_Handle(5) || e == Tool_Bar_Button_Handle(1) ||
-        e == Tool_Bar_Button_Handle(2))
+    if (e == Tool_Bar_Button_Handle(5)) {
+        Help_Command();
         return 1;
+    }
+    // The layer switch and the print settings come with their commands.
+    if (e == Tool_Bar_Button_Handle(1) || e == Tool_Bar_Button_Handle(2)) return 1;
     if (e == Tool_Bar_Button_Handle(3)) {
         Load_Print_View();
         return 1;

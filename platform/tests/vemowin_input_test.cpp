@@ -4,10 +4,12 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "vemowin/display.h"
 #include "vemowin/input.h"
@@ -167,3 +169,53 @@ TEST_F(Input, ConfinementSavedPositionPointerAndCursor) {
 }
 
 } // namespace
+
+namespace {
+struct Recorded {
+    int signal, sub_code;
+};
+std::vector<Recorded> recorded;
+volatile int response_flag = 0;
+int responses = 0;
+} // namespace
+
+// Scripted console signals reach the handler with the run time's numbers and the script's
+// sub-code; the event loop's signal response runs once per raised flag, never nested.
+TEST_F(Input, ScriptedSignalsAndTheSignalResponse) {
+    recorded.clear();
+    responses = 0;
+    response_flag = 0;
+    auto record = [](int signal, int sub_code) {
+        recorded.push_back({signal, sub_code});
+        response_flag = 1;
+    };
+    for (int s : {CONSOLE_SIGNAL_INT, CONSOLE_SIGNAL_FPE, CONSOLE_SIGNAL_BREAK,
+                  CONSOLE_SIGNAL_ABORT})
+        EXPECT_EQ(Set_Console_Signal(s, record), 1);
+    EXPECT_EQ(Set_Console_Signal(15, record), 0);
+    Put_Signal_Response_to_Event_Loop(&response_flag, [] {
+        ++responses;
+        response_flag = 0;
+        // A wait inside the response does not run it again.
+        response_flag = 1;
+        QRNMessage m;
+        InitQRNMessage(&m, 0);
+        GetQRNMessage(QRN_EV_KEY | QRN_EV_TIMEOUT, &m);
+        response_flag = 0;
+    });
+    Script("signal FPE 137\nsignal ABRT\nsignal TERM\nsignal INT\n");
+    QRNMessage m;
+    InitQRNMessage(&m, 0);
+    GetQRNMessage(QRN_EV_KEY | QRN_EV_TIMEOUT, &m);
+    ASSERT_EQ(recorded.size(), 4u);
+    const Recorded expected[4] = {{8, 137}, {22, 0}, {21, 0}, {2, 0}};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(recorded[size_t(k)].signal, expected[k].signal) << k;
+        EXPECT_EQ(recorded[size_t(k)].sub_code, expected[k].sub_code) << k;
+    }
+    EXPECT_EQ(responses, 1);
+    GetQRNMessage(QRN_EV_KEY | QRN_EV_TIMEOUT, &m);
+    EXPECT_EQ(responses, 1);
+    Put_Signal_Response_to_Event_Loop(nullptr, nullptr);
+    for (int s : {SIGINT, SIGFPE, SIGTERM, SIGABRT}) std::signal(s, SIG_DFL);
+}

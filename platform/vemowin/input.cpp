@@ -39,6 +39,7 @@ using Clock = std::chrono::steady_clock;
 struct Scripted {
     int frame = 0;    // released once this many frames were presented
     int signal = 0;   // a signal to raise instead of an event
+    int sub_code = 0; // the run time's sub-code of a raised floating-point error
     int sleep_ms = 0; // a pause: later lines wait this long after it came due
     int resize_w = 0, resize_h = 0; // the frame is resized instead of an event
     bool close = false;             // the frame is asked to close instead of an event
@@ -142,7 +143,14 @@ void Load() {
         } else if (!std::strcmp(word, "close")) {
             s.close = true;
         } else if (!std::strcmp(word, "signal")) {
-            s.signal = std::strncmp(rest, "TERM", 4) == 0 ? SIGTERM : SIGINT;
+            if (!std::strncmp(rest, "TERM", 4))
+                s.signal = SIGTERM;
+            else if (!std::strncmp(rest, "ABRT", 4))
+                s.signal = SIGABRT;
+            else if (!std::strncmp(rest, "FPE", 3))
+                s.signal = SIGFPE, s.sub_code = std::atoi(rest + 3);
+            else
+                s.signal = SIGINT;
         } else if (!std::strcmp(word, "wheel")) {
             s.ev.kind = QRN_EV_WHEEL;
             s.ev.wheel = std::atoi(rest);
@@ -161,6 +169,8 @@ void Load() {
     }
     std::fclose(f);
 }
+
+void Raise_Scripted_Signal(int signal, int sub_code);
 
 // Moves released script events into the queue (signals are raised on the spot).
 void Release() {
@@ -183,7 +193,7 @@ void Release() {
         }
         in.script.pop_front();
         if (s.signal)
-            std::raise(s.signal);
+            Raise_Scripted_Signal(s.signal, s.sub_code);
         else if (s.resize_w > 0 && s.resize_h > 0)
             Frame_Resized(s.resize_w, s.resize_h);
         else if (s.close)
@@ -282,12 +292,25 @@ bool Release_Held_Buttons() {
     return true;
 }
 
+// The signal response of the event loop (see Put_Signal_Response_to_Event_Loop).
+volatile int* signal_flag = nullptr;
+void (*signal_sheet)(void) = nullptr;
+bool signal_sheet_running = false;
+
+void Run_Signal_Response() {
+    if (!signal_flag || !signal_sheet || signal_sheet_running || !*signal_flag) return;
+    signal_sheet_running = true;
+    signal_sheet();
+    signal_sheet_running = false;
+}
+
 // Waits up to ms (< 0: while a window is open) for an event of the mask; answers its bit.
 int Wait(int mask, int ms, QRNMessage* msg) {
     auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms < 0 ? 0 : ms);
     for (;;) {
         Release();
         Poll_Window();
+        Run_Signal_Response();
         if (int r = Find(mask, msg)) return r;
         if (Release_Held_Buttons())
             if (int r = Find(mask, msg)) return r;
@@ -312,6 +335,79 @@ int Take_Key() {
             return k;
         }
     return -1;
+}
+
+
+// Console signals: the handlers in the run time's numbering, the sub-code a scripted
+// floating-point error carries to its handler.
+Console_Signal_Fct console_handlers[4] = {};
+volatile std::sig_atomic_t scripted_sub_code = 0;
+
+int Console_Slot(int signal) {
+    switch (signal) {
+    case CONSOLE_SIGNAL_INT: return 0;
+    case CONSOLE_SIGNAL_FPE: return 1;
+    case CONSOLE_SIGNAL_BREAK: return 2;
+    case CONSOLE_SIGNAL_ABORT: return 3;
+    default: return -1;
+    }
+}
+
+int Posix_Signal(int slot) {
+    static const int posix[4] = {SIGINT, SIGFPE, SIGTERM, SIGABRT};
+    return posix[slot];
+}
+
+int Console_Number(int posix) {
+    switch (posix) {
+    case SIGINT: return CONSOLE_SIGNAL_INT;
+    case SIGFPE: return CONSOLE_SIGNAL_FPE;
+    case SIGTERM: return CONSOLE_SIGNAL_BREAK;
+    case SIGABRT: return CONSOLE_SIGNAL_ABORT;
+    default: return 0;
+    }
+}
+
+// The run time's floating-point codes of a fault the processor reported.
+int Fault_Sub_Code(int si_code) {
+    switch (si_code) {
+    case FPE_FLTINV: return 0x81;
+    case FPE_INTDIV:
+    case FPE_FLTDIV: return 0x83;
+    case FPE_FLTOVF: return 0x84;
+    case FPE_FLTUND: return 0x85;
+    case FPE_FLTRES: return 0x86;
+    case FPE_INTOVF: return 0x8C;
+    default: return 0;
+    }
+}
+
+void On_Posix_Signal(int posix, siginfo_t* info, void*) {
+    const int number = Console_Number(posix);
+    const int slot = Console_Slot(number);
+    Console_Signal_Fct fct = slot >= 0 ? console_handlers[slot] : nullptr;
+    // A signal from the processor (si_code above 0) is a real fault; one sent by a process or
+    // raised by the program itself is not.
+    const bool fault = posix == SIGFPE && info && info->si_code > 0;
+    int sub_code = 0;
+    if (posix == SIGFPE) sub_code = fault ? Fault_Sub_Code(info->si_code) : int(scripted_sub_code);
+    scripted_sub_code = 0;
+    if (fct) fct(number, sub_code);
+    if (fault) {
+        // Returning would run the faulting instruction again: the user sees the sheet, then
+        // the run ends.
+        if (signal_flag && signal_sheet && !signal_sheet_running) {
+            signal_sheet_running = true;
+            signal_sheet();
+        }
+        std::exit(3);
+    }
+}
+
+void Raise_Scripted_Signal(int signal, int sub_code) {
+    scripted_sub_code = sub_code;
+    std::raise(signal);
+    scripted_sub_code = 0;
 }
 
 } // namespace
@@ -475,6 +571,29 @@ void Input_Reset() {
 } // namespace plat
 
 extern "C" {
+
+int Set_Console_Signal(int signal, Console_Signal_Fct fct) {
+    const int slot = plat::Console_Slot(signal);
+    if (slot < 0) return 0;
+    plat::console_handlers[slot] = fct;
+    struct sigaction sa;
+    std::memset(&sa, 0, sizeof sa);
+    sigemptyset(&sa.sa_mask);
+    if (fct) {
+        sa.sa_sigaction = plat::On_Posix_Signal;
+        sa.sa_flags = SA_SIGINFO | SA_RESTART;
+    } else {
+        sa.sa_handler = SIG_IGN;
+    }
+    sigaction(plat::Posix_Signal(slot), &sa, nullptr);
+    return 1;
+}
+
+void Put_Signal_Response_to_Event_Loop(volatile int* flag, void (*sheet)(void)) {
+    std::lock_guard<std::recursive_mutex> g(plat::Mutex());
+    plat::signal_flag = flag;
+    plat::signal_sheet = sheet;
+}
 
 void InitQRNMessage(QRNMessage* msg, int timeout_ms) {
     if (!msg) return;

@@ -17,6 +17,8 @@
 //                                (real time, or script time taken by Script_Wait)
 //   frame N                      later lines wait until N frames have been presented
 //   signal INT | signal TERM     raise the signal (a console Ctrl-C or break)
+//   signal ABRT | signal FPE [N] raise abnormal termination / a floating-point error with the
+//                                run time's sub-code N (0 without)
 //   resize W H                   the frame is resized to W x H (its size callback is called)
 //   close                        the frame is asked to close (its close callback decides)
 // A button stays held from its press to its release. Headless, once the script has nothing
@@ -101,6 +103,25 @@ int hitkey(void);
 int getkeymask(void);
 // Wheel events on (1, the default) or off (0): while off, wheel events are dropped unread.
 void Set_MouseWheel_Activity(int on);
+
+// Console signals in the run time's numbering: interrupt 2 (SIGINT), floating-point error 8
+// (SIGFPE), break 21 (SIGTERM), abnormal termination 22 (SIGABRT). The handler gets the signal
+// number and a sub-code: for the floating-point error the run time's code (0x81 invalid, 0x83
+// division by zero, 0x84 overflow, 0x85 underflow, 0x86 inexact, 0x8C the explicitly raised
+// one for an integer overflow; a scripted signal carries the script's number), else 0.
+#define CONSOLE_SIGNAL_INT 2
+#define CONSOLE_SIGNAL_FPE 8
+#define CONSOLE_SIGNAL_BREAK 21
+#define CONSOLE_SIGNAL_ABORT 22
+typedef void (*Console_Signal_Fct)(int signal, int sub_code);
+// Installs the handler for the signal (none: the signal is ignored); answers 0 for a signal
+// outside the four. A floating-point error of a real arithmetic fault cannot return into the
+// faulting instruction: after the handler the event loop's signal response runs at once, and
+// then the run ends with exit(3) (the at-exit list runs).
+int Set_Console_Signal(int signal, Console_Signal_Fct fct);
+// The signal response of the event loop: whenever the runtime waits for events and finds the
+// flag non-zero, it calls the sheet (not again while it runs). The sheet clears the flag.
+void Put_Signal_Response_to_Event_Loop(volatile int* flag, void (*sheet)(void));
 }
 
 namespace plat {

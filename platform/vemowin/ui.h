@@ -302,6 +302,9 @@ typedef struct QRNMenu {
 // Context menu at the mouse: the entry clicked (or chosen with the arrows and Enter) runs its
 // action; answers its number (1..count), or 0 when the menu was left without a choice.
 int Menue_Manager(const QRNMenu* menu);
+// 1 while a menu runs the action of the entry chosen (the command was called from the menu, so
+// the mouse stands on the menu, not on the view), else 0.
+int IsInsideQRNExecMenu(void);
 // A small table of special characters at the mouse; answers the code page 850 byte chosen
 // (a click, or the character typed), or -1 for none (Esc, a click outside).
 int Get_UserSelected_SpecialCharacter(int first, int second);

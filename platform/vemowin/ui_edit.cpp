@@ -192,6 +192,10 @@ int Short_Edit_Float(int x, int y, const char* format, double* value) {
     return r > 0 ? 1 : 0;
 }
 
+static int menu_exec_depth = 0;
+
+int IsInsideQRNExecMenu(void) { return menu_exec_depth > 0; }
+
 int Menue_Manager(const QRNMenu* menu) {
     if (!menu || menu->count < 1 || !menu->entries) return 0;
     Keep keep;
@@ -260,7 +264,11 @@ int Menue_Manager(const QRNMenu* menu) {
     if (chosen && (menu->entries[chosen - 1].flags & 1)) chosen = 0;
     if (chosen) {
         const QRNMenuEntry& e = menu->entries[chosen - 1];
-        if (e.action) e.action(e.first, e.second);
+        if (e.action) {
+            ++menu_exec_depth;
+            e.action(e.first, e.second);
+            --menu_exec_depth;
+        }
     }
     return chosen;
 }

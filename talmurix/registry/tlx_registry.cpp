@@ -6,8 +6,11 @@
 #include "tlx_kindworld.h"
 #include "tlx_layer.h"
 #include "tlx_nodes.h"
+#include "tlx_objsheets.h"
 #include "tlx_planes.h"
+#include "tlx_settings.h"
 #include "tlx_thing.h"
+#include "tlx_viewcmds.h"
 #include "tlx_viewmenus.h"
 
 __attribute__((weak)) int tlx_batch_build = 0;
@@ -25,13 +28,15 @@ struct MenuBar {
     std::array<ViewMenuRow, 60> rows;
     size_t used = 0;
 
-    void add(int group, const char* text, int32_t command = -1, ViewMenuGroup* sub = nullptr) {
+    void add(int group, const char* text, int32_t command = -1, ViewMenuGroup* sub = nullptr,
+             MenuActionFct action = nullptr) {
         Menu_Row_Init_Add(&rows.at(used++), &groups[group], text, nullptr, command, sub,
-                          nullptr, 1, nullptr);
+                          action, 1, nullptr);
     }
 };
 
 MenuBar* menu_bar = nullptr;
+
 bool built = false;
 
 MenuBar& Bar_Storage() {
@@ -46,23 +51,27 @@ void Build_Menu_Bar() {
     b.add(Bar_Results, "keine Ergebnisse");
 
     b.add(Bar_Selection, "Ergebnisse", -1, &g[Bar_Results]);
-    b.add(Bar_Selection, "Ebene");
-    b.add(Bar_Selection, "Objekte");
+    b.add(Bar_Selection, "Ebene", -1, nullptr, Menu_Command_Action<Plane_Command>);
+    b.add(Bar_Selection, "Objekte", -1, nullptr, Menu_Command_Action<Object_Tree_Command>);
 
-    b.add(Bar_Display, "Konturen");
-    b.add(Bar_Display, "Deformationen", 200);
-    b.add(Bar_Display, "Vektoren");
-    b.add(Bar_Display, "Zahlenwerte");
-    b.add(Bar_Display, "Grenzlinien");
+    b.add(Bar_Display, "Konturen", -1, nullptr, Menu_Command_Action<Contour_Command>);
+    b.add(Bar_Display, "Deformationen", 200, nullptr, Menu_Command_Action<Deformation_Command>);
+    b.add(Bar_Display, "Vektoren", -1, nullptr, Menu_Command_Action<Vector_Command>);
+    b.add(Bar_Display, "Zahlenwerte", -1, nullptr, Menu_Command_Action<Number_Values_Command>);
+    b.add(Bar_Display, "Grenzlinien", -1, nullptr, Menu_Command_Action<Boundary_Line_Command>);
     b.add(Bar_Display, "Liniengrafiken");
     b.add(Bar_Display, "Tabellen");
     b.add(Bar_Display, "Objektergebnisse");
 
-    b.add(Bar_Load_Presets, "letzte gespeicherte Einstellungen");
-    b.add(Bar_Load_Presets, "Schreibtischvoreinstellungen");
-    b.add(Bar_Load_Presets, "globale Voreinstellungen");
+    b.add(Bar_Load_Presets, "letzte gespeicherte Einstellungen", -1, nullptr,
+          Menu_Command_Action<Load_Last_Settings_Command>);
+    b.add(Bar_Load_Presets, "Schreibtischvoreinstellungen", -1, nullptr,
+          Menu_Command_Action<Load_Desktop_Settings_Command>);
+    b.add(Bar_Load_Presets, "globale Voreinstellungen", -1, nullptr,
+          Menu_Command_Action<Load_Global_Defaults_Command>);
 
-    b.add(Bar_Save_Presets, "als Schreibtischvoreinstellungen");
+    b.add(Bar_Save_Presets, "als Schreibtischvoreinstellungen", -1, nullptr,
+          Menu_Command_Action<Store_Desktop_Settings_Command>);
 
     b.add(Bar_Properties, "System");
     b.add(Bar_Properties, "Grenzlinien");
@@ -76,7 +85,7 @@ void Build_Menu_Bar() {
 
     b.add(Bar_Infos, "Berechnung");
     b.add(Bar_Infos, "Objekte");
-    b.add(Bar_Infos, "Speicherbelegung");
+    b.add(Bar_Infos, "Speicherbelegung", -1, nullptr, Menu_Command_Action<Show_Memory_Usage>);
 
     b.add(Bar_Output, "Druckeinstellungen");
     b.add(Bar_Output, "auf Drucker");
@@ -97,8 +106,8 @@ void Build_Menu_Bar() {
     b.add(Bar_Menu_Bar, "Infos", -1, &g[Bar_Infos]);
     b.add(Bar_Menu_Bar, "Ausgabe", -1, &g[Bar_Output]);
     b.add(Bar_Menu_Bar, "Druckauswahl", -1, &g[Bar_Print_Selection]);
-    b.add(Bar_Menu_Bar, "Hilfe");
-    b.add(Bar_Menu_Bar, "Ende");
+    b.add(Bar_Menu_Bar, "Hilfe", -1, nullptr, Menu_Command_Action<Help_Command>);
+    b.add(Bar_Menu_Bar, "Ende", -1, nullptr, Menu_Command_Action<Exit_Command>);
     menu_bar = &b;
 }
 

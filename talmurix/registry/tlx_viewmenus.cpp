@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "tlx_viewcmds.h"
+
 namespace {
 
 // A group with its rows; the rows live as long as the group.
@@ -11,10 +13,11 @@ struct StaticMenu {
     ViewMenuGroup group;
     std::array<ViewMenuRow, N> rows;
 
-    StaticMenu(const char* const (&texts)[N], ViewMenuGroup* const (&subs)[N]) {
+    StaticMenu(const char* const (&texts)[N], ViewMenuGroup* const (&subs)[N],
+               const MenuActionFct (&actions)[N]) {
         Menu_Group_Init(&group);
         for (size_t i = 0; i < N; ++i)
-            Menu_Row_Init_Add(&rows[i], &group, texts[i], nullptr, -1, subs[i], nullptr, 1,
+            Menu_Row_Init_Add(&rows[i], &group, texts[i], nullptr, -1, subs[i], actions[i], 1,
                               nullptr);
     }
 };
@@ -24,7 +27,10 @@ struct StaticMenu {
 ViewMenuGroup* View_Switch_Menu() {
     static const char* const texts[] = {"an", "aus", "umschalten"};
     static ViewMenuGroup* const subs[] = {nullptr, nullptr, nullptr};
-    static StaticMenu<3> menu(texts, subs);
+    static const MenuActionFct actions[] = {Menu_Command_Action<Switch_On_Command>,
+                                            Menu_Command_Action<Switch_Off_Command>,
+                                            Menu_Command_Action<Switch_Toggle_Command>};
+    static StaticMenu<3> menu(texts, subs, actions);
     return &menu.group;
 }
 
@@ -34,7 +40,11 @@ ViewMenuGroup* View_Zoom_Menu() {
         "kleiner", "zentrieren", "manuell", "anpassen", "automatisch"};
     static ViewMenuGroup* const subs[] = {nullptr, nullptr, nullptr,
                                           nullptr, nullptr, View_Switch_Menu()};
-    static StaticMenu<6> menu(texts, subs);
+    static const MenuActionFct actions[] = {
+        Menu_Command_Action<Zoom_In_Command>,     Menu_Command_Action<Zoom_Out_Command>,
+        Menu_Command_Action<Zoom_Centre_Command>, Menu_Command_Action<Zoom_Manual_Command>,
+        Menu_Command_Action<Zoom_Fit_Command>,    Menu_Command_Action<Zoom_Automatic_Command>};
+    static StaticMenu<6> menu(texts, subs, actions);
     return &menu.group;
 }
 
@@ -43,6 +53,7 @@ ViewMenuGroup* View_Cut_Menu() {
                                         "bearbeiten",
                                         "alle l\x94schen"};  // alle löschen
     static ViewMenuGroup* const subs[] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
-    static StaticMenu<6> menu(texts, subs);
+    static const MenuActionFct actions[] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    static StaticMenu<6> menu(texts, subs, actions);
     return &menu.group;
 }

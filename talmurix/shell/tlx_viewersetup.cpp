@@ -2,6 +2,7 @@
 #include "tlx_viewersetup.h"
 
 #include "tlx_frame.h"
+#include "tlx_iniblock.h"
 #include "tlx_menugroup.h"
 #include "tlx_planes.h"
 #include "tlx_registry.h"
@@ -12,6 +13,7 @@
 #include "tlx_shellpos.h"
 #include "tlx_shelltrees.h"
 #include "tlx_shellview.h"
+#include "tlx_sysstate.h"
 #include "tlx_tableprops.h"
 #include "tlx_viewpos.h"
 
@@ -200,6 +202,8 @@ void Setup_Viewer(GeoGroup* model, const ModelKindHooks& kind) {
     Orientation_Map_Hook = kind.orientationMap;
     Object_Path_Resolve_Hook = Object_Kind_Resolve_Step;
     Object_Path_Step_Hook = Object_Kind_Path_Step;
+    // The view settings carry the state of the system display.
+    Swap_Settings_Hook(nullptr, &System_State_Hook());
 }
 
 }  // namespace
@@ -232,6 +236,7 @@ void Init_Viewer_Setups() {
 }
 
 void Reset_Viewer_Setup() {
+    Swap_Settings_Hook(nullptr, nullptr);
     Layer_Change_Hook = nullptr;
     Result_Menu_Hook = nullptr;
     View_Layer_Menu_Hook = nullptr;

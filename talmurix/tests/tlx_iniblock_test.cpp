@@ -79,6 +79,9 @@ struct Settings_View : Setup_Area {
     TableProps* savedLine = Line_Table_Props;
     TableProps* savedComponent = Component_Table_Props;
     Settings_View() {
+        // The application's block as without a model set-up (a set-up earlier in the same
+        // process installs its own).
+        Swap_Settings_Hook(nullptr, nullptr);
         view.printLayout = &page;
         View_Current = {&deformation, &frame, &numbers, nullptr, &contour};
         Vector_Grid_Props = &vectors;

@@ -148,7 +148,8 @@ TEST_F(GraphicWindowTest, TheButtonsOfTheFrameSheet) {
     EXPECT_FLOAT_EQ(std::fmod(s.azimuth, 5.0f), 0);
     EXPECT_FLOAT_EQ(s.inclination, 20);
 
-    // Tool-bar button 4 asks for the print selection manager; button 6 ends the run.
+    // Tool-bar button 4 asks for the print selection manager; button 6 opens the exit's
+    // settings sheet (cancelled when nobody answers it), and the run ends with the script.
     Viewer_Frame.currentLayer = &layer;
     Script(Click_At(o.x + 37 * 3 + 16, o.y + 2 + 16));
     Run_Graphic_Window();
