@@ -7,10 +7,15 @@
 #include "tlx_element.h"
 #include "tlx_frameprops.h"
 #include "tlx_hash.h"
+#include "tlx_labels.h"
 #include "tlx_linediagram.h"
 #include "tlx_memberpaint.h"
+#include "tlx_pick.h"
+#include "tlx_picture.h"
 #include "tlx_point.h"
+#include "tlx_printlayout.h"
 #include "tlx_printpaint.h"
+#include "tlx_records.h"
 #include "tlx_quad.h"
 #include "tlx_rotation.h"
 #include "tlx_shellelem.h"
@@ -31,11 +36,61 @@ void Marked_Edge(ScenePrimitive* p, void* userData) {
     Draw_Edge_Line(p, userData, view->systemProps->systemColours->colour[19], 1);
 }
 
-constexpr ShellDrawStyle Point_Style(float size, void (*paint)(ScenePrimitive*, void*)) {
+// The style's size is also the painter's depth bias, by which its pick entry tells the kinds
+// apart.
+constexpr ShellDrawStyle Point_Style(float size, void (*paint)(ScenePrimitive*, void*),
+                                    void (*meta)(void*, ScenePrimitive*, void*), bool pick) {
     ShellDrawStyle s{};
     s.primitive.paint = paint;
+    s.primitive.write = meta;
+    s.primitive.biasValue = size;
+    if (pick) s.primitive.pick = Pick_If_Shown;
     s.size = size;
     return s;
+}
+
+const SystemProps* Shown_System() {
+    const ViewProps* view = Paint_Target.view;
+    if (!view || !view->systemProps || !view->systemProps->systemColours || !view->picture)
+        return nullptr;
+    return view->systemProps;
+}
+int Colour_Entry(const SystemProps* sys, int entry) { return sys->systemColours->colour[entry]; }
+
+// Element vertices: their numbers (word A 0x800); in print only in the system views.
+void Vertex_Symbol(ScenePrimitive* p, void* u) {
+    const SystemProps* sys = Shown_System();
+    if (!sys || !(sys->displayFlags & Sys_Show_Node_Numbers)) return;
+    Draw_Node_Label(p, u, Colour_Entry(sys, 11), Colour_Entry(sys, 12), 2, 0x10002);
+}
+void Vertex_Symbol_Meta(void* out, ScenePrimitive* p, void* u) {
+    const SystemProps* sys = Shown_System();
+    if (!sys || !Is_System_View(Paint_Target.displayMode) ||
+        !(sys->displayFlags & Sys_Show_Node_Numbers))
+        return;
+    Write_Node_Symbol_Label(static_cast<std::FILE*>(out), p, u, 100, 0, 9, 0x10002);
+}
+// Nodes in the system views: the symbol (word A 0x10000000) and the number (0x8000000).
+unsigned Node_Label_Flags(uint32_t a) {
+    return 0x10000u | ((a & Sys_Show_Point_Symbols) ? unsigned(Label_Node_Symbol) : 0u) |
+           ((a & Sys_Show_Point_Numbers) ? unsigned(Label_Node_Number) : 0u);
+}
+const SystemProps* Node_Shown() {
+    const SystemProps* sys = Shown_System();
+    if (!sys || !Is_System_View(Paint_Target.displayMode) ||
+        !(sys->displayFlags & (Sys_Show_Point_Symbols | Sys_Show_Point_Numbers)))
+        return nullptr;
+    return sys;
+}
+void Node_Symbol(ScenePrimitive* p, void* u) {
+    if (const SystemProps* sys = Node_Shown())
+        Draw_Node_Label(p, u, Colour_Entry(sys, 7), Colour_Entry(sys, 8), 2,
+                        Node_Label_Flags(sys->displayFlags));
+}
+void Node_Symbol_Meta(void* out, ScenePrimitive* p, void* u) {
+    if (const SystemProps* sys = Node_Shown())
+        Write_Node_Symbol_Label(static_cast<std::FILE*>(out), p, u, 100, 0, 9,
+                                Node_Label_Flags(sys->displayFlags));
 }
 
 int Rgb_Index(int r, int g, int b) { return Nearest_Color_Index(r, g, b); }
@@ -98,11 +153,43 @@ void Joint_Line(ScenePrimitive* p, void* u) {
     Member_Diagram(p, nullptr, false);
     Plain_Edge_Line(p, u, true, 0x800000);
 }
-void Beam_Line_Meta(void* out, ScenePrimitive* p, void*) {
-    Member_Diagram(p, static_cast<std::FILE*>(out), true);
+// The plain edge line in print: pen 100, width 1, under the same gates as on the screen.
+void Plain_Edge_Line_Meta(std::FILE* out, ScenePrimitive* p, void* userData, bool wordB,
+                          uint32_t bit) {
+    const SystemProps* sys = Shown_System();
+    const int32_t mode = Paint_Target.displayMode;
+    if (!sys || (mode != 8 && mode != 10)) return;
+    if (!((wordB ? sys->displayFlags2 : sys->displayFlags) & bit)) return;
+    Write_Edge_Line(out, p, userData, 100, 1, -1);
 }
-void Line_Line_Meta(void* out, ScenePrimitive* p, void*) {
+void Beam_Line_Meta(void* out, ScenePrimitive* p, void* u) {
+    Member_Diagram(p, static_cast<std::FILE*>(out), true);
+    Plain_Edge_Line_Meta(static_cast<std::FILE*>(out), p, u, false, 0x40000);
+}
+void Line_Line_Meta(void* out, ScenePrimitive* p, void* u) {
     Member_Diagram(p, static_cast<std::FILE*>(out), false);
+    Plain_Edge_Line_Meta(static_cast<std::FILE*>(out), p, u, false, 0x800000);
+}
+void Joint_Line_Meta(void* out, ScenePrimitive* p, void* u) {
+    Member_Diagram(p, static_cast<std::FILE*>(out), false);
+    Plain_Edge_Line_Meta(static_cast<std::FILE*>(out), p, u, true, 0x800000);
+}
+
+// The outline of a line-like object in print: pen 100 and the width of its kind, the halo
+// colour 255; a colour print frames it in a colour setting (records 52 and 53) in colour 11.
+void Edge_Outline_Meta(std::FILE* out, ScenePrimitive* p, void* userData, int width) {
+    const ViewProps* view = Paint_Target.view;
+    if (!out || !view) return;
+    const bool colour = view->printLayout && (view->printLayout->flags & Layout_Colour);
+    if (colour) std::fputs("52\n", out);
+    Write_Edge_Line(out, p, userData, 100, width, colour ? 11 : 255);
+    if (colour) std::fputs("53\n", out);
+}
+void Edge_Outline_Meta_Member(void* out, ScenePrimitive* p, void* u) {
+    Edge_Outline_Meta(static_cast<std::FILE*>(out), p, u, 2);
+}
+void Edge_Outline_Meta_Line(void* out, ScenePrimitive* p, void* u) {
+    Edge_Outline_Meta(static_cast<std::FILE*>(out), p, u, 6);
 }
 
 // Areas are painted and printed in the area views (1 and 10).
@@ -117,14 +204,23 @@ void Undeformed_Edges_Meta(void* out, ScenePrimitive* p, void*) {
     Write_Undeformed_Edges(static_cast<std::FILE*>(out), p);
 }
 
+// A line-like object's segment (plain line, marked edge, its print forms; picked through the
+// edges it holds) or, without the plain line, the segment of one of its edges (picked through
+// the painter's pick entry while its kind is shown).
 constexpr ShellDrawStyle Line_Style(float size, void (*plain)(ScenePrimitive*, void*),
-                                    void (*meta)(void*, ScenePrimitive*, void*) = nullptr) {
+                                    void (*meta)(void*, ScenePrimitive*, void*) = nullptr,
+                                    void (*outline)(void*, ScenePrimitive*, void*) = nullptr) {
     ShellDrawStyle s{};
     if (plain) {
         s.primitive.paint = plain;
         s.primitive.paintUndeformed = Marked_Edge;
+        s.primitive.pick = Pick_Child_Scene;
+    } else {
+        s.primitive.pick = Pick_If_Shown;
     }
     s.primitive.write = meta;
+    s.primitive.writeUndeformed = outline;
+    s.primitive.biasValue = size;
     s.size = size;
     return s;
 }
@@ -134,6 +230,8 @@ ShellDrawStyle Area_Style() {
     s.primitive.paintUndeformed = Draw_Undeformed_Edges;
     s.primitive.write = Area_Triangle_Meta;
     s.primitive.writeUndeformed = Undeformed_Edges_Meta;
+    s.primitive.pick = Pick_If_Shown;
+    s.primitive.biasValue = 1;
     s.size = 1;
     return s;
 }
@@ -255,28 +353,41 @@ int Axis_Direction(const ScenePrimitive* p, const ShellMemberFields* fields, int
 
 }  // namespace
 
-const ShellDrawStyle Shell_Vertex_Style = Point_Style(6, nullptr);
-const ShellDrawStyle Shell_Support_Node_Style = Point_Style(8, Support_Symbol);
-const ShellDrawStyle Shell_Node_Style = Point_Style(7, nullptr);
+const ShellDrawStyle Shell_Vertex_Style = Point_Style(6, Vertex_Symbol, Vertex_Symbol_Meta, false);
+const ShellDrawStyle Shell_Support_Node_Style =
+    Point_Style(8, Support_Symbol, Support_Symbol_Meta, true);
+const ShellDrawStyle Shell_Node_Style = Point_Style(7, Node_Symbol, Node_Symbol_Meta, true);
 
 bool Is_System_View(int32_t displayMode) { return displayMode == 9 || displayMode == 10; }
 
-void Support_Symbol(ScenePrimitive* p, void*) {
-    const ViewProps* view = Paint_Target.view;
-    if (!p || !p->vertices[0] || !view || !view->systemProps) return;
-    const uint32_t a = view->systemProps->displayFlags;
-    if (!Is_System_View(Paint_Target.displayMode) || !(a & 0x1d000000)) return;
-    const auto* node = dynamic_cast<const FEShellConstraintNode*>(p->vertices[0]->owner);
-    if (!node || !(a & Sys_Show_Support_Point_Symbols)) return;
-    const int x = p->vertices[0]->pixel[0], y = p->vertices[0]->pixel[1];
-    const float* r = node->springs;
+namespace {
+
+// The support node's label flags: 1 the symbol of word A 0x10000000, 2 the number of
+// 0x8000000 or 0x1000000.
+unsigned Support_Label_Flags(uint32_t a) {
+    return ((a & Sys_Show_Point_Symbols) ? 1u : 0u) |
+           ((a & (Sys_Show_Point_Numbers | Sys_Show_Support_Point_Numbers)) ? 2u : 0u);
+}
+
+// The support node and its restraints when the system view shows supports, else none.
+const SystemProps* Support_Shown(const ScenePrimitive* p, const FEShellConstraintNode** node) {
+    const SystemProps* sys = Shown_System();
+    *node = nullptr;
+    if (!p || !p->vertices[0] || !sys || !Is_System_View(Paint_Target.displayMode) ||
+        !(sys->displayFlags & 0x1d000000))
+        return nullptr;
+    if (sys->displayFlags & Sys_Show_Support_Point_Symbols)
+        *node = dynamic_cast<const FEShellConstraintNode*>(p->vertices[0]->owner);
+    return sys;
+}
+
+bool Pinned(const float* r) {
+    return r[0] < 0 && r[1] < 0 && r[2] < 0 && r[3] == 0 && r[4] == 0 && r[5] == 0;
+}
+
+void Draw_Restraint_Box(int x, int y, const float* r) {
     const int black = Rgb_Index(0, 0, 0);
-    const bool pinned = r[0] < 0 && r[1] < 0 && r[2] < 0 && r[3] == 0 && r[4] == 0 && r[5] == 0;
     pxFgc(black);
-    if (pinned) {
-        Draw_Pin_Image(x + 2, y + 10);
-        return;
-    }
     Draw_Support_Image(x + 2, y + 10);
     pxFgc(Rgb_Index(255, 255, 255));
     pxRect(x - 9, y + 19, x + 10, y + 23);
@@ -303,11 +414,47 @@ void Support_Symbol(ScenePrimitive* p, void*) {
     pxLine(x - 9, y + 25, x + 12, y + 25);
     pxLine(x + 12, y + 19, x + 12, y + 24);
 }
-const ShellDrawStyle Shell_Joint_Style = Line_Style(2, Joint_Line, Line_Line_Meta);
+
+}  // namespace
+
+void Support_Symbol(ScenePrimitive* p, void* u) {
+    const FEShellConstraintNode* node;
+    const SystemProps* sys = Support_Shown(p, &node);
+    if (!sys) return;
+    if (node) {
+        const int x = p->vertices[0]->pixel[0], y = p->vertices[0]->pixel[1];
+        if (Pinned(node->springs)) {
+            pxFgc(Rgb_Index(0, 0, 0));
+            Draw_Pin_Image(x + 2, y + 10);
+        } else {
+            Draw_Restraint_Box(x, y, node->springs);
+        }
+    }
+    if (const unsigned flags = Support_Label_Flags(sys->displayFlags))
+        Draw_Node_Label(p, u, Colour_Entry(sys, 9), Colour_Entry(sys, 10), 2, 0x10000 | flags);
+}
+
+void Support_Symbol_Meta(void* out, ScenePrimitive* p, void* u) {
+    auto* file = static_cast<std::FILE*>(out);
+    const FEShellConstraintNode* node;
+    const SystemProps* sys = Support_Shown(p, &node);
+    if (!sys || !file) return;
+    if (node) {
+        const Vec3& at = p->vertices[0]->viewPosition;
+        Write_Symbol_Record(file, at.x, at.y, Pinned(node->springs) ? "P-Fest" : "Lager", 60, 0);
+    }
+    if (const unsigned flags = Support_Label_Flags(sys->displayFlags))
+        Write_Node_Symbol_Label(file, p, u, 100, 0, 9, 0x10000 | flags);
+}
+
+const ShellDrawStyle Shell_Joint_Style =
+    Line_Style(2, Joint_Line, Joint_Line_Meta, Edge_Outline_Meta_Line);
 const ShellDrawStyle Shell_Joint_Edge_Style = Line_Style(2, nullptr);
-const ShellDrawStyle Shell_Line_Style = Line_Style(4, Line_Line, Line_Line_Meta);
+const ShellDrawStyle Shell_Line_Style =
+    Line_Style(4, Line_Line, Line_Line_Meta, Edge_Outline_Meta_Line);
 const ShellDrawStyle Shell_Line_Edge_Style = Line_Style(4, nullptr);
-const ShellDrawStyle Shell_Beam_Style = Line_Style(3, Beam_Line, Beam_Line_Meta);
+const ShellDrawStyle Shell_Beam_Style =
+    Line_Style(3, Beam_Line, Beam_Line_Meta, Edge_Outline_Meta_Member);
 const ShellDrawStyle Shell_Beam_Edge_Style = Line_Style(3, nullptr);
 const ShellDrawStyle Shell_Quad_Style = Area_Style();
 const ShellDrawStyle Shell_Triangle_Style = Area_Style();

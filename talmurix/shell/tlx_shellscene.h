@@ -71,6 +71,9 @@ void Add_Member_Ends(Geometric* object, SceneBuildContext* context, const ShellD
 // for fixed translations with free rotations, else the support with its box of six cells
 // (translations, then rotations: red a spring, black fixed, hollow free).
 void Support_Symbol(ScenePrimitive* p, void* userData);
+// Its print form: the symbol "P-Fest" (pinned) or "Lager" at the node's place, size 60; then
+// the label as on the screen.
+void Support_Symbol_Meta(void* out, ScenePrimitive* p, void* userData);
 // True for a system view (display mode 9 or 10).
 bool Is_System_View(int32_t displayMode);
 
