@@ -22,9 +22,12 @@
 #include "tlx_shellmember.h"
 #include "tlx_shellnode.h"
 #include "tlx_shellpos.h"
+#include "tlx_shelltrees.h"
+#include "tlx_objtree.h"
 #include "tlx_sysprops.h"
 #include "tlx_vertex.h"
 #include "tlx_view.h"
+#include "vemogrft/widgets.h"
 #include "vemowin/gfx.h"
 
 namespace {
@@ -190,6 +193,91 @@ void Edge_Outline_Meta_Member(void* out, ScenePrimitive* p, void* u) {
 }
 void Edge_Outline_Meta_Line(void* out, ScenePrimitive* p, void* u) {
     Edge_Outline_Meta(static_cast<std::FILE*>(out), p, u, 6);
+}
+
+// Group labels: per kind the word and the bits of its number (N), name (M) and the third bit
+// (T, the owner's number), the class of the label's owner, the colour entries and the kinds.
+struct LabelKind {
+    bool wordB;
+    uint32_t n, m, t;
+    bool systemViewsOnly;
+    const ClassDesc* ownerClass;
+    int colour1, colour2;
+    int screenKind, printKind;
+};
+const LabelKind Position_Labels = {false, Sys_Show_Area_Numbers, Sys_Show_Area_Names, 0x4000,
+                                   false, &FEShellPositionGroup::descriptor, 13, 14, 0, 7};
+const LabelKind Member_Labels = {false, Sys_Show_Beam_Numbers, Sys_Show_Beam_Names,
+                                 Sys_Show_Beam_Chain_Numbers, true, &FEShellBeamGroup::descriptor,
+                                 15, 16, 2, 9};
+const LabelKind Line_Labels = {false, Sys_Show_Support_Line_Numbers, Sys_Show_Support_Line_Names,
+                               Sys_Show_Support_Bank_Numbers, true, &FEShellLineGroup::descriptor,
+                               17, 18, 2, 9};
+const LabelKind Joint_Labels = {true, 0x80000, 0x100000, 0x400000, true,
+                                &FEShellJointGroup::descriptor, 17, 18, 2, 9};
+
+// The label mode T + 2 N + 4 M (1 to 7); 0 when the kind's labels are not shown.
+unsigned Label_Mode(const LabelKind& k, const SystemProps** shown) {
+    const SystemProps* sys = Shown_System();
+    *shown = sys;
+    if (!sys || (k.systemViewsOnly && !Is_System_View(Paint_Target.displayMode))) return 0;
+    const uint32_t w = k.wordB ? sys->displayFlags2 : sys->displayFlags;
+    return ((w & k.t) ? 1u : 0u) | ((w & k.n) ? 2u : 0u) | ((w & k.m) ? 4u : 0u);
+}
+void Group_Label_Of(const LabelKind& k, ScenePrimitive* p, void* u) {
+    const SystemProps* sys;
+    if (const unsigned mode = Label_Mode(k, &sys))
+        Draw_Object_Caption(p, u, k.ownerClass, Colour_Entry(sys, k.colour1),
+                            Colour_Entry(sys, k.colour2), k.screenKind, mode, Label_On_Point);
+}
+void Group_Label_Meta_Of(const LabelKind& k, void* out, ScenePrimitive* p, void* u) {
+    const SystemProps* sys;
+    if (const unsigned mode = Label_Mode(k, &sys))
+        Write_Object_Caption(static_cast<std::FILE*>(out), p, u, k.ownerClass, 100, 0, k.printKind,
+                             mode, Label_On_Point);
+}
+void Position_Group_Label(ScenePrimitive* p, void* u) { Group_Label_Of(Position_Labels, p, u); }
+void Line_Group_Label(ScenePrimitive* p, void* u) { Group_Label_Of(Line_Labels, p, u); }
+void Joint_Group_Label(ScenePrimitive* p, void* u) { Group_Label_Of(Joint_Labels, p, u); }
+void Position_Group_Label_Meta(void* out, ScenePrimitive* p, void* u) {
+    Group_Label_Meta_Of(Position_Labels, out, p, u);
+}
+void Member_Group_Label_Meta(void* out, ScenePrimitive* p, void* u) {
+    Group_Label_Meta_Of(Member_Labels, out, p, u);
+}
+void Line_Group_Label_Meta(void* out, ScenePrimitive* p, void* u) {
+    Group_Label_Meta_Of(Line_Labels, out, p, u);
+}
+void Joint_Group_Label_Meta(void* out, ScenePrimitive* p, void* u) {
+    Group_Label_Meta_Of(Joint_Labels, out, p, u);
+}
+
+// The member's picture of the object tree at the pixel, every layer in the highlight colour.
+void Draw_Member_Image(const FEShellBeam* beam, int x, int y) {
+    const int picture = Beam_Tree_Image(int32_t(beam->seventhCode), int32_t(beam->typeCode), nullptr);
+    const TreeImageDesc* image = Tree_Image(picture);
+    if (!image || !image->layers) return;
+    for (int32_t i = 0; i < image->n; ++i) {
+        const TreeBitmap* b = image->layers[i];
+        if (!b || (image->palette && image->palette[i] < 0) ||
+            (image->colours && image->colours[i] == TREEVIEW_CLEAR_RGB))
+            continue;
+        const TreeViewImage layer{b->width, b->height, b->bytesPerRow, b->rows, -1};
+        Draw_TreeViewImage(&layer, x, y, YELLOW_CI);
+    }
+}
+
+// A member's label in the system views, after its tree picture when the sections are shown.
+void Beam_Group_Label(ScenePrimitive* p, void* u) {
+    const SystemProps* sys;
+    const unsigned mode = Label_Mode(Member_Labels, &sys);
+    if (!sys || !Is_System_View(Paint_Target.displayMode) || !p || !p->vertices[0]) return;
+    if (sys->displayKinds & Sys_Show_Cross_Sections)
+        if (const auto* beam = dynamic_cast<const FEShellBeam*>(p->owner))
+            Draw_Member_Image(beam, p->vertices[0]->pixel[0], p->vertices[0]->pixel[1]);
+    if (mode)
+        Draw_Object_Caption(p, u, Member_Labels.ownerClass, Colour_Entry(sys, 15),
+                            Colour_Entry(sys, 16), 2, mode, Label_On_Point);
 }
 
 // Areas are painted and printed in the area views (1 and 10).
@@ -456,6 +544,14 @@ const ShellDrawStyle Shell_Line_Edge_Style = Line_Style(4, nullptr);
 const ShellDrawStyle Shell_Beam_Style =
     Line_Style(3, Beam_Line, Beam_Line_Meta, Edge_Outline_Meta_Member);
 const ShellDrawStyle Shell_Beam_Edge_Style = Line_Style(3, nullptr);
+const ShellDrawStyle Shell_Position_Label_Style =
+    Point_Style(9, Position_Group_Label, Position_Group_Label_Meta, false);
+const ShellDrawStyle Shell_Joint_Label_Style =
+    Point_Style(10, Joint_Group_Label, Joint_Group_Label_Meta, false);
+const ShellDrawStyle Shell_Member_Label_Style =
+    Point_Style(11, Beam_Group_Label, Member_Group_Label_Meta, false);
+const ShellDrawStyle Shell_Line_Label_Style =
+    Point_Style(12, Line_Group_Label, Line_Group_Label_Meta, false);
 const ShellDrawStyle Shell_Quad_Style = Area_Style();
 const ShellDrawStyle Shell_Triangle_Style = Area_Style();
 

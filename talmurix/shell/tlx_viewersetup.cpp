@@ -2,7 +2,9 @@
 #include "tlx_viewersetup.h"
 
 #include "tlx_frame.h"
+#include "tlx_labelpoints.h"
 #include "tlx_menugroup.h"
+#include "tlx_outline.h"
 #include "tlx_planes.h"
 #include "tlx_registry.h"
 #include "tlx_presstand.h"
@@ -14,6 +16,7 @@
 #include "tlx_shellview.h"
 #include "tlx_tableprops.h"
 #include "tlx_viewpos.h"
+#include "tlx_viewsync.h"
 
 LayerChange Layer_Change_Hook = nullptr;
 Result_Menu_Fct View_Layer_Menu_Hook = nullptr;
@@ -33,6 +36,9 @@ ViewMenuGroup* Menu_Bar_Slot = nullptr;
 int (*Menu_Show_Hook)() = nullptr;
 int (*Menu_Poll_Hook)() = nullptr;
 int32_t Cut_Row_State = 0;
+void (*Pick_Hook)(int x, int y) = nullptr;
+ViewMenuGroup* Results_Menu_Slot = nullptr;
+void (*Outline_Hook)(Geometric* group, const PictureLayer* screen, uint32_t flags) = nullptr;
 
 namespace {
 
@@ -177,12 +183,17 @@ void Setup_Viewer(GeoGroup* model, const ModelKindHooks& kind) {
     Layer_Change_Hook = Change_Current_Layer;
     Result_Menu_Hook = kind.select;
     View_Layer_Menu_Hook = kind.select;
+    // A new cut gets its segments through the area elements of its group.
+    Set_Cut_Builder(Build_Cut_Area_Segments);
     Table_Slots_Hook = Table_Props_Slot;
     Table_Slots_Count = Table_Slot_Count;
     Viewer_Installed = 1;
     Menu_Bar_Slot = View_Bar_Group(Bar_Menu_Bar);
     Menu_Show_Hook = kind.showMenu;
     Menu_Poll_Hook = kind.pollMenu;
+    Pick_Hook = Show_Object_Results_At;
+    Results_Menu_Slot = View_Bar_Group(Bar_Results);
+    Outline_Hook = Draw_Line_Graphic_Outline;
     Group_Node_Hook = kind.groupNode;
     Set_Group_Kind_Hooks(&Shell_Group_Kinds);
     Menu_State_Write_Hook = kind.writeStates;
@@ -242,6 +253,10 @@ void Reset_Viewer_Setup() {
     Menu_Show_Hook = nullptr;
     Menu_Poll_Hook = nullptr;
     Cut_Row_State = 0;
+    Set_Cut_Builder(nullptr);
+    Pick_Hook = nullptr;
+    Results_Menu_Slot = nullptr;
+    Outline_Hook = nullptr;
     Group_Node_Hook = nullptr;
     Set_Group_Kind_Hooks(nullptr);
     Menu_State_Write_Hook = nullptr;

@@ -19,6 +19,7 @@
 class Geometric;
 class GeoGroup;
 class TableProps;
+struct PictureLayer;
 struct ViewMenuGroup;
 
 extern LayerChange Layer_Change_Hook;
@@ -41,6 +42,12 @@ extern PathStep Object_Path_Step_Hook;
 extern ViewMenuGroup* Menu_Bar_Slot;
 extern int (*Menu_Show_Hook)();
 extern int (*Menu_Poll_Hook)();
+// A double click in the graphic view at a pixel.
+extern void (*Pick_Hook)(int x, int y);
+// The "Ergebnisse" submenu of "Auswahl", which the frame fills with the result lists.
+extern ViewMenuGroup* Results_Menu_Slot;
+// The outline of a line graphic's object (its group, the projection, the highlight flags).
+extern void (*Outline_Hook)(Geometric* group, const PictureLayer* screen, uint32_t flags);
 // The remembered state of "Schnitt" (row 201), 0 or 1.
 extern int32_t Cut_Row_State;
 

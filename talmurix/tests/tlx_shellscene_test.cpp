@@ -582,3 +582,62 @@ TEST(ShellScenePick, PointsAndAreasArePickedWhileTheirKindIsShown) {
 }
 
 }  // namespace
+
+namespace {
+
+// The label text printed for the label point of a beam (number 7, "Unterzug") in chain 3.
+TEST(ShellSceneLabels, GroupLabelsByTheirBitsAndViews) {
+    Setup_Area s;
+    Print_State = PrintState{};
+    FEShellBeamGroup chain;
+    chain.FEViewPartDesc::number = 3;
+    auto* beam = new FEShellBeam;
+    beam->FEViewPartDesc::number = 7;
+    beam->setName("Unterzug");
+    chain.addMember(beam);
+    beam->setOwner(&chain);
+    FEShellPosition pos;
+    pos.FEViewPartDesc::number = 12;
+    Point_Prim member(beam, 20, 30), area(&pos, 20, 30);
+    auto text = [](const char* t) {
+        return t ? std::string("9 20 30 20 30 210 \xAE") + t + "\xAF" : std::string();
+    };
+    struct Case {
+        Point_Prim* at;
+        const ShellDrawStyle* style;
+        int mode;
+        uint32_t flags;
+        const char* label;  // none: nothing printed
+    } cases[] = {
+        {&member, &Shell_Member_Label_Style, 9, Sys_Show_Beam_Numbers, "7"},
+        {&member, &Shell_Member_Label_Style, 10, Sys_Show_Beam_Numbers | Sys_Show_Beam_Names,
+         "7: Unterzug"},
+        {&member, &Shell_Member_Label_Style, 9, Sys_Show_Beam_Chain_Numbers | Sys_Show_Beam_Numbers,
+         "3/7"},
+        {&member, &Shell_Member_Label_Style, 9, Sys_Show_Area_Numbers, nullptr},
+        {&member, &Shell_Member_Label_Style, 8, Sys_Show_Beam_Numbers, nullptr},  // no system view
+        {&area, &Shell_Position_Label_Style, 1, Sys_Show_Area_Numbers, "12"},  // any view
+        {&area, &Shell_Position_Label_Style, 1, Sys_Show_Beam_Numbers, nullptr},
+        {&member, &Shell_Line_Label_Style, 9, Sys_Show_Support_Line_Numbers, "7"},
+        {&member, &Shell_Joint_Label_Style, 9, Sys_Show_Support_Line_Numbers, nullptr},  // word B
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label ? c.label : "none");
+        Paint_Target.displayMode = c.mode;
+        s.system.displayFlags = c.flags;
+        const std::string out = Written(c.style->primitive.write, &c.at->p);
+        if (c.label)
+            EXPECT_NE(out.find(text(c.label) + "\n"), std::string::npos) << out;
+        else
+            EXPECT_EQ(out, "");
+    }
+    // Joints read word B.
+    Paint_Target.displayMode = 9;
+    s.system.displayFlags = 0;
+    s.system.displayFlags2 = 0x80000;
+    EXPECT_NE(Written(Shell_Joint_Label_Style.primitive.write, &member.p).find(text("7")),
+              std::string::npos);
+    chain.deleteMembers();
+}
+
+}  // namespace

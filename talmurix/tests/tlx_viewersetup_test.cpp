@@ -10,6 +10,12 @@
 
 #include "tlx_library.h"
 #include "tlx_menugroup.h"
+#include "tlx_outline.h"
+#include "tlx_paint_fixture.h"
+#include "tlx_shell_fixture.h"
+#include "tlx_view.h"
+#include "tlx_viewpos.h"
+#include "tlx_viewsync.h"
 #include "tlx_planes.h"
 #include "tlx_presstand.h"
 #include "tlx_registry.h"
@@ -83,6 +89,10 @@ TEST_F(ViewerSetup, EachModelKindFillsEverySlot) {
         EXPECT_NE(Menu_Bar_Slot, nullptr) << k;
         EXPECT_EQ(Menu_Show_Hook, c.show) << k;
         EXPECT_EQ(Menu_Poll_Hook, c.poll) << k;
+        EXPECT_EQ(Pick_Hook, &Show_Object_Results_At) << k;
+        EXPECT_EQ(Results_Menu_Slot, View_Bar_Group(Bar_Results)) << k;
+        EXPECT_NE(Results_Menu_Slot, nullptr) << k;
+        EXPECT_EQ(Outline_Hook, &Draw_Line_Graphic_Outline) << k;
         ASSERT_NE(Group_Node_Hook, nullptr) << k;
         nodes[k] = Group_Node_Hook;
         EXPECT_EQ(Menu_State_Write_Hook, c.write) << k;
@@ -212,4 +222,33 @@ TEST_F(ViewerSetup, PollingBringsTheRowsInLineWithThePlaneDisplay) {
         ++i;
     }
     Current_Plane_Props = nullptr;
+}
+
+// The set-up's cut builder: a cut across the square example's plate gets one segment per
+// element it crosses, covering the plate's width; before the set-up a cut stays empty.
+TEST_F(ViewerSetup, ACutAcrossTheSquarePlateGetsASegmentPerElement) {
+    ReadExample ex("square");
+    ASSERT_NE(ex.world, nullptr);
+    const Box3 b = ex.world->bounds();
+    ASSERT_FALSE(b.empty);
+    // 8 x 8 elements: a line a quarter of an element above the middle, across the whole width.
+    const float h = (b.ymax - b.ymin) / 8, y = (b.ymin + b.ymax) / 2 + h / 4;
+    FEViewLineCut cut;
+    cut.start = {b.xmin - 1, y, 0};
+    cut.end = {b.xmax + 1, y, 0};
+    Setup_Area area;
+    area.view.world = ex.world;
+    Recompute_Cut(&area.view, &cut);
+    EXPECT_EQ(cut.size(), 0);
+    Setup_Shell_Viewer(ex.world);
+    Recompute_Cut(&area.view, &cut);
+    ASSERT_EQ(cut.size(), 8);
+    float covered = 0;
+    for (int32_t i = 0; i < cut.size(); ++i) {
+        auto* s = static_cast<FEViewLineEdge*>(cut.memberAt(i)->castTo(&FEViewLineEdge::descriptor));
+        ASSERT_NE(s, nullptr);
+        covered += s->endParam() - s->startParam();
+    }
+    EXPECT_NEAR(covered, b.xmax - b.xmin, 1e-4);
+    cut.deleteMembers();
 }
