@@ -372,11 +372,21 @@ void Add_Quadrilateral(FEShellQuadrilateral* q, SceneBuildContext* c) {
                        Quad_Split_Triangle_Flags(w, 1), nullptr, c->plane);
 }
 
+// The symbol of the object's reference point (its label point), when it has one, in the
+// plane given.
+void Add_Reference_Symbol(SceneBuildContext* c, FEViewPosition* object,
+                          const ShellDrawStyle* style, ScenePlane* plane) {
+    const auto* point = dynamic_cast<const Point*>(object->attached());
+    if (!point) return;
+    SceneVertex* v = Add_Point_Vertex(c->scene, point, object);
+    if (v) Scene_Add_Triangle(c->scene, object, v, v, v, &style->primitive, 0, nullptr, plane);
+}
+
 // A beam, support line or joint line: its edges in a picture of their own, nested in one
-// segment between the object's end vertices.
+// segment between the object's end vertices, then the symbol of its reference point.
 void Add_Line_Object(FEViewPosition* object, const ShellMemberFields& fields,
                      const ShellDrawStyle* lineStyle, const ShellDrawStyle* edgeStyle,
-                     SceneBuildContext* c) {
+                     const ShellDrawStyle* labelStyle, SceneBuildContext* c) {
     if (!fields.firstVertex || !fields.lastVertex) return;
     auto* child = new PaintScene;
     Scene_Init(child, nullptr, Scene_Plain_Children, c->scene->planes->tolerance);
@@ -398,7 +408,9 @@ void Add_Line_Object(FEViewPosition* object, const ShellMemberFields& fields,
                             child, nullptr)) {
         Scene_Destroy(child);
         delete child;
+        return;
     }
+    Add_Reference_Symbol(c, object, labelStyle, nullptr);
 }
 
 // The direction of the local axes by mode (bit 0x1000 reverses); angle0 the rotation of mode
@@ -661,20 +673,24 @@ bool Add_Object_To_Scene(Geometric* object, void* context) {
                                    c->scene->planes->tolerance, pos);
         c->owner = pos;
         pos->forEachMember(Add_Element_To_Scene, c);
+        Add_Reference_Symbol(c, pos, &Shell_Position_Label_Style, c->plane);
         c->plane = previous;
         c->owner = previousOwner;
         return true;
     }
     if (auto* beam = dynamic_cast<FEShellBeam*>(object)) {
-        Add_Line_Object(beam, *beam, &Shell_Beam_Style, &Shell_Beam_Edge_Style, c);
+        Add_Line_Object(beam, *beam, &Shell_Beam_Style, &Shell_Beam_Edge_Style,
+                        &Shell_Member_Label_Style, c);
         return true;
     }
     if (auto* joint = dynamic_cast<FEShellJoint*>(object)) {
-        Add_Line_Object(joint, *joint, &Shell_Joint_Style, &Shell_Joint_Edge_Style, c);
+        Add_Line_Object(joint, *joint, &Shell_Joint_Style, &Shell_Joint_Edge_Style,
+                        &Shell_Joint_Label_Style, c);
         return true;
     }
     if (auto* line = dynamic_cast<FEShellLine*>(object)) {
-        Add_Line_Object(line, *line, &Shell_Line_Style, &Shell_Line_Edge_Style, c);
+        Add_Line_Object(line, *line, &Shell_Line_Style, &Shell_Line_Edge_Style,
+                        &Shell_Line_Label_Style, c);
         return true;
     }
     if (GeoGroup* g = object->asGroup()) {

@@ -70,6 +70,13 @@ protected:
     }
 };
 
+// Layer 12, "Lastfall zwölf", of the type.
+void Layer_12_Of(FEViewLayer& layer, FEViewLayerType& type) {
+    layer.FEViewPartDesc::number = 12;
+    layer.setName("Lastfall zw\x94lf");  // Lastfall zwölf
+    layer.setOwner(&type);
+}
+
 TEST(LayerInfoKeys, TypeAndKeyOfTheRecord) {
     struct Case {
         int32_t type, number, record;
@@ -88,9 +95,7 @@ TEST_F(LayerInfo, TheRecordOfTheLayerIsShownAsAnOutputListAndItsCopyRemoved) {
     Record(103, "        13", "andere Schicht\n");
     FEViewLayerType type(nullptr, 3, "Verschiebungen");
     FEViewLayer layer;
-    layer.FEViewPartDesc::number = 12;
-    layer.setName("Lastfall zw\x94lf");  // Lastfall zwölf
-    layer.setOwner(&type);
+    Layer_12_Of(layer, type);
     Show_Layer_Information(&layer);
     EXPECT_TRUE(std::filesystem::exists(temp + "/Lastfall_zw\x94lf.pdf") ||
                 Log().find("[Tabelle: Lastfall zw") != std::string::npos)
@@ -129,9 +134,7 @@ TEST_F(LayerInfo, TheCurrentLayerOfTheListIsShownAndWithoutOneNothing) {
     Record(103, "        12", "Maximalwerte\n");
     FEViewLayerType type(nullptr, 3, "Verschiebungen");
     FEViewLayer layer;
-    layer.FEViewPartDesc::number = 12;
-    layer.setName("Lastfall zw\x94lf");  // Lastfall zwölf
-    layer.setOwner(&type);
+    Layer_12_Of(layer, type);
     const Viewer_Frame_Record saved = Viewer_Frame;
     Viewer_Frame.layerList = nullptr;
     Viewer_Frame.currentLayer = nullptr;

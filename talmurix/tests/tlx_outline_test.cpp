@@ -30,6 +30,16 @@ FEViewNode3D* Node_At(float x, float y) {
     return n;
 }
 
+// A cut from (10, 50) to (90, 50) with one member (a cut without members is passed over).
+struct Cut_Across : FEViewLineCut {
+    Cut_Across() {
+        start = {10, 50, 0};
+        end = {90, 50, 0};
+        addMember(Node_At(0, 0));
+    }
+    ~Cut_Across() override { deleteMembers(); }
+};
+
 struct Outline_Screen {
     Screen screen;
     Setup_Area area;
@@ -54,10 +64,7 @@ struct Outline_Screen {
 
 TEST(Outlines, AHighlightedCutShowsAAndEAtItsEndsGreenOnBlack) {
     Outline_Screen s;
-    FEViewLineCut cut;
-    cut.start = {10, 50, 0};
-    cut.end = {90, 50, 0};
-    cut.addMember(Node_At(0, 0));
+    Cut_Across cut;
     const PixelPoint a = s.pixel(10, 50), e = s.pixel(90, 50), m = s.pixel(50, 50);
     OutlineContext c = s.context(Outline_Highlight);
     EXPECT_TRUE(Draw_Object_Outline(&cut, &c));
@@ -78,7 +85,6 @@ TEST(Outlines, AHighlightedCutShowsAAndEAtItsEndsGreenOnBlack) {
     c = s.context(0);
     Draw_Object_Outline(&cut, &c);
     EXPECT_EQ(Count_In(s.yellow, 0, 0, 120, 120) + Count_In(s.green, 0, 0, 120, 120), 0);
-    cut.deleteMembers();
 }
 
 // A beam of two segments from (10, 30) over (50, 30) to (90, 30).
@@ -161,10 +167,7 @@ struct Line_Graphic : GeoGroup {
 
 TEST(Outlines, TheLineGraphicOutlinesTheObjectItIsAbout) {
     Outline_Screen s;
-    FEViewLineCut cut;
-    cut.start = {10, 50, 0};
-    cut.end = {90, 50, 0};
-    cut.addMember(Node_At(0, 0));
+    Cut_Across cut;
     Line_Graphic g;
     Draw_Line_Graphic_Outline(&g, s.area.view.picture, Outline_Highlight);
     EXPECT_EQ(Count_In(s.yellow, 0, 0, 120, 120), 0);
@@ -174,7 +177,6 @@ TEST(Outlines, TheLineGraphicOutlinesTheObjectItIsAbout) {
     EXPECT_EQ(plat::Gfx_Pixel(m.x, m.y), s.yellow);
     EXPECT_GT(s.green_near(s.pixel(10, 50)), 0);
     Draw_Line_Graphic_Outline(nullptr, s.area.view.picture, Outline_Highlight);
-    cut.deleteMembers();
 }
 
 // The results at a click, with the headless message log.

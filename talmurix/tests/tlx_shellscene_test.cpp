@@ -45,6 +45,18 @@ TEST(ShellSceneFlags, QuadrilateralTrianglesTakeTheirSidesOfTheEdgeWord) {
     }
 }
 
+// A segment primitive from (10, 50) to (90, 50) across the view (start, end, end).
+struct Across_Segment {
+    SceneVertex a{}, b{};
+    ScenePrimitive seg{};
+    Across_Segment() {
+        a.position = {10, 50, 0};
+        b.position = {90, 50, 0};
+        seg.vertices[0] = &a;
+        seg.vertices[1] = seg.vertices[2] = &b;
+    }
+};
+
 FEShellVertex* Vertex_At(float x, float y) {
     auto* v = new FEShellVertex();
     v->x = x;
@@ -151,6 +163,9 @@ TEST(ShellScene, TheSquareExamplesSceneHoldsItsMeshAndLines) {
     EXPECT_EQ(c.byStyle[&Shell_Quad_Style], 256);
     EXPECT_EQ(c.triangles, 256);
     EXPECT_EQ(c.byStyle[&Shell_Triangle_Style], 0);
+    // The label points: the plate's, in its plane, and one per support line.
+    EXPECT_EQ(c.byStyle[&Shell_Position_Label_Style], 1);
+    EXPECT_EQ(c.byStyle[&Shell_Line_Label_Style], 4);
     // The four support lines, each one segment holding its edges, which run along it.
     ASSERT_EQ(c.byStyle[&Shell_Line_Style], 4);
     for (int i = 0; i < s->primitives->size(); ++i) {
@@ -332,12 +347,8 @@ TEST(ShellSceneStyles, AreasInTheAreaViewsOnlyLinesInTheMemberViewsWhenShown) {
     // A segment across the view: the plain line in colour entry 6 where its kind is shown.
     const int green = Nearest_Color_Index(0, 128, 0);
     s.colours.colour[6] = int16_t(green);
-    SceneVertex a{}, b{};
-    a.position = {10, 50, 0};
-    b.position = {90, 50, 0};
-    ScenePrimitive seg{};
-    seg.vertices[0] = &a;
-    seg.vertices[1] = seg.vertices[2] = &b;
+    Across_Segment across;
+    ScenePrimitive& seg = across.seg;
     struct Case {
         const ShellDrawStyle* style;
         int mode;
@@ -466,12 +477,9 @@ TEST(ShellSceneMeta, LineOutlinesAreFramedBy52And53InAColourPrint) {
     Setup_Area s;
     PrintLayout layout{0};
     s.view.printLayout = &layout;
-    SceneVertex a{}, b{};
-    a.position = {10, 50, 0};
-    b.position = {90, 50, 0};
-    ScenePrimitive seg{};
-    seg.vertices[0] = &a;
-    seg.vertices[1] = seg.vertices[2] = &b;
+    Across_Segment across;
+    const SceneVertex &a = across.a, &b = across.b;
+    ScenePrimitive& seg = across.seg;
     const Vec3 va = Picture_View_Of(s.view.picture, a.position);
     const Vec3 vb = Picture_View_Of(s.view.picture, b.position);
     char line[128];
