@@ -152,7 +152,12 @@ bool Draw_Object_Outline(Geometric* object, void* context) {
     if (!group || group->size() == 0) return true;
     if (auto* pos = dynamic_cast<FEShellPosition*>(object)) {
         if (Highlighted(c)) {
+            // Filled in a half-tone, so that the view stays visible under it.
+            static const int32_t half_tone[16] = {0xAAAA, 0x5555, 0xAAAA, 0x5555, 0xAAAA, 0x5555,
+                                                  0xAAAA, 0x5555, 0xAAAA, 0x5555, 0xAAAA, 0x5555,
+                                                  0xAAAA, 0x5555, 0xAAAA, 0x5555};
             c->colour = Palette_Area(c);
+            pxSUFA(half_tone);
             pxSFA(3);
             pos->forEachMember(Fill_Element, c);
             pxSFA(0);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,6 +17,7 @@
 #include "tlx_point.h"
 #include "tlx_shellmember.h"
 #include "tlx_shellnode.h"
+#include "tlx_shellpos.h"
 #include "tlx_shellscene.h"
 #include "tlx_test_util.h"
 #include "tlx_vertex.h"
@@ -156,6 +158,45 @@ TEST(Outlines, AnElementShowsTheSidesOfItsEdgeWord) {
     Fill_Element(&quad, &c);
     const PixelPoint centre = s.pixel(50, 50);
     EXPECT_EQ(plat::Gfx_Pixel(centre.x, centre.y), Ink(BLUE_CI));
+    for (auto* x : n) delete x;
+}
+
+// A position of one element whose side 0-1 is on its outline: highlighted, the element is
+// filled in a half-tone of the area colour and the side drawn in yellow; plain, only the side
+// in the area colour.
+TEST(Outlines, APositionIsFilledAndOutlinedWhenHighlighted) {
+    Outline_Screen s;
+    FEViewNode3D* n[4] = {Node_At(20, 20), Node_At(80, 20), Node_At(80, 80), Node_At(20, 80)};
+    FEShellPosition pos;
+    pos.addMember(new FEViewQuad3D(1, n[0], n[1], n[2], n[3], 0x110));
+    const OutlinePalette palette{BLUE_CI, DGREY_CI, RED_CI};
+    const uint32_t blue = Ink(BLUE_CI), white = Ink(WHITE_CI);
+    const PixelPoint side = s.pixel(50, 20), c0 = s.pixel(40, 40), c1 = s.pixel(60, 60);
+    const int x0 = std::min(c0.x, c1.x), x1 = std::max(c0.x, c1.x);
+    const int y0 = std::min(c0.y, c1.y), y1 = std::max(c0.y, c1.y);
+    const int inside = (x1 - x0 + 1) * (y1 - y0 + 1);
+    OutlineContext c = s.context(Outline_Highlight);
+    c.palette = &palette;
+    Draw_Object_Outline(&pos, &c);
+    EXPECT_EQ(plat::Gfx_Pixel(side.x, side.y), s.yellow);
+    const int filled = Count_In(blue, x0, y0, x1, y1);
+    EXPECT_GT(filled, inside / 3);
+    EXPECT_LT(filled, 2 * inside / 3);
+    EXPECT_EQ(filled + Count_In(white, x0, y0, x1, y1), inside);
+    // Highlighted in black: the side black.
+    s.clear();
+    c = s.context(Outline_Highlight | Outline_Black);
+    c.palette = &palette;
+    Draw_Object_Outline(&pos, &c);
+    EXPECT_EQ(plat::Gfx_Pixel(side.x, side.y), s.black);
+    // Plain.
+    s.clear();
+    c = s.context(0);
+    c.palette = &palette;
+    Draw_Object_Outline(&pos, &c);
+    EXPECT_EQ(plat::Gfx_Pixel(side.x, side.y), blue);
+    EXPECT_EQ(Count_In(blue, x0, y0, x1, y1), 0);
+    pos.deleteMembers();
     for (auto* x : n) delete x;
 }
 
