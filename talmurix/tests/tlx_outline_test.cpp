@@ -18,10 +18,13 @@
 #include "tlx_shellmember.h"
 #include "tlx_shellnode.h"
 #include "tlx_shellpos.h"
+#include "tlx_shell_fixture.h"
 #include "tlx_shellscene.h"
+#include "tlx_shellview.h"
 #include "tlx_test_util.h"
 #include "tlx_vertex.h"
 #include "tlx_viewpos.h"
+#include "vemowin/input.h"
 
 namespace {
 
@@ -308,6 +311,69 @@ TEST_F(ObjectResults, ABeamUnderTheClickOpensItsLineSheet) {
     delete beam;
     delete v0;
     delete v1;
+}
+
+}  // namespace
+
+namespace {
+
+Geometric* Position_Sheet_Object = nullptr;
+void Position_Sheet(Geometric* object, int) { Position_Sheet_Object = object; }
+
+// On the chain's beam example: the scene of the whole model in the view, a double click on
+// the beam's middle (areas hidden) offers the beam; Enter takes the first offer, which opens
+// the line sheet with the beam read from the system file.
+TEST_F(ObjectResults, TheBeamOfTheBeamExampleIsFoundUnderTheClick) {
+    ReadExample ex("beam");
+    ASSERT_NE(ex.world, nullptr);
+    FEShellBeam* found = nullptr;
+    ex.world->forEach(
+        [](Geometric* m, void* d) {
+            if (auto* b = dynamic_cast<FEShellBeam*>(m); b && b->firstVertex && b->lastVertex)
+                *static_cast<FEShellBeam**>(d) = b;
+            return true;
+        },
+        &found, true, true);
+    ASSERT_NE(found, nullptr);
+    Setup_Area s;
+    s.system.displayFlags = Sys_Show_Beam_Bodies;
+    const Box3 b = ex.world->bounds();
+    PixelMapping& m = s.view.picture->mapping;
+    Mapping_Set_World(m, Vec2{b.xmin - 1, b.ymin - 1}, Vec2{b.xmax + 1, b.ymax + 1});
+    Mapping_Set_Pixels(m, PixelPoint{0, 0}, PixelPoint{400, 400});
+    SceneBuildContext c;
+    c.scene = &s.view.picture->scene;
+    PtrMap map;
+    c.vertexMap = &map;
+    ex.world->forEachMember(Add_Object_To_Scene, &c);
+    Scene_Visit_All_Vertices(
+        c.scene,
+        [](SceneVertex* v, void* data) {
+            PixelPoint p = Picture_Pixel_Of(static_cast<PictureLayer*>(data), v->position);
+            v->pixel[0] = p.x, v->pixel[1] = p.y;
+            return true;
+        },
+        s.view.picture, true);
+    Current_Graphic_View = &s.view;
+    ObjectResultSheets sheets{Line_Sheet, Position_Sheet};
+    Set_Object_Result_Sheets(&sheets);
+    Screen screen;
+    const Vec3 a = found->firstVertex->position(), e = found->lastVertex->position();
+    const PixelPoint mid = Picture_Pixel_Of(s.view.picture, Vec3{(a.x + e.x) / 2, (a.y + e.y) / 2,
+                                                                 (a.z + e.z) / 2});
+    const std::string script = (dir / "script").string();
+    std::ofstream(script) << "key 13\n";
+    setenv("VEMO_INPUT_SCRIPT", script.c_str(), 1);
+    plat::Input_Reset();
+    Line_Sheet_Object = Position_Sheet_Object = nullptr;
+    Show_Object_Results_At(mid.x, mid.y);
+    unsetenv("VEMO_INPUT_SCRIPT");
+    plat::Input_Reset();
+    EXPECT_EQ(Line_Sheet_Object, found);
+    EXPECT_EQ(Line_Sheet_Flags, 15);
+    EXPECT_EQ(Position_Sheet_Object, nullptr);
+    EXPECT_EQ(Log().find("Kein Objekt"), std::string::npos) << Log();
+    Scene_Destroy(c.scene);
 }
 
 }  // namespace
