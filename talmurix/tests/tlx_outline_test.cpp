@@ -245,6 +245,18 @@ protected:
     }
 };
 
+// The pixels of the scene's vertices (and its children's) as the painter sets them.
+void Set_Pixels(PaintScene* scene, PictureLayer* picture) {
+    Scene_Visit_All_Vertices(
+        scene,
+        [](SceneVertex* v, void* data) {
+            PixelPoint p = Picture_Pixel_Of(static_cast<PictureLayer*>(data), v->position);
+            v->pixel[0] = p.x, v->pixel[1] = p.y;
+            return true;
+        },
+        picture, true);
+}
+
 Geometric* Line_Sheet_Object = nullptr;
 int Line_Sheet_Flags = 0;
 void Line_Sheet(Geometric* object, int flags) {
@@ -285,15 +297,7 @@ TEST_F(ObjectResults, ABeamUnderTheClickOpensItsLineSheet) {
     PtrMap map;
     c.vertexMap = &map;
     Add_Object_To_Scene(beam, &c);
-    // Pixels of the scene's vertices as the painter sets them.
-    Scene_Visit_All_Vertices(
-        c.scene,
-        [](SceneVertex* v, void* data) {
-            PixelPoint p = Picture_Pixel_Of(static_cast<PictureLayer*>(data), v->position);
-            v->pixel[0] = p.x, v->pixel[1] = p.y;
-            return true;
-        },
-        s.view.picture, true);
+    Set_Pixels(c.scene, s.view.picture);
     const PixelPoint m = Picture_Pixel_Of(s.view.picture, Vec3{50, 50, 0});
     Show_Object_Results_At(m.x, m.y + 1);
     EXPECT_EQ(Line_Sheet_Object, beam);
@@ -346,14 +350,7 @@ TEST_F(ObjectResults, TheBeamOfTheBeamExampleIsFoundUnderTheClick) {
     PtrMap map;
     c.vertexMap = &map;
     ex.world->forEachMember(Add_Object_To_Scene, &c);
-    Scene_Visit_All_Vertices(
-        c.scene,
-        [](SceneVertex* v, void* data) {
-            PixelPoint p = Picture_Pixel_Of(static_cast<PictureLayer*>(data), v->position);
-            v->pixel[0] = p.x, v->pixel[1] = p.y;
-            return true;
-        },
-        s.view.picture, true);
+    Set_Pixels(c.scene, s.view.picture);
     Current_Graphic_View = &s.view;
     ObjectResultSheets sheets{Line_Sheet, Position_Sheet};
     Set_Object_Result_Sheets(&sheets);
