@@ -165,14 +165,13 @@ struct ModelKindHooks {
     int (*pollMenu)();
 };
 
-// The plate's orientation map is the shell's: both give 3 with 0x1000 kept under the flag.
 const ModelKindHooks Shell_Kind = {Select_Layer_Lists_Shell, Group_Node_Shell,
                                    Write_Menu_States_Shell,  Read_Menu_States_Shell,
                                    Shell_Orientation_Map,    false,
                                    Show_Menu_Shell,          Poll_Menu_Shell};
 const ModelKindHooks Plate_Kind = {Select_Layer_Lists_Plate, Group_Node_Plate,
                                    Write_Plate_Menu_States,  Read_Plate_Menu_States,
-                                   Shell_Orientation_Map,    true,
+                                   Orientation_Map_Plate,    true,
                                    Show_Menu_Plate,          Poll_Menu_Plate};
 const ModelKindHooks Membrane_Kind = {Select_Layer_Lists_Membrane, Group_Node_Membrane,
                                       Write_Menu_States_Membrane,  Read_Menu_States_Membrane,
@@ -227,6 +226,9 @@ int Poll_Menu_Plate() { return Poll_Menu(false); }
 void Setup_Shell_Viewer(GeoGroup* model) { Setup_Viewer(model, Shell_Kind); }
 void Setup_Plate_Viewer(GeoGroup* model) { Setup_Viewer(model, Plate_Kind); }
 void Setup_Membrane_Viewer(GeoGroup* model) { Setup_Viewer(model, Membrane_Kind); }
+
+// The plate's rule is the shell's: 3 with 0x1000 kept under the flag.
+int32_t Orientation_Map_Plate(int32_t flag, int32_t mode) { return Shell_Orientation_Map(flag, mode); }
 
 int32_t Orientation_Map_Membrane(int32_t flag, int32_t mode) {
     if (!flag) return mode;

@@ -69,6 +69,8 @@ void Setup_Membrane_Viewer(GeoGroup* model);
 // The wall's orientation map: with the flag, m (the mode without 0x1000) of 0, 1 or 6 keeps
 // only 0x1000, 4 keeps the mode, any other gives 3 with 0x1000 kept; without it the mode.
 int32_t Orientation_Map_Membrane(int32_t flag, int32_t mode);
+// The plate's orientation map: the shell's rule.
+int32_t Orientation_Map_Plate(int32_t flag, int32_t mode);
 
 // The kind of an object group of the shell model for the group nodes: the object-kind worlds
 // by identity, then by class (beams, lines, joints with their groups, cuts, area positions).

@@ -70,7 +70,7 @@ TEST_F(ViewerSetup, EachModelKindFillsEverySlot) {
         {&shell, Select_Layer_Lists_Shell, Write_Menu_States_Shell, Read_Menu_States_Shell,
          Shell_Orientation_Map, Show_Menu_Shell, Poll_Menu_Shell},
         {&plate, Select_Layer_Lists_Plate, Write_Plate_Menu_States, Read_Plate_Menu_States,
-         Shell_Orientation_Map, Show_Menu_Plate, Poll_Menu_Plate},
+         Orientation_Map_Plate, Show_Menu_Plate, Poll_Menu_Plate},
         {&wall, Select_Layer_Lists_Membrane, Write_Menu_States_Membrane,
          Read_Menu_States_Membrane, Orientation_Map_Membrane, Show_Menu_Plate, Poll_Menu_Plate},
     };
@@ -148,6 +148,7 @@ TEST(ViewerSetupMaps, TheWallsOrientationMap) {
     for (const Case& c : cases) {
         EXPECT_EQ(Orientation_Map_Membrane(c.flag, c.mode), c.wall) << c.flag << " " << c.mode;
         EXPECT_EQ(Shell_Orientation_Map(c.flag, c.mode), c.plate) << c.flag << " " << c.mode;
+        EXPECT_EQ(Orientation_Map_Plate(c.flag, c.mode), c.plate) << c.flag << " " << c.mode;
     }
 }
 
