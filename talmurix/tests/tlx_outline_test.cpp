@@ -274,6 +274,25 @@ TEST_F(ObjectResults, EmptySpaceShowsTheMessageOnceAndNoViewNothing) {
     EXPECT_EQ(Count_Of_Text(Log(), "Kein Objekt gefunden !!!"), 1) << Log();
 }
 
+// The command waits for a click and then looks there; a right click ends it.
+TEST_F(ObjectResults, TheCommandTakesTheNextClick) {
+    Setup_Area s;
+    Current_Graphic_View = &s.view;
+    const std::string script = (dir / "script").string();
+    for (auto [events, messages] : {std::pair<const char*, int>{"press 50 50\n", 1},
+                                    std::pair<const char*, int>{"rpress 50 50\n", 0}}) {
+        const std::string before = Log();
+        std::ofstream(script) << events;
+        setenv("VEMO_INPUT_SCRIPT", script.c_str(), 1);
+        plat::Input_Reset();
+        Object_Results_Command();
+        EXPECT_EQ(Count_Of_Text(Log().substr(before.size()), "Kein Objekt gefunden !!!"), messages)
+            << events;
+    }
+    unsetenv("VEMO_INPUT_SCRIPT");
+    plat::Input_Reset();
+}
+
 TEST_F(ObjectResults, ABeamUnderTheClickOpensItsLineSheet) {
     Setup_Area s;
     s.system.displayFlags = Sys_Show_Beam_Bodies;  // members shown: their edges are picked
