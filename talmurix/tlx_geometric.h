@@ -102,6 +102,8 @@ public:
     // The objects linked to this one (a node's vertex nodes, a vertex node's node): 0 and none.
     virtual int32_t linkCount() const { return 0; }
     virtual Geometric* linkAt(int32_t) const { return nullptr; }
+    // For a line-graphic group the object the graphic is about; none for any other.
+    virtual Geometric* getSecondSubGroup() { return nullptr; }
 };
 
 using MemberTest = bool (*)(Geometric* member, void* data);

@@ -533,6 +533,11 @@ void Run_Graphic_Window() {
             Menu_Show_Hook();
             Allow_Frame_Resize();
         }
+        if ((r & QRN_EV_LEFT_DOUBLE) && Pick_Hook) {
+            Freeze_Frame_Size();
+            Pick_Hook(message.x, message.y);
+            Allow_Frame_Resize();
+        }
         if (wheel != 0 && View()) Wheel_Zoom(wheel);
         if (!Window_Goes_On()) break;
         if (plat::Input_Exhausted()) {

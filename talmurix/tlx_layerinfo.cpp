@@ -5,12 +5,14 @@
 #include <cstdio>
 
 #include "olitext.h"
+#include "tlx_frame.h"
 #include "tlx_geometric.h"
 #include "tlx_layer.h"
 #include "tlx_menugroup.h"
 #include "tlx_sellist.h"
 #include "tlx_sellist_sheet.h"
 #include "tlx_tablesheet.h"
+#include "tlx_viewpart.h"
 #include "vemowin/core.h"
 #include "vemowin/input.h"
 #include "vemowin/store.h"
@@ -88,6 +90,17 @@ void Show_Layer_Information(FEViewLayer* layer) {
         }
     }
     PrintMessage("Fehler beim Lesen der Informationen:\n%s\n%s", title, name);
+}
+
+void Show_Current_Layer_Information() {
+    const Viewer_Frame_Record& f = Viewer_Frame;
+    FEViewLayer* layer = f.layerList && f.layerList->currentLayer ? f.layerList->currentLayer
+                                                                  : f.currentLayer;
+    Show_Layer_Information(layer);
+}
+
+void Show_System_Info() {
+    if (Viewer_Frame.systemWorld) Show_Object_Info(Viewer_Frame.systemWorld);
 }
 
 int Choose_Object_Info() {

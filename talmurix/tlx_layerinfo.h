@@ -13,6 +13,10 @@ class FEViewLayer;
 int32_t Layer_Information_Type(int32_t typeNumber);
 void Layer_Information_Key(int32_t layerNumber, char key[11]);
 void Show_Layer_Information(FEViewLayer* layer);
+// The same for the current result layer (nothing without one).
+void Show_Current_Layer_Information();
+// "Berechnung": the information of the system world read at start, when there is one.
+void Show_System_Info();
 // Menu action: MENUE_EXEC_DATA points to the variable holding a selection list of objects.
 int Choose_Object_Info();
 void Set_Viewer_Mode(int32_t word);

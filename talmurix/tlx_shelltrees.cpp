@@ -12,6 +12,7 @@
 #include "tlx_shellpos.h"
 #include "tlx_shellview.h"
 #include "tlx_viewpos.h"
+#include "vemowin/gfx.h"
 
 TreeSelection* Current_Tree_Selection = nullptr;
 
@@ -44,6 +45,251 @@ const TreeBitmap* const picture_layers[2] = {&clear_layer, &frame_layer};
 const int32_t picture_palette[2] = {-1, 0};
 const TreeImageDesc picture_desc = {2, picture_palette, nullptr, picture_layers};
 
+// The built-in pictures 0 to 12, drawn as 16 x 16 character maps: each character names the
+// layer of its pixel (the layer characters in layer order; '.' the background or transparent
+// layer). Pictures 8, 9 and 10 are 4, 3 and 5 with yellow in the place of white.
+struct PictureArt {
+    const char* rows[16];
+    const char* layers;
+};
+const PictureArt art_0 = {{
+    "................",
+    "................",
+    "..kkkkk.........",
+    ".kwwwwwk........",
+    ".kyyyyykkkkkkkk.",
+    ".kwwwwwwwwwwwwk.",
+    ".kyyyyyyyyyyyyk.",
+    ".kyyyyyyyyyyyyk.",
+    ".kyyyyyyyyyyyyk.",
+    ".kyyyyyyyyyyyyk.",
+    ".kyyyyyyyyyyyyk.",
+    ".kyyyyyyyyyyyyk.",
+    ".kkkkkkkkkkkkkk.",
+    "................",
+    "................",
+    "................",
+}, ".ywk"};
+const PictureArt art_1 = {{
+    "................",
+    "................",
+    "..kkkkk.........",
+    ".kwwwwwk........",
+    ".kyyyyykkkkkkk..",
+    ".kyyyyyyyyyyyk..",
+    ".kyykkkkkkkkkkkk",
+    ".kykwwwwwwwwwwk.",
+    ".kykyyyyyyyyyyk.",
+    ".kkyyyyyyyyyyk..",
+    ".kkyyyyyyyyyyk..",
+    ".kyyyyyyyyyyk...",
+    ".kkkkkkkkkkkk...",
+    "................",
+    "................",
+    "................",
+}, ".ywk"};
+const PictureArt art_2 = {{
+    "................",
+    "...kkkkkkkk.....",
+    "...kwwwwwwkk....",
+    "...kwwwwwwkwk...",
+    "...kwwwwwwkkkk..",
+    "...kwkkkkwwwwk..",
+    "...kwwwwwwwwwk..",
+    "...kwkkkkkkkwk..",
+    "...kwwwwwwwwwk..",
+    "...kwkkkkkkkwk..",
+    "...kwwwwwwwwwk..",
+    "...kwkkkkkwwwk..",
+    "...kwwwwwwwwwk..",
+    "...kkkkkkkkkkk..",
+    "................",
+    "................",
+}, ".wk"};
+const PictureArt art_3 = {{
+    "................",
+    ".kkk............",
+    ".kwkk...........",
+    ".kkkkk..........",
+    "...kkkkg........",
+    "....kkkkg.......",
+    ".....kkkkg......",
+    "......kkkkg.....",
+    ".......kkkkg....",
+    "........kkkkg...",
+    ".........kkkkg..",
+    "..........kkkkg.",
+    "...........kwkg.",
+    "...........kkkg.",
+    "............ggg.",
+    "................",
+}, "gb.wk"};
+const PictureArt art_4 = {{
+    "................",
+    "................",
+    "................",
+    "................",
+    ".kkkkkkkkkkkkkk.",
+    ".kwwwwwwwwwwwwkg",
+    ".kwwwwwwwwwwwwkg",
+    ".kkkkkkkkkkkkkkg",
+    "..gggggggggggggg",
+    "................",
+    "..k..........k..",
+    ".kwk........kwk.",
+    "kwwwk......kwwwk",
+    "kkkkk......kkkkk",
+    "................",
+    "................",
+}, "gb.wk"};
+const PictureArt art_5 = {{
+    "................",
+    "................",
+    "................",
+    ".....kkkkkkkkkk.",
+    "....kBBBBBBBBBk.",
+    "...kBBBBBBBBBkg.",
+    "..kBBBBBBBBBkgg.",
+    ".kBBBBBBBBBkggg.",
+    "kkkkkkkkkkkkggg.",
+    "kwwwwwwwwwwkgg..",
+    "kkkkkkkkkkkkg...",
+    ".gggggggggggg...",
+    "................",
+    "................",
+    "................",
+    "................",
+}, "Bgb.wk"};
+const PictureArt art_6 = {{
+    "................",
+    "................",
+    "................",
+    "................",
+    "......kkkk......",
+    ".....kkkkkk.....",
+    "....kkkkkkkkg...",
+    "....kkkkkkkkg...",
+    "....kkkkkkkkg...",
+    "....kkkkkkkkg...",
+    ".....kkkkkkg....",
+    "......kkkkg.....",
+    ".......gggg.....",
+    "................",
+    "................",
+    "................",
+}, "gb.k"};
+const PictureArt art_7 = {{
+    "................",
+    "................",
+    ".......kk.......",
+    "......kwwk......",
+    ".....kwwwwk.....",
+    "....kwwwwwwk....",
+    "...kwwwwwwwwk...",
+    "..kwwwwwwwwwwk..",
+    ".kkkkkkkkkkkkkk.",
+    "..gggggggggggggg",
+    "..k..k..k..k..k.",
+    ".k..k..k..k..k..",
+    "................",
+    "................",
+    "................",
+    "................",
+}, "gb.wk"};
+const PictureArt art_11 = {{
+    "................",
+    "..k.............",
+    "..k.............",
+    "..kBB...........",
+    "..k.BBB.........",
+    "..k...BBB.......",
+    "..k.....BBB.....",
+    "..k.......BBB...",
+    "..k.........BBk.",
+    "..............k.",
+    "..............k.",
+    "..............k.",
+    "................",
+    "................",
+    "................",
+    "................",
+}, "B.k"};
+const PictureArt art_12 = {{
+    "................",
+    "................",
+    "................",
+    "....kkkkkkkk....",
+    "....kBBBBBBk....",
+    "....kBbbbbBk....",
+    "....kBbkkbBk....",
+    "....kBbkkbBk....",
+    "....kBbbbbBk....",
+    "....kBBBBBBk....",
+    "....kkkkkkkk....",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+}, "Bb.k"};
+
+enum Picture_Colour { Back, Yellow, White, Black, Grey, Blue, Clear };
+struct BuiltInPicture {
+    const PictureArt* art;
+    int32_t n;
+    Picture_Colour colours[6];
+};
+// The layer colours of the pictures, in layer order.
+const BuiltInPicture built_in[13] = {
+    {&art_0, 4, {Back, Yellow, White, Black}},
+    {&art_1, 4, {Back, Yellow, White, Black}},
+    {&art_2, 3, {Back, White, Black}},
+    {&art_3, 5, {Grey, Back, Clear, White, Black}},
+    {&art_4, 5, {Grey, Back, Clear, White, Black}},
+    {&art_5, 6, {Blue, Grey, Back, Clear, White, Black}},
+    {&art_6, 4, {Grey, Back, Clear, Black}},
+    {&art_7, 5, {Grey, Back, Clear, White, Black}},
+    {&art_4, 5, {Grey, Back, Clear, Yellow, Black}},
+    {&art_3, 5, {Grey, Back, Clear, Yellow, Black}},
+    {&art_5, 6, {Blue, Grey, Back, Clear, Yellow, Black}},
+    {&art_11, 3, {Blue, Clear, Black}},
+    {&art_12, 4, {Blue, Back, Clear, Black}},
+};
+struct PictureStore {
+    unsigned char rows[6][32];
+    TreeBitmap layers[6];
+    const TreeBitmap* layer[6];
+    int32_t palette[6];
+    TreeImageDesc desc;
+};
+PictureStore built_in_store[13];
+
+// The layers of a character map: one bit per pixel of the layer's character.
+void Fill_Layers(const PictureArt& art, int32_t n, PictureStore& store) {
+    for (int32_t l = 0; l < n; ++l) {
+        for (int y = 0; y < 16; ++y) {
+            unsigned v = 0;
+            for (int x = 0; x < 16; ++x)
+                if (art.rows[y][x] == art.layers[l]) v |= 0x8000u >> x;
+            store.rows[l][2 * y] = static_cast<unsigned char>(v >> 8);
+            store.rows[l][2 * y + 1] = static_cast<unsigned char>(v & 0xFF);
+        }
+        store.layers[l] = TreeBitmap{16, 16, 2, store.rows[l]};
+    }
+}
+
+int32_t Colour_Index(Picture_Colour c) {
+    switch (c) {
+    case Back: return MENUE_CI;  // the face colour of the sheets
+    case Yellow: return YELLOW_CI;
+    case White: return WHITE_CI;
+    case Black: return BLACK_CI;
+    case Grey: return MGREY_CI;
+    case Blue: return BLUE_CI;
+    default: return -1;
+    }
+}
+
 void Register_Picture_Kind(int picture, int kind) {
     Tree_Image_Register(picture, &picture_desc);
     const int same[4] = {picture, picture, picture, picture};
@@ -54,7 +300,8 @@ void Register_Pictures() {
     if (pictures_registered) return;
     pictures_registered = true;
     Init_Tree_Images();
-    for (int p = 0; p <= 12; ++p) Tree_Image_Register(p, &picture_desc);
+    Set_Tree_Picture_Colours();
+    for (int p = 0; p <= 12; ++p) Tree_Image_Register(p, Built_In_Picture(p));
     const int kind0[4] = {0, 0, 1, 1};
     Tree_Image_Set_Kind(0, kind0);
     for (int k = 1; k <= 11; ++k) {
@@ -67,6 +314,35 @@ void Register_Pictures() {
 }
 
 bool Is(const Geometric* object, const ClassDesc& desc) { return object->isKindOf(&desc); }
+
+}  // namespace
+
+const TreeImageDesc* Built_In_Picture(int picture) {
+    if (picture < 0 || picture > 12) return nullptr;
+    PictureStore& store = built_in_store[picture];
+    if (!store.desc.layers) {
+        const BuiltInPicture& b = built_in[picture];
+        // Pictures that share a map share its layers.
+        int first = picture;
+        for (int q = 0; q < picture; ++q)
+            if (built_in[q].art == b.art) first = q;
+        PictureStore& source = built_in_store[first];
+        if (first == picture) Fill_Layers(*b.art, b.n, store);
+        for (int32_t l = 0; l < b.n; ++l) store.layer[l] = &source.layers[l];
+        store.desc = TreeImageDesc{b.n, store.palette, nullptr, store.layer};
+    }
+    return &store.desc;
+}
+
+void Set_Tree_Picture_Colours() {
+    for (int p = 0; p <= 12; ++p) {
+        Built_In_Picture(p);
+        for (int32_t l = 0; l < built_in[p].n; ++l)
+            built_in_store[p].palette[l] = Colour_Index(built_in[p].colours[l]);
+    }
+}
+
+namespace {
 
 // A member's tree kind from its display type and index.
 int Member_Kind(Geometric* object) {

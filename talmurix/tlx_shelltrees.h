@@ -29,6 +29,11 @@ const char* Object_Tree_Caption(Geometric* object);
 
 // The picture of a member of display type and index, and its item kind.
 int Beam_Tree_Image(int index, int type, int* kind);
+// The built-in pictures 0 to 12 (16 x 16 one-bit layers); none for other numbers.
+const TreeImageDesc* Built_In_Picture(int picture);
+// Their layer colours from the display palette (yellow, mid grey, blue, white, black, the
+// sheets' face colour, -1 transparent), in layer order; before they are registered.
+void Set_Tree_Picture_Colours();
 void Register_Beam_Tree_Images(int firstPicture, int firstKind);
 
 ObjectTree* Objects_Tree();

@@ -98,6 +98,7 @@ void Load() {
         int kind;
     } mouse_words[] = {{"mouse", QRN_EV_MOUSE_MOVE},
                        {"press", QRN_EV_LEFT_DOWN},
+                       {"dpress", QRN_EV_LEFT_DOUBLE},
                        {"release", QRN_EV_LEFT_UP},
                        {"rpress", QRN_EV_RIGHT_DOWN},
                        {"rrelease", QRN_EV_RIGHT_UP}};

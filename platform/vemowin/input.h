@@ -10,6 +10,7 @@
 //   mouse X Y                    the mouse moves to (X, Y)
 //   press X Y | release X Y      left button pressed / released at (X, Y)
 //   rpress X Y | rrelease X Y    the same for the right button
+//   dpress X Y                   the left button pressed as the second click of a double click
 //   wheel N                      wheel moved by N (negative: towards the end of the content)
 //   drag X0 Y0 X1 Y1 [N]         press at (X0, Y0), N moves (default 4) to (X1, Y1), release
 //   mods N                       modifier keys held from here on (1 shift, 2 ctrl, 4 alt)

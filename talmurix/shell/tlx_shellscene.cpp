@@ -7,19 +7,27 @@
 #include "tlx_element.h"
 #include "tlx_frameprops.h"
 #include "tlx_hash.h"
+#include "tlx_labels.h"
 #include "tlx_linediagram.h"
 #include "tlx_memberpaint.h"
+#include "tlx_pick.h"
+#include "tlx_picture.h"
 #include "tlx_point.h"
+#include "tlx_printlayout.h"
 #include "tlx_printpaint.h"
+#include "tlx_records.h"
 #include "tlx_quad.h"
 #include "tlx_rotation.h"
 #include "tlx_shellelem.h"
 #include "tlx_shellmember.h"
 #include "tlx_shellnode.h"
 #include "tlx_shellpos.h"
+#include "tlx_shelltrees.h"
+#include "tlx_objtree.h"
 #include "tlx_sysprops.h"
 #include "tlx_vertex.h"
 #include "tlx_view.h"
+#include "vemogrft/widgets.h"
 #include "vemowin/gfx.h"
 
 namespace {
@@ -31,11 +39,61 @@ void Marked_Edge(ScenePrimitive* p, void* userData) {
     Draw_Edge_Line(p, userData, view->systemProps->systemColours->colour[19], 1);
 }
 
-constexpr ShellDrawStyle Point_Style(float size, void (*paint)(ScenePrimitive*, void*)) {
+// The style's size is also the painter's depth bias, by which its pick entry tells the kinds
+// apart.
+constexpr ShellDrawStyle Point_Style(float size, void (*paint)(ScenePrimitive*, void*),
+                                    void (*meta)(void*, ScenePrimitive*, void*), bool pick) {
     ShellDrawStyle s{};
     s.primitive.paint = paint;
+    s.primitive.write = meta;
+    s.primitive.biasValue = size;
+    if (pick) s.primitive.pick = Pick_If_Shown;
     s.size = size;
     return s;
+}
+
+const SystemProps* Shown_System() {
+    const ViewProps* view = Paint_Target.view;
+    if (!view || !view->systemProps || !view->systemProps->systemColours || !view->picture)
+        return nullptr;
+    return view->systemProps;
+}
+int Colour_Entry(const SystemProps* sys, int entry) { return sys->systemColours->colour[entry]; }
+
+// Element vertices: their numbers (word A 0x800); in print only in the system views.
+void Vertex_Symbol(ScenePrimitive* p, void* u) {
+    const SystemProps* sys = Shown_System();
+    if (!sys || !(sys->displayFlags & Sys_Show_Node_Numbers)) return;
+    Draw_Node_Label(p, u, Colour_Entry(sys, 11), Colour_Entry(sys, 12), 2, 0x10002);
+}
+void Vertex_Symbol_Meta(void* out, ScenePrimitive* p, void* u) {
+    const SystemProps* sys = Shown_System();
+    if (!sys || !Is_System_View(Paint_Target.displayMode) ||
+        !(sys->displayFlags & Sys_Show_Node_Numbers))
+        return;
+    Write_Node_Symbol_Label(static_cast<std::FILE*>(out), p, u, 100, 0, 9, 0x10002);
+}
+// Nodes in the system views: the symbol (word A 0x10000000) and the number (0x8000000).
+unsigned Node_Label_Flags(uint32_t a) {
+    return 0x10000u | ((a & Sys_Show_Point_Symbols) ? unsigned(Label_Node_Symbol) : 0u) |
+           ((a & Sys_Show_Point_Numbers) ? unsigned(Label_Node_Number) : 0u);
+}
+const SystemProps* Node_Shown() {
+    const SystemProps* sys = Shown_System();
+    if (!sys || !Is_System_View(Paint_Target.displayMode) ||
+        !(sys->displayFlags & (Sys_Show_Point_Symbols | Sys_Show_Point_Numbers)))
+        return nullptr;
+    return sys;
+}
+void Node_Symbol(ScenePrimitive* p, void* u) {
+    if (const SystemProps* sys = Node_Shown())
+        Draw_Node_Label(p, u, Colour_Entry(sys, 7), Colour_Entry(sys, 8), 2,
+                        Node_Label_Flags(sys->displayFlags));
+}
+void Node_Symbol_Meta(void* out, ScenePrimitive* p, void* u) {
+    if (const SystemProps* sys = Node_Shown())
+        Write_Node_Symbol_Label(static_cast<std::FILE*>(out), p, u, 100, 0, 9,
+                                Node_Label_Flags(sys->displayFlags));
 }
 
 int Rgb_Index(int r, int g, int b) { return Nearest_Color_Index(r, g, b); }
@@ -98,11 +156,128 @@ void Joint_Line(ScenePrimitive* p, void* u) {
     Member_Diagram(p, nullptr, false);
     Plain_Edge_Line(p, u, true, 0x800000);
 }
-void Beam_Line_Meta(void* out, ScenePrimitive* p, void*) {
-    Member_Diagram(p, static_cast<std::FILE*>(out), true);
+// The plain edge line in print: pen 100, width 1, under the same gates as on the screen.
+void Plain_Edge_Line_Meta(std::FILE* out, ScenePrimitive* p, void* userData, bool wordB,
+                          uint32_t bit) {
+    const SystemProps* sys = Shown_System();
+    const int32_t mode = Paint_Target.displayMode;
+    if (!sys || (mode != 8 && mode != 10)) return;
+    if (!((wordB ? sys->displayFlags2 : sys->displayFlags) & bit)) return;
+    Write_Edge_Line(out, p, userData, 100, 1, -1);
 }
-void Line_Line_Meta(void* out, ScenePrimitive* p, void*) {
+void Beam_Line_Meta(void* out, ScenePrimitive* p, void* u) {
+    Member_Diagram(p, static_cast<std::FILE*>(out), true);
+    Plain_Edge_Line_Meta(static_cast<std::FILE*>(out), p, u, false, 0x40000);
+}
+void Line_Line_Meta(void* out, ScenePrimitive* p, void* u) {
     Member_Diagram(p, static_cast<std::FILE*>(out), false);
+    Plain_Edge_Line_Meta(static_cast<std::FILE*>(out), p, u, false, 0x800000);
+}
+void Joint_Line_Meta(void* out, ScenePrimitive* p, void* u) {
+    Member_Diagram(p, static_cast<std::FILE*>(out), false);
+    Plain_Edge_Line_Meta(static_cast<std::FILE*>(out), p, u, true, 0x800000);
+}
+
+// The outline of a line-like object in print: pen 100 and the width of its kind, the halo
+// colour 255; a colour print frames it in a colour setting (records 52 and 53) in colour 11.
+void Edge_Outline_Meta(std::FILE* out, ScenePrimitive* p, void* userData, int width) {
+    const ViewProps* view = Paint_Target.view;
+    if (!out || !view) return;
+    const bool colour = view->printLayout && (view->printLayout->flags & Layout_Colour);
+    if (colour) std::fputs("52\n", out);
+    Write_Edge_Line(out, p, userData, 100, width, colour ? 11 : 255);
+    if (colour) std::fputs("53\n", out);
+}
+void Edge_Outline_Meta_Member(void* out, ScenePrimitive* p, void* u) {
+    Edge_Outline_Meta(static_cast<std::FILE*>(out), p, u, 2);
+}
+void Edge_Outline_Meta_Line(void* out, ScenePrimitive* p, void* u) {
+    Edge_Outline_Meta(static_cast<std::FILE*>(out), p, u, 6);
+}
+
+// Group labels: per kind the word and the bits of its number (N), name (M) and the third bit
+// (T, the owner's number), the class of the label's owner, the colour entries and the kinds.
+struct LabelKind {
+    bool wordB;
+    uint32_t n, m, t;
+    bool systemViewsOnly;
+    const ClassDesc* ownerClass;
+    int colour1, colour2;
+    int screenKind, printKind;
+};
+const LabelKind Position_Labels = {false, Sys_Show_Area_Numbers, Sys_Show_Area_Names, 0x4000,
+                                   false, &FEShellPositionGroup::descriptor, 13, 14, 0, 7};
+const LabelKind Member_Labels = {false, Sys_Show_Beam_Numbers, Sys_Show_Beam_Names,
+                                 Sys_Show_Beam_Chain_Numbers, true, &FEShellBeamGroup::descriptor,
+                                 15, 16, 2, 9};
+const LabelKind Line_Labels = {false, Sys_Show_Support_Line_Numbers, Sys_Show_Support_Line_Names,
+                               Sys_Show_Support_Bank_Numbers, true, &FEShellLineGroup::descriptor,
+                               17, 18, 2, 9};
+const LabelKind Joint_Labels = {true, 0x80000, 0x100000, 0x400000, true,
+                                &FEShellJointGroup::descriptor, 17, 18, 2, 9};
+
+// The label mode T + 2 N + 4 M (1 to 7); 0 when the kind's labels are not shown.
+unsigned Label_Mode(const LabelKind& k, const SystemProps** shown) {
+    const SystemProps* sys = Shown_System();
+    *shown = sys;
+    if (!sys || (k.systemViewsOnly && !Is_System_View(Paint_Target.displayMode))) return 0;
+    const uint32_t w = k.wordB ? sys->displayFlags2 : sys->displayFlags;
+    return ((w & k.t) ? 1u : 0u) | ((w & k.n) ? 2u : 0u) | ((w & k.m) ? 4u : 0u);
+}
+void Group_Label_Of(const LabelKind& k, ScenePrimitive* p, void* u) {
+    const SystemProps* sys;
+    if (const unsigned mode = Label_Mode(k, &sys))
+        Draw_Object_Caption(p, u, k.ownerClass, Colour_Entry(sys, k.colour1),
+                            Colour_Entry(sys, k.colour2), k.screenKind, mode, Label_On_Point);
+}
+void Group_Label_Meta_Of(const LabelKind& k, void* out, ScenePrimitive* p, void* u) {
+    const SystemProps* sys;
+    if (const unsigned mode = Label_Mode(k, &sys))
+        Write_Object_Caption(static_cast<std::FILE*>(out), p, u, k.ownerClass, 100, 0, k.printKind,
+                             mode, Label_On_Point);
+}
+void Position_Group_Label(ScenePrimitive* p, void* u) { Group_Label_Of(Position_Labels, p, u); }
+void Line_Group_Label(ScenePrimitive* p, void* u) { Group_Label_Of(Line_Labels, p, u); }
+void Joint_Group_Label(ScenePrimitive* p, void* u) { Group_Label_Of(Joint_Labels, p, u); }
+void Position_Group_Label_Meta(void* out, ScenePrimitive* p, void* u) {
+    Group_Label_Meta_Of(Position_Labels, out, p, u);
+}
+void Member_Group_Label_Meta(void* out, ScenePrimitive* p, void* u) {
+    Group_Label_Meta_Of(Member_Labels, out, p, u);
+}
+void Line_Group_Label_Meta(void* out, ScenePrimitive* p, void* u) {
+    Group_Label_Meta_Of(Line_Labels, out, p, u);
+}
+void Joint_Group_Label_Meta(void* out, ScenePrimitive* p, void* u) {
+    Group_Label_Meta_Of(Joint_Labels, out, p, u);
+}
+
+// The member's picture of the object tree at the pixel, every layer in the highlight colour.
+void Draw_Member_Image(const FEShellBeam* beam, int x, int y) {
+    const int picture = Beam_Tree_Image(int32_t(beam->seventhCode), int32_t(beam->typeCode), nullptr);
+    const TreeImageDesc* image = Tree_Image(picture);
+    if (!image || !image->layers) return;
+    for (int32_t i = 0; i < image->n; ++i) {
+        const TreeBitmap* b = image->layers[i];
+        if (!b || (image->palette && image->palette[i] < 0) ||
+            (image->colours && image->colours[i] == TREEVIEW_CLEAR_RGB))
+            continue;
+        const TreeViewImage layer{b->width, b->height, b->bytesPerRow, b->rows, -1};
+        Draw_TreeViewImage(&layer, x, y, YELLOW_CI);
+    }
+}
+
+// A member's label in the system views, after its tree picture when the sections are shown.
+void Beam_Group_Label(ScenePrimitive* p, void* u) {
+    const SystemProps* sys;
+    const unsigned mode = Label_Mode(Member_Labels, &sys);
+    if (!sys || !Is_System_View(Paint_Target.displayMode) || !p || !p->vertices[0]) return;
+    if (sys->displayKinds & Sys_Show_Cross_Sections)
+        if (const auto* beam = dynamic_cast<const FEShellBeam*>(p->owner))
+            Draw_Member_Image(beam, p->vertices[0]->pixel[0], p->vertices[0]->pixel[1]);
+    if (mode)
+        Draw_Object_Caption(p, u, Member_Labels.ownerClass, Colour_Entry(sys, 15),
+                            Colour_Entry(sys, 16), 2, mode, Label_On_Point);
 }
 
 // Areas are painted and printed in the area views (1 and 10).
@@ -117,14 +292,23 @@ void Undeformed_Edges_Meta(void* out, ScenePrimitive* p, void*) {
     Write_Undeformed_Edges(static_cast<std::FILE*>(out), p);
 }
 
+// A line-like object's segment (plain line, marked edge, its print forms; picked through the
+// edges it holds) or, without the plain line, the segment of one of its edges (picked through
+// the painter's pick entry while its kind is shown).
 constexpr ShellDrawStyle Line_Style(float size, void (*plain)(ScenePrimitive*, void*),
-                                    void (*meta)(void*, ScenePrimitive*, void*) = nullptr) {
+                                    void (*meta)(void*, ScenePrimitive*, void*) = nullptr,
+                                    void (*outline)(void*, ScenePrimitive*, void*) = nullptr) {
     ShellDrawStyle s{};
     if (plain) {
         s.primitive.paint = plain;
         s.primitive.paintUndeformed = Marked_Edge;
+        s.primitive.pick = Pick_Child_Scene;
+    } else {
+        s.primitive.pick = Pick_If_Shown;
     }
     s.primitive.write = meta;
+    s.primitive.writeUndeformed = outline;
+    s.primitive.biasValue = size;
     s.size = size;
     return s;
 }
@@ -134,6 +318,8 @@ ShellDrawStyle Area_Style() {
     s.primitive.paintUndeformed = Draw_Undeformed_Edges;
     s.primitive.write = Area_Triangle_Meta;
     s.primitive.writeUndeformed = Undeformed_Edges_Meta;
+    s.primitive.pick = Pick_If_Shown;
+    s.primitive.biasValue = 1;
     s.size = 1;
     return s;
 }
@@ -186,11 +372,21 @@ void Add_Quadrilateral(FEShellQuadrilateral* q, SceneBuildContext* c) {
                        Quad_Split_Triangle_Flags(w, 1), nullptr, c->plane);
 }
 
+// The symbol of the object's reference point (its label point), when it has one, in the
+// plane given.
+void Add_Reference_Symbol(SceneBuildContext* c, FEViewPosition* object,
+                          const ShellDrawStyle* style, ScenePlane* plane) {
+    const auto* point = dynamic_cast<const Point*>(object->attached());
+    if (!point) return;
+    SceneVertex* v = Add_Point_Vertex(c->scene, point, object);
+    if (v) Scene_Add_Triangle(c->scene, object, v, v, v, &style->primitive, 0, nullptr, plane);
+}
+
 // A beam, support line or joint line: its edges in a picture of their own, nested in one
-// segment between the object's end vertices.
+// segment between the object's end vertices, then the symbol of its reference point.
 void Add_Line_Object(FEViewPosition* object, const ShellMemberFields& fields,
                      const ShellDrawStyle* lineStyle, const ShellDrawStyle* edgeStyle,
-                     SceneBuildContext* c) {
+                     const ShellDrawStyle* labelStyle, SceneBuildContext* c) {
     if (!fields.firstVertex || !fields.lastVertex) return;
     auto* child = new PaintScene;
     Scene_Init(child, nullptr, Scene_Plain_Children, c->scene->planes->tolerance);
@@ -212,7 +408,9 @@ void Add_Line_Object(FEViewPosition* object, const ShellMemberFields& fields,
                             child, nullptr)) {
         Scene_Destroy(child);
         delete child;
+        return;
     }
+    Add_Reference_Symbol(c, object, labelStyle, nullptr);
 }
 
 // The direction of the local axes by mode (bit 0x1000 reverses); angle0 the rotation of mode
@@ -255,28 +453,41 @@ int Axis_Direction(const ScenePrimitive* p, const ShellMemberFields* fields, int
 
 }  // namespace
 
-const ShellDrawStyle Shell_Vertex_Style = Point_Style(6, nullptr);
-const ShellDrawStyle Shell_Support_Node_Style = Point_Style(8, Support_Symbol);
-const ShellDrawStyle Shell_Node_Style = Point_Style(7, nullptr);
+const ShellDrawStyle Shell_Vertex_Style = Point_Style(6, Vertex_Symbol, Vertex_Symbol_Meta, false);
+const ShellDrawStyle Shell_Support_Node_Style =
+    Point_Style(8, Support_Symbol, Support_Symbol_Meta, true);
+const ShellDrawStyle Shell_Node_Style = Point_Style(7, Node_Symbol, Node_Symbol_Meta, true);
 
 bool Is_System_View(int32_t displayMode) { return displayMode == 9 || displayMode == 10; }
 
-void Support_Symbol(ScenePrimitive* p, void*) {
-    const ViewProps* view = Paint_Target.view;
-    if (!p || !p->vertices[0] || !view || !view->systemProps) return;
-    const uint32_t a = view->systemProps->displayFlags;
-    if (!Is_System_View(Paint_Target.displayMode) || !(a & 0x1d000000)) return;
-    const auto* node = dynamic_cast<const FEShellConstraintNode*>(p->vertices[0]->owner);
-    if (!node || !(a & Sys_Show_Support_Point_Symbols)) return;
-    const int x = p->vertices[0]->pixel[0], y = p->vertices[0]->pixel[1];
-    const float* r = node->springs;
+namespace {
+
+// The support node's label flags: 1 the symbol of word A 0x10000000, 2 the number of
+// 0x8000000 or 0x1000000.
+unsigned Support_Label_Flags(uint32_t a) {
+    return ((a & Sys_Show_Point_Symbols) ? 1u : 0u) |
+           ((a & (Sys_Show_Point_Numbers | Sys_Show_Support_Point_Numbers)) ? 2u : 0u);
+}
+
+// The support node and its restraints when the system view shows supports, else none.
+const SystemProps* Support_Shown(const ScenePrimitive* p, const FEShellConstraintNode** node) {
+    const SystemProps* sys = Shown_System();
+    *node = nullptr;
+    if (!p || !p->vertices[0] || !sys || !Is_System_View(Paint_Target.displayMode) ||
+        !(sys->displayFlags & 0x1d000000))
+        return nullptr;
+    if (sys->displayFlags & Sys_Show_Support_Point_Symbols)
+        *node = dynamic_cast<const FEShellConstraintNode*>(p->vertices[0]->owner);
+    return sys;
+}
+
+bool Pinned(const float* r) {
+    return r[0] < 0 && r[1] < 0 && r[2] < 0 && r[3] == 0 && r[4] == 0 && r[5] == 0;
+}
+
+void Draw_Restraint_Box(int x, int y, const float* r) {
     const int black = Rgb_Index(0, 0, 0);
-    const bool pinned = r[0] < 0 && r[1] < 0 && r[2] < 0 && r[3] == 0 && r[4] == 0 && r[5] == 0;
     pxFgc(black);
-    if (pinned) {
-        Draw_Pin_Image(x + 2, y + 10);
-        return;
-    }
     Draw_Support_Image(x + 2, y + 10);
     pxFgc(Rgb_Index(255, 255, 255));
     pxRect(x - 9, y + 19, x + 10, y + 23);
@@ -303,12 +514,56 @@ void Support_Symbol(ScenePrimitive* p, void*) {
     pxLine(x - 9, y + 25, x + 12, y + 25);
     pxLine(x + 12, y + 19, x + 12, y + 24);
 }
-const ShellDrawStyle Shell_Joint_Style = Line_Style(2, Joint_Line, Line_Line_Meta);
+
+}  // namespace
+
+void Support_Symbol(ScenePrimitive* p, void* u) {
+    const FEShellConstraintNode* node;
+    const SystemProps* sys = Support_Shown(p, &node);
+    if (!sys) return;
+    if (node) {
+        const int x = p->vertices[0]->pixel[0], y = p->vertices[0]->pixel[1];
+        if (Pinned(node->springs)) {
+            pxFgc(Rgb_Index(0, 0, 0));
+            Draw_Pin_Image(x + 2, y + 10);
+        } else {
+            Draw_Restraint_Box(x, y, node->springs);
+        }
+    }
+    if (const unsigned flags = Support_Label_Flags(sys->displayFlags))
+        Draw_Node_Label(p, u, Colour_Entry(sys, 9), Colour_Entry(sys, 10), 2, 0x10000 | flags);
+}
+
+void Support_Symbol_Meta(void* out, ScenePrimitive* p, void* u) {
+    auto* file = static_cast<std::FILE*>(out);
+    const FEShellConstraintNode* node;
+    const SystemProps* sys = Support_Shown(p, &node);
+    if (!sys || !file) return;
+    if (node) {
+        const Vec3& at = p->vertices[0]->viewPosition;
+        Write_Symbol_Record(file, at.x, at.y, Pinned(node->springs) ? "P-Fest" : "Lager", 60, 0);
+    }
+    if (const unsigned flags = Support_Label_Flags(sys->displayFlags))
+        Write_Node_Symbol_Label(file, p, u, 100, 0, 9, 0x10000 | flags);
+}
+
+const ShellDrawStyle Shell_Joint_Style =
+    Line_Style(2, Joint_Line, Joint_Line_Meta, Edge_Outline_Meta_Line);
 const ShellDrawStyle Shell_Joint_Edge_Style = Line_Style(2, nullptr);
-const ShellDrawStyle Shell_Line_Style = Line_Style(4, Line_Line, Line_Line_Meta);
+const ShellDrawStyle Shell_Line_Style =
+    Line_Style(4, Line_Line, Line_Line_Meta, Edge_Outline_Meta_Line);
 const ShellDrawStyle Shell_Line_Edge_Style = Line_Style(4, nullptr);
-const ShellDrawStyle Shell_Beam_Style = Line_Style(3, Beam_Line, Beam_Line_Meta);
+const ShellDrawStyle Shell_Beam_Style =
+    Line_Style(3, Beam_Line, Beam_Line_Meta, Edge_Outline_Meta_Member);
 const ShellDrawStyle Shell_Beam_Edge_Style = Line_Style(3, nullptr);
+const ShellDrawStyle Shell_Position_Label_Style =
+    Point_Style(9, Position_Group_Label, Position_Group_Label_Meta, false);
+const ShellDrawStyle Shell_Joint_Label_Style =
+    Point_Style(10, Joint_Group_Label, Joint_Group_Label_Meta, false);
+const ShellDrawStyle Shell_Member_Label_Style =
+    Point_Style(11, Beam_Group_Label, Member_Group_Label_Meta, false);
+const ShellDrawStyle Shell_Line_Label_Style =
+    Point_Style(12, Line_Group_Label, Line_Group_Label_Meta, false);
 const ShellDrawStyle Shell_Quad_Style = Area_Style();
 const ShellDrawStyle Shell_Triangle_Style = Area_Style();
 
@@ -418,20 +673,24 @@ bool Add_Object_To_Scene(Geometric* object, void* context) {
                                    c->scene->planes->tolerance, pos);
         c->owner = pos;
         pos->forEachMember(Add_Element_To_Scene, c);
+        Add_Reference_Symbol(c, pos, &Shell_Position_Label_Style, c->plane);
         c->plane = previous;
         c->owner = previousOwner;
         return true;
     }
     if (auto* beam = dynamic_cast<FEShellBeam*>(object)) {
-        Add_Line_Object(beam, *beam, &Shell_Beam_Style, &Shell_Beam_Edge_Style, c);
+        Add_Line_Object(beam, *beam, &Shell_Beam_Style, &Shell_Beam_Edge_Style,
+                        &Shell_Member_Label_Style, c);
         return true;
     }
     if (auto* joint = dynamic_cast<FEShellJoint*>(object)) {
-        Add_Line_Object(joint, *joint, &Shell_Joint_Style, &Shell_Joint_Edge_Style, c);
+        Add_Line_Object(joint, *joint, &Shell_Joint_Style, &Shell_Joint_Edge_Style,
+                        &Shell_Joint_Label_Style, c);
         return true;
     }
     if (auto* line = dynamic_cast<FEShellLine*>(object)) {
-        Add_Line_Object(line, *line, &Shell_Line_Style, &Shell_Line_Edge_Style, c);
+        Add_Line_Object(line, *line, &Shell_Line_Style, &Shell_Line_Edge_Style,
+                        &Shell_Line_Label_Style, c);
         return true;
     }
     if (GeoGroup* g = object->asGroup()) {

@@ -29,6 +29,10 @@ extern const ShellDrawStyle Shell_Node_Style;          // other nodes (points)
 extern const ShellDrawStyle Shell_Joint_Style, Shell_Joint_Edge_Style;
 extern const ShellDrawStyle Shell_Line_Style, Shell_Line_Edge_Style;
 extern const ShellDrawStyle Shell_Beam_Style, Shell_Beam_Edge_Style;
+// The label points of groups: their numbers, names and owners' numbers as the SystemProps
+// ask (positions in every view, the others in the system views).
+extern const ShellDrawStyle Shell_Position_Label_Style, Shell_Joint_Label_Style;
+extern const ShellDrawStyle Shell_Member_Label_Style, Shell_Line_Label_Style;
 extern const ShellDrawStyle Shell_Quad_Style;      // the triangles of a quadrilateral
 extern const ShellDrawStyle Shell_Triangle_Style;  // the triangle of a triangle element
 
@@ -71,6 +75,9 @@ void Add_Member_Ends(Geometric* object, SceneBuildContext* context, const ShellD
 // for fixed translations with free rotations, else the support with its box of six cells
 // (translations, then rotations: red a spring, black fixed, hollow free).
 void Support_Symbol(ScenePrimitive* p, void* userData);
+// Its print form: the symbol "P-Fest" (pinned) or "Lager" at the node's place, size 60; then
+// the label as on the screen.
+void Support_Symbol_Meta(void* out, ScenePrimitive* p, void* userData);
 // True for a system view (display mode 9 or 10).
 bool Is_System_View(int32_t displayMode);
 

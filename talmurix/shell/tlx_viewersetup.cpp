@@ -3,7 +3,9 @@
 
 #include "tlx_frame.h"
 #include "tlx_iniblock.h"
+#include "tlx_labelpoints.h"
 #include "tlx_menugroup.h"
+#include "tlx_outline.h"
 #include "tlx_planes.h"
 #include "tlx_registry.h"
 #include "tlx_presstand.h"
@@ -16,6 +18,7 @@
 #include "tlx_sysstate.h"
 #include "tlx_tableprops.h"
 #include "tlx_viewpos.h"
+#include "tlx_viewsync.h"
 
 LayerChange Layer_Change_Hook = nullptr;
 Result_Menu_Fct View_Layer_Menu_Hook = nullptr;
@@ -35,6 +38,9 @@ ViewMenuGroup* Menu_Bar_Slot = nullptr;
 int (*Menu_Show_Hook)() = nullptr;
 int (*Menu_Poll_Hook)() = nullptr;
 int32_t Cut_Row_State = 0;
+void (*Pick_Hook)(int x, int y) = nullptr;
+ViewMenuGroup* Results_Menu_Slot = nullptr;
+void (*Outline_Hook)(Geometric* group, const PictureLayer* screen, uint32_t flags) = nullptr;
 
 namespace {
 
@@ -161,14 +167,13 @@ struct ModelKindHooks {
     int (*pollMenu)();
 };
 
-// The plate's orientation map is the shell's: both give 3 with 0x1000 kept under the flag.
 const ModelKindHooks Shell_Kind = {Select_Layer_Lists_Shell, Group_Node_Shell,
                                    Write_Menu_States_Shell,  Read_Menu_States_Shell,
                                    Shell_Orientation_Map,    false,
                                    Show_Menu_Shell,          Poll_Menu_Shell};
 const ModelKindHooks Plate_Kind = {Select_Layer_Lists_Plate, Group_Node_Plate,
                                    Write_Plate_Menu_States,  Read_Plate_Menu_States,
-                                   Shell_Orientation_Map,    true,
+                                   Orientation_Map_Plate,    true,
                                    Show_Menu_Plate,          Poll_Menu_Plate};
 const ModelKindHooks Membrane_Kind = {Select_Layer_Lists_Membrane, Group_Node_Membrane,
                                       Write_Menu_States_Membrane,  Read_Menu_States_Membrane,
@@ -179,12 +184,17 @@ void Setup_Viewer(GeoGroup* model, const ModelKindHooks& kind) {
     Layer_Change_Hook = Change_Current_Layer;
     Result_Menu_Hook = kind.select;
     View_Layer_Menu_Hook = kind.select;
+    // A new cut gets its segments through the area elements of its group.
+    Set_Cut_Builder(Build_Cut_Area_Segments);
     Table_Slots_Hook = Table_Props_Slot;
     Table_Slots_Count = Table_Slot_Count;
     Viewer_Installed = 1;
     Menu_Bar_Slot = View_Bar_Group(Bar_Menu_Bar);
     Menu_Show_Hook = kind.showMenu;
     Menu_Poll_Hook = kind.pollMenu;
+    Pick_Hook = Show_Object_Results_At;
+    Results_Menu_Slot = View_Bar_Group(Bar_Results);
+    Outline_Hook = Draw_Line_Graphic_Outline;
     Group_Node_Hook = kind.groupNode;
     Set_Group_Kind_Hooks(&Shell_Group_Kinds);
     Menu_State_Write_Hook = kind.writeStates;
@@ -221,6 +231,9 @@ void Setup_Shell_Viewer(GeoGroup* model) { Setup_Viewer(model, Shell_Kind); }
 void Setup_Plate_Viewer(GeoGroup* model) { Setup_Viewer(model, Plate_Kind); }
 void Setup_Membrane_Viewer(GeoGroup* model) { Setup_Viewer(model, Membrane_Kind); }
 
+// The plate's rule is the shell's: 3 with 0x1000 kept under the flag.
+int32_t Orientation_Map_Plate(int32_t flag, int32_t mode) { return Shell_Orientation_Map(flag, mode); }
+
 int32_t Orientation_Map_Membrane(int32_t flag, int32_t mode) {
     if (!flag) return mode;
     const int32_t kept = mode & 0x1000, m = mode & ~0x1000;
@@ -247,6 +260,10 @@ void Reset_Viewer_Setup() {
     Menu_Show_Hook = nullptr;
     Menu_Poll_Hook = nullptr;
     Cut_Row_State = 0;
+    Set_Cut_Builder(nullptr);
+    Pick_Hook = nullptr;
+    Results_Menu_Slot = nullptr;
+    Outline_Hook = nullptr;
     Group_Node_Hook = nullptr;
     Set_Group_Kind_Hooks(nullptr);
     Menu_State_Write_Hook = nullptr;

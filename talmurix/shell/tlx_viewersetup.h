@@ -19,6 +19,7 @@
 class Geometric;
 class GeoGroup;
 class TableProps;
+struct PictureLayer;
 struct ViewMenuGroup;
 
 extern LayerChange Layer_Change_Hook;
@@ -41,6 +42,12 @@ extern PathStep Object_Path_Step_Hook;
 extern ViewMenuGroup* Menu_Bar_Slot;
 extern int (*Menu_Show_Hook)();
 extern int (*Menu_Poll_Hook)();
+// A double click in the graphic view at a pixel.
+extern void (*Pick_Hook)(int x, int y);
+// The "Ergebnisse" submenu of "Auswahl", which the frame fills with the result lists.
+extern ViewMenuGroup* Results_Menu_Slot;
+// The outline of a line graphic's object (its group, the projection, the highlight flags).
+extern void (*Outline_Hook)(Geometric* group, const PictureLayer* screen, uint32_t flags);
 // The remembered state of "Schnitt" (row 201), 0 or 1.
 extern int32_t Cut_Row_State;
 
@@ -62,6 +69,8 @@ void Setup_Membrane_Viewer(GeoGroup* model);
 // The wall's orientation map: with the flag, m (the mode without 0x1000) of 0, 1 or 6 keeps
 // only 0x1000, 4 keeps the mode, any other gives 3 with 0x1000 kept; without it the mode.
 int32_t Orientation_Map_Membrane(int32_t flag, int32_t mode);
+// The plate's orientation map: the shell's rule.
+int32_t Orientation_Map_Plate(int32_t flag, int32_t mode);
 
 // The kind of an object group of the shell model for the group nodes: the object-kind worlds
 // by identity, then by class (beams, lines, joints with their groups, cuts, area positions).

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "tlx_graphwin_fixture.h"
+#include "tlx_viewersetup.h"
 #include "tlx_frame.h"
 #include "tlx_layer.h"
 #include "tlx_screen.h"
@@ -195,4 +196,26 @@ TEST(CurrentGroups, WithoutTreeSelectionTheSystemWorld) {
     EXPECT_EQ(called, 1);
     Group_Changed_Hook = nullptr;
     EXPECT_EQ(Call_Group_Callback(&world, nullptr, nullptr), nullptr);
+}
+
+namespace {
+int Picks = 0, Pick_X = -1, Pick_Y = -1;
+void Record_Pick(int x, int y) {
+    ++Picks;
+    Pick_X = x;
+    Pick_Y = y;
+}
+}  // namespace
+
+// A double click goes to the model's pick hook with its pixel; a single click does not.
+TEST_F(GraphicWindowTest, ADoubleClickGoesToThePickHookOnce) {
+    void (*saved)(int, int) = Pick_Hook;
+    Pick_Hook = Record_Pick;
+    Picks = 0;
+    Script("mouse 400 300\npress 400 300\nrelease 400 300\ndpress 400 300\nrelease 400 300\n");
+    Run_Graphic_Window();
+    EXPECT_EQ(Picks, 1);
+    EXPECT_EQ(Pick_X, 400);
+    EXPECT_EQ(Pick_Y, 300);
+    Pick_Hook = saved;
 }

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "tlx_error.h"
+#include "tlx_frame.h"
+#include "tlx_viewpart.h"
 #include "tlx_layer.h"
 #include "vemowin/input.h"
 #include "vemowin/store.h"
@@ -68,6 +70,13 @@ protected:
     }
 };
 
+// Layer 12, "Lastfall zwölf", of the type.
+void Layer_12_Of(FEViewLayer& layer, FEViewLayerType& type) {
+    layer.FEViewPartDesc::number = 12;
+    layer.setName("Lastfall zw\x94lf");  // Lastfall zwölf
+    layer.setOwner(&type);
+}
+
 TEST(LayerInfoKeys, TypeAndKeyOfTheRecord) {
     struct Case {
         int32_t type, number, record;
@@ -86,9 +95,7 @@ TEST_F(LayerInfo, TheRecordOfTheLayerIsShownAsAnOutputListAndItsCopyRemoved) {
     Record(103, "        13", "andere Schicht\n");
     FEViewLayerType type(nullptr, 3, "Verschiebungen");
     FEViewLayer layer;
-    layer.FEViewPartDesc::number = 12;
-    layer.setName("Lastfall zw\x94lf");  // Lastfall zwölf
-    layer.setOwner(&type);
+    Layer_12_Of(layer, type);
     Show_Layer_Information(&layer);
     EXPECT_TRUE(std::filesystem::exists(temp + "/Lastfall_zw\x94lf.pdf") ||
                 Log().find("[Tabelle: Lastfall zw") != std::string::npos)
@@ -121,6 +128,63 @@ TEST_F(LayerInfo, WithoutTheFileTheMessageAndAnOwnerThatIsNoTypeTheClassError) {
     EXPECT_EQ(Log(), before);
     layer.setOwner(nullptr);
     Show_Layer_Information(nullptr);
+}
+
+TEST_F(LayerInfo, TheCurrentLayerOfTheListIsShownAndWithoutOneNothing) {
+    Record(103, "        12", "Maximalwerte\n");
+    FEViewLayerType type(nullptr, 3, "Verschiebungen");
+    FEViewLayer layer;
+    Layer_12_Of(layer, type);
+    const Viewer_Frame_Record saved = Viewer_Frame;
+    Viewer_Frame.layerList = nullptr;
+    Viewer_Frame.currentLayer = nullptr;
+    Show_Current_Layer_Information();
+    EXPECT_EQ(Log(), "");
+    FEViewLayerList list;
+    list.currentLayer = &layer;
+    Viewer_Frame.layerList = &list;
+    Show_Current_Layer_Information();
+    EXPECT_TRUE(std::filesystem::exists(temp + "/Lastfall_zw\x94lf.pdf") ||
+                Log().find("[Tabelle: Lastfall zw") != std::string::npos)
+        << Log();
+    EXPECT_EQ(Log().find("Fehler beim Lesen"), std::string::npos);
+    // The frame's layer when the list has none current: layer 13 has no record.
+    list.currentLayer = nullptr;
+    FEViewLayer other;
+    other.FEViewPartDesc::number = 13;
+    other.setName("dreizehn");
+    other.setOwner(&type);
+    Viewer_Frame.currentLayer = &other;
+    Show_Current_Layer_Information();
+    EXPECT_NE(Log().find("Fehler beim Lesen der Informationen: | Verschiebungen Verschiebungen 13: | dreizehn"),
+              std::string::npos)
+        << Log();
+    Viewer_Frame.layerList = saved.layerList;
+    Viewer_Frame.currentLayer = saved.currentLayer;
+    layer.setOwner(nullptr);
+    other.setOwner(nullptr);
+}
+
+// A system world that counts how often its information is asked for, and in which mode.
+struct Counting_World : FEViewWorld {
+    int shown = 0, mode = -1;
+    bool showInfo(int m, void*) override {
+        ++shown;
+        mode = m;
+        return true;
+    }
+};
+
+TEST(SystemInfo, TheSystemWorldShowsItsInformationWhenThereIsOne) {
+    FEViewWorld* saved = Viewer_Frame.systemWorld;
+    Viewer_Frame.systemWorld = nullptr;
+    Show_System_Info();  // nothing to show, nothing happens
+    Counting_World world;
+    Viewer_Frame.systemWorld = &world;
+    Show_System_Info();
+    EXPECT_EQ(world.shown, 1);
+    EXPECT_EQ(world.mode, 2);  // as the object information shows it
+    Viewer_Frame.systemWorld = saved;
 }
 
 TEST(ViewerMode, StoresTheWord) {

@@ -8,6 +8,9 @@
 #include <map>
 
 #include "tlx_hash.h"
+#include "tlx_picture.h"
+#include "tlx_printlayout.h"
+#include "tlx_records.h"
 #include "tlx_paint_fixture.h"
 #include "tlx_shell_fixture.h"
 #include "tlx_shellelem.h"
@@ -41,6 +44,18 @@ TEST(ShellSceneFlags, QuadrilateralTrianglesTakeTheirSidesOfTheEdgeWord) {
             EXPECT_EQ(Quad_Split_Triangle_Flags(c.w, i), c.split[i]) << std::hex << c.w << " " << i;
     }
 }
+
+// A segment primitive from (10, 50) to (90, 50) across the view (start, end, end).
+struct Across_Segment {
+    SceneVertex a{}, b{};
+    ScenePrimitive seg{};
+    Across_Segment() {
+        a.position = {10, 50, 0};
+        b.position = {90, 50, 0};
+        seg.vertices[0] = &a;
+        seg.vertices[1] = seg.vertices[2] = &b;
+    }
+};
 
 FEShellVertex* Vertex_At(float x, float y) {
     auto* v = new FEShellVertex();
@@ -148,6 +163,9 @@ TEST(ShellScene, TheSquareExamplesSceneHoldsItsMeshAndLines) {
     EXPECT_EQ(c.byStyle[&Shell_Quad_Style], 256);
     EXPECT_EQ(c.triangles, 256);
     EXPECT_EQ(c.byStyle[&Shell_Triangle_Style], 0);
+    // The label points: the plate's, in its plane, and one per support line.
+    EXPECT_EQ(c.byStyle[&Shell_Position_Label_Style], 1);
+    EXPECT_EQ(c.byStyle[&Shell_Line_Label_Style], 4);
     // The four support lines, each one segment holding its edges, which run along it.
     ASSERT_EQ(c.byStyle[&Shell_Line_Style], 4);
     for (int i = 0; i < s->primitives->size(); ++i) {
@@ -329,12 +347,8 @@ TEST(ShellSceneStyles, AreasInTheAreaViewsOnlyLinesInTheMemberViewsWhenShown) {
     // A segment across the view: the plain line in colour entry 6 where its kind is shown.
     const int green = Nearest_Color_Index(0, 128, 0);
     s.colours.colour[6] = int16_t(green);
-    SceneVertex a{}, b{};
-    a.position = {10, 50, 0};
-    b.position = {90, 50, 0};
-    ScenePrimitive seg{};
-    seg.vertices[0] = &a;
-    seg.vertices[1] = seg.vertices[2] = &b;
+    Across_Segment across;
+    ScenePrimitive& seg = across.seg;
     struct Case {
         const ShellDrawStyle* style;
         int mode;
@@ -399,6 +413,239 @@ TEST(ShellScene, NestedGroupsAreWalkedAndABeamWithoutEndVerticesHasNoLine) {
     delete inner;
     delete outer;
     world.deleteMembers();
+}
+
+}  // namespace
+
+namespace {
+
+// A point primitive at pixel (x, y) and view position (x, y) of the owner's vertex.
+struct Point_Prim {
+    SceneVertex v{};
+    ScenePrimitive p{};
+    Point_Prim(Geometric* owner, int x, int y) {
+        v.owner = owner;
+        v.pixel[0] = int16_t(x);
+        v.pixel[1] = int16_t(y);
+        v.viewPosition = Vec3{float(x), float(y), 0};
+        p.vertices[0] = p.vertices[1] = p.vertices[2] = &v;
+        p.owner = owner;
+    }
+};
+
+std::string Written(void (*write)(void*, ScenePrimitive*, void*), ScenePrimitive* p) {
+    std::FILE* f = std::tmpfile();
+    Reset_Record_State();
+    write(f, p, nullptr);
+    std::string text = Stream_Text(f);
+    std::fclose(f);
+    return text;
+}
+
+TEST(ShellSceneMeta, SupportsPrintPFestForAPinAndLagerOtherwise) {
+    Setup_Area s;
+    Print_State = PrintState{};
+    s.system.displayFlags = Sys_Show_Support_Point_Symbols;
+    FEShellConstraintNode node;
+    Point_Prim at(&node, 100, 50);
+    at.p.owner = nullptr;  // no label without label bits anyway
+    struct Case {
+        float springs[6];
+        int mode;
+        const char* text;
+    } cases[] = {
+        {{-1, -1, -1, 0, 0, 0}, 9, "35 100 50 60 0 P-Fest\n"},
+        {{-1, -1, -1, 0, 0, 0}, 10, "35 100 50 60 0 P-Fest\n"},
+        {{-1, -1, -1, 5, 0, 0}, 9, "35 100 50 60 0 Lager\n"},
+        {{2, 0, 0, 0, 0, 0}, 10, "35 100 50 60 0 Lager\n"},
+        {{-1, -1, -1, 0, 0, 0}, 8, ""},  // not a system view
+        {{-1, -1, -1, 0, 0, 0}, 1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::copy(c.springs, c.springs + 6, node.springs);
+        Paint_Target.displayMode = c.mode;
+        EXPECT_EQ(Written(Shell_Support_Node_Style.primitive.write, &at.p), c.text);
+    }
+    // Without the symbol bit the support prints nothing.
+    Paint_Target.displayMode = 9;
+    s.system.displayFlags = 0;
+    EXPECT_EQ(Written(Shell_Support_Node_Style.primitive.write, &at.p), "");
+}
+
+TEST(ShellSceneMeta, LineOutlinesAreFramedBy52And53InAColourPrint) {
+    Setup_Area s;
+    PrintLayout layout{0};
+    s.view.printLayout = &layout;
+    Across_Segment across;
+    const SceneVertex &a = across.a, &b = across.b;
+    ScenePrimitive& seg = across.seg;
+    const Vec3 va = Picture_View_Of(s.view.picture, a.position);
+    const Vec3 vb = Picture_View_Of(s.view.picture, b.position);
+    char line[128];
+    std::snprintf(line, sizeof line, "1 %.6g %.6g %.6g %.6g\n", va.x, va.y, vb.x, vb.y);
+    // Members: width 2 (a halo pen of 2); lines and joints width 6 (a halo pen of 4).
+    struct Case {
+        const ShellDrawStyle* style;
+        uint32_t flags;
+        std::string text;
+    } cases[] = {
+        {&Shell_Beam_Style, Layout_Colour, "52\n61\n4 2\n62 11\n59\n44 100\n60\n" + std::string(line) + "53\n"},
+        {&Shell_Beam_Style, 0, "61\n4 2\n62 255\n59\n44 100\n60\n" + std::string(line)},
+        {&Shell_Line_Style, Layout_Colour, "52\n61\n4 4\n62 11\n59\n44 100\n4 6\n60\n" + std::string(line) + "53\n"},
+        {&Shell_Joint_Style, 0, "61\n4 4\n62 255\n59\n44 100\n4 6\n60\n" + std::string(line)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style->size);
+        layout.flags = c.flags;
+        EXPECT_EQ(Written(c.style->primitive.writeUndeformed, &seg), c.text);
+    }
+}
+
+TEST(ShellSceneNodes, NodeSymbolsAndLabelsInTheSystemViewsOnly) {
+    Screen screen;
+    Setup_Area s;
+    const int red = Nearest_Color_Index(255, 0, 0), green = Nearest_Color_Index(0, 255, 0);
+    s.colours.colour[7] = int16_t(red);
+    s.colours.colour[9] = int16_t(green);
+    const uint32_t redRgb = Ink(red), greenRgb = Ink(green);
+    FEShellNode node;
+    Point_Prim at(&node, 50, 50);
+    auto clear = [] {
+        pxFgc(Nearest_Color_Index(255, 255, 255));
+        pxRect(0, 0, 200, 200);
+    };
+    // The node symbol: a 5 x 5 square in colour entry 7 on the node.
+    struct Case {
+        int mode;
+        uint32_t flags;
+        int pixels;
+    } cases[] = {
+        {9, Sys_Show_Point_Symbols, 25},
+        {10, Sys_Show_Point_Symbols, 25},
+        {8, Sys_Show_Point_Symbols, 0},
+        {9, Sys_Show_Support_Point_Symbols, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        clear();
+        Paint_Target.displayMode = c.mode;
+        s.system.displayFlags = c.flags;
+        Shell_Node_Style.primitive.paint(&at.p, nullptr);
+        EXPECT_EQ(Count_In(redRgb, 40, 40, 60, 60), c.pixels);
+    }
+    // A support node with the point-symbol bit but without the support symbol bit: only its
+    // label, the node symbol in colour entry 9; no restraint box.
+    FEShellConstraintNode support;
+    for (float& r : support.springs) r = -1;
+    Point_Prim sp(&support, 100, 50);
+    clear();
+    Paint_Target.displayMode = 9;
+    s.system.displayFlags = Sys_Show_Point_Symbols;
+    Shell_Support_Node_Style.primitive.paint(&sp.p, nullptr);
+    EXPECT_EQ(Count_In(greenRgb, 90, 40, 110, 60), 25);
+    EXPECT_EQ(plat::Gfx_Pixel(91, 71), Ink(Nearest_Color_Index(255, 255, 255)));
+    // Both: the box and the label.
+    clear();
+    s.system.displayFlags = Sys_Show_Point_Symbols | Sys_Show_Support_Point_Symbols;
+    Shell_Support_Node_Style.primitive.paint(&sp.p, nullptr);
+    EXPECT_EQ(Count_In(greenRgb, 90, 40, 110, 60), 25);
+    EXPECT_EQ(plat::Gfx_Pixel(91, 71), Ink(Nearest_Color_Index(0, 0, 0)));
+    Paint_Target = PaintTarget{};
+}
+
+TEST(ShellScenePick, PointsAndAreasArePickedWhileTheirKindIsShown) {
+    Setup_Area s;
+    FEShellConstraintNode support;
+    FEShellNode node;
+    Point_Prim sp(&support, 100, 50), np(&node, 30, 30);
+    sp.p.primClass = &Shell_Support_Node_Style.primitive;
+    np.p.primClass = &Shell_Node_Style.primitive;
+    s.tri.primClass = &Shell_Quad_Style.primitive;
+    const int16_t onSupport[3] = {101, 50, 3}, onNode[3] = {30, 31, 3};
+    const int cx = (s.v[0].pixel[0] + s.v[1].pixel[0] + s.v[2].pixel[0]) / 3;
+    const int cy = (s.v[0].pixel[1] + s.v[1].pixel[1] + s.v[2].pixel[1]) / 3;
+    const int16_t inArea[3] = {int16_t(cx), int16_t(cy), 0};
+    struct Case {
+        ScenePrimitive* p;
+        const int16_t* query;
+        uint32_t flags;
+        int answer;
+    } cases[] = {
+        {&sp.p, onSupport, Sys_Show_Support_Point_Symbols, 2},
+        {&sp.p, onSupport, 0, 1},
+        {&np.p, onNode, Sys_Show_Point_Numbers, 2},
+        {&np.p, onNode, Sys_Show_Support_Point_Symbols, 1},
+        {&s.tri, inArea, Sys_Fill_Areas, 2},
+        {&s.tri, inArea, Sys_Show_Point_Symbols, 1},
+    };
+    for (const Case& c : cases) {
+        s.system.displayFlags = c.flags;
+        int32_t hit[3] = {0, 0, 0};
+        EXPECT_EQ(c.p->primClass->pick(c.p, nullptr, c.query, hit), c.answer) << std::hex << c.flags;
+    }
+    // The vertex style has no pick entry; a member's own segment is picked through its edges.
+    EXPECT_EQ(Shell_Vertex_Style.primitive.pick, nullptr);
+    EXPECT_EQ(Shell_Beam_Style.primitive.pick, &Pick_Child_Scene);
+}
+
+}  // namespace
+
+namespace {
+
+// The label text printed for the label point of a beam (number 7, "Unterzug") in chain 3.
+TEST(ShellSceneLabels, GroupLabelsByTheirBitsAndViews) {
+    Setup_Area s;
+    Print_State = PrintState{};
+    FEShellBeamGroup chain;
+    chain.FEViewPartDesc::number = 3;
+    auto* beam = new FEShellBeam;
+    beam->FEViewPartDesc::number = 7;
+    beam->setName("Unterzug");
+    chain.addMember(beam);
+    beam->setOwner(&chain);
+    FEShellPosition pos;
+    pos.FEViewPartDesc::number = 12;
+    Point_Prim member(beam, 20, 30), area(&pos, 20, 30);
+    auto text = [](const char* t) {
+        return t ? std::string("9 20 30 20 30 210 \xAE") + t + "\xAF" : std::string();
+    };
+    struct Case {
+        Point_Prim* at;
+        const ShellDrawStyle* style;
+        int mode;
+        uint32_t flags;
+        const char* label;  // none: nothing printed
+    } cases[] = {
+        {&member, &Shell_Member_Label_Style, 9, Sys_Show_Beam_Numbers, "7"},
+        {&member, &Shell_Member_Label_Style, 10, Sys_Show_Beam_Numbers | Sys_Show_Beam_Names,
+         "7: Unterzug"},
+        {&member, &Shell_Member_Label_Style, 9, Sys_Show_Beam_Chain_Numbers | Sys_Show_Beam_Numbers,
+         "3/7"},
+        {&member, &Shell_Member_Label_Style, 9, Sys_Show_Area_Numbers, nullptr},
+        {&member, &Shell_Member_Label_Style, 8, Sys_Show_Beam_Numbers, nullptr},  // no system view
+        {&area, &Shell_Position_Label_Style, 1, Sys_Show_Area_Numbers, "12"},  // any view
+        {&area, &Shell_Position_Label_Style, 1, Sys_Show_Beam_Numbers, nullptr},
+        {&member, &Shell_Line_Label_Style, 9, Sys_Show_Support_Line_Numbers, "7"},
+        {&member, &Shell_Joint_Label_Style, 9, Sys_Show_Support_Line_Numbers, nullptr},  // word B
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label ? c.label : "none");
+        Paint_Target.displayMode = c.mode;
+        s.system.displayFlags = c.flags;
+        const std::string out = Written(c.style->primitive.write, &c.at->p);
+        if (c.label)
+            EXPECT_NE(out.find(text(c.label) + "\n"), std::string::npos) << out;
+        else
+            EXPECT_EQ(out, "");
+    }
+    // Joints read word B.
+    Paint_Target.displayMode = 9;
+    s.system.displayFlags = 0;
+    s.system.displayFlags2 = 0x80000;
+    EXPECT_NE(Written(Shell_Joint_Label_Style.primitive.write, &member.p).find(text("7")),
+              std::string::npos);
+    chain.deleteMembers();
 }
 
 }  // namespace

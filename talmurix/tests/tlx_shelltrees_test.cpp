@@ -14,6 +14,7 @@
 #include "tlx_shellpos.h"
 #include "tlx_shellview.h"
 #include "tlx_test_util.h"
+#include "vemowin/gfx.h"
 
 namespace {
 
@@ -255,3 +256,45 @@ TEST(ShellTrees, MemberPicturesByDisplayTypeAndIndex) {
 }
 
 }  // namespace
+
+// The built-in pictures: their layer colours in layer order as the tree pictures' table gives
+// them, 16 x 16 layers that together cover each pixel once, 8, 9 and 10 drawn from the maps
+// of 4, 3 and 5.
+TEST(ShellTrees, BuiltInPicturesHaveTheirLayerColours) {
+    Setup_Object_Trees(nullptr);
+    const int32_t bg = MENUE_CI, Y = YELLOW_CI, G = MGREY_CI, B = BLUE_CI, W = WHITE_CI,
+                  K = BLACK_CI;
+    const std::vector<int32_t> colours[13] = {
+        {bg, Y, W, K},        {bg, Y, W, K},        {bg, W, K},
+        {G, bg, -1, W, K},    {G, bg, -1, W, K},    {B, G, bg, -1, W, K},
+        {G, bg, -1, K},       {G, bg, -1, W, K},    {G, bg, -1, Y, K},
+        {G, bg, -1, Y, K},    {B, G, bg, -1, Y, K}, {B, -1, K},
+        {B, bg, -1, K},
+    };
+    for (int p = 0; p <= 12; ++p) {
+        SCOPED_TRACE(p);
+        const TreeImageDesc* d = Tree_Image(p);
+        ASSERT_NE(d, nullptr);
+        ASSERT_EQ(d, Built_In_Picture(p));
+        ASSERT_EQ(d->n, int32_t(colours[p].size()));
+        ASSERT_NE(d->palette, nullptr);
+        EXPECT_EQ(std::vector<int32_t>(d->palette, d->palette + d->n), colours[p]);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                int in = 0;
+                for (int32_t l = 0; l < d->n; ++l) {
+                    const TreeBitmap* b = d->layers[l];
+                    ASSERT_EQ(b->width, 16);
+                    ASSERT_EQ(b->height, 16);
+                    in += (b->rows[y * b->bytesPerRow + x / 8] >> (7 - x % 8)) & 1;
+                }
+                EXPECT_EQ(in, 1) << x << "," << y;
+            }
+    }
+    const int shared[3][2] = {{8, 4}, {9, 3}, {10, 5}};
+    for (const auto& s2 : shared)
+        for (int32_t l = 0; l < Tree_Image(s2[0])->n; ++l)
+            EXPECT_EQ(Tree_Image(s2[0])->layers[l], Tree_Image(s2[1])->layers[l]) << s2[0];
+    EXPECT_EQ(Built_In_Picture(13), nullptr);
+    EXPECT_EQ(Built_In_Picture(-1), nullptr);
+}

@@ -10,6 +10,12 @@
 
 #include "tlx_library.h"
 #include "tlx_menugroup.h"
+#include "tlx_outline.h"
+#include "tlx_paint_fixture.h"
+#include "tlx_shell_fixture.h"
+#include "tlx_view.h"
+#include "tlx_viewpos.h"
+#include "tlx_viewsync.h"
 #include "tlx_planes.h"
 #include "tlx_presstand.h"
 #include "tlx_registry.h"
@@ -64,7 +70,7 @@ TEST_F(ViewerSetup, EachModelKindFillsEverySlot) {
         {&shell, Select_Layer_Lists_Shell, Write_Menu_States_Shell, Read_Menu_States_Shell,
          Shell_Orientation_Map, Show_Menu_Shell, Poll_Menu_Shell},
         {&plate, Select_Layer_Lists_Plate, Write_Plate_Menu_States, Read_Plate_Menu_States,
-         Shell_Orientation_Map, Show_Menu_Plate, Poll_Menu_Plate},
+         Orientation_Map_Plate, Show_Menu_Plate, Poll_Menu_Plate},
         {&wall, Select_Layer_Lists_Membrane, Write_Menu_States_Membrane,
          Read_Menu_States_Membrane, Orientation_Map_Membrane, Show_Menu_Plate, Poll_Menu_Plate},
     };
@@ -83,6 +89,10 @@ TEST_F(ViewerSetup, EachModelKindFillsEverySlot) {
         EXPECT_NE(Menu_Bar_Slot, nullptr) << k;
         EXPECT_EQ(Menu_Show_Hook, c.show) << k;
         EXPECT_EQ(Menu_Poll_Hook, c.poll) << k;
+        EXPECT_EQ(Pick_Hook, &Show_Object_Results_At) << k;
+        EXPECT_EQ(Results_Menu_Slot, View_Bar_Group(Bar_Results)) << k;
+        EXPECT_NE(Results_Menu_Slot, nullptr) << k;
+        EXPECT_EQ(Outline_Hook, &Draw_Line_Graphic_Outline) << k;
         ASSERT_NE(Group_Node_Hook, nullptr) << k;
         nodes[k] = Group_Node_Hook;
         EXPECT_EQ(Menu_State_Write_Hook, c.write) << k;
@@ -138,6 +148,7 @@ TEST(ViewerSetupMaps, TheWallsOrientationMap) {
     for (const Case& c : cases) {
         EXPECT_EQ(Orientation_Map_Membrane(c.flag, c.mode), c.wall) << c.flag << " " << c.mode;
         EXPECT_EQ(Shell_Orientation_Map(c.flag, c.mode), c.plate) << c.flag << " " << c.mode;
+        EXPECT_EQ(Orientation_Map_Plate(c.flag, c.mode), c.plate) << c.flag << " " << c.mode;
     }
 }
 
@@ -212,4 +223,33 @@ TEST_F(ViewerSetup, PollingBringsTheRowsInLineWithThePlaneDisplay) {
         ++i;
     }
     Current_Plane_Props = nullptr;
+}
+
+// The set-up's cut builder: a cut across the square example's plate gets one segment per
+// element it crosses, covering the plate's width; before the set-up a cut stays empty.
+TEST_F(ViewerSetup, ACutAcrossTheSquarePlateGetsASegmentPerElement) {
+    ReadExample ex("square");
+    ASSERT_NE(ex.world, nullptr);
+    const Box3 b = ex.world->bounds();
+    ASSERT_FALSE(b.empty);
+    // 8 x 8 elements: a line a quarter of an element above the middle, across the whole width.
+    const float h = (b.ymax - b.ymin) / 8, y = (b.ymin + b.ymax) / 2 + h / 4;
+    FEViewLineCut cut;
+    cut.start = {b.xmin - 1, y, 0};
+    cut.end = {b.xmax + 1, y, 0};
+    Setup_Area area;
+    area.view.world = ex.world;
+    Recompute_Cut(&area.view, &cut);
+    EXPECT_EQ(cut.size(), 0);
+    Setup_Shell_Viewer(ex.world);
+    Recompute_Cut(&area.view, &cut);
+    ASSERT_EQ(cut.size(), 8);
+    float covered = 0;
+    for (int32_t i = 0; i < cut.size(); ++i) {
+        auto* s = static_cast<FEViewLineEdge*>(cut.memberAt(i)->castTo(&FEViewLineEdge::descriptor));
+        ASSERT_NE(s, nullptr);
+        covered += s->endParam() - s->startParam();
+    }
+    EXPECT_NEAR(covered, b.xmax - b.xmin, 1e-4);
+    cut.deleteMembers();
 }
