@@ -45,6 +45,7 @@
 #include "tlx_shell_fixture.h"
 #include "tlx_shellnode.h"
 #include "tlx_shellscene.h"
+#include "tlx_shelltrees.h"
 #include "tlx_shellview.h"
 #include "tlx_square_view.h"
 #include "tlx_syssheet.h"
@@ -158,6 +159,7 @@ protected:
     void TearDown() override {
         list.reset();
         Free_Presentation_Defaults();
+        Rebuild_Object_Trees(nullptr);  // the trees go with the world
         delete Display_Setup.greyUp;
         delete Display_Setup.colourScale;
         Display_Setup = display;
