@@ -168,6 +168,7 @@ protected:
         Compute_Screen_Layout();
         Set_Lineal_Viewport(0, 0, 0, 0, 0);
         Set_Lineal_Type(15);
+        Init_Mouse_Move_Restriction();  // the layout confined the mouse to the frame
         Set_Error_Handler(nullptr);
         Reset_Viewer_Frame();
         Reset_Layer_Change();
