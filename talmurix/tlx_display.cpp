@@ -135,9 +135,11 @@ void Setup_Display() {
         pxSCR(95, 0, 127, 207);
     }
     D.scale = Colour_Scale_Steps(N_COLORS, &D.scaleMode);
-    const int16_t up[5] = {Black, Dark_Grey, Middle_Grey, Light_Grey, Edit_Background};
-    const int16_t down[5] = {Edit_Background, Light_Grey, Middle_Grey, Dark_Grey, Black};
-    const std::vector<int16_t> reversed(D.scale.rbegin(), D.scale.rend());
+    // The palettes borrow their colour lists: these live as long as the palettes.
+    static const int16_t up[5] = {Black, Dark_Grey, Middle_Grey, Light_Grey, Edit_Background};
+    static const int16_t down[5] = {Edit_Background, Light_Grey, Middle_Grey, Dark_Grey, Black};
+    static std::vector<int16_t> reversed;
+    reversed.assign(D.scale.rbegin(), D.scale.rend());
     delete D.greyUp;
     delete D.greyDown;
     delete D.colourScale;

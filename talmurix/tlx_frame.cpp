@@ -27,6 +27,7 @@
 #include "tlx_viewersetup.h"
 #include "tlx_shortage.h"
 #include "tlx_textstream.h"
+#include "tlx_view.h"
 #include "tlx_viewdesc.h"
 #include "tlx_viewer_errors.h"
 #include "tlx_viewpart.h"
@@ -344,6 +345,8 @@ void Run_Viewer_Main_Loop() {
                 NPIXEL_X = F.pendingWidth;
                 NPIXEL_Y = F.pendingHeight;
                 Compute_Screen_Layout();
+                // The view fills the new view area.
+                if (Current_Graphic_View) Current_Graphic_View->fitToViewport();
             }
             if (F.restartFlags & Restart_Print_Update) Update_Print_File();
             F.restartFlags = 0;
@@ -394,18 +397,18 @@ int Viewer_Main(int argc, char** argv) {
     F.currentLayer = F.layerList->currentLayer;
     Close_Start_Sheet();
 
+    if (F.restartFlags & Restart_Resized) {
+        // The frame was resized while the files were read: the window opens at that size.
+        NPIXEL_X = F.pendingWidth;
+        NPIXEL_Y = F.pendingHeight;
+        Compute_Screen_Layout();
+        if (Current_Graphic_View) Current_Graphic_View->fitToViewport();
+    }
     F.restartFlags = 0;
     F.pendingWidth = NPIXEL_X;
     F.pendingHeight = NPIXEL_Y;
     // The display properties of the last run, else the installation's defaults.
     if (Current_Graphic_View) Read_View_Ini_File(Current_Graphic_View, 0xffff, 0xffffff);
-    if (F.restartFlags & Restart_Resized) {
-        // The frame was resized while the files were read.
-        NPIXEL_X = F.pendingWidth;
-        NPIXEL_Y = F.pendingHeight;
-        Compute_Screen_Layout();
-        F.restartFlags &= ~uint32_t(Restart_Resized);
-    }
     Remove_View_Temp_Files();
     Run_Viewer_Main_Loop();
     // The print file follows the print selection when it changed in this run.

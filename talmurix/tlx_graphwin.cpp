@@ -219,25 +219,12 @@ void Rotate_View_Step(ViewProps* view, int lastX, int lastY, int x, int y) {
 void Quick_Redraw_View(ViewProps* view, bool overlay) {
     PictureLayer* p = Projection(view);
     if (!p) return;
-    const PixelMapping& m = p->mapping;
-    const int x0 = m.px0 + view->pixelOffsetX, y0 = m.py0 + view->pixelOffsetY;
-    const int x1 = m.px1 + view->pixelOffsetX, y1 = m.py1 + view->pixelOffsetY;
-    const int buffer = pxBuff(-1);
-    int v[4];
-    pxQVwp(&v[0], &v[1], &v[2], &v[3]);
-    // The picture is projected anew with the view's present angles; its scene stays.
+    // The picture is projected anew with the view's present angles; its scene stays. It is
+    // painted through the model's styles like a whole paint, shifted by the pixel offset.
     view->updateTransforms();
     Picture_Set_Flags(p, 0x73);
-    msVisi(-1);
-    pxView(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
-    pxFgc(GetQRNColor(-1));
-    pxRect(x0, y0, x1, y1);
-    Picture_Paint_Members(p, 0, 0);
+    view->paintShifted(view->pixelOffsetX, view->pixelOffsetY);
     (void)overlay;  // the overlay of rulers and axes is drawn by the view's full repaint
-    pxView(v[0], v[1], v[2], v[3]);
-    pxFlsh();
-    msVisi(0);
-    pxBuff(buffer);
 }
 
 void Scroll_Shift() {
@@ -398,9 +385,10 @@ void* Call_Group_Callback(Geometric* group, void* a, void* b) {
 }
 
 namespace {
+// A selection that holds no object selects nothing: its root group stands.
 GeoGroup* Selected_Or_Root(TreeSelection* t) {
     if (!t) return nullptr;
-    return t->selected ? t->selected : t->group;
+    return t->selected && t->selected->size() > 0 ? t->selected : t->group;
 }
 } // namespace
 
@@ -423,14 +411,14 @@ void Project_Point_To_Window(PixelPoint* out, const PictureLayer* p, const Vec3&
 
 namespace {
 
-// The view rebuilt when marked, the scroll area fitted to it, and the picture shown.
+// The view painted anew when marked (its picture built when missing), and the scroll area
+// fitted to what it shows.
 void Refresh_View_If_Needed(ViewProps* view) {
     if (!view || !view->dirty) return;
+    if (!view->picture && !view->ensureScene()) return;
+    view->paint();
     view->dirty = 0;
-    view->ensureScene();
-    if (!view->picture) return;
     Fit_Scroll_Area();
-    Quick_Redraw_View(view, true);
 }
 
 bool Window_Goes_On() {
@@ -499,8 +487,10 @@ void Run_Graphic_Window() {
     bool first = true;
     while (Window_Goes_On()) {
         F.restartFlags = 0;
-        ViewProps* view = View();
-        Refresh_View_If_Needed(view);
+        if (ViewProps* view = View()) {
+            view->syncLayer();
+            Refresh_View_If_Needed(view);
+        }
         if (first) {
             Forget_Loaded_Positions();
             first = false;

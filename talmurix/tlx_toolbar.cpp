@@ -201,12 +201,16 @@ void Fit_Scroll_Area() {
     Scroll_State& s = Scroll_Position;
     if (fit.width == s.width && fit.height == s.height && fit.x == s.refX && fit.y == s.refY)
         return;
-    s.refX = s.x = fit.x;
-    s.refY = s.y = fit.y;
     s.width = fit.width;
     s.height = fit.height;
     Resize_Origin_of_Scrollable_Area_PS(scroll_area, fit.width, fit.height);
     Set_Scrollable_Area_PS(scroll_area, fit.x, fit.y);
+    // The area keeps its position within its range: the world window corresponds to the
+    // position it took, so that fitting never shifts the picture.
+    int x = fit.x, y = fit.y;
+    Inquire_Scrollable_Area_PS(scroll_area, &x, &y);
+    s.refX = s.x = x;
+    s.refY = s.y = y;
     Refresh_Scrollable_Area_PS(scroll_area);
 }
 

@@ -278,6 +278,21 @@ void VertexGridProps::recalc() {
 
 void VertexGridProps::update(GeoGroup* g, const ViewSelectionList* q) {
     if (!g || !q) Raise_Null_Argument("VertexGridProps::update(...)");
+    take(g, q);
+}
+
+// Each form asks only for what it takes; the one not given stays as it was.
+void VertexGridProps::update(GeoGroup* g) {
+    if (!g) Raise_Null_Argument("VertexGridProps::update(...)");
+    take(g, quantityNode);
+}
+
+void VertexGridProps::update(const ViewSelectionList* q) {
+    if (!q) Raise_Null_Argument("VertexGridProps::update(...)");
+    take(group, q);
+}
+
+void VertexGridProps::take(GeoGroup* g, const ViewSelectionList* q) {
     if (g != group) flags |= Grid_Changed | Grid_Element_Size_Pending;
     else if (q != quantityNode) flags |= Grid_Changed;
     group = g;
@@ -288,9 +303,6 @@ void VertexGridProps::update(GeoGroup* g, const ViewSelectionList* q) {
     flags |= Grid_Changed;
     newStamp();
 }
-
-void VertexGridProps::update(GeoGroup* g) { update(g, quantityNode); }
-void VertexGridProps::update(const ViewSelectionList* q) { update(group, q); }
 
 // With a group and a quantity list: read the values again when asked, recompute, mark the
 // change and take a new stamp.

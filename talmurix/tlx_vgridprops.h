@@ -112,6 +112,7 @@ struct VertexGridProps {
     Box2 groupBounds() const;
 
 private:
+    void take(GeoGroup* group, const ViewSelectionList* quantityNode);
     void newStamp();
     void reapply();
     void copyFields(const VertexGridProps& o);

@@ -6,9 +6,14 @@
 #include "tlx_deform.h"
 #include "tlx_frame.h"
 #include "tlx_frameprops.h"
+#include "tlx_graphwin.h"
+#include "tlx_objtree.h"
+#include "tlx_propupdate.h"
+#include "tlx_shelltrees.h"
 #include "tlx_sysprops.h"
 #include "tlx_vgridprops.h"
 #include "tlx_view.h"
+#include "tlx_viewpart.h"
 #include "tlx_viewpos.h"
 #include "textinput.h"
 #include "vemowin/input.h"
@@ -56,6 +61,32 @@ uint32_t ViewProps::syncLayer() {
             rebuild = true;
         }
         viewFlags |= View_Shading_Pending;
+    }
+    // The tree selection: the picture shows the group it selects, without the contour and
+    // deformation of the group shown before; the user's cuts are computed anew over it.
+    if (const TreeSelection* t = Current_Tree_Selection;
+        t && uint32_t(t->stamp) != seenSelectionStamp) {
+        seenSelectionStamp = uint32_t(t->stamp);
+        if (GeoGroup* group = Get_Current_World()) {
+            contourItem = nullptr;
+            deformationItem = nullptr;
+            if (picture) {
+                Picture_Set_Scalar_Quantity(picture, nullptr);
+                Picture_Set_Vector_Quantity(picture, nullptr);
+            }
+            sceneSource = group;
+            if (sceneFactory) setScene(sceneFactory(group, sceneUserData));
+            viewFlags &= ~uint32_t(View_Deformation | View_Contour);
+            dirty = 1;
+            if (FEViewWorld* cuts = Viewer_Frame.userWorld)
+                cuts->forEachMember(
+                    [](Geometric* m, void* v) {
+                        return Recompute_Cuts_Deep(static_cast<ViewProps*>(v), m);
+                    },
+                    this);
+            Refresh_Current_Props();
+            rebuild = true;
+        }
     }
     if (ContourProps* c = View_Current.contour; c && c->stamp != seenContourStamp) {
         c->refresh(8);

@@ -1,5 +1,5 @@
-// The view following its display properties: the layer, contour, line diagrams, deformation,
-// vectors, numbers and system display compared by their change stamps with what the view
+// The view following its display properties: the layer, the tree selection, contour, line
+// diagrams, deformation, vectors, numbers and system display compared by their change stamps with what the view
 // applied last and taken over when they changed; the zoom rectangle dragged by the user and
 // the centring on the mouse; user cuts recomputed through the application's cut builder.
 // The members syncLayer, createCut and recomputeCut of ViewProps live here.

@@ -6,14 +6,15 @@
 #include "tlx_busy.h"
 #include "tlx_error.h"
 #include "tlx_frame.h"
+#include "tlx_graphwin.h"
 #include "tlx_layer.h"
 #include "tlx_menugroup.h"
 #include "tlx_registry.h"
+#include "tlx_presdefaults.h"
+#include "tlx_propupdate.h"
 #include "tlx_resultcode.h"
-#include "tlx_sampling.h"
 #include "tlx_shelltrees.h"
 #include "tlx_tableformat.h"
-#include "tlx_tableprops.h"
 #include "tlx_viewpart.h"
 
 int Table_Formats_Read = 0;
@@ -21,14 +22,6 @@ int Menu_Changed_Flag = 0;
 Result_Menu_Fct Result_Menu_Hook = nullptr;
 
 namespace {
-
-// The sampling callbacks in the table properties' slot types.
-Geometric* Vertex_Node(Geometric* member) { return Vertex_Point_Of(member); }
-Geometric* Element_Point_At(Geometric* member, const float* point) {
-    return point ? Element_Point_Locate(member, point[0], point[1]) : nullptr;
-}
-Geometric* Line_Node(Geometric* member) { return Point_Of(member); }
-Geometric* Line_Edge_At(Geometric* member, const float*) { return Line_Edge_Of(member); }
 
 // "Deformationen" is offered only for results of the kinds 2, 3 and 10.
 void Adapt_Deformation_Row(FEViewLayer* layer) {
@@ -39,24 +32,6 @@ void Adapt_Deformation_Row(FEViewLayer* layer) {
         Menu_Group_State_On(display, 200, 1);
     else
         Menu_Group_State_Off(display, 200, 1);
-}
-
-// The default table presentations that do not exist yet, each with the sampling callbacks of
-// the area model (result and component tables) or of the line model (line tables).
-void Create_Table_Defaults() {
-    Table_Defaults = {Vertex_Node, Element_Point_At, Element_Sample_Points};
-    const bool result = !Result_Table_Props, line = !Line_Table_Props,
-               component = !Component_Table_Props;
-    Create_Table_Props();
-    if (result)
-        Result_Table_Props->setCallbacks(Vertex_Node, Element_Point_At, Element_Sample_Points,
-                                         nullptr, Element_Box_Record, 0, 0);
-    if (line)
-        Line_Table_Props->setCallbacks(Line_Node, Line_Edge_At, Edge_Sample_Points, nullptr,
-                                       nullptr, 0, 0);
-    if (component)
-        Component_Table_Props->setCallbacks(Vertex_Node, Element_Point_At,
-                                            Element_Sample_Points, nullptr, nullptr, 0, 0);
 }
 
 // Loads the layer into the system world; false when nothing was read.
@@ -91,6 +66,7 @@ FEViewLayer* Change_Current_Layer(FEViewLayer* oldLayer, FEViewLayer* newLayer) 
     if (!newLayer) {
         if (world) oldLayer->cacheValues(world);
     } else {
+        Show_Layer_Status_Line(newLayer);
         Begin_Busy_View("Die Ergebnisse werden gelesen.", 20);
         if (oldLayer && world) oldLayer->cacheValues(world);
         bool read = !world;
@@ -100,11 +76,13 @@ FEViewLayer* Change_Current_Layer(FEViewLayer* oldLayer, FEViewLayer* newLayer) 
                 // Back to the old layer, as a rule from the cache just filled.
                 active = oldLayer;
                 oldLayer = nullptr;
+                Show_Layer_Status_Line(active);
                 read = Load(active);
                 if (!read) active = nullptr;
             }
         }
         if (read) {
+            if (world) Show_Group_Status_Line(world);
             Adapt_Deformation_Row(active);
             Menu_Changed_Flag = 1;
         }
@@ -114,7 +92,9 @@ FEViewLayer* Change_Current_Layer(FEViewLayer* oldLayer, FEViewLayer* newLayer) 
     if (Result_Menu_Hook) Result_Menu_Hook(nullptr);
     if (!active) return nullptr;
     if (!oldLayer || Layer_Result_Code(active) != Layer_Result_Code(oldLayer))
-        Create_Table_Defaults();
+        Create_Presentation_Defaults();
+    // The current presentations take over what the quantity menus of this layer select.
+    Update_Props_Quantities();
     return active;
 }
 

@@ -1,9 +1,11 @@
 // The shell, plate and membrane models' change of the result layer: the old layer's values go
 // into the value cache, the new layer is read into the system world (from the cache when it
 // was read before) with a fall-back to the old layer, the "Deformationen" row follows the
-// result kind, the model kind chooses its quantity menus, and the first change creates the
-// default table presentations with the area model's sampling callbacks. Before anything else
-// the object trees are set up and the table formats of FWTABLES.DEF are read, once per run.
+// result kind, the model kind chooses its quantity menus, the first change creates the
+// default presentations and the main graphic view, and the current presentations take over
+// what the quantity menus select. The status line shows the layer being read and the world.
+// Before anything else the object trees are set up and the table formats of FWTABLES.DEF are
+// read, once per run.
 // State: the current layer (the frame's), the table-formats flag, the menu-changed flag and
 // the model kind's quantity-menu hook. Called by the layer lists as their change callback.
 #pragma once
@@ -32,6 +34,6 @@ void Ensure_Trees_And_Table_Formats();
 // could be read), or the new layer unchanged when it equals the old one.
 FEViewLayer* Change_Current_Layer(FEViewLayer* oldLayer, FEViewLayer* newLayer);
 
-// Back to the state of a fresh run (tests): flags cleared, hook removed; the table
-// presentations are not freed.
+// Back to the state of a fresh run (tests): flags cleared, hook removed; the presentations
+// are not freed (Free_Presentation_Defaults).
 void Reset_Layer_Change();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tlx_busywheel.h"
+#include "tlx_contour.h"
 #include "tlx_frame.h"
 #include "tlx_screen.h"
 #include "vemowin/core.h"
@@ -72,6 +73,33 @@ TEST_F(DisplayTest, ScreenSaverOffStillActivates) {
     Setup_Display();
     EXPECT_NE(Screen_Care_Function(), nullptr);
     EXPECT_EQ(Screen_Care_Delay(), 30);
+}
+
+namespace {
+// Writes over the stack below its caller.
+__attribute__((noinline)) int Churn_Stack(int seed) {
+    volatile int16_t junk[4096];
+    for (int i = 0; i < 4096; ++i) junk[i] = int16_t(seed + i);
+    return junk[seed & 4095];
+}
+} // namespace
+
+// The palettes keep their colour lists after the set-up returned: black to pale grey for the
+// system display (and reversed), the colour scale reversed.
+TEST_F(DisplayTest, PalettesKeepTheirColourLists) {
+    Setup_Display();
+    Churn_Stack(77);
+    ASSERT_TRUE(Display_Setup.greyUp && Display_Setup.greyDown && Display_Setup.colourScale &&
+                Display_Setup.colourScaleReversed);
+    const std::vector<int16_t> up(Display_Setup.greyUp->colours, Display_Setup.greyUp->colours + 5);
+    const std::vector<int16_t> down(Display_Setup.greyDown->colours,
+                                    Display_Setup.greyDown->colours + 5);
+    EXPECT_EQ(up, (std::vector<int16_t>{0, 6, 7, 8, 9}));
+    EXPECT_EQ(down, (std::vector<int16_t>{9, 8, 7, 6, 0}));
+    const PaletteProps& r = *Display_Setup.colourScaleReversed;
+    ASSERT_EQ(size_t(r.count), Display_Setup.scale.size());
+    for (int i = 0; i < r.count; ++i)
+        EXPECT_EQ(r.colours[i], Display_Setup.scale[Display_Setup.scale.size() - 1 - size_t(i)]) << i;
 }
 
 TEST_F(DisplayTest, ColourScaleSteps) {

@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -21,6 +24,8 @@
 #include "tlx_library.h"
 #include "tlx_printlayout.h"
 #include "tlx_screen.h"
+#include "tlx_screen_fixture.h"
+#include "tlx_square_view.h"
 #include "tlx_test_util.h"
 #include "tlx_viewer_errors.h"
 #include "tlx_viewpart.h"
@@ -43,19 +48,23 @@ struct Viewer_Run {
     int status;
     std::string log;
     int width = 0, height = 0;  // of the last frame
+    fs::path folder;            // where the run wrote its frames
 };
 
 // The program itself, headless, with an event script; answers its exit status, its log and the
 // size of the last frame it showed.
-Viewer_Run Run_Viewer(const std::string& arguments, const std::string& script = "\n") {
+// With everyFrame each presented frame is kept as well ("frame_00001.png", ...).
+Viewer_Run Run_Viewer(const std::string& arguments, const std::string& script = "\n",
+                      bool everyFrame = false) {
     const fs::path d = Fresh_Test_Dir("tlx_frame_run");
     Write_Whole_File(d / "script", script);
-    const std::string command = "cd " + d.string() + " && VEMO_HEADLESS=1 VEMO_PNG_DIR=" +
+    const std::string command = "cd " + d.string() + " && VEMO_HEADLESS=1 " +
+                                (everyFrame ? "VEMO_PNG_EVERY=1 " : "") + "VEMO_PNG_DIR=" +
                                 d.string() + " VEMO_LOG=" + (d / "log").string() +
                                 " VEMO_INPUT_SCRIPT=" + (d / "script").string() +
                                 " timeout 120 " + Viewer() + " " + arguments + " > /dev/null 2>&1";
     const int raw = std::system(command.c_str());
-    Viewer_Run r{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Read_Whole_File(d / "log")};
+    Viewer_Run r{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Read_Whole_File(d / "log"), 0, 0, d};
     const std::string png = Read_Whole_File(d / "frame.png");
     if (png.size() >= 24) {
         auto be = [&](size_t at) {
@@ -74,6 +83,66 @@ fs::path Chain_Copy(const std::string& name) {
     for (const auto& e : fs::directory_iterator(Chain_Dir()))
         if (e.is_regular_file()) fs::copy_file(e.path(), d / e.path().filename());
     return d;
+}
+
+// The viewer on the chain's component, its frame resized to 1024 x 768 while the graphic window
+// waits: the first layer made the main view, and the window shows the plate where the hand
+// projection of the view puts it (tlx_square_view.h): the shaded plate inside its four
+// corners, the view's background just outside them, its outline along the supported edges.
+TEST(ViewerProgram, TheGraphicWindowShowsThePlate) {
+    const Viewer_Run r =
+        Run_Viewer((Chain_Dir() / "QUAD").string(), "frame 17\nresize 1024 768\nframe 40\n", true);
+    ASSERT_EQ(r.status, 0) << r.log;
+    // The last frame of the window that shows something in its view (after it the sheet is
+    // closed and the frame emptied).
+    std::vector<fs::path> frames;
+    for (const auto& e : fs::directory_iterator(r.folder))
+        if (e.path().filename().string().rfind("frame_", 0) == 0) frames.push_back(e.path());
+    std::sort(frames.begin(), frames.end());
+    const PixelRect V = Screen_Layout_For(1024, 768).View_Area;
+    const int area[4] = {V.x0, V.y0, V.x1, V.y1};
+    std::unique_ptr<Png_File> shown;
+    for (auto f = frames.rbegin(); f != frames.rend() && !shown; ++f) {
+        auto png = std::make_unique<Png_File>(f->string());
+        if (!png->Ok() || r.width != 1024) continue;
+        const int y = (V.y0 + V.y1) / 2;
+        if (png->Count(png->At(V.x0 + 40, y), V.x0 + 40, y, V.x1 - 40, y) < V.x1 - V.x0 - 80)
+            shown = std::move(png);
+    }
+    ASSERT_TRUE(shown) << frames.size();
+    const Png_File& png = *shown;
+    auto at = [&](double x, double y) {
+        const Square_Pixel p = Square_Plate_Pixel(x, y, area);
+        return png.At(int(std::lround(p.x)), int(std::lround(p.y)));
+    };
+    // The background: the top of the view's picture rectangle, above the plate.
+    const uint32_t background = png.At((V.x0 + V.x1 - 20) / 2, V.y0 + 40);
+    const uint32_t plate = at(2, 2);
+    EXPECT_NE(plate, background);
+    EXPECT_NE(plate, 0u);  // shaded, not black
+    for (auto [x, y] : {std::pair{0.3, 0.3}, std::pair{3.7, 0.3}, std::pair{3.7, 3.7},
+                        std::pair{0.3, 3.7}, std::pair{2.0, 0.3}, std::pair{3.7, 2.0}}) {
+        EXPECT_EQ(at(x, y), plate) << x << " " << y;
+    }
+    // 12 pixels beyond each corner, away from the centre: the background.
+    const Square_Pixel c = Square_Plate_Pixel(2, 2, area);
+    for (auto [x, y] : {std::pair{0.0, 0.0}, std::pair{4.0, 0.0}, std::pair{4.0, 4.0},
+                        std::pair{0.0, 4.0}}) {
+        const Square_Pixel k = Square_Plate_Pixel(x, y, area);
+        const double dx = k.x - c.x, dy = k.y - c.y, d = std::hypot(dx, dy);
+        EXPECT_EQ(png.At(int(std::lround(k.x + 12 * dx / d)), int(std::lround(k.y + 12 * dy / d))),
+                  background)
+            << x << " " << y;
+    }
+    // The supported edges carry the plate's black outline at their midpoints; the middle of
+    // the plate none.
+    for (auto [x, y] : {std::pair{2.0, 0.0}, std::pair{4.0, 2.0}, std::pair{2.0, 4.0},
+                        std::pair{0.0, 2.0}}) {
+        const Square_Pixel m = Square_Plate_Pixel(x, y, area);
+        const int mx = int(std::lround(m.x)), my = int(std::lround(m.y));
+        EXPECT_GT(png.Count(0, mx - 2, my - 2, mx + 2, my + 2), 0) << x << " " << y;
+    }
+    EXPECT_EQ(png.Count(0, int(c.x) - 20, int(c.y) - 10, int(c.x) + 20, int(c.y) + 10), 0);
 }
 
 TEST(ViewerProgram, ExitCodes) {
@@ -109,13 +178,14 @@ TEST(ViewerProgram, ExitCodes) {
             EXPECT_EQ(r.log, "") << c.arguments;
         }
     }
-    // A resize while the window waits: the frame takes the new size; a close ends the run.
+    // A resize while the window waits (the window presents about 20 frames while it opens):
+    // the frame takes the new size; a close ends the run.
     const std::string component = (Chain_Dir() / "QUAD").string();
     const struct {
         const char* script;
         int width, height;
-    } scripts[] = {{"frame 10\nresize 800 600\n", 800, 600},
-                   {"frame 10\nresize 100 100\n", 686, 420},
+    } scripts[] = {{"frame 30\nresize 800 600\n", 800, 600},
+                   {"frame 30\nresize 100 100\n", 686, 420},
                    {"frame 10\nclose\n", 640, 480}};
     for (const auto& c : scripts) {
         const Viewer_Run r = Run_Viewer(component, c.script);

@@ -18,28 +18,51 @@
 #include <unistd.h>
 #include <vector>
 
+#include "tlx_contour.h"
+#include "tlx_deform.h"
+#include "tlx_display.h"
 #include "tlx_error.h"
 #include "tlx_frame.h"
+#include "tlx_frameprops.h"
+#include "tlx_graphwin.h"
 #include "tlx_layer.h"
 #include "tlx_library.h"
 #include "tlx_menugroup.h"
 #include "tlx_planes.h"
 #include "tlx_nodes.h"
+#include "tlx_presdefaults.h"
+#include "tlx_presstand.h"
+#include "tlx_printlayout.h"
+#include "tlx_quantdesc.h"
 #include "tlx_qlists.h"
 #include "tlx_registry.h"
 #include "tlx_sampling.h"
 #include "tlx_screen_fixture.h"
+#include "tlx_screen.h"
 #include "tlx_sellist_sheet.h"
 #include "tlx_shellhooks.h"
 #include "tlx_shellpos.h"
 #include "tlx_shell_fixture.h"
 #include "tlx_shellnode.h"
+#include "tlx_shellscene.h"
+#include "tlx_shelltrees.h"
+#include "tlx_shellview.h"
+#include "tlx_square_view.h"
+#include "tlx_syssheet.h"
+#include "tlx_sysprops.h"
 #include "tlx_tableformat.h"
 #include "tlx_tableprops.h"
 #include "tlx_test_util.h"
+#include "tlx_vgridprops.h"
+#include "tlx_view.h"
 #include "tlx_viewer_errors.h"
 #include "tlx_viewersetup.h"
 #include "tlx_viewpart.h"
+#include "tlx_xyplot.h"
+#include "vemowin/gfx.h"
+#include "vemowin/input.h"
+#include "vemowin/lineal.h"
+#include "vemowin/ui.h"
 #include "workfile.h"
 
 namespace fs = std::filesystem;
@@ -68,6 +91,9 @@ int32_t Record(ErrorRecord* r) {
     return 0;
 }
 
+const int16_t Greys[5] = {0, 6, 8, 7, 9};
+const int16_t Scale[6] = {20, 21, 22, 23, 24, 25};
+
 int hook_calls = 0;
 void Count_Hook(GeoGroup*) { ++hook_calls; }
 
@@ -79,7 +105,18 @@ protected:
     FEViewLayer* first = nullptr;   // QUADL001.tlx of the chain
     FEViewLayer* second = nullptr;  // its copy QUADL002.tlx
 
+    Display_Defaults display;  // the display set-up of the process, back after the test
     void SetUp() override {
+        // The frame's layout at 1024 x 768 and the display set-up's colour table and palettes
+        // that the main view takes (the graphics stay off).
+        display = Display_Setup;
+        NPIXEL_X = 1024;
+        NPIXEL_Y = 768;
+        Set_Lineal_Type(10);  // the rulers right and below the view, as the display set-up has them
+        Compute_Screen_Layout();
+        Display_Setup.systemColours.assign(20, 1);
+        Display_Setup.greyUp = new PaletteProps(5, Greys, 3);
+        Display_Setup.colourScale = new PaletteProps(6, Scale, 1);
         Init_Object_Library();
         Init_Viewer_Error_Facility();
         Reset_Viewer_Frame();
@@ -121,6 +158,17 @@ protected:
     }
     void TearDown() override {
         list.reset();
+        Free_Presentation_Defaults();
+        Rebuild_Object_Trees(nullptr);  // the trees go with the world
+        delete Display_Setup.greyUp;
+        delete Display_Setup.colourScale;
+        Display_Setup = display;
+        NPIXEL_X = 640;
+        NPIXEL_Y = 480;
+        Compute_Screen_Layout();
+        Set_Lineal_Viewport(0, 0, 0, 0, 0);
+        Set_Lineal_Type(15);
+        Init_Mouse_Move_Restriction();  // the layout confined the mouse to the frame
         Set_Error_Handler(nullptr);
         Reset_Viewer_Frame();
         Reset_Layer_Change();
@@ -379,6 +427,251 @@ TEST_F(LayerChange, DeselectingClearsThePlatesQuantityLists) {
     // Back to the load case: offered again.
     list->setCurrentLayer(first);
     EXPECT_EQ(CurrentQuantityLists[QL_Contours], View_Registry_Node(575));
+}
+
+// The first change makes the presentation defaults, each in the slot through which the
+// registry's descriptors reach it, and the main graphic view over the system world: seen from
+// 320 degrees and 20 degrees above, its system display with the light and the grey palette of
+// the display set-up, the print layout for colour, the shell model's scene and paint passes,
+// the system display sheet, picking on.
+TEST_F(LayerChange, TheFirstChangeMakesThePresentationsAndTheMainView) {
+    // Making the list reads no layer: nothing exists yet.
+    EXPECT_EQ(Main_Graphic_View(), nullptr);
+    EXPECT_EQ(Contour_Props_Current, nullptr);
+    list->setCurrentLayer(first);
+    EXPECT_TRUE(raised.empty());
+    FEViewWorld* world = Viewer_Frame.systemWorld;
+    GeoGroup* shown = Get_Current_World();
+    ASSERT_NE(shown, nullptr);
+
+    ViewProps* view = Main_Graphic_View();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Current_Graphic_View, view);
+    EXPECT_EQ(view->world, world);
+    EXPECT_EQ(view->sceneSource, world);
+    EXPECT_EQ(view->sceneFactory, &Build_Group_Picture);
+    EXPECT_EQ(view->sceneUserData, 0);
+    EXPECT_NE(view->picture, nullptr);  // the first scene is built at once
+    EXPECT_EQ(view->passIterator, &Next_Paint_Pass_Shell);
+    EXPECT_EQ(view->systemSheetCallback, &System_Display_Sheet);
+    EXPECT_EQ(view->viewFlags & 0x20088u, 0x20088u);
+    EXPECT_EQ(view->spare, 0);
+    const SystemProps* system = view->systemProps;
+    ASSERT_NE(system, nullptr);
+    EXPECT_STREQ(system->name, "System");
+    EXPECT_STREQ(system->description, "Systembeschreibung");
+    EXPECT_FLOAT_EQ(system->azimuth, 320);
+    EXPECT_FLOAT_EQ(system->inclination, 20);
+    EXPECT_EQ(system->displayFlags, 0x60840423u);
+    EXPECT_EQ(system->displayFlags2, 0x800000u);
+    EXPECT_EQ(system->contourTable, 1);
+    EXPECT_EQ(system->projection, 1);
+    EXPECT_EQ(system->displayKinds, 3u);
+    EXPECT_EQ(system->projectionCount, 1);
+    EXPECT_EQ(system->projectionIds[0], 1);
+    EXPECT_EQ(system->palette, Display_Setup.greyUp);
+    ASSERT_NE(system->systemColours, nullptr);
+    ASSERT_EQ(Display_Setup.systemColours.size(), 20u);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(system->systemColours->colour[i], Display_Setup.systemColours[i]) << i;
+    // The light along (0.5, 0.8, -1), its length 1.374773.
+    ASSERT_NE(system->light, nullptr);
+    EXPECT_NEAR(system->light->direction.x, 0.363696, 1e-5);
+    EXPECT_NEAR(system->light->direction.y, 0.581914, 1e-5);
+    EXPECT_NEAR(system->light->direction.z, -0.727393, 1e-5);
+    EXPECT_FLOAT_EQ(system->light->ambient, 0.4f);
+    EXPECT_FLOAT_EQ(system->light->diffuse, 0.6f);
+    ASSERT_NE(view->printLayout, nullptr);
+    EXPECT_TRUE(view->printLayout->flags & 0x20000u);
+    // Picking on; the view shows system display 1 while picking.
+    EXPECT_EQ(Pick_Flag(), 1);
+    EXPECT_EQ(Pick_Toggle_State(), 1);
+    EXPECT_EQ(view->gridMode, 1);
+
+    // The presentations, updated for the shown world; the current ones made current.
+    auto* contour = static_cast<ContourProps*>(Contour_Props_Current);
+    ASSERT_NE(contour, nullptr);
+    EXPECT_EQ(View_Current.contour, contour);
+    EXPECT_EQ(contour->palette, Display_Setup.colourScale);
+    EXPECT_EQ(contour->contourTable, 0);
+    EXPECT_EQ(contour->formatKind, 7);
+    EXPECT_EQ(contour->object, shown);
+    auto* deformation = static_cast<DeformationProps*>(Deformation_Props_Current);
+    ASSERT_NE(deformation, nullptr);
+    EXPECT_EQ(View_Current.deformation, deformation);
+    // The updates clear their pending bits (0x8 range of the deformation, 0x10 reload of
+    // the line diagrams and grids); the others stay as made.
+    EXPECT_EQ(deformation->flags & 3u, 3u);
+    EXPECT_EQ(deformation->rowCount, 3);
+    EXPECT_EQ(deformation->object, shown);
+    auto* frame = static_cast<FrameProps*>(Limit_Line_Props_Current);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(View_Current.frame, frame);
+    EXPECT_EQ(Current_Frame_Props, frame);
+    EXPECT_EQ(frame->flags & 0x81u, 0x81u);
+    EXPECT_EQ(frame->rowCount, 2);
+    EXPECT_EQ(frame->object, shown);
+    struct Grid {
+        void* slot;
+        VertexGridProps* props;
+        uint32_t flags;
+        int32_t mode, components;
+        bool sampled;  // the area model's sampling callbacks
+    };
+    for (const Grid& g : {Grid{Grid_Props_Vectors, Vector_Grid_Props, 0x230, 0, 2, false},
+                          Grid{Grid_Props_Element_Values, Number_Grid_Props, 0xB0, 0, 3, true},
+                          Grid{Grid_Props_Node_Values, Support_Number_Grid_Props, 0x40B0, 4, 3, true}}) {
+        ASSERT_NE(g.props, nullptr) << g.flags;
+        EXPECT_EQ(g.slot, g.props) << g.flags;
+        EXPECT_EQ(g.props->flags & g.flags & ~0x10u, g.flags & ~0x10u) << g.flags;
+        EXPECT_EQ(g.props->mode, g.mode) << g.flags;
+        EXPECT_EQ(g.props->maxComponents, g.components) << g.flags;
+        EXPECT_EQ(g.props->cellEvaluator == &Element_Sample_Points, g.sampled) << g.flags;
+    }
+    EXPECT_FLOAT_EQ(Vector_Grid_Props->sizeFraction, 0.25f);
+    EXPECT_EQ(View_Current.numbers, Support_Number_Grid_Props);
+    EXPECT_EQ(Vector_Grid_Props->group, shown);
+    EXPECT_EQ(Support_Number_Grid_Props->group, shown);
+    EXPECT_EQ(Number_Grid_Props->group, nullptr);  // not current: not updated
+    ASSERT_NE(Plot_Props_Current, nullptr);
+    EXPECT_EQ(static_cast<XYPlotProps*>(Plot_Props_Current)->kind, 0);
+    EXPECT_TRUE(Result_Table_Props && Line_Table_Props && Component_Table_Props);
+}
+
+// The main view puts the plate's corners and edge midpoints where the hand projection of the
+// view (tlx_square_view.h) puts them in the 1024 x 768 frame.
+TEST_F(LayerChange, TheMainViewProjectsThePlateAsWorkedByHand) {
+    list->setCurrentLayer(first);
+    ViewProps* view = Main_Graphic_View();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->picture, nullptr);
+    Picture_Update(view->picture);
+    const PixelRect& V = Screen_Layout.View_Area;
+    const int area[4] = {V.x0, V.y0, V.x1, V.y1};
+    for (auto [x, y] : {std::pair{0.0, 0.0}, std::pair{4.0, 0.0}, std::pair{4.0, 4.0},
+                        std::pair{0.0, 4.0}, std::pair{2.0, 0.0}, std::pair{4.0, 2.0},
+                        std::pair{2.0, 2.0}}) {
+        const Square_Pixel hand = Square_Plate_Pixel(x, y, area);
+        const PixelPoint p = Picture_Pixel_Of(view->picture, Vec3{float(x), float(y), 0});
+        EXPECT_NEAR(p.x, hand.x, 1.5) << x << " " << y;
+        EXPECT_NEAR(p.y, hand.y, 1.5) << x << " " << y;
+    }
+}
+
+// The current presentations take over what the quantity menus of the layer's result kind
+// select: the plate's load case offers contour node 575 and deformation node 572.
+TEST_F(LayerChange, TheCurrentPresentationsTakeOverTheLayersQuantityMenus) {
+    list->setCurrentLayer(first);
+    ASSERT_EQ(CurrentQuantityLists[QL_Contours], View_Registry_Node(575));
+    EXPECT_EQ(View_Current.contour->quantities, View_Registry_Node(575));
+    EXPECT_EQ(View_Current.deformation->quantities, View_Registry_Node(572));
+    EXPECT_EQ(View_Current.frame->quantities, CurrentQuantityLists[QL_Limit_Lines]);
+    EXPECT_EQ(Vector_Grid_Props->quantityNode, CurrentQuantityLists[QL_Vectors]);
+    EXPECT_EQ(View_Current.numbers->quantityNode, CurrentQuantityLists[QL_Numbers]);
+    // Their first entries are "<kein>": no contour, no deformation is shown.
+    ViewProps* view = Main_Graphic_View();
+    ASSERT_NE(view, nullptr);
+    view->syncLayer();
+    EXPECT_EQ(view->contourItem, nullptr);
+    EXPECT_EQ(view->deformationItem, nullptr);
+    EXPECT_FALSE(view->viewFlags & (View_Contour | View_Deformation));
+    // A contour chosen in the menu is taken over on the next change and shown by the view.
+    Menu_List_Set_Current(View_Registry_Node(575), 1);
+    list->setCurrentLayer(second);
+    view->syncLayer();
+    ASSERT_NE(view->contourItem, nullptr);
+    EXPECT_EQ(view->contourItem->id, 52);
+    EXPECT_TRUE(view->viewFlags & View_Contour);
+    EXPECT_LT(View_Current.contour->minValue, 0);  // the plate bends down
+    Menu_List_Set_Current(View_Registry_Node(575), 0);
+}
+
+// The status line shows the layer being read with its kind and then the world; when the read
+// fails and no layer was active before, the layer fields are emptied again.
+TEST_F(LayerChange, TheStatusLineShowsTheLayerAndTheWorld) {
+    list->setCurrentLayer(first);
+    EXPECT_STREQ(Status_Field_Text(2), ("Lastfall " + std::to_string(first->getNumber())).c_str());
+    EXPECT_STREQ(Status_Field_Text(3), first->name());
+    EXPECT_STREQ(Status_Field_Text(0), Viewer_Frame.systemWorld->name());
+    EXPECT_STREQ(Status_Field_Text(1), Viewer_Frame.systemWorld->typeName());
+    list.reset();
+    Reset_Layer_Change();
+    Make_List();
+    fs::remove(work / "QUADL002.tlx");
+    raised.clear();
+    Show_Layer_Status_Line(first);
+    EXPECT_EQ(Change_Current_Layer(nullptr, second), nullptr);
+    EXPECT_FALSE(raised.empty());
+    EXPECT_STREQ(Status_Field_Text(2), "");
+    EXPECT_STREQ(Status_Field_Text(3), "");
+}
+
+// Another layer of the same result kind, a layer of another kind and a layer that cannot be
+// read keep the view and every presentation; the view goes on showing the plate.
+TEST_F(LayerChange, LaterChangesKeepTheViewAndItsPresentations) {
+    ASSERT_TRUE(Open_Cache());
+    list->setCurrentLayer(first);
+    ViewProps* view = Main_Graphic_View();
+    ASSERT_NE(view, nullptr);
+    const std::vector<void*> made = {view, Contour_Props_Current, Deformation_Props_Current,
+                                     Limit_Line_Props_Current, Vector_Grid_Props,
+                                     Number_Grid_Props, Support_Number_Grid_Props,
+                                     Plot_Props_Current, Result_Table_Props};
+    auto same = [&](const char* what) {
+        const std::vector<void*> now = {Main_Graphic_View(), Contour_Props_Current,
+                                        Deformation_Props_Current, Limit_Line_Props_Current,
+                                        Vector_Grid_Props, Number_Grid_Props,
+                                        Support_Number_Grid_Props, Plot_Props_Current,
+                                        Result_Table_Props};
+        EXPECT_EQ(now, made) << what;
+        EXPECT_EQ(Current_Graphic_View, view) << what;
+        EXPECT_EQ(view->world, Viewer_Frame.systemWorld) << what;
+    };
+    list->setCurrentLayer(second);
+    same("same kind");
+    FEViewLayer loose((work / "QUADL002.tlx").c_str(), "TALMURIX", 0, nullptr);
+    ASSERT_EQ(Layer_Result_Code(&loose), -1);
+    EXPECT_EQ(Change_Current_Layer(second, &loose), &loose);
+    same("other kind");
+    EXPECT_EQ(Change_Current_Layer(&loose, second), second);
+    fs::copy_file(work / "QUADL002.tlx", work / "QUADL009.tlx");
+    FEViewLayer gone((work / "QUADL009.tlx").c_str(), "TALMURIX", 0, nullptr);
+    ASSERT_TRUE(gone.loadable());
+    fs::remove(work / "QUADL009.tlx");
+    EXPECT_EQ(Change_Current_Layer(second, &gone), second);
+    EXPECT_FALSE(raised.empty());
+    same("unreadable");
+    // The picture still holds the plate: its corners where the first change put them.
+    ASSERT_NE(view->picture, nullptr);
+    Picture_Update(view->picture);
+    const PixelRect& V = Screen_Layout.View_Area;
+    const int area[4] = {V.x0, V.y0, V.x1, V.y1};
+    const Square_Pixel hand = Square_Plate_Pixel(4, 4, area);
+    const PixelPoint p = Picture_Pixel_Of(view->picture, Vec3{4, 4, 0});
+    EXPECT_NEAR(p.x, hand.x, 1.5);
+    EXPECT_NEAR(p.y, hand.y, 1.5);
+}
+
+// A wall is seen from the front: rotation and inclination 0; shells and plates from 320
+// degrees and 20 degrees above.
+TEST_F(LayerChange, AWallIsSeenFromTheFront) {
+    struct Case {
+        FEViewWorld* world;
+        float azimuth, inclination;
+    };
+    for (const Case& c : {Case{new FEMembrane3DView, 0, 0}, Case{new FEPlate3DView, 320, 20}}) {
+        Free_Presentation_Defaults();
+        FEViewWorld* system = Viewer_Frame.systemWorld;
+        Viewer_Frame.systemWorld = c.world;
+        Create_Presentation_Defaults();
+        ViewProps* view = Main_Graphic_View();
+        ASSERT_NE(view, nullptr);
+        EXPECT_FLOAT_EQ(view->systemProps->azimuth, c.azimuth);
+        EXPECT_FLOAT_EQ(view->systemProps->inclination, c.inclination);
+        Free_Presentation_Defaults();
+        Viewer_Frame.systemWorld = system;
+        delete c.world;
+    }
 }
 
 // The program itself on the chain's component: with the shipped FWTABLES.DEF beside it the run

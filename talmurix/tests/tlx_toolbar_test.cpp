@@ -171,3 +171,33 @@ TEST_F(GraphicWindowTest, ThePickToggleSwitchesPicking) {
     EXPECT_EQ(Pick_Flag(), 1);
     EXPECT_EQ(view->gridMode, 1);
 }
+
+// A picture off the middle of the view area (the view fills the ruler's viewport, 20 pixels
+// short on the right): the origin worked out lies beyond the area's range, the area keeps a
+// position within it, and fitting takes that position as the reference, so that the picture
+// is not shifted and the world window stays.
+TEST_F(GraphicWindowTest, FittingTheScrollAreaNeverShiftsThePicture) {
+    Set_View_Viewport_Fct([](int* x0, int* y0, int* x1, int* y1) {
+        const PixelRect& V = Screen_Layout.View_Area;
+        *x0 = V.x0, *y0 = V.y0, *x1 = V.x1 - 20, *y1 = V.y1 - 20;
+    });
+    view->fitToViewport();
+    view->fitOnce();
+    Build_Graphic_Window_Sheet();
+    ASSERT_GT(Scroll_Area_Handle(), 0);
+    float before[4];
+    World(before);
+    Scroll_Position = Scroll_State();
+    Fit_Scroll_Area();
+    int x = -1, y = -1;
+    Inquire_Scrollable_Area_PS(Scroll_Area_Handle(), &x, &y);
+    EXPECT_EQ(Scroll_Position.x, x);
+    EXPECT_EQ(Scroll_Position.refX, x);
+    EXPECT_EQ(Scroll_Position.y, y);
+    EXPECT_EQ(Scroll_Position.refY, y);
+    Scroll_Shift();
+    float after[4];
+    World(after);
+    for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(after[i], before[i]) << i;
+    Close_Graphic_Window_Sheet();
+}

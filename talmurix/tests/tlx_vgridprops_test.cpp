@@ -6,7 +6,9 @@
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
+#include <vector>
 
+#include "tlx_error.h"
 #include "tlx_point.h"
 #include "tlx_props_fixture.h"
 #include "tlx_quad.h"
@@ -68,6 +70,32 @@ TEST(VertexGridProps, ComponentsAndPairs) {
     m.desc.flags = 0;
     v.update(&m.list);
     EXPECT_EQ(v.componentCount, 8);
+}
+
+// Each form of the update asks only for what it takes: the group form without a bound list
+// raises nothing and keeps the group; a missing group or list is the missing-argument error,
+// and the update goes on.
+TEST(VertexGridProps, EachUpdateFormAsksOnlyForWhatItTakes) {
+    static std::vector<unsigned> raised;
+    raised.clear();
+    const ErrorHandler before = Set_Error_Handler([](ErrorRecord* r) {
+        raised.push_back(r->code);
+        return int32_t(0);
+    });
+    Model m(Box_Of(0, 0, 0, 60, 80, 0));
+    VertexGridProps v("", 0x230, 0, 2);
+    v.update(&m.group);
+    EXPECT_TRUE(raised.empty());
+    EXPECT_EQ(v.group, &m.group);
+    EXPECT_EQ(v.quantityNode, nullptr);
+    EXPECT_EQ(v.componentCount, 0);
+    v.update(&m.list);
+    EXPECT_TRUE(raised.empty());
+    EXPECT_EQ(v.componentCount, 4);
+    v.update(static_cast<GeoGroup*>(nullptr));
+    v.update(static_cast<const ViewSelectionList*>(nullptr));
+    EXPECT_EQ(raised, (std::vector<unsigned>{0x2008, 0x2008}));
+    Set_Error_Handler(before);
 }
 
 TEST(VertexGridProps, ScaleSpacingAndThresholds) {

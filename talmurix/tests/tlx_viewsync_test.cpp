@@ -11,7 +11,9 @@
 #include "tlx_frameprops.h"
 #include "tlx_labelpoints.h"
 #include "tlx_paint_fixture.h"
+#include "tlx_objtree.h"
 #include "tlx_point.h"
+#include "tlx_shelltrees.h"
 #include "tlx_view_fixture.h"
 #include "tlx_viewpos.h"
 #include "vemowin/input.h"
@@ -71,6 +73,51 @@ TEST(ViewSync, StepsTakeOverWhatChangedByItsStamp) {
     s.system.displayFlags |= Sys_Show_Axes_Symbol;
     s.view.syncLayer();
     EXPECT_TRUE(s.view.viewFlags & View_Axes_Symbol);
+}
+
+// A new tree selection: the picture is made anew for the group it selects (its root group
+// while it selects nothing), contour and deformation are dropped, the current display
+// properties take the group; an unchanged selection does nothing.
+TEST(ViewSync, ANewTreeSelectionShowsItsGroup) {
+    Sync_View s;
+    static GeoGroup* built_for = nullptr;
+    static int builds = 0;
+    built_for = nullptr;
+    builds = 0;
+    Owning_Group root, chosen;
+    chosen.addMember(new Probe(1, Box_Of(0, 0, 0, 1, 1, 1)));
+    GeoGroup empty;
+    TreeSelection selection{nullptr, &root, &empty, 0, 7};
+    TreeSelection* const before = Current_Tree_Selection;
+    Current_Tree_Selection = &selection;
+    s.view.sceneFactory = [](GeoGroup* g, int32_t) {
+        built_for = g;
+        ++builds;
+        return new PictureLayer(Scene_Children_First, 1e-5f);
+    };
+    s.view.contourItem = &s.shown;
+    s.view.viewFlags = View_Contour | View_Deformation;
+    s.contour.quantities = &s.list;
+    s.view.syncLayer();
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(built_for, &root);
+    EXPECT_EQ(s.view.sceneSource, &root);
+    EXPECT_EQ(s.view.seenSelectionStamp, 7u);
+    EXPECT_EQ(s.view.contourItem, nullptr);
+    EXPECT_EQ(s.view.deformationItem, nullptr);
+    EXPECT_FALSE(s.view.viewFlags & View_Deformation);
+    EXPECT_EQ(s.contour.object, &root);
+    EXPECT_EQ(s.deformation.object, &root);
+    s.view.syncLayer();
+    EXPECT_EQ(builds, 1);
+    // The selection picks objects: their group is shown.
+    selection.selected = &chosen;
+    selection.stamp = 8;
+    s.view.syncLayer();
+    EXPECT_EQ(builds, 2);
+    EXPECT_EQ(built_for, &chosen);
+    EXPECT_EQ(s.contour.object, &chosen);
+    Current_Tree_Selection = before;
 }
 
 TEST(ViewSync, ADeformationWithTheIsometricFlagSwitchesToIsometricAndStays) {

@@ -1,0 +1,14 @@
+// The current display objects brought up to date together, in the order contour, deformation,
+// line diagrams, vectors, numbers: each with the quantity list the frame keeps for its class,
+// with the current world group, or with both. Objects and lists that do not exist are passed
+// by. State: none (the current objects are the frame's, the lists the quantity-list choice's).
+// Called by the layer change, the view synchronisation and the frame's commands.
+#pragma once
+
+// Each current object takes over the current entry of its quantity list.
+void Update_Props_Quantities();
+// Each current object updates itself for the current world group (none: nothing happens).
+void Refresh_Current_Props();
+// Each current object updates itself for the current world group and its quantity list, or
+// for the list alone when there is no group.
+void Update_Props_Group_Quantities();
