@@ -37,4 +37,24 @@ int Press_Sheet_String_List(int id, int dx, int dy, int mx, int my);
 // Activity of a string list (Change_Activity_PS on its handle): false for no list.
 bool Change_String_List_Activity(int handle, int activity);
 
+
+// Sheets of move windows (ui_movewin). A panel sheet is defined over the rectangle and counts
+// as shown at once, without saving the screen under it (the window keeps that itself);
+// answers its id, 0 when no more sheets can be defined. Park takes the top sheet off the
+// stack (its controls stay, not shown); Unpark puts a parked sheet back on top; Drop removes a
+// sheet with its controls, on top or parked, without touching the screen.
+int Define_Panel_Sheet(int x0, int y0, int x1, int y1);
+bool Park_Sheet(int id);
+bool Unpark_Sheet(int id);
+bool Sheet_On_Top(int id);
+void Drop_Sheet(int id);
+// The displacement of a sheet, on top or parked (its controls move with it).
+void Set_Sheet_Displacement(int id, int dx, int dy);
+// Draws the top sheet: its face (panel, frame, kept areas and texts) and its controls.
+void Draw_Top_Sheet(bool face, bool controls);
+// A left press at (mx, my) on a button or string list of the top sheet, taken as the edit of
+// the sheet takes it: answers the button's action or the list's handle, 0 when the press on
+// a control ended without one (released beside it, inactive), -1 when it was on no control.
+int Press_Top_Sheet(int mx, int my);
+
 } // namespace plat::ui
