@@ -347,6 +347,10 @@ void Set_Object_Pick_Mode(int mode, int state) {
     Draw_Pick_Toggle();
 }
 
+void Show_Status_Field(int field, const char* text) {
+    if (field >= 0 && field < 4) Show_Field(field, text);
+}
+
 const char* Status_Field_Text(int field) {
     return field >= 0 && field < 4 ? status_texts[field].c_str() : "";
 }

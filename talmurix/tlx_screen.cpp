@@ -6,6 +6,7 @@
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "vemowin/lineal.h"
+#include "vemowin/ui.h"
 
 Screen_Layout_Record Screen_Layout;
 
@@ -171,6 +172,21 @@ int Save_Window_Position(int slot) {
 
 void Save_All_Window_Positions() {
     for (int slot = 0; slot <= 8; ++slot) Save_Window_Position(slot);
+}
+
+void Show_Open_Move_Windows() {
+    Ensure_Slots();
+    Set_Move_Win_Animation(0);
+    Save_Mouse_Position();
+    for (int slot = 0; slot <= 8; ++slot) {
+        const Slot& s = table.slots[slot];
+        if (s.handle > 0 && (table.loaded ? s.fileOpen : s.runOpen)) Show_Move_Win(s.handle);
+    }
+    // The others were hidden with all move windows; without their icons they could not be
+    // opened any more.
+    Show_All_Move_Wins();
+    Restore_Mouse_Position();
+    Set_Move_Win_Animation(1);
 }
 
 bool Window_Positions_Loaded() { return table.loaded; }
