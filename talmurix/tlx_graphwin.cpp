@@ -10,6 +10,8 @@
 #include "tlx_frame.h"
 #include "tlx_geometric.h"
 #include "tlx_layer.h"
+#include "tlx_layerchoice.h"
+#include "tlx_legends.h"
 #include "tlx_objtree.h"
 #include "tlx_picture.h"
 #include "tlx_prltupdate.h"
@@ -22,6 +24,8 @@
 #include "tlx_transform.h"
 #include "tlx_view.h"
 #include "tlx_viewersetup.h"
+#include "tlx_viewsync.h"
+#include "tlx_zoomwin.h"
 #include "vemogrft/widgets.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
@@ -228,12 +232,14 @@ void Quick_Redraw_View(ViewProps* view, bool overlay) {
     view->updateTransforms();
     Picture_Set_Flags(p, 0x73);
     msVisi(-1);
+    Hide_Move_Wins_by_Rectangle(x0, y0, x1, y1);
     pxView(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
     pxFgc(GetQRNColor(-1));
     pxRect(x0, y0, x1, y1);
     Picture_Paint_Members(p, 0, 0);
     (void)overlay;  // the overlay of rulers and axes is drawn by the view's full repaint
     pxView(v[0], v[1], v[2], v[3]);
+    Repair_Destroyed_Move_Wins();
     pxFlsh();
     msVisi(0);
     pxBuff(buffer);
@@ -469,6 +475,7 @@ int Graphic_Window_Button(int e) {
     }
     if (e == Zoom_Button_Handle(1)) {
         if (view) view->fitOnce();  // the whole picture, the zoom history cleared
+        Zoom_Window_Update(0);
         return 1;
     }
     if (e == Zoom_Button_Handle(2)) {
@@ -477,10 +484,18 @@ int Graphic_Window_Button(int e) {
             view->popZoom(&r[0], &r[1], &r[2], &r[3]);
             view->setWorldRect(r[0], r[1], r[2], r[3]);
         }
+        Zoom_Window_Update(0);
         return 1;
     }
-    // The zoom window and the object choice come with their commands.
-    if (e == Zoom_Button_Handle(3) || e == Zoom_Button_Handle(4)) return 1;
+    if (e == Zoom_Button_Handle(3)) {
+        if (view) Drag_Zoom_Rectangle(view);
+        Zoom_Window_Update(0);
+        return 1;
+    }
+    // The object choice comes with its command.
+    if (e == Zoom_Button_Handle(4)) return 1;
+    // The lists and steps of the result-set choice in the tool area.
+    if (Layer_Choice_Event(e) != 0) return 1;
     for (int k = 0; k < 4; ++k)
         if (e == Rotation_Button_Handle(k)) return 1;  // their fire functions turned the view
     Scroll_Shift();
@@ -503,7 +518,9 @@ void Run_Graphic_Window() {
         F.restartFlags = 0;
         ViewProps* view = View();
         Refresh_View_If_Needed(view);
+        Follow_Legend_Stamps();
         if (first) {
+            Show_Open_Move_Windows();
             Forget_Loaded_Positions();
             first = false;
         }
@@ -522,6 +539,7 @@ void Run_Graphic_Window() {
                 if (View()) Rotate_Drag(rotationKey);
                 continue;
             }
+            if (Check_Move_Wins()) continue;  // a floating window took the press
             const int e = Quick_Check_Prop_Sheet();
             if (e >= 0) {
                 Freeze_Frame_Size();
@@ -535,7 +553,10 @@ void Run_Graphic_Window() {
             Menu_Show_Hook();
             Allow_Frame_Resize();
         }
-        if (wheel != 0 && View()) Wheel_Zoom(wheel);
+        if (wheel != 0 && View()) {
+            Wheel_Zoom(wheel);
+            Zoom_Window_Update(0);
+        }
         if (!Window_Goes_On()) break;
         if (plat::Input_Exhausted()) {
             // Nobody is there to give further events: the run ends.
@@ -543,5 +564,6 @@ void Run_Graphic_Window() {
             break;
         }
     }
+    Hide_Really_All_Move_Wins();
     Close_Graphic_Window_Sheet();
 }

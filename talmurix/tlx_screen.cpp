@@ -98,7 +98,9 @@ void Compute_Screen_Layout() {
     Init_Mouse_Move_Restriction();
     Pop_Mouse_Move_Restriction(L.Screen_Area.x0, L.Screen_Area.y0, L.Screen_Area.x1,
                                L.Screen_Area.y1);
-    Screen_Layout.moveWindowStyle = 0;
+    const PixelRect& M = L.Move_Window_Area;
+    Set_Move_Win_Screen_Base(M.x0, M.y0, M.x1, M.y1);
+    Screen_Layout.moveWindowStyle = Get_Move_Win_Style();
     Screen_Layout.moveWindowHeightAllowance = Screen_Layout.moveWindowStyle == 1 ? 15 : 0;
     Set_Lineal_Viewport(Ruler_Width, L.View_Area.x0, L.View_Area.y0, L.View_Area.x1,
                         L.View_Area.y1);

@@ -319,7 +319,8 @@ void Add_SingleStep_to_Stringlist(int handle);
 // window (at the release over it), on the panel's iconise box (its top right corner) it turns
 // it back into its icon, on a control of the panel it calls the window's event callback with
 // the control's event (a button's action, a string list's handle), elsewhere on the panel a drag
-// moves the window inside the move-window area.
+// moves the window inside the move-window area. The windows draw into the frame buffer; only
+// what Check_Move_Wins does is presented at once, the rest with the caller's next frame.
 typedef void (*MoveWinFct)(void);
 typedef int (*MoveWinEventFct)(int event);
 // Drops every move window; colours, the area and the animation switch of the windows.

@@ -191,7 +191,6 @@ void Expand(int id) {
     } else if (plat::ui::Sheet_On_Top(w->sheet)) {
         Activate_Move_Win(id);
     }
-    pxFlsh();
 }
 
 void Iconise(Window& w) {
@@ -201,7 +200,6 @@ void Iconise(Window& w) {
     w.expanded = false;
     w.image.clear();
     Show_Now(w);
-    pxFlsh();
 }
 
 void Limits(int* x0, int* y0, int* x1, int* y1) {
@@ -276,10 +274,7 @@ void Set_Move_Win_Panel_Control(int id, int icon_x, int icon_y, MoveWinFct build
     if (shown) Restore_Under(*w);
     w->icon_x = icon_x, w->icon_y = icon_y;
     w->build = build, w->redraw = redraw;
-    if (!w->expanded) {
-        Show_Now(*w);
-        pxFlsh();
-    }
+    if (!w->expanded) Show_Now(*w);
 }
 
 void Set_Move_Win_Start_Position(int id, int x0, int y0, int x1, int y1) {
@@ -328,7 +323,6 @@ void Activate_Move_Win(int id) {
         }
         Park(*w);
     }
-    pxFlsh();
 }
 
 void Show_Move_Win(int id) {
@@ -341,14 +335,12 @@ void Show_Move_Win(int id) {
     if (!w->visible || w->destroyed) {
         if (w->destroyed) w->visible = true;
         Show_Now(*w);
-        pxFlsh();
     }
 }
 
 void Show_All_Move_Wins(void) {
     for (auto& w : windows)
         if (w.defined && !w.visible && (w.build || w.sheet)) Show_Now(w);
-    pxFlsh();
 }
 
 void Hide_Really_All_Move_Wins(void) {
@@ -358,7 +350,6 @@ void Hide_Really_All_Move_Wins(void) {
         w.visible = false;
         w.destroyed = false;
     }
-    pxFlsh();
 }
 
 void Hide_Move_Wins_by_Rectangle(int x0, int y0, int x1, int y1) {
@@ -406,7 +397,6 @@ int Refresh_Move_Win(int id) {
     Draw_Box(*w);
     Take_Image(*w);
     if (!on_top) plat::ui::Park_Sheet(w->sheet);
-    pxFlsh();
     return 0;
 }
 
@@ -431,7 +421,6 @@ void Undefined_Move_Win(int id) {
     w->under = 0;
     if (w->sheet) plat::ui::Drop_Sheet(w->sheet);
     *w = Window();
-    pxFlsh();
 }
 
 int Check_Move_Wins(void) {
@@ -447,6 +436,7 @@ int Check_Move_Wins(void) {
         if (!w.expanded || !w.sheet) {
             Wait_Release();
             if (Get(id) && Inside(M_XPOS, M_YPOS, x0, y0, x1, y1)) Expand(id);
+            pxFlsh();
             return 1;
         }
         int b0, c0, b1, c1;
@@ -454,6 +444,7 @@ int Check_Move_Wins(void) {
         if (Inside(mx, my, b0, c0, b1, c1)) {
             Wait_Release();
             if (Window* v = Get(id); v && Inside(M_XPOS, M_YPOS, b0, c0, b1, c1)) Iconise(*v);
+            pxFlsh();
             return 1;
         }
         if (!plat::ui::Unpark_Sheet(w.sheet) && !plat::ui::Sheet_On_Top(w.sheet)) return 1;
