@@ -321,3 +321,36 @@ TEST_F(MoveWin, TextColumnsOfATable) {
 }
 
 }  // namespace
+
+namespace {
+
+// Style 1: a header bar of 15 pixels above the panel with the title and the iconise box.
+TEST_F(MoveWin, HeaderStyleOneAddsABarAboveThePanel) {
+    plat::Set_Move_Win_Style(1);
+    EXPECT_EQ(Get_Move_Win_Style(), 1);
+    Define();
+    Show_Move_Win(window);
+    Set_Move_Win_Header_String(window, "KONTUREN");
+    int x0, y0, x1, y1, x, y;
+    ASSERT_TRUE(plat::Move_Win_Rectangle(window, &x0, &y0, &x1, &y1));
+    Inquire_Move_Win_Position(window, &x, &y);
+    EXPECT_EQ(y, 200);
+    EXPECT_EQ(y0, 185);
+    EXPECT_EQ(y1, 279);
+    EXPECT_EQ(plat::Gfx_Pixel(302, 186), 0x003C82u);  // the bar
+    // Its iconise box sits in the bar.
+    Press(x1 - 6, y0 + 5, x1 - 6, y0 + 5);
+    EXPECT_EQ(Check_Move_Wins(), 1);
+    EXPECT_EQ(Move_Win_Is_Icon(window), 1);
+    EXPECT_EQ(plat::Gfx_Pixel(302, 186), kGreen);
+    plat::Set_Move_Win_Style(0);
+    // Init_Move_Wins takes the style from the environment.
+    setenv("VEMO_MOVEWIN_STYLE", "1", 1);
+    Init_Move_Wins();
+    EXPECT_EQ(Get_Move_Win_Style(), 1);
+    unsetenv("VEMO_MOVEWIN_STYLE");
+    Init_Move_Wins();
+    EXPECT_EQ(Get_Move_Win_Style(), 0);
+}
+
+}  // namespace

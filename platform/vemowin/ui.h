@@ -328,7 +328,10 @@ void Init_Move_Wins(void);
 void Set_Move_Win_Colours(int face, int sunny, int line);
 void Set_Move_Win_Screen_Base(int x0, int y0, int x1, int y1);
 void Set_Move_Win_Animation(int on);
-// 0: the windows have no header bar (their owners draw their titles); 1 a header bar.
+// 0: the windows have no header bar (their owners draw their titles); 1: each expanded window
+// has a header bar of 15 pixels above its panel with the text of Set_Move_Win_Header_String
+// (and the iconise box). The environment variable VEMO_MOVEWIN_STYLE (1) asks for style 1 at
+// Init_Move_Wins.
 int Get_Move_Win_Style(void);
 // A new window (not shown) with its icon layers (20 x 20, copied); answers its handle.
 int Define_Move_Win(int kind, const PSButtonImage* outline, const PSButtonImage* fill);
@@ -416,7 +419,10 @@ void Sheet_Move(int dx, int dy);
 void Sheet_Reset();
 // Number of times the top sheet's callback of Set_CallSometimesFunc_to_PS ran (tests).
 int Sheet_Sometimes_Count();
-// The screen rectangle a move window takes now, icon or panel; false for no window (tests).
+// The move-window style from now on (tests).
+void Set_Move_Win_Style(int style);
+// The screen rectangle a move window takes now, icon or panel (with its header bar); false
+// for no window (tests).
 bool Move_Win_Rectangle(int id, int* x0, int* y0, int* x1, int* y1);
 // Number of move windows defined (tests).
 int Move_Win_Count();

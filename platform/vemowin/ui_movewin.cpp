@@ -43,6 +43,9 @@ int face_colour = -1, sunny_colour = 0, line_colour = 0;
 bool own_colours = false;
 int base_x0 = 0, base_y0 = 0, base_x1 = -1, base_y1 = -1; // -1: the whole screen
 int animation = 1;
+int style = 0;  // 1: each panel has a header bar of its own above it, with its title
+
+int Header() { return style == 1 ? 15 : 0; }
 
 Window* Get(int id) {
     if (id < 1 || id > int(windows.size())) return nullptr;
@@ -63,7 +66,7 @@ std::vector<unsigned char> Icon_Bits(const PSButtonImage* image) {
 
 void Rect_Of(const Window& w, int* x0, int* y0, int* x1, int* y1) {
     if (w.expanded && w.sheet) {
-        *x0 = w.x0, *y0 = w.y0, *x1 = w.x1, *y1 = w.y1;
+        *x0 = w.x0, *y0 = w.y0 - Header(), *x1 = w.x1, *y1 = w.y1;
     } else {
         *x0 = w.icon_x, *y0 = w.icon_y, *x1 = w.icon_x + kIconBox - 1, *y1 = w.icon_y + kIconBox - 1;
     }
@@ -105,9 +108,23 @@ void Draw_Icon(const Window& w) {
     pxMask(x0 + 2, y0 + 2, x0 + 1 + kIcon, y0 + 1 + kIcon, w.outline.data(), 3);
 }
 
-// The iconise box: a raised square with a bar in the panel's top right corner.
+// The iconise box: a raised square with a bar in the panel's top right corner (in its header
+// bar when it has one).
 void Box_Of(const Window& w, int* x0, int* y0, int* x1, int* y1) {
-    *x1 = w.x1 - 3, *x0 = *x1 - kBox + 1, *y0 = w.y0 + 3, *y1 = *y0 + kBox - 1;
+    *x1 = w.x1 - 3, *x0 = *x1 - kBox + 1;
+    *y0 = w.y0 - Header() + (style == 1 ? 2 : 3), *y1 = *y0 + kBox - 1;
+}
+
+// The header bar of style 1 with the window's title.
+void Draw_Header(const Window& w) {
+    if (style != 1) return;
+    plat::ui::Keep keep;
+    pxFgc(Nearest_RGB_Color(0, 60, 130));
+    pxRect(w.x0, w.y0 - 15, w.x1, w.y0 - 1);
+    pxFgc(Nearest_RGB_Color(255, 255, 255));
+    Pop_RFont(2);
+    pxText(w.x0 + 4, w.y0 - 4, w.header.c_str(), -1);
+    Push_RFont();
 }
 
 void Draw_Box(const Window& w) {
@@ -127,11 +144,13 @@ void Take_Image(Window& w) {
     if (!plat::gfx::Active()) return;
     const int buffer = pxBuff(-1);
     const uint32_t* t = plat::gfx::Target();
-    const int w_ = w.x1 - w.x0 + 1, h_ = w.y1 - w.y0 + 1;
+    int x0, y0, x1, y1;
+    Rect_Of(w, &x0, &y0, &x1, &y1);
+    const int w_ = x1 - x0 + 1, h_ = y1 - y0 + 1;
     w.image.assign(size_t(w_) * size_t(h_), 0);
     for (int y = 0; y < h_; ++y)
         for (int x = 0; x < w_; ++x) {
-            const int sx = w.x0 + x, sy = w.y0 + y;
+            const int sx = x0 + x, sy = y0 + y;
             if (sx >= 0 && sy >= 0 && sx < NPIXEL_X && sy < NPIXEL_Y)
                 w.image[size_t(y * w_ + x)] = t[size_t(sy) * size_t(NPIXEL_X) + size_t(sx)];
         }
@@ -143,11 +162,13 @@ void Put_Image(const Window& w) {
     if (!plat::gfx::Active() || w.image.empty()) return;
     const int buffer = pxBuff(-1);
     uint32_t* t = plat::gfx::Target();
-    const int w_ = w.x1 - w.x0 + 1, h_ = w.y1 - w.y0 + 1;
+    int x0, y0, x1, y1;
+    Rect_Of(w, &x0, &y0, &x1, &y1);
+    const int w_ = x1 - x0 + 1, h_ = y1 - y0 + 1;
     if (w.image.size() == size_t(w_) * size_t(h_))
         for (int y = 0; y < h_; ++y)
             for (int x = 0; x < w_; ++x) {
-                const int sx = w.x0 + x, sy = w.y0 + y;
+                const int sx = x0 + x, sy = y0 + y;
                 if (sx >= 0 && sy >= 0 && sx < NPIXEL_X && sy < NPIXEL_Y)
                     t[size_t(sy) * size_t(NPIXEL_X) + size_t(sx)] = w.image[size_t(y * w_ + x)];
             }
@@ -214,7 +235,7 @@ void Move_Panel(Window& w, int x, int y) {
     Limits(&ax0, &ay0, &ax1, &ay1);
     const int width = w.x1 - w.x0, height = w.y1 - w.y0;
     x = std::max(ax0, std::min(x, ax1 - width));
-    y = std::max(ay0, std::min(y, ay1 - height));
+    y = std::max(ay0 + Header(), std::min(y, ay1 - height));
     if (x == w.x0 && y == w.y0) return;
     Restore_Under(w);
     w.x0 = x, w.y0 = y, w.x1 = x + width, w.y1 = y + height;
@@ -240,6 +261,8 @@ void Init_Move_Wins(void) {
     for (size_t k = 0; k < windows.size(); ++k)
         if (windows[k].defined) Undefined_Move_Win(int(k) + 1);
     windows.clear();
+    const char* s = std::getenv("VEMO_MOVEWIN_STYLE");
+    style = s && std::atoi(s) == 1 ? 1 : 0;
 }
 
 void Set_Move_Win_Colours(int face, int sunny, int line) {
@@ -254,7 +277,7 @@ void Set_Move_Win_Screen_Base(int x0, int y0, int x1, int y1) {
 
 void Set_Move_Win_Animation(int on) { animation = on; }
 
-int Get_Move_Win_Style(void) { return 0; }
+int Get_Move_Win_Style(void) { return style; }
 
 int Define_Move_Win(int kind, const PSButtonImage* outline, const PSButtonImage* fill) {
     Window w;
@@ -306,11 +329,18 @@ void Set_Move_Win_to_Prop_Sheet(int id, int mode, MoveWinEventFct event) {
     w->destroyed = false;
     Save_Under(*w);
     plat::ui::Draw_Top_Sheet(true, false);
+    Draw_Header(*w);
     Draw_Box(*w);
 }
 
 void Set_Move_Win_Header_String(int id, const char* text) {
-    if (Window* w = Get(id)) w->header = text ? text : "";
+    Window* w = Get(id);
+    if (!w) return;
+    w->header = text ? text : "";
+    if (w->expanded && w->sheet && w->visible && !w->destroyed) {
+        Draw_Header(*w);
+        Draw_Box(*w);
+    }
 }
 
 void Activate_Move_Win(int id) {
@@ -384,6 +414,7 @@ void Inquire_Move_Win_Position(int id, int* x, int* y) {
     const Window* w = Get(id);
     int x0 = 0, y0 = 0, x1, y1;
     if (w) Rect_Of(*w, &x0, &y0, &x1, &y1);
+    if (w && w->expanded && w->sheet) y0 = w->y0;  // the panel's corner, below a header bar
     if (x) *x = x0;
     if (y) *y = y0;
 }
@@ -468,6 +499,8 @@ int Check_Move_Wins(void) {
 } // extern "C"
 
 namespace plat {
+
+void Set_Move_Win_Style(int s) { style = s == 1 ? 1 : 0; }
 
 bool Move_Win_Rectangle(int id, int* x0, int* y0, int* x1, int* y1) {
     const Window* w = Get(id);

@@ -67,6 +67,7 @@ protected:
         Close_All_Legend_Windows();
         Init_Move_Wins();
         Reset_Window_Slots();
+        plat::Set_Move_Win_Style(0);
         Screen_Layout.moveWindowStyle = 0;
         ScreenTest::TearDown();
         NPIXEL_X = 640;
@@ -133,13 +134,21 @@ TEST_F(Legends, NoLevelsGiveOneBoxAndTheHeaderStyleMovesTheContentsUp) {
     Corner(Legend_Contour, &x, &y);
     const int unit_y = Legend_Texts(Legend_Contour)[0].y - y;
     Close_Contour_Legend();
-    // Style 1: the header bar carries the title; the contents stand 15 pixels higher.
-    Screen_Layout.moveWindowStyle = 1;
+    // Style 1: the runtime's header bar above the panel carries the title; the panel is 15
+    // pixels less tall and the contents stand 15 pixels higher in it.
+    plat::Set_Move_Win_Style(1);
+    Compute_Screen_Layout();
+    ASSERT_EQ(Legend_Header_Offset(), 15);
     Open_Contour_Legend(&contour);
     Show_Move_Win(Window(Legend_Contour));
-    EXPECT_EQ(Panel_Height(Legend_Contour), 130 - 15);
+    EXPECT_EQ(Panel_Height(Legend_Contour), 15 + 130 - 15);  // header bar and panel
     Corner(Legend_Contour, &x, &y);
+    int x0, y0, x1, y1;
+    plat::Move_Win_Rectangle(Window(Legend_Contour), &x0, &y0, &x1, &y1);
+    EXPECT_EQ(y - y0, 15);
     EXPECT_EQ(Legend_Texts(Legend_Contour)[0].y - y, unit_y - 15);
+    plat::Set_Move_Win_Style(0);
+    Compute_Screen_Layout();
 }
 
 TEST_F(Legends, RefreshingAnIconOnlyMovesTheSelection) {
