@@ -24,6 +24,17 @@ struct Keep {
     }
 };
 
+// A rectangle's outline: its top and left edge in one colour, its right and bottom edge in
+// the other (a raised or sunken look).
+inline void Frame_Lines(int x0, int y0, int x1, int y1, int top_left, int bottom_right) {
+    pxFgc(top_left);
+    pxLine(x0, y0, x1, y0);
+    pxLine(x0, y0, x0, y1);
+    pxFgc(bottom_right);
+    pxLine(x1, y0, x1, y1);
+    pxLine(x0, y1, x1, y1);
+}
+
 // The top sheet: its id, its rectangle on the screen (displacement added) and the
 // displacement; false when no sheet is defined.
 bool Top_Sheet(int* id, int* x0, int* y0, int* x1, int* y1, int* dx, int* dy);

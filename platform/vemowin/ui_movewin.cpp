@@ -73,12 +73,7 @@ void Rect_Of(const Window& w, int* x0, int* y0, int* x1, int* y1) {
 }
 
 void Frame(int x0, int y0, int x1, int y1, int top_left, int bottom_right) {
-    pxFgc(top_left);
-    pxLine(x0, y0, x1, y0);
-    pxLine(x0, y0, x0, y1);
-    pxFgc(bottom_right);
-    pxLine(x1, y0, x1, y1);
-    pxLine(x0, y1, x1, y1);
+    plat::ui::Frame_Lines(x0, y0, x1, y1, top_left, bottom_right);
 }
 
 int Face() { return own_colours ? face_colour : GetQRNColor(-1); }

@@ -168,12 +168,7 @@ bool Inside(int x, int y, int x0, int y0, int x1, int y1) {
 using plat::ui::Keep;
 
 void Frame(int x0, int y0, int x1, int y1, int top_left, int bottom_right) {
-    pxFgc(top_left);
-    pxLine(x0, y0, x1, y0);
-    pxLine(x0, y0, x0, y1);
-    pxFgc(bottom_right);
-    pxLine(x1, y0, x1, y1);
-    pxLine(x0, y1, x1, y1);
+    plat::ui::Frame_Lines(x0, y0, x1, y1, top_left, bottom_right);
 }
 
 void Draw_Funny(const Funny& f) {

@@ -148,6 +148,55 @@ int Step_Entry(const StringList& l, int sel, int d) {
     return sel;
 }
 
+// Lets the user choose an entry of the list where it is drawn: Up/Down (skipping separators)
+// and the wheel move, Enter or a click on an entry choose it (answer: its position, also in the
+// list's selected variable, which must be given); Esc, a click outside the rectangle (cx0, cy0)
+// - (cx1, cy1) or a script at its end leave the choice (-1); a click inside the rectangle beside
+// the entries is passed by.
+int Choose_Entry(StringList& l, int dx, int dy, int cx0, int cy0, int cx1, int cy1) {
+    const int n = int(l.entries.size());
+    if (n == 0) return -1;
+    int& sel = *l.selected;
+    sel = std::clamp(sel, 0, n - 1);
+    if (l.Separator(sel)) {
+        int next = Step_Entry(l, sel, 1);
+        sel = next != sel ? next : Step_Entry(l, sel, -1);
+    }
+    for (;;) {
+        Draw_List(l, dx, dy);
+        pxFlsh();
+        QRNMessage m;
+        InitQRNMessage(&m, 0);
+        int ev = GetQRNMessage(QRN_EV_KEY | QRN_EV_LEFT_DOWN | QRN_EV_LEFT_DOUBLE | QRN_EV_WHEEL, &m);
+        if (ev == 0) {
+            if (plat::Input_Exhausted()) return -1;
+            continue;
+        }
+        if (ev == QRN_EV_KEY) {
+            int key = getkey();
+            if (key == 328) sel = Step_Entry(l, sel, -1);
+            else if (key == 336) sel = Step_Entry(l, sel, 1);
+            else if (key == 13 && !l.Separator(sel)) return sel;
+            else if (key == 27) return -1;
+            continue;
+        }
+        if (ev == QRN_EV_WHEEL) {
+            l.top -= M_SCROLL;
+            M_SCROLL = 0;
+            continue;
+        }
+        int mx = M_XPOS, my = M_YPOS;
+        while (M_LEFT)
+            if (!Get_Mouse_Event()) QRNSleep(5);
+        if (mx < cx0 || mx > cx1 || my < cy0 || my > cy1) return -1;
+        int x0 = l.x0 + dx, y0 = l.y0 + dy;
+        int k = (my - y0 - 2) / kRow;
+        if (mx < x0 + 2 || mx > x0 + 8 * l.width + 4 || my < y0 + 2 || k >= l.lines) continue;
+        int i = l.top + k;
+        if (i < n && !l.Separator(i)) return sel = i;
+    }
+}
+
 // The rows of a drop-down list below its box (above it where the screen ends first), until a
 // row is chosen (answer: its position) or the choice is left (-1): Up/Down and the wheel move,
 // Enter or a click on a row choose, Esc, a click elsewhere or a script at its end leave it.
@@ -157,11 +206,7 @@ int Run_Dropdown(StringList& l, int dx, int dy) {
     StringList pop = l;
     pop.dropdown = pop.single_step = false;
     pop.lines = std::min(l.lines, n);
-    int sel = std::clamp(l.Selected(), 0, n - 1);
-    if (pop.Separator(sel)) {
-        int next = Step_Entry(pop, sel, 1);
-        sel = next != sel ? next : Step_Entry(pop, sel, -1);
-    }
+    int sel = l.Selected();
     pop.selected = &sel;
     pop.y0 = l.y0 + l.Pixel_Height();
     if (pop.y0 + dy + pop.Pixel_Height() > NPIXEL_Y) pop.y0 = l.y0 - pop.Pixel_Height();
@@ -169,45 +214,7 @@ int Run_Dropdown(StringList& l, int dx, int dy) {
     const int px1 = px0 + pop.Pixel_Width() - 1, py1 = py0 + pop.Pixel_Height() - 1;
     const int buffer = pxBuff(-1);
     const int under = Save_Screen_Rectangle(px0, py0, px1, py1);
-    int answer = -1;
-    for (;;) {
-        Draw_List(pop, dx, dy);
-        pxFlsh();
-        QRNMessage m;
-        InitQRNMessage(&m, 0);
-        int ev = GetQRNMessage(QRN_EV_KEY | QRN_EV_LEFT_DOWN | QRN_EV_LEFT_DOUBLE | QRN_EV_WHEEL, &m);
-        if (ev == 0) {
-            if (plat::Input_Exhausted()) break;
-            continue;
-        }
-        if (ev == QRN_EV_KEY) {
-            int key = getkey();
-            if (key == 328) sel = Step_Entry(pop, sel, -1);
-            else if (key == 336) sel = Step_Entry(pop, sel, 1);
-            else if (key == 13 && !pop.Separator(sel)) {
-                answer = sel;
-                break;
-            } else if (key == 27)
-                break;
-            continue;
-        }
-        if (ev == QRN_EV_WHEEL) {
-            pop.top -= M_SCROLL;
-            M_SCROLL = 0;
-            continue;
-        }
-        int mx = M_XPOS, my = M_YPOS;
-        while (M_LEFT)
-            if (!Get_Mouse_Event()) QRNSleep(5);
-        if (mx < px0 + 2 || mx > px0 + 8 * pop.width + 4 || my < py0 + 2 ||
-            my >= py0 + 2 + pop.lines * kRow)
-            break;
-        int i = pop.top + (my - py0 - 2) / kRow;
-        if (i < n && !pop.Separator(i)) {
-            answer = i;
-            break;
-        }
-    }
+    const int answer = Choose_Entry(pop, dx, dy, px0, py0, px1, py1);
     if (under) Restore_Screen_Rectangle(under);
     pxBuff(buffer);
     pxFlsh();
@@ -382,56 +389,7 @@ int Quick_Edit_Prop_Sheet(int handle) {
     }
     int local = 0;
     if (!l->selected) l->selected = &local;
-    int n = int(l->entries.size());
-    if (n == 0) return -1;
-    int& sel = *l->selected;
-    sel = std::clamp(sel, 0, n - 1);
-    if (l->Separator(sel)) {
-        int next = Step_Entry(*l, sel, 1);
-        sel = next != sel ? next : Step_Entry(*l, sel, -1);
-    }
-    int answer = -1;
-    for (;;) {
-        Draw_List(*l, dx, dy);
-        pxFlsh();
-        QRNMessage m;
-        InitQRNMessage(&m, 0);
-        int ev = GetQRNMessage(QRN_EV_KEY | QRN_EV_LEFT_DOWN | QRN_EV_LEFT_DOUBLE | QRN_EV_WHEEL, &m);
-        if (ev == 0) {
-            if (plat::Input_Exhausted()) break;
-            continue;
-        }
-        if (ev == QRN_EV_KEY) {
-            int key = getkey();
-            if (key == 328) sel = Step_Entry(*l, sel, -1);
-            else if (key == 336) sel = Step_Entry(*l, sel, 1);
-            else if (key == 13 && !l->Separator(sel)) {
-                answer = sel;
-                break;
-            } else if (key == 27)
-                break;
-            continue;
-        }
-        if (ev == QRN_EV_WHEEL) {
-            l->top -= M_SCROLL;
-            M_SCROLL = 0;
-            continue;
-        }
-        int mx = M_XPOS, my = M_YPOS;
-        while (M_LEFT)
-            if (!Get_Mouse_Event()) QRNSleep(5);
-        int x0 = l->x0 + dx, y0 = l->y0 + dy;
-        bool inSheet = mx >= sx0 && mx <= sx1 && my >= sy0 && my <= sy1;
-        if (!inSheet) break;
-        int k = (my - y0 - 2) / kRow;
-        if (mx < x0 + 2 || mx > x0 + 8 * l->width + 4 || my < y0 + 2 || k >= l->lines) continue;
-        int i = l->top + k;
-        if (i < n && !l->Separator(i)) {
-            sel = i;
-            answer = i;
-            break;
-        }
-    }
+    const int answer = Choose_Entry(*l, dx, dy, sx0, sy0, sx1, sy1);
     if (l->selected == &local) l->selected = nullptr;
     return answer;
 }

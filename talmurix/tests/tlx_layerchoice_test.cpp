@@ -5,6 +5,7 @@
 
 #include "tlx_frame.h"
 #include "tlx_layer.h"
+#include "tlx_layer_fixture.h"
 #include "tlx_layerchoice.h"
 #include "tlx_library.h"
 #include "tlx_menugroup.h"
@@ -16,17 +17,6 @@
 
 namespace {
 
-// A layer with data: a path and a known data position.
-FEViewLayer* New_Layer(FEViewLayerType* type, int32_t number, const char* name) {
-    auto* l = new FEViewLayer();
-    l->FEViewPartDesc::number = number;
-    l->setName(name);
-    l->path = Dup_String("L.tlx");
-    l->dataPosition = 0;
-    type->addMember(l);
-    l->setOwner(type);
-    return l;
-}
 
 class LayerChoice : public ScreenTest {
 protected:
@@ -47,12 +37,12 @@ protected:
                                    nullptr, nullptr);
         cases = new FEViewLayerType(list, 2, "Lastfall");
         list->addMember(cases);
-        dead = New_Layer(cases, 0, "Eigengewicht");
-        verkehr = New_Layer(cases, 1, "Verkehr");
-        wind = New_Layer(cases, 2, "Wind");
+        dead = New_Offered_Layer(cases, 0, "Eigengewicht");
+        verkehr = New_Offered_Layer(cases, 1, "Verkehr");
+        wind = New_Offered_Layer(cases, 2, "Wind");
         single = new FEViewLayerType(list, 3, "Kollektiv");
         list->addMember(single);
-        only = New_Layer(single, 5, "Summe");
+        only = New_Offered_Layer(single, 5, "Summe");
         auto* empty = new FEViewLayerType(list, 4, "leer");  // no layer: not offered
         list->addMember(empty);
     }

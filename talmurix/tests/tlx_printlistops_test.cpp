@@ -11,6 +11,7 @@
 #include "tlx_graphwin_fixture.h"
 #include "tlx_iniblock.h"
 #include "tlx_layer.h"
+#include "tlx_layer_fixture.h"
 #include "tlx_layerchoice.h"
 #include "tlx_library.h"
 #include "tlx_objtext.h"
@@ -86,16 +87,6 @@ TEST_F(PrintListOps, TheCurrentTableOfANodeGoesToItsSlotsProperties) {
     EXPECT_EQ(Read_Whole_File(out), "TABELLE\n");
 }
 
-FEViewLayer* New_Layer(FEViewLayerType* type, int32_t number, const char* name) {
-    auto* l = new FEViewLayer();
-    l->FEViewPartDesc::number = number;
-    l->setName(name);
-    l->path = Dup_String("L.tlx");
-    l->dataPosition = 0;
-    type->addMember(l);
-    l->setOwner(type);
-    return l;
-}
 
 // The description names the third load case, the settings hold a zoomed world rectangle: both
 // come back, the layer as the choice's current one.
@@ -104,9 +95,9 @@ TEST_F(PrintListOps, ASavedViewIsRestoredFromItsTwoFiles) {
                          nullptr);
     auto* cases = new FEViewLayerType(&list, 2, "Lastfall");
     list.addMember(cases);
-    FEViewLayer* first = New_Layer(cases, 1, "Eigengewicht");
-    New_Layer(cases, 2, "Verkehr");
-    FEViewLayer* third = New_Layer(cases, 3, "Wind");
+    FEViewLayer* first = New_Offered_Layer(cases, 1, "Eigengewicht");
+    New_Offered_Layer(cases, 2, "Verkehr");
+    FEViewLayer* third = New_Offered_Layer(cases, 3, "Wind");
     list.setCurrentLayer(third);
     std::FILE* d = Fopen_Work("LYST.TMP", "w");
     ASSERT_TRUE(d);
@@ -117,7 +108,8 @@ TEST_F(PrintListOps, ASavedViewIsRestoredFromItsTwoFiles) {
     World(zoomed);
     std::FILE* s = Fopen_Work("VPST.TMP", "wb");
     ASSERT_TRUE(s);
-    ASSERT_TRUE(view->writeSettings(Settings_Write_Bytes, s, 0xFFFFFF));
+    // The range block only: the fixture's view has no real print layout for the page format.
+    ASSERT_TRUE(view->writeSettings(Settings_Write_Bytes, s, 512));
     std::fclose(s);
 
     list.setCurrentLayer(first);
