@@ -14,6 +14,8 @@
 #include "tlx_legends.h"
 #include "tlx_objtree.h"
 #include "tlx_picture.h"
+#include "tlx_planewin.h"
+#include "tlx_presstand.h"
 #include "tlx_prltupdate.h"
 #include "tlx_prltview.h"
 #include "tlx_screen.h"
@@ -440,6 +442,7 @@ void Refresh_View_If_Needed(ViewProps* view) {
     if (!view->picture) return;
     Fit_Scroll_Area();
     Quick_Redraw_View(view, true);
+    if (Current_Plane_Props) Update_Plane_Window_If_Open();
 }
 
 bool Window_Goes_On() {

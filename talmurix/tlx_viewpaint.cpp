@@ -8,6 +8,8 @@
 #include "tlx_deform.h"
 #include "tlx_display.h"
 #include "tlx_grid.h"
+#include "tlx_planewin.h"
+#include "tlx_presstand.h"
 #include "tlx_printlayout.h"
 #include "tlx_range.h"
 #include "tlx_records.h"
@@ -287,6 +289,7 @@ void ViewProps::repaintIfDirty() {
     if (!dirty) return;
     paint();
     dirty = 0;
+    if (Current_Plane_Props) Update_Plane_Window_If_Open();
 }
 
 int ViewProps::paintShifted(int dx, int dy) {
