@@ -38,6 +38,8 @@ inline void Frame_Lines(int x0, int y0, int x1, int y1, int top_left, int bottom
 // The top sheet: its id, its rectangle on the screen (displacement added) and the
 // displacement; false when no sheet is defined.
 bool Top_Sheet(int* id, int* x0, int* y0, int* x1, int* y1, int* dx, int* dy);
+// True when the top sheet is shown (activated), not only being defined.
+bool Top_Sheet_Shown();
 // The string lists of a sheet, drawn with it; dropped when it goes (id 0: every list).
 void Draw_Sheet_String_Lists(int id, int dx, int dy);
 void Drop_Sheet_String_Lists(int id);

@@ -721,6 +721,11 @@ bool Press_Button(Control* hit, int text, int* action) {
 namespace plat {
 
 namespace ui {
+bool Top_Sheet_Shown() {
+    const Sheet* s = Top();
+    return s && s->active;
+}
+
 bool Top_Sheet(int* id, int* x0, int* y0, int* x1, int* y1, int* dx, int* dy) {
     const Sheet* s = Top();
     if (!s) return false;

@@ -281,7 +281,8 @@ bool Change_String_List_Activity(int handle, int activity) {
     int was = l->activity;
     l->activity = activity;
     int sid, sx0, sy0, sx1, sy1, dx, dy;
-    if (Top_Sheet(&sid, &sx0, &sy0, &sx1, &sy1, &dx, &dy) && sid == l->sheet) {
+    // A list of a sheet still being defined is drawn with it when it is shown.
+    if (Top_Sheet(&sid, &sx0, &sy0, &sx1, &sy1, &dx, &dy) && sid == l->sheet && Top_Sheet_Shown()) {
         if (was == -3 || activity == -3) {
             // The place is given back to the sheet's panel colour (or taken again).
             Keep keep;
