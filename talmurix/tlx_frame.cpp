@@ -13,9 +13,13 @@
 #include "tlx_error.h"
 #include "tlx_layer.h"
 #include "tlx_layerchange.h"
+#include "tlx_layerchoice.h"
 #include "tlx_library.h"
 #include "tlx_objtext.h"
+#include "tlx_printcmd.h"
+#include "tlx_printfile.h"
 #include "tlx_printlayout.h"
+#include "tlx_printlistops.h"
 #include "tlx_prlt.h"
 #include "tlx_prltupdate.h"
 #include "tlx_iniblock.h"
@@ -373,6 +377,7 @@ int Viewer_Main(int argc, char** argv) {
     Init_Viewer_Error_Facility();
     QRNSetFrameTitle(CurOb_Basicname());
     Setup_Display();
+    Init_Move_Wins();
     Add_Exit_Handler(Out_Of_Memory_Handler);
     std::atexit(Viewer_Exit_Cleanup);
     Set_Error_Handler(Show_Error_Message);
@@ -390,11 +395,15 @@ int Viewer_Main(int argc, char** argv) {
                                       200, F.valueCache,
                                       Viewer_Installed ? Layer_Change_Hook : nullptr);
     Set_Print_List_World(F.layerList);
+    Bind_Print_List_Operations();
+    Set_Print_File_Sheet(Print_File_Sheet);
     Add_Layer_Kinds(F.layerList, F.programFolder.c_str(), CurOb_Application_Number());
     F.layerList->setCurrentLayer(F.layerList->firstLoadableLayer());
     F.currentLayer = F.layerList->currentLayer;
     Read_Settings_File(F.layerList);
     F.currentLayer = F.layerList->currentLayer;
+    // The result-set choice is built around the first layer.
+    if (FEViewLayer* chosen = Select_First_Layer(F.currentLayer, nullptr)) F.currentLayer = chosen;
     Close_Start_Sheet();
 
     if (F.restartFlags & Restart_Resized) {
@@ -434,6 +443,7 @@ void* Print_Block_Alloc(int) {
 }
 
 void Reset_Viewer_Frame() {
+    Reset_Layer_Choice();
     Close_Value_Cache();
     Close_Print_List();
     Free_Print_View_List();

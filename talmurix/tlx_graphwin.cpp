@@ -10,8 +10,12 @@
 #include "tlx_frame.h"
 #include "tlx_geometric.h"
 #include "tlx_layer.h"
+#include "tlx_layerchoice.h"
+#include "tlx_legends.h"
 #include "tlx_objtree.h"
 #include "tlx_picture.h"
+#include "tlx_planewin.h"
+#include "tlx_presstand.h"
 #include "tlx_prltupdate.h"
 #include "tlx_prltview.h"
 #include "tlx_screen.h"
@@ -23,6 +27,8 @@
 #include "tlx_view.h"
 #include "tlx_viewersetup.h"
 #include "tlx_settings.h"
+#include "tlx_viewsync.h"
+#include "tlx_zoomwin.h"
 #include "vemogrft/widgets.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
@@ -335,6 +341,10 @@ void Set_Object_Pick_Mode(int mode, int state) {
     Draw_Pick_Toggle();
 }
 
+void Show_Status_Field(int field, const char* text) {
+    if (field >= 0 && field < 4) Show_Field(field, text);
+}
+
 const char* Status_Field_Text(int field) {
     return field >= 0 && field < 4 ? status_texts[field].c_str() : "";
 }
@@ -419,6 +429,7 @@ void Refresh_View_If_Needed(ViewProps* view) {
     view->paint();
     view->dirty = 0;
     Fit_Scroll_Area();
+    if (Current_Plane_Props) Update_Plane_Window_If_Open();
 }
 
 bool Window_Goes_On() {
@@ -455,6 +466,7 @@ int Graphic_Window_Button(int e) {
     }
     if (e == Zoom_Button_Handle(1)) {
         if (view) view->fitOnce();  // the whole picture, the zoom history cleared
+        Zoom_Window_Update(0);
         return 1;
     }
     if (e == Zoom_Button_Handle(2)) {
@@ -463,10 +475,18 @@ int Graphic_Window_Button(int e) {
             view->popZoom(&r[0], &r[1], &r[2], &r[3]);
             view->setWorldRect(r[0], r[1], r[2], r[3]);
         }
+        Zoom_Window_Update(0);
         return 1;
     }
-    // The zoom window and the object choice come with their commands.
-    if (e == Zoom_Button_Handle(3) || e == Zoom_Button_Handle(4)) return 1;
+    if (e == Zoom_Button_Handle(3)) {
+        if (view) Drag_Zoom_Rectangle(view);
+        Zoom_Window_Update(0);
+        return 1;
+    }
+    // The object choice comes with its command.
+    if (e == Zoom_Button_Handle(4)) return 1;
+    // The lists and steps of the result-set choice in the tool area.
+    if (Layer_Choice_Event(e) != 0) return 1;
     for (int k = 0; k < 4; ++k)
         if (e == Rotation_Button_Handle(k)) return 1;  // their fire functions turned the view
     Scroll_Shift();
@@ -491,7 +511,9 @@ void Run_Graphic_Window() {
             view->syncLayer();
             Refresh_View_If_Needed(view);
         }
+        Follow_Legend_Stamps();
         if (first) {
+            Show_Open_Move_Windows();
             Forget_Loaded_Positions();
             first = false;
         }
@@ -510,6 +532,7 @@ void Run_Graphic_Window() {
                 if (View()) Rotate_Drag(rotationKey);
                 continue;
             }
+            if (Check_Move_Wins()) continue;  // a floating window took the press
             const int e = Quick_Check_Prop_Sheet();
             if (e >= 0) {
                 Freeze_Frame_Size();
@@ -528,7 +551,10 @@ void Run_Graphic_Window() {
             Pick_Hook(message.x, message.y);
             Allow_Frame_Resize();
         }
-        if (wheel != 0 && View()) Wheel_Zoom(wheel);
+        if (wheel != 0 && View()) {
+            Wheel_Zoom(wheel);
+            Zoom_Window_Update(0);
+        }
         if (!Window_Goes_On()) break;
         if (plat::Input_Exhausted()) {
             // Nobody is there to give further events: the run ends.
@@ -536,5 +562,6 @@ void Run_Graphic_Window() {
             break;
         }
     }
+    Hide_Really_All_Move_Wins();
     Close_Graphic_Window_Sheet();
 }

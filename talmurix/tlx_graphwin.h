@@ -46,6 +46,8 @@ void Show_Layer_Status_Line(FEViewLayer* layer);
 void Show_Group_Status_Line(Geometric* group);
 // The text shown last in a field ("" when emptied or never shown).
 const char* Status_Field_Text(int field);
+// Shows a text (none: empties it) in one of the four fields.
+void Show_Status_Field(int field, const char* text);
 
 // The model's group hooks (none: nothing happens).
 extern void (*Group_Changed_Hook)(Geometric* group);

@@ -2,7 +2,8 @@
 // (contents entry, include of the program's HEADER.OLI), testing for it and deleting it, and the
 // run's record of what happened to it (Viewer_Frame.printFileState), which the frame writes into
 // the component's status file at exit. State: whether the last opening created the file.
-// Called by the print-file update of the print selection and the print commands.
+// Called by the print-file update of the print selection and the print commands; the sheet
+// "Druckdatei erstellen" by the print command "in Druckdatei".
 #pragma once
 
 #include <cstdio>
@@ -18,3 +19,10 @@ std::FILE* Open_Print_File(bool append, bool withContents, const char* name);
 bool Print_File_Exists(const char* name);
 // Removes the print file (none: the default one); nonzero when the removal failed.
 int Delete_Print_File(const char* name);
+
+// The sheet "Druckdatei erstellen": with a print file the user adds to it ("hinzufügen") or,
+// after a second question, writes it anew ("überschreiben"); without one the user confirms
+// its creation ("bestätigen"). Answers the default print file opened for the output, or none:
+// after "abbrechen", Esc, any other ending of the sheet (the file then stays as it was), or
+// when it cannot be opened (with the message "FEHLER" / "beim Erstellen der Druckdatei.").
+std::FILE* Print_File_Sheet();

@@ -6,6 +6,7 @@
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "vemowin/lineal.h"
+#include "vemowin/ui.h"
 
 Screen_Layout_Record Screen_Layout;
 
@@ -97,7 +98,9 @@ void Compute_Screen_Layout() {
     Init_Mouse_Move_Restriction();
     Pop_Mouse_Move_Restriction(L.Screen_Area.x0, L.Screen_Area.y0, L.Screen_Area.x1,
                                L.Screen_Area.y1);
-    Screen_Layout.moveWindowStyle = 0;
+    const PixelRect& M = L.Move_Window_Area;
+    Set_Move_Win_Screen_Base(M.x0, M.y0, M.x1, M.y1);
+    Screen_Layout.moveWindowStyle = Get_Move_Win_Style();
     Screen_Layout.moveWindowHeightAllowance = Screen_Layout.moveWindowStyle == 1 ? 15 : 0;
     Set_Lineal_Viewport(Ruler_Width, L.View_Area.x0, L.View_Area.y0, L.View_Area.x1,
                         L.View_Area.y1);
@@ -171,6 +174,21 @@ int Save_Window_Position(int slot) {
 
 void Save_All_Window_Positions() {
     for (int slot = 0; slot <= 8; ++slot) Save_Window_Position(slot);
+}
+
+void Show_Open_Move_Windows() {
+    Ensure_Slots();
+    Set_Move_Win_Animation(0);
+    Save_Mouse_Position();
+    for (int slot = 0; slot <= 8; ++slot) {
+        const Slot& s = table.slots[slot];
+        if (s.handle > 0 && (table.loaded ? s.fileOpen : s.runOpen)) Show_Move_Win(s.handle);
+    }
+    // The others were hidden with all move windows; without their icons they could not be
+    // opened any more.
+    Show_All_Move_Wins();
+    Restore_Mouse_Position();
+    Set_Move_Win_Animation(1);
 }
 
 bool Window_Positions_Loaded() { return table.loaded; }

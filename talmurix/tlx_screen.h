@@ -46,6 +46,10 @@ int Save_Window_Position(int slot);
 void Save_All_Window_Positions();
 bool Window_Positions_Loaded();
 void Forget_Loaded_Positions();
+// Shows expanded the window of every slot 0 to 8 whose saved open flag is set (the file value
+// while positions are loaded, else the run value), the move animation off and the mouse kept
+// meanwhile; then every other hidden window comes back as it was (as its icon).
+void Show_Open_Move_Windows();
 // The slot block of the settings file; 1 on success, 0 on a missing file or a failed write.
 int Read_Window_Slots(FILE* file);
 int Write_Window_Slots(FILE* file);

@@ -6,6 +6,8 @@
 
 #include "tlx_busywheel.h"
 #include "tlx_graphwin.h"
+#include "tlx_layerchoice.h"
+#include "tlx_legends.h"
 #include "tlx_picture.h"
 #include "tlx_screen.h"
 #include "tlx_sysprops.h"
@@ -101,6 +103,9 @@ void Build_Graphic_Window_Sheet() {
         Change_Action_State_PS(pick_toggle, 0);
         Reset_Button_Frame(pick_toggle);
     }
+    // The result-set choice in the top field.
+    const PixelRect& field = Screen_Layout.Top_Field_Area;
+    Layer_Panel_Build(field.x0, field.y0, field.x1, field.y1);
     sheet_defined = true;
     Activate_Prop_Sheet();
     Draw_Pick_Toggle();
@@ -110,12 +115,16 @@ void Build_Graphic_Window_Sheet() {
     Draw_Busy_Wheel_Raised(0, b.x, b.y, Busy_Wheel_Size);
     Start_Busy_Wheel(0, 0, Busy_Wheel_Size);
     Scroll_Position = Scroll_State();
+    // The floating windows of the current display properties are made, and shown by the
+    // window's first pass.
+    Open_All_Legend_Windows();
     if (Current_Graphic_View) Current_Graphic_View->dirty = 1;
     pxBuff(buffer);
 }
 
 void Close_Graphic_Window_Sheet() {
     if (!sheet_defined) return;
+    Reset_Layer_Menu();
     Draw_Busy_Wheel_Pressed(0);
     Undefine_Prop_Sheet();
     scroll_area = -1;

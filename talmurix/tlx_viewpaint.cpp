@@ -8,6 +8,8 @@
 #include "tlx_deform.h"
 #include "tlx_display.h"
 #include "tlx_grid.h"
+#include "tlx_planewin.h"
+#include "tlx_presstand.h"
 #include "tlx_printlayout.h"
 #include "tlx_range.h"
 #include "tlx_records.h"
@@ -19,6 +21,7 @@
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "vemowin/lineal.h"
+#include "vemowin/ui.h"
 
 namespace {
 
@@ -251,6 +254,11 @@ void ViewProps::paint() {
     Pop_RFont(0);
     msHdCu();
     TargetScope target(this);
+    // Floating windows over the view go while it is painted and come back over it after, so
+    // that what they keep of the screen under them is the new picture.
+    int w[4];
+    Window_Rect(this, w);
+    Hide_Move_Wins_by_Rectangle(w[0], w[1], w[2], w[3]);
     Fill_Window(this);
     if (systemProps->displayFlags & Sys_Contour_Areas) {
         if (View_Current.contour) View_Current.contour->activate();
@@ -269,6 +277,7 @@ void ViewProps::paint() {
     }
     SetCrossCursorRectangle(r[0], r[1], r[2], r[3]);
     SetCrossCursorColor(Display_Setup.crossCursor);
+    Repair_Destroyed_Move_Wins();
     Push_RFont();
     pxSetFlags(pixelFlags);
     pxView(vx0, vy0, vx1, vy1);
@@ -280,6 +289,7 @@ void ViewProps::repaintIfDirty() {
     if (!dirty) return;
     paint();
     dirty = 0;
+    if (Current_Plane_Props) Update_Plane_Window_If_Open();
 }
 
 int ViewProps::paintShifted(int dx, int dy) {
@@ -292,9 +302,13 @@ int ViewProps::paintShifted(int dx, int dy) {
     msHdCu();
     {
         TargetScope scope(this);
+        int w[4];
+        Window_Rect(this, w);
+        Hide_Move_Wins_by_Rectangle(w[0], w[1], w[2], w[3]);
         Fill_Window(this);
         Picture_Paint_Members(picture, dx, dy);
         if (viewFlags & View_Ruler) Draw_Lineal();
+        Repair_Destroyed_Move_Wins();
     }
     pxView(vx0, vy0, vx1, vy1);
     msShCu();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -177,11 +178,31 @@ void Read_Cut_Rest_Text(FEViewLineCut& cut, std::istream& in) {
     Vec3_Read_Text(in, cut.end);
 }
 
+// The cut's segments, read when they were stored with it: the count stands alone on the line
+// after the name, where a cut written without members (the user file) has its start point.
+bool Read_Cut_Members(GeoGroup* group, std::istream& in, Geometric* owner, void*) {
+    while (in.good() && std::isspace(in.peek())) in.get();
+    const std::istream::pos_type at = in.tellg();
+    std::string line;
+    if (at == std::istream::pos_type(-1) || !std::getline(in, line))
+        return Read_Tagged_Members(group, in, owner, nullptr);
+    const size_t first = line.find_first_not_of(" \t\r");
+    const size_t last = line.find_last_not_of(" \t\r");
+    bool count = first != std::string::npos;
+    for (size_t i = first; count && i <= last; ++i)
+        count = std::isdigit((unsigned char)line[i]) || (i == first && line[i] == '-');
+    in.clear();
+    in.seekg(at);
+    return count ? Read_Tagged_Members(group, in, owner, nullptr) : true;
+}
+
+const MemberReader Cut_Member_Reader = {Read_Cut_Members, nullptr};
+
 } // namespace
 
-// The cut stores its segments with the part; it reads them back, so that a stored cut reads
-// as it was written.
-FEViewLineCut::FEViewLineCut(std::istream& in) : FEViewPosition(in, &Default_Member_Reader) {
+// The cut stores its segments with the part and reads them back, so that a stored cut reads
+// as it was written; a cut of the user file, written without them, reads without members.
+FEViewLineCut::FEViewLineCut(std::istream& in) : FEViewPosition(in, &Cut_Member_Reader) {
     Read_Cut_Rest_Text(*this, in);
 }
 

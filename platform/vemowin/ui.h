@@ -147,6 +147,10 @@ int Selected_Register_Member(int handle);
 int Add_Escape_Area_to_PS(int x0, int y0, int x1, int y1, int kind, int action);
 void Set_Escape_Area_to_MouseMoveEvent(int handle);
 
+// A text of the sheet with its base line at y from x, in the raster font of the code: mode 1
+// etched, else black. While the top sheet is being defined the text is also kept and drawn
+// with the sheet.
+void Draw_Funny_Text_to_PS(int x, int y, const char* text, int font, int mode);
 // Sheet drawing at once: kind 1 a raised, 2 a sunken, 3 an etched, 4 a sunken double frame
 // just inside the rectangle; flag non-zero also fills it with the panel colour. While the top
 // sheet is being defined the area is also kept and drawn with the sheet.
@@ -191,6 +195,11 @@ int Add_Tabel_to_PS(int x, int y, int lines, int capacity);
 int Add_Doub_Column_to_Tabel(int position, int table, int width, const char* format,
                              double default_value);
 void Set_Tabel_Column_ReturnCode(int table, int column, int action);
+// A column of texts (left in their cells, edited as typed; a new row's text is empty); the
+// texts are copied. Get answers "" outside the rows.
+int Add_Text_Column_to_Tabel(int position, int table, int width);
+void Fill_Text_Column_of_Tabel(int table, int column, const char* text);
+const char* Get_Text_Column_of_Tabel(int table, int column, int row);
 // Appends a value to a column; a row is complete once each of its columns got one.
 void Fill_Doub_Column_of_Tabel(int table, int column, double value);
 // Value of a row's cell; the column's default outside the rows.
@@ -284,6 +293,77 @@ int String_List_Activity(int handle);
 // a click on an entry chooses it (answer: its position, also stored in the selected-position
 // variable); Esc, a click outside the sheet or a script at its end cancel (answer -1).
 int Quick_Edit_Prop_Sheet(int handle);
+// A drop-down list: it shows its selected entry in one row; a press on it (or
+// Quick_Edit_Prop_Sheet) opens its `lines` rows below it, where a click or Enter chooses and
+// Esc or a click elsewhere leaves the choice as it was. Either way the press ends the edit
+// with the list's handle.
+void Set_Stringlist_Dropdown_of_PS(int handle);
+// A drop-down list with single steps: two arrows right of its row move the selection to the
+// entry before or after it (separators skipped, no wrapping).
+void Add_SingleStep_to_Stringlist(int handle);
+
+// ---- Move windows -------------------------------------------------------------------------
+// Small floating windows over the frame, each shown either as its 20 x 20 icon or expanded as
+// its panel, a property sheet of its own. Handles count from 1. The icon is drawn from two
+// one-bit layers (the outlines over the filled parts). Expanding a window (a click on its icon
+// or Show_Move_Win) calls its build callback, which places the panel
+// (Set_Move_Win_Start_Position), makes it a sheet (Set_Move_Win_to_Prop_Sheet: from then on
+// the panel is drawn and the sheet calls add their controls to it), draws what it shows and
+// ends with Activate_Move_Win (the controls are drawn). Outside its callbacks the panel's sheet
+// is off the sheet stack: Pop_Move_Win_Prop_Sheet puts it on top for drawing into it,
+// Push_Move_Win_Prop_Sheet takes it off again (a sheet opened from a window's event thus runs
+// between Push and Pop). The window keeps what its panel shows and puts it back when it is
+// shown again, moved or repaired; Refresh_Move_Win and the end of every callback take what the
+// panel shows then.
+// Check_Move_Wins takes a left press that is held on a window: on an icon it expands the
+// window (at the release over it), on the panel's iconise box (its top right corner) it turns
+// it back into its icon, on a control of the panel it calls the window's event callback with
+// the control's event (a button's action, a string list's handle), elsewhere on the panel a drag
+// moves the window inside the move-window area. The windows draw into the frame buffer; only
+// what Check_Move_Wins does is presented at once, the rest with the caller's next frame.
+typedef void (*MoveWinFct)(void);
+typedef int (*MoveWinEventFct)(int event);
+// Drops every move window; colours, the area and the animation switch of the windows.
+void Init_Move_Wins(void);
+void Set_Move_Win_Colours(int face, int sunny, int line);
+void Set_Move_Win_Screen_Base(int x0, int y0, int x1, int y1);
+void Set_Move_Win_Animation(int on);
+// 0: the windows have no header bar (their owners draw their titles); 1: each expanded window
+// has a header bar of 15 pixels above its panel with the text of Set_Move_Win_Header_String
+// (and the iconise box). The environment variable VEMO_MOVEWIN_STYLE (1) asks for style 1 at
+// Init_Move_Wins.
+int Get_Move_Win_Style(void);
+// A new window (not shown) with its icon layers (20 x 20, copied); answers its handle.
+int Define_Move_Win(int kind, const PSButtonImage* outline, const PSButtonImage* fill);
+// The icon's corner and the callbacks that build and redraw the panel; the window is shown as
+// its icon.
+void Set_Move_Win_Panel_Control(int id, int icon_x, int icon_y, MoveWinFct build,
+                                MoveWinFct redraw);
+void Set_Move_Win_Start_Position(int id, int x0, int y0, int x1, int y1);
+void Set_Move_Win_to_Prop_Sheet(int id, int mode, MoveWinEventFct event);
+void Set_Move_Win_Header_String(int id, const char* text);
+void Activate_Move_Win(int id);
+// Shows the window expanded (building its panel when it is an icon).
+void Show_Move_Win(int id);
+// Shows every hidden window again as it was, icon or panel.
+void Show_All_Move_Wins(void);
+// Hides every window (icons and panels; the screen under them comes back); they keep their
+// state.
+void Hide_Really_All_Move_Wins(void);
+// Hides the shown windows that meet the rectangle until Repair_Destroyed_Move_Wins, which
+// draws them again over what was drawn meanwhile.
+void Hide_Move_Wins_by_Rectangle(int x0, int y0, int x1, int y1);
+void Repair_Destroyed_Move_Wins(void);
+int Move_Win_Is_Icon(int id);    // 1 for an icon (and for no window)
+int Move_Win_Is_Visible(int id); // 1 while shown
+// The top left corner of the panel (of the icon while iconised).
+void Inquire_Move_Win_Position(int id, int* x, int* y);
+int Refresh_Move_Win(int id);
+int Push_Move_Win_Prop_Sheet(int id);
+int Pop_Move_Win_Prop_Sheet(int id);
+void Undefined_Move_Win(int id);
+// 1 when a held left press was taken by a window (see above), else 0.
+int Check_Move_Wins(void);
 
 typedef struct QRNMenuEntry {
     const char* text; // code page 850
@@ -342,5 +422,12 @@ void Sheet_Move(int dx, int dy);
 void Sheet_Reset();
 // Number of times the top sheet's callback of Set_CallSometimesFunc_to_PS ran (tests).
 int Sheet_Sometimes_Count();
+// The move-window style from now on (tests).
+void Set_Move_Win_Style(int style);
+// The screen rectangle a move window takes now, icon or panel (with its header bar); false
+// for no window (tests).
+bool Move_Win_Rectangle(int id, int* x0, int* y0, int* x1, int* y1);
+// Number of move windows defined (tests).
+int Move_Win_Count();
 
 } // namespace plat

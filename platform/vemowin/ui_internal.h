@@ -24,9 +24,22 @@ struct Keep {
     }
 };
 
+// A rectangle's outline: its top and left edge in one colour, its right and bottom edge in
+// the other (a raised or sunken look).
+inline void Frame_Lines(int x0, int y0, int x1, int y1, int top_left, int bottom_right) {
+    pxFgc(top_left);
+    pxLine(x0, y0, x1, y0);
+    pxLine(x0, y0, x0, y1);
+    pxFgc(bottom_right);
+    pxLine(x1, y0, x1, y1);
+    pxLine(x0, y1, x1, y1);
+}
+
 // The top sheet: its id, its rectangle on the screen (displacement added) and the
 // displacement; false when no sheet is defined.
 bool Top_Sheet(int* id, int* x0, int* y0, int* x1, int* y1, int* dx, int* dy);
+// True when the top sheet is shown (activated), not only being defined.
+bool Top_Sheet_Shown();
 // The string lists of a sheet, drawn with it; dropped when it goes (id 0: every list).
 void Draw_Sheet_String_Lists(int id, int dx, int dy);
 void Drop_Sheet_String_Lists(int id);
@@ -36,5 +49,25 @@ void Drop_Sheet_String_Lists(int id);
 int Press_Sheet_String_List(int id, int dx, int dy, int mx, int my);
 // Activity of a string list (Change_Activity_PS on its handle): false for no list.
 bool Change_String_List_Activity(int handle, int activity);
+
+
+// Sheets of move windows (ui_movewin). A panel sheet is defined over the rectangle and counts
+// as shown at once, without saving the screen under it (the window keeps that itself);
+// answers its id, 0 when no more sheets can be defined. Park takes the top sheet off the
+// stack (its controls stay, not shown); Unpark puts a parked sheet back on top; Drop removes a
+// sheet with its controls, on top or parked, without touching the screen.
+int Define_Panel_Sheet(int x0, int y0, int x1, int y1);
+bool Park_Sheet(int id);
+bool Unpark_Sheet(int id);
+bool Sheet_On_Top(int id);
+void Drop_Sheet(int id);
+// The displacement of a sheet, on top or parked (its controls move with it).
+void Set_Sheet_Displacement(int id, int dx, int dy);
+// Draws the top sheet: its face (panel, frame, kept areas and texts) and its controls.
+void Draw_Top_Sheet(bool face, bool controls);
+// A left press at (mx, my) on a button or string list of the top sheet, taken as the edit of
+// the sheet takes it: answers the button's action or the list's handle, 0 when the press on
+// a control ended without one (released beside it, inactive), -1 when it was on no control.
+int Press_Top_Sheet(int mx, int my);
 
 } // namespace plat::ui

@@ -31,7 +31,22 @@ struct Column {
     int ink = 0;         // text colour while not editable
     bool own_ink = false; // else the table's grey
     std::vector<double> values;
+    // A text column keeps its texts beside values (which then only count its rows).
+    bool text = false;
+    std::vector<std::string> texts;
 };
+
+// A row appended to every column of a table of n complete rows: each column's default.
+void Append_Row(std::vector<Column>& columns, size_t n) {
+    for (auto& k : columns) {
+        k.values.resize(n);
+        k.values.push_back(k.preset);
+        if (k.text) {
+            k.texts.resize(n);
+            k.texts.emplace_back();
+        }
+    }
+}
 
 struct Control {
     int kind = 0;
@@ -81,6 +96,12 @@ struct Funny {
     int kind, x0, y0, x1, y1, flag;
 };
 
+// A text drawn on the sheet while it was being defined: drawn again with the sheet.
+struct Funny_Text {
+    int x, y, font, mode;
+    std::string text;
+};
+
 struct Sheet {
     int id = 0;
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -97,6 +118,7 @@ struct Sheet {
     int* dx_out = nullptr; // the caller's displacement variables
     int* dy_out = nullptr;
     std::vector<Funny> funnies;
+    std::vector<Funny_Text> texts;
 };
 
 std::vector<Control> controls; // handle = index + 1
@@ -146,12 +168,7 @@ bool Inside(int x, int y, int x0, int y0, int x1, int y1) {
 using plat::ui::Keep;
 
 void Frame(int x0, int y0, int x1, int y1, int top_left, int bottom_right) {
-    pxFgc(top_left);
-    pxLine(x0, y0, x1, y0);
-    pxLine(x0, y0, x0, y1);
-    pxFgc(bottom_right);
-    pxLine(x1, y0, x1, y1);
-    pxLine(x0, y1, x1, y1);
+    plat::ui::Frame_Lines(x0, y0, x1, y1, top_left, bottom_right);
 }
 
 void Draw_Funny(const Funny& f) {
@@ -176,6 +193,21 @@ void Draw_Funny(const Funny& f) {
         Frame(f.x0, f.y0, f.x1, f.y1, dark, light);
         break;
     }
+}
+
+// A sheet text: its base line at y from x in the font of the code; mode 1 etched (a light
+// copy one pixel down and right under a dark one), else black.
+void Draw_Text_Now(const Funny_Text& t) {
+    Pop_RFont(t.font);
+    if (t.mode == 1) {
+        pxFgc(Colour(-2));
+        pxText(t.x + 1, t.y + 1, t.text.c_str(), -1);
+        pxFgc(Colour(-3));
+    } else {
+        pxFgc(Nearest_RGB_Color(0, 0, 0));
+    }
+    pxText(t.x, t.y, t.text.c_str(), -1);
+    Push_RFont();
 }
 
 void Draw_Button_Frame(const Control& c, bool pressed);
@@ -386,6 +418,12 @@ void Draw_Table(const Control& t) {
                : c.own_ink            ? (c.ink < 0 ? Colour(c.ink) : c.ink)
                                       : Nearest_RGB_Color(150, 150, 150));
         for (int r = 0; r < t.lines && size_t(t.top_row + r) < n; ++r) {
+            if (c.text) { // texts stand left in their cell, cut to it
+                pxView(x0 + c.x + 1, y0, std::min(x1 - 1, x0 + c.x + c.w - 2), y1);
+                pxText(x0 + c.x + 4, y0 + r * kRowHeight + 12, c.texts[size_t(t.top_row + r)].c_str(), -1);
+                pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+                continue;
+            }
             std::string v = Cell_Text(c, c.values[size_t(t.top_row + r)]);
             int w = pxQTxX(v.c_str(), -1);
             pxText(x0 + c.x + c.w - 3 - w, y0 + r * kRowHeight + 12, v.c_str(), -1);
@@ -408,6 +446,8 @@ void Draw_Connected_Text(const Control& c) {
     Push_RFont();
 }
 
+void Draw_Sheet_Controls(const Sheet& s);
+
 void Draw_Sheet(const Sheet& s) {
     Keep keep;
     int x0 = s.x0 + s.dx, y0 = s.y0 + s.dy, x1 = s.x1 + s.dx, y1 = s.y1 + s.dy;
@@ -427,6 +467,11 @@ void Draw_Sheet(const Sheet& s) {
     }
     for (const auto& f : s.funnies)
         Draw_Funny({f.kind, f.x0 + s.dx, f.y0 + s.dy, f.x1 + s.dx, f.y1 + s.dy, f.flag});
+    for (const auto& t : s.texts) Draw_Text_Now({t.x + s.dx, t.y + s.dy, t.font, t.mode, t.text});
+    Draw_Sheet_Controls(s);
+}
+
+void Draw_Sheet_Controls(const Sheet& s) {
     for (const auto& c : controls) {
         if (c.sheet != s.id) continue;
         if (c.kind == kButton) Draw_Button(c, false);
@@ -561,31 +606,39 @@ int Edit_Table_Cell(int handle) {
     int width = std::max(1, (c.w - 4) / 8);
     std::vector<char> buf(size_t(width) + 1, 0);
     if (row < n) {
-        std::string v = Cell_Text(c, c.values[row]);
-        v.erase(0, v.find_first_not_of(' '));
+        std::string v = c.text ? c.texts[row] : Cell_Text(c, c.values[row]);
+        if (!c.text) v.erase(0, v.find_first_not_of(' '));
         std::snprintf(buf.data(), buf.size(), "%s", v.c_str());
     }
     int cy = y0 + int(row - size_t(t->top_row)) * kRowHeight;
     Short_Edit_Text(x0 + c.x - 5, cy - 2, buf.data(), width, 0);
     t = Get(handle);
     if (!t) return 0;
+    if (t->columns[size_t(col)].text) {
+        if (row == n && !buf[0]) return 0; // nothing typed into the row after the last
+        bool changed = row == n || t->columns[size_t(col)].texts[row] != buf.data();
+        if (row == n) Append_Row(t->columns, n);
+        t->columns[size_t(col)].texts[row] = buf.data();
+        Draw_Table(*t);
+        pxFlsh();
+        return changed ? t->columns[size_t(col)].code : 0;
+    }
     std::string typed(buf.data());
     typed.erase(0, typed.find_first_not_of(' '));
     bool changed = false;
     double v = 0;
     if (typed.find_first_not_of(' ') == std::string::npos) {
         if (row < n && col == 0) { // an empty first cell removes its row
-            for (auto& k : t->columns)
+            for (auto& k : t->columns) {
                 if (row < k.values.size()) k.values.erase(k.values.begin() + long(row));
+                if (row < k.texts.size()) k.texts.erase(k.texts.begin() + long(row));
+            }
             changed = true;
         }
     } else if (Read_Number(typed, &v)) {
         Column& cc = t->columns[size_t(col)];
         if (row == n) {
-            for (auto& k : t->columns) {
-                k.values.resize(n);
-                k.values.push_back(k.preset);
-            }
+            Append_Row(t->columns, n);
             changed = true;
         }
         if (cc.values[row] != v) changed = true;
@@ -615,11 +668,64 @@ int Key_Answer(const Sheet& s, int key) {
     return 0;
 }
 
+// Sheets of move windows that are off the stack while their window is not being drawn or
+// edited: their controls stay, but count as not shown.
+std::vector<Sheet> parked;
+
+Sheet* Parked(int id) {
+    for (auto& s : parked)
+        if (s.id == id) return &s;
+    return nullptr;
+}
+
+// A left press on a button of the top sheet (text: the connected text pressed for it, 0 for
+// none): drawn pressed until the release (a fire function runs meanwhile). True when it was
+// released over it, with its action in action (a toggle changes its state then); a help
+// button logs its topic instead and answers false, as a fire button does.
+bool Press_Button(Control* hit, int text, int* action) {
+    if (hit->activity != 1) return false;
+    const int handle = int(hit - controls.data()) + 1;
+    Draw_Button(*hit, true);
+    pxFlsh();
+    if (hit->fire) {
+        hit->fire();
+        while (M_LEFT)
+            if (!Get_Mouse_Event()) QRNSleep(5);
+        if (Control* b = Get(handle)) Draw_Button(*b, false);
+        pxFlsh();
+        return false;
+    }
+    while (M_LEFT)
+        if (!Get_Mouse_Event()) QRNSleep(5);
+    Control* b = Get(handle);
+    if (!b) {
+        *action = 0;
+        return true;
+    }
+    int x0, y0, x1, y1;
+    Screen(text ? *Get(text) : *b, &x0, &y0, &x1, &y1);
+    const bool on = Inside(M_XPOS, M_YPOS, x0, y0, x1, y1);
+    if (on && b->toggle) b->state = !b->state;
+    Draw_Button(*b, false);
+    pxFlsh();
+    if (on && !b->help.empty()) {
+        plat::Log_Line(("Hilfe: " + b->help).c_str());
+        return false;
+    }
+    *action = b->action;
+    return on;
+}
+
 } // namespace
 
 namespace plat {
 
 namespace ui {
+bool Top_Sheet_Shown() {
+    const Sheet* s = Top();
+    return s && s->active;
+}
+
 bool Top_Sheet(int* id, int* x0, int* y0, int* x1, int* y1, int* dx, int* dy) {
     const Sheet* s = Top();
     if (!s) return false;
@@ -627,6 +733,96 @@ bool Top_Sheet(int* id, int* x0, int* y0, int* x1, int* y1, int* dx, int* dy) {
     *x0 = s->x0 + s->dx, *y0 = s->y0 + s->dy, *x1 = s->x1 + s->dx, *y1 = s->y1 + s->dy;
     *dx = s->dx, *dy = s->dy;
     return true;
+}
+
+int Define_Panel_Sheet(int x0, int y0, int x1, int y1) {
+    if (!Define_Prop_Sheet(x0, y0, x1, y1, 1, 0, nullptr, 0, 0)) return 0;
+    Sheet* s = Top();
+    s->active = 1; // shown at once; its window keeps the screen under it itself
+    return s->id;
+}
+
+bool Park_Sheet(int id) {
+    Sheet* s = Top();
+    if (!s || s->id != id) return false;
+    parked.push_back(*s);
+    sheets.pop_back();
+    return true;
+}
+
+bool Unpark_Sheet(int id) {
+    for (size_t k = 0; k < parked.size(); ++k)
+        if (parked[k].id == id) {
+            if (sheets.size() >= 16) return false;
+            sheets.push_back(parked[k]);
+            parked.erase(parked.begin() + long(k));
+            return true;
+        }
+    return false;
+}
+
+bool Sheet_On_Top(int id) {
+    const Sheet* s = Top();
+    return s && s->id == id;
+}
+
+void Drop_Sheet(int id) {
+    if (Sheet_On_Top(id)) {
+        Sheet* s = Top();
+        s->saved = 0;
+        Undefine_Prop_Sheet();
+        return;
+    }
+    for (size_t k = 0; k < parked.size(); ++k)
+        if (parked[k].id == id) {
+            for (auto& c : controls)
+                if (c.sheet == id) c.sheet = 0;
+            Drop_Sheet_String_Lists(id);
+            parked.erase(parked.begin() + long(k));
+            return;
+        }
+}
+
+void Set_Sheet_Displacement(int id, int dx, int dy) {
+    Sheet* s = Sheet_On_Top(id) ? Top() : Parked(id);
+    if (!s) return;
+    s->dx = dx, s->dy = dy;
+    if (s->dx_out) *s->dx_out = dx;
+    if (s->dy_out) *s->dy_out = dy;
+}
+
+void Draw_Top_Sheet(bool face, bool with_controls) {
+    const Sheet* s = Top();
+    if (!s) return;
+    if (face) {
+        Sheet bare = *s;
+        bare.id = -1; // no controls of its own
+        Draw_Sheet(bare);
+    }
+    if (with_controls) {
+        Keep keep;
+        Draw_Sheet_Controls(*s);
+    }
+}
+
+int Press_Top_Sheet(int mx, int my) {
+    Sheet* s = Top();
+    if (!s) return -1;
+    const int id = s->id;
+    if (int list = Press_Sheet_String_List(id, s->dx, s->dy, mx, my)) return list;
+    for (auto& c : controls) {
+        if (c.sheet != id || (c.kind != kButton && c.kind != kText)) continue;
+        int x0, y0, x1, y1;
+        Screen(c, &x0, &y0, &x1, &y1);
+        if (!Inside(mx, my, x0, y0, x1, y1)) continue;
+        Control* b = c.kind == kText ? Get(c.button) : &c;
+        if (!b) continue;
+        if (b->activity != 1) return 0;
+        const int text = c.kind == kText ? int(&c - controls.data()) + 1 : 0;
+        int action = 0;
+        return Press_Button(b, text, &action) ? action : 0;
+    }
+    return -1;
 }
 } // namespace ui
 
@@ -642,6 +838,7 @@ void Sheet_Move(int dx, int dy) {
 void Sheet_Reset() {
     plat::ui::Drop_Sheet_String_Lists(0);
     sheets.clear();
+    parked.clear();
     controls.clear();
     sometimes = nullptr;
     sometimes_count = 0;
@@ -900,35 +1097,8 @@ int Edit_Prop_Sheet(void) {
             hit = Get(hit->button);
         }
         if (hit && hit->kind == kButton) {
-            if (hit->activity != 1) continue;
-            int handle = int(hit - controls.data()) + 1;
-            int text = via ? int(via - controls.data()) + 1 : 0;
-            Draw_Button(*hit, true);
-            pxFlsh();
-            if (hit->fire) {
-                // The fire function runs while the button is held; the press ends nothing.
-                hit->fire();
-                while (M_LEFT)
-                    if (!Get_Mouse_Event()) QRNSleep(5);
-                if (Control* b = Get(handle)) Draw_Button(*b, false);
-                pxFlsh();
-                continue;
-            }
-            while (M_LEFT)
-                if (!Get_Mouse_Event()) QRNSleep(5);
-            Control* b = Get(handle);
-            if (!b) return 0;
-            int x0, y0, x1, y1;
-            Screen(text ? *Get(text) : *b, &x0, &y0, &x1, &y1);
-            bool on = Inside(M_XPOS, M_YPOS, x0, y0, x1, y1);
-            if (on && b->toggle) b->state = !b->state;
-            Draw_Button(*b, false);
-            pxFlsh();
-            if (on && !b->help.empty()) {
-                plat::Log_Line(("Hilfe: " + b->help).c_str());
-                continue;
-            }
-            if (on) return b->action;
+            int action = 0;
+            if (Press_Button(hit, via ? int(via - controls.data()) + 1 : 0, &action)) return action;
             continue;
         }
         if (hit) {
@@ -1037,6 +1207,8 @@ int Add_Help_to_PS(int x, int y, const char* id) {
 int Quick_Check_Prop_Sheet(void) {
     Sheet* s = Top();
     if (!s || !M_LEFT) return -1;
+    if (int list = plat::ui::Press_Sheet_String_List(s->id, s->dx, s->dy, M_XPOS, M_YPOS))
+        return list;
     for (auto& c : controls) {
         if (c.sheet != s->id || c.kind != kButton || c.activity != 1) continue;
         int x0, y0, x1, y1;
@@ -1230,6 +1402,17 @@ void Draw_Funny_Area_to_PS(int kind, int x0, int y0, int x1, int y1, int flag) {
     Draw_Funny(f);
 }
 
+void Draw_Funny_Text_to_PS(int x, int y, const char* text, int font, int mode) {
+    if (!text) return;
+    Sheet* s = Top();
+    if (s && !s->active) {
+        s->texts.push_back({x - s->dx, y - s->dy, font, mode, text});
+        return;
+    }
+    Keep keep;
+    Draw_Text_Now({x, y, font, mode, text});
+}
+
 void Draw_Prop_Sheet_Box(int x0, int y0, int x1, int y1) {
     Keep keep;
     if (x0 > x1) std::swap(x0, x1);
@@ -1373,6 +1556,33 @@ int Add_Doub_Column_to_Tabel(int position, int table, int width, const char* for
     return int(t->columns.size());
 }
 
+int Add_Text_Column_to_Tabel(int position, int table, int width) {
+    const int column = Add_Doub_Column_to_Tabel(position, table, width, "", 0);
+    Control* t = Get(table);
+    if (!column || !t) return 0;
+    Column& c = t->columns.back();
+    c.text = true;
+    c.texts.assign(c.values.size(), std::string());
+    return column;
+}
+
+static Column* Column_Of(int table, int column);
+
+void Fill_Text_Column_of_Tabel(int table, int column, const char* text) {
+    Control* t = Get(table);
+    Column* c = Column_Of(table, column);
+    if (!c || !c->text || (t->capacity > 0 && int(c->values.size()) >= t->capacity)) return;
+    c->values.push_back(0);
+    c->texts.emplace_back(text ? text : "");
+    if (Shown(*t)) Draw_Table(*t);
+}
+
+const char* Get_Text_Column_of_Tabel(int table, int column, int row) {
+    const Column* c = Column_Of(table, column);
+    if (!c || !c->text || row < 0 || row >= Inquire_Tabel_Length(table)) return "";
+    return c->texts[size_t(row)].c_str();
+}
+
 static Column* Column_Of(int table, int column) {
     Control* t = Get(table);
     if (!t || t->kind != kTable || column < 1 || column > int(t->columns.size())) return nullptr;
@@ -1427,7 +1637,10 @@ int Inquire_Tabel_Length(int table) {
 void Clear_Tabel(int table) {
     Control* t = Get(table);
     if (!t || t->kind != kTable) return;
-    for (auto& c : t->columns) c.values.clear();
+    for (auto& c : t->columns) {
+        c.values.clear();
+        c.texts.clear();
+    }
     t->top_row = 0;
     if (Shown(*t)) Draw_Table(*t);
 }

@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kRow = 13;
 constexpr int kFirstHandle = 10001;
+constexpr int kStepWidth = 13; // the column of the two step arrows of a single-step list
 
 struct Entry {
     int colour;
@@ -29,10 +30,16 @@ struct StringList {
     int* selected = nullptr;
     int top = 0;  // first entry shown
     int activity = 1;  // 1 active; 0 and -1 grey; -3 not shown (another control takes its place)
+    // A drop-down list shows its selected entry in one row and its `lines` rows below it while
+    // it is pressed; with single steps two arrows right of the row step the selection.
+    bool dropdown = false, single_step = false;
     std::vector<Entry> entries;
 
-    int Pixel_Width() const { return 8 * width + 6 + (int(entries.size()) > lines ? 17 : 0); }
-    int Pixel_Height() const { return kRow * lines + 4; }
+    int Pixel_Width() const {
+        if (dropdown) return 8 * width + 6 + (single_step ? kStepWidth : 0);
+        return 8 * width + 6 + (int(entries.size()) > lines ? 17 : 0);
+    }
+    int Pixel_Height() const { return kRow * (dropdown ? 1 : lines) + 4; }
     int Selected() const { return selected ? *selected : 0; }
     bool Separator(int i) const { return entries[size_t(i)].text == STRING_LIST_SEPARATOR; }
 };
@@ -45,11 +52,49 @@ StringList* Get(int handle) {
     return &lists[i];
 }
 
+const unsigned char kStepUp[] = {0x10, 0x38, 0x7c, 0xfe};
+const unsigned char kStepDown[] = {0xfe, 0x7c, 0x38, 0x10};
+
+// The one row of a drop-down list: its selected entry, and the step arrows.
+void Draw_Dropdown(StringList& l, int dx, int dy) {
+    plat::ui::Keep keep;
+    const int x0 = l.x0 + dx, y0 = l.y0 + dy;
+    const int textRight = x0 + 8 * l.width + 5, y1 = y0 + l.Pixel_Height() - 1;
+    const bool grey = l.activity != 1;
+    pxFgc(Nearest_RGB_Color(255, 255, 255));
+    pxRect(x0, y0, textRight, y1);
+    Draw_Funny_Area_to_PS(2, x0, y0, textRight, y1, 0);
+    const int sel = l.Selected(), n = int(l.entries.size());
+    if (sel >= 0 && sel < n && !l.Separator(sel) && l.entries[size_t(sel)].text) {
+        Pop_RFont(l.font);
+        pxFgc(grey ? Nearest_RGB_Color(150, 150, 150) : GetQRNColor(l.entries[size_t(sel)].colour));
+        pxView(x0 + 2, y0 + 2, textRight - 2, y1 - 2);
+        pxText(x0 + 3, y0 + 12, l.entries[size_t(sel)].text, -1);
+        pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+        Push_RFont();
+    }
+    if (!l.single_step) return;
+    const int sx0 = textRight + 1, sx1 = sx0 + kStepWidth - 1, mid = (y0 + y1) / 2;
+    for (int k = 0; k < 2; ++k) {
+        const int t = k == 0 ? y0 : mid + 1, b = k == 0 ? mid : y1;
+        pxFgc(GetQRNColor(-5));
+        pxRect(sx0, t, sx1, b);
+        Draw_Funny_Area_to_PS(1, sx0, t, sx1, b, 0);
+        pxFgc(grey ? Nearest_RGB_Color(150, 150, 150) : Nearest_RGB_Color(0, 0, 0));
+        const int cx = (sx0 + sx1) / 2, cy = (t + b) / 2;
+        pxMask(cx - 3, cy - 1, cx + 4, cy + 2, k == 0 ? kStepUp : kStepDown, 1);
+    }
+}
+
 void Draw_List(StringList& l, int dx, int dy) {
+    if (l.activity == -3) return;
+    if (l.dropdown) {
+        Draw_Dropdown(l, dx, dy);
+        return;
+    }
     plat::ui::Keep keep;
     int x0 = l.x0 + dx, y0 = l.y0 + dy;
     int x1 = x0 + l.Pixel_Width() - 1, y1 = y0 + l.Pixel_Height() - 1;
-    if (l.activity == -3) return;
     bool grey = l.activity != 1;
     int n = int(l.entries.size());
     int sel = l.Selected();
@@ -103,6 +148,101 @@ int Step_Entry(const StringList& l, int sel, int d) {
     return sel;
 }
 
+// Lets the user choose an entry of the list where it is drawn: Up/Down (skipping separators)
+// and the wheel move, Enter or a click on an entry choose it (answer: its position, also in the
+// list's selected variable, which must be given); Esc, a click outside the rectangle (cx0, cy0)
+// - (cx1, cy1) or a script at its end leave the choice (-1); a click inside the rectangle beside
+// the entries is passed by.
+int Choose_Entry(StringList& l, int dx, int dy, int cx0, int cy0, int cx1, int cy1) {
+    const int n = int(l.entries.size());
+    if (n == 0) return -1;
+    int& sel = *l.selected;
+    sel = std::clamp(sel, 0, n - 1);
+    if (l.Separator(sel)) {
+        int next = Step_Entry(l, sel, 1);
+        sel = next != sel ? next : Step_Entry(l, sel, -1);
+    }
+    for (;;) {
+        Draw_List(l, dx, dy);
+        pxFlsh();
+        QRNMessage m;
+        InitQRNMessage(&m, 0);
+        int ev = GetQRNMessage(QRN_EV_KEY | QRN_EV_LEFT_DOWN | QRN_EV_LEFT_DOUBLE | QRN_EV_WHEEL, &m);
+        if (ev == 0) {
+            if (plat::Input_Exhausted()) return -1;
+            continue;
+        }
+        if (ev == QRN_EV_KEY) {
+            int key = getkey();
+            if (key == 328) sel = Step_Entry(l, sel, -1);
+            else if (key == 336) sel = Step_Entry(l, sel, 1);
+            else if (key == 13 && !l.Separator(sel)) return sel;
+            else if (key == 27) return -1;
+            continue;
+        }
+        if (ev == QRN_EV_WHEEL) {
+            l.top -= M_SCROLL;
+            M_SCROLL = 0;
+            continue;
+        }
+        int mx = M_XPOS, my = M_YPOS;
+        while (M_LEFT)
+            if (!Get_Mouse_Event()) QRNSleep(5);
+        if (mx < cx0 || mx > cx1 || my < cy0 || my > cy1) return -1;
+        int x0 = l.x0 + dx, y0 = l.y0 + dy;
+        int k = (my - y0 - 2) / kRow;
+        if (mx < x0 + 2 || mx > x0 + 8 * l.width + 4 || my < y0 + 2 || k >= l.lines) continue;
+        int i = l.top + k;
+        if (i < n && !l.Separator(i)) return sel = i;
+    }
+}
+
+// The rows of a drop-down list below its box (above it where the screen ends first), until a
+// row is chosen (answer: its position) or the choice is left (-1): Up/Down and the wheel move,
+// Enter or a click on a row choose, Esc, a click elsewhere or a script at its end leave it.
+int Run_Dropdown(StringList& l, int dx, int dy) {
+    const int n = int(l.entries.size());
+    if (n == 0) return -1;
+    StringList pop = l;
+    pop.dropdown = pop.single_step = false;
+    pop.lines = std::min(l.lines, n);
+    int sel = l.Selected();
+    pop.selected = &sel;
+    pop.y0 = l.y0 + l.Pixel_Height();
+    if (pop.y0 + dy + pop.Pixel_Height() > NPIXEL_Y) pop.y0 = l.y0 - pop.Pixel_Height();
+    const int px0 = pop.x0 + dx, py0 = pop.y0 + dy;
+    const int px1 = px0 + pop.Pixel_Width() - 1, py1 = py0 + pop.Pixel_Height() - 1;
+    const int buffer = pxBuff(-1);
+    const int under = Save_Screen_Rectangle(px0, py0, px1, py1);
+    const int answer = Choose_Entry(pop, dx, dy, px0, py0, px1, py1);
+    if (under) Restore_Screen_Rectangle(under);
+    pxBuff(buffer);
+    pxFlsh();
+    return answer;
+}
+
+// A press on a drop-down list at (mx, my): the step arrows move the selection one entry, the
+// row opens the drop-down. True when the press was on the list.
+bool Press_Dropdown(StringList& l, int dx, int dy, int mx, int my) {
+    const int x0 = l.x0 + dx, y0 = l.y0 + dy;
+    const int textRight = x0 + 8 * l.width + 5, y1 = y0 + l.Pixel_Height() - 1;
+    if (mx < x0 || mx > x0 + l.Pixel_Width() - 1 || my < y0 || my > y1) return false;
+    const bool up = my <= (y0 + y1) / 2;
+    while (M_LEFT)
+        if (!Get_Mouse_Event()) QRNSleep(5);
+    if (mx > textRight) {
+        int sel = std::clamp(l.Selected(), 0, std::max(0, int(l.entries.size()) - 1));
+        sel = Step_Entry(l, sel, up ? -1 : 1);
+        if (l.selected && !l.entries.empty()) *l.selected = sel;
+    } else {
+        const int chosen = Run_Dropdown(l, dx, dy);
+        if (chosen >= 0 && l.selected) *l.selected = chosen;
+    }
+    Draw_List(l, dx, dy);
+    pxFlsh();
+    return true;
+}
+
 }  // namespace
 
 namespace plat::ui {
@@ -116,6 +256,10 @@ int Press_Sheet_String_List(int id, int dx, int dy, int mx, int my) {
     for (size_t k = 0; k < lists.size(); ++k) {
         StringList& l = lists[k];
         if (l.sheet != id || l.activity != 1) continue;
+        if (l.dropdown) {
+            if (Press_Dropdown(l, dx, dy, mx, my)) return kFirstHandle + int(k);
+            continue;
+        }
         int x0 = l.x0 + dx, y0 = l.y0 + dy;
         if (mx < x0 + 2 || mx > x0 + 8 * l.width + 4 || my < y0 + 2 || my >= y0 + 2 + l.lines * kRow)
             continue;
@@ -137,7 +281,8 @@ bool Change_String_List_Activity(int handle, int activity) {
     int was = l->activity;
     l->activity = activity;
     int sid, sx0, sy0, sx1, sy1, dx, dy;
-    if (Top_Sheet(&sid, &sx0, &sy0, &sx1, &sy1, &dx, &dy) && sid == l->sheet) {
+    // A list of a sheet still being defined is drawn with it when it is shown.
+    if (Top_Sheet(&sid, &sx0, &sy0, &sx1, &sy1, &dx, &dy) && sid == l->sheet && Top_Sheet_Shown()) {
         if (was == -3 || activity == -3) {
             // The place is given back to the sheet's panel colour (or taken again).
             Keep keep;
@@ -206,6 +351,14 @@ void Truncate_Stringlist_of_PS(int handle, int first, int lines) {
     l->lines = lines;
 }
 
+void Set_Stringlist_Dropdown_of_PS(int handle) {
+    if (StringList* l = Get(handle)) l->dropdown = true;
+}
+
+void Add_SingleStep_to_Stringlist(int handle) {
+    if (StringList* l = Get(handle)) l->dropdown = l->single_step = true;
+}
+
 int String_List_Activity(int handle) {
     const StringList* l = Get(handle);
     return l ? l->activity : 0;
@@ -228,58 +381,16 @@ int Quick_Edit_Prop_Sheet(int handle) {
     if (!l) return -1;
     int id, sx0, sy0, sx1, sy1, dx, dy;
     if (!plat::ui::Top_Sheet(&id, &sx0, &sy0, &sx1, &sy1, &dx, &dy) || id != l->sheet) return -1;
-    int local = 0;
-    if (!l->selected) l->selected = &local;
-    int n = int(l->entries.size());
-    if (n == 0) return -1;
-    int& sel = *l->selected;
-    sel = std::clamp(sel, 0, n - 1);
-    if (l->Separator(sel)) {
-        int next = Step_Entry(*l, sel, 1);
-        sel = next != sel ? next : Step_Entry(*l, sel, -1);
-    }
-    int answer = -1;
-    for (;;) {
+    if (l->dropdown) {
+        const int chosen = Run_Dropdown(*l, dx, dy);
+        if (chosen >= 0 && l->selected) *l->selected = chosen;
         Draw_List(*l, dx, dy);
         pxFlsh();
-        QRNMessage m;
-        InitQRNMessage(&m, 0);
-        int ev = GetQRNMessage(QRN_EV_KEY | QRN_EV_LEFT_DOWN | QRN_EV_LEFT_DOUBLE | QRN_EV_WHEEL, &m);
-        if (ev == 0) {
-            if (plat::Input_Exhausted()) break;
-            continue;
-        }
-        if (ev == QRN_EV_KEY) {
-            int key = getkey();
-            if (key == 328) sel = Step_Entry(*l, sel, -1);
-            else if (key == 336) sel = Step_Entry(*l, sel, 1);
-            else if (key == 13 && !l->Separator(sel)) {
-                answer = sel;
-                break;
-            } else if (key == 27)
-                break;
-            continue;
-        }
-        if (ev == QRN_EV_WHEEL) {
-            l->top -= M_SCROLL;
-            M_SCROLL = 0;
-            continue;
-        }
-        int mx = M_XPOS, my = M_YPOS;
-        while (M_LEFT)
-            if (!Get_Mouse_Event()) QRNSleep(5);
-        int x0 = l->x0 + dx, y0 = l->y0 + dy;
-        bool inSheet = mx >= sx0 && mx <= sx1 && my >= sy0 && my <= sy1;
-        if (!inSheet) break;
-        int k = (my - y0 - 2) / kRow;
-        if (mx < x0 + 2 || mx > x0 + 8 * l->width + 4 || my < y0 + 2 || k >= l->lines) continue;
-        int i = l->top + k;
-        if (i < n && !l->Separator(i)) {
-            sel = i;
-            answer = i;
-            break;
-        }
+        return chosen;
     }
+    int local = 0;
+    if (!l->selected) l->selected = &local;
+    const int answer = Choose_Entry(*l, dx, dy, sx0, sy0, sx1, sy1);
     if (l->selected == &local) l->selected = nullptr;
     return answer;
 }
