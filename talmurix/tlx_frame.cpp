@@ -17,6 +17,7 @@
 #include "tlx_objtext.h"
 #include "tlx_printlayout.h"
 #include "tlx_prlt.h"
+#include "tlx_prltman.h"
 #include "tlx_prltupdate.h"
 #include "tlx_screen.h"
 #include "tlx_shellview.h"
@@ -340,6 +341,7 @@ void Run_Viewer_Main_Loop() {
                 NPIXEL_Y = F.pendingHeight;
                 Compute_Screen_Layout();
             }
+            if (F.restartFlags & Restart_Print_Manager) Run_Print_List_Manager();
             if (F.restartFlags & Restart_Print_Update) Update_Print_File();
             F.restartFlags = 0;
             Restore_View_From_Temp_Files();

@@ -120,4 +120,24 @@ int MT_String_Length(const char* text) {
     }
     return n;
 }
+
+int Remove_OLI_Escapes(const char* text, char* out, int size) {
+    if (!out || size <= 0) return 0;
+    int n = 0;
+    for (const char* p = text; p && *p && n < size - 1; ++p) {
+        if (*p != oli::kMarkup) {
+            out[n++] = *p;
+            continue;
+        }
+        if (!p[1]) break;
+        ++p;
+        if (*p == oli::kCodeBrace) {
+            while (p[1] && p[1] != '}' && p[1] != '\n')
+                ++p;
+            if (p[1] == '}') ++p;
+        }
+    }
+    out[n] = 0;
+    return n;
+}
 }
