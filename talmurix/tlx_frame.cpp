@@ -17,6 +17,8 @@
 #include "tlx_objtext.h"
 #include "tlx_printlayout.h"
 #include "tlx_prlt.h"
+#include "tlx_printcmd.h"
+#include "tlx_printsheet.h"
 #include "tlx_prltman.h"
 #include "tlx_prltupdate.h"
 #include "tlx_screen.h"
@@ -400,6 +402,7 @@ int Viewer_Main(int argc, char** argv) {
         F.restartFlags &= ~uint32_t(Restart_Resized);
     }
     Remove_View_Temp_Files();
+    Set_Print_Sheet(Edit_Print_Sheet);
     Run_Viewer_Main_Loop();
     // The print file follows the print selection when it changed in this run.
     Update_Print_File_If_Changed();

@@ -320,6 +320,31 @@ void Text_Line_Set_To_Table(const TextLineSet* set, TableFormat** table) {
     }
 }
 
+void Table_Block_From_Sheet_Tables(const std::vector<std::string> tables[3], TableFormat** table) {
+    if (!table) return;
+    if (!*table) *table = new TableFormat;
+    for (int i = 0; i < 3; ++i) {
+        Table_Resize_Row(*table, i, int(tables[i].size()));
+        for (size_t j = 0; j < tables[i].size(); ++j)
+            Table_Set_Cell_Text(*table, i, int(j), (" " + Right_Trimmed(tables[i][j].c_str())).c_str());
+    }
+}
+
+void Table_Block_To_Sheet_Tables(std::vector<std::string> tables[3], const TableFormat* table) {
+    for (int i = 0; i < 3; ++i) tables[i].clear();
+    if (!table) return;
+    for (int i = 0; i < 3; ++i) {
+        const int n = Table_Row_Line_Count(table, i);
+        for (int j = 0; j < n; ++j) {
+            const char* cell = Table_Row_Cell_Text(table, i, j);
+            if (!cell || !*cell) continue;
+            char plain[201];
+            Remove_OLI_Escapes(cell + 1, plain, sizeof plain);
+            tables[i].push_back(plain);
+        }
+    }
+}
+
 // ---- Nodes ----
 
 PrintListNode* New_Manager_Node() {

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "tlx_prlt.h"
 
@@ -120,6 +122,11 @@ void Node_From_Page_Format(PrintListNode* node);
 void Text_Line_Set_Init(TextLineSet* set);
 void Text_Line_Set_From_Table(TextLineSet* set, const TableFormat* table);
 void Text_Line_Set_To_Table(const TextLineSet* set, TableFormat** table);
+
+// The heading or footer lines between a table format and the three text tables of the view's
+// print sheet (large, medium, small lines); a missing format is made.
+void Table_Block_From_Sheet_Tables(const std::vector<std::string> tables[3], TableFormat** table);
+void Table_Block_To_Sheet_Tables(std::vector<std::string> tables[3], const TableFormat* table);
 
 // Drawing of the element list into its view area and its icons.
 void Draw_Manager_List(int area, int scroll);
