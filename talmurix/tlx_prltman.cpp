@@ -444,6 +444,10 @@ int Save_Manager_List() {
     // Positions count on from the smallest one read (1 for a selection that was empty).
     uint32_t p = smallest_position ? smallest_position : 1;
     bool ok = true;
+    // A selection file made now holds only the manager's list: without it, the file's own
+    // first heading would take position 1 beside the list's first node.
+    if (main_list.head && Open_Print_List(0, 0) < 0) ok = false;
+    Begin_Print_List_Writes();
     for (PrintListNode* n = main_list.head; n; n = n->next, ++p) {
         std::memset(n->element.name, 0, sizeof n->element.name);
         std::strncpy(n->element.name, Trim_Blanks(n->name), Print_Name_Length);
@@ -459,6 +463,7 @@ int Save_Manager_List() {
         n->element.flags |= Print_Flag_Delete;
         if (!Write_Print_List_Element(&n->element, p)) ok = false;
     }
+    if (!End_Print_List_Writes()) ok = false;
     if (!ok) {
         // A save that failed half-way is said so; the check that follows offers the repair.
         PrintMessage("Fehler beim Speichern der Drucklistenauswahl.");

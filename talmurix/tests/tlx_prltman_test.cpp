@@ -423,3 +423,25 @@ TEST_F(ManagerSheetTest, ThePrintIconSwitchesAndTheRowsAreDrawnInTheirColours) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ManagerTest, TheLastRowMovedToTheTopTwiceReadsBackInOrder) {
+    Load_Manager_List();
+    for (int i = 0; i < 5; ++i) {
+        Manager_Add_Heading_Node();
+        std::memcpy(Manager_Selected()->headingText, Pad_String(std::to_string(i + 1).c_str(), 60), 61);
+    }
+    EXPECT_EQ(Save_Manager_List(), 1);
+    for (const char* order : {"5|1|2|3|4", "4|5|1|2|3"}) {
+        Load_Manager_List();
+        Manager_Selected() = Manager_Main_List().tail;
+        Manager_Move_Selected(1);
+        EXPECT_EQ(Save_Manager_List(), 1);
+        Load_Manager_List();
+        EXPECT_EQ(Names(), order);
+    }
+    EXPECT_EQ(Log().find("korrupt"), std::string::npos) << Log();
+}
+
+} // namespace
