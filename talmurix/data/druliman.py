@@ -100,15 +100,23 @@ for d in range(2):
     line(x + 3 + d, 132 + 3, x + 12 + d, 132 + 12, (200, 0, 0))
     line(x + 12 + d, 132 + 3, x + 3 + d, 132 + 12, (200, 0, 0))
 
-row = (W * 3 + 3) & ~3
-data = bytearray()
-for y in range(H - 1, -1, -1):
-    r = bytearray()
-    for x in range(W):
-        c = px[y][x]
-        r += bytes((c[2], c[1], c[0]))
-    r += b"\0" * (row - len(r))
-    data += r
-head = b"BM" + struct.pack("<IHHI", 54 + len(data), 0, 0, 54)
-info = struct.pack("<IiiHHIIiiII", 40, W, H, 1, 24, 0, len(data), 2835, 2835, 0, 0)
-open(sys.argv[1] if len(sys.argv) > 1 else "druliman.bmp", "wb").write(head + info + data)
+
+
+def write_bmp(path, pixels):
+    """Writes rows of (r, g, b) pixels, top row first, as an uncompressed 24-bit BMP."""
+    h, w = len(pixels), len(pixels[0])
+    row = (w * 3 + 3) & ~3
+    data = bytearray()
+    for y in range(h - 1, -1, -1):
+        r = bytearray()
+        for c in pixels[y]:
+            r += bytes((c[2], c[1], c[0]))
+        r += b"\0" * (row - len(r))
+        data += r
+    head = b"BM" + struct.pack("<IHHI", 54 + len(data), 0, 0, 54)
+    info = struct.pack("<IiiHHIIiiII", 40, w, h, 1, 24, 0, len(data), 2835, 2835, 0, 0)
+    open(path, "wb").write(head + info + data)
+
+
+if __name__ == "__main__":
+    write_bmp(sys.argv[1] if len(sys.argv) > 1 else "druliman.bmp", px)

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the print sheet's picture tlxprnpr.bmp (24 bit, 126 x 380): a printer and a page on
 the transparent grey (192, 192, 192), standing behind the sheet's button column."""
-import struct, sys
+import os, sys
 
 W, H = 126, 380
 px = [[(192, 192, 192) for _ in range(W)] for _ in range(H)]
@@ -21,15 +21,7 @@ rect(18, 326, 108, 360, (70, 70, 80))
 rect(24, 332, 102, 338, (40, 40, 45))
 rect(90, 348, 98, 352, (0, 200, 0))
 
-row = (W * 3 + 3) & ~3
-data = bytearray()
-for y in range(H - 1, -1, -1):
-    r = bytearray()
-    for x in range(W):
-        c = px[y][x]
-        r += bytes((c[2], c[1], c[0]))
-    r += b"\0" * (row - len(r))
-    data += r
-head = b"BM" + struct.pack("<IHHI", 54 + len(data), 0, 0, 54)
-info = struct.pack("<IiiHHIIiiII", 40, W, H, 1, 24, 0, len(data), 2835, 2835, 0, 0)
-open(sys.argv[1] if len(sys.argv) > 1 else "tlxprnpr.bmp", "wb").write(head + info + data)
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from druliman import write_bmp  # noqa: E402
+
+write_bmp(sys.argv[1] if len(sys.argv) > 1 else "tlxprnpr.bmp", px)
