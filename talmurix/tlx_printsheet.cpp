@@ -206,7 +206,9 @@ void Lines_To_Buffers(const PrintSheetValues& v) {
         for (int i = 0; i < 3; ++i)
             for (int j = 0; j < 3; ++j) {
                 const std::vector<std::string>& t = w ? v.foot[i] : v.head[i];
-                std::snprintf(line_buffers[w][i][j], 51, "%s", j < int(t.size()) ? t[j].c_str() : "");
+                // Blank-padded to the 50 characters a line takes, the field's capacity.
+                std::snprintf(line_buffers[w][i][j], 51, "%-50.50s",
+                              j < int(t.size()) ? t[j].c_str() : "");
             }
 }
 

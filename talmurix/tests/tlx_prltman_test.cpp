@@ -445,3 +445,23 @@ TEST_F(ManagerTest, TheLastRowMovedToTheTopTwiceReadsBackInOrder) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ManagerSheetTest, KeysMoveTheSelectionAndTheSelectedElementIsShown) {
+    // Down arrow to the second row, delete it, take over.
+    Script("key 336\n" + Tool(1) + Tool(8));
+    EXPECT_EQ(Print_List_Manager_Sheet(), 1);
+    Close_Print_List();
+    EXPECT_EQ(Keys_And_Names(),
+              "00000001 00000001 Platte|00000002 00000003 Tabelle mx|00000003 00000004 Verformung");
+    // The selected view shown through the work print file: its PDF beside, the file gone.
+    Manager_Printed.clear();
+    Script(Row(1) + Tool(2) + Tool(6));
+    EXPECT_EQ(Print_List_Manager_Sheet(), 0);
+    EXPECT_EQ(Manager_Printed, "[Tabelle mx]");
+    EXPECT_TRUE(std::filesystem::exists(dir / "QUAD_QZL.pdf"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "QUAD_QZL.TMP"));
+}
+
+} // namespace
