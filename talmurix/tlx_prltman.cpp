@@ -238,6 +238,7 @@ void Draw_Icon_Item(int left, int top, int right, int bottom, void* data) {
 // The move bar: six buttons of 17 x 17 pixels from the icon picture.
 Bar_Button move_buttons[6];
 Button_Bar move_bar{6, 0, 0, 0, 0, nullptr, move_buttons};
+std::string move_bar_picture;
 
 void Set_Up_Move_Bar(int x0, int y0) {
     static const char* const Tips[6] = {"ganz nach oben",    "Sprung nach oben",
@@ -250,7 +251,8 @@ void Set_Up_Move_Bar(int x0, int y0) {
                                      1, uint32_t(i + 1), Tips[i], nullptr};
     }
     move_bar.x0 = x0, move_bar.y0 = y0, move_bar.x1 = x0 + 17, move_bar.y1 = y0 + 180;
-    move_bar.picture = Manager_Icon_Path();
+    move_bar_picture = Manager_Icon_Path();  // the bar keeps a copy of its own
+    move_bar.picture = move_bar_picture.c_str();
 }
 
 } // namespace
@@ -273,9 +275,11 @@ PrintListNode* Manager_Node_At(int index) {
 }
 
 const char* Manager_Icon_Path() {
-    icon_path = Viewer_Frame.programFolder.empty()
-                    ? std::string(Manager_Icon_File)
-                    : Viewer_Frame.programFolder + "/" + Manager_Icon_File;
+    // Rebuilt only when the program folder changed, so that a path handed out stays valid.
+    const std::string wanted = Viewer_Frame.programFolder.empty()
+                                   ? std::string(Manager_Icon_File)
+                                   : Viewer_Frame.programFolder + "/" + Manager_Icon_File;
+    if (wanted != icon_path) icon_path = wanted;
     return icon_path.c_str();
 }
 

@@ -255,11 +255,13 @@ TEST_F(ManagerTest, PageSettingsKeepEveryFieldThroughTheNode) {
             // User heading and footer lines: stored, read into the node and written back.
             PrintLayout L(0);
             L.setFormat(reinterpret_cast<const unsigned char*>(format.data()));
+            delete L.userHeadBlock;
             L.userHeadBlock = new TableFormat;
             Table_Resize_Row(L.userHeadBlock, 0, 1);
             Table_Set_Cell_Text(L.userHeadBlock, 0, 0, " Decke \xce" "bEG\xce" "r");
             Table_Resize_Row(L.userHeadBlock, 2, 1);
             Table_Set_Cell_Text(L.userHeadBlock, 2, 0, " klein");
+            delete L.userLegendBlock;
             L.userLegendBlock = new TableFormat;
             Table_Resize_Row(L.userLegendBlock, 1, 1);
             Table_Set_Cell_Text(L.userLegendBlock, 1, 0, " Fuss");
