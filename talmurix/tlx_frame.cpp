@@ -21,6 +21,9 @@
 #include "tlx_printlayout.h"
 #include "tlx_printlistops.h"
 #include "tlx_prlt.h"
+#include "tlx_printcmd.h"
+#include "tlx_printsheet.h"
+#include "tlx_prltman.h"
 #include "tlx_prltupdate.h"
 #include "tlx_iniblock.h"
 #include "tlx_screen.h"
@@ -352,6 +355,7 @@ void Run_Viewer_Main_Loop() {
                 // The view fills the new view area.
                 if (Current_Graphic_View) Current_Graphic_View->fitToViewport();
             }
+            if (F.restartFlags & Restart_Print_Manager) Run_Print_List_Manager();
             if (F.restartFlags & Restart_Print_Update) Update_Print_File();
             F.restartFlags = 0;
             Restore_View_From_Temp_Files();
@@ -419,6 +423,7 @@ int Viewer_Main(int argc, char** argv) {
     // The display properties of the last run, else the installation's defaults.
     if (Current_Graphic_View) Read_View_Ini_File(Current_Graphic_View, 0xffff, 0xffffff);
     Remove_View_Temp_Files();
+    Set_Print_Sheet(Edit_Print_Sheet);
     Run_Viewer_Main_Loop();
     // The print file follows the print selection when it changed in this run.
     Update_Print_File_If_Changed();

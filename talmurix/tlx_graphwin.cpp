@@ -1,6 +1,8 @@
 // The graphic window and the frame services around it.
 #include "tlx_graphwin.h"
 
+#include "tlx_printcmd.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -450,8 +452,12 @@ int Graphic_Window_Button(int e) {
         Help_Command();
         return 1;
     }
-    // The layer switch and the print settings come with their commands.
-    if (e == Tool_Bar_Button_Handle(1) || e == Tool_Bar_Button_Handle(2)) return 1;
+    // The layer switch comes with its command.
+    if (e == Tool_Bar_Button_Handle(1)) return 1;
+    if (e == Tool_Bar_Button_Handle(2)) {
+        Print_Settings_Command();
+        return 1;
+    }
     if (e == Tool_Bar_Button_Handle(3)) {
         Load_Print_View();
         return 1;

@@ -22,6 +22,8 @@
 
 static uint32_t layout_stamps = 0;  // shared by all print layouts
 
+uint32_t Next_Layout_Stamp() { return ++layout_stamps; }
+
 PrintLayout::PrintLayout(uint32_t f) : flags(f | Layout_Constructed) { stamp = ++layout_stamps; }
 
 PrintLayout::~PrintLayout() {

@@ -99,6 +99,9 @@ struct PrintLayout {
     const TableFormat* getFooter() const;
 };
 
+// The next running number of the layouts' shared counter (the counter is increased by one).
+uint32_t Next_Layout_Stamp();
+
 // The printing lines of a block's three rows into the string area from position on, within
 // space; the row counts go into counts (three 32-bit words). A string that does not fit is cut
 // so that its zero byte ends the area.

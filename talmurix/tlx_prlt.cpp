@@ -259,6 +259,21 @@ int Print_List_Key_Count() {
     return QRNKeyFileNoOfKeys(handle);
 }
 
+namespace {
+bool batch_writes = false;
+// One element written: the file goes to disk at once, or at the end of a batch of writes.
+void Flush_Element_Write() {
+    if (!batch_writes) QRNKeyFileFlush(handle);
+}
+} // namespace
+
+void Begin_Print_List_Writes() { batch_writes = true; }
+
+int End_Print_List_Writes() {
+    batch_writes = false;
+    return handle >= 0 && QRNKeyFileFlush(handle) != 0 ? 0 : 1;
+}
+
 int Write_Print_List_Element(PrintListElement* element, uint32_t position) {
     if (!element) return 0;
     const bool isNew = (element->flags & Print_Flag_New) != 0;
@@ -268,13 +283,13 @@ int Write_Print_List_Element(PrintListElement* element, uint32_t position) {
     if (element->flags & Print_Flag_Delete) {
         Format_Print_List_Key(key, sizeof key, element->position, element->number);
         if (QRNKeyFileDelete(handle, Print_List_Element_Type, key) != 0) {
-            QRNKeyFileFlush(handle);
+            Flush_Element_Write();
             return 0;
         }
         --header.count;
         After_Change();
         Write_Print_List_Header(handle);
-        QRNKeyFileFlush(handle);
+        Flush_Element_Write();
         return 1;
     }
     if (isNew) {
@@ -298,7 +313,7 @@ int Write_Print_List_Element(PrintListElement* element, uint32_t position) {
             After_Change();
             Write_Print_List_Header(handle);
         }
-        QRNKeyFileFlush(handle);
+        Flush_Element_Write();
         return ok ? 1 : 0;
     }
 
@@ -339,7 +354,7 @@ int Write_Print_List_Element(PrintListElement* element, uint32_t position) {
         listChanged = listChanged || ok;
     }
     if (listChanged) After_Change();
-    QRNKeyFileFlush(handle);
+    Flush_Element_Write();
     return ok ? 1 : 0;
 }
 

@@ -96,6 +96,10 @@ int Read_Next_Print_List_Element(QRNKeyData* cursor, PrintListElement* element);
 int Print_List_Key_Count();
 int Write_Print_List_Element(PrintListElement* element, uint32_t position);
 int Write_Print_List_Header(int handle);
+// A batch of element writes (the manager's save): the file is written to disk once, at the end;
+// End answers 0 when that failed.
+void Begin_Print_List_Writes();
+int End_Print_List_Writes();
 int Read_Block_Buffer(QRNKeyData* cursor, BlockBuffer* buffer);
 int Extract_Block_To_File(QRNKeyData* cursor, const char* name);
 int Extract_Print_List_Element(QRNKeyData* cursor, int32_t* record, const char* descriptionFile,

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -75,6 +77,34 @@ TEST(VemogrftWriter, StringLengthLeavesMarkupOut) {
     for (const Case& c : cases)
         EXPECT_EQ(MT_String_Length(c.text), c.length) << c.text;
     EXPECT_EQ(MT_String_Length(nullptr), 0);
+}
+
+TEST(VemogrftWriter, EscapesRemovedLeaveWhatATextShows) {
+    struct Case {
+        const char* text;
+        int size;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"\xCE" "bfett\xCE" "r", 100, "fett"},
+        {"Zeile\xCE{\xCEL 0 -1 -1 1 1 }x", 100, "Zeilex"},
+        {"ende\xCE", 100, "ende"},
+        {"abcdef", 4, "abc"},  // cut to the buffer
+        {"", 10, ""},
+    };
+    for (const Case& c : cases) {
+        char out[100];
+        EXPECT_EQ(Remove_OLI_Escapes(c.text, out, c.size), int(std::strlen(c.shown))) << c.text;
+        EXPECT_STREQ(out, c.shown);
+        // As many characters as the list shows.
+        if (c.size == 100) {
+            EXPECT_EQ(int(std::strlen(out)), MT_String_Length(c.text));
+        }
+    }
+    char out[4] = "x";
+    EXPECT_EQ(Remove_OLI_Escapes(nullptr, out, 4), 0);
+    EXPECT_STREQ(out, "");
+    EXPECT_EQ(Remove_OLI_Escapes("abc", out, 0), 0);
 }
 
 } // namespace

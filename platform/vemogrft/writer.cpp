@@ -35,6 +35,25 @@ std::string Format(const char* format, ...) {
 
 } // namespace
 
+// The characters a text shows, one by one to emit, until it answers false: every markup code
+// (0xCE and its code byte) left out, a brace command (0xCE '{' up to '}' or the line end) wholly.
+template <typename Emit>
+static void Shown_Characters(const char* text, Emit emit) {
+    for (const char* p = text; p && *p; ++p) {
+        if (*p != oli::kMarkup) {
+            if (!emit(*p)) return;
+            continue;
+        }
+        if (!p[1]) break;
+        ++p;
+        if (*p == oli::kCodeBrace) {
+            while (p[1] && p[1] != '}' && p[1] != '\n')
+                ++p;
+            if (p[1] == '}') ++p;
+        }
+    }
+}
+
 extern "C" {
 
 int OLI_setYPositionCM(FILE* stream, int mode, float distance) {
@@ -103,21 +122,20 @@ int OLI_resetMaxMargin(FILE* stream) {
 }
 
 int MT_String_Length(const char* text) {
-    if (!text) return 0;
     int n = 0;
-    for (const char* p = text; *p; ++p) {
-        if (*p != oli::kMarkup) {
-            ++n;
-            continue;
-        }
-        if (!p[1]) break;
-        ++p;
-        if (*p == oli::kCodeBrace) {
-            while (p[1] && p[1] != '}' && p[1] != '\n')
-                ++p;
-            if (p[1] == '}') ++p;
-        }
-    }
+    Shown_Characters(text, [&](char) { return ++n, true; });
+    return n;
+}
+
+int Remove_OLI_Escapes(const char* text, char* out, int size) {
+    if (!out || size <= 0) return 0;
+    int n = 0;
+    Shown_Characters(text, [&](char c) {
+        if (n >= size - 1) return false;
+        out[n++] = c;
+        return true;
+    });
+    out[n] = 0;
     return n;
 }
 }

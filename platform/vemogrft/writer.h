@@ -43,4 +43,7 @@ int OLI_resetMaxMargin(FILE* stream);
 // Characters a text shows: every markup code (0xCE and its code byte) is left out, a brace command
 // (0xCE '{' up to '}' or the line end) wholly. A null text has length 0.
 int MT_String_Length(const char* text);
+// The text without its markup (as MT_String_Length counts it) into out, at most size - 1
+// characters and the zero; answers the characters written.
+int Remove_OLI_Escapes(const char* text, char* out, int size);
 }

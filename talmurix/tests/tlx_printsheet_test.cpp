@@ -1,0 +1,178 @@
+// The print sheet of a view: the activity rules, the cut-out given and computed, the standard
+// values and cancel, the copied heading, the closing buttons with their results and running
+// numbers, the preview, on the graphic window's box view.
+#include "tlx_printsheet.h"
+
+#include <gtest/gtest.h>
+
+#include "tlx_graphwin_fixture.h"
+#include "tlx_printlayout.h"
+#include "tlx_tableformat.h"
+
+namespace {
+
+class PrintSheetTest : public GraphicWindowTest {
+protected:
+    PrintLayout* L = nullptr;
+    PrintLayout* keptLayout = nullptr;
+    void SetUp() override {
+        GraphicWindowTest::SetUp();
+        L = new PrintLayout(0);
+        keptLayout = view->printLayout;
+        view->printLayout = L;
+        Viewer_Frame.programFolder = SUITE_SOURCE_DIR "/talmurix/data";
+    }
+    void TearDown() override {
+        view->printLayout = keptLayout;
+        delete L;
+        GraphicWindowTest::TearDown();
+    }
+    std::string Format() const {
+        std::string bytes(size_t(Layout_Format_Size), '\0');
+        L->getFormat(reinterpret_cast<unsigned char*>(bytes.data()));
+        return bytes;
+    }
+    // The middle of the sheet's button k (top to bottom) at the screen centre of 1024 x 768.
+    static std::string Button(int k) {
+        const int right = 512 - 275 + 549, top = 384 - 205;
+        const std::string p = std::to_string(right - 125 + 56) + " " + std::to_string(top + 30 + 52 * k + 17);
+        return "mouse " + p + "\npress " + p + "\nrelease " + p + "\n";
+    }
+};
+
+TEST_F(PrintSheetTest, AFixedScaleTurnsTheSizeFieldsOffAndTheScaleOn) {
+    PrintSheetValues v;
+    struct Case {
+        int fixedScale, sizeAuto;
+        bool autoToggle, size, scale;
+    };
+    const Case cases[] = {
+        {1, 0, false, false, true},
+        {1, 1, false, false, true},
+        {0, 0, true, true, false},
+        {0, 1, true, false, false},
+    };
+    for (const Case& c : cases) {
+        v.fixedScale = c.fixedScale, v.sizeAuto = c.sizeAuto;
+        EXPECT_EQ(Print_Sheet_Control_Active(&v, Print_Sheet_Size_Auto), c.autoToggle);
+        EXPECT_EQ(Print_Sheet_Control_Active(&v, Print_Sheet_Height), c.size);
+        EXPECT_EQ(Print_Sheet_Control_Active(&v, Print_Sheet_Width), c.size);
+        EXPECT_EQ(Print_Sheet_Control_Active(&v, Print_Sheet_Scale), c.scale);
+    }
+}
+
+TEST_F(PrintSheetTest, AGivenCutOutIsKeptAndTheSystemOneComputed) {
+    PrintSheetValues v;
+    Print_Sheet_From_Layout(&v, L, view);
+    v.cutChoice = 2;  // "Eingabe"
+    EXPECT_TRUE(Print_Sheet_Control_Active(&v, Print_Sheet_Cut_Xmin));
+    v.cut[0] = 60, v.cut[1] = 20, v.cut[2] = 30, v.cut[3] = 10;  // given unsorted
+    Print_Sheet_Store(&v, L, view);
+    EXPECT_EQ(L->areaMode, 0x2100);
+    EXPECT_FLOAT_EQ(L->storedArea.xmin, 20);
+    EXPECT_FLOAT_EQ(L->storedArea.xmax, 60);
+    EXPECT_DOUBLE_EQ(v.cut[0], 60);  // the fields keep what was typed
+    EXPECT_FLOAT_EQ(L->storedArea.ymin, 10);
+    EXPECT_FLOAT_EQ(L->storedArea.ymax, 30);
+    v.cutChoice = 1;  // "System": the fields show the cut-out the layout computed
+    EXPECT_FALSE(Print_Sheet_Control_Active(&v, Print_Sheet_Cut_Xmin));
+    Print_Sheet_Store(&v, L, view);
+    EXPECT_EQ(L->areaMode, 0x1100);
+    EXPECT_DOUBLE_EQ(v.cut[0], L->printArea.xmin);
+    EXPECT_DOUBLE_EQ(v.cut[1], L->printArea.xmax);
+    EXPECT_DOUBLE_EQ(v.cut[3], L->printArea.ymax);
+    EXPECT_NE(v.cut[0], 60);
+    // Rotation in the low byte.
+    v.rotation = 1;
+    Print_Sheet_Store(&v, L, view);
+    EXPECT_EQ(L->areaMode, 0x1101);
+}
+
+TEST_F(PrintSheetTest, TheCopiedHeadingHoldsTheTitleAndTheLayerLine) {
+    PrintSheetValues v;
+    L->layout(view);
+    Print_Sheet_Copy_Lines(&v, L, 0);
+    ASSERT_EQ(v.head[0].size(), 1u);
+    EXPECT_EQ(v.head[0][0], std::string(Table_Row_Cell_Text(&L->headBlock, 0, 0) + 1));
+    EXPECT_EQ(v.head[0][0], "System");
+    EXPECT_EQ(v.head[2].size(), size_t(Table_Row_Line_Count(&L->headBlock, 2)));
+    if (!v.head[2].empty()) {
+        EXPECT_EQ(v.head[2][0], std::string(Table_Row_Cell_Text(&L->headBlock, 2, 0) + 1));
+    }
+    Print_Sheet_Clear_Lines(&v, 0);
+    EXPECT_TRUE(v.head[0].empty());
+    // Stored as the user heading: the lines with their leading blank.
+    v.headAuto = 0;
+    v.head[0] = {"Decke"};
+    Print_Sheet_Store(&v, L, view);
+    EXPECT_TRUE(L->flags & Layout_User_Head);
+}
+
+TEST_F(PrintSheetTest, ThePreviewListsCutOutPictureSizeAndRuler) {
+    PrintSheetValues v;
+    Print_Sheet_From_Layout(&v, L, view);
+    v.cutChoice = 1;
+    v.ruler = 0;
+    v.fixedScale = 1;
+    v.scale = 200;
+    v.rotation = 1;
+    Print_Sheet_Store(&v, L, view);
+    const std::vector<std::string> lines = Print_Sheet_Preview(&v, L);
+    float w = 0, h = 0;
+    L->getPictureSize(&w, &h);
+    char size[100], x[100];
+    std::snprintf(size, sizeof size, " Bildgr\x94\xe1" "e:  %.2f cm * %.2f cm", w, h);
+    std::snprintf(x, sizeof x, " x-Ausschnitt:  von %.2f m bis %.2f m", L->printArea.xmin,
+                  L->printArea.xmax);
+    auto has = [&](const std::string& s) {
+        return std::find(lines.begin(), lines.end(), s) != lines.end();
+    };
+    EXPECT_TRUE(has("\316b\232BERSCHRIFT\316r"));
+    EXPECT_TRUE(has(" System"));
+    EXPECT_TRUE(has(x)) << x;
+    EXPECT_TRUE(has(size)) << size;
+    EXPECT_TRUE(has(" Ma\xe1stab:  1:200.00"));
+    EXPECT_TRUE(has(" Drehung um 90\xf8"));
+    EXPECT_TRUE(has(" Lineal:  aus"));
+    EXPECT_TRUE(has("\316bUNTERSCHRIFT\316r"));
+}
+
+TEST_F(PrintSheetTest, StandardValuesThenCancelLeaveTheLayoutAsItWas) {
+    L->flags |= Layout_Fixed_Scale | Layout_Fixed_Margins;
+    L->fixedScale = 75;
+    L->areaMode = 0x2100;
+    L->storedArea = {10, 5, 30, 25, 0};
+    const std::string before = Format();
+    const uint32_t stamp = L->stamp;
+    Script(Button(3) + Button(6));  // "auf Standardwerte setzen", "Drucken abbrechen"
+    EXPECT_EQ(Edit_Print_Sheet(L, view), 0);
+    EXPECT_EQ(Format(), before);
+    EXPECT_NE(L->stamp, stamp);
+    // The standard values alone: a fresh layout's.
+    PrintSheetValues v;
+    v.fixedScale = v.sizesGiven = 1;
+    v.cutChoice = 2;
+    Print_Sheet_Defaults(&v);
+    PrintLayout fresh(0);
+    EXPECT_EQ(v.fixedScale, 0);
+    EXPECT_EQ(v.cutChoice, 0);
+    EXPECT_DOUBLE_EQ(v.scale, fresh.fixedScale);
+    EXPECT_DOUBLE_EQ(v.width, fresh.fixedPageSize[0]);
+}
+
+TEST_F(PrintSheetTest, EachClosingButtonAnswersItsResultWithANewRunningNumber) {
+    struct Case {
+        int button, result;
+    };
+    const Case cases[] = {{0, 1}, {2, 2}, {5, 4}, {6, 0}};
+    uint32_t previous = L->stamp;
+    for (const Case& c : cases) {
+        Script(Button(c.button));
+        EXPECT_EQ(Edit_Print_Sheet(L, view), c.result) << c.button;
+        EXPECT_NE(L->stamp, previous) << c.button;
+        previous = L->stamp;
+    }
+    EXPECT_EQ(Edit_Print_Sheet(L, nullptr), 0);
+}
+
+} // namespace
