@@ -8,6 +8,7 @@
 #include <string>
 #include <istream>
 #include <ostream>
+#include <sstream>
 
 #include "tlx_binary.h"
 #include "tlx_classtab.h"
@@ -171,7 +172,25 @@ ValueRange FEViewLineCutAreaSegment::valueRange(int32_t& state, int32_t quantity
 
 namespace {
 
-// A cut's segments are its members: the count and each segment tagged, as it stores them.
+// A cut's segments: the count and each segment tagged, as the cut stores them. The user file
+// writes its cuts without segments: the line after the name holds the start point itself (three
+// numbers), and the cut has no members until a view computes them.
+bool Read_Cut_Members(GeoGroup* group, std::istream& in, Geometric* owner, void*) {
+    const std::streampos at = in.tellg();
+    std::string line;
+    in >> std::ws;
+    std::getline(in, line);
+    std::istringstream words(line);
+    std::string word;
+    int n = 0;
+    while (words >> word) ++n;
+    in.clear();
+    in.seekg(at);
+    if (n >= 3) return true;
+    return Read_Tagged_Members(group, in, owner, nullptr);
+}
+const MemberReader Cut_Member_Reader = {Read_Cut_Members, nullptr};
+
 void Read_Cut_Rest_Text(FEViewLineCut& cut, std::istream& in) {
     Vec3_Read_Text(in, cut.start);
     Vec3_Read_Text(in, cut.end);
@@ -181,7 +200,7 @@ void Read_Cut_Rest_Text(FEViewLineCut& cut, std::istream& in) {
 
 // The cut stores its segments with the part; it reads them back, so that a stored cut reads
 // as it was written.
-FEViewLineCut::FEViewLineCut(std::istream& in) : FEViewPosition(in, &Default_Member_Reader) {
+FEViewLineCut::FEViewLineCut(std::istream& in) : FEViewPosition(in, &Cut_Member_Reader) {
     Read_Cut_Rest_Text(*this, in);
 }
 

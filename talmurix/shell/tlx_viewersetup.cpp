@@ -2,6 +2,7 @@
 #include "tlx_viewersetup.h"
 
 #include "tlx_frame.h"
+#include "tlx_graphwin.h"
 #include "tlx_menugroup.h"
 #include "tlx_planes.h"
 #include "tlx_registry.h"
@@ -77,6 +78,13 @@ constexpr GroupKind World_Kinds[] = {Group_Joints,         Group_None,
                                      Group_Cuts,           Group_Points,
                                      Group_Support_Points, Group_Support_Lines,
                                      Group_Beams,          Group_Area_World};
+
+// The per-group hook of the frame: the registry list of a kind (0 tables, 3 line graphics) of
+// the object.
+void* Group_View_Lists(Geometric* group, void* kind, void*) {
+    return Group_Node_Hook ? Group_Node_Hook(group, int(reinterpret_cast<intptr_t>(kind)))
+                           : nullptr;
+}
 
 }  // namespace
 
@@ -184,6 +192,7 @@ void Setup_Viewer(GeoGroup* model, const ModelKindHooks& kind) {
     Menu_Show_Hook = kind.showMenu;
     Menu_Poll_Hook = kind.pollMenu;
     Group_Node_Hook = kind.groupNode;
+    Group_Callback_Hook = Group_View_Lists;
     Set_Group_Kind_Hooks(&Shell_Group_Kinds);
     Menu_State_Write_Hook = kind.writeStates;
     Menu_State_Read_Hook = kind.readStates;
@@ -243,6 +252,7 @@ void Reset_Viewer_Setup() {
     Menu_Poll_Hook = nullptr;
     Cut_Row_State = 0;
     Group_Node_Hook = nullptr;
+    Group_Callback_Hook = nullptr;
     Set_Group_Kind_Hooks(nullptr);
     Menu_State_Write_Hook = nullptr;
     Menu_State_Read_Hook = nullptr;
