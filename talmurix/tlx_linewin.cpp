@@ -564,7 +564,8 @@ void Run_Line_Graphic_Window(TreeSelection* T, TreeSelection* S, Geometric* star
         W.kindValue = -1;
     }
     window_object = start;
-    Viewer_Frame.windowKind = Window_Line_Graphic;
+    // A free cut keeps its kind, so that a restart (a resize) opens its window again.
+    Viewer_Frame.windowKind = normal ? Window_Line_Graphic : Window_Free_Cut;
     const PixelRect& SA = Screen_Layout.Screen_Area;
     const PixelRect& WA = Screen_Layout.Work_Area;
     Screen_Viewport();

@@ -118,3 +118,4 @@ TEST_F(LineWindowCut, ANewCutGetsTheFreeCutMenuAndAStoredOneTheNormalMenu) {
 }
 
 } // namespace
+
