@@ -19,6 +19,7 @@
 #include "tlx_shell_fixture.h"
 #include "tlx_shellnode.h"
 #include "tlx_shellpos.h"
+#include "tlx_shelltrees.h"
 #include "tlx_tableformat.h"
 #include "tlx_test_util.h"
 #include "tlx_viewer_errors.h"
@@ -65,10 +66,13 @@ protected:
         ASSERT_NE(loadCases, nullptr);
         list->setCurrentLayer(dynamic_cast<FEViewLayer*>(loadCases->memberAt(0)));
         ASSERT_NE(Viewer_Frame.currentLayer, nullptr);
+        // The trees of this model (a tree of an earlier test would show its objects).
+        Rebuild_Object_Trees(Viewer_Frame.systemWorld);
         Compute_Screen_Layout();
         pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     }
     void TearDown() override {
+        Rebuild_Object_Trees(nullptr);  // the trees go before the model they show
         list.reset();
         Reset_Viewer_Frame();
         Reset_Layer_Change();

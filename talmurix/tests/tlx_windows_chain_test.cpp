@@ -104,3 +104,198 @@ TEST_F(LineWindowChain, AFreeCutThroughTheCentreShowsTheDeflectionAndTheFreeCutM
 }
 
 } // namespace
+
+// ---- the line-graphic window's print sheet and window-kind list --------------------------------
+
+namespace {
+
+int print_step = 0;
+void Print_And_Switch() {
+    ++seen.passes;
+    const grft::Block* b = grft::XYPlot_Block(getAssignedXYPlot(Line_Window_Control()));
+    if (print_step == 0 && b && !b->curves.empty()) {
+        // Tool-bar button 2, then the third button of "Drucken" ("in Druckdatei einfügen").
+        PixelPoint o;
+        Top_Bar_Button_Origin(&o, 0);
+        Push_Click(o.x + 37 + 14, o.y + 16);
+        Push_Click(o.x + 4 + 72 + 16, o.y + 35 + 4 + 13);
+        print_step = 1;
+    } else if (print_step == 1) {
+        // "Liniengrafik" in the window-kind list: in the free-cut window every choice ends it.
+        const PixelPoint& p = Screen_Layout.Symbol_List_Origin;
+        Push_Click(p.x + 10, p.y + 8 + 13);
+        print_step = 2;
+    }
+}
+
+TEST_F(LineWindowChain, TheThirdPrintButtonOfAFreeCutTellsWhyAndAKindChoiceEndsTheWindow) {
+    auto* cut = new FEViewLineCut;
+    ASSERT_EQ(Square_Middle_Cut(dynamic_cast<FEShellView*>(Viewer_Frame.systemWorld), *cut), 8);
+    Viewer_Frame.freeCut = cut;
+    Viewer_Frame.windowKind = Window_Free_Cut;
+    seen = Seen{};
+    print_step = 0;
+    Line_Window_Pass_Hook = Print_And_Switch;
+    Script("");
+    Open_Free_Cut_Line_Graphic();
+    EXPECT_EQ(print_step, 2);
+    const std::string log = Log();
+    EXPECT_NE(log.find("Grafiken frei definierter Schnitte k"), std::string::npos) << log;
+    // Ended by the choice, not by the end of the script: the run goes on, in the line graphics.
+    EXPECT_NE(Viewer_Frame.currentLayer, nullptr);
+    EXPECT_EQ(Viewer_Frame.windowKind, Window_Line_Graphic);
+}
+
+} // namespace
+
+// ---- the table window -----------------------------------------------------------------------
+
+#include "tlx_objtree.h"
+#include "tlx_shelltrees.h"
+#include "tlx_tableprops.h"
+#include "vemogrft/listtable.h"
+#include "vemogrft/treeview.h"
+
+namespace {
+
+// The presentation's table builder stands in here as a table of 30 rows that names its row,
+// and as a value count that is 0 for the rows of odd ids.
+OLITable* Rows_Table(TableProps*, ViewSelectionListRow* row) {
+    std::FILE* f = std::tmpfile();
+    std::fprintf(f, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");
+    for (int k = 0; k < 30; ++k) std::fprintf(f, " Tabelle %d Zeile %d\n", row->id, k);
+    std::fputs("#END_OF_TEXT\n", f);
+    std::rewind(f);
+    OLITable* t = readOLITableFromFILE(f);
+    std::fclose(f);
+    return t;
+}
+int32_t Even_Rows(TableProps*, ViewSelectionListRow* row, GeoGroup*) { return row->id % 2 ? 0 : 1; }
+const Table_Window_Builders Test_Builders = {Rows_Table, Even_Rows};
+
+class TableWindowChain : public ChainWindow {
+protected:
+    void SetUp() override {
+        ChainWindow::SetUp();
+        Set_Table_Window_Builders(&Test_Builders);
+    }
+    void TearDown() override {
+        Table_Window_Pass_Hook = nullptr;
+        Set_Table_Window_Builders(nullptr);
+        QRNSetSizeFct(nullptr);
+        ChainWindow::TearDown();
+    }
+};
+
+struct Table_Seen {
+    int step = 0;
+    int32_t first[2] = {-1, -1}, second[2] = {-1, -1}, third[2] = {-1, -1};
+    std::string firstRow, secondRow;
+    std::vector<int32_t> states;
+    GeoGroup* thirdGroup = nullptr;
+    OLITable* shown = nullptr;
+    int thirdRows = -1;
+    int greyElements = 0, plainElements = 0;
+} ts;
+
+int Count_Grey(TreeViewData** slot, void*) {
+    if (slot && *slot) ((*slot)->flags & 0x20 ? ts.greyElements : ts.plainElements)++;
+    return 1;
+}
+
+// A shown tree element whose object differs from the selected group.
+TreeViewItem* Other_Element(TreeView* view) {
+    TreeViewItem* rows[400];
+    const int n = getTreeViewRows(view, rows, 400);
+    for (int i = 0; i < n; ++i) {
+        auto* node = static_cast<ObjectTreeNode*>(getTreeViewItemData(rows[i])->user);
+        if (node && node->data && node->data != Table_Window_Selected_Group()) return rows[i];
+    }
+    return nullptr;
+}
+
+void Table_Steps() {
+    OLIListTable* c = Table_Window_Control();
+    const int rows = OLIListTable_Row_Count(c);
+    TreeView* tree = Objects_Tree()->view;
+    if (ts.step == 0 && rows > 0) {
+        getOLITablePosition(c, ts.first);
+        ts.firstRow = OLIListTable_Row_Text(c, 0);
+        for (int i = 0; i < Table_Window_List()->count; ++i)
+            ts.states.push_back(Menu_List_Row(Table_Window_List(), i)->state);
+        applyToTreeViewElements(tree, -1, nullptr, Count_Grey, nullptr);
+        // The second entry of the table list.
+        const PixelRect& W = Screen_Layout.Work_Area;
+        Push_Click(W.x1 - 16 - 192 + 10, W.y1 - 20 + 8 + 13);
+        ts.step = 1;
+    } else if (ts.step == 1 && rows > 0 && ts.firstRow != OLIListTable_Row_Text(c, 0)) {
+        getOLITablePosition(c, ts.second);
+        ts.secondRow = OLIListTable_Row_Text(c, 0);
+        TreeViewItem* other = Other_Element(tree);
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        if (other && getTreeViewItemRectangle(tree, other, &x0, &y0, &x1, &y1))
+            Push_Click(x0 + 40, (y0 + y1) / 2);
+        ts.step = 2;
+    } else if (ts.step == 2 && Table_Window_Selected_Group() != ts.thirdGroup) {
+        ts.thirdGroup = Table_Window_Selected_Group();
+        ts.shown = getAssignedOLITable(c);
+    } else if (ts.step == 2 && ts.thirdGroup && getAssignedOLITable(c) != ts.shown) {
+        getOLITablePosition(c, ts.third);
+        ts.thirdRows = rows;
+        // The first button of the search bar ends the window.
+        const PixelRect& W = Screen_Layout.Work_Area;
+        Push_Click(W.x0 + 10, W.y0 + 10);
+        ts.step = 3;
+    }
+}
+
+TEST_F(TableWindowChain, ViewPositionsGreyRowsAndElementsAndTheEndButton) {
+    FEShellPosition* position = First<FEShellPosition>();
+    ASSERT_NE(position, nullptr);
+    Viewer_Frame.currentGroup = position;
+    // A state line read before the opening: the first table starts at (3, 7).
+    std::FILE* f = std::tmpfile();
+    std::fputs("1 3 7 32883 570\n", f);
+    std::rewind(f);
+    ASSERT_TRUE(Read_Table_Window_State(f));
+    std::fclose(f);
+    ts = Table_Seen{};
+    Table_Window_Pass_Hook = Table_Steps;
+    Script("");
+    Open_Table_Window();
+    ASSERT_GE(ts.step, 3) << ts.step;
+    EXPECT_EQ(ts.first[0], 3);
+    EXPECT_EQ(ts.first[1], 7);
+    // Another table of the same object keeps the position.
+    EXPECT_NE(ts.secondRow, ts.firstRow);
+    EXPECT_EQ(ts.second[0], 3);
+    EXPECT_EQ(ts.second[1], 7);
+    // Another object starts at (0, 0).
+    EXPECT_EQ(ts.third[0], 0);
+    EXPECT_EQ(ts.third[1], 0);
+    // Rows without values are listed grey; the elements without tables are grey.
+    auto* tables = static_cast<ViewSelectionList*>(Call_Group_Callback(position, nullptr, nullptr));
+    ASSERT_NE(tables, nullptr);
+    ASSERT_EQ(ts.states.size(), size_t(tables->count));
+    for (size_t i = 0; i < ts.states.size(); ++i)
+        EXPECT_EQ(ts.states[i], Menu_List_Row(tables, int32_t(i))->id % 2 ? -1 : 1) << i;
+    EXPECT_GT(ts.greyElements, 0);
+    EXPECT_GT(ts.plainElements, 0);
+    // Ended by the search bar's first button: back to the graphic window, the run goes on.
+    EXPECT_EQ(Viewer_Frame.windowKind, Window_Graphic);
+    EXPECT_NE(Viewer_Frame.currentLayer, nullptr);
+}
+
+TEST_F(TableWindowChain, AStartObjectOutsideTheTreeSelectsNothingAndAResizeEndsThePass) {
+    FEViewLineCut stranger;  // in no tree
+    Viewer_Frame.currentGroup = &stranger;
+    QRNSetSizeFct(Handle_Frame_Resize);
+    Script("resize 800 600\n");
+    Open_Table_Window();
+    EXPECT_NE(Viewer_Frame.restartFlags & Restart_Resized, 0u);
+    EXPECT_EQ(Viewer_Frame.windowKind, Window_Table);  // the main loop opens it again
+    EXPECT_EQ(Table_Window_Selected_Group(), nullptr);
+    EXPECT_NE(Viewer_Frame.currentLayer, nullptr);
+}
+
+} // namespace
