@@ -58,3 +58,29 @@ TEST(TableWindow, GroupsWorldsAndObjectsThatAreNoGroup) {
 }
 
 } // namespace
+
+// A window whose tree cannot be had tells the user and hands over to the graphic window, so
+// that the main loop does not open it again and again.
+#include "tlx_frame.h"
+#include "tlx_linewin.h"
+#include "tlx_screen_fixture.h"
+
+namespace {
+
+class WindowsThatCannotOpen : public ScreenTest {};
+
+TEST_F(WindowsThatCannotOpen, GiveAMessageAndWindowKindZero) {
+    const std::string log = dir + "/log";
+    setenv("VEMO_LOG", log.c_str(), 1);
+    const int before = plat::Message_Count();
+    Viewer_Frame.windowKind = Window_Table;
+    Run_Table_Window(nullptr, nullptr, nullptr);
+    EXPECT_EQ(Viewer_Frame.windowKind, Window_Graphic);
+    Viewer_Frame.windowKind = Window_Free_Cut;
+    Run_Line_Graphic_Window(nullptr, nullptr, nullptr);  // no free cut
+    EXPECT_EQ(Viewer_Frame.windowKind, Window_Graphic);
+    EXPECT_EQ(plat::Message_Count(), before + 2);
+    unsetenv("VEMO_LOG");
+}
+
+} // namespace

@@ -299,3 +299,186 @@ TEST_F(TableWindowChain, AStartObjectOutsideTheTreeSelectsNothingAndAResizeEndsT
 }
 
 } // namespace
+
+// ---- the print sheet, the overview and windows that cannot open ---------------------------------
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "tlx_view.h"
+#include "tlx_view_fixture.h"
+
+namespace {
+
+// The overview hook of the model stands in as a filled rectangle over the mapped bounds of the
+// object: grey for the whole model, red for the highlighted object.
+int overview_calls[2] = {0, 0};
+void Test_Overview(Geometric* object, Overview_Request* r) {
+    ++overview_calls[r->mode ? 1 : 0];
+    const PixelMapping& m = *r->mapping;
+    if (r->mode == 0) {
+        pxFgc(8);
+        pxRect(m.px0, m.py0, m.px1, m.py1);
+        return;
+    }
+    (void)object;
+    pxFgc(12);
+    pxRect(m.px0 + 20, m.py0 + 20, m.px0 + 30, m.py0 + 30);
+}
+
+class OverviewChain : public LineWindowChain {
+protected:
+    void SetUp() override {
+        LineWindowChain::SetUp();
+        Overview_Draw_Hook = Test_Overview;
+        overview_calls[0] = overview_calls[1] = 0;
+    }
+    void TearDown() override {
+        Overview_Draw_Hook = nullptr;
+        LineWindowChain::TearDown();
+    }
+};
+
+std::string png_path;
+struct Probe {
+    uint32_t highlight = 0, clean = 0;
+    bool taken = false;
+} probe;
+void Probe_Overview() {
+    const PixelRect& W = Screen_Layout.Work_Area;
+    const int x = W.x1 - 16 - 184 - 8 + 9 + 25, y = W.y0 + 9 + 25;
+    if (!probe.taken && Line_Window_Object()) {
+        Png_Probe p(png_path);
+        probe.highlight = p.At(x, y);
+        probe.clean = p.At(x + 40, y + 40);
+        probe.taken = true;
+    }
+}
+
+// One opening of the free-cut window for a copy of the cut; the probe of its first pass.
+Probe Open_For(const FEViewLineCut& cut) {
+    delete Viewer_Frame.freeCut;
+    Viewer_Frame.freeCut = new FEViewLineCut(cut);
+    probe = Probe{};
+    unsetenv("VEMO_INPUT_SCRIPT");  // no events: the window ends at its first wait
+    plat::Input_Reset();
+    Open_Free_Cut_Line_Graphic();
+    delete Viewer_Frame.freeCut;
+    Viewer_Frame.freeCut = nullptr;
+    return probe;
+}
+
+TEST_F(OverviewChain, DrawnOnceThenPutBackAndDrawnAnewAfterARotation) {
+    FEViewLineCut cut;
+    ASSERT_EQ(Square_Middle_Cut(dynamic_cast<FEShellView*>(Viewer_Frame.systemWorld), cut), 8);
+    png_path = Png("overview");
+    Line_Window_Pass_Hook = Probe_Overview;
+    const int before = Overview_Draw_Count();
+    const Probe first = Open_For(cut);
+    EXPECT_EQ(Overview_Draw_Count(), before + 1);
+    ASSERT_TRUE(first.taken);
+    EXPECT_NE(first.highlight, first.clean);  // the cut drawn highlighted over the overview
+    // The next opening puts the saved picture back (drawn no more) and highlights again.
+    const Probe second = Open_For(cut);
+    EXPECT_EQ(Overview_Draw_Count(), before + 1);
+    EXPECT_EQ(overview_calls[0], 1);
+    EXPECT_EQ(overview_calls[1], 2);
+    EXPECT_EQ(second.highlight, first.highlight);
+    EXPECT_EQ(second.clean, first.clean);
+    // A view whose rotation changed since: drawn anew.
+    View_System vs;
+    int layout = 0;
+    ViewProps view{&vs.system, reinterpret_cast<PrintLayout*>(&layout), 0, 0};
+    view.setRotation(Quaternion{0.9238795f, 0.3826834f, 0, 0});
+    Current_Graphic_View = &view;
+    Open_For(cut);
+    EXPECT_EQ(Overview_Draw_Count(), before + 2);
+    Open_For(cut);  // the same rotation: put back
+    Current_Graphic_View = nullptr;
+    EXPECT_EQ(Overview_Draw_Count(), before + 2);
+}
+
+} // namespace
+
+namespace {
+
+int print_results[2] = {-1, -1};
+bool print_done = false;
+std::string print_folder;
+bool pdf_written = false;
+void Print_Twice() {
+    if (print_done || OLIListTable_Row_Count(Table_Window_Control()) == 0) return;
+    print_done = true;
+    print_results[0] = Table_Window_Print_Or_View(1);
+    pdf_written = std::filesystem::exists(print_folder + "/QUAD_TLX.pdf") &&
+                  !std::filesystem::exists(print_folder + "/QUAD_TLX.TMP");
+    // The print file cannot be made (its name is taken by a folder, which stops root too, as a
+    // read-only work folder stops the user).
+    std::filesystem::remove(print_folder + "/QUAD_TLX.pdf");
+    std::filesystem::create_directory(print_folder + "/QUAD_TLX.TMP");
+    print_results[1] = Table_Window_Print_Or_View(1);
+    std::filesystem::remove(print_folder + "/QUAD_TLX.TMP");
+}
+
+TEST_F(TableWindowChain, OnViewerWritesTheListAndAnUnwritablePrintFileGivesItsError) {
+    Viewer_Frame.currentGroup = First<FEShellPosition>();
+    print_done = false;
+    print_folder = work.string();
+    Table_Window_Pass_Hook = Print_Twice;
+    Script("");
+    Open_Table_Window();
+    ASSERT_TRUE(print_done);
+    EXPECT_EQ(print_results[0], 1);
+    EXPECT_TRUE(pdf_written);
+    EXPECT_EQ(print_results[1], 0);
+    EXPECT_FALSE(std::filesystem::exists(work / "QUAD_TLX.pdf"));  // the viewer did not start
+    EXPECT_NE(Log().find("Es ist ein Fehler beim Erstellen"), std::string::npos) << Log();
+}
+
+} // namespace
+
+#include "tlx_usercuts.h"
+
+namespace {
+
+struct Find_Cut {
+    int32_t number;
+    FEViewLineCut* found;
+};
+int Find_Cut_Element(TreeViewData** slot, void* datum) {
+    auto* f = static_cast<Find_Cut*>(datum);
+    auto* n = slot && *slot ? static_cast<ObjectTreeNode*>((*slot)->user) : nullptr;
+    auto* c = n ? As<FEViewLineCut>(static_cast<Geometric*>(n->data)) : nullptr;
+    if (c && c->FEViewPartDesc::number == f->number) {
+        f->found = c;
+        return 0;
+    }
+    return 1;
+}
+
+TEST_F(LineWindowChain, AStoredCutIsReadAtAFreshStartListedInTheLinesTreeWithTheNormalMenu) {
+    ASSERT_EQ(Add_User_Cut(7, "Mitte", {0, 2, 0}, {4, 2, 0}, nullptr), 1);
+    // A fresh start on the component.
+    Rebuild_Object_Trees(nullptr);
+    list.reset();
+    Reset_Viewer_Frame();
+    Viewer_Frame.programFolder = program.string();
+    Set_Work_Folder((work / "QUAD").c_str());
+    Read_System_File();
+    Read_User_File();
+    list.reset(new FEViewLayerList(1, nullptr, "TALMURIX", Get_Work_Folder(), "TALMURIX", 300,
+                                   200, nullptr, Change_Current_Layer));
+    Add_Layer_Kinds(list.get(), program.c_str(), 0);
+    list->setCurrentLayer(dynamic_cast<FEViewLayer*>(list->memberAt(1)->asGroup()->memberAt(0)));
+    Rebuild_Object_Trees(Viewer_Frame.systemWorld);
+    ASSERT_NE(Lines_Tree(), nullptr);
+    Find_Cut f{7, nullptr};
+    applyToTreeViewElements(Lines_Tree()->view, -1, nullptr, Find_Cut_Element, &f);
+    ASSERT_NE(f.found, nullptr);
+    EXPECT_STREQ(f.found->FEViewPartDesc::name, "Mitte");
+    // For the stored cut the window shows its normal menu.
+    EXPECT_FALSE(Line_Window_Set_Object(f.found));
+    Line_Window_Set_Object(nullptr);
+}
+
+} // namespace
