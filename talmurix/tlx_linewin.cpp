@@ -22,6 +22,7 @@
 #include "tlx_sellist_sheet.h"
 #include "tlx_shelltrees.h"
 #include "tlx_topbar.h"
+#include "tlx_winparts.h"
 #include "tlx_transform.h"
 #include "tlx_usercuts.h"
 #include "tlx_view.h"
@@ -118,7 +119,7 @@ enum : uint32_t {
     Bit_Changed = 0x10,
     Bit_Keep_Position = 0x40,
 };
-enum { First_Item = 21, Nothing_Code = 99, Side_Extra = 16, Side_Text = 22 };
+enum { First_Item = 21, Side_Extra = 16, Side_Text = 22 };
 
 const char* const Picture_Texts[8] = {"1", "2", "3", "4", "5", "6", "7", "8"};
 
@@ -152,21 +153,10 @@ struct Line_Window {
     bool freeMenu = false;
 } W;
 
-Geometric* Object_Of(TreeViewData* data) {
-    auto* n = data ? static_cast<ObjectTreeNode*>(data->user) : nullptr;
-    return n ? static_cast<Geometric*>(n->data) : nullptr;
-}
-
 XYPlotProps* Props_Of(ViewSelectionListRow* row) {
     if (!row || !row->data || row->id == Menu_Id_Sublist) return nullptr;
     auto* d = static_cast<PlotQuantityDesc*>(row->data);
     return d->slot ? *static_cast<XYPlotProps**>(d->slot) : nullptr;
-}
-
-GeoGroup* As_Group(Geometric* g) {
-    return g && g->isKindOf(&GeoGroup::descriptor)
-               ? static_cast<GeoGroup*>(g->castTo(&GeoGroup::descriptor))
-               : nullptr;
 }
 
 bool Filter(Geometric* m, void*) { return Preview_Member_Filter(m); }
@@ -210,7 +200,7 @@ void Draw_Overview() {
     pxFgc(view && view->systemProps ? 0 : GetQRNColor(-8));
     pxRect(overview.x0 + 1, overview.y0 + 1, overview.x1 - 1, overview.y1 - 1);
     if (view && view->picture) Mapping_Set_Flags(overview.mapping, view->picture->mapping.flags);
-    GeoGroup* g = As_Group(root);
+    GeoGroup* g = Group_Of(root);
     if (g && Overview_Draw_Hook) {
         Box3 b = g->boundsOf(Filter, nullptr, true, nullptr);
         if (rotated) {
@@ -245,24 +235,10 @@ void Highlight(Geometric* object) {
     pxFlsh();
 }
 
-int Mark_Element(TreeViewData** slot, void*) {
-    TreeViewData* d = slot ? *slot : nullptr;
-    if (!d) return 1;
-    Geometric* o = Object_Of(d);
-    auto* list = o ? static_cast<ViewSelectionList*>(
-                         Call_Group_Callback(o, reinterpret_cast<void*>(intptr_t(3)), nullptr))
-                   : nullptr;
-    if (!list || list->count < 1)
-        d->flags |= 0x20;
-    else
-        d->flags &= ~0x20;
-    return 1;
-}
-
 void Select_Element(TreeView* view, TreeViewItem* item) {
     if (!item) return;
     setTreeViewSelection(view, item);
-    Geometric* o = Object_Of(getTreeViewItemData(item));
+    Geometric* o = Tree_Element_Object(getTreeViewItemData(item));
     window_object = o && o->isKindOf(&FEViewPosition::descriptor) ? o : nullptr;
 }
 
@@ -270,35 +246,6 @@ int Tree_Event(TreeView* view, TreeViewItem* item, int event, TreeViewData*) {
     if (!(event & TREEVIEW_EV_SELECT)) return 0;
     Select_Element(view, item);
     return 1;
-}
-
-struct Search_For {
-    Geometric* object;
-    TreeViewItem* found;
-};
-int Find_Object(TreeViewData** slot, void* datum) {
-    auto* s = static_cast<Search_For*>(datum);
-    auto* n = slot && *slot ? static_cast<ObjectTreeNode*>((*slot)->user) : nullptr;
-    if (n && n->data == s->object) {
-        s->found = n->item;
-        return 0;
-    }
-    return 1;
-}
-
-void Fill_Graphics_List() {
-    delete[] W.listText;
-    W.listText = nullptr;
-    if (W.list && Menu_List_Count_Visible(W.list) > 0) {
-        W.listText = Menu_List_Fill_Stringlist(W.list, W.graphicsList, &W.listIndex, 0x2000);
-        Change_Activity_PS(W.graphicsList, 1);
-    } else {
-        W.listIndex = 0;
-        Resize_Stringlist_of_PS(W.graphicsList, 1);
-        Fill_Stringlist_of_PS(W.graphicsList, -7, "keine Grafiken");
-        Change_Activity_PS(W.graphicsList, -1);
-    }
-    pxFlsh();
 }
 
 void Make_Plot() {
@@ -313,7 +260,7 @@ void Make_Plot() {
             desc = static_cast<const PlotQuantityDesc*>(row->data);
             W.props = Props_Of(row);
             if (W.props) {
-                GeoGroup* g = As_Group(window_object);
+                GeoGroup* g = Group_Of(window_object);
                 if (!g && W.kindValue == 1 && W.S) g = W.S->group;
                 if (g) W.props->update(g);
             }
@@ -364,10 +311,6 @@ void Save_State() {
 int Menu_Print(int, int) { return Line_Window_Print(), 1; }
 int Menu_View(int, int) { return Line_Window_View(), 1; }
 int Menu_Selection(int, int) { return Line_Window_To_Print_Selection(), 1; }
-int Menu_Load(int, int) { return Load_Print_View(), 1; }
-int Menu_Manager(int, int) { return Request_Print_List_Manager(), 1; }
-int Menu_Update(int, int) { return Request_Print_File_Update(), 1; }
-int Menu_Delete(int, int) { return Ask_Delete_Print_List(), 1; }
 int Menu_Help(int, int) { return Line_Window_Help(), 1; }
 int Menu_Save(int, int) { return Save_Cut_Sheet(), 1; }
 int Menu_End(int, int) { return Line_Window_End(), 1; }
@@ -378,10 +321,10 @@ QRNMenuEntry Normal_Entries[] = {
     {"Ausgabe: auf Drucker", 103, 0, "103", 0, Menu_Print},
     {"Ausgabe: auf Viewer", 103, 0, "103", 0, Menu_View},
     {"Ausgabe: in Druckauswahl", 102, 0, "102", 0, Menu_Selection},
-    {"Druckansicht laden", -1, 0, "-1", 0, Menu_Load},
-    {"Druckauswahl bearbeiten", -1, 0, "-1", 0, Menu_Manager},
-    {"Druckausgabe aktualisieren", -1, 0, "-1", 0, Menu_Update},
-    {"Druckauswahl l\x94schen", -1, 0, "-1", 0, Menu_Delete},  // löschen
+    {"Druckansicht laden", -1, 0, "-1", 0, Menu_Load_Print_View},
+    {"Druckauswahl bearbeiten", -1, 0, "-1", 0, Menu_Print_List_Manager},
+    {"Druckausgabe aktualisieren", -1, 0, "-1", 0, Menu_Print_File_Update},
+    {"Druckauswahl l\x94schen", -1, 0, "-1", 0, Menu_Delete_Print_List},  // löschen
     {"Hilfe", 104, 0, "104", 0, Menu_Help},
     {"Ende Liniengrafik", 105, 0, "105", 0, Menu_End},
 };
@@ -399,41 +342,24 @@ QRNMenu Free_Cut_Menu{int32_t(sizeof Free_Cut_Entries / sizeof Free_Cut_Entries[
                       Free_Cut_Entries};
 const QRNMenu& Menu() { return W.freeMenu ? Free_Cut_Menu : Normal_Menu; }
 
-void Tool_Button(int b) {
-    switch (b) {
-    case 6:
-        Viewer_Frame.currentGroup = window_object;
-        Save_State();
-        Viewer_Frame.currentLayer = nullptr;  // the end of the program
-        W.flags |= Bit_End;
-        break;
-    case 5: Line_Window_Help(); break;
-    case 1: break;  // the XY-plot properties have no sheet: nothing changes
-    case 2:
-        switch (Print_Choice_Sheet(&print_last)) {
-        case 4: Line_Window_Print_Or_View(0); break;
-        case 5: Line_Window_Print_Or_View(1); break;
-        case 6: Line_Window_Print_File_Button(); break;
-        default: break;
-        }
-        break;
-    case 3: Load_Print_View(); break;
-    case 4: Request_Print_List_Manager(); break;
-    default: break;
-    }
+void Leave() {
+    Viewer_Frame.currentGroup = window_object;
+    Save_State();
 }
+void Print_File() { Line_Window_Print_File_Button(); }
+// Button 1: the XY-plot properties have no sheet, so nothing changes.
+const Window_Commands Commands = {nullptr, Line_Window_Print_Or_View, Print_File, Line_Window_Help,
+                                  Leave};
 
-void Left_Click() {
-    plat::Input_Press_Again();
-    const int code = Edit_Prop_Sheet();
-    if (code <= 0 || code == Nothing_Code) return;
+void Left_Click(int code) {
+    if (code <= 0) return;
     Freeze_Frame_Size();
     if (code == W.treeItem) {
         updateTreeView(W.tree, code);
     } else if (getXYPlotButton(W.plot, code) >= 0) {
         updateXYPlot(W.plot, code);
     } else if (code >= 1 && code <= 6) {
-        Tool_Button(code);
+        if (Window_Tool_Button(code, Commands, &print_last)) W.flags |= Bit_End;
     } else if (code == W.graphicsList) {
         W.flags |= Bit_Make;
     } else if (code == W.pictureList) {
@@ -454,29 +380,14 @@ void Right_Click() {
 }
 
 void Wait_For_Event() {
-    QRNMessage m;
-    InitQRNMessage(&m, 100);
-    const int r = GetQRNMessage(QRN_EV_LEFT_DOWN | QRN_EV_RIGHT_DOWN | QRN_EV_WHEEL | QRN_EV_KEY |
-                                    QRN_EV_TIMEOUT,
-                                &m);
-    if (r == 0) {
-        if (plat::Input_Exhausted()) {
-            Viewer_Frame.currentLayer = nullptr;  // headless and nothing more to come
-            W.flags |= Bit_End;
-        }
-        return;
+    int code = 0;
+    switch (Wait_Window_Event(&code)) {
+    case -1: W.flags |= Bit_End; break;
+    case QRN_EV_WHEEL: updateXYPlot(W.plot, W.plotItem); break;
+    case QRN_EV_RIGHT_DOWN: Right_Click(); break;
+    case QRN_EV_LEFT_DOWN: Left_Click(code); break;
+    default: break;
     }
-    if (r == QRN_EV_KEY) getkey();
-    else if (r == QRN_EV_WHEEL) updateXYPlot(W.plot, W.plotItem);
-    else if (r == QRN_EV_RIGHT_DOWN) Right_Click();
-    else Left_Click();
-}
-
-void Cannot_Open() {
-    Init_Message();
-    Fill_Message("Das Liniengrafikfenster kann nicht angelegt werden.");
-    Draw_Message();
-    Viewer_Frame.windowKind = Window_Graphic;
 }
 
 } // namespace
@@ -490,6 +401,11 @@ bool Preview_Member_Filter(Geometric* member) {
 }
 
 int Overview_Draw_Count() { return overview.draws; }
+void Forget_Line_Window_Overview() {
+    if (overview.saved) Free_Screen_Rectangle(overview.saved);
+    overview.saved = 0;
+    overview.root = nullptr;
+}
 ViewSelectionList* Line_Window_List() { return W.list; }
 XYPlotControl* Line_Window_Control() { return W.plot; }
 int Line_Window_Menu_Count() { return Menu().count; }
@@ -547,7 +463,7 @@ void Run_Line_Graphic_Window(TreeSelection* T, TreeSelection* S, Geometric* star
     const bool normal = T && S;
     if (normal) {
         if (!T->tree || !T->tree->view) {
-            Cannot_Open();
+            Window_Cannot_Open("Das Liniengrafikfenster kann nicht angelegt werden.");
             return;
         }
         W.tree = T->tree->view;
@@ -556,7 +472,7 @@ void Run_Line_Graphic_Window(TreeSelection* T, TreeSelection* S, Geometric* star
         setTreeViewSelection(W.tree, nullptr);
     } else {
         if (!start) {
-            Cannot_Open();
+            Window_Cannot_Open("Das Liniengrafikfenster kann nicht angelegt werden.");
             return;
         }
         if (!free_cut_tree) free_cut_tree = newTreeView();
@@ -597,7 +513,7 @@ void Run_Line_Graphic_Window(TreeSelection* T, TreeSelection* S, Geometric* star
         Undefine_Prop_Sheet();
         pxBuff(buffer);
         msVisi(0);
-        Cannot_Open();
+        Window_Cannot_Open("Das Liniengrafikfenster kann nicht angelegt werden.");
         return;
     }
     Limit_Pictures_Per_Page(pictures, M);
@@ -612,14 +528,12 @@ void Run_Line_Graphic_Window(TreeSelection* T, TreeSelection* S, Geometric* star
     Draw_Overview();
     activateXYPlot(W.plot);
     activateTreeView(W.tree, sx0, P + 8, WA.x1, WA.y1 - 57, Tree_Event, W.treeItem);
-    applyToTreeViewElements(W.tree, -1, nullptr, Mark_Element, nullptr);
-    Add_Escape_Area_to_PS(SA.x0, SA.y0, SA.x1, SA.y1, 0, Nothing_Code);
+    Mark_Tree_Elements(W.tree, 3);
+    Add_Escape_Area_to_PS(SA.x0, SA.y0, SA.x1, SA.y1, 0, Window_Nothing_Code);
     if (normal && start) {
-        Search_For s{start, nullptr};
-        applyToTreeViewElements(W.tree, -1, nullptr, Find_Object, &s);
-        if (s.found) {
-            Select_Element(W.tree, s.found);
-            showTreeViewElement(W.tree, s.found);
+        if (TreeViewItem* found = Find_Tree_Element(W.tree, start)) {
+            Select_Element(W.tree, found);
+            showTreeViewElement(W.tree, found);
         } else {
             setTreeViewSelection(W.tree, nullptr);
             window_object = nullptr;
@@ -636,7 +550,7 @@ void Run_Line_Graphic_Window(TreeSelection* T, TreeSelection* S, Geometric* star
         Viewer_Frame.restartFlags = 0;
         if (normal && S->stamp != stamp) {
             if (W.props) {
-                GeoGroup* g = As_Group(window_object);
+                GeoGroup* g = Group_Of(window_object);
                 if (!g) g = S->group;
                 if (g) W.props->update(g);
                 W.flags |= Bit_Changed;
@@ -645,7 +559,7 @@ void Run_Line_Graphic_Window(TreeSelection* T, TreeSelection* S, Geometric* star
         }
         if (Viewer_Frame.currentLayer != layer) {
             W.flags |= Bit_Changed;
-            applyToTreeViewElements(W.tree, -1, nullptr, Mark_Element, nullptr);
+            Mark_Tree_Elements(W.tree, 3);
             redrawTreeView(W.tree);
             layer = Viewer_Frame.currentLayer;
         } else if (window_object != seen) {
@@ -668,7 +582,7 @@ void Run_Line_Graphic_Window(TreeSelection* T, TreeSelection* S, Geometric* star
             if (list && Menu_List_Apply(list, Line_Row_State, window_object)) W.flags |= Bit_Fill;
             W.flags &= ~Bit_Changed;
         } else if (W.flags & Bit_Fill) {
-            Fill_Graphics_List();
+            W.listText = Fill_Row_List(W.list, W.graphicsList, &W.listIndex, W.listText, "keine Grafiken");
             W.flags = (W.flags & ~Bit_Fill) | Bit_Make;
         } else if (W.flags & Bit_Make) {
             Make_Plot();

@@ -72,6 +72,8 @@ struct Overview_Request {
 extern void (*Overview_Draw_Hook)(Geometric* object, Overview_Request* request);
 // True for a member the overview takes into its bounds: no sub-groups, and no point.
 bool Preview_Member_Filter(Geometric* member);
+// The saved overview forgotten (a new model or screen): the next opening draws it anew.
+void Forget_Line_Window_Overview();
 // How often the overview was drawn anew (not put back from its saved pixels) (tests).
 int Overview_Draw_Count();
 

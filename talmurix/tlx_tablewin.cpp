@@ -19,6 +19,7 @@
 #include "tlx_shelltrees.h"
 #include "tlx_tableprops.h"
 #include "tlx_topbar.h"
+#include "tlx_winparts.h"
 #include "tlx_viewpart.h"
 #include "vemogrft/listtable.h"
 #include "vemogrft/treeview.h"
@@ -76,7 +77,7 @@ enum : uint32_t {
     Bit_Changed = 0x10,
     Bit_Keep_Position = 0x40,
 };
-enum { First_Item = 21, Nothing_Code = 99, Side_Extra = 16, Side_Text = 22 };
+enum { First_Item = 21, Side_Extra = 16, Side_Text = 22 };
 
 Table_Window_Builders builders{};
 
@@ -111,26 +112,12 @@ TableProps* Props_Of(ViewSelectionListRow* row) {
     return desc->slot ? *static_cast<TableProps**>(desc->slot) : nullptr;
 }
 
-ObjectTreeNode* Node_Of(TreeViewData* data) {
-    return data ? static_cast<ObjectTreeNode*>(data->user) : nullptr;
-}
-Geometric* Object_Of(TreeViewData* data) {
-    ObjectTreeNode* n = Node_Of(data);
-    return n ? static_cast<Geometric*>(n->data) : nullptr;
-}
-
-GeoGroup* As_Group(Geometric* g) {
-    return g && g->isKindOf(&GeoGroup::descriptor)
-               ? static_cast<GeoGroup*>(g->castTo(&GeoGroup::descriptor))
-               : nullptr;
-}
-
 // The properties brought to the selected group and its second object.
 void Update_Props(TableProps* props) {
     if (!props) return;
     GeoGroup* root = W.S ? W.S->group : nullptr;
     if (W.group) {
-        GeoGroup* second = As_Group(W.second);
+        GeoGroup* second = Group_Of(W.second);
         if (!second) second = W.S && W.S->selected ? W.S->selected : root;
         props->update(W.group, second ? second : W.group);
     } else if (root) {
@@ -139,59 +126,16 @@ void Update_Props(TableProps* props) {
     Do_Nothing_Props(props);
 }
 
-int Mark_Element(TreeViewData** slot, void*) {
-    TreeViewData* d = slot ? *slot : nullptr;
-    if (!d) return 1;
-    Geometric* o = Object_Of(d);
-    auto* list = o ? static_cast<ViewSelectionList*>(Call_Group_Callback(o, nullptr, nullptr))
-                   : nullptr;
-    if (!list || list->count < 1)
-        d->flags |= 0x20;
-    else
-        d->flags &= ~0x20;
-    return 1;
-}
-
 void Select_Element(TreeView* view, TreeViewItem* item) {
     if (!item) return;
     setTreeViewSelection(view, item);
-    W.group = Table_Window_Group_For(Object_Of(getTreeViewItemData(item)), &W.second);
+    W.group = Table_Window_Group_For(Tree_Element_Object(getTreeViewItemData(item)), &W.second);
 }
 
 int Tree_Event(TreeView* view, TreeViewItem* item, int event, TreeViewData*) {
     if (!(event & TREEVIEW_EV_SELECT)) return 0;
     Select_Element(view, item);
     return 1;
-}
-
-struct Search_For {
-    Geometric* object;
-    TreeViewItem* found;
-};
-int Find_Object(TreeViewData** slot, void* datum) {
-    auto* s = static_cast<Search_For*>(datum);
-    ObjectTreeNode* n = slot ? Node_Of(*slot) : nullptr;
-    if (n && n->data == s->object) {
-        s->found = n->item;
-        return 0;
-    }
-    return 1;
-}
-
-void Fill_Table_List() {
-    delete[] W.listText;
-    W.listText = nullptr;
-    const bool rows = W.list && Menu_List_Count_Visible(W.list) > 0;
-    if (rows) {
-        W.listText = Menu_List_Fill_Stringlist(W.list, W.tableList, &W.listIndex, 0x2000);
-        Change_Activity_PS(W.tableList, 1);
-    } else {
-        W.listIndex = 0;
-        Resize_Stringlist_of_PS(W.tableList, 1);
-        Fill_Stringlist_of_PS(W.tableList, -7, "keine Tabelle");
-        Change_Activity_PS(W.tableList, -1);
-    }
-    pxFlsh();
 }
 
 void Make_Table() {
@@ -255,10 +199,6 @@ int Menu_Properties(int, int) { return Table_Window_Properties(), 1; }
 int Menu_Print(int, int) { return Table_Window_Print(), 1; }
 int Menu_View(int, int) { return Table_Window_View(), 1; }
 int Menu_Selection(int, int) { return Table_Window_To_Print_Selection(), 1; }
-int Menu_Load(int, int) { return Load_Print_View(), 1; }
-int Menu_Manager(int, int) { return Request_Print_List_Manager(), 1; }
-int Menu_Update(int, int) { return Request_Print_File_Update(), 1; }
-int Menu_Delete(int, int) { return Ask_Delete_Print_List(), 1; }
 int Menu_Help(int, int) { return Table_Window_Help(), 1; }
 int Menu_End(int, int) { return Table_Window_End(), 1; }
 QRNMenuEntry Menu_Entries[] = {
@@ -266,46 +206,26 @@ QRNMenuEntry Menu_Entries[] = {
     {"Ausgabe: auf Drucker", 103, 0, "103", 0, Menu_Print},
     {"Ausgabe: auf Viewer", 103, 0, "103", 0, Menu_View},
     {"Ausgabe: in Druckauswahl", 102, 0, "102", 0, Menu_Selection},
-    {"Druckansicht laden", -1, 0, "-1", 0, Menu_Load},
-    {"Druckauswahl bearbeiten", -1, 0, "-1", 0, Menu_Manager},
-    {"Druckausgabe aktualisieren", -1, 0, "-1", 0, Menu_Update},
-    {"Druckauswahl l\x94schen", -1, 0, "-1", 0, Menu_Delete},  // löschen
+    {"Druckansicht laden", -1, 0, "-1", 0, Menu_Load_Print_View},
+    {"Druckauswahl bearbeiten", -1, 0, "-1", 0, Menu_Print_List_Manager},
+    {"Druckausgabe aktualisieren", -1, 0, "-1", 0, Menu_Print_File_Update},
+    {"Druckauswahl l\x94schen", -1, 0, "-1", 0, Menu_Delete_Print_List},  // löschen
     {"Hilfe", 104, 0, "104", 0, Menu_Help},
     {"Ende Tabellen", 105, 0, "105", 0, Menu_End},
 };
 QRNMenu Window_Menu{int32_t(sizeof Menu_Entries / sizeof Menu_Entries[0]), 0, 0, 0, 0,
                     Menu_Entries};
 
-void Tool_Button(int b) {
-    switch (b) {
-    case 6:
-        // The end of the program (its settings sheet comes with the exit command).
-        Viewer_Frame.currentGroup = W.group;
-        Save_State();
-        Viewer_Frame.currentLayer = nullptr;
-        W.flags |= Bit_End;
-        break;
-    case 5: Table_Window_Help(); break;
-    case 1: Table_Window_Properties(); break;
-    case 2: {
-        switch (Print_Choice_Sheet(&print_last)) {
-        case 4: Table_Window_Print_Or_View(0); break;
-        case 5: Table_Window_Print_Or_View(1); break;
-        case 6: Table_Window_To_Print_Selection(); break;
-        default: break;
-        }
-        break;
-    }
-    case 3: Load_Print_View(); break;
-    case 4: Request_Print_List_Manager(); break;
-    default: break;
-    }
+void Leave() {
+    Viewer_Frame.currentGroup = W.group;
+    Save_State();
 }
+void Print_Selection() { Table_Window_To_Print_Selection(); }
+const Window_Commands Commands = {Table_Window_Properties, Table_Window_Print_Or_View,
+                                  Print_Selection, Table_Window_Help, Leave};
 
-void Left_Click() {
-    plat::Input_Press_Again();
-    const int code = Edit_Prop_Sheet();
-    if (code <= 0 || code == Nothing_Code) return;
+void Left_Click(int code) {
+    if (code <= 0) return;
     Freeze_Frame_Size();
     if (getSearchButtonsButton(search_bar, code) >= First_Item) {
         updateSearchButtons(search_bar, code);
@@ -340,7 +260,7 @@ void Left_Click() {
     } else if (getOLITableButton(W.table, code) >= 0) {
         updateOLITable(W.table, code);
     } else if (code >= 1 && code <= 6) {
-        Tool_Button(code);
+        if (Window_Tool_Button(code, Commands, &print_last)) W.flags |= Bit_End;
     } else if (code == W.tableList) {
         W.flags |= Bit_Make;
     } else if (Window_Symbol_List_Chosen(code)) {
@@ -359,39 +279,14 @@ void Right_Click() {
 }
 
 void Wait_For_Event() {
-    QRNMessage m;
-    InitQRNMessage(&m, 100);
-    const int r = GetQRNMessage(QRN_EV_LEFT_DOWN | QRN_EV_RIGHT_DOWN | QRN_EV_WHEEL | QRN_EV_KEY |
-                                    QRN_EV_TIMEOUT,
-                                &m);
-    if (r == 0) {
-        if (plat::Input_Exhausted()) {
-            // Headless and nothing more to come: the run ends.
-            Viewer_Frame.currentLayer = nullptr;
-            W.flags |= Bit_End;
-        }
-        return;
+    int code = 0;
+    switch (Wait_Window_Event(&code)) {
+    case -1: W.flags |= Bit_End; break;
+    case QRN_EV_WHEEL: updateOLITable(W.table, W.tableItem); break;
+    case QRN_EV_RIGHT_DOWN: Right_Click(); break;
+    case QRN_EV_LEFT_DOWN: Left_Click(code); break;
+    default: break;
     }
-    if (r == QRN_EV_KEY) {
-        getkey();
-        return;
-    }
-    if (r == QRN_EV_WHEEL) {
-        updateOLITable(W.table, W.tableItem);
-        return;
-    }
-    if (r == QRN_EV_RIGHT_DOWN) {
-        Right_Click();
-        return;
-    }
-    Left_Click();
-}
-
-void Cannot_Open() {
-    Init_Message();
-    Fill_Message("Das Tabellenfenster kann nicht angelegt werden.");
-    Draw_Message();
-    Viewer_Frame.windowKind = Window_Graphic;
 }
 
 } // namespace
@@ -449,7 +344,7 @@ void Run_Table_Window(TreeSelection* T, TreeSelection* S, Geometric* start) {
     const PixelRect& WA = Screen_Layout.Work_Area;
     pxView(SA.x0, SA.y0, SA.x1, SA.y1);
     if (!T || !S || !T->tree || !T->tree->view) {
-        Cannot_Open();
+        Window_Cannot_Open("Das Tabellenfenster kann nicht angelegt werden.");
         return;
     }
     W = Table_Window{};
@@ -459,7 +354,7 @@ void Run_Table_Window(TreeSelection* T, TreeSelection* S, Geometric* start) {
     setTreeViewSelection(W.tree, nullptr);
     int32_t stamp = S->stamp;
     void* layer = Viewer_Frame.currentLayer;
-    W.group = As_Group(start);
+    W.group = Group_Of(start);
     if (!search_list) {
         search_list = newEditList(15, 10);
         search_bar = newSearchButtons(search_list, 15, 10);
@@ -484,7 +379,7 @@ void Run_Table_Window(TreeSelection* T, TreeSelection* S, Geometric* start) {
         Undefine_Prop_Sheet();
         pxBuff(buffer);
         msVisi(0);
-        Cannot_Open();
+        Window_Cannot_Open("Das Tabellenfenster kann nicht angelegt werden.");
         return;
     }
     Build_Top_Bar(nullptr, nullptr);
@@ -497,16 +392,14 @@ void Run_Table_Window(TreeSelection* T, TreeSelection* S, Geometric* start) {
     pxLine(WA.x0, WA.y0 - 1, WA.x1, WA.y0 - 1);
     pxLine(WA.x0, WA.y0 + h, WA.x1, WA.y0 + h);
     activateOLITable(W.table);
-    applyToTreeViewElements(W.tree, -1, nullptr, Mark_Element, nullptr);
+    Mark_Tree_Elements(W.tree, 0);
     activateTreeView(W.tree, tx0, WA.y0 + h, WA.x1, WA.y1 - 25, Tree_Event, W.treeItem);
     // Clicks on nothing of the sheet end its edit with a code the window passes over.
-    Add_Escape_Area_to_PS(SA.x0, SA.y0, SA.x1, SA.y1, 0, Nothing_Code);
+    Add_Escape_Area_to_PS(SA.x0, SA.y0, SA.x1, SA.y1, 0, Window_Nothing_Code);
     if (start) {
-        Search_For s{start, nullptr};
-        applyToTreeViewElements(W.tree, -1, nullptr, Find_Object, &s);
-        if (s.found) {
-            Select_Element(W.tree, s.found);
-            showTreeViewElement(W.tree, s.found);
+        if (TreeViewItem* found = Find_Tree_Element(W.tree, start)) {
+            Select_Element(W.tree, found);
+            showTreeViewElement(W.tree, found);
         } else {
             setTreeViewSelection(W.tree, nullptr);
             W.group = nullptr;
@@ -531,7 +424,7 @@ void Run_Table_Window(TreeSelection* T, TreeSelection* S, Geometric* start) {
         }
         if (Viewer_Frame.currentLayer != layer) {
             W.flags |= Bit_Changed;
-            applyToTreeViewElements(W.tree, -1, nullptr, Mark_Element, nullptr);
+            Mark_Tree_Elements(W.tree, 0);
             redrawTreeView(W.tree);
             layer = Viewer_Frame.currentLayer;
         } else if (W.group != seenGroup) {
@@ -551,7 +444,7 @@ void Run_Table_Window(TreeSelection* T, TreeSelection* S, Geometric* start) {
             if (list && Menu_List_Apply(list, Table_Row_State, W.group)) W.flags |= Bit_Fill;
             W.flags &= ~Bit_Changed;
         } else if (W.flags & Bit_Fill) {
-            Fill_Table_List();
+            W.listText = Fill_Row_List(W.list, W.tableList, &W.listIndex, W.listText, "keine Tabelle");
             W.flags = (W.flags & ~Bit_Fill) | Bit_Make;
         } else if (W.flags & Bit_Make) {
             Make_Table();
@@ -579,7 +472,7 @@ void Run_Table_Window(TreeSelection* T, TreeSelection* S, Geometric* start) {
     W.table = nullptr;
     // The window's object goes on as the current object: a wrapped element itself, since its
     // one-member group goes with the window.
-    Viewer_Frame.currentGroup = W.second && As_Group(W.second) == nullptr ? W.second : W.group;
+    Viewer_Frame.currentGroup = W.second && !Group_Of(W.second) ? W.second : W.group;
     Table_Window_Drop_Wrapping();
     W.group = nullptr;
 }

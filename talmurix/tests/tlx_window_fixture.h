@@ -13,6 +13,7 @@
 #include "tlx_layer.h"
 #include "tlx_layerchange.h"
 #include "tlx_library.h"
+#include "tlx_linewin.h"
 #include "tlx_planes.h"
 #include "tlx_screen.h"
 #include "tlx_screen_fixture.h"
@@ -69,6 +70,7 @@ protected:
         // The trees of this model (a tree of an earlier test would show its objects).
         Rebuild_Object_Trees(Viewer_Frame.systemWorld);
         Compute_Screen_Layout();
+        Forget_Line_Window_Overview();  // saved on an earlier test's screen
         pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     }
     void TearDown() override {
