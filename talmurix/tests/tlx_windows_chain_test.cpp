@@ -482,3 +482,47 @@ TEST_F(LineWindowChain, AStoredCutIsReadAtAFreshStartListedInTheLinesTreeWithThe
 }
 
 } // namespace
+
+namespace {
+
+// The first element of the tree whose object is no position (a world or folder group).
+Geometric* not_a_position = nullptr;
+int Find_Not_Position(TreeViewData** slot, void*) {
+    auto* n = slot && *slot ? static_cast<ObjectTreeNode*>((*slot)->user) : nullptr;
+    auto* g = n ? static_cast<Geometric*>(n->data) : nullptr;
+    if (g && !g->isKindOf(&FEViewPosition::descriptor)) {
+        not_a_position = g;
+        return 0;
+    }
+    return 1;
+}
+
+struct World_Seen {
+    int passes = 0;
+    bool object = true, list = true;
+    int curves = -1;
+} ws;
+void Record_World() {
+    ++ws.passes;
+    ws.object = Line_Window_Object() != nullptr;
+    ws.list = Line_Window_List() != nullptr;
+    ws.curves = XYPlot_Curve_Count(getAssignedXYPlot(Line_Window_Control()));
+}
+
+TEST_F(LineWindowChain, AWorldInTheLinesTreeGivesNoGraphics) {
+    not_a_position = nullptr;
+    applyToTreeViewElements(Lines_Tree()->view, -1, nullptr, Find_Not_Position, nullptr);
+    ASSERT_NE(not_a_position, nullptr);
+    Viewer_Frame.currentGroup = not_a_position;
+    Viewer_Frame.windowKind = Window_Line_Graphic;
+    ws = World_Seen{};
+    Line_Window_Pass_Hook = Record_World;
+    Script("");
+    Open_Line_Graphic_Window();
+    EXPECT_GT(ws.passes, 0);
+    EXPECT_FALSE(ws.object);  // no current object
+    EXPECT_FALSE(ws.list);    // "keine Grafiken"
+    EXPECT_EQ(ws.curves, 0);  // and an empty plot
+}
+
+} // namespace
