@@ -298,6 +298,7 @@ void Set_Table_Window_Builders(const Table_Window_Builders* b) {
 GeoGroup* Table_Window_Selected_Group() { return W.group; }
 ViewSelectionList* Table_Window_List() { return W.list; }
 OLIListTable* Table_Window_Control() { return W.table; }
+int Table_Window_Table_List() { return W.table ? W.tableList : 0; }
 
 int32_t Table_Row_State(ViewSelectionListRow* row, void* group) {
     TableProps* props = Props_Of(row);
@@ -386,6 +387,7 @@ void Run_Table_Window(TreeSelection* T, TreeSelection* S, Geometric* start) {
     W.tableList = Add_Stringlist_to_PS(tx0, WA.y1 - 25 + 5, 0, 0, Side_Text - 2, 5, 50,
                                        &W.listIndex);
     Fill_Stringlist_of_PS(W.tableList, -7, "keine Tabelle");
+    Change_Activity_PS(W.tableList, -1);  // no list yet
     Activate_Prop_Sheet();
     activateSearchButtons(search_bar);
     pxFgc(-7);

@@ -66,5 +66,7 @@ GeoGroup* Table_Window_Selected_Group();
 ViewSelectionList* Table_Window_List();
 struct OLIListTable;
 OLIListTable* Table_Window_Control();
+// The string-list handle of the table list (0 outside the window).
+int Table_Window_Table_List();
 // Called at every pass of the window's loop, after the first pending job or the event (tests).
 extern void (*Table_Window_Pass_Hook)();

@@ -526,3 +526,56 @@ TEST_F(LineWindowChain, AWorldInTheLinesTreeGivesNoGraphics) {
 }
 
 } // namespace
+
+namespace {
+
+Geometric* grey_object = nullptr;
+int Find_Grey(TreeViewData** slot, void*) {
+    auto* n = slot && *slot ? static_cast<ObjectTreeNode*>((*slot)->user) : nullptr;
+    if (n && n->data && ((*slot)->flags & 0x20)) {
+        grey_object = static_cast<Geometric*>(n->data);
+        return 0;
+    }
+    return 1;
+}
+
+struct Grey_Seen {
+    bool taken = false;
+    std::string entry;
+    int entries = -1, activity = 99, rows = -1;
+} gs;
+void Record_Grey() {
+    if (Table_Window_Selected_Group() == nullptr) return;
+    const int h = Table_Window_Table_List();
+    int colour = 0;
+    const char* t = Stringlist_Entry_Text(h, 0, &colour);
+    gs.entry = t ? t : "";
+    gs.entries = Stringlist_Entry_Count(h);
+    gs.activity = String_List_Activity(h);
+    gs.rows = OLIListTable_Row_Count(Table_Window_Control());
+    gs.taken = true;
+}
+
+TEST_F(TableWindowChain, AnObjectWithoutTablesIsGreyAndShowsNoTable) {
+    // The elements are marked when a window opens: a first opening with no events.
+    Script("");
+    Open_Table_Window();
+    grey_object = nullptr;
+    applyToTreeViewElements(Objects_Tree()->view, -1, nullptr, Find_Grey, nullptr);
+    ASSERT_NE(grey_object, nullptr);
+    EXPECT_EQ(Call_Group_Callback(grey_object, nullptr, nullptr) == nullptr ||
+                  static_cast<ViewSelectionList*>(Call_Group_Callback(grey_object, nullptr, nullptr))->count == 0,
+              true);
+    Viewer_Frame.currentGroup = grey_object;
+    gs = Grey_Seen{};
+    Table_Window_Pass_Hook = Record_Grey;
+    Script("");
+    Open_Table_Window();
+    ASSERT_TRUE(gs.taken);
+    EXPECT_EQ(gs.entry, "keine Tabelle");
+    EXPECT_EQ(gs.entries, 1);
+    EXPECT_EQ(gs.activity, -1);  // inactive
+    EXPECT_EQ(gs.rows, 0);       // an empty table
+}
+
+} // namespace
