@@ -18,6 +18,7 @@
 #include "tlx_sellist_sheet.h"
 #include "tlx_shelltrees.h"
 #include "tlx_tableprops.h"
+#include "tlx_tablepropsheet.h"
 #include "tlx_topbar.h"
 #include "tlx_winparts.h"
 #include "tlx_viewpart.h"
@@ -307,7 +308,9 @@ int32_t Table_Row_State(ViewSelectionListRow* row, void* group) {
 }
 
 void Table_Window_Properties() {
-    // The table-properties sheet of the presentation reports no change while it is not there.
+    if (!W.props || !Edit_Table_Props(W.props)) return;
+    Do_Nothing_Props(W.props);
+    W.flags |= Bit_Make;
 }
 
 int Table_Window_Print_Or_View(int toViewer) {

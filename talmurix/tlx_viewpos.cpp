@@ -177,6 +177,7 @@ namespace {
 // numbers), and the cut has no members until a view computes them.
 bool Read_Cut_Members(GeoGroup* group, std::istream& in, Geometric* owner, void*) {
     const std::streampos at = in.tellg();
+    if (at == std::streampos(-1)) return Read_Tagged_Members(group, in, owner, nullptr);
     std::string line;
     in >> std::ws;
     std::getline(in, line);
