@@ -56,7 +56,11 @@ TEST_F(XYPlotControlTest, ReadPrintedBackAndDrawn) {
     EXPECT_EQ(printXYPlot(p, f), 1);
     EXPECT_EQ(std::ftell(f), long(std::string(Block).size()));
     std::fclose(f);
-    EXPECT_EQ(printXYPlot(newEmptyXYPlot(), std::tmpfile()), 0);  // an empty plot writes nothing
+    XYPlot* empty = newEmptyXYPlot();
+    std::FILE* g = std::tmpfile();
+    EXPECT_EQ(printXYPlot(empty, g), 0);  // an empty plot writes nothing
+    std::fclose(g);
+    deleteXYPlot(empty);
     EXPECT_EQ(Read("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n x\n#END_OF_TEXT\n"), nullptr);
 
     XYPlotControl* c = newXYPlotControl(0xC00, 10, 10, 410, 410, 22, 8, 8);

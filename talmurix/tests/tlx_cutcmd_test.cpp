@@ -38,8 +38,10 @@ TEST(CutCommands, TheEndOfADrawnCut) {
     for (const DrawnCase& c : cases) {
         int ex = 0, ey = 0;
         EXPECT_EQ(Drawn_Cut_End(c.mode, c.x, c.y, c.x2, c.y2, &ex, &ey), c.made) << c.mode;
-        if (c.made) EXPECT_EQ(ex, c.ex) << c.mode;
-        if (c.made) EXPECT_EQ(ey, c.ey) << c.mode;
+        if (c.made) {
+            EXPECT_EQ(ex, c.ex) << c.mode;
+            EXPECT_EQ(ey, c.ey) << c.mode;
+        }
     }
 }
 
@@ -62,6 +64,8 @@ protected:
         Current_Graphic_View = &area.view;
     }
     void TearDown() override {
+        delete Viewer_Frame.freeCut;  // the main loop's after the window
+        Viewer_Frame.freeCut = nullptr;
         Current_Graphic_View = nullptr;
         Set_Cut_Builder(nullptr);
         Reset_Viewer_Frame();

@@ -78,6 +78,8 @@ TEST_F(UserCuts, TheUserFileHoldsEachCutInPlanAndAFreshStartReadsIt) {
     EXPECT_EQ(cut->end.z, 0);
     EXPECT_EQ(cut->size(), 0);
     EXPECT_TRUE(Viewer_Frame.keptUserFile.empty());
+    delete Viewer_Frame.userWorld;  // read without a system world to hang under
+    Viewer_Frame.userWorld = nullptr;
 }
 
 TEST_F(UserCuts, DeletingAllLeavesFiveLinesAndNoCut) {
