@@ -43,6 +43,8 @@ protected:
         Group_Callback_Hook = Cut_Lists;
     }
     void TearDown() override {
+        delete Viewer_Frame.freeCut;  // the main loop's after the window
+        Viewer_Frame.freeCut = nullptr;
         Group_Callback_Hook = Model_Lists;
         Line_Window_Pass_Hook = nullptr;
         ChainWindow::TearDown();
