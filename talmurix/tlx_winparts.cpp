@@ -1,4 +1,4 @@
-// Shared pieces of the table and line-graphic windows.
+// Helpers of the table and line-graphic windows.
 #include "tlx_winparts.h"
 
 #include "tlx_frame.h"

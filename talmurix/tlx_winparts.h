@@ -1,4 +1,4 @@
-// Pieces that the table and line-graphic windows share: the tool-bar buttons 1 to 6 over a
+// What the table and line-graphic windows share: the tool-bar buttons 1 to 6 over a
 // window's own commands, the tree element's object and the search for an object's element, the
 // grey mark of elements without a list, the row list with its "keine …" entry, the wait for one
 // event of the window's sheet, the message of a window that cannot open, and the print-selection
