@@ -190,6 +190,12 @@ int Add_User_Cut(int32_t number, const char* name, const Vec3& start, const Vec3
     return 1;
 }
 
+FEViewLineCut* Find_User_Cut(int32_t number) {
+    for (FEViewLineCut* c : User_Cuts())
+        if (c->getNumber() == number) return c;
+    return nullptr;
+}
+
 bool Write_User_File() { return Write_Whole(User_File_Text(User_Cuts())); }
 
 int Delete_All_Cuts() {

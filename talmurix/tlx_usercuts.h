@@ -39,6 +39,8 @@ bool Write_User_File();
 // Writes the user file without cuts, then removes and deletes every cut of the user world;
 // 1, or 0 without a user world.
 int Delete_All_Cuts();
+// The user cut of the number, at any depth of the user world (none: no such cut).
+FEViewLineCut* Find_User_Cut(int32_t number);
 // The sheet "Schnitte bearbeiten" over the cuts of the current plane (without one: the free
 // cuts): 1 after "bestätigen" (the cuts replaced by the table's rows, the file written), 0
 // after "abbrechen" (nothing changed).

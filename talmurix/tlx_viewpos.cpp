@@ -9,6 +9,7 @@
 #include <string>
 #include <istream>
 #include <ostream>
+#include <sstream>
 
 #include "tlx_binary.h"
 #include "tlx_classtab.h"
@@ -172,7 +173,6 @@ ValueRange FEViewLineCutAreaSegment::valueRange(int32_t& state, int32_t quantity
 
 namespace {
 
-// A cut's segments are its members: the count and each segment tagged, as it stores them.
 void Read_Cut_Rest_Text(FEViewLineCut& cut, std::istream& in) {
     Vec3_Read_Text(in, cut.start);
     Vec3_Read_Text(in, cut.end);

@@ -31,9 +31,11 @@ const PictureQuantity* Quantity_Of(const ViewSelectionListRow* row) {
     return row && row->id != -1 ? static_cast<const PictureQuantity*>(row->data) : nullptr;
 }
 
+// The group a cut's segments are computed over: its owner, unless that is the user world of
+// the cuts themselves (a stored user cut), else the view's model.
 GeoGroup* Cut_Group(ViewProps* view, FEViewLineCut* cut) {
     Geometric* owner = cut->FEViewPartDesc::owner;
-    if (owner && owner->isKindOf(&GeoGroup::descriptor))
+    if (owner && owner != Viewer_Frame.userWorld && owner->isKindOf(&GeoGroup::descriptor))
         return static_cast<GeoGroup*>(owner->castTo(&GeoGroup::descriptor));
     return view->world ? view->world : view->sceneSource;
 }

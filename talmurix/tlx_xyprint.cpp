@@ -309,3 +309,11 @@ int Write_XY_Plot(std::FILE* file, Geometric* object, const PlotQuantityDesc* pl
 int Write_XY_Plot_Plain(std::FILE* file, Geometric* group, const PlotQuantityDesc* plot) {
     return Write_XY_Plot(file, group, plot, XYPlotFrame{});
 }
+
+int32_t Path_Index_Sum(Geometric* object, const PlotQuantityDesc* plot) {
+    GeoGroup* g = object ? object->asGroup() : nullptr;
+    if (!g || !plot) return 0;
+    int32_t n = 0;
+    for (int32_t i = 0; i < plot->curveCount; ++i) n += Curve_Has_Values(g, plot->curves[i]) ? 1 : 0;
+    return n;
+}

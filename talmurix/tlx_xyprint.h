@@ -54,6 +54,9 @@ int Write_XY_Plot_Plain(std::FILE* file, Geometric* group, const PlotQuantityDes
 // The range of one curve over the group: lower, upper and the status of the range query.
 void XY_Plot_Curve_Range(GeoGroup* group, const CurveDesc* curve, double* lower, double* upper,
                          int32_t* status);
+// How many curves of the line graphic's definition have values on the object (0 without
+// object, definition or a group to ask).
+int32_t Path_Index_Sum(Geometric* object, const PlotQuantityDesc* plot);
 // The records of one curve or sub-curve over the segments.
 int Write_XY_Plot_Curve(std::FILE* file, GeoGroup* group, const CurveDesc* curve,
                         const GArray<XYPlotLineSegment>& segments, int32_t count);

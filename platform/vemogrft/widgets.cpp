@@ -322,6 +322,8 @@ const char* Last_OLITable_Sheet_Path(void) {
     return last_sheet_path.c_str();
 }
 
+OLITable* newEmptyOLITable(void) { return new OLITable; }
+
 void deleteOLITable(OLITable* table) {
     delete table;
 }
@@ -360,4 +362,8 @@ extern "C" int Helpview(const char* topic) {
     }
     plat::Log_Line(("[Hilfe] " + t + " -> " + path).c_str());
     return 1;
+}
+
+const grft::Document* grft::OLITable_Document(const OLITable* table) {
+    return table ? &table->doc : nullptr;
 }

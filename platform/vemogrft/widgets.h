@@ -53,9 +53,17 @@ int printOLITable(OLITable* table, FILE* file);
 // The table's rows as read (tests).
 int OLITable_Row_Count(const OLITable* table);
 
+// An empty table (no rows).
+OLITable* newEmptyOLITable(void);
+
 // Help on a topic: the installation's help text "help/<topic>.lst" (an output list) in the
 // program folder, shown in the list viewer where a window is open (headless the log names the
 // text); without a help text a message box names the topic. Answers 1 when the help text was
 // found, 0 otherwise.
 int Helpview(const char* topic);
 }
+
+namespace grft {
+// The table's document as read (one table block, or none for an empty table).
+const Document* OLITable_Document(const OLITable* table);
+} // namespace grft

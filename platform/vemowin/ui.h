@@ -229,6 +229,11 @@ int Add_FireFunction_to_Single_Button_PS(int button, void (*fire)(void));
 // changes its state when released over it). Answers the button's handle, or -1 when the press
 // is on no button or was released outside it.
 int Quick_Check_Prop_Sheet(void);
+
+// Draws a line by exclusive-or from (x, y) to the mouse while the left button is held, so that
+// the screen is as before when it ends; the end point goes into the two addresses (the mouse
+// position when the button is already up). The mouse stays inside its confinement.
+void Rubber_Band(int x, int y, int* end_x, int* end_y);
 // Puts the mouse pointer on the middle of a button of the top sheet (with the sheet's
 // displacement).
 void Move_Mouse_Cursor_to_Button_of_PS(int button);

@@ -4,6 +4,7 @@
 #include "tlx_frame.h"
 #include "tlx_iniblock.h"
 #include "tlx_labelpoints.h"
+#include "tlx_graphwin.h"
 #include "tlx_menugroup.h"
 #include "tlx_outline.h"
 #include "tlx_planes.h"
@@ -85,6 +86,13 @@ constexpr GroupKind World_Kinds[] = {Group_Joints,         Group_None,
                                      Group_Cuts,           Group_Points,
                                      Group_Support_Points, Group_Support_Lines,
                                      Group_Beams,          Group_Area_World};
+
+// The per-group hook of the frame: the registry list of a kind (0 tables, 3 line graphics) of
+// the object.
+void* Group_View_Lists(Geometric* group, void* kind, void*) {
+    return Group_Node_Hook ? Group_Node_Hook(group, int(reinterpret_cast<intptr_t>(kind)))
+                           : nullptr;
+}
 
 }  // namespace
 
@@ -196,6 +204,7 @@ void Setup_Viewer(GeoGroup* model, const ModelKindHooks& kind) {
     Results_Menu_Slot = View_Bar_Group(Bar_Results);
     Outline_Hook = Draw_Line_Graphic_Outline;
     Group_Node_Hook = kind.groupNode;
+    Group_Callback_Hook = Group_View_Lists;
     Set_Group_Kind_Hooks(&Shell_Group_Kinds);
     Menu_State_Write_Hook = kind.writeStates;
     Menu_State_Read_Hook = kind.readStates;
@@ -265,6 +274,7 @@ void Reset_Viewer_Setup() {
     Results_Menu_Slot = nullptr;
     Outline_Hook = nullptr;
     Group_Node_Hook = nullptr;
+    Group_Callback_Hook = nullptr;
     Set_Group_Kind_Hooks(nullptr);
     Menu_State_Write_Hook = nullptr;
     Menu_State_Read_Hook = nullptr;

@@ -79,6 +79,8 @@ TEST_F(UserCuts, TheNextNumberFollowsTheHighestAndAnEqualCutHasNone) {
     Add(5, "b", 0, 1, 4, 1, nullptr);
     Add(3, "c", 0, 2, 4, 2, plane);
     EXPECT_EQ(Next_Cut_Number(line), 6);
+    EXPECT_EQ(Find_User_Cut(3)->plane, plane);
+    EXPECT_EQ(Find_User_Cut(4), nullptr);
     // The same line on the same plane: no number; reversed, or on another plane: a new cut.
     EXPECT_EQ(Next_Cut_Number({{0, 2, 0}, {4, 2, 0}, plane}), 0);
     EXPECT_EQ(Next_Cut_Number({{4, 2, 0}, {0, 2, 0}, plane}), 6);

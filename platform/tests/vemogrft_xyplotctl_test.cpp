@@ -1,0 +1,104 @@
+// The XY-plot control: a viewer block read and printed back, the pictures-per-page limit from
+// the control's height, refused plots, paging and the curve drawn into the frame buffer.
+#include "vemogrft/xyplotctl.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "vemogrft/doc.h"
+#include "vemowin/gfx.h"
+#include "vemowin/input.h"
+#include "vemowin/ui.h"
+
+namespace {
+
+// A viewer block of one curve over two segments, 0 to 4 m, values 0 -> -2 -> 0.
+const char* const Block =
+    "#SHOWXYPLOT\n 1 1 0\n Durchbiegung\n Schnitt\n0 0.00 0.00 0.00\n2 0 4\n0 0 1 2\n1 2 2 4\n"
+    "0x0 1\n0 0 0\n0x38 1\n-2 0\n0 0 0\n0x0\n0 -2\n-2 0\n";
+
+XYPlot* Read(const char* text) {
+    std::FILE* f = std::tmpfile();
+    std::fputs(text, f);
+    std::rewind(f);
+    XYPlot* p = readXYPlotFromFILE(f);
+    std::fclose(f);
+    return p;
+}
+
+class XYPlotControlTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("VEMO_HEADLESS", "1", 1);
+        unsetenv("VEMO_INPUT_SCRIPT");
+        Exit_Grafik_Mode();
+        Init_Grafik_Mode();
+        plat::Sheet_Reset();
+        plat::Input_Reset();
+        Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, nullptr, 50, -2);
+    }
+    void TearDown() override {
+        plat::Sheet_Reset();
+        Exit_Grafik_Mode();
+    }
+};
+
+TEST_F(XYPlotControlTest, ReadPrintedBackAndDrawn) {
+    XYPlot* p = Read(Block);
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(XYPlot_Curve_Count(p), 1);
+    const grft::Block* b = grft::XYPlot_Block(p);
+    ASSERT_EQ(b->curves[0].values.size(), 2u);
+    EXPECT_DOUBLE_EQ(b->curves[0].values[0].second, -2);
+    std::FILE* f = std::tmpfile();
+    EXPECT_EQ(printXYPlot(p, f), 1);
+    EXPECT_EQ(std::ftell(f), long(std::string(Block).size()));
+    std::fclose(f);
+    XYPlot* empty = newEmptyXYPlot();
+    std::FILE* g = std::tmpfile();
+    EXPECT_EQ(printXYPlot(empty, g), 0);  // an empty plot writes nothing
+    std::fclose(g);
+    deleteXYPlot(empty);
+    EXPECT_EQ(Read("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n x\n#END_OF_TEXT\n"), nullptr);
+
+    XYPlotControl* c = newXYPlotControl(0xC00, 10, 10, 410, 410, 22, 8, 8);
+    ASSERT_NE(c, nullptr);
+    int items = 0, most = 0;
+    ASSERT_EQ(getXYPlotInfo(c, &items, &most), 1);
+    EXPECT_EQ(items, 1);
+    EXPECT_EQ(most, 4);  // 400 pixels high: four pictures of 100
+    EXPECT_EQ(assignXYPlot(c, nullptr), 0);
+    ASSERT_EQ(assignXYPlot(c, p), 1);
+    Activate_Prop_Sheet();
+    redrawXYPlot(c, 0xC00, 1);
+    // The curve's deepest point: the middle of the picture's width, at its bottom.
+    const uint32_t background = plat::Gfx_Pixel(200, 30);
+    int lowest = -1;
+    for (int y = 405; y > 15 && lowest < 0; --y)
+        if (plat::Gfx_Pixel(210, y) != background && plat::Gfx_Pixel(210, y) != 0) lowest = y;
+    EXPECT_GT(lowest, 380);
+    EXPECT_EQ(getXYPlotButton(c, 22), 22);
+    EXPECT_EQ(getXYPlotButton(c, 21), -1);
+    deleteXYPlotControl(c);
+}
+
+TEST_F(XYPlotControlTest, AnEmptyPlotAndAFlatControl) {
+    XYPlotControl* c = newXYPlotControl(0, 10, 10, 410, 60, 22, 8, 8);
+    ASSERT_NE(c, nullptr);
+    int most = 0;
+    getXYPlotInfo(c, nullptr, &most);
+    EXPECT_EQ(most, 1);
+    EXPECT_EQ(XYPlot_Curve_Count(getAssignedXYPlot(c)), 0);
+    const int32_t at[2] = {5, 3};
+    setXYPlotPosition(c, at);
+    ASSERT_EQ(assignXYPlot(c, newEmptyXYPlot()), 1);
+    int32_t p[2];
+    getXYPlotPosition(c, p);
+    EXPECT_EQ(p[0], 0);  // inside the (no) pictures
+    deleteXYPlotControl(c);
+    EXPECT_EQ(newXYPlotControl(0, 10, 10, 10, 60, 1, 8, 8), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,59 @@
+// The print sheet "Drucken" of the table and line-graphic windows and their window-kind list.
+#include "tlx_topbar.h"
+
+#include <gtest/gtest.h>
+
+#include "tlx_frame.h"
+#include "tlx_screen.h"
+#include "tlx_sheet_script.h"
+
+namespace {
+
+class PrintChoiceSheet : public SheetTest {
+protected:
+    int x0 = 0, y0 = 0;
+    void SetUp() override {
+        SheetTest::SetUp();
+        Compute_Screen_Layout();
+        PixelPoint o;
+        Top_Bar_Button_Origin(&o, 0);
+        x0 = o.x, y0 = o.y + 35;
+    }
+    std::string Button(int b) { return Script_Click(x0 + 4 + 36 * (b - 4) + 14, y0 + 4 + 12); }
+};
+
+TEST_F(PrintChoiceSheet, LeftOnlyThroughItsButtonsAndTheCursorOnTheLastOne) {
+    int last = 4;
+    // A click on the sheet beside the buttons and a key go on editing; then "im Viewer".
+    Script(Script_Click(x0 + 148, y0 + 33) + "key 'a'\n" + Button(5));
+    EXPECT_EQ(Print_Choice_Sheet(&last), 5);
+    EXPECT_EQ(last, 5);
+    // The next opening puts the cursor on the second button.
+    Script("");
+    Print_Choice_Sheet(&last);
+    EXPECT_EQ(M_XPOS, x0 + 59);
+    EXPECT_EQ(M_YPOS, y0 + 17);
+    Script(Button(6));
+    EXPECT_EQ(Print_Choice_Sheet(&last), 6);
+    Script(Button(4));
+    EXPECT_EQ(Print_Choice_Sheet(&last), 4);
+}
+
+TEST_F(PrintChoiceSheet, TheWindowKindListSetsTheFramesKind) {
+    Viewer_Frame.windowKind = Window_Table;
+    Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, nullptr, 20, -2);
+    int32_t out[7] = {};
+    Build_Top_Bar(nullptr, out);
+    Activate_Prop_Sheet();
+    const PixelPoint& p = Screen_Layout.Symbol_List_Origin;
+    Script(Script_Click(p.x + 10, p.y + 8 + 13));
+    const int code = Edit_Prop_Sheet();
+    EXPECT_EQ(code, out[0]);
+    EXPECT_TRUE(Window_Symbol_List_Chosen(code));
+    EXPECT_EQ(Viewer_Frame.windowKind, Window_Line_Graphic);
+    EXPECT_FALSE(Window_Symbol_List_Chosen(out[1]));
+    Undefine_Prop_Sheet();
+    Viewer_Frame.windowKind = Window_Graphic;
+}
+
+} // namespace
