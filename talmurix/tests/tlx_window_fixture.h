@@ -16,6 +16,7 @@
 #include "tlx_library.h"
 #include "tlx_linewin.h"
 #include "tlx_planes.h"
+#include "tlx_presdefaults.h"
 #include "tlx_screen.h"
 #include "tlx_screen_fixture.h"
 #include "tlx_shell_fixture.h"
@@ -78,6 +79,7 @@ protected:
     void TearDown() override {
         Rebuild_Object_Trees(nullptr);  // the trees go before the model they show
         list.reset();
+        Free_Presentation_Defaults();  // they show the model that goes next
         Reset_Viewer_Frame();
         Reset_Layer_Change();
         Reset_Viewer_Setup();

@@ -460,9 +460,17 @@ int Find_Cut_Element(TreeViewData** slot, void* datum) {
 
 TEST_F(LineWindowChain, AStoredCutIsReadAtAFreshStartListedInTheLinesTreeWithTheNormalMenu) {
     ASSERT_EQ(Add_User_Cut(7, "Mitte", {0, 2, 0}, {4, 2, 0}, nullptr), 1);
+    // The user world owns the stored cut; its segments still lie in the model (eight elements
+    // across the plate's middle), not in the world of the cuts.
+    ASSERT_NE(Current_Graphic_View, nullptr);
+    FEViewLineCut* stored = Find_User_Cut(7);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->FEViewPartDesc::owner, Viewer_Frame.userWorld);
+    EXPECT_EQ(stored->size(), 8);
     // A fresh start on the component.
     Rebuild_Object_Trees(nullptr);
     list.reset();
+    Free_Presentation_Defaults();
     Reset_Viewer_Frame();
     Viewer_Frame.programFolder = program.string();
     Set_Work_Folder((work / "QUAD").c_str());
