@@ -2,6 +2,7 @@
 #include "tlx_cutcmd.h"
 
 #include "tlx_frame.h"
+#include "tlx_propupdate.h"
 #include "tlx_usercuts.h"
 #include "tlx_view.h"
 #include "tlx_viewpos.h"
@@ -168,10 +169,18 @@ void Horizontal_Cut_Command() { Draw_Cut(Current_Graphic_View, Cut_Horizontal); 
 void Vertical_Cut_Command() { Draw_Cut(Current_Graphic_View, Cut_Vertical); }
 void Free_Cut_Command() { Draw_Cut(Current_Graphic_View, Cut_Free); }
 
+void Edit_Cuts_Command() {
+    if (!Edit_Cuts()) return;
+    Refresh_Current_Props();
+    if (Current_Graphic_View) Current_Graphic_View->dirty = 1;
+}
+
 void Delete_All_Cuts_Command() {
     if (!Viewer_Frame.userWorld) return;
     Init_Message();
     Fill_Message("Sollen alle Schnitte gel\x94scht werden ?");  // Sollen alle Schnitte gelöscht werden ?
     if (!Answer_is_Yes(0)) return;
-    if (Delete_All_Cuts() && Current_Graphic_View) Current_Graphic_View->dirty = 1;
+    if (!Delete_All_Cuts()) return;
+    Refresh_Current_Props();
+    if (Current_Graphic_View) Current_Graphic_View->dirty = 1;
 }

@@ -23,6 +23,8 @@ void Numeric_Cut_Command();
 void Horizontal_Cut_Command();
 void Vertical_Cut_Command();
 void Free_Cut_Command();
+// The sheet "Schnitte bearbeiten"; the current presentations follow a confirmed change.
+void Edit_Cuts_Command();
 void Delete_All_Cuts_Command();
 
 // How a drawn cut is confined: 0 free, 1 horizontal, 2 vertical.

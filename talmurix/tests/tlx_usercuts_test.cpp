@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tlx_cutcmd.h"
 #include "tlx_frame.h"
 #include "tlx_library.h"
 #include "tlx_test_util.h"
@@ -228,6 +229,19 @@ TEST_F(UserCutSheet, ConfirmedRowsReplaceTheCutsOfThePlaneOnly) {
               std::string::npos) << text;
     EXPECT_NE(text.find("\xAE" "3\xAF\n\xAE" "erster\xAF\n0 0 0\n4 0 0\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\xAE" "2\xAF\n\xAE" "zweiter\xAF\n"), std::string::npos) << text;
+}
+
+TEST_F(UserCutSheet, TheCommandRewritesTheFileOnlyAfterBestaetigen) {
+    Add(4, "vier", 0, 0, 4, 0, nullptr);
+    fs::remove(dir / "QUADUSER.QZI");
+    Script(Click(x + 14 + 20, y + 234 + 10));  // abbrechen
+    Edit_Cuts_Command();
+    EXPECT_FALSE(fs::exists(dir / "QUADUSER.QZI"));
+    Script(Click(x + 426 + 20, y + 234 + 10));  // bestaetigen, rows unchanged
+    Edit_Cuts_Command();
+    ASSERT_EQ(Viewer_Frame.userWorld->size(), 1);
+    EXPECT_EQ(Cut(0)->getNumber(), 4);
+    EXPECT_NE(User_File().find("vier"), std::string::npos);
 }
 
 TEST_F(UserCutSheet, CancelChangesNothing) {
