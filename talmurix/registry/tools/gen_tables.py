@@ -144,7 +144,7 @@ def list_labels(lists, labels):
 
 
 def component(item, labels):
-    label, unit = labels.get(item & 0xFFFF, (b"Q%d" % (item & 0xFFFF), b""))
+    label, unit = labels.get(item & 0xFFFF, (b"Wert %d" % (item & 0xFFFF), b""))
     if label[:4] in (b"min ", b"max "):
         label = label[4:]
     if item & MINIMUM:
@@ -174,7 +174,13 @@ def range_row(columns, word):
             lead += b" " * (width + 1)
         else:
             reals += b" %" + str(width).encode() + b".3f"
-    lead = (b" " + word).ljust(len(lead)) if len(lead) > len(word) else b" " + word
+    if lead:
+        lead = (b" " + word).ljust(len(lead))
+    else:
+        # No integer column to hold the word: it takes the room of the first real column.
+        width = columns[0][1]
+        lead = b" " + word
+        reals = b" %" + str(width - len(lead)).encode() + b".3f" + reals[len(b" %10.3f"):]
     return lead + b"\x03\x03" + lead + reals
 
 
