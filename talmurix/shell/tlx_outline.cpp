@@ -3,6 +3,9 @@
 #include "tlx_areapaint.h"
 #include "tlx_element.h"
 #include "tlx_line.h"
+#include "tlx_linewin.h"
+#include "tlx_bounds.h"
+#include "tlx_transform.h"
 #include "tlx_picture.h"
 #include "tlx_point.h"
 #include "tlx_quad.h"
@@ -24,7 +27,13 @@ namespace {
 OutlineContext* Context_Of(void* c) { return static_cast<OutlineContext*>(c); }
 
 PixelPoint Pixel_Of(const OutlineContext* c, const Vec3& p) {
-    return c->screen ? Picture_Pixel_Of(c->screen, p) : PixelPoint{int16_t(p.x), int16_t(p.y)};
+    if (c->screen) return Picture_Pixel_Of(c->screen, p);
+    if (c->mapping) {
+        Vec3 r = p;
+        if (c->transform) Transform_Apply(r, p, *c->transform);
+        return Mapping_World_To_Pixel(*c->mapping, Vec2{r.x, r.y});
+    }
+    return PixelPoint{int16_t(p.x), int16_t(p.y)};
 }
 PixelPoint Pixel_Of(const OutlineContext* c, const Point* p) {
     return p ? Pixel_Of(c, p->position()) : PixelPoint{0, 0};
@@ -210,6 +219,15 @@ void Draw_Line_Graphic_Outline(Geometric* group, const PictureLayer* screen, uin
     c.colour = BLACK_CI;
     Draw_Object_Outline(object, &c);
     Push_RFont();
+}
+
+void Draw_Overview_Object(Geometric* object, Overview_Request* request) {
+    if (!object || !request || !request->mapping) return;
+    OutlineContext c;
+    c.flags = (request->mode & 1) ? Outline_Highlight : 0;
+    c.transform = request->transform;
+    c.mapping = request->mapping;
+    Draw_Object_Outline(object, &c);
 }
 
 void Set_Object_Result_Sheets(const ObjectResultSheets* sheets) {

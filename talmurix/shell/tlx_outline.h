@@ -11,7 +11,10 @@
 #include "tlx_geometric.h"
 #include "tlx_vector.h"
 
+struct Overview_Request;
 struct PictureLayer;
+struct PixelMapping;
+struct Transform3D;
 
 enum {
     Outline_Highlight = 0x1,
@@ -27,6 +30,9 @@ struct OutlinePalette {
 struct OutlineContext {
     uint32_t flags = 0;                      // Outline_Highlight, Outline_Black
     const PictureLayer* screen = nullptr;    // the projection of model points to pixels
+    // Without a screen: the transform (none: identity) and mapping that project model points.
+    const Transform3D* transform = nullptr;
+    const PixelMapping* mapping = nullptr;
     const OutlinePalette* palette = nullptr; // none: the default greys
     int colour = 0;
     int endMarks = 0;  // set: no end marks (while a line is drawn: its start is still open)
@@ -48,6 +54,10 @@ bool Draw_Object_Outline(Geometric* object, void* context);
 
 // The outline of the object a line-graphic group is about, on the given projection.
 void Draw_Line_Graphic_Outline(Geometric* group, const PictureLayer* screen, uint32_t flags);
+// The overview draw hook of the line-graphic window: the object outlined through the
+// request's transform and mapping, highlighted when bit 0 of its mode is set; nothing for an
+// object without members.
+void Draw_Overview_Object(Geometric* object, Overview_Request* request);
 
 // The object results at a pixel of the main view (double click): the candidates under the
 // point, the user's choice among them, its result window or information.

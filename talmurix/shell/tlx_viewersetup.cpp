@@ -5,6 +5,7 @@
 #include "tlx_iniblock.h"
 #include "tlx_labelpoints.h"
 #include "tlx_graphwin.h"
+#include "tlx_linewin.h"
 #include "tlx_menugroup.h"
 #include "tlx_outline.h"
 #include "tlx_planes.h"
@@ -203,6 +204,7 @@ void Setup_Viewer(GeoGroup* model, const ModelKindHooks& kind) {
     Pick_Hook = Show_Object_Results_At;
     Results_Menu_Slot = View_Bar_Group(Bar_Results);
     Outline_Hook = Draw_Line_Graphic_Outline;
+    Overview_Draw_Hook = Draw_Overview_Object;
     Group_Node_Hook = kind.groupNode;
     Group_Callback_Hook = Group_View_Lists;
     Set_Group_Kind_Hooks(&Shell_Group_Kinds);
@@ -273,6 +275,7 @@ void Reset_Viewer_Setup() {
     Pick_Hook = nullptr;
     Results_Menu_Slot = nullptr;
     Outline_Hook = nullptr;
+    Overview_Draw_Hook = nullptr;
     Group_Node_Hook = nullptr;
     Group_Callback_Hook = nullptr;
     Set_Group_Kind_Hooks(nullptr);

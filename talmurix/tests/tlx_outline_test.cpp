@@ -12,6 +12,8 @@
 
 #include "tlx_element.h"
 #include "tlx_line.h"
+#include "tlx_linewin.h"
+#include "tlx_transform.h"
 #include "tlx_paint_fixture.h"
 #include "tlx_picture.h"
 #include "tlx_point.h"
@@ -90,6 +92,34 @@ TEST(Outlines, AHighlightedCutShowsAAndEAtItsEndsGreenOnBlack) {
     c = s.context(0);
     Draw_Object_Outline(&cut, &c);
     EXPECT_EQ(Count_In(s.yellow, 0, 0, 120, 120) + Count_In(s.green, 0, 0, 120, 120), 0);
+}
+
+TEST(Outlines, TheOverviewHookDrawsThroughTheRequestsTransformAndMapping) {
+    Outline_Screen s;
+    Cut_Across cut;
+    // World (0, 0)-(100, 100) onto pixels (200, 200)-(300, 300), the model turned by a
+    // quarter about z: (x, y) becomes (-y, x), so the cut along y = 50 runs along x = -50.
+    PixelMapping m{};
+    Mapping_Reset(m, 4);
+    Mapping_Set_Pixels(m, PixelPoint{200, 200}, PixelPoint{300, 300});
+    Mapping_Set_World(m, Vec2{-100, 0}, Vec2{0, 100});
+    Transform3D turn = Transform3D_Identity;
+    turn.r00 = 0, turn.r01 = -1, turn.r10 = 1, turn.r11 = 0;
+    Overview_Request r{&turn, &m, 1, 0, 0};
+    s.clear();
+    pxFgc(WHITE_CI);
+    pxRect(0, 0, 400, 400);
+    Draw_Overview_Object(&cut, &r);
+    const PixelPoint mid = Mapping_World_To_Pixel(m, Vec2{-50, 50});
+    EXPECT_EQ(plat::Gfx_Pixel(mid.x, mid.y), s.yellow);
+    EXPECT_EQ(Count_In(s.yellow, 0, 0, 190, 190), 0);  // nothing on the screen's own mapping
+    // Mode 0 draws in plain colours: a cut is not drawn at all.
+    pxRect(0, 0, 400, 400);
+    r.mode = 0;
+    Draw_Overview_Object(&cut, &r);
+    EXPECT_EQ(Count_In(s.yellow, 0, 0, 400, 400), 0);
+    Draw_Overview_Object(nullptr, &r);  // no object, no request: nothing, no crash
+    Draw_Overview_Object(&cut, nullptr);
 }
 
 // A beam of two segments from (10, 30) over (50, 30) to (90, 30).

@@ -77,8 +77,9 @@ protected:
         pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     }
     void TearDown() override {
-        Rebuild_Object_Trees(nullptr);  // the trees go before the model they show
+        // The layer list first: its end is a layer change, which sets the trees up again.
         list.reset();
+        Rebuild_Object_Trees(nullptr);  // the trees go before the model they show
         Free_Presentation_Defaults();  // they show the model that goes next
         Reset_Viewer_Frame();
         Reset_Layer_Change();

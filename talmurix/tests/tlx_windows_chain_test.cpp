@@ -468,8 +468,8 @@ TEST_F(LineWindowChain, AStoredCutIsReadAtAFreshStartListedInTheLinesTreeWithThe
     EXPECT_EQ(stored->FEViewPartDesc::owner, Viewer_Frame.userWorld);
     EXPECT_EQ(stored->size(), 8);
     // A fresh start on the component.
+    list.reset();  // a layer change, which sets the trees up again
     Rebuild_Object_Trees(nullptr);
-    list.reset();
     Free_Presentation_Defaults();
     Reset_Viewer_Frame();
     Viewer_Frame.programFolder = program.string();
