@@ -226,7 +226,9 @@ TEST(InstalledTableFormats, TheSquarePlateThroughTheNodeAndTheLineWriter) {
         EXPECT_TRUE(x >= -1e-6 && x <= 4 + 1e-6 && y >= -1e-6 && y <= 4 + 1e-6) << nodes;
         const bool edge = std::fabs(x) < 1e-6 || std::fabs(y) < 1e-6 || std::fabs(x - 4) < 1e-6 ||
                           std::fabs(y - 4) < 1e-6;
-        if (edge) EXPECT_NEAR(uz, 0, 1e-3) << "node " << r[0];
+        if (edge) {
+            EXPECT_NEAR(uz, 0, 1e-3) << "node " << r[0];
+        }
         if (std::fabs(x - 2) < 1e-6 && std::fabs(y - 2) < 1e-6) {
             centre = true;
             EXPECT_NEAR(-uz, kirchhoff, 0.03 * kirchhoff);
