@@ -12,6 +12,7 @@
 #include "tlx_display.h"
 #include "tlx_error.h"
 #include "tlx_layer.h"
+#include "tlx_legends.h"
 #include "tlx_layerchange.h"
 #include "tlx_layerchoice.h"
 #include "tlx_library.h"
@@ -400,6 +401,7 @@ int Viewer_Main(int argc, char** argv) {
                                       Viewer_Installed ? Layer_Change_Hook : nullptr);
     Set_Print_List_World(F.layerList);
     Bind_Print_List_Operations();
+    Bind_Legend_Sheets();
     Set_Print_File_Sheet(Print_File_Sheet);
     Add_Layer_Kinds(F.layerList, F.programFolder.c_str(), CurOb_Application_Number());
     F.layerList->setCurrentLayer(F.layerList->firstLoadableLayer());

@@ -20,6 +20,7 @@
 #include "tlx_vgridprops.h"
 #include "tlx_vgridsheet.h"
 #include "tlx_view.h"
+#include "tlx_viewcmds.h"
 #include "tlx_zoomwin.h"
 #include "vemowin/core.h"
 #include "vemowin/gfx.h"
@@ -660,4 +661,43 @@ void Follow_Legend_Stamps() {
         // the view would take as a change and recompute it again, pass after pass.
         Refresh(kind, current[k], false);
     }
+}
+
+namespace {
+
+int Is_Open(bool (*f)()) { return f() ? 1 : 0; }
+const Quantity_Sheet Contour_Sheet = {
+    [] { return Is_Open(Contour_Legend_Is_Open); },
+    [] { Open_Contour_Legend(Current_Contour_Props()); },
+    [] { Refresh_Contour_Legend(Current_Contour_Props()); }};
+const Quantity_Sheet Deformation_Sheet = {
+    [] { return Is_Open(Deformation_Legend_Is_Open); },
+    [] { Open_Deformation_Legend(Current_Deformation_Props()); },
+    [] { Refresh_Deformation_Legend(Current_Deformation_Props()); }};
+const Quantity_Sheet Diagram_Sheet = {
+    [] { return Is_Open(Diagram_Legend_Is_Open); },
+    [] { Open_Diagram_Legend(Current_Diagram_Props()); },
+    [] { Refresh_Diagram_Legend(Current_Diagram_Props()); }};
+const Quantity_Sheet Vector_Sheet = {
+    [] { return Is_Open(Vector_Legend_Is_Open); },
+    [] { Open_Vector_Legend(Current_Vector_Props()); },
+    [] { Refresh_Vector_Legend(Current_Vector_Props()); }};
+const Quantity_Sheet Number_Sheet = {
+    [] { return Is_Open(Number_Legend_Is_Open); },
+    [] { Open_Number_Legend(Current_Number_Props()); },
+    [] { Refresh_Number_Legend(Current_Number_Props()); }};
+const Quantity_Sheet Plane_Sheet = {
+    [] { return Is_Open(Plane_Window_Is_Open); },
+    [] { Open_Plane_Window(Current_Plane_Props); },
+    [] { Refresh_Plane_Window(Current_Plane_Props); }};
+
+}  // namespace
+
+void Bind_Legend_Sheets() {
+    Set_Quantity_Sheet(QL_Contours, &Contour_Sheet);
+    Set_Quantity_Sheet(QL_Deformations, &Deformation_Sheet);
+    Set_Quantity_Sheet(QL_Limit_Lines, &Diagram_Sheet);
+    Set_Quantity_Sheet(QL_Vectors, &Vector_Sheet);
+    Set_Quantity_Sheet(QL_Numbers, &Number_Sheet);
+    Set_Quantity_Sheet(QL_Planes, &Plane_Sheet);
 }

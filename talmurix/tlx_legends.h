@@ -138,6 +138,8 @@ VertexGridProps* Current_Number_Props();
 // deformation, vector, number and line-diagram legends are opened on the current objects, and
 // the zoom window; then all move windows are hidden (the window shows them at its start).
 void Open_All_Legend_Windows();
+// The legends and the plane window become the property sheets of the quantity commands.
+void Bind_Legend_Sheets();
 // Redraws each open legend whose current object changed (another object, or its change stamp
 // moved since the legend last showed it), without making the object recompute itself.
 void Follow_Legend_Stamps();

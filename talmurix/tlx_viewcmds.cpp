@@ -7,6 +7,7 @@
 #include "tlx_sellist.h"
 #include "tlx_sellist_sheet.h"
 #include "tlx_view.h"
+#include "tlx_zoomwin.h"
 #include "tlx_viewsync.h"
 #include "vemowin/ui.h"
 
@@ -60,6 +61,7 @@ void Switch_To_Plane_Entry(int32_t (*match)(const PlaneDesc* d, const void* key)
 // The zoom commands end with the view rebuilt.
 void After_Zoom(ViewProps* view) {
     view->dirty = 1;
+    Zoom_Window_Update(0);
 }
 
 // Outside a menu the view is first centred on the mouse; then its window is scaled about the

@@ -13,6 +13,7 @@
 #include "tlx_geometric.h"
 #include "tlx_graphwin.h"
 #include "tlx_legends.h"
+#include "tlx_viewcmds.h"
 #include "tlx_planes.h"
 #include "tlx_planewin.h"
 #include "tlx_presstand.h"
@@ -166,6 +167,23 @@ TEST_F(Legends, RefreshingAnIconOnlyMovesTheSelection) {
     ContourProps bare("x", &palette, 1, 0, 7);
     Open_Contour_Legend(&bare);
     EXPECT_FALSE(Contour_Legend_Is_Open());
+}
+
+TEST_F(Legends, TheQuantityCommandsOpenAndRefreshTheirLegend) {
+    Bind_Legend_Sheets();
+    const Quantity_Sheet* sheet = Get_Quantity_Sheet(QL_Contours);
+    ASSERT_NE(sheet, nullptr);
+    for (QuantityMode m : {QL_Deformations, QL_Limit_Lines, QL_Vectors, QL_Numbers, QL_Planes})
+        EXPECT_NE(Get_Quantity_Sheet(m), nullptr) << m;
+    View_Current = {nullptr, nullptr, nullptr, nullptr, &contour};
+    EXPECT_EQ(sheet->isOpen(), 0);
+    sheet->open();
+    EXPECT_EQ(sheet->isOpen(), 1);
+    list.current = 2;
+    sheet->refresh();
+    EXPECT_EQ(Legend_State(Legend_Contour).selection, 2);
+    View_Current = {nullptr, nullptr, nullptr, nullptr, nullptr};
+    for (int m = 0; m < QL_Mode_Count; ++m) Set_Quantity_Sheet(QuantityMode(m), nullptr);
 }
 
 TEST_F(Legends, ReopeningSavesTheSlotFirstSoTheWindowComesBackWhereItWas) {
