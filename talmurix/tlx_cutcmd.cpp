@@ -137,15 +137,9 @@ bool Drawn_Cut_End(int mode, int x, int y, int x2, int y2, int* ex, int* ey) {
 
 void Draw_Cut(ViewProps* view, int mode) {
     if (!view || !view->picture) return;
-    const PixelMapping& m = view->picture->mapping;
-    const int wx0 = m.px0 + m.origin[0], wy0 = m.py0 + m.origin[1];
-    const int wx1 = m.px1 + m.origin[2], wy1 = m.py1 + m.origin[3];
-    Pop_Mouse_Move_Restriction(wx0, wy0, wx1, wy1);
-    SetCrossCursorActivity(1);
-    QRNMessage message;
-    InitQRNMessage(&message, 0);
-    const bool pressed = GetQRNMessage(QRN_EV_LEFT_DOWN, &message) != 0;
-    const int x = M_XPOS, y = M_YPOS;
+    int rect[4], x = 0, y = 0;
+    const bool pressed = Begin_View_Drag(view, rect, &x, &y);
+    const int wx0 = rect[0], wy0 = rect[1], wx1 = rect[2], wy1 = rect[3];
     int restrictions = 1;
     if (pressed && mode == Cut_Horizontal) {
         Pop_Mouse_Move_Restriction(wx0, y, wx1, y);

@@ -162,17 +162,23 @@ uint32_t ViewProps::syncLayer() {
     return viewFlags;
 }
 
-void Drag_Zoom_Rectangle(ViewProps* view) {
-    if (!view || !view->picture) return;
+bool Begin_View_Drag(ViewProps* view, int rect[4], int* x, int* y) {
     const PixelMapping& m = view->picture->mapping;
-    const int wx0 = m.px0 + m.origin[0], wy0 = m.py0 + m.origin[1];
-    const int wx1 = m.px1 + m.origin[2], wy1 = m.py1 + m.origin[3];
-    Pop_Mouse_Move_Restriction(wx0, wy0, wx1, wy1);
+    rect[0] = m.px0 + m.origin[0], rect[1] = m.py0 + m.origin[1];
+    rect[2] = m.px1 + m.origin[2], rect[3] = m.py1 + m.origin[3];
+    Pop_Mouse_Move_Restriction(rect[0], rect[1], rect[2], rect[3]);
     SetCrossCursorActivity(1);
     QRNMessage message;
     InitQRNMessage(&message, 0);
     const bool pressed = GetQRNMessage(QRN_EV_LEFT_DOWN, &message) != 0;
-    const int x0 = M_XPOS, y0 = M_YPOS;
+    *x = M_XPOS, *y = M_YPOS;
+    return pressed;
+}
+
+void Drag_Zoom_Rectangle(ViewProps* view) {
+    if (!view || !view->picture) return;
+    int rect[4], x0 = 0, y0 = 0;
+    const bool pressed = Begin_View_Drag(view, rect, &x0, &y0);
     int x1 = x0, y1 = y0;
     if (pressed) Drag_Rubber_Rectangle(x0, y0, &x1, &y1);
     if (pressed && std::abs(x1 - x0) > 9 && std::abs(y1 - y0) > 9) {

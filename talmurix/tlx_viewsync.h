@@ -19,6 +19,10 @@ void Set_Cut_Builder(Cut_Builder_Fct builder);
 // Lets the user drag a rectangle in the view's window and zooms into it when it is more than
 // 9 pixels wide and high (the old rectangle goes onto the zoom history).
 void Drag_Zoom_Rectangle(ViewProps* view);
+// The start of a drag in the view: the mouse kept inside the view's drawing rectangle (handed
+// back in rect: x0, y0, x1, y1), the cross cursor on, and the wait for a press at (x, y). False
+// when none came. The caller switches the cursor off and gives the restriction back.
+bool Begin_View_Drag(ViewProps* view, int rect[4], int* x, int* y);
 // Centres the view on the position of the last mouse event, keeping the zoom.
 void Centre_View_At_Mouse(ViewProps* view);
 
