@@ -100,21 +100,21 @@ bool TableProps::writeTable(std::FILE* file, const ViewSelectionListRow* row) {
             return (half ? Write_Grid_Values_Half : Write_Grid_Values)(file, format, ids, n,
                                                                         group, args) != 0;
         }
-    case 1: {
-        if (!pointLocator) return false;
-        const GridTableArgs args{region, {gridOrigin[0], gridOrigin[1]},
-                                 {gridStep[0], gridStep[1]}, pointLocator, nullptr, nullptr,
-                                 nullptr};
-        return (half ? Write_Grid_Table_Half : Write_Grid_Table)(file, format, ids, n, group,
-                                                                  args) != 0;
-    }
+    case 1:
     case 2: {
-        if (!cellEvaluator) return false;
-        const GridTableArgs args{region, {gridOrigin[0], gridOrigin[1]},
-                                 {gridStep[0], gridStep[1]}, nullptr, nullptr, cellEvaluator,
+        // Grid points take their values through the point locator, cells through the evaluator.
+        const bool cells = mode == 2;
+        if (cells ? !cellEvaluator : !pointLocator) return false;
+        const GridTableArgs args{region,
+                                 {gridOrigin[0], gridOrigin[1]},
+                                 {gridStep[0], gridStep[1]},
+                                 cells ? nullptr : pointLocator,
+                                 nullptr,
+                                 cells ? cellEvaluator : nullptr,
                                  nullptr};
-        return (half ? Write_Cell_Table_Half : Write_Cell_Table)(file, format, ids, n, group,
-                                                                  args) != 0;
+        auto* write = cells ? (half ? Write_Cell_Table_Half : Write_Cell_Table)
+                            : (half ? Write_Grid_Table_Half : Write_Grid_Table);
+        return write(file, format, ids, n, group, args) != 0;
     }
     case 3: {
         const uint32_t entryFlags = desc->flags | flags;
