@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 #include "tlx_bounds.h"
 #include "tlx_grid.h"
@@ -14,6 +15,8 @@
 
 class Geometric;
 class GeoGroup;
+struct OLITable;
+struct ViewSelectionListRow;
 
 using TableNodeSelector = Geometric* (*)(Geometric* member);
 using TablePointLocator = Geometric* (*)(Geometric* member, const float* point);
@@ -82,6 +85,13 @@ struct TableProps {
     // The object tree of the quantity node, made on the first request; none without a node.
     ObjectTree* objectTree();
     void memberBounds(Box3& out, Geometric* member) const;
+
+    // The result table of a row (none: the current entry of the quantity node): how many of
+    // its value components have a valid value for the object (none: the system group), the
+    // table written by the writer of the sampling mode, and that table read back from TAB.TMP.
+    int32_t countValues(const ViewSelectionListRow* row, Geometric* object);
+    bool writeTable(std::FILE* file, const ViewSelectionListRow* row);
+    OLITable* readTable(const ViewSelectionListRow* row);
 
 private:
     void chooseObject();

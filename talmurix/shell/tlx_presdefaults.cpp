@@ -21,6 +21,7 @@
 #include "tlx_sysprops.h"
 #include "tlx_tableprops.h"
 #include "tlx_vgridprops.h"
+#include "tlx_tableresult.h"
 #include "tlx_view.h"
 #include "tlx_xyplot.h"
 #include "vemowin/lineal.h"
@@ -133,6 +134,7 @@ void Create_Table_Defaults() {
     const bool result = !Result_Table_Props, line = !Line_Table_Props,
                component = !Component_Table_Props;
     Create_Table_Props();
+    Install_Result_Table_Builders();
     if (result)
         Result_Table_Props->setCallbacks(Vertex_Node, Element_Point_At, Element_Sample_Points,
                                          nullptr, Element_Box_Record, 0, 0);
