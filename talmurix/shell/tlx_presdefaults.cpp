@@ -10,7 +10,7 @@
 #include "tlx_frame.h"
 #include "tlx_frameprops.h"
 #include "tlx_graphwin.h"
-#include "tlx_presstand.h"
+#include "tlx_frameprops.h"
 #include "tlx_printlayout.h"
 #include "tlx_quantdesc.h"
 #include "tlx_sampling.h"
