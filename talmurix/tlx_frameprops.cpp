@@ -11,6 +11,8 @@
 #include "tlx_thing.h"
 #include "vemowin/core.h"
 
+FrameProps* Current_Frame_Props = nullptr;
+
 static uint32_t frame_stamps = 0;  // shared by all line-diagram properties
 
 FrameProps::FrameProps(const char* n, uint32_t f, int32_t rows)

@@ -75,3 +75,6 @@ public:
 private:
     void copyFields(const FrameProps& o);
 };
+
+// The current frame presentation of the run (the view's own one while it has one).
+extern FrameProps* Current_Frame_Props;

@@ -17,7 +17,7 @@
 #include "tlx_objtree.h"
 #include "tlx_picture.h"
 #include "tlx_planewin.h"
-#include "tlx_presstand.h"
+#include "tlx_planeprops.h"
 #include "tlx_prltupdate.h"
 #include "tlx_prltview.h"
 #include "tlx_screen.h"

@@ -8,7 +8,7 @@
 #include "tlx_geometric.h"
 #include "tlx_graphwin.h"
 #include "tlx_planes.h"
-#include "tlx_presstand.h"
+#include "tlx_planeprops.h"
 #include "tlx_projsheet.h"
 #include "tlx_screen.h"
 #include "tlx_sellist_sheet.h"
@@ -40,11 +40,13 @@ Plane_Picture_Fct picture_hook = nullptr;
 PlaneProps* Props() { return static_cast<PlaneProps*>(state.props); }
 
 void Apply(int flags) {
-    if (apply_hook && Props()) apply_hook(Props(), flags);
+    if (!Props()) return;
+    if (apply_hook) apply_hook(Props(), flags);
+    else Props()->apply(static_cast<uint32_t>(flags));
 }
 
-// The whole system is shown (the plane display's flag 0x1): the projection sheet applies.
-int View_Activity() { return Props() && (Props()->options & 1) ? 1 : -1; }
+// The whole system is shown: the projection sheet applies.
+int View_Activity() { return Props() && (Props()->flags & PlaneProps::wholeSystem) ? 1 : -1; }
 int Activity() { return state.visibleCount > 0 ? 1 : -1; }
 
 void Take_Positions() {
@@ -119,7 +121,8 @@ void Set_Plane_Window_Hooks(Plane_Apply_Fct apply, Plane_Picture_Fct picture) {
 }
 
 const ViewSelectionList* Plane_List_Of(const PlaneProps* props) {
-    return props ? View_Planes_List() : nullptr;
+    if (!props) return nullptr;
+    return props->planeList ? props->planeList : View_Planes_List();
 }
 
 std::string Plane_Status_Text(const ViewSelectionList* list) {

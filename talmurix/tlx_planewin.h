@@ -9,16 +9,16 @@
 
 #include "tlx_legends.h"
 
-struct PlaneProps;
+class PlaneProps;
 
-// What the plane display properties do when the plane changes (flags 16 or 48), and how the
-// plane picture is drawn at the window's corner (x, y); none: nothing is applied, the
-// picture's place is left empty.
+// In place of the plane properties' own bringing up to date (flags 16 or 48), and how the
+// plane picture is drawn at the window's corner (x, y); none: the properties apply
+// themselves, the picture's place is left empty.
 using Plane_Apply_Fct = void (*)(PlaneProps* props, int flags);
 using Plane_Picture_Fct = void (*)(int x, int y);
 void Set_Plane_Window_Hooks(Plane_Apply_Fct apply, Plane_Picture_Fct picture);
 
-// The plane list the window shows for the properties: the view's plane list.
+// The plane list the window shows for the properties: theirs, else the view's plane list.
 const ViewSelectionList* Plane_List_Of(const PlaneProps* props);
 
 void Open_Plane_Window(PlaneProps* props);

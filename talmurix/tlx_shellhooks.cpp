@@ -2,7 +2,8 @@
 #include "tlx_shellhooks.h"
 
 #include "tlx_nodes.h"
-#include "tlx_presstand.h"
+#include "tlx_frameprops.h"
+#include "tlx_planeprops.h"
 #include "tlxstate.h"
 
 #include "tlx_shellelem.h"
@@ -26,7 +27,7 @@ int32_t Next_Paint_Pass_Shell(const ViewProps* view, int32_t k) {
         return frameOn ? 5 : 8;
     };
     switch (k) {
-    case 0: return !Current_Plane_Props || (Current_Plane_Props->options & 1) ? 10 : 1;
+    case 0: return !Current_Plane_Props || (Current_Plane_Props->flags & PlaneProps::wholeSystem) ? 10 : 1;
     case 1:
         if (((flags & (0x800000 | 0x40000)) || (flags2 & 0x800000)) && !modeThree && !frameOn)
             return 3;

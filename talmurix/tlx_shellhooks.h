@@ -9,7 +9,7 @@
 #include <cstdio>
 
 #include "tlx_geometric.h"
-#include "tlx_presstand.h"
+#include "tlx_sellist.h"
 
 struct ViewProps;
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tlx_kindworld.h"
-#include "tlx_presstand.h"
+#include "tlx_planeprops.h"
 #include "tlx_shellmember.h"
 #include "tlx_shellnode.h"
 #include "tlx_shellpos.h"
@@ -581,13 +581,13 @@ void Setup_Object_Trees(GeoGroup* world) {
     Tree_Selection_Init(&objects_selection, world, objects_tree);
     Tree_Selection_Init(&lines_selection, world, lines_tree);
     Current_Tree_Selection = &objects_selection;
-    if (Current_Plane_Props) Current_Plane_Props->treeSelection = Current_Tree_Selection;
+    if (Current_Plane_Props) Current_Plane_Props->update(Current_Tree_Selection);
     trees_exist = true;
 }
 
 void Rebuild_Object_Trees(GeoGroup* world) {
     if (trees_exist) {
-        if (Current_Plane_Props) Current_Plane_Props->treeSelection = nullptr;
+        if (Current_Plane_Props) Current_Plane_Props->dropSelection();
         End_Tree(objects_tree, objects_selection);
         Current_Tree_Selection = nullptr;
         End_Tree(lines_tree, lines_selection);

@@ -13,7 +13,7 @@
 #include "tlx_frame.h"
 #include "tlx_graphwin.h"
 #include "tlx_planes.h"
-#include "tlx_presstand.h"
+#include "tlx_planeprops.h"
 #include "tlx_propsheet.h"
 #include "tlx_textstream.h"
 #include "tlx_view.h"
@@ -208,8 +208,9 @@ int Delete_All_Cuts() {
 }
 
 Geometric* Current_Cut_Plane() {
-    if (!Current_Plane_Props || (Current_Plane_Props->options & 1)) return nullptr;
-    const ViewSelectionList* list = View_Planes_List();
+    if (!Current_Plane_Props || (Current_Plane_Props->flags & PlaneProps::wholeSystem)) return nullptr;
+    const ViewSelectionList* list =
+        Current_Plane_Props->planeList ? Current_Plane_Props->planeList : View_Planes_List();
     const ViewSelectionListRow* row = list ? Menu_List_Current_Item(list) : nullptr;
     const auto* d = row ? static_cast<const PlaneDesc*>(row->data) : nullptr;
     if (!d || (d->flags & Plane_3D)) return nullptr;

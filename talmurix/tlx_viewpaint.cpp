@@ -9,7 +9,7 @@
 #include "tlx_display.h"
 #include "tlx_grid.h"
 #include "tlx_planewin.h"
-#include "tlx_presstand.h"
+#include "tlx_planeprops.h"
 #include "tlx_printlayout.h"
 #include "tlx_range.h"
 #include "tlx_records.h"

@@ -10,12 +10,14 @@
 #include "tlx_frame.h"
 #include "tlx_frameprops.h"
 #include "tlx_graphwin.h"
-#include "tlx_presstand.h"
+#include "tlx_planeprops.h"
+#include "tlx_planes.h"
 #include "tlx_printlayout.h"
 #include "tlx_quantdesc.h"
 #include "tlx_sampling.h"
 #include "tlx_shellhooks.h"
 #include "tlx_shellscene.h"
+#include "tlx_shelltrees.h"
 #include "tlx_shellview.h"
 #include "tlx_syssheet.h"
 #include "tlx_sysprops.h"
@@ -73,6 +75,15 @@ void Create_Display_Defaults() {
         View_Current.frame = frame;
         Current_Frame_Props = frame;
         if (world) frame->update(world);
+    }
+    if (!Current_Plane_Props) {
+        // The plane presentation over the view's plane list, on its "<3D>" entry at first;
+        // the object tree is bound as soon as it exists.
+        auto* plane = new PlaneProps("", 0x10);
+        Current_Plane_Props = plane;
+        Plane_Props_Current = plane;
+        if (ViewSelectionList* planes = View_Planes_List()) plane->update(planes);
+        if (Current_Tree_Selection) plane->update(Current_Tree_Selection);
     }
     const bool vectors = !Vector_Grid_Props, grid = !Number_Grid_Props,
                numbers = !Support_Number_Grid_Props;
@@ -178,6 +189,9 @@ void Free_Presentation_Defaults() {
     delete static_cast<FrameProps*>(Limit_Line_Props_Current);
     Contour_Props_Current = Deformation_Props_Current = Limit_Line_Props_Current = nullptr;
     if (Current_Frame_Props == View_Current.frame) Current_Frame_Props = nullptr;
+    if (Plane_Props_Current == Current_Plane_Props) Plane_Props_Current = nullptr;
+    delete Current_Plane_Props;
+    Current_Plane_Props = nullptr;
     View_Current = {nullptr, nullptr, nullptr, nullptr, nullptr};
     Free(Vector_Grid_Props);
     Free(Number_Grid_Props);

@@ -10,7 +10,7 @@
 #include "tlx_outline.h"
 #include "tlx_planes.h"
 #include "tlx_registry.h"
-#include "tlx_presstand.h"
+#include "tlx_planeprops.h"
 #include "tlx_sellist.h"
 #include "tlx_shellhooks.h"
 #include "tlx_shellmember.h"
@@ -19,6 +19,7 @@
 #include "tlx_shellview.h"
 #include "tlx_sysstate.h"
 #include "tlx_tableprops.h"
+#include "tlx_usercuts.h"
 #include "tlx_viewpos.h"
 #include "tlx_viewsync.h"
 
@@ -49,11 +50,11 @@ namespace {
 // Entry 2 of the plane list is the first plane ("<3D>", the separator, then the planes).
 constexpr int32_t First_Plane_Entry = 2;
 
-// The plane display: off without plane properties or with bit 0 of their options; on, a plane
+// The plane display: off without plane properties or while they show the whole system; on, a plane
 // is selected when the plane list's current entry is not "<3D>".
 PlaneVariant Current_Plane_Variant() {
     const PlaneProps* plane = Current_Plane_Props;
-    if (!plane || (plane->options & 1u)) return Plane_Off;
+    if (!plane || (plane->flags & PlaneProps::wholeSystem)) return Plane_Off;
     return Menu_List_Current_Index(View_Planes_List()) > 0 ? Plane_Selected
                                                            : Plane_None_Selected;
 }
@@ -124,11 +125,11 @@ enum { Row_View = 3000, Row_Cut = 201 };
 // The whole model is shown: no plane presentation, or its plane display is off.
 bool Whole_Model_Shown() {
     const PlaneProps* plane = Current_Plane_Props;
-    return !plane || (plane->options & 1u);
+    return !plane || (plane->flags & PlaneProps::wholeSystem);
 }
 // "Schnitt" is wanted while a plane is shown; the shell also needs a cut of that plane.
 bool Cut_Row_Wanted(bool shell) {
-    return !Whole_Model_Shown() && (!shell || Current_Plane_Props->cut != 0);
+    return !Whole_Model_Shown() && (!shell || Current_Cut_Plane() != nullptr);
 }
 void Set_Row(int32_t command, bool on) {
     ViewMenuGroup* bar = View_Bar_Group(Bar_Menu_Bar);

@@ -31,7 +31,7 @@
 #include "tlx_planes.h"
 #include "tlx_nodes.h"
 #include "tlx_presdefaults.h"
-#include "tlx_presstand.h"
+#include "tlx_frameprops.h"
 #include "tlx_printlayout.h"
 #include "tlx_quantdesc.h"
 #include "tlx_qlists.h"

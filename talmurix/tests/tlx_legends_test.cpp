@@ -16,7 +16,7 @@
 #include "tlx_viewcmds.h"
 #include "tlx_planes.h"
 #include "tlx_planewin.h"
-#include "tlx_presstand.h"
+#include "tlx_planeprops.h"
 #include "tlx_screen.h"
 #include "tlx_screen_fixture.h"
 #include "tlx_vgridprops.h"

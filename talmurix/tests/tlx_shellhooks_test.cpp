@@ -13,6 +13,7 @@
 #include "tlx_shellnode.h"
 #include "tlx_shellpos.h"
 #include "tlx_frameprops.h"
+#include "tlx_planeprops.h"
 #include "tlx_sysprops.h"
 #include "tlx_view.h"
 
@@ -48,7 +49,7 @@ TEST(ShellHooks, PaintPassesInTheirOrder) {
     system.displayKinds = 3;  // members as lines skip pass 3 as well
     view.viewFlags = 0;
     EXPECT_EQ(Passes(view), (std::vector<int32_t>{1, 4, 8, 9, 7}));
-    plane.options = 1;
+    plane.flags = PlaneProps::wholeSystem;
     EXPECT_EQ(Passes(view), (std::vector<int32_t>{10}));
     Current_Plane_Props = nullptr;
     EXPECT_EQ(Passes(view), (std::vector<int32_t>{10}));

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tlx_kindworld.h"
-#include "tlx_presstand.h"
+#include "tlx_planeprops.h"
 #include "tlx_shell_fixture.h"
 #include "tlx_shellmember.h"
 #include "tlx_shellnode.h"
@@ -170,7 +170,7 @@ TEST(ShellTrees, MembersOfAGroupSitUnderItsNodeAndPunchingPointsStartUnselected)
     PlaneProps plane;
     Current_Plane_Props = &plane;
     Setup_Object_Trees(world);
-    EXPECT_EQ(plane.treeSelection, Objects_Tree_Selection());
+    EXPECT_EQ(plane.selection, Objects_Tree_Selection());
     ObjectTree* t = Objects_Tree();
     EXPECT_EQ(Kind_Nodes(t), (std::vector<std::string>{Staebe, "Durchstanzpunkte"}));
     ObjectTreeNode* staebe = Tree_Find_Key(t, FEShellBeam::descriptor.number, nullptr, 1);
@@ -217,7 +217,8 @@ TEST(ShellTrees, MembersOfAGroupSitUnderItsNodeAndPunchingPointsStartUnselected)
     Rebuild_Object_Trees(nullptr);
     EXPECT_EQ(Objects_Tree(), nullptr);
     EXPECT_EQ(Current_Tree_Selection, nullptr);
-    EXPECT_EQ(plane.treeSelection, nullptr);
+    EXPECT_EQ(plane.selection, nullptr);
+    EXPECT_TRUE(plane.flags & PlaneProps::selectionPending);
     Current_Plane_Props = nullptr;
     Let_Go(world);
     delete world;

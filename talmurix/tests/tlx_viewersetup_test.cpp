@@ -14,10 +14,11 @@
 #include "tlx_paint_fixture.h"
 #include "tlx_shell_fixture.h"
 #include "tlx_view.h"
+#include "tlx_viewpart.h"
 #include "tlx_viewpos.h"
 #include "tlx_viewsync.h"
 #include "tlx_planes.h"
-#include "tlx_presstand.h"
+#include "tlx_planeprops.h"
 #include "tlx_registry.h"
 #include "tlx_sellist.h"
 #include "tlx_shellhooks.h"
@@ -192,6 +193,19 @@ TEST_F(ViewerSetup, PollingBringsTheRowsInLineWithThePlaneDisplay) {
     auto row = [&](int32_t command) { return Menu_Group_Get_State(bar, command, 1); };
     PlaneProps plane;
     Current_Plane_Props = nullptr;
+    // The plane's list: a file plane without an object (no cut can lie in it) and the plane
+    // of a position (a cut can).
+    FEViewPart position(12, "Decke");
+    PlaneDesc bare{nullptr, -1, nullptr, nullptr, 0, Plane_From_File, nullptr, nullptr, {}, {},
+                   "", "E1"};
+    PlaneDesc object{nullptr, -1, nullptr, nullptr, 0, Plane_Of_Position, nullptr, &position, {},
+                     {}, "", "Decke"};
+    ViewSelectionList list{};
+    ViewSelectionListRow rows[2];
+    Menu_Node_Init(&list, "Ebenen", nullptr, 5, 0, 0);
+    Menu_Entry_Init(&rows[0], &list, "E1", nullptr, 0, 1, nullptr, &bare, -1);
+    Menu_Entry_Init(&rows[1], &list, "Decke", nullptr, 1, 1, nullptr, &object, -1);
+    plane.planeList = &list;
     struct Step {
         PlaneProps* props;
         uint32_t options;
@@ -211,8 +225,8 @@ TEST_F(ViewerSetup, PollingBringsTheRowsInLineWithThePlaneDisplay) {
     };
     int i = 0;
     for (const Step& s : steps) {
-        plane.options = s.options;
-        plane.cut = s.cut;
+        plane.flags = s.options ? uint32_t{PlaneProps::wholeSystem} : 0u;
+        list.current = s.cut ? 1 : 0;
         Current_Plane_Props = s.props;
         Menu_Changed_Flag = s.changedFlag;
         EXPECT_EQ(s.shell ? Poll_Menu_Shell() : Poll_Menu_Plate(), s.result) << i;
