@@ -16,6 +16,7 @@
 #include "vemowin/core.h"
 #include "vemowin/display.h"
 #include "vemowin/gfx.h"
+#include "vemowin/ui.h"
 
 extern "C" {
 int M_LEFT = 0;
@@ -43,6 +44,7 @@ struct Scripted {
     int sleep_ms = 0; // a pause: later lines wait this long after it came due
     int resize_w = 0, resize_h = 0; // the frame is resized instead of an event
     bool close = false;             // the frame is asked to close instead of an event
+    std::string menu;               // a press on the menu bar's title of this text
     Display_Event ev;
 };
 
@@ -54,6 +56,7 @@ struct Input {
     bool loaded = false;
     std::deque<Scripted> script;
     std::deque<Display_Event> queue;
+    std::vector<std::string> menu_titles; // the texts of scripted menu presses
     int frames = 0;
     bool pausing = false; // the pause at the front of the script is running
     Clock::time_point pause_end;
@@ -143,6 +146,14 @@ void Load() {
             if (std::sscanf(rest, "%d %d", &s.resize_w, &s.resize_h) != 2) continue;
         } else if (!std::strcmp(word, "close")) {
             s.close = true;
+        } else if (!std::strcmp(word, "menu")) {
+            std::string t = rest;
+            while (!t.empty() && (t.back() == '\n' || t.back() == '\r' || t.back() == ' ' ||
+                                  t.back() == '\t'))
+                t.pop_back();
+            if (t.empty()) continue;
+            s.menu = t;
+            s.ev.kind = QRN_EV_MENU;
         } else if (!std::strcmp(word, "signal")) {
             if (!std::strncmp(rest, "TERM", 4))
                 s.signal = SIGTERM;
@@ -199,8 +210,14 @@ void Release() {
             Frame_Resized(s.resize_w, s.resize_h);
         else if (s.close)
             Frame_Close_Requested();
-        else
+        else {
+            if (s.ev.kind == QRN_EV_MENU) {
+                // The title is looked up when the event is taken: the bar may change before.
+                in.menu_titles.push_back(s.menu);
+                s.ev.key = int(in.menu_titles.size()) - 1;
+            }
             in.queue.push_back(s.ev);
+        }
     }
 }
 
@@ -269,6 +286,30 @@ int Find(int mask, QRNMessage* msg) {
         }
         it = in.queue.erase(it);
         if (e.kind == QRN_EV_WHEEL && !wheel_activity) continue;
+        // Presses on the frame menu bar are menu events; the mouse's other doings there do not
+        // reach the screen.
+        const bool on_bar = e.kind != QRN_EV_MENU && e.kind != QRN_EV_MODIFIER &&
+                            e.kind != QRN_EV_LEAVE && e.kind != QRN_EV_WHEEL && e.y < 0 &&
+                            Frame_Menu_Title_Count() > 0;
+        if (e.kind == QRN_EV_MENU || on_bar) {
+            int title = -1;
+            if (e.kind == QRN_EV_MENU) {
+                if (e.key < 0 || size_t(e.key) >= in.menu_titles.size()) continue;
+                const std::string& t = in.menu_titles[size_t(e.key)];
+                const bool number = t.find_first_not_of("0123456789") == std::string::npos;
+                title = number ? std::atoi(t.c_str()) - 1 : Frame_Menu_Title_Named(t.c_str());
+            } else if (e.kind == QRN_EV_LEFT_DOWN || e.kind == QRN_EV_LEFT_DOUBLE) {
+                title = Frame_Menu_Title_At(e.x);
+            } else {
+                continue;
+            }
+            if (!(mask & QRN_EV_MENU) || !Frame_Menu_Active() || title < 0 ||
+                title >= Frame_Menu_Title_Count())
+                continue;
+            Frame_Menu_Post(title);
+            if (msg) msg->key = 0, msg->x = M_XPOS, msg->y = M_YPOS, msg->wheel = 0;
+            return QRN_EV_MENU;
+        }
         Apply_Mouse(e);
         if (e.kind & mask) {
             if (msg) msg->key = 0, msg->x = M_XPOS, msg->y = M_YPOS, msg->wheel = e.wheel;
