@@ -85,13 +85,55 @@ TEST_F(MenuBar, TitlesLieSideBySideFromTheLeft) {
         ASSERT_TRUE(plat::Frame_Menu_Title_Edges(c.title, &x0, &x1)) << c.title;
         EXPECT_EQ(x0, c.x0) << c.title;
         EXPECT_EQ(x1, c.x1) << c.title;
-        EXPECT_EQ(plat::Frame_Menu_Title_At(c.x0), c.title);
-        EXPECT_EQ(plat::Frame_Menu_Title_At(c.x1 - 1), c.title);
+        EXPECT_EQ(plat::Frame_Menu_Title_At(c.x0, -1), c.title);
+        EXPECT_EQ(plat::Frame_Menu_Title_At(c.x1 - 1, -20), c.title);
+        EXPECT_EQ(plat::Frame_Menu_Title_At(c.x0, 0), -1); // the screen, not the bar
+        EXPECT_EQ(plat::Frame_Menu_Title_At(c.x0, -21), -1);
     }
-    EXPECT_EQ(plat::Frame_Menu_Title_At(3), -1);
-    EXPECT_EQ(plat::Frame_Menu_Title_At(180), -1);
+    EXPECT_EQ(plat::Frame_Menu_Rows(), 1);
+    EXPECT_EQ(plat::Frame_Menu_Title_At(3, -10), -1);
+    EXPECT_EQ(plat::Frame_Menu_Title_At(180, -10), -1);
     EXPECT_EQ(plat::Frame_Menu_Title_Named("ENDE"), 2);
     EXPECT_EQ(plat::Frame_Menu_Title_Named("Nichts"), -1);
+}
+
+// Eleven titles on a 640 pixels wide frame: the eighth would reach past 636 pixels and starts
+// the second row; the bar then lies 40 pixels above the screen.
+TEST_F(MenuBar, TitlesThatDoNotFitStartTheNextRow) {
+    static const char* const texts[] = {"Schnitt", "Darstellung", "Eigenschaften", "Ausschnitt",
+                                        "Ansicht", "Auswahl",     "Infos",         "Ausgabe",
+                                        "Druckauswahl", "Hilfe",  "Ende"};
+    QRNMenuEntry entries[11];
+    for (int i = 0; i < 11; ++i) entries[i] = {texts[i], i, 0, nullptr, 0, Record};
+    const QRNMenu wide = {11, 0, 0, 0, 0, entries};
+    ASSERT_EQ(NPIXEL_X, 640);
+    QRNSetMenu(&wide);
+    EXPECT_EQ(plat::Frame_Menu_Rows(), 2);
+    const struct {
+        int title, x0, x1, row;
+    } cells[] = {{0, 4, 76, 0},   {1, 76, 180, 0},  {2, 180, 300, 0}, {6, 540, 596, 0},
+                 {7, 4, 76, 1},   {8, 76, 188, 1},  {10, 244, 292, 1}};
+    for (const auto& c : cells) {
+        int x0 = -1, x1 = -1, row = -1;
+        ASSERT_TRUE(plat::Frame_Menu_Title_Edges(c.title, &x0, &x1, &row)) << c.title;
+        EXPECT_EQ(x0, c.x0) << c.title;
+        EXPECT_EQ(x1, c.x1) << c.title;
+        EXPECT_EQ(row, c.row) << c.title;
+    }
+    EXPECT_EQ(plat::Frame_Menu_Title_At(260, -10), 10); // "Ende" on the row above the screen
+    EXPECT_EQ(plat::Frame_Menu_Title_At(260, -30), 2);  // "Eigenschaften" above it
+    EXPECT_EQ(plat::Frame_Menu_Title_At(260, -41), -1);
+    Script("press 260 -10\n");
+    ran_first = 0;
+    EXPECT_EQ(Wait(QRN_EV_MENU), QRN_EV_MENU);
+    EXPECT_EQ(QRNExecMenu(), 11);
+    EXPECT_EQ(ran_first, 100);
+    Exit_Grafik_Mode();
+    cairo_surface_t* window = cairo_image_surface_create_from_png((dir + "/window.png").c_str());
+    ASSERT_EQ(cairo_surface_status(window), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(cairo_image_surface_get_height(window), 480 + 40);
+    cairo_surface_destroy(window);
+    Init_Grafik_Mode();
 }
 
 TEST_F(MenuBar, PressesOnTitlesBecomeMenuEventsThatRunTheTitle) {

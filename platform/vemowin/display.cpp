@@ -149,6 +149,10 @@ void Display_Present(const uint32_t* pixels, int w, int h) {
         char name[32];
         std::snprintf(name, sizeof name, "/frame_%05d.png", wnd.frame);
         Write_Png(dir + name, pixels, w, h);
+        if (wnd.band_h > 0) {
+            std::snprintf(name, sizeof name, "/window_%05d.png", wnd.frame);
+            Write_Png(dir + name, With_Band(pixels, w, h).data(), w, h + wnd.band_h);
+        }
     }
 }
 

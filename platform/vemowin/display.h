@@ -2,7 +2,8 @@
 // else headless. Headless, the presented frames go as PNG into the folder named by VEMO_PNG_DIR
 // ("frame.png", the last frame, written when the display closes; with VEMO_PNG_EVERY set also
 // "frame_00001.png", ... for every presented frame; with a frame menu bar also "window.png", the
-// last frame under the bar as the window shows it). VEMO_HEADLESS forces headless.
+// last frame under the bar as the window shows it, and with VEMO_PNG_EVERY "window_00001.png",
+// ...). VEMO_HEADLESS forces headless.
 // State: the back end and its window. Called by gfx (present) and input (events).
 #pragma once
 

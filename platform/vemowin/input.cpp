@@ -284,32 +284,43 @@ int Find(int mask, QRNMessage* msg) {
             ++it;
             continue;
         }
-        it = in.queue.erase(it);
-        if (e.kind == QRN_EV_WHEEL && !wheel_activity) continue;
-        // Presses on the frame menu bar are menu events; the mouse's other doings there do not
+        // A press on the frame menu bar is a menu event; the mouse's other doings there do not
         // reach the screen.
         const bool on_bar = e.kind != QRN_EV_MENU && e.kind != QRN_EV_MODIFIER &&
                             e.kind != QRN_EV_LEAVE && e.kind != QRN_EV_WHEEL && e.y < 0 &&
                             Frame_Menu_Title_Count() > 0;
-        if (e.kind == QRN_EV_MENU || on_bar) {
+        if (on_bar) {
+            const int title = Frame_Menu_Title_At(e.x, e.y);
+            if ((e.kind != QRN_EV_LEFT_DOWN && e.kind != QRN_EV_LEFT_DOUBLE) || title < 0 ||
+                !Frame_Menu_Active()) {
+                it = in.queue.erase(it);
+                continue;
+            }
+            in.menu_titles.push_back(std::to_string(title + 1));
+            it->kind = e.kind = QRN_EV_MENU;
+            it->key = e.key = int(in.menu_titles.size()) - 1;
+        }
+        if (e.kind == QRN_EV_MENU) {
+            // A menu event waits for a wait that asks for it (the window's loop), as a key
+            // waits for its reader.
+            if (!(mask & QRN_EV_MENU)) {
+                ++it;
+                continue;
+            }
+            it = in.queue.erase(it);
             int title = -1;
-            if (e.kind == QRN_EV_MENU) {
-                if (e.key < 0 || size_t(e.key) >= in.menu_titles.size()) continue;
+            if (e.key >= 0 && size_t(e.key) < in.menu_titles.size()) {
                 const std::string& t = in.menu_titles[size_t(e.key)];
                 const bool number = t.find_first_not_of("0123456789") == std::string::npos;
                 title = number ? std::atoi(t.c_str()) - 1 : Frame_Menu_Title_Named(t.c_str());
-            } else if (e.kind == QRN_EV_LEFT_DOWN || e.kind == QRN_EV_LEFT_DOUBLE) {
-                title = Frame_Menu_Title_At(e.x);
-            } else {
-                continue;
             }
-            if (!(mask & QRN_EV_MENU) || !Frame_Menu_Active() || title < 0 ||
-                title >= Frame_Menu_Title_Count())
-                continue;
+            if (!Frame_Menu_Active() || title < 0 || title >= Frame_Menu_Title_Count()) continue;
             Frame_Menu_Post(title);
             if (msg) msg->key = 0, msg->x = M_XPOS, msg->y = M_YPOS, msg->wheel = 0;
             return QRN_EV_MENU;
         }
+        it = in.queue.erase(it);
+        if (e.kind == QRN_EV_WHEEL && !wheel_activity) continue;
         Apply_Mouse(e);
         if (e.kind & mask) {
             if (msg) msg->key = 0, msg->x = M_XPOS, msg->y = M_YPOS, msg->wheel = e.wheel;
@@ -324,7 +335,7 @@ int Find(int mask, QRNMessage* msg) {
 bool Release_Held_Buttons() {
     if (Display_Is_Window() || !in.script.empty()) return false;
     for (const auto& e : in.queue)
-        if (e.kind != QRN_EV_KEY) return false;
+        if (e.kind != QRN_EV_KEY && e.kind != QRN_EV_MENU) return false;
     if (!M_LEFT && !M_RIGHT) return false;
     Display_Event e;
     e.x = M_XPOS;
@@ -560,12 +571,16 @@ template <typename Taken> bool Nothing_More_To_Come(Taken taken) {
 } // namespace
 
 bool Input_Mouse_Exhausted() {
-    return Nothing_More_To_Come([](const Display_Event& e) { return e.kind == QRN_EV_KEY; });
+    return Nothing_More_To_Come(
+        [](const Display_Event& e) { return e.kind == QRN_EV_KEY || e.kind == QRN_EV_MENU; });
 }
 
 bool Input_Exhausted() {
     return Nothing_More_To_Come(
-        [](const Display_Event& e) { return e.kind == QRN_EV_KEY && e.reported; });
+        [](const Display_Event& e) {
+            // A menu event that no wait asked for is not awaited by anyone but the window.
+            return (e.kind == QRN_EV_KEY && e.reported) || e.kind == QRN_EV_MENU;
+        });
 }
 
 void Input_Frame_Presented(int frame_count) {
@@ -662,7 +677,7 @@ int GetQRNMessage(int mask, QRNMessage* msg) {
 int Get_Mouse_Event(void) {
     std::lock_guard<std::recursive_mutex> g(plat::Mutex());
     // One pending mouse event goes into the mouse state; keys stay queued.
-    return plat::Wait(~QRN_EV_KEY & ~QRN_EV_TIMEOUT, 0, nullptr) ? 1 : 0;
+    return plat::Wait(~QRN_EV_KEY & ~QRN_EV_TIMEOUT & ~QRN_EV_MENU, 0, nullptr) ? 1 : 0;
 }
 
 int getkey(void) {

@@ -23,7 +23,8 @@
 //   resize W H                   the frame is resized to W x H (its size callback is called)
 //   close                        the frame is asked to close (its close callback decides)
 //   menu TITLE | menu N          a press on the frame menu bar's title of that text (any case)
-//                                or number (1..); a press at a y below 0 is one on the bar too
+//                                or number (1..); a press at a y below 0 is one on the bar too.
+//                                The event waits for a wait that asks for menu events
 // A button stays held from its press to its release. Headless, once the script has nothing
 // more to give, a held button is released (nobody is there to hold it).
 #pragma once

@@ -19,11 +19,13 @@ namespace {
 struct Title {
     std::string text; // code page 850
     QRNMenuEntry entry;
-    int x0 = 0, x1 = 0; // the title's cell on the bar
+    int x0 = 0, x1 = 0; // the title's cell on its row of the bar
+    int row = 0;
 };
 
 struct Bar {
     std::vector<Title> titles;
+    int rows = 0;
     bool active = true;
     int pending = -1; // the title of the menu event taken last
 } bar;
@@ -31,16 +33,20 @@ struct Bar {
 constexpr int Bar_Left = 4;   // first title's left edge
 constexpr int Title_Pad = 8;  // free pixels left and right of a title's text
 
-// The titles' cells along the bar, in the menu font.
+// The titles' cells along the bar, in the menu font; a title that would reach past the frame's
+// right edge starts a new row, as a window's menu bar wraps.
 void Lay_Out() {
     Pop_RFont(0);
-    int x = Bar_Left;
+    int x = Bar_Left, row = 0;
     for (Title& t : bar.titles) {
-        const int w = t.text.empty() ? 0 : pxQTxX(t.text.c_str(), -1);
+        const int w = (t.text.empty() ? 0 : pxQTxX(t.text.c_str(), -1)) + 2 * Title_Pad;
+        if (x > Bar_Left && x + w > NPIXEL_X - Bar_Left) x = Bar_Left, ++row;
         t.x0 = x;
-        t.x1 = x + w + 2 * Title_Pad;
+        t.x1 = x + w;
+        t.row = row;
         x = t.x1;
     }
+    bar.rows = bar.titles.empty() ? 0 : row + 1;
     Push_RFont();
 }
 
@@ -50,11 +56,12 @@ bool Title_Off(const Title& t) { return !bar.active || (t.entry.flags & 1); }
 // frame's pixels back.
 void Paint() {
     using namespace plat;
+    Lay_Out();
     if (bar.titles.empty()) {
         Display_Set_Menu_Band(nullptr, 0, 0);
         return;
     }
-    const int h = Frame_Menu_Bar_Height;
+    const int row_h = Frame_Menu_Bar_Height, h = bar.rows * row_h;
     if (!gfx::Active() || NPIXEL_X < 1 || NPIXEL_Y < h) return;
     std::lock_guard<std::recursive_mutex> g(gfx::Lock());
     plat::ui::Keep keep;
@@ -67,7 +74,7 @@ void Paint() {
     for (const Title& t : bar.titles) {
         if (t.text.empty()) continue;
         pxFgc(Title_Off(t) ? Nearest_RGB_Color(160, 160, 160) : Nearest_RGB_Color(0, 0, 0));
-        pxText(t.x0 + Title_Pad, h - 5, t.text.c_str(), -1);
+        pxText(t.x0 + Title_Pad, t.row * row_h + row_h - 5, t.text.c_str(), -1);
     }
     const uint32_t* target = gfx::Target();
     std::vector<uint32_t> band(size_t(NPIXEL_X) * h);
@@ -93,7 +100,6 @@ void QRNSetMenu(const QRNMenu* menu) {
             t.entry.id = nullptr;
             bar.titles.push_back(t);
         }
-    Lay_Out();
     Paint();
 }
 
@@ -124,11 +130,18 @@ namespace plat {
 
 int Frame_Menu_Title_Count() { return int(bar.titles.size()); }
 
-int Frame_Menu_Title_At(int x) {
-    for (size_t i = 0; i < bar.titles.size(); ++i)
-        if (x >= bar.titles[i].x0 && x < bar.titles[i].x1) return int(i);
+int Frame_Menu_Title_At(int x, int y) {
+    // The bar's rows lie above the screen: the last row just above it.
+    const int row = y + bar.rows * Frame_Menu_Bar_Height;
+    if (y >= 0 || row < 0) return -1;
+    for (size_t i = 0; i < bar.titles.size(); ++i) {
+        const Title& t = bar.titles[i];
+        if (x >= t.x0 && x < t.x1 && row / Frame_Menu_Bar_Height == t.row) return int(i);
+    }
     return -1;
 }
+
+int Frame_Menu_Rows() { return bar.rows; }
 
 int Frame_Menu_Title_Named(const char* text) {
     if (!text) return -1;
@@ -145,10 +158,11 @@ int Frame_Menu_Title_Named(const char* text) {
 
 bool Frame_Menu_Active() { return bar.active && !bar.titles.empty(); }
 
-bool Frame_Menu_Title_Edges(int title, int* x0, int* x1) {
+bool Frame_Menu_Title_Edges(int title, int* x0, int* x1, int* row) {
     if (title < 0 || title >= int(bar.titles.size())) return false;
     *x0 = bar.titles[size_t(title)].x0;
     *x1 = bar.titles[size_t(title)].x1;
+    if (row) *row = bar.titles[size_t(title)].row;
     return true;
 }
 
