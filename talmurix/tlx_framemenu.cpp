@@ -100,11 +100,11 @@ struct Row_Spec {
 };
 
 ViewMenuGroup* Build(std::vector<ViewMenuRow>& rows, ViewMenuGroup& group,
-                     std::initializer_list<Row_Spec> spec) {
+                     std::initializer_list<Row_Spec> given) {
     Menu_Group_Init(&group);
-    rows.resize(spec.size());
+    rows.resize(given.size());
     size_t i = 0;
-    for (const Row_Spec& s : spec)
+    for (const Row_Spec& s : given)
         Menu_Row_Init_Add(&rows[i++], &group, s.text, "", s.command, s.sub, s.action, s.state,
                           nullptr);
     return &group;
