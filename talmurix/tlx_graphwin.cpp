@@ -517,6 +517,12 @@ void Run_Graphic_Window() {
     bool first = true;
     while (Window_Goes_On()) {
         F.restartFlags = 0;
+        // The model's menu bar, set again when its rows changed or another bar was set (before
+        // anything of the pass is shown).
+        if (Frame_Menus_On && Menu_Bar_Slot) {
+            const bool changed = Menu_Poll_Hook && Menu_Poll_Hook();
+            Follow_Frame_Menu_Bar(Menu_Bar_Slot, changed);
+        }
         if (ViewProps* view = View()) {
             view->syncLayer();
             Refresh_View_If_Needed(view);
@@ -526,11 +532,6 @@ void Run_Graphic_Window() {
             Show_Open_Move_Windows();
             Forget_Loaded_Positions();
             first = false;
-        }
-        // The model's menu bar, set again when its rows changed or another bar was set.
-        if (Frame_Menus_On && Menu_Bar_Slot) {
-            const bool changed = Menu_Poll_Hook && Menu_Poll_Hook();
-            Follow_Frame_Menu_Bar(Menu_Bar_Slot, changed);
         }
         pxFlsh();
         InitQRNMessage(&message, Event_Wait_Time);
@@ -578,7 +579,7 @@ void Run_Graphic_Window() {
             Zoom_Window_Update(0);
         }
         if (!Window_Goes_On()) break;
-        if (plat::Input_Exhausted()) {
+        if (plat::Input_Exhausted() && !(Frame_Menus_On && plat::Input_Menu_Pending())) {
             // Nobody is there to give further events: the run ends.
             F.currentLayer = nullptr;
             break;

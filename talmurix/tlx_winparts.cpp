@@ -121,7 +121,7 @@ int Wait_Window_Event(int* code) {
                                     QRN_EV_TIMEOUT | Frame_Menu_Event_Mask(),
                                 &m);
     if (r == 0) {
-        if (!plat::Input_Exhausted()) return 0;
+        if (!plat::Input_Exhausted() || (Frame_Menus_On && plat::Input_Menu_Pending())) return 0;
         Viewer_Frame.currentLayer = nullptr;  // headless and nothing more to come
         return -1;
     }

@@ -583,6 +583,15 @@ bool Input_Exhausted() {
         });
 }
 
+bool Input_Menu_Pending() {
+    std::lock_guard<std::recursive_mutex> g(Mutex());
+    Load();
+    Release();
+    for (const auto& e : in.queue)
+        if (e.kind == QRN_EV_MENU) return true;
+    return false;
+}
+
 void Input_Frame_Presented(int frame_count) {
     std::lock_guard<std::recursive_mutex> g(Mutex());
     in.frames = frame_count;

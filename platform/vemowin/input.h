@@ -169,6 +169,9 @@ bool Input_Exhausted();
 // True headless when no mouse event can come any more: the script is used up and the queue holds
 // keys only. A wait for the mouse alone ends then even while a key waits for its own reader.
 bool Input_Mouse_Exhausted();
+// True while a menu event waits in the queue for a wait that asks for it (Input_Exhausted does
+// not count it: it comes only to the window's loop).
+bool Input_Menu_Pending();
 // Releases scripted events up to the current frame count (called by gfx after each frame).
 void Input_Frame_Presented(int frame_count);
 // Script time in milliseconds: with a window or without a script the monotonic clock;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -13,7 +14,9 @@
 #include <sys/wait.h>
 #include <vector>
 
+#include "tlx_frame.h"
 #include "tlx_menugroup.h"
+#include "tlx_registry.h"
 #include "tlx_props_fixture.h"
 #include "tlx_screen_fixture.h"
 #include "tlx_test_util.h"
@@ -64,12 +67,20 @@ int Text_Pixels(const Png_File& png, int x0, int x1, int row) {
 struct Cell {
     int x0, x1, row;
 };
-const Cell Model_Ende = {244, 292, 1};        // "Schnitt" ... "Infos", then "Ausgabe" ... "Ende"
-const Cell Model_Schnitt = {4, 76, 0};
+const Cell Model_Ende = {244, 292, 1};  // "Schnitt" ... "Infos", then "Ausgabe" ... "Ende"
+const Cell Model_Darstellung = {76, 180, 0};
 const Cell Table_Ende = {364, 484, 0};         // "Eigenschaften" "Ausgabe" "Druckauswahl" "Hilfe"
 const Cell Table_Eigenschaften = {4, 124, 0};  //   "Ende Tabellen", one row
 
 bool Shows(const Png_File& png, const Cell& c) { return Text_Pixels(png, c.x0, c.x1, c.row) > 10; }
+
+// The height of a PNG picture (from its header); 0 when it cannot be read.
+int Png_Height(const fs::path& path) {
+    const std::string png = Read_Whole_File(path);
+    if (png.size() < 24) return 0;
+    return int(uint8_t(png[20])) << 24 | int(uint8_t(png[21])) << 16 | int(uint8_t(png[22])) << 8 |
+           int(uint8_t(png[23]));
+}
 
 // "Ende" from the menu bar runs the exit command: its settings sheet with the exit button's
 // presets writes TLXS.INI when confirmed and ends the run; cancelled, the run goes on and
@@ -96,7 +107,8 @@ TEST(FrameMenuProgram, EndFromTheMenuBarAsksForTheSettings) {
         bool model = false;
         for (const fs::path& p : r.windows) {
             Png_File png(p.string());
-            model |= png.Ok() && Shows(png, Model_Schnitt) && Shows(png, Model_Ende);
+            model |= png.Ok() && Png_Height(p) == 480 + 40 && Shows(png, Model_Darstellung) &&
+                     Shows(png, Model_Ende);
         }
         EXPECT_TRUE(model) << c.name << " " << r.windows.size();
     }
@@ -116,9 +128,11 @@ TEST(FrameMenuProgram, EachWindowSetsItsBar) {
     for (const fs::path& p : r.windows) {
         Png_File png(p.string());
         if (!png.Ok()) continue;
+        // The model's bar takes two rows at 640 pixels, the table window's one.
+        const int rows = (Png_Height(p) - 480) / 20;
         char kind = 0;
-        if (Shows(png, Model_Schnitt) && Shows(png, Model_Ende)) kind = 'm';
-        if (Shows(png, Table_Eigenschaften) && Shows(png, Table_Ende)) kind = 't';
+        if (rows == 2 && Shows(png, Model_Darstellung) && Shows(png, Model_Ende)) kind = 'm';
+        if (rows == 1 && Shows(png, Table_Eigenschaften) && Shows(png, Table_Ende)) kind = 't';
         if (kind && (seen.empty() || seen.back() != kind)) seen += kind;
     }
     EXPECT_EQ(seen, "mtm");
@@ -161,6 +175,69 @@ TEST(FrameMenuBars, TheWindowsBarsHoldTheirRows) {
     EXPECT_EQ(own->entries[0].action, nullptr);
     EXPECT_EQ(Menu_Group_Find_Row(own, -1)->command, -1);
     Free_Frame_Menu_Bar();
+}
+
+// The model's bar as the frame shows it: a title's pull-down row chosen with the arrows runs its
+// command through the bar; Esc in the pull-down, or nothing more, runs nothing.
+class ModelBar : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        Reset_Viewer_Frame();
+        Frame_Menus_On = 1;
+        Set_Frame_Menu_Bar(View_Bar_Group(Bar_Menu_Bar));
+    }
+    void TearDown() override {
+        Frame_Menus_On = 0;
+        Reset_Viewer_Frame();
+        ScreenTest::TearDown();
+    }
+};
+
+TEST_F(ModelBar, PullDownRowsRunTheirCommands) {
+    EXPECT_EQ(Frame_Menu_Bar_Set_Last(), View_Bar_Group(Bar_Menu_Bar));
+    EXPECT_EQ(plat::Frame_Menu_Title_Count(), 11);
+    const struct {
+        const char* title;
+        int down;  // arrow presses in the pull-down, -1: Esc
+        uint32_t restart;
+        int32_t kind;
+    } cases[] = {
+        {"Druckauswahl", 2, Restart_Print_Manager, Window_Graphic},  // "Druckauswahl bearbeiten"
+        {"Druckauswahl", 3, Restart_Print_Update, Window_Graphic},   // "Druckausgabe aktualisieren"
+        {"Darstellung", 6, 0, Window_Line_Graphic},                   // "Liniengrafiken"
+        {"Darstellung", 7, 0, Window_Table},                          // "Tabellen"
+        {"Druckauswahl", -1, 0, Window_Graphic},
+        {"Darstellung", 0, 0, Window_Graphic},  // the pull-down open, nothing more comes
+    };
+    for (const auto& c : cases) {
+        std::string script = std::string("menu ") + c.title + "\n";
+        for (int i = 0; i < c.down; ++i) script += "key 336\n";
+        if (c.down > 0) script += "key 13\n";
+        if (c.down < 0) script += "key 27\n";
+        Script(script);
+        Viewer_Frame.restartFlags = 0;
+        Viewer_Frame.windowKind = Window_Graphic;
+        QRNMessage m;
+        InitQRNMessage(&m, 0);
+        ASSERT_EQ(GetQRNMessage(QRN_EV_MENU | QRN_EV_TIMEOUT, &m), QRN_EV_MENU) << c.title;
+        Run_Frame_Menu_Event();
+        EXPECT_EQ(Viewer_Frame.restartFlags, c.restart) << c.title << " " << c.down;
+        EXPECT_EQ(Viewer_Frame.windowKind, c.kind) << c.title << " " << c.down;
+    }
+    Viewer_Frame.windowKind = Window_Graphic;
+    // Another bar set, then the frame's own: the bar set last follows; none removes the bar.
+    Follow_Frame_Menu_Bar(Table_Window_Menu_Bar(), false);
+    EXPECT_EQ(Frame_Menu_Bar_Set_Last(), Table_Window_Menu_Bar());
+    EXPECT_EQ(plat::Frame_Menu_Title_Named("Ende Tabellen"), 4);
+    Set_Frame_Menu_Bar(Frame_Menu_Bar());
+    EXPECT_EQ(plat::Frame_Menu_Title_Count(), 1);
+    Set_Frame_Menu_Bar(nullptr);
+    EXPECT_EQ(plat::Frame_Menu_Title_Count(), 0);
+    // With the frame menus off nothing follows.
+    Frame_Menus_On = 0;
+    Follow_Frame_Menu_Bar(Table_Window_Menu_Bar(), true);
+    EXPECT_EQ(plat::Frame_Menu_Title_Count(), 0);
 }
 
 } // namespace
