@@ -14,7 +14,13 @@
 #include "olitext.h"
 #include "vemogrft/writer.h"
 #include "nwdriver.h"
+#include "nwmemsteel.h"
+#include "nwareatab.h"
 #include "appextr.h"
+#include "chkout.h"
+#include "steelflags.h"
+#include "steeltext.h"
+#include "stmpoint.h"
 #include "extrinfo.h"
 #include "qrnparam.h"
 #include "nwfiles.h"
@@ -603,6 +609,41 @@ int record_kind(int point) {
 
 int kind_of(const Nachweis* v) { return v ? Nachweis_Get_Kind(v) : 0; }
 
+// The steel texts of a point write to the check-text output: the given stream for the time of
+// a call.
+struct Check_Text_Target {
+    FILE* old;
+    explicit Check_Text_Target(FILE* f) : old(Check_Text_Output()) { Set_Check_Text_Output(f); }
+    ~Check_Text_Target() { Set_Check_Text_Output(old); }
+};
+
+// The steel section's material and section texts of a point of a steel family (kinds 2, 5, 6;
+// a general section under its own line); nothing for another kind.
+void steel_section_text(FILE* f, int point, const Nachweis* v) {
+    Member_Point p;
+    if (!Read_Member_Point(point, &p)) return;
+    const int family = Member_Steel_Family(p.kind);
+    if (family != 1 && family != 2) return;
+    const Check_Text_Target target(f);
+    if (family == 2) std::fprintf(f, " %sAllgemeiner Querschnitt\n", Check_Indent());
+    const Steel_Material_Words words = Steel_Check_Flags_Of(v ? Nachweis_Get_Nwdata(v) : nullptr);
+    Steel_Member_Material_Text(&words, &p, run.structure == MEMBER_SHELL);
+}
+
+// The method block of a steel verification for a point of a steel family.
+void steel_verification_text(FILE* f, int point, const Nachweis* v) {
+    Member_Point p;
+    const Nwdata* d = v ? Nachweis_Get_Nwdata(v) : nullptr;
+    if (!d || !Read_Member_Point(point, &p)) return;
+    const int family = Member_Steel_Family(p.kind);
+    if (family != 1 && family != 2) return;
+    std::vector<double> options;
+    for (int i = 0; d->ints && i < d->int_count; ++i) options.push_back(double(d->ints[i]));
+    const Check_Text_Target target(f);
+    Steel_Plastic_Check_Text(d->kind_id, int32_t(options.size()), options.data(), d->reals ? d->real_count : 0,
+                             d->reals, &p, run.structure == MEMBER_SHELL);
+}
+
 // The point's table layout from its detail record's combination options.
 Member_Table_Layout combination_layout(int point) {
     const Detail_Record* o = Find_Detail_Point(point);
@@ -829,7 +870,11 @@ void Member_Extremisation_Heading(int point, Envelope_Block* e, Nachweis* v, Ext
 void Member_Combination_Table(int point, void*, Nachweis* v, int, int) {
     FILE* f = Get_Point_Print_Stream();
     const int k = kind_of(v);
-    if (!f || !Member_Point_Flags(point) || any_of(k, {11, 12, 211, 212, 901, 902, 903, 904, 998, 999})) return;
+    if (!f) return;
+    if (!Member_Point_Flags(point) || any_of(k, {11, 12, 211, 212, 901, 902, 903, 904, 998, 999})) {
+        Open_Empty_Point_Frame(f);
+        return;
+    }
     OLI_setFlags(f, 256);
     std::fputs("\n#SHOWTABLE\n0 1 1\n " MK "b" MK "_Nachweis der Lastkombinationen" MK "r\n \n0 0 -1 -1\n", f);
 }
@@ -849,6 +894,7 @@ void Member_Verification_Block(int point, void* nwdata, Nachweis* v, int a, int 
         Oli_Writer_End(f);
         return;
     }
+    steel_verification_text(f, point, v);
     std::fputs("#END_OF_TEXT\n", f);
 }
 
@@ -858,6 +904,7 @@ void Member_Section_Description(int point) {
     if (!f || !o || !o->w[1]) return;
     std::fputs("\n#SHOWTABLE\n1 0 0\n Querschnittsbeschreibung\n0 0 -1 -1\n", f);
     if (record_kind(point) != 3) {
+        steel_section_text(f, point, run.verification);
         std::fputs("#END_OF_TEXT\n", f);
         return;
     }
@@ -873,8 +920,11 @@ void Member_Summary_Point(int point, void* nwdata, Nachweis* v, int b, int c, in
     FILE* f = Get_Point_Print_Stream();
     if (!f || !(Member_Point_Flags(point) & 4)) return;
     std::fputs("  " MK "bZusammenfassung:" MK "r\n", f);
-    if (record_kind(point) == 3)
+    const int kind = record_kind(point);
+    if (kind == 3)
         Print_Member_Summary(point, nwdata, v, b, c, flags, step1, min1, max1, step2, min2, max2, s);
+    else if (const int family = Member_Steel_Family(kind))
+        Print_Member_Steel_Summary(f, point, family, max2, step2, s);
 }
 
 void Member_Summary_All(int point, int flags, const double* row, Extr_Source_Table* s) {
@@ -882,7 +932,9 @@ void Member_Summary_All(int point, int flags, const double* row, Extr_Source_Tab
     const Detail_Record* o = Find_Detail_Point(point);
     if (!f || !o || !o->w[15] || !flags || !row) return;
     std::fputs("\n#SHOWTABLE\n1 0 0\n Zusammenfassung aller Nachweise\n0 0 -1 -1\n", f);
-    if (record_kind(point) == 3) Print_Member_Summary_All(point, flags, row, s);
+    const int kind = record_kind(point);
+    if (kind == 3) Print_Member_Summary_All(point, flags, row, s);
+    else if (Member_Steel_Family(kind)) Print_Member_Steel_Summary_All(f, point, row, s);
     std::fputs("#END_OF_TEXT\n", f);
 }
 
@@ -916,16 +968,6 @@ void Member_Viewer_Hook(int layer_code, int number, int* count, Value_Item** ite
     *items = *count ? map : nullptr;
 }
 
-// The point's message: the design's lines for a failed design, else message 6998.
-int Member_Message_Hook(int object, const float* values, int flags, void* v, const char* kind, int number) {
-    const double s = values ? double(values[0]) : 0.0;
-    const int nw = v ? static_cast<Nachweis*>(v)->header.id : 0;
-    if (flags & 0x80) return Print_Member_Result_Line(object, s, (flags >> 24) & 0xF, nw, kind, number);
-    Write_Verification_Error(6998, 1, "%d %s %d %d %.2f %d", nw, kind ? kind : "", number, object, s,
-                             (flags >> 24) & 0xF);
-    return 1;
-}
-
 const char* Member_Name_Hook(int component, int, void*) { return Member_Component_Name(component); }
 
 void Run_Member_Driver() {
@@ -941,7 +983,7 @@ void Run_Member_Driver() {
     h.End_Chunk = End_Member_Group;
     h.Point_Position_Text = Member_Position_Hook;
     h.Viewer_Point_Items = Member_Viewer_Hook;
-    h.Report_Point_Message = Member_Message_Hook;
+    h.Report_Point_Message = Member_Result_Line;
     h.Extremierung_Name = Member_Name_Hook;
     h.Read_Point_Parameters = Read_Member_Record;
     h.Point_Flags = Member_Point_Flags;
@@ -990,6 +1032,15 @@ void Member_Entry(int structure, int mode) {
 }
 
 } // namespace
+
+int Member_Result_Line(int object, const float* values, int flags, void* v, const char* kind, int number) {
+    const double s = values ? double(values[0]) : 0.0;
+    const int nw = v ? static_cast<Nachweis*>(v)->header.id : 0;
+    if (flags & 0x80) return Print_Member_Result_Line(object, s, (flags >> 24) & 0xF, nw, kind, number);
+    Write_Verification_Error(6998, 1, "%d %s %d %d %.2f %d", nw, kind ? kind : "", number, object, s,
+                             (flags >> 24) & 0xF);
+    return 1;
+}
 
 void CheckTypeDriver_Member(void) { Run_Member_Driver(); }
 void CheckTypeEntry_Member_Shell(int mode) { Member_Entry(MEMBER_SHELL, mode); }

@@ -195,6 +195,12 @@ void Member_Summary_Point(int point, void* nwdata, Nachweis* verification, int b
                           const double* max2, Extr_Source_Table* sources);
 void Member_Summary_All(int point, int flags, const double* row, Extr_Source_Table* sources);
 
+// The point's message (member number, the point's record with s first, status word,
+// verification, source kind word and number): a reinforced-concrete design result (status bit
+// 0x80) through the member design's lines, else message 6998 "%d %s %d %d %.2f %d" with the
+// verification number, source, member number, s and bits 24 to 27 of the status. 1.
+int Member_Result_Line(int object, const float* values, int flags, void* verification, const char* kind, int number);
+
 // The driver and its entries per structure kind.
 void CheckTypeDriver_Member(void);
 void CheckTypeEntry_Member_Shell(int mode);

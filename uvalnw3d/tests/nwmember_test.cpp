@@ -651,3 +651,49 @@ TEST(MemberTables, RowModesOfTheCombinationRows) {
 }
 
 } // namespace
+
+namespace {
+
+// The message of a member point without a design result: 6998 with the verification, source,
+// member number, s and bits 24 to 27 of the status.
+TEST_F(MemberRecords, AMemberPointWithoutDesignResultGivesMessage6998) {
+    Nachweis v{};
+    v.header.id = 4;
+    const float s[1] = {2.5f};
+    EXPECT_EQ(Member_Result_Line(7, s, 0x03000000, &v, "Lastkollektiv", 1), 1);
+    EXPECT_EQ(Member_Result_Line(9, s, 0, &v, "Extremierung", 2), 1);
+    Close_Verification_Error_Files();
+    const std::string erf = fetest::slurp(dir + "/Tnw.erf");
+    EXPECT_NE(erf.find("6998"), std::string::npos) << erf;
+    EXPECT_NE(erf.find("4 Lastkollektiv 1 7 2.50 3"), std::string::npos) << erf;
+    EXPECT_NE(erf.find("4 Extremierung 2 9 2.50 0"), std::string::npos) << erf;
+}
+
+// The detail point in the middle of the beam under a bending verification (kind 31) and a
+// limit-stress verification (kind 901) of the same collective: the first opens the point's
+// combination check table, the second none.
+TEST_F(BeamChain, AVerificationOfKind901OpensNoCombinationTable) {
+    if (HasFatalFailure()) return;
+    const std::string table = "\xCE" "b\xCE_Nachweis der Lastkombinationen";
+    Detail_Point_In_The_Middle(*this);
+    if (HasFatalFailure()) return;
+    const std::string bending = file("BALKNWLB.OLI");
+    ASSERT_NE(bending.find("Stab 1 bei s = 2.00 m"), std::string::npos) << bending;
+    EXPECT_NE(bending.find(table), std::string::npos) << bending;
+    std::string in = file("BALKXXUV.EIN");
+    const size_t a = in.find(" 1 31 0 1 0 'Biegung'");
+    ASSERT_NE(a, std::string::npos);
+    in.replace(a, 6, " 1 901 ");
+    fetest::spit(dir() + "/BALKXXUV.EIN", in);
+    std::filesystem::remove(dir() + "/BALKNWLB.OLI");
+    ASSERT_EQ(fetest::Run_Program(dir(), "uvalgn3d", "BALKXXUV.EIN"), 0) << file("BALK.ERF");
+    ASSERT_EQ(fetest::Run_Program(dir(), "uvaldy3d", "BALKXXUV.000"), 0);
+    ASSERT_EQ(designtest::run(dir(), {"BALKXXUV.000"}), 0) << file("BALKnw.erf");
+    const std::string limits = file("BALKNWLB.OLI");
+    ASSERT_NE(limits.find("Stab 1 bei s = 2.00 m"), std::string::npos) << limits;
+    EXPECT_EQ(limits.find(table), std::string::npos) << limits;
+    Expect_Renders(bending, "bending");
+    Expect_Renders(limits, "limit stresses");
+}
+
+} // namespace
