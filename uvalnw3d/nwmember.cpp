@@ -617,17 +617,19 @@ struct Check_Text_Target {
     ~Check_Text_Target() { Set_Check_Text_Output(old); }
 };
 
-// The steel section's material and section texts of a point of a steel family (kinds 2, 5, 6;
-// a general section under its own line); nothing for another kind.
+// The section of a point of a steel family: a steel section's material, section and method
+// model texts (kind 2), the general section's line (kinds 5, 6); nothing for another kind.
 void steel_section_text(FILE* f, int point, const Nachweis* v) {
     Member_Point p;
     if (!Read_Member_Point(point, &p)) return;
     const int family = Member_Steel_Family(p.kind);
-    if (family != 1 && family != 2) return;
     const Check_Text_Target target(f);
-    if (family == 2) std::fprintf(f, " %sAllgemeiner Querschnitt\n", Check_Indent());
-    const Steel_Material_Words words = Steel_Check_Flags_Of(v ? Nachweis_Get_Nwdata(v) : nullptr);
-    Steel_Member_Material_Text(&words, &p, run.structure == MEMBER_SHELL);
+    if (family == 2) {
+        std::fprintf(f, " %sAllgemeiner Querschnitt\n", Check_Indent());
+    } else if (family == 1) {
+        const Steel_Material_Words words = Steel_Check_Flags_Of(v ? Nachweis_Get_Nwdata(v) : nullptr);
+        Steel_Member_Material_Text(&words, &p, run.structure == MEMBER_SHELL);
+    }
 }
 
 // The method block of a steel verification for a point of a steel family.

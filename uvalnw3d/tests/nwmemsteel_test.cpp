@@ -15,6 +15,7 @@
 #include "nchwdata.h"
 #include "nchwnode.h"
 #include "nwmember.h"
+#include "nwtagged.h"
 #include "profmodel.h"
 #include "stmpoint.h"
 #include "vemoextr.h"
@@ -423,4 +424,26 @@ TEST(MemberSteelText, SummaryColumnsOfTheFamilies) {
     EXPECT_EQ(textstream::printed([&](FILE* f) { Print_Member_Steel_Summary_All(f, 0, row, sources); }),
               "  " + met + "0.688" + ok + "\n");
     Free_Source_Table(sources);
+}
+
+// The section description of steel points: a general section names itself, a steel section
+// prints its material line and section (the welded I of grade 0 to DIN 18800: "S235", t_max 15
+// mm); a bar (member kind 1) and a reinforced-concrete point get the frame only.
+TEST_F(MemberSteel, SectionDescriptionsOfSteelPoints) {
+    const dwqbtest::Thin_Wall_Switch lineModel(0);
+    put({General(), Steel_I(), Bar(0.002f)});
+    std::vector<std::string> texts;
+    for (int point : {0, 1, 2}) {
+        ASSERT_NE(Open_Nwdp_File("w"), nullptr);
+        Member_Section_Description(point);
+        Close_Nwdp_File_Kept();
+        texts.push_back(fetest::slurp(dir + "/TNWDP.TMP"));
+    }
+    const std::string frame = "\n#SHOWTABLE\n1 0 0\n Querschnittsbeschreibung\n0 0 -1 -1\n";
+    EXPECT_NE(texts[0].find(frame + " "), std::string::npos) << texts[0];
+    EXPECT_NE(texts[0].find("Allgemeiner Querschnitt\n#END_OF_TEXT\n"), std::string::npos) << texts[0];
+    EXPECT_NE(texts[1].find(frame), std::string::npos) << texts[1];
+    EXPECT_NE(texts[1].find("Material"), std::string::npos) << texts[1];
+    EXPECT_NE(texts[1].find("t\xCE\\max\xCEr = 15 mm"), std::string::npos) << texts[1];
+    EXPECT_NE(texts[2].find(frame + "#END_OF_TEXT\n"), std::string::npos) << texts[2];
 }
