@@ -575,6 +575,76 @@ int Member_Column_Stops(int structure, const Member_Table_Layout& l, bool loadca
     return n;
 }
 
+// ---- printers of the structures ----
+
+namespace {
+
+Member_Structure_Printers installed;
+
+template <int S> void combination_head_of(FILE* f, const Member_Table_Layout& l) { Member_Table_Head(f, S, l, false); }
+template <int S> void loadcase_head_of(FILE* f, const Member_Table_Layout& l) { Member_Table_Head(f, S, l, true); }
+template <int S> void loadcase_row_of(FILE* f, int flags, int number, const double* v, const char* name) {
+    Member_Loadcase_Row(f, S, flags, number, v, name);
+}
+template <int S>
+void extremisation_row_of(FILE* f, const Member_Table_Layout& l, int c, int side, const double* v, const Source_Cell* cell) {
+    Member_Extremisation_Row(f, S, l, c, side, v, cell);
+}
+template <int S> int selector_of(int c) { return Member_Component_Kept(S, c); }
+
+template <int S> Member_Structure_Printers printers_of() {
+    Member_Structure_Printers p;
+    p.combination_head = combination_head_of<S>;
+    p.loadcase_head = loadcase_head_of<S>;
+    p.loadcase_row = loadcase_row_of<S>;
+    p.extremisation_row = extremisation_row_of<S>;
+    p.columns = Member_Columns;
+    p.component_selector = selector_of<S>;
+    return p;
+}
+
+} // namespace
+
+Member_Structure_Printers Member_Printers_Of(int structure) {
+    if (structure == MEMBER_PLATE) return printers_of<MEMBER_PLATE>();
+    if (structure == MEMBER_WALL) return printers_of<MEMBER_WALL>();
+    return Member_Structure_Printers{};
+}
+
+void Install_Member_Printers(const Member_Structure_Printers& p) { installed = p; }
+const Member_Structure_Printers& Member_Installed_Printers(void) { return installed; }
+
+Member_Table_Layout Member_Columns(bool displacements, bool forces, bool names) {
+    return Member_Layout(MEMBER_PLATE, displacements, forces, names);
+}
+
+Member_Table_Layout Member_Running_Columns(bool displacements, bool forces, bool names) {
+    return installed.columns ? installed.columns(displacements, forces, names)
+                             : Member_Layout(MEMBER_SHELL, displacements, forces, names);
+}
+void Member_Running_Combination_Head(FILE* f, const Member_Table_Layout& l) {
+    if (installed.combination_head) installed.combination_head(f, l);
+    else Member_Table_Head(f, MEMBER_SHELL, l, false);
+}
+void Member_Running_Loadcase_Head(FILE* f, const Member_Table_Layout& l) {
+    if (installed.loadcase_head) installed.loadcase_head(f, l);
+    else Member_Table_Head(f, MEMBER_SHELL, l, true);
+}
+void Member_Running_Loadcase_Row(FILE* f, int flags, int number, const double* v, const char* name) {
+    if (installed.loadcase_row) installed.loadcase_row(f, flags, number, v, name);
+    else Member_Loadcase_Row(f, MEMBER_SHELL, flags, number, v, name);
+}
+void Member_Running_Row(FILE* f, const Member_Table_Layout& l, int c, int side, const double* v,
+                        const Source_Cell* cell) {
+    if (installed.extremisation_row) installed.extremisation_row(f, l, c, side, v, cell);
+    else Member_Extremisation_Row(f, MEMBER_SHELL, l, c, side, v, cell);
+}
+int Member_Running_Row_Shown(int flags, int c) {
+    if (c < 0) return (flags & 3) != 0;
+    if (c >= MEMBER_ROW_WIDTH || (installed.component_selector && !installed.component_selector(c))) return 0;
+    return (flags & (c < 6 ? 1 : 2)) != 0;
+}
+
 // ---- table heads and protocol hooks ----
 
 #define MK "\xCE"
@@ -649,8 +719,8 @@ void steel_verification_text(FILE* f, int point, const Nachweis* v) {
 // The point's table layout from its detail record's combination options.
 Member_Table_Layout combination_layout(int point) {
     const Detail_Record* o = Find_Detail_Point(point);
-    if (!o || !o->w[6]) return Member_Layout(run.structure, false, false, false);
-    return Member_Layout(run.structure, o->w[7] != 0, o->w[8] != 0, o->w[9] && Detail_Point_Sources_Wanted());
+    if (!o || !o->w[6]) return Member_Running_Columns(false, false, false);
+    return Member_Running_Columns(o->w[7] != 0, o->w[8] != 0, o->w[9] && Detail_Point_Sources_Wanted());
 }
 
 } // namespace
@@ -741,8 +811,7 @@ namespace {
 int loadcase_flags = 0;
 
 int loadcase_head(FILE* f, void*) {
-    Member_Table_Layout l = Member_Layout(run.structure, loadcase_flags & 1, loadcase_flags & 2, loadcase_flags & 4);
-    Member_Table_Head(f, run.structure, l, true);
+    Member_Running_Loadcase_Head(f, Member_Running_Columns(loadcase_flags & 1, loadcase_flags & 2, loadcase_flags & 4));
     return 1;
 }
 int loadcase_row(FILE* f, void* user, int number, const char* name, double) {
@@ -756,7 +825,7 @@ int loadcase_row(FILE* f, void* user, int number, const char* name, double) {
     if (pos && Get_Loadcase_Point_Row(id, pos, p, r, r->win_rows, r->n_values, &m) && m.data &&
         r->n_values >= MEMBER_ROW_WIDTH)
         values = m.data;
-    Member_Loadcase_Row(f, run.structure, loadcase_flags, number, values, name);
+    Member_Running_Loadcase_Row(f, loadcase_flags, number, values, name);
     return 1;
 }
 int every_loadcase(int32_t, int, int, int, double* value) {
@@ -791,7 +860,7 @@ void Member_Combination_Prefix(int point, void*, Nachweis*, int, int) {
     if (!f) return;
     Reset_Combination_Heading();
     const Member_Table_Layout l = combination_layout(point);
-    if (l.flags) Member_Table_Head(f, run.structure, l, false);
+    if (l.flags) Member_Running_Combination_Head(f, l);
 }
 
 namespace {
@@ -816,10 +885,10 @@ bool rows_wanted(int point, const Nachweis* v) {
 // One item's heading (once per producing object and point) and its row.
 void item_row(FILE* f, int point, const Member_Table_Layout& l, int c, int side, const double* v, void* object,
               const Source_Cell* cell) {
-    if (!Member_Row_Shown(run.structure, l.flags, c)) return;
+    if (!Member_Running_Row_Shown(l.flags, c)) return;
     const QRNParamHeader* h = static_cast<const QRNParamHeader*>(object);
     Print_Combination_Heading(f, point, object, c < 0 ? "Lastkollektiv" : "Extremierung", h);
-    Member_Extremisation_Row(f, run.structure, l, c, side, v, cell);
+    Member_Running_Row(f, l, c, side, v, cell);
 }
 
 } // namespace
@@ -865,7 +934,7 @@ void Member_Extremisation_Heading(int point, Envelope_Block* e, Nachweis* v, Ext
         for (int side = 0; side < 2; ++side) {
             if (!rows[side]) continue;
             const Source_Cell* cell = sources ? Get_Source_Cell(sources, point, i, side) : nullptr;
-            Member_Extremisation_Row(f, run.structure, l, i, side, rows[side] + size_t(i) * size_t(n), cell);
+            Member_Running_Row(f, l, i, side, rows[side] + size_t(i) * size_t(n), cell);
         }
 }
 
@@ -1029,6 +1098,7 @@ void Run_Member_Driver() {
 
 void Member_Entry(int structure, int mode) {
     run.structure = structure;
+    Install_Member_Printers(Member_Printers_Of(structure));
     Run_Check_Type_Frame(mode, 7, CheckTypeDriver_Member);
     run.structure = MEMBER_SHELL;
 }

@@ -630,6 +630,60 @@ TEST(MemberTables, ExtremisationRowsWorkedByHand) {
             << "structure " << k.structure << " flags " << k.flags << " component " << k.c;
 }
 
+// The printer slots: the plate and wall entries install their structure's six printers, the
+// shell entry clears them and the running printers then print the shell's twelve columns.
+TEST(MemberTables, PrinterSlotsOfTheStructures) {
+    const Member_Structure_Printers shell = Member_Printers_Of(MEMBER_SHELL);
+    EXPECT_TRUE(!shell.combination_head && !shell.loadcase_head && !shell.loadcase_row && !shell.extremisation_row &&
+                !shell.columns && !shell.component_selector);
+    for (int structure : {MEMBER_PLATE, MEMBER_WALL}) {
+        const Member_Structure_Printers p = Member_Printers_Of(structure);
+        EXPECT_TRUE(p.combination_head && p.loadcase_head && p.loadcase_row && p.extremisation_row && p.columns &&
+                    p.component_selector)
+            << structure;
+    }
+    const double v[12] = {1, 2, 3, 4, 5, 6, 7.25, 8, 9, 10, 11, 12};
+    const auto printed = [](auto f) {
+        FILE* out = std::tmpfile();
+        f(out);
+        std::string s;
+        std::rewind(out);
+        for (int c; (c = std::fgetc(out)) != EOF;) s += char(c);
+        std::fclose(out);
+        return s;
+    };
+    struct Case {
+        int structure, width;
+        std::string row;
+        std::vector<int> shown;
+    } cases[] = {
+        // Plate: u_n, v_l, v_m, Q_par, T, M_perp; W = 9 + 24 + 27.
+        {MEMBER_PLATE, 60, "    3     3.00    4.00    5.00     9.00    10.00    11.00\n", {2, 3, 4, 8, 9, 10}},
+        // Wall: u_l, u_n, v_m, N, Q_par, M_perp; no v_l and no torsion.
+        {MEMBER_WALL, 60, "    3     1.00    3.00    5.00      7.2     9.00    11.00\n", {0, 2, 4, 6, 8, 10}},
+        // Shell: all twelve; W = 9 + 48 + 54.
+        {MEMBER_SHELL, 111,
+         "    3     1.00    2.00    3.00    4.00    5.00    6.00      7.2     8.00     9.00    10.00    11.00    12.00\n",
+         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+    };
+    for (const Case& c : cases) {
+        Install_Member_Printers(Member_Printers_Of(c.structure));
+        const Member_Table_Layout l = Member_Running_Columns(true, true, false);
+        EXPECT_EQ(l.width, c.width) << c.structure;
+        EXPECT_EQ(printed([&](FILE* f) { Member_Running_Combination_Head(f, l); }),
+                  printed([&](FILE* f) { Member_Table_Head(f, c.structure, Member_Layout(c.structure, true, true, false), false); }))
+            << c.structure;
+        EXPECT_EQ(printed([&](FILE* f) { Member_Running_Loadcase_Row(f, 3, 3, v, "x"); }), c.row) << c.structure;
+        std::vector<int> shown;
+        for (int k = 0; k < 12; ++k)
+            if (Member_Running_Row_Shown(3, k)) shown.push_back(k);
+        EXPECT_EQ(shown, c.shown) << c.structure;
+        EXPECT_TRUE(Member_Running_Row_Shown(3, -1));
+        EXPECT_FALSE(Member_Running_Row_Shown(1, 8)) << "forces not shown";
+    }
+    Install_Member_Printers(Member_Printers_Of(MEMBER_SHELL));
+}
+
 // Row mode 1 prints every row, 2 only with at most one collective and extremisation together,
 // any other mode none.
 TEST(MemberTables, RowModesOfTheCombinationRows) {

@@ -12,6 +12,7 @@
 #include "../../vemoextr/tests/textstream.h"
 
 #include "extrinfo.h"
+#include "loadnchw.h"
 #include "nchwdata.h"
 #include "nchwnode.h"
 #include "nwmember.h"
@@ -446,4 +447,33 @@ TEST_F(MemberSteel, SectionDescriptionsOfSteelPoints) {
     EXPECT_NE(texts[1].find("Material"), std::string::npos) << texts[1];
     EXPECT_NE(texts[1].find("t\xCE\\max\xCEr = 15 mm"), std::string::npos) << texts[1];
     EXPECT_NE(texts[2].find(frame + "#END_OF_TEXT\n"), std::string::npos) << texts[2];
+}
+
+// The verification block of a steel point under a DIN 18800 verification (kind 11, gamma_M =
+// 1.1, the verification's first value): the elastic method of the welded I with its three
+// checked stresses (sigma, tau, sigma_v: its check option 7); a bar gets the frame only.
+TEST_F(MemberSteel, VerificationBlockOfASteelPoint) {
+    const dwqbtest::Thin_Wall_Switch lineModel(0);
+    put({Steel_I(), Bar(0.002f)});
+    double reals[1] = {1.1};
+    Nwdata d = Verification(11);
+    d.real_count = 1, d.reals = reals;
+    Nachweis v{};
+    v.header.id = 2;
+    v.header.name = const_cast<char*>("Stahl");
+    v.kind_data = &d;
+    std::vector<std::string> texts;
+    for (int point : {0, 1}) {
+        ASSERT_NE(Open_Nwdp_File("w"), nullptr);
+        Member_Verification_Block(point, &d, &v, 0, 0);
+        Close_Nwdp_File_Kept();
+        texts.push_back(fetest::slurp(dir + "/TNWDP.TMP"));
+    }
+    const std::string frame = "\n#SHOWTABLE\n1 0 0\n Nachweis 2:  Stahl\n0 0 -1 -1\n";
+    EXPECT_NE(texts[0].find(frame), std::string::npos) << texts[0];
+    EXPECT_NE(texts[0].find(frame + "   Elastischer Nachweis (El. 747):  \xC0\xCE\\M\xCEr = 1.10,  Ausnutzung aus "
+                                     "\xCC, \xD6, \xCC\xCE\\v\xCEr\n"),
+              std::string::npos)
+        << texts[0];
+    EXPECT_NE(texts[1].find(frame + "#END_OF_TEXT\n"), std::string::npos) << texts[1];
 }
