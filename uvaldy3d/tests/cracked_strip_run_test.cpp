@@ -184,6 +184,42 @@ TEST_F(CrackedStrip, IterationBeyondItsLimitWarns) {
     EXPECT_NEAR(-r.slot(midspan, 1, 8), Beam(4, EI_Cracked()), 0.03 * Beam(4, EI_Cracked()));
 }
 
+TEST_F(CrackedStrip, LimitsOfTheExtendedIterationRecord) {
+    // "$XITER" mode 1 sets the utilisation limit and the deflection-ratio limit (at least 1.0).
+    // Beyond a limit after the ramp the iteration stops with -2143 (utilisation) or -2144
+    // (ratio) and that limit; the final state warns -2145 with the utilisation above 1 and
+    // -2146 with the ratio w / 20 mm above 1 (STAT 2).
+    struct Case {
+        double q;
+        const char* xiter;
+        bool w2143, w2144, w2145, w2146;
+    } cases[] = {
+        {10, " 1 0 1.0 1.0 0\n", false, true, false, true},  // ratio 1.8 > 1, utilisation < 1
+        {10, " 1 0 3.0 5.0 0\n", false, false, false, true}, // within both limits
+        // Beyond the section's capacity (M_u about 42 kNm/m): at q = 16 the utilisation passes 1
+        // only after the stop, at q = 30 already before it.
+        {16, " 1 0 1.0 1.0 0\n", false, true, true, true},
+        {30, " 1 0 1.0 1.0 0\n", true, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.q);
+        SCOPED_TRACE(c.xiter);
+        run_strip({c.q}, " 1 'Ohne Zug' 1 1 48 11010000\n", std::string("$XITER\n") + c.xiter);
+        EXPECT_EQ(status, 0) << file("ABCD.ERF");
+        EXPECT_NE(file("ABCD.RTI").find("STAT 2"), std::string::npos) << file("ABCD.ERF");
+        const std::string erf = file("ABCD.ERF");
+        EXPECT_EQ(erf.find("#NO -2143") != std::string::npos, c.w2143) << erf;
+        EXPECT_EQ(erf.find("#NO -2144") != std::string::npos, c.w2144) << erf;
+        EXPECT_EQ(erf.find("#NO -2145") != std::string::npos, c.w2145) << erf;
+        EXPECT_EQ(erf.find("#NO -2146") != std::string::npos, c.w2146) << erf;
+        if (c.w2144) {
+            // ('#NO',4i6,4f13.4): the limit 1.0 at the first test after the minimum of 3 + 1
+            // iterations.
+            EXPECT_NE(erf.find("#NO -2144     1     1     5       1.0000"), std::string::npos) << erf;
+        }
+    }
+}
+
 TEST_F(CrackedStrip, MissingCheckPointsEndTheRun) {
     // Without "nwp1.xtr" no element state can be set up: message 2181 with the external and
     // the internal element number, STAT 3, no results.
