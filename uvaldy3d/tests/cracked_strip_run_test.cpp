@@ -220,6 +220,26 @@ TEST_F(CrackedStrip, LimitsOfTheExtendedIterationRecord) {
     }
 }
 
+TEST_F(CrackedStrip, WithoutTheDesignStateTheRequiredReinforcementIsZero) {
+    // Key digit 4 = 0 takes the larger of the provided and the required reinforcement; without
+    // the design's state block the driver says so on the console and the required areas are
+    // zero: the strip carries with its provided 5 cm2/m as the fully cracked section.
+    run_strip({4}, " 1 'Ohne Zug' 1 1 48 10010000\n");
+    ASSERT_FALSE(has("ABCDXXUV.002"));
+    std::remove((dir + "/ABCDXX.ERG").c_str());
+    const std::string cmd = "cd " + dir + " && " + SUITE_BINARY_DIR + "/uvaldy3d/uvaldy3d ABCDXXUV.000 2 > console.txt 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << file("ABCD.ERF");
+    EXPECT_NE(file("ABCD.RTI").find("STAT 1"), std::string::npos) << file("ABCD.ERF");
+    const std::string console = file("console.txt");
+    char line[96];
+    std::snprintf(line, sizeof line, "Fehler in XZST2R, UVAL3D_INIT_NACHWEIS_STATE_VALUES: nnodes = %d\n", 2 * (NX + 1));
+    EXPECT_NE(console.find(line), std::string::npos) << console;
+    const fetest::Results r = fetest::Read_Results(dir + "/ABCDXX.ERG");
+    const int e = r.node_at(L / 2, 0);
+    ASSERT_NE(e, 0);
+    EXPECT_NEAR(-r.slot(e, 1, 8), Beam(4, EI_Cracked()), 0.03 * Beam(4, EI_Cracked()));
+}
+
 TEST_F(CrackedStrip, MissingCheckPointsEndTheRun) {
     // Without "nwp1.xtr" no element state can be set up: message 2181 with the external and
     // the internal element number, STAT 3, no results.
