@@ -474,6 +474,9 @@ int Build_Zst2_Material_Curves(const Zst2_Kurven_Auftrag* in) {
     const int b = codes.codeId, u = codes.catalogue;
     auto opt = [&](int n) { return Decode_Option_Value(I, b, n); };
     auto real = [&](int n) { return double(Decode_Option_Real(F, b, n)); };
+    // The concrete-in-tension values (f_ct,R, E_ct,R and the two softening factors) lie at reals
+    // 91 to 94 of the record in every layout: the Eurocode option table has no keys for them.
+    auto tension_real = [&](int n) { return double(F[n]); };
     const int32_t* R = in->key;
     const int n = R[1] < 3 ? R[1] : 1;
     const int w = kind == 8 ? (R[2] < 2 ? R[2] : 0) : R[2];
@@ -561,13 +564,13 @@ int Build_Zst2_Material_Curves(const Zst2_Kurven_Auftrag* in) {
     in->concrete[0] = line;
     double* p = line->block;
     if (tension) {
-        double fct = real(91) < 1e-6 ? 0.0 : 1000 * real(91);
+        double fct = tension_real(91) < 1e-6 ? 0.0 : 1000 * tension_real(91);
         fct *= tensile_factor;
-        double Ec = 1000 * (real(92) > 1e-6 ? real(92) : c.Ecm);
+        double Ec = 1000 * (tension_real(92) > 1e-6 ? tension_real(92) : c.Ecm);
         double s1 = 0, s2 = 0;
         if (softening) {
-            s1 = real(93) < 0.001 ? 0.0 : real(93);
-            s2 = real(94) < 0.001 ? 0.0 : real(94);
+            s1 = tension_real(93) < 0.001 ? 0.0 : tension_real(93);
+            s2 = tension_real(94) < 0.001 ? 0.0 : tension_real(94);
             line->typ = 0x8000001;
         }
         if (c.creepCoefficient > 0) {

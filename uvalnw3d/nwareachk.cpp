@@ -33,12 +33,14 @@ bool is_force_item(const Node_Item& it) {
 }
 
 // The item's heading in the detail print (collective or extremisation with its side).
-void item_heading(int point, const Node_Item& it) {
-    if (!Get_Point_Print_Stream()) return;
+// The heading of an item opens the point's print stream for a detail point (and clears it for
+// any other point): the item's lines go to the stream as it stands after the heading.
+FILE* item_heading(int point, const Node_Item& it) {
     if (it.component < 0)
         Print_Lastkollektiv_Heading(point, static_cast<const Lastkollektiv*>(it.source));
     else
         Print_Extremierung_Heading(point, it.component, it.side, it.source);
+    return Get_Point_Print_Stream();
 }
 
 int32_t word_of(const int32_t* w, int i) { return w ? w[i] : 0; }
@@ -202,7 +204,6 @@ namespace {
 template <class Limits, class Store>
 void check_items(int point, Node_Record* rec, int selector, int32_t flags, double t, int failed, Limits limits,
                  Store store) {
-    FILE* print = Get_Point_Print_Stream();
     for (int k = 0; k < rec->item_count; ++k) {
         Node_Item& it = rec->items[k];
         if (!is_force_item(it)) continue;
@@ -212,7 +213,7 @@ void check_items(int point, Node_Record* rec, int selector, int32_t flags, doubl
                 if (is_force_item(rec->items[j])) rec->items[j].flags[1] = failed;
             return;
         }
-        item_heading(point, it);
+        FILE* print = item_heading(point, it);
         double forces[8];
         Area_Plate_Forces(it.main, forces);
         Print_Plate_Forces(print, selector, forces);
@@ -315,11 +316,10 @@ void Deflection_Point_Check(Nwdata* d, int point, Node_Record* rec, int width) {
     }
     const double wreq = word_of(w, 73) == 0 ? double(r[90]) : 0.0;
     const double h = double(r[0]) * 0.01;
-    FILE* print = Get_Point_Print_Stream();
     for (int k = 0; k < rec->item_count; ++k) {
         Node_Item& it = rec->items[k];
         if (!it.flags || !it.flags[0] || (it.component != -1 && it.component != 2)) continue;
-        item_heading(point, it);
+        FILE* print = item_heading(point, it);
         const double* row = it.main;
         double forces[8];
         Area_Plate_Forces(row, forces);
@@ -343,6 +343,19 @@ void Deflection_Point_Check(Nwdata* d, int point, Node_Record* rec, int width) {
                          "%sGrundbewehrung des Nachweises (unten):  as\xCE\\01u\xCEr = %.2f cm\xCE/2\xCEr/m,  "
                          "as\xCE\\02u\xCEr = %.2f cm\xCE/2\xCEr/m\n",
                          kIndent, v[3], v[4]);
+            // The extremes and utilisations of the layered section (state values of the row).
+            const struct {
+                const char *what, *symbol, *sub, *unit;
+                int at, u;
+            } lines[] = {{"Stahlspannungen", "\xE5", "s", "MN/m\xCE/2\xCEr", 26, 33},
+                         {"Betonspannungen", "\xE5", "c", "MN/m\xCE/2\xCEr", 24, 32},
+                         {"Stahldehnungen", "\xBE", "s", "\x89", 30, 35},
+                         {"Betondehnungen", "\xBE", "c", "\x89", 28, 34}};
+            for (const auto& l : lines) {
+                std::fprintf(print, "%s%s:  min %s\xCE\\%s\xCEr = %.3f %s,  max %s\xCE\\%s\xCEr = %.3f %s  %s  U\xCE\\%s%s\xCEr = %.3f\n",
+                             kIndent, l.what, l.symbol, l.sub, row[l.at], l.unit, l.symbol, l.sub, row[l.at + 1],
+                             l.unit, "\x88", l.symbol, l.sub, row[l.u]);
+            }
             if (wreq > 1e-6)
                 std::fprintf(print, "%sDurchbiegung:  w = u\xCE\\z\xCEr = %.3f mm,  w\xCE\\req\xCEr = %.3f mm\n",
                              kIndent, row[2], v[6]);

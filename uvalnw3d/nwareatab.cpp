@@ -410,8 +410,11 @@ void Area_Summary_All(int point, int flags, const double* row, Extr_Source_Table
     if (!f || !o || !o->w[15] || !flags || !row) return;
     std::fputs("\n#SHOWTABLE\n1 0 0\n Zusammenfassung aller Nachweise\n0 0 -1 -1\n", f);
     const int kind = record_kind(point);
-    if (kind == 3) Print_Plate_Summary_All(point, flags, row, s);
-    else if (kind == 2 || kind == 5 || kind == 6) {
+    if (kind == 3) {
+        Print_Plate_Summary_All(point, flags, row, s);
+        // A deflection verification of the point: its largest ratio w / w_req.
+        if (flags & 0x10) Print_Utilisation_Verdict(f, "Durchbiegungsausnutzung:  U\xCE\\w\xCEr = w/w\xCE\\req\xCEr", row[10]);
+    } else if (kind == 2 || kind == 5 || kind == 6) {
         const Source_Cell* cell = s ? Get_Row_Source_Cell(s, point, 10) : nullptr;
         if (summary_lines(point) && cell) {
             std::fputs("  Lastkombination Ausnutzung: ", f);

@@ -14,7 +14,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -102,18 +104,18 @@ double Beam(double q, double EI) { return 5 * q * std::pow(L, 4) / (384 * EI) * 
 
 // The transformed sections by hand (alpha_e = Es / Ec; the concrete of the section runs through
 // the bars).
-double EI_Uncracked() {
-    const double a = ES / EC, A = B * H + a * AS;
+double EI_Uncracked(double E = EC) {
+    const double a = ES / E, A = B * H + a * AS;
     const double z = (B * H * H / 2 + a * AS * D) / A; // from the top
-    return EC * (B * H * H * H / 12 + B * H * std::pow(H / 2 - z, 2) + a * AS * std::pow(D - z, 2));
+    return E * (B * H * H * H / 12 + B * H * std::pow(H / 2 - z, 2) + a * AS * std::pow(D - z, 2));
 }
-double X_Cracked() {
-    const double a = ES / EC; // b x^2 / 2 = a As (d - x)
+double X_Cracked(double E = EC) {
+    const double a = ES / E; // b x^2 / 2 = a As (d - x)
     return (-a * AS + std::sqrt(a * a * AS * AS + 2 * B * a * AS * D)) / B;
 }
-double EI_Cracked() {
-    const double a = ES / EC, x = X_Cracked();
-    return EC * (B * x * x * x / 3 + a * AS * std::pow(D - x, 2));
+double EI_Cracked(double E = EC) {
+    const double a = ES / E, x = X_Cracked(E);
+    return E * (B * x * x * x / 3 + a * AS * std::pow(D - x, 2));
 }
 
 } // namespace
@@ -180,6 +182,62 @@ TEST_F(CrackedStrip, IterationBeyondItsLimitWarns) {
     EXPECT_NE(erf.find("#NO -2142     1     1     8"), std::string::npos) << erf;
     ASSERT_NE(midspan, 0);
     EXPECT_NEAR(-r.slot(midspan, 1, 8), Beam(4, EI_Cracked()), 0.03 * Beam(4, EI_Cracked()));
+}
+
+TEST_F(CrackedStrip, LimitsOfTheExtendedIterationRecord) {
+    // "$XITER" mode 1 sets the utilisation limit and the deflection-ratio limit (at least 1.0).
+    // Beyond a limit after the ramp the iteration stops with -2143 (utilisation) or -2144
+    // (ratio) and that limit; the final state warns -2145 with the utilisation above 1 and
+    // -2146 with the ratio w / 20 mm above 1 (STAT 2).
+    struct Case {
+        double q;
+        const char* xiter;
+        bool w2143, w2144, w2145, w2146;
+    } cases[] = {
+        {10, " 1 0 1.0 1.0 0\n", false, true, false, true},  // ratio 1.8 > 1, utilisation < 1
+        {10, " 1 0 3.0 5.0 0\n", false, false, false, true}, // within both limits
+        // Beyond the section's capacity (M_u about 42 kNm/m): at q = 16 the utilisation passes 1
+        // only after the stop, at q = 30 already before it.
+        {16, " 1 0 1.0 1.0 0\n", false, true, true, true},
+        {30, " 1 0 1.0 1.0 0\n", true, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.q);
+        SCOPED_TRACE(c.xiter);
+        run_strip({c.q}, " 1 'Ohne Zug' 1 1 48 11010000\n", std::string("$XITER\n") + c.xiter);
+        EXPECT_EQ(status, 0) << file("ABCD.ERF");
+        EXPECT_NE(file("ABCD.RTI").find("STAT 2"), std::string::npos) << file("ABCD.ERF");
+        const std::string erf = file("ABCD.ERF");
+        EXPECT_EQ(erf.find("#NO -2143") != std::string::npos, c.w2143) << erf;
+        EXPECT_EQ(erf.find("#NO -2144") != std::string::npos, c.w2144) << erf;
+        EXPECT_EQ(erf.find("#NO -2145") != std::string::npos, c.w2145) << erf;
+        EXPECT_EQ(erf.find("#NO -2146") != std::string::npos, c.w2146) << erf;
+        if (c.w2144) {
+            // ('#NO',4i6,4f13.4): the limit 1.0 at the first test after the minimum of 3 + 1
+            // iterations.
+            EXPECT_NE(erf.find("#NO -2144     1     1     5       1.0000"), std::string::npos) << erf;
+        }
+    }
+}
+
+TEST_F(CrackedStrip, WithoutTheDesignStateTheRequiredReinforcementIsZero) {
+    // Key digit 4 = 0 takes the larger of the provided and the required reinforcement; without
+    // the design's state block the driver says so on the console and the required areas are
+    // zero: the strip carries with its provided 5 cm2/m as the fully cracked section.
+    run_strip({4}, " 1 'Ohne Zug' 1 1 48 10010000\n");
+    ASSERT_FALSE(has("ABCDXXUV.002"));
+    std::remove((dir + "/ABCDXX.ERG").c_str());
+    const std::string cmd = "cd " + dir + " && " + SUITE_BINARY_DIR + "/uvaldy3d/uvaldy3d ABCDXXUV.000 2 > console.txt 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << file("ABCD.ERF");
+    EXPECT_NE(file("ABCD.RTI").find("STAT 1"), std::string::npos) << file("ABCD.ERF");
+    const std::string console = file("console.txt");
+    char line[96];
+    std::snprintf(line, sizeof line, "Fehler in XZST2R, UVAL3D_INIT_NACHWEIS_STATE_VALUES: nnodes = %d\n", 2 * (NX + 1));
+    EXPECT_NE(console.find(line), std::string::npos) << console;
+    const fetest::Results r = fetest::Read_Results(dir + "/ABCDXX.ERG");
+    const int e = r.node_at(L / 2, 0);
+    ASSERT_NE(e, 0);
+    EXPECT_NEAR(-r.slot(e, 1, 8), Beam(4, EI_Cracked()), 0.03 * Beam(4, EI_Cracked()));
 }
 
 TEST_F(CrackedStrip, MissingCheckPointsEndTheRun) {
@@ -410,4 +468,170 @@ TEST_F(CrackedPlateChain, FullyCrackedStripFollowsTheCrackedSection) {
     EXPECT_NEAR(v[18 + 19], 5.0, 1e-5);
     EXPECT_NEAR(v[18 + 20], 0.0, 1e-5);
     EXPECT_NEAR(v[18 + 21], 2.0, 1e-5);
+}
+
+namespace {
+
+// The example examples/crackstrip run as the engineer runs it (scripts/run-example): the mesh
+// generator, the calculation, the design module (an EC 2 bending design and the cracked-state
+// deflection verification of check kind 48, w_req = 20 mm), the calculation's second pass with
+// the provided reinforcement (key digit 4) and the design module's second pass. The strip is
+// 5.0 x 1.0 m, h = 0.20 m, nu = 0, C30/37 with 5 cm2/m at d = 0.17 m along x, f_ct,R = 2.9 and
+// E_ct,R = 33 000 MN/m2 without softening, under q in load case 1.
+struct CrackStripExample : ::testing::Test {
+    std::string dir;
+    void SetUp() override {
+        char t[] = "/tmp/crackstripXXXXXX";
+        dir = mkdtemp(t);
+        std::filesystem::create_directory(dir + "/in");
+        const std::string ex = std::string(SUITE_SOURCE_DIR) + "/examples/crackstrip/";
+        for (const char* f : {"STRPXXUV.EIN", "STRPXXQZ.EIN"}) fetest::spit(dir + "/in/" + f, fetest::slurp(ex + f));
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::string file(const std::string& name) const { return fetest::slurp(dir + "/c/" + name); }
+    void Edit(const std::string& what, const std::string& by) {
+        std::string uv = fetest::slurp(dir + "/in/STRPXXUV.EIN");
+        const size_t at = uv.find(what);
+        ASSERT_NE(at, std::string::npos) << what;
+        uv.replace(at, what.size(), by);
+        fetest::spit(dir + "/in/STRPXXUV.EIN", uv);
+    }
+    // The chain on the (edited) example; the exit status of scripts/run-example.
+    int Run(double q, bool tension) {
+        char line[64];
+        std::snprintf(line, sizeof line, "    1    6 %9.2f\n", -q);
+        Edit("    1    6     -4.00\n", line);
+        if (!tension) Edit("\n 0 1 0 1 0 /\n", "\n 0 1 0 1 1 /\n");
+        const std::string cmd = "RUN_EXAMPLE_NO_BUILD=1 RUN_EXAMPLE_BUILD=" + std::string(SUITE_BINARY_DIR) +
+                                " RUN_EXAMPLE_DIR=" + dir + "/c " + SUITE_SOURCE_DIR + "/scripts/run-example " + dir +
+                                "/in > " + dir + "/run.log 2>&1";
+        const int rc = std::system(cmd.c_str());
+        r = fetest::Read_Results(dir + "/c/STRPXX.ERG");
+        return rc;
+    }
+    // Deflection (mm, downwards) of load case 1 at midspan: the mean over the width.
+    double Midspan() const {
+        double w = 0;
+        for (double y : {0.0, 0.5, 1.0}) {
+            const int e = r.node_at(2.5, y);
+            EXPECT_NE(e, 0) << y;
+            if (e) w += -r.slot(e, 1, 8) / 3;
+        }
+        return w;
+    }
+    std::string Status(const std::string& program) const { return file(program + ".RTI"); }
+    std::string log() const { return fetest::slurp(dir + "/run.log"); }
+    fetest::Results r;
+};
+
+constexpr double FCT = 2.9; // MN/m2
+
+// The initial modulus of the C30/37 line of mean values, EN 1992-1-1 (3.14): k f_cm / eps_c1 =
+// 1.05 E_cm with E_cm = 22 (f_cm / 10)^0.3 GPa, f_cm = 38 (kN/m2); the example's E_ct,R.
+double E_Line() { return 1.05 * 22e6 * std::pow(3.8, 0.3); }
+
+// The cracking moment of the uncracked transformed section, kNm/m.
+double M_Cracking(double E = EC) {
+    const double a = ES / E, A = B * H + a * AS;
+    const double z = (B * H * H / 2 + a * AS * D) / A;
+    return FCT * 1000 * EI_Uncracked(E) / E / (H - z);
+}
+
+// Midspan deflection (mm) of the simply supported strip under q by the curvature integral
+// w = integral of m1(x) kappa(x) dx (m1: moment of a unit force at midspan), the curvature
+// between the states: kappa = zeta M / EI_II + (1 - zeta) M / EI_I, zeta = 0 below M_cr;
+// above it EN 1992-1-1 (7.19) with beta = 1, zeta = 1 - (M_cr / M)^2, or zeta = 1.
+double Curvature_Integral(double q, bool en1992, double E = EC) {
+    const int n = 20000;
+    const double Mcr = M_Cracking(E), EI1 = EI_Uncracked(E), EI2 = EI_Cracked(E);
+    double w = 0;
+    for (int k = 0; k < n; ++k) {
+        const double x = (k + 0.5) * L / n;
+        const double M = q * x * (L - x) / 2, m1 = (x < L / 2 ? x : L - x) / 2;
+        double zeta = 0;
+        if (M > Mcr) zeta = en1992 ? 1 - (Mcr / M) * (Mcr / M) : 1.0;
+        w += m1 * (zeta * M / EI2 + (1 - zeta) * M / EI1) * (L / n);
+    }
+    return w * 1000;
+}
+
+double Number_After(const std::string& text, const std::string& key) {
+    const size_t at = text.find(key);
+    return at == std::string::npos ? std::nan("") : std::atof(text.c_str() + at + key.size());
+}
+
+} // namespace
+
+TEST(CrackStripHandValues, CrackingMomentAndCurvatureIntegrals) {
+    EXPECT_NEAR(M_Cracking(), 19.97, 0.02);
+    EXPECT_NEAR(Beam(4, EI_Uncracked()), 1.448, 0.002);
+    EXPECT_NEAR(Beam(4, EI_Cracked()), 14.43, 0.02);
+    // Below M_cr everywhere the integral is the uncracked closed form.
+    EXPECT_NEAR(Curvature_Integral(4, true), Beam(4, EI_Uncracked()), 1e-6);
+    EXPECT_NEAR(Curvature_Integral(10, true), 18.3, 0.1);
+    EXPECT_NEAR(Curvature_Integral(10, false), 33.3, 0.1);
+    EXPECT_NEAR(E_Line() / 1000, 34478, 1);
+    EXPECT_NEAR(Beam(4, EI_Uncracked(E_Line())), 1.387, 0.002);
+}
+
+TEST_F(CrackStripExample, UncrackedUnderTheCrackingMoment) {
+    // q = 4: M = 12.5 kNm/m below M_cr, the concrete in tension keeps the strip uncracked.
+    ASSERT_EQ(Run(4, true), 0) << log();
+    for (const char* p : {"uvalgn3d", "uvaldy3d", "uvalnw3d", "uvaldy3d.2", "uvalnw3d.2"})
+        EXPECT_NE(Status(p).find("STAT 1"), std::string::npos) << p << "\n" << log();
+    const double w = Midspan(), hand = Beam(4, EI_Uncracked(E_Line()));
+    EXPECT_NEAR(w, hand, 0.02 * hand) << log();
+}
+
+TEST_F(CrackStripExample, WithoutConcreteInTensionFullyCracked) {
+    ASSERT_EQ(Run(4, false), 0) << log();
+    for (const char* p : {"uvalgn3d", "uvaldy3d", "uvalnw3d", "uvaldy3d.2", "uvalnw3d.2"})
+        EXPECT_NE(Status(p).find("STAT 1"), std::string::npos) << p << "\n" << log();
+    const double w = Midspan(), hand = Beam(4, EI_Cracked(E_Line()));
+    EXPECT_NEAR(w, hand, 0.03 * hand) << log();
+    // The design module's second pass: the deflection line of the midspan detail point with the
+    // calculation's deflection and U_w = w / 20 mm.
+    const std::string oli = file("STRPNWLB.OLI");
+    const double printed = Number_After(oli, "Durchbiegung:  w = u\xCE\\z\xCEr = ");
+    EXPECT_NEAR(std::fabs(printed), w, 0.01 * w) << oli;
+    EXPECT_NE(oli.find("w\xCE\\req\xCEr = 20.000 mm"), std::string::npos) << oli;
+    EXPECT_NEAR(Number_After(oli, "U\xCE\\w\xCEr = w/w\xCE\\req\xCEr = "), std::fabs(printed) / 20, 0.0015) << oli;
+    // Its extremes of the cracked section at M = q L^2 / 8 = 12.5 kNm/m: the steel at d - x_II
+    // from the neutral axis, sigma_s = M (d - x) E_s / EI_II, the top fibre at x_II
+    // (eps_c = -M x / EI_II; the concrete's curve softens its stress a little below E_c eps_c).
+    const double E = E_Line(), M = 12.5, x = X_Cracked(E), EI = EI_Cracked(E) / 1000; // MNm2/m
+    const auto after = [&](const char* line, const char* key) {
+        const size_t at = oli.find(line);
+        return at == std::string::npos ? std::nan("") : Number_After(oli.substr(at), key);
+    };
+    const double ss = M / 1000 * (D - x) * ES / 1000 / EI, es = M / 1000 * (D - x) / EI * 1000;
+    const double ec = -M / 1000 * x / EI * 1000, sc = ec / 1000 * E / 1000;
+    EXPECT_NEAR(after("Stahlspannungen:", "max \xE5\xCE\\s\xCEr = "), ss, 0.01 * ss) << oli;
+    EXPECT_NEAR(after("Stahldehnungen:", "max \xBE\xCE\\s\xCEr = "), es, 0.01 * es) << oli;
+    EXPECT_NEAR(after("Betondehnungen:", "min \xBE\xCE\\c\xCEr = "), ec, 0.03 * std::fabs(ec)) << oli;
+    EXPECT_NEAR(after("Betonspannungen:", "min \xE5\xCE\\c\xCEr = "), sc, 0.03 * std::fabs(sc)) << oli;
+}
+
+TEST_F(CrackStripExample, CrackedOverTheMiddleBeyondTheLimit) {
+    // q = 10: M = 31.25 kNm/m cracks the strip between x = 1 and 4 m; without softening the
+    // cracked parts carry as the cracked section: between the curvature integral of (7.18),
+    // (7.19) and the one with zeta = 1, near the latter. w / 20 mm above 1 warns -2146 with the
+    // ratio and ends the second pass with STAT 2; the design module's second pass prints the
+    // deflection and U_w.
+    ASSERT_EQ(Run(10, true), 0) << log();
+    EXPECT_NE(Status("uvaldy3d.2").find("STAT 2"), std::string::npos) << log();
+    const double w = Midspan(), low = Curvature_Integral(10, true, E_Line());
+    const double high = Curvature_Integral(10, false, E_Line());
+    EXPECT_GT(w, low) << log();
+    EXPECT_NEAR(w, high, 0.08 * high) << log();
+    const std::string erf = file("uvaldy3d.2.ERF");
+    const size_t at = erf.find("#NO -2146");
+    ASSERT_NE(at, std::string::npos) << erf;
+    const double ratio = std::stod(erf.substr(at + 3 + 24, 13));
+    EXPECT_NEAR(ratio, w / 20, 0.01 * w / 20);
+    const std::string oli = file("STRPNWLB.OLI");
+    const double printed = Number_After(oli, "Durchbiegung:  w = u\xCE\\z\xCEr = ");
+    EXPECT_NEAR(std::fabs(printed), w, 0.01 * w) << oli;
+    EXPECT_NEAR(Number_After(oli, "U\xCE\\w\xCEr = w/w\xCE\\req\xCEr = "), std::fabs(printed) / 20, 0.0015) << oli;
+    EXPECT_NE(oli.find("nicht erf\x81llt"), std::string::npos) << oli;
 }

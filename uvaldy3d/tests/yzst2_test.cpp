@@ -248,6 +248,36 @@ TEST_F(Cracked_State, TensionBranchWithCreepAndShrinkage) {
     EXPECT_EQ(e.concrete->block[LP_BETA_Z], 0.0);
 }
 
+TEST_F(Cracked_State, TensionValuesOfTheEurocodeRecord) {
+    // The position options put f_ct,R, E_ct,R and the two softening factors at reals 91 to 94
+    // of the record under every design code; check kind 48 (EN 1992-1-1) reads them there as
+    // kind 38 does: f_ct = 1000 x 2.9 x alpha_ct (1.0 recommended), eps_ct = f_ct 1000 / E_ct.
+    // Without the softening switch (integer 72) the line keeps its kind word.
+    NadEc2Params* annex = Get_NAD_EC2();
+    const double alpha_ct = annex->alpha_ct;
+    annex->alpha_ct = 1.0;
+    const int32_t ec_key[7] = {0, 1, 0, 1, 0, 0, 0};
+    const struct {
+        int kind, layout, softening;
+        double s1, s2;
+    } cases[] = {{38, 1, 1, 1.0, 0.1}, {48, 4, 1, 1.0, 0.1}, {48, 4, 0, 0.0, 0.0}};
+    for (const auto& t : cases) {
+        Record r = Plain_Record(t.layout);
+        r.I[70] = 1, r.I[72] = t.softening;
+        r.F[91] = 2.9f, r.F[92] = 33000.0f, r.F[93] = 1.0f, r.F[94] = 0.1f;
+        Write_Records({r});
+        Curves c;
+        ASSERT_EQ(Build(t.kind, ec_key, 1, 0, c, 1), 0) << t.kind;
+        const double* k = c.concrete->block;
+        EXPECT_NEAR(k[LP_BETA_Z], 2900.0, 1e-3) << t.kind;
+        EXPECT_NEAR(k[LP_EPS_Z], 2900.0 * 1000 / 33e6, 1e-6) << t.kind; // 0.0879 per mille
+        EXPECT_NEAR(k[11], t.s1, 1e-7) << t.kind;
+        EXPECT_NEAR(k[10], t.s2, 1e-7) << t.kind;
+        EXPECT_EQ(c.concrete->typ == 0x8000001u, t.softening != 0) << t.kind;
+    }
+    annex->alpha_ct = alpha_ct;
+}
+
 TEST_F(Cracked_State, FreeConcreteOfTheMeanValueLine) {
     // Check kind 48 (EN 1992-1-1), a free concrete of fck 30 with E_cm 33 000, line selector 1
     // (mean values, factors 1.0): the line has the strain at peak stress of EN 1992-1-1 Table
