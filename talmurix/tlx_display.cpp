@@ -46,8 +46,6 @@ void Number_Key(const char* name, int* value) {
 
 void Set_Colour(int index, const int rgb[3]) { pxSCR(index, rgb[0], rgb[1], rgb[2]); }
 
-int Screen_Saver(void) { return 0; }
-
 } // namespace
 
 Display_Keys Read_Display_Keys() {
@@ -169,7 +167,7 @@ void Setup_Display() {
                          Ruler_Pixel_To_Y);
 
     if (k.screenSaver)
-        Define_Screen_Care_Function(Screen_Saver, k.screenSaverDelay);
+        Define_Screen_Care_Function(Screen_Care_Balls, k.screenSaverDelay);
     else
         Define_Screen_Care_Function(nullptr, 0);
     Activate_Screen_Care_Function(1);

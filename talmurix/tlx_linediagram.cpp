@@ -301,10 +301,8 @@ void Label(const Canvas& k, const FrameProps* f, int index, bool companion, floa
         Write_Leader_Label(k.out, at.x, at.y, shown, 352, f->digits + 10, f->digits, 0, unsigned(code));
         return;
     }
-    char buffer[64];
-    const char* text = formatNumber(shown, 352, f->digits + 10, f->digits, 0, buffer);
     const PixelPoint q = Mapping_World_To_Pixel(k.view->picture->mapping, at);
-    Draw_Aligned_Text(q.x, q.y, text, colour, BLACK_CI, code);
+    Draw_Aligned_Float(q.x, q.y, shown, 352, f->digits + 10, f->digits, 0, colour, BLACK_CI, code);
 }
 
 void Labels(const Canvas& k, const FrameProps* f, const Vec3& direction) {

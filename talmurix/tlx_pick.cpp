@@ -5,11 +5,16 @@
 #include <cstring>
 
 #include "tlx_areapaint.h"
+#include "tlx_frameprops.h"
 #include "tlx_geometric.h"
 #include "tlx_picture.h"
+#include "tlx_quantdesc.h"
+#include "tlx_sellist.h"
 #include "tlx_sysprops.h"
 #include "tlx_view.h"
+#include "tlx_xyplot.h"
 #include "vemowin/gfx.h"
+#include "vemowin/ui.h"
 
 namespace {
 
@@ -141,3 +146,17 @@ double Ruler_Pixel_To_Y(int y) {
     if (view && view->picture) return view->pixelToWorld(0, y).y;
     return Paint_Target.clip[3] - y;
 }
+
+bool Has_Diagram_Value(const ScenePrimitive* p) {
+    const ViewProps* view = Paint_Target.view;
+    const FrameProps* frame = View_Current.frame;
+    if (!p || !p->owner || !view || !(view->viewFlags & View_Line_Diagrams) || !frame)
+        return false;
+    const ViewSelectionList* list = frame->quantities;
+    if (!list || list->current < 0 || list->current >= list->count) return false;
+    const ViewSelectionListRow* row = Menu_List_Row(list, list->current);
+    const auto* q = row && row->id != -1 ? static_cast<const QuantityDesc*>(row->data) : nullptr;
+    return q && q->value && Has_Value_For_Both(p->owner, q->value) != 0;
+}
+
+int Screen_Care_Balls(void) { return Play_Balls(); }

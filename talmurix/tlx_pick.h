@@ -19,7 +19,13 @@ int Pick_If_Shown(ScenePrimitive* p, void* userData, const int16_t* query, int32
 void Quick_Paint_Node(ScenePrimitive* p, int dx, int dy, void* userData);
 void Quick_Paint_Line(ScenePrimitive* p, int dx, int dy, void* userData);
 void Quick_Paint_Triangle(ScenePrimitive* p, int dx, int dy, void* userData);
+// True when the view painted shows line diagrams, the current line-diagram properties have a
+// valid current quantity (within the list, present, not -1, with a descriptor) and the
+// primitive's owner has a value for it: asked before a diagram is drawn along a line.
+bool Has_Diagram_Value(const ScenePrimitive* p);
 // Restores the screen under the last box, then shows up to ten captions beside (x, y).
 void Show_Pick_Captions(int x, int y, Geometric* const* objects, int count);
+// The screen care the frame registers: the platform's ball animation.
+int Screen_Care_Balls(void);
 double Ruler_Pixel_To_X(int x);
 double Ruler_Pixel_To_Y(int y);

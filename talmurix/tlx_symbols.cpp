@@ -4,13 +4,25 @@
 #include <algorithm>
 
 #include "vemowin/core.h"
+#include "tlx_display.h"
+#include "tlx_labels.h"
+#include "tlx_picture.h"
 #include "tlx_shellelem.h"
 #include "tlx_shellline.h"
 #include "tlx_shellmember.h"
 #include "tlx_shellnode.h"
 #include "tlx_shellpos.h"
+#include "tlx_tableprint.h"
 #include "tlx_triangle.h"
 #include "tlx_vgridprops.h"
+#include "tlx_view.h"
+
+ElementSymbolPainters Default_Element_Symbol_Painters() {
+    return {Write_Principal_Pair, Write_Principal_Pair_Angles, Write_Vector_Value,
+            Write_Value_Table,    Draw_Principal_Pair,         Draw_Principal_Cross,
+            Draw_Vector_Value,    Draw_Value_Table};
+}
+ElementSymbolPainters Element_Symbol_Painters = Default_Element_Symbol_Painters();
 
 namespace {
 
@@ -53,31 +65,56 @@ float Element_Angle_Value(const Point* const c[3], const Vec2& l, int32_t k, boo
 
 namespace {
 
-// Where a symbol goes: the plane point and its output, or the pixel and the 3D output.
+// Where a symbol goes: the plane point and its stream, or the pixel.
 struct SymbolPlace {
     bool screen;
     void* output;
     float x, y;
     int px, py;
+    std::FILE* stream() const { return static_cast<std::FILE*>(output); }
 };
 
+// The frame's five view colours as the colour list of the value symbols on the screen.
+struct ViewColours {
+    int16_t list[5];
+    ViewColours() {
+        for (int i = 0; i < 5; ++i) list[i] = int16_t(Display_Setup.viewColours[i]);
+    }
+};
+
+// Plane view: no stream, nothing written.
 void Cross(const SymbolPlace& at, const VertexGridProps* p, float p1, float p2, float a) {
-    if (at.screen) Draw_Value_Cross_3D(p, at.px, at.py, p1, p2, a, Current_3D_Output);
-    else Draw_Value_Cross(at.output, p, at.x, at.y, p1, p2, a);
+    const ElementSymbolPainters& d = Element_Symbol_Painters;
+    if (at.screen) d.screenPair(p, at.px, at.py, p1, p2, a, ViewColours().list);
+    else if (at.output) d.pair(at.stream(), p, at.x, at.y, p1, p2, a);
 }
 void Directions(const SymbolPlace& at, const VertexGridProps* p, float v1, float a1, float v2,
                 float a2) {
-    if (at.screen) Draw_Labelled_Directions_3D(p, at.px, at.py, v1, a1, v2, a2, Current_3D_Output);
-    else Draw_Labelled_Directions(at.output, p, at.x, at.y, v1, a1, v2, a2);
+    const ElementSymbolPainters& d = Element_Symbol_Painters;
+    if (at.screen) d.screenDirections(p, at.px, at.py, v1, a1, v2, a2, ViewColours().list);
+    else if (at.output) d.directions(at.stream(), p, at.x, at.y, v1, v2, a1, a2);
 }
 void Vector(const SymbolPlace& at, const VertexGridProps* p, float vx, float vy) {
-    if (at.screen) Draw_Vector_Value_3D(p, at.px, at.py, vx, vy, Current_3D_Output);
-    else Draw_Vector_Value(at.output, p, at.x, at.y, vx, vy);
+    const ElementSymbolPainters& d = Element_Symbol_Painters;
+    if (at.screen) d.screenVector(p, at.px, at.py, vx, vy, ViewColours().list);
+    else if (at.output) d.vector(at.stream(), p, at.x, at.y, vx, vy);
 }
+// One column of n numbers with a pointer to the point, in the properties' value width; on the
+// screen in raster font 2.
 void Numbers(const SymbolPlace& at, const VertexGridProps* p, const float* values, int n,
              const int32_t* statuses) {
-    if (at.screen) Draw_Value_Table_3D(p, at.px, at.py, values, n, 1, Current_3D_Output, 2, statuses);
-    else Draw_Value_Table(at.output, p, at.x, at.y, values, n, 1, -1, statuses);
+    const ElementSymbolPainters& d = Element_Symbol_Painters;
+    ValueTableFormat format;
+    format.pairMode = 1;
+    format.characters = p->formatWidth;
+    if (at.screen) {
+        d.screenTable(p, format, at.px, at.py, values, n, 1, 2, statuses);
+        return;
+    }
+    if (!at.output) return;
+    const ViewProps* view = Current_Graphic_View;
+    const bool yUp = !view || !view->picture || (view->picture->mapping.flags & Mapping_Flip_Y);
+    d.table(at.stream(), p, format, at.x, at.y, values, n, 1, statuses, yUp);
 }
 
 // Principal values: the tensor's components at k, k + 1, k + 2.

@@ -5,19 +5,52 @@
 // the list of plain numbers), in the plane view or in the projected view. A value counts as
 // present only when every corner with a non-zero weight has it: a number built without one is
 // left out and a symbol that lacks one of its values is not drawn.
-// State: none. Called through the element-symbol hooks by the vertex-grid presentation.
+// The plane view writes the symbols as graphic records into the stream it is given; the
+// projected view draws them on the screen in the frame's five view colours.
+// State: the table of the drawing routines the symbols go to. Called through the
+// element-symbol hooks by the vertex-grid presentation.
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 #include "tlx_point.h"
-#include "tlx_symdraw.h"
 
-// Plane view: the symbol at (x, y) of the drawing plane, output passed to the primitives.
+struct VertexGridProps;
+struct ValueTableFormat;
+
+// The drawing routines of the value symbols: principal pair (value 1 along a, value 2 along
+// a + 90), two values with their own directions, a vector, a block of numbers; first the print
+// forms of the plane view, then the screen forms of the projected view. They start as the
+// value symbol and value table routines; a test may put observers in their place.
+struct ElementSymbolPainters {
+    void (*pair)(std::FILE*, const VertexGridProps*, double x, double y, float r1, float r2,
+                 float angle);
+    void (*directions)(std::FILE*, const VertexGridProps*, double x, double y, float r1,
+                       float r2, float angle1, float angle2);
+    void (*vector)(std::FILE*, const VertexGridProps*, double x, double y, float vx, float vy);
+    void (*table)(std::FILE*, const VertexGridProps*, const ValueTableFormat&, double x,
+                  double y, const float* values, int rows, int columns,
+                  const int32_t* statuses, bool yUp);
+    void (*screenPair)(const VertexGridProps*, int x, int y, float r1, float r2, float angle,
+                       const int16_t* colours);
+    void (*screenDirections)(const VertexGridProps*, int x, int y, float r1, float angle1,
+                             float r2, float angle2, const int16_t* colours);
+    void (*screenVector)(const VertexGridProps*, int x, int y, float vx, float vy,
+                         const int16_t* colours);
+    void (*screenTable)(const VertexGridProps*, const ValueTableFormat&, int x, int y,
+                        const float* values, int rows, int columns, int font,
+                        const int32_t* statuses);
+};
+extern ElementSymbolPainters Element_Symbol_Painters;
+// The routines the table starts with.
+ElementSymbolPainters Default_Element_Symbol_Painters();
+
+// Plane view: the symbol at (x, y) of the drawing plane, written into the stream output.
 void Draw_Element_Symbol(void* output, const VertexGridProps* props, const Point* corner0,
                          const Point* corner1, const Point* corner2, const Vec2& point,
                          const Vec2& local);
-// Projected view: the symbol at the pixel, drawn into the current 3D output.
+// Projected view: the symbol at the pixel, drawn on the screen.
 void Draw_Element_Symbol_3D(const VertexGridProps* props, const Point* corner0,
                             const Point* corner1, const Point* corner2, int16_t pixelX,
                             int16_t pixelY, const Vec2& local);

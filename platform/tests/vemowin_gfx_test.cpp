@@ -18,6 +18,7 @@
 #include "vemowin/display.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
+#include "vemowin/ui.h"
 #include "xvfb_child.h"
 
 namespace fs = std::filesystem;
@@ -307,6 +308,52 @@ TEST_F(Gfx, FineAlignmentCodesOfBoxTexts) {
     Ink c = Ink_In(90, 290, 210, 350);
     EXPECT_LE(c.left, 101);
     EXPECT_NEAR((c.top + c.bottom) / 2.0, 319.5, 3.0);
+}
+
+// A number label is the label of its text as formatNumber writes it: the same pixels, the text
+// in colour 1 over its halo in colour 2.
+TEST_F(Gfx, NumberLabelsAreTheLabelsOfTheirFormattedTexts) {
+    struct Case {
+        double value;
+        int flags, width, decimals;
+        const char* text;  // worked by hand
+    };
+    const Case cases[] = {
+        {2.5, 0, 6, 1, "   2.5"},
+        {-0.04, 0, 5, 1, "  0.0"},   // rounds to zero: no sign
+        {12.3456, 0, 0, 2, "12.35"},
+        {-7.25, 0, 6, 2, " -7.25"},
+        {1234.5, 16, 6, 2, "  1235"},  // whole number: halves away from zero
+    };
+    const int white = Nearest_RGB_Color(255, 255, 255), red = Nearest_RGB_Color(255, 0, 0);
+    auto snapshot = [] {
+        std::vector<uint32_t> p;
+        for (int y = 80; y <= 130; ++y)
+            for (int x = 60; x <= 200; ++x) p.push_back(plat::Gfx_Pixel(x, y));
+        return p;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        pxFgc(0);
+        pxRect(0, 0, 300, 300);
+        Draw_Aligned_Text(130, 105, c.text, white, red, 210);
+        const std::vector<uint32_t> expected = snapshot();
+        pxFgc(0);
+        pxRect(0, 0, 300, 300);
+        Draw_Aligned_Float(130, 105, c.value, c.flags, c.width, 3, c.decimals, white, red, 210);
+        EXPECT_EQ(snapshot(), expected);
+        EXPECT_GT(Count(plat::Gfx_Rgb(white), 60, 80, 200, 130), 0);
+        EXPECT_GT(Count(plat::Gfx_Rgb(red), 60, 80, 200, 130), 0);
+    }
+}
+
+// Headless nobody watches the screen care: the balls draw nothing and answer 0 at once.
+TEST_F(Gfx, HeadlessBallsLeaveTheScreen) {
+    const int grey = Nearest_RGB_Color(90, 90, 90);
+    pxFgc(grey);
+    pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    EXPECT_EQ(Play_Balls(), 0);
+    EXPECT_EQ(Count(plat::Gfx_Rgb(grey), 0, 0, NPIXEL_X - 1, NPIXEL_Y - 1), NPIXEL_X * NPIXEL_Y);
 }
 
 TEST_F(Gfx, ScalableTextHeightExpansionOrientationAndCentring) {

@@ -186,6 +186,9 @@ void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int len, int align
 // the bits above are options of the caller and not used. The integer is written with "%d".
 void Draw_Aligned_Text(int x, int y, const char* text, int colour1, int colour2, int code);
 void Draw_Aligned_Integer(int x, int y, long value, int colour1, int colour2, int code);
+// The same for a number formatted as formatNumber (value, flags, width, digits, decimals).
+void Draw_Aligned_Float(int x, int y, double value, int flags, int width, int digits,
+                        int decimals, int colour1, int colour2, int code);
 // The node symbol: a filled square of 5 x 5 pixels centred on the point, current colour.
 void Draw_Node_Symbol(int x, int y);
 

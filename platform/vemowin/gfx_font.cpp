@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "vemowin/core.h"
 #include "vemowin/gfx.h"
 #include "vemowin/gfx_internal.h"
 
@@ -526,6 +527,13 @@ void Draw_Aligned_Text(int x, int y, const char* text, int colour1, int colour2,
 void Draw_Aligned_Integer(int x, int y, long value, int colour1, int colour2, int code) {
     char text[24];
     std::snprintf(text, sizeof text, "%ld", value);
+    Draw_Aligned_Text(x, y, text, colour1, colour2, code);
+}
+
+void Draw_Aligned_Float(int x, int y, double value, int flags, int width, int digits,
+                        int decimals, int colour1, int colour2, int code) {
+    char text[64];  // formatNumber keeps the width within 60 characters
+    formatNumber(value, flags, width, digits, decimals, text);
     Draw_Aligned_Text(x, y, text, colour1, colour2, code);
 }
 

@@ -426,6 +426,10 @@ void Activate_Screen_Care_Function(int active);
 int (*Screen_Care_Function(void))(void);
 int Screen_Care_Delay(void);
 int Screen_Care_Active(void);
+// The ball animation of the screen care: in a window, balls bounce over the darkened screen
+// until an input event comes, then the screen is put back; answers 1. Headless nobody
+// watches: nothing is drawn, answers 0.
+int Play_Balls(void);
 }
 
 namespace plat {

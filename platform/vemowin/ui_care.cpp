@@ -1,5 +1,9 @@
 // Screen care and sheet colour settings of the frame.
+#include <cmath>
+
+#include "vemowin/display.h"
 #include "vemowin/gfx.h"
+#include "vemowin/input.h"
 #include "vemowin/ui.h"
 
 namespace {
@@ -8,6 +12,17 @@ struct Care {
     int delay = 0;
     int active = 0;
 } care;
+
+// A ball: a filled sixteen-corner polygon of radius 12 about (x, y).
+void Ball(double x, double y) {
+    int xy[32];
+    for (int k = 0; k < 16; ++k) {
+        const double a = k * 3.14159265358979323846 / 8;
+        xy[2 * k] = int(x + 12 * std::cos(a));
+        xy[2 * k + 1] = int(y + 12 * std::sin(a));
+    }
+    pxFill(16, xy);
+}
 } // namespace
 
 extern "C" {
@@ -33,4 +48,43 @@ void Set_Prop_Sheet_Colours(int face, int light, int, int button, int text, int 
 }
 int Screen_Care_Delay(void) { return care.delay; }
 int Screen_Care_Active(void) { return care.active; }
+
+int Play_Balls(void) {
+    if (!plat::Display_Is_Window()) return 0;
+    const int w = NPIXEL_X, h = NPIXEL_Y;
+    const int saved = Save_Screen_Rectangle(0, 0, w - 1, h - 1);
+    const int colour = pxQFgc();
+    const int black = Nearest_RGB_Color(0, 0, 0);
+    const int colours[5] = {Nearest_RGB_Color(255, 0, 0), Nearest_RGB_Color(255, 255, 0),
+                            Nearest_RGB_Color(0, 0, 255), Nearest_RGB_Color(0, 200, 0),
+                            Nearest_RGB_Color(255, 255, 255)};
+    double x[5], y[5], dx[5], dy[5];
+    for (int i = 0; i < 5; ++i) {
+        x[i] = w * (i + 1) / 6.0, y[i] = h * (5 - i) / 6.0;
+        dx[i] = 3 + i, dy[i] = 6 - i;
+    }
+    pxFgc(black);
+    pxRect(0, 0, w - 1, h - 1);
+    QRNMessage msg;
+    const int any = QRN_EV_MOUSE_MOVE | QRN_EV_LEFT_DOWN | QRN_EV_RIGHT_DOWN | QRN_EV_WHEEL |
+                    QRN_EV_KEY | QRN_EV_TIMEOUT;
+    for (;;) {
+        for (int i = 0; i < 5; ++i) {
+            pxFgc(black);
+            Ball(x[i], y[i]);
+            x[i] += dx[i], y[i] += dy[i];
+            if (x[i] < 12 || x[i] > w - 13) dx[i] = -dx[i];
+            if (y[i] < 12 || y[i] > h - 13) dy[i] = -dy[i];
+            pxFgc(colours[i]);
+            Ball(x[i], y[i]);
+        }
+        pxFlsh();
+        InitQRNMessage(&msg, 40);
+        if (GetQRNMessage(any, &msg) != 0) break;
+    }
+    if (saved > 0) Restore_Screen_Rectangle(saved);
+    pxFgc(colour);
+    pxFlsh();
+    return 1;
+}
 }

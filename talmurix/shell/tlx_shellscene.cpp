@@ -24,6 +24,7 @@
 #include "tlx_shellpos.h"
 #include "tlx_shelltrees.h"
 #include "tlx_objtree.h"
+#include "tlx_supportsym.h"
 #include "tlx_sysprops.h"
 #include "tlx_vertex.h"
 #include "tlx_view.h"
@@ -126,7 +127,7 @@ void Plain_Edge_Line(ScenePrimitive* p, void* userData, bool wordB, uint32_t bit
 void Member_Diagram(ScenePrimitive* p, std::FILE* out, bool beam) {
     ViewProps* view = Paint_Target.view;
     const FrameProps* frame = View_Current.frame;
-    if (!view || !frame || !p->child || !(view->viewFlags & View_Line_Diagrams)) return;
+    if (!view || !frame || !p->child || !Has_Diagram_Value(p)) return;
     int modes[4];
     const int n = Line_Diagram_Pass_Modes(view->currentPass, frame, modes);
     if (n == 0) return;
@@ -144,6 +145,41 @@ void Member_Diagram(ScenePrimitive* p, std::FILE* out, bool beam) {
     for (int i = 0; i < n; ++i) run(modes[i]);
 }
 
+// The support symbols of a support line's or joint line's edges, after the line itself, in
+// the passes that draw the lines and while the system display shows them: one symbol of the
+// line's support value at the midpoint of each edge (on the screen the integer mean of its end
+// pixels, with size factor 0.7, black with a white halo; in print "P-Fest" or "P-Feder" of the
+// same size factor at the mean of its end positions).
+void Edge_Support_Symbols(ScenePrimitive* p, std::FILE* out) {
+    const ViewProps* view = Paint_Target.view;
+    const int32_t mode = Paint_Target.displayMode;
+    if (!p || !view || !view->systemProps || !view->picture || (mode != 8 && mode != 10) ||
+        !(view->systemProps->displayFlags & Sys_Show_Support_Line_Symbols) || !p->child ||
+        !p->child->primitives)
+        return;
+    const ShellLineFields* fields = nullptr;
+    if (const auto* l = dynamic_cast<const FEShellLine*>(p->owner)) fields = l;
+    else if (const auto* j = dynamic_cast<const FEShellJoint*>(p->owner)) fields = j;
+    const float v = fields ? Support_Line_Value(*fields) : 0.0f;
+    if (v == 0) return;
+    for (int i = 0, n = p->child->primitives->size(); i < n; ++i) {
+        const ScenePrimitive* e = Scene_Primitive_At(p->child, i);
+        const SceneVertex* a = e ? e->vertices[0] : nullptr;
+        const SceneVertex* b = e ? e->vertices[2] : nullptr;
+        if (!a || !b || !e->owner || !(e->owner->isKindOf(&FEShellLineEdge::descriptor) ||
+                                        e->owner->isKindOf(&FEShellJointEdge::descriptor)))
+            continue;
+        if (out) {
+            Write_Support_Symbol(out, 0.5 * (double(a->viewPosition.x) + b->viewPosition.x),
+                                 0.5 * (double(a->viewPosition.y) + b->viewPosition.y), 0, v,
+                                 0.7, 0);
+        } else {
+            Draw_Point_Springs((a->pixel[0] + b->pixel[0]) / 2, (a->pixel[1] + b->pixel[1]) / 2,
+                               0.7f, 0, 0, 0, v, BLACK_CI, WHITE_CI);
+        }
+    }
+}
+
 void Beam_Line(ScenePrimitive* p, void* u) {
     Member_Diagram(p, nullptr, true);
     Plain_Edge_Line(p, u, false, 0x40000);
@@ -151,10 +187,12 @@ void Beam_Line(ScenePrimitive* p, void* u) {
 void Line_Line(ScenePrimitive* p, void* u) {
     Member_Diagram(p, nullptr, false);
     Plain_Edge_Line(p, u, false, 0x800000);
+    Edge_Support_Symbols(p, nullptr);
 }
 void Joint_Line(ScenePrimitive* p, void* u) {
     Member_Diagram(p, nullptr, false);
     Plain_Edge_Line(p, u, true, 0x800000);
+    Edge_Support_Symbols(p, nullptr);
 }
 // The plain edge line in print: pen 100, width 1, under the same gates as on the screen.
 void Plain_Edge_Line_Meta(std::FILE* out, ScenePrimitive* p, void* userData, bool wordB,
@@ -172,10 +210,12 @@ void Beam_Line_Meta(void* out, ScenePrimitive* p, void* u) {
 void Line_Line_Meta(void* out, ScenePrimitive* p, void* u) {
     Member_Diagram(p, static_cast<std::FILE*>(out), false);
     Plain_Edge_Line_Meta(static_cast<std::FILE*>(out), p, u, false, 0x800000);
+    if (out) Edge_Support_Symbols(p, static_cast<std::FILE*>(out));
 }
 void Joint_Line_Meta(void* out, ScenePrimitive* p, void* u) {
     Member_Diagram(p, static_cast<std::FILE*>(out), false);
     Plain_Edge_Line_Meta(static_cast<std::FILE*>(out), p, u, true, 0x800000);
+    if (out) Edge_Support_Symbols(p, static_cast<std::FILE*>(out));
 }
 
 // The outline of a line-like object in print: pen 100 and the width of its kind, the halo
@@ -459,6 +499,12 @@ const ShellDrawStyle Shell_Support_Node_Style =
 const ShellDrawStyle Shell_Node_Style = Point_Style(7, Node_Symbol, Node_Symbol_Meta, true);
 
 bool Is_System_View(int32_t displayMode) { return displayMode == 9 || displayMode == 10; }
+
+float Support_Line_Value(const ShellLineFields& f) {
+    for (int k : {2, 1, 0})
+        if (f.springs[k] != 0) return f.springs[k];
+    return 0;
+}
 
 namespace {
 

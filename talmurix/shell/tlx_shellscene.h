@@ -80,6 +80,12 @@ void Support_Symbol(ScenePrimitive* p, void* userData);
 void Support_Symbol_Meta(void* out, ScenePrimitive* p, void* userData);
 // True for a system view (display mode 9 or 10).
 bool Is_System_View(int32_t displayMode);
+// The support value the symbols of a support line or joint line show: of its six values
+// (displacements e along the line, f across it in its reference plane, g normal to that plane,
+// then the three rotations) the displacement g when it is held, else f, else e; negative fixed,
+// positive a spring, 0 none (rotations alone show no symbol).
+struct ShellLineFields;
+float Support_Line_Value(const ShellLineFields& fields);
 
 // The local-axis direction of the segment p (its model ends) for the axis mode; object is the
 // FEShellBeam, FEShellLine or FEShellJoint (none: the local frame is the global one). Answers 1

@@ -1,6 +1,7 @@
 // Display set-up from the display keys, the start-up sheet's face and its busy wheel, probed
 // in the frame buffer at 1024 x 768.
 #include "tlx_display.h"
+#include "tlx_pick.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +72,7 @@ TEST_F(DisplayTest, ScreenSaverOffStillActivates) {
     EXPECT_EQ(Screen_Care_Active(), 1);
     unsetenv("SCREENSAVE.FUNC");
     Setup_Display();
-    EXPECT_NE(Screen_Care_Function(), nullptr);
+    EXPECT_EQ(Screen_Care_Function(), &Screen_Care_Balls);  // the ball animation
     EXPECT_EQ(Screen_Care_Delay(), 30);
 }
 

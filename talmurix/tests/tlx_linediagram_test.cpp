@@ -16,8 +16,10 @@
 #include "tlx_paint_fixture.h"
 #include "tlx_point.h"
 #include "tlx_printlayout.h"
+#include "tlx_quantdesc.h"
 #include "tlx_records.h"
 #include "tlx_scene.h"
+#include "tlx_sellist.h"
 #include "tlx_shell_fixture.h"
 #include "tlx_shellhooks.h"
 #include "tlx_shellline.h"
@@ -369,6 +371,15 @@ TEST(LineDiagramBeamExample, PaintedAndPrintedWithTheView) {
     frame.componentCount = 1;
     frame.scale = 0.05f;  // 20 kNm: 1 m
     frame.valueFactor = 2;
+    // The quantity chosen in the properties' list: the beams are asked for a value of it.
+    ValueDesc moment{frame.quantity1, 0, 0, 0, 0, nullptr, 0};
+    QuantityDesc chosen{nullptr, &moment, 0};
+    ViewSelectionListRow row{"M\0kNm", nullptr, 1, frame.quantity1, -1, nullptr, &chosen};
+    ViewSelectionListRow* rows[] = {&row};
+    ViewSelectionList list{};
+    Menu_List_Init_Rows(&list, nullptr, nullptr, 5, 100, 50, rows, 1);
+    list.current = 0;
+    frame.quantities = &list;
     View_Current = {nullptr, &frame, nullptr, nullptr, nullptr};
     main.show(e.world);
     view.paint();
@@ -383,6 +394,7 @@ TEST(LineDiagramBeamExample, PaintedAndPrintedWithTheView) {
     // The layout of the main view prints in colour: the bands in fill colours 2 and 5.
     EXPECT_GT(Count_Of_Text(text, "62 5\n18 3") + Count_Of_Text(text, "62 2\n18 3"), 0);
     View_Current = {nullptr, nullptr, nullptr, nullptr, nullptr};
+    frame.quantities = nullptr;
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "tlx_geo_fixture.h"
+#include "tlx_frameprops.h"
 #include "tlx_paint_fixture.h"
+#include "tlx_props_fixture.h"
 
 namespace {
 
@@ -82,3 +84,56 @@ TEST(Picking, QuickPaintAndRulersWithoutAView) {
     EXPECT_EQ(Ruler_Pixel_To_Y(25), 275);
     Paint_Target = {};
 }
+
+namespace {
+
+// A line's diagram is drawn only when the view shows diagrams, the current line-diagram
+// properties have a valid current quantity and the line's owner has a value for it.
+TEST(Picking, DiagramValueNeedsTheSwitchAValidQuantityAndAValue) {
+    Setup_Area area;
+    struct Owner : Structure {
+        using Structure::Structure;
+        ValueRange valueRange(int32_t& s, int32_t q, int32_t) const override {
+            s = q == 2 ? Value_Delivered : Value_None;
+            return Empty_Value_Range;
+        }
+    } owner(Box_Of(0, 0, 0, 1, 1, 0));
+    ValueDesc has{2, 0, 0, 0, 0, nullptr, 0}, lacks{3, 0, 0, 0, 0, nullptr, 0};
+    QuantityDesc withValue{nullptr, &has, 0}, withoutValue{nullptr, &lacks, 0};
+    FrameProps frame("Grenzlinien", 0, 1);
+    ScenePrimitive line{};
+    const ViewCurrentObjects saved = View_Current;
+    struct Case {
+        uint32_t viewFlags;
+        bool frame;
+        int32_t id, current;
+        QuantityDesc* quantity;
+        bool owner, answer;
+    };
+    const Case cases[] = {
+        {View_Line_Diagrams, true, 5, 0, &withValue, true, true},
+        {0, true, 5, 0, &withValue, true, false},                    // diagrams off
+        {View_Line_Diagrams, false, 5, 0, &withValue, true, false},  // no properties
+        {View_Line_Diagrams, true, -1, 0, &withValue, true, false},  // the "none" entry
+        {View_Line_Diagrams, true, 5, 1, &withValue, true, false},   // past the list
+        {View_Line_Diagrams, true, 5, -1, &withValue, true, false},
+        {View_Line_Diagrams, true, 5, 0, nullptr, true, false},      // no descriptor
+        {View_Line_Diagrams, true, 5, 0, &withoutValue, true, false},
+        {View_Line_Diagrams, true, 5, 0, &withValue, false, false},  // no owner
+    };
+    for (const Case& c : cases) {
+        One_Row_List list("M\0kNm", c.id, c.quantity);
+        list.current = c.current;
+        frame.quantities = &list;
+        area.view.viewFlags = c.viewFlags;
+        View_Current.frame = c.frame ? &frame : nullptr;
+        line.owner = c.owner ? &owner : nullptr;
+        EXPECT_EQ(Has_Diagram_Value(&line), c.answer)
+            << c.viewFlags << " " << c.frame << " " << c.id << " " << c.current;
+    }
+    EXPECT_FALSE(Has_Diagram_Value(nullptr));
+    frame.quantities = nullptr;
+    View_Current = saved;
+}
+
+}  // namespace

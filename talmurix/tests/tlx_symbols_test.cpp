@@ -1,4 +1,5 @@
-// Result symbols inside elements, seen through the recorders of the drawing primitives.
+// Result symbols inside elements: the values handed to the drawing routines (seen by observers
+// put into the routine table), and what the routines themselves write and draw.
 #include "tlx_symbols.h"
 
 #include <gtest/gtest.h>
@@ -12,10 +13,75 @@
 #include "tlx_shellmember.h"
 #include "tlx_shellnode.h"
 #include "tlx_shellpos.h"
-#include "tlx_symdraw.h"
+#include "tlx_display.h"
+#include "tlx_paint_fixture.h"
+#include "tlx_tableprint.h"
 #include "tlx_vgridprops.h"
 
 namespace {
+
+enum class SymbolKind { Cross, Directions, Vector, Table };
+
+// One observed call: the view (false: plane, true: screen), the stream, the point, the values
+// (pairs with their angles as value 1, angle 1, value 2, angle 2), the statuses of a table
+// (empty: none given), the screen font of a table and the screen colour list.
+struct DrawnSymbol {
+    SymbolKind kind = SymbolKind::Cross;
+    bool screen = false;
+    void* output = nullptr;
+    float x = 0, y = 0;
+    std::vector<float> values;
+    std::vector<int32_t> statuses;
+    int font = 0;
+    std::vector<int16_t> colours;
+};
+std::vector<DrawnSymbol> Drawn_Symbols;
+
+void Observe(SymbolKind kind, bool screen, void* out, double x, double y,
+             std::vector<float> values, const int16_t* colours = nullptr) {
+    DrawnSymbol s;
+    s.kind = kind, s.screen = screen, s.output = out, s.x = float(x), s.y = float(y);
+    s.values = std::move(values);
+    if (colours) s.colours.assign(colours, colours + 5);
+    Drawn_Symbols.push_back(std::move(s));
+}
+void Observe_Table(bool screen, void* out, float x, float y, const float* values, int rows,
+                   const int32_t* statuses, int font) {
+    Observe(SymbolKind::Table, screen, out, x, y, std::vector<float>(values, values + rows));
+    DrawnSymbol& s = Drawn_Symbols.back();
+    if (statuses) s.statuses.assign(statuses, statuses + rows);
+    s.font = font;
+}
+const ElementSymbolPainters Observers = {
+    [](std::FILE* out, const VertexGridProps*, double x, double y, float r1, float r2, float a) {
+        Observe(SymbolKind::Cross, false, out, x, y, {r1, r2, a});
+    },
+    [](std::FILE* out, const VertexGridProps*, double x, double y, float r1, float r2, float a1,
+       float a2) { Observe(SymbolKind::Directions, false, out, x, y, {r1, a1, r2, a2}); },
+    [](std::FILE* out, const VertexGridProps*, double x, double y, float vx, float vy) {
+        Observe(SymbolKind::Vector, false, out, x, y, {vx, vy});
+    },
+    [](std::FILE* out, const VertexGridProps*, const ValueTableFormat& f, double x, double y,
+       const float* values, int rows, int columns, const int32_t* statuses, bool) {
+        EXPECT_EQ(columns, 1);
+        EXPECT_EQ(f.pairMode, 1);
+        Observe_Table(false, out, float(x), float(y), values, rows, statuses, -1);
+    },
+    [](const VertexGridProps*, int x, int y, float r1, float r2, float a, const int16_t* c) {
+        Observe(SymbolKind::Cross, true, nullptr, x, y, {r1, r2, a}, c);
+    },
+    [](const VertexGridProps*, int x, int y, float r1, float a1, float r2, float a2,
+       const int16_t* c) { Observe(SymbolKind::Directions, true, nullptr, x, y, {r1, a1, r2, a2}, c); },
+    [](const VertexGridProps*, int x, int y, float vx, float vy, const int16_t* c) {
+        Observe(SymbolKind::Vector, true, nullptr, x, y, {vx, vy}, c);
+    },
+    [](const VertexGridProps*, const ValueTableFormat& f, int x, int y, const float* values,
+       int rows, int columns, int font, const int32_t* statuses) {
+        EXPECT_EQ(columns, 1);
+        EXPECT_EQ(f.pairMode, 1);
+        Observe_Table(true, nullptr, float(x), float(y), values, rows, statuses, font);
+    },
+};
 
 // A corner with values by index; every other index has none.
 template <class Base>
@@ -48,11 +114,19 @@ using LineCorner = Valued<FEShellLineVertex>;
 
 struct Symbols : ::testing::Test {
     Corner c[3];
-    int plane = 0;  // any output
+    int plane = 0;  // any stream: the observers only pass it on
+    int savedColours[5];
     void SetUp() override {
         Init_Object_Library();
         Drawn_Symbols.clear();
-        Current_3D_Output = &plane;
+        Element_Symbol_Painters = Observers;
+        std::copy(Display_Setup.viewColours, Display_Setup.viewColours + 5, savedColours);
+        const int colours[5] = {11, 12, 13, 14, 15};
+        std::copy(colours, colours + 5, Display_Setup.viewColours);
+    }
+    void TearDown() override {
+        Element_Symbol_Painters = Default_Element_Symbol_Painters();
+        std::copy(savedColours, savedColours + 5, Display_Setup.viewColours);
     }
     // Draws in the view asked for and answers the only recorded call (none: kind -1).
     const DrawnSymbol* Draw(const VertexGridProps& p, Vec2 local, bool screen,
@@ -133,7 +207,6 @@ TEST_F(Symbols, PrincipalValuesAsCrossOrNumbers) {
     ASSERT_EQ(s->values.size(), 2u);
     EXPECT_NEAR(s->values[0], 3.414214, 1e-5);
     EXPECT_TRUE(s->statuses.empty());
-    EXPECT_EQ(s->word2, -1);
     EXPECT_EQ(Draw(p, {0, 0}, true), nullptr);  // the value list is off
     const int32_t list[1] = {57};
     p.list(list, 1);
@@ -142,7 +215,7 @@ TEST_F(Symbols, PrincipalValuesAsCrossOrNumbers) {
     ASSERT_TRUE(s);
     EXPECT_EQ(s->kind, SymbolKind::Table);
     EXPECT_EQ(s->values, std::vector<float>{1});
-    EXPECT_EQ(s->word2, 2);
+    EXPECT_EQ(s->font, 2);  // the screen's raster font 2
 }
 
 TEST_F(Symbols, PairsVectorsAndReinforcementDirections) {
@@ -159,7 +232,7 @@ TEST_F(Symbols, PairsVectorsAndReinforcementDirections) {
     ASSERT_TRUE(s);
     EXPECT_EQ(s->kind, SymbolKind::Vector);
     EXPECT_EQ(s->values, (std::vector<float>{4, -3}));
-    EXPECT_EQ(s->output, &plane);  // the current 3D output
+    EXPECT_EQ(s->colours, (std::vector<int16_t>{11, 12, 13, 14, 15}));  // the view colours
     // The second reinforcement direction is turned by A(233) from the first.
     p.quantityId = 0x1100A;
     s = Draw(p, {0, 0}, false);
@@ -235,3 +308,45 @@ TEST_F(Symbols, MissingCornerValuesAreNeverShownAsValid) {
 }
 
 } // namespace
+
+namespace {
+
+// Through the routines themselves: the plane view writes the two principal values of 0x12003
+// as a value table into its stream; the projected view draws the vector of 0x11003 on the
+// screen, its dot at the pixel in the first view colour (the vector's colour list is entries
+// 2, 2, 0 of the view colours).
+TEST(SymbolRoutines, ThePlaneViewWritesRecordsAndTheProjectedViewDraws) {
+    Init_Object_Library();
+    ASSERT_EQ(Element_Symbol_Painters.table, &Write_Value_Table);
+    Corner c[3];
+    for (auto& k : c) k.values = {{56, 3}, {57, 1}, {58, 1}, {62, 4}, {63, -3}};
+    Grid_Props p;
+    p.quantityId = 0x12003;
+    std::FILE* out = std::tmpfile();
+    ASSERT_NE(out, nullptr);
+    Draw_Element_Symbol(out, &p, &c[0], &c[1], &c[2], {4, 5}, {0, 0});
+    const std::string text = Stream_Text(out);
+    std::fclose(out);
+    // 2 + √2 and 2 − √2 in the number format "%.3G", the table's group closed.
+    EXPECT_EQ(text.rfind("30\n44 100\n", 0), 0u) << text;
+    EXPECT_NE(text.find("3.41"), std::string::npos) << text;
+    EXPECT_NE(text.find("0.586"), std::string::npos) << text;
+    EXPECT_EQ(text.substr(text.size() - 3), "31\n");
+    // Without a stream nothing is written and nothing breaks.
+    Draw_Element_Symbol(nullptr, &p, &c[0], &c[1], &c[2], {4, 5}, {0, 0});
+
+    Screen screen;
+    Setup_Area area;
+    int saved[5];
+    std::copy(Display_Setup.viewColours, Display_Setup.viewColours + 5, saved);
+    const int colours[5] = {74, 70, 79, 70, 70};
+    std::copy(colours, colours + 5, Display_Setup.viewColours);
+    pxFgc(70);
+    pxRect(0, 0, 120, 120);
+    p.quantityId = 0x11003;
+    Draw_Element_Symbol_3D(&p, &c[0], &c[1], &c[2], 40, 50, {0, 0});
+    EXPECT_EQ(plat::Gfx_Pixel(40, 50), Ink(74));
+    std::copy(saved, saved + 5, Display_Setup.viewColours);
+}
+
+}  // namespace
