@@ -334,6 +334,7 @@ TEST_F(PrintViewChain, AStoredViewLoadsBackIntoItsWindow) {
     view->getWorldRect(&stored[0], &stored[1], &stored[2], &stored[3]);
     ASSERT_EQ(Store_Print_View(0, "Gedreht", 0), 1);
     Store_Table_View();
+    Store_Line_View();
     view->systemProps->azimuth = 320;
     view->systemProps->inclination = 20;
     view->systemProps->newStamp();
@@ -353,11 +354,12 @@ TEST_F(PrintViewChain, AStoredViewLoadsBackIntoItsWindow) {
         int index;  // in the list of print views
         int32_t window;
     };
-    for (const Case c : {Case{0, Window_Graphic}, Case{1, Window_Table}}) {
+    for (const Case c : {Case{0, Window_Graphic}, Case{1, Window_Table},
+                         Case{2, Window_Line_Graphic}}) {
         Viewer_Frame.windowKind = c.window == Window_Graphic ? Window_Table : Window_Graphic;
         Viewer_Frame.restartFlags = 0;
         ViewSelectionList* views = Get_Print_View_List();
-        ASSERT_EQ(views->count, 2);
+        ASSERT_EQ(views->count, 3);
         Menu_List_Set_Current(views, c.index);
         Script("mouse 100 100\nkey 13\n");  // the list sheet takes the current row
         Load_Print_View();
@@ -375,9 +377,12 @@ TEST_F(PrintViewChain, AStoredViewLoadsBackIntoItsWindow) {
             view->getWorldRect(&now[0], &now[1], &now[2], &now[3]);
             for (int k = 0; k < 4; ++k) EXPECT_FLOAT_EQ(now[k], stored[k]) << k;
             EXPECT_FALSE(view->autoFitOn);
-        } else {
+        } else if (c.window == Window_Table) {
             EXPECT_EQ(Viewer_Frame.currentGroup, position);
             EXPECT_EQ(Menu_List_Current_Item(tables), deformRow);
+        } else {
+            EXPECT_EQ(Viewer_Frame.currentGroup, cut);
+            EXPECT_EQ(Menu_List_Current_Item(&Uz_List), &Uz_Row);
         }
     }
     EXPECT_FALSE(fs::exists(work / "QUADLYST.TMP"));
