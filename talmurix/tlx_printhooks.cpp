@@ -51,7 +51,7 @@ int Line_State_Reader(std::FILE* f) { return Read_Line_Window_State(f) ? 1 : 0; 
 
 int Count_Deselected(TreeViewData** slot, void* found) {
     const auto* node = slot && *slot ? static_cast<const ObjectTreeNode*>((*slot)->user) : nullptr;
-    if (node && !Tree_Element_Shown(node)) {
+    if (node && node->data && !Tree_Element_Shown(node)) {
         *static_cast<bool*>(found) = true;
         return 0;
     }
@@ -149,15 +149,15 @@ bool Print_Current_Line_Graphic(std::FILE* file) {
 
 bool Print_Current_Graphic(std::FILE* file) {
     ViewProps* view = Current_Graphic_View;
-    if (!view) return true;
-    // The stored settings may have changed what the picture shows.
-    if (!view->ensureScene()) return false;
-    return Write_View_Graphic(view, file);
+    // The view prints itself with its print layout: picture, passes and values.
+    return !view || view->print(file, nullptr) == 1;
 }
 
 bool Graphic_Objects_Deselected() {
     TreeSelection* selection = Current_Tree_Selection;
     if (!selection || !selection->tree || !selection->tree->view) return false;
+    // Without a selection the window shows every object.
+    if (!selection->selected || selection->selected->size() == 0) return false;
     bool found = false;
     applyToTreeViewElements(selection->tree->view, -1, nullptr, Count_Deselected, &found);
     return found;
@@ -173,6 +173,11 @@ int Read_Stored_Path(QRNKeyData* entry, Geometric* group, Print_Path_Result* out
         return 0;
     }
     const int64_t end = body + int64_t(Get_Le32(word));
+    if (end + 8 > QRNKeyFileSize(entry)) {  // the body and its trailer are not all there
+        if (out) *out = Print_Path_Result{0, nullptr, nullptr, 0, 0};
+        if (out) out->status = Print_Path_Error;
+        return 0;
+    }
     Object_Path_Result r;
     GeoGroup* list = group ? group->asGroup() : nullptr;
     if (group && !list)

@@ -45,7 +45,8 @@ void Apply_Stored_View(FEViewLayerList* layers, const char* descriptionFile,
 bool Print_Current_Line_Graphic(std::FILE* file);
 // The current graphic view into the print file: true without a view, else whether it printed.
 bool Print_Current_Graphic(std::FILE* file);
-// Some element of the graphic window's object tree is deselected.
+// The graphic window shows a selection of its object tree and some element of the tree with an
+// object is not shown.
 bool Graphic_Objects_Deselected();
 // A stored path below the group (a layer list) or, without one, from the system world; the
 // key's data is left behind the path's frame body whatever was resolved. 1 when it was read.

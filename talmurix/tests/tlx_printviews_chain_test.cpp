@@ -13,6 +13,7 @@
 #include "tlx_keyblock.h"
 #include "tlx_linewin.h"
 #include "tlx_nodes.h"
+#include "tlx_objtree.h"
 #include "tlx_printcmd.h"
 #include "tlx_printhooks.h"
 #include "tlx_printlistops.h"
@@ -24,6 +25,7 @@
 #include "tlx_quantdesc.h"
 #include "tlx_sellist.h"
 #include "tlx_sysprops.h"
+#include "tlx_tableresult.h"
 #include "tlx_tablewin.h"
 #include "tlx_usercuts.h"
 #include "tlx_view.h"
@@ -32,6 +34,7 @@
 #include "tlx_winstate.h"
 #include "vemogrft/doc.h"
 #include "vemogrft/listtable.h"
+#include "vemogrft/treeview.h"
 #include "vemogrft/xyplotctl.h"
 #include "viewarea.h"
 #include "viewcreate.h"
@@ -116,6 +119,7 @@ protected:
         ChainWindow::SetUp();
         if (HasFatalFailure()) return;
         Set_Print_List_World(list.get());
+        Install_Result_Table_Builders();  // a test before may have taken them out
         Bind_Print_List_Operations();
         Bind_Print_Window_Hooks();
         Close_Print_List();
@@ -491,6 +495,108 @@ TEST_F(FreeCutKind, TheWindowRunsAsLineGraphicAndARestartKeepsTheFreeCut) {
         EXPECT_EQ((Viewer_Frame.restartFlags & Restart_Resized) != 0, c.resize) << c.resize;
         ASSERT_NE(Viewer_Frame.currentLayer, nullptr) << c.resize;
     }
+}
+
+}  // namespace
+
+// ---- stored object paths and deselected objects -----------------------------------------------
+
+namespace {
+
+std::string Le(int32_t v) {
+    std::string s(4, '\0');
+    for (int i = 0; i < 4; ++i) s[size_t(i)] = char(uint32_t(v) >> (8 * i));
+    return s;
+}
+
+// The object path of an object as the print views write it.
+std::string path_bytes;
+size_t Path_To_String(void* buffer, size_t size, size_t count, void*) {
+    path_bytes.append(static_cast<const char*>(buffer), size * count);
+    return count;
+}
+std::string Path_Of(Geometric* object) {
+    path_bytes.clear();
+    Write_Object_Path(Path_To_String, nullptr, object);
+    return path_bytes;
+}
+
+// A path frame whose first step names nothing leaves the key's data behind its trailer, so the
+// record reads (the reference stays unresolved with the step that was not found); a path of the
+// position resolves to it; a frame cut inside its body does not read.
+TEST_F(PrintViewChain, StoredPathsResolveOrStayUnresolvedBehindTheirFrame) {
+    const int32_t positionClass = position->classDesc()->number;
+    struct Case {
+        std::string body;
+        bool read;
+        int32_t status;
+        Geometric* object;
+        int32_t number;
+    };
+    const Case cases[] = {
+        {Le(2) + Le(999) + Le(positionClass) + Le(1) + Le(positionClass), true, 0, nullptr, 999},
+        {Le(0), true, Print_Path_Resolved, Viewer_Frame.systemWorld, 0},
+        {Path_Of(position), true, Print_Path_Resolved, position, position->getNumber()},
+        {Le(3) + Le(1), false, Print_Path_Error, nullptr, -1},
+    };
+    const std::string file = (work / "PATHS").string();
+    const int handle = QRNKeyFileOpen(file.c_str());
+    ASSERT_GE(handle, 0);
+    int k = 0;
+    for (const Case& c : cases) {
+        QRNKeyData entry;
+        const std::string key = "k" + std::to_string(k++);
+        ASSERT_EQ(QRNKeyFileNew(handle, 1, key.c_str(), &entry), 0);
+        ASSERT_TRUE(Write_Print_Block(&entry, c.body.data(), uint32_t(c.body.size())));
+        const std::string after = "NEXT";
+        ASSERT_EQ(QRNKeyFileWrite(&entry, after.data(), 4), 4);
+        if (!c.read) {
+            // The frame claims more body than there is: cut after the body written.
+            ASSERT_GE(QRNKeyFileSeek(&entry, 4, 0), 0);
+            const std::string longer = Le(int32_t(c.body.size() + 40));
+            ASSERT_EQ(QRNKeyFileWrite(&entry, longer.data(), 4), 4);
+        }
+        ASSERT_GE(QRNKeyFileSeek(&entry, 0, 0), 0);
+        Print_Path_Result r;
+        EXPECT_EQ(Read_Print_List_Record_World(&entry, &r), c.read) << key;
+        EXPECT_EQ(r.status, c.status) << key;
+        EXPECT_EQ(r.object, c.object) << key;
+        if (c.number >= 0) {
+            EXPECT_EQ(r.number, c.number) << key;
+        }
+        if (c.read) {
+            char next[4] = {};
+            EXPECT_EQ(QRNKeyFileRead(&entry, next, 4), 4);
+            EXPECT_EQ(std::string(next, 4), after) << key;
+        }
+    }
+    QRNKeyFileClose(handle);
+}
+
+int Select_First(TreeViewData** slot, void* chosen) {
+    auto* node = slot && *slot ? static_cast<ObjectTreeNode*>((*slot)->user) : nullptr;
+    if (!node || !node->data || !((*slot)->flags & TREEVIEW_LEAF)) return 1;
+    (*slot)->flags |= TREEVIEW_SELECTED;
+    *static_cast<Geometric**>(chosen) = static_cast<Geometric*>(node->data);
+    return 0;
+}
+
+// Without a selection the graphic window shows every object; with one element of its tree
+// selected the others are deselected.
+TEST_F(PrintViewChain, ADeselectedObjectOfTheGraphicWindowIsFound) {
+    TreeSelection* t = Current_Tree_Selection;
+    ASSERT_NE(t, nullptr);
+    EXPECT_FALSE(Graphic_Objects_Deselected());
+    Geometric* chosen = nullptr;
+    applyToTreeViewElements(t->tree->view, -1, nullptr, Select_First, &chosen);
+    ASSERT_NE(chosen, nullptr);
+    GeoGroup* kept = t->selected;
+    GeoGroup one;
+    one.addMember(chosen);
+    t->selected = &one;
+    EXPECT_TRUE(Graphic_Objects_Deselected());
+    t->selected = kept;
+    one.clear();  // the member is the model's
 }
 
 }  // namespace
