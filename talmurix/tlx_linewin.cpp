@@ -431,8 +431,14 @@ void Line_Window_View() { Line_Window_Print_Or_View(1); }
 void Line_Window_To_Print_Selection() {
     Geometric* keep = Viewer_Frame.currentGroup;
     const Window_State kept = line_state;
-    // The stored description names the object, the line graphic shown and its view position.
-    Viewer_Frame.currentGroup = window_object;
+    // The stored description names the object, the line graphic shown and its view position;
+    // a free cut equal to a user cut is stored as that cut, whose path a later run finds.
+    Geometric* object = window_object;
+    if (object && object == Viewer_Frame.freeCut)
+        if (const auto* cut = static_cast<FEViewLineCut*>(object->castTo(&FEViewLineCut::descriptor)))
+            if (FEViewLineCut* stored = Find_Equal_User_Cut({cut->start, cut->end, cut->plane}))
+                object = stored;
+    Viewer_Frame.currentGroup = object;
     if (W.plot) Save_State();
     Save_Print_View();
     line_state = kept;

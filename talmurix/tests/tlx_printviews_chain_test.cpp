@@ -600,3 +600,48 @@ TEST_F(PrintViewChain, ADeselectedObjectOfTheGraphicWindowIsFound) {
 }
 
 }  // namespace
+
+// ---- a free cut equal to a stored user cut ----------------------------------------------------
+
+namespace {
+
+bool stored_free = false;
+void Store_Free_Cut_Once() {
+    if (stored_free || XYPlot_Curve_Count(getAssignedXYPlot(Line_Window_Control())) == 0) return;
+    stored_free = true;
+    plat::Input_Push_Key(13);
+    EXPECT_TRUE(Line_Window_Print_File_Button());  // the third button of "Drucken"
+    Line_Window_End();
+}
+
+// Its window shows the normal menu and stores its view as the stored cut's line graphic, whose
+// object reference resolves to the user cut (a free cut is gone in a later run).
+TEST_F(FreeCutKind, AFreeCutEqualToAUserCutIsStoredAsThatCut) {
+    auto* free = new FEViewLineCut;
+    Viewer_Frame.freeCut = free;
+    ASSERT_EQ(Square_Middle_Cut(dynamic_cast<FEShellView*>(Viewer_Frame.systemWorld), *free), 8);
+    Viewer_Frame.windowKind = Window_Free_Cut;
+    stored_free = false;
+    Line_Window_Pass_Hook = Store_Free_Cut_Once;
+    Script("");
+    Open_Free_Cut_Line_Graphic();
+    Line_Window_Pass_Hook = nullptr;
+    ASSERT_TRUE(stored_free);
+    Close_Print_List();
+    ASSERT_GE(Open_Print_List(1, 0), 0);
+    QRNKeyData cursor;
+    ASSERT_EQ(QRNKeyFileSearch(Print_List_Handle(), Print_List_Element_Type, "00000002 00000002",
+                               &cursor),
+              0);
+    int32_t record[Print_Record_Words];
+    ASSERT_TRUE(Key_File_Read_Block(&cursor, record));
+    EXPECT_EQ(record[Print_Field_Kind], Print_Kind_Line);
+    ASSERT_NE(record[Print_Field_Object], 0);
+    ASSERT_GE(QRNKeyFileSeek(&cursor, record[Print_Field_Object], 0), 0);
+    Print_Path_Result r;
+    ASSERT_TRUE(Read_Print_List_Record_World(&cursor, &r));
+    EXPECT_EQ(r.status, Print_Path_Resolved);
+    EXPECT_EQ(r.object, cut);
+}
+
+}  // namespace
