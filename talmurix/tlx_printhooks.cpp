@@ -164,20 +164,22 @@ bool Graphic_Objects_Deselected() {
 }
 
 int Read_Stored_Path(QRNKeyData* entry, Geometric* group, Print_Path_Result* out) {
-    // The frame's length stands in the four bytes before the body.
+    auto fail = [out] {
+        if (out) {
+            *out = Print_Path_Result{};
+            out->status = Print_Path_Error;
+        }
+        return 0;
+    };
+    // The frame's length stands in the four bytes before the body; the body and its trailer
+    // must be there.
     unsigned char word[4];
     const int64_t body = QRNKeyFileSeek(entry, 0, 1);
     if (body < 4 || QRNKeyFileSeek(entry, body - 4, 0) < 0 ||
-        QRNKeyFileRead(entry, word, 4) != 4) {
-        if (out) out->status = Print_Path_Error;
-        return 0;
-    }
+        QRNKeyFileRead(entry, word, 4) != 4)
+        return fail();
     const int64_t end = body + int64_t(Get_Le32(word));
-    if (end + 8 > QRNKeyFileSize(entry)) {  // the body and its trailer are not all there
-        if (out) *out = Print_Path_Result{0, nullptr, nullptr, 0, 0};
-        if (out) out->status = Print_Path_Error;
-        return 0;
-    }
+    if (end + 8 > QRNKeyFileSize(entry)) return fail();
     Object_Path_Result r;
     GeoGroup* list = group ? group->asGroup() : nullptr;
     if (group && !list)
@@ -186,6 +188,8 @@ int Read_Stored_Path(QRNKeyData* entry, Geometric* group, Print_Path_Result* out
         Read_Object_Path_In_Group(Path_Read, entry, list, &r);
     else
         Read_Object_Path(Path_Read, entry, &r);
+    // A path longer than its frame's body is broken.
+    if (QRNKeyFileSeek(entry, 0, 1) > end) return fail();
     Print_Path_Result result;
     result.object = r.object;
     result.group = r.group;

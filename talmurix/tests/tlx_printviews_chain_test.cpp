@@ -521,6 +521,12 @@ std::string Path_Of(Geometric* object) {
     return path_bytes;
 }
 
+std::string Longer_Path(std::string path) {
+    int32_t count = 0;
+    for (int i = 0; i < 4; ++i) count |= int32_t(uint8_t(path[size_t(i)])) << (8 * i);
+    return Le(count + 1) + path.substr(4);
+}
+
 // A path frame whose first step names nothing leaves the key's data behind its trailer, so the
 // record reads (the reference stays unresolved with the step that was not found); a path of the
 // position resolves to it; a frame cut inside its body does not read.
@@ -538,6 +544,8 @@ TEST_F(PrintViewChain, StoredPathsResolveOrStayUnresolvedBehindTheirFrame) {
         {Le(0), true, Print_Path_Resolved, Viewer_Frame.systemWorld, 0},
         {Path_Of(position), true, Print_Path_Resolved, position, position->getNumber()},
         {Le(3) + Le(1), false, Print_Path_Error, nullptr, -1},
+        // The position's path with one step more named than written: it runs into the trailer.
+        {Longer_Path(Path_Of(position)), false, Print_Path_Error, nullptr, -1},
     };
     const std::string file = (work / "PATHS").string();
     const int handle = QRNKeyFileOpen(file.c_str());
