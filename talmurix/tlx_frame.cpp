@@ -21,6 +21,7 @@
 #include "tlx_printcmd.h"
 #include "tlx_printfile.h"
 #include "tlx_printlayout.h"
+#include "tlx_printhooks.h"
 #include "tlx_printlistops.h"
 #include "tlx_prlt.h"
 #include "tlx_printcmd.h"
@@ -407,6 +408,7 @@ int Viewer_Main(int argc, char** argv) {
                                       Viewer_Installed ? Layer_Change_Hook : nullptr);
     Set_Print_List_World(F.layerList);
     Bind_Print_List_Operations();
+    Bind_Print_Window_Hooks();
     Bind_Legend_Sheets();
     Set_Print_File_Sheet(Print_File_Sheet);
     Add_Layer_Kinds(F.layerList, F.programFolder.c_str(), CurOb_Application_Number());

@@ -102,10 +102,7 @@ bool Line_Window_Print_File_Button() {
                      "Dessen Grafiken k\x94nnen gespeichert werden.");  // können
         return false;
     }
-    Geometric* keep = Viewer_Frame.currentGroup;
-    Viewer_Frame.currentGroup = window_object;
-    Save_Print_View();
-    Viewer_Frame.currentGroup = keep;
+    Line_Window_To_Print_Selection();
     return true;
 }
 
@@ -431,8 +428,18 @@ void Line_Window_View() { Line_Window_Print_Or_View(1); }
 
 void Line_Window_To_Print_Selection() {
     Geometric* keep = Viewer_Frame.currentGroup;
-    Viewer_Frame.currentGroup = window_object;
+    const Window_State kept = line_state;
+    // The stored description names the object, the line graphic shown and its view position;
+    // a free cut equal to a user cut is stored as that cut, whose path a later run finds.
+    Geometric* object = window_object;
+    if (object && object == Viewer_Frame.freeCut)
+        if (const auto* cut = static_cast<FEViewLineCut*>(object->castTo(&FEViewLineCut::descriptor)))
+            if (FEViewLineCut* stored = Find_Equal_User_Cut({cut->start, cut->end, cut->plane}))
+                object = stored;
+    Viewer_Frame.currentGroup = object;
+    if (W.plot) Save_State();
     Save_Print_View();
+    line_state = kept;
     Viewer_Frame.currentGroup = keep;
 }
 
@@ -479,8 +486,9 @@ void Run_Line_Graphic_Window(TreeSelection* T, TreeSelection* S, Geometric* star
         W.kindValue = -1;
     }
     window_object = start;
-    // A free cut keeps its kind, so that a restart (a resize) opens its window again.
-    Viewer_Frame.windowKind = normal ? Window_Line_Graphic : Window_Free_Cut;
+    // Both modes run as the line-graphic window; a free cut gets its own kind back when a
+    // restart ends the window (below).
+    Viewer_Frame.windowKind = Window_Line_Graphic;
     const PixelRect& SA = Screen_Layout.Screen_Area;
     const PixelRect& WA = Screen_Layout.Work_Area;
     Screen_Viewport();
@@ -602,6 +610,10 @@ void Run_Line_Graphic_Window(TreeSelection* T, TreeSelection* S, Geometric* star
         if (Viewer_Frame.restartFlags) break;
     }
 
+    // A restart (a resize, the print selection) keeps the free cut: the main loop opens its
+    // window again, unless the window kind was changed to something else meanwhile.
+    if (!normal && Viewer_Frame.restartFlags && Viewer_Frame.windowKind == Window_Line_Graphic)
+        Viewer_Frame.windowKind = Window_Free_Cut;
     Draw_Busy_Wheel_Pressed(0);
     setTreeViewActivity(W.tree, 0);
     setTreeViewSelection(W.tree, nullptr);

@@ -12,6 +12,7 @@
 #include "tlx_tableprops.h"
 #include "tlx_view.h"
 #include "tlx_viewdesc.h"
+#include "tlx_winparts.h"
 #include "workfile.h"
 
 namespace {
@@ -25,7 +26,9 @@ void Set_Print_Table_Hooks(Table_Window_Group_Fct group, Result_Table_Writer wri
 }
 
 bool Print_Current_Table(std::FILE* file) {
+    // The table window's group while it runs, else the current object (a stored view applied).
     GeoGroup* group = table_group ? table_group() : nullptr;
+    if (!group) group = Group_Of(Viewer_Frame.currentGroup);
     if (!group) return true;
     auto* node = static_cast<ViewSelectionList*>(Call_Group_Callback(group, nullptr, nullptr));
     const ViewSelectionListRow* entry = node ? Menu_List_Current_Item(node) : nullptr;

@@ -21,8 +21,8 @@ using Result_Table_Writer = bool (*)(TableProps* props, std::FILE* file,
                                      const ViewSelectionListRow* entry);
 void Set_Print_Table_Hooks(Table_Window_Group_Fct group, Result_Table_Writer writer);
 
-// The current table into the print file: true without a table window, table node, entry or
-// descriptor (nothing written); else the writer's answer for the table properties of the
+// The current table into the print file, of the table window's group while it runs, else of
+// the current object: true without a group, table node, entry or descriptor (nothing written); else the writer's answer for the table properties of the
 // entry's slot, brought up to date with the group and the current object selection (false
 // without a writer).
 bool Print_Current_Table(std::FILE* file);

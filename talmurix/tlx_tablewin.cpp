@@ -315,8 +315,12 @@ void Table_Window_View() { Table_Window_Print_Or_View(1); }
 
 void Table_Window_To_Print_Selection() {
     Geometric* keep = Viewer_Frame.currentGroup;
-    Viewer_Frame.currentGroup = W.group;
+    const Window_State kept = Table_Window_State();
+    // The stored description names the object, the table shown and its view position.
+    Viewer_Frame.currentGroup = W.second && !Group_Of(W.second) ? W.second : W.group;
+    if (W.table) Save_State();
     Save_Print_View();
+    Table_Window_State() = kept;
     Viewer_Frame.currentGroup = keep;
 }
 

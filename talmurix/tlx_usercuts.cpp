@@ -196,6 +196,12 @@ FEViewLineCut* Find_User_Cut(int32_t number) {
     return nullptr;
 }
 
+FEViewLineCut* Find_Equal_User_Cut(const Cut_Line& line) {
+    for (FEViewLineCut* c : User_Cuts())
+        if (Same_Cut(c, line)) return c;
+    return nullptr;
+}
+
 bool Write_User_File() { return Write_Whole(User_File_Text(User_Cuts())); }
 
 int Delete_All_Cuts() {

@@ -41,6 +41,8 @@ bool Write_User_File();
 int Delete_All_Cuts();
 // The user cut of the number, at any depth of the user world (none: no such cut).
 FEViewLineCut* Find_User_Cut(int32_t number);
+// The user cut equal to the line (as Next_Cut_Number compares), none when there is none.
+FEViewLineCut* Find_Equal_User_Cut(const Cut_Line& line);
 // The sheet "Schnitte bearbeiten" over the cuts of the current plane (without one: the free
 // cuts): 1 after "bestätigen" (the cuts replaced by the table's rows, the file written), 0
 // after "abbrechen" (nothing changed).
