@@ -10,7 +10,15 @@
 class FEViewLineCut;
 class GeoGroup;
 class Geometric;
+class PlaneProps;
+struct ViewPlane;
 struct ViewProps;
+
+// The model told that the tree selection changed the shown group (none: not told).
+extern void (*World_Changed_Hook)(GeoGroup* group);
+// The plane frame of the properties (plane view, rotation, origin) made the view's current
+// plane; none clears it. Gives the frame the view now reads.
+const ViewPlane* Take_Plane_Frame(const PlaneProps* props);
 
 // Computes the members of a cut over a group (the model's cut builder); none: cuts stay empty.
 using Cut_Builder_Fct = bool (*)(FEViewLineCut* cut, GeoGroup* group);
