@@ -13,6 +13,7 @@
 #include "tlx_shelltrees.h"
 #include "tlx_qlists.h"
 #include "tlx_vgridprops.h"
+#include "tlx_xyplot.h"
 #include "tlx_view.h"
 
 namespace {
@@ -48,6 +49,8 @@ void Refresh_Windows() {
     Refresh_Vector_Legend(Vector_Grid_Props);
     Refresh_Number_Legend(View_Current.numbers);
 }
+
+XYPlotProps* Plot() { return static_cast<XYPlotProps*>(Plot_Props_Current); }
 
 // The plane list of the plane properties: their own, else the view's.
 ViewSelectionList* Plane_List(PlaneProps* p) { return p->planeList ? p->planeList : View_Planes_List(); }
@@ -88,6 +91,7 @@ void Update_Props_Quantities() {
     With_List(Vector_Grid_Props, QL_Vectors);
     With_List(View_Current.numbers, QL_Numbers);
     Refresh_Windows();
+    With_List(Plot(), QL_Line_Graphics);
     Planes_With_List();
 }
 
@@ -111,5 +115,7 @@ void Update_Props_Group_Quantities() {
     With_Group_And_List(Vector_Grid_Props, group, QL_Vectors);
     With_Group_And_List(View_Current.numbers, group, QL_Numbers);
     Refresh_Windows();
+    // The line graphics belong to the group of the lines' selection.
+    With_Group_And_List(Plot(), Get_Current_Line_Group(), QL_Line_Graphics);
     Planes_With_Selection_And_List();
 }
