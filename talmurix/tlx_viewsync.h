@@ -1,10 +1,12 @@
-// The view following its display properties: the layer, the tree selection, contour, line
-// diagrams, deformation, vectors, numbers and system display compared by their change stamps with what the view
-// applied last and taken over when they changed; the zoom rectangle dragged by the user and
-// the centring on the mouse; user cuts recomputed through the application's cut builder.
+// The view following its display properties: the layer, the tree selection, the plane,
+// contour, line diagrams, deformation, vectors, numbers and system display compared by their
+// change stamps with what the view applied last and taken over when they changed (the plane's
+// rotation and origin become the projection); the zoom rectangle dragged by the user and the
+// centring on the mouse; user cuts recomputed through the application's cut builder.
 // The members syncLayer, createCut and recomputeCut of ViewProps live here.
-// State: the cut builder (installed by the model). Called by the frame after commands that
-// may change a display property, after a saved view was loaded and on a layer change.
+// State: the cut builder and the world-change hook (installed by the model), the plane frame
+// the view reads. Called by the frame after commands that may change a display property, after
+// a saved view was loaded and on a layer change.
 #pragma once
 
 class FEViewLineCut;
