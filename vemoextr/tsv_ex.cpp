@@ -85,7 +85,7 @@ int Flat_Core(Partial_Forces_Result* r, const double* forces, const Partial_Forc
     r->MycRange[0] = r->MyrRange[0] = -Mlim, r->MycRange[1] = r->MyrRange[1] = Mlim;
     r->UMy = Capacity_Utilisation(std::fabs(My), Mlim);
     r->status |= TSV_MOMENT | TSV_U_VALID;
-    r->U = std::max(std::max(r->Ut, r->UMS), std::max(r->UN, r->UMy));
+    r->U = r->Ucore = std::max(std::max(r->Ut, r->UMS), std::max(r->UN, r->UMy));
     return 1;
 }
 
@@ -131,8 +131,8 @@ double Ring_Axis(double R, double r, double f, int which, double v)
 // Round bar, ring or tube (outer diameter D, wall t; 2t >= D a solid bar): the resultant moment
 // M = sqrt(M_y² + M_z²) against the exact plastic N-M interaction of the ring, found from the
 // neutral axis of the fully plastic block; shear by the shear area 2 (R² - r²), torsion by
-// M_pl,xp = 2 pi/3 tau_R (R³ - r³), added linearly (safe for every convex interaction, exact
-// neither for the thin tube's cos(pi U_T/2) nor for the bar but below both).
+// M_pl,xp = 2 pi/3 tau_R (R³ - r³), added linearly (safe for every convex interaction; the thin
+// tube's exact curve U_V = cos(pi U_T/2) lies above it).
 int Round_Core(Partial_Forces_Result* res, const double* forces, const Partial_Forces_Section* s, double fyd)
 {
     const double D = s->b[TSV_O], t = s->t[TSV_O];
@@ -168,7 +168,7 @@ int Round_Core(Partial_Forces_Result* res, const double* forces, const Partial_F
     res->UMy = Capacity_Utilisation(std::fabs(My), Mlim);
     res->UMyz = Capacity_Utilisation(M, Mlim);
     res->status |= TSV_MOMENT | TSV_U_VALID;
-    res->U = std::max(std::max(res->Ut, res->UMS), std::max(res->UN, res->UMyz));
+    res->U = res->Ucore = std::max(std::max(res->Ut, res->UMS), std::max(res->UN, res->UMyz));
     return 1;
 }
 
@@ -332,7 +332,7 @@ int Partial_Forces_Core(Partial_Forces_Result* r, const double* forces, const Pa
     r->My_c = My;
     r->UMy = Range_Utilisation(My, r->MycRange[0], r->MycRange[1]);
     r->status |= TSV_NORMAL | TSV_MOMENT | TSV_U_VALID;
-    r->U = std::max(std::max(r->Ut, r->UMS), std::max(r->UN, r->UMy));
+    r->U = r->Ucore = std::max(std::max(r->Ut, r->UMS), std::max(r->UN, r->UMy));
     return 1;
 }
 
