@@ -11,6 +11,7 @@
 #include "tlx_busy.h"
 #include "tlx_display.h"
 #include "tlx_error.h"
+#include "tlx_framemenu.h"
 #include "tlx_layer.h"
 #include "tlx_legends.h"
 #include "tlx_layerchange.h"
@@ -317,6 +318,7 @@ void Viewer_Exit_Cleanup() {
             std::fclose(f);
         }
     }
+    Free_Frame_Menu_Bar();
     Viewer_Frame.exitDone = true;
 }
 
@@ -347,6 +349,10 @@ void Run_Viewer_Main_Loop() {
         if (kind == Window_Free_Cut && F.restartFlags == 0 && F.freeCut) {
             delete F.freeCut;
             F.freeCut = nullptr;
+        }
+        if (Frame_Menus_On) {
+            if (!(F.restartFlags & Restart_Resized)) Set_Frame_Menu_Bar(Frame_Menu_Bar());
+            QRNMenuActivity(1);
         }
         if (F.restartFlags) {
             if (F.restartFlags & Restart_Resized) {
@@ -424,6 +430,10 @@ int Viewer_Main(int argc, char** argv) {
     F.pendingHeight = NPIXEL_Y;
     // The display properties of the last run, else the installation's defaults.
     if (Current_Graphic_View) Read_View_Ini_File(Current_Graphic_View, 0xffff, 0xffffff);
+    if (Frame_Menus_On) {
+        Set_Frame_Menu_Bar(Frame_Menu_Bar());
+        QRNMenuActivity(1);
+    }
     Remove_View_Temp_Files();
     Set_Print_Sheet(Edit_Print_Sheet);
     Run_Viewer_Main_Loop();
@@ -451,6 +461,8 @@ void* Print_Block_Alloc(int) {
 
 void Reset_Viewer_Frame() {
     Reset_Layer_Choice();
+    Free_Frame_Menu_Bar();
+    QRNSetMenu(nullptr);
     Close_Value_Cache();
     Close_Print_List();
     Free_Print_View_List();

@@ -10,9 +10,11 @@
 #include <string>
 
 #include "tlx_frame.h"
+#include "tlx_framemenu.h"
 #include "tlx_geometric.h"
 #include "tlx_layer.h"
 #include "tlx_layerchoice.h"
+#include "tlx_menugroup.h"
 #include "tlx_legends.h"
 #include "tlx_objtree.h"
 #include "tlx_picture.h"
@@ -504,15 +506,23 @@ void Run_Graphic_Window() {
     // With Ctrl double-clicks taken by the runtime the rotation key is Alt, else Ctrl.
     const int rotationKey = 2;
     const int mask = QRN_EV_TIMEOUT | QRN_EV_KEY | QRN_EV_WHEEL | QRN_EV_LEFT_UP |
-                     QRN_EV_RIGHT_DOWN | QRN_EV_LEFT_DOUBLE | QRN_EV_LEFT_DOWN;
+                     QRN_EV_RIGHT_DOWN | QRN_EV_LEFT_DOUBLE | QRN_EV_LEFT_DOWN |
+                     Frame_Menu_Event_Mask();
     F.windowKind = Window_Graphic;
     Build_Graphic_Window_Sheet();
+    if (Frame_Menus_On) QRNMenuActivity(1);
     Allow_Frame_Resize();
     QRNMessage message;
     InitQRNMessage(&message, Event_Wait_Time);
     bool first = true;
     while (Window_Goes_On()) {
         F.restartFlags = 0;
+        // The model's menu bar, set again when its rows changed or another bar was set (before
+        // anything of the pass is shown).
+        if (Frame_Menus_On && Menu_Bar_Slot) {
+            const bool changed = Menu_Poll_Hook && Menu_Poll_Hook();
+            Follow_Frame_Menu_Bar(Menu_Bar_Slot, changed);
+        }
         if (ViewProps* view = View()) {
             view->syncLayer();
             Refresh_View_If_Needed(view);
@@ -527,6 +537,10 @@ void Run_Graphic_Window() {
         InitQRNMessage(&message, Event_Wait_Time);
         const int r = GetQRNMessage(mask, &message);
         if (F.restartFlags) break;
+        if (Frame_Menus_On && (r & QRN_EV_MENU)) {
+            Run_Frame_Menu_Event();
+            continue;
+        }
         const int wheel = (r & QRN_EV_WHEEL) ? message.wheel : 0;
         if (M_LEFT) {
             const int keys = getkeymask();
@@ -547,9 +561,12 @@ void Run_Graphic_Window() {
                 if (handled > 0) continue;
             }
         }
-        if (M_RIGHT && Menu_Show_Hook) {
+        if (M_RIGHT && (Menu_Show_Hook || Menu_Bar_Slot)) {
             Freeze_Frame_Size();
-            Menu_Show_Hook();
+            if (Menu_Show_Hook)
+                Menu_Show_Hook();
+            else
+                Run_Menu_Manager(Menu_Bar_Slot);
             Allow_Frame_Resize();
         }
         if ((r & QRN_EV_LEFT_DOUBLE) && Pick_Hook) {
@@ -562,7 +579,7 @@ void Run_Graphic_Window() {
             Zoom_Window_Update(0);
         }
         if (!Window_Goes_On()) break;
-        if (plat::Input_Exhausted()) {
+        if (plat::Input_Exhausted() && !(Frame_Menus_On && plat::Input_Menu_Pending())) {
             // Nobody is there to give further events: the run ends.
             F.currentLayer = nullptr;
             break;

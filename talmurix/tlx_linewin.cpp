@@ -3,11 +3,15 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "tlx_bounds.h"
 #include "tlx_busywheel.h"
 #include "tlx_cutsave.h"
 #include "tlx_frame.h"
+#include "tlx_framemenu.h"
+#include "tlx_menugroup.h"
 #include "tlx_graphwin.h"
 #include "tlx_objtree.h"
 #include "tlx_point.h"
@@ -309,39 +313,8 @@ void Save_State() {
     }
 }
 
-int Menu_Print(int, int) { return Line_Window_Print(), 1; }
-int Menu_View(int, int) { return Line_Window_View(), 1; }
-int Menu_Selection(int, int) { return Line_Window_To_Print_Selection(), 1; }
-int Menu_Help(int, int) { return Line_Window_Help(), 1; }
-int Menu_Save(int, int) { return Save_Cut_Sheet(), 1; }
-int Menu_End(int, int) { return Line_Window_End(), 1; }
-int Menu_Nothing(int, int) { return 1; }
-// "Eigenschaften" is inactive: the XY-plot properties have no sheet.
-QRNMenuEntry Normal_Entries[] = {
-    {"Eigenschaften", 100, 0, "100", 1, Menu_Nothing},
-    {"Ausgabe: auf Drucker", 103, 0, "103", 0, Menu_Print},
-    {"Ausgabe: auf Viewer", 103, 0, "103", 0, Menu_View},
-    {"Ausgabe: in Druckauswahl", 102, 0, "102", 0, Menu_Selection},
-    {"Druckansicht laden", -1, 0, "-1", 0, Menu_Load_Print_View},
-    {"Druckauswahl bearbeiten", -1, 0, "-1", 0, Menu_Print_List_Manager},
-    {"Druckausgabe aktualisieren", -1, 0, "-1", 0, Menu_Print_File_Update},
-    {"Druckauswahl l\x94schen", -1, 0, "-1", 0, Menu_Delete_Print_List},  // löschen
-    {"Hilfe", 104, 0, "104", 0, Menu_Help},
-    {"Ende Liniengrafik", 105, 0, "105", 0, Menu_End},
-};
-QRNMenuEntry Free_Cut_Entries[] = {
-    {"Eigenschaften", 100, 0, "100", 1, Menu_Nothing},
-    {"Ausgabe: auf Drucker", 103, 0, "103", 0, Menu_Print},
-    {"Ausgabe: auf Viewer", 103, 0, "103", 0, Menu_View},
-    {"Hilfe", 104, 0, "104", 0, Menu_Help},
-    {"Schnitt speichern", 106, 0, "106", 0, Menu_Save},
-    {"Ende Liniengrafik", 105, 0, "105", 0, Menu_End},
-};
-QRNMenu Normal_Menu{int32_t(sizeof Normal_Entries / sizeof Normal_Entries[0]), 0, 0, 0, 0,
-                    Normal_Entries};
-QRNMenu Free_Cut_Menu{int32_t(sizeof Free_Cut_Entries / sizeof Free_Cut_Entries[0]), 0, 0, 0, 0,
-                      Free_Cut_Entries};
-const QRNMenu& Menu() { return W.freeMenu ? Free_Cut_Menu : Normal_Menu; }
+// The menu for the window's object: a free cut not stored yet has its own.
+ViewMenuGroup* Menu() { return W.freeMenu ? Line_Window_Cut_Menu_Bar() : Line_Window_Menu_Bar(); }
 
 void Leave() {
     Viewer_Frame.currentGroup = window_object;
@@ -375,7 +348,7 @@ void Right_Click() {
     Geometric* keep = Viewer_Frame.currentGroup;
     Viewer_Frame.currentGroup = window_object;
     Freeze_Frame_Size();
-    Menue_Manager(&Menu());
+    Run_Menu_Manager(Menu());
     Allow_Frame_Resize();
     Viewer_Frame.currentGroup = keep;
 }
@@ -387,6 +360,7 @@ void Wait_For_Event() {
     case QRN_EV_WHEEL: updateXYPlot(W.plot, W.plotItem); break;
     case QRN_EV_RIGHT_DOWN: Right_Click(); break;
     case QRN_EV_LEFT_DOWN: Left_Click(code); break;
+    case QRN_EV_MENU: Run_Frame_Menu_Event(); break;
     default: break;
     }
 }
@@ -409,9 +383,33 @@ void Forget_Line_Window_Overview() {
 }
 ViewSelectionList* Line_Window_List() { return W.list; }
 XYPlotControl* Line_Window_Control() { return W.plot; }
-int Line_Window_Menu_Count() { return Menu().count; }
+namespace {
+// The menu's rows in order, a sub-menu's rows after their title as "title: row".
+std::vector<std::string>& Menu_Texts() {
+    static std::vector<std::string> texts;
+    texts.clear();
+    const ViewMenuGroup* g = Menu();
+    for (int32_t i = 0; i < g->entryCount; ++i) {
+        const MEN_TEXT_t& e = g->entries[i];
+        if (!e.submenu) {
+            texts.emplace_back(e.text);
+            continue;
+        }
+        for (int32_t k = 0; k < e.submenu->entryCount; ++k)
+            texts.push_back(std::string(e.text) + ": " + e.submenu->entries[k].text);
+    }
+    return texts;
+}
+}  // namespace
+
+ViewMenuGroup* Line_Window_Menu() { return Menu(); }
+int Line_Window_Menu_Count() { return int(Menu_Texts().size()); }
 const char* Line_Window_Menu_Text(int i) {
-    return i >= 0 && i < Menu().count ? Menu().entries[i].text : nullptr;
+    static std::string text;
+    const std::vector<std::string>& t = Menu_Texts();
+    if (i < 0 || i >= int(t.size())) return nullptr;
+    text = t[size_t(i)];
+    return text.c_str();
 }
 
 int32_t Line_Row_State(ViewSelectionListRow* row, void* object) {
@@ -544,6 +542,10 @@ void Run_Line_Graphic_Window(TreeSelection* T, TreeSelection* S, Geometric* star
     redrawTreeView(W.tree);
     msVisi(0);
     pxBuff(buffer);
+    if (Frame_Menus_On) {
+        Follow_Frame_Menu_Bar(Menu(), true);
+        QRNMenuActivity(1);
+    }
     Allow_Frame_Resize();
     bool first = true;
 
@@ -592,6 +594,8 @@ void Run_Line_Graphic_Window(TreeSelection* T, TreeSelection* S, Geometric* star
             redrawXYPlot(W.plot, 0xC00, pictures.index + 1);
             W.flags &= ~Bit_Redraw;
         } else {
+            // The menu bar follows the menu of the window's object.
+            Follow_Frame_Menu_Bar(Menu(), false);
             Wait_For_Event();
         }
         if (Line_Window_Pass_Hook) Line_Window_Pass_Hook();

@@ -98,7 +98,9 @@ int32_t Line_Row_State(ViewSelectionListRow* row, void* object);
 // What the window shows (tests): the graphics list and the plot control.
 ViewSelectionList* Line_Window_List();
 XYPlotControl* Line_Window_Control();
-// The menu the window shows now: its texts, for tests.
+// The menu the window shows now, and its texts (a sub-menu's rows as "title: row"), for tests.
+struct ViewMenuGroup;
+ViewMenuGroup* Line_Window_Menu();
 int Line_Window_Menu_Count();
 const char* Line_Window_Menu_Text(int i);
 // Called at every pass of the window's loop (tests).

@@ -23,6 +23,8 @@
 #include "tlx_vgridprops.h"
 #include "tlx_view.h"
 #include "tlx_viewcmds.h"
+#include "tlx_winparts.h"
+#include "vemogrft/treeview.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
@@ -331,10 +333,22 @@ Hover_Stats Last_Hover_Stats() {
     return hover.stats;
 }
 
+int Object_Tree_Event(TreeView* view, TreeViewData** holder, int event, void* datum) {
+    constexpr int Alternative_Press = TREESHEET_PRESS | TREESHEET_ALTERNATIVE;
+    if ((event & Alternative_Press) == Alternative_Press && holder)
+        if (Geometric* object = Tree_Element_Object(*holder)) {
+            Show_Object_Info(object);
+            return 0;
+        }
+    return Default_TreeView_Check_Event_Fct(view, holder, event, datum);
+}
+
 void Object_Tree_Command() {
     TreeSelection* s = Objects_Tree_Selection();
     if (!s) return;
-    if (Tree_Selection_Sheet(s, nullptr, nullptr, nullptr, nullptr)) Follow_Selected_Group();
+    if (Tree_Selection_Sheet(s, nullptr, reinterpret_cast<void*>(&Object_Tree_Event), nullptr,
+                             nullptr))
+        Follow_Selected_Group();
 }
 
 void Reset_Object_Sheets() {

@@ -47,9 +47,15 @@ struct Hover_Stats {
 };
 Hover_Stats Last_Hover_Stats();
 
-// The object tree "Objekte" in its sheet; after a change the display properties follow the
-// selected group.
+// The object tree "Objekte" in its sheet, with Object_Tree_Event as the sheet's event test;
+// after a change the display properties follow the selected group.
 void Object_Tree_Command();
+// The event test of the object tree's sheet: a press with Ctrl on an element that shows an
+// object shows that object's information and is taken (0); every other event goes to the
+// tree library's default test.
+struct TreeView;
+struct TreeViewData;
+int Object_Tree_Event(TreeView* view, TreeViewData** holder, int event, void* datum);
 
 // Run state back to the start (tests).
 void Reset_Object_Sheets();

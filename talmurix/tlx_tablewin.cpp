@@ -5,6 +5,8 @@
 
 #include "tlx_busywheel.h"
 #include "tlx_frame.h"
+#include "tlx_framemenu.h"
+#include "tlx_menugroup.h"
 #include "tlx_geometric.h"
 #include "tlx_graphwin.h"
 #include "tlx_objtree.h"
@@ -195,28 +197,6 @@ void Save_State() {
     }
 }
 
-// The window's menu (a pop-up: the frame menus are off).
-int Menu_Properties(int, int) { return Table_Window_Properties(), 1; }
-int Menu_Print(int, int) { return Table_Window_Print(), 1; }
-int Menu_View(int, int) { return Table_Window_View(), 1; }
-int Menu_Selection(int, int) { return Table_Window_To_Print_Selection(), 1; }
-int Menu_Help(int, int) { return Table_Window_Help(), 1; }
-int Menu_End(int, int) { return Table_Window_End(), 1; }
-QRNMenuEntry Menu_Entries[] = {
-    {"Eigenschaften", 100, 0, "100", 0, Menu_Properties},
-    {"Ausgabe: auf Drucker", 103, 0, "103", 0, Menu_Print},
-    {"Ausgabe: auf Viewer", 103, 0, "103", 0, Menu_View},
-    {"Ausgabe: in Druckauswahl", 102, 0, "102", 0, Menu_Selection},
-    {"Druckansicht laden", -1, 0, "-1", 0, Menu_Load_Print_View},
-    {"Druckauswahl bearbeiten", -1, 0, "-1", 0, Menu_Print_List_Manager},
-    {"Druckausgabe aktualisieren", -1, 0, "-1", 0, Menu_Print_File_Update},
-    {"Druckauswahl l\x94schen", -1, 0, "-1", 0, Menu_Delete_Print_List},  // löschen
-    {"Hilfe", 104, 0, "104", 0, Menu_Help},
-    {"Ende Tabellen", 105, 0, "105", 0, Menu_End},
-};
-QRNMenu Window_Menu{int32_t(sizeof Menu_Entries / sizeof Menu_Entries[0]), 0, 0, 0, 0,
-                    Menu_Entries};
-
 void Leave() {
     Viewer_Frame.currentGroup = W.group;
     Save_State();
@@ -274,7 +254,7 @@ void Right_Click() {
     Geometric* keep = Viewer_Frame.currentGroup;
     Viewer_Frame.currentGroup = W.group;
     Freeze_Frame_Size();
-    Menue_Manager(&Window_Menu);
+    Run_Menu_Manager(Table_Window_Menu_Bar());
     Allow_Frame_Resize();
     Viewer_Frame.currentGroup = keep;
 }
@@ -286,6 +266,7 @@ void Wait_For_Event() {
     case QRN_EV_WHEEL: updateOLITable(W.table, W.tableItem); break;
     case QRN_EV_RIGHT_DOWN: Right_Click(); break;
     case QRN_EV_LEFT_DOWN: Left_Click(code); break;
+    case QRN_EV_MENU: Run_Frame_Menu_Event(); break;
     default: break;
     }
 }
@@ -305,6 +286,15 @@ int32_t Table_Row_State(ViewSelectionListRow* row, void* group) {
     TableProps* props = Props_Of(row);
     if (!props || !builders.countValues) return -1;
     return builders.countValues(props, row, static_cast<GeoGroup*>(group)) > 0 ? 1 : -1;
+}
+
+void Table_Tree_Command() {
+    TreeSelection* s = Objects_Tree_Selection();
+    if (!s || !Tree_Selection_Sheet(s, nullptr, nullptr, nullptr, nullptr)) return;
+    TableProps* props = W.props;
+    if (!props || !s->group) return;
+    props->update(s->group, s->selected ? s->selected : s->group);
+    Do_Nothing_Props(props);
 }
 
 void Table_Window_Properties() {
@@ -413,6 +403,11 @@ void Run_Table_Window(TreeSelection* T, TreeSelection* S, Geometric* start) {
     redrawTreeView(W.tree);
     msVisi(0);
     pxBuff(buffer);
+    // With the frame menus the window's menu is the frame's menu bar.
+    if (Frame_Menus_On) {
+        Follow_Frame_Menu_Bar(Table_Window_Menu_Bar(), true);
+        QRNMenuActivity(1);
+    }
     Allow_Frame_Resize();
     GeoGroup* seenGroup = nullptr;
     bool first = true;

@@ -50,6 +50,9 @@ void Run_Table_Window(TreeSelection* T, TreeSelection* S, Geometric* start);
 
 // Menu commands of the window.
 void Table_Window_Properties();
+// The table window's object tree ("Objekte") in its sheet, without an event test; after a change
+// the current table properties follow the tree's group and its selection.
+void Table_Tree_Command();
 void Table_Window_Print();
 void Table_Window_View();
 // 1 when the shown table went to the viewer (to viewer) or printer, else 0.

@@ -2,6 +2,7 @@
 #include "tlx_winparts.h"
 
 #include "tlx_frame.h"
+#include "tlx_framemenu.h"
 #include "tlx_geometric.h"
 #include "tlx_graphwin.h"
 #include "tlx_objtree.h"
@@ -117,10 +118,10 @@ int Wait_Window_Event(int* code) {
     QRNMessage m;
     InitQRNMessage(&m, 100);
     const int r = GetQRNMessage(QRN_EV_LEFT_DOWN | QRN_EV_RIGHT_DOWN | QRN_EV_WHEEL | QRN_EV_KEY |
-                                    QRN_EV_TIMEOUT,
+                                    QRN_EV_TIMEOUT | Frame_Menu_Event_Mask(),
                                 &m);
     if (r == 0) {
-        if (!plat::Input_Exhausted()) return 0;
+        if (!plat::Input_Exhausted() || (Frame_Menus_On && plat::Input_Menu_Pending())) return 0;
         Viewer_Frame.currentLayer = nullptr;  // headless and nothing more to come
         return -1;
     }

@@ -40,7 +40,7 @@ void Mark_Tree_Elements(TreeView* view, int kind);
 char* Fill_Row_List(ViewSelectionList* list, int handle, int* index, char* old, const char* none);
 
 // One event of the window's sheet: a left press is handed to the sheet and its answer goes into
-// code (0: nothing hit). Answers the event bit, 0 for none, -1 when nothing more can come
+// code (0: nothing hit); with the frame menus a press on the menu bar (QRN_EV_MENU). Answers the event bit, 0 for none, -1 when nothing more can come
 // (headless at the script's end: the run ends, the current layer goes).
 int Wait_Window_Event(int* code);
 // The message of a window that cannot open; the graphic window follows.

@@ -314,10 +314,18 @@ void Area_Combination_Prefix(int point, void*, Nachweis*, int, int) {
     std::fputs("\n#SHOWTABLE\n1 0 0\n \n0 0 -1 -1\n", f);
 }
 
+void Open_Empty_Point_Frame(FILE* f) {
+    if (f) std::fputs("\n#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", f);
+}
+
 void Area_Combination_Table_Begin(int point, void*, Nachweis* v, int, int) {
     FILE* f = Get_Point_Print_Stream();
     const int k = kind_of(v);
-    if (!f || !Area_Point_Flags(point) || k == 998 || k == 999) return;
+    if (!f) return;
+    if (!Area_Point_Flags(point) || k == 998 || k == 999) {
+        Open_Empty_Point_Frame(f);
+        return;
+    }
     OLI_setFlags(f, 256);
     std::fputs("\n#SHOWTABLE\n0 1 1\n " MK "b" MK "_Nachweis der Lastkombinationen" MK "r\n \n0 0 -1 -1\n", f);
 }

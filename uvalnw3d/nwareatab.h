@@ -88,6 +88,10 @@ void Area_Verification_Heading(int point, void* nwdata, Nachweis* verification, 
 // The heading of a detail point's combinations by its words 6 to 9 (an empty block without
 // columns: the engine ends it after the extremes).
 void Area_Combination_Prefix(int point, void* nwdata, Nachweis* verification, int a, int b);
+// Where a point's combination check table is not opened (no summary option, or a kind without
+// one), an empty frame in its print stream: the block that the engine ends after the point's
+// summary stays well formed.
+void Open_Empty_Point_Frame(FILE* f);
 void Area_Combination_Table_Begin(int point, void* nwdata, Nachweis* verification, int a, int b);
 void Area_Point_Summary(int point, void* nwdata, Nachweis* verification, int b, int c, int flags,
                         int step1, const double* min1, const double* max1, int step2,

@@ -14,7 +14,13 @@
 #include "olitext.h"
 #include "vemogrft/writer.h"
 #include "nwdriver.h"
+#include "nwmemsteel.h"
+#include "nwareatab.h"
 #include "appextr.h"
+#include "chkout.h"
+#include "steelflags.h"
+#include "steeltext.h"
+#include "stmpoint.h"
 #include "extrinfo.h"
 #include "qrnparam.h"
 #include "nwfiles.h"
@@ -569,6 +575,76 @@ int Member_Column_Stops(int structure, const Member_Table_Layout& l, bool loadca
     return n;
 }
 
+// ---- printers of the structures ----
+
+namespace {
+
+Member_Structure_Printers installed;
+
+template <int S> void combination_head_of(FILE* f, const Member_Table_Layout& l) { Member_Table_Head(f, S, l, false); }
+template <int S> void loadcase_head_of(FILE* f, const Member_Table_Layout& l) { Member_Table_Head(f, S, l, true); }
+template <int S> void loadcase_row_of(FILE* f, int flags, int number, const double* v, const char* name) {
+    Member_Loadcase_Row(f, S, flags, number, v, name);
+}
+template <int S>
+void extremisation_row_of(FILE* f, const Member_Table_Layout& l, int c, int side, const double* v, const Source_Cell* cell) {
+    Member_Extremisation_Row(f, S, l, c, side, v, cell);
+}
+template <int S> int selector_of(int c) { return Member_Component_Kept(S, c); }
+
+template <int S> Member_Structure_Printers printers_of() {
+    Member_Structure_Printers p;
+    p.combination_head = combination_head_of<S>;
+    p.loadcase_head = loadcase_head_of<S>;
+    p.loadcase_row = loadcase_row_of<S>;
+    p.extremisation_row = extremisation_row_of<S>;
+    p.columns = Member_Columns;
+    p.component_selector = selector_of<S>;
+    return p;
+}
+
+} // namespace
+
+Member_Structure_Printers Member_Printers_Of(int structure) {
+    if (structure == MEMBER_PLATE) return printers_of<MEMBER_PLATE>();
+    if (structure == MEMBER_WALL) return printers_of<MEMBER_WALL>();
+    return Member_Structure_Printers{};
+}
+
+void Install_Member_Printers(const Member_Structure_Printers& p) { installed = p; }
+const Member_Structure_Printers& Member_Installed_Printers(void) { return installed; }
+
+Member_Table_Layout Member_Columns(bool displacements, bool forces, bool names) {
+    return Member_Layout(MEMBER_PLATE, displacements, forces, names);
+}
+
+Member_Table_Layout Member_Running_Columns(bool displacements, bool forces, bool names) {
+    return installed.columns ? installed.columns(displacements, forces, names)
+                             : Member_Layout(MEMBER_SHELL, displacements, forces, names);
+}
+void Member_Running_Combination_Head(FILE* f, const Member_Table_Layout& l) {
+    if (installed.combination_head) installed.combination_head(f, l);
+    else Member_Table_Head(f, MEMBER_SHELL, l, false);
+}
+void Member_Running_Loadcase_Head(FILE* f, const Member_Table_Layout& l) {
+    if (installed.loadcase_head) installed.loadcase_head(f, l);
+    else Member_Table_Head(f, MEMBER_SHELL, l, true);
+}
+void Member_Running_Loadcase_Row(FILE* f, int flags, int number, const double* v, const char* name) {
+    if (installed.loadcase_row) installed.loadcase_row(f, flags, number, v, name);
+    else Member_Loadcase_Row(f, MEMBER_SHELL, flags, number, v, name);
+}
+void Member_Running_Row(FILE* f, const Member_Table_Layout& l, int c, int side, const double* v,
+                        const Source_Cell* cell) {
+    if (installed.extremisation_row) installed.extremisation_row(f, l, c, side, v, cell);
+    else Member_Extremisation_Row(f, MEMBER_SHELL, l, c, side, v, cell);
+}
+int Member_Running_Row_Shown(int flags, int c) {
+    if (c < 0) return (flags & 3) != 0;
+    if (c >= MEMBER_ROW_WIDTH || (installed.component_selector && !installed.component_selector(c))) return 0;
+    return (flags & (c < 6 ? 1 : 2)) != 0;
+}
+
 // ---- table heads and protocol hooks ----
 
 #define MK "\xCE"
@@ -603,11 +679,48 @@ int record_kind(int point) {
 
 int kind_of(const Nachweis* v) { return v ? Nachweis_Get_Kind(v) : 0; }
 
+// The steel texts of a point write to the check-text output: the given stream for the time of
+// a call.
+struct Check_Text_Target {
+    FILE* old;
+    explicit Check_Text_Target(FILE* f) : old(Check_Text_Output()) { Set_Check_Text_Output(f); }
+    ~Check_Text_Target() { Set_Check_Text_Output(old); }
+};
+
+// The section of a point of a steel family: a steel section's material, section and method
+// model texts (kind 2), the general section's line (kinds 5, 6); nothing for another kind.
+void steel_section_text(FILE* f, int point, const Nachweis* v) {
+    Member_Point p;
+    if (!Read_Member_Point(point, &p)) return;
+    const int family = Member_Steel_Family(p.kind);
+    const Check_Text_Target target(f);
+    if (family == 2) {
+        std::fprintf(f, " %sAllgemeiner Querschnitt\n", Check_Indent());
+    } else if (family == 1) {
+        const Steel_Material_Words words = Steel_Check_Flags_Of(v ? Nachweis_Get_Nwdata(v) : nullptr);
+        Steel_Member_Material_Text(&words, &p, run.structure == MEMBER_SHELL);
+    }
+}
+
+// The method block of a steel verification for a point of a steel family.
+void steel_verification_text(FILE* f, int point, const Nachweis* v) {
+    Member_Point p;
+    const Nwdata* d = v ? Nachweis_Get_Nwdata(v) : nullptr;
+    if (!d || !Read_Member_Point(point, &p)) return;
+    const int family = Member_Steel_Family(p.kind);
+    if (family != 1 && family != 2) return;
+    std::vector<double> options;
+    for (int i = 0; d->ints && i < d->int_count; ++i) options.push_back(double(d->ints[i]));
+    const Check_Text_Target target(f);
+    Steel_Plastic_Check_Text(d->kind_id, int32_t(options.size()), options.data(), d->reals ? d->real_count : 0,
+                             d->reals, &p, run.structure == MEMBER_SHELL);
+}
+
 // The point's table layout from its detail record's combination options.
 Member_Table_Layout combination_layout(int point) {
     const Detail_Record* o = Find_Detail_Point(point);
-    if (!o || !o->w[6]) return Member_Layout(run.structure, false, false, false);
-    return Member_Layout(run.structure, o->w[7] != 0, o->w[8] != 0, o->w[9] && Detail_Point_Sources_Wanted());
+    if (!o || !o->w[6]) return Member_Running_Columns(false, false, false);
+    return Member_Running_Columns(o->w[7] != 0, o->w[8] != 0, o->w[9] && Detail_Point_Sources_Wanted());
 }
 
 } // namespace
@@ -698,8 +811,7 @@ namespace {
 int loadcase_flags = 0;
 
 int loadcase_head(FILE* f, void*) {
-    Member_Table_Layout l = Member_Layout(run.structure, loadcase_flags & 1, loadcase_flags & 2, loadcase_flags & 4);
-    Member_Table_Head(f, run.structure, l, true);
+    Member_Running_Loadcase_Head(f, Member_Running_Columns(loadcase_flags & 1, loadcase_flags & 2, loadcase_flags & 4));
     return 1;
 }
 int loadcase_row(FILE* f, void* user, int number, const char* name, double) {
@@ -713,7 +825,7 @@ int loadcase_row(FILE* f, void* user, int number, const char* name, double) {
     if (pos && Get_Loadcase_Point_Row(id, pos, p, r, r->win_rows, r->n_values, &m) && m.data &&
         r->n_values >= MEMBER_ROW_WIDTH)
         values = m.data;
-    Member_Loadcase_Row(f, run.structure, loadcase_flags, number, values, name);
+    Member_Running_Loadcase_Row(f, loadcase_flags, number, values, name);
     return 1;
 }
 int every_loadcase(int32_t, int, int, int, double* value) {
@@ -748,7 +860,7 @@ void Member_Combination_Prefix(int point, void*, Nachweis*, int, int) {
     if (!f) return;
     Reset_Combination_Heading();
     const Member_Table_Layout l = combination_layout(point);
-    if (l.flags) Member_Table_Head(f, run.structure, l, false);
+    if (l.flags) Member_Running_Combination_Head(f, l);
 }
 
 namespace {
@@ -773,10 +885,10 @@ bool rows_wanted(int point, const Nachweis* v) {
 // One item's heading (once per producing object and point) and its row.
 void item_row(FILE* f, int point, const Member_Table_Layout& l, int c, int side, const double* v, void* object,
               const Source_Cell* cell) {
-    if (!Member_Row_Shown(run.structure, l.flags, c)) return;
+    if (!Member_Running_Row_Shown(l.flags, c)) return;
     const QRNParamHeader* h = static_cast<const QRNParamHeader*>(object);
     Print_Combination_Heading(f, point, object, c < 0 ? "Lastkollektiv" : "Extremierung", h);
-    Member_Extremisation_Row(f, run.structure, l, c, side, v, cell);
+    Member_Running_Row(f, l, c, side, v, cell);
 }
 
 } // namespace
@@ -822,14 +934,18 @@ void Member_Extremisation_Heading(int point, Envelope_Block* e, Nachweis* v, Ext
         for (int side = 0; side < 2; ++side) {
             if (!rows[side]) continue;
             const Source_Cell* cell = sources ? Get_Source_Cell(sources, point, i, side) : nullptr;
-            Member_Extremisation_Row(f, run.structure, l, i, side, rows[side] + size_t(i) * size_t(n), cell);
+            Member_Running_Row(f, l, i, side, rows[side] + size_t(i) * size_t(n), cell);
         }
 }
 
 void Member_Combination_Table(int point, void*, Nachweis* v, int, int) {
     FILE* f = Get_Point_Print_Stream();
     const int k = kind_of(v);
-    if (!f || !Member_Point_Flags(point) || any_of(k, {11, 12, 211, 212, 901, 902, 903, 904, 998, 999})) return;
+    if (!f) return;
+    if (!Member_Point_Flags(point) || any_of(k, {11, 12, 211, 212, 901, 902, 903, 904, 998, 999})) {
+        Open_Empty_Point_Frame(f);
+        return;
+    }
     OLI_setFlags(f, 256);
     std::fputs("\n#SHOWTABLE\n0 1 1\n " MK "b" MK "_Nachweis der Lastkombinationen" MK "r\n \n0 0 -1 -1\n", f);
 }
@@ -849,6 +965,7 @@ void Member_Verification_Block(int point, void* nwdata, Nachweis* v, int a, int 
         Oli_Writer_End(f);
         return;
     }
+    steel_verification_text(f, point, v);
     std::fputs("#END_OF_TEXT\n", f);
 }
 
@@ -858,6 +975,7 @@ void Member_Section_Description(int point) {
     if (!f || !o || !o->w[1]) return;
     std::fputs("\n#SHOWTABLE\n1 0 0\n Querschnittsbeschreibung\n0 0 -1 -1\n", f);
     if (record_kind(point) != 3) {
+        steel_section_text(f, point, run.verification);
         std::fputs("#END_OF_TEXT\n", f);
         return;
     }
@@ -873,8 +991,11 @@ void Member_Summary_Point(int point, void* nwdata, Nachweis* v, int b, int c, in
     FILE* f = Get_Point_Print_Stream();
     if (!f || !(Member_Point_Flags(point) & 4)) return;
     std::fputs("  " MK "bZusammenfassung:" MK "r\n", f);
-    if (record_kind(point) == 3)
+    const int kind = record_kind(point);
+    if (kind == 3)
         Print_Member_Summary(point, nwdata, v, b, c, flags, step1, min1, max1, step2, min2, max2, s);
+    else if (const int family = Member_Steel_Family(kind))
+        Print_Member_Steel_Summary(f, point, family, max2, step2, s);
 }
 
 void Member_Summary_All(int point, int flags, const double* row, Extr_Source_Table* s) {
@@ -882,7 +1003,9 @@ void Member_Summary_All(int point, int flags, const double* row, Extr_Source_Tab
     const Detail_Record* o = Find_Detail_Point(point);
     if (!f || !o || !o->w[15] || !flags || !row) return;
     std::fputs("\n#SHOWTABLE\n1 0 0\n Zusammenfassung aller Nachweise\n0 0 -1 -1\n", f);
-    if (record_kind(point) == 3) Print_Member_Summary_All(point, flags, row, s);
+    const int kind = record_kind(point);
+    if (kind == 3) Print_Member_Summary_All(point, flags, row, s);
+    else if (Member_Steel_Family(kind)) Print_Member_Steel_Summary_All(f, point, row, s);
     std::fputs("#END_OF_TEXT\n", f);
 }
 
@@ -916,16 +1039,6 @@ void Member_Viewer_Hook(int layer_code, int number, int* count, Value_Item** ite
     *items = *count ? map : nullptr;
 }
 
-// The point's message: the design's lines for a failed design, else message 6998.
-int Member_Message_Hook(int object, const float* values, int flags, void* v, const char* kind, int number) {
-    const double s = values ? double(values[0]) : 0.0;
-    const int nw = v ? static_cast<Nachweis*>(v)->header.id : 0;
-    if (flags & 0x80) return Print_Member_Result_Line(object, s, (flags >> 24) & 0xF, nw, kind, number);
-    Write_Verification_Error(6998, 1, "%d %s %d %d %.2f %d", nw, kind ? kind : "", number, object, s,
-                             (flags >> 24) & 0xF);
-    return 1;
-}
-
 const char* Member_Name_Hook(int component, int, void*) { return Member_Component_Name(component); }
 
 void Run_Member_Driver() {
@@ -941,7 +1054,7 @@ void Run_Member_Driver() {
     h.End_Chunk = End_Member_Group;
     h.Point_Position_Text = Member_Position_Hook;
     h.Viewer_Point_Items = Member_Viewer_Hook;
-    h.Report_Point_Message = Member_Message_Hook;
+    h.Report_Point_Message = Member_Result_Line;
     h.Extremierung_Name = Member_Name_Hook;
     h.Read_Point_Parameters = Read_Member_Record;
     h.Point_Flags = Member_Point_Flags;
@@ -985,11 +1098,21 @@ void Run_Member_Driver() {
 
 void Member_Entry(int structure, int mode) {
     run.structure = structure;
+    Install_Member_Printers(Member_Printers_Of(structure));
     Run_Check_Type_Frame(mode, 7, CheckTypeDriver_Member);
     run.structure = MEMBER_SHELL;
 }
 
 } // namespace
+
+int Member_Result_Line(int object, const float* values, int flags, void* v, const char* kind, int number) {
+    const double s = values ? double(values[0]) : 0.0;
+    const int nw = v ? static_cast<Nachweis*>(v)->header.id : 0;
+    if (flags & 0x80) return Print_Member_Result_Line(object, s, (flags >> 24) & 0xF, nw, kind, number);
+    Write_Verification_Error(6998, 1, "%d %s %d %d %.2f %d", nw, kind ? kind : "", number, object, s,
+                             (flags >> 24) & 0xF);
+    return 1;
+}
 
 void CheckTypeDriver_Member(void) { Run_Member_Driver(); }
 void CheckTypeEntry_Member_Shell(int mode) { Member_Entry(MEMBER_SHELL, mode); }

@@ -178,6 +178,37 @@ void Member_Extremisation_Heading(int point, Envelope_Block* envelope, Nachweis*
 // After a chunk's load cases: a detail point's load-case table (words 2 to 5) as its block 100.
 void Member_After_Loadcases(int point);
 
+// The printers of a structure: the heads of the combination and load-case tables, a load-case
+// row, a row of the combination tables, the column set-up of a point's tables (plates and
+// walls: `Member_Columns`) and the component selector. The plate and wall entries install
+// their structure's printers, the shell entry clears the slots; the running printers hand over
+// to a filled slot and otherwise print the shell's six displacement and six force columns.
+struct Member_Structure_Printers {
+    void (*combination_head)(FILE* f, const Member_Table_Layout& layout) = nullptr;
+    void (*loadcase_head)(FILE* f, const Member_Table_Layout& layout) = nullptr;
+    void (*loadcase_row)(FILE* f, int flags, int number, const double* values, const char* name) = nullptr;
+    void (*extremisation_row)(FILE* f, const Member_Table_Layout& layout, int c, int side, const double* values,
+                              const Source_Cell* cell) = nullptr;
+    Member_Table_Layout (*columns)(bool displacements, bool forces, bool names) = nullptr;
+    int (*component_selector)(int c) = nullptr;
+};
+// The printers that the entry of a structure installs (all slots empty for shells).
+Member_Structure_Printers Member_Printers_Of(int structure);
+void Install_Member_Printers(const Member_Structure_Printers& printers);
+const Member_Structure_Printers& Member_Installed_Printers(void);
+// The column set-up of plates and walls: 24 for the displacements, 27 for the forces.
+Member_Table_Layout Member_Columns(bool displacements, bool forces, bool names);
+// The running printers.
+Member_Table_Layout Member_Running_Columns(bool displacements, bool forces, bool names);
+void Member_Running_Combination_Head(FILE* f, const Member_Table_Layout& layout);
+void Member_Running_Loadcase_Head(FILE* f, const Member_Table_Layout& layout);
+void Member_Running_Loadcase_Row(FILE* f, int flags, int number, const double* values, const char* name);
+void Member_Running_Row(FILE* f, const Member_Table_Layout& layout, int c, int side, const double* values,
+                        const Source_Cell* cell);
+// Whether a row of component c is shown under the layout flags: the selector keeps it (shells
+// every component) and its block is shown; collective rows (c < 0) with either block.
+int Member_Running_Row_Shown(int flags, int c);
+
 // Protocol hooks of a member point (its detail record's print options).
 // Print flags: 0 without the summary option (word 11), else 1, plus 2 (word 12) and 4 (word 13).
 int Member_Point_Flags(int point);
@@ -194,6 +225,12 @@ void Member_Summary_Point(int point, void* nwdata, Nachweis* verification, int b
                           const double* min1, const double* max1, int step2, const double* min2,
                           const double* max2, Extr_Source_Table* sources);
 void Member_Summary_All(int point, int flags, const double* row, Extr_Source_Table* sources);
+
+// The point's message (member number, the point's record with s first, status word,
+// verification, source kind word and number): a reinforced-concrete design result (status bit
+// 0x80) through the member design's lines, else message 6998 "%d %s %d %d %.2f %d" with the
+// verification number, source, member number, s and bits 24 to 27 of the status. 1.
+int Member_Result_Line(int object, const float* values, int flags, void* verification, const char* kind, int number);
 
 // The driver and its entries per structure kind.
 void CheckTypeDriver_Member(void);

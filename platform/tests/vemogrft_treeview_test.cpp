@@ -180,3 +180,56 @@ TEST_F(Tree, WalksByDepthStateAndPaths) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<int> tested;
+TreeViewData* tested_item = nullptr;
+// Takes the presses with Ctrl, lets the others go on.
+int Take_Alternative(TreeView* view, TreeViewData** holder, int event, void* datum) {
+    tested.push_back(event);
+    tested_item = holder ? *holder : nullptr;
+    if (event & TREESHEET_ALTERNATIVE) return 0;
+    return Default_TreeView_Check_Event_Fct(view, holder, event, datum);
+}
+
+// The tree sheet in the middle of the 640 x 480 frame (340 x 420): its tree from (160, 60) to
+// (479, 399), one row of 18 pixels per item.
+TEST_F(Tree, TheSheetsEventTestSeesEachPressFirst) {
+    TreeViewItem* first = Add(nullptr, "Knoten", TREEVIEW_LEAF);
+    TreeViewItem* second = Add(nullptr, "Linien", TREEVIEW_LEAF);
+    activateTreeView(view, 160, 60, 479, 399, nullptr, 3);
+    ASSERT_EQ(getTreeViewElementAtPosition(view, 250, 69), first);
+    ASSERT_EQ(getTreeViewElementAtPosition(view, 250, 87), second);
+    intptr_t context[TREESHEET_WORDS] = {};
+    context[5] = 320, context[6] = 240;
+    const struct {
+        const char* events;
+        void* test;
+        std::vector<int> seen;
+        TreeViewItem* selected; // after the sheet
+    } cases[] = {
+        // Ctrl: the test takes the press, the selection stays; then a plain press selects.
+        {"mods 2\npress 250 87\nrelease 250 87\nmods 0\nkey 13\n",
+         reinterpret_cast<void*>(&Take_Alternative), {TREESHEET_PRESS | TREESHEET_ALTERNATIVE},
+         nullptr},
+        {"press 250 87\nrelease 250 87\nkey 13\n", reinterpret_cast<void*>(&Take_Alternative),
+         {TREESHEET_PRESS}, second},
+        // Without a test every press selects.
+        {"mods 2\npress 250 69\nrelease 250 69\nmods 0\nkey 13\n", nullptr, {}, first},
+    };
+    for (const auto& c : cases) {
+        setTreeViewSelection(view, nullptr);
+        tested.clear();
+        tested_item = nullptr;
+        Script(c.events);
+        EXPECT_EQ(TreeViewPropSheetEx("Objekte", "Objekte", view, context, c.test), 1) << c.events;
+        EXPECT_EQ(tested, c.seen) << c.events;
+        if (!c.seen.empty()) {
+            EXPECT_EQ(tested_item, getTreeViewItemData(second)) << c.events;
+        }
+        EXPECT_EQ(getTreeViewSelection(view), c.selected) << c.events;
+    }
+}
+
+} // namespace

@@ -429,8 +429,13 @@ char* getTreeViewElementPath(TreeViewData** slot, char* buffer, int size, int) {
     return buffer;
 }
 
+int Default_TreeView_Check_Event_Fct(TreeView*, TreeViewData**, int, void*) {
+    return 1;
+}
+
 int TreeViewPropSheetEx(const char* name, const char* title, TreeView* view, intptr_t* context,
-                        void*) {
+                        void* argument) {
+    const TreeSheetEventFct test = reinterpret_cast<TreeSheetEventFct>(argument);
     if (!view || !context) return 0;
     enum { kOk = 1, kCancel = 2, kTree = 3, kWidth = 340, kHeight = 420 };
     int left = int(context[5]) - kWidth / 2, top = int(context[6]) - kHeight / 2;
@@ -453,6 +458,20 @@ int TreeViewPropSheetEx(const char* name, const char* title, TreeView* view, int
         if (ev == kOk) { result = 1; break; }
         if (ev == kCancel || ev <= 0) break;
         if (ev != kTree) continue;
+        if (test && M_LEFT) {
+            if (TreeViewItem* item = getTreeViewElementAtPosition(view, M_XPOS, M_YPOS)) {
+                const int event = TREESHEET_PRESS | ((getkeymask() & 2) ? TREESHEET_ALTERNATIVE : 0);
+                if (!test(view, &item->data, event, nullptr)) {
+                    // Taken by the test: its release is the press's end.
+                    while (M_LEFT)
+                        if (!Get_Mouse_Event()) {
+                            if (plat::Input_Exhausted()) break;
+                            QRNSleep(5);
+                        }
+                    continue;
+                }
+            }
+        }
         TreeViewItem* before = view->selection;
         updateTreeView(view, kTree);
         if (view->selection == before || !view->selection) continue;

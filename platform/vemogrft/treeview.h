@@ -104,8 +104,19 @@ int noOfTreeViewElementChildren(TreeViewItem* item);
 // size - 1 characters into the buffer; none when the slot is no element's or size < 1.
 char* getTreeViewElementPath(TreeViewData** slot, char* buffer, int size, int flags);
 
+// The tree sheet's event test: called for a press on an item of the sheet's tree before the
+// sheet handles it, with the view, the item's data slot, the event bits (TREESHEET_PRESS, with
+// TREESHEET_ALTERNATIVE when Ctrl is held) and no datum. 0: the test took the press (nothing
+// more happens with it); otherwise the sheet handles it as usual, which is what
+// Default_TreeView_Check_Event_Fct answers for.
+#define TREESHEET_PRESS 0x1
+#define TREESHEET_ALTERNATIVE 0x4000
+typedef int (*TreeSheetEventFct)(TreeView* view, TreeViewData** holder, int event, void* datum);
+int Default_TreeView_Check_Event_Fct(TreeView* view, TreeViewData** holder, int event,
+                                     void* datum);
 // The tree sheet: the view in a sheet of its own with OK and Cancel, until the user accepts
-// (Enter, OK) or cancels (Esc, Cancel). The context (24 words) gives: word 0 flags (0x4000: the
+// (Enter, OK) or cancels (Esc, Cancel); the argument is its event test (a TreeSheetEventFct) or
+// none. The context (24 words) gives: word 0 flags (0x4000: the
 // selection-change function of words 20, 21 is called as fct(view, datum) after each change),
 // words 1-4 the screen rectangle, 5-6 the sheet's centre; words 22, 23 an element function
 // called as fct(datum, slot) for each newly selected element. Answers 1 when accepted.

@@ -3,6 +3,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,12 +24,28 @@ namespace {
 struct Window {
     bool open = false;
     int frame = 0;
+    // The frame menu bar above the frame.
+    std::vector<uint32_t> band;
+    int band_w = 0, band_h = 0;
 #ifdef VEMOWIN_HAVE_SDL2
     SDL_Window* win = nullptr;
     SDL_Renderer* ren = nullptr;
     SDL_Texture* tex = nullptr;
+    SDL_Texture* band_tex = nullptr;
+    int shown_w = 0, shown_h = 0; // the window's size
 #endif
 } wnd;
+
+// The frame with the menu bar over it (the bar cut or widened to the frame's width with its
+// last column).
+std::vector<uint32_t> With_Band(const uint32_t* pixels, int w, int h) {
+    std::vector<uint32_t> all(size_t(w) * size_t(h + wnd.band_h));
+    for (int y = 0; y < wnd.band_h; ++y)
+        for (int x = 0; x < w; ++x)
+            all[size_t(y) * w + x] = wnd.band[size_t(y) * wnd.band_w + std::min(x, wnd.band_w - 1)];
+    std::memcpy(all.data() + size_t(wnd.band_h) * w, pixels, sizeof(uint32_t) * size_t(w) * h);
+    return all;
+}
 
 std::string Png_Dir() {
     const char* d = std::getenv("VEMO_PNG_DIR");
@@ -61,6 +78,8 @@ bool Sdl_Open(int w, int h, const std::string& title) {
 
 void Sdl_Close() {
     if (wnd.tex) SDL_DestroyTexture(wnd.tex);
+    if (wnd.band_tex) SDL_DestroyTexture(wnd.band_tex);
+    wnd.band_tex = nullptr;
     if (wnd.ren) SDL_DestroyRenderer(wnd.ren);
     if (wnd.win) SDL_DestroyWindow(wnd.win);
     wnd.tex = nullptr;
@@ -89,6 +108,7 @@ bool Display_Open(int w, int h, const std::string& title) {
     wnd.frame = 0;
     wnd.open = false;
 #ifdef VEMOWIN_HAVE_SDL2
+    wnd.shown_w = wnd.shown_h = 0;
     wnd.open = Sdl_Open(w, h, title);
 #else
     (void)w;
@@ -106,9 +126,20 @@ void Display_Present(const uint32_t* pixels, int w, int h) {
     ++wnd.frame;
 #ifdef VEMOWIN_HAVE_SDL2
     if (wnd.open) {
+        // The window grows by the menu bar above the frame.
+        if (wnd.shown_w != w || wnd.shown_h != h + wnd.band_h) {
+            wnd.shown_w = w, wnd.shown_h = h + wnd.band_h;
+            SDL_SetWindowSize(wnd.win, wnd.shown_w, wnd.shown_h);
+            SDL_RenderSetLogicalSize(wnd.ren, wnd.shown_w, wnd.shown_h);
+        }
         SDL_UpdateTexture(wnd.tex, nullptr, pixels, w * 4);
         SDL_RenderClear(wnd.ren);
-        SDL_RenderCopy(wnd.ren, wnd.tex, nullptr, nullptr);
+        SDL_Rect frame = {0, wnd.band_h, w, h};
+        SDL_RenderCopy(wnd.ren, wnd.tex, nullptr, &frame);
+        if (wnd.band_h > 0 && wnd.band_tex) {
+            SDL_Rect bar = {0, 0, wnd.band_w, wnd.band_h};
+            SDL_RenderCopy(wnd.ren, wnd.band_tex, nullptr, &bar);
+        }
         SDL_RenderPresent(wnd.ren);
         SDL_PumpEvents();
     }
@@ -118,16 +149,44 @@ void Display_Present(const uint32_t* pixels, int w, int h) {
         char name[32];
         std::snprintf(name, sizeof name, "/frame_%05d.png", wnd.frame);
         Write_Png(dir + name, pixels, w, h);
+        if (wnd.band_h > 0) {
+            std::snprintf(name, sizeof name, "/window_%05d.png", wnd.frame);
+            Write_Png(dir + name, With_Band(pixels, w, h).data(), w, h + wnd.band_h);
+        }
     }
 }
 
 void Display_Close(const uint32_t* pixels, int w, int h) {
     std::string dir = Png_Dir();
     if (!dir.empty()) Write_Png(dir + "/frame.png", pixels, w, h);
+    if (!dir.empty() && wnd.band_h > 0 && pixels && w > 0 && h > 0)
+        Write_Png(dir + "/window.png", With_Band(pixels, w, h).data(), w, h + wnd.band_h);
 #ifdef VEMOWIN_HAVE_SDL2
     if (wnd.open) Sdl_Close();
 #endif
     wnd.open = false;
+}
+
+void Display_Set_Menu_Band(const uint32_t* pixels, int w, int h) {
+    if (!pixels || w <= 0 || h <= 0) {
+        wnd.band.clear();
+        wnd.band_w = wnd.band_h = 0;
+        return;
+    }
+    wnd.band.assign(pixels, pixels + size_t(w) * size_t(h));
+    wnd.band_w = w, wnd.band_h = h;
+#ifdef VEMOWIN_HAVE_SDL2
+    if (wnd.open) {
+        if (wnd.band_tex) SDL_DestroyTexture(wnd.band_tex);
+        wnd.band_tex = SDL_CreateTexture(wnd.ren, SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_STATIC, w, h);
+        if (wnd.band_tex) SDL_UpdateTexture(wnd.band_tex, nullptr, pixels, w * 4);
+    }
+#endif
+}
+
+int Display_Menu_Band_Height() {
+    return wnd.band_h;
 }
 
 std::string& Title() {
@@ -195,13 +254,13 @@ bool Display_Poll(Display_Event* ev, bool* quit) {
         case SDL_MOUSEMOTION:
             ev->kind = QRN_EV_MOUSE_MOVE;
             ev->x = e.motion.x;
-            ev->y = e.motion.y;
+            ev->y = e.motion.y - wnd.band_h;
             return true;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             bool down = e.type == SDL_MOUSEBUTTONDOWN;
             ev->x = e.button.x;
-            ev->y = e.button.y;
+            ev->y = e.button.y - wnd.band_h;
             if (e.button.button == SDL_BUTTON_LEFT)
                 ev->kind = down ? (e.button.clicks >= 2 ? QRN_EV_LEFT_DOUBLE : QRN_EV_LEFT_DOWN)
                                 : QRN_EV_LEFT_UP;
@@ -215,6 +274,7 @@ bool Display_Poll(Display_Event* ev, bool* quit) {
             ev->kind = QRN_EV_WHEEL;
             ev->wheel = e.wheel.y;
             SDL_GetMouseState(&ev->x, &ev->y);
+            ev->y -= wnd.band_h;
             return true;
         case SDL_WINDOWEVENT:
             if (e.window.event != SDL_WINDOWEVENT_LEAVE) continue;

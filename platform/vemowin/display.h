@@ -1,7 +1,9 @@
 // Display of the frame buffer: an SDL2 window where a display exists and SDL2 was built in,
 // else headless. Headless, the presented frames go as PNG into the folder named by VEMO_PNG_DIR
 // ("frame.png", the last frame, written when the display closes; with VEMO_PNG_EVERY set also
-// "frame_00001.png", ... for every presented frame). VEMO_HEADLESS forces headless.
+// "frame_00001.png", ... for every presented frame; with a frame menu bar also "window.png", the
+// last frame under the bar as the window shows it, and with VEMO_PNG_EVERY "window_00001.png",
+// ...). VEMO_HEADLESS forces headless.
 // State: the back end and its window. Called by gfx (present) and input (events).
 #pragma once
 
@@ -20,6 +22,10 @@ void Display_Set_Title(const std::string& title_utf8);
 // The title last set (UTF-8), also headless.
 std::string Display_Title();
 bool Display_Is_Window();
+// The frame menu bar's pixels (w x h, row by row), shown above the frame; h 0 removes it. In the
+// window the mouse positions of the frame are then below the bar (y < 0 on the bar).
+void Display_Set_Menu_Band(const uint32_t* pixels, int w, int h);
+int Display_Menu_Band_Height();
 // Writes pixels as PNG (cairo); true on success.
 bool Write_Png(const std::string& path, const uint32_t* pixels, int w, int h);
 

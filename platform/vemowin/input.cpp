@@ -16,6 +16,7 @@
 #include "vemowin/core.h"
 #include "vemowin/display.h"
 #include "vemowin/gfx.h"
+#include "vemowin/ui.h"
 
 extern "C" {
 int M_LEFT = 0;
@@ -43,6 +44,7 @@ struct Scripted {
     int sleep_ms = 0; // a pause: later lines wait this long after it came due
     int resize_w = 0, resize_h = 0; // the frame is resized instead of an event
     bool close = false;             // the frame is asked to close instead of an event
+    std::string menu;               // a press on the menu bar's title of this text
     Display_Event ev;
 };
 
@@ -54,6 +56,7 @@ struct Input {
     bool loaded = false;
     std::deque<Scripted> script;
     std::deque<Display_Event> queue;
+    std::vector<std::string> menu_titles; // the texts of scripted menu presses
     int frames = 0;
     bool pausing = false; // the pause at the front of the script is running
     Clock::time_point pause_end;
@@ -143,6 +146,14 @@ void Load() {
             if (std::sscanf(rest, "%d %d", &s.resize_w, &s.resize_h) != 2) continue;
         } else if (!std::strcmp(word, "close")) {
             s.close = true;
+        } else if (!std::strcmp(word, "menu")) {
+            std::string t = rest;
+            while (!t.empty() && (t.back() == '\n' || t.back() == '\r' || t.back() == ' ' ||
+                                  t.back() == '\t'))
+                t.pop_back();
+            if (t.empty()) continue;
+            s.menu = t;
+            s.ev.kind = QRN_EV_MENU;
         } else if (!std::strcmp(word, "signal")) {
             if (!std::strncmp(rest, "TERM", 4))
                 s.signal = SIGTERM;
@@ -199,8 +210,14 @@ void Release() {
             Frame_Resized(s.resize_w, s.resize_h);
         else if (s.close)
             Frame_Close_Requested();
-        else
+        else {
+            if (s.ev.kind == QRN_EV_MENU) {
+                // The title is looked up when the event is taken: the bar may change before.
+                in.menu_titles.push_back(s.menu);
+                s.ev.key = int(in.menu_titles.size()) - 1;
+            }
             in.queue.push_back(s.ev);
+        }
     }
 }
 
@@ -267,6 +284,41 @@ int Find(int mask, QRNMessage* msg) {
             ++it;
             continue;
         }
+        // A press on the frame menu bar is a menu event; the mouse's other doings there do not
+        // reach the screen.
+        const bool on_bar = e.kind != QRN_EV_MENU && e.kind != QRN_EV_MODIFIER &&
+                            e.kind != QRN_EV_LEAVE && e.kind != QRN_EV_WHEEL && e.y < 0 &&
+                            Frame_Menu_Title_Count() > 0;
+        if (on_bar) {
+            const int title = Frame_Menu_Title_At(e.x, e.y);
+            if ((e.kind != QRN_EV_LEFT_DOWN && e.kind != QRN_EV_LEFT_DOUBLE) || title < 0 ||
+                !Frame_Menu_Active()) {
+                it = in.queue.erase(it);
+                continue;
+            }
+            in.menu_titles.push_back(std::to_string(title + 1));
+            it->kind = e.kind = QRN_EV_MENU;
+            it->key = e.key = int(in.menu_titles.size()) - 1;
+        }
+        if (e.kind == QRN_EV_MENU) {
+            // A menu event waits for a wait that asks for it (the window's loop), as a key
+            // waits for its reader.
+            if (!(mask & QRN_EV_MENU)) {
+                ++it;
+                continue;
+            }
+            it = in.queue.erase(it);
+            int title = -1;
+            if (e.key >= 0 && size_t(e.key) < in.menu_titles.size()) {
+                const std::string& t = in.menu_titles[size_t(e.key)];
+                const bool number = t.find_first_not_of("0123456789") == std::string::npos;
+                title = number ? std::atoi(t.c_str()) - 1 : Frame_Menu_Title_Named(t.c_str());
+            }
+            if (!Frame_Menu_Active() || title < 0 || title >= Frame_Menu_Title_Count()) continue;
+            Frame_Menu_Post(title);
+            if (msg) msg->key = 0, msg->x = M_XPOS, msg->y = M_YPOS, msg->wheel = 0;
+            return QRN_EV_MENU;
+        }
         it = in.queue.erase(it);
         if (e.kind == QRN_EV_WHEEL && !wheel_activity) continue;
         Apply_Mouse(e);
@@ -283,7 +335,7 @@ int Find(int mask, QRNMessage* msg) {
 bool Release_Held_Buttons() {
     if (Display_Is_Window() || !in.script.empty()) return false;
     for (const auto& e : in.queue)
-        if (e.kind != QRN_EV_KEY) return false;
+        if (e.kind != QRN_EV_KEY && e.kind != QRN_EV_MENU) return false;
     if (!M_LEFT && !M_RIGHT) return false;
     Display_Event e;
     e.x = M_XPOS;
@@ -519,12 +571,25 @@ template <typename Taken> bool Nothing_More_To_Come(Taken taken) {
 } // namespace
 
 bool Input_Mouse_Exhausted() {
-    return Nothing_More_To_Come([](const Display_Event& e) { return e.kind == QRN_EV_KEY; });
+    return Nothing_More_To_Come(
+        [](const Display_Event& e) { return e.kind == QRN_EV_KEY || e.kind == QRN_EV_MENU; });
 }
 
 bool Input_Exhausted() {
     return Nothing_More_To_Come(
-        [](const Display_Event& e) { return e.kind == QRN_EV_KEY && e.reported; });
+        [](const Display_Event& e) {
+            // A menu event that no wait asked for is not awaited by anyone but the window.
+            return (e.kind == QRN_EV_KEY && e.reported) || e.kind == QRN_EV_MENU;
+        });
+}
+
+bool Input_Menu_Pending() {
+    std::lock_guard<std::recursive_mutex> g(Mutex());
+    Load();
+    Release();
+    for (const auto& e : in.queue)
+        if (e.kind == QRN_EV_MENU) return true;
+    return false;
 }
 
 void Input_Frame_Presented(int frame_count) {
@@ -621,7 +686,7 @@ int GetQRNMessage(int mask, QRNMessage* msg) {
 int Get_Mouse_Event(void) {
     std::lock_guard<std::recursive_mutex> g(plat::Mutex());
     // One pending mouse event goes into the mouse state; keys stay queued.
-    return plat::Wait(~QRN_EV_KEY & ~QRN_EV_TIMEOUT, 0, nullptr) ? 1 : 0;
+    return plat::Wait(~QRN_EV_KEY & ~QRN_EV_TIMEOUT & ~QRN_EV_MENU, 0, nullptr) ? 1 : 0;
 }
 
 int getkey(void) {

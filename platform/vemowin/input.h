@@ -22,6 +22,9 @@
 //                                run time's sub-code N (0 without)
 //   resize W H                   the frame is resized to W x H (its size callback is called)
 //   close                        the frame is asked to close (its close callback decides)
+//   menu TITLE | menu N          a press on the frame menu bar's title of that text (any case)
+//                                or number (1..); a press at a y below 0 is one on the bar too.
+//                                The event waits for a wait that asks for menu events
 // A button stays held from its press to its release. Headless, once the script has nothing
 // more to give, a held button is released (nobody is there to hold it).
 #pragma once
@@ -42,6 +45,7 @@ extern "C" {
 #define QRN_EV_KEY 0x00010000
 #define QRN_EV_LEAVE 0x00080000    // the mouse left the window
 #define QRN_EV_MODIFIER 0x00100000 // a modifier key changed
+#define QRN_EV_MENU 0x20000000     // a title of the frame menu bar was pressed (QRNExecMenu)
 #define QRN_EV_TIMEOUT 0x40000000  // in a mask: end the wait after the record's time-out
 #define QRN_MSG_KEY QRN_EV_KEY
 
@@ -165,6 +169,9 @@ bool Input_Exhausted();
 // True headless when no mouse event can come any more: the script is used up and the queue holds
 // keys only. A wait for the mouse alone ends then even while a key waits for its own reader.
 bool Input_Mouse_Exhausted();
+// True while a menu event waits in the queue for a wait that asks for it (Input_Exhausted does
+// not count it: it comes only to the window's loop).
+bool Input_Menu_Pending();
 // Releases scripted events up to the current frame count (called by gfx after each frame).
 void Input_Frame_Presented(int frame_count);
 // Script time in milliseconds: with a window or without a script the monotonic clock;

@@ -390,6 +390,24 @@ int Menue_Manager(const QRNMenu* menu);
 // 1 while a menu runs the action of the entry chosen (the command was called from the menu, so
 // the mouse stands on the menu, not on the view), else 0.
 int IsInsideQRNExecMenu(void);
+
+// ---- Frame menu bar -------------------------------------------------------------------------
+// A bar of titles along the top of the frame, above the client area (the screen of NPIXEL_X x
+// NPIXEL_Y pixels keeps its coordinates). QRNSetMenu shows the menu's entries as the titles, in
+// order (texts and actions copied; an entry with flags bit 1 is grey and cannot be chosen);
+// none or no entries removes the bar. While the menu activity is on (the default), a left press
+// on a title posts a menu event (QRN_EV_MENU), which waits for the next GetQRNMessage whose mask
+// asks for it (as a key waits for its reader; the loops that wait for the user without it do not
+// wait for it);
+// QRNExecMenu then runs that title's action with (first, second), with IsInsideQRNExecMenu
+// answering 1 meanwhile; a Menue_Manager called from the action opens as the title's pull-down,
+// under the title (at the top of the screen). QRNExecMenu answers the title's number (1..), 0 when no menu event waits or
+// its title cannot be chosen. With the activity off the titles are grey and presses on them are
+// dropped. In the window the bar lies above the client area (mouse y < 0 in screen
+// coordinates); headless it goes with the last frame into "window.png" beside "frame.png".
+void QRNSetMenu(const QRNMenu* bar);
+int QRNExecMenu(void);
+void QRNMenuActivity(int on);
 // A small table of special characters at the mouse; answers the code page 850 byte chosen
 // (a click, or the character typed), or -1 for none (Esc, a click outside).
 int Get_UserSelected_SpecialCharacter(int first, int second);
@@ -411,6 +429,21 @@ int Screen_Care_Active(void);
 }
 
 namespace plat {
+
+// Height of a row of the frame menu bar in pixels.
+constexpr int Frame_Menu_Bar_Height = 20;
+// The frame menu bar: its titles (0 without bar) and rows (a title that would reach past the
+// frame's right edge starts the next row); the title at a point above the screen (y < 0, the
+// bar's last row just above it; 0-based, -1 for none); the title of a text (case-insensitive,
+// -1 for none); whether it takes presses; the cell and row of a title (false for none).
+int Frame_Menu_Title_Count();
+int Frame_Menu_Rows();
+int Frame_Menu_Title_At(int x, int y);
+int Frame_Menu_Title_Named(const char* text);
+bool Frame_Menu_Active();
+bool Frame_Menu_Title_Edges(int title, int* x0, int* x1, int* row = nullptr);
+// Records the menu event of a title for QRNExecMenu (input module).
+void Frame_Menu_Post(int title);
 
 // Appends one line (code page 850) to the program's log: the VEMO_LOG file, else standard
 // error. Answers true when it went to a log file.

@@ -12,6 +12,21 @@
 #include "vemowin/ui.h"
 #include "vemowin/ui_internal.h"
 
+static int menu_exec_depth = 0;
+// The corner of the next menu when it opens as a pull-down under a title of the menu bar.
+static bool menu_origin_set = false;
+static int menu_origin_x = 0, menu_origin_y = 0;
+
+namespace plat::ui {
+void Set_Next_Menu_Origin(int x, int y) {
+    menu_origin_set = true;
+    menu_origin_x = x, menu_origin_y = y;
+}
+void Clear_Next_Menu_Origin() { menu_origin_set = false; }
+void Enter_Menu_Action() { ++menu_exec_depth; }
+void Leave_Menu_Action() { --menu_exec_depth; }
+} // namespace plat::ui
+
 namespace {
 
 int scroll_capacity = 0; // for the next Short_Edit_Text only
@@ -192,8 +207,6 @@ int Short_Edit_Float(int x, int y, const char* format, double* value) {
     return r > 0 ? 1 : 0;
 }
 
-static int menu_exec_depth = 0;
-
 int IsInsideQRNExecMenu(void) { return menu_exec_depth > 0; }
 
 int Menue_Manager(const QRNMenu* menu) {
@@ -205,7 +218,9 @@ int Menue_Manager(const QRNMenu* menu) {
     for (int i = 0; i < n; ++i)
         if (menu->entries[i].text)
             widest = std::max(widest, pxQTxX(menu->entries[i].text, -1));
-    int x0 = M_XPOS, y0 = M_YPOS;
+    int x0 = menu_origin_set ? menu_origin_x : M_XPOS;
+    int y0 = menu_origin_set ? menu_origin_y : M_YPOS;
+    menu_origin_set = false;
     int w = widest + 20, h = n * (row + 4) + 6;
     x0 = std::min(x0, NPIXEL_X - 1 - w);
     y0 = std::min(y0, NPIXEL_Y - 1 - h);

@@ -70,4 +70,12 @@ void Draw_Top_Sheet(bool face, bool controls);
 // a control ended without one (released beside it, inactive), -1 when it was on no control.
 int Press_Top_Sheet(int mx, int my);
 
+// The menu bar's pull-downs: the next Menue_Manager opens with its corner at (x, y) instead of
+// at the mouse (once); Enter and Leave bracket a menu action, during which
+// IsInsideQRNExecMenu answers 1.
+void Set_Next_Menu_Origin(int x, int y);
+void Clear_Next_Menu_Origin();
+void Enter_Menu_Action();
+void Leave_Menu_Action();
+
 } // namespace plat::ui

@@ -12,6 +12,11 @@
 #include "tlx_thing.h"
 #include "tlx_viewcmds.h"
 #include "tlx_viewmenus.h"
+#include "tlx_frame.h"
+#include "tlx_printcmd.h"
+#include "tlx_prlt.h"
+#include "tlx_prltupdate.h"
+#include "tlx_prltview.h"
 
 __attribute__((weak)) int tlx_batch_build = 0;
 
@@ -20,6 +25,12 @@ ViewSelectionListRow* const Node_Start_Entries[2] = {&Menu_None_Row, &Menu_Separ
 namespace {
 
 enum { Node_Lines = 20, Node_X = 100, Node_Y = 50 };
+
+// A command that answers a result of its own as the action of a menu row.
+template <int (*Command)()> int Int_Command_Action() {
+    Command();
+    return 1;
+}
 
 // The menu bar: its groups and their rows, made on first use so that exit releases them after
 // everything built later.
@@ -59,8 +70,8 @@ void Build_Menu_Bar() {
     b.add(Bar_Display, "Vektoren", -1, nullptr, Menu_Command_Action<Vector_Command>);
     b.add(Bar_Display, "Zahlenwerte", -1, nullptr, Menu_Command_Action<Number_Values_Command>);
     b.add(Bar_Display, "Grenzlinien", -1, nullptr, Menu_Command_Action<Boundary_Line_Command>);
-    b.add(Bar_Display, "Liniengrafiken");
-    b.add(Bar_Display, "Tabellen");
+    b.add(Bar_Display, "Liniengrafiken", -1, nullptr, Menu_Command_Action<Open_Line_Graphics>);
+    b.add(Bar_Display, "Tabellen", -1, nullptr, Menu_Command_Action<Open_Tables>);
     b.add(Bar_Display, "Objektergebnisse");
 
     b.add(Bar_Load_Presets, "letzte gespeicherte Einstellungen", -1, nullptr,
@@ -87,15 +98,19 @@ void Build_Menu_Bar() {
     b.add(Bar_Infos, "Objekte");
     b.add(Bar_Infos, "Speicherbelegung", -1, nullptr, Menu_Command_Action<Show_Memory_Usage>);
 
-    b.add(Bar_Output, "Druckeinstellungen");
-    b.add(Bar_Output, "auf Drucker");
-    b.add(Bar_Output, "auf Viewer");
-    b.add(Bar_Output, "in Druckauswahl");
+    b.add(Bar_Output, "Druckeinstellungen", -1, nullptr, Int_Command_Action<Print_Settings_Command>);
+    b.add(Bar_Output, "auf Drucker", -1, nullptr, Int_Command_Action<Print_View_To_Printer>);
+    b.add(Bar_Output, "auf Viewer", -1, nullptr, Int_Command_Action<Print_View_To_Viewer>);
+    b.add(Bar_Output, "in Druckauswahl", -1, nullptr, Int_Command_Action<Print_View_To_File>);
 
-    b.add(Bar_Print_Selection, "Druckansicht laden");
-    b.add(Bar_Print_Selection, "Druckauswahl bearbeiten");
-    b.add(Bar_Print_Selection, "Druckausgabe aktualisieren");
-    b.add(Bar_Print_Selection, "Druckauswahl l\x94schen");  // Druckauswahl löschen
+    b.add(Bar_Print_Selection, "Druckansicht laden", -1, nullptr,
+          Menu_Command_Action<Load_Print_View>);
+    b.add(Bar_Print_Selection, "Druckauswahl bearbeiten", -1, nullptr,
+          Menu_Command_Action<Request_Print_List_Manager>);
+    b.add(Bar_Print_Selection, "Druckausgabe aktualisieren", -1, nullptr,
+          Menu_Command_Action<Request_Print_File_Update>);
+    b.add(Bar_Print_Selection, "Druckauswahl l\x94schen", -1, nullptr,  // Druckauswahl löschen
+          Menu_Command_Action<Ask_Delete_Print_List>);
 
     b.add(Bar_Menu_Bar, "Schnitt", 201, View_Cut_Menu());
     b.add(Bar_Menu_Bar, "Darstellung", -1, &g[Bar_Display]);

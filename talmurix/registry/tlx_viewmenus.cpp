@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "tlx_cutcmd.h"
 #include "tlx_viewcmds.h"
 
 namespace {
@@ -53,7 +54,10 @@ ViewMenuGroup* View_Cut_Menu() {
                                         "bearbeiten",
                                         "alle l\x94schen"};  // alle löschen
     static ViewMenuGroup* const subs[] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
-    static const MenuActionFct actions[] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    static const MenuActionFct actions[] = {
+        Menu_Command_Action<Horizontal_Cut_Command>, Menu_Command_Action<Vertical_Cut_Command>,
+        Menu_Command_Action<Free_Cut_Command>,       Menu_Command_Action<Numeric_Cut_Command>,
+        Menu_Command_Action<Edit_Cuts_Command>,      Menu_Command_Action<Delete_All_Cuts_Command>};
     static StaticMenu<6> menu(texts, subs, actions);
     return &menu.group;
 }

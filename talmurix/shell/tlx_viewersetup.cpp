@@ -2,6 +2,7 @@
 #include "tlx_viewersetup.h"
 
 #include "tlx_frame.h"
+#include "tlx_framemenu.h"
 #include "tlx_iniblock.h"
 #include "tlx_labelpoints.h"
 #include "tlx_graphwin.h"
@@ -202,6 +203,8 @@ void Setup_Viewer(GeoGroup* model, const ModelKindHooks& kind) {
     Menu_Bar_Slot = View_Bar_Group(Bar_Menu_Bar);
     Menu_Show_Hook = kind.showMenu;
     Menu_Poll_Hook = kind.pollMenu;
+    // The windows show their menus in the frame's menu bar.
+    Frame_Menus_On = 1;
     Pick_Hook = Show_Object_Results_At;
     Results_Menu_Slot = View_Bar_Group(Bar_Results);
     Outline_Hook = Draw_Line_Graphic_Outline;
@@ -271,6 +274,7 @@ void Reset_Viewer_Setup() {
     Menu_Bar_Slot = nullptr;
     Menu_Show_Hook = nullptr;
     Menu_Poll_Hook = nullptr;
+    Frame_Menus_On = 0;
     Cut_Row_State = 0;
     Set_Cut_Builder(nullptr);
     Pick_Hook = nullptr;

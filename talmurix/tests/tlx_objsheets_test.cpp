@@ -19,6 +19,8 @@
 #include "tlx_shellmember.h"
 #include "tlx_shelltrees.h"
 #include "tlx_shellview.h"
+#include "tlx_objtree.h"
+#include "vemogrft/treeview.h"
 
 namespace {
 
@@ -190,3 +192,43 @@ TEST_F(ObjectSheetTest, TheObjectTreeCommandLetsTheDisplayFollowTheSelection) {
     EXPECT_EQ(view->dirty, 1);
     View_Current.contour = nullptr;
 }
+
+namespace {
+
+// The event test of the object tree's sheet: only a press with Ctrl on an element that shows an
+// object is taken (it shows the object's information); every other event is left to the sheet.
+TEST_F(ObjectSheetTest, TheObjectTreeEventTakesCtrlPressesOnObjects) {
+    auto* world = new FEPlate3DView(1, "Modell");
+    world->addMember(new FEShellBeam());
+    Setup_Object_Trees(world);
+    ASSERT_NE(Objects_Tree_Selection(), nullptr);
+    TreeView* view = Objects_Tree_Selection()->tree->view;
+    TreeViewItem* rows[64];
+    const int n = getTreeViewRows(view, rows, 64);
+    TreeViewData* object = nullptr;
+    for (int i = 0; i < n && !object; ++i) {
+        auto* node = static_cast<ObjectTreeNode*>(getTreeViewItemData(rows[i])->user);
+        if (node && node->data) object = getTreeViewItemData(rows[i]);
+    }
+    ASSERT_NE(object, nullptr);
+    TreeViewData bare = {const_cast<char*>("ohne Objekt"), 0, nullptr, 0, nullptr};
+    TreeViewData* none = nullptr;
+    const struct {
+        TreeViewData** holder;
+        int event;
+        int result;
+    } cases[] = {
+        {&object, TREESHEET_PRESS | TREESHEET_ALTERNATIVE, 0},
+        {&object, TREESHEET_PRESS, 1},
+        {&object, TREESHEET_ALTERNATIVE, 1},
+        {&none, TREESHEET_PRESS | TREESHEET_ALTERNATIVE, 1},
+        {nullptr, TREESHEET_PRESS | TREESHEET_ALTERNATIVE, 1},
+    };
+    TreeViewData* bare_slot = &bare;
+    EXPECT_EQ(Object_Tree_Event(view, &bare_slot, TREESHEET_PRESS | TREESHEET_ALTERNATIVE, nullptr),
+              1);
+    for (const auto& c : cases)
+        EXPECT_EQ(Object_Tree_Event(view, c.holder, c.event, nullptr), c.result) << c.event;
+}
+
+} // namespace

@@ -630,6 +630,60 @@ TEST(MemberTables, ExtremisationRowsWorkedByHand) {
             << "structure " << k.structure << " flags " << k.flags << " component " << k.c;
 }
 
+// The printer slots: the plate and wall entries install their structure's six printers, the
+// shell entry clears them and the running printers then print the shell's twelve columns.
+TEST(MemberTables, PrinterSlotsOfTheStructures) {
+    const Member_Structure_Printers shell = Member_Printers_Of(MEMBER_SHELL);
+    EXPECT_TRUE(!shell.combination_head && !shell.loadcase_head && !shell.loadcase_row && !shell.extremisation_row &&
+                !shell.columns && !shell.component_selector);
+    for (int structure : {MEMBER_PLATE, MEMBER_WALL}) {
+        const Member_Structure_Printers p = Member_Printers_Of(structure);
+        EXPECT_TRUE(p.combination_head && p.loadcase_head && p.loadcase_row && p.extremisation_row && p.columns &&
+                    p.component_selector)
+            << structure;
+    }
+    const double v[12] = {1, 2, 3, 4, 5, 6, 7.25, 8, 9, 10, 11, 12};
+    const auto printed = [](auto f) {
+        FILE* out = std::tmpfile();
+        f(out);
+        std::string s;
+        std::rewind(out);
+        for (int c; (c = std::fgetc(out)) != EOF;) s += char(c);
+        std::fclose(out);
+        return s;
+    };
+    struct Case {
+        int structure, width;
+        std::string row;
+        std::vector<int> shown;
+    } cases[] = {
+        // Plate: u_n, v_l, v_m, Q_par, T, M_perp; W = 9 + 24 + 27.
+        {MEMBER_PLATE, 60, "    3     3.00    4.00    5.00     9.00    10.00    11.00\n", {2, 3, 4, 8, 9, 10}},
+        // Wall: u_l, u_n, v_m, N, Q_par, M_perp; no v_l and no torsion.
+        {MEMBER_WALL, 60, "    3     1.00    3.00    5.00      7.2     9.00    11.00\n", {0, 2, 4, 6, 8, 10}},
+        // Shell: all twelve; W = 9 + 48 + 54.
+        {MEMBER_SHELL, 111,
+         "    3     1.00    2.00    3.00    4.00    5.00    6.00      7.2     8.00     9.00    10.00    11.00    12.00\n",
+         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+    };
+    for (const Case& c : cases) {
+        Install_Member_Printers(Member_Printers_Of(c.structure));
+        const Member_Table_Layout l = Member_Running_Columns(true, true, false);
+        EXPECT_EQ(l.width, c.width) << c.structure;
+        EXPECT_EQ(printed([&](FILE* f) { Member_Running_Combination_Head(f, l); }),
+                  printed([&](FILE* f) { Member_Table_Head(f, c.structure, Member_Layout(c.structure, true, true, false), false); }))
+            << c.structure;
+        EXPECT_EQ(printed([&](FILE* f) { Member_Running_Loadcase_Row(f, 3, 3, v, "x"); }), c.row) << c.structure;
+        std::vector<int> shown;
+        for (int k = 0; k < 12; ++k)
+            if (Member_Running_Row_Shown(3, k)) shown.push_back(k);
+        EXPECT_EQ(shown, c.shown) << c.structure;
+        EXPECT_TRUE(Member_Running_Row_Shown(3, -1));
+        EXPECT_FALSE(Member_Running_Row_Shown(1, 8)) << "forces not shown";
+    }
+    Install_Member_Printers(Member_Printers_Of(MEMBER_SHELL));
+}
+
 // Row mode 1 prints every row, 2 only with at most one collective and extremisation together,
 // any other mode none.
 TEST(MemberTables, RowModesOfTheCombinationRows) {
@@ -648,6 +702,52 @@ TEST(MemberTables, RowModesOfTheCombinationRows) {
     }
     EXPECT_TRUE(Combination_Row_Mode_Passes(1, nullptr));
     EXPECT_FALSE(Combination_Row_Mode_Passes(2, nullptr));
+}
+
+} // namespace
+
+namespace {
+
+// The message of a member point without a design result: 6998 with the verification, source,
+// member number, s and bits 24 to 27 of the status.
+TEST_F(MemberRecords, AMemberPointWithoutDesignResultGivesMessage6998) {
+    Nachweis v{};
+    v.header.id = 4;
+    const float s[1] = {2.5f};
+    EXPECT_EQ(Member_Result_Line(7, s, 0x03000000, &v, "Lastkollektiv", 1), 1);
+    EXPECT_EQ(Member_Result_Line(9, s, 0, &v, "Extremierung", 2), 1);
+    Close_Verification_Error_Files();
+    const std::string erf = fetest::slurp(dir + "/Tnw.erf");
+    EXPECT_NE(erf.find("6998"), std::string::npos) << erf;
+    EXPECT_NE(erf.find("4 Lastkollektiv 1 7 2.50 3"), std::string::npos) << erf;
+    EXPECT_NE(erf.find("4 Extremierung 2 9 2.50 0"), std::string::npos) << erf;
+}
+
+// The detail point in the middle of the beam under a bending verification (kind 31) and a
+// limit-stress verification (kind 901) of the same collective: the first opens the point's
+// combination check table, the second none.
+TEST_F(BeamChain, AVerificationOfKind901OpensNoCombinationTable) {
+    if (HasFatalFailure()) return;
+    const std::string table = "\xCE" "b\xCE_Nachweis der Lastkombinationen";
+    Detail_Point_In_The_Middle(*this);
+    if (HasFatalFailure()) return;
+    const std::string bending = file("BALKNWLB.OLI");
+    ASSERT_NE(bending.find("Stab 1 bei s = 2.00 m"), std::string::npos) << bending;
+    EXPECT_NE(bending.find(table), std::string::npos) << bending;
+    std::string in = file("BALKXXUV.EIN");
+    const size_t a = in.find(" 1 31 0 1 0 'Biegung'");
+    ASSERT_NE(a, std::string::npos);
+    in.replace(a, 6, " 1 901 ");
+    fetest::spit(dir() + "/BALKXXUV.EIN", in);
+    std::filesystem::remove(dir() + "/BALKNWLB.OLI");
+    ASSERT_EQ(fetest::Run_Program(dir(), "uvalgn3d", "BALKXXUV.EIN"), 0) << file("BALK.ERF");
+    ASSERT_EQ(fetest::Run_Program(dir(), "uvaldy3d", "BALKXXUV.000"), 0);
+    ASSERT_EQ(designtest::run(dir(), {"BALKXXUV.000"}), 0) << file("BALKnw.erf");
+    const std::string limits = file("BALKNWLB.OLI");
+    ASSERT_NE(limits.find("Stab 1 bei s = 2.00 m"), std::string::npos) << limits;
+    EXPECT_EQ(limits.find(table), std::string::npos) << limits;
+    Expect_Renders(bending, "bending");
+    Expect_Renders(limits, "limit stresses");
 }
 
 } // namespace

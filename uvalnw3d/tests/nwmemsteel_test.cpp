@@ -11,9 +11,12 @@
 #include "../../vemoextr/tests/dwqb_fixture.h"
 #include "../../vemoextr/tests/textstream.h"
 
+#include "extrinfo.h"
+#include "loadnchw.h"
 #include "nchwdata.h"
 #include "nchwnode.h"
 #include "nwmember.h"
+#include "nwtagged.h"
 #include "profmodel.h"
 #include "stmpoint.h"
 #include "vemoextr.h"
@@ -22,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -259,4 +263,217 @@ TEST(MemberSteelText, StressesAndUtilisationsOfACombination) {
         const std::string text = textstream::printed([&](FILE* f) { Print_Member_Steel_Values(f, "   ", v); });
         EXPECT_EQ(text, c.text) << std::hex << c.result;
     }
+}
+
+namespace {
+
+// A tension or compression member (member kind 1) of A = 20 cm² = 0.002 m² and grade 0.
+Member_Point Bar(float A) {
+    Member_Point p{};
+    p.kind = 1;
+    p.sectionType = -1;
+    p.dims[0] = A;
+    Set_Member_Point_Profile(&p, "", 0);
+    return p;
+}
+
+} // namespace
+
+// sigma = N/A: N = 300 kN on 0.002 m² gives sigma_Z = 300/0.002 kN/m² = 150 MN/m², U = 150/(240/1.1)
+// = 0.6875 under DIN 18800 (the moment of the row is no part of the check); N = -100 kN with
+// Q_par = 20 kN gives sigma_D = 50 and tau = 20/0.002 = 10 MN/m², U = 50/218.18 = 0.2292; under
+// EN 1993 (f_y 235, gamma_M0 1.0) the first gives 150/235. A shell member forms tau from both
+// shear forces: Q = hypot(30, 40) = 50 kN, tau = 25, U = sqrt(3) 25/218.18 = 0.1985 above
+// sigma_D = 20.
+TEST_F(MemberSteel, TensionAndCompressionMembersByHand) {
+    put({Bar(0.002f)});
+    const double fyd = 240 / 1.1;
+    Nwdata d = Verification(11);
+    Rows rows;
+    rows.add({300, 0, 0, 0, 100, 0});
+    rows.add({-100, 0, 20, 0, 0, 0});
+    ASSERT_EQ(Member_Tension_Compute(&d, 0, rows.get(), 0), 2);
+    const std::vector<double>& a = rows.extra[0];
+    EXPECT_NEAR(a[MTENS_SZ], 150.0, 1e-3);
+    EXPECT_EQ(a[MTENS_SD], 0.0);
+    EXPECT_EQ(a[MTENS_TAU], 0.0);
+    EXPECT_NEAR(a[MSTEEL_U], 150.0 / fyd, 1e-6);
+    EXPECT_NEAR(a[MSTEEL_U], 0.6875, 1e-4);
+    EXPECT_EQ(int32_t(a[MSTEEL_RESULT]), MTENS_CHECKED);
+    const std::vector<double>& b = rows.extra[1];
+    EXPECT_EQ(b[MTENS_SZ], 0.0);
+    EXPECT_NEAR(b[MTENS_SD], 50.0, 1e-3);
+    EXPECT_NEAR(b[MTENS_TAU], 10.0, 1e-3);
+    EXPECT_NEAR(b[MSTEEL_U], 50.0 / fyd, 1e-6);
+    EXPECT_EQ(int32_t(b[MSTEEL_RESULT]), MTENS_CHECKED | MTENS_HAS_TAU);
+    EXPECT_EQ(rows.flags[1][1], MTENS_CHECKED | MTENS_HAS_TAU);
+
+    Nwdata en = Verification(211);
+    Rows one = One_Row({300, 0, 0, 0, 0, 0});
+    ASSERT_EQ(Member_Tension_Compute(&en, 0, one.get(), 0), 1);
+    EXPECT_NEAR(one.extra[0][MSTEEL_U], 150.0 / 235.0, 1e-6);
+
+    Rows shell = One_Row({-40, 30, 40, 0, 0, 0});
+    ASSERT_EQ(Member_Tension_Compute(&d, 0, shell.get(), 1), 1);
+    EXPECT_NEAR(shell.extra[0][MTENS_TAU], 25.0, 1e-3);
+    EXPECT_NEAR(shell.extra[0][MSTEEL_U], std::sqrt(3.0) * 25.0 / fyd, 1e-6);
+    EXPECT_NEAR(shell.extra[0][MSTEEL_U], 0.1985, 1e-4);
+
+    // The other families leave the bar alone, and the bar's family the steel sections.
+    Rows none = One_Row({300, 0, 0, 0, 0, 0});
+    EXPECT_EQ(Member_Steel_Section_Compute(&d, 0, none.get(), 0), 0);
+    EXPECT_EQ(Member_General_Section_Compute(&d, 0, none.get(), 0), 0);
+    EXPECT_EQ(none.extra[0][0], -7.0);
+}
+
+// A bar without an area is not checked: U = -1 (not determined, never a passing 0); the same
+// without the record or for another member kind, nothing is computed.
+TEST_F(MemberSteel, ABarWithoutAreaIsNotDetermined) {
+    put({Bar(0.0f), General()});
+    Nwdata d = Verification(11);
+    Rows rows = One_Row({300, 0, 0, 0, 0, 0});
+    ASSERT_EQ(Member_Tension_Compute(&d, 0, rows.get(), 0), 1);
+    EXPECT_EQ(rows.extra[0][MSTEEL_U], -1.0);
+    EXPECT_EQ(rows.flags[0][1], MTENS_NOT_CHECKED);
+    Rows other = One_Row({300, 0, 0, 0, 0, 0});
+    EXPECT_EQ(Member_Tension_Compute(&d, 1, other.get(), 0), 0);
+    EXPECT_EQ(Member_Tension_Compute(&d, 7, other.get(), 0), 0);
+    EXPECT_EQ(Member_Tension_Compute(nullptr, 0, other.get(), 0), 0);
+    EXPECT_EQ(other.extra[0][0], -7.0);
+    const struct {
+        int32_t kind;
+        int family;
+    } families[] = {{1, 3}, {2, 1}, {3, 0}, {5, 2}, {6, 2}, {8, 0}, {0, 0}};
+    for (const auto& f : families) EXPECT_EQ(Member_Steel_Family(f.kind), f.family) << f.kind;
+}
+
+TEST(MemberSteelText, StressesOfATensionOrCompressionCombination) {
+    const std::string mn = " MN/m\xCE/2\xCEr";
+    const double plain[MSTEEL_VALUES] = {150, 0, 0, 0, 0, 0, 0, double(MTENS_CHECKED), 0.6875};
+    EXPECT_EQ(textstream::printed([&](FILE* f) { Print_Member_Tension_Values(f, "   ", plain); }),
+              "   Spannungen:  \xCC\xCE\\Z\xCEr = 150.00" + mn + ",  \xCC\xCE\\" "D\xCEr = 0.00" + mn + "\n");
+    const double shear[MSTEEL_VALUES] = {0, 50, 10, 0, 0, 0, 0, double(MTENS_CHECKED | MTENS_HAS_TAU), 0.2292};
+    EXPECT_EQ(textstream::printed([&](FILE* f) { Print_Member_Tension_Values(f, "", shear); }),
+              "Spannungen:  \xCC\xCE\\Z\xCEr = 0.00" + mn + ",  \xCC\xCE\\" "D\xCEr = 50.00" + mn + ",  \xD6 = 10.00" +
+                  mn + "\n");
+}
+
+namespace {
+
+// The lines of a family's summary, trailing blanks dropped.
+std::vector<std::string> Summary_Lines(int family, const double* maximum, int stride, Extr_Source_Table* sources) {
+    const std::string text = textstream::printed(
+        [&](FILE* f) { EXPECT_EQ(Print_Member_Steel_Summary(f, 0, family, maximum, stride, sources), 1); });
+    std::vector<std::string> out;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(at, end - at);
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        out.push_back(line);
+        at = end + 1;
+    }
+    return out;
+}
+
+} // namespace
+
+// The summary columns of the three families from the governing combination's values on the
+// maximum side (value k at k × stride): the shear, comparison, ratio and b/t columns by the
+// result word's bits, U always, then the utilisation line.
+TEST(MemberSteelText, SummaryColumnsOfTheFamilies) {
+    const int stride = 3;
+    Extr_Source_Table* sources = New_Source_Table(1, MEMBER_EXTREME_SLOTS, 0);
+    ASSERT_NE(sources, nullptr);
+    const auto at = [&](std::initializer_list<double> v) {
+        std::vector<double> m(size_t(MSTEEL_VALUES * stride), 0.0);
+        size_t k = 0;
+        for (double x : v) m[k++ * size_t(stride)] = x;
+        return m;
+    };
+    const std::string mn = " MN/m\xCE/2\xCEr";
+    const std::string met = "Max. Ausnutzung:  U = ";
+    const std::string ok = "  \xF3  1   \x88   \xCE" "bNachweis erf\x81llt\xCEr";
+    // Steel section with every bit.
+    const std::vector<double> steel = at({90, -110, 20.5, 115.6, 0.504, 0.31, 0.62, double(0x700 | 0x800 | 0x1000), 0.62});
+    EXPECT_EQ(Summary_Lines(1, steel.data(), stride, sources),
+              (std::vector<std::string>{"   \xE5\xCE\\max\xCEr = 90.00" + mn, "   \xE5\xCE\\min\xCEr = -110.00" + mn,
+                                        "   \xE7 = 20.50" + mn, "   \xE5\xCE\\v\xCEr = 115.60" + mn,
+                                        "   U\xCE\\\xE5\xCEr = 0.504", "   grenz(c/t)\xCE\\o-o\xCEr = 0.310",
+                                        "   grenz(c/t)\xCE\\--o\xCEr = 0.620", "   U = 0.620", "   " + met + "0.620" + ok}));
+    // General section: its normal stresses and U.
+    const std::vector<double> general = at({90, -110, 0, 0, 0.504, 0, 0, double(0x2900), 0.504});
+    EXPECT_EQ(Summary_Lines(2, general.data(), stride, sources),
+              (std::vector<std::string>{"   \xE5\xCE\\max\xCEr = 90.00" + mn, "   \xE5\xCE\\min\xCEr = -110.00" + mn,
+                                        "   U = 0.504", "   " + met + "0.504" + ok}));
+    // Tension and compression with its shear stress.
+    const std::vector<double> bar = at({0, 50, 10, 0, 0, 0, 0, double(MTENS_CHECKED | MTENS_HAS_TAU), 0.229});
+    EXPECT_EQ(Summary_Lines(3, bar.data(), stride, sources),
+              (std::vector<std::string>{"   \xE5\xCE\\Z\xCEr = 0.00" + mn, "   \xE5\xCE\\" "D\xCEr = 50.00" + mn,
+                                        "   \xE7 = 10.00" + mn, "   U = 0.229", "   " + met + "0.229" + ok}));
+    // A governing combination that could not be checked shows no stresses, only its U.
+    const std::vector<double> failed = at({0, 0, 0, 0, 0, 0, 0, double(MTENS_NOT_CHECKED), -1});
+    const std::vector<std::string> lines = Summary_Lines(3, failed.data(), stride, sources);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("   " + met + "-1.000", 0), 0u) << lines[0];
+    std::string none;
+    none = textstream::printed([&](FILE* f) { EXPECT_EQ(Print_Member_Steel_Summary(f, 0, 0, bar.data(), stride, sources), 0); });
+    EXPECT_EQ(none, "");
+    // The summary of all checks without a marked source: the utilisation line alone.
+    const double row[MSTEEL_VALUES] = {0, 0, 0, 0, 0, 0, 0, 0, 0.6875};
+    EXPECT_EQ(textstream::printed([&](FILE* f) { Print_Member_Steel_Summary_All(f, 0, row, sources); }),
+              "  " + met + "0.688" + ok + "\n");
+    Free_Source_Table(sources);
+}
+
+// The section description of steel points: a general section names itself, a steel section
+// prints its material line and section (the welded I of grade 0 to DIN 18800: "S235", t_max 15
+// mm); a bar (member kind 1) and a reinforced-concrete point get the frame only.
+TEST_F(MemberSteel, SectionDescriptionsOfSteelPoints) {
+    const dwqbtest::Thin_Wall_Switch lineModel(0);
+    put({General(), Steel_I(), Bar(0.002f)});
+    std::vector<std::string> texts;
+    for (int point : {0, 1, 2}) {
+        ASSERT_NE(Open_Nwdp_File("w"), nullptr);
+        Member_Section_Description(point);
+        Close_Nwdp_File_Kept();
+        texts.push_back(fetest::slurp(dir + "/TNWDP.TMP"));
+    }
+    const std::string frame = "\n#SHOWTABLE\n1 0 0\n Querschnittsbeschreibung\n0 0 -1 -1\n";
+    EXPECT_NE(texts[0].find(frame + " "), std::string::npos) << texts[0];
+    EXPECT_NE(texts[0].find("Allgemeiner Querschnitt\n#END_OF_TEXT\n"), std::string::npos) << texts[0];
+    EXPECT_NE(texts[1].find(frame), std::string::npos) << texts[1];
+    EXPECT_NE(texts[1].find("Material"), std::string::npos) << texts[1];
+    EXPECT_NE(texts[1].find("t\xCE\\max\xCEr = 15 mm"), std::string::npos) << texts[1];
+    EXPECT_NE(texts[2].find(frame + "#END_OF_TEXT\n"), std::string::npos) << texts[2];
+}
+
+// The verification block of a steel point under a DIN 18800 verification (kind 11, gamma_M =
+// 1.1, the verification's first value): the elastic method of the welded I with its three
+// checked stresses (sigma, tau, sigma_v: its check option 7); a bar gets the frame only.
+TEST_F(MemberSteel, VerificationBlockOfASteelPoint) {
+    const dwqbtest::Thin_Wall_Switch lineModel(0);
+    put({Steel_I(), Bar(0.002f)});
+    double reals[1] = {1.1};
+    Nwdata d = Verification(11);
+    d.real_count = 1, d.reals = reals;
+    Nachweis v{};
+    v.header.id = 2;
+    v.header.name = const_cast<char*>("Stahl");
+    v.kind_data = &d;
+    std::vector<std::string> texts;
+    for (int point : {0, 1}) {
+        ASSERT_NE(Open_Nwdp_File("w"), nullptr);
+        Member_Verification_Block(point, &d, &v, 0, 0);
+        Close_Nwdp_File_Kept();
+        texts.push_back(fetest::slurp(dir + "/TNWDP.TMP"));
+    }
+    const std::string frame = "\n#SHOWTABLE\n1 0 0\n Nachweis 2:  Stahl\n0 0 -1 -1\n";
+    EXPECT_NE(texts[0].find(frame), std::string::npos) << texts[0];
+    EXPECT_NE(texts[0].find(frame + "   Elastischer Nachweis (El. 747):  \xC0\xCE\\M\xCEr = 1.10,  Ausnutzung aus "
+                                     "\xCC, \xD6, \xCC\xCE\\v\xCEr\n"),
+              std::string::npos)
+        << texts[0];
+    EXPECT_NE(texts[1].find(frame + "#END_OF_TEXT\n"), std::string::npos) << texts[1];
 }

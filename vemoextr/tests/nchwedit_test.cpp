@@ -138,6 +138,8 @@ TEST_F(Block, NoBlockLeavesTheEditorEmptyWithoutMessage) {
 TEST_F(Block, EveryTruncationIsReportedOnceAndNeverCrashes) {
     std::string golden = nchwtest::Data("nachweise2003_v5.txt");
     size_t trailer = golden.find("Snow:");
+    ASSERT_NE(trailer, std::string::npos);
+    ASSERT_NE(golden.find("\n5\n"), std::string::npos);
     size_t key_end = golden.find("\n5\n") + 2;
     for (size_t cut = key_end; cut + 1 < trailer; cut++) {
         testing::internal::CaptureStdout();

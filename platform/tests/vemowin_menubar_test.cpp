@@ -1,0 +1,274 @@
+// The frame menu bar: titles, menu events from the script and from presses on the bar, the
+// running of a title with its pull-down, and the bar's pixels above the frame.
+#include <cairo.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "vemowin/gfx.h"
+#include "vemowin/input.h"
+#include "vemowin/ui.h"
+
+namespace {
+
+int ran_first = 0, ran_inside = 0, pulldown_result = -1;
+int Record(int first, int second) {
+    ran_first = first * 10 + second;
+    ran_inside = IsInsideQRNExecMenu();
+    return 1;
+}
+
+QRNMenuEntry pulldown_entries[2] = {{"Laden", 7, 1, "L", 0, Record},
+                                    {"Speichern", 8, 2, "S", 0, Record}};
+QRNMenu pulldown = {2, 13, 0, 0, 0, pulldown_entries};
+int Open_Pulldown(int, int) {
+    pulldown_result = Menue_Manager(&pulldown);
+    return 1;
+}
+
+// Three titles: one with a pull-down, one grey, one that runs at once.
+QRNMenuEntry bar_entries[3] = {{"Datei", 0, 0, "D", 0, Open_Pulldown},
+                               {"Ansicht", 2, 0, "A", 1, Record},
+                               {"Ende", 3, 4, "E", 0, Record}};
+QRNMenu bar = {3, 0, 0, 0, 0, bar_entries};
+
+class MenuBar : public ::testing::Test {
+  protected:
+    std::string script, dir;
+    void SetUp() override {
+        setenv("VEMO_HEADLESS", "1", 1);
+        unsetenv("VEMO_INPUT_SCRIPT");
+        char templ[] = "/tmp/menubarXXXXXX";
+        dir = mkdtemp(templ);
+        setenv("VEMO_PNG_DIR", dir.c_str(), 1);
+        Exit_Grafik_Mode();
+        Init_Grafik_Mode();
+        plat::Input_Reset();
+        script = dir + "/script";
+        ran_first = ran_inside = 0;
+        pulldown_result = -1;
+        QRNSetMenu(&bar);
+        QRNMenuActivity(1);
+    }
+    void TearDown() override {
+        QRNSetMenu(nullptr);
+        Exit_Grafik_Mode();
+        unsetenv("VEMO_INPUT_SCRIPT");
+        unsetenv("VEMO_PNG_DIR");
+        std::filesystem::remove_all(dir);
+    }
+    void Script(const std::string& text) {
+        std::ofstream(script) << text;
+        setenv("VEMO_INPUT_SCRIPT", script.c_str(), 1);
+        plat::Input_Reset();
+    }
+    static int Wait(int mask) {
+        QRNMessage m;
+        InitQRNMessage(&m, 0);
+        return GetQRNMessage(mask | QRN_EV_TIMEOUT, &m);
+    }
+};
+
+// Font 0 draws 8 pixels per character: a title's cell is its text and 8 pixels either side,
+// the first starting 4 pixels from the left.
+TEST_F(MenuBar, TitlesLieSideBySideFromTheLeft) {
+    ASSERT_EQ(plat::Frame_Menu_Title_Count(), 3);
+    const struct {
+        int title, x0, x1;
+    } cells[] = {{0, 4, 4 + 40 + 16}, {1, 60, 60 + 56 + 16}, {2, 132, 132 + 32 + 16}};
+    for (const auto& c : cells) {
+        int x0 = -1, x1 = -1;
+        ASSERT_TRUE(plat::Frame_Menu_Title_Edges(c.title, &x0, &x1)) << c.title;
+        EXPECT_EQ(x0, c.x0) << c.title;
+        EXPECT_EQ(x1, c.x1) << c.title;
+        EXPECT_EQ(plat::Frame_Menu_Title_At(c.x0, -1), c.title);
+        EXPECT_EQ(plat::Frame_Menu_Title_At(c.x1 - 1, -20), c.title);
+        EXPECT_EQ(plat::Frame_Menu_Title_At(c.x0, 0), -1); // the screen, not the bar
+        EXPECT_EQ(plat::Frame_Menu_Title_At(c.x0, -21), -1);
+    }
+    EXPECT_EQ(plat::Frame_Menu_Rows(), 1);
+    EXPECT_EQ(plat::Frame_Menu_Title_At(3, -10), -1);
+    EXPECT_EQ(plat::Frame_Menu_Title_At(180, -10), -1);
+    EXPECT_EQ(plat::Frame_Menu_Title_Named("ENDE"), 2);
+    EXPECT_EQ(plat::Frame_Menu_Title_Named("Nichts"), -1);
+}
+
+// Eleven titles on a 640 pixels wide frame: the eighth would reach past 636 pixels and starts
+// the second row; the bar then lies 40 pixels above the screen.
+TEST_F(MenuBar, TitlesThatDoNotFitStartTheNextRow) {
+    static const char* const texts[] = {"Schnitt", "Darstellung", "Eigenschaften", "Ausschnitt",
+                                        "Ansicht", "Auswahl",     "Infos",         "Ausgabe",
+                                        "Druckauswahl", "Hilfe",  "Ende"};
+    QRNMenuEntry entries[11];
+    for (int i = 0; i < 11; ++i) entries[i] = {texts[i], i, 0, nullptr, 0, Record};
+    const QRNMenu wide = {11, 0, 0, 0, 0, entries};
+    ASSERT_EQ(NPIXEL_X, 640);
+    QRNSetMenu(&wide);
+    EXPECT_EQ(plat::Frame_Menu_Rows(), 2);
+    const struct {
+        int title, x0, x1, row;
+    } cells[] = {{0, 4, 76, 0},   {1, 76, 180, 0},  {2, 180, 300, 0}, {6, 540, 596, 0},
+                 {7, 4, 76, 1},   {8, 76, 188, 1},  {10, 244, 292, 1}};
+    for (const auto& c : cells) {
+        int x0 = -1, x1 = -1, row = -1;
+        ASSERT_TRUE(plat::Frame_Menu_Title_Edges(c.title, &x0, &x1, &row)) << c.title;
+        EXPECT_EQ(x0, c.x0) << c.title;
+        EXPECT_EQ(x1, c.x1) << c.title;
+        EXPECT_EQ(row, c.row) << c.title;
+    }
+    EXPECT_EQ(plat::Frame_Menu_Title_At(260, -10), 10); // "Ende" on the row above the screen
+    EXPECT_EQ(plat::Frame_Menu_Title_At(260, -30), 2);  // "Eigenschaften" above it
+    EXPECT_EQ(plat::Frame_Menu_Title_At(260, -41), -1);
+    Script("press 260 -10\n");
+    ran_first = 0;
+    EXPECT_EQ(Wait(QRN_EV_MENU), QRN_EV_MENU);
+    EXPECT_EQ(QRNExecMenu(), 11);
+    EXPECT_EQ(ran_first, 100);
+    Exit_Grafik_Mode();
+    cairo_surface_t* window = cairo_image_surface_create_from_png((dir + "/window.png").c_str());
+    ASSERT_EQ(cairo_surface_status(window), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(cairo_image_surface_get_height(window), 480 + 40);
+    cairo_surface_destroy(window);
+    Init_Grafik_Mode();
+}
+
+TEST_F(MenuBar, PressesOnTitlesBecomeMenuEventsThatRunTheTitle) {
+    const struct {
+        const char* events;
+        int mask;
+        int event;    // what the wait answers
+        int executed; // what QRNExecMenu answers
+        int first;    // first * 10 + second of the action, 0 for none
+    } cases[] = {
+        {"menu Ende\n", QRN_EV_MENU, QRN_EV_MENU, 3, 34},
+        {"menu ende\n", QRN_EV_MENU, QRN_EV_MENU, 3, 34},
+        {"menu 3\n", QRN_EV_MENU, QRN_EV_MENU, 3, 34},
+        {"press 140 -8\nrelease 140 -8\n", QRN_EV_MENU | QRN_EV_LEFT_DOWN, QRN_EV_MENU, 3, 34},
+        // The grey title: the event comes, running it does nothing.
+        {"menu Ansicht\n", QRN_EV_MENU, QRN_EV_MENU, 0, 0},
+        // No such title, a press on the bar beside the titles, a wait that does not ask for
+        // menu events: nothing comes (and the press does not reach the screen).
+        {"menu Nichts\n", QRN_EV_MENU, 0, 0, 0},
+        {"menu 4\n", QRN_EV_MENU, 0, 0, 0},
+        {"press 300 -8\n", QRN_EV_MENU | QRN_EV_LEFT_DOWN, 0, 0, 0},
+        {"menu Ende\n", QRN_EV_LEFT_DOWN, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        Script(c.events);
+        ran_first = 0;
+        EXPECT_EQ(Wait(c.mask), c.event) << c.events;
+        EXPECT_EQ(QRNExecMenu(), c.executed) << c.events;
+        EXPECT_EQ(ran_first, c.first) << c.events;
+        EXPECT_EQ(M_LEFT, 0) << c.events;
+        EXPECT_EQ(QRNExecMenu(), 0) << c.events; // the event is used up
+    }
+    EXPECT_EQ(IsInsideQRNExecMenu(), 0);
+}
+
+TEST_F(MenuBar, ActivityOffDropsThePresses) {
+    QRNMenuActivity(0);
+    Script("menu Ende\n");
+    EXPECT_EQ(Wait(QRN_EV_MENU), 0);
+    EXPECT_EQ(QRNExecMenu(), 0);
+    QRNMenuActivity(1);
+    Script("menu Ende\n");
+    EXPECT_EQ(Wait(QRN_EV_MENU), QRN_EV_MENU);
+    EXPECT_EQ(QRNExecMenu(), 3);
+    EXPECT_EQ(ran_inside, 1); // the action ran inside the menu execution
+}
+
+TEST_F(MenuBar, ATitleOpensItsPullDownUnderIt) {
+    const struct {
+        const char* events;
+        int result; // of the pull-down
+        int first;
+    } cases[] = {
+        {"menu Datei\nkey 336\nkey 336\nkey 13\n", 2, 82},
+        // The pull-down's first entry lies under the title (row 3 to 19 from the bar), whatever
+        // the mouse's place was.
+        {"menu Datei\npress 14 10\nrelease 14 10\n", 1, 71},
+        // Left without a choice: nothing runs.
+        {"menu Datei\nkey 27\n", 0, 0},
+        {"menu Datei\n", 0, 0},
+    };
+    for (const auto& c : cases) {
+        Script(c.events);
+        M_XPOS = 500, M_YPOS = 400;
+        ran_first = 0;
+        pulldown_result = -1;
+        ASSERT_EQ(Wait(QRN_EV_MENU), QRN_EV_MENU) << c.events;
+        EXPECT_EQ(QRNExecMenu(), 1) << c.events;
+        EXPECT_EQ(pulldown_result, c.result) << c.events;
+        EXPECT_EQ(ran_first, c.first) << c.events;
+        if (c.first) {
+            EXPECT_EQ(ran_inside, 1) << c.events;
+        }
+    }
+    // Outside the bar the menu opens at the mouse again.
+    Script("press 314 210\nrelease 314 210\n");
+    M_XPOS = 300, M_YPOS = 200;
+    ran_first = 0;
+    EXPECT_EQ(Menue_Manager(&pulldown), 1);
+    EXPECT_EQ(ran_first, 71);
+}
+
+uint32_t Png_Pixel(cairo_surface_t* s, int x, int y) {
+    const unsigned char* d = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    return *reinterpret_cast<const uint32_t*>(d + size_t(y) * stride + size_t(x) * 4) & 0xFFFFFF;
+}
+
+// The bar goes above the frame into "window.png"; "frame.png" stays the screen alone, and the
+// screen's top rows are not touched by the bar.
+TEST_F(MenuBar, TheBarIsDrawnAboveTheFrame) {
+    pxFgc(Nearest_RGB_Color(255, 0, 0));
+    pxRect(0, 0, 300, 30);
+    QRNSetMenu(&bar);
+    EXPECT_EQ(plat::Gfx_Pixel(10, 10), 0xFF0000u);
+    Exit_Grafik_Mode();
+    cairo_surface_t* frame = cairo_image_surface_create_from_png((dir + "/frame.png").c_str());
+    cairo_surface_t* window = cairo_image_surface_create_from_png((dir + "/window.png").c_str());
+    ASSERT_EQ(cairo_surface_status(frame), CAIRO_STATUS_SUCCESS);
+    ASSERT_EQ(cairo_surface_status(window), CAIRO_STATUS_SUCCESS);
+    const int w = cairo_image_surface_get_width(frame), h = cairo_image_surface_get_height(frame);
+    EXPECT_EQ(cairo_image_surface_get_width(window), w);
+    EXPECT_EQ(cairo_image_surface_get_height(window), h + 20);
+    EXPECT_EQ(Png_Pixel(window, 10, 20 + 10), 0xFF0000u); // the frame under the bar
+    EXPECT_EQ(Png_Pixel(window, 400, 20 + 10), Png_Pixel(frame, 400, 10));
+    // Per title cell: black text, grey text for the grey title, none beside the titles.
+    auto count = [&](int x0, int x1, uint32_t rgb) {
+        int n = 0;
+        for (int y = 0; y < 19; ++y)
+            for (int x = x0; x < x1; ++x) n += Png_Pixel(window, x, y) == rgb;
+        return n;
+    };
+    EXPECT_GT(count(4, 60, 0x000000), 20);   // "Datei"
+    EXPECT_EQ(count(60, 132, 0x000000), 0);  // "Ansicht" is grey
+    EXPECT_GT(count(60, 132, 0xA0A0A0), 20);
+    EXPECT_GT(count(132, 180, 0x000000), 10); // "Ende"
+    EXPECT_EQ(count(180, w, 0x000000), 0);
+    EXPECT_EQ(Png_Pixel(window, 300, 5), 0xF0F0F0u); // the bar's face
+    EXPECT_EQ(Png_Pixel(window, 300, 19), 0xA0A0A0u); // its bottom line
+    cairo_surface_destroy(frame);
+    cairo_surface_destroy(window);
+    Init_Grafik_Mode();
+}
+
+TEST_F(MenuBar, NoBarNoWindowPictureAndPressesAboveStayPresses) {
+    QRNSetMenu(nullptr);
+    EXPECT_EQ(plat::Frame_Menu_Title_Count(), 0);
+    EXPECT_FALSE(plat::Frame_Menu_Active());
+    Script("press 140 -8\n");
+    EXPECT_EQ(Wait(QRN_EV_MENU | QRN_EV_LEFT_DOWN), QRN_EV_LEFT_DOWN);
+    EXPECT_EQ(QRNExecMenu(), 0);
+    Exit_Grafik_Mode();
+    EXPECT_TRUE(std::filesystem::exists(dir + "/frame.png"));
+    EXPECT_FALSE(std::filesystem::exists(dir + "/window.png"));
+    Init_Grafik_Mode();
+}
+
+} // namespace

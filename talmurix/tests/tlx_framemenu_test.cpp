@@ -1,0 +1,243 @@
+// The frame menu bar of the viewer: the program on the chain's square plate driven through its
+// menu bar (commands run from the bar's pull-downs, the bar of each window, a menu left without
+// a choice), and the bars of the table and line-graphic windows.
+#include "tlx_framemenu.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+#include "tlx_frame.h"
+#include "tlx_menugroup.h"
+#include "tlx_registry.h"
+#include "tlx_props_fixture.h"
+#include "tlx_screen_fixture.h"
+#include "tlx_test_util.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Menu_Run {
+    int status;
+    fs::path folder;       // the component's copy, with the run's pictures
+    std::vector<fs::path> windows;  // "window_NNNNN.png" in order
+};
+
+// The program headless on a fresh copy of the chain's square plate with the script; every
+// presented frame is kept with its menu bar.
+Menu_Run Run_With_Menus(const std::string& name, const std::string& script) {
+    static const fs::path chain = Run_Square_Chain("tlx_framemenu_chain");
+    const fs::path d = Fresh_Test_Dir(name);
+    for (const auto& e : fs::directory_iterator(chain))
+        if (e.is_regular_file()) fs::copy_file(e.path(), d / e.path().filename());
+    Write_Whole_File(d / "script", script);
+    const std::string command =
+        "cd " + d.string() + " && VEMO_HEADLESS=1 VEMO_PNG_EVERY=1 VEMO_PNG_DIR=" + d.string() +
+        " VEMO_LOG=" + (d / "log").string() + " VEMO_INPUT_SCRIPT=" + (d / "script").string() +
+        " timeout 120 " + SUITE_BINARY_DIR + "/talmurix/talmurix " + (d / "QUAD").string() +
+        " > /dev/null 2>&1";
+    const int raw = std::system(command.c_str());
+    Menu_Run r{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, d, {}};
+    for (const auto& e : fs::directory_iterator(d))
+        if (e.path().filename().string().rfind("window_", 0) == 0) r.windows.push_back(e.path());
+    std::sort(r.windows.begin(), r.windows.end());
+    return r;
+}
+
+// The settings sheet of "Ende" in the middle of the 640 x 480 frame: its OK and cancel buttons.
+const int Sheet_X0 = 320 - 115, Sheet_Y0 = 240 - 141;
+std::string Ok() { return Script_Click(Sheet_X0 + 187 + 10, Sheet_Y0 + 254 + 9); }
+std::string Cancel() { return Script_Click(Sheet_X0 + 18 + 10, Sheet_Y0 + 254 + 9); }
+
+// Dark text pixels of a title's cell on a row of a bar picture.
+int Text_Pixels(const Png_File& png, int x0, int x1, int row) {
+    return png.Count(0x000000, x0, row * 20, x1 - 1, row * 20 + 18);
+}
+
+// The bars at 640 pixels, their cells worked by hand: 8 pixels per character and 8 on either
+// side, from x = 4, a title that would pass x = 636 on the next row.
+struct Cell {
+    int x0, x1, row;
+};
+const Cell Model_Ende = {244, 292, 1};  // "Schnitt" ... "Infos", then "Ausgabe" ... "Ende"
+const Cell Model_Darstellung = {76, 180, 0};
+const Cell Table_Ende = {364, 484, 0};         // "Eigenschaften" "Ausgabe" "Druckauswahl" "Hilfe"
+const Cell Table_Eigenschaften = {4, 124, 0};  //   "Ende Tabellen", one row
+
+bool Shows(const Png_File& png, const Cell& c) { return Text_Pixels(png, c.x0, c.x1, c.row) > 10; }
+
+// The height of a PNG picture (from its header); 0 when it cannot be read.
+int Png_Height(const fs::path& path) {
+    const std::string png = Read_Whole_File(path);
+    if (png.size() < 24) return 0;
+    return int(uint8_t(png[20])) << 24 | int(uint8_t(png[21])) << 16 | int(uint8_t(png[22])) << 8 |
+           int(uint8_t(png[23]));
+}
+
+// "Ende" from the menu bar runs the exit command: its settings sheet with the exit button's
+// presets writes TLXS.INI when confirmed and ends the run; cancelled, the run goes on and
+// nothing is written. A menu left without a choice does nothing, nor does the bar's own row
+// of the frame between the windows.
+TEST(FrameMenuProgram, EndFromTheMenuBarAsksForTheSettings) {
+    const struct {
+        const char* name;
+        std::string script;
+        bool written;
+    } cases[] = {
+        {"tlx_menu_end_ok", "frame 3\nmenu Ende\n" + Ok(), true},
+        {"tlx_menu_end_press", "frame 3\npress 260 -10\nrelease 260 -10\n" + Ok(), true},
+        {"tlx_menu_end_cancel", "frame 3\nmenu Ende\n" + Cancel(), false},
+        {"tlx_menu_left", "frame 3\nmenu Schnitt\nkey 27\nmenu Ausschnitt\nkey 27\n", false},
+        {"tlx_menu_none", "frame 3\n", false},
+    };
+    for (const auto& c : cases) {
+        const Menu_Run r = Run_With_Menus(c.name, c.script);
+        EXPECT_EQ(r.status, 0) << c.name;
+        EXPECT_EQ(fs::exists(r.folder / "QUADTLXS.INI"), c.written) << c.name;
+        EXPECT_FALSE(fs::exists(r.folder / "QUADTLQZ.TMP")) << c.name;
+        // The graphic window showed the model's bar: two rows at 640 pixels.
+        bool model = false;
+        for (const fs::path& p : r.windows) {
+            Png_File png(p.string());
+            model |= png.Ok() && Png_Height(p) == 480 + 40 && Shows(png, Model_Darstellung) &&
+                     Shows(png, Model_Ende);
+        }
+        EXPECT_TRUE(model) << c.name << " " << r.windows.size();
+    }
+}
+
+// "Darstellung" / "Tabellen" opens the table window, whose own bar replaces the model's; its
+// "Ende Tabellen" brings the graphic window back with the model's bar, and "Ende" ends the run.
+TEST(FrameMenuProgram, EachWindowSetsItsBar) {
+    std::string script = "frame 3\nmenu Darstellung\n";
+    for (int i = 0; i < 7; ++i) script += "key 336\n";  // the seventh row: "Tabellen"
+    script += "key 13\nmenu Ende Tabellen\nmenu Ende\n" + Ok();
+    const Menu_Run r = Run_With_Menus("tlx_menu_windows", script);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(fs::exists(r.folder / "QUADTLXS.INI"));
+    // The kinds of bar in the order they were shown: 'm' the model's, 't' the table window's.
+    std::string seen;
+    for (const fs::path& p : r.windows) {
+        Png_File png(p.string());
+        if (!png.Ok()) continue;
+        // The model's bar takes two rows at 640 pixels, the table window's one.
+        const int rows = (Png_Height(p) - 480) / 20;
+        char kind = 0;
+        if (rows == 2 && Shows(png, Model_Darstellung) && Shows(png, Model_Ende)) kind = 'm';
+        if (rows == 1 && Shows(png, Table_Eigenschaften) && Shows(png, Table_Ende)) kind = 't';
+        if (kind && (seen.empty() || seen.back() != kind)) seen += kind;
+    }
+    EXPECT_EQ(seen, "mtm");
+}
+
+// The windows' bars as the frame keeps them: the rows, their sub-menus and the grey rows.
+TEST(FrameMenuBars, TheWindowsBarsHoldTheirRows) {
+    auto titles = [](ViewMenuGroup* g) {
+        std::string t;
+        for (int32_t i = 0; i < g->entryCount; ++i) {
+            const MEN_TEXT_t& e = g->entries[i];
+            t += std::string(e.state ? "" : "~") + e.text;
+            if (e.submenu) {
+                t += " (";
+                for (int32_t k = 0; k < e.submenu->entryCount; ++k)
+                    t += std::string(k ? ", " : "") + e.submenu->entries[k].text;
+                t += ")";
+            }
+            t += "; ";
+        }
+        return t;
+    };
+    const std::string selection =
+        "Druckauswahl (Druckansicht laden, Druckauswahl bearbeiten, Druckausgabe aktualisieren, "
+        "Druckauswahl l\x94schen); ";
+    EXPECT_EQ(titles(Table_Window_Menu_Bar()),
+              "Eigenschaften; Ausgabe (auf Drucker, auf Viewer, in Druckauswahl); " + selection +
+                  "Hilfe; Ende Tabellen; ");
+    EXPECT_EQ(titles(Line_Window_Menu_Bar()),
+              "~Eigenschaften; Ausgabe (auf Drucker, auf Viewer, in Druckauswahl); " + selection +
+                  "Hilfe; Ende Liniengrafik; ");
+    EXPECT_EQ(titles(Line_Window_Cut_Menu_Bar()),
+              "~Eigenschaften; Ausgabe (auf Drucker, auf Viewer); Hilfe; Schnitt speichern; "
+              "Ende Liniengrafik; ");
+    // The frame's own bar: one empty, active row without command.
+    ViewMenuGroup* own = Frame_Menu_Bar();
+    ASSERT_EQ(own->entryCount, 1);
+    EXPECT_STREQ(own->entries[0].text, "");
+    EXPECT_EQ(own->entries[0].state, 1);
+    EXPECT_EQ(own->entries[0].action, nullptr);
+    EXPECT_EQ(Menu_Group_Find_Row(own, -1)->command, -1);
+    Free_Frame_Menu_Bar();
+}
+
+// The model's bar as the frame shows it: a title's pull-down row chosen with the arrows runs its
+// command through the bar; Esc in the pull-down, or nothing more, runs nothing.
+class ModelBar : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        Reset_Viewer_Frame();
+        Frame_Menus_On = 1;
+        Set_Frame_Menu_Bar(View_Bar_Group(Bar_Menu_Bar));
+    }
+    void TearDown() override {
+        Frame_Menus_On = 0;
+        Reset_Viewer_Frame();
+        ScreenTest::TearDown();
+    }
+};
+
+TEST_F(ModelBar, PullDownRowsRunTheirCommands) {
+    EXPECT_EQ(Frame_Menu_Bar_Set_Last(), View_Bar_Group(Bar_Menu_Bar));
+    EXPECT_EQ(plat::Frame_Menu_Title_Count(), 11);
+    const struct {
+        const char* title;
+        int down;  // arrow presses in the pull-down, -1: Esc
+        uint32_t restart;
+        int32_t kind;
+    } cases[] = {
+        {"Druckauswahl", 2, Restart_Print_Manager, Window_Graphic},  // "Druckauswahl bearbeiten"
+        {"Druckauswahl", 3, Restart_Print_Update, Window_Graphic},   // "Druckausgabe aktualisieren"
+        {"Darstellung", 6, 0, Window_Line_Graphic},                   // "Liniengrafiken"
+        {"Darstellung", 7, 0, Window_Table},                          // "Tabellen"
+        {"Druckauswahl", -1, 0, Window_Graphic},
+        {"Darstellung", 0, 0, Window_Graphic},  // the pull-down open, nothing more comes
+    };
+    for (const auto& c : cases) {
+        std::string script = std::string("menu ") + c.title + "\n";
+        for (int i = 0; i < c.down; ++i) script += "key 336\n";
+        if (c.down > 0) script += "key 13\n";
+        if (c.down < 0) script += "key 27\n";
+        Script(script);
+        Viewer_Frame.restartFlags = 0;
+        Viewer_Frame.windowKind = Window_Graphic;
+        QRNMessage m;
+        InitQRNMessage(&m, 0);
+        ASSERT_EQ(GetQRNMessage(QRN_EV_MENU | QRN_EV_TIMEOUT, &m), QRN_EV_MENU) << c.title;
+        Run_Frame_Menu_Event();
+        EXPECT_EQ(Viewer_Frame.restartFlags, c.restart) << c.title << " " << c.down;
+        EXPECT_EQ(Viewer_Frame.windowKind, c.kind) << c.title << " " << c.down;
+    }
+    Viewer_Frame.windowKind = Window_Graphic;
+    // Another bar set, then the frame's own: the bar set last follows; none removes the bar.
+    Follow_Frame_Menu_Bar(Table_Window_Menu_Bar(), false);
+    EXPECT_EQ(Frame_Menu_Bar_Set_Last(), Table_Window_Menu_Bar());
+    EXPECT_EQ(plat::Frame_Menu_Title_Named("Ende Tabellen"), 4);
+    Set_Frame_Menu_Bar(Frame_Menu_Bar());
+    EXPECT_EQ(plat::Frame_Menu_Title_Count(), 1);
+    Set_Frame_Menu_Bar(nullptr);
+    EXPECT_EQ(plat::Frame_Menu_Title_Count(), 0);
+    // With the frame menus off nothing follows.
+    Frame_Menus_On = 0;
+    Follow_Frame_Menu_Bar(Table_Window_Menu_Bar(), true);
+    EXPECT_EQ(plat::Frame_Menu_Title_Count(), 0);
+}
+
+} // namespace

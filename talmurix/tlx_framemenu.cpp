@@ -1,0 +1,188 @@
+// The frame menu bar of the viewer.
+#include "tlx_framemenu.h"
+
+#include <vector>
+
+#include "tlx_cutsave.h"
+#include "tlx_linewin.h"
+#include "tlx_menugroup.h"
+#include "tlx_prlt.h"
+#include "tlx_prltupdate.h"
+#include "tlx_prltview.h"
+#include "tlx_screen.h"
+#include "tlx_tablewin.h"
+#include "vemowin/input.h"
+#include "vemowin/ui.h"
+
+int32_t Frame_Menus_On = 0;
+
+namespace {
+
+ViewMenuGroup* frame_bar = nullptr;
+ViewMenuRow* frame_row = nullptr;
+ViewMenuGroup* set_last = nullptr;
+std::vector<QRNMenuEntry> titles;  // what the frame's bar shows of set_last
+
+// A title of the bar: its row's action, then its sub-menu as the pull-down.
+int Run_Title(int index, int) {
+    ViewMenuGroup* g = set_last;
+    if (!g || index < 0 || index >= g->entryCount || !g->entries) return 0;
+    const MEN_TEXT_t e = g->entries[index];
+    if (e.action) {
+        void* saved = MENUE_EXEC_DATA;
+        MENUE_EXEC_DATA = e.execData;
+        e.action();
+        MENUE_EXEC_DATA = saved;
+    }
+    if (e.submenu) Run_Menu_Manager(e.submenu);
+    return 1;
+}
+
+}  // namespace
+
+ViewMenuGroup* Frame_Menu_Bar() {
+    if (!frame_bar) {
+        frame_bar = new ViewMenuGroup;
+        frame_row = new ViewMenuRow;
+        Menu_Group_Init(frame_bar);
+        Menu_Row_Init_Add(frame_row, frame_bar, "", "", -1, nullptr, nullptr, 1, nullptr);
+    }
+    return frame_bar;
+}
+
+void Free_Frame_Menu_Bar() {
+    if (set_last == frame_bar) set_last = nullptr;
+    delete frame_bar;
+    delete frame_row;
+    frame_bar = nullptr;
+    frame_row = nullptr;
+}
+
+void Set_Frame_Menu_Bar(ViewMenuGroup* group) {
+    set_last = group;
+    titles.clear();
+    if (group && group->entries)
+        for (int32_t i = 0; i < group->entryCount; ++i) {
+            const MEN_TEXT_t& e = group->entries[i];
+            titles.push_back({e.text, i, 0, nullptr, e.state ? 0 : 1, Run_Title});
+        }
+    if (titles.empty()) {
+        QRNSetMenu(nullptr);
+        return;
+    }
+    const QRNMenu bar = {int32_t(titles.size()), 0, 0, 0, 0, titles.data()};
+    QRNSetMenu(&bar);
+}
+
+ViewMenuGroup* Frame_Menu_Bar_Set_Last() { return set_last; }
+
+void Follow_Frame_Menu_Bar(ViewMenuGroup* group, bool force) {
+    if (Frame_Menus_On && group && (force || group != set_last)) Set_Frame_Menu_Bar(group);
+}
+
+void Run_Frame_Menu_Event() {
+    Freeze_Frame_Size();
+    QRNExecMenu();
+    Allow_Frame_Resize();
+}
+
+int Frame_Menu_Event_Mask() { return Frame_Menus_On ? QRN_EV_MENU : 0; }
+
+namespace {
+
+// A menu bar of static rows: per row its text, command, sub-menu, action and state.
+struct Row_Spec {
+    const char* text;
+    int32_t command;
+    ViewMenuGroup* sub;
+    MenuActionFct action;
+    int32_t state;
+};
+
+ViewMenuGroup* Build(std::vector<ViewMenuRow>& rows, ViewMenuGroup& group,
+                     std::initializer_list<Row_Spec> given) {
+    Menu_Group_Init(&group);
+    rows.resize(given.size());
+    size_t i = 0;
+    for (const Row_Spec& s : given)
+        Menu_Row_Init_Add(&rows[i++], &group, s.text, "", s.command, s.sub, s.action, s.state,
+                          nullptr);
+    return &group;
+}
+
+template <void (*F)()>
+int Call() {
+    F();
+    return 1;
+}
+
+// The print-selection rows that both windows' bars hold.
+ViewMenuGroup* Print_Selection_Menu() {
+    static std::vector<ViewMenuRow> rows;
+    static ViewMenuGroup group;
+    static ViewMenuGroup* made =
+        Build(rows, group,
+              {{"Druckansicht laden", -1, nullptr, Call<Load_Print_View>, 1},
+               {"Druckauswahl bearbeiten", -1, nullptr, Call<Request_Print_List_Manager>, 1},
+               {"Druckausgabe aktualisieren", -1, nullptr, Call<Request_Print_File_Update>, 1},
+               {"Druckauswahl l\x94schen", -1, nullptr, Call<Ask_Delete_Print_List>, 1}});  // löschen
+    return made;
+}
+
+int Nothing() { return 1; }
+
+}  // namespace
+
+ViewMenuGroup* Table_Window_Menu_Bar() {
+    static std::vector<ViewMenuRow> output_rows, rows;
+    static ViewMenuGroup output, group;
+    static ViewMenuGroup* made = [] {
+        Build(output_rows, output,
+              {{"auf Drucker", 103, nullptr, Call<Table_Window_Print>, 1},
+               {"auf Viewer", 103, nullptr, Call<Table_Window_View>, 1},
+               {"in Druckauswahl", 102, nullptr, Call<Table_Window_To_Print_Selection>, 1}});
+        return Build(rows, group,
+                     {{"Eigenschaften", 100, nullptr, Call<Table_Window_Properties>, 1},
+                      {"Ausgabe", -1, &output, nullptr, 1},
+                      {"Druckauswahl", -1, Print_Selection_Menu(), nullptr, 1},
+                      {"Hilfe", 104, nullptr, Call<Table_Window_Help>, 1},
+                      {"Ende Tabellen", 105, nullptr, Call<Table_Window_End>, 1}});
+    }();
+    return made;
+}
+
+// "Eigenschaften" is inactive in the line-graphic window: the XY-plot properties have no sheet.
+ViewMenuGroup* Line_Window_Menu_Bar() {
+    static std::vector<ViewMenuRow> output_rows, rows;
+    static ViewMenuGroup output, group;
+    static ViewMenuGroup* made = [] {
+        Build(output_rows, output,
+              {{"auf Drucker", 103, nullptr, Call<Line_Window_Print>, 1},
+               {"auf Viewer", 103, nullptr, Call<Line_Window_View>, 1},
+               {"in Druckauswahl", 102, nullptr, Call<Line_Window_To_Print_Selection>, 1}});
+        return Build(rows, group,
+                     {{"Eigenschaften", 100, nullptr, Nothing, 0},
+                      {"Ausgabe", -1, &output, nullptr, 1},
+                      {"Druckauswahl", -1, Print_Selection_Menu(), nullptr, 1},
+                      {"Hilfe", 104, nullptr, Call<Line_Window_Help>, 1},
+                      {"Ende Liniengrafik", 105, nullptr, Call<Line_Window_End>, 1}});
+    }();
+    return made;
+}
+
+ViewMenuGroup* Line_Window_Cut_Menu_Bar() {
+    static std::vector<ViewMenuRow> output_rows, rows;
+    static ViewMenuGroup output, group;
+    static ViewMenuGroup* made = [] {
+        Build(output_rows, output,
+              {{"auf Drucker", 103, nullptr, Call<Line_Window_Print>, 1},
+               {"auf Viewer", 103, nullptr, Call<Line_Window_View>, 1}});
+        return Build(rows, group,
+                     {{"Eigenschaften", 100, nullptr, Nothing, 0},
+                      {"Ausgabe", -1, &output, nullptr, 1},
+                      {"Hilfe", 104, nullptr, Call<Line_Window_Help>, 1},
+                      {"Schnitt speichern", 106, nullptr, Call<Save_Cut_Sheet>, 1},
+                      {"Ende Liniengrafik", 105, nullptr, Call<Line_Window_End>, 1}});
+    }();
+    return made;
+}
