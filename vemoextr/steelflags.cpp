@@ -4,7 +4,9 @@
 #include "nchwdata.h"
 #include "profil.h"
 #include "profmodel.h"
+#include "plomethod.h"
 #include "stguete.h"
+#include "tsvmethod.h"
 
 #include <algorithm>
 
@@ -14,7 +16,7 @@ int32_t buildMode = SECTION_BUILD_UNSET;
 double aluC = 1.2;
 int32_t symbolSwitch = 0;
 int32_t collect = 0;
-int32_t collected[2] = {0, 0};
+Steel_Collected_Results collected = {nullptr, nullptr};
 
 int32_t Material_Type(const Steel_Material_Words* words)
 {
@@ -259,14 +261,23 @@ int32_t Set_Collect_Results(int32_t flag)
 {
     const int32_t old = collect;
     collect = flag;
+    if (!collect) {
+        Free_PLO_Line_List(collected.strain);
+        Free_TSV_Line_List(collected.extended);
+        collected = {nullptr, nullptr};
+    }
     return old;
 }
 
 int32_t Collect_Results(void) { return collect; }
 
-int32_t* Collected_Results(void) { return collect ? collected : nullptr; }
+Steel_Collected_Results* Collected_Results(void) { return collect ? &collected : nullptr; }
 
-void Clear_Collected_Results(void) { collected[0] = collected[1] = 0; }
+void Clear_Collected_Results(void)
+{
+    if (collected.strain) collected.strain->count = 0;
+    if (collected.extended) collected.extended->count = 0;
+}
 
 double* Scale_Forces(double* forces, double factor)
 {

@@ -7,6 +7,16 @@
 
 #include <cstdint>
 
+struct PLO_Line_List;
+struct TSV_Line_List;
+
+// The shared result slots: line results of the strain iteration and of the extended
+// partial-internal-forces method (none until a method filled them).
+struct Steel_Collected_Results {
+    PLO_Line_List* strain;
+    TSV_Line_List* extended;
+};
+
 struct Nwdata;
 
 enum : int32_t {
@@ -95,10 +105,15 @@ double Get_Alu_C(void);
 double Set_Alu_C(double c);
 int32_t Set_Symbol_Switch(int32_t word);
 int32_t Symbol_Switch(void);
+// Collecting: the member check keeps the line results of its last strain iteration and of its
+// last extended partial-internal-forces method in the two shared slots, where the caller reads
+// them after the check (the prints and the node results of both methods take such a line
+// list); every member check empties them first, their storage is reused. Switching the
+// collection off frees them.
 int32_t Set_Collect_Results(int32_t flag);
 int32_t Collect_Results(void);
 // The two shared result slots while collecting, else none.
-int32_t* Collected_Results(void);
+Steel_Collected_Results* Collected_Results(void);
 void Clear_Collected_Results(void);
 
 double* Scale_Forces(double* forces, double factor);

@@ -572,24 +572,28 @@ int32_t Steel_Member_Check(const Steel_Material_Words* words, const double* forc
                 result |= STM_PLASTIC_FAILED;
             }
         };
+        // While collecting, the line results stay in the shared slots for the caller.
+        Steel_Collected_Results* slots = Collected_Results();
         if (flags & SCF_STRAIN) {
-            PLO_Result pr;
-            PLO_Line_List* lines = nullptr;
-            const bool ok = Calc_PLO(sectionForces, mat, nullptr, &pr, &lines) && (pr.flags & PLO_VALID);
+            PLO_Result& pr = r.strainResult;
+            PLO_Line_List* own = nullptr;
+            PLO_Line_List** lines = slots ? &slots->strain : &own;
+            const bool ok = Calc_PLO(sectionForces, mat, nullptr, &pr, lines) && (pr.flags & PLO_VALID);
             r.strainStatus = pr.flags, r.strainU = pr.Upl;
-            if (ok && detail) Print_PLO_Results(detail, 0, ind, sectionForces, &pr, lines);
+            if (ok && detail) Print_PLO_Results(detail, 0, ind, sectionForces, &pr, *lines);
             if (ok && pr.Upl > 990000.0) std::printf("  pl: U > 0.99e6\n");
             settle(ok, pr.Upl, "Verfahren der Dehnungsiteration");
-            Free_PLO_Line_List(lines);
+            Free_PLO_Line_List(own);
         }
         if (flags & SCF_TSV_EXT) {
-            TSV_Result tr;
-            TSV_Line_List* lines = nullptr;
-            const bool ok = Calc_TSV(sectionForces, mat, nullptr, &tr, &lines) && (tr.flags & TSV_VALID);
+            TSV_Result& tr = r.extendedResult;
+            TSV_Line_List* own = nullptr;
+            TSV_Line_List** lines = slots ? &slots->extended : &own;
+            const bool ok = Calc_TSV(sectionForces, mat, nullptr, &tr, lines) && (tr.flags & TSV_VALID);
             r.extendedStatus = tr.flags, r.extendedU = tr.Upl;
-            if (ok && detail) Print_TSV_Results(detail, 0, ind, sectionForces, &tr, lines);
+            if (ok && detail) Print_TSV_Results(detail, 0, ind, sectionForces, &tr, *lines);
             settle(ok, tr.Upl, "Teilschnittgr\x94\xE1" "en-Verfahren"); // Teilschnittgrößen
-            Free_TSV_Line_List(lines);
+            Free_TSV_Line_List(own);
         }
         // 10. The partial-internal-forces method, with the moment limitation of El. 755.
         if (flags & SCF_TSV) {
@@ -601,7 +605,7 @@ int32_t Steel_Member_Check(const Steel_Material_Words* words, const double* forc
                 if (az > 1.25) f[5] *= 0.8 * az, f[7] *= 0.8 * az;
             }
             const double strengths[2] = {fy * 0.1, fyd * 0.1};
-            Partial_Forces_Result pf;
+            Partial_Forces_Result& pf = r.partialResult;
             const int ok = Partial_Forces_Check(f, strengths, p, &pf);
             r.partialStatus = pf.status, r.partialU = pf.U;
             if (detail) Print_Partial_Forces(detail, 0, ind, &pf);

@@ -5,6 +5,10 @@
 // State: the two list handles (set by the check type). Called by the member check type.
 #pragma once
 
+#include "plomethod.h"
+#include "tsv_ex.h"
+#include "tsvmethod.h"
+
 #include <cstdint>
 #include <cstdio>
 
@@ -145,7 +149,6 @@ int Member_Elastic_Ratios(const Member_Elastic_Input* in, Member_Elastic_Result*
 
 struct Member_Point;
 struct Steel_Material_Words;
-struct Partial_Forces_Result;
 
 enum : int32_t {
     STM_INTERACTION_DONE = 0x4f00,
@@ -168,11 +171,15 @@ struct Member_Stress_Point {
     double y, z, s, t, v;
 };
 
+// The record of one member check (callers clear it; the check fills it from a clear start).
 struct Steel_Member_Record {
     int32_t flagsBefore, flags, result, level;
     int32_t material[2];
     int32_t partialStatus, strainStatus, extendedStatus;
     double partialU, strainU, extendedU;
+    Partial_Forces_Result partialResult; // of the methods that ran, else clear
+    PLO_Result strainResult;
+    TSV_Result extendedResult;
     Member_Stress_Point points[7];
     double fyd, tauRd, limit; // × 0.1, kN/cm²
     double Us, Ut, Uv, Ue;

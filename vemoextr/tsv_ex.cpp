@@ -28,6 +28,150 @@ double Range_Utilisation(double value, double lo, double hi)
     return (value - mid) / (limit - mid);
 }
 
+// Side-wise utilisation of a magnitude m against its limit; 1000 when a nonzero magnitude meets
+// no capacity.
+double Capacity_Utilisation(double m, double limit)
+{
+    if (m == 0.0) return 0.0;
+    return limit > 0.0 ? m / limit : 1000.0;
+}
+
+// Shear and torsion of a compact part: U_tau, then rho = sqrt(1 - U_tau²) of the yield strength.
+bool Compact_Shear(Partial_Forces_Result* r, double Ut)
+{
+    r->Ut_i[TSV_O] = r->Ut = Ut;
+    if (Ut > 1.0) return false;
+    r->rho[TSV_O] = std::sqrt(1.0 - Ut * Ut);
+    r->status |= TSV_SHEAR;
+    return true;
+}
+
+// Flat bar h x w (h along z, w along y) under N, M_y, M_z with the yield strength reduced by
+// shear: N_pl = f h w, M_y,pl = N_pl h/4, M_z,pl = N_pl w/4. Each axis alone follows the exact
+// interaction of the rectangle (N/N_pl)² + M/M_pl <= 1; the two moments add linearly,
+// (N/N_pl)² + M_y/M_y,pl + M_z/M_z,pl <= 1, which is exact on either axis and, the plastic
+// interaction surface being convex, on the safe side between them. Shear and torsion by the
+// plate rule of the method (the torsion's outer ring, the shear force on the rest).
+int Flat_Core(Partial_Forces_Result* r, const double* forces, const Partial_Forces_Section* s, double fyd)
+{
+    const double h = s->b[TSV_O], w = s->t[TSV_O];
+    if (!(h > 0.0) || !(w > 0.0)) return 0;
+    r->status |= TSV_CHECKABLE | TSV_FLAT;
+    const double N = forces[0], My = forces[4], Mz = forces[5];
+    const double V = std::hypot(forces[1], forces[2]), Mx = forces[3] + forces[6];
+    r->V[TSV_O] = V, r->Mxp[TSV_O] = Mx;
+    r->N = N, r->My_r = r->My_c = My, r->Mz = Mz;
+    double Ut = 0.0;
+    if (fyd != 0.0) {
+        const double L = std::max(h, w), T = std::min(h, w);
+        const double tT = 2.0 * std::fabs(Mx) / ((2.0 * L - T) * T * T);
+        const double tV = V / (h * w);
+        Ut = (tT + std::sqrt(tT * tT + tV * tV)) * SQRT3 / fyd;
+    }
+    if (!Compact_Shear(r, Ut)) return 0;
+
+    const double Npl = r->rho[TSV_O] * fyd * h * w, Mypl = Npl * h / 4.0, Mzpl = Npl * w / 4.0;
+    const double my = Capacity_Utilisation(std::fabs(My), Mypl), mz = Capacity_Utilisation(std::fabs(Mz), Mzpl);
+    r->UMS_i[0] = r->UMS = my + mz;
+    if (r->UMS > 1.0) return 0;
+    r->status |= TSV_FLANGE_BENDING;
+    const double Nlim = Npl * std::sqrt(1.0 - r->UMS);
+    r->NRange[0] = -Nlim, r->NRange[1] = Nlim;
+    r->UN = Capacity_Utilisation(std::fabs(N), Nlim);
+    if (r->UN > 1.0) return 0;
+    r->status |= TSV_NORMAL;
+    const double n = Npl > 0.0 ? N / Npl : 0.0;
+    const double Mlim = std::max(0.0, Mypl * (1.0 - n * n - mz));
+    r->MycRange[0] = r->MyrRange[0] = -Mlim, r->MycRange[1] = r->MyrRange[1] = Mlim;
+    r->UMy = Capacity_Utilisation(std::fabs(My), Mlim);
+    r->status |= TSV_MOMENT | TSV_U_VALID;
+    r->U = r->Ucore = std::max(std::max(r->Ut, r->UMS), std::max(r->UN, r->UMy));
+    return 1;
+}
+
+// Area and first moment about the centre of the part of a disc of radius R beyond the line at
+// distance c >= 0 from its centre.
+void Disc_Segment(double R, double c, double* A, double* S)
+{
+    *A = *S = 0.0;
+    if (!(R > 0.0) || c >= R) return;
+    const double a = std::acos(c / R), sa = std::sin(a);
+    *A = R * R * (a - sa * std::cos(a));
+    *S = 2.0 / 3.0 * R * R * R * sa * sa * sa;
+}
+
+// The fully plastic stress block of a ring (outer radius R, inner r, r = 0 a solid bar) with its
+// neutral axis at distance c from the centre: |N| = f (A - 2 A_c), M = 2 f S_c, with A_c and S_c
+// the area and first moment of the ring beyond the axis.
+void Ring_Block(double R, double r, double c, double f, double* N, double* M)
+{
+    double Ao, So, Ai, Si;
+    Disc_Segment(R, c, &Ao, &So);
+    Disc_Segment(r, c, &Ai, &Si);
+    const double A = 3.14159265358979323846 * (R * R - r * r);
+    *N = f * (A - 2.0 * (Ao - Ai));
+    *M = 2.0 * f * (So - Si);
+}
+
+// The neutral-axis distance in [0, R] at which the block's |N| (which = 0) or M (which = 1)
+// takes the value v: |N| grows and M falls with the distance, both monotonic, so by bisection.
+double Ring_Axis(double R, double r, double f, int which, double v)
+{
+    double lo = 0.0, hi = R;
+    for (int it = 0; it < 200 && hi - lo > 1e-15 * R; ++it) {
+        const double c = 0.5 * (lo + hi);
+        double N, M;
+        Ring_Block(R, r, c, f, &N, &M);
+        const bool below = which == 0 ? N < v : M > v;
+        (below ? lo : hi) = c;
+    }
+    return 0.5 * (lo + hi);
+}
+
+// Round bar, ring or tube (outer diameter D, wall t; 2t >= D a solid bar): the resultant moment
+// M = sqrt(M_y² + M_z²) against the exact plastic N-M interaction of the ring, found from the
+// neutral axis of the fully plastic block; shear by the shear area 2 (R² - r²), torsion by
+// M_pl,xp = 2 pi/3 tau_R (R³ - r³), added linearly (safe for every convex interaction; the thin
+// tube's exact curve U_V = cos(pi U_T/2) lies above it).
+int Round_Core(Partial_Forces_Result* res, const double* forces, const Partial_Forces_Section* s, double fyd)
+{
+    const double D = s->b[TSV_O], t = s->t[TSV_O];
+    if (!(D > 0.0) || !(t > 0.0)) return 0;
+    res->status |= TSV_CHECKABLE | TSV_ROUND;
+    const double R = 0.5 * D, r = 2.0 * t >= D ? 0.0 : R - t;
+    const double N = forces[0], My = forces[4], Mz = forces[5];
+    const double V = std::hypot(forces[1], forces[2]), Mx = forces[3] + forces[6];
+    res->V[TSV_O] = V, res->Mxp[TSV_O] = Mx;
+    res->N = N, res->My_r = res->My_c = My, res->Mz = Mz;
+    const double A2 = R * R - r * r, A3 = R * R * R - r * r * r;
+    double Ut = 0.0;
+    if (fyd != 0.0) {
+        const double tRd = fyd / SQRT3;
+        Ut = Capacity_Utilisation(V, 2.0 * tRd * A2) + Capacity_Utilisation(std::fabs(Mx), 2.0943951023931953 * tRd * A3);
+    }
+    if (!Compact_Shear(res, Ut)) return 0;
+
+    const double f = res->rho[TSV_O] * fyd;
+    const double Npl = 3.14159265358979323846 * f * A2, Mpl = 4.0 / 3.0 * f * A3;
+    const double M = std::hypot(My, Mz);
+    res->UMS_i[0] = res->UMS = Capacity_Utilisation(M, Mpl);
+    if (res->UMS > 1.0) return 0;
+    res->status |= TSV_FLANGE_BENDING;
+    double Nlim = Npl, Mlim = Mpl, x;
+    if (M > 0.0) Ring_Block(R, r, Ring_Axis(R, r, f, 1, M), f, &Nlim, &x);
+    res->NRange[0] = -Nlim, res->NRange[1] = Nlim;
+    res->UN = Capacity_Utilisation(std::fabs(N), Nlim);
+    if (res->UN > 1.0) return 0;
+    res->status |= TSV_NORMAL;
+    if (N != 0.0) Ring_Block(R, r, Ring_Axis(R, r, f, 0, std::fabs(N)), f, &x, &Mlim);
+    res->MycRange[0] = res->MyrRange[0] = -Mlim, res->MycRange[1] = res->MyrRange[1] = Mlim;
+    res->UMy = Capacity_Utilisation(std::fabs(My), Mlim);
+    res->UMyz = Capacity_Utilisation(M, Mlim);
+    res->status |= TSV_MOMENT | TSV_U_VALID;
+    res->U = res->Ucore = std::max(std::max(res->Ut, res->UMS), std::max(res->UN, res->UMyz));
+    return 1;
+}
+
 } // namespace
 
 extern "C" {
@@ -39,7 +183,9 @@ int Partial_Forces_Core(Partial_Forces_Result* r, const double* forces, const Pa
     std::memset(r, 0, sizeof *r);
     r->rho[0] = r->rho[1] = r->rho[2] = 1.0;
     if (!forces || !s || !strengths) return 0;
-    if (s->cls != 2 && s->cls != 3) return 0; // compact parts are not modelled by the plate core
+    if (s->cls == 15) return Flat_Core(r, forces, s, strengths[1]);
+    if (s->cls == 1 || s->cls == 14) return Round_Core(r, forces, s, strengths[1]);
+    if (s->cls != 2 && s->cls != 3) return 0;
 
     const bool hasO = Plate_Exists(s, TSV_O), hasS = Plate_Exists(s, TSV_S), hasU = Plate_Exists(s, TSV_U);
     if (hasO) r->status |= TSV_UPPER;
@@ -186,7 +332,7 @@ int Partial_Forces_Core(Partial_Forces_Result* r, const double* forces, const Pa
     r->My_c = My;
     r->UMy = Range_Utilisation(My, r->MycRange[0], r->MycRange[1]);
     r->status |= TSV_NORMAL | TSV_MOMENT | TSV_U_VALID;
-    r->U = std::max(std::max(r->Ut, r->UMS), std::max(r->UN, r->UMy));
+    r->U = r->Ucore = std::max(std::max(r->Ut, r->UMS), std::max(r->UN, r->UMy));
     return 1;
 }
 
@@ -305,6 +451,7 @@ int Partial_Forces_Load_Increase(const double* forces, const double* strengths, 
     const int ok = Partial_Forces_Core(result, forces, section, strengths);
     result->lambda = 1.0;
     result->Upl = 0.0;
+    result->Ucore = result->U;
     if (!forces || !section || !strengths) return ok;
     const double e = Scaled_Core::Effective(*result);
     if (!ok || !(e > 0.005) || Accepted(e)) return ok;
@@ -438,6 +585,41 @@ int Print_Partial_Forces(FILE* f, int, const char* indent, const Partial_Forces_
 {
     if (!f || !r || !(r->status & TSV_CHECKABLE)) return 0;
     const char* ind = indent ? indent : "  ";
+    if (r->status & (TSV_FLAT | TSV_ROUND)) {
+        std::fprintf(f, "%sAusnutzung aus Schub:  V = %.2f kN,  M\xCE\\xp\xCEr = %.2f kNm  %s  U\xCE\\%s\xCEr = %.3f\n", ind,
+                     r->V[TSV_O], 0.01 * r->Mxp[TSV_O], STM_SYM_ARROW, STM_SYM_TAU, r->Ut);
+        if (r->status & TSV_ROUND) {
+            if (r->status & TSV_MOMENT) {
+                std::fprintf(f, "%sAusnutzung aus y-Biegung:  N = %.2f kN,  M\xCE\\y\xCEr = %.2f kNm  %s  U\xCE\\My\xCEr = %.3f\n",
+                             ind, r->N, 0.01 * r->My_c, STM_SYM_ARROW, r->UMy);
+                std::fprintf(f,
+                             "%sAusnutzung aus y/z-Biegung:  M\xCE\\z\xCEr = %.2f kNm,  U\xCE\\My\xCEr = %.3f  %s  "
+                             "U\xCE\\Myz\xCEr = %.3f\n",
+                             ind, 0.01 * r->Mz, r->UMy, STM_SYM_ARROW, r->UMyz);
+            }
+            if (r->status & TSV_U_VALID)
+                std::fprintf(f, "%sAusnutzung aus Schub und Biegung:  U\xCE\\%s\xCEr = %.3f\n", ind, STM_SYM_SIGMA, r->U);
+            return 1;
+        }
+        if (r->status & TSV_SHEAR)
+            std::fprintf(f, "%sReduktionsfaktor der Streckgrenze:  %s\xCE\\y,%s\xCEr = %.3f\n", ind, TSV_SYM_RHO,
+                         STM_SYM_TAU, r->rho[TSV_O]);
+        if (r->status & TSV_FLANGE_BENDING)
+            std::fprintf(f, "%sAusnutzung Normalkraft:  %.2f kN %s N %s %.2f kN,  N = %.2f kN  %s  U\xCE\\N\xCEr = %.3f\n",
+                         ind, r->NRange[0], TSV_SYM_LE, TSV_SYM_LE, r->NRange[1], r->N, STM_SYM_ARROW, r->UN);
+        if (r->status & TSV_NORMAL)
+            std::fprintf(f,
+                         "%sAusnutzung Moment:  %.2f kNm %s M %s %.2f kNm,  M = %.2f kNm  %s  U\xCE\\My\xCEr = %.3f\n",
+                         ind, 0.01 * r->MycRange[0], TSV_SYM_LE, TSV_SYM_LE, 0.01 * r->MycRange[1], 0.01 * r->My_c,
+                         STM_SYM_ARROW, r->UMy);
+        if ((r->status & TSV_MOMENT) && (r->status & TSV_U_VALID))
+            std::fprintf(f, "%sAusnutzung aus Teilschnittgr\x94\xE1" "enverfahren:  U\xCE\\%s\xCEr = %.3f\n", ind,
+                         STM_SYM_SIGMA, r->Ucore);
+        if (r->status & TSV_U_VALID)
+            std::fprintf(f, "%sAusnutzung aus Laststeigerung der Teilschnittgr\x94\xE1" "en:  U\xCE\\%s,pl\xCEr = %.3f\n",
+                         ind, STM_SYM_SIGMA, r->U);
+        return 1;
+    }
     const bool has[3] = {(r->status & TSV_UPPER) != 0, (r->status & TSV_WEB) != 0, (r->status & TSV_LOWER) != 0};
     const char* head = "%sTeilschnittgr\x94\xE1" "en"; // Teilschnittgrößen
     if (has[TSV_O]) {
@@ -533,11 +715,13 @@ int Print_Partial_Forces_Limits(FILE* f, const char* indent, const Partial_Force
         return 1;
     }
     case 15: {
+        // b along z, t along y; the plastic torsion by the longer and the shorter side.
         const double b = 0.01 * dim1, t = 0.01 * dim2, Npl = fyd * b * t;
+        const double L = std::max(b, t), T = std::min(b, t);
         std::fprintf(f,
                      " %s V\xCE\\pl\xCEr = %.1f kN,  M\xCE\\pl,xp\xCEr = %.2f kNm,  N\xCE\\pl\xCEr = %.1f kN,  "
                      "M\xCE\\y,pl\xCEr = %.2f kNm,  M\xCE\\z,pl\xCEr = %.2f kNm\n",
-                     ind, tRd * b * t, tRd * (2.0 * b - t) * t * t / 4.0, Npl, Npl * b / 4.0, Npl * t / 4.0);
+                     ind, tRd * b * t, tRd * (2.0 * L - T) * T * T / 4.0, Npl, Npl * b / 4.0, Npl * t / 4.0);
         return 1;
     }
     case 2: case 3: break;
@@ -814,16 +998,42 @@ int Prepare_Partial_Forces(Member_Point* p, int threeD, int32_t flags)
             std::memset(p->block, 0, sizeof p->block);
             return 2;
         }
+    } else if (cls == 15) {
+        // The flat bar as it lies in the member: which of its two dimensions lies along z is
+        // read from the built section below.
     } else {
-        // The compact part keeps its two dimensions: outer diameter and wall (tube, round bar),
-        // height and width (flat bar).
+        // Outer diameter and wall: a library tube's wall, a library round bar solid, a typed
+        // round bar's inner diameter (0 for a solid bar) or a typed tube's wall.
         p->block[TWB_BO] = d[0];
-        p->block[TWB_TO] = cls == 15 ? d[1] : (cls == 14 && p->profileParams <= 0 ? (d[0] - d[1]) / 2.0 : d[2]);
+        p->block[TWB_TO] = cls == 1 ? d[2] : (p->profileParams > 0 ? d[0] / 2.0 : (d[0] - d[1]) / 2.0);
+        if (!(p->block[TWB_BO] > 0.0) || !(p->block[TWB_TO] > 0.0) || 2.0 * p->block[TWB_TO] > p->block[TWB_BO]) {
+            std::memset(p->block, 0, sizeof p->block);
+            return 2;
+        }
     }
     p->sectionInfo = cls | (flags & 0xfffff0) | SECTION_INFO_VALID | turned;
     p->block[TWB_ALPHA_Y] = p->block[TWB_ALPHA_Z] = 1.0;
-    if (Build_Member_Section(p, threeD) > 0) return 3;
-    if (cls != 2 && cls != 3) return 3;
+    if (Build_Member_Section(p, threeD) > 0) {
+        if (cls == 15) {
+            std::memset(p->block, 0, sizeof p->block);
+            p->sectionInfo = 0;
+            return 2;
+        }
+        return 3;
+    }
+    if (cls == 15) {
+        // Of the bar's two dimensions the one nearer the built section's height lies along z.
+        const double a = d[0], b = d[1];
+        const double hz = Profile_Section_Value(DWQB_ZMAX) - Profile_Section_Value(DWQB_ZMIN);
+        const bool aAlongZ = std::fabs(hz - a) <= std::fabs(hz - b);
+        p->block[TWB_BO] = aAlongZ ? a : b;
+        p->block[TWB_TO] = aAlongZ ? b : a;
+        if (!(p->block[TWB_BO] > 0.0) || !(p->block[TWB_TO] > 0.0) || !(hz > 0.0)) {
+            std::memset(p->block, 0, sizeof p->block);
+            p->sectionInfo = 0;
+            return 2;
+        }
+    }
     const double fy = Material_Fy(nullptr, 0, 0.0) * 0.1; // the shape factors do not depend on f_y
     const double strengths[2] = {fy, fy};
     const double Wy = std::min(std::fabs(Profile_Section_Value(DWQB_WETA_POS)),
@@ -832,7 +1042,9 @@ int Prepare_Partial_Forces(Member_Point* p, int threeD, int32_t flags)
                                std::fabs(Profile_Section_Value(DWQB_WZETA_NEG)));
     Partial_Forces_Section s;
     Partial_Forces_Section_Of(p, &s);
-    s.phi = turned ? -HALF_PI : 0.0; // unit moments about the member's principal axes
+    // Unit moments about the member's principal axes give alpha_pl = 1/U (for a compact part
+    // W_pl/W_el).
+    s.phi = turned ? -HALF_PI : 0.0;
     for (int axis = 0; axis < 2; ++axis) {
         const double M = fy * (axis == 0 ? Wy : Wz);
         if (!(M > 0.0)) continue;

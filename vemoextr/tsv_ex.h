@@ -36,7 +36,11 @@ struct Partial_Forces_Section {
     double b[3], t[3], y[3], z[3];
 };
 
-// N, V (kN), moments kNcm, B kNcm².
+// N, V (kN), moments kNcm, B kNcm². A compact part (classes 1, 14, 15) keeps its resultant
+// shear force and its torsion in V[0] and Mxp[0], its reduction factor in rho[0], the
+// utilisation of its bending moments (with shear, without N) in UMS, the range of N with those
+// moments in NRange and the range of the main moment M_y (flat part) or of the resultant moment
+// (round part) with N in MycRange.
 struct Partial_Forces_Result {
     int32_t status;
     double V[3], Mxp[3], MSa[2]; // per plate o, s, u; flange moments o, u
@@ -46,9 +50,16 @@ struct Partial_Forces_Result {
     double rho[3];
     double Ut_i[3], Ut, UMS_i[2], UMS, UN, UMy, U;
     double Upl, lambda;
+    double Mz;    // compact part: M_z
+    double UMyz;  // round part: utilisation of the resultant moment with N
+    double Ucore; // the core's U before the load-increase search
 };
 
 // Forces N, V_y, V_z, M_x, M_y, M_z, T_w, B; strengths f_y, f_y,d (kN/cm²); the core uses f_y,d.
+// Plate sections (classes 2, 3) in the principal axes; compact parts in the member's axes: the
+// flat bar (class 15: b[0] its extent along z, t[0] along y) and the round bar, ring or tube
+// (classes 14 and 1: b[0] the outer diameter, t[0] the wall) with the stages shear (0x1), bending
+// moments (0x2), normal force (0x4) and main moment (0x8).
 extern "C" {
 int Partial_Forces_Core(Partial_Forces_Result* result, const double* forces, const Partial_Forces_Section* section,
                         const double* strengths);

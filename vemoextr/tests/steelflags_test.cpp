@@ -158,10 +158,10 @@ TEST(SteelFlags, SharedState)
     EXPECT_EQ(Collected_Results(), nullptr);
     EXPECT_EQ(Set_Collect_Results(1), 0);
     ASSERT_NE(Collected_Results(), nullptr);
-    Collected_Results()[0] = 7;
+    EXPECT_EQ(Collected_Results()->strain, nullptr); // nothing filled yet
+    EXPECT_EQ(Collected_Results()->extended, nullptr);
     Clear_Collected_Results();
-    EXPECT_EQ(Collected_Results()[0], 0);
-    Set_Collect_Results(0);
+    EXPECT_EQ(Set_Collect_Results(0), 1);
     EXPECT_EQ(Collect_Results(), 0);
 
     double f[8] = {1, 2, 3, 4, 5, 6, 7, 8};

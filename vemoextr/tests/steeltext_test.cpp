@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "textstream.h"
@@ -331,4 +332,71 @@ TEST(SteelText, SectionValuesOfA3DAngle)
     EXPECT_EQ(c.out.text(), expected);
     // The principal moments keep the sum of the axis moments.
     EXPECT_NEAR(v(DWQB_IETA) + v(DWQB_IZETA), v(DWQB_IY) + v(DWQB_IZ), 1e-6 * (v(DWQB_IY) + v(DWQB_IZ)));
+}
+
+// The method blocks of the compact parts, golden bytes: a typed flat bar 20 x 2 cm (EN 1993,
+// S235, gamma_M = 1.1) with its limit forces in kN and m by hand, V_pl = tau_R,d b t,
+// M_pl,xp = tau_R,d (2b - t) t²/4, N_pl = f_y,d b t, M_y,pl = N_pl b/4, M_z,pl = N_pl t/4, the
+// El. 755 factor 0.8 alpha_pl = 1.2 of the rectangle in the plane (the plane member has no second
+// factor), and its model line; a tube 20 x 2 cm with
+// V_pl = 2 tau_R,d (R² - r²), M_pl,xp = 2 pi/3 tau_R,d (R³ - r³), N_pl = pi f_y,d (R² - r²) and
+// M_pl = 4/3 f_y,d (R³ - r³).
+TEST(SteelText, MethodBlocksOfCompactParts)
+{
+    const dwqbtest::Thin_Wall_Switch lineModel(0);
+    const double gamma[1] = {1.1};
+    const double fyd = 235000 / 1.1, tRd = fyd / std::sqrt(3.0); // kN/m²
+    const std::string head = "   Plastischer Querschnittsnachweis: Teilschnittgr\x94\xE1" "enverfahren ohne Umlagerung:\n"
+                             "    \xC0\xCE\\M\xCEr = 1.10,  f\xCE\\y,d\xCEr = 213.64 MN/m\xCE/2\xCEr,  \xD6\xCE\\R,d\xCEr = "
+                             "123.34 MN/m\xCE/2\xCEr\n"
+                             "    Faktoren der Biegemomente wegen der Begrenzung nach El. 755:  \xBA\xCE\\M\xC1\xCEr = ";
+    {
+        Invalidate_Profile_Model();
+        Member_Point p{};
+        p.kind = 2, p.sectionType = 11;
+        p.dims[0] = 20, p.dims[1] = 2;
+        Set_Member_Point_Profile(&p, "", 0);
+        p.options[0] = 3 << 16;
+        ASSERT_EQ(Prepare_Partial_Forces_Default(&p, 0), 3);
+        Check_Capture c;
+        Steel_Plastic_Check_Text(211, 0, nullptr, 1, gamma, &p, 0);
+        const double b = 0.2, t = 0.02, Npl = fyd * b * t;
+        char limits[300];
+        std::snprintf(limits, sizeof limits,
+                      "1.200,  \xBA\xCE\\M\xD3\xCEr = 1.000\n"
+                      "    V\xCE\\pl\xCEr = %.1f kN,  M\xCE\\pl,xp\xCEr = %.2f kNm,  N\xCE\\pl\xCEr = %.1f kN,  "
+                      "M\xCE\\y,pl\xCEr = %.2f kNm,  M\xCE\\z,pl\xCEr = %.2f kNm\n",
+                      tRd * b * t, tRd * (2 * b - t) * t * t / 4, Npl, Npl * b / 4, Npl * t / 4);
+        EXPECT_EQ(c.out.text(), head + limits + "   keine Grenzwerte grenz (c/t)\n");
+        Check_Capture m;
+        const Steel_Material_Words en{STEEL_MAT_EN1993, 0};
+        Steel_Member_Material_Text(&en, &p, 0);
+        const std::string text = m.out.text();
+        EXPECT_NE(text.find("   Flachstahl-Querschnitt:  h = 20.00 cm,  b = 2.00 cm\n"
+                            "   Plastischer Formbeiwert:  \xBA\xCE\\pl\xCEr = 1.500\n"),
+                  std::string::npos)
+            << text;
+    }
+    {
+        Invalidate_Profile_Model();
+        Member_Point p{};
+        p.kind = 2, p.sectionType = 7;
+        p.dims[0] = 20, p.dims[2] = 2;
+        Set_Member_Point_Profile(&p, "", 0);
+        p.options[0] = 3 << 16;
+        ASSERT_EQ(Prepare_Partial_Forces_Default(&p, 0), 3);
+        Check_Capture c;
+        Steel_Plastic_Check_Text(211, 0, nullptr, 1, gamma, &p, 0);
+        const double R = 0.1, r = 0.08;
+        char limits[300];
+        std::snprintf(limits, sizeof limits,
+                      "    V\xCE\\pl\xCEr = %.1f kN,  M\xCE\\pl,xp\xCEr = %.2f kNm,  N\xCE\\pl\xCEr = %.1f kN,  "
+                      "M\xCE\\pl\xCEr = %.2f kNm\n",
+                      2 * tRd * (R * R - r * r), 2 * M_PI / 3 * tRd * (R * R * R - r * r * r),
+                      M_PI * fyd * (R * R - r * r), 4.0 / 3.0 * fyd * (R * R * R - r * r * r));
+        const std::string text = c.out.text();
+        EXPECT_EQ(text.substr(0, head.size()), head) << text;
+        EXPECT_NE(text.find(std::string(limits) + "   keine Grenzwerte grenz (c/t)\n"), std::string::npos)
+            << text;
+    }
 }

@@ -739,3 +739,233 @@ TEST(MemberCheck, LocalPlastificationOfElement750)
     unsetenv("DATA");
     Invalidate_Profile_Model();
 }
+
+// The comparison stress of the welded I 20 x 20 x 0.9 x 1.5 through the whole member check
+// with El. 747 and 749 and the fire case, each decision by hand from sigma = M z/I at the outer
+// faces and tau = V S/(I s) at the web's middle (S = b t h_w/2 + s (h_w/2)²/2): El. 747 checks
+// the comparison stress only when sigma > 0.5 f_y,d and tau > 0.5 tau_R,d (else U_v = 0, "(El.
+// 747)" and El. 749 dropped); El. 749 raises the limit to 1.1 f_y,d when sigma <= 0.8 f_y,d
+// (else it is dropped); the fire case's f_y,d = k_y f_y/gamma_M0 moves both thresholds; the
+// aluminium limit carries sqrt C.
+TEST(MemberCheck, ComparisonStressWithElements747And749)
+{
+    const dwqbtest::Thin_Wall_Switch lineModel(0);
+    Member_Point base = Welded_I(20, 20, 0.9f, 1.5f);
+    const double hw = 18.5, S = 20 * 1.5 * hw / 2 + 0.9 * (hw / 2) * (hw / 2) / 2;
+    struct Case {
+        const char* what;
+        int32_t material, fire;
+        int32_t further; // El. 747 bit 0, El. 749 bit 1, fire 0x2000 (in the material's half)
+        double M, V;     // kNm, kN
+        double ky, gammaM0;
+        int relieved, raised;
+    } cases[] = {
+        {"plain", STEEL_MAT_DIN, 0, 0, 50, 150, 1, 1.1, 0, 0},
+        {"El. 747, sigma below half", STEEL_MAT_DIN, 0, 1, 50, 150, 1, 1.1, 1, 0},
+        {"El. 747, both above half", STEEL_MAT_DIN, 0, 1, 80, 150, 1, 1.1, 0, 0},
+        {"El. 747, tau below half", STEEL_MAT_DIN, 0, 1, 80, 50, 1, 1.1, 1, 0},
+        {"El. 749 within 0.8", STEEL_MAT_DIN, 0, 2, 80, 150, 1, 1.1, 0, 1},
+        {"El. 749 beyond 0.8", STEEL_MAT_DIN, 0, 2, 110, 150, 1, 1.1, 0, 0},
+        {"El. 747 relief drops El. 749", STEEL_MAT_DIN, 0, 3, 50, 150, 1, 1.1, 1, 0},
+        {"fire, El. 749 within 0.8 k_y", STEEL_MAT_EN1993, STEEL_MAT_FIRE, 0x2002, 50, 150, 0.5, 1.0, 0, 1},
+        {"fire, El. 749 beyond 0.8 k_y", STEEL_MAT_EN1993, STEEL_MAT_FIRE, 0x2002, 60, 150, 0.5, 1.0, 0, 0},
+        {"aluminium, El. 749", STEEL_MAT_EN1999, 0, 2, 40, 150, 1, 1.1, 0, 1},
+    };
+    for (const Case& c : cases) {
+        Member_Point p = base;
+        const int shift = c.material == STEEL_MAT_DIN ? 0 : 16;
+        p.options[2] = 7 << shift;
+        p.options[3] = c.further << shift;
+        p.kyFire = c.ky, p.kEFire = 1, p.Tfire = 500;
+        const Steel_Material_Words words{c.material, c.fire};
+        const double forces[8] = {0, 0, c.V, 0, c.M, 0, 0, 0};
+        Detail_Capture d;
+        Steel_Member_Outputs o;
+        Steel_Member_Record rec;
+        const int32_t r = Steel_Member_Check_Rec(&words, forces, &p, c.gammaM0, c.gammaM0, 0, 0, &o, &rec);
+        ASSERT_TRUE(r & STM_ELASTIC_RATIOS) << c.what;
+        const double I = Value(DWQB_IY);
+        const double sigma = 1000 * c.M * 10 / I, tau = 10 * c.V * S / (I * 0.9);
+        // f_y of the grade: 240 (St 37, DIN 18800) and 235 (S235, EN 1993) up to 40 mm, the
+        // aluminium's from its table.
+        const double fy = c.material == STEEL_MAT_DIN ? 240 : c.material == STEEL_MAT_EN1993 ? 235 : 10 * rec.fyd * c.gammaM0;
+        const double fyd = c.ky * fy / c.gammaM0, tRd = fyd / SQRT3;
+        EXPECT_NEAR(10 * rec.fyd, fyd, 1e-9) << c.what;
+        EXPECT_NEAR(std::fabs(o.s1), sigma, 1e-6 * sigma) << c.what;
+        EXPECT_NEAR(o.tau, tau, 0.01 * tau) << c.what;
+        // The premises of the case, by hand.
+        const bool relief = (c.further & 1) && !(sigma > 0.5 * fyd && tau > 0.5 * tRd);
+        const bool raise = (c.further & 2) && !relief && sigma <= 0.8 * fyd;
+        EXPECT_EQ(relief, c.relieved == 1) << c.what;
+        EXPECT_EQ(raise, c.raised == 1) << c.what;
+        const double C = c.material == STEEL_MAT_EN1999 ? std::sqrt(1.2) : 1.0;
+        const double limit = (raise ? 1.1 : 1.0) * fyd * C;
+        EXPECT_NEAR(10 * rec.limit, limit, 1e-9) << c.what;
+        EXPECT_NEAR(rec.Uv, relief ? 0.0 : o.sv / limit, 1e-12) << c.what;
+        EXPECT_NEAR(rec.Us, sigma / fyd, 1e-6) << c.what;
+        EXPECT_NEAR(rec.Ut, o.tau / tRd, 1e-9) << c.what;
+        EXPECT_EQ((rec.flags & SCF_EL749) != 0, raise) << c.what;
+        EXPECT_EQ((rec.flags & SCF_FIRE) != 0, c.fire != 0) << c.what;
+        const std::string text = d.detail.text();
+        EXPECT_EQ(text.find("  (El. 747)") != std::string::npos, relief) << c.what << text;
+        EXPECT_EQ(text.find("  (El. 749)") != std::string::npos, raise) << c.what << text;
+    }
+}
+
+// A typed flat bar 20 x 2 cm (standing) by the partial-internal-forces method, EN 1993 S235,
+// gamma_M0 = 1.1: N_pl = f_y,d A = 854.55 kN, M_pl,y = N_pl h/4 = 42.73 kNm. With El. 755
+// (alpha_pl = 1.5 > 1.25) M_y counts 0.8 alpha_pl = 1.2 times; at n = N/N_pl = 0.5 and
+// m = 1.2 M_y/M_pl = 0.5 the load increase solves 0.25 lambda² + 0.5 lambda = 1, U = 0.809.
+// Beyond M_pl the bending moments are not carried and the check goes on elastically.
+TEST(MemberCheck, PartialForcesMethodOfAFlatBar)
+{
+    const dwqbtest::Thin_Wall_Switch lineModel(0);
+    Invalidate_Profile_Model();
+    Member_Point p{};
+    p.kind = 2, p.sectionType = 11;
+    p.dims[0] = 20, p.dims[1] = 2;
+    Set_Member_Point_Profile(&p, "", 0);
+    p.options[0] = 3 << 16;
+    ASSERT_EQ(Prepare_Partial_Forces_Default(&p, 0), 3);
+    EXPECT_NEAR(p.block[TWB_ALPHA_Y], 1.5, 1e-6); // the section's moduli are single precision
+    const Steel_Material_Words words{STEEL_MAT_EN1993, 0};
+    const double fyd = 23.5 / 1.1, Npl = fyd * 40, Mpl = Npl * 5 / 100;
+    const double Uhand = 1 / (std::sqrt(5.0) - 1);
+    struct Case {
+        const char* what;
+        int32_t further;
+        double My;
+    } cases[] = {
+        {"with El. 755", 0, 0.5 * Mpl / 1.2},
+        {"without the limitation", 0x1000 << 16, 0.5 * Mpl},
+    };
+    for (const Case& c : cases) {
+        p.options[3] = c.further;
+        const double forces[8] = {0.5 * Npl, 0, 0, 0, c.My, 0, 0, 0};
+        Detail_Capture d;
+        Steel_Member_Outputs o;
+        Steel_Member_Record rec;
+        const int32_t r = Steel_Member_Check_Rec(&words, forces, &p, 1.1, 1.1, 0, 0, &o, &rec);
+        EXPECT_TRUE(r & STM_PLASTIC_DONE) << c.what << std::hex << r;
+        EXPECT_NEAR(rec.fyd, fyd, 1e-12) << c.what;
+        EXPECT_GE(o.U, Uhand - 1e-9) << c.what;
+        EXPECT_LE(o.U, Uhand / 0.995) << c.what;
+        EXPECT_NEAR(o.Mgr, 0.5 * Mpl, 1e-6 * Mpl) << c.what; // the moment the method checked
+        EXPECT_NE(d.detail.text().find("   Ausnutzung aus Laststeigerung der Teilschnittgr\x94\xE1" "en:  U\xCE\\\xCC,pl\xCEr = 0.8"),
+                  std::string::npos)
+            << d.detail.text();
+    }
+    p.options[3] = 0;
+    const double heavy[8] = {0, 0, 0, 0, 1.1 * Mpl, 0, 0, 0};
+    Detail_Capture d;
+    Steel_Member_Outputs o;
+    Steel_Member_Record rec;
+    const int32_t r = Steel_Member_Check_Rec(&words, heavy, &p, 1.1, 1.1, 0, 0, &o, &rec);
+    EXPECT_EQ(r & STM_PLASTIC_FAILED, STM_PLASTIC_FAILED);
+    EXPECT_TRUE(r & STM_ELASTIC_RATIOS);
+    EXPECT_EQ(rec.partialStatus & 0xf, TSV_SHEAR);
+    EXPECT_TRUE(rec.flags & SCF_MISES);
+    const std::string text = d.detail.text();
+    EXPECT_NE(text.find("\xCE" "bDie Biegemomente k\x94nnen vom Querschnitt (mit Schub) nicht aufgenommen werden !!!\xCEr\n"
+                        "   \xCE" "bDer Nachweis wird elastisch gef\x81hrt !!!\n"),
+              std::string::npos)
+        << text;
+}
+
+// Collecting: the strain iteration's line results stay in the shared slot after the member
+// check, equal to those of the method run on its own (f_y = 240, f_y,d = 240/1.1, E = 210000
+// MN/m² as kN/cm²); the next check empties the slot and reuses its storage (the shear
+// utilisation per unit load factor doubles with V_z); a check without the method leaves it
+// empty, and switching the collection off frees it.
+TEST(MemberCheck, CollectedLineResultsOfTheStrainIteration)
+{
+    const dwqbtest::Thin_Wall_Switch outlines(1);
+    Member_Point p = Welded_I(20, 20, 0.9f, 1.5f);
+    p.options[0] = 4;
+    p.sectionInfo = 3 | SECTION_INFO_VALID;
+    const Steel_Material_Words words{STEEL_MAT_DIN, 0};
+    const double forces[8] = {-100, 0, 50, 0, 40, 0, 0, 0};
+    Steel_Member_Outputs o;
+    Steel_Member_Record rec;
+    ASSERT_EQ(Collected_Results(), nullptr);
+    Steel_Member_Check_Rec(&words, forces, &p, 1.1, 1.1, 0, 0, &o, &rec);
+    ASSERT_TRUE(rec.strainResult.flags & PLO_VALID) << std::hex << rec.strainResult.flags;
+    EXPECT_EQ(rec.strainU, rec.strainResult.Upl);
+
+    Set_Collect_Results(1);
+    Steel_Member_Check_Rec(&words, forces, &p, 1.1, 1.1, 0, 0, &o, &rec);
+    Steel_Collected_Results* slots = Collected_Results();
+    ASSERT_NE(slots, nullptr);
+    ASSERT_NE(slots->strain, nullptr);
+    EXPECT_EQ(slots->extended, nullptr);
+    ASSERT_GT(slots->strain->count, 0);
+    // The method on its own on the same section.
+    ASSERT_LE(Build_Member_Section(&p, 0), 0);
+    const double sectionForces[8] = {-100, 0, 50, 0, 4000, 0, 0, 0};
+    const double mat[7] = {24, 24 / 1.1, 21000, 0, 0, 0, 0};
+    PLO_Result alone;
+    PLO_Line_List* lines = nullptr;
+    ASSERT_EQ(Calc_PLO(sectionForces, mat, nullptr, &alone, &lines), 1);
+    ASSERT_EQ(lines->count, slots->strain->count);
+    for (int32_t i = 0; i < lines->count; ++i) {
+        EXPECT_EQ(slots->strain->items[i].number, lines->items[i].number);
+        EXPECT_NEAR(slots->strain->items[i].shear.utilisation, lines->items[i].shear.utilisation, 1e-12);
+    }
+    EXPECT_NEAR(rec.strainU, alone.Upl, 1e-12);
+    const PLO_Line_List* kept = slots->strain;
+    const double twice[8] = {-100, 0, 100, 0, 40, 0, 0, 0};
+    Steel_Member_Check_Rec(&words, twice, &p, 1.1, 1.1, 0, 0, &o, &rec);
+    ASSERT_EQ(Collected_Results()->strain, kept);
+    ASSERT_EQ(kept->count, lines->count);
+    for (int32_t i = 0; i < lines->count; ++i)
+        EXPECT_NEAR(kept->items[i].shear.utilisation, 2 * lines->items[i].shear.utilisation, 1e-9);
+    Free_PLO_Line_List(lines);
+    p.options[0] = 2;
+    Steel_Member_Check_Rec(&words, forces, &p, 1.1, 1.1, 0, 0, &o, &rec);
+    EXPECT_EQ(Collected_Results()->strain->count, 0);
+    Set_Collect_Results(0);
+    EXPECT_EQ(Collected_Results(), nullptr);
+}
+
+// El. 750 about the weak axis of the library IPE 200 in a 3D member (W_el,z 28.5 cm³, W_pl,z
+// 44.6 cm³ > 1.25 W_el,z): for DIN 18800 the plastic modulus is limited to 1.25 W_el,z, for
+// EN 1993 it is taken whole; under M_z = 8 kNm the elastic ratio exceeds 1 and
+// sigma_750 = 1000 M_z/W replaces it (f_y,d = 240/1.1 and 235/1.1).
+TEST(MemberCheck, Element750LimitsThePlasticModulus)
+{
+    const dwqbtest::Thin_Wall_Switch lineModel(0);
+    char pattern[] = "/tmp/stmcheck750_XXXXXX";
+    const std::string data = mkdtemp(pattern);
+    ASSERT_TRUE(Write_Profile_Tables(data.c_str()));
+    setenv("DATA", data.c_str(), 1);
+    struct Case {
+        int32_t material;
+        double fy;
+        bool limited;
+    } cases[] = {{STEEL_MAT_DIN, 240, true}, {STEEL_MAT_EN1993, 235, false}};
+    for (const Case& c : cases) {
+        Invalidate_Profile_Model();
+        Member_Point p{};
+        p.kind = 2, p.sectionType = 1, p.profileParams = 1;
+        Set_Member_Point_Profile(&p, "IPE200", 0);
+        const int shift = c.material == STEEL_MAT_DIN ? 0 : 16;
+        p.options[2] = 1 << shift; // normal stresses
+        p.options[3] = 4 << shift; // El. 750
+        const Steel_Material_Words words{c.material, 0};
+        const double forces[8] = {0, 0, 0, 0, 0, 8, 0, 0};
+        Steel_Member_Outputs o;
+        Steel_Member_Record rec;
+        const int32_t r = Steel_Member_Check_Rec(&words, forces, &p, 1.1, 1.1, 0, 1, &o, &rec);
+        ASSERT_TRUE(r & STM_ELASTIC_RATIOS) << std::hex << r;
+        const double Wel = std::min(std::fabs(Value(DWQB_WZETA_POS)), std::fabs(Value(DWQB_WZETA_NEG)));
+        const double Wpl = Value(DWQB_WPL_Z);
+        EXPECT_NEAR(Wel, 28.5, 0.5);
+        EXPECT_NEAR(Wpl, 44.6, 1.0);
+        const double W = c.limited ? 1.25 * Wel : Wpl, fyd = c.fy / 1.1;
+        EXPECT_GT(8000 / Wel / fyd, 1.0);
+        EXPECT_NEAR(rec.Us, 8000 / W / fyd, 1e-9) << c.material;
+        EXPECT_TRUE(rec.flags & SCF_EL750) << c.material;
+    }
+    unsetenv("DATA");
+    Invalidate_Profile_Model();
+}

@@ -602,3 +602,270 @@ TEST(PartialForcesPreparation, RotatedLibraryProfiles)
     unsetenv("DATA");
     Invalidate_Profile_Model();
 }
+
+namespace {
+
+// A compact part of the core: flat bar (class 15, h along z, w along y) or round part (classes 1
+// and 14, outer diameter D and wall t).
+Partial_Forces_Section Compact(int32_t cls, double a, double b)
+{
+    Partial_Forces_Section s = {};
+    s.cls = cls;
+    s.b[TSV_O] = a;
+    s.t[TSV_O] = b;
+    return s;
+}
+
+// U_pl of the load-increase search: lambda is taken where U lies within [0.995, 1], so U_pl
+// lies within [U, U/0.995] of the exact value U.
+void Expect_Load_Increase(const Partial_Forces_Result& r, double U, const char* what)
+{
+    EXPECT_TRUE(r.status & TSV_U_VALID) << what;
+    EXPECT_GE(r.U, U - 1e-9) << what;
+    EXPECT_LE(r.U, U / 0.995 + 1e-9) << what;
+}
+
+const double PI = 3.14159265358979323846;
+
+} // namespace
+
+// Flat bar 20 x 2 cm, f_y,d = 23.5/1.1 kN/cm²: N_pl = f_y,d h w, M_y,pl = N_pl h/4, M_z,pl =
+// N_pl w/4; each axis by the rectangle's exact (N/N_pl)² + M/M_pl = 1, the two moments added.
+// Under proportional loading lambda solves the interaction at the limit, by hand:
+// n = m = 0.5: 0.25 lambda² + 0.5 lambda = 1, lambda = sqrt 5 - 1; with shear
+// U_tau = V sqrt 3/(A f_y,d) the yield strength falls to rho = sqrt(1 - (lambda U_tau)²), and
+// lambda m = rho gives U = sqrt(m² + U_tau²); torsion by the plate rule, M_pl,xp = tau_R (2h - w)
+// w²/4.
+TEST(PartialForcesCompact, FlatBarInteractionByHand)
+{
+    const Partial_Forces_Section s = Compact(15, 20, 2);
+    const double Npl = fyd * 40, Mypl = Npl * 20 / 4, Mzpl = Npl * 2 / 4;
+    const double Ut = 200.0 / 40.0 * std::sqrt(3.0) / fyd;
+    const double Mxpl = fyd / std::sqrt(3.0) * (40 - 2) * 4 / 4;
+    struct Case {
+        const char* what;
+        double f[8];
+        double U;
+    } cases[] = {
+        {"n = m = 0.5", {0.5 * Npl, 0, 0, 0, 0.5 * Mypl, 0, 0, 0}, 1 / (std::sqrt(5.0) - 1)},
+        {"compression alone", {-0.6 * Npl, 0, 0, 0, 0, 0, 0, 0}, 0.6},
+        {"two moments add", {0, 0, 0, 0, -0.7 * Mypl, 0.2 * Mzpl, 0, 0}, 0.9},
+        {"weak axis with N", {0.5 * Npl, 0, 0, 0, 0, 0.5 * Mzpl, 0, 0}, 1 / (std::sqrt(5.0) - 1)},
+        {"shear reduces f_y", {0, 0, 200, 0, 0.5 * Mypl, 0, 0, 0}, std::sqrt(0.25 + Ut * Ut)},
+        {"shear from V_y and V_z", {0, 120, -160, 0, 0.5 * Mypl, 0, 0, 0}, std::sqrt(0.25 + Ut * Ut)},
+        {"torsion alone", {0, 0, 0, 0.5 * Mxpl, 0, 0, 0, 0}, 0.5},
+        {"torsion and warping torsion", {0, 0, 0, 0.3 * Mxpl, 0, 0, 0.2 * Mxpl, 0}, 0.5},
+    };
+    for (const Case& c : cases) {
+        Partial_Forces_Result r;
+        ASSERT_EQ(Partial_Forces_Load_Increase(c.f, strengths, &s, &r), 1) << c.what;
+        EXPECT_EQ(r.status & (TSV_FLAT | TSV_CHECKABLE | 0xf), TSV_FLAT | TSV_CHECKABLE | 0xf) << c.what;
+        Expect_Load_Increase(r, c.U, c.what);
+    }
+    // The stages at the given forces n = m = 0.5: N within +-N_pl sqrt(1 - m), M_y within
+    // +-M_y,pl (1 - n²).
+    const double f[8] = {0.5 * Npl, 0, 0, 0, 0.5 * Mypl, 0, 0, 0};
+    Partial_Forces_Result r;
+    ASSERT_EQ(Partial_Forces_Core(&r, f, &s, strengths), 1);
+    EXPECT_NEAR(r.UMS, 0.5, 1e-12);
+    EXPECT_NEAR(r.NRange[1], Npl * std::sqrt(0.5), 1e-9);
+    EXPECT_NEAR(r.NRange[0], -Npl * std::sqrt(0.5), 1e-9);
+    EXPECT_NEAR(r.UN, 0.5 / std::sqrt(0.5), 1e-12);
+    EXPECT_NEAR(r.MycRange[1], 0.75 * Mypl, 1e-9);
+    EXPECT_NEAR(r.UMy, 0.5 / 0.75, 1e-12);
+    EXPECT_NEAR(r.U, 0.5 / std::sqrt(0.5), 1e-12);
+    EXPECT_EQ(r.rho[TSV_O], 1.0);
+}
+
+// Round bar D = 10 cm and tube 20 x 2 cm against their exact plastic N-M interaction, by hand
+// from the plastic block with the neutral axis at c: a solid bar with c = R cos(alpha) has
+// n = 1 - (2/pi)(alpha - sin alpha cos alpha) and m = sin³ alpha; the tube with c >= r (the hole
+// wholly on one side) has |N| = f (A - 2 R² (alpha - sin alpha cos alpha)) and
+// M = 4/3 f R³ sin³ alpha. Forces at half the limit point give U = 0.5; the moment is the
+// resultant of M_y and M_z. Shear by the shear area 2 (R² - r²), torsion by 2 pi/3 tau_R
+// (R³ - r³), added: V = 0.3 V_pl with M = 0.4 M_pl gives lambda² (0.4² + 0.3²) = 1.
+TEST(PartialForcesCompact, RoundBarAndTubeByHand)
+{
+    const double a = PI / 3, sa = std::sin(a), ca = std::cos(a);
+    const Partial_Forces_Section bar = Compact(14, 10, 5);
+    const double NplBar = fyd * PI * 25, MplBar = 4.0 / 3.0 * fyd * 125;
+    const double nBar = 1 - 2 / PI * (a - sa * ca), mBar = sa * sa * sa;
+    EXPECT_NEAR(nBar, 0.608998, 1e-6);
+
+    const Partial_Forces_Section tube = Compact(1, 20, 2);
+    const double R = 10, ri = 8, A = PI * (R * R - ri * ri);
+    const double b = std::acos(0.9), sb = std::sin(b), cb = 0.9;
+    const double NTube = fyd * (A - 2 * R * R * (b - sb * cb)), MTube = 4.0 / 3.0 * fyd * R * R * R * sb * sb * sb;
+    const double NplTube = fyd * A, MplTube = 4.0 / 3.0 * fyd * (R * R * R - ri * ri * ri);
+    const double tRd = fyd / std::sqrt(3.0);
+    const double Vpl = 2 * tRd * (R * R - ri * ri), Mxpl = 2 * PI / 3 * tRd * (R * R * R - ri * ri * ri);
+
+    struct Case {
+        const char* what;
+        const Partial_Forces_Section* s;
+        double f[8];
+        double U;
+    } cases[] = {
+        {"bar on its curve", &bar, {-0.5 * nBar * NplBar, 0, 0, 0, 0.3 * mBar * MplBar, 0.4 * mBar * MplBar, 0, 0}, 0.5},
+        {"bar in bending", &bar, {0, 0, 0, 0, 0, -0.8 * MplBar, 0, 0}, 0.8},
+        {"bar in tension", &bar, {0.7 * NplBar, 0, 0, 0, 0, 0, 0, 0}, 0.7},
+        {"tube on its curve", &tube, {0.5 * NTube, 0, 0, 0, 0.5 * MTube, 0, 0, 0}, 0.5},
+        {"tube with shear", &tube, {0, 0.3 * Vpl, 0, 0, 0.4 * MplTube, 0, 0, 0}, 0.5},
+        {"tube shear and torsion", &tube, {0, 0, 0.4 * Vpl, 0.3 * Mxpl, 0, 0, 0, 0}, 0.7},
+        {"tube in compression", &tube, {-0.9 * NplTube, 0, 0, 0, 0, 0, 0, 0}, 0.9},
+    };
+    for (const Case& c : cases) {
+        Partial_Forces_Result r;
+        ASSERT_EQ(Partial_Forces_Load_Increase(c.f, strengths, c.s, &r), 1) << c.what;
+        EXPECT_EQ(r.status & (TSV_ROUND | TSV_CHECKABLE | 0xf), TSV_ROUND | TSV_CHECKABLE | 0xf) << c.what;
+        Expect_Load_Increase(r, c.U, c.what);
+    }
+    // At the limit point itself U = 1; the y-moment's share of the resultant is 0.6.
+    const double f[8] = {-nBar * NplBar, 0, 0, 0, 0.6 * mBar * MplBar, 0.8 * mBar * MplBar, 0, 0};
+    Partial_Forces_Result r;
+    ASSERT_EQ(Partial_Forces_Core(&r, f, &bar, strengths), 1);
+    EXPECT_NEAR(r.UMS, mBar, 1e-12);
+    EXPECT_NEAR(r.NRange[1], nBar * NplBar, 1e-9 * NplBar);
+    EXPECT_NEAR(r.UMyz, 1.0, 1e-9);
+    EXPECT_NEAR(r.UMy, 0.6, 1e-9);
+    EXPECT_NEAR(r.U, 1.0, 1e-9);
+}
+
+// Where a compact part gives way: shear above its capacity ends after the shear stage, moments
+// above M_pl after the bending stage, a normal force beyond the range with the moments after the
+// normal-force stage; a part without dimensions is not checkable.
+TEST(PartialForcesCompact, StagesWhereTheCheckEnds)
+{
+    const Partial_Forces_Section flat = Compact(15, 20, 2), tube = Compact(1, 20, 2);
+    const double Npl = fyd * 40, Mypl = Npl * 5;
+    const double tRd = fyd / std::sqrt(3.0), Vpl = 2 * tRd * 36;
+    struct Case {
+        const char* what;
+        const Partial_Forces_Section* s;
+        double f[8];
+        int32_t reached; // stage bits reached
+    } cases[] = {
+        {"flat shear", &flat, {0, 0, 1.0001 * 40 * tRd, 0, 0, 0, 0, 0}, 0},
+        {"flat shear just below its limit", &flat, {0, 0, 0.9999999 * 40 * tRd, 0, 0, 0, 0, 0}, 0xf},
+        {"flat moments", &flat, {0, 0, 0, 0, 0.8 * Mypl, 0.3 * Npl / 2, 0, 0}, TSV_SHEAR},
+        {"flat normal force", &flat, {0.8 * Npl, 0, 0, 0, 0.5 * Mypl, 0, 0, 0}, TSV_SHEAR | TSV_FLANGE_BENDING},
+        {"tube shear", &tube, {0, 0, 1.01 * Vpl, 0, 0, 0, 0, 0}, 0},
+        {"tube moment", &tube, {0, 0, 0, 0, 0, 1.01 * 4.0 / 3.0 * fyd * 488, 0, 0}, TSV_SHEAR},
+        {"tube normal force", &tube, {-1.01 * fyd * PI * 36, 0, 0, 0, 0, 0, 0, 0}, TSV_SHEAR | TSV_FLANGE_BENDING},
+    };
+    for (const Case& c : cases) {
+        Partial_Forces_Result r;
+        EXPECT_EQ(Partial_Forces_Core(&r, c.f, c.s, strengths), c.reached == 0xf ? 1 : 0) << c.what;
+        EXPECT_EQ(r.status & 0xf, c.reached) << c.what;
+        EXPECT_TRUE(r.status & TSV_CHECKABLE) << c.what;
+    }
+    const double f[8] = {100, 0, 0, 0, 0, 0, 0, 0};
+    for (const Partial_Forces_Section& s : {Compact(15, 0, 2), Compact(14, 10, 0), Compact(1, -1, 1)}) {
+        Partial_Forces_Result r;
+        EXPECT_EQ(Partial_Forces_Core(&r, f, &s, strengths), 0);
+        EXPECT_EQ(r.status & TSV_CHECKABLE, 0);
+    }
+}
+
+// The print of the compact parts, golden bytes: the flat part with its shear, reduction,
+// normal-force, moment and method lines and the load increase; the round part with its shear,
+// y and y/z bending and the combined line.
+TEST(PartialForcesCompact, PrintOfFlatAndRoundParts)
+{
+    const Partial_Forces_Section flat = Compact(15, 20, 2);
+    const double Npl = fyd * 40, Mypl = Npl * 5;
+    const double f[8] = {0.5 * Npl, 0, 200, 0, 0.5 * Mypl, 0, 0, 0};
+    Partial_Forces_Result r;
+    ASSERT_EQ(Partial_Forces_Load_Increase(f, strengths, &flat, &r), 1);
+    textstream::Temp_Stream a;
+    ASSERT_EQ(Print_Partial_Forces(a.f, 0, "   ", &r), 1);
+    char line[6][160];
+    const double Ut = 200.0 / 40 * std::sqrt(3.0) / fyd, rho = std::sqrt(1 - Ut * Ut);
+    std::snprintf(line[0], 160, "   Ausnutzung aus Schub:  V = 200.00 kN,  M\xCE\\xp\xCEr = 0.00 kNm  \x88  U\xCE\\\xD6\xCEr = %.3f\n", Ut);
+    std::snprintf(line[1], 160, "   Reduktionsfaktor der Streckgrenze:  \xCB\xCE\\y,\xD6\xCEr = %.3f\n", rho);
+    std::snprintf(line[2], 160, "   Ausnutzung Normalkraft:  %.2f kN \xF3 N \xF3 %.2f kN,  N = %.2f kN  \x88  U\xCE\\N\xCEr = %.3f\n",
+                  -rho * Npl * std::sqrt(1 - 0.5 / rho), rho * Npl * std::sqrt(1 - 0.5 / rho), 0.5 * Npl,
+                  0.5 / (rho * std::sqrt(1 - 0.5 / rho)));
+    const double n = 0.5 / rho, Mlim = rho * Mypl * (1 - n * n);
+    std::snprintf(line[3], 160, "   Ausnutzung Moment:  %.2f kNm \xF3 M \xF3 %.2f kNm,  M = %.2f kNm  \x88  U\xCE\\My\xCEr = %.3f\n",
+                  -0.01 * Mlim, 0.01 * Mlim, 0.005 * Mypl, 0.5 * Mypl / Mlim);
+    std::snprintf(line[4], 160, "   Ausnutzung aus Teilschnittgr\x94\xE1" "enverfahren:  U\xCE\\\xCC\xCEr = %.3f\n", r.Ucore);
+    std::snprintf(line[5], 160, "   Ausnutzung aus Laststeigerung der Teilschnittgr\x94\xE1" "en:  U\xCE\\\xCC,pl\xCEr = %.3f\n", r.U);
+    EXPECT_EQ(a.text(), std::string(line[0]) + line[1] + line[2] + line[3] + line[4] + line[5]);
+    EXPECT_NEAR(r.Ucore, std::max({Ut, 0.5 / rho, 0.5 * Npl / (rho * Npl * std::sqrt(1 - 0.5 / rho)), 0.5 * Mypl / Mlim}), 1e-12);
+
+    const Partial_Forces_Section bar = Compact(14, 10, 5);
+    const double g[8] = {0, 0, 0, 0, 30, 40, 0, 0}; // M = 50 kNcm against M_pl = 4/3 f_y,d 125
+    Partial_Forces_Result q;
+    ASSERT_EQ(Partial_Forces_Core(&q, g, &bar, strengths), 1);
+    const double Mpl = 4.0 / 3.0 * fyd * 125;
+    textstream::Temp_Stream b;
+    ASSERT_EQ(Print_Partial_Forces(b.f, 0, "  ", &q), 1);
+    char expect[600];
+    std::snprintf(expect, sizeof expect,
+                  "  Ausnutzung aus Schub:  V = 0.00 kN,  M\xCE\\xp\xCEr = 0.00 kNm  \x88  U\xCE\\\xD6\xCEr = 0.000\n"
+                  "  Ausnutzung aus y-Biegung:  N = 0.00 kN,  M\xCE\\y\xCEr = 0.30 kNm  \x88  U\xCE\\My\xCEr = %.3f\n"
+                  "  Ausnutzung aus y/z-Biegung:  M\xCE\\z\xCEr = 0.40 kNm,  U\xCE\\My\xCEr = %.3f  \x88  "
+                  "U\xCE\\Myz\xCEr = %.3f\n"
+                  "  Ausnutzung aus Schub und Biegung:  U\xCE\\\xCC\xCEr = %.3f\n",
+                  30 / Mpl, 30 / Mpl, 50 / Mpl, 50 / Mpl);
+    EXPECT_EQ(b.text(), expect);
+}
+
+// The preparation of compact sections: the flat bar's extents as it lies in the member (a typed
+// flat bar h x b stands, the library's FL lies on its width and stands when rotated), the round
+// part's diameter and wall (a library tube's wall, a typed round bar by its inner diameter), and
+// the shape factors W_pl/W_el by hand: rectangle 1.5, solid bar 16/(3 pi), tube
+// (D³ - d³)/6 over the built section's W_el.
+TEST(PartialForcesPreparation, CompactSections)
+{
+    const dwqbtest::Thin_Wall_Switch lineModel(0);
+    char pattern[] = "/tmp/tsvcompact_XXXXXX";
+    const std::string data = mkdtemp(pattern);
+    ASSERT_TRUE(Write_Profile_Tables(data.c_str()));
+    setenv("DATA", data.c_str(), 1);
+    struct Case {
+        const char* profile; // library name, "" for a typed shape
+        int32_t type;
+        std::initializer_list<float> dims;
+        int32_t cls;
+        double dim1, dim2;   // block: extent along z and y, or D and t
+        double alphaY, alphaZ; // 0: from the built section's moduli
+    } cases[] = {
+        {"", 11, {20, 2}, 15, 20, 2, 1.5, 1.5},
+        {"", 11, {2, 20}, 15, 2, 20, 1.5, 1.5},
+        {"FL100X10", 11, {}, 15, 1, 10, 1.5, 1.5},
+        {"-FL100X10", 11, {}, 15, 10, 1, 1.5, 1.5},
+        {"", 12, {10, 0}, 14, 10, 5, 16 / (3 * PI), 16 / (3 * PI)},
+        {"", 12, {10, 6}, 14, 10, 2, 0, 0},
+        {"", 7, {20, 0, 2}, 1, 20, 2, 0, 0},
+        {"RO114.3X6.3", 7, {}, 1, 11.43, 0.63, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Invalidate_Profile_Model();
+        Member_Point p = Point_Of_Type(c.type, c.dims);
+        const bool rotated = c.profile[0] == '-';
+        if (c.profile[0]) {
+            p.profileParams = 1;
+            Set_Member_Point_Profile(&p, c.profile + (rotated ? 1 : 0), rotated);
+        }
+        ASSERT_EQ(Prepare_Partial_Forces_Default(&p, 1), 3) << c.profile << c.type;
+        EXPECT_EQ(p.sectionInfo, c.cls | SECTION_INFO_VALID) << c.profile << c.type;
+        EXPECT_NEAR(p.block[TWB_BO], c.dim1, 1e-5) << c.profile << c.type;
+        EXPECT_NEAR(p.block[TWB_TO], c.dim2, 1e-5) << c.profile << c.type;
+        const double* v = DWQB_Get_Profile_Record()->values;
+        const double Wy = std::min(std::fabs(v[DWQB_WETA_POS]), std::fabs(v[DWQB_WETA_NEG]));
+        const double D = c.dim1, d = D - 2 * c.dim2;
+        const double ay = c.alphaY > 0 ? c.alphaY : (D * D * D - d * d * d) / 6 / Wy;
+        EXPECT_NEAR(p.block[TWB_ALPHA_Y], ay, 2e-3 * ay) << c.profile << c.type;
+        EXPECT_NEAR(p.block[TWB_ALPHA_Z], c.alphaZ > 0 ? c.alphaZ : ay, 2e-3 * ay) << c.profile << c.type;
+    }
+    // A typed tube without a wall or a ring whose bore exceeds the bar is refused.
+    for (const Member_Point& bad : {Point_Of_Type(7, {20, 0, 0}), Point_Of_Type(12, {10, 12})}) {
+        Member_Point p = bad;
+        EXPECT_EQ(Prepare_Partial_Forces_Default(&p, 1), 2);
+        EXPECT_EQ(p.sectionInfo, 0);
+    }
+    unsetenv("DATA");
+    Invalidate_Profile_Model();
+}
