@@ -15,6 +15,9 @@
 #include "tlx_legends.h"
 #include "tlx_layerchange.h"
 #include "tlx_layerchoice.h"
+#include "tlx_layerinfo.h"
+#include "tlx_graphwin.h"
+#include "tlx_status.h"
 #include "tlx_library.h"
 #include "tlx_objtext.h"
 #include "tlx_printcmd.h"
@@ -52,6 +55,8 @@ constexpr int Cache_Buffer_Size = 20000;
 constexpr const char* Header_Word = "TALMURIX";
 
 Viewer_Window windows[4] = {nullptr, nullptr, nullptr, nullptr};
+// Fields 4 and 5 of the start-up sheet.
+ViewInfoRow start_fields[2];
 std::vector<char> cache_buffer;
 
 int Window_Slot(int32_t kind) {
@@ -293,10 +298,15 @@ void Open_Value_Cache() {
 }
 
 void Handle_Frame_Resize(int width, int height) {
-    if (Viewer_Frame.windowKind == Window_Graphic) Save_All_Window_Positions();
+    if (Viewer_Frame.windowKind == Window_Graphic) {
+        Save_All_Window_Positions();
+        Hide_Really_All_Move_Wins();
+    }
     Viewer_Frame.restartFlags |= Restart_Resized;
     Viewer_Frame.pendingWidth = width;
     Viewer_Frame.pendingHeight = height;
+    // A sheet being edited returns, so that its window ends the pass.
+    Set_Prop_Sheet_ReturnFlag(1);
 }
 
 int Handle_Frame_Close() {
@@ -328,6 +338,19 @@ void Open_Start_Sheet() {
     Activate_Prop_Sheet();
     Draw_Busy_Wheel_Raised(0, X1 - 79, Y0 + 79, 21);
     Start_Busy_Wheel(0, 0, 21);
+    // Six empty status fields: 0 to 3 become the status line of the windows, 4 and 5 stay
+    // with the sheet.
+    const PixelRect line[4] = {{int16_t(X1 - 489), int16_t(Y0 + 56), int16_t(X1 - 289), int16_t(Y0 + 69), 0},
+                               {int16_t(X1 - 285), int16_t(Y0 + 56), int16_t(X1 - 85), int16_t(Y0 + 69), 0},
+                               {int16_t(X1 - 489), int16_t(Y0 + 72), int16_t(X1 - 289), int16_t(Y0 + 85), 0},
+                               {int16_t(X1 - 285), int16_t(Y0 + 72), int16_t(X1 - 85), int16_t(Y0 + 85), 0}};
+    Place_Status_Fields(line);
+    Status_Field_Init(&start_fields[0], X1 - 489, Y0 + 88, X1 - 85, Y0 + 104, -1, 1,
+                      GetQRNColor(-7), GetQRNColor(-9));
+    Status_Field_Init(&start_fields[1], X1 - 489, Y0 + 107, X1 - 85, Y0 + 123, -1, 1,
+                      GetQRNColor(-7), GetQRNColor(-9));
+    for (const ViewInfoRow& field : start_fields) Status_Field_Show(&field, "");
+    pxFlsh();
 }
 
 void Close_Start_Sheet() {
@@ -349,6 +372,7 @@ void Run_Viewer_Main_Loop() {
             F.freeCut = nullptr;
         }
         if (F.restartFlags) {
+            Hide_Really_All_Move_Wins();
             if (F.restartFlags & Restart_Resized) {
                 NPIXEL_X = F.pendingWidth;
                 NPIXEL_Y = F.pendingHeight;
@@ -380,9 +404,9 @@ int Viewer_Main(int argc, char** argv) {
 
     Init_Object_Library();
     Init_Viewer_Error_Facility();
+    Set_Viewer_Mode(1);
     QRNSetFrameTitle(CurOb_Basicname());
     Setup_Display();
-    Init_Move_Wins();
     Add_Exit_Handler(Out_Of_Memory_Handler);
     std::atexit(Viewer_Exit_Cleanup);
     Set_Error_Handler(Show_Error_Message);
@@ -427,6 +451,7 @@ int Viewer_Main(int argc, char** argv) {
     Remove_View_Temp_Files();
     Set_Print_Sheet(Edit_Print_Sheet);
     Run_Viewer_Main_Loop();
+    Hide_Really_All_Move_Wins();
     // The print file follows the print selection when it changed in this run.
     Update_Print_File_If_Changed();
     return 0;
