@@ -340,17 +340,19 @@ void Open_Start_Sheet() {
     Start_Busy_Wheel(0, 0, 21);
     // Six empty status fields: 0 to 3 become the status line of the windows, 4 and 5 stay
     // with the sheet.
-    const PixelRect line[4] = {{int16_t(X1 - 489), int16_t(Y0 + 56), int16_t(X1 - 289), int16_t(Y0 + 69), 0},
-                               {int16_t(X1 - 285), int16_t(Y0 + 56), int16_t(X1 - 85), int16_t(Y0 + 69), 0},
-                               {int16_t(X1 - 489), int16_t(Y0 + 72), int16_t(X1 - 289), int16_t(Y0 + 85), 0},
-                               {int16_t(X1 - 285), int16_t(Y0 + 72), int16_t(X1 - 85), int16_t(Y0 + 85), 0}};
+    auto rect = [](int x0, int y0, int x1, int y1) {
+        return PixelRect{int16_t(x0), int16_t(y0), int16_t(x1), int16_t(y1), 0};
+    };
+    const PixelRect line[4] = {rect(X1 - 489, Y0 + 56, X1 - 289, Y0 + 69),
+                               rect(X1 - 285, Y0 + 56, X1 - 85, Y0 + 69),
+                               rect(X1 - 489, Y0 + 72, X1 - 289, Y0 + 85),
+                               rect(X1 - 285, Y0 + 72, X1 - 85, Y0 + 85)};
     Place_Status_Fields(line);
     Status_Field_Init(&start_fields[0], X1 - 489, Y0 + 88, X1 - 85, Y0 + 104, -1, 1,
                       GetQRNColor(-7), GetQRNColor(-9));
     Status_Field_Init(&start_fields[1], X1 - 489, Y0 + 107, X1 - 85, Y0 + 123, -1, 1,
                       GetQRNColor(-7), GetQRNColor(-9));
     for (const ViewInfoRow& field : start_fields) Status_Field_Show(&field, "");
-    pxFlsh();
 }
 
 void Close_Start_Sheet() {

@@ -521,7 +521,8 @@ void Run_Line_Graphic_Window(TreeSelection* T, TreeSelection* S, Geometric* star
     }
     Limit_Pictures_Per_Page(pictures, M);
     Build_Top_Bar(nullptr, nullptr);
-    W.graphicsList = Add_Stringlist_to_PS(sx0, WA.y1 - 52, 0, 0, side.sideTextWidth - 2, 5, 50, &W.listIndex);
+    W.graphicsList = Add_Stringlist_to_PS(sx0, WA.y1 - 52, 0, 0, side.sideTextWidth - 2, 5, 50,
+                                          &W.listIndex);
     Fill_Stringlist_of_PS(W.graphicsList, -7, "keine Grafiken");
     Change_Activity_PS(W.graphicsList, -1);  // no list yet
     W.pictureList = Add_Stringlist_to_PS(sx0 + 112, WA.y1 - 23, 1, 0, 1, 1, M, &pictures.index);

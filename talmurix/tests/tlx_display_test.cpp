@@ -143,7 +143,8 @@ TEST_F(DisplayTest, StartSheetProbes) {
         // between fields 0 and 1 (x 735 to 737).
         const std::pair<int, int> middles[6] = {{634, 62}, {838, 62}, {634, 78},
                                                 {838, 78}, {736, 96}, {736, 115}};
-        for (auto [x, y] : middles) EXPECT_EQ(plat::Gfx_Pixel(x, y), Rgb(200, 200, 170)) << x << " " << y;
+        for (auto [x, y] : middles)
+            EXPECT_EQ(plat::Gfx_Pixel(x, y), Rgb(200, 200, 170)) << x << " " << y;
         EXPECT_EQ(plat::Gfx_Pixel(736, 62), c.face);
         Close_Start_Sheet();
         Exit_Grafik_Mode();

@@ -307,7 +307,8 @@ TEST_F(GraphicWindowTest, TheWindowKindListEndsTheWindowWithTheChosenKind) {
         int row;
         int32_t kind;
         bool layerLeft;  // the script's end ended the run
-    } cases[] = {{2, Window_Table, true}, {1, Window_Line_Graphic, true}, {0, Window_Graphic, false}};
+    } cases[] = {
+        {2, Window_Table, true}, {1, Window_Line_Graphic, true}, {0, Window_Graphic, false}};
     for (const auto& c : cases) {
         Viewer_Frame.windowKind = Window_Graphic;
         Viewer_Frame.currentLayer = &layer;

@@ -216,8 +216,12 @@ TEST_F(GraphicWindowTest, ThePicturesOfTheToolBarZoomAndRotationButtons) {
     Top_Bar_Button_Origin(&o, 0);
     const int E = o.y, F = Screen_Layout.Symbol_List_Origin.x;
     // Screen pixel of face point (a, b) of tool-bar button k (1..6) and of zoom button k (1..4).
-    auto tool = [&](int k, int a, int b) { return plat::Gfx_Pixel(o.x + 37 * (k - 1) + 2 + a, o.y + 4 + b); };
-    auto zoom = [&](int k, int a, int b) { return plat::Gfx_Pixel(F - 52 - 37 * k + 2 + a, E + 4 + b); };
+    auto tool = [&](int k, int a, int b) {
+        return plat::Gfx_Pixel(o.x + 37 * (k - 1) + 2 + a, o.y + 4 + b);
+    };
+    auto zoom = [&](int k, int a, int b) {
+        return plat::Gfx_Pixel(F - 52 - 37 * k + 2 + a, E + 4 + b);
+    };
     struct Probe {
         const char* what;
         bool zoomButton;

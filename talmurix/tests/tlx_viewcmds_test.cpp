@@ -272,7 +272,8 @@ TEST_F(CommandTest, ChoosingStoredSettingsStoresAndLoadsANamedEntry) {
     Close_Dram_Key_File();
     SystemProps& s = display.system;
     const int left = NPIXEL_X / 2 - 150, top = NPIXEL_Y / 2 - 100;
-    const std::string name = Script_Click(left + 40, top + 139) + "key 65\nkey 49\nkey 13\n";  // "A1"
+    // The name "A1" typed into the name field.
+    const std::string name = Script_Click(left + 40, top + 139) + "key 65\nkey 49\nkey 13\n";
     const struct {
         const char* what;
         std::string script;
