@@ -18,8 +18,7 @@
 #include <vector>
 
 inline std::string Data_Path(const char* name) {
-    std::string here = __FILE__;
-    return here.substr(0, here.find_last_of('/')) + "/data/" + name;
+    return std::string(SUITE_SOURCE_DIR "/itools/tests/data/") + name;
 }
 
 inline std::string Read_All(const std::string& path) {

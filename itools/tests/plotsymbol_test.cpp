@@ -315,8 +315,7 @@ void Expect_Golden(const std::string& text, const char* name) {
 }
 
 TEST(PlotGallery, EveryDrawingRendersAsItsGolden) {
-    std::string here = __FILE__;
-    std::string symbols = here.substr(0, here.find_last_of('/')) + "/../../platform/vemogrft/symbols";
+    std::string symbols = SUITE_SOURCE_DIR "/platform/vemogrft/symbols";
     setenv("VEMO_FONT", symbols.c_str(), 1);
     Capture list, plot;
     Write_Gallery(list.f, plot.f);

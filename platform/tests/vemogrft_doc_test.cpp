@@ -11,8 +11,7 @@
 namespace {
 
 std::string Data_Path(const char* name) {
-    std::string here = __FILE__;
-    return here.substr(0, here.find_last_of('/')) + "/data/" + name;
+    return std::string(SUITE_SOURCE_DIR "/platform/tests/data/") + name;
 }
 
 std::string Read_All(const std::string& path) {

@@ -12,6 +12,8 @@
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
 
+#include "headless_screen.h"
+
 namespace {
 
 class Tree : public ::testing::Test {
@@ -21,12 +23,7 @@ class Tree : public ::testing::Test {
     std::vector<TreeViewData> data;
     std::vector<std::string> texts;
     void SetUp() override {
-        setenv("VEMO_HEADLESS", "1", 1);
-        unsetenv("VEMO_INPUT_SCRIPT");
-        Exit_Grafik_Mode();
-        Init_Grafik_Mode();
-        plat::Sheet_Reset();
-        plat::Input_Reset();
+        Open_Headless_Screen();
         script = "/tmp/tree_test_" + std::to_string(getpid());
         view = newTreeView();
         data.reserve(64);
@@ -34,8 +31,7 @@ class Tree : public ::testing::Test {
     }
     void TearDown() override {
         deleteTreeView(view);
-        plat::Sheet_Reset();
-        Exit_Grafik_Mode();
+        Close_Headless_Screen();
         unsetenv("VEMO_INPUT_SCRIPT");
         unlink(script.c_str());
     }

@@ -12,6 +12,8 @@
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
 
+#include "headless_screen.h"
+
 namespace {
 
 // A viewer block of one curve over two segments, 0 to 4 m, values 0 -> -2 -> 0.
@@ -31,17 +33,11 @@ XYPlot* Read(const char* text) {
 class XYPlotControlTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("VEMO_HEADLESS", "1", 1);
-        unsetenv("VEMO_INPUT_SCRIPT");
-        Exit_Grafik_Mode();
-        Init_Grafik_Mode();
-        plat::Sheet_Reset();
-        plat::Input_Reset();
+        Open_Headless_Screen();
         Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, nullptr, 50, -2);
     }
     void TearDown() override {
-        plat::Sheet_Reset();
-        Exit_Grafik_Mode();
+        Close_Headless_Screen();
     }
 };
 

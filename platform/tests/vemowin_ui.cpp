@@ -13,6 +13,8 @@
 #include "vemowin/store.h"
 #include "vemowin/ui.h"
 
+#include "headless_screen.h"
+
 namespace {
 
 std::string Slurp(const std::string& p) {
@@ -84,17 +86,11 @@ class Sheet : public ::testing::Test {
   protected:
     std::string script;
     void SetUp() override {
-        setenv("VEMO_HEADLESS", "1", 1);
-        unsetenv("VEMO_INPUT_SCRIPT");
-        Exit_Grafik_Mode();
-        Init_Grafik_Mode();
-        plat::Sheet_Reset();
-        plat::Input_Reset();
+        Open_Headless_Screen();
         script = "/tmp/sheet_test_" + std::to_string(getpid());
     }
     void TearDown() override {
-        plat::Sheet_Reset();
-        Exit_Grafik_Mode();
+        Close_Headless_Screen();
         unsetenv("VEMO_INPUT_SCRIPT");
         unlink(script.c_str());
     }

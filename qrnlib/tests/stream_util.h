@@ -41,7 +41,7 @@ inline std::string Read_File(const std::string& path) {
 
 inline std::string Data_File(const std::string& name) {
     // The fixtures lie in data/ beside the test sources.
-    return Read_File((std::filesystem::path(__FILE__).parent_path() / "data" / name).string());
+    return Read_File(std::string(SUITE_SOURCE_DIR "/qrnlib/tests/data/") + name);
 }
 
 struct Temp_Dir {

@@ -20,7 +20,7 @@ using testutil::Stream_Of;
 
 std::string Data_File(const char* name) {
     return testutil::Read_File(
-        (std::filesystem::path(__FILE__).parent_path() / "data" / name).string());
+        std::string(SUITE_SOURCE_DIR "/vemoextr/tests/data/") + name);
 }
 
 std::string write_block() {

@@ -17,7 +17,7 @@ namespace nchwtest {
 
 inline std::string Data(const char* name) {
     return testutil::Read_File(
-        (std::filesystem::path(__FILE__).parent_path() / "data" / name).string());
+        std::string(SUITE_SOURCE_DIR "/vemoextr/tests/data/") + name);
 }
 
 // The fixture's type table, marked loaded so that no file of the data folder is read.
