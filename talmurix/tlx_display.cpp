@@ -159,7 +159,10 @@ void Setup_Display() {
                            Black, Sunny, Shadow, White, Black, White);
     Set_Busy_Wheel_Colors(Menu, Sunny, Dark_Grey, Button, Shadow, Red, Blue);
     D.crossCursor = White;
+    SetCrossCursorColor(White);
     D.rubberBand = 3;
+    Init_Move_Wins();
+    Set_Move_Win_Colours(Menu, Sunny, Dark_Grey);
 
     Set_Lineal_Color(White, Black, White);
     Set_Lineal_Type(10);

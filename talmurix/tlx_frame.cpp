@@ -16,6 +16,9 @@
 #include "tlx_legends.h"
 #include "tlx_layerchange.h"
 #include "tlx_layerchoice.h"
+#include "tlx_layerinfo.h"
+#include "tlx_graphwin.h"
+#include "tlx_status.h"
 #include "tlx_library.h"
 #include "tlx_objtext.h"
 #include "tlx_printcmd.h"
@@ -54,6 +57,8 @@ constexpr int Cache_Buffer_Size = 20000;
 constexpr const char* Header_Word = "TALMURIX";
 
 Viewer_Window windows[4] = {nullptr, nullptr, nullptr, nullptr};
+// Fields 4 and 5 of the start-up sheet.
+ViewInfoRow start_fields[2];
 std::vector<char> cache_buffer;
 
 int Window_Slot(int32_t kind) {
@@ -295,10 +300,15 @@ void Open_Value_Cache() {
 }
 
 void Handle_Frame_Resize(int width, int height) {
-    if (Viewer_Frame.windowKind == Window_Graphic) Save_All_Window_Positions();
+    if (Viewer_Frame.windowKind == Window_Graphic) {
+        Save_All_Window_Positions();
+        Hide_Really_All_Move_Wins();
+    }
     Viewer_Frame.restartFlags |= Restart_Resized;
     Viewer_Frame.pendingWidth = width;
     Viewer_Frame.pendingHeight = height;
+    // A sheet being edited returns, so that its window ends the pass.
+    Set_Prop_Sheet_ReturnFlag(1);
 }
 
 int Handle_Frame_Close() {
@@ -331,6 +341,21 @@ void Open_Start_Sheet() {
     Activate_Prop_Sheet();
     Draw_Busy_Wheel_Raised(0, X1 - 79, Y0 + 79, 21);
     Start_Busy_Wheel(0, 0, 21);
+    // Six empty status fields: 0 to 3 become the status line of the windows, 4 and 5 stay
+    // with the sheet.
+    auto rect = [](int x0, int y0, int x1, int y1) {
+        return PixelRect{int16_t(x0), int16_t(y0), int16_t(x1), int16_t(y1), 0};
+    };
+    const PixelRect line[4] = {rect(X1 - 489, Y0 + 56, X1 - 289, Y0 + 69),
+                               rect(X1 - 285, Y0 + 56, X1 - 85, Y0 + 69),
+                               rect(X1 - 489, Y0 + 72, X1 - 289, Y0 + 85),
+                               rect(X1 - 285, Y0 + 72, X1 - 85, Y0 + 85)};
+    Place_Status_Fields(line);
+    Status_Field_Init(&start_fields[0], X1 - 489, Y0 + 88, X1 - 85, Y0 + 104, -1, 1,
+                      GetQRNColor(-7), GetQRNColor(-9));
+    Status_Field_Init(&start_fields[1], X1 - 489, Y0 + 107, X1 - 85, Y0 + 123, -1, 1,
+                      GetQRNColor(-7), GetQRNColor(-9));
+    for (const ViewInfoRow& field : start_fields) Status_Field_Show(&field, "");
 }
 
 void Close_Start_Sheet() {
@@ -356,6 +381,7 @@ void Run_Viewer_Main_Loop() {
             QRNMenuActivity(1);
         }
         if (F.restartFlags) {
+            Hide_Really_All_Move_Wins();
             if (F.restartFlags & Restart_Resized) {
                 NPIXEL_X = F.pendingWidth;
                 NPIXEL_Y = F.pendingHeight;
@@ -387,9 +413,9 @@ int Viewer_Main(int argc, char** argv) {
 
     Init_Object_Library();
     Init_Viewer_Error_Facility();
+    Set_Viewer_Mode(1);
     QRNSetFrameTitle(CurOb_Basicname());
     Setup_Display();
-    Init_Move_Wins();
     Add_Exit_Handler(Out_Of_Memory_Handler);
     std::atexit(Viewer_Exit_Cleanup);
     Set_Error_Handler(Show_Error_Message);
@@ -439,6 +465,7 @@ int Viewer_Main(int argc, char** argv) {
     Remove_View_Temp_Files();
     Set_Print_Sheet(Edit_Print_Sheet);
     Run_Viewer_Main_Loop();
+    Hide_Really_All_Move_Wins();
     // The print file follows the print selection when it changed in this run.
     Update_Print_File_If_Changed();
     return 0;

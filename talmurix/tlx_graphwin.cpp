@@ -27,9 +27,12 @@
 #include "tlx_status.h"
 #include "tlx_sysprops.h"
 #include "tlx_toolbar.h"
+#include "tlx_topbar.h"
 #include "tlx_transform.h"
 #include "tlx_view.h"
 #include "tlx_viewersetup.h"
+#include "tlx_viewcmds.h"
+#include "tlx_viewpaint.h"
 #include "tlx_settings.h"
 #include "tlx_viewsync.h"
 #include "tlx_zoomwin.h"
@@ -80,6 +83,17 @@ void Place_Status_Line() {
     for (int i = 0; i < 4; ++i)
         Status_Field_Init(&status_fields[i], x[i], r.y0, i < 3 ? x[i] + t : x[4], r.y1, -1, 1,
                           GetQRNColor(-7), GetQRNColor(-9));
+    status_built = true;
+}
+
+void Place_Status_Fields(const PixelRect rects[4]) {
+    for (int i = 0; i < 4; ++i) {
+        const PixelRect& r = rects[i];
+        Status_Field_Init(&status_fields[i], r.x0, r.y0, r.x1, r.y1, -1, 1, GetQRNColor(-7),
+                          GetQRNColor(-9));
+        status_texts[i].clear();
+        if (Grafik_Mode_On()) Status_Field_Show(&status_fields[i], "");
+    }
     status_built = true;
 }
 
@@ -234,7 +248,10 @@ void Quick_Redraw_View(ViewProps* view, bool overlay) {
     view->updateTransforms();
     Picture_Set_Flags(p, 0x73);
     view->paintShifted(view->pixelOffsetX, view->pixelOffsetY);
-    (void)overlay;  // the overlay of rulers and axes is drawn by the view's full repaint
+    if (overlay) {
+        Draw_View_Overlay(view, 1);
+        pxFlsh();
+    }
 }
 
 void Scroll_Shift() {
@@ -336,7 +353,13 @@ void Set_Object_Pick_Mode(int mode, int state) {
     if (pick_flag != pick_applied) {
         if (ViewProps* view = View()) {
             view->gridMode = pick_flag ? pick_on_value : pick_off_value;
-            if (PictureLayer* p = Projection(view)) Picture_Set_Flags(p, 0x73);
+            // Picking switched off takes the mark off the object picked last.
+            if (PictureLayer* p = Projection(view)) {
+                if (pick_flag)
+                    Picture_Set_Flags(p, 0x73);
+                else
+                    Picture_Set_Marked_Object(p, nullptr);
+            }
             view->fitOnce();
             view->dirty = 1;
         }
@@ -454,8 +477,10 @@ int Graphic_Window_Button(int e) {
         Help_Command();
         return 1;
     }
-    // The layer switch comes with its command.
-    if (e == Tool_Bar_Button_Handle(1)) return 1;
+    if (e == Tool_Bar_Button_Handle(1)) {
+        Switch_View_Layer();
+        return 1;
+    }
     if (e == Tool_Bar_Button_Handle(2)) {
         Print_Settings_Command();
         return 1;
@@ -493,6 +518,7 @@ int Graphic_Window_Button(int e) {
     }
     // The object choice comes with its command.
     if (e == Zoom_Button_Handle(4)) return 1;
+    if (Window_Symbol_List_Chosen(e)) return 1;
     // The lists and steps of the result-set choice in the tool area.
     if (Layer_Choice_Event(e) != 0) return 1;
     for (int k = 0; k < 4; ++k)

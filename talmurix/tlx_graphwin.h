@@ -41,6 +41,9 @@ void Draw_Pick_Toggle();
 
 // Places the four status-line fields over the layout's status-line area.
 void Place_Status_Line();
+// Places them over the four rectangles (the start-up sheet's) and empties them; the windows
+// move them to the status line.
+void Place_Status_Fields(const PixelRect rects[4]);
 // Status-line fields 0 .. 3 of the frame (fields that do not exist are skipped).
 void Show_Layer_Status_Line(FEViewLayer* layer);
 void Show_Group_Status_Line(Geometric* group);

@@ -500,6 +500,10 @@ int Layer_Window_Control(int which) {
 
 int Layer_Window_Handle() { return state.windowOpen ? window_id : -1; }
 
+Layer_Panel_Sizes Layer_Panel_Metrics() {
+    return state.built ? Layer_Panel_Sizes{16, 22} : Layer_Panel_Sizes{-24, 17};
+}
+
 void Reset_Layer_Choice() {
     Layer_Window_Close();
     Reset_Layer_Menu();

@@ -75,6 +75,14 @@ void Layer_Panel_Refresh(FEViewLayer* layer);
 // The panel's controls (their handles as the frame sheet's quick check answers them): 1 when
 // handled, 0 when not one of them, -1 when no part is left.
 int Layer_Choice_Event(int control);
+// The extra side width and the side text width (columns) that the table and line-graphic
+// windows give their side column: -24 and 17 before the choice is set up around a first
+// layer, 16 and 22 after.
+struct Layer_Panel_Sizes {
+    int sideWidth;
+    int sideTextWidth;
+};
+Layer_Panel_Sizes Layer_Panel_Metrics();
 // The panel counts as not built, so that the next build makes it anew.
 void Reset_Layer_Menu();
 // The callback of the part rows: the picked row's part from the menu execution data.

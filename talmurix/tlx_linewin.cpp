@@ -13,6 +13,7 @@
 #include "tlx_framemenu.h"
 #include "tlx_menugroup.h"
 #include "tlx_graphwin.h"
+#include "tlx_layerchoice.h"
 #include "tlx_objtree.h"
 #include "tlx_point.h"
 #include "tlx_printcmd.h"
@@ -121,7 +122,7 @@ enum : uint32_t {
     Bit_Changed = 0x10,
     Bit_Keep_Position = 0x40,
 };
-enum { First_Item = 21, Side_Extra = 16, Side_Text = 22 };
+enum { First_Item = 21 };
 
 const char* const Picture_Texts[8] = {"1", "2", "3", "4", "5", "6", "7", "8"};
 
@@ -495,7 +496,8 @@ void Run_Line_Graphic_Window(TreeSelection* T, TreeSelection* S, Geometric* star
     Geometric* seen = reinterpret_cast<Geometric*>(&W);  // no object highlighted yet
     void* layer = Viewer_Frame.currentLayer;
     int32_t stamp = S ? S->stamp : 0;
-    const int D = Side_Extra + 184;
+    const Layer_Panel_Sizes side = Layer_Panel_Metrics();
+    const int D = side.sideWidth + 184;
     const int sx0 = WA.x1 - D - 8;
     const int P = WA.y0 + (2 * D) / 3;
     overview.x0 = sx0, overview.y0 = WA.y0, overview.x1 = WA.x1, overview.y1 = P;
@@ -525,7 +527,8 @@ void Run_Line_Graphic_Window(TreeSelection* T, TreeSelection* S, Geometric* star
     }
     Limit_Pictures_Per_Page(pictures, M);
     Build_Top_Bar(nullptr, nullptr);
-    W.graphicsList = Add_Stringlist_to_PS(sx0, WA.y1 - 52, 0, 0, Side_Text - 2, 5, 50, &W.listIndex);
+    W.graphicsList = Add_Stringlist_to_PS(sx0, WA.y1 - 52, 0, 0, side.sideTextWidth - 2, 5, 50,
+                                          &W.listIndex);
     Fill_Stringlist_of_PS(W.graphicsList, -7, "keine Grafiken");
     Change_Activity_PS(W.graphicsList, -1);  // no list yet
     W.pictureList = Add_Stringlist_to_PS(sx0 + 112, WA.y1 - 23, 1, 0, 1, 1, M, &pictures.index);

@@ -60,6 +60,12 @@ void Picture_Set_Flags(PictureLayer* p, uint32_t bits) {
     if (p->dirty & Picture_Vectors_Stale) p->dirty |= Picture_Full_Invalidation;
 }
 
+void Picture_Set_Marked_Object(PictureLayer* p, Geometric* object) {
+    if (!p) return;
+    p->markedObject = object;
+    Picture_Set_Flags(p, object ? 0x7b : 0x73);
+}
+
 void Projection_Set_Flags(PictureLayer* p, uint32_t flags) {
     if (flags != p->projectionFlags) p->dirty |= Picture_Full_Invalidation;
     p->projectionFlags = flags;

@@ -17,6 +17,8 @@ struct PictureQuantity {
     int32_t component;
 };
 
+class Geometric;
+
 // Light record: direction, diffuse and ambient share.
 struct LightSource;
 
@@ -52,6 +54,7 @@ struct PictureLayer {
     SceneVertex maximum;
     int32_t vertexCount;
     uint32_t dirty;
+    Geometric* markedObject = nullptr;  // the object shown marked, none
 
     PictureLayer(uint32_t sceneFlags, float tolerance);
     ~PictureLayer();
@@ -65,6 +68,9 @@ void Picture_Add_Vertex_Bounds(PictureLayer* picture, const SceneVertex* v);
 void Picture_Set_Scalar_Quantity(PictureLayer* p, const PictureQuantity* q);
 void Picture_Set_Vector_Quantity(PictureLayer* p, const PictureQuantity* q);
 void Picture_Set_Flags(PictureLayer* p, uint32_t bits);
+// The object shown marked (none: no mark); the picture is redrawn whole (flags 0x7b with an
+// object, 0x73 without). Nothing without a picture.
+void Picture_Set_Marked_Object(PictureLayer* p, Geometric* object);
 void Projection_Set_Flags(PictureLayer* p, uint32_t flags);
 void Projection_Set_Model_Transform(PictureLayer* p, const Transform3D& t);
 void Projection_Set_Value_Transform(PictureLayer* p, const Transform3D& t);

@@ -31,6 +31,13 @@ PrintLayout::~PrintLayout() {
     delete userLegendBlock;
 }
 
+void Table_Set_Free(PrintLayout* layout) {
+    if (!layout) return;
+    layout->headBlock = TableFormat();
+    layout->middleBlock = TableFormat();
+    layout->legendBlock = TableFormat();
+}
+
 void Store_Block_Texts(unsigned char* counts, unsigned char*& pos, int& space,
                        const TableFormat* block) {
     uint32_t n[3] = {0, 0, 0};

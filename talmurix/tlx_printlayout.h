@@ -105,6 +105,10 @@ uint32_t Next_Layout_Stamp();
 // The printing lines of a block's three rows into the string area from position on, within
 // space; the row counts go into counts (three 32-bit words). A string that does not fit is cut
 // so that its zero byte ends the area.
+// Frees the contents of the layout's three text blocks (heading, middle and legend block),
+// which are empty after it; nothing without a layout.
+void Table_Set_Free(PrintLayout* layout);
+
 void Store_Block_Texts(unsigned char* counts, unsigned char*& position, int& space,
                        const TableFormat* block);
 // The block rebuilt from the string area (created when the slot is empty). A string is taken

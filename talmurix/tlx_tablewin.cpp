@@ -9,6 +9,7 @@
 #include "tlx_menugroup.h"
 #include "tlx_geometric.h"
 #include "tlx_graphwin.h"
+#include "tlx_layerchoice.h"
 #include "tlx_objtree.h"
 #include "tlx_printcmd.h"
 #include "tlx_prlt.h"
@@ -80,7 +81,7 @@ enum : uint32_t {
     Bit_Changed = 0x10,
     Bit_Keep_Position = 0x40,
 };
-enum { First_Item = 21, Side_Extra = 16, Side_Text = 22 };
+enum { First_Item = 21 };
 
 Table_Window_Builders builders{};
 
@@ -367,7 +368,8 @@ void Run_Table_Window(TreeSelection* T, TreeSelection* S, Geometric* start) {
     const intptr_t record[5] = {36, WA.x0, WA.y0, 0, First_Item};
     int h = 0, n = 0;
     const bool bar = search_bar && getSearchButtonsInfo(search_bar, record, &h, &n);
-    const int tx0 = WA.x1 - Side_Extra - 192;
+    const Layer_Panel_Sizes side = Layer_Panel_Metrics();
+    const int tx0 = WA.x1 - side.sideWidth - 192;
     W.treeItem = First_Item + n;
     W.tableItem = First_Item + n + 1;
     W.table = bar ? newOLIListTable(0xE00 | (getSearchButtonsFont(search_bar) == 1 ? 0x100 : 0),
@@ -381,7 +383,7 @@ void Run_Table_Window(TreeSelection* T, TreeSelection* S, Geometric* start) {
         return;
     }
     Build_Top_Bar(nullptr, nullptr);
-    W.tableList = Add_Stringlist_to_PS(tx0, WA.y1 - 25 + 5, 0, 0, Side_Text - 2, 5, 50,
+    W.tableList = Add_Stringlist_to_PS(tx0, WA.y1 - 25 + 5, 0, 0, side.sideTextWidth - 2, 5, 50,
                                        &W.listIndex);
     Fill_Stringlist_of_PS(W.tableList, -7, "keine Tabelle");
     Change_Activity_PS(W.tableList, -1);  // no list yet

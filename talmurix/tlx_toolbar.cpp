@@ -5,12 +5,14 @@
 #include <cmath>
 
 #include "tlx_busywheel.h"
+#include "tlx_frame.h"
 #include "tlx_graphwin.h"
 #include "tlx_layerchoice.h"
 #include "tlx_legends.h"
 #include "tlx_picture.h"
 #include "tlx_screen.h"
 #include "tlx_sysprops.h"
+#include "tlx_topbar.h"
 #include "tlx_view.h"
 #include "vemowin/core.h"
 #include "vemowin/gfx.h"
@@ -85,6 +87,8 @@ void Build_Graphic_Window_Sheet() {
     Top_Bar_Button_Origin(&origin, 0);
     for (int k = 0; k < 6; ++k)
         tool_buttons[k + 1] = Plain_Button(origin.x + 37 * k, origin.y + 2, k + 1, &Plain_Face);
+    Take_Picture_Faces("tlxbuts2.bmp", origin.x, origin.y + 2, origin.x + 220, origin.y + 37,
+                       tool_buttons + 1, 6);
     // Rotation and zoom buttons left of the window-kind symbol list.
     const int E = origin.y, F = Screen_Layout.Symbol_List_Origin.x;
     const int rx[4] = {F - 35, F - 19, F - 35, F - 50}, ry[4] = {E - 2, E + 13, E + 28, E + 13};
@@ -95,6 +99,9 @@ void Build_Graphic_Window_Sheet() {
     }
     for (int k = 1; k <= 4; ++k)
         zoom_buttons[k] = Plain_Button(F - 52 - 37 * k, E + 2, 20 + k, &Plain_Face);
+    Take_Picture_Faces("tlxzoom.bmp", F - 200, E + 2, F - 54, E + 37, zoom_buttons + 1, 4);
+    // The window kinds: a choice ends the window, and the main loop runs the chosen one.
+    Add_Window_Symbol_List(0);
     const PixelPoint& p = Screen_Layout.Pick_Button_Origin;
     pick_toggle = Add_Single_Button_to_PS(p.x - 1, p.y, Pick_Toggle_Action, Pick_Toggle_State(),
                                           1, &Pick_Face, 0);
@@ -108,6 +115,11 @@ void Build_Graphic_Window_Sheet() {
     Layer_Panel_Build(field.x0, field.y0, field.x1, field.y1);
     sheet_defined = true;
     Activate_Prop_Sheet();
+    // The globe between the rotation buttons (its red transparent), the buttons drawn over it.
+    if (pxDrawTransparentDIB((Viewer_Frame.programFolder + "/tlxrot3d.bmp").c_str(), F - 47, E,
+                             F - 8, E + 39, 210, -1, 255, 0, 0) == 0)
+        for (int h : rotation_buttons)
+            if (h > 0) Change_Activity_PS(h, ActivState_of_Button_PS(h));
     Draw_Pick_Toggle();
     Place_Status_Line();
     Show_Group_Status_Line(nullptr);

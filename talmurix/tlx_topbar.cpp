@@ -1,6 +1,8 @@
 // Top bar and print sheet of the table and line-graphic windows.
 #include "tlx_topbar.h"
 
+#include <string>
+
 #include "tlx_frame.h"
 #include "tlx_screen.h"
 #include "vemowin/gfx.h"
@@ -16,7 +18,8 @@ const PSButtonImage Print_Face{32, 26, 4, Print_Bits};
 
 int kind_list = 0;
 int kind_choice = 0;
-const char* const Kind_Texts[3] = {"Grafik", "Liniengrafik", "Tabellen"};
+// Short enough for the list to stay within the symbol-list width (81 pixels: 9 columns).
+const char* const Kind_Texts[3] = {"Grafik", "Linien", "Tabellen"};
 
 } // namespace
 
@@ -25,9 +28,17 @@ int Add_Window_Symbol_List(int) {
     kind_choice = Viewer_Frame.windowKind >= 0 && Viewer_Frame.windowKind <= 2
                       ? Viewer_Frame.windowKind
                       : -1;
-    kind_list = Add_Stringlist_to_PS(p.x, p.y, 0, 0, 12, 3, 3, &kind_choice);
+    kind_list = Add_Stringlist_to_PS(p.x, p.y, 0, 0, 9, 3, 3, &kind_choice);
     for (const char* t : Kind_Texts) Fill_Stringlist_of_PS(kind_list, -7, t);
     return kind_list;
+}
+
+void Take_Picture_Faces(const char* picture, int x0, int y0, int x1, int y1, const int* handles,
+                        int count) {
+    const std::string file = Viewer_Frame.programFolder + "/" + picture;
+    if (pxDrawTransparentDIB(file.c_str(), x0, y0, x1, y1, 210, -1, 192, 192, 192) != 0) return;
+    for (int i = 0; i < count; ++i)
+        if (handles[i] > 0) Snap_Colored_Layout_of_Single_Button(handles[i]);
 }
 
 bool Window_Symbol_List_Chosen(int code) {
@@ -54,6 +65,8 @@ void Build_Top_Bar(const int32_t* in, int32_t* out) {
         }
         handles[k + 1] = h;
     }
+    Take_Picture_Faces("tlxbuts2.bmp", origin.x, origin.y + 2, origin.x + 220, origin.y + 37,
+                       handles + 1, 6);
     const int list = Add_Window_Symbol_List(0);
     if (!out) return;
     out[0] = list;

@@ -11,7 +11,13 @@
 // The six buttons and the window-kind list into the sheet being defined. Out record (seven
 // words): the list's handle, then the handles of buttons 1, 6, 5, 2, 3, 4.
 void Build_Top_Bar(const int32_t* in, int32_t* out);
-// The window-kind list at the symbol-list origin: "Grafik", "Liniengrafik", "Tabellen"; the
+// Draws the installation's picture (a file of the program folder) over (x0, y0)-(x1, y1),
+// its grey (192, 192, 192) transparent, and takes what it put inside each button's frame as the
+// button's face; a missing picture leaves the faces plain. Handles of 0 or less are skipped.
+void Take_Picture_Faces(const char* picture, int x0, int y0, int x1, int y1, const int* handles,
+                        int count);
+
+// The window-kind list at the symbol-list origin: "Grafik", "Linien", "Tabellen"; the
 // frame's window kind is its choice. Answers its handle.
 int Add_Window_Symbol_List(int value);
 // The sheet answered code: when it is the window-kind list's, the chosen kind goes into the

@@ -9,6 +9,7 @@
 #include "tlx_view.h"
 #include "tlx_zoomwin.h"
 #include "tlx_viewsync.h"
+#include "vemowin/core.h"
 #include "vemowin/ui.h"
 
 const char Desktop_Settings_Name[] = "Schreibtisch";
@@ -177,6 +178,23 @@ void Store_Desktop_Settings_Command() {
     if (Current_Graphic_View)
         Store_View_Key_Record(Current_Graphic_View, Open_Dram_Key_File(), Desktop_Settings_Name,
                               0xffff);
+}
+
+void Choose_Stored_View_Settings() {
+    ViewProps* view = Current_Graphic_View;
+    if (!view) return;
+    const int file = Open_Dram_Key_File();
+    char name[64] = "";
+    const int action =
+        Edit_CopyAction_of_PS(file, Settings_Key_Record_Type, name, CurOb_Programname());
+    if (action == 1)
+        Store_View_Key_Record(view, file, name, 0xffff);
+    else if (action == 2)
+        Read_View_Key_Record(view, file, name, 0xffff);
+}
+
+void Switch_View_Layer() {
+    if (Current_Graphic_View) Current_Graphic_View->openSystemSheet();
 }
 
 void Switch_On_Command() {

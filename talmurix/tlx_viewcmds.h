@@ -54,6 +54,16 @@ void Store_Desktop_Settings_Command();
 // The entry name of the desktop presets in the user's key file.
 extern const char Desktop_Settings_Name[];
 
+// "auswählen": the store and load dialog over the user's key file (entries of key type 1000);
+// "speichern" stores the current view's settings under the name given, "laden" loads the
+// settings of that name into it. Nothing without a current view.
+void Choose_Stored_View_Settings();
+
+// The properties of the current view, behind tool-bar button 1 and the menu "Eigenschaften":
+// the view's own properties sheet (its sheet callback), as the table and line-graphic windows
+// open their properties behind that button. Nothing without a current view.
+void Switch_View_Layer();
+
 // The switch: "an", "aus", "umschalten".
 void Switch_On_Command();
 void Switch_Off_Command();

@@ -318,6 +318,18 @@ int ViewProps::paintShifted(int dx, int dy) {
     return 1;
 }
 
+void Draw_View_Overlay(ViewProps* view, int mode) {
+    if (!view || !view->picture || !(view->viewFlags & View_Axes_Symbol)) return;
+    const int buffer = pxBuff(-1);
+    msHdCu();
+    {
+        TargetScope target(view);
+        Draw_Axes_Symbol(view, mode == 1 ? 0 : 1);
+    }
+    msShCu();
+    pxBuff(buffer);
+}
+
 int ViewProps::print(std::FILE* out, PrintLayout* layout) {
     if (!out) return 0;
     if (!picture && !ensureScene()) return 0;

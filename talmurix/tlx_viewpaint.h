@@ -18,6 +18,11 @@ struct ViewSelectionList;
 void Print_Open_Picture_Layer(void* out);
 void Print_Close_Picture_Layer(void* out);
 
+// The view's overlay over a picture painted without it (the quick redraws while the view
+// turns): the axes symbol, when the view shows one, filled and lettered with mode 1, as its
+// outline with any other mode. Draws into the frame buffer; nothing without a picture.
+void Draw_View_Overlay(ViewProps* view, int mode);
+
 // True when the list exists and its current index names an entry with a quantity.
 bool Has_Current_Quantity(const ViewSelectionList* list);
 

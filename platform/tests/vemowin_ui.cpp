@@ -814,3 +814,31 @@ TEST_F(Sheet, CopyActionDialogStoresLoadsOrDoesNothing) {
 }
 
 } // namespace
+
+namespace {
+int resize_calls = 0;
+void Resize_Returns(int, int) {
+    ++resize_calls;
+    Set_Prop_Sheet_ReturnFlag(1);
+}
+} // namespace
+
+// A resize while a sheet is edited makes the edit return 0; the request is not kept for the
+// next edit, nor taken while no edit runs.
+TEST_F(Sheet, AResizeMakesTheEditedSheetReturn) {
+    ASSERT_EQ(Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "Blatt", 3, 1), 1);
+    PSButtonImage face = {30, 16, 0, nullptr};
+    Add_Single_Button_to_PS(120, 250, 1, 1, 0, &face, 0);
+    Activate_Prop_Sheet();
+    QRNSetSizeFct(Resize_Returns);
+    resize_calls = 0;
+    Script("resize 800 600\npress 130 255\nrelease 131 256\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 0);
+    EXPECT_EQ(resize_calls, 1);
+    EXPECT_EQ(Edit_Prop_Sheet(), 1);  // the click after the resize
+    Set_Prop_Sheet_ReturnFlag(1);     // no edit running
+    Script("press 130 255\nrelease 131 256\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 1);
+    QRNSetSizeFct(nullptr);
+    Undefine_Prop_Sheet();
+}

@@ -94,6 +94,10 @@ void Set_KeyboardBreakEvent_to_PS(int action);
 void Set_ShortKeyOK_Returnvalue(int action);
 void Set_MoveButton_ReturnCode(int action);
 void Set_Forced_Next_Event_to_Prop_Sheet(int action);
+// Makes a sheet being edited now return: with bit 1 of the flag word, the running
+// Edit_Prop_Sheet answers 0 at its next look at the events (a resize callback calls it so that
+// the window under the sheet sees the new size). Without an edit running nothing is kept.
+void Set_Prop_Sheet_ReturnFlag(int flags);
 
 // Buttons: the picture at (x + 2, y + 2) inside a frame of two pixels; toggle buttons keep
 // their action state (1 pressed) when clicked. Answers the handle, 0 without a sheet.
@@ -115,7 +119,8 @@ void Set_Button_Picture_PS(int handle, const PSButtonImage* image, int colour);
 // Reset_Button_Frame; Button_Frameless_PS answers 1 while it is so.
 void Set_Button_Frameless_PS(int handle, int frameless);
 int Button_Frameless_PS(int handle);
-// Takes what the screen shows inside the button's frame as its face from now on.
+// Takes what the screen shows inside the button's frame as its face from now on (also while
+// its sheet is defined and not yet activated).
 void Snap_Colored_Layout_of_Single_Button(int handle);
 void Set_Comment_to_Button_PS(int handle, const char* comment);
 const char* Comment_of_Button_PS(int handle);

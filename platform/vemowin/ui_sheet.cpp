@@ -128,6 +128,9 @@ std::deque<Sheet> sheets;
 int next_sheet_id = 1;
 PSSometimesFct sometimes = nullptr;
 int sometimes_count = 0;
+// Edits of Edit_Prop_Sheet running now (nested through callbacks), and a return asked of them.
+int editing = 0;
+bool return_asked = false;
 
 Sheet* Top() {
     return sheets.empty() ? nullptr : &sheets.back();
@@ -952,6 +955,10 @@ void Set_Forced_Next_Event_to_Prop_Sheet(int action) {
     if (Sheet* s = Top()) s->forced_next = action;
 }
 
+void Set_Prop_Sheet_ReturnFlag(int flags) {
+    if ((flags & 1) && editing > 0) return_asked = true;
+}
+
 int Edit_Prop_Sheet(void) {
     Sheet* top = Top();
     if (!top) return 0;
@@ -960,11 +967,21 @@ int Edit_Prop_Sheet(void) {
         top->forced_next = 0;
         return forced;
     }
+    struct Editing {
+        Editing() { ++editing; }
+        ~Editing() {
+            if (--editing == 0) return_asked = false;
+        }
+    } editing_now;
     auto last = std::chrono::steady_clock::now();
     pxFlsh();
     for (;;) {
         Sheet* s = Top();
         if (!s || s->id != id) return 0;
+        if (return_asked) {
+            return_asked = false;
+            return 0;
+        }
         if (s->moved && s->move_action) {
             s->moved = false;
             return s->move_action;
@@ -1000,6 +1017,10 @@ int Edit_Prop_Sheet(void) {
         int ev = GetQRNMessage(QRN_EV_MOUSE_MOVE | QRN_EV_LEFT_DOWN | QRN_EV_LEFT_DOUBLE |
                                    QRN_EV_RIGHT_DOWN | QRN_EV_WHEEL | QRN_EV_KEY | QRN_EV_TIMEOUT,
                                &m);
+        if (return_asked) {
+            return_asked = false;
+            return 0;
+        }
         if (ev == 0) {
             if (plat::Input_Exhausted()) {
                 if (sometimes) ++sometimes_count, sometimes();
@@ -1321,7 +1342,9 @@ int Button_Frameless_PS(int handle) {
 
 void Snap_Colored_Layout_of_Single_Button(int handle) {
     Control* c = Get(handle);
-    if (!c || c->kind != kButton || !Shown(*c)) return;
+    // The sheet need not be shown yet: a picture drawn at the button's place before the sheet
+    // is activated becomes its face.
+    if (!c || c->kind != kButton || !Sheet_Of(*c)) return;
     int x0, y0, x1, y1;
     Screen(*c, &x0, &y0, &x1, &y1);
     int w = c->image.width, h = c->image.height;

@@ -92,7 +92,8 @@ void Build_Menu_Bar() {
     b.add(Bar_Properties, "Zahlenwerte");
     b.add(Bar_Properties, "laden", -1, &g[Bar_Load_Presets]);
     b.add(Bar_Properties, "sichern", -1, &g[Bar_Save_Presets]);
-    b.add(Bar_Properties, "ausw\x84hlen");  // auswählen
+    b.add(Bar_Properties, "ausw\x84hlen", -1, nullptr,  // auswählen
+          Menu_Command_Action<Choose_Stored_View_Settings>);
 
     b.add(Bar_Infos, "Berechnung");
     b.add(Bar_Infos, "Objekte");

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tlx_busywheel.h"
@@ -138,6 +139,14 @@ TEST_F(DisplayTest, StartSheetProbes) {
         EXPECT_EQ(plat::Gfx_Pixel(950, 60), c.face) << (c.menu ? c.menu : "(none)");
         EXPECT_EQ(plat::Gfx_Pixel(954, 89), Rgb(0, 64, 223));
         EXPECT_EQ(plat::Gfx_Pixel(954, 82), Rgb(239, 0, 0));
+        // The six empty status fields, in the edit-field colour (200, 200, 170), at (X1 - 489 .. X1 - 85, Y0 + 56 ..
+        // Y0 + 123) with X1 = 1023, Y0 = 0: the middles of fields 0 to 5; the face in the gap
+        // between fields 0 and 1 (x 735 to 737).
+        const std::pair<int, int> middles[6] = {{634, 62}, {838, 62}, {634, 78},
+                                                {838, 78}, {736, 96}, {736, 115}};
+        for (auto [x, y] : middles)
+            EXPECT_EQ(plat::Gfx_Pixel(x, y), Rgb(200, 200, 170)) << x << " " << y;
+        EXPECT_EQ(plat::Gfx_Pixel(736, 62), c.face);
         Close_Start_Sheet();
         Exit_Grafik_Mode();
     }

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "tlx_graphwin_fixture.h"
 #include "tlx_viewersetup.h"
@@ -17,6 +19,11 @@
 #include "tlx_view.h"
 #include "tlx_view_fixture.h"
 #include "tlx_viewpart.h"
+#include "tlx_axes.h"
+#include "tlx_display.h"
+#include "tlx_geometric.h"
+#include "tlx_picture.h"
+#include "vemowin/gfx.h"
 
 
 TEST_F(GraphicWindowTest, WheelStepsZoomAboutTheMouse) {
@@ -218,4 +225,97 @@ TEST_F(GraphicWindowTest, ADoubleClickGoesToThePickHookOnce) {
     EXPECT_EQ(Pick_X, 400);
     EXPECT_EQ(Pick_Y, 300);
     Pick_Hook = saved;
+}
+
+namespace {
+int sheet_calls = 0;
+int Count_Sheet(ViewProps*) { return ++sheet_calls; }
+std::string Click_On(int x, int y) {
+    const std::string p = std::to_string(x) + " " + std::to_string(y);
+    return "mouse " + p + "\npress " + p + "\nrelease " + p + "\n";
+}
+}  // namespace
+
+// Tool-bar button 1 opens the current view's properties through the view's sheet callback,
+// once per click; without a view nothing opens.
+TEST_F(GraphicWindowTest, ToolBarButtonOneOpensTheViewsProperties) {
+    PixelPoint o;
+    Top_Bar_Button_Origin(&o, 0);
+    view->systemSheetCallback = Count_Sheet;
+    const struct {
+        bool withView;
+        int clicks, calls;
+    } cases[] = {{true, 1, 1}, {true, 2, 2}, {false, 1, 0}};
+    for (const auto& c : cases) {
+        sheet_calls = 0;
+        Current_Graphic_View = c.withView ? view : nullptr;
+        Viewer_Frame.currentLayer = &layer;
+        std::string script;
+        for (int k = 0; k < c.clicks; ++k) script += Click_On(o.x + 16, o.y + 2 + 16);
+        Script(script);
+        Run_Graphic_Window();
+        EXPECT_EQ(sheet_calls, c.calls) << c.withView << " " << c.clicks;
+    }
+    Current_Graphic_View = view;
+}
+
+// The quick redraw of the turning view draws the axes symbol over the picture when asked
+// (its filled face in the sunny colour), and leaves it out otherwise.
+TEST_F(GraphicWindowTest, TheQuickRedrawDrawsTheOverlayWhenAsked) {
+    Setup_Display();
+    view->viewFlags |= View_Axes_Symbol;
+    int points[13][2];
+    const char* labels[2];
+    ASSERT_TRUE(Axes_Symbol_Points(view, points, labels));
+    int x0 = points[0][0], y0 = points[0][1], x1 = x0, y1 = y0;
+    for (const auto& p : points) {
+        x0 = std::min(x0, p[0]), x1 = std::max(x1, p[0]);
+        y0 = std::min(y0, p[1]), y1 = std::max(y1, p[1]);
+    }
+    int r, g, b;
+    pxQCR(MENUE_SUN_CI, &r, &g, &b);
+    const uint32_t sunny = uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b);
+    for (const bool overlay : {false, true, false}) {
+        Quick_Redraw_View(view, overlay);
+        int count = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) count += plat::Gfx_Pixel(x, y) == sunny;
+        if (overlay) {
+            EXPECT_GT(count, 10);
+        } else {
+            EXPECT_EQ(count, 0);
+        }
+    }
+}
+
+// Switching picking off takes the mark off the object picked last.
+TEST_F(GraphicWindowTest, PickingOffClearsTheMarkedObject) {
+    GeoGroup picked;
+    Set_Object_Pick_Mode(1, 1);
+    Picture_Set_Marked_Object(view->picture, &picked);
+    ASSERT_EQ(view->picture->markedObject, &picked);
+    Set_Object_Pick_Mode(0, 1);
+    EXPECT_EQ(view->picture->markedObject, nullptr);
+}
+
+// The window-kind list of the top bar (rows of 13 pixels below the symbol-list origin): a
+// choice of another kind ends the window with that kind; "Grafik" keeps it running until the
+// script ends.
+TEST_F(GraphicWindowTest, TheWindowKindListEndsTheWindowWithTheChosenKind) {
+    const PixelPoint& p = Screen_Layout.Symbol_List_Origin;
+    const struct {
+        int row;
+        int32_t kind;
+        bool layerLeft;  // the script's end ended the run
+    } cases[] = {
+        {2, Window_Table, true}, {1, Window_Line_Graphic, true}, {0, Window_Graphic, false}};
+    for (const auto& c : cases) {
+        Viewer_Frame.windowKind = Window_Graphic;
+        Viewer_Frame.currentLayer = &layer;
+        Script(Click_On(p.x + 10, p.y + 8 + 13 * c.row));
+        Run_Graphic_Window();
+        EXPECT_EQ(Viewer_Frame.windowKind, c.kind) << c.row;
+        EXPECT_EQ(Viewer_Frame.currentLayer != nullptr, c.layerLeft) << c.row;
+    }
+    Viewer_Frame.windowKind = Window_Graphic;
 }

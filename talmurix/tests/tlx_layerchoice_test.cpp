@@ -199,3 +199,22 @@ TEST_F(LayerChoice, TheFloatingWindowStepsItsLayers) {
 }
 
 }  // namespace
+
+// The side column of the table and line-graphic windows: narrower before the choice is set up
+// around a first layer.
+TEST_F(LayerChoice, TheSideWidthsFollowTheSetUp) {
+    const struct {
+        const char* when;
+        void (*step)(FEViewLayer* layer);
+        int sideWidth, sideTextWidth;
+    } cases[] = {
+        {"before", [](FEViewLayer*) {}, -24, 17},
+        {"set up", [](FEViewLayer* layer) { Select_First_Layer(layer, nullptr); }, 16, 22},
+        {"reset", [](FEViewLayer*) { Reset_Layer_Choice(); }, -24, 17},
+    };
+    for (const auto& c : cases) {
+        c.step(verkehr);
+        EXPECT_EQ(Layer_Panel_Metrics().sideWidth, c.sideWidth) << c.when;
+        EXPECT_EQ(Layer_Panel_Metrics().sideTextWidth, c.sideTextWidth) << c.when;
+    }
+}

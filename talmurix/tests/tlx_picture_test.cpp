@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tlx_contour.h"
+#include "tlx_geometric.h"
 #include "tlx_geo_fixture.h"
 #include "tlx_triangle.h"
 
@@ -326,4 +327,23 @@ TEST(Picking, TriangleByPlaneCoordinates) {
     EXPECT_TRUE(Tri_Contains_Origin({0, -1}, {1, 0}, {0, 1}, nullptr));   // counter-clockwise
     EXPECT_FALSE(Tri_Contains_Origin({0, -1}, {0, 1}, {1, 0}, nullptr));  // clockwise
     EXPECT_FALSE(Tri_Contains_Origin({1, 1}, {2, 1}, {1, 2}, nullptr));   // quick rejection
+}
+
+// The marked object: the whole picture is redrawn, with the vector bit while an object is
+// marked; without a picture nothing happens.
+TEST(PictureLayer, TheMarkedObjectRedrawsThePicture) {
+    Layer l;
+    l.vertex({1, 2, 3});
+    GeoGroup object;
+    const struct {
+        Geometric* object;
+        uint32_t dirty;
+    } cases[] = {{&object, 0x7b}, {nullptr, 0x73}};
+    for (const auto& c : cases) {
+        l.p.dirty = 0;
+        Picture_Set_Marked_Object(&l.p, c.object);
+        EXPECT_EQ(l.p.markedObject, c.object);
+        EXPECT_EQ(l.p.dirty, c.dirty);
+    }
+    Picture_Set_Marked_Object(nullptr, &object);
 }

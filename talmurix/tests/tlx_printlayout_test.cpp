@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "tlx_tableformat.h"
+
 #include "tlx_contour.h"
 #include "tlx_deform.h"
 #include "tlx_frame.h"
@@ -575,4 +577,25 @@ TEST(PrintLayoutPrint, TheLayerLineOfTheCurrentLayer) {
     // Without a current layer the row has no cell.
     s.layout.layout(&s.view);
     EXPECT_EQ(s.layout.headBlock.rows[2].size(), 0u);
+}
+
+// The three text blocks are emptied; the user's heading and footer stay.
+TEST(PrintLayout, TableSetFreeEmptiesTheThreeTextBlocks) {
+    PrintLayout L(0);
+    for (TableFormat* b : {&L.headBlock, &L.middleBlock, &L.legendBlock}) {
+        b->key = "KOPF";
+        b->rows[0].push_back(TableCell{"Zeile", "%s", true, {}, ""});
+        b->widths = {10, 20};
+    }
+    L.userHeadBlock = new TableFormat;
+    L.userHeadBlock->key = "BENUTZER";
+    Table_Set_Free(&L);
+    for (const TableFormat* b : {&L.headBlock, &L.middleBlock, &L.legendBlock}) {
+        EXPECT_TRUE(b->key.empty());
+        EXPECT_TRUE(b->rows[0].empty());
+        EXPECT_TRUE(b->widths.empty());
+    }
+    ASSERT_NE(L.userHeadBlock, nullptr);
+    EXPECT_EQ(L.userHeadBlock->key, "BENUTZER");
+    Table_Set_Free(nullptr);
 }

@@ -211,7 +211,8 @@ TEST(SettingsProgram, TheCloseBoxDecidesTheSettingsFiles) {
     const int x0 = 320 - 115, y0 = 240 - 141;
     auto click = [](int x, int y) { return Script_Click(x, y); };
     auto run = [&](const std::string& answer) {
-        Write_Whole_File(d / "script", "frame 3\nclose\n" + answer);
+        // (The start-up sheet presents its frame and its six status fields first.)
+        Write_Whole_File(d / "script", "frame 9\nclose\n" + answer);
         const std::string command =
             "cd " + d.string() + " && VEMO_HEADLESS=1 VEMO_PNG_DIR=" + d.string() +
             " VEMO_INPUT_SCRIPT=" + (d / "script").string() + " timeout 120 " + SUITE_BINARY_DIR +

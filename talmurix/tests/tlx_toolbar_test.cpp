@@ -201,3 +201,66 @@ TEST_F(GraphicWindowTest, FittingTheScrollAreaNeverShiftsThePicture) {
     for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(after[i], before[i]) << i;
     Close_Graphic_Window_Sheet();
 }
+
+namespace {
+// The pictures' colours are drawn as they are (the screen holds more than 99 colours).
+uint32_t Exact(int r, int g, int b) { return uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b); }
+} // namespace
+
+// The installation's pictures become the faces of the tool-bar and zoom buttons, and the globe
+// stands between the rotation buttons. Each probe is a pixel that the picture's script paints
+// in one colour (tlxbuts2.py, tlxzoom.py, tlxrot3d.py: face origins at 37 j + 2, 2 of the
+// picture, which lies at the buttons' frames); without the pictures the faces stay plain.
+TEST_F(GraphicWindowTest, ThePicturesOfTheToolBarZoomAndRotationButtons) {
+    PixelPoint o;
+    Top_Bar_Button_Origin(&o, 0);
+    const int E = o.y, F = Screen_Layout.Symbol_List_Origin.x;
+    // Screen pixel of face point (a, b) of tool-bar button k (1..6) and of zoom button k (1..4).
+    auto tool = [&](int k, int a, int b) {
+        return plat::Gfx_Pixel(o.x + 37 * (k - 1) + 2 + a, o.y + 4 + b);
+    };
+    auto zoom = [&](int k, int a, int b) {
+        return plat::Gfx_Pixel(F - 52 - 37 * k + 2 + a, E + 4 + b);
+    };
+    struct Probe {
+        const char* what;
+        bool zoomButton;
+        int k, a, b;
+        uint32_t colour;
+    };
+    const Probe probes[] = {
+        {"1 contour band", false, 1, 7, 13, Exact(0, 64, 223)},
+        {"2 printer paper", false, 2, 13, 7, Exact(255, 255, 255)},
+        {"3 arrow", false, 3, 13, 10, Exact(0, 150, 0)},
+        {"4 pencil", false, 4, 21, 10, Exact(239, 150, 0)},
+        {"5 question mark", false, 5, 13, 5, Exact(0, 64, 223)},
+        {"6 cross", false, 6, 13, 13, Exact(200, 0, 0)},
+        {"zoom 1 frame", true, 1, 13, 13, Exact(120, 200, 255)},
+        {"zoom 2 arrow", true, 2, 15, 13, Exact(0, 150, 0)},
+        {"zoom 3 lens", true, 3, 12, 12, Exact(120, 200, 255)},
+        {"zoom 4 tree", true, 4, 15, 13, Exact(0, 170, 0)},
+    };
+    for (const bool installed : {true, false}) {
+        Viewer_Frame.programFolder = installed ? SUITE_SOURCE_DIR "/talmurix/data" : "";
+        Setup_Display();
+        Build_Graphic_Window_Sheet();
+        const uint32_t background = plat::Gfx_Pixel(o.x + 37 - 3, 5);  // between two buttons
+        for (const Probe& p : probes) {
+            const uint32_t shown = p.zoomButton ? zoom(p.k, p.a, p.b) : tool(p.k, p.a, p.b);
+            if (installed) {
+                EXPECT_EQ(shown, p.colour) << p.what;
+            } else {
+                EXPECT_NE(shown, p.colour) << p.what;
+            }
+        }
+        // The pictures' transparent grey shows the panel: a face corner.
+        if (installed) {
+            EXPECT_EQ(tool(1, 0, 0), background);
+        }
+        // The globe between the rotation buttons (picture point (11, 14)), its red corner
+        // transparent.
+        EXPECT_EQ(plat::Gfx_Pixel(F - 47 + 11, E + 14) == Exact(0, 127, 207), installed);
+        EXPECT_EQ(plat::Gfx_Pixel(F - 47, E + 39), background);
+        Close_Graphic_Window_Sheet();
+    }
+}

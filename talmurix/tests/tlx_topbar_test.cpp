@@ -6,6 +6,8 @@
 #include "tlx_frame.h"
 #include "tlx_screen.h"
 #include "tlx_sheet_script.h"
+#include "vemowin/gfx.h"
+#include "vemowin/ui.h"
 
 namespace {
 
@@ -54,6 +56,26 @@ TEST_F(PrintChoiceSheet, TheWindowKindListSetsTheFramesKind) {
     EXPECT_FALSE(Window_Symbol_List_Chosen(out[1]));
     Undefine_Prop_Sheet();
     Viewer_Frame.windowKind = Window_Graphic;
+}
+
+// The tool bar of the table and line-graphic windows takes its faces from tlxbuts2.bmp while
+// the sheet is being defined (the screen filled with the panel first, as the windows do): the
+// cross of button 6 (face point (13, 13)) in red; records of button 1, 6, 5, 2, 3, 4 in out.
+TEST_F(PrintChoiceSheet, TheToolBarFacesComeFromThePicture) {
+    Viewer_Frame.programFolder = SUITE_SOURCE_DIR "/talmurix/data";
+    pxFgc(GetQRNColor(-1));
+    pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, nullptr, 20, -2);
+    int32_t out[7] = {};
+    Build_Top_Bar(nullptr, out);
+    Activate_Prop_Sheet();
+    PixelPoint o;
+    Top_Bar_Button_Origin(&o, 0);
+    const uint32_t red = 200u << 16;  // drawn as it is (more than 99 colours)
+    EXPECT_EQ(plat::Gfx_Pixel(o.x + 37 * 5 + 2 + 13, o.y + 4 + 13), red);
+    EXPECT_NE(plat::Gfx_Pixel(o.x + 2 + 13, o.y + 4 + 13), red);  // button 1 has no cross
+    Undefine_Prop_Sheet();
+    Viewer_Frame.programFolder.clear();
 }
 
 } // namespace

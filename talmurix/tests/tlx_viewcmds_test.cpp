@@ -20,6 +20,7 @@
 #include "tlx_sellist_sheet.h"
 #include "tlx_test_util.h"
 #include "vemowin/core.h"
+#include "vemowin/store.h"
 #include "vemowin/ui.h"
 #include "workfile.h"
 
@@ -258,4 +259,42 @@ TEST_F(CommandTest, TheZoomMenuRunsTheCommands) {
     Script("mouse 300 300\nkey 336\nkey 336\nkey 336\nkey 13\n");
     EXPECT_EQ(Run_Menu_Manager(View_Switch_Menu()), 3);
     EXPECT_EQ(Switch_State(), 1);
+}
+
+// "auswählen": the dialog of named settings (300 x 200 in the middle of the screen: name field
+// at (16, 130), cancel at (16, 166), "speichern" at (110, 166), "laden" at (210, 166)) stores
+// the view's settings under the name typed and loads them back by it; cancelled, nothing
+// changes.
+TEST_F(CommandTest, ChoosingStoredSettingsStoresAndLoadsANamedEntry) {
+    const std::string prefix = dir + "/C";
+    ASSERT_TRUE(Set_Work_Folder(prefix.c_str()));
+    setenv("DRAM", dir.c_str(), 1);
+    Close_Dram_Key_File();
+    SystemProps& s = display.system;
+    const int left = NPIXEL_X / 2 - 150, top = NPIXEL_Y / 2 - 100;
+    // The name "A1" typed into the name field.
+    const std::string name = Script_Click(left + 40, top + 139) + "key 65\nkey 49\nkey 13\n";
+    const struct {
+        const char* what;
+        std::string script;
+        float before, after;
+    } steps[] = {
+        {"store", name + Script_Click(left + 118, top + 174), 25, 25},
+        {"load", name + Script_Click(left + 218, top + 174), 7, 25},
+        {"cancel", name + Script_Click(left + 24, top + 174), 8, 8},
+    };
+    for (const auto& step : steps) {
+        s.azimuth = step.before;
+        Script(step.script);
+        Choose_Stored_View_Settings();
+        EXPECT_FLOAT_EQ(s.azimuth, step.after) << step.what;
+    }
+    // One entry of the settings' key type, under the name typed.
+    QRNKeyData cursor{};
+    ASSERT_EQ(QRNKeyFileFirst(Open_Dram_Key_File(), Settings_Key_Record_Type, &cursor), 0);
+    EXPECT_STREQ(QRNKeyDataKey(&cursor), "A1");
+    EXPECT_NE(QRNKeyFileNext(&cursor), 0);
+    EXPECT_FALSE(fs::exists(prefix + "ITLX.TMP"));
+    Close_Dram_Key_File();
+    unsetenv("DRAM");
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tlx_layerchoice.h"
 #include "tlx_linewin.h"
 #include "tlx_tablewin.h"
 #include "tlx_graphwin.h"
@@ -228,7 +229,7 @@ void Table_Steps() {
         applyToTreeViewElements(tree, -1, nullptr, Count_Grey, nullptr);
         // The second entry of the table list.
         const PixelRect& W = Screen_Layout.Work_Area;
-        Push_Click(W.x1 - 16 - 192 + 10, W.y1 - 20 + 8 + 13);
+        Push_Click(W.x1 - Layer_Panel_Metrics().sideWidth - 192 + 10, W.y1 - 20 + 8 + 13);
         ts.step = 1;
     } else if (ts.step == 1 && rows > 0 && ts.firstRow != OLIListTable_Row_Text(c, 0)) {
         getOLITablePosition(c, ts.second);
@@ -348,7 +349,7 @@ struct Probe {
 } probe;
 void Probe_Overview() {
     const PixelRect& W = Screen_Layout.Work_Area;
-    const int x = W.x1 - 16 - 184 - 8 + 9 + 25, y = W.y0 + 9 + 25;
+    const int x = W.x1 - Layer_Panel_Metrics().sideWidth - 184 - 8 + 9 + 25, y = W.y0 + 9 + 25;
     if (!probe.taken && Line_Window_Object()) {
         Png_Probe p(png_path);
         probe.highlight = p.At(x, y);
