@@ -115,7 +115,8 @@ template <typename F> void each_id(const Engine_Block_Index& index, F f) {
 // that a check type that follows one without detail or control points never appends to the file
 // an earlier design run left in the folder.
 FILE* open_final(const char* name) {
-    static std::set<std::string> begun;
+    // Never destroyed: the exit finalisers write the files after the statics are gone.
+    static std::set<std::string>& begun = *new std::set<std::string>;
     const char* work = Work_Path(name);
     const std::string path = work ? work : "";
     const bool append = Engine_State().layer_append && begun.count(path) > 0;
