@@ -1109,6 +1109,13 @@ int Member_Result_Line(int object, const float* values, int flags, void* v, cons
     const double s = values ? double(values[0]) : 0.0;
     const int nw = v ? static_cast<Nachweis*>(v)->header.id : 0;
     if (flags & 0x80) return Print_Member_Result_Line(object, s, (flags >> 24) & 0xF, nw, kind, number);
+    // A tension or compression member reports its point without the status code.
+    Member_Point p;
+    const int point = Reported_Point();
+    if (point >= 0 && Read_Member_Point(point, &p) && Member_Steel_Family(p.kind) == 3) {
+        Write_Verification_Error(6998, 1, "%d %s %d %d %.2f", nw, kind ? kind : "", number, object, s);
+        return 1;
+    }
     Write_Verification_Error(6998, 1, "%d %s %d %d %.2f %d", nw, kind ? kind : "", number, object, s,
                              (flags >> 24) & 0xF);
     return 1;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <string>
 
 namespace {
@@ -109,9 +110,19 @@ template <typename F> void each_id(const Engine_Block_Index& index, F f) {
     for (int k = 0; k < index.count; ++k) f(index.ids[k]);
 }
 
-// The final file of a side, or a warning naming it (the tagged file is then kept).
+// The final file of a side, or a warning naming it (the tagged file is then kept). Later check
+// types of the process append to it; the first time the process writes it, it is begun anew, so
+// that a check type that follows one without detail or control points never appends to the file
+// an earlier design run left in the folder.
 FILE* open_final(const char* name) {
-    return Open_Output_File(name, Engine_State().layer_append ? "a" : "w");
+    // Never destroyed: the exit finalisers write the files after the statics are gone.
+    static std::set<std::string>& begun = *new std::set<std::string>;
+    const char* work = Work_Path(name);
+    const std::string path = work ? work : "";
+    const bool append = Engine_State().layer_append && begun.count(path) > 0;
+    FILE* f = Open_Output_File(name, append ? "a" : "w");
+    if (f) begun.insert(path);
+    return f;
 }
 
 } // namespace

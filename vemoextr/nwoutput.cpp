@@ -23,6 +23,7 @@ const char* const section_names[SEC_COUNT] = {"Lastkollektivgruppe", "Extremieru
 const int section_kinds[SEC_COUNT] = {4, 1, 2};
 
 FILE* listFile = nullptr;
+int reportedPoint = -1; // the window point of the running message hook
 bool sectionOpen[SEC_COUNT] = {};
 
 int First_Point() { return Point_Table().points.first; }
@@ -266,6 +267,8 @@ const Nachweis_Callbacks default_callbacks{
 
 const Nachweis_Callbacks& Default_Nachweis_Callbacks(void) { return default_callbacks; }
 
+int Reported_Point(void) { return reportedPoint; }
+
 void Report_Point_Status(Nwdata* nwdata, Nachweis* v, int point, int status, const char* kind,
                          int number) {
     (void)nwdata;
@@ -273,8 +276,12 @@ void Report_Point_Status(Nwdata* nwdata, Nachweis* v, int point, int status, con
     int row_number = 0;
     const float* xy = nullptr;
     if (point >= 0 && point < Window_Points() && Get_Point_Result_Row(point, &row_number, &xy)) {
-        if (Point_Message_Hook hook = Hook_Table().Report_Point_Message)
-            if (hook(row_number, xy, status, v, kind, number)) return;
+        if (Point_Message_Hook hook = Hook_Table().Report_Point_Message) {
+            reportedPoint = point;
+            const int written = hook(row_number, xy, status, v, kind, number);
+            reportedPoint = -1;
+            if (written) return;
+        }
     }
     Write_Verification_Error(6999, 1, "%d %s %d %d %d", vn, kind, number, point,
                              status & ~0x10000000);

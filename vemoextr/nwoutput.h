@@ -46,3 +46,6 @@ void Close_Layer_List(void);
 // A point whose status word has bit 28: the check type's message hook, else warning 6999.
 void Report_Point_Status(Nwdata* nwdata, Nachweis* v, int point, int status, const char* kind,
                          int number);
+// The window point whose message hook runs, so that the hook can read the point's record; -1
+// outside a hook call.
+int Reported_Point(void);

@@ -184,6 +184,47 @@ TEST_F(BeamChain, TheDesignRowsOfADetailPointAreTheFactoredLoadCaseRow) {
     EXPECT_GT(std::fabs(v[5]), 1.0); // the bending moment of the beam's middle
 }
 
+// A design run begins the print list anew: run again in the same folder, the list is that of one
+// run (one heading of the detail point, not the earlier run's block before it). The area check
+// type runs first and has no points here, so the member check type is the first to write it.
+TEST_F(BeamChain, ASecondDesignRunInTheSameFolderGivesTheListOfOneRun) {
+    if (HasFatalFailure()) return;
+    Detail_Point_In_The_Middle(*this);
+    if (HasFatalFailure()) return;
+    const std::string once = file("BALKNWLB.OLI");
+    ASSERT_EQ(designtest::count_of(once, "Stab 1 bei s = 2.00 m"), 1) << once;
+    for (int run = 2; run <= 3; ++run) {
+        ASSERT_EQ(designtest::run(dir(), {"BALKXXUV.000"}), 0) << file("BALKnw.erf");
+        EXPECT_EQ(file("BALKNWLB.OLI"), once) << "run " << run;
+    }
+}
+
+// A cracked-plate run (option code 100 in the system data): the first pass keeps the detail
+// scratch file and writes the list once at its end; the second pass runs no detail pass and
+// keeps the first pass's block in the list, once.
+TEST_F(BeamChain, TheSecondPassKeepsTheFirstPassesDetailBlock) {
+    if (HasFatalFailure()) return;
+    Detail_Point_In_The_Middle(*this);
+    if (HasFatalFailure()) return;
+    std::string sys = file("BALKXXUV.000");
+    const size_t a = sys.find("ALLGemeine Angaben\n");
+    ASSERT_NE(a, std::string::npos);
+    const size_t codes = sys.find('\n', a + 19) + 1;
+    sys.replace(codes, 7, "    100");
+    fetest::spit(dir() + "/BALKXXUV.000", sys);
+    for (const char* pass : {"1", "2"}) {
+        ASSERT_EQ(designtest::run(dir(), {"BALKXXUV.000", pass}), 0) << file("BALKnw.erf");
+        const std::string list = file("BALKNWLB.OLI");
+        EXPECT_EQ(designtest::count_of(list, "Stab 1 bei s = 2.00 m"), 1) << "pass " << pass << "\n" << list;
+        EXPECT_NE(list.find("\n#SHOWTABLE\n0 1 0\n \xCE" "b\xCE_Ergebnisse der Lastkombinationen"),
+                  std::string::npos) << "pass " << pass << "\n" << list;
+        // The first pass keeps its scratch file for the second.
+        if (pass[0] == '1') {
+            EXPECT_TRUE(std::filesystem::exists(dir() + "/BALKNWDP.TMP"));
+        }
+    }
+}
+
 // Two collectives (1.5 and 1.0 times load case 1): after both collective rows the extremisation
 // table of the point holds the minimum and maximum row of each of the plate member's six
 // components, and the maximum of M_perp is the row of the collective that makes it largest.
@@ -739,7 +780,6 @@ TEST_F(BeamChain, AVerificationOfKind901OpensNoCombinationTable) {
     ASSERT_NE(a, std::string::npos);
     in.replace(a, 6, " 1 901 ");
     fetest::spit(dir() + "/BALKXXUV.EIN", in);
-    std::filesystem::remove(dir() + "/BALKNWLB.OLI");
     ASSERT_EQ(fetest::Run_Program(dir(), "uvalgn3d", "BALKXXUV.EIN"), 0) << file("BALK.ERF");
     ASSERT_EQ(fetest::Run_Program(dir(), "uvaldy3d", "BALKXXUV.000"), 0);
     ASSERT_EQ(designtest::run(dir(), {"BALKXXUV.000"}), 0) << file("BALKnw.erf");

@@ -16,10 +16,12 @@
 #include "nchwdata.h"
 #include "nchwnode.h"
 #include "nwmember.h"
+#include "nwoutput.h"
 #include "nwtagged.h"
 #include "profmodel.h"
 #include "stmpoint.h"
 #include "vemoextr.h"
+#include "vemonwfc.h"
 
 #include <gtest/gtest.h>
 
@@ -476,4 +478,43 @@ TEST_F(MemberSteel, VerificationBlockOfASteelPoint) {
               std::string::npos)
         << texts[0];
     EXPECT_NE(texts[1].find(frame + "#END_OF_TEXT\n"), std::string::npos) << texts[1];
+}
+
+// The message of a marked point through the engine's report: a tension or compression member
+// gives 6998 with the verification, source, member number and s, without the status code; a
+// steel section and a reinforced-concrete point without a design result keep the code (here 3).
+TEST_F(MemberSteel, ATensionMemberReportsItsPointWithoutTheStatusCode) {
+    Member_Point steel = Bar(0.002f), concrete = Bar(0.002f);
+    steel.kind = 2;
+    concrete.kind = 3;
+    put({Bar(0.002f), steel, concrete});
+    System_Data_Descriptor sd{};
+    sd.number_capacity = 4;
+    sd.point_count = 3;
+    sd.point_value_count = 1;
+    sd.point = [](int i, int* number, int* flags, float* values, void*) {
+        *number = 7 + i;        // member number
+        *flags = 1;
+        values[0] = 1.5f + float(i); // s
+        return 1;
+    };
+    ASSERT_EQ(Build_System_Data(&sd), 1);
+    Set_Engine_Window(0, 3);
+    Hook_Table().Report_Point_Message = Member_Result_Line;
+    Nachweis v{};
+    v.header.id = 4;
+    for (int point : {0, 1, 2}) Report_Point_Status(nullptr, &v, point, 0x13000000, "Lastkollektiv", 1);
+    Close_Verification_Error_Files();
+    Hook_Table().Report_Point_Message = nullptr;
+    Free_System_Data();
+    EXPECT_EQ(Reported_Point(), -1);
+    const std::string erf = fetest::slurp(dir + "/Tnw.erf");
+    std::vector<std::string> lines;
+    for (size_t at = 0, end; (end = erf.find('\n', at)) != std::string::npos; at = end + 1) {
+        const std::string line = erf.substr(at, end - at);
+        if (line.find("6998") != std::string::npos) lines.push_back(line.substr(line.find(" 4 ")));
+    }
+    const std::vector<std::string> want = {" 4 Lastkollektiv 1 7 1.50", " 4 Lastkollektiv 1 8 2.50 3",
+                                           " 4 Lastkollektiv 1 9 3.50 3"};
+    EXPECT_EQ(lines, want) << erf;
 }
