@@ -122,9 +122,13 @@ uint32_t ViewProps::syncLayer() {
         p->apply(PlaneProps::planePending);
         seenPlaneStamp = uint32_t(p->stamp);
         Take_Plane_Frame(p);
+        // A view that has met no plane yet shows the whole system: meeting the whole system
+        // then keeps its window (which may be a restored zoom); any other change refits.
         if (p->plane != seenPlane) {
-            autoFitOn = 1;
-            rebuild = true;
+            if (seenPlane || !(p->flags & PlaneProps::wholeSystem)) {
+                autoFitOn = 1;
+                rebuild = true;
+            }
             seenPlane = p->plane;
         }
         dirty = 1;

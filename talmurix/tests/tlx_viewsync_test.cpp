@@ -198,6 +198,21 @@ TEST(ViewSync, ThePlaneGivesTheViewItsProjection) {
     EXPECT_FALSE(s.system.projectionFlags & Sys_Projection_Planar && s.system.projection == 1);
 }
 
+// A view that meets the whole system as its first plane (a view restored with its zoom) keeps
+// its window; a turned plane after it refits.
+TEST(ViewSync, TheWholeSystemAsFirstPlaneKeepsTheZoom) {
+    Sync_Planes s;
+    s.choose(0);
+    s.view.autoFitOn = 0;
+    s.view.syncLayer();
+    EXPECT_EQ(s.view.seenPlane, &s.whole);
+    EXPECT_EQ(s.view.autoFitOn, 0);
+    s.choose(1);
+    s.view.syncLayer();
+    EXPECT_EQ(s.view.seenPlane, &s.turned);
+    EXPECT_EQ(s.view.autoFitOn, 1);
+}
+
 // A changed tree selection: the plane properties take it, the model is told of the group
 // shown and the lists follow; unchanged, nobody is told.
 TEST(ViewSync, ATreeSelectionChangeTellsThePlaneAndTheModel) {
