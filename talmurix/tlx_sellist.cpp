@@ -136,6 +136,14 @@ int32_t Menu_List_Set_Current(ViewSelectionList* list, int32_t i) {
 }
 
 int32_t Menu_List_Set_Current_State(ViewSelectionList* list, int32_t i) {
+    // A list without rows has no entry to clamp to: its state is 0 before its entry was ever
+    // set and -1 after, and a stored state reads back as it was written (0 stays 0, any other
+    // value is no entry).
+    if (list->count <= 0) {
+        const int32_t previous = list->current;
+        list->current = i == 0 ? 0 : -1;
+        return previous;
+    }
     return Menu_List_Set_Current(list, i);
 }
 

@@ -77,7 +77,8 @@ void Menu_List_Append_List(ViewSelectionList* list, const ViewSelectionList* oth
 ViewSelectionListRow* Menu_List_Row(const ViewSelectionList* list, int32_t i);
 
 int32_t Menu_List_Set_Current(ViewSelectionList* list, int32_t i);
-// The same walk, used when the menu state is read.
+// The same walk, used when the menu state is read; a list without rows keeps the state read
+// (0, or -1 for any other value), so that its stored state reads back unchanged.
 int32_t Menu_List_Set_Current_State(ViewSelectionList* list, int32_t i);
 int32_t Menu_List_Current_Index(const ViewSelectionList* list);
 int32_t Menu_List_Current_Id(const ViewSelectionList* list);

@@ -397,6 +397,37 @@ TEST_F(Sheet, ASheetOpenedDuringAnEditLeavesTheEditItsSheet) {
     Undefine_Prop_Sheet();
 }
 
+// A "sheet" line holds the later lines until a sheet (of its title) is shown after it came due:
+// a sheet shown before, or one shown again, or one defined but not shown, releases nothing.
+TEST_F(Sheet, ASheetLineHoldsTheLaterLinesUntilASheetIsShown) {
+    ASSERT_EQ(Define_Prop_Sheet(100, 100, 300, 300, 1, 0, "Vorher", 1, 0), 1);
+    Activate_Prop_Sheet();
+    Script("sheet\nkey 27\n");
+    EXPECT_EQ(hitkey(), -1);
+    Activate_Prop_Sheet();
+    EXPECT_EQ(hitkey(), -1);
+    EXPECT_FALSE(plat::Input_Exhausted());
+    ASSERT_EQ(Define_Prop_Sheet(120, 120, 200, 200, 1, 0, "Frage", 1, 0), 1);
+    EXPECT_EQ(hitkey(), -1);
+    Activate_Prop_Sheet();
+    EXPECT_EQ(hitkey(), 27);
+    EXPECT_EQ(getkey(), 27);
+    EXPECT_TRUE(plat::Input_Exhausted());
+    Undefine_Prop_Sheet();
+    Undefine_Prop_Sheet();
+    // With a title only a sheet of that title (any case) releases them.
+    Script("sheet frage\nkey 'x'\n");
+    EXPECT_EQ(hitkey(), -1);
+    ASSERT_EQ(Define_Prop_Sheet(100, 100, 300, 300, 1, 0, "Andere", 1, 0), 1);
+    Activate_Prop_Sheet();
+    EXPECT_EQ(hitkey(), -1);
+    ASSERT_EQ(Define_Prop_Sheet(120, 120, 200, 200, 1, 0, "FRAGE", 1, 0), 1);
+    Activate_Prop_Sheet();
+    EXPECT_EQ(getkey(), 'x');
+    Undefine_Prop_Sheet();
+    Undefine_Prop_Sheet();
+}
+
 TEST_F(Sheet, StringListActivityGreysHidesAndRefusesClicks) {
     ASSERT_EQ(Define_Prop_Sheet(100, 100, 300, 300, 1, 0, "Liste", 1, 0), 1);
     int sel = 0;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <strings.h>
 #include <deque>
 #include <mutex>
 #include <string>
@@ -42,6 +43,8 @@ struct Scripted {
     int signal = 0;   // a signal to raise instead of an event
     int sub_code = 0; // the run time's sub-code of a raised floating-point error
     int sleep_ms = 0; // a pause: later lines wait this long after it came due
+    bool sheet = false; // later lines wait until a property sheet is shown after it came due
+    std::string sheet_title; // of that title (any case); empty: any sheet
     int resize_w = 0, resize_h = 0; // the frame is resized instead of an event
     bool close = false;             // the frame is asked to close instead of an event
     std::string menu;               // a press on the menu bar's title of this text
@@ -59,6 +62,9 @@ struct Input {
     std::vector<std::string> menu_titles; // the texts of scripted menu presses
     int frames = 0;
     bool pausing = false; // the pause at the front of the script is running
+    int sheets = 0;                 // property sheets shown so far (of the title waited for)
+    bool sheet_waiting = false;     // the sheet line at the front of the script came due
+    int sheet_mark = 0;             // the activations counted when it came due
     Clock::time_point pause_end;
     // Script time: the pauses passed in full, and within the running pause the time that the
     // script's own waits (Script_Wait) took from it.
@@ -125,6 +131,12 @@ void Load() {
             continue;
         } else if (!std::strcmp(word, "sleep")) {
             s.sleep_ms = std::max(1, std::atoi(rest));
+        } else if (!std::strcmp(word, "sheet")) {
+            s.sheet = true;
+            s.sheet_title = rest;
+            while (!s.sheet_title.empty() &&
+                   std::strchr(" \t\r\n", s.sheet_title.back()))
+                s.sheet_title.pop_back();
         } else if (!std::strcmp(word, "mods")) {
             s.ev.kind = QRN_EV_MODIFIER;
             s.ev.key = std::atoi(rest);
@@ -200,6 +212,16 @@ void Release() {
             in.pausing = false;
             in.script_ms += in.pause_ms;
             in.pause_ms = in.pause_credit = 0;
+            in.script.pop_front();
+            continue;
+        }
+        if (s.sheet) {
+            if (!in.sheet_waiting) {
+                in.sheet_waiting = true;
+                in.sheet_mark = in.sheets;
+            }
+            if (in.sheets == in.sheet_mark) return;
+            in.sheet_waiting = false;
             in.script.pop_front();
             continue;
         }
@@ -595,6 +617,15 @@ bool Input_Menu_Pending() {
 void Input_Frame_Presented(int frame_count) {
     std::lock_guard<std::recursive_mutex> g(Mutex());
     in.frames = frame_count;
+    Release();
+}
+
+void Input_Sheet_Activated(const char* title) {
+    std::lock_guard<std::recursive_mutex> g(Mutex());
+    Load();
+    const std::string& wanted =
+        in.sheet_waiting && !in.script.empty() ? in.script.front().sheet_title : std::string();
+    if (wanted.empty() || (title && !strcasecmp(wanted.c_str(), title))) ++in.sheets;
     Release();
 }
 

@@ -17,6 +17,9 @@
 //   sleep MS                     later lines wait until MS milliseconds after this line came due
 //                                (real time, or script time taken by Script_Wait)
 //   frame N                      later lines wait until N frames have been presented
+//   sheet [TITLE]                later lines wait until a property sheet (of that title, any
+//                                case) is shown after this line came due (a key for the sheet
+//                                that reads it)
 //   signal INT | signal TERM     raise the signal (a console Ctrl-C or break)
 //   signal ABRT | signal FPE [N] raise abnormal termination / a floating-point error with the
 //                                run time's sub-code N (0 without)
@@ -174,6 +177,11 @@ bool Input_Mouse_Exhausted();
 bool Input_Menu_Pending();
 // Releases scripted events up to the current frame count (called by gfx after each frame).
 void Input_Frame_Presented(int frame_count);
+// Releases the scripted events that wait behind a "sheet" line (called by ui when a property
+// sheet is shown, that is activated for the first time): those lines come once a sheet is shown
+// after the line came due, so that a key reaches the sheet that reads it, however long the
+// program takes to show it.
+void Input_Sheet_Activated(const char* title);
 // Script time in milliseconds: with a window or without a script the monotonic clock;
 // headless with a script the pauses ("sleep") passed, and within a running pause the time
 // that Script_Wait took from it.

@@ -874,7 +874,8 @@ int Define_Prop_Sheet(int left, int top, int right, int bottom, int framed, int 
 void Activate_Prop_Sheet(void) {
     Sheet* s = Top();
     if (!s) return;
-    if (!s->active) {
+    const bool shown = !s->active;
+    if (shown) {
         int buf = pxBuff(-1);
         s->saved = Save_Screen_Rectangle(s->x0 + s->dx, s->y0 + s->dy, s->x1 + s->dx, s->y1 + s->dy);
         pxBuff(buf);
@@ -882,6 +883,8 @@ void Activate_Prop_Sheet(void) {
     s->active = 1;
     Draw_Sheet(*s);
     pxFlsh();
+    // A script line that waits for a sheet to come releases its events now.
+    if (shown) plat::Input_Sheet_Activated(s->title.c_str());
 }
 
 void Undefine_Prop_Sheet(void) {

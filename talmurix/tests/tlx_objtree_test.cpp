@@ -227,11 +227,15 @@ TEST(ObjectTrees, PictureTablesRefuseNumbersOutsideThemOnBothSides) {
     Tree_Image_Set_Kind(3, numbers);
     const int32_t* k = Tree_Kind_Pictures(3);
     EXPECT_EQ((std::vector<int32_t>{k[0], k[1], k[2], k[3]}), (std::vector<int32_t>{5, -1, -1, 7}));
+    // Kinds set elsewhere in the process keep what they hold: the refused kinds change nothing.
+    const int32_t kind2 = Tree_Kind_Pictures(2)[0], kind4 = Tree_Kind_Pictures(4)[0];
     const int other[4] = {1, 1, 1, 1};
     for (int kind : {79, -1, -100}) Tree_Image_Set_Kind(kind, other);
     EXPECT_EQ(Tree_Kind_Pictures(79), nullptr);
-    EXPECT_EQ(Tree_Kind_Pictures(2)[0], -1);
-    EXPECT_EQ(Tree_Kind_Pictures(4)[0], -1);
+    EXPECT_EQ(Tree_Kind_Pictures(2)[0], kind2);
+    EXPECT_EQ(Tree_Kind_Pictures(4)[0], kind4);
+    EXPECT_NE(kind2, 1);
+    EXPECT_NE(kind4, 1);
     EXPECT_EQ(Tree_Kind_Pictures(3)[0], 5);
 }
 

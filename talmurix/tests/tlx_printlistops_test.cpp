@@ -32,7 +32,13 @@ namespace {
 class PrintListOps : public GraphicWindowTest {
 protected:
     fs::path folder;
+    // What the tests change of the viewer's hooks, given back afterwards: tests that run later
+    // in the same process find the model's bindings as they were.
+    void* (*savedGroupCallback)(Geometric*, void*, void*) = nullptr;
+    Print_Window_Hooks savedWindowHooks{};
     void SetUp() override {
+        savedGroupCallback = Group_Callback_Hook;
+        savedWindowHooks = Print_Hooks();
         GraphicWindowTest::SetUp();
         Init_Object_Library();
         folder = Fresh_Test_Dir("tlx_printlistops");
@@ -41,10 +47,10 @@ protected:
     }
     void TearDown() override {
         Set_Print_Table_Hooks(nullptr, nullptr);
-        Group_Callback_Hook = nullptr;
-        Set_Print_Window_Hooks(nullptr);
         Reset_Layer_Choice();
         GraphicWindowTest::TearDown();
+        Group_Callback_Hook = savedGroupCallback;
+        Set_Print_Window_Hooks(&savedWindowHooks);
     }
 };
 

@@ -252,8 +252,8 @@ TEST_F(PrintViewChain, TheViewsOfTheThreeWindowsArePrintedWithTheLayersValues) {
     EXPECT_EQ(Viewer_Frame.windowKind, Window_Graphic);
     EXPECT_EQ(Viewer_Frame.currentLayer, layerBefore);
     EXPECT_EQ(Viewer_Frame.currentGroup, cut);
-    // The same description; the menu states too, but for menus without rows, whose current
-    // entry (none) is written as 0 or -1 depending on whether it was ever set.
+    // The same description, the menu states too (also of menus without rows, whose state is 0
+    // or -1 depending on whether their entry was ever set).
     const auto [rest, menus] = Split_Menu_States(Description_Now());
     const auto [restBefore, menusBefore] = Split_Menu_States(before);
     EXPECT_EQ(rest, restBefore);
@@ -271,11 +271,13 @@ TEST_F(PrintViewChain, TheViewsOfTheThreeWindowsArePrintedWithTheLayersValues) {
     }
     ASSERT_NE(saved, nullptr);
     ASSERT_EQ(menus.size(), menusBefore.size());
+    int withoutRows = 0;
     for (size_t i = 0; i < menus.size(); ++i) {
         ASSERT_EQ(menus[i].first, menusBefore[i].first);
-        if (saved[menus[i].first]->count == 0) continue;
         EXPECT_EQ(menus[i].second, menusBefore[i].second) << menus[i].first;
+        withoutRows += saved[menus[i].first]->count == 0;
     }
+    EXPECT_GT(withoutRows, 0);  // the model has menus without rows, and they came back too
     for (const char* name : {"QUADXLST.TMP", "QUADXVST.TMP"}) EXPECT_FALSE(fs::exists(work / name));
 
     const std::string file = Print_File();

@@ -181,9 +181,9 @@ TEST(SignalChain, TheViewerAbortedFromTheSheet) {
     const fs::path d = Fresh_Test_Dir("tlx_signal_run");
     for (const auto& e : fs::directory_iterator(chain))
         if (e.is_regular_file()) fs::copy_file(e.path(), d / e.path().filename());
-    // The key comes after a pause that passes in real time until the sheet waits for it, so
-    // that the sheet's emptying of the keyboard buffer does not take it.
-    Write_Whole_File(d / "script", "signal INT\nsignal INT\nsleep 2000\nkey 27\n");
+    // The key comes once the sheet is shown, after the sheet emptied the keyboard buffer, so
+    // that the sheet reads it however long the program takes to get there.
+    Write_Whole_File(d / "script", "signal INT\nsignal INT\nsheet SIGNAL EMPFANGEN\nkey 27\n");
     const std::string command =
         "cd " + d.string() + " && VEMO_HEADLESS=1 VEMO_PNG_EVERY=1 VEMO_PNG_DIR=" + d.string() +
         " VEMO_LOG=" + (d / "log").string() + " VEMO_INPUT_SCRIPT=" + (d / "script").string() +

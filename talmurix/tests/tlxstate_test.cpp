@@ -176,3 +176,58 @@ TEST(MenuStates, WithTheIndexTheValuesAreCommandCodes) {
     Read_Block(block.c_str(), m);
     EXPECT_EQ(Menu_List_Current_Index(&m.lists[5]), 2);
 }
+
+// Written and read back, every list keeps its current entry: lists with rows their position or
+// entry, lists without rows their state (0 before it was ever set, -1 after).
+TEST(MenuStates, ARoundTripGivesBackWhatWasStored) {
+    for (const char* index : {static_cast<const char*>(nullptr), Index_File}) {
+        Program_Folder program(index);
+        Menu_Lists m;
+        if (index) {
+            ASSERT_EQ(Read_Menu_State_File_Once(m.table, 6), 1);
+        }
+        Menu_Node_Init(&m.lists[1], "Leer", nullptr, 20, 0, 0);  // never set: 0
+        Menu_Node_Init(&m.lists[2], "Leer", nullptr, 20, 0, 0);
+        Menu_List_Set_Current(&m.lists[2], 0);                    // set once: -1
+        ASSERT_EQ(Menu_List_Current_Index(&m.lists[2]), -1);
+        Menu_List_Set_Current(&m.lists[0], 4);
+        Menu_List_Set_Current(&m.lists[5], 2);
+        const std::string block = Write_Block(m);
+        if (!index) {
+            EXPECT_EQ(block, "0 0 4\n0 1 0\n0 2 -1\n0 4 0\n0 5 2\n0 -1 -1\n");
+        }
+
+        // Another state meanwhile: empty lists both ways round, other rows current.
+        Menu_List_Set_Current(&m.lists[1], 0);
+        m.lists[2].current = 0;
+        Menu_List_Set_Current(&m.lists[0], 1);
+        Menu_List_Set_Current(&m.lists[4], 3);
+        Menu_List_Set_Current(&m.lists[5], 5);
+        EXPECT_EQ(Read_Block(block.c_str(), m), 1);
+        EXPECT_EQ(Menu_List_Current_Index(&m.lists[0]), 4) << (index ? "index" : "positions");
+        EXPECT_EQ(Menu_List_Current_Index(&m.lists[4]), 0);
+        EXPECT_EQ(Menu_List_Current_Index(&m.lists[5]), 2);
+        if (!index) {
+            EXPECT_EQ(Menu_List_Current_Index(&m.lists[1]), 0);
+            EXPECT_EQ(Menu_List_Current_Index(&m.lists[2]), -1);
+        }
+        EXPECT_EQ(Write_Block(m), block) << (index ? "index" : "positions");
+    }
+}
+
+// A list without rows takes 0 as stored and anything else as no entry; a list with rows clamps
+// and walks to a shown row as before.
+TEST(MenuStates, StatesOfListsWithoutRows) {
+    Program_Folder program(nullptr);
+    Menu_Lists m;
+    Menu_Node_Init(&m.lists[1], "Leer", nullptr, 20, 0, 0);
+    struct { const char* block; int list, current; } cases[] = {
+        {"0 1 0\n", 1, 0}, {"0 1 -1\n", 1, -1}, {"0 1 3\n", 1, -1},
+        {"0 0 9\n", 0, 5}, {"0 0 -1\n", 0, 0},
+    };
+    for (auto& c : cases) {
+        m.lists[c.list].current = 2;
+        Read_Block(c.block, m);
+        EXPECT_EQ(Menu_List_Current_Index(&m.lists[c.list]), c.current) << c.block;
+    }
+}
