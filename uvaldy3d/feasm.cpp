@@ -64,9 +64,24 @@ constexpr int32_t kMaxFreedoms = 128;
 
 } // namespace
 
+namespace {
+Fe_Held_Factor g_held;
+bool g_held_valid = false;
+} // namespace
+
+const Fe_Held_Factor* Fe_Factor_In_Memory() {
+    return g_held_valid ? &g_held : nullptr;
+}
+
+void Fe_Forget_Factor_In_Memory() {
+    g_held_valid = false;
+}
+
 double* Fe_Block_Buffer(int64_t n) {
     static std::unique_ptr<double[]> buffer;
     static int64_t size = 0;
+    // The caller writes into the buffer: a factor kept in it is gone.
+    g_held_valid = false;
     if (n > size) {
         buffer.reset(); // the old pages go before the new ones are taken
         buffer.reset(new double[static_cast<size_t>(n)]);
@@ -399,6 +414,19 @@ void Fe_Factorisation_Phase() {
     int32_t R = band.system_base, S = FE_FACTOR.base, r = neq, m = 1, mode3 = 3;
     BLOCK_SKYLINE_SOLVE(A, B.data(), D.data(), IA.data(), IB.data(), &unit, &R, &S, &r, &r, &nb, &m,
                         &nreals, &nints, &mode3);
+    // A matrix of one block leaves its factor in the buffer, just as it went to the tapes; its
+    // table and descriptor are taken back from the tapes.
+    if (nb == 1) {
+        g_held.values = A;
+        g_held.base = S;
+        g_held.table.assign(static_cast<size_t>(std::max(1, nints)), 0);
+        const int32_t one = 1, rd = 1, ignored = 0, table_part = 1, desc_part = 2;
+        TAPE_BLOCK_STORE(&unit, &S, &one, A, &ignored, g_held.table.data(), &nints,
+                         g_held.descriptor, &rd, &table_part);
+        TAPE_BLOCK_STORE(&unit, &S, &one, A, &ignored, g_held.table.data(), &nints,
+                         g_held.descriptor, &rd, &desc_part);
+        g_held_valid = true;
+    }
     {
         int32_t mode1 = 1, nw = 0, lk = 0;
         double tol = 0;

@@ -34,6 +34,19 @@ void ASSEMBLE_BLOCKS(const int32_t* unit, const int32_t* base, int32_t* result);
 // reads a whole block into it first. Kept from phase to phase, so that its memory is taken once.
 double* Fe_Block_Buffer(int64_t n);
 
+// The factor of a system matrix of one block, as it stays in the block buffer after the
+// factorisation (its tapes hold the same bytes): the substitutions of the load cases read it
+// there instead of from the tapes. None (null) when the matrix has several blocks, when the
+// buffer has been handed out again since the factorisation, or after the end of a run.
+struct Fe_Held_Factor {
+    const double* values = nullptr; // the block buffer
+    int32_t base = 0;               // the base record of the factor on the tapes
+    std::vector<int32_t> table;     // column-address table, as on the tapes
+    int32_t descriptor[4] = {0, 0, 0, 0};
+};
+const Fe_Held_Factor* Fe_Factor_In_Memory();
+void Fe_Forget_Factor_In_Memory();
+
 // The node offsets of the current element record (number element) into the offset buffer:
 // true for a shell or spatial beam of a six-freedom system with an offset that is not 0; n is
 // the number of its nodes that the offsets cover.

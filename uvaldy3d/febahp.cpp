@@ -33,6 +33,7 @@ bool g_normal_end = false; // set once the run has ended without a fatal message
 }
 
 void Fe_Remove_Run_Files() {
+    Fe_Forget_Factor_In_Memory();
     XTAPES_REMOVE_ALL();
     Feop_Remove_Scratch(g_normal_end);
     int32_t u11 = 11;

@@ -748,18 +748,21 @@ void BLOCK_SKYLINE_SOLVE(double* A, double* B, double* D, int32_t* IA, int32_t* 
                          const int32_t* unit, const int32_t* R, const int32_t* S, const int32_t* r,
                          const int32_t* s, const int32_t* n, const int32_t* m,
                          const int32_t* nreals, const int32_t* nints, const int32_t* mode) {
-    const int32_t u = *unit, ni = *nints, nr = *nreals;
-    const Block_Io tapes = [&](bool write, bool rhs, int32_t base, int32_t k, double* values,
-                               int32_t* table, int32_t* descriptor) {
-        const int32_t io = write ? 2 : 1, ignored = 0;
-        // Right-hand-side blocks count their reals by the integer count of a block.
-        const int32_t reals = rhs ? ni : nr;
-        TAPE_BLOCK_IO(&u, &base, &k, values, &ignored, table, &ni, descriptor, &io, &reals);
-    };
-    Block_Skyline_Solve(tapes, A, B, D, IA, IB, *R, *S, *r, *s, *n, *m, nr, ni, *mode);
+    Block_Skyline_Solve(Block_Tape_Io(*unit, *nreals, *nints), A, B, D, IA, IB, *R, *S, *r, *s,
+                        *n, *m, *nreals, *nints, *mode);
 }
 
 } // extern "C"
+
+Block_Io Block_Tape_Io(int32_t unit, int32_t nreals, int32_t nints) {
+    return [unit, nreals, nints](bool write, bool rhs, int32_t base, int32_t k, double* values,
+                                 int32_t* table, int32_t* descriptor) {
+        const int32_t io = write ? 2 : 1, ignored = 0;
+        // Right-hand-side blocks count their reals by the integer count of a block.
+        const int32_t reals = rhs ? nints : nreals;
+        TAPE_BLOCK_IO(&unit, &base, &k, values, &ignored, table, &nints, descriptor, &io, &reals);
+    };
+}
 
 void Block_Skyline_Solve(const Block_Io& io, double* A, double* B, double* D, int32_t* IA,
                          int32_t* IB, int32_t R, int32_t S, int32_t r, int32_t s, int32_t n,

@@ -50,6 +50,10 @@ void BLOCK_SKYLINE_SOLVE(double* A, double* B, double* D, int32_t* IA, int32_t* 
 using Block_Io = std::function<void(bool write, bool rhs, int32_t base, int32_t k, double* values,
                                     int32_t* table, int32_t* descriptor)>;
 
+// The transport of BLOCK_SKYLINE_SOLVE: the blocks through the tapes of the unit (matrix blocks
+// of nreals reals, right-hand-side blocks of nints reals, nints integers each).
+Block_Io Block_Tape_Io(int32_t unit, int32_t nreals, int32_t nints);
+
 // The driver with its own block transport (the tapes for BLOCK_SKYLINE_SOLVE).
 void Block_Skyline_Solve(const Block_Io& io, double* A, double* B, double* D, int32_t* IA,
                          int32_t* IB, int32_t R, int32_t S, int32_t r, int32_t s, int32_t n,
