@@ -511,13 +511,16 @@ TEST_F(PrintViewChain, ATableViewOfASingleNodeShowsThatNodeNotTheCurrentObject) 
     const std::string file = Print_File();
     grft::Document doc;
     ASSERT_TRUE(grft::Parse_Oli(file, doc)) << (doc.problems.empty() ? "" : doc.problems[0]);
-    int grafics = 0, rows = 0;
+    int grafics = 0, rows = 0, tablesPrinted = 0;
     for (const grft::Block& b : doc.blocks) {
         grafics += b.kind == grft::BlockKind::Grafic;
-        if (b.kind == grft::BlockKind::Table) rows += Node_Rows(b);
+        if (b.kind != grft::BlockKind::Table) continue;
+        rows += Node_Rows(b);
+        ++tablesPrinted;
     }
     EXPECT_EQ(grafics, 1);
     EXPECT_EQ(rows, 0) << file;
+    EXPECT_EQ(tablesPrinted, 0) << file;  // a single node has no table of its own
 }
 
 }  // namespace
