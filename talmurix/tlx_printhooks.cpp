@@ -128,12 +128,13 @@ void Apply_Stored_View(FEViewLayerList* layers, const char* descriptionFile,
                        const char* settingsFile) {
     Restore_Saved_View(layers, descriptionFile, settingsFile);
     // The table or line graphic the window showed, named by the command of its state line.
-    if (Viewer_Frame.windowKind == Window_Table && Table_Window_State().valid)
-        Select_Row_Of_Command(Object_List(Group_Of(Viewer_Frame.currentGroup), 0),
-                              Table_Window_State().command);
-    else if (Viewer_Frame.windowKind == Window_Line_Graphic && Line_Window_State().valid)
+    if (Viewer_Frame.windowKind == Window_Table && Table_Window_State().valid) {
+        const Object_As_Group current(Viewer_Frame.currentGroup);
+        Select_Row_Of_Command(Object_List(current.group(), 0), Table_Window_State().command);
+    } else if (Viewer_Frame.windowKind == Window_Line_Graphic && Line_Window_State().valid) {
         Select_Row_Of_Command(Object_List(Viewer_Frame.currentGroup, 3),
                               Line_Window_State().command);
+    }
 }
 
 bool Print_Current_Line_Graphic(std::FILE* file) {

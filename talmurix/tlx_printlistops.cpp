@@ -26,9 +26,11 @@ void Set_Print_Table_Hooks(Table_Window_Group_Fct group, Result_Table_Writer wri
 }
 
 bool Print_Current_Table(std::FILE* file) {
-    // The table window's group while it runs, else the current object (a stored view applied).
+    // The table window's group while it runs, else the current object (a stored view applied),
+    // a single element in a group of its own as the table window shows it.
     GeoGroup* group = table_group ? table_group() : nullptr;
-    if (!group) group = Group_Of(Viewer_Frame.currentGroup);
+    const Object_As_Group current(group ? nullptr : Viewer_Frame.currentGroup);
+    if (!group) group = current.group();
     if (!group) return true;
     auto* node = static_cast<ViewSelectionList*>(Call_Group_Callback(group, nullptr, nullptr));
     const ViewSelectionListRow* entry = node ? Menu_List_Current_Item(node) : nullptr;

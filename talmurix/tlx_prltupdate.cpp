@@ -7,6 +7,7 @@
 #include "tlx_printfile.h"
 #include "tlx_sellist.h"
 #include "tlx_sellist_sheet.h"
+#include "tlx_winparts.h"
 #include "usercomment.h"
 #include "vemowin/gfx.h"
 #include "vemowin/ui.h"
@@ -31,19 +32,37 @@ bool Write_Contents_Entry(std::FILE* file, const BlockBuffer& extra) {
 
 enum class Outcome { Printed, Skipped, Error };
 
-// Applies the element's work files as the current view and prints it by its window.
-Outcome Show_And_Print_View(std::FILE* file, int32_t kind) {
+// The object a view was stored with when it is a single element (a node of the table window):
+// the description keeps only groups as the current object, so the element comes from the view's
+// object reference. None when the reference is missing, does not resolve or names a group.
+Geometric* Stored_Element(QRNKeyData* cursor, const int32_t record[Print_Record_Words]) {
+    Print_Path_Result result;
+    if (!record[Print_Field_Object] || QRNKeyFileSeek(cursor, record[Print_Field_Object], 0) < 0 ||
+        !Read_Print_List_Record_World(cursor, &result) || !(result.status & Print_Path_Resolved))
+        return nullptr;
+    return result.object && !Group_Of(result.object) ? result.object : nullptr;
+}
+
+// Applies the element's work files as the current view and prints it by its window; a view of
+// a single element shows that element, and the current object before comes back afterwards.
+Outcome Show_And_Print_View(std::FILE* file, int32_t kind, Geometric* element) {
+    Geometric* const objectBefore = Viewer_Frame.currentGroup;
     Viewer_Frame.windowKind = Window_Of_Print_Kind(kind);
+    if (element) Viewer_Frame.currentGroup = element;
     Apply_View(Element_Description_File, Element_Settings_File);
+    if (element) Viewer_Frame.currentGroup = element;
     bool (*print)(std::FILE*) = nullptr;
     switch (Viewer_Frame.windowKind) {
-        case Window_Free_Cut: return Outcome::Printed;  // an unsaved cut has nothing to print
+        case Window_Free_Cut: break;  // an unsaved cut has nothing to print
         case Window_Table: print = Print_Hooks().printTable; break;
         case Window_Line_Graphic: print = Print_Hooks().printLineGraphic; break;
         default: print = Print_Hooks().printGraphic; break;
     }
-    if (!print) return Outcome::Skipped;
-    return print(file) ? Outcome::Printed : Outcome::Error;
+    Outcome outcome = Outcome::Printed;
+    if (Viewer_Frame.windowKind != Window_Free_Cut)
+        outcome = !print ? Outcome::Skipped : print(file) ? Outcome::Printed : Outcome::Error;
+    if (element) Viewer_Frame.currentGroup = objectBefore;
+    return outcome;
 }
 
 // A stored view, already extracted into the element's work files: its references must resolve,
@@ -58,7 +77,7 @@ Outcome Print_View(std::FILE* file, QRNKeyData* cursor, const int32_t record[Pri
         (QRNKeyFileSeek(cursor, record[Print_Field_Object], 0) < 0 ||
          !Read_Print_List_Record_World(cursor, &result) || !(result.status & Print_Path_Resolved)))
         return Outcome::Skipped;
-    return Show_And_Print_View(file, record[Print_Field_Kind]);
+    return Show_And_Print_View(file, record[Print_Field_Kind], Stored_Element(cursor, record));
 }
 
 void Remove_Element_Files() {
@@ -106,6 +125,7 @@ void Update_Print_File() {
     if (QRNKeyFileFirst(handle, Print_List_Element_Type, &cursor) != 0) return;
 
     const int32_t userWindow = Viewer_Frame.windowKind;
+    Geometric* const userObject = Viewer_Frame.currentGroup;
     const int32_t stateBefore = Viewer_Frame.printFileState;
     Save_View_To_Temp_Files();
     std::FILE* file = Open_Print_File(false, false, nullptr);
@@ -165,6 +185,8 @@ void Update_Print_File() {
     Remove_Element_Files();
     Viewer_Frame.windowKind = userWindow;
     Restore_View_From_Temp_Files();
+    // The description keeps only a group as the current object: an element comes back here.
+    Viewer_Frame.currentGroup = userObject;
     Viewer_Frame.restartFlags |= Restart_View;
 }
 
@@ -186,10 +208,12 @@ bool Print_List_Element_To_File(std::FILE* file, PrintListElement* node) {
     QRNKeyData cursor;
     if (QRNKeyFileSearch(handle, Print_List_Element_Type, key, &cursor) != 0) return false;
     // A graphic view is printed with the page format the node holds.
-    if (!Extract_Print_List_Element(&cursor, nullptr, Element_Description_File,
+    int32_t record[Print_Record_Words];
+    if (!Extract_Print_List_Element(&cursor, record, Element_Description_File,
                                     Element_Settings_File, nullptr, &node->extra))
         return false;
-    const bool ok = Show_And_Print_View(file, node->kind) != Outcome::Error;
+    const bool ok =
+        Show_And_Print_View(file, node->kind, Stored_Element(&cursor, record)) != Outcome::Error;
     Remove_Element_Files();
     return ok;
 }

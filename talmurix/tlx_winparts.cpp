@@ -81,6 +81,17 @@ GeoGroup* Group_Of(Geometric* g) {
                : nullptr;
 }
 
+Object_As_Group::Object_As_Group(Geometric* object) : group_(Group_Of(object)) {
+    if (group_ || !object) return;
+    wrapper_ = std::make_unique<GeoGroup>();
+    wrapper_->addMember(object);
+    group_ = wrapper_.get();
+}
+
+Object_As_Group::~Object_As_Group() {
+    if (wrapper_) wrapper_->clear();  // the member is the model's, not the group's
+}
+
 Geometric* Tree_Element_Object(TreeViewData* data) {
     auto* n = data ? static_cast<ObjectTreeNode*>(data->user) : nullptr;
     return n ? static_cast<Geometric*>(n->data) : nullptr;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 class Geometric;
 class GeoGroup;
@@ -27,6 +28,20 @@ struct Window_Commands {
 bool Window_Tool_Button(int button, const Window_Commands& commands, int* printLast);
 
 GeoGroup* Group_Of(Geometric* object);
+// An object as the group whose lists and tables it has: a group itself, a single element in a
+// one-member group of its own while the holder lives (the member stays the model's).
+class Object_As_Group {
+public:
+    explicit Object_As_Group(Geometric* object);
+    ~Object_As_Group();
+    Object_As_Group(const Object_As_Group&) = delete;
+    Object_As_Group& operator=(const Object_As_Group&) = delete;
+    GeoGroup* group() const { return group_; }
+
+private:
+    GeoGroup* group_ = nullptr;
+    std::unique_ptr<GeoGroup> wrapper_;
+};
 // The object of a tree element (its node's object), none for none.
 Geometric* Tree_Element_Object(TreeViewData* data);
 // The element whose object is the object; none when the tree has none.

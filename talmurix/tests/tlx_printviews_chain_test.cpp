@@ -442,6 +442,89 @@ TEST_F(PrintViewChain, AViewWhoseLayerIsGoneStaysOutAndIsDescribedNotFound) {
     Set_Print_List_World(list.get());
 }
 
+// The node rows of a "#SHOWTABLE" block: number, x, y, uz.
+int Node_Rows(const grft::Block& table) {
+    int rows = 0;
+    for (const std::string& line : table.lines) {
+        std::istringstream in(line);
+        int node;
+        double x, y, z;
+        rows += bool(in >> node >> x >> y >> z);
+    }
+    return rows;
+}
+
+// A table view of a single element shown in the table window (the centre node) is stored with
+// the node as its object. The rebuild shows that node, not the object current meanwhile: the
+// other object's deflection table is not printed under the node's view, and the user's current
+// object and table stay. (The viewer's nodes have their tables in the nodes' world: a single
+// node, in a group of its own, has no table list, so its view prints no table, as its window
+// shows none.)
+TEST_F(PrintViewChain, ATableViewOfASingleNodeShowsThatNodeNotTheCurrentObject) {
+    auto* positionTables =
+        static_cast<ViewSelectionList*>(Call_Group_Callback(position, nullptr, nullptr));
+    for (int i = 0; i < positionTables->count; ++i)
+        if (Menu_List_Row(positionTables, i) == deformRow) Menu_List_Set_Current(positionTables, i);
+    ASSERT_EQ(Store_Print_View(0, "Grafik", 0), 1);
+    FEShellVertex* node = Centre();
+    ASSERT_NE(node, nullptr);
+    // As the table window stores a single node it shows: the node as the current object and
+    // the window's state naming the deflection table's row.
+    Viewer_Frame.currentGroup = node;
+    Viewer_Frame.windowKind = Window_Table;
+    const Window_State kept = Table_Window_State();
+    Table_Window_State() = Window_State{1, {0, 0}, deformRow->id, 0};
+    Script("");
+    plat::Input_Push_Key(13);  // the save sheet's OK
+    Save_Print_View();
+    Table_Window_State() = kept;
+    Viewer_Frame.windowKind = Window_Graphic;
+    Close_Print_List();
+    // The stored object reference names the node itself.
+    ASSERT_GE(Open_Print_List(1, 0), 0);
+    QRNKeyData cursor;
+    int tables = 0;
+    for (int more = QRNKeyFileFirst(Print_List_Handle(), Print_List_Element_Type, &cursor);
+         more == 0; more = QRNKeyFileNext(&cursor)) {
+        int32_t record[Print_Record_Words];
+        ASSERT_GE(QRNKeyFileSeek(&cursor, 0, 0), 0);
+        ASSERT_TRUE(Key_File_Read_Block(&cursor, record));
+        if (record[Print_Field_Kind] != Print_Kind_Table) continue;
+        ++tables;
+        Print_Path_Result r;
+        ASSERT_GE(QRNKeyFileSeek(&cursor, record[Print_Field_Object], 0), 0);
+        ASSERT_TRUE(Read_Print_List_Record_World(&cursor, &r));
+        EXPECT_EQ(r.status, Print_Path_Resolved);
+        EXPECT_EQ(r.object, node);
+    }
+    EXPECT_EQ(tables, 1);
+    Close_Print_List();
+
+    // The position current, the user having looked at its deflection table: printed under the
+    // node's view it would be a table of all the position's nodes.
+    Viewer_Frame.currentGroup = position;
+    FEViewLayer* layerBefore = Viewer_Frame.currentLayer;
+    Update_Print_File();
+    EXPECT_EQ(Viewer_Frame.currentGroup, position);
+    EXPECT_EQ(Viewer_Frame.currentLayer, layerBefore);
+    EXPECT_EQ(Viewer_Frame.windowKind, Window_Graphic);
+    EXPECT_EQ(Menu_List_Current_Item(positionTables), deformRow);
+
+    const std::string file = Print_File();
+    grft::Document doc;
+    ASSERT_TRUE(grft::Parse_Oli(file, doc)) << (doc.problems.empty() ? "" : doc.problems[0]);
+    int grafics = 0, rows = 0, tablesPrinted = 0;
+    for (const grft::Block& b : doc.blocks) {
+        grafics += b.kind == grft::BlockKind::Grafic;
+        if (b.kind != grft::BlockKind::Table) continue;
+        rows += Node_Rows(b);
+        ++tablesPrinted;
+    }
+    EXPECT_EQ(grafics, 1);
+    EXPECT_EQ(rows, 0) << file;
+    EXPECT_EQ(tablesPrinted, 0) << file;  // a single node has no table of its own
+}
+
 }  // namespace
 
 // ---- the free cut's window kind -------------------------------------------------------------
