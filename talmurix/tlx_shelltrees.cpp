@@ -597,6 +597,7 @@ void Rebuild_Object_Trees(GeoGroup* world) {
 }
 
 ObjectTree* Objects_Tree() { return objects_tree; }
+ObjectTree** Objects_Tree_Holder() { return &objects_tree; }
 ObjectTree* Lines_Tree() { return lines_tree; }
 TreeSelection* Objects_Tree_Selection() { return trees_exist ? &objects_selection : nullptr; }
 TreeSelection* Lines_Tree_Selection() { return trees_exist ? &lines_selection : nullptr; }

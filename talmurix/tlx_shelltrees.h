@@ -37,6 +37,8 @@ void Set_Tree_Picture_Colours();
 void Register_Beam_Tree_Images(int firstPicture, int firstKind);
 
 ObjectTree* Objects_Tree();
+// The variable that holds the "Objekte" tree, as the information menu's row carries it.
+ObjectTree** Objects_Tree_Holder();
 ObjectTree* Lines_Tree();
 TreeSelection* Objects_Tree_Selection();
 TreeSelection* Lines_Tree_Selection();

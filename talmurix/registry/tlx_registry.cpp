@@ -5,6 +5,13 @@
 
 #include "tlx_kindworld.h"
 #include "tlx_layer.h"
+#include "tlx_layerinfo.h"
+#include "tlx_legends.h"
+#include "tlx_objtree.h"
+#include "tlx_outline.h"
+#include "tlx_projsheet.h"
+#include "tlx_shelltrees.h"
+#include "tlx_syssheet.h"
 #include "tlx_nodes.h"
 #include "tlx_objsheets.h"
 #include "tlx_planes.h"
@@ -40,9 +47,9 @@ struct MenuBar {
     size_t used = 0;
 
     void add(int group, const char* text, int32_t command = -1, ViewMenuGroup* sub = nullptr,
-             MenuActionFct action = nullptr) {
+             MenuActionFct action = nullptr, void* data = nullptr) {
         Menu_Row_Init_Add(&rows.at(used++), &groups[group], text, nullptr, command, sub,
-                          action, 1, nullptr);
+                          action, 1, data);
     }
 };
 
@@ -72,7 +79,7 @@ void Build_Menu_Bar() {
     b.add(Bar_Display, "Grenzlinien", -1, nullptr, Menu_Command_Action<Boundary_Line_Command>);
     b.add(Bar_Display, "Liniengrafiken", -1, nullptr, Menu_Command_Action<Open_Line_Graphics>);
     b.add(Bar_Display, "Tabellen", -1, nullptr, Menu_Command_Action<Open_Tables>);
-    b.add(Bar_Display, "Objektergebnisse");
+    b.add(Bar_Display, "Objektergebnisse", -1, nullptr, Int_Command_Action<Object_Results_Command>);
 
     b.add(Bar_Load_Presets, "letzte gespeicherte Einstellungen", -1, nullptr,
           Menu_Command_Action<Load_Last_Settings_Command>);
@@ -84,19 +91,23 @@ void Build_Menu_Bar() {
     b.add(Bar_Save_Presets, "als Schreibtischvoreinstellungen", -1, nullptr,
           Menu_Command_Action<Store_Desktop_Settings_Command>);
 
-    b.add(Bar_Properties, "System");
-    b.add(Bar_Properties, "Grenzlinien");
-    b.add(Bar_Properties, "Konturen", 202);
-    b.add(Bar_Properties, "Deformationen", 203);
-    b.add(Bar_Properties, "Vektoren");
-    b.add(Bar_Properties, "Zahlenwerte");
+    b.add(Bar_Properties, "System", -1, nullptr, Menu_Command_Action<Open_System_Display_Sheet>);
+    b.add(Bar_Properties, "Grenzlinien", -1, nullptr,
+          Menu_Command_Action<Edit_Current_Diagram_Props>);
+    b.add(Bar_Properties, "Konturen", 202, nullptr,
+          Menu_Command_Action<Edit_Current_Contour_Props>);
+    b.add(Bar_Properties, "Deformationen", 203, nullptr,
+          Menu_Command_Action<Edit_Current_Deformation_Props>);
+    b.add(Bar_Properties, "Vektoren", -1, nullptr, Menu_Command_Action<Edit_Current_Vector_Props>);
+    b.add(Bar_Properties, "Zahlenwerte", -1, nullptr,
+          Menu_Command_Action<Edit_Current_Number_Props>);
     b.add(Bar_Properties, "laden", -1, &g[Bar_Load_Presets]);
     b.add(Bar_Properties, "sichern", -1, &g[Bar_Save_Presets]);
     b.add(Bar_Properties, "ausw\x84hlen", -1, nullptr,  // auswählen
           Menu_Command_Action<Choose_Stored_View_Settings>);
 
-    b.add(Bar_Infos, "Berechnung");
-    b.add(Bar_Infos, "Objekte");
+    b.add(Bar_Infos, "Berechnung", -1, nullptr, Menu_Command_Action<Show_System_Info>);
+    b.add(Bar_Infos, "Objekte", -1, nullptr, Object_Info_Tree_Sheet, Objects_Tree_Holder());
     b.add(Bar_Infos, "Speicherbelegung", -1, nullptr, Menu_Command_Action<Show_Memory_Usage>);
 
     b.add(Bar_Output, "Druckeinstellungen", -1, nullptr, Int_Command_Action<Print_Settings_Command>);
@@ -117,7 +128,7 @@ void Build_Menu_Bar() {
     b.add(Bar_Menu_Bar, "Darstellung", -1, &g[Bar_Display]);
     b.add(Bar_Menu_Bar, "Eigenschaften", -1, &g[Bar_Properties]);
     b.add(Bar_Menu_Bar, "Ausschnitt", -1, View_Zoom_Menu());
-    b.add(Bar_Menu_Bar, "Ansicht", 3000);
+    b.add(Bar_Menu_Bar, "Ansicht", 3000, nullptr, Int_Command_Action<Projection_Sheet>);
     b.add(Bar_Menu_Bar, "Auswahl", -1, &g[Bar_Selection]);
     b.add(Bar_Menu_Bar, "Infos", -1, &g[Bar_Infos]);
     b.add(Bar_Menu_Bar, "Ausgabe", -1, &g[Bar_Output]);

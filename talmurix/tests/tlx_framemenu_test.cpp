@@ -14,12 +14,19 @@
 #include <sys/wait.h>
 #include <vector>
 
+#include "tlx_contour.h"
 #include "tlx_frame.h"
 #include "tlx_menugroup.h"
+#include "tlx_objtree.h"
 #include "tlx_registry.h"
 #include "tlx_props_fixture.h"
 #include "tlx_screen_fixture.h"
+#include "tlx_sheet_script.h"
+#include "tlx_shelltrees.h"
+#include "tlx_sysprops.h"
 #include "tlx_test_util.h"
+#include "tlx_view.h"
+#include "tlx_viewpart.h"
 
 namespace fs = std::filesystem;
 
@@ -238,6 +245,132 @@ TEST_F(ModelBar, PullDownRowsRunTheirCommands) {
     Frame_Menus_On = 0;
     Follow_Frame_Menu_Bar(Table_Window_Menu_Bar(), true);
     EXPECT_EQ(plat::Frame_Menu_Title_Count(), 0);
+}
+
+// The bar's rows that open sheets and show information, on a graphic view of the test's own:
+// each row chosen through the bar reaches its command, seen in what the command changes.
+class ModelBarCommands : public SheetTest {
+protected:
+    SystemColours colours{};
+    LightSource light{{0.5f, 0.8f, -1}, 0.4f, 0.6f};
+    const int16_t greys[5] = {1, 2, 3, 4, 5};
+    PaletteProps grey{5, greys, 3};
+    const int32_t kinds[3] = {1, 3, 4};
+    SystemProps system{"System", "Systembeschreibung", &colours, &light, &grey, 1, 0x60840423,
+                       1, 0, 3, 3, kinds, 0x800000};
+    int layout = 0;
+    ViewProps view{&system, reinterpret_cast<PrintLayout*>(&layout), 0, 0};
+    const int16_t levels[11] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    PaletteProps palette{11, levels, 0};
+    ContourProps contour{"", &palette, 1, Contour_Fill_Levels, 0};
+    ViewProps* savedView = nullptr;
+    ViewCurrentObjects savedCurrent{};
+    FEViewWorld* savedWorld = nullptr;
+    static inline int systemSheets = 0;
+
+    void SetUp() override {
+        SheetTest::SetUp();
+        Reset_Viewer_Frame();
+        Frame_Menus_On = 1;
+        Set_Frame_Menu_Bar(View_Bar_Group(Bar_Menu_Bar));
+        savedView = Current_Graphic_View;
+        savedCurrent = View_Current;
+        savedWorld = Viewer_Frame.systemWorld;
+        Current_Graphic_View = &view;
+        systemSheets = 0;
+        view.systemSheetCallback = [](ViewProps*) { return ++systemSheets, 1; };
+        contour.minValue = 0;
+        contour.maxValue = 10;
+        contour.calcLevels();
+    }
+    void TearDown() override {
+        Current_Graphic_View = savedView;
+        View_Current = savedCurrent;
+        Viewer_Frame.systemWorld = savedWorld;
+        Frame_Menus_On = 0;
+        Reset_Viewer_Frame();
+        SheetTest::TearDown();
+    }
+    // The title chosen and, for a pull-down, its row (0-based) taken with the arrows and Enter;
+    // then what the command's sheet is given.
+    void Choose(const char* title, int row, const std::string& then) {
+        std::string s = std::string("menu ") + title + "\n";
+        for (int i = 0; row >= 0 && i <= row; ++i) s += "key 336\n";
+        if (row >= 0) s += "key 13\n";
+        Script(s + then);
+        QRNMessage m;
+        InitQRNMessage(&m, 0);
+        ASSERT_EQ(GetQRNMessage(QRN_EV_MENU | QRN_EV_TIMEOUT, &m), QRN_EV_MENU) << title;
+        Run_Frame_Menu_Event();
+    }
+};
+
+// A system world that counts how often its information is shown.
+struct Shown_World : FEViewWorld {
+    int shown = 0;
+    bool showInfo(int, void*) override { return ++shown, true; }
+};
+
+TEST_F(ModelBarCommands, SheetAndInformationRowsRunTheirCommands) {
+    Shown_World world;
+    Viewer_Frame.systemWorld = &world;
+    const int sheetX = NPIXEL_X / 2 - 129, sheetY = NPIXEL_Y / 2 - 170;  // "Ansicht"
+    const int contourX = NPIXEL_X / 2 - 128, contourY = NPIXEL_Y / 2 - 178;
+    const struct {
+        const char* title;
+        int row;  // -1: the title runs its command itself
+        std::string then;
+        int systemSheets, infos;
+        float inclination, reference;
+    } cases[] = {
+        // "Eigenschaften" / "System": the view's system sheet.
+        {"Eigenschaften", 0, "", 1, 0, 0, 0.5f},
+        // "Eigenschaften" / "Konturen": the contour sheet of the view's current contours.
+        {"Eigenschaften", 2,
+         Script_Click(contourX + 29, contourY + 211) + Script_Type("2") +
+             Script_Click(contourX + 216, contourY + 334),
+         0, 0, 0, 2},
+        // "Infos" / "Berechnung": the information of the system world.
+        {"Infos", 0, "", 0, 1, 0, 0.5f},
+        // "Ansicht": the projection sheet of the view, its inclination typed and OK.
+        {"Ansicht", -1,
+         Script_Click(sheetX + 199, sheetY + 101) + Script_Type("30") +
+             Script_Click(sheetX + 230, sheetY + 321),
+         0, 0, 30, 0.5f},
+        // Esc in the pull-down runs nothing.
+        {"Infos", -2, "key 27\n", 0, 0, 0, 0.5f},
+    };
+    for (const auto& c : cases) {
+        systemSheets = 0;
+        world.shown = 0;
+        system.inclination = 0;
+        contour.flags &= ~uint32_t(Contour_Fixed_Levels);
+        contour.referenceValue = 0.5f;
+        View_Current.contour = &contour;
+        Choose(c.title, c.row, c.then);
+        EXPECT_EQ(systemSheets, c.systemSheets) << c.title << " " << c.row;
+        EXPECT_EQ(world.shown, c.infos) << c.title << " " << c.row;
+        EXPECT_FLOAT_EQ(system.inclination, c.inclination) << c.title << " " << c.row;
+        EXPECT_FLOAT_EQ(contour.referenceValue, c.reference) << c.title << " " << c.row;
+    }
+    // Without a view, contours or system world the same rows do nothing.
+    Current_Graphic_View = nullptr;
+    View_Current.contour = nullptr;
+    Viewer_Frame.systemWorld = nullptr;
+    Choose("Eigenschaften", 0, "");
+    Choose("Eigenschaften", 2, "");
+    Choose("Infos", 0, "");
+    Choose("Ansicht", -1, "");
+    EXPECT_EQ(systemSheets, 0);
+    EXPECT_EQ(world.shown, 0);
+    // "Infos" / "Objekte" carries the variable that holds the object tree of the model.
+    ViewMenuGroup* infos = View_Bar_Group(Bar_Infos);
+    ASSERT_NE(infos, nullptr);
+    ASSERT_GE(infos->entryCount, 2);
+    EXPECT_STREQ(infos->entries[1].text, "Objekte");
+    EXPECT_EQ(infos->entries[1].execData, Objects_Tree_Holder());
+    Choose("Infos", 1, "");  // no tree yet: nothing shown
+    EXPECT_EQ(world.shown, 0);
 }
 
 } // namespace
