@@ -7,6 +7,7 @@
 #include "tlx_display.h"
 #include "tlx_geometric.h"
 #include "tlx_graphwin.h"
+#include "tlx_planepicture.h"
 #include "tlx_planes.h"
 #include "tlx_planeprops.h"
 #include "tlx_projsheet.h"
@@ -63,18 +64,13 @@ void Fill_List() {
                                                     &state.currentPosition, 0x2000);
 }
 
-// The plane picture at the window's corner: the picture's own drawing, or its empty place.
+// The plane picture at the window's corner: the installed drawing, else the overview.
 void Draw_Picture(int x, int y) {
-    const int y1 = y - Legend_Header_Offset();
-    if (picture_hook) {
-        picture_hook(x, y);
-        return;
-    }
     msHdCu();
-    const int fg = pxQFgc();
-    pxFgc(Display_Setup.background);
-    pxRect(x + 13, y1 + 56, x + 166, y1 + 180);
-    pxFgc(fg);
+    if (picture_hook)
+        picture_hook(x, y);
+    else
+        Draw_Plane_Picture(x, y);
     msShCu();
 }
 

@@ -13,7 +13,7 @@ class PlaneProps;
 
 // In place of the plane properties' own bringing up to date (flags 16 or 48), and how the
 // plane picture is drawn at the window's corner (x, y); none: the properties apply
-// themselves, the picture's place is left empty.
+// themselves, the picture is the plane overview.
 using Plane_Apply_Fct = void (*)(PlaneProps* props, int flags);
 using Plane_Picture_Fct = void (*)(int x, int y);
 void Set_Plane_Window_Hooks(Plane_Apply_Fct apply, Plane_Picture_Fct picture);

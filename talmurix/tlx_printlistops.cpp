@@ -67,9 +67,15 @@ bool Tree_Element_Shown(const ObjectTreeNode* element) {
     return !element || (uint32_t(element->bits()) & 0x19u) != 0x10u;
 }
 
+bool Write_Current_View_Settings(Ini_Write_Fct write, void* stream, uint32_t mask) {
+    ViewProps* view = Current_Graphic_View;
+    return view && view->writeSettings(write, stream, mask);
+}
+
 void Bind_Print_List_Operations() {
     Print_Window_Hooks hooks = Print_Hooks();
     hooks.applyView = Restore_Saved_View;
+    hooks.writeSettings = Write_Current_View_Settings;
     hooks.printTable = Print_Current_Table;
     Set_Print_Window_Hooks(&hooks);
 }

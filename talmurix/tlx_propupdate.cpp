@@ -5,8 +5,15 @@
 #include "tlx_deform.h"
 #include "tlx_frameprops.h"
 #include "tlx_graphwin.h"
+#include "tlx_legends.h"
+#include "tlx_objtree.h"
+#include "tlx_planeprops.h"
+#include "tlx_planes.h"
+#include "tlx_planewin.h"
+#include "tlx_shelltrees.h"
 #include "tlx_qlists.h"
 #include "tlx_vgridprops.h"
+#include "tlx_xyplot.h"
 #include "tlx_view.h"
 
 namespace {
@@ -34,6 +41,47 @@ void With_Group_And_List(Props* props, GeoGroup* group, QuantityMode mode) {
         props->update(list);
 }
 
+// The windows of the current objects show what they now hold.
+void Refresh_Windows() {
+    Refresh_Contour_Legend(View_Current.contour);
+    Refresh_Deformation_Legend(View_Current.deformation);
+    Refresh_Diagram_Legend(View_Current.frame);
+    Refresh_Vector_Legend(Vector_Grid_Props);
+    Refresh_Number_Legend(View_Current.numbers);
+}
+
+XYPlotProps* Plot() { return static_cast<XYPlotProps*>(Plot_Props_Current); }
+
+// The plane list of the plane properties: their own, else the view's.
+ViewSelectionList* Plane_List(PlaneProps* p) { return p->planeList ? p->planeList : View_Planes_List(); }
+
+void Planes_With_List() {
+    PlaneProps* p = Current_Plane_Props;
+    if (!p) return;
+    if (ViewSelectionList* list = Plane_List(p)) p->update(list);
+    Refresh_Plane_Window(p);
+}
+
+void Planes_With_Selection() {
+    PlaneProps* p = Current_Plane_Props;
+    if (!p || !Current_Tree_Selection) return;
+    p->update(Current_Tree_Selection);
+    Refresh_Plane_Window(p);
+}
+
+void Planes_With_Selection_And_List() {
+    PlaneProps* p = Current_Plane_Props;
+    if (!p) return;
+    ViewSelectionList* list = Plane_List(p);
+    if (Current_Tree_Selection && list)
+        p->update(Current_Tree_Selection, list);
+    else if (Current_Tree_Selection)
+        p->update(Current_Tree_Selection);
+    else if (list)
+        p->update(list);
+    Refresh_Plane_Window(p);
+}
+
 }  // namespace
 
 void Update_Props_Quantities() {
@@ -42,16 +90,21 @@ void Update_Props_Quantities() {
     With_List(View_Current.frame, QL_Limit_Lines);
     With_List(Vector_Grid_Props, QL_Vectors);
     With_List(View_Current.numbers, QL_Numbers);
+    Refresh_Windows();
+    With_List(Plot(), QL_Line_Graphics);
+    Planes_With_List();
 }
 
 void Refresh_Current_Props() {
-    GeoGroup* group = Get_Current_World();
-    if (!group) return;
-    With_Group(View_Current.contour, group);
-    With_Group(View_Current.deformation, group);
-    With_Group(Vector_Grid_Props, group);
-    With_Group(View_Current.numbers, group);
-    With_Group(View_Current.frame, group);
+    if (GeoGroup* group = Get_Current_World()) {
+        With_Group(View_Current.contour, group);
+        With_Group(View_Current.deformation, group);
+        With_Group(Vector_Grid_Props, group);
+        With_Group(View_Current.numbers, group);
+        With_Group(View_Current.frame, group);
+        Refresh_Windows();
+    }
+    Planes_With_Selection();
 }
 
 void Update_Props_Group_Quantities() {
@@ -61,4 +114,8 @@ void Update_Props_Group_Quantities() {
     With_Group_And_List(View_Current.frame, group, QL_Limit_Lines);
     With_Group_And_List(Vector_Grid_Props, group, QL_Vectors);
     With_Group_And_List(View_Current.numbers, group, QL_Numbers);
+    Refresh_Windows();
+    // The line graphics belong to the group of the lines' selection.
+    With_Group_And_List(Plot(), Get_Current_Line_Group(), QL_Line_Graphics);
+    Planes_With_Selection_And_List();
 }

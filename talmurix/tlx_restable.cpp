@@ -317,12 +317,12 @@ bool Begin_Grid_Table(std::FILE* file, TableFormat* format, GeoGroup* group,
 
 // Runs a table into TAB.TMP and shows it.
 template <class Writer>
-int Into_Table_File(const char* title, Writer write) {
+int Into_Table_File(const char* title, int flags, Writer write) {
     std::FILE* f = Fopen_Work("TAB.TMP", "w+");
     if (!f) return 0;
     int r = write(f);
     if (r) {
-        Show_Table_File(f, title, 0, &Current_Table);
+        Show_Table_File(f, title, flags, &Current_Table);
     } else {
         std::fclose(f);
         Remove_Work("TAB.TMP");
@@ -487,8 +487,9 @@ int Write_Grid_Values_Half(std::FILE* file, TableFormat* format, const int32_t* 
 }
 
 int Write_Grid_Values_File(TableFormat* format, const int32_t* ids, int n, GeoGroup* group,
-                           const NodeTableArgs& args, const char* title) {
-    return Into_Table_File(title, [&](std::FILE* f) {
+                           const NodeTableArgs& args, const char* title,
+                           int flags) {
+    return Into_Table_File(title, flags, [&](std::FILE* f) {
         return Write_Grid_Values(f, format, ids, n, group, args);
     });
 }
@@ -577,8 +578,9 @@ int Write_Grid_Table_Half(std::FILE* file, TableFormat* format, const int32_t* i
 }
 
 int Write_Grid_Table_File(TableFormat* format, const int32_t* ids, int n, GeoGroup* group,
-                          const GridTableArgs& args, const char* title) {
-    return Into_Table_File(title, [&](std::FILE* f) {
+                          const GridTableArgs& args, const char* title,
+                           int flags) {
+    return Into_Table_File(title, flags, [&](std::FILE* f) {
         return Write_Grid_Table(f, format, ids, n, group, args);
     });
 }
@@ -635,8 +637,9 @@ int Write_Cell_Table_Half(std::FILE* file, TableFormat* format, const int32_t* i
 }
 
 int Write_Cell_Table_File(TableFormat* format, const int32_t* ids, int n, GeoGroup* group,
-                          const GridTableArgs& args, const char* title) {
-    return Into_Table_File(title, [&](std::FILE* f) {
+                          const GridTableArgs& args, const char* title,
+                           int flags) {
+    return Into_Table_File(title, flags, [&](std::FILE* f) {
         return Write_Cell_Table(f, format, ids, n, group, args);
     });
 }

@@ -88,9 +88,10 @@ int Write_Grid_Values(std::FILE* file, TableFormat* format, const int32_t* ids, 
                       GeoGroup* group, const NodeTableArgs& args);
 int Write_Grid_Values_Half(std::FILE* file, TableFormat* format, const int32_t* ids, int n,
                            GeoGroup* group, const NodeTableArgs& args);
-// The same into TAB.TMP of the component folder, shown as a sheet under the title.
+// The same into TAB.TMP of the component folder, shown as a sheet under the title with the
+// sheet flags (the table in Current_Table while it is shown).
 int Write_Grid_Values_File(TableFormat* format, const int32_t* ids, int n, GeoGroup* group,
-                           const NodeTableArgs& args, const char* title);
+                           const NodeTableArgs& args, const char* title, int flags = 0);
 
 // Grid-point and cell tables over a regular grid of the plane. The grid covers the bounds
 // (empty: the group's extent in x, y) with the origin and spacing. Grid points: every member
@@ -111,13 +112,13 @@ int Write_Grid_Table(std::FILE* file, TableFormat* format, const int32_t* ids, i
 int Write_Grid_Table_Half(std::FILE* file, TableFormat* format, const int32_t* ids, int n,
                           GeoGroup* group, const GridTableArgs& args);
 int Write_Grid_Table_File(TableFormat* format, const int32_t* ids, int n, GeoGroup* group,
-                          const GridTableArgs& args, const char* title);
+                          const GridTableArgs& args, const char* title, int flags = 0);
 int Write_Cell_Table(std::FILE* file, TableFormat* format, const int32_t* ids, int n,
                      GeoGroup* group, const GridTableArgs& args);
 int Write_Cell_Table_Half(std::FILE* file, TableFormat* format, const int32_t* ids, int n,
                           GeoGroup* group, const GridTableArgs& args);
 int Write_Cell_Table_File(TableFormat* format, const int32_t* ids, int n, GeoGroup* group,
-                          const GridTableArgs& args, const char* title);
+                          const GridTableArgs& args, const char* title, int flags = 0);
 
 // The value of a quantity at a place of the table: a point answers its value there (a point
 // on an element the element's value at that point), anything else its own value.

@@ -92,6 +92,11 @@ struct TableProps {
     int32_t countValues(const ViewSelectionListRow* row, Geometric* object);
     bool writeTable(std::FILE* file, const ViewSelectionListRow* row);
     OLITable* readTable(const ViewSelectionListRow* row);
+    // The row's table of the modes 0 (nodes), 1 and 2 (grid points, cells) written into
+    // TAB.TMP and shown in the table sheet under the row's long text with the sheet flags;
+    // true when it was written. The table is in Current_Table while the sheet shows it; the
+    // slot holds what it held before afterwards.
+    bool buildTable(int32_t sheetFlags, const ViewSelectionListRow* row);
 
 private:
     void chooseObject();

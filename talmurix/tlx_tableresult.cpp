@@ -11,6 +11,7 @@
 #include "tlx_sellist.h"
 #include "tlx_tableformat.h"
 #include "tlx_tableprops.h"
+#include "tlx_tablesheet.h"
 #include "tlx_tablewin.h"
 #include "vemogrft/widgets.h"
 #include "workfile.h"
@@ -146,6 +147,49 @@ OLITable* TableProps::readTable(const ViewSelectionListRow* row) {
     std::fclose(file);
     std::remove(path);
     return table;
+}
+
+bool TableProps::buildTable(int32_t sheetFlags, const ViewSelectionListRow* row) {
+    row = Row_Or_Current(quantityNode, row);
+    const TableQuantityDesc* desc = Row_Desc(row);
+    if (!desc || !currentObject || !systemGroup) return false;
+    const QuantityList* result = systemGroup->quantityList(desc->command);
+    if (!result) return false;
+    if (countValues(row, currentObject) <= 0) return false;
+    auto* group = static_cast<GeoGroup*>(currentObject->checkedCast(&GeoGroup::descriptor));
+    if (!group || !desc->tableKey) return false;
+    TableFormat* format = Find_Table_Format_N(desc->tableKey, mode);
+    const char* title = row->text2 ? row->text2 : "";
+    OLITable* const kept = Current_Table;
+    int written = 0;
+    switch (mode) {
+    case 0:
+        if (!(flags & Table_Line) && nodeSelector) {
+            const NodeTableArgs args{nullptr, &region, limitPercent, limitAbsolute};
+            written = Write_Grid_Values_File(format, result->items, result->count, group, args,
+                                             title, sheetFlags);
+        }
+        break;
+    case 1:
+    case 2: {
+        const bool cells = mode == 2;
+        if (cells ? !cellEvaluator : !pointLocator) break;
+        const GridTableArgs args{region,
+                                 {gridOrigin[0], gridOrigin[1]},
+                                 {gridStep[0], gridStep[1]},
+                                 cells ? nullptr : pointLocator,
+                                 nullptr,
+                                 cells ? cellEvaluator : nullptr,
+                                 nullptr};
+        written = (cells ? Write_Cell_Table_File : Write_Grid_Table_File)(
+            format, result->items, result->count, group, args, title, sheetFlags);
+        break;
+    }
+    default:
+        break;
+    }
+    Current_Table = kept;
+    return written != 0;
 }
 
 namespace {

@@ -86,7 +86,7 @@ struct ViewProps {
     uint32_t seenSystemStamp = 0, seenContourStamp = 0, seenDeformationStamp = 0,
              seenVectorStamp = 0, seenNumberStamp = 0, seenSelectionStamp = 0,
              seenFrameStamp = 0, seenPlaneStamp = 0;
-    int32_t seenPlane = 0;
+    const void* seenPlane = nullptr;  // the plane definition applied last (its identity)
     int32_t currentPass = 0;
     PictureLayer* picture = nullptr;  // owned
     SystemProps* systemProps = nullptr;

@@ -8,6 +8,7 @@
 #include "tlx_frameprops.h"
 #include "tlx_graphwin.h"
 #include "tlx_objtree.h"
+#include "tlx_planeprops.h"
 #include "tlx_propupdate.h"
 #include "tlx_shelltrees.h"
 #include "tlx_sysprops.h"
@@ -21,6 +22,9 @@
 namespace {
 
 Cut_Builder_Fct Cut_Builder = nullptr;
+
+// The frame of the current plane properties as the view reads it.
+ViewPlane plane_frame{false, Quaternion{1, 0, 0, 0}, Vec3{0, 0, 0}};
 
 bool Has_Quantity(const ViewSelectionList* list) {
     const ViewSelectionListRow* row = list ? Menu_List_Row(list, list->current) : nullptr;
@@ -43,6 +47,20 @@ GeoGroup* Cut_Group(ViewProps* view, FEViewLineCut* cut) {
 }  // namespace
 
 void Set_Cut_Builder(Cut_Builder_Fct builder) { Cut_Builder = builder; }
+
+void (*World_Changed_Hook)(GeoGroup* group) = nullptr;
+
+const ViewPlane* Take_Plane_Frame(const PlaneProps* props) {
+    if (!props) {
+        View_Current.plane = nullptr;
+        return nullptr;
+    }
+    plane_frame.planeView = !(props->flags & PlaneProps::wholeSystem);
+    plane_frame.rotation = props->rotation;
+    plane_frame.origin = props->origin;
+    View_Current.plane = &plane_frame;
+    return &plane_frame;
+}
 
 uint32_t ViewProps::syncLayer() {
     bool rebuild = false;
@@ -68,7 +86,16 @@ uint32_t ViewProps::syncLayer() {
     // deformation of the group shown before; the user's cuts are computed anew over it.
     if (const TreeSelection* t = Current_Tree_Selection;
         t && uint32_t(t->stamp) != seenSelectionStamp) {
-        seenSelectionStamp = uint32_t(t->stamp);
+        // The plane filters the tree first; the model then adapts its quantity lists to the
+        // group shown. Both may stamp the selection anew: the stamp is taken after them, so
+        // that the next synchronisation does not build the same picture again.
+        if (Current_Plane_Props) Current_Plane_Props->update(Current_Tree_Selection);
+        if (World_Changed_Hook) {
+            World_Changed_Hook(Get_Current_World());
+            Update_Props_Group_Quantities();
+        }
+        seenSelectionStamp = Current_Tree_Selection ? uint32_t(Current_Tree_Selection->stamp)
+                                                    : seenSelectionStamp;
         if (GeoGroup* group = Get_Current_World()) {
             contourItem = nullptr;
             deformationItem = nullptr;
@@ -89,6 +116,18 @@ uint32_t ViewProps::syncLayer() {
             Refresh_Current_Props();
             rebuild = true;
         }
+    }
+    // The plane: its rotation and origin become the projection; a new plane fits the view.
+    if (PlaneProps* p = Current_Plane_Props; p && uint32_t(p->stamp) != seenPlaneStamp) {
+        p->apply(PlaneProps::planePending);
+        seenPlaneStamp = uint32_t(p->stamp);
+        Take_Plane_Frame(p);
+        if (p->plane != seenPlane) {
+            autoFitOn = 1;
+            rebuild = true;
+            seenPlane = p->plane;
+        }
+        dirty = 1;
     }
     if (ContourProps* c = View_Current.contour; c && c->stamp != seenContourStamp) {
         c->refresh(8);
@@ -138,6 +177,7 @@ uint32_t ViewProps::syncLayer() {
         systemProps->newStamp();
         dirty = 1;
         rebuild = true;
+        Set_Object_Pick_Mode(1, 1);
     }
     if (Vector_Grid_Props && Vector_Grid_Props->changeStamp != seenVectorStamp) {
         Vector_Grid_Props->invalidate(16);

@@ -1,16 +1,26 @@
-// The view following its display properties: the layer, the tree selection, contour, line
-// diagrams, deformation, vectors, numbers and system display compared by their change stamps with what the view
-// applied last and taken over when they changed; the zoom rectangle dragged by the user and
-// the centring on the mouse; user cuts recomputed through the application's cut builder.
+// The view following its display properties: the layer, the tree selection, the plane,
+// contour, line diagrams, deformation, vectors, numbers and system display compared by their
+// change stamps with what the view applied last and taken over when they changed (the plane's
+// rotation and origin become the projection); the zoom rectangle dragged by the user and the
+// centring on the mouse; user cuts recomputed through the application's cut builder.
 // The members syncLayer, createCut and recomputeCut of ViewProps live here.
-// State: the cut builder (installed by the model). Called by the frame after commands that
-// may change a display property, after a saved view was loaded and on a layer change.
+// State: the cut builder and the world-change hook (installed by the model), the plane frame
+// the view reads. Called by the frame after commands that may change a display property, after
+// a saved view was loaded and on a layer change.
 #pragma once
 
 class FEViewLineCut;
 class GeoGroup;
 class Geometric;
+class PlaneProps;
+struct ViewPlane;
 struct ViewProps;
+
+// The model told that the tree selection changed the shown group (none: not told).
+extern void (*World_Changed_Hook)(GeoGroup* group);
+// The plane frame of the properties (plane view, rotation, origin) made the view's current
+// plane; none clears it. Gives the frame the view now reads.
+const ViewPlane* Take_Plane_Frame(const PlaneProps* props);
 
 // Computes the members of a cut over a group (the model's cut builder); none: cuts stay empty.
 using Cut_Builder_Fct = bool (*)(FEViewLineCut* cut, GeoGroup* group);

@@ -412,6 +412,35 @@ TEST(VemogrftPdf, PositionPictureWithRunsBentBeamAndPoints) {
     EXPECT_FALSE(g.dark(X(2), Y(1.5)));
 }
 
+// The viewer's dashed lines with their own dash length and phase (record 37), and a line over
+// its halo: a white line of width 6 on a black rim of 4 on each side; the same line without
+// the halo setting leaves the page white. One list unit is 1 cm on the page from (2.5, 1.5) cm.
+TEST(VemogrftPdf, ViewerDashPhaseAndHalo) {
+    if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0) GTEST_SKIP() << "no pdftoppm";
+    const char* list = "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 10\n"
+                       "30\n44 100\n4 1\n37 1 1 0\n1 1 2 9 2\n31\n"
+                       "30\n44 100\n4 1\n37 1 1 0.5\n1 1 1 9 1\n31\n"
+                       "30\n61\n4 4\n62 100\n59\n44 0\n4 6\n60\n1 1 8 9 8\n31\n"
+                       "30\n44 0\n4 6\n1 1 6 9 6\n31\n-1\n";
+    Grey_Page g = Render_Grey(list, "viewer_dashes");
+    ASSERT_GT(g.w, 0);
+    auto X = [](double x) { return 2.5 + x; };
+    auto Y = [](double y) { return 1.5 + (10 - y); };
+    // Dashes of 1 cm from the start (phase 0) and from half a dash on (phase 0.5).
+    struct Case {
+        double y, x;
+        bool dark;
+    } const cases[] = {{2, 1.5, true}, {2, 2.5, false}, {2, 3.5, true}, {2, 4.5, false},
+                       {1, 2.0, false}, {1, 3.0, true}, {1, 4.0, false}, {1, 1.25, true}};
+    for (const Case& c : cases) EXPECT_EQ(g.dark(X(c.x), Y(c.y)), c.dark) << c.y << " " << c.x;
+    // Width 6 is 3 pt (0.106 cm), the rim 2 pt (0.071 cm) on each side.
+    EXPECT_FALSE(g.dark(X(5), Y(8)));
+    EXPECT_TRUE(g.dark(X(5), Y(8) + 0.09));
+    EXPECT_TRUE(g.dark(X(5), Y(8) - 0.09));
+    EXPECT_FALSE(g.dark(X(5), Y(8) + 0.2));
+    EXPECT_FALSE(g.dark(X(5), Y(6) + 0.09));
+}
+
 } // namespace
 
 // The 65 fill patterns of the drawings: each swatch differs from every other in its grey or in

@@ -141,6 +141,8 @@ enum : int {
     kRecFillColour = 51,
     kRecColourGroupOpen = 52,
     kRecColourGroupClose = 53,
+    // A halo setting: "61", the halo's records (pen width, "62 k" its colour), "59", the line's
+    // own records, "60"; the next line is drawn over its halo.
     kRecLevelBegin = 59,
     kRecLevelEnd = 60,
     kRecLevelFill = 61,
@@ -153,6 +155,7 @@ enum : int {
     kRecPenGrey = 44,         // " 44 k": pen colour, k per cent of black (100 black)
     kRecShadedTriangle = 46, // " 46 x y t x y t x y t": banded by the block's levels and colours
     kRecDashed = 36,         // " 36 2 2 6 0": the following lines of the group dashed
+    kRecDashPhase = 37,      // " 37 1 d p": the following lines dashes of d, gaps of d, from phase p
     kRecContourLevels = 47,  // " 47 n", then n level values, one to a line
     kRecContourPalette = 57, // " 57 3 n", then n lines "r g b"; " 57 k" alone: no palette
     kRecHeadSetting = 15,    // " 15 f": a head setting of the viewer's print, not drawn

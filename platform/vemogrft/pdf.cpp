@@ -313,7 +313,8 @@ Fill_Pattern Pattern_Of(int n) {
 
 struct Draw_State {
     double pen = 0.5;         // pt
-    std::vector<double> dash; // cm
+    std::vector<double> dash; // list units
+    double dash_phase = 0;    // list units
     Rgb pen_colour;
     Rgb fill_colour;
     bool fill_colour_set = false;
@@ -323,6 +324,19 @@ struct Draw_State {
     double angle = 0;          // degrees
     bool outline = false;      // polygons get their outline drawn too
 };
+
+// Records that draw something (not attributes, groups or settings).
+bool Is_Figure_Record(int n) {
+    switch (n) {
+    case oli::kRecLine: case oli::kRecText: case oli::kRecTextTurned: case oli::kRecTextAligned:
+    case oli::kRecTextAlignedTurned: case oli::kRecPolygon: case oli::kRecColouredTriangle:
+    case oli::kRecArc: case oli::kRecRectangle: case oli::kRecNodeMark: case oli::kRecSymbol:
+    case oli::kRecPicture: case oli::kRecViewerSymbol: case oli::kRecShadedTriangle:
+        return true;
+    default:
+        return false;
+    }
+}
 
 struct Outline_Entry {
     int id;
@@ -721,7 +735,7 @@ class Renderer {
             std::vector<double> d;
             for (double v : ds.dash)
                 d.push_back(std::max(0.05, v * fr.s * kPt));
-            cairo_set_dash(cr_, d.data(), int(d.size()), 0);
+            cairo_set_dash(cr_, d.data(), int(d.size()), ds.dash_phase * fr.s * kPt);
         }
     }
 
@@ -1121,10 +1135,20 @@ class Renderer {
         std::vector<double> levels;  // of the block's contour records
         std::vector<Rgb> colours;
         std::vector<Draw_State> groups;  // the state outside each open group
+        // Halo setting: 1 while its halo records come, 2 while the line's own; the halo's pen
+        // width and colour; whether the next line gets it.
+        int halo_part = 0;
+        double halo_pen = 0.5;
+        Rgb halo_colour{1, 1, 1};
+        bool halo_pending = false;
+        bool halo_drawn = false;  // the halo part drew its own line (double lines)
         for (const Record& r : recs) {
             int number = r.number;
             if (device && number == kDeviceTextHeight) number = oli::kRecTextHeight;
             if (device && number == kDeviceLineWidth) number = oli::kRecLineWidth;
+            // A halo setting belongs to the primitive right after it: a fill takes it up too.
+            if (halo_pending && number != oli::kRecLine && Is_Figure_Record(number))
+                halo_pending = false;
             switch (number) {
             case oli::kRecNodeMark:
                 // A node: a small disc in the pen colour (the mark's name is not looked up).
@@ -1136,6 +1160,18 @@ class Renderer {
                 break;
             case oli::kRecLine:
                 if (!point_count_ok(r, 4)) break;
+                if (halo_part == 1) halo_drawn = true;
+                if (halo_pending) {
+                    // The halo: a rim of its width on both sides of the line, under it.
+                    halo_pending = false;
+                    Draw_State h = ds;
+                    h.pen = ds.pen + 2 * halo_pen;
+                    h.pen_colour = halo_colour;
+                    Set_Pen(h, fr);
+                    cairo_move_to(cr_, fr.px(r.nums[0]), fr.py(r.nums[1], Top()));
+                    cairo_line_to(cr_, fr.px(r.nums[2]), fr.py(r.nums[3], Top()));
+                    cairo_stroke(cr_);
+                }
                 Set_Pen(ds, fr);
                 cairo_move_to(cr_, fr.px(r.nums[0]), fr.py(r.nums[1], Top()));
                 cairo_line_to(cr_, fr.px(r.nums[2]), fr.py(r.nums[3], Top()));
@@ -1157,7 +1193,7 @@ class Renderer {
             }
             case oli::kRecPen:
                 if (!point_count_ok(r, 1)) break;
-                ds.pen = r.nums[0] <= 1 ? 0.5 : 0.5 * r.nums[0];
+                (halo_part == 1 ? halo_pen : ds.pen) = r.nums[0] <= 1 ? 0.5 : 0.5 * r.nums[0];
                 break;
             case oli::kRecLineWidth:
                 if (!point_count_ok(r, 1)) break;
@@ -1292,6 +1328,16 @@ class Renderer {
                 break;
             case oli::kRecDashed:
                 ds.dash = {0.1, 0.1};
+                ds.dash_phase = 0;
+                break;
+            case oli::kRecDashPhase:
+                if (!point_count_ok(r, 3)) break;
+                if (r.nums[1] > 0) {
+                    ds.dash = {r.nums[1], r.nums[1]};
+                    ds.dash_phase = r.nums[2];
+                } else {
+                    ds.dash.clear();
+                }
                 break;
             case oli::kRecViewerSymbol:
                 if (!point_count_ok(r, 4)) break;
@@ -1328,12 +1374,30 @@ class Renderer {
                     groups.pop_back();
                 }
                 break;
+            case oli::kRecLevelFill:
+                halo_part = 1;
+                halo_drawn = false;
+                halo_pen = 0.5;
+                halo_colour = {1, 1, 1};
+                break;
+            case oli::kRecLevelBegin:
+                if (halo_part == 1) halo_part = 2;
+                break;
+            case oli::kRecLevelEnd:
+                halo_pending = halo_part == 2 && !halo_drawn;
+                halo_part = 0;
+                break;
+            case oli::kRecLevel:
+                // The halo's colour: 255 white, else per cent of black; elsewhere a colour
+                // number of the colour print that the page does not need.
+                if (halo_part == 1 && point_count_ok(r, 1)) {
+                    const double g =
+                        r.nums[0] >= 255 ? 1.0 : 1 - std::clamp(r.nums[0], 0.0, 100.0) / 100;
+                    halo_colour = {g, g, g};
+                }
+                break;
             case oli::kRecColourGroupOpen:
             case oli::kRecColourGroupClose:
-            case oli::kRecLevelBegin:
-            case oli::kRecLevelEnd:
-            case oli::kRecLevelFill:
-            case oli::kRecLevel:
             case oli::kRecTextSetting:
             case oli::kRecTextSpacing:
             case oli::kRecTextFrame:

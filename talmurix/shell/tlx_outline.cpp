@@ -7,6 +7,7 @@
 #include "tlx_bounds.h"
 #include "tlx_transform.h"
 #include "tlx_picture.h"
+#include "tlx_planepicture.h"
 #include "tlx_point.h"
 #include "tlx_quad.h"
 #include "tlx_sellist.h"
@@ -228,6 +229,18 @@ void Draw_Overview_Object(Geometric* object, Overview_Request* request) {
     c.transform = request->transform;
     c.mapping = request->mapping;
     Draw_Object_Outline(object, &c);
+}
+
+void Plane_Picture_Callback(GeoGroup* group, PlanePictureContext* context) {
+    if (!group || !context || !context->mapping) return;
+    const OutlinePalette black{BLACK_CI, BLACK_CI, BLACK_CI};
+    OutlineContext c;
+    c.transform = context->transform;
+    c.mapping = context->mapping;
+    if (context->mode == 0) c.palette = &black;
+    Pop_RFont(2);
+    Draw_Object_Outline(group, &c);
+    Push_RFont();
 }
 
 void Set_Object_Result_Sheets(const ObjectResultSheets* sheets) {

@@ -12,6 +12,7 @@
 #include "tlx_vector.h"
 
 struct Overview_Request;
+struct PlanePictureContext;
 struct PictureLayer;
 struct PixelMapping;
 struct Transform3D;
@@ -58,6 +59,11 @@ void Draw_Line_Graphic_Outline(Geometric* group, const PictureLayer* screen, uin
 // request's transform and mapping, highlighted when bit 0 of its mode is set; nothing for an
 // object without members.
 void Draw_Overview_Object(Geometric* object, Overview_Request* request);
+
+// The model's picture in the plane window's overview: the group's outlines through the
+// context's transform and mapping, in black for the whole system (mode 0), in the plain
+// colours for the current world (mode 3).
+void Plane_Picture_Callback(GeoGroup* group, PlanePictureContext* context);
 
 // The object results at a pixel of the main view (double click): the candidates under the
 // point, the user's choice among them, its result window or information.

@@ -22,6 +22,7 @@
 #include "tlx_tableprops.h"
 #include "tlx_usercuts.h"
 #include "tlx_viewpos.h"
+#include "tlx_planepicture.h"
 #include "tlx_viewsync.h"
 
 LayerChange Layer_Change_Hook = nullptr;
@@ -195,6 +196,8 @@ void Setup_Viewer(GeoGroup* model, const ModelKindHooks& kind) {
     Layer_Change_Hook = Change_Current_Layer;
     Result_Menu_Hook = kind.select;
     View_Layer_Menu_Hook = kind.select;
+    // A new group shown through the tree selection offers the lists of the current layer.
+    World_Changed_Hook = kind.select;
     // A new cut gets its segments through the area elements of its group.
     Set_Cut_Builder(Build_Cut_Area_Segments);
     Table_Slots_Hook = Table_Props_Slot;
@@ -209,6 +212,7 @@ void Setup_Viewer(GeoGroup* model, const ModelKindHooks& kind) {
     Results_Menu_Slot = View_Bar_Group(Bar_Results);
     Outline_Hook = Draw_Line_Graphic_Outline;
     Overview_Draw_Hook = Draw_Overview_Object;
+    Plane_Picture_Hook = Plane_Picture_Callback;
     Group_Node_Hook = kind.groupNode;
     Group_Callback_Hook = Group_View_Lists;
     Set_Group_Kind_Hooks(&Shell_Group_Kinds);
@@ -268,6 +272,7 @@ void Reset_Viewer_Setup() {
     Layer_Change_Hook = nullptr;
     Result_Menu_Hook = nullptr;
     View_Layer_Menu_Hook = nullptr;
+    World_Changed_Hook = nullptr;
     Table_Slots_Hook = nullptr;
     Table_Slots_Count = 0;
     Viewer_Installed = 0;
@@ -281,6 +286,7 @@ void Reset_Viewer_Setup() {
     Results_Menu_Slot = nullptr;
     Outline_Hook = nullptr;
     Overview_Draw_Hook = nullptr;
+    Plane_Picture_Hook = nullptr;
     Group_Node_Hook = nullptr;
     Group_Callback_Hook = nullptr;
     Set_Group_Kind_Hooks(nullptr);

@@ -108,8 +108,11 @@ TEST_F(PrintListOps, ASavedViewIsRestoredFromItsTwoFiles) {
     World(zoomed);
     std::FILE* s = Fopen_Work("VPST.TMP", "wb");
     ASSERT_TRUE(s);
-    // The range block only: the fixture's view has no real print layout for the page format.
-    ASSERT_TRUE(view->writeSettings(Settings_Write_Bytes, s, 512));
+    // The range block only (the fixture's view has no real print layout for the page format),
+    // written as the print selection writes a print view's settings: through its hook.
+    Bind_Print_List_Operations();
+    ASSERT_NE(Print_Hooks().writeSettings, nullptr);
+    ASSERT_TRUE(Print_Hooks().writeSettings(Settings_Write_Bytes, s, 512));
     std::fclose(s);
 
     list.setCurrentLayer(first);
@@ -149,6 +152,14 @@ TEST_F(PrintListOps, ElementsShownAndTheHooksBound) {
     Bind_Print_List_Operations();
     EXPECT_EQ(Print_Hooks().applyView, &Restore_Saved_View);
     EXPECT_EQ(Print_Hooks().printTable, &Print_Current_Table);
+    EXPECT_EQ(Print_Hooks().writeSettings, &Write_Current_View_Settings);
+    // Without a graphic view there are no settings to write.
+    ViewProps* const current = Current_Graphic_View;
+    Current_Graphic_View = nullptr;
+    std::FILE* t = std::tmpfile();
+    EXPECT_FALSE(Write_Current_View_Settings(Settings_Write_Bytes, t, 512));
+    std::fclose(t);
+    Current_Graphic_View = current;
     EXPECT_NE(Print_Hooks().zoomed, nullptr);  // the other hooks stay
 }
 

@@ -6,8 +6,10 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tlx_graphwin.h"
 #include "tlx_quantdesc.h"
@@ -15,8 +17,10 @@
 #include "tlx_tableformat.h"
 #include "tlx_tableprops.h"
 #include "tlx_tableresult.h"
+#include "tlx_tablesheet.h"
 #include "tlx_tablewin.h"
 #include "tlx_window_fixture.h"
+#include "vemogrft/olitable.h"
 #include "vemogrft/widgets.h"
 #include "workfile.h"
 
@@ -124,6 +128,122 @@ TEST_F(ResultTableChain, TheCentreNodeShowsTheCentreDeflection) {
     EXPECT_FALSE(std::filesystem::exists(Work_Path("TAB.TMP")));
     // The model's set-up installed the builders: the row is shown active.
     EXPECT_EQ(Table_Row_State(row, position), 1);
+}
+
+// The numbers of the table's value rows (after the line of units) that hold n numbers.
+std::vector<std::vector<double>> Rows_Of(const std::string& text, size_t n) {
+    std::vector<std::vector<double>> rows;
+    std::istringstream lines(text);
+    bool values = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (!values) {
+            values = line.find("[m]") != std::string::npos;
+            continue;
+        }
+        std::istringstream in(line);
+        std::vector<double> v;
+        for (double d; in >> d;) v.push_back(d);
+        if (v.size() == n && in.eof()) rows.push_back(v);
+    }
+    return rows;
+}
+
+// Grid points every 0.5 m inside the 4 m plate, from 0.5 to 3.5 m: 7 x 7 points, the centre
+// (2, 2) with the centre node's deflection (Kirchhoff's within 3 %), the plate's symmetry about
+// both centre lines. Cells of 0.5 m over the whole plate: 8 x 8; the lowest minimum is the
+// centre's, the cells at a corner reach 0 as their maximum (their nodes on the edges).
+TEST_F(ResultTableChain, GridPointsAndCellsOfThePlate) {
+    int32_t state = 0;
+    const double centre = Centre()->pointValue(state, 52, nullptr);
+    const double kirchhoff = Square_Kirchhoff_Deflection();
+    TableProps grid(*props);
+    grid.mode = 1;
+    grid.region = Box2{0.5f, 0.5f, 3.5f, 3.5f, 0};
+    grid.gridOrigin[0] = grid.gridOrigin[1] = 0;
+    grid.gridStep[0] = grid.gridStep[1] = 0.5f;
+    ASSERT_NE(grid.pointLocator, nullptr);
+    bool ok = false;
+    std::string text = Written(&grid, &ok);
+    ASSERT_TRUE(ok);
+    // i j x y uz and the two rotations.
+    auto rows = Rows_Of(text, 7);
+    EXPECT_EQ(rows.size(), 49u) << text;
+    std::map<std::pair<int, int>, double> uz;  // by x and y in half metres
+    for (const auto& r : rows) uz[{int(std::lround(2 * r[2])), int(std::lround(2 * r[3]))}] = r[4];
+    auto U = [&](int x, int y) {
+        auto it = uz.find(std::make_pair(x, y));
+        return it == uz.end() ? 1e9 : it->second;
+    };
+    const double mid = U(4, 4);
+    ASSERT_LT(mid, 1e9) << text;
+    EXPECT_NEAR(mid, centre, 0.0006);
+    EXPECT_NEAR(-mid, kirchhoff, 0.03 * kirchhoff);
+    for (const auto& [at, w] : uz) {
+        const int x = at.first, y = at.second;
+        EXPECT_NEAR(w, U(8 - x, y), 0.0011) << x << " " << y;
+        EXPECT_NEAR(w, U(x, 8 - y), 0.0011) << x << " " << y;
+        EXPECT_NEAR(w, U(y, x), 0.0011) << x << " " << y;
+        EXPECT_LT(w, 0) << x << " " << y;
+        EXPECT_GE(w, mid) << x << " " << y;
+    }
+
+    TableProps cells(grid);
+    cells.mode = 2;
+    cells.region = Box2{0, 0, 4, 4, 0};
+    ASSERT_NE(cells.cellEvaluator, nullptr);
+    text = Written(&cells, &ok);
+    ASSERT_TRUE(ok);
+    // x1 y1 x2 y2, three minima, three maxima.
+    rows = Rows_Of(text, 10);
+    EXPECT_EQ(rows.size(), 64u) << text;
+    double lowest = 0;
+    int corners = 0;
+    for (const auto& r : rows) {
+        lowest = std::min(lowest, r[4]);
+        const bool corner = (r[0] < 1e-6 || r[2] > 4 - 1e-6) && (r[1] < 1e-6 || r[3] > 4 - 1e-6);
+        if (corner) {
+            ++corners;
+            EXPECT_NEAR(r[7], 0, 0.0006) << r[0] << " " << r[1];
+        }
+    }
+    EXPECT_EQ(corners, 4);
+    EXPECT_NEAR(lowest, centre, 0.0006);
+}
+
+std::string Sheet_Path() {
+    const char* p = Last_OLITable_Sheet_Path();
+    return p ? p : "";
+}
+
+// The table shown in the sheet through the writers' own work file: modes 0 to 2 only; the
+// table slot holds what it held before, TAB.TMP is gone.
+TEST_F(ResultTableChain, BuiltTablesAreShownInTheSheet) {
+    OLITable* const before = Current_Table;
+    struct Case {
+        int32_t mode;
+        bool shown;
+    } const cases[] = {{0, true}, {1, true}, {2, true}, {3, false}, {5, false}};
+    for (const Case& c : cases) {
+        TableProps copy(*props);
+        copy.mode = c.mode;
+        copy.region = Box2{0, 0, 4, 4, 0};
+        copy.gridStep[0] = copy.gridStep[1] = 1;
+        const std::string previous = Sheet_Path();
+        if (!previous.empty()) std::filesystem::remove(previous);
+        EXPECT_EQ(copy.buildTable(0, row), c.shown) << c.mode;
+        EXPECT_EQ(Current_Table, before) << c.mode;
+        EXPECT_FALSE(std::filesystem::exists(Work_Path("TAB.TMP"))) << c.mode;
+        const std::string sheet = Sheet_Path();
+        EXPECT_EQ(!sheet.empty() && std::filesystem::exists(sheet), c.shown) << c.mode;
+        if (c.shown) {
+            EXPECT_NE(sheet.find(row->text2), std::string::npos) << sheet;
+        }
+    }
+    if (!Sheet_Path().empty()) std::filesystem::remove(Sheet_Path());
+    // No object: nothing.
+    TableProps none(*props);
+    none.currentObject = nullptr;
+    EXPECT_FALSE(none.buildTable(0, row));
 }
 
 // The format of key word and mode gets the option bits when the table is written.

@@ -4,13 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "tlx_contour.h"
 #include "tlx_deform.h"
 #include "tlx_element.h"
 #include "tlx_frame.h"
 #include "tlx_frameprops.h"
+#include "tlx_graphwin.h"
 #include "tlx_labelpoints.h"
 #include "tlx_paint_fixture.h"
+#include "tlx_planeprops.h"
+#include "tlx_planes.h"
+#include "tlx_transform.h"
 #include "tlx_objtree.h"
 #include "tlx_point.h"
 #include "tlx_shelltrees.h"
@@ -120,6 +127,101 @@ TEST(ViewSync, ANewTreeSelectionShowsItsGroup) {
     Current_Tree_Selection = before;
 }
 
+// A plane list of the whole system and one plane turned a quarter about z through (1, 2, 3).
+struct Sync_Planes : Sync_View {
+    Quaternion turn{};
+    Vec3 at{1, 2, 3};
+    PlaneDesc whole{nullptr, -1, nullptr, nullptr, 0, Plane_3D, nullptr, nullptr, {}, {}, "", "3D"};
+    PlaneDesc turned{nullptr, -1, &turn, &at, 0, 0x4, nullptr, nullptr, {}, {}, "", "E1"};
+    ViewSelectionListRow planeRows[2] = {{"3D", "3D", 1, 1, -1, nullptr, &whole},
+                                         {"E1", "E1", 1, 2, -1, nullptr, &turned}};
+    ViewSelectionListRow* planeRowPtrs[2] = {&planeRows[0], &planeRows[1]};
+    ViewSelectionList planes{};
+    PlaneProps props{"", 0x10};
+    PlaneProps* const kept = Current_Plane_Props;
+    Sync_Planes() {
+        Quat_From_Axis_Angle(turn, Vec3{0, 0, 1}, float(M_PI / 2));
+        Menu_List_Init_Rows(&planes, "Ebenen", "", 1, 0, 0, planeRowPtrs, 2);
+        Current_Plane_Props = &props;
+    }
+    ~Sync_Planes() {
+        Current_Plane_Props = kept;
+        View_Current.plane = nullptr;
+    }
+    void choose(int entry) {
+        planes.current = entry;
+        props.update(&planes);
+    }
+};
+
+// The plane step: a changed plane applies itself; its rotation and origin become the view's
+// projection (view coordinates = rotation of the point minus the origin); a plane other than
+// the one applied last fits the view anew; the whole system gives the view its own projection.
+TEST(ViewSync, ThePlaneGivesTheViewItsProjection) {
+    Sync_Planes s;
+    s.choose(1);
+    s.view.autoFitOn = 0;
+    s.view.dirty = 0;
+    s.view.syncLayer();
+    ASSERT_NE(View_Current.plane, nullptr);
+    EXPECT_TRUE(View_Current.plane->planeView);
+    EXPECT_EQ(s.view.seenPlane, &s.turned);
+    EXPECT_EQ(s.view.seenPlaneStamp, uint32_t(s.props.stamp));
+    EXPECT_EQ(s.view.autoFitOn, 1);
+    EXPECT_EQ(s.view.dirty, 1);
+    // (2, 2, 3) lies one unit along x from the origin; the quarter turn about z takes x to y.
+    const struct {
+        Vec3 model, view;
+    } points[] = {{{2, 2, 3}, {0, 1, 0}}, {{1, 4, 3}, {-2, 0, 0}}, {{1, 2, 3}, {0, 0, 0}}};
+    for (const auto& p : points) {
+        Vec3 v;
+        Transform_Apply(v, p.model, s.view.picture->modelTransform);
+        EXPECT_NEAR(v.x, p.view.x, 1e-5) << p.model.x << " " << p.model.y;
+        EXPECT_NEAR(v.y, p.view.y, 1e-5) << p.model.x << " " << p.model.y;
+    }
+    // Nothing changed: nothing done.
+    s.view.dirty = 0;
+    s.view.syncLayer();
+    EXPECT_EQ(s.view.dirty, 0);
+    // The same plane stamped anew: repainted, but the zoom stays.
+    s.view.autoFitOn = 0;
+    s.props.setName("E");
+    s.view.syncLayer();
+    EXPECT_EQ(s.view.dirty, 1);
+    EXPECT_EQ(s.view.autoFitOn, 0);
+    // The whole system: the view's own projection again, fitted anew.
+    s.choose(0);
+    s.view.syncLayer();
+    EXPECT_FALSE(View_Current.plane->planeView);
+    EXPECT_EQ(s.view.seenPlane, &s.whole);
+    EXPECT_EQ(s.view.autoFitOn, 1);
+    EXPECT_FALSE(s.system.projectionFlags & Sys_Projection_Planar && s.system.projection == 1);
+}
+
+// A changed tree selection: the plane properties take it, the model is told of the group
+// shown and the lists follow; unchanged, nobody is told.
+TEST(ViewSync, ATreeSelectionChangeTellsThePlaneAndTheModel) {
+    Sync_Planes s;
+    static std::vector<GeoGroup*> told;
+    told.clear();
+    Owning_Group root;
+    root.addMember(new Probe(1, Box_Of(0, 0, 0, 1, 1, 0)));
+    TreeSelection selection{nullptr, &root, nullptr, 0, 3};
+    TreeSelection* const before = Current_Tree_Selection;
+    Current_Tree_Selection = &selection;
+    World_Changed_Hook = [](GeoGroup* g) { told.push_back(g); };
+    s.choose(1);
+    s.view.syncLayer();
+    EXPECT_EQ(s.props.selection, &selection);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], &root);
+    EXPECT_EQ(s.view.seenSelectionStamp, 3u);
+    s.view.syncLayer();
+    EXPECT_EQ(told.size(), 1u);
+    World_Changed_Hook = nullptr;
+    Current_Tree_Selection = before;
+}
+
 TEST(ViewSync, ADeformationWithTheIsometricFlagSwitchesToIsometricAndStays) {
     Sync_View s;
     s.deformation.quantities = &s.list;
@@ -133,6 +235,10 @@ TEST(ViewSync, ADeformationWithTheIsometricFlagSwitchesToIsometricAndStays) {
     EXPECT_TRUE(s.view.viewFlags & View_Deformation);
     EXPECT_EQ(s.system.projection, 1);
     EXPECT_NE(s.system.stamp, before);
+    // Picking switched on with it.
+    EXPECT_EQ(Pick_Flag(), 1);
+    EXPECT_EQ(Pick_Toggle_State(), 1);
+    Set_Object_Pick_Mode(0, 3);
     s.list.current = 0;
     s.deformation.newStamp();
     s.view.syncLayer();
