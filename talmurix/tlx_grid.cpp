@@ -244,8 +244,12 @@ void PointGrid2D_Build(PointGrid2D& grid, const Box2& bounds, const Vec2& origin
 
 bool PointGrid2D_Fill(PointGrid2D& grid, Geometric* object) {
     if (!grid.create || grid.bounds.empty) return false;
-    const Box2 e = Extent_Of(object, grid.boundsFn);
+    Box2 e = Extent_Of(object, grid.boundsFn);
     if (e.empty) return true;
+    // Grid points a rounding outside the extent are offered too: the locator's containment
+    // takes points on an element's edge within a rounding of its size.
+    const float pad = 1e-5f * ((e.xmax - e.xmin) + (e.ymax - e.ymin));
+    e = {e.xmin - pad, e.ymin - pad, e.xmax + pad, e.ymax + pad, 0};
     const int32_t c0 = std::max(grid.i0, Ceil_Index((double(e.xmin) - grid.x0) * grid.idx));
     const int32_t c1 =
         std::min(grid.i0 + grid.nx - 1, Floor_Index((double(e.xmax) - grid.x0) * grid.idx));

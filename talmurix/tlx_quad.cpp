@@ -1,6 +1,7 @@
 // Quadrilaterals: the bilinear map, its inverse and the cut through the two triangles.
 #include "tlx_quad.h"
 
+#include <algorithm>
 #include <cmath>
 
 ClassDesc Quadrilateral3D::descriptor = {nullptr, nullptr, "Quadrilateral3D", 150};
@@ -136,17 +137,33 @@ void Quad_Inverse_Bilinear(Vec2& out, const Vec2& c1, const Vec2& c2, const Vec2
     out = {float(u), float(v)};
 }
 
+// Inside, on an edge or at a corner, whichever way round the corners run. A point off an edge
+// by no more than a rounding of the element's size (1e-5 of its longest edge) counts as on it:
+// corners carried through a transform land a few units of the last place beside the grid or
+// boundary point that lies exactly on the edge.
 bool Quad_Contains_Origin(const Vec2& c1, const Vec2& c2, const Vec2& c3, const Vec2& c4,
                           Vec2* out) {
-    if ((c1.x < 0 && c2.x < 0 && c3.x < 0 && c4.x < 0) ||
-        (c1.x > 0 && c2.x > 0 && c3.x > 0 && c4.x > 0))
+    const Vec2* c[4] = {&c1, &c2, &c3, &c4};
+    double length[4], size = 0;
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 e = Vec2_Sub(*c[(i + 1) % 4], *c[i]);
+        length[i] = std::hypot(double(e.x), double(e.y));
+        size = std::max(size, length[i]);
+    }
+    const double tol = 1e-5 * size;
+    if ((c1.x < -tol && c2.x < -tol && c3.x < -tol && c4.x < -tol) ||
+        (c1.x > tol && c2.x > tol && c3.x > tol && c4.x > tol))
         return false;
-    if ((c1.y < 0 && c2.y < 0 && c3.y < 0 && c4.y < 0) ||
-        (c1.y > 0 && c2.y > 0 && c3.y > 0 && c4.y > 0))
+    if ((c1.y < -tol && c2.y < -tol && c3.y < -tol && c4.y < -tol) ||
+        (c1.y > tol && c2.y > tol && c3.y > tol && c4.y > tol))
         return false;
-    const double s[4] = {Vec2_Cross(c1, c2), Vec2_Cross(c2, c3), Vec2_Cross(c3, c4), Vec2_Cross(c4, c1)};
-    const bool negative = s[0] < 0 && s[1] < 0 && s[2] < 0 && s[3] < 0;
-    const bool positive = s[0] >= 0 && s[1] >= 0 && s[2] >= 0 && s[3] >= 0;
+    // Corner i × corner i + 1 is the edge's length times the point's distance from its line.
+    bool negative = true, positive = true;
+    for (int i = 0; i < 4; ++i) {
+        const double s = Vec2_Cross(*c[i], *c[(i + 1) % 4]), margin = tol * length[i];
+        negative = negative && s <= margin;
+        positive = positive && s >= -margin;
+    }
     if (!negative && !positive) return false;
     if (out) Quad_Inverse_Bilinear(*out, c1, c2, c3, c4);
     return true;

@@ -30,12 +30,44 @@ TEST(QuadrilateralPlane, InverseMapCases) {
         EXPECT_NEAR(uv.x, c.uv.x, 1e-6);
         EXPECT_NEAR(uv.y, c.uv.y, 1e-6);
     }
-    // On the edge 1–2: inside when counter-clockwise, outside when clockwise.
-    const Vec2 q = {0.5f, 0};
-    EXPECT_TRUE(Quad_Contains_Origin(Minus({0, 0}, q), Minus({1, 0}, q), Minus({1, 1}, q),
-                                     Minus({0, 1}, q), nullptr));
-    EXPECT_FALSE(Quad_Contains_Origin(Minus({0, 0}, q), Minus({0, 1}, q), Minus({1, 1}, q),
-                                      Minus({1, 0}, q), nullptr));
+}
+
+// Points on an edge or a corner belong to the element in either orientation, also when they
+// miss the edge by a rounding of the element's size (the tolerance is 1e-5 of the longest
+// edge); a point off by a thousandth of the size is outside. Square of side 2 at (10, 20).
+TEST(QuadrilateralPlane, EdgesAndCornersWithinARoundingBelong) {
+    struct Case {
+        Vec2 q;
+        bool inside;
+        float u, v;  // local coordinates of a point inside (counter-clockwise corners)
+    };
+    const Case cases[] = {
+        {{11, 20}, true, 0.5f, 0},          // on the edge 1–2
+        {{11, 20 - 4e-6f}, true, 0.5f, 0},  // a rounding below it
+        {{10 - 4e-6f, 21}, true, 0, 0.5f},  // a rounding left of the edge 4–1
+        {{12, 22}, true, 1, 1},             // corner 3
+        {{10 - 4e-6f, 20 - 4e-6f}, true, 0, 0},
+        {{11, 20 - 0.002f}, false, 0, 0},   // a thousandth of the side below
+        {{10 - 0.002f, 21}, false, 0, 0},
+        {{12.002f, 22.002f}, false, 0, 0},
+        {{13, 21}, false, 0, 0},
+    };
+    const Vec2 ccw[4] = {{10, 20}, {12, 20}, {12, 22}, {10, 22}};
+    for (const Case& c : cases) {
+        Vec2 uv{-1, -1};
+        EXPECT_EQ(Quad_Contains_Origin(Minus(ccw[0], c.q), Minus(ccw[1], c.q), Minus(ccw[2], c.q),
+                                       Minus(ccw[3], c.q), &uv),
+                  c.inside)
+            << c.q.x << ' ' << c.q.y;
+        if (c.inside) {
+            EXPECT_NEAR(uv.x, c.u, 1e-5) << c.q.x << ' ' << c.q.y;
+            EXPECT_NEAR(uv.y, c.v, 1e-5) << c.q.x << ' ' << c.q.y;
+        }
+        EXPECT_EQ(Quad_Contains_Origin(Minus(ccw[0], c.q), Minus(ccw[3], c.q), Minus(ccw[2], c.q),
+                                       Minus(ccw[1], c.q), nullptr),
+                  c.inside)
+            << "clockwise " << c.q.x << ' ' << c.q.y;
+    }
 }
 
 // The inverse of the bilinear map on random convex quadrilaterals of either orientation.

@@ -3,6 +3,7 @@
 // through the work file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -148,17 +149,32 @@ std::vector<std::vector<double>> Rows_Of(const std::string& text, size_t n) {
     return rows;
 }
 
-// Grid points every 0.5 m inside the 4 m plate, from 0.5 to 3.5 m: 7 x 7 points, the centre
-// (2, 2) with the centre node's deflection (Kirchhoff's within 3 %), the plate's symmetry about
-// both centre lines. Cells of 0.5 m over the whole plate: 8 x 8; the lowest minimum is the
-// centre's, the cells at a corner reach 0 as their maximum (their nodes on the edges).
+// The result file's deflection at the plate's node (x, y).
+double Node_Deflection(double x, double y, bool* found) {
+    FEShellVertex* node = nullptr;
+    Walk(Viewer_Frame.systemWorld, [&](Geometric* o) {
+        auto* v = As<FEShellVertex>(o);
+        if (v && std::fabs(v->x - x) < 1e-4 && std::fabs(v->y - y) < 1e-4) node = v;
+    });
+    *found = node != nullptr;
+    int32_t state = 0;
+    return node ? node->pointValue(state, 52, nullptr) : 0;
+}
+
+// Grid points every 0.5 m over the whole 4 m plate, its edges included: 9 x 9 points, each on
+// a node of the 0.5 m mesh with the result file's deflection there (print precision), 0 on the
+// supported edges x = 0, x = 4, y = 0 and y = 4; the centre (2, 2) within 3 % of Kirchhoff's,
+// the plate's symmetry about both centre lines and the diagonal. The grid moved 1 mm out of
+// the plate: its points at -0.001 m are not taken, the 8 x 8 from 0.499 m to 3.999 m are.
+// Cells of 0.5 m over the whole plate: 8 x 8; the lowest minimum is the centre's, the cells at
+// a corner reach 0 as their maximum (their nodes on the edges).
 TEST_F(ResultTableChain, GridPointsAndCellsOfThePlate) {
     int32_t state = 0;
     const double centre = Centre()->pointValue(state, 52, nullptr);
     const double kirchhoff = Square_Kirchhoff_Deflection();
     TableProps grid(*props);
     grid.mode = 1;
-    grid.region = Box2{0.5f, 0.5f, 3.5f, 3.5f, 0};
+    grid.region = Box2{0, 0, 4, 4, 0};
     grid.gridOrigin[0] = grid.gridOrigin[1] = 0;
     grid.gridStep[0] = grid.gridStep[1] = 0.5f;
     ASSERT_NE(grid.pointLocator, nullptr);
@@ -167,9 +183,10 @@ TEST_F(ResultTableChain, GridPointsAndCellsOfThePlate) {
     ASSERT_TRUE(ok);
     // i j x y uz and the two rotations.
     auto rows = Rows_Of(text, 7);
-    EXPECT_EQ(rows.size(), 49u) << text;
+    EXPECT_EQ(rows.size(), 81u) << text;
     std::map<std::pair<int, int>, double> uz;  // by x and y in half metres
     for (const auto& r : rows) uz[{int(std::lround(2 * r[2])), int(std::lround(2 * r[3]))}] = r[4];
+    EXPECT_EQ(uz.size(), 81u);  // no point twice
     auto U = [&](int x, int y) {
         auto it = uz.find(std::make_pair(x, y));
         return it == uz.end() ? 1e9 : it->second;
@@ -178,13 +195,35 @@ TEST_F(ResultTableChain, GridPointsAndCellsOfThePlate) {
     ASSERT_LT(mid, 1e9) << text;
     EXPECT_NEAR(mid, centre, 0.0006);
     EXPECT_NEAR(-mid, kirchhoff, 0.03 * kirchhoff);
+    int edges = 0;
     for (const auto& [at, w] : uz) {
         const int x = at.first, y = at.second;
+        bool found = false;
+        EXPECT_NEAR(w, Node_Deflection(0.5 * x, 0.5 * y, &found), 0.0006) << x << " " << y;
+        EXPECT_TRUE(found) << x << " " << y;
         EXPECT_NEAR(w, U(8 - x, y), 0.0011) << x << " " << y;
         EXPECT_NEAR(w, U(x, 8 - y), 0.0011) << x << " " << y;
         EXPECT_NEAR(w, U(y, x), 0.0011) << x << " " << y;
-        EXPECT_LT(w, 0) << x << " " << y;
         EXPECT_GE(w, mid) << x << " " << y;
+        if (x == 0 || x == 8 || y == 0 || y == 8) {
+            ++edges;
+            EXPECT_NEAR(w, 0, 0.0006) << x << " " << y;
+        } else {
+            EXPECT_LT(w, 0) << x << " " << y;
+        }
+    }
+    EXPECT_EQ(edges, 32);  // 4 x 9 on the edges, the corners counted once
+
+    TableProps outside(grid);
+    outside.region = Box2{-0.5f, -0.5f, 4.5f, 4.5f, 0};
+    outside.gridOrigin[0] = outside.gridOrigin[1] = -0.001f;
+    text = Written(&outside, &ok);
+    ASSERT_TRUE(ok);
+    rows = Rows_Of(text, 7);
+    EXPECT_EQ(rows.size(), 64u) << text;
+    for (const auto& r : rows) {
+        EXPECT_GT(std::min(r[2], r[3]), 0.25) << r[2] << " " << r[3];
+        EXPECT_LT(std::max(r[2], r[3]), 4.25) << r[2] << " " << r[3];
     }
 
     TableProps cells(grid);
