@@ -4,26 +4,14 @@ nine button faces (30 x 25 at x = 29 + 33 k, y = 2), the move bar's faces (17 x 
 84, 102 for normal, highlighted, disabled, pressed; y = 42 + 18 i) and the 16 x 16 row icons
 (x = 131; y = 42 heading, 60 area display, 78 line graphic, 96 table, 114 printed, 132 not
 printed) on white."""
-import struct, sys
+import os, sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from bmpdraw import canvas, write_bmp  # noqa: E402
 
 W, H = 323, 275
 BG = (212, 208, 200)
-px = [[BG for _ in range(W)] for _ in range(H)]
-
-
-def rect(x0, y0, x1, y1, c):
-    for y in range(max(0, y0), min(H, y1 + 1)):
-        for x in range(max(0, x0), min(W, x1 + 1)):
-            px[y][x] = c
-
-
-def line(x0, y0, x1, y1, c):
-    n = max(abs(x1 - x0), abs(y1 - y0), 1)
-    for k in range(n + 1):
-        x = round(x0 + (x1 - x0) * k / n)
-        y = round(y0 + (y1 - y0) * k / n)
-        if 0 <= x < W and 0 <= y < H:
-            px[y][x] = c
+px, rect, line = canvas(W, H, BG)
 
 
 def raised(x0, y0, x1, y1, face, pressed=False):
@@ -99,23 +87,6 @@ for d in range(2):
     line(x + 6, 114 + 12 + d, x + 13, 114 + 3 + d, (0, 150, 0))
     line(x + 3 + d, 132 + 3, x + 12 + d, 132 + 12, (200, 0, 0))
     line(x + 12 + d, 132 + 3, x + 3 + d, 132 + 12, (200, 0, 0))
-
-
-
-def write_bmp(path, pixels):
-    """Writes rows of (r, g, b) pixels, top row first, as an uncompressed 24-bit BMP."""
-    h, w = len(pixels), len(pixels[0])
-    row = (w * 3 + 3) & ~3
-    data = bytearray()
-    for y in range(h - 1, -1, -1):
-        r = bytearray()
-        for c in pixels[y]:
-            r += bytes((c[2], c[1], c[0]))
-        r += b"\0" * (row - len(r))
-        data += r
-    head = b"BM" + struct.pack("<IHHI", 54 + len(data), 0, 0, 54)
-    info = struct.pack("<IiiHHIIiiII", 40, w, h, 1, 24, 0, len(data), 2835, 2835, 0, 0)
-    open(path, "wb").write(head + info + data)
 
 
 if __name__ == "__main__":

@@ -6,23 +6,11 @@ view (an arrow into a page), 4 edit the print selection (a list and a pencil), 5
 question mark), 6 end (a red cross)."""
 import os, sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from bmpdraw import canvas, write_bmp  # noqa: E402
+
 W, H = 221, 36
-px = [[(192, 192, 192) for _ in range(W)] for _ in range(H)]
-
-
-def rect(x0, y0, x1, y1, c):
-    for y in range(max(0, y0), min(H, y1 + 1)):
-        for x in range(max(0, x0), min(W, x1 + 1)):
-            px[y][x] = c
-
-
-def line(x0, y0, x1, y1, c):
-    n = max(abs(x1 - x0), abs(y1 - y0), 1)
-    for k in range(n + 1):
-        x = round(x0 + (x1 - x0) * k / n)
-        y = round(y0 + (y1 - y0) * k / n)
-        if 0 <= x < W and 0 <= y < H:
-            px[y][x] = c
+px, rect, line = canvas(W, H, (192, 192, 192))
 
 
 def outline(x0, y0, x1, y1, c):
@@ -83,8 +71,5 @@ def end_cross(x, y):
 
 for k, symbol in enumerate([properties, printer, load_view, edit_selection, help_mark, end_cross]):
     symbol(37 * k + 2, 2)
-
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from druliman import write_bmp  # noqa: E402
 
 write_bmp(sys.argv[1] if len(sys.argv) > 1 else "tlxbuts2.bmp", px)

@@ -4,8 +4,11 @@ and a meridian around (17, 18), radius 9, between the four rotation buttons, on 
 red (255, 0, 0)."""
 import math, os, sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from bmpdraw import canvas, write_bmp  # noqa: E402
+
 W, H = 40, 40
-px = [[(255, 0, 0) for _ in range(W)] for _ in range(H)]
+px = canvas(W, H, (255, 0, 0))[0]
 CX, CY, R = 17, 18, 9
 
 for y in range(H):
@@ -25,8 +28,5 @@ def ellipse(a, b, c):
 ellipse(9, 3, (255, 255, 255))  # the equator
 ellipse(4, 9, (255, 255, 255))  # a meridian
 ellipse(9, 9, (0, 0, 0))        # the outline
-
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from druliman import write_bmp  # noqa: E402
 
 write_bmp(sys.argv[1] if len(sys.argv) > 1 else "tlxrot3d.bmp", px)
