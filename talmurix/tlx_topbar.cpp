@@ -5,6 +5,7 @@
 
 #include "tlx_frame.h"
 #include "tlx_screen.h"
+#include "vemowin/core.h"
 #include "vemowin/gfx.h"
 #include "vemowin/input.h"
 #include "vemowin/ui.h"
@@ -18,18 +19,85 @@ const PSButtonImage Print_Face{32, 26, 4, Print_Bits};
 
 int kind_list = 0;
 int kind_choice = 0;
-// Short enough for the list to stay within the symbol-list width (81 pixels: 9 columns).
-const char* const Kind_Texts[3] = {"Grafik", "Linien", "Tabellen"};
+
+// The symbols of the window kinds: 48 x 32 pixels, 6 bytes a row, high bit first.
+constexpr int Symbol_W = 48, Symbol_H = 32, Symbol_Row = Symbol_W / 8;
+using Symbol_Mask = unsigned char[Symbol_Row * Symbol_H];
+
+void Set_Bit(Symbol_Mask& m, int x, int y) {
+    if (x >= 0 && x < Symbol_W && y >= 0 && y < Symbol_H)
+        m[Symbol_Row * y + x / 8] |= (unsigned char)(0x80 >> (x % 8));
+}
+
+void Fill_Box(Symbol_Mask& m, int x0, int y0, int x1, int y1) {
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) Set_Bit(m, x, y);
+}
+
+// Graphic: a grey plate with a contour band (colour index 9) and a white mesh.
+void Add_Graphic_Symbol(int list) {
+    const bool coloured = CurOb_Application_Number() >= 20;
+    Fill_Symbollist_of_PS(list, 4, 1, Symbol_W, Symbol_H, 6, BLACK_CI);
+    if (!coloured) return;
+    Symbol_Mask plate = {}, band = {}, mesh = {};
+    Fill_Box(plate, 4, 4, 43, 27);
+    Fill_Box(band, 14, 10, 33, 21);
+    for (int x = 4; x <= 43; x += 8) Fill_Box(mesh, x, 4, x, 27);
+    for (int y = 4; y <= 27; y += 8) Fill_Box(mesh, 4, y, 43, y);
+    Fill_Box(mesh, 4, 27, 43, 27);
+    Fill_Box(mesh, 43, 4, 43, 27);
+    Add_Colored_Mask_to_Symbollist_of_PS(list, plate, Nearest_RGB_Color(128, 128, 128));
+    Add_Colored_Mask_to_Symbollist_of_PS(list, band, 9);
+    Add_Colored_Mask_to_Symbollist_of_PS(list, mesh, Nearest_RGB_Color(255, 255, 255));
+}
+
+// Line graphics: a dark grey frame round a white plot with a red and a blue curve, a white
+// zero line through the frame's left side.
+void Add_Line_Symbol(int list) {
+    Fill_Symbollist_of_PS(list, 4, 1, Symbol_W, Symbol_H, 6, BLACK_CI);
+    Symbol_Mask frame = {}, plot = {}, red = {}, zero = {}, blue = {};
+    Fill_Box(frame, 2, 2, 45, 29);
+    Fill_Box(plot, 5, 5, 42, 26);
+    Fill_Box(zero, 0, 16, 4, 16);
+    for (int x = 6; x <= 41; ++x) {
+        // A parabola through (6, 24), (23.5, 8), (41, 24) and a falling straight line.
+        const int d = x - 23;
+        Fill_Box(red, x, 8 + d * d * 16 / 306, x, 9 + d * d * 16 / 306);
+        Fill_Box(blue, x, 10 + (x - 6) * 14 / 35, x, 11 + (x - 6) * 14 / 35);
+    }
+    Add_Colored_Mask_to_Symbollist_of_PS(list, frame, Nearest_RGB_Color(64, 64, 64));
+    Add_Colored_Mask_to_Symbollist_of_PS(list, plot, Nearest_RGB_Color(255, 255, 255));
+    Add_Colored_Mask_to_Symbollist_of_PS(list, red, Nearest_RGB_Color(255, 0, 0));
+    Add_Colored_Mask_to_Symbollist_of_PS(list, zero, Nearest_RGB_Color(255, 255, 255));
+    Add_Colored_Mask_to_Symbollist_of_PS(list, blue, Nearest_RGB_Color(0, 0, 255));
+}
+
+// Tables: grey cells in four rows of three columns (black rules between them), the head red.
+void Add_Table_Symbol(int list) {
+    Fill_Symbollist_of_PS(list, 4, 1, Symbol_W, Symbol_H, 6, BLACK_CI);
+    Symbol_Mask cells = {}, head = {};
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 3; ++c) {
+            const int x0 = 3 + 14 * c, y0 = 3 + 7 * r;
+            Fill_Box(r == 0 ? head : cells, x0, y0, x0 + 12, y0 + 5);
+        }
+    Add_Colored_Mask_to_Symbollist_of_PS(list, cells, Nearest_RGB_Color(128, 128, 128));
+    Add_Colored_Mask_to_Symbollist_of_PS(list, head, Nearest_RGB_Color(255, 0, 0));
+}
 
 } // namespace
 
-int Add_Window_Symbol_List(int) {
+int Add_Window_Symbol_List(int value) {
     const PixelPoint& p = Screen_Layout.Symbol_List_Origin;
     kind_choice = Viewer_Frame.windowKind >= 0 && Viewer_Frame.windowKind <= 2
                       ? Viewer_Frame.windowKind
                       : -1;
-    kind_list = Add_Stringlist_to_PS(p.x, p.y, 0, 0, 9, 3, 3, &kind_choice);
-    for (const char* t : Kind_Texts) Fill_Stringlist_of_PS(kind_list, -7, t);
+    // The chosen kind in a 54 x 34 cell with the drop arrow (64 of the 81 pixels); a press
+    // opens the three kinds below it.
+    kind_list = Add_Symbollist_to_PS(p.x, p.y, 1, value, 54, 34, 3, 34, 10, &kind_choice);
+    Add_Graphic_Symbol(kind_list);
+    Add_Line_Symbol(kind_list);
+    Add_Table_Symbol(kind_list);
     return kind_list;
 }
 

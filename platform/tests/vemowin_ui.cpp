@@ -873,3 +873,66 @@ TEST_F(Sheet, AResizeMakesTheEditedSheetReturn) {
     QRNSetSizeFct(nullptr);
     Undefine_Prop_Sheet();
 }
+
+namespace {
+
+// Three symbols of 48 x 32 in cells of 54 x 34, the symbol 4 right and 1 below the cell's
+// corner; symbol i has a red 8 x 8 block at columns 8 (i + 1) to 8 (i + 1) + 7, rows 10 to 17.
+int Add_Test_Symbols(int x, int y, int shown, int* sel) {
+    const int h = Add_Symbollist_to_PS(x, y, shown, 0, 54, 34, 3, 34, 10, sel);
+    for (int i = 0; i < 3; ++i) {
+        Fill_Symbollist_of_PS(h, 4, 1, 48, 32, 1, BLACK_CI);
+        unsigned char bits[6 * 32] = {};
+        for (int r = 10; r <= 17; ++r) bits[6 * r + i + 1] = 0xff;
+        Add_Colored_Mask_to_Symbollist_of_PS(h, bits, Nearest_RGB_Color(255, 0, 0));
+    }
+    return h;
+}
+
+TEST_F(Sheet, SymbolListsDrawTheirMasksMarkTheChosenAndChooseByAPress) {
+    ASSERT_EQ(Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "Symbole", 1, 0), 1);
+    int sel = 0, drop = 1;
+    const int row = Add_Test_Symbols(110, 140, 3, &sel);
+    const int list = Add_Test_Symbols(110, 200, 1, &drop);
+    ASSERT_GT(row, 20000);
+    EXPECT_EQ(Symbollist_Symbol_Count(row), 3);
+    Activate_Prop_Sheet();
+    const uint32_t red = 0xFF0000u, black = 0x000000u, mark = 0x003C82u;
+    const uint32_t panel = plat::Gfx_Pixel(105, 290);
+    // Side by side: cell i from x 110 + 54 i; its block at x 114 + 54 i + 8 (i + 1) + 2, y 153.
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(plat::Gfx_Pixel(114 + 54 * i + 8 * (i + 1) + 2, 153), red) << i;
+        EXPECT_EQ(plat::Gfx_Pixel(114 + 54 * i + 8 * (i + 2) + 2, 153), black) << i;
+        EXPECT_EQ(plat::Gfx_Pixel(110 + 54 * i, 157), i == 0 ? mark : panel) << i;
+    }
+    // A press on symbol 2 chooses it and moves the mark.
+    Script("press 245 157\nrelease 245 157\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), row);
+    EXPECT_EQ(sel, 2);
+    EXPECT_EQ(plat::Gfx_Pixel(110 + 108, 157), mark);
+    EXPECT_EQ(plat::Gfx_Pixel(110, 157), panel);
+    // The drop-down shows the chosen symbol 1 (block at x 114 + 16) and the arrow beside it.
+    EXPECT_EQ(plat::Gfx_Pixel(114 + 16 + 2, 213), red);
+    EXPECT_EQ(plat::Gfx_Pixel(114 + 24 + 2, 213), black);
+    const uint32_t below = plat::Gfx_Pixel(130, 312);
+    // A press opens the column below (y 234, 268, 302); a press on symbol 2 chooses it.
+    Script("press 130 210\nrelease 130 210\npress 130 312\nrelease 130 312\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), list);
+    EXPECT_EQ(drop, 2);
+    EXPECT_EQ(plat::Gfx_Pixel(114 + 24 + 2, 213), red);
+    EXPECT_EQ(plat::Gfx_Pixel(114 + 16 + 2, 213), black);
+    EXPECT_EQ(plat::Gfx_Pixel(130, 312), below); // the column is gone
+    // A press beside the column leaves the choice.
+    Script("press 130 210\nrelease 130 210\npress 390 290\nrelease 390 290\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), list);
+    EXPECT_EQ(drop, 2);
+    // Grey: no choice.
+    Change_Activity_PS(row, 0);
+    Script("press 135 157\nrelease 135 157\n");
+    EXPECT_NE(Edit_Prop_Sheet(), row);
+    EXPECT_EQ(sel, 2);
+    Undefine_Prop_Sheet();
+    EXPECT_EQ(Symbollist_Symbol_Count(row), -1);  // gone with its sheet
+}
+
+} // namespace

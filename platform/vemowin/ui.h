@@ -274,6 +274,26 @@ void Set_Short_Edit_Text_Scrollmode(int capacity);
 int Last_Edit_Key(void);
 void Clear_Last_Edit_Key(void);
 
+// ---- Symbol lists of a sheet ---------------------------------------------------------------
+// A list of `symbols` pictures in the top sheet at (left, top) in sheet coordinates, each in a
+// cell of cell_width x cell_height. When `shown` is at least the number of symbols they stand
+// side by side and a press on one chooses it; otherwise the list shows the chosen symbol with a
+// drop arrow of arrow_width right of it, and a press opens the symbols in a column below it,
+// `pitch` pixels apart, where a press on one chooses it. The chosen symbol is marked by a frame
+// round its cell; its position is kept in the caller's variable. A choice ends Edit_Prop_Sheet
+// (and Quick_Check_Prop_Sheet) with the list's handle (above 20000). `value` is not used.
+// Lists are drawn with their sheet and go with it; Change_Activity_PS as for string lists.
+int Add_Symbollist_to_PS(int left, int top, int shown, int value, int cell_width,
+                         int cell_height, int symbols, int pitch, int arrow_width, int* selected);
+// Appends a symbol of width x height at (left, top) inside its cell, filled with `background`;
+// `masks` is the number of masks it will get.
+void Fill_Symbollist_of_PS(int handle, int left, int top, int width, int height, int masks,
+                           int background);
+// Lays a mask over the last symbol: rows of (width + 7) / 8 bytes, high bit first; set bits
+// are drawn in `colour`. The bits are copied.
+void Add_Colored_Mask_to_Symbollist_of_PS(int handle, const unsigned char* bits, int colour);
+int Symbollist_Symbol_Count(int handle);  // symbols held, -1 for no list (tests)
+
 // ---- String lists of a sheet ---------------------------------------------------------------
 // A list of text entries in the top sheet at (left, top) in sheet coordinates, width
 // characters wide (8 pixels each, 13-pixel rows) showing `lines` rows, with a slider column

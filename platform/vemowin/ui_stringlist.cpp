@@ -243,6 +243,163 @@ bool Press_Dropdown(StringList& l, int dx, int dy, int mx, int my) {
     return true;
 }
 
+
+// ---- Symbol lists: pictures of masks in cells, one of them chosen --------------------------
+
+constexpr int kFirstSymbolHandle = 20001;
+
+struct Mask {
+    std::vector<unsigned char> bits;  // rows of (width + 7) / 8 bytes, high bit first
+    int colour;
+};
+
+struct Symbol {
+    int ox = 0, oy = 0, width = 0, height = 0, background = 0;
+    std::vector<Mask> masks;
+};
+
+struct SymbolList {
+    int sheet = 0;
+    int x0 = 0, y0 = 0;  // sheet coordinates of the top left corner
+    int shown = 1, cellW = 1, cellH = 1, capacity = 0, pitch = 1, arrowW = 0;
+    int* selected = nullptr;
+    int activity = 1;
+    std::vector<Symbol> symbols;
+
+    bool Dropdown() const { return shown < capacity; }
+    int Pixel_Width() const { return Dropdown() ? cellW + arrowW : cellW * capacity; }
+    int Pixel_Height() const { return cellH; }
+    int Selected() const { return selected ? *selected : 0; }
+};
+
+std::vector<SymbolList> symbol_lists;  // handle = kFirstSymbolHandle + index
+
+SymbolList* Get_Symbols(int handle) {
+    size_t i = size_t(handle - kFirstSymbolHandle);
+    if (handle < kFirstSymbolHandle || i >= symbol_lists.size() || !symbol_lists[i].sheet)
+        return nullptr;
+    return &symbol_lists[i];
+}
+
+const int kMarkRgb[3] = {0, 60, 130};
+
+// A colour of a symbol: an environment code (negative), a palette index or a packed RGB value.
+int Colour_Value(int c) { return c < 0 ? GetQRNColor(c) : c; }
+
+// One cell at (cx, cy): the panel, the symbol's background and masks, and the mark (a frame
+// round the cell) when it holds the chosen symbol.
+void Draw_Symbol_Cell(const SymbolList& l, int index, int cx, int cy, bool marked) {
+    const int cx1 = cx + l.cellW - 1, cy1 = cy + l.cellH - 1;
+    pxFgc(GetQRNColor(-1));
+    pxRect(cx, cy, cx1, cy1);
+    if (index >= 0 && index < int(l.symbols.size())) {
+        const Symbol& s = l.symbols[size_t(index)];
+        const int sx = cx + s.ox, sy = cy + s.oy;
+        pxView(cx, cy, cx1, cy1);
+        pxFgc(l.activity == 1 ? Colour_Value(s.background) : Nearest_RGB_Color(150, 150, 150));
+        pxRect(sx, sy, sx + s.width - 1, sy + s.height - 1);
+        if (l.activity == 1)
+            for (const Mask& m : s.masks) {
+                pxFgc(Colour_Value(m.colour));
+                pxMask(sx, sy, sx + s.width - 1, sy + s.height - 1, m.bits.data(),
+                       (s.width + 7) / 8);
+            }
+        pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    }
+    if (marked && l.activity == 1) {
+        const int mark = Nearest_RGB_Color(kMarkRgb[0], kMarkRgb[1], kMarkRgb[2]);
+        plat::ui::Frame_Lines(cx, cy, cx1, cy1, mark, mark);
+    }
+}
+
+void Draw_Symbols(const SymbolList& l, int dx, int dy) {
+    if (l.activity == -3) return;
+    plat::ui::Keep keep;
+    const int x0 = l.x0 + dx, y0 = l.y0 + dy;
+    if (!l.Dropdown()) {
+        for (int i = 0; i < l.capacity; ++i)
+            Draw_Symbol_Cell(l, i, x0 + i * l.cellW, y0, i == l.Selected());
+        return;
+    }
+    Draw_Symbol_Cell(l, l.Selected(), x0, y0, false);
+    if (l.arrowW <= 0) return;
+    const int ax0 = x0 + l.cellW, ax1 = ax0 + l.arrowW - 1, y1 = y0 + l.cellH - 1;
+    pxFgc(GetQRNColor(-5));
+    pxRect(ax0, y0, ax1, y1);
+    Draw_Funny_Area_to_PS(1, ax0, y0, ax1, y1, 0);
+    pxFgc(l.activity == 1 ? Nearest_RGB_Color(0, 0, 0) : Nearest_RGB_Color(150, 150, 150));
+    const int cx = (ax0 + ax1) / 2, cy = (y0 + y1) / 2;
+    pxMask(cx - 3, cy - 1, cx + 4, cy + 2, kStepDown, 1);
+}
+
+void Wait_Release() {
+    while (M_LEFT)
+        if (!Get_Mouse_Event()) QRNSleep(5);
+}
+
+// The symbols of a drop-down list in a column below it (pitch apart; above it where the
+// screen ends first), the chosen one marked, until a press: on a symbol it answers its
+// position, elsewhere (or Esc, or a script at its end) -1.
+int Run_Symbol_Dropdown(const SymbolList& l, int dx, int dy) {
+    const int n = int(l.symbols.size());
+    if (n == 0) return -1;
+    const int px0 = l.x0 + dx, height = l.pitch * (n - 1) + l.cellH;
+    int py0 = l.y0 + dy + l.cellH;
+    if (py0 + height > NPIXEL_Y) py0 = l.y0 + dy - height;
+    const int px1 = px0 + l.cellW - 1, py1 = py0 + height - 1;
+    const int buffer = pxBuff(-1);
+    const int under = Save_Screen_Rectangle(px0, py0, px1, py1);
+    {
+        plat::ui::Keep keep;
+        pxFgc(GetQRNColor(-1));
+        pxRect(px0, py0, px1, py1);
+        for (int i = 0; i < n; ++i)
+            Draw_Symbol_Cell(l, i, px0, py0 + i * l.pitch, i == l.Selected());
+    }
+    pxFlsh();
+    int answer = -1;
+    for (;;) {
+        QRNMessage m;
+        InitQRNMessage(&m, 0);
+        const int ev = GetQRNMessage(QRN_EV_KEY | QRN_EV_LEFT_DOWN | QRN_EV_LEFT_DOUBLE, &m);
+        if (ev == 0) {
+            if (plat::Input_Exhausted()) break;
+            continue;
+        }
+        if (ev == QRN_EV_KEY) {
+            if (getkey() == 27) break;
+            continue;
+        }
+        const int mx = M_XPOS, my = M_YPOS;
+        Wait_Release();
+        if (mx >= px0 && mx <= px1 && my >= py0 && my <= py1) {
+            const int i = (my - py0) / l.pitch;
+            if (i < n && my - py0 - i * l.pitch < l.cellH) answer = i;
+        }
+        break;
+    }
+    if (under) Restore_Screen_Rectangle(under);
+    pxBuff(buffer);
+    pxFlsh();
+    return answer;
+}
+
+// A press at (mx, my) on a symbol list: a shown symbol is chosen; on a drop-down list the
+// column of symbols opens and its press chooses. True when the press was on the list.
+bool Press_Symbols(SymbolList& l, int dx, int dy, int mx, int my) {
+    const int x0 = l.x0 + dx, y0 = l.y0 + dy;
+    if (mx < x0 || mx > x0 + l.Pixel_Width() - 1 || my < y0 || my > y0 + l.cellH - 1)
+        return false;
+    Wait_Release();
+    int chosen = -1;
+    if (l.Dropdown()) chosen = Run_Symbol_Dropdown(l, dx, dy);
+    else chosen = (mx - x0) / l.cellW;
+    if (chosen >= 0 && chosen < int(l.symbols.size()) && l.selected) *l.selected = chosen;
+    Draw_Symbols(l, dx, dy);
+    pxFlsh();
+    return true;
+}
+
 }  // namespace
 
 namespace plat::ui {
@@ -250,9 +407,16 @@ namespace plat::ui {
 void Draw_Sheet_String_Lists(int id, int dx, int dy) {
     for (StringList& l : lists)
         if (l.sheet == id) Draw_List(l, dx, dy);
+    for (const SymbolList& l : symbol_lists)
+        if (l.sheet == id) Draw_Symbols(l, dx, dy);
 }
 
 int Press_Sheet_String_List(int id, int dx, int dy, int mx, int my) {
+    for (size_t k = 0; k < symbol_lists.size(); ++k) {
+        SymbolList& l = symbol_lists[k];
+        if (l.sheet == id && l.activity == 1 && Press_Symbols(l, dx, dy, mx, my))
+            return kFirstSymbolHandle + int(k);
+    }
     for (size_t k = 0; k < lists.size(); ++k) {
         StringList& l = lists[k];
         if (l.sheet != id || l.activity != 1) continue;
@@ -276,6 +440,22 @@ int Press_Sheet_String_List(int id, int dx, int dy, int mx, int my) {
 }
 
 bool Change_String_List_Activity(int handle, int activity) {
+    if (SymbolList* sl = Get_Symbols(handle)) {
+        const int was = sl->activity;
+        sl->activity = activity;
+        int sid, sx0, sy0, sx1, sy1, dx, dy;
+        if (Top_Sheet(&sid, &sx0, &sy0, &sx1, &sy1, &dx, &dy) && sid == sl->sheet &&
+            Top_Sheet_Shown()) {
+            if (was == -3 || activity == -3) {
+                Keep keep;
+                const int x0 = sl->x0 + dx, y0 = sl->y0 + dy;
+                pxFgc(GetQRNColor(-1));
+                pxRect(x0, y0, x0 + sl->Pixel_Width() - 1, y0 + sl->Pixel_Height() - 1);
+            }
+            Draw_Symbols(*sl, dx, dy);
+        }
+        return true;
+    }
     StringList* l = Get(handle);
     if (!l) return false;
     int was = l->activity;
@@ -299,6 +479,9 @@ void Drop_Sheet_String_Lists(int id) {
     for (StringList& l : lists)
         if (id == 0 || l.sheet == id) l.sheet = 0;
     while (!lists.empty() && !lists.back().sheet) lists.pop_back();
+    for (SymbolList& l : symbol_lists)
+        if (id == 0 || l.sheet == id) l.sheet = 0;
+    while (!symbol_lists.empty() && !symbol_lists.back().sheet) symbol_lists.pop_back();
 }
 
 }  // namespace plat::ui
@@ -393,6 +576,48 @@ int Quick_Edit_Prop_Sheet(int handle) {
     const int answer = Choose_Entry(*l, dx, dy, sx0, sy0, sx1, sy1);
     if (l->selected == &local) l->selected = nullptr;
     return answer;
+}
+
+int Add_Symbollist_to_PS(int left, int top, int shown, int value, int cell_width,
+                         int cell_height, int symbols, int pitch, int arrow_width, int* selected) {
+    (void)value;
+    int id, x0, y0, x1, y1, dx, dy;
+    if (!plat::ui::Top_Sheet(&id, &x0, &y0, &x1, &y1, &dx, &dy)) return 0;
+    SymbolList l;
+    l.sheet = id;
+    l.x0 = left - dx, l.y0 = top - dy;
+    l.shown = std::max(1, shown);
+    l.cellW = std::max(1, cell_width);
+    l.cellH = std::max(1, cell_height);
+    l.capacity = std::max(0, symbols);
+    l.pitch = std::max(l.cellH, pitch);
+    l.arrowW = std::max(0, arrow_width);
+    l.selected = selected;
+    symbol_lists.push_back(std::move(l));
+    return kFirstSymbolHandle + int(symbol_lists.size()) - 1;
+}
+
+void Fill_Symbollist_of_PS(int handle, int left, int top, int width, int height, int masks,
+                           int background) {
+    SymbolList* l = Get_Symbols(handle);
+    if (!l || int(l->symbols.size()) >= l->capacity || width <= 0 || height <= 0) return;
+    Symbol s;
+    s.ox = left, s.oy = top, s.width = width, s.height = height, s.background = background;
+    s.masks.reserve(size_t(std::max(0, masks)));
+    l->symbols.push_back(std::move(s));
+}
+
+void Add_Colored_Mask_to_Symbollist_of_PS(int handle, const unsigned char* bits, int colour) {
+    SymbolList* l = Get_Symbols(handle);
+    if (!l || l->symbols.empty() || !bits) return;
+    Symbol& s = l->symbols.back();
+    const size_t bytes = size_t((s.width + 7) / 8) * size_t(s.height);
+    s.masks.push_back({std::vector<unsigned char>(bits, bits + bytes), colour});
+}
+
+int Symbollist_Symbol_Count(int handle) {
+    const SymbolList* l = Get_Symbols(handle);
+    return l ? int(l->symbols.size()) : -1;
 }
 
 }  // extern "C"

@@ -145,6 +145,43 @@ TEST(ViewerProgram, TheGraphicWindowShowsThePlate) {
     EXPECT_EQ(png.Count(0, int(c.x) - 20, int(c.y) - 10, int(c.x) + 20, int(c.y) + 10), 0);
 }
 
+// The viewer on the chain's component: a press on the window-kind cell of the top bar opens
+// the three kinds below it (34 pixels apart), a press on the third (tables) ends the graphic
+// window and the table window runs; its top bar shows the table symbol in the cell (the red
+// head row 4 + 3 right of and 1 + 3 below the cell's corner).
+TEST(ViewerProgram, AClickOnTheTableSymbolOpensTheTableWindow) {
+    const Viewer_Run first = Run_Viewer((Chain_Dir() / "QUAD").string(), "frame 20\n");
+    ASSERT_EQ(first.status, 0) << first.log;
+    ASSERT_GT(first.width, 0);
+    const PixelPoint p = Screen_Layout_For(first.width, first.height).Symbol_List_Origin;
+    auto click = [](int x, int y) {
+        const std::string at = std::to_string(x) + " " + std::to_string(y);
+        return "mouse " + at + "\npress " + at + "\nrelease " + at + "\n";
+    };
+    const Viewer_Run r = Run_Viewer((Chain_Dir() / "QUAD").string(),
+                                    "frame 23\n" + click(p.x + 27, p.y + 17) +
+                                        click(p.x + 27, p.y + 34 + 68 + 17) + "frame 60\n",
+                                    true);
+    ASSERT_EQ(r.status, 0) << r.log;
+    std::vector<fs::path> frames;
+    for (const auto& e : fs::directory_iterator(r.folder))
+        if (e.path().filename().string().rfind("frame_", 0) == 0) frames.push_back(e.path());
+    std::sort(frames.begin(), frames.end());
+    const uint32_t red = 0xFF0000u;
+    const int hx = p.x + 4 + 3 + 2, hy = p.y + 1 + 3 + 2;
+    int before = -1, after = -1;  // a frame with the graphic symbol, a later one with the table's
+    for (size_t k = 0; k < frames.size(); ++k) {
+        const Png_File png(frames[k].string());
+        if (!png.Ok()) continue;
+        const uint32_t head = png.At(hx, hy);
+        // The graphic symbol there: black, or its grey plate with coloured masks.
+        if ((head == 0u || head == 0x808080u) && before < 0) before = int(k);
+        if (head == red && before >= 0) after = int(k);
+    }
+    EXPECT_GE(before, 0) << frames.size();
+    EXPECT_GT(after, before) << frames.size();
+}
+
 TEST(ViewerProgram, ExitCodes) {
     const fs::path noSystem = Fresh_Test_Dir("tlx_frame_nosys");
     const fs::path version = Chain_Copy("tlx_frame_v301");

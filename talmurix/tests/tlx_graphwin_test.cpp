@@ -298,9 +298,9 @@ TEST_F(GraphicWindowTest, PickingOffClearsTheMarkedObject) {
     EXPECT_EQ(view->picture->markedObject, nullptr);
 }
 
-// The window-kind list of the top bar (rows of 13 pixels below the symbol-list origin): a
-// choice of another kind ends the window with that kind; "Grafik" keeps it running until the
-// script ends.
+// The window-kind symbol list of the top bar: a press on its 54 x 34 cell at the symbol-list
+// origin opens the three kinds below it (34 pixels apart); a choice of another kind ends the
+// window with that kind, the graphic keeps it running until the script ends.
 TEST_F(GraphicWindowTest, TheWindowKindListEndsTheWindowWithTheChosenKind) {
     const PixelPoint& p = Screen_Layout.Symbol_List_Origin;
     const struct {
@@ -312,7 +312,7 @@ TEST_F(GraphicWindowTest, TheWindowKindListEndsTheWindowWithTheChosenKind) {
     for (const auto& c : cases) {
         Viewer_Frame.windowKind = Window_Graphic;
         Viewer_Frame.currentLayer = &layer;
-        Script(Click_On(p.x + 10, p.y + 8 + 13 * c.row));
+        Script(Click_On(p.x + 27, p.y + 17) + Click_On(p.x + 27, p.y + 34 + 34 * c.row + 17));
         Run_Graphic_Window();
         EXPECT_EQ(Viewer_Frame.windowKind, c.kind) << c.row;
         EXPECT_EQ(Viewer_Frame.currentLayer != nullptr, c.layerLeft) << c.row;

@@ -48,7 +48,8 @@ TEST_F(PrintChoiceSheet, TheWindowKindListSetsTheFramesKind) {
     Build_Top_Bar(nullptr, out);
     Activate_Prop_Sheet();
     const PixelPoint& p = Screen_Layout.Symbol_List_Origin;
-    Script(Script_Click(p.x + 10, p.y + 8 + 13));
+    // The cell opens the kinds below it; the second (line graphics) is chosen.
+    Script(Script_Click(p.x + 27, p.y + 17) + Script_Click(p.x + 27, p.y + 34 + 34 + 17));
     const int code = Edit_Prop_Sheet();
     EXPECT_EQ(code, out[0]);
     EXPECT_TRUE(Window_Symbol_List_Chosen(code));

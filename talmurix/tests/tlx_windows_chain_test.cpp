@@ -126,7 +126,8 @@ void Print_And_Switch() {
     } else if (print_step == 1) {
         // "Liniengrafik" in the window-kind list: in the free-cut window every choice ends it.
         const PixelPoint& p = Screen_Layout.Symbol_List_Origin;
-        Push_Click(p.x + 10, p.y + 8 + 13);
+        Push_Click(p.x + 27, p.y + 17);
+        Push_Click(p.x + 27, p.y + 34 + 34 + 17);
         print_step = 2;
     }
 }
