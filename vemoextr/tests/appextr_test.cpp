@@ -1196,3 +1196,134 @@ TEST(SuperpositionKernels, RowsWithEntriesLeaveTheTableOfTheAddsOneByOne) {
         }
     }
 }
+
+// The merges that record sources compare a whole row first where the target neither overlaps
+// itself nor the source. The values and the target table must then be exactly those of one pass
+// over the vectors, the minimum side before the maximum side, each replaced vector recorded as
+// it is replaced: the reference below copies (or sets) cell by cell in that order. The tables
+// start with lists of zero to three entries and a scattered free list, so that copies grow and
+// shrink lists and the pool in the middle of a call; values from a small set with signed zeros
+// and extreme magnitudes, so that most comparisons tie; the source table may be the target table
+// itself (a copy then reads a list the same row has changed); a table short of rows skips the
+// cells it lacks; a count without a loop of its own takes the one-pass loop.
+TEST(SuperpositionKernels, RecordingMergesLeaveTheTableOfTheOnePassRule) {
+    std::mt19937 rng(3802);
+    const double values[] = {-3.0, -1.0, -0.0, 0.0, 1.0, 3.0, 1e300, -1e300, 5e-324, -5e-324};
+    std::uniform_int_distribution<int> pick(0, 9);
+    std::uniform_int_distribution<int> length(0, 3);
+    const std::vector<std::pair<double, double>> pairs = {{1.0, 1.0},   {1.35, 1.0}, {1.5, 0.0},
+                                                          {-1.0, -1.0}, {1.0, -1.0}, {0.0, 0.0}};
+    std::vector<QRNParamHeader> refs;
+    for (int id = 0; id < 64; id++)
+        refs.push_back(record(id));
+    struct Shape {
+        int n, rows, r0, table_rows;
+        bool aliasing;
+    };
+    const std::vector<Shape> shapes = {{18, 10, 0, 10, false}, {6, 12, 3, 15, false},
+                                       {8, 9, 0, 9, true},     {18, 6, 0, 6, true},
+                                       {5, 8, 0, 8, true},    // count without its own loop
+                                       {6, 8, 2, 7, false}};  // table short of rows
+    // Lists of random length, every third one cleared, the same on every table given.
+    auto history = [&](std::vector<Extr_Source_Table*> tables, int rows, int n) {
+        std::vector<int> lengths;
+        for (int k = 0; k < rows * (2 * n + 1); k++)
+            lengths.push_back(length(rng));
+        for (Extr_Source_Table* t : tables) {
+            size_t k = 0;
+            for (int r = 0; r < rows; r++)
+                for (int c = 0; c < 2 * n + 1; c++) {
+                    Source_Cell* cell = c < 2 * n ? Get_Source_Cell(t, r, c / 2, c % 2)
+                                                  : Get_Row_Source_Cell(t, r, 0);
+                    for (int e = 0; e < lengths[k]; e++) {
+                        const Source_Entry entry{SRC_LOAD_CASE, 0.5f + float(e), 1.0f, -1,
+                                                 &refs[(k + size_t(e)) % 60]};
+                        Add_Cell_Entry(&entry, cell);
+                    }
+                    if (k % 3 == 1) Clear_Source_Cell(cell);
+                    k++;
+                }
+        }
+    };
+    for (const Shape& sh : shapes) {
+        for (const auto& [f1, f2] : pairs) {
+            for (int kind = 0; kind < 3; kind++) {
+                if (kind == 2 && sh.aliasing) continue; // entries: no source table
+                SCOPED_TRACE("n " + std::to_string(sh.n) + " rows " + std::to_string(sh.rows) +
+                             " r0 " + std::to_string(sh.r0) + (sh.aliasing ? " aliasing" : "") +
+                             " kind " + std::to_string(kind) + " factors " + std::to_string(f1) +
+                             ", " + std::to_string(f2));
+                const int n = sh.n, rows = sh.rows;
+                Env src(rows, n), dst(sh.r0 + rows, n);
+                Mat x(rows, n);
+                for (std::vector<double>* v : {&src.v, &dst.v, &x.v})
+                    for (double& y : *v)
+                        y = values[pick(rng)];
+                TableGuard got(New_Source_Table(sh.table_rows, n, 1));
+                TableGuard want(New_Source_Table(sh.table_rows, n, 1));
+                TableGuard source(New_Source_Table(rows, n, 1));
+                history({got.t, want.t}, sh.table_rows, n);
+                history({source.t}, rows, n);
+                ASSERT_EQ(table_state(got.t), table_state(want.t));
+                const Source_Entry e1{SRC_LOAD_CASE, 1.0f, 1.0f, -1, &refs[61]};
+                const Source_Entry e2{SRC_ACTION, 1.5f, 1.0f, -1, &refs[62]};
+
+                // The reference: one pass over rows and vectors on want.
+                Env ref = dst;
+                Extr_Source_Table* ref_from = sh.aliasing ? want.t : source.t;
+                auto record_in = [&](int i, int r, int j, int s, int side, int which, double f) {
+                    Source_Cell* cell = Get_Source_Cell(want.t, r, j, s);
+                    if (!cell) return;
+                    if (kind == 2) {
+                        Set_Cell_Entry(which == 2 ? &e2 : &e1, cell);
+                        return;
+                    }
+                    const Source_Cell* from = kind == 1 ? Get_Row_Source_Cell(ref_from, i, 0)
+                                                        : Get_Source_Cell(ref_from, i, j, side);
+                    if (from)
+                        Copy_Source_Cell(from, cell, float(f));
+                    else
+                        Clear_Source_Cell(cell);
+                };
+                for (int i = 0; i < rows; i++) {
+                    const int r = sh.r0 + i;
+                    for (int j = 0; j < n; j++) {
+                        const double* p = kind == 0 ? src.vec(i, 1, j) : x.row(i);
+                        const double* q = kind == 0 ? src.vec(i, 0, j) : x.row(i);
+                        const auto c = chosen_by_rule(f1, f2, p, q, j);
+                        double* tmin = ref.vec(r, 0, j);
+                        if (tmin[j] > c.fmn * c.mn[j]) {
+                            for (int k = 0; k < n; k++)
+                                tmin[k] = c.fmn * c.mn[k];
+                            record_in(i, r, j, 0, c.mn == p ? 1 : 0, c.down1 ? 1 : 2, c.fmn);
+                        }
+                        double* tmax = ref.vec(r, 1, j);
+                        if (c.fmx * c.mx[j] > tmax[j]) {
+                            for (int k = 0; k < n; k++)
+                                tmax[k] = c.fmx * c.mx[k];
+                            record_in(i, r, j, 1, c.mx == p ? 1 : 0, c.up2 ? 2 : 1, c.fmx);
+                        }
+                    }
+                }
+
+                Env out = dst;
+                out.b.data = out.v.data();
+                out.b.rows = dst.rows;
+                Extr_Source_Table* from = sh.aliasing ? got.t : source.t;
+                int ok = 0;
+                if (kind == 0)
+                    ok = Combine_Factored_Strided(&src.b, 0, n, &out.b, sh.r0, 0, f1, f2, from,
+                                                  got.t);
+                else if (kind == 1)
+                    ok = Combine_Factored_Objects_3(&x.m, 0, n, &out.b, sh.r0, 0, f1, f2, from,
+                                                    got.t);
+                else
+                    ok = Combine_Assoc_Variant_B(&x.m, 0, n, &out.b, sh.r0, 0, f1, f2, &e1, &e2,
+                                                 got.t);
+                ASSERT_EQ(ok, 1);
+                EXPECT_EQ(0, std::memcmp(out.v.data(), ref.v.data(), ref.v.size() * sizeof(double)));
+                EXPECT_EQ(table_state(got.t), table_state(want.t));
+            }
+        }
+    }
+}
