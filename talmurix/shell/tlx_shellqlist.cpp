@@ -10,7 +10,7 @@ namespace {
 
 constexpr int32_t Mn = Shell_List_Minimum, Mx = Shell_List_Maximum;
 
-// id, count, words; ids ascending.
+// id, count, words; ids ascending within each block (the index sorts them).
 const int32_t List_Data[] = {
     0, 3, 456, 457, 458,
     1, 3, 459, 460, 461,
@@ -196,6 +196,25 @@ const int32_t List_Data[] = {
     32934, 4, 132, 133, 134, 135,
     32935, 4, 136, 137, 138, 139,
     32954, 5, 307, 308, 309, 310, 311,
+    // The shear design of the newer codes' bending design in a layer of one side: the four
+    // totals, the shear reinforcement a_sq, the strut angle and the shear range AB (design
+    // values 21, 29 and 26, which these layers give as 107, 109 and 113), and those three
+    // alone. The depth of the compression zone of the water-tightness check, written in the
+    // place of the first statically required layer: of one side 99, of the two-sided layers the
+    // smaller side's 132.
+    32924, 7, 86, 87, 88, 89, 107, 109, 113,
+    32925, 3, 107, 109, 113,
+    32929, 1, 99,
+    32949, 1, 132,
+    // The deflection check of the cracked state: the reinforcement of the state (the four
+    // layers, 86 to 89), its ratio (90) and the deflection's utilisation (103); of the two-sided
+    // layers the governing side's (119 to 122, 123, 136).
+    32964, 1, 90,
+    32965, 4, 86, 87, 88, 89,
+    32969, 1, 103,
+    32970, 1, 123,
+    32971, 4, 119, 120, 121, 122,
+    32975, 1, 136,
     33218, 6, 450, 451, 452, 453, 454, 455,
     33219, 3, 450, 451, 452,
     33220, 6, 456, 457, 458, 459, 460, 461,

@@ -172,7 +172,7 @@ struct ReadExample {
         dir = Run_Example(name);
         if (dir.empty()) return;
         std::string id;
-        for (const char* ids : {"QUAD", "ZWEI", "WAND", "FALT", "PLAT", "BALK", "NWQD"})
+        for (const char* ids : {"QUAD", "ZWEI", "WAND", "FALT", "PLAT", "BALK", "NWQD", "STRP"})
             if (!File_Text(dir + "/" + ids + "syst.tlx").empty()) id = ids;
         text = File_Text(dir + "/" + id + "syst.tlx");
         testing::internal::CaptureStdout();

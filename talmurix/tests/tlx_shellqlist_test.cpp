@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <vector>
 
 #include "../../stbem/tests/beamchain.h"
@@ -278,8 +279,8 @@ TEST(ShellQuantityLists, AreaDesignTablesOfTheNewerCodesFollowTheDesignsValues) 
     // The walls' longitudinal reinforcement of the first menu is the same four totals.
     EXPECT_EQ(Words(32890), Words(32914));
     // Titles whose quantities the design's values do not name plainly have no list.
-    for (int32_t none : {32920, 32921, 32922, 32923, 32924, 32925, 32927, 32928, 32929, 32936, 32937,
-                         32938, 32939, 32940, 32955, 32964, 32965, 32970, 32971})
+    for (int32_t none : {32920, 32921, 32922, 32923, 32927, 32928, 32936, 32937,
+                         32938, 32939, 32940, 32955})
         EXPECT_EQ(Shell_Quantity_List(none), nullptr) << none;
 }
 
@@ -414,6 +415,362 @@ TEST(ShellQuantityLists, DesignTablesOfARealAreaDesignLayer) {
     ASSERT_EQ(required[1].size(), 2u);
     EXPECT_FLOAT_EQ(required[0][0], required[1][0]);
     EXPECT_FLOAT_EQ(required[0][1], required[1][1]);
+}
+
+// ---- the shear design tables of the area design ----
+
+namespace {
+
+// Where the layers put the shear values of the newer codes' bending design, counted from the
+// first design entry: the design values up to the shear angle in their own order, then the
+// strut angle, the shear forces, AB, the two directions' shear reinforcement, a_sq0, a_sqf and
+// the increment; the two-sided layers the same places (the values of the governing side).
+int Shear_Entry(int dv) {
+    static const int order[] = {AR_STRUT, AR_VED, AR_VRDCT, AR_VRDMAX, AR_AB, AR_ASQ1, AR_ASQ2,
+                                AR_ASQ0, AR_ASQF, AR_ASQ_INC};
+    if (dv <= AR_SHEAR_ANGLE) return dv;
+    for (int k = 0; k < int(std::size(order)); ++k)
+        if (order[k] == dv) return AR_SHEAR_ANGLE + 1 + k;
+    return -1;
+}
+
+} // namespace
+
+TEST(ShellQuantityLists, ShearTablesOfTheNewerCodesFollowTheDesignsValues) {
+    // "Bewehrung" (as1o as2o as1u as2u asq θ AB) and "Schubbewehrung" (asq θ AB) of a layer of
+    // one side.
+    std::vector<int32_t> all, shear;
+    for (int dv = AR_AS1O; dv <= AR_AS2U; ++dv) all.push_back(86 + Shear_Entry(dv));
+    for (int dv : {AR_ASQ, AR_STRUT, AR_AB}) shear.push_back(86 + Shear_Entry(dv));
+    all.insert(all.end(), shear.begin(), shear.end());
+    EXPECT_EQ(Words(32924), all);
+    EXPECT_EQ(Words(32925), shear);
+    // The composites of the same values name them alike: a_sq, and the strut angle with AB.
+    EXPECT_EQ(Words(1075), std::vector<int32_t>{shear[0]});
+    EXPECT_EQ(Words(73832)[0], shear[1]);
+    EXPECT_EQ(Words(73832)[1], shear[2]);
+    // The two-sided layers' tables: the strut angle and the shear forces come through the
+    // paired places of the design module's map, which the real layers carry as 0 where the
+    // collective has them (see the chain test below); no list until they are settled.
+    EXPECT_EQ(Shell_Quantity_List(32941), nullptr);
+    EXPECT_EQ(Shell_Quantity_List(32942), nullptr);
+}
+
+namespace {
+
+// examples/nwquad as the concrete plate with the shear design on, one DIN 1045-1 verification
+// of bending and shear over 30 times load case 1 (150 kN/m², so that the supports need shear
+// reinforcement), through the chain: the example's folder, empty when a program failed.
+std::string Shear_Designed_Plate() {
+    static std::string example;
+    if (!example.empty()) return example;
+    const std::filesystem::path from = std::filesystem::path(SUITE_TEST_DATA) / "../../../examples/nwquad";
+    const std::filesystem::path copy = Fresh_Test_Dir("shear_designed_plate") / "nwquad";
+    std::filesystem::create_directories(copy);
+    for (const auto& e : std::filesystem::directory_iterator(from))
+        std::filesystem::copy_file(e.path(), copy / e.path().filename());
+    Write_Whole_File(copy / "NWQDXXUV.EIN",
+                     areainputs::With_Verification(Read_Whole_File(copy / "NWQDXXUV.EIN"), 31, "1 0 0", 1,
+                                                   "    1 0 1 '30 LF 1' /\n        1 1.000000 30.000000 /\n"));
+    Write_Whole_File(copy / "NWQDXXQZ.EIN",
+                     areainputs::With_Concrete_Plate(Read_Whole_File(copy / "NWQDXXQZ.EIN"), true));
+    return example = Designed_Copy(copy, "NWQD");
+}
+
+} // namespace
+
+// The shear tables of the plate's collective (one side) at every vertex: the listed quantities
+// answer the entries the design module wrote; the design shear force beside them is the
+// resultant of the point's own shear forces, a_sq is nil at the centre where they vanish and
+// positive at the supports with a strut angle in the code's range; the summary (both sides)
+// carries the same a_sq and AB.
+TEST(ShellQuantityLists, ShearTablesOfARealAreaDesignLayer) {
+    const std::string example = Shear_Designed_Plate();
+    ASSERT_FALSE(example.empty());
+    const std::string dir = Run_Example(example);
+    std::map<int32_t, std::vector<float>> collective;  // by value index: a_sq, θ, AB
+    {
+        Design_Layer d(example, dir + "/NWQDN000.TLX", 310510);
+        ASSERT_TRUE(d.good()) << (d.read ? d.read->printed : "");
+        const std::vector<std::vector<double>> records = areainputs::layer_rows(d.read->text, 51);
+        std::vector<FEShellVertex*> vertices;
+        Walk(d.example.world, [&](Geometric* o) {
+            if (auto* v = As<FEShellVertex>(o)) vertices.push_back(v);
+        });
+        ASSERT_GT(vertices.size(), 4u);
+        int reinforced = 0, centres = 0;
+        for (FEShellVertex* v : vertices) {
+            ASSERT_LT(size_t(v->valueIndex), records.size());
+            const std::vector<double>& own = records[size_t(v->valueIndex)];
+            const auto entry = [&](int dv) { return float(own[size_t(18 + Shear_Entry(dv))]); };
+            int32_t s = 0;
+            const QuantityList* all = v->quantityList(32924);
+            const QuantityList* shear = v->quantityList(32925);
+            ASSERT_NE(all, nullptr);
+            ASSERT_NE(shear, nullptr);
+            ASSERT_EQ(all->count, 7);
+            ASSERT_EQ(shear->count, 3);
+            const int places[7] = {AR_AS1O, AR_AS2O, AR_AS1U, AR_AS2U, AR_ASQ, AR_STRUT, AR_AB};
+            for (int k = 0; k < 7; ++k) {
+                EXPECT_FLOAT_EQ(Answer(v, all->items[k], &s), entry(places[k])) << k;
+                EXPECT_EQ(s, 1) << k;
+            }
+            for (int k = 0; k < 3; ++k) EXPECT_EQ(shear->items[k], all->items[4 + k]);
+            const float asq = Answer(v, shear->items[0], &s), strut = Answer(v, shear->items[1], &s),
+                        ab = Answer(v, shear->items[2], &s);
+            // The design shear force of the two directions is the resultant of the point's shear
+            // forces qx, qy (the design's forces keep at least its force zero, 0.002, each).
+            const double qx = own[12], qy = own[13];
+            EXPECT_NEAR(entry(AR_VED), std::hypot(qx, qy), 0.003 + 1e-3 * std::hypot(qx, qy));
+            EXPECT_FLOAT_EQ(ab, std::round(ab));
+            // No stirrups where the shear vanishes (0, or -1 where the section check found
+            // nothing to design).
+            if (std::fabs(v->x - 2) < 1e-4 && std::fabs(v->y - 2) < 1e-4) {
+                ++centres;
+                EXPECT_LE(asq, 0);
+            }
+            if (asq > 0.01) {
+                ++reinforced;
+                // DIN 1045-1: cot θ between 0.58 and 3.0.
+                EXPECT_GE(strut, 18.4f) << asq;
+                EXPECT_LE(strut, 59.9f) << asq;
+            }
+            collective[v->valueIndex] = {asq, strut, ab};
+        }
+        EXPECT_GE(centres, 1);
+        EXPECT_GT(reinforced, 0);
+    }
+    // The summary of the one collective: a_sq and AB, which its map takes from plain places,
+    // are the collective's.
+    Design_Layer d(example, dir + "/NWQDT000.TLX", 310514);
+    ASSERT_TRUE(d.good()) << (d.read ? d.read->printed : "");
+    const std::vector<std::vector<double>> records = areainputs::layer_rows(d.read->text, 69);
+    int compared = 0;
+    Walk(d.example.world, [&](Geometric* o) {
+        auto* v = As<FEShellVertex>(o);
+        if (!v || size_t(v->valueIndex) >= records.size() || !collective.count(v->valueIndex)) return;
+        const std::vector<double>& own = records[size_t(v->valueIndex)];
+        const std::vector<float>& c = collective[v->valueIndex];
+        EXPECT_FLOAT_EQ(float(own[size_t(36 + Shear_Entry(AR_ASQ))]), c[0]);
+        EXPECT_FLOAT_EQ(float(own[size_t(36 + Shear_Entry(AR_AB))]), c[2]);
+        ++compared;
+    });
+    EXPECT_GT(compared, 4);
+}
+
+// ---- the water-tightness tables of the area design ----
+
+TEST(ShellQuantityLists, CompressionZoneTablesFollowTheDesignsValue) {
+    // "min. Betondruckzonendicke": the depth x the water-tightness check writes in the place of
+    // the first statically required layer; a layer of one side gives it as 99, the two-sided
+    // layers the smaller side's as 132 (both the last entry of their design tables).
+    EXPECT_EQ(Words(32929), std::vector<int32_t>{86 + AR_REQ});
+    EXPECT_EQ(Words(32949), std::vector<int32_t>{119 + AR_REQ});
+}
+
+namespace {
+
+// examples/nwquad as the concrete plate with 10 cm²/m on the tension face of the plate's load
+// (the layers 1o and 2o, as the design tests find the centre's reinforcement) both ways and one
+// DIN 1045-1 water-tightness check (x_min asked 30 mm) over 1.5 times load case 1, through the
+// chain: the example's folder, empty when a program failed.
+std::string Watertight_Plate() {
+    static std::string example;
+    if (!example.empty()) return example;
+    const std::filesystem::path from = std::filesystem::path(SUITE_TEST_DATA) / "../../../examples/nwquad";
+    const std::filesystem::path copy = Fresh_Test_Dir("watertight_plate") / "nwquad";
+    std::filesystem::create_directories(copy);
+    for (const auto& e : std::filesystem::directory_iterator(from))
+        std::filesystem::copy_file(e.path(), copy / e.path().filename());
+    std::vector<int> di;
+    std::vector<double> dr;
+    areainputs::Concrete_Plate_Options(di, dr);
+    di[size_t(areainputs::Design_Option_Word(84) - 9)] = 1;        // the water-tightness check
+    dr[size_t(areainputs::Design_Option_Real_Word(115) - 9)] = 30; // x_min asked (mm)
+    dr[6] = dr[7] = 10;                                            // a_s01o, a_s02o (cm²/m)
+    Write_Whole_File(copy / "NWQDXXUV.EIN",
+                     areainputs::With_Verification(Read_Whole_File(copy / "NWQDXXUV.EIN"), 35));
+    Write_Whole_File(copy / "NWQDXXQZ.EIN",
+                     areainputs::With_Position(Read_Whole_File(copy / "NWQDXXQZ.EIN"), {0, 0, 1, 0, 0}, 0.2, di, dr));
+    return example = Designed_Copy(copy, "NWQD");
+}
+
+} // namespace
+
+// The compression-zone tables of the plate's collective and summary: at every vertex the listed
+// quantity answers the entry the design module wrote; at the centre it is the depth of the
+// cracked section by hand; one collective, so the summary's value is the collective's.
+TEST(ShellQuantityLists, CompressionZoneTablesOfARealAreaDesignLayer) {
+    const std::string example = Watertight_Plate();
+    ASSERT_FALSE(example.empty());
+    const std::string dir = Run_Example(example);
+    const std::string index = Read_Whole_File(dir + "/NWQDA000.TLX");
+    const struct {
+        const char* file;
+        int32_t code;
+        int width, designFrom;
+        int32_t id;
+    } layers[] = {{"/NWQDN000.TLX", 350510, 32, 18, 32929}, {"/NWQDT000.TLX", 350514, 50, 36, 32949}};
+    std::map<int32_t, float> collective;
+    for (int l = 0; l < 2; ++l) {
+        const auto& layer = layers[l];
+        ASSERT_NE(index.find(std::to_string(layer.code) + " "), std::string::npos) << index;
+        Design_Layer d(example, dir + layer.file, layer.code);
+        ASSERT_TRUE(d.good()) << layer.file << " " << (d.read ? d.read->printed : "");
+        const std::vector<std::vector<double>> records = areainputs::layer_rows(d.read->text, layer.width);
+        std::vector<FEShellVertex*> vertices;
+        Walk(d.example.world, [&](Geometric* o) {
+            if (auto* v = As<FEShellVertex>(o)) vertices.push_back(v);
+        });
+        ASSERT_GT(vertices.size(), 4u);
+        int centres = 0;
+        for (FEShellVertex* v : vertices) {
+            ASSERT_LT(size_t(v->valueIndex), records.size());
+            const std::vector<double>& own = records[size_t(v->valueIndex)];
+            const QuantityList* list = v->quantityList(layer.id);
+            ASSERT_NE(list, nullptr);
+            ASSERT_EQ(list->count, 1);
+            int32_t s = 0;
+            const float x = Answer(v, list->items[0], &s);
+            EXPECT_EQ(s, 1) << layer.file;
+            EXPECT_FLOAT_EQ(x, float(own[size_t(layer.designFrom + AR_REQ)])) << layer.file;
+            if (l == 0) collective[v->valueIndex] = x;
+            else {
+                ASSERT_EQ(collective.count(v->valueIndex), 1u);
+                EXPECT_FLOAT_EQ(x, collective[v->valueIndex]);
+            }
+            if (std::fabs(v->x - 2) > 1e-4 || std::fabs(v->y - 2) > 1e-4) continue;
+            ++centres;
+            // By hand: the cracked section in bending, linear-elastic, ξ = √(2 α ρ + (α ρ)²) − α ρ
+            // with α = Es / Ecm = 200000 / 31900 (C30/37), 10 cm²/m at d = 170 and 160 mm (40.3
+            // and 39.0 mm); the section model of the check stands within 15 % of it, as the
+            // design's own test of the check allows.
+            for (double dmm : {170.0, 160.0}) {
+                const double a = 200000.0 / 31900 * 10.0 / (dmm * 10);
+                const double depth = (std::sqrt(2 * a + a * a) - a) * dmm;
+                EXPECT_NEAR(x, depth, 0.15 * depth) << layer.file << " d = " << dmm;
+            }
+        }
+        EXPECT_GE(centres, 1);
+    }
+}
+
+// ---- the deflection tables of the area design ----
+
+namespace {
+
+// The deflection check of the cracked state writes after the 18 results of a point the state's
+// four layers of reinforcement (result entries 36 to 39) as 86 to 89, its ratio as 90, stresses,
+// strains and their utilisations (entries 24 to 35) as 91 to 102, the deflection's utilisation
+// and the limit as 103 and 104; the two-sided layers the governing side's as 119 to 122, 123,
+// 124 to 135, 136 and 137.
+struct Deflection_Table {
+    int32_t id;
+    std::vector<int32_t> words;
+    const char* title;
+};
+const Deflection_Table Deflection_Tables[] = {
+    {32964, {90}, "Bewehrungsgrad"},          {32965, {86, 87, 88, 89}, "Grundbewehrung"},
+    {32969, {103}, "Durchbiegungsausnutzung"}, {32970, {123}, "Bewehrungsgrad"},
+    {32971, {119, 120, 121, 122}, "Grundbewehrung"}, {32975, {136}, "Durchbiegungsausnutzung"},
+};
+
+} // namespace
+
+TEST(ShellQuantityLists, DeflectionTablesByTheirTitles) {
+    for (const Deflection_Table& t : Deflection_Tables) EXPECT_EQ(Words(t.id), t.words) << t.id << " " << t.title;
+    // The stresses, strains and the deflection itself name several values of one "Wert" column.
+    for (int32_t none : {32966, 32967, 32968, 32972, 32973, 32974}) EXPECT_EQ(Shell_Quantity_List(none), nullptr) << none;
+}
+
+// examples/crackstrip through the state-II sequence (the design, the calculation's second pass
+// on the design's state, the design's second pass): the deflection layers of the second pass,
+// one side and both sides. At every vertex the listed quantities answer the entries the design
+// module wrote; the reinforcement is the one the position enters, the ratio the four layers
+// times 0.01 over h = 0.20 m, and at midspan the deflection's utilisation is the uncracked
+// strip's 5 q L⁴ / 384 EI over w_req = 20 mm.
+TEST(ShellQuantityLists, DeflectionTablesOfARealCrackedStateLayer) {
+    const std::string dir = Run_Example("crackstrip");
+    ASSERT_FALSE(dir.empty());
+    // The layers of the second pass: those whose entries carry the 37 values of one side or the
+    // 55 of both.
+    struct Found {
+        std::string path;
+        int width, designFrom, ratio, utilisation;
+        int32_t code, reinforcementId, ratioId, utilisationId;
+    };
+    std::vector<Found> found;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) {
+        const std::string name = e.path().filename().string();
+        if (name.size() != 12 || name.compare(0, 4, "STRP") != 0 || name.compare(8, 4, ".TLX") != 0) continue;
+        const std::string text = Read_Whole_File(e.path());
+        if (!areainputs::layer_rows(text, 37).empty())
+            found.push_back({e.path().string(), 37, 18, 4, 17, 480510, 32965, 32964, 32969});
+        else if (!areainputs::layer_rows(text, 55).empty())
+            found.push_back({e.path().string(), 55, 36, 4, 17, 480514, 32971, 32970, 32975});
+    }
+    ASSERT_EQ(found.size(), 2u);
+    // By hand: the uncracked transformed section of the strip (E = 1.05 E_cm of the line of mean
+    // values, f_cm = 38 MN/m², Es = 200 000 MN/m², 5 cm²/m at d = 0.17 m), q = 4 kN/m², L = 5 m.
+    const double E = 1.05 * 22e6 * std::pow(3.8, 0.3), Es = 200e6, B = 1, H = 0.2, Asx = 5e-4, D = 0.17;
+    const double a = Es / E, A = B * H + a * Asx, zc = (B * H * H / 2 + a * Asx * D) / A;
+    const double EI = E * (B * H * H * H / 12 + B * H * (zc - H / 2) * (zc - H / 2) + a * Asx * (D - zc) * (D - zc));
+    const double w = 5 * 4 * std::pow(5.0, 4) / (384 * EI) * 1000;  // mm
+    // The reinforcement of the state is what the position enters (design reals 6 to 9: a_s01o,
+    // a_s02o, a_s01u, a_s02u), read from the example's input.
+    double entered[4] = {-1, -1, -1, -1};
+    {
+        const std::string qz = Read_Whole_File(dir + "/STRPXXQZ.EIN");
+        const size_t at = qz.find("   77 110\n");
+        ASSERT_NE(at, std::string::npos);
+        std::istringstream in(qz.substr(qz.find('\n', qz.find('\n', at) + 1) + 1));
+        double r = 0;
+        for (int k = 1; k <= 9 && in >> r; ++k)
+            if (k >= 6) entered[k - 6] = r;
+    }
+    for (const Found& f : found) {
+        Design_Layer d("crackstrip", f.path, f.code);
+        ASSERT_TRUE(d.good()) << f.path << " " << (d.read ? d.read->printed : "");
+        const std::vector<std::vector<double>> records = areainputs::layer_rows(d.read->text, f.width);
+        std::vector<FEShellVertex*> vertices;
+        Walk(d.example.world, [&](Geometric* o) {
+            if (auto* v = As<FEShellVertex>(o)) vertices.push_back(v);
+        });
+        ASSERT_GT(vertices.size(), 4u);
+        int midspan = 0;
+        for (FEShellVertex* v : vertices) {
+            ASSERT_LT(size_t(v->valueIndex), records.size());
+            const std::vector<double>& own = records[size_t(v->valueIndex)];
+            int32_t s = 0;
+            const QuantityList* reinforcement = v->quantityList(f.reinforcementId);
+            const QuantityList* ratio = v->quantityList(f.ratioId);
+            const QuantityList* utilisation = v->quantityList(f.utilisationId);
+            ASSERT_NE(reinforcement, nullptr);
+            ASSERT_NE(ratio, nullptr);
+            ASSERT_NE(utilisation, nullptr);
+            double sum = 0;
+            for (int k = 0; k < 4; ++k) {
+                const float x = Answer(v, reinforcement->items[k], &s);
+                EXPECT_EQ(s, 1) << f.path << " " << k;
+                EXPECT_FLOAT_EQ(x, float(own[size_t(f.designFrom + k)])) << f.path << " " << k;
+                EXPECT_NEAR(x, entered[k], 1e-4) << f.path << " " << k;
+                sum += x;
+            }
+            const float rho = Answer(v, ratio->items[0], &s);
+            EXPECT_EQ(s, 1) << f.path;
+            EXPECT_FLOAT_EQ(rho, float(own[size_t(f.designFrom + f.ratio)])) << f.path;
+            EXPECT_NEAR(rho, sum * 0.01 / H, 1e-5) << f.path;
+            const float u = Answer(v, utilisation->items[0], &s);
+            EXPECT_EQ(s, 1) << f.path;
+            EXPECT_FLOAT_EQ(u, float(own[size_t(f.designFrom + f.utilisation)])) << f.path;
+            // The code's own rule: the point's deflection over the limit.
+            EXPECT_NEAR(u, std::fabs(own[2]) / 20, 1e-5) << f.path;
+            if (std::fabs(v->x - 2.5) > 1e-4) continue;
+            ++midspan;
+            EXPECT_NEAR(u, w / 20, 0.02 * w / 20) << f.path << " w = " << w;
+        }
+        EXPECT_GE(midspan, 2) << f.path;
+    }
 }
 
 // ---- the member design tables ----

@@ -22,6 +22,12 @@ inline int Design_Option_Word(int n) {
     for (int i = 0; i < 100; ++i) h[i] = 1000 + i;
     return Decode_Option_Value(h, 1, n) - 1000;
 }
+// The same of the design reals.
+inline int Design_Option_Real_Word(int n) {
+    float r[200];
+    for (int i = 0; i < 200; ++i) r[i] = float(1000 + i);
+    return int(Decode_Option_Real(r, 1, n)) - 1000;
+}
 
 // The calculation input with its verifications replaced by one of the kind over its collectives
 // (their count and lines; by default one: 1.5 times load case 1). Unchanged, and a failure, when
@@ -69,16 +75,28 @@ inline std::string With_Position(std::string qz, const std::vector<int>& materia
     return qz;
 }
 
-// The reinforced-concrete plate of the design tests: h = 20 cm, C30/37, B500, axis distances
-// 3 cm in direction 1 and 4 cm in direction 2 (d = 17 and 16 cm), the design switched on.
-inline std::string With_Concrete_Plate(const std::string& qz) {
-    std::vector<int> di(78, 0);
-    std::vector<double> dr(111, 0.0);
+// The options of the reinforced-concrete plate of the design tests: h = 20 cm, C30/37, B500,
+// axis distances 3 cm in direction 1 and 4 cm in direction 2 (d = 17 and 16 cm), the design
+// switched on.
+inline void Concrete_Plate_Options(std::vector<int>& di, std::vector<double>& dr) {
+    di.assign(78, 0);
+    dr.assign(111, 0.0);
     di[2] = 1;                                   // the design switched on
     di[size_t(Design_Option_Word(27) - 9)] = 10; // C30/37
     di[size_t(Design_Option_Word(28) - 9)] = 2;  // B500
     dr[1] = 3, dr[3] = 3;                        // axis distances of direction 1
     dr[2] = 4, dr[4] = 4;                        // direction 2
+}
+
+// The position input as that plate; with shear, the shear design on as well (B500 stirrups).
+inline std::string With_Concrete_Plate(const std::string& qz, bool shear = false) {
+    std::vector<int> di;
+    std::vector<double> dr;
+    Concrete_Plate_Options(di, dr);
+    if (shear) {
+        di[size_t(Design_Option_Word(30) - 9)] = 1; // the shear design
+        di[size_t(Design_Option_Word(29) - 9)] = 2; // B500 stirrups
+    }
     return With_Position(qz, {0, 0, 1, 0, 0}, 0.2, di, dr);
 }
 
