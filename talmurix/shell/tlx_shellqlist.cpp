@@ -610,6 +610,28 @@ const int32_t List_Data[] = {
     73936, 1, 136,
 };
 
+// The member design tables of the newer codes beyond the bending groups, by the places the
+// member design layers give the design values: the longitudinal reinforcement is the four
+// groups' totals, in the layers of the bending design with the longitudinal torsion
+// reinforcement, which the layers of the crack-width and stress checks do not carry; the design
+// summary gives As1 to As4, the ratio and AsT from 720 on. The member objects list the largest
+// value of each member; the summary's masses are the member's own. Ids ascending.
+const int32_t Member_List_Data[] = {
+    33381, 5, 720, 721, 722, 723, 725,
+    33382, 1, 724,
+    33386, 5, Mx | 720, Mx | 721, Mx | 722, Mx | 723, Mx | 725,
+    33387, 1, Mx | 724,
+    33488, 4, Mx | 650, Mx | 651, Mx | 652, Mx | 653,
+    33492, 5, Mx | 650, Mx | 651, Mx | 652, Mx | 653, Mx | 671,
+    33505, 4, Mx | 685, Mx | 686, Mx | 687, Mx | 688,
+    33509, 5, Mx | 685, Mx | 686, Mx | 687, Mx | 688, Mx | 706,
+    33527, 9, 832, 833, 834, 835, 836, 837, 838, 839, 840,
+    33528, 4, 650, 651, 652, 653,
+    33532, 5, 650, 651, 652, 653, 671,
+    33545, 4, 685, 686, 687, 688,
+    33549, 5, 685, 686, 687, 688, 706,
+};
+
 
 struct IndexedList {
     int32_t id;
@@ -640,6 +662,9 @@ struct ListIndex {
             const int32_t to = k + 1 < joints.size() ? joints[k + 1].second : int32_t(shifted.size());
             entries.push_back({joints[k].first, {shifted.data() + from, to - from}});
         }
+        const int32_t m = int32_t(sizeof Member_List_Data / sizeof Member_List_Data[0]);
+        for (int32_t at = 0; at + 1 < m; at += 2 + Member_List_Data[at + 1])
+            entries.push_back({Member_List_Data[at], {Member_List_Data + at + 2, Member_List_Data[at + 1]}});
         std::sort(entries.begin(), entries.end(),
                   [](const IndexedList& a, const IndexedList& b) { return a.id < b.id; });
         for (const IndexedList& e : entries) ids.push_back(e.id);
