@@ -273,28 +273,46 @@ const int32_t List_Data[] = {
     33369, 12, 556, 557, 558, 559, 560, 561, 568, 569, 570, 571, 572, 573,
     33370, 6, 556, 557, 558, 568, 569, 570,
     33371, 6, 559, 560, 561, 571, 572, 573,
+    // The design summary of the members: As1 to As4, the ratio and the longitudinal torsion
+    // reinforcement AsT from 720 on; the object lists the largest value of each member.
+    33381, 5, 720, 721, 722, 723, 725,
+    33382, 1, 724,
+    33386, 5, Mx | 720, Mx | 721, Mx | 722, Mx | 723, Mx | 725,
+    33387, 1, Mx | 724,
     // The member design values of the newer codes: the ratio, base, increments, the required
     // and the compression reinforcement of the four groups, in the places the member design
     // layers give them (a layer of one collective from 650, the two-sided layers from 685); the
     // object lists the largest value of each member.
+    // The longitudinal reinforcement: the four groups' totals, in the layers of the bending
+    // design with AsT, which the layers of the crack-width and stress checks do not carry.
+    33488, 4, Mx | 650, Mx | 651, Mx | 652, Mx | 653,
     33489, 1, Mx | 654,
     33490, 4, Mx | 659, Mx | 660, Mx | 661, Mx | 662,
     33491, 4, Mx | 655, Mx | 656, Mx | 657, Mx | 658,
+    33492, 5, Mx | 650, Mx | 651, Mx | 652, Mx | 653, Mx | 671,
     33493, 4, Mx | 663, Mx | 664, Mx | 665, Mx | 666,
     33494, 4, Mx | 667, Mx | 668, Mx | 669, Mx | 670,
+    33505, 4, Mx | 685, Mx | 686, Mx | 687, Mx | 688,
     33506, 1, Mx | 689,
     33507, 4, Mx | 694, Mx | 695, Mx | 696, Mx | 697,
     33508, 4, Mx | 690, Mx | 691, Mx | 692, Mx | 693,
+    33509, 5, Mx | 685, Mx | 686, Mx | 687, Mx | 688, Mx | 706,
     33510, 4, Mx | 698, Mx | 699, Mx | 700, Mx | 701,
     33511, 4, Mx | 702, Mx | 703, Mx | 704, Mx | 705,
+    // The design summary's reinforcement masses (the member's own values), then the line tables.
+    33527, 9, 832, 833, 834, 835, 836, 837, 838, 839, 840,
+    33528, 4, 650, 651, 652, 653,
     33529, 1, 654,
     33530, 4, 659, 660, 661, 662,
     33531, 4, 655, 656, 657, 658,
+    33532, 5, 650, 651, 652, 653, 671,
     33533, 4, 663, 664, 665, 666,
     33534, 4, 667, 668, 669, 670,
+    33545, 4, 685, 686, 687, 688,
     33546, 1, 689,
     33547, 4, 694, 695, 696, 697,
     33548, 4, 690, 691, 692, 693,
+    33549, 5, 685, 686, 687, 688, 706,
     33550, 4, 698, 699, 700, 701,
     33551, 4, 702, 703, 704, 705,
     33968, 6, 1200, 1201, 1202, 1203, 1204, 1205,
@@ -610,28 +628,6 @@ const int32_t List_Data[] = {
     73936, 1, 136,
 };
 
-// The member design tables of the newer codes beyond the bending groups, by the places the
-// member design layers give the design values: the longitudinal reinforcement is the four
-// groups' totals, in the layers of the bending design with the longitudinal torsion
-// reinforcement, which the layers of the crack-width and stress checks do not carry; the design
-// summary gives As1 to As4, the ratio and AsT from 720 on. The member objects list the largest
-// value of each member; the summary's masses are the member's own. Ids ascending.
-const int32_t Member_List_Data[] = {
-    33381, 5, 720, 721, 722, 723, 725,
-    33382, 1, 724,
-    33386, 5, Mx | 720, Mx | 721, Mx | 722, Mx | 723, Mx | 725,
-    33387, 1, Mx | 724,
-    33488, 4, Mx | 650, Mx | 651, Mx | 652, Mx | 653,
-    33492, 5, Mx | 650, Mx | 651, Mx | 652, Mx | 653, Mx | 671,
-    33505, 4, Mx | 685, Mx | 686, Mx | 687, Mx | 688,
-    33509, 5, Mx | 685, Mx | 686, Mx | 687, Mx | 688, Mx | 706,
-    33527, 9, 832, 833, 834, 835, 836, 837, 838, 839, 840,
-    33528, 4, 650, 651, 652, 653,
-    33532, 5, 650, 651, 652, 653, 671,
-    33545, 4, 685, 686, 687, 688,
-    33549, 5, 685, 686, 687, 688, 706,
-};
-
 
 struct IndexedList {
     int32_t id;
@@ -662,9 +658,6 @@ struct ListIndex {
             const int32_t to = k + 1 < joints.size() ? joints[k + 1].second : int32_t(shifted.size());
             entries.push_back({joints[k].first, {shifted.data() + from, to - from}});
         }
-        const int32_t m = int32_t(sizeof Member_List_Data / sizeof Member_List_Data[0]);
-        for (int32_t at = 0; at + 1 < m; at += 2 + Member_List_Data[at + 1])
-            entries.push_back({Member_List_Data[at], {Member_List_Data + at + 2, Member_List_Data[at + 1]}});
         std::sort(entries.begin(), entries.end(),
                   [](const IndexedList& a, const IndexedList& b) { return a.id < b.id; });
         for (const IndexedList& e : entries) ids.push_back(e.id);
