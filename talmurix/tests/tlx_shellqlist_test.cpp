@@ -985,3 +985,86 @@ TEST(ShellQuantityLists, CrackCheckLongitudinalReinforcementOfARealMemberLayer) 
         }
     }
 }
+
+// The plate's beam tables on examples/beam (a plate component, its slab spanning onto the beam,
+// w = q b / 2 = 10 kN/m over L = 4 m) after the chain: at every beam vertex the listed words
+// answer the load case's row, the beam's extreme lists its smallest and largest; the moment
+// peaks at w L² / 8 = 20 kNm and the shear force at w L / 2 = 20 kN.
+TEST(ShellQuantityLists, PlateBeamTablesOfARealLoadCase) {
+    ReadExample example("beam");
+    ASSERT_NE(example.world, nullptr);
+    ASSERT_NE(As<FEPlate3DView>(static_cast<Geometric*>(example.world)), nullptr);
+    LayerRead layer(*example.world, example.dir + "/BALKL001.tlx", 2);
+    ASSERT_TRUE(layer.good) << layer.printed;
+    Beam_Vertices b(example.world);
+    ASSERT_NE(b.beam, nullptr);
+    ASSERT_GE(b.vertices.size(), 3u);
+    const int32_t lines[5] = {33394, 33395, 33396, 33397, 33398};
+    const int32_t extremes[5] = {33399, 33400, 33401, 33402, 33403};
+    float peak[2] = {0, 0};  // |560|, |558|
+    for (int t = 0; t < 5; ++t) {
+        for (const FEShellBeamVertex* v : b.vertices) {
+            const QuantityList* list = v->quantityList(lines[t]);
+            ASSERT_NE(list, nullptr) << lines[t];
+            for (int32_t k = 0; k < list->count; ++k) {
+                const int32_t q = list->items[k];
+                ASSERT_GE(q, 550);
+                ASSERT_LT(q - 550, v->values.valueCount);
+                int32_t s = 0;
+                EXPECT_FLOAT_EQ(v->scalarValue(s, q, 0), v->values.valueRow[q - 550]) << lines[t] << " " << q;
+                EXPECT_EQ(s, 1);
+            }
+        }
+        // The extreme lists: the smallest words first, then the largest, of the line table's.
+        const QuantityList* list = b.beam->quantityList(extremes[t]);
+        ASSERT_NE(list, nullptr);
+        const std::vector<int32_t> plain = Words(lines[t]);
+        ASSERT_EQ(size_t(list->count), 2 * plain.size());
+        for (size_t k = 0; k < plain.size(); ++k) {
+            EXPECT_EQ(list->items[k], plain[k] | Shell_List_Minimum);
+            EXPECT_EQ(list->items[plain.size() + k], plain[k] | Shell_List_Maximum);
+            float lo = 0, hi = 0;
+            for (size_t i = 0; i < b.vertices.size(); ++i) {
+                const float x = b.vertices[i]->values.valueRow[plain[k] - 550];
+                lo = i == 0 ? x : std::min(lo, x), hi = i == 0 ? x : std::max(hi, x);
+            }
+            int32_t s = 0;
+            EXPECT_FLOAT_EQ(b.beam->scalarValue(s, list->items[k], 0), lo) << extremes[t];
+            EXPECT_FLOAT_EQ(b.beam->scalarValue(s, list->items[plain.size() + k], 0), hi) << extremes[t];
+            if (plain[k] == 560) peak[0] = std::max(std::fabs(lo), std::fabs(hi));
+            if (plain[k] == 558) peak[1] = std::max(std::fabs(lo), std::fabs(hi));
+        }
+    }
+    EXPECT_NEAR(peak[0], 20, 0.02 * 20);
+    EXPECT_NEAR(peak[1], 20, 0.05 * 20);
+}
+
+// The plate's beam tables of extreme-value layers (the design summary of both sides carries the
+// 12 results of each side, the second set as 562 and up): every word answers its entry as the
+// design module wrote it, the second half the first half's counterparts 12 higher.
+TEST(ShellQuantityLists, PlateBeamTablesOfARealExtremeValueLayer) {
+    const std::string example = Designed_Beam();
+    ASSERT_FALSE(example.empty());
+    const std::string dir = Run_Example(example);
+    Design_Layer d(example, dir + "/BALKT000.TLX", 310514);
+    ASSERT_TRUE(d.good()) << (d.read ? d.read->printed : "");
+    const std::vector<std::vector<double>> records = areainputs::layer_rows(d.read->text, 59);
+    Beam_Vertices b(d.example.world);
+    ASSERT_GE(b.vertices.size(), 2u);
+    for (int32_t id = 33429; id <= 33433; ++id) {
+        const std::vector<int32_t> words = Words(id), plain = Words(id - 35);
+        ASSERT_EQ(words.size(), 2 * plain.size()) << id;
+        for (size_t k = 0; k < plain.size(); ++k) {
+            EXPECT_EQ(words[k], plain[k]);
+            EXPECT_EQ(words[plain.size() + k], plain[k] + 12);
+        }
+        for (const FEShellBeamVertex* v : b.vertices) {
+            ASSERT_LT(size_t(v->valueIndex), records.size());
+            for (int32_t q : words) {
+                int32_t s = 0;
+                EXPECT_FLOAT_EQ(v->scalarValue(s, q, 0), float(records[size_t(v->valueIndex)][size_t(q - 550)])) << id << " " << q;
+                EXPECT_EQ(s, 1);
+            }
+        }
+    }
+}
