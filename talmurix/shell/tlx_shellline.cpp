@@ -254,7 +254,9 @@ float FEShellBeamVertex::derivedValue(int32_t& state, int32_t q) const {
         }
     };
     const int32_t kind = valueCode;
-    if (q >= 745 && q <= 806 && !(kind == 1 || kind == 5 || kind < 0)) return No_Value(state);
+    // 757 to 760 take the row and the flags alone, whatever the layer kind.
+    if (q >= 745 && q <= 806 && !(q >= 757 && q <= 760) && !(kind == 1 || kind == 5 || kind < 0))
+        return No_Value(state);
     static const int8_t sums[10][2] = {{2, 3}, {0, 1}, {7, 8}, {5, 6}, {11, 12},
                                        {9, 10}, {15, 16}, {13, 14}, {19, 20}, {17, 18}};
     static const int8_t firstSix[6][2] = {{2, 3}, {0, 1}, {7, 8}, {5, 6}, {18, 19}, {16, 17}};

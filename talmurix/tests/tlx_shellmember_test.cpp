@@ -360,4 +360,26 @@ TEST(ShellBeamValues, DesignValuesRatiosAndAdditionalReinforcement) {
     EXPECT_EQ(s, 1);
     ValueRange r = beam.member.valueRange(s, 832, 0);
     EXPECT_NEAR(r.max, 0.000785 * 20, 1e-7);
+    // The pair sums of the row and the links times the first dimension look at the flags only:
+    // the design summary's layer kind 0 answers them (and the masses over them), other derived
+    // values of the layouts not.
+    v->valueCode = beam.vertices[1]->valueCode = 0;
+    v->sectionDimension1 = 0.5f;
+    row[0] = 1, row[1] = 2, row[2] = 3, row[3] = 4, row[6] = 6, row[7] = 8;
+    const struct {
+        int32_t q;
+        uint32_t mask;
+        float value;
+        int32_t status;
+    } own[] = {{757, 0x1, 7, 1}, {758, 0x1, 3, 1}, {757, 0x2, 0, 8}, {759, 0x2, 3, 1},
+               {760, 0x2, 4, 1}, {759, 0x1, 0, 8}, {761, 0x1, 0, 8}, {745, 0x40002D, 0, 8}};
+    for (const auto& c : own) {
+        v->values.valueMask = c.mask;
+        EXPECT_EQ(v->scalarAt(s, c.q, 0), c.value) << c.q;
+        EXPECT_EQ(s, c.status) << c.q;
+    }
+    beam.rows[1][2] = 3, beam.rows[1][3] = 4;
+    v->values.valueMask = beam.vertices[1]->values.valueMask = 0x1;
+    EXPECT_NEAR(Ask(&beam.member, 839, &s), 0.000785 * 2 * 7, 1e-7);
+    EXPECT_EQ(s, 1);
 }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <numbers>
 #include <vector>
 
 #include "../../stbem/tests/beamchain.h"
@@ -132,6 +133,8 @@ struct Holders {
     FEShellBeamVertex beamVertex{1, {0, 0, 0}, 0, 2};
     FEShellBeam beam;
     FEShellBeamEdge beamEdge;
+    // A beam of one edge on the bound beam vertex, for the beam's reinforcement masses.
+    FEShellBeam massBeam;
     Holders() {
         for (ValueBinding* b : {&support.values, &node.values, &lineVertex.values, &jointVertex.values,
                                 &beamVertex.values}) {
@@ -156,6 +159,10 @@ struct Holders {
         position.addMember(triangle);
         // The beam vertex on an edge of a beam, for the turned deflections.
         beamVertex.setOwner(&beamEdge), beamEdge.setOwner(&beam);
+        auto* massEdge = new FEShellBeamEdge();
+        massEdge->start = massEdge->end = &beamVertex;
+        massBeam.addMember(massEdge);
+        massEdge->setOwner(&massBeam);
         for (float& c : support.springs) c = 1;
         for (ShellLineFields* m : {static_cast<ShellLineFields*>(&line), static_cast<ShellLineFields*>(&joint)}) {
             for (float& c : m->springs) c = 1;
@@ -200,6 +207,7 @@ struct Holders {
                                    static_cast<const Geometric*>(&jointVertex),
                                    static_cast<const Geometric*>(&line),
                                    static_cast<const Geometric*>(&joint),
+                                   static_cast<const Geometric*>(&massBeam),
                                    static_cast<const Geometric*>(&position),
                                    static_cast<const Geometric*>(&world)}) {
             o->scalarValue(s, q, 0);
@@ -836,11 +844,12 @@ TEST(ShellQuantityLists, MemberDesignTablesOfTheNewerCodesFollowTheDesignsValues
                 << c.id << " " << key << " " << words[k];
         }
     }
-    // Titles that name several candidate values, the crack, stress and fatigue tables, and the
-    // longitudinal reinforcement with and without the torsion part, have no list.
-    for (int32_t none : {33488, 33492, 33495, 33496, 33497, 33498, 33503, 33505, 33509, 33512, 33513,
-                         33516, 33522, 33524, 33527, 33528, 33532, 33535, 33536, 33537, 33545, 33549,
-                         33552, 33562, 33564, 33567, 33568, 33593, 33594, 33619, 33644})
+    // The shear checks, whose titles name several candidate values, the crack, stress and
+    // fatigue tables, the plate and wall variants and the tables of the older codes' layers
+    // have no list.
+    for (int32_t none : {33349, 33372, 33391, 33497, 33498, 33501, 33502, 33503, 33514, 33516,
+                         33519, 33522, 33524, 33537, 33538, 33542, 33543, 33554, 33556, 33562, 33563,
+                         33564, 33565, 33567, 33568, 33593, 33594, 33619, 33631, 33644, 33645})
         EXPECT_EQ(Shell_Quantity_List(none), nullptr) << none;
 }
 
@@ -1008,4 +1017,411 @@ TEST(ShellQuantityLists, MemberDesignTablesOfARealMemberDesignLayer) {
     }
     // One collective: the summary's design is the collective's.
     EXPECT_FLOAT_EQ(required[0], required[1]);
+}
+
+// ---- longitudinal reinforcement, the design summary and the reinforcement masses ----
+
+namespace {
+
+// The longitudinal torsion reinforcement by its place in the design's result vector.
+enum { Mv_Torsion_Long = 15 };
+
+// The entry of design value mv in the design part of a member layer of the newer codes'
+// bending design as its writer orders them: the values 0 to 12, the required and compression
+// reinforcement 21 to 28, then 15 to 17, 32, 30, 18 to 20, 29, 14, 31 and 33 to 35; -1 for the
+// others. The layer of one collective puts them from its 12th entry (the vertex's 650 and up),
+// the two-sided layers from the 24th (685 and up).
+int Member_Design_Place(int mv) {
+    static const int order[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 21, 22, 23, 24, 25, 26, 27,
+                                28, 15, 16, 17, 32, 30, 18, 19, 20, 29, 14, 31, 33, 34, 35};
+    for (int k = 0; k < int(sizeof order / sizeof order[0]); ++k)
+        if (order[k] == mv) return k;
+    return -1;
+}
+
+// The entry of the design summary that carries design value mv: the totals and the ratio, then
+// the longitudinal torsion reinforcement and the links (the vertex's 720 and up); -1 else.
+int Member_Summary_Place(int mv) {
+    if (mv >= 0 && mv <= 4) return mv;
+    if (mv >= 15 && mv <= 17) return mv - 10;
+    return -1;
+}
+
+// The design values of each table: the longitudinal reinforcement of the checks without torsion
+// (the four totals), that of the bending design (with the torsion part), the ratio.
+const std::vector<int> Totals = {0, 1, 2, 3};
+const std::vector<int> Longitudinal = {0, 1, 2, 3, Mv_Torsion_Long};
+const std::vector<int> Ratio = {Mv_Ratio};
+
+enum Member_View { Member_One_Collective, Member_Both_Sides, Member_Summary };
+
+int32_t Member_Quantity(Member_View view, int mv) {
+    if (view == Member_Summary) return 720 + Member_Summary_Place(mv);
+    return (view == Member_One_Collective ? 650 : 685) + Member_Design_Place(mv);
+}
+
+struct Member_Table {
+    int32_t id;
+    Member_View view;
+    const std::vector<int>* values;
+    bool largest;
+};
+const Member_Table Member_Tables[] = {
+    {33528, Member_One_Collective, &Totals, false}, {33532, Member_One_Collective, &Longitudinal, false},
+    {33488, Member_One_Collective, &Totals, true},  {33492, Member_One_Collective, &Longitudinal, true},
+    {33545, Member_Both_Sides, &Totals, false},     {33549, Member_Both_Sides, &Longitudinal, false},
+    {33505, Member_Both_Sides, &Totals, true},      {33509, Member_Both_Sides, &Longitudinal, true},
+    {33381, Member_Summary, &Longitudinal, false},  {33382, Member_Summary, &Ratio, false},
+    {33386, Member_Summary, &Longitudinal, true},   {33387, Member_Summary, &Ratio, true},
+};
+
+} // namespace
+
+TEST(ShellQuantityLists, MemberLongitudinalAndSummaryTablesFollowTheDesignsValues) {
+    for (const Member_Table& t : Member_Tables) {
+        std::vector<int32_t> want;
+        for (int mv : *t.values) want.push_back(Member_Quantity(t.view, mv) | (t.largest ? Shell_List_Maximum : 0));
+        EXPECT_EQ(Words(t.id), want) << t.id;
+    }
+    // The member curves of the line graphics name the same quantities: each design value's word
+    // is one of the numbers of its curve, in every view.
+    const struct {
+        int mv;
+        const char* curve;
+    } curves[] = {{0, "XY_BEAM_FRM_AS1"}, {1, "XY_BEAM_FRM_AS2"},      {2, "XY_BEAM_FRM_AS3"},
+                  {3, "XY_BEAM_FRM_AS4"}, {Mv_Ratio, "XY_BEAM_FRM_MUE"}, {Mv_Torsion_Long, "XY_BEAM_FRM_AST"}};
+    for (const auto& c : curves) {
+        const CurveKey* curve = Find_Curve_Key(c.curve);
+        ASSERT_NE(curve, nullptr) << c.curve;
+        const int32_t* first = Curve_Numbers + curve->firstNumber;
+        for (Member_View view : {Member_One_Collective, Member_Both_Sides, Member_Summary}) {
+            const int32_t q = Member_Quantity(view, c.mv);
+            EXPECT_NE(std::find(first, first + curve->numberCount, q), first + curve->numberCount)
+                << c.curve << " " << q;
+        }
+    }
+    // The reinforcement masses of the summary: the member's own nine values.
+    EXPECT_EQ(Words(33527), Range(832, 840));
+}
+
+namespace {
+
+// The beam of a component world, its vertices (the ends of its edges) and its edges' ends.
+struct Beam_Vertices {
+    FEShellBeam* beam = nullptr;
+    std::vector<FEShellBeamVertex*> vertices;
+    std::vector<std::pair<FEShellBeamVertex*, FEShellBeamVertex*>> edges;
+    explicit Beam_Vertices(FEShellView* world) {
+        Walk(world, [&](Geometric* o) {
+            if (auto* edge = As<FEShellBeamEdge>(o)) {
+                FEShellBeamVertex* ends[2] = {As<FEShellBeamVertex>(const_cast<Point*>(edge->start)),
+                                              As<FEShellBeamVertex>(const_cast<Point*>(edge->end))};
+                for (FEShellBeamVertex* v : ends)
+                    if (v && std::find(vertices.begin(), vertices.end(), v) == vertices.end()) vertices.push_back(v);
+                if (ends[0] && ends[1]) edges.push_back({ends[0], ends[1]});
+            }
+            if (auto* b = As<FEShellBeam>(o)) beam = b;
+        });
+    }
+};
+
+} // namespace
+
+// The designed beam (bending, one collective): in its collective layer (one side), its summary
+// layer (both sides) and its design summary, at every beam vertex the listed longitudinal
+// reinforcement and ratio answer the entries the design module wrote and the beam's object
+// lists their largest; the torsion part has no value without a shear and torsion design; the
+// reinforcement where the moment is largest is the hand bending design; the masses are the
+// member integrals of the summary's reinforcement.
+TEST(ShellQuantityLists, MemberLongitudinalAndSummaryTablesOfARealMemberDesignLayer) {
+    const std::string example = Designed_Beam();
+    ASSERT_FALSE(example.empty());
+    const std::string dir = Run_Example(example);
+    const std::string index = Read_Whole_File(dir + "/BALKA000.TLX");
+    const struct {
+        const char* file;
+        int32_t code;
+        int width, designFrom;
+        Member_View view;
+    } layers[] = {{"/BALKN000.TLX", 310510, 47, 12, Member_One_Collective},
+                  {"/BALKT000.TLX", 310514, 59, 24, Member_Both_Sides},
+                  {"/BALKBEMS.TLX", 5, 16, 0, Member_Summary}};
+    double required[3] = {0, 0, 0}, moment = 0;
+    int32_t largestAt = -1;
+    for (int l = 0; l < 3; ++l) {
+        const auto& layer = layers[l];
+        Design_Layer d(example, dir + layer.file, layer.code);
+        ASSERT_TRUE(d.good()) << layer.file << " " << index << " " << (d.read ? d.read->printed : "");
+        const std::vector<std::vector<double>> records = areainputs::layer_rows(d.read->text, layer.width);
+        Beam_Vertices b(d.example.world);
+        ASSERT_NE(b.beam, nullptr);
+        ASSERT_GE(b.vertices.size(), 2u);
+        for (const FEShellBeamVertex* v : b.vertices) ASSERT_LT(size_t(v->valueIndex), records.size());
+        const auto entry = [&](const FEShellBeamVertex* v, int mv) {
+            const int place = layer.view == Member_Summary ? Member_Summary_Place(mv) : Member_Design_Place(mv);
+            return float(records[size_t(v->valueIndex)][size_t(layer.designFrom + place)]);
+        };
+        for (const Member_Table& t : Member_Tables) {
+            if (t.view != layer.view) continue;
+            const auto designed = [&](const FEShellBeamVertex* v, int mv) {
+                // The torsion part is designed with the shear design only, which this
+                // verification does not ask: the points carry no shear flag.
+                return mv != Mv_Torsion_Long || (v->values.valueMask & 0x2u);
+            };
+            if (!t.largest) {
+                for (const FEShellBeamVertex* v : b.vertices) {
+                    const QuantityList* list = v->quantityList(t.id);
+                    ASSERT_NE(list, nullptr) << t.id;
+                    ASSERT_EQ(size_t(list->count), t.values->size());
+                    for (int32_t k = 0; k < list->count; ++k) {
+                        const int mv = (*t.values)[size_t(k)];
+                        int32_t s = 0;
+                        const float x = v->scalarValue(s, list->items[k], 0);
+                        if (!designed(v, mv)) {
+                            EXPECT_EQ(s, 8) << layer.file << " " << t.id;
+                            continue;
+                        }
+                        EXPECT_EQ(s, 1) << layer.file << " " << t.id << " " << k;
+                        EXPECT_FLOAT_EQ(x, entry(v, mv)) << layer.file << " " << t.id << " " << k;
+                    }
+                }
+                continue;
+            }
+            const QuantityList* list = b.beam->quantityList(t.id);
+            ASSERT_NE(list, nullptr) << t.id;
+            for (int32_t k = 0; k < list->count; ++k) {
+                const int mv = (*t.values)[size_t(k)];
+                EXPECT_EQ(list->items[k] & ~0xFFFF, Shell_List_Maximum);
+                int answered = 0;
+                float want = 0;
+                for (const FEShellBeamVertex* v : b.vertices) {
+                    if (!designed(v, mv)) continue;
+                    want = answered++ == 0 ? entry(v, mv) : std::max(want, entry(v, mv));
+                }
+                int32_t s = 0;
+                const float got = b.beam->scalarValue(s, list->items[k], 0);
+                if (answered == 0) {
+                    EXPECT_NE(s, 1) << t.id << " " << k;
+                    continue;
+                }
+                EXPECT_EQ(s, 1) << t.id << " " << k;
+                EXPECT_FLOAT_EQ(got, want) << layer.file << " " << t.id << " " << k;
+            }
+        }
+        // The longitudinal reinforcement where the moment of the collective layer's results is
+        // largest: the hand bending design of that moment (1.5 times load case 1, 30 x 50 cm,
+        // d = 45 cm, DIN 1045-1, C30/37, B500 on its hardening line) in the tension pair of
+        // groups, none in the other pair.
+        if (l == 0) {
+            for (const FEShellBeamVertex* v : b.vertices)
+                if (largestAt < 0 || Moment_Of(records[size_t(v->valueIndex)], false) > moment)
+                    largestAt = v->valueIndex, moment = Moment_Of(records[size_t(v->valueIndex)], false);
+        }
+        const FEShellBeamVertex* largest = nullptr;
+        for (const FEShellBeamVertex* v : b.vertices)
+            if (v->valueIndex == largestAt) largest = v;
+        ASSERT_NE(largest, nullptr);
+        const QuantityList* longitudinal = largest->quantityList(layer.view == Member_Summary ? 33381
+                                                                 : layer.view == Member_One_Collective ? 33532 : 33549);
+        ASSERT_NE(longitudinal, nullptr);
+        int32_t s = 0;
+        double groups[4];
+        for (int k = 0; k < 4; ++k) groups[k] = largest->scalarValue(s, longitudinal->items[k], 0);
+        required[l] = std::max(groups[0] + groups[1], groups[2] + groups[3]);
+        EXPECT_NEAR(std::min(groups[0] + groups[1], groups[2] + groups[3]), 0, 1e-6) << layer.file;
+        ASSERT_GT(moment, 5);
+        const double fcd = 0.85 * 30 / 1.5, fyd = 500 / 1.15, ftd = 525 / 1.15;
+        const double as = Hand_Bending(0.30, 0.45, moment, fcd, fyd, ftd, 200000, 25).As;
+        EXPECT_NEAR(required[l], as, 0.01 * as + 0.01) << layer.file << " M = " << moment;
+        // The ratio: the four totals times 0.01 over the area 0.15 m².
+        const QuantityList* ratio = largest->quantityList(layer.view == Member_Summary ? 33382
+                                                          : layer.view == Member_One_Collective ? 33529 : 33546);
+        ASSERT_NE(ratio, nullptr);
+        EXPECT_NEAR(largest->scalarValue(s, ratio->items[0], 0),
+                    (groups[0] + groups[1] + groups[2] + groups[3]) * 0.01 / 0.15, 1e-4) << layer.file;
+        if (layer.view != Member_Summary) continue;
+        // The masses: 0.000785 t per cm² and metre of the summary's reinforcement along the
+        // member (the trapezoid rule over its edges): the four groups, the torsion part, both
+        // links times the section's first dimension, the top and the bottom pairs.
+        const QuantityList* masses = b.beam->quantityList(33527);
+        ASSERT_NE(masses, nullptr);
+        ASSERT_EQ(masses->count, 9);
+        const auto value = [&](const FEShellBeamVertex* v, int place) {
+            if (place < 16) return double(records[size_t(v->valueIndex)][size_t(place)]);
+            if (place < 18) return double(records[size_t(v->valueIndex)][size_t(place - 10)]) * v->sectionDimension1;
+            const int first = place == 18 ? 2 : 0;
+            return double(records[size_t(v->valueIndex)][size_t(first)]) + records[size_t(v->valueIndex)][size_t(first + 1)];
+        };
+        bool shearFlag = false;
+        for (const FEShellBeamVertex* v : b.vertices) shearFlag = shearFlag || (v->values.valueMask & 0x2u);
+        // Summary places of the nine masses (16, 17: links times the dimension; 18 top, 19 bottom).
+        const int places[9] = {0, 1, 2, 3, 5, 16, 17, 18, 19};
+        for (int k = 0; k < 9; ++k) {
+            double sum = 0;
+            for (const auto& e : b.edges) {
+                const double dx = e.second->x - e.first->x, dy = e.second->y - e.first->y, dz = e.second->z - e.first->z;
+                sum += std::sqrt(dx * dx + dy * dy + dz * dz) * (value(e.first, places[k]) + value(e.second, places[k])) / 2;
+            }
+            const double want = 0.000785 * sum;
+            const double got = b.beam->scalarValue(s, masses->items[k], 0);
+            // The torsion part and the links come with the shear design only: without the
+            // shear flag at any point, no mass.
+            if (k >= 4 && k <= 6 && !shearFlag) {
+                EXPECT_EQ(s, 8) << k;
+                continue;
+            }
+            EXPECT_EQ(s, 1) << k;
+            EXPECT_NEAR(got, want, 1e-7 + 1e-5 * want) << k;
+        }
+        // The tension pair carries reinforcement along the span.
+        EXPECT_GT(std::max(b.beam->scalarValue(s, masses->items[7], 0), b.beam->scalarValue(s, masses->items[8], 0)), 0);
+    }
+    // One collective: the summaries' reinforcement is the collective's.
+    EXPECT_FLOAT_EQ(float(required[0]), float(required[1]));
+    EXPECT_FLOAT_EQ(float(required[0]), float(required[2]));
+}
+
+// The beam's crack-width check (DIN 1045-1, kind 32) over the same collective: its layers carry
+// the four groups' totals in the places of the bending layers and no torsion values; the
+// longitudinal reinforcement of these checks lists the four totals, which every beam vertex
+// answers as written (the check marks the points it cannot verify with -1) and the beam's
+// object list as their largest.
+TEST(ShellQuantityLists, CrackCheckLongitudinalReinforcementOfARealMemberLayer) {
+    static std::string example;
+    if (example.empty()) {
+        const std::filesystem::path from = std::filesystem::path(SUITE_SOURCE_DIR) / "examples/beam";
+        const std::filesystem::path copy = Fresh_Test_Dir("crack_checked_beam") / "beam";
+        std::filesystem::create_directories(copy);
+        const std::string qz = Example_Beam_Design_Input(Decode_Area_Kind(32).layout);
+        const std::string uv = With_Member_Verification(Read_Whole_File(from / "BALKXXUV.EIN"), 32);
+        ASSERT_FALSE(qz.empty() || uv.empty());
+        Write_Whole_File(copy / "BALKXXQZ.EIN", qz);
+        Write_Whole_File(copy / "BALKXXUV.EIN", uv);
+        example = Designed_Copy(copy, "BALK");
+    }
+    ASSERT_FALSE(example.empty());
+    const std::string dir = Run_Example(example);
+    const struct {
+        const char* file;
+        int32_t code;
+        int width, designFrom;
+        int32_t line, object;
+    } layers[] = {{"/BALKN000.TLX", 320510, 33, 12, 33528, 33488}, {"/BALKT000.TLX", 320514, 45, 24, 33545, 33505}};
+    for (const auto& layer : layers) {
+        Design_Layer d(example, dir + layer.file, layer.code);
+        ASSERT_TRUE(d.good()) << layer.file << " " << (d.read ? d.read->printed : "");
+        const std::vector<std::vector<double>> records = areainputs::layer_rows(d.read->text, layer.width);
+        Beam_Vertices b(d.example.world);
+        ASSERT_NE(b.beam, nullptr);
+        ASSERT_GE(b.vertices.size(), 2u);
+        float largest[4] = {0, 0, 0, 0};
+        for (size_t i = 0; i < b.vertices.size(); ++i) {
+            const FEShellBeamVertex* v = b.vertices[i];
+            ASSERT_LT(size_t(v->valueIndex), records.size());
+            const QuantityList* list = v->quantityList(layer.line);
+            ASSERT_NE(list, nullptr);
+            ASSERT_EQ(list->count, 4);
+            for (int k = 0; k < 4; ++k) {
+                const float want = float(records[size_t(v->valueIndex)][size_t(layer.designFrom + k)]);
+                largest[k] = i == 0 ? want : std::max(largest[k], want);
+                int32_t s = 0;
+                EXPECT_FLOAT_EQ(v->scalarValue(s, list->items[k], 0), want) << layer.file << " " << k;
+                EXPECT_EQ(s, 1) << layer.file << " " << k;
+            }
+            // No torsion part in these layers: the bending table's fifth word has no value.
+            int32_t s = 0;
+            v->scalarValue(s, Words(layer.line == 33528 ? 33532 : 33549)[4], 0);
+            EXPECT_EQ(s, 8);
+        }
+        const QuantityList* list = b.beam->quantityList(layer.object);
+        ASSERT_NE(list, nullptr);
+        for (int k = 0; k < 4; ++k) {
+            int32_t s = 0;
+            EXPECT_FLOAT_EQ(b.beam->scalarValue(s, list->items[k], 0), largest[k]) << layer.file << " " << k;
+            EXPECT_EQ(s, 1);
+        }
+    }
+}
+
+// The plate's beam tables on examples/beam (a plate component, its slab spanning onto the beam,
+// w = q b / 2 = 10 kN/m over L = 4 m) after the chain: at every beam vertex the listed words
+// answer the load case's row, the beam's extreme lists its smallest and largest; the moment
+// peaks at w L² / 8 = 20 kNm and the shear force at w L / 2 = 20 kN.
+TEST(ShellQuantityLists, PlateBeamTablesOfARealLoadCase) {
+    ReadExample example("beam");
+    ASSERT_NE(example.world, nullptr);
+    ASSERT_NE(As<FEPlate3DView>(static_cast<Geometric*>(example.world)), nullptr);
+    LayerRead layer(*example.world, example.dir + "/BALKL001.tlx", 2);
+    ASSERT_TRUE(layer.good) << layer.printed;
+    Beam_Vertices b(example.world);
+    ASSERT_NE(b.beam, nullptr);
+    ASSERT_GE(b.vertices.size(), 3u);
+    const int32_t lines[5] = {33394, 33395, 33396, 33397, 33398};
+    const int32_t extremes[5] = {33399, 33400, 33401, 33402, 33403};
+    float peak[2] = {0, 0};  // |560|, |558|
+    for (int t = 0; t < 5; ++t) {
+        for (const FEShellBeamVertex* v : b.vertices) {
+            const QuantityList* list = v->quantityList(lines[t]);
+            ASSERT_NE(list, nullptr) << lines[t];
+            for (int32_t k = 0; k < list->count; ++k) {
+                const int32_t q = list->items[k];
+                ASSERT_GE(q, 550);
+                ASSERT_LT(q - 550, v->values.valueCount);
+                int32_t s = 0;
+                EXPECT_FLOAT_EQ(v->scalarValue(s, q, 0), v->values.valueRow[q - 550]) << lines[t] << " " << q;
+                EXPECT_EQ(s, 1);
+            }
+        }
+        // The extreme lists: the smallest words first, then the largest, of the line table's.
+        const QuantityList* list = b.beam->quantityList(extremes[t]);
+        ASSERT_NE(list, nullptr);
+        const std::vector<int32_t> plain = Words(lines[t]);
+        ASSERT_EQ(size_t(list->count), 2 * plain.size());
+        for (size_t k = 0; k < plain.size(); ++k) {
+            EXPECT_EQ(list->items[k], plain[k] | Shell_List_Minimum);
+            EXPECT_EQ(list->items[plain.size() + k], plain[k] | Shell_List_Maximum);
+            float lo = 0, hi = 0;
+            for (size_t i = 0; i < b.vertices.size(); ++i) {
+                const float x = b.vertices[i]->values.valueRow[plain[k] - 550];
+                lo = i == 0 ? x : std::min(lo, x), hi = i == 0 ? x : std::max(hi, x);
+            }
+            int32_t s = 0;
+            EXPECT_FLOAT_EQ(b.beam->scalarValue(s, list->items[k], 0), lo) << extremes[t];
+            EXPECT_FLOAT_EQ(b.beam->scalarValue(s, list->items[plain.size() + k], 0), hi) << extremes[t];
+            if (plain[k] == 560) peak[0] = std::max(std::fabs(lo), std::fabs(hi));
+            if (plain[k] == 558) peak[1] = std::max(std::fabs(lo), std::fabs(hi));
+        }
+    }
+    EXPECT_NEAR(peak[0], 20, 0.02 * 20);
+    EXPECT_NEAR(peak[1], 20, 0.05 * 20);
+}
+
+// The plate's beam tables of extreme-value layers (the design summary of both sides carries the
+// 12 results of each side, the second set as 562 and up): every word answers its entry as the
+// design module wrote it, the second half the first half's counterparts 12 higher.
+TEST(ShellQuantityLists, PlateBeamTablesOfARealExtremeValueLayer) {
+    const std::string example = Designed_Beam();
+    ASSERT_FALSE(example.empty());
+    const std::string dir = Run_Example(example);
+    Design_Layer d(example, dir + "/BALKT000.TLX", 310514);
+    ASSERT_TRUE(d.good()) << (d.read ? d.read->printed : "");
+    const std::vector<std::vector<double>> records = areainputs::layer_rows(d.read->text, 59);
+    Beam_Vertices b(d.example.world);
+    ASSERT_GE(b.vertices.size(), 2u);
+    for (int32_t id = 33429; id <= 33433; ++id) {
+        const std::vector<int32_t> words = Words(id), plain = Words(id - 35);
+        ASSERT_EQ(words.size(), 2 * plain.size()) << id;
+        for (size_t k = 0; k < plain.size(); ++k) {
+            EXPECT_EQ(words[k], plain[k]);
+            EXPECT_EQ(words[plain.size() + k], plain[k] + 12);
+        }
+        for (const FEShellBeamVertex* v : b.vertices) {
+            ASSERT_LT(size_t(v->valueIndex), records.size());
+            for (int32_t q : words) {
+                int32_t s = 0;
+                EXPECT_FLOAT_EQ(v->scalarValue(s, q, 0), float(records[size_t(v->valueIndex)][size_t(q - 550)])) << id << " " << q;
+                EXPECT_EQ(s, 1);
+            }
+        }
+    }
 }
