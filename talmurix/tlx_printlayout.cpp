@@ -14,6 +14,8 @@
 #include "tlx_frame.h"
 #include "tlx_frameprops.h"
 #include "tlx_layer.h"
+#include "tlx_planeprops.h"
+#include "tlx_planes.h"
 #include "tlx_record.h"
 #include "tlx_records.h"
 #include "tlx_sysprops.h"
@@ -316,9 +318,29 @@ static void Describe_Limit_Lines(std::vector<std::string>& lines, const ViewSele
     lines.push_back(line);
 }
 
-// Title (heading row 0): the shown items one after the other, " System" when none is shown;
-// the layer line (heading row 2); the description lines (row 2 of the description block): the
-// fixed scale and the legend and extremes of each shown item.
+// The plane the view is seen in, for the title: none in the spatial view; the caption and name
+// of the plane's object, or else "Ebene" and the plane's name.
+static bool Plane_Title(std::string& text) {
+    const PlaneProps* p = Current_Plane_Props;
+    if (!p || (p->flags & PlaneProps::wholeSystem) || !View_Current.plane ||
+        !View_Current.plane->planeView)
+        return false;
+    const PlaneDesc* d = p->currentDefinition();
+    Geometric* object = d ? d->object : nullptr;
+    if (!object) {
+        text = "Ebene " + (d ? d->name : std::string());
+        return true;
+    }
+    char caption[101], name[101];
+    if (!object->typeNameInto(caption, sizeof caption) || !caption[0]) return false;
+    if (!object->nameInto(name, sizeof name)) name[0] = 0;
+    text = std::string(caption) + ": " + name;
+    return true;
+}
+
+// Title (heading row 0): the plane of a plane view, then the shown items one after the other,
+// " System" when there is neither; the layer line (heading row 2); the description lines (row 2
+// of the description block): the fixed scale and the legend and extremes of each shown item.
 static void Compose_Texts(PrintLayout& l, ViewProps* v) {
     for (int r = 0; r < 3; ++r) {
         Table_Resize_Row(&l.headBlock, r, 0);
@@ -334,6 +356,7 @@ static void Compose_Texts(PrintLayout& l, ViewProps* v) {
         title += std::string(" ") + sep + text;
         sep = " / ";
     };
+    if (std::string plane; Plane_Title(plane)) add(plane);
     if (v->viewFlags & View_Deformation) add("deformiertes System");
     if (Shows_Contours(v)) add("Konturen " + Short_Name(v->contourItem));
     if (vectors) add("Vektoren " + Short_Name(vectors));

@@ -97,8 +97,8 @@ Range Own_Range(GeoGroup* g, const CurveDesc* c) {
         int32_t status;
         XY_Plot_Curve_Range(g, c, &r.lo, &r.hi, &status);
     }
-    if (c->flags & Curve_Lower_Bound) r.lo = std::min(r.lo, double(c->lower));
-    if (c->flags & Curve_Upper_Bound) r.hi = std::max(r.hi, double(c->upper));
+    if (c->flags & Curve_Lower_Widens) r.lo = std::min(r.lo, double(c->lower));
+    if (c->flags & Curve_Upper_Widens) r.hi = std::max(r.hi, double(c->upper));
     if (c->flags & Curve_Include_Zero) {
         if (r.lo > 0)
             r.lo = 0;
@@ -164,8 +164,8 @@ void XY_Plot_Curve_Range(GeoGroup* g, const CurveDesc* c, double* lower, double*
     int32_t s = 0;
     ValueRange v = g && c ? g->valueRange(s, c->quantity, 0) : ValueRange{0, 0, 1};
     double lo = v.min, hi = v.max;
-    if (c && (c->flags & Curve_Lower_Bound)) lo = std::min(lo, double(c->lower));
-    if (c && (c->flags & Curve_Upper_Bound)) hi = std::max(hi, double(c->upper));
+    if (c && (c->flags & Curve_Lower_Widens)) lo = std::min(lo, double(c->lower));
+    if (c && (c->flags & Curve_Upper_Widens)) hi = std::max(hi, double(c->upper));
     if (c && (c->flags & (Curve_From_Zero | Curve_Negated))) {
         double m = std::max(std::fabs(lo), std::fabs(hi));
         lo = (c->flags & Curve_Negated) ? -m : 0;

@@ -34,8 +34,8 @@ enum : uint32_t {
     Curve_Negated = 0x1000,
     Curve_Include_Zero = 0x40000,
     Curve_Symmetric = 0x80000,
-    Curve_Lower_Bound = 0x100000,
-    Curve_Upper_Bound = 0x200000,
+    Curve_Lower_Widens = 0x100000,
+    Curve_Upper_Widens = 0x200000,
     Curve_Shared_Range = 0x800000,
     Curve_Shared_Span = 0x1000000,
 };

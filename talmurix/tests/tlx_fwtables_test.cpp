@@ -1,23 +1,34 @@
-// The installed FWTABLES.DEF against the table views: every table key has a format for each
-// sampling mode its presentation uses, each row takes exactly what its writer hands it, the
-// heading cells take the writers' values; and the square plate of the chain printed through the
-// node and the line writer with those formats.
+// The installed FWTABLES.DEF against the table views and the line graphics: every table key has
+// a format for each sampling mode its presentation uses, each row takes exactly what its writer
+// hands it, the heading cells take the writers' values; every plot and curve key has its heading;
+// the file is what its generator writes from the registry; and the square plate of the chain
+// printed through the node, the line and the XY-plot writer with those formats.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "registry/tlx_curves.h"
+#include "registry/tlx_linerows.h"
 #include "registry/tlx_tableviews.h"
 #include "shell/tlx_shellqlist.h"
 #include "tlx_linetable.h"
 #include "tlx_restable.h"
 #include "tlx_shell_fixture.h"
+#include "tlx_frame.h"
+#include "tlx_layer.h"
 #include "tlx_tableformat.h"
+#include "tlx_test_util.h"
+#include "tlx_xyprint.h"
 #include "vemogrft/doc.h"
 
 namespace {
@@ -41,14 +52,14 @@ struct RowArgs {
     int ints, places, perValue;
 };
 RowArgs Writer_Args(int slot, int mode) {
-    if (slot == TV_Objects) return {1, 0, 1};    // object table: number, values
+    if (slot == TV_Objects || mode == 3) return {1, 0, 1};  // object table: number, values
     if (slot != TV_Area) return {2, 1, 1};       // line table: node, station, position along
     if (mode == 0) return {1, 2, 1};             // node table: number, x, y
     if (mode == 1) return {2, 2, 1};             // grid points: column, row, x, y
     return {0, 4, 2};                            // grid cells: corners, minima, maxima
 }
 std::vector<int> Modes_Of(int slot) {
-    if (slot == TV_Area) return {0, 1, 2};
+    if (slot == TV_Area) return {0, 1, 2, 3};  // nodes, grid points, grid cells, components
     if (slot == TV_Objects) return {3};
     return {0};
 }
@@ -121,7 +132,7 @@ TEST(InstalledTableFormats, EveryKeyAndModeHasARowThatTakesItsWritersValues) {
         EXPECT_TRUE(Format_Takes(f->rows[0][1].format.c_str(), "ss")) << name;
         EXPECT_TRUE(Format_Takes(f->rows[1][2].format.c_str(), "ss")) << name;
         const TableCell& place = f->rows[2][1];
-        if (use.slot == TV_Objects) EXPECT_FALSE(place.hasFormat) << name;
+        if (use.slot == TV_Objects || id.second == 3) EXPECT_FALSE(place.hasFormat) << name;
         else if (use.slot == TV_Area && id.second > 0)
             EXPECT_TRUE(Format_Takes(place.format.c_str(), "ffff")) << name;
         else
@@ -258,6 +269,180 @@ TEST(InstalledTableFormats, TheSquarePlateThroughTheNodeAndTheLineWriter) {
     // The range rows carry the extremes of the columns: the largest sag at the centre.
     EXPECT_NE(line.find(" Min"), std::string::npos);
     EXPECT_NE(line.find(" Max"), std::string::npos);
+}
+
+// The text a heading cell's format makes of the arguments; "<none>" when the format does not
+// take them or the cell has no format.
+std::string Formatted(const TableFormat* f, int row, int column, const TableArg* args, int n) {
+    if (row < 0 || row > 2 || column < 0 || column >= int(f->rows[row].size())) return "<none>";
+    const TableCell& cell = f->rows[row][size_t(column)];
+    char out[400];
+    if (!cell.hasFormat || !Format_Table_Args(out, sizeof out, cell.format.c_str(), args, n))
+        return "<none>";
+    return out;
+}
+
+// Every printing cell of the three heading rows, row by row.
+std::vector<std::string> Printed_Cells(const TableFormat* f, int row) {
+    std::vector<std::string> cells;
+    for (const TableCell& c : f->rows[row])
+        if (!c.text.empty() && c.text[0] == ' ') cells.push_back(c.text);
+    return cells;
+}
+
+TEST(InstalledTableFormats, EveryPlotAndCurveKeyHasItsHeading) {
+    Loaded l;
+    ASSERT_EQ(l.answer, 1);
+    // Line graphics: the title of the key; the line's caption and name (the writer hands caption,
+    // name and the line's value) at value position 0; the layer's caption and name at 1.
+    for (const PlotKey& k : Plot_Keys) {
+        const TableFormat* f = Find_Table_Format(k.key);
+        ASSERT_NE(f, nullptr) << k.key;
+        EXPECT_EQ(Printed_Cells(f, 0), std::vector<std::string>{std::string(" ") + k.titles[0]})
+            << k.key;
+        int row = 1, column = 0;
+        ASSERT_TRUE(Table_Header_Cell_Of(f, 0, &row, &column)) << k.key;
+        const TableArg line[3] = {Text_Arg("Stab"), Text_Arg("7"), Real_Arg(2.5)};
+        EXPECT_EQ(Formatted(f, row, column, line, 3), " Stab 7") << k.key;
+        row = 2, column = 0;
+        ASSERT_TRUE(Table_Header_Cell_Of(f, 1, &row, &column)) << k.key;
+        const TableArg layer[2] = {Text_Arg("Lastfall 1"), Text_Arg("Eigengewicht")};
+        EXPECT_EQ(Formatted(f, row, column, layer, 2), " Lastfall 1: Eigengewicht") << k.key;
+    }
+    // Curves: the label of the key's limit-line rows when they agree on it; a simple curve takes
+    // one value each at positions 0 and 1 (minimum, maximum); a pair has no value cell; the
+    // "_NULL" pairs have no format.
+    std::map<std::string, std::set<std::string>> labels;
+    for (const LimitLineRow& r : Limit_Line_Rows) {
+        const char* label = Packed_List_Item(r.packed, r.strings, 0);
+        const char* unit = Packed_List_Item(r.packed, r.strings, 1);
+        labels[r.curveKey].insert(std::string(" ") + (label ? label : "") +
+                                  (unit && *unit ? std::string(" [") + unit + "]" : ""));
+    }
+    for (const CurveKey& c : Curve_Keys) {
+        const TableFormat* f = Find_Table_Format(c.key);
+        const std::string key = c.key;
+        if (key.size() > 5 && key.compare(key.size() - 5, 5, "_NULL") == 0) {
+            EXPECT_EQ(f, nullptr) << key;
+            continue;
+        }
+        ASSERT_NE(f, nullptr) << key;
+        auto it = labels.find(key);
+        if (it != labels.end() && it->second.size() == 1) {
+            EXPECT_EQ(Printed_Cells(f, 0), std::vector<std::string>{*it->second.begin()}) << key;
+        } else if (it != labels.end()) {
+            EXPECT_TRUE(Printed_Cells(f, 0).empty()) << key;
+        }
+        for (int r = 0; r < 2; ++r)
+            for (const TableCell& cell : f->rows[r]) EXPECT_FALSE(cell.hasFormat) << key;
+        if (Curve_Is_Composite(&c)) {
+            for (const TableCell& cell : f->rows[2]) EXPECT_FALSE(cell.hasFormat) << key;
+            continue;
+        }
+        const TableArg v = Real_Arg(-1.25);
+        for (int k = 0; k < 2; ++k) {
+            int row = 2, column = k;
+            ASSERT_TRUE(Table_Header_Cell_Of(f, k, &row, &column)) << key;
+            EXPECT_EQ(Formatted(f, row, column, &v, 1), k == 0 ? " min -1.250" : " max -1.250")
+                << key;
+        }
+    }
+}
+
+// The installed file is what the generator writes from the registry and the quantity lists of
+// the code: rerun talmurix/registry/tools/gen_tables.py when this fails.
+TEST(InstalledTableFormats, TheFileIsCurrent) {
+    if (std::system("command -v python3 >/dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
+    const std::filesystem::path d = Fresh_Test_Dir("tlx_fwtables_current");
+    const std::string script = SUITE_TEST_DATA "/../../registry/tools/gen_tables.py";
+    const std::string out = (d / "FWTABLES.DEF").string();
+    ASSERT_EQ(std::system(("python3 '" + script + "' --out '" + out + "' 2>'" +
+                           (d / "log").string() + "'")
+                              .c_str()),
+              0)
+        << Read_Whole_File(d / "log");
+    EXPECT_TRUE(Read_Whole_File(out) == Read_Whole_File(Installed))
+        << "FWTABLES.DEF differs from the output of gen_tables.py";
+}
+
+// The deflection along the middle cut of the square plate with the registry's plot and curve of
+// cut deflections: the heading by hand from the installed formats, the extremes against
+// Kirchhoff's closed form.
+TEST(InstalledTableFormats, TheDeflectionGraphicOfTheSquarePlate) {
+    SquareLoadCase square;
+    ASSERT_TRUE(square.good()) << "the calculation chain did not run";
+    Loaded l;
+    ASSERT_EQ(l.answer, 1);
+    const CurveKey* key = Find_Curve_Key("XY_CUT_FRM_UZ");
+    ASSERT_NE(key, nullptr);
+    ASSERT_EQ(key->numberCount, 1);
+    const int32_t uz = Curve_Numbers[key->firstNumber];
+    CurveDesc curve{uz, key->key, key->flags[0], key->lower, Curve_Upper_Bound, nullptr, 0, 0};
+    const CurveDesc* curves[1] = {&curve};
+    PlotQuantityDesc plot{nullptr, -1, "XY_CUT_UZ", curves, 1, 0, 0};
+    FEViewLineCut cut;
+    ASSERT_EQ(Square_Middle_Cut(square.example.world, cut), 8);
+    cut.FEViewPartDesc::number = 0;  // a free cut: described by XY_CUT_DESC
+    std::FILE* f = std::tmpfile();
+    ASSERT_EQ(Write_XY_Plot_Plain(f, &cut, &plot), 1);
+    const std::string t = Read_All(f);
+    std::istringstream in(t);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+
+    std::string layer;
+    if (const FEViewLayer* current = Viewer_Frame.currentLayer) {
+        char caption[301];
+        if (Format_Layer_Name(current, caption, sizeof caption, 0) > 0 && caption[0])
+            layer = std::string(" ") + caption + ": " + (current->name() ? current->name() : "");
+    }
+    const std::string head = std::string("#SHOWXYPLOT\n") +
+                             (layer.empty() ? " 1 1 0\n" : " 1 1 1\n") + " Durchbiegung\n"
+                             " Schnitt von (0.00, 2.00) bis (4.00, 2.00), L\x84nge 4.00\n" +
+                             (layer.empty() ? "" : layer + "\n") + "0 0.00 0.00 0.00\n8 0 4\n";
+    ASSERT_EQ(t.substr(0, head.size()), head) << t;
+    const size_t first = layer.empty() ? 6 : 7;  // the first segment line
+    ASSERT_EQ(lines.size(), first + 8 + 10 + 8) << t;
+    // One curve; style 0x38 with 0x1 for flag 0x10000; the range widened to the bounds -0.01
+    // and 0.01 of the record.
+    double lo = 0, hi = 0, vmin = 1e30, vmax = -1e30;
+    std::vector<std::pair<double, double>> values;
+    for (size_t k = 0; k < 8; ++k) {
+        std::istringstream v(lines[first + 18 + k]);
+        double a, b;
+        v >> a >> b;
+        values.push_back({a, b});
+        vmin = std::min({vmin, a, b});
+        vmax = std::max({vmax, a, b});
+    }
+    std::istringstream range(lines[first + 11]);
+    range >> lo >> hi;
+    char minText[40], maxText[40], flags[20];
+    std::snprintf(minText, sizeof minText, " min %.3f", vmin);
+    std::snprintf(maxText, sizeof maxText, " max %.3f", vmax);
+    std::snprintf(flags, sizeof flags, "0x%x", unsigned(key->flags[0]));
+    const std::vector<std::string> curveLines = {
+        "0x0 1", "0 0 0", "0x39 1", lines[first + 11], " 1 1 2", " uz [mm]",
+        " Durchbiegung in z-Richtung", minText, maxText, flags};
+    for (size_t k = 0; k < curveLines.size(); ++k)
+        EXPECT_EQ(lines[first + 8 + k], curveLines[k]) << k << "\n" << t;
+    const double kirchhoff = Square_Kirchhoff_Deflection();
+    EXPECT_NEAR(-vmin, kirchhoff, 0.03 * kirchhoff);  // the sag at the centre, in mm
+    EXPECT_NEAR(vmax, 0, 1e-3);                       // the supported edges
+    EXPECT_NEAR(lo, vmin, 1e-5);
+    EXPECT_NEAR(hi, 0.01, 1e-6);
+    EXPECT_NEAR(-values[3].second, kirchhoff, 0.03 * kirchhoff);  // x = 2
+
+    // The list renderer reads the heading and the curve's labels back.
+    grft::Document doc;
+    ASSERT_TRUE(grft::Parse_Oli(t, doc)) << (doc.problems.empty() ? "" : doc.problems[0]);
+    ASSERT_EQ(doc.blocks.size(), 1u);
+    const grft::Block& b = doc.blocks[0];
+    EXPECT_TRUE(b.viewer_layout);
+    EXPECT_EQ(b.titles[0], std::vector<std::string>{"Durchbiegung"});
+    ASSERT_EQ(b.curves.size(), 1u);
+    EXPECT_EQ(b.curves[0].labels.size(), 4u);
+    EXPECT_EQ(b.curves[0].values, values);
 }
 
 }  // namespace

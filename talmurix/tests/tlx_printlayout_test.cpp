@@ -19,6 +19,9 @@
 #include "tlx_frame.h"
 #include "tlx_frameprops.h"
 #include "tlx_layer.h"
+#include "tlx_planeprops.h"
+#include "tlx_planes.h"
+#include "tlx_sellist.h"
 #include "tlx_vgridprops.h"
 #include "tlx_geo_fixture.h"
 #include "tlx_record.h"
@@ -577,6 +580,71 @@ TEST(PrintLayoutPrint, TheLayerLineOfTheCurrentLayer) {
     // Without a current layer the row has no cell.
     s.layout.layout(&s.view);
     EXPECT_EQ(s.layout.headBlock.rows[2].size(), 0u);
+}
+
+// An object that a plane can belong to, with its caption and name.
+struct Plane_Object : Probe {
+    const char* caption;
+    const char* own;
+    Plane_Object(const char* c, const char* n) : Probe(1, Empty_Box3), caption(c), own(n) {}
+    const char* typeName() const override { return caption; }
+    const char* name() const override { return own; }
+};
+
+// The title of a plane view begins with its plane: "Ebene" and the plane's name, or the caption
+// and name of the plane's object; the spatial view, a plane view that is not shown as such and
+// an object without caption name none.
+TEST(PrintLayoutPrint, TheTitleNamesThePlaneOfAPlaneView) {
+    Printed_View s;
+    s.layout.areaMode = 0x1100;
+    Vec3 zero{0, 0, 0};
+    Plane_Object area("Fl\x84" "chengruppe 2", "Decke"), blank("", "ohne");
+    PlaneDesc free{nullptr, -1, nullptr, &zero, 0, 0x4, nullptr, nullptr, {}, {}, "", "z = 0"};
+    PlaneDesc ofArea{nullptr, -1, nullptr, &zero, 0, 0x1004, nullptr, &area, {}, {}, "", "A"};
+    PlaneDesc ofBlank{nullptr, -1, nullptr, &zero, 0, 0x1004, nullptr, &blank, {}, {}, "", "B"};
+    ViewSelectionList list{};
+    ViewSelectionListRow rows[3];
+    Menu_Node_Init(&list, "Ebenen", nullptr, 5, 0, 0);
+    PlaneDesc* ds[3] = {&free, &ofArea, &ofBlank};
+    for (int k = 0; k < 3; ++k)
+        Menu_Entry_Init(&rows[k], &list, ds[k]->name.c_str(), nullptr, k, 1, nullptr, ds[k], -1);
+    PlaneProps plane("Ebenen", 0);
+    plane.planeList = &list;
+    ViewPlane face{true, Quaternion{1, 0, 0, 0}, Vec3{0, 0, 0}};
+    PlaneProps* const kept = Current_Plane_Props;
+    Current_Plane_Props = &plane;
+    struct Case {
+        int current;
+        uint32_t planeFlags;
+        bool planeView;
+        uint32_t viewFlags;
+        const char* title;
+    } cases[] = {
+        {0, 0, true, 0, " Ebene z = 0"},
+        {0, 0, true, View_Deformation, " Ebene z = 0  / deformiertes System"},
+        {1, 0, true, 0, " Fl\x84" "chengruppe 2: Decke"},
+        {2, 0, true, 0, " System"},                                 // no caption: no plane part
+        {2, 0, true, View_Deformation, " deformiertes System"},
+        {0, PlaneProps::wholeSystem, true, 0, " System"},           // the spatial view
+        {0, 0, false, 0, " System"},                                // not seen face-on
+    };
+    for (const Case& c : cases) {
+        list.current = c.current;
+        plane.flags = c.planeFlags;
+        face.planeView = c.planeView;
+        View_Current.plane = &face;
+        s.view.viewFlags = c.viewFlags;
+        s.layout.layout(&s.view);
+        EXPECT_EQ(Cell(&s.layout.headBlock, 0, 0), c.title) << c.current << " " << c.planeFlags;
+    }
+    // Without plane properties there is no plane part.
+    Current_Plane_Props = nullptr;
+    list.current = 0;
+    s.view.viewFlags = 0;
+    s.layout.layout(&s.view);
+    EXPECT_EQ(Cell(&s.layout.headBlock, 0, 0), " System");
+    Current_Plane_Props = kept;
+    View_Current.plane = nullptr;
 }
 
 // The three text blocks are emptied; the user's heading and footer stay.

@@ -2,7 +2,8 @@
 """Writes the result-table entries of the installed table-format file.
 
 Reads the table views (tlx_tableviews.h), the quantity lists of the command ids
-(../../shell/tlx_shellqlist.cpp) and the contour labels (tlx_linerows.h) and replaces the block
+(../../shell/tlx_shellqlist.cpp), the contour and limit-line labels (tlx_linerows.h) and the plot
+and curve keys (tlx_curves.h) and replaces the block
 between the two marker entries at the end of FWTABLES.DEF (../../data) with one entry per table
 key and sampling mode:
 - area tables, mode 0 (nodes): node number; x, y and the values,
@@ -10,13 +11,24 @@ key and sampling mode:
 - area tables, mode 2 (grid cells): the cell's corners; the minima, then the maxima,
 - line and cut tables, mode 0: node number and station; the position along the line and the
   values,
-- object lists, mode 3: the object's number and the values.
+- object lists, and area tables per component, mode 3: the object's number and the values;
+- line graphics (plot keys of tlx_curves.h): the graphic's title, the cell of the line's caption
+  and name (or the cut's description) and the cell of the layer's caption and name;
+- curves (curve keys of tlx_curves.h): the quantity's label with its unit and its title, from
+  the limit-line rows of the key, else from the contour rows of its quantity numbers that carry
+  the key's own name, when they agree on the label (a pair of named sub-curves: both labels),
+  and for a simple curve the two cells of its minimum and maximum. The "_NULL" keys
+  name pairs without a heading of their own and get no entry.
 Keys of views without a quantity list take one value column (the first value, which every
-table hands over). The values are the components of the quantity list of the view's command id (half of them for
-the extreme-value form); a key shared by views of different sizes takes the smallest, so that
-its row never asks for more values than a table hands it. Texts are written in code page 850.
+table hands over). The values are the components of the quantity list of the view's command id
+(half of them for the extreme-value form); a key shared by views of different sizes takes the
+smallest, so that its row never asks for more values than a table hands it. Texts are written in
+code page 850.
 
-Usage: gen_tables.py
+Usage: gen_tables.py [--out PATH]
+PATH: write there instead of the installed file. Rerun after a quantity list, a table view or a
+curve changed; the test InstalledTableFormats.TheFileIsCurrent fails while the installed file
+differs from what this writes.
 """
 import os
 import re
@@ -90,7 +102,11 @@ def quantity_lists():
     nums = []
     for word in body.split(","):
         if word.strip():
-            nums.append(sum(int(x, 0) for x in word.split("+")))
+            try:
+                nums.append(sum(int(x, 0) for x in word.split("+")))
+            except ValueError:
+                sys.exit("gen_tables.py: cannot read the quantity list entry %r of "
+                         "tlx_shellqlist.cpp" % word.strip())
     lists, i = {}, 0
     while i + 1 < len(nums):
         ident, count = nums[i], nums[i + 1]
@@ -203,6 +219,106 @@ GRID = b"\x03\x03 Raster: Ursprung %.3f / %.3f m, Abstand %.3f / %.3f m"
 EMPTY = b""
 
 
+def curve_records():
+    """Curve keys (key, numbers, minimum and maximum sub-keys, composite) and plot keys (key,
+    first title) of tlx_curves.h."""
+    text = read(os.path.join(REG, "tlx_curves.h"))
+    start = text.index("Curve_Numbers[] = {")
+    numbers = [int(n) for n in re.findall(r"-?\d+", text[text.index("{", start) + 1:
+                                                          text.index("};", start)])]
+    curves = []
+    for key, first, count, pairs, lo, hi in re.findall(
+            r'\{"(XY_\w+)", (\d+), (\d+), (\d+), (nullptr|"\w+"), (nullptr|"\w+"), \{', text):
+        first, count = int(first), int(count)
+        sub = [k.strip('"') for k in (lo, hi) if k != "nullptr"]
+        curves.append((key, numbers[first:first + count], sub, int(pairs) > 0))
+    plots = []
+    part = text[text.index("Plot_Keys[] = {"):]
+    lit = r'(?:"(?:[^"\\]|\\.)*"\s*)+'
+    for key, title in re.findall(r'\{"(XY_\w+)", \{(' + lit + r'), ', part):
+        plots.append((key, c_bytes(title)))
+    return curves, plots
+
+
+def curve_labels():
+    """Per curve key the (label, unit, title) of its limit-line rows, in row order, and per
+    quantity number those of its contour rows (the plain one before "min"/"max" ones)."""
+    text = read(os.path.join(REG, "tlx_linerows.h"))
+    lit = r'((?:"(?:[^"\\]|\\.)*"\s*)+)'
+    by_key, by_number = {}, {}
+    limits = text[text.index("Limit_Line_Rows[] = {"):]
+    row = r'\{\d+, ' + lit + r', \d+, ' + lit + r', "(\w+)", '
+    for packed, title, key in re.findall(row, limits):
+        parts = c_bytes(packed).split(b"\0")
+        by_key.setdefault(key, []).append((parts[0], parts[1] if len(parts) > 1 else b"",
+                                           c_bytes(title)))
+    contours = text[text.index("Contour_Rows[] = {"):text.index("Limit_Line_Rows[] = {")]
+    row = r'\{(\d+), ' + lit + r', \d+, ' + lit + r', \d+\}'
+    for q, packed, title in re.findall(row, contours):
+        parts = c_bytes(packed).split(b"\0")
+        entry = (parts[0], parts[1] if len(parts) > 1 else b"", c_bytes(title))
+        q = int(q)
+        if q not in by_number or by_number[q][0][:4] in (b"min ", b"max "):
+            by_number[q] = entry
+    return by_key, by_number
+
+
+def curve_heading(key, numbers, by_key, by_number):
+    """The label with its unit and the title of a curve: those of its first record when every
+    record of it has the same label and unit (and the same title, else none); none when they
+    differ. The records are the key's limit-line rows; without them the contour rows of its
+    quantity numbers whose label is the key's own name (the numbers are those of the value
+    tables of different result kinds, so a number alone does not name its quantity)."""
+    rows = by_key.get(key)
+    if not rows:
+        own = key[key.rfind("_") + 1:].lower().encode()
+        rows = [by_number[n] for n in numbers
+                if n in by_number and by_number[n][0].lower() == own]
+    if not rows or any(r[:2] != rows[0][:2] for r in rows):
+        return None, None
+    label, unit, title = rows[0]
+    label = label + (b" [" + unit + b"]" if unit else b"")
+    return label, title if all(r[2] == title for r in rows) else None
+
+
+def heading_entry(key, rows):
+    """An entry of three header rows (lists of cell lines) and nothing else."""
+    out = [b"#" + key.encode(), b" %d %d %d" % tuple(len(r) for r in rows)]
+    for r in rows:
+        out += r
+    out += [b" 0 0", b" 0 0", b" 0", b" 0 0 0 1 0 0 0 0"]
+    return b"\n".join(out) + b"\n"
+
+
+def xy_entries():
+    curves, plots = curve_records()
+    by_key, by_number = curve_labels()
+    headings = {key: curve_heading(key, numbers, by_key, by_number)
+                for key, numbers, _, _ in curves}
+    blocks = []
+    for key, title in sorted(plots):
+        # Row 1: the line's caption and name, or the cut's description; row 2: the layer.
+        blocks.append(heading_entry(key, [[b" " + title], [b"\x03\x03 %s %s"],
+                                          [b"\x03\x03 %s: %s"]]))
+    for key, numbers, sub, composite in sorted(curves):
+        if key.endswith("_NULL"):
+            continue
+        label, title = headings[key]
+        if label is None and composite and len(sub) == 2:
+            # A pair of named sub-curves: both labels, when they share their unit.
+            a, b = headings[sub[0]][0], headings[sub[1]][0]
+            if a and b and a[a.rfind(b" ["):] == b[b.rfind(b" ["):] and b" [" in a:
+                label = a[:a.rfind(b" [")] + b" / " + b
+            elif a and b and b" [" not in a and b" [" not in b:
+                label = a + b" / " + b
+        row0 = [b" " + label] if label else []
+        row1 = [b" " + title] if title else []
+        # A simple curve: its minimum and maximum (value positions 0 and 1, row 2).
+        row2 = [] if composite else [b"\x03\x03 min %.3f", b"\x03\x03 max %.3f"]
+        blocks.append(heading_entry(key, [row0, row1, row2]))
+    return blocks
+
+
 def main():
     keys, views = table_views()
     lists = quantity_lists()
@@ -215,7 +331,7 @@ def main():
             used = None
             if items:
                 used = items[:len(items) // 2] if flags & 0x20 else items
-            modes = [0, 1, 2] if slot == 0 else [3] if slot == 5 else [0]
+            modes = [0, 1, 2, 3] if slot == 0 else [3] if slot == 5 else [0]
             for mode in modes:
                 k = (key, mode, slot)
                 if k not in wanted or wanted[k][2] is None or \
@@ -235,14 +351,14 @@ def main():
                     ("f", REAL_W, b"x", b"m"), ("f", REAL_W, b"y", b"m")]
             cols += [("f", REAL_W, l, u) for l, u in comps]
             place = GRID
-        elif slot == 0:
+        elif slot == 0 and mode == 2:
             cols = [("f", REAL_W, n, b"m") for n in (b"x1", b"y1", b"x2", b"y2")]
             cols += [("f", REAL_W, b"min " + l.replace(b"min ", b"").replace(b"max ", b""), u)
                      for l, u in comps]
             cols += [("f", REAL_W, b"max " + l.replace(b"min ", b"").replace(b"max ", b""), u)
                      for l, u in comps]
             place = GRID
-        elif slot == 5:
+        elif slot == 5 or mode == 3:
             cols = [("d", INT_W, b"Nr.", b"")] + [("f", REAL_W, l, u) for l, u in comps]
             place = EMPTY
         else:
@@ -251,6 +367,7 @@ def main():
             cols += [("f", REAL_W, l, u) for l, u in comps]
             place = THRESHOLD
         blocks.append(entry(key + str(mode), title, cols, place))
+    blocks += xy_entries()
     with open(DEF, "rb") as f:
         data = f.read()
     begin = data.find(BEGIN.encode())
@@ -258,9 +375,10 @@ def main():
         data = data[:begin]
     marker = "\n 0 0 0\n 0 0\n 0 0\n 0\n 0 0 0 0 0 0 0 0\n"
     data += (BEGIN + marker).encode() + b"".join(blocks) + (END + marker).encode()
-    with open(DEF, "wb") as f:
+    out = sys.argv[sys.argv.index("--out") + 1] if "--out" in sys.argv[1:-1] else DEF
+    with open(out, "wb") as f:
         f.write(data)
-    print("%d table formats" % len(blocks), file=sys.stderr)
+    print("%d formats" % len(blocks), file=sys.stderr)
 
 
 if __name__ == "__main__":
