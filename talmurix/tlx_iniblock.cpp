@@ -327,7 +327,8 @@ bool ViewProps::readSettings(Ini_Read_Fct read, void* stream, uint32_t selector)
         const uint32_t n = Get_Le32(head + 8);
         if (id == 0) break;
         // A block longer than the buffer or of an unknown id (a newer program's) is passed by.
-        if (n > uint32_t(Buffer_Capacity) || (!Kind_Of(id) && id != 512 && id != 8192 && id != 1024)) {
+        const bool known = Kind_Of(id) || id == 512 || id == 8192 || id == 1024;
+        if (n > uint32_t(Buffer_Capacity) || !known) {
             if (!Skip_Bytes(read, stream, n)) return false;
             continue;
         }
