@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "tlx_contour.h"
 #include "tlx_contoursheet.h"
@@ -18,6 +19,7 @@
 #include "tlx_view.h"
 #include "vemowin/core.h"
 #include "vemowin/store.h"
+#include "vemowin/ui.h"
 #include "workfile.h"
 
 namespace {
@@ -212,6 +214,8 @@ bool Read_Work_File(ViewProps* view, const char* name, const char* bad, uint32_t
     std::FILE* f = Fopen_Work(name, "rb");
     if (!f) return false;
     if (Read_Stream_File(view, f, selector)) return true;
+    PrintMessage("Die Ansichtseinstellungen %s sind nicht lesbar\n"
+                 "und bleiben unbenutzt (beiseitegelegt als %s).", name, bad);
     Remove_Work(bad);
     if (!Rename_Work_File(name, bad)) Remove_Work(name);
     return false;
@@ -308,37 +312,52 @@ bool ViewProps::writeSettings(Ini_Write_Fct write, void* stream, uint32_t select
 bool ViewProps::readSettings(Ini_Read_Fct read, void* stream, uint32_t selector) {
     if (selector == 0) return true;
     if (!read || !Settings_Buffer_Alloc(selector)) return false;
+    // The whole stream is read and checked before any block is applied: a stream cut short or
+    // with a foreign tag leaves the view as it was.
+    struct ReadBlock {
+        int32_t id;
+        std::vector<unsigned char> data;
+    };
+    std::vector<ReadBlock> blocks;
     for (;;) {
         unsigned char head[Header_Size];
-        if (read(head, Header_Size, 1, stream) != 1) return true;
+        if (read(head, Header_Size, 1, stream) != 1) break;
         if (std::strcmp(reinterpret_cast<const char*>(head), "TLX") != 0) return false;
         const int32_t id = int32_t(Get_Le32(head + 4));
         const uint32_t n = Get_Le32(head + 8);
-        if (id == 0) return true;
-        // A block longer than the buffer, of an unknown id or not selected is passed by.
-        if (n > uint32_t(Buffer_Capacity)) {
+        if (id == 0) break;
+        // A block longer than the buffer or of an unknown id (a newer program's) is passed by.
+        const bool known = Kind_Of(id) || id == 512 || id == 8192 || id == 1024;
+        if (n > uint32_t(Buffer_Capacity) || !known) {
             if (!Skip_Bytes(read, stream, n)) return false;
             continue;
         }
-        if (n > 0 && read(Buffer, 1, n, stream) != n) return false;
-        if (const BlockKind* k = Kind_Of(id)) {
+        ReadBlock b{id, std::vector<unsigned char>(n)};
+        if (n > 0 && read(b.data.data(), 1, n, stream) != n) return false;
+        blocks.push_back(std::move(b));
+    }
+    for (const ReadBlock& b : blocks) {
+        const uint32_t n = uint32_t(b.data.size());
+        const unsigned char* data = b.data.data();
+        if (const BlockKind* k = Kind_Of(b.id)) {
+            // A block of a kind not selected, without its target or of another length is skipped.
             if ((selector & k->selector) && Has_Source(this, k->selector) && n == uint32_t(k->length))
-                k->set(this, Buffer);
-        } else if (id == 512) {
+                k->set(this, data);
+        } else if (b.id == 512) {
             if ((selector & Settings_Range) && n >= 1 && n <= uint32_t(Range_Size) && picture)
-                setRangeRecord(Buffer, int(n));
-        } else if (id == 8192) {
+                setRangeRecord(data, int(n));
+        } else if (b.id == 8192) {
             if ((selector & Settings_Table_List) && n == uint32_t(Table_Record_Size + 4)) {
-                const int32_t i = int32_t(Get_Le32(Buffer));
+                const int32_t i = int32_t(Get_Le32(data));
                 TableProps* t = i >= 0 && i < Table_List_Count ? Table_Props_Slot(i) : nullptr;
-                if (t) t->assign(Buffer + 4);
+                if (t) t->assign(data + 4);
             }
-        } else if (id == 1024) {
-            if ((selector & Settings_Hook_Block) && Hook.size && Hook.set &&
-                n == uint32_t(Hook.size(Hook.userData)))
-                Hook.set(this, Buffer, Hook.userData);
+        } else if ((selector & Settings_Hook_Block) && Hook.size && Hook.set &&
+                   n == uint32_t(Hook.size(Hook.userData))) {
+            Hook.set(this, data, Hook.userData);
         }
     }
+    return true;
 }
 
 bool ViewProps::writeSettingsHex(std::FILE* out, uint32_t selector) {

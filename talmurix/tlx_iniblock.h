@@ -4,8 +4,9 @@
 // tables), the application's own block through the settings hook, the end marker; the same
 // stream as hexadecimal text; the view settings file TLX.INI, the temporary file ITLX.TMP, the
 // default files of the program folder and the key-file records of named view settings.
-// A block of an unknown id or longer than the buffer is skipped by its length; a settings file
-// that cannot be read is kept aside under a ".BAD" name; a settings file is written to a new
+// A block of an unknown id or longer than the buffer is skipped by its length; a stream that
+// breaks off or has a foreign tag applies none of its blocks; a settings file that cannot be
+// read is reported and kept aside under a ".BAD" name; a settings file is written to a new
 // file first and renamed over the old one once complete.
 // State: the settings buffer and the settings hook (process-wide, main thread). Called by the
 // frame's settings commands, its start-up and the print selection.

@@ -1,11 +1,14 @@
 // The system view state block of the view settings.
 #include "tlx_sysstate.h"
 
+#include <cmath>
+
 #include "tlx_contour.h"
 #include "tlx_iniblock.h"
 #include "tlx_record.h"
 #include "tlx_sysprops.h"
 #include "tlx_view.h"
+#include "vemowin/ui.h"
 
 namespace {
 
@@ -77,6 +80,15 @@ int Apply_System_State(ViewProps* view, const unsigned char* block) {
     float reals[4], ratio = 0;
     uint32_t viewFlags = view->viewFlags;
     Extract_System_State(block, nullptr, nullptr, &viewFlags, &mode, reals, &ratio);
+    // A garbled block (grid values that are no numbers, a light share outside 0 to 1) is not
+    // taken: the view stays as it was.
+    bool sound = std::isfinite(ratio) && ratio >= 0 && ratio <= 1;
+    for (float r : reals) sound = sound && std::isfinite(r);
+    if (!sound) {
+        PrintMessage("Die Systemdarstellung der Ansichtseinstellungen ist ungueltig\n"
+                     "und wird nicht uebernommen.");
+        return 0;
+    }
     uint32_t gridBits = 0;
     if (mode == 1)
         gridBits = (view->viewFlags & 0x1) ? 0x300 : 0;

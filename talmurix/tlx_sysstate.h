@@ -16,6 +16,8 @@ int System_State_Size();
 // Fill the block from the view / set the view from the block; 1 when the view, its system
 // display and the block exist, else 0.
 int Capture_System_State(ViewProps* view, unsigned char* block);
+// Apply refuses a block whose grid values are no numbers or whose light share lies outside
+// 0 to 1 (a message, 0, the view unchanged).
 int Apply_System_State(ViewProps* view, const unsigned char* block);
 // The block from the values (the three flag values masked); 0 without a block. The reals in
 // the block's order: the third, fourth, first and second real of the system display.

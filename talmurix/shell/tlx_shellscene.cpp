@@ -146,7 +146,8 @@ void Member_Diagram(ScenePrimitive* p, std::FILE* out, bool beam) {
 }
 
 // The support symbols of a support line's or joint line's edges, after the line itself, in
-// the passes that draw the lines and while the system display shows them: one symbol of the
+// the passes that draw the lines and while the system display shows them (bit 0x200000 of the
+// first flag word for support lines, of the second for joint lines): one symbol of the
 // line's support value at the midpoint of each edge (on the screen the integer mean of its end
 // pixels, with size factor 0.7, black with a white halo; in print "P-Fest" or "P-Feder" of the
 // same size factor at the mean of its end positions).
@@ -154,12 +155,16 @@ void Edge_Support_Symbols(ScenePrimitive* p, std::FILE* out) {
     const ViewProps* view = Paint_Target.view;
     const int32_t mode = Paint_Target.displayMode;
     if (!p || !view || !view->systemProps || !view->picture || (mode != 8 && mode != 10) ||
-        !(view->systemProps->displayFlags & Sys_Show_Support_Line_Symbols) || !p->child ||
-        !p->child->primitives)
+        !p->child || !p->child->primitives)
         return;
     const ShellLineFields* fields = nullptr;
+    const auto* joint = dynamic_cast<const FEShellJoint*>(p->owner);
     if (const auto* l = dynamic_cast<const FEShellLine*>(p->owner)) fields = l;
-    else if (const auto* j = dynamic_cast<const FEShellJoint*>(p->owner)) fields = j;
+    else if (joint) fields = joint;
+    // Support lines switch their symbols in the first word, joint lines in the second.
+    const uint32_t word =
+        joint ? view->systemProps->displayFlags2 : view->systemProps->displayFlags;
+    if (!(word & Sys_Show_Support_Line_Symbols)) return;
     const float v = fields ? Support_Line_Value(*fields) : 0.0f;
     if (v == 0) return;
     for (int i = 0, n = p->child->primitives->size(); i < n; ++i) {

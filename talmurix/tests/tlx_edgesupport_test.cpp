@@ -187,4 +187,61 @@ TEST_F(SquareEdges, EachEdgeWritesItsFixedSupportInPrint) {
     Print_State = saved;
 }
 
+// A joint line with one edge placed by hand from pixel (20, 40) to (60, 40): its fixed support
+// (the normal displacement held) shows in the second flag word's switch, not in the first's.
+TEST(JointEdgeSupport, TheJointLinesSwitchIsInTheSecondWord) {
+    Screen screen;
+    Setup_Area area;
+    FEShellJoint joint;
+    joint.springs[2] = -1;
+    FEShellJointEdge edge;
+    auto* child = new PaintScene;
+    Scene_Init(child, nullptr, Scene_Plain_Children, 1e-6f);
+    SceneVertex* a = Scene_Add_Vertex(child, &edge, Vec3{0, 0, 0}, Vec2{0, 0}, 0);
+    SceneVertex* b = Scene_Add_Vertex(child, &edge, Vec3{4, 0, 0}, Vec2{4, 0}, 0);
+    ASSERT_TRUE(a && b);
+    a->viewPosition = a->position, b->viewPosition = b->position;
+    a->pixel[0] = 20, a->pixel[1] = 40, b->pixel[0] = 60, b->pixel[1] = 40;
+    ASSERT_NE(Scene_Add_Triangle(child, &edge, a, b, b, &Shell_Joint_Edge_Style.primitive, 0,
+                                 nullptr, nullptr),
+              nullptr);
+    ScenePrimitive p{};
+    p.owner = &joint;
+    p.child = child;
+    p.vertices[0] = a, p.vertices[1] = b, p.vertices[2] = b;
+    const uint32_t black = Ink(BLACK_CI), white = Ink(WHITE_CI);
+    const PrintState saved = Print_State;
+    Print_State.symbolUnit = 1;
+    struct Case {
+        uint32_t wordA, wordB;
+        bool shown;
+    } cases[] = {
+        {0, Sys_Show_Support_Line_Symbols, true},
+        {Sys_Show_Support_Line_Symbols, 0, false},
+        {0, 0, false},
+    };
+    Paint_Target.displayMode = 8;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        area.system.displayFlags = c.wordA;
+        area.system.displayFlags2 = c.wordB;
+        pxFgc(70);
+        pxRect(0, 0, 100, 100);
+        Shell_Joint_Style.primitive.paint(&p, nullptr);
+        // The anchor (40, 40): the apex black, the triangle white inside, the bar at y + 11.
+        EXPECT_EQ(plat::Gfx_Pixel(40, 40) == black, c.shown);
+        EXPECT_EQ(plat::Gfx_Pixel(40, 45) == white, c.shown);
+        EXPECT_EQ(plat::Gfx_Pixel(44, 51) == black, c.shown);
+        std::FILE* out = std::tmpfile();
+        ASSERT_NE(out, nullptr);
+        Shell_Joint_Style.primitive.write(out, &p, nullptr);
+        const std::string text = Stream_Text(out);
+        std::fclose(out);
+        EXPECT_EQ(Count_Of_Text(text, "35 2 0 42 0 P-Fest\n"), c.shown ? 1 : 0) << text;
+    }
+    Print_State = saved;
+    Scene_Destroy(child);
+    delete child;
+}
+
 }  // namespace
