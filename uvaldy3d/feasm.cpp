@@ -37,6 +37,10 @@
 #include <string_view>
 #include <vector>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 Fe_Factor FE_FACTOR;
 
 namespace {
@@ -153,6 +157,14 @@ double* Fe_Block_Buffer(int64_t n, Fe_Buffer_Use use) {
         g_buffer.reset(); // the old pages go before the new ones are taken
         g_buffer.reset(static_cast<double*>(std::calloc(static_cast<size_t>(n), sizeof(double))));
         if (!g_buffer) throw std::bad_alloc();
+#if defined(__linux__)
+        // Large pages for the whole-page part of a large buffer: the factorisation walks it
+        // column by column, and a few faults take its pages instead of one per 4 KB.
+        constexpr uintptr_t kHuge = uintptr_t(1) << 21;
+        const uintptr_t from = (reinterpret_cast<uintptr_t>(g_buffer.get()) + kHuge - 1) & ~(kHuge - 1),
+                        to = (reinterpret_cast<uintptr_t>(g_buffer.get() + n)) & ~(kHuge - 1);
+        if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+#endif
         g_buffer_size = n;
         g_buffer_zero = true;
         return g_buffer.get();
