@@ -161,8 +161,9 @@ double* Fe_Block_Buffer(int64_t n, Fe_Buffer_Use use) {
         // Large pages for the whole-page part of a large buffer: the factorisation walks it
         // column by column, and a few faults take its pages instead of one per 4 KB.
         constexpr uintptr_t kHuge = uintptr_t(1) << 21;
-        const uintptr_t from = (reinterpret_cast<uintptr_t>(g_buffer.get()) + kHuge - 1) & ~(kHuge - 1),
-                        to = (reinterpret_cast<uintptr_t>(g_buffer.get() + n)) & ~(kHuge - 1);
+        const uintptr_t start = reinterpret_cast<uintptr_t>(g_buffer.get());
+        const uintptr_t from = (start + kHuge - 1) & ~(kHuge - 1),
+                        to = (start + static_cast<uintptr_t>(n) * sizeof(double)) & ~(kHuge - 1);
         if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
 #endif
         g_buffer_size = n;
@@ -470,6 +471,7 @@ void Fe_Factorisation_Phase() {
     // one block needs none (its pages would be touched for nothing).
     double* A = Fe_Block_Buffer(std::max(1, nreals),
                                 matrix ? Fe_Buffer_Use::read_held : Fe_Buffer_Use::work);
+    if (matrix && (Fe_Matrix_In_Memory() != matrix || matrix->values != A)) matrix = nullptr;
     std::vector<double> B(nb > 1 ? std::max(1, nreals) : 1), D(std::max(1, neq));
     std::vector<int32_t> IA(std::max(1, nints)), IB(std::max(1, nints));
     const Pivot_Nodes nodes = pivot_nodes();
