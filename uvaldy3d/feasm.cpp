@@ -31,9 +31,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <string_view>
 #include <vector>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 Fe_Factor FE_FACTOR;
 
@@ -65,29 +71,114 @@ constexpr int32_t kMaxFreedoms = 128;
 } // namespace
 
 namespace {
-Fe_Held_Factor g_held;
+
+Fe_Held_Block g_held;
 bool g_held_valid = false;
+
+// The values of the held block to its tapes, where they were not written yet.
+void write_held() {
+    if (!g_held_valid || !g_held.unwritten) return;
+    const int32_t one = 1, wr = 2, ignored = 0, all = 7;
+    int32_t nints = static_cast<int32_t>(g_held.table.size());
+    XTAPES(&g_held.unit, &g_held.base, &one, g_held.values, &ignored, g_held.table.data(), &nints,
+           g_held.descriptor, &wr, &g_held.nreals, &all);
+    g_held.unwritten = false;
+}
+
+// Block 1 at base of unit held in the buffer values as it would stand on the tapes, its
+// values not written there yet.
+void hold(double* values, int32_t unit, int32_t base, int32_t nreals, bool factor,
+          const int32_t* table, int32_t nints, const int32_t* desc) {
+    g_held.values = values;
+    g_held.unit = unit;
+    g_held.base = base;
+    g_held.nreals = nreals;
+    g_held.factor = factor;
+    g_held.unwritten = true;
+    g_held.table.assign(table, table + std::max(1, nints));
+    std::copy(desc, desc + 4, g_held.descriptor);
+    g_held_valid = true;
+}
+
+// The held block read as from its tapes: its table and descriptor (the values stand in the
+// buffer) and the unit's records as a read leaves them.
+void read_held(double* values, int32_t* table, int32_t* desc) {
+    Xtapes_Block_Records(g_held.unit, g_held.base, 1, false);
+    if (values != g_held.values)
+        std::copy(g_held.values, g_held.values + std::max(0, g_held.nreals), values);
+    std::copy(g_held.table.begin(), g_held.table.end(), table);
+    std::copy(g_held.descriptor, g_held.descriptor + 4, desc);
+}
+
+std::unique_ptr<double[], void (*)(void*)> g_buffer(nullptr, std::free);
+int64_t g_buffer_size = 0;
+bool g_buffer_zero = false; // the pages were taken zero and nobody has had them since
+
 } // namespace
 
-const Fe_Held_Factor* Fe_Factor_In_Memory() {
-    return g_held_valid ? &g_held : nullptr;
+Block_Io Fe_Held_Block_Io(int32_t unit, int32_t nreals, int32_t nints) {
+    const Block_Io tapes = Block_Tape_Io(unit, nreals, nints);
+    return [tapes, unit, nints](bool write, bool rhs, int32_t base, int32_t k, double* values,
+                                int32_t* table, int32_t* descriptor) {
+        if (g_held_valid && !rhs && k == 1 && unit == g_held.unit && base == g_held.base) {
+            if (!write) {
+                read_held(values, table, descriptor);
+                return;
+            }
+            if (values == g_held.values) {
+                Xtapes_Block_Records(unit, base, 1, true);
+                hold(values, unit, base, g_held.nreals, true, table, nints, descriptor);
+                return;
+            }
+            g_held_valid = false; // the tapes get newer values than the buffer's
+        }
+        tapes(write, rhs, base, k, values, table, descriptor);
+    };
+}
+
+const Fe_Held_Block* Fe_Factor_In_Memory() {
+    return g_held_valid && g_held.factor ? &g_held : nullptr;
+}
+
+const Fe_Held_Block* Fe_Matrix_In_Memory() {
+    return g_held_valid && !g_held.factor ? &g_held : nullptr;
 }
 
 void Fe_Forget_Factor_In_Memory() {
     g_held_valid = false;
 }
 
-double* Fe_Block_Buffer(int64_t n) {
-    static std::unique_ptr<double[]> buffer;
-    static int64_t size = 0;
-    // The caller writes into the buffer: a factor kept in it is gone.
-    g_held_valid = false;
-    if (n > size) {
-        buffer.reset(); // the old pages go before the new ones are taken
-        buffer.reset(new double[static_cast<size_t>(n)]);
-        size = n;
+double* Fe_Block_Buffer(int64_t n, Fe_Buffer_Use use) {
+    if (use == Fe_Buffer_Use::work) write_held();
+    if (use != Fe_Buffer_Use::read_held) g_held_valid = false;
+    if (n > g_buffer_size) {
+        if (use != Fe_Buffer_Use::replace_held) write_held();
+        g_held_valid = false;
+        g_buffer.reset(); // the old pages go before the new ones are taken
+        g_buffer.reset(static_cast<double*>(std::calloc(static_cast<size_t>(n), sizeof(double))));
+        if (!g_buffer) throw std::bad_alloc();
+#if defined(__linux__)
+        // Large pages for the whole-page part of a large buffer: the factorisation walks it
+        // column by column, and a few faults take its pages instead of one per 4 KB.
+        constexpr uintptr_t kHuge = uintptr_t(1) << 21;
+        const uintptr_t start = reinterpret_cast<uintptr_t>(g_buffer.get());
+        const uintptr_t from = (start + kHuge - 1) & ~(kHuge - 1),
+                        to = (start + static_cast<uintptr_t>(n) * sizeof(double)) & ~(kHuge - 1);
+        if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+#endif
+        g_buffer_size = n;
+        g_buffer_zero = true;
+        return g_buffer.get();
     }
-    return buffer.get();
+    g_buffer_zero = false;
+    return g_buffer.get();
+}
+
+double* Fe_Zero_Block_Buffer(int64_t n, Fe_Buffer_Use use) {
+    double* b = Fe_Block_Buffer(n, use);
+    if (!g_buffer_zero) std::fill(b, b + n, 0.0);
+    g_buffer_zero = false;
+    return b;
 }
 
 bool Fe_Eccentric_Element_Offsets(int32_t element, int32_t& n) {
@@ -248,7 +339,14 @@ void ASSEMBLE_BLOCKS(const int32_t* unit, const int32_t* base, int32_t* result) 
         HIO_READ_REALS(&u, &rec, &zero, support.data(), &n, &tag);
     }
     const int32_t nreals = static_cast<int32_t>(band.system_block_length), nints = neq;
-    double* values = Fe_Block_Buffer(std::max(1, nreals));
+    // A matrix of one block stays in the buffer for the factorisation; assembled again, it
+    // replaces the matrix or factor held there.
+    const Fe_Held_Block* held = Fe_Matrix_In_Memory();
+    if (!held) held = Fe_Factor_In_Memory();
+    const bool keep = nb == 1;
+    const bool replaces = keep && held && held->unit == *unit && held->base == *base;
+    double* values = Fe_Zero_Block_Buffer(
+        std::max(1, nreals), replaces ? Fe_Buffer_Use::replace_held : Fe_Buffer_Use::work);
     std::vector<int32_t> table(std::max(1, nints));
     int32_t desc[4] = {0, 0, 0, 0};
     std::vector<double> Kp(kMaxFreedoms * (kMaxFreedoms + 1) / 2),
@@ -268,10 +366,14 @@ void ASSEMBLE_BLOCKS(const int32_t* unit, const int32_t* base, int32_t* result) 
     FE_FACTOR.zero_reached.clear();
     FE_FACTOR.zero_free.clear();
     for (int32_t b = 1; b <= nb; ++b) {
-        const int32_t rd = 1, wr = 2, ignored = 0;
-        TAPE_BLOCK_IO(unit, base, &b, values, &ignored, table.data(), &nints, desc, &rd, &nreals);
-        // A re-assembly of the iteration replaces the matrix of the previous one.
-        if (FE_FACTOR.done) std::fill(values, values + std::max(1, nreals), 0.0);
+        const int32_t rd = 1, wr = 2, ignored = 0, table_and_descriptor = 3;
+        // Every block starts from zero: fresh from the layout, which wrote it as zeros, or
+        // assembled again in the iteration, which replaces the matrix of the previous one. Its
+        // table and descriptor come from the tapes.
+        Xtapes_Block_Records(*unit, *base, b, false);
+        XTAPES(unit, base, &b, values, &ignored, table.data(), &nints, desc, &rd, &nreals,
+               &table_and_descriptor);
+        if (b > 1) std::fill(values, values + std::max(1, nreals), 0.0);
         ELEMENT_COUNTERS_RESET();
         for (int32_t e = 1; e <= FE_DB.nelem; ++e) {
             Step_Busy_Button();
@@ -314,7 +416,13 @@ void ASSEMBLE_BLOCKS(const int32_t* unit, const int32_t* base, int32_t* result) 
         for (int32_t J = F; J <= L; ++J)
             if (support[J - 1] == 0)
                 (reached[J - 1] ? FE_FACTOR.zero_reached : FE_FACTOR.zero_free).push_back(J);
-        TAPE_BLOCK_IO(unit, base, &b, values, &ignored, table.data(), &nints, desc, &wr, &nreals);
+        if (keep) {
+            Xtapes_Block_Records(*unit, *base, b, true);
+            hold(values, *unit, *base, nreals, false, table.data(), nints, desc);
+        } else {
+            TAPE_BLOCK_IO(unit, base, &b, values, &ignored, table.data(), &nints, desc, &wr,
+                          &nreals);
+        }
     }
     *result = *base;
 }
@@ -354,27 +462,34 @@ void Fe_Factorisation_Phase() {
     phase(6);
     int32_t unit = 10, neq = g.neq, ndof = g.ndof, nb = band.system_blocks;
     const int32_t nreals = static_cast<int32_t>(band.system_block_length), nints = neq;
+    // A matrix of one block that the assembly left in the buffer is read there, and its factor
+    // stays there for the load cases; the unit's records go as with the tapes.
+    const Fe_Held_Block* matrix = Fe_Matrix_In_Memory();
+    if (matrix && (nb != 1 || matrix->unit != unit || matrix->base != band.system_base))
+        matrix = nullptr;
     // The second block buffer holds the earlier blocks that reduce the current one: a matrix of
     // one block needs none (its pages would be touched for nothing).
-    double* A = Fe_Block_Buffer(std::max(1, nreals));
+    double* A = Fe_Block_Buffer(std::max(1, nreals),
+                                matrix ? Fe_Buffer_Use::read_held : Fe_Buffer_Use::work);
+    if (matrix && (Fe_Matrix_In_Memory() != matrix || matrix->values != A)) matrix = nullptr;
     std::vector<double> B(nb > 1 ? std::max(1, nreals) : 1), D(std::max(1, neq));
     std::vector<int32_t> IA(std::max(1, nints)), IB(std::max(1, nints));
     const Pivot_Nodes nodes = pivot_nodes();
+    const int32_t rd = 1, wr = 2, ignored = 0;
+    auto read_block = [&](int32_t b, int32_t* desc) {
+        if (matrix)
+            read_held(A, IA.data(), desc);
+        else
+            TAPE_BLOCK_IO(&unit, &band.system_base, &b, A, &ignored, IA.data(), &nints, desc, &rd,
+                          &nreals);
+    };
     // The diagonal of the assembled matrix for the check before the factorisation.
     {
         int32_t desc[4];
-        const int32_t rd = 1, wr = 2, ignored = 0;
         for (int32_t b = 1; b <= nb; ++b) {
-            TAPE_BLOCK_IO(&unit, &band.system_base, &b, A, &ignored, IA.data(), &nints, desc, &rd,
-                          &nreals);
-            std::vector<double> diag(desc[3] - desc[2] + 1);
+            read_block(b, desc);
             for (int32_t c = desc[2]; c <= desc[3]; ++c)
-                diag[c - desc[2]] = A[IA[c - desc[2]] - 1];
-            bool changed = false;
-            for (size_t i = 0; i < diag.size(); ++i)
-                D[desc[2] - 1 + i] = diag[i];
-            (void)changed;
-            (void)wr;
+                D[c - 1] = A[IA[c - desc[2]] - 1];
         }
         std::vector<double> before(D.begin(), D.begin() + neq);
         // The assembly set the zero diagonals to 1e12; those of freedoms that an element lists
@@ -393,15 +508,17 @@ void Fe_Factorisation_Phase() {
         PIVOT_CHECK(D.data(), &neq, nodes.B.data(), nodes.A.data(), &ndof, &mode0, &tol, &nw, &lk);
         // Replaced zeros go back into the blocks.
         for (int32_t b = 1; b <= nb; ++b) {
-            TAPE_BLOCK_IO(&unit, &band.system_base, &b, A, &ignored, IA.data(), &nints, desc, &rd,
-                          &nreals);
+            read_block(b, desc);
             bool changed = false;
             for (int32_t c = desc[2]; c <= desc[3]; ++c)
                 if (D[c - 1] != before[c - 1]) {
                     A[IA[c - desc[2]] - 1] = D[c - 1];
                     changed = true;
                 }
-            if (changed)
+            if (!changed) continue;
+            if (matrix)
+                Xtapes_Block_Records(unit, band.system_base, b, true); // still held, unwritten
+            else
                 TAPE_BLOCK_IO(&unit, &band.system_base, &b, A, &ignored, IA.data(), &nints, desc,
                               &wr, &nreals);
         }
@@ -412,20 +529,27 @@ void Fe_Factorisation_Phase() {
     const bool again = FE_FACTOR.done;
     FE_FACTOR.base = band.system_base;
     int32_t R = band.system_base, S = FE_FACTOR.base, r = neq, m = 1, mode3 = 3;
-    BLOCK_SKYLINE_SOLVE(A, B.data(), D.data(), IA.data(), IB.data(), &unit, &R, &S, &r, &r, &nb, &m,
-                        &nreals, &nints, &mode3);
-    // A matrix of one block leaves its factor in the buffer, just as it went to the tapes; its
-    // table and descriptor are taken back from the tapes.
-    if (nb == 1) {
-        g_held.values = A;
-        g_held.base = S;
-        g_held.table.assign(static_cast<size_t>(std::max(1, nints)), 0);
-        const int32_t one = 1, rd = 1, ignored = 0, table_part = 1, desc_part = 2;
-        TAPE_BLOCK_STORE(&unit, &S, &one, A, &ignored, g_held.table.data(), &nints,
-                         g_held.descriptor, &rd, &table_part);
-        TAPE_BLOCK_STORE(&unit, &S, &one, A, &ignored, g_held.table.data(), &nints,
-                         g_held.descriptor, &rd, &desc_part);
-        g_held_valid = true;
+    if (matrix) {
+        // The held matrix is factorised where it stands; its factor is held in its place.
+        const Block_Io io = Fe_Held_Block_Io(unit, nreals, nints);
+        Block_Skyline_Solve(io, A, B.data(), D.data(), IA.data(), IB.data(), R, S, r, r, nb, m,
+                            nreals, nints, mode3);
+    } else {
+        BLOCK_SKYLINE_SOLVE(A, B.data(), D.data(), IA.data(), IB.data(), &unit, &R, &S, &r, &r,
+                            &nb, &m, &nreals, &nints, &mode3);
+        // A matrix of one block leaves its factor in the buffer, just as it went to the tapes;
+        // its table and descriptor are taken back from the tapes.
+        if (nb == 1) {
+            std::vector<int32_t> table(static_cast<size_t>(std::max(1, nints)), 0);
+            int32_t desc[4] = {0, 0, 0, 0};
+            const int32_t one = 1, table_part = 1, desc_part = 2;
+            TAPE_BLOCK_STORE(&unit, &S, &one, A, &ignored, table.data(), &nints, desc, &rd,
+                             &table_part);
+            TAPE_BLOCK_STORE(&unit, &S, &one, A, &ignored, table.data(), &nints, desc, &rd,
+                             &desc_part);
+            hold(A, unit, S, nreals, true, table.data(), nints, desc);
+            g_held.unwritten = false;
+        }
     }
     {
         int32_t mode1 = 1, nw = 0, lk = 0;

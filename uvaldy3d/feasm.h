@@ -5,6 +5,8 @@
 // State: FE_FACTOR, where the factor stands. Called by the main program after the block layout.
 #pragma once
 
+#include "duvidev/blksolve.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -29,22 +31,42 @@ void ELEMENT_MATRIX_DRIVER(const int32_t* element, double* Kp, int32_t* status);
 void ASSEMBLE_BLOCKS(const int32_t* unit, const int32_t* base, int32_t* result);
 }
 
+// How a user takes the block buffer: to work on it (a block held there goes to its tapes
+// first), to read the block held there (Fe_Matrix_In_Memory), or to assemble that same block
+// anew (the held block is dropped: its new contents replace it before anyone reads it).
+enum class Fe_Buffer_Use { work, read_held, replace_held };
+
 // The block buffer of the run, shared by the assembly, the factorisation and the solution (one
 // block at a time in each): at least n reals, its contents left from the last user; every user
 // reads a whole block into it first. Kept from phase to phase, so that its memory is taken once.
-double* Fe_Block_Buffer(int64_t n);
+double* Fe_Block_Buffer(int64_t n, Fe_Buffer_Use use = Fe_Buffer_Use::work);
+// The same set to zero (pages taken fresh for it are zero already and are not touched).
+double* Fe_Zero_Block_Buffer(int64_t n, Fe_Buffer_Use use = Fe_Buffer_Use::work);
 
-// The factor of a system matrix of one block, as it stays in the block buffer after the
-// factorisation (its tapes hold the same bytes): the substitutions of the load cases read it
-// there instead of from the tapes. None (null) when the matrix has several blocks, when the
-// buffer has been handed out again since the factorisation, or after the end of a run.
-struct Fe_Held_Factor {
-    const double* values = nullptr; // the block buffer
-    int32_t base = 0;               // the base record of the factor on the tapes
-    std::vector<int32_t> table;     // column-address table, as on the tapes
+// A system matrix of one block as it stays in the block buffer after the assembly (the matrix)
+// or the factorisation (the factor): block 1 at base on the tapes of unit, with its table and
+// descriptor. The tapes may not have its values yet (unwritten): they go there as soon as the
+// buffer is taken for other work, so that every reader of the tapes finds what it would; the
+// unit's records are kept as the writes and reads of the tapes keep them. The factorisation
+// reads the matrix and the substitutions of the load cases read the factor there.
+struct Fe_Held_Block {
+    double* values = nullptr; // the block buffer
+    int32_t unit = 0;
+    int32_t base = 0;   // the base record of the block on the tapes
+    int32_t nreals = 0; // the length of the block on the tapes
+    bool factor = false;
+    bool unwritten = false;
+    std::vector<int32_t> table; // column-address table, as on the tapes
     int32_t descriptor[4] = {0, 0, 0, 0};
 };
-const Fe_Held_Factor* Fe_Factor_In_Memory();
+// The held factor and the held assembled matrix; none (null) when the matrix has several
+// blocks, when the buffer has been taken for other work since, or after the end of a run.
+const Fe_Held_Block* Fe_Factor_In_Memory();
+const Fe_Held_Block* Fe_Matrix_In_Memory();
+// The block transport of the driver over the tapes of unit that reads the held block in the
+// buffer and holds a factor written from the buffer in its place.
+Block_Io Fe_Held_Block_Io(int32_t unit, int32_t nreals, int32_t nints);
+// Forgets the held block without writing it (the end of the run).
 void Fe_Forget_Factor_In_Memory();
 
 // The node offsets of the current element record (number element) into the offset buffer:

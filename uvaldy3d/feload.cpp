@@ -623,8 +623,8 @@ void Fe_Solve(std::vector<double>& F) {
     // A holds the right-hand side, the block buffer one factor block at a time; a factor of one
     // block still standing in the buffer is read there, the right-hand side still goes through
     // the tapes.
-    const Fe_Held_Factor* held = Fe_Factor_In_Memory();
-    if (held && (nb != 1 || held->base != FE_FACTOR.base)) held = nullptr;
+    const Fe_Held_Block* held = Fe_Factor_In_Memory();
+    if (held && (nb != 1 || held->unit != unit || held->base != FE_FACTOR.base)) held = nullptr;
     std::vector<double> A(std::max(1, nints) + 1), D(std::max(1, neq));
     double* B = held ? const_cast<double*>(held->values)
                      : Fe_Block_Buffer(int64_t(std::max(nreals, nints)) + 1);
@@ -644,18 +644,7 @@ void Fe_Solve(std::vector<double>& F) {
     int32_t d[4] = {1, 1, 1, 1};
     TAPE_BLOCK_IO(&unit, &V, &one, v.data(), &ignored, t.data(), &nints, d, &wr, &nints);
     if (held) {
-        const Block_Io tapes = Block_Tape_Io(unit, nreals, nints);
-        const Block_Io io = [&](bool write, bool rhs, int32_t base, int32_t k, double* values,
-                                int32_t* table, int32_t* descriptor) {
-            if (write || rhs || base != held->base || k != 1) {
-                tapes(write, rhs, base, k, values, table, descriptor);
-                return;
-            }
-            if (values != held->values)
-                std::copy(held->values, held->values + std::max(0, nreals), values);
-            std::copy(held->table.begin(), held->table.end(), table);
-            std::copy(held->descriptor, held->descriptor + 4, descriptor);
-        };
+        const Block_Io io = Fe_Held_Block_Io(unit, nreals, nints);
         Block_Skyline_Solve(io, A.data(), B, D.data(), IA.data(), IB.data(), V, S, neq, neq, nb, 1,
                             nreals, nints, m4);
         Block_Skyline_Solve(io, A.data(), B, D.data(), IA.data(), IB.data(), V, S, neq, neq, nb, 1,

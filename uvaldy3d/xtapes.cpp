@@ -171,6 +171,21 @@ int64_t Xtapes_Limit() {
     return limit;
 }
 
+void Xtapes_Block_Records(int32_t unit, int32_t base, int32_t block, bool write) {
+    int32_t R = base + 3 * block - 3;
+    if (write) {
+        int32_t zero = 0, t300 = 300, t301 = 301, t302 = 302, id2 = 0;
+        HIO_SEEK(&unit, &R);
+        HIO_WRITE_REALS(&unit, &R, &id2, nullptr, &zero, &t300);
+        int32_t R1 = R + 1, R2 = R + 2;
+        HIO_WRITE_INTS(&unit, &R1, &id2, nullptr, &zero, &t301);
+        HIO_WRITE_INTS(&unit, &R2, &id2, nullptr, &zero, &t302);
+    } else {
+        int32_t R3 = R + 3;
+        HIO_SEEK(&unit, &R3);
+    }
+}
+
 extern "C" {
 
 void XTAPES(const int32_t* unit, const int32_t* base, const int32_t* block, double* reals,
@@ -266,18 +281,7 @@ void XTAPES(const int32_t* unit, const int32_t* base, const int32_t* block, doub
 void TAPE_BLOCK_IO(const int32_t* unit, const int32_t* base, const int32_t* block, double* reals,
                    const int32_t* ignored, int32_t* ints, const int32_t* nints, int32_t* descriptor,
                    const int32_t* mode, const int32_t* nreals) {
-    int32_t R = *base + 3 * *block - 3;
-    if (*mode != 1) {
-        int32_t zero = 0, t300 = 300, t301 = 301, t302 = 302, id2 = 0;
-        HIO_SEEK(unit, &R);
-        HIO_WRITE_REALS(unit, &R, &id2, nullptr, &zero, &t300);
-        int32_t R1 = R + 1, R2 = R + 2;
-        HIO_WRITE_INTS(unit, &R1, &id2, nullptr, &zero, &t301);
-        HIO_WRITE_INTS(unit, &R2, &id2, nullptr, &zero, &t302);
-    } else {
-        int32_t R3 = R + 3;
-        HIO_SEEK(unit, &R3);
-    }
+    Xtapes_Block_Records(*unit, *base, *block, *mode != 1);
     int32_t all = 7;
     XTAPES(unit, base, block, reals, ignored, ints, nints, descriptor, mode, nreals, &all);
 }

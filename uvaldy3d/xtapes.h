@@ -34,6 +34,12 @@ void CTAPES(void);
 void XTAPES_REMOVE_ALL(void);
 }
 
+// The unit's record-file part of TAPE_BLOCK_IO for block k at base: a write leaves the
+// placeholders 300, 301, 302, a read moves the unit past them. TAPE_BLOCK_IO is this and XTAPES
+// with all three parts; a caller that keeps a block in memory does this part alone, so that the
+// unit's records go as they would, and XTAPES when the block goes to its tape.
+void Xtapes_Block_Records(int32_t unit, int32_t base, int32_t block, bool write);
+
 // First record and record count of tape j of the unit's group; false when there is none.
 bool Xtapes_Tape_Info(int32_t unit, int j, int32_t* first, int32_t* count);
 

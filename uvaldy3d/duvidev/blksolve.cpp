@@ -604,6 +604,12 @@ void Reduce_By_Itself(const View& A, double* D, int32_t s) {
     std::mutex m;
     std::condition_variable cv;
     int32_t done = 0, waiting = 0; // panels 0 .. done-1 are finished
+    // A panel that has work: a step of its reduction, or its finish when it is the lowest
+    // unfinished one (that panel always has one or the other).
+    auto has_work = [&](int32_t q) {
+        const Panel& P = panel[static_cast<size_t>(q)];
+        return !P.busy && (q == done || P.next < std::min(first(done), first(q)));
+    };
     const std::function<void()> task = [&] {
         std::unique_lock<std::mutex> l(m);
         for (;;) {
@@ -639,12 +645,23 @@ void Reduce_By_Itself(const View& A, double* D, int32_t s) {
                 Reduce_Panel(A, A, from, upto, first(pick), last(pick), s);
             l.lock();
             P.busy = false;
-            if (finish) {
+            if (finish)
                 ++done;
-                if (waiting > 0) cv.notify_all();
-            } else {
+            else
                 P.next = upto + 1;
+            // The last finish wakes all sleeping threads to end. Otherwise as many are woken
+            // as there are panels with work beyond the one this thread takes next: a finish
+            // gives work to the panels that reach the finished one, a step its panel's next
+            // (waking all of them would have most go back to sleep).
+            if (done == np) {
+                if (waiting > 0) cv.notify_all();
+                continue;
             }
+            int32_t wake = -1;
+            for (int32_t q = done; q < np && q < done + window && wake < waiting; ++q)
+                if (has_work(q)) ++wake;
+            for (; wake > 0; --wake)
+                cv.notify_one();
         }
     };
     pool->Run(task);
