@@ -11,6 +11,7 @@ namespace {
 FILE* stream = nullptr;
 char* stream_buffer = nullptr;
 long buffered = -1; // global index of the record held, -1 none
+long next = -1;     // index of the record the stream stands at, -1 unknown
 long reads = 0;
 int32_t words[100];
 float reals[130];
@@ -36,6 +37,7 @@ void Close_Nwp_File(void) {
     std::free(stream_buffer);
     stream_buffer = nullptr;
     buffered = -1;
+    next = -1;
     reads = 0;
 }
 
@@ -47,6 +49,7 @@ int Nwp_Record_Count(void) {
     if (std::fseek(stream, 0, SEEK_END) != 0) return 0;
     const long size = std::ftell(stream);
     std::fseek(stream, at < 0 ? 0 : at, SEEK_SET);
+    next = -1;
     return size > 0 ? int((size + NWP1_RECORD_BYTES - 1) / NWP1_RECORD_BYTES) : 0;
 }
 
@@ -61,9 +64,14 @@ int Read_Nwp_Record(int point, int32_t** w, float** r, char** t) {
     if (index == buffered) return 1;
     buffered = -1;
     unsigned char raw[NWP1_RECORD_BYTES];
-    if (std::fseek(stream, index * NWP1_RECORD_BYTES, SEEK_SET) != 0 ||
+    // The points of a chunk come mostly in record order: a record that follows the last one
+    // read is taken from the stream's buffer without positioning it again.
+    const bool placed = index == next;
+    next = -1;
+    if ((!placed && std::fseek(stream, index * NWP1_RECORD_BYTES, SEEK_SET) != 0) ||
         std::fread(raw, 1, sizeof raw, stream) != sizeof raw)
         return 0;
+    next = index + 1;
     ++reads;
     for (int i = 0; i < 100; ++i) words[i] = int32_t(le32(raw + 4 * i));
     for (int i = 0; i < 130; ++i) {

@@ -367,6 +367,42 @@ TEST_F(Work_Folder, CheckParameterRecordsAreReadOncePerPointAndAShortFileAnswers
     EXPECT_EQ(Open_Nwp_File(), 0);
 }
 
+
+TEST_F(Work_Folder, CheckParameterRecordsInAnyOrderAreThePointsOwn) {
+    // Five records, record i with the thickness 10 + i cm; read in record order, with jumps back
+    // and ahead, and after the record count moved the stream.
+    constexpr int n = 5;
+    std::string file(size_t(n) * NWP1_RECORD_BYTES, '\0');
+    for (int i = 0; i < n; ++i) {
+        const float t = 10.0f + float(i);
+        uint32_t u;
+        std::memcpy(&u, &t, 4);
+        for (int k = 0; k < 4; ++k) {
+            file[size_t(i) * NWP1_RECORD_BYTES + size_t(k)] = char(k == 0 ? 3 : 0);
+            file[size_t(i) * NWP1_RECORD_BYTES + 400 + size_t(k)] = char(u >> (8 * k) & 0xFF);
+        }
+    }
+    fetest::spit(dir + "/Tnwp1.xtr", file);
+    ASSERT_EQ(Open_Nwp_File(), 1);
+    Point_Table().points.count = n;
+    Set_Engine_Window(0, n);
+    int32_t* w = nullptr;
+    float* r = nullptr;
+    char* text = nullptr;
+    const int order[] = {0, 1, 2, 4, 3, 0, 1, -1, 2, 3, 4, 4, 1};
+    for (int p : order) {
+        if (p < 0) {
+            EXPECT_EQ(Nwp_Record_Count(), n);
+            continue;
+        }
+        ASSERT_EQ(Read_Nwp_Record(p, &w, &r, &text), 1) << p;
+        EXPECT_EQ(w[0], 3) << p;
+        EXPECT_FLOAT_EQ(r[0], 10.0f + float(p)) << p;
+    }
+    Close_Nwp_File();
+    Point_Table().points.count = 0;
+    Set_Engine_Window(0, 0);
+}
 // The program on the example's chain: one run of uvalgn3d and uvaldy3d, copied per test.
 struct DesignProgram : ::testing::Test {
     static std::string chain;
