@@ -338,9 +338,24 @@ TEST(ViewSettingsFiles, ReadInTheirOrderAndABrokenFileKeptAside) {
     EXPECT_FALSE(fs::exists(w.file("ITLX.TMP")));
 }
 
+// A program folder of the test's own, so that the default files it puts there are
+// never seen by a test running beside it (they all share the binary's folder).
+struct Own_Program_Folder {
+    explicit Own_Program_Folder(const fs::path& dir) {
+        fs::create_directories(dir);
+        setenv("VEMO_PROGRAMPATH", dir.c_str(), 1);
+        plat::Reset_Current_Object();
+    }
+    ~Own_Program_Folder() {
+        unsetenv("VEMO_PROGRAMPATH");
+        plat::Reset_Current_Object();
+    }
+};
+
 TEST(ViewSettingsFiles, TheDefaultFileOfTheApplicationNumberElseThePlainOne) {
     Settings_View s;
     Work_Folder w("tlx_ini_default");
+    const Own_Program_Folder own_program(w.dir / "program");
     const fs::path program = plat::Map_Path(CurOb_Programpath());
     char numbered[32];
     std::snprintf(numbered, sizeof numbered, "TLX%5.5d.INI", CurOb_Application_Number());
