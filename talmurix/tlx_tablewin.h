@@ -1,8 +1,8 @@
 // The table window's lasting state: the window state line and the object choice of its tree
 // (a group is shown as it is, any other object through a one-member group that the window
 // owns; a world has no second object).
-// State: the window state, the wrapping group (for the run). Called by the main loop's table
-// window and the view descriptions.
+// State: the window state, the wrapping group, the current table properties (for the run).
+// Called by the main loop's table window, the view descriptions and the property updates.
 #pragma once
 
 #include <cstdio>
