@@ -18,6 +18,7 @@
 #include "tlx_shelltrees.h"
 #include "tlx_tablepropsheet.h"
 #include "tlx_tableprops.h"
+#include "tlx_tablewin.h"
 #include "tlx_vgridprops.h"
 #include "tlx_vgridsheet.h"
 #include "tlx_view.h"
@@ -616,7 +617,7 @@ void Edit_Current_Number_Props() {
 }
 
 void Edit_Current_Table_Props() {
-    if (TableProps* t = Result_Table_Props; t && Edit_Table_Props(t)) Do_Nothing_Props(t);
+    if (TableProps* t = Current_Table_Props; t && Edit_Table_Props(t)) Do_Nothing_Props(t);
 }
 
 void Choose_Shown_Objects() {

@@ -11,6 +11,8 @@
 #include "tlx_planes.h"
 #include "tlx_planewin.h"
 #include "tlx_shelltrees.h"
+#include "tlx_tableprops.h"
+#include "tlx_tablewin.h"
 #include "tlx_qlists.h"
 #include "tlx_vgridprops.h"
 #include "tlx_xyplot.h"
@@ -82,6 +84,25 @@ void Planes_With_Selection_And_List() {
     Refresh_Plane_Window(p);
 }
 
+// The current table properties with the table list of the group whose tables are current; with
+// that group as system group and the object selection as selected components.
+void Tables_With_List() {
+    TableProps* t = Current_Table_Props;
+    if (!t) return;
+    if (const ViewSelectionList* list = Current_Table_List()) {
+        t->update(list);
+        Do_Nothing_Props(t);
+    }
+}
+
+void Tables_With_Group_And_List() {
+    TableProps* t = Current_Table_Props;
+    const ViewSelectionList* list = t ? Current_Table_List() : nullptr;
+    if (!list) return;
+    t->update(Current_Table_Group(), list, Get_Current_Object_Group());
+    Do_Nothing_Props(t);
+}
+
 }  // namespace
 
 void Update_Props_Quantities() {
@@ -91,6 +112,7 @@ void Update_Props_Quantities() {
     With_List(Vector_Grid_Props, QL_Vectors);
     With_List(View_Current.numbers, QL_Numbers);
     Refresh_Windows();
+    Tables_With_List();
     With_List(Plot(), QL_Line_Graphics);
     Planes_With_List();
 }
@@ -115,6 +137,7 @@ void Update_Props_Group_Quantities() {
     With_Group_And_List(Vector_Grid_Props, group, QL_Vectors);
     With_Group_And_List(View_Current.numbers, group, QL_Numbers);
     Refresh_Windows();
+    Tables_With_Group_And_List();
     // The line graphics belong to the group of the lines' selection.
     With_Group_And_List(Plot(), Get_Current_Line_Group(), QL_Line_Graphics);
     Planes_With_Selection_And_List();

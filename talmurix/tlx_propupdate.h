@@ -1,9 +1,12 @@
 // The current display objects brought up to date together, in the order contour, deformation,
 // line diagrams, vectors, numbers: each with the quantity list the frame keeps for its class,
 // with the current world group, or with both; the line-graphic properties with their list
-// and the group of the lines' selection; then the plane properties with their plane list,
+// and the group of the lines' selection; the current table properties (the table window's) with
+// the table list of the group whose tables are current, and for the group update that group
+// with the object selection as selected components; then the plane properties with their plane list,
 // the tree selection, or both. Objects and lists that do not exist are passed by; the open
-// legend windows and the plane window show the result. State: none (the current objects are the frame's, the lists the quantity-list choice's).
+// legend windows and the plane window show the result. State: none (the current objects are
+// the frame's, the lists the quantity-list choice's).
 // Called by the layer change, the view synchronisation and the frame's commands.
 #pragma once
 

@@ -596,6 +596,11 @@ void Rebuild_Object_Trees(GeoGroup* world) {
     Setup_Object_Trees(world);
 }
 
+void Reset_Object_Trees() {
+    Rebuild_Object_Trees(nullptr);
+    objects_handed_over = lines_handed_over = false;
+}
+
 ObjectTree* Objects_Tree() { return objects_tree; }
 ObjectTree** Objects_Tree_Holder() { return &objects_tree; }
 ObjectTree* Lines_Tree() { return lines_tree; }

@@ -18,6 +18,8 @@ class FEShellGroup;
 
 void Setup_Object_Trees(GeoGroup* world);
 void Rebuild_Object_Trees(GeoGroup* world);
+// The state of a new run: no trees, no model handed over to the kind and line worlds yet.
+void Reset_Object_Trees();
 
 int Objects_Tree_Answer(ObjectTree* tree, Geometric* object, void* userData, int state,
                         TreeBuildContext* out);

@@ -153,6 +153,7 @@ void Make_Table() {
             valid = true;
             W.row = row;
             W.props = Props_Of(row);
+            if (W.props) Current_Table_Props = W.props;
             Update_Props(W.props);
             if (builders.readTable && W.props) built = builders.readTable(W.props, row);
         } else {
@@ -273,6 +274,18 @@ void Wait_For_Event() {
 }
 
 } // namespace
+
+TableProps* Current_Table_Props = nullptr;
+
+GeoGroup* Current_Table_Group() {
+    return W.group ? W.group : Group_Of(Viewer_Frame.currentGroup);
+}
+
+ViewSelectionList* Current_Table_List() {
+    GeoGroup* group = Current_Table_Group();
+    return group ? static_cast<ViewSelectionList*>(Call_Group_Callback(group, nullptr, nullptr))
+                 : nullptr;
+}
 
 void Set_Table_Window_Builders(const Table_Window_Builders* b) {
     builders = b ? *b : Table_Window_Builders{};

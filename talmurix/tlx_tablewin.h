@@ -1,8 +1,8 @@
 // The table window's lasting state: the window state line and the object choice of its tree
 // (a group is shown as it is, any other object through a one-member group that the window
 // owns; a world has no second object).
-// State: the window state, the wrapping group (for the run). Called by the main loop's table
-// window and the view descriptions.
+// State: the window state, the wrapping group, the current table properties (for the run).
+// Called by the main loop's table window, the view descriptions and the property updates.
 #pragma once
 
 #include <cstdio>
@@ -62,6 +62,14 @@ void Table_Window_Help();
 void Table_Window_End();
 // 1 shown, -1 shown grey: the table properties count values of the row for the group.
 int32_t Table_Row_State(ViewSelectionListRow* row, void* group);
+
+// The current table properties: those of the row the window made its table of last (kept for
+// the run; none before the first table). The group whose tables are current: the window's
+// selected group while it runs, else the current object when it is a group; and that group's
+// table list under the current layer (none without a group).
+extern TableProps* Current_Table_Props;
+GeoGroup* Current_Table_Group();
+ViewSelectionList* Current_Table_List();
 
 // What the window shows (tests and the print selection): its selected group, the table list,
 // the table list's text ("keine Tabelle" for none), the shown table's rows and view position.

@@ -86,3 +86,40 @@ inline void Expect_Renders(const std::string& text, const char* name) {
     for (const std::string& p : report.problems) ADD_FAILURE() << name << ": " << p;
     std::remove(pdf.c_str());
 }
+
+// The first page of a list rendered and rasterised at 100 dots per inch (pdftoppm) as rows of
+// red, green and blue bytes; an empty image when pdftoppm is missing.
+struct Page_Image {
+    int w = 0, h = 0;
+    std::vector<unsigned char> rgb;
+    // How many pixels the test accepts.
+    template <class Test>
+    int Count(Test test) const {
+        int n = 0;
+        for (size_t i = 0; i + 2 < rgb.size(); i += 3) n += test(rgb[i], rgb[i + 1], rgb[i + 2]);
+        return n;
+    }
+};
+
+inline Page_Image Render_Page_Image(const std::string& text, const char* name) {
+    Page_Image page;
+    if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0) return page;
+    const std::string stem = testing::TempDir() + "/page_" + std::to_string(getpid()) + "_" + name;
+    grft::Document doc;
+    EXPECT_TRUE(grft::Parse_Oli(text, doc, name));
+    grft::Render_Report report;
+    EXPECT_TRUE(grft::Render_Pdf(doc, stem + ".pdf", testing::TempDir(), &report));
+    for (const std::string& p : report.problems) ADD_FAILURE() << name << ": " << p;
+    EXPECT_EQ(std::system(("pdftoppm -r 100 -singlefile '" + stem + ".pdf' '" + stem + "'").c_str()), 0);
+    std::ifstream in(stem + ".ppm", std::ios::binary);
+    std::string magic;
+    int depth = 0;
+    in >> magic >> page.w >> page.h >> depth;
+    in.get();
+    if (magic != "P6" || page.w <= 0 || page.h <= 0) return Page_Image{};
+    page.rgb.resize(size_t(3) * page.w * page.h);
+    in.read(reinterpret_cast<char*>(page.rgb.data()), std::streamsize(page.rgb.size()));
+    std::remove((stem + ".pdf").c_str());
+    std::remove((stem + ".ppm").c_str());
+    return page;
+}

@@ -129,7 +129,9 @@ enum : int {
     kRecTextAngle = 14,
     kRecPolygon = 18,
     kRecColouredTriangle = 45, // " 45 x y v x y v x y v w": a triangle in the pen colour; the
-                               // corner values v and the band width w are not drawn
+                               // corner values v and the band width w are not drawn. In the
+                               // viewer's block (its head has record 15): a grid triangle, the
+                               // lines where v is a whole multiple of w
     kRecArc = 19,     // " 19 x1 y1 x2 y2 s": arc between two points with the signed sagitta s
     kRecOutline = 21, // " 21 0" or " 21 1": the following polygons also get their outline drawn
     kRecFillPattern = 20,

@@ -29,6 +29,7 @@ constexpr double kBlockGap = 0.6;       // space after a table, text or drawing 
 constexpr double kMonoSize = 7.5;       // table font, pt: 106 characters fill 17 cm
 constexpr double kMonoAdvance = 0.6021; // advance of DejaVu Sans Mono per em
 constexpr double kLinePitch = 0.38;     // one text line of a table, cm
+constexpr int kMaxGridLines = 10000;   // grid lines of one grid triangle at most
 
 // Font size of the paragraph styles, from their characters per full line of 17 cm.
 double Style_Size(int style) {
@@ -1121,6 +1122,44 @@ class Renderer {
         }
     }
 
+    // A grid triangle of the viewer, "45 x y u x y u x y u s": the lines where the field u,
+    // linear over the triangle, is a whole multiple of the spacing s, drawn with the pen.
+    void Grid_Triangle(const Record& r, const Draw_State& ds, const Frame& fr) {
+        const double s = r.nums[9];
+        const double u[3] = {r.nums[2], r.nums[5], r.nums[8]};
+        if (!(s > 0) || !std::isfinite(s) || !std::isfinite(u[0]) || !std::isfinite(u[1]) ||
+            !std::isfinite(u[2])) {
+            Problem("grid triangle without a positive spacing or with an invalid value");
+            return;
+        }
+        const double lo = std::min({u[0], u[1], u[2]}), hi = std::max({u[0], u[1], u[2]});
+        const double first = std::ceil(lo / s), last = std::floor(hi / s);
+        // More lines than a page has points across is no grid but a broken record.
+        if (last - first > kMaxGridLines) {
+            Problem("grid triangle with more than " + std::to_string(kMaxGridLines) + " lines");
+            return;
+        }
+        Set_Pen(ds, fr);
+        for (double k = first; k <= last; ++k) {
+            const double c = k * s;
+            double x[2], y[2];
+            int n = 0;
+            for (int i = 0; i < 3 && n < 2; ++i) {
+                const int j = (i + 1) % 3;
+                const double da = u[i] - c, db = u[j] - c;
+                if ((da >= 0) == (db >= 0)) continue;
+                const double f = da / (da - db);
+                x[n] = r.nums[3 * i] + f * (r.nums[3 * j] - r.nums[3 * i]);
+                y[n] = r.nums[3 * i + 1] + f * (r.nums[3 * j + 1] - r.nums[3 * i + 1]);
+                ++n;
+            }
+            if (n < 2) continue;
+            cairo_move_to(cr_, fr.px(x[0]), fr.py(y[0], Top()));
+            cairo_line_to(cr_, fr.px(x[1]), fr.py(y[1], Top()));
+            cairo_stroke(cr_);
+        }
+    }
+
     // `device`: a block of the mesh generator's graphic device, whose records 12 and 5 give the
     // text height and the line width.
     void Records(const std::vector<Record>& recs, const Frame& fr, bool device = false) {
@@ -1142,6 +1181,10 @@ class Renderer {
         Rgb halo_colour{1, 1, 1};
         bool halo_pending = false;
         bool halo_drawn = false;  // the halo part drew its own line (double lines)
+        // The viewer's print heads its block with a head setting (record 15) after the window
+        // line; no other writer puts one there. Its record 45 is a grid triangle, the beam
+        // programs' a coloured one.
+        bool viewer_block = false;
         for (const Record& r : recs) {
             int number = r.number;
             if (device && number == kDeviceTextHeight) number = oli::kRecTextHeight;
@@ -1214,6 +1257,10 @@ class Renderer {
                 break;
             case oli::kRecColouredTriangle: {
                 if (!point_count_ok(r, 10)) break;
+                if (viewer_block) {
+                    Grid_Triangle(r, ds, fr);
+                    break;
+                }
                 for (int k = 0; k < 3; ++k) {
                     double x = fr.px(r.nums[3 * k]), y = fr.py(r.nums[3 * k + 1], Top());
                     if (k == 0)
@@ -1401,8 +1448,10 @@ class Renderer {
             case oli::kRecTextSetting:
             case oli::kRecTextSpacing:
             case oli::kRecTextFrame:
-            case oli::kRecHeadSetting:
                 break; // structure and text settings the page fonts do not need
+            case oli::kRecHeadSetting:
+                viewer_block = true;
+                break;
             default:
                 Problem("drawing record " + std::to_string(r.number) + " not shown");
                 break;

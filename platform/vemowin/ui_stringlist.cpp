@@ -148,6 +148,20 @@ int Step_Entry(const StringList& l, int sel, int d) {
     return sel;
 }
 
+// Until the left button is up again.
+void Wait_Release() {
+    while (M_LEFT)
+        if (!Get_Mouse_Event()) QRNSleep(5);
+}
+
+// A press at (mx, my) on the box of a list at (x0, y0), w x h pixels: true once the button is
+// up again; false at once beside it.
+bool Take_Press(int mx, int my, int x0, int y0, int w, int h) {
+    if (mx < x0 || mx > x0 + w - 1 || my < y0 || my > y0 + h - 1) return false;
+    Wait_Release();
+    return true;
+}
+
 // Lets the user choose an entry of the list where it is drawn: Up/Down (skipping separators)
 // and the wheel move, Enter or a click on an entry choose it (answer: its position, also in the
 // list's selected variable, which must be given); Esc, a click outside the rectangle (cx0, cy0)
@@ -186,8 +200,7 @@ int Choose_Entry(StringList& l, int dx, int dy, int cx0, int cy0, int cx1, int c
             continue;
         }
         int mx = M_XPOS, my = M_YPOS;
-        while (M_LEFT)
-            if (!Get_Mouse_Event()) QRNSleep(5);
+        Wait_Release();
         if (mx < cx0 || mx > cx1 || my < cy0 || my > cy1) return -1;
         int x0 = l.x0 + dx, y0 = l.y0 + dy;
         int k = (my - y0 - 2) / kRow;
@@ -226,10 +239,8 @@ int Run_Dropdown(StringList& l, int dx, int dy) {
 bool Press_Dropdown(StringList& l, int dx, int dy, int mx, int my) {
     const int x0 = l.x0 + dx, y0 = l.y0 + dy;
     const int textRight = x0 + 8 * l.width + 5, y1 = y0 + l.Pixel_Height() - 1;
-    if (mx < x0 || mx > x0 + l.Pixel_Width() - 1 || my < y0 || my > y1) return false;
+    if (!Take_Press(mx, my, x0, y0, l.Pixel_Width(), l.Pixel_Height())) return false;
     const bool up = my <= (y0 + y1) / 2;
-    while (M_LEFT)
-        if (!Get_Mouse_Event()) QRNSleep(5);
     if (mx > textRight) {
         int sel = std::clamp(l.Selected(), 0, std::max(0, int(l.entries.size()) - 1));
         sel = Step_Entry(l, sel, up ? -1 : 1);
@@ -332,11 +343,6 @@ void Draw_Symbols(const SymbolList& l, int dx, int dy) {
     pxMask(cx - 3, cy - 1, cx + 4, cy + 2, kStepDown, 1);
 }
 
-void Wait_Release() {
-    while (M_LEFT)
-        if (!Get_Mouse_Event()) QRNSleep(5);
-}
-
 // The symbols of a drop-down list in a column below it (pitch apart; above it where the
 // screen ends first), the chosen one marked, until a press: on a symbol it answers its
 // position, elsewhere (or Esc, or a script at its end) -1.
@@ -388,9 +394,7 @@ int Run_Symbol_Dropdown(const SymbolList& l, int dx, int dy) {
 // column of symbols opens and its press chooses. True when the press was on the list.
 bool Press_Symbols(SymbolList& l, int dx, int dy, int mx, int my) {
     const int x0 = l.x0 + dx, y0 = l.y0 + dy;
-    if (mx < x0 || mx > x0 + l.Pixel_Width() - 1 || my < y0 || my > y0 + l.cellH - 1)
-        return false;
-    Wait_Release();
+    if (!Take_Press(mx, my, x0, y0, l.Pixel_Width(), l.cellH)) return false;
     int chosen = -1;
     if (l.Dropdown()) chosen = Run_Symbol_Dropdown(l, dx, dy);
     else chosen = (mx - x0) / l.cellW;
@@ -425,11 +429,9 @@ int Press_Sheet_String_List(int id, int dx, int dy, int mx, int my) {
             continue;
         }
         int x0 = l.x0 + dx, y0 = l.y0 + dy;
-        if (mx < x0 + 2 || mx > x0 + 8 * l.width + 4 || my < y0 + 2 || my >= y0 + 2 + l.lines * kRow)
-            continue;
+        // The rows: from 2 pixels inside the box, the text's width and the shown lines.
+        if (!Take_Press(mx, my, x0 + 2, y0 + 2, 8 * l.width + 3, l.lines * kRow)) continue;
         int i = l.top + (my - y0 - 2) / kRow;
-        while (M_LEFT)
-            if (!Get_Mouse_Event()) QRNSleep(5);
         if (i >= int(l.entries.size()) || l.Separator(i)) return 0;
         if (l.selected) *l.selected = i;
         Draw_List(l, dx, dy);

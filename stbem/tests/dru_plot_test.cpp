@@ -184,6 +184,34 @@ TEST(FirePlot, DrawingOfAGrid) {
     EXPECT_EQ(tiny.Text(), "");
 }
 
+// The drawing's coloured triangles on the printed page: each cell filled in the colour of the
+// band of its mean (28 i, 0, 250 - 28 i): 950 degC band 9, 512.5 and 525 degC band 5, 312.5 degC
+// band 3. The block has no viewer head, so its triangles are no grid triangles.
+TEST(FirePlot, ThePrintedDrawingFillsItsCellsInTheirBandColours) {
+    const std::vector<Grid_Node> n = square_grid();
+    Init_Drawing_Palette();
+    Set_Plot_Colour_Mode(1);
+    Capture c;
+    const double place[4] = {0, 0, 10, 10};
+    ASSERT_EQ(Draw_Temperature_Field_Plain(c.f, place, 9, n.data(), 1, 10, 0, nullptr, nullptr, 0, 0),
+              0);
+    Set_Plot_Colour_Mode(0);
+    const Page_Image page = Render_Page_Image(c.Text(), "temperature_bands");
+    if (page.w == 0) GTEST_SKIP() << "no pdftoppm";
+    auto band = [&](int i) {
+        const int r = 28 * i, b = 250 - 28 * i;
+        return page.Count([&](int pr, int pg, int pb) {
+            return std::abs(pr - r) < 20 && pg < 20 && std::abs(pb - b) < 20;
+        });
+    };
+    // A cell is 1 cm square on the page at 1:10, about 39 x 39 pixels at 100 dpi.
+    const int cell = 39 * 39;
+    EXPECT_GT(band(9), cell / 2);
+    EXPECT_GT(band(5), cell);
+    EXPECT_GT(band(3), cell / 2);
+    EXPECT_LT(band(9), 2 * cell);
+}
+
 // Zone marks on the bottom row of the 3 x 3 grid (1000, 900, 100 degC at x = 0, 10, 20 cm),
 // marks at 0, 4, 20 and 25 cm: the zone line from 0 to 25 cm with a border at every mark; the
 // labels are the values of the first node at or beyond each mark: 1000 (at 0), 900 (the node at

@@ -42,18 +42,9 @@ struct Menu_Run {
 // presented frame is kept with its menu bar.
 Menu_Run Run_With_Menus(const std::string& name, const std::string& script) {
     static const fs::path chain = Run_Square_Chain("tlx_framemenu_chain");
-    const fs::path d = Fresh_Test_Dir(name);
-    for (const auto& e : fs::directory_iterator(chain))
-        if (e.is_regular_file()) fs::copy_file(e.path(), d / e.path().filename());
-    Write_Whole_File(d / "script", script);
-    const std::string command =
-        "cd " + d.string() + " && VEMO_HEADLESS=1 VEMO_PNG_EVERY=1 VEMO_PNG_DIR=" + d.string() +
-        " VEMO_LOG=" + (d / "log").string() + " VEMO_INPUT_SCRIPT=" + (d / "script").string() +
-        " timeout 120 " + SUITE_BINARY_DIR + "/talmurix/talmurix " + (d / "QUAD").string() +
-        " > /dev/null 2>&1";
-    const int raw = std::system(command.c_str());
-    Menu_Run r{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, d, {}};
-    for (const auto& e : fs::directory_iterator(d))
+    const Viewer_Run run = Run_Viewer_On_Copy(chain, name, script);
+    Menu_Run r{run.status, run.folder, {}};
+    for (const auto& e : fs::directory_iterator(run.folder))
         if (e.path().filename().string().rfind("window_", 0) == 0) r.windows.push_back(e.path());
     std::sort(r.windows.begin(), r.windows.end());
     return r;

@@ -9,10 +9,14 @@
 namespace {
 
 constexpr uint32_t White = 0xFFFFFF, Yellow = 0xFFFF00;
+// A band colour of the tests' own (the viewer's display set-up gives the low indices its own
+// colours).
+constexpr int Blue_Band = 91;
 
 // The frame buffer cleared to white, so that black edges show.
 struct White_Screen : Screen {
     White_Screen() {
+        pxSCR(Blue_Band, 0, 0, 255);
         pxSCR(90, 255, 255, 255);
         pxBgc(90);
         pxCls();
@@ -88,7 +92,7 @@ TEST(Members, LineTicksByWidthAndLength) {
     EXPECT_EQ(plat::Gfx_Pixel(50, y), 0u);
     EXPECT_EQ(plat::Gfx_Pixel(50, y + 5), White);
     // With a band colour: the band is filled.
-    Draw_Line_Element(&s.tri, nullptr, BLACK_CI, 1, 9, 3, 20, 20);
+    Draw_Line_Element(&s.tri, nullptr, BLACK_CI, 1, Blue_Band, 3, 20, 20);
     EXPECT_EQ(plat::Gfx_Pixel(50, y + 5), 0x0000FFu);
 }
 

@@ -2,6 +2,7 @@
 // the tree sheet's context, the picture tables, and a tree over a real system file.
 #include "tlx_objtree.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -256,6 +257,13 @@ TEST_F(TreeSheets, TheChangeFunctionIsTheCallsOnlyAcceptedOrCancelled) {
     TreeSheetContext* def = Tree_Selection_Default_Context();
     EXPECT_EQ(def->words[0], 0x2C20);
     const intptr_t flags = def->words[0], f20 = def->words[20], f21 = def->words[21];
+    // The shared context took its screen from whatever sheet screen the first caller had: the
+    // sheet is placed over this test's whole screen, and the context's own place comes back.
+    intptr_t place[6];
+    std::copy(def->words + 1, def->words + 7, place);
+    const intptr_t screen[6] = {0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, (NPIXEL_X - 1) / 2,
+                                (NPIXEL_Y - 1) / 2};
+    std::copy(screen, screen + 6, def->words + 1);
     // The sheet's tree is at the centre of the screen; its fifth row is "B" (A is open).
     const int cx = int(def->words[5]), cy = int(def->words[6]);
     const int left = cx - 170 + 10, top = cy - 210 + 30;
@@ -288,6 +296,7 @@ TEST_F(TreeSheets, TheChangeFunctionIsTheCallsOnlyAcceptedOrCancelled) {
     EXPECT_EQ(Tree_Selection_Sheet(&s, nullptr, nullptr, nullptr, nullptr), 1);
     EXPECT_EQ(changes, 0);
     Tree_Selection_End(&s);
+    std::copy(place, place + 6, def->words + 1);
 }
 
 TEST_F(TreeSheets, TheInfoSheetSetsItsFlagOnlyDuringTheCall) {

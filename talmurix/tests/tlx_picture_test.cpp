@@ -281,11 +281,16 @@ TEST(PicturePasses, CountedPassesTellTheLastUseOfAVertex) {
     Picture_Paint(&l.p);  // no paint entry: skipped
     EXPECT_EQ(seen, (std::vector<int>{1, 0}));
     static int hooks = 0;
+    // The print's own hooks come back afterwards: a print later in the process writes its
+    // layer groups through them.
+    void (*const keptBegin)(void*) = Write_Begin_Hook;
+    void (*const keptEnd)(void*) = Write_End_Hook;
     Write_Begin_Hook = [](void*) { hooks += 1; };
     Write_End_Hook = [](void*) { hooks += 10; };
     seen.clear();
     Write_Picture_Layer_Vectors(&l.p, nullptr);
-    Write_Begin_Hook = Write_End_Hook = nullptr;
+    Write_Begin_Hook = keptBegin;
+    Write_End_Hook = keptEnd;
     EXPECT_EQ(seen, (std::vector<int>{101, 100}));
     EXPECT_EQ(hooks, 11);
 }

@@ -43,20 +43,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The registry's line-graphic rows carry no curves: a cut's list here is one row with the
-// deflection uz (quantity 52), written by the XY-plot writer.
-CurveDesc Uz_Curve{52, "XY_NONE_UZ", 0, 0, 0, nullptr, 0, 0};
-const CurveDesc* Uz_Curves[1] = {&Uz_Curve};
-PlotQuantityDesc Uz_Plot{nullptr, -1, "XY_TEST_CUT", Uz_Curves, 1, 0, 0};
-ViewSelectionListRow Uz_Row{"uz", "Durchbiegung", 1, 77, -1, nullptr, &Uz_Plot};
-ViewSelectionListRow* Uz_Rows[1] = {&Uz_Row};
-ViewSelectionList Uz_List{};
-void* (*Model_Lists)(Geometric*, void*, void*) = nullptr;
-void* Cut_Lists(Geometric* g, void* kind, void* b) {
-    if (g && g->isKindOf(&FEViewLineCut::descriptor) && reinterpret_cast<intptr_t>(kind) == 3)
-        return &Uz_List;
-    return Model_Lists ? Model_Lists(g, kind, b) : nullptr;
-}
+using Cut = Cut_Deflection_List;
 
 // What the windows' pass hooks do: store the view once through the save sheet (its OK by the
 // Enter key), then end the window.
@@ -123,9 +110,7 @@ protected:
         Bind_Print_List_Operations();
         Bind_Print_Window_Hooks();
         Close_Print_List();
-        Menu_List_Init_Rows(&Uz_List, "Grafiken", "", 5, 0, 0, Uz_Rows, 1);
-        Model_Lists = Group_Callback_Hook;
-        Group_Callback_Hook = Cut_Lists;
+        Cut::install(77);
         position = First<FEShellPosition>();
         ASSERT_NE(position, nullptr);
         auto* tables =
@@ -152,7 +137,7 @@ protected:
     void TearDown() override {
         Table_Window_Pass_Hook = nullptr;
         Line_Window_Pass_Hook = nullptr;
-        Group_Callback_Hook = Model_Lists;
+        Cut::remove();
         Set_Print_Window_Hooks(nullptr);
         Set_Print_Path_Reader(nullptr);
         Table_Window_Settings_Writer = Table_Window_Settings_Reader = nullptr;
@@ -388,7 +373,7 @@ TEST_F(PrintViewChain, AStoredViewLoadsBackIntoItsWindow) {
             EXPECT_EQ(Menu_List_Current_Item(tables), deformRow);
         } else {
             EXPECT_EQ(Viewer_Frame.currentGroup, cut);
-            EXPECT_EQ(Menu_List_Current_Item(&Uz_List), &Uz_Row);
+            EXPECT_EQ(Menu_List_Current_Item(&Cut::Uz_List), &Cut::Uz_Row);
         }
     }
     EXPECT_FALSE(fs::exists(work / "QUADLYST.TMP"));

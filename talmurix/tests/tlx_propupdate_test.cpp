@@ -1,6 +1,6 @@
 // The current display objects brought up to date together: which of the three updates hands
-// the line-graphic properties their list and the plane properties their tree selection and
-// plane list.
+// the line-graphic properties their list, the table properties their table list and groups,
+// and the plane properties their tree selection and plane list.
 #include "tlx_propupdate.h"
 
 #include <gtest/gtest.h>
@@ -10,10 +10,14 @@
 #include "tlx_objtree.h"
 #include "tlx_planeprops.h"
 #include "tlx_planes.h"
+#include "tlx_point.h"
 #include "tlx_qlists.h"
 #include "tlx_quantdesc.h"
 #include "tlx_sellist.h"
 #include "tlx_shelltrees.h"
+#include "tlx_tableprops.h"
+#include "tlx_tablewin.h"
+#include "tlx_graphwin.h"
 #include "tlx_xyplot.h"
 
 namespace {
@@ -81,6 +85,112 @@ TEST(PropertyUpdates, LineGraphicsAndPlanesTakeWhatEachUpdateHands) {
     Refresh_Current_Props();
     Update_Props_Group_Quantities();
     EXPECT_EQ(s.plot.quantities, nullptr);
+}
+
+// The "Objekte" selection with a root and a selected group for the time of a test: the trees
+// are made when there are none and ended again, else their selection is given back.
+struct Object_Selection {
+    bool made = false;
+    TreeSelection kept{};
+    Object_Selection(GeoGroup* root, GeoGroup* selected) {
+        if (!Objects_Tree_Selection()) {
+            Setup_Object_Trees(root);
+            made = true;
+        }
+        TreeSelection* s = Objects_Tree_Selection();
+        kept = *s;
+        s->group = root;
+        s->selected = selected;
+    }
+    ~Object_Selection() {
+        *Objects_Tree_Selection() = kept;
+        if (made) Rebuild_Object_Trees(nullptr);
+    }
+};
+
+// The table the table window made last, the group its tables belong to (the current object)
+// and the model's table list for a group, which records the group it was asked for.
+struct Current_Table {
+    GeoGroup world, shown, picked, member;
+    static inline ViewSelectionList tables{};
+    static inline Geometric* asked = nullptr;
+    TableProps props{"", 0x1, 0, 0};
+    TableProps* const keptProps = Current_Table_Props;
+    Geometric* const keptObject = Viewer_Frame.currentGroup;
+    void* (*const keptCallback)(Geometric*, void*, void*) = Group_Callback_Hook;
+    Current_Table() {
+        picked.addMember(&member);
+        asked = nullptr;
+        Current_Table_Props = &props;
+        Viewer_Frame.currentGroup = &shown;
+        Group_Callback_Hook = [](Geometric* group, void*, void*) -> void* {
+            asked = group;
+            return &tables;
+        };
+    }
+    ~Current_Table() {
+        Current_Table_Props = keptProps;
+        Viewer_Frame.currentGroup = keptObject;
+        Group_Callback_Hook = keptCallback;
+    }
+};
+
+TEST(PropertyUpdates, TheTableWindowsTablePropertiesTakeTheTableListOfTheirGroup) {
+    struct Case {
+        const char* name;
+        void (*update)();
+        bool list;            // the table list of the current object taken as quantity node
+        bool groups;          // the current object as system group, the selection's group selected
+    } const cases[] = {
+        {"quantities", Update_Props_Quantities, true, false},
+        {"refresh", Refresh_Current_Props, false, false},
+        {"group and quantities", Update_Props_Group_Quantities, true, true},
+    };
+    for (const Case& c : cases) {
+        Current_Objects s;
+        Current_Table t;
+        Object_Selection objects(&t.world, &t.picked);
+        c.update();
+        EXPECT_EQ(t.asked, c.list ? &t.shown : nullptr) << c.name;
+        EXPECT_EQ(t.props.quantityNode, c.list ? &Current_Table::tables : nullptr) << c.name;
+        // Every update clears the not-updated bit; the refresh leaves the tables alone.
+        EXPECT_EQ((t.props.flags & Table_Not_Updated) == 0, c.list) << c.name;
+        EXPECT_EQ(t.props.systemGroup, c.groups ? &t.shown : nullptr) << c.name;
+        EXPECT_EQ(t.props.selection, c.groups ? &t.picked : nullptr) << c.name;
+        EXPECT_EQ(t.props.currentObject, c.groups ? &t.shown : nullptr) << c.name;
+    }
+    // Selected components: the object selection's group is what the table covers.
+    {
+        Current_Objects s;
+        Current_Table t;
+        Object_Selection objects(&t.world, &t.picked);
+        t.props.regionChoice = 1;
+        Update_Props_Group_Quantities();
+        EXPECT_EQ(t.props.currentObject, &t.picked);
+    }
+    // Nothing selected in the tree: the root stands as the selection.
+    {
+        Current_Objects s;
+        Current_Table t;
+        Object_Selection objects(&t.world, nullptr);
+        Update_Props_Group_Quantities();
+        EXPECT_EQ(t.props.selection, &t.world);
+    }
+    // No table made yet, or a current object that is no group: the tables are passed by.
+    for (const bool noProps : {true, false}) {
+        Current_Objects s;
+        Current_Table t;
+        Point3D element;
+        if (noProps)
+            Current_Table_Props = nullptr;
+        else
+            Viewer_Frame.currentGroup = &element;
+        Update_Props_Quantities();
+        Update_Props_Group_Quantities();
+        EXPECT_EQ(t.asked, nullptr) << noProps;
+        EXPECT_EQ(t.props.quantityNode, nullptr) << noProps;
+        EXPECT_TRUE(t.props.flags & Table_Not_Updated) << noProps;
+    }
 }
 
 }  // namespace

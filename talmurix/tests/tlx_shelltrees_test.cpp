@@ -59,6 +59,8 @@ struct Example {
     SystemRead read;
     FEShellView* world = nullptr;
     explicit Example(const char* name, const char* id) {
+        // Trees and a hand-over another test left would keep their model: a new run's state.
+        Reset_Object_Trees();
         const std::string dir = Run_Example(name);
         if (dir.empty()) return;
         read = Read_System_Text(File_Text(dir + "/" + id + "syst.tlx"));

@@ -178,20 +178,13 @@ TEST_F(SignalTest, ARealArithmeticFaultEndsTheRunAfterTheSheet) {
 // with 3 and the value cache is removed.
 TEST(SignalChain, TheViewerAbortedFromTheSheet) {
     const fs::path chain = Run_Square_Chain("tlx_signal_chain");
-    const fs::path d = Fresh_Test_Dir("tlx_signal_run");
-    for (const auto& e : fs::directory_iterator(chain))
-        if (e.is_regular_file()) fs::copy_file(e.path(), d / e.path().filename());
     // The key comes once the sheet is shown, after the sheet emptied the keyboard buffer, so
     // that the sheet reads it however long the program takes to get there.
-    Write_Whole_File(d / "script", "signal INT\nsignal INT\nsheet SIGNAL EMPFANGEN\nkey 27\n");
-    const std::string command =
-        "cd " + d.string() + " && VEMO_HEADLESS=1 VEMO_PNG_EVERY=1 VEMO_PNG_DIR=" + d.string() +
-        " VEMO_LOG=" + (d / "log").string() + " VEMO_INPUT_SCRIPT=" + (d / "script").string() +
-        " timeout 120 " + SUITE_BINARY_DIR + "/talmurix/talmurix " + (d / "QUAD").string() +
-        " > /dev/null 2>&1";
-    const int raw = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(raw));
-    EXPECT_EQ(WEXITSTATUS(raw), 3) << Read_Whole_File(d / "log");
+    const Viewer_Run run = Run_Viewer_On_Copy(
+        chain, "tlx_signal_run", "signal INT\nsignal INT\nsheet SIGNAL EMPFANGEN\nkey 27\n");
+    const fs::path& d = run.folder;
+    ASSERT_GE(run.status, 0);
+    EXPECT_EQ(run.status, 3) << Read_Whole_File(d / "log");
     EXPECT_FALSE(fs::exists(d / "QUADTLQZ.TMP"));
     // The frames shown: one of them has the sheet, its separator line black at the centre's x.
     int sheets = 0;

@@ -110,6 +110,31 @@ inline std::filesystem::path Run_Square_Chain(const std::string& name) {
     return dir;
 }
 
+#include <sys/wait.h>
+
+// The viewer program run headless on a fresh folder of the name holding a copy of a chain's
+// component folder, with the input script: every presented picture is kept in the folder, the
+// log in its file "log"; the exit status (-1 when the program did not exit by itself), after at
+// most 120 s.
+struct Viewer_Run {
+    int status;
+    std::filesystem::path folder;
+};
+inline Viewer_Run Run_Viewer_On_Copy(const std::filesystem::path& chain, const std::string& name,
+                                     const std::string& script) {
+    const std::filesystem::path d = Fresh_Test_Dir(name);
+    for (const auto& e : std::filesystem::directory_iterator(chain))
+        if (e.is_regular_file()) std::filesystem::copy_file(e.path(), d / e.path().filename());
+    Write_Whole_File(d / "script", script);
+    const std::string command =
+        "cd " + d.string() + " && VEMO_HEADLESS=1 VEMO_PNG_EVERY=1 VEMO_PNG_DIR=" + d.string() +
+        " VEMO_LOG=" + (d / "log").string() + " VEMO_INPUT_SCRIPT=" + (d / "script").string() +
+        " timeout 120 " + SUITE_BINARY_DIR + "/talmurix/talmurix " + (d / "QUAD").string() +
+        " > /dev/null 2>&1";
+    const int raw = std::system(command.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, d};
+}
+
 
 #include <gtest/gtest.h>
 
@@ -130,3 +155,35 @@ void Expect_Type_Tests(const TypeTestCase (&cases)[N]) {
         EXPECT_EQ(p->castTo(c.asked) != nullptr, c.answer) << c.object->name << " " << c.asked->name;
     }
 }
+
+#include "tlx_graphwin.h"
+#include "tlx_quantdesc.h"
+#include "tlx_sellist.h"
+#include "tlx_viewpos.h"
+
+// The registry's line-graphic rows carry no curves: a cut's line-graphic list (kind 3) here is
+// one row with the deflection uz (quantity 52), written by the XY-plot writer; every other
+// group gets the model's list. Install puts it in front of the model's group callback with the
+// row's command id, remove gives the model's callback back.
+struct Cut_Deflection_List {
+    static inline CurveDesc Uz_Curve{52, "XY_NONE_UZ", 0, 0, 0, nullptr, 0, 0};
+    static inline const CurveDesc* Uz_Curves[1] = {&Uz_Curve};
+    static inline PlotQuantityDesc Uz_Plot{nullptr, -1, "XY_TEST_CUT", Uz_Curves, 1, 0, 0};
+    static inline ViewSelectionListRow Uz_Row{"uz", "Durchbiegung", 1, -1, -1, nullptr, &Uz_Plot};
+    static inline ViewSelectionListRow* Uz_Rows[1] = {&Uz_Row};
+    static inline ViewSelectionList Uz_List{};
+    static inline void* (*Model_Lists)(Geometric*, void*, void*) = nullptr;
+
+    static void* Cut_Lists(Geometric* g, void* kind, void* b) {
+        if (g && g->isKindOf(&FEViewLineCut::descriptor) && reinterpret_cast<intptr_t>(kind) == 3)
+            return &Uz_List;
+        return Model_Lists ? Model_Lists(g, kind, b) : nullptr;
+    }
+    static void install(int32_t rowId) {
+        Uz_Row.id = rowId;
+        Menu_List_Init_Rows(&Uz_List, "Grafiken", "", 5, 0, 0, Uz_Rows, 1);
+        Model_Lists = Group_Callback_Hook;
+        Group_Callback_Hook = Cut_Lists;
+    }
+    static void remove() { Group_Callback_Hook = Model_Lists; }
+};

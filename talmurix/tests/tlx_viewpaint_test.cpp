@@ -13,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tlx_areapaint.h"
 #include "tlx_contour.h"
@@ -83,6 +84,49 @@ struct Square_View : Main_View {
     }
 };
 
+// A printed list rendered by the list printer and its first page rasterised at 100 dots per
+// inch (pdftoppm): rows of red, green and blue bytes; empty without either program.
+struct Page {
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgb;
+    int count(bool (*test)(int, int, int)) const {
+        int n = 0;
+        for (size_t i = 0; i + 2 < rgb.size(); i += 3) n += test(rgb[i], rgb[i + 1], rgb[i + 2]);
+        return n;
+    }
+};
+bool Red(int r, int g, int b) { return r > 200 && g < 60 && b < 60; }
+bool Blue(int r, int g, int b) { return b > 200 && r < 60 && g < 60; }
+bool Banded(int r, int g, int b) { return std::max({r, g, b}) - std::min({r, g, b}) > 100; }
+
+Page Printed_Page(const std::string& text, const char* name) {
+    const std::string prog = std::string(SUITE_BINARY_DIR) + "/platform/oliprint";
+    if (!fs::exists(prog) || std::system("command -v pdftoppm > /dev/null 2>&1") != 0) return {};
+    const fs::path dir = Fresh_Test_Dir(name);
+    const fs::path list = dir / "view.lst";
+    std::ofstream(list, std::ios::binary) << text;
+    EXPECT_EQ(std::system((prog + " " + list.string() + " > " + (dir / "log").string() + " 2>&1").c_str()), 0)
+        << Read_Whole_File(dir / "log");
+    EXPECT_TRUE(fs::exists(dir / "view.pdf"));
+    EXPECT_EQ(std::system(("pdftoppm -r 100 -singlefile " + (dir / "view.pdf").string() + " " +
+                           (dir / "page").string()).c_str()),
+              0);
+    const std::string ppm = Read_Whole_File(dir / "page.ppm");
+    std::istringstream head(ppm);
+    std::string magic;
+    Page page;
+    int depth = 0;
+    head >> magic >> page.w >> page.h >> depth;
+    const size_t start = size_t(head.tellg()) + 1;
+    EXPECT_EQ(magic, "P6");
+    if (magic != "P6" || page.w <= 0 || ppm.size() != start + size_t(3 * page.w * page.h)) {
+        ADD_FAILURE() << "no page image of " << name;
+        return {};
+    }
+    page.rgb.assign(ppm.begin() + std::ptrdiff_t(start), ppm.end());
+    return page;
+}
+
 TEST(ViewPaintSquare, TheDeflectionAsContoursOnTheScreen) {
     Square_View s;
     ASSERT_TRUE(s.load.good());
@@ -145,35 +189,51 @@ TEST(ViewPaintSquare, PrintedTheViewIsOneGraphicBlockWithTheBandedPlate) {
     // Flags and display switches as they were.
     EXPECT_EQ(s.view.viewFlags & 0xFFFFF000u, 0x20088u & 0xFFFFF000u);
 
-    const std::string prog = std::string(SUITE_BINARY_DIR) + "/platform/oliprint";
-    if (!fs::exists(prog) || std::system("command -v pdftoppm > /dev/null 2>&1") != 0)
-        GTEST_SKIP() << "no oliprint or pdftoppm";
-    const fs::path dir = Fresh_Test_Dir("tlx_viewpaint_pdf");
-    const fs::path list = dir / "view.lst";
-    std::ofstream(list, std::ios::binary) << text;
-    ASSERT_EQ(std::system((prog + " " + list.string() + " > " + (dir / "log").string() + " 2>&1").c_str()), 0)
-        << Read_Whole_File(dir / "log");
-    ASSERT_TRUE(fs::exists(dir / "view.pdf"));
-    ASSERT_EQ(std::system(("pdftoppm -r 100 -singlefile " + (dir / "view.pdf").string() + " " +
-                           (dir / "page").string()).c_str()),
-              0);
-    // The page as a raw PPM: the plate banded red in its middle and blue towards its edges.
-    const std::string ppm = Read_Whole_File(dir / "page.ppm");
-    ASSERT_EQ(ppm.rfind("P6", 0), 0u);
-    std::istringstream head(ppm);
-    std::string magic;
-    int w = 0, h = 0, depth = 0;
-    head >> magic >> w >> h >> depth;
-    const size_t start = size_t(head.tellg()) + 1;
-    ASSERT_EQ(ppm.size(), start + size_t(3 * w * h));
-    int red = 0, blue = 0;
-    for (size_t i = start; i + 2 < ppm.size(); i += 3) {
-        const int r = uint8_t(ppm[i]), g = uint8_t(ppm[i + 1]), b = uint8_t(ppm[i + 2]);
-        red += r > 200 && g < 60 && b < 60;
-        blue += b > 200 && r < 60 && g < 60;
+    const Page page = Printed_Page(text, "tlx_viewpaint_pdf");
+    if (page.w == 0) GTEST_SKIP() << "no oliprint or pdftoppm";
+    // The plate banded red in its middle and blue towards its edges.
+    EXPECT_GT(page.count(Red), 100);
+    EXPECT_GT(page.count(Blue), 100);
+}
+
+// The printed plate with the grid of 1 m in both directions (the plate is 4 m square): the grid
+// triangles are drawn as the lines of the grid over the bands, so the bands stay visible and
+// only a few per cent of their pixels turn black: three lines each way, 1 pt (1.4 pixels) wide,
+// over the plate seen at a slant, some 220 x 75 pixels; filled triangles would blacken all.
+TEST(ViewPaintSquare, PrintedGridLinesLieOverTheBands) {
+    Square_View s;
+    ASSERT_TRUE(s.load.good());
+    s.layout.flags |= Layout_Colour;
+    const uint32_t kept = s.system.displayFlags;
+    s.system.displayFlags &= ~(Sys_Show_Element_Edges | Sys_Show_Position_Edges);
+    s.system.gridOriginU = s.system.gridOriginV = 0;
+    s.system.gridSpacingU = s.system.gridSpacingV = 1;
+    s.view.viewFlags |= View_Fixed_Grid;
+    Page pages[2];
+    for (int grid = 0; grid < 2; ++grid) {
+        s.view.gridMode = grid ? 2 : 0;
+        std::FILE* f = std::tmpfile();
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(s.view.print(f, nullptr), 1);
+        const std::string text = Stream_Text(f);
+        std::fclose(f);
+        EXPECT_EQ(Count_Of_Text(text, "\n45 ") > 0, grid == 1);
+        pages[grid] = Printed_Page(text, grid ? "tlx_viewpaint_grid" : "tlx_viewpaint_nogrid");
+        if (pages[grid].w == 0) GTEST_SKIP() << "no oliprint or pdftoppm";
     }
-    EXPECT_GT(red, 100);
-    EXPECT_GT(blue, 100);
+    s.system.displayFlags = kept;
+    ASSERT_EQ(pages[0].rgb.size(), pages[1].rgb.size());
+    int banded = 0, blackened = 0;
+    for (size_t i = 0; i + 2 < pages[0].rgb.size(); i += 3) {
+        const uint8_t* a = &pages[0].rgb[i];
+        const uint8_t* b = &pages[1].rgb[i];
+        if (!Banded(a[0], a[1], a[2])) continue;
+        ++banded;
+        blackened += b[0] < 80 && b[1] < 80 && b[2] < 80;
+    }
+    ASSERT_GT(banded, 5000);
+    EXPECT_GT(blackened, banded / 100);
+    EXPECT_LT(blackened, banded / 4);
 }
 
 // A view over one triangle whose passes are counted.

@@ -20,33 +20,18 @@
 
 namespace {
 
-// The registry's line-graphic rows carry their plot keys but not yet their curves: the cut's
-// list here is one row with the deflection uz (quantity 52), written by the XY-plot writer.
-CurveDesc Uz_Curve{52, "XY_NONE_UZ", 0, 0, 0, nullptr, 0, 0};
-const CurveDesc* Uz_Curves[1] = {&Uz_Curve};
-PlotQuantityDesc Uz_Plot{nullptr, -1, "XY_TEST_CUT", Uz_Curves, 1, 0, 0};
-ViewSelectionListRow Uz_Row{"uz", "Durchbiegung", 1, -1, -1, nullptr, &Uz_Plot};
-ViewSelectionListRow* Uz_Rows[1] = {&Uz_Row};
-ViewSelectionList Uz_List{};
-void* (*Model_Lists)(Geometric*, void*, void*) = nullptr;
-void* Cut_Lists(Geometric* g, void* kind, void* b) {
-    if (g && g->isKindOf(&FEViewLineCut::descriptor) && reinterpret_cast<intptr_t>(kind) == 3)
-        return &Uz_List;
-    return Model_Lists ? Model_Lists(g, kind, b) : nullptr;
-}
+using Cut = Cut_Deflection_List;
 
 class LineWindowChain : public ChainWindow {
 protected:
     void SetUp() override {
         ChainWindow::SetUp();
-        Menu_List_Init_Rows(&Uz_List, "Grafiken", "", 5, 0, 0, Uz_Rows, 1);
-        Model_Lists = Group_Callback_Hook;
-        Group_Callback_Hook = Cut_Lists;
+        Cut::install(-1);
     }
     void TearDown() override {
         delete Viewer_Frame.freeCut;  // the main loop's after the window
         Viewer_Frame.freeCut = nullptr;
-        Group_Callback_Hook = Model_Lists;
+        Cut::remove();
         Line_Window_Pass_Hook = nullptr;
         ChainWindow::TearDown();
     }
