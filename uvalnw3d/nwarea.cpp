@@ -544,7 +544,10 @@ struct Item_Map {
     int count;
     std::initializer_list<Item_Range> ranges;
 };
-constexpr int P12(int a, int b) { return (a << 16) | b; }
+// A pair of the maximum side's check values: value `taken` of the combination that made value
+// `extreme` extreme. The layer writer reads value (index >> 16) of the combination that made
+// value (index & 0xFFFF) extreme, so the taken value goes into the high half.
+constexpr int P12(int extreme, int taken) { return (taken << 16) | extreme; }
 
 const Item_Map kLayer6[] = {
     {{1, 9}, 45, {{0, 0, 17}, {1, 0, 22}, {1, 26, 26}, {1, 23, 25}}},

@@ -199,12 +199,15 @@ const int32_t List_Data[] = {
     // The shear design of the newer codes' bending design in a layer of one side: the four
     // totals, the shear reinforcement a_sq, the strut angle and the shear range AB (design
     // values 21, 29 and 26, which these layers give as 107, 109 and 113), and those three
-    // alone. The depth of the compression zone of the water-tightness check, written in the
+    // alone; of the two-sided layers the same after the 36 results of both sides (119 to 122,
+    // 140, 142, 146). The depth of the compression zone of the water-tightness check, written in the
     // place of the first statically required layer: of one side 99, of the two-sided layers the
     // smaller side's 132.
     32924, 7, 86, 87, 88, 89, 107, 109, 113,
     32925, 3, 107, 109, 113,
     32929, 1, 99,
+    32941, 7, 119, 120, 121, 122, 140, 142, 146,
+    32942, 3, 140, 142, 146,
     32949, 1, 132,
     // The deflection check of the cracked state: the reinforcement of the state (the four
     // layers, 86 to 89), its ratio (90) and the deflection's utilisation (103); of the two-sided

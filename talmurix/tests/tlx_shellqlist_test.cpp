@@ -457,11 +457,14 @@ TEST(ShellQuantityLists, ShearTablesOfTheNewerCodesFollowTheDesignsValues) {
     EXPECT_EQ(Words(1075), std::vector<int32_t>{shear[0]});
     EXPECT_EQ(Words(73832)[0], shear[1]);
     EXPECT_EQ(Words(73832)[1], shear[2]);
-    // The two-sided layers' tables: the strut angle and the shear forces come through the
-    // paired places of the design module's map, which the real layers carry as 0 where the
-    // collective has them (see the chain test below); no list until they are settled.
-    EXPECT_EQ(Shell_Quantity_List(32941), nullptr);
-    EXPECT_EQ(Shell_Quantity_List(32942), nullptr);
+    // The two-sided layers' tables: the same places after the 36 results of both sides (the
+    // strut angle of the governing combination).
+    std::vector<int32_t> all2, shear2;
+    for (int dv = AR_AS1O; dv <= AR_AS2U; ++dv) all2.push_back(119 + Shear_Entry(dv));
+    for (int dv : {AR_ASQ, AR_STRUT, AR_AB}) shear2.push_back(119 + Shear_Entry(dv));
+    all2.insert(all2.end(), shear2.begin(), shear2.end());
+    EXPECT_EQ(Words(32941), all2);
+    EXPECT_EQ(Words(32942), shear2);
 }
 
 namespace {
@@ -490,13 +493,17 @@ std::string Shear_Designed_Plate() {
 // The shear tables of the plate's collective (one side) at every vertex: the listed quantities
 // answer the entries the design module wrote; the design shear force beside them is the
 // resultant of the point's own shear forces, a_sq is nil at the centre where they vanish and
-// positive at the supports with a strut angle in the code's range; the summary (both sides)
-// carries the same a_sq and AB.
+// positive at the supports with a strut angle in the code's range; the summary (both sides) of
+// the one collective carries the collective's shear values (those its map pairs with the
+// governing combination's ranking key too) and answers them through its own tables.
 TEST(ShellQuantityLists, ShearTablesOfARealAreaDesignLayer) {
     const std::string example = Shear_Designed_Plate();
     ASSERT_FALSE(example.empty());
     const std::string dir = Run_Example(example);
-    std::map<int32_t, std::vector<float>> collective;  // by value index: a_sq, θ, AB
+    // By value index: the collective's design values from a_sq on (21 to 33), by design value.
+    const int shearValues[] = {AR_ASQ, AR_SHEAR_ANGLE, AR_STRUT, AR_VED,  AR_VRDCT, AR_VRDMAX,
+                               AR_AB,  AR_ASQ1,        AR_ASQ2,  AR_ASQ0, AR_ASQF,  AR_ASQ_INC};
+    std::map<int32_t, std::vector<float>> collective;
     {
         Design_Layer d(example, dir + "/NWQDN000.TLX", 310510);
         ASSERT_TRUE(d.good()) << (d.read ? d.read->printed : "");
@@ -543,27 +550,51 @@ TEST(ShellQuantityLists, ShearTablesOfARealAreaDesignLayer) {
                 EXPECT_GE(strut, 18.4f) << asq;
                 EXPECT_LE(strut, 59.9f) << asq;
             }
-            collective[v->valueIndex] = {asq, strut, ab};
+            for (int dv : shearValues) collective[v->valueIndex].push_back(entry(dv));
         }
         EXPECT_GE(centres, 1);
         EXPECT_GT(reinforced, 0);
     }
-    // The summary of the one collective: a_sq and AB, which its map takes from plain places,
-    // are the collective's.
+    // The summary of the one collective: its governing combination is the collective's, so
+    // every shear value, plain place or paired with the ranking key, is the collective's.
     Design_Layer d(example, dir + "/NWQDT000.TLX", 310514);
     ASSERT_TRUE(d.good()) << (d.read ? d.read->printed : "");
     const std::vector<std::vector<double>> records = areainputs::layer_rows(d.read->text, 69);
-    int compared = 0;
+    int compared = 0, reinforced = 0;
     Walk(d.example.world, [&](Geometric* o) {
         auto* v = As<FEShellVertex>(o);
         if (!v || size_t(v->valueIndex) >= records.size() || !collective.count(v->valueIndex)) return;
         const std::vector<double>& own = records[size_t(v->valueIndex)];
+        const auto entry = [&](int dv) { return float(own[size_t(36 + Shear_Entry(dv))]); };
         const std::vector<float>& c = collective[v->valueIndex];
-        EXPECT_FLOAT_EQ(float(own[size_t(36 + Shear_Entry(AR_ASQ))]), c[0]);
-        EXPECT_FLOAT_EQ(float(own[size_t(36 + Shear_Entry(AR_AB))]), c[2]);
+        for (size_t k = 0; k < std::size(shearValues); ++k)
+            EXPECT_FLOAT_EQ(entry(shearValues[k]), c[k]) << "design value " << shearValues[k] << " at " << v->x << ", " << v->y;
+        // V_Ed by hand from the summary's own maximum-side shear forces (entries 16 + 12, 13).
+        const double qx = own[28], qy = own[29];
+        EXPECT_NEAR(entry(AR_VED), std::hypot(qx, qy), 0.003 + 1e-3 * std::hypot(qx, qy));
+        // The two-sided tables answer the written entries.
+        int32_t s = 0;
+        const QuantityList* all = v->quantityList(32941);
+        const QuantityList* shear = v->quantityList(32942);
+        ASSERT_NE(all, nullptr);
+        ASSERT_NE(shear, nullptr);
+        ASSERT_EQ(all->count, 7);
+        ASSERT_EQ(shear->count, 3);
+        const int places[7] = {AR_AS1O, AR_AS2O, AR_AS1U, AR_AS2U, AR_ASQ, AR_STRUT, AR_AB};
+        for (int k = 0; k < 7; ++k) {
+            EXPECT_FLOAT_EQ(Answer(v, all->items[k], &s), entry(places[k])) << k;
+            EXPECT_EQ(s, 1) << k;
+        }
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(shear->items[k], all->items[4 + k]);
+        if (Answer(v, shear->items[0], &s) > 0.01) {
+            ++reinforced;
+            EXPECT_GE(Answer(v, shear->items[1], &s), 18.4f);
+            EXPECT_LE(Answer(v, shear->items[1], &s), 59.9f);
+        }
         ++compared;
     });
     EXPECT_GT(compared, 4);
+    EXPECT_GT(reinforced, 0);
 }
 
 // ---- the water-tightness tables of the area design ----

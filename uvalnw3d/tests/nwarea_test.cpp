@@ -745,11 +745,33 @@ TEST(AreaRules, ViewerMapsExpandToTheirCounts) {
         EXPECT_EQ(Area_Viewer_Quantities(c.code, c.kind, 40, nullptr), c.count) << c.code << " " << c.kind;
         EXPECT_EQ(Area_Viewer_Quantities(c.code, c.kind, 40, items.data()), c.count) << c.code << " " << c.kind;
     }
-    // kind 31 on code 7: the pairs of the key with its companions after the 22 values
+    // kind 31 on code 7: the pairs of the key with its companions after the 22 values; the
+    // writer takes value (index >> 16) of the combination that made value (index & 0xFFFF)
+    // extreme, so each companion is read at the combination whose ranking key is extreme.
     Area_Viewer_Quantities(7, 31, 18, items.data());
     EXPECT_EQ(items[36].kind, 5);
     EXPECT_EQ(items[58].kind, 12);
-    EXPECT_EQ(items[58].index, (30 << 16) | 22);
+    EXPECT_EQ(items[58].index, (22 << 16) | 30);
+    EXPECT_EQ(items[59].index, (29 << 16) | 30);
+    {
+        // Through the writer's addressing on a maximum-side block of check values (row l: the
+        // state of the combination that made value l extreme, `cols` values): the companions
+        // come from the key's row, the plain values from the diagonal.
+        const int cols = 34;
+        std::vector<double> block(size_t(cols) * cols);
+        for (int l = 0; l < cols; ++l)
+            for (int h = 0; h < cols; ++h) block[size_t(l) * cols + size_t(h)] = 1000.0 * l + h;
+        std::vector<double> out(69, -1.0);
+        Gather_Result_Values_Scaled(out.data(), items.data(), 69, 1, nullptr, 1, nullptr, 1, nullptr, cols + 1,
+                                    block.data());
+        const struct {
+            int entry;
+            double value;
+        } want[] = {{57, 21021},         {58, 30000 + 22}, {59, 30000 + 29}, {60, 30000 + 23}, {61, 30000 + 24},
+                    {62, 30000 + 25},    {63, 26026},      {64, 30000 + 27}, {65, 30000 + 28}, {66, 31031},
+                    {68, 32032}};
+        for (const auto& w : want) EXPECT_DOUBLE_EQ(out[size_t(w.entry)], w.value) << w.entry;
+    }
     // kind 48 on code 6: the basic reinforcement of the cracked-state row after the 18 values
     Area_Viewer_Quantities(6, 48, 40, items.data());
     EXPECT_EQ(items[18].kind, 0);
