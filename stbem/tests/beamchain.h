@@ -13,7 +13,9 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Design value k (1-based) of the beam's options block as the check-point record carries it:
@@ -33,8 +35,9 @@ inline Beam_Word Beam_Option_Of_Word(int w) {
 
 // The beam example's component input with the beam's section 30 x 50 cm and its design options
 // filled (design on, C30/37, B500, normal-weight concrete, axis distances 5 cm) in the places of
-// the member options of the given layout; empty when a block of the input is not found.
-inline std::string Example_Beam_Design_Input(int layout) {
+// the member options of the given layout, and the further real options (number, value) given;
+// empty when a block of the input is not found.
+inline std::string Example_Beam_Design_Input(int layout, std::initializer_list<std::pair<int, double>> more = {}) {
     const std::string ex = std::string(SUITE_SOURCE_DIR) + "/examples/beam/";
     std::string qz = Read_All(ex + "BALKXXQZ.EIN");
     // The beam's section block ("4 21": four integers, 21 reals; reals 4 and 5 are b and d in m)
@@ -60,19 +63,21 @@ inline std::string Example_Beam_Design_Input(int layout) {
     set(36, 2);    // B500
     set(55, 2200); // normal-weight concrete
     dr[1] = dr[2] = dr[3] = dr[4] = 5; // axis distances
+    for (const auto& [n, v] : more) set(n, v);
     if (!placed || !Replace_Value_Block(qz, "   70 116\n", di, dr)) return "";
     return qz;
 }
 
 // The beam example's calculation input with one member verification of the kind over 1.5 times
-// load case 1 ("1.5 LF 1"), placed after the groups block; empty when that block is missing.
-inline std::string With_Member_Verification(std::string in, int kind) {
+// load case 1 ("1.5 LF 1") and the given settings line (the verification's integers), placed
+// after the groups block; empty when that block is missing.
+inline std::string With_Member_Verification(std::string in, int kind, const std::string& settings = "0 0 0") {
     const size_t at = in.find("ALTGROUPS\n");
     if (at == std::string::npos) return "";
     const size_t end = in.find(" -1\n", at);
     if (end == std::string::npos) return "";
     in.insert(end + 4, "\n#NACHWEISE\n 1 " + std::to_string(kind) +
-                           " 0 1 0 'Biegung' 0 /\n /\n 0 0 0 /\n    1 0 1 '1.5 LF 1' /\n"
+                           " 0 1 0 'Biegung' 0 /\n /\n " + settings + " /\n    1 0 1 '1.5 LF 1' /\n"
                            "        1 1.000000 1.500000 /\n 0 /\n");
     return in;
 }

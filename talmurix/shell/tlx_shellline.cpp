@@ -317,6 +317,9 @@ float FEShellBeamVertex::derivedValue(int32_t& state, int32_t q) const {
         return v >= 1e-6f ? v : No_Value(state);
     }
     if (q == 817 || q == 818) {
+        // In the layers of the old code's bending design (class 1) 678/679 carry the shear stress
+        // tau_0 and the torsion shear stress tau_T, not V_Rd,max and V_Ed: no ratio there.
+        if (kind == -1) return No_Value(state);
         int32_t sx = 1, sy = 1;
         const float xv = value(q == 817 ? 678 : 713, &sx), yv = value(q == 817 ? 679 : 714, &sy);
         if (sx != 1 || sy != 1) return No_Value(state);

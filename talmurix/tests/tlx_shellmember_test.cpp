@@ -331,6 +331,17 @@ TEST(ShellBeamValues, DesignValuesRatiosAndAdditionalReinforcement) {
         EXPECT_EQ(v->scalarAt(s, 817, 0), c.value) << c.x678 << " " << c.y679;
         EXPECT_EQ(s, 1);
     }
+    // In the old code's bending layers (−1) the same places hold tau_0 (design value 20) and
+    // tau_T (14): both answer, the shear-force ratio has no value.
+    v->valueCode = -1;
+    row[40] = 1.2f, row[41] = 0.4f;
+    EXPECT_EQ(v->scalarAt(s, 678, 0), 1.2f);
+    EXPECT_EQ(s, 1);
+    EXPECT_EQ(v->scalarAt(s, 679, 0), 0.4f);
+    EXPECT_EQ(s, 1);
+    v->scalarAt(s, 817, 0);
+    EXPECT_EQ(s, 8);
+    v->valueCode = -31;
     // Pair sums under the current layout; kinds without one of their own use that of −1.
     row[14] = 1, row[15] = 2;  // A2, A3
     EXPECT_EQ(v->scalarAt(s, 761, 0), 0.0f);
