@@ -918,6 +918,25 @@ float Largest_Over(const std::vector<FEShellBeamVertex*>& vertices, int32_t q, i
     return best;
 }
 
+// The beam of a component world, its vertices (the ends of its edges) and its edges' ends.
+struct Beam_Vertices {
+    FEShellBeam* beam = nullptr;
+    std::vector<FEShellBeamVertex*> vertices;
+    std::vector<std::pair<FEShellBeamVertex*, FEShellBeamVertex*>> edges;
+    explicit Beam_Vertices(FEShellView* world) {
+        Walk(world, [&](Geometric* o) {
+            if (auto* edge = As<FEShellBeamEdge>(o)) {
+                FEShellBeamVertex* ends[2] = {As<FEShellBeamVertex>(const_cast<Point*>(edge->start)),
+                                              As<FEShellBeamVertex>(const_cast<Point*>(edge->end))};
+                for (FEShellBeamVertex* v : ends)
+                    if (v && std::find(vertices.begin(), vertices.end(), v) == vertices.end()) vertices.push_back(v);
+                if (ends[0] && ends[1]) edges.push_back({ends[0], ends[1]});
+            }
+            if (auto* b = As<FEShellBeam>(o)) beam = b;
+        });
+    }
+};
+
 // The bending moment about the member's first axis at a point of a layer: column 10 of its
 // results, of both sides' results the larger magnitude.
 double Moment_Of(const std::vector<double>& row, bool twoSided) {
@@ -953,17 +972,9 @@ TEST(ShellQuantityLists, MemberDesignTablesOfARealMemberDesignLayer) {
         ASSERT_TRUE(d.good()) << layer.file << " " << (d.read ? d.read->printed : "");
         ReadExample& e = d.example;
         const std::vector<std::vector<double>> records = areainputs::layer_rows(d.read->text, layer.width);
-        std::vector<FEShellBeamVertex*> vertices;
-        FEShellBeam* beam = nullptr;
-        // The beam's vertices are the ends of its edges.
-        Walk(e.world, [&](Geometric* o) {
-            if (auto* edge = As<FEShellBeamEdge>(o))
-                for (const Point* end : {edge->start, edge->end}) {
-                    auto* v = As<FEShellBeamVertex>(const_cast<Point*>(end));
-                    if (v && std::find(vertices.begin(), vertices.end(), v) == vertices.end()) vertices.push_back(v);
-                }
-            if (auto* b = As<FEShellBeam>(o)) beam = b;
-        });
+        const Beam_Vertices found(e.world);
+        const std::vector<FEShellBeamVertex*>& vertices = found.vertices;
+        FEShellBeam* beam = found.beam;
         ASSERT_NE(beam, nullptr);
         ASSERT_GE(vertices.size(), 2u);
         // Every vertex: the words of the line tables answer its own entries as written.
@@ -1137,24 +1148,6 @@ TEST(ShellQuantityLists, MemberLongitudinalAndSummaryTablesFollowTheDesignsValue
 
 namespace {
 
-// The beam of a component world, its vertices (the ends of its edges) and its edges' ends.
-struct Beam_Vertices {
-    FEShellBeam* beam = nullptr;
-    std::vector<FEShellBeamVertex*> vertices;
-    std::vector<std::pair<FEShellBeamVertex*, FEShellBeamVertex*>> edges;
-    explicit Beam_Vertices(FEShellView* world) {
-        Walk(world, [&](Geometric* o) {
-            if (auto* edge = As<FEShellBeamEdge>(o)) {
-                FEShellBeamVertex* ends[2] = {As<FEShellBeamVertex>(const_cast<Point*>(edge->start)),
-                                              As<FEShellBeamVertex>(const_cast<Point*>(edge->end))};
-                for (FEShellBeamVertex* v : ends)
-                    if (v && std::find(vertices.begin(), vertices.end(), v) == vertices.end()) vertices.push_back(v);
-                if (ends[0] && ends[1]) edges.push_back({ends[0], ends[1]});
-            }
-            if (auto* b = As<FEShellBeam>(o)) beam = b;
-        });
-    }
-};
 
 } // namespace
 
