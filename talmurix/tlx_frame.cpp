@@ -499,6 +499,7 @@ void Reset_Viewer_Frame() {
     Set_Print_List_Changed(false);
     delete Viewer_Frame.layerList;
     delete Viewer_Frame.systemWorld;  // owns the user world among its members
+    Reset_Status_Group();              // it may name the world just deleted
     Viewer_Frame = Viewer_Frame_Record();
     for (Viewer_Window& w : windows) w = nullptr;
 }

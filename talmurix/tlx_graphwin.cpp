@@ -411,6 +411,8 @@ void Show_Group_Status_Line(Geometric* group) {
     Show_Layer_Status_Line(Viewer_Frame.currentLayer);
 }
 
+void Reset_Status_Group() { status_group = nullptr; }
+
 void Notify_Group_Changed(Geometric* group) {
     if (!Group_Changed_Hook) return;
     Group_Changed_Hook(group);

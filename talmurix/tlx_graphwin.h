@@ -47,6 +47,9 @@ void Place_Status_Fields(const PixelRect rects[4]);
 // Status-line fields 0 .. 3 of the frame (fields that do not exist are skipped).
 void Show_Layer_Status_Line(FEViewLayer* layer);
 void Show_Group_Status_Line(Geometric* group);
+// Forgets the group the status line names (the state of a new run), for a reset that ends the
+// model it belongs to.
+void Reset_Status_Group();
 // The text shown last in a field ("" when emptied or never shown).
 const char* Status_Field_Text(int field);
 // Shows a text (none: empties it) in one of the four fields.

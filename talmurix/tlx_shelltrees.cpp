@@ -598,6 +598,11 @@ void Rebuild_Object_Trees(GeoGroup* world) {
 
 void Reset_Object_Trees() {
     Rebuild_Object_Trees(nullptr);
+    // The model handed over goes out of the worlds that held it (they never owned it).
+    for (int k = 7; k <= 14; ++k)
+        if (Object_Kind_Worlds[k]) Object_Kind_Worlds[k]->clear();
+    for (FEShellGroup* w : line_worlds)
+        if (w) w->clear();
     objects_handed_over = lines_handed_over = false;
 }
 

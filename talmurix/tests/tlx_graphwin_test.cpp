@@ -169,6 +169,23 @@ TEST(StatusLine, LayerAndGroupTexts) {
     EXPECT_STREQ(Status_Field_Text(0), "Decke");
     Show_Group_Status_Line(nullptr);  // the status group stays
     EXPECT_STREQ(Status_Field_Text(0), "Decke");
+    Reset_Status_Group();  // the group ends with this test
+    Show_Group_Status_Line(nullptr);
+    EXPECT_STREQ(Status_Field_Text(0), "");
+}
+
+// The frame's reset deletes the system world with the group the status line names: the status
+// line forgets it and shows no group afterwards (before, it read the deleted group).
+TEST(StatusLine, TheFramesResetForgetsTheSystemWorld) {
+    Viewer_Frame.systemWorld = new FEViewWorld(1, "System");
+    auto* ceiling = new FEViewPart(4, "Decke");  // the world owns it
+    Viewer_Frame.systemWorld->addMember(ceiling);
+    Show_Group_Status_Line(ceiling);
+    EXPECT_STREQ(Status_Field_Text(0), "Decke");
+    Reset_Viewer_Frame();
+    Show_Group_Status_Line(nullptr);
+    EXPECT_STREQ(Status_Field_Text(0), "");
+    EXPECT_STREQ(Status_Field_Text(1), "");
 }
 
 TEST(PickMode, ToggleStatesAndTheViewValue) {

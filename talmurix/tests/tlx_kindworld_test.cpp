@@ -8,11 +8,13 @@
 #include <string>
 
 #include "tlx_library.h"
+#include "tlx_shelltrees.h"
 
 namespace {
 
 TEST(KindWorlds, NamesCaptionsAndTypes) {
     Init_Object_Library();
+    Reset_Object_Trees();  // no model handed over by an earlier run
     Init_Object_Kind_Worlds();
     FEShellGroup* first = Object_Kind_Worlds[9];
     Init_Object_Kind_Worlds();  // once only

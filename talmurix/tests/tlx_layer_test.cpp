@@ -192,6 +192,8 @@ TEST(Layers, TheCacheServesALayerAfterItsFileIsGone) {
 
 TEST(Layers, AFileThatVanishedIsFatal) {
     Init_Object_Library();
+    // The viewer's file error texts, which an earlier viewer run in this process let go.
+    Register_Viewer_File_Errors();
     Folder f;
     std::string p = f.write("L003.TLX", layer3);
     FEViewLayerType type(nullptr, 1, "Lastfall");
