@@ -1146,11 +1146,6 @@ TEST(ShellQuantityLists, MemberLongitudinalAndSummaryTablesFollowTheDesignsValue
     EXPECT_EQ(Words(33527), Range(832, 840));
 }
 
-namespace {
-
-
-} // namespace
-
 // The designed beam (bending, one collective): in its collective layer (one side), its summary
 // layer (both sides) and its design summary, at every beam vertex the listed longitudinal
 // reinforcement and ratio answer the entries the design module wrote and the beam's object
