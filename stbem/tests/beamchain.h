@@ -20,12 +20,14 @@
 
 // Design value k (1-based) of the beam's options block as the check-point record carries it:
 // the word of real p is p + 10; the words of the design integers and reals by the record's map.
+// Word 30 is the shear design switch, set by design integer 21 (2 with integer 23 as well).
 struct Beam_Word {
     bool integer;
     int k;
 };
 inline Beam_Word Beam_Option_Of_Word(int w) {
     if (w == 26) return {true, 1};
+    if (w == 30) return {true, 21};
     if (w >= 43 && w <= 47) return {true, 16 + w - 43};
     if (w >= 59 && w <= 73) return {false, 15 + w - 59};
     if (w >= 126 && w <= 161) return {true, 35 + w - 126};

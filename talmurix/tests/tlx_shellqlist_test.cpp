@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "../../stbem/tests/beamchain.h"
@@ -847,6 +849,14 @@ TEST(ShellQuantityLists, MemberDesignTablesOfTheNewerCodesFollowTheDesignsValues
         {33534, Mv_Compression, 4, false, false, "B_ASD"},  {33546, Mv_Ratio, 1, true, false, "B_MUE"},
         {33547, Mv_Base, 4, true, false, "B_AS0L"},         {33548, Mv_Increment, 4, true, false, "B_DASL"},
         {33550, Mv_Required, 4, true, false, "B_ASB"},      {33551, Mv_Compression, 4, true, false, "B_ASD"},
+        {33568, Mv_Base, 4, false, true, "BO_PL_AS0L"},     {33569, Mv_Increment, 4, false, true, "BO_PL_DASL"},
+        {33571, Mv_Required, 4, false, true, "BO_PL_ASB"},  {33572, Mv_Compression, 4, false, true, "BO_PL_ASD"},
+        {33579, Mv_Base, 4, true, true, "BO_PL_AS0L"},      {33580, Mv_Increment, 4, true, true, "BO_PL_DASL"},
+        {33582, Mv_Required, 4, true, true, "BO_PL_ASB"},   {33583, Mv_Compression, 4, true, true, "BO_PL_ASD"},
+        {33594, Mv_Base, 4, false, false, "B_PL_AS0L"},     {33595, Mv_Increment, 4, false, false, "B_PL_DASL"},
+        {33597, Mv_Required, 4, false, false, "B_PL_ASB"},  {33598, Mv_Compression, 4, false, false, "B_PL_ASD"},
+        {33606, Mv_Base, 4, true, false, "B_PL_AS0L"},      {33607, Mv_Increment, 4, true, false, "B_PL_DASL"},
+        {33609, Mv_Required, 4, true, false, "B_PL_ASB"},   {33610, Mv_Compression, 4, true, false, "B_PL_ASD"},
     };
     for (const auto& c : cases) {
         std::vector<int32_t> want;
@@ -876,11 +886,12 @@ TEST(ShellQuantityLists, MemberDesignTablesOfTheNewerCodesFollowTheDesignsValues
         }
     }
     // The shear checks, whose titles name several candidate values, the crack, stress and
-    // fatigue tables, the plate and wall variants and the tables of the older codes' layers
-    // have no list.
-    for (int32_t none : {33349, 33372, 33391, 33497, 33498, 33501, 33502, 33503, 33514, 33516,
-                         33519, 33522, 33524, 33537, 33538, 33542, 33543, 33554, 33556, 33562, 33563,
-                         33564, 33565, 33567, 33568, 33593, 33594, 33619, 33631, 33644, 33645})
+    // fatigue tables, the wall's own tables and the tables of the older codes' layers have no
+    // list.
+    for (int32_t none : {33349, 33372, 33391, 33409, 33417, 33442, 33497, 33498, 33501, 33502, 33503,
+                         33514, 33516, 33519, 33522, 33524, 33537, 33538, 33542, 33543, 33554, 33556,
+                         33562, 33563, 33564, 33565, 33574, 33577, 33600, 33603, 33604, 33613, 33617,
+                         33618, 33619, 33620, 33632, 33644, 33645})
         EXPECT_EQ(Shell_Quantity_List(none), nullptr) << none;
 }
 
@@ -889,33 +900,24 @@ namespace {
 // examples/beam with the beam's section 30 x 50 cm and its design options (C30/37, B500) and one
 // DIN 1045-1 member verification over 1.5 times load case 1, through the mesh generator, the FE
 // calculation and the design module: the example's folder (the component folder is
-// Run_Example's of it), empty when a program failed.
-std::string Designed_Beam() {
-    static std::string example;
+// Run_Example's of it), empty when a program failed. With shear, the verification's first two
+// settings and the beam's shear option (20) ask for the shear and torsion design with minimum
+// links as well.
+std::string Designed_Beam(bool shear = false) {
+    static std::string examples[2];
+    std::string& example = examples[shear ? 1 : 0];
     if (!example.empty()) return example;
     const std::filesystem::path from = std::filesystem::path(SUITE_SOURCE_DIR) / "examples/beam";
-    const std::filesystem::path copy = Fresh_Test_Dir("designed_beam") / "beam";
+    const std::filesystem::path copy = Fresh_Test_Dir(shear ? "shear_designed_beam" : "designed_beam") / "beam";
     std::filesystem::create_directories(copy);
-    const std::string qz = Example_Beam_Design_Input(Decode_Area_Kind(31).layout);
-    const std::string uv = With_Member_Verification(Read_Whole_File(from / "BALKXXUV.EIN"), 31);
+    const std::string qz = shear ? Example_Beam_Design_Input(Decode_Area_Kind(31).layout, {{20, 1}})
+                                 : Example_Beam_Design_Input(Decode_Area_Kind(31).layout);
+    const std::string uv =
+        With_Member_Verification(Read_Whole_File(from / "BALKXXUV.EIN"), 31, shear ? "1 1 0" : "0 0 0");
     if (qz.empty() || uv.empty()) return "";
     Write_Whole_File(copy / "BALKXXQZ.EIN", qz);
     Write_Whole_File(copy / "BALKXXUV.EIN", uv);
     return example = Designed_Copy(copy, "BALK");
-}
-
-// The largest value of the quantity over the beam vertices that answer it, and how many do.
-float Largest_Over(const std::vector<FEShellBeamVertex*>& vertices, int32_t q, int* answered) {
-    float best = 0;
-    *answered = 0;
-    for (const FEShellBeamVertex* v : vertices) {
-        int32_t s = 0;
-        const float x = v->scalarValue(s, q, 0);
-        if (s != 1) continue;
-        if (*answered == 0 || x > best) best = x;
-        ++*answered;
-    }
-    return best;
 }
 
 // The beam of a component world, its vertices (the ends of its edges) and its edges' ends.
@@ -924,6 +926,7 @@ struct Beam_Vertices {
     std::vector<FEShellBeamVertex*> vertices;
     std::vector<std::pair<FEShellBeamVertex*, FEShellBeamVertex*>> edges;
     explicit Beam_Vertices(FEShellView* world) {
+        if (!world) return;
         Walk(world, [&](Geometric* o) {
             if (auto* edge = As<FEShellBeamEdge>(o)) {
                 FEShellBeamVertex* ends[2] = {As<FEShellBeamVertex>(const_cast<Point*>(edge->start)),
@@ -937,6 +940,79 @@ struct Beam_Vertices {
     }
 };
 
+// A member layer of a designed example read through the shell model, the records of its file
+// split independently of the viewer's reader, and the beam with its vertices.
+struct Member_Layer {
+    Design_Layer d;
+    std::vector<std::vector<double>> records;
+    Beam_Vertices b;
+    Member_Layer(const std::string& example, const std::string& path, int32_t code, int width)
+        : d(example, path, code),
+          records(d.read ? areainputs::layer_rows(d.read->text, width) : std::vector<std::vector<double>>{}),
+          b(d.example.world) {}
+    // Loaded without a message, a beam with at least two vertices, a record for every vertex.
+    testing::AssertionResult ok() const {
+        if (!d.good()) return testing::AssertionFailure() << "not read: " << (d.read ? d.read->printed : "");
+        if (!b.beam || b.vertices.size() < 2) return testing::AssertionFailure() << "no beam with vertices";
+        for (const FEShellBeamVertex* v : b.vertices)
+            if (v->valueIndex < 0 || size_t(v->valueIndex) >= records.size())
+                return testing::AssertionFailure() << "no record for entry " << v->valueIndex;
+        return testing::AssertionSuccess();
+    }
+    const std::vector<double>& record(const FEShellBeamVertex* v) const { return records[size_t(v->valueIndex)]; }
+};
+
+// The entry the design module wrote for word k of a list at a vertex, none where the point
+// carries no such value.
+using Entry_Of = std::function<std::optional<float>(const FEShellBeamVertex*, int32_t)>;
+
+// At every vertex of the layer each word of the list of id answers its entry (status 1), or
+// no value (status 8) where the point has none.
+void Expect_Vertex_Entries(const Member_Layer& m, int32_t id, const Entry_Of& entry, const std::string& what) {
+    for (const FEShellBeamVertex* v : m.b.vertices) {
+        const QuantityList* list = v->quantityList(id);
+        ASSERT_NE(list, nullptr) << what << " " << id;
+        for (int32_t k = 0; k < list->count; ++k) {
+            int32_t s = 0;
+            const float x = v->scalarValue(s, list->items[k], 0);
+            const std::optional<float> want = entry(v, k);
+            if (!want) {
+                EXPECT_EQ(s, 8) << what << " " << id << " " << k;
+                continue;
+            }
+            EXPECT_EQ(s, 1) << what << " " << id << " " << k;
+            EXPECT_FLOAT_EQ(x, *want) << what << " " << id << " " << k;
+        }
+    }
+}
+
+// The beam's object list of id: every word carries the maximum flag and answers the largest
+// entry over the vertices that have one, no value where none has; per word, how many had one.
+std::vector<int> Expect_Largest_Entries(const Member_Layer& m, int32_t id, const Entry_Of& entry,
+                                        const std::string& what) {
+    std::vector<int> answered;
+    const QuantityList* list = m.b.beam->quantityList(id);
+    EXPECT_NE(list, nullptr) << what << " " << id;
+    if (!list) return answered;
+    for (int32_t k = 0; k < list->count; ++k) {
+        EXPECT_EQ(list->items[k] & ~0xFFFF, Shell_List_Maximum) << id << " " << k;
+        int n = 0;
+        float want = 0;
+        for (const FEShellBeamVertex* v : m.b.vertices)
+            if (const std::optional<float> x = entry(v, k)) want = n++ == 0 ? *x : std::max(want, *x);
+        answered.push_back(n);
+        int32_t s = 0;
+        const float got = m.b.beam->scalarValue(s, list->items[k], 0);
+        if (n == 0) {
+            EXPECT_NE(s, 1) << what << " " << id << " " << k;
+            continue;
+        }
+        EXPECT_EQ(s, 1) << what << " " << id << " " << k;
+        EXPECT_FLOAT_EQ(got, want) << what << " " << id << " " << k;
+    }
+    return answered;
+}
+
 // The bending moment about the member's first axis at a point of a layer: column 10 of its
 // results, of both sides' results the larger magnitude.
 double Moment_Of(const std::vector<double>& row, bool twoSided) {
@@ -946,10 +1022,11 @@ double Moment_Of(const std::vector<double>& row, bool twoSided) {
 } // namespace
 
 // The member design tables of the beam's collective layer (one side) and of its summary layer
-// (both sides, the design values of the maximum side): at every beam vertex the listed
-// quantities answer the entries the design module wrote, the beam's object lists answer their
-// largest; at the point of the largest moment the required reinforcement is the hand design of
-// 1.5 times the calculation's moment and the ratio the totals over the section's area.
+// (both sides, the design values of the maximum side), with the plate's tables of the same
+// keys: at every beam vertex the listed quantities answer the entries the design module wrote,
+// the beam's object lists answer their largest; at the point of the largest moment the required
+// reinforcement is the hand design of 1.5 times the calculation's moment and the ratio the
+// totals over the section's area.
 TEST(ShellQuantityLists, MemberDesignTablesOfARealMemberDesignLayer) {
     const std::string example = Designed_Beam();
     ASSERT_FALSE(example.empty());
@@ -961,74 +1038,43 @@ TEST(ShellQuantityLists, MemberDesignTablesOfARealMemberDesignLayer) {
         int width, designFrom;
         bool twoSided;
     } layers[] = {{"/BALKN000.TLX", 310510, 47, 12, false}, {"/BALKT000.TLX", 310514, 59, 24, true}};
-    const int32_t lines[2][5] = {{33529, 33530, 33531, 33533, 33534}, {33546, 33547, 33548, 33550, 33551}};
-    const int32_t objects[2][5] = {{33489, 33490, 33491, 33493, 33494}, {33506, 33507, 33508, 33510, 33511}};
-    const int firsts[5] = {Mv_Ratio, Mv_Base, Mv_Increment, Mv_Required, Mv_Compression};
+    // Per layer: the tables (line tables, then object lists) and the design value of each
+    // table's first word; the ratio, base, increments, required and compression reinforcement.
+    const struct {
+        int32_t line, object;
+        int first;
+    } tables[2][9] = {{{33529, 33489, Mv_Ratio}, {33530, 33490, Mv_Base}, {33531, 33491, Mv_Increment},
+                       {33533, 33493, Mv_Required}, {33534, 33494, Mv_Compression}, {33594, 33568, Mv_Base},
+                       {33595, 33569, Mv_Increment}, {33597, 33571, Mv_Required}, {33598, 33572, Mv_Compression}},
+                      {{33546, 33506, Mv_Ratio}, {33547, 33507, Mv_Base}, {33548, 33508, Mv_Increment},
+                       {33550, 33510, Mv_Required}, {33551, 33511, Mv_Compression}, {33606, 33579, Mv_Base},
+                       {33607, 33580, Mv_Increment}, {33609, 33582, Mv_Required}, {33610, 33583, Mv_Compression}}};
     float required[2] = {0, 0};
     for (int l = 0; l < 2; ++l) {
         const auto& layer = layers[l];
         ASSERT_NE(index.find(std::to_string(layer.code) + " "), std::string::npos) << index;
-        Design_Layer d(example, dir + layer.file, layer.code);
-        ASSERT_TRUE(d.good()) << layer.file << " " << (d.read ? d.read->printed : "");
-        ReadExample& e = d.example;
-        const std::vector<std::vector<double>> records = areainputs::layer_rows(d.read->text, layer.width);
-        const Beam_Vertices found(e.world);
-        const std::vector<FEShellBeamVertex*>& vertices = found.vertices;
-        FEShellBeam* beam = found.beam;
-        ASSERT_NE(beam, nullptr);
-        ASSERT_GE(vertices.size(), 2u);
-        // Every vertex: the words of the line tables answer its own entries as written.
-        int designed = 0;
+        const Member_Layer m(example, dir + layer.file, layer.code, layer.width);
+        ASSERT_TRUE(m.ok()) << layer.file;
+        // This layer's points carry the bending flag alone.
+        for (const FEShellBeamVertex* v : m.b.vertices) EXPECT_EQ(v->values.valueMask & 0x40u, 0u);
+        for (const auto& t : tables[l]) {
+            // The compression reinforcement is shown only where the design marked it.
+            const Entry_Of entry = [&](const FEShellBeamVertex* v, int32_t k) -> std::optional<float> {
+                if (t.first == Mv_Compression) return std::nullopt;
+                return float(m.record(v)[size_t(layer.designFrom + Member_Entry(t.first + k))]);
+            };
+            Expect_Vertex_Entries(m, t.line, entry, layer.file);
+            for (int n : Expect_Largest_Entries(m, t.object, entry, layer.file))
+                if (t.first != Mv_Compression) {
+                    EXPECT_GT(n, 1) << t.object;
+                }
+        }
         const FEShellBeamVertex* largest = nullptr;
-        for (const FEShellBeamVertex* v : vertices) {
-            ASSERT_LT(size_t(v->valueIndex), records.size());
-            const std::vector<double>& own = records[size_t(v->valueIndex)];
-            ++designed;
-            for (int t = 0; t < 5; ++t) {
-                const QuantityList* list = v->quantityList(lines[l][t]);
-                ASSERT_NE(list, nullptr) << lines[l][t];
-                for (int32_t k = 0; k < list->count; ++k) {
-                    int32_t s = 0;
-                    const float x = v->scalarValue(s, list->items[k], 0);
-                    // The compression reinforcement is shown only where the design marked it:
-                    // this layer's points carry the bending flag alone.
-                    if (firsts[t] == Mv_Compression) {
-                        EXPECT_EQ(v->values.valueMask & 0x40u, 0u);
-                        EXPECT_EQ(s, 8) << lines[l][t] << " " << k;
-                        continue;
-                    }
-                    EXPECT_EQ(s, 1) << lines[l][t] << " " << k;
-                    EXPECT_FLOAT_EQ(x, float(own[size_t(layer.designFrom + Member_Entry(firsts[t] + k))]))
-                        << layer.file << " " << lines[l][t] << " " << k;
-                }
-            }
-            if (!largest || Moment_Of(own, layer.twoSided) > Moment_Of(records[size_t(largest->valueIndex)], layer.twoSided))
+        for (const FEShellBeamVertex* v : m.b.vertices)
+            if (!largest || Moment_Of(m.record(v), layer.twoSided) > Moment_Of(m.record(largest), layer.twoSided))
                 largest = v;
-        }
-        EXPECT_GT(designed, 1);
-        // The beam's object lists: the largest of its vertices' values.
-        for (int t = 0; t < 5; ++t) {
-            const QuantityList* list = beam->quantityList(objects[l][t]);
-            ASSERT_NE(list, nullptr) << objects[l][t];
-            for (int32_t k = 0; k < list->count; ++k) {
-                const int32_t q = list->items[k] & 0xFFFF;
-                EXPECT_EQ(list->items[k] & ~0xFFFF, Shell_List_Maximum);
-                int answered = 0;
-                const float want = Largest_Over(vertices, q, &answered);
-                int32_t s = 0;
-                const float got = beam->scalarValue(s, list->items[k], 0);
-                if (firsts[t] == Mv_Compression) {
-                    EXPECT_EQ(answered, 0) << q;
-                    EXPECT_NE(s, 1) << q;
-                    continue;
-                }
-                ASSERT_GT(answered, 1) << q;
-                EXPECT_FLOAT_EQ(got, want) << objects[l][t] << " " << q;
-                EXPECT_EQ(s, 1) << q;
-            }
-        }
         ASSERT_NE(largest, nullptr);
-        const std::vector<double>& own = records[size_t(largest->valueIndex)];
+        const std::vector<double>& own = m.record(largest);
         int32_t s = 0;
         const auto ask = [&](int32_t q) { return double(largest->scalarValue(s, q, 0)); };
         const int32_t base = layer.twoSided ? 685 : 650;
@@ -1039,7 +1085,7 @@ TEST(ShellQuantityLists, MemberDesignTablesOfARealMemberDesignLayer) {
         ASSERT_GT(M, 5);
         const double fcd = 0.85 * 30 / 1.5, fyd = 500 / 1.15, ftd = 525 / 1.15;
         const double as = Hand_Bending(0.30, 0.45, M, fcd, fyd, ftd, 200000, 25).As;
-        const QuantityList* req = largest->quantityList(lines[l][3]);
+        const QuantityList* req = largest->quantityList(tables[l][3].line);
         const double top = ask(req->items[2]) + ask(req->items[3]), bottom = ask(req->items[0]) + ask(req->items[1]);
         EXPECT_NEAR(std::max(top, bottom), as, 0.01 * as) << layer.file << " M = " << M;
         EXPECT_NEAR(std::min(top, bottom), 0, 1e-6);
@@ -1050,12 +1096,12 @@ TEST(ShellQuantityLists, MemberDesignTablesOfARealMemberDesignLayer) {
         for (int k = 0; k < 4; ++k) {
             const double total = ask(base + k);
             sum += total;
-            const double parts = ask(largest->quantityList(lines[l][1])->items[k]) +
-                                 ask(largest->quantityList(lines[l][2])->items[k]);
+            const double parts = ask(largest->quantityList(tables[l][1].line)->items[k]) +
+                                 ask(largest->quantityList(tables[l][2].line)->items[k]);
             EXPECT_GE(total + 1e-6, parts) << k;
             EXPECT_LT(total - parts, 0.01) << k;
         }
-        EXPECT_NEAR(ask(largest->quantityList(lines[l][0])->items[0]), sum * 0.01 / 0.15, 1e-4);
+        EXPECT_NEAR(ask(largest->quantityList(tables[l][0].line)->items[0]), sum * 0.01 / 0.15, 1e-4);
     }
     // One collective: the summary's design is the collective's.
     EXPECT_FLOAT_EQ(required[0], required[1]);
@@ -1065,8 +1111,9 @@ TEST(ShellQuantityLists, MemberDesignTablesOfARealMemberDesignLayer) {
 
 namespace {
 
-// The longitudinal torsion reinforcement by its place in the design's result vector.
-enum { Mv_Torsion_Long = 15 };
+// The longitudinal torsion reinforcement, the shear links and the torsion links by their places
+// in the design's result vector.
+enum { Mv_Torsion_Long = 15, Mv_Links = 16, Mv_Torsion_Links = 17 };
 
 // The entry of design value mv in the design part of a member layer of the newer codes'
 // bending design as its writer orders them: the values 0 to 12, the required and compression
@@ -1090,10 +1137,13 @@ int Member_Summary_Place(int mv) {
 }
 
 // The design values of each table: the longitudinal reinforcement of the checks without torsion
-// (the four totals), that of the bending design (with the torsion part), the ratio.
+// (the four totals), that of the bending design (with the torsion part), the ratio, all
+// reinforcement (the longitudinal, the ratio and both links) and the links.
 const std::vector<int> Totals = {0, 1, 2, 3};
 const std::vector<int> Longitudinal = {0, 1, 2, 3, Mv_Torsion_Long};
 const std::vector<int> Ratio = {Mv_Ratio};
+const std::vector<int> All = {0, 1, 2, 3, Mv_Torsion_Long, Mv_Ratio, Mv_Links, Mv_Torsion_Links};
+const std::vector<int> Links = {Mv_Links, Mv_Torsion_Links};
 
 enum Member_View { Member_One_Collective, Member_Both_Sides, Member_Summary };
 
@@ -1108,13 +1158,32 @@ struct Member_Table {
     const std::vector<int>* values;
     bool largest;
 };
+// The shell's tables, then the plate's of the same keys (their "PL_" forms).
 const Member_Table Member_Tables[] = {
     {33528, Member_One_Collective, &Totals, false}, {33532, Member_One_Collective, &Longitudinal, false},
     {33488, Member_One_Collective, &Totals, true},  {33492, Member_One_Collective, &Longitudinal, true},
+    {33535, Member_One_Collective, &All, false},    {33539, Member_One_Collective, &All, false},
+    {33495, Member_One_Collective, &All, true},     {33499, Member_One_Collective, &All, true},
+    {33536, Member_One_Collective, &Links, false},  {33540, Member_One_Collective, &Links, false},
+    {33496, Member_One_Collective, &Links, true},   {33500, Member_One_Collective, &Links, true},
     {33545, Member_Both_Sides, &Totals, false},     {33549, Member_Both_Sides, &Longitudinal, false},
     {33505, Member_Both_Sides, &Totals, true},      {33509, Member_Both_Sides, &Longitudinal, true},
+    {33552, Member_Both_Sides, &All, false},        {33557, Member_Both_Sides, &All, false},
+    {33512, Member_Both_Sides, &All, true},         {33517, Member_Both_Sides, &All, true},
+    {33553, Member_Both_Sides, &Links, false},      {33558, Member_Both_Sides, &Links, false},
+    {33513, Member_Both_Sides, &Links, true},       {33518, Member_Both_Sides, &Links, true},
     {33381, Member_Summary, &Longitudinal, false},  {33382, Member_Summary, &Ratio, false},
     {33386, Member_Summary, &Longitudinal, true},   {33387, Member_Summary, &Ratio, true},
+    {33380, Member_Summary, &All, false},           {33385, Member_Summary, &All, true},
+    {33383, Member_Summary, &Links, false},         {33388, Member_Summary, &Links, true},
+    {33593, Member_One_Collective, &Totals, false}, {33596, Member_One_Collective, &Longitudinal, false},
+    {33567, Member_One_Collective, &Totals, true},  {33570, Member_One_Collective, &Longitudinal, true},
+    {33599, Member_One_Collective, &All, false},    {33601, Member_One_Collective, &All, false},
+    {33573, Member_One_Collective, &All, true},     {33575, Member_One_Collective, &All, true},
+    {33605, Member_Both_Sides, &Totals, false},     {33608, Member_Both_Sides, &Longitudinal, false},
+    {33578, Member_Both_Sides, &Totals, true},      {33581, Member_Both_Sides, &Longitudinal, true},
+    {33611, Member_Both_Sides, &All, false},        {33614, Member_Both_Sides, &All, false},
+    {33584, Member_Both_Sides, &All, true},         {33587, Member_Both_Sides, &All, true},
 };
 
 } // namespace
@@ -1131,7 +1200,8 @@ TEST(ShellQuantityLists, MemberLongitudinalAndSummaryTablesFollowTheDesignsValue
         int mv;
         const char* curve;
     } curves[] = {{0, "XY_BEAM_FRM_AS1"}, {1, "XY_BEAM_FRM_AS2"},      {2, "XY_BEAM_FRM_AS3"},
-                  {3, "XY_BEAM_FRM_AS4"}, {Mv_Ratio, "XY_BEAM_FRM_MUE"}, {Mv_Torsion_Long, "XY_BEAM_FRM_AST"}};
+                  {3, "XY_BEAM_FRM_AS4"}, {Mv_Ratio, "XY_BEAM_FRM_MUE"}, {Mv_Torsion_Long, "XY_BEAM_FRM_AST"},
+                  {Mv_Links, "XY_BEAM_FRM_ASQ"}, {Mv_Torsion_Links, "XY_BEAM_FRM_ASBT"}};
     for (const auto& c : curves) {
         const CurveKey* curve = Find_Curve_Key(c.curve);
         ASSERT_NE(curve, nullptr) << c.curve;
@@ -1142,21 +1212,24 @@ TEST(ShellQuantityLists, MemberLongitudinalAndSummaryTablesFollowTheDesignsValue
                 << c.curve << " " << q;
         }
     }
-    // The reinforcement masses of the summary: the member's own nine values.
+    // The reinforcement masses of the summary: the member's own nine values, in the shell's, the
+    // plate's and the wall's table.
     EXPECT_EQ(Words(33527), Range(832, 840));
+    EXPECT_EQ(Words(33592), Range(832, 840));
+    EXPECT_EQ(Words(33631), Range(832, 840));
 }
 
-// The designed beam (bending, one collective): in its collective layer (one side), its summary
-// layer (both sides) and its design summary, at every beam vertex the listed longitudinal
-// reinforcement and ratio answer the entries the design module wrote and the beam's object
-// lists their largest; the torsion part has no value without a shear and torsion design; the
-// reinforcement where the moment is largest is the hand bending design; the masses are the
-// member integrals of the summary's reinforcement.
-TEST(ShellQuantityLists, MemberLongitudinalAndSummaryTablesOfARealMemberDesignLayer) {
-    const std::string example = Designed_Beam();
-    ASSERT_FALSE(example.empty());
+namespace {
+
+// The tables of Member_Tables in the designed beam's collective layer (one side), its summary
+// layer (both sides) and its design summary: at every beam vertex the listed words answer the
+// entries the design module wrote and the beam's object lists their largest; the torsion part
+// and the links only where the point carries the shear flag, which every point does when the
+// verification asked for the shear design and none does otherwise; the reinforcement where the
+// moment is largest is the hand bending design; the masses are the member integrals of the
+// summary's reinforcement.
+void Expect_Member_Tables_Of(const std::string& example, bool shear) {
     const std::string dir = Run_Example(example);
-    const std::string index = Read_Whole_File(dir + "/BALKA000.TLX");
     const struct {
         const char* file;
         int32_t code;
@@ -1169,63 +1242,24 @@ TEST(ShellQuantityLists, MemberLongitudinalAndSummaryTablesOfARealMemberDesignLa
     int32_t largestAt = -1;
     for (int l = 0; l < 3; ++l) {
         const auto& layer = layers[l];
-        Design_Layer d(example, dir + layer.file, layer.code);
-        ASSERT_TRUE(d.good()) << layer.file << " " << index << " " << (d.read ? d.read->printed : "");
-        const std::vector<std::vector<double>> records = areainputs::layer_rows(d.read->text, layer.width);
-        Beam_Vertices b(d.example.world);
-        ASSERT_NE(b.beam, nullptr);
-        ASSERT_GE(b.vertices.size(), 2u);
-        for (const FEShellBeamVertex* v : b.vertices) ASSERT_LT(size_t(v->valueIndex), records.size());
-        const auto entry = [&](const FEShellBeamVertex* v, int mv) {
-            const int place = layer.view == Member_Summary ? Member_Summary_Place(mv) : Member_Design_Place(mv);
-            return float(records[size_t(v->valueIndex)][size_t(layer.designFrom + place)]);
-        };
+        const Member_Layer m(example, dir + layer.file, layer.code, layer.width);
+        ASSERT_TRUE(m.ok()) << layer.file << " " << Read_Whole_File(dir + "/BALKA000.TLX");
+        const Beam_Vertices& b = m.b;
+        for (const FEShellBeamVertex* v : b.vertices)
+            EXPECT_EQ((v->values.valueMask & 0x2u) != 0, shear) << layer.file << " " << v->valueIndex;
         for (const Member_Table& t : Member_Tables) {
             if (t.view != layer.view) continue;
-            const auto designed = [&](const FEShellBeamVertex* v, int mv) {
-                // The torsion part is designed with the shear design only, which this
-                // verification does not ask: the points carry no shear flag.
-                return mv != Mv_Torsion_Long || (v->values.valueMask & 0x2u);
-            };
-            if (!t.largest) {
-                for (const FEShellBeamVertex* v : b.vertices) {
-                    const QuantityList* list = v->quantityList(t.id);
-                    ASSERT_NE(list, nullptr) << t.id;
-                    ASSERT_EQ(size_t(list->count), t.values->size());
-                    for (int32_t k = 0; k < list->count; ++k) {
-                        const int mv = (*t.values)[size_t(k)];
-                        int32_t s = 0;
-                        const float x = v->scalarValue(s, list->items[k], 0);
-                        if (!designed(v, mv)) {
-                            EXPECT_EQ(s, 8) << layer.file << " " << t.id;
-                            continue;
-                        }
-                        EXPECT_EQ(s, 1) << layer.file << " " << t.id << " " << k;
-                        EXPECT_FLOAT_EQ(x, entry(v, mv)) << layer.file << " " << t.id << " " << k;
-                    }
-                }
-                continue;
-            }
-            const QuantityList* list = b.beam->quantityList(t.id);
-            ASSERT_NE(list, nullptr) << t.id;
-            for (int32_t k = 0; k < list->count; ++k) {
+            ASSERT_EQ(Words(t.id).size(), t.values->size()) << t.id;
+            // The torsion part and the links come with the shear design only.
+            const Entry_Of entry = [&](const FEShellBeamVertex* v, int32_t k) -> std::optional<float> {
                 const int mv = (*t.values)[size_t(k)];
-                EXPECT_EQ(list->items[k] & ~0xFFFF, Shell_List_Maximum);
-                int answered = 0;
-                float want = 0;
-                for (const FEShellBeamVertex* v : b.vertices) {
-                    if (!designed(v, mv)) continue;
-                    want = answered++ == 0 ? entry(v, mv) : std::max(want, entry(v, mv));
-                }
-                int32_t s = 0;
-                const float got = b.beam->scalarValue(s, list->items[k], 0);
-                if (answered == 0) {
-                    EXPECT_NE(s, 1) << t.id << " " << k;
-                    continue;
-                }
-                EXPECT_EQ(s, 1) << t.id << " " << k;
-                EXPECT_FLOAT_EQ(got, want) << layer.file << " " << t.id << " " << k;
-            }
+                if (mv >= Mv_Torsion_Long && mv <= Mv_Torsion_Links && !(v->values.valueMask & 0x2u))
+                    return std::nullopt;
+                const int place = layer.view == Member_Summary ? Member_Summary_Place(mv) : Member_Design_Place(mv);
+                return float(m.record(v)[size_t(layer.designFrom + place)]);
+            };
+            if (t.largest) Expect_Largest_Entries(m, t.id, entry, layer.file);
+            else Expect_Vertex_Entries(m, t.id, entry, layer.file);
         }
         // The longitudinal reinforcement where the moment of the collective layer's results is
         // largest: the hand bending design of that moment (1.5 times load case 1, 30 x 50 cm,
@@ -1233,8 +1267,8 @@ TEST(ShellQuantityLists, MemberLongitudinalAndSummaryTablesOfARealMemberDesignLa
         // groups, none in the other pair.
         if (l == 0) {
             for (const FEShellBeamVertex* v : b.vertices)
-                if (largestAt < 0 || Moment_Of(records[size_t(v->valueIndex)], false) > moment)
-                    largestAt = v->valueIndex, moment = Moment_Of(records[size_t(v->valueIndex)], false);
+                if (largestAt < 0 || Moment_Of(m.record(v), false) > moment)
+                    largestAt = v->valueIndex, moment = Moment_Of(m.record(v), false);
         }
         const FEShellBeamVertex* largest = nullptr;
         for (const FEShellBeamVertex* v : b.vertices)
@@ -1261,43 +1295,97 @@ TEST(ShellQuantityLists, MemberLongitudinalAndSummaryTablesOfARealMemberDesignLa
         if (layer.view != Member_Summary) continue;
         // The masses: 0.000785 t per cm² and metre of the summary's reinforcement along the
         // member (the trapezoid rule over its edges): the four groups, the torsion part, both
-        // links times the section's first dimension, the top and the bottom pairs.
-        const QuantityList* masses = b.beam->quantityList(33527);
-        ASSERT_NE(masses, nullptr);
-        ASSERT_EQ(masses->count, 9);
+        // links times the section's first dimension, the top and the bottom pairs; the shell's,
+        // the plate's and the wall's table (the member answers them alike in every model).
         const auto value = [&](const FEShellBeamVertex* v, int place) {
-            if (place < 16) return double(records[size_t(v->valueIndex)][size_t(place)]);
-            if (place < 18) return double(records[size_t(v->valueIndex)][size_t(place - 10)]) * v->sectionDimension1;
+            if (place < 16) return double(m.record(v)[size_t(place)]);
+            if (place < 18) return double(m.record(v)[size_t(place - 10)]) * v->sectionDimension1;
             const int first = place == 18 ? 2 : 0;
-            return double(records[size_t(v->valueIndex)][size_t(first)]) + records[size_t(v->valueIndex)][size_t(first + 1)];
+            return double(m.record(v)[size_t(first)]) + m.record(v)[size_t(first + 1)];
         };
-        bool shearFlag = false;
-        for (const FEShellBeamVertex* v : b.vertices) shearFlag = shearFlag || (v->values.valueMask & 0x2u);
         // Summary places of the nine masses (16, 17: links times the dimension; 18 top, 19 bottom).
         const int places[9] = {0, 1, 2, 3, 5, 16, 17, 18, 19};
-        for (int k = 0; k < 9; ++k) {
-            double sum = 0;
-            for (const auto& e : b.edges) {
-                const double dx = e.second->x - e.first->x, dy = e.second->y - e.first->y, dz = e.second->z - e.first->z;
-                sum += std::sqrt(dx * dx + dy * dy + dz * dz) * (value(e.first, places[k]) + value(e.second, places[k])) / 2;
+        for (int32_t id : {33527, 33592, 33631}) {
+            const QuantityList* masses = b.beam->quantityList(id);
+            ASSERT_NE(masses, nullptr) << id;
+            ASSERT_EQ(masses->count, 9);
+            for (int k = 0; k < 9; ++k) {
+                double sum = 0;
+                for (const auto& e : b.edges) {
+                    const double dx = e.second->x - e.first->x, dy = e.second->y - e.first->y,
+                                 dz = e.second->z - e.first->z;
+                    sum += std::sqrt(dx * dx + dy * dy + dz * dz) * (value(e.first, places[k]) + value(e.second, places[k])) / 2;
+                }
+                const double want = 0.000785 * sum;
+                const double got = b.beam->scalarValue(s, masses->items[k], 0);
+                // The torsion part and the links come with the shear design only: without the
+                // shear flag at any point, no mass.
+                if (k >= 4 && k <= 6 && !shear) {
+                    EXPECT_EQ(s, 8) << id << " " << k;
+                    continue;
+                }
+                EXPECT_EQ(s, 1) << id << " " << k;
+                EXPECT_NEAR(got, want, 1e-7 + 1e-5 * want) << id << " " << k;
             }
-            const double want = 0.000785 * sum;
-            const double got = b.beam->scalarValue(s, masses->items[k], 0);
-            // The torsion part and the links come with the shear design only: without the
-            // shear flag at any point, no mass.
-            if (k >= 4 && k <= 6 && !shearFlag) {
-                EXPECT_EQ(s, 8) << k;
-                continue;
+            // The tension pair carries reinforcement along the span.
+            EXPECT_GT(std::max(b.beam->scalarValue(s, masses->items[7], 0), b.beam->scalarValue(s, masses->items[8], 0)), 0);
+            // With the shear design the links carry a mass of their own.
+            if (shear) {
+                EXPECT_GT(b.beam->scalarValue(s, masses->items[5], 0), 0) << id;
             }
-            EXPECT_EQ(s, 1) << k;
-            EXPECT_NEAR(got, want, 1e-7 + 1e-5 * want) << k;
         }
-        // The tension pair carries reinforcement along the span.
-        EXPECT_GT(std::max(b.beam->scalarValue(s, masses->items[7], 0), b.beam->scalarValue(s, masses->items[8], 0)), 0);
     }
     // One collective: the summaries' reinforcement is the collective's.
     EXPECT_FLOAT_EQ(float(required[0]), float(required[1]));
     EXPECT_FLOAT_EQ(float(required[0]), float(required[2]));
+}
+
+} // namespace
+
+// The designed beam (bending, one collective, no shear design): its longitudinal
+// reinforcement, ratio, all-reinforcement and link tables; the links and the torsion part have
+// no value.
+TEST(ShellQuantityLists, MemberLongitudinalAndSummaryTablesOfARealMemberDesignLayer) {
+    const std::string example = Designed_Beam();
+    ASSERT_FALSE(example.empty());
+    Expect_Member_Tables_Of(example, false);
+}
+
+// The beam designed for bending, shear and torsion: the same tables, now with the links, the
+// torsion links and the longitudinal torsion part the design wrote at every point.
+TEST(ShellQuantityLists, MemberLinkTablesOfARealShearDesignLayer) {
+    const std::string example = Designed_Beam(true);
+    ASSERT_FALSE(example.empty());
+    Expect_Member_Tables_Of(example, true);
+    // The collective layer: at the points with a shear force the design's concrete capacity
+    // without links is DIN 1045-1's minimum, VRd,ct = 0.0525 / 1.5 sqrt(k^3 fck) bw d with
+    // k = 1 + sqrt(200 / d[mm]) = 1.667, fck = 30 MN/m², bw = 0.30 m, d = 0.45 m (55.7 kN),
+    // above every point's factored shear force (its columns 7 and 8), so that the links are the
+    // minimum links alike at all of them.
+    const Member_Layer m(example, Run_Example(example) + "/BALKN000.TLX", 310510, 47);
+    ASSERT_TRUE(m.ok());
+    const double k = 1 + std::sqrt(200.0 / 450.0);
+    const double VRdct = 0.0525 / 1.5 * std::sqrt(k * k * k * 30) * 0.30 * 0.45 * 1000;
+    const std::vector<int32_t> links = Words(33536);
+    ASSERT_EQ(links.size(), 2u);
+    const auto shear_of = [&](const FEShellBeamVertex* v) {
+        return std::max(std::fabs(m.record(v)[7]), std::fabs(m.record(v)[8]));
+    };
+    int32_t s = 0, sheared = 0;
+    float minimum = 0;
+    for (const FEShellBeamVertex* v : m.b.vertices)
+        if (shear_of(v) > 1) minimum = v->scalarValue(s, links[0], 0);
+    EXPECT_GT(minimum, 0);
+    for (const FEShellBeamVertex* v : m.b.vertices) {
+        if (shear_of(v) < 1e-3) continue;
+        ++sheared;
+        EXPECT_NEAR(v->scalarValue(s, Member_Quantity(Member_One_Collective, 19), 0), VRdct, 0.005 * VRdct);
+        EXPECT_EQ(s, 1);
+        EXPECT_LT(shear_of(v), VRdct);
+        EXPECT_FLOAT_EQ(v->scalarValue(s, links[0], 0), minimum) << v->valueIndex;
+        EXPECT_GE(v->scalarValue(s, links[1], 0), 0) << v->valueIndex;
+    }
+    EXPECT_GT(sheared, 2);
 }
 
 // The beam's crack-width check (DIN 1045-1, kind 32) over the same collective: its layers carry
