@@ -1392,7 +1392,7 @@ TEST(ShellQuantityLists, MemberLinkTablesOfARealShearDesignLayer) {
 // the four groups' totals in the places of the bending layers and no torsion values; the
 // longitudinal reinforcement of these checks lists the four totals, which every beam vertex
 // answers as written (the check marks the points it cannot verify with -1) and the beam's
-// object list as their largest.
+// object list as their largest; the plate's tables of the same keys alike.
 TEST(ShellQuantityLists, CrackCheckLongitudinalReinforcementOfARealMemberLayer) {
     static std::string example;
     if (example.empty()) {
@@ -1412,40 +1412,27 @@ TEST(ShellQuantityLists, CrackCheckLongitudinalReinforcementOfARealMemberLayer) 
         const char* file;
         int32_t code;
         int width, designFrom;
-        int32_t line, object;
-    } layers[] = {{"/BALKN000.TLX", 320510, 33, 12, 33528, 33488}, {"/BALKT000.TLX", 320514, 45, 24, 33545, 33505}};
+        int32_t line[2], object[2];
+    } layers[] = {{"/BALKN000.TLX", 320510, 33, 12, {33528, 33593}, {33488, 33567}},
+                  {"/BALKT000.TLX", 320514, 45, 24, {33545, 33605}, {33505, 33578}}};
     for (const auto& layer : layers) {
-        Design_Layer d(example, dir + layer.file, layer.code);
-        ASSERT_TRUE(d.good()) << layer.file << " " << (d.read ? d.read->printed : "");
-        const std::vector<std::vector<double>> records = areainputs::layer_rows(d.read->text, layer.width);
-        Beam_Vertices b(d.example.world);
-        ASSERT_NE(b.beam, nullptr);
-        ASSERT_GE(b.vertices.size(), 2u);
-        float largest[4] = {0, 0, 0, 0};
-        for (size_t i = 0; i < b.vertices.size(); ++i) {
-            const FEShellBeamVertex* v = b.vertices[i];
-            ASSERT_LT(size_t(v->valueIndex), records.size());
-            const QuantityList* list = v->quantityList(layer.line);
-            ASSERT_NE(list, nullptr);
-            ASSERT_EQ(list->count, 4);
-            for (int k = 0; k < 4; ++k) {
-                const float want = float(records[size_t(v->valueIndex)][size_t(layer.designFrom + k)]);
-                largest[k] = i == 0 ? want : std::max(largest[k], want);
-                int32_t s = 0;
-                EXPECT_FLOAT_EQ(v->scalarValue(s, list->items[k], 0), want) << layer.file << " " << k;
-                EXPECT_EQ(s, 1) << layer.file << " " << k;
-            }
-            // No torsion part in these layers: the bending table's fifth word has no value.
-            int32_t s = 0;
-            v->scalarValue(s, Words(layer.line == 33528 ? 33532 : 33549)[4], 0);
-            EXPECT_EQ(s, 8);
+        const Member_Layer m(example, dir + layer.file, layer.code, layer.width);
+        ASSERT_TRUE(m.ok()) << layer.file;
+        const Entry_Of entry = [&](const FEShellBeamVertex* v, int32_t k) -> std::optional<float> {
+            return float(m.record(v)[size_t(layer.designFrom + k)]);
+        };
+        // The shell's table and the plate's of the same key.
+        for (int t = 0; t < 2; ++t) {
+            ASSERT_EQ(Words(layer.line[t]).size(), 4u);
+            Expect_Vertex_Entries(m, layer.line[t], entry, layer.file);
+            for (int n : Expect_Largest_Entries(m, layer.object[t], entry, layer.file))
+                EXPECT_EQ(size_t(n), m.b.vertices.size()) << layer.object[t];
         }
-        const QuantityList* list = b.beam->quantityList(layer.object);
-        ASSERT_NE(list, nullptr);
-        for (int k = 0; k < 4; ++k) {
+        // No torsion part in these layers: the bending table's fifth word has no value.
+        for (const FEShellBeamVertex* v : m.b.vertices) {
             int32_t s = 0;
-            EXPECT_FLOAT_EQ(b.beam->scalarValue(s, list->items[k], 0), largest[k]) << layer.file << " " << k;
-            EXPECT_EQ(s, 1);
+            v->scalarValue(s, Words(layer.line[0] == 33528 ? 33532 : 33549)[4], 0);
+            EXPECT_EQ(s, 8);
         }
     }
 }
