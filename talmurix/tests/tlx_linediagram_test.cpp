@@ -398,11 +398,17 @@ struct Beam_Diagram_View {
         frame.quantities = nullptr;
         Set_Print_Selection(nullptr, nullptr);
     }
-    int pixels(int colour) const {
-        const PixelMapping& m = view.picture->mapping;
-        return Count_In(plat::Gfx_Rgb(colour), m.px0, m.py0, m.px1, m.py1);
-    }
+    // The beam lies on the window's lower edge (pixel row 448 of 30 to 449) and its diagram
+    // stands below it, down to row 552 for the peak (1 m at 104 pixels a metre): the window
+    // shares only the rows 448 and 449 with it, which the beam's own line, two pixels wide,
+    // covers. The pixels are counted on the whole screen.
+    int pixels(int colour) const { return Count_In(plat::Gfx_Rgb(colour), 0, 0, 639, 479); }
     int bands() const { return pixels(RED_CI) + pixels(BLUE_CI); }
+    static void clear() {
+        pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+        pxFgc(WHITE_CI);
+        pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    }
     ScenePrimitive* beam() const {
         for (int i = 0; i < view.picture->scene.primitives->size(); ++i) {
             ScenePrimitive* p = Scene_Primitive_At(&view.picture->scene, i);
@@ -433,8 +439,8 @@ bool Is_The_Object(const Geometric* object, void* chosen) { return object == cho
 
 // On the screen no print entry is in hand: the beam keeps its diagram in the whole view and in
 // the frame views (pass 5 fills it), and nothing is highlighted. A print entry that leaves the
-// beam out draws no diagram of it; one that names it draws the diagram over the beam's yellow
-// highlight in the whole view. The view without entry is the same before and after one.
+// beam out draws no diagram of it; one that names it draws the diagram and the beam over its
+// yellow highlight in the whole view. The view without entry is the same before and after one.
 TEST(LineDiagramBeamExample, TheScreenKeepsItsDiagramsAPrintEntryItsChoice) {
     Beam_Diagram_View d;
     ASSERT_TRUE(d.good());
@@ -452,19 +458,22 @@ TEST(LineDiagramBeamExample, TheScreenKeepsItsDiagramsAPrintEntryItsChoice) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chosen == nullptr ? "no entry" : c.chosen == &other ? "left out" : "chosen");
         Set_Print_Selection(c.chosen ? Is_The_Object : nullptr, c.chosen);
+        d.clear();
         d.view.paint();
         EXPECT_EQ(d.bands() > 50, c.diagram);
         if (!c.chosen) {
             EXPECT_EQ(d.bands(), first);
         }
-        EXPECT_EQ(d.pixels(YELLOW_CI) > 0, c.highlight);
+        // The highlight, four pixels wide under the beam's line of two, shows in the window
+        // (row 447); the diagram's yellow labels stand at its tips below the window.
+        const PixelMapping& w = d.view.picture->mapping;
+        EXPECT_EQ(Count_In(plat::Gfx_Rgb(YELLOW_CI), w.px0, w.py0, w.px1, w.py1) > 50, c.highlight);
     }
     // The fill pass of the frame views, for the beam alone on a cleared window.
     const PixelMapping& m = d.view.picture->mapping;
     for (const Case& c : {cases[0], cases[1]}) {
         Set_Print_Selection(c.chosen ? Is_The_Object : nullptr, c.chosen);
-        pxFgc(WHITE_CI);
-        pxRect(m.px0, m.py0, m.px1, m.py1);
+        d.clear();
         const PaintTarget saved = Paint_Target;
         Paint_Target.view = &d.view;
         Paint_Target.clip[0] = m.px0, Paint_Target.clip[1] = m.py0;
