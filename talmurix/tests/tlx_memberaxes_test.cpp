@@ -5,11 +5,14 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "tlx_mainview_fixture.h"
 #include "tlx_paint_fixture.h"
 #include "tlx_picture.h"
 #include "tlx_printselect.h"
 #include "tlx_records.h"
+#include "tlx_shell_fixture.h"
 #include "tlx_shellline.h"
 #include "tlx_shellmember.h"
 #include "tlx_shellscene.h"
@@ -236,6 +239,55 @@ TEST_F(Axes_View, PrintRecordsOfTheEdges) {
     show(9, 0x800000 | 0x40000);
     EXPECT_EQ(l.write(), "");
     EXPECT_EQ(b.write(), "");
+}
+
+// The square plate's main view with its support lines not shown (word A without 0x800000) is
+// the view of the plate without them, pixel for pixel on the screen and record for record in
+// print: the segments and edges of hidden lines draw and write nothing.
+TEST(MemberAxesViews, HiddenLinesLeaveTheViewOfThePlateAsItWas) {
+    ReadExample with("square"), without("square");
+    ASSERT_NE(with.world, nullptr);
+    ASSERT_NE(without.world, nullptr);
+    std::vector<Geometric*> lines;
+    without.world->removeDeep(
+        [](void* data, Geometric* m) {
+            if (!dynamic_cast<FEShellLine*>(m)) return false;
+            static_cast<std::vector<Geometric*>*>(data)->push_back(m);
+            return true;
+        },
+        &lines, true, false);
+    ASSERT_EQ(lines.size(), 4u);
+    Screen screen;
+    struct Shown {
+        std::vector<uint32_t> pixels;
+        std::string text;
+    };
+    auto show = [](FEShellView* world) {
+        Shown s;
+        Main_View main;
+        main.system.displayFlags &= ~uint32_t(0x800000);
+        main.show(world);
+        pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+        pxFgc(WHITE_CI);
+        pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+        main.view.paint();
+        for (int y = 0; y < NPIXEL_Y; ++y)
+            for (int x = 0; x < NPIXEL_X; ++x) s.pixels.push_back(plat::Gfx_Pixel(x, y));
+        std::FILE* f = std::tmpfile();
+        EXPECT_EQ(main.view.print(f, nullptr), 1);
+        s.text = Stream_Text(f);
+        std::fclose(f);
+        return s;
+    };
+    const Shown a = show(with.world), b = show(without.world);
+    EXPECT_GT(Count_Of_Text(a.text, "\n46 ") + Count_Of_Text(a.text, "\n18 "), 100);
+    EXPECT_EQ(a.text, b.text);
+    size_t differing = 0;
+    for (size_t i = 0; i < a.pixels.size() && i < b.pixels.size(); ++i)
+        differing += a.pixels[i] != b.pixels[i];
+    EXPECT_EQ(a.pixels.size(), b.pixels.size());
+    EXPECT_EQ(differing, 0u);
+    for (Geometric* m : lines) delete m;
 }
 
 // A print entry in hand only for its scope; none picks nothing out and leaves no object out.
