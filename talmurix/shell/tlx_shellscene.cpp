@@ -15,6 +15,7 @@
 #include "tlx_point.h"
 #include "tlx_printlayout.h"
 #include "tlx_printpaint.h"
+#include "tlx_printselect.h"
 #include "tlx_records.h"
 #include "tlx_quad.h"
 #include "tlx_rotation.h"
@@ -28,6 +29,7 @@
 #include "tlx_sysprops.h"
 #include "tlx_vertex.h"
 #include "tlx_view.h"
+#include "tlx_viewersetup.h"
 #include "vemogrft/widgets.h"
 #include "vemowin/gfx.h"
 
@@ -132,7 +134,16 @@ void Member_Diagram(ScenePrimitive* p, std::FILE* out, bool beam) {
     const int n = Line_Diagram_Pass_Modes(view->currentPass, frame, modes);
     if (n == 0) return;
     Vec3 d{0, 0, 0};
-    const int32_t axis = int32_t(frame->valueFactor & 0xFFFF);
+    int32_t axis = int32_t(frame->valueFactor & 0xFFFF);
+    // In a planar projection the diagrams stand on the horizontal normal of the segment:
+    // members through the model's orientation map, lines and joints always.
+    const bool planar =
+        view->systemProps && (view->systemProps->projectionFlags & Sys_Projection_Planar);
+    if (beam) {
+        if (Orientation_Map_Hook) axis = Orientation_Map_Hook(planar ? 1 : 0, axis);
+    } else if (planar) {
+        axis = (axis & 0x1000) | 3;
+    }
     const int inView = beam ? Beam_Axis_Direction(p, p->owner, axis, d)
                             : Line_Axis_Direction(p, p->owner, axis, d);
     if (!inView) d = View_Rotate_Vector(view, d);
@@ -145,44 +156,46 @@ void Member_Diagram(ScenePrimitive* p, std::FILE* out, bool beam) {
     for (int i = 0; i < n; ++i) run(modes[i]);
 }
 
-// The support symbols of a support line's or joint line's edges, after the line itself, in
-// the passes that draw the lines and while the system display shows them (bit 0x200000 of the
-// first flag word for support lines, of the second for joint lines): one symbol of the
-// line's support value at the midpoint of each edge (on the screen the integer mean of its end
-// pixels, with size factor 0.7, black with a white halo; in print "P-Fest" or "P-Feder" of the
-// same size factor at the mean of its end positions).
-void Edge_Support_Symbols(ScenePrimitive* p, std::FILE* out) {
+// The support symbol of one edge of a support line or joint line, in the passes that draw the
+// lines and while the system display shows them (bit 0x200000 of the first flag word for
+// support lines, of the second for joint lines): the line's support value at the midpoint of
+// the edge (on the screen the integer mean of its end pixels, with size factor 0.7, black with
+// a white halo; in print "P-Fest" or "P-Feder" of the same size factor at the mean of its end
+// positions).
+void Edge_Spring_Symbol(const ScenePrimitive* e, const Geometric* object, std::FILE* out) {
     const ViewProps* view = Paint_Target.view;
-    const int32_t mode = Paint_Target.displayMode;
-    if (!p || !view || !view->systemProps || !view->picture || (mode != 8 && mode != 10) ||
-        !p->child || !p->child->primitives)
-        return;
+    if (!e || !view || !view->systemProps || !view->picture) return;
     const ShellLineFields* fields = nullptr;
-    const auto* joint = dynamic_cast<const FEShellJoint*>(p->owner);
-    if (const auto* l = dynamic_cast<const FEShellLine*>(p->owner)) fields = l;
+    const auto* joint = dynamic_cast<const FEShellJoint*>(object);
+    if (const auto* l = dynamic_cast<const FEShellLine*>(object)) fields = l;
     else if (joint) fields = joint;
     // Support lines switch their symbols in the first word, joint lines in the second.
     const uint32_t word =
         joint ? view->systemProps->displayFlags2 : view->systemProps->displayFlags;
-    if (!(word & Sys_Show_Support_Line_Symbols)) return;
-    const float v = fields ? Support_Line_Value(*fields) : 0.0f;
-    if (v == 0) return;
-    for (int i = 0, n = p->child->primitives->size(); i < n; ++i) {
-        const ScenePrimitive* e = Scene_Primitive_At(p->child, i);
-        const SceneVertex* a = e ? e->vertices[0] : nullptr;
-        const SceneVertex* b = e ? e->vertices[2] : nullptr;
-        if (!a || !b || !e->owner || !(e->owner->isKindOf(&FEShellLineEdge::descriptor) ||
-                                        e->owner->isKindOf(&FEShellJointEdge::descriptor)))
-            continue;
-        if (out) {
-            Write_Support_Symbol(out, 0.5 * (double(a->viewPosition.x) + b->viewPosition.x),
-                                 0.5 * (double(a->viewPosition.y) + b->viewPosition.y), 0, v,
-                                 0.7, 0);
-        } else {
-            Draw_Point_Springs((a->pixel[0] + b->pixel[0]) / 2, (a->pixel[1] + b->pixel[1]) / 2,
-                               0.7f, 0, 0, 0, v, BLACK_CI, WHITE_CI);
-        }
+    if (!fields || !(word & Sys_Show_Support_Line_Symbols)) return;
+    const float v = Support_Line_Value(*fields);
+    const SceneVertex* a = e->vertices[0];
+    const SceneVertex* b = e->vertices[2];
+    if (v == 0 || !a || !b || !e->owner ||
+        !(e->owner->isKindOf(&FEShellLineEdge::descriptor) ||
+          e->owner->isKindOf(&FEShellJointEdge::descriptor)))
+        return;
+    if (out) {
+        Write_Support_Symbol(out, 0.5 * (double(a->viewPosition.x) + b->viewPosition.x),
+                             0.5 * (double(a->viewPosition.y) + b->viewPosition.y), 0, v, 0.7,
+                             0);
+    } else {
+        Draw_Point_Springs((a->pixel[0] + b->pixel[0]) / 2, (a->pixel[1] + b->pixel[1]) / 2, 0.7f,
+                           0, 0, 0, v, BLACK_CI, WHITE_CI);
     }
+}
+
+// The support symbols of all edges of a line's segment, in the member views (8 and 10).
+void Edge_Support_Symbols(ScenePrimitive* p, std::FILE* out) {
+    const int32_t mode = Paint_Target.displayMode;
+    if (!p || (mode != 8 && mode != 10) || !p->child || !p->child->primitives) return;
+    for (int i = 0, n = p->child->primitives->size(); i < n; ++i)
+        Edge_Spring_Symbol(Scene_Primitive_At(p->child, i), p->owner, out);
 }
 
 void Beam_Line(ScenePrimitive* p, void* u) {
@@ -238,6 +251,207 @@ void Edge_Outline_Meta_Member(void* out, ScenePrimitive* p, void* u) {
 }
 void Edge_Outline_Meta_Line(void* out, ScenePrimitive* p, void* u) {
     Edge_Outline_Meta(static_cast<std::FILE*>(out), p, u, 6);
+}
+
+// The member kinds of the edge and axes styles: the word and bit that show the kind, the
+// first-use pens of its plain edge line (screen: dark grey, print: pen 100) and the flag that
+// tells the edge styles they are painted inside the kind's axes style (1 its normal paint, 2 a
+// widened or highlighted one under it).
+struct EdgePen {
+    int colour = -1, width = -1;
+};
+struct MemberKind {
+    bool wordB;
+    uint32_t shownBit;
+    bool beam;
+    int screenWidth, printWidth;
+    EdgePen screen, print;
+    int inside;
+};
+enum { Outside_Axes = 0, Inside_Normal = 1, Inside_Decorated = 2 };
+MemberKind Beam_Kind{false, 0x40000, true, 2, 7, {}, {}, Outside_Axes};
+MemberKind Line_Kind{false, 0x800000, false, 1, 6, {}, {}, Outside_Axes};
+MemberKind Joint_Kind{true, 0x800000, false, 1, 6, {}, {}, Outside_Axes};
+
+bool Kind_Shown(const SystemProps* sys, const MemberKind& k) {
+    return sys && ((k.wordB ? sys->displayFlags2 : sys->displayFlags) & k.shownBit);
+}
+EdgePen& Kind_Pen(MemberKind& k, bool print) {
+    EdgePen& pen = print ? k.print : k.screen;
+    if (pen.colour < 0) pen = print ? EdgePen{100, k.printWidth} : EdgePen{DGREY_CI, k.screenWidth};
+    return pen;
+}
+// The beam, line or joint line an edge primitive belongs to (its edge's owner).
+Geometric* Member_Of(const ScenePrimitive* p) {
+    Geometric* o = p ? p->owner : nullptr;
+    if (o && o->isKindOf(&FEViewLineEdge::descriptor)) o = o->owner();
+    return o;
+}
+// The kind's plain edge line with its pen, or a line of the given colour and width.
+void Member_Line(ScenePrimitive* p, void* u, const EdgePen& pen, std::FILE* out) {
+    if (out) Write_Line_Element(out, p, u, pen.colour, pen.width, -1, 0, 0, 0);
+    else Draw_Line_Element(p, u, pen.colour, pen.width, -1, 0, 0, 0);
+}
+
+// The edges of support lines and joint lines: the plain edge line in the member view (8) and
+// for a selected line in the whole view (10); otherwise a wide line (colour entry 6, width 3;
+// print: pen 100, width 6) in the line-marks view (4 for lines, 2 for joints) and in the
+// whole view; then, in the member views, the edge's support symbol.
+void Line_Edge_Of(MemberKind& k, int marksMode, ScenePrimitive* p, void* u, std::FILE* out) {
+    const SystemProps* sys = Shown_System();
+    if (!p || k.inside == Outside_Axes || !Kind_Shown(sys, k)) return;
+    const int32_t mode = Paint_Target.displayMode;
+    Geometric* object = Member_Of(p);
+    if (mode == 8 || (mode == 10 && Is_Print_Object_Selected(object)))
+        Member_Line(p, u, Kind_Pen(k, out != nullptr), out);
+    else if (mode == marksMode || mode == 10)
+        Member_Line(p, u, out ? EdgePen{100, 6} : EdgePen{Colour_Entry(sys, 6), 3}, out);
+    else
+        return;
+    // The symbols once per picture, with the line's own paint.
+    if (k.inside == Inside_Normal && (mode == 8 || mode == 10)) Edge_Spring_Symbol(p, object, out);
+}
+void Line_Edge(ScenePrimitive* p, void* u) { Line_Edge_Of(Line_Kind, 4, p, u, nullptr); }
+void Line_Edge_Meta(void* out, ScenePrimitive* p, void* u) {
+    if (out) Line_Edge_Of(Line_Kind, 4, p, u, static_cast<std::FILE*>(out));
+}
+void Joint_Edge(ScenePrimitive* p, void* u) { Line_Edge_Of(Joint_Kind, 2, p, u, nullptr); }
+void Joint_Edge_Meta(void* out, ScenePrimitive* p, void* u) {
+    if (out) Line_Edge_Of(Joint_Kind, 2, p, u, static_cast<std::FILE*>(out));
+}
+
+bool Deformation_Shown(const ViewProps* view) {
+    return view && (view->viewFlags & 0x80) && (view->viewFlags & 0x5) && View_Current.deformation;
+}
+
+// A member edge as a band of its section: per end the extent of the section mode (low four bits
+// of the section word: 0 both, 1 the first, 2 the second, 3 none). In a planar projection mode
+// 0 takes the length of both extents, mode 2 the second and the others the first; otherwise
+// mode 1 the first, mode 2 the second and the others both, the band standing on the first.
+// The area display "durchsichtig" (bits 4 to 7 equal to 2) draws the band as its outline.
+// The beam vertices carry no hinge, so the band closes neither end with a hinge mark. Outside
+// the whole view and without a shown deformation the band is drawn plain: without its ends and
+// without the black body edges.
+void Section_Band(ScenePrimitive* p, void* u, std::FILE* out) {
+    ViewProps* view = Paint_Target.view;
+    SystemProps* sys = view ? view->systemProps : nullptr;
+    if (!sys || !p->vertices[0] || !p->vertices[1]) return;
+    const auto* a = dynamic_cast<const FEShellBeamVertex*>(p->vertices[0]->owner);
+    const auto* b = dynamic_cast<const FEShellBeamVertex*>(p->vertices[1]->owner);
+    if (!a || !b) return;
+    const uint32_t section = sys->displayKinds & 0xF;
+    const bool planar = sys->projectionFlags & Sys_Projection_Planar;
+    auto extents = [&](const FEShellBeamVertex* v, float& w, float& h) {
+        const float e1 = v->sectionDimension1, e2 = v->sectionDimension2;
+        h = 0;
+        if (planar) {
+            w = section == 0 ? std::hypot(e1, e2) : section == 2 ? e2 : e1;
+        } else if (section == 1 || section == 2) {
+            w = section == 1 ? e1 : e2;
+        } else {
+            w = e1, h = e2;
+        }
+    };
+    float w1, h1, w2, h2;
+    extents(a, w1, h1);
+    extents(b, w2, h2);
+    uint32_t flags = ((sys->displayKinds >> 4) & 0xF) == 2 ? uint32_t(Beam_Wireframe) : 0u;
+    const uint32_t savedFlags = sys->displayFlags;
+    if (Paint_Target.displayMode != 10 && !Deformation_Shown(view)) {
+        flags &= ~uint32_t(7);
+        sys->displayFlags &= ~uint32_t(Sys_Show_Position_Edges);
+    }
+    if (out) Write_Straight_Beam_Band(out, p, u, flags, w1, h1, w2, h2);
+    else Draw_Straight_Beam_Band(p, u, flags, w1, h1, w2, h2);
+    sys->displayFlags = savedFlags;
+}
+
+// The edges of members: the section band in the section view (3) and, unless the member is
+// selected or the sections are lines (mode 3), in the whole view (10); else the plain edge
+// line in the member view (8) and the whole view.
+void Beam_Edge_Of(ScenePrimitive* p, void* u, std::FILE* out) {
+    const SystemProps* sys = Shown_System();
+    if (!p || Beam_Kind.inside == Outside_Axes || !Kind_Shown(sys, Beam_Kind)) return;
+    const int32_t mode = Paint_Target.displayMode;
+    const bool lines = (sys->displayKinds & 0xF) == 3;
+    if (mode == 3 || (mode == 10 && !lines && !Is_Print_Object_Selected(Member_Of(p))))
+        Section_Band(p, u, out);
+    else if (mode == 8 || mode == 10)
+        Member_Line(p, u, Kind_Pen(Beam_Kind, out != nullptr), out);
+}
+void Beam_Edge(ScenePrimitive* p, void* u) { Beam_Edge_Of(p, u, nullptr); }
+void Beam_Edge_Meta(void* out, ScenePrimitive* p, void* u) {
+    if (out) Beam_Edge_Of(p, u, static_cast<std::FILE*>(out));
+}
+
+// The nested picture of a member's segment (its edges), painted or printed with the kind's
+// inside flag set for the duration.
+void Paint_Nested(ScenePrimitive* p, MemberKind& k, int inside, std::FILE* out) {
+    if (!p->child || !p->child->primitives) return;
+    const int saved = k.inside;
+    k.inside = inside;
+    for (int i = 0, n = p->child->primitives->size(); i < n; ++i) {
+        ScenePrimitive* e = Scene_Primitive_At(p->child, i);
+        const PrimitiveClass* c = e ? e->primClass : nullptr;
+        if (!c) continue;
+        if (out) {
+            if (c->write) c->write(out, e, c->userData);
+        } else if (c->paint) {
+            c->paint(e, c->userData);
+        }
+    }
+    k.inside = saved;
+}
+// The nested picture once under the normal one, with the kind's plain edge line widened (print:
+// twice as wide in pen 0) and in the colour given.
+void Paint_Nested_Widened(ScenePrimitive* p, MemberKind& k, int widen, int colour,
+                          std::FILE* out) {
+    EdgePen& pen = Kind_Pen(k, out != nullptr);
+    const EdgePen saved = pen;
+    pen = out ? EdgePen{0, saved.width * 2} : EdgePen{colour, saved.width + widen};
+    Paint_Nested(p, k, Inside_Decorated, out);
+    pen = saved;
+}
+
+// The local axes of a member, line or joint line over its segment: in the whole view (10) with
+// the kind shown, an object left out of the print entry in hand is painted over a wide line of
+// colour entry 6 (members only when their sections are lines, over colour entry 5) and gets no
+// diagram; a selected object gets its line diagram in every mode of the pass, over a highlight
+// while a print entry picks it out. In the frame views (5 to 7) a selected object gets the
+// diagram of the pass. The nested picture follows in every case.
+void Member_Axes(MemberKind& k, ScenePrimitive* p, std::FILE* out) {
+    if (!p) return;
+    const SystemProps* sys = Shown_System();
+    const int32_t mode = Paint_Target.displayMode;
+    const bool selected = Is_Print_Object_Selected(p->owner);
+    if (sys && mode == 10 && Kind_Shown(sys, k)) {
+        if (!selected) {
+            if (!k.beam)
+                Paint_Nested_Widened(p, k, 4, Colour_Entry(sys, 6), out);
+            else if ((sys->displayKinds & 0xF) == 3)
+                Paint_Nested_Widened(p, k, 4, Colour_Entry(sys, 5), out);
+            Paint_Nested(p, k, Inside_Normal, out);
+            return;
+        }
+        if (Print_Selection_Current()) Paint_Nested_Widened(p, k, 2, YELLOW_CI, out);
+    } else if (!selected || mode < 5 || mode > 7) {
+        Paint_Nested(p, k, Inside_Normal, out);
+        return;
+    }
+    Member_Diagram(p, out, k.beam);
+    Paint_Nested(p, k, Inside_Normal, out);
+}
+void Beam_Axes(ScenePrimitive* p, void*) { Member_Axes(Beam_Kind, p, nullptr); }
+void Line_Axes(ScenePrimitive* p, void*) { Member_Axes(Line_Kind, p, nullptr); }
+void Joint_Axes(ScenePrimitive* p, void*) { Member_Axes(Joint_Kind, p, nullptr); }
+void Beam_Axes_Meta(void* out, ScenePrimitive* p, void*) {
+    if (out) Member_Axes(Beam_Kind, p, static_cast<std::FILE*>(out));
+}
+void Line_Axes_Meta(void* out, ScenePrimitive* p, void*) {
+    if (out) Member_Axes(Line_Kind, p, static_cast<std::FILE*>(out));
+}
+void Joint_Axes_Meta(void* out, ScenePrimitive* p, void*) {
+    if (out) Member_Axes(Joint_Kind, p, static_cast<std::FILE*>(out));
 }
 
 // Group labels: per kind the word and the bits of its number (N), name (M) and the third bit
@@ -337,22 +551,29 @@ void Undeformed_Edges_Meta(void* out, ScenePrimitive* p, void*) {
     Write_Undeformed_Edges(static_cast<std::FILE*>(out), p);
 }
 
-// A line-like object's segment (plain line, marked edge, its print forms; picked through the
-// edges it holds) or, without the plain line, the segment of one of its edges (picked through
-// the painter's pick entry while its kind is shown).
-constexpr ShellDrawStyle Line_Style(float size, void (*plain)(ScenePrimitive*, void*),
-                                    void (*meta)(void*, ScenePrimitive*, void*) = nullptr,
-                                    void (*outline)(void*, ScenePrimitive*, void*) = nullptr) {
+// A line-like object's segment (its plain line or its local axes, the marked edge, their print
+// forms; picked through the edges it holds).
+constexpr ShellDrawStyle Line_Style(float size, void (*paint)(ScenePrimitive*, void*),
+                                    void (*meta)(void*, ScenePrimitive*, void*),
+                                    void (*outline)(void*, ScenePrimitive*, void*)) {
     ShellDrawStyle s{};
-    if (plain) {
-        s.primitive.paint = plain;
-        s.primitive.paintUndeformed = Marked_Edge;
-        s.primitive.pick = Pick_Child_Scene;
-    } else {
-        s.primitive.pick = Pick_If_Shown;
-    }
+    s.primitive.paint = paint;
+    s.primitive.paintUndeformed = Marked_Edge;
+    s.primitive.pick = Pick_Child_Scene;
     s.primitive.write = meta;
     s.primitive.writeUndeformed = outline;
+    s.primitive.biasValue = size;
+    s.size = size;
+    return s;
+}
+// An edge of a line-like object inside its segment's nested picture: drawn only by the
+// segment's axes style, picked through the painter's pick entry while its kind is shown.
+constexpr ShellDrawStyle Edge_Style(float size, void (*paint)(ScenePrimitive*, void*),
+                                    void (*meta)(void*, ScenePrimitive*, void*)) {
+    ShellDrawStyle s{};
+    s.primitive.paint = paint;
+    s.primitive.write = meta;
+    s.primitive.pick = Pick_If_Shown;
     s.primitive.biasValue = size;
     s.size = size;
     return s;
@@ -600,13 +821,19 @@ void Support_Symbol_Meta(void* out, ScenePrimitive* p, void* u) {
 
 const ShellDrawStyle Shell_Joint_Style =
     Line_Style(2, Joint_Line, Joint_Line_Meta, Edge_Outline_Meta_Line);
-const ShellDrawStyle Shell_Joint_Edge_Style = Line_Style(2, nullptr);
+const ShellDrawStyle Shell_Joint_Edge_Style = Edge_Style(2, Joint_Edge, Joint_Edge_Meta);
+const ShellDrawStyle Shell_Joint_Axes_Style =
+    Line_Style(2, Joint_Axes, Joint_Axes_Meta, Edge_Outline_Meta_Line);
 const ShellDrawStyle Shell_Line_Style =
     Line_Style(4, Line_Line, Line_Line_Meta, Edge_Outline_Meta_Line);
-const ShellDrawStyle Shell_Line_Edge_Style = Line_Style(4, nullptr);
+const ShellDrawStyle Shell_Line_Edge_Style = Edge_Style(4, Line_Edge, Line_Edge_Meta);
+const ShellDrawStyle Shell_Line_Axes_Style =
+    Line_Style(4, Line_Axes, Line_Axes_Meta, Edge_Outline_Meta_Line);
 const ShellDrawStyle Shell_Beam_Style =
     Line_Style(3, Beam_Line, Beam_Line_Meta, Edge_Outline_Meta_Member);
-const ShellDrawStyle Shell_Beam_Edge_Style = Line_Style(3, nullptr);
+const ShellDrawStyle Shell_Beam_Edge_Style = Edge_Style(3, Beam_Edge, Beam_Edge_Meta);
+const ShellDrawStyle Shell_Beam_Axes_Style =
+    Line_Style(3, Beam_Axes, Beam_Axes_Meta, Edge_Outline_Meta_Member);
 const ShellDrawStyle Shell_Position_Label_Style =
     Point_Style(9, Position_Group_Label, Position_Group_Label_Meta, false);
 const ShellDrawStyle Shell_Joint_Label_Style =
@@ -730,17 +957,17 @@ bool Add_Object_To_Scene(Geometric* object, void* context) {
         return true;
     }
     if (auto* beam = dynamic_cast<FEShellBeam*>(object)) {
-        Add_Line_Object(beam, *beam, &Shell_Beam_Style, &Shell_Beam_Edge_Style,
+        Add_Line_Object(beam, *beam, &Shell_Beam_Axes_Style, &Shell_Beam_Edge_Style,
                         &Shell_Member_Label_Style, c);
         return true;
     }
     if (auto* joint = dynamic_cast<FEShellJoint*>(object)) {
-        Add_Line_Object(joint, *joint, &Shell_Joint_Style, &Shell_Joint_Edge_Style,
+        Add_Line_Object(joint, *joint, &Shell_Joint_Axes_Style, &Shell_Joint_Edge_Style,
                         &Shell_Joint_Label_Style, c);
         return true;
     }
     if (auto* line = dynamic_cast<FEShellLine*>(object)) {
-        Add_Line_Object(line, *line, &Shell_Line_Style, &Shell_Line_Edge_Style,
+        Add_Line_Object(line, *line, &Shell_Line_Axes_Style, &Shell_Line_Edge_Style,
                         &Shell_Line_Label_Style, c);
         return true;
     }

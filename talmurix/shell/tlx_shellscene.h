@@ -26,9 +26,12 @@ inline const ShellDrawStyle* Draw_Style_Of(const ScenePrimitive* p) {
 extern const ShellDrawStyle Shell_Vertex_Style;        // element vertices (points)
 extern const ShellDrawStyle Shell_Support_Node_Style;  // support nodes (points)
 extern const ShellDrawStyle Shell_Node_Style;          // other nodes (points)
-extern const ShellDrawStyle Shell_Joint_Style, Shell_Joint_Edge_Style;
-extern const ShellDrawStyle Shell_Line_Style, Shell_Line_Edge_Style;
-extern const ShellDrawStyle Shell_Beam_Style, Shell_Beam_Edge_Style;
+// Beams, support lines and joint lines: the plain line of a single object, the edges of one
+// (drawn only inside the nested picture of its axes style) and the segment between its end
+// vertices that holds its edges (its local axes and line diagrams, then its edges).
+extern const ShellDrawStyle Shell_Joint_Style, Shell_Joint_Edge_Style, Shell_Joint_Axes_Style;
+extern const ShellDrawStyle Shell_Line_Style, Shell_Line_Edge_Style, Shell_Line_Axes_Style;
+extern const ShellDrawStyle Shell_Beam_Style, Shell_Beam_Edge_Style, Shell_Beam_Axes_Style;
 // The label points of groups: their numbers, names and owners' numbers as the SystemProps
 // ask (positions in every view, the others in the system views).
 extern const ShellDrawStyle Shell_Position_Label_Style, Shell_Joint_Label_Style;

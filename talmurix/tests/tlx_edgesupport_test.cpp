@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tlx_paint_fixture.h"
+#include "tlx_printselect.h"
 #include "tlx_records.h"
 #include "tlx_shell_fixture.h"
 #include "tlx_shellmember.h"
@@ -56,7 +57,7 @@ struct SquareEdges : ::testing::Test {
         scene = Build_Group_Scene(example.world, 0);
         for (int i = 0; i < scene->primitives->size(); ++i) {
             ScenePrimitive* p = Scene_Primitive_At(scene, i);
-            if (Draw_Style_Of(p) != &Shell_Line_Style) continue;
+            if (Draw_Style_Of(p) != &Shell_Line_Axes_Style) continue;
             lines.push_back(p);
             for (int k = 0; k < p->child->primitives->size(); ++k) {
                 ScenePrimitive* e = Scene_Primitive_At(p->child, k);
@@ -91,7 +92,8 @@ TEST_F(SquareEdges, TheChainsSupportLinesHoldTheNormalDisplacementRigidly) {
 // (x, y): its white-filled triangle reaches y + 8 (0.7 units), its black bar lies at 0.9 units,
 // y + 11, drawn again one pixel lower, from x - 4 (x - 3.78 truncated) to x + 4. The anchor is
 // the integer mean of the edge's end pixels: the edge from x = 0 (pixel 21) to 0.5 (46) has it
-// at 33.
+// at 33. The symbols belong to the edges, which draw while the support lines are shown (word A
+// 0x800000).
 TEST_F(SquareEdges, EachEdgeShowsItsFixedSupportAtItsMidpointOverTheLine) {
     Screen screen;
     Setup_Area area;
@@ -104,10 +106,11 @@ TEST_F(SquareEdges, EachEdgeShowsItsFixedSupportAtItsMidpointOverTheLine) {
         bool shown;
     };
     const Case cases[] = {
-        {8, Sys_Show_Support_Line_Symbols, true},
+        {8, Sys_Show_Support_Line_Symbols | 0x800000, true},
         {10, Sys_Show_Support_Line_Symbols | 0x800000, true},
-        {9, Sys_Show_Support_Line_Symbols, false},
+        {9, Sys_Show_Support_Line_Symbols | 0x800000, false},
         {8, 0x800000, false},
+        {8, Sys_Show_Support_Line_Symbols, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
@@ -140,7 +143,7 @@ TEST_F(SquareEdges, EachEdgeShowsItsFixedSupportAtItsMidpointOverTheLine) {
         if (auto* line = dynamic_cast<FEShellLine*>(p->owner)) line->springs[2] = 5;
     pxFgc(70);
     pxRect(0, 0, 300, 300);
-    area.system.displayFlags = Sys_Show_Support_Line_Symbols;
+    area.system.displayFlags = Sys_Show_Support_Line_Symbols | 0x800000;
     Paint_Target.displayMode = 8;
     for (ScenePrimitive* p : lines) p->primClass->paint(p, nullptr);
     const Edge& e = edges[0];
@@ -151,6 +154,8 @@ TEST_F(SquareEdges, EachEdgeShowsItsFixedSupportAtItsMidpointOverTheLine) {
 
 // In print each edge writes "P-Fest" of size 60 x 0.7 = 42 symbol units at the mean of its end
 // positions, at angle 0, after the line; nothing outside the line passes or with the switch off.
+// A print entry that leaves the lines out widens them in the whole view; the symbols are still
+// written once per edge.
 TEST_F(SquareEdges, EachEdgeWritesItsFixedSupportInPrint) {
     Setup_Area area;
     const PrintState saved = Print_State;
@@ -158,16 +163,18 @@ TEST_F(SquareEdges, EachEdgeWritesItsFixedSupportInPrint) {
     struct Case {
         int mode;
         uint32_t flags;
+        bool leftOut;
         int records;
     };
+    const uint32_t shown = Sys_Show_Support_Line_Symbols | 0x800000;
     const Case cases[] = {
-        {8, Sys_Show_Support_Line_Symbols, 32},
-        {10, Sys_Show_Support_Line_Symbols, 32},
-        {9, Sys_Show_Support_Line_Symbols, 0},
-        {8, 0, 0},
+        {8, shown, false, 32}, {10, shown, false, 32}, {10, shown, true, 32},
+        {9, shown, false, 0},  {8, 0x800000, false, 0}, {8, Sys_Show_Support_Line_Symbols, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
+        const PrintObjectTest none = [](const Geometric*, void*) { return false; };
+        PrintSelectionScope entry(c.leftOut ? none : nullptr, nullptr);
         std::FILE* out = std::tmpfile();
         ASSERT_NE(out, nullptr);
         area.system.displayFlags = c.flags;
@@ -195,6 +202,7 @@ TEST(JointEdgeSupport, TheJointLinesSwitchIsInTheSecondWord) {
     FEShellJoint joint;
     joint.springs[2] = -1;
     FEShellJointEdge edge;
+    edge.setOwner(&joint);  // as a member of the joint line
     auto* child = new PaintScene;
     Scene_Init(child, nullptr, Scene_Plain_Children, 1e-6f);
     SceneVertex* a = Scene_Add_Vertex(child, &edge, Vec3{0, 0, 0}, Vec2{0, 0}, 0);
@@ -221,20 +229,23 @@ TEST(JointEdgeSupport, TheJointLinesSwitchIsInTheSecondWord) {
         {0, 0, false},
     };
     Paint_Target.displayMode = 8;
+    // The plain style of a single joint line and the axes style of the scene's segment, whose
+    // edge draws while the joint lines are shown (word B 0x800000).
+    for (const ShellDrawStyle* style : {&Shell_Joint_Style, &Shell_Joint_Axes_Style})
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
         area.system.displayFlags = c.wordA;
-        area.system.displayFlags2 = c.wordB;
+        area.system.displayFlags2 = c.wordB | (style == &Shell_Joint_Axes_Style ? 0x800000 : 0);
         pxFgc(70);
         pxRect(0, 0, 100, 100);
-        Shell_Joint_Style.primitive.paint(&p, nullptr);
+        style->primitive.paint(&p, nullptr);
         // The anchor (40, 40): the apex black, the triangle white inside, the bar at y + 11.
         EXPECT_EQ(plat::Gfx_Pixel(40, 40) == black, c.shown);
         EXPECT_EQ(plat::Gfx_Pixel(40, 45) == white, c.shown);
         EXPECT_EQ(plat::Gfx_Pixel(44, 51) == black, c.shown);
         std::FILE* out = std::tmpfile();
         ASSERT_NE(out, nullptr);
-        Shell_Joint_Style.primitive.write(out, &p, nullptr);
+        style->primitive.write(out, &p, nullptr);
         const std::string text = Stream_Text(out);
         std::fclose(out);
         EXPECT_EQ(Count_Of_Text(text, "35 2 0 42 0 P-Fest\n"), c.shown ? 1 : 0) << text;

@@ -16,6 +16,7 @@
 #include "tlx_paint_fixture.h"
 #include "tlx_point.h"
 #include "tlx_printlayout.h"
+#include "tlx_printselect.h"
 #include "tlx_quantdesc.h"
 #include "tlx_records.h"
 #include "tlx_scene.h"
@@ -23,6 +24,7 @@
 #include "tlx_shell_fixture.h"
 #include "tlx_shellhooks.h"
 #include "tlx_shellline.h"
+#include "tlx_shellmember.h"
 #include "tlx_shellscene.h"
 #include "tlx_view.h"
 #include "tlx_viewpos.h"
@@ -328,7 +330,7 @@ TEST(LineDiagramBeamExample, TheBeamsMomentDiagramPeaksAtWLSquaredOverEight) {
     PaintScene* beam = nullptr;
     for (int i = 0; i < picture->scene.primitives->size(); ++i) {
         ScenePrimitive* p = Scene_Primitive_At(&picture->scene, i);
-        if (Draw_Style_Of(p) == &Shell_Beam_Style) beam = p->child;
+        if (Draw_Style_Of(p) == &Shell_Beam_Axes_Style) beam = p->child;
     }
     ASSERT_NE(beam, nullptr);
     Scene_Visit_All_Vertices(
@@ -358,43 +360,129 @@ TEST(LineDiagramBeamExample, TheBeamsMomentDiagramPeaksAtWLSquaredOverEight) {
 
 namespace {
 
-// The beam example painted as the main view with the beam's moment diagram shown: the bands
-// of the diagram appear beside the beam, in print as one line-diagram group per drawing mode.
-TEST(LineDiagramBeamExample, PaintedAndPrintedWithTheView) {
+// The beam example as the main view with the beam's moment diagram shown (the whole view,
+// pass 10, as without a plane presentation).
+struct Beam_Diagram_View {
     Beam_Load_Case e;
-    ASSERT_TRUE(e.good());
     Screen screen;
-    Main_View main(0, View_Line_Diagrams);
+    Main_View main{0, View_Line_Diagrams};
     ViewProps& view = main.view;
-    FrameProps frame("Grenzlinien", 0, 1);
-    frame.quantity1 = std::fabs(Largest_Beam_Value(e.world, 560)) > std::fabs(Largest_Beam_Value(e.world, 561)) ? 560 : 561;
-    frame.componentCount = 1;
-    frame.scale = 0.05f;  // 20 kNm: 1 m
-    frame.valueFactor = 2;
-    // The quantity chosen in the properties' list: the beams are asked for a value of it.
-    ValueDesc moment{frame.quantity1, 0, 0, 0, 0, nullptr, 0};
-    QuantityDesc chosen{nullptr, &moment, 0};
-    ViewSelectionListRow row{"M\0kNm", nullptr, 1, frame.quantity1, -1, nullptr, &chosen};
-    ViewSelectionListRow* rows[] = {&row};
+    FrameProps frame{"Grenzlinien", 0, 1};
+    ValueDesc moment{};
+    QuantityDesc chosen{};
+    ViewSelectionListRow row{};
+    ViewSelectionListRow* rows[1] = {&row};
     ViewSelectionList list{};
-    Menu_List_Init_Rows(&list, nullptr, nullptr, 5, 100, 50, rows, 1);
-    list.current = 0;
-    frame.quantities = &list;
-    View_Current = {nullptr, &frame, nullptr, nullptr, nullptr};
-    main.show(e.world);
-    view.paint();
-    const PixelMapping& m = view.picture->mapping;
-    const int bands = Count_In(plat::Gfx_Rgb(RED_CI), m.px0, m.py0, m.px1, m.py1) +
-                      Count_In(plat::Gfx_Rgb(BLUE_CI), m.px0, m.py0, m.px1, m.py1);
-    EXPECT_GT(bands, 50);
+
+    bool good() const { return e.good(); }
+    void show() {
+        frame.quantity1 = std::fabs(Largest_Beam_Value(e.world, 560)) >
+                                  std::fabs(Largest_Beam_Value(e.world, 561))
+                              ? 560
+                              : 561;
+        frame.componentCount = 1;
+        frame.scale = 0.05f;  // 20 kNm: 1 m
+        frame.valueFactor = 2;
+        // The quantity chosen in the properties' list: the beams are asked for a value of it.
+        moment = ValueDesc{frame.quantity1, 0, 0, 0, 0, nullptr, 0};
+        chosen = QuantityDesc{nullptr, &moment, 0};
+        row = ViewSelectionListRow{"M\0kNm", nullptr, 1, frame.quantity1, -1, nullptr, &chosen};
+        Menu_List_Init_Rows(&list, nullptr, nullptr, 5, 100, 50, rows, 1);
+        list.current = 0;
+        frame.quantities = &list;
+        View_Current = {nullptr, &frame, nullptr, nullptr, nullptr};
+        main.show(e.world);
+    }
+    ~Beam_Diagram_View() {
+        View_Current = {nullptr, nullptr, nullptr, nullptr, nullptr};
+        frame.quantities = nullptr;
+        Set_Print_Selection(nullptr, nullptr);
+    }
+    // The beam lies on the window's lower edge (pixel row 448 of 30 to 449) and its diagram
+    // stands below it, down to row 552 for the peak (1 m at 104 pixels a metre): the window
+    // shares only the rows 448 and 449 with it, which the beam's own line, two pixels wide,
+    // covers. The pixels are counted on the whole screen.
+    int pixels(int colour) const { return Count_In(plat::Gfx_Rgb(colour), 0, 0, 639, 479); }
+    int bands() const { return pixels(RED_CI) + pixels(BLUE_CI); }
+    static void clear() {
+        pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+        pxFgc(WHITE_CI);
+        pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    }
+    ScenePrimitive* beam() const {
+        for (int i = 0; i < view.picture->scene.primitives->size(); ++i) {
+            ScenePrimitive* p = Scene_Primitive_At(&view.picture->scene, i);
+            if (Draw_Style_Of(p) == &Shell_Beam_Axes_Style) return p;
+        }
+        return nullptr;
+    }
+};
+
+// The bands of the diagram appear beside the beam, in print as one line-diagram group per
+// drawing mode.
+TEST(LineDiagramBeamExample, PaintedAndPrintedWithTheView) {
+    Beam_Diagram_View d;
+    ASSERT_TRUE(d.good());
+    d.show();
+    d.view.paint();
+    EXPECT_GT(d.bands(), 50);
     std::FILE* f = std::tmpfile();
-    EXPECT_EQ(view.print(f, nullptr), 1);
+    EXPECT_EQ(d.view.print(f, nullptr), 1);
     const std::string text = Stream_Text(f);
     std::fclose(f);
     // The layout of the main view prints in colour: the bands in fill colours 2 and 5.
     EXPECT_GT(Count_Of_Text(text, "62 5\n18 3") + Count_Of_Text(text, "62 2\n18 3"), 0);
-    View_Current = {nullptr, nullptr, nullptr, nullptr, nullptr};
-    frame.quantities = nullptr;
+}
+
+// A print entry's choice of one object.
+bool Is_The_Object(const Geometric* object, void* chosen) { return object == chosen; }
+
+// On the screen no print entry is in hand: the beam keeps its diagram in the whole view and in
+// the frame views (pass 5 fills it), and nothing is highlighted. A print entry that leaves the
+// beam out draws no diagram of it; one that names it draws the diagram and the beam over its
+// yellow highlight in the whole view. The view without entry is the same before and after one.
+TEST(LineDiagramBeamExample, TheScreenKeepsItsDiagramsAPrintEntryItsChoice) {
+    Beam_Diagram_View d;
+    ASSERT_TRUE(d.good());
+    d.show();
+    d.view.paint();
+    ScenePrimitive* beam = d.beam();
+    ASSERT_NE(beam, nullptr);
+    FEShellBeam other;
+    struct Case {
+        Geometric* chosen;  // none: no entry
+        bool diagram, highlight;
+    } cases[] = {{nullptr, true, false}, {&other, false, false}, {beam->owner, true, true},
+                 {nullptr, true, false}};
+    const int first = d.bands();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen == nullptr ? "no entry" : c.chosen == &other ? "left out" : "chosen");
+        Set_Print_Selection(c.chosen ? Is_The_Object : nullptr, c.chosen);
+        d.clear();
+        d.view.paint();
+        EXPECT_EQ(d.bands() > 50, c.diagram);
+        if (!c.chosen) {
+            EXPECT_EQ(d.bands(), first);
+        }
+        // The highlight, four pixels wide under the beam's line of two, shows in the window
+        // (row 447); the diagram's yellow labels stand at its tips below the window.
+        const PixelMapping& w = d.view.picture->mapping;
+        EXPECT_EQ(Count_In(plat::Gfx_Rgb(YELLOW_CI), w.px0, w.py0, w.px1, w.py1) > 50, c.highlight);
+    }
+    // The fill pass of the frame views, for the beam alone on a cleared window.
+    const PixelMapping& m = d.view.picture->mapping;
+    for (const Case& c : {cases[0], cases[1]}) {
+        Set_Print_Selection(c.chosen ? Is_The_Object : nullptr, c.chosen);
+        d.clear();
+        const PaintTarget saved = Paint_Target;
+        Paint_Target.view = &d.view;
+        Paint_Target.clip[0] = m.px0, Paint_Target.clip[1] = m.py0;
+        Paint_Target.clip[2] = m.px1, Paint_Target.clip[3] = m.py1;
+        Paint_Target.displayMode = d.view.currentPass = 5;
+        beam->primClass->paint(beam, nullptr);
+        Paint_Target = saved;
+        EXPECT_EQ(d.bands() > 50, c.diagram);
+    }
 }
 
 }  // namespace

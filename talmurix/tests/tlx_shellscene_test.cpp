@@ -8,6 +8,7 @@
 #include <map>
 
 #include "tlx_hash.h"
+#include "tlx_pick.h"
 #include "tlx_picture.h"
 #include "tlx_printlayout.h"
 #include "tlx_records.h"
@@ -167,10 +168,10 @@ TEST(ShellScene, TheSquareExamplesSceneHoldsItsMeshAndLines) {
     EXPECT_EQ(c.byStyle[&Shell_Position_Label_Style], 1);
     EXPECT_EQ(c.byStyle[&Shell_Line_Label_Style], 4);
     // The four support lines, each one segment holding its edges, which run along it.
-    ASSERT_EQ(c.byStyle[&Shell_Line_Style], 4);
+    ASSERT_EQ(c.byStyle[&Shell_Line_Axes_Style], 4);
     for (int i = 0; i < s->primitives->size(); ++i) {
         ScenePrimitive* p = Scene_Primitive_At(s, i);
-        if (Draw_Style_Of(p) != &Shell_Line_Style) continue;
+        if (Draw_Style_Of(p) != &Shell_Line_Axes_Style) continue;
         ASSERT_NE(p->child, nullptr);
         EXPECT_EQ(p->flags, uint32_t(Prim_Owns_Child));
         const Vec3 d = Vec3_Sub(p->vertices[2]->position, p->vertices[0]->position);
@@ -399,7 +400,7 @@ TEST(ShellScene, NestedGroupsAreWalkedAndABeamWithoutEndVerticesHasNoLine) {
     Counts c = Count(s);
     EXPECT_EQ(c.byStyle[&Shell_Support_Node_Style], 1);
     EXPECT_EQ(c.byStyle[&Shell_Node_Style], 1);
-    EXPECT_EQ(c.byStyle[&Shell_Beam_Style], 0);
+    EXPECT_EQ(c.byStyle[&Shell_Beam_Axes_Style], 0);
     EXPECT_EQ(s->primitives->size(), 2);
     for (int i = 0; i < 2; ++i) {
         ScenePrimitive* p = Scene_Primitive_At(s, i);
@@ -587,6 +588,8 @@ TEST(ShellScenePick, PointsAndAreasArePickedWhileTheirKindIsShown) {
     // The vertex style has no pick entry; a member's own segment is picked through its edges.
     EXPECT_EQ(Shell_Vertex_Style.primitive.pick, nullptr);
     EXPECT_EQ(Shell_Beam_Style.primitive.pick, &Pick_Child_Scene);
+    EXPECT_EQ(Shell_Beam_Axes_Style.primitive.pick, &Pick_Child_Scene);
+    EXPECT_EQ(Shell_Beam_Edge_Style.primitive.pick, &Pick_If_Shown);
 }
 
 }  // namespace
