@@ -531,3 +531,37 @@ TEST(AreaCheckQuantityLists, SummaryTablesOfARealDesignSummary) {
     EXPECT_GE(centres, 1);
     EXPECT_GT(increments, 4);
 }
+
+// examples/crackstrip through the state-II sequence: the design summary's "Ausnutzung" answers
+// the summary's deflection utilisation (entry 10) at every vertex, and that is the utilisation
+// the deflection check of the second pass wrote there (entry 35 of its layer of one side, which
+// the deflection tables' test checks against |u_z| / w_req by hand).
+TEST(AreaCheckQuantityLists, SummaryUtilisationOfARealDeflectionCheck) {
+    const std::string dir = Run_Example("crackstrip");
+    ASSERT_FALSE(dir.empty());
+    Area_Layer summary("crackstrip", dir + "/STRPBEMS.TLX", 5, 21);
+    ASSERT_TRUE(summary.good()) << (summary.read ? summary.read->printed : "");
+    std::string oneSide;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        if (e.path().extension() == ".TLX" && !areainputs::layer_rows(Read_Whole_File(e.path()), 37).empty())
+            oneSide = e.path().string();
+    ASSERT_FALSE(oneSide.empty());
+    Area_Layer deflection("crackstrip", oneSide, 480510, 37);
+    ASSERT_TRUE(deflection.good()) << (deflection.read ? deflection.read->printed : "");
+    int loaded = 0;
+    for (const FEShellVertex* v : summary.vertices) {
+        const std::vector<double>& own = *summary.own(v);
+        const std::vector<double>* check = deflection.own(v);
+        ASSERT_NE(check, nullptr);
+        const QuantityList* list = v->quantityList(32908);
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->count, 1);
+        int32_t s = 0;
+        const float u = Answer(v, list->items[0], &s);
+        EXPECT_EQ(s, 1);
+        EXPECT_FLOAT_EQ(u, float(own[10]));
+        EXPECT_NEAR(u, (*check)[35], 1e-5);
+        loaded += u > 0.05;
+    }
+    EXPECT_GT(loaded, 2);
+}
