@@ -218,6 +218,57 @@ const int32_t List_Data[] = {
     32970, 1, 123,
     32971, 4, 119, 120, 121, 122,
     32975, 1, 136,
+    // The steel plates' grade check (design values of element kind 1: min σ2, max σ1, σ, τ,
+    // σv, U, ζ) and the limit-stress check (element kind 5: min σ2, max σ1, σD, σZ, τ, σv, U,
+    // ζ): the edge principal stresses, the checked stresses and the utilisation, of one
+    // collective from 173 and 198, of the summaries from 180 and 206.
+    32896, 2, 174, 173,
+    32897, 3, 175, 176, 177,
+    32898, 1, 178,
+    32899, 2, 199, 198,
+    32900, 4, 200, 201, 202, 203,
+    32901, 1, 204,
+    32902, 2, 181, 180,
+    32903, 3, 182, 183, 184,
+    32904, 1, 185,
+    32905, 2, 207, 206,
+    32906, 4, 208, 209, 210, 211,
+    32907, 1, 212,
+    // The design summary of the area design points: the utilisation, the ratio, and the base
+    // reinforcement (a_s01o to a_s02u, a_s0q) with the increments over it.
+    32908, 1, 289,
+    32955, 1, 156,
+    32957, 10, 299, 300, 301, 302, 303, 294, 295, 296, 297, 298,
+    // The walls' principal compressive stress σ2I with its utilisation: the layers of the
+    // first menu (one side and both sides, two layouts each), and the newer codes' bending design
+    // (design values 23 and 24, one side from 110, both sides from 143).
+    32909, 2, 98, 97,
+    32910, 2, 131, 130,
+    32911, 2, 97, 96,
+    32912, 2, 130, 129,
+    32951, 2, 110, 111,
+    32953, 2, 143, 144,
+    // The crack checks: the minimum restraint reinforcement of the four layers (design values
+    // 13 to 16), with the newer codes the limit diameters (17 to 20) after them; one side from
+    // 99, both sides from 132.
+    32923, 4, 99, 100, 101, 102,
+    32927, 8, 99, 100, 101, 102, 103, 104, 105, 106,
+    32939, 4, 132, 133, 134, 135,
+    32944, 8, 132, 133, 134, 135, 136, 137, 138, 139,
+    // The stress check: the four steel stresses and the concrete stress (13 to 17); of the
+    // two-sided layers the combinations' minima (132 to 136), then their maxima (137 to 141).
+    32928, 5, 99, 100, 101, 102, 103,
+    32948, 10, 132, 133, 134, 135, 136, 137, 138, 139, 140, 141,
+    // The fatigue checks (both sides): the stress ranges of the four layers (13 to 16), with the
+    // shear reinforcement's range (28) where the plates and shells check it, the concrete's
+    // utilisation (17), the minimum and then the maximum steel and concrete stresses, and the
+    // shear reinforcement: a_sq0, its increment and a_sq (29, 30, 31).
+    32940, 4, 132, 133, 134, 135,
+    32945, 4, 132, 133, 134, 135,
+    32946, 1, 136,
+    32947, 10, 137, 138, 139, 140, 141, 142, 143, 144, 145, 146,
+    32962, 5, 132, 133, 134, 135, 150,
+    32963, 3, 147, 149, 148,
     33218, 6, 450, 451, 452, 453, 454, 455,
     33219, 3, 450, 451, 452,
     33220, 6, 456, 457, 458, 459, 460, 461,

@@ -289,8 +289,7 @@ TEST(ShellQuantityLists, AreaDesignTablesOfTheNewerCodesFollowTheDesignsValues) 
     // The walls' longitudinal reinforcement of the first menu is the same four totals.
     EXPECT_EQ(Words(32890), Words(32914));
     // Titles whose quantities the design's values do not name plainly have no list.
-    for (int32_t none : {32920, 32921, 32922, 32923, 32927, 32928, 32936, 32937,
-                         32938, 32939, 32940, 32955})
+    for (int32_t none : {32920, 32921, 32922, 32936, 32937, 32938})
         EXPECT_EQ(Shell_Quantity_List(none), nullptr) << none;
 }
 
