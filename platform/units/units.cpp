@@ -566,6 +566,26 @@ Dec To_Dec(double a) {
     return d;
 }
 
+// The shortest digits that read back as a finite value, the nearest to it among those of their
+// length (std::to_chars scientific: "d.ddde+x", "de+x").
+Dec Shortest_Dec(double a) {
+    char buf[48];
+    const char* end = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific).ptr;
+    Dec d;
+    const char* p = buf;
+    d.dig[d.len++] = *p++;
+    if (*p == '.')
+        for (++p; *p != 'e'; ++p)
+            d.dig[d.len++] = *p;
+    ++p;
+    if (*p == '+') ++p;
+    int e = 0;
+    std::from_chars(p, end, e);
+    d.n = d.len;
+    d.exp = e + 1;
+    return d;
+}
+
 // Keeps n significant digits (n >= 0), rounding half away from zero; a carry raises exp.
 Dec Round_Dec(Dec d, int n) {
     if (n < 0) {
@@ -598,11 +618,36 @@ Dec Round_Dec(Dec d, int n) {
     return d;
 }
 
+// Round_Dec(To_Dec(a), n) by the shorter way where it gives the same digits, for a positive a
+// and n = d significant digits, or n = exp + d (the digits up to the d-th after the point) when
+// fixed; false where it cannot tell. The shortest digits S round like the seventeen D for a
+// normal value whenever n <= 15, except in two cases: S = 1 (a power of ten may stand between S
+// and D, so that their exponents differ), and S of n + 1 digits ending in 5 (a tie in S that D
+// may not be). Otherwise a rounding boundary between S and D would be a number of at most n + 1
+// digits that reads back as the value: one shorter than S, or of S's length and nearer the
+// value than S, or, with S of at most n digits, farther from S than the value's rounding
+// interval is wide.
+bool Short_Rounded(double a, int d, bool fixed, Dec& r) {
+    if (!std::isfinite(a) || !(a >= std::numeric_limits<double>::min())) return false;
+    Dec s = Shortest_Dec(a);
+    int n = fixed ? s.exp + d : d;
+    if (n < 0 || n > 15 || (s.len == 1 && s.dig[0] == '1') || (s.len == n + 1 && s.dig[n] == '5'))
+        return false;
+    r = Round_Dec(s, n);
+    return true;
+}
+
+Dec Rounded_Dec(double a, int n) {
+    Dec r;
+    if (!Short_Rounded(a, n, false, r)) r = Round_Dec(To_Dec(a), n);
+    return r;
+}
+
 void Edit_F(std::string& out, double v, int w, int d, int scale, bool sp) {
     if (!std::isfinite(v)) return Non_Finite(out, v, w);
     double x = scale ? v * std::pow(10.0, scale) : v;
     Dec r;
-    if (x != 0) {
+    if (x != 0 && !Short_Rounded(std::fabs(x), d, true, r)) {
         Dec dec = To_Dec(std::fabs(x));
         if (dec.exp > 330) return Put_Stars(out, w);
         r = Round_Dec(dec, dec.exp + d);
@@ -645,7 +690,7 @@ void Edit_E(std::string& out, double v, int w, int d, int e, int scale, char let
     }
     if (es) nd = d + 1;
     Dec r;
-    if (v != 0) r = Round_Dec(To_Dec(std::fabs(v)), nd);
+    if (v != 0) r = Rounded_Dec(std::fabs(v), nd);
     int expo = (v == 0) ? 0 : r.exp - scale;
     int ae = expo < 0 ? -expo : expo;
     char ex[16];
@@ -702,7 +747,7 @@ void Edit_G(std::string& out, double v, int w, int d, int e, int scale, bool sp)
         out.append(size_t(n), ' ');
         return;
     }
-    Dec r = Round_Dec(To_Dec(std::fabs(v)), d);
+    Dec r = Rounded_Dec(std::fabs(v), d);
     int k = r.exp; // 10^(k-1) <= |v| < 10^k after rounding
     if (k >= 0 && k <= d) {
         size_t start = out.size();
