@@ -196,9 +196,12 @@ TEST(UnitsDigits, RandomBitPatternsMatchTheCLibrary) {
         int d = 1 + i % 17;
         std::string got = Edit("E", x, 30, d), want = Ref_E(x, 30, d);
         if (got != want && ++bad <= 5) ADD_FAILURE() << "E30." << d << " of " << x << ": " << got << " != " << want;
-        // values of everyday size as the F edit meets them
+        // the same mantissa at an everyday size, as the edits mostly meet them
         double y = std::ldexp(std::fabs(x) / std::pow(2.0, std::ilogb(x)), int(i % 140) - 70);
         if (x < 0) y = -y;
+        got = Edit("E", y, 30, d);
+        want = Ref_E(y, 30, d);
+        if (got != want && ++bad <= 5) ADD_FAILURE() << "E30." << d << " of " << y << ": " << got << " != " << want;
         int f = i % 16;
         got = Edit("F", y, 80, f);
         want = Ref_F(y, 80, f);

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -566,26 +567,6 @@ Dec To_Dec(double a) {
     return d;
 }
 
-// The shortest digits that read back as a finite value, the nearest to it among those of their
-// length (std::to_chars scientific: "d.ddde+x", "de+x").
-Dec Shortest_Dec(double a) {
-    char buf[48];
-    const char* end = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific).ptr;
-    Dec d;
-    const char* p = buf;
-    d.dig[d.len++] = *p++;
-    if (*p == '.')
-        for (++p; *p != 'e'; ++p)
-            d.dig[d.len++] = *p;
-    ++p;
-    if (*p == '+') ++p;
-    int e = 0;
-    std::from_chars(p, end, e);
-    d.n = d.len;
-    d.exp = e + 1;
-    return d;
-}
-
 // Keeps n significant digits (n >= 0), rounding half away from zero; a carry raises exp.
 Dec Round_Dec(Dec d, int n) {
     if (n < 0) {
@@ -618,28 +599,78 @@ Dec Round_Dec(Dec d, int n) {
     return d;
 }
 
-// Round_Dec(To_Dec(a), n) by the shorter way where it gives the same digits, for a positive a
-// and n = d significant digits, or n = exp + d (the digits up to the d-th after the point) when
-// fixed; false where it cannot tell. The shortest digits S round like the seventeen D for a
-// normal value whenever n <= 15, except in two cases: S = 1 (a power of ten may stand between S
-// and D, so that their exponents differ), and S of n + 1 digits ending in 5 (a tie in S that D
-// may not be). Otherwise a rounding boundary between S and D would be a number of at most n + 1
-// digits that reads back as the value: one shorter than S, or of S's length and nearer the
-// value than S, or, with S of at most n digits, farther from S than the value's rounding
-// interval is wide.
-bool Short_Rounded(double a, int d, bool fixed, Dec& r) {
+// Round_Dec(To_Dec(a), n) by one scaling in extended precision, for a positive a and n = d
+// significant digits, or n = exp + d (the digits up to the d-th after the point) when fixed;
+// false where it cannot tell. y = a 10^s (s = n - exp, or d) is a 64-bit-mantissa product or
+// quotient of a with an exact power of ten (|s| <= 27), so its error is below 10^15 2^-64. The
+// seventeen digits lie within half a unit of their last place of a, which is 10^(n-17) / 2 in
+// units of y; unless y is nearer than that and the error to a half (a rounding boundary), the
+// seventeen digits round to n digits as a itself does, which is the integer nearest to y.
+constexpr std::array<long double, 28> kPow10 = [] {
+    std::array<long double, 28> p{};
+    p[0] = 1;
+    for (size_t k = 1; k < p.size(); ++k)
+        p[k] = p[k - 1] * 10;
+    return p;
+}();
+
+bool Scaled_Round(double a, int d, bool fixed, Dec& r) {
+    const auto& pow10 = kPow10;
     if (!std::isfinite(a) || !(a >= std::numeric_limits<double>::min())) return false;
-    Dec s = Shortest_Dec(a);
-    int n = fixed ? s.exp + d : d;
-    if (n < 0 || n > 15 || (s.len == 1 && s.dig[0] == '1') || (s.len == n + 1 && s.dig[n] == '5'))
-        return false;
-    r = Round_Dec(s, n);
+    int n = d, exp = 0;
+    long double y = 0;
+    auto scale = [&](int s) {
+        if (s < -27 || s > 27) return false;
+        y = s >= 0 ? (long double)a * pow10[size_t(s)] : (long double)a / pow10[size_t(-s)];
+        return true;
+    };
+    if (fixed) {
+        if (!scale(d) || !(y >= 1) || y >= pow10[15]) return false;
+        n = 1;
+        while (n < 15 && y >= pow10[size_t(n)])
+            ++n;
+        exp = n - d;
+    } else {
+        if (n < 1 || n > 15) return false;
+        // a = 0.ddd 10^exp: floor(e2 log10(2)) + 1 from the binary exponent e2 of a normal
+        // value is off by at most one
+        uint64_t bits;
+        std::memcpy(&bits, &a, sizeof bits);
+        const int e2 = int((bits >> 52) & 0x7ff) - 1023;
+        exp = ((e2 * 78913) >> 18) + 1;
+        for (int tries = 0;; ++tries) {
+            if (!scale(n - exp) || tries == 3) return false;
+            if (y >= pow10[size_t(n)])
+                ++exp;
+            else if (y < pow10[size_t(n - 1)])
+                --exp;
+            else
+                break;
+        }
+    }
+    static const long double margin[16] = {
+        0.5e-17L, 0.5e-16L, 0.5e-15L, 0.5e-14L, 0.5e-13L, 0.5e-12L, 0.5e-11L, 0.5e-10L,
+        0.5e-9L,  0.5e-8L,  0.5e-7L,  0.5e-6L,  0.5e-5L,  0.5e-4L,  0.5e-3L,  0.5e-2L};
+    // y + 2^63 holds the integer nearest to y in its 64-bit significand (y < 10^15), and the
+    // difference to y is exact
+    static_assert(std::numeric_limits<long double>::digits == 64, "x87 extended precision");
+    const long double two63 = 9223372036854775808.0L;
+    const long double big = y + two63, frac = y - (big - two63);
+    if (std::fabs(std::fabs(frac) - 0.5L) <= margin[n] + 1e-4L) return false;
+    uint64_t q;
+    std::memcpy(&q, &big, sizeof q);
+    q -= uint64_t(1) << 63;
+    char buf[24];
+    const int m = int(std::to_chars(buf, buf + sizeof buf, q).ptr - buf);
+    r.exp = m > n ? exp + 1 : exp; // 10^n: a carry into the next decade, "1" and zeros
+    r.len = r.n = n;
+    std::memcpy(r.dig, buf, size_t(n));
     return true;
 }
 
 Dec Rounded_Dec(double a, int n) {
     Dec r;
-    if (!Short_Rounded(a, n, false, r)) r = Round_Dec(To_Dec(a), n);
+    if (!Scaled_Round(a, n, false, r)) r = Round_Dec(To_Dec(a), n);
     return r;
 }
 
@@ -647,7 +678,7 @@ void Edit_F(std::string& out, double v, int w, int d, int scale, bool sp) {
     if (!std::isfinite(v)) return Non_Finite(out, v, w);
     double x = scale ? v * std::pow(10.0, scale) : v;
     Dec r;
-    if (x != 0 && !Short_Rounded(std::fabs(x), d, true, r)) {
+    if (x != 0 && !Scaled_Round(std::fabs(x), d, true, r)) {
         Dec dec = To_Dec(std::fabs(x));
         if (dec.exp > 330) return Put_Stars(out, w);
         r = Round_Dec(dec, dec.exp + d);
