@@ -35,6 +35,10 @@ struct Cand {
     // point indices by cell, fixed during the triangulation: cell c holds
     // cell_pts[cell_start[c] .. cell_start[c + 1]) in index order
     std::vector<int32_t> cell_start, cell_pts;
+    // the coordinates of cell_pts (x, y), and per point index whether it stands in the list:
+    // the search runs through them in memory order and skips the points gone
+    std::vector<float> cell_xy;
+    std::vector<unsigned char> alive;
     bool active = false;
 
     int32_t index(int32_t addr) const { return (addr - base) / 2; }
@@ -43,6 +47,7 @@ struct Cand {
         base = start;
         list.clear();
         slots.assign(size_t(npt), {});
+        alive.assign(size_t(npt), 1);
         for (int32_t i = 0; i < npt; ++i) {
             slots[i].push_back(i);
             list.push_back(start + 2 * i);
@@ -77,6 +82,12 @@ struct Cand {
         std::vector<int32_t> fill(cell_start.begin(), cell_start.end() - 1);
         for (int32_t i = 0; i < npt; ++i)
             cell_pts[size_t(fill[size_t(cell_of[size_t(i)])]++)] = i;
+        cell_xy.resize(2 * size_t(npt));
+        for (size_t p = 0; p < size_t(npt); ++p) {
+            const float* q = P(start + 2 * cell_pts[p]);
+            cell_xy[2 * p] = q[0];
+            cell_xy[2 * p + 1] = q[1];
+        }
         active = true;
     }
     int32_t cx(float x) const {
@@ -91,6 +102,7 @@ struct Cand {
         auto it = std::min_element(slots[i].begin(), slots[i].end());
         int32_t slot = *it;
         slots[i].erase(it);
+        if (slots[i].empty()) alive[size_t(i)] = 0;
         int32_t last = static_cast<int32_t>(list.size()) - 1;
         if (slot != last) {
             int32_t moved = list[last];
@@ -106,6 +118,7 @@ struct Cand {
     }
     void append(int32_t addr) {
         slots[index(addr)].push_back(static_cast<int32_t>(list.size()));
+        alive[size_t(index(addr))] = 1;
         list.push_back(addr);
     }
 };
@@ -183,14 +196,13 @@ int32_t best_grid(int32_t a, int32_t b) {
         size_t cell = size_t(j) * size_t(cand.nx) + size_t(i);
         for (int32_t p = cand.cell_start[cell]; p < cand.cell_start[cell + 1]; ++p) {
             int32_t k = cand.cell_pts[size_t(p)];
-            const std::vector<int32_t>& sl = cand.slots[k];
-            if (sl.empty()) continue;
+            if (!cand.alive[size_t(k)]) continue;
             int32_t c = cand.base + 2 * k;
             if (c == a || c == b) continue;
-            const float* C = P(c);
+            const float* C = &cand.cell_xy[2 * size_t(p)];
             if (!(TRIANGLE_AREA_SIGNED(A, B, C) > 0)) continue;
             float d = FRONT_MEASURE(A, B, C);
-            for (int32_t s : sl)
+            for (int32_t s : cand.slots[size_t(k)])
                 offer(Entry{d, s, c}, b1, b2);
         }
     };
