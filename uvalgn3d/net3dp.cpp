@@ -33,6 +33,7 @@ struct Viewer {
         plat::Remove_File(name);
         f = plat::Fopen(name, "w");
         if (!f) viewer_fail(5001, "Erzeugen von " + name);
+        Uv_Bulk_Buffer(f);
     }
     ~Viewer() {
         if (f) std::fclose(f);

@@ -98,6 +98,10 @@ std::string Uv_Fx(double v, int w, int d) {
     return std::string(static_cast<size_t>(w) - s.size(), ' ') + s;
 }
 
+void Uv_Bulk_Buffer(FILE* f) {
+    if (f) std::setvbuf(f, nullptr, _IOFBF, size_t(1) << 20);
+}
+
 void Uv_Write_Line(int unit, std::string_view line) {
     int rc = units::Write_Line(unit, line);
     if (rc != units::Ok) Uv_Message(9997, {unit, rc});
