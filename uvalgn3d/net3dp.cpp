@@ -33,6 +33,7 @@ struct Viewer {
         plat::Remove_File(name);
         f = plat::Fopen(name, "w");
         if (!f) viewer_fail(5001, "Erzeugen von " + name);
+        Uv_Bulk_Buffer(f);
     }
     ~Viewer() {
         if (f) std::fclose(f);
@@ -103,14 +104,13 @@ bool same_point(const float* a, const float* b, float tol) {
 }
 
 // Edge codes (1 interior, 3 interior on a fixed segment, 7 free) and corner codes (10 at a point
-// support) of one element; the position's sorted edge pairs decide which edges are free.
-void element_codes(const Uv_Mesh& m, const Uv_Mesh_Element& e,
-                   const std::vector<std::pair<int32_t, int32_t>>& pairs, int32_t* edge,
-                   int32_t* corner) {
+// support) of one element; the position's edges decide which edges are free.
+void element_codes(const Uv_Mesh& m, const Uv_Mesh_Element& e, const Uv_Edge_Set& edges,
+                   int32_t* edge, int32_t* corner) {
     for (int i = 0; i < e.n; ++i) {
         int32_t a = e.own[i], b = e.own[(i + 1) % e.n];
         edge[i] = 1;
-        if (!std::binary_search(pairs.begin(), pairs.end(), std::pair{b, a})) {
+        if (!edges.has(b, a)) {
             edge[i] += 6;
         } else {
             const float* pa = &m.xyz[3 * size_t(a - 1)];
@@ -259,14 +259,10 @@ void write_position(Viewer& v, const Uv_Mesh& m, const ProjectPosition& pp, int3
         if (pt > 0) point_nodes.push_back({pt, p, k});
     }
     oli("#END_OF_TEXT");
-    std::vector<std::pair<int32_t, int32_t>> pairs;
-    for (const Uv_Mesh_Element& e : P.elems)
-        for (int j = 0; j < e.n; ++j)
-            pairs.emplace_back(e.own[(j + e.n - 1) % e.n], e.own[j]);
-    std::sort(pairs.begin(), pairs.end());
+    const Uv_Edge_Set edges(P);
     for (const Uv_Mesh_Element& e : P.elems) {
         int32_t edge[4], corner[4];
-        element_codes(m, e, pairs, edge, corner);
+        element_codes(m, e, edges, edge, corner);
         std::string s = Uv_I(e.n == 3 ? 1 : 2, 5);
         for (int i = 0; i < e.n; ++i)
             s += Uv_I(e.own[i] - P.first_node, 6);

@@ -1,5 +1,6 @@
 // Advancing-front triangulation of the current position and the element list it leaves.
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -35,6 +36,10 @@ struct Cand {
     // point indices by cell, fixed during the triangulation: cell c holds
     // cell_pts[cell_start[c] .. cell_start[c + 1]) in index order
     std::vector<int32_t> cell_start, cell_pts;
+    // the coordinates of cell_pts (x, y), and per point index whether it stands in the list:
+    // the search runs through them in memory order and skips the points gone
+    std::vector<float> cell_xy;
+    std::vector<unsigned char> alive;
     bool active = false;
 
     int32_t index(int32_t addr) const { return (addr - base) / 2; }
@@ -43,6 +48,7 @@ struct Cand {
         base = start;
         list.clear();
         slots.assign(size_t(npt), {});
+        alive.assign(size_t(npt), 1);
         for (int32_t i = 0; i < npt; ++i) {
             slots[i].push_back(i);
             list.push_back(start + 2 * i);
@@ -77,6 +83,12 @@ struct Cand {
         std::vector<int32_t> fill(cell_start.begin(), cell_start.end() - 1);
         for (int32_t i = 0; i < npt; ++i)
             cell_pts[size_t(fill[size_t(cell_of[size_t(i)])]++)] = i;
+        cell_xy.resize(2 * size_t(npt));
+        for (size_t p = 0; p < size_t(npt); ++p) {
+            const float* q = P(start + 2 * cell_pts[p]);
+            cell_xy[2 * p] = q[0];
+            cell_xy[2 * p + 1] = q[1];
+        }
         active = true;
     }
     int32_t cx(float x) const {
@@ -91,6 +103,7 @@ struct Cand {
         auto it = std::min_element(slots[i].begin(), slots[i].end());
         int32_t slot = *it;
         slots[i].erase(it);
+        if (slots[i].empty()) alive[size_t(i)] = 0;
         int32_t last = static_cast<int32_t>(list.size()) - 1;
         if (slot != last) {
             int32_t moved = list[last];
@@ -106,6 +119,7 @@ struct Cand {
     }
     void append(int32_t addr) {
         slots[index(addr)].push_back(static_cast<int32_t>(list.size()));
+        alive[size_t(index(addr))] = 1;
         list.push_back(addr);
     }
 };
@@ -183,14 +197,13 @@ int32_t best_grid(int32_t a, int32_t b) {
         size_t cell = size_t(j) * size_t(cand.nx) + size_t(i);
         for (int32_t p = cand.cell_start[cell]; p < cand.cell_start[cell + 1]; ++p) {
             int32_t k = cand.cell_pts[size_t(p)];
-            const std::vector<int32_t>& sl = cand.slots[k];
-            if (sl.empty()) continue;
+            if (!cand.alive[size_t(k)]) continue;
             int32_t c = cand.base + 2 * k;
             if (c == a || c == b) continue;
-            const float* C = P(c);
+            const float* C = &cand.cell_xy[2 * size_t(p)];
             if (!(TRIANGLE_AREA_SIGNED(A, B, C) > 0)) continue;
             float d = FRONT_MEASURE(A, B, C);
-            for (int32_t s : sl)
+            for (int32_t s : cand.slots[size_t(k)])
                 offer(Entry{d, s, c}, b1, b2);
         }
     };
@@ -356,7 +369,43 @@ extern "C" void NETDRE(void) {
     std::vector<int32_t> tri;
     int64_t ntri = 0;
     int32_t dropped = 0;
+    // Per point address the number of front edges that leave it and the sum of their
+    // ends: a point with one such edge names its end, so that the search for an edge u-v of
+    // the top run can answer "none" at once, or look from the top down for the only one there
+    // is. An address outside the range of the position's points turns this off (the plain search).
+    int32_t lo = std::min(gen.pts_start, gen.pts_bnd), hi = gen.pts_start + 2 * (gen.npt - 1);
+    for (const Edge& e : F)
+        if (e.a != -1) {
+            lo = std::min({lo, e.a, e.b});
+            hi = std::max({hi, e.a, e.b});
+        }
+    std::vector<int32_t> out_count(size_t(std::max<int64_t>(0, int64_t(hi) - lo + 1)), 0);
+    std::vector<int64_t> out_sum(out_count.size(), 0);
+    bool counted = true;
+    auto slot_of = [&](int32_t addr) {
+        return addr >= lo && addr <= hi ? size_t(addr - lo) : SIZE_MAX;
+    };
+    auto count_edge = [&](const Edge& e, int add) {
+        if (e.a == -1 || !counted) return;
+        size_t i = slot_of(e.a);
+        if (i == SIZE_MAX) {
+            counted = false;
+            return;
+        }
+        out_count[i] += add;
+        out_sum[i] += add * int64_t(e.b);
+    };
+    for (const Edge& e : F)
+        count_edge(e, 1);
     auto find_in_top_run = [&](int32_t u, int32_t v, int32_t upto) {
+        size_t i = counted ? slot_of(u) : SIZE_MAX;
+        if (i != SIZE_MAX && out_count[i] == 0) return -1;
+        if (i != SIZE_MAX && out_count[i] == 1) {
+            if (out_sum[i] != v) return -1;
+            for (int32_t k = upto; k >= RUNSEP; --k)
+                if (F[k].a == u && F[k].b == v) return k;
+            return -1;
+        }
         for (int32_t k = RUNSEP; k <= upto; ++k)
             if (F[k].a == u && F[k].b == v) return k;
         return -1;
@@ -370,13 +419,17 @@ extern "C" void NETDRE(void) {
         int32_t a = F[TOP].a, b = F[TOP].b;
         int32_t c = FRONT_BEST_POINT(&a, &b);
         if (c <= 0) {
+            count_edge(F.back(), -1);
             F.pop_back();
             --TOP;
             ++dropped;
             continue;
         }
+        count_edge(F[TOP], -1);
         F[TOP] = Edge{a, c};
         F.push_back(Edge{c, b});
+        count_edge(F[TOP], 1);
+        count_edge(F.back(), 1);
         ++TOP;
         tri.push_back(a);
         tri.push_back(c);
@@ -414,6 +467,8 @@ extern "C" void NETDRE(void) {
         bool a_removed = false;
         int32_t k1 = find_in_top_run(c, a, TOP - 2);
         if (k1 >= 0) {
+            count_edge(F[TOP - 1], -1);
+            count_edge(F[k1], -1);
             F.erase(F.begin() + (TOP - 1));
             F.erase(F.begin() + k1);
             TOP -= 2;
@@ -421,6 +476,8 @@ extern "C" void NETDRE(void) {
         }
         int32_t k2 = find_in_top_run(b, c, TOP - 1);
         if (k2 >= 0) {
+            count_edge(F[TOP], -1);
+            count_edge(F[k2], -1);
             F.erase(F.begin() + TOP);
             F.erase(F.begin() + k2);
             TOP -= 2;

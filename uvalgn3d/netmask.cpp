@@ -21,16 +21,39 @@ const float* node(const Uv_Mesh& m, int32_t k) {
 
 } // namespace
 
-std::vector<int32_t> Uv_Element_Fixed_Masks(const Uv_Mesh& m, const Uv_Mesh_Position& P) {
-    // edge pairs of the position (its own nodes), sorted for the search of reversed edges
-    std::vector<std::pair<int32_t, int32_t>> pairs;
+Uv_Edge_Set::Uv_Edge_Set(const Uv_Mesh_Position& P) {
+    // counting sort by the first node: a node's edges are as many as its elements
+    int32_t hi = 0;
+    bool any = false;
+    for (const Uv_Mesh_Element& e : P.elems)
+        for (int j = 0; j < e.n; ++j) {
+            lo_ = any ? std::min(lo_, e.own[j]) : e.own[j];
+            hi = any ? std::max(hi, e.own[j]) : e.own[j];
+            any = true;
+        }
+    if (!any) return;
+    start_.assign(size_t(int64_t(hi) - lo_) + 2, 0);
     for (const Uv_Mesh_Element& e : P.elems)
         for (int j = 0; j < e.n; ++j)
-            pairs.push_back({e.own[(j + e.n - 1) % e.n], e.own[j]});
-    std::sort(pairs.begin(), pairs.end());
-    auto has = [&](int32_t a, int32_t b) {
-        return std::binary_search(pairs.begin(), pairs.end(), std::make_pair(a, b));
-    };
+            ++start_[size_t(e.own[(j + e.n - 1) % e.n] - lo_) + 1];
+    for (size_t k = 1; k < start_.size(); ++k)
+        start_[k] += start_[k - 1];
+    to_.resize(size_t(start_.back()));
+    std::vector<int32_t> fill(start_.begin(), start_.end() - 1);
+    for (const Uv_Mesh_Element& e : P.elems)
+        for (int j = 0; j < e.n; ++j)
+            to_[size_t(fill[size_t(e.own[(j + e.n - 1) % e.n] - lo_)]++)] = e.own[j];
+}
+
+bool Uv_Edge_Set::has(int32_t a, int32_t b) const {
+    if (start_.empty() || a < lo_ || int64_t(a) - lo_ + 1 >= int64_t(start_.size())) return false;
+    for (int32_t k = start_[size_t(a - lo_)]; k < start_[size_t(a - lo_) + 1]; ++k)
+        if (to_[size_t(k)] == b) return true;
+    return false;
+}
+
+std::vector<int32_t> Uv_Element_Fixed_Masks(const Uv_Mesh& m, const Uv_Mesh_Position& P) {
+    const Uv_Edge_Set edges(P);
     float tol = m.xyztol;
     std::vector<int32_t> masks;
     masks.reserve(P.elems.size());
@@ -40,7 +63,7 @@ std::vector<int32_t> Uv_Element_Fixed_Masks(const Uv_Mesh& m, const Uv_Mesh_Posi
         for (int i = 0; i < n; ++i) {
             int32_t a = e.own[i], b = e.own[(i + 1) % n];
             edge[i] = 1;
-            if (!has(b, a)) {
+            if (!edges.has(b, a)) {
                 edge[i] += 6; // free edge of the position
             } else {
                 const float* pa = node(m, a);

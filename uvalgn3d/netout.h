@@ -98,6 +98,18 @@ void Uv_Supports_On_Net(Uv_Mesh& m);
 // open unit; the input unit supplies the copied blocks. Fatal errors end the run.
 void Uv_Write_System_Data(Uv_Mesh& m, int unit, int input_unit);
 
+// The directed element edges of a position between its own nodes (corner i - 1 to corner i),
+// grouped by their first node: whether an edge has a neighbour that runs the other way.
+class Uv_Edge_Set {
+public:
+    explicit Uv_Edge_Set(const Uv_Mesh_Position& P);
+    bool has(int32_t a, int32_t b) const;
+
+private:
+    int32_t lo_ = 0;
+    std::vector<int32_t> start_, to_;
+};
+
 // Per element of the position the corners it fixes: bit 20 + i for corner i at a point
 // support or beside an interior edge on a fixed segment.
 std::vector<int32_t> Uv_Element_Fixed_Masks(const Uv_Mesh& m, const Uv_Mesh_Position& P);

@@ -137,6 +137,7 @@ extern "C" void NETRET1(void) {
     plat::Remove_File(name);
     ret_file = plat::Fopen(name, "wb");
     if (!ret_file) Uv_Message(2050, {2});
+    Uv_Bulk_Buffer(ret_file);
     const ProjectInfo& pi = Project_Info();
     Pack p;
     // 1., 2. load cases

@@ -77,7 +77,17 @@ std::string Uv_I(long long v, int w) {
 }
 
 std::string Uv_Fx(double v, int w, int d) {
-    std::string s = Uv_F("%.*f", d, v);
+    // std::to_chars in fixed form is exact like printf "%.*f" (the same digits, "-0.00" for a
+    // negative zero) and far cheaper; printf stays for the non-finite texts and odd widths
+    std::string s;
+    char buf[400];
+    std::to_chars_result r{};
+    if (std::isfinite(v) && d >= 0 && d <= 40)
+        r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, d);
+    if (r.ptr && r.ec == std::errc())
+        s.assign(buf, r.ptr);
+    else
+        s = Uv_F("%.*f", d, v);
     if (s == "-0" || s.rfind("-0.", 0) == 0) {
         bool zero = s.find_first_not_of("-0.") == std::string::npos;
         if (zero) s.erase(0, 1);
@@ -86,6 +96,10 @@ std::string Uv_Fx(double v, int w, int d) {
     if (static_cast<int>(s.size()) > w && s.rfind("-0.", 0) == 0) s.erase(1, 1);
     if (static_cast<int>(s.size()) > w) return std::string(static_cast<size_t>(w), '*');
     return std::string(static_cast<size_t>(w) - s.size(), ' ') + s;
+}
+
+void Uv_Bulk_Buffer(FILE* f) {
+    if (f) std::setvbuf(f, nullptr, _IOFBF, size_t(1) << 20);
 }
 
 void Uv_Write_Line(int unit, std::string_view line) {

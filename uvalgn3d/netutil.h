@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,9 @@ std::string Uv_Fx(double v, int w, int d);
 void Uv_Write_Line(int unit, std::string_view line);
 // One row of a system-description table: written to the scratch unit and counted.
 void Uv_Row(std::string_view line);
+// A file the generator writes in bulk gets a stream buffer of 1 MB: the large nets write tens
+// of megabytes, which a buffer of one page hands to the system in thousands of calls.
+void Uv_Bulk_Buffer(FILE* f);
 // Number of intermediate points that divide a length len by the element size h: len / h less
 // 0.05, cut to whole points; 0 for nothing to divide, and at most INT32_MAX for lengths that no
 // count can hold (the allocation of the points then reports the full work array).

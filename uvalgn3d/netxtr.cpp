@@ -175,6 +175,7 @@ void Uv_Check_Files::Begin_Positions() {
     plat::Remove_File(name);
     nwp_ = plat::Fopen(name, "wb");
     if (!nwp_) Uv_Fail_Text(5001, "Erzeugen von " + name);
+    Uv_Bulk_Buffer(nwp_);
     nwp_size_ = Project_Check_Record_Size(1);
 }
 

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -598,11 +599,86 @@ Dec Round_Dec(Dec d, int n) {
     return d;
 }
 
+// Round_Dec(To_Dec(a), n) by one scaling in extended precision, for a positive a and n = d
+// significant digits, or n = exp + d (the digits up to the d-th after the point) when fixed;
+// false where it cannot tell. y = a 10^s (s = n - exp, or d) is a 64-bit-mantissa product or
+// quotient of a with an exact power of ten (|s| <= 27), so its error is below 10^15 2^-64. The
+// seventeen digits lie within half a unit of their last place of a, which is 10^(n-17) / 2 in
+// units of y; unless y is nearer than that and the error to a half (a rounding boundary), the
+// seventeen digits round to n digits as a itself does, which is the integer nearest to y.
+constexpr std::array<long double, 28> kPow10 = [] {
+    std::array<long double, 28> p{};
+    p[0] = 1;
+    for (size_t k = 1; k < p.size(); ++k)
+        p[k] = p[k - 1] * 10;
+    return p;
+}();
+
+bool Scaled_Round(double a, int d, bool fixed, Dec& r) {
+    const auto& pow10 = kPow10;
+    if (!std::isfinite(a) || !(a >= std::numeric_limits<double>::min())) return false;
+    int n = d, exp = 0;
+    long double y = 0;
+    auto scale = [&](int s) {
+        if (s < -27 || s > 27) return false;
+        y = s >= 0 ? (long double)a * pow10[size_t(s)] : (long double)a / pow10[size_t(-s)];
+        return true;
+    };
+    if (fixed) {
+        if (!scale(d) || !(y >= 1) || y >= pow10[15]) return false;
+        n = 1;
+        while (n < 15 && y >= pow10[size_t(n)])
+            ++n;
+        exp = n - d;
+    } else {
+        if (n < 1 || n > 15) return false;
+        // a = 0.ddd 10^exp: floor(e2 log10(2)) + 1 from the binary exponent e2 of a normal
+        // value is off by at most one
+        uint64_t bits;
+        std::memcpy(&bits, &a, sizeof bits);
+        const int e2 = int((bits >> 52) & 0x7ff) - 1023;
+        exp = ((e2 * 78913) >> 18) + 1;
+        for (int tries = 0;; ++tries) {
+            if (!scale(n - exp) || tries == 3) return false;
+            if (y >= pow10[size_t(n)])
+                ++exp;
+            else if (y < pow10[size_t(n - 1)])
+                --exp;
+            else
+                break;
+        }
+    }
+    static const long double margin[16] = {
+        0.5e-17L, 0.5e-16L, 0.5e-15L, 0.5e-14L, 0.5e-13L, 0.5e-12L, 0.5e-11L, 0.5e-10L,
+        0.5e-9L,  0.5e-8L,  0.5e-7L,  0.5e-6L,  0.5e-5L,  0.5e-4L,  0.5e-3L,  0.5e-2L};
+    // y + 2^63 holds the integer nearest to y in its 64-bit significand (y < 10^15), and the
+    // difference to y is exact
+    static_assert(std::numeric_limits<long double>::digits == 64, "x87 extended precision");
+    const long double two63 = 9223372036854775808.0L;
+    const long double big = y + two63, frac = y - (big - two63);
+    if (std::fabs(std::fabs(frac) - 0.5L) <= margin[n] + 1e-4L) return false;
+    uint64_t q;
+    std::memcpy(&q, &big, sizeof q);
+    q -= uint64_t(1) << 63;
+    char buf[24];
+    const int m = int(std::to_chars(buf, buf + sizeof buf, q).ptr - buf);
+    r.exp = m > n ? exp + 1 : exp; // 10^n: a carry into the next decade, "1" and zeros
+    r.len = r.n = n;
+    std::memcpy(r.dig, buf, size_t(n));
+    return true;
+}
+
+Dec Rounded_Dec(double a, int n) {
+    Dec r;
+    if (!Scaled_Round(a, n, false, r)) r = Round_Dec(To_Dec(a), n);
+    return r;
+}
+
 void Edit_F(std::string& out, double v, int w, int d, int scale, bool sp) {
     if (!std::isfinite(v)) return Non_Finite(out, v, w);
     double x = scale ? v * std::pow(10.0, scale) : v;
     Dec r;
-    if (x != 0) {
+    if (x != 0 && !Scaled_Round(std::fabs(x), d, true, r)) {
         Dec dec = To_Dec(std::fabs(x));
         if (dec.exp > 330) return Put_Stars(out, w);
         r = Round_Dec(dec, dec.exp + d);
@@ -645,7 +721,7 @@ void Edit_E(std::string& out, double v, int w, int d, int e, int scale, char let
     }
     if (es) nd = d + 1;
     Dec r;
-    if (v != 0) r = Round_Dec(To_Dec(std::fabs(v)), nd);
+    if (v != 0) r = Rounded_Dec(std::fabs(v), nd);
     int expo = (v == 0) ? 0 : r.exp - scale;
     int ae = expo < 0 ? -expo : expo;
     char ex[16];
@@ -702,7 +778,7 @@ void Edit_G(std::string& out, double v, int w, int d, int e, int scale, bool sp)
         out.append(size_t(n), ' ');
         return;
     }
-    Dec r = Round_Dec(To_Dec(std::fabs(v)), d);
+    Dec r = Rounded_Dec(std::fabs(v), d);
     int k = r.exp; // 10^(k-1) <= |v| < 10^k after rounding
     if (k >= 0 && k <= d) {
         size_t start = out.size();

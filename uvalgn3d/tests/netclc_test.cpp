@@ -162,6 +162,31 @@ TEST(ElementDataContents, FixedCornersOfPointSupportsAndFixedSegments) {
     EXPECT_EQ(masks[1], (1 << 23) | (1 << 20));
 }
 
+// The element edges of a position by direction, against a scan of all edges: a quadrilateral
+// and a triangle sharing the edge 2-5, own numbers from 7 up, and an empty position.
+TEST(ElementDataContents, EdgeSetFindsTheEdgesOfTheElements) {
+    Uv_Mesh_Position p;
+    const int32_t c[2][4] = {{7, 8, 11, 10}, {8, 9, 11, 0}};
+    for (int i = 0; i < 2; ++i) {
+        Uv_Mesh_Element e;
+        e.n = i == 0 ? 4 : 3;
+        for (int k = 0; k < e.n; ++k)
+            e.own[k] = c[i][k];
+        p.elems.push_back(e);
+    }
+    const Uv_Edge_Set edges(p);
+    for (int32_t a = 0; a <= 13; ++a)
+        for (int32_t b = 0; b <= 13; ++b) {
+            bool want = false;
+            for (const Uv_Mesh_Element& e : p.elems)
+                for (int j = 0; j < e.n; ++j)
+                    want = want || (e.own[(j + e.n - 1) % e.n] == a && e.own[j] == b);
+            EXPECT_EQ(edges.has(a, b), want) << a << "-" << b;
+        }
+    EXPECT_TRUE(edges.has(8, 11) && edges.has(11, 8)); // the shared edge both ways
+    EXPECT_FALSE(Uv_Edge_Set(Uv_Mesh_Position()).has(1, 2));
+}
+
 } // namespace
 
 namespace {
