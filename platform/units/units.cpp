@@ -4,6 +4,7 @@
 // little more than splitting their lines.
 #include "units/units.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -1714,15 +1715,14 @@ int Open(int unit, const Open_Spec& spec) {
         mode = "w+b";
     }
     u.f = fopen(path.c_str(), mode);
-    u.read_only = spec.action == Action::Read;
-    if (!u.f && spec.action == Action::ReadWrite && exists && !strcmp(mode, "r+b")) {
+    if (!u.f && spec.action == Action::ReadWrite && exists && !strcmp(mode, "r+b"))
         u.f = fopen(path.c_str(), "rb");
-        u.read_only = true;
-    }
     if (!u.f) {
         g_last_error = "cannot open " + path + ": " + strerror(errno);
         return Err_Open;
     }
+    const int flags = fcntl(fileno(u.f), F_GETFL);
+    u.read_only = flags >= 0 && (flags & O_ACCMODE) == O_RDONLY;
     setvbuf(u.f, nullptr, _IOFBF, 1 << 16);
     if (spec.append) fseeko(u.f, 0, SEEK_END);
     u.path = path;
